@@ -1,0 +1,16 @@
+// Lossless conversion between the program's UTF-8 texts and the CP949 bytes of its file formats.
+// Bytes that are not valid CP949 map to reserved code points U+10FF00..U+10FFFF and back, so any
+// byte sequence survives a load and a store unchanged.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// CP949 bytes -> UTF-8; invalid bytes become the reserved code point U+10FF00 + byte.
+std::string Cp949ToUtf8(std::string_view cp949);
+// UTF-8 -> CP949; reserved code points give their byte back; a character CP949 lacks becomes '?';
+// bytes that are not valid UTF-8 pass through unchanged.
+std::string Utf8ToCp949(std::string_view utf8);
+// Number of CP949 bytes of a UTF-8 text: the measure of fixed columns, padding and byte limits.
+std::size_t Cp949ByteCount(std::string_view utf8);

@@ -1,0 +1,52 @@
+// Locale-free number parsing over strtod_l/strtoll with the C locale.
+#include "Numbers.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+locale_t CLocale()
+{
+  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return loc;
+}
+
+LONG Clamp32(long long v)
+{
+  if (v > INT32_MAX)
+    return INT32_MAX;
+  if (v < INT32_MIN)
+    return INT32_MIN;
+  return static_cast<LONG>(v);
+}
+
+} // namespace
+
+double _tcstod(const char* text, char** end)
+{
+  if (!text)
+  {
+    if (end)
+      *end = nullptr;
+    return 0.0;
+  }
+  return strtod_l(text, end, CLocale());
+}
+
+LONG _tcstol(const char* text, char** end, int base)
+{
+  if (!text)
+  {
+    if (end)
+      *end = nullptr;
+    return 0;
+  }
+  return Clamp32(strtoll_l(text, end, base, CLocale()));
+}
+
+double _ttof(const char* text) { return _tcstod(text, nullptr); }
+int _ttoi(const char* text) { return _tcstol(text, nullptr, 10); }
+LONG _ttol(const char* text) { return _tcstol(text, nullptr, 10); }
