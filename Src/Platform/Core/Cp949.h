@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,5 @@ std::string Cp949ToUtf8(std::string_view cp949);
 std::string Utf8ToCp949(std::string_view utf8);
 // Number of CP949 bytes of a UTF-8 text: the measure of fixed columns, padding and byte limits.
 std::size_t Cp949ByteCount(std::string_view utf8);
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, std::uint32_t codePoint);

@@ -1,0 +1,5 @@
+// Installs the wxWidgets implementations of the Host services (message boxes, posted-message
+// dispatch). Called once by the application at start-up, after the toolkit is initialised.
+#pragma once
+
+void InstallWxHostServices();

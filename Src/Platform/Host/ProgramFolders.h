@@ -1,0 +1,41 @@
+// The program's folders: the read-only resource folder it ships, the per-user data and config
+// folders, and the lookup of the Windows-style file names the program stores ("Pic\\Single.jpg").
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+
+// The per-user config home: $XDG_CONFIG_HOME, else ~/.config; empty when neither is known.
+CString GetUserConfigHome();
+// The per-user data home: $XDG_DATA_HOME, else ~/.local/share; empty when neither is known.
+CString GetUserDataHome();
+
+// The read-only resource folder, without a trailing '/': the explicit setting, else $KSAR_RESOURCE_DIR,
+// else <folder of the executable>/../share/ksar.
+CString GetResourceFolder();
+// Sets the resource folder explicitly (tests, installers); nullptr or "" returns to the default.
+void SetResourceFolder(LPCTSTR folder);
+
+// The per-user data folder, without a trailing '/': the explicit setting, else <data home>/ksar.
+// It is created on the first copy into it, not here.
+CString GetUserDataFolder();
+void SetUserDataFolder(LPCTSTR folder);
+
+// Full path of a program file named relative to the program folders, looked up in the user folder
+// first, then in the resource folder. '\\' and '/' both separate components, and every component
+// matches case-insensitively (ASCII letters). Empty when not found, and for names that are empty,
+// absolute, carry a drive letter, contain a ".." component or are MAX_PATH bytes or longer.
+CString FindProgramFile(LPCTSTR name);
+
+// Path of the per-user copy of a resource file, for files the program writes (the section
+// database). The first call copies the file from the resource folder; later calls find the copy.
+// Empty when the name is refused (as FindProgramFile) or the resource file does not exist.
+CString UserDataCopy(LPCTSTR name);
+
+// The executable's full path (withFileName TRUE) or its folder with a trailing '/'; empty on failure.
+CString GetModuleDirectory(BOOL withFileName);
+
+// Creates every prefix of path that ends at a separator ('\\' or '/'); the part after the last
+// separator is taken for a file name and not created. FALSE for nullptr, for paths shorter than
+// 4 or at least MAX_PATH bytes, and when a creation fails for another reason than "already exists".
+BOOL CreateDirectoryTree(LPCTSTR path);

@@ -1,0 +1,58 @@
+// CWinApp, the application object the program's libraries reach through AfxGetApp(); here it
+// carries the application's name and its profile (the settings the program keeps in the registry).
+#pragma once
+
+#include "Profile.h"
+#include "String.h"
+#include "Types.h"
+
+class CWinApp
+{
+public:
+  // The new object is the application AfxGetApp returns while it lives (the latest one constructed
+  // wins). appName nullptr or "" takes the executable's file name. The profile is kept in memory
+  // until SetRegistryKey or SetProfilePath gives it a file.
+  explicit CWinApp(LPCTSTR appName = nullptr);
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  virtual BOOL InitInstance() { return TRUE; }
+  virtual int ExitInstance() { return 0; }
+
+  // Keeps the profile in <config home>/<key>/<application name in lower case>.ini and loads it.
+  // Separators in key make nested folders; "." and ".." components are dropped. Without a config
+  // home (no HOME) the profile stays in memory.
+  void SetRegistryKey(LPCTSTR key);
+  // Keeps the profile in the given INI file and loads it; nullptr or "" keeps it in memory.
+  void SetProfilePath(LPCTSTR iniPath);
+
+  // The profile calls of the program, as CProfileStore's GetString, GetInt and WriteString.
+  CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
+  UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
+  BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
+  BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
+
+  CProfileStore& GetProfileStore() { return m_profile; }
+  // The INI file of the profile, or empty while it is kept in memory.
+  CString GetProfilePath() const { return m_profile.GetPath(); }
+
+  LPCTSTR m_pszAppName;     // never nullptr
+  LPCTSTR m_pszRegistryKey; // nullptr until SetRegistryKey
+
+private:
+  struct DefaultTag
+  {
+  };
+  explicit CWinApp(DefaultTag);
+  friend CWinApp* AfxGetApp();
+
+  CString m_strAppName;
+  CString m_strRegistryKey;
+  CProfileStore m_profile;
+  bool m_bRegistered;
+};
+
+// The application object: the latest CWinApp alive, or a default one (in-memory profile) when none
+// is, so libraries and tests can call it at any time. Never nullptr.
+CWinApp* AfxGetApp();
