@@ -29,9 +29,11 @@ public:
   // and its odd points along the other. A normal argument of exactly zero means "take the polygon's
   // own normal" (GetPolygonNormal(0)); a given normal must be a unit vector oriented as that one.
 
-  // Unit normal, oriented so that the polygon runs counter-clockwise seen from its tip: the corner at
-  // nStart, else the first non-degenerate corner from vertex 1 on, turned by the sign of the summed
-  // turning angle. The zero vector for fewer than 3 points or when every corner is straight.
+  // Unit normal, oriented so that the polygon runs counter-clockwise seen from its tip (turned by the
+  // sign of the summed turning angle). Its direction is that of the vector area, so straight corners
+  // anywhere (slightly bent by rounding on a tilted outline) do no harm; an outline that encloses no
+  // area (a figure-eight) takes the corner at nStart, else the first turning corner from vertex 1 on.
+  // The zero vector for fewer than 3 points or when no corner turns beyond rounding (points on a line).
   CVector GetPolygonNormal(int nStart = 0) const;
   // Reverses the order of the points in place.
   void Reverse();
@@ -48,9 +50,10 @@ public:
   // Appends copies of the other array's points (the array itself may be passed); returns this array.
   CVectorArray& operator+=(const CVectorArray& other);
 
-  // Area of the polygon in its own plane, from the Newell normal, so the first points may be collinear.
-  // Signed: positive when the polygon turns the same way as its first non-straight corner (from P1
-  // on), negative otherwise; |area| with bAbsolute. 0 for fewer than 3 points.
+  // Area of the polygon in its own plane: half the length of its vector area, so straight corners
+  // anywhere do no harm. Signed: positive when the polygon turns the same way as its first corner that
+  // turns beyond rounding, from P1 on (normally the corner P0, P1, P2), negative otherwise; |area| with
+  // bAbsolute. 0 for fewer than 3 points or when no corner turns (points on a line).
   double GetPolygonArea(BOOL bAbsolute) const;
   // Summed area and its centroid: bPolygon TRUE takes the fan triangles (P0, Pi+1, Pi+2) signed against
   // the polygon normal (the polygon area); FALSE the strip triangles (Pj, Pj+1, Pj+2), all positive.

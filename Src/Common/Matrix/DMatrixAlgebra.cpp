@@ -38,6 +38,16 @@ void SwapRows(CDMatrix& m, int r1, int r2)
     std::swap(m(r1, c), m(r2, c));
 }
 
+// The row from k on whose element in column k is largest in magnitude (partial pivoting); k on ties.
+int FindPivotRow(const CDMatrix& m, int k)
+{
+  int pivotRow = k;
+  for (int i = k + 1; i < m.m_nRows; ++i)
+    if (std::fabs(m(i, k)) > std::fabs(m(pivotRow, k)))
+      pivotRow = i;
+  return pivotRow;
+}
+
 // Expansion along the first column; used for the small sizes, where it is exact enough and cheap.
 double CofactorDeterminant(const CDMatrix& m)
 {
@@ -59,10 +69,7 @@ double EliminationDeterminant(CDMatrix u)
   double det = 1.0;
   for (int k = 0; k < n; ++k)
   {
-    int pivotRow = k;
-    for (int i = k + 1; i < n; ++i)
-      if (std::fabs(u(i, k)) > std::fabs(u(pivotRow, k)))
-        pivotRow = i;
+    const int pivotRow = FindPivotRow(u, k);
     if (u(pivotRow, k) == 0.0)
       return 0.0;
     if (pivotRow != k)
@@ -201,10 +208,7 @@ CDMatrix Inverse(const CDMatrix& a)
   CDMatrix work(a);
   for (int k = 0; k < n; ++k)
   {
-    int pivotRow = k;
-    for (int i = k + 1; i < n; ++i)
-      if (std::fabs(work(i, k)) > std::fabs(work(pivotRow, k)))
-        pivotRow = i;
+    const int pivotRow = FindPivotRow(work, k);
     const double pivotMagnitude = std::fabs(work(pivotRow, k));
     if (pivotMagnitude == 0.0 ||
         pivotMagnitude <= n * DBL_EPSILON * rowScale[static_cast<std::size_t>(pivotRow)])

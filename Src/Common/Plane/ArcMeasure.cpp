@@ -81,12 +81,9 @@ CDPoint GetXyCircleCenter3Points(const CDPoint& p1, const CDPoint& p2, const CDP
 
 CDPoint GetXyArcCenterByRise(const CDPoint& p1, const CDPoint& p2, double rise)
 {
-  const CDPoint middle = (p1 + p2) / 2.0;
-  if (rise == 0.0)
-    return middle;
-  const double halfChord = (p2 - p1).GetLength() / 2.0;
-  const double t = (halfChord * halfChord - rise * rise) / (2.0 * rise);
-  return middle + (p2 - p1).GetUnitVector().GetRotateCW90() * t;
+  // The plan case of the spatial routine: (p2 − p1) × (+z) points to the right of the chord.
+  const CVector centre = GetXyzArcCenterByRise(CVector(p1), CVector(p2), CVector(0.0, 0.0, 1.0), rise);
+  return CDPoint(centre.x, centre.y);
 }
 
 CVector GetXyzArcCenterByRise(const CVector& p1, const CVector& p2, const CVector& normal, double rise)

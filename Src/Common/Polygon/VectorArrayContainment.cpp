@@ -18,12 +18,6 @@ constexpr double kOnEdge = 1e-9;
 // Upper bound of the tolerance of the parallel test in GetCrossPtWithLine.
 constexpr double kParallelLimit = 0.1;
 
-// The given normal, or the polygon's own when it is exactly zero.
-CVector CompleteNormal(const CVectorArray& polygon, const CVector& normal)
-{
-  return normal.IsZero() ? polygon.GetPolygonNormal(0) : normal;
-}
-
 } // namespace
 
 BOOL CVectorArray::IsInPolygon(const CVector& point, CVector& projected, CVector normal, BOOL bStrict,
@@ -120,8 +114,5 @@ BOOL CVectorArray::GetCrossPtWithLine(CVector& cross, const CVector& a, const CV
       return TRUE;
     }
   }
-  if (!GetXyzMatchLineAndPlane(p0, normal, a, (b - a).Normalized(), cross))
-    return FALSE;
-  CVector projected;
-  return IsInPolygon(cross, projected, normal, bStrict, dTolerance);
+  return GetCrossPtByPlane(cross, a, b, FALSE, normal, bStrict, dTolerance);
 }

@@ -30,6 +30,35 @@ double KeepNearest(double best, double d)
   return best < 0.0 || d < best ? d : best;
 }
 
+// The least of measure(Pi, Pi+1) over the edges of the closed polygon, the closing edge included.
+template <class MEASURE> double GetNearestEdge(const CVectorArray& polygon, MEASURE measure)
+{
+  const INT_PTR n = polygon.GetSize();
+  double best = -1.0;
+  for (INT_PTR i = 0; i < n; ++i)
+    best = KeepNearest(best, measure(polygon[i], polygon[CyclicIndex(i + 1, n)]));
+  return best;
+}
+
+// Measures every edge of other against the polygon (GetDistToSegment with normal) into best; TRUE at
+// the first edge that touches or pierces it, whose distance (not above 0) is then in best.
+bool MeasureOutlineEdges(const CVectorArray& polygon, const CVectorArray& other, BOOL bOtherIsPolygon,
+                         const CVector& normal, double& best)
+{
+  for (INT_PTR i = 0; i < other.GetSize(); ++i)
+  {
+    const double d =
+        polygon.GetDistToSegment(other[i], other[GetOutlineEdgeEnd(other, i, bOtherIsPolygon)], normal);
+    if (d <= 0.0)
+    {
+      best = d;
+      return true;
+    }
+    best = KeepNearest(best, d);
+  }
+  return false;
+}
+
 } // namespace
 
 double CVectorArray::GetDistToSegment(const CVector& a, const CVector& b, CVector normal) const
@@ -37,8 +66,7 @@ double CVectorArray::GetDistToSegment(const CVector& a, const CVector& b, CVecto
   const INT_PTR n = GetSize();
   if (n < 3)
     return 0.0;
-  if (normal.IsZero())
-    normal = GetPolygonNormal(0);
+  normal = CompleteNormal(*this, normal);
   if (IsCrossSegment(a, b, normal, FALSE, kContactTolerance))
     return 0.0;
   const CVector& p0 = ElementAt(0);
@@ -52,10 +80,8 @@ double CVectorArray::GetDistToSegment(const CVector& a, const CVector& b, CVecto
     if (IsInPolygon(nearer, projected, normal, FALSE, kContactTolerance))
       return (nearer - projected).GetLength();
   }
-  double best = -1.0;
-  for (INT_PTR i = 0; i < n; ++i)
-    best = KeepNearest(best, GetXyzDistSegToSeg(a, b, ElementAt(i), ElementAt(CyclicIndex(i + 1, n))));
-  return best;
+  const auto toEdge = [&](const CVector& p, const CVector& q) { return GetXyzDistSegToSeg(a, b, p, q); };
+  return GetNearestEdge(*this, toEdge);
 }
 
 double CVectorArray::GetDistToPoint(const CVector& point, CVector normal) const
@@ -66,10 +92,8 @@ double CVectorArray::GetDistToPoint(const CVector& point, CVector normal) const
   CVector projected;
   if (IsInPolygon(point, projected, normal, FALSE, kContactTolerance))
     return (point - projected).GetLength();
-  double best = -1.0;
-  for (INT_PTR i = 0; i < n; ++i)
-    best = KeepNearest(best, GetXyzDistPointToSeg(point, ElementAt(i), ElementAt(CyclicIndex(i + 1, n))));
-  return best;
+  const auto toEdge = [&](const CVector& p, const CVector& q) { return GetXyzDistPointToSeg(point, p, q); };
+  return GetNearestEdge(*this, toEdge);
 }
 
 double CVectorArray::GetDistStripToPoint(const CVector& point) const
@@ -94,15 +118,8 @@ double CVectorArray::GetDistStripToPoint(const CVector& point) const
 
 double CVectorArray::GetDistToOutline(const CVectorArray& other, BOOL bOtherIsPolygon) const
 {
-  const CVector normal = GetPolygonNormal(0);
   double best = -1.0;
-  for (INT_PTR i = 0; i < other.GetSize(); ++i)
-  {
-    const double d = GetDistToSegment(other[i], other[GetOutlineEdgeEnd(other, i, bOtherIsPolygon)], normal);
-    if (d <= 0.0)
-      return d;
-    best = KeepNearest(best, d);
-  }
+  MeasureOutlineEdges(*this, other, bOtherIsPolygon, GetPolygonNormal(0), best);
   return best;
 }
 
@@ -116,15 +133,9 @@ double CVectorArray::GetDistStripToOutline(const CVectorArray& other, BOOL bOthe
     triangle.Add(ElementAt(r));
     triangle.Add(ElementAt(r + 1));
     triangle.Add(ElementAt(r + 2));
-    for (INT_PTR i = 0; i < other.GetSize(); ++i)
-    {
-      // Each triangle takes its own normal.
-      const double d =
-          triangle.GetDistToSegment(other[i], other[GetOutlineEdgeEnd(other, i, bOtherIsPolygon)], CVector());
-      if (d <= 0.0)
-        return d;
-      best = KeepNearest(best, d);
-    }
+    // Each triangle takes its own normal.
+    if (MeasureOutlineEdges(triangle, other, bOtherIsPolygon, CVector(), best))
+      return best;
   }
   return best;
 }

@@ -4,17 +4,77 @@
 
 #include "Polygon/PolygonCorners.h"
 #include "Polygon/StripOrder.h"
+#include "Polygon/VectorArea.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace
+{
+
+// Computed coordinates may be off by this many units in the last place of their magnitude; a bend or
+// an area that moving the points so far could produce is taken as rounding.
+constexpr double kRoundingUlps = 1024.0;
+
+double GetLargestCoordinate(const CVector& p)
+{
+  return std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+}
+
+// How far rounding may have moved a coordinate of this magnitude.
+double GetRoundingSlack(double magnitude)
+{
+  return kRoundingUlps * std::numeric_limits<double>::epsilon() * magnitude;
+}
+
+// TRUE when twice the vector area exceeds what moving every point by the rounding of its coordinates
+// could produce (twice the slack times the perimeter): the outline really encloses an area.
+bool EnclosesArea(const CVectorArray& points, const CVector& twiceArea)
+{
+  const INT_PTR n = points.GetSize();
+  double perimeter = 0.0;
+  double magnitude = 0.0;
+  for (INT_PTR i = 0; i < n; ++i)
+  {
+    perimeter += (points[CyclicIndex(i + 1, n)] - points[i]).GetLength();
+    magnitude = std::max(magnitude, GetLargestCoordinate(points[i]));
+  }
+  return twiceArea.GetLength() > 2.0 * GetRoundingSlack(magnitude) * perimeter;
+}
+
+// The vertex i (taken cyclically) and its neighbours.
+struct CornerPoints
+{
+  const CVector& prev;
+  const CVector& cur;
+  const CVector& next;
+};
+
+CornerPoints GetCornerPoints(const CVectorArray& points, INT_PTR i)
+{
+  const INT_PTR n = points.GetSize();
+  return {points[CyclicIndex(i - 1, n)], points[CyclicIndex(i, n)], points[CyclicIndex(i + 1, n)]};
+}
+
+} // namespace
 
 CVector GetCornerCross(const CVectorArray& points, INT_PTR i)
 {
-  const INT_PTR n = points.GetSize();
-  const CVector& prev = points[CyclicIndex(i - 1, n)];
-  const CVector& cur = points[CyclicIndex(i, n)];
-  const CVector& next = points[CyclicIndex(i + 1, n)];
-  return (cur - prev).Cross(next - cur);
+  const CornerPoints c = GetCornerPoints(points, i);
+  return (c.cur - c.prev).Cross(c.next - c.cur);
+}
+
+BOOL IsTurningCorner(const CVectorArray& points, INT_PTR i, CVector& cross)
+{
+  const CornerPoints c = GetCornerPoints(points, i);
+  cross = GetCornerCross(points, i);
+  // Moving the points by the slack changes each edge by twice that and the cross product by about
+  // twice the slack times the edges.
+  const double magnitude =
+      std::max({GetLargestCoordinate(c.prev), GetLargestCoordinate(c.cur), GetLargestCoordinate(c.next)});
+  const double edges = (c.cur - c.prev).GetLength() + (c.next - c.cur).GetLength();
+  return cross.GetLength() > 2.0 * GetRoundingSlack(magnitude) * edges ? TRUE : FALSE;
 }
 
 double GetSignedTurnAngle(const CVector& e1, const CVector& e2, const CVector& normal)
@@ -24,24 +84,38 @@ double GetSignedTurnAngle(const CVector& e1, const CVector& e2, const CVector& n
   return e1.Cross(e2).Dot(normal) < 0.0 ? -angle : angle;
 }
 
+CVector CompleteNormal(const CVectorArray& polygon, const CVector& normal)
+{
+  return normal.IsZero() ? polygon.GetPolygonNormal(0) : normal;
+}
+
 CVector CVectorArray::GetPolygonNormal(int nStart) const
 {
   const INT_PTR n = GetSize();
   if (n < 3)
     return CVector();
-  CVector normal = GetCornerCross(*this, CyclicIndex(nStart, n)).Normalized();
+  // The vector area is normal to the plane whichever corners are straight. An outline that encloses
+  // no area (a figure-eight) takes the plane of its start corner, or of the first one that turns.
+  const CVector twiceArea = GetTwiceVectorArea(*this, n);
+  CVector normal;
+  if (EnclosesArea(*this, twiceArea))
+    normal = twiceArea.Normalized();
+  CVector cross;
+  if (normal.IsZero() && IsTurningCorner(*this, CyclicIndex(nStart, n), cross))
+    normal = cross.Normalized();
   for (INT_PTR j = 1; normal.IsZero() && j < n; ++j)
-    normal = GetCornerCross(*this, j).Normalized();
+  {
+    if (IsTurningCorner(*this, j, cross))
+      normal = cross.Normalized();
+  }
   if (normal.IsZero())
     return normal;
-  // A reflex start corner points the other way; the turning sum of the whole outline decides.
+  // The winding decides the orientation: the polygon runs counter-clockwise about the result.
   double sum = 0.0;
   for (INT_PTR j = 0; j < n; ++j)
   {
-    const CVector& prev = ElementAt(CyclicIndex(j - 1, n));
-    const CVector& cur = ElementAt(j);
-    const CVector& next = ElementAt(CyclicIndex(j + 1, n));
-    sum += GetSignedTurnAngle(cur - prev, next - cur, normal);
+    const CornerPoints c = GetCornerPoints(*this, j);
+    sum += GetSignedTurnAngle(c.cur - c.prev, c.next - c.cur, normal);
   }
   return sum < 0.0 ? -normal : normal;
 }
@@ -94,18 +168,19 @@ double CVectorArray::GetPolygonArea(BOOL bAbsolute) const
   const INT_PTR n = GetSize();
   if (n < 3)
     return 0.0;
-  // Twice the vector area (Newell's sum, taken relative to P0 for precision): normal to the plane
-  // whatever the first points are.
-  const CVector& origin = ElementAt(0);
-  CVector twiceArea;
-  for (INT_PTR i = 1; i + 1 < n; ++i)
-    twiceArea += (ElementAt(i) - origin).Cross(ElementAt(i + 1) - origin);
-  // The sign follows the first corner that turns, from P1 on (the corner (P1 − P0) × (P2 − P0)).
-  CVector reference;
-  for (INT_PTR j = 1; reference.IsZero() && j <= n; ++j)
-    reference = GetCornerCross(*this, CyclicIndex(j, n)).Normalized();
-  const double area = 0.5 * twiceArea.Dot(reference);
-  return bAbsolute ? std::abs(area) : area;
+  const CVector twiceArea = GetTwiceVectorArea(*this, n);
+  // The sign compares the vector area with the first corner that turns, from P1 on (the corner
+  // (P1 − P0) × (P2 − P0) when it turns); an outline without such a corner lies on one line.
+  for (INT_PTR j = 1; j <= n; ++j)
+  {
+    CVector cross;
+    if (IsTurningCorner(*this, CyclicIndex(j, n), cross))
+    {
+      const double area = 0.5 * twiceArea.GetLength();
+      return bAbsolute || twiceArea.Dot(cross) >= 0.0 ? area : -area;
+    }
+  }
+  return 0.0;
 }
 
 double CVectorArray::GetAreaCentroid(CVector& centroid, BOOL bPolygon) const
@@ -180,10 +255,8 @@ BOOL CVectorArray::IsConvex() const
   CVector first;
   for (INT_PTR i = 0; i < n; ++i)
   {
-    const CVector& cur = ElementAt(i);
-    const CVector toPrev = (ElementAt(CyclicIndex(i - 1, n)) - cur).Normalized();
-    const CVector toNext = (ElementAt(CyclicIndex(i + 1, n)) - cur).Normalized();
-    const CVector turn = toPrev.Cross(toNext);
+    const CornerPoints c = GetCornerPoints(*this, i);
+    const CVector turn = (c.prev - c.cur).Normalized().Cross((c.next - c.cur).Normalized());
     if (first.IsZero())
       first = turn;
     else if (turn.Dot(first) < 0.0)

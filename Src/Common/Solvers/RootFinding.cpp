@@ -19,18 +19,30 @@ CRootResult Result(double root, bool converged, int steps)
   return r;
 }
 
+// What a bracket a–b answers before any step: no root inside when f has one sign at both ends, or a
+// root at an end where f is zero. FALSE when the bracket holds a root to search for.
+bool AnswerBracket(double a, double fa, double b, double fb, CRootResult& result)
+{
+  if (SameSign(fa, fb))
+    result = Result(a, false, 0);
+  else if (!IsNonZero(fa))
+    result = Result(a, true, 0);
+  else if (!IsNonZero(fb))
+    result = Result(b, true, 0);
+  else
+    return false;
+  return true;
+}
+
 // The two forms of regula falsi. The ends a and c keep f(a) and f(c) of opposite signs; with
 // illinois set, the value of an end that stays twice in a row is divided by 2, 4, 8 ...
 CRootResult FalsePosition(const RootFunction& f, double a, double c, bool illinois)
 {
   double fa = f(a);
   double fc = f(c);
-  if (SameSign(fa, fc))
-    return Result(a, false, 0);
-  if (!IsNonZero(fa))
-    return Result(a, true, 0);
-  if (!IsNonZero(fc))
-    return Result(c, true, 0);
+  CRootResult answer;
+  if (AnswerBracket(a, fa, c, fc, answer))
+    return answer;
 
   double wa = 1.0;
   double wc = 1.0;
@@ -89,12 +101,9 @@ CRootResult FindRootBisection(const RootFunction& f, double a, double b)
 {
   double fa = f(a);
   const double fb = f(b);
-  if (SameSign(fa, fb))
-    return Result(a, false, 0);
-  if (!IsNonZero(fa))
-    return Result(a, true, 0);
-  if (!IsNonZero(fb))
-    return Result(b, true, 0);
+  CRootResult answer;
+  if (AnswerBracket(a, fa, b, fb, answer))
+    return answer;
 
   int steps = 0;
   for (;;)

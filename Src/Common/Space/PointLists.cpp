@@ -1,6 +1,7 @@
 // Shifted copies and filling of point lists, flattening of planar polygons and polygon areas.
 #include "Space/PointLists.h"
 
+#include "Polygon/VectorArea.h"
 #include "Space/Frames.h"
 
 #include <utility>
@@ -30,41 +31,6 @@ void SetXyzArrayFromList(const CVector* list, int n, CVectorArray& arr)
 namespace
 {
 
-// Twice the vector area of the closed polygon pts[0] … pts[n − 1] (Newell's sum, taken relative to the
-// first point for precision): normal to the polygon's plane, pointing to where it runs counter-clockwise,
-// whichever corners are straight.
-template <class Points> CVector TwiceVectorArea(const Points& pts, INT_PTR n)
-{
-  CVector sum;
-  for (INT_PTR i = 1; i + 1 < n; ++i)
-    sum += (pts[i] - pts[0]).Cross(pts[i + 1] - pts[0]);
-  return sum;
-}
-
-// Unit normal of the planar polygon, pointing to where it runs counter-clockwise: the direction of its
-// most bent corner (a straight corner that rounding has bent slightly has no say), turned to agree with
-// the vector area. The zero vector when every corner is exactly straight.
-CVector GetFlatteningNormal(const CVectorArray& poly)
-{
-  const INT_PTR n = poly.GetSize();
-  CVector bent;
-  double largest = 0.0;
-  for (INT_PTR i = 0; i < n; ++i)
-  {
-    const CVector& prev = poly[(i + n - 1) % n];
-    const CVector& next = poly[(i + 1) % n];
-    const CVector corner = (poly[i] - prev).Cross(next - poly[i]);
-    const double length = corner.GetLength();
-    if (length > largest)
-    {
-      largest = length;
-      bent = corner;
-    }
-  }
-  const CVector normal = bent.Normalized();
-  return TwiceVectorArea(poly, n).Dot(normal) < 0.0 ? -normal : normal;
-}
-
 // A unit vector at right angles to the non-zero direction X.
 CVector AnyNormalTo(const CVector& X)
 {
@@ -80,7 +46,7 @@ void FlattenXyzPolygon(CVectorArray& poly, CDPointArray& out)
   const INT_PTR count = poly.GetSize();
   if (count == 0)
     return;
-  CVector normal = GetFlatteningNormal(poly);
+  CVector normal = poly.GetPolygonNormal(0);
 
   const CVector origin = poly[0];
   CVector X;
@@ -98,5 +64,5 @@ double GetXyzPolygonArea(int n, const CVector* pts)
 {
   if (pts == nullptr || n < 3)
     return 0.0;
-  return 0.5 * TwiceVectorArea(pts, n).GetLength();
+  return 0.5 * GetTwiceVectorArea(pts, n).GetLength();
 }

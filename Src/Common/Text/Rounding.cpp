@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -124,3 +125,11 @@ double RoundHalfUp(double value, int decimals) { return RoundDecimal(value, deci
 double RoundDown(double value, int decimals) { return RoundDecimal(value, decimals, RoundDirection::Down); }
 
 double RoundUp(double value, int decimals) { return RoundDecimal(value, decimals, RoundDirection::Up); }
+
+int TruncToInt(double value)
+{
+  // Compared before the conversion: an int cannot hold every double.
+  if (!(value > INT_MIN && value < INT_MAX))
+    return value >= INT_MAX ? INT_MAX : value <= INT_MIN ? INT_MIN : 0;
+  return static_cast<int>(value);
+}

@@ -1,5 +1,5 @@
 // Decimal rounding of doubles at a number of decimals: half up, down and up. Every number the
-// program prints, compares or lists goes through these.
+// program prints, compares or lists goes through these. Also the whole part of a double as an int.
 #pragma once
 
 // Each routine rounds x at n decimals (n may be 0 or negative: -1 rounds to tens). The value is
@@ -14,3 +14,6 @@ double RoundHalfUp(double value, int decimals);
 double RoundDown(double value, int decimals);
 // Towards +infinity: 1.21 -> 1.3.
 double RoundUp(double value, int decimals);
+
+// The whole part of value towards zero as an int, clamped to the int range; 0 for NaN.
+int TruncToInt(double value);

@@ -5,18 +5,9 @@
 #include "Text/NumberText.h"
 #include "Text/Rounding.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {
-
-// Whole part towards zero, clamped to the int range (NaN gives 0).
-int TruncToInt(double value)
-{
-  if (!(value > INT_MIN && value < INT_MAX))
-    return value >= INT_MAX ? INT_MAX : value <= INT_MIN ? INT_MIN : 0;
-  return static_cast<int>(value);
-}
 
 // A station split into kilometres and metres after the mark, both of its magnitude.
 struct StationParts

@@ -6,6 +6,7 @@
 #include "Arrays/VectorArray.h"
 
 #include "ArchiveBytes.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,12 @@ using ksar::test::Concat;
 using ksar::test::DoublesBytes;
 using ksar::test::Int32Bytes;
 using ksar::test::LoadBytes;
+using ksar::test::Points2;
+using ksar::test::Points3;
 using ksar::test::StoreBytes;
 
 namespace
 {
-
-CVectorArray MakeVectors(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& p : points)
-    arr.Add(p);
-  return arr;
-}
-
-CDPointArray MakePoints(std::initializer_list<CDPoint> points)
-{
-  CDPointArray arr;
-  for (const CDPoint& p : points)
-    arr.Add(p);
-  return arr;
-}
 
 std::vector<double> Coordinates(const CVectorArray& arr)
 {
@@ -83,9 +70,9 @@ struct CountedVector : CVector
 
 TEST(CVectorArray, CopiesAreDeepAndSelfAssignmentKeepsTheArray)
 {
-  CVectorArray source = MakeVectors({{1, 2, 3}, {4, 5, 6}});
+  CVectorArray source = Points3({{1, 2, 3}, {4, 5, 6}});
   CVectorArray constructed(source);
-  CVectorArray assigned = MakeVectors({{9, 9, 9}, {8, 8, 8}, {7, 7, 7}});
+  CVectorArray assigned = Points3({{9, 9, 9}, {8, 8, 8}, {7, 7, 7}});
   assigned = source;
   source[0].x = 100.0;
   source.RemoveAt(1);
@@ -111,7 +98,7 @@ TEST(CVectorArray, CopiesAreDeepAndSelfAssignmentKeepsTheArray)
 
 TEST(CVectorArray, GetAtGivesACopyAndElementAtTheStoredPoint)
 {
-  CVectorArray arr = MakeVectors({{1, 2, 3}});
+  CVectorArray arr = Points3({{1, 2, 3}});
   CVector copy = arr.GetAt(0);
   copy.x = 50.0;
   EXPECT_EQ(arr.GetAt(0).x, 1.0);
@@ -122,7 +109,7 @@ TEST(CVectorArray, GetAtGivesACopyAndElementAtTheStoredPoint)
 
 TEST(CVectorArray, RemoveAtDeletesTheRangeAndInsertAtPlacesACopy)
 {
-  CVectorArray arr = MakeVectors({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+  CVectorArray arr = Points3({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
   arr.RemoveAt(1, 2);
   EXPECT_EQ(Coordinates(arr), (std::vector<double>{0, 0, 0, 3, 0, 0}));
   arr.InsertAt(1, CVector(5, 5, 5));
@@ -155,11 +142,11 @@ TEST(CVectorArray, SortIsStableByTheChosenCoordinate)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CVectorArray arr = MakeVectors({{0, 3, 2}, {0, 1, 1}, {5, 1, 3}});
+    CVectorArray arr = Points3({{0, 3, 2}, {0, 1, 1}, {5, 1, 3}});
     arr.Sort(c.axis, c.ascending);
     EXPECT_EQ(Coordinates(arr), c.expected);
   }
-  CVectorArray single = MakeVectors({{1, 2, 3}});
+  CVectorArray single = Points3({{1, 2, 3}});
   single.Sort(0, TRUE);
   EXPECT_EQ(Coordinates(single), (std::vector<double>{1, 2, 3}));
 }
@@ -196,7 +183,7 @@ TEST(CDPointArray, RemoveSamePoint)
 
 TEST(CDPointArray, ElementAccessIsByReference)
 {
-  CDPointArray arr = MakePoints({{1, 2}, {3, 4}});
+  CDPointArray arr = Points2({{1, 2}, {3, 4}});
   arr[0].x = 10.0;
   arr.SetAt(1, CDPoint(30, 40));
   const CDPointArray copy(arr);
@@ -245,8 +232,8 @@ TEST(OwnedArrays, StoredLayouts)
     Bytes stored;
     Bytes expected;
   };
-  CVectorArray vectors = MakeVectors({{1, 2, 3}, {-4, 0.5, 6}});
-  CDPointArray points = MakePoints({{1.25, -8}});
+  CVectorArray vectors = Points3({{1, 2, 3}, {-4, 0.5, 6}});
+  CDPointArray points = Points2({{1.25, -8}});
   CDPointArray noPoints;
   CDoubleArray doubles;
   doubles.Add(0.1);
@@ -291,8 +278,8 @@ TEST(OwnedArrays, StoredLayouts)
 
 TEST(OwnedArrays, LoadingResizesToTheStoredCount)
 {
-  CVectorArray five = MakeVectors({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}});
-  CVectorArray three = MakeVectors({{7, 0, 0}, {8, 0, 0}, {9, 0, 0}});
+  CVectorArray five = Points3({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}});
+  CVectorArray three = Points3({{7, 0, 0}, {8, 0, 0}, {9, 0, 0}});
   const Bytes storedThree = Stored(three);
   const Bytes storedFive = Stored(five);
 
@@ -304,12 +291,12 @@ TEST(OwnedArrays, LoadingResizesToTheStoredCount)
   EXPECT_EQ(Coordinates(five), Coordinates(three));
 
   // Five into three: two new points appended, then all five read.
-  CVectorArray target = MakeVectors({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  CVectorArray target = Points3({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
   Load(target, storedFive);
   EXPECT_EQ(Coordinates(target), (std::vector<double>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5}));
 
   // An empty stored array empties the target.
-  CDPointArray points = MakePoints({{1, 1}, {2, 2}});
+  CDPointArray points = Points2({{1, 1}, {2, 2}});
   Load(points, Int32Bytes(0));
   EXPECT_EQ(points.GetSize(), 0);
 }
@@ -339,7 +326,7 @@ TEST(OwnedArrays, CorruptInputThrowsAndLeavesTheArray)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CVectorArray arr = MakeVectors({{5, 6, 7}});
+    CVectorArray arr = Points3({{5, 6, 7}});
     EXPECT_THROW(Load(arr, stream(c, 24)), CArchiveException);
     EXPECT_EQ(Coordinates(arr), (std::vector<double>{5, 6, 7}));
 

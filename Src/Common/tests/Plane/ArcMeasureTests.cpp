@@ -2,19 +2,22 @@
 #include "Plane/ArcMeasure.h"
 #include "Plane/Fillet.h"
 
-#include "PlaneChecks.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
+using ksar::test::UntouchedXy;
+
 namespace
 {
 
 constexpr double kTol = 1e-12;
 constexpr double kPi = std::numbers::pi;
-const CDPoint kUntouched(-777.0, 777.0);
 
 } // namespace
 
@@ -107,9 +110,9 @@ TEST(PlaneArcMeasure, CircleCentres)
   const CDPoint p1 = centre + CDPoint(r * std::cos(0.3), r * std::sin(0.3));
   const CDPoint p2 = centre + CDPoint(r * std::cos(2.0), r * std::sin(2.0));
   const CDPoint p3 = centre + CDPoint(r * std::cos(4.0), r * std::sin(4.0));
-  ExpectPointNear(GetXyCircleCenter3Points(p1, p2, p3), centre, 1e-9);
-  ExpectPointSame(GetXyCircleCenter3Points(CDPoint(1, 1), CDPoint(2, 2), CDPoint(4, 4)), CDPoint(1, 1));
-  ExpectPointSame(GetXyCircleCenter3Points(CDPoint(1, 1), CDPoint(1, 1), CDPoint(1, 1)), CDPoint(1, 1));
+  ExpectNear(GetXyCircleCenter3Points(p1, p2, p3), centre, 1e-9);
+  ExpectSame(GetXyCircleCenter3Points(CDPoint(1, 1), CDPoint(2, 2), CDPoint(4, 4)), CDPoint(1, 1));
+  ExpectSame(GetXyCircleCenter3Points(CDPoint(1, 1), CDPoint(1, 1), CDPoint(1, 1)), CDPoint(1, 1));
 
   // Chord (−c, 0)–(c, 0): the arc of rise h bulges to +y, the radius is (c² + h²) / (2h).
   const double c = 4.0;
@@ -125,13 +128,12 @@ TEST(PlaneArcMeasure, CircleCentres)
     SCOPED_TRACE(k.name);
     const double h = k.rise;
     const CDPoint want(0.0, h - (c * c + h * h) / (2.0 * h));
-    ExpectPointNear(GetXyArcCenterByRise(CDPoint(-c, 0), CDPoint(c, 0), h), want, kTol);
+    ExpectNear(GetXyArcCenterByRise(CDPoint(-c, 0), CDPoint(c, 0), h), want, kTol);
     const CVector spatial = GetXyzArcCenterByRise(CVector(-c, 0, 7), CVector(c, 0, 7), CVector(0, 0, 1), h);
-    ExpectPointNear(spatial, want, kTol);
-    EXPECT_NEAR(spatial.z, 7.0, kTol);
+    ExpectNear(spatial, CVector(want.x, want.y, 7.0), kTol);
   }
   // No rise: a straight chord, answered with its midpoint instead of a division by zero.
-  ExpectPointSame(GetXyArcCenterByRise(CDPoint(-c, 0), CDPoint(c, 2), 0.0), CDPoint(0, 1));
+  ExpectSame(GetXyArcCenterByRise(CDPoint(-c, 0), CDPoint(c, 2), 0.0), CDPoint(0, 1));
   const CVector flat = GetXyzArcCenterByRise(CVector(0, 0, 0), CVector(2, 0, 2), CVector(0, 1, 0), 0.0);
   EXPECT_EQ(flat.x, 1.0);
   EXPECT_EQ(flat.z, 1.0);
@@ -157,53 +159,53 @@ TEST(PlaneFillet, FilletOfCorners)
     const double half = c.angle / 2.0;
     const CDPoint wantCentre = corner + CDPoint(std::cos(half), std::sin(half)) * (r / std::sin(half));
     const double tangentLength = r / std::tan(half);
-    ExpectPointNear(GetXyFilletCenter(corner, b, cPoint, r), wantCentre, 1e-9);
+    ExpectNear(GetXyFilletCenter(corner, b, cPoint, r), wantCentre, 1e-9);
     EXPECT_NEAR(GetXyFilletTangentLength(corner, b, cPoint, r), tangentLength, 1e-9);
 
     CDPoint centre, t1, t2;
     EXPECT_EQ(GetXyFillet(corner, b, cPoint, r, &centre, &t1, &t2), 2);
-    ExpectPointNear(centre, wantCentre, 1e-9);
-    ExpectPointNear(t1, corner + leg2 * tangentLength, 1e-9);
-    ExpectPointNear(t2, corner + CDPoint(tangentLength, 0), 1e-9);
+    ExpectNear(centre, wantCentre, 1e-9);
+    ExpectNear(t1, corner + leg2 * tangentLength, 1e-9);
+    ExpectNear(t2, corner + CDPoint(tangentLength, 0), 1e-9);
   }
 }
 
 TEST(PlaneFillet, DegenerateCorners)
 {
   const CDPoint corner(0, 0);
-  CDPoint centre = kUntouched, t1 = kUntouched, t2 = kUntouched;
+  CDPoint centre = UntouchedXy(), t1 = UntouchedXy(), t2 = UntouchedXy();
   EXPECT_EQ(GetXyFillet(corner, CDPoint(1, 0), CDPoint(0, 1), 0.0, &centre, &t1, &t2), 0);
-  ExpectPointSame(centre, corner);
-  ExpectPointSame(t1, corner);
-  ExpectPointSame(t2, corner);
+  ExpectSame(centre, corner);
+  ExpectSame(t1, corner);
+  ExpectSame(t2, corner);
   EXPECT_EQ(GetXyFillet(corner, corner, CDPoint(0, 1), 1.0, &centre, &t1, &t2), 0);
   EXPECT_EQ(GetXyFillet(corner, CDPoint(0, 1), CDPoint(0, 1), 1.0, &centre, &t1, &t2), 0);
 
   // One leg missing: the circle sits beside the other leg.
-  ExpectPointNear(GetXyFilletCenter(corner, corner, CDPoint(0, 5), 2.0), CDPoint(2, 0), kTol);
-  ExpectPointNear(GetXyFilletCenter(corner, CDPoint(5, 0), corner, 2.0), CDPoint(0, 2), kTol);
+  ExpectNear(GetXyFilletCenter(corner, corner, CDPoint(0, 5), 2.0), CDPoint(2, 0), kTol);
+  ExpectNear(GetXyFilletCenter(corner, CDPoint(5, 0), corner, 2.0), CDPoint(0, 2), kTol);
 
   // Straight legs: the circle touches the line at the corner itself.
-  ExpectPointNear(GetXyFilletCenter(corner, CDPoint(3, 0), CDPoint(-3, 0), 2.0), CDPoint(0, 2), kTol);
+  ExpectNear(GetXyFilletCenter(corner, CDPoint(3, 0), CDPoint(-3, 0), 2.0), CDPoint(0, 2), kTol);
   EXPECT_EQ(GetXyFilletTangentLength(corner, CDPoint(3, 0), CDPoint(-3, 0), 2.0), 0.0);
 
   // Both legs along one ray: no fillet, and finite answers instead of NaN.
-  ExpectPointSame(GetXyFilletCenter(corner, CDPoint(3, 0), CDPoint(5, 0), 2.0), corner);
+  ExpectSame(GetXyFilletCenter(corner, CDPoint(3, 0), CDPoint(5, 0), 2.0), corner);
   EXPECT_EQ(GetXyFilletTangentLength(corner, CDPoint(3, 0), CDPoint(5, 0), 2.0), 0.0);
-  centre = t1 = t2 = kUntouched;
+  centre = t1 = t2 = UntouchedXy();
   EXPECT_EQ(GetXyFillet(corner, CDPoint(3, 0), CDPoint(5, 0), 2.0, &centre, &t1, &t2), 0);
-  ExpectPointSame(centre, corner);
-  ExpectPointSame(t1, corner);
+  ExpectSame(centre, corner);
+  ExpectSame(t1, corner);
 }
 
 TEST(PlaneFillet, TangentPointsToCircle)
 {
   const CDPoint centre(1, 1);
-  CDPoint out1 = kUntouched, out2 = kUntouched;
+  CDPoint out1 = UntouchedXy(), out2 = UntouchedXy();
   EXPECT_EQ(GetXyTangentPointsToCircle(CDPoint(3, 1), centre, 1.0, &out1, &out2), 2);
   // Right, then left of the direction centre → point; each radius square to its tangent.
-  ExpectPointNear(out1, CDPoint(1.5, 1 - std::sqrt(0.75)), kTol);
-  ExpectPointNear(out2, CDPoint(1.5, 1 + std::sqrt(0.75)), kTol);
+  ExpectNear(out1, CDPoint(1.5, 1 - std::sqrt(0.75)), kTol);
+  ExpectNear(out2, CDPoint(1.5, 1 + std::sqrt(0.75)), kTol);
   for (const CDPoint& t : {out1, out2})
   {
     const CDPoint radius = t - centre;
@@ -212,17 +214,17 @@ TEST(PlaneFillet, TangentPointsToCircle)
   }
 
   EXPECT_EQ(GetXyTangentPointsToCircle(CDPoint(2, 1), centre, 1.0, &out1, &out2), 1);
-  ExpectPointSame(out1, CDPoint(2, 1));
-  ExpectPointSame(out2, CDPoint(2, 1));
+  ExpectSame(out1, CDPoint(2, 1));
+  ExpectSame(out2, CDPoint(2, 1));
 
-  out1 = out2 = kUntouched;
+  out1 = out2 = UntouchedXy();
   EXPECT_EQ(GetXyTangentPointsToCircle(CDPoint(1.5, 1), centre, 1.0, &out1, &out2), 0);
   EXPECT_EQ(GetXyTangentPointsToCircle(centre, centre, 1.0, &out1, &out2), 0);
-  ExpectPointSame(out1, kUntouched);
-  ExpectPointSame(out2, kUntouched);
+  ExpectSame(out1, UntouchedXy());
+  ExpectSame(out2, UntouchedXy());
   // A circle of radius 0 is its centre: the centre lies on it.
   EXPECT_EQ(GetXyTangentPointsToCircle(centre, centre, 0.0, &out1, &out2), 1);
-  ExpectPointSame(out1, centre);
+  ExpectSame(out1, centre);
 }
 
 TEST(PlaneFillet, CrossTangentsOfCircles)

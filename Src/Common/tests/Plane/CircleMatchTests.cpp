@@ -1,12 +1,15 @@
 // Tests of the meeting points of lines, segments, circles and arcs.
 #include "Plane/CircleMatch.h"
 
-#include "PlaneChecks.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+using ksar::test::ExpectNear;
+using ksar::test::UntouchedXy;
 
 namespace
 {
@@ -15,7 +18,6 @@ namespace
 // arithmetic, still far below any drawing precision.
 constexpr double kTol = 1e-9;
 constexpr double kPi = std::numbers::pi;
-const CDPoint kUntouched(-777.0, 777.0);
 const CDPoint kZero(0.0, 0.0);
 const double kRoot3 = std::sqrt(3.0);
 const double kRoot075 = std::sqrt(0.75);
@@ -34,16 +36,16 @@ struct Expected
   int checks;
 };
 
-// Runs one call with both outputs preset to kUntouched and compares the answer.
+// Runs one call with both outputs preset to UntouchedXy() and compares the answer.
 template <class Call> void ExpectMatch(const Expected& e, Call call)
 {
-  CDPoint out1 = kUntouched;
-  CDPoint out2 = kUntouched;
+  CDPoint out1 = UntouchedXy();
+  CDPoint out2 = UntouchedXy();
   EXPECT_EQ(call(&out1, &out2), e.count);
   if (e.checks & kFirst)
-    ExpectPointNear(out1, e.want1, kTol);
+    ExpectNear(out1, e.want1, kTol);
   if (e.checks & kSecond)
-    ExpectPointNear(out2, e.want2, kTol);
+    ExpectNear(out2, e.want2, kTol);
 }
 
 } // namespace
@@ -63,8 +65,9 @@ TEST(PlaneCircleMatch, LineAndCircle)
       {"reversed direction swaps the points", {-5, 0}, {-3, 0}, {2, {-2, 0}, {2, 0}, kBoth}},
       {"off-centre chord", {0, 1}, {0.5, 0}, {2, {kRoot3, 1}, {-kRoot3, 1}, kBoth}},
       {"tangent line gives one point and (0, 0)", {7, 2}, {1, 0}, {1, {0, 2}, kZero, kBoth}},
-      {"line missing the circle leaves the outputs", {0, 3}, {1, 0}, {0, kUntouched, kUntouched, kBoth}},
-      {"zero direction", {0, 0}, {0, 0}, {0, kUntouched, kUntouched, kBoth}},
+      {"line missing the circle leaves the outputs", {0, 3}, {1, 0},
+       {0, UntouchedXy(), UntouchedXy(), kBoth}},
+      {"zero direction", {0, 0}, {0, 0}, {0, UntouchedXy(), UntouchedXy(), kBoth}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -92,7 +95,7 @@ TEST(PlaneCircleMatch, SegAndCircle)
       {"ending on the circle", {5, 0}, {2, 0}, {1, {2, 0}, {}, kFirst}},
       {"tangent segment", {-3, 2}, {3, 2}, {1, {0, 2}, {}, kFirst}},
       {"inside the circle", {-1, 0}, {1, 0}, {0, {}, {}, 0}},
-      {"zero-length segment", {2, 0}, {2, 0}, {0, kUntouched, kUntouched, kBoth}},
+      {"zero-length segment", {2, 0}, {2, 0}, {0, UntouchedXy(), UntouchedXy(), kBoth}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -120,10 +123,10 @@ TEST(PlaneCircleMatch, CircleAndCircle)
        {2, {0.5, kRoot075}, {0.5, -kRoot075}, kBoth}},
       {"touching from outside", {0, 0}, 1.0, {2, 0}, 1.0, {1, {1, 0}, {1, 0}, kBoth}},
       {"touching from inside", {0, 0}, 2.0, {1, 0}, 1.0, {1, {2, 0}, {2, 0}, kBoth}},
-      {"apart", {0, 0}, 1.0, {3, 0}, 1.0, {0, kUntouched, kUntouched, kBoth}},
-      {"one inside the other", {0, 0}, 3.0, {1, 0}, 1.0, {0, kUntouched, kUntouched, kBoth}},
-      {"concentric", {1, 1}, 1.0, {1, 1}, 2.0, {0, kUntouched, kUntouched, kBoth}},
-      {"identical circles", {1, 1}, 1.0, {1, 1}, 1.0, {0, kUntouched, kUntouched, kBoth}},
+      {"apart", {0, 0}, 1.0, {3, 0}, 1.0, {0, UntouchedXy(), UntouchedXy(), kBoth}},
+      {"one inside the other", {0, 0}, 3.0, {1, 0}, 1.0, {0, UntouchedXy(), UntouchedXy(), kBoth}},
+      {"concentric", {1, 1}, 1.0, {1, 1}, 2.0, {0, UntouchedXy(), UntouchedXy(), kBoth}},
+      {"identical circles", {1, 1}, 1.0, {1, 1}, 1.0, {0, UntouchedXy(), UntouchedXy(), kBoth}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -140,8 +143,8 @@ TEST(PlaneCircleMatch, CircleAndCircle)
   CDPoint a1, a2, b1, b2;
   ASSERT_EQ(GetXyMatchCircleAndCircle(CDPoint(0, 0), 2.0, CDPoint(3, 1), 1.5, &a1, &a2), 2);
   ASSERT_EQ(GetXyMatchCircleAndCircle(CDPoint(3, 1), 1.5, CDPoint(0, 0), 2.0, &b1, &b2), 2);
-  ExpectPointNear(a1, b2, kTol);
-  ExpectPointNear(a2, b1, kTol);
+  ExpectNear(a1, b2, kTol);
+  ExpectNear(a2, b1, kTol);
   for (const CDPoint& p : {a1, a2})
   {
     EXPECT_NEAR(p.GetLength(), 2.0, kTol);
@@ -169,7 +172,7 @@ TEST(PlaneCircleMatch, LineAndArc)
       {"arc through angle 0", {1, 0}, {0, 1}, 1.5 * kPi, 0.5 * kPi, {2, {1, kRoot3}, {1, -kRoot3}, kBoth}},
       {"lower half given as pi to 0", {1, 0}, {0, 1}, kPi, 0.0, {1, {1, -kRoot3}, kZero, kBoth}},
       {"lower half misses the line y = 1", {0, 1}, {1, 0}, kPi, 0.0, {0, {}, {}, 0}},
-      {"zero direction", {0, 1}, {0, 0}, 0.0, kPi, {0, kUntouched, kUntouched, kBoth}},
+      {"zero direction", {0, 1}, {0, 0}, 0.0, kPi, {0, UntouchedXy(), UntouchedXy(), kBoth}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -195,7 +198,7 @@ TEST(PlaneCircleMatch, LineAndArcThroughThreePoints)
       {"quarter from (2, 0) to (0, 2)", {1, 0}, {2, 0}, {r2, r2}, {0, 2}, {1, {kRoot3, 1}, kZero, kBoth}},
       {"half from (2, 0) over (0, 2) to (-2, 0)", {1, 0}, {2, 0}, {0, 2}, {-2, 0},
        {2, {kRoot3, 1}, {-kRoot3, 1}, kBoth}},
-      {"zero direction", {0, 0}, {2, 0}, {0, 2}, {-2, 0}, {0, kUntouched, kUntouched, kBoth}},
+      {"zero direction", {0, 0}, {2, 0}, {0, 2}, {-2, 0}, {0, UntouchedXy(), UntouchedXy(), kBoth}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -224,7 +227,7 @@ TEST(PlaneCircleMatch, SegAndArc)
        {1, {kRoot3, 1}, kZero, kBoth}},
       {"tangent segment", {-3, 2}, {3, 2}, kPi, {1, {0, 2}, {}, kFirst}},
       {"segment too short to reach", {-1, 1}, {1, 1}, kPi, {0, kZero, kZero, kBoth}},
-      {"zero-length segment", {2, 0}, {2, 0}, kPi, {0, kUntouched, kUntouched, kBoth}},
+      {"zero-length segment", {2, 0}, {2, 0}, kPi, {0, UntouchedXy(), UntouchedXy(), kBoth}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -256,7 +259,7 @@ TEST(PlaneCircleMatch, ArcAndArc)
       {"arcs holding both meetings", -kPi / 2.0, kPi / 2.0, {1, 0}, kPi / 2.0, 1.5 * kPi,
        {2, {0.5, kRoot075}, {0.5, -kRoot075}, kBoth}},
       {"circles meet off the second arc", 0.0, 2.0 * kPi - 0.001, {1, 0}, -kPi / 2.0, kPi / 2.0, {0, {}, {}, 0}},
-      {"circles apart", 0.0, kPi, {5, 0}, 0.0, kPi, {0, kUntouched, kUntouched, kBoth}},
+      {"circles apart", 0.0, kPi, {5, 0}, 0.0, kPi, {0, UntouchedXy(), UntouchedXy(), kBoth}},
   };
   // clang-format on
   for (const Case& c : cases)

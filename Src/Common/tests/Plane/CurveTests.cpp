@@ -3,13 +3,16 @@
 #include "Plane/CurveProfile.h"
 #include "Plane/TransitionCurve.h"
 
-#include "PlaneChecks.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
 
 namespace
 {
@@ -55,7 +58,7 @@ TEST(PlaneTransitionCurve, ClothoidAgainstFresnelIntegrals)
     SCOPED_TRACE(l);
     const double x = Integrate([&](double s) { return std::cos(s * s / (2.0 * a * a)); }, 0.0, l, 2000);
     const double y = Integrate([&](double s) { return std::sin(s * s / (2.0 * a * a)); }, 0.0, l, 2000);
-    ExpectPointNear(GetClothoidXy(a, l), CDPoint(x, y), 1e-9 * l);
+    ExpectNear(GetClothoidXy(a, l), CDPoint(x, y), 1e-9 * l);
   }
 }
 
@@ -127,7 +130,7 @@ TEST(PlaneCurveProfile, CoshCurveHeightAndPoints)
   EXPECT_EQ(GetCoshCurveHeight(kL, kS, 0.5, 100.0), 0.0);
   EXPECT_EQ(GetCoshCurveHeight(0.0, kS, kK, 100.0), 0.0);
 
-  ExpectPointSame(GetCoshCurvePoint(kL, kS, kK, kOrigin, 0.0), kOrigin);
+  ExpectSame(GetCoshCurvePoint(kL, kS, kK, kOrigin, 0.0), kOrigin);
   const CDPoint p = GetCoshCurvePoint(kL, kS, kK, kOrigin, 2500.0);
   EXPECT_EQ(p.x, kOrigin.x + 2500.0);
   EXPECT_NEAR(p.y, kOrigin.y + CoshHeight(kL, kS, kK, 2500.0), 1e-6);
@@ -136,8 +139,8 @@ TEST(PlaneCurveProfile, CoshCurveHeightAndPoints)
   {
     SCOPED_TRACE(x);
     const double slope = CoshSlope(kL, kS, kK, x);
-    ExpectPointNear(GetCoshCurveDir(kL, kS, kK, kOrigin, x),
-                    CDPoint(1.0, slope) / std::sqrt(1.0 + slope * slope), 1e-8);
+    ExpectNear(GetCoshCurveDir(kL, kS, kK, kOrigin, x), CDPoint(1.0, slope) / std::sqrt(1.0 + slope * slope),
+               1e-8);
   }
 }
 
@@ -216,7 +219,7 @@ TEST(PlaneCurveProfile, CoshCurveMatchLine)
   CDPoint out(-1.0, -1.0);
   EXPECT_FALSE(GetCoshCurveMatchLine(kL, kS, kK, kOrigin, CDPoint(0, kOrigin.y + 10.0), CDPoint(1, 0), &out,
                                      0.0, 1.0));
-  ExpectPointSame(out, CDPoint(-1.0, -1.0));
+  ExpectSame(out, CDPoint(-1.0, -1.0));
   EXPECT_FALSE(GetCoshCurveMatchLine(kL, kS, kK, kOrigin, CDPoint(0, level), CDPoint(1, 0), &out, 0.0,
                                      std::numeric_limits<double>::quiet_NaN()));
 }

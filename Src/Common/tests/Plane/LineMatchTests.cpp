@@ -2,19 +2,21 @@
 // points and the rectangle crossing tests.
 #include "Plane/LineMatch.h"
 
-#include "PlaneChecks.h"
+#include "GeometryExpect.h"
 #include "Values/DRect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
+using ksar::test::UntouchedXy;
+
 namespace
 {
 
 constexpr double kTol = 1e-12;
-// A value no routine computes: an output still holding it was not written.
-const CDPoint kUntouched(-777.0, 777.0);
 
 } // namespace
 
@@ -32,25 +34,31 @@ TEST(PlaneLineMatch, LineAndLine)
       {"oblique lines", {0, 0}, {1, 1}, {0, 2}, {1, -1}, TRUE, {1, 1}},
       {"directions of any length", {0, 0}, {3, 0}, {5, 5}, {0, -10}, TRUE, {5, 0}},
       {"meeting behind both points", {0, 0}, {1, 0}, {-4, 3}, {0, 1}, TRUE, {-4, 0}},
-      {"parallel distinct lines", {0, 0}, {1, 0}, {0, 1}, {2, 0}, FALSE, kUntouched},
-      {"same line through different points", {0, 0}, {1, 0}, {3, 0}, {-1, 0}, FALSE, kUntouched},
+      {"parallel distinct lines", {0, 0}, {1, 0}, {0, 1}, {2, 0}, FALSE, UntouchedXy()},
+      {"same line through different points", {0, 0}, {1, 0}, {3, 0}, {-1, 0}, FALSE, UntouchedXy()},
       {"parallel lines through the same point", {2, 3}, {1, 0}, {2, 3}, {1, 0}, TRUE, {2, 3}},
       {"two zero directions at the same point", {2, 3}, {0, 0}, {2, 3}, {0, 0}, TRUE, {2, 3}},
-      {"two zero directions apart", {2, 3}, {0, 0}, {2, 4}, {0, 0}, FALSE, kUntouched},
+      {"two zero directions apart", {2, 3}, {0, 0}, {2, 4}, {0, 0}, FALSE, UntouchedXy()},
       {"first direction zero, point on the second line", {4, 0}, {0, 0}, {0, 0}, {1, 0}, TRUE, {4, 0}},
-      {"first direction zero, point off the second line", {4, 1}, {0, 0}, {0, 0}, {1, 0}, FALSE, kUntouched},
+      {"first direction zero, point off the second line",
+       {4, 1},
+       {0, 0},
+       {0, 0},
+       {1, 0},
+       FALSE,
+       UntouchedXy()},
       {"second direction zero, point on the first line", {0, 0}, {1, 1}, {3, 3}, {0, 0}, TRUE, {3, 3}},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CDPoint out = kUntouched;
+    CDPoint out = UntouchedXy();
     EXPECT_EQ(GetXyMatchLineAndLine(c.p1, c.d1, c.p2, c.d2, &out), c.expected);
-    ExpectPointNear(out, c.want, kTol);
+    ExpectNear(out, c.want, kTol);
     // The meeting of two lines does not depend on which is named first.
-    CDPoint swapped = kUntouched;
+    CDPoint swapped = UntouchedXy();
     EXPECT_EQ(GetXyMatchLineAndLine(c.p2, c.d2, c.p1, c.d1, &swapped), c.expected);
-    ExpectPointNear(swapped, c.want, kTol);
+    ExpectNear(swapped, c.want, kTol);
   }
   EXPECT_TRUE(GetXyMatchLineAndLine(CDPoint(0, 0), CDPoint(1, 0), CDPoint(2, -1), CDPoint(0, 1), nullptr));
 }
@@ -87,7 +95,7 @@ TEST(PlaneLineMatch, SegAndSeg)
        0.001,
        FALSE,
        {1.01, 0}},
-      {"parallel segments", {0, 0}, {1, 0}, {0, 1}, {1, 1}, 0.001, FALSE, kUntouched},
+      {"parallel segments", {0, 0}, {1, 0}, {0, 1}, {1, 1}, 0.001, FALSE, UntouchedXy()},
       {"collinear segments from a common start", {0, 0}, {2, 0}, {0, 0}, {1, 0}, 0.001, TRUE, {0, 0}},
       {"zero-length segment inside the other", {0, 0}, {2, 0}, {1, 0}, {1, 0}, 0.001, TRUE, {1, 0}},
       {"zero-length segment on the line beyond the other",
@@ -98,19 +106,19 @@ TEST(PlaneLineMatch, SegAndSeg)
        0.001,
        FALSE,
        {5, 0}},
-      {"zero-length segment off the line", {0, 0}, {2, 0}, {1, 1}, {1, 1}, 0.001, FALSE, kUntouched},
+      {"zero-length segment off the line", {0, 0}, {2, 0}, {1, 1}, {1, 1}, 0.001, FALSE, UntouchedXy()},
       {"two zero-length segments at one point", {1, 1}, {1, 1}, {1, 1}, {1, 1}, 0.001, TRUE, {1, 1}},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CDPoint out = kUntouched;
+    CDPoint out = UntouchedXy();
     EXPECT_EQ(GetXyMatchSegAndSeg(c.a, c.b, c.c, c.d, &out, c.tolerance), c.expected);
-    ExpectPointNear(out, c.want, kTol);
+    ExpectNear(out, c.want, kTol);
     // Symmetric in the two segments.
-    CDPoint swapped = kUntouched;
+    CDPoint swapped = UntouchedXy();
     EXPECT_EQ(GetXyMatchSegAndSeg(c.c, c.d, c.a, c.b, &swapped, c.tolerance), c.expected);
-    ExpectPointNear(swapped, c.want, kTol);
+    ExpectNear(swapped, c.want, kTol);
   }
 }
 
@@ -118,11 +126,11 @@ TEST(PlaneLineMatch, SegAndPolylineTakesTheMeetingNearestTheSegmentEnd)
 {
   // A zigzag crossing the segment (0, 0)–(10, 0) at x = 1, 3 and 5.
   const CDPoint zigzag[] = {{0, -1}, {2, 1}, {4, -1}, {6, 1}};
-  CDPoint out = kUntouched;
+  CDPoint out = UntouchedXy();
   EXPECT_TRUE(GetXyMatchSegAndPolyline(CDPoint(0, 0), CDPoint(10, 0), zigzag, 4, &out));
-  ExpectPointNear(out, CDPoint(5, 0), kTol);
+  ExpectNear(out, CDPoint(5, 0), kTol);
   EXPECT_TRUE(GetXyMatchSegAndPolyline(CDPoint(10, 0), CDPoint(0, 0), zigzag, 4, &out));
-  ExpectPointNear(out, CDPoint(1, 0), kTol);
+  ExpectNear(out, CDPoint(1, 0), kTol);
 
   struct Case
   {
@@ -140,33 +148,33 @@ TEST(PlaneLineMatch, SegAndPolylineTakesTheMeetingNearestTheSegmentEnd)
   for (const Case& c : misses)
   {
     SCOPED_TRACE(c.name);
-    CDPoint miss = kUntouched;
+    CDPoint miss = UntouchedXy();
     EXPECT_FALSE(GetXyMatchSegAndPolyline(c.a, c.b, c.points, c.count, &miss));
-    ExpectPointSame(miss, kUntouched);
+    ExpectSame(miss, UntouchedXy());
   }
 }
 
 TEST(PlaneLineMatch, CornerSetBackPoints)
 {
   // Legs running into the corner at the origin along −x and −y.
-  CDPoint out1 = kUntouched;
-  CDPoint out2 = kUntouched;
+  CDPoint out1 = UntouchedXy();
+  CDPoint out2 = UntouchedXy();
   EXPECT_TRUE(GetXyCornerSetBackPoints(CDPoint(10, 0), CDPoint(1, 0), CDPoint(0, 10), CDPoint(0, 1), &out1,
                                        &out2, 2.0, 3.0));
-  ExpectPointNear(out1, CDPoint(2, 0), kTol);
-  ExpectPointNear(out2, CDPoint(0, 3), kTol);
+  ExpectNear(out1, CDPoint(2, 0), kTol);
+  ExpectNear(out2, CDPoint(0, 3), kTol);
 
   // The set-back is measured from the meeting point of the lines, not from the segment ends.
   EXPECT_TRUE(GetXyCornerSetBackPoints(CDPoint(0, 0), CDPoint(4, 4), CDPoint(10, 0), CDPoint(8, 2), &out1,
                                        &out2, std::sqrt(2.0), std::sqrt(2.0)));
-  ExpectPointNear(out1, CDPoint(4, 4), kTol);
-  ExpectPointNear(out2, CDPoint(6, 4), kTol);
+  ExpectNear(out1, CDPoint(4, 4), kTol);
+  ExpectNear(out2, CDPoint(6, 4), kTol);
 
-  out1 = out2 = kUntouched;
+  out1 = out2 = UntouchedXy();
   EXPECT_FALSE(GetXyCornerSetBackPoints(CDPoint(0, 0), CDPoint(1, 0), CDPoint(0, 1), CDPoint(1, 1), &out1,
                                         &out2, 1.0, 1.0));
-  ExpectPointSame(out1, kUntouched);
-  ExpectPointSame(out2, kUntouched);
+  ExpectSame(out1, UntouchedXy());
+  ExpectSame(out2, UntouchedXy());
 }
 
 TEST(PlaneLineMatch, SegAndLineAndTheRays)
@@ -192,23 +200,23 @@ TEST(PlaneLineMatch, SegAndLineAndTheRays)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CDPoint out = kUntouched;
+    CDPoint out = UntouchedXy();
     EXPECT_EQ(GetXyMatchSegAndLine(c.a, c.b, c.p0, c.dir, &out), c.onSegment);
-    ExpectPointNear(out, c.want, kTol);
-    CDPoint back = kUntouched;
-    CDPoint ahead = kUntouched;
+    ExpectNear(out, c.want, kTol);
+    CDPoint back = UntouchedXy();
+    CDPoint ahead = UntouchedXy();
     EXPECT_EQ(GetXyMatchSegAndRayBack(c.a, c.b, c.p0, c.dir, &back), c.onSegment && c.rayBack);
     EXPECT_EQ(GetXyMatchSegAndRay(c.a, c.b, c.p0, c.dir, &ahead), c.onSegment && !c.rayBack);
-    ExpectPointNear(back, c.want, kTol);
-    ExpectPointNear(ahead, c.want, kTol);
+    ExpectNear(back, c.want, kTol);
+    ExpectNear(ahead, c.want, kTol);
   }
 
   // Parallel: nothing meets and nothing is written.
-  CDPoint out = kUntouched;
+  CDPoint out = UntouchedXy();
   EXPECT_FALSE(GetXyMatchSegAndLine(CDPoint(0, 0), CDPoint(1, 0), CDPoint(0, 1), CDPoint(1, 0), &out));
   EXPECT_FALSE(GetXyMatchSegAndRay(CDPoint(0, 0), CDPoint(1, 0), CDPoint(0, 1), CDPoint(1, 0), &out));
   EXPECT_FALSE(GetXyMatchSegAndRayBack(CDPoint(0, 0), CDPoint(1, 0), CDPoint(0, 1), CDPoint(1, 0), &out));
-  ExpectPointSame(out, kUntouched);
+  ExpectSame(out, UntouchedXy());
   EXPECT_TRUE(GetXyMatchSegAndRay(CDPoint(0, -1), CDPoint(0, 1), CDPoint(-2, 0), CDPoint(1, 0), nullptr));
 }
 

@@ -2,7 +2,7 @@
 #include "Plane/RotateOffset.h"
 #include "Plane/StationSplit.h"
 
-#include "PlaneChecks.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
 
 namespace
 {
@@ -30,11 +33,11 @@ TEST(PlaneRotate, RotatePointAboutCentre)
     const double dy = point.y - centre.y;
     const CDPoint want(centre.x + dx * std::cos(angle) - dy * std::sin(angle),
                        centre.y + dx * std::sin(angle) + dy * std::cos(angle));
-    ExpectPointNear(GetXyRotatePoint(centre, point, angle), want, kTol);
-    ExpectPointNear(GetXyRotatePointCosSin(centre, point, std::cos(angle), std::sin(angle)), want, kTol);
+    ExpectNear(GetXyRotatePoint(centre, point, angle), want, kTol);
+    ExpectNear(GetXyRotatePointCosSin(centre, point, std::cos(angle), std::sin(angle)), want, kTol);
   }
   // The centre comes first: the quarter turn of (2, 1) about (1, 1) is (1, 2).
-  ExpectPointNear(GetXyRotatePoint(CDPoint(1, 1), CDPoint(2, 1), kPi / 2.0), CDPoint(1, 2), kTol);
+  ExpectNear(GetXyRotatePoint(CDPoint(1, 1), CDPoint(2, 1), kPi / 2.0), CDPoint(1, 2), kTol);
 }
 
 TEST(PlaneRotate, RotatePointByAxis)
@@ -83,17 +86,17 @@ TEST(PlaneOffset, OffsetSegment)
     CDPoint a = c.a;
     CDPoint b = c.b;
     GetXyOffsetSegment(&a, &b, c.distance);
-    ExpectPointNear(a, c.wantA, kTol);
-    ExpectPointNear(b, c.wantB, kTol);
+    ExpectNear(a, c.wantA, kTol);
+    ExpectNear(b, c.wantB, kTol);
     CDPoint ra = c.a;
     CDPoint rb = c.b;
     GetXyOffsetSegment(ra, rb, c.distance);
-    ExpectPointSame(ra, a);
-    ExpectPointSame(rb, b);
+    ExpectSame(ra, a);
+    ExpectSame(rb, b);
   }
   CDPoint a(1, 1);
   GetXyOffsetSegment(&a, nullptr, 1.0);
-  ExpectPointSame(a, CDPoint(1, 1));
+  ExpectSame(a, CDPoint(1, 1));
 }
 
 TEST(PlaneOffset, OffsetCorner)
@@ -118,7 +121,7 @@ TEST(PlaneOffset, OffsetCorner)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectPointNear(GetXyOffsetCorner(c.p1, c.p0, c.p2, c.d1, c.d2), c.want, kTol);
+    ExpectNear(GetXyOffsetCorner(c.p1, c.p0, c.p2, c.d1, c.d2), c.want, kTol);
   }
 }
 

@@ -5,17 +5,20 @@
 #include "Arrays/VectorArray.h"
 #include "Plane/LineMatch.h"
 
-#include "PolygonTestPoints.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using ksar::test::ExpectNear2;
+using ksar::test::ExpectNear;
 using ksar::test::Points2;
 
 namespace
 {
+
+// Coordinates computed through square roots or trigonometry agree to this.
+constexpr double kTol = 1e-12;
 
 // Counter-clockwise pentagon with a notch: its reflex vertex (2, 2) lies level with the points
 // (1, 2) and (−1, 2), so their rays graze it.
@@ -39,17 +42,17 @@ TEST(Containment, CrossSegAndPolyline)
   const int n = static_cast<int>(line.size());
   CDPoint out;
   EXPECT_TRUE(GetXyCrossSegAndPolyline(CDPoint(5, -5), CDPoint(5, 5), line.data(), n, &out));
-  ExpectNear2(out, CDPoint(5, 0));
+  ExpectNear(out, CDPoint(5, 0), kTol);
   // Two meetings: the one nearer b is kept.
   EXPECT_TRUE(GetXyCrossSegAndPolyline(CDPoint(12, 4), CDPoint(4, -4), line.data(), n, &out));
-  ExpectNear2(out, CDPoint(8, 0));
+  ExpectNear(out, CDPoint(8, 0), kTol);
   EXPECT_TRUE(GetXyCrossSegAndPolyline(CDPoint(4, -4), CDPoint(12, 4), line.data(), n, &out));
-  ExpectNear2(out, CDPoint(10, 2));
+  ExpectNear(out, CDPoint(10, 2), kTol);
 
   // A zero-length segment on an edge meets it, which the segment meeting routine refuses.
   out = CDPoint(-7, -7);
   EXPECT_TRUE(GetXyCrossSegAndPolyline(CDPoint(10, 3), CDPoint(10, 3), line.data(), n, &out));
-  ExpectNear2(out, CDPoint(10, 3));
+  ExpectNear(out, CDPoint(10, 3), kTol);
   EXPECT_FALSE(GetXyMatchSegAndPolyline(CDPoint(10, 3), CDPoint(10, 3), line.data(), n, nullptr));
 
   out = CDPoint(-7, -7);
@@ -57,7 +60,7 @@ TEST(Containment, CrossSegAndPolyline)
   EXPECT_FALSE(GetXyCrossSegAndPolyline(CDPoint(20, -5), CDPoint(20, 5), line.data(), n, &out));
   EXPECT_FALSE(GetXyCrossSegAndPolyline(CDPoint(5, -5), CDPoint(5, 5), line.data(), 1, &out));
   EXPECT_FALSE(GetXyCrossSegAndPolyline(CDPoint(5, 0), CDPoint(5, 0), nullptr, 3, &out));
-  ExpectNear2(out, CDPoint(-7, -7), 0.0);
+  ExpectNear(out, CDPoint(-7, -7), 0.0);
 }
 
 TEST(Containment, PointLeftOfLineAndOnSegment)

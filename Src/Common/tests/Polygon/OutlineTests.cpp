@@ -6,22 +6,22 @@
 #include "Polygon/PolygonOrientation.h"
 #include "Polygon/StripUnfold.h"
 
-#include "PolygonTestPoints.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-using ksar::test::ExpectNear2;
-using ksar::test::ExpectNear3;
-using ksar::test::ExpectPoints2;
-using ksar::test::kGeomTol;
+using ksar::test::ExpectNear;
 using ksar::test::Points2;
 using ksar::test::Points3;
 
 namespace
 {
+
+// Coordinates computed through square roots or trigonometry agree to this.
+constexpr double kTol = 1e-12;
 
 const CDPointArray kSquareCcw = Points2({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 const CDPointArray kSquareCw = Points2({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
@@ -78,7 +78,7 @@ TEST(PolygonOrientation, RemoveConcavePoints)
     SCOPED_TRACE(c.name);
     CDPointArray points(c.points);
     RemoveXyConcavePoints(points);
-    ExpectPoints2(points, c.want, 0.0);
+    ExpectNear(points, c.want, 0.0);
   }
 }
 
@@ -108,14 +108,14 @@ TEST(ConvexHull, GiftWrapping)
     SCOPED_TRACE(c.name);
     CDPointArray hull;
     GetXyConvexHull(c.points, hull);
-    ExpectPoints2(hull, c.hull, 0.0);
+    ExpectNear(hull, c.hull, 0.0);
   }
 
   // The receiving array is appended to, not emptied.
   CDPointArray hull = Points2({{9, 9}});
   GetXyConvexHull(kSquareCcw, hull);
   ASSERT_EQ(hull.GetSize(), 5);
-  ExpectNear2(hull[0], CDPoint(9, 9), 0.0);
+  ExpectNear(hull[0], CDPoint(9, 9), 0.0);
 }
 
 TEST(BoundRect, SearchAndGivenDirection)
@@ -173,16 +173,16 @@ TEST(BoundRect, SearchAndGivenDirection)
   {
     SCOPED_TRACE(k.name);
     const CDPointArray before(k.points);
-    ExpectNear2(GetXyBoundRectPoint(k.points, k.order, k.mode, k.search, k.dir), k.want);
+    ExpectNear(GetXyBoundRectPoint(k.points, k.order, k.mode, k.search, k.dir), k.want, kTol);
     // The search works on a copy: the caller's points keep their order and number.
-    ExpectPoints2(k.points, before, 0.0);
+    ExpectNear(k.points, before, 0.0);
   }
 
   // Every side of the turned rectangle gives the same area: the axis found lies along the 4 m side,
   // the reference's side, in one sense or the other.
   const CDPoint axis = GetXyBoundRectPoint(turned, 1, 5, TRUE, CDPoint());
-  EXPECT_NEAR(std::abs(axis.x * c30 + axis.y * s30), 1.0, kGeomTol);
-  EXPECT_NEAR(axis.GetLength(), 1.0, kGeomTol);
+  EXPECT_NEAR(std::abs(axis.x * c30 + axis.y * s30), 1.0, kTol);
+  EXPECT_NEAR(axis.GetLength(), 1.0, kTol);
 }
 
 TEST(BoundRect, DirectionInAPlane)
@@ -213,7 +213,7 @@ TEST(BoundRect, DirectionInAPlane)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNear3(GetXyzBoundRectDirection(c.points, c.normal, c.reference), c.want);
+    ExpectNear(GetXyzBoundRectDirection(c.points, c.normal, c.reference), c.want, kTol);
   }
 }
 
@@ -225,11 +225,11 @@ TEST(PointOnTriangle, Projection)
   const CVector c(0, 1, 0);
   CVector out;
   EXPECT_TRUE(GetXyzPointOnTriangle(CVector(0.2, 0.2, 0), a, b, c, out)) << "plan point: straight up";
-  ExpectNear3(out, CVector(0.2, 0.2, 0.2));
+  ExpectNear(out, CVector(0.2, 0.2, 0.2), kTol);
   EXPECT_TRUE(GetXyzPointOnTriangle(CVector(0.2, 0.2, 1), a, b, c, out)) << "3-D point: along the normal";
-  ExpectNear3(out, CVector(0.6, 0.2, 0.6));
+  ExpectNear(out, CVector(0.6, 0.2, 0.6), kTol);
   EXPECT_FALSE(GetXyzPointOnTriangle(CVector(1, 1, 0), a, b, c, out));
-  ExpectNear3(out, CVector(1, 1, 1)); // written also when outside
+  ExpectNear(out, CVector(1, 1, 1), kTol); // written also when outside
 
   const CVector flatB(1, 0, 0);
   EXPECT_TRUE(GetXyzPointOnTriangle(CVector(0.5, 0, 0), a, flatB, c, out)) << "on an edge";
@@ -240,7 +240,7 @@ TEST(PointOnTriangle, Projection)
   EXPECT_FALSE(GetXyzPointOnTriangle(CVector(0.2, 0, 0), a, flatB, CVector(0, 0, 1), out))
       << "vertical triangle";
   EXPECT_FALSE(GetXyzPointOnTriangle(CVector(0.2, 0, 0), a, flatB, CVector(2, 0, 0), out)) << "degenerate";
-  ExpectNear3(out, untouched, 0.0);
+  ExpectNear(out, untouched, 0.0);
 }
 
 TEST(StripUnfold, UnfoldedStripAndPoints)
@@ -249,31 +249,31 @@ TEST(StripUnfold, UnfoldedStripAndPoints)
   const CVectorArray flat = Points3({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}});
   CDPointArray unfolded = Points2({{9, 9}});
   GetXyUnfoldedStrip(flat, unfolded);
-  ExpectPoints2(unfolded, Points2({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}));
+  ExpectNear(unfolded, Points2({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}), kTol);
 
   // Bent along x = 1, the part beyond rising at 45 degrees: it unfolds to x = 1 + √2.
   const double r2 = std::sqrt(2.0);
   const CVectorArray bent = Points3({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1}, {2, 1, 1}});
   GetXyUnfoldedStrip(bent, unfolded);
-  ExpectPoints2(unfolded, Points2({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1 + r2, 0}, {1 + r2, 1}}));
+  ExpectNear(unfolded, Points2({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1 + r2, 0}, {1 + r2, 1}}), kTol);
   // Every unfolded point keeps its true distances to the two before it.
   for (INT_PTR i = 2; i < bent.GetSize(); ++i)
   {
-    EXPECT_NEAR((unfolded[i] - unfolded[i - 1]).GetLength(), (bent[i] - bent[i - 1]).GetLength(), kGeomTol);
-    EXPECT_NEAR((unfolded[i] - unfolded[i - 2]).GetLength(), (bent[i] - bent[i - 2]).GetLength(), kGeomTol);
+    EXPECT_NEAR((unfolded[i] - unfolded[i - 1]).GetLength(), (bent[i] - bent[i - 1]).GetLength(), kTol);
+    EXPECT_NEAR((unfolded[i] - unfolded[i - 2]).GetLength(), (bent[i] - bent[i - 2]).GetLength(), kTol);
   }
 
-  ExpectNear2(GetXyUnfoldedPoint(CVector(1.5, 0.25, 0.5), bent, unfolded), CDPoint(1 + 0.5 * r2, 0.25));
-  ExpectNear2(GetXyUnfoldedPoint(CVector(0.25, 0.25, 0), bent, unfolded), CDPoint(0.25, 0.25));
-  ExpectNear2(GetXyUnfoldedPoint(CVector(5, 5, 0), bent, unfolded), CDPoint(0, 0), 0.0);
+  ExpectNear(GetXyUnfoldedPoint(CVector(1.5, 0.25, 0.5), bent, unfolded), CDPoint(1 + 0.5 * r2, 0.25), kTol);
+  ExpectNear(GetXyUnfoldedPoint(CVector(0.25, 0.25, 0), bent, unfolded), CDPoint(0.25, 0.25), kTol);
+  ExpectNear(GetXyUnfoldedPoint(CVector(5, 5, 0), bent, unfolded), CDPoint(0, 0), 0.0);
   // Too few unfolded points for any triangle.
-  ExpectNear2(GetXyUnfoldedPoint(CVector(1.5, 0.25, 0.5), bent, Points2({{0, 0}})), CDPoint(0, 0), 0.0);
+  ExpectNear(GetXyUnfoldedPoint(CVector(1.5, 0.25, 0.5), bent, Points2({{0, 0}})), CDPoint(0, 0), 0.0);
 
   // Short strips: a vertical first edge is laid along (0, −1).
   GetXyUnfoldedStrip(Points3({{1, 2, 0}, {1, 2, 3}}), unfolded);
-  ExpectPoints2(unfolded, Points2({{1, 2}, {1, -1}}));
+  ExpectNear(unfolded, Points2({{1, 2}, {1, -1}}), kTol);
   GetXyUnfoldedStrip(Points3({{1, 2, 5}}), unfolded);
-  ExpectPoints2(unfolded, Points2({{1, 2}}));
+  ExpectNear(unfolded, Points2({{1, 2}}), kTol);
   GetXyUnfoldedStrip(CVectorArray(), unfolded);
   EXPECT_EQ(unfolded.GetSize(), 0);
 
@@ -284,5 +284,5 @@ TEST(StripUnfold, UnfoldedStripAndPoints)
   const double step = (straight[1] - straight[0]).GetLength();
   const CDPoint along = CDPoint(0.1, 0.3).GetUnitVector();
   for (INT_PTR i = 0; i < 4; ++i)
-    ExpectNear2(unfolded[i], along * (step * static_cast<double>(i)), 1e-7);
+    ExpectNear(unfolded[i], along * (step * static_cast<double>(i)), 1e-7);
 }

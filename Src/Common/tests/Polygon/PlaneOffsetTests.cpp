@@ -4,20 +4,21 @@
 #include "Polygon/Mirror.h"
 #include "Polygon/PlaneOffsets.h"
 
-#include "PolygonTestPoints.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-using ksar::test::ExpectNear2;
-using ksar::test::ExpectPoints2;
-using ksar::test::kGeomTol;
+using ksar::test::ExpectNear;
 using ksar::test::Points2;
 
 namespace
 {
+
+// Coordinates computed through square roots or trigonometry agree to this.
+constexpr double kTol = 1e-12;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -45,27 +46,27 @@ TEST(ArcBounds, ArcRect)
   {
     SCOPED_TRACE(c.name);
     const CDRect got = GetXyArcRect(c.cx, c.cy, c.r, c.start, c.sweep);
-    EXPECT_NEAR(got.left, c.want.left, kGeomTol);
-    EXPECT_NEAR(got.top, c.want.top, kGeomTol);
-    EXPECT_NEAR(got.right, c.want.right, kGeomTol);
-    EXPECT_NEAR(got.bottom, c.want.bottom, kGeomTol);
+    EXPECT_NEAR(got.left, c.want.left, kTol);
+    EXPECT_NEAR(got.top, c.want.top, kTol);
+    EXPECT_NEAR(got.right, c.want.right, kTol);
+    EXPECT_NEAR(got.bottom, c.want.bottom, kTol);
   }
 }
 
 TEST(ArcBounds, StartSweepFromEndTangents)
 {
-  ExpectNear2(GetXyArcStartSweep(90, 180, 1), CDPoint(0, 90));
-  ExpectNear2(GetXyArcStartSweep(180, 90, -1), CDPoint(180, 90));
-  ExpectNear2(GetXyArcStartSweep(0, 270, 0), CDPoint(270, 270));
-  ExpectNear2(GetXyArcStartSweep(10, 350, -5), CDPoint(80, 20));
+  ExpectNear(GetXyArcStartSweep(90, 180, 1), CDPoint(0, 90), kTol);
+  ExpectNear(GetXyArcStartSweep(180, 90, -1), CDPoint(180, 90), kTol);
+  ExpectNear(GetXyArcStartSweep(0, 270, 0), CDPoint(270, 270), kTol);
+  ExpectNear(GetXyArcStartSweep(10, 350, -5), CDPoint(80, 20), kTol);
 }
 
 TEST(Mirror, PointsAndAngles)
 {
-  ExpectNear2(GetXyMirrorPoint(0, 0, 1, 0, 1, 1), CDPoint(1, -1));
-  ExpectNear2(GetXyMirrorPoint(0, 0, 0, 0, 1, 1), CDPoint(-1, -1));
-  ExpectNear2(GetXyMirrorPoint(0, 0, 3, 3, 2, 0), CDPoint(0, 2));
-  ExpectNear2(GetXyMirrorPoint(5, 1, 5, 7, 2, 3), CDPoint(8, 3));
+  ExpectNear(GetXyMirrorPoint(0, 0, 1, 0, 1, 1), CDPoint(1, -1), kTol);
+  ExpectNear(GetXyMirrorPoint(0, 0, 0, 0, 1, 1), CDPoint(-1, -1), kTol);
+  ExpectNear(GetXyMirrorPoint(0, 0, 3, 3, 2, 0), CDPoint(0, 2), kTol);
+  ExpectNear(GetXyMirrorPoint(5, 1, 5, 7, 2, 3), CDPoint(8, 3), kTol);
 
   struct Case
   {
@@ -127,7 +128,7 @@ TEST(PlaneOffsets, OffsetPolygon)
     const BOOL moved = GetXyOffsetPolygon(polygon, c.d, &status);
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(moved, c.status == XyOffsetStatus::Moved ? TRUE : FALSE);
-    ExpectPoints2(polygon, c.want);
+    ExpectNear(polygon, c.want, kTol);
   }
   // The status output is optional.
   CDPointArray polygon(ccw);
@@ -163,7 +164,7 @@ TEST(PlaneOffsets, OffsetPolyline)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectPoints2(GetXyOffsetPolyline(c.line, c.d, c.fx, c.fy), c.want);
+    ExpectNear(GetXyOffsetPolyline(c.line, c.d, c.fx, c.fy), c.want, kTol);
   }
 }
 
@@ -171,10 +172,10 @@ TEST(PlaneOffsets, ExtendAndSidePoints)
 {
   const CDPoint a(0, 0);
   const CDPoint b(10, 0);
-  ExpectNear2(GetXyExtendPoint(a, b, TRUE, 2), CDPoint(-2, 0));
-  ExpectNear2(GetXyExtendPoint(a, b, FALSE, 2), CDPoint(12, 0));
-  ExpectNear2(GetXySidePoint(a, b, 1, 2, 3, TRUE, TRUE), CDPoint(-1, 3));
-  ExpectNear2(GetXySidePoint(a, b, 1, 2, 3, FALSE, FALSE), CDPoint(12, -3));
+  ExpectNear(GetXyExtendPoint(a, b, TRUE, 2), CDPoint(-2, 0), kTol);
+  ExpectNear(GetXyExtendPoint(a, b, FALSE, 2), CDPoint(12, 0), kTol);
+  ExpectNear(GetXySidePoint(a, b, 1, 2, 3, TRUE, TRUE), CDPoint(-1, 3), kTol);
+  ExpectNear(GetXySidePoint(a, b, 1, 2, 3, FALSE, FALSE), CDPoint(12, -3), kTol);
   // The extend form is the side point with the same set-back at both ends.
   const CDPoint c(3, 4);
   const CDPoint e(-1, 7);
@@ -182,8 +183,8 @@ TEST(PlaneOffsets, ExtendAndSidePoints)
   {
     for (const BOOL left : {TRUE, FALSE})
     {
-      ExpectNear2(GetXySidePointByExtend(c, e, before, 1.5, left, 0.5),
-                  GetXySidePoint(c, e, 1.5, 1.5, 0.5, before, left));
+      ExpectNear(GetXySidePointByExtend(c, e, before, 1.5, left, 0.5),
+                 GetXySidePoint(c, e, 1.5, 1.5, 0.5, before, left), kTol);
     }
   }
 }

@@ -1,18 +1,20 @@
 // Tests of the containment, crossing and distance routines of CVectorArray.
 #include "Arrays/VectorArray.h"
 
-#include "PolygonTestPoints.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using ksar::test::ExpectNear3;
-using ksar::test::kGeomTol;
+using ksar::test::ExpectNear;
 using ksar::test::Points3;
 
 namespace
 {
+
+// Coordinates computed through square roots or trigonometry agree to this.
+constexpr double kTol = 1e-12;
 
 const CVectorArray kSquare = Points3({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
 const CVectorArray kLShape = Points3({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
@@ -76,11 +78,11 @@ TEST(VectorArrayContainment, IsInPolygon)
 
   CVector projected;
   ASSERT_TRUE(kSquare.IsInPolygon(CVector(0.5, 0.5, 3), projected, kZero, FALSE, 0.001));
-  ExpectNear3(projected, CVector(0.5, 0.5, 0));
+  ExpectNear(projected, CVector(0.5, 0.5, 0), kTol);
   // A vertical square: the point is projected along its normal (1, 0, 0).
   const CVectorArray wall = Points3({{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}});
   EXPECT_TRUE(wall.IsInPolygon(CVector(2, 0.5, 0.5), projected, kZero, TRUE, 1e-6));
-  ExpectNear3(projected, CVector(0, 0.5, 0.5));
+  ExpectNear(projected, CVector(0, 0.5, 0.5), kTol);
 }
 
 TEST(VectorArrayContainment, SegmentAndLineCrossings)
@@ -96,14 +98,14 @@ TEST(VectorArrayContainment, SegmentAndLineCrossings)
                                          FALSE, 0.001));
   EXPECT_TRUE(kSquare.GetCrossPtByPlane(cross, CVector(0.5, 0.5, 2), CVector(0.5, 0.5, 1), FALSE, kZero,
                                         FALSE, 0.001));
-  ExpectNear3(cross, CVector(0.5, 0.5, 0));
+  ExpectNear(cross, CVector(0.5, 0.5, 0), kTol);
   EXPECT_FALSE(
       kSquare.GetCrossPtByPlane(cross, CVector(0, 0, 1), CVector(1, 0, 1), FALSE, kZero, FALSE, 0.001))
       << "parallel line";
 
   EXPECT_TRUE(kSquare.GetCrossPtWithLine(cross, CVector(0.5, 0.5, 1), CVector(0.5, 0.5, 2), FALSE, kZero,
                                          FALSE, 0.0001));
-  ExpectNear3(cross, CVector(0.5, 0.5, 0));
+  ExpectNear(cross, CVector(0.5, 0.5, 0), kTol);
   EXPECT_FALSE(
       kSquare.GetCrossPtWithLine(cross, CVector(0, 0, 1), CVector(1, 0, 1), FALSE, kZero, FALSE, 0.0001))
       << "parallel line";
@@ -114,16 +116,16 @@ TEST(VectorArrayContainment, SegmentAndLineCrossings)
   cross = CVector();
   EXPECT_TRUE(
       kSquare.GetCrossPtWithLine(cross, CVector(1, 0.5, 1), CVector(1, 0.5, -1), TRUE, kZero, TRUE, 0.0001));
-  ExpectNear3(cross, CVector(1, 0.5, 0));
+  ExpectNear(cross, CVector(1, 0.5, 0), kTol);
   EXPECT_FALSE(kSquare.GetCrossPtWithLine(cross, CVector(3, 0.5, 1), CVector(3, 0.5, -1), FALSE, kZero, FALSE,
                                           0.0001));
 }
 
 TEST(VectorArrayContainment, DistancesToPolygonAndStrip)
 {
-  EXPECT_NEAR(kSquare.GetDistToPoint(CVector(2, 0.5, 0), kZero), 1.0, kGeomTol);
-  EXPECT_NEAR(kSquare.GetDistToPoint(CVector(0.5, 0.5, 2), kZero), 2.0, kGeomTol);
-  EXPECT_NEAR(kSquare.GetDistToPoint(CVector(2, 2, 0), kZero), std::sqrt(2.0), kGeomTol);
+  EXPECT_NEAR(kSquare.GetDistToPoint(CVector(2, 0.5, 0), kZero), 1.0, kTol);
+  EXPECT_NEAR(kSquare.GetDistToPoint(CVector(0.5, 0.5, 2), kZero), 2.0, kTol);
+  EXPECT_NEAR(kSquare.GetDistToPoint(CVector(2, 2, 0), kZero), std::sqrt(2.0), kTol);
   EXPECT_EQ(Points3({{0, 0, 0}, {1, 0, 0}}).GetDistToPoint(CVector(5, 5, 5), kZero), 0.0);
 
   struct Case
@@ -144,14 +146,14 @@ TEST(VectorArrayContainment, DistancesToPolygonAndStrip)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(kSquare.GetDistToSegment(c.a, c.b, kZero), c.distance, kGeomTol);
-    EXPECT_NEAR(kSquare.GetDistToSegment(c.b, c.a, kZero), c.distance, kGeomTol);
+    EXPECT_NEAR(kSquare.GetDistToSegment(c.a, c.b, kZero), c.distance, kTol);
+    EXPECT_NEAR(kSquare.GetDistToSegment(c.b, c.a, kZero), c.distance, kTol);
   }
 
   const CVectorArray strip = Points3({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}});
-  EXPECT_NEAR(strip.GetDistStripToPoint(CVector(0.5, 0.5, 2)), 2.0, kGeomTol);
-  EXPECT_NEAR(strip.GetDistStripToPoint(CVector(3, 0.5, 0)), 2.0, kGeomTol);
-  EXPECT_NEAR(strip.GetDistStripToPoint(CVector(-1, 0.5, 0)), 1.0, kGeomTol);
+  EXPECT_NEAR(strip.GetDistStripToPoint(CVector(0.5, 0.5, 2)), 2.0, kTol);
+  EXPECT_NEAR(strip.GetDistStripToPoint(CVector(3, 0.5, 0)), 2.0, kTol);
+  EXPECT_NEAR(strip.GetDistStripToPoint(CVector(-1, 0.5, 0)), 1.0, kTol);
 }
 
 TEST(VectorArrayContainment, DistancesBetweenPointSets)
@@ -162,15 +164,15 @@ TEST(VectorArrayContainment, DistancesBetweenPointSets)
   // A vertical square standing through the middle of kSquare.
   const CVectorArray through = Points3({{0.5, -1, -1}, {0.5, 2, -1}, {0.5, 2, 1}, {0.5, -1, 1}});
 
-  EXPECT_NEAR(kSquare.GetDistToOutline(above, TRUE), 1.0, kGeomTol);
-  EXPECT_NEAR(kSquare.GetDistToOutline(stripAbove, FALSE), 1.0, kGeomTol);
+  EXPECT_NEAR(kSquare.GetDistToOutline(above, TRUE), 1.0, kTol);
+  EXPECT_NEAR(kSquare.GetDistToOutline(stripAbove, FALSE), 1.0, kTol);
   EXPECT_EQ(kSquare.GetDistToOutline(CVectorArray(), TRUE), -1.0);
-  EXPECT_NEAR(stripBelow.GetDistStripToOutline(above, TRUE), 1.0, kGeomTol);
+  EXPECT_NEAR(stripBelow.GetDistStripToOutline(above, TRUE), 1.0, kTol);
   EXPECT_EQ(stripBelow.GetDistStripToOutline(CVectorArray(), TRUE), -1.0);
 
-  EXPECT_NEAR(kSquare.GetDistToSurface(above, TRUE, TRUE), 1.0, kGeomTol);
-  EXPECT_NEAR(stripBelow.GetDistToSurface(stripAbove, FALSE, FALSE), 1.0, kGeomTol);
-  EXPECT_NEAR(above.GetDistToSurface(stripBelow, TRUE, FALSE), 1.0, kGeomTol);
+  EXPECT_NEAR(kSquare.GetDistToSurface(above, TRUE, TRUE), 1.0, kTol);
+  EXPECT_NEAR(stripBelow.GetDistToSurface(stripAbove, FALSE, FALSE), 1.0, kTol);
+  EXPECT_NEAR(above.GetDistToSurface(stripBelow, TRUE, FALSE), 1.0, kTol);
   // The standing square's edges miss the flat one, but the flat one's edges pierce the standing one.
   EXPECT_EQ(kSquare.GetDistToSurface(through, TRUE, TRUE), 0.0);
   EXPECT_EQ(through.GetDistToSurface(kSquare, TRUE, TRUE), 0.0);

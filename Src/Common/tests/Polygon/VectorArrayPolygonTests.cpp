@@ -3,19 +3,23 @@
 #include "Arrays/VectorArray.h"
 #include "Polygon/Normal3Points.h"
 
-#include "PolygonTestPoints.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
-using ksar::test::ExpectNear3;
-using ksar::test::kGeomTol;
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
 using ksar::test::Points3;
 
 namespace
 {
+
+// Coordinates computed through square roots or trigonometry agree to this.
+constexpr double kTol = 1e-12;
 
 const CVectorArray kSquareCcw = Points3({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
 const CVectorArray kSquareCw = Points3({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
@@ -65,7 +69,7 @@ TEST(VectorArrayPolygon, NormalFollowsTheWinding)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNear3(c.points.GetPolygonNormal(c.start), c.want);
+    ExpectNear(c.points.GetPolygonNormal(c.start), c.want, kTol);
   }
 }
 
@@ -107,16 +111,16 @@ TEST(VectorArrayPolygon, MovesAndAppend)
 {
   CVectorArray a = Points3({{1, 0, 0}, {0, 2, 5}});
   a.Translate(CVector(1, 1, 1)).Translate(CVector(-1, -1, -1));
-  ExpectNear3(a[1], CVector(0, 2, 5));
+  ExpectNear(a[1], CVector(0, 2, 5), kTol);
   // A quarter turn about the z axis through (0, 0, 7).
   a.RotateByAxis(CVector(0, 0, 7), CVector(0, 0, 1), CDPoint(0, 1));
-  ExpectNear3(a[0], CVector(0, 1, 0));
-  ExpectNear3(a[1], CVector(-2, 0, 5));
+  ExpectNear(a[0], CVector(0, 1, 0), kTol);
+  ExpectNear(a[1], CVector(-2, 0, 5), kTol);
 
   a += a;
   ASSERT_EQ(a.GetSize(), 4);
-  ExpectNear3(a[2], a[0]);
-  ExpectNear3(a[3], a[1]);
+  ExpectNear(a[2], a[0], kTol);
+  ExpectNear(a[3], a[1], kTol);
 }
 
 TEST(VectorArrayPolygon, PolygonArea)
@@ -146,9 +150,97 @@ TEST(VectorArrayPolygon, PolygonArea)
   for (const Case& k : cases)
   {
     SCOPED_TRACE(k.name);
-    EXPECT_NEAR(k.points.GetPolygonArea(FALSE), k.signedArea, kGeomTol);
-    EXPECT_NEAR(k.points.GetPolygonArea(TRUE), std::abs(k.signedArea), kGeomTol);
+    EXPECT_NEAR(k.points.GetPolygonArea(FALSE), k.signedArea, kTol);
+    EXPECT_NEAR(k.points.GetPolygonArea(TRUE), std::abs(k.signedArea), kTol);
   }
+}
+
+// A tilted outline whose first corners are straight: rounding bends those corners by a few units in
+// the last place, which must not decide the plane, the orientation or the size of the area.
+TEST(VectorArrayPolygon, TiltedOutlineWithStraightStartCorner)
+{
+  struct Plane
+  {
+    const char* name;
+    CVector origin;
+    double yaw;  // plan direction of the plane's first axis (degrees)
+    double tilt; // turn of the plane about that axis (degrees)
+    double spin; // turn of the outline within the plane (degrees)
+  };
+  const Plane planes[] = {
+      {"plan plane, outline turned", {0, 0, 0}, 0, 0, 33},
+      {"gently tilted", {0, 0, 0}, 20, 30, 0},
+      {"steep, edges skew", {3, -2, 5}, 135, 70, 25},
+      {"vertical", {-1, 4, 2}, 40, 90, 10},
+      {"facing down", {2, 2, -3}, 200, 150, -35},
+      {"at site coordinates", {204512.37, 451230.81, 35.2}, 63, 41, 17},
+  };
+  struct Outline
+  {
+    const char* name;
+    std::vector<CDPoint> points; // in the plane's own axes
+    double signedArea;
+    double normalSign; // +1 along the plane's normal, −1 against it
+  };
+  // The signed area follows the first corner that turns from P1 on; the normal runs counter-clockwise.
+  const Outline outlines[] = {
+      {"2 x 1 rectangle starting with three collinear points",
+       {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}},
+       2.0,
+       1.0},
+      {"the same rectangle listed clockwise", {{2, 0}, {1, 0}, {0, 0}, {0, 1}, {2, 1}}, 2.0, -1.0},
+      {"L whose first turning corner is reflex",
+       {{2, 1}, {1.5, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}, {2, 0}},
+       -3.0,
+       1.0},
+  };
+  const double rad = std::numbers::pi / 180.0;
+  for (const Plane& p : planes)
+  {
+    SCOPED_TRACE(p.name);
+    const double a = p.yaw * rad;
+    const double t = p.tilt * rad;
+    const double r = p.spin * rad;
+    const CVector u(std::cos(a), std::sin(a), 0);
+    const CVector v(-std::sin(a) * std::cos(t), std::cos(a) * std::cos(t), std::sin(t));
+    const CVector normal(std::sin(a) * std::sin(t), -std::cos(a) * std::sin(t), std::cos(t));
+    // Coordinates far from the origin carry a larger rounding.
+    const double tol = kTol * (1.0 + p.origin.GetLength());
+    for (const Outline& o : outlines)
+    {
+      SCOPED_TRACE(o.name);
+      CVectorArray points;
+      for (const CDPoint& q : o.points)
+      {
+        const double x = q.x * std::cos(r) - q.y * std::sin(r);
+        const double y = q.x * std::sin(r) + q.y * std::cos(r);
+        points.Add(p.origin + u * x + v * y);
+      }
+      EXPECT_NEAR(points.GetPolygonArea(FALSE), o.signedArea, tol);
+      EXPECT_NEAR(points.GetPolygonArea(TRUE), std::abs(o.signedArea), tol);
+      // The start corner P1 is straight; the other start indexes must agree.
+      for (int start : {1, 0, 2})
+      {
+        SCOPED_TRACE(::testing::Message() << "start " << start);
+        ExpectNear(points.GetPolygonNormal(start), normal * o.normalSign, tol);
+      }
+    }
+  }
+}
+
+TEST(VectorArrayPolygon, PointsOnATiltedLineHaveNoPlane)
+{
+  const CVector origin(3, -2, 5);
+  const CVector dir(std::cos(0.3) * std::cos(0.7), std::sin(0.3) * std::cos(0.7), std::sin(0.7));
+  CVectorArray line;
+  for (double t : {0.0, 1.0, 2.7, 4.1, 1.9})
+    line.Add(origin + dir * t);
+  // The case shows something only where rounding has bent the line.
+  ASSERT_FALSE((line[1] - line[0]).Cross(line[2] - line[1]).IsZero());
+  for (int start : {0, 1, 2})
+    ExpectSame(line.GetPolygonNormal(start), CVector());
+  EXPECT_EQ(line.GetPolygonArea(FALSE), 0.0);
+  EXPECT_EQ(line.GetPolygonArea(TRUE), 0.0);
 }
 
 TEST(VectorArrayPolygon, AreaCentroid)
@@ -178,8 +270,8 @@ TEST(VectorArrayPolygon, AreaCentroid)
   {
     SCOPED_TRACE(c.name);
     CVector centroid;
-    EXPECT_NEAR(c.points.GetAreaCentroid(centroid, c.polygon), c.total, kGeomTol);
-    ExpectNear3(centroid, c.centroid);
+    EXPECT_NEAR(c.points.GetAreaCentroid(centroid, c.polygon), c.total, kTol);
+    ExpectNear(centroid, c.centroid, kTol);
   }
 
   // Without area the centroid is not touched.
@@ -187,7 +279,7 @@ TEST(VectorArrayPolygon, AreaCentroid)
   CVector centroid = untouched;
   EXPECT_EQ(Points3({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}).GetAreaCentroid(centroid, TRUE), 0.0);
   EXPECT_EQ(Points3({{0, 0, 0}, {1, 0, 0}}).GetAreaCentroid(centroid, FALSE), 0.0);
-  ExpectNear3(centroid, untouched, 0.0);
+  ExpectNear(centroid, untouched, 0.0);
 }
 
 TEST(VectorArrayPolygon, IsConvex)
@@ -218,8 +310,8 @@ TEST(VectorArrayPolygon, IsConvex)
 
 TEST(VectorArrayPolygon, CenterIsTheMean)
 {
-  ExpectNear3(Points3({{0, 0, 0}, {2, 0, 4}, {1, 3, 2}}).GetCenter(), CVector(1, 1, 2));
-  ExpectNear3(CVectorArray().GetCenter(), CVector(), 0.0);
+  ExpectNear(Points3({{0, 0, 0}, {2, 0, 4}, {1, 3, 2}}).GetCenter(), CVector(1, 1, 2), kTol);
+  ExpectNear(CVectorArray().GetCenter(), CVector(), 0.0);
 }
 
 TEST(VectorArrayPolygon, StripNextIndexWalksTheOutline)
@@ -266,11 +358,11 @@ TEST(VectorArrayPolygon, NormalOfThreePoints)
   const CVector b(1, 0, 0);
   const CVector c(0, 1, 0);
   const CVector forward = GetXyzNormal3Points(a, b, c, TRUE);
-  ExpectNear3(forward, CVector(0, 0, 1));
+  ExpectNear(forward, CVector(0, 0, 1), kTol);
   const CVector backward = GetXyzNormal3Points(a, b, c, FALSE);
   EXPECT_EQ(backward.x, -forward.x);
   EXPECT_EQ(backward.y, -forward.y);
   EXPECT_EQ(backward.z, -forward.z);
-  ExpectNear3(GetXyzNormal3Points(a, c, b, TRUE), CVector(0, 0, -1));
+  ExpectNear(GetXyzNormal3Points(a, c, b, TRUE), CVector(0, 0, -1), kTol);
   EXPECT_TRUE(GetXyzNormal3Points(a, b, CVector(3, 0, 0), TRUE).IsZero());
 }

@@ -1,14 +1,22 @@
 // Tests of the plan and elevation angles of a direction and of the offset corner of a 3-D polyline.
 #include "Space/Corners.h"
 
-#include "SpaceExpect.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using ksar::test::space::ExpectNear;
-using ksar::test::space::ExpectSame;
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
+
+namespace
+{
+
+// Tolerance of every calculated coordinate in these tests (inputs are of order 1 to 10).
+constexpr double kTol = 1e-9;
+
+} // namespace
 
 TEST(SpaceCorners, DirectionAngles)
 {
@@ -70,7 +78,7 @@ TEST(SpaceCorners, OffsetCorner)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNear(GetXyzOffsetCorner(c.A, c.B, c.C, c.d), c.out);
+    ExpectNear(GetXyzOffsetCorner(c.A, c.B, c.C, c.d), c.out, kTol);
   }
 }
 
@@ -78,7 +86,7 @@ TEST(SpaceCorners, OffsetCornerIsTheSameBothWaysAlongThePolyline)
 {
   // Running the polyline backwards keeps the upward normals and the bisector plane.
   const CVector A(1, 2, 3), B(-1, 0.5, 2), C(2, 4, 5.5);
-  ExpectNear(GetXyzOffsetCorner(A, B, C, 0.7), GetXyzOffsetCorner(A, C, B, 0.7));
+  ExpectNear(GetXyzOffsetCorner(A, B, C, 0.7), GetXyzOffsetCorner(A, C, B, 0.7), kTol);
   const CVector same = GetXyzOffsetCorner(A, B, C, 0.0);
   ExpectSame(same, A);
 }

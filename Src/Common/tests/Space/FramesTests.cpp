@@ -3,18 +3,22 @@
 // and elevation placements.
 #include "Space/Frames.h"
 
-#include "SpaceExpect.h"
+#include "GeometryExpect.h"
+#include "RandomPoints.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using ksar::test::space::CRandomPoints;
-using ksar::test::space::ExpectNear;
-using ksar::test::space::MakeArray;
+using ksar::test::CRandomPoints;
+using ksar::test::ExpectNear;
+using ksar::test::Points3;
 
 namespace
 {
+
+// Tolerance of every calculated coordinate in these tests (inputs are of order 1 to 10).
+constexpr double kTol = 1e-9;
 
 // A unit vector at right angles to the unit vector n, from a second random vector.
 CVector PerpendicularTo(const CVector& n, const CVector& v)
@@ -26,22 +30,22 @@ CVector PerpendicularTo(const CVector& n, const CVector& v)
 
 TEST(SpaceFrames, MoveAndRotateArray)
 {
-  CVectorArray arr = MakeArray({{1, 0, 0}, {2, 1, 3}});
+  CVectorArray arr = Points3({{1, 0, 0}, {2, 1, 3}});
   MoveXyzArray(arr, CVector(1, -1, 2));
-  ExpectNear(arr[0], CVector(2, -1, 2));
-  ExpectNear(arr[1], CVector(3, 0, 5));
+  ExpectNear(arr[0], CVector(2, -1, 2), kTol);
+  ExpectNear(arr[1], CVector(3, 0, 5), kTol);
 
   // A quarter turn about the vertical through (1, 0, 0).
-  arr = MakeArray({{2, 0, 5}, {1, 3, -1}});
+  arr = Points3({{2, 0, 5}, {1, 3, -1}});
   RotateXyzArray(arr, CVector(1, 0, 0), CVector(0, 0, 1), CDPoint(0, 1));
-  ExpectNear(arr[0], CVector(1, 1, 5));
-  ExpectNear(arr[1], CVector(-2, 0, -1));
+  ExpectNear(arr[0], CVector(1, 1, 5), kTol);
+  ExpectNear(arr[1], CVector(-2, 0, -1), kTol);
 
   // The shift taken from the array itself moves every point by its value before the move.
-  arr = MakeArray({{1, 2, 3}, {10, 10, 10}});
+  arr = Points3({{1, 2, 3}, {10, 10, 10}});
   MoveXyzArray(arr, arr[0]);
-  ExpectNear(arr[0], CVector(2, 4, 6));
-  ExpectNear(arr[1], CVector(11, 12, 13));
+  ExpectNear(arr[0], CVector(2, 4, 6), kTol);
+  ExpectNear(arr[1], CVector(11, 12, 13), kTol);
 }
 
 TEST(SpaceFrames, MoveToFrameCases)
@@ -65,9 +69,9 @@ TEST(SpaceFrames, MoveToFrameCases)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CVectorArray arr = MakeArray({c.O1 + c.point});
+    CVectorArray arr = Points3({c.O1 + c.point});
     MoveXyzArrayToFrame(arr, c.O1, c.O2, c.N1, c.N2, c.X1, c.X2);
-    ExpectNear(arr[0], c.O2 + c.moved);
+    ExpectNear(arr[0], c.O2 + c.moved, kTol);
   }
 }
 
@@ -86,20 +90,20 @@ TEST(SpaceFrames, MoveToFrameCarriesTheFrameAndRoundTrips)
     const CVector X1 = PerpendicularTo(N1, random.Next()), X2 = PerpendicularTo(N2, random.Next());
     const CVector P = random.Next();
 
-    CVectorArray arr = MakeArray({O1, O1 + N1, O1 + X1, P});
+    CVectorArray arr = Points3({O1, O1 + N1, O1 + X1, P});
     MoveXyzArrayToFrame(arr, O1, O2, N1, N2, X1, X2);
-    ExpectNear(arr[0], O2);
-    ExpectNear(arr[1], O2 + N2);
-    ExpectNear(arr[2], O2 + X2);
+    ExpectNear(arr[0], O2, kTol);
+    ExpectNear(arr[1], O2 + N2, kTol);
+    ExpectNear(arr[2], O2 + X2, kTol);
 
     CVector single = P;
     MoveXyzPointToFrame(single, O1, O2, N1, N2, X1, X2);
-    ExpectNear(single, arr[3]);
+    ExpectNear(single, arr[3], kTol);
 
     MoveXyzArrayToFrame(arr, O2, O1, N2, N1, X2, X1);
-    ExpectNear(arr[3], P);
+    ExpectNear(arr[3], P, kTol);
     MoveXyzPointToFrame(single, O2, O1, N2, N1, X2, X1);
-    ExpectNear(single, P);
+    ExpectNear(single, P, kTol);
   }
 }
 
@@ -110,26 +114,26 @@ TEST(SpaceFrames, OppositeNormalsWhoseCosineRoundsBeyondMinusOne)
   const CVector N1 = CVector(1, 1, 1).Normalized();
   const CVector X1 = PerpendicularTo(N1, CVector(1, 0, 0));
   const CVector O(0.5, -1, 2);
-  CVectorArray arr = MakeArray({O + N1, O + X1});
+  CVectorArray arr = Points3({O + N1, O + X1});
   MoveXyzArrayToFrame(arr, O, O, N1, -N1, X1, X1);
-  ExpectNear(arr[0], O - N1);
-  ExpectNear(arr[1], O + X1);
+  ExpectNear(arr[0], O - N1, kTol);
+  ExpectNear(arr[1], O + X1, kTol);
 }
 
 TEST(SpaceFrames, FrameVectorsTakenFromTheArrayItself)
 {
   // The origin and the reference point are the array's own points, read before anything moves.
-  CVectorArray arr = MakeArray({{1, 1, 0}, {1, 3, 0}, {0, 1, 0}});
+  CVectorArray arr = Points3({{1, 1, 0}, {1, 3, 0}, {0, 1, 0}});
   MoveXyzArrayToFrame(arr, arr[0], CVector(), CVector(0, 0, 1), CVector(0, 0, 1), CVector(0, 1, 0),
                       CVector(1, 0, 0));
-  ExpectNear(arr[0], CVector(0, 0, 0));
-  ExpectNear(arr[1], CVector(2, 0, 0));
-  ExpectNear(arr[2], CVector(0, 1, 0));
+  ExpectNear(arr[0], CVector(0, 0, 0), kTol);
+  ExpectNear(arr[1], CVector(2, 0, 0), kTol);
+  ExpectNear(arr[2], CVector(0, 1, 0), kTol);
 
   CVector P(1, 1, 0);
   MoveXyzPointToFrame(P, P, CVector(5, 5, 5), CVector(0, 0, 1), CVector(0, 0, 1), CVector(1, 0, 0),
                       CVector(1, 0, 0));
-  ExpectNear(P, CVector(5, 5, 5));
+  ExpectNear(P, CVector(5, 5, 5), kTol);
 }
 
 TEST(SpaceFrames, PlanAndElevationPlacement)
@@ -153,11 +157,11 @@ TEST(SpaceFrames, PlanAndElevationPlacement)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CVectorArray arr = MakeArray({O1 + c.point});
+    CVectorArray arr = Points3({O1 + c.point});
     if (c.elevation)
       MoveXyzArrayElevationToPlan(arr, O1, O2, c.dir);
     else
       MoveXyzArrayInPlan(arr, O1, O2, c.dir);
-    ExpectNear(arr[0], O2 + c.moved);
+    ExpectNear(arr[0], O2 + c.moved, kTol);
   }
 }

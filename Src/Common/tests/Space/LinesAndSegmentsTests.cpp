@@ -3,18 +3,26 @@
 // agreement of the distance and meeting routines.
 #include "Space/LinesAndSegments.h"
 
-#include "SpaceExpect.h"
+#include "GeometryExpect.h"
+#include "RandomPoints.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using ksar::test::space::CRandomPoints;
-using ksar::test::space::ExpectNear;
-using ksar::test::space::ExpectOutput;
-using ksar::test::space::ExpectSame;
-using ksar::test::space::kTol;
-using ksar::test::space::Untouched;
+using ksar::test::CRandomPoints;
+using ksar::test::ExpectNear;
+using ksar::test::ExpectOutput;
+using ksar::test::ExpectSame;
+using ksar::test::Untouched;
+
+namespace
+{
+
+// Tolerance of every calculated coordinate in these tests (inputs are of order 1 to 10).
+constexpr double kTol = 1e-9;
+
+} // namespace
 
 TEST(SpaceLines, PerpendicularFootAndDistanceToLine)
 {
@@ -37,7 +45,7 @@ TEST(SpaceLines, PerpendicularFootAndDistanceToLine)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNear(GetXyzPerpendicularFoot(c.P, c.A, c.U), c.foot);
+    ExpectNear(GetXyzPerpendicularFoot(c.P, c.A, c.U), c.foot, kTol);
     EXPECT_NEAR(GetXyzDistPointToLine(c.P, c.A, c.U), c.distance, kTol);
   }
 }
@@ -132,8 +140,8 @@ TEST(SpaceLines, NearestPointsOfTwoLines)
     CVector out1;
     CVector out2;
     ASSERT_TRUE(GetXyzNearestLineAndLine(c.A, c.D1, c.B, c.D2, out1, out2));
-    ExpectNear(out1, c.out1);
-    ExpectNear(out2, c.out2);
+    ExpectNear(out1, c.out1, kTol);
+    ExpectNear(out2, c.out2, kTol);
   }
 }
 
@@ -186,7 +194,7 @@ TEST(SpaceLines, OneObjectForBothNearestPoints)
   CVector out;
   ASSERT_TRUE(GetXyzNearestLineAndLine(CVector(0, 0, 0), CVector(1, 0, 0), CVector(2, -1, 5),
                                        CVector(0, 1, 0), out, out));
-  ExpectNear(out, CVector(2, 0, 5));
+  ExpectNear(out, CVector(2, 0, 5), kTol);
 }
 
 namespace
@@ -237,15 +245,15 @@ TEST(SpaceLines, MeetingRoutinesAgreeOnEachCase)
     SCOPED_TRACE(c.name);
     CVector out = Untouched();
     EXPECT_EQ(GetXyzMatchSegAndSeg(c.A, c.B, c.C, c.D, out), c.segAndSeg);
-    ExpectOutput(c.lineWritten, out, c.point);
+    ExpectOutput(c.lineWritten, out, c.point, kTol);
 
     out = Untouched();
     EXPECT_EQ(GetXyzMatchLineAndSeg(c.A, c.B, c.C, c.D, out, c.tol), c.lineAndSeg);
-    ExpectOutput(c.lineAndSeg, out, c.point);
+    ExpectOutput(c.lineAndSeg, out, c.point, kTol);
 
     out = Untouched();
     EXPECT_EQ(GetXyzMatchSegAndSegTol(c.A, c.B, c.C, c.D, out, c.tol), c.segAndSegTol);
-    ExpectOutput(c.segAndSegTol, out, c.point);
+    ExpectOutput(c.segAndSegTol, out, c.point, kTol);
   }
 }
 
@@ -255,7 +263,7 @@ TEST(SpaceLines, SkewSegmentsFarApartMeetWithoutDistanceTest)
   CVector out;
   EXPECT_TRUE(
       GetXyzMatchSegAndSeg(CVector(-5, 0, 0), CVector(5, 0, 0), CVector(0, -5, 2), CVector(0, 5, 2), out));
-  ExpectNear(out, CVector(0, 0, 2));
+  ExpectNear(out, CVector(0, 0, 2), kTol);
   EXPECT_FALSE(GetXyzMatchSegAndSegTol(CVector(-5, 0, 0), CVector(5, 0, 0), CVector(0, -5, 2),
                                        CVector(0, 5, 2), out, 0.001));
 }

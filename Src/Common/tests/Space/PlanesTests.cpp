@@ -2,21 +2,24 @@
 // touching, zero-length), the foot on a plane and the point common to three planes.
 #include "Space/Planes.h"
 
-#include "SpaceExpect.h"
+#include "GeometryExpect.h"
+#include "RandomPoints.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using ksar::test::space::CRandomPoints;
-using ksar::test::space::ExpectNear;
-using ksar::test::space::ExpectOutput;
-using ksar::test::space::ExpectSame;
-using ksar::test::space::kTol;
-using ksar::test::space::Untouched;
+using ksar::test::CRandomPoints;
+using ksar::test::ExpectNear;
+using ksar::test::ExpectOutput;
+using ksar::test::ExpectSame;
+using ksar::test::Untouched;
 
 namespace
 {
+
+// Tolerance of every calculated coordinate in these tests (inputs are of order 1 to 10).
+constexpr double kTol = 1e-9;
 
 const CVector kPlanePoint(0.0, 0.0, 2.0); // the plane z = 2
 const CVector kUp(0.0, 0.0, 1.0);
@@ -62,7 +65,7 @@ TEST(SpacePlanes, LineMeetsPlane)
     SCOPED_TRACE(c.name);
     CVector out = Untouched();
     EXPECT_EQ(GetXyzMatchLineAndPlane(c.P0, c.N, c.Q, c.D, out), c.result);
-    ExpectOutput(c.result, out, c.out);
+    ExpectOutput(c.result, out, c.out, kTol);
   }
 }
 
@@ -99,7 +102,7 @@ TEST(SpacePlanes, SegmentMeetsPlane)
     SCOPED_TRACE(c.name);
     CVector out = Untouched();
     EXPECT_EQ(GetXyzMatchSegAndPlane(kPlanePoint, kUp, c.A, c.B, out, c.tol), c.result);
-    ExpectOutput(c.written, out, c.out);
+    ExpectOutput(c.written, out, c.out, kTol);
   }
 }
 
@@ -125,7 +128,7 @@ TEST(SpacePlanes, FootOnPlane)
     SCOPED_TRACE(c.name);
     CVector out = Untouched();
     EXPECT_EQ(GetXyzFootOnPlane(kPlanePoint, c.N, c.Q, c.D, out), c.result);
-    ExpectOutput(c.written, out, c.out);
+    ExpectOutput(c.written, out, c.out, kTol);
   }
 }
 
@@ -142,7 +145,7 @@ TEST(SpacePlanes, FootAgreesWithLineAlongTheNormal)
     CVector crossing;
     ASSERT_TRUE(GetXyzFootOnPlane(P0, N, Q, N, foot));
     ASSERT_TRUE(GetXyzMatchLineAndPlane(P0, N, Q, N, crossing));
-    ExpectNear(foot, crossing);
+    ExpectNear(foot, crossing, kTol);
     EXPECT_NEAR((foot - Q).GetLength(), std::fabs(N.Dot(Q - P0)), kTol);
     EXPECT_NEAR(N.Dot(foot - P0), 0.0, kTol);
   }
@@ -170,7 +173,7 @@ TEST(SpacePlanes, ThreePlanes)
     SCOPED_TRACE(c.name);
     CVector out = Untouched();
     ASSERT_TRUE(GetXyzMatchThreePlanes(c.P1, c.N1, c.P2, c.N2, c.P3, c.N3, out));
-    ExpectNear(out, c.out);
+    ExpectNear(out, c.out, kTol);
   }
 
   // Failures leave the output alone.

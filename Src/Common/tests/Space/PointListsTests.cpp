@@ -2,19 +2,21 @@
 // flattening of planar polygons and the area of planar polygons whose first points are collinear.
 #include "Space/PointLists.h"
 
-#include "SpaceExpect.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-using ksar::test::space::ExpectNear;
-using ksar::test::space::kTol;
-using ksar::test::space::MakeArray;
+using ksar::test::ExpectNear;
+using ksar::test::Points3;
 
 namespace
 {
+
+// Tolerance of every calculated coordinate in these tests (inputs are of order 1 to 10).
+constexpr double kTol = 1e-9;
 
 // The points turned rigidly about an oblique axis, to put a plane figure into a general plane.
 std::vector<CVector> Tilted(const std::vector<CVector>& points)
@@ -45,57 +47,57 @@ double SignedArea(const CDPointArray& pts)
 
 TEST(SpacePointLists, ShiftedCopy)
 {
-  const CVectorArray src = MakeArray({{1, 2, 3}, {4, 5, 6}});
-  CVectorArray dst = MakeArray({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}});
+  const CVectorArray src = Points3({{1, 2, 3}, {4, 5, 6}});
+  CVectorArray dst = Points3({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}});
   // The direction is used as given: (0, 0, 2) over 1.5 rises by 3.
   GetXyzArrayShifted(src, dst, CVector(0, 0, 2), 1.5);
   ASSERT_EQ(dst.GetSize(), 2);
-  ExpectNear(dst[0], CVector(1, 2, 6));
-  ExpectNear(dst[1], CVector(4, 5, 9));
+  ExpectNear(dst[0], CVector(1, 2, 6), kTol);
+  ExpectNear(dst[1], CVector(4, 5, 9), kTol);
 
-  CVectorArray same = MakeArray({{1, 2, 3}, {4, 5, 6}});
+  CVectorArray same = Points3({{1, 2, 3}, {4, 5, 6}});
   GetXyzArrayShifted(same, same, CVector(1, 0, 0), -1.0);
   ASSERT_EQ(same.GetSize(), 2);
-  ExpectNear(same[0], CVector(0, 2, 3));
-  ExpectNear(same[1], CVector(3, 5, 6));
+  ExpectNear(same[0], CVector(0, 2, 3), kTol);
+  ExpectNear(same[1], CVector(3, 5, 6), kTol);
 }
 
 TEST(SpacePointLists, FillFromList)
 {
   const CVector list[] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
-  CVectorArray arr = MakeArray({{0, 0, 0}});
+  CVectorArray arr = Points3({{0, 0, 0}});
   SetXyzArrayFromList(list, 3, arr);
   ASSERT_EQ(arr.GetSize(), 3);
-  ExpectNear(arr[2], list[2]);
+  ExpectNear(arr[2], list[2], kTol);
 
   SetXyzArrayFromList(list, 0, arr);
   EXPECT_EQ(arr.GetSize(), 0);
-  arr = MakeArray({{0, 0, 0}});
+  arr = Points3({{0, 0, 0}});
   SetXyzArrayFromList(nullptr, 5, arr);
   EXPECT_EQ(arr.GetSize(), 0);
-  arr = MakeArray({{0, 0, 0}});
+  arr = Points3({{0, 0, 0}});
   SetXyzArrayFromList(list, -2, arr);
   EXPECT_EQ(arr.GetSize(), 0);
 
   // The list may be a point of the array being refilled.
-  arr = MakeArray({{1, 1, 1}, {2, 2, 2}});
+  arr = Points3({{1, 1, 1}, {2, 2, 2}});
   SetXyzArrayFromList(&arr[1], 1, arr);
   ASSERT_EQ(arr.GetSize(), 1);
-  ExpectNear(arr[0], CVector(2, 2, 2));
+  ExpectNear(arr[0], CVector(2, 2, 2), kTol);
 }
 
 TEST(SpacePointLists, FlattenUnitSquareInVerticalPlane)
 {
-  CVectorArray poly = MakeArray({{0, 0, 5}, {0, 1, 5}, {0, 1, 6}, {0, 0, 6}});
+  CVectorArray poly = Points3({{0, 0, 5}, {0, 1, 5}, {0, 1, 6}, {0, 0, 6}});
   CDPointArray out;
   out.Add(CDPoint(9, 9)); // replaced
   FlattenXyzPolygon(poly, out);
   ASSERT_EQ(out.GetSize(), 4);
   // The normal is turned onto +z, so the flat polygon runs counter-clockwise.
-  ExpectNear(out[0], CDPoint(0, 0));
-  ExpectNear(out[1], CDPoint(1, 0));
-  ExpectNear(out[2], CDPoint(1, 1));
-  ExpectNear(out[3], CDPoint(0, 1));
+  ExpectNear(out[0], CDPoint(0, 0), kTol);
+  ExpectNear(out[1], CDPoint(1, 0), kTol);
+  ExpectNear(out[2], CDPoint(1, 1), kTol);
+  ExpectNear(out[3], CDPoint(0, 1), kTol);
   for (INT_PTR i = 0; i < poly.GetSize(); ++i)
     EXPECT_NEAR(poly[i].z, 0.0, kTol);
 }
@@ -123,11 +125,11 @@ TEST(SpacePointLists, FlattenKeepsShapeAndTurnsCounterClockwise)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CVectorArray poly = MakeArray(c.points);
+    CVectorArray poly = Points3(c.points);
     CDPointArray out;
     FlattenXyzPolygon(poly, out);
     ASSERT_EQ(out.GetSize(), static_cast<INT_PTR>(c.points.size()));
-    ExpectNear(out[0], CDPoint(0, 0));
+    ExpectNear(out[0], CDPoint(0, 0), kTol);
     // The first edge (to the first different point) lies along +x.
     const INT_PTR first = (c.points[1] - c.points[0]).IsZero() ? 2 : 1;
     EXPECT_NEAR(out[first].y, 0.0, kTol);
@@ -147,17 +149,17 @@ TEST(SpacePointLists, FlattenKeepsShapeAndTurnsCounterClockwise)
 TEST(SpacePointLists, FlattenDegeneratePolygons)
 {
   // Points on one sloping line are laid along the x axis.
-  CVectorArray line = MakeArray({{1, 1, 1}, {2, 3, 3}, {4, 7, 7}});
+  CVectorArray line = Points3({{1, 1, 1}, {2, 3, 3}, {4, 7, 7}});
   CDPointArray out;
   FlattenXyzPolygon(line, out);
   ASSERT_EQ(out.GetSize(), 3);
-  ExpectNear(out[1], CDPoint(3, 0));
-  ExpectNear(out[2], CDPoint(9, 0));
+  ExpectNear(out[1], CDPoint(3, 0), kTol);
+  ExpectNear(out[2], CDPoint(9, 0), kTol);
 
-  CVectorArray single = MakeArray({{4, 5, 6}});
+  CVectorArray single = Points3({{4, 5, 6}});
   FlattenXyzPolygon(single, out);
   ASSERT_EQ(out.GetSize(), 1);
-  ExpectNear(out[0], CDPoint(0, 0));
+  ExpectNear(out[0], CDPoint(0, 0), kTol);
 
   CVectorArray empty;
   FlattenXyzPolygon(empty, out);

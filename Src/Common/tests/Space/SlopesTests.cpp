@@ -1,14 +1,22 @@
 // Tests of the directions and points built from slope data.
 #include "Space/Slopes.h"
 
-#include "SpaceExpect.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using ksar::test::space::ExpectNear;
-using ksar::test::space::ExpectSame;
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
+
+namespace
+{
+
+// Tolerance of every calculated coordinate in these tests (inputs are of order 1 to 10).
+constexpr double kTol = 1e-9;
+
+} // namespace
 
 TEST(SpaceSlopes, DirectionFromSlopes)
 {
@@ -28,7 +36,7 @@ TEST(SpaceSlopes, DirectionFromSlopes)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNear(GetXyzDirBySlopes(c.P, c.s1, c.s2), c.raw.Normalized());
+    ExpectNear(GetXyzDirBySlopes(c.P, c.s1, c.s2), c.raw.Normalized(), kTol);
   }
 }
 
@@ -36,12 +44,12 @@ TEST(SpaceSlopes, DirectionFromSlopeDirections)
 {
   const double r = 1.0 / std::sqrt(2.0);
   // Rise 1 per run 1 along x, flat along y.
-  ExpectNear(GetXyzDirBySlopeDirs(CDPoint(2, 3), CDPoint(r, r), CDPoint(1, 0)),
-             CVector(2, 3, 2).Normalized());
+  ExpectNear(GetXyzDirBySlopeDirs(CDPoint(2, 3), CDPoint(r, r), CDPoint(1, 0)), CVector(2, 3, 2).Normalized(),
+             kTol);
   // A zero run that would act leaves the direction undefined: the zero vector, no division by zero.
   ExpectSame(GetXyzDirBySlopeDirs(CDPoint(2, 3), CDPoint(0, 1), CDPoint(1, 0)), CVector());
   // A zero run with nothing to act on is harmless.
-  ExpectNear(GetXyzDirBySlopeDirs(CDPoint(0, 3), CDPoint(0, 1), CDPoint(1, 0)), CVector(0, 1, 0));
+  ExpectNear(GetXyzDirBySlopeDirs(CDPoint(0, 3), CDPoint(0, 1), CDPoint(1, 0)), CVector(0, 1, 0), kTol);
   ExpectSame(GetXyzDirBySlopeDirs(CDPoint(0, 0), CDPoint(1, 0), CDPoint(1, 0)), CVector());
 }
 
@@ -74,13 +82,14 @@ TEST(SpaceSlopes, PointOnSlopes)
     const double second = c.d / c.dir.y * c.dir.x / c.c * c.e;
     const CVector want(P.x + gx * c.d / across, P.y + gy * c.d / across,
                        P.z + c.d / c.a * c.b + c.secondSign * second);
-    ExpectNear(GetXyzPointOnSlopes(P, c.a, c.b, c.c, c.e, c.dir, gx, gy, c.d), want);
+    ExpectNear(GetXyzPointOnSlopes(P, c.a, c.b, c.c, c.e, c.dir, gx, gy, c.d), want, kTol);
   }
 
   // Exact by design: no distance, no move.
   ExpectSame(GetXyzPointOnSlopes(P, 2.0, 1.0, 4.0, 1.0, CDPoint(r, r), gx, gy, 0.0), P);
   // Along x there is no plan offset and only the first slope acts.
-  ExpectNear(GetXyzPointOnSlopes(P, 2.0, 1.0, 4.0, 1.0, CDPoint(1, 0), gx, gy, 3.0), CVector(1, 2, 3 + 1.5));
+  ExpectNear(GetXyzPointOnSlopes(P, 2.0, 1.0, 4.0, 1.0, CDPoint(1, 0), gx, gy, 3.0), CVector(1, 2, 3 + 1.5),
+             kTol);
   // Runs of 0 leave their slopes out rather than dividing by zero.
-  ExpectNear(GetXyzPointOnSlopes(P, 0.0, 1.0, 0.0, 1.0, CDPoint(r, r), 0.0, 0.0, 3.0), P);
+  ExpectNear(GetXyzPointOnSlopes(P, 0.0, 1.0, 0.0, 1.0, CDPoint(r, r), 0.0, 0.0, 3.0), P, kTol);
 }

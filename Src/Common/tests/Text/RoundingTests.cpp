@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -98,6 +99,32 @@ TEST(Rounding, ZeroAndNonFiniteValuesPassThrough)
   EXPECT_EQ(RoundDown(-0.001, 2), -0.01);
   EXPECT_EQ(RoundUp(std::numeric_limits<double>::infinity(), 2), std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(RoundHalfUp(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+TEST(Rounding, TruncToIntCutsTowardsZeroWithinTheIntRange)
+{
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case
+  {
+    const char* name;
+    double value;
+    int expected;
+  };
+  const Case cases[] = {
+      {"positive fraction is cut", 2.9, 2},
+      {"negative fraction is cut towards zero", -2.9, -2},
+      {"largest int", 2147483647.0, INT_MAX},
+      {"beyond the largest int", 3e9, INT_MAX},
+      {"below the smallest int", -2147483648.5, INT_MIN},
+      {"plus infinity", inf, INT_MAX},
+      {"minus infinity", -inf, INT_MIN},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TruncToInt(c.value), c.expected);
+  }
 }
 
 TEST(Rounding, RepeatedRoundingIsStable)

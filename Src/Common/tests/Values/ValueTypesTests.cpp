@@ -7,6 +7,7 @@
 #include "Values/Vector.h"
 
 #include "ArchiveBytes.h"
+#include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 using ksar::test::Bytes;
 using ksar::test::Concat;
 using ksar::test::DoublesBytes;
+using ksar::test::ExpectNear;
+using ksar::test::ExpectSame;
 using ksar::test::LoadBytes;
 using ksar::test::StoreBytes;
 
@@ -25,44 +28,24 @@ namespace
 constexpr double kTol = 1e-12;
 constexpr double kPi = std::numbers::pi;
 
-void ExpectNear(const CVector& got, const CVector& want)
-{
-  EXPECT_NEAR(got.x, want.x, kTol);
-  EXPECT_NEAR(got.y, want.y, kTol);
-  EXPECT_NEAR(got.z, want.z, kTol);
-}
-
-void ExpectNear(const CDPoint& got, const CDPoint& want)
-{
-  EXPECT_NEAR(got.x, want.x, kTol);
-  EXPECT_NEAR(got.y, want.y, kTol);
-}
-
-void ExpectSame(const CVector& got, const CVector& want)
-{
-  EXPECT_EQ(got.x, want.x);
-  EXPECT_EQ(got.y, want.y);
-  EXPECT_EQ(got.z, want.z);
-}
-
 } // namespace
 
 TEST(CDPoint, Arithmetic)
 {
   const CDPoint a(1.5, -2.0);
   const CDPoint b(0.5, 4.0);
-  ExpectNear(a + b, CDPoint(2.0, 2.0));
-  ExpectNear(a - b, CDPoint(1.0, -6.0));
-  ExpectNear(-a, CDPoint(-1.5, 2.0));
-  ExpectNear(a * 2.0, CDPoint(3.0, -4.0));
-  ExpectNear(2.0 * a, a * 2.0);
-  ExpectNear(a / 0.5, CDPoint(3.0, -4.0));
+  ExpectNear(a + b, CDPoint(2.0, 2.0), kTol);
+  ExpectNear(a - b, CDPoint(1.0, -6.0), kTol);
+  ExpectNear(-a, CDPoint(-1.5, 2.0), kTol);
+  ExpectNear(a * 2.0, CDPoint(3.0, -4.0), kTol);
+  ExpectNear(2.0 * a, a * 2.0, kTol);
+  ExpectNear(a / 0.5, CDPoint(3.0, -4.0), kTol);
   EXPECT_EQ(CDPoint(3.0, 4.0).GetLength(), 5.0);
-  ExpectNear(CDPoint(3.0, 4.0).GetUnitVector(), CDPoint(0.6, 0.8));
-  ExpectNear(CDPoint(3.0, 4.0).GetRotateCW90(), CDPoint(4.0, -3.0));
-  ExpectNear(CDPoint(3.0, 4.0).GetRotateCCW90(), CDPoint(-4.0, 3.0));
+  ExpectNear(CDPoint(3.0, 4.0).GetUnitVector(), CDPoint(0.6, 0.8), kTol);
+  ExpectNear(CDPoint(3.0, 4.0).GetRotateCW90(), CDPoint(4.0, -3.0), kTol);
+  ExpectNear(CDPoint(3.0, 4.0).GetRotateCCW90(), CDPoint(-4.0, 3.0), kTol);
   // (dot, z of cross) of (1, 2) and (3, 5): 3 + 10 and 5 − 6.
-  ExpectNear(CDPoint(1.0, 2.0).GetDotCross(CDPoint(3.0, 5.0)), CDPoint(13.0, -1.0));
+  ExpectNear(CDPoint(1.0, 2.0).GetDotCross(CDPoint(3.0, 5.0)), CDPoint(13.0, -1.0), kTol);
 }
 
 TEST(CDPoint, ZeroCasesNeedNoDivision)
@@ -121,22 +104,23 @@ TEST(CVector, Arithmetic)
 {
   const CVector a(1.0, 2.0, 3.0);
   const CVector b(-4.0, 0.5, 2.0);
-  ExpectNear(a + b, CVector(-3.0, 2.5, 5.0));
-  ExpectNear(a - b, CVector(5.0, 1.5, 1.0));
-  ExpectNear(-a, CVector(-1.0, -2.0, -3.0));
-  ExpectNear(a * 2.0, CVector(2.0, 4.0, 6.0));
-  ExpectNear(2.0 * a, CVector(2.0, 4.0, 6.0)); // keeps z: not scaled as the plan point
-  ExpectNear(a / 2.0, CVector(0.5, 1.0, 1.5));
+  ExpectNear(a + b, CVector(-3.0, 2.5, 5.0), kTol);
+  ExpectNear(a - b, CVector(5.0, 1.5, 1.0), kTol);
+  ExpectNear(-a, CVector(-1.0, -2.0, -3.0), kTol);
+  ExpectNear(a * 2.0, CVector(2.0, 4.0, 6.0), kTol);
+  ExpectNear(2.0 * a, CVector(2.0, 4.0, 6.0), kTol); // keeps z: not scaled as the plan point
+  ExpectNear(a / 2.0, CVector(0.5, 1.0, 1.5), kTol);
   CVector c = a;
   c += b;
   c *= 2.0;
-  ExpectNear(c, (a + b) * 2.0);
+  ExpectNear(c, (a + b) * 2.0, kTol);
   EXPECT_EQ(a.Dot(b), -4.0 + 1.0 + 6.0);
-  ExpectNear(a.Cross(b), CVector(2.0 * 2.0 - 3.0 * 0.5, 3.0 * -4.0 - 1.0 * 2.0, 1.0 * 0.5 - 2.0 * -4.0));
+  ExpectNear(a.Cross(b), CVector(2.0 * 2.0 - 3.0 * 0.5, 3.0 * -4.0 - 1.0 * 2.0, 1.0 * 0.5 - 2.0 * -4.0),
+             kTol);
   ExpectSame(CVector(1, 0, 0).Cross(CVector(0, 1, 0)), CVector(0, 0, 1));
   EXPECT_NEAR(a.Cross(b).Dot(a), 0.0, kTol);
   EXPECT_EQ(CVector(2.0, 3.0, 6.0).GetLength(), 7.0);
-  ExpectNear(CVector(2.0, 3.0, 6.0).Normalized(), CVector(2.0 / 7, 3.0 / 7, 6.0 / 7));
+  ExpectNear(CVector(2.0, 3.0, 6.0).Normalized(), CVector(2.0 / 7, 3.0 / 7, 6.0 / 7), kTol);
   EXPECT_TRUE(CVector().IsZero());
   EXPECT_FALSE(CVector(0.0, 0.0, 1e-300).IsZero());
 }
@@ -177,8 +161,8 @@ TEST(CVector, AngleCosSinTo)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNear(c.a.AngleCosSinTo(c.b), c.cosSin);
-    ExpectNear(c.b.AngleCosSinTo(c.a), c.cosSin); // the unsigned angle is symmetric
+    ExpectNear(c.a.AngleCosSinTo(c.b), c.cosSin, kTol);
+    ExpectNear(c.b.AngleCosSinTo(c.a), c.cosSin, kTol); // the unsigned angle is symmetric
   }
 }
 
@@ -202,10 +186,10 @@ TEST(CVector, AngleCosSinToWithNormalSignsTheSine)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    ExpectNear(a.AngleCosSinTo(b, c.normal), CDPoint(0.0, c.sine));
+    ExpectNear(a.AngleCosSinTo(b, c.normal), CDPoint(0.0, c.sine), kTol);
   }
   // Swapping the vectors turns the signed sine round.
-  ExpectNear(b.AngleCosSinTo(a, CVector(0, 0, 1)), CDPoint(0.0, -1.0));
+  ExpectNear(b.AngleCosSinTo(a, CVector(0, 0, 1)), CDPoint(0.0, -1.0), kTol);
 }
 
 TEST(CVector, RotateByAxis)
@@ -244,9 +228,9 @@ TEST(CVector, RotateByAxis)
     SCOPED_TRACE(c.name);
     const CDPoint cs(std::cos(c.angle), std::sin(c.angle));
     const CVector turned = c.point.GetRotateByAxis(c.axisPoint, c.axisDir, cs);
-    ExpectNear(turned, c.expected);
+    ExpectNear(turned, c.expected, kTol);
     // Turning back by the opposite angle restores the point.
-    ExpectNear(turned.GetRotateByAxis(c.axisPoint, c.axisDir, CDPoint(cs.x, -cs.y)), c.point);
+    ExpectNear(turned.GetRotateByAxis(c.axisPoint, c.axisDir, CDPoint(cs.x, -cs.y)), c.point, kTol);
   }
 }
 
@@ -289,11 +273,11 @@ TEST(CDRect, PtInRect)
 TEST(CDRect, CornersAndCentre)
 {
   CDRect r(1.0, 2.0, 5.0, 8.0);
-  ExpectNear(r.GetCenter(), CDPoint(3.0, 5.0));
-  ExpectNear(r.GetLeftTop(), CDPoint(1, 2));
-  ExpectNear(r.GetRightTop(), CDPoint(5, 2));
-  ExpectNear(r.GetLeftBottom(), CDPoint(1, 8));
-  ExpectNear(r.GetRightBottom(), CDPoint(5, 8));
+  ExpectNear(r.GetCenter(), CDPoint(3.0, 5.0), kTol);
+  ExpectNear(r.GetLeftTop(), CDPoint(1, 2), kTol);
+  ExpectNear(r.GetRightTop(), CDPoint(5, 2), kTol);
+  ExpectNear(r.GetLeftBottom(), CDPoint(1, 8), kTol);
+  ExpectNear(r.GetRightBottom(), CDPoint(5, 8), kTol);
 
   // The corner references write through to the stored coordinates.
   r.TopLeft() = CDPoint(-1.0, -2.0);
