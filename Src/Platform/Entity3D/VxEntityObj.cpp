@@ -1,0 +1,99 @@
+// The entity base: GUID creation, point comparisons, copies, display properties and their stream.
+#include "VxEntityObj.h"
+
+#include "Archive.h"
+#include "Guid.h"
+
+namespace
+{
+constexpr LONG kEntityVersion = 0;
+} // namespace
+
+CVxEntityObj::CVxEntityObj() = default;
+
+CVxEntityObj::~CVxEntityObj() = default;
+
+CString CVxEntityObj::CreateGUID()
+{
+  return CreateGuidString();
+}
+
+BOOL CVxEntityObj::EQUAL_Vec(const CVector& a, const CVector& b, double tol)
+{
+  return (a - b).GetLength() <= tol;
+}
+
+BOOL CVxEntityObj::EQUAL_CDPoint(const CDPoint& a, const CDPoint& b, double tol)
+{
+  return (a - b).GetLength() <= tol;
+}
+
+void CVxEntityObj::CopyFrom(const CVxEntityObj& other)
+{
+  if (&other == this)
+    return;
+  m_bShade = other.m_bShade;
+  m_bVisible = other.m_bVisible;
+  m_bColorSet = other.m_bColorSet;
+  m_vColor = other.m_vColor;
+  m_dTrans = other.m_dTrans;
+  Invalidate();
+}
+
+void CVxEntityObj::Move(const CVector&) {}
+
+void CVxEntityObj::SetShade(BOOL bShade, int)
+{
+  m_bShade = bShade ? TRUE : FALSE;
+  Invalidate();
+}
+
+void CVxEntityObj::SetVisible(BOOL bVisible, int)
+{
+  m_bVisible = bVisible ? TRUE : FALSE;
+  Invalidate();
+}
+
+void CVxEntityObj::SetDrawColor(const CVector& color)
+{
+  m_bColorSet = TRUE;
+  m_vColor = color;
+  Invalidate();
+}
+
+void CVxEntityObj::SetTrans(double dTrans)
+{
+  m_dTrans = dTrans;
+  Invalidate();
+}
+
+void CVxEntityObj::CreateCallList(int)
+{
+  m_bCallList = TRUE;
+}
+
+void CVxEntityObj::DeleteCallList(int)
+{
+  m_bCallList = FALSE;
+}
+
+void CVxEntityObj::RecreateCallList(int nWnd)
+{
+  DeleteCallList(nWnd);
+  CreateCallList(nWnd);
+}
+
+void CVxEntityObj::Serialize(CArchive& ar)
+{
+  CVxLtEntityItem::Serialize(ar);
+  if (ar.IsStoring())
+  {
+    ar << kEntityVersion << m_bShade << m_bVisible << m_bColorSet << m_vColor << m_dTrans;
+    return;
+  }
+  LONG version = 0;
+  ar >> version;
+  CheckStoredVersion(ar, version, kEntityVersion, "CVxEntityObj");
+  ar >> m_bShade >> m_bVisible >> m_bColorSet >> m_vColor >> m_dTrans;
+  Invalidate();
+}

@@ -1,0 +1,74 @@
+// CVxEntityObj: the base of every 3-D entity: kind, class name, copy, and the display properties
+// (shade, visibility, colour, transparency, display-list state) the views read.
+#pragma once
+
+#include "VxEttKind.h"
+#include "VxLtEntityItem.h"
+
+#include "Values/Vector.h"
+
+class CVxEntityObj : public CVxLtEntityItem
+{
+public:
+  // A group entity (no geometry): visible, shaded, opaque, in its theme colour.
+  CVxEntityObj();
+  ~CVxEntityObj() override;
+
+  CString GetRuntimeClassName() const override { return "CVxEntityObj"; }
+  CVxEntityObj* GetEntity() override { return this; }
+  const CVxEntityObj* GetEntity() const override { return this; }
+  virtual VxEttKind GetEttKind() const { return VxEttKind::Group; }
+
+  // A new GUID text, different on every call (Core's CreateGuidString and its test sequence).
+  static CString CreateGUID();
+  // TRUE when the points lie within tol of each other (Euclidean distance, 3-D or plan).
+  static BOOL EQUAL_Vec(const CVector& a, const CVector& b, double tol);
+  static BOOL EQUAL_CDPoint(const CDPoint& a, const CDPoint& b, double tol);
+
+  // Copies the display properties and the geometry of an entity of the same class (CopyFrom of a
+  // derived class copies its own data too). Key, name, tree place and selection are not copied.
+  virtual void CopyFrom(const CVxEntityObj& other);
+  // Whether the manager may make a new entity of this class from its class name and a copy (TRUE for
+  // every geometric entity).
+  virtual BOOL CanRecreate() const { return TRUE; }
+
+  // Moves the geometry by v (groups have none).
+  virtual void Move(const CVector& v);
+
+  // bRedraw is accepted for the callers' signature; the display list is marked stale either way.
+  void SetShade(BOOL bShade, int bRedraw = 1);
+  BOOL IsShade() const { return m_bShade; }
+  void SetVisible(BOOL bVisible, int bRedraw = 1);
+  BOOL IsVisible() const { return m_bVisible; }
+  // Red, green, blue as fractions 0..1. Until a colour is set the entity shows its theme colour.
+  void SetDrawColor(const CVector& color);
+  void SetDrawColor(double r, double g, double b) { SetDrawColor(CVector(r, g, b)); }
+  CVector GetDrawColor() const { return m_bColorSet ? m_vColor : GetThemeColor(); }
+  // The default colour of the entity's kind.
+  virtual CVector GetThemeColor() const { return CVector(0.75, 0.75, 0.75); }
+  // Opacity factor of the display: 1.0 opaque, smaller values more transparent.
+  void SetTrans(double dTrans);
+  double GetTrans() const { return m_dTrans; }
+
+  // The display list: built, discarded or rebuilt by the render window; here a flag the window reads.
+  // The argument (the window number, -1 for all) is accepted for the callers' signature.
+  virtual void CreateCallList(int nWnd = -1);
+  virtual void DeleteCallList(int nWnd = -1);
+  void RecreateCallList(int nWnd = -1);
+  BOOL IsCallListValid() const { return m_bCallList; }
+
+  // 0  display properties (shade, visible, colour set or not, colour, transparency) after the item's part
+  void Serialize(CArchive& ar) override;
+
+protected:
+  // Marks the display list stale after a change of geometry or looks.
+  void Invalidate() { m_bCallList = FALSE; }
+
+private:
+  BOOL m_bShade = TRUE;
+  BOOL m_bVisible = TRUE;
+  BOOL m_bColorSet = FALSE;
+  CVector m_vColor;
+  double m_dTrans = 1.0;
+  BOOL m_bCallList = FALSE;
+};

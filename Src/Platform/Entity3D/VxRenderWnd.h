@@ -1,0 +1,95 @@
+// CVxRenderWnd: the render window of the 3-D view as the libraries call it. The OpenGL window of the
+// 3-D view implements it; CVxRecordingRenderWnd records the calls for tests.
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+
+#include "Values/Vector.h"
+
+#include <cstdint>
+#include <vector>
+
+// The light colour components of the render context.
+enum class VxLightKind : std::int32_t
+{
+  Ambient = 0,
+  Diffuse = 1,
+  Specular = 2,
+};
+
+class CVxRenderWnd
+{
+public:
+  virtual ~CVxRenderWnd() = default;
+
+  // Every change of entities' display lists happens between these two calls (the window makes its
+  // drawing context current and releases it).
+  virtual void OpenGLRenderStart() = 0;
+  virtual void OpenGLRenderEnd() = 0;
+  // Redraws every view of the window; redraws this view.
+  virtual void InvalidateAllWnd() = 0;
+  virtual void InvalidateWnd() = 0;
+  // Fits the view to the extent chosen by the code (the callers pass 15468: all objects).
+  virtual void FitArea(LONG nCode) = 0;
+  // Sets a light colour (red, green, blue, alpha as fractions) of light nLight of the drawing context.
+  virtual void SetLight(int nLight, VxLightKind kind, float r, float g, float b, float a) = 0;
+  // Camera: the eye, the point looked at and the up direction; or the eye and a view direction.
+  virtual void SetEyes(const CVector& vEye, const CVector& vTarget, const CVector& vUp) = 0;
+  virtual void SetEyesDirect(const CVector& vEye, const CVector& vDir) = 0;
+  virtual void SetClippingVolume(int nOn) = 0;
+  // 0 perspective, 1 orthographic.
+  virtual void SetViewType(int nType) = 0;
+  virtual int GetViewType() const = 0;
+  virtual void ZoomAll(int nOption) = 0;
+  // The centre of the view's bounding box.
+  virtual CVector GetcbCenterVector() const = 0;
+  // The factor between model units and the window's units.
+  virtual double GetScaleFactor() const = 0;
+
+  // A public state word of the window.
+  int m_nState = 0;
+};
+
+// One call seen by the recording window: its name and the numbers it carried.
+struct CRenderWndCall
+{
+  CString name;
+  std::vector<double> values;
+};
+
+// Records every call; the view type, centre and scale are plain fields.
+class CVxRecordingRenderWnd : public CVxRenderWnd
+{
+public:
+  void OpenGLRenderStart() override;
+  void OpenGLRenderEnd() override;
+  void InvalidateAllWnd() override;
+  void InvalidateWnd() override;
+  void FitArea(LONG nCode) override;
+  void SetLight(int nLight, VxLightKind kind, float r, float g, float b, float a) override;
+  void SetEyes(const CVector& vEye, const CVector& vTarget, const CVector& vUp) override;
+  void SetEyesDirect(const CVector& vEye, const CVector& vDir) override;
+  void SetClippingVolume(int nOn) override;
+  void SetViewType(int nType) override;
+  int GetViewType() const override { return m_nViewType; }
+  void ZoomAll(int nOption) override;
+  CVector GetcbCenterVector() const override { return m_vCentre; }
+  double GetScaleFactor() const override { return m_dScale; }
+
+  const std::vector<CRenderWndCall>& Calls() const { return m_calls; }
+  // Names of the calls, in order.
+  std::vector<CString> Names() const;
+  // TRUE while between OpenGLRenderStart and OpenGLRenderEnd.
+  BOOL IsRendering() const { return m_nDepth > 0; }
+
+  int m_nViewType = 1;
+  CVector m_vCentre;
+  double m_dScale = 1.0;
+
+private:
+  void Record(const char* name, std::vector<double> values = {});
+
+  std::vector<CRenderWndCall> m_calls;
+  int m_nDepth = 0;
+};
