@@ -1,0 +1,30 @@
+// CKsarDBDataStd members.
+#include "Catalogue/KsarDBDataStd.h"
+
+#include "Catalogue/KsarDBDefault.h"
+
+CKsarDBDataStd::CKsarDBDataStd() : m_pDBDefault(std::make_unique<CKsarDBDefault>())
+{
+  m_pDBDefault->m_pOwner = this;
+  for (const char* kind : {"토류판", "토류벽", "숏크리트", "C.I.P", "S.C.W", "Slurry_wall", "Sheet Pile"})
+    m_sArrSoilWallKind.Add(kind);
+}
+
+CKsarDBDataStd::~CKsarDBDataStd() = default;
+
+CString CKsarDBDataStd::GetStrSoilWall(LONG nKind) const
+{
+  if (nKind < 0 || nKind >= m_sArrSoilWallKind.GetSize())
+    return CString();
+  return m_sArrSoilWallKind[nKind];
+}
+
+LONG CKsarDBDataStd::GetTypeSoilWall(const CString& strKind) const
+{
+  for (INT_PTR i = 0; i < m_sArrSoilWallKind.GetSize(); ++i)
+  {
+    if (m_sArrSoilWallKind[i] == strKind)
+      return static_cast<LONG>(i);
+  }
+  return 0;
+}

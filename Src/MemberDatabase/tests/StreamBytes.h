@@ -1,0 +1,90 @@
+// Test helper of the member-database tests: builds the expected byte image of a record's stream
+// field by field in the order the record's format gives, and runs stores and loads of records.
+#pragma once
+
+#include "ArchiveBytes.h"
+
+#include "Archive.h"
+#include "Arrays.h"
+#include "String.h"
+#include "Types.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
+namespace ksar::test {
+
+class StreamBytes
+{
+public:
+  StreamBytes& Int(LONG v) { return Add(Int32Bytes(v)); }
+  StreamBytes& Ints(std::initializer_list<LONG> values)
+  {
+    for (LONG v : values)
+      Int(v);
+    return *this;
+  }
+  StreamBytes& Dbl(double v) { return Add(DoubleBytes(v)); }
+  StreamBytes& Dbls(std::initializer_list<double> values) { return Add(DoublesBytes(values)); }
+  StreamBytes& Str(const CString& text)
+  {
+    return Add(StoreBytes([&](CArchive& ar) { ar << text; }));
+  }
+  StreamBytes& Add(const Bytes& more)
+  {
+    m_bytes.insert(m_bytes.end(), more.begin(), more.end());
+    return *this;
+  }
+  // The stored form of any record with a Serialize member.
+  template <class T>
+  StreamBytes& Record(T& record)
+  {
+    return Add(StoreBytes([&](CArchive& ar) { record.Serialize(ar); }));
+  }
+  // A list of records: its 32-bit count, then each record's stream.
+  StreamBytes& List(const CObArray& records)
+  {
+    Int(static_cast<LONG>(records.GetSize()));
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+      Add(StoreBytes([&](CArchive& ar) { records[i]->Serialize(ar); }));
+    return *this;
+  }
+  const Bytes& bytes() const { return m_bytes; }
+  operator const Bytes&() const { return m_bytes; }
+
+private:
+  Bytes m_bytes;
+};
+
+template <class T>
+Bytes Stored(T& record)
+{
+  return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+template <class T>
+void LoadInto(T& record, const Bytes& bytes)
+{
+  LoadBytes(bytes, [&](CArchive& ar) { record.Serialize(ar); });
+}
+
+// Every proper prefix of a record's stored form must throw CArchiveException and leave the target
+// record storing exactly what it stored before. Checks a spread of cut points for long streams.
+template <class T, class Make>
+void ExpectTruncationsRejected(const Bytes& stored, Make make)
+{
+  const std::size_t step = stored.size() > 400 ? stored.size() / 97 + 1 : 1;
+  for (std::size_t cut = 0; cut < stored.size(); cut += step)
+  {
+    T target;
+    make(target);
+    const Bytes before = Stored(target);
+    const Bytes prefix(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_THROW(LoadInto(target, prefix), CArchiveException) << "cut at byte " << cut;
+    EXPECT_EQ(Stored(target), before) << "cut at byte " << cut;
+  }
+}
+
+} // namespace ksar::test
