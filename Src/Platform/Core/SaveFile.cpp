@@ -18,6 +18,13 @@ std::string FolderOf(const std::string& path)
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
+mode_t CurrentUmask()
+{
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
 } // namespace
 
 CSaveFile::CSaveFile(LPCTSTR targetPath) : m_strTargetPath(ksar::core::NativePath(targetPath))
@@ -55,9 +62,13 @@ void CSaveFile::Commit()
   const std::string temp = m_strFileName.str();
   const std::string target = m_strTargetPath.str();
 
+  // A replaced file keeps its permissions; a new one gets what an ordinary create would give
+  // (mkstemp makes the temporary file owner-only).
   struct stat old{};
   if (::stat(target.c_str(), &old) == 0)
     ::fchmod(m_hFile, old.st_mode & 07777);
+  else
+    ::fchmod(m_hFile, 0666 & ~CurrentUmask());
   if (::fsync(m_hFile) != 0)
     ThrowOsError(errno);
   Close();

@@ -76,6 +76,11 @@ TEST(SaveFile, NewFileAndErrors)
     file.Commit();
   }
   EXPECT_EQ(ReadAll(target), "x");
+  struct stat st{};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask) << "a new file is not left owner-only";
 
   EXPECT_THROW(CSaveFile((dir.Path() / "missing-folder" / "a.nvk").string().c_str()), CFileException);
   EXPECT_THROW(CSaveFile((dir.Path().string() + "/").c_str()), CFileException) << "no file name";

@@ -1,0 +1,39 @@
+// The closed forms of Rankine's and Coulomb's active pressure coefficients.
+#include "Analysis/EarthPressure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+double Radians(double degrees)
+{
+  return degrees * std::numbers::pi / 180.0;
+}
+
+} // namespace
+
+CActiveCoefficient GetActiveCoefficient(WallTheory theory, double frictionDeg, double wallFrictionDeg)
+{
+  const double phi = Radians(frictionDeg);
+  CActiveCoefficient k;
+  if (theory == WallTheory::Rankine)
+  {
+    const double t = std::tan(std::numbers::pi / 4 - phi / 2);
+    k.m_dKa = t * t;
+    return k;
+  }
+  const double delta = Radians(wallFrictionDeg);
+  const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta));
+  const double c = std::cos(phi);
+  k.m_dKa = c * c / (std::cos(delta) * (1 + root) * (1 + root));
+  k.m_dHorizontal = std::cos(delta);
+  return k;
+}
+
+double GetActivePressure(const CActiveCoefficient& k, double verticalStress, double cohesion)
+{
+  return k.m_dHorizontal * std::max(0.0, k.m_dKa * verticalStress - 2 * cohesion * std::sqrt(k.m_dKa));
+}

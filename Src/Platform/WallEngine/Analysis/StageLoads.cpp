@@ -1,0 +1,134 @@
+// Stage loads carried forward and the pressures of the retained and excavation sides at a depth.
+#include "Analysis/StageLoads.h"
+
+#include "Analysis/SurfaceLoad.h"
+#include "Analysis/WallUnits.h"
+
+#include <algorithm>
+#include <limits>
+
+void CWallLoadState::Apply(const WallDeckStage& stage)
+{
+  if (stage.m_nBottom)
+    m_nBottom = *stage.m_nBottom;
+  if (stage.m_theory)
+  {
+    m_nTheory = stage.m_theory->m_nTheory;
+    m_dWallFriction = stage.m_theory->m_dWallFriction;
+  }
+  if (stage.m_water)
+    m_water = stage.m_water;
+  if (stage.m_surcharge)
+    m_dSurcharge = stage.m_surcharge->m_dValue1;
+  if (stage.m_slope)
+    m_dSlopeHeight = stage.m_slope->m_dValue1;
+  if (!stage.m_arrLoad.empty())
+    m_arrLoad = stage.m_arrLoad;
+  if (stage.m_earthPressure)
+  {
+    if (stage.m_earthPressure->m_arrPoint.empty())
+      m_earthPressure.reset();
+    else
+      m_earthPressure = stage.m_earthPressure;
+  }
+  if (stage.m_waterPressure)
+    m_waterPressure = stage.m_waterPressure;
+}
+
+BOOL InterpolateWallDiagram(const std::vector<WallDeckPoint>& points, double z, double& value)
+{
+  if (points.empty() || z < points.front().m_dX || z > points.back().m_dX)
+    return FALSE;
+  // The last point at or above z starts the piece, so that a step takes its lower value.
+  std::size_t i = 0;
+  while (i + 1 < points.size() && points[i + 1].m_dX <= z)
+    ++i;
+  if (i + 1 == points.size() || points[i + 1].m_dX == points[i].m_dX)
+  {
+    value = points[i].m_dY;
+    return TRUE;
+  }
+  const WallDeckPoint& a = points[i];
+  const WallDeckPoint& b = points[i + 1];
+  value = a.m_dY + (b.m_dY - a.m_dY) * (z - a.m_dX) / (b.m_dX - a.m_dX);
+  return TRUE;
+}
+
+CWallPressures::CWallPressures(const CWallDeck& deck, const CWallLoadState& state, double excavation)
+    : m_state(state), m_dExcavation(excavation), m_dMinKs(deck.m_dMinKs)
+{
+  double top = 0;
+  for (const WallDeckLayer& l : deck.m_arrLayer)
+  {
+    Layer layer;
+    layer.m_dTop = top;
+    layer.m_dBottom = l.m_dDepth;
+    layer.m_pRetained = &deck.m_arrSoil[static_cast<std::size_t>(l.m_nSoilRetained)];
+    layer.m_pExcavation = &deck.m_arrSoil[static_cast<std::size_t>(l.m_nSoilExcavation)];
+    layer.m_k = GetActiveCoefficient(state.m_nTheory, layer.m_pRetained->m_dFriction, state.m_dWallFriction);
+    m_arrLayer.push_back(layer);
+    top = l.m_dDepth;
+  }
+  // The last layer reaches down to the wall tip and beyond.
+  m_arrLayer.back().m_dBottom = std::numeric_limits<double>::infinity();
+
+  const double defaultWater = ::GetWaterUnitWeight(deck.m_nUnit);
+  m_dWaterUnitWeight =
+      state.m_water && state.m_water->m_dUnitWeight > 0 ? state.m_water->m_dUnitWeight : defaultWater;
+  m_dRetainedWater = state.m_water ? state.m_water->m_dRetained : std::numeric_limits<double>::infinity();
+  m_dExcavationWater = state.m_water ? std::max(state.m_water->m_dExcavation, excavation)
+                                     : std::numeric_limits<double>::infinity();
+  m_dTopStress = state.m_dSurcharge + state.m_dSlopeHeight * m_arrLayer.front().m_pRetained->m_dUnitWeight;
+}
+
+const CWallPressures::Layer& CWallPressures::LayerAt(double z) const
+{
+  for (const Layer& l : m_arrLayer)
+    if (l.m_dBottom > z)
+      return l;
+  return m_arrLayer.back();
+}
+
+double CWallPressures::GetVerticalStress(double z) const
+{
+  double stress = m_dTopStress;
+  for (const Layer& l : m_arrLayer)
+  {
+    if (l.m_dTop >= z)
+      break;
+    const double bottom = std::min(l.m_dBottom, z);
+    // The part of the layer above the water level weighs γt, the part below γ'.
+    const double dry = std::clamp(m_dRetainedWater, l.m_dTop, bottom) - l.m_dTop;
+    const double wet = bottom - l.m_dTop - dry;
+    stress += dry * l.m_pRetained->m_dUnitWeight + wet * l.m_pRetained->m_dSubmergedWeight;
+  }
+  return stress;
+}
+
+double CWallPressures::GetEarthPressure(double z) const
+{
+  double pressure = 0;
+  if (!m_state.m_earthPressure || !InterpolateWallDiagram(m_state.m_earthPressure->m_arrPoint, z, pressure))
+  {
+    const Layer& l = LayerAt(z);
+    pressure = GetActivePressure(l.m_k, GetVerticalStress(z), l.m_pRetained->m_dCohesion);
+  }
+  for (const WallDeckLoad& load : m_state.m_arrLoad)
+    pressure += GetSurfaceLoadPressure(load.m_arrPoint, z - load.m_dLevel);
+  return pressure;
+}
+
+double CWallPressures::GetWaterPressure(double z) const
+{
+  if (m_state.m_waterPressure)
+  {
+    double pressure = 0;
+    return InterpolateWallDiagram(m_state.m_waterPressure->m_arrPoint, z, pressure) ? pressure : 0.0;
+  }
+  return m_dWaterUnitWeight * (std::max(0.0, z - m_dRetainedWater) - std::max(0.0, z - m_dExcavationWater));
+}
+
+double CWallPressures::GetSpringModulus(double z) const
+{
+  return std::max(LayerAt(z).m_pExcavation->m_dKsExc, m_dMinKs);
+}

@@ -1,0 +1,74 @@
+// The loads and conditions in force at a stage, carried from stage to stage (a card given in a
+// stage replaces what the stages before gave), and the retained-side pressures they make at a
+// depth: effective earth pressure, net water pressure, and the excavation side's springs.
+#pragma once
+
+#include "Analysis/EarthPressure.h"
+#include "Deck/WallDeck.h"
+
+#include <optional>
+#include <vector>
+
+struct CWallLoadState
+{
+  WallBottom m_nBottom = WallBottom::Free;
+  WallTheory m_nTheory = WallTheory::Rankine;
+  double m_dWallFriction = 0; // degrees; used by Coulomb
+  std::optional<WallDeckWater> m_water;
+  double m_dSurcharge = 0;
+  double m_dSlopeHeight = 0;
+  std::vector<WallDeckLoad> m_arrLoad;
+  std::optional<WallDeckDiagram> m_earthPressure; // only with points
+  std::optional<WallDeckDiagram> m_waterPressure;
+
+  // Takes over the cards of a stage.
+  void Apply(const WallDeckStage& stage);
+};
+
+// The pressures of one stage at any depth z below the wall top (m), in the deck's units.
+class CWallPressures
+{
+public:
+  CWallPressures(const CWallDeck& deck, const CWallLoadState& state, double excavation);
+
+  // Vertical effective stress of the retained side: the surcharge and the slope soil (as a
+  // uniform surcharge γt h), then γt above and γ' below the retained water level.
+  double GetVerticalStress(double z) const;
+  // Lateral effective earth pressure of the retained side (pressure intensity, not times a width):
+  // the EARTH PRESSURE diagram within its depths, else the active pressure of the layer at z;
+  // plus the pressure of the surface loads. At a layer boundary the layer below counts.
+  double GetEarthPressure(double z) const;
+  // Net water pressure on the wall (retained side minus excavation side): the WATER PRESSURE
+  // diagram where given (zero outside it), else hydrostatic from the GWL levels, the excavation
+  // side's water never above the excavation level (the pit is kept dry).
+  double GetWaterPressure(double z) const;
+  // Subgrade reaction modulus of the excavation side at z (MINKS as lower bound); valid below the
+  // excavation level.
+  double GetSpringModulus(double z) const;
+
+  double GetExcavation() const { return m_dExcavation; }
+  double GetWaterUnitWeight() const { return m_dWaterUnitWeight; }
+
+private:
+  struct Layer
+  {
+    double m_dTop = 0, m_dBottom = 0;
+    const WallDeckSoil* m_pRetained = nullptr;
+    const WallDeckSoil* m_pExcavation = nullptr;
+    CActiveCoefficient m_k;
+  };
+  const Layer& LayerAt(double z) const;
+
+  const CWallLoadState& m_state;
+  std::vector<Layer> m_arrLayer;
+  double m_dExcavation;
+  double m_dMinKs;
+  double m_dWaterUnitWeight;
+  double m_dRetainedWater;   // depth of the retained water level; infinite without water
+  double m_dExcavationWater; // the excavation side's, never above the excavation level
+  double m_dTopStress;       // surcharge and slope soil
+};
+
+// Linear interpolation in a (depth, value) diagram; FALSE outside its depths (and for an empty
+// one). At a step (two points at one depth) the lower value counts.
+BOOL InterpolateWallDiagram(const std::vector<WallDeckPoint>& points, double z, double& value);

@@ -1,0 +1,63 @@
+// CWallAnalysis: the staged analysis of one checked deck. Each stage starts from the state the
+// stage before left: supports installed at their CONSTRUCTION stage carry their prestress and
+// only the displacements after their installation; REMOVE takes them out; the excavation level
+// removes the springs above it. Retained side: active earth pressure (Rankine or Coulomb),
+// surcharge, surface loads, user diagrams and water; excavation side below the excavation level:
+// linear Winkler springs. H-pile walls are computed per metre of wall with E I / w1, the active
+// load over w3 and the resistance over min(w2, w1) below the excavation level.
+#pragma once
+
+#include "Analysis/StageResult.h"
+#include "Analysis/WallMesh.h"
+#include "Analysis/WallSupports.h"
+#include "Deck/WallDeck.h"
+
+#include <functional>
+#include <vector>
+
+class CWallPressures;
+struct CWallBeamSystem;
+struct CWallBeamSolution;
+
+// A wall that moves more than this at a stage is taken as unstable there (m).
+inline constexpr double MAX_WALL_DISPLACEMENT = 1.0;
+
+class CWallAnalysis
+{
+public:
+  // The model of a deck that CheckWallDeck accepted; the deck must outlive the analysis. Throws
+  // CWallDeckException when the mesh is beyond the limits of CWallMesh.
+  explicit CWallAnalysis(const CWallDeck& deck);
+
+  // Analyses every stage in deck order. Throws CWallAnalysisException naming the stage when the
+  // wall is not held there (singular system) or moves more than MAX_WALL_DISPLACEMENT; throws
+  // CWallCancelledException when isCancelled answers true (it is asked before every stage).
+  std::vector<CWallStageResult> Run(const std::function<bool()>& isCancelled = {}) const;
+
+  const CWallDeck& GetDeck() const { return m_deck; }
+  const CWallMesh& GetMesh() const { return m_mesh; }
+  const std::vector<CWallSupport>& GetSupports(WallMemberKind kind) const
+  {
+    return kind == WallMemberKind::Anchor ? m_arrAnchor : m_arrStrut;
+  }
+
+private:
+  // What the stages hand on: the loads in force, the excavation level, the supports in place with
+  // the displacement at their installation, and the displacements of the stage before.
+  struct StageState;
+  // Takes over the cards of a stage: loads, supports installed (at the displacements before the
+  // stage) and removed, the excavation.
+  void ApplyStage(const WallDeckStage& stage, StageState& state, CWallStageResult& result) const;
+  // The beam system of a stage: EI per element, the retained-side pressures and the excavation
+  // side's springs at the Gauss points, the supports at their nodes.
+  void BuildStageSystem(const StageState& state, const CWallPressures& pressures,
+                        CWallBeamSystem& system) const;
+  // The results of a solved stage: nodes, extremes, support forces and equilibrium.
+  void CollectStage(const StageState& state, const CWallPressures& pressures,
+                    const CWallBeamSolution& solution, CWallStageResult& result) const;
+
+  const CWallDeck& m_deck;
+  CWallMesh m_mesh;
+  std::vector<CWallSupport> m_arrStrut;
+  std::vector<CWallSupport> m_arrAnchor;
+};

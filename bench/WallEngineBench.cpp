@@ -1,0 +1,128 @@
+// Benchmarks of the wall-analysis engine: a 25 m wall at 0.1 m division with six supports and
+// thirteen stages (first excavation, then six times a support and the next excavation), timed per
+// stage (whole analysis and with the result files), and one solve of the beam system alone.
+#include "Analysis/WallAnalysis.h"
+#include "Deck/DeckCheck.h"
+#include "Deck/DeckReader.h"
+#include "Output/ListingWriter.h"
+#include "Output/TotalsWriter.h"
+#include "Solver/WallBeam.h"
+
+#include "String.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr int kStages = 13;
+
+// The deck: two soils, an H-pile wall, four struts and two anchors.
+std::string BenchDeck()
+{
+  std::string deck = "PROJECT    benchmark\r\nUNIT       m\r\n"
+                     "SOIL    1   fill\r\n           1.80 0.90 0.50 28.00 1500.00 0.50 28.00 1500.00\r\n"
+                     "        2   sand\r\n           1.90 1.00 0.00 33.00 4000.00 0.00 33.00 5000.00\r\n"
+                     "PROFILE   1  6.00  1  1\r\n          2 25.00  2  2\r\n"
+                     "VWALL    1   25.00 0.0119000 0.0003672 21000000.00 1.80 0.90 0.30 0.00\r\n";
+  const double depths[6] = {1.0, 3.5, 6.0, 8.5, 11.0, 13.5};
+  for (int k = 0; k < 4; ++k)
+  {
+    CString line;
+    line.Format("%s   %2d  %.3f 0.0119000 12.000 3.000 30.00 5.00 0.00 0.00\r\n", k == 0 ? "STRUT" : "     ",
+                k + 1, depths[k]);
+    deck += line.str();
+  }
+  for (int k = 0; k < 2; ++k)
+  {
+    CString line;
+    line.Format("%s   %2d  %.3f 0.0004160 30.000 14.000 2.00 40.00 10.00 0.00\r\n",
+                k == 0 ? "ANCHOR" : "      ", k + 1, depths[4 + k]);
+    deck += line.str();
+  }
+  deck += "DIVISION       0.10\r\nOUTPUT       0\r\n";
+  deck += "STEP    1   excavation 1\r\n            BOTTOM  free\r\n            COULOMB  1.00  0.00  15.00\r\n"
+          "            GWL  4.00  4.00  0.00\r\n            SURCHARGE  1.00  0.00\r\n"
+          "            EXCAVATION  1.500\r\n";
+  for (int k = 0; k < 6; ++k)
+  {
+    CString stage;
+    stage.Format("STEP   %2d   support %d\r\n            CONSTRUCTION  %s  %d\r\n", 2 + 2 * k, k + 1,
+                 k < 4 ? "STRUT" : "ANCHOR", k < 4 ? k + 1 : k - 3);
+    // Each excavation stops half a metre below the next support level (the last at 16 m).
+    stage.AppendFormat("STEP   %2d   excavation %d\r\n            EXCAVATION  %.3f\r\n", 3 + 2 * k, k + 2,
+                       k < 5 ? depths[k + 1] + 0.5 : 16.0);
+    deck += stage.str();
+  }
+  return deck + "END";
+}
+
+void BM_WallAnalysisPerStage(benchmark::State& state)
+{
+  CWallDeck deck = ReadWallDeck(BenchDeck());
+  CheckWallDeck(deck);
+  const CWallAnalysis analysis(deck);
+  for (auto _ : state)
+  {
+    std::vector<CWallStageResult> results = analysis.Run();
+    benchmark::DoNotOptimize(results.data());
+  }
+  // Time per stage: the analysis of all thirteen stages divided by 13.
+  state.counters["stage"] = benchmark::Counter(kStages, benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WallAnalysisPerStage)->Unit(benchmark::kMillisecond);
+
+void BM_WallRunWithResultFiles(benchmark::State& state)
+{
+  const std::string bytes = BenchDeck();
+  for (auto _ : state)
+  {
+    CWallDeck deck = ReadWallDeck(bytes);
+    CheckWallDeck(deck);
+    const CWallAnalysis analysis(deck);
+    const std::vector<CWallStageResult> results = analysis.Run();
+    const std::string listing = WriteWallListing(analysis, results);
+    const std::string totals = WriteWallTotals(analysis, results);
+    benchmark::DoNotOptimize(listing.data());
+    benchmark::DoNotOptimize(totals.data());
+  }
+  state.counters["stage"] = benchmark::Counter(kStages, benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WallRunWithResultFiles)->Unit(benchmark::kMillisecond);
+
+void BM_WallBeamSolve(benchmark::State& state)
+{
+  // The system of the last stage: 251 nodes, springs below 16 m, six supports.
+  std::vector<double> depths;
+  for (int i = 0; i <= 250; ++i)
+    depths.push_back(0.1 * i);
+  CWallBeamSystem sys;
+  sys.Reset(depths);
+  for (std::size_t e = 0; e + 1 < depths.size(); ++e)
+  {
+    sys.m_arrEI[e] = 4284.0;
+    const bool below = depths[e] >= 16.0 - 1e-9;
+    for (int g = 0; g < WALL_GAUSS_POINTS; ++g)
+    {
+      sys.m_arrLoad[e][g] = 0.3 * 1.9 * sys.GetGaussDepth(static_cast<int>(e), g);
+      sys.m_arrSpring[e][g] = below ? 5000.0 : 0.0;
+    }
+  }
+  for (int node : {10, 35, 60, 85, 110, 135})
+  {
+    sys.m_arrNodeSpring[static_cast<std::size_t>(node)] = 15000.0;
+    sys.m_arrNodeForce[static_cast<std::size_t>(node)] = -10.0;
+  }
+  CWallBeamSolution sol;
+  for (auto _ : state)
+  {
+    const bool ok = SolveWallBeam(sys, sol);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(sol.m_arrU.data());
+  }
+}
+BENCHMARK(BM_WallBeamSolve)->Unit(benchmark::kMicrosecond);
+
+} // namespace
