@@ -7,9 +7,11 @@
 #include <sstream>
 #include <vector>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
-namespace {
+namespace
+{
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -42,8 +44,8 @@ std::string DiffText(const std::string& expected, const std::string& actual, int
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
       ++at;
     std::ostringstream out;
-    out << "bytes differ at offset " << at << " (expected " << expected.size() << " bytes, got " << actual.size()
-        << ")\n";
+    out << "bytes differ at offset " << at << " (expected " << expected.size() << " bytes, got "
+        << actual.size() << ")\n";
     return out.str();
   }
   const std::vector<std::string> a = Lines(expected), b = Lines(actual);

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 struct GoldenResult
 {
@@ -14,7 +15,8 @@ struct GoldenResult
 };
 
 // Compares actual with the file name in dataDir. A missing reference counts as a mismatch.
-GoldenResult CompareWithGolden(const std::string& dataDir, const std::string& name, const std::string& actual);
+GoldenResult CompareWithGolden(const std::string& dataDir, const std::string& name,
+                               const std::string& actual);
 
 // The output path of a reference: "a/b/name.ext" -> "a/b/name.out.ext".
 std::string GoldenOutputPath(const std::string& referencePath);

@@ -1,0 +1,292 @@
+// CSkedraBase: composition (copy, append, merge, clear) and the current state of the canvas.
+#include "Skedra/SkedraBase.h"
+
+#include "Model/TextMetrics.h"
+
+#include <cmath>
+
+CSkedraBase::CSkedraBase(const CSkedraBase& other) : CObject(other)
+{
+  CopyFrom(other);
+}
+
+CSkedraBase& CSkedraBase::operator=(const CSkedraBase& other)
+{
+  if (this != &other)
+    CopyFrom(other);
+  return *this;
+}
+
+void CSkedraBase::CopyFrom(const CSkedraBase& other)
+{
+  m_entities = other.m_entities;
+  m_blocks = other.m_blocks;
+  m_layers = other.m_layers;
+  m_settings = other.m_settings;
+  m_nDropped = other.m_nDropped;
+  m_nNextChainId = other.m_nNextChainId;
+  m_nOpenPolyline = -1;
+  m_bPolyStarted = false;
+  m_nOpenChain = -1;
+  Changed();
+}
+
+void CSkedraBase::InheritFrom(const CSkedraBase& parent)
+{
+  m_settings = parent.m_settings;
+  m_layers = parent.m_layers;
+  m_blocks = parent.m_blocks;
+}
+
+namespace
+{
+
+// Chains coming from another canvas get fresh ids here, so the ids of one canvas stay unique.
+void Renumber(CSkedraEntity& e, LONG& nextId)
+{
+  if (CSkChain* chain = e.As<CSkChain>())
+    chain->nId = nextId++;
+}
+
+} // namespace
+
+CSkedraBase& CSkedraBase::operator+=(const CSkedraBase& other)
+{
+  const std::vector<CSkedraEntity> copy = other.m_entities; // other may be this canvas
+  m_entities.reserve(m_entities.size() + copy.size());
+  for (const CSkedraEntity& e : copy)
+  {
+    m_entities.push_back(e);
+    Renumber(m_entities.back(), m_nNextChainId);
+  }
+  m_blocks.AddAll(other.m_blocks);
+  for (const CSkedraLayerDef& layer : std::vector<CSkedraLayerDef>(other.m_layers))
+    AddLayer(layer);
+  Changed();
+  return *this;
+}
+
+CSkedraBase& CSkedraBase::operator<<(CSkedraBase& child)
+{
+  if (&child == this)
+    return *this;
+  m_entities.reserve(m_entities.size() + child.m_entities.size());
+  for (CSkedraEntity& e : child.m_entities)
+  {
+    m_entities.push_back(std::move(e));
+    Renumber(m_entities.back(), m_nNextChainId);
+  }
+  m_blocks.AddAll(child.m_blocks);
+  for (const CSkedraLayerDef& layer : child.m_layers)
+    AddLayer(layer);
+  m_nDropped += child.m_nDropped;
+  child.m_nDropped = 0;
+  child.m_entities.clear();
+  child.m_nOpenPolyline = -1;
+  child.m_bPolyStarted = false;
+  child.m_nOpenChain = -1;
+  child.Changed();
+  Changed();
+  return *this;
+}
+
+void CSkedraBase::ClearEtt(int, int)
+{
+  m_entities.clear();
+  m_nOpenPolyline = -1;
+  m_bPolyStarted = false;
+  m_nOpenChain = -1;
+  Changed();
+}
+
+void CSkedraBase::SetCWnd(void*) {}
+
+void CSkedraBase::ZoomAll() {}
+
+double CSkedraBase::SetScaleDim(double scale)
+{
+  const double previous = m_settings.dScaleDim;
+  if (std::isfinite(scale) && scale >= 0.0)
+    m_settings.dScaleDim = scale;
+  return previous;
+}
+
+void CSkedraBase::SetLTScale(double scale)
+{
+  if (!std::isfinite(scale) || scale < 0.0)
+    return;
+  m_settings.dLTScale = scale;
+  m_settings.bLTScaleFixed = true;
+}
+
+void CSkedraBase::SetDimVLen(double length)
+{
+  if (std::isfinite(length) && length >= 0.0)
+    m_settings.dDimVLen = length;
+}
+
+void CSkedraBase::SetDimExo(double gap)
+{
+  if (std::isfinite(gap) && gap >= 0.0)
+    m_settings.dDimExtGap = gap;
+}
+
+void CSkedraBase::SetDimRowPitch(double pitch)
+{
+  if (std::isfinite(pitch) && pitch >= 0.0)
+    m_settings.dDimRowPitch = pitch;
+}
+
+void CSkedraBase::SetDimObq(double degrees)
+{
+  if (std::isfinite(degrees))
+    m_settings.dDimOblique = degrees;
+}
+
+void CSkedraBase::SetDirection(const CString& side)
+{
+  CString s(side);
+  s.Trim();
+  if (s.CompareNoCase("TOP") == 0)
+    m_settings.eDimSide = ESkedraSide::Top;
+  else if (s.CompareNoCase("BOTTOM") == 0)
+    m_settings.eDimSide = ESkedraSide::Bottom;
+  else if (s.CompareNoCase("LEFT") == 0)
+    m_settings.eDimSide = ESkedraSide::Left;
+  else if (s.CompareNoCase("RIGHT") == 0)
+    m_settings.eDimSide = ESkedraSide::Right;
+}
+
+void CSkedraBase::SetTextHeight(double height)
+{
+  if (!std::isfinite(height) || height < 0.0)
+    return;
+  m_settings.dTextHeight = height;
+  m_settings.bTextHeightExplicit = true;
+}
+
+void CSkedraBase::UseEnvTextHeight()
+{
+  m_settings.bTextHeightExplicit = false;
+  m_settings.dTextHeight = m_settings.look.text.dHeight;
+}
+
+double CSkedraBase::GetTextHeight(int nInDrawingUnits) const
+{
+  return nInDrawingUnits == 0 ? m_settings.dTextHeight : m_settings.dTextHeight * m_settings.dScaleDim;
+}
+
+double CSkedraBase::GetTextWidth(const CString& text, LONG) const
+{
+  return CSkedraTextMetrics().GetWidth(text, GetTextHeight(1), m_settings.dTextWidthFactor);
+}
+
+void CSkedraBase::SetTextAlignHorz(int align)
+{
+  if (align >= 0 && align <= 2)
+    m_settings.nTextAlignH = align;
+}
+
+void CSkedraBase::SetTextWidthFactor(double factor)
+{
+  if (std::isfinite(factor) && factor > 0.0)
+    m_settings.dTextWidthFactor = factor;
+}
+
+void CSkedraBase::SetTextAngle(double degrees)
+{
+  if (std::isfinite(degrees))
+    m_settings.dTextAngle = degrees;
+}
+
+int CSkedraBase::SetLineColor(int colour)
+{
+  const int previous = m_settings.nLineColour;
+  m_settings.nLineColour = colour < 0 ? -1 : colour;
+  return previous;
+}
+
+int CSkedraBase::SetTextColor(int colour)
+{
+  const int previous = m_settings.nTextColour;
+  m_settings.nTextColour = colour < 0 ? -1 : colour;
+  return previous;
+}
+
+void CSkedraBase::SetLook(const CSkedraLook& look)
+{
+  m_settings.look = look;
+  if (!m_settings.bTextHeightExplicit)
+    m_settings.dTextHeight = look.text.dHeight;
+  m_settings.dTextWidthFactor = look.text.dWidthFactor;
+  m_settings.dDimRowPitch = look.dim.dRowPitch;
+}
+
+void CSkedraBase::AddLayer(const CSkedraLayerDef& layer)
+{
+  for (CSkedraLayerDef& existing : m_layers)
+    if (existing.strName.CompareNoCase(layer.strName) == 0)
+    {
+      existing = layer;
+      return;
+    }
+  m_layers.push_back(layer);
+}
+
+const CSkedraLayerDef* CSkedraBase::FindLayer(const CString& name) const
+{
+  for (const CSkedraLayerDef& layer : m_layers)
+    if (layer.strName.CompareNoCase(name) == 0)
+      return &layer;
+  return nullptr;
+}
+
+CSkedraAttr CSkedraBase::MakeAttr(bool text, int lineType) const
+{
+  const CSkedraLook& look = m_settings.look;
+  CSkedraAttr attr;
+  attr.nEnvCode = look.nEnvCode;
+  attr.strLayer = look.strLayer;
+  const int overrideColour = text ? m_settings.nTextColour : m_settings.nLineColour;
+  attr.nColour = overrideColour >= 0 ? overrideColour : look.nColour;
+  attr.nLineType = lineType >= 0 ? lineType : look.nLineType;
+  attr.dLineWeight = look.dLineWeight;
+  attr.dLTScale = m_settings.GetEffectiveLTScale();
+  return attr;
+}
+
+CSkDimSnap CSkedraBase::MakeDimSnap() const
+{
+  const CSkedraSettings& st = m_settings;
+  CSkDimSnap snap;
+  snap.dScale = st.dScaleDim;
+  snap.eTerminator = st.look.dim.eTerminator;
+  snap.dTerminatorSize = st.look.dim.dTerminatorSize;
+  snap.dTextGap = st.look.dim.dTextGap;
+  snap.dOvershoot = st.look.dim.dOvershoot;
+  snap.dRowPitch = st.dDimRowPitch;
+  snap.dExtGap = st.dDimExtGap;
+  snap.dVLen = st.dDimVLen;
+  snap.dOblique = st.dDimOblique;
+  snap.dTextHeight = st.dTextHeight;
+  snap.dWidthFactor = st.dTextWidthFactor;
+  snap.strFont = st.look.text.strFontKey;
+  snap.nTextColour = st.nTextColour >= 0 ? st.nTextColour : st.look.nColour;
+  return snap;
+}
+
+void CSkedraBase::AddEntity(CSkedraEntity entity)
+{
+  if (!IsEntityFinite(entity))
+  {
+    ++m_nDropped;
+    return;
+  }
+  m_entities.push_back(std::move(entity));
+  Changed();
+}
+
+void CSkedraBase::AddPrimitive(CSkGeometry geometry, bool text, int lineType)
+{
+  AddEntity(CSkedraEntity(MakeAttr(text, lineType), std::move(geometry)));
+}

@@ -1,0 +1,30 @@
+// Rendering of a canvas to PNG and SVG, headless. Every call makes its own surfaces and font map, so
+// renders on worker threads do not interfere.
+#pragma once
+
+#include "RenderOptions.h"
+#include "String.h"
+
+#include <vector>
+
+class CSkedraBase;
+
+// The canvas as PNG bytes. Throws CRenderException when the raster would exceed the pixel cap.
+std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options);
+// The same written to a file through a save object (the previous file survives a failure).
+void RenderPngFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options);
+// The canvas as an SVG document (UTF-8); the page is the raster size in points.
+std::string RenderSvg(const CSkedraBase& canvas, const CRenderOptions& options);
+
+// The raster size and the view transform a render would use (for callers that lay out pages).
+struct CRenderLayout
+{
+  int nWidth = 0;
+  int nHeight = 0;
+  CRenderViewTransform transform;
+};
+CRenderLayout ComputeRenderLayout(const CSkedraBase& canvas, const CRenderOptions& options);
+
+// The font family the renderer matches for the first character of the text in a font key
+// ("gothic", "myeongjo", "technical").
+CString GetMatchedFontFamily(const CString& fontKey, const CString& text, const CRenderOptions& options);

@@ -1,0 +1,33 @@
+// CPdfWriter: a multi-page PDF of canvases on paper sheets, written through a save object so that the
+// previous file survives until Commit.
+#pragma once
+
+#include "RenderOptions.h"
+#include "String.h"
+
+#include <memory>
+
+class CSkedraBase;
+
+class CPdfWriter
+{
+public:
+  CPdfWriter();
+  ~CPdfWriter();
+  CPdfWriter(const CPdfWriter&) = delete;
+  CPdfWriter& operator=(const CPdfWriter&) = delete;
+
+  // Starts the document; throws CFileException when the folder cannot take it.
+  void Begin(const CString& path);
+  // Adds a page of the paper size (mm) showing the view (extent order) of the canvas fitted to the
+  // page; a view without area shows the canvas extent.
+  void AddPage(const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm, const CDRect& view,
+               const CRenderOptions& options);
+  int GetPageCount() const;
+  // Finishes the document and replaces the target; throws on failure.
+  void Commit();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> m_pImpl;
+};

@@ -1,0 +1,110 @@
+// Hatches of the canvas renderer: solid fills and pattern line families clipped to the even-odd
+// boundary loops, at the bounded spacing every output shares.
+#include "RenderPainter.h"
+
+#include "Units/AngleUnits.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CCanvasPainter::PaintHatch(const CSkHatch& g, const Pen& pen)
+{
+  const CSkedraHatchPatternTable& table =
+      m_options.pHatchPatterns ? *m_options.pHatchPatterns : m_defaultPatterns;
+  const CSkedraHatchPattern& pattern = g.ownPattern ? *g.ownPattern : table.Resolve(g.strPattern);
+
+  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+  cairo_new_path(m_cr);
+  for (const std::vector<CDPoint>& loop : g.loops)
+  {
+    if (loop.size() < 3)
+      continue;
+    MoveTo(loop[0]);
+    for (const CDPoint& p : loop)
+    {
+      LineTo(p);
+      minX = std::min(minX, p.x);
+      minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
+    }
+    cairo_close_path(m_cr);
+  }
+  if (minX > maxX)
+    return;
+  cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+  if (pattern.bSolid)
+  {
+    SetColour(pen);
+    cairo_fill(m_cr);
+    return;
+  }
+  const double factor = EffectiveHatchFactor(pattern, g.dDimScale, g.dScale, maxX - minX, maxY - minY);
+  if (!(factor > 0.0))
+  {
+    cairo_new_path(m_cr);
+    return;
+  }
+  cairo_save(m_cr);
+  cairo_clip(m_cr);
+  const CDPoint corners[4] = {CDPoint(minX, minY), CDPoint(maxX, minY), CDPoint(maxX, maxY),
+                              CDPoint(minX, maxY)};
+  for (const CSkedraHatchLine& family : pattern.lines)
+  {
+    const double angle = ToRadian(family.dAngle);
+    const CDPoint d(std::cos(angle), std::sin(angle));
+    const CDPoint n(-d.y, d.x);
+    const CDPoint origin(family.dOriginX * factor, family.dOriginY * factor);
+    const double spacing = family.dSpacing * factor;
+    if (!(std::fabs(spacing) > 0.0))
+      continue;
+    const CDPoint step = d * (family.dShift * factor) + n * spacing;
+    double lo = 1e300, hi = -1e300;
+    for (const CDPoint& c : corners)
+    {
+      const double across = ((c.x - origin.x) * n.x + (c.y - origin.y) * n.y) / spacing;
+      lo = std::min(lo, across);
+      hi = std::max(hi, across);
+    }
+    std::vector<double> dashes;
+    double period = 0.0;
+    bool dots = false;
+    for (double dash : family.dashes)
+    {
+      dashes.push_back(std::fabs(dash) * factor * m_view.dScale);
+      period += dashes.back();
+      dots = dots || dash == 0.0;
+    }
+    if (dashes.size() % 2 == 1)
+      dashes.push_back(0.0);
+    const bool dashed = !dashes.empty() && period >= 1.0;
+    SetColour(pen);
+    cairo_set_line_width(m_cr, m_view.dHairline);
+    cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    for (double k = std::floor(lo); k <= std::ceil(hi); k += 1.0)
+    {
+      const CDPoint base = origin + step * k;
+      double t0 = 1e300, t1 = -1e300;
+      for (const CDPoint& c : corners)
+      {
+        const double along = (c.x - base.x) * d.x + (c.y - base.y) * d.y;
+        t0 = std::min(t0, along);
+        t1 = std::max(t1, along);
+      }
+      if (dashed)
+      {
+        // The dash phase runs from the family's line origin, so neighbouring hatches line up.
+        double phase = std::fmod(t0 * m_view.dScale, period);
+        if (phase < 0.0)
+          phase += period;
+        cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), phase);
+      }
+      else
+        cairo_set_dash(m_cr, nullptr, 0, 0.0);
+      MoveTo(base + d * t0);
+      LineTo(base + d * t1);
+      cairo_stroke(m_cr);
+    }
+  }
+  cairo_restore(m_cr);
+}

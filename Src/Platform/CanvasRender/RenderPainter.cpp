@@ -1,0 +1,288 @@
+// Internal painter of the canvas renderer: colours, line types, weights and the line-like and filled
+// primitives; texts, hatches and pictures are painted in their own files.
+#include "RenderPainter.h"
+
+#include "Geometry/Explode.h"
+#include "Geometry/Extent.h"
+#include "Geometry/Xform.h"
+#include "Model/ColourPalette.h"
+#include "Model/LineTypes.h"
+#include "Units/AngleUnits.h"
+
+#include <algorithm>
+#include <cmath>
+
+CCanvasPainter::CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
+                               const CRenderOptions& options)
+    : m_cr(cr), m_canvas(canvas), m_view(view), m_options(options)
+{
+  const COLORREF bg = options.background;
+  m_bDarkBackground = (GetRValue(bg) * 299 + GetGValue(bg) * 587 + GetBValue(bg) * 114) / 1000 < 128;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  const double s = view.dScale > 0.0 ? view.dScale : 1.0;
+  m_viewMinX = view.dOriginX + x1 / s;
+  m_viewMaxX = view.dOriginX + x2 / s;
+  m_viewMaxY = view.dOriginY - y1 / s;
+  m_viewMinY = view.dOriginY - y2 / s;
+}
+
+CCanvasPainter::Pen CCanvasPainter::PenOf(const CSkedraEntity& e) const
+{
+  const CSkedraLayerDef* layer = m_canvas.FindLayer(e.attr.strLayer);
+  int colour = e.attr.nColour;
+  if (colour < 1)
+    colour = layer ? layer->nColour : 7;
+  Pen pen;
+  pen.nLineType = e.attr.nLineType >= 0 ? e.attr.nLineType : (layer ? layer->nLineType : 0);
+  pen.dLTScale = e.attr.dLTScale;
+  const double weight = e.attr.dLineWeight >= 0.0 ? e.attr.dLineWeight : (layer ? layer->dLineWeight : 0.0);
+  pen.dWidth =
+      weight > 0.0 ? std::max(weight * m_view.dDeviceUnitsPerMm, m_view.dHairline) : m_view.dHairline;
+  if (m_options.bMonochrome || colour == 7)
+  {
+    const double fg = (!m_options.bMonochrome && m_bDarkBackground) ? 1.0 : 0.0;
+    pen.r = pen.g = pen.b = fg;
+    return pen;
+  }
+  const COLORREF rgb = GetCadColourRgb(colour);
+  pen.r = GetRValue(rgb) / 255.0;
+  pen.g = GetGValue(rgb) / 255.0;
+  pen.b = GetBValue(rgb) / 255.0;
+  return pen;
+}
+
+void CCanvasPainter::SetColour(const Pen& pen)
+{
+  cairo_set_source_rgb(m_cr, pen.r, pen.g, pen.b);
+}
+
+void CCanvasPainter::SetStroke(const Pen& pen, bool dashed)
+{
+  SetColour(pen);
+  cairo_set_line_width(m_cr, pen.dWidth);
+  cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+  const CSkedraLineType& type = GetSkedraLineType(pen.nLineType);
+  const double unit = pen.dLTScale * m_view.dScale; // pattern unit in device units
+  const double period = GetSkedraLineTypeLength(type) * unit;
+  // A pattern too fine to show (or none) draws continuous.
+  if (!dashed || type.dashes.empty() || !(period >= 2.0) || !std::isfinite(period))
+  {
+    cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
+    return;
+  }
+  std::vector<double> dashes;
+  bool dots = false;
+  for (double d : type.dashes)
+  {
+    dashes.push_back(std::fabs(d) * unit);
+    dots = dots || d == 0.0;
+  }
+  if (dashes.size() % 2 == 1)
+    dashes.push_back(0.0);
+  cairo_set_dash(m_cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
+  cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+}
+
+void CCanvasPainter::PaintPolygon(const CDPoint* points, int count, const Pen& pen, bool fill)
+{
+  if (count < 2)
+    return;
+  MoveTo(points[0]);
+  for (int i = 1; i < count; ++i)
+    LineTo(points[i]);
+  cairo_close_path(m_cr);
+  if (fill)
+  {
+    SetColour(pen);
+    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+    // A hairline outline keeps slivers visible.
+    cairo_fill_preserve(m_cr);
+    cairo_set_line_width(m_cr, m_view.dHairline);
+    cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    cairo_stroke(m_cr);
+  }
+  else
+  {
+    SetStroke(pen, true);
+    cairo_stroke(m_cr);
+  }
+}
+
+void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
+{
+  const std::size_t n = g.vertices.size();
+  if (n == 0)
+    return;
+  bool wide = false;
+  for (const CSkPolyVertex& v : g.vertices)
+    wide = wide || v.dStartWidth > 0.0 || v.dEndWidth > 0.0;
+  if (!wide)
+  {
+    MoveTo(g.vertices[0].p);
+    for (std::size_t i = 1; i < n; ++i)
+      LineTo(g.vertices[i].p);
+    if (g.bClosed)
+      cairo_close_path(m_cr);
+    SetStroke(pen, true);
+    cairo_stroke(m_cr);
+    return;
+  }
+  // Wide segments as filled quadrilaterals of their start and end widths.
+  const std::size_t segments = g.bClosed ? n : n - 1;
+  for (std::size_t i = 0; i < segments; ++i)
+  {
+    const CSkPolyVertex& v = g.vertices[i];
+    const CDPoint& q = g.vertices[(i + 1) % n].p;
+    if (v.dStartWidth <= 0.0 && v.dEndWidth <= 0.0)
+    {
+      MoveTo(v.p);
+      LineTo(q);
+      SetStroke(pen, true);
+      cairo_stroke(m_cr);
+      continue;
+    }
+    const CDPoint normal = (q - v.p).GetUnitVector().GetRotateCCW90();
+    const CDPoint quad[4] = {v.p + normal * (v.dStartWidth / 2.0), q + normal * (v.dEndWidth / 2.0),
+                             q - normal * (v.dEndWidth / 2.0), v.p - normal * (v.dStartWidth / 2.0)};
+    PaintPolygon(quad, 4, pen, true);
+  }
+}
+
+void CCanvasPainter::PaintEllipse(const CSkEllipse& g, const Pen& pen)
+{
+  const CDPoint minor = CDPoint(-g.major.y, g.major.x) * g.dRatio;
+  const double s = m_view.dScale;
+  const CDPoint c = Device(g.c);
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, g.major.x * s, -g.major.y * s, minor.x * s, -minor.y * s, c.x, c.y);
+  if (std::fabs(m.xx * m.yy - m.xy * m.yx) < 1e-18)
+  {
+    // A flat ellipse: its chord.
+    MoveTo(EllipsePoint(g, g.dStart));
+    LineTo(EllipsePoint(g, g.dStart + GetEllipseSweep(g)));
+  }
+  else
+  {
+    cairo_save(m_cr);
+    cairo_transform(m_cr, &m);
+    const double t0 = ToRadian(g.dStart);
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, 0.0, 0.0, 1.0, t0, t0 + ToRadian(GetEllipseSweep(g)));
+    cairo_restore(m_cr);
+  }
+  SetStroke(pen, true);
+  cairo_stroke(m_cr);
+}
+
+void CCanvasPainter::PaintArc(const CSkArc& g, const Pen& pen)
+{
+  CSkEllipse e;
+  e.c = g.c;
+  e.major = CDPoint(g.r, 0.0);
+  e.dRatio = 1.0;
+  e.dStart = g.dStart;
+  e.dEnd = g.dStart + g.dSweep;
+  if (g.r <= 0.0)
+    return;
+  PaintEllipse(e, pen);
+}
+
+void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
+{
+  const Pen pen = PenOf(e);
+  if (const CSkLine* g = e.As<CSkLine>())
+  {
+    MoveTo(g->p1);
+    LineTo(g->p2);
+    SetStroke(pen, true);
+    cairo_stroke(m_cr);
+  }
+  else if (const CSkPolyline* g = e.As<CSkPolyline>())
+    PaintPolyline(*g, pen);
+  else if (const CSkArc* g = e.As<CSkArc>())
+    PaintArc(*g, pen);
+  else if (const CSkCircle* g = e.As<CSkCircle>())
+  {
+    const CDPoint c = Device(g->c);
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, c.x, c.y, std::max(g->r * m_view.dScale, g->bFilled ? 0.5 : 0.0), 0.0, 2.0 * M_PI);
+    if (g->bFilled)
+    {
+      SetColour(pen);
+      cairo_fill(m_cr);
+    }
+    else
+    {
+      SetStroke(pen, true);
+      cairo_stroke(m_cr);
+    }
+  }
+  else if (const CSkEllipse* g = e.As<CSkEllipse>())
+    PaintEllipse(*g, pen);
+  else if (const CSkSolid* g = e.As<CSkSolid>())
+    PaintPolygon(g->p, 4, pen, true);
+  else if (const CSkHatch* g = e.As<CSkHatch>())
+    PaintHatch(*g, pen);
+  else if (const CSkPoint* g = e.As<CSkPoint>())
+  {
+    const CDPoint c = Device(g->p);
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, c.x, c.y, std::max(pen.dWidth, 1.0), 0.0, 2.0 * M_PI);
+    SetColour(pen);
+    cairo_fill(m_cr);
+  }
+  else if (const CSkText* g = e.As<CSkText>())
+    PaintText(*g, pen);
+  else if (const CSkPicture* g = e.As<CSkPicture>())
+    PaintPicture(*g);
+}
+
+void CCanvasPainter::PaintCursorMarks()
+{
+  const double pad = 2.0; // device units around the text box
+  cairo_set_source_rgb(m_cr, 1.0, 0.0, 0.0);
+  cairo_set_line_width(m_cr, 1.5);
+  cairo_set_dash(m_cr, nullptr, 0, 0.0);
+  for (const std::vector<CDPoint>& mark : m_canvas.GetCursorMarks())
+  {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (const CDPoint& p : mark)
+    {
+      const CDPoint d = Device(p);
+      x1 = std::min(x1, d.x);
+      y1 = std::min(y1, d.y);
+      x2 = std::max(x2, d.x);
+      y2 = std::max(y2, d.y);
+    }
+    cairo_rectangle(m_cr, x1 - pad, y1 - pad, x2 - x1 + 2 * pad, y2 - y1 + 2 * pad);
+    cairo_stroke(m_cr);
+  }
+}
+
+void CCanvasPainter::PaintAll(bool fillBackground)
+{
+  if (fillBackground)
+  {
+    const COLORREF bg = m_options.background;
+    cairo_set_source_rgb(m_cr, GetRValue(bg) / 255.0, GetGValue(bg) / 255.0, GetBValue(bg) / 255.0);
+    cairo_paint(m_cr);
+  }
+  m_fonts = std::make_unique<CRenderFonts>(m_cr, m_options);
+  std::vector<CSkedraEntity> parts;
+  for (const CSkedraEntity& e : m_canvas.GetEntities())
+  {
+    CSkedraExtent extent;
+    AddEntityExtent(e, m_canvas.GetBlocks(), extent);
+    if (extent.bEmpty || extent.dMaxX < m_viewMinX || extent.dMinX > m_viewMaxX ||
+        extent.dMaxY < m_viewMinY || extent.dMinY > m_viewMaxY)
+      continue; // outside the view
+    parts.clear();
+    ExplodeToPrimitives(e, m_canvas.GetBlocks(), true, parts);
+    for (const CSkedraEntity& part : parts)
+      PaintPrimitive(part);
+  }
+  if (m_options.bShowCursorMarks)
+    PaintCursorMarks();
+}

@@ -1,0 +1,90 @@
+// Internal painter of the canvas renderer: draws the primitives of a canvas on a cairo context through
+// a view transform, resolving colours, line types and weights through the canvas's layer table.
+#pragma once
+
+#include "RenderOptions.h"
+#include "Skedra/SkedraBase.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+
+// Owns a pango font map and context for one render (renders on other threads use their own).
+class CRenderFonts
+{
+public:
+  CRenderFonts(cairo_t* cr, const CRenderOptions& options);
+  ~CRenderFonts();
+  CRenderFonts(const CRenderFonts&) = delete;
+  CRenderFonts& operator=(const CRenderFonts&) = delete;
+
+  PangoContext* GetContext() const { return m_pContext; }
+  // The family list of a font key.
+  static const char* FamilyOf(const CString& fontKey);
+  // Font size that makes the ascent of the key's font equal the height (device units).
+  double GetSizeForAscent(const CString& fontKey, double height);
+
+private:
+  PangoFontMap* m_pFontMap = nullptr;
+  PangoContext* m_pContext = nullptr;
+  FcConfig* m_pConfig = nullptr;
+  double m_dAscentRatio[3] = {0.0, 0.0, 0.0};
+};
+
+class CCanvasPainter
+{
+public:
+  CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTransform& view,
+                 const CRenderOptions& options);
+
+  // Background (unless transparent), every entity inside the view, then the cursor marks.
+  void PaintAll(bool fillBackground);
+
+private:
+  struct Pen
+  {
+    double r = 0.0, g = 0.0, b = 0.0;
+    int nLineType = 0;
+    double dLTScale = 1.0;
+    double dWidth = 1.0; // device units
+  };
+
+  Pen PenOf(const CSkedraEntity& e) const;
+  void SetColour(const Pen& pen);
+  void SetStroke(const Pen& pen, bool dashed);
+  void MoveTo(const CDPoint& p)
+  {
+    const CDPoint d = Device(p);
+    cairo_move_to(m_cr, d.x, d.y);
+  }
+  void LineTo(const CDPoint& p)
+  {
+    const CDPoint d = Device(p);
+    cairo_line_to(m_cr, d.x, d.y);
+  }
+  CDPoint Device(const CDPoint& p) const
+  {
+    return CDPoint((p.x - m_view.dOriginX) * m_view.dScale, (m_view.dOriginY - p.y) * m_view.dScale);
+  }
+
+  void PaintPrimitive(const CSkedraEntity& e);
+  void PaintPolyline(const CSkPolyline& g, const Pen& pen);
+  void PaintArc(const CSkArc& g, const Pen& pen);
+  void PaintEllipse(const CSkEllipse& g, const Pen& pen);
+  void PaintPolygon(const CDPoint* points, int count, const Pen& pen, bool fill);
+  void PaintHatch(const CSkHatch& g, const Pen& pen); // RenderHatch.cpp
+  void PaintText(const CSkText& g, const Pen& pen);   // RenderText.cpp
+  void PaintPicture(const CSkPicture& g);             // RenderPicture.cpp
+  void PaintCursorMarks();
+
+  cairo_t* m_cr;
+  const CSkedraBase& m_canvas;
+  CRenderViewTransform m_view;
+  const CRenderOptions& m_options;
+  CSkedraHatchPatternTable m_defaultPatterns;
+  std::unique_ptr<CRenderFonts> m_fonts;
+  double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
+  bool m_bDarkBackground = false;
+};

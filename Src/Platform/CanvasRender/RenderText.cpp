@@ -1,0 +1,156 @@
+// Texts of the canvas renderer: font keys to fontconfig families, a font map of its own per render,
+// glyph ascent equal to the model height and each line stretched along x to its model width.
+#include "RenderPainter.h"
+
+#include "Model/TextMetrics.h"
+#include "Units/AngleUnits.h"
+
+#include <pango/pangofc-fontmap.h>
+
+#include <cmath>
+
+namespace
+{
+
+int KeyIndex(const CString& fontKey)
+{
+  if (fontKey.CompareNoCase("myeongjo") == 0)
+    return 1;
+  if (fontKey.CompareNoCase("technical") == 0)
+    return 2;
+  return 0;
+}
+
+} // namespace
+
+CRenderFonts::CRenderFonts(cairo_t* cr, const CRenderOptions& options)
+{
+  m_pFontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  if (!m_pFontMap)
+    m_pFontMap = pango_cairo_font_map_new();
+  if (!options.strFontFolder.IsEmpty() && PANGO_IS_FC_FONT_MAP(m_pFontMap))
+  {
+    m_pConfig = FcInitLoadConfigAndFonts();
+    if (m_pConfig)
+    {
+      FcConfigAppFontAddDir(m_pConfig, reinterpret_cast<const FcChar8*>(options.strFontFolder.GetString()));
+      pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m_pFontMap), m_pConfig);
+    }
+  }
+  m_pContext = pango_font_map_create_context(m_pFontMap);
+  // Unhinted metrics, so that a layout measures the same at every transform and on every surface.
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(m_pContext, fo);
+  cairo_font_options_destroy(fo);
+  pango_context_set_round_glyph_positions(m_pContext, FALSE);
+  if (cr)
+    pango_cairo_update_context(cr, m_pContext);
+}
+
+CRenderFonts::~CRenderFonts()
+{
+  if (m_pContext)
+    g_object_unref(m_pContext);
+  if (m_pFontMap)
+    g_object_unref(m_pFontMap);
+  if (m_pConfig)
+    FcConfigDestroy(m_pConfig);
+}
+
+const char* CRenderFonts::FamilyOf(const CString& fontKey)
+{
+  switch (KeyIndex(fontKey))
+  {
+  case 1:
+    return "NanumMyeongjo,NanumGothic";
+  case 2:
+    return "DejaVu Sans,NanumGothic";
+  default:
+    return "NanumGothic";
+  }
+}
+
+double CRenderFonts::GetSizeForAscent(const CString& fontKey, double height)
+{
+  const int key = KeyIndex(fontKey);
+  if (m_dAscentRatio[key] == 0.0)
+  {
+    PangoFontDescription* desc = pango_font_description_from_string(FamilyOf(fontKey));
+    pango_font_description_set_absolute_size(desc, 100.0 * PANGO_SCALE);
+    PangoFontMetrics* metrics = pango_context_get_metrics(m_pContext, desc, nullptr);
+    const double ascent = pango_font_metrics_get_ascent(metrics) / static_cast<double>(PANGO_SCALE);
+    pango_font_metrics_unref(metrics);
+    pango_font_description_free(desc);
+    m_dAscentRatio[key] = ascent > 0.0 ? ascent / 100.0 : 1.0;
+  }
+  return height / m_dAscentRatio[key];
+}
+
+void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
+{
+  const double height = g.dHeight * m_view.dScale;
+  if (g.dHeight == 0.0 || !(height > 0.05) || g.strText.IsEmpty())
+    return; // height-0 texts are not drawn; sub-pixel ones would only be noise
+  const CSkedraTextMetrics metrics;
+  const std::vector<CSkedraTextLine> lines =
+      metrics.Layout(g.strText, g.dHeight, g.dWidthFactor, g.nAlignH, g.nAlignV);
+  PangoFontDescription* desc = pango_font_description_from_string(CRenderFonts::FamilyOf(g.strFont));
+  pango_font_description_set_absolute_size(desc, m_fonts->GetSizeForAscent(g.strFont, height) * PANGO_SCALE);
+  PangoLayout* layout = pango_layout_new(m_fonts->GetContext());
+  pango_layout_set_font_description(layout, desc);
+  SetColour(pen);
+  const CDPoint anchor = Device(g.p);
+  for (const CSkedraTextLine& line : lines)
+  {
+    if (line.strText.IsEmpty())
+      continue;
+    pango_layout_set_text(layout, line.strText.GetString(), line.strText.GetLength());
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double width = logical.width / static_cast<double>(PANGO_SCALE);
+    const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+    cairo_save(m_cr);
+    cairo_translate(m_cr, anchor.x, anchor.y);
+    cairo_rotate(m_cr, -ToRadian(g.dAngle));
+    cairo_translate(m_cr, line.dLeft * m_view.dScale, -line.dBaseline * m_view.dScale);
+    if (width > 0.0)
+      cairo_scale(m_cr, line.dWidth * m_view.dScale / width, 1.0);
+    cairo_move_to(m_cr, -logical.x / static_cast<double>(PANGO_SCALE), -baseline);
+    pango_cairo_update_layout(m_cr, layout);
+    pango_cairo_show_layout(m_cr, layout);
+    cairo_restore(m_cr);
+  }
+  g_object_unref(layout);
+  pango_font_description_free(desc);
+}
+
+CString GetMatchedFontFamily(const CString& fontKey, const CString& text, const CRenderOptions& options)
+{
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  CString family;
+  {
+    CRenderFonts fonts(cr, options);
+    PangoLayout* layout = pango_layout_new(fonts.GetContext());
+    PangoFontDescription* desc = pango_font_description_from_string(CRenderFonts::FamilyOf(fontKey));
+    pango_font_description_set_absolute_size(desc, 10.0 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_layout_set_text(layout, text.GetString(), text.GetLength());
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    if (line && line->runs)
+    {
+      const PangoGlyphItem* run = static_cast<const PangoGlyphItem*>(line->runs->data);
+      PangoFontDescription* used = pango_font_describe(run->item->analysis.font);
+      family = pango_font_description_get_family(used);
+      pango_font_description_free(used);
+    }
+    pango_font_description_free(desc);
+    g_object_unref(layout);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return family;
+}

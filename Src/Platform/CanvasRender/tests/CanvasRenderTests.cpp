@@ -1,0 +1,281 @@
+// Tests of the headless canvas renderers: PNG size and ink inside every entity's box, Hangul texts in
+// a Nanum font, height-0 texts without ink, monochrome, the pixel cap, determinism across threads,
+// SVG and multi-page PDF. KSAR_REVIEW_PNG=1 writes the pictures into the build folder for review.
+#include "CanvasKitchenSink.h"
+#include "CanvasRender.h"
+#include "Numbers.h"
+#include "PdfWriter.h"
+#include "TempDir.h"
+#include "TestFiles.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+namespace
+{
+
+// A decoded PNG: 32-bit pixels, row by row.
+struct Image
+{
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFFu; }
+  // Whether any pixel of the rectangle (clamped to the image) differs from the background.
+  bool HasInk(int x0, int y0, int x1, int y1, std::uint32_t background = 0xFFFFFF) const
+  {
+    for (int y = std::max(0, y0); y <= std::min(height - 1, y1); ++y)
+      for (int x = std::max(0, x0); x <= std::min(width - 1, x1); ++x)
+        if (At(x, y) != background)
+          return true;
+    return false;
+  }
+};
+
+struct Reader
+{
+  const std::vector<BYTE>* bytes;
+  std::size_t pos = 0;
+};
+
+cairo_status_t Read(void* closure, unsigned char* data, unsigned int length)
+{
+  Reader* r = static_cast<Reader*>(closure);
+  if (r->pos + length > r->bytes->size())
+    return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, r->bytes->data() + r->pos, length);
+  r->pos += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+Image Decode(const std::vector<BYTE>& png)
+{
+  Reader reader{&png};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(Read, &reader);
+  Image image;
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+  {
+    cairo_surface_flush(s);
+    image.width = cairo_image_surface_get_width(s);
+    image.height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        image.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
+  }
+  cairo_surface_destroy(s);
+  return image;
+}
+
+void Review(const std::string& name, const std::vector<BYTE>& png)
+{
+  if (!std::getenv("KSAR_REVIEW_PNG"))
+    return;
+  ksar::test::WriteAll(std::filesystem::current_path() / "review" / (name + ".png"),
+                       std::string(png.begin(), png.end()));
+}
+
+TEST(CanvasRender, KitchenSinkHasInkInsideEveryEntityBox)
+{
+  CSkedra canvas;
+  ksar::test::DrawKitchenSink(canvas, 1.0);
+  CRenderOptions options;
+  options.nPixelWidth = 2400;
+  const CRenderLayout layout = ComputeRenderLayout(canvas, options);
+  const std::vector<BYTE> png = RenderPng(canvas, options);
+  Review("kitchen_sink", png);
+  const Image image = Decode(png);
+  ASSERT_EQ(image.width, 2400);
+  ASSERT_EQ(image.height, layout.nHeight);
+  const CRenderViewTransform& t = layout.transform;
+  for (int i = 0; i < canvas.GetObjCount(); ++i)
+  {
+    const CSkedraEntity& e = canvas.GetObj(i);
+    if (const CSkText* text = e.As<CSkText>(); text && text->dHeight == 0.0)
+      continue;
+    SCOPED_TRACE(i);
+    CSkedraExtent extent;
+    AddEntityExtent(e, canvas.GetBlocks(), extent);
+    const int x0 = static_cast<int>(std::floor((extent.dMinX - t.dOriginX) * t.dScale)) - 1;
+    const int x1 = static_cast<int>(std::ceil((extent.dMaxX - t.dOriginX) * t.dScale)) + 1;
+    const int y0 = static_cast<int>(std::floor((t.dOriginY - extent.dMaxY) * t.dScale)) - 1;
+    const int y1 = static_cast<int>(std::ceil((t.dOriginY - extent.dMinY) * t.dScale)) + 1;
+    EXPECT_TRUE(image.HasInk(x0, y0, x1, y1)) << "entity kind " << static_cast<int>(e.GetKind());
+  }
+}
+
+TEST(CanvasRender, HangulTextHasInkInANanumFont)
+{
+  CSkedra canvas;
+  canvas.SetTextHeight(10.0);
+  canvas.TextOut(0.0, 0.0, "흙막이벽");
+  CRenderOptions options;
+  options.nPixelWidth = 400;
+  const std::vector<BYTE> png = RenderPng(canvas, options);
+  Review("hangul", png);
+  const Image image = Decode(png);
+  EXPECT_TRUE(image.HasInk(0, 0, image.width - 1, image.height - 1));
+  EXPECT_NE(GetMatchedFontFamily("gothic", "흙막이벽", options).Find("Nanum"), -1);
+  EXPECT_NE(GetMatchedFontFamily("myeongjo", "흙", options).Find("Nanum"), -1);
+  // The technical style takes DejaVu Sans for Latin and falls back to Nanum for Hangul.
+  EXPECT_NE(GetMatchedFontFamily("technical", "H-300", options).Find("DejaVu"), -1);
+  EXPECT_NE(GetMatchedFontFamily("technical", "흙", options).Find("Nanum"), -1);
+}
+
+TEST(CanvasRender, HeightZeroTextHasNoInk)
+{
+  CSkedra canvas;
+  canvas.SetTextHeight(0.0);
+  canvas.TextOut(5.0, 5.0, "NOTHING");
+  CRenderOptions options;
+  options.bHasView = true;
+  options.view = CDRect(0.0, 0.0, 100.0, 100.0);
+  options.nPixelWidth = 100;
+  const Image image = Decode(RenderPng(canvas, options));
+  EXPECT_FALSE(image.HasInk(0, 0, image.width - 1, image.height - 1));
+}
+
+TEST(CanvasRender, MonochromeDrawsEveryColourBlack)
+{
+  CSkedra canvas;
+  canvas.SetLineColor(1);
+  canvas.RectSolid(0, 0, 10, 10);
+  canvas.SetLineColor(3);
+  canvas.Circle(20, 5, 5, 1);
+  CRenderOptions options;
+  options.nPixelWidth = 300;
+  options.bMonochrome = true;
+  const Image image = Decode(RenderPng(canvas, options));
+  for (std::uint32_t p : image.pixels)
+  {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    ASSERT_TRUE(r == g && g == b) << std::hex << p;
+  }
+  options.bMonochrome = false;
+  const Image colour = Decode(RenderPng(canvas, options));
+  bool red = false;
+  for (std::uint32_t p : colour.pixels)
+    red = red || (p & 0xFFFFFF) == 0xFF0000;
+  EXPECT_TRUE(red);
+}
+
+TEST(CanvasRender, RequestsOverThePixelCapFail)
+{
+  CSkedra canvas;
+  canvas.LineTo(0, 0, 100000, 100000);
+  CRenderOptions options;
+  options.dDpi = 600.0; // 100 m at 600 dpi
+  EXPECT_THROW(RenderPng(canvas, options), CRenderException);
+  options.nPixelWidth = 20000;
+  options.nPixelHeight = 20000;
+  EXPECT_THROW(RenderPng(canvas, options), CRenderException);
+}
+
+TEST(CanvasRender, SameBytesEveryTimeAndOnEveryThread)
+{
+  CSkedra canvas;
+  ksar::test::DrawKitchenSink(canvas, 2.0);
+  CRenderOptions options;
+  options.nPixelWidth = 800;
+  const std::vector<BYTE> first = RenderPng(canvas, options);
+  EXPECT_EQ(RenderPng(canvas, options), first);
+  std::vector<std::vector<BYTE>> results(4);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i)
+    threads.emplace_back(
+        [&results, &options, i]
+        {
+          CSkedra own;
+          ksar::test::DrawKitchenSink(own, 2.0);
+          results[static_cast<std::size_t>(i)] = RenderPng(own, options);
+        });
+  for (std::thread& t : threads)
+    t.join();
+  for (const std::vector<BYTE>& r : results)
+    EXPECT_EQ(r, first);
+}
+
+TEST(CanvasRender, SvgIsAWellFormedDocument)
+{
+  CSkedra canvas;
+  ksar::test::DrawKitchenSink(canvas, 1.0);
+  CRenderOptions options;
+  options.nPixelWidth = 600;
+  const std::string svg = RenderSvg(canvas, options);
+  ASSERT_GT(svg.size(), 100u);
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+  // Every element that opens with a name closes: count tags of the common containers.
+  const auto count = [&svg](const std::string& what)
+  {
+    std::size_t n = 0;
+    for (std::size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("<g"), count("</g>") + count("<g/>"));
+}
+
+TEST(CanvasRender, PdfHasOnePagePerSheetInItsPaperSize)
+{
+  ksar::test::TempDir dir;
+  CSkedra a, b;
+  ksar::test::DrawKitchenSink(a, 1.0);
+  b.Rectangle(0, 0, 420, 297);
+  CPdfWriter pdf;
+  pdf.Begin(dir.File("sheets.pdf").c_str());
+  pdf.AddPage(a, 297.0, 210.0, CDRect(), CRenderOptions());
+  pdf.AddPage(b, 420.0, 297.0, CDRect(0, 0, 420, 297), CRenderOptions());
+  EXPECT_EQ(pdf.GetPageCount(), 2);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("sheets.pdf"))); // nothing before the commit
+  pdf.Commit();
+  const std::string bytes = ksar::test::ReadAll(dir.File("sheets.pdf"));
+  ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+  std::vector<std::pair<double, double>> sizes;
+  const std::regex box(R"(/MediaBox \[\s*0 0 ([0-9.]+) ([0-9.]+)\s*\])");
+  for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), box); it != std::sregex_iterator(); ++it)
+    sizes.emplace_back(_ttof(std::string((*it)[1]).c_str()), _ttof(std::string((*it)[2]).c_str()));
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_NEAR(sizes[0].first, 297.0 * 72.0 / 25.4, 0.01);
+  EXPECT_NEAR(sizes[0].second, 210.0 * 72.0 / 25.4, 0.01);
+  EXPECT_NEAR(sizes[1].first, 420.0 * 72.0 / 25.4, 0.01);
+  EXPECT_NEAR(sizes[1].second, 297.0 * 72.0 / 25.4, 0.01);
+}
+
+TEST(CanvasRender, HatchPatternsComeFromTheOptions)
+{
+  CSkedra canvas;
+  canvas.HatchRect(0, 0, 100, 0, 100, 100, 0, 100, "MYSOLID", 1000);
+  CRenderOptions options;
+  options.nPixelWidth = 100;
+  options.bHasView = true;
+  options.view = CDRect(0, 0, 100, 100);
+  // Without a table the unknown name falls back to 45-degree lines: some white stays inside.
+  const Image lines = Decode(RenderPng(canvas, options));
+  int white = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 80; ++x)
+      white += lines.At(x, y) == 0xFFFFFF;
+  EXPECT_GT(white, 100);
+  EXPECT_TRUE(lines.HasInk(20, 20, 80, 80));
+  CSkedraHatchPatternTable table;
+  CSkedraHatchPattern solid;
+  solid.strName = "MYSOLID";
+  solid.bSolid = true;
+  table.Add(solid);
+  options.pHatchPatterns = &table;
+  const Image filled = Decode(RenderPng(canvas, options));
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 80; ++x)
+      ASSERT_NE(filled.At(x, y), 0xFFFFFFu);
+}
+
+} // namespace
