@@ -62,14 +62,20 @@ void BM_WallAnalysisPerStage(benchmark::State& state)
   CWallDeck deck = ReadWallDeck(BenchDeck());
   CheckWallDeck(deck);
   const CWallAnalysis analysis(deck);
+  int iterations = 0;
   for (auto _ : state)
   {
     std::vector<CWallStageResult> results = analysis.Run();
     benchmark::DoNotOptimize(results.data());
+    iterations = 0;
+    for (const CWallStageResult& r : results)
+      iterations += r.m_nIterations;
   }
-  // Time per stage: the analysis of all thirteen stages divided by 13.
+  // Time per stage: the analysis of all thirteen stages divided by 13; and the elasto-plastic
+  // iterations (solves) per stage.
   state.counters["stage"] = benchmark::Counter(kStages, benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
+  state.counters["iterations/stage"] = static_cast<double>(iterations) / kStages;
 }
 BENCHMARK(BM_WallAnalysisPerStage)->Unit(benchmark::kMillisecond);
 

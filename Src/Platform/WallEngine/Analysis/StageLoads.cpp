@@ -33,6 +33,11 @@ void CWallLoadState::Apply(const WallDeckStage& stage)
   }
   if (stage.m_waterPressure)
     m_waterPressure = stage.m_waterPressure;
+  if (stage.m_nIteration)
+  {
+    m_nIteration = *stage.m_nIteration;
+    m_dIterationTolerance = stage.m_dIterationTolerance.value_or(m_dIterationTolerance);
+  }
 }
 
 BOOL InterpolateWallDiagram(const std::vector<WallDeckPoint>& points, double z, double& value)
@@ -66,6 +71,12 @@ CWallPressures::CWallPressures(const CWallDeck& deck, const CWallLoadState& stat
     layer.m_pRetained = &deck.m_arrSoil[static_cast<std::size_t>(l.m_nSoilRetained)];
     layer.m_pExcavation = &deck.m_arrSoil[static_cast<std::size_t>(l.m_nSoilExcavation)];
     layer.m_k = GetActiveCoefficient(state.m_nTheory, layer.m_pRetained->m_dFriction, state.m_dWallFriction);
+    layer.m_kPassive =
+        GetPassiveCoefficient(state.m_nTheory, layer.m_pRetained->m_dFriction, state.m_dWallFriction);
+    layer.m_kActiveExc =
+        GetActiveCoefficient(state.m_nTheory, layer.m_pExcavation->m_dFrictionExc, state.m_dWallFriction);
+    layer.m_kPassiveExc =
+        GetPassiveCoefficient(state.m_nTheory, layer.m_pExcavation->m_dFrictionExc, state.m_dWallFriction);
     m_arrLayer.push_back(layer);
     top = l.m_dDepth;
   }
@@ -131,4 +142,53 @@ double CWallPressures::GetWaterPressure(double z) const
 double CWallPressures::GetSpringModulus(double z) const
 {
   return std::max(LayerAt(z).m_pExcavation->m_dKsExc, m_dMinKs);
+}
+
+double CWallPressures::GetExcavationStress(double z) const
+{
+  double stress = 0;
+  for (const Layer& l : m_arrLayer)
+  {
+    const double top = std::max(l.m_dTop, m_dExcavation);
+    const double bottom = std::min(l.m_dBottom, z);
+    if (bottom <= top)
+      continue;
+    const double dry = std::clamp(m_dExcavationWater, top, bottom) - top;
+    const double wet = bottom - top - dry;
+    stress += dry * l.m_pExcavation->m_dUnitWeight + wet * l.m_pExcavation->m_dSubmergedWeight;
+  }
+  return stress;
+}
+
+CWallSideLimits CWallPressures::GetExcavationLimits(double z) const
+{
+  const Layer& l = LayerAt(z);
+  const WallDeckSoil& soil = *l.m_pExcavation;
+  const double stress = GetExcavationStress(z);
+  CWallSideLimits limits;
+  limits.m_dActive = GetActivePressure(l.m_kActiveExc, stress, soil.m_dCohesionExc);
+  limits.m_dPassive =
+      std::max(limits.m_dActive, GetPassivePressure(l.m_kPassiveExc, stress, soil.m_dCohesionExc));
+  limits.m_dAtRest =
+      std::clamp(GetAtRestCoefficient(soil.m_dFrictionExc) * stress, limits.m_dActive, limits.m_dPassive);
+  return limits;
+}
+
+CWallSideLimits CWallPressures::GetRetainedLimits(double z) const
+{
+  const Layer& l = LayerAt(z);
+  CWallSideLimits limits;
+  limits.m_dAtRest = limits.m_dActive = GetEarthPressure(z);
+  limits.m_dPassive = std::max(
+      limits.m_dActive, GetPassivePressure(l.m_kPassive, GetVerticalStress(z), l.m_pRetained->m_dCohesion));
+  return limits;
+}
+
+double CWallPressures::GetRetainedSpringModulus(double z) const
+{
+  double diagram = 0;
+  if (m_state.m_earthPressure && InterpolateWallDiagram(m_state.m_earthPressure->m_arrPoint, z, diagram))
+    return 0.0;
+  const double ks = LayerAt(z).m_pRetained->m_dKs;
+  return ks > 0 ? std::max(ks, m_dMinKs) : 0.0;
 }

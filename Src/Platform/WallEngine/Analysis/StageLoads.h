@@ -9,6 +9,15 @@
 #include <optional>
 #include <vector>
 
+// The pressures of the excavation side at a depth (intensities): at rest, and its active and
+// passive limits.
+struct CWallSideLimits
+{
+  double m_dAtRest = 0;
+  double m_dActive = 0;
+  double m_dPassive = 0;
+};
+
 struct CWallLoadState
 {
   WallBottom m_nBottom = WallBottom::Free;
@@ -20,6 +29,8 @@ struct CWallLoadState
   std::vector<WallDeckLoad> m_arrLoad;
   std::optional<WallDeckDiagram> m_earthPressure; // only with points
   std::optional<WallDeckDiagram> m_waterPressure;
+  int m_nIteration = 15;               // ITERATION: most iterations of the soil and support states
+  double m_dIterationTolerance = 0.01; // ITERATION: relative displacement change (see CWallAnalysis)
 
   // Takes over the cards of a stage.
   void Apply(const WallDeckStage& stage);
@@ -45,6 +56,19 @@ public:
   // Subgrade reaction modulus of the excavation side at z (MINKS as lower bound); valid below the
   // excavation level.
   double GetSpringModulus(double z) const;
+  // Vertical effective stress of the excavation side at z: from the excavation level down, γt
+  // above and γ' below the excavation side's water level; 0 above the excavation level.
+  double GetExcavationStress(double z) const;
+  // The excavation side's at-rest pressure K0 σ'v (K0 = 1 - sin φ) and its active and passive
+  // limits (the stage's theory and wall friction, the excavation side's c and φ); the at-rest
+  // pressure is kept within the limits.
+  CWallSideLimits GetExcavationLimits(double z) const;
+  // The retained side's law: it starts at GetEarthPressure (the active pressure, a diagram or
+  // surface loads included) and resists a wall pushed back into it up to its passive pressure.
+  CWallSideLimits GetRetainedLimits(double z) const;
+  // The retained side's modulus: the soil's retained-side Ks (MINKS as lower bound when it gives
+  // one); 0 where an EARTH PRESSURE diagram sets the pressure, which then acts as a load only.
+  double GetRetainedSpringModulus(double z) const;
 
   double GetExcavation() const { return m_dExcavation; }
   double GetWaterUnitWeight() const { return m_dWaterUnitWeight; }
@@ -56,6 +80,8 @@ private:
     const WallDeckSoil* m_pRetained = nullptr;
     const WallDeckSoil* m_pExcavation = nullptr;
     CActiveCoefficient m_k;
+    CActiveCoefficient m_kActiveExc, m_kPassiveExc; // the excavation side's
+    CActiveCoefficient m_kPassive;                  // the retained side's
   };
   const Layer& LayerAt(double z) const;
 

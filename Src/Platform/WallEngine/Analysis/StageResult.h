@@ -7,6 +7,8 @@
 // when the support pushes the wall back (a strut in compression, an anchor in tension).
 #pragma once
 
+#include "Analysis/DepthCheck.h"
+#include "Analysis/GroundSettlement.h"
 #include "Deck/WallDeck.h"
 
 #include <string>
@@ -20,14 +22,17 @@ struct CWallNodeResult
   double m_dRotation = 0;      // du/dz
   double m_dEarthPressure = 0; // effective lateral earth pressure of the retained side (intensity)
   double m_dWaterPressure = 0; // net water pressure (intensity)
-  double m_dReaction = 0;      // subgrade reaction of the excavation side, Ks u (intensity); 0 above it
+  double m_dReaction = 0;      // earth pressure of the excavation side (intensity); 0 above it
+  double m_dActiveLimit = 0;   // the excavation side's active and passive limits at the node
+  double m_dPassiveLimit = 0;
   double m_dShear = 0;         // per metre; at a support the larger of the two sides
   double m_dMoment = 0;        // per metre
 };
 
 struct CWallSupportResult
 {
-  BOOL m_bActive = FALSE;
+  BOOL m_bActive = FALSE; // installed and not removed
+  BOOL m_bLifted = FALSE; // installed but lifted off (a strut in tension, an anchor in compression)
   double m_dForce = 0;               // horizontal, per metre of wall
   double m_dMemberForce = 0;         // along the member, per member
   double m_dInstallDisplacement = 0; // wall displacement when it was installed (m)
@@ -56,6 +61,13 @@ struct CWallStageResult
   double m_dWaterUnitWeight = 0;
   double m_dSurcharge = 0; // surcharge and slope soil at the top
   int m_nLoads = 0;        // surface loads in force
+  BOOL m_bDepthCheck = FALSE; // a DEPTH CHECK stage: m_depthCheck holds its moments
+  CWallDepthCheck m_depthCheck;
+  BOOL m_bSettlement = FALSE; // a GROUND SETTLEMENT stage: m_settlement from the final stage
+  CWallSettlement m_settlement;
+  int m_nIterations = 0; // solves until the soil and support states held
+  int m_nIterationLimit = 0;
+  double m_dIterationTolerance = 0;
 
   std::vector<CWallNodeResult> m_arrNode;
   std::vector<CWallSupportResult> m_arrStrut;                 // one per STRUT entry
@@ -67,9 +79,10 @@ struct CWallStageResult
   // displacement of largest magnitude (m).
   CWallExtreme m_maxMoment, m_minMoment, m_maxShear, m_minShear, m_maxDisplacement;
 
-  // Equilibrium per metre of wall (forces towards the excavation positive): the pressures on the
-  // wall, the subgrade reaction, the supports and the tip restraint; residual = load - reaction
-  // - supports + tip, zero to round-off.
+  // Equilibrium per metre of wall (forces towards the excavation positive): the retained side's
+  // pressures with the water on the wall (load), the excavation side's earth pressure (reaction),
+  // the supports and the tip restraint; residual = load - reaction - supports + tip, zero to
+  // round-off.
   double m_dLoad = 0, m_dReactionTotal = 0, m_dSupportTotal = 0, m_dTipForce = 0, m_dTipMoment = 0;
   double m_dResidual = 0;
 };

@@ -1,8 +1,12 @@
-// The stage loop: carry the loads and the support states forward, build the beam system of the
-// stage (pressures and springs at the Gauss points, supports at their nodes), solve it and collect
-// the results with their extremes and equilibrium.
+// The stage loop: carry the loads, the soil points and the support states forward, iterate the
+// beam system of the stage (retained-side pressures and elasto-plastic soil points at the Gauss
+// points, supports at their nodes) until no soil point and no support changes its state, and
+// collect the results with their extremes and equilibrium.
 #include "Analysis/WallAnalysis.h"
 
+#include "Analysis/DepthCheck.h"
+#include "Analysis/GroundSettlement.h"
+#include "Analysis/SoilSpring.h"
 #include "Analysis/StageLoads.h"
 #include "Solver/WallBeam.h"
 #include "WallEngineErrors.h"
@@ -20,8 +24,16 @@ constexpr double kLevelTolerance = 1e-9;
 struct SupportState
 {
   bool m_bActive = false;
+  bool m_bLifted = false; // lifted off in the current state of the iteration
   double m_dInstall = 0;
+  double m_dExcess = 0; // of the iteration before: the force against the support's sense (< 0)
 };
+
+// The force a support would carry at displacement u: F = P + k (u - u0).
+double SupportForce(const CWallSupport& s, const SupportState& st, double u)
+{
+  return s.m_dPrestress + s.m_dStiffness * (u - st.m_dInstall);
+}
 
 void UpdateExtreme(CWallExtreme& max, CWallExtreme& min, double value, double depth, bool first)
 {
@@ -55,6 +67,26 @@ void NodeForces(const CWallBeamSolution& sol, int i, int nNodes, bool bSupport, 
   }
 }
 
+// The excavation side's law at z. Its at-rest start is held to the retained side's active
+// pressure there: the retained side acts as a load and cannot resist a wall pushed into it, so an
+// unexcavated wall starts in balance instead of being pushed back by a larger at-rest pressure.
+CWallSideLimits GetSoilLimits(const CWallPressures& pressures, double z)
+{
+  CWallSideLimits limits = pressures.GetExcavationLimits(z);
+  limits.m_dAtRest = std::clamp(std::min(limits.m_dAtRest, pressures.GetEarthPressure(z)), limits.m_dActive,
+                                limits.m_dPassive);
+  return limits;
+}
+
+// The largest displacement magnitude of a solution (m).
+double PeakDisplacement(const CWallBeamSolution& solution)
+{
+  double peak = 0;
+  for (double u : solution.m_arrU)
+    peak = std::max(peak, std::fabs(u));
+  return peak;
+}
+
 constexpr WallMemberKind kSupportKinds[] = {WallMemberKind::Strut, WallMemberKind::Anchor};
 
 } // namespace
@@ -65,6 +97,9 @@ struct CWallAnalysis::StageState
   double m_dExcavation = 0;
   std::vector<SupportState> m_arrStrut, m_arrAnchor;
   std::vector<double> m_arrPrevious; // displacements at the end of the stage before (m)
+  // Per element: the excavation side's points at its Gauss points, then the retained side's.
+  std::vector<std::array<CWallSoilPoint, 2 * WALL_GAUSS_POINTS>> m_arrSoil;
+  std::vector<double> m_arrIterate; // displacements of the iteration before (m)
 
   std::vector<SupportState>& Of(WallMemberKind kind)
   {
@@ -89,6 +124,7 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
   state.m_arrStrut.resize(m_arrStrut.size());
   state.m_arrAnchor.resize(m_arrAnchor.size());
   state.m_arrPrevious.assign(static_cast<std::size_t>(m_mesh.GetNodeCount()), 0.0);
+  state.m_arrSoil.resize(static_cast<std::size_t>(m_mesh.GetElementCount()));
   CWallBeamSystem system;
   CWallBeamSolution solution;
   for (std::size_t s = 0; s < m_deck.m_arrStage.size(); ++s)
@@ -99,28 +135,188 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
     result.m_nIndex = static_cast<int>(s) + 1;
     ApplyStage(m_deck.m_arrStage[s], state, result);
     const CWallPressures pressures(m_deck, state.m_loads, state.m_dExcavation);
-    BuildStageSystem(state, pressures, system);
-    int failedNode = 0;
-    if (!SolveWallBeam(system, solution, &failedNode))
+    PrepareSoil(pressures, state);
+    state.m_arrIterate = state.m_arrPrevious;
+    result.m_nIterationLimit = state.m_loads.m_nIteration;
+    result.m_dIterationTolerance = state.m_loads.m_dIterationTolerance;
+    // Each iteration solves the stage with the states of the iteration before held exactly (a
+    // point at a limit carries its limit, a lifted support nothing) and takes the states that
+    // solve gives; the stage is done when they come back unchanged. Where that system is singular
+    // (the wall held by points at a limit only), an initial-stiffness solve takes its place: every
+    // point and support keeps its elastic stiffness and the part of its force beyond its limit is
+    // given back as a load, and ends the stage when it changes the displacements by less than the
+    // tolerance (relative to the largest); its results then keep the pressures within their limits
+    // and the equilibrium to that tolerance.
+    for (bool done = false; !done;)
     {
-      CString problem;
-      problem.Format(
-          "the wall is not held at this stage (no springs, supports or tip restraint keep it in place; "
-          "the system is singular near %.2f m)",
-          m_mesh.m_arrDepth[static_cast<std::size_t>(std::clamp(failedNode, 0, m_mesh.GetNodeCount() - 1))]);
-      throw CWallAnalysisException(result.m_nIndex, problem);
+      if (result.m_nIterations == state.m_loads.m_nIteration)
+      {
+        CString problem;
+        problem.Format("the soil and support states do not settle within %d iterations (ITERATION, "
+                       "tolerance %g): the wall is near failure or the iteration count is too small",
+                       state.m_loads.m_nIteration, state.m_loads.m_dIterationTolerance);
+        throw CWallAnalysisException(result.m_nIndex, problem);
+      }
+      ++result.m_nIterations;
+      double change = 0;
+      // States that keep changing over the first half of the count switch to the
+      // initial-stiffness solves, which do not cycle.
+      const bool bExact = 2 * result.m_nIterations <= state.m_loads.m_nIteration + 1;
+      if (bExact)
+        BuildStageSystem(state, pressures, false, system);
+      if (bExact && SolveWallBeam(system, solution) && PeakDisplacement(solution) <= MAX_WALL_DISPLACEMENT)
+      {
+        // A last iteration (a count of 1) within the tolerance is taken with its states as solved,
+        // so that the results keep the equilibrium of the system solved.
+        const StageState solved = state;
+        done = UpdateStates(solution, state, change) == 0;
+        if (!done && result.m_nIterations == state.m_loads.m_nIteration &&
+            change <= state.m_loads.m_dIterationTolerance)
+        {
+          state = solved;
+          done = true;
+        }
+      }
+      else
+      {
+        SolveStage(state, pressures, true, system, solution, result.m_nIndex);
+        UpdateStates(solution, state, change);
+        done = change <= state.m_loads.m_dIterationTolerance;
+      }
     }
     CollectStage(state, pressures, solution, result);
+    for (std::size_t e = 0; e < state.m_arrSoil.size(); ++e)
+      for (int j = 0; j < 2 * WALL_GAUSS_POINTS; ++j)
+        SettleSoilPoint(state.m_arrSoil[e][static_cast<std::size_t>(j)],
+                        solution.m_arrGaussU[e][j % WALL_GAUSS_POINTS]);
     state.m_arrPrevious = solution.m_arrU;
     results.push_back(std::move(result));
   }
+  // The settlement comes from the deflection of the final stage, in the retained soil's mean
+  // friction angle over the wall.
+  if (!results.empty())
+  {
+    double weighted = 0, top = 0;
+    const double length = m_deck.GetWallLength();
+    for (const WallDeckLayer& l : m_deck.m_arrLayer)
+    {
+      const double bottom = std::min(l.m_dDepth, length);
+      if (bottom > top)
+        weighted +=
+            (bottom - top) * m_deck.m_arrSoil[static_cast<std::size_t>(l.m_nSoilRetained)].m_dFriction;
+      top = std::max(top, l.m_dDepth);
+    }
+    if (top < length && !m_deck.m_arrLayer.empty())
+      weighted +=
+          (length - top) *
+          m_deck.m_arrSoil[static_cast<std::size_t>(m_deck.m_arrLayer.back().m_nSoilRetained)].m_dFriction;
+    const double distance = GetSettlementDistance(length, weighted / length);
+    std::vector<double> u;
+    for (const CWallNodeResult& n : results.back().m_arrNode)
+      u.push_back(n.m_dDisplacement);
+    const CWallSettlement settlement = GetWallSettlement(m_mesh.m_arrDepth, u, distance);
+    for (CWallStageResult& r : results)
+      if (r.m_bSettlement)
+        r.m_settlement = settlement;
+  }
   return results;
+}
+
+void CWallAnalysis::SolveStage(const StageState& state, const CWallPressures& pressures, bool bIterating,
+                               CWallBeamSystem& system, CWallBeamSolution& solution, int nStage) const
+{
+  BuildStageSystem(state, pressures, bIterating, system);
+  int failedNode = 0;
+  if (!SolveWallBeam(system, solution, &failedNode))
+  {
+    CString problem;
+    problem.Format(
+        "the wall is not held at this stage (no springs, supports or tip restraint keep it in place; "
+        "the system is singular near %.2f m)",
+        m_mesh.m_arrDepth[static_cast<std::size_t>(std::clamp(failedNode, 0, m_mesh.GetNodeCount() - 1))]);
+    throw CWallAnalysisException(nStage, problem);
+  }
+}
+
+void CWallAnalysis::PrepareSoil(const CWallPressures& pressures, StageState& state) const
+{
+  for (int e = 0; e < m_mesh.GetElementCount(); ++e)
+  {
+    const CWallElement& el = m_mesh.m_arrElement[static_cast<std::size_t>(e)];
+    // Nodes lie on the excavation level, so an element is wholly above or below it.
+    const bool below = el.m_dTop + el.m_dLength / 2 > state.m_dExcavation;
+    for (int g = 0; g < WALL_GAUSS_POINTS; ++g)
+    {
+      const double z = el.m_dTop + GetWallGaussPosition(g) * el.m_dLength;
+      CWallSoilPoint& exc = state.m_arrSoil[static_cast<std::size_t>(e)][static_cast<std::size_t>(g)];
+      if (below)
+      {
+        exc.m_limits = GetSoilLimits(pressures, z);
+        exc.m_dKs = pressures.GetSpringModulus(z);
+        exc.m_dWidth = el.m_dSpringWidth;
+      }
+      else
+        exc = CWallSoilPoint();
+      CWallSoilPoint& ret =
+          state.m_arrSoil[static_cast<std::size_t>(e)][static_cast<std::size_t>(WALL_GAUSS_POINTS + g)];
+      ret.m_dSense = -1;
+      ret.m_limits = pressures.GetRetainedLimits(z);
+      ret.m_dKs = pressures.GetRetainedSpringModulus(z);
+      ret.m_dWidth = below ? el.m_dLoadWidth : 1.0;
+    }
+  }
+}
+
+int CWallAnalysis::UpdateStates(const CWallBeamSolution& solution, StageState& state, double& change) const
+{
+  int changed = 0;
+  double peak = 0, step = 0;
+  for (std::size_t i = 0; i < solution.m_arrU.size(); ++i)
+  {
+    peak = std::max(peak, std::fabs(solution.m_arrU[i]));
+    step = std::max(step, std::fabs(solution.m_arrU[i] - state.m_arrIterate[i]));
+  }
+  change = peak > 0 ? step / peak : 0.0;
+  state.m_arrIterate = solution.m_arrU;
+  for (std::size_t e = 0; e < state.m_arrSoil.size(); ++e)
+    for (int j = 0; j < 2 * WALL_GAUSS_POINTS; ++j)
+    {
+      CWallSoilPoint& point = state.m_arrSoil[e][static_cast<std::size_t>(j)];
+      if (point.m_dWidth <= 0)
+        continue;
+      const double u = solution.m_arrGaussU[e][j % WALL_GAUSS_POINTS];
+      const WallSpringMode mode = GetSoilPointMode(point, u);
+      changed += mode != point.m_nMode ? 1 : 0;
+      point.m_nMode = mode;
+      point.m_dExcess = GetTrialPressure(point, u) - GetSoilPointPressure(point, u);
+    }
+  // A strut takes no tension and an anchor no compression: a support whose force would turn
+  // against it lifts off, and comes back when the wall moves towards it again.
+  for (WallMemberKind kind : kSupportKinds)
+  {
+    const std::vector<CWallSupport>& list = GetSupports(kind);
+    for (std::size_t k = 0; k < list.size(); ++k)
+    {
+      SupportState& st = state.Of(kind)[k];
+      if (!st.m_bActive)
+        continue;
+      const double force =
+          SupportForce(list[k], st, solution.m_arrU[static_cast<std::size_t>(list[k].m_nNode)]);
+      const bool lifted = force < 0;
+      changed += lifted != st.m_bLifted ? 1 : 0;
+      st.m_bLifted = lifted;
+      st.m_dExcess = std::min(0.0, force);
+    }
+  }
+  return changed;
 }
 
 void CWallAnalysis::ApplyStage(const WallDeckStage& stage, StageState& state, CWallStageResult& result) const
 {
   result.m_nDeckNumber = stage.m_nNumber;
   result.m_strTitle = stage.m_strTitle;
+  result.m_bDepthCheck = stage.m_bDepthCheck;
+  result.m_bSettlement = stage.m_bGroundSettlement;
   state.m_loads.Apply(stage);
   // Supports are installed at the displacement the wall has before this stage acts.
   for (const WallDeckMemberRef& ref : stage.m_arrInstall)
@@ -128,7 +324,7 @@ void CWallAnalysis::ApplyStage(const WallDeckStage& stage, StageState& state, CW
     {
       const std::size_t k = static_cast<std::size_t>(ref.m_nNumber - 1);
       const std::size_t node = static_cast<std::size_t>(GetSupports(ref.m_nKind)[k].m_nNode);
-      state.Of(ref.m_nKind)[k] = {true, state.m_arrPrevious[node]};
+      state.Of(ref.m_nKind)[k] = {true, false, state.m_arrPrevious[node], 0.0};
       result.m_arrInstalled.emplace_back(ref.m_nKind, ref.m_nNumber);
     }
   for (const WallDeckMemberRef& ref : stage.m_arrRemove)
@@ -142,7 +338,7 @@ void CWallAnalysis::ApplyStage(const WallDeckStage& stage, StageState& state, CW
 }
 
 void CWallAnalysis::BuildStageSystem(const StageState& state, const CWallPressures& pressures,
-                                     CWallBeamSystem& system) const
+                                     bool bIterating, CWallBeamSystem& system) const
 {
   system.Reset(m_mesh.m_arrDepth);
   system.m_nBottom = state.m_loads.m_nBottom;
@@ -150,15 +346,29 @@ void CWallAnalysis::BuildStageSystem(const StageState& state, const CWallPressur
   {
     const CWallElement& el = m_mesh.m_arrElement[static_cast<std::size_t>(e)];
     system.m_arrEI[static_cast<std::size_t>(e)] = el.m_dEI;
-    // Nodes lie on the excavation level, so an element is wholly above or below it.
     const bool below = el.m_dTop + el.m_dLength / 2 > state.m_dExcavation;
     for (int g = 0; g < WALL_GAUSS_POINTS; ++g)
     {
       const double z = system.GetGaussDepth(e, g);
-      const double pressure = pressures.GetEarthPressure(z) + pressures.GetWaterPressure(z);
-      system.m_arrLoad[static_cast<std::size_t>(e)][g] = pressure * (below ? el.m_dLoadWidth : 1.0);
-      system.m_arrSpring[static_cast<std::size_t>(e)][g] =
-          below ? pressures.GetSpringModulus(z) * el.m_dSpringWidth : 0.0;
+      double load = pressures.GetWaterPressure(z) * (below ? el.m_dLoadWidth : 1.0);
+      double spring = 0;
+      for (int side = 0; side < 2; ++side)
+      {
+        const CWallSoilPoint& point = state.m_arrSoil[static_cast<std::size_t>(e)]
+                                                     [static_cast<std::size_t>(side * WALL_GAUSS_POINTS + g)];
+        if (point.m_dWidth <= 0)
+          continue;
+        // The point pushes on the wall with -s p: iterating, the elastic law less the excess of
+        // the iteration before; closing, a point at a limit with its limit only.
+        const bool elastic = bIterating || point.m_nMode == WallSpringMode::Elastic;
+        const double constant = !elastic ? GetSoilPointPressure(point, 0.0)
+                                         : point.m_limits.m_dAtRest - point.m_dKs * point.m_dSlip -
+                                               (bIterating ? point.m_dExcess : 0.0);
+        load -= point.m_dSense * constant * point.m_dWidth;
+        spring += elastic ? point.m_dKs * point.m_dWidth : 0.0;
+      }
+      system.m_arrLoad[static_cast<std::size_t>(e)][g] = load;
+      system.m_arrSpring[static_cast<std::size_t>(e)][g] = spring;
     }
   }
   for (WallMemberKind kind : kSupportKinds)
@@ -167,12 +377,14 @@ void CWallAnalysis::BuildStageSystem(const StageState& state, const CWallPressur
     for (std::size_t k = 0; k < list.size(); ++k)
     {
       const SupportState& st = state.Of(kind)[k];
-      if (!st.m_bActive)
+      if (!st.m_bActive || (st.m_bLifted && !bIterating))
         continue;
       const std::size_t node = static_cast<std::size_t>(list[k].m_nNode);
-      // F = P + k (u - u0) pushes the wall back: a spring k and a force k u0 - P.
+      // F = P + k (u - u0) pushes the wall back: a spring k and a force k u0 - P; iterating, the
+      // force against the support's sense of the iteration before is given back.
       system.m_arrNodeSpring[node] += list[k].m_dStiffness;
-      system.m_arrNodeForce[node] += list[k].m_dStiffness * st.m_dInstall - list[k].m_dPrestress;
+      system.m_arrNodeForce[node] +=
+          list[k].m_dStiffness * st.m_dInstall - list[k].m_dPrestress + (bIterating ? st.m_dExcess : 0.0);
     }
   }
 }
@@ -195,11 +407,25 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
     n.m_dDepth = m_mesh.m_arrDepth[static_cast<std::size_t>(i)];
     n.m_dDisplacement = solution.m_arrU[static_cast<std::size_t>(i)];
     n.m_dRotation = solution.m_arrTheta[static_cast<std::size_t>(i)];
-    n.m_dEarthPressure = pressures.GetEarthPressure(n.m_dDepth);
     n.m_dWaterPressure = pressures.GetWaterPressure(n.m_dDepth);
-    n.m_dReaction = n.m_dDepth >= excavation - kLevelTolerance
-                        ? pressures.GetSpringModulus(n.m_dDepth) * n.m_dDisplacement
-                        : 0.0;
+    // A node takes the slip of the nearest soil point of its side and the law at its own depth.
+    const std::size_t e = static_cast<std::size_t>(std::min(i, nNodes - 2));
+    const int g = i < nNodes - 1 ? 0 : WALL_GAUSS_POINTS - 1;
+    CWallSoilPoint retained = state.m_arrSoil[e][static_cast<std::size_t>(WALL_GAUSS_POINTS + g)];
+    retained.m_limits = pressures.GetRetainedLimits(n.m_dDepth);
+    retained.m_dKs = pressures.GetRetainedSpringModulus(n.m_dDepth);
+    retained.m_nMode = GetSoilPointMode(retained, n.m_dDisplacement);
+    n.m_dEarthPressure = GetSoilPointPressure(retained, n.m_dDisplacement);
+    if (n.m_dDepth >= excavation - kLevelTolerance)
+    {
+      CWallSoilPoint point = state.m_arrSoil[e][static_cast<std::size_t>(g)];
+      point.m_limits = GetSoilLimits(pressures, n.m_dDepth);
+      point.m_dKs = pressures.GetSpringModulus(n.m_dDepth);
+      point.m_nMode = GetSoilPointMode(point, n.m_dDisplacement);
+      n.m_dReaction = GetSoilPointPressure(point, n.m_dDisplacement);
+      n.m_dActiveLimit = point.m_limits.m_dActive;
+      n.m_dPassiveLimit = point.m_limits.m_dPassive;
+    }
     NodeForces(solution, i, nNodes, supportNode[static_cast<std::size_t>(i)], n.m_dShear, n.m_dMoment);
     if (i == 0 || std::fabs(n.m_dDisplacement) > std::fabs(result.m_maxDisplacement.m_dValue))
       result.m_maxDisplacement = {n.m_dDisplacement, n.m_dDepth};
@@ -240,11 +466,31 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
       const double u = solution.m_arrU[static_cast<std::size_t>(list[k].m_nNode)];
       CWallSupportResult& r = out[k];
       r.m_bActive = TRUE;
+      r.m_bLifted = st.m_bLifted ? TRUE : FALSE;
       r.m_dInstallDisplacement = st.m_dInstall;
-      r.m_dForce = list[k].m_dPrestress + list[k].m_dStiffness * (u - st.m_dInstall);
+      r.m_dForce = st.m_bLifted ? 0.0 : SupportForce(list[k], st, u);
       r.m_dMemberForce = list[k].GetMemberForce(r.m_dForce);
       supportTotal += r.m_dForce;
     }
+  }
+
+  if (result.m_bDepthCheck)
+  {
+    // Free-earth support about the lowest support in place, or about the toe without one.
+    BOOL bSupport = FALSE;
+    double pivot = m_mesh.m_arrDepth.back();
+    double lowest = -1;
+    for (WallMemberKind kind : kSupportKinds)
+      for (std::size_t k = 0; k < GetSupports(kind).size(); ++k)
+        if (state.Of(kind)[k].m_bActive)
+          lowest =
+              std::max(lowest, m_mesh.m_arrDepth[static_cast<std::size_t>(GetSupports(kind)[k].m_nNode)]);
+    if (lowest >= 0)
+    {
+      bSupport = TRUE;
+      pivot = lowest;
+    }
+    result.m_depthCheck = GetWallDepthCheck(m_mesh, pressures, excavation, bSupport, pivot);
   }
 
   const CWallLoadState& loads = state.m_loads;
@@ -263,8 +509,20 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
   result.m_dWaterUnitWeight = pressures.GetWaterUnitWeight();
   result.m_dSurcharge = pressures.GetVerticalStress(0.0);
   result.m_nLoads = static_cast<int>(loads.m_arrLoad.size());
-  result.m_dLoad = solution.m_dLoad;
-  result.m_dReactionTotal = solution.m_dSpringReaction;
+  double soilTotal[2] = {0, 0};
+  for (std::size_t e = 0; e < state.m_arrSoil.size(); ++e)
+    for (int j = 0; j < 2 * WALL_GAUSS_POINTS; ++j)
+    {
+      const CWallSoilPoint& point = state.m_arrSoil[e][static_cast<std::size_t>(j)];
+      const int g = j % WALL_GAUSS_POINTS;
+      soilTotal[j / WALL_GAUSS_POINTS] += GetWallGaussWeight(g) * m_mesh.m_arrElement[e].m_dLength *
+                                          point.m_dWidth *
+                                          GetSoilPointPressure(point, solution.m_arrGaussU[e][g]);
+    }
+  // The retained side's earth pressure with the water make the load; the excavation side's earth
+  // pressure the reaction.
+  result.m_dLoad = solution.m_dLoad - solution.m_dSpringReaction + soilTotal[0];
+  result.m_dReactionTotal = soilTotal[0];
   result.m_dSupportTotal = supportTotal;
   result.m_dTipForce = solution.m_dTipForce;
   result.m_dTipMoment = solution.m_dTipMoment;

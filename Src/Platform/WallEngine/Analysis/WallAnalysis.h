@@ -1,10 +1,13 @@
 // CWallAnalysis: the staged analysis of one checked deck. Each stage starts from the state the
 // stage before left: supports installed at their CONSTRUCTION stage carry their prestress and
 // only the displacements after their installation; REMOVE takes them out; the excavation level
-// removes the springs above it. Retained side: active earth pressure (Rankine or Coulomb),
-// surcharge, surface loads, user diagrams and water; excavation side below the excavation level:
-// linear Winkler springs. H-pile walls are computed per metre of wall with E I / w1, the active
-// load over w3 and the resistance over min(w2, w1) below the excavation level.
+// removes the soil above it. Retained side: active earth pressure (Rankine or Coulomb),
+// surcharge, surface loads, user diagrams and water, resisting up to its passive pressure where
+// the wall is pushed back; excavation side below the excavation level: elasto-plastic soil points
+// from the at-rest pressure between the active and passive limits. Each stage is iterated with
+// the lift-off of struts and anchors until no state changes. H-pile walls are computed per metre
+// of wall with E I / w1, the active load over w3 and the resistance over min(w2, w1) below the
+// excavation level.
 #pragma once
 
 #include "Analysis/StageResult.h"
@@ -30,7 +33,8 @@ public:
   explicit CWallAnalysis(const CWallDeck& deck);
 
   // Analyses every stage in deck order. Throws CWallAnalysisException naming the stage when the
-  // wall is not held there (singular system) or moves more than MAX_WALL_DISPLACEMENT; throws
+  // wall is not held there (singular system), moves more than MAX_WALL_DISPLACEMENT or the states
+  // do not settle within the stage's ITERATION count; throws
   // CWallCancelledException when isCancelled answers true (it is asked before every stage).
   std::vector<CWallStageResult> Run(const std::function<bool()>& isCancelled = {}) const;
 
@@ -48,9 +52,22 @@ private:
   // Takes over the cards of a stage: loads, supports installed (at the displacements before the
   // stage) and removed, the excavation.
   void ApplyStage(const WallDeckStage& stage, StageState& state, CWallStageResult& result) const;
+  // The excavation side's soil points of the stage: limits, modulus and width below the
+  // excavation level (the mode and slip carry on), none above it.
+  void PrepareSoil(const CWallPressures& pressures, StageState& state) const;
+  // The states the solution gives to the soil points and supports; returns how many changed, and
+  // in change the largest displacement change since the iteration before over the largest
+  // displacement.
+  int UpdateStates(const CWallBeamSolution& solution, StageState& state, double& change) const;
+  // Builds and solves the stage; throws CWallAnalysisException when the system is singular.
+  void SolveStage(const StageState& state, const CWallPressures& pressures, bool bIterating,
+                  CWallBeamSystem& system, CWallBeamSolution& solution, int nStage) const;
   // The beam system of a stage: EI per element, the retained-side pressures and the excavation
   // side's springs at the Gauss points, the supports at their nodes.
-  void BuildStageSystem(const StageState& state, const CWallPressures& pressures,
+  // bIterating: every soil point and support with its elastic stiffness, the excess of the
+  // iteration before given back as a load; else points at a limit with their limit only and
+  // lifted supports left out.
+  void BuildStageSystem(const StageState& state, const CWallPressures& pressures, bool bIterating,
                         CWallBeamSystem& system) const;
   // The results of a solved stage: nodes, extremes, support forces and equilibrium.
   void CollectStage(const StageState& state, const CWallPressures& pressures,

@@ -298,10 +298,6 @@ void CheckStages(CWallDeck& deck)
       if (peck.m_nCard != 1)
         Warn(deck, peck.m_nLine, peck.m_nCard == 0 ? "PECK" : "PECK2",
              "the apparent-pressure check is not evaluated by this version");
-    if (stage.m_bDepthCheck)
-      Warn(deck, stage.m_nLine, "DEPTH CHECK", "the embedment check is not evaluated by this version");
-    if (stage.m_bGroundSettlement)
-      Warn(deck, stage.m_nLine, "GROUND SETTLEMENT", "the settlement is not evaluated by this version");
   }
 }
 

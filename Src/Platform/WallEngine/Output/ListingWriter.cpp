@@ -111,6 +111,9 @@ void WriteSupports(std::string& out, const CWallAnalysis& analysis, const CWallS
           "installation",
           GetWallMemberWord(kind), s.m_nNumber, s.m_dDepth, list[k].m_dMemberForce, GetForceUnitName(unit),
           list[k].m_dForce, GetForceUnitName(unit), list[k].m_dInstallDisplacement * kMillimetres);
+      if (list[k].m_bLifted)
+        line += kind == WallMemberKind::Anchor ? "   lifted off (no compression in an anchor)"
+                                               : "   lifted off (no tension in a strut)";
       AppendOutputLine(out, line.str());
     }
   }
@@ -168,6 +171,56 @@ void WriteNodes(std::string& out, const CWallStageResult& r, WallUnitSystem unit
   }
 }
 
+// The settlement profile after the node table: six distances from byte 17 and six settlements
+// from byte 16, each in a field of 8 that starts with a blank.
+void WriteSettlement(std::string& out, const CWallStageResult& r)
+{
+  const CWallSettlement& s = r.m_settlement;
+  AppendOutputLine(out, "");
+  AppendOutputLine(out, "   GROUND SETTLEMENT behind the wall (for structures see FOUNDATION ANALYSIS)");
+  CString line;
+  line.Format("   Settlement at wall Sw = 3 Vs / D = %.3f mm; deflection area Vs of the final stage %.6f m2, "
+              "influence distance D %.3f m",
+              s.m_dWall * kMillimetres, s.m_dArea, s.m_dDistance);
+  AppendOutputLine(out, line.str());
+  std::string distances = "   Distance ( m )";
+  std::string values = " Settlement(mm) ";
+  for (int k = 0; k < WALL_SETTLEMENT_POINTS; ++k)
+  {
+    AppendOutputField(distances, s.m_arrDistance[static_cast<std::size_t>(k)], 8, 3, r.m_nIndex,
+                      "settlement distance", 0.0);
+    AppendOutputField(values, s.m_arrValue[static_cast<std::size_t>(k)] * kMillimetres, 8, 3, r.m_nIndex,
+                      "settlement (mm)", 0.0);
+  }
+  AppendOutputLine(out, distances);
+  AppendOutputLine(out, values);
+}
+
+// The embedment check after the stage's note: the moments from byte 28, then the closing line.
+void WriteDepthCheck(std::string& out, const CWallStageResult& r, WallUnitSystem unit)
+{
+  const CWallDepthCheck& c = r.m_depthCheck;
+  CString line;
+  line.Format("   DEPTH CHECK : free-earth moments (%s-m/m) about the %s at %.3f m", GetForceUnitName(unit),
+              c.m_bAboutSupport ? "lowest support" : "wall toe", c.m_dLevel);
+  AppendOutputLine(out, line.str());
+  const struct
+  {
+    const char* label;
+    double value;
+  } rows[] = {{"      Active moment", c.m_dActive}, {"      Passive moment", c.m_dPassive}};
+  for (const auto& row : rows)
+  {
+    line.Format("%-28s", row.label);
+    std::string text = line.str();
+    AppendOutputField(text, row.value, 14, 3, r.m_nIndex, "depth-check moment", c.m_dLevel);
+    AppendOutputLine(out, text);
+  }
+  const double factor = c.m_dActive != 0 ? std::fabs(c.m_dPassive / c.m_dActive) : 0.0;
+  line.Format("      Safety factor |Mp / Ma| = %.3f  (a factor of 1.2 is recommended)", factor);
+  AppendOutputLine(out, line.str());
+}
+
 void WriteStage(std::string& out, const CWallAnalysis& analysis, const CWallStageResult& r)
 {
   const WallUnitSystem unit = analysis.GetDeck().m_nUnit;
@@ -179,10 +232,14 @@ void WriteStage(std::string& out, const CWallAnalysis& analysis, const CWallStag
   AppendOutputLine(out, line.str());
   WriteConditions(out, r);
   WriteSupports(out, analysis, r);
-  line.Format("   Equilibrium per metre of wall (%s): pressures %.4f, subgrade reaction %.4f, supports %.4f, "
+  line.Format("   Equilibrium per metre of wall (%s): retained side and water %.4f, excavation side %.4f, "
+              "supports %.4f, "
               "tip %.4f, residual %.3g",
               GetForceUnitName(unit), r.m_dLoad, r.m_dReactionTotal, r.m_dSupportTotal, r.m_dTipForce,
               r.m_dResidual);
+  AppendOutputLine(out, line.str());
+  line.Format("   Soil and support states settled in %d of at most %d iterations (tolerance %g)",
+              r.m_nIterations, r.m_nIterationLimit, r.m_dIterationTolerance);
   AppendOutputLine(out, line.str());
   line.Format(
       "   Largest displacement %.3f mm at %.2f m; moment %.3f at %.2f m to %.3f at %.2f m; shear %.3f at "
@@ -192,9 +249,13 @@ void WriteStage(std::string& out, const CWallAnalysis& analysis, const CWallStag
       r.m_minShear.m_dDepth, r.m_maxShear.m_dValue, r.m_maxShear.m_dDepth);
   AppendOutputLine(out, line.str());
   WriteNodes(out, r, unit);
+  if (r.m_bSettlement)
+    WriteSettlement(out, r);
   AppendOutputLine(
       out, " Note : per metre of wall; pressures are intensities; shear and moment are printed with the "
            "opposite sign of M = -EI u'' (excavation face in tension) and V = dM/dz");
+  if (r.m_bDepthCheck)
+    WriteDepthCheck(out, r, unit);
   AppendOutputLine(out, "");
 }
 

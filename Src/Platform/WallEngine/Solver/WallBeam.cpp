@@ -158,6 +158,7 @@ bool SolveWallBeam(const CWallBeamSystem& sys, CWallBeamSolution& sol, int* pFai
 
   // Element end forces q = Ke ue - fe (forces of the nodes on the element), then V and M.
   sol.m_arrEnd.resize(static_cast<std::size_t>(nElements));
+  sol.m_arrGaussU.resize(static_cast<std::size_t>(nElements));
   for (int e = 0; e < nElements; ++e)
   {
     Matrix4 ke;
@@ -181,6 +182,7 @@ bool SolveWallBeam(const CWallBeamSystem& sys, CWallBeamSolution& sol, int* pFai
       double u = 0;
       for (int a = 0; a < 4; ++a)
         u += n[a] * x[static_cast<std::size_t>(2 * e + a)];
+      sol.m_arrGaussU[static_cast<std::size_t>(e)][g] = u;
       sol.m_dSpringReaction += GetWallGaussWeight(g) * L * spring[g] * u;
     }
   }

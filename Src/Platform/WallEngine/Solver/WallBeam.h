@@ -45,6 +45,8 @@ struct CWallBeamSolution
   std::vector<double> m_arrTheta; // rotation du/dz per node
   // Per element: shear and moment at its upper and lower end (V, M, V, M).
   std::vector<std::array<double, 4>> m_arrEnd;
+  // Per element: the displacement at its Gauss points (m).
+  std::vector<std::array<double, WALL_GAUSS_POINTS>> m_arrGaussU;
   double m_dTipForce = 0;  // force of the tip restraint on the wall, positive towards the excavation
   double m_dTipMoment = 0; // moment of the tip restraint (conjugate to du/dz)
   // Totals of the horizontal forces on the wall (positive towards the excavation): distributed

@@ -70,7 +70,8 @@ TEST(Staging, AStrutWithoutStiffnessKeepsItsPrestress)
 
 TEST(Staging, RemovalTakesTheSupportOutAgain)
 {
-  // The model is linear: once the support is removed the wall is as if it had never been there.
+  // Once the support is removed the wall is nearly as if it had never been there: only the slips
+  // the soil took at its limits while the strut acted remain.
   CTDM_Manager m;
   BuildWall(m, 0.01, 20.0);
   SetExcavation(AddStage(m, "excavation 3"), 3.0);
@@ -82,7 +83,7 @@ TEST(Staging, RemovalTakesTheSupportOutAgain)
   const double peak = PeakOf(before, &CWallNodeResult::m_dDisplacement);
   EXPECT_NE(run->m_arrResult[1].m_arrNode[0].m_dDisplacement, before.m_arrNode[0].m_dDisplacement);
   for (std::size_t i = 0; i < before.m_arrNode.size(); ++i)
-    EXPECT_NEAR(after.m_arrNode[i].m_dDisplacement, before.m_arrNode[i].m_dDisplacement, 1e-12 * peak);
+    EXPECT_NEAR(after.m_arrNode[i].m_dDisplacement, before.m_arrNode[i].m_dDisplacement, 5e-3 * peak);
   EXPECT_FALSE(after.m_arrStrut[0].m_bActive);
   EXPECT_EQ(after.m_arrRemoved.size(), 1u);
 }
@@ -112,13 +113,18 @@ TEST(Staging, ExcavationRemovesTheSpringsAboveTheLevelAndLoadsStay)
       }
       else
       {
-        EXPECT_DOUBLE_EQ(n.m_dReaction, 3000.0 * n.m_dDisplacement) << n.m_dDepth;
+        // The excavation side's pressure stays between its active and passive limits.
+        EXPECT_GE(n.m_dReaction, n.m_dActiveLimit - 1e-12) << n.m_dDepth;
+        EXPECT_LE(n.m_dReaction, n.m_dPassiveLimit + 1e-12) << n.m_dDepth;
       }
     }
   }
-  // The repeated stage is the same analysis.
+  // The repeated stage is the same analysis, to the iteration's tolerance (0.01 of the largest
+  // displacement change).
+  const double peakM = PeakOf(run->m_arrResult[0], &CWallNodeResult::m_dMoment);
   for (std::size_t i = 0; i < run->m_arrResult[0].m_arrNode.size(); ++i)
-    EXPECT_DOUBLE_EQ(run->m_arrResult[1].m_arrNode[i].m_dMoment, run->m_arrResult[0].m_arrNode[i].m_dMoment);
+    EXPECT_NEAR(run->m_arrResult[1].m_arrNode[i].m_dMoment, run->m_arrResult[0].m_arrNode[i].m_dMoment,
+                0.01 * peakM);
   EXPECT_GT(run->m_arrResult[2].m_maxDisplacement.m_dValue, run->m_arrResult[0].m_maxDisplacement.m_dValue);
 }
 

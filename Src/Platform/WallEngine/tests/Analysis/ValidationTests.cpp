@@ -18,16 +18,21 @@ namespace
 constexpr double kSteelE = 2.0e7; // tonf/m²
 
 // A wall in one cohesionless soil without water, a strut at the top, one stage that installs the
-// strut and excavates to d.
+// strut and excavates to d. The hand calculations take linear springs k below the excavation
+// level: the excavation side is a weightless soil of great cohesion (no at-rest pressure, a
+// passive limit never reached) and the retained sand resists with k where the wall is pushed
+// back into it, so that the soil answers k u whichever way the wall moves.
 void BuildProppedWall(CTDM_Manager& m, double d, double embedment, double ks, double strutArea, double EI)
 {
   m.m_strTitle = "propped wall";
   m.AddSoil("sand", 1.8, 0.8, 0.0, 30.0, ks);
-  m.AddProfile(0, d + embedment, 0, 0);
+  m.AddSoil("linear springs", 0.01, 0.01, 0.0, 30.0, ks, 1.0e9, 89.0, ks);
+  m.AddProfile(0, d + embedment, 0, 1);
   m.AddVWall(d + embedment, 0.01, EI / kSteelE, kSteelE, 1.0, 1.0, 1.0, 0.0);
   m.AddStrut(0.0, strutArea, 10.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0);
   m.m_dDivision = 0.05;
   CStepData_DAVOR* s = AddStage(m, "excavation with the prop");
+  s->m_nIteration = 200; // to the exact states
   SetSupportCard(s, false, 0, 1);
   SetExcavation(s, d);
 }
@@ -47,7 +52,7 @@ TEST(Validation, SinglePropWallAgainstHandCalculation)
     double d, embedment, ks, strutArea, EI;
   };
   const Case cases[] = {
-      {"stiff springs, nearly fixed below the excavation", 6.0, 6.0, 1.0e7, 0.01, 4284.0},
+      {"stiff springs", 6.0, 6.0, 1.0e5, 0.01, 4284.0},
       {"moderate springs", 6.0, 8.0, 1.0e4, 0.01, 4284.0},
       {"soft prop", 5.0, 8.0, 5.0e3, 0.0005, 10000.0},
   };
@@ -93,8 +98,10 @@ TEST(Validation, StiffSpringsApproachTheProppedCantilever)
 {
   // With springs stiff enough to clamp the wall at the excavation level and a rigid prop, the
   // span is a propped cantilever under a triangular load: R = a d² / 10, fixed-end moment
-  // -a d³ / 15 (retained face in tension).
-  constexpr double kTolerance = 0.02;
+  // -a d³ / 15 (retained face in tension). The springs are linear only until the retained sand
+  // reaches its passive pressure where the wall rebounds into it below the excavation level,
+  // which takes a little of the clamping away.
+  constexpr double kTolerance = 0.1;
   CTDM_Manager m;
   const double d = 6.0, a = 0.6;
   BuildProppedWall(m, d, 6.0, 1.0e10, 10.0, 4284.0);
@@ -132,7 +139,8 @@ TEST(Validation, EndForceThroughTheDeckAgainstHetenyi)
     const double moment = P / beta * std::exp(-beta * z) * std::sin(beta * z);
     EXPECT_NEAR(n.m_dDisplacement, u, kTolerance * 2 * beta * P / ks) << "u at " << z;
     EXPECT_NEAR(n.m_dMoment, moment, kTolerance * peakM) << "M at " << z;
-    EXPECT_EQ(n.m_dEarthPressure, 0.0);
+    // The retained clay has no active pressure and resists with k where the wall is pushed back.
+    EXPECT_NEAR(n.m_dEarthPressure, ks * std::max(0.0, -n.m_dDisplacement), 1e-9 * ks * 2 * beta * P / ks);
   }
   // The strut (k = 0.02 per metre) keeps its prestress to within k u.
   EXPECT_NEAR(r.m_arrStrut.at(0).m_dMemberForce, P, 1e-4 * P);
@@ -259,8 +267,15 @@ TEST(Validation, HPileWidthsActBelowTheExcavationLevelOnly)
   const auto b = AnalyseModel(narrow);
   const CWallStageResult& ra = a->m_arrResult.front();
   const CWallStageResult& rb = b->m_arrResult.front();
+  // Where the wall moves towards the excavation the retained soil acts with its active pressure,
+  // the same intensity in both; where it rebounds into the soil the pressure follows the wall.
   for (std::size_t i = 0; i < ra.m_arrNode.size(); ++i)
-    EXPECT_DOUBLE_EQ(ra.m_arrNode[i].m_dEarthPressure, rb.m_arrNode[i].m_dEarthPressure);
+  {
+    if (ra.m_arrNode[i].m_dDisplacement >= 0 && rb.m_arrNode[i].m_dDisplacement >= 0)
+    {
+      EXPECT_DOUBLE_EQ(ra.m_arrNode[i].m_dEarthPressure, rb.m_arrNode[i].m_dEarthPressure);
+    }
+  }
   EXPECT_LT(rb.m_dLoad, ra.m_dLoad);
 }
 

@@ -191,8 +191,11 @@ TEST(DeckReader, EveryCardTheWriterCanEmit)
   for (const WallDeckWarning& w : deck.m_arrWarning)
     warnings += w.GetText().str() + "\n";
   for (const char* card : {"PECK1", "PROFILE CHANGE", "PRESSURE", "MINIMUM - ACTIVE", "ARCHING", "VOID",
-                           "FILL", "SLIP", "BOTTOM", "DEPTH CHECK", "GROUND SETTLEMENT"})
+                           "FILL", "SLIP", "BOTTOM"})
     EXPECT_NE(warnings.find(std::string(card) + ":"), std::string::npos) << card;
+  // The embedment check and the settlement are evaluated: no warning.
+  EXPECT_EQ(warnings.find("DEPTH CHECK:"), std::string::npos);
+  EXPECT_EQ(warnings.find("GROUND SETTLEMENT:"), std::string::npos);
   EXPECT_EQ(run->m_arrResult.size(), 2u);
 }
 

@@ -154,6 +154,10 @@ void BuildStagedWall(CTDM_Manager& m, double scale, double pile, double w2, doub
   s7->SetFlag(DavorCard::Gwl, TRUE);
   s7->m_dGWL1 = 5.0;
   SetSupportCard(AddStage(m, "8 strut 1 removed"), true, 0, 1);
+  // The anchor's prestress pushes the wall back into the retained soil: the states need more
+  // iterations than the default to settle exactly.
+  for (INT_PTR i = 0; i < m.m_arrStepDAVOR.GetSize(); ++i)
+    m.m_arrStepDAVOR[i]->m_nIteration = 60;
 }
 
 } // namespace ksar::test

@@ -161,8 +161,7 @@ TEST(RoundTrip, StageNumbersOfThreeDigits)
 TEST(RoundTrip, GoldenDeckOfTheWriter)
 {
   // The writer's golden deck (one strut, one anchor, three stages, the last with the depth check)
-  // through the engine and back. This version does not evaluate the depth check: the reader reads
-  // every stage and notes only that the last one lacks it.
+  // through the engine and back: the reader takes the depth check of the last stage.
   const auto run =
       AnalyseDeckBytes(ReadAll(std::string(KSAR_SOLVER_TEST_DATA_DIR) + "/davor_three_stages.dat"));
   CTDM_Manager m;
@@ -171,10 +170,15 @@ TEST(RoundTrip, GoldenDeckOfTheWriter)
   for (int s = 0; s < 3; ++s)
     AddStage(m, "stage")->m_bDepthCheck = s == 2 ? TRUE : FALSE;
   TempDir dir;
-  EXPECT_EQ(m.ReadOutput(WriteResults(*run, dir).c_str()), TDMReadStatus::StageMismatch);
-  ASSERT_EQ(m.m_ReadReport.m_arrMessage.GetSize(), 1);
-  EXPECT_NE(m.m_ReadReport.m_arrMessage[0].Find("근입 검토"), -1) << m.m_ReadReport.m_arrMessage[0].str();
+  EXPECT_EQ(m.ReadOutput(WriteResults(*run, dir).c_str()), TDMReadStatus::Read);
+  for (INT_PTR i = 0; i < m.m_ReadReport.m_arrMessage.GetSize(); ++i)
+    ADD_FAILURE() << m.m_ReadReport.m_arrMessage[i].str();
   ExpectReadBack(m, *run);
+  const CWallDepthCheck& check = run->m_arrResult.back().m_depthCheck;
+  ASSERT_TRUE(run->m_arrResult.back().m_bDepthCheck);
+  EXPECT_EQ(m.m_bSafetyFactor, TRUE);
+  EXPECT_NEAR(m.m_dSafetyFactor, std::fabs(check.m_dPassive / check.m_dActive),
+              1e-3 * std::fabs(check.m_dPassive / check.m_dActive));
 }
 
 TEST(RoundTrip, TextsCarryingTheReadersMarkersDoNotMisleadThem)
