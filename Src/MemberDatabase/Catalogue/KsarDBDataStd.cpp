@@ -3,6 +3,14 @@
 
 #include "Catalogue/KsarDBDefault.h"
 
+#include "Archive.h"
+
+namespace {
+
+constexpr LONG kDataStdVersion = 0;
+
+} // namespace
+
 CKsarDBDataStd::CKsarDBDataStd() : m_pDBDefault(std::make_unique<CKsarDBDefault>())
 {
   m_pDBDefault->m_pOwner = this;
@@ -11,6 +19,20 @@ CKsarDBDataStd::CKsarDBDataStd() : m_pDBDefault(std::make_unique<CKsarDBDefault>
 }
 
 CKsarDBDataStd::~CKsarDBDataStd() = default;
+
+void CKsarDBDataStd::Serialize(CArchive& ar)
+{
+  if (ar.IsStoring())
+  {
+    ar << kDataStdVersion;
+    m_pDBDefault->Serialize(ar);
+    return;
+  }
+  LONG version = 0;
+  ar >> version;
+  CheckStoredVersion(ar, version, kDataStdVersion, "CKsarDBDataStd");
+  m_pDBDefault->Serialize(ar);
+}
 
 CString CKsarDBDataStd::GetStrSoilWall(LONG nKind) const
 {
@@ -26,5 +48,5 @@ LONG CKsarDBDataStd::GetTypeSoilWall(const CString& strKind) const
     if (m_sArrSoilWallKind[i] == strKind)
       return static_cast<LONG>(i);
   }
-  return 0;
+  return strKind == "Slurry_Wall" ? 5 : 0;
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CArchive;
 class CKsarDBDefault;
 class CKsarDoc;
 
@@ -20,9 +21,14 @@ public:
   CKsarDBDataStd(const CKsarDBDataStd&) = delete;
   CKsarDBDataStd& operator=(const CKsarDBDataStd&) = delete;
 
+  // 0  the catalogue's stream
+  // A stored version above 0 is rejected (CArchiveException) before the catalogue is read.
+  void Serialize(CArchive& ar);
+
   // The retaining-wall kind name of a code 0-6; empty for any other code.
   CString GetStrSoilWall(LONG nKind) const;
-  // The code of the first kind name equal to the text; 0 when none is.
+  // The code of the first kind name equal to the text ("Slurry_Wall", the catalogue's spelling,
+  // is kind 5 as well); 0 when none is.
   LONG GetTypeSoilWall(const CString& strKind) const;
 
   std::unique_ptr<CKsarDBDefault> m_pDBDefault; // the member catalogue (owned)

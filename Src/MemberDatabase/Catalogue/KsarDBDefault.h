@@ -1,120 +1,122 @@
-// CKsarDBDefault: the member catalogue of a project. This part holds the section database it
-// opens, the scratch section records its lookups fill, the lookups themselves and the lists that
-// the member records reach through it.
+// CKsarDBDefault: the member catalogue of a project: every list of member types with its built-in
+// entries (CKsarDBLists ... CKsarDBTypeStore), the catalogue's stream in the project file, adding
+// entries with their defaults, the upkeep each load runs, and the take-off geometry of corner
+// braces and rakers.
 #pragma once
 
-#include "Catalogue/OwnedObArray.h"
-#include "Records/Anchor/KsarDBTieRod.h"
-#include "Records/Strut/KsarDBStiffener.h"
-#include "Records/Strut/KsarDBStrut.h"
-#include "Records/Wall/KsarDBCIP.h"
-#include "Records/Wall/KsarDBEarthWall.h"
-#include "Records/Wall/KsarDBMixSoilWallDB.h"
-#include "Records/Wall/KsarDBRetainingWall.h"
-#include "Sections/DBMatBeam.h"
-#include "Sections/DBMatBolt.h"
-#include "Sections/DBMatOBeam.h"
-#include "Sections/DBMatPlate.h"
-#include "Sections/DBMatSheetPile.h"
-#include "Sections/DBMatWire.h"
+#include "TypePages/KsarDBTypeStore.h"
 
-#include "DBControl.h"
+#include "Values/DPoint.h"
 
-#include "Object.h"
 #include "String.h"
 #include "Types.h"
 
-#include <memory>
+class CArchive;
 
-class CKsarDBDataStd;
-
-class CKsarDBDefault : public CObject
+class CKsarDBDefault : public CKsarDBTypeStore
 {
 public:
-  // Opens the section database "TempDBData.qndb" found among the program files (the user's copy
-  // first, then the resource folder); a missing file is not reported and every lookup then finds
-  // nothing.
+  // An empty catalogue with its section database open (see CKsarDBSectionLookups). The document
+  // then gives it its root and fills it with SetDBDefault.
   CKsarDBDefault();
   ~CKsarDBDefault() override;
   CKsarDBDefault(const CKsarDBDefault&) = delete;
-  CKsarDBDefault& operator=(const CKsarDBDefault&) = delete;
+  // Copies everything the other catalogue stores (through its stream, as a load would) and its
+  // U-bolt list; combo lists 36 and 46, the sample list, the selection indexes, the scratch
+  // records and the section database stay this catalogue's.
+  CKsarDBDefault& operator=(const CKsarDBDefault& src);
 
-  // ---- section lookups --------------------------------------------------------------------------
-  // Each fills the catalogue's scratch record of its kind from the section database and returns it
-  // (owned by the catalogue, valid for its life; its contents until the next lookup of that kind).
-  // Callers copy it at once. Every value a lookup owns is cleared first, so a name or a column
-  // that is missing gives 0 or an empty text, never the previous lookup's value; a missing name
-  // shows as a zero dimension (m_dB 0, m_dDia 0).
+  // Version 6 (ledger in CatalogueStream.cpp). Loading reads into a separate catalogue and takes
+  // it over only when the whole stream was read: a damaged stream (CArchiveException) or one of a
+  // newer version leaves this catalogue as it was. Lists an older stream lacks keep what they
+  // held; the U-bolt and sample lists, combo lists 36 and 46, the selection indexes and the
+  // scratch records are not stored. After a load the stored angles of the bearing beams and main
+  // girders are refreshed from the database, the piece brackets' combo positions recomputed and
+  // every record given its owner.
+  void Serialize(CArchive& ar) override;
 
-  // Rolled sections by kind code: 0 "HSteel" (then "HSteelPile" when the name is not there), 1
-  // "EqualAngles", 2 "UnequalAngles", 3 "Channels", 4 "ISteel", 5 "HSteelPile". The record gets
-  // the type code 0, 2, 3, 4, 1, 6 (6 also for kind 0 served by the pile table); any other kind
-  // finds nothing and leaves the type. The name is always the asked one. An angle gets t2 = t1.
-  CDBMatBeam* SetCalcData(LONG nKind, const CString& strName);
-  // Steel pipes of "SteelPile", or of "HighSteelPile" when nHigh is non-zero. The second moment
-  // and modulus about the second axis equal those about the first.
-  CDBMatOBeam* SetCalcDataOBeam(const CString& strName, LONG nHigh);
-  // PC wire or strand of "PSSteelwire" by its nominal name; kind 0 for the kind text "강선".
-  CDBMatWire* SetCalcDataWire(const CString& strName);
-  // Sheet piles: a name with "U-" is a U pile, else the first of "U_T2", "U_T3", "U_T4" it holds
-  // picks the all-box, alternate-box or alternate-double-box table. An empty name is first read by
-  // nID from the table of nKind (0 U, 1 all box, 2 alternate box, 3 alternate double box).
-  CDBMatSheetPile* SetCalcDataSheetPile(const CString& strName, LONG nKind, LONG nID);
-  // Bolts of "Bolt" by name; the diameter is the number after the first "M" of the name.
-  CDBMatBolt* SetCalcDataBolt(const CString& strName);
-  // Tie-cable forms of "TieRod": the row's values, its two bearing plates taken from the PlateTie
-  // list by name (index -1 and an empty plate when no plate has that name) and its two wales looked
-  // up as kind 0 and kind 3 (which overwrites the rolled-section scratch record).
-  CKsarDBTieRod* SetCalcDataTie(const CString& strName, LONG nUnused);
+  // Fills every empty list with its built-in entries (not the middle-pile and side-pile bracing,
+  // spare strut and sample lists), makes the PS wale record when there is none and rebuilds the
+  // combo lists. A catalogue whose lists all hold entries only has its combo lists rebuilt.
+  void SetDBDefault();
 
-  // ---- lists the member records reach --------------------------------------------------------
-  // Clamping getters (GetStrut, GetMidPileStiffner): nullptr for a negative index or an empty
-  // list, the first record for an index at or past the end. Strict getters (GetPlateTie):
-  // nullptr outside the list. Records stay owned by the catalogue.
-  LONG GetStrutSize() const { return static_cast<LONG>(m_arrStrut.GetSize()); }
-  CKsarDBStrut* GetStrut(LONG nIndex) const { return Clamped(m_arrStrut, nIndex); }
-  LONG GetMidPileStiffnerSize() const { return static_cast<LONG>(m_arrMidPileStiffner.GetSize()); }
-  CKsarDBStiffener* GetMidPileStiffner(LONG nIndex) const { return Clamped(m_arrMidPileStiffner, nIndex); }
-  LONG GetPlateTieSize() const { return static_cast<LONG>(m_arrPlateTie.GetSize()); }
-  CDBMatPlate* GetPlateTie(LONG nIndex) const { return m_arrPlateTie.GetAtOrNull(nIndex); }
-  LONG GetSoilWallSize() const { return static_cast<LONG>(m_arrSoilWall.GetSize()); }
-  LONG GetSoilWallMixSize() const { return static_cast<LONG>(m_arrSoilWallMix.GetSize()); }
-  // One index over the retaining-wall types and then the mixed types: an index below the SoilWall
-  // count gives that type; beyond it the mixed type at (index - count) gives its component nPart
-  // (its first component when nPart is outside its list). nullptr for a negative index, a mixed
-  // index past its list and a mixed type without components.
-  CKsarDBRetainingWall* GetRetainingWall(LONG nIndex, LONG nPart) const;
-  // The first retaining-wall type (not mixed) of that exact name, or nullptr.
-  CKsarDBRetainingWall* GetRetainingWall(const CString& strName) const;
+  // ---- adding an entry with its defaults -----------------------------------------------------------
+  // An index from 1 on inserts a new record there (an index past the end appends it) and gives it
+  // the defaults of that position; an index of 0 or less rebuilds the whole list with its
+  // built-in entries instead. The result is the entry at the index afterwards (entry 0 after a
+  // rebuild), owned by the list; the combo lists and selection indexes are not touched.
+  CKsarDBStrut* AddTempStrut(LONG nIndex, LONG nUnused);
+  CKsarDBStiffener* AddTempLMidPileStiffner(LONG nIndex);
+  CKsarDBStiffener* AddTempStrutStiffHor(LONG nIndex);
+  CKsarDBStiffener* AddTempStrutStiffVer(LONG nIndex);
+  CKsarDBMidPile* AddTempTMidPile(LONG nIndex);
+  CKsarDBMidPile* AddTempLMidPile(LONG nIndex);
+  CKsarDBBracing* AddTempStrutBracing(LONG nIndex);
+  CKsarDBBracing* AddTempMidPileBracing(LONG nIndex);
+  CKsarDBBracing* AddTempSidePileBracing(LONG nIndex);
+  CKsarDBRaker* AddTempRaker(LONG nIndex);
+  CKsarDBRakerPile* AddTempRakerPile(LONG nIndex);
+  CKsarDBTieRod* AddTempTieRod(LONG nIndex);
+  CKsarDBRockBolt* AddTempRockBolt(LONG nIndex);
+  CKsarDBSoilNail* AddTempSoilNail(LONG nIndex);
+  CKsarDBBokgong* AddTempBokgong(LONG nIndex);
+  CKsarDBAnchor* AddTempAnchor(LONG nIndex);
+  CKsarDBMainGirder* AddTempJuhyeung(LONG nIndex);
+  CKsarDBBracing* AddTempBokBracing(LONG nIndex);
+  CKsarDBBearingBeam* AddTempBearing(LONG nIndex);
+  CKsarDBPieceBracket* AddTempPieceBracket(LONG nIndex);
+  CKsarDBRetainingWall* AddTempSoilWall(LONG nIndex);
+  CKsarDBMixSoilWallDB* AddTempSoilWallMix(LONG nIndex);
+  CKsarDBWeldingJoint* AddTempWelding(LONG nIndex);
+  CKsarDBBoltingJoint* AddTempBolting(LONG nIndex);
+  CKsarDBBogeoli* AddTempBogeoli(LONG nIndex);
+  CKsarDBUBolt* AddTempUBolt(LONG nIndex);
+  // Corner braces: an index from 0 on inserts (past the end: appends) a corner brace with its
+  // defaults; a negative index makes the list two long, without defaults, and gives entry 0.
+  CKsarDBHwata* AddTempHwata(LONG nIndex);
+  // Appends a grouting type with the S.G.R defaults, named "Grouting%d" of its position; the
+  // argument (the page passes the count before the append) is not needed.
+  CKsarDBGrouting* AddTempGrouting(LONG nIndex);
 
-  CKsarDBDataStd* m_pOwner = nullptr; // the member-database root, not owned
-  CDBControl m_DBControl;             // the section database
+  // ---- upkeep of every load ------------------------------------------------------------------------
+  // Each bearing beam's (main girder's) angle re-read under its own name from the angle table
+  // that holds it; "L-90x90x10x10" when the name is empty or in neither table. Nothing without an
+  // open database, so a file opened without it keeps its stored values.
+  void SetBearingBeamAngle();
+  void SetJuhyeungBeamAngle();
+  // Each piece bracket's combo position: that of its section's name in combo list 27, 0 for
+  // "기둥강재와 동일적용" or a name the list lacks.
+  void SetPieceBracketBeam();
+  // Wires of the anchor type's strand by its row id: 1-4 one, 5-14 seven, 15-17 nineteen; 0 for
+  // another id or no anchor type at the index.
+  LONG GetAnchorWireSu(LONG nAnchor) const;
 
-  // Scratch records of the lookups (and of the wall-type dialog's concrete data).
-  std::unique_ptr<CDBMatBeam> m_pCalcBeam = std::make_unique<CDBMatBeam>();
-  std::unique_ptr<CKsarDBTieRod> m_pCalcTieRod = std::make_unique<CKsarDBTieRod>();
-  std::unique_ptr<CDBMatBolt> m_pCalcBolt = std::make_unique<CDBMatBolt>();
-  std::unique_ptr<CDBMatSheetPile> m_pCalcSheetPile = std::make_unique<CDBMatSheetPile>();
-  std::unique_ptr<CKsarDBEarthWall> m_pCalcEarthWall = std::make_unique<CKsarDBEarthWall>();
-  std::unique_ptr<CKsarDBCIP> m_pCalcCIP = std::make_unique<CKsarDBCIP>();
-  std::unique_ptr<CDBMatWire> m_pCalcWire = std::make_unique<CDBMatWire>();
-  std::unique_ptr<CDBMatOBeam> m_pCalcOBeam = std::make_unique<CDBMatOBeam>();
-
-  COwnedObArray<CKsarDBStrut> m_arrStrut;                 // strut types
-  COwnedObArray<CKsarDBStiffener> m_arrMidPileStiffner;   // deck middle-pile stiffener types
-  COwnedObArray<CDBMatPlate> m_arrPlateTie;               // tie-cable bearing plates
-  COwnedObArray<CKsarDBRetainingWall> m_arrSoilWall;      // retaining-wall types
-  COwnedObArray<CKsarDBMixSoilWallDB> m_arrSoilWallMix;   // mixed retaining-wall types
+  // ---- take-off geometry ---------------------------------------------------------------------------
+  // The plates of corner brace nHwata (-1: the strut type's own) on strut type nStrut as size
+  // texts and sizes (m) in the corner brace's working lists: five for a single strut, six for a
+  // double one. Nothing for a missing strut or corner brace, or one without plates or section.
+  void GetHwataBMData(LONG nStrut, LONG nHwata);
+  // The four plates of raker type nIndex in its working lists (nPile 0; another nPile changes
+  // nothing).
+  void GetRakerBMData(LONG nIndex, LONG nPile);
+  // Where the strut axis through p along d meets the wale a-b. When only the wale's extension is
+  // met, the end nearer to p is replaced by its mirror image through p; p itself for a parallel
+  // axis.
+  CDPoint GetXyOrgAtStrut(CDPoint& a, CDPoint& b, CDPoint p, CDPoint d);
+  // The plan position of a raker's support pile (drawing units by dScale); (0, 0) when the raker
+  // or raker-pile type is missing. nHKey: row id of the wale's H section (negative: 26).
+  CDPoint GetRakerPilePos(LONG nRaker, LONG nRakerPile, CDPoint p, LONG nHKey, double dDist, int bSide,
+                          double dScale);
 
 private:
-  template <class T>
-  static T* Clamped(const COwnedObArray<T>& list, LONG nIndex)
+  struct StreamOnly
   {
-    if (nIndex < 0 || list.GetSize() == 0)
-      return nullptr;
-    return list.GetAt(nIndex < list.GetSize() ? nIndex : 0);
-  }
+  };
+  // A catalogue that only receives a stream: no database is opened.
+  explicit CKsarDBDefault(StreamOnly);
 
-  // One text of the row whose key column equals the key.
-  CString Read(const char* table, const char* keyField, const CString& key, const char* field);
+  template <class T, class Build, class Set>
+  T* AddWithDefaults(COwnedObArray<T>& list, LONG nIndex, Build build, Set set);
+  // The stored angle refreshed by its name as SetBearingBeamAngle describes.
+  void RefreshStoredAngle(CDBMatBeam& angle);
 };

@@ -1,6 +1,6 @@
 // CKsarDBDefault's section lookups: one database read per column, the texts parsed into the
 // catalogue's scratch records.
-#include "Catalogue/KsarDBDefault.h"
+#include "Catalogue/KsarDBSectionLookups.h"
 
 #include "Catalogue/SectionLookup.h"
 #include "Catalogue/SectionText.h"
@@ -129,7 +129,7 @@ void LookUpRolledSection(CDBControl& db, LONG nKind, const CString& strName, CDB
   beam.m_dZy = value(at.zy);
 }
 
-CDBMatBeam* CKsarDBDefault::SetCalcData(LONG nKind, const CString& strName)
+CDBMatBeam* CKsarDBSectionLookups::SetCalcData(LONG nKind, const CString& strName)
 {
   if (!m_pCalcBeam)
     m_pCalcBeam = std::make_unique<CDBMatBeam>();
@@ -137,14 +137,15 @@ CDBMatBeam* CKsarDBDefault::SetCalcData(LONG nKind, const CString& strName)
   return m_pCalcBeam.get();
 }
 
-CDBMatOBeam* CKsarDBDefault::SetCalcDataOBeam(const CString& strName, LONG nHigh)
+CDBMatOBeam* CKsarDBSectionLookups::SetCalcDataOBeam(const CString& strName, LONG nHigh)
 {
   CDBMatOBeam& pipe = *m_pCalcOBeam;
   const char* table = nHigh ? "HighSteelPile" : "SteelPile";
   pipe.m_strName = strName;
-  const CString id = Read(table, "Field2", strName, "Field1");
+  const CString id = ReadDB(table, "Field2", strName, "Field1");
   pipe.m_nID = _ttoi(id);
-  auto value = [&](const char* field) { return id.IsEmpty() ? 0.0 : _ttof(Read(table, "Field1", id, field)); };
+  auto value = [&](const char* field)
+  { return id.IsEmpty() ? 0.0 : _ttof(ReadDB(table, "Field1", id, field)); };
   pipe.m_dDia = value("Field3");
   pipe.m_dThick = value("Field4");
   pipe.m_dArea = value("Field5");
@@ -158,15 +159,16 @@ CDBMatOBeam* CKsarDBDefault::SetCalcDataOBeam(const CString& strName, LONG nHigh
   return &pipe;
 }
 
-CDBMatWire* CKsarDBDefault::SetCalcDataWire(const CString& strName)
+CDBMatWire* CKsarDBSectionLookups::SetCalcDataWire(const CString& strName)
 {
   CDBMatWire& wire = *m_pCalcWire;
   const char* table = "PSSteelwire";
-  const CString id = Read(table, "Field5", strName, "Field1");
+  const CString id = ReadDB(table, "Field5", strName, "Field1");
   wire.m_nID = _ttoi(id);
   wire.m_strName = strName;
   wire.m_strNominal = strName;
-  auto text = [&](const char* field) { return id.IsEmpty() ? CString() : Read(table, "Field1", id, field); };
+  auto text = [&](const char* field)
+  { return id.IsEmpty() ? CString() : ReadDB(table, "Field1", id, field); };
   wire.m_nWireKind = text("Field2") == "강선" ? 0 : 1;
   wire.m_strStandard = text("Field3");
   wire.m_strSymbol = text("Field4");
@@ -180,18 +182,18 @@ CDBMatWire* CKsarDBDefault::SetCalcDataWire(const CString& strName)
   return &wire;
 }
 
-CDBMatSheetPile* CKsarDBDefault::SetCalcDataSheetPile(const CString& strName, LONG nKind, LONG nID)
+CDBMatSheetPile* CKsarDBSectionLookups::SetCalcDataSheetPile(const CString& strName, LONG nKind, LONG nID)
 {
   CDBMatSheetPile& pile = *m_pCalcSheetPile;
   CString name = strName;
   if (name.IsEmpty())
   {
     if (nKind == 0)
-      name = Read("SheetPile", "Field1", IdText(nID), "Field3");
+      name = ReadDB("SheetPile", "Field1", IdText(nID), "Field3");
     else if (nKind >= 1 && nKind <= 3)
     {
       const BoxLayout& box = kBoxLayouts[nKind - 1];
-      name = Read(box.table, "Field1", IdText(nID), SectionColumnName(box.title));
+      name = ReadDB(box.table, "Field1", IdText(nID), SectionColumnName(box.title));
     }
   }
   pile.m_strName = name;
@@ -200,11 +202,11 @@ CDBMatSheetPile* CKsarDBDefault::SetCalcDataSheetPile(const CString& strName, LO
   if (name.Find("U-") >= 0)
   {
     const char* table = "SheetPile";
-    const CString id = Read(table, "Field3", name, "Field1");
+    const CString id = ReadDB(table, "Field3", name, "Field1");
     pile.m_nID = _ttoi(id);
     if (id.IsEmpty())
       return &pile;
-    auto text = [&](const char* field) { return Read(table, "Field1", id, field); };
+    auto text = [&](const char* field) { return ReadDB(table, "Field1", id, field); };
     pile.m_strSectionType = text("Field2");
     if (const CString stored = text("Field3"); !stored.IsEmpty())
       pile.m_strName = stored;
@@ -232,14 +234,15 @@ CDBMatSheetPile* CKsarDBDefault::SetCalcDataSheetPile(const CString& strName, LO
     return &pile;
   const BoxLayout& box = kBoxLayouts[boxType - 1];
   const CString titleField = SectionColumnName(box.title);
-  const CString id = Read(box.table, titleField, name, "Field1");
+  const CString id = ReadDB(box.table, titleField, name, "Field1");
   pile.m_nID = _ttoi(id);
   pile.m_nBoxType = boxType;
-  pile.m_nLeft = _ttoi(Read(box.table, titleField, name, "Field2"));
-  pile.m_nRight = _ttoi(Read(box.table, titleField, name, "Field3"));
+  pile.m_nLeft = _ttoi(ReadDB(box.table, titleField, name, "Field2"));
+  pile.m_nRight = _ttoi(ReadDB(box.table, titleField, name, "Field3"));
   if (id.IsEmpty())
     return &pile;
-  auto value = [&](int column) { return column ? _ttof(Read(box.table, "Field1", id, SectionColumnName(column))) : 0.0; };
+  auto value = [&](int column)
+  { return column ? _ttof(ReadDB(box.table, "Field1", id, SectionColumnName(column))) : 0.0; };
   pile.m_dH = value(box.h);
   pile.m_dB = value(box.b);
   pile.m_dAreaWall = value(box.areaWall);
@@ -250,25 +253,26 @@ CDBMatSheetPile* CKsarDBDefault::SetCalcDataSheetPile(const CString& strName, LO
   return &pile;
 }
 
-CDBMatBolt* CKsarDBDefault::SetCalcDataBolt(const CString& strName)
+CDBMatBolt* CKsarDBSectionLookups::SetCalcDataBolt(const CString& strName)
 {
   CDBMatBolt& bolt = *m_pCalcBolt;
-  const CString id = Read("Bolt", "Field3", strName, "Field1");
+  const CString id = ReadDB("Bolt", "Field3", strName, "Field1");
   bolt.m_nID = _ttoi(id);
   bolt.m_nKind = 0;
   bolt.m_strName = strName;
   bolt.m_dDia = BoltDiameterOfName(strName);
-  bolt.m_dAllowShear = id.IsEmpty() ? 0.0 : _ttof(Read("Bolt", "Field1", id, "Field6"));
+  bolt.m_dAllowShear = id.IsEmpty() ? 0.0 : _ttof(ReadDB("Bolt", "Field1", id, "Field6"));
   return &bolt;
 }
 
-CKsarDBTieRod* CKsarDBDefault::SetCalcDataTie(const CString& strName, LONG /*nUnused*/)
+CKsarDBTieRod* CKsarDBSectionLookups::SetCalcDataTie(const CString& strName, LONG /*nUnused*/)
 {
   CKsarDBTieRod& tie = *m_pCalcTieRod;
   const char* table = "TieRod";
   tie.m_strName = strName;
-  const CString id = Read(table, "Field2", strName, "Field1");
-  auto text = [&](const char* field) { return id.IsEmpty() ? CString() : Read(table, "Field1", id, field); };
+  const CString id = ReadDB(table, "Field2", strName, "Field1");
+  auto text = [&](const char* field)
+  { return id.IsEmpty() ? CString() : ReadDB(table, "Field1", id, field); };
   tie.m_strComposition = text("Field3");
   tie.m_dDia = _ttof(text("Field4"));
   tie.m_dArea = _ttof(text("Field5"));

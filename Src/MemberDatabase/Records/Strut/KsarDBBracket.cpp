@@ -76,6 +76,8 @@ CString CKsarDBBracket::GetSectionName() const
 {
   if (m_strName.IsEmpty())
     return m_pBeam->m_strName;
-  const int blank = m_strName.Find(' ');
-  return blank < 0 ? m_strName : m_strName.Left(blank);
+  const int note = m_strName.Find('(');
+  CString name = note < 0 ? m_strName : m_strName.Left(note);
+  name.TrimRight();
+  return name;
 }

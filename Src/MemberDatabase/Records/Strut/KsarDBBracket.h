@@ -30,8 +30,8 @@ public:
   //    second member, joint shear reinforcement
   void Serialize(CArchive& ar) override;
 
-  // The section name the bracket's member is read under: the name before its first blank (the
-  // rest is a note in parentheses), or, since the name is neither stored nor copied, the member
+  // The section name the bracket's member is read under: the name up to a note in parentheses,
+  // without the blanks before it, or, since the name is neither stored nor copied, the member
   // section's own name when the name is empty.
   CString GetSectionName() const;
 

@@ -8,7 +8,13 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 
+#include "ArchiveBytes.h"
+
+#include "MessageBox.h"
+#include "MessageBus.h"
 #include "ProgramFolders.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -35,16 +41,39 @@ TEST(CatalogueRoot, OwnsItsCatalogueAndNamesTheWallKinds)
   EXPECT_EQ(root.GetTypeSoilWall("C.I.P"), 3);
   EXPECT_EQ(root.GetTypeSoilWall("no such kind"), 0);
   EXPECT_EQ(root.GetTypeSoilWall("sheet pile"), 0);
+  // Both spellings of the slurry wall, the root's and the catalogue's, are kind 5 on both sides.
+  for (const char* slurry : {"Slurry_wall", "Slurry_Wall"})
+  {
+    SCOPED_TRACE(slurry);
+    EXPECT_EQ(root.GetTypeSoilWall(slurry), 5);
+    EXPECT_EQ(CKsarDBDefault::GetSoilWallType(slurry), 5);
+  }
 }
 
-TEST(CatalogueRoot, MissingDatabaseIsSilent)
+TEST(CatalogueRoot, MissingDatabaseIsToldOnceAndLooksUpNothing)
 {
   ksar::test::TempDir empty;
   SetResourceFolder(empty.Path().string().c_str());
   SetUserDataFolder(empty.Path().string().c_str());
+  SetUiThread();
+  auto box = std::make_unique<CRecordingMessageBox>();
+  CRecordingMessageBox& messages = *box;
+  CScopedMessageBoxService installed(std::move(box));
   {
-    CKsarDBDefault catalogue;
+    CKsarDBDataStd root;
+    CKsarDBDefault& catalogue = *root.m_pDBDefault;
     EXPECT_FALSE(catalogue.m_DBControl.IsOpenDB());
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_GE(messages.Texts()[0].Find("TempDBData.qndb"), 0);
+    // Building, storing and loading the defaults carry on without a further message.
+    catalogue.SetDBDefault();
+    EXPECT_EQ(catalogue.GetStrutSize(), 4);
+    EXPECT_EQ(catalogue.GetStrut(0)->GetBeam(0)->m_strName, "H-300x300x10x15");
+    EXPECT_EQ(catalogue.GetStrut(0)->GetBeam(0)->m_dB, 0.0);
+    const ksar::test::Bytes stored = ksar::test::StoreBytes([&](CArchive& ar) { root.Serialize(ar); });
+    ksar::test::LoadBytes(stored, [&](CArchive& ar) { root.Serialize(ar); });
+    EXPECT_EQ(ksar::test::StoreBytes([&](CArchive& ar) { root.Serialize(ar); }), stored);
+    EXPECT_EQ(messages.Calls().size(), 1u);
     CDBMatBeam* beam = catalogue.SetCalcData(0, "H-300x300x10x15");
     EXPECT_EQ(beam->m_strName, "H-300x300x10x15");
     EXPECT_EQ(beam->m_dB, 0.0);

@@ -1,4 +1,4 @@
-// Tests of the dimension-text split and the bolt diameter of a name.
+// Tests of the dimension-text split, the bolt diameter of a name and the sizes of a plate name.
 #include "Catalogue/SectionText.h"
 
 #include <gtest/gtest.h>
@@ -39,5 +39,31 @@ TEST(SectionText, BoltDiameter)
   {
     SCOPED_TRACE(name);
     EXPECT_EQ(BoltDiameterOfName(name), dia);
+  }
+}
+
+TEST(SectionText, PlateSizesOfName)
+{
+  struct Case
+  {
+    const char* name;
+    BOOL parsed;
+    double b, h, t;
+  };
+  const Case cases[] = {
+      {"PL-300x200x28", TRUE, 300, 200, 28}, {"pl-240x240x19", TRUE, 240, 240, 19},
+      {"PL-350x250x32.5", TRUE, 350, 250, 32.5}, {"PL-300x200", FALSE, -1, -1, -1},
+      {"PL-300x200x28x4", FALSE, -1, -1, -1},  {"pl-14mm", FALSE, -1, -1, -1},
+      {"PL-300xx28", FALSE, -1, -1, -1},       {"PL-0x200x28", FALSE, -1, -1, -1},
+      {"H-300x300x10", FALSE, -1, -1, -1},     {"", FALSE, -1, -1, -1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    double b = -1, h = -1, t = -1;
+    EXPECT_EQ(PlateSizesOfName(c.name, b, h, t), c.parsed);
+    EXPECT_EQ(b, c.b);
+    EXPECT_EQ(h, c.h);
+    EXPECT_EQ(t, c.t);
   }
 }
