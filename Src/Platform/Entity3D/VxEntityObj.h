@@ -35,6 +35,33 @@ public:
   // Moves the geometry by v (groups have none).
   virtual void Move(const CVector& v);
 
+  // The smart-entity queries of the members linked to entities (CSmartEntity answers them; every
+  // other entity gives the neutral values below). The framework knows nothing of the members: the
+  // linked member is a CObject that its owner casts back.
+  virtual BOOL IsSmartBeam() const { return FALSE; }
+  // The member linked to the entity, or null; not owned.
+  virtual CObject* GetSyncData() const { return nullptr; }
+  // Appends the entities connected to this one (CVxEntityObj*, not owned).
+  virtual void GetListConnectedObj(CPtrList& list) const { (void)list; }
+  // Keys of the entities this one refers to, empty when none.
+  virtual CString GetEttKeyRefFirst() const { return CString(); }
+  virtual CString GetEttKeyRefSecond() const { return CString(); }
+  // Key of the support level the entity lies on, empty when none.
+  virtual CString GetRfKeySppStep() const { return CString(); }
+  // Beta angle (degrees), cut-back lengths (mm) and cut-back angle pairs (degrees) at both ends.
+  virtual double GetBetaAngle() const { return 0.0; }
+  virtual double GetCutbackLengthStt() const { return 0.0; }
+  virtual double GetCutbackLengthEnd() const { return 0.0; }
+  virtual CDPoint GetCutbackAngleHorzStt() const { return CDPoint(); }
+  virtual CDPoint GetCutbackAngleHorzEnd() const { return CDPoint(); }
+  virtual CDPoint GetCutbackAngleVertStt() const { return CDPoint(); }
+  virtual CDPoint GetCutbackAngleVertEnd() const { return CDPoint(); }
+  // Start and end of a beam (m); the origin for other entities.
+  virtual CVector GetPositionStt() const { return CVector(); }
+  virtual CVector GetPositionEnd() const { return CVector(); }
+  // Cardinal point of a beam's section (1..9); -1 for other entities.
+  virtual LONG GetCardinalPoint() const { return -1; }
+
   // bRedraw is accepted for the callers' signature; the display list is marked stale either way.
   void SetShade(BOOL bShade, int bRedraw = 1);
   BOOL IsShade() const { return m_bShade; }

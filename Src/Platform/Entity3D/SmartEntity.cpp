@@ -1,0 +1,87 @@
+// The smart entity: its member link, references, connections and beam geometry.
+#include "SmartEntity.h"
+
+CSmartEntity::CSmartEntity() = default;
+
+CSmartEntity::CSmartEntity(const CVector& vStt, const CVector& vEnd) : m_bBeam(TRUE), m_vStt(vStt), m_vEnd(vEnd) {}
+
+CSmartEntity::~CSmartEntity() = default;
+
+void CSmartEntity::CopyFrom(const CVxEntityObj& other)
+{
+  CVxEntityObj::CopyFrom(other);
+  const auto* src = dynamic_cast<const CSmartEntity*>(&other);
+  if (!src || src == this)
+    return;
+  // The member link and the connections belong to the source; a copy gets its own later.
+  m_bBeam = src->m_bBeam;
+  m_strKeyRefFirst = src->m_strKeyRefFirst;
+  m_strKeyRefSecond = src->m_strKeyRefSecond;
+  m_strKeySppStep = src->m_strKeySppStep;
+  m_dBetaAngle = src->m_dBetaAngle;
+  m_nCardinalPoint = src->m_nCardinalPoint;
+  m_dCutbackStt = src->m_dCutbackStt;
+  m_dCutbackEnd = src->m_dCutbackEnd;
+  m_xyAngleHorzStt = src->m_xyAngleHorzStt;
+  m_xyAngleHorzEnd = src->m_xyAngleHorzEnd;
+  m_xyAngleVertStt = src->m_xyAngleVertStt;
+  m_xyAngleVertEnd = src->m_xyAngleVertEnd;
+  m_vStt = src->m_vStt;
+  m_vEnd = src->m_vEnd;
+}
+
+void CSmartEntity::GetListConnectedObj(CPtrList& list) const
+{
+  for (POSITION pos = m_listConnected.GetHeadPosition(); pos;)
+    list.AddTail(m_listConnected.GetNext(pos));
+}
+
+void CSmartEntity::AddConnectedObj(CVxEntityObj* pEtt)
+{
+  if (pEtt && pEtt != this && !m_listConnected.Find(pEtt))
+    m_listConnected.AddTail(pEtt);
+}
+
+void CSmartEntity::RemoveConnectedObj(const CVxEntityObj* pEtt)
+{
+  if (POSITION pos = m_listConnected.Find(const_cast<CVxEntityObj*>(pEtt)))
+    m_listConnected.RemoveAt(pos);
+}
+
+void CSmartEntity::SetEttKeyRef(const CString& strFirst, const CString& strSecond)
+{
+  m_strKeyRefFirst = strFirst;
+  m_strKeyRefSecond = strSecond;
+}
+
+void CSmartEntity::SetCutbackLength(double dStt, double dEnd)
+{
+  m_dCutbackStt = dStt;
+  m_dCutbackEnd = dEnd;
+}
+
+void CSmartEntity::SetCutbackAngleHorz(const CDPoint& xyStt, const CDPoint& xyEnd)
+{
+  m_xyAngleHorzStt = xyStt;
+  m_xyAngleHorzEnd = xyEnd;
+}
+
+void CSmartEntity::SetCutbackAngleVert(const CDPoint& xyStt, const CDPoint& xyEnd)
+{
+  m_xyAngleVertStt = xyStt;
+  m_xyAngleVertEnd = xyEnd;
+}
+
+void CSmartEntity::SetPosition(const CVector& vStt, const CVector& vEnd)
+{
+  m_vStt = vStt;
+  m_vEnd = vEnd;
+  Invalidate();
+}
+
+void CSmartEntity::Move(const CVector& v)
+{
+  m_vStt = m_vStt + v;
+  m_vEnd = m_vEnd + v;
+  Invalidate();
+}

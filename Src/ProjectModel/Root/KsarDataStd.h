@@ -1,0 +1,292 @@
+// CKsarDataStd: the root of the project model: the sites, project texts, unit system, analysis
+// program settings, design constants, alignments, geology maps, borings, scenes and detail types.
+// Every other library reaches the model through it; its members are public.
+#pragma once
+
+#include "Root/UnitSlot.h"
+
+#include "Arrays.h"
+#include "Maps.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/DPointArray.h"
+#include "Arrays/NumberArrays.h"
+#include "Matrix/DMatrix.h"
+#include "Values/Vector.h"
+
+#include <memory>
+
+class CArchive;
+class CBasicConcInfo;
+class CKsarDBDataStd;
+class CKsarInputStd;
+class CKsarObj;
+class CKsarOutDrawStd;
+class CLineInfo;
+class CLineInfoApp;
+class CMeshDataStd;
+class COrbentStd;
+class CSkedraDetailType;
+class CTempJewon;
+
+class CKsarDataStd
+{
+public:
+  static constexpr int kInputOptions = 21; // input option flags 1..21 at index 0..20
+  static constexpr int kProjectTexts = 6;
+  static constexpr int kSafetyFactors = 8;
+
+  // Every member at its constructor value, a new empty default alignment and the concrete basics
+  // (built with 1); then the unit texts, the bolt-length table and the input options.
+  CKsarDataStd();
+  // Deletes the sites, detail types, alignments, geology objects, default alignment, concrete basics,
+  // borings, ground-info records and scenes, in that order. Wired objects are left alone.
+  virtual ~CKsarDataStd();
+  CKsarDataStd(const CKsarDataStd&) = delete;
+  CKsarDataStd& operator=(const CKsarDataStd&) = delete;
+
+  // ---- stream (Root/KsarDataStdSerialize.cpp) ----------------------------------------------------
+  // The project-data section. Loading reads the whole section into a fresh root and takes its
+  // stored members over only when everything was read; a damaged or newer section throws
+  // CArchiveException and leaves this root as it was. Afterwards the alignments rebuild their
+  // geometry, the unit texts are rebuilt and sites and geology objects are re-linked.
+  // 3  stratum-cell and water-cell maps
+  // 2  member 37 (m_nReserved37)
+  // 1  profile-option name
+  // 0  texts, settings, constants, sites, default alignment, concrete basics, lists and four maps
+  void Serialize(CArchive& ar);
+  // The ".ksd" data file: 0, design field, unit system, the member catalogue. Loading replaces
+  // design field, unit system and catalogue only after the whole file was read. The unit texts are
+  // not rebuilt: the caller calls SetStringUnitType.
+  void SerializeZur(CArchive& ar);
+
+  // ---- initialisation ----------------------------------------------------------------------------
+  // The 21 input option flags at their defaults.
+  void SetInputOption();
+  // The bolt-length table: 31 rows (bolt length 50 + 5r mm) by 6 columns (the length, then the summed
+  // plate thickness for M12, M16, M20, M22, M24); (0, 5) is 0.
+  void SetMatrixBoltLen();
+  // The class of the running Windows version the design report asks for; this program runs on no
+  // Windows version, which the classification answers with 0.
+  static LONG GetWindowVersionType() { return 0; }
+  // Every site's index and root pointer after a change of the list (Root/KsarDataStdSites.cpp).
+  void InitTmpObj();
+  // Root pointers of the geology objects of the maps this build holds.
+  void InitDataStd();
+
+  // ---- units (Root/KsarDataStdUnits.cpp) ---------------------------------------------------------
+  BOOL IsSI() const { return m_nUnitType == 1 ? TRUE : FALSE; }
+  // Rebuilds the 20 unit texts for the unit system; a linked catalogue gets the unit system first.
+  void SetStringUnitType();
+  // The text of a gravitational unit in the current system; nOption picks the SI text of "kgf/cm²"
+  // (0 "MPa", 1 "N/mm²", 2 "kN/m²").
+  CString GetStringUnitType(const CString& strUnit, LONG nOption = 0) const;
+  // The unit text of a slot.
+  CString GetUnitText(UnitSlot slot) const { return m_strUnit[static_cast<int>(slot)]; }
+  // x converted from unit strFrom to unit strTo in SI (gravity 10); x itself in the gravitational system.
+  double GetValueUnitType(double x, const CString& strFrom, const CString& strTo) const;
+  // Base-system value -> displayed value; unchanged in the gravitational system.
+  double GetValueUnitKg(double x) const;
+  double GetValueUnitTon(double x) const;
+  double GetValueUnitKgM(double x) const;
+  double GetValueUnitTonM(double x) const;
+  double GetValueUnitTonM2(double x) const;
+  double GetValueUnitKg_Cm2(double x, const CString& strTo = "kgf/cm²") const;
+  double GetValueUnitKg_Cm3(double x) const;
+  double GetValueUnitKg_M(double x) const;
+  double GetValueUnitKg_M2(double x) const;
+  double GetValueUnitKg_M3(double x) const;
+  double GetValueUnitTon_M(double x) const;
+  double GetValueUnitTon_M2(double x) const;
+  double GetValueUnitTon_M3(double x) const;
+  double GetValueUnitKg_MM2(double x) const;
+  double GetValueUnitCm(double x, const CString& strTo = "mm") const;
+  double GetValueUnitCm2(double x) const;
+  double GetValueUnitCm3(double x) const;
+  double GetValueUnitCm4(double x) const;
+  double GetValueUnitCmToM(double x) const;
+  // Displayed value -> base-system value: x divided by the partner applied to 1.
+  double GetValueUnitSetKg(double x) const;
+  double GetValueUnitSetTon(double x) const;
+  double GetValueUnitSetKgM(double x) const;
+  double GetValueUnitSetTonM(double x) const;
+  double GetValueUnitSetTonM2(double x) const;
+  double GetValueUnitSetKg_Cm2(double x) const;
+  double GetValueUnitSetKg_Cm3(double x) const;
+  double GetValueUnitSetKg_M(double x) const;
+  double GetValueUnitSetKg_M2(double x) const;
+  double GetValueUnitSetKg_M3(double x) const;
+  double GetValueUnitSetTon_M(double x) const;
+  double GetValueUnitSetTon_M2(double x) const;
+  double GetValueUnitSetTon_M3(double x) const;
+  double GetValueUnitSetKg_MM2(double x) const;
+  double GetValueUnitSetCm(double x) const;
+  double GetValueUnitSetCm2(double x) const;
+  double GetValueUnitSetCm3(double x) const;
+  double GetValueUnitSetCm4(double x) const;
+
+  // ---- site list (Root/KsarDataStdSites.cpp) -----------------------------------------------------
+  INT_PTR GetTempObjSize() const { return m_arrTempObj.GetSize(); }
+  // The site at an index, or null.
+  CKsarObj* GetTempObj(INT_PTR nIndex) const;
+  // The index of a site of this root, or -1.
+  INT_PTR GetIndexTempObj(const CKsarObj* pTempObj) const;
+  // Appends a new site named "가시설<n>" and returns it (owned by the root).
+  CKsarObj* AddTempObj();
+  // Deletes the site at an index and renumbers the others; FALSE when there is none.
+  BOOL RemoveTempObj(INT_PTR nIndex);
+  // Makes the list exactly n long (new default sites appended, surplus deleted from the end) and
+  // renumbers; a negative n does nothing. Returns n minus the former count (0 for a negative n).
+  INT_PTR MakeTempObj(INT_PTR n);
+  // Exchanges two sites and renumbers them, then tells the shell (message 42318, code 4). FALSE, and
+  // nothing sent, when either index is outside the list.
+  BOOL SwapTmpObj(INT_PTR nIndex1, INT_PTR nIndex2);
+
+  // TRUE when no site is at the index, or the site has no struts, tie cables or horizontal
+  // stiffeners at any support level and no middle piles (a default layout may then be regenerated).
+  // The second argument is not read.
+  BOOL IsDelDoubleLayerData(INT_PTR nIndex, LONG nUnused) const;
+  // Entry points without effect on the model: every site's SetAnalysis(1); the sites' (or the
+  // indexed site's) detail gathering; the instruments' pass.
+  void SetTempAnalysis();
+  void SetDetailDataSkedra(LONG nIndex);
+  void SetTelemeterObj(LONG nIndex);
+
+  // ---- alignments, detail types and utilities (Root/KsarDataStdLists.cpp) ------------------------
+  // Appends an alignment; the root owns it from then on (null is ignored).
+  void AddTalvane(CLineInfoApp* pLineApp);
+  // The alignment at an index, or null.
+  CLineInfoApp* GetTalvane(INT_PTR nIndex) const;
+  // Line nLine of the alignment at an index, or null.
+  CLineInfo* GetLineInfo(INT_PTR nIndex, LONG nLine) const;
+  // Deletes the line; an alignment that had fewer than two lines is removed and deleted with it.
+  void RemoveLineInfo(INT_PTR nIndex, LONG nLine);
+  // A new detail type inserted into the project list / the in-use list at nPos (clamped to 0..count);
+  // owned by the root.
+  CSkedraDetailType* AddDetail(INT_PTR nPos);
+  CSkedraDetailType* GetDetailUse(INT_PTR nPos);
+  // The project detail type at an index, or null.
+  CSkedraDetailType* GetDetail(INT_PTR nIndex) const;
+  INT_PTR GetDetailSize() const { return m_arrSkedraDetailType.GetSize(); }
+  // Rebuilds the project detail types: kind by kind (0 to 18), each detail number once, in the order
+  // of first appearance over the sites.
+  void SetSkedraDetail(int nKind);
+  // Shell sort of a take-off list (see Site/TempJewon.h); kept on the root for its callers.
+  static void ShellSortTempJewonList(CObArray& arr, BOOL (CTempJewon::*pAfter)(const CTempJewon&) const);
+  // The cross product (cos a, 0, sin a) x v, with a the angle in degrees.
+  static CVector GetVectorAngle(const CVector& v, double dAngle);
+  // The plan angle (degrees, 0 up to 360) of GetVectorAngle's result; 0 for a zero result.
+  static double GetDegreeAngle(const CVector& v, double dAngle);
+
+  // ---- inline accessors --------------------------------------------------------------------------
+  BOOL IsInputLineMode() const { return m_nInputLineMode; }
+  void SetInputLineMode(LONG nMode) { m_nInputLineMode = nMode; }
+  BOOL IsViewStratumDetail() const { return m_nViewStratumDetail; }
+  void SetViewRockMode(LONG nMode) { m_nViewStratumDetail = nMode; }
+  double GetWidthStratum() const { return m_dWidthStratum; }
+  void SetWidthStratum(double dWidth) { m_dWidthStratum = dWidth; }
+  INT_PTR GetGeoColSecCount() const { return m_mapGeoColSec.GetCount(); }
+  INT_PTR GetGeoColSecGroupCount() const { return m_mapGeoColSecGroup.GetCount(); }
+  INT_PTR GetStratumCount() const { return m_mapStratum.GetCount(); }
+  INT_PTR GetGroundWaterCount() const { return m_mapGroundWater.GetCount(); }
+  INT_PTR GetTalvaneSize() const { return m_arrTalvane.GetSize(); }
+  // TRUE when the alignment mode asks for alignments and at least one exists.
+  BOOL IsInputLine() const { return m_nTypeInputLine != 2 && m_arrTalvane.GetSize() > 0; }
+
+  // clang-format off
+  CObArray m_arrTempObj;                 // the sites (CKsarObj*, owned), in display order
+  LONG m_nInputLineMode = 0;
+  LONG m_nViewStratumDetail = 0;
+  double m_dWidthStratum = 100.0;
+  CMapStringToPtr m_mapGeoColSec;        // key -> CKsarGeologicColSec* (as CKsarSmartData*), owned
+  CMapStringToPtr m_mapGeoColSecGroup;   // key -> CKsarGeologicColSecGroup*, owned; empty in this build
+  CMapStringToPtr m_mapStratum;          // key -> CKsarStratum*, owned; empty in this build
+  CMapStringToPtr m_mapGroundWater;      // key -> CKsarGroundWaterLevel*, owned; empty in this build
+  CMapStringToPtr m_mapStratumCell;      // key -> CKsarGroundInfoStratumCell*, owned; empty in this build
+  CMapStringToPtr m_mapWaterCell;        // key -> CKsarGroundInfoWaterCell*, owned; empty in this build
+  CObArray m_arrTalvane;                 // the project's alignments (CLineInfoApp*, owned)
+  CObArray m_arrBoringDataEx;            // project-level borings (CBoringDataEx*, owned)
+  CObArray m_arrGroundInfo;              // project-level boring input records (CKsarGroundInfo*, owned)
+  std::unique_ptr<CLineInfoApp> m_pLineInfoApp;     // the default alignment
+  CKsarDBDataStd* m_pDBDataStd = nullptr;           // the member catalogue root (not owned)
+  std::unique_ptr<CBasicConcInfo> m_pBasicConcInfo; // concrete and rebar base data
+  CDMatrix m_MatBoltLen;                 // bolt lengths (mm) against summed plate thickness (mm)
+  COrbentStd* m_pOrbentStd = nullptr;    // the command generator (not owned)
+  CMeshDataStd* m_pMeshDataStd = nullptr; // the terrain mesh manager (not owned)
+  CKsarOutDrawStd* m_pOutDrawStd = nullptr; // the drawing set (not owned)
+  CKsarInputStd* m_pInputStd = nullptr;  // the input manager (not owned)
+  CString m_strUnit[kUnitSlots];         // unit texts by slot, rebuilt by SetStringUnitType
+  LONG m_nEasyInputWizard = 0;           // quick-input wizard switch of the composition page
+  CString m_strStructureTitle = "기본 가시설";
+  LONG m_nUnitType = 1;                  // 0 gravitational (kgf, tonf), 1 SI (N, kN, MPa)
+  LONG m_nDesignType = 0;                // 0 building, 1 civil
+  CString m_strProject[kProjectTexts] = {"사업명", "발주처", "시공사", "현장명", "설계사", ""};
+  LONG m_nTypeInputLine = 2;             // alignment mode; 2 = no alignment input
+  LONG m_bDefaultReportFormat = 1;
+  CString m_strReportFont = "굴림체";
+  double m_dReportFontSize = 9.0;
+  double m_dReportMargin[4] = {0.0, 0.0, 0.0, 0.0}; // top, bottom, left, right
+  LONG m_nReportRowsPerPage = 46;
+  LONG m_nReserved37 = 1;                // carried and stored
+  LONG m_nAnalysisProgram = 0;           // 0 DAVOR, 1 EXCAV
+  CString m_strDavorPath = "C:\\Program Files\\DAVOR Program";
+  CString m_strExcavPath = "C:\\ExcavW";
+  LONG m_nDesignStandard = 2;
+  LONG m_nStressDecreaseMode = 0;        // 0 used steel (0.9), 1 new steel (1.0)
+  double m_dUserStressDecrease = 1.0;
+  LONG m_nStressIncreaseMode = 0;        // 0 from the design code, else m_dUserStressIncrease
+  LONG m_nReserved45 = 1;
+  double m_dUserStressIncrease = 1.5;
+  double m_dReserved47 = 0.9;            // design constant, carried and stored
+  LONG m_nStrandStressCase = 0;
+  double m_dAllowCoef[4] = {0.4, 0.08, 0.5, 0.4}; // concrete compression, concrete shear, rebar tension, rebar compression
+  LONG m_nDisplacementLimitMode = 1;     // 0 user (mm), 1 total depth x 0.2%, 2 no check
+  double m_dUserDisplacementLimit = 0.0; // mm
+  double m_dSettlementLimit = 50.0;
+  LONG m_nReserved56 = 0;
+  double m_dAngularDistortionLimit = 0.004;
+  double m_dUserAnchorSafety = 2.5;
+  LONG m_nAnchorSafetyCase = 1;
+  // rock bolt, soil nail, pile, wall embedment, heaving wide, heaving narrow, boiling with and without head loss
+  double m_dSafetyFactor[kSafetyFactors] = {2.0, 2.0, 2.0, 1.2, 1.2, 1.5, 2.0, 1.2};
+  double m_dSafetyRakerSliding = 1.2;
+  double m_dSafetyRakerOverturning = 2.0;
+  double m_dSafetyRakerBearing = 2.0;
+  double m_dEsRebar = 2000000.0;         // kgf/cm²
+  double m_dEsSteel = 2100000.0;         // kgf/cm²
+  LONG m_nInputOption[kInputOptions] = {}; // set by SetInputOption
+  CString m_strLayerOptionName;
+  CString m_strProfileOptionName;
+  double m_dSheetPileModulusRatio = 0.6;
+  LONG m_nDrainDepthOption = 1;
+  LONG m_nHeavingOption = 0;
+  CObArray m_arrSkedraDetailType;        // the project's detail types (CSkedraDetailType*, owned)
+  CObArray m_arrSkedraDetailTypeUse;     // working list of the gathering (CSkedraDetailType*, owned)
+  CDPointArray m_xyArrSheetPileDir;      // sheet-pile profile directions
+  CDPointArray m_xyArrSheetPileEmpty;    // emptied and left empty by the sheet-pile profile
+  CDoubleArray m_dArrSheetPileLen;       // sheet-pile profile lengths
+  double m_dConcWallPressureFactor = 1.6;
+  double m_dDavorDivision = 0.1;
+  LONG m_nTimberStandard = -1;
+  LONG m_nTimberKind = 0;
+  double m_dUserTimberBending = 135.0;
+  double m_dUserTimberShear = 10.5;
+  LONG m_bAnchorJackingInWale = 1;
+  LONG m_bTemperatureLoad = 1;
+  LONG m_bStrutPlanAngle = 0;
+  CObArray m_arrSceneData;               // saved 3-D views (CVxSceneData*, owned)
+  LONG m_bBackAnalysis = 1;
+  CPtrArray m_arrGeoEttExterior;         // cache of the mesh's exterior terrain surfaces
+  CPtrArray m_arrGeoEttInterior;         // cache of the mesh's interior terrain surfaces
+  // clang-format on
+
+private:
+  // Owner map and key of every object of the root-owned keyed maps this build holds.
+  void InitSmartData();
+  // Exchanges every stored member with other's (the loaded root), then re-links both.
+  void SwapStored(CKsarDataStd& other);
+  // Store and load run the same sequence of the section (Root/KsarDataStdSerialize.cpp).
+  void SerializeBody(CArchive& ar, LONG nVersion);
+  void DeleteOwned();
+};

@@ -1,0 +1,56 @@
+// The tiny project fixture.
+#include "Fixture/TinyProject.h"
+
+#include "Member/KsarSmartData.h"
+#include "Site/KsarObj.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+
+#include "Guid.h"
+#include "VxLtEntityItem.h"
+
+namespace ksar::test {
+
+CTinyProject::CTinyProject(int nSites, ULONGLONG firstGuid)
+{
+  SetGuidTestSequence(true, firstGuid);
+  m_pDBDataStd = std::make_unique<CKsarDBDataStd>();
+  m_pDBDataStd->m_pDBDefault->SetDBDefault();
+  m_pRoot = std::make_unique<CKsarDataStd>();
+  m_pRoot->m_pDBDataStd = m_pDBDataStd.get();
+  m_pRoot->m_pMeshDataStd = &m_meshDataStd;
+  m_pRoot->SetStringUnitType();
+  for (int i = 0; i < nSites; ++i)
+    m_pRoot->AddTempObj();
+}
+
+CTinyProject::~CTinyProject()
+{
+  // Members go before the entities that point at them.
+  m_pRoot.reset();
+  m_pDBDataStd.reset();
+  SetGuidTestSequence(false);
+}
+
+CSmartEntity* CTinyProject::Attach(std::unique_ptr<CSmartEntity> pEtt, CKsarSmartData* pData)
+{
+  pEtt->SetSyncData(pData);
+  CSmartEntity* p = pEtt.release();
+  m_vxManage.GetRootItem()->TakeLtEtt(p);
+  if (pData)
+    pData->SetKeyEtt(p->GetKey());
+  return p;
+}
+
+CSmartEntity* CTinyProject::AddBeam(CKsarSmartData* pData, const CVector& vStt, const CVector& vEnd)
+{
+  return Attach(std::make_unique<CSmartEntity>(vStt, vEnd), pData);
+}
+
+CSmartEntity* CTinyProject::AddPiece(CKsarSmartData* pData)
+{
+  return Attach(std::make_unique<CSmartEntity>(), pData);
+}
+
+} // namespace ksar::test

@@ -1,0 +1,163 @@
+// The site's stream: round trip, the version tails of older files, rejected and damaged input,
+// and the entity-tree keys of items that are missing.
+#include "Site/KsarObj.h"
+
+#include "Fixture/TinyProject.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Site/SiteRecords.h"
+
+#include "ArchiveBytes.h"
+#include "VxLtEntityItem.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace ksar::test;
+
+namespace {
+
+Bytes StoreSite(CKsarObj& site)
+{
+  return StoreBytes([&](CArchive& ar) { site.Serialize(ar); });
+}
+
+// A site whose tail fields differ from the initial values.
+void FillTails(CKsarObj& site)
+{
+  site.m_dStandSpan = 3.0;
+  site.m_bHStiffnerBottom = 0;
+  site.m_nPosLMidPile = 0;
+  site.m_bCheckPlan = 0;
+  site.m_strLtKey[17] = "A";
+  site.m_strLtKey[18] = "B";
+}
+
+// Bytes of tails 1 to 17 for FillTails' values: ints 4, doubles 8, an empty text 1, an empty
+// string list 2, "A" and "B" 2 each.
+constexpr std::size_t kTailBytes[17] = {12, 8, 1, 16, 12, 4, 2, 4, 4, 4, 4, 4, 4, 8, 4, 20, 4};
+
+Bytes StoredAsVersion(const Bytes& v17, int nVersion)
+{
+  const std::size_t nAllTails = std::accumulate(std::begin(kTailBytes), std::end(kTailBytes), std::size_t{0});
+  const std::size_t nTails = std::accumulate(std::begin(kTailBytes), std::begin(kTailBytes) + nVersion, std::size_t{0});
+  const auto bodyEnd = v17.end() - static_cast<std::ptrdiff_t>(nAllTails);
+  return Concat(Int32Bytes(nVersion), Bytes(v17.begin() + 4, bodyEnd + static_cast<std::ptrdiff_t>(nTails)));
+}
+
+TEST(SiteStream, RoundTripRestoresStoredMembers)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  FillTails(site);
+  site.m_dExtraRate6 = 9.0;
+  site.m_bOutputOption[5] = 0;
+  site.m_arrIPUpper.Add(CVector(1, 2, 3));
+  site.m_arrLinePointLeft.Add(CDPoint(1000, -200));
+  site.m_arrUserValue.Add(4.5);
+  site.m_arrInstrumentName.Add("경사계");
+  site.m_OptBMData.m_nTypeMaxLenHBeam = 4;
+  site.GetEasyBaseTempConst()->MakeLayer(2);
+  site.GetEasyBaseTempConst()->MakeBoring(3);
+  auto* pDefault = new CInputDlgRecommend;
+  pDefault->m_nType = 13031;
+  pDefault->m_dwState = 5;
+  site.m_arrInputDefault.Add(pDefault);
+  site.m_dHStiffnerAddLenStt = 1.0; // not stored
+  const Bytes stored = StoreSite(site);
+  ASSERT_EQ(Bytes(stored.begin(), stored.begin() + 4), Int32Bytes(17));
+
+  CKsarObj loaded;
+  LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetName(), "가시설1");
+  EXPECT_EQ(loaded.m_dExtraRate6, 9.0);
+  EXPECT_EQ(loaded.m_bOutputOption[5], 0);
+  ASSERT_EQ(loaded.m_arrIPUpper.GetSize(), 1);
+  EXPECT_EQ(loaded.m_arrIPUpper.GetAt(0).z, 3.0);
+  EXPECT_EQ(loaded.m_arrInstrumentName.GetAt(0), "경사계");
+  EXPECT_EQ(loaded.m_OptBMData.m_nTypeMaxLenHBeam, 4);
+  EXPECT_EQ(loaded.GetEasyBaseTempConst()->m_xyArrSppStep.GetSize(), 2);
+  EXPECT_EQ(loaded.GetEasyBaseTempConst()->GetBoringSize(), 3);
+  EXPECT_EQ(loaded.GetEasyBaseTempConst()->m_pTempObj, &loaded);
+  ASSERT_EQ(loaded.m_arrInputDefault.GetSize(), 1);
+  EXPECT_EQ(static_cast<CInputDlgRecommend*>(loaded.m_arrInputDefault[0])->m_dwState, 5u);
+  EXPECT_EQ(loaded.m_dHStiffnerAddLenStt, 500.0);
+  EXPECT_EQ(loaded.m_strLtKey[18], "B");
+  EXPECT_EQ(StoreSite(loaded), stored);
+}
+
+TEST(SiteStream, OlderVersionsKeepInitialValues)
+{
+  CKsarObj source;
+  FillTails(source);
+  const Bytes v17 = StoreSite(source);
+
+  struct Case
+  {
+    const char* name;
+    int nVersion;
+    double dStandSpan;
+    BOOL bHStiffnerBottom;
+    LONG nPosLMidPile;
+    BOOL bCheckPlan;
+    const char* key17;
+  };
+  const Case cases[] = {
+      {"version 0 reads the fixed body only", 0, 2.5, 1, 1, 1, ""},
+      {"version 14 has no design sections and no keys 17, 18", 14, 3.0, 0, 0, 0, ""},
+      {"version 16 has no keys 17 and 18", 16, 3.0, 0, 0, 0, ""},
+      {"version 17 reads everything", 17, 3.0, 0, 0, 0, "A"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarObj site;
+    LoadBytes(StoredAsVersion(v17, c.nVersion), [&](CArchive& ar) { site.Serialize(ar); });
+    EXPECT_EQ(site.m_dStandSpan, c.dStandSpan);
+    EXPECT_EQ(site.m_bHStiffnerBottom, c.bHStiffnerBottom);
+    EXPECT_EQ(site.m_nPosLMidPile, c.nPosLMidPile);
+    EXPECT_EQ(site.m_bCheckPlan, c.bCheckPlan);
+    EXPECT_EQ(site.m_strLtKey[17], c.key17);
+  }
+}
+
+TEST(SiteStream, RejectedInputLeavesSiteUnchanged)
+{
+  CKsarObj source;
+  FillTails(source);
+  source.GetEasyBaseTempConst()->MakeBoring(2);
+  const Bytes stored = StoreSite(source);
+  Bytes newer = stored;
+  newer[0] = 18;
+
+  CTinyProject project(1);
+  CKsarObj& target = *project.Site(0);
+  target.m_dExtraRate1 = 1.25;
+  const Bytes before = StoreSite(target);
+  EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
+  for (std::size_t n = 0; n < stored.size(); ++n)
+  {
+    SCOPED_TRACE(n);
+    const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
+    EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
+  }
+  EXPECT_EQ(StoreSite(target), before);
+}
+
+TEST(SiteStream, EntityTreeKeysOfMissingItems)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  auto* pItem = new CVxLtEntityItem("가시설1");
+  project.Entities().GetRootItem()->TakeLtEtt(pItem);
+  site.m_pLtItem[0] = pItem;
+  site.m_strLtKey[0] = "stale";
+  site.m_strLtKey[1] = "{LAST-LOADED}";
+  CKsarObj loaded;
+  LoadBytes(StoreSite(site), [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.m_strLtKey[0], pItem->GetKey()) << "a live item gives its key";
+  EXPECT_EQ(loaded.m_strLtKey[1], "{LAST-LOADED}") << "a missing item keeps the key last loaded";
+  EXPECT_TRUE(loaded.m_strLtKey[2].IsEmpty());
+}
+
+} // namespace
