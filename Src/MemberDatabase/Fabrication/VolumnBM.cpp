@@ -18,10 +18,10 @@ void CVolumnBM::SetWeights(double unitWeight, LONG count)
   m_dRateAdd = 0.1;
 }
 
-void CVolumnBM::SetItem(const CString& name, const CString& spec, LONG count, double length)
+void CVolumnBM::SetItem(const CString& name, const CString& sizeText, LONG count, double length)
 {
   m_strName = name;
-  m_strSpec = spec;
+  m_strSpec = sizeText;
   m_nCount = count;
   m_dLength = length;
 }

@@ -29,7 +29,7 @@ public:
   // Weights of count pieces of unitWeight (kg) each: total, total with the 10 % allowance, ratio 0.1.
   void SetWeights(double unitWeight, LONG count);
   // The work, size text, count and length (m) of a row.
-  void SetItem(const CString& name, const CString& spec, LONG count, double length = 0);
+  void SetItem(const CString& name, const CString& sizeText, LONG count, double length = 0);
 
   CString m_strGroup;       // row group text
   CString m_strName;        // the work: "강판", "절단", "용접", "BOLT&NUT" ...

@@ -21,17 +21,17 @@ locale_t CLocale()
 
 // Runs snprintf with the C locale for this thread only.
 template <class... A>
-void Print(std::string& out, const std::string& spec, A... values)
+void Print(std::string& out, const std::string& convText, A... values)
 {
   const locale_t previous = uselocale(CLocale());
   char small[128];
-  const int n = std::snprintf(small, sizeof small, spec.c_str(), values...);
+  const int n = std::snprintf(small, sizeof small, convText.c_str(), values...);
   if (n >= 0 && static_cast<std::size_t>(n) < sizeof small)
     out.append(small, static_cast<std::size_t>(n));
   else if (n > 0)
   {
     std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::snprintf(big.data(), big.size(), spec.c_str(), values...);
+    std::snprintf(big.data(), big.size(), convText.c_str(), values...);
     out.append(big.data(), static_cast<std::size_t>(n));
   }
   uselocale(previous);
@@ -75,7 +75,7 @@ void FormatInto(std::string& out, const char* format, const FormatArg* args, std
     }
     const Conversion c = ParseConversion(p + 1);
     // Flags, width and precision as written; the length modifier is chosen below.
-    std::string spec = "%";
+    std::string convText = "%";
     int stars[2] = {0, 0};
     int starCount = 0;
     bool wide = false;
@@ -85,7 +85,7 @@ void FormatInto(std::string& out, const char* format, const FormatArg* args, std
       if (ch == '*')
       {
         stars[starCount++] = StarValue(args[next++]);
-        spec += ch;
+        convText += ch;
       }
       else if (ch == 'l' && q[1] == 'l')
       {
@@ -98,41 +98,41 @@ void FormatInto(std::string& out, const char* format, const FormatArg* args, std
         q += 2;
       }
       else if (ch != 'h' && ch != 'l' && ch != 'L' && ch != 'z' && ch != 'j' && ch != 't')
-        spec += ch;
+        convText += ch;
     }
     const char conv = *(c.end - 1);
     const FormatArg& a = args[next++];
     auto emit = [&](auto value) {
       if (starCount == 2)
-        Print(out, spec, stars[0], stars[1], value);
+        Print(out, convText, stars[0], stars[1], value);
       else if (starCount == 1)
-        Print(out, spec, stars[0], value);
+        Print(out, convText, stars[0], value);
       else
-        Print(out, spec, value);
+        Print(out, convText, value);
     };
     switch (c.kind)
     {
     case ArgKind::Integer:
       if (conv == 'c')
       {
-        spec += 'c';
+        convText += 'c';
         emit(static_cast<int>(static_cast<unsigned char>(a.i)));
       }
       else if (wide)
       {
-        spec += "ll";
-        spec += conv;
+        convText += "ll";
+        convText += conv;
         emit(static_cast<long long>(a.i));
       }
       else
       {
         // 32-bit, as the program's int and long are: unsigned conversions see the 32-bit pattern.
-        spec += conv;
+        convText += conv;
         emit(static_cast<int>(static_cast<std::uint32_t>(a.i)));
       }
       break;
     case ArgKind::Floating:
-      spec += conv;
+      convText += conv;
       emit(a.d);
       break;
     case ArgKind::Text:
@@ -140,18 +140,18 @@ void FormatInto(std::string& out, const char* format, const FormatArg* args, std
       // A plain %s appends the bytes directly; with width or precision the text goes through printf.
       const char* s = a.s ? a.s : "(null)";
       const std::size_t len = a.s ? a.len : 6;
-      if (spec == "%")
+      if (convText == "%")
       {
         out.append(s, len);
         break;
       }
       const std::string shown(s, len);
-      spec += 's';
+      convText += 's';
       emit(shown.c_str());
       break;
     }
     case ArgKind::Pointer:
-      spec += 'p';
+      convText += 'p';
       emit(a.p);
       break;
     case ArgKind::Unsupported:

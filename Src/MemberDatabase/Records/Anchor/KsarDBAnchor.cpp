@@ -18,18 +18,18 @@ double SizeInMetres(double mm)
   return RoundHalfUp(mm * 0.001, 3);
 }
 
-void SetPlate(CVolumnBM& row, const CString& spec, const char* mark, LONG count, double unitWeight)
+void SetPlate(CVolumnBM& row, const CString& sizeText, const char* mark, LONG count, double unitWeight)
 {
-  row.SetItem("강판", spec, 0);
+  row.SetItem("강판", sizeText, 0);
   row.m_strMark = mark;
   row.SetWeights(unitWeight, count);
 }
 
 void SetSizedPlate(CVolumnBM& row, double a, double b, const char* mark, LONG count, double w)
 {
-  CString spec;
-  spec.Format("%.0fx%.0fx12", a, b);
-  SetPlate(row, spec, mark, count, SizeInMetres(a) * SizeInMetres(b) * 0.012 * w);
+  CString sizeText;
+  sizeText.Format("%.0fx%.0fx12", a, b);
+  SetPlate(row, sizeText, mark, count, SizeInMetres(a) * SizeInMetres(b) * 0.012 * w);
 }
 
 } // namespace

@@ -17,9 +17,9 @@ constexpr LONG kBoltingJointVersion = 0;
 
 void SetPlate(CVolumnBM& row, double first, double second, double thick, LONG count, double unitWeight)
 {
-  CString spec;
-  spec.Format("%.0fx%.0fx%.0f", first, second, thick);
-  row.SetItem("강판", spec, 0);
+  CString sizeText;
+  sizeText.Format("%.0fx%.0fx%.0f", first, second, thick);
+  row.SetItem("강판", sizeText, 0);
   row.SetWeights(unitWeight, count);
 }
 
@@ -260,9 +260,9 @@ void CKsarDBBoltingJoint::SetBMBolt(CKsarDBDataStd* pRoot, double w)
   m_arrBM[0]->m_dSize3 = tf;
 
   CVolumnBM& stiff = *m_arrBM[1];
-  CString spec;
-  spec.Format("%.0fx%.0fx%.0fx%.0f", m_dStiffL, m_dStiffW - 5, m_dStiffW, ts);
-  stiff.SetItem("강판", spec, 0);
+  CString sizeText;
+  sizeText.Format("%.0fx%.0fx%.0fx%.0f", m_dStiffL, m_dStiffW - 5, m_dStiffW, ts);
+  stiff.SetItem("강판", sizeText, 0);
   stiff.m_dSize2 = m_dStiffL;
   stiff.m_dSize1 = m_dStiffW;
   stiff.m_dSize3 = ts;

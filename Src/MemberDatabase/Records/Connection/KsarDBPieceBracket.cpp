@@ -90,25 +90,25 @@ void CKsarDBPieceBracket::SetBMPieceBracket(const CDBMatBeam* pColumn, LONG nUni
   const CString boltName = hasBolt ? m_pBolt->m_strName : CString("M22×80");
   const LONG boltRows = m_nBoltRows;
 
-  CString spec;
-  spec.Format("%.0f×%.0f×%.0f", b - 12, b, t);
-  rows[0]->SetItem("강판", spec, 0);
+  CString sizeText;
+  sizeText.Format("%.0f×%.0f×%.0f", b - 12, b, t);
+  rows[0]->SetItem("강판", sizeText, 0);
   rows[0]->SetWeights((b - 12) * b * t * 1e-9 * dDensity, 1);
-  spec.Format("%.0f×(145~20)×%.0f", b / 2, t);
-  rows[1]->SetItem("강판", spec, 0);
+  sizeText.Format("%.0f×(145~20)×%.0f", b / 2, t);
+  rows[1]->SetItem("강판", sizeText, 0);
   rows[1]->SetWeights(b * b * t * 7.25e-8, 2);
-  spec.Format("%.0f×%.0f×%.0f×%.0f", h, b, t1, t2);
+  sizeText.Format("%.0f×%.0f×%.0f×%.0f", h, b, t1, t2);
   const double length = m_dLength * 0.001;
-  rows[2]->SetItem("H-형강", spec, 0, length);
+  rows[2]->SetItem("H-형강", sizeText, 0, length);
   rows[2]->m_dSize2 = h;
   rows[2]->SetWeights(pColumn->m_dWeight * length * (nUnit == 1 ? 10.0 : 1.0), 1);
   rows[3]->SetItem("BOLT&NUT", boltName, nList == 0 ? 2 * boltRows + 6 : 4 * boltRows + 4);
-  spec.Format("φ%.0f, T=%.0f", dia, t2);
-  rows[4]->SetItem("구멍뚫기", spec, nList == 0 ? 4 * boltRows + 4 : 8 * boltRows);
-  spec.Format("φ%.0f, T=%.0f", dia, t);
-  rows[5]->SetItem("구멍뚫기", spec, nList == 0 ? 6 : 8);
-  spec.Format("T=%.0f", t);
-  rows[7]->SetItem("절단", spec, 0, GetCutLength());
+  sizeText.Format("φ%.0f, T=%.0f", dia, t2);
+  rows[4]->SetItem("구멍뚫기", sizeText, nList == 0 ? 4 * boltRows + 4 : 8 * boltRows);
+  sizeText.Format("φ%.0f, T=%.0f", dia, t);
+  rows[5]->SetItem("구멍뚫기", sizeText, nList == 0 ? 6 : 8);
+  sizeText.Format("T=%.0f", t);
+  rows[7]->SetItem("절단", sizeText, 0, GetCutLength());
   rows[8]->SetItem("용접", "6V", 0, GetWeldLength());
 }
 

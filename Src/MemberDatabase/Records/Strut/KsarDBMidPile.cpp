@@ -58,7 +58,7 @@ void CKsarDBMidPile::SetBMMid(double dDensity)
   struct Row
   {
     const char* name;
-    const char* spec;
+    const char* sizeText;
     double volume; // m3 of one plate, or 0 for a cut or weld
     double length; // m
   };
@@ -75,7 +75,7 @@ void CKsarDBMidPile::SetBMMid(double dDensity)
   for (INT_PTR i = 0; i < 6; ++i)
   {
     CVolumnBM& item = *m_arrBM[i];
-    item.SetItem(rows[i].name, rows[i].spec, 0, rows[i].length);
+    item.SetItem(rows[i].name, rows[i].sizeText, 0, rows[i].length);
     if (rows[i].volume > 0)
       item.SetWeights(dDensity * rows[i].volume, 2);
   }

@@ -424,7 +424,7 @@ TEST(RakerAnchorRecords, AnchorItems)
 
   struct PlateRow
   {
-    const char* spec;
+    const char* sizeText;
     const char* mark;
     LONG count;
     double unit;
@@ -460,7 +460,7 @@ TEST(RakerAnchorRecords, AnchorItems)
     {
       const CVolumnBM& row = *a.m_arrBM[i];
       EXPECT_EQ(row.m_strName, "강판");
-      EXPECT_EQ(row.m_strSpec, c.plates[i].spec);
+      EXPECT_EQ(row.m_strSpec, c.plates[i].sizeText);
       EXPECT_EQ(row.m_strMark, c.plates[i].mark);
       EXPECT_EQ(row.m_nCount, c.plates[i].count);
       EXPECT_DOUBLE_EQ(row.m_dUnitWeight, c.plates[i].unit);

@@ -502,7 +502,7 @@ TEST(StrutRecords, StrutLengthsAndItems)
   {
     const char* name;
     LONG family, index;
-    const char* spec;
+    const char* sizeText;
     BOOL jack;
   };
   const Case cases[] = {
@@ -520,7 +520,7 @@ TEST(StrutRecords, StrutLengthsAndItems)
     strut.SetBMJack(7850, 0);
     ASSERT_EQ(strut.m_arrBMJack.GetSize(), 2);
     EXPECT_EQ(strut.m_arrBMJack[0]->m_strName, "JACK");
-    EXPECT_EQ(strut.m_arrBMJack[0]->m_strSpec, c.spec);
+    EXPECT_EQ(strut.m_arrBMJack[0]->m_strSpec, c.sizeText);
     EXPECT_EQ(strut.m_arrBMJack[1]->m_strSpec, "F8T M22");
     EXPECT_EQ(strut.m_arrBMJack[1]->m_nCount, 4);
     EXPECT_EQ(strut.IsCreateJack(), c.jack);

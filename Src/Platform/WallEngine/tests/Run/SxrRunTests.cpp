@@ -127,19 +127,19 @@ TEST(SxrRun, WhereTheDeckPathComesFrom)
     const fs::path decks = work.Path() / "decks";
     const std::string deck = (decks / "wall.dat").string();
     WriteAll(deck, SmallDeck());
-    auto line = [&](const char* spec) -> std::string
+    auto line = [&](const char* lineKind) -> std::string
     {
-      const std::string s = spec;
+      const std::string s = lineKind;
       return s == "@" ? deck : s == "rel" ? std::string("decks/wall.dat") : s;
     };
-    auto writeConfig = [&](const fs::path& folder, const char* spec)
+    auto writeConfig = [&](const fs::path& folder, const char* lineKind)
     {
-      if (!spec)
+      if (!lineKind)
         return;
-      if (std::string(spec) == "short")
+      if (std::string(lineKind) == "short")
         WriteAll(folder / "davor.cfg", "1\n2\n3\n4\n5\n6\n7\n8\n");
       else
-        WriteAll(folder / "davor.cfg", Config(line(spec)));
+        WriteAll(folder / "davor.cfg", Config(line(lineKind)));
     };
     writeConfig(program.Path(), c.besideCfg);
     writeConfig(work.Path(), c.workCfg);
