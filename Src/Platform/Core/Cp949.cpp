@@ -52,31 +52,6 @@ Converter& Encoder()
   return c;
 }
 
-// Length of the well-formed UTF-8 sequence at s[i] with its code point, or 0 when malformed.
-std::size_t DecodeUtf8(std::string_view s, std::size_t i, std::uint32_t& cp)
-{
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  std::size_t len;
-  std::uint32_t min;
-  if (b0 < 0x80) { cp = b0; return 1; }
-  else if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-  else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-  else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-  else return 0;
-  if (i + len > s.size())
-    return 0;
-  for (std::size_t k = 1; k < len; ++k)
-  {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80)
-      return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return len;
-}
-
 } // namespace
 
 void AppendUtf8(std::string& out, std::uint32_t cp)
@@ -101,6 +76,30 @@ void AppendUtf8(std::string& out, std::uint32_t cp)
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+std::size_t DecodeUtf8At(std::string_view s, std::size_t i, std::uint32_t& cp)
+{
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  std::size_t len;
+  std::uint32_t min;
+  if (b0 < 0x80) { cp = b0; return 1; }
+  else if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
+  else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
+  else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
+  else return 0;
+  if (i + len > s.size())
+    return 0;
+  for (std::size_t k = 1; k < len; ++k)
+  {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80)
+      return 0;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return len;
 }
 
 std::string Cp949ToUtf8(std::string_view cp949)
@@ -136,7 +135,7 @@ std::string Utf8ToCp949(std::string_view utf8)
   while (i < utf8.size())
   {
     std::uint32_t cp = 0;
-    const std::size_t len = DecodeUtf8(utf8, i, cp);
+    const std::size_t len = DecodeUtf8At(utf8, i, cp);
     if (len == 0)
     {
       out += utf8[i++]; // not UTF-8: keep the byte as it is

@@ -17,3 +17,6 @@ std::string Utf8ToCp949(std::string_view utf8);
 std::size_t Cp949ByteCount(std::string_view utf8);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, std::uint32_t codePoint);
+// Length of the well-formed UTF-8 sequence at s[i] (overlong forms and surrogates refused), with its
+// code point in cp; 0 when the bytes there are not one.
+std::size_t DecodeUtf8At(std::string_view s, std::size_t i, std::uint32_t& cp);

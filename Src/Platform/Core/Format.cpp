@@ -1,11 +1,11 @@
 // The printf-style formatter behind CString::Format: each conversion is rebuilt with the length
 // modifier that fits the packed argument and printed in the C locale, whatever the process locale.
 #include "Exceptions.h"
+#include "CLocale.h"
 #include "FormatCheck.h"
 
 #include <clocale>
 #include <cstdio>
-#include <locale.h>
 #include <stdexcept>
 #include <vector>
 
@@ -13,17 +13,11 @@ namespace ksar::fmt {
 
 namespace {
 
-locale_t CLocale()
-{
-  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return loc;
-}
-
 // Runs snprintf with the C locale for this thread only.
 template <class... A>
 void Print(std::string& out, const std::string& convText, A... values)
 {
-  const locale_t previous = uselocale(CLocale());
+  const locale_t previous = uselocale(ksar::core::CLocale());
   char small[128];
   const int n = std::snprintf(small, sizeof small, convText.c_str(), values...);
   if (n >= 0 && static_cast<std::size_t>(n) < sizeof small)

@@ -1,18 +1,13 @@
 // Locale-free number parsing over strtod_l/strtoll with the C locale.
 #include "Numbers.h"
 
+#include "CLocale.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
-
-locale_t CLocale()
-{
-  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return loc;
-}
 
 LONG Clamp32(long long v)
 {
@@ -25,6 +20,16 @@ LONG Clamp32(long long v)
 
 } // namespace
 
+namespace ksar::core {
+
+locale_t CLocale()
+{
+  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return loc;
+}
+
+} // namespace ksar::core
+
 double _tcstod(const char* text, char** end)
 {
   if (!text)
@@ -33,7 +38,7 @@ double _tcstod(const char* text, char** end)
       *end = nullptr;
     return 0.0;
   }
-  return strtod_l(text, end, CLocale());
+  return strtod_l(text, end, ksar::core::CLocale());
 }
 
 LONG _tcstol(const char* text, char** end, int base)
@@ -44,7 +49,7 @@ LONG _tcstol(const char* text, char** end, int base)
       *end = nullptr;
     return 0;
   }
-  return Clamp32(strtoll_l(text, end, base, CLocale()));
+  return Clamp32(strtoll_l(text, end, base, ksar::core::CLocale()));
 }
 
 double _ttof(const char* text) { return _tcstod(text, nullptr); }
