@@ -1,6 +1,8 @@
 // Benchmarks of the wall-analysis engine: a 25 m wall at 0.1 m division with six supports and
 // thirteen stages (first excavation, then six times a support and the next excavation), timed per
-// stage (whole analysis and with the result files), and one solve of the beam system alone.
+// stage (whole analysis and with the result files), the same deck with five construction stages
+// (slabs, a permanent wall with its back-fill, removals, the water rising, an apparent-pressure
+// check), and one solve of the beam system alone.
 #include "Analysis/WallAnalysis.h"
 #include "Deck/DeckCheck.h"
 #include "Deck/DeckReader.h"
@@ -12,13 +14,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace
 {
 
 constexpr int kStages = 13;
+constexpr int kConstructionStages = 5;
 
-// The deck: two soils, an H-pile wall, four struts and two anchors.
-std::string BenchDeck()
+// The deck: two soils, an H-pile wall, four struts and two anchors; with construction, two slabs,
+// a permanent wall and five more stages.
+std::string BenchDeck(bool construction = false)
 {
   std::string deck = "PROJECT    benchmark\r\nUNIT       m\r\n"
                      "SOIL    1   fill\r\n           1.80 0.90 0.50 28.00 1500.00 0.50 28.00 1500.00\r\n"
@@ -40,6 +46,9 @@ std::string BenchDeck()
                 k == 0 ? "ANCHOR" : "      ", k + 1, depths[4 + k]);
     deck += line.str();
   }
+  if (construction)
+    deck += "SLAB     1   15.50 0.80 20.00\r\n         2    8.00 0.60 20.00\r\n"
+            "WALL     1    1.00 16.00\r\nGAP  0.1\r\nEGAP     1000\r\n";
   deck += "DIVISION       0.10\r\nOUTPUT       0\r\n";
   deck += "STEP    1   excavation 1\r\n            BOTTOM  free\r\n            COULOMB  1.00  0.00  15.00\r\n"
           "            GWL  4.00  4.00  0.00\r\n            SURCHARGE  1.00  0.00\r\n"
@@ -54,6 +63,15 @@ std::string BenchDeck()
                        k < 5 ? depths[k + 1] + 0.5 : 16.0);
     deck += stage.str();
   }
+  if (construction)
+    deck +=
+        "STEP   14   lower slab and wall\r\n            CONSTRUCTION  SLAB  1\r\n"
+        "            CONSTRUCTION  WALL  1\r\n"
+        "STEP   15   anchors removed\r\n            REMOVE  ANCHOR  2\r\n            REMOVE  ANCHOR  1\r\n"
+        "STEP   16   upper slab\r\n            CONSTRUCTION  SLAB  2\r\n"
+        "STEP   17   struts removed, water rising\r\n            REMOVE  STRUT  4\r\n"
+        "            REMOVE  STRUT  3\r\n            GWL  2.00  2.00  0.00\r\n"
+        "STEP   18   peck check\r\n            PECK  0.65  0.20  0.00  0.00  0.00  0.00\r\n";
   return deck + "END";
 }
 
@@ -78,6 +96,32 @@ void BM_WallAnalysisPerStage(benchmark::State& state)
   state.counters["iterations/stage"] = static_cast<double>(iterations) / kStages;
 }
 BENCHMARK(BM_WallAnalysisPerStage)->Unit(benchmark::kMillisecond);
+
+void BM_ConstructionDeckPerStage(benchmark::State& state)
+{
+  CWallDeck deck = ReadWallDeck(BenchDeck(true));
+  CheckWallDeck(deck);
+  const CWallAnalysis analysis(deck);
+  int iterations = 0, most = 0;
+  for (auto _ : state)
+  {
+    std::vector<CWallStageResult> results = analysis.Run();
+    benchmark::DoNotOptimize(results.data());
+    iterations = most = 0;
+    for (const CWallStageResult& r : results)
+    {
+      iterations += r.m_nIterations;
+      most = std::max(most, r.m_nIterations);
+    }
+  }
+  // Time per stage over all eighteen stages; iterations per stage and of the stage that took most.
+  const int stages = kStages + kConstructionStages;
+  state.counters["stage"] =
+      benchmark::Counter(stages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["iterations/stage"] = static_cast<double>(iterations) / stages;
+  state.counters["most iterations"] = most;
+}
+BENCHMARK(BM_ConstructionDeckPerStage)->Unit(benchmark::kMillisecond);
 
 void BM_WallRunWithResultFiles(benchmark::State& state)
 {

@@ -7,6 +7,15 @@
 #include <algorithm>
 #include <limits>
 
+void CWallLoadState::Start(const CWallDeck& deck)
+{
+  if (deck.m_gap)
+  {
+    m_dGap = deck.m_gap->m_dValue1;
+    m_dGapModulus = deck.m_gap->m_dValue2;
+  }
+}
+
 void CWallLoadState::Apply(const WallDeckStage& stage)
 {
   if (stage.m_nBottom)
@@ -16,8 +25,13 @@ void CWallLoadState::Apply(const WallDeckStage& stage)
     m_nTheory = stage.m_theory->m_nTheory;
     m_dWallFriction = stage.m_theory->m_dWallFriction;
   }
+  // The water card given last counts: levels of a stage end a pressure diagram of a stage before
+  // (a diagram given with them in the same stage still replaces them).
   if (stage.m_water)
+  {
     m_water = stage.m_water;
+    m_waterPressure.reset();
+  }
   if (stage.m_surcharge)
     m_dSurcharge = stage.m_surcharge->m_dValue1;
   if (stage.m_slope)
@@ -33,6 +47,27 @@ void CWallLoadState::Apply(const WallDeckStage& stage)
   }
   if (stage.m_waterPressure)
     m_waterPressure = stage.m_waterPressure;
+  if (stage.m_pressure)
+  {
+    if (stage.m_pressure->m_arrPoint.empty())
+      m_pressure.reset();
+    else
+      m_pressure = stage.m_pressure;
+  }
+  if (stage.m_dMinimumActive)
+    m_dMinimumActive = *stage.m_dMinimumActive;
+  if (stage.m_dGap)
+    m_dGap = *stage.m_dGap;
+  if (stage.m_dEGap)
+    m_dGapModulus = *stage.m_dEGap;
+  // PECK1 is not evaluated; of PECK and PECK2 the first card counts.
+  m_peck.reset();
+  for (const WallDeckPeck& peck : stage.m_arrPeck)
+    if (peck.m_nCard != 1)
+    {
+      m_peck = peck;
+      break;
+    }
   if (stage.m_nIteration)
   {
     m_nIteration = *stage.m_nIteration;
@@ -90,6 +125,43 @@ CWallPressures::CWallPressures(const CWallDeck& deck, const CWallLoadState& stat
   m_dExcavationWater = state.m_water ? std::max(state.m_water->m_dExcavation, excavation)
                                      : std::numeric_limits<double>::infinity();
   m_dTopStress = state.m_dSurcharge + state.m_dSlopeHeight * m_arrLayer.front().m_pRetained->m_dUnitWeight;
+  if (state.m_peck && excavation > 0)
+    SetApparentPressures(*state.m_peck);
+}
+
+double GetApparentPressure(const CActiveCoefficient& k, double sv, double cohesion, double f1, double f2)
+{
+  const double pressure = f1 * GetActivePressure(k, sv, cohesion);
+  return cohesion > 0 ? std::max(pressure, f2 * sv) : pressure;
+}
+
+void CWallPressures::SetApparentPressures(const WallDeckPeck& peck)
+{
+  m_bApparent = true;
+  m_dApparentStress = GetVerticalStress(m_dExcavation);
+  const double f1 = peck.m_dValue[0], f2 = peck.m_dValue[1];
+  if (peck.m_nCard == 0)
+  {
+    for (Layer& l : m_arrLayer)
+      l.m_dApparent = GetApparentPressure(l.m_k, m_dApparentStress, l.m_pRetained->m_dCohesion, f1, f2);
+    return;
+  }
+  // The soil averaged over the excavated height, by thickness.
+  double friction = 0, cohesion = 0;
+  for (const Layer& l : m_arrLayer)
+  {
+    const double h = std::min(l.m_dBottom, m_dExcavation) - l.m_dTop;
+    if (h <= 0)
+      break;
+    friction += h * l.m_pRetained->m_dFriction;
+    cohesion += h * l.m_pRetained->m_dCohesion;
+  }
+  friction /= m_dExcavation;
+  cohesion /= m_dExcavation;
+  const CActiveCoefficient k = GetActiveCoefficient(m_state.m_nTheory, friction, m_state.m_dWallFriction);
+  const double pressure = GetApparentPressure(k, m_dApparentStress, cohesion, f1, f2);
+  for (Layer& l : m_arrLayer)
+    l.m_dApparent = pressure;
 }
 
 const CWallPressures::Layer& CWallPressures::LayerAt(double z) const
@@ -119,13 +191,20 @@ double CWallPressures::GetVerticalStress(double z) const
 double CWallPressures::GetEarthPressure(double z) const
 {
   double pressure = 0;
-  if (!m_state.m_earthPressure || !InterpolateWallDiagram(m_state.m_earthPressure->m_arrPoint, z, pressure))
+  if (InApparent(z))
+    pressure = LayerAt(z).m_dApparent;
+  else if (!m_state.m_earthPressure ||
+           !InterpolateWallDiagram(m_state.m_earthPressure->m_arrPoint, z, pressure))
   {
     const Layer& l = LayerAt(z);
-    pressure = GetActivePressure(l.m_k, GetVerticalStress(z), l.m_pRetained->m_dCohesion);
+    pressure = std::max(m_state.m_dMinimumActive,
+                        GetActivePressure(l.m_k, GetVerticalStress(z), l.m_pRetained->m_dCohesion));
   }
   for (const WallDeckLoad& load : m_state.m_arrLoad)
     pressure += GetSurfaceLoadPressure(load.m_arrPoint, z - load.m_dLevel);
+  double further = 0;
+  if (m_state.m_pressure && InterpolateWallDiagram(m_state.m_pressure->m_arrPoint, z, further))
+    pressure += further;
   return pressure;
 }
 
@@ -187,7 +266,8 @@ CWallSideLimits CWallPressures::GetRetainedLimits(double z) const
 double CWallPressures::GetRetainedSpringModulus(double z) const
 {
   double diagram = 0;
-  if (m_state.m_earthPressure && InterpolateWallDiagram(m_state.m_earthPressure->m_arrPoint, z, diagram))
+  if (InApparent(z) ||
+      (m_state.m_earthPressure && InterpolateWallDiagram(m_state.m_earthPressure->m_arrPoint, z, diagram)))
     return 0.0;
   const double ks = LayerAt(z).m_pRetained->m_dKs;
   return ks > 0 ? std::max(ks, m_dMinKs) : 0.0;

@@ -29,10 +29,18 @@ struct CWallLoadState
   std::vector<WallDeckLoad> m_arrLoad;
   std::optional<WallDeckDiagram> m_earthPressure; // only with points
   std::optional<WallDeckDiagram> m_waterPressure;
+  std::optional<WallDeckDiagram> m_pressure; // PRESSURE, only with points
+  double m_dMinimumActive = 0;               // least active pressure of the retained side (0: none)
+  double m_dGap = 0;                         // back-fill width (m) for walls installed now
+  double m_dGapModulus = WALL_DEFAULT_GAP_MODULUS;
+  std::optional<WallDeckPeck> m_peck;  // of this stage only: the apparent-pressure card in force
   int m_nIteration = 15;               // ITERATION: most iterations of the soil and support states
   double m_dIterationTolerance = 0.01; // ITERATION: relative displacement change (see CWallAnalysis)
 
-  // Takes over the cards of a stage.
+  // The model's GAP and EGAP as the values in force before the first stage.
+  void Start(const CWallDeck& deck);
+  // Takes over the cards of a stage: each replaces the value in force; GWL also ends a WATER
+  // PRESSURE diagram of an earlier stage.
   void Apply(const WallDeckStage& stage);
 };
 
@@ -46,9 +54,16 @@ public:
   // uniform surcharge γt h), then γt above and γ' below the retained water level.
   double GetVerticalStress(double z) const;
   // Lateral effective earth pressure of the retained side (pressure intensity, not times a width):
-  // the EARTH PRESSURE diagram within its depths, else the active pressure of the layer at z;
-  // plus the pressure of the surface loads. At a layer boundary the layer below counts.
+  // above the excavation level of an apparent-pressure stage the apparent pressure; else the EARTH
+  // PRESSURE diagram within its depths, else the active pressure of the layer at z (at least the
+  // MINIMUM - ACTIVE pressure); plus the pressures of the surface loads and of the PRESSURE
+  // diagram within its depths. At a layer boundary the layer below counts.
   double GetEarthPressure(double z) const;
+  // An apparent-pressure (PECK or PECK2) stage with an excavated height.
+  bool IsApparent() const { return m_bApparent; }
+  // The vertical effective stress of the retained side at the excavation level, which the
+  // apparent pressures are taken from.
+  double GetApparentStress() const { return m_dApparentStress; }
   // Net water pressure on the wall (retained side minus excavation side): the WATER PRESSURE
   // diagram where given (zero outside it), else hydrostatic from the GWL levels, the excavation
   // side's water never above the excavation level (the pit is kept dry).
@@ -67,7 +82,8 @@ public:
   // surface loads included) and resists a wall pushed back into it up to its passive pressure.
   CWallSideLimits GetRetainedLimits(double z) const;
   // The retained side's modulus: the soil's retained-side Ks (MINKS as lower bound when it gives
-  // one); 0 where an EARTH PRESSURE diagram sets the pressure, which then acts as a load only.
+  // one); 0 where an EARTH PRESSURE diagram or an apparent pressure sets the pressure, which then
+  // acts as a load only.
   double GetRetainedSpringModulus(double z) const;
 
   double GetExcavation() const { return m_dExcavation; }
@@ -82,7 +98,13 @@ private:
     CActiveCoefficient m_k;
     CActiveCoefficient m_kActiveExc, m_kPassiveExc; // the excavation side's
     CActiveCoefficient m_kPassive;                  // the retained side's
+    double m_dApparent = 0; // apparent pressure of an apparent-pressure stage above the excavation
   };
+  // The apparent pressures of the layers above the excavation level (see WallDeckPeck): per
+  // layer for PECK, of the soil averaged over the excavated height for PECK2.
+  void SetApparentPressures(const WallDeckPeck& peck);
+  // True where the apparent pressure replaces the retained side's earth pressure.
+  bool InApparent(double z) const { return m_bApparent && z < m_dExcavation; }
   const Layer& LayerAt(double z) const;
 
   const CWallLoadState& m_state;
@@ -93,7 +115,13 @@ private:
   double m_dRetainedWater;   // depth of the retained water level; infinite without water
   double m_dExcavationWater; // the excavation side's, never above the excavation level
   double m_dTopStress;       // surcharge and slope soil
+  bool m_bApparent = false;
+  double m_dApparentStress = 0;
 };
+
+// The apparent pressure of one soil at the vertical effective stress sv of the excavation level:
+// f1 times its active pressure there, and for a cohesive soil at least f2 sv.
+double GetApparentPressure(const CActiveCoefficient& k, double sv, double cohesion, double f1, double f2);
 
 // Linear interpolation in a (depth, value) diagram; FALSE outside its depths (and for an empty
 // one). At a step (two points at one depth) the lower value counts.

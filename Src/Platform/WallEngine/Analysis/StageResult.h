@@ -65,6 +65,9 @@ struct CWallStageResult
   CWallDepthCheck m_depthCheck;
   BOOL m_bSettlement = FALSE; // a GROUND SETTLEMENT stage: m_settlement from the final stage
   CWallSettlement m_settlement;
+  BOOL m_bApparent = FALSE;     // an apparent-pressure check analysed from the undeformed wall
+  int m_nApparentCard = 0;      // 0 PECK (per layer), 2 PECK2 (averaged soil)
+  double m_dApparentStress = 0; // retained side's vertical effective stress at the excavation level
   int m_nIterations = 0; // solves until the soil and support states held
   int m_nIterationLimit = 0;
   double m_dIterationTolerance = 0;
@@ -72,8 +75,26 @@ struct CWallStageResult
   std::vector<CWallNodeResult> m_arrNode;
   std::vector<CWallSupportResult> m_arrStrut;                 // one per STRUT entry
   std::vector<CWallSupportResult> m_arrAnchor;                // one per ANCHOR entry
+  std::vector<CWallSupportResult> m_arrSlab;                  // one per SLAB entry
+  std::vector<CWallSupportResult> m_arrWall;                  // per WALL entry: its back-fill in sum
   std::vector<std::pair<WallMemberKind, int>> m_arrInstalled; // in this stage (1-based numbers)
   std::vector<std::pair<WallMemberKind, int>> m_arrRemoved;
+
+  // The results of the members of a kind.
+  std::vector<CWallSupportResult>& Of(WallMemberKind kind)
+  {
+    return kind == WallMemberKind::Anchor ? m_arrAnchor
+           : kind == WallMemberKind::Slab ? m_arrSlab
+           : kind == WallMemberKind::Wall ? m_arrWall
+                                          : m_arrStrut;
+  }
+  const std::vector<CWallSupportResult>& Of(WallMemberKind kind) const
+  {
+    return kind == WallMemberKind::Anchor ? m_arrAnchor
+           : kind == WallMemberKind::Slab ? m_arrSlab
+           : kind == WallMemberKind::Wall ? m_arrWall
+                                          : m_arrStrut;
+  }
 
   // Over the wall, both sides of every node: largest and smallest moment and shear, and the
   // displacement of largest magnitude (m).

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -20,19 +21,24 @@ namespace
 // Nodes within this of the excavation level count as on it.
 constexpr double kLevelTolerance = 1e-9;
 
+// Without a gap the permanent wall bears on the retaining wall through a contact layer this thick
+// of the EGAP modulus (m).
+constexpr double kContactLayer = 0.01;
+
 // A support during the stages: installed or not, and the wall displacement at its installation.
 struct SupportState
 {
   bool m_bActive = false;
   bool m_bLifted = false; // lifted off in the current state of the iteration
   double m_dInstall = 0;
-  double m_dExcess = 0; // of the iteration before: the force against the support's sense (< 0)
+  double m_dExcess = 0;    // of the iteration before: the force against the support's sense (< 0)
+  double m_dStiffness = 0; // as installed
 };
 
 // The force a support would carry at displacement u: F = P + k (u - u0).
 double SupportForce(const CWallSupport& s, const SupportState& st, double u)
 {
-  return s.m_dPrestress + s.m_dStiffness * (u - st.m_dInstall);
+  return s.m_dPrestress + st.m_dStiffness * (u - st.m_dInstall);
 }
 
 void UpdateExtreme(CWallExtreme& max, CWallExtreme& min, double value, double depth, bool first)
@@ -87,7 +93,8 @@ double PeakDisplacement(const CWallBeamSolution& solution)
   return peak;
 }
 
-constexpr WallMemberKind kSupportKinds[] = {WallMemberKind::Strut, WallMemberKind::Anchor};
+constexpr WallMemberKind kSupportKinds[] = {WallMemberKind::Strut, WallMemberKind::Anchor,
+                                            WallMemberKind::Slab, WallMemberKind::Wall};
 
 } // namespace
 
@@ -95,34 +102,46 @@ struct CWallAnalysis::StageState
 {
   CWallLoadState m_loads;
   double m_dExcavation = 0;
-  std::vector<SupportState> m_arrStrut, m_arrAnchor;
+  std::array<std::vector<SupportState>, 4> m_arrSupport; // by WallMemberKind
   std::vector<double> m_arrPrevious; // displacements at the end of the stage before (m)
   // Per element: the excavation side's points at its Gauss points, then the retained side's.
   std::vector<std::array<CWallSoilPoint, 2 * WALL_GAUSS_POINTS>> m_arrSoil;
   std::vector<double> m_arrIterate; // displacements of the iteration before (m)
 
-  std::vector<SupportState>& Of(WallMemberKind kind)
-  {
-    return kind == WallMemberKind::Anchor ? m_arrAnchor : m_arrStrut;
-  }
+  std::vector<SupportState>& Of(WallMemberKind kind) { return m_arrSupport[static_cast<std::size_t>(kind)]; }
   const std::vector<SupportState>& Of(WallMemberKind kind) const
   {
-    return kind == WallMemberKind::Anchor ? m_arrAnchor : m_arrStrut;
+    return m_arrSupport[static_cast<std::size_t>(kind)];
+  }
+  // The start of an apparent-pressure check: the undeformed wall, the supports in place installed
+  // on it, the soil points at rest.
+  void StartFromRest()
+  {
+    std::fill(m_arrPrevious.begin(), m_arrPrevious.end(), 0.0);
+    for (std::vector<SupportState>& list : m_arrSupport)
+      for (SupportState& st : list)
+      {
+        st.m_dInstall = st.m_dExcess = 0;
+        st.m_bLifted = false;
+      }
+    for (auto& points : m_arrSoil)
+      points.fill(CWallSoilPoint());
   }
 };
 
-CWallAnalysis::CWallAnalysis(const CWallDeck& deck)
-    : m_deck(deck), m_mesh(deck), m_arrStrut(MakeWallSupports(deck, m_mesh, WallMemberKind::Strut)),
-      m_arrAnchor(MakeWallSupports(deck, m_mesh, WallMemberKind::Anchor))
+CWallAnalysis::CWallAnalysis(const CWallDeck& deck) : m_deck(deck), m_mesh(deck)
 {
+  for (WallMemberKind kind : kSupportKinds)
+    m_arrSupport[static_cast<std::size_t>(kind)] = MakeWallSupports(deck, m_mesh, kind);
 }
 
 std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& isCancelled) const
 {
   std::vector<CWallStageResult> results;
   StageState state;
-  state.m_arrStrut.resize(m_arrStrut.size());
-  state.m_arrAnchor.resize(m_arrAnchor.size());
+  state.m_loads.Start(m_deck);
+  for (WallMemberKind kind : kSupportKinds)
+    state.Of(kind).resize(GetSupports(kind).size());
   state.m_arrPrevious.assign(static_cast<std::size_t>(m_mesh.GetNodeCount()), 0.0);
   state.m_arrSoil.resize(static_cast<std::size_t>(m_mesh.GetElementCount()));
   CWallBeamSystem system;
@@ -134,57 +153,30 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
     CWallStageResult result;
     result.m_nIndex = static_cast<int>(s) + 1;
     ApplyStage(m_deck.m_arrStage[s], state, result);
-    const CWallPressures pressures(m_deck, state.m_loads, state.m_dExcavation);
-    PrepareSoil(pressures, state);
-    state.m_arrIterate = state.m_arrPrevious;
-    result.m_nIterationLimit = state.m_loads.m_nIteration;
-    result.m_dIterationTolerance = state.m_loads.m_dIterationTolerance;
-    // Each iteration solves the stage with the states of the iteration before held exactly (a
-    // point at a limit carries its limit, a lifted support nothing) and takes the states that
-    // solve gives; the stage is done when they come back unchanged. Where that system is singular
-    // (the wall held by points at a limit only), an initial-stiffness solve takes its place: every
-    // point and support keeps its elastic stiffness and the part of its force beyond its limit is
-    // given back as a load, and ends the stage when it changes the displacements by less than the
-    // tolerance (relative to the largest); its results then keep the pressures within their limits
-    // and the equilibrium to that tolerance.
-    for (bool done = false; !done;)
+    // An apparent-pressure check runs on a copy that starts from rest; the stages go on from the
+    // state before it.
+    std::optional<StageState> check;
+    if (state.m_loads.m_peck && state.m_dExcavation > 0)
     {
-      if (result.m_nIterations == state.m_loads.m_nIteration)
-      {
-        CString problem;
-        problem.Format("the soil and support states do not settle within %d iterations (ITERATION, "
-                       "tolerance %g): the wall is near failure or the iteration count is too small",
-                       state.m_loads.m_nIteration, state.m_loads.m_dIterationTolerance);
-        throw CWallAnalysisException(result.m_nIndex, problem);
-      }
-      ++result.m_nIterations;
-      double change = 0;
-      // States that keep changing over the first half of the count switch to the
-      // initial-stiffness solves, which do not cycle.
-      const bool bExact = 2 * result.m_nIterations <= state.m_loads.m_nIteration + 1;
-      if (bExact)
-        BuildStageSystem(state, pressures, false, system);
-      if (bExact && SolveWallBeam(system, solution) && PeakDisplacement(solution) <= MAX_WALL_DISPLACEMENT)
-      {
-        // A last iteration (a count of 1) within the tolerance is taken with its states as solved,
-        // so that the results keep the equilibrium of the system solved.
-        const StageState solved = state;
-        done = UpdateStates(solution, state, change) == 0;
-        if (!done && result.m_nIterations == state.m_loads.m_nIteration &&
-            change <= state.m_loads.m_dIterationTolerance)
-        {
-          state = solved;
-          done = true;
-        }
-      }
-      else
-      {
-        SolveStage(state, pressures, true, system, solution, result.m_nIndex);
-        UpdateStates(solution, state, change);
-        done = change <= state.m_loads.m_dIterationTolerance;
-      }
+      check = state;
+      check->StartFromRest();
     }
-    CollectStage(state, pressures, solution, result);
+    StageState& work = check ? *check : state;
+    const CWallPressures pressures(m_deck, work.m_loads, work.m_dExcavation);
+    PrepareSoil(pressures, work);
+    work.m_arrIterate = work.m_arrPrevious;
+    result.m_nIterationLimit = work.m_loads.m_nIteration;
+    result.m_dIterationTolerance = work.m_loads.m_dIterationTolerance;
+    IterateStage(work, pressures, system, solution, result);
+    CollectStage(work, pressures, solution, result);
+    if (check)
+    {
+      result.m_bApparent = TRUE;
+      result.m_nApparentCard = check->m_loads.m_peck->m_nCard;
+      result.m_dApparentStress = pressures.GetApparentStress();
+      results.push_back(std::move(result));
+      continue;
+    }
     for (std::size_t e = 0; e < state.m_arrSoil.size(); ++e)
       for (int j = 0; j < 2 * WALL_GAUSS_POINTS; ++j)
         SettleSoilPoint(state.m_arrSoil[e][static_cast<std::size_t>(j)],
@@ -192,9 +184,11 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
     state.m_arrPrevious = solution.m_arrU;
     results.push_back(std::move(result));
   }
-  // The settlement comes from the deflection of the final stage, in the retained soil's mean
-  // friction angle over the wall.
-  if (!results.empty())
+  // The settlement comes from the deflection of the final stage (an apparent-pressure check
+  // aside), in the retained soil's mean friction angle over the wall.
+  const auto last = std::find_if(results.rbegin(), results.rend(),
+                                 [](const CWallStageResult& r) { return !r.m_bApparent; });
+  if (last != results.rend())
   {
     double weighted = 0, top = 0;
     const double length = m_deck.GetWallLength();
@@ -212,7 +206,7 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
           m_deck.m_arrSoil[static_cast<std::size_t>(m_deck.m_arrLayer.back().m_nSoilRetained)].m_dFriction;
     const double distance = GetSettlementDistance(length, weighted / length);
     std::vector<double> u;
-    for (const CWallNodeResult& n : results.back().m_arrNode)
+    for (const CWallNodeResult& n : last->m_arrNode)
       u.push_back(n.m_dDisplacement);
     const CWallSettlement settlement = GetWallSettlement(m_mesh.m_arrDepth, u, distance);
     for (CWallStageResult& r : results)
@@ -220,6 +214,56 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
         r.m_settlement = settlement;
   }
   return results;
+}
+
+void CWallAnalysis::IterateStage(StageState& state, const CWallPressures& pressures, CWallBeamSystem& system,
+                                 CWallBeamSolution& solution, CWallStageResult& result) const
+{
+  // Each iteration solves the stage with the states of the iteration before held exactly (a
+  // point at a limit carries its limit, a lifted support nothing) and takes the states that
+  // solve gives; the stage is done when they come back unchanged. Where that system is singular
+  // (the wall held by points at a limit only), an initial-stiffness solve takes its place: every
+  // point and support keeps its elastic stiffness and the part of its force beyond its limit is
+  // given back as a load, and ends the stage when it changes the displacements by less than the
+  // tolerance (relative to the largest); its results then keep the pressures within their limits
+  // and the equilibrium to that tolerance.
+  for (bool done = false; !done;)
+  {
+    if (result.m_nIterations == state.m_loads.m_nIteration)
+    {
+      CString problem;
+      problem.Format("the soil and support states do not settle within %d iterations (ITERATION, "
+                     "tolerance %g): the wall is near failure or the iteration count is too small",
+                     state.m_loads.m_nIteration, state.m_loads.m_dIterationTolerance);
+      throw CWallAnalysisException(result.m_nIndex, problem);
+    }
+    ++result.m_nIterations;
+    double change = 0;
+    // States that keep changing over the first half of the count switch to the
+    // initial-stiffness solves, which do not cycle.
+    const bool bExact = 2 * result.m_nIterations <= state.m_loads.m_nIteration + 1;
+    if (bExact)
+      BuildStageSystem(state, pressures, false, system);
+    if (bExact && SolveWallBeam(system, solution) && PeakDisplacement(solution) <= MAX_WALL_DISPLACEMENT)
+    {
+      // A last iteration (a count of 1) within the tolerance is taken with its states as solved,
+      // so that the results keep the equilibrium of the system solved.
+      const StageState solved = state;
+      done = UpdateStates(solution, state, change) == 0;
+      if (!done && result.m_nIterations == state.m_loads.m_nIteration &&
+          change <= state.m_loads.m_dIterationTolerance)
+      {
+        state = solved;
+        done = true;
+      }
+    }
+    else
+    {
+      SolveStage(state, pressures, true, system, solution, result.m_nIndex);
+      UpdateStates(solution, state, change);
+      done = change <= state.m_loads.m_dIterationTolerance;
+    }
+  }
 }
 
 void CWallAnalysis::SolveStage(const StageState& state, const CWallPressures& pressures, bool bIterating,
@@ -290,8 +334,8 @@ int CWallAnalysis::UpdateStates(const CWallBeamSolution& solution, StageState& s
       point.m_nMode = mode;
       point.m_dExcess = GetTrialPressure(point, u) - GetSoilPointPressure(point, u);
     }
-  // A strut takes no tension and an anchor no compression: a support whose force would turn
-  // against it lifts off, and comes back when the wall moves towards it again.
+  // A strut, slab or back-fill takes no tension and an anchor no compression: a support whose force
+  // would turn against it lifts off, and comes back when the wall moves towards it again.
   for (WallMemberKind kind : kSupportKinds)
   {
     const std::vector<CWallSupport>& list = GetSupports(kind);
@@ -318,21 +362,27 @@ void CWallAnalysis::ApplyStage(const WallDeckStage& stage, StageState& state, CW
   result.m_bDepthCheck = stage.m_bDepthCheck;
   result.m_bSettlement = stage.m_bGroundSettlement;
   state.m_loads.Apply(stage);
-  // Supports are installed at the displacement the wall has before this stage acts.
+  // Supports are installed at the displacement the wall has before this stage acts; a permanent
+  // wall's back-fill takes the gap width and modulus in force.
+  const double backfill = state.m_loads.m_dGapModulus / std::max(state.m_loads.m_dGap, kContactLayer);
   for (const WallDeckMemberRef& ref : stage.m_arrInstall)
-    if (ref.m_nKind == WallMemberKind::Strut || ref.m_nKind == WallMemberKind::Anchor)
-    {
-      const std::size_t k = static_cast<std::size_t>(ref.m_nNumber - 1);
-      const std::size_t node = static_cast<std::size_t>(GetSupports(ref.m_nKind)[k].m_nNode);
-      state.Of(ref.m_nKind)[k] = {true, false, state.m_arrPrevious[node], 0.0};
-      result.m_arrInstalled.emplace_back(ref.m_nKind, ref.m_nNumber);
-    }
+  {
+    const std::vector<CWallSupport>& list = GetSupports(ref.m_nKind);
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (list[k].m_nNumber == ref.m_nNumber)
+        state.Of(ref.m_nKind)[k] = {
+            true, false, state.m_arrPrevious[static_cast<std::size_t>(list[k].m_nNode)], 0.0,
+            list[k].m_dStiffness * (ref.m_nKind == WallMemberKind::Wall ? backfill : 1.0)};
+    result.m_arrInstalled.emplace_back(ref.m_nKind, ref.m_nNumber);
+  }
   for (const WallDeckMemberRef& ref : stage.m_arrRemove)
-    if (ref.m_nKind == WallMemberKind::Strut || ref.m_nKind == WallMemberKind::Anchor)
-    {
-      state.Of(ref.m_nKind)[static_cast<std::size_t>(ref.m_nNumber - 1)].m_bActive = false;
-      result.m_arrRemoved.emplace_back(ref.m_nKind, ref.m_nNumber);
-    }
+  {
+    const std::vector<CWallSupport>& list = GetSupports(ref.m_nKind);
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (list[k].m_nNumber == ref.m_nNumber)
+        state.Of(ref.m_nKind)[k].m_bActive = false;
+    result.m_arrRemoved.emplace_back(ref.m_nKind, ref.m_nNumber);
+  }
   if (stage.m_dExcavation)
     state.m_dExcavation = std::max(state.m_dExcavation, *stage.m_dExcavation);
 }
@@ -382,9 +432,9 @@ void CWallAnalysis::BuildStageSystem(const StageState& state, const CWallPressur
       const std::size_t node = static_cast<std::size_t>(list[k].m_nNode);
       // F = P + k (u - u0) pushes the wall back: a spring k and a force k u0 - P; iterating, the
       // force against the support's sense of the iteration before is given back.
-      system.m_arrNodeSpring[node] += list[k].m_dStiffness;
+      system.m_arrNodeSpring[node] += st.m_dStiffness;
       system.m_arrNodeForce[node] +=
-          list[k].m_dStiffness * st.m_dInstall - list[k].m_dPrestress + (bIterating ? st.m_dExcess : 0.0);
+          st.m_dStiffness * st.m_dInstall - list[k].m_dPrestress + (bIterating ? st.m_dExcess : 0.0);
     }
   }
 }
@@ -395,7 +445,8 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
   const int nNodes = m_mesh.GetNodeCount();
   const double excavation = state.m_dExcavation;
   std::vector<bool> supportNode(static_cast<std::size_t>(nNodes), false);
-  for (WallMemberKind kind : kSupportKinds)
+  // The back-fill of a wall is spread over its height: only the members at one node count.
+  for (WallMemberKind kind : {WallMemberKind::Strut, WallMemberKind::Anchor, WallMemberKind::Slab})
     for (std::size_t k = 0; k < GetSupports(kind).size(); ++k)
       if (state.Of(kind)[k].m_bActive)
         supportNode[static_cast<std::size_t>(GetSupports(kind)[k].m_nNode)] = true;
@@ -455,22 +506,28 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
   for (WallMemberKind kind : kSupportKinds)
   {
     const std::vector<CWallSupport>& list = GetSupports(kind);
-    std::vector<CWallSupportResult>& out =
-        kind == WallMemberKind::Anchor ? result.m_arrAnchor : result.m_arrStrut;
-    out.resize(list.size());
+    std::vector<CWallSupportResult>& out = result.Of(kind);
+    out.resize(m_deck.GetMemberCount(kind));
+    // The springs of a wall's back-fill add up to one result, lifted off when all of them are.
+    std::vector<int> lifted(out.size(), 0), active(out.size(), 0);
     for (std::size_t k = 0; k < list.size(); ++k)
     {
       const SupportState& st = state.Of(kind)[k];
       if (!st.m_bActive)
         continue;
+      const std::size_t entry = static_cast<std::size_t>(list[k].m_nNumber - 1);
       const double u = solution.m_arrU[static_cast<std::size_t>(list[k].m_nNode)];
-      CWallSupportResult& r = out[k];
+      const double force = st.m_bLifted ? 0.0 : SupportForce(list[k], st, u);
+      CWallSupportResult& r = out[entry];
+      if (!r.m_bActive)
+        r.m_dInstallDisplacement = st.m_dInstall;
       r.m_bActive = TRUE;
-      r.m_bLifted = st.m_bLifted ? TRUE : FALSE;
-      r.m_dInstallDisplacement = st.m_dInstall;
-      r.m_dForce = st.m_bLifted ? 0.0 : SupportForce(list[k], st, u);
-      r.m_dMemberForce = list[k].GetMemberForce(r.m_dForce);
-      supportTotal += r.m_dForce;
+      ++active[entry];
+      lifted[entry] += st.m_bLifted ? 1 : 0;
+      r.m_bLifted = lifted[entry] == active[entry] ? TRUE : FALSE;
+      r.m_dForce += force;
+      r.m_dMemberForce += list[k].GetMemberForce(force);
+      supportTotal += force;
     }
   }
 
@@ -480,7 +537,7 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
     BOOL bSupport = FALSE;
     double pivot = m_mesh.m_arrDepth.back();
     double lowest = -1;
-    for (WallMemberKind kind : kSupportKinds)
+    for (WallMemberKind kind : {WallMemberKind::Strut, WallMemberKind::Anchor, WallMemberKind::Slab})
       for (std::size_t k = 0; k < GetSupports(kind).size(); ++k)
         if (state.Of(kind)[k].m_bActive)
           lowest =

@@ -1,11 +1,14 @@
 // CWallAnalysis: the staged analysis of one checked deck. Each stage starts from the state the
-// stage before left: supports installed at their CONSTRUCTION stage carry their prestress and
-// only the displacements after their installation; REMOVE takes them out; the excavation level
-// removes the soil above it. Retained side: active earth pressure (Rankine or Coulomb),
-// surcharge, surface loads, user diagrams and water, resisting up to its passive pressure where
-// the wall is pushed back; excavation side below the excavation level: elasto-plastic soil points
-// from the at-rest pressure between the active and passive limits. Each stage is iterated with
-// the lift-off of struts and anchors until no state changes. H-pile walls are computed per metre
+// stage before left: supports, permanent slabs and walls installed at their CONSTRUCTION stage
+// carry their prestress and only the displacements after their installation; REMOVE takes them
+// out; the excavation level removes the soil above it. An apparent-pressure (PECK, PECK2) stage is
+// a check on the side: it is analysed from the undeformed wall with the supports then in place
+// and the apparent pressure above the excavation level, and the next stage goes on from the
+// stage before it. Retained side: active earth pressure (Rankine or Coulomb), surcharge, surface
+// loads, user diagrams and water, resisting up to its passive pressure where the wall is pushed
+// back; excavation side below the excavation level: elasto-plastic soil points from the at-rest
+// pressure between the active and passive limits. Each stage is iterated with the lift-off of
+// struts, anchors, slabs and back-fill until no state changes. H-pile walls are computed per metre
 // of wall with E I / w1, the active load over w3 and the resistance over min(w2, w1) below the
 // excavation level.
 #pragma once
@@ -15,6 +18,7 @@
 #include "Analysis/WallSupports.h"
 #include "Deck/WallDeck.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -40,9 +44,10 @@ public:
 
   const CWallDeck& GetDeck() const { return m_deck; }
   const CWallMesh& GetMesh() const { return m_mesh; }
+  // The supports of a kind: struts, anchors, slabs, or the back-fill springs of the walls.
   const std::vector<CWallSupport>& GetSupports(WallMemberKind kind) const
   {
-    return kind == WallMemberKind::Anchor ? m_arrAnchor : m_arrStrut;
+    return m_arrSupport[static_cast<std::size_t>(kind)];
   }
 
 private:
@@ -52,6 +57,10 @@ private:
   // Takes over the cards of a stage: loads, supports installed (at the displacements before the
   // stage) and removed, the excavation.
   void ApplyStage(const WallDeckStage& stage, StageState& state, CWallStageResult& result) const;
+  // Iterates the soil and support states of a prepared stage until they hold (see Run); throws
+  // CWallAnalysisException naming the stage when they do not within its ITERATION count.
+  void IterateStage(StageState& state, const CWallPressures& pressures, CWallBeamSystem& system,
+                    CWallBeamSolution& solution, CWallStageResult& result) const;
   // The excavation side's soil points of the stage: limits, modulus and width below the
   // excavation level (the mode and slip carry on), none above it.
   void PrepareSoil(const CWallPressures& pressures, StageState& state) const;
@@ -75,6 +84,5 @@ private:
 
   const CWallDeck& m_deck;
   CWallMesh m_mesh;
-  std::vector<CWallSupport> m_arrStrut;
-  std::vector<CWallSupport> m_arrAnchor;
+  std::array<std::vector<CWallSupport>, 4> m_arrSupport; // by WallMemberKind
 };

@@ -39,6 +39,13 @@ std::vector<Candidate> CollectDepths(const CWallDeck& deck, double length)
     AddNamed(out, s.m_dDepth, length);
   for (const WallDeckSupport& s : deck.m_arrAnchor)
     AddNamed(out, s.m_dDepth, length);
+  for (const WallDeckStructure& s : deck.m_arrSlab)
+    AddNamed(out, s.m_dValue1, length);
+  for (const WallDeckStructure& s : deck.m_arrWall)
+  {
+    AddNamed(out, s.m_dValue1, length);
+    AddNamed(out, s.m_dValue2, length);
+  }
   for (const WallDeckStage& st : deck.m_arrStage)
   {
     if (st.m_dExcavation)
@@ -50,7 +57,7 @@ std::vector<Candidate> CollectDepths(const CWallDeck& deck, double length)
     }
     for (const WallDeckLoad& load : st.m_arrLoad)
       AddNamed(out, load.m_dLevel, length);
-    for (const auto* diagram : {&st.m_earthPressure, &st.m_waterPressure})
+    for (const auto* diagram : {&st.m_earthPressure, &st.m_waterPressure, &st.m_pressure})
       if (*diagram)
         for (const WallDeckPoint& p : (*diagram)->m_arrPoint)
           AddNamed(out, p.m_dX, length);

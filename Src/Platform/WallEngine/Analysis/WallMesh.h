@@ -1,7 +1,7 @@
 // CWallMesh: the nodes and beam elements of the wall: nodes at the DIVISION spacing from the top
-// (depth 0) to the tip, and also at every layer boundary, section change, support, excavation
-// level, water level, load level and pressure-diagram point of the deck, so that every change of
-// section, soil or load falls on a node.
+// (depth 0) to the tip, and also at every layer boundary, section change, support, slab, end of a
+// permanent wall, excavation level, water level, load level and pressure-diagram point of the
+// deck, so that every change of section, soil or load falls on a node.
 #pragma once
 
 #include "Deck/WallDeck.h"

@@ -10,6 +10,47 @@ std::vector<CWallSupport> MakeWallSupports(const CWallDeck& deck, const CWallMes
 {
   std::vector<CWallSupport> out;
   int number = 0;
+  if (kind == WallMemberKind::Slab)
+  {
+    for (const WallDeckStructure& s : deck.m_arrSlab)
+    {
+      CWallSupport support;
+      support.m_nKind = kind;
+      support.m_nNumber = ++number;
+      support.m_nNode = mesh.GetNodeAt(s.m_dValue1);
+      support.m_dDepth = mesh.m_arrDepth[static_cast<std::size_t>(support.m_nNode)];
+      support.m_dModulus = GetConcreteModulus(deck.m_nUnit);
+      support.m_dStiffness = support.m_dModulus * s.m_dValue2 / s.m_dValue3;
+      out.push_back(support);
+    }
+    return out;
+  }
+  if (kind == WallMemberKind::Wall)
+  {
+    for (const WallDeckStructure& s : deck.m_arrWall)
+    {
+      ++number;
+      const int top = mesh.GetNodeAt(s.m_dValue1), bottom = mesh.GetNodeAt(s.m_dValue2);
+      for (int i = top; i <= bottom; ++i)
+      {
+        // Each node takes half of the elements beside it within the wall's height.
+        const double above = i > top ? mesh.m_arrDepth[static_cast<std::size_t>(i)] -
+                                           mesh.m_arrDepth[static_cast<std::size_t>(i - 1)]
+                                     : 0.0;
+        const double below = i < bottom ? mesh.m_arrDepth[static_cast<std::size_t>(i + 1)] -
+                                              mesh.m_arrDepth[static_cast<std::size_t>(i)]
+                                        : 0.0;
+        CWallSupport support;
+        support.m_nKind = kind;
+        support.m_nNumber = number;
+        support.m_nNode = i;
+        support.m_dDepth = mesh.m_arrDepth[static_cast<std::size_t>(i)];
+        support.m_dStiffness = (above + below) / 2;
+        out.push_back(support);
+      }
+    }
+    return out;
+  }
   for (const WallDeckSupport& s : deck.GetSupports(kind))
   {
     CWallSupport support;

@@ -11,6 +11,11 @@ double GetSteelModulus(WallUnitSystem unit)
   return unit == WallUnitSystem::SI ? 2.0e8 : 2.0e7;
 }
 
+double GetConcreteModulus(WallUnitSystem unit)
+{
+  return unit == WallUnitSystem::SI ? 2.5e7 : 2.5e6;
+}
+
 const char* GetForceUnitName(WallUnitSystem unit)
 {
   return unit == WallUnitSystem::SI ? "kN" : "tonf";

@@ -8,6 +8,8 @@
 double GetWaterUnitWeight(WallUnitSystem unit);
 // Elastic modulus of steel for supports that carry none: 2.0e7 tonf/m² or 2.0e8 kN/m².
 double GetSteelModulus(WallUnitSystem unit);
+// Elastic modulus of the concrete of the permanent slabs: 2.5e6 tonf/m² or 2.5e7 kN/m².
+double GetConcreteModulus(WallUnitSystem unit);
 // Unit names as printed: "tonf" / "kN", "tonf-m" / "kN-m", "tonf/m2" / "kN/m2".
 const char* GetForceUnitName(WallUnitSystem unit);
 const char* GetMomentUnitName(WallUnitSystem unit);

@@ -4,6 +4,7 @@
 #include "Deck/WallDeckException.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -118,6 +119,37 @@ void CheckSupports(const CWallDeck& deck, WallMemberKind kind)
   }
 }
 
+// The permanent structure: slabs with a thickness and a span on the wall, walls with a height on it,
+// and a back-fill between them and the retaining wall of a width and modulus that are not negative.
+void CheckStructures(const CWallDeck& deck)
+{
+  const double length = deck.GetWallLength();
+  for (const WallDeckStructure& s : deck.m_arrSlab)
+  {
+    Require(deck, s.m_dValue1 >= 0 && s.m_dValue1 <= length + kDepthTolerance, s.m_nLine, "SLAB",
+            "the depth must lie on the wall, between its top and its tip", s.m_dValue1);
+    Require(deck, s.m_dValue2 > 0, s.m_nLine, "SLAB", "the thickness must be greater than 0", s.m_dValue2);
+    Require(deck, s.m_dValue3 > 0, s.m_nLine, "SLAB",
+            "the length must be greater than 0 (a slab of length 0 has no stiffness)", s.m_dValue3);
+  }
+  for (const WallDeckStructure& s : deck.m_arrWall)
+  {
+    Require(deck, s.m_dValue1 >= 0, s.m_nLine, "WALL", "the top must not lie above the wall top",
+            s.m_dValue1);
+    Require(deck, s.m_dValue2 > s.m_dValue1 + kDepthTolerance, s.m_nLine, "WALL",
+            "the bottom must lie below the top", s.m_dValue2);
+    Require(deck, s.m_dValue2 <= length + kDepthTolerance, s.m_nLine, "WALL",
+            "the bottom must not lie below the tip of the retaining wall", s.m_dValue2);
+  }
+  if (deck.m_gap)
+  {
+    Require(deck, deck.m_gap->m_dValue1 >= 0, deck.m_gap->m_nLine, "GAP",
+            "the gap width must not be negative", deck.m_gap->m_dValue1);
+    Require(deck, deck.m_gap->m_dValue2 >= 0, deck.m_gap->m_nLine, "EGAP",
+            "the gap modulus must not be negative", deck.m_gap->m_dValue2);
+  }
+}
+
 void CheckDiagram(const CWallDeck& deck, const WallDeckDiagram& d, const char* card,
                   bool bPressureNonNegative)
 {
@@ -146,14 +178,25 @@ void CheckLoad(const CWallDeck& deck, const WallDeckLoad& load)
   }
 }
 
-// The state of one support through the stages.
-struct SupportState
+// Whether each member of each kind (strut, anchor, slab, wall) is in place through the stages.
+using InstalledMembers = std::array<std::vector<bool>, 4>;
+
+// The depth a member of a kind is installed at (a wall's top).
+double GetMemberDepth(const CWallDeck& deck, WallMemberKind kind, std::size_t k)
 {
-  bool m_bInstalled = false;
-};
+  switch (kind)
+  {
+  case WallMemberKind::Slab:
+    return deck.m_arrSlab[k].m_dValue1;
+  case WallMemberKind::Wall:
+    return deck.m_arrWall[k].m_dValue1;
+  default:
+    return deck.GetSupports(kind)[k].m_dDepth;
+  }
+}
 
 void CheckMemberRefs(CWallDeck& deck, const WallDeckStage& stage, double excavation,
-                     std::vector<SupportState>& struts, std::vector<SupportState>& anchors)
+                     InstalledMembers& installed)
 {
   for (int pass = 0; pass < 2; ++pass)
   {
@@ -161,31 +204,22 @@ void CheckMemberRefs(CWallDeck& deck, const WallDeckStage& stage, double excavat
     const char* card = install ? "CONSTRUCTION" : "REMOVE";
     for (const WallDeckMemberRef& ref : install ? stage.m_arrInstall : stage.m_arrRemove)
     {
-      if (ref.m_nKind == WallMemberKind::Slab || ref.m_nKind == WallMemberKind::Wall)
-      {
-        const std::size_t count =
-            ref.m_nKind == WallMemberKind::Slab ? deck.m_arrSlab.size() : deck.m_arrWall.size();
-        Require(deck, ref.m_nNumber >= 1 && ref.m_nNumber <= static_cast<int>(count), ref.m_nLine, card,
-                "no such entry of the permanent structure", ref.m_nNumber);
-        Warn(deck, ref.m_nLine, card,
-             "the permanent structure is not modelled by this version; the entry is not used");
-        continue;
-      }
-      const std::vector<WallDeckSupport>& list = deck.GetSupports(ref.m_nKind);
-      std::vector<SupportState>& states = ref.m_nKind == WallMemberKind::Anchor ? anchors : struts;
-      Require(deck, ref.m_nNumber >= 1 && ref.m_nNumber <= static_cast<int>(list.size()), ref.m_nLine, card,
-              ref.m_nKind == WallMemberKind::Anchor ? "no such ANCHOR entry" : "no such STRUT entry",
-              ref.m_nNumber);
-      SupportState& state = states[static_cast<std::size_t>(ref.m_nNumber - 1)];
+      const std::size_t count = deck.GetMemberCount(ref.m_nKind);
+      CString what;
+      what.Format("no such %s entry", GetWallMemberWord(ref.m_nKind));
+      Require(deck, ref.m_nNumber >= 1 && ref.m_nNumber <= static_cast<int>(count), ref.m_nLine, card,
+              what.GetString(), ref.m_nNumber);
+      const std::size_t k = static_cast<std::size_t>(ref.m_nNumber - 1);
+      std::vector<bool>::reference state = installed[static_cast<std::size_t>(ref.m_nKind)][k];
       CString problem;
       if (install)
       {
-        if (state.m_bInstalled)
+        if (state)
         {
           problem.Format("%s %d is installed already", GetWallMemberWord(ref.m_nKind), ref.m_nNumber);
           Fail(deck, ref.m_nLine, card, problem);
         }
-        const double depth = list[static_cast<std::size_t>(ref.m_nNumber - 1)].m_dDepth;
+        const double depth = GetMemberDepth(deck, ref.m_nKind, k);
         if (depth > excavation + kDepthTolerance)
         {
           // Unusual (the support is set in the ground) but possible to analyse: said, not refused.
@@ -193,16 +227,16 @@ void CheckMemberRefs(CWallDeck& deck, const WallDeckStage& stage, double excavat
                          GetWallMemberWord(ref.m_nKind), ref.m_nNumber, depth, excavation);
           Warn(deck, ref.m_nLine, card, problem.GetString());
         }
-        state.m_bInstalled = true;
+        state = true;
       }
       else
       {
-        if (!state.m_bInstalled)
+        if (!state)
         {
           problem.Format("%s %d is not installed", GetWallMemberWord(ref.m_nKind), ref.m_nNumber);
           Fail(deck, ref.m_nLine, card, problem);
         }
-        state.m_bInstalled = false;
+        state = false;
       }
     }
   }
@@ -210,7 +244,10 @@ void CheckMemberRefs(CWallDeck& deck, const WallDeckStage& stage, double excavat
 
 void CheckStages(CWallDeck& deck)
 {
-  std::vector<SupportState> struts(deck.m_arrStrut.size()), anchors(deck.m_arrAnchor.size());
+  InstalledMembers installed;
+  for (WallMemberKind kind :
+       {WallMemberKind::Strut, WallMemberKind::Anchor, WallMemberKind::Slab, WallMemberKind::Wall})
+    installed[static_cast<std::size_t>(kind)].assign(deck.GetMemberCount(kind), false);
   const double length = deck.GetWallLength();
   double excavation = 0;
   for (const WallDeckStage& stage : deck.m_arrStage)
@@ -283,7 +320,16 @@ void CheckStages(CWallDeck& deck)
       if (stage.m_waterPressure->m_arrPoint.empty())
         Warn(deck, stage.m_waterPressure->m_nLine, "WATER PRESSURE", "no points: the water pressure is zero");
     }
-    CheckMemberRefs(deck, stage, excavation, struts, anchors);
+    if (stage.m_pressure)
+    {
+      CheckDiagram(deck, *stage.m_pressure, "PRESSURE", false);
+      if (stage.m_pressure->m_arrPoint.empty())
+        Warn(deck, stage.m_pressure->m_nLine, "PRESSURE", "no points: no further pressure acts");
+    }
+    if (stage.m_dMinimumActive)
+      Require(deck, *stage.m_dMinimumActive >= 0, stage.m_nMinimumActiveLine, "MINIMUM - ACTIVE",
+              "the smallest active pressure must not be negative", *stage.m_dMinimumActive);
+    CheckMemberRefs(deck, stage, excavation, installed);
     if (stage.m_nIteration)
     {
       Require(deck, *stage.m_nIteration >= 1 && *stage.m_nIteration <= 10000, stage.m_nIterationLine,
@@ -291,13 +337,30 @@ void CheckStages(CWallDeck& deck)
       Require(deck, *stage.m_dIterationTolerance > 0, stage.m_nIterationLine, "ITERATION",
               "the tolerance must be greater than 0", *stage.m_dIterationTolerance);
     }
-    if (stage.m_dGap || stage.m_dEGap)
-      Warn(deck, stage.m_nLine, "GAP/EGAP",
-           "the gap to the permanent structure is not modelled by this version");
+    if (stage.m_dGap)
+      Require(deck, *stage.m_dGap >= 0, stage.m_nGapLine, "GAP", "the gap width must not be negative",
+              *stage.m_dGap);
+    if (stage.m_dEGap)
+      Require(deck, *stage.m_dEGap >= 0, stage.m_nEGapLine, "EGAP", "the gap modulus must not be negative",
+              *stage.m_dEGap);
+    bool bApparent = false;
     for (const WallDeckPeck& peck : stage.m_arrPeck)
-      if (peck.m_nCard != 1)
-        Warn(deck, peck.m_nLine, peck.m_nCard == 0 ? "PECK" : "PECK2",
-             "the apparent-pressure check is not evaluated by this version");
+    {
+      if (peck.m_nCard == 1)
+        continue;
+      const char* card = peck.m_nCard == 0 ? "PECK" : "PECK2";
+      Require(deck, peck.m_dValue[0] >= 0, peck.m_nLine, card, "the first value must not be negative",
+              peck.m_dValue[0]);
+      Require(deck, peck.m_dValue[1] >= 0, peck.m_nLine, card, "the second value must not be negative",
+              peck.m_dValue[1]);
+      if (bApparent)
+        Warn(deck, peck.m_nLine, card, "a second apparent-pressure card in the stage; the first one is used");
+      else if (std::any_of(peck.m_dValue + 2, peck.m_dValue + 6, [](double v) { return v != 0; }))
+        Warn(deck, peck.m_nLine, card, "values 3 to 6 are not used");
+      if (!bApparent && excavation <= kDepthTolerance)
+        Warn(deck, peck.m_nLine, card, "nothing is excavated yet: the apparent pressure has no height");
+      bApparent = true;
+    }
   }
 }
 
@@ -326,13 +389,7 @@ void CheckWallDeck(CWallDeck& deck)
   CheckLayers(deck);
   CheckSupports(deck, WallMemberKind::Strut);
   CheckSupports(deck, WallMemberKind::Anchor);
-  if (!deck.m_arrSlab.empty() || !deck.m_arrWall.empty())
-    Warn(deck, (deck.m_arrSlab.empty() ? deck.m_arrWall : deck.m_arrSlab).front().m_nLine,
-         deck.m_arrSlab.empty() ? "WALL" : "SLAB",
-         "the permanent structure is read and not modelled by this version");
-  if (deck.m_gap)
-    Warn(deck, deck.m_gap->m_nLine, "GAP/EGAP",
-         "the gap to the permanent structure is not modelled by this version");
+  CheckStructures(deck);
   CheckStages(deck);
   // In deck order; notes of the whole deck last.
   std::stable_sort(deck.m_arrWarning.begin(), deck.m_arrWarning.end(),

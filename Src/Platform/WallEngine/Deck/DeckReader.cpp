@@ -349,7 +349,7 @@ void CDeckReader::ReadModelCard()
   {
     const std::vector<double> v = Numbers(card, 1, 1, Is(0, "GAP") ? "gap width" : "gap modulus");
     if (!m_deck.m_gap)
-      m_deck.m_gap = WallDeckPair{0, 0, m_nLine};
+      m_deck.m_gap = WallDeckPair{0, WALL_DEFAULT_GAP_MODULUS, m_nLine};
     (Is(0, "GAP") ? m_deck.m_gap->m_dValue1 : m_deck.m_gap->m_dValue2) = v[0];
   }
   else if (Is(0, "DIVISION"))
@@ -624,13 +624,14 @@ void CDeckReader::ReadStageCard()
   }
   else if (Is(0, "PRESSURE"))
   {
-    PairList(card, 1);
-    Warn(card, "accepted and not used by this version");
+    Once(s.m_pressure, "PRESSURE");
+    s.m_pressure = WallDeckDiagram{PairList(card, 1), m_nLine};
   }
   else if (IsWords({"MINIMUM", "-", "ACTIVE"}))
   {
-    Numbers("MINIMUM - ACTIVE", 3, 1, "the smallest active pressure");
-    Warn("MINIMUM - ACTIVE", "accepted and not used by this version");
+    Once(s.m_dMinimumActive, "MINIMUM - ACTIVE");
+    s.m_dMinimumActive = Numbers("MINIMUM - ACTIVE", 3, 1, "the smallest active pressure")[0];
+    s.m_nMinimumActiveLine = m_nLine;
   }
   else if (Is(0, "EXCAVATION"))
   {
@@ -668,11 +669,13 @@ void CDeckReader::ReadStageCard()
   {
     Once(s.m_dGap, "GAP");
     s.m_dGap = Numbers(card, 1, 1, "gap width")[0];
+    s.m_nGapLine = m_nLine;
   }
   else if (Is(0, "EGAP"))
   {
     Once(s.m_dEGap, "EGAP");
     s.m_dEGap = Numbers(card, 1, 1, "gap modulus")[0];
+    s.m_nEGapLine = m_nLine;
   }
   else if (Is(0, "ITERATION"))
   {

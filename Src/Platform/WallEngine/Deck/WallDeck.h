@@ -96,7 +96,11 @@ struct WallDeckSupport
   int m_nLine = 0;
 };
 
-// One SLAB entry (depth, thickness, length) or WALL entry (top, bottom) of the permanent structure.
+// The back-fill modulus (EGAP) when the deck gives none, in the deck's units.
+inline constexpr double WALL_DEFAULT_GAP_MODULUS = 1000.0;
+
+// One SLAB entry (depth, thickness, length; m) or WALL entry (top and bottom depth; m) of the
+// permanent structure.
 struct WallDeckStructure
 {
   double m_dValue1 = 0, m_dValue2 = 0, m_dValue3 = 0;
@@ -154,7 +158,10 @@ struct WallDeckDiagram
   int m_nLine = 0;
 };
 
-// One PECK, PECK1 or PECK2 card (evaluated by the apparent-pressure check).
+// One PECK, PECK1 or PECK2 card. PECK (per layer) and PECK2 (soil averaged over the excavated
+// height) make the stage an apparent-pressure check: value 1 multiplies the active pressure at the
+// excavation level (0.65 for sand), value 2 times the vertical stress there is the least pressure
+// of a cohesive layer (0.2).
 struct WallDeckPeck
 {
   int m_nCard = 0; // 0 PECK, 1 PECK1, 2 PECK2
@@ -191,9 +198,13 @@ struct WallDeckStage
   std::vector<WallDeckLoad> m_arrLoad;     // the LOAD cards of this stage (replace earlier ones)
   std::optional<WallDeckDiagram> m_earthPressure;
   std::optional<WallDeckDiagram> m_waterPressure;
+  std::optional<WallDeckDiagram> m_pressure; // PRESSURE: a further lateral pressure on the wall
+  std::optional<double> m_dMinimumActive;    // MINIMUM - ACTIVE: least active pressure (intensity)
+  int m_nMinimumActiveLine = 0;
   std::vector<WallDeckMemberRef> m_arrInstall;
   std::vector<WallDeckMemberRef> m_arrRemove;
-  std::optional<double> m_dGap, m_dEGap;
+  std::optional<double> m_dGap, m_dEGap; // for the WALL entries installed from this stage on
+  int m_nGapLine = 0, m_nEGapLine = 0;
   std::optional<int> m_nIteration;
   std::optional<double> m_dIterationTolerance;
   int m_nIterationLine = 0;
@@ -216,7 +227,7 @@ public:
   std::vector<WallDeckSupport> m_arrAnchor;
   std::vector<WallDeckStructure> m_arrSlab;
   std::vector<WallDeckStructure> m_arrWall;
-  std::optional<WallDeckPair> m_gap; // model GAP and EGAP
+  std::optional<WallDeckPair> m_gap; // model GAP (back-fill width, m) and EGAP (its modulus)
   double m_dDivision = 0;
   int m_nDivisionLine = 0;
   double m_dMinKs = 0;
@@ -234,6 +245,13 @@ public:
   const std::vector<WallDeckSupport>& GetSupports(WallMemberKind kind) const
   {
     return kind == WallMemberKind::Anchor ? m_arrAnchor : m_arrStrut;
+  }
+  // The number of entries of a kind.
+  std::size_t GetMemberCount(WallMemberKind kind) const
+  {
+    return kind == WallMemberKind::Slab   ? m_arrSlab.size()
+           : kind == WallMemberKind::Wall ? m_arrWall.size()
+                                          : GetSupports(kind).size();
   }
 };
 

@@ -78,6 +78,37 @@ void WriteModel(std::string& out, const CWallAnalysis& analysis)
   AppendOutputLine(out, "");
 }
 
+// The permanent slabs and walls in place, each with its horizontal force per metre of wall.
+void WriteStructures(std::string& out, const CWallAnalysis& analysis, const CWallStageResult& r)
+{
+  const CWallDeck& deck = analysis.GetDeck();
+  const char* force = GetForceUnitName(deck.m_nUnit);
+  CString line;
+  bool any = false;
+  for (WallMemberKind kind : {WallMemberKind::Slab, WallMemberKind::Wall})
+  {
+    const std::vector<CWallSupportResult>& list = r.Of(kind);
+    for (std::size_t k = 0; k < list.size(); ++k)
+    {
+      if (!list[k].m_bActive)
+        continue;
+      if (!any)
+        AppendOutputLine(out, "   Permanent structure in place : horizontal force per metre of wall");
+      any = true;
+      const WallDeckStructure& s = kind == WallMemberKind::Slab ? deck.m_arrSlab[k] : deck.m_arrWall[k];
+      if (kind == WallMemberKind::Slab)
+        line.Format("     SLAB   %3d at %7.3f m   per metre %12.3f %s/m", static_cast<int>(k) + 1,
+                    s.m_dValue1, list[k].m_dForce, force);
+      else
+        line.Format("     WALL   %3d from %7.3f to %7.3f m   back-fill per metre %12.3f %s/m",
+                    static_cast<int>(k) + 1, s.m_dValue1, s.m_dValue2, list[k].m_dForce, force);
+      if (list[k].m_bLifted)
+        line += "   lifted off (no tension)";
+      AppendOutputLine(out, line.str());
+    }
+  }
+}
+
 void WriteSupports(std::string& out, const CWallAnalysis& analysis, const CWallStageResult& r)
 {
   const WallUnitSystem unit = analysis.GetDeck().m_nUnit;
@@ -119,6 +150,7 @@ void WriteSupports(std::string& out, const CWallAnalysis& analysis, const CWallS
   }
   if (!any)
     AppendOutputLine(out, "   Supports in place : none");
+  WriteStructures(out, analysis, r);
 }
 
 void WriteConditions(std::string& out, const CWallStageResult& r)
@@ -131,6 +163,15 @@ void WriteConditions(std::string& out, const CWallStageResult& r)
   if (r.m_bEarthDiagram)
     line += ", the given earth-pressure diagram within its depths";
   AppendOutputLine(out, line.str());
+  if (r.m_bApparent)
+  {
+    line.Format("   Apparent earth pressure (%s) above the excavation level from a vertical stress of %.3f "
+                "there; a check analysed from the undeformed wall with the supports in place, the next stage "
+                "goes on from the stage before",
+                r.m_nApparentCard == 0 ? "PECK, per layer" : "PECK2, soil averaged over the height",
+                r.m_dApparentStress);
+    AppendOutputLine(out, line.str());
+  }
   if (r.m_bWaterDiagram)
     line = "   Water pressure from the given diagram";
   else if (r.m_bWater)

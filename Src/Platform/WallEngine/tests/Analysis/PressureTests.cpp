@@ -157,6 +157,31 @@ TEST(StagePressures, DiagramsReplaceTheComputedPressures)
   EXPECT_DOUBLE_EQ(p.GetWaterPressure(8.0), 0.0); // zero outside the water diagram
 }
 
+TEST(StagePressures, CardsCarryOverUntilReplaced)
+{
+  // Water given as a diagram in one stage and as levels in a later one (construction decks do
+  // both): the later card counts; the further pressure and the smallest active pressure carry on.
+  const CWallDeck deck = TwoLayerDeck();
+  CWallLoadState state;
+  WallDeckStage first, second, third;
+  first.m_waterPressure = WallDeckDiagram{{{2.0, 0.0}, {5.0, 1.0}}, 0};
+  first.m_pressure = WallDeckDiagram{{{0.0, 1.0}, {1.0, 1.0}}, 0};
+  first.m_dMinimumActive = 0.25;
+  second.m_water = WallDeckWater{2.0, 4.0, 0.0, 0};
+  third.m_waterPressure = WallDeckDiagram{{{0.0, 0.0}, {8.0, 2.0}}, 0};
+  third.m_pressure = WallDeckDiagram{};
+  state.Apply(first);
+  EXPECT_DOUBLE_EQ(CWallPressures(deck, state, 3.0).GetWaterPressure(5.0), 1.0);
+  state.Apply(second);
+  // Levels: γw (z - 2) less the excavation side's below 4 m.
+  EXPECT_DOUBLE_EQ(CWallPressures(deck, state, 3.0).GetWaterPressure(5.0), 3.0 - 1.0);
+  EXPECT_TRUE(state.m_pressure.has_value());
+  EXPECT_EQ(state.m_dMinimumActive, 0.25);
+  state.Apply(third);
+  EXPECT_DOUBLE_EQ(CWallPressures(deck, state, 3.0).GetWaterPressure(4.0), 1.0);
+  EXPECT_FALSE(state.m_pressure.has_value()); // a diagram without points ends it
+}
+
 TEST(SurfaceLoad, RigidWallElasticSolution)
 {
   // Strip of q from x1 to x2 at the surface, point at depth z: σh = (2q/π)(β - sin β cos 2α),

@@ -3,6 +3,7 @@
 // equilibrium of every stage, H-pile walls against their continuous equivalent and the "m" and
 // "SI" unit systems against each other.
 #include "Fixtures/EngineFixtures.h"
+#include "Fixtures/HandModels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,36 +16,11 @@ namespace ksar::test
 namespace
 {
 
-constexpr double kSteelE = 2.0e7; // tonf/m²
-
-// A wall in one cohesionless soil without water, a strut at the top, one stage that installs the
-// strut and excavates to d. The hand calculations take linear springs k below the excavation
-// level: the excavation side is a weightless soil of great cohesion (no at-rest pressure, a
-// passive limit never reached) and the retained sand resists with k where the wall is pushed
-// back into it, so that the soil answers k u whichever way the wall moves.
-void BuildProppedWall(CTDM_Manager& m, double d, double embedment, double ks, double strutArea, double EI)
-{
-  m.m_strTitle = "propped wall";
-  m.AddSoil("sand", 1.8, 0.8, 0.0, 30.0, ks);
-  m.AddSoil("linear springs", 0.01, 0.01, 0.0, 30.0, ks, 1.0e9, 89.0, ks);
-  m.AddProfile(0, d + embedment, 0, 1);
-  m.AddVWall(d + embedment, 0.01, EI / kSteelE, kSteelE, 1.0, 1.0, 1.0, 0.0);
-  m.AddStrut(0.0, strutArea, 10.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0);
-  m.m_dDivision = 0.05;
-  CStepData_DAVOR* s = AddStage(m, "excavation with the prop");
-  s->m_nIteration = 200; // to the exact states
-  SetSupportCard(s, false, 0, 1);
-  SetExcavation(s, d);
-}
+constexpr double kSteelE = PROPPED_WALL_STEEL_E;
 
 TEST(Validation, SinglePropWallAgainstHandCalculation)
 {
-  // Hand calculation: the span 0..d under the active load a z (a = Ka γ, Ka = 1/3) with the prop
-  // spring at the top, joined at the excavation level to a semi-infinite beam on springs k whose
-  // load a (d + s) is carried by the particular solution u = a (d + s) / k. Span:
-  // u = a z⁵ / (120 EI) + C3 z³ + C1 z + C0 (M(0) = 0); prop: u(0) = R / kp, V(0) = R, so
-  // 6 C3 = -R / EI; embedded part: u = a (d + s) / k + e^(-βs) (A cos βs + B sin βs); u, u', u''
-  // and u''' continuous at the excavation level. Then M(z) = R z - a z³ / 6 in the span.
+  // The hand calculation of SolveProppedWallByHand.
   constexpr double kTolerance = 0.005; // relative
   struct Case
   {
@@ -64,27 +40,10 @@ TEST(Validation, SinglePropWallAgainstHandCalculation)
     const auto run = AnalyseModel(m);
     const CWallStageResult& r = run->m_arrResult.at(0);
 
-    const double a = 1.8 / 3.0;
-    const double kp = kSteelE * c.strutArea / 10.0;
-    const double k = c.ks, EI = c.EI, d = c.d;
-    const double beta = std::pow(k / (4 * EI), 0.25), b2 = beta * beta, b3 = b2 * beta;
-    // Unknowns C0, C1, C3, R, A, B.
-    const std::vector<std::vector<double>> lhs = {
-        {1, 0, 0, -1 / kp, 0, 0},          {0, 0, 6, 1 / EI, 0, 0},     {1, d, d * d * d, 0, -1, 0},
-        {0, 1, 3 * d * d, 0, beta, -beta}, {0, 0, 6 * d, 0, 0, 2 * b2}, {0, 0, 6, 0, -2 * b3, -2 * b3},
-    };
-    const std::vector<double> rhs = {0,
-                                     0,
-                                     a * d / k - a * std::pow(d, 5) / (120 * EI),
-                                     a / k - a * std::pow(d, 4) / (24 * EI),
-                                     -a * d * d * d / (6 * EI),
-                                     -a * d * d / (2 * EI)};
-    const std::vector<double> x = SolveDenseSystem(lhs, rhs);
-    const double R = x[3];
-    const double zMax = std::min(d, std::sqrt(2 * R / a));
-    const double mMax = R * zMax - a * zMax * zMax * zMax / 6;
-    const double mLevel = R * d - a * d * d * d / 6;
-
+    const CProppedWallHand hand =
+        SolveProppedWallByHand(1.8 / 3.0, c.d, c.ks, kSteelE * c.strutArea / 10.0, c.EI);
+    const double R = hand.m_dProp, zMax = hand.m_dMaxMomentDepth, mMax = hand.m_dMaxMoment;
+    const double mLevel = hand.m_dLevelMoment, d = c.d;
     EXPECT_NEAR(r.m_arrStrut.at(0).m_dMemberForce, R, kTolerance * R);
     EXPECT_NEAR(r.m_maxMoment.m_dValue, mMax, kTolerance * mMax);
     EXPECT_NEAR(r.m_maxMoment.m_dDepth, zMax, 0.1);
@@ -144,6 +103,70 @@ TEST(Validation, EndForceThroughTheDeckAgainstHetenyi)
   }
   // The strut (k = 0.02 per metre) keeps its prestress to within k u.
   EXPECT_NEAR(r.m_arrStrut.at(0).m_dMemberForce, P, 1e-4 * P);
+}
+
+TEST(Validation, SinglePropHPileWallInThreeExcavations)
+{
+  // An H-pile wall (piles at 1.8 m, w2 = 0.9, w3 = 0.3) in sand, excavated to 2 m, propped at
+  // 1 m, then excavated to 4.5 m and 7 m. The prop carries only the displacement after its
+  // installation: its force is k (u - u1) with u1 the displacement of the first excavation at
+  // its node, nothing at its own stage; prop force, displacement and moment grow with the depth.
+  CTDM_Manager m;
+  m.AddSoil("sand", 1.8, 0.9, 0.0, 30.0, 3000.0, 0.0, 30.0, 4000.0);
+  m.AddProfile(0, 13.0, 0, 0);
+  m.AddVWall(13.0, 0.0119, 2.04e-4 * 1.8, kSteelE, 1.8, 0.9, 0.3, 0.0);
+  m.AddStrut(1.0, 0.0119, 12.0, 3.6, 0.0, 0.0, 0.0, 0.0, 0, 0, 0);
+  m.m_dDivision = 0.1;
+  SetExcavation(AddStage(m, "excavation 2.0"), 2.0);
+  SetSupportCard(AddStage(m, "prop"), false, 0, 1);
+  SetExcavation(AddStage(m, "excavation 4.5"), 4.5);
+  SetExcavation(AddStage(m, "excavation 7.0"), 7.0);
+  for (INT_PTR i = 0; i < m.m_arrStepDAVOR.GetSize(); ++i)
+    m.m_arrStepDAVOR[i]->m_nIteration = 100;
+  const auto run = AnalyseModel(m);
+  ASSERT_EQ(run->m_arrResult.size(), 4u);
+  const CWallSupport& prop = run->m_pAnalysis->GetSupports(WallMemberKind::Strut).at(0);
+  const std::size_t node = static_cast<std::size_t>(prop.m_nNode);
+  const double u1 = run->m_arrResult[0].m_arrNode[node].m_dDisplacement;
+  ASSERT_GT(u1, 0.0);
+  EXPECT_NEAR(prop.m_dStiffness, kSteelE * 0.0119 / (12.0 * 3.6), 1e-9 * prop.m_dStiffness);
+  for (std::size_t st = 1; st < 4; ++st)
+  {
+    SCOPED_TRACE(st + 1);
+    const CWallSupportResult& r = run->m_arrResult[st].m_arrStrut.at(0);
+    ASSERT_TRUE(r.m_bActive);
+    EXPECT_EQ(r.m_dInstallDisplacement, u1);
+    const double u = run->m_arrResult[st].m_arrNode[node].m_dDisplacement;
+    EXPECT_EQ(r.m_dForce, prop.m_dStiffness * (u - u1));
+    EXPECT_EQ(r.m_dMemberForce, r.m_dForce * 3.6);
+  }
+  const double final = run->m_arrResult[3].m_arrStrut[0].m_dForce;
+  // At its installation the wall does not move: the prop takes nothing of stage 1.
+  EXPECT_NEAR(run->m_arrResult[1].m_arrStrut[0].m_dForce, 0.0, 1e-9 * final);
+  EXPECT_GT(run->m_arrResult[2].m_arrStrut[0].m_dForce, 0.0);
+  EXPECT_GT(final, run->m_arrResult[2].m_arrStrut[0].m_dForce);
+  // Over the excavations the wall moves on at the prop and its moment grows; after the prop, the
+  // largest movement since the first excavation grows too (the cantilever's top movement of
+  // stage 1 may exceed the propped wall's largest one).
+  auto movedSince = [&run](std::size_t st)
+  {
+    double peak = 0;
+    for (std::size_t i = 0; i < run->m_arrResult[st].m_arrNode.size(); ++i)
+      peak = std::max(peak, std::fabs(run->m_arrResult[st].m_arrNode[i].m_dDisplacement -
+                                      run->m_arrResult[0].m_arrNode[i].m_dDisplacement));
+    return peak;
+  };
+  const std::size_t excavations[] = {0, 2, 3};
+  for (std::size_t k = 1; k < 3; ++k)
+  {
+    const CWallStageResult& before = run->m_arrResult[excavations[k - 1]];
+    const CWallStageResult& after = run->m_arrResult[excavations[k]];
+    EXPECT_GT(PeakOf(after, &CWallNodeResult::m_dMoment), PeakOf(before, &CWallNodeResult::m_dMoment));
+    EXPECT_GT(after.m_arrNode[node].m_dDisplacement, before.m_arrNode[node].m_dDisplacement);
+    EXPECT_GT(movedSince(excavations[k]), movedSince(excavations[k - 1]));
+  }
+  EXPECT_GT(std::fabs(run->m_arrResult[3].m_maxDisplacement.m_dValue),
+            std::fabs(run->m_arrResult[2].m_maxDisplacement.m_dValue));
 }
 
 TEST(Validation, EveryStageIsInEquilibrium)

@@ -113,12 +113,18 @@ TEST(DeckReader, GoldenDeckOfTheWriter)
   EXPECT_EQ(*s3.m_nIteration, 20);
   EXPECT_TRUE(s3.m_bDepthCheck);
   EXPECT_TRUE(s3.m_bGroundSettlement);
-  // What this version reads and does not evaluate is said, in deck order.
+  // Warnings come in deck order; the permanent structure, its gap and the apparent pressure are
+  // evaluated and not warned about.
   std::vector<int> lines;
+  std::string warnings;
   for (const WallDeckWarning& w : deck.m_arrWarning)
+  {
     lines.push_back(w.m_nLine);
+    warnings += w.GetText().str() + "\n";
+  }
   EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
-  EXPECT_GE(deck.m_arrWarning.size(), 6u);
+  for (const char* card : {"PECK:", "SLAB:", "WALL:", "GAP", "not modelled"})
+    EXPECT_EQ(warnings.find(card), std::string::npos) << card;
 }
 
 TEST(DeckReader, EveryCardTheWriterCanEmit)
@@ -190,12 +196,12 @@ TEST(DeckReader, EveryCardTheWriterCanEmit)
   std::string warnings;
   for (const WallDeckWarning& w : deck.m_arrWarning)
     warnings += w.GetText().str() + "\n";
-  for (const char* card : {"PECK1", "PROFILE CHANGE", "PRESSURE", "MINIMUM - ACTIVE", "ARCHING", "VOID",
-                           "FILL", "SLIP", "BOTTOM"})
+  for (const char* card : {"PECK1", "PROFILE CHANGE", "ARCHING", "VOID", "FILL", "SLIP", "BOTTOM"})
     EXPECT_NE(warnings.find(std::string(card) + ":"), std::string::npos) << card;
-  // The embedment check and the settlement are evaluated: no warning.
-  EXPECT_EQ(warnings.find("DEPTH CHECK:"), std::string::npos);
-  EXPECT_EQ(warnings.find("GROUND SETTLEMENT:"), std::string::npos);
+  // The cards evaluated carry no warning of not being used (PECK only says that values 3-6 are not).
+  for (const char* card : {"DEPTH CHECK:", "GROUND SETTLEMENT:", ": PRESSURE:", "MINIMUM - ACTIVE:", "SLAB:",
+                           "WALL:", "GAP", "not modelled", "not evaluated"})
+    EXPECT_EQ(warnings.find(card), std::string::npos) << card;
   EXPECT_EQ(run->m_arrResult.size(), 2u);
 }
 
@@ -296,6 +302,18 @@ TEST(DeckReader, HostileDecksAreRefusedOnTheirLineAndCard)
       {"excavation below the wall tip", Edit::Replace, 18, "EXCAVATION 13.000", 18, "EXCAVATION"},
       {"a division too fine for the result reader", Edit::Replace, 9, "DIVISION 0.0001", 9, "DIVISION"},
       {"an iteration count of zero", Edit::InsertAfter, 14, "ITERATION 0 0.01", 15, "ITERATION"},
+      {"a slab of no thickness", Edit::InsertAfter, 8, "SLAB 1 4.0 0.0 10.0", 9, "SLAB"},
+      {"a slab below the wall tip", Edit::InsertAfter, 8, "SLAB 1 12.5 0.8 10.0", 9, "SLAB"},
+      {"a permanent wall whose bottom is above its top", Edit::InsertAfter, 8, "WALL 1 4.0 2.0", 9, "WALL"},
+      {"a negative gap width", Edit::InsertAfter, 8, "GAP -0.1", 9, "GAP"},
+      {"a negative gap modulus of a stage", Edit::InsertAfter, 16, "EGAP -5", 17, "EGAP"},
+      {"a slab that does not exist", Edit::InsertAfter, 16, "CONSTRUCTION  SLAB  1", 17, "CONSTRUCTION"},
+      {"removal of a permanent wall that does not exist", Edit::InsertAfter, 14, "REMOVE  WALL  1", 15,
+       "REMOVE"},
+      {"a negative smallest active pressure", Edit::InsertAfter, 14, "MINIMUM - ACTIVE  -1.0", 15,
+       "MINIMUM - ACTIVE"},
+      {"a further pressure diagram going back up", Edit::InsertAfter, 14, "PRESSURE 2,1,1,1", 15, "PRESSURE"},
+      {"a negative apparent-pressure factor", Edit::InsertAfter, 18, "PECK -0.65 0.2 0 0 0 0", 19, "PECK"},
   };
   for (const Case& c : cases)
   {

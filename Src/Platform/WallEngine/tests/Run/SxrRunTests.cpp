@@ -6,6 +6,7 @@
 #include "String.h"
 
 #include "Fixtures/EngineFixtures.h"
+#include "Fixtures/SxrSpawn.h"
 
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -21,8 +22,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 namespace ksar::test
 {
@@ -236,42 +235,6 @@ TEST(SxrRun, AStopRequestEndsTheRunWithoutResults)
   }
 }
 
-// Runs the sxr program with one argument; returns its wait status and its stderr.
-int Spawn(const std::string& deck, std::string& stderrText,
-          const std::function<void(pid_t)>& whileRunning = {})
-{
-  TempDir dir;
-  const std::string errPath = dir.File("stderr.txt");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::string program = SXR_PROGRAM_PATH;
-  std::vector<char*> argv = {program.data(), const_cast<char*>(deck.c_str()), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  EXPECT_EQ(spawned, 0);
-  if (spawned != 0)
-    return -1;
-  if (whileRunning)
-    whileRunning(pid);
-  int status = 0;
-  // Bounded wait: the program must end by itself.
-  for (int i = 0; i < 600; ++i)
-  {
-    if (waitpid(pid, &status, WNOHANG) == pid)
-    {
-      stderrText = ReadAll(errPath);
-      return status;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  ADD_FAILURE() << "sxr did not end within 30 s";
-  return -1;
-}
-
 TEST(SxrProgram, ExitStatusAndOneLineMessage)
 {
   struct Case
@@ -301,7 +264,7 @@ TEST(SxrProgram, ExitStatusAndOneLineMessage)
     }
     WriteAll(dir.File("wall.dat"), deck);
     std::string err;
-    const int status = Spawn(dir.File("wall.dat"), err);
+    const int status = SpawnSxr(dir.File("wall.dat"), err);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), c.exit) << err;
     if (c.exit == 0)
@@ -336,12 +299,12 @@ TEST(SxrProgram, StopsPromptlyOnSigtermLeavingNothing)
   WriteModelDeck(m, dir.File("big.dat"));
   std::string err;
   const auto start = std::chrono::steady_clock::now();
-  const int status = Spawn(dir.File("big.dat"), err,
-                           [](pid_t pid)
-                           {
-                             std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                             kill(pid, SIGTERM);
-                           });
+  const int status = SpawnSxr(dir.File("big.dat"), err,
+                              [](pid_t pid)
+                              {
+                                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                                kill(pid, SIGTERM);
+                              });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Either the handler stopped the run (status 143) or the signal came before it was installed.
   const bool stopped = (WIFEXITED(status) && WEXITSTATUS(status) == 143) ||
