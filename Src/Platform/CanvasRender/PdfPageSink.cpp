@@ -1,0 +1,45 @@
+// CPdfPageSink: pages of the paper size showing the sheet frame, or the print plan's paper view.
+#include "PdfPageSink.h"
+
+#include "Skedra/SkedraBase.h"
+
+CPdfPageSink::CPdfPageSink(const CString& path, const CRenderOptions& options,
+                           const std::vector<CPrintPlanPage>* plan)
+    : m_strPath(path), m_options(options), m_pPlan(plan)
+{
+}
+
+void CPdfPageSink::Begin(const CPageSetInfo&)
+{
+  m_nNext = 0;
+  m_nPages = 0;
+  m_writer.Begin(m_strPath);
+}
+
+void CPdfPageSink::Page(const CString&, LONG, const CString&, const CSkedraBase& canvas, double paperWidthMm,
+                        double paperHeightMm, double sheetScale)
+{
+  CRenderOptions options = m_options;
+  const std::size_t index = m_nNext++;
+  ++m_nPages;
+  if (m_pPlan && index < m_pPlan->size())
+  {
+    const CPrintPlanPage& entry = (*m_pPlan)[index];
+    options.dUnitsPerMm = 1.0 / entry.dScale;
+    m_writer.AddPage(canvas, entry.dPaperWidthMm, entry.dPaperHeightMm, entry.GetPaperView(), options);
+    return;
+  }
+  const bool sized = paperWidthMm > 0.0 && paperHeightMm > 0.0 && sheetScale > 0.0;
+  options.dUnitsPerMm = sheetScale > 0.0 ? sheetScale : 1.0;
+  // The border's lower-left corner is the origin, so the sheet is (0, 0) to the paper size x S.
+  const CDRect view = sized ? CDRect(0.0, 0.0, paperWidthMm * sheetScale, paperHeightMm * sheetScale) : CDRect();
+  const CDRect extent = canvas.GetExtRect();
+  const double width = sized ? paperWidthMm : (extent.right - extent.left) / options.dUnitsPerMm;
+  const double height = sized ? paperHeightMm : (extent.bottom - extent.top) / options.dUnitsPerMm;
+  m_writer.AddPage(canvas, width > 0.0 ? width : 297.0, height > 0.0 ? height : 210.0, view, options);
+}
+
+void CPdfPageSink::End()
+{
+  m_writer.Commit();
+}

@@ -1,0 +1,23 @@
+// CRecordingPageSink: copies what an export hands over, for tests.
+#include "PageSink.h"
+
+void CRecordingPageSink::Begin(const CPageSetInfo& setInfo)
+{
+  m_setInfo = setInfo;
+  ++m_nBegins;
+}
+
+void CRecordingPageSink::Page(const CString& pageKey, LONG sequence, const CString& title,
+                              const CSkedraBase& canvas, double paperWidthMm, double paperHeightMm,
+                              double sheetScale)
+{
+  CPageRecord record;
+  record.strKey = pageKey;
+  record.nSequence = sequence;
+  record.strTitle = title;
+  static_cast<CSkedraBase&>(record.canvas) = canvas;
+  record.dPaperWidthMm = paperWidthMm;
+  record.dPaperHeightMm = paperHeightMm;
+  record.dSheetScale = sheetScale;
+  m_pages.push_back(std::move(record));
+}
