@@ -78,4 +78,27 @@ inline Bytes DoublesBytes(std::initializer_list<double> values)
   return out;
 }
 
+// The bytes as hex text, 32 to a line with the offset in front: the form of the byte golden files.
+inline std::string HexLines(const Bytes& bytes)
+{
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+  {
+    if (i % 32 == 0)
+    {
+      if (i)
+        out += '\n';
+      for (int shift = 20; shift >= 0; shift -= 4)
+        out += kHex[(i >> shift) & 0xF];
+      out += ':';
+    }
+    out += ' ';
+    out += kHex[bytes[i] >> 4];
+    out += kHex[bytes[i] & 0xF];
+  }
+  out += '\n';
+  return out;
+}
+
 } // namespace ksar::test

@@ -1,8 +1,11 @@
 // Numbers of the window messages the libraries send or post to the program's main window
-// (GetMainWindow on the message bus). The numbers are fixed: the libraries were written against them.
+// (GetMainWindow on the message bus), with the codes and typed payloads those messages carry.
+// The numbers are fixed: the libraries were written against them.
 #pragma once
 
+#include "Arrays.h"
 #include "MessageBus.h"
+#include "String.h"
 #include "Types.h"
 
 // clang-format off
@@ -20,3 +23,16 @@ inline constexpr UINT WM_KSAR_DELETE_3D_ENTITIES     = WM_USER + 500; // 1524: t
 inline constexpr UINT WM_KSAR_LAYER_TREE_NOTIFY      = 42318;         // wParam the notification code
 inline constexpr UINT WM_KSAR_RENDER_WINDOW_ACTION   = 42319;
 // clang-format on
+
+// WM_KSAR_LAYER_TREE_NOTIFY codes (wParam). The payload is the entity framework's three-word
+// notification record; code 4 does not read it.
+inline constexpr WPARAM KSAR_LT_NOTIFY_REBUILD_TREE = 4; // rebuild the entity tree from the root item, refresh the 3-D view
+
+// WM_KSAR_DELETE_3D_ENTITIES payload, sent synchronously: the shell deletes the entities as one undo
+// step (none for an empty list) and takes each synced member out of its owner map. wParam and
+// lParam are 0.
+struct CDeleteEntitiesPayload
+{
+  CStringArray m_arrKeyEtt; // entity keys, in deletion order
+  CString m_strUndoCaption;
+};

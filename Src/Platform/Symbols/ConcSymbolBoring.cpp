@@ -3,7 +3,7 @@
 
 #include "BoringData.h"
 #include "Skedra/SkedraBase.h"
-#include "SoilNames.h"
+#include "SoilNameTable.h"
 #include "SymbolHatchPatterns.h"
 #include "SymbolText.h"
 

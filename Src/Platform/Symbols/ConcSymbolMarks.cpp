@@ -2,7 +2,7 @@
 #include "ConcSymbol.h"
 
 #include "Skedra/SkedraBase.h"
-#include "SoilNames.h"
+#include "SoilNameTable.h"
 #include "SymbolText.h"
 
 #include <algorithm>

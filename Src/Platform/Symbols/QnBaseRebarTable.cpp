@@ -4,16 +4,12 @@
 #include "Rebar.h"
 #include "Table/GridSkedraEx.h"
 #include "Text/CommaText.h"
+#include "Units/RebarWeight.h"
 
 namespace
 {
 
 // clang-format off
-struct UnitWeight { double dDia; double dKgfPerM; };
-const UnitWeight kUnitWeights[] = {
-  {10, 0.56}, {13, 0.995}, {16, 1.56}, {19, 2.25}, {22, 3.04}, {25, 3.98},
-  {29, 5.04}, {32, 6.23}, {35, 7.51}, {38, 8.95}, {41, 10.5}, {51, 15.9},
-};
 // Column titles and widths in paper mm.
 struct Column { const char* pszTitle; double dWidth; };
 const Column kColumns[] = {
@@ -28,10 +24,7 @@ constexpr double kRowHeight = 7.0; // paper mm
 
 double CQnBaseDrawStd::GetUnitWeightRebar(double diameter)
 {
-  for (const UnitWeight& w : kUnitWeights)
-    if (w.dDia == diameter)
-      return w.dKgfPerM;
-  return 0.0;
+  return GetRebarUnitWeight(diameter);
 }
 
 void CQnBaseDrawStd::DrawRebarTable(CSkedraBase* canvas, int, int, const CDPoint& origin, double& totalCount,

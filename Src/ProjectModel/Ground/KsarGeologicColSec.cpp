@@ -83,6 +83,17 @@ void CKsarGeologicColSec::MakeBoring(LONG n)
   }
 }
 
+CVector CKsarGeologicColSec::GetPosition(LONG nNode) const
+{
+  if (nNode < 0 || nNode > m_nSizeBoring)
+    return CVector();
+  const double dTop = m_pBoringDataEx->m_dELTop;
+  if (nNode == 0)
+    return CVector(m_dX, m_dY, dTop);
+  const CBoringData* pLayer = m_pBoringDataEx->GetBoringByIndex(nNode - 1);
+  return pLayer ? CVector(m_dX, m_dY, dTop - pLayer->m_dDepth) : CVector();
+}
+
 void CKsarGeologicColSec::Serialize(CArchive& ar)
 {
   if (ar.IsStoring())

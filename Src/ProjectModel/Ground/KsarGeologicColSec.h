@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CBoringData;
 class CBoringDataEx;
 class CKsarDataStd;
 
@@ -34,6 +35,38 @@ public:
   // per-layer values are appended, surplus ones deleted from the end. A negative n does nothing.
   void MakeBoring(LONG n);
   LONG GetSizeBoring() const { return m_nSizeBoring; }
+  // The point of a layer boundary (m): node 0 the column top, node i the bottom of layer i - 1; the
+  // zero vector outside 0..layer count or for a missing layer.
+  CVector GetPosition(LONG nNode) const;
+
+  // ---- column services (Ground/Services/GeologicColSecServices.cpp) ----------------------------
+  // Friction angle of every layer from its N value by formula nType 0-5 (rounded half up to whole
+  // degrees); 6 leaves the entered angles, any other type sets 0.
+  void SetCalcPhi(LONG nType);
+  // The raw-then-rounded friction angle (degrees) of an N value by formula nType; 0 for other types.
+  static double GetValuePhi(double dN, LONG nType);
+  // The first node whose point equals vPos within 0.0001 m; -1 when none does.
+  LONG GetNodeBoring(const CVector& vPos) const;
+  // TRUE when vPos lies on the column's vertical (plan within 0.001 m, from its last layer's bottom
+  // to its top, both included); FALSE for a column without layers.
+  BOOL InIncludePos(const CVector& vPos) const;
+  // Station of the boring and offset (m_dDistLine, signed as the alignment gives it) from the nearest
+  // line of the root's alignments; unchanged without a line or a foot on it.
+  void SetCalcStation();
+  // The layer holding the elevation (m, bounds rounded to 3 decimals, a boundary belonging to the
+  // upper layer); null above the top or below the last layer. Owned by the column.
+  CBoringData* GetBoringByElevation(double dEL) const;
+  // The soil name of that layer; an empty text when no layer holds the elevation.
+  CString GetBoringNameAtEL(double dEL) const;
+  // Copies N, friction angle, unit weight, cohesion, subgrade modulus and the further constant of
+  // this column's layer nSource into the target's layer nTarget, then the four per-layer values where
+  // both lists hold the indices. Nothing when either layer is missing.
+  void SetBoringDataFrAnother(CKsarGeologicColSec* pTarget, LONG nTarget, LONG nSource) const;
+  // Index of the first layer of the stratum type; -1 when none.
+  LONG GetBoringIndexByType(LONG nTypeStratum) const;
+  // Deletes layer nIndex and its four per-layer values; the layers below keep their depths. Nothing
+  // outside 0..layer count - 1.
+  void RemoveBoring(LONG nIndex);
 
   CBoringDataEx* GetBoringDataEx() const { return m_pBoringDataEx.get(); }
   CKsarDataStd* GetDataStd() const { return m_pDataStd; }

@@ -25,6 +25,13 @@ void SetMapParentAll(CMapStringToPtr& map)
       pData->SetMapParent(&map, pData->GetKey());
 }
 
+void SetTempObjAll(CMapStringToPtr& map, CKsarObj* pTempObj)
+{
+  for (CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
+    if (auto* pData = static_cast<CKsarSmartData*>(p->value))
+      pData->SetTempObj(pTempObj);
+}
+
 void SerializeEmptyCollection(CArchive& ar, const char* what)
 {
   if (ar.IsStoring())

@@ -69,6 +69,18 @@ void SwapOwnedPointers(CMapStringToPtr& a, CMapStringToPtr& b);
 
 // Records in every member of the map that map as its owner, under the member's own key.
 void SetMapParentAll(CMapStringToPtr& map);
+// Gives every member of the map the site (null values are skipped).
+void SetTempObjAll(CMapStringToPtr& map, CKsarObj* pTempObj);
+
+// Calls fn(T&) for every member of the map that is a T, in map order (null values and members of
+// another class are skipped).
+template <class T, class Fn>
+void ForEachSmartData(const CMapStringToPtr& map, Fn&& fn)
+{
+  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
+    if (T* pData = p->value ? ksar::core::MapValueAs<T, CKsarSmartData>(p->value) : nullptr)
+      fn(*pData);
+}
 
 // ---- collections whose element class comes in a later part of the model -----------------------
 // Stored as a 32-bit count 0 at their place in the stream (the same bytes a real empty collection

@@ -4,6 +4,7 @@
 
 #include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGroundInfo.h"
+#include "Ground/KsarGroundWaterLevel.h"
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "Site/VxSceneData.h"
@@ -32,9 +33,12 @@ void CKsarDataStd::DeleteOwned()
   DeleteObArrayEntries(m_arrSkedraDetailType);
   DeleteObArrayEntries(m_arrSkedraDetailTypeUse);
   DeleteObArrayEntries<CLineInfoApp>(m_arrTalvane);
-  for (CMapStringToPtr* pMap : {&m_mapGeoColSec, &m_mapGeoColSecGroup, &m_mapStratum, &m_mapGroundWater,
-                                &m_mapStratumCell, &m_mapWaterCell})
-    DeleteSmartMap(*pMap);
+  DeleteSmartMap(m_mapGeoColSec);
+  DeleteSmartMap(m_mapGeoColSecGroup);
+  DeleteSmartMap(m_mapStratum);
+  DeleteMapEntries<CKsarGroundWaterLevel, CObject>(m_mapGroundWater);
+  DeleteSmartMap(m_mapStratumCell);
+  DeleteSmartMap(m_mapWaterCell);
   m_pLineInfoApp.reset();
   m_pBasicConcInfo.reset();
   DeleteObArrayEntries<CBoringDataEx>(m_arrBoringDataEx);
@@ -70,10 +74,12 @@ void CKsarDataStd::SetMatrixBoltLen()
 
 void CKsarDataStd::InitDataStd()
 {
-  // The other geology maps come with the ground model and stay empty in this build.
-  for (CMapStringToPtr::CPair* p = m_mapGeoColSec.PGetFirstAssoc(); p; p = m_mapGeoColSec.PGetNextAssoc(p))
-    if (auto* pCol = GetSmartData<CKsarGeologicColSec>(m_mapGeoColSec, p->key))
-      pCol->SetDataStd(this);
+  InitDataStdGeoColSec();
+  InitDataStdGeoColSecGroup();
+  InitDataStdStratum();
+  InitDataStdWater();
+  InitDataStdStratumCell();
+  InitDataStdWaterCell();
 }
 
 void CKsarDataStd::InitSmartData()

@@ -16,19 +16,30 @@
 #include "Values/Vector.h"
 
 #include <memory>
+#include <optional>
 
 class CArchive;
 class CBasicConcInfo;
+class CBoringData;
+class CBoringDataEx;
 class CKsarDBDataStd;
+class CKsarGeologicColSec;
+class CKsarGeologicColSecGroup;
+class CKsarGroundInfoStratumCell;
+class CKsarGroundInfoWaterCell;
+class CKsarGroundWaterLevel;
 class CKsarInputStd;
 class CKsarObj;
 class CKsarOutDrawStd;
+class CKsarStratum;
 class CLineInfo;
 class CLineInfoApp;
 class CMeshDataStd;
 class COrbentStd;
 class CSkedraDetailType;
+class CStringList;
 class CTempJewon;
+class CVectorArray;
 
 class CKsarDataStd
 {
@@ -72,7 +83,8 @@ public:
   static LONG GetWindowVersionType() { return 0; }
   // Every site's index and root pointer after a change of the list (Root/KsarDataStdSites.cpp).
   void InitTmpObj();
-  // Root pointers of the geology objects of the maps this build holds.
+  // After a load: the root pointer of every geology object, then per column group the relinking of
+  // its keys, cells and shape (older in-owner objects move into the root's maps).
   void InitDataStd();
 
   // ---- units (Root/KsarDataStdUnits.cpp) ---------------------------------------------------------
@@ -179,6 +191,108 @@ public:
   // The plan angle (degrees, 0 up to 360) of GetVectorAngle's result; 0 for a zero result.
   static double GetDegreeAngle(const CVector& v, double dAngle);
 
+  // ---- geology maps (Root/KsarDataStdGeology.cpp) -------------------------------------------------
+  // A new column in the column map (one layer, root set) named "TP-<n>": n the column count, raised
+  // until no other column has that name. Owned by the map.
+  CKsarGeologicColSec* AddGeoColSec();
+  // TRUE when two different columns share a name.
+  BOOL IsSameGeoColSecName() const;
+  CKsarGeologicColSec* GetGeoColSec(const CString& strKey) const;
+  // Removes and deletes the column under the key; nothing for an absent key.
+  void RemoveGeoColSec(const CString& strKey);
+  // Empties the array, then every column key in map order.
+  void GetArrKeyGeoColSec(CStringArray& arrKey) const;
+  // A new column group (root set) named "주상도그룹<n>": n the group count, raised until free.
+  CKsarGeologicColSecGroup* AddGeoColSecGroup();
+  CKsarGeologicColSecGroup* GetGeoColSecGroup(const CString& strKey) const;
+  void RemoveGeoColSecGroup(const CString& strKey);
+  // A new stratum (root set), owned by the stratum map.
+  CKsarStratum* AddStratum();
+  CKsarStratum* GetStratum(const CString& strKey) const;
+  // The first stratum (map order) whose name with its level number equals the text; null when none.
+  CKsarStratum* GetStratumByName(const CString& strName) const;
+  // The number of strata of a stratum type.
+  LONG GetStratumCount(LONG nTypeStratum) const;
+  // Sends the strata's entity keys for deletion as one undo step "토층 삭제" (message 1524, sent
+  // even when no key is known), then removes and deletes every requested stratum still in the map.
+  void RemoveStratum(const CStringArray& arrKey);
+  // The first key of the ground-water map; empty for an empty map.
+  CString GetFirstKeyGroundWater() const;
+  // A new ground-water level (root set) under its own key, owned by the ground-water map.
+  CKsarGroundWaterLevel* AddGroundWater();
+  CKsarGroundWaterLevel* GetGroundWater(const CString& strKey) const;
+  // A new cell of the group (root set; a stratum cell has stratum type 0), owned by its cell map.
+  CKsarGroundInfoStratumCell* AddStratumCell(const CString& strKeyGroup);
+  CKsarGroundInfoWaterCell* AddWaterCell(const CString& strKeyGroup);
+  CKsarGroundInfoStratumCell* GetStratumCell(const CString& strKey) const;
+  CKsarGroundInfoWaterCell* GetWaterCell(const CString& strKey) const;
+
+  // ---- soil classes and design soil values (Ground/Services/DataStdSoilClasses.cpp) ----------------
+  // Rock class 0-3 (soil, weathered, soft, hard rock) of a soil code; 0 outside 0-36.
+  static LONG GetBoringType(LONG nSoilCode);
+  // Soil group 0 clay, 1 sand, 2 gravel, 3 rock of a soil code; 3 outside 0-36.
+  static LONG GetSoilType(LONG nSoilCode);
+  // Soil group of a soil name: 0 with "점토", 1 without "암" unless an exact gravel text, else 2.
+  static LONG GetSoilType(const CString& strSoilName);
+  static CString GetStringSoilType(LONG nSoilGroup);
+  // "토사", "풍화암", "연암", "경암" by rock class (else empty), " 천공" appended when bDrill is set.
+  static CString GetStrDigType(LONG nRockClass, int bDrill);
+  static CString GetSoilTypeName(LONG nWallType);
+  // Excavation code 1-9 of a soil code; 1 outside 0-36.
+  static LONG GetSoilCodeExcave(LONG nSoilCode);
+  // Skin friction of a layer in the stored (gravitational) unit; 0 for a null layer.
+  double GetSoilData(const CBoringData* pLayer, LONG bFlag) const;
+  // The formula or value of the layer's skin friction in the current unit system; 0 (text untouched)
+  // for a null layer, else 1.
+  int GetSoilDataResist(const CBoringData* pLayer, CString& strText) const;
+  // Unit weight of a deformed bar (kgf/m; N/m in SI); 0 for a diameter (mm) not in the table.
+  double GetUnitWeightRebar(double dDia) const;
+  // Nominal area (mm²) of a deformed bar from the concrete basics; 0 for a diameter (mm) they do not
+  // list, which callers report.
+  double GetAreaRebar(double dDia) const;
+
+  // ---- excavation length by ground class (Ground/Services/DataStdHeightDig.cpp) -------------------
+  // Lengths (m) of the section line A-B (x horizontal, y elevation) through soil, weathered, soft and
+  // hard rock of the boring, in that order; the part above the top counts with the first layer and
+  // the part below the last layer with the last. Nothing for a null boring or result.
+  void GetHeightDig(const CBoringDataEx* pBoring, const CDPoint& ptStt, const CDPoint& ptEnd,
+                    CDoubleArray* pResult) const;
+  // The same against the column's boring, the start clamped to the column top.
+  void GetHeightSecDig(const CKsarGeologicColSec* pColSec, const CDPoint& ptStt, const CDPoint& ptEnd,
+                       CDoubleArray* pResult) const;
+
+  // ---- ground at a point (Ground/Services/DataStdGroundAtPoint.cpp) -------------------------------
+  // The first group (map order) whose shape the vertical through vPos meets; null when none.
+  CKsarGeologicColSecGroup* GetGeoGroupEnclosePos(const CVector& vPos) const;
+  // Empties the list, then the enclosing group key of each point, each key once.
+  void GetArrGeoColSecGroupAsEachPoint(const CVectorArray& vArrPos, CStringList& listKey) const;
+  // A new column at vPos built from its enclosing group (nMode 0 weighted by distance, 1 copied from
+  // the nearest column), owned by the caller; null outside every group. The top is dTopEL when
+  // given, else the terrain above vPos, else vPos.z.
+  std::unique_ptr<CKsarGeologicColSec> GetGeoColSecInfo(const CVector& vPos, LONG nMode,
+                                                        std::optional<double> dTopEL = std::nullopt) const;
+  // The column at vPos with the terrain top (as GetGeoColSecInfo without a top), owned by the caller.
+  std::unique_ptr<CKsarGeologicColSec> GetGeoColSecInfoArray(const CVector& vPos, LONG nMode) const;
+  // The column with layers whose top is nearest in plan to vPos (the first on a tie); null if none.
+  CKsarGeologicColSec* GetGeoColSecNearByPos(const CVector& vPos) const;
+  // Keys of the group's stratum cells met by a wall: vArrLine an open line, vArrOutline a closed
+  // outline whose edges are cut with each cell's shape.
+  void GetCrossStratumCellWithVecArr(CStringList& listKey, const CString& strKeyGroup,
+                                     const CVectorArray& vArrLine, const CVectorArray& vArrOutline) const;
+  // TRUE when a cell of the map (cell key -> group key) has the stratum type of the given cell.
+  BOOL IsExistSameStratumType(const CMapStringToString& mapCell, const CString& strKeyGroup,
+                              const CString& strKeyCell) const;
+  // -1 for an empty map, 0 for more than one cell, else the stratum type of its cell.
+  LONG GetStratumTypeForBM(const CMapStringToString& mapCell) const;
+  // Gives the terrain surface key and ground top to members of a site without a ground key: nKind 0
+  // side piles, 1 middle piles, 2 deck middle piles, 3 earth anchors, 4 rock bolts, -1 all of them.
+  // Empty owner or member keys mean all. The surfaces are read afresh from the mesh root every call.
+  void SetGeoEttAtStand(CKsarObj* pTempObj, LONG nKind, const CString& strKeyOwner, const CString& strKeyMember);
+  // Gives one member the key and elevation of the first surface above or below its start point.
+  void GetGeoTopEL(CKsarObj* pTempObj, LONG nKind, const CString& strKeyOwner, const CString& strKeyMember);
+  // The number of terrain surfaces (exterior and interior) of the mesh root.
+  LONG GetGeoMeshCount() const;
+
   // ---- inline accessors --------------------------------------------------------------------------
   BOOL IsInputLineMode() const { return m_nInputLineMode; }
   void SetInputLineMode(LONG nMode) { m_nInputLineMode = nMode; }
@@ -200,11 +314,11 @@ public:
   LONG m_nViewStratumDetail = 0;
   double m_dWidthStratum = 100.0;
   CMapStringToPtr m_mapGeoColSec;        // key -> CKsarGeologicColSec* (as CKsarSmartData*), owned
-  CMapStringToPtr m_mapGeoColSecGroup;   // key -> CKsarGeologicColSecGroup*, owned; empty in this build
-  CMapStringToPtr m_mapStratum;          // key -> CKsarStratum*, owned; empty in this build
-  CMapStringToPtr m_mapGroundWater;      // key -> CKsarGroundWaterLevel*, owned; empty in this build
-  CMapStringToPtr m_mapStratumCell;      // key -> CKsarGroundInfoStratumCell*, owned; empty in this build
-  CMapStringToPtr m_mapWaterCell;        // key -> CKsarGroundInfoWaterCell*, owned; empty in this build
+  CMapStringToPtr m_mapGeoColSecGroup;   // key -> CKsarGeologicColSecGroup*, owned
+  CMapStringToPtr m_mapStratum;          // key -> CKsarStratum*, owned
+  CMapStringToPtr m_mapGroundWater;      // key -> CKsarGroundWaterLevel* (as CObject*), owned
+  CMapStringToPtr m_mapStratumCell;      // key -> CKsarGroundInfoStratumCell*, owned
+  CMapStringToPtr m_mapWaterCell;        // key -> CKsarGroundInfoWaterCell*, owned
   CObArray m_arrTalvane;                 // the project's alignments (CLineInfoApp*, owned)
   CObArray m_arrBoringDataEx;            // project-level borings (CBoringDataEx*, owned)
   CObArray m_arrGroundInfo;              // project-level boring input records (CKsarGroundInfo*, owned)
@@ -282,6 +396,15 @@ public:
   // clang-format on
 
 private:
+  // TRUE when a member of the map has the name.
+  BOOL IsExistSameName(const CString& strName, const CMapStringToPtr& map) const;
+  // The steps of InitDataStd, one per geology map, in this order.
+  void InitDataStdGeoColSec();
+  void InitDataStdGeoColSecGroup();
+  void InitDataStdStratum();
+  void InitDataStdWater();
+  void InitDataStdStratumCell();
+  void InitDataStdWaterCell();
   // Owner map and key of every object of the root-owned keyed maps this build holds.
   void InitSmartData();
   // Exchanges every stored member with other's (the loaded root), then re-links both.

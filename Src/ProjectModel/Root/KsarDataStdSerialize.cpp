@@ -3,7 +3,12 @@
 #include "Root/KsarDataStd.h"
 
 #include "Ground/KsarGeologicColSec.h"
+#include "Ground/KsarGeologicColSecGroup.h"
 #include "Ground/KsarGroundInfo.h"
+#include "Ground/KsarGroundInfoStratumCell.h"
+#include "Ground/KsarGroundInfoWaterCell.h"
+#include "Ground/KsarGroundWaterLevel.h"
+#include "Ground/KsarStratum.h"
 #include "Member/ArchiveIo.h"
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
@@ -115,13 +120,13 @@ void CKsarDataStd::SerializeBody(CArchive& ar, LONG nVersion)
   SerializeObArray<CVxSceneData>(ar, m_arrSceneData, kMinRecordBytes);               // 94
   SerializeObArray<CSkedraDetailType>(ar, m_arrSkedraDetailType, kMinRecordBytes);   // 95
   SerializeSmartMap<CKsarGeologicColSec>(ar, m_mapGeoColSec);                        // 96
-  SerializeEmptyMap(ar, m_mapGeoColSecGroup, "column-group map");                    // 97
-  SerializeEmptyMap(ar, m_mapStratum, "stratum map");                                // 98
-  SerializeEmptyMap(ar, m_mapGroundWater, "ground-water map");                       // 99
+  SerializeSmartMap<CKsarGeologicColSecGroup>(ar, m_mapGeoColSecGroup);              // 97
+  SerializeSmartMap<CKsarStratum>(ar, m_mapStratum);                                 // 98
+  SerializeMap<CKsarGroundWaterLevel, CObject>(ar, m_mapGroundWater);                // 99
   if (nVersion > 2)
   {
-    SerializeEmptyMap(ar, m_mapStratumCell, "stratum-cell map");                     // 100
-    SerializeEmptyMap(ar, m_mapWaterCell, "water-cell map");                         // 101
+    SerializeSmartMap<CKsarGroundInfoStratumCell>(ar, m_mapStratumCell);             // 100
+    SerializeSmartMap<CKsarGroundInfoWaterCell>(ar, m_mapWaterCell);                 // 101
   }
   if (nVersion > 0)
     Io(ar, m_strProfileOptionName);                                                  // 102

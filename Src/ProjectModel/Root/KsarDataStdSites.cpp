@@ -1,9 +1,10 @@
 // The root's site list: adding, removing, resizing, exchanging and numbering the sites.
 #include "Root/KsarDataStd.h"
 
-#include "Member/ModelMessages.h"
 #include "Site/KsarObj.h"
 
+#include "KsarMessages.h"
+#include "LtNotify.h"
 #include "ObjectContainers.h"
 #include "VxLtEntityItem.h"
 
@@ -83,7 +84,7 @@ BOOL CKsarDataStd::SwapTmpObj(INT_PTR nIndex1, INT_PTR nIndex2)
     pSecond->GetLtItem()->SwapLtEtt(pFirst->GetLtItem());
   // The indices follow the list at once, so a site never reports another's place.
   InitTmpObj();
-  SendMessage(GetMainWindow(), WM_KSAR_LAYER_TREE_NOTIFY, kLayerTreeRegenerate, 0, CLayerTreeNotifyPayload{});
+  SendMessage(GetMainWindow(), WM_KSAR_LAYER_TREE_NOTIFY, KSAR_LT_NOTIFY_REBUILD_TREE, 0, CLtNotifyRecord{});
   return TRUE;
 }
 

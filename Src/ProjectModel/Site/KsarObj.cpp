@@ -1,10 +1,15 @@
 // The site: construction, destruction order and the relinking after a load.
 #include "Site/KsarObj.h"
 
+#include "Deck/KsarLinning.h"
 #include "Member/SmartContainers.h"
 #include "Root/KsarEasyBaseTempConst.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilAnalysis.h"
 #include "Site/SiteRecords.h"
 #include "Site/TempJewon.h"
+#include "Support/KsarSppStep.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include "ObjectContainers.h"
 
@@ -46,11 +51,69 @@ void CKsarObj::SetSerializeAfter(LONG /*nVersion*/)
 
 void CKsarObj::SetTempPointer()
 {
-  for (CMapStringToPtr* pMap : {&m_mapRetainingWall, &m_mapSppStep, &m_mapTMidPile, &m_mapInstrumentation,
-                                &m_mapGrouting, &m_mapLinning, &m_mapTogongDanmyun, &m_mapPeaceBracketTMidPile})
-    for (CMapStringToPtr::CPair* p = pMap->PGetFirstAssoc(); p; p = pMap->PGetNextAssoc(p))
-      if (auto* pData = static_cast<CKsarSmartData*>(p->value))
-        pData->SetTempObj(this);
+  SetTempPointerRetWall();
+  SetTempPointerSppStep();
+  SetTempPointerTMidPile();
+  SetTempPointerInsrumentaion();
+  SetTempPointerGrouting();
+  SetTempPointerLining();
+  SetTempPointerEarthWork();
+  SetTempPointerMidPilePeaceBracket();
+}
+
+// Each step gives its map's members this site; a member class with parts of its own (walls, support
+// levels, decks) relinks those parts in its step.
+void CKsarObj::SetTempPointerRetWall()
+{
+  SetTempObjAll(m_mapRetainingWall, this);
+  for (CMapStringToPtr::CPair* p = m_mapRetainingWall.PGetFirstAssoc(); p; p = m_mapRetainingWall.PGetNextAssoc(p))
+    if (auto* pWall = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, p->key))
+    {
+      pWall->SetTempPointer();
+      pWall->SetBasicPosAfterSerialize();
+    }
+}
+void CKsarObj::SetTempPointerSppStep()
+{
+  ForEachSmartData<CKsarSppStep>(m_mapSppStep, [&](CKsarSppStep& step) {
+    step.SetTempObj(this);
+    step.SetTempPointer();
+  });
+}
+void CKsarObj::SetTempPointerTMidPile() { SetTempObjAll(m_mapTMidPile, this); }
+void CKsarObj::SetTempPointerInsrumentaion() { SetTempObjAll(m_mapInstrumentation, this); }
+void CKsarObj::SetTempPointerGrouting() { SetTempObjAll(m_mapGrouting, this); }
+void CKsarObj::SetTempPointerLining()
+{
+  SetTempObjAll(m_mapLinning, this);
+  for (CMapStringToPtr::CPair* p = m_mapLinning.PGetFirstAssoc(); p; p = m_mapLinning.PGetNextAssoc(p))
+    if (auto* pDeck = GetSmartData<CKsarLinning>(m_mapLinning, p->key))
+      pDeck->SetTempPointer();
+}
+void CKsarObj::SetTempPointerEarthWork() { SetTempObjAll(m_mapTogongDanmyun, this); }
+void CKsarObj::SetTempPointerMidPilePeaceBracket() { SetTempObjAll(m_mapPeaceBracketTMidPile, this); }
+void CKsarObj::SetTempPointerDesignSec()
+{
+  // The design-section classes hand the site on to their cross-sections.
+  ForEachSmartData<CKsarMapSoilAnalysis>(m_mapDesignSec, [&](CKsarMapSoilAnalysis& s) { s.SetTempObj(this); });
+  for (INT_PTR i = 0; i < m_arrAnalysis.GetSize(); ++i)
+    if (auto* pAnalysis = dynamic_cast<CKsarSoilAnalysis*>(m_arrAnalysis[i]))
+      pAnalysis->SetTempObj(this);
+}
+
+void CKsarObj::SetBokgongTemp()
+{
+  SetTempObjAll(m_mapLinning, this);
+  for (CMapStringToPtr::CPair* p = m_mapLinning.PGetFirstAssoc(); p; p = m_mapLinning.PGetNextAssoc(p))
+    if (auto* pDeck = GetSmartData<CKsarLinning>(m_mapLinning, p->key))
+      pDeck->SetObjectTemp();
+}
+
+void CKsarObj::SetAnalysisTemp()
+{
+  // The cross-section of each design section gets this site with the design-section class.
+  SetTempPointerDesignSec();
+  SetTempPointerEarthWork();
 }
 
 void CKsarObj::InitSmartData()
@@ -58,6 +121,14 @@ void CKsarObj::InitSmartData()
   for (CMapStringToPtr* pMap : {&m_mapSppStep, &m_mapRetainingWall, &m_mapGrouting, &m_mapLinning, &m_mapTogongDanmyun,
                                 &m_mapInstrumentation, &m_mapTMidPile, &m_mapPeaceBracketTMidPile, &m_mapDesignSec})
     SetMapParentAll(*pMap);
+  // Walls and decks relink their own members too (after a copy nothing else does).
+  for (CMapStringToPtr::CPair* p = m_mapRetainingWall.PGetFirstAssoc(); p; p = m_mapRetainingWall.PGetNextAssoc(p))
+    if (auto* pWall = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, p->key))
+      pWall->InitSmartData();
+  for (CMapStringToPtr::CPair* p = m_mapLinning.PGetFirstAssoc(); p; p = m_mapLinning.PGetNextAssoc(p))
+    if (auto* pDeck = GetSmartData<CKsarLinning>(m_mapLinning, p->key))
+      pDeck->InitSmartData();
+  ForEachSmartData<CKsarSppStep>(m_mapSppStep, [](CKsarSppStep& step) { step.InitSmartData(); });
 }
 
 void CKsarObj::SetAnalysis(LONG /*nFlag*/)

@@ -23,6 +23,22 @@ class CInputDlgRecommend;
 class CKsarEasyBaseTempConst;
 class CKsarOptionLayer;
 class CKsarOptionProfile;
+class CKsarLinning;
+class CKsarRetainingWall;
+class CKsarInstrumentation;
+class CKsarPeaceBracket_TMidPile;
+class CKsarSppStep;
+class CKsarAnalysisSoilInfo;
+class CKsarMapSoilAnalysis;
+class CKsarSoilElasticAnalySis;
+class CTDM_Manager;
+class CKsarGrouting;
+class CKsarTogongDanmyun;
+class CKsarSoilAnalysis;
+class CKsarTMidPile;
+class CKsarWale;
+class CStringList;
+class CVector;
 class CPolygon;
 class CSkedraDetailType;
 class CVxLtEntityItem;
@@ -56,9 +72,12 @@ public:
 
   // The relinking after a load: SetTempPointer, SetAnalysis(-1), InitSmartData.
   void SetSerializeAfter(LONG nVersion);
-  // The site pointer of every member of the keyed maps this build holds.
+  // The site pointer of the members of eight keyed maps, in this order: walls, support levels,
+  // middle piles, instruments, groutings, decks, earthwork sections, middle-pile brackets (one
+  // private step each; a step also relinks its members' own parts). The design sections are
+  // linked by SetAnalysisTemp.
   void SetTempPointer();
-  // Owner map and key of every member of the nine keyed maps.
+  // Owner map and key of every member of the nine keyed maps, in declaration order.
   void InitSmartData();
   // Walks the design sections; changes nothing.
   void SetAnalysis(LONG nFlag);
@@ -78,6 +97,43 @@ public:
   void SetLtItem(CVxLtEntityItem* pItem) { m_pLtItem[0] = pItem; }
   double GetStandSpan() const { return m_dStandSpan; }
   void SetStandSpan(double dSpan) { m_dStandSpan = dSpan; }
+  double GetStandDistFromStt() const { return m_dStandDistFromStt; }
+  // Stand row placement: 0 from the start, 1 from the centre, 2 from the end.
+  LONG GetStandTypeSort() const { return m_nStandTypeSort; }
+  // User number of stands; 0 takes the number from the span.
+  LONG GetStandUserCount() const { return m_nStandUserCount; }
+  LONG GetStandCalcTypePhi() const { return m_nStandCalcTypePhi; }
+  CString GetStandKeyGeoColSec() const { return m_strStandKeyGeoColSec; }
+  BOOL IsHStiffnerBottom() const { return m_bHStiffnerBottom; }
+  LONG GetPosLMinPile() const { return m_nPosLMidPile; }
+  void SetPosLMidPile(LONG nPos) { m_nPosLMidPile = nPos; }
+  LONG GetSppStepRecommand() const { return m_nSppStepRecommand; }
+  void SetSppStepRecommand(LONG nMode) { m_nSppStepRecommand = nMode; }
+  // H-pile layout: creation type, keep-spacing chain, first offset (m) and the chain's base wall,
+  // entered at its start (TRUE) or end.
+  LONG GetCreateTypeHPile() const { return m_nCreateTypeHPile; }
+  void SetHPileRecommand(LONG nType) { m_nCreateTypeHPile = nType; }
+  BOOL IsKeepDistHPile() const { return m_bKeepDistHPile; }
+  void SetKeepDistHPile(BOOL bKeep) { m_bKeepDistHPile = bKeep; }
+  double GetFirstHPileOffsetFrRetW() const { return m_dFirstHPileOffsetFrRetW; }
+  void SetFirstHPileOffsetFrRetW(double dOffset) { m_dFirstHPileOffsetFrRetW = dOffset; }
+  BOOL IsCreateHPileFrRetWallStt() const { return m_bCreateHPileFrRetWallStt; }
+  CString GetBaseKeyRetWallForHPile() const { return m_strBaseKeyRetWallForHPile; }
+  void SetBaseKeyRetWallForHPile(const CString& strKey, BOOL bEnterAtStart)
+  {
+    m_strBaseKeyRetWallForHPile = strKey;
+    m_bCreateHPileFrRetWallStt = bEnterAtStart;
+  }
+  // Grouting settings: protrusion above the water level and depth below the rock level (m), and
+  // the counts added on the left and right.
+  double GetGroutingProtrusionWater() const { return m_dGroutingProtrusionWater; }
+  void SetGroutingProtrusionWater(double d) { m_dGroutingProtrusionWater = d; }
+  double GetGroutingUnderDepthStone() const { return m_dGroutingUnderDepthStone; }
+  void SetGroutingUnderDepthStone(double d) { m_dGroutingUnderDepthStone = d; }
+  LONG GetGroutingAddLeft() const { return m_nGroutingAddLeft; }
+  void SetGroutingAddLeft(LONG n) { m_nGroutingAddLeft = n; }
+  LONG GetGroutingAddRight() const { return m_nGroutingAddRight; }
+  void SetGroutingAddRight(LONG n) { m_nGroutingAddRight = n; }
   CKsarOptBMData* GetPtrTmpOptBMData() { return &m_OptBMData; }
   CKsarEasyBaseTempConst* GetEasyBaseTempConst() const { return m_pEasyBaseTempConst.get(); }
 
@@ -98,6 +154,7 @@ public:
   CSkedraDetailType* GetDetail2(LONG nIndex) const;
   INT_PTR GetDetailSize() const { return m_arrDetail.GetSize(); }
   INT_PTR GetDetailSize2() const { return m_arrDetail2.GetSize(); }
+  INT_PTR GetOptLayerSize() const { return m_arrOptLayer.GetSize(); }
   // Selection options by index or first by name (null / -1 when absent).
   CKsarOptionLayer* GetOptLayer(LONG nIndex) const;
   CKsarOptionLayer* GetOptLayer(const CString& strName) const;
@@ -118,6 +175,160 @@ public:
   void SetRetWUnderDepth(double d) { m_dRetWUnderDepth = d; }
   BOOL IsCreateRetWallLineMode() const { return m_bCreateRetWallLineMode; }
   void SetRetWallLineMode(BOOL b) { m_bCreateRetWallLineMode = b; }
+
+  // ---- retaining walls and decks (Site/KsarObjWallsDecks.cpp) --------------------------------------
+  // The wall under the key, or null; the number of walls; the first key ("" without walls); every key.
+  CKsarRetainingWall* GetRetainingWall(const CString& strKey) const;
+  LONG GetRetainingWallSize() const { return static_cast<LONG>(m_mapRetainingWall.GetCount()); }
+  CString GetRetainingWallFirstKey() const;
+  void GetArrKeyRetWall(CStringArray& keys) const;
+  // Position of the wall among the walls (by key); -1 for null or a wall not in the site.
+  LONG GetIdxRetainingWall(const CKsarRetainingWall* pWall) const;
+  // A new wall under its own key with this site and its owner map, named "W%2d" with the smallest
+  // number from the wall count up that no other wall bears. The site owns it.
+  CKsarRetainingWall* AddRetainingWall();
+  // Asks the shell to delete the entities (and group entities) of the named walls as one undo step
+  // ("흙막이벽 삭제", sent also when no key names a wall); the named walls still in the map
+  // afterwards are deleted here.
+  void RemoveRetainingWall(const CStringArray& keys);
+  // TRUE, with the name, when two different walls bear the same name.
+  BOOL IsSameRetainingWallName(CString& strName) const;
+  // A new deck under its own key with this site and its owner map, named "노면복공%2d" (deck name and
+  // member name) with the number of decks. The site owns it.
+  CKsarLinning* AddBokgong();
+  CKsarLinning* GetLining(const CString& strKey) const;
+  LONG GetBokgongSize() const { return static_cast<LONG>(m_mapLinning.GetCount()); }
+  CString GetLiningFirstKey() const;
+  // Deletes the deck of the key (nothing for another key); every deck; all decks (bAll) or only the
+  // decks not in use, their bearing beams first.
+  void RemoveBokgong(const CString& strKey);
+  void SetDeleteBokgong();
+  void DeleteBokgong(int bAll);
+
+  // ---- support levels, middle piles, brackets, instruments, selections (Site/KsarObjSupport.cpp) ----
+  // The level under the key, or null; the number of levels; the first level whose index equals
+  // nIndex, or null; the key of that very level / of the first level with the index ("" when none).
+  CKsarSppStep* GetDataSppStepKey(const CString& strKey) const;
+  LONG GetSizeDataSppStep() const { return static_cast<LONG>(m_mapSppStep.GetCount()); }
+  CKsarSppStep* GetDataSppStep(LONG nIndex) const;
+  CString GetKeyDataSppStep(const CKsarSppStep* pStep) const;
+  CString GetKeyDataSppStep(LONG nIndex) const;
+  // Elevation (m) of the level under the key / of that level; 0 when absent.
+  double GetELSppStep(const CString& strKey) const;
+  double GetELSppStep(const CKsarSppStep* pStep) const;
+  CString GetFirstKeyDataSppStep() const;
+  // A new level with this site and its owner map. An empty key: under its own key, named
+  // "SupportingStep%2d" with the level count, index count - 1. A key: under that key (its own key
+  // set to it), taking over the name of the level held there, which is deleted.
+  CKsarSppStep* AddDataSppStep(const CString& strKey);
+  // Asks the shell to delete the entities and group entities of the named levels as one undo step
+  // ("지보단수 삭제", sent also when no key names a level); the named levels still in the map
+  // afterwards are deleted here.
+  void RemoveDataSppStep(const CStringList& keys);
+  // The first wale of the key over the levels, or null.
+  CKsarWale* GetWale(const CString& strKey) const;
+  // Every level emptied of its members (levels by index 0 to count - 1; missing indices skipped).
+  void DeleteStandAll();
+  void SetDefaultEasyInputStand() { DeleteStandAll(); }
+  // Middle piles: null for an empty or unknown key; in a group (null for an empty group or key).
+  CKsarTMidPile* GetDataMidPile(const CString& strKey) const;
+  CKsarTMidPile* GetDataMidPile(const CString& strGroup, const CString& strKey) const;
+  CString GetKeyDataMidPile(const CKsarTMidPile* pPile) const;
+  LONG GetSizeDataMidPile() const { return static_cast<LONG>(m_mapTMidPile.GetCount()); }
+  LONG GetSizeDataMidPile(const CString& strGroup) const;
+  // A new pile: empty key - its own key, named "MidPile%2d" with the count; a key - under that key,
+  // taking over the name of the pile held there, which is deleted. This site, owner map set.
+  CKsarTMidPile* AddDataMidPile(const CString& strKey);
+  void RemoveDataMidPile(const CString& strKey);
+  void RemoveDataMidPileGroup(const CString& strGroup);
+  // Every group name of the site's middle piles, then of each deck's middle piles, once each in the
+  // order of first occurrence (nothing for null); a group name none of them carries yet:
+  // "중간파일 그룹-%d" from the number of names plus one, counted up until free.
+  void GetMidPileGroupName(CStringArray* pOut) const;
+  CString GetMidPileGroupName() const;
+  // TRUE with the pile's entity ends; FALSE without pile or beam entity.
+  BOOL GetVPosMiddlePile(const CString& strKey, CVector& vStt, CVector& vEnd) const;
+  // Distance between those ends (m); 0 when they are missing.
+  double GetLenMidPile(const CString& strKey) const;
+  // Answers TRUE and sets nothing.
+  BOOL GetVPosLMidPile(const CString& /*strKey*/, CVector& /*v1*/, CVector& /*v2*/, CVector& /*v3*/, int /*n*/) const
+  {
+    return TRUE;
+  }
+  // Piece brackets on middle piles.
+  LONG GetSizeDataMidPile_PeaceBracket() const { return static_cast<LONG>(m_mapPeaceBracketTMidPile.GetCount()); }
+  CKsarPeaceBracket_TMidPile* GetDataMidPile_PeaceBracket(const CString& strKey) const;
+  CString GetKeyDataMidPile_PeaceBracket(const CKsarPeaceBracket_TMidPile* pBracket) const;
+  // A new bracket under its own key named "PeaceBracket", with this site and its owner map.
+  CKsarPeaceBracket_TMidPile* AddDataMidPile_PeaceBracket();
+  // Instruments: by key; all; of a level (every level for an empty key) and type (every type for
+  // -1); the keys of a type; per type the first key of that type on the level.
+  CKsarInstrumentation* GetInstrumentation(const CString& strKey) const;
+  LONG GetInstrumentationCount() const { return static_cast<LONG>(m_mapInstrumentation.GetCount()); }
+  LONG GetInstrumentationCount(const CString& strStepKey, LONG nType) const;
+  void GetArrInstruKeyByType(LONG nType, CStringArray& keys) const;
+  void GetArrInstruKeyByTypeInSppStep(const CString& strStepKey, CStringArray& keys) const;
+  // A new instrument under its own key with this site and its owner map.
+  CKsarInstrumentation* AddInstrumentation();
+  void RemoveInstrumentation(const CString& strKey);
+  // Selections of the plan view: the number of selected deck records; the first record under the
+  // cursor (-1 when none); the first stand record of a kind under the cursor (single stands: -1
+  // matches every kind); the first middle-pile (kind 3) / stiffener (kind 2) record under the
+  // cursor, -1 when none, also for an empty list.
+  LONG GetSelectSel() const;
+  LONG GetCloseSel() const;
+  LONG GetSelectStand(LONG nKind, BOOL bStand) const;
+  LONG GetSelectMidPile() const;
+  LONG GetSelectStiff() const;
+
+  // ---- design, analysis and earthwork sections, groutings (Site/KsarObjSections.cpp) ---------------
+  // The design section under the key / the i-th in map order, or null; their number.
+  CKsarMapSoilAnalysis* GetDesingSec(const CString& strKey) const;
+  CKsarMapSoilAnalysis* GetDesingSec(LONG i) const;
+  LONG GetDesignSecSize() const { return static_cast<LONG>(m_mapDesignSec.GetCount()); }
+  // Position of the design section among the design sections, -1 for null or absent.
+  LONG GetIdxAnalysis(const CKsarMapSoilAnalysis* pSection) const;
+  // A new design section filed under a new GUID, which is also its data key, with this site and its
+  // owner map. The site owns it.
+  CKsarMapSoilAnalysis* AddDesignSec();
+  void RemoveDesignSec(const CString& strKey);
+  // bAll: every design section; else the one of the key (nothing for an empty key).
+  void DeleteDesingSec(BOOL bAll, const CString& strKey);
+  // The legacy analysis sections: n long; a new one appended (negative position) or inserted, with
+  // this site; element i or null; removal of element i (nothing outside); their number.
+  void MakeAnalysis(LONG n);
+  CKsarSoilAnalysis* AddAnalysis(LONG nPos);
+  CKsarSoilAnalysis* GetAnalysis(LONG i) const;
+  void RemoveAnalysis(LONG i);
+  LONG GetAnalysisSize() const { return static_cast<LONG>(m_arrAnalysis.GetSize()); }
+  // The analysed sides, numbered from 0 over the design sections in order and over the side records
+  // of each section's cross-section, counting only records with the analysis flag set: the record
+  // of side n (null when there are fewer); its index in its cross-section (-1); the analysis model
+  // of side n (the construction-stage one with bConstruction; a section whose model list of that
+  // kind is shorter than its side records first gets it rebuilt); the elastic-analysis input of
+  // side n; the design section holding side n. Null (or -1) when there is no side n.
+  CKsarAnalysisSoilInfo* GetAnalysisSoilInfoByAna(LONG n) const;
+  LONG GetAnalysisSoilInfoIndex(LONG n) const;
+  CTDM_Manager* GetSoilTDMManager(LONG n, BOOL bConstruction);
+  CKsarSoilElasticAnalySis* GetSoilElasticAnalySis(LONG n) const;
+  CKsarMapSoilAnalysis* GetAnalysisByElas(LONG n) const;
+  // Groutings: by key or null; their number; always null by group; a new one under its own key with
+  // this site and its owner map (owned by the site); removal (nothing when absent).
+  CKsarGrouting* GetGrouting(const CString& strKey) const;
+  LONG GetGroutingSize() const { return static_cast<LONG>(m_mapGrouting.GetCount()); }
+  CKsarGrouting* GetGroutingAtGroup(LONG nUnused) const;
+  CKsarGrouting* AddGrouting();
+  void RemoveGrouting(const CString& strKey);
+  // Earthwork sections: by key or the i-th in map order, or null; their number; a new one filed
+  // under a new GUID that is also its data key, with this site and its owner map; removal.
+  CKsarTogongDanmyun* GetTogongDanmyun(const CString& strKey) const;
+  CKsarTogongDanmyun* GetTogongDanmyun(LONG i) const;
+  LONG GetTogongSize() const { return static_cast<LONG>(m_mapTogongDanmyun.GetCount()); }
+  CKsarTogongDanmyun* AddTogongDanmyun();
+  void RemoveTogongDanmyun(const CString& strKey);
+  // The design and analysis sections (with their cross-sections) and the earthwork sections get this
+  // site; run after a load and by a caller that keeps a copied site.
+  void SetAnalysisTemp();
 
   // Members in the order of the site's data model; fields other libraries read directly.
   // clang-format off
@@ -175,7 +386,7 @@ public:
   CDPointArray m_arrLinePointLeft;        // x station, y offset (mm)
   CDPointArray m_arrLinePointRight;       // x station, y offset (mm)
   LONG m_nLineInputOption = 0;
-  CObArray m_arrAnalysis;                 // CKsarSoilAnalysis*, owned; empty in this build
+  CObArray m_arrAnalysis;                 // CKsarSoilAnalysis*, owned
   LONG m_nTempState = 0;
   double m_dAnaOptionValue = 0.0;
   BOOL m_bGroundAnalysis = 0;
@@ -265,6 +476,19 @@ public:
 
 private:
   void DeleteMember();
+  // The steps of SetTempPointer and the design sections' own step.
+  void SetTempPointerRetWall();
+  void SetTempPointerSppStep();
+  void SetTempPointerTMidPile();
+  void SetTempPointerInsrumentaion();
+  void SetTempPointerGrouting();
+  void SetTempPointerLining();
+  void SetTempPointerEarthWork();
+  void SetTempPointerMidPilePeaceBracket();
+  void SetTempPointerDesignSec();
+  // The decks and every member of each deck get this site; the load runs it right after the decks
+  // are read, so they are linked before anything else uses them.
+  void SetBokgongTemp();
   // Store and load run the same sequence (Site/KsarObjSerialize.cpp).
   void SerializeBody(CArchive& ar, LONG nVersion);
   // Exchanges every stored member with a freshly loaded site.

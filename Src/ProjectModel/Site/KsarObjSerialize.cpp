@@ -2,15 +2,30 @@
 // empty; loading goes into a fresh site that is taken over only when the whole record was read.
 #include "Site/KsarObj.h"
 
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Earthwork/KsarGrouting.h"
+#include "Earthwork/KsarTogongDanmyun.h"
 #include "Member/ArchiveIo.h"
 #include "Member/SmartContainers.h"
 #include "Ground/KsarGroundInfo.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Root/RootRecords.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilAnalysis.h"
 #include "Site/KsarOptionLayer.h"
 #include "Site/KsarPile.h"
 #include "Site/SiteRecords.h"
 #include "Site/SkedraDetailType.h"
+#include "Support/KsarAnchor.h"
+#include "Support/KsarInstrumentation.h"
+#include "Support/KsarPeaceBracketTMidPile.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
+#include "Support/KsarTMidPile.h"
+#include "Support/KsarVBracing.h"
+#include "Support/LegacyCollections.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include "ObjectContainers.h"
 #include "VxLtEntityItem.h"
@@ -44,7 +59,10 @@ void CKsarObj::Serialize(CArchive& ar)
   pLoaded->m_nIndex = m_nIndex;
   pLoaded->SerializeBody(ar, nVersion);
   SwapStored(*pLoaded);
+  // The members were linked to the loading site while they were read; they belong to this one now.
+  SetBokgongTemp();
   SetSerializeAfter(nVersion);
+  SetAnalysisTemp();
 }
 
 void CKsarObj::SerializeBody(CArchive& ar, LONG v)
@@ -61,7 +79,7 @@ void CKsarObj::SerializeBody(CArchive& ar, LONG v)
   m_arrIPUpper.Serialize(ar);                                                         // 3
   m_arrIPLower.Serialize(ar);
   SerializeObArray<CInputDlgRecommend>(ar, m_arrInputDefault, kInputDlgRecommendBytes); // 4
-  SerializeEmptyArray(ar, m_arrAnalysis, "analysis sections");                        // 5
+  SerializeObArray<CKsarSoilAnalysis>(ar, m_arrAnalysis, kMinRecordBytes);           // 5
   IoAll(ar, m_nAnaOption1, m_nAnaOption2, m_nAnaOption4, m_nWallFrictionType, m_dWallFrictionRatio,
         m_nEstimateFormula, m_nSoilConstApply, m_bEmpiricalSoilConst);                // 6
   SerializeObArray<CSkedraDetailType>(ar, m_arrDetail, kMinRecordBytes);                               // 7
@@ -76,25 +94,25 @@ void CKsarObj::SerializeBody(CArchive& ar, LONG v)
   IoAll(ar, m_dAnaOptionValue, m_bGroundAnalysis);                                    // 15
   SerializeObArray<CKsarContents>(ar, m_arrContents, kMinRecordBytes);                                 // 16
   IoAll(ar, m_nPlaneRotateType, m_nPlaneRotateRef1, m_nPlaneRotateRef2, m_bCheckDrain); // 17
-  SerializeEmptyMap(ar, m_mapLinning, "decks");                                       // 18
+  SerializeSmartMap<CKsarLinning>(ar, m_mapLinning);                                  // 18
   IoAll(ar, m_nFemOption1, m_dBearingValue);                                          // 19
-  SerializeEmptyCollection(ar, "legacy deck middle piles");                           // 20
+  SerializeDroppedArray<CKsarLMidPile>(ar, kMinRecordBytes);                           // 20
   IoAll(ar, m_dBearingQdFactor, m_dBearingSafetyFactor, m_nBearingOption, m_dWheelFrontDB24, m_dWheelRearDB24,
         m_dWheelFrontDB18, m_dWheelRearDB18, m_dWheelFrontDB135, m_dWheelRearDB135);  // 21
-  SerializeEmptyCollection(ar, "legacy vertical bracing");                            // 22
+  SerializeDroppedArray<CKsarVBracing>(ar, kMinRecordBytes);                          // 22
   IoAll(ar, m_dExtraRate6);                                                           // 23
   for (LONG& n : m_bOutputOption)                                                     // 24
     Io(ar, n);
   IoAll(ar, m_bUserUltimateBearing);
   IoAll(ar, m_dPileValue);                                                            // 25
   SerializeObArray<CKsarPile>(ar, m_arrPile, kMinRecordBytes);                                 // 26
-  SerializeEmptyArray(ar, m_arrAnchor, "anchor lengths");
+  SerializeObArray<CKsarAnchor>(ar, m_arrAnchor, kMinRecordBytes);
   IoAll(ar, m_bDrawOption);                                                           // 27
   SerializeObArray<CKsarOptionLayer>(ar, m_arrOptLayer, kMinRecordBytes);                    // 28
   IoAll(ar, m_nPileOption, m_nEasyBaseState);                                         // 29
   m_pEasyBaseTempConst->Serialize(ar);                                                // 30
   IoAll(ar, m_nFemOption2, m_strTempText);                                            // 31
-  SerializeEmptyCollection(ar, "legacy deck middle-pile stiffeners");                 // 32
+  SerializeDroppedArray<CKsarLMidPileStiffner>(ar, kMinRecordBytes);                   // 32
   IoAll(ar, m_bShowLine, m_bUseDavor, m_nTempOption, m_nSppStepRecommand);            // 33
   m_arrUserValue.Serialize(ar);                                                       // 34
   IoAll(ar, m_nInstrumentMarkType, m_dInstrumentMarkSize);                            // 35
@@ -103,20 +121,21 @@ void CKsarObj::SerializeBody(CArchive& ar, LONG v)
   IoAll(ar, m_dMidPileProtrusion, m_dMidPileEmbedDepth, m_dMidPileAutoSpacing, m_nMidPileCrossOption,
         m_dMidPileStiffProtrusion);                                                   // 37
   IoDiscardInt(ar);                                                                   // 38
-  // 39: the decks would be linked here on load; this build holds none.
+  if (!bStore)                                                                        // 39
+    SetBokgongTemp();
   for (int k = 9; k <= 16; ++k)                                                       // 40
     ioLtKey(k);
   IoAll(ar, m_nTypeCalcBM, m_bKeepDistHPile, m_bCreateHPileFrRetWallStt, m_strBaseKeyRetWallForHPile); // 41
-  SerializeEmptyMap(ar, m_mapInstrumentation, "instruments");                         // 42
-  SerializeEmptyMap(ar, m_mapSppStep, "support levels");
-  SerializeEmptyMap(ar, m_mapRetainingWall, "retaining walls");
-  SerializeEmptyMap(ar, m_mapGrouting, "groutings");
-  SerializeEmptyCollection(ar, "legacy vertical stiffeners");                         // 43
-  SerializeEmptyMap(ar, m_mapTogongDanmyun, "earthwork sections");                    // 44
-  SerializeEmptyCollection(ar, "legacy deck middle piles");                           // 45
+  SerializeSmartMap<CKsarInstrumentation>(ar, m_mapInstrumentation);                  // 42
+  SerializeSmartMap<CKsarSppStep>(ar, m_mapSppStep);
+  SerializeSmartMap<CKsarRetainingWall>(ar, m_mapRetainingWall);
+  SerializeSmartMap<CKsarGrouting>(ar, m_mapGrouting);
+  SerializeDroppedMap<CKsarVStiffner>(ar);                                            // 43
+  SerializeSmartMap<CKsarTogongDanmyun>(ar, m_mapTogongDanmyun);                      // 44
+  SerializeDroppedMap<CKsarLMidPile>(ar);                                             // 45
   m_OptBMData.Serialize(ar);                                                          // 46
-  SerializeEmptyMap(ar, m_mapTMidPile, "middle piles");                               // 47
-  SerializeEmptyMap(ar, m_mapPeaceBracketTMidPile, "middle-pile brackets");
+  SerializeSmartMap<CKsarTMidPile>(ar, m_mapTMidPile);                                // 47
+  SerializeSmartMap<CKsarPeaceBracket_TMidPile>(ar, m_mapPeaceBracketTMidPile);
 
   // Version tails: tail N is read when the stored version is N or more.
   if (v >= 1)
@@ -148,7 +167,7 @@ void CKsarObj::SerializeBody(CArchive& ar, LONG v)
   if (v >= 14)
     IoAll(ar, m_nGroutingAddLeft, m_nGroutingAddRight);
   if (v >= 15)
-    SerializeEmptyMap(ar, m_mapDesignSec, "design sections");
+    SerializeSmartMap<CKsarMapSoilAnalysis>(ar, m_mapDesignSec);
   if (v >= 16)
     IoAll(ar, m_dRetWAddDistStt, m_dRetWAddDistEnd, m_bCreateRetWallLineMode);
   if (v >= 17)

@@ -5,7 +5,7 @@
 #include "BoringData.h"
 #include "CanvasQuery.h"
 #include "Skedra/Skedra.h"
-#include "SoilNames.h"
+#include "SoilNameTable.h"
 #include "SymbolHatchPatterns.h"
 
 #include <gtest/gtest.h>

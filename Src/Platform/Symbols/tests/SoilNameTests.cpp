@@ -1,7 +1,7 @@
-// Tests of the soil-name table against the soil classification the project root applies: the rock
-// class and soil group of each code, and the group its name gives by the name rule.
+// Tests of the names of the soil-code table: each code named once, rock names carrying the word of
+// their rock class, and the group a name gives by the name rule against the code's own group.
 #include "ConcSymbol.h"
-#include "SoilNames.h"
+#include "SoilNameTable.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 namespace
 {
 
-// The classification of soil codes (rock class, soil group), written out here because the symbols
-// cannot call the model: codes not listed are rock class 0, group 3.
+// The classification of soil codes (rock class, soil group) as the one soil-code table holds it; the
+// model's tests check the table against the classification itself.
 struct CodeClass
 {
   int nRock;
@@ -20,25 +20,7 @@ struct CodeClass
 
 CodeClass ClassOfCode(LONG code)
 {
-  const std::set<LONG> sand = {0, 2, 4, 6, 20, 27, 28, 30, 3, 11, 12, 23, 15, 19, 26};
-  const std::set<LONG> clay = {1, 25, 13, 16};
-  const std::set<LONG> gravel = {5, 7, 17, 18, 24, 29, 31, 32};
-  const std::set<LONG> weathered = {8, 34, 14};
-  const std::set<LONG> soft = {9, 22, 35};
-  const std::set<LONG> hard = {21, 10, 36};
-  if (sand.count(code))
-    return {0, 1};
-  if (clay.count(code))
-    return {0, 0};
-  if (gravel.count(code))
-    return {0, 2};
-  if (weathered.count(code))
-    return {1, 3};
-  if (soft.count(code))
-    return {2, 3};
-  if (hard.count(code))
-    return {3, 3};
-  return {0, 3};
+  return {static_cast<int>(GetSoilRockClassOfCode(code)), static_cast<int>(GetSoilGroupOfCode(code))};
 }
 
 // The group of a soil name: clay when it holds "점토"; sand when it holds no "암" and is none of the
@@ -101,7 +83,6 @@ TEST(SoilNames, NameRuleAgreesWithTheCodeTableButForTheListedDifferences)
     const CString name = GetSoilNameOfCode(code);
     const int byName = GroupOfName(name);
     const int byCode = ClassOfCode(code).nGroup;
-    EXPECT_EQ(static_cast<int>(GetSoilGroupOfCode(code)), byCode) << "hatch group follows the code table";
     if (rockByName.count(code))
     {
       EXPECT_EQ(byName, 2) << name.GetString();

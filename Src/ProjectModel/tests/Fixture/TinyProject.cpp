@@ -1,6 +1,11 @@
 // The tiny project fixture.
 #include "Fixture/TinyProject.h"
 
+#include "Fixture/GroundFixture.h"
+#include "Fixture/SectionFixture.h"
+#include "Fixture/SiteFixture.h"
+#include "Fixture/SupportFixture.h"
+#include "Fixture/WallDeckFixture.h"
 #include "Member/KsarSmartData.h"
 #include "Site/KsarObj.h"
 
@@ -23,6 +28,22 @@ CTinyProject::CTinyProject(int nSites, ULONGLONG firstGuid)
   m_pRoot->SetStringUnitType();
   for (int i = 0; i < nSites; ++i)
     m_pRoot->AddTempObj();
+}
+
+void CTinyProject::Populate()
+{
+  // Each part of the model adds one call to its fixture pieces here.
+  FillRootRecords(*m_pRoot);
+  AddGroundModel(*m_pRoot);
+  for (INT_PTR i = 0; i < m_pRoot->GetTempObjSize(); ++i)
+  {
+    FillCopiedSiteMembers(*m_pRoot->GetTempObj(i));
+    FillSiteOwnSettings(*m_pRoot->GetTempObj(i));
+    FillWallsAndDecks(*m_pRoot->GetTempObj(i));
+    FillSupportMembers(*m_pRoot->GetTempObj(i));
+    AddFilledDesignSections(*m_pRoot->GetTempObj(i));
+    AddFilledEarthworkAndGrouting(*m_pRoot->GetTempObj(i));
+  }
 }
 
 CTinyProject::~CTinyProject()

@@ -24,6 +24,11 @@ public:
   CTinyProject(const CTinyProject&) = delete;
   CTinyProject& operator=(const CTinyProject&) = delete;
 
+  // Fills the sites with members of every part of the model that has fixture pieces (each part
+  // keeps its pieces in its own Fixture/<Area>Fixture file and is called from here). The
+  // constructor leaves the sites as a new project has them, which the golden files rely on.
+  void Populate();
+
   CKsarDataStd& Root() { return *m_pRoot; }
   CKsarObj* Site(int i) { return m_pRoot->GetTempObj(i); }
   CVxManage& Entities() { return m_vxManage; }

@@ -49,6 +49,9 @@ TEST(RootRecords, SceneRoundTripWithPicture)
   EXPECT_EQ(loaded.m_Bitmap.m_bits.size(), 16u);
   EXPECT_EQ(loaded.m_mapEtt.GetCount(), 1);
   EXPECT_EQ(StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }), stored);
+  // A copy carries every stored field, the picture and the entity keys included.
+  CVxSceneData copy(loaded);
+  EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }), stored);
 }
 
 // A bitmap record: version 0, type, width, height, bytes per row, planes, bits, then the pixel bytes.

@@ -2,13 +2,16 @@
 #include "Root/KsarDataStd.h"
 
 #include "Fixture/TinyProject.h"
-#include "Member/ModelMessages.h"
 #include "Site/KsarObj.h"
 
+#include "ArchiveBytes.h"
+#include "KsarMessages.h"
+#include "LtNotify.h"
 #include "MessageBus.h"
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 using namespace ksar::test;
@@ -63,7 +66,7 @@ TEST(SiteList, SwapRenumbersAndNotifies)
   CKsarDataStd& root = project.Root();
   std::vector<WPARAM> codes;
   CBusTarget shell([&](const CBusMessage& m) -> LRESULT {
-    if (m.message == WM_KSAR_LAYER_TREE_NOTIFY && m.Payload<CLayerTreeNotifyPayload>())
+    if (m.message == WM_KSAR_LAYER_TREE_NOTIFY && m.Payload<CLtNotifyRecord>())
       codes.push_back(m.wParam);
     return 0;
   });
@@ -79,15 +82,18 @@ TEST(SiteList, SwapRenumbersAndNotifies)
   EXPECT_EQ(root.GetTempObj(0), pThird);
   EXPECT_EQ(root.GetTempObj(2), pFirst);
   ExpectNumbered(root);
-  EXPECT_EQ(codes, std::vector<WPARAM>{kLayerTreeRegenerate});
+  EXPECT_EQ(codes, std::vector<WPARAM>{KSAR_LT_NOTIFY_REBUILD_TREE});
+
+  // A site exchanged with itself stays in place and the shell still hears of it.
+  CTinyProject single(1);
+  EXPECT_TRUE(single.Root().SwapTmpObj(0, 0));
+  EXPECT_EQ(single.Root().GetTempObj(0)->GetIndex(), 0);
+  EXPECT_EQ(codes.size(), 2u);
   SetMainWindow(nullptr);
 }
 
-} // namespace
-
-#include "ArchiveBytes.h"
-
-namespace {
+// The deletion payload travels on the bus by value (std::any needs a copyable type).
+static_assert(std::is_copy_constructible_v<CDeleteEntitiesPayload>);
 
 TEST(SiteList, LoadingMakesTheStoredNumberOfSites)
 {
@@ -102,9 +108,9 @@ TEST(SiteList, LoadingMakesTheStoredNumberOfSites)
   {
     SCOPED_TRACE(c.name);
     CTinyProject source(c.nStored);
-    const ksar::test::Bytes stored = ksar::test::StoreBytes([&](CArchive& ar) { source.Root().Serialize(ar); });
+    const Bytes stored = StoreBytes([&](CArchive& ar) { source.Root().Serialize(ar); });
     CTinyProject target(c.nPresent, 500);
-    ksar::test::LoadBytes(stored, [&](CArchive& ar) { target.Root().Serialize(ar); });
+    LoadBytes(stored, [&](CArchive& ar) { target.Root().Serialize(ar); });
     ASSERT_EQ(target.Root().GetTempObjSize(), c.nStored);
     ExpectNumbered(target.Root());
     if (c.nStored > 2)
@@ -113,10 +119,6 @@ TEST(SiteList, LoadingMakesTheStoredNumberOfSites)
     }
   }
 }
-
-} // namespace
-
-namespace {
 
 TEST(SiteList, DefaultLayoutMayBeRegenerated)
 {

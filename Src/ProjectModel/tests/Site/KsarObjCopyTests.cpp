@@ -1,10 +1,14 @@
 // The site's assignment: what it copies and what stays with the target.
 #include "Site/KsarObj.h"
 
+#include "Fixture/SiteFixture.h"
 #include "Fixture/TinyProject.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Member/KsarSmartData.h"
+#include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
-#include "Site/KsarPile.h"
-#include "Site/SkedraDetailType.h"
+
+#include "ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,39 +16,122 @@ using namespace ksar::test;
 
 namespace {
 
-TEST(SiteCopy, CopiesStoredSettingsAndKeepsIdentity)
+Bytes StoreSite(CKsarObj& site)
+{
+  return StoreBytes([&](CArchive& ar) { site.Serialize(ar); });
+}
+
+TEST(SiteCopy, CarriesEveryCopiedStoredMember)
 {
   CTinyProject project(2);
   CKsarObj& src = *project.Site(0);
   CKsarObj& dst = *project.Site(1);
-  src.m_dStandSpan = 4.0;
-  src.m_strTempDesc = "설명";
-  src.m_dInstrumentMarkSize = 9.0; // not copied
-  src.m_strLtKey[3] = "K";         // not copied
-  src.m_dExtraRate6 = 1.0;
-  src.GetEasyBaseTempConst()->m_dDepth = 20.0;
-  auto* pDetail = new CSkedraDetailType;
-  pDetail->m_nType = 4;
-  src.m_arrDetail.Add(pDetail);
-  src.m_arrPile.Add(new CKsarPile);
+  FillCopiedSiteMembers(src);
 
   dst = src;
   EXPECT_EQ(dst.GetName(), "가시설2") << "the name stays";
   EXPECT_EQ(dst.GetIndex(), 1);
-  EXPECT_EQ(dst.m_dStandSpan, 4.0);
-  EXPECT_EQ(dst.m_strTempDesc, "설명");
-  EXPECT_EQ(dst.m_dExtraRate6, 1.0);
-  EXPECT_EQ(dst.m_dInstrumentMarkSize, 6.0);
-  EXPECT_TRUE(dst.m_strLtKey[3].IsEmpty());
-  EXPECT_EQ(dst.GetEasyBaseTempConst()->m_dDepth, 20.0);
-  EXPECT_EQ(dst.GetEasyBaseTempConst()->m_pTempObj, &dst);
+  EXPECT_EQ(dst.GetDataStd(), &project.Root());
+  EXPECT_EQ(dst.GetEasyBaseTempConst()->m_pTempObj, &dst) << "the quick-input record stays the target's";
   ASSERT_EQ(dst.m_arrDetail.GetSize(), 1);
-  EXPECT_NE(dst.m_arrDetail[0], pDetail) << "a deep copy";
-  EXPECT_EQ(static_cast<CSkedraDetailType*>(dst.m_arrDetail[0])->m_nType, 4);
-  EXPECT_EQ(dst.m_arrPile.GetSize(), 1);
+  EXPECT_NE(dst.m_arrDetail[0], src.m_arrDetail[0]) << "a deep copy";
+  EXPECT_EQ(dst.m_nTempState, 3);
+  EXPECT_EQ(dst.m_nSelectIndex1, 2);
+  EXPECT_EQ(dst.m_dDrawValue, 1.0);
+  EXPECT_EQ(dst.m_arrTogongSoilName.GetSize(), 1);
+  EXPECT_EQ(dst.m_arrDetail2.GetSize(), 1);
+  // The quick-input column is assigned, so it keeps its own key. With that key and the name made
+  // equal, the two sites store the same bytes.
+  EXPECT_NE(dst.GetEasyBaseTempConst()->GetGeoColSec()->GetKey(), src.GetEasyBaseTempConst()->GetGeoColSec()->GetKey());
+  dst.GetEasyBaseTempConst()->GetGeoColSec()->SetKey(src.GetEasyBaseTempConst()->GetGeoColSec()->GetKey());
+  dst.SetName(src.GetName());
+  EXPECT_EQ(HexLines(StoreSite(dst)), HexLines(StoreSite(src)));
+}
 
-  dst = dst;
-  EXPECT_EQ(dst.m_arrDetail.GetSize(), 1);
+TEST(SiteCopy, TargetKeepsWhatTheCopyLeaves)
+{
+  CTinyProject project(2);
+  CKsarObj& src = *project.Site(0);
+  CKsarObj& dst = *project.Site(1);
+  FillSiteOwnSettings(src);
+  src.SetDescription(dst.GetDescription()); // the description is carried
+  src.m_dHStiffnerAddLenStt = 1.0;
+  src.AddPolygon(0, 0);
+  const Bytes before = StoreSite(dst);
+
+  dst = src;
+  EXPECT_EQ(StoreSite(dst), before) << "nothing of these is carried";
+  EXPECT_EQ(dst.m_dHStiffnerAddLenStt, 500.0);
+  EXPECT_EQ(dst.GetPolygon(0, 0), nullptr);
+}
+
+TEST(SiteCopy, SelfAssignmentChangesNothing)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  FillCopiedSiteMembers(site);
+  const Bytes before = StoreSite(site);
+  CObject* pFirstDetail = site.m_arrDetail[0];
+  site = site;
+  EXPECT_EQ(StoreSite(site), before);
+  EXPECT_EQ(site.m_arrDetail[0], pFirstDetail);
+}
+
+// The site copy command on a populated project: a new site assigned from the first and relinked
+// holds new members of its own, and the project with the copy reloads byte for byte.
+TEST(SiteCopy, CopyCommandOnAPopulatedProject)
+{
+  CTinyProject project(1);
+  project.Populate();
+  CKsarDataStd& root = project.Root();
+  CKsarObj& src = *root.GetTempObj(0);
+  CKsarObj* pCopy = root.AddTempObj();
+  *pCopy = src;
+  pCopy->SetTempPointer();
+  pCopy->InitSmartData();
+  EXPECT_EQ(pCopy->GetName(), "가시설2");
+
+  struct Case
+  {
+    const char* name;
+    CMapStringToPtr CKsarObj::*map;
+    bool bRelinked; // SetTempPointer gives the members the copy
+  };
+  const Case cases[] = {{"support levels", &CKsarObj::m_mapSppStep, true},
+                        {"walls", &CKsarObj::m_mapRetainingWall, true},
+                        {"groutings", &CKsarObj::m_mapGrouting, true},
+                        {"decks", &CKsarObj::m_mapLinning, true},
+                        {"instruments", &CKsarObj::m_mapInstrumentation, true},
+                        {"middle piles", &CKsarObj::m_mapTMidPile, true},
+                        {"middle-pile brackets", &CKsarObj::m_mapPeaceBracketTMidPile, true},
+                        {"design sections", &CKsarObj::m_mapDesignSec, false}};
+  INT_PTR nCopied = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CMapStringToPtr& from = src.*c.map;
+    nCopied += from.GetCount();
+    const CMapStringToPtr& to = pCopy->*c.map;
+    ASSERT_EQ(to.GetCount(), from.GetCount());
+    for (const CMapStringToPtr::CPair* p = to.PGetFirstAssoc(); p; p = to.PGetNextAssoc(p))
+    {
+      const auto* pData = static_cast<const CKsarSmartData*>(p->value);
+      EXPECT_EQ(pData->GetKey(), p->key) << "stored under its own key";
+      EXPECT_EQ(from.PLookup(p->key), nullptr) << "a new member, not the source's";
+      EXPECT_EQ(pData->GetMapParent(), &to);
+      if (c.bRelinked)
+      {
+        EXPECT_EQ(pData->GetTempObj(), pCopy);
+      }
+    }
+  }
+  EXPECT_GT(nCopied, 0) << "the populated site has members to copy";
+  EXPECT_TRUE(pCopy->m_mapTogongDanmyun.IsEmpty()) << "earthwork sections are not copied";
+
+  const Bytes stored = StoreBytes([&](CArchive& ar) { root.Serialize(ar); });
+  CTinyProject other(0, 5000);
+  LoadBytes(stored, [&](CArchive& ar) { other.Root().Serialize(ar); });
+  EXPECT_EQ(HexLines(StoreBytes([&](CArchive& ar) { other.Root().Serialize(ar); })), HexLines(stored));
 }
 
 } // namespace

@@ -70,6 +70,41 @@ TEST(SiteRecords, OptBMDataLengthClasses)
   EXPECT_EQ(opt.GetTypeReinforcedLagging(), "와이어메쉬사용");
 }
 
+TEST(SiteRecords, OptBMDataResetFamiliesTouchOnlyTheirOwnFields)
+{
+  using Field = double CKsarOptBMData::*;
+  struct Case
+  {
+    const char* name;
+    void (CKsarOptBMData::*reset)();
+    Field field; // one field of the family
+  };
+  const Case cases[] = {{"general", &CKsarOptBMData::SetDataInitGen, &CKsarOptBMData::m_dFontScaleTemp},
+                        {"temporary works", &CKsarOptBMData::SetDataInitTemp, &CKsarOptBMData::m_dHPileJointLen},
+                        {"earthwork", &CKsarOptBMData::SetDataInitTogong, &CKsarOptBMData::m_dLineDiggingDepth},
+                        {"other works", &CKsarOptBMData::SetDataInitETC, &CKsarOptBMData::m_dCapBeamWidth},
+                        {"machinery and plant", &CKsarOptBMData::SetDataInitCIP, &CKsarOptBMData::m_dMachineCIP},
+                        {"grouting", &CKsarOptBMData::SetDataInitGrouting, &CKsarOptBMData::m_dGroutingWidth}};
+  const CKsarOptBMData defaults;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarOptBMData opt;
+    for (const Case& other : cases)
+      opt.*other.field = -1.0;
+    (opt.*c.reset)();
+    for (const Case& other : cases)
+      EXPECT_EQ(opt.*other.field, &other == &c ? defaults.*other.field : -1.0) << other.name;
+  }
+  CKsarOptBMData opt;
+  for (const Case& c : cases)
+    opt.*c.field = -1.0;
+  opt.SetDataInit();
+  EXPECT_EQ(StoreBytes([&](CArchive& ar) { opt.Serialize(ar); }),
+            StoreBytes([&](CArchive& ar) { CKsarOptBMData(defaults).Serialize(ar); }))
+      << "the whole reset gives the constructed record";
+}
+
 TEST(SiteRecords, OptBMDataVersionSixKeepsLaterDefaults)
 {
   CKsarOptBMData source;

@@ -1,0 +1,288 @@
+// CKsarLinning: one deck (노면복공) of a site: its outline, the deck-wide settings and design loads,
+// and the ten keyed maps of its members and records (lining boards, bearing beams, excavation
+// records, main girders, girder bracing and stiffeners, user-defined areas, deck middle piles and
+// the piece brackets on bearing beams and on middle piles).
+#pragma once
+
+#include "Member/KsarSmartData.h"
+
+#include "Arrays/DPointArray.h"
+#include "Arrays/NumberArrays.h"
+#include "Arrays/VectorArray.h"
+#include "Values/DPoint.h"
+#include "Values/Vector.h"
+
+#include "Arrays.h"
+#include "Lists.h"
+#include "Maps.h"
+#include "String.h"
+#include "Types.h"
+
+#include <array>
+
+class CArchive;
+class CBokgongExcavation;
+class CKsarBearingBeam;
+class CKsarDBMainGirder;
+class CKsarGirderBracing;
+class CKsarGirderStiffner;
+class CKsarLinningBoard;
+class CKsarLMidPile;
+class CKsarMainGirder;
+class CKsarPeaceBracket_BearingBeam;
+class CKsarPeaceBracket_LMidPile;
+class CKsarUserDefLinning;
+
+class CKsarLinning : public CKsarSmartData
+{
+public:
+  CKsarLinning() = default;
+  // Deletes every member and record of the ten maps.
+  ~CKsarLinning() override;
+  // Base assignment (twin link, own key kept); the nine member maps as new members under their own
+  // new keys (twins of their sources, owner maps left to InitSmartData); every other field. The
+  // excavation records stay the target's.
+  CKsarLinning& operator=(const CKsarLinning& src);
+
+  // 3  girder-bracing interval from the start
+  // 2  main-girder protrusions at start and end
+  // 1  bearing elevation
+  // 0  settings, loads, outlines, the maps (two legacy maps written empty)
+  // Loading reads into fresh objects and takes them over only when the whole record was read; the
+  // legacy maps' records are read and dropped. Ends with InitSmartData and SetBearingBeamData.
+  void Serialize(CArchive& ar) override;
+  void CopyForModify(CKsarSmartData* pSrc) override;
+  CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
+
+  // ---- relinking -------------------------------------------------------------------------------
+  // Owner map and key of every member of the nine member maps (not the excavation records).
+  void InitSmartData();
+  // The deck's site pointer into every member of the nine member maps.
+  void SetTempPointer();
+  void SetObjectTemp() { SetTempPointer(); }
+
+  // ---- settings ------------------------------------------------------------------------------------
+  // Entered values (mm): bearing offset below the wall top, bearing elevation, girder protrusions.
+  double GetBearingOffsetFrTop() const { return m_d.m_dBearingOffsetFrTop; }
+  void SetBearingOffsetFrTop(double d) { m_d.m_dBearingOffsetFrTop = d; }
+  double GetBearingElev() const { return m_d.m_dBearingElev; }
+  void SetBearingElev(double d) { m_d.m_dBearingElev = d; }
+  double GetMGirderProtrusionStt() const { return m_d.m_dMGirderProtrusionStt; }
+  void SetMGirderProtrusionStt(double d) { m_d.m_dMGirderProtrusionStt = d; }
+  double GetMGirderProtrusionEnd() const { return m_d.m_dMGirderProtrusionEnd; }
+  void SetMGirderProtrusionEnd(double d) { m_d.m_dMGirderProtrusionEnd = d; }
+  double GetGirderBracingIntervalFrStt() const { return m_d.m_dGirderBracingIntervalFrStt; }
+  void SetGirderBracingIntervalFrStt(double d) { m_d.m_dGirderBracingIntervalFrStt = d; }
+  BOOL IsUse() const { return m_d.m_bUse; }
+  void SetUse(BOOL b) { m_d.m_bUse = b; }
+  CString GetLinningName() const { return m_d.m_strLinningName; }
+  void SetLinningName(const CString& strName) { m_d.m_strLinningName = strName; }
+  LONG GetIdxBokgong() const { return m_d.m_nIdxBokgong; }
+  void SetIdxBokgong(LONG n) { m_d.m_nIdxBokgong = n; }
+  LONG GetIdxMainGirder() const { return m_d.m_nIdxMainGirder; }
+  void SetIdxMainGirder(LONG n) { m_d.m_nIdxMainGirder = n; }
+  LONG GetIdxGirderBracing() const { return m_d.m_nIdxGirderBracing; }
+  void SetIdxGirderBracing(LONG n) { m_d.m_nIdxGirderBracing = n; }
+  // The outline in plan and in 3-D, closed (the last point repeats the first).
+  CDPointArray& GetOutline() { return m_d.m_arrOutline; }
+  const CDPointArray& GetOutline() const { return m_d.m_arrOutline; }
+  CVectorArray& GetOutline3D() { return m_d.m_arrOutline3D; }
+  // Deck top relative to the ground (signed).
+  double GetTopAboveGround() const { return m_d.m_dTopAboveGround; }
+  void SetTopAboveGround(double d) { m_d.m_dTopAboveGround = d; }
+  // Design loads (tonf) and factors of the deck design page.
+  double GetLoadVehicle() const { return m_d.m_dLoadVehicle; }
+  void SetLoadVehicle(double d) { m_d.m_dLoadVehicle = d; }
+  double GetLoadAdd() const { return m_d.m_dLoadAdd; }
+  void SetLoadAdd(double d) { m_d.m_dLoadAdd = d; }
+  double GetWeightRatio() const { return m_d.m_dWeightRatio; }
+  void SetWeightRatio(double d) { m_d.m_dWeightRatio = d; }
+  double GetImpact() const { return m_d.m_dImpact; }
+  void SetImpact(double d) { m_d.m_dImpact = d; }
+  double GetWeightTotal() const { return m_d.m_dWeightTotal; }
+  void SetWeightTotal(double d) { m_d.m_dWeightTotal = d; }
+  // 0 "δmax/ℓ ＜ 1/300", 1 "Min(ℓ/400,5㎜)"; vehicle class 0 "DB-24", 1 "DB-18", 2 24.3 tonf.
+  LONG GetDeflectionCriterion() const { return m_d.m_nDeflection; }
+  void SetDeflectionCriterion(LONG n) { m_d.m_nDeflection = n; }
+  LONG GetVehicleClass() const { return m_d.m_nVehicleClass; }
+  void SetVehicleClass(LONG n) { m_d.m_nVehicleClass = n; }
+  // Set to 0 when the site makes a deck from a polygon.
+  void SetValue55(LONG n) { m_d.m_nValue55 = n; }
+  LONG GetValue55() const { return m_d.m_nValue55; }
+  // The current entry of the position choice list; not stored.
+  CString m_strPosChoice = "없음";
+
+  // ---- member maps -------------------------------------------------------------------------------------
+  // Adds make a member under its own key with the deck's site, the deck's key and its owner map; the
+  // deck owns it. Removes delete the member (nothing for a key not in the map).
+  CKsarLinningBoard* GetLinningBoard(const CString& strKey) const;
+  // Named "복공판%2d" with the number of boards after the addition.
+  CKsarLinningBoard* AddLinningBoard();
+  void RemoveLinningBoard(const CString& strKey);
+  INT_PTR GetLinningBoardSize() const { return m_mapLinningBoard.GetCount(); }
+  // A group name "복공판 그룹-%d" no board uses; the distinct group names of the boards.
+  CString GetLinningBoardGroupName() const;
+  void GetLinningBoardGroupName(CStringArray* pNames) const;
+
+  CKsarBearingBeam* GetBearing(const CString& strKey) const;
+  // The first beam whose index field equals n, or null.
+  CKsarBearingBeam* GetBearingByIndex(LONG n) const;
+  // Named "주형받침보%2d" with the number of beams after the addition.
+  CKsarBearingBeam* AddBearingBeam();
+  // Asks the shell to delete the entities of the named beams ("주형받침보 삭제", sent also when
+  // none is named); the named beams still in the map afterwards are deleted here.
+  void RemoveBearingBeam(const CStringList& keys);
+  INT_PTR GetBearingSize() const { return m_mapBearing.GetCount(); }
+  // Raises value 39 of every bearing beam to 0 when it is negative.
+  void SetBearingBeamData();
+
+  CKsarMainGirder* GetMainGirder(const CString& strKey) const;
+  CString GetMainGirderFirstKey() const;
+  CKsarMainGirder* AddMainGirder();
+  void RemoveMainGirder(const CString& strKey);
+  INT_PTR GetMainGirderSize() const { return m_mapMainGirder.GetCount(); }
+  // The type of the first girder whose entity's plan segment meets a-b (tolerance 0.001); else the
+  // type of the deck's main-girder index. Null when neither exists.
+  CKsarDBMainGirder* GetMainGirderDB(CVector a, CVector b) const;
+
+  CKsarGirderBracing* GetGirderBracing(const CString& strKey) const;
+  CKsarGirderBracing* AddGirderBracing();
+  void RemoveGirderBracing(const CString& strKey);
+  INT_PTR GetGirderBracingSize() const { return m_mapGirderBracing.GetCount(); }
+  CString GetGirderBracingGroupName() const; // "브레이싱 그룹-%d"
+  void GetGirderBracingGroupName(CStringArray* pNames) const;
+
+  CKsarGirderStiffner* GetGirderStiffner(const CString& strKey) const;
+  CKsarGirderStiffner* AddGirderStiffner();
+  INT_PTR GetGirderStiffnerSize() const { return m_mapGirderStiffner.GetCount(); }
+  CString GetGirderStiffnerGroupName() const; // "스티프너 그룹-%d"
+  void GetGirderStiffnerGroupName(CStringArray* pNames) const;
+
+  CKsarUserDefLinning* GetUserDefLinning(const CString& strKey) const;
+  // The first area whose index equals n, or null.
+  CKsarUserDefLinning* GetUserDefLinningByInex(LONG n) const;
+  CKsarUserDefLinning* AddUserDefLinning();
+  void RemoveUserDefLinning(const CString& strKey);
+  INT_PTR GetUserDefLinningSize() const { return m_mapUserDefLinning.GetCount(); }
+
+  CKsarLMidPile* GetMidPile(const CString& strKey) const;
+  CKsarLMidPile* GetMidPileByIndex(LONG n) const;
+  CKsarLMidPile* AddMidPile();
+  // Deletes the pile; its brackets stay in the deck.
+  void RemoveMidPile(const CString& strKey);
+  INT_PTR GetMidPileSize() const { return m_mapMidPile.GetCount(); }
+  // 1 with the start and end of the pile's beam entity; 0 without the pile or either end.
+  int GetVPosLMidPile(const CString& strKey, CVector& vStt, CVector& vEnd) const;
+
+  // Null for an empty key.
+  CKsarPeaceBracket_BearingBeam* GetDataBearing_PeaceBracket(const CString& strKey) const;
+  // The key under which that very bracket is filed, empty when it is not in the map.
+  CString GetKeyDataBearing_PeaceBracket(const CKsarPeaceBracket_BearingBeam* pBracket) const;
+  // Brackets of that group (0 for an empty group text).
+  LONG GetSizeGroupDataBearing_PeaceBracket(const CString& strGroup) const;
+  // Named "PeaceBracket".
+  CKsarPeaceBracket_BearingBeam* AddDataBearing_PeaceBracket();
+  INT_PTR GetSizeDataBearing_PeaceBracket() const { return m_mapPeaceBracketBearing.GetCount(); }
+
+  CKsarPeaceBracket_LMidPile* GetDataLMidPile_PeaceBracket(const CString& strKey) const;
+  CString GetKeyDataLMidPile_PeaceBracket(const CKsarPeaceBracket_LMidPile* pBracket) const;
+  // 1 with strBracketKey = the map key of the first bracket whose entity refers first to the member
+  // of that key; 0 (strBracketKey unchanged) otherwise.
+  int IsPieceBracketKeyAtMid(CString strKeyMember, CString& strBracketKey) const;
+  CKsarPeaceBracket_LMidPile* AddDataLMidPile_PeaceBracket();
+  INT_PTR GetSizeDataLMidPile_PeaceBracket() const { return m_mapPeaceBracketMidPile.GetCount(); }
+
+  INT_PTR GetBokgongExcavationSize() const { return m_mapExcavation.GetCount(); }
+  // Files a new, empty excavation record under a new GUID key (the deck owns it). The program's own
+  // operations add none; records come from files.
+  CBokgongExcavation* AddBokgongExcavation();
+  CBokgongExcavation* GetBokgongExcavation(const CString& strKey) const;
+
+  // A new group name "%s-%d" of the base that no member of the map uses; the distinct group names
+  // of any member map.
+  static CString GetGroupNameData(const CMapStringToPtr& map, const CString& strBase);
+  static void GetGroupNameData(const CMapStringToPtr& map, CStringArray* pNames);
+  // 1 when the text equals an element of the list, else 0.
+  static int IsInIndex(const CStringArray& list, const CString& strText);
+  // "없음", then "Pt%d~Pt%d" for every edge of the plan outline (points counted from 1).
+  void GetStringArrayInPos(CStringArray& list) const;
+  // a when it is strictly nearer to (farther from) base than b, otherwise b.
+  static CVector GetPosNearPosition(const CVector& vBase, const CVector& a, const CVector& b);
+  static CVector GetPosFarPosition(const CVector& vBase, const CVector& a, const CVector& b);
+
+  // The member maps, for the layouts and readers of the deck.
+  const CMapStringToPtr& GetMapLinningBoard() const { return m_mapLinningBoard; }
+  const CMapStringToPtr& GetMapBearing() const { return m_mapBearing; }
+  const CMapStringToPtr& GetMapMainGirder() const { return m_mapMainGirder; }
+  const CMapStringToPtr& GetMapGirderBracing() const { return m_mapGirderBracing; }
+  const CMapStringToPtr& GetMapGirderStiffner() const { return m_mapGirderStiffner; }
+  const CMapStringToPtr& GetMapUserDefLinning() const { return m_mapUserDefLinning; }
+  const CMapStringToPtr& GetMapMidPile() const { return m_mapMidPile; }
+  const CMapStringToPtr& GetMapPeaceBracketBearing() const { return m_mapPeaceBracketBearing; }
+  const CMapStringToPtr& GetMapPeaceBracketMidPile() const { return m_mapPeaceBracketMidPile; }
+
+private:
+  // Asks the shell to remove every bearing beam, in map order.
+  void RemoveAllBearingBeam();
+  // The nine member maps in table order (not the excavation records).
+  std::array<CMapStringToPtr*, 9> MemberMaps();
+
+  struct CData
+  {
+    double m_dBearingOffsetFrTop = 0.0;
+    double m_dBearingElev = 0.0;
+    double m_dMGirderProtrusionStt = 0.0;
+    double m_dMGirderProtrusionEnd = 0.0;
+    double m_dGirderBracingIntervalFrStt = 0.0;
+    BOOL m_bUse = 1;
+    int m_nValue17 = 0;
+    CDPointArray m_arrOutline;
+    CDPoint m_ptValue19[4];
+    LONG m_nIdxBokgong = 0;
+    LONG m_nIdxMainGirder = 0;
+    CString m_strLinningName;
+    int m_nValue23[12] = {0, 0, 0, -1, -1, -1, 0, 0, 0, -1, -1, -1};
+    CDPointArray m_arrValue24[2];
+    CDPoint m_ptValue25[2];
+    int m_nValue26 = 0;
+    double m_dValue27 = 2.0;
+    int m_nValue28 = 2;
+    double m_dTopAboveGround = 0.0;
+    double m_dValue31 = 2.8;
+    int m_nValue32[3] = {};
+    double m_dLoadVehicle = 0.0;
+    double m_dLoadAdd = 0.0;
+    double m_dWeightRatio = 0.0;
+    double m_dImpact = 0.0;
+    double m_dWeightTotal = 0.0;
+    int m_nValue38 = 1;
+    int m_nValue39[2] = {};
+    CString m_strValue40;
+    CString m_strOK = "OK";
+    CString m_strNG = "NG";
+    double m_dValue43 = 0.0;
+    CString m_strSelMode = "화면선택";
+    LONG m_nDeflection = 0;
+    int m_nValue46 = 0;
+    LONG m_nVehicleClass = 0;
+    double m_dValue48 = 500.0;
+    CVectorArray m_arrOutline3D;
+    double m_dValue50 = 2000.0;
+    LONG m_nIdxGirderBracing = 0;
+    CDoubleArray m_arrValue52;
+    int m_nValue53 = 0;
+    int m_nValue54[2] = {};
+    LONG m_nValue55 = 0;
+  };
+  CData m_d;
+  CMapStringToPtr m_mapExcavation;          // CBokgongExcavation (as CObject*), owned
+  CMapStringToPtr m_mapLinningBoard;        // CKsarLinningBoard, owned
+  CMapStringToPtr m_mapBearing;             // CKsarBearingBeam, owned
+  CMapStringToPtr m_mapMainGirder;          // CKsarMainGirder, owned
+  CMapStringToPtr m_mapGirderBracing;       // CKsarGirderBracing, owned
+  CMapStringToPtr m_mapGirderStiffner;      // CKsarGirderStiffner, owned
+  CMapStringToPtr m_mapUserDefLinning;      // CKsarUserDefLinning, owned
+  CMapStringToPtr m_mapMidPile;             // CKsarLMidPile, owned
+  CMapStringToPtr m_mapPeaceBracketBearing; // CKsarPeaceBracket_BearingBeam, owned
+  CMapStringToPtr m_mapPeaceBracketMidPile; // CKsarPeaceBracket_LMidPile, owned
+};

@@ -1,0 +1,155 @@
+// CKsarTogongDanmyun: one earthwork cross-section of a site at a station of its alignment: the
+// seven ground-information polylines of the cut, the wall points of both sides, the side records
+// of the walls it crosses, the soil cells, a geometry block taken from a cross-section, and the
+// earthwork areas and bottom-line lengths the quantity take-off stores in it.
+#pragma once
+
+#include "Member/KsarSmartData.h"
+
+#include "Arrays.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/DPointArray.h"
+#include "Arrays/NumberArrays.h"
+#include "Arrays/VectorArray.h"
+#include "TwinVector.h"
+#include "Values/Vector.h"
+
+class CArchive;
+class CKsarAnalysisSoilInfo;
+class CKsarEarthWorkArea;
+class CKsarSoilCell;
+
+class CKsarTogongDanmyun : public CKsarSmartData
+{
+public:
+  static constexpr int kSides = 2;
+  static constexpr int kMaxLevels = 50;
+  static constexpr int kLevelTables = 6; // kinds 4, 5, 0, 3, 2, 1 (nail, rock bolt, strut, raker, anchor, tie cable)
+  static constexpr int kGroundLines = 7; // below soil classes 0..3, ground, designed surface, ground water
+
+  // Initial values; both sides' level tables cleared; a new member key.
+  CKsarTogongDanmyun();
+  // DeleteAllMember, then everything else it owns.
+  ~CKsarTogongDanmyun() override;
+  // The member base (twin link), name, sides, level tables, geometry block, wall points, station,
+  // interval and link order; the point and profile lists, designed surface, bottom-line lengths and
+  // the seven polylines are replaced by copies of the source's; the earthwork areas are resized and
+  // assigned. Side records, soil cells and their texts, the lower-soil line, reserved values, the
+  // boundary, slice direction and keys stay.
+  CKsarTogongDanmyun& operator=(const CKsarTogongDanmyun& src);
+  int IsTempObj() const override { return 1; }
+  // This section assigned from pSrc (when it is an earthwork section).
+  void CopyForModify(CKsarSmartData* pSrc) override;
+  // A new earthwork section made a copy of pSrc; the caller owns it.
+  CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
+
+  // 4  earthwork areas and bottom-line lengths
+  // 3  base point
+  // 2  member base (after the section's own fields)
+  // 1  ground-water line
+  // 0  name, sides, level tables, geometry block, soil cells, reserved values, keys, station,
+  //    interval, link order, side records, designed surface, six ground-information lines
+  // Loading reads into a fresh section and takes it over only when the whole record was read.
+  void Serialize(CArchive& ar) override;
+
+  // Deletes the side records and the earthwork areas.
+  void DeleteAllMember();
+
+  // ---- side records: Add (appended for a negative position, else inserted), Get (null outside),
+  // by wall key (byte comparison; null for an empty key), Remove (deletes), size ----------------
+  CKsarAnalysisSoilInfo* AddAnalysisSoilInfo(LONG nPos);
+  CKsarAnalysisSoilInfo* GetAnalysisSoilInfo(LONG i) const;
+  CKsarAnalysisSoilInfo* GetAnalysisSoilInfo(const CString& strKey) const;
+  void RemoveAnalysisSoilInfo(LONG i);
+  INT_PTR GetAnalysisSoilInfoSize() const { return m_pArrSoilInfo.GetSize(); }
+  // Soil cells of a side (0 or 1): a new one appended; cell i or null; their number.
+  CKsarSoilCell* AddSoilCell(int nSide);
+  CKsarSoilCell* GetSoilCell(int nSide, LONG i) const;
+  INT_PTR GetSoilCellSize(int nSide) const;
+  // The earthwork areas (owned; the take-off appends areas it created).
+  CObArray* GetPtrArrEarthWorkArea() { return &m_pArrEarthWorkArea; }
+  CKsarEarthWorkArea* GetEarthWorkArea(LONG i) const;
+
+  // ---- simple accessors --------------------------------------------------------------------------
+  CVectorArray& GetBoundary() { return m_vArrBoundary; }
+  CString GetKeyEttEarthWork() const { return m_strKeyEttEarthWork; }
+  CString GetKeyDataEarthWork() const { return m_strKeyDataEarthWork; }
+  // The entity key; the base part takes it as its entity key.
+  void SetKeyEttEarthWork(const CString& strKey);
+  // The data key; the base part takes it as its key.
+  void SetKeyDataEarthWork(const CString& strKey);
+  // Polyline of a line kind 0..6, null otherwise.
+  CTwinVectorArray* GetTvArrGroundInfo(LONG nKind);
+  // kinds replaced by 0, 1, ..., 6.
+  void GetTypeLT(CLongArray& kinds) const;
+  double GetExcaveRange() const { return 0.25; }
+  // Copies the points; exactly four also give top and bottom of side 0, then of side 1.
+  void SetBoundary(const CVectorArray& pts);
+  void SetSliceDirection(const CDPoint& d) { m_ptSliceDirection = d; }
+  CDPoint GetSliceDirection(int bReverse) const;
+  // Non-zero when either side index is -1.
+  int IsDanilDanmyun() const { return m_nSideIndex[0] == -1 || m_nSideIndex[1] == -1; }
+  // Side 0 when bLeft, else side 1: 0 when its index is negative, else |top z - bottom z|.
+  double GetHeight(int bLeft) const;
+  // Empties both lists, then per side record whose wall key is new: the key and its crossing point;
+  // returns the number of keys.
+  INT_PTR GetDataInfo(CStringArray& keys, CVectorArray& pos) const;
+  // Areas per soil name of the site (0 each), summed over the areas of a band (every band for -1)
+  // whose soil class is a name index; empty without site.
+  void GetEarthWorkAreaData(CDoubleArray& areas, LONG nMeter) const;
+  void GetEarthWorkLowerSoilData(CDoubleArray& lengths) const;
+  // The lower-soil line becomes a copy of the designed surface.
+  void UpdateLowerSoil() { m_dArrLowerSoil = m_dArrDesignedSurface; }
+
+  // ---- members the drawings, sheets and take-off read ----------------------------------------
+  CString m_strName;
+  LONG m_nSideIndex[kSides] = {-1, -1};
+  double m_dSideValue[kSides] = {0.0, 0.0};
+  CDPoint m_ptReserved[kSides];
+  double m_dReserved[kSides] = {0.0, 0.0};
+  LONG m_nIdxStand[kLevelTables][kSides][kMaxLevels];
+  LONG m_nCountLinning = -1;         // the cross-section's deck marker
+  LONG m_nGeoValue = 0;
+  CDPoint m_ptGeo[2];
+  CDPointArray m_dArrPoint;
+  CDoubleArray m_dArrDigHor;
+  CDoubleArray m_dArrDigVer;
+  LONG m_nDigStep = 0;
+  double m_dElevBottom[kSides] = {0.0, 0.0}; // m
+  CString m_strGeo;
+  LONG m_nGeoFlag = 0;
+  double m_dGeoValue = 0.0;
+  CString m_strOK = "OK";
+  CString m_strNG = "NG";
+  double m_dReserved3 = 0.0;
+  LONG m_nGeoOption[2] = {0, 0};
+  CDPointArray m_dArrLowerSoil;
+  CStringArray m_strArrSoilCell[kSides];
+  CDPointArray m_dArrDesignedSurface; // (distance, elevation), mm
+  double m_dStation = 0.0;            // m
+  double m_dInterval = 0.0;           // "단면간격" / "단면점유폭"
+  LONG m_nLinkOrder = -1;             // the linked section, -1 none
+  LONG m_bUseInterval = -1;
+  LONG m_nReserved = -1;
+  CVector m_vBasePoint;               // m
+  CVector m_vTop[kSides];             // m
+  CVector m_vBottom[kSides];          // m
+  CTwinVectorArray m_tvArrGroundInfo[kGroundLines]; // mm
+  CDoubleArray m_dArrLowerSoilData;   // bottom-line length per soil class (m)
+
+private:
+  CObArray m_pArrSoilCell[kSides];    // CKsarSoilCell*, owned
+  CObArray m_pArrSoilInfo;            // CKsarAnalysisSoilInfo*, owned
+  CObArray m_pArrEarthWorkArea;       // CKsarEarthWorkArea*, owned
+  CVectorArray m_vArrBoundary;        // outline of the entity, not stored
+  CDPoint m_ptSliceDirection;
+  CString m_strKeyEttEarthWork;
+  CString m_strKeyDataEarthWork;
+
+  void InitData(LONG nSide);
+  // Not supported for earthwork sections: 0.
+  double GetLength(int nUnused) const;
+  void TakeStored(CKsarTogongDanmyun& loaded, LONG nVersion);
+};

@@ -1,0 +1,218 @@
+// CKsarDanmyun: the cross-section of a site cut along a line from one retaining wall to the
+// opposite one: its side records, the supports, utilities, middle zones and decks the cut meets,
+// its construction-stage models, the per-level support tables of both sides, the excavation
+// profile and the designed ground line. Lengths are mm unless a field says otherwise.
+#pragma once
+
+#include "Arrays.h"
+#include "Object.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/DPointArray.h"
+#include "Arrays/NumberArrays.h"
+#include "Arrays/VectorArray.h"
+#include "Section/KsarDanmyunRecords.h"
+#include "Values/Vector.h"
+
+class CArchive;
+class CKsarAnalysisSoilInfo;
+class CKsarAnaysisConstruction;
+class CKsarDanmyunRegularLinning;
+class CKsarDanmyunStand;
+class CKsarObj;
+class CTypeDanmyeonDetail;
+
+class CKsarDanmyun : public CObject
+{
+public:
+  static constexpr int kSides = 2;
+  static constexpr int kMaxLevels = 50;
+  static constexpr int kLevelTables = 6;
+
+  // The initial values of every member; both sides' level tables cleared (InitData).
+  CKsarDanmyun();
+  CKsarDanmyun(const CKsarDanmyun&) = delete;
+  // DeleteAllMember.
+  ~CKsarDanmyun() override;
+  // Copies option, name, side indices and values, level counts and tables, spare, points A and B,
+  // the point list, side tops and bottoms, the detail types (as copies), bottom levels, text, deck
+  // options and values, verdicts and the two flags. The site, the middle-pile record, the owned
+  // lists, the profile, origin, designed surface and the later stored members stay. The deck marker
+  // stays in step with the target's own deck records.
+  CKsarDanmyun& operator=(const CKsarDanmyun& src);
+
+  // 5  middle zones
+  // 4  nothing new
+  // 3  draw-utilities flag
+  // 2  utilities
+  // 1  option 46
+  // 0  sides, profile, deck marker, points, deck options, origin, side tops/bottoms with the level
+  //    tables, designed surface, names, profile lists, middle-pile record, cut points, construction
+  //    models, detail types, side records, stands, deck records
+  // Loading reads into a fresh section and takes it over only when the whole record was read; then
+  // every stand, utility and middle zone gets the section's site.
+  void Serialize(CArchive& ar) override;
+
+  // Deletes every element of the detail types, side records, stands, deck records, construction
+  // models, utilities and middle zones, and empties those lists.
+  void DeleteAllMember();
+  // Level count 0 and all level-table entries -1 for the side (0 or 1; others do nothing).
+  void InitData(LONG nSide);
+  void SetDanmyunData(LONG nIndex0, double dValue0, LONG nIndex1, double dValue1);
+  // Entry nLevel of side nSide set to -1 in the five level tables of the kinds other than nKind.
+  void SetInit(LONG nSide, LONG nLevel, LONG nKind);
+  // Table of a support kind (4 nail, 5 rock bolt, 0 strut, 1 tie cable, 3 raker, 2 anchor), -1 for
+  // a kind without a table.
+  static int GetLevelTable(LONG nKind);
+  // The level-table entry of a kind, side and level; -1 outside the tables.
+  LONG GetLevelIndex(LONG nKind, LONG nSide, LONG nLevel) const;
+  // Sets the entry; nothing outside the tables.
+  void SetLevelIndex(LONG nKind, LONG nSide, LONG nLevel, LONG nValue);
+
+  CKsarObj* GetTempObj() const { return m_pTempObj; }
+  // The site of the section and of every stand, utility and middle zone (a null site leaves the
+  // utilities' and zones' own).
+  void SetTempObj(CKsarObj* pTempObj);
+  // Every stand gets the section's site.
+  void SetStandTemp();
+  // Empties the middle-pile record.
+  void SetMidPileInit() { m_MidPile.RemoveData(); }
+  CKsarDanmyunMidPile& GetMidPile() { return m_MidPile; }
+  const CKsarDanmyunMidPile& GetMidPile() const { return m_MidPile; }
+
+  // ---- owned lists: Add (appended for a negative position, else inserted), Get (null outside the
+  // list), Remove (deletes; nothing outside the list), size ------------------------------------
+  CKsarAnalysisSoilInfo* AddAnalysisSoilInfo(LONG nPos);
+  CKsarAnalysisSoilInfo* GetAnalysisSoilInfo(LONG i) const;
+  // The first side record whose wall key equals the key; null for an empty key.
+  CKsarAnalysisSoilInfo* GetAnalysisSoilInfo(const CString& strKey) const;
+  void RemoveAnalysisSoilInfo(LONG i);
+  INT_PTR GetAnalysisSoilInfoSize() const { return m_arrAnalysisSoilInfo.GetSize(); }
+  // A new stand carries the section's site.
+  CKsarDanmyunStand* AddDanmyunStand(LONG nPos);
+  CKsarDanmyunStand* GetDanmyunStand(LONG i) const;
+  void RemoveDanmyunStand(LONG i);
+  INT_PTR GetDanmyunStandSize() const { return m_arrStand.GetSize(); }
+  CKsarDanmyunUtility* AddDamyunUtility(LONG nPos);
+  CKsarDanmyunUtility* GetDanmyunUtility(LONG i) const;
+  void RemoveDanmyunUtility(LONG i);
+  INT_PTR GetDanmyunUtilitySize() const { return m_arrUtility.GetSize(); }
+  CKsarDanmyunMiddleZone* AddDamyunMiddleZone(LONG nPos);
+  CKsarDanmyunMiddleZone* GetDanmyunMiddleZone(LONG i) const;
+  void RemoveDanmyunMiddleZone(LONG i);
+  INT_PTR GetDanmyunMiddleZoneSize() const { return m_arrMiddleZone.GetSize(); }
+  // Adding and removing keep the deck marker at the record count, or -1 without records.
+  CKsarDanmyunRegularLinning* AddRegularLinning(LONG nPos);
+  CKsarDanmyunRegularLinning* GetRegularLinning(LONG i) const;
+  // The first deck record of that deck key; null when none.
+  CKsarDanmyunRegularLinning* GetRegularLinning(const CString& strKey) const;
+  void RemoveRegularLinning(LONG i);
+  INT_PTR GetRegularLinningSize() const { return m_arrRegularLinning.GetSize(); }
+  // Deck marker: -1 without deck records, else their count. Deck code reads record 0 only when >= 0.
+  LONG GetCountLinning() const { return m_nCountLinning; }
+  BOOL HasLinning() const { return m_arrRegularLinning.GetSize() > 0; }
+  CTypeDanmyeonDetail* AddTypeDanmyeonDetail(LONG nPos);
+  CTypeDanmyeonDetail* GetTypeDanmyeonDetail(LONG i) const;
+  void RemoveTypeDanmyeonDetail(LONG i);
+  INT_PTR GetTypeDanmyeonDetailSize() const { return m_arrDetail.GetSize(); }
+  CKsarAnaysisConstruction* AddConstruction(LONG nPos);
+  CKsarAnaysisConstruction* GetConstruction(LONG i) const;
+  void RemoveConstruction(LONG i);
+  INT_PTR GetConstructionSize() const { return m_arrConstruction.GetSize(); }
+
+  // ---- construction-stage models (the index names a model; nothing happens without it) ----------
+  // Every model deleted, then one empty model per side record.
+  void SetDataDefaultConstruction();
+  // A slab and a wall of thickness 0.4 m appended to model i.
+  void AddConstructionStructure(LONG i);
+  // Slab j and wall j of model i removed.
+  void RemoveConstructionStructure(LONG i, LONG j);
+  // A stand of the kind and member index appended to model i, in use; struts (0) and tie cables (1)
+  // take the section's length GetLength() (m).
+  void AddConstructionStand(LONG i, LONG nKind, LONG nMember);
+  void RemoveConstructionStand(LONG i, LONG j);
+  // An order appended to step j of model i, numbered with the step's new order count.
+  void AddConstructionStep(LONG i, LONG j);
+  // Order k of step j of model i removed when both exist.
+  void RemoveConstructionStep(LONG i, LONG j, LONG k);
+  // The number of steps of model i; 0 without the model.
+  LONG GetTotalStepAndOrder(LONG i) const;
+
+  // ---- small queries ----------------------------------------------------------------------------
+  // Fewer than two side records: the cut meets one wall only.
+  BOOL IsDanilDanmyun() const { return m_arrAnalysisSoilInfo.GetSize() < 2; }
+  // 0 for a single-sided section; else the distance of the two side tops, in plan with bInPlan.
+  double GetLength(int bInPlan) const;
+  // 0 without side records; else |top x of the first side record - top x of the last|.
+  double GetLength() const;
+  // With k = 1 for side 0 and 0 otherwise: 0 when side index k is negative, else |top[k].z - bottom[k].z|.
+  double GetHeight(int nSide) const;
+  // Out emptied, one point (v, 0) per middle-pile index value, repeats within 1e-10 removed;
+  // nothing without out or site.
+  void GetIdxMiddlePile(CDPointArray* pOut) const;
+  // Has no effect.
+  void GetMidPileBokgongUse(const CDPoint& pt) const;
+  // 1 with x = the running sum of spacings up to and including the first entry whose truncated
+  // index is n; else 0 with x = 0.
+  int GetXPosMidPile(LONG n, double& dX) const;
+  // Number of stands of a support kind.
+  LONG GetStandTypeSize(LONG nKind) const;
+  BOOL IsExistStand(const CString& strKey) const;
+
+  // ---- members read and written directly by the pages, the calculation and the drawings ---------
+  double m_dRefSize = 2500.0; // not stored, not read here
+  LONG m_nOption = 1;         // copied, not stored
+  CString m_strName;          // copied, not stored
+  LONG m_nSideIndex[kSides] = {-1, -1};
+  double m_dSideValue[kSides] = {0.0, 0.0};
+  LONG m_nCountLevel[kSides] = {0, 0};
+  // Per table (kinds 4, 5, 0, 1, 3, 2), side and level: member index, -1 none.
+  LONG m_nLevelTable[kLevelTables][kSides][kMaxLevels];
+  LONG m_nSpare = 0;
+  CDPoint m_ptA;
+  CDPoint m_ptB;
+  CDPointArray m_arrPoint;          // copied, not stored
+  CVector m_vTop[kSides];           // top point per side (z the top level)
+  CVector m_vBottom[kSides];        // bottom point per side (z the excavation level)
+  CDoubleArray m_arrDigHor;         // horizontal lengths of the excavation profile
+  CDoubleArray m_arrDigVer;         // level differences of the excavation profile
+  LONG m_nDigStep = 0;              // level steps of the excavation profile
+  double m_dElevBottomLeft = 0.0;   // m
+  double m_dElevBottomRight = 0.0;  // m
+  CString m_strText;                // copied, not stored
+  LONG m_nBokgongCalcOption = 0;    // switches the deck calculation's texts
+  double m_dValue30 = 0.0;
+  CString m_strOK = "OK";           // deck design verdict ("O.k" or "N.G"), copied, not stored
+  CString m_strNG = "NG";           // copied, not stored
+  LONG m_nDesignBokgong1 = 1;       // deck chapters of the design report
+  LONG m_nDesignBokgong2 = 1;
+  LONG m_nFlag35 = 0;               // copied, not stored
+  LONG m_nFlag36 = 0;               // copied, not stored
+  double m_dValue37 = 0.0;
+  CDPointArray m_arrPoint38;        // neither copied nor stored
+  LONG m_nIndex39 = -1;
+  LONG m_nIndex40 = -1;
+  CVectorArray m_arrVecPoint;       // points of the cut line (m)
+  CVector m_vOrigin;                // plan origin of distances along the cut (m)
+  CDPointArray m_arrDesignedSurface; // designed ground line (distance, level), mm
+  CStringArray m_arrName;
+  LONG m_nOption46 = 0;
+  LONG m_bDrawUtility = 1;
+
+private:
+  CKsarDanmyunMidPile m_MidPile;
+  CKsarObj* m_pTempObj = nullptr; // the owning site, not owned
+  LONG m_nCountLinning = -1;      // deck marker
+  CObArray m_arrDetail;           // CTypeDanmyeonDetail*, owned
+  CObArray m_arrAnalysisSoilInfo; // CKsarAnalysisSoilInfo*, owned
+  CObArray m_arrStand;            // CKsarDanmyunStand*, owned
+  CObArray m_arrRegularLinning;   // CKsarDanmyunRegularLinning*, owned
+  CObArray m_arrUtility;          // CKsarDanmyunUtility*, owned
+  CObArray m_arrMiddleZone;       // CKsarDanmyunMiddleZone*, owned
+  CObArray m_arrConstruction;     // CKsarAnaysisConstruction*, owned; one per side record
+
+  void UpdateCountLinning();
+  void TakeStored(CKsarDanmyun& loaded);
+  void SetRecordsTemp();
+};

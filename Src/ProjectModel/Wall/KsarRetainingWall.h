@@ -1,0 +1,215 @@
+// CKsarRetainingWall: one retaining wall of a site, the stretch of the wall line between two of the
+// site's wall-line points, with its segments, side piles, soil records along it, tier heights,
+// stored point lists and the default side-pile settings; reached through the site's wall map.
+#pragma once
+
+#include "Member/KsarSmartData.h"
+
+#include "Arrays/NumberArrays.h"
+#include "Arrays/VectorArray.h"
+
+#include "Arrays.h"
+#include "Maps.h"
+#include "String.h"
+#include "Types.h"
+
+class CArchive;
+class CKsarDBRetainingWall;
+class CKsarRetainingWallBit;
+class CKsarSidePile;
+class CKsarSoilInformatinAtRet;
+
+class CKsarRetainingWall : public CKsarSmartData
+{
+public:
+  static constexpr int kMaxDan = 10; // tiers with a stored height
+
+  // The defaults below and a new key; no site until the site adds the wall.
+  CKsarRetainingWall() = default;
+  // Deletes the segments, side piles and every information record.
+  ~CKsarRetainingWall() override;
+  // Base assignment (twin link, own key kept), then every stored field except the reserved value,
+  // the side-pile top offset and the ground and reserved point lists; segments and side piles as
+  // new members under their own new keys. The catalogue index, the name, the basic points, the soil
+  // records and the excavation points go with the copy: they are stored data.
+  CKsarRetainingWall& operator=(const CKsarRetainingWall& src);
+
+  // 4  soil information records
+  // 3  reserved point list
+  // 2  upper and lower basic points
+  // 1  excavation points
+  // 0  catalogue index ... ground points (the fixed part), segments, side piles
+  // Loading reads into fresh objects and takes them over only when the whole record was read (a
+  // newer version or a damaged record throws and leaves the wall as it was); lists an older record
+  // lacks keep what they held. Ends with InitSmartData.
+  void Serialize(CArchive& ar) override;
+  void CopyForModify(CKsarSmartData* pSrc) override;
+  CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
+
+  // Deletes every segment, side pile and soil record.
+  void DeleteMember();
+
+  // ---- relinking -------------------------------------------------------------------------------
+  // Owner map and key of every segment and side pile.
+  void InitSmartData();
+  // The wall's site pointer into every segment, then every side pile.
+  void SetTempPointer();
+  // Rebuilds the basic points when either list is empty.
+  void SetBasicPosAfterSerialize();
+  // Both basic point lists from the site's wall-line points at the first and last IP index (empty
+  // without a site; a point outside the site's lists is (0, 0, 0)).
+  void SetArrBasicPosByTempData();
+
+  // ---- IP indices --------------------------------------------------------------------------------
+  INT_PTR GetIPSize() const { return m_d.m_arrIP.GetSize(); }
+  // The first entry (bFirst non-zero) or the last one; -1 for an empty list.
+  LONG GetSoilIP(int bFirst) const;
+  // Entry i as a whole number; -1 outside the list.
+  LONG GetIP(LONG i) const;
+  // TRUE when the index is the first or the last IP index.
+  BOOL IsUseIP(LONG nIndex) const;
+  // TRUE when the two indices are the first and the last, in either order.
+  BOOL IsUseIP(LONG nIndex1, LONG nIndex2) const;
+  const CDoubleArray& GetArrIP() const { return m_d.m_arrIP; }
+  void SetArrIP(const CDoubleArray& arr) { m_d.m_arrIP = arr; }
+
+  // ---- counts and plain accessors ------------------------------------------------------------------
+  INT_PTR GetBitSize() const { return m_mapBit.GetCount(); }
+  INT_PTR GetSoilInformatinAtRetSize() const { return m_arrSoilInfo.GetSize(); }
+  INT_PTR GetEarthInformatinAtRetSize() const { return m_arrEarthInfo.GetSize(); }
+  INT_PTR GetWaterInformatinAtRetSize() const { return m_arrWaterInfo.GetSize(); }
+  LONG GetIdxDBLast() const { return m_d.m_nIdxDBLast; }
+  void SetIdxDBLast(LONG nIndex) { m_d.m_nIdxDBLast = nIndex; }
+  // The key of the wall's group entity (the first entity its entity refers to).
+  CString GetKeyGrpRetWall() const { return GetEttKeyRefFirst(); }
+  // Number of tiers = number of segments; 0 without a site or without the site's data root.
+  LONG GetDanSize() const;
+  BOOL IsSingle() const { return GetDanSize() == 1; }
+  // Tier heights from the top down, m; 0 outside 0..9.
+  double GetHeightDan(int i) const;
+  void SetHeightDan(int i, double dHeight);
+  // 1: the excavation lies right of the wall line seen from start to end; 0: left.
+  BOOL GetExcavateDir() const { return m_d.m_bExcavateDir; }
+  void SetExcavateDir(BOOL b) { m_d.m_bExcavateDir = b; }
+  // The wall's name ("W%2d", unique in the site) and group text.
+  CString GetWallName() const { return m_d.m_strName; }
+  void SetWallName(const CString& strName) { m_d.m_strName = strName; }
+  CString GetWallGroupName() const { return m_d.m_strGroupName; }
+  void SetWallGroupName(const CString& strName) { m_d.m_strGroupName = strName; }
+  // Default side-pile protrusion and embedment, mm.
+  double GetTopExtension() const { return m_d.m_dTopExtension; }
+  void SetTopExtension(double dMM) { m_d.m_dTopExtension = dMM; }
+  double GetBottomExtension() const { return m_d.m_dBottomExtension; }
+  void SetBottomExtension(double dMM) { m_d.m_dBottomExtension = dMM; }
+  // Default side-pile spacing, distance of the first H-pile from the start and clear distance
+  // before the end, mm; the default side-pile section name.
+  double GetSidePileSpace() const { return m_d.m_dSidePileSpace; }
+  void SetSidePileSpace(double dMM) { m_d.m_dSidePileSpace = dMM; }
+  double GetSidePileDistStt() const { return m_d.m_dSidePileDistStt; }
+  void SetSidePileDistStt(double dMM) { m_d.m_dSidePileDistStt = dMM; }
+  double GetSidePileDistEnd() const { return m_d.m_dSidePileDistEnd; }
+  void SetSidePileDistEnd(double dMM) { m_d.m_dSidePileDistEnd = dMM; }
+  CString GetSidePileSection() const { return m_d.m_strSidePileSection; }
+  void SetSidePileSection(const CString& strName) { m_d.m_strSidePileSection = strName; }
+  // Side-pile top offset (mm) read by the unfolded elevation.
+  double GetSidePileTopOffset() const { return m_d.m_dSidePileTopOffset; }
+  // Basic points: index 0 the start, 1 the end point (upper and lower).
+  const CVectorArray& GetArrBasicPosUpper() const { return m_d.m_arrBasicPosUpper; }
+  void SetArrBasicPosUpper(const CVectorArray& arr) { m_d.m_arrBasicPosUpper = arr; }
+  const CVectorArray& GetArrBasicPosLower() const { return m_d.m_arrBasicPosLower; }
+  void SetArrBasicPosLower(const CVectorArray& arr) { m_d.m_arrBasicPosLower = arr; }
+  // Middle IPs (x distance from the previous one, y upper and z lower elevation), ground points
+  // and excavation points.
+  CVectorArray& GetArrMiddleIP() { return m_d.m_arrMiddleIP; }
+  CVectorArray& GetArrGroundPoint() { return m_d.m_arrGroundPoint; }
+  CVectorArray& GetArrExcavePoint() { return m_d.m_arrExcavePoint; }
+  // The soil records along the wall (owned by the wall): a new empty one appended, or record i
+  // (null outside the list).
+  CKsarSoilInformatinAtRet* AddSoilInformatinAtRet();
+  CKsarSoilInformatinAtRet* GetSoilInformatinAtRet(INT_PTR i) const;
+
+  // ---- segments and side piles ---------------------------------------------------------------------
+  // A new segment under its own key, with the wall's site, the wall's key and its owner map.
+  CKsarRetainingWallBit* AddBit();
+  CKsarRetainingWallBit* GetBit(const CString& strKey) const;
+  void SetBitDBIndex(const CString& strKey, LONG nIndex);
+  // The segment's catalogue index, -1 without the segment.
+  LONG GetBitDBIndex(const CString& strKey) const;
+  // Segment keys by highest elevation, highest first; equal heights keep map order.
+  void GetSortedBitKeyArray(CStringArray& keys) const;
+  // The first of those keys, empty without segments.
+  CString GetBitKeyOfTopElev() const;
+  // 0 for the segments map, 1 for the side-pile map, -1 for any other map; and back (null).
+  LONG GetSeqNumberOfMaps(const CMapStringToPtr* pMap) const;
+  CMapStringToPtr* GetMapsBySeqNumber(LONG nSeq);
+  // A new side pile under its own key, with the wall's site and its owner map.
+  CKsarSidePile* AddSidePile();
+  CKsarSidePile* GetSidePile(const CString& strKey) const;
+  // Number of side piles; with bUsedOnly only those in use.
+  LONG GetSidePileSize(int bUsedOnly) const;
+  // Asks the shell to delete the entities of the named side piles ("측면파일 삭제", sent also when
+  // none is named); the named piles still in the map afterwards are deleted here.
+  void RemoveSidePile(const CStringArray& keys);
+  // With a catalogue record: reserved value 0, embedment 1500, protrusion 0, spacing and section
+  // from the record (spacing x 1000); the start and end distances stay. Nothing without a record.
+  void SetDataDefaultSidePile();
+  const CMapStringToPtr& GetMapBit() const { return m_mapBit; }
+  const CMapStringToPtr& GetMapSidePile() const { return m_mapSidePile; }
+
+  // ---- catalogue records ------------------------------------------------------------------------------
+  // The record at the wall's catalogue index; null without site, root, catalogue or record.
+  CKsarDBRetainingWall* GetDBDataLast() const;
+  // The record of the lowest segment whose record has that wall kind; null when none has.
+  CKsarDBRetainingWall* GetDBDataLast(LONG nKind) const;
+  // The record of the segment with that key; null without the segment.
+  CKsarDBRetainingWall* GetDBDataBit(const CString& strKey) const;
+  // The side-pile section object of GetDBDataLast() by its side-pile kind 0-3 (owned by the
+  // record); null without a record or for another kind.
+  CObject* GetSidePileBeamOfRetWallDB() const;
+  // TRUE when GetDBDataLast() has side piles (kind 0, 1 or 2).
+  BOOL IsSidePile() const;
+  // The record's side-pile kind, -1 when IsSidePile() is FALSE.
+  LONG GetSidePileBeamType() const;
+
+  // ---- texts ----------------------------------------------------------------------------------------------
+  // The kind text of the segment's record; with bDetail "%s(Φ=%g mm)" (C.I.P, S.C.W) or
+  // "%s(T=%g mm)" with the thickness or diameter in mm. Empty without the record.
+  CString GetStrSoilWallType(const CString& strKeyBit, int bDetail) const;
+  // The kind text; with bDetail "C.T.C %g": the diameter (C.I.P, S.C.W) or the side-pile spacing in mm.
+  CString GetStrSoilWallType2(const CString& strKeyBit, int bDetail) const;
+
+private:
+  // Stored and copied fields, in one block so a load can be taken over whole.
+  struct CData
+  {
+    int m_nSidePileReserved = 0;
+    double m_dSidePileSpace = 2000.0;   // mm
+    double m_dBottomExtension = 1500.0; // side-pile embedment, mm
+    double m_dTopExtension = 0.0;       // side-pile protrusion, mm
+    double m_dSidePileDistStt = 0.0;    // mm
+    double m_dSidePileDistEnd = 0.0;    // mm
+    CString m_strSidePileSection;
+    LONG m_nIdxDBLast = 0;
+    CVectorArray m_arrBasicPosUpper;
+    CVectorArray m_arrBasicPosLower;
+    CDoubleArray m_arrIP;
+    CVectorArray m_arrMiddleIP;
+    BOOL m_bExcavateDir = 1;
+    double m_dHeightDan[kMaxDan] = {};
+    int m_nReserved = -1;
+    double m_dSidePileTopOffset = 0.0; // mm
+    CString m_strGroupName = "흙막이벽 그룹-1";
+    CString m_strName;
+    CVectorArray m_arrGroundPoint;
+    CVectorArray m_arrReservedPoint;
+    CVectorArray m_arrExcavePoint;
+  };
+  CData m_d;
+  CDoubleArray m_arrAddDistStt; // working lists of the segments' additions, not stored
+  CDoubleArray m_arrAddDistEnd;
+  CObArray m_arrSoilInfo;        // CKsarSoilInformatinAtRet*, owned
+  CObArray m_arrEarthInfo;       // CKsarSoilInformatinAtRet*, owned, not stored
+  CObArray m_arrWaterInfo;       // CKsarSoilInformatinAtRet*, owned, not stored
+  CMapStringToPtr m_mapBit;      // CKsarRetainingWallBit by key, owned
+  CMapStringToPtr m_mapSidePile; // CKsarSidePile by key, owned
+};

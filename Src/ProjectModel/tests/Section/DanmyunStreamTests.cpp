@@ -1,0 +1,199 @@
+// The cross-section and its records on the stream: golden bytes of a section with one element in
+// each collection, the place of the interleaved level tables, older versions loading with their
+// defaults, and damaged streams that leave the target as it was.
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarDanmyunStand.h"
+
+#include "Fixture/SectionFixture.h"
+
+#include "ArchiveBytes.h"
+#include "GoldenFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace ksar::test;
+
+namespace {
+
+template <class T>
+Bytes Store(T& rec)
+{
+  return StoreBytes([&](CArchive& ar) { rec.Serialize(ar); });
+}
+
+template <class T>
+void Load(T& rec, const Bytes& bytes)
+{
+  LoadBytes(bytes, [&](CArchive& ar) { rec.Serialize(ar); });
+}
+
+// The bytes with the leading version word replaced and the last nDrop bytes cut off.
+Bytes AsVersion(const Bytes& bytes, int nVersion, std::size_t nDrop)
+{
+  return Concat(Int32Bytes(nVersion), Bytes(bytes.begin() + 4, bytes.end() - static_cast<std::ptrdiff_t>(nDrop)));
+}
+
+Bytes FullSectionBytes()
+{
+  CKsarDanmyun d;
+  FillCrossSection(d);
+  return Store(d);
+}
+
+TEST(DanmyunStream, GoldenBytesOfASectionWithEveryCollection)
+{
+  const Bytes stored = FullSectionBytes();
+  const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "danmyun-full.hex", HexLines(stored));
+  EXPECT_TRUE(result.bMatches) << result.strMessage;
+
+  CKsarDanmyun loaded;
+  Load(loaded, stored);
+  EXPECT_EQ(Store(loaded), stored);
+  EXPECT_EQ(loaded.GetAnalysisSoilInfoSize(), 1);
+  EXPECT_EQ(loaded.GetDanmyunStandSize(), 1);
+  EXPECT_EQ(loaded.GetRegularLinningSize(), 1);
+  EXPECT_EQ(loaded.GetDanmyunUtilitySize(), 1);
+  EXPECT_EQ(loaded.GetDanmyunMiddleZoneSize(), 1);
+  EXPECT_EQ(loaded.GetTypeDanmyeonDetailSize(), 1);
+  EXPECT_EQ(loaded.GetRegularLinning(0)->GetMainGirderSize(), 1);
+  EXPECT_EQ(loaded.GetRegularLinning(0)->GetBearingBeam(0)->m_beam2.m_strKey, "B-2");
+  EXPECT_EQ(loaded.GetAnalysisSoilInfo(0)->GetCtcSidePile(), 1800.0);
+  EXPECT_EQ(loaded.GetDanmyunStand(0)->GetAddLength(), 300.0);
+}
+
+TEST(DanmyunStream, LevelTablesAreInterleavedPerLevel)
+{
+  CKsarDanmyun d;
+  d.SetLevelIndex(0, 1, 3, 77); // strut: the third of the six tables (nail, rock bolt, strut, ...)
+  const Bytes stored = Store(d);
+  // version, side indices and values, profile, deck marker and spare, points B and A, deck options
+  // and values, origin.
+  const std::size_t nHead = 4 + 2 * 4 + 2 * 8 + 4 + 2 * 8 + 2 * 4 + 4 * 8 + 4 + 8 + 2 * 4 + 8 + 2 * 4 + 3 * 8;
+  const std::size_t nSideBlock = 6 * 8 + 4 + CKsarDanmyun::kMaxLevels * 6 * 4;
+  const std::size_t nAt = nHead + nSideBlock + 6 * 8 + 4 + (3 * 6 + 2) * 4;
+  ASSERT_GT(stored.size(), nAt + 4);
+  EXPECT_EQ(Bytes(stored.begin() + static_cast<std::ptrdiff_t>(nAt), stored.begin() + static_cast<std::ptrdiff_t>(nAt + 4)),
+            Int32Bytes(77));
+  EXPECT_EQ(Bytes(stored.begin() + static_cast<std::ptrdiff_t>(nAt - 4), stored.begin() + static_cast<std::ptrdiff_t>(nAt)),
+            Int32Bytes(-1));
+}
+
+TEST(DanmyunStream, OlderSectionVersionsLoadWithDefaults)
+{
+  CKsarDanmyun d;
+  d.m_nOption46 = 7;
+  d.m_bDrawUtility = 0;
+  const Bytes v5 = Store(d); // tail: option 46, utility count, draw flag, zone count
+  struct Case
+  {
+    const char* name;
+    int nVersion;
+    std::size_t nDrop;
+    LONG nOption46;
+    LONG bDraw;
+  };
+  const Case cases[] = {{"version 0 has no option, utilities, draw flag or zones", 0, 16, 0, 1},
+                        {"version 1 adds the option", 1, 12, 7, 1},
+                        {"version 2 adds the utilities", 2, 8, 7, 1},
+                        {"version 3 adds the draw flag", 3, 4, 7, 0},
+                        {"version 4 adds nothing", 4, 4, 7, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarDanmyun loaded;
+    Load(loaded, AsVersion(v5, c.nVersion, c.nDrop));
+    EXPECT_EQ(loaded.m_nOption46, c.nOption46);
+    EXPECT_EQ(loaded.m_bDrawUtility, c.bDraw);
+    EXPECT_EQ(loaded.GetDanmyunUtilitySize(), 0);
+    EXPECT_EQ(loaded.GetDanmyunMiddleZoneSize(), 0);
+  }
+}
+
+TEST(DanmyunStream, OlderRecordVersionsLoadWithDefaults)
+{
+  CKsarDanmyunStand stand;
+  stand.SetValue1(1.5);
+  stand.SetBothSide(1);
+  stand.SetValue(4);
+  stand.SetAddLength(300.0);
+  stand.SetStandKey("in memory only");
+  const Bytes standV5 = Store(stand); // tail: both-sides flag, value, added length
+  CKsarDanmyunStand stand2;
+  Load(stand2, AsVersion(standV5, 2, 4 + 4 + 8));
+  EXPECT_EQ(stand2.GetValue1(), 1.5);
+  EXPECT_EQ(stand2.IsBothSide(), 0);
+  EXPECT_EQ(stand2.GetValue(), 0);
+  EXPECT_EQ(stand2.GetAddLength(), 0.0);
+  CKsarDanmyunStand stand5;
+  Load(stand5, standV5);
+  EXPECT_EQ(stand5.GetStandKey(), "");
+  EXPECT_EQ(stand5.GetAddLength(), 300.0);
+
+  CKsarAnalysisSoilInfo info;
+  info.m_ptDirExcave = CDPoint(0, 1);
+  info.SetCtcSidePile(1800.0);
+  const Bytes infoV2 = Store(info); // tail: excavation direction, side-pile spacing
+  CKsarAnalysisSoilInfo info0, info1;
+  Load(info0, AsVersion(infoV2, 0, 16 + 8));
+  Load(info1, AsVersion(infoV2, 1, 8));
+  EXPECT_EQ(info0.m_ptDirExcave.y, 0.0);
+  EXPECT_EQ(info0.GetCtcSidePile(), 0.0);
+  EXPECT_EQ(info1.m_ptDirExcave.y, 1.0);
+  EXPECT_EQ(info1.GetCtcSidePile(), 0.0);
+
+  CKsarDanmyunUtility utility;
+  utility.SetDraw(0);
+  CKsarDanmyunUtility utility0;
+  utility0.SetDraw(0);
+  Load(utility0, AsVersion(Store(utility), 0, 4));
+  EXPECT_EQ(utility0.IsDraw(), 1);
+
+  CKsarDanmyunRegularLinning deck;
+  deck.m_dValue1 = 2.0;
+  deck.m_strDesignText = "x";
+  CKsarDanmyunRegularLinning deck0;
+  Load(deck0, AsVersion(Store(deck), 0, 8 + 2));
+  EXPECT_EQ(deck0.m_dValue1, 0.0);
+  EXPECT_EQ(deck0.m_strDesignText, "");
+
+  CKsarBearingBeamDesign bearing;
+  bearing.m_strResult1 = "NG";
+  CKsarBearingBeamDesign loadedBearing;
+  Load(loadedBearing, Store(bearing));
+  EXPECT_EQ(loadedBearing.m_strResult1, "OK");
+  EXPECT_EQ(loadedBearing.m_strResult2, "OK");
+}
+
+TEST(DanmyunStream, DamagedStreamsThrowAndLeaveTheSectionAsItWas)
+{
+  const Bytes good = FullSectionBytes();
+  CKsarDanmyun target;
+  target.m_nSpare = 99;
+  target.AddDanmyunStand(-1)->SetKey("KEEP");
+  const Bytes before = Store(target);
+  for (std::size_t n = 0; n < good.size(); ++n)
+  {
+    EXPECT_THROW(Load(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
+        << "cut at " << n;
+  }
+  EXPECT_EQ(Store(target), before);
+
+  struct Case
+  {
+    const char* name;
+    Bytes bytes;
+  };
+  Bytes newer = good;
+  newer[0] = 6;
+  const Case cases[] = {{"newer version", newer}, {"empty stream", Bytes{}}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(Load(target, c.bytes), CArchiveException);
+    EXPECT_EQ(Store(target), before);
+  }
+}
+
+} // namespace

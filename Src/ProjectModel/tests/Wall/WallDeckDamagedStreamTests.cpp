@@ -1,0 +1,88 @@
+// Damaged and older records of walls and decks: a record cut short at any byte throws and leaves
+// the target as it was; a version-0 wall lacks its later lists and rebuilds its basic points.
+#include "Wall/KsarRetainingWall.h"
+
+#include "Deck/KsarLinning.h"
+#include "Fixture/TinyProject.h"
+#include "Fixture/WallDeckFixture.h"
+#include "Site/KsarObj.h"
+#include "Wall/KsarSoilInformatinAtRet.h"
+
+#include "ArchiveBytes.h"
+#include "Exceptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace ksar::test;
+
+namespace
+{
+
+template <class T> Bytes Store(T& object)
+{
+  return StoreBytes([&](CArchive& ar) { object.Serialize(ar); });
+}
+
+// Every proper prefix of the record throws CArchiveException and the target stores as before.
+template <class T> void ExpectEveryTruncationRejected(const Bytes& stored, T& target)
+{
+  const Bytes before = Store(target);
+  for (std::size_t n = 0; n < stored.size(); ++n)
+  {
+    const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
+    EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException)
+        << "cut at " << n;
+    if (Store(target) != before)
+    {
+      ADD_FAILURE() << "the target changed when the record was cut at " << n;
+      return;
+    }
+  }
+}
+
+TEST(WallDeckDamagedStream, TruncatedRecordsLeaveTheTargetAsItWas)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  {
+    SCOPED_TRACE("wall");
+    CKsarRetainingWall target;
+    target.SetWallName("target");
+    ExpectEveryTruncationRejected(Store(*AddSampleWall(site)), target);
+  }
+  {
+    SCOPED_TRACE("deck");
+    CKsarLinning target;
+    target.SetLinningName("target");
+    target.AddLinningBoard();
+    ExpectEveryTruncationRejected(Store(*AddSampleDeck(site)), target);
+  }
+}
+
+TEST(WallDeckDamagedStream, VersionZeroWallRebuildsItsBasicPoints)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarRetainingWall& wall = *AddSampleWall(site);
+  const Bytes stored = Store(wall);
+  // The lists version 0 lacks close the record: excavation points (1), basic points (2 + 2),
+  // reserved points (0) and the soil records.
+  const std::size_t nTail = (4 + 24) + 2 * (4 + 48) + 4 + 4 + Store(*wall.GetSoilInformatinAtRet(0)).size();
+  Bytes old(stored.begin(), stored.end() - static_cast<std::ptrdiff_t>(nTail));
+  SetStoredVersion(old, wall, 0);
+
+  CKsarRetainingWall loaded;
+  LoadBytes(old, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetArrExcavePoint().GetSize(), 0);
+  EXPECT_EQ(loaded.GetArrBasicPosUpper().GetSize(), 0);
+  EXPECT_EQ(loaded.GetSoilInformatinAtRetSize(), 0);
+  EXPECT_EQ(loaded.GetArrGroundPoint().GetSize(), 1);
+  EXPECT_EQ(loaded.GetBitSize(), 2);
+  loaded.SetTempObj(&site);
+  loaded.SetBasicPosAfterSerialize();
+  ASSERT_EQ(loaded.GetArrBasicPosUpper().GetSize(), 2);
+  EXPECT_EQ(loaded.GetArrBasicPosUpper()[1].x, site.m_arrIPUpper[1].x);
+  EXPECT_EQ(loaded.GetArrBasicPosLower()[0].z, site.m_arrIPLower[0].z);
+}
+
+} // namespace
