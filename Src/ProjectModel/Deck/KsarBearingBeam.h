@@ -102,6 +102,23 @@ public:
   // "H-%gx%gx%gx%g" of that section (mm); empty without it.
   CString GetStrBeamType() const;
 
+  // ---- geometry (Deck/BearingBeamGeometry.cpp) -----------------------------------------------------
+  // Sideways direction: the wall's excavation direction for a beam on a wall, else the plan left
+  // normal of line 1.
+  CVector GetVDir() const;
+  // Half the height (m) of the selected deck middle-pile section; 0 without it.
+  double GetDoubleOffset() const;
+  // Distance (m) from the reference line to the left / right edge by the beam entity's cardinal
+  // point (1, 4, 7: 0 / B; 2, 5, 8: B/2 / B/2; 3, 6, 9: B / 0; other: 0 / 0); 0 without section.
+  double GetLeftOffsetByCardinal() const;
+  double GetRightOffsetByCardinal() const;
+  // 1 with the first crossing of a-b with the beam's plan rectangle, lifted onto the crossed edge;
+  // 0 (out unchanged) without beam entity or crossing.
+  int GetCrossRectBearingWithSeg(CVector& vOut, const CVector& a, const CVector& b) const;
+  // p in the beam's frame: x along the entity from its start, y to the left, z up. Without an
+  // entity direction the frame falls back to the x axis.
+  void GetDistDataAxisFrStt(CVector& vOut, const CVector& p) const;
+
 private:
   struct CData
   {
@@ -150,6 +167,9 @@ private:
     CString m_strValue49;
     int m_nValue50 = 0;
   };
+  // Plan rectangle of the beam entity: left side, end, right side, start; empty without entity.
+  void GetRectangle(CVectorArray& arr) const;
+
   CData m_d;
   // The two texts of the deck design page, not stored.
   CString m_strOK = "OK";

@@ -63,6 +63,22 @@ public:
   void SetGroundTopEL(double d) { m_d.m_dGroundTopEL = d; }
   LONG GetIndex() const { return m_d.m_nIndex; }
   void SetIndex(LONG n) { m_d.m_nIndex = n; }
+  // Plan position of the pile (m); the deck key the layout records a second time.
+  CDPoint GetPosPlan() const { return CDPoint(m_d.m_dPlanX, m_d.m_dPlanY); }
+  void SetPosPlan(const CDPoint& pt)
+  {
+    m_d.m_dPlanX = pt.x;
+    m_d.m_dPlanY = pt.y;
+  }
+  CString GetKeyLinning2() const { return m_d.m_strKeyLinning2; }
+  void SetKeyLinning2(const CString& strKey) { m_d.m_strKeyLinning2 = strKey; }
+  // The three layout values the deck's layout sets (1, 2 and 1); no operation reads them.
+  void SetLayoutValues(int n8, int n10, int n18)
+  {
+    m_d.m_nValue8 = n8;
+    m_d.m_nValue10 = n10;
+    m_d.m_nValue18 = n18;
+  }
   // Layout type (0 single-beam layout) and side (1 left of the bearing beam).
   LONG GetLayoutType() const { return m_d.m_nLayoutType; }
   void SetLayoutType(LONG n) { m_d.m_nLayoutType = n; }

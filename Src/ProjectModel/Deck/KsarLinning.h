@@ -32,6 +32,7 @@ class CKsarMainGirder;
 class CKsarPeaceBracket_BearingBeam;
 class CKsarPeaceBracket_LMidPile;
 class CKsarUserDefLinning;
+class CTwVector;
 
 class CKsarLinning : public CKsarSmartData
 {
@@ -221,9 +222,119 @@ public:
   const CMapStringToPtr& GetMapPeaceBracketBearing() const { return m_mapPeaceBracketBearing; }
   const CMapStringToPtr& GetMapPeaceBracketMidPile() const { return m_mapPeaceBracketMidPile; }
 
+  // ---- outline (Deck/LinningOutline.cpp) -------------------------------------------------------------
+  // Forms both outlines from a polygon: every point in order at the polygon's highest z, closed by
+  // repeating the first point; sets the in-use flag to 1 and value 55 to 0. An empty polygon leaves
+  // the outlines empty.
+  void SetOutlineFromPolygon(const CVectorArray& polygon);
+  // The largest z of the points; 0 for an empty list.
+  static double GetTopElevation(const CVectorArray& points);
+  // Every outline edge moved 1.0 to the inside (the side taken from the first three points), at
+  // the z of the first 3-D point + 0.2; line i runs from arrStt[i] to arrEnd[i]. Empty for an outline
+  // of fewer than three corners. The third argument is not used.
+  void SetBokgongOutLine(CVectorArray& arrStt, CVectorArray& arrEnd, double dUnused) const;
+  // Lines along and across the longest edge at dSpace (m), clipped by the outline: along it towards
+  // +1 then -1 sides, then across it. Nothing for dSpace <= 0 or fewer than two plan points.
+  void SetBokgongInLine(CVectorArray& arrStt, CVectorArray& arrEnd, double dSpace) const;
+  // The deck's group items under the site's deck item: the deck's own item named after the deck with
+  // "복공면", "복공판", "주형받침보", "주형보", "주형브레이싱", "주형스티프너", "사용자정의복공",
+  // "중간파일"; made once. Nothing without site or deck item.
+  void MakeLinningObj();
+  // A user-defined area from the polygon (repeated points dropped): index = count, thickness dThick
+  // or, when 0, the deck plate height (m); base point the centre, top point raised by the thickness.
+  // Null (nothing made) for an empty polygon. The deck owns the area.
+  CKsarUserDefLinning* CreateUserDefLinning(CVectorArray polygon, double dThick);
+
+  // ---- bearing beams (Deck/LinningBearingLayout.cpp) ---------------------------------------------------
+  // A beam between two picked points over the deck middle piles (double when nSingle is 0): own
+  // section from the first piece-bracket type (or the selected pile's section when that type takes
+  // the column's steel), lines set, crossed wall beams lowered, ends lengthened past the girders.
+  // Null without a piece-bracket type.
+  CKsarBearingBeam* CreateBearingAtPos(CVector& vStt, CVector& vEnd, LONG nSingle);
+  // Line 1 (and line 2 of a double beam) moved from the reference line by -/+ half the selected
+  // pile's height; nothing without site, pile type or section.
+  void SetSingleBearingPos(CKsarBearingBeam* pBeam);
+  void SetDoubleBearingPos(CKsarBearingBeam* pBeam);
+  // Lowers the wall beams that the beam's line 1 crosses in plan to lie under it.
+  void SetBearingBeamTopEL(const CString& strKey);
+  // Lengthens a placed beam's lines to reach half a girder spacing past its first and last girders.
+  void SetBearingBeamSttEndPos(const CString& strKey);
+  // Elevation of line 1 at a plan point; 0 without the beam or for coincident plan ends.
+  double GetHeightAtBearing(const CString& strKey, CDPoint pt) const;
+  // Elevation where a-b meets the first crossing girder, else the first wall beam's line-1 start z,
+  // else -1.0.
+  double GetTopBearingBeam_NoFix(CDPoint a, CDPoint b) const;
+
+  // ---- main girders (Deck/LinningGirderLayout.cpp) ------------------------------------------------------
+  // One picked bearing-beam segment of the layout across bearing beams.
+  struct CBearingSegment
+  {
+    CVector m_vStt;
+    CVector m_vEnd;
+    CKsarBearingBeam* m_pBearing = nullptr; // not owned
+  };
+  // Girders at the type's installation spacing side by side from vBase (to its right in plan), each
+  // along vDir from the nearest to the farthest segment its line meets (at least two); keys of the new
+  // girders into keys, their group name into strGroup (a new name from its base text).
+  void MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderType, const CVector& vBase,
+                                 const CVector& vDir, const CPtrList& segments, CString& strGroup);
+  // Girders at the deck type's spacing between two bearing lines (the start beam first in bearings,
+  // the end beam last). Nothing (keys and strGroup unchanged) when the lines cannot be matched.
+  void MakeMainGirderAtBearingAA(CStringArray& keys, const CTwVector& lineA, const CTwVector& lineB,
+                                 const CPtrList& bearings, CString& strGroup);
+  // Line 1 of a wall beam, else the reference line, of both beams; FALSE without either beam.
+  BOOL GetMainGirderPosition(const CString& strKey1, const CString& strKey2, CVector& a1, CVector& a2,
+                             CVector& b1, CVector& b2) const;
+  // Top of the girder whose start is nearest to pos; 0 without girders.
+  double GetMainGirderELAtPos(CVector pos) const;
+  // The end of p1-p2 nearer to (farther from) X; p2 at equal distances.
+  static CVector GetNearPosAtCrossPos(const CVector& vX, const CVector& p1, const CVector& p2);
+  static CVector GetFarPosAtCrossPos(const CVector& vX, const CVector& p1, const CVector& p2);
+  // The direction halfway between a1->a2 and b1->b2; a1->a2 for parallel lines.
+  static CVector GetBetweenVector(const CVector& a1, const CVector& a2, const CVector& b1, const CVector& b2);
+  // The common station range of two lines, cut square to their bisector (not parallel) or to b
+  // (parallel). 0 with a and b unchanged when the lines share no station range.
+  static int SetStationNotParaller(CTwVector& a, CTwVector& b);
+  static int SetStationParaller(CTwVector& a, CTwVector& b);
+
+  // ---- lining boards, girder bracing, middle piles (Deck/Linning*Layout.cpp) --------------------------
+  // One row of boards between each pair of neighbouring girders of the list, all in one new group.
+  void SetDefaultLinningBoard(const CStringArray& keys, CString& strGroup);
+  // One row of boards between two girders; nothing when either is null or the plate has no width.
+  void SetLinningBoard_At_MainGirder(CKsarMainGirder* pGirder1, CKsarMainGirder* pGirder2,
+                                     const CString& strGroup);
+  // Stiffeners and bracing between two girders at the stiffener spacing from the bracing interval;
+  // nothing (strGroup unchanged) without catalogue, girders or types.
+  void SetDefaultGirderBracing(const CString& strKey1, const CString& strKey2, CString& strGroup);
+  // Piles and their brackets along a bearing beam, beside the girders or at the pile spacing;
+  // strGroup: the base text on entry, the new group name on return.
+  void MakeMidPileAtBearing(const CString& strBearingKey, LONG nMode, int bLeft, double dDistance,
+                            CString& strGroup);
+  void MakeMidPileAtBearingSingleType(const CString& strBearingKey, LONG nMode, int bLeft,
+                                      double dDistance, CString& strGroup);
+  void MakeMidPileAtBearingDoubleType(const CString& strBearingKey, LONG nMode, double dDistance,
+                                      CString& strGroup);
+  // Pile stations on the bearing beam's reference line beside each girder crossing it (repeats
+  // dropped), or at the pile spacing from the start (mode 0), the end (1) or the middle (2); dDistance
+  // in mm. Empty without site, catalogue, beam or pile type, or for a spacing <= 0.
+  void GetArrPosMidPileAsMainGirder(CVectorArray& points, const CString& strBearingKey) const;
+  void GetArrPosMidPileAsSpan(CVectorArray& points, const CString& strBearingKey, double dDistance,
+                              LONG nMode) const;
+  // Distance (m) from the reference line to the pile centre on that side: the beam's edge offset by
+  // its cardinal point + half the pile height; 0 without beam, type or section.
+  double GetLeftOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
+  double GetRightOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
+
 private:
   // Asks the shell to remove every bearing beam, in map order.
   void RemoveAllBearingBeam();
+  // The deck's girders lengthened over double bearing beams, and by the deck's protrusions.
+  void SetPosMainGirderByBearing(const CString& strGirderKey, const CString& strSttBearingKey,
+                                 const CString& strEndBearingKey);
+  void SetPosMainGirderByProtrusion(const CString& strGirderKey);
+  // Girders between two matched lines at the deck type's spacing.
+  void SetDataDefaultMainGirder(CStringArray& keys, const CString& strGroup, const CTwVector& a,
+                                const CTwVector& b, const CPtrList& bearings);
   // The nine member maps in table order (not the excavation records).
   std::array<CMapStringToPtr*, 9> MemberMaps();
 

@@ -13,7 +13,9 @@
 
 class CArchive;
 class CDBMatBeam;
+class CKsarBearingBeam;
 class CKsarDBMainGirder;
+class CVectorArray;
 
 class CKsarMainGirder : public CKsarSmartData
 {
@@ -64,6 +66,28 @@ public:
   // The section's name; empty without it.
   CString GetStrBeamType() const;
 
+  // Whether the girder crosses a wall line and how many; set by the site for the take-off, not
+  // stored or copied.
+  BOOL IsMeetRetWall() const { return m_bMeetRetWall; }
+  LONG GetMeetRetWallCount() const { return m_nMeetRetWall; }
+  void SetMeetRetWall(BOOL b, LONG nCount)
+  {
+    m_bMeetRetWall = b;
+    m_nMeetRetWall = nCount;
+  }
+
+  // ---- bearing-beam tests (Deck/MainGirderBearing.cpp) ----------------------------------------------
+  // 1 when the girder segment a-b rests at its end a on that bearing beam of its deck: a-b crosses the
+  // beam's rectangle nearer to a, and a lies between the beam's height below and the girder's height
+  // above the beam's axis. 0 without site, deck, beam, either section or crossing.
+  int IsCrossedBearing(const CString& strBearingKey, const CVector& a, const CVector& b) const;
+  // The bearing beam carrying the girder entity's start / end (the one whose axis lies nearest, the
+  // first in map order at equal distances); null without entity or beam.
+  CKsarBearingBeam* GetCrossedBearingWithStt() const;
+  CKsarBearingBeam* GetCrossedBearingWithEnd() const;
+  // 1 when p lies inside the girder entity's plan rectangle (boundary included).
+  int IsInsidePosInRectBearing(const CVector& p) const;
+
 private:
   struct CData
   {
@@ -82,5 +106,11 @@ private:
     BOOL m_bStiffner = 0;
     LONG m_nStiffnerCount = 0;
   };
+  // Plan rectangle of the girder entity (half the section width to each side); empty without entity.
+  void GetRectangle(CVectorArray& arr) const;
+  CKsarBearingBeam* GetCrossedBearing(bool bAtStart) const;
+
   CData m_d;
+  BOOL m_bMeetRetWall = 0;
+  LONG m_nMeetRetWall = 0;
 };

@@ -34,17 +34,7 @@ void CKsarSoilCell::ConvertRect(const CDRect& r)
 
 CDRect CKsarSoilCell::ImportCDRect() const
 {
-  if (m_dArrPoint.GetSize() != 4)
-    return CDRect();
-  CDRect r(m_dArrPoint[0].x, m_dArrPoint[0].y, m_dArrPoint[0].x, m_dArrPoint[0].y);
-  for (INT_PTR i = 1; i < 3; ++i)
-  {
-    r.left = std::min(r.left, m_dArrPoint[i].x);
-    r.right = std::max(r.right, m_dArrPoint[i].x);
-    r.top = std::max(r.top, m_dArrPoint[i].y);
-    r.bottom = std::min(r.bottom, m_dArrPoint[i].y);
-  }
-  return r;
+  return OutputRect(m_dArrPoint);
 }
 
 INT_PTR CKsarSoilCell::InsertPoint(const CDPoint& pt)

@@ -85,6 +85,11 @@ public:
   // kinds replaced by 0, 1, ..., 6.
   void GetTypeLT(CLongArray& kinds) const;
   double GetExcaveRange() const { return 0.25; }
+  // The section's index (orders the sections; -1 when unset) and its range value, kept in the
+  // stored fields m_nReserved and m_dInterval.
+  LONG GetIndex() const { return m_nReserved; }
+  void SetIndex(LONG n) { m_nReserved = n; }
+  double GetRangeValue() const { return m_dInterval; }
   // Copies the points; exactly four also give top and bottom of side 0, then of side 1.
   void SetBoundary(const CVectorArray& pts);
   void SetSliceDirection(const CDPoint& d) { m_ptSliceDirection = d; }
@@ -102,6 +107,36 @@ public:
   void GetEarthWorkLowerSoilData(CDoubleArray& lengths) const;
   // The lower-soil line becomes a copy of the designed surface.
   void UpdateLowerSoil() { m_dArrLowerSoil = m_dArrDesignedSurface; }
+
+  // ---- area geometry of the cut (mm; KsarTogongDanmyunAreas.cpp) -------------------------------
+  // The line directly below line k: the candidate (lines 0..3 with bStrataOnly, else 0..5; never k
+  // or the water line 6; empty lines skipped) whose centre is lower by more than 0.00001 and nearest
+  // to k's centre; -1 when none or when line k is empty.
+  LONG GetColserBoringInfo(LONG k, int bStrataOnly);
+  // out: upper, then leftmost-to-leftmost and rightmost-to-rightmost joins, then lower; empty when
+  // either line is empty.
+  static void GetCloseTvArray(CTwinVectorArray& out, const CTwinVectorArray& upper, const CTwinVectorArray& lower);
+  // Excavation outline between the ground (4) and the designed surface (5); 1 when both exist.
+  int GetTvArrAreaTopoGraphicDesigned(CTwinVectorArray& out);
+  // Outline between the water line (6) and the designed surface; 1 when not empty.
+  int GetTvArrAreaGroundWater(CTwinVectorArray& out);
+  // Outline of the material below line k down to the next line, inside the excavation; 1 when not
+  // empty (0 for a stratum that does not reach the excavation).
+  int GetTvArrAreaGroundInfo(CTwinVectorArray& out, LONG k);
+  // Clips the line to the excavation, with the pieces of the ground and the designed surface it
+  // encloses; 1 when something is left.
+  int TrimGroudInfoBySurface(CTwinVectorArray* pLine);
+  // Deletes every segment overlapped (0.1) by one not shorter than it by more than 0.1.
+  static void RemoveOverlapShortTwinVector(CTwinVectorArray& list);
+  // Bottom-line length per soil name (m): the designed surface inside each stratum area goes to the
+  // class of the line below the area; the rest to entry 0. Empty without site.
+  void CalcEarthWorkLowerSoilData();
+  // The designed surface from line 5's points (duplicates within 0.00001 dropped).
+  void GetDesignedSurface();
+  // The designed surface from 3-D points (distance from the base point and elevation, x 1000):
+  // the first point, every corner where the direction changes, and the last point (a two-point
+  // list keeps both).
+  void GetDesignedSurface(const CVectorArray& pts);
 
   // ---- members the drawings, sheets and take-off read ----------------------------------------
   CString m_strName;

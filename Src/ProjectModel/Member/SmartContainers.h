@@ -1,7 +1,6 @@
 // The model's keyed-member routines over Core's owned-object containers: every map value is a
 // CKsarSmartData* (decision of the model: never a derived pointer cast straight to void*), typed
-// access casts back with dynamic_cast, copies give each new member its own key, and collections
-// whose element class this build does not have yet are stored as an empty count.
+// access casts back with dynamic_cast, and copies give each new member its own key.
 #pragma once
 
 #include "Member/KsarSmartData.h"
@@ -81,11 +80,3 @@ void ForEachSmartData(const CMapStringToPtr& map, Fn&& fn)
     if (T* pData = p->value ? ksar::core::MapValueAs<T, CKsarSmartData>(p->value) : nullptr)
       fn(*pData);
 }
-
-// ---- collections whose element class comes in a later part of the model -----------------------
-// Stored as a 32-bit count 0 at their place in the stream (the same bytes a real empty collection
-// gives). Loading accepts 0; any other count throws CArchiveException, leaving the collection empty.
-void SerializeEmptyCollection(CArchive& ar, const char* what);
-// The same for a map or array that must stay empty: storing a non-empty one is a program error.
-void SerializeEmptyMap(CArchive& ar, const CMapStringToPtr& map, const char* what);
-void SerializeEmptyArray(CArchive& ar, const CObArray& array, const char* what);

@@ -395,6 +395,53 @@ public:
   CPtrArray m_arrGeoEttInterior;         // cache of the mesh's interior terrain surfaces
   // clang-format on
 
+  // ---- default wall line and walls (Root/KsarDataStdWallDefaults.cpp) ---------------------------------
+  // The site's wall-line points replaced by the default outline (m): from the quick-input record
+  // with the wizard on (two points per row for a one-sided site, else a rectangle), else the
+  // 20 m x 15 m rectangle from EL 7.0 down to 0.0. Nothing for an index naming no site.
+  void SetDataDefaultIP(LONG nTempObj);
+  // Reserved: changes nothing.
+  void SetDataDefaultSoilPlane(LONG nTempObj);
+  // Every wall of the site (every site for a negative index): its top segment takes the catalogue
+  // index; with the wizard on its first tier the quick-input excavation depth (m).
+  void SetDataDefaultSoilWall(LONG nTempObj, LONG nIdxDB);
+  // The wall's default side piles at the sheet-pile or H-beam positions (spacing mm), every odd
+  // one turned by 180 degrees; sheet piles set off by half their section height, alternating.
+  void SetDataDefaultSidePile(LONG nTempObj, const CString& strKeyRetWall, double dSpacing);
+  // Runs of equal elevation (y) merged: the run's second point carries the summed x of the rest.
+  static void RemoveSameEL(CDPointArray* pArr);
+  // The four end points of two wall faces in drawing order (rounded signs); fewer than four
+  // points give an empty output.
+  static void GetSoilWallSideArray(CDPointArray points, CDPointArray& out);
+  // The sheet-pile profile of the section with that row id: directions and lengths (database
+  // units) for variant 0 or 1; any other variant leaves the lists empty.
+  void SetCalcSheetPileData(LONG nIdxSection, LONG nUnused, LONG nVariant);
+  // The profile lists for section width W and height H (the lists emptied first).
+  void SetSheetPileProfile(double W, double H, LONG nVariant);
+
+  // ---- spacing rows and numeric services (Root/KsarDataStdSpacing.cpp) --------------------------
+  // L/2, then L/2 + s, L/2 - s, L/2 + 2s, ... until a value reaches L or 0 (the last two may lie
+  // outside 0..L); only L/2 for s <= 0. The array is emptied first.
+  static void GetDoubleDistCen(CDoubleArray* pArr, double dLen, double dSpace);
+  // Centred: L/2 and the steps of s inside (0, L); else s, 2s, ... below L; ascending. Nothing
+  // (or only L/2) for s <= 0.
+  static void GetDoubleDist(CDoubleArray* pArr, double dLen, double dSpace, int bCenter);
+  // From the start s, 2s, ... below L/2; else L - s, L - 2s, ... above L/2. Nothing for s <= 0.
+  static void GetDoubleDistPier(CDoubleArray* pArr, double dLen, double dSpace, int bStt);
+  // Runs of equal values (1e-5; zeros skipped, breaking no run) over [first, last] as (value,
+  // run length); nothing when an index lies outside the values.
+  static void GetSameValueCnt(CDoubleArray* pArr, CDPointArray* pOut, LONG nFirst, LONG nLast);
+  // The longer array cut to the other's count; 0 when either is null.
+  static int SameDoubleArray(CDoubleArray* pArr1, CDoubleArray* pArr2);
+  // Later repeats of a text removed (exact bytes), first occurrences kept in order.
+  static void RemoveSameString(CStringArray* pArr);
+  // The first segment of the row that meets the line through the point along the direction.
+  static BOOL IsMeetArrayPointAtPoint(CDPointArray arrPoint, CDPoint xyPoint, CDPoint xyDir, CDPoint& xyMatch);
+  // Drawing angle of a plan angle (degrees): 90 - a for 0 <= a < 90, else 450 - a.
+  static double GetBetaAngleReCalc(double dAngle);
+  // The source's first point, then every source point by plan distance from it (stable).
+  static void SetSortVectorArray(const CVectorArray* pSrc, CVectorArray* pOut);
+
 private:
   // TRUE when a member of the map has the name.
   BOOL IsExistSameName(const CString& strName, const CMapStringToPtr& map) const;

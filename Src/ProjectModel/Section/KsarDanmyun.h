@@ -160,6 +160,78 @@ public:
   LONG GetStandTypeSize(LONG nKind) const;
   BOOL IsExistStand(const CString& strKey) const;
 
+  // ---- excavation profile, designed ground line, stands and utilities (KsarDanmyunProfile.cpp) --
+  // Rebuilds the profile lists from the two bottom levels: mode -1 resets, 0 fits them to the step
+  // count, 1 closes them (last width and drop make the sums match). Widths and drops are mm.
+  void GetDiggingData(LONG nMode);
+  // Replaces the designed surface by the corners of the 3-D ground line (m): (plan distance from
+  // the origin, level), mm; collinear points dropped, one point kept as it is.
+  void GetDesignedSurface(const CVectorArray& arrPoint);
+  // Greatest wall-top level of the side records (mm); 0 without side records.
+  double GetTopElevation() const;
+  // Start and end points of stand i from its member; angle = inclination from the horizontal
+  // (degrees, 0 for coinciding ends, 90 for a vertical member).
+  void SetStandVPos(LONG i);
+  // 1 when a stand of the kind starts closer than 1 to the point (3-D), else 0.
+  int IsExistSamePos(LONG nKind, const CVector& vPos) const;
+  // 1 when a stand of the kind has the key, else 0.
+  int IsExistSameKey(LONG nKind, const CString& strKey) const;
+  // Draw flag of every bounded utility: 0 when its outline lies inside another bounded one's. Of
+  // utilities with the same outline the first stays drawn.
+  void SetRemakeDanmyunUtility();
+  void SetDrawUtility(int bOn) { m_bDrawUtility = bOn; }
+  int IsDrawUtility() const { return m_bDrawUtility; }
+
+  // ---- dimension chains and digging stages (KsarDanmyunChains.cpp) ------------------------------
+  // Sorted positions along the cut (mm) between the first and last wall: chain 0 horizontal
+  // stiffeners, 1 deck middle piles, 2 strut middle piles, 3 vertical stiffeners.
+  void GetDimTopArray(CDoubleArray& arrOut, LONG nChain) const;
+  // Sorted levels down the wall of the side record keyed wallKey (mm): bottom, excavation level at
+  // the side pile, support levels, ground level; dPile = the side pile's embedment (mm, 0 without).
+  // bLevelsOnly leaves out the bottom and the supports.
+  void GetDimSoilStand(const CString& strWallKey, CDoubleArray& arrOut, double& dPile, int bLevelsOnly) const;
+  // Digging stages of one wall from the top down: (stand index or -1 for the deck, depth below the
+  // ground level in mm) with the stand or deck key. The level argument is not read.
+  void GetDiggingDataAtRtWall(const CString& strWallKey, CDPointArray& arrStage, double dLevel,
+                              CStringArray& arrKey);
+  // Number of supports of the kind on the wall (kind 0 counts a deck entry too).
+  LONG GetStandSizeAtRtWall(const CString& strWallKey, double dLevel, LONG nKind);
+
+  // Fixed (buckling) length (mm) of the strut of stand i between its two walls, by the first rule
+  // (restraints: deck and strut middle piles) or the second (also vertical stiffeners, x 1.5), with
+  // the formula text. Corner struts and struts whose walls the section lacks are asked of the site.
+  // 0 with the text untouched when the site, stand, level, strut or wale is missing or the stand
+  // is no strut. The option is not read.
+  double GetLengthFixedStrut(LONG i, CString& strText, int nOption, int bFirstRule, int nCornerOption) const;
+
+  // ---- wall points of the side records (KsarDanmyunWallPos.cpp) ----------------------------------
+  // The top (bTop) or bottom point of the record's wall at its side pile (m); (0, 0, 0) for a null
+  // record or a missing wall or side pile.
+  CVector GetSoilWallPos(const CKsarAnalysisSoilInfo* pInfo, int bTop) const;
+  // Refreshes the top and bottom points (mm) of side record i from its side pile's built points and
+  // returns them; 0 (outputs untouched) when the record or its wall is missing, else 1.
+  int GetSoilWallPos(LONG i, CDPoint& ptTop, CDPoint& ptBottom);
+  // 1 when a support at the plan point (m) reaches the section from one side only: its foot on the
+  // cut does not lie beyond wall wallKey's crossing in the direction from the first to the last
+  // side record; 0 without side records.
+  int IsSingleStandAtCrossSection(const CString& strWallKey, const CVector& vPoint) const;
+  // 1 when the level's stiffener memberKey sits on a strut stand of the section: kind 1 a
+  // horizontal stiffener crossing the strut, kind 0 a vertical stiffener within dTolerance (m) of
+  // the strut's axis; 0 otherwise. Struts are looked up through each stand's own level.
+  int IsVStiffAtStrut(const CString& strStepKey, const CString& strMemberKey, double dTolerance, LONG nKind) const;
+
+  // Binds the section to the site (also a null one) and prepares every deck middle pile its deck
+  // records name: its own copy of its catalogue section, its spacing and load coefficient. Keys
+  // without a companion entry or a pile, and piles without a section, are skipped.
+  void SetCalcBokgong(CKsarObj* pTempObj, LONG nUnused);
+
+  // Adds the strut middle piles carrying the strut (its level stepKey) as stands of kind 7 placed
+  // on the section line of side records A and B (equal for a strut on one wall), and with each new
+  // pile the piece brackets on that pile as stands of kind 9. Piles and brackets already standing
+  // in the section are not added again. The option is not read.
+  void GetCrossSectionMidPileAtStand(LONG nSideA, LONG nSideB, const CString& strStrutKey, const CString& strStepKey,
+                                     LONG nOption);
+
   // ---- members read and written directly by the pages, the calculation and the drawings ---------
   double m_dRefSize = 2500.0; // not stored, not read here
   LONG m_nOption = 1;         // copied, not stored

@@ -70,6 +70,12 @@ public:
   void MakeTDM();
   void MakeConTDM();
 
+  // Fills the elastic-analysis input of side nSide (every side for -1) from the cross-section and
+  // its walls: name "%s-%d", embedment, final and rounded excavation depths, support and
+  // excavation depths (mm). Sides without record, input or wall keep their values (a side without
+  // wall gets its name).
+  void SetDefaultElastic(LONG nSide);
+
   // ---- tests ----------------------------------------------------------------------------------
   // 0 when both side indices of the cross-section are negative, else the drawing output flag.
   LONG IsOutSkedra() const;

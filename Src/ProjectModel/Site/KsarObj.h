@@ -14,6 +14,8 @@
 #include "Arrays/DPointArray.h"
 #include "Arrays/NumberArrays.h"
 #include "Arrays/VectorArray.h"
+#include "Values/DRect.h"
+#include "Values/Vector.h"
 
 #include <memory>
 
@@ -29,6 +31,7 @@ class CKsarInstrumentation;
 class CKsarPeaceBracket_TMidPile;
 class CKsarSppStep;
 class CKsarAnalysisSoilInfo;
+class CKsarAnaysisConstruction;
 class CKsarMapSoilAnalysis;
 class CKsarSoilElasticAnalySis;
 class CTDM_Manager;
@@ -40,8 +43,12 @@ class CKsarWale;
 class CStringList;
 class CVector;
 class CPolygon;
+class CTwinVectorArray;
 class CSkedraDetailType;
 class CVxLtEntityItem;
+class CVxProgressBar;
+class CVxEttManage;
+class CTempJewon;
 
 class CKsarObj : public CObject
 {
@@ -193,6 +200,64 @@ public:
   void RemoveRetainingWall(const CStringArray& keys);
   // TRUE, with the name, when two different walls bear the same name.
   BOOL IsSameRetainingWallName(CString& strName) const;
+
+  // ---- wall line and wall chains (Site/KsarObjWallLine.cpp) -------------------------------------------
+  // The first other wall (map order) whose upper start or end point is the wall's upper start
+  // (bEnd 0) or end point in plan within 1e-5; null for a null wall or none.
+  CKsarRetainingWall* GetNeighborRetainingWall(const CKsarRetainingWall* pWall, int bEnd) const;
+  // Distinct wall group names in map order of first occurrence (FALSE only for a null list); the
+  // name at an index ("" outside); their number.
+  BOOL GetSoilGroupName(CStringArray* pNames) const;
+  CString GetSoilGroupName(LONG nIndex) const;
+  LONG GetSoilGroupSize() const;
+  // Keys of group n's walls with segments (n < 0: every wall), in map order or, with bSort, along
+  // the wall line (walls meeting end to end, whatever way each was drawn); FALSE when none.
+  BOOL GetSoilGroup(LONG n, CStringArray* pKeys, BOOL bSort) const;
+  // 0 .. k − 1 for the k walls of group n (every wall for n < 0).
+  BOOL GetSoilGroup(LONG n, CDoubleArray* pList) const;
+  // Every wall ordered by the number in its name ("W 1", "W 2", "W10"); FALSE without walls.
+  BOOL GetSoilGroup_Sort(LONG nUnused, CStringArray* pNames, CStringArray* pKeys) const;
+  // Walls along the line that profile n selects (one value per wall in name order); n < 0 every
+  // wall along the line. TRUE when any.
+  BOOL GetSoilGroup_Profile(LONG n, CStringArray* pKeys, int nUnused) const;
+  LONG GetIdxSoilGroup(const CString& strKey) const { (void)strKey; return -1; }
+  // Copies of the wall-line points; zero outside the rows.
+  CVector GetIPUpper(LONG i) const;
+  CVector GetIPLower(LONG i) const;
+  // Extreme upper (lower) basic point over the walls by x (1), y (2) or z (3).
+  CVector GetIPMaxSoilWall(LONG nType) const;
+  CVector GetIPMinSoilWall(LONG nType) const;
+  // Developed lower start (bStt) or end point of the wall: x summed along the walls in map order.
+  CVector GetIPSoilLower_Exp(const CString& strKey, BOOL bStt) const;
+  // Summed plan length of group n's walls (up to the keyed wall with bStop), half up at 4 decimals.
+  double GetLengthSoilExp(LONG n, const CString& strKey, BOOL bStop) const;
+  // Unit vector from the wall's upper start to its lower start; (0, 0, −1) when they coincide,
+  // zero without the wall.
+  CVector GetVDirSoilWall(const CString& strKey) const;
+  // TRUE when the two walls run the same way; FALSE when either is missing.
+  BOOL IsSoilWallEqualDir(const CString& strKeyA, const CString& strKeyB) const;
+  // Highest (lowest) segment elevation of the group's walls in mm; bExt adds the side-pile
+  // protrusion (subtracts the embedment), both mm, converted to m first.
+  double GetELMaxSoilGroup(LONG n, BOOL bExt) const;
+  double GetELMinSoilGroup(LONG n, BOOL bExt) const;
+  double GetELMaxSoilArray(const CStringArray* pKeys, int nUnused) const;
+  // Default support-level elevations (m), highest first.
+  void GetArrElevRWalls(CDoubleArray& arr) const;
+  // 1.5 for the first level in recommendation mode, else 2.5 (m).
+  double GetSppStepLevelOffset(BOOL bFirst) const;
+  CString GetFirstKeyDataRWall() const;
+  // Key of the nearest wall that the perpendicular from the plan point meets, dDist the distance
+  // along it from its upper start; "" (dDist unchanged) when none.
+  CString GetPerPointSoilWall(const CString& strUnused, CDPoint pt, double& dDist) const;
+  // Upper points of the walls that follow one another in map order.
+  void GetAllRetaingWallOnTop(CVectorArray& arr) const;
+  // TRUE when an earth anchor of the site belongs to a wall of group n; their number.
+  BOOL IsAnchor(LONG n) const;
+  LONG GetEarthAnchorSize(LONG n) const;
+  // Wall-line rows from an exchange file: the upper row from the first points of pUpper, the lower
+  // row the same points at the z of pLower's first point; then the root's wall defaults with the
+  // catalogue index nType for the walls' top segments.
+  void SetSoilIPData(LONG nType, CTwinVectorArray* pLower, CTwinVectorArray* pUpper);
   // A new deck under its own key with this site and its owner map, named "노면복공%2d" (deck name and
   // member name) with the number of decks. The site owns it.
   CKsarLinning* AddBokgong();
@@ -204,6 +269,56 @@ public:
   void RemoveBokgong(const CString& strKey);
   void SetDeleteBokgong();
   void DeleteBokgong(int bAll);
+
+  // ---- deck layout on the site (Site/KsarObjDeckLayout.cpp) ------------------------------------------
+  // The site's deck item of the 3-D entity tree ("복공"); null before the tree is made.
+  CVxLtEntityItem* GetLtItemLinning() const { return m_pLtItem[5]; }
+  void SetLtItemLinning(CVxLtEntityItem* pItem) { m_pLtItem[5] = pItem; }
+  // Deck middle-pile settings (mm): protrusion height above the bearing beam, depth below the base.
+  double GetLMidPileProtrusion() const { return m_dMidPileProtrusion; }
+  double GetLMidPileUnderDepth() const { return m_dMidPileEmbedDepth; }
+  // A new deck from the outline (closed, at the outline's highest z) with its group items; the points
+  // are used up. An empty outline makes no deck.
+  void SetLinningCreate(CVectorArray outline);
+  // Key of the first deck whose outline holds the point; "" when none does.
+  CString GetLinningKeyInPoint(CDPoint pt) const;
+  // The largest number of outline points among the decks; 0 without decks.
+  LONG GetLinningMaxPoint() const;
+  // Plan centroid of the polygon (repeated points dropped) at the first point's z; the vertex mean
+  // for a polygon of zero area; (0, 0, 0) for an empty list.
+  CVector GetCenterPointAtPolygon(CVectorArray points) const;
+  // The point farthest from vFrom (the later one at equal distances); the zero vector for none.
+  CVector GetVectorAtStt(CVectorArray points, CVector vFrom) const;
+  // The two-line pick: takes the record under the cursor as the first or second line.
+  int IsAddBokgong();
+  // TRUE (and the pick reset) when the two picked lines, lengthened by 500 at both ends, cross.
+  int IsCrossBogkong();
+  // (length, bracing interval, bracing catalogue index) of every girder bracing of a deck in use.
+  LONG GetJuHyeungBracingData(const CString& strDeckKey, CVectorArray& out) const;
+  // Marks every main girder of every deck with the number of wall top lines its entity crosses.
+  void SetMainGirderAtReWall();
+  // Sum (mm) over the walls with a catalogue record whose top line a-b crosses of half their
+  // side-pile width (the side-pile section's depth for side-pile kind 0).
+  double GetMeetJuhyeungSoilWallDist(CDPoint a, CDPoint b) const;
+  // TRUE when the plan segment meets a lining board of any deck.
+  int IsMeetLinningBoardAtDanmyeon(CVector a, CVector b) const;
+  // Deck-side requests that have no effect in this program: each does nothing or answers the
+  // constant shown (FALSE, 0, null, 0.0).
+  BOOL IsOmitStiffner(const CString&, const CString&) const { return FALSE; }
+  void SetStrutDataOffsetApply(LONG, LONG, LONG, LONG, double) {}
+  void SetDefaultHStiff(int, LONG, double, double) {}
+  void SetCalcProtrusionHInBokgong(LONG, LONG, int) {}
+  void GetMidPileInBearingBeam(LONG, LONG, CDoubleArray&) const {}
+  void InsertTogong(CKsarTogongDanmyun*, LONG, int) {}
+  int IsBokgngMidPileDan(LONG, CDoubleArray&, CDPointArray&) const { return 0; }
+  int GetMidPileLeftRightJuhyeung(LONG, CDoubleArray&, CDPointArray&) const { return 0; }
+  CObject* GetPieceBraDB(const CString&, const CString&, int) const { return nullptr; }
+  double GetLengthJuhyeung(LONG, CDPoint&, CDPoint&, LONG) const { return 0.0; }
+  double GetCtcBokgongMidPile(LONG, LONG, LONG, LONG) const { return 0.0; }
+  void SetDefalutMidPileInBearingBeam(CString, LONG, LONG, double) {}
+  // Number of deck member tables; rows of the deck table.
+  LONG GetLinningTableSu() const;
+  LONG GetBokgongTableSize() const;
 
   // ---- support levels, middle piles, brackets, instruments, selections (Site/KsarObjSupport.cpp) ----
   // The level under the key, or null; the number of levels; the first level whose index equals
@@ -326,9 +441,226 @@ public:
   LONG GetTogongSize() const { return static_cast<LONG>(m_mapTogongDanmyun.GetCount()); }
   CKsarTogongDanmyun* AddTogongDanmyun();
   void RemoveTogongDanmyun(const CString& strKey);
+
+  // ---- earthwork sections in index order and the slicing of the excavation (Site/KsarObjTogong.cpp)
+  // Keys ordered by section index (equal indices in map order).
+  void GetArrKeyEarthWorkByIdx(CStringArray& keys) const;
+  CKsarTogongDanmyun* GetTogong(const CString& strKey) const { return GetTogongDanmyun(strKey); }
+  // The section at that position of the ordered key list, or null.
+  CKsarTogongDanmyun* GetTogong(LONG nIdx) const;
+  // Keys of the sections without earthwork areas or bottom-line lengths, in index order; their number.
+  INT_PTR GetNeedClacBMData(CStringArray& keys) const;
+  double GetRangeSecOfEarthWork(LONG nIdx) const;
+  // The next (bNext) or previous section in index order, or null.
+  CKsarTogongDanmyun* GetLinkEarthWork(const CKsarTogongDanmyun* pSec, BOOL bNext) const;
+  // Every section (bAll), or the one of the key when the key is not empty and bKeep is clear.
+  void DeleteTogong(BOOL bAll, const CString& strKey, BOOL bKeep);
+  BOOL IsTogong(const CString& strKey) const { return !strKey.IsEmpty() && GetTogong(strKey) != nullptr; }
+  // Plan rectangle (m) of the walls' upper end points (top the largest y); zeros without walls.
+  CDRect GetSoilWallRange() const;
+  // Distinct (0.00001) meetings of the line through p1, p2 with the rectangle's sides; with exactly
+  // two, p1 and p2 become them in the line's own orientation.
+  static LONG LineInRect(const CDRect& r, CDPoint& p1, CDPoint& p2);
+  // unit(a - b) and its opposite.
+  static void GetLineSideDir(const CVector& a, const CVector& b, CVector& dir1, CVector& dir2);
+  // The line through a, b clipped to the wall rectangle, ordered like a - b and rounded to 6
+  // decimals; FALSE (outputs untouched) when it does not meet it in two points.
+  BOOL GetSoilWallFirstSliceLine(const CDPoint& a, const CDPoint& b, CVector& v1, CVector& v2) const;
+  // Parallel slice lines h apart across the rectangle, from the farthest right-hand one through
+  // p1-p2 to the farthest left-hand one; 0 with a message box when p1-p2 misses the rectangle.
+  LONG GetTogongRectSlicePoints(const CDRect& r, const CDPoint& u, CDPoint p1, CDPoint p2, CDPointArray& first,
+                                CDPointArray& second, double h) const;
+  // Segments (two points each) where the slice lines (along u, or each along its own ends with
+  // GetTogongSlicePointsSeg) cross the walls, with two wall indices per segment and one slice number
+  // per segment; the number of segments. Max length: the longest wall-to-wall segment (5000 when
+  // none for the direction variant, 0 for the segment variant).
+  LONG GetTogongSlicePoints(const CDPoint& u, const CDPointArray& first, const CDPointArray& second,
+                            CDPointArray& segs, CLongArray& walls, CLongArray& slices, double& dMaxLen) const;
+  LONG GetTogongSlicePointsSeg(const CDPointArray& first, const CDPointArray& second, CDPointArray& segs,
+                               CLongArray& walls, CLongArray& slices, double& dMaxLen) const;
+  // The points of one slice line sorted along u and paired with their segment ends; the new count.
+  static LONG GetSliceLineImportToPoints(const CDPoint& u, CDPointArray& pts, CLongArray& idx);
+  // Sorts collinear points along u from the one ahead (backwards with bForward); FALSE and both lists
+  // emptied when they are not collinear with u.
+  static BOOL GetDirectionSort_Vector(const CDPoint& u, CDPointArray& pts, CLongArray& idx, BOOL bForward);
+  // The value cut at 2n decimals and rounded at n, on numbers alone (EarthworkRound).
+  static double MyRound(double dValue, LONG nDecimals);
+  // from < a < to; across 0 (from > to): a <= to or a >= from.
+  static BOOL IsIntoAngle(double a, double from, double to);
+  // Centre-out points h apart on the diagonal of an lx x ly box, sorted by x.
+  static void GetHalfDist(CDPointArray* pPoints, double lx, double ly, double h);
+  static void GetDoubleArrayDistTogong(CDoubleArray& values) { values.RemoveAll(); }
   // The design and analysis sections (with their cross-sections) and the earthwork sections get this
   // site; run after a load and by a caller that keeps a copied site.
   void SetAnalysisTemp();
+
+  // ---- corner struts and the section-to-side mapping (Site/KsarObjCornerStrut.cpp) -----------------
+  // Buckling length (m) of the corner strut keyed strStrutKey in the level strStepKey about the
+  // strong axis (bStrong) or the weak one, with the formula text the design report prints; 0 with
+  // the text untouched when the level, the strut, its wale or its beam ends are missing.
+  double GetLengthConerStrut(const CString& strStepKey, const CString& strStrutKey, CString& strFormula, int bStrong,
+                             int nUnused) const;
+  // The analysed-side number of the first analysed side of design section nSec (the number that
+  // GetSoilElasticAnalySis and GetSoilTDMManager take); -1 when there is none.
+  LONG GetAnalysisIndexOfDesignSec(LONG nSec) const;
+  // 1 when an end of stand A-B lies within dTolerance of P (plan) and P lies within dTolerance of
+  // the line AB: the nearer end (B on a tie) goes to ptEnd.
+  int IsCrossSectionStand(const CDPoint& P, const CDPoint& A, const CDPoint& B, CDPoint& ptEnd, double dTolerance) const;
+  // 1 when the plan point lies on a wall: 0 <= distance along it from its upper start <= its plan
+  // length and less than 0.5 m from it across.
+  int IsStickPointAtRetain(const CVector& vPoint) const;
+  // Scale of the key plan by the number of walls: up to 10 1.0, 20 1.5, 30 2.0, 40 2.5, more 3.0.
+  double GetKeyPlanScale() const;
+  // 1 when the site has a grouting.
+  int IsGroutingAtTemp() const { return m_mapGrouting.GetCount() > 0 ? 1 : 0; }
+
+  // ---- default construction stages of an analysed side n (Site/KsarObjConstruction.cpp) ----------
+  // Index of the last stand of the kind in design section nSec's cross-section; -1 when none.
+  LONG GetDanmyunDetailStand(LONG nSec, LONG nKind) const;
+  // The construction-stage model of analysed side n; null when there is none.
+  CKsarAnaysisConstruction* GetConstructionByEla(LONG n) const;
+  // Number of excavation steps of side n's construction-stage analysis model (DAVOR steps marked
+  // as excavation); 0 when anything is missing. Changes nothing.
+  LONG GetDiggingStepSize(LONG n);
+  // Rebuild one list of side n's model: the stands from the supports the section cuts (deck first,
+  // then from the top down), the install/removal catalogue, the steps, the water records, the
+  // merged-wall records. Nothing when the side's input, design section or model is missing.
+  void SetDataDefaultConstruction_Stand(LONG n);
+  void SetDataDefaultConstruction_StepData(LONG n);
+  void SetDataDefaultConstrutcion_Step(LONG n);
+  void SetDataDefaultConstrutcion_Water(LONG n);
+  void SetDataDefaultConstrutcion_HapWall(LONG n);
+
+  // ---- bearing capacity of deck middle piles (Site/KsarObjMidPileQu.cpp) ---------------------------
+  // Ultimate bearing capacity of the deck middle pile pileKey of deck deckKey, with the soil layers
+  // of design section nSec's first analysed side; values and layers receive the formula's terms.
+  // The user's stored value when the site takes user capacities; 0 when anything is missing.
+  double GetMidPileQu(LONG nSec, const CString& strDeckKey, const CString& strPileKey, CDoubleArray& values,
+                      CDPointArray& layers);
+  // Stores GetMidPileQu into every deck middle pile named by the design sections' deck records.
+  void SetCalcMidPileBokgong_Qu();
+
+  // ---- default deck design data of the design sections (Site/KsarObjDeckDesign.cpp) --------------
+  // Phase 0 truck load, 1 main-girder records, 3 deck middle piles (-1: all in that order) for
+  // design section nSec (-1: all), over the deck records with their design switch on.
+  void SetDefaultBokgongCalc(LONG nPhase, LONG nSec);
+  // Plan distance (m) from the deck middle pile to the nearest other pile under the same bearing
+  // beam; 0 when the deck or pile is missing or the pile stands alone.
+  double GetCtcLinningMidPile(const CString& strDeckKey, const CString& strBearingKey, const CString& strPileKey) const;
+  // The same for a middle pile of the site among those of the stand; alone: its catalogue spacing.
+  double GetCtcMidPile(const CString& strPileKey, const CString& strStandKey) const;
+  // Buckling length (m) of a deck middle pile about the strong (bStrong) or weak axis between its
+  // top, the strut levels of section nSec and its tip; 0 when anything is missing.
+  double GetLengthMidPileBokgong(LONG nSec, const CString& strDeckKey, const CString& strPileKey, int bStrong) const;
+  // Clear length (m) of main-girder span nSpan of deck record nDeck of analysed side nAna.
+  double GetLengthMainGirder(LONG nAna, LONG nDeck, LONG nSpan) const;
+
+  // ---- steel take-off (TakeOff/KsarObjTakeOff*.cpp) ---------------------------------------------
+  // Rebuilds m_arrJewon: the sixteen builders in their fixed order (sheet piles, side piles,
+  // rakers, struts, corner braces, middle piles, horizontal and vertical stiffeners, horizontal
+  // bracing, wales, deck plates, main girders, girder angles, bearing beams, deck middle piles,
+  // girder bracing), then the list sorted by CompareForList. A non-zero bResetBurying first sets
+  // every member's buried length to 0. Progress (0-100, "강재집계 수량 중...") goes to pProgress when
+  // given. FALSE when a builder failed: the list and the raker work lists are then left empty.
+  BOOL MakeJewonListAll(int bResetBurying, CVxProgressBar* pProgress = nullptr);
+  // The grouped lists: copies of m_arrJewon's records, records of the same piece (IsSameBuje)
+  // merged into the first one met (count and weights added), sorted by CompareForList,
+  // CompareForJewon and CompareForLength.
+  void MakeJewonListBuje();
+  void MakeJewonListJewon();
+  void MakeJewonListLength();
+  // The builders append to m_arrJewon (never clearing it); each skips members whose catalogue
+  // record, section or beam ends are missing.
+  void MakeJewonList_SheetPile(int bResetBurying);
+  void MakeJewonList_SidePile(int bResetBurying);
+  void MakeJewonList_Raker(int bResetBurying);
+  void MakeJewonList_Strut(int bResetBurying);
+  void MakeJewonList_Strut_Bracket(int bResetBurying);
+  void MakeJewonList_MiddlePile(int bResetBurying);
+  void MakeJewonList_HStiffner(int bResetBurying);
+  void MakeJewonList_VStiffner(int bResetBurying);
+  void MakeJewonList_HBracing(int bResetBurying);
+  void MakeJewonList_Wale(int bResetBurying);
+  void MakeJewonList_Bokgong(int bResetBurying);
+  void MakeJewonList_Juhyeung(int bResetBurying);
+  void MakeJewonList_Juhyeung_Angle(int bResetBurying);
+  void MakeJewonList_BearingBeam(int bResetBurying);
+  void MakeJewonList_BokgongMiddlePile(int bResetBurying);
+  void MakeJewonList_GirderBracing(int bResetBurying);
+  // Raker base piles alone (kind 5, base section of the raker, appended to m_arrJewon directly).
+  void MakeJowonList_RakerPile(int bResetBurying);
+  // Number of side piles in use whose cross line (2 x 1000 across the pile at its start, in plan)
+  // meets the segment a-b lengthened by 100 at both ends; positions in the units of the piles.
+  LONG GetPieceBracketBM(CDPoint a, CDPoint b) const;
+  // Writes the buried length of every record of m_arrJewon back into the member its keys name
+  // (records whose keys or member do not resolve are skipped).
+  void SetSaveBurying();
+  // Group (first take-off column) and division (second column) texts of a record of this site,
+  // from the entity names of its owner and member; empty when a link is missing.
+  CString GetStringKindMain(const CTempJewon* pJewon) const;
+  CString GetStringKindSub(const CTempJewon* pJewon) const;
+  // Soil areas of the earthwork section of the key per earthwork soil class (m_arrTogongSoilName):
+  // the cells lying between the two levels (m), area x 1000000. Empty for an unknown key.
+  void GetSoilCellData(const CString& strKey, double dUpper, double dLower, CDoubleArray& areas) const;
+  // Replaces the earthwork soil-class names (an empty list keeps the current ones); the four defaults.
+  void SetTogongSoilName(const CStringArray& names);
+  void SetDataDefaultSoilName();
+
+  // The copy's take-off (step 16 of operator=): the copied members are first linked to this site
+  // (SetTempPointer, InitSmartData), so that the rebuild reads this site's members and catalogue,
+  // then MakeJewonListAll(FALSE).
+  void RebuildTakeOffOfCopy();
+
+  // ---- usage counters of the member-detail sheets (TakeOff/KsarObjDetailCounters.cpp) ------------
+  // Number of members of the site whose catalogue type (or section) bears the name, walking the
+  // support levels, walls and decks in map order; 0 on a site without such members. The member kind
+  // of WeldJoint (0 side piles, 1 wales, 2 middle piles), BoltJoint (0 struts, 1 rakers) and
+  // Bracket (0 earth anchors, 1 struts, 2 rakers) selects what is walked; another kind gives 0.
+  LONG GetDetailSizeDataStrut(const CString& strName) const;
+  LONG GetDetailSizeDataHwata(const CString& strName) const;
+  LONG GetDetailSizeDataRaker(const CString& strName) const;
+  LONG GetDetailSizeDataTieCable(const CString& strName) const;
+  LONG GetDetailSizeDataAnchor(const CString& strName) const;
+  LONG GetDetailSizeDataRockBolt(const CString& strName) const;
+  LONG GetDetailSizeDataSoilNail(const CString& strName) const;
+  LONG GetDetailSizeDataRetWall(const CString& strName) const;
+  LONG GetDetailSizeDataWeldJoint(const CString& strName, LONG nKind) const;
+  LONG GetDetailSizeDataBoltJoint(const CString& strName, LONG nKind) const;
+  LONG GetDetailSizeDataBracket(const CString& strName, LONG nKind) const;
+  LONG GetDetailSizeDataGirBracing(const CString& strName) const;
+
+  // ---- detail-type builders (TakeOff/KsarObjDetailBuilders.cpp): append to m_arrDetail ----------
+  // Strut brackets: m_arrDetail2 becomes one kind-2 record per kind-0 record whose catalogue strut
+  // has its bracket; copies of those are appended to m_arrDetail.
+  void SetSkedraDetail_Bracket();
+  // One kind-9 record (count 1) per catalogue piece bracket.
+  void SetSkedraDetail_PieceBracket();
+  // Per catalogue welded joint whose member section is used (wall records of kind 10, L middle
+  // piles of kind 3, or the site's wales): one kind-12 record unless one for the same section and
+  // member kind is there; its count is the matched record's, for wales the number of matching wales.
+  void SetSkedraDetail_Welding();
+  // Per catalogue bolted joint matching the strut (kind-0 records) or raker (kind-4) section: one
+  // kind-13 record with the matched record's count, unless one for the same section and kind is there.
+  void SetSkedraDetail_Bolt();
+  // Per wall, the type of its top segment: the counts of the kind-10 records of that type go up by
+  // one, or new records are appended (one for a plain type, one per distinct part name of a mixed
+  // type, m_nValue2 1 and m_nValue7 the part). Walls without segments are skipped.
+  void SetSkedraDetail_SoilWall();
+
+  // ---- entity-tree groups and drawing notes (TakeOff/KsarObjLtTree.cpp, TakeOff/KsarObjDrawingNote.cpp)
+  // Item 0 (named after the site) under pParent, items 1-8 under item 0, then CreateLtObjGroupTree.
+  // The tree owns the items. Nothing without a parent.
+  void CreateLtObj(CVxLtEntityItem* pParent);
+  // Items 9-18 that are still missing ("GroupTree" under item 0, the groups under item 9), in index
+  // order; nothing without item 0. Running it again creates nothing new.
+  void CreateLtObjGroupTree();
+  // Item i = the entity the manager holds under stored key i (null when absent), then items 17
+  // and 18 made under item 9 when still missing.
+  void InitPointer(CVxEttManage* pManage);
+  // Item i (not owned), null outside 0..18.
+  CVxLtEntityItem* GetLtItemAt(int i) const { return i >= 0 && i < kLtItems ? m_pLtItem[i] : nullptr; }
+  // m_arrDrawingNote becomes exactly the two general notes "NOTE1" and "NOTE2".
+  void SetDrawingNote();
 
   // Members in the order of the site's data model; fields other libraries read directly.
   // clang-format off

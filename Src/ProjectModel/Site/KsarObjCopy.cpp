@@ -117,7 +117,7 @@ CKsarObj& CKsarObj::operator=(const CKsarObj& src)
   m_nPileOption = src.m_nPileOption;
   m_arrTogongSoilName.Copy(src.m_arrTogongSoilName);                                    // 15
   m_bShowLine = src.m_bShowLine;
-  // 16: the take-off list is rebuilt from the copied members by the take-off.
+  RebuildTakeOffOfCopy(); // 16
   m_dStandSpan = src.m_dStandSpan;                                                      // 17
   m_dStandDistFromStt = src.m_dStandDistFromStt;
   m_nStandTypeSort = src.m_nStandTypeSort;

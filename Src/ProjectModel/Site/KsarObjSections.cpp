@@ -191,13 +191,14 @@ LONG CKsarObj::GetAnalysisSoilInfoIndex(LONG n) const
 CTDM_Manager* CKsarObj::GetSoilTDMManager(LONG n, BOOL bConstruction)
 {
   // Sections whose model list of the asked kind is short get it rebuilt (the construction-stage
-  // list with its own routine, so the asked list is the one that grows).
+  // list with its own routine, so the asked list is the one that grows). Both lists hold one model
+  // per elastic-analysis input, so a list of that length is never rebuilt (its results stay).
   for (LONG i = 0; i < GetDesignSecSize(); ++i)
   {
     CKsarMapSoilAnalysis* pSection = GetDesingSec(i);
     if (!pSection)
       continue;
-    const INT_PTR nSides = pSection->GetDanmyun()->GetAnalysisSoilInfoSize();
+    const INT_PTR nSides = pSection->GetElasticAnalySisSize();
     if (bConstruction && pSection->GetConTDMSize() < nSides)
       pSection->MakeConTDM();
     else if (!bConstruction && pSection->GetTDMSize() < nSides)

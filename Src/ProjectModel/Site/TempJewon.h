@@ -43,6 +43,26 @@ public:
   CStringArray m_arrKey;      // owner keys, outermost first
   CDoubleArray m_arrValue;    // extra numbers
   LONG m_nPieceIndex = 0;
+
+  // ---- take-off orders, matching and texts (TakeOff/TempJewonOrder.cpp, TakeOff/TempJewonText.cpp)
+  // The three orders of the take-off lists: -1 or +1, never 0; +1 when this record belongs after
+  // pOther (equal records answer +1 both ways). List: kind, group, sub-kind, section type up, then
+  // section sizes, length and count down. Jewon: sizes down, then kind codes, length, count and
+  // diameter down. Length: kind codes down, then sizes, length, count and diameter down.
+  int CompareForList(const CTempJewon* pOther) const;
+  int CompareForJewon(const CTempJewon* pOther) const;
+  int CompareForLength(const CTempJewon* pOther) const;
+  // The same orders as the Shell sort's "belongs after" test.
+  BOOL IsAfterForList(const CTempJewon& other) const { return CompareForList(&other) > 0; }
+  BOOL IsAfterForJewon(const CTempJewon& other) const { return CompareForJewon(&other) > 0; }
+  BOOL IsAfterForLength(const CTempJewon& other) const { return CompareForLength(&other) > 0; }
+  // TRUE when both records describe the same piece (kind codes, section, unit weight, allowance,
+  // buried length and plate sizes equal; length and span within 0.001 m), so their quantities add.
+  BOOL IsSameBuje(const CTempJewon* pOther) const;
+  // Section text ("H-300x300x10x15", "U-400x170x16", "O508x12", ...); empty when the sizes give none.
+  CString GetStringJewon() const;
+  // Work-kind text of the kind code ("측면 PILE" ... "복공중앙부 주형보 브레이싱"); empty outside 0..22.
+  CString GetStringClassBig() const;
 };
 
 class CGroutingSortBM : public CObject
@@ -53,6 +73,11 @@ public:
 
   // Quantity lines are rebuilt, never stored.
   void Serialize(CArchive&) override {}
+  // Hole count (total length / CTC, unrounded), grouted length (rounded count x average height at
+  // 3 decimals) and every title and formula text from the lengths, heights, CTC and type name. A
+  // CTC of 0 or no heights gives 0 for the quantity that divides by it; the texts are still built.
+  // Calling it again rebuilds the same two text lines.
+  void SetGroutingBMCalc();
 
   LONG m_nIdxDB = 0;
   CString m_strTitleCount, m_strTitleCount2, m_strTitleLength, m_strTitleLength2;

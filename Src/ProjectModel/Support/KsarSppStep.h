@@ -13,6 +13,12 @@
 #include "Types.h"
 
 class CArchive;
+class CDBMatBeam;
+class CDPoint;
+class CPolygon;
+class CVector;
+class CVectorArray;
+class CTwinVector;
 class CKsarEarthAnchor;
 class CKsarHStiffner;
 class CKsarMidPileBracing;
@@ -234,6 +240,130 @@ public:
   // vertical stiffeners (an empty group is a group like any other); nothing for null.
   void GetDataGroupHStiffner(const CString& strGroup, CStringArray* pOut) const;
   void GetGroupDataVStiffner(const CString& strGroup, CStringArray* pOut) const;
+
+  // ---- geometry of the members (bodies in Support/Geometry/; positions m, angles degrees) -------
+  // Beam-end operations fail (FALSE, 0, zero vector) for a member without a beam entity; those that
+  // read stored positions still answer. A key naming no member gives the failure result.
+  BOOL GetVPosStrut(const CString& strKey, CVector& vStt, CVector& vEnd, LONG nUnused1 = 0,
+                    LONG nUnused2 = 0) const;
+  CVector GetVPosStrut(const CString& strKey, int bStt) const;
+  // Beam length, less the jack length when bExceptJack and the record fits a jack.
+  double GetLenStrut(const CString& strKey, int bExceptJack, int nUnused = 0) const;
+  // Both outs get the stored ends; TRUE when they are apart.
+  BOOL GetVPosStrutSoil(const CString& strKey, CVector& vStt, CVector& vEnd) const;
+  // Unit stored direction; nTurn 1 turned +90° in plan, any other non-zero value −90°.
+  CVector GetVDirStrut(const CString& strKey, LONG nTurn) const;
+  // The strut whose stored segment lies nearest in plan to the point (the first of equals); null
+  // for a level without struts.
+  CKsarStrut* GetNearStrut(const CVector& vPos) const;
+  // Stored ends pushed out by (plate thickness + wale gap) mm; a missing record adds nothing.
+  BOOL GetVPosTieCable(const CString& strKey, CVector& vStt, CVector& vEnd) const;
+  CVector GetVPosTieCable(const CString& strKey, int bStt) const;
+  double GetLenTieCable(const CString& strKey) const;
+  // Plan crossing of the strut's beam with segment A-B (tolerance 0.001).
+  BOOL GetMatchStrut(const CString& strKey, const CDPoint& xyA, const CDPoint& xyB, CDPoint& xyOut) const;
+  // Both struts cross A-B: A becomes the first crossing, B the second; else A and B are kept.
+  BOOL GetMatchStrut(CDPoint& xyA, CDPoint& xyB, const CString& strKey1, const CString& strKey2) const;
+  // Plan distance beam start - point, rounded half up at 3 decimals.
+  double GetStrutDist(const CString& strKey, const CDPoint& xy) const;
+
+  BOOL GetVPosRaker(const CString& strKey, CVector& vStt, CVector& vEnd, LONG nUnused = 0) const;
+  double GetLenRaker(const CString& strKey) const;
+  // Key of the first (bFirst) or last created raker on the wall's wales by placement distance.
+  CString GetSKeySttEndRaker(const CString& strWall, int bFirst) const;
+  // mm: 0 free, 1 free + bond, 2 third, 3 free + bond + third; 0 for another kind.
+  double GetLenEarthAnchor(const CString& strKey, LONG nKind) const;
+  // Head and tip both the stored start; the bolt itself is not changed.
+  BOOL GetVPosRockBolt(const CString& strKey, const CString& strWall, CVector& vHead, CVector& vTip,
+                       int nUnused1 = 0, LONG nUnused2 = 0) const;
+
+  // Where the strut's beam line meets the wall (one of its two) at this level: plan crossing, z of
+  // the wall's start point at the level.
+  BOOL GetVPosStrutSoil(const CString& strKey, const CString& strWall, CVector& vOut) const;
+  // Appends the wall's start point at the level, the points where the struts meet the wall (by
+  // distance from the start, repeats within 1e-10 dropped) and its end point; x 1000 with bMM.
+  // Only the two ends for a level without struts; nothing when no strut meets the wall.
+  void GetVPosStrutSoil(const CString& strWall, CVectorArray* pArr, int bMM) const;
+  // Knee-brace branch 0-3 (0, 2 at the first wall, 1, 3 at the second); the bracket length is m.
+  BOOL GetVPosstrutBranch(const CString& strKey, CVector& vStt, CVector& vEnd, LONG nBranch) const;
+  // Plan angle (degrees, the smaller side) between the strut and one of its walls; 0 otherwise.
+  double GetAngleStrutToSoil(const CString& strWall, const CString& strKey) const;
+  // Unit direction into the ground, turned down by the record's angle; zero on failure.
+  CVector GetVDirEarthAnchor(const CString& strKey, const CString& strWall) const;
+  // Head = stored start, tip = head + free and bond length along the direction; the tip is stored.
+  BOOL GetVPosEarthAnchor(const CString& strKey, const CString& strWall, CVector& vHead, CVector& vTip);
+  CVector GetVDirSoilNail(const CString& strKey, const CString& strWall) const;
+  // Head and the outer face of its plate (plate thickness toward the excavation); the nail itself
+  // is not changed.
+  BOOL GetVPosSoilNail(const CString& strKey, const CString& strWall, CVector& vHead, CVector& vTip) const;
+  // Mode 0: the four corners of the raker base block under the first and last raker of the wall.
+  BOOL GetVPosRakerBase(const CString& strKey, LONG nMode, CVectorArray* pArr) const;
+
+  // Centre-to-centre spacing (m) from the nearest neighbours of the same kind (bLarger: the second
+  // nearest), else the catalogue spacing. Double kinds 0 strut, 1 tie cable; single kinds 0 raker,
+  // 1 earth anchor, 2 rock bolt, 3 soil nail; 0 for another kind or a missing member.
+  double GetCtcDoubleStand(LONG nKind, CString strKey, int bLarger, int bExceptBracket, int bCalcOnly) const;
+  double GetCtcSingleStand(LONG nKind, CString strKey, int bLarger) const;
+  double GetCtcStrut(CString strKey, int bLarger) const;
+  double GetCtcTieCable(CString strKey, int bLarger) const;
+  double GetCtcRaker(CString strKey, int bLarger) const;
+  double GetCtcEarthAnchor(CString strKey, int bLarger) const;
+  double GetCtcRockBolt(CString strKey, int bLarger) const;
+  double GetCtcSoilNail(CString strKey, int bLarger) const;
+
+  // The first wale (of the wall, when given) whose span [start x, start x + length] holds the
+  // distance along its wall; null when none does.
+  CKsarWale* GetWale(double dDist) const;
+  CKsarWale* GetWale(double dDist, const CString& strWall) const;
+  // Position of the wale in the level's wale order; -1 for null or a wale not held.
+  LONG GetIdxWale(const CKsarWale* pWale) const;
+  LONG GetIdxWale(double dDist) const;
+  BOOL IsUseSingleStand(double dDist) const;
+  // Section of the wale at the distance when it has rows; else null.
+  CDBMatBeam* GetWaleBeam(double dDist) const;
+  // Sum of (start x + length) of wales 0..n in the level's order; 0 for n outside.
+  double GetWaleDistExtend(LONG n) const;
+  // Distance (m) of the point along the wall from its upper start; 0 without the wall.
+  double GetDefaultWaleDist(const CVector& vPoint, const CString& strWall) const;
+  // Offset (m) of the wale's centre line from the wall axis: half the side-pile width plus half
+  // the wale section's first dimension for H-beam and sheet-pile side piles, else 0.
+  double GetDefaultWaleOffset(const CString& strWall, const CString& strWale) const;
+  // As many wales of the wall as stretches where its body crosses the level: new ones placed on
+  // the stretches from the last one back, surplus ones (last keys) removed through the shell.
+  void CreateOrRemoveWaleByDefault(const CString& strWall);
+  // The wall's wales (in key order) placed on the stretches from the last one back.
+  void ModifyWaleByDefault(const CString& strWall);
+  // Places the wale on the stretch: span, offset, depth below the wall top and section.
+  void SetDefaultDataWale(const CString& strWale, const CString& strWall, CTwinVector tvStretch);
+  // Keys of the wall's wales by start x; wales at one x (1e-5) higher beam start first (a wale
+  // without entity counts at the level's elevation).
+  void GetSortedWaleKeyArray(CStringList& out, const CString& strWall) const;
+
+  BOOL GetVPosHStiffner(const CString& strKey, CVector& vStt, CVector& vEnd, int nUnused = 0) const;
+  CVector GetVDirHStiffner(const CString& strKey, LONG nTurn) const;
+  double GetLenHStiffner(const CString& strKey) const;
+  BOOL GetVPosHBracing(const CString& strKey, CVector& vStt, CVector& vEnd) const;
+  double GetLenHBracing(const CString& strKey, const CString& strUnused1 = CString(),
+                        const CString& strUnused2 = CString(), LONG nUnused = 0) const;
+  double GetLenVStiffner(const CString& strKey) const;
+  // Beam ends; vAngle gets x = cos and y = sin of the beam's beta angle (z kept).
+  BOOL GetVPosVStiffner(const CString& strKey, CVector& vStt, CVector& vEnd, CVector& vAngle) const;
+  // Crossings (at the strut's height) of the strut with the stiffeners that have a record; points
+  // within 0.1 m of an earlier one dropped with their keys. Lists emptied first; null keys allowed.
+  void GetStrutCrossStiffner(const CString& strStrut, LONG nUnused, CVectorArray* pPoints,
+                             CStringArray* pKeys) const;
+  // Every stiffener against every strut, the strut's key listed; nothing dropped. bPerBranch lists
+  // each crossing of a double strut twice.
+  void GetStiffnerCrossStrut(const CString& strUnused, LONG nUnused, CVectorArray* pPoints, CStringArray* pKeys,
+                             int bPerBranch) const;
+  // At-strut-bottom flag from the first strut crossed: 1 when the strut there is not below the
+  // member (a bracing member's higher end); kept when no strut crosses.
+  void SetHStiffPosition(CString strKey);
+  void SetHBracingPosition(CString strKey);
+  // Working plan polygons of type 0, 1, 2 or any other: a new empty one (owned by the level), or
+  // the one at the index (null outside the list).
+  CPolygon* AddPolygon(LONG nUnused, LONG nType);
+  CPolygon* GetPolygon(LONG nIndex, LONG nType) const;
 
   // Members by key, owned (as CKsarSmartData*). Storage order differs from this order.
   // clang-format off

@@ -9,6 +9,7 @@
 #include "Arrays/VectorArray.h"
 
 #include "Arrays.h"
+#include "Lists.h"
 #include "Maps.h"
 #include "String.h"
 #include "Types.h"
@@ -18,6 +19,8 @@ class CKsarDBRetainingWall;
 class CKsarRetainingWallBit;
 class CKsarSidePile;
 class CKsarSoilInformatinAtRet;
+class CDPointArray;
+class CTwinVectorArray;
 
 class CKsarRetainingWall : public CKsarSmartData
 {
@@ -85,11 +88,11 @@ public:
   // Number of tiers = number of segments; 0 without a site or without the site's data root.
   LONG GetDanSize() const;
   BOOL IsSingle() const { return GetDanSize() == 1; }
-  // Tier heights from the top down, m; 0 outside 0..9.
-  double GetHeightDan(int i) const;
+  // Stored height of tier i (from the top down), m; 0 outside 0..9.
+  double GetHeightOfDan(int i) const;
   void SetHeightDan(int i, double dHeight);
   // 1: the excavation lies right of the wall line seen from start to end; 0: left.
-  BOOL GetExcavateDir() const { return m_d.m_bExcavateDir; }
+  BOOL GetExcavateSide() const { return m_d.m_bExcavateDir; }
   void SetExcavateDir(BOOL b) { m_d.m_bExcavateDir = b; }
   // The wall's name ("W%2d", unique in the site) and group text.
   CString GetWallName() const { return m_d.m_strName; }
@@ -178,7 +181,173 @@ public:
   // The kind text; with bDetail "C.T.C %g": the diameter (C.I.P, S.C.W) or the side-pile spacing in mm.
   CString GetStrSoilWallType2(const CString& strKeyBit, int bDetail) const;
 
+  // ---- plan geometry (m; start = index 0, end = index 1 of the basic points) ---------------------------
+  CVector GetIPUpper(int bStart) const;
+  CVector GetIPLower(int bStart) const;
+  // The higher upper point (bStart 1 for the start, also on equality); the lower lower point.
+  CVector GetIPMax(int& bStart) const;
+  CVector GetIPMin(int& bStart) const;
+  // Upper start to upper end, in plan or in space, half up at 3 decimals; 0 without a site.
+  double GetLength(int bPlan) const;
+  // Unit directions (a zero difference stays zero); bPlan drops z first.
+  CVector GetDirIPUpper(int bPlan) const;
+  CVector GetDirIPLower(int bPlan) const;
+  // First to last point of the outline's upper (lower) row, else of the basic points.
+  CVector GetDirStt(int bPlan, int bUpper) const;
+  // End back to start of the basic points.
+  CVector GetDirEnd(int bPlan, int bUpper) const;
+  // Unit direction toward the excavation: (dy, −dx) on the right side, (−dy, dx) on the left, with
+  // (dx, dy) the plan start direction; z of the size of cos θ (practically 0).
+  CVector GetVDirExcave() const;
+  // The same in plan, computed without angles.
+  CDPoint GetExcavateDir() const;
+  // nType 0: at dDepth below the wall top; 1 the top, 2 the bottom of the wall body at plan
+  // distance dDist; (0, 0, 0) when no segment covers the distance or for another type.
+  CVector GetDistVectorByType(LONG nType, double dDist, double dDepth) const;
+  CVector GetDistVector(double dDist, int bTop) const;
+  // The upper (lower) start point plus dDist along GetDirStt(bPlan, bUpper).
+  CVector GetDistVectorApplyZ(double dDist, int bUpper, int bPlan) const;
+  // bCross: the point of the sloped edge whose plan position lies at dDist; else GetDistVector.
+  CVector GetDistVectorEx(double dDist, int bUpper, int bCross) const;
+  // Middle IP i on the upper (lower) edge; FALSE outside the list.
+  BOOL GetVPosMiddleIP(LONG i, int bUpper, CVector& pt) const;
+  // Ends of the level line at dDepth below the wall top within the wall face; outputs no step
+  // writes keep what was passed in. Always TRUE.
+  BOOL GetVMatchSoilWall_Line(double dDepth, CVector& ptStt, CVector& ptEnd) const;
+  // TRUE when this wall's upper start (end) point is the other's upper start or end within 1e-6.
+  BOOL IsMatchSttWithOtherRetWall(const CKsarRetainingWall* pOther) const;
+  BOOL IsMatchEndWithOtherRetWall(const CKsarRetainingWall* pOther) const;
+
+  // ---- heights, elevations and tiers (m, elevations half up at 5 decimals) ----------------------------
+  // The support level's elevation; 0 without that level.
+  double GetSupportingStepEL(const CString& strStepKey) const;
+  // The elevation dDepth below the wall top.
+  double GetSupportingStepEL(double dDepth) const;
+  double GetELSttEnd(int bStart, int bUpper) const;
+  // Bottom elevation of tier n; 0 outside the tiers.
+  double GetELDan(LONG n) const;
+  // The tier holding an elevation (0 for one tier or none found); the whole-number depth variant.
+  LONG GetIdxDan(double dEL) const;
+  LONG GetIdxDan(LONG nDepth) const;
+  // Sum of the heights of tiers 0..n (tiers in use, at most ten).
+  double GetHeightDan(LONG n) const;
+  // Height of tier n at plan distance dDist; 0 outside the tiers.
+  double GetHeightDan(double dDist, LONG n) const;
+  // Height of the wall (n = −1) or of tier n at the start or end; 0 without a site.
+  double GetHeight(int bStart, LONG n) const;
+  double GetHeight(double dDist) const;
+  double GetHeight(const CString& strStepKey, double dDist, int bTop) const;
+  double GetHeightMax(int& bStart) const;
+  double GetHeightMax() const;
+  double GetHeightDistance(int bPlan) const;
+  double GetHeightLayer(const CString& strStepKey) const;
+  // Top (bottom) edge of tier n. Always TRUE.
+  BOOL GetVPosDan(LONG n, int bTop, CVector& ptStt, CVector& ptEnd) const;
+  CVector GetVPosLayer(const CString& strStepKey, int bStart) const;
+  // Stretches of the level dEL across the wall body, each in the wall's direction; their number.
+  LONG GetCrossWithLayer(double dEL, CTwinVectorArray& arr) const;
+  // Layer heights of the site's support levels strictly within the wall's elevations.
+  void SetHeightLayer();
+  LONG GetMidIPCount() const { return static_cast<LONG>(m_d.m_arrMiddleIP.GetSize()); }
+
+  // ---- axis frame and point search ------------------------------------------------------------------
+  // The last index whose point equals pt within 1e-4 (3-D) / whose plan position equals pt within
+  // 1e-5; -1 when none or for an empty row.
+  static LONG FindPosIdxVector(const CVector& pt, const CVectorArray& row);
+  static LONG FindPosIdxCDPoint(const CDPoint& pt, const CVectorArray& row);
+  // out = (x, y, z) with point = O + x·u + y·v + z·w. FALSE with out = (0, 0, 0) when the three
+  // axes do not span space (the frame has no inverse).
+  static BOOL GetDistDataAxisBasePt(CVector& out, const CVector& point, const CVector& O, const CVector& u,
+                                    const CVector& v, const CVector& w);
+  // The point in the wall's frame at its upper start (end): along the wall (from the end: back
+  // toward the start), toward the excavation, up.
+  BOOL GetDistDataAxisRetWFrStt(CVector& out, const CVector& point) const;
+  BOOL GetDistDataAxisRetWFrEnd(CVector& out, const CVector& point) const;
+
+  // ---- unfolded elevation (abscissa = plan distance from the upper start point) --------------------
+  // Basic points with the middle IPs between.
+  BOOL GetSoilWallIpPoint(CVectorArray& upper, CVectorArray& lower) const;
+  // Highest and lowest point of all segments' excavation-side boundaries at each vertex abscissa.
+  BOOL GetSoilWallIpPoint_Exp(CVectorArray& upper, CVectorArray& lower) const;
+  // Rows of the segment map's last segment, depths applied (TRUE when of equal size).
+  BOOL GetSoilWallIpPoint_Exp_Gen(CVectorArray& upper, CVectorArray& lower) const;
+  // One segment's depth-applied outline as upper and lower rows, with the inner points of notches.
+  BOOL GetSoilWallIpPoint_Exp_Plan(CVectorArray& upper, CVectorArray& lower, const CString& strKeyBit) const;
+  // One segment's depth-applied outline as (abscissa, z).
+  BOOL GetSoilWallIpPoint_Exp_Profile(CDPointArray& out, const CString& strKeyBit) const;
+
+  // ---- segments by elevation, middle points, add distances -----------------------------------------------
+  // Asks the shell to delete the named segments' entities ("흙막이벽조각 삭제", also when none).
+  void RemoveBit(const CStringArray& keys);
+  // The segment covering the elevation (the upper one on a shared boundary); empty when none.
+  CString GetBitKeyByElev(double dEL) const;
+  // Greatest top (bMax) or least bottom of the segments; 0 without segments.
+  double GetMaxEL(int bMax) const;
+  // TRUE when a segment's record is C.I.P or S.C.W.
+  BOOL IsIncludeSCWCIP() const;
+  // (abscissa, top z, bottom z) where a segment's top or bottom breaks by more than a degree.
+  BOOL GetMidPointAtBit(CVectorArray& out, const CString& strKeyBit) const;
+  void InitArrBitAddDistStt() { m_arrAddDistStt.RemoveAll(); }
+  void InitArrBitAddDistEnd() { m_arrAddDistEnd.RemoveAll(); }
+  // Appends the value unless it is exactly 0.
+  void AddBitAddDistStt(double d);
+  void AddBitAddDistEnd(double d);
+  // Greatest value of the list, 0 when empty.
+  double GetMaxBitAddDistStt() const;
+  double GetMaxBitAddDistEnd() const;
+
+  // ---- side piles and corner piles (distances mm) ---------------------------------------------------------
+  // The pile takes the wall's protrusion, embedment, spacing and section; nothing without the
+  // catalogue, the record or the pile.
+  void InitSidePileDefaultData(const CString& strKey);
+  // 90 − the polar angle of the excavation direction, degrees; 90 for a zero direction.
+  double GetDefaultSidePileAngle() const;
+  // Sheet-pile positions w/2 + i·w (mm); FALSE (empty) unless the side-pile kind is 2 with a
+  // section of positive width.
+  BOOL GetDefaultSidePileDistSheet(CDoubleArray& arr) const;
+  // (distance mm, beta angle) of the piles along the wall; FALSE for a null or empty list.
+  BOOL GetSidePileDistance(CDPointArray* pArr) const;
+  // Top and bottom of the pile from its distance, protrusion, embedment and offset.
+  BOOL GetVPosSidePile(const CString& strKey, CVector& ptTop, CVector& ptBottom) const;
+  double GetLenSheetPile(double dDistMM) const;
+  double GetLenSheetPile(LONG i) const;
+  // Width of the side-pile section across the wall, mm (halved with bHalf).
+  double GetWidthSidePile(int bHalf) const;
+  // Corner piles at the ends where none stands (the argument is not used).
+  void SetDataDefaultCornerPile(int nUnused = 0);
+
+  // ---- side piles: order, spacing, sections ----------------------------------------------------------------
+  CString GetSidePileFirstKey() const;
+  // Keys by distance, ascending (equal distances keep map order).
+  void GetSortedSidePileKeyArray(CStringList& keys) const;
+  void GetSortedSidePileKeyArray(CStringArray& keys) const;
+  // The upper start point, the beam start of every pile whose entity gives both ends (piles at
+  // the plan origin left out), the upper end point; x 1000 with bMM. Nothing for a null list.
+  void GetArrVPosSidePile(CVectorArray* pArr, int bMM) const;
+  // Kind 2: GetLenSheetPile at the pile's distance; else the built length; 0 without the pile.
+  double GetLenSidePile(const CString& strKey) const;
+  // The first pile along the wall whose whole-degree angle is a multiple of 90, else the last; null
+  // without piles.
+  CKsarSidePile* GetNearestPureSidePile() const;
+  // Default H-beam distances a + i·spacing (mm); empty without a site or for a spacing <= 0.
+  void GetDefaultSidePileDistHBeam(CDoubleArray& arr, double dSpacing) const;
+  LONG GetSheetPileSize() const;
+  // The pile's section from the catalogue by name, by the wall's side-pile kind 0-2.
+  void SetSidePileBeam(const CString& strKey, const CString& strSection);
+  // The built top and bottom (ends of the pile's beam entity).
+  BOOL GetVPosSidePileMade(const CString& strKey, CVector& ptTop, CVector& ptBottom) const;
+  // The pile nearest to a point from the end of the wall nearer to it (mm internally).
+  CString GetSidePileSkeyAtPoint(const CVector& point) const;
+
+  // TRUE when an earth anchor of a support level of the site serves this wall.
+  BOOL IsAnchor() const;
+
 private:
+  BOOL GetCrossPtWithAddDistBit(double dDist, int bTop, CVector& out) const;
+  void SetDataDefaultCornerPileStt(double dMin);
+  void SetDataDefaultCornerPileEnd(double dMax);
+  void AddCornerPile(int bEnd);
+
   // Stored and copied fields, in one block so a load can be taken over whole.
   struct CData
   {

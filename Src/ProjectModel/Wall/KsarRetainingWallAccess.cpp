@@ -6,6 +6,8 @@
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/MemberCatalogue.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarSppStep.h"
 #include "Support/RemovalRequest.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
@@ -58,7 +60,7 @@ LONG CKsarRetainingWall::GetDanSize() const
   return static_cast<LONG>(m_mapBit.GetCount());
 }
 
-double CKsarRetainingWall::GetHeightDan(int i) const
+double CKsarRetainingWall::GetHeightOfDan(int i) const
 {
   return i >= 0 && i < kMaxDan ? m_d.m_dHeightDan[i] : 0.0;
 }
@@ -296,4 +298,20 @@ CString CKsarRetainingWall::GetStrSoilWallType2(const CString& strKeyBit, int bD
   CString s;
   s.Format("C.T.C %g", (IsColumnWall(pDB->m_nWallKind) ? pDB->m_dThick : pDB->m_dSpace) * 1000.0);
   return s;
+}
+
+// ---- support members serving the wall ------------------------------------------------------------------
+
+BOOL CKsarRetainingWall::IsAnchor() const
+{
+  const CKsarObj* pObj = GetTempObj();
+  if (!pObj)
+    return FALSE;
+  BOOL bFound = FALSE;
+  for (const CMapStringToPtr::CPair* p = pObj->m_mapSppStep.PGetFirstAssoc(); p && !bFound;
+       p = pObj->m_mapSppStep.PGetNextAssoc(p))
+    if (const CKsarSppStep* pStep = pObj->GetDataSppStepKey(p->key))
+      ForEachSmartData<CKsarEarthAnchor>(pStep->m_mapEarthAnchor, [&](const CKsarEarthAnchor& a)
+                                         { bFound = bFound || a.GetKeyDataRWall() == GetKey(); });
+  return bFound;
 }

@@ -76,7 +76,53 @@ public:
   // GetElevation of the depth-applied outline.
   double GetMaxMinElev(int bHighest) const;
 
+  // ---- geometry (the segment's wall must be reachable through the site for the sections) ----------
+  // The rows without depths, with the start and then the end add distance applied.
+  void GetVecArrUpperApplyAddDist(CVectorArray& out) const;
+  void GetVecArrLowerApplyAddDist(CVectorArray& out) const;
+  // Upper row then reversed lower row: add distances applied; depths then add distances applied.
+  void GetBoundaryApplyAddDist(CVectorArray& out) const;
+  void GetBoundaryApplyAll(CVectorArray& out) const;
+  // The first (bFirst) or last point of the depth-applied upper (bUpper) or lower row; zero when
+  // the row is empty.
+  CVector GetPosition(int bUpper, int bFirst) const;
+  // First to last point of the depth-applied upper row, in plan or in space, m, half up at 3
+  // decimals; 0 for fewer than two points. The second adds both add distances.
+  double GetLength(int bPlan) const;
+  double GetLengthApplyAddDist(int bPlan) const;
+  // |z| between the depth-applied upper and lower row at the first (bStart) or last points.
+  double GetHeight(int bStart) const;
+  // Highest and lowest crossing of the vertical plane at plan distance dDist (m) from the wall's
+  // upper start point along its start direction with the outline (plain, depths and add distances,
+  // add distances only). FALSE, outputs unchanged, without the wall or without a crossing.
+  BOOL GetDistVector(double dDist, CVector& vTop, CVector& vBottom) const;
+  BOOL GetDistVectorApplyDepth(double dDist, CVector& vTop, CVector& vBottom) const;
+  BOOL GetDistVectorApplyAddDist(double dDist, CVector& vTop, CVector& vBottom) const;
+  // Crossings of segment A–B with the plain closed outline, edges whose z range covers that of A–B;
+  // TRUE for two or more (a single crossing stays in out).
+  BOOL GetCrossPointsBySeg(CVectorArray& out, const CVector& A, const CVector& B) const;
+  // Column positions (m from the wall start), the defaults first when none are stored.
+  void GetCipScwDistArray(CDoubleArray& out);
+  // Recomputes the column positions from the catalogue's column spacing, starting at the wall's
+  // first unrotated side pile and running both ways within the add distances; empty without wall,
+  // record, pile or with a spacing that is not positive.
+  void SetDefaultCipScwDistArray();
+
+  // Extends (positive dDist, m) or cuts back (negative) the row at its start (end), along the plan
+  // direction between the given first and last points; 0 leaves it. A cut-back that meets no piece
+  // of the row leaves the row unchanged.
+  static void GetVecArrApplyAddDistStt(CVectorArray& row, const CVector& vFirst, const CVector& vLast,
+                                       double dDist);
+  static void GetVecArrApplyAddDistEnd(CVectorArray& row, const CVector& vFirst, const CVector& vLast,
+                                       double dDist);
+  // Index of the first piece (i, i + 1) of the row met by the infinite line P–Q (tolerance 1e-10),
+  // the meeting point in vMatch; -1 when none or for fewer than two points.
+  static LONG GetCrossedIndex(CVector& vMatch, const CVectorArray& row, const CVector& P, const CVector& Q);
+
 private:
+  void ApplyAddDist(CVectorArray& row) const;
+  BOOL GetDistCrossPtArray(const CVectorArray& outline, double dDist, CVector& vTop, CVector& vBottom) const;
+
   struct CData
   {
     LONG m_nIdxDB = -1;

@@ -70,7 +70,7 @@ private:
     double m_dDist = 0.0;
     double m_dSpace = 0.0;
     double m_dProtrusion = 0.0;
-    double m_dEmbed = 1.5;
+    double m_dEmbed = 1500.0; // mm, as every other length of the pile
     double m_dAngle = 0.0;
     double m_dReserved = 0.0;
     double m_dOffset = 0.0;

@@ -295,7 +295,7 @@ TEST_F(Earthwork, QuantityTextAndCellArea)
   EXPECT_EQ(r.top, 3000.0);
   EXPECT_EQ(r.bottom, 1000.0);
   cell.InsertPoint(5.0, 5.0);
-  EXPECT_EQ(cell.ImportCDRect().right, 0.0); // five points: a rectangle of zeros
+  EXPECT_EQ(cell.ImportCDRect().right, 2000.0); // five points: still their bounding rectangle
 }
 
 TEST_F(Earthwork, SectionQueries)

@@ -173,7 +173,7 @@ TEST(GroundSoilClasses, SkinFrictionTextsInTheCurrentUnits)
   CKsarDataStd& root = project.Root();
   const double f = root.GetValueUnitTon_M3(1.0);
   ASSERT_EQ(root.m_nUnitType, 1);
-  ASSERT_EQ(f, 10.0) << "SI doubles as tenfold";
+  ASSERT_EQ(f, 10.0) << "SI values are ten times the stored ones";
   struct Case
   {
     const char* name;

@@ -57,17 +57,4 @@ TEST(SmartContainers, RepeatedKeyKeepsTheLaterObject)
   DeleteSmartMap(map);
 }
 
-TEST(SmartContainers, EmptyCollections)
-{
-  EXPECT_EQ(StoreBytes([](CArchive& ar) { SerializeEmptyCollection(ar, "x"); }), Int32Bytes(0));
-  EXPECT_NO_THROW(LoadBytes(Int32Bytes(0), [](CArchive& ar) { SerializeEmptyCollection(ar, "x"); }));
-  EXPECT_THROW(LoadBytes(Concat(Int32Bytes(1), Bytes(8, 0)), [](CArchive& ar) { SerializeEmptyCollection(ar, "x"); }),
-               CArchiveException);
-  EXPECT_THROW(LoadBytes(Int32Bytes(-1), [](CArchive& ar) { SerializeEmptyCollection(ar, "x"); }), CArchiveException);
-  CObArray arr;
-  arr.Add(new CKsarGeologicColSec);
-  EXPECT_THROW(StoreBytes([&](CArchive& ar) { SerializeEmptyArray(ar, arr, "x"); }), CInvalidArgException);
-  DeleteObArrayEntries(arr);
-}
-
 } // namespace

@@ -4,11 +4,14 @@
 #include "Root/KsarDataStd.h"
 
 #include "Fixture/TinyProject.h"
+#include "Site/KsarObj.h"
 
 #include "ArchiveBytes.h"
 #include "Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 
 using namespace ksar::test;
@@ -49,7 +52,40 @@ TEST_F(WholeProject, StoreReloadStoreGivesTheSameBytes)
   CTinyProject other(1, 1000);
   LoadBytes(m_stored, [&](CArchive& ar) { other.Root().Serialize(ar); });
   EXPECT_EQ(StoreRoot(other.Root()), m_stored);
-  EXPECT_EQ(other.Root().GetTempObjSize(), 2);
+
+  // The reloaded project holds every kind of collection the fixture fills, so the bytes above
+  // cover them all.
+  const CKsarDataStd& root = other.Root();
+  ASSERT_EQ(root.GetTempObjSize(), 2);
+  struct Count
+  {
+    const char* name;
+    INT_PTR n;
+  };
+  std::vector<Count> counts = {{"columns", root.GetGeoColSecCount()},
+                               {"column groups", root.GetGeoColSecGroupCount()},
+                               {"strata", root.GetStratumCount()},
+                               {"ground-water levels", root.GetGroundWaterCount()},
+                               {"stratum cells", root.m_mapStratumCell.GetCount()},
+                               {"water cells", root.m_mapWaterCell.GetCount()},
+                               {"borings", root.m_arrBoringDataEx.GetSize()},
+                               {"alignments", root.GetTalvaneSize()},
+                               {"scenes", root.m_arrSceneData.GetSize()}};
+  for (INT_PTR i = 0; i < root.GetTempObjSize(); ++i)
+  {
+    const CKsarObj* pSite = root.GetTempObj(i);
+    counts.push_back({"walls", pSite->GetRetainingWallSize()});
+    counts.push_back({"support levels", pSite->m_mapSppStep.GetCount()});
+    counts.push_back({"decks", pSite->GetBokgongSize()});
+    counts.push_back({"design sections", pSite->GetDesignSecSize()});
+    counts.push_back({"earthwork sections", pSite->GetTogongSize()});
+    counts.push_back({"groutings", pSite->GetGroutingSize()});
+  }
+  for (const Count& c : counts)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(c.n, 0);
+  }
 }
 
 TEST_F(WholeProject, CutStreamsAreReportedAndLeaveTheProject)

@@ -71,7 +71,7 @@ TEST(RetainingWall, NewWallDefaultsAndEmptyIPList)
   EXPECT_EQ(wall.GetSidePileSpace(), 2000.0);
   EXPECT_EQ(wall.GetBottomExtension(), 1500.0);
   EXPECT_EQ(wall.GetTopExtension(), 0.0);
-  EXPECT_EQ(wall.GetExcavateDir(), 1);
+  EXPECT_EQ(wall.GetExcavateSide(), 1);
   EXPECT_EQ(wall.GetWallGroupName(), "흙막이벽 그룹-1");
   EXPECT_EQ(wall.GetSoilIP(TRUE), -1);
   EXPECT_EQ(wall.GetSoilIP(FALSE), -1);

@@ -1,0 +1,75 @@
+// CKsarSoilAnalysisBody: the defaults of the elastic-analysis inputs of a design section, from its
+// cross-section (digging stages, wall points) and the walls of its sides.
+#include "Section/KsarSoilAnalysisBody.h"
+
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double kDigBelowSupport = 500.0; // an excavation step goes this far below its support (mm)
+constexpr double kDrainDepth = 500.0;      // drain ditch at the excavation bottom (mm)
+} // namespace
+
+void CKsarSoilAnalysisBody::SetDefaultElastic(LONG nSide)
+{
+  CKsarDanmyun* pDanmyun = GetDanmyun();
+  LONG n = 1;
+  for (INT_PTR k = 0; k < pDanmyun->GetAnalysisSoilInfoSize(); ++k)
+  {
+    const LONG i = static_cast<LONG>(k);
+    const CKsarAnalysisSoilInfo* pInfo = pDanmyun->GetAnalysisSoilInfo(i);
+    if (!pInfo)
+      continue;
+    if (nSide != -1 && nSide != i)
+    {
+      ++n;
+      continue;
+    }
+    CKsarSoilElasticAnalySis* pElastic = GetElasticAnalySis(i);
+    if (!pElastic)
+      continue;
+    pElastic->m_strName.Format("%s-%d", m_strSectionName.GetString(), n);
+    ++n;
+    const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(pInfo->GetGUID()) : nullptr;
+    if (!pWall)
+      continue;
+    const CKsarSidePile* pPile = pWall->GetSidePile(pInfo->GetSidePileKey());
+    const double dWallEmbed = pWall->GetBottomExtension();
+    pElastic->m_dEmbedLength = (pPile && pWall->GetSidePileBeamType() == 0) ? pPile->GetEmbedment() : dWallEmbed;
+
+    CDPointArray arrStage;
+    CStringArray arrKey;
+    pDanmyun->GetDiggingDataAtRtWall(pInfo->GetGUID(), arrStage, pElastic->m_dEmbedLength, arrKey);
+    pElastic->m_arrDepthSupport.RemoveAll();
+    pElastic->m_arrDepthDig.RemoveAll();
+
+    CDPoint ptTop, ptBottom;
+    if (!pDanmyun->GetSoilWallPos(i, ptTop, ptBottom))
+    {
+      ptTop = pInfo->m_ptWallTop;
+      ptBottom = pInfo->m_ptWallBottom;
+    }
+    double dFinal = ptTop.y - ptBottom.y - dWallEmbed;
+    const CKsarDataStd* pStd = m_pTempObj->GetDataStd();
+    if (m_pTempObj->m_bCheckDrain && pStd && pStd->m_nDrainDepthOption == 0)
+      dFinal += kDrainDepth;
+    pElastic->m_dDepthFinal = dFinal;
+    pElastic->m_dDepthRound = std::trunc(dFinal * 0.001) * 1000.0;
+    for (INT_PTR s = 0; s < arrStage.GetSize(); ++s)
+    {
+      const double dDepth = arrStage[s].y;
+      if (dDepth > dFinal)
+        break;
+      pElastic->m_arrDepthSupport.Add(dDepth);
+      pElastic->m_arrDepthDig.Add(dDepth + kDigBelowSupport);
+    }
+  }
+}

@@ -1,0 +1,126 @@
+// Support level: the default wale layout of a wall: one wale per stretch where the wall body crosses
+// the level, placed on its stretch with the default offset and section.
+#include "Support/KsarSppStep.h"
+
+#include "Site/KsarObj.h"
+#include "Support/Geometry/MemberEnds.h"
+#include "Support/KsarWale.h"
+#include "Support/MemberCatalogue.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Sections/DBMatBeam.h"
+#include "TwinVector.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace ksar::support;
+
+namespace
+{
+
+std::vector<CString> KeysOf(const CStringList& list)
+{
+  std::vector<CString> keys;
+  for (POSITION pos = list.GetHeadPosition(); pos;)
+    keys.push_back(list.GetNext(pos));
+  return keys;
+}
+
+} // namespace
+
+double CKsarSppStep::GetDefaultWaleDist(const CVector& vPoint, const CString& strWall) const
+{
+  const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
+  if (!pWall)
+    return 0.0;
+  // x of the point in the wall's axis frame.
+  CVector vAxis;
+  pWall->GetDistDataAxisRetWFrStt(vAxis, vPoint);
+  return vAxis.x;
+}
+
+double CKsarSppStep::GetDefaultWaleOffset(const CString& strWall, const CString& strWale) const
+{
+  const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
+  if (!pWall)
+    return 0.0;
+  const LONG nKind = pWall->GetSidePileBeamType();
+  if (nKind != 0 && nKind != 2)
+    return 0.0;
+  const CKsarWale* pWale = GetWale(strWale);
+  const double dWale = pWale ? pWale->GetDBMatBeam()->m_dH : 0.0; // mm
+  return (pWall->GetWidthSidePile(1) + 0.5 * dWale) * 0.001;
+}
+
+void CKsarSppStep::CreateOrRemoveWaleByDefault(const CString& strWall)
+{
+  const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
+  if (!pWall)
+    return;
+  CTwinVectorArray stretches;
+  pWall->GetCrossWithLayer(GetElevation(), stretches);
+  const INT_PTR b = stretches.GetSize();
+  CStringList listKeys;
+  GetWaleKeyArray(listKeys, strWall);
+  const std::vector<CString> keys = KeysOf(listKeys);
+  const INT_PTR n = static_cast<INT_PTR>(keys.size());
+  // A wall that no longer reaches the level keeps its wales.
+  if (b == 0)
+    return;
+  std::vector<CString> created;
+  CStringList listRemove;
+  if (b > n)
+    for (INT_PTR i = n; i < b; ++i)
+      created.push_back(AddWale()->GetKey());
+  else
+    for (INT_PTR i = n - 1; i >= b; --i)
+      listRemove.AddTail(keys[static_cast<std::size_t>(i)]);
+  // Only a real removal goes to the shell: an empty request would make an empty undo step.
+  if (!listRemove.IsEmpty())
+    RemoveWale(listRemove);
+  for (const CString& strKey : created)
+  {
+    SetDefaultDataWale(strKey, strWall, stretches.GetLast());
+    stretches.RemoveAt(stretches.GetUpperBound());
+  }
+}
+
+void CKsarSppStep::ModifyWaleByDefault(const CString& strWall)
+{
+  const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
+  if (!pWall)
+    return;
+  CTwinVectorArray stretches;
+  pWall->GetCrossWithLayer(GetElevation(), stretches);
+  CStringList listKeys;
+  GetWaleKeyArray(listKeys, strWall);
+  for (const CString& strKey : KeysOf(listKeys))
+  {
+    if (stretches.GetSize() == 0)
+      break;
+    SetDefaultDataWale(strKey, strWall, stretches.GetLast());
+    stretches.RemoveAt(stretches.GetUpperBound());
+  }
+}
+
+void CKsarSppStep::SetDefaultDataWale(const CString& strWale, const CString& strWall, CTwinVector tvStretch)
+{
+  const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
+  CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
+  CKsarWale* pWale = GetWale(strWale);
+  if (!pWall || !pDB || !pWale)
+    return;
+  const CVector p1 = tvStretch.m_v1;
+  const CVector p2 = tvStretch.m_v2;
+  const double x = std::min(GetDefaultWaleDist(p1, strWall), GetDefaultWaleDist(p2, strWall));
+  const double y = GetDefaultWaleOffset(strWall, strWale);
+  const double z = GetElevation() - pWall->GetIPUpper(1).z;
+  const double dLen = tvStretch.GetDist();
+  pWale->SetDistStt(CVector(x, y, z));
+  pWale->SetDistEnd(CVector(x + dLen, y, z));
+  pWale->SetLength(dLen);
+  if (const CDBMatBeam* pSection = pDB->SetCalcData(0, pWale->GetStrWaleType()))
+    *pWale->GetDBMatBeam() = *pSection;
+}

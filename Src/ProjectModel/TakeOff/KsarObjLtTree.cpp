@@ -1,0 +1,70 @@
+// The site's group items in the 3-D entity tree: created once per site, found again by their keys.
+#include "Site/KsarObj.h"
+
+#include "VxEntityObj.h"
+#include "VxEttManage.h"
+#include "VxLtEntityItem.h"
+
+#include <memory>
+
+namespace
+{
+
+// Text and parent of items 1-18 (item 0 is named after the site and hangs under the caller's item).
+struct CLtItemDef
+{
+  const char* text;
+  int nParent;
+};
+
+// clang-format off
+const CLtItemDef kItems[CKsarObj::kLtItems] = {
+  {"", -1},          {"굴착벽면", 0},     {"흙막이벽", 0},   {"그라우팅", 0},     {"계측", 0},
+  {"복공", 0},       {"중간파일", 0},     {"지보단", 0},     {"구조물", 0},       {"GroupTree", 0},
+  {"복공", 9},       {"복공중간파일", 9}, {"지보단", 9},     {"중간파일", 9},     {"토공단면도", 9},
+  {"출력단면도", 9}, {"흙막이벽종단", 9}, {"천공진동구간", 9}, {"토공진동구간", 9},
+};
+// clang-format on
+
+// A new group entity under the parent (which owns it), or null without a parent.
+CVxLtEntityItem* MakeItem(CVxLtEntityItem* pParent, const CString& strText)
+{
+  if (!pParent)
+    return nullptr;
+  auto pItem = std::make_unique<CVxEntityObj>();
+  CVxLtEntityItem* p = pParent->TakeLtEtt(pItem.get(), strText);
+  if (p)
+    pItem.release();
+  return p;
+}
+
+} // namespace
+
+void CKsarObj::CreateLtObj(CVxLtEntityItem* pParent)
+{
+  if (!pParent)
+    return;
+  m_pLtItem[0] = MakeItem(pParent, m_strTempName);
+  for (int i = 1; i <= 8; ++i)
+    m_pLtItem[i] = MakeItem(m_pLtItem[kItems[i].nParent], CString(kItems[i].text));
+  CreateLtObjGroupTree();
+}
+
+void CKsarObj::CreateLtObjGroupTree()
+{
+  if (!m_pLtItem[0])
+    return;
+  for (int i = 9; i < kLtItems; ++i)
+    if (!m_pLtItem[i])
+      m_pLtItem[i] = MakeItem(m_pLtItem[kItems[i].nParent], CString(kItems[i].text));
+}
+
+void CKsarObj::InitPointer(CVxEttManage* pManage)
+{
+  for (int i = 0; i < kLtItems; ++i)
+    m_pLtItem[i] = pManage && !m_strLtKey[i].IsEmpty() ? pManage->GetEtt(m_strLtKey[i]) : nullptr;
+  // Items 17 and 18 are younger than the files that lack them.
+  for (int i : {17, 18})
+    if (!m_pLtItem[i])
+      m_pLtItem[i] = MakeItem(m_pLtItem[9], CString(kItems[i].text));
+}

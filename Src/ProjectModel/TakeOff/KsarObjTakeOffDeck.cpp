@@ -1,0 +1,185 @@
+// Take-off builders of the decks: deck plates, main girders and their lagging angles, bearing
+// beams, deck middle piles and girder bracing.
+#include "Site/KsarObj.h"
+
+#include "TakeOff/TakeOffRecord.h"
+
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
+#include "Site/TempJewon.h"
+#include "Support/MemberCatalogue.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Sections/DBMatBeam.h"
+
+#include "Values/Vector.h"
+
+#include <utility>
+
+namespace
+{
+
+constexpr double kMinPieceLength = 0.1;
+
+// A section of the catalogue with a missing size is re-read from the database by its name (H
+// sections from the H table, others from the I table); a name the database does not know keeps it.
+void RefreshGirderSection(CKsarDBDefault& db, CDBMatBeam& section)
+{
+  if (section.m_dH != 0 && section.m_dB != 0 && section.m_dT1 != 0 && section.m_dT2 != 0)
+    return;
+  const CDBMatBeam* pFound = db.SetCalcData(section.m_nType == 0 ? 0 : 4, section.m_strName);
+  if (pFound && pFound->m_dB > 0)
+    section = *pFound;
+}
+
+// One record of a deck member cut from the section, unit weight rounded down.
+std::unique_ptr<CTempJewon> DeckRecord(TakeOffKind eKind, LONG nGroup, const CString& strDeck, const CString& strKey,
+                                       const CDBMatBeam& section, double dLength, double dCount, double dRate)
+{
+  auto pRec = NewTakeOffRecord(eKind, nGroup, strDeck, strKey);
+  SetTakeOffSection(*pRec, section);
+  pRec->m_dLength = dLength;
+  pRec->m_dCount = dCount;
+  pRec->m_dUnitWeight = TakeOffUnitWeight(section.m_dWeight, true);
+  SetTakeOffWeights(*pRec, dRate);
+  return pRec;
+}
+
+} // namespace
+
+void CKsarObj::MakeJewonList_Bokgong(int /*bReset*/)
+{
+  // A deck plate record needs the deck's plate count from the deck layout, which the deck geometry
+  // does not offer yet; decks give no plate record until it does.
+}
+
+void CKsarObj::MakeJewonList_Juhyeung(int /*bReset*/)
+{
+  // Girders keep no buried length of their own yet: their records carry 0.
+  CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  LONG nDeck = 0;
+  ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
+    if (!deck.IsUse() || deck.GetMainGirderSize() == 0)
+      return;
+    ForEachTakeOffMember<CKsarMainGirder>(deck.GetMapMainGirder(), [&](const CString& strKey, CKsarMainGirder& girder) {
+      CVector vStt, vEnd;
+      if (!GetTakeOffBeamEnds(girder, vStt, vEnd))
+        return;
+      CKsarDBMainGirder* pType = pDB->GetJuhyeung(girder.GetDBIndex());
+      if (!pType || !pType->m_pBeam)
+        return;
+      RefreshGirderSection(*pDB, *pType->m_pBeam);
+      const double dLength = (vEnd - vStt).GetLength();
+      if (!(dLength > kMinPieceLength))
+        return;
+      auto pRec = DeckRecord(TakeOffKind::MainGirder, nDeck, strDeck, strKey, *pType->m_pBeam, dLength, 1, m_dExtraRate1);
+      pRec->m_dLengthSpan = dLength;
+      AppendTakeOff(m_arrJewon, std::move(pRec));
+    });
+    ++nDeck;
+  });
+}
+
+void CKsarObj::MakeJewonList_Juhyeung_Angle(int /*bReset*/)
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  LONG nDeck = 0;
+  ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
+    if (!deck.IsUse() || deck.GetMainGirderSize() == 0)
+      return;
+    ForEachTakeOffMember<CKsarMainGirder>(deck.GetMapMainGirder(), [&](const CString& strKey, CKsarMainGirder& girder) {
+      CVector vStt, vEnd;
+      if (!GetTakeOffBeamEnds(girder, vStt, vEnd))
+        return;
+      const CKsarDBMainGirder* pType = pDB->GetJuhyeung(girder.GetDBIndex());
+      if (!pType || !pType->m_pBeam || !pType->m_pAngle)
+        return;
+      const double dLength = (vEnd - vStt).GetLength();
+      if (!(dLength > kMinPieceLength))
+        return;
+      AppendTakeOff(m_arrJewon, DeckRecord(TakeOffKind::MainGirderAngle, nDeck, strDeck, strKey, *pType->m_pAngle,
+                                           TakeOffLength(dLength), 1, m_dExtraRate1));
+    });
+    ++nDeck;
+  });
+}
+
+void CKsarObj::MakeJewonList_BearingBeam(int /*bReset*/)
+{
+  // Bearing beams keep no buried length of their own yet: their records carry 0.
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  LONG nDeck = 0;
+  ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
+    if (!deck.IsUse() || deck.GetBearingSize() == 0)
+      return;
+    ForEachTakeOffMember<CKsarBearingBeam>(deck.GetMapBearing(), [&](const CString& strKey, CKsarBearingBeam& beam) {
+      const CKsarDBBearingBeam* pType = pDB->GetBearing(beam.GetDBIndex());
+      CVector vStt, vEnd;
+      if (!beam.IsSelected() || !pType || !pType->m_pBeam || !GetTakeOffBeamEnds(beam, vStt, vEnd))
+        return;
+      const double dLength = TakeOffLength((vEnd - vStt).GetLength());
+      if (!(dLength > kMinPieceLength))
+        return;
+      auto pRec = DeckRecord(TakeOffKind::BearingBeam, nDeck, strDeck, strKey, *pType->m_pBeam, dLength,
+                             beam.IsDouble() ? 2 : 1, m_dExtraRate1);
+      pRec->m_dLengthSpan = dLength;
+      AppendTakeOff(m_arrJewon, std::move(pRec));
+    });
+    ++nDeck;
+  });
+}
+
+void CKsarObj::MakeJewonList_BokgongMiddlePile(int /*bReset*/)
+{
+  // Deck middle piles keep no buried length of their own yet; no 0.1 m test; group index -1.
+  ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
+    if (!deck.IsUse())
+      return;
+    ForEachTakeOffMember<CKsarLMidPile>(deck.GetMapMidPile(), [&](const CString& strKey, CKsarLMidPile& pile) {
+      CVector vStt, vEnd;
+      if (!deck.GetVPosLMidPile(strKey, vStt, vEnd))
+        return;
+      const CDBMatBeam* pBeam = pile.GetDBMatBeam();
+      if (!pBeam)
+        return;
+      auto pRec = NewTakeOffRecord(TakeOffKind::DeckMiddlePile, -1, strDeck, strKey);
+      SetTakeOffSection(*pRec, *pBeam);
+      pRec->m_dLength = TakeOffLength((vEnd - vStt).GetLength());
+      pRec->m_dCount = 1;
+      pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, false);
+      SetTakeOffWeights(*pRec, m_dExtraRate1);
+      AppendTakeOff(m_arrJewon, std::move(pRec));
+    });
+  });
+}
+
+void CKsarObj::MakeJewonList_GirderBracing(int /*bReset*/)
+{
+  // Every deck counts for the group index here, in use or not.
+  LONG nDeck = 0;
+  ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
+    ForEachTakeOffMember<CKsarGirderBracing>(deck.GetMapGirderBracing(), [&](const CString& strKey, CKsarGirderBracing& br) {
+      CVector vStt, vEnd;
+      const CDBMatBeam* pBeam = br.GetBeam();
+      if (!pBeam || !GetTakeOffBeamEnds(br, vStt, vEnd))
+        return;
+      const double dLength = (vEnd - vStt).GetLength();
+      if (!(dLength > kMinPieceLength))
+        return;
+      AppendTakeOff(m_arrJewon, DeckRecord(TakeOffKind::GirderBracing, nDeck, strDeck, strKey, *pBeam,
+                                           TakeOffLength(dLength), 1, m_dExtraRate3));
+    });
+    ++nDeck;
+  });
+}

@@ -1,0 +1,209 @@
+// Take-off builders of the retaining walls (side piles, sheet piles) and of the rakers with their
+// base piles and base wales.
+#include "Site/KsarObj.h"
+
+#include "TakeOff/TakeOffRecord.h"
+
+#include "Site/TempJewon.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarSppStep.h"
+#include "Support/MemberCatalogue.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Raker/KsarDBRaker.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Sections/DBMatBeam.h"
+
+#include "Plane/LineMatch.h"
+#include "Values/DPoint.h"
+#include "Values/Vector.h"
+
+#include <cmath>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+constexpr double kMinPieceLength = 0.1;
+
+// The catalogue record of the wall: the top segment's type for a single-segment wall, else the
+// wall's last record.
+CKsarDBRetainingWall* GetTakeOffWallRecord(const CKsarDBDefault& db, const CKsarRetainingWall& wall)
+{
+  if (wall.IsSingle())
+    return db.GetRetainingWall(wall.GetBitDBIndex(wall.GetBitKeyOfTopElev()), 0);
+  return wall.GetDBDataLast();
+}
+
+} // namespace
+
+void CKsarObj::MakeJewonList_SidePile(int bReset)
+{
+  // Walls are numbered from 0 in the order they give records (the group index of their piles).
+  CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  LONG nWall = 0;
+  ForEachTakeOffMember<CKsarRetainingWall>(m_mapRetainingWall, [&](const CString& strWall, CKsarRetainingWall& wall) {
+    const CKsarDBRetainingWall* pRecord = GetTakeOffWallRecord(*pDB, wall);
+    if (!pRecord)
+      return;
+    const BOOL bHPile = wall.GetSidePileBeamType() == 0;
+    if (!bHPile)
+    {
+      if (!wall.IsSingle())
+        ++nWall;
+      return;
+    }
+    const CVector vUpperStt = wall.GetIPUpper(1);
+    const BOOL bBuried = !bReset && wall.IsIncludeSCWCIP();
+    // The section by its current database values; a name the database does not know keeps them.
+    if (auto* pSection = dynamic_cast<CDBMatBeam*>(wall.GetSidePileBeamOfRetWallDB()))
+      if (const CDBMatBeam* pFound = pDB->SetCalcData(0, pSection->m_strName); pFound && pFound->m_dB > 0)
+        *pSection = *pFound;
+    double dH = 0, dB = 0, dT1 = 0, dT2 = 0;
+    pRecord->GetSidePileJewon(dH, dB, dT1, dT2);
+    const double dUnitWeight = TakeOffUnitWeight(pRecord->GetSidePileWeight(0), true);
+    ForEachTakeOffMember<CKsarSidePile>(wall.GetMapSidePile(), [&](const CString& strPile, CKsarSidePile& pile) {
+      CVector vStt, vEnd;
+      if (!pile.IsUse() || !GetTakeOffBeamEnds(pile, vStt, vEnd))
+        return;
+      const double dLength = TakeOffLength((vEnd - vStt).GetLength());
+      if (!(dLength > kMinPieceLength))
+        return;
+      double dBuried = 0.0;
+      if (bBuried)
+      {
+        const double dPlan = CVector(vStt.x - vUpperStt.x, vStt.y - vUpperStt.y, 0.0).GetLength();
+        dBuried = TakeOffLength((vEnd - wall.GetDistVector(dPlan, 1)).GetLength());
+      }
+      auto pRec = NewTakeOffRecord(TakeOffKind::SidePile, nWall, strWall, strPile);
+      pRec->m_nSectionType = 0;
+      pRec->m_dJewonH = dH;
+      pRec->m_dJewonB = dB;
+      pRec->m_dJewonT1 = dT1;
+      pRec->m_dJewonT2 = dT2;
+      pRec->m_dLength = dLength;
+      pRec->m_dCount = 1;
+      pRec->m_dUnitWeight = dUnitWeight;
+      SetTakeOffWeights(*pRec, m_dExtraRate1);
+      pRec->m_dLengthBurying = dBuried;
+      AppendTakeOff(m_arrJewon, std::move(pRec));
+    });
+    ++nWall;
+  });
+}
+
+void CKsarObj::MakeJewonList_SheetPile(int /*bReset*/)
+{
+  // The records of a wall come from its stations along the wall and the sheet-pile length at each
+  // (AddSheetPileRecords); the wall geometry does not offer those stations yet, so sheet-pile walls
+  // give no record until it does.
+}
+
+void CKsarObj::MakeJewonList_Raker(int /*bReset*/)
+{
+  // Base piles and base wales are listed after every raker record, in that order. They wait in
+  // owned lists until then, so that a failure half-way frees them and the work lists only ever
+  // refer to records the main list owns.
+  // The raker keeps its buried lengths in fields the member does not expose yet: the records carry
+  // 0 and the reset flag has nothing to reset.
+  m_arrJewonRakerA.RemoveAll();
+  m_arrJewonRakerB.RemoveAll();
+  std::vector<std::unique_ptr<CTempJewon>> basePiles;
+  std::vector<std::unique_ptr<CTempJewon>> baseWales;
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
+    ForEachTakeOffMember<CKsarRaker>(step.m_mapRaker, [&](const CString& strKey, CKsarRaker& raker) {
+      const CKsarDBRaker* pType = pDB ? pDB->GetRaker(raker.GetIdxDB()) : nullptr;
+      const CDBMatBeam* pBeam = raker.GetDBMatBeam();
+      CVector vStt, vEnd;
+      if (!raker.GetUse() || !pType || !pBeam || !GetTakeOffBeamEnds(raker, vStt, vEnd))
+        return;
+      const double dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
+      auto pRec = NewTakeOffRecord(TakeOffKind::Raker, step.GetStep(), strStep, strKey);
+      SetTakeOffSection(*pRec, *pBeam);
+      pRec->m_dLength = TakeOffLength((vEnd - vStt).GetLength());
+      pRec->m_dCount = pType->IsSingle() ? 1 : 2;
+      pRec->m_dUnitWeight = dUnitWeight;
+      SetTakeOffWeights(*pRec, m_dExtraRate1);
+      if (!AppendTakeOff(m_arrJewon, std::move(pRec)))
+        return;
+      const CKsarDBRakerPile* pPile = pDB->GetRakerPile(raker.GetIdxBaseDB());
+      if (!pPile)
+        return;
+      auto pBase = NewTakeOffRecord(TakeOffKind::RakerBasePile, step.GetStep(), strStep, strKey);
+      SetTakeOffSection(*pBase, *pBeam);
+      pBase->m_dLength = TakeOffLength(pPile->m_dProtrude + pPile->m_dEmbed);
+      pBase->m_dCount = 1;
+      pBase->m_dUnitWeight = dUnitWeight;
+      SetTakeOffWeights(*pBase, m_dExtraRate1);
+      if (pBase->m_dLength != 0.0)
+        basePiles.push_back(std::move(pBase));
+      // The base wale needs the raker's base points from the level geometry (GetVPosRakerBase),
+      // which the support geometry does not offer yet; no base-wale record until it does.
+    });
+  });
+  for (auto* pList : {&basePiles, &baseWales})
+    for (auto& pRec : *pList)
+    {
+      CTempJewon* p = AppendTakeOff(m_arrJewon, std::move(pRec));
+      (pList == &basePiles ? m_arrJewonRakerA : m_arrJewonRakerB).Add(p);
+    }
+}
+
+void CKsarObj::MakeJowonList_RakerPile(int /*bReset*/)
+{
+  // The raker keeps its base buried length in a field the member does not expose yet: 0 here.
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
+    ForEachTakeOffMember<CKsarRaker>(step.m_mapRaker, [&](const CString& strKey, CKsarRaker& raker) {
+      const CDBMatBeam* pBase = raker.GetDBMatBeamBase();
+      const CKsarDBRakerPile* pPile = pDB->GetRakerPile(raker.GetIdxBaseDB());
+      if (!raker.GetUse() || !pBase || !pPile)
+        return;
+      auto pRec = NewTakeOffRecord(TakeOffKind::RakerBasePile, step.GetStep(), strStep, strKey);
+      SetTakeOffSection(*pRec, *pBase);
+      pRec->m_dLength = TakeOffLength(pPile->m_dProtrude + pPile->m_dEmbed);
+      pRec->m_dCount = 1;
+      pRec->m_dUnitWeight = TakeOffUnitWeight(pBase->m_dWeight, true);
+      SetTakeOffWeights(*pRec, m_dExtraRate1);
+      AppendTakeOff(m_arrJewon, std::move(pRec));
+    });
+  });
+}
+
+LONG CKsarObj::GetPieceBracketBM(CDPoint a, CDPoint b) const
+{
+  // Half length of the cross line at a pile and the lengthening of the segment at each end.
+  constexpr double kCross = 1000.0;
+  constexpr double kExtend = 100.0;
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double dLen = std::sqrt(dx * dx + dy * dy);
+  const CDPoint d = dLen > 0 ? CDPoint(dx / dLen, dy / dLen) : CDPoint(0, 0);
+  const CDPoint a2(a.x - kExtend * d.x, a.y - kExtend * d.y);
+  const CDPoint b2(b.x + kExtend * d.x, b.y + kExtend * d.y);
+  const CDPoint n(-d.y, d.x);
+  LONG nCount = 0;
+  ForEachTakeOffMember<CKsarRetainingWall>(m_mapRetainingWall, [&](const CString&, CKsarRetainingWall& wall) {
+    ForEachTakeOffMember<CKsarSidePile>(wall.GetMapSidePile(), [&](const CString&, CKsarSidePile& pile) {
+      CVector vStt;
+      if (!pile.IsUse() || !pile.GetBeamPosStt(vStt))
+        return;
+      const CDPoint p1(vStt.x + kCross * n.x, vStt.y + kCross * n.y);
+      const CDPoint p2(vStt.x - kCross * n.x, vStt.y - kCross * n.y);
+      CDPoint cross;
+      if (GetXyMatchSegAndSeg(p1, p2, a2, b2, &cross, 0.001))
+        ++nCount;
+    });
+  });
+  return nCount;
+}

@@ -1,0 +1,139 @@
+// Deck design data of the design sections: middle-pile spacings and load coefficients, the
+// buckling lengths of a deck middle pile, the clear length of a girder span, the truck load and
+// the main-girder design records.
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/MidPileBearing.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+
+#include "Fixture/TinyProject.h"
+
+#include <gtest/gtest.h>
+
+using namespace ksar::test;
+
+namespace
+{
+
+class DeckDesign : public ::testing::Test
+{
+protected:
+  CTinyProject m_project{1};
+  CKsarObj& m_site = *m_project.Site(0);
+  CKsarLinning* m_pDeck = m_site.AddBokgong();
+  CKsarMapSoilAnalysis* m_pSection = m_site.AddDesignSec();
+  CKsarDanmyun* m_pDanmyun = m_pSection->GetDanmyun();
+  CKsarDanmyunRegularLinning* m_pRec = m_pDanmyun->AddRegularLinning(-1);
+
+  void SetUp() override { m_pRec->m_strLinningKey = m_pDeck->GetKey(); }
+
+  CKsarLMidPile* AddPile(double x, double zTop, double zEnd)
+  {
+    CKsarLMidPile* p = m_pDeck->AddMidPile();
+    p->SetPositionStt(CVector(x, 0.0, zTop));
+    p->SetPositionEnd(CVector(x, 0.0, zEnd));
+    m_pRec->m_arrMidPileKey.Add(p->GetKey());
+    m_pRec->m_arrMidPileKey2.Add(CString());
+    return p;
+  }
+
+  void AddStrutLevel(double dElevation)
+  {
+    CKsarSppStep* pStep = m_site.AddDataSppStep(CString());
+    pStep->SetElevation(dElevation);
+    CKsarDanmyunStand* p = m_pDanmyun->AddDanmyunStand(-1);
+    p->SetType(static_cast<LONG>(EDanmyunStandType::Strut));
+    p->SetStepKey(pStep->GetKey());
+  }
+};
+
+TEST(MidPileLoadCoefficient, AboveFourMetres)
+{
+  EXPECT_EQ(GetMidPileLoadCoefficient(4.0), 2.0);
+  EXPECT_EQ(GetMidPileLoadCoefficient(4.001), 3.0);
+}
+
+TEST_F(DeckDesign, SpacingAndCoefficientOfThePiles)
+{
+  CKsarLMidPile* pA = AddPile(0.0, 0.0, -10.0);
+  EXPECT_EQ(m_site.GetCtcLinningMidPile(m_pDeck->GetKey(), CString(), pA->GetKey()), 0.0) << "a pile alone";
+  CKsarLMidPile* pB = AddPile(4.001, 0.0, -10.0);
+  CKsarLMidPile* pC = AddPile(-4.0, 0.0, -10.0);
+  EXPECT_DOUBLE_EQ(m_site.GetCtcLinningMidPile(m_pDeck->GetKey(), CString(), pA->GetKey()), 4.0);
+  EXPECT_EQ(m_site.GetCtcLinningMidPile("no deck", CString(), pA->GetKey()), 0.0);
+  // A pile key without its companion entry is skipped.
+  m_pRec->m_arrMidPileKey2.RemoveAt(2);
+  pC->GetCheck().m_dLoadFactor = -1.0;
+  m_pDanmyun->SetCalcBokgong(&m_site, 0);
+  EXPECT_EQ(m_pDanmyun->GetTempObj(), &m_site);
+  EXPECT_EQ(pA->GetCheck().m_dLoadFactor, 2.0);
+  EXPECT_DOUBLE_EQ(pB->GetCheck().m_dSpacePile, 4.001);
+  EXPECT_EQ(pB->GetCheck().m_dLoadFactor, 3.0);
+  EXPECT_EQ(pC->GetCheck().m_dLoadFactor, -1.0);
+  m_pDanmyun->SetCalcBokgong(nullptr, 0);
+  EXPECT_EQ(m_pDanmyun->GetTempObj(), nullptr);
+}
+
+TEST_F(DeckDesign, BucklingLengthsOfADeckMiddlePile)
+{
+  CKsarLMidPile* pPile = AddPile(0.0, 0.0, -10.0);
+  const CString strDeck = m_pDeck->GetKey();
+  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 1), 10.0) << "no strut";
+  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 0), 10.0);
+  AddStrutLevel(-3.0);
+  AddStrutLevel(-3.0);
+  AddStrutLevel(2.0); // above the pile top: not a restraint
+  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 1), 7.0);
+  EXPECT_DOUBLE_EQ(m_site.GetLengthMidPileBokgong(0, strDeck, pPile->GetKey(), 0), 3.0);
+  EXPECT_EQ(m_site.GetLengthMidPileBokgong(5, strDeck, pPile->GetKey(), 0), 0.0);
+  m_site.SetDefaultBokgongCalc(3, -1);
+  EXPECT_DOUBLE_EQ(pPile->GetCheck().m_dBucklingStrong, 7.0);
+  EXPECT_DOUBLE_EQ(pPile->GetCheck().m_dBucklingWeak, 3.0);
+}
+
+TEST_F(DeckDesign, TruckLoadAndGirderRecords)
+{
+  for (int j = 0; j < 3; ++j)
+  {
+    m_pRec->m_arrMainGirderKey.Add("no girder");
+    m_pRec->m_arrMainGirderStt.Add(CVector(j * 4.0, 0.0, 0.0));
+    m_pRec->m_arrMainGirderEnd.Add(CVector(j * 4.0 + 3.0, 4.0, 0.0));
+  }
+  m_pDeck->SetLoadVehicle(1.0);
+  m_pDeck->SetLoadAdd(2.5);
+  m_site.SetDefaultBokgongCalc(-1, 0);
+  EXPECT_EQ(m_pDeck->GetLoadVehicle(), 43.2);
+  EXPECT_EQ(m_pDeck->GetWeightRatio(), 0.222);
+  EXPECT_EQ(m_pDeck->GetImpact(), 0.4);
+  EXPECT_EQ(m_pDeck->GetLoadAdd(), 2.5);
+  ASSERT_EQ(m_pRec->GetMainGirderSize(), 3);
+  EXPECT_EQ(m_pRec->GetMainGirder(0)->m_strName, "주형보1");
+  EXPECT_EQ(m_pRec->GetMainGirder(2)->m_strName, "주형보3");
+  EXPECT_DOUBLE_EQ(m_pRec->GetMainGirder(1)->m_dLength, 5.0);
+  EXPECT_EQ(m_pRec->GetMainGirder(1)->m_dLoad, 0.0) << "a span without its girder has no dead load";
+  // Switched off: the records stay as they are.
+  m_pRec->m_bDesign = 0;
+  m_pRec->m_arrMainGirderKey.RemoveAll();
+  m_site.SetDefaultBokgongCalc(1, -1);
+  EXPECT_EQ(m_pRec->GetMainGirderSize(), 3);
+}
+
+TEST_F(DeckDesign, ClearLengthWithoutMiddlePiles)
+{
+  CKsarAnalysisSoilInfo* pA = m_pDanmyun->AddAnalysisSoilInfo(-1);
+  m_pDanmyun->AddAnalysisSoilInfo(-1)->m_bAnalysis = FALSE;
+  m_pSection->AddElasticAnalySis(-1);
+  pA->SetGUID("no wall");
+  m_pDanmyun->m_vTop[0] = CVector(0, 0, 0);
+  m_pDanmyun->m_vTop[1] = CVector(12000, 0, 0);
+  EXPECT_DOUBLE_EQ(m_site.GetLengthMainGirder(0, 0, 0), 12.0) << "no wall: no side-pile width";
+  EXPECT_EQ(m_site.GetLengthMainGirder(0, 1, 0), 0.0) << "no deck record";
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// The member-detail usage counters and the detail-type builders of a site.
+#include "Site/KsarObj.h"
+
+#include "Fixture/TinyProject.h"
+
+#include "Site/SkedraDetailType.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Connection/KsarDBJoint.h"
+#include "Records/Strut/KsarDBStrut.h"
+
+#include <gtest/gtest.h>
+
+using ksar::test::CTinyProject;
+
+namespace
+{
+
+CKsarDBDefault& Catalogue(CTinyProject& project)
+{
+  return *project.Catalogue().m_pDBDefault;
+}
+
+int CountKind(const CKsarObj& site, int nKind)
+{
+  int n = 0;
+  for (INT_PTR i = 0; i < site.GetDetailSize(); ++i)
+    n += site.GetDetail(static_cast<LONG>(i))->m_nType == nKind ? 1 : 0;
+  return n;
+}
+
+TEST(DetailCounters, EmptySiteAndKindsOutsideTheTable)
+{
+  CTinyProject project(1);
+  const CKsarObj& site = *project.Site(0);
+  EXPECT_EQ(site.GetDetailSizeDataStrut("S"), 0);
+  EXPECT_EQ(site.GetDetailSizeDataRaker("R"), 0);
+  EXPECT_EQ(site.GetDetailSizeDataRetWall("W"), 0);
+  EXPECT_EQ(site.GetDetailSizeDataGirBracing("B"), 0);
+  for (LONG nKind : {-1, 3, 99})
+  {
+    SCOPED_TRACE(nKind);
+    EXPECT_EQ(site.GetDetailSizeDataWeldJoint("", nKind), 0);
+    EXPECT_EQ(site.GetDetailSizeDataBoltJoint("", nKind + 1 == 0 ? 2 : nKind), 0);
+    EXPECT_EQ(site.GetDetailSizeDataBracket("", nKind), 0);
+  }
+}
+
+TEST(DetailCounters, StrutsByTypeNameAndCornerBraces)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarDBDefault& db = Catalogue(project);
+  ASSERT_GE(db.GetStrutSize(), 2);
+  db.GetStrut(0)->m_strName = "STRUT-A";
+  db.GetStrut(1)->m_strName = "STRUT-B";
+  db.GetStrut(0)->m_bHwata = 1;
+  db.GetStrut(0)->MakeHwata(2);
+  for (LONG i = 0; i < db.GetStrut(0)->GetHwataSize(); ++i)
+    db.GetStrut(0)->GetHwata(i)->m_strName = "HW";
+  db.GetStrut(1)->m_bHwata = 0;
+  CKsarSppStep* pLevel = site.AddDataSppStep("");
+  for (LONG nType : {0, 0, 1})
+    pLevel->AddDataStrut("")->SetIdxDB(nType);
+  EXPECT_EQ(site.GetDetailSizeDataStrut("STRUT-A"), 2);
+  EXPECT_EQ(site.GetDetailSizeDataStrut("STRUT-B"), 1);
+  EXPECT_EQ(site.GetDetailSizeDataStrut("STRUT-C"), 0);
+  EXPECT_EQ(site.GetDetailSizeDataHwata("HW"), 2 * db.GetStrut(0)->GetHwataSize()) << "one strut adds each brace";
+  const CString strSection = db.GetStrut(0)->GetBeam(0)->m_strName;
+  EXPECT_GE(site.GetDetailSizeDataBoltJoint(strSection, 0), 2);
+  EXPECT_EQ(site.GetDetailSizeDataBracket(strSection, 1), site.GetDetailSizeDataBoltJoint(strSection, 0));
+}
+
+TEST(DetailBuilders, WeldedWaleJointCountsTheMatchingWales)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  site.AddRetainingWall();
+  CKsarSppStep* pLevel = site.AddDataSppStep("");
+  CString strSection;
+  for (int i = 0; i < 3; ++i)
+  {
+    CKsarWale* pWale = pLevel->AddWale();
+    pWale->GetDBMatBeam()->m_dH = 300;
+    pWale->GetDBMatBeam()->m_dB = 300;
+    pWale->GetDBMatBeam()->m_dT1 = 10;
+    pWale->GetDBMatBeam()->m_dT2 = 15;
+    strSection = pWale->GetStrWaleType();
+  }
+  pLevel->AddWale()->GetDBMatBeam()->m_dH = 400; // another section
+  CKsarDBDefault& db = Catalogue(project);
+  ASSERT_GE(db.GetWeldingSize(), 1);
+  for (LONG j = 0; j < db.GetWeldingSize(); ++j)
+  {
+    db.GetWelding(j)->m_nMemberKind = 1;
+    db.GetWelding(j)->m_sMemberSection = j == 0 ? strSection : CString("none");
+  }
+  if (db.GetWeldingSize() > 1)
+    db.GetWelding(1)->m_sMemberSection = strSection; // a second joint of the same section adds nothing
+  site.SetSkedraDetail_Welding();
+  ASSERT_EQ(CountKind(site, 12), 1);
+  const CSkedraDetailType* pRec = site.GetDetail(0);
+  EXPECT_EQ(pRec->m_nIndex, 0);
+  EXPECT_EQ(pRec->m_nCount, 3);
+  EXPECT_EQ(pRec->m_strName, db.GetWelding(0)->m_strName);
+  site.SetSkedraDetail_Welding();
+  EXPECT_EQ(CountKind(site, 12), 1) << "a second run finds its record";
+}
+
+TEST(DetailBuilders, BracketsPerStrutRecordAndPieceBrackets)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarDBDefault& db = Catalogue(project);
+  db.GetStrut(0)->m_bBracket = 1;
+  for (int i = 0; i < 2; ++i)
+  {
+    CSkedraDetailType* p = site.AddDetail(-1);
+    p->m_nType = 0;
+    p->m_nIndex = 0;
+  }
+  site.SetSkedraDetail_Bracket();
+  EXPECT_EQ(site.GetDetailSize2(), 2);
+  EXPECT_EQ(CountKind(site, 2), 2) << "two strut records of one type give two bracket records";
+  site.SetSkedraDetail_Bracket();
+  EXPECT_EQ(site.GetDetailSize2(), 2) << "the second list is rebuilt";
+  site.SetSkedraDetail_PieceBracket();
+  EXPECT_EQ(CountKind(site, 9), db.GetPieceBracketSize());
+}
+
+TEST(DetailBuilders, SoilWallRecordsCountWallsOfOneType)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  ASSERT_GE(Catalogue(project).GetSoilWallSize(), 1);
+  for (int i = 0; i < 2; ++i)
+  {
+    CKsarRetainingWall* pWall = site.AddRetainingWall();
+    pWall->SetBitDBIndex(pWall->AddBit()->GetKey(), 0);
+  }
+  site.AddRetainingWall(); // no segment: skipped
+  site.SetSkedraDetail_SoilWall();
+  ASSERT_EQ(CountKind(site, 10), 1);
+  EXPECT_EQ(site.GetDetail(0)->m_nCount, 2);
+  EXPECT_EQ(site.GetDetail(0)->m_strName, Catalogue(project).GetRetainingWall(0, 0)->m_strName);
+  site.SetSkedraDetail_SoilWall();
+  EXPECT_EQ(CountKind(site, 10), 1) << "a second run adds no record";
+  EXPECT_EQ(site.GetDetail(0)->m_nCount, 4) << "it raises the counts";
+}
+
+} // namespace

@@ -1,0 +1,340 @@
+// The site's wall line and the root's wall defaults: soil groups, walls along the outline and by
+// name, default level elevations, wall-line rows from an exchange file, the default outline, the
+// same-elevation merge, the ordering of two wall faces and the sheet-pile profile.
+#include "Site/KsarObj.h"
+
+#include "Fixture/TinyProject.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Support/KsarSppStep.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+
+#include "Plane/SoilWallSide.h"
+#include "TwinVector.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+
+CVectorArray Points(std::initializer_list<CVector> points)
+{
+  CVectorArray arr;
+  for (const CVector& v : points)
+    arr.Add(v);
+  return arr;
+}
+
+class WallLine : public ::testing::Test
+{
+protected:
+  CTinyProject m_project{1};
+  CKsarObj& Site() { return *m_project.Site(0); }
+
+  // A wall between wall-line points a and b (indices into the site's rows), with one segment from
+  // its upper to its lower points.
+  CKsarRetainingWall& AddWall(LONG a, LONG b, const CString& strName = CString())
+  {
+    CKsarRetainingWall* pWall = Site().AddRetainingWall();
+    CDoubleArray ip;
+    ip.Add(a);
+    ip.Add(b);
+    pWall->SetArrIP(ip);
+    pWall->SetArrBasicPosByTempData();
+    CKsarRetainingWallBit* pBit = pWall->AddBit();
+    pBit->SetBoundaryUpper(pWall->GetArrBasicPosUpper());
+    pBit->SetBoundaryLower(pWall->GetArrBasicPosLower());
+    if (!strName.IsEmpty())
+      pWall->SetWallName(strName);
+    return *pWall;
+  }
+
+  void SquareOutline(double zTop, double zBottom)
+  {
+    Site().m_arrIPUpper = Points({CVector(0, 0, zTop), CVector(10, 0, zTop), CVector(10, 10, zTop), CVector(0, 10, zTop)});
+    Site().m_arrIPLower =
+        Points({CVector(0, 0, zBottom), CVector(10, 0, zBottom), CVector(10, 10, zBottom), CVector(0, 10, zBottom)});
+  }
+};
+
+TEST_F(WallLine, ClosedOutlineWithABackwardWallSortsAlongTheOutline)
+{
+  SquareOutline(10, 0);
+  // Map order W3 (drawn backwards, from point 3 to 2), W1, W4, W2.
+  const CString w3 = AddWall(3, 2).GetKey();
+  const CString w1 = AddWall(0, 1).GetKey();
+  const CString w4 = AddWall(3, 0).GetKey();
+  const CString w2 = AddWall(1, 2).GetKey();
+  CStringArray keys;
+  ASSERT_TRUE(Site().GetSoilGroup(0, &keys, TRUE));
+  ASSERT_EQ(keys.GetSize(), 4);
+  const CString expected[] = {w4, w1, w2, w3};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(keys[i], expected[i]) << "position " << i;
+
+  ASSERT_TRUE(Site().GetSoilGroup(0, &keys, FALSE));
+  EXPECT_EQ(keys[0], w3) << "map order without the sort";
+  EXPECT_EQ(Site().GetSoilGroupSize(), 1);
+  EXPECT_EQ(Site().GetSoilGroupName(0), "흙막이벽 그룹-1");
+  EXPECT_EQ(Site().GetSoilGroupName(1), "");
+  EXPECT_FALSE(Site().GetSoilGroup(1, &keys, TRUE));
+
+  EXPECT_EQ(Site().GetNeighborRetainingWall(Site().GetRetainingWall(w1), 1), Site().GetRetainingWall(w2));
+  EXPECT_EQ(Site().GetNeighborRetainingWall(nullptr, 1), nullptr);
+  EXPECT_NEAR(Site().GetLengthSoilExp(0, w2, TRUE), 30.0, 1e-12) << "W3, W1 and W4 come before W2 in map order";
+}
+
+TEST_F(WallLine, GroupNamesKeepFirstOccurrenceOrder)
+{
+  SquareOutline(10, 0);
+  AddWall(0, 1).SetWallGroupName("B");
+  AddWall(1, 2).SetWallGroupName("A");
+  AddWall(2, 3).SetWallGroupName("B");
+  CStringArray names;
+  ASSERT_TRUE(Site().GetSoilGroupName(&names));
+  ASSERT_EQ(names.GetSize(), 2);
+  EXPECT_EQ(names[0], "B");
+  EXPECT_EQ(names[1], "A");
+  EXPECT_FALSE(Site().GetSoilGroupName(nullptr));
+  CDoubleArray list;
+  EXPECT_TRUE(Site().GetSoilGroup(0, &list));
+  EXPECT_EQ(list.GetSize(), 2);
+}
+
+TEST_F(WallLine, WallsByNameNumber)
+{
+  SquareOutline(10, 0);
+  AddWall(0, 1, "W 1");
+  AddWall(1, 2, "W10");
+  AddWall(2, 3, "W 2");
+  CStringArray names;
+  CStringArray keys;
+  ASSERT_TRUE(Site().GetSoilGroup_Sort(0, &names, &keys));
+  ASSERT_EQ(names.GetSize(), 3);
+  EXPECT_EQ(names[0], "W 1");
+  EXPECT_EQ(names[1], "W 2");
+  EXPECT_EQ(names[2], "W10");
+  CTinyProject empty(1);
+  EXPECT_FALSE(empty.Site(0)->GetSoilGroup_Sort(0, &names, &keys));
+}
+
+TEST_F(WallLine, DefaultLevelElevations)
+{
+  SquareOutline(10, 0);
+  AddWall(0, 1);
+  struct Case
+  {
+    const char* name;
+    LONG nRecommend;
+    std::vector<double> levels;
+  };
+  for (const Case& c : {Case{"recommendation off", 0, {7.5, 5.0, 2.5}}, Case{"recommendation on", 1, {8.5, 6.0, 3.5}}})
+  {
+    SCOPED_TRACE(c.name);
+    Site().SetSppStepRecommand(c.nRecommend);
+    CDoubleArray arr;
+    Site().GetArrElevRWalls(arr);
+    ASSERT_EQ(arr.GetSize(), static_cast<INT_PTR>(c.levels.size()));
+    for (std::size_t i = 0; i < c.levels.size(); ++i)
+      EXPECT_NEAR(arr[static_cast<INT_PTR>(i)], c.levels[i], 1e-12);
+  }
+  EXPECT_EQ(Site().GetELMaxSoilGroup(-1, FALSE), 10000.0);
+  EXPECT_EQ(Site().GetELMinSoilGroup(-1, FALSE), 0.0);
+  // The side-pile embedment (mm) lowers the bottom by 1.5 m, not by 1500 m.
+  EXPECT_EQ(Site().GetELMinSoilGroup(-1, TRUE), -1500.0);
+}
+
+TEST_F(WallLine, DirectionsFootAndTopPoints)
+{
+  SquareOutline(10, 0);
+  CKsarRetainingWall& a = AddWall(0, 1);
+  CKsarRetainingWall& b = AddWall(3, 2); // parallel to a, drawn the same way
+  CKsarRetainingWall& c = AddWall(2, 3); // parallel to a, drawn the other way
+  EXPECT_TRUE(Site().IsSoilWallEqualDir(a.GetKey(), b.GetKey()));
+  EXPECT_FALSE(Site().IsSoilWallEqualDir(a.GetKey(), c.GetKey()));
+  EXPECT_FALSE(Site().IsSoilWallEqualDir(a.GetKey(), "none"));
+  const CVector v = Site().GetVDirSoilWall(a.GetKey());
+  EXPECT_EQ(v.z, -1.0);
+
+  double dDist = -1.0;
+  EXPECT_EQ(Site().GetPerPointSoilWall("", CDPoint(4, 3), dDist), a.GetKey());
+  EXPECT_NEAR(dDist, 4.0, 1e-12);
+  dDist = -1.0;
+  EXPECT_EQ(Site().GetPerPointSoilWall("", CDPoint(40, 30), dDist), "");
+  EXPECT_EQ(dDist, -1.0);
+
+  CVectorArray top;
+  Site().GetAllRetaingWallOnTop(top);
+  EXPECT_EQ(top.GetSize(), 2) << "b does not start where a ends";
+}
+
+TEST_F(WallLine, AnchorsOfAGroup)
+{
+  SquareOutline(10, 0);
+  CKsarRetainingWall& a = AddWall(0, 1);
+  AddWall(1, 2);
+  EXPECT_FALSE(a.IsAnchor());
+  EXPECT_FALSE(Site().IsAnchor(0));
+  // An anchor on no wale serves no wall.
+  Site().AddDataSppStep("")->AddDataEarthAnchor("", 0);
+  EXPECT_FALSE(a.IsAnchor());
+  EXPECT_EQ(Site().GetEarthAnchorSize(0), 0);
+}
+
+TEST_F(WallLine, SoilIPDataTakesUpperAndLowerRowsApart)
+{
+  CTwinVectorArray upper;
+  CTwinVectorArray lower;
+  upper.Add(CTwinVector(CVector(0, 0, 12), CVector(1, 1, 1)));
+  upper.Add(CTwinVector(CVector(10, 0, 11), CVector(2, 2, 2)));
+  lower.Add(CTwinVector(CVector(5, 5, -3), CVector(9, 9, 9)));
+  Site().SetSoilIPData(0, &lower, &upper);
+  ASSERT_EQ(Site().m_arrIPUpper.GetSize(), 2);
+  ASSERT_EQ(Site().m_arrIPLower.GetSize(), 2);
+  EXPECT_EQ(Site().GetIPUpper(1).z, 11.0);
+  EXPECT_EQ(Site().GetIPLower(1).x, 10.0);
+  EXPECT_EQ(Site().GetIPLower(1).z, -3.0);
+  EXPECT_EQ(Site().GetIPLower(5).z, 0.0) << "outside the row";
+}
+
+// ---- root defaults ---------------------------------------------------------------------------------------
+
+TEST_F(WallLine, DefaultOutline)
+{
+  CKsarDataStd& root = m_project.Root();
+  root.m_nEasyInputWizard = 0;
+  root.SetDataDefaultIP(0);
+  ASSERT_EQ(Site().m_arrIPUpper.GetSize(), 4);
+  ASSERT_EQ(Site().m_arrIPLower.GetSize(), 4);
+  EXPECT_EQ(Site().GetIPUpper(2).x, 20.0);
+  EXPECT_EQ(Site().GetIPUpper(2).y, 15.0);
+  EXPECT_EQ(Site().GetIPUpper(2).z, 7.0);
+  EXPECT_EQ(Site().GetIPLower(3).z, 0.0);
+
+  root.m_nEasyInputWizard = 1;
+  CKsarEasyBaseTempConst& easy = *Site().GetEasyBaseTempConst();
+  easy.m_nTempType = 0;
+  easy.m_dLength = 30.0;
+  easy.m_dDepth = 8.0;
+  easy.m_dELTop = 10.0;
+  root.SetDataDefaultIP(0);
+  ASSERT_EQ(Site().m_arrIPUpper.GetSize(), 2);
+  EXPECT_EQ(Site().GetIPUpper(1).x, 30.0);
+  EXPECT_EQ(Site().GetIPLower(1).z, 2.0);
+  root.SetDataDefaultIP(7); // no such site: nothing
+}
+
+TEST_F(WallLine, SameElevationMerge)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<CDPoint> in;
+    std::vector<CDPoint> out;
+  };
+  for (const Case& c : {Case{"a run of three", {{1, 10}, {2, 5}, {3, 5}, {4, 5}, {5, 3}}, {{1, 10}, {2, 5}, {7, 5}, {5, 3}}},
+                        Case{"no run", {{1, 10}, {2, 5}, {3, 3}}, {{1, 10}, {2, 5}, {3, 3}}}})
+  {
+    SCOPED_TRACE(c.name);
+    CDPointArray arr;
+    for (const CDPoint& p : c.in)
+      arr.Add(p);
+    CKsarDataStd::RemoveSameEL(&arr);
+    ASSERT_EQ(arr.GetSize(), static_cast<INT_PTR>(c.out.size()));
+    for (std::size_t i = 0; i < c.out.size(); ++i)
+    {
+      EXPECT_EQ(arr[static_cast<INT_PTR>(i)].x, c.out[i].x);
+      EXPECT_EQ(arr[static_cast<INT_PTR>(i)].y, c.out[i].y);
+    }
+  }
+  CKsarDataStd::RemoveSameEL(nullptr);
+}
+
+TEST(SoilWallSide, BothOrderingsOfTheNinePointSets)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<CDPoint> in;
+    std::vector<CDPoint> rounded;
+    std::vector<CDPoint> exact;
+  };
+  const std::vector<Case> cases = {
+      {"two flat faces", {{0, 0}, {10, 0}, {0, 5}, {10, 5}}, {{10, 0}, {0, 0}, {0, 5}, {10, 5}}, {{0, 0}, {10, 0}, {0, 5}, {10, 5}}},
+      {"crossed pairing swaps the first ends", {{0, 0}, {10, 0}, {10, 5}, {0, 5}}, {{10, 0}, {0, 0}, {0, 5}, {10, 5}},
+       {{0, 0}, {10, 0}, {10, 5}, {0, 5}}},
+      {"vertical faces, second to the right", {{0, 0}, {0, -10}, {5, 0}, {5, -10}}, {{0, 0}, {0, -10}, {5, 0}, {5, -10}},
+       {{0, 0}, {0, -10}, {5, -10}, {5, 0}}},
+      {"vertical faces, second to the left", {{5, 0}, {5, -10}, {0, 0}, {0, -10}}, {{5, 0}, {5, -10}, {0, -10}, {0, 0}},
+       {{5, -10}, {5, 0}, {0, 0}, {0, -10}}},
+      {"crossed vertical faces", {{0, 0}, {0, 10}, {5, 12}, {5, 2}}, {{0, 10}, {0, 0}, {5, 12}, {5, 2}},
+       {{0, 10}, {0, 0}, {5, 2}, {5, 12}}},
+      {"almost flat first face", {{10, 0}, {0, 0.04}, {0, 5}, {10, 5}}, {{10, 0}, {0, 0.04}, {0, 5}, {10, 5}},
+       {{0, 0.04}, {10, 0}, {0, 5}, {10, 5}}},
+      {"corner in the middle", {{0, 0}, {3, 1}, {0, 0}, {1, -2}}, {{3, 1}, {0, 0}, {0, 0}, {1, -2}},
+       {{3, 1}, {0, 0}, {0, 0}, {1, -2}}},
+      {"corner at both ends", {{0, 0}, {3, 1}, {1, 2}, {0, 0}}, {{0, 0}, {3, 1}, {1, 2}, {0, 0}},
+       {{0, 0}, {3, 1}, {1, 2}, {0, 0}}},
+      {"fewer than four points give nothing", {{0, 0}, {3, 1}, {1, 2}}, {}, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CDPointArray in;
+    for (const CDPoint& p : c.in)
+      in.Add(p);
+    for (const BOOL bRounded : {TRUE, FALSE})
+    {
+      const std::vector<CDPoint>& expected = bRounded ? c.rounded : c.exact;
+      CDPointArray out;
+      out.Add(CDPoint(99, 99)); // earlier content is dropped
+      if (bRounded)
+        CKsarDataStd::GetSoilWallSideArray(in, out);
+      else
+        GetSoilWallSideArray(in, out, FALSE);
+      ASSERT_EQ(out.GetSize(), static_cast<INT_PTR>(expected.size())) << (bRounded ? "rounded" : "exact");
+      for (std::size_t i = 0; i < expected.size(); ++i)
+      {
+        EXPECT_EQ(out[static_cast<INT_PTR>(i)].x, expected[i].x) << (bRounded ? "rounded " : "exact ") << i;
+        EXPECT_EQ(out[static_cast<INT_PTR>(i)].y, expected[i].y) << (bRounded ? "rounded " : "exact ") << i;
+      }
+    }
+  }
+}
+
+TEST_F(WallLine, SheetPileProfileLengths)
+{
+  CKsarDataStd& root = m_project.Root();
+  const double W = 1000.0;
+  const double H = 100.0;
+  root.SetSheetPileProfile(W, H, 0);
+  const std::vector<double> expected0 = {25.8, 7.2, 16.35, 43.2, 22.06, 29.2, 24.0, 54.68, 25.8,
+                                         10.8, 54.68, 31.217, 45.6, 85.75, 80.9, 19.38, 17.0368};
+  ASSERT_EQ(root.m_dArrSheetPileLen.GetSize(), 17);
+  for (std::size_t i = 0; i < expected0.size(); ++i)
+    EXPECT_NEAR(root.m_dArrSheetPileLen[static_cast<INT_PTR>(i)], expected0[i], 1e-9) << i;
+  ASSERT_EQ(root.m_xyArrSheetPileDir.GetSize(), 9);
+  EXPECT_NEAR(root.m_xyArrSheetPileDir[2].y, std::sin(-51.0 * 0.017453292519943295), 1e-15);
+  root.SetSheetPileProfile(W, H, 1);
+  ASSERT_EQ(root.m_dArrSheetPileLen.GetSize(), 15);
+  EXPECT_NEAR(root.m_dArrSheetPileLen[13], 95.0, 1e-9);
+  EXPECT_NEAR(root.m_dArrSheetPileLen[14], 90.0, 1e-9);
+  EXPECT_EQ(root.m_xyArrSheetPileDir.GetSize(), 11);
+
+  root.m_xyArrSheetPileEmpty.Add(CDPoint(1, 1));
+  root.SetCalcSheetPileData(-12345, 0, 0); // no such record: W = H = 0
+  EXPECT_EQ(root.m_dArrSheetPileLen.GetSize(), 17);
+  EXPECT_EQ(root.m_dArrSheetPileLen[0], 0.0);
+  EXPECT_EQ(root.m_xyArrSheetPileEmpty.GetSize(), 0);
+  root.SetCalcSheetPileData(-12345, 0, 2);
+  EXPECT_EQ(root.m_xyArrSheetPileDir.GetSize(), 0);
+  EXPECT_EQ(root.m_dArrSheetPileLen.GetSize(), 0);
+}
+
+} // namespace
