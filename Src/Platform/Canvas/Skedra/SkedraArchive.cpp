@@ -631,8 +631,8 @@ void CSkedraArchiver::StoreEntities(const std::vector<CSkedraEntity>& entities)
 
 std::vector<CSkedraEntity> CSkedraArchiver::LoadEntities()
 {
-  // The smallest entity: a tag, the attributes and a point.
-  const LONG n = Count(2 + 4 + 1 + 4 + 4 + 8 + 8 + 1 + 16);
+  // The smallest entity: a tag, the attributes and an empty polyline (its flag and vertex count).
+  const LONG n = Count(2 + 4 + 1 + 4 + 4 + 8 + 8 + 1 + 1 + 4);
   std::vector<CSkedraEntity> entities;
   entities.reserve(static_cast<std::size_t>(n));
   for (LONG i = 0; i < n; ++i)
@@ -678,7 +678,7 @@ void CSkedraArchiver::Load(CSkedraBase& c)
   c.m_settings = LoadSettings();
   c.m_nDropped = I();
   c.m_nNextChainId = I();
-  const LONG layers = Count(21);
+  const LONG layers = Count(1 + 4 + 4 + 8); // an empty name, colour, line type, weight
   for (LONG i = 0; i < layers; ++i)
   {
     CSkedraLayerDef l;
@@ -688,7 +688,7 @@ void CSkedraArchiver::Load(CSkedraBase& c)
     l.dLineWeight = D();
     c.m_layers.push_back(std::move(l));
   }
-  const LONG blocks = Count(27);
+  const LONG blocks = Count(1 + 16 + 1 + 4 + 4); // empty name and path, base, no attributes or entities
   for (LONG i = 0; i < blocks; ++i)
   {
     CSkedraBlockDef b;

@@ -50,8 +50,11 @@ CDxfRecords ScanDxfRecords(std::string_view bytes, bool cp949)
       negative = true;
       i = 1;
     }
-    for (; i < codeText.size(); ++i)
+    // The reader accepted codes of at most four digits; stop rather than overflow on anything else.
+    for (; i < codeText.size() && code <= 9999; ++i)
       code = code * 10 + (codeText[i] - '0');
+    if (code > 9999)
+      break;
     if (negative)
       code = -code;
     std::string_view value = valueLine;
@@ -61,6 +64,9 @@ CDxfRecords ScanDxfRecords(std::string_view bytes, bool cp949)
     {
       const std::string_view type = Trimmed(value);
       target = nullptr;
+      // The reader ignores whatever follows the end marker; so does the scan.
+      if (type == "EOF")
+        break;
       if (type == "ENDSEC")
         section.clear();
       else if (section == "TABLES" && type == "LAYER")

@@ -1,0 +1,16 @@
+// Fuzz target of the DAVOR listing (read with an empty ".tot" summary): each input is read against
+// a model without stages and one with stages and supports; every read ends in a status with
+// bounded, finite results.
+#include "FuzzSupport.h"
+#include "ResultFuzzModel.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  for (const auto shape : {ksar::fuzz::ResultModel::Empty, ksar::fuzz::ResultModel::ThreeStages})
+  {
+    CTDM_Manager m;
+    ksar::fuzz::MakeResultModel(m, 0, shape);
+    ksar::fuzz::ReadResultFiles(m, ksar::fuzz::AsBytes(data, size), nullptr);
+  }
+  return 0;
+}
