@@ -265,6 +265,12 @@ public:
   // else -1.0.
   double GetTopBearingBeam_NoFix(CDPoint a, CDPoint b) const;
 
+  // ---- wall beams of the default layout (Deck/LinningDefaultBearing.cpp) ------------------------------
+  // One wall beam per pair of neighbouring points (T[i], T[i+1]), each point moved by vShift: filed
+  // under the wall's key and name, excavation direction vDirExcave. Fewer than two points make none.
+  void AddWallBearingBeams(const CString& strWallKey, const CString& strWallName, const CVectorArray& points,
+                           const CVector& vShift, const CDPoint& vDirExcave);
+
   // ---- main girders (Deck/LinningGirderLayout.cpp) ------------------------------------------------------
   // One picked bearing-beam segment of the layout across bearing beams.
   struct CBearingSegment

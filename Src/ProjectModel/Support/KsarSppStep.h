@@ -284,6 +284,15 @@ public:
   // distance from the start, repeats within 1e-10 dropped) and its end point; x 1000 with bMM.
   // Only the two ends for a level without struts; nothing when no strut meets the wall.
   void GetVPosStrutSoil(const CString& strWall, CVectorArray* pArr, int bMM) const;
+  // The same frame for the other kinds; nothing without a member of the kind (a tie cable on the
+  // wall) or without a hit. Tie cables: the extended cable line; rakers: the beam start at the
+  // placement distance, repeats kept; anchors: the beam crossing; rock bolts: the head on the wall
+  // (the bolts are not changed); soil nails: the beam line.
+  void GetVPosTieCableSoil(const CString& strWall, CVectorArray* pArr, int bMM) const;
+  void GetVPosRaker(CVectorArray* pArr, const CString& strWall, int bMM) const;
+  void GetVPosEarthAnchor(CVectorArray* pArr, const CString& strWall, int bMM) const;
+  void GetVPosRockBolt(CVectorArray* pArr, const CString& strWall, int bMM) const;
+  void GetVPosSoilNail(CVectorArray* pArr, const CString& strWall, int bMM) const;
   // Knee-brace branch 0-3 (0, 2 at the first wall, 1, 3 at the second); the bracket length is m.
   BOOL GetVPosstrutBranch(const CString& strKey, CVector& vStt, CVector& vEnd, LONG nBranch) const;
   // Plan angle (degrees, the smaller side) between the strut and one of its walls; 0 otherwise.

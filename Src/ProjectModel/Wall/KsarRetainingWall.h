@@ -126,10 +126,23 @@ public:
   CVectorArray& GetArrMiddleIP() { return m_d.m_arrMiddleIP; }
   CVectorArray& GetArrGroundPoint() { return m_d.m_arrGroundPoint; }
   CVectorArray& GetArrExcavePoint() { return m_d.m_arrExcavePoint; }
-  // The soil records along the wall (owned by the wall): a new empty one appended, or record i
-  // (null outside the list).
-  CKsarSoilInformatinAtRet* AddSoilInformatinAtRet();
+  // The soil, earth-pressure and water records along the wall (owned by the wall; bodies in
+  // KsarRetainingWallGround.cpp). Make brings the list to n records (new empty ones at the end,
+  // surplus deleted from the end; nothing for n < 0); Add creates an empty record, appended for
+  // nPos < 0 (or past the end), else inserted at nPos; Remove deletes record i; Get gives record i.
+  // Remove and Get do nothing / give null for i outside the list.
+  void MakeSoilInformatinAtRet(LONG n);
+  CKsarSoilInformatinAtRet* AddSoilInformatinAtRet(LONG nPos = -1);
+  void RemoveSoilInformatinAtRet(LONG i);
   CKsarSoilInformatinAtRet* GetSoilInformatinAtRet(INT_PTR i) const;
+  void MakeEarthInformatinAtRet(LONG n);
+  CKsarSoilInformatinAtRet* AddEarthInformatinAtRet(LONG nPos = -1);
+  void RemoveEarthInformatinAtRet(LONG i);
+  CKsarSoilInformatinAtRet* GetEarthInformatinAtRet(INT_PTR i) const;
+  void MakeWaterInformatinAtRet(LONG n);
+  CKsarSoilInformatinAtRet* AddWaterInformatinAtRet(LONG nPos = -1);
+  void RemoveWaterInformatinAtRet(LONG i);
+  CKsarSoilInformatinAtRet* GetWaterInformatinAtRet(INT_PTR i) const;
 
   // ---- segments and side piles ---------------------------------------------------------------------
   // A new segment under its own key, with the wall's site, the wall's key and its owner map.

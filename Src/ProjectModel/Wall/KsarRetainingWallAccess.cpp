@@ -71,19 +71,6 @@ void CKsarRetainingWall::SetHeightDan(int i, double dHeight)
     m_d.m_dHeightDan[i] = dHeight;
 }
 
-CKsarSoilInformatinAtRet* CKsarRetainingWall::AddSoilInformatinAtRet()
-{
-  auto p = std::make_unique<CKsarSoilInformatinAtRet>();
-  m_arrSoilInfo.Add(p.get());
-  return p.release();
-}
-
-CKsarSoilInformatinAtRet* CKsarRetainingWall::GetSoilInformatinAtRet(INT_PTR i) const
-{
-  return i >= 0 && i < m_arrSoilInfo.GetSize() ? static_cast<CKsarSoilInformatinAtRet*>(m_arrSoilInfo[i])
-                                               : nullptr;
-}
-
 // ---- segments and side piles ----------------------------------------------------------------------
 
 CKsarRetainingWallBit* CKsarRetainingWall::AddBit()

@@ -5,14 +5,14 @@
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "Support/Geometry/MemberEnds.h"
+#include "Support/Geometry/WallPointFrame.h"
 #include "Support/KsarStrut.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Arrays/VectorArray.h"
 #include "Plane/LineMatch.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace ksar::support;
@@ -27,12 +27,7 @@ void CKsarSppStep::GetVPosStrutSoil(const CString& strWall, CVectorArray* pArr, 
   a.z = GetElevation();
   b.z = GetElevation();
   const CDPoint excave = pWall->GetExcavateDir();
-  struct Hit
-  {
-    double dDist;
-    CVector v;
-  };
-  std::vector<Hit> hits;
+  std::vector<WallHit> hits;
   ForEachSmartData<CKsarStrut>(m_mapStrut, [&](CKsarStrut& strut) {
     CVector p;
     CVector q;
@@ -47,18 +42,9 @@ void CKsarSppStep::GetVPosStrutSoil(const CString& strWall, CVectorArray* pArr, 
     if (!GetXyMatchSegAndLine(Plan(a), Plan(b), Plan(m), excave, &y))
       return;
     const CVector v(y.x, y.y, p.z);
-    const double d = (y - Plan(a)).GetLength();
-    for (const Hit& h : hits)
-      if (std::fabs(h.dDist - d) <= 1e-10 || (h.v - v).GetLength() <= 1e-10)
-        return;
-    hits.push_back({d, v});
+    AddUniqueWallHit(hits, (y - Plan(a)).GetLength(), v);
   });
   if (hits.empty() && GetSizeDataStrut() > 0)
     return;
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& l, const Hit& r) { return l.dDist < r.dDist; });
-  const double k = bMM ? 1000.0 : 1.0;
-  pArr->Add(a * k);
-  for (const Hit& h : hits)
-    pArr->Add(h.v * k);
-  pArr->Add(b * k);
+  AppendWallFrame(pArr, a, b, std::move(hits), bMM);
 }

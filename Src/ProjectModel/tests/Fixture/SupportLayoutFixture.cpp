@@ -149,6 +149,12 @@ CKsarEarthAnchor* CSupportLayoutFixture::AddEarthAnchor(CKsarWale* pWale, const 
   return pAnchor;
 }
 
+void CSupportLayoutFixture::HangOnWale(CKsarSmartData* pData, CKsarWale* pWale, const CVector& vStt,
+                                      const CVector& vEnd)
+{
+  Beam(pData, vStt, vEnd)->SetEttKeyRef(EntityOf(pWale)->GetKey(), CString());
+}
+
 CKsarHStiffner* CSupportLayoutFixture::AddHStiffner(const CVector& vStt, const CVector& vEnd)
 {
   CKsarHStiffner* pStiff = step.AddDataHStiffner(CString(), "G");

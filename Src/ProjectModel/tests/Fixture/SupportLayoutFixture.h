@@ -51,6 +51,8 @@ struct CSupportLayoutFixture
   // A raker on the wale at a placement distance, stored start vStt.
   CKsarRaker* AddRaker(CKsarWale* pWale, double dDist, const CVector& vStt);
   CKsarEarthAnchor* AddEarthAnchor(CKsarWale* pWale, const CVector& vStt);
+  // A beam from vStt to vEnd for a member of the level, its first reference the wale.
+  void HangOnWale(CKsarSmartData* pData, CKsarWale* pWale, const CVector& vStt, const CVector& vEnd);
   // A horizontal stiffener with a beam from vStt to vEnd.
   CKsarHStiffner* AddHStiffner(const CVector& vStt, const CVector& vEnd);
 

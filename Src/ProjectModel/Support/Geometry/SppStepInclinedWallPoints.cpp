@@ -1,0 +1,149 @@
+// Support level: the points along a wall where the level's tie cables, rakers, earth anchors, rock
+// bolts and soil nails reach it, framed by the wall's start and end points.
+#include "Support/KsarSppStep.h"
+
+#include "Member/SmartContainers.h"
+#include "Site/KsarObj.h"
+#include "Support/Geometry/MemberEnds.h"
+#include "Support/Geometry/WallPointFrame.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarTieCable.h"
+#include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "Arrays/VectorArray.h"
+#include "Plane/LineMatch.h"
+
+#include <utility>
+#include <vector>
+
+using namespace ksar::support;
+
+namespace
+{
+
+// The wall's upper start (a) and end (b) at the level's elevation; FALSE without the wall.
+BOOL GetWallFrame(const CKsarObj* pSite, const CString& strWall, double dElevation, CVector& a, CVector& b)
+{
+  const CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(strWall) : nullptr;
+  if (!pWall)
+    return FALSE;
+  a = pWall->GetIPUpper(1);
+  b = pWall->GetIPUpper(0);
+  a.z = dElevation;
+  b.z = dElevation;
+  return TRUE;
+}
+
+// TRUE when the level holds the wale and the wale runs along the wall.
+BOOL IsOnWaleOfWall(const CKsarSppStep& step, const CString& strWale, const CString& strWall)
+{
+  const CKsarWale* pWale = step.GetWale(strWale);
+  return pWale && pWale->GetKeyRWall() == strWall;
+}
+
+} // namespace
+
+void CKsarSppStep::GetVPosTieCableSoil(const CString& strWall, CVectorArray* pArr, int bMM) const
+{
+  CVector a;
+  CVector b;
+  if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataTieCable(strWall) == 0)
+    return;
+  std::vector<WallHit> hits;
+  ForEachSmartData<CKsarTieCable>(m_mapTieCable, [&](CKsarTieCable& cable) {
+    CVector s;
+    CVector e;
+    if (!cable.IsUseRWall(strWall) || !GetVPosTieCable(cable.GetKey(), s, e))
+      return;
+    CDPoint x;
+    if (!GetXyMatchSegAndLine(Plan(a), Plan(b), Plan(s), Plan(e) - Plan(s), &x))
+      return;
+    AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, s.z));
+  });
+  if (!hits.empty())
+    AppendWallFrame(pArr, a, b, std::move(hits), bMM);
+}
+
+void CKsarSppStep::GetVPosRaker(CVectorArray* pArr, const CString& strWall, int bMM) const
+{
+  CVector a;
+  CVector b;
+  if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataRaker() == 0)
+    return;
+  // Rakers stand at their placement distance; two at one distance are both kept.
+  std::vector<WallHit> hits;
+  ForEachSmartData<CKsarRaker>(m_mapRaker, [&](CKsarRaker& raker) {
+    CVector p;
+    CVector q;
+    if (IsOnWaleOfWall(*this, raker.GetKeyDataWale(), strWall) && GetBeamEnds(&raker, p, q))
+      hits.push_back({raker.GetDistance(), p});
+  });
+  if (!hits.empty())
+    AppendWallFrame(pArr, a, b, std::move(hits), bMM);
+}
+
+void CKsarSppStep::GetVPosEarthAnchor(CVectorArray* pArr, const CString& strWall, int bMM) const
+{
+  CVector a;
+  CVector b;
+  if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataEarthAnchor() == 0)
+    return;
+  std::vector<WallHit> hits;
+  ForEachSmartData<CKsarEarthAnchor>(m_mapEarthAnchor, [&](CKsarEarthAnchor& anchor) {
+    CVector p;
+    CVector q;
+    if (!IsOnWaleOfWall(*this, anchor.GetKeyDataWale(), strWall) || !GetBeamEnds(&anchor, p, q))
+      return;
+    CDPoint x;
+    if (!GetXyMatchSegAndSeg(Plan(a), Plan(b), Plan(p), Plan(q), &x, 0.001))
+      return;
+    AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, p.z));
+  });
+  if (!hits.empty())
+    AppendWallFrame(pArr, a, b, std::move(hits), bMM);
+}
+
+void CKsarSppStep::GetVPosRockBolt(CVectorArray* pArr, const CString& strWall, int bMM) const
+{
+  CVector a;
+  CVector b;
+  if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataRockBolt() == 0)
+    return;
+  // The bolt's head counts when it lies on the wall; the bolts themselves are left as they are.
+  std::vector<WallHit> hits;
+  ForEachSmartData<CKsarRockBolt>(m_mapRockBolt, [&](CKsarRockBolt& bolt) {
+    CVector h;
+    CVector t;
+    if (!IsOnWaleOfWall(*this, bolt.GetKeyDataWale(), strWall) || !GetVPosRockBolt(bolt.GetKey(), strWall, h, t))
+      return;
+    CDPoint x;
+    if (!GetXyMatchSegAndSeg(Plan(a), Plan(b), Plan(h), Plan(h), &x, 0.001))
+      return;
+    AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, h.z));
+  });
+  if (!hits.empty())
+    AppendWallFrame(pArr, a, b, std::move(hits), bMM);
+}
+
+void CKsarSppStep::GetVPosSoilNail(CVectorArray* pArr, const CString& strWall, int bMM) const
+{
+  CVector a;
+  CVector b;
+  if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataSoilNail() == 0)
+    return;
+  std::vector<WallHit> hits;
+  ForEachSmartData<CKsarSoilNail>(m_mapSoilNail, [&](CKsarSoilNail& nail) {
+    CVector p;
+    CVector q;
+    if (!IsOnWaleOfWall(*this, nail.GetKeyDataWale(), strWall) || !GetBeamEnds(&nail, p, q))
+      return;
+    CDPoint x;
+    if (!GetXyMatchSegAndLine(Plan(a), Plan(b), Plan(q), Plan(p) - Plan(q), &x))
+      return;
+    AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, p.z));
+  });
+  if (!hits.empty())
+    AppendWallFrame(pArr, a, b, std::move(hits), bMM);
+}
