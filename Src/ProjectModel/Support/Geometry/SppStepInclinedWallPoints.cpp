@@ -23,19 +23,6 @@ using namespace ksar::support;
 namespace
 {
 
-// The wall's upper start (a) and end (b) at the level's elevation; FALSE without the wall.
-BOOL GetWallFrame(const CKsarObj* pSite, const CString& strWall, double dElevation, CVector& a, CVector& b)
-{
-  const CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(strWall) : nullptr;
-  if (!pWall)
-    return FALSE;
-  a = pWall->GetIPUpper(1);
-  b = pWall->GetIPUpper(0);
-  a.z = dElevation;
-  b.z = dElevation;
-  return TRUE;
-}
-
 // TRUE when the level holds the wale and the wale runs along the wall.
 BOOL IsOnWaleOfWall(const CKsarSppStep& step, const CString& strWale, const CString& strWall)
 {

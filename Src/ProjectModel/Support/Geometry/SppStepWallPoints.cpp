@@ -17,15 +17,26 @@
 
 using namespace ksar::support;
 
+const CKsarRetainingWall* ksar::support::GetWallFrame(const CKsarObj* pSite, const CString& strWall, double dElevation,
+                                                      CVector& a, CVector& b)
+{
+  const CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(strWall) : nullptr;
+  if (!pWall)
+    return nullptr;
+  a = pWall->GetIPUpper(1);
+  b = pWall->GetIPUpper(0);
+  a.z = dElevation;
+  b.z = dElevation;
+  return pWall;
+}
+
 void CKsarSppStep::GetVPosStrutSoil(const CString& strWall, CVectorArray* pArr, int bMM) const
 {
-  const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
-  if (!pArr || !pWall)
+  CVector a;
+  CVector b;
+  const CKsarRetainingWall* pWall = pArr ? GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) : nullptr;
+  if (!pWall)
     return;
-  CVector a = pWall->GetIPUpper(1);
-  CVector b = pWall->GetIPUpper(0);
-  a.z = GetElevation();
-  b.z = GetElevation();
   const CDPoint excave = pWall->GetExcavateDir();
   std::vector<WallHit> hits;
   ForEachSmartData<CKsarStrut>(m_mapStrut, [&](CKsarStrut& strut) {

@@ -3,14 +3,23 @@
 #pragma once
 
 #include "Arrays/VectorArray.h"
+#include "String.h"
 #include "Values/Vector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+class CKsarObj;
+class CKsarRetainingWall;
+
 namespace ksar::support
 {
+
+// The wall's upper start (a) and end (b) at the given elevation; null (a and b untouched) without
+// the site or the wall.
+const CKsarRetainingWall* GetWallFrame(const CKsarObj* pSite, const CString& strWall, double dElevation, CVector& a,
+                                       CVector& b);
 
 // A point on the wall and its plan distance from the wall start.
 struct WallHit
