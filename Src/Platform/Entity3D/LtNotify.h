@@ -15,6 +15,7 @@ inline constexpr UINT VX_LT_NOTIFY_REMOVE    = 1; // word 2 the item being delet
 inline constexpr UINT VX_LT_NOTIFY_CLEAR     = 2; // word 2 the item whose children were deleted
 inline constexpr UINT VX_LT_NOTIFY_RENAME    = 3; // word 2 the renamed item
 inline constexpr UINT VX_LT_NOTIFY_STATE     = 7; // word 2 the item whose states changed
+inline constexpr UINT VX_LT_NOTIFY_ENSURE_VISIBLE = 8; // word 2 the item to scroll into view
 // clang-format on
 
 // Three words, as both the layer tree's message to the main window (42318) and the framework's message

@@ -43,6 +43,16 @@ public:
   // for an unknown name or a name that is not an entity class.
   CVxEntityObj* CreateEtt(const CString& strClassName);
 
+  // Rendering is held back while locked: the render window skips drawing until every LockRender has
+  // been matched by an UnLockRender (an extra UnLockRender is ignored).
+  void LockRender() { ++m_nRenderLock; }
+  void UnLockRender()
+  {
+    if (m_nRenderLock > 0)
+      --m_nRenderLock;
+  }
+  BOOL IsRenderLocked() const { return m_nRenderLock > 0; }
+
   // The layer tree's window: while set, tree changes are sent to it as WM_VX_LT_NOTIFY (LtNotify.h).
   void SetTreeWnd(HWND hWnd) { m_hWndTree = hWnd; }
   HWND GetTreeWnd() const { return m_hWndTree; }
@@ -74,4 +84,5 @@ private:
   CMapStringToPtr m_mapItem;
   const CVxEttManage* m_pCompanion = nullptr;
   HWND m_hWndTree = nullptr;
+  int m_nRenderLock = 0;
 };

@@ -71,6 +71,12 @@ void CVxLtEntityItem::SetLtState(int n, BOOL bOn)
     m_pManage->NotifyLt(VX_LT_NOTIFY_STATE, m_pParent, this);
 }
 
+void CVxLtEntityItem::EnsureVisible() const
+{
+  if (IsRegistered())
+    m_pManage->NotifyLt(VX_LT_NOTIFY_ENSURE_VISIBLE, m_pParent, this);
+}
+
 void CVxLtEntityItem::SetSelection(BOOL bSelected)
 {
   m_bSelected = bSelected ? TRUE : FALSE;

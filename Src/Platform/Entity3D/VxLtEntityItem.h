@@ -94,6 +94,24 @@ public:
   void* GetHandleTreeItem() const { return m_hTreeItem; }
   void SetHandleTreeItem(void* hItem) { m_hTreeItem = hItem; }
 
+  // Presentation settings of the program's own group items; kept in memory only (the program sets
+  // them again whenever it makes or finds its items). A read-only item is one the user may not
+  // rename, move or delete in the layer tree: the tree reads the flag, the framework does not
+  // enforce it.
+  BOOL IsReadOnly() const { return m_bReadOnly; }
+  void SetReadOnly(BOOL bReadOnly) { m_bReadOnly = bReadOnly; }
+  // The object the item stands for (not owned, never dereferenced here; null when none). Whoever
+  // sets it clears it before the object goes.
+  CObject* GetOwnerObj() const { return m_pOwner; }
+  void SetOwnerObj(CObject* pOwner) { m_pOwner = pOwner; }
+  // Asks the layer tree to scroll the item's row into view (VX_LT_NOTIFY_ENSURE_VISIBLE); nothing
+  // for an item that is not registered.
+  void EnsureVisible() const;
+  // The key of the item that the last copy of the tree (CopyLtTree) made from this item; empty
+  // when none was made.
+  const CString& GetCopyKey() const { return m_strCopyKey; }
+  void SetCopyKey(const CString& strKey) { m_strCopyKey = strKey; }
+
   // The two object-kind queries: the program's own 3-D pieces answer TRUE; layer items and plain
   // geometry answer FALSE.
   virtual BOOL IsSmartObject() const { return FALSE; }
@@ -138,4 +156,7 @@ private:
   CVxLtEntityItem* m_pPrev = nullptr;
   INT_PTR m_nChildren = 0;
   void* m_hTreeItem = nullptr;
+  BOOL m_bReadOnly = FALSE;
+  CObject* m_pOwner = nullptr;
+  CString m_strCopyKey;
 };

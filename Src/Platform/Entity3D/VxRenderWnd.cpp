@@ -1,6 +1,9 @@
 // The recording render window of the tests.
 #include "VxRenderWnd.h"
 
+#include <iterator>
+#include <utility>
+
 void CVxRecordingRenderWnd::Record(const char* name, std::vector<double> values)
 {
   m_calls.push_back({CString(name), std::move(values)});
@@ -71,4 +74,54 @@ void CVxRecordingRenderWnd::SetViewType(int nType)
 void CVxRecordingRenderWnd::ZoomAll(int nOption)
 {
   Record("ZoomAll", {static_cast<double>(nOption)});
+}
+
+namespace
+{
+
+// The numbers of the values, appended in order.
+void Append(std::vector<double>& out, const CVector& v)
+{
+  out.insert(out.end(), {v.x, v.y, v.z});
+}
+
+void Append(std::vector<double>& out, const CCube& c)
+{
+  Append(out, c.m_v1);
+  Append(out, c.m_v2);
+}
+
+} // namespace
+
+void CVxRecordingRenderWnd::SetOrthoViewSet(const CVxOrthoViewSet& view)
+{
+  m_ortho = view;
+  std::vector<double> values;
+  Append(values, view.cube);
+  values.insert(values.end(), {view.rect.left, view.rect.top, view.rect.right, view.rect.bottom});
+  values.insert(values.end(), std::begin(view.d), std::end(view.d));
+  Append(values, view.vector);
+  values.push_back(view.nValue);
+  Append(values, view.vLast);
+  Record("SetOrthoViewSet", std::move(values));
+}
+
+void CVxRecordingRenderWnd::SetPerspectViewSet(const CVxPerspectViewSet& view)
+{
+  m_persp = view;
+  std::vector<double> values;
+  Append(values, view.cube);
+  Append(values, view.v1);
+  Append(values, view.v2);
+  values.push_back(view.dValue);
+  Append(values, view.vector);
+  values.push_back(view.nValue);
+  Append(values, view.vLast);
+  Record("SetPerspectViewSet", std::move(values));
+}
+
+void CVxRecordingRenderWnd::SetEyesCenter(const CVector& vCentre)
+{
+  m_vEyesCenter = vCentre;
+  Record("SetEyesCenter", {vCentre.x, vCentre.y, vCentre.z});
 }

@@ -5,10 +5,14 @@
 #include "String.h"
 #include "Types.h"
 
+#include "Values/Cube.h"
+#include "Values/DRect.h"
 #include "Values/Vector.h"
 
 #include <cstdint>
 #include <vector>
+
+class CVxEttManage;
 
 // The light colour components of the render context.
 enum class VxLightKind : std::int32_t
@@ -16,6 +20,30 @@ enum class VxLightKind : std::int32_t
   Ambient = 0,
   Diffuse = 1,
   Specular = 2,
+};
+
+// The settings of the parallel (orthographic) view and of the perspective view as the window gives
+// and takes them. What each value means is the window's own; a saved scene stores and hands back
+// exactly what it was given.
+struct CVxOrthoViewSet
+{
+  CCube cube;
+  CDRect rect;
+  double d[5] = {0, 0, 0, 0, 0};
+  CVector vector;
+  int nValue = 0;
+  CVector vLast;
+};
+
+struct CVxPerspectViewSet
+{
+  CCube cube;
+  CVector v1;
+  CVector v2;
+  double dValue = 0;
+  CVector vector;
+  int nValue = 0;
+  CVector vLast;
 };
 
 class CVxRenderWnd
@@ -46,6 +74,16 @@ public:
   virtual CVector GetcbCenterVector() const = 0;
   // The factor between model units and the window's units.
   virtual double GetScaleFactor() const = 0;
+  // The current settings of the parallel and of the perspective view, and the eye centre of the
+  // perspective view; the Set calls change the view of that kind.
+  virtual void GetOrthoViewSet(CVxOrthoViewSet& view) const = 0;
+  virtual void SetOrthoViewSet(const CVxOrthoViewSet& view) = 0;
+  virtual void GetPerspectViewSet(CVxPerspectViewSet& view) const = 0;
+  virtual void SetPerspectViewSet(const CVxPerspectViewSet& view) = 0;
+  virtual CVector GetEyesCenter() const = 0;
+  virtual void SetEyesCenter(const CVector& vCentre) = 0;
+  // The entity manager whose entities the window shows (not owned); null when none.
+  virtual CVxEttManage* GetVxManage() const = 0;
 
   // A public state word of the window.
   int m_nState = 0;
@@ -58,7 +96,7 @@ struct CRenderWndCall
   std::vector<double> values;
 };
 
-// Records every call; the view type, centre and scale are plain fields.
+// Records every call; the view type, centre, scale, view settings and manager are plain fields.
 class CVxRecordingRenderWnd : public CVxRenderWnd
 {
 public:
@@ -76,6 +114,13 @@ public:
   void ZoomAll(int nOption) override;
   CVector GetcbCenterVector() const override { return m_vCentre; }
   double GetScaleFactor() const override { return m_dScale; }
+  void GetOrthoViewSet(CVxOrthoViewSet& view) const override { view = m_ortho; }
+  void SetOrthoViewSet(const CVxOrthoViewSet& view) override;
+  void GetPerspectViewSet(CVxPerspectViewSet& view) const override { view = m_persp; }
+  void SetPerspectViewSet(const CVxPerspectViewSet& view) override;
+  CVector GetEyesCenter() const override { return m_vEyesCenter; }
+  void SetEyesCenter(const CVector& vCentre) override;
+  CVxEttManage* GetVxManage() const override { return m_pVxManage; }
 
   const std::vector<CRenderWndCall>& Calls() const { return m_calls; }
   // Names of the calls, in order.
@@ -86,6 +131,11 @@ public:
   int m_nViewType = 1;
   CVector m_vCentre;
   double m_dScale = 1.0;
+  // The views the Get calls give (the Set calls store theirs here too) and the shown manager.
+  CVxOrthoViewSet m_ortho;
+  CVxPerspectViewSet m_persp;
+  CVector m_vEyesCenter;
+  CVxEttManage* m_pVxManage = nullptr;
 
 private:
   void Record(const char* name, std::vector<double> values = {});

@@ -6,9 +6,9 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Strut/KsarDBMidPile.h"
 
-LONG GetSelectedLMidPileIndex(const CKsarDBDefault* /*pDB*/)
+LONG GetSelectedLMidPileIndex(const CKsarDBDefault* pDB)
 {
-  return 0;
+  return pDB ? pDB->m_nSelLMidPile : 0;
 }
 
 CKsarDBMidPile* GetSelectedLMidPile(const CKsarObj* pSite)

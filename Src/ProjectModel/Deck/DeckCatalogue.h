@@ -9,8 +9,8 @@ class CKsarDBDefault;
 class CKsarDBMidPile;
 class CKsarObj;
 
-// Index of the chosen deck middle-pile type. The catalogue keeps no choice of its own yet, so the
-// first type stands for it.
+// Index of the deck middle-pile type chosen on the catalogue's deck middle-pile page; 0 without a
+// catalogue.
 LONG GetSelectedLMidPileIndex(const CKsarDBDefault* pDB);
 // The chosen deck middle-pile type of the site's catalogue, or null.
 CKsarDBMidPile* GetSelectedLMidPile(const CKsarObj* pSite);

@@ -77,7 +77,7 @@ void CKsarBearingBeam::Serialize(CArchive& ar)
         IoAll(a, f.m_bWallBeam, f.m_nValue3, f.m_nIdxBracket, f.m_bSelect, f.m_nWallNo, f.m_bOnWall);
         IoAll(a, f.m_nValue14[0], f.m_nValue14[1], f.m_dSttPart[0], f.m_dSttPart[1]);
         IoAll(a, f.m_nValue16[0], f.m_nValue16[1], f.m_dEndPart[0], f.m_dEndPart[1]);
-        IoAll(a, f.m_nValue18, f.m_strValue19, f.m_nValue14[2], f.m_nValue16[2], f.m_dValue23, f.m_dValue20);
+        IoAll(a, f.m_nValue18, f.m_strKeyLMidPile, f.m_nValue14[2], f.m_nValue16[2], f.m_dValue23, f.m_dValue20);
         IoAll(a, f.m_nValue24, f.m_nValue25[0], f.m_nValue25[1]);
         IoXy(a, f.m_ptValue26[0]);
         IoXy(a, f.m_ptValue26[1]);

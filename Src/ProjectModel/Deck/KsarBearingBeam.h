@@ -72,6 +72,9 @@ public:
   CVector GetRefStt() const { return m_d.m_vRefStt; }
   CVector GetRefEnd() const { return m_d.m_vRefEnd; }
   void SetRef(const CVector& vStt, const CVector& vEnd);
+  // Key of the deck middle pile nearest on the beam, set by a cross-section's middle-pile cut.
+  CString GetKeyLMidPile() const { return m_d.m_strKeyLMidPile; }
+  void SetKeyLMidPile(const CString& strKey) { m_d.m_strKeyLMidPile = strKey; }
   // Raised to 0 when negative after a deck load.
   LONG GetValue39() const { return m_d.m_nValue39; }
   void SetValue39(LONG n) { m_d.m_nValue39 = n; }
@@ -87,6 +90,15 @@ public:
   // 1: a pair of lines on both sides of the deck middle piles.
   BOOL IsDouble() const { return m_d.m_bDouble; }
   void SetDouble(BOOL b) { m_d.m_bDouble = b; }
+  // Buried length (m), copied into the steel take-off and written back from it.
+  double GetTakeOffValue() const { return m_d.m_dValue44; }
+  void SetTakeOffValue(double d) { m_d.m_dValue44 = d; }
+  // The two switches of the bearing-beam detail (0 and 1 on creation): the detail counts the beam
+  // only when both are non-zero.
+  int GetDetailSwitch1() const { return m_d.m_nValue3; }
+  void SetDetailSwitch1(int n) { m_d.m_nValue3 = n; }
+  int GetDetailSwitch2() const { return m_d.m_nValue24; }
+  void SetDetailSwitch2(int n) { m_d.m_nValue24 = n; }
   // The beam's own section (a beam placed at picked points).
   CDBMatBeam& GetOwnBeam() { return m_d.m_MatBeam; }
   // The input page's texts, not stored.
@@ -119,6 +131,14 @@ public:
   // entity direction the frame falls back to the x axis.
   void GetDistDataAxisFrStt(CVector& vOut, const CVector& p) const;
 
+  // ---- against the walls (Deck/BearingBeamWall.cpp) ------------------------------------------------
+  // 1 when the lines square to the reference line at both its ends meet the polygon (a wall
+  // segment's excavation face) and the reference start lies within 1.25 of the wall's largest
+  // side-pile section heights of the wall line; 0 without site or wall.
+  int IsAroundPolygon(const CVectorArray& polygon, const CString& strWallKey) const;
+  // 1 when the beam lies along the face of a segment of that wall (map order); 0 without the wall.
+  int IsAroundRetWall(const CString& strWallKey) const;
+
 private:
   struct CData
   {
@@ -137,7 +157,7 @@ private:
     int m_nValue16[6] = {};
     double m_dEndPart[2] = {};
     int m_nValue18 = 0;
-    CString m_strValue19;
+    CString m_strKeyLMidPile;
     double m_dValue20 = 0.0;
     double m_dValue23 = 0.0;
     int m_nValue24 = 1;

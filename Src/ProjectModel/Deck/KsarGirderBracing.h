@@ -38,6 +38,9 @@ public:
   void SetPositionStt(const CVector& v) { m_d.m_vStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vEnd; }
   void SetPositionEnd(const CVector& v) { m_d.m_vEnd = v; }
+  // Buried length (m), copied into the steel take-off and written back from it.
+  double GetTakeOffValue() const { return m_d.m_dValue6; }
+  void SetTakeOffValue(double d) { m_d.m_dValue6 = d; }
 
   // The deck bracing type at the index, or null.
   CKsarDBBracing* GetDBData() const;

@@ -84,6 +84,9 @@ public:
   void SetLayoutType(LONG n) { m_d.m_nLayoutType = n; }
   LONG GetSide() const { return m_d.m_nSide; }
   void SetSide(LONG n) { m_d.m_nSide = n; }
+  // Buried length (m), copied into the steel take-off and written back from it.
+  double GetTakeOffValue() const { return m_d.m_dValue15; }
+  void SetTakeOffValue(double d) { m_d.m_dValue15 = d; }
 
   // The check inputs (m, the check's units for loads and strengths).
   struct CheckInputs

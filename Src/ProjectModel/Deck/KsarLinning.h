@@ -265,7 +265,13 @@ public:
   // else -1.0.
   double GetTopBearingBeam_NoFix(CDPoint a, CDPoint b) const;
 
-  // ---- wall beams of the default layout (Deck/LinningDefaultBearing.cpp) ------------------------------
+  // ---- default bearing-beam layout (Deck/LinningDefaultBearing.cpp) -----------------------------------
+  // Replaces every bearing beam of the deck (removal through the shell) by wall beams along the
+  // excavation face of each wall the deck lies along: at the entered offset below the face's top, or
+  // where the wall crosses the entered bearing elevation (stretches under 0.01 m make none); half the
+  // wall's side-pile section toward the excavation. Without site only the removal happens.
+  void SetDefaultBearingBeamByOffset();
+  void SetDefaultBearingBeamByElev();
   // One wall beam per pair of neighbouring points (T[i], T[i+1]), each point moved by vShift: filed
   // under the wall's key and name, excavation direction vDirExcave. Fewer than two points make none.
   void AddWallBearingBeams(const CString& strWallKey, const CString& strWallName, const CVectorArray& points,
@@ -332,6 +338,15 @@ public:
   double GetRightOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
 
 private:
+  void SetDefaultBearingBeams(bool bByOffset);
+  // 1 when the deck of that key lies along the wall of that key (both in the deck's site).
+  int IsCreateBearingBeam(const CString& strDeckKey, const CString& strWallKey) const;
+  // The top points of the wall's excavation face, farthest along the wall first; empty without it.
+  void GetExcvWallForBearing(CVectorArray& points, const CString& strWallKey) const;
+  // The wall beams of one wall, when the deck and the wall of the keys exist and the wall gets beams.
+  void CreateBearingBeamByOffset(const CString& strDeckKey, const CString& strWallKey);
+  void CreateBearingBeamByElev(const CString& strDeckKey, const CString& strWallKey);
+  void CreateWallBearingBeams(const CString& strDeckKey, const CString& strWallKey, bool bByOffset);
   // Asks the shell to remove every bearing beam, in map order.
   void RemoveAllBearingBeam();
   // The deck's girders lengthened over double bearing beams, and by the deck's protrusions.

@@ -57,6 +57,10 @@ public:
   void SetStiffner(BOOL b) { m_d.m_bStiffner = b; }
   LONG GetStiffnerCount() const { return m_d.m_nStiffnerCount; }
   void SetStiffnerCount(LONG n) { m_d.m_nStiffnerCount = n; }
+  // Buried length (m): the part left in the ground, copied into the steel take-off and written
+  // back from it.
+  double GetTakeOffValue() const { return m_d.m_dValue8; }
+  void SetTakeOffValue(double d) { m_d.m_dValue8 = d; }
 
   // The main-girder type at the girder's index (null for a negative index, the first type past the
   // end); null without site, root or catalogue.
@@ -85,6 +89,9 @@ public:
   // first in map order at equal distances); null without entity or beam.
   CKsarBearingBeam* GetCrossedBearingWithStt() const;
   CKsarBearingBeam* GetCrossedBearingWithEnd() const;
+  // 1 when the bearing beam carrying the start / end lies along a wall of the site, else 0.
+  int IsAroundRetWallWithStt() const;
+  int IsAroundRetWallWithEnd() const;
   // 1 when p lies inside the girder entity's plan rectangle (boundary included).
   int IsInsidePosInRectBearing(const CVector& p) const;
 
@@ -109,6 +116,7 @@ private:
   // Plan rectangle of the girder entity (half the section width to each side); empty without entity.
   void GetRectangle(CVectorArray& arr) const;
   CKsarBearingBeam* GetCrossedBearing(bool bAtStart) const;
+  int IsAroundRetWall(bool bAtStart) const;
 
   CData m_d;
   BOOL m_bMeetRetWall = 0;

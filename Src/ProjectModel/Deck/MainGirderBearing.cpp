@@ -1,5 +1,5 @@
 // A main girder against the bearing beams of its deck: whether an end rests on a beam, which beam
-// carries each end, and the girder's plan rectangle.
+// carries each end, whether that beam lies along a wall, and the girder's plan rectangle.
 #include "Deck/KsarMainGirder.h"
 
 #include "Deck/KsarBearingBeam.h"
@@ -102,4 +102,28 @@ int CKsarMainGirder::IsInsidePosInRectBearing(const CVector& p) const
   for (INT_PTR i = 0; i <= rect.GetSize(); ++i)
     plan.Add(CDPoint(rect[i % rect.GetSize()]));
   return IsXyPointInPolygon(p, &plan) ? 1 : 0;
+}
+
+int CKsarMainGirder::IsAroundRetWall(bool bAtStart) const
+{
+  const CKsarObj* pSite = GetTempObj();
+  const CKsarBearingBeam* pBearing = pSite ? GetCrossedBearing(bAtStart) : nullptr;
+  if (!pBearing)
+    return 0;
+  CStringArray keys;
+  pSite->GetArrKeyRetWall(keys);
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    if (pSite->GetRetainingWall(keys[i]) && pBearing->IsAroundRetWall(keys[i]))
+      return 1;
+  return 0;
+}
+
+int CKsarMainGirder::IsAroundRetWallWithStt() const
+{
+  return IsAroundRetWall(true);
+}
+
+int CKsarMainGirder::IsAroundRetWallWithEnd() const
+{
+  return IsAroundRetWall(false);
 }

@@ -7,6 +7,7 @@
 #include "Section/OwnedList.h"
 #include "Site/KsarObj.h"
 
+#include "MessageBox.h"
 #include "ObjectContainers.h"
 
 #include <algorithm>
@@ -197,6 +198,7 @@ double CKsarTogongDanmyun::GetHeight(int bLeft) const
 
 double CKsarTogongDanmyun::GetLength(int /*nUnused*/) const
 {
+  AfxMessageBox(CString("토공에서는 GetLength() 함수 지원안함."), MB_OK);
   return 0.0;
 }
 

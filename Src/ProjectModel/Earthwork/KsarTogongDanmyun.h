@@ -14,10 +14,13 @@
 #include "Arrays/NumberArrays.h"
 #include "Arrays/VectorArray.h"
 #include "TwinVector.h"
+#include "TwinVectorArrayArray.h"
+#include "Values/DRect.h"
 #include "Values/Vector.h"
 
 class CArchive;
 class CKsarAnalysisSoilInfo;
+class CKsarDanmyun;
 class CKsarEarthWorkArea;
 class CKsarSoilCell;
 
@@ -137,6 +140,39 @@ public:
   // the first point, every corner where the direction changes, and the last point (a two-point
   // list keeps both).
   void GetDesignedSurface(const CVectorArray& pts);
+
+  // ---- the geometry block from a cross-section, chains and ranges (KsarTogongDanmyunSection.cpp) ----
+  // Site, name, the six level tables (by support kind), deck marker, spare value, points A and B, the
+  // point list (appended), wall points, bottom elevations, texts, flags and verdicts of src, unchanged
+  // in their units; with bDigData also its digging profile (appended) and step count.
+  void ConvertDanmyun(const CKsarDanmyun& src, int bDigData);
+  // Sorted levels (mm) of the wall keyed strWallKey: its bottom and top from the side record, each
+  // with the side pile's embedment (bottom) or protrusion (top) added when the wall has that pile;
+  // dExt = the embedment (0 without pile). Nothing (dExt untouched) without a record of that wall.
+  void GetDimSoilStand(const CString& strWallKey, CDoubleArray& dims, double& dExt) const;
+  // Side-pile width (mm) of the wall the side record crosses (its wall key; strKey when pInfo is
+  // null); 0 without site or wall.
+  double GetDiaSidePileforSection(const CKsarAnalysisSoilInfo* pInfo, const CString& strKey) const;
+  // Bounding rectangle (mm) of the excavation outline; zeros without one.
+  CDRect GetDanmyunRange();
+  // values: one entry per name, then, from a running value 0.25, the entry of the soil class below
+  // each stratum area (0..4) that holds an end of the designed surface takes the running value plus
+  // itself. Nothing when either pointer is null.
+  void GetImportExcave(const CStringArray* pNames, CDoubleArray* pValues);
+
+  // ---- wall rectangle and stratum pieces of the cut (mm; KsarTogongDanmyunStrata.cpp) ----------------
+  // Outline of the rectangle between the walls of the section, 10000 mm beyond their tops and bottoms;
+  // 1 when both extents exceed 0.1 (out then holds it), 0 without site, side records or extent.
+  int GetTvArrRWallRect(CTwinVectorArray& out);
+  // Clips the line to the wall rectangle when there is one; always 0.
+  int TrimGroudInfoBySoil(CTwinVectorArray* pLine);
+  // Deletes every segment that seg overlaps (0.1); 1 when any went.
+  static int RemoveTvAtTvArr(CTwinVectorArray& list, const CTwinVector& seg);
+  // groups replaced by the connected runs of a cleaned copy of list (no zero-length segments, sorted;
+  // with bClean also no meaningless ones).
+  static void GroupConnectedTvArr(CTwinVectorArrayArray& groups, const CTwinVectorArray& list, int bClean);
+  // Of several connected runs of list keeps the one reaching lowest; 1 when list is not empty.
+  static int SelectDevidedStratum(CTwinVectorArray& list);
 
   // ---- members the drawings, sheets and take-off read ----------------------------------------
   CString m_strName;

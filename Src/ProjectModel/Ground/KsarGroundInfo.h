@@ -1,6 +1,6 @@
 // CKsarGroundInfo and CKsarGroundInfoEx: a site's own ground description: soil layer records (or
 // the soil line of a layer inside a section) and ground-information sections with their ground
-// and water lines. Lines are (horizontal distance, elevation) points in mm.
+// and water lines. Lines are (horizontal distance, elevation) points in metres.
 #pragma once
 
 #include "Arrays.h"
@@ -71,6 +71,6 @@ public:
   double m_dValue1 = -1.0;
   int m_nValue = 0;
   double m_dValue2 = 0.0;
-  CDPointArray m_ptArrGround; // ground-surface line (mm)
-  CDPointArray m_ptArrWater;  // ground-water line (mm)
+  CDPointArray m_ptArrGround; // ground-surface line (m)
+  CDPointArray m_ptArrWater;  // ground-water line (m)
 };

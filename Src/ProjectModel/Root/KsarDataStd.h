@@ -39,6 +39,10 @@ class COrbentStd;
 class CSkedraDetailType;
 class CStringList;
 class CTempJewon;
+class CTwVector;
+class CKsarHStiffner;
+class CKsarStrut;
+class CKsarVStiffner;
 class CVectorArray;
 
 class CKsarDataStd
@@ -402,6 +406,11 @@ public:
   void SetDataDefaultIP(LONG nTempObj);
   // Reserved: changes nothing.
   void SetDataDefaultSoilPlane(LONG nTempObj);
+  // The soil lines of the site's boring profiles (every site for a negative index): each profile
+  // gets one record per soil-layer record of its site, linked to that layer by its name, with the
+  // line (0, F − depth), (0, L − depth) from the first and last ground-line elevations F and L (0
+  // without a ground line).
+  void SetDataDefaultSoilLine(LONG nTempObj);
   // Every wall of the site (every site for a negative index): its top segment takes the catalogue
   // index; with the wizard on its first tier the quick-input excavation depth (m).
   void SetDataDefaultSoilWall(LONG nTempObj, LONG nIdxDB);
@@ -441,6 +450,99 @@ public:
   static double GetBetaAngleReCalc(double dAngle);
   // The source's first point, then every source point by plan distance from it (stable).
   static void SetSortVectorArray(const CVectorArray* pSrc, CVectorArray* pOut);
+
+  // ---- default struts, tie cables and strut stiffeners between two wall lines ---------------------
+  // Station geometry (Root/KsarDataStdStations.cpp). The end of A or B nearer to (farther from) the
+  // crossing point; B on equal distances.
+  static CVector GetNearPosAtCrossPos(const CVector& vCross, const CVector& vA, const CVector& vB);
+  static CVector GetFarPosAtCrossPos(const CVector& vCross, const CVector& vA, const CVector& vB);
+  // Unit bisector of two lines, pointing away from their crossing into the opening between them.
+  static CVector GetBetweenVector(const CVector& a1, const CVector& a2, const CVector& b1, const CVector& b2);
+  // The stretch where the two wall lines face each other, found with station planes dStep apart
+  // (perpendicular to the bisector, or to line 1 for parallel walls), from the start of line 1
+  // (bFromStt) or from its end: both lines become (first station cutting both, first station past
+  // the last one cutting both). FALSE, lines unchanged, for dStep <= 0 or when no station within
+  // the walls' extent cuts both lines.
+  static BOOL SetStationNotParaller(double dStep, CTwVector& line1, CTwVector& line2, int bFromStt);
+  static BOOL SetStationParaller(double dStep, CTwVector& line1, CTwVector& line2, int bFromStt);
+  // Both lines moved toward the excavation onto the centre lines of the wales: half the wale depth,
+  // plus the wale's offset from its wall when the site's stands refer to the wall. Nothing when the
+  // site, level, wales or walls are missing.
+  void SetRePosByWale(LONG nTempObj, const CString& strStepKey, const CString& strWaleKey1,
+                      const CString& strWaleKey2, CTwVector& line1, CTwVector& line2) const;
+  // Distance (m) along a wall that a strut of the type needs so that its side clears the wall
+  // corner: half the beam width / sin(angle between the directions); 0 without the type or for
+  // parallel directions.
+  double GetOffsetOfOverlapStrut(LONG nIdxDB, const CVector& vDirA, const CVector& vDirB) const;
+
+  // Rows of struts and tie cables (Root/KsarDataStdSupportStruts.cpp). The dispatchers make the group
+  // name unique over the level's map ("%s-%d") and run the row the site's stand order asks for (1
+  // middle, 2 end, else start); the rows trim the lines to the stretch and space the members by the
+  // site's stand span (the user count when set). Nothing is made when there is no stretch. The
+  // wale keys are not used.
+  void SetDataDefaultStrut(LONG nTempObj, LONG nIdxDB, CTwVector& line1, CTwVector& line2, const CString& strStepKey,
+                           const CString& strWaleKey1, const CString& strWaleKey2, CString& strGroup);
+  void SetDataDefaultStrutStt(LONG nTempObj, const CString& strStepKey, const CString& strWaleKey1,
+                              const CString& strWaleKey2, LONG nIdxDB, CString& strGroup, CTwVector& line1,
+                              CTwVector& line2);
+  void SetDataDefaultStrutMid(LONG nTempObj, const CString& strStepKey, const CString& strWaleKey1,
+                              const CString& strWaleKey2, LONG nIdxDB, CString& strGroup, CTwVector& line1,
+                              CTwVector& line2);
+  void SetDataDefaultStrutEnd(LONG nTempObj, const CString& strStepKey, const CString& strWaleKey1,
+                              const CString& strWaleKey2, LONG nIdxDB, CString& strGroup, CTwVector& line1,
+                              CTwVector& line2);
+  // A row from the end of wall 1 that starts clear of the corner of two walls meeting at an angle;
+  // nothing for parallel walls.
+  void SetDataDefaultStrutReinforce(LONG nTempObj, const CString& strStepKey, const CString& strWaleKey1,
+                                    const CString& strWaleKey2, LONG nIdxDB, CString& strGroup, CTwVector& line1,
+                                    CTwVector& line2);
+  // A new strut of the level (catalogue index, group, ends); null without the site or level.
+  CKsarStrut* AddDataStrut(LONG nTempObj, const CString& strStepKey, LONG nIdxDB, const CString& strGroup,
+                           const CVector& vStt, const CVector& vEnd);
+  void SetDataDefaultTieCable(LONG nTempObj, LONG nIdxDB, CTwVector& line1, CTwVector& line2,
+                              const CString& strStepKey, const CString& strKey1, const CString& strKey2,
+                              CString& strGroup);
+  void SetDataDefaultTieCableStt(LONG nTempObj, const CString& strStepKey, LONG nIdxDB, CString& strGroup,
+                                 CTwVector& line1, CTwVector& line2);
+  void SetDataDefaultTieCableMid(LONG nTempObj, const CString& strStepKey, LONG nIdxDB, CString& strGroup,
+                                 CTwVector& line1, CTwVector& line2);
+  void SetDataDefaultTieCableEnd(LONG nTempObj, const CString& strStepKey, LONG nIdxDB, CString& strGroup,
+                                 CTwVector& line1, CTwVector& line2);
+  // 1 when the tie cable was made, else 0.
+  int AddDataTieCable(LONG nTempObj, const CString& strStepKey, LONG nIdxDB, const CString& strGroup,
+                      const CVector& vStt, const CVector& vEnd);
+
+  // Strut stiffeners (Root/KsarDataStdSupportStiffeners.cpp). Horizontal stiffeners across strut 1
+  // and strut 2 at the catalogue spacing (2.5 m when it is 0 or less), centred or from the start;
+  // strGroup receives their new group name. Nothing when either strut is not on the level.
+  void SetDataDefaultStiff(LONG nTempObj, LONG nIdxDB, const CString& strStepKey, const CString& strStrutKey1,
+                           const CString& strStrutKey2, int bCenter, CString& strGroup);
+  // The stiffener's ends lowered (raised) by half of strut 1's depth when the site puts stiffeners
+  // under (over) the struts, then lengthened by the site's extra lengths (mm).
+  void SetPosHStiffnerAtStrut(LONG nTempObj, const CString& strStepKey, const CString& strStrutKey1,
+                              const CString& strStrutKey2, CKsarHStiffner* pStiff) const;
+  // Inclination (degrees, 0 up to 360) of p1-p2 against its plan projection about the normal.
+  static double GetAngStrut(const CVector& p1, const CVector& p2, const CVector& vNormal);
+  // Vertical stiffeners at the crossings of the upper strut with its level's horizontal stiffeners,
+  // reaching one strut depth above it and below the lower strut's level; strGroup receives their
+  // new group name.
+  void SetDataDefaultVStiff(LONG nTempObj, LONG nIdxDB, const CString& strStepUpper, const CString& strStepLower,
+                            const CString& strStrutUpper, const CString& strStrutLower, int nUnused,
+                            CString& strGroup);
+  // Cardinal point, beta angle and start of the stiffener set by the site's vertical-stiffener
+  // placement type (1-9) at the strut and the horizontal stiffener.
+  void SetPositionCrossForVStiff(CKsarVStiffner* pStiff, const CString& strStepKey, const CString& strStrutKey,
+                                 const CString& strHStiffKey) const;
+  // Plan angle (degrees, 0 up to 360) from p1-p2 to the x axis about +z; 0 for equal points.
+  static double GetBetaAngVStiffner(const CVector& p1, const CVector& p2);
+
+  // Take-off texts of the sites (Root/KsarDataStdSupportJewon.cpp); every site for a negative index.
+  // Class text + section text of every record (with bUsedOnly only records counted), once each.
+  void GetJewonStandard(LONG nTempObj, CStringArray* pArr, int bUsedOnly) const;
+  static void GetJewonStandard(const CKsarObj* pTempObj, CStringArray* pArr, int bUsedOnly);
+  // Class texts once each; member-class codes once each (1e-10), in order of first appearance.
+  void GetJewonBigClass(LONG nTempObj, CStringArray* pArr) const;
+  void GetJewonBigClass(LONG nTempObj, CDoubleArray* pArr) const;
 
 private:
   // TRUE when a member of the map has the name.

@@ -3,6 +3,7 @@
 // the sheet-pile profile.
 #include "Root/KsarDataStd.h"
 
+#include "Ground/KsarGroundInfo.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
@@ -55,6 +56,40 @@ void CKsarDataStd::SetDataDefaultIP(LONG nTempObj)
 
 void CKsarDataStd::SetDataDefaultSoilPlane(LONG /*nTempObj*/)
 {
+}
+
+void CKsarDataStd::SetDataDefaultSoilLine(LONG nTempObj)
+{
+  for (INT_PTR i = 0; i < GetTempObjSize(); ++i)
+  {
+    if (nTempObj >= 0 && i != nTempObj)
+      continue;
+    const CKsarObj* pObj = GetTempObj(i);
+    if (!pObj)
+      continue;
+    const LONG nLayers = pObj->GetBoringSize();
+    for (LONG g = 0; g < pObj->GetGroundInfoExSize(); ++g)
+    {
+      CKsarGroundInfoEx* pProfile = pObj->GetGroundInfoEx(g);
+      if (!pProfile)
+        continue;
+      pProfile->MakeGroundInfo(nLayers);
+      const CDPointArray& ground = pProfile->m_ptArrGround;
+      const double F = ground.GetSize() > 0 ? ground[0].y : 0.0;
+      const double L = ground.GetSize() > 0 ? ground[ground.GetSize() - 1].y : 0.0;
+      for (INT_PTR k = 0; k < pProfile->GetGroundInfoSize(); ++k)
+      {
+        CKsarGroundInfo* pLine = pProfile->GetGroundInfo(k);
+        const CKsarGroundInfo* pLayer = pObj->GetBoring(static_cast<LONG>(k));
+        if (!pLine || !pLayer)
+          continue;
+        pLine->m_nIndex = pObj->GetIdxBoring(pLayer->m_sName);
+        pLine->m_ptArrLine.RemoveAll();
+        pLine->m_ptArrLine.Add(CDPoint(0.0, F - pLayer->m_dDepth));
+        pLine->m_ptArrLine.Add(CDPoint(0.0, L - pLayer->m_dDepth));
+      }
+    }
+  }
 }
 
 void CKsarDataStd::SetDataDefaultSoilWall(LONG nTempObj, LONG nIdxDB)

@@ -225,6 +225,19 @@ public:
   // without a companion entry or a pile, and piles without a section, are skipped.
   void SetCalcBokgong(CKsarObj* pTempObj, LONG nUnused);
 
+  // ---- the deck cut by the section line (KsarDanmyunDeckCut.cpp) ------------------------------------
+  // Both need the site's deck deckKey and a deck record of that key; P1 and P2 are the ends of the
+  // cut (m, plan coordinates used). The record's bearing-beam keys (m_arrText2, in order along the
+  // section) with their bearing points (m_arrPoint1, parallel) are read.
+  // Refills the record's middle-pile keys, their points and their bearing keys: per bearing beam the
+  // deck middle pile within 1 m of its line along the cut that lies nearest to the cut line (the
+  // later one on equal distances); it is listed when the cut crosses the bearing beam.
+  void GetCrossSectionMidPile(const CString& strDeckKey, const CVector& vP1, const CVector& vP2);
+  // Appends, for every pair of bearing beams that the cut crosses (each pair once), the main girder
+  // spanning both that lies nearest to the cut, with its two support points on the line of the
+  // bearing points at the bearing levels plus half the girder depth (m).
+  void GetCrossSectionMainGrider(const CString& strDeckKey, const CVector& vP1, const CVector& vP2);
+
   // Adds the strut middle piles carrying the strut (its level stepKey) as stands of kind 7 placed
   // on the section line of side records A and B (equal for a strut on one wall), and with each new
   // pile the piece brackets on that pile as stands of kind 9. Piles and brackets already standing

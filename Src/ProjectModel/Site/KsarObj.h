@@ -37,6 +37,7 @@ class CKsarSoilElasticAnalySis;
 class CTDM_Manager;
 class CKsarGrouting;
 class CKsarTogongDanmyun;
+class CLineInfoApp;
 class CKsarSoilAnalysis;
 class CKsarTMidPile;
 class CKsarWale;
@@ -48,7 +49,17 @@ class CSkedraDetailType;
 class CVxLtEntityItem;
 class CVxProgressBar;
 class CVxEttManage;
+class CKsarWallOffsetLineArray;
 class CTempJewon;
+class CTwVector;
+class CPtrList;
+class CKsarRaker;
+class CKsarEarthAnchor;
+class CKsarSoilNail;
+class CKsarRockBolt;
+class CKsarGroundInfo;
+class CKsarGroundInfoEx;
+class CBoringDataEx;
 
 class CKsarObj : public CObject
 {
@@ -171,6 +182,21 @@ public:
   CKsarOptionProfile* GetOptProfile(const CString& strName) const;
   LONG GetIdxOptProfile(const CString& strName) const;
   LONG GetIdxOptProfile(const CKsarOptionProfile* pOpt) const;
+
+  // ---- selection options (Site/KsarObjOptions.cpp) ------------------------------------------------------
+  // A new option (owned by the site), appended for nPos < 0 or past the end, else inserted at nPos,
+  // with one value per support level (per wall for a profile) and the name.
+  CKsarOptionLayer* AddOptLayer(LONG nPos, const CString& strName);
+  CKsarOptionProfile* AddOptProfile(LONG nPos, const CString& strName);
+  // Removes and deletes option i (nothing outside the list) or the first option of the name.
+  void RemoveOptLayer(LONG i);
+  void RemoveOptLayer(const CString& strName);
+  void RemoveOptProfile(LONG i);
+  void RemoveOptProfile(const CString& strName);
+  // Every option to one value per support level; every profile option to one value per wall (the
+  // profile's values select walls in name order).
+  void SetOptLayer();
+  void SetOptProfile();
   // A new polygon kept in the kind-0 or kind-1 list (owned by the site); for another kind the caller
   // owns the returned polygon.
   CPolygon* AddPolygon(LONG nUnused, LONG nKind);
@@ -251,6 +277,14 @@ public:
   CString GetPerPointSoilWall(const CString& strUnused, CDPoint pt, double& dDist) const;
   // Upper points of the walls that follow one another in map order.
   void GetAllRetaingWallOnTop(CVectorArray& arr) const;
+  // One offset line per wall with segments (map order): the upper points moved towards the
+  // excavation by half the side-pile width; an end with a neighbour is met with the neighbour's
+  // line (z of the wall's own upper point there), or is one of the wall's upper points when the
+  // lines do not meet.
+  void GetOffsetLineRetWall(CKsarWallOffsetLineArray& lines) const;
+  // FALSE when analysed side n's elastic input holds its ten soil-layer lists at one non-zero
+  // length, and for n < 0 or no input; TRUE otherwise (the soil-constant defaults then apply).
+  BOOL IsDefaultGibanGeonSu(LONG n) const;
   // TRUE when an earth anchor of the site belongs to a wall of group n; their number.
   BOOL IsAnchor(LONG n) const;
   LONG GetEarthAnchorSize(LONG n) const;
@@ -319,6 +353,10 @@ public:
   // Number of deck member tables; rows of the deck table.
   LONG GetLinningTableSu() const;
   LONG GetBokgongTableSize() const;
+  // 0 when the design section taken for the deck's plate type (the last one cutting a deck of that
+  // type, else section 0) exists with its cross-section; -1 without it or without the deck. The flag
+  // is not used.
+  LONG GetPileIndexBearingBeam(const CString& strDeckKey, LONG nFlag) const;
 
   // ---- support levels, middle piles, brackets, instruments, selections (Site/KsarObjSupport.cpp) ----
   // The level under the key, or null; the number of levels; the first level whose index equals
@@ -490,6 +528,21 @@ public:
   // Centre-out points h apart on the diagonal of an lx x ly box, sorted by x.
   static void GetHalfDist(CDPointArray* pPoints, double lx, double ly, double h);
   static void GetDoubleArrayDistTogong(CDoubleArray& values) { values.RemoveAll(); }
+
+  // ---- earthwork slice lines by alignment station, and chain ordering (Site/KsarObjEarthwork*.cpp)
+  // The alignment is the first line of pAlign (mm inside it); stations and plan points here are m.
+  // First and last station of the walls' upper end points projected on the alignment; both stay as
+  // passed when no point projects (or without alignment).
+  void GetStationImportSoilWall(const CLineInfoApp* pAlign, double& dSttSta, double& dEndSta) const;
+  // Appends (without emptying) one slice line per station step h from dStation that crosses the
+  // rectangle: the line 1000 m to either side of the alignment at that station, clipped. From a start
+  // inside the walls' station range the lines below it come first (descending), then those above.
+  // Returns the number of lines in first; h <= 0 visits dStation alone.
+  LONG GetTogongRectSlicePoints(const CDRect& r, CDPointArray& first, CDPointArray& second,
+                                const CLineInfoApp* pAlign, double dStation, double h) const;
+  // Orders the points into a nearest-neighbour chain from the end of the farthest pair that lies
+  // ahead along u; identifiers follow their points (equal points take the chosen one's identifier).
+  static void GetSortPtData(const CVector& u, CVectorArray& pts, CLongArray& ids);
   // The design and analysis sections (with their cross-sections) and the earthwork sections get this
   // site; run after a load and by a caller that keeps a copied site.
   void SetAnalysisTemp();
@@ -541,9 +594,16 @@ public:
   void SetCalcMidPileBokgong_Qu();
 
   // ---- default deck design data of the design sections (Site/KsarObjDeckDesign.cpp) --------------
-  // Phase 0 truck load, 1 main-girder records, 3 deck middle piles (-1: all in that order) for
-  // design section nSec (-1: all), over the deck records with their design switch on.
+  // Phase 0 truck load, 1 main-girder records, 2 bearing-beam records, 3 deck middle piles (-1: all
+  // in that order) for design section nSec (-1: all), over the deck records with their design
+  // switch on; phases -1 and 2 first rebuild the bearing-beam records of every record with a deck.
+  // Phase 3 first cuts the deck again when a record's pile lists are out of step.
   void SetDefaultBokgongCalc(LONG nPhase, LONG nSec);
+  // Rebuilds the bearing-beam design records of deck record nDeck (-1: all) of design section nSec
+  // (-1: all) (Site/KsarObjSectionBearingDesign.cpp): one per pair of consecutive bearing beams of
+  // the deck along the section, numbered on from 1 over the whole call, with both beams' catalogue
+  // and bracket indexes, pile spacings (m) and bolt counts.
+  void SetDesignBearignBeam(LONG nSec, LONG nDeck);
   // Plan distance (m) from the deck middle pile to the nearest other pile under the same bearing
   // beam; 0 when the deck or pile is missing or the pile stands alone.
   double GetCtcLinningMidPile(const CString& strDeckKey, const CString& strBearingKey, const CString& strPileKey) const;
@@ -554,6 +614,63 @@ public:
   double GetLengthMidPileBokgong(LONG nSec, const CString& strDeckKey, const CString& strPileKey, int bStrong) const;
   // Clear length (m) of main-girder span nSpan of deck record nDeck of analysed side nAna.
   double GetLengthMainGirder(LONG nAna, LONG nDeck, LONG nSpan) const;
+
+  // ---- side-pile and anchor length tables by ground class (Site/KsarObjSectionLengthTables.cpp) --
+  // Appends one row per side pile of the walls of profile option nProfile (-1: the walls of every
+  // soil group) to m_arrPile, stations running on along the walls (sheet-pile walls skipped); a pile
+  // without a geological column gets a row without lengths. Returns the number of rows.
+  LONG ComputePile(LONG nProfile);
+  // Appends one row per earth anchor with a wall, position and geological column to m_arrAnchor:
+  // its lengths through the ground classes from its head to its tip. Returns the number of rows.
+  LONG ComputeAnchor();
+  LONG GetPileSize() const { return static_cast<LONG>(m_arrPile.GetSize()); }
+  LONG GetAnchorSize() const { return static_cast<LONG>(m_arrAnchor.GetSize()); }
+  // The keys of the site's middle piles in map order; nothing for a null list.
+  void GetMidPileGroupSort(CStringArray* pKeys) const;
+
+  // ---- table queries of the quantity tables and input pages (Site/KsarObjSectionTables.cpp) -----
+  // Struts in use with beam ends and a catalogue type that is no reinforcement (lengths m with their
+  // level keys) / main girders in use of the decks in use (lengths rounded to mm, deck keys, and the
+  // girders when pGirders is given), shortest first, equal lengths in the order met.
+  void GetLengthMinStrut(CDoubleArray& lengths, CStringArray& stepKeys, CStringArray& strutKeys) const;
+  void GetLengthMinJuhyeung(CDoubleArray& lengths, CStringArray& deckKeys, CStringArray& girderKeys,
+                            CPtrArray* pGirders) const;
+  // Rows of the general plan's member table for the level (two section names a row, 0 without the
+  // level), from the distinct section names of each group: its wales in use, struts, anchors, tie
+  // cables, rakers on its wales, the middle piles of the site and decks, small and large vertical
+  // stiffeners and the rolled side piles of the walls (Site/KsarObjSectionPlanTable.cpp). The walls
+  // get this site. AtGroup: the sum over the levels that support-level option nOption selects
+  // (value 1.0); 0 without the option.
+  LONG GetGenPlanTableRows(const CString& strStepKey);
+  LONG GetGenPlanTableRowsAtGroup(LONG nOption);
+  // Beam-type code of a section name: "H" 0; "L" 3 for an equal angle of the section database,
+  // else 2; "ㄷ" 4; "I" 1; else 0.
+  LONG SetBeamType(const CString& strName) const;
+  // Side piles of every wall; struts, tie cables, rakers, anchors, rock bolts, soil nails of the
+  // listed levels (keys without a level add nothing).
+  LONG GetSizeSidePile() const;
+  LONG GetSizeStrut(const CStringArray* pStepKeys) const;
+  LONG GetSizeTieCable(const CStringArray* pStepKeys) const;
+  LONG GetSizeRaker(const CStringArray* pStepKeys) const;
+  LONG GetSizeEarthAnchor(const CStringArray* pStepKeys) const;
+  LONG GetSizeRockBolt(const CStringArray* pStepKeys) const;
+  LONG GetSizeSoilNail(const CStringArray* pStepKeys) const;
+  // The first wale in use of the level whose wall-side face (mm) crosses the stand A-B (mm) nearer
+  // to A (bNearA) or to B; empty when none.
+  CString GetKeyWaleMeetAtStand(const CString& strStepKey, const CDPoint& ptA, const CDPoint& ptB, int bNearA) const;
+  // The walls by distinct name (a later wall of a name replaces the earlier): their keys (bKeys) or
+  // names; entry i of that list (empty outside); the index of the first wall of the name (-1); the
+  // key of the first wall of the soil groups with the name (empty when none).
+  void GetKeyRetWallByName(CStringArray& out, int bKeys) const;
+  CString GetKeyRetWallByCombo(LONG i, int bKeys) const;
+  LONG GetReWallComboByString(const CString& strName) const;
+  CString GetRetainWallKeyAtAnalysis(const CString& strName) const;
+  // A stiffener group name of the level not yet in use: "수평보강재 그룹-%d" (or "수직보강재 그룹-%d"
+  // with bVertical) from the number of groups + 1 upwards.
+  CString GetStiffnerGroupName(const CString& strStepKey, LONG bVertical) const;
+  // The key of the level with that level index; empty when none.
+  CString GetSppKeyFromDan(LONG nIndex) const;
+  void SetHStiffnerBottom(int bBottom) { m_bHStiffnerBottom = bBottom; }
 
   // ---- steel take-off (TakeOff/KsarObjTakeOff*.cpp) ---------------------------------------------
   // Rebuilds m_arrJewon: the sixteen builders in their fixed order (sheet piles, side piles,
@@ -589,6 +706,10 @@ public:
   void MakeJewonList_GirderBracing(int bResetBurying);
   // Raker base piles alone (kind 5, base section of the raker, appended to m_arrJewon directly).
   void MakeJowonList_RakerPile(int bResetBurying);
+  // Raker base wales alone: per level, its first raker's base wale (kind 4, the raker's section,
+  // the plan length between the two base points of the level's raker-base geometry), appended
+  // to m_arrJewon directly; nothing when the geometry gives another number of points.
+  void MakeJowonList_RakerWale(int bResetBurying);
   // Number of side piles in use whose cross line (2 x 1000 across the pile at its start, in plan)
   // meets the segment a-b lengthened by 100 at both ends; positions in the units of the piles.
   LONG GetPieceBracketBM(CDPoint a, CDPoint b) const;
@@ -605,6 +726,9 @@ public:
   // Replaces the earthwork soil-class names (an empty list keeps the current ones); the four defaults.
   void SetTogongSoilName(const CStringArray& names);
   void SetDataDefaultSoilName();
+  // Distance (mm) from the first to the last side pile of soil group n along the group's wall chain
+  // (GetSidePileDist); 0 for a negative index or a group without piles.
+  double GetSidePileLen(LONG n) const;
 
   // The copy's take-off (step 16 of operator=): the copied members are first linked to this site
   // (SetTempPointer, InitSmartData), so that the rebuild reads this site's members and catalogue,
@@ -628,6 +752,9 @@ public:
   LONG GetDetailSizeDataBoltJoint(const CString& strName, LONG nKind) const;
   LONG GetDetailSizeDataBracket(const CString& strName, LONG nKind) const;
   LONG GetDetailSizeDataGirBracing(const CString& strName) const;
+  // Number of earth-anchor stands in the cross-section of design section n; 0 without the section
+  // or its cross-section.
+  LONG GetDomDanAnchorSize(LONG n) const;
 
   // ---- detail-type builders (TakeOff/KsarObjDetailBuilders.cpp): append to m_arrDetail ----------
   // Strut brackets: m_arrDetail2 becomes one kind-2 record per kind-0 record whose catalogue strut
@@ -646,6 +773,15 @@ public:
   // one, or new records are appended (one for a plain type, one per distinct part name of a mixed
   // type, m_nValue2 1 and m_nValue7 the part). Walls without segments are skipped.
   void SetSkedraDetail_SoilWall();
+  // Per catalogue girder seat matching the strut (kind-0 records), earth-anchor (kind-6) or raker
+  // (kind-4) section: one kind-14 record with the matched record's count, unless one for a seat of
+  // the same own section and member kind is there.
+  void SetSkedraDetail_Bogeoli();
+  // Strut details and stiffener details have no records of their own, and the cross-section detail
+  // data needs no preparation: these leave the lists as they are.
+  void SetSkedraDetail_Strut(int /*nKind*/) {}
+  void SetSkedraDetail_Stiffner() {}
+  void SetDomDanDetailCalc(LONG /*nSection*/, int /*n1*/, int /*n2*/, int /*n3*/) {}
 
   // ---- entity-tree groups and drawing notes (TakeOff/KsarObjLtTree.cpp, TakeOff/KsarObjDrawingNote.cpp)
   // Item 0 (named after the site) under pParent, items 1-8 under item 0, then CreateLtObjGroupTree.
@@ -657,10 +793,256 @@ public:
   // Item i = the entity the manager holds under stored key i (null when absent), then items 17
   // and 18 made under item 9 when still missing.
   void InitPointer(CVxEttManage* pManage);
+  // Item i = the item the entity tree made as the copy of pSrc's item i when it copied the tree
+  // (found by the key recorded on the source item; null when there is none).
+  void SetLtPointerByTemp(const CKsarObj* pSrc);
   // Item i (not owned), null outside 0..18.
   CVxLtEntityItem* GetLtItemAt(int i) const { return i >= 0 && i < kLtItems ? m_pLtItem[i] : nullptr; }
   // m_arrDrawingNote becomes exactly the two general notes "NOTE1" and "NOTE2".
   void SetDrawingNote();
+
+  // ---- soil layers, boring profiles and ground lines along the walls (Site/KsarObjGroundLines*.cpp)
+  // Profile lines are (dx, elevation) points in m, dx the distance from the previous point (the first
+  // from the start of the developed wall line); the line queries answer in mm. Developed stations
+  // are the walls' plan lengths summed in map order (GetLengthSoilExp, m), scaled by 1000 there.
+  // n soil-layer records (surplus deleted from the end; a negative n changes nothing). New records
+  // are "토층%d" (1-based position), N 10, each 5 m deeper than the one before; with the root's
+  // quick-input switch on every record copies the quick-input layer of its index instead, keeping
+  // its own soil values 2 and 3.
+  void MakeBoring(LONG n);
+  // Record i or null; its name or ""; the first index bearing the name (exact bytes) or -1.
+  CKsarGroundInfo* GetBoring(LONG i) const;
+  LONG GetBoringSize() const { return static_cast<LONG>(m_arrBoring.GetSize()); }
+  CString GetSoilName(LONG i) const;
+  LONG GetIdxBoring(const CString& strName) const;
+  // Friction angle (whole degrees, half up) from N by formula nType 0-5; 0 for another type.
+  static double GetGroundPhiAngle(double dN, LONG nType);
+  // φ of record i (every record for i < 0) from its N; type 6 (entered angles) changes nothing.
+  void SetGroundInfoPhi(LONG i, LONG nType);
+  // n boring profiles (surplus deleted from the end; negative: nothing); each new one gets the
+  // highest wall top (m) as its top elevation and one layer line.
+  void MakeGroundInfoEx(LONG n);
+  // A new profile, appended (nPos < 0) or inserted at nPos (clamped to the end); owned by the site.
+  CKsarGroundInfoEx* AddGroundInfoEx(LONG nPos);
+  void RemoveGroundInfoEx(LONG i);
+  CKsarGroundInfoEx* GetGroundInfoEx(LONG i) const;
+  LONG GetGroundInfoExSize() const { return static_cast<LONG>(m_arrGroundInfoEx.GetSize()); }
+  // Highest (bMax) or lowest elevation (m) over the ground, water and layer lines of profile i;
+  // 0 for a missing profile or no point.
+  double GetELGroundInfo(LONG i, BOOL bMax) const;
+  // Crossing (mm) of segment a-b (mm) with the profile line, tried from the first line segment
+  // whose end station reaches a.x; FALSE for a null or empty line or no crossing.
+  static BOOL GetXyMatchSegArray(CDPoint a, CDPoint b, const CDPointArray* pLine, CDPoint& out);
+  // Point (mm) of the upper (bUpper) or lower developed outline of group nGroup's walls on the
+  // vertical through pt (station, elevation in mm); (0, 0) when none.
+  CDPoint GetSoilTopMeetBoring(LONG nGroup, CDPoint pt, BOOL bUpper) const;
+  // Boring log at dDist (m) along the wall from profile 0: ground top and water (m), one layer per
+  // layer line at or below the ground top. FALSE (pData untouched) for a null log, a missing wall,
+  // dDist beyond the wall's plan length or no profile 0; else TRUE when the log got a layer.
+  BOOL GetBoringDataEx(const CString& strKey, double dDist, CBoringDataEx* pData) const;
+  // Ground (bGround) or water line, or layer line nLayer, of profile nProfile under group nGroup's
+  // walls (nWall >= 0: the wall at that position only), developed within the group, in mm, by
+  // station; empty when something is missing.
+  void GetGroundLine(LONG nProfile, LONG nGroup, LONG nWall, CDPointArray* pOut, BOOL bGround) const;
+  void GetGroundSoilLine(LONG nProfile, LONG nLayer, LONG nGroup, LONG nWall, CDPointArray* pOut) const;
+  // The soil-layer records from an exchange file's layers (codes, N, cumulative depth), then the
+  // root's default soil lines of this site. Nothing for a null log.
+  void SetBoringData(const CBoringDataEx* pData, double dUnused);
+  // Ground picture of profile 0 (mm): the ground line with its stations summed once more, appended
+  // to out; the ground and rock outlines (rock layers by the output switches); the water line with
+  // its crossings of the rock outline.
+  void GetSoilPointInGroup(LONG nGroup, CDPointArray& out) const;
+  void GetStonePointInGroup(LONG nGroup, CDPointArray& soil, CDPointArray& rock) const;
+  void GetWaterPointInGroup(LONG nGroup, CDPointArray& out) const;
+  // The first segment of the polyline met by the vertical through pt gives out; FALSE when none.
+  static BOOL GetMeetAtPos(CDPoint pt, CDPointArray line, CDPoint& out);
+  // The walls' upper (bUpper) or lower start and end points (m) in map order, repeats (1e-10) removed.
+  // Nothing for a null list.
+  void GetTempSoilLine(CVectorArray* pArr, BOOL bUpper) const;
+  // Map-order position of the first wall whose upper start-end segment holds both plan points (m,
+  // 1e-5); -1 when none.
+  LONG GetSoilNumTwoPoint(CDPoint a, CDPoint b) const;
+  // Top elevation (m) of the geological column at design section nSec's first side; 0 when missing.
+  double GetELTopBoring(LONG nSec) const;
+  // Water level (m) of design section nSec's first (bFirst) or last side for the boiling check: with
+  // the section's first analysed input in mode 1 the side's excavation level (ground level less the
+  // final excavation depth), else the input's stored level; 0 when missing. Changes nothing: the
+  // pages store the answer.
+  double GetWaterEL_Dig(LONG nSec, BOOL bFirst) const;
+  // TRUE when the soil name contains "풍화암", "연암" or "경암".
+  static BOOL IsSoilAm(const CString& strName);
+  // Looks the grouting up; changes nothing.
+  void SetGroutingELCalcAtPos(const CString& strKey, int nUnused) const;
+  static LONG GetSoilWallExcav(const CVector&, LONG) { return 0; }
+  static LONG GetSoilWallExcav(const CDPoint&, LONG) { return 1; }
+
+  // ---- default supports on the site: stand settings, inclined supports, side piles, plan queries and
+  // support levels (Site/KsarObjSupportDefaults*.cpp) ---------------------------------------------------
+  void SetStandDistFromStt(double dDist) { m_dStandDistFromStt = dDist; }
+  void SetStandTypeSort(LONG nSort) { m_nStandTypeSort = nSort; }
+  // Stand reference line: 0 the wall's top line cut to the wale and set off toward the excavation,
+  // 1 the wale's own line.
+  LONG GetStandTypeBase() const { return m_nStandTypeBase; }
+  void SetStandTypeBase(LONG nBase) { m_nStandTypeBase = nBase; }
+  void SetStandUserCount(LONG nCount) { m_nStandUserCount = nCount; }
+  void SetStandCalcTypePie(LONG nType) { m_nStandCalcTypePhi = nType; }
+  void SetStandKeyGeoColSec(const CString& strKey) { m_strStandKeyGeoColSec = strKey; }
+  // Extra lengths (mm) of a horizontal stiffener beyond its start and end.
+  double GetHStiffnerAddLenStt() const { return m_dHStiffnerAddLenStt; }
+  double GetHStiffnerAddLenEnd() const { return m_dHStiffnerAddLenEnd; }
+  // Placement 1-9 of a vertical stiffener at a strut crossing (set on the stiffener page; not stored).
+  LONG GetVStiffPlaceType() const { return m_nVStiffPlaceType; }
+  void SetVStiffPlaceType(LONG nType) { m_nVStiffPlaceType = nType; }
+  LONG m_nVStiffPlaceType = 5;
+
+  // Stations (m) of a wale for a member kind (0 soil nails and rock bolts, 1 earth anchors, 2
+  // rakers). FALSE (station unchanged) when the level, wale or wall is missing or the wale cannot
+  // be placed on its wall.
+  BOOL GetStation(const CString& strStepKey, const CString& strWaleKey, LONG nType, CTwVector& station) const;
+  // The wall line cut to the range the stand order needs; FALSE when the stands refer to the wale.
+  BOOL GetVPosRetByType(const CKsarWale* pWale, CTwVector& station) const;
+  // The station moved toward the excavation by the kind's offset from the wale; FALSE without wall.
+  BOOL GetVPosRetByWale(const CKsarWale* pWale, LONG nType, CTwVector& station) const;
+  // Horizontal unit normal of the station on the excavation side; zero without the wall.
+  CVector GetVNormalStation(const CString& strWallKey, const CTwVector& station) const;
+  // Excavation direction of the wale's wall; zero when the level, wale or wall is missing.
+  CVector GetVDirEx(const CString& strStepKey, const CString& strWaleKey) const;
+  // Both station points raised by half the wale height (the wall key is not used).
+  void SetELOffsetRaker(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                        CTwVector& station) const;
+  // The entry operations: members of the kind along the wale by the stand settings (rakers always,
+  // the others by spacing when their catalogue record's placement flag is set, else between or at
+  // the side piles). strGroup comes in as the group prefix and goes out as the new group name.
+  // Existing members stay; nothing is made when a key, the catalogue or the record is missing.
+  void SetDefaultRaker(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey, LONG nIdxDB,
+                       CString& strGroup, int nUnused);
+  void SetDefaultEarthAnchor(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                             LONG nIdxDB, CString& strGroup);
+  void SetDefaultSoilNail(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey, LONG nIdxDB,
+                          CString& strGroup, int nUnused);
+  void SetDefaultRockBolt(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey, LONG nIdxDB,
+                          CString& strGroup, int nUnused);
+  void SetDefaultEarthAnchorUser(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                                 LONG nIdxDB, CString& strGroup);
+  void SetDefaultSoilNailUser(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                              LONG nIdxDB, CString& strGroup);
+  void SetDefaultRockBoltUser(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                              LONG nIdxDB, CString& strGroup);
+  void SetDefaultEarthAnchorSidPile(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                                    LONG nIdxDB, CString& strGroup);
+  void SetDefaultSoilNailSidPile(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                                 LONG nIdxDB, CString& strGroup);
+  void SetDefaultRockBoltSidPile(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
+                                 LONG nIdxDB, CString& strGroup);
+  // The start, middle and end rules along a station (see ksar::support::GetStandDistances); in the
+  // start and end rules a refused member uses up its round without moving on.
+  void SetDefaultRakerStt(CTwVector& station, const CVector& vDir, const CVector& vNormal, LONG nIdxDB,
+                          const CString& strStepKey, CString& strGroup);
+  void SetDefaultRakerMid(CTwVector& station, const CVector& vDir, const CVector& vNormal, LONG nIdxDB,
+                          const CString& strStepKey, CString& strGroup);
+  void SetDefaultRakerEnd(CTwVector& station, const CVector& vDir, const CVector& vNormal, LONG nIdxDB,
+                          const CString& strStepKey, CString& strGroup);
+  void SetDefaultEarthAnchorStt(CTwVector& station, LONG nIdxDB, const CString& strWallKey, const CString& strStepKey,
+                                const CString& strWaleKey, CString& strGroup);
+  void SetDefaultEarthAnchorMid(CTwVector& station, LONG nIdxDB, const CString& strWallKey, const CString& strStepKey,
+                                const CString& strWaleKey, CString& strGroup);
+  void SetDefaultEarthAnchorEnd(CTwVector& station, LONG nIdxDB, const CString& strWallKey, const CString& strStepKey,
+                                const CString& strWaleKey, CString& strGroup);
+  void SetDefaultSoilNailStt(CTwVector& station, LONG nIdxDB, const CString& strStepKey, CString& strGroup);
+  void SetDefaultSoilNailMid(CTwVector& station, LONG nIdxDB, const CString& strStepKey, CString& strGroup);
+  void SetDefaultSoilNailEnd(CTwVector& station, LONG nIdxDB, const CString& strStepKey, CString& strGroup);
+  void SetDefaultRockBoltStt(CTwVector& station, LONG nIdxDB, const CString& strStepKey, const CString& strWaleKey,
+                             CString& strGroup);
+  void SetDefaultRockBoltMid(CTwVector& station, LONG nIdxDB, const CString& strStepKey, const CString& strWaleKey,
+                             CString& strGroup);
+  void SetDefaultRockBoltEnd(CTwVector& station, LONG nIdxDB, const CString& strStepKey, const CString& strWaleKey,
+                             CString& strGroup);
+  // One new member of the level with its group, positions and kind values; null when the level (the
+  // wall for anchors, the wale and bolt record for rock bolts) is missing or the level refuses it.
+  CKsarRaker* AddDataRaker(LONG nIdxDB, const CString& strGroup, const CVector& vStt, const CVector& vEnd,
+                           const CVector& vRef, const CVector& vNorRef, const CString& strStepKey);
+  CKsarEarthAnchor* AddDataEarthAnchor(LONG nIdxDB, const CString& strGroup, const CVector& vHead,
+                                       const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey);
+  CKsarSoilNail* AddDataSoilNail(LONG nIdxDB, const CString& strGroup, const CVector& vHead, const CString& strStepKey);
+  CKsarRockBolt* AddDataRockBolt(LONG nIdxDB, const CString& strGroup, const CVector& vHead, const CString& strStepKey,
+                                 const CString& strWaleKey);
+  // The anchor's lengths (mm) from the wall's failure-line and safety distances (nothing without wall).
+  void SetDataEarthAnchorLength(CKsarEarthAnchor& anchor, const CString& strWallKey, const CString& strStepKey,
+                                const CString& strWaleKey) const;
+  // Moves an existing raker to dDist m from the wale start, its foot at the raker pile's block.
+  void SetDefaultRakerByDist(double dDist, const CString& strWallKey, const CString& strStepKey,
+                             const CString& strWaleKey, const CString& strRakerKey, LONG nPileIndex);
+  // The middle-out row of CKsarDataStd::GetDoubleDistCen.
+  static void GetDistCen(CDoubleArray* pArr, double dLen, double dSpace);
+
+  // Side piles (distances mm unless told). Along soil group n: the piles in use (sheet-pile walls:
+  // their default positions) measured on the unfolded chain, absolute or as gaps (0, gaps, rest).
+  void GetSidePileDist(LONG nSoilGroup, CDoubleArray* pOut, BOOL bAbsolute) const;
+  // Their keys in that order (empty texts for sheet-pile positions), appended.
+  void GetSidePileDistKey(LONG nSoilGroup, CStringArray* pKeys) const;
+  // Midpoints between the side piles of the wall (with its ends), appended.
+  void GetSingleDistSidePileBetween(CDoubleArray* pOut, const CString& strWallKey) const;
+  // Along the wale: midpoints between the piles met (appended), and the piles met with the wale's
+  // ends (appended, then the whole array ordered without repeats).
+  void GetSingleDistSidePileBetween(CDoubleArray* pOut, const CString& strWallKey, const CString& strStepKey,
+                                    const CString& strWaleKey) const;
+  void GetSingleDistSidePile(CDoubleArray* pOut, const CString& strWallKey, const CString& strStepKey,
+                             const CString& strWaleKey) const;
+  // Distances (m) from a at which segment a-b meets built side piles (0.5 m), ordered; and the
+  // midpoints between those crossings and the segment's ends.
+  void GetDistMatchSidePile(CDoubleArray* pOut, const CVector& a, const CVector& b, BOOL bAscending) const;
+  void GetDistMatchSidePileBetween(CDoubleArray* pOut, const CVector& a, const CVector& b, BOOL bAscending) const;
+  // Spacing rows over a length (the wale's stored length): centred c, c -+ s ... inside (0, L), or
+  // s, 2s, ... up to L - s; ascending. Nothing for a span of 0 or less.
+  static void GetSingleDist(CDoubleArray* pOut, double dLen, double dSpan, BOOL bCenter);
+  void GetSingleDist(CDoubleArray* pOut, const CString& strWallKey, const CString& strStepKey,
+                     const CString& strWaleKey, double dSpan, BOOL bCenter) const;
+  // H-pile keep chains over a list of walls (CKsarRetainingWall*).
+  BOOL IsConnectRetWallForKeepOption(const CPtrList& walls) const;
+  BOOL IsLastRetWallForKeepOption(const CString& strKey, const CPtrList& walls) const;
+  BOOL GetBaseRetWallDirForKeepHPile(BOOL& bEnterAtStart, const CString& strKey, const CPtrList& walls) const;
+  // The chain from the base wall through neighbours in the list, each with "시점" or "종점".
+  void GetSortedRetWallArrayForKeepHPile(CStringList& keys, CMapStringToString& sides, const CPtrList& walls) const;
+  // The walls' H-pile start and end offsets (mm) for the spacing (mm), kept around corners or per
+  // wall by the creation type; nothing for a spacing of 0 or less.
+  void SetRetWallSttEndOffsetForHPile(const CPtrList& walls, double dSpacing);
+
+  // Plan queries (m). The first edge (left, top, right, bottom) the line through the point meets
+  // away from the point; (0, 0) with an error message when none.
+  CDPoint GetRectDirectionPT(CDRect rect, CDPoint point, CDPoint dir) const;
+  // Every wall's upper start and end point, each corner once; their number.
+  LONG GetSoilWallAllPoints(CVectorArray& points) const;
+  // Points ordered by plan distance from the point, nearest first (stable).
+  static void GetPointSort(CDPoint point, CVectorArray& points);
+  // The wall top under the plan point along the line of the crossings with the walls; FALSE with
+  // a zero result when fewer than two walls are crossed.
+  BOOL GetVector(CDPoint point, CDPoint dir, CVector& result) const;
+  // The nearest value (the first of equals); 0 for no values.
+  static double GetNearDist(const CDoubleArray& values, double x);
+  // TRUE when the plan point lies in the polygon or on its boundary; FALSE for an empty polygon.
+  static BOOL PtInPolygon(CDPoint pt, const CDPointArray& polygon);
+  static BOOL IsInPolygon(CDPoint pt, const CDPointArray& polygon);
+
+  // Support levels. Tributary height (m) of the level in analysed side n's wall; 0 when missing.
+  double GetRockBlotVerSpan(LONG nSide, const CString& strStepKey) const;
+  // Elevation of the level with that index; -1 when none.
+  double GetSppStepElevbyStep(LONG nIndex) const;
+  // Optionally the quick-input layer heights to the levels, then CreateAndRemoveSppStepByDefault.
+  void SetDefaultSppStep(BOOL bFromQuickInput);
+  // The level at a depth (m below the walls' top, 0.001) / the nearest one (the later of equals);
+  // "" when none.
+  CString GetKeyDataSppStep(double dDepth) const;
+  CString GetKeyNearSppStep(double dDepth) const;
+  // As many levels as default elevations: new ones take the elevations after the existing count,
+  // surplus ones (highest indices) are removed through the shell.
+  void CreateAndRemoveSppStepByDefault();
+  // Level i takes default elevation i (3 decimals).
+  void ModifySppStepByDefault();
+  // The face direction of the first wall (the key is not used).
+  CVector GetVDirMidPile(const CString& strKey) const;
+  // Catalogue index of the first middle pile (map order) within 0.3 m of the strut axis at the
+  // pile top's height; -1 when none or when the level or strut is missing.
+  LONG GetDBIdxMidPile(const CString& strStepKey, const CString& strStrutKey) const;
 
   // Members in the order of the site's data model; fields other libraries read directly.
   // clang-format off
@@ -825,4 +1207,12 @@ private:
   void SerializeBody(CArchive& ar, LONG nVersion);
   // Exchanges every stored member with a freshly loaded site.
   void SwapStored(CKsarObj& loaded);
+  // Elevation (mm) of a profile line at dDist (m) along the wall keyed strKey; at the group's end
+  // side piles the slope just inside the wall end is carried out to the pile. FALSE (dEL 0) when
+  // the wall is missing or the line gives nothing there.
+  BOOL GetLineArrayEL(const CDPointArray& line, double& dEL, LONG nProfile, LONG nGroup, const CString& strKey,
+                      double dDist) const;
+  // Profile line vs developed walls: the shared body of GetGroundLine and GetGroundSoilLine.
+  void GetLineUnderGroup(const CKsarGroundInfoEx& profile, const CDPointArray& line, LONG nGroup, LONG nWall,
+                         CDPointArray* pOut) const;
 };

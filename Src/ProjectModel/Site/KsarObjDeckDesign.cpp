@@ -15,6 +15,7 @@
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/MidPileBearing.h"
+#include "Site/DesignSectionDecks.h"
 #include "Sections/DBMatBeam.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTMidPile.h"
@@ -161,73 +162,79 @@ double CKsarObj::GetLengthMainGirder(LONG nAna, LONG nDeck, LONG nSpan) const
 void CKsarObj::SetDefaultBokgongCalc(LONG nPhase, LONG nSec)
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  // The bearing-beam records of every record with a deck, designed or not, come first.
+  if (nPhase == -1 || nPhase == 2)
+    SetDesignBearignBeam(nSec, -1);
   for (int phase = 0; phase < kPhases; ++phase)
   {
     if (nPhase != -1 && nPhase != phase)
       continue;
-    for (LONG i = 0; i < GetDesignSecSize(); ++i)
-    {
-      if (nSec != -1 && nSec != i)
-        continue;
-      CKsarMapSoilAnalysis* pSection = GetDesingSec(i);
-      CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-      for (INT_PTR r = 0; pDanmyun && r < pDanmyun->GetRegularLinningSize(); ++r)
-      {
-        CKsarDanmyunRegularLinning* pRec = pDanmyun->GetRegularLinning(static_cast<LONG>(r));
-        CKsarLinning* pDeck = GetLining(pRec->m_strLinningKey);
-        if (!pDeck || !pRec->m_bDesign)
-          continue;
-        if (phase == 0)
-          SetDefaultTruckLoad(*pDeck);
-        else if (phase == 1)
+    ForEachDesignSecDeckRecord(
+        *this, nSec,
+        [&](LONG i, LONG r, CKsarDanmyunRegularLinning& rec)
         {
-          while (pRec->GetMainGirderSize() > 0)
-            pRec->RemoveMainGirder(static_cast<LONG>(pRec->GetMainGirderSize() - 1));
-          const INT_PTR n = std::min({pRec->m_arrMainGirderKey.GetSize(), pRec->m_arrMainGirderStt.GetSize(),
-                                      pRec->m_arrMainGirderEnd.GetSize()});
-          for (INT_PTR j = 0; j < n; ++j)
+          CKsarDanmyunRegularLinning* pRec = &rec;
+          CKsarDanmyun* pDanmyun = GetDesingSec(i)->GetDanmyun();
+          CKsarLinning* pDeck = GetLining(pRec->m_strLinningKey);
+          if (!pDeck || !pRec->m_bDesign)
+            return;
+          if (phase == 0)
+            SetDefaultTruckLoad(*pDeck);
+          else if (phase == 1)
           {
-            CKsarMainGirderDesign* pDesign = pRec->AddMainGirder(-1);
-            pDesign->m_strName.Format("주형보%d", static_cast<int>(j + 1));
-            pDesign->m_strKey = pRec->m_arrMainGirderKey[j];
-            pDesign->m_vStt = pRec->m_arrMainGirderStt[j];
-            pDesign->m_vEnd = pRec->m_arrMainGirderEnd[j];
-            pDesign->m_dLength = (pDesign->m_vEnd - pDesign->m_vStt).GetLength();
-            // A span without its girder or catalogue records gets no dead load.
-            const CKsarMainGirder* pGirder = pDeck->GetMainGirder(pDesign->m_strKey);
-            const CKsarDBMainGirder* pG = (pGirder && pDB) ? pDB->GetJuhyeung(pGirder->GetDBIndex()) : nullptr;
-            const CKsarDBBokgong* pPlate = pDB ? pDB->GetBokgong(pDeck->GetIdxBokgong()) : nullptr;
-            if (!pG || !pPlate)
-              continue;
-            const double dWidth = pPlate->m_dDim[0] * 0.001;
-            const double dPlate = dWidth > 0.0 ? pPlate->m_dDim[4] * 0.001 / dWidth : 0.0;
-            pDesign->m_dLoad = (pG->m_pBeam->m_dWeight * 0.001 + dPlate) * 0.1;
+            while (pRec->GetMainGirderSize() > 0)
+              pRec->RemoveMainGirder(static_cast<LONG>(pRec->GetMainGirderSize() - 1));
+            const INT_PTR n =
+                std::min({pRec->m_arrMainGirderKey.GetSize(), pRec->m_arrMainGirderStt.GetSize(),
+                          pRec->m_arrMainGirderEnd.GetSize()});
+            for (INT_PTR j = 0; j < n; ++j)
+            {
+              CKsarMainGirderDesign* pDesign = pRec->AddMainGirder(-1);
+              pDesign->m_strName.Format("주형보%d", static_cast<int>(j + 1));
+              pDesign->m_strKey = pRec->m_arrMainGirderKey[j];
+              pDesign->m_vStt = pRec->m_arrMainGirderStt[j];
+              pDesign->m_vEnd = pRec->m_arrMainGirderEnd[j];
+              pDesign->m_dLength = (pDesign->m_vEnd - pDesign->m_vStt).GetLength();
+              // A span without its girder or catalogue records gets no dead load.
+              const CKsarMainGirder* pGirder = pDeck->GetMainGirder(pDesign->m_strKey);
+              const CKsarDBMainGirder* pG =
+                  (pGirder && pDB) ? pDB->GetJuhyeung(pGirder->GetDBIndex()) : nullptr;
+              const CKsarDBBokgong* pPlate = pDB ? pDB->GetBokgong(pDeck->GetIdxBokgong()) : nullptr;
+              if (!pG || !pPlate)
+                continue;
+              const double dWidth = pPlate->m_dDim[0] * 0.001;
+              const double dPlate = dWidth > 0.0 ? pPlate->m_dDim[4] * 0.001 / dWidth : 0.0;
+              pDesign->m_dLoad = (pG->m_pBeam->m_dWeight * 0.001 + dPlate) * 0.1;
+            }
           }
-        }
-        else if (phase == 3)
-        {
-          if (pRec->m_arrMidPileKey.GetSize() != pRec->m_arrMidPileKey2.GetSize())
-            continue; // the pile lists are rebuilt by cutting the deck, which comes with the deck layout
-          for (INT_PTR k = 0; k < pRec->m_arrMidPileKey.GetSize(); ++k)
+          else if (phase == 2)
+            SetDesignBearignBeam(i, static_cast<LONG>(r));
+          else if (phase == 3)
           {
-            const CString strPile = pRec->m_arrMidPileKey[k];
-            CKsarLMidPile* pPile = pDeck->GetMidPile(strPile);
-            if (!pPile)
-              continue;
-            const double dSpacing = GetCtcLinningMidPile(pRec->m_strLinningKey, pRec->m_arrMidPileKey2[k], strPile);
-            CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
-            if (const CDBMatBeam* pBeam = pPile->GetDBMatBeam())
-              check.m_MatBeamCheck = *pBeam;
-            check.m_dSpacePile = dSpacing;
-            check.m_dLoadFactor = GetMidPileLoadCoefficient(dSpacing);
-            check.m_dBucklingStrong = GetLengthMidPileBokgong(i, pRec->m_strLinningKey, strPile, 1);
-            check.m_dBucklingWeak = GetLengthMidPileBokgong(i, pRec->m_strLinningKey, strPile, 0);
-            check.m_dRockStrength = 0.0;
+            // Pile lists out of step are rebuilt by cutting the deck with the section line.
+            const CVectorArray& line = pDanmyun->m_arrVecPoint;
+            if (pRec->m_arrMidPileKey.GetSize() != pRec->m_arrMidPileKey2.GetSize() && line.GetSize() > 0)
+              pDanmyun->GetCrossSectionMidPile(pRec->m_strLinningKey, line[0], line[line.GetSize() - 1]);
+            if (pRec->m_arrMidPileKey.GetSize() != pRec->m_arrMidPileKey2.GetSize())
+              return;
+            for (INT_PTR k = 0; k < pRec->m_arrMidPileKey.GetSize(); ++k)
+            {
+              const CString strPile = pRec->m_arrMidPileKey[k];
+              CKsarLMidPile* pPile = pDeck->GetMidPile(strPile);
+              if (!pPile)
+                continue;
+              const double dSpacing =
+                  GetCtcLinningMidPile(pRec->m_strLinningKey, pRec->m_arrMidPileKey2[k], strPile);
+              CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
+              if (const CDBMatBeam* pBeam = pPile->GetDBMatBeam())
+                check.m_MatBeamCheck = *pBeam;
+              check.m_dSpacePile = dSpacing;
+              check.m_dLoadFactor = GetMidPileLoadCoefficient(dSpacing);
+              check.m_dBucklingStrong = GetLengthMidPileBokgong(i, pRec->m_strLinningKey, strPile, 1);
+              check.m_dBucklingWeak = GetLengthMidPileBokgong(i, pRec->m_strLinningKey, strPile, 0);
+              check.m_dRockStrength = 0.0;
+            }
           }
-        }
-      }
-      if (nSec != -1)
-        break;
-    }
+        });
   }
 }

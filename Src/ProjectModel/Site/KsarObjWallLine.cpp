@@ -1,13 +1,16 @@
 // The site's wall line: neighbours of a wall, soil groups and the walls of a group along the line
 // or by name, wall-line points and developed positions, group elevations and the default support-
-// level elevations, directions, the perpendicular foot and the earth anchors of a group.
+// level elevations, directions, the perpendicular foot, the walls' offset lines, the earth anchors
+// of a group and the completeness of an elastic input's soil layers.
 #include "Site/KsarObj.h"
 
 #include "Root/KsarDataStd.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarOptionLayer.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarWallOffsetLine.h"
 
 #include "Member/SmartContainers.h"
 
@@ -59,6 +62,40 @@ LONG NameNumber(const CString& strName)
   while (*p >= '0' && *p <= '9' && n < 100000000)
     n = n * 10 + (*p++ - '0');
   return bNegative ? -n : n;
+}
+
+// The wall's upper start and end moved towards the excavation by half the side-pile width.
+void OffsetEnds(const CKsarRetainingWall& wall, CVector& S, CVector& E)
+{
+  const double w = wall.GetWidthSidePile(TRUE) * kMPerMm;
+  const CDPoint v = wall.GetExcavateDir();
+  const CVector vOffset(v.x * w, v.y * w, 0.0);
+  S = wall.GetIPUpper(TRUE) + vOffset;
+  E = wall.GetIPUpper(FALSE) + vOffset;
+}
+
+CDPoint Plan(const CVector& v)
+{
+  return CDPoint(v.x, v.y);
+}
+
+// One end of the wall's offset line: the meeting with the neighbour's offset line at that end, the
+// wall's own offset point without a neighbour, else one of the wall's upper points.
+CVector OffsetLineEnd(const CKsarObj& site, const CKsarRetainingWall& wall, int bEnd)
+{
+  CVector S;
+  CVector E;
+  OffsetEnds(wall, S, E);
+  const CKsarRetainingWall* pNeighbor = site.GetNeighborRetainingWall(&wall, bEnd);
+  if (!pNeighbor)
+    return bEnd ? E : S;
+  CVector NS;
+  CVector NE;
+  OffsetEnds(*pNeighbor, NS, NE);
+  CDPoint X;
+  if (GetXyMatchSegAndSeg(Plan(S), Plan(E), Plan(NS), Plan(NE), &X, 0.001))
+    return CVector(X.x, X.y, wall.GetIPUpper(bEnd ? FALSE : TRUE).z); // z of the wall's own end
+  return pNeighbor->GetSoilIP(TRUE) == wall.GetSoilIP(TRUE) ? wall.GetIPUpper(TRUE) : wall.GetIPUpper(FALSE);
 }
 } // namespace
 
@@ -514,6 +551,43 @@ void CKsarObj::GetAllRetaingWallOnTop(CVectorArray& arr) const
     for (INT_PTR j = arr.GetSize() - 1; j > i; --j)
       if ((arr[j] - arr[i]).GetLength() < 1e-10)
         arr.RemoveAt(j);
+}
+
+// ---- offset lines ---------------------------------------------------------------------------------------
+
+void CKsarObj::GetOffsetLineRetWall(CKsarWallOffsetLineArray& lines) const
+{
+  lines.RemoveAll();
+  for (const CKsarRetainingWall* pWall : Walls(m_mapRetainingWall))
+  {
+    if (pWall->GetBitSize() == 0)
+      continue;
+    CKsarWallOffsetLine line;
+    line.m_strKeyWall = pWall->GetKey();
+    line.m_vStt = OffsetLineEnd(*this, *pWall, FALSE);
+    line.m_vEnd = OffsetLineEnd(*this, *pWall, TRUE);
+    lines.Add(line);
+  }
+}
+
+// ---- soil layers of an elastic input --------------------------------------------------------------------
+
+BOOL CKsarObj::IsDefaultGibanGeonSu(LONG n) const
+{
+  const CKsarSoilElasticAnalySis* p = n < 0 ? nullptr : GetSoilElasticAnalySis(n);
+  if (!p)
+    return FALSE;
+  const INT_PTR sizes[] = {p->m_arrSoilName.GetSize(), p->m_arrN.GetSize(),
+                           p->m_arrDepth.GetSize(),    p->m_arrGammaT.GetSize(),
+                           p->m_arrGammaSub.GetSize(), p->m_arrCohesion.GetSize(),
+                           p->m_arrPhi.GetSize(),      p->m_arrKs.GetSize(),
+                           p->m_arrFriction.GetSize(), p->m_arrLayerChange.GetSize()};
+  if (sizes[0] == 0)
+    return TRUE;
+  for (const INT_PTR k : sizes)
+    if (k != sizes[0])
+      return TRUE;
+  return FALSE;
 }
 
 // ---- earth anchors ---------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 class CArchive;
 class CKsarDataStd;
+class CVxRenderWnd;
 
 // A device-dependent bitmap: its header and its pixel rows as bytes.
 class CBitmapTp : public CObject
@@ -49,6 +50,17 @@ public:
   // 0  name, view settings, drawing, site index, picture, entity keys
   // Loading reads into a fresh scene and takes it over only when the whole record was read.
   void Serialize(CArchive& ar) override;
+
+  // ---- capture and replay against the render window (TakeOff/VxSceneDataView.cpp)
+  // Takes the window's current view: the view type (1 parallel) into m_bOrtho and the settings of
+  // that view kind, with the eye centre for a perspective view; the other kind's fields stay.
+  // Nothing for a null window.
+  void SetData(const CVxRenderWnd* pWnd);
+  // Gives the window the stored view (render held back meanwhile by the shown manager's lock);
+  // with m_bSaveEntityState, every entity of that manager gets shown state 1 exactly when its key
+  // is in the scene (entities already right are left alone); then the window is redrawn. Nothing
+  // for a null window.
+  void Run(CVxRenderWnd* pWnd) const;
 
   // Enters an entity key into the scene.
   void Add(const CString& strKey);

@@ -50,6 +50,12 @@ public:
   void SetVNorRef(const CVector& v) { m_d.m_vNorRef = v; }
   CVector GetVRef() const { return m_d.m_vRef; }
   void SetVRef(const CVector& v) { m_d.m_vRef = v; }
+  // Buried lengths (m) of the raker and of its base pile, copied into the steel take-off and
+  // written back from it.
+  double GetTakeOffValue() const { return m_d.m_dTakeOff; }
+  void SetTakeOffValue(double d) { m_d.m_dTakeOff = d; }
+  double GetTakeOffBaseValue() const { return m_d.m_dTakeOffBase; }
+  void SetTakeOffBaseValue(double d) { m_d.m_dTakeOffBase = d; }
 
   CString GetKeyDataWale() const { return GetKeyRefFirst(); }
   CString GetKeySppStep() const { return GetRfKeySppStep(); }

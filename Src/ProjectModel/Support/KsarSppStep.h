@@ -271,6 +271,11 @@ public:
   double GetLenRaker(const CString& strKey) const;
   // Key of the first (bFirst) or last created raker on the wall's wales by placement distance.
   CString GetSKeySttEndRaker(const CString& strWall, int bFirst) const;
+  // Key of the created raker of the wale whose stored start lies nearest to (Stt) / farthest from
+  // (End) the start of the wale's face on its wall (the first visited of equals); empty without
+  // wale, wall, placed wale or raker.
+  CString GetKeyDataSttRaker(const CString& strWale) const;
+  CString GetKeyDataEndRaker(const CString& strWale) const;
   // mm: 0 free, 1 free + bond, 2 third, 3 free + bond + third; 0 for another kind.
   double GetLenEarthAnchor(const CString& strKey, LONG nKind) const;
   // Head and tip both the stored start; the bolt itself is not changed.

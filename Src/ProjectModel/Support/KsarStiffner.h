@@ -39,6 +39,14 @@ public:
   BOOL IsBottomAtStrut() const { return m_d.m_bBottomAtStrut; }
   void SetBottomAtStrut(BOOL b) { m_d.m_bBottomAtStrut = b; }
   CString GetKeySppStep() const { return GetRfKeySppStep(); }
+  // Buried length (m), copied into the steel take-off and written back from it.
+  double GetTakeOffValue() const { return m_d.m_dValue2; }
+  void SetTakeOffValue(double d) { m_d.m_dValue2 = d; }
+  // Non-zero when the stiffener carries a U-bolt; the U-bolt's catalogue index.
+  int GetUBolt() const { return m_d.m_nValue3; }
+  void SetUBolt(int n) { m_d.m_nValue3 = n; }
+  int GetIdxUBolt() const { return m_d.m_nValue4; }
+  void SetIdxUBolt(int n) { m_d.m_nValue4 = n; }
 
   // The horizontal strut stiffener type at the index; null without.
   CKsarDBStiffener* GetDBStiffner() const;
@@ -92,6 +100,9 @@ public:
   CVector GetPositionEnd() const { return m_d.m_vPosEnd; }
   void SetPositionEnd(const CVector& v) { m_d.m_vPosEnd = v; }
   CString GetKeySppStep() const { return GetRfKeySppStep(); }
+  // Buried length (m), copied into the steel take-off and written back from it.
+  double GetTakeOffValue() const { return m_d.m_dValue[0]; }
+  void SetTakeOffValue(double d) { m_d.m_dValue[0] = d; }
 
   // The vertical strut stiffener type; its second group decides section and size text.
   CKsarDBStiffener* GetDBStiffner() const;
@@ -146,6 +157,15 @@ public:
   // The struts the bracing joins, from its entity; empty without.
   CString GetKeyDataStrut1() const { return GetKeyRefFirst(); }
   CString GetKeyDataStrut2() const { return GetKeyRefSecond(); }
+  // In-use flag (1 on creation): the steel take-off lists only bracing in use.
+  int GetUse() const { return m_d.m_nValue1; }
+  void SetUse(int n) { m_d.m_nValue1 = n; }
+  // The two buried lengths (m); the steel take-off uses the second when the type (side selector)
+  // is non-zero, else the first.
+  double GetTakeOffValue1() const { return m_d.m_dValue2; }
+  void SetTakeOffValue1(double d) { m_d.m_dValue2 = d; }
+  double GetTakeOffValue2() const { return m_d.m_dValue3; }
+  void SetTakeOffValue2(double d) { m_d.m_dValue3 = d; }
 
   // The strut bracing type and its first section; null without.
   CKsarDBBracing* GetDBBracing() const;

@@ -48,6 +48,12 @@ public:
   // Top of the geology at the pile, m.
   double GetGroundTopEL() const { return m_d.m_dGroundTopEL; }
   void SetGroundTopEL(double d) { m_d.m_dGroundTopEL = d; }
+  // Buried length (m), copied into the steel take-off and written back from it.
+  double GetTakeOffValue() const { return m_d.m_dValue10; }
+  void SetTakeOffValue(double d) { m_d.m_dValue10 = d; }
+  // Catalogue index of the pile's middle-pile stiffener type.
+  int GetIdxDBStiffner() const { return m_d.m_nValue11; }
+  void SetIdxDBStiffner(int n) { m_d.m_nValue11 = n; }
   // The stand the pile's entity refers to first; empty without.
   CString GetKeyDataIdxStand() const { return GetKeyRefFirst(); }
 

@@ -102,3 +102,12 @@ void CKsarObj::SetDataDefaultSoilName()
     names.Add(p);
   SetTogongSoilName(names);
 }
+
+double CKsarObj::GetSidePileLen(LONG n) const
+{
+  if (n < 0)
+    return 0.0;
+  CDoubleArray distances;
+  GetSidePileDist(n, &distances, TRUE);
+  return distances.GetSize() > 0 ? distances[distances.GetSize() - 1] - distances[0] : 0.0;
+}

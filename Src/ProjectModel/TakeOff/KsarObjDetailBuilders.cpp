@@ -12,6 +12,8 @@
 #include "Wall/KsarRetainingWall.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Records/Anchor/KsarDBAnchor.h"
+#include "Records/Connection/KsarDBBogeoli.h"
 #include "Records/Connection/KsarDBJoint.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Raker/KsarDBRaker.h"
@@ -37,10 +39,12 @@ enum class EDetailKind : std::int32_t
   StrutBracket = 2,
   LMidPile = 3,
   Raker = 4,
+  EarthAnchor = 6,
   PieceBracket = 9,
   RetainingWall = 10,
   WeldingJoint = 12,
   BoltingJoint = 13,
+  GirderSeat = 14,
 };
 
 int Code(EDetailKind k)
@@ -78,6 +82,53 @@ BOOL HasJointRecord(const CKsarObj& site, EDetailKind eKind, const J& joint, Get
 CString BeamName(const CDBMatBeam* p)
 {
   return p ? p->m_strName : CString();
+}
+
+// The steel section name of the catalogue member a detail record of a strut, raker or earth anchor
+// names (the strut's main beam, the raker's section, the anchor's wale); empty for other kinds or
+// a missing entry.
+CString DetailMemberSection(const CKsarDBDefault& db, const CSkedraDetailType& rec)
+{
+  switch (static_cast<EDetailKind>(rec.m_nType))
+  {
+  case EDetailKind::Strut:
+  {
+    const CKsarDBStrut* p = db.GetStrut(rec.m_nIndex);
+    return p ? BeamName(p->GetBeam(0)) : CString();
+  }
+  case EDetailKind::Raker:
+  {
+    const CKsarDBRaker* p = db.GetRaker(rec.m_nIndex);
+    return p ? BeamName(p->m_pBeam.get()) : CString();
+  }
+  case EDetailKind::EarthAnchor:
+  {
+    const CKsarDBAnchor* p = db.GetAnchor(rec.m_nIndex);
+    return p ? BeamName(p->m_pWale.get()) : CString();
+  }
+  default:
+    return CString();
+  }
+}
+
+// Calls fn(record) for the detail records of the kind present when the scan starts whose catalogue
+// member section is strTarget, in list order, until fn answers FALSE.
+template <class Fn>
+void ForEachSectionMatch(const CKsarObj& site, const CKsarDBDefault& db, EDetailKind eKind,
+                         const CString& strTarget, Fn&& fn)
+{
+  const INT_PTR nDetails = site.GetDetailSize();
+  for (INT_PTR i = 0; i < nDetails; ++i)
+  {
+    const CSkedraDetailType* p = site.GetDetail(static_cast<LONG>(i));
+    if (!p || p->m_nType != Code(eKind))
+      continue;
+    const CString strSection = DetailMemberSection(db, *p);
+    if (strSection.IsEmpty() || strSection != strTarget)
+      continue;
+    if (!fn(*p))
+      return;
+  }
 }
 
 } // namespace
@@ -179,28 +230,55 @@ void CKsarObj::SetSkedraDetail_Bolt()
     if (!pJoint || (pJoint->m_nMemberKind != 0 && pJoint->m_nMemberKind != 1))
       continue;
     const EDetailKind eKind = pJoint->m_nMemberKind == 0 ? EDetailKind::Strut : EDetailKind::Raker;
-    const INT_PTR nDetails = GetDetailSize();
-    for (INT_PTR i = 0; i < nDetails; ++i)
+    ForEachSectionMatch(*this, *pDB, eKind, pJoint->m_sMemberSection,
+                        [&](const CSkedraDetailType& rec)
+                        {
+                          if (HasJointRecord(*this, EDetailKind::BoltingJoint, *pJoint, getJoint))
+                            return false;
+                          AppendDetail(*this, EDetailKind::BoltingJoint, j, rec.m_nCount, pJoint->m_strName);
+                          if (pRoot)
+                            pJoint->SetBMBolt(pRoot, kSteelDensity);
+                          return true;
+                        });
+  }
+}
+
+void CKsarObj::SetSkedraDetail_Bogeoli()
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  // Seats are told apart by their own angle section and member kind.
+  auto hasSeatRecord = [&](const CKsarDBBogeoli& seat)
+  {
+    for (INT_PTR i = 0; i < GetDetailSize(); ++i)
     {
       const CSkedraDetailType* p = GetDetail(static_cast<LONG>(i));
-      if (!p || p->m_nType != Code(eKind))
-        continue;
-      CString strSection;
-      if (eKind == EDetailKind::Strut)
-      {
-        const CKsarDBStrut* pStrut = pDB->GetStrut(p->m_nIndex);
-        strSection = pStrut ? BeamName(pStrut->GetBeam(0)) : CString();
-      }
-      else if (const CKsarDBRaker* pRaker = pDB->GetRaker(p->m_nIndex))
-        strSection = BeamName(pRaker->m_pBeam.get());
-      if (strSection.IsEmpty() || strSection != pJoint->m_sMemberSection)
-        continue;
-      if (HasJointRecord(*this, EDetailKind::BoltingJoint, *pJoint, getJoint))
-        break;
-      AppendDetail(*this, EDetailKind::BoltingJoint, j, p->m_nCount, pJoint->m_strName);
-      if (pRoot)
-        pJoint->SetBMBolt(pRoot, kSteelDensity);
+      const CKsarDBBogeoli* pOther =
+          p && p->m_nType == Code(EDetailKind::GirderSeat) ? pDB->GetBogeoli(p->m_nIndex) : nullptr;
+      if (pOther && pOther->m_nMemberKind == seat.m_nMemberKind &&
+          BeamName(pOther->m_pBeam.get()) == BeamName(seat.m_pBeam.get()))
+        return TRUE;
     }
+    return FALSE;
+  };
+  for (LONG j = 0; j < pDB->GetBogeoliSize(); ++j)
+  {
+    const CKsarDBBogeoli* pSeat = pDB->GetBogeoli(j);
+    if (!pSeat)
+      continue;
+    // Member kind 1 seats struts, 0 earth anchors, any other rakers.
+    const EDetailKind eKind = pSeat->m_nMemberKind == 1   ? EDetailKind::Strut
+                              : pSeat->m_nMemberKind == 0 ? EDetailKind::EarthAnchor
+                                                          : EDetailKind::Raker;
+    ForEachSectionMatch(*this, *pDB, eKind, pSeat->m_sMemberSection,
+                        [&](const CSkedraDetailType& rec)
+                        {
+                          if (hasSeatRecord(*pSeat))
+                            return false;
+                          AppendDetail(*this, EDetailKind::GirderSeat, j, rec.m_nCount, pSeat->m_strName);
+                          return true;
+                        });
   }
 }
 

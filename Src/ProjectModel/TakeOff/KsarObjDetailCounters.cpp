@@ -6,6 +6,9 @@
 
 #include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
@@ -178,4 +181,19 @@ LONG CKsarObj::GetDetailSizeDataGirBracing(const CString& strName) const
     });
   });
   return n;
+}
+
+LONG CKsarObj::GetDomDanAnchorSize(LONG n) const
+{
+  const CKsarMapSoilAnalysis* pSection = GetDesingSec(n);
+  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  if (!pDanmyun)
+    return 0;
+  LONG nAnchors = 0;
+  for (INT_PTR i = 0; i < pDanmyun->GetDanmyunStandSize(); ++i)
+  {
+    const CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(static_cast<LONG>(i));
+    nAnchors += pStand && pStand->GetType() == static_cast<LONG>(EDanmyunStandType::EarthAnchor) ? 1 : 0;
+  }
+  return nAnchors;
 }

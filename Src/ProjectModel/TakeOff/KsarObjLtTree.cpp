@@ -26,12 +26,13 @@ const CLtItemDef kItems[CKsarObj::kLtItems] = {
 };
 // clang-format on
 
-// A new group entity under the parent (which owns it), or null without a parent.
+// A new read-only group entity under the parent (which owns it), or null without a parent.
 CVxLtEntityItem* MakeItem(CVxLtEntityItem* pParent, const CString& strText)
 {
   if (!pParent)
     return nullptr;
   auto pItem = std::make_unique<CVxEntityObj>();
+  pItem->SetReadOnly(TRUE);
   CVxLtEntityItem* p = pParent->TakeLtEtt(pItem.get(), strText);
   if (p)
     pItem.release();
@@ -45,9 +46,13 @@ void CKsarObj::CreateLtObj(CVxLtEntityItem* pParent)
   if (!pParent)
     return;
   m_pLtItem[0] = MakeItem(pParent, m_strTempName);
+  if (m_pLtItem[0])
+    m_pLtItem[0]->SetOwnerObj(this);
   for (int i = 1; i <= 8; ++i)
     m_pLtItem[i] = MakeItem(m_pLtItem[kItems[i].nParent], CString(kItems[i].text));
   CreateLtObjGroupTree();
+  if (m_pLtItem[8])
+    m_pLtItem[8]->EnsureVisible();
 }
 
 void CKsarObj::CreateLtObjGroupTree()
@@ -62,9 +67,30 @@ void CKsarObj::CreateLtObjGroupTree()
 void CKsarObj::InitPointer(CVxEttManage* pManage)
 {
   for (int i = 0; i < kLtItems; ++i)
+  {
     m_pLtItem[i] = pManage && !m_strLtKey[i].IsEmpty() ? pManage->GetEtt(m_strLtKey[i]) : nullptr;
+    // The tree's stream keeps no presentation flags: the items found get them again.
+    if (m_pLtItem[i])
+      m_pLtItem[i]->SetReadOnly(TRUE);
+  }
+  if (m_pLtItem[0])
+    m_pLtItem[0]->SetOwnerObj(this);
   // Items 17 and 18 are younger than the files that lack them.
   for (int i : {17, 18})
     if (!m_pLtItem[i])
       m_pLtItem[i] = MakeItem(m_pLtItem[9], CString(kItems[i].text));
+}
+
+void CKsarObj::SetLtPointerByTemp(const CKsarObj* pSrc)
+{
+  for (int i = 0; i < kLtItems; ++i)
+  {
+    const CVxLtEntityItem* pFrom = pSrc ? pSrc->m_pLtItem[i] : nullptr;
+    const CVxEttManage* pManage = pFrom ? pFrom->GetVxManage() : nullptr;
+    m_pLtItem[i] =
+        pManage && !pFrom->GetCopyKey().IsEmpty() ? pManage->GetItem(pFrom->GetCopyKey()) : nullptr;
+  }
+  // The copied site item stands for this site, not for the source.
+  if (m_pLtItem[0])
+    m_pLtItem[0]->SetOwnerObj(this);
 }

@@ -194,8 +194,33 @@ void CKsarObj::MakeJewonList_VStiffner(int /*bReset*/)
 
 void CKsarObj::MakeJewonList_HBracing(int /*bReset*/)
 {
-  // The bracing length comes from the level's bracing geometry (GetLenHBracing), which the support
-  // geometry does not offer yet; until then the bracing gives no record.
+  // The bracing's type is its side selector: the write-back of the buried length reads it from the
+  // record's one extra value. The bracing exposes neither its use flag (1 from its creation, changed
+  // by nothing) nor its two buried lengths yet: every bracing is listed and carries 0.
+  ForEachTakeOffMember<CKsarSppStep>(
+      m_mapSppStep,
+      [&](const CString& strStep, CKsarSppStep& step)
+      {
+        ForEachTakeOffMember<CKsarStrutBracing>(
+            step.m_mapHBracing,
+            [&](const CString& strKey, CKsarStrutBracing& bracing)
+            {
+              const CDBMatBeam* pBeam = bracing.GetDBMatBeam();
+              if (!pBeam)
+                return;
+              const double dLength = TakeOffLength(step.GetLenHBracing(strKey, CString(), CString(), 0));
+              if (!(dLength > kMinPieceLength))
+                return;
+              auto pRec = NewTakeOffRecord(TakeOffKind::HBracing, step.GetStep(), strStep, strKey);
+              SetTakeOffSection(*pRec, *pBeam);
+              pRec->m_dLength = dLength;
+              pRec->m_dCount = 1;
+              pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
+              SetTakeOffWeights(*pRec, m_dExtraRate3);
+              pRec->m_arrValue.Add(static_cast<double>(bracing.GetType()));
+              AppendTakeOff(m_arrJewon, std::move(pRec));
+            });
+      });
 }
 
 void CKsarObj::MakeJewonList_MiddlePile(int /*bReset*/)

@@ -2,6 +2,7 @@
 // base piles and base wales.
 #include "Site/KsarObj.h"
 
+#include "TakeOff/SheetPileTakeOff.h"
 #include "TakeOff/TakeOffRecord.h"
 
 #include "Site/TempJewon.h"
@@ -15,7 +16,10 @@
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
+#include "Sections/DBMatSheetPile.h"
 
+#include "Arrays/NumberArrays.h"
+#include "Arrays/VectorArray.h"
 #include "Plane/LineMatch.h"
 #include "Values/DPoint.h"
 #include "Values/Vector.h"
@@ -38,6 +42,17 @@ CKsarDBRetainingWall* GetTakeOffWallRecord(const CKsarDBDefault& db, const CKsar
   if (wall.IsSingle())
     return db.GetRetainingWall(wall.GetBitDBIndex(wall.GetBitKeyOfTopElev()), 0);
   return wall.GetDBDataLast();
+}
+
+// The plan length (m, rounded) between the two base points of the raker; 0 when the level's
+// raker-base geometry gives another number of points.
+double GetRakerBaseWaleLength(const CKsarSppStep& step, const CString& strRaker)
+{
+  CVectorArray points;
+  if (!step.GetVPosRakerBase(strRaker, 2, &points) || points.GetSize() != 2)
+    return 0.0;
+  const CVector d = points[1] - points[0];
+  return TakeOffLength(CVector(d.x, d.y, 0.0).GetLength());
 }
 
 } // namespace
@@ -101,9 +116,41 @@ void CKsarObj::MakeJewonList_SidePile(int bReset)
 
 void CKsarObj::MakeJewonList_SheetPile(int /*bReset*/)
 {
-  // The records of a wall come from its stations along the wall and the sheet-pile length at each
-  // (AddSheetPileRecords); the wall geometry does not offer those stations yet, so sheet-pile walls
-  // give no record until it does.
+  // Sheet-pile walls are numbered from 0 in map order; each station along the wall gives one
+  // piece of the wall's length there, boxed walls also pieces of the second U pile.
+  CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  LONG nWall = 0;
+  ForEachTakeOffMember<CKsarRetainingWall>(
+      m_mapRetainingWall,
+      [&](const CString& strWall, CKsarRetainingWall& wall)
+      {
+        const auto* pSection = wall.GetSidePileBeamType() == 2
+                                   ? dynamic_cast<const CDBMatSheetPile*>(wall.GetSidePileBeamOfRetWallDB())
+                                   : nullptr;
+        if (!pSection)
+          return;
+        CDoubleArray stations;
+        wall.GetDefaultSidePileDistSheet(stations);
+        std::vector<double> lengths;
+        for (INT_PTR i = 0; i < stations.GetSize(); ++i)
+          lengths.push_back(TakeOffLength(wall.GetLenSheetPile(stations[i])));
+        // A box pair is two U piles named by their ids in the U-pile table; each lookup overwrites the
+        // catalogue's scratch record, so the two are copied one after the other.
+        CDBMatSheetPile first = *pSection;
+        CDBMatSheetPile second = *pSection;
+        if (pSection->m_nBoxType != 0)
+        {
+          if (const CDBMatSheetPile* p = pDB->SetCalcDataSheetPile(CString(), 0, pSection->m_nLeft))
+            first = *p;
+          if (const CDBMatSheetPile* p = pDB->SetCalcDataSheetPile(CString(), 0, pSection->m_nRight))
+            second = *p;
+        }
+        AddSheetPileRecords(m_arrJewon, lengths.data(), static_cast<INT_PTR>(lengths.size()),
+                            pSection->m_nBoxType, first, second, nWall, strWall, m_dExtraRate4);
+        ++nWall;
+      });
 }
 
 void CKsarObj::MakeJewonList_Raker(int /*bReset*/)
@@ -145,8 +192,14 @@ void CKsarObj::MakeJewonList_Raker(int /*bReset*/)
       SetTakeOffWeights(*pBase, m_dExtraRate1);
       if (pBase->m_dLength != 0.0)
         basePiles.push_back(std::move(pBase));
-      // The base wale needs the raker's base points from the level geometry (GetVPosRakerBase),
-      // which the support geometry does not offer yet; no base-wale record until it does.
+      auto pWale = NewTakeOffRecord(TakeOffKind::RakerBaseWale, step.GetStep(), strStep, strKey);
+      SetTakeOffSection(*pWale, *pBeam);
+      pWale->m_dLength = GetRakerBaseWaleLength(step, strKey);
+      pWale->m_dCount = 1;
+      pWale->m_dUnitWeight = dUnitWeight;
+      SetTakeOffWeights(*pWale, m_dExtraRate1);
+      if (pWale->m_dLength != 0.0)
+        baseWales.push_back(std::move(pWale));
     });
   });
   for (auto* pList : {&basePiles, &baseWales})
@@ -178,6 +231,31 @@ void CKsarObj::MakeJowonList_RakerPile(int /*bReset*/)
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
   });
+}
+
+void CKsarObj::MakeJowonList_RakerWale(int /*bReset*/)
+{
+  // The raker keeps its base buried length in a field the member does not expose yet: 0 here.
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  ForEachTakeOffMember<CKsarSppStep>(
+      m_mapSppStep,
+      [&](const CString& strStep, CKsarSppStep& step)
+      {
+        const CString strKey = step.GetFirstKeyDataRaker();
+        const CKsarRaker* pRaker = step.GetDataRaker(strKey);
+        const CDBMatBeam* pBeam = pRaker ? pRaker->GetDBMatBeam() : nullptr;
+        if (!pRaker || !pRaker->GetUse() || !pBeam || !pDB->GetRakerPile(pRaker->GetIdxBaseDB()))
+          return;
+        auto pRec = NewTakeOffRecord(TakeOffKind::RakerBaseWale, step.GetStep(), strStep, strKey);
+        SetTakeOffSection(*pRec, *pBeam);
+        pRec->m_dLength = GetRakerBaseWaleLength(step, strKey);
+        pRec->m_dCount = 1;
+        pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
+        SetTakeOffWeights(*pRec, m_dExtraRate1);
+        AppendTakeOff(m_arrJewon, std::move(pRec));
+      });
 }
 
 LONG CKsarObj::GetPieceBracketBM(CDPoint a, CDPoint b) const

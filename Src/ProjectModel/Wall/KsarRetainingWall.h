@@ -14,8 +14,12 @@
 #include "String.h"
 #include "Types.h"
 
+#include <memory>
+
 class CArchive;
 class CKsarDBRetainingWall;
+class CKsarEarthAnchor;
+class CKsarGeologicColSec;
 class CKsarRetainingWallBit;
 class CKsarSidePile;
 class CKsarSoilInformatinAtRet;
@@ -276,6 +280,12 @@ public:
   // toward the start), toward the excavation, up.
   BOOL GetDistDataAxisRetWFrStt(CVector& out, const CVector& point) const;
   BOOL GetDistDataAxisRetWFrEnd(CVector& out, const CVector& point) const;
+  // Rebuilds the middle IPs from the inner points of both rows (repeats within dTol dropped, ordered
+  // along the line from the first upper point): x the plan step from the previous one, y the highest
+  // crossing of the upper mesh faces, z the lowest of the lower ones (each else the row point's z
+  // there, else 0). Nothing without a site or when both rows hold fewer than three points.
+  void SetMiddleIP(const CPtrList& upperMeshes, const CPtrList& lowerMeshes, CVectorArray& upper,
+                   CVectorArray& lower, double dTol);
 
   // ---- unfolded elevation (abscissa = plan distance from the upper start point) --------------------
   // Basic points with the middle IPs between.
@@ -352,8 +362,101 @@ public:
   // The pile nearest to a point from the end of the wall nearer to it (mm internally).
   CString GetSidePileSkeyAtPoint(const CVector& point) const;
 
+  // ---- side piles: measures (Wall/KsarRetainingWallSidePileMeasures.cpp) ---------------------------------
+  // Greatest section height of the piles by the record's side-pile kind (H-beam height, pipe
+  // diameter, sheet-pile height), mm; 0 without a record, without piles or for another kind.
+  double GetMaxHeightSidePileBeam() const;
+  // Thickness of the record's side-pile section (flange, pipe wall, sheet or first box pile), mm.
+  double GetThickSidePile() const;
+  // The catalogue's side-pile section names for the record's wall kind (empty when none).
+  void GetSidePileSectionType(CStringArray& names) const;
+  // The name of the pile's section for the wall's side-pile kind; empty without pile or record.
+  CString GetSidePileBeamSection(const CString& strKey) const;
+  // Spacing of the pile to its nearest neighbour within 10 m (designed tops, m, half up at 2
+  // decimals); a single pile in use: its greater plan distance to the wall ends. 0 when none.
+  double GetCtcSidePile(const CString& strKey) const;
+  // The built piles in use by plan distance (m) from the upper start of the wall strKeyWall,
+  // nearest first (the later of equals); FALSE when the wall is missing or no pile was taken.
+  BOOL GetSidePileSort(const CString& strKeyWall, CDoubleArray& distances, CStringArray& keys) const;
+
   // TRUE when an earth anchor of a support level of the site serves this wall.
   BOOL IsAnchor() const;
+
+  // ---- the support levels' wales on this wall and anchor lengths against the ground --------------
+  // (bodies in KsarRetainingWallWales.cpp, KsarRetainingWallWaleCrossings.cpp and
+  // KsarRetainingWallAnchorLength.cpp). Positions m, section sizes and anchor lengths mm. A wale is
+  // looked up on the named level; where said, a wale it lacks is taken from the first level (map
+  // order) whose wales hold the key.
+  // First (width across the wall) / second dimension of the wale's section; 0 without level or wale.
+  double GetWidthWale(const CString& strStepKey, const CString& strWaleKey) const;
+  double GetHeightWale(const CString& strStepKey, const CString& strWaleKey) const;
+  // Width of this wall's wale on the level whose span holds the distance; 0 when none or no rows.
+  double GetWidthWale(const CString& strStepKey, double dDist) const;
+  // Ends from the wale's start and end distance vectors (along, toward the excavation, up from the
+  // upper start point); bSecond looks among the second wales. FALSE without site, level or wale.
+  BOOL GetPosWaleByWaleDistInfo(const CString& strStepKey, const CString& strWaleKey, CVector& ptStt,
+                                CVector& ptEnd, int bSecond) const;
+  // Start from the start distance vector, end along the wall by the wale's length (other levels
+  // searched). FALSE without the level or the wale.
+  BOOL GetVPosWale_Exp(LONG nUnused, const CString& strStepKey, const CString& strWaleKey, CVector& ptStt,
+                       CVector& ptEnd, int nUnused2, int bSecond) const;
+  // Face nFace (0 toward the wall, 1 toward the excavation, 2 the centre line) of the wale, from its
+  // beam ends (bEntity) or GetVPosWale_Exp, and its vertical cutback angles ((1, 0) for none).
+  // FALSE without level or wale, for no rows or a zero length, or without beam ends (bEntity).
+  BOOL GetVPosWale(const CString& strStepKey, const CString& strWaleKey, LONG nFace, CVector& ptStt,
+                   CVector& ptEnd, CDPoint& cutStt, CDPoint& cutEnd, int bSecond, int bEntity) const;
+  // Space distance of the ends of face 0; 0 when the wale cannot be placed.
+  double GetLenWale(const CString& strStepKey, const CString& strWaleKey) const;
+  // Ends of the excavation-side face and the plan unit directions from them to the centre line.
+  BOOL GetVPosWaleAngle(CString strStepKey, CString strWaleKey, CVector& ptStt, CVector& ptEnd,
+                        CDPoint& dirStt, CDPoint& dirEnd) const;
+  // Greatest number of this wall's wales in use on one level; 0 without.
+  LONG GetMaxWaleBlock() const;
+  // The created rakers of the wale (on levels where it is this wall's), one per distance (the one
+  // visited last); their number, keys in pKeys (emptied first; nothing counted for null).
+  LONG GetRakerBaseSize(const CString& strWaleKey, CStringArray* pKeys) const;
+
+  // TRUE when the site holds a level under the key.
+  BOOL IsUseSingleLayer(CString strStepKey) const;
+  // out emptied, then wale key -> level key for every wale in use of this wall.
+  void GetWaleArray(CMapStringToString& out) const;
+  // Crossings of the wale's built line with the segment's outline, then each built end lying inside
+  // the depth-applied outline; TRUE when out holds a point.
+  BOOL GetVecArrCrossWaleWithBit(CVectorArray& out, CString strBitKey, CString strWaleKey,
+                                 CString strStepKey) const;
+  // Number of levels whose wale crosses the segment over the greatest length among the wall's
+  // segments (ties count for each); -1 without site or segment.
+  LONG GetCountCrossedWaleWithBit(CString strBitKey) const;
+  // Space distance between the first and the last point ordered along the wall; 0 for none.
+  double GetLengthBySortedVecArr(const CVectorArray& points) const;
+  // The wale's built ends (other levels' first wales searched). FALSE without level, wale or ends.
+  BOOL GetVPosWale_Exp_Made(LONG nUnused, CString strStepKey, CString strWaleKey, CVector& ptStt,
+                            CVector& ptEnd, int bSecond) const;
+  // The end of a wale of the level at index nStep nearest to the upper (lower) start or end point;
+  // (0, 0, 0) without level or wale. The length between them on that level (lower: in plan).
+  CVector GetIPUpper(int bStart, LONG nStep) const;
+  CVector GetIPLower(int bStart, LONG nStep) const;
+  double GetLength(LONG nStep, int bLower) const;
+
+  // Distance (m) along the wale's wall of a point on the wale: from the start of the wale's
+  // excavation-side face plus the wale's start distance; 0 without level, wale or wall.
+  double GetDistAnchorFrRet(const CString& strStepKey, const CString& strWaleKey, const CVector& pt) const;
+  // Length (mm) of the anchor inside the active failure zone at its position; 0 when it cannot be
+  // formed or is not met.
+  double GetLenAnchorDestory(const CString& strStepKey, const CString& strWaleKey,
+                             const CString& strAnchorKey) const;
+  // pArrPoint emptied, then the failure-zone outline at the distance: (horizontal distance into the
+  // ground, elevation) from the wall toe up, each piece at 45° + φ/2 of its layer. FALSE for null,
+  // or without column or boring.
+  BOOL GetMatchBoringDestroy(double dDist, CKsarEarthAnchor& anchor, CDPointArray* pArrPoint) const;
+  // The anchor's geological column by its soil-data type: the root's column (type 2, owned by the
+  // root; nothing returned in pOwned) or a column built at the head (returned in pOwned, which the
+  // result points to). Null when none is found.
+  CKsarGeologicColSec* GetGeoColSecCalcType(CKsarEarthAnchor& anchor,
+                                            std::unique_ptr<CKsarGeologicColSec>& pOwned) const;
+  // Safe length (mm): 0.15 x the wall height above the level at the anchor, at least 1500.
+  double GetLenAnchorSafe(const CString& strStepKey, const CString& strWaleKey,
+                          const CString& strAnchorKey) const;
 
 private:
   BOOL GetCrossPtWithAddDistBit(double dDist, int bTop, CVector& out) const;

@@ -53,6 +53,9 @@ public:
   // Ground top elevation at the pile, m.
   double GetGroundEL() const { return m_d.m_dGroundEL; }
   void SetGroundEL(double dEL) { m_d.m_dGroundEL = dEL; }
+  // Buried length (m), rewritten by every side-pile take-off run and written back from the list.
+  double GetTakeOffValue() const { return m_d.m_dReserved; }
+  void SetTakeOffValue(double d) { m_d.m_dReserved = d; }
   // The pile's own sections, by the wall's side-pile kind 0 to 3.
   CDBMatBeam& GetMatBeam() { return m_d.m_MatBeam; }
   CDBMatOBeam& GetMatOBeam() { return m_d.m_MatOBeam; }

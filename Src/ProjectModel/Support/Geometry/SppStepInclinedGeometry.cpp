@@ -1,5 +1,5 @@
-// Support level: rakers, earth anchors and rock bolts: stored ends, lengths and the first and last
-// raker along a wall.
+// Support level: rakers, earth anchors and rock bolts: stored ends, lengths, the first and last
+// raker along a wall and the rakers of a wale nearest to and farthest from its start.
 #include "Support/KsarSppStep.h"
 
 #include "Member/SmartContainers.h"
@@ -7,6 +7,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,6 +51,52 @@ CString CKsarSppStep::GetSKeySttEndRaker(const CString& strWall, int bFirst) con
     return CString();
   std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.dDist < b.dDist; });
   return bFirst ? found.front().strKey : found.back().strKey;
+}
+
+namespace
+{
+
+// The created raker of the wale whose stored start is nearest to (bNearest) or farthest from the
+// start of the wale's wall-side face; a later raker replaces the kept one only when strictly
+// nearer (farther).
+CString FindRakerOfWale(const CKsarSppStep& step, const CString& strWale, bool bNearest)
+{
+  const CKsarObj* pSite = step.GetTempObj();
+  const CKsarWale* pWale = step.GetWale(strWale);
+  const CKsarRetainingWall* pWall = pWale && pSite ? pSite->GetRetainingWall(pWale->GetKeyRWall()) : nullptr;
+  CVector vStt;
+  CVector vEnd;
+  CDPoint cutStt;
+  CDPoint cutEnd;
+  if (!pWall || !pWall->GetVPosWale(step.GetKey(), strWale, 0, vStt, vEnd, cutStt, cutEnd, FALSE, FALSE))
+    return CString();
+  CString strKept;
+  double dKept = 0.0;
+  ForEachSmartData<CKsarRaker>(step.m_mapRaker,
+                               [&](const CKsarRaker& raker)
+                               {
+                                 if (raker.GetKeyDataWale() != strWale || raker.GetUse() == 0)
+                                   return;
+                                 const double d = (vStt - raker.GetPositionStt()).GetLength();
+                                 if (strKept.IsEmpty() || (bNearest ? d < dKept : d > dKept))
+                                 {
+                                   strKept = raker.GetKey();
+                                   dKept = d;
+                                 }
+                               });
+  return strKept;
+}
+
+} // namespace
+
+CString CKsarSppStep::GetKeyDataSttRaker(const CString& strWale) const
+{
+  return FindRakerOfWale(*this, strWale, true);
+}
+
+CString CKsarSppStep::GetKeyDataEndRaker(const CString& strWale) const
+{
+  return FindRakerOfWale(*this, strWale, false);
 }
 
 double CKsarSppStep::GetLenEarthAnchor(const CString& strKey, LONG nKind) const

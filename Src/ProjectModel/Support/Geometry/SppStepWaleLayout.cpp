@@ -1,5 +1,6 @@
 // Support level: the default wale layout of a wall: one wale per stretch where the wall body crosses
-// the level, placed on its stretch with the default offset and section.
+// the level, trimmed at the corners of the wall line, placed on its stretch with the default offset
+// and section.
 #include "Support/KsarSppStep.h"
 
 #include "Site/KsarObj.h"
@@ -7,8 +8,10 @@
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarWallOffsetLine.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Plane/LineMatch.h"
 #include "Sections/DBMatBeam.h"
 #include "TwinVector.h"
 
@@ -26,6 +29,35 @@ std::vector<CString> KeysOf(const CStringList& list)
   for (POSITION pos = list.GetHeadPosition(); pos;)
     keys.push_back(list.GetNext(pos));
   return keys;
+}
+
+// A stretch reaching past a corner of the wall line stops where it meets the short check line
+// from each end of the wall's offset line back across the wall (1.25 times half the side-pile
+// width); the nearer stretch end moves there. The moved end keeps the stretch's elevation, so the
+// wale's length stays the plan length of the stretch.
+void TrimAtCorners(const CKsarObj& site, const CKsarRetainingWall& wall, const CString& strWall,
+                   CTwinVector& tv)
+{
+  CKsarWallOffsetLineArray lines;
+  site.GetOffsetLineRetWall(lines);
+  const CDPoint e = wall.GetExcavateDir();
+  const double w = wall.GetWidthSidePile(1) * 0.00125; // mm to m, 1.25 times
+  for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+  {
+    const CKsarWallOffsetLine& line = lines[i];
+    if (line.m_strKeyWall != strWall)
+      continue;
+    for (const CVector& o : {line.m_vStt, line.m_vEnd})
+    {
+      const CDPoint O = Plan(o);
+      const CDPoint R = O - e * w;
+      CDPoint X;
+      if (!GetXyMatchSegAndSeg(Plan(tv.m_v1), Plan(tv.m_v2), O, R, &X, 0.001))
+        continue;
+      CVector& moved = (X - Plan(tv.m_v1)).GetLength() < (X - Plan(tv.m_v2)).GetLength() ? tv.m_v1 : tv.m_v2;
+      moved = CVector(X.x, X.y, moved.z);
+    }
+  }
 }
 
 } // namespace
@@ -49,9 +81,8 @@ double CKsarSppStep::GetDefaultWaleOffset(const CString& strWall, const CString&
   const LONG nKind = pWall->GetSidePileBeamType();
   if (nKind != 0 && nKind != 2)
     return 0.0;
-  const CKsarWale* pWale = GetWale(strWale);
-  const double dWale = pWale ? pWale->GetDBMatBeam()->m_dH : 0.0; // mm
-  return (pWall->GetWidthSidePile(1) + 0.5 * dWale) * 0.001;
+  // Half the side-pile width plus half the wale's width across the wall, both mm.
+  return (pWall->GetWidthSidePile(1) + 0.5 * pWall->GetWidthWale(GetKey(), strWale)) * 0.001;
 }
 
 void CKsarSppStep::CreateOrRemoveWaleByDefault(const CString& strWall)
@@ -112,6 +143,7 @@ void CKsarSppStep::SetDefaultDataWale(const CString& strWale, const CString& str
   CKsarWale* pWale = GetWale(strWale);
   if (!pWall || !pDB || !pWale)
     return;
+  TrimAtCorners(*GetTempObj(), *pWall, strWall, tvStretch);
   const CVector p1 = tvStretch.m_v1;
   const CVector p2 = tvStretch.m_v2;
   const double x = std::min(GetDefaultWaleDist(p1, strWall), GetDefaultWaleDist(p2, strWall));

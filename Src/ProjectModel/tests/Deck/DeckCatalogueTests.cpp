@@ -54,6 +54,19 @@ TEST(DeckCatalogue, TypeTextsAndSizes)
   EXPECT_EQ(loose.GetBeam(), nullptr) << "no site";
 }
 
+TEST(DeckCatalogue, ChosenDeckMiddlePileTypeIsTheOneDoubleBeamsStraddle)
+{
+  CTinyProject project(1);
+  CKsarDBDefault& db = *project.Catalogue().m_pDBDefault;
+  ASSERT_GE(db.GetLMidPileSize(), 2);
+  db.GetLMidPile(0)->m_pBeam->m_dH = 300.0;
+  db.GetLMidPile(1)->m_pBeam->m_dH = 400.0;
+  CKsarBearingBeam& beam = *project.Site(0)->AddBokgong()->AddBearingBeam();
+  EXPECT_DOUBLE_EQ(beam.GetDoubleOffset(), 0.15);
+  db.m_nSelLMidPile = 1;
+  EXPECT_DOUBLE_EQ(beam.GetDoubleOffset(), 0.2) << "half the chosen type's height";
+}
+
 TEST(DeckCatalogue, PieceBracketTypeIsSharedByItsMembers)
 {
   CTinyProject project(1);

@@ -221,6 +221,7 @@ TEST(Linning, BearingBeamStream)
   CKsarBearingBeam& beam = *deck.GetBearingByIndex(1);
   beam.SetValue39(-1);
   beam.m_strSelect = "W1";
+  beam.SetKeyLMidPile("중간파일-키");
   const Bytes stored = Store(beam);
 
   CKsarBearingBeam loaded;
@@ -229,6 +230,7 @@ TEST(Linning, BearingBeamStream)
   EXPECT_EQ(loaded.m_strSelect, "") << "not stored";
   EXPECT_EQ(loaded.m_strSttKind, "흙막이벽");
   EXPECT_EQ(loaded.GetRefEnd().x, 10.0);
+  EXPECT_EQ(loaded.GetKeyLMidPile(), "중간파일-키");
 
   // The legacy bracket map at the end is read and dropped.
   CKsarPeaceBracket_BearingBeam legacy;

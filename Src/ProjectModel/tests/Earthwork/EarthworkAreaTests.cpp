@@ -4,20 +4,17 @@
 
 #include "Site/KsarObj.h"
 
+#include "Fixture/EarthworkFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using namespace ksar::test;
+
 namespace
 {
 constexpr double kTol = 1e-6;
-
-CTwinVectorArray Level(double x0, double x1, double y)
-{
-  CTwinVectorArray arr;
-  arr.Add(CTwinVector(CVector(x0, y, 0), CVector(x1, y, 0)));
-  return arr;
-}
 
 // Area of an outline made of connected runs.
 double OutlineArea(const CTwinVectorArray& outline)
@@ -27,23 +24,12 @@ double OutlineArea(const CTwinVectorArray& outline)
     sum += outline[i].m_v1.x * outline[i].m_v2.y - outline[i].m_v2.x * outline[i].m_v1.y;
   return std::fabs(sum) * 0.5;
 }
-
-// A cut 10 m wide and 5 m deep (mm): ground at 0, designed surface at -5000, soil down to -2000,
-// weathered rock down to -8000 (below the excavation), soft rock down to -9000.
-void FillCut(CKsarTogongDanmyun& sec)
-{
-  *sec.GetTvArrGroundInfo(4) = Level(0, 10000, 0);
-  *sec.GetTvArrGroundInfo(5) = Level(0, 10000, -5000);
-  *sec.GetTvArrGroundInfo(0) = Level(-2000, 12000, -2000);
-  *sec.GetTvArrGroundInfo(1) = Level(-2000, 12000, -8000);
-  *sec.GetTvArrGroundInfo(2) = Level(-2000, 12000, -9000);
-}
 } // namespace
 
 TEST(EarthworkArea, ExcavationAndStratumOutlines)
 {
   CKsarTogongDanmyun sec;
-  FillCut(sec);
+  FillLayeredCut(sec);
   CTwinVectorArray out;
   ASSERT_EQ(sec.GetTvArrAreaTopoGraphicDesigned(out), 1);
   EXPECT_NEAR(OutlineArea(out), 10000.0 * 5000.0, kTol);
@@ -60,7 +46,7 @@ TEST(EarthworkArea, ExcavationAndStratumOutlines)
   EXPECT_EQ(out.GetSize(), 0);
 
   EXPECT_EQ(sec.GetTvArrAreaGroundWater(out), 0); // no water line
-  *sec.GetTvArrGroundInfo(6) = Level(0, 10000, -1000);
+  *sec.GetTvArrGroundInfo(6) = LevelLine(0, 10000, -1000);
   ASSERT_EQ(sec.GetTvArrAreaGroundWater(out), 1);
   EXPECT_NEAR(OutlineArea(out), 10000.0 * 4000.0, kTol);
 }
@@ -71,7 +57,7 @@ TEST(EarthworkArea, BottomLineLengthsPerSoilClass)
   for (const char* name : {"토사", "풍화암", "연암", "경암"})
     site.m_arrTogongSoilName.Add(name);
   CKsarTogongDanmyun sec;
-  FillCut(sec);
+  FillLayeredCut(sec);
   sec.CalcEarthWorkLowerSoilData();
   EXPECT_EQ(sec.m_dArrLowerSoilData.GetSize(), 0); // no site yet
   sec.SetTempObj(&site);

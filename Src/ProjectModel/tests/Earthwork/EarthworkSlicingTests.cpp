@@ -5,6 +5,7 @@
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
+#include "Fixture/EarthworkFixture.h"
 #include "Fixture/TinyProject.h"
 #include "Fixture/WallDeckFixture.h"
 
@@ -17,14 +18,6 @@ using namespace ksar::test;
 namespace
 {
 constexpr double kTol = 1e-9;
-
-void SetUpper(CKsarRetainingWall* pWall, const CVector& a, const CVector& b)
-{
-  CVectorArray arr;
-  arr.Add(a);
-  arr.Add(b);
-  pWall->SetArrBasicPosUpper(arr);
-}
 
 void ExpectPoint(const CDPoint& p, double x, double y)
 {
@@ -47,7 +40,7 @@ TEST(EarthworkSlicing, WallRangeAndFirstSliceLine)
   EXPECT_FALSE(site.GetSoilWallFirstSliceLine(CDPoint(0, 0), CDPoint(1, 1), v1, v2));
   EXPECT_EQ(v1.x, 9.0);
 
-  SetUpper(AddSampleWall(site), CVector(0, 0, 0), CVector(10, 5, 0));
+  SetWallUpper(AddSampleWall(site), CVector(0, 0, 0), CVector(10, 5, 0));
   const CDRect r = site.GetSoilWallRange();
   EXPECT_EQ(r.left, 0.0);
   EXPECT_EQ(r.top, 5.0);
@@ -90,8 +83,8 @@ TEST(EarthworkSlicing, SliceNumbersStayParallelToSegments)
 {
   CTinyProject project(1);
   CKsarObj& site = *project.Site(0);
-  SetUpper(AddSampleWall(site), CVector(0, 0, 0), CVector(10, 0, 0));
-  SetUpper(AddSampleWall(site), CVector(0, 8, 0), CVector(10, 8, 0));
+  SetWallUpper(AddSampleWall(site), CVector(0, 0, 0), CVector(10, 0, 0));
+  SetWallUpper(AddSampleWall(site), CVector(0, 8, 0), CVector(10, 8, 0));
   CDPointArray first;
   CDPointArray second;
   for (double x : {2.0, 20.0, 5.0})

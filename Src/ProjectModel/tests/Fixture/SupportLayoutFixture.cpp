@@ -85,7 +85,13 @@ void CSupportLayoutFixture::AddBodySegment(CKsarRetainingWall& wall, double x0, 
 CKsarWale* CSupportLayoutFixture::AddWale(CKsarRetainingWall* pWall, double dStartX, double dLength,
                                           const CVector& vStt, const CVector& vEnd)
 {
-  CKsarWale* pWale = step.AddWale();
+  return AddWaleOn(step, pWall, dStartX, dLength, vStt, vEnd);
+}
+
+CKsarWale* CSupportLayoutFixture::AddWaleOn(CKsarSppStep& onStep, CKsarRetainingWall* pWall, double dStartX,
+                                            double dLength, const CVector& vStt, const CVector& vEnd)
+{
+  CKsarWale* pWale = onStep.AddWale();
   pWale->SetDistStt(CVector(dStartX, 0, 0));
   pWale->SetDistEnd(CVector(dStartX + dLength, 0, 0));
   pWale->SetLength(dLength);

@@ -41,6 +41,9 @@ struct CSupportLayoutFixture
   // A wale of the wall: stored span [dStartX, dStartX + dLength], beam from vStt to vEnd.
   CKsarWale* AddWale(CKsarRetainingWall* pWall, double dStartX, double dLength, const CVector& vStt,
                      const CVector& vEnd);
+  // The same on another level of the site.
+  CKsarWale* AddWaleOn(CKsarSppStep& onStep, CKsarRetainingWall* pWall, double dStartX, double dLength,
+                       const CVector& vStt, const CVector& vEnd);
   // A wale without any beam entity (its wall unknown to the model).
   CKsarWale* AddWaleWithoutEntity(double dStartX, double dLength);
   // A strut from wale 1 to wale 2, stored and beam ends both vStt-vEnd.

@@ -6,6 +6,7 @@
 #include "Fixture/SiteFixture.h"
 #include "Fixture/SupportFixture.h"
 #include "Fixture/WallDeckFixture.h"
+#include "Fixture/WallLineFixture.h"
 #include "Member/KsarSmartData.h"
 #include "Site/KsarObj.h"
 
@@ -39,6 +40,7 @@ void CTinyProject::Populate()
   {
     FillCopiedSiteMembers(*m_pRoot->GetTempObj(i));
     FillSiteOwnSettings(*m_pRoot->GetTempObj(i));
+    AddDefaultWallLine(*m_pRoot, static_cast<LONG>(i));
     FillWallsAndDecks(*m_pRoot->GetTempObj(i));
     FillSupportMembers(*m_pRoot->GetTempObj(i));
     AddFilledDesignSections(*m_pRoot->GetTempObj(i));

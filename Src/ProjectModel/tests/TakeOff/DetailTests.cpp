@@ -2,7 +2,11 @@
 #include "Site/KsarObj.h"
 
 #include "Fixture/TinyProject.h"
+#include "TakeOffTestRecords.h"
 
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Site/SkedraDetailType.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
@@ -12,20 +16,23 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Records/Anchor/KsarDBAnchor.h"
+#include "Records/Connection/KsarDBBogeoli.h"
 #include "Records/Connection/KsarDBJoint.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBStrut.h"
+#include "Sections/DBMatBeam.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+using ksar::test::Catalogue;
 using ksar::test::CTinyProject;
 
 namespace
 {
-
-CKsarDBDefault& Catalogue(CTinyProject& project)
-{
-  return *project.Catalogue().m_pDBDefault;
-}
 
 int CountKind(const CKsarObj& site, int nKind)
 {
@@ -152,6 +159,90 @@ TEST(DetailBuilders, SoilWallRecordsCountWallsOfOneType)
   site.SetSkedraDetail_SoilWall();
   EXPECT_EQ(CountKind(site, 10), 1) << "a second run adds no record";
   EXPECT_EQ(site.GetDetail(0)->m_nCount, 4) << "it raises the counts";
+}
+
+TEST(DetailBuilders, GirderSeatsBySeatedSectionOnePerOwnSectionAndKind)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarDBDefault& db = Catalogue(project);
+  const CString strStrut = db.GetStrut(0)->GetBeam(0)->m_strName;
+  const CString strRaker = db.GetRaker(0)->m_pBeam->m_strName;
+  const CString strAnchor = db.GetAnchor(0)->m_pWale->m_strName;
+  ASSERT_FALSE(strStrut.IsEmpty());
+  ASSERT_FALSE(strRaker.IsEmpty());
+  ASSERT_FALSE(strAnchor.IsEmpty());
+  struct Seat
+  {
+    LONG nMemberKind;
+    CString strSeated;
+    const char* own;
+  };
+  // Seats 0 and 1 differ only by name: the second adds nothing. Seat 2 seats no listed section.
+  const Seat seats[] = {{1, strStrut, "L-75x75x6"},
+                        {1, strStrut, "L-75x75x6"},
+                        {1, "H-999", "L-90x90x7"},
+                        {0, strAnchor, "L-75x75x6"},
+                        {2, strRaker, "L-75x75x6"}};
+  db.MakeTempBogeoli(5);
+  ASSERT_EQ(db.GetBogeoliSize(), 5);
+  for (LONG j = 0; j < 5; ++j)
+  {
+    CKsarDBBogeoli& seat = *db.GetBogeoli(j);
+    seat.m_nMemberKind = seats[j].nMemberKind;
+    seat.m_sMemberSection = seats[j].strSeated;
+    seat.m_pBeam->m_strName = seats[j].own;
+    seat.m_strName.Format("SEAT-%d", static_cast<int>(j));
+  }
+  const int recordKinds[][2] = {{0, 7}, {6, 3}, {4, 2}}; // detail kind, count
+  for (const auto& k : recordKinds)
+  {
+    CSkedraDetailType* p = site.AddDetail(-1);
+    p->m_nType = k[0];
+    p->m_nIndex = 0;
+    p->m_nCount = k[1];
+  }
+  site.SetSkedraDetail_Bogeoli();
+  std::vector<std::pair<int, int>> made; // catalogue index, count
+  for (INT_PTR i = 0; i < site.GetDetailSize(); ++i)
+    if (const CSkedraDetailType* p = site.GetDetail(static_cast<LONG>(i)); p->m_nType == 14)
+    {
+      made.emplace_back(p->m_nIndex, p->m_nCount);
+      EXPECT_EQ(p->m_strName, db.GetBogeoli(p->m_nIndex)->m_strName);
+    }
+  EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{0, 7}, {3, 3}, {4, 2}}));
+  site.SetSkedraDetail_Bogeoli();
+  EXPECT_EQ(CountKind(site, 14), 3) << "a second run finds its records";
+}
+
+TEST(DetailCounters, EarthAnchorStandsOfADesignSection)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  EXPECT_EQ(site.GetDomDanAnchorSize(0), 0) << "no design section";
+  CKsarMapSoilAnalysis* pSection = site.AddDesignSec();
+  ASSERT_NE(pSection, nullptr);
+  EXPECT_EQ(site.GetDomDanAnchorSize(0), 0) << "a cross-section without stands";
+  CKsarDanmyun& danmyun = *pSection->GetDanmyun();
+  for (EDanmyunStandType e : {EDanmyunStandType::EarthAnchor, EDanmyunStandType::Strut,
+                              EDanmyunStandType::EarthAnchor, EDanmyunStandType::Raker})
+    danmyun.AddDanmyunStand(-1)->SetType(static_cast<LONG>(e));
+  EXPECT_EQ(site.GetDomDanAnchorSize(0), 2);
+  EXPECT_EQ(site.GetDomDanAnchorSize(1), 0);
+  EXPECT_EQ(site.GetDomDanAnchorSize(-1), 0);
+}
+
+TEST(DetailBuilders, StrutStiffenerAndSectionDetailCallsLeaveTheListsAlone)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  site.AddDetail(-1)->m_nType = 0;
+  site.SetSkedraDetail(0);
+  site.SetSkedraDetail_Strut(0);
+  site.SetSkedraDetail_Stiffner();
+  site.SetDomDanDetailCalc(0, 0, 0, 0);
+  EXPECT_EQ(site.GetDetailSize(), 1);
+  EXPECT_EQ(site.GetDetailSize2(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Site/KsarObj.h"
 
 #include "Fixture/TinyProject.h"
+#include "TakeOffTestRecords.h"
 #include "TakeOff/SheetPileTakeOff.h"
 #include "TakeOff/TakeOffKinds.h"
 #include "TakeOff/TakeOffRun.h"
@@ -31,17 +32,14 @@
 #include <stdexcept>
 #include <vector>
 
+using ksar::test::Catalogue;
 using ksar::test::CTinyProject;
+using ksar::test::Records;
 
 namespace
 {
 
 constexpr double kTol = 1e-9; // weights and lengths computed from the same closed forms
-
-CKsarDBDefault& Catalogue(CTinyProject& project)
-{
-  return *project.Catalogue().m_pDBDefault;
-}
 
 // H-300x300x10x15 of 94 kg/m.
 void SetH300(CDBMatBeam& beam)
@@ -75,15 +73,6 @@ CKsarStrut* AddStrut(CTinyProject& project, CKsarSppStep& level, double dLength)
   pStrut->SetIdxDB(0);
   project.AddBeam(pStrut, CVector(0, 0, 10), CVector(dLength, 0, 10));
   return pStrut;
-}
-
-std::vector<const CTempJewon*> Records(const CObArray& list, TakeOffKind eKind)
-{
-  std::vector<const CTempJewon*> out;
-  for (INT_PTR i = 0; i < list.GetSize(); ++i)
-    if (const auto* p = dynamic_cast<const CTempJewon*>(list[i]); p && p->m_nClassBig == KindCode(eKind))
-      out.push_back(p);
-  return out;
 }
 
 TEST(TakeOffBuild, DoubleStrutWeightsFromTheClosedForm)

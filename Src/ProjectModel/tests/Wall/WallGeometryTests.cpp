@@ -3,6 +3,7 @@
 // unfolded rows.
 #include "Wall/KsarRetainingWall.h"
 
+#include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
@@ -19,21 +20,6 @@ using namespace ksar::test;
 namespace
 {
 constexpr double kTol = 1e-9;
-
-CVectorArray Points(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& v : points)
-    arr.Add(v);
-  return arr;
-}
-
-void ExpectVector(const CVector& v, double x, double y, double z, double tol = kTol)
-{
-  EXPECT_NEAR(v.x, x, tol);
-  EXPECT_NEAR(v.y, y, tol);
-  EXPECT_NEAR(v.z, z, tol);
-}
 
 // A wall in the site from (x0, y0) to (x1, y1), upper at zTop, lower at zBottom.
 CKsarRetainingWall* AddWall(CKsarObj& site, CVector a, CVector b, double zTop, double zBottom)
@@ -72,8 +58,8 @@ TEST_F(WallGeometry, StraightWallLineDirectionsAndPointsByType)
 
   EXPECT_EQ(wall.GetLength(TRUE), 10.0);
   EXPECT_EQ(wall.GetLength(FALSE), 10.0);
-  ExpectVector(wall.GetDirStt(TRUE, TRUE), 1, 0, 0);
-  ExpectVector(wall.GetDirEnd(TRUE, TRUE), -1, 0, 0);
+  ExpectPoint(wall.GetDirStt(TRUE, TRUE), 1, 0, 0);
+  ExpectPoint(wall.GetDirEnd(TRUE, TRUE), -1, 0, 0);
 
   struct Case
   {
@@ -87,14 +73,14 @@ TEST_F(WallGeometry, StraightWallLineDirectionsAndPointsByType)
     wall.SetExcavateDir(c.bSide);
     EXPECT_NEAR(wall.GetExcavateDir().x, c.dx, kTol);
     EXPECT_NEAR(wall.GetExcavateDir().y, c.dy, kTol);
-    ExpectVector(wall.GetVDirExcave(), c.dx, c.dy, 0.0, 1e-15);
+    ExpectPoint(wall.GetVDirExcave(), c.dx, c.dy, 0.0, 1e-15);
   }
 
-  ExpectVector(wall.GetDistVectorByType(0, 4, 3), 4, 0, 7);
-  ExpectVector(wall.GetDistVectorByType(1, 4, 0), 4, 0, 10);
-  ExpectVector(wall.GetDistVectorByType(2, 4, 0), 4, 0, 0);
-  ExpectVector(wall.GetDistVectorByType(1, 20, 0), 0, 0, 0); // no segment covers 20 m
-  ExpectVector(wall.GetDistVectorByType(3, 4, 0), 0, 0, 0);
+  ExpectPoint(wall.GetDistVectorByType(0, 4, 3), 4, 0, 7);
+  ExpectPoint(wall.GetDistVectorByType(1, 4, 0), 4, 0, 10);
+  ExpectPoint(wall.GetDistVectorByType(2, 4, 0), 4, 0, 0);
+  ExpectPoint(wall.GetDistVectorByType(1, 20, 0), 0, 0, 0); // no segment covers 20 m
+  ExpectPoint(wall.GetDistVectorByType(3, 4, 0), 0, 0, 0);
 }
 
 TEST_F(WallGeometry, LengthIsRoundedHalfUpAtThreeDecimalsAndZeroWithoutSite)
@@ -151,15 +137,15 @@ TEST_F(WallGeometry, LevelLineAcrossTheFace)
   CVector vStt(-1, -1, -1);
   CVector vEnd(-1, -1, -1);
   EXPECT_TRUE(wall.GetVMatchSoilWall_Line(5.0, vStt, vEnd));
-  ExpectVector(vStt, 0, 0, 5);
-  ExpectVector(vEnd, 10.0 * 5.0 / 6.0, 0, 5);
+  ExpectPoint(vStt, 0, 0, 5);
+  ExpectPoint(vEnd, 10.0 * 5.0 / 6.0, 0, 5);
 
   CVector a(-1, -1, -1);
   CVector b(-1, -1, -1);
   wall.SetArrBasicPosLower(Points({CVector(0, 0, 0), CVector(10, 0, 0)}));
   wall.GetVMatchSoilWall_Line(3.0, a, b);
-  ExpectVector(a, 0, 0, 7);
-  ExpectVector(b, 10, 0, 7);
+  ExpectPoint(a, 0, 0, 7);
+  ExpectPoint(b, 10, 0, 7);
 }
 
 // ---- heights and tiers --------------------------------------------------------------------------------
@@ -196,10 +182,10 @@ TEST_F(WallGeometry, TierElevationsAndHeights)
   CVector a;
   CVector b;
   wall.GetVPosDan(0, FALSE, a, b);
-  ExpectVector(a, 0, 0, 7);
-  ExpectVector(b, 10, 0, 7);
+  ExpectPoint(a, 0, 0, 7);
+  ExpectPoint(b, 10, 0, 7);
   wall.GetVPosDan(1, FALSE, a, b);
-  ExpectVector(a, 0, 0, 1);
+  ExpectPoint(a, 0, 0, 1);
 }
 
 TEST_F(WallGeometry, OneTierWallKeepsTierZero)
@@ -220,8 +206,8 @@ TEST_F(WallGeometry, LevelCrossingsAndLayerHeights)
   EXPECT_EQ(wall.GetCrossWithLayer(12.0, arr), 0) << "above the wall";
   EXPECT_EQ(arr.GetSize(), 0);
   ASSERT_EQ(wall.GetCrossWithLayer(4.0, arr), 1);
-  ExpectVector(arr[0].m_v1, 0, 0, 4);
-  ExpectVector(arr[0].m_v2, 10, 0, 4);
+  ExpectPoint(arr[0].m_v1, 0, 0, 4);
+  ExpectPoint(arr[0].m_v2, 10, 0, 4);
 
   CKsarSppStep* pUpper = Site().AddDataSppStep("");
   CKsarSppStep* pLower = Site().AddDataSppStep("");
@@ -285,7 +271,7 @@ TEST_F(WallGeometry, BreakPointsAtTwoDegreesButNotOne)
     if (c.bBreak)
     {
       ASSERT_EQ(mid.GetSize(), 1);
-      ExpectVector(mid[0], 5, 10, 0);
+      ExpectPoint(mid[0], 5, 10, 0);
     }
   }
   CKsarRetainingWall& plain = *AddWall(Site(), CVector(0, 0, 0), CVector(10, 0, 0), 10.0, 0.0);
@@ -316,8 +302,8 @@ TEST_F(WallGeometry, AddDistancesOnARow)
     CKsarRetainingWallBit::GetVecArrApplyAddDistStt(row, a, b, c.dStt);
     CKsarRetainingWallBit::GetVecArrApplyAddDistEnd(row, a, b, c.dEnd);
     ASSERT_EQ(row.GetSize(), c.nCount);
-    ExpectVector(row[0], c.xFirst, 0, 10);
-    ExpectVector(row[row.GetSize() - 1], c.xLast, 0, 10);
+    ExpectPoint(row[0], c.xFirst, 0, 10);
+    ExpectPoint(row[row.GetSize() - 1], c.xLast, 0, 10);
   }
 }
 
@@ -328,11 +314,11 @@ TEST_F(WallGeometry, SegmentVerticalSectionAndLength)
   CVector vTop;
   CVector vBottom;
   ASSERT_TRUE(bit.GetDistVector(4.0, vTop, vBottom));
-  ExpectVector(vTop, 4, 0, 10);
-  ExpectVector(vBottom, 4, 0, 0);
+  ExpectPoint(vTop, 4, 0, 10);
+  ExpectPoint(vBottom, 4, 0, 0);
   ASSERT_TRUE(bit.GetDistVector(0.0, vTop, vBottom)) << "probe along a vertical edge";
-  ExpectVector(vTop, 0, 0, 10);
-  ExpectVector(vBottom, 0, 0, 0);
+  ExpectPoint(vTop, 0, 0, 10);
+  ExpectPoint(vBottom, 0, 0, 0);
   bit.SetAddDistStt(-1.0);
   bit.SetAddDistEnd(-2.0);
   EXPECT_EQ(bit.GetLengthApplyAddDist(TRUE), 10.0 - 3.0);
@@ -398,15 +384,15 @@ TEST_F(WallGeometry, AxisFrameOfTheWall)
   wall.SetExcavateDir(1); // v = (0, −1, 0)
   CVector out;
   ASSERT_TRUE(wall.GetDistDataAxisRetWFrStt(out, CVector(4, -2, 7)));
-  ExpectVector(out, 4, 2, -3, 1e-12);
+  ExpectPoint(out, 4, 2, -3, 1e-12);
   ASSERT_TRUE(wall.GetDistDataAxisRetWFrEnd(out, CVector(4, -2, 7)));
-  ExpectVector(out, 6, 2, -3, 1e-12);
+  ExpectPoint(out, 6, 2, -3, 1e-12);
 
   out = CVector(5, 5, 5);
   EXPECT_FALSE(CKsarRetainingWall::GetDistDataAxisBasePt(out, CVector(1, 2, 3), CVector(), CVector(1, 0, 0),
                                                          CVector(2, 0, 0), CVector(0, 0, 1)))
       << "two parallel axes";
-  ExpectVector(out, 0, 0, 0);
+  ExpectPoint(out, 0, 0, 0);
 }
 
 TEST_F(WallGeometry, PointSearchTakesTheLastMatch)

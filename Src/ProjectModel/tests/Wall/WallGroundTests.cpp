@@ -3,6 +3,7 @@
 #include "Wall/KsarRetainingWallGround.h"
 
 #include "Fixture/GroundFixture.h"
+#include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -22,14 +23,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-CVectorArray Points(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& v : points)
-    arr.Add(v);
-  return arr;
-}
 
 // A boring with top dTop and layers of the given thicknesses, soil codes 1, 2, ...
 void FillBoring(CBoringDataEx& boring, double dTop, std::initializer_list<double> thicknesses)

@@ -3,10 +3,14 @@
 // same-elevation merge, the ordering of two wall faces and the sheet-pile profile.
 #include "Site/KsarObj.h"
 
+#include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
+#include "Ground/KsarGroundInfo.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 
@@ -22,14 +26,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-CVectorArray Points(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& v : points)
-    arr.Add(v);
-  return arr;
-}
 
 class WallLine : public ::testing::Test
 {
@@ -187,6 +183,31 @@ TEST_F(WallLine, AnchorsOfAGroup)
   EXPECT_EQ(Site().GetEarthAnchorSize(0), 0);
 }
 
+TEST_F(WallLine, AnchorOnAWaleOfTheWall)
+{
+  SquareOutline(10, 0);
+  CKsarRetainingWall& a = AddWall(0, 1);
+  CKsarRetainingWall& b = AddWall(1, 2);
+  b.SetWallGroupName("흙막이벽 그룹-2");
+  CSmartEntity* pWallEtt = m_project.AddPiece(&a);
+  CKsarSppStep* pStep = Site().AddDataSppStep("");
+  CSmartEntity* pWaleEtt = m_project.AddBeam(pStep->AddWale(), CVector(0, 0, 8), CVector(10, 0, 8));
+  pWaleEtt->SetEttKeyRef(pWallEtt->GetKey(), CString());
+  for (int i = 0; i < 2; ++i)
+  {
+    CSmartEntity* pAnchorEtt =
+        m_project.AddBeam(pStep->AddDataEarthAnchor("", 0), CVector(2.0 + i, 0, 8), CVector(2.0 + i, 5, 6));
+    pAnchorEtt->SetEttKeyRef(pWaleEtt->GetKey(), CString());
+    pAnchorEtt->SetRfKeySppStep(pStep->GetKey());
+  }
+  EXPECT_TRUE(a.IsAnchor());
+  EXPECT_FALSE(b.IsAnchor());
+  EXPECT_TRUE(Site().IsAnchor(0));
+  EXPECT_FALSE(Site().IsAnchor(1));
+  EXPECT_EQ(Site().GetEarthAnchorSize(0), 2);
+  EXPECT_EQ(Site().GetEarthAnchorSize(1), 0);
+}
+
 TEST_F(WallLine, SoilIPDataTakesUpperAndLowerRowsApart)
 {
   CTwinVectorArray upper;
@@ -228,6 +249,50 @@ TEST_F(WallLine, DefaultOutline)
   EXPECT_EQ(Site().GetIPUpper(1).x, 30.0);
   EXPECT_EQ(Site().GetIPLower(1).z, 2.0);
   root.SetDataDefaultIP(7); // no such site: nothing
+}
+
+TEST(WallLineDefaults, SoilLinesOfTheBoringProfiles)
+{
+  CTinyProject project(2);
+  for (int n = 0; n < 2; ++n)
+  {
+    CKsarObj& site = *project.Site(n);
+    site.MakeBoring(3);
+    site.GetBoring(1)->m_sName = site.GetBoring(0)->m_sName; // a repeated name links to the first
+    CKsarGroundInfoEx* pSloped = site.AddGroundInfoEx(-1);
+    pSloped->m_ptArrGround.RemoveAll();
+    pSloped->m_ptArrGround.Add(CDPoint(0, 10));
+    pSloped->m_ptArrGround.Add(CDPoint(20, 8));
+    pSloped->MakeGroundInfo(1);
+    site.AddGroundInfoEx(-1)->m_ptArrGround.RemoveAll();
+  }
+  auto lineCount = [&](int n) { return project.Site(n)->GetGroundInfoEx(0)->GetGroundInfoSize(); };
+
+  CKsarDataStd& root = project.Root();
+  root.SetDataDefaultSoilLine(1);
+  EXPECT_EQ(lineCount(0), 1) << "site 0 untouched";
+  ASSERT_EQ(lineCount(1), 3);
+  root.SetDataDefaultSoilLine(-1);
+  ASSERT_EQ(lineCount(0), 3);
+
+  const CKsarObj& site = *project.Site(0);
+  const LONG expectedIndex[3] = {0, 0, 2};
+  for (LONG k = 0; k < 3; ++k)
+  {
+    SCOPED_TRACE(k);
+    const double t = site.GetBoring(k)->m_dDepth;
+    const CKsarGroundInfo* pSloped = site.GetGroundInfoEx(0)->GetGroundInfo(k);
+    EXPECT_EQ(pSloped->m_nIndex, expectedIndex[k]);
+    ASSERT_EQ(pSloped->m_ptArrLine.GetSize(), 2);
+    EXPECT_EQ(pSloped->m_ptArrLine[0].x, 0.0);
+    EXPECT_EQ(pSloped->m_ptArrLine[0].y, 10.0 - t);
+    EXPECT_EQ(pSloped->m_ptArrLine[1].y, 8.0 - t);
+    const CKsarGroundInfo* pFlat = site.GetGroundInfoEx(1)->GetGroundInfo(k);
+    ASSERT_EQ(pFlat->m_ptArrLine.GetSize(), 2);
+    EXPECT_EQ(pFlat->m_ptArrLine[0].y, -t) << "no ground line";
+    EXPECT_EQ(pFlat->m_ptArrLine[1].y, -t);
+  }
+  root.SetDataDefaultSoilLine(5); // no such site: nothing
 }
 
 TEST_F(WallLine, SameElevationMerge)

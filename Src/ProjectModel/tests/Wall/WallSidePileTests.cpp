@@ -3,6 +3,7 @@
 // at a point and the default column positions of a segment.
 #include "Wall/KsarRetainingWall.h"
 
+#include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWallBit.h"
@@ -17,14 +18,6 @@ using namespace ksar::test;
 namespace
 {
 constexpr double kTol = 1e-9;
-
-CVectorArray Points(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& v : points)
-    arr.Add(v);
-  return arr;
-}
 
 class WallSidePiles : public ::testing::Test
 {

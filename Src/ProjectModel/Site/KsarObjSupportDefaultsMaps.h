@@ -1,0 +1,24 @@
+// The members of a site's keyed map in map order, typed: the walk the site's default-support
+// operations share.
+#pragma once
+
+#include "Member/KsarSmartData.h"
+
+#include "Maps.h"
+
+#include <vector>
+
+namespace ksar::site
+{
+
+// Every member of the map that is a T, in map order (null and other entries left out).
+template <class T> std::vector<T*> MapMembers(const CMapStringToPtr& map)
+{
+  std::vector<T*> out;
+  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
+    if (T* pData = dynamic_cast<T*>(static_cast<CKsarSmartData*>(p->value)))
+      out.push_back(pData);
+  return out;
+}
+
+} // namespace ksar::site

@@ -1,0 +1,30 @@
+// Point helpers of the model tests: a point row written as a list, Points({{0, 0, 10}, {10, 0, 10}}),
+// and the comparison of a point with its expected coordinates.
+#pragma once
+
+#include "Arrays/VectorArray.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace ksar::test
+{
+
+inline CVectorArray Points(std::initializer_list<CVector> points)
+{
+  CVectorArray arr;
+  for (const CVector& v : points)
+    arr.Add(v);
+  return arr;
+}
+
+// Each coordinate of v within tol of the expected one.
+inline void ExpectPoint(const CVector& v, double x, double y, double z, double tol = 1e-9)
+{
+  EXPECT_NEAR(v.x, x, tol);
+  EXPECT_NEAR(v.y, y, tol);
+  EXPECT_NEAR(v.z, z, tol);
+}
+
+} // namespace ksar::test

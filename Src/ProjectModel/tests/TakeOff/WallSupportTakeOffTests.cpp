@@ -1,0 +1,228 @@
+// The take-off of sheet-pile walls per station, of the horizontal bracing between struts with its
+// side selector and of raker base wales from the level's raker-base geometry, and the length a
+// soil group's side piles cover.
+#include "Site/KsarObj.h"
+
+#include "Fixture/TinyProject.h"
+#include "TakeOffTestRecords.h"
+#include "TakeOff/TakeOffKinds.h"
+
+#include "Site/TempJewon.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+#include "Wall/KsarSidePile.h"
+
+#include "Arrays/VectorArray.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Raker/KsarDBRaker.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Sections/DBMatBeam.h"
+#include "Sections/DBMatSheetPile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using ksar::test::Catalogue;
+using ksar::test::CTinyProject;
+using ksar::test::Records;
+
+namespace
+{
+
+CVectorArray Points(std::initializer_list<CVector> points)
+{
+  CVectorArray arr;
+  for (const CVector& v : points)
+    arr.Add(v);
+  return arr;
+}
+
+// A straight wall along x from 0 to dLength, top 10, bottom 0, one segment covering it.
+CKsarRetainingWall& AddWall(CKsarObj& site, double dLength)
+{
+  CKsarRetainingWall* pWall = site.AddRetainingWall();
+  pWall->SetArrBasicPosUpper(Points({CVector(0, 0, 10), CVector(dLength, 0, 10)}));
+  pWall->SetArrBasicPosLower(Points({CVector(0, 0, 0), CVector(dLength, 0, 0)}));
+  CKsarRetainingWallBit* pBit = pWall->AddBit();
+  pBit->SetBoundaryUpper(Points({CVector(0, 0, 10), CVector(dLength, 0, 10)}));
+  pBit->SetBoundaryLower(Points({CVector(0, 0, 0), CVector(dLength, 0, 0)}));
+  return *pWall;
+}
+
+TEST(SheetPileTakeOff, OneWallPilePerStationAndBoxPilesByBoxType)
+{
+  struct Case
+  {
+    const char* name;
+    LONG nBoxType;
+    double dWallLength; // m, of 400 mm piles
+    INT_PTR nStations;
+    INT_PTR nRecords;
+  };
+  const Case cases[] = {
+      {"plain U piles", 0, 2.0, 5, 5},
+      {"alternate box, five stations", 2, 2.0, 5, 5 + 2},
+      {"alternate double box, eight stations", 3, 3.2, 8, 8 + 4},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CTinyProject project(1);
+    CKsarObj& site = *project.Site(0);
+    CKsarRetainingWall& wall = AddWall(site, c.dWallLength);
+    CKsarDBRetainingWall* pRecord = wall.GetDBDataLast();
+    ASSERT_NE(pRecord, nullptr);
+    pRecord->m_nSectionKind = 2;
+    CDBMatSheetPile& section = *pRecord->m_pSheetPile;
+    section.m_dB = 400;
+    section.m_dH = 170;
+    section.m_dT = 15.5;
+    section.m_dWeightPile = 76.17; // rounded down to the box's wall pile weight
+    section.m_nBoxType = c.nBoxType;
+    // The box's two U piles by their ids in the U-pile table of the section database.
+    CKsarDBDefault& db = Catalogue(project);
+    ASSERT_TRUE(db.m_DBControl.IsOpenDB());
+    section.m_nLeft = db.SetCalcDataSheetPile("U-400x170x15.5", 0, 0)->m_nID;
+    section.m_nRight = db.SetCalcDataSheetPile("U-400x100x10.5", 0, 0)->m_nID;
+    ASSERT_GT(section.m_nLeft, 0);
+    ASSERT_GT(section.m_nRight, 0);
+    CDoubleArray stations;
+    ASSERT_TRUE(wall.GetDefaultSidePileDistSheet(stations));
+    ASSERT_EQ(stations.GetSize(), c.nStations);
+    std::vector<double> expected;
+    for (INT_PTR i = 0; i < stations.GetSize(); ++i)
+      expected.push_back(std::round(wall.GetLenSheetPile(stations[i]) * 1000.0) / 1000.0);
+    ASSERT_GT(expected[0], 0.0);
+
+    ASSERT_TRUE(site.MakeJewonListAll(0));
+    const auto piles = Records(site.m_arrJewon, TakeOffKind::SheetPile);
+    ASSERT_EQ(static_cast<INT_PTR>(piles.size()), c.nRecords);
+    for (const CTempJewon* p : piles)
+    {
+      EXPECT_EQ(p->m_nSectionType, 5);
+      EXPECT_EQ(p->m_nGroupIndex, 0) << "sheet-pile walls count from 0";
+      EXPECT_EQ(p->m_dExtraFactor, 1.0 + site.m_dExtraRate4 * 0.01);
+      EXPECT_NE(std::find(expected.begin(), expected.end(), p->m_dLength), expected.end())
+          << "the wall's sheet-pile length at a station, rounded at 3 decimals";
+      ASSERT_EQ(p->m_arrKey.GetSize(), 1);
+      EXPECT_EQ(p->m_arrKey[0], wall.GetKey());
+    }
+    // Wall piles weigh 76.1 kg/m (rounded down to 0.0761 t/m), box piles 48.0 kg/m (not rounded).
+    INT_PTR nWallPiles = 0;
+    INT_PTR nBoxPiles = 0;
+    for (const CTempJewon* p : piles)
+    {
+      nWallPiles += p->m_dUnitWeight == 0.0761 ? 1 : 0;
+      nBoxPiles += p->m_dUnitWeight == 0.048 ? 1 : 0;
+    }
+    EXPECT_EQ(nWallPiles, c.nStations);
+    EXPECT_EQ(nBoxPiles, c.nRecords - c.nStations);
+    if (c.nBoxType == 0)
+    {
+      EXPECT_EQ(piles[0]->m_dJewonH, 170);
+      EXPECT_EQ(piles[0]->m_dJewonB, 400);
+      EXPECT_EQ(piles[0]->m_dJewonT1, 15.5);
+      EXPECT_EQ(piles[0]->m_dJewonT2, 0);
+    }
+  }
+}
+
+TEST(SheetPileTakeOff, WallsOfOtherSidePileKindsGiveNoSheetPiles)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarRetainingWall& wall = AddWall(site, 2.0);
+  wall.GetDBDataLast()->m_nSectionKind = 0;
+  wall.GetDBDataLast()->m_pSheetPile->m_dB = 400;
+  ASSERT_TRUE(site.MakeJewonListAll(0));
+  EXPECT_TRUE(Records(site.m_arrJewon, TakeOffKind::SheetPile).empty());
+}
+
+TEST(HBracingTakeOff, LengthRoundedFirstAndTheSideSelectorTravelsWithTheRecord)
+{
+  struct Case
+  {
+    const char* name;
+    double dLength;
+    int nSide;
+    bool bListed;
+    double dListed;
+  };
+  const Case cases[] = {
+      {"3.0004 m is listed as 3.0", 3.0004, 0, true, 3.0},
+      {"second side selector", 2.5, 1, true, 2.5},
+      {"0.1004 m rounds to 0.1 and is not listed", 0.1004, 0, false, 0.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CTinyProject project(1);
+    CKsarObj& site = *project.Site(0);
+    CKsarSppStep* pLevel = site.AddDataSppStep("");
+    CKsarStrutBracing* pBracing = pLevel->AddDataHBracing("");
+    ASSERT_NE(pBracing, nullptr);
+    pBracing->SetType(c.nSide);
+    const CDBMatBeam* pBeam = pBracing->GetDBMatBeam();
+    ASSERT_NE(pBeam, nullptr);
+    project.AddBeam(pBracing, CVector(0, 0, 5), CVector(c.dLength, 0, 5));
+    ASSERT_TRUE(site.MakeJewonListAll(0));
+    const auto records = Records(site.m_arrJewon, TakeOffKind::HBracing);
+    ASSERT_EQ(records.size(), c.bListed ? 1u : 0u);
+    if (!c.bListed)
+      continue;
+    const CTempJewon& r = *records[0];
+    EXPECT_EQ(r.m_dLength, c.dListed);
+    const double dUnit = std::floor(pBeam->m_dWeight * 0.001 * 10000.0) / 10000.0;
+    EXPECT_NEAR(r.m_dUnitWeight, dUnit, 1e-12);
+    EXPECT_EQ(r.m_dExtraFactor, 1.0 + site.m_dExtraRate3 * 0.01);
+    ASSERT_EQ(r.m_arrValue.GetSize(), 1) << "the write-back needs the side selector";
+    EXPECT_EQ(r.m_arrValue[0], c.nSide);
+    EXPECT_EQ(r.m_nGroupIndex, pLevel->GetStep());
+  }
+}
+
+TEST(RakerBaseWaleTakeOff, NoBaseWaleWithoutTwoBasePoints)
+{
+  // The level's raker-base geometry gives the two wale points only in its outline modes; where it
+  // gives another number of points the base wale has length 0 and is not listed.
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarSppStep* pLevel = site.AddDataSppStep("");
+  CKsarRaker* pRaker = pLevel->AddDataRaker("", 0);
+  project.AddBeam(pRaker, CVector(0, 0, 10), CVector(0, 8.5, 10));
+  CVectorArray points;
+  pLevel->GetVPosRakerBase(pRaker->GetKey(), 2, &points);
+  ASSERT_NE(points.GetSize(), 2);
+  ASSERT_TRUE(site.MakeJewonListAll(0));
+  EXPECT_EQ(Records(site.m_arrJewon, TakeOffKind::Raker).size(), 1u);
+  EXPECT_TRUE(Records(site.m_arrJewon, TakeOffKind::RakerBaseWale).empty());
+  EXPECT_EQ(site.m_arrJewonRakerB.GetSize(), 0);
+  site.MakeJowonList_RakerWale(0);
+  EXPECT_TRUE(Records(site.m_arrJewon, TakeOffKind::RakerBaseWale).empty());
+}
+
+TEST(SidePileLength, FromTheFirstToTheLastPileInUse)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  EXPECT_EQ(site.GetSidePileLen(0), 0.0) << "no wall";
+  CKsarRetainingWall& wall = AddWall(site, 10.0);
+  wall.GetDBDataLast()->m_nSectionKind = 0;
+  for (double dMM : {4000.0, 1000.0, 7000.0})
+    wall.AddSidePile()->SetDistance(dMM);
+  CKsarSidePile* pUnused = wall.AddSidePile();
+  pUnused->SetDistance(9500.0);
+  pUnused->SetUse(FALSE);
+  EXPECT_NEAR(site.GetSidePileLen(0), 6000.0, 1e-6);
+  EXPECT_EQ(site.GetSidePileLen(-1), 0.0);
+  EXPECT_EQ(site.GetSidePileLen(3), 0.0) << "no such soil group";
+}
+
+} // namespace
