@@ -193,3 +193,19 @@ void CKsarLinning::SetTempPointer()
       if (auto* pData = static_cast<CKsarSmartData*>(p->value))
         pData->SetTempObj(GetTempObj());
 }
+
+DWORD CKsarLinning::GetSelectJuHyeungType() const
+{
+  // Later checks override earlier ones: the second selection decides over the first, the first over
+  // the third.
+  const auto isSet = [this](int nIndex)
+  { return GetMainGirderSelection(0, nIndex) != -1 || GetMainGirderSelection(1, nIndex) != -1; };
+  DWORD nType = 0;
+  if (isSet(2))
+    nType = 0x10;
+  if (isSet(0))
+    nType = 1;
+  if (isSet(1))
+    nType = 0x100;
+  return nType;
+}

@@ -110,6 +110,13 @@ public:
   // Set to 0 when the site makes a deck from a polygon.
   void SetValue55(LONG n) { m_d.m_nValue55 = n; }
   LONG GetValue55() const { return m_d.m_nValue55; }
+  // The two triples of main-girder selections (nTriple 0 or 1, nIndex 0 to 2); -1 = none, as on a
+  // new deck.
+  int GetMainGirderSelection(int nTriple, int nIndex) const { return m_d.m_nValue23[6 * nTriple + 3 + nIndex]; }
+  void SetMainGirderSelection(int nTriple, int nIndex, int n) { m_d.m_nValue23[6 * nTriple + 3 + nIndex] = n; }
+  // 0 without selections; 0x10 when either triple has its third set, replaced by 1 when either has
+  // its first set, replaced by 0x100 when either has its second set.
+  DWORD GetSelectJuHyeungType() const;
   // The current entry of the position choice list; not stored.
   CString m_strPosChoice = "없음";
 

@@ -85,7 +85,8 @@ CVector CKsarDataStd::GetFarPosAtCrossPos(const CVector& vCross, const CVector& 
   return (vA - vCross).GetLength() > (vB - vCross).GetLength() ? vA : vB;
 }
 
-CVector CKsarDataStd::GetBetweenVector(const CVector& a1, const CVector& a2, const CVector& b1, const CVector& b2)
+CVector CKsarDataStd::GetBetweenVector(const CVector& a1, const CVector& a2, const CVector& b1,
+                                       const CVector& b2)
 {
   // The point of line a nearest to line b; parallel lines have none, and then a1 serves.
   CVector c = a1;

@@ -13,7 +13,8 @@ namespace
 
 // Every take-off record of the selected sites (every site for a negative index), null entries
 // skipped.
-void ForEachJewon(const CKsarDataStd& root, LONG nTempObj, const std::function<void(const CTempJewon&)>& visit)
+void ForEachJewon(const CKsarDataStd& root, LONG nTempObj,
+                  const std::function<void(const CTempJewon&)>& visit)
 {
   for (INT_PTR i = 0; i < root.GetTempObjSize(); ++i)
   {
@@ -27,7 +28,10 @@ void ForEachJewon(const CKsarDataStd& root, LONG nTempObj, const std::function<v
 }
 
 // A record counts as used when its number of pieces is above 0.
-bool IsUsedJewon(const CTempJewon& jewon) { return jewon.m_dCount > 0.0; }
+bool IsUsedJewon(const CTempJewon& jewon)
+{
+  return jewon.m_dCount > 0.0;
+}
 
 } // namespace
 
@@ -72,11 +76,13 @@ void CKsarDataStd::GetJewonBigClass(LONG nTempObj, CDoubleArray* pArr) const
   if (!pArr)
     return;
   pArr->RemoveAll();
-  ForEachJewon(*this, nTempObj, [pArr](const CTempJewon& jewon) {
-    const double dCode = static_cast<double>(jewon.m_nClassBig);
-    for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
-      if (std::fabs(pArr->GetAt(i) - dCode) < 1e-10)
-        return;
-    pArr->Add(dCode);
-  });
+  ForEachJewon(*this, nTempObj,
+               [pArr](const CTempJewon& jewon)
+               {
+                 const double dCode = static_cast<double>(jewon.m_nClassBig);
+                 for (INT_PTR i = 0; i < pArr->GetSize(); ++i)
+                   if (std::fabs(pArr->GetAt(i) - dCode) < 1e-10)
+                     return;
+                 pArr->Add(dCode);
+               });
 }

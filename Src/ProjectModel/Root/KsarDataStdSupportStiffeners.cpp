@@ -35,9 +35,9 @@ struct CVStiffPlace
 {
   LONG nCardinal;
   double dBeta;
-  double dAlong;  // -1, 0 or +1 times d0 x b
-  double dLeft;   // +1 times d1 x (a + w)
-  double dRight;  // +1 times d2 x (a + w)
+  double dAlong; // -1, 0 or +1 times d0 x b
+  double dLeft;  // +1 times d1 x (a + w)
+  double dRight; // +1 times d2 x (a + w)
 };
 
 // clang-format off
@@ -96,12 +96,13 @@ void CKsarDataStd::SetDataDefaultStiff(LONG nTempObj, LONG nIdxDB, const CString
   }
 }
 
-void CKsarDataStd::SetPosHStiffnerAtStrut(LONG nTempObj, const CString& strStepKey, const CString& strStrutKey1,
-                                          const CString& strStrutKey2, CKsarHStiffner* pStiff) const
+void CKsarDataStd::SetPosHStiffnerAtStrut(LONG nTempObj, const CString& strStepKey,
+                                          const CString& strStrutKey1, const CString& strStrutKey2,
+                                          CKsarHStiffner* pStiff) const
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
-  const CKsarSppStep* pStep = pTempObj && GetDBDefaultOfTemp(pTempObj) ? pTempObj->GetDataSppStepKey(strStepKey)
-                                                                       : nullptr;
+  const CKsarSppStep* pStep =
+      pTempObj && GetDBDefaultOfTemp(pTempObj) ? pTempObj->GetDataSppStepKey(strStepKey) : nullptr;
   const CKsarStrut* pStrut1 = pStep ? pStep->GetDataStrut(strStrutKey1) : nullptr;
   const CKsarStrut* pStrut2 = pStep ? pStep->GetDataStrut(strStrutKey2) : nullptr;
   if (!pStiff || !pStrut1 || !pStrut2 || !pStrut1->GetDBMatBeam() || !pStrut2->GetDBMatBeam())

@@ -46,8 +46,8 @@ CRowEnds StepFromFirstPoints(const CKsarObj& site, const CTwVector& line1, const
   const CVector dir1 = (line1.m_v2 - line1.m_v1).Normalized();
   const CVector dir2 = (line2.m_v2 - line2.m_v1).Normalized();
   const double dLen = (line1.m_v2 - line1.m_v1).GetLength();
-  const LONG nCount = site.GetStandUserCount() != 0 ? site.GetStandUserCount()
-                                                    : static_cast<LONG>(std::trunc(dLen / dSpan));
+  const LONG nCount =
+      site.GetStandUserCount() != 0 ? site.GetStandUserCount() : static_cast<LONG>(std::trunc(dLen / dSpan));
   CRowEnds ends;
   for (LONG i = 0; i < nCount; ++i)
     ends.emplace_back(line1.m_v1 + dir1 * (i * dSpan), line2.m_v1 + dir2 * (i * dSpan));
@@ -125,7 +125,8 @@ namespace
 CMakeMember StrutMaker(CKsarDataStd& root, LONG nTempObj, const CString& strStepKey, LONG nIdxDB,
                        const CString& strGroup)
 {
-  return [&root, nTempObj, strStepKey, nIdxDB, strGroup](LONG i, const CVector& v1, const CVector& v2) {
+  return [&root, nTempObj, strStepKey, nIdxDB, strGroup](LONG i, const CVector& v1, const CVector& v2)
+  {
     if (CKsarStrut* pStrut = root.AddDataStrut(nTempObj, strStepKey, nIdxDB, strGroup, v1, v2))
       pStrut->SetPosJack(i % 2);
   };
@@ -138,7 +139,8 @@ void CKsarDataStd::SetDataDefaultStrutStt(LONG nTempObj, const CString& strStepK
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
   if (pTempObj && pTempObj->GetDataSppStepKey(strStepKey))
-    MakeRow(RowFromEnd(*pTempObj, line1, line2, TRUE), StrutMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
+    MakeRow(RowFromEnd(*pTempObj, line1, line2, TRUE),
+            StrutMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
 }
 
 void CKsarDataStd::SetDataDefaultStrutMid(LONG nTempObj, const CString& strStepKey, const CString&,
@@ -156,12 +158,13 @@ void CKsarDataStd::SetDataDefaultStrutEnd(LONG nTempObj, const CString& strStepK
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
   if (pTempObj && pTempObj->GetDataSppStepKey(strStepKey))
-    MakeRow(RowFromEnd(*pTempObj, line1, line2, FALSE), StrutMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
+    MakeRow(RowFromEnd(*pTempObj, line1, line2, FALSE),
+            StrutMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
 }
 
 void CKsarDataStd::SetDataDefaultStrutReinforce(LONG nTempObj, const CString& strStepKey, const CString&,
-                                                const CString&, LONG nIdxDB, CString& strGroup, CTwVector& line1,
-                                                CTwVector& line2)
+                                                const CString&, LONG nIdxDB, CString& strGroup,
+                                                CTwVector& line1, CTwVector& line2)
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
   const CKsarSppStep* pStep = pTempObj ? pTempObj->GetDataSppStepKey(strStepKey) : nullptr;
@@ -174,7 +177,8 @@ void CKsarDataStd::SetDataDefaultStrutReinforce(LONG nTempObj, const CString& st
   const CVector vAlong = (line1.m_v2 - line1.m_v1).Normalized();
   const double dOff = GetOffsetOfOverlapStrut(nIdxDB, (line2.m_v1 - line1.m_v1).Normalized(), vAlong);
   line1.m_v1 = line1.m_v1 + vAlong * dOff;
-  MakeRow(StepFromFirstPoints(*pTempObj, line1, line2), StrutMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
+  MakeRow(StepFromFirstPoints(*pTempObj, line1, line2),
+          StrutMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
 }
 
 CKsarStrut* CKsarDataStd::AddDataStrut(LONG nTempObj, const CString& strStepKey, LONG nIdxDB,
@@ -222,9 +226,8 @@ namespace
 CMakeMember TieCableMaker(CKsarDataStd& root, LONG nTempObj, const CString& strStepKey, LONG nIdxDB,
                           const CString& strGroup)
 {
-  return [&root, nTempObj, strStepKey, nIdxDB, strGroup](LONG, const CVector& v1, const CVector& v2) {
-    root.AddDataTieCable(nTempObj, strStepKey, nIdxDB, strGroup, v1, v2);
-  };
+  return [&root, nTempObj, strStepKey, nIdxDB, strGroup](LONG, const CVector& v1, const CVector& v2)
+  { root.AddDataTieCable(nTempObj, strStepKey, nIdxDB, strGroup, v1, v2); };
 }
 } // namespace
 
@@ -233,7 +236,8 @@ void CKsarDataStd::SetDataDefaultTieCableStt(LONG nTempObj, const CString& strSt
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
   if (pTempObj && pTempObj->GetDataSppStepKey(strStepKey))
-    MakeRow(RowFromEnd(*pTempObj, line1, line2, TRUE), TieCableMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
+    MakeRow(RowFromEnd(*pTempObj, line1, line2, TRUE),
+            TieCableMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
 }
 
 void CKsarDataStd::SetDataDefaultTieCableMid(LONG nTempObj, const CString& strStepKey, LONG nIdxDB,
@@ -241,7 +245,8 @@ void CKsarDataStd::SetDataDefaultTieCableMid(LONG nTempObj, const CString& strSt
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
   if (pTempObj && pTempObj->GetDataSppStepKey(strStepKey))
-    MakeRow(RowCentred(*pTempObj, line1, line2), TieCableMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
+    MakeRow(RowCentred(*pTempObj, line1, line2),
+            TieCableMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
 }
 
 void CKsarDataStd::SetDataDefaultTieCableEnd(LONG nTempObj, const CString& strStepKey, LONG nIdxDB,
@@ -249,11 +254,12 @@ void CKsarDataStd::SetDataDefaultTieCableEnd(LONG nTempObj, const CString& strSt
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
   if (pTempObj && pTempObj->GetDataSppStepKey(strStepKey))
-    MakeRow(RowFromEnd(*pTempObj, line1, line2, FALSE), TieCableMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
+    MakeRow(RowFromEnd(*pTempObj, line1, line2, FALSE),
+            TieCableMaker(*this, nTempObj, strStepKey, nIdxDB, strGroup));
 }
 
-int CKsarDataStd::AddDataTieCable(LONG nTempObj, const CString& strStepKey, LONG nIdxDB, const CString& strGroup,
-                                  const CVector& vStt, const CVector& vEnd)
+int CKsarDataStd::AddDataTieCable(LONG nTempObj, const CString& strStepKey, LONG nIdxDB,
+                                  const CString& strGroup, const CVector& vStt, const CVector& vEnd)
 {
   const CKsarObj* pTempObj = GetTempObj(nTempObj);
   CKsarSppStep* pStep = pTempObj ? pTempObj->GetDataSppStepKey(strStepKey) : nullptr;

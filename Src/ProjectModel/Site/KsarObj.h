@@ -752,6 +752,12 @@ public:
   LONG GetDetailSizeDataBoltJoint(const CString& strName, LONG nKind) const;
   LONG GetDetailSizeDataBracket(const CString& strName, LONG nKind) const;
   LONG GetDetailSizeDataGirBracing(const CString& strName) const;
+  // Middle piles whose middle-pile stiffener type bears the name; bearing beams of decks in use with
+  // both detail switches on whose type bears the name; horizontal stiffeners of the size text
+  // ("대형", "소형") whose U-bolt type bears the name.
+  LONG GetDetailSizeDataMidPile(const CString& strName) const;
+  LONG GetDetailSizeDataBearing(const CString& strName) const;
+  LONG GetDetailSizeDataUBolt(const CString& strName, const CString& strSize) const;
   // Number of earth-anchor stands in the cross-section of design section n; 0 without the section
   // or its cross-section.
   LONG GetDomDanAnchorSize(LONG n) const;
@@ -777,6 +783,10 @@ public:
   // (kind-4) section: one kind-14 record with the matched record's count, unless one for a seat of
   // the same own section and member kind is there.
   void SetSkedraDetail_Bogeoli();
+  // Per horizontal stiffener carrying a U-bolt (levels in map order, each level's stiffeners group by
+  // group in first-occurrence order): one kind-19 record (count 1, m_nValue1 1 for "소형", m_nValue14
+  // the stiffener type) unless one of that U-bolt and size is there; its material list is filled.
+  void SetSkedraDetail_UBolt();
   // Strut details and stiffener details have no records of their own, and the cross-section detail
   // data needs no preparation: these leave the lists as they are.
   void SetSkedraDetail_Strut(int /*nKind*/) {}
@@ -1215,4 +1225,7 @@ private:
   // Profile line vs developed walls: the shared body of GetGroundLine and GetGroundSoilLine.
   void GetLineUnderGroup(const CKsarGroundInfoEx& profile, const CDPointArray& line, LONG nGroup, LONG nWall,
                          CDPointArray* pOut) const;
+  // Deck query: the kind of the deck's main-girder selections (CKsarLinning::GetSelectJuHyeungType);
+  // 0 without a deck.
+  DWORD GetSelectJuHyeungType(const CKsarLinning* pDeck) const;
 };

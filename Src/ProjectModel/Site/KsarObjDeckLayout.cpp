@@ -1,6 +1,6 @@
 // The site's deck operations beyond the deck map itself: a deck from a picked outline, deck lookups
-// by point, plan centroids, the two-line pick, girder-bracing lengths, boards against a section line
-// and the sizes of the deck tables.
+// by point, plan centroids, the two-line pick, girder-bracing lengths, boards against a section line,
+// the sizes of the deck tables and the kind of a deck's girder selections.
 #include "Site/KsarObj.h"
 
 #include "Deck/KsarGirderBracing.h"
@@ -299,4 +299,9 @@ double CKsarObj::GetMeetJuhyeungSoilWallDist(CDPoint a, CDPoint b) const
           dSum += pBeam->m_dH;
       });
   return dSum;
+}
+
+DWORD CKsarObj::GetSelectJuHyeungType(const CKsarLinning* pDeck) const
+{
+  return pDeck ? pDeck->GetSelectJuHyeungType() : 0;
 }

@@ -54,20 +54,24 @@ LONG CKsarObj::GetGenPlanTableRows(const CString& strStepKey)
     return 0;
   NameGroup wales, struts, anchors, ties, rakers, piles, vStiffSmall, vStiffLarge, sidePiles;
   CStringArray waleKeys;
-  ForEachSmartData<CKsarWale>(pStep->m_mapWale, [&](CKsarWale& wale) {
-    if (!wale.IsbUse() || wale.GetKeySppStep() != strStepKey)
-      return;
-    wales.Add(SectionName(wale.GetDBMatBeam()));
-    waleKeys.Add(wale.GetKey());
-  });
+  ForEachSmartData<CKsarWale>(pStep->m_mapWale,
+                              [&](CKsarWale& wale)
+                              {
+                                if (!wale.IsbUse() || wale.GetKeySppStep() != strStepKey)
+                                  return;
+                                wales.Add(SectionName(wale.GetDBMatBeam()));
+                                waleKeys.Add(wale.GetKey());
+                              });
   ForEachSmartData<CKsarStrut>(pStep->m_mapStrut,
                                [&](CKsarStrut& strut) { struts.Add(SectionName(strut.GetDBMatBeam())); });
   ForEachSmartData<CKsarEarthAnchor>(pStep->m_mapEarthAnchor,
                                      [&](CKsarEarthAnchor& anchor) { anchors.Add(anchor.GetStrType()); });
-  ForEachSmartData<CKsarTieCable>(pStep->m_mapTieCable, [&](CKsarTieCable& tie) {
-    const CKsarDBTieRod* pDB = tie.GetDBTieCable();
-    ties.Add(pDB ? pDB->m_strName : CString());
-  });
+  ForEachSmartData<CKsarTieCable>(pStep->m_mapTieCable,
+                                  [&](CKsarTieCable& tie)
+                                  {
+                                    const CKsarDBTieRod* pDB = tie.GetDBTieCable();
+                                    ties.Add(pDB ? pDB->m_strName : CString());
+                                  });
   // Rakers bearing on the wales of the level.
   for (INT_PTR w = 0; w < waleKeys.GetSize(); ++w)
   {
@@ -86,25 +90,34 @@ LONG CKsarObj::GetGenPlanTableRows(const CString& strStepKey)
     }
   }
   // The middle piles of the site and of every deck make one group.
-  ForEachSmartData<CKsarTMidPile>(m_mapTMidPile, [&](CKsarTMidPile& pile) { piles.Add(pile.GetStrBeamType()); });
-  ForEachSmartData<CKsarLinning>(m_mapLinning, [&](CKsarLinning& deck) {
-    ForEachSmartData<CKsarLMidPile>(deck.GetMapMidPile(),
-                                    [&](CKsarLMidPile& pile) { piles.Add(pile.GetStrBeamType()); });
-  });
-  ForEachSmartData<CKsarVStiffner>(pStep->m_mapVStiffner, [&](CKsarVStiffner& stiff) {
-    const CKsarDBStiffener* pDB = stiff.GetDBStiffner();
-    if (pDB && pDB->m_nVerSize == 0)
-      vStiffSmall.Add(SectionName(stiff.GetDBMatBeam()));
-    else if (pDB && pDB->m_nVerSize == 1)
-      vStiffLarge.Add(SectionName(stiff.GetDBMatBeam()));
-  });
-  ForEachSmartData<CKsarRetainingWall>(m_mapRetainingWall, [&](CKsarRetainingWall& wall) {
-    wall.SetTempObj(this);
-    if (wall.GetSidePileBeamType() != 0)
-      return;
-    ForEachSmartData<CKsarSidePile>(wall.GetMapSidePile(),
-                                    [&](CKsarSidePile& pile) { sidePiles.Add(pile.GetMatBeam().m_strName); });
-  });
+  ForEachSmartData<CKsarTMidPile>(m_mapTMidPile,
+                                  [&](CKsarTMidPile& pile) { piles.Add(pile.GetStrBeamType()); });
+  ForEachSmartData<CKsarLinning>(m_mapLinning,
+                                 [&](CKsarLinning& deck)
+                                 {
+                                   ForEachSmartData<CKsarLMidPile>(deck.GetMapMidPile(),
+                                                                   [&](CKsarLMidPile& pile)
+                                                                   { piles.Add(pile.GetStrBeamType()); });
+                                 });
+  ForEachSmartData<CKsarVStiffner>(pStep->m_mapVStiffner,
+                                   [&](CKsarVStiffner& stiff)
+                                   {
+                                     const CKsarDBStiffener* pDB = stiff.GetDBStiffner();
+                                     if (pDB && pDB->m_nVerSize == 0)
+                                       vStiffSmall.Add(SectionName(stiff.GetDBMatBeam()));
+                                     else if (pDB && pDB->m_nVerSize == 1)
+                                       vStiffLarge.Add(SectionName(stiff.GetDBMatBeam()));
+                                   });
+  ForEachSmartData<CKsarRetainingWall>(m_mapRetainingWall,
+                                       [&](CKsarRetainingWall& wall)
+                                       {
+                                         wall.SetTempObj(this);
+                                         if (wall.GetSidePileBeamType() != 0)
+                                           return;
+                                         ForEachSmartData<CKsarSidePile>(
+                                             wall.GetMapSidePile(), [&](CKsarSidePile& pile)
+                                             { sidePiles.Add(pile.GetMatBeam().m_strName); });
+                                       });
   const LONG nNames = wales.GetCount() + struts.GetCount() + anchors.GetCount() + ties.GetCount() +
                       rakers.GetCount() + piles.GetCount() + vStiffSmall.GetCount() + vStiffLarge.GetCount() +
                       sidePiles.GetCount();

@@ -62,6 +62,18 @@ LONG GetSizeMembers(const CKsarObj& site, const CStringArray* pStepKeys, LONG (C
       n += (pStep->*count)();
   return n;
 }
+
+// Index of the first key whose wall bears the name; -1 when none.
+INT_PTR FindWallOfName(const CKsarObj& site, const CStringArray& keys, const CString& strName)
+{
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    const CKsarRetainingWall* pWall = site.GetRetainingWall(keys[i]);
+    if (pWall && pWall->GetName() == strName)
+      return i;
+  }
+  return -1;
+}
 } // namespace
 
 void CKsarObj::GetLengthMinStrut(CDoubleArray& lengths, CStringArray& stepKeys, CStringArray& strutKeys) const
@@ -223,26 +235,15 @@ LONG CKsarObj::GetReWallComboByString(const CString& strName) const
 {
   CStringArray keys;
   GetKeyRetWallByName(keys, 1);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-  {
-    const CKsarRetainingWall* pWall = GetRetainingWall(keys[i]);
-    if (pWall && pWall->GetName() == strName)
-      return static_cast<LONG>(i);
-  }
-  return -1;
+  return static_cast<LONG>(FindWallOfName(*this, keys, strName));
 }
 
 CString CKsarObj::GetRetainWallKeyAtAnalysis(const CString& strName) const
 {
   CStringArray keys;
   GetSoilGroup(-1, &keys, FALSE);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-  {
-    const CKsarRetainingWall* pWall = GetRetainingWall(keys[i]);
-    if (pWall && pWall->GetName() == strName)
-      return keys[i];
-  }
-  return CString();
+  const INT_PTR i = FindWallOfName(*this, keys, strName);
+  return i >= 0 ? keys[i] : CString();
 }
 
 CString CKsarObj::GetStiffnerGroupName(const CString& strStepKey, LONG bVertical) const

@@ -103,7 +103,8 @@ BOOL CKsarObj::IsConnectRetWallForKeepOption(const CPtrList& walls) const
   for (POSITION pos = walls.GetHeadPosition(); pos;)
   {
     const auto* pWall = static_cast<const CKsarRetainingWall*>(walls.GetNext(pos));
-    if (!IsInList(walls, GetNeighborRetainingWall(pWall, 0)) && !IsInList(walls, GetNeighborRetainingWall(pWall, 1)))
+    if (!IsInList(walls, GetNeighborRetainingWall(pWall, 0)) &&
+        !IsInList(walls, GetNeighborRetainingWall(pWall, 1)))
       return FALSE;
   }
   return TRUE;
@@ -119,12 +120,14 @@ BOOL CKsarObj::IsLastRetWallForKeepOption(const CString& strKey, const CPtrList&
   if (walls.GetCount() == 1)
     return TRUE;
   // A wall in the middle of the chain cannot be its base.
-  return IsInList(walls, GetNeighborRetainingWall(pWall, 0)) && IsInList(walls, GetNeighborRetainingWall(pWall, 1))
+  return IsInList(walls, GetNeighborRetainingWall(pWall, 0)) &&
+                 IsInList(walls, GetNeighborRetainingWall(pWall, 1))
              ? FALSE
              : TRUE;
 }
 
-BOOL CKsarObj::GetBaseRetWallDirForKeepHPile(BOOL& bEnterAtStart, const CString& strKey, const CPtrList& walls) const
+BOOL CKsarObj::GetBaseRetWallDirForKeepHPile(BOOL& bEnterAtStart, const CString& strKey,
+                                             const CPtrList& walls) const
 {
   if (!m_bKeepDistHPile)
     return TRUE;

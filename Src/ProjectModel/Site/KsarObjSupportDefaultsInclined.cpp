@@ -88,14 +88,15 @@ void CKsarObj::GetDistCen(CDoubleArray* pArr, double dLen, double dSpace)
 
 // ---- rakers ---------------------------------------------------------------------------------------
 
-void CKsarObj::SetDefaultRaker(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
-                               LONG nIdxDB, CString& strGroup, int)
+void CKsarObj::SetDefaultRaker(const CString& strWallKey, const CString& strStepKey,
+                               const CString& strWaleKey, LONG nIdxDB, CString& strGroup, int)
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   const CKsarDBRaker* pRecord = pDB ? pDB->GetRaker(nIdxDB) : nullptr;
   const CKsarSppStep* pStep = GetDataSppStepKey(strStepKey);
   CTwVector station;
-  if (!pRecord || !pStep || !GetRetainingWall(strWallKey) || !GetStation(strStepKey, strWaleKey, kStationRaker, station))
+  if (!pRecord || !pStep || !GetRetainingWall(strWallKey) ||
+      !GetStation(strStepKey, strWaleKey, kStationRaker, station))
     return;
   SetELOffsetRaker(strWallKey, strStepKey, strWaleKey, station);
   const CVector d = (station.m_v2 - station.m_v1).Normalized();
@@ -128,32 +129,36 @@ void PlaceRakers(CKsarObj& site, const CTwVector& station, EStandOrder order, co
   if (!GetDBDefaultOfTemp(&site))
     return;
   const CVector d = (station.m_v2 - station.m_v1).Normalized();
-  PlaceAlongStation(site, station, order, [&](const CVector& p) {
-    return site.AddDataRaker(nIdxDB, strGroup, p, p + vDir * kRakerReach, d, vNormal, strStepKey) != nullptr;
-  });
+  PlaceAlongStation(site, station, order,
+                    [&](const CVector& p)
+                    {
+                      return site.AddDataRaker(nIdxDB, strGroup, p, p + vDir * kRakerReach, d, vNormal,
+                                               strStepKey) != nullptr;
+                    });
 }
 } // namespace
 
-void CKsarObj::SetDefaultRakerStt(CTwVector& station, const CVector& vDir, const CVector& vNormal, LONG nIdxDB,
-                                  const CString& strStepKey, CString& strGroup)
+void CKsarObj::SetDefaultRakerStt(CTwVector& station, const CVector& vDir, const CVector& vNormal,
+                                  LONG nIdxDB, const CString& strStepKey, CString& strGroup)
 {
   PlaceRakers(*this, station, EStandOrder::Start, vDir, vNormal, nIdxDB, strStepKey, strGroup);
 }
 
-void CKsarObj::SetDefaultRakerMid(CTwVector& station, const CVector& vDir, const CVector& vNormal, LONG nIdxDB,
-                                  const CString& strStepKey, CString& strGroup)
+void CKsarObj::SetDefaultRakerMid(CTwVector& station, const CVector& vDir, const CVector& vNormal,
+                                  LONG nIdxDB, const CString& strStepKey, CString& strGroup)
 {
   PlaceRakers(*this, station, EStandOrder::Middle, vDir, vNormal, nIdxDB, strStepKey, strGroup);
 }
 
-void CKsarObj::SetDefaultRakerEnd(CTwVector& station, const CVector& vDir, const CVector& vNormal, LONG nIdxDB,
-                                  const CString& strStepKey, CString& strGroup)
+void CKsarObj::SetDefaultRakerEnd(CTwVector& station, const CVector& vDir, const CVector& vNormal,
+                                  LONG nIdxDB, const CString& strStepKey, CString& strGroup)
 {
   PlaceRakers(*this, station, EStandOrder::End, vDir, vNormal, nIdxDB, strStepKey, strGroup);
 }
 
-CKsarRaker* CKsarObj::AddDataRaker(LONG nIdxDB, const CString& strGroup, const CVector& vStt, const CVector& vEnd,
-                                   const CVector& vRef, const CVector& vNorRef, const CString& strStepKey)
+CKsarRaker* CKsarObj::AddDataRaker(LONG nIdxDB, const CString& strGroup, const CVector& vStt,
+                                   const CVector& vEnd, const CVector& vRef, const CVector& vNorRef,
+                                   const CString& strStepKey)
 {
   CKsarSppStep* pStep = GetDataSppStepKey(strStepKey);
   CKsarRaker* pRaker = pStep ? pStep->AddDataRaker(CString(), nIdxDB) : nullptr;
@@ -181,7 +186,8 @@ void CKsarObj::SetDefaultRakerByDist(double dDist, const CString& strWallKey, co
   CVector b;
   CDPoint cutStt;
   CDPoint cutEnd;
-  if (!pDB || !pRecord || !pWall || !pPile || !pWall->GetVPosWale(strStepKey, strWaleKey, 2, a, b, cutStt, cutEnd, 0, 0))
+  if (!pDB || !pRecord || !pWall || !pPile ||
+      !pWall->GetVPosWale(strStepKey, strWaleKey, 2, a, b, cutStt, cutEnd, 0, 0))
     return;
   const CVector d = (b - a).Normalized();
   const double hb = pPile->m_dBlockHeight;
@@ -206,49 +212,55 @@ void CKsarObj::SetDefaultRakerByDist(double dDist, const CString& strWallKey, co
 
 // ---- earth anchors, soil nails and rock bolts ---------------------------------------------------------
 
+namespace
+{
+using CLayoutVariant = void (CKsarObj::*)(const CString&, const CString&, const CString&, LONG, CString&);
+
+// Names the group over the level's map of the kind, then runs the spacing variant when the
+// record's placement flag is set, else the side-pile variant.
+void RunLayoutVariant(CKsarObj& site, const CKsarSppStep& step, const CMapStringToPtr& map, LONG nSpaceType,
+                      CLayoutVariant bySpacing, CLayoutVariant atSidePiles, const CString& strWallKey,
+                      const CString& strStepKey, const CString& strWaleKey, LONG nIdxDB, CString& strGroup)
+{
+  strGroup = step.GetGroupNameData(map, strGroup);
+  (site.*(nSpaceType != 0 ? bySpacing : atSidePiles))(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
+}
+} // namespace
+
 void CKsarObj::SetDefaultEarthAnchor(const CString& strWallKey, const CString& strStepKey,
                                      const CString& strWaleKey, LONG nIdxDB, CString& strGroup)
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   const CKsarDBAnchor* pRecord = pDB ? pDB->GetAnchor(nIdxDB) : nullptr;
   const CKsarSppStep* pStep = GetDataSppStepKey(strStepKey);
-  if (!pRecord || !pStep)
-    return;
-  strGroup = pStep->GetGroupNameData(pStep->m_mapEarthAnchor, strGroup);
-  if (pRecord->m_nSpaceType != 0)
-    SetDefaultEarthAnchorUser(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
-  else
-    SetDefaultEarthAnchorSidPile(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
+  if (pRecord && pStep)
+    RunLayoutVariant(*this, *pStep, pStep->m_mapEarthAnchor, pRecord->m_nSpaceType,
+                     &CKsarObj::SetDefaultEarthAnchorUser, &CKsarObj::SetDefaultEarthAnchorSidPile,
+                     strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
 }
 
-void CKsarObj::SetDefaultSoilNail(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
-                                  LONG nIdxDB, CString& strGroup, int)
+void CKsarObj::SetDefaultSoilNail(const CString& strWallKey, const CString& strStepKey,
+                                  const CString& strWaleKey, LONG nIdxDB, CString& strGroup, int)
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   const CKsarDBSoilNail* pRecord = pDB ? pDB->GetSoilNail(nIdxDB) : nullptr;
   const CKsarSppStep* pStep = GetDataSppStepKey(strStepKey);
-  if (!pRecord || !pStep)
-    return;
-  strGroup = pStep->GetGroupNameData(pStep->m_mapSoilNail, strGroup);
-  if (pRecord->m_nSpaceType != 0)
-    SetDefaultSoilNailUser(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
-  else
-    SetDefaultSoilNailSidPile(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
+  if (pRecord && pStep)
+    RunLayoutVariant(*this, *pStep, pStep->m_mapSoilNail, pRecord->m_nSpaceType,
+                     &CKsarObj::SetDefaultSoilNailUser, &CKsarObj::SetDefaultSoilNailSidPile, strWallKey,
+                     strStepKey, strWaleKey, nIdxDB, strGroup);
 }
 
-void CKsarObj::SetDefaultRockBolt(const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
-                                  LONG nIdxDB, CString& strGroup, int)
+void CKsarObj::SetDefaultRockBolt(const CString& strWallKey, const CString& strStepKey,
+                                  const CString& strWaleKey, LONG nIdxDB, CString& strGroup, int)
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   const CKsarDBRockBolt* pRecord = pDB ? pDB->GetRockBolt(nIdxDB) : nullptr;
   const CKsarSppStep* pStep = GetDataSppStepKey(strStepKey);
-  if (!pRecord || !pStep)
-    return;
-  strGroup = pStep->GetGroupNameData(pStep->m_mapRockBolt, strGroup);
-  if (pRecord->m_nSpaceType != 0)
-    SetDefaultRockBoltUser(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
-  else
-    SetDefaultRockBoltSidPile(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
+  if (pRecord && pStep)
+    RunLayoutVariant(*this, *pStep, pStep->m_mapRockBolt, pRecord->m_nSpaceType,
+                     &CKsarObj::SetDefaultRockBoltUser, &CKsarObj::SetDefaultRockBoltSidPile, strWallKey,
+                     strStepKey, strWaleKey, nIdxDB, strGroup);
 }
 
 namespace
@@ -257,30 +269,27 @@ namespace
 CMakeAt AnchorMaker(CKsarObj& site, LONG nIdxDB, const CString& strGroup, const CString& strWallKey,
                     const CString& strStepKey, const CString& strWaleKey)
 {
-  return [&site, nIdxDB, strGroup, strWallKey, strStepKey, strWaleKey](const CVector& p) {
-    return site.AddDataEarthAnchor(nIdxDB, strGroup, p, strWallKey, strStepKey, strWaleKey) != nullptr;
-  };
+  return [&site, nIdxDB, strGroup, strWallKey, strStepKey, strWaleKey](const CVector& p)
+  { return site.AddDataEarthAnchor(nIdxDB, strGroup, p, strWallKey, strStepKey, strWaleKey) != nullptr; };
 }
 
 CMakeAt SoilNailMaker(CKsarObj& site, LONG nIdxDB, const CString& strGroup, const CString& strStepKey)
 {
-  return [&site, nIdxDB, strGroup, strStepKey](const CVector& p) {
-    return site.AddDataSoilNail(nIdxDB, strGroup, p, strStepKey) != nullptr;
-  };
+  return [&site, nIdxDB, strGroup, strStepKey](const CVector& p)
+  { return site.AddDataSoilNail(nIdxDB, strGroup, p, strStepKey) != nullptr; };
 }
 
 CMakeAt RockBoltMaker(CKsarObj& site, LONG nIdxDB, const CString& strGroup, const CString& strStepKey,
                       const CString& strWaleKey)
 {
-  return [&site, nIdxDB, strGroup, strStepKey, strWaleKey](const CVector& p) {
-    return site.AddDataRockBolt(nIdxDB, strGroup, p, strStepKey, strWaleKey) != nullptr;
-  };
+  return [&site, nIdxDB, strGroup, strStepKey, strWaleKey](const CVector& p)
+  { return site.AddDataRockBolt(nIdxDB, strGroup, p, strStepKey, strWaleKey) != nullptr; };
 }
 
 // The members of the spacing variant along the wale's station for the kind, by the stand order;
 // nothing when the wall or level is missing or the station cannot be made.
-void PlaceBySpacing(CKsarObj& site, const CString& strWallKey, const CString& strStepKey, const CString& strWaleKey,
-                    LONG nType, const CMakeAt& make)
+void PlaceBySpacing(CKsarObj& site, const CString& strWallKey, const CString& strStepKey,
+                    const CString& strWaleKey, LONG nType, const CMakeAt& make)
 {
   CTwVector station;
   if (site.GetRetainingWall(strWallKey) && site.GetDataSppStepKey(strStepKey) &&
@@ -342,7 +351,8 @@ void CKsarObj::SetDefaultEarthAnchorSidPile(const CString& strWallKey, const CSt
   CDoubleArray dists;
   if (!GetSidePileStation(*this, strWallKey, strStepKey, strWaleKey, kStationAnchor, false, a, b, dists))
     return;
-  PlaceAtDistances(*this, a, b, dists, AnchorMaker(*this, nIdxDB, strGroup, strWallKey, strStepKey, strWaleKey));
+  PlaceAtDistances(*this, a, b, dists,
+                   AnchorMaker(*this, nIdxDB, strGroup, strWallKey, strStepKey, strWaleKey));
 }
 
 void CKsarObj::SetDefaultSoilNailSidPile(const CString& strWallKey, const CString& strStepKey,
@@ -370,7 +380,8 @@ void CKsarObj::SetDefaultRockBoltSidPile(const CString& strWallKey, const CStrin
 }
 
 void CKsarObj::SetDefaultEarthAnchorStt(CTwVector& station, LONG nIdxDB, const CString& strWallKey,
-                                        const CString& strStepKey, const CString& strWaleKey, CString& strGroup)
+                                        const CString& strStepKey, const CString& strWaleKey,
+                                        CString& strGroup)
 {
   if (GetRetainingWall(strWallKey) && GetDataSppStepKey(strStepKey))
     PlaceAlongStation(*this, station, EStandOrder::Start,
@@ -378,7 +389,8 @@ void CKsarObj::SetDefaultEarthAnchorStt(CTwVector& station, LONG nIdxDB, const C
 }
 
 void CKsarObj::SetDefaultEarthAnchorMid(CTwVector& station, LONG nIdxDB, const CString& strWallKey,
-                                        const CString& strStepKey, const CString& strWaleKey, CString& strGroup)
+                                        const CString& strStepKey, const CString& strWaleKey,
+                                        CString& strGroup)
 {
   if (GetRetainingWall(strWallKey) && GetDataSppStepKey(strStepKey))
     PlaceAlongStation(*this, station, EStandOrder::Middle,
@@ -386,26 +398,31 @@ void CKsarObj::SetDefaultEarthAnchorMid(CTwVector& station, LONG nIdxDB, const C
 }
 
 void CKsarObj::SetDefaultEarthAnchorEnd(CTwVector& station, LONG nIdxDB, const CString& strWallKey,
-                                        const CString& strStepKey, const CString& strWaleKey, CString& strGroup)
+                                        const CString& strStepKey, const CString& strWaleKey,
+                                        CString& strGroup)
 {
   if (GetRetainingWall(strWallKey) && GetDataSppStepKey(strStepKey))
     PlaceAlongStation(*this, station, EStandOrder::End,
                       AnchorMaker(*this, nIdxDB, strGroup, strWallKey, strStepKey, strWaleKey));
 }
 
-void CKsarObj::SetDefaultSoilNailStt(CTwVector& station, LONG nIdxDB, const CString& strStepKey, CString& strGroup)
+void CKsarObj::SetDefaultSoilNailStt(CTwVector& station, LONG nIdxDB, const CString& strStepKey,
+                                     CString& strGroup)
 {
   if (GetDataSppStepKey(strStepKey))
     PlaceAlongStation(*this, station, EStandOrder::Start, SoilNailMaker(*this, nIdxDB, strGroup, strStepKey));
 }
 
-void CKsarObj::SetDefaultSoilNailMid(CTwVector& station, LONG nIdxDB, const CString& strStepKey, CString& strGroup)
+void CKsarObj::SetDefaultSoilNailMid(CTwVector& station, LONG nIdxDB, const CString& strStepKey,
+                                     CString& strGroup)
 {
   if (GetDataSppStepKey(strStepKey))
-    PlaceAlongStation(*this, station, EStandOrder::Middle, SoilNailMaker(*this, nIdxDB, strGroup, strStepKey));
+    PlaceAlongStation(*this, station, EStandOrder::Middle,
+                      SoilNailMaker(*this, nIdxDB, strGroup, strStepKey));
 }
 
-void CKsarObj::SetDefaultSoilNailEnd(CTwVector& station, LONG nIdxDB, const CString& strStepKey, CString& strGroup)
+void CKsarObj::SetDefaultSoilNailEnd(CTwVector& station, LONG nIdxDB, const CString& strStepKey,
+                                     CString& strGroup)
 {
   if (GetDataSppStepKey(strStepKey))
     PlaceAlongStation(*this, station, EStandOrder::End, SoilNailMaker(*this, nIdxDB, strGroup, strStepKey));
@@ -415,21 +432,24 @@ void CKsarObj::SetDefaultRockBoltStt(CTwVector& station, LONG nIdxDB, const CStr
                                      const CString& strWaleKey, CString& strGroup)
 {
   if (GetDataSppStepKey(strStepKey))
-    PlaceAlongStation(*this, station, EStandOrder::Start, RockBoltMaker(*this, nIdxDB, strGroup, strStepKey, strWaleKey));
+    PlaceAlongStation(*this, station, EStandOrder::Start,
+                      RockBoltMaker(*this, nIdxDB, strGroup, strStepKey, strWaleKey));
 }
 
 void CKsarObj::SetDefaultRockBoltMid(CTwVector& station, LONG nIdxDB, const CString& strStepKey,
                                      const CString& strWaleKey, CString& strGroup)
 {
   if (GetDataSppStepKey(strStepKey))
-    PlaceAlongStation(*this, station, EStandOrder::Middle, RockBoltMaker(*this, nIdxDB, strGroup, strStepKey, strWaleKey));
+    PlaceAlongStation(*this, station, EStandOrder::Middle,
+                      RockBoltMaker(*this, nIdxDB, strGroup, strStepKey, strWaleKey));
 }
 
 void CKsarObj::SetDefaultRockBoltEnd(CTwVector& station, LONG nIdxDB, const CString& strStepKey,
                                      const CString& strWaleKey, CString& strGroup)
 {
   if (GetDataSppStepKey(strStepKey))
-    PlaceAlongStation(*this, station, EStandOrder::End, RockBoltMaker(*this, nIdxDB, strGroup, strStepKey, strWaleKey));
+    PlaceAlongStation(*this, station, EStandOrder::End,
+                      RockBoltMaker(*this, nIdxDB, strGroup, strStepKey, strWaleKey));
 }
 
 CKsarEarthAnchor* CKsarObj::AddDataEarthAnchor(LONG nIdxDB, const CString& strGroup, const CVector& vHead,

@@ -52,7 +52,8 @@ double CKsarObj::GetRockBlotVerSpan(LONG nSide, const CString& strStepKey) const
   for (const CKsarSppStep* p : ksar::site::MapMembers<CKsarSppStep>(m_mapSppStep))
   {
     const double e = p->GetElevation();
-    if (std::none_of(elevations.begin(), elevations.end(), [e](double v) { return std::fabs(v - e) <= 1e-10; }))
+    if (std::none_of(elevations.begin(), elevations.end(),
+                     [e](double v) { return std::fabs(v - e) <= 1e-10; }))
       elevations.push_back(e);
   }
   std::sort(elevations.begin(), elevations.end(), std::greater<double>());
@@ -171,7 +172,8 @@ LONG CKsarObj::GetDBIdxMidPile(const CString& strStepKey, const CString& strStru
   CVector B;
   if (!pStep || !pStep->GetVPosStrut(strStrutKey, A, B))
     return -1;
-  for (const CMapStringToPtr::CPair* p = m_mapTMidPile.PGetFirstAssoc(); p; p = m_mapTMidPile.PGetNextAssoc(p))
+  for (const CMapStringToPtr::CPair* p = m_mapTMidPile.PGetFirstAssoc(); p;
+       p = m_mapTMidPile.PGetNextAssoc(p))
   {
     const auto* pPile = dynamic_cast<const CKsarTMidPile*>(static_cast<CKsarSmartData*>(p->value));
     CVector S;

@@ -1,5 +1,5 @@
-// The members of a site's keyed map in map order, typed: the walk the site's default-support
-// operations share.
+// The members of a site's keyed map in map order, typed: the walk the site's operations share
+// (walls, levels and their members).
 #pragma once
 
 #include "Member/KsarSmartData.h"

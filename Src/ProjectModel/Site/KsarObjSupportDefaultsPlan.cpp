@@ -3,6 +3,7 @@
 // point-in-polygon tests.
 #include "Site/KsarObj.h"
 
+#include "Root/KsarLine.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -24,9 +25,15 @@ bool IsSamePlanPoint(const CDPoint& a, const CDPoint& b)
   return std::fabs(a.x - b.x) <= kSamePlanPoint && std::fabs(a.y - b.y) <= kSamePlanPoint;
 }
 
-CDPoint Plan(const CVector& v) { return CDPoint(v.x, v.y); }
+CDPoint Plan(const CVector& v)
+{
+  return CDPoint(v.x, v.y);
+}
 
-bool IsSameVector(const CVector& a, const CVector& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool IsSameVector(const CVector& a, const CVector& b)
+{
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 // Drops every point equal in x, y and z to an earlier one.
 void RemoveSameVectors(CVectorArray& points)
@@ -43,19 +50,6 @@ void RemoveSameVectors(CVectorArray& points)
   points.RemoveAll();
   for (INT_PTR i = 0; i < kept.GetSize(); ++i)
     points.Add(kept.GetAt(i));
-}
-
-// The point of the line a-b above or below the plan point: the elevation interpolated in the
-// vertical plane of the line's larger plan span; (0, 0, 0) when the line has no slope to follow.
-CVector GetVectorOnLine(const CVector& a, const CVector& b, const CDPoint& pt)
-{
-  const bool bAlongX = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
-  const CDPoint p0 = bAlongX ? CDPoint(a.x, a.z) : CDPoint(a.y, a.z);
-  const CDPoint dir = (bAlongX ? CDPoint(b.x - a.x, b.z - a.z) : CDPoint(b.y - a.y, b.z - a.z)).GetUnitVector();
-  CDPoint meet;
-  if (!GetXyMatchLineAndLine(p0, dir, CDPoint(bAlongX ? pt.x : pt.y, 0.0), CDPoint(0.0, 1.0), &meet))
-    return CVector();
-  return CVector(pt.x, pt.y, meet.y);
 }
 
 } // namespace
@@ -94,9 +88,9 @@ void CKsarObj::GetPointSort(CDPoint point, CVectorArray& points)
   std::vector<CVector> sorted;
   for (INT_PTR i = 0; i < points.GetSize(); ++i)
     sorted.push_back(points.GetAt(i));
-  std::stable_sort(sorted.begin(), sorted.end(), [&point](const CVector& a, const CVector& b) {
-    return (Plan(a) - point).GetLength() < (Plan(b) - point).GetLength();
-  });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&point](const CVector& a, const CVector& b)
+                   { return (Plan(a) - point).GetLength() < (Plan(b) - point).GetLength(); });
   points.RemoveAll();
   for (const CVector& v : sorted)
     points.Add(v);
@@ -132,7 +126,7 @@ BOOL CKsarObj::GetVector(CDPoint point, CDPoint dir, CVector& result) const
     result = CVector();
     return FALSE;
   }
-  result = GetVectorOnLine(hits.GetAt(0), hits.GetAt(1), point);
+  result = CKsarLine(hits.GetAt(0), hits.GetAt(1)).GetVector(point);
   return TRUE;
 }
 

@@ -47,7 +47,8 @@ std::vector<CChainPile> GetChainPiles(const CKsarObj& site, LONG nSoilGroup, dou
     if (!pWall)
       continue;
     const CVector P0 = pWall->GetIPUpper(1);
-    auto onChain = [&](double dAlongMM) {
+    auto onChain = [&](double dAlongMM)
+    {
       const CVector Q = pWall->GetDistVector(dAlongMM * 0.001, 1);
       return std::hypot(P0.x - Q.x, P0.y - Q.y) * 1000.0 + dRun;
     };
@@ -212,7 +213,8 @@ void CKsarObj::GetSingleDistSidePile(CDoubleArray* pOut, const CString& strWallK
     pOut->Add(v);
 }
 
-void CKsarObj::GetDistMatchSidePile(CDoubleArray* pOut, const CVector& a, const CVector& b, BOOL bAscending) const
+void CKsarObj::GetDistMatchSidePile(CDoubleArray* pOut, const CVector& a, const CVector& b,
+                                    BOOL bAscending) const
 {
   if (!pOut)
     return;

@@ -38,7 +38,8 @@ void Shift(CTwVector& station, const CVector& v)
 
 } // namespace
 
-BOOL CKsarObj::GetStation(const CString& strStepKey, const CString& strWaleKey, LONG nType, CTwVector& station) const
+BOOL CKsarObj::GetStation(const CString& strStepKey, const CString& strWaleKey, LONG nType,
+                          CTwVector& station) const
 {
   const CKsarWale* pWale = nullptr;
   const CKsarRetainingWall* pWall = WaleWall(*this, strStepKey, strWaleKey, &pWale);

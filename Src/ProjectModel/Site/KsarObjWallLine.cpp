@@ -6,6 +6,7 @@
 
 #include "Root/KsarDataStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObjSupportDefaultsMaps.h"
 #include "Site/KsarOptionLayer.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
@@ -31,11 +32,7 @@ constexpr double kMPerMm = 1.0 / kMmPerM;
 // The walls of the map in map order (null entries left out).
 std::vector<CKsarRetainingWall*> Walls(const CMapStringToPtr& map)
 {
-  std::vector<CKsarRetainingWall*> out;
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-    if (CKsarRetainingWall* pWall = GetSmartData<CKsarRetainingWall>(map, p->key))
-      out.push_back(pWall);
-  return out;
+  return ksar::site::MapMembers<CKsarRetainingWall>(map);
 }
 
 INT_PTR Find(const CStringArray& arr, const CString& s)

@@ -1,10 +1,11 @@
-// The raker and its base: streams, copies and their catalogue types.
+// The raker and its base: streams, copies, their catalogue types and the raker's section geometry.
 #include "Support/KsarRaker.h"
 #include "Support/KsarRakerPile.h"
 
 #include "Support/MemberCatalogue.h"
 #include "Support/MemberCopy.h"
 #include "Support/MemberStream.h"
+#include "Section/RakerInclination.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Raker/KsarDBRaker.h"
@@ -197,4 +198,15 @@ void CKsarRakerPileVer::CopyForModify(CKsarSmartData* pSrc)
 CKsarSmartData* CKsarRakerPileVer::CreateSmartData(CKsarSmartData* pSrc)
 {
   return CreateSmartDataAs<CKsarRakerPileVer>(pSrc);
+}
+
+double CKsarRaker::GetRakerAngAndLen(LONG nAna, const CString& strStepKey, const CDPoint& pt, int bLength) const
+{
+  return ::GetRakerAngAndLen(*this, nAna, strStepKey, pt, bLength);
+}
+
+double CKsarRaker::GetRakerHorOrVerLength(LONG nAna, const CString& strStepKey, const CDPoint& pt,
+                                          int bVertical) const
+{
+  return ::GetRakerHorOrVerLength(*this, nAna, strStepKey, pt, bVertical);
 }

@@ -7,6 +7,7 @@
 
 #include "String.h"
 #include "Types.h"
+#include "Values/DPoint.h"
 #include "Values/Vector.h"
 
 class CArchive;
@@ -37,7 +38,8 @@ public:
   // Placement distance along the wall (m), set by the default raker layout.
   double GetDistance() const { return m_d.m_dDist; }
   void SetDistance(double d) { m_d.m_dDist = d; }
-  // Horizontal distance from the wale point to the base, in the unit of the raker geometry (mm).
+  // Horizontal distance from the wale point to the base (m, 3.0 on creation); the section geometry
+  // of the raker takes it in mm.
   double GetRakerBaseWidth() const { return m_d.m_dBaseWidth; }
   void SetRakerBaseWidth(double d) { m_d.m_dBaseWidth = d; }
   CVector GetPositionStt() const { return m_d.m_vPosStt; }
@@ -71,6 +73,12 @@ public:
   double GetDistJack() const { return 0.0; }
   double GetLenJack() const { return 0.0; }
   BOOL IsJack() const { return FALSE; }
+
+  // In the design section of analysed side nAna, at the raker's wale point pt (mm) of level
+  // strStepKey: its inclination (degrees, bLength 0) or length (mm), and its horizontal
+  // (bVertical 0) or vertical projection (mm). See Section/RakerInclination.h.
+  double GetRakerAngAndLen(LONG nAna, const CString& strStepKey, const CDPoint& pt, int bLength) const;
+  double GetRakerHorOrVerLength(LONG nAna, const CString& strStepKey, const CDPoint& pt, int bVertical) const;
 
 private:
   struct CData

@@ -362,6 +362,12 @@ public:
   double GetLenVStiffner(const CString& strKey) const;
   // Beam ends; vAngle gets x = cos and y = sin of the beam's beta angle (z kept).
   BOOL GetVPosVStiffner(const CString& strKey, CVector& vStt, CVector& vEnd, CVector& vAngle) const;
+  // Top and bottom of the stiffener from its host settings, on the host under strHost (bottom at
+  // the elevation of the site's level strStep); vDir the host's direction on a horizontal
+  // stiffener (taken from strDir), the side it stands on along a strut. FALSE without the
+  // stiffener, its host or the section needed.
+  BOOL GetVPosVStiffner(const CString& strKey, CVector& vTop, CVector& vBottom, const CString& strStep,
+                        const CString& strHost, const CString& strDir, CVector& vDir) const;
   // Crossings (at the strut's height) of the strut with the stiffeners that have a record; points
   // within 0.1 m of an earlier one dropped with their keys. Lists emptied first; null keys allowed.
   void GetStrutCrossStiffner(const CString& strStrut, LONG nUnused, CVectorArray* pPoints,

@@ -103,6 +103,16 @@ public:
   // Buried length (m), copied into the steel take-off and written back from it.
   double GetTakeOffValue() const { return m_d.m_dValue[0]; }
   void SetTakeOffValue(double d) { m_d.m_dValue[0] = d; }
+  // Where the stiffener stands: its host kind (0 on a horizontal stiffener, 1 on a strut), its
+  // distance along the host and how far it reaches above the host and below the level (m).
+  int GetHostKind() const { return m_d.m_nValue8; }
+  void SetHostKind(int n) { m_d.m_nValue8 = n; }
+  double GetDistOnHost() const { return m_d.m_dValue[1]; }
+  void SetDistOnHost(double d) { m_d.m_dValue[1] = d; }
+  double GetExtendAbove() const { return m_d.m_dValue[2]; }
+  void SetExtendAbove(double d) { m_d.m_dValue[2] = d; }
+  double GetExtendBelow() const { return m_d.m_dValue[3]; }
+  void SetExtendBelow(double d) { m_d.m_dValue[3] = d; }
 
   // The vertical strut stiffener type; its second group decides section and size text.
   CKsarDBStiffener* GetDBStiffner() const;

@@ -4,37 +4,105 @@
 
 #include "TakeOff/TakeOffKinds.h"
 
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
 #include "Earthwork/KsarSoilCell.h"
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Site/TempJewon.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
 
 #include <algorithm>
 #include <vector>
 
+namespace
+{
+
+// Writes the buried length into the member when it is found.
+template <class T> void WriteBurying(T* pMember, double dBuried)
+{
+  if (pMember)
+    pMember->SetTakeOffValue(dBuried);
+}
+
+} // namespace
+
 void CKsarObj::SetSaveBurying()
 {
-  // Only members that keep a buried length take one back: struts and wales. The other kinds'
-  // members have no such field yet, so their records are skipped.
   for (INT_PTR i = 0; i < m_arrJewon.GetSize(); ++i)
   {
     const auto* pRec = dynamic_cast<const CTempJewon*>(m_arrJewon[i]);
-    if (!pRec || pRec->m_arrKey.GetSize() != 2)
+    if (!pRec)
       continue;
-    const CKsarSppStep* pStep = GetDataSppStepKey(pRec->m_arrKey[0]);
-    if (!pStep)
-      continue;
-    switch (static_cast<TakeOffKind>(pRec->m_nClassBig))
+    const CStringArray& keys = pRec->m_arrKey;
+    const double d = pRec->m_dLengthBurying;
+    const auto eKind = static_cast<TakeOffKind>(pRec->m_nClassBig);
+    if (eKind == TakeOffKind::MiddlePile)
     {
-    case TakeOffKind::Strut:
-      if (CKsarStrut* pStrut = pStep->GetDataStrut(pRec->m_arrKey[1]))
-        pStrut->SetTakeOffValue(pRec->m_dLengthBurying);
+      if (keys.GetSize() == 1)
+        WriteBurying(GetDataMidPile(keys[0]), d);
+      continue;
+    }
+    if (keys.GetSize() != 2)
+      continue;
+    const CKsarRetainingWall* pWall = eKind == TakeOffKind::SidePile ? GetRetainingWall(keys[0]) : nullptr;
+    const CKsarSppStep* pStep = GetDataSppStepKey(keys[0]);
+    const CKsarLinning* pDeck = GetLining(keys[0]);
+    switch (eKind)
+    {
+    case TakeOffKind::SidePile:
+      WriteBurying(pWall ? pWall->GetSidePile(keys[1]) : nullptr, d);
       break;
     case TakeOffKind::Wale:
-      if (CKsarWale* pWale = pStep->GetWale(pRec->m_arrKey[1]))
-        pWale->SetTakeOffValue(pRec->m_dLengthBurying);
+      WriteBurying(pStep ? pStep->GetWale(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::Raker:
+      WriteBurying(pStep ? pStep->GetDataRaker(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::RakerBasePile:
+      if (CKsarRaker* pRaker = pStep ? pStep->GetDataRaker(keys[1]) : nullptr)
+        pRaker->SetTakeOffBaseValue(d);
+      break;
+    case TakeOffKind::Strut:
+      WriteBurying(pStep ? pStep->GetDataStrut(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::HStiffner:
+      WriteBurying(pStep ? pStep->GetDataHStiffner(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::VStiffner:
+      WriteBurying(pStep ? pStep->GetDataVStiffner(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::HBracing:
+      // The record's one extra value is the bracing's side selector.
+      if (CKsarStrutBracing* pBracing =
+              pStep && pRec->m_arrValue.GetSize() == 1 ? pStep->GetDataHBracing(keys[1]) : nullptr)
+      {
+        if (static_cast<int>(pRec->m_arrValue[0]) != 0)
+          pBracing->SetTakeOffValue2(d);
+        else
+          pBracing->SetTakeOffValue1(d);
+      }
+      break;
+    case TakeOffKind::MainGirder:
+      WriteBurying(pDeck ? pDeck->GetMainGirder(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::BearingBeam:
+      WriteBurying(pDeck ? pDeck->GetBearing(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::DeckMiddlePile:
+      WriteBurying(pDeck ? pDeck->GetMidPile(keys[1]) : nullptr, d);
+      break;
+    case TakeOffKind::GirderBracing:
+      WriteBurying(pDeck ? pDeck->GetGirderBracing(keys[1]) : nullptr, d);
       break;
     default:
       break;

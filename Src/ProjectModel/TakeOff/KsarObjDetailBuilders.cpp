@@ -7,6 +7,7 @@
 #include "Root/KsarDataStd.h"
 #include "Site/SkedraDetailType.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarRetainingWall.h"
@@ -45,6 +46,7 @@ enum class EDetailKind : std::int32_t
   WeldingJoint = 12,
   BoltingJoint = 13,
   GirderSeat = 14,
+  UBolt = 19,
 };
 
 int Code(EDetailKind k)
@@ -328,4 +330,50 @@ void CKsarObj::SetSkedraDetail_SoilWall()
       p->m_nValue7 = nPart;
     }
   });
+}
+
+void CKsarObj::SetSkedraDetail_UBolt()
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  CKsarDBDataStd* pRoot = m_pDataStd ? m_pDataStd->m_pDBDataStd : nullptr;
+  const CString strSmall = "소형";
+  auto hasRecord = [&](int nUBolt, const CString& strSize)
+  {
+    for (INT_PTR i = 0; i < GetDetailSize(); ++i)
+    {
+      const CSkedraDetailType* p = GetDetail(static_cast<LONG>(i));
+      if (p && p->m_nType == Code(EDetailKind::UBolt) && p->m_nIndex == nUBolt &&
+          (p->m_nValue1 == 1 ? strSmall : CString("대형")) == strSize)
+        return TRUE;
+    }
+    return FALSE;
+  };
+  ForEachTakeOffMember<CKsarSppStep>(
+      m_mapSppStep,
+      [&](const CString&, CKsarSppStep& step)
+      {
+        // Group by group, in the order the groups first occur, each group's stiffeners in map order.
+        CStringArray groups;
+        step.GetGroupNameDataHStiffner(&groups);
+        for (INT_PTR g = 0; g < groups.GetSize(); ++g)
+          ForEachTakeOffMember<CKsarHStiffner>(
+              step.m_mapHStiffner,
+              [&](const CString&, CKsarHStiffner& stiff)
+              {
+                if (stiff.GetGroupName() != groups[g] || !stiff.GetUBolt())
+                  return;
+                CKsarDBUBolt* pUBolt = pDB->GetUBolt(stiff.GetIdxUBolt());
+                const CString strSize = stiff.GetStrType();
+                if (!pUBolt || hasRecord(stiff.GetIdxUBolt(), strSize))
+                  return;
+                CSkedraDetailType* p =
+                    AppendDetail(*this, EDetailKind::UBolt, stiff.GetIdxUBolt(), 1, pUBolt->m_strName);
+                p->m_nValue1 = strSize == strSmall ? 1 : 0;
+                p->m_nValue14 = stiff.GetIdxDB();
+                if (pRoot)
+                  pUBolt->SetBMUBolt(pRoot, p->m_nValue8, p->m_nValue14, p->m_nValue1);
+              });
+      });
 }

@@ -4,6 +4,7 @@
 
 #include "TakeOff/TakeOffRecord.h"
 
+#include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
 #include "Section/KsarDanmyun.h"
@@ -12,20 +13,26 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
+#include "Support/MemberCatalogue.h"
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Anchor/KsarDBTieRod.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBBracing.h"
 #include "Records/Strut/KsarDBHwata.h"
+#include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
@@ -181,6 +188,48 @@ LONG CKsarObj::GetDetailSizeDataGirBracing(const CString& strName) const
     });
   });
   return n;
+}
+
+LONG CKsarObj::GetDetailSizeDataMidPile(const CString& strName) const
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return 0;
+  LONG n = 0;
+  ForEachTakeOffMember<CKsarTMidPile>(
+      m_mapTMidPile, [&](const CString&, CKsarTMidPile& pile)
+      { n += NameIs(pDB->GetMidPileStiffner(pile.GetIdxDBStiffner()), strName); });
+  return n;
+}
+
+LONG CKsarObj::GetDetailSizeDataBearing(const CString& strName) const
+{
+  LONG n = 0;
+  ForEachTakeOffMember<CKsarLinning>(m_mapLinning,
+                                     [&](const CString&, CKsarLinning& deck)
+                                     {
+                                       if (!deck.IsUse())
+                                         return;
+                                       ForEachTakeOffMember<CKsarBearingBeam>(
+                                           deck.GetMapBearing(),
+                                           [&](const CString&, CKsarBearingBeam& beam)
+                                           {
+                                             if (beam.GetDetailSwitch1() && beam.GetDetailSwitch2())
+                                               n += NameIs(beam.GetDBBearing(), strName);
+                                           });
+                                     });
+  return n;
+}
+
+LONG CKsarObj::GetDetailSizeDataUBolt(const CString& strName, const CString& strSize) const
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return 0;
+  return CountLevelMembers<CKsarHStiffner>(
+      m_mapSppStep, &CKsarSppStep::m_mapHStiffner,
+      [&](const CKsarHStiffner& m)
+      { return m.GetStrType() == strSize ? NameIs(pDB->GetUBolt(m.GetIdxUBolt()), strName) : 0; });
 }
 
 LONG CKsarObj::GetDomDanAnchorSize(LONG n) const

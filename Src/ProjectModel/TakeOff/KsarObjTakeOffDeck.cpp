@@ -17,6 +17,7 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Sections/DBMatBeam.h"
 
+#include "Text/Rounding.h"
 #include "Values/Vector.h"
 
 #include <utility>
@@ -54,13 +55,39 @@ std::unique_ptr<CTempJewon> DeckRecord(TakeOffKind eKind, LONG nGroup, const CSt
 
 void CKsarObj::MakeJewonList_Bokgong(int /*bReset*/)
 {
-  // A deck plate record needs the deck's plate count from the deck layout, which the deck geometry
-  // does not offer yet; decks give no plate record until it does.
+  // One record per deck in use: its plates (the deck's lining boards) of the deck's catalogue plate.
+  // The plate weight is per piece, so the record weighs count x unit weight whatever the plate area.
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  if (!pDB)
+    return;
+  LONG nRecord = 0;
+  ForEachTakeOffMember<CKsarLinning>(
+      m_mapLinning,
+      [&](const CString& strDeck, CKsarLinning& deck)
+      {
+        const CKsarDBBokgong* pPlate = deck.IsUse() ? pDB->GetBokgong(deck.GetIdxBokgong()) : nullptr;
+        if (!pPlate || !(pPlate->m_dDim[1] > kMinPieceLength))
+          return;
+        auto pRec = NewTakeOffRecord(TakeOffKind::DeckPlate, nRecord, strDeck);
+        pRec->m_nSectionType = kTakeOffSectionDeckPlate;
+        pRec->m_dPlateB = pPlate->m_dDim[0];
+        pRec->m_dPlateL = pPlate->m_dDim[1];
+        pRec->m_dPlateH = pPlate->m_dDim[2];
+        pRec->m_dLength = pPlate->m_dDim[1] * 0.001;
+        pRec->m_dCount = static_cast<double>(deck.GetLinningBoardSize());
+        pRec->m_dUnitWeight = TakeOffUnitWeight(pPlate->m_dDim[4], true);
+        pRec->m_dAreaUnit = RoundHalfUp(pRec->m_dPlateL * pRec->m_dPlateB * 0.000001, 3); // m² of one plate
+        pRec->m_dAreaTotal = pRec->m_dCount * pRec->m_dAreaUnit;
+        pRec->m_dWeight = pRec->m_dCount * pRec->m_dUnitWeight;
+        pRec->m_dExtraFactor = 1.0 + m_dExtraRate1 * 0.01;
+        pRec->m_dWeightTotal = pRec->m_dWeight * pRec->m_dExtraFactor;
+        if (AppendTakeOff(m_arrJewon, std::move(pRec)))
+          ++nRecord;
+      });
 }
 
-void CKsarObj::MakeJewonList_Juhyeung(int /*bReset*/)
+void CKsarObj::MakeJewonList_Juhyeung(int bReset)
 {
-  // Girders keep no buried length of their own yet: their records carry 0.
   CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   if (!pDB)
     return;
@@ -81,6 +108,7 @@ void CKsarObj::MakeJewonList_Juhyeung(int /*bReset*/)
         return;
       auto pRec = DeckRecord(TakeOffKind::MainGirder, nDeck, strDeck, strKey, *pType->m_pBeam, dLength, 1, m_dExtraRate1);
       pRec->m_dLengthSpan = dLength;
+      pRec->m_dLengthBurying = TakeOffBurying(girder, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
     ++nDeck;
@@ -113,9 +141,8 @@ void CKsarObj::MakeJewonList_Juhyeung_Angle(int /*bReset*/)
   });
 }
 
-void CKsarObj::MakeJewonList_BearingBeam(int /*bReset*/)
+void CKsarObj::MakeJewonList_BearingBeam(int bReset)
 {
-  // Bearing beams keep no buried length of their own yet: their records carry 0.
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   if (!pDB)
     return;
@@ -134,15 +161,16 @@ void CKsarObj::MakeJewonList_BearingBeam(int /*bReset*/)
       auto pRec = DeckRecord(TakeOffKind::BearingBeam, nDeck, strDeck, strKey, *pType->m_pBeam, dLength,
                              beam.IsDouble() ? 2 : 1, m_dExtraRate1);
       pRec->m_dLengthSpan = dLength;
+      pRec->m_dLengthBurying = TakeOffBurying(beam, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
     ++nDeck;
   });
 }
 
-void CKsarObj::MakeJewonList_BokgongMiddlePile(int /*bReset*/)
+void CKsarObj::MakeJewonList_BokgongMiddlePile(int bReset)
 {
-  // Deck middle piles keep no buried length of their own yet; no 0.1 m test; group index -1.
+  // No 0.1 m test; group index -1.
   ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
     if (!deck.IsUse())
       return;
@@ -159,12 +187,13 @@ void CKsarObj::MakeJewonList_BokgongMiddlePile(int /*bReset*/)
       pRec->m_dCount = 1;
       pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, false);
       SetTakeOffWeights(*pRec, m_dExtraRate1);
+      pRec->m_dLengthBurying = TakeOffBurying(pile, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
   });
 }
 
-void CKsarObj::MakeJewonList_GirderBracing(int /*bReset*/)
+void CKsarObj::MakeJewonList_GirderBracing(int bReset)
 {
   // Every deck counts for the group index here, in use or not.
   LONG nDeck = 0;
@@ -177,8 +206,10 @@ void CKsarObj::MakeJewonList_GirderBracing(int /*bReset*/)
       const double dLength = (vEnd - vStt).GetLength();
       if (!(dLength > kMinPieceLength))
         return;
-      AppendTakeOff(m_arrJewon, DeckRecord(TakeOffKind::GirderBracing, nDeck, strDeck, strKey, *pBeam,
-                                           TakeOffLength(dLength), 1, m_dExtraRate3));
+      auto pRec = DeckRecord(TakeOffKind::GirderBracing, nDeck, strDeck, strKey, *pBeam,
+                             TakeOffLength(dLength), 1, m_dExtraRate3);
+      pRec->m_dLengthBurying = TakeOffBurying(br, bReset);
+      AppendTakeOff(m_arrJewon, std::move(pRec));
     });
     ++nDeck;
   });

@@ -64,9 +64,7 @@ void CKsarObj::MakeJewonList_Strut(int bReset)
       }
       pRec->m_dLength = TakeOffLength(dLength);
       SetTakeOffWeights(*pRec, dRate);
-      if (bReset)
-        strut.SetTakeOffValue(0.0);
-      pRec->m_dLengthBurying = strut.GetTakeOffValue();
+      pRec->m_dLengthBurying = TakeOffBurying(strut, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
   });
@@ -133,17 +131,14 @@ void CKsarObj::MakeJewonList_Wale(int bReset)
       pRec->m_dCount = wale.GetBeamCount();
       pRec->m_dUnitWeight = TakeOffUnitWeight(section.m_dWeight, true);
       SetTakeOffWeights(*pRec, m_dExtraRate1);
-      if (bReset)
-        wale.SetTakeOffValue(0.0);
-      pRec->m_dLengthBurying = wale.GetTakeOffValue();
+      pRec->m_dLengthBurying = TakeOffBurying(wale, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
   });
 }
 
-void CKsarObj::MakeJewonList_HStiffner(int /*bReset*/)
+void CKsarObj::MakeJewonList_HStiffner(int bReset)
 {
-  // The stiffener keeps no buried length of its own yet: its records carry 0.
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
     ForEachTakeOffMember<CKsarHStiffner>(step.m_mapHStiffner, [&](const CString& strKey, CKsarHStiffner& stiff) {
@@ -162,14 +157,14 @@ void CKsarObj::MakeJewonList_HStiffner(int /*bReset*/)
       pRec->m_dCount = 1;
       pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
       SetTakeOffWeights(*pRec, pBeam->m_nType == 0 ? m_dExtraRate1 : m_dExtraRate3);
+      pRec->m_dLengthBurying = TakeOffBurying(stiff, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
   });
 }
 
-void CKsarObj::MakeJewonList_VStiffner(int /*bReset*/)
+void CKsarObj::MakeJewonList_VStiffner(int bReset)
 {
-  // The stiffener keeps no buried length of its own yet: its records carry 0.
   ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
     ForEachTakeOffMember<CKsarVStiffner>(step.m_mapVStiffner, [&](const CString& strKey, CKsarVStiffner& stiff) {
       CVector vStt, vEnd;
@@ -187,16 +182,16 @@ void CKsarObj::MakeJewonList_VStiffner(int /*bReset*/)
       pRec->m_dCount = 1;
       pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, false);
       SetTakeOffWeights(*pRec, pBeam->m_nType == 0 ? m_dExtraRate1 : m_dExtraRate3);
+      pRec->m_dLengthBurying = TakeOffBurying(stiff, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
   });
 }
 
-void CKsarObj::MakeJewonList_HBracing(int /*bReset*/)
+void CKsarObj::MakeJewonList_HBracing(int bReset)
 {
-  // The bracing's type is its side selector: the write-back of the buried length reads it from the
-  // record's one extra value. The bracing exposes neither its use flag (1 from its creation, changed
-  // by nothing) nor its two buried lengths yet: every bracing is listed and carries 0.
+  // The bracing's type is its side selector: it picks which of its two buried lengths the record
+  // carries, and the write-back reads it from the record's one extra value.
   ForEachTakeOffMember<CKsarSppStep>(
       m_mapSppStep,
       [&](const CString& strStep, CKsarSppStep& step)
@@ -206,7 +201,7 @@ void CKsarObj::MakeJewonList_HBracing(int /*bReset*/)
             [&](const CString& strKey, CKsarStrutBracing& bracing)
             {
               const CDBMatBeam* pBeam = bracing.GetDBMatBeam();
-              if (!pBeam)
+              if (!bracing.GetUse() || !pBeam)
                 return;
               const double dLength = TakeOffLength(step.GetLenHBracing(strKey, CString(), CString(), 0));
               if (!(dLength > kMinPieceLength))
@@ -217,15 +212,22 @@ void CKsarObj::MakeJewonList_HBracing(int /*bReset*/)
               pRec->m_dCount = 1;
               pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
               SetTakeOffWeights(*pRec, m_dExtraRate3);
+              if (bReset)
+              {
+                bracing.SetTakeOffValue1(0.0);
+                bracing.SetTakeOffValue2(0.0);
+              }
+              pRec->m_dLengthBurying =
+                  bracing.GetType() != 0 ? bracing.GetTakeOffValue2() : bracing.GetTakeOffValue1();
               pRec->m_arrValue.Add(static_cast<double>(bracing.GetType()));
               AppendTakeOff(m_arrJewon, std::move(pRec));
             });
       });
 }
 
-void CKsarObj::MakeJewonList_MiddlePile(int /*bReset*/)
+void CKsarObj::MakeJewonList_MiddlePile(int bReset)
 {
-  // The pile keeps no buried length of its own yet: its records carry 0. No 0.1 m test here.
+  // No 0.1 m test here.
   ForEachTakeOffMember<CKsarTMidPile>(m_mapTMidPile, [&](const CString& strKey, CKsarTMidPile& pile) {
     CVector vStt, vEnd;
     if (!GetTakeOffBeamEnds(pile, vStt, vEnd))
@@ -239,6 +241,7 @@ void CKsarObj::MakeJewonList_MiddlePile(int /*bReset*/)
     pRec->m_dCount = 1;
     pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, false);
     SetTakeOffWeights(*pRec, m_dExtraRate1);
+    pRec->m_dLengthBurying = TakeOffBurying(pile, bReset);
     AppendTakeOff(m_arrJewon, std::move(pRec));
   });
 }

@@ -55,6 +55,15 @@ double GetRakerBaseWaleLength(const CKsarSppStep& step, const CString& strRaker)
   return TakeOffLength(CVector(d.x, d.y, 0.0).GetLength());
 }
 
+// The raker's second buried length (of its base pile and base wale); a non-zero bReset first sets
+// it to 0 in the raker.
+double RakerBaseBurying(CKsarRaker& raker, int bReset)
+{
+  if (bReset)
+    raker.SetTakeOffBaseValue(0.0);
+  return raker.GetTakeOffBaseValue();
+}
+
 } // namespace
 
 void CKsarObj::MakeJewonList_SidePile(int bReset)
@@ -107,6 +116,8 @@ void CKsarObj::MakeJewonList_SidePile(int bReset)
       pRec->m_dCount = 1;
       pRec->m_dUnitWeight = dUnitWeight;
       SetTakeOffWeights(*pRec, m_dExtraRate1);
+      // The pile keeps the computed buried length, also 0.
+      pile.SetTakeOffValue(dBuried);
       pRec->m_dLengthBurying = dBuried;
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
@@ -153,13 +164,11 @@ void CKsarObj::MakeJewonList_SheetPile(int /*bReset*/)
       });
 }
 
-void CKsarObj::MakeJewonList_Raker(int /*bReset*/)
+void CKsarObj::MakeJewonList_Raker(int bReset)
 {
   // Base piles and base wales are listed after every raker record, in that order. They wait in
   // owned lists until then, so that a failure half-way frees them and the work lists only ever
   // refer to records the main list owns.
-  // The raker keeps its buried lengths in fields the member does not expose yet: the records carry
-  // 0 and the reset flag has nothing to reset.
   m_arrJewonRakerA.RemoveAll();
   m_arrJewonRakerB.RemoveAll();
   std::vector<std::unique_ptr<CTempJewon>> basePiles;
@@ -179,17 +188,20 @@ void CKsarObj::MakeJewonList_Raker(int /*bReset*/)
       pRec->m_dCount = pType->IsSingle() ? 1 : 2;
       pRec->m_dUnitWeight = dUnitWeight;
       SetTakeOffWeights(*pRec, m_dExtraRate1);
+      pRec->m_dLengthBurying = TakeOffBurying(raker, bReset);
       if (!AppendTakeOff(m_arrJewon, std::move(pRec)))
         return;
       const CKsarDBRakerPile* pPile = pDB->GetRakerPile(raker.GetIdxBaseDB());
       if (!pPile)
         return;
+      const double dBaseBuried = RakerBaseBurying(raker, bReset);
       auto pBase = NewTakeOffRecord(TakeOffKind::RakerBasePile, step.GetStep(), strStep, strKey);
       SetTakeOffSection(*pBase, *pBeam);
       pBase->m_dLength = TakeOffLength(pPile->m_dProtrude + pPile->m_dEmbed);
       pBase->m_dCount = 1;
       pBase->m_dUnitWeight = dUnitWeight;
       SetTakeOffWeights(*pBase, m_dExtraRate1);
+      pBase->m_dLengthBurying = dBaseBuried;
       if (pBase->m_dLength != 0.0)
         basePiles.push_back(std::move(pBase));
       auto pWale = NewTakeOffRecord(TakeOffKind::RakerBaseWale, step.GetStep(), strStep, strKey);
@@ -198,6 +210,7 @@ void CKsarObj::MakeJewonList_Raker(int /*bReset*/)
       pWale->m_dCount = 1;
       pWale->m_dUnitWeight = dUnitWeight;
       SetTakeOffWeights(*pWale, m_dExtraRate1);
+      pWale->m_dLengthBurying = dBaseBuried;
       if (pWale->m_dLength != 0.0)
         baseWales.push_back(std::move(pWale));
     });
@@ -210,9 +223,8 @@ void CKsarObj::MakeJewonList_Raker(int /*bReset*/)
     }
 }
 
-void CKsarObj::MakeJowonList_RakerPile(int /*bReset*/)
+void CKsarObj::MakeJowonList_RakerPile(int bReset)
 {
-  // The raker keeps its base buried length in a field the member does not expose yet: 0 here.
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   if (!pDB)
     return;
@@ -228,14 +240,14 @@ void CKsarObj::MakeJowonList_RakerPile(int /*bReset*/)
       pRec->m_dCount = 1;
       pRec->m_dUnitWeight = TakeOffUnitWeight(pBase->m_dWeight, true);
       SetTakeOffWeights(*pRec, m_dExtraRate1);
+      pRec->m_dLengthBurying = RakerBaseBurying(raker, bReset);
       AppendTakeOff(m_arrJewon, std::move(pRec));
     });
   });
 }
 
-void CKsarObj::MakeJowonList_RakerWale(int /*bReset*/)
+void CKsarObj::MakeJowonList_RakerWale(int bReset)
 {
-  // The raker keeps its base buried length in a field the member does not expose yet: 0 here.
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   if (!pDB)
     return;
@@ -244,7 +256,7 @@ void CKsarObj::MakeJowonList_RakerWale(int /*bReset*/)
       [&](const CString& strStep, CKsarSppStep& step)
       {
         const CString strKey = step.GetFirstKeyDataRaker();
-        const CKsarRaker* pRaker = step.GetDataRaker(strKey);
+        CKsarRaker* pRaker = step.GetDataRaker(strKey);
         const CDBMatBeam* pBeam = pRaker ? pRaker->GetDBMatBeam() : nullptr;
         if (!pRaker || !pRaker->GetUse() || !pBeam || !pDB->GetRakerPile(pRaker->GetIdxBaseDB()))
           return;
@@ -254,6 +266,7 @@ void CKsarObj::MakeJowonList_RakerWale(int /*bReset*/)
         pRec->m_dCount = 1;
         pRec->m_dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
         SetTakeOffWeights(*pRec, m_dExtraRate1);
+        pRec->m_dLengthBurying = RakerBaseBurying(*pRaker, bReset);
         AppendTakeOff(m_arrJewon, std::move(pRec));
       });
 }

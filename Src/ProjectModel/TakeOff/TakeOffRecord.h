@@ -36,6 +36,14 @@ CTempJewon* AppendTakeOff(CObArray& list, std::unique_ptr<CTempJewon> pRec);
 // TRUE with both beam ends (m) of the member's entity.
 BOOL GetTakeOffBeamEnds(const CKsarSmartData& member, CVector& vStt, CVector& vEnd);
 
+// The member's buried length (m) for its record; a non-zero bReset first sets it to 0 in the member.
+template <class T> double TakeOffBurying(T& member, int bReset)
+{
+  if (bReset)
+    member.SetTakeOffValue(0.0);
+  return member.GetTakeOffValue();
+}
+
 // Calls fn(key, member) for every member of the map that is a T, in map order, with the key it is
 // filed under (the key the take-off record keeps and the write-back looks up).
 template <class T, class Fn>

@@ -5,6 +5,7 @@
 #include "Member/SmartContainers.h"
 #include "Site/SiteRecords.h"
 #include "Support/Geometry/MemberEnds.h"
+#include "Support/Geometry/VStiffnerOnHost.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 
@@ -102,6 +103,17 @@ BOOL CKsarSppStep::GetVPosVStiffner(const CString& strKey, CVector& vStt, CVecto
   vAngle.x = std::cos(dBeta);
   vAngle.y = std::sin(dBeta);
   return TRUE;
+}
+
+BOOL CKsarSppStep::GetVPosVStiffner(const CString& strKey, CVector& vTop, CVector& vBottom, const CString& strStep,
+                                    const CString& strHost, const CString& strDir, CVector& vDir) const
+{
+  const CKsarVStiffner* pStiff = GetDataVStiffner(strKey);
+  if (!pStiff)
+    return FALSE;
+  const VStiffnerHost host{pStiff->GetHostKind(), pStiff->GetDistOnHost(), pStiff->GetExtendAbove(),
+                           pStiff->GetExtendBelow()};
+  return GetVPosVStiffnerOnHost(*this, *pStiff, host, strStep, strHost, strDir, vTop, vBottom, vDir);
 }
 
 void CKsarSppStep::GetStrutCrossStiffner(const CString& strStrut, LONG, CVectorArray* pPoints,

@@ -193,7 +193,7 @@ BOOL CKsarSppStep::GetVPosRakerBase(const CString& strKey, LONG nMode, CVectorAr
   const CString strWall = pWale ? pWale->GetKeyRWall() : CString();
   const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
-  const CKsarDBRakerPile* pBase = pDB ? pDB->GetRakerPile(pRaker->GetIdxBaseDB()) : nullptr;
+  const CKsarDBRakerPile* pBase = pDB && pRaker ? pDB->GetRakerPile(pRaker->GetIdxBaseDB()) : nullptr;
   if (!pWall || !pBase)
     return FALSE;
   const CKsarRaker* pFirst = GetDataRaker(GetSKeySttEndRaker(strWall, 1));

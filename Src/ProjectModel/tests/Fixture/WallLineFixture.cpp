@@ -9,25 +9,34 @@
 namespace ksar::test
 {
 
+CKsarRetainingWall* AddWallOnLine(CKsarObj& site, LONG a, LONG b, bool bBare)
+{
+  CKsarRetainingWall* pWall = site.AddRetainingWall();
+  CDoubleArray ip;
+  ip.Add(static_cast<double>(a));
+  ip.Add(static_cast<double>(b));
+  pWall->SetArrIP(ip);
+  pWall->SetArrBasicPosByTempData();
+  if (!bBare)
+  {
+    CKsarRetainingWallBit* pBit = pWall->AddBit();
+    pBit->SetBoundaryUpper(pWall->GetArrBasicPosUpper());
+    pBit->SetBoundaryLower(pWall->GetArrBasicPosLower());
+  }
+  return pWall;
+}
+
 void AddDefaultWallLine(CKsarDataStd& root, LONG nSite)
 {
   CKsarObj* pSite = root.GetTempObj(nSite);
   if (!pSite)
     return;
   root.SetDataDefaultIP(nSite);
-  const INT_PTR n = pSite->m_arrIPUpper.GetSize();
-  for (INT_PTR i = 0; i < n; ++i)
+  const LONG n = static_cast<LONG>(pSite->m_arrIPUpper.GetSize());
+  for (LONG i = 0; i < n; ++i)
   {
-    CKsarRetainingWall* pWall = pSite->AddRetainingWall();
-    CDoubleArray ip;
-    ip.Add(static_cast<double>(i));
-    ip.Add(static_cast<double>((i + 1) % n));
-    pWall->SetArrIP(ip);
-    pWall->SetArrBasicPosByTempData();
-    pWall->SetExcavateDir(0); // the outline runs counter-clockwise: the excavation lies left
-    CKsarRetainingWallBit* pBit = pWall->AddBit();
-    pBit->SetBoundaryUpper(pWall->GetArrBasicPosUpper());
-    pBit->SetBoundaryLower(pWall->GetArrBasicPosLower());
+    // The outline runs counter-clockwise: the excavation lies left of every wall.
+    AddWallOnLine(*pSite, i, (i + 1) % n)->SetExcavateDir(0);
   }
   root.SetDataDefaultSoilWall(nSite, 0);
   CStringArray keys;

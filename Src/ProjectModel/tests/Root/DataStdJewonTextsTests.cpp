@@ -28,7 +28,10 @@ CTempJewon* AddRecord(CKsarObj& site, LONG nClass, double dH, double dCount)
   return p;
 }
 
-CString Text(const CTempJewon* p) { return p->GetStringClassBig() + p->GetStringJewon(); }
+CString Text(const CTempJewon* p)
+{
+  return p->GetStringClassBig() + p->GetStringJewon();
+}
 
 std::vector<CString> ToVector(const CStringArray& arr)
 {
@@ -80,8 +83,8 @@ TEST(DataStdJewonTexts, ClassAndSectionTextsOnceEach)
 
   CStringArray classes;
   root.GetJewonBigClass(-1, &classes);
-  EXPECT_EQ(ToVector(classes),
-            (std::vector<CString>{pWale->GetStringClassBig(), pStrut->GetStringClassBig(), pPile->GetStringClassBig()}));
+  EXPECT_EQ(ToVector(classes), (std::vector<CString>{pWale->GetStringClassBig(), pStrut->GetStringClassBig(),
+                                                     pPile->GetStringClassBig()}));
   CDoubleArray codes;
   codes.Add(99.0);
   root.GetJewonBigClass(-1, &codes);

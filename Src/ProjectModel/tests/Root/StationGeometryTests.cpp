@@ -2,7 +2,12 @@
 // other, its end when they never do, the bisector of two walls and the corner clearance of a strut.
 #include "Root/KsarDataStd.h"
 
+#include "Fixture/SupportLayoutFixture.h"
 #include "Fixture/TinyProject.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -33,7 +38,7 @@ TEST(StationGeometry, ParallelWallsGiveTheStretchOneStepBeyondTheLastCut)
   struct Case
   {
     const char* name;
-    CVector a2;      // start of line 2 (its end is a2 + (10, 0))
+    CVector a2; // start of line 2 (its end is a2 + (10, 0))
     int bFromStt;
     double p1x, p2x; // trimmed line 1
     double q1x, q2x; // trimmed line 2
@@ -58,13 +63,13 @@ TEST(StationGeometry, ParallelWallsGiveTheStretchOneStepBeyondTheLastCut)
 
 TEST(StationGeometry, RightAngledWallsAreCutPerpendicularToTheirBisector)
 {
-  const CVector bisector = CKsarDataStd::GetBetweenVector(CVector(0, 0, 0), CVector(10, 0, 0), CVector(0, 0, 0),
-                                                          CVector(0, 10, 0));
+  const CVector bisector = CKsarDataStd::GetBetweenVector(CVector(0, 0, 0), CVector(10, 0, 0),
+                                                          CVector(0, 0, 0), CVector(0, 10, 0));
   ExpectPoint(bisector, std::sqrt(0.5), std::sqrt(0.5));
 
   // Seen from the far ends the bisector still points into the opening.
-  const CVector reversed = CKsarDataStd::GetBetweenVector(CVector(10, 0, 0), CVector(0, 0, 0), CVector(0, 10, 0),
-                                                          CVector(0, 0, 0));
+  const CVector reversed = CKsarDataStd::GetBetweenVector(CVector(10, 0, 0), CVector(0, 0, 0),
+                                                          CVector(0, 10, 0), CVector(0, 0, 0));
   ExpectPoint(reversed, std::sqrt(0.5), std::sqrt(0.5));
 
   CTwVector line1(CVector(0, 0, 0), CVector(10, 0, 0));
@@ -92,7 +97,8 @@ TEST(StationGeometry, SearchEndsWhenTheWallsNeverFaceOrTheStepIsNotPositive)
     bool bParallel;
   };
   const Case cases[] = {
-      {"skew walls whose stations never cut both", CTwVector(CVector(-20, 5, 0), CVector(-10, 15, 0)), 1.0, false},
+      {"skew walls whose stations never cut both", CTwVector(CVector(-20, 5, 0), CVector(-10, 15, 0)), 1.0,
+       false},
       {"parallel walls side by side", CTwVector(CVector(20, 10, 0), CVector(30, 10, 0)), 1.0, true},
       {"zero step", CTwVector(CVector(0, 10, 0), CVector(10, 10, 0)), 0.0, true},
       {"negative step on skew walls", CTwVector(CVector(0, 5, 0), CVector(5, 10, 0)), -1.0, false},
@@ -134,8 +140,46 @@ TEST(StationGeometry, OverlapOffsetOfASkewStrutIsHalfItsWidthOverTheSine)
   const double w = 0.15;
   EXPECT_NEAR(root.GetOffsetOfOverlapStrut(0, CVector(1, 0, 0), CVector(0, 1, 0)), w, kTol);
   EXPECT_NEAR(root.GetOffsetOfOverlapStrut(0, CVector(1, 0, 0), CVector(1, 1, 0)), w / std::sqrt(0.5), kTol);
-  EXPECT_EQ(root.GetOffsetOfOverlapStrut(0, CVector(1, 0, 0), CVector(2, 0, 0)), 0.0) << "parallel directions";
-  EXPECT_EQ(root.GetOffsetOfOverlapStrut(-1, CVector(1, 0, 0), CVector(0, 1, 0)), 0.0) << "no such strut type";
+  EXPECT_EQ(root.GetOffsetOfOverlapStrut(0, CVector(1, 0, 0), CVector(2, 0, 0)), 0.0)
+      << "parallel directions";
+  EXPECT_EQ(root.GetOffsetOfOverlapStrut(-1, CVector(1, 0, 0), CVector(0, 1, 0)), 0.0)
+      << "no such strut type";
   CKsarDataStd bare;
   EXPECT_EQ(bare.GetOffsetOfOverlapStrut(0, CVector(1, 0, 0), CVector(0, 1, 0)), 0.0) << "no catalogue";
+}
+
+TEST(StationGeometry, LinesMoveOntoTheWaleCentreLines)
+{
+  ksar::test::CSupportLayoutFixture f;
+  CKsarRetainingWall* pWall = f.AddLineWall(false);
+  CKsarWale* pWale1 = f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
+  CKsarWale* pWale2 = f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
+  pWale1->SetDistStt(CVector(0, 0.4, 0));
+  pWale2->GetDBMatBeam()->m_dH = 400.0;
+  const CVector e = pWall->GetVDirExcave();
+  struct Case
+  {
+    const char* name;
+    LONG nBase;
+    double t1, t2; // moves toward the excavation
+  };
+  const Case cases[] = {
+      {"stands on the wall line: half the depth plus the wale's offset", 0, 0.15 + 0.4, 0.2},
+      {"stands on the wale line: half the depth only", 1, 0.15, 0.2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    f.site.SetStandTypeBase(c.nBase);
+    CTwVector line1(CVector(0, 0, 8), CVector(10, 0, 8));
+    CTwVector line2(CVector(0, 10, 8), CVector(10, 10, 8));
+    f.project.Root().SetRePosByWale(0, f.step.GetKey(), pWale1->GetKey(), pWale2->GetKey(), line1, line2);
+    ExpectPoint(line1.m_v1, e.x * c.t1, e.y * c.t1, 8);
+    ExpectPoint(line1.m_v2, 10 + e.x * c.t1, e.y * c.t1, 8);
+    ExpectPoint(line2.m_v2, 10 + e.x * c.t2, 10 + e.y * c.t2, 8);
+  }
+  CTwVector line1(CVector(0, 0, 8), CVector(10, 0, 8));
+  CTwVector line2(CVector(0, 10, 8), CVector(10, 10, 8));
+  f.project.Root().SetRePosByWale(0, f.step.GetKey(), pWale1->GetKey(), CString("none"), line1, line2);
+  ExpectPoint(line1.m_v1, 0, 0, 8);
 }

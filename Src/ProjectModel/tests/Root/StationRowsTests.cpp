@@ -71,7 +71,8 @@ TEST(StationRows, StrutsFollowTheStandOrderAndUserCount)
     f.site.SetStandTypeSort(c.nSort);
     f.site.SetStandUserCount(c.nUserCount);
     CString strGroup("Strut");
-    f.project.Root().SetDataDefaultStrut(0, 0, f.line1, f.line2, f.step.GetKey(), CString(), CString(), strGroup);
+    f.project.Root().SetDataDefaultStrut(0, 0, f.line1, f.line2, f.step.GetKey(), CString(), CString(),
+                                         strGroup);
     const std::vector<CKsarStrut*> struts = ksar::site::MapMembers<CKsarStrut>(f.step.m_mapStrut);
     ASSERT_EQ(struts.size(), c.xs.size());
     for (size_t i = 0; i < struts.size(); ++i)
@@ -91,7 +92,8 @@ TEST(StationRows, TheLinesComeBackTrimmedToTheStretch)
 {
   CRowSite f;
   CString strGroup("Strut");
-  f.project.Root().SetDataDefaultStrut(0, 0, f.line1, f.line2, f.step.GetKey(), CString(), CString(), strGroup);
+  f.project.Root().SetDataDefaultStrut(0, 0, f.line1, f.line2, f.step.GetKey(), CString(), CString(),
+                                       strGroup);
   EXPECT_NEAR(f.line1.m_v1.x, 0.0, 1e-9);
   EXPECT_NEAR(f.line1.m_v2.x, 12.0, 1e-9);
   EXPECT_NEAR(f.line2.m_v1.x, 0.0, 1e-9);
@@ -104,7 +106,8 @@ TEST(StationRows, GroupNamesAreUniqueWithinTheLevelsMap)
   CRowSite f;
   f.step.AddDataStrut(CString())->SetGroupName("Strut-1");
   CString strGroup("Strut");
-  f.project.Root().SetDataDefaultStrut(0, 0, f.line1, f.line2, f.step.GetKey(), CString(), CString(), strGroup);
+  f.project.Root().SetDataDefaultStrut(0, 0, f.line1, f.line2, f.step.GetKey(), CString(), CString(),
+                                       strGroup);
   EXPECT_EQ(strGroup, "Strut-2");
   const std::vector<CKsarStrut*> struts = ksar::site::MapMembers<CKsarStrut>(f.step.m_mapStrut);
   ASSERT_EQ(struts.size(), 7u);
@@ -115,7 +118,8 @@ TEST(StationRows, GroupNamesAreUniqueWithinTheLevelsMap)
   CTwVector line1(CVector(0, 0, 0), CVector(10, 0, 0));
   CTwVector line2(CVector(0, 10, 0), CVector(10, 10, 0));
   CString strCable("Strut");
-  f.project.Root().SetDataDefaultTieCable(0, 3, line1, line2, f.step.GetKey(), CString(), CString(), strCable);
+  f.project.Root().SetDataDefaultTieCable(0, 3, line1, line2, f.step.GetKey(), CString(), CString(),
+                                          strCable);
   EXPECT_EQ(strCable, "Strut-1");
   const std::vector<CKsarTieCable*> cables = ksar::site::MapMembers<CKsarTieCable>(f.step.m_mapTieCable);
   ASSERT_EQ(cables.size(), 6u);
@@ -149,8 +153,8 @@ TEST(StationRows, NothingIsMadeWithoutAStretchOrALevel)
     f.project.Root().SetDataDefaultStrut(0, 0, f.line1, line2, c.bLevel ? f.step.GetKey() : CString("none"),
                                          CString(), CString(), strGroup);
     CString strCable("TieCable");
-    f.project.Root().SetDataDefaultTieCable(0, 0, f.line1, line2, c.bLevel ? f.step.GetKey() : CString("none"),
-                                            CString(), CString(), strCable);
+    f.project.Root().SetDataDefaultTieCable(
+        0, 0, f.line1, line2, c.bLevel ? f.step.GetKey() : CString("none"), CString(), CString(), strCable);
     EXPECT_EQ(f.step.GetSizeDataStrut(), 0);
     EXPECT_EQ(f.step.GetSizeDataTieCable(), 0);
     // Without the level the names keep their incoming value.
@@ -167,11 +171,13 @@ TEST(StationRows, ReinforcingRowStartsClearOfTheCorner)
   CTwVector line1(CVector(0, 0, 0), CVector(10, 0, 0));
   CTwVector line2(CVector(0, 0, 0), CVector(0, 10, 0));
   CString strGroup("Strut");
-  f.project.Root().SetDataDefaultStrutReinforce(0, f.step.GetKey(), CString(), CString(), 0, strGroup, line1, line2);
+  f.project.Root().SetDataDefaultStrutReinforce(0, f.step.GetKey(), CString(), CString(), 0, strGroup, line1,
+                                                line2);
   const std::vector<CKsarStrut*> struts = ksar::site::MapMembers<CKsarStrut>(f.step.m_mapStrut);
   ASSERT_FALSE(struts.empty());
   EXPECT_EQ(strGroup, "Strut-1");
-  const double dOff = f.project.Root().GetOffsetOfOverlapStrut(0, CVector(-1, 1, 0).Normalized(), CVector(-1, 0, 0));
+  const double dOff =
+      f.project.Root().GetOffsetOfOverlapStrut(0, CVector(-1, 1, 0).Normalized(), CVector(-1, 0, 0));
   ASSERT_GT(dOff, 0.0);
   // The first strut leaves wall 1 at its end less the clearance and meets wall 2 where the first
   // station does; both ends then step by the span along their walls.
@@ -185,6 +191,7 @@ TEST(StationRows, ReinforcingRowStartsClearOfTheCorner)
   // Parallel walls have no corner to clear: nothing is made.
   CRowSite g;
   CString strOther("Strut");
-  g.project.Root().SetDataDefaultStrutReinforce(0, g.step.GetKey(), CString(), CString(), 0, strOther, g.line1, g.line2);
+  g.project.Root().SetDataDefaultStrutReinforce(0, g.step.GetKey(), CString(), CString(), 0, strOther,
+                                                g.line1, g.line2);
   EXPECT_EQ(g.step.GetSizeDataStrut(), 0);
 }

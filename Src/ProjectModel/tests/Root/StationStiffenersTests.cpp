@@ -36,7 +36,10 @@ struct CStiffSite : CSupportLayoutFixture
     pType = GetDBDefaultOfTemp(&site)->GetStrutStiffHor(0);
     H = pStrut1->GetDBMatBeam()->m_dH * 0.001;
   }
-  std::vector<CKsarHStiffner*> Stiffeners() const { return ksar::site::MapMembers<CKsarHStiffner>(step.m_mapHStiffner); }
+  std::vector<CKsarHStiffner*> Stiffeners() const
+  {
+    return ksar::site::MapMembers<CKsarHStiffner>(step.m_mapHStiffner);
+  }
   CKsarStrut* pStrut1 = nullptr;
   CKsarStrut* pStrut2 = nullptr;
   CKsarDBStiffener* pType = nullptr;
@@ -69,8 +72,8 @@ TEST(StationStiffeners, HorizontalStiffenersAtTheSpacingAcrossTwoStruts)
     f.pType->m_nHorSize = c.nSize;
     (c.nSize ? f.pType->m_dHorSpaceBig : f.pType->m_dHorSpaceSmall) = c.dSpacing;
     CString strGroup;
-    f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), f.pStrut2->GetKey(), c.bCenter,
-                                         strGroup);
+    f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), f.pStrut2->GetKey(),
+                                         c.bCenter, strGroup);
     EXPECT_EQ(strGroup, "수평보강재 그룹-1");
     const std::vector<CKsarHStiffner*> stiffs = f.Stiffeners();
     ASSERT_EQ(stiffs.size(), c.xs.size());
@@ -99,9 +102,11 @@ TEST(StationStiffeners, StiffenersOverTheStrutsAndASecondGroup)
   f.pType->m_dHorSpaceSmall = 5.0;
   f.site.m_bHStiffnerBottom = 0;
   CString strGroup;
-  f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), f.pStrut2->GetKey(), 0, strGroup);
+  f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), f.pStrut2->GetKey(), 0,
+                                       strGroup);
   CString strSecond;
-  f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), f.pStrut2->GetKey(), 0, strSecond);
+  f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), f.pStrut2->GetKey(), 0,
+                                       strSecond);
   EXPECT_EQ(strSecond, "수평보강재 그룹-2");
   const std::vector<CKsarHStiffner*> stiffs = f.Stiffeners();
   ASSERT_EQ(stiffs.size(), 2u);
@@ -110,7 +115,8 @@ TEST(StationStiffeners, StiffenersOverTheStrutsAndASecondGroup)
 
   // A strut the level does not hold lays out nothing.
   CString strNone;
-  f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), CString("none"), 0, strNone);
+  f.project.Root().SetDataDefaultStiff(0, 0, f.step.GetKey(), f.pStrut1->GetKey(), CString("none"), 0,
+                                       strNone);
   EXPECT_EQ(f.Stiffeners().size(), 2u);
 }
 
@@ -171,7 +177,8 @@ TEST(StationStiffeners, VerticalStiffenersByThePlacementType)
     f.project.Root().SetDataDefaultVStiff(0, 2, f.step.GetKey(), pLower->GetKey(), f.pStrut1->GetKey(),
                                           pLowerStrut->GetKey(), 0, strGroup);
     EXPECT_EQ(strGroup, "수직보강재그룹-1");
-    const std::vector<CKsarVStiffner*> verticals = ksar::site::MapMembers<CKsarVStiffner>(f.step.m_mapVStiffner);
+    const std::vector<CKsarVStiffner*> verticals =
+        ksar::site::MapMembers<CKsarVStiffner>(f.step.m_mapVStiffner);
     ASSERT_EQ(verticals.size(), 1u);
     const CKsarVStiffner& v = *verticals[0];
     const double b = pCross->GetDBMatBeam()->m_dB * 0.0005;

@@ -17,6 +17,7 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 
+#include "Fixture/DeckRecordFixture.h"
 #include "Fixture/TinyProject.h"
 
 #include <gtest/gtest.h>
@@ -26,22 +27,9 @@ using namespace ksar::test;
 namespace
 {
 
-class DeckCut : public ::testing::Test
+class DeckCut : public CDeckRecordTest
 {
 protected:
-  CTinyProject m_project{1};
-  CKsarObj& m_site = *m_project.Site(0);
-  CKsarLinning* m_pDeck = m_site.AddBokgong();
-  CKsarMapSoilAnalysis* m_pSection = m_site.AddDesignSec();
-  CKsarDanmyun* m_pDanmyun = m_pSection->GetDanmyun();
-  CKsarDanmyunRegularLinning* m_pRec = m_pDanmyun->AddRegularLinning(-1);
-
-  void SetUp() override
-  {
-    m_pRec->m_strLinningKey = m_pDeck->GetKey();
-    m_pDanmyun->SetTempObj(&m_site);
-  }
-
   // A bearing beam across the x axis at x from y -5 to 5 (plan and beam entity, level z), listed
   // along the section with its bearing point on the axis.
   CKsarBearingBeam* AddBearing(double x, double z = 0.0)

@@ -12,6 +12,7 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 
+#include "Fixture/DeckRecordFixture.h"
 #include "Fixture/TinyProject.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,9 @@ using namespace ksar::test;
 namespace
 {
 
-class DeckDesign : public ::testing::Test
+class DeckDesign : public CDeckRecordTest
 {
 protected:
-  CTinyProject m_project{1};
-  CKsarObj& m_site = *m_project.Site(0);
-  CKsarLinning* m_pDeck = m_site.AddBokgong();
-  CKsarMapSoilAnalysis* m_pSection = m_site.AddDesignSec();
-  CKsarDanmyun* m_pDanmyun = m_pSection->GetDanmyun();
-  CKsarDanmyunRegularLinning* m_pRec = m_pDanmyun->AddRegularLinning(-1);
-
-  void SetUp() override { m_pRec->m_strLinningKey = m_pDeck->GetKey(); }
-
   CKsarLMidPile* AddPile(double x, double zTop, double zEnd)
   {
     CKsarLMidPile* p = m_pDeck->AddMidPile();

@@ -2,27 +2,32 @@
 // name, stiffener group names, level keys, middle-pile keys) and the raker geometry against the
 // designed ground line of a design section.
 #include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBStrut.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/RakerInclination.h"
+#include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
+#include "Site/KsarOptionLayer.h"
+#include "Site/KsarPile.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
-#include "Site/KsarPile.h"
 #include "Support/KsarTMidPile.h"
+#include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
-#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
 
 #include "Fixture/TinyProject.h"
+#include "SmartEntity.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +277,16 @@ TEST_F(SiteTables, RakerBaseWidthInMetresMeetsTheLineInMillimetres)
   const double q = GetRakerAngAndLen(*pRaker, 0, pStep->GetKey(), pt, 0);
   EXPECT_GT(q, 45.0);
   EXPECT_LT(q, 90.0);
+
+  // The raker's own members answer the same for each flag.
+  for (int bFlag = 0; bFlag < 2; ++bFlag)
+  {
+    SCOPED_TRACE(bFlag);
+    EXPECT_EQ(pRaker->GetRakerAngAndLen(0, pStep->GetKey(), pt, bFlag),
+              GetRakerAngAndLen(*pRaker, 0, pStep->GetKey(), pt, bFlag));
+    EXPECT_EQ(pRaker->GetRakerHorOrVerLength(0, pStep->GetKey(), pt, bFlag),
+              GetRakerHorOrVerLength(*pRaker, 0, pStep->GetKey(), pt, bFlag));
+  }
 }
 
 } // namespace
@@ -343,6 +358,79 @@ TEST_F(LengthTables, AnchorsWithoutWallOrColumnAddNoRow)
   pStep->AddDataEarthAnchor(CString(), 0);
   EXPECT_EQ(m_site.ComputeAnchor(), 0);
   EXPECT_EQ(m_site.GetAnchorSize(), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(SiteTables, GeneralPlanTableRowsTwoNamesARow)
+{
+  CKsarDBDefault* pDB = GetDBDefaultOfTemp(&m_site);
+  ASSERT_NE(pDB, nullptr);
+  CKsarSppStep* pStep = m_site.AddDataSppStep(CString());
+  pStep->SetStep(0);
+  EXPECT_EQ(m_site.GetGenPlanTableRows("no level"), 0);
+  EXPECT_EQ(m_site.GetGenPlanTableRows(pStep->GetKey()), 0);
+  // Three struts of two distinct sections.
+  const char* strutNames[] = {"H-300x300x10x15", "H-350x350x12x19", "H-300x300x10x15"};
+  for (int i = 0; i < 3; ++i)
+  {
+    CKsarStrut* pStrut = AddStrut(*pStep, 5.0);
+    pStrut->SetIdxDB(i);
+    ASSERT_NE(pStrut->GetDBMatBeam(), nullptr);
+    pStrut->GetDBMatBeam()->m_strName = strutNames[i];
+  }
+  EXPECT_EQ(m_site.GetGenPlanTableRows(pStep->GetKey()), 1);
+  // A middle-pile section of the site and of a deck is one name: three names, two rows.
+  CKsarTMidPile* pSitePile = m_site.AddDataMidPile(CString());
+  ASSERT_NE(pSitePile->GetDBMatBeam(), nullptr);
+  pSitePile->GetDBMatBeam()->m_strName = "H-250x250x9x14";
+  CKsarLMidPile* pDeckPile = m_site.AddBokgong()->AddMidPile();
+  ASSERT_NE(pDeckPile->GetDBMatBeam(), nullptr);
+  pDeckPile->GetDBMatBeam()->m_strName = "H-250x250x9x14";
+  EXPECT_EQ(m_site.GetGenPlanTableRows(pStep->GetKey()), 2);
+  pDeckPile->GetDBMatBeam()->m_strName = "H-200x200x8x12";
+  EXPECT_EQ(m_site.GetGenPlanTableRows(pStep->GetKey()), 2) << "four names";
+
+  CKsarOptionLayer* pOption = m_site.AddOptLayer(-1, "opt");
+  pOption->m_arrLayer.RemoveAll();
+  pOption->m_arrLayer.Add(1.0);
+  pOption->m_arrLayer.Add(0.0);
+  EXPECT_EQ(m_site.GetGenPlanTableRowsAtGroup(static_cast<LONG>(m_site.GetOptLayerSize() - 1)), 2);
+  pOption->m_arrLayer[0] = 0.0;
+  EXPECT_EQ(m_site.GetGenPlanTableRowsAtGroup(static_cast<LONG>(m_site.GetOptLayerSize() - 1)), 0);
+  EXPECT_EQ(m_site.GetGenPlanTableRowsAtGroup(99), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LengthTables, WaleMetByAStandNearEitherEnd)
+{
+  CKsarRetainingWall& wall = AddWallWithPile(CDPoint(0, 0), CDPoint(10, 0), 10.0, 5.0);
+  CSmartEntity* pWallEtt = m_project.AddPiece(&wall);
+  CKsarSppStep* pStep = m_site.AddDataSppStep(CString());
+  pStep->SetElevation(8.0);
+  CKsarWale* pWale = pStep->AddWale();
+  CSmartEntity* pWaleEtt = m_project.AddBeam(pWale, CVector(0, 0, 8), CVector(10, 0, 8));
+  pWaleEtt->SetEttKeyRef(pWallEtt->GetKey(), CString());
+  pWaleEtt->SetRfKeySppStep(pStep->GetKey());
+  CVector vStt, vEnd;
+  CDPoint cut1, cut2;
+  ASSERT_TRUE(wall.GetVPosWale(pStep->GetKey(), pWale->GetKey(), 0, vStt, vEnd, cut1, cut2, 0, 0));
+  // A stand across the wale's wall-side face, in mm, crossing it a quarter of the way from A.
+  const double y = vStt.y * 1000.0;
+  const CDPoint a(5000.0, y - 1000.0);
+  const CDPoint b(5000.0, y + 3000.0);
+  EXPECT_EQ(m_site.GetKeyWaleMeetAtStand(pStep->GetKey(), a, b, 1), pWale->GetKey());
+  EXPECT_EQ(m_site.GetKeyWaleMeetAtStand(pStep->GetKey(), a, b, 0), "");
+  EXPECT_EQ(m_site.GetKeyWaleMeetAtStand(pStep->GetKey(), b, a, 0), pWale->GetKey());
+  pWale->SetbUse(FALSE);
+  EXPECT_EQ(m_site.GetKeyWaleMeetAtStand(pStep->GetKey(), a, b, 1), "");
 }
 
 } // namespace

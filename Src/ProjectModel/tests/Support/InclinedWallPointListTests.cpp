@@ -187,4 +187,13 @@ TEST(InclinedWallPointList, UnknownWallOrNullArrayAppendsNothing)
   EXPECT_EQ(arr.GetSize(), 0);
 }
 
+TEST(InclinedWallPointList, RakerBaseOfAnUnknownRakerIsRefused)
+{
+  Site s;
+  s.f.AddRaker(s.pWale, 4, CVector(4, 0, 8));
+  CVectorArray arr;
+  EXPECT_FALSE(s.f.step.GetVPosRakerBase("missing", 0, &arr));
+  EXPECT_EQ(arr.GetSize(), 0);
+}
+
 } // namespace

@@ -51,9 +51,10 @@ TEST(SiteSupportDefaultLayout, ASiteLaidOutByTheDefaults)
   CKsarObj& site = *project.Site(0);
   CKsarDataStd& root = project.Root();
   // A 20 m x 15 m excavation 7 m deep.
-  std::vector<CKsarRetainingWall*> walls = {
-      AddSiteWall(site, CVector(0, 0, 7), CVector(20, 0, 7)), AddSiteWall(site, CVector(20, 0, 7), CVector(20, 15, 7)),
-      AddSiteWall(site, CVector(20, 15, 7), CVector(0, 15, 7)), AddSiteWall(site, CVector(0, 15, 7), CVector(0, 0, 7))};
+  std::vector<CKsarRetainingWall*> walls = {AddSiteWall(site, CVector(0, 0, 7), CVector(20, 0, 7)),
+                                            AddSiteWall(site, CVector(20, 0, 7), CVector(20, 15, 7)),
+                                            AddSiteWall(site, CVector(20, 15, 7), CVector(0, 15, 7)),
+                                            AddSiteWall(site, CVector(0, 15, 7), CVector(0, 0, 7))};
   for (CKsarRetainingWall* p : walls)
     project.AddPiece(p);
 

@@ -42,7 +42,10 @@ struct CInclinedSite : CSupportLayoutFixture
     site.SetStandSpan(2.0);
     site.SetStandDistFromStt(0.5);
   }
-  std::vector<CKsarSoilNail*> Nails() const { return ksar::site::MapMembers<CKsarSoilNail>(step.m_mapSoilNail); }
+  std::vector<CKsarSoilNail*> Nails() const
+  {
+    return ksar::site::MapMembers<CKsarSoilNail>(step.m_mapSoilNail);
+  }
   CKsarRetainingWall* pWall = nullptr;
   CKsarWale* pWale = nullptr;
 };
@@ -79,7 +82,12 @@ TEST(SiteSupportInclined, RulesAlongAStation)
       {"end rule measured back from the end", 2, 0.5, 2, 0, {9.5, 7.5, 5.5, 3.5, 1.5}},
       {"middle rule leaves out the pair beyond the ends", 1, 0, 3, 0, {5, 8, 2}},
       {"middle rule with a user count", 1, 0, 3, 2, {5, 8}},
-      {"a user count continues past the end in the start rule", 0, 0.5, 2, 7, {0.5, 2.5, 4.5, 6.5, 8.5, 10.5, 12.5}},
+      {"a user count continues past the end in the start rule",
+       0,
+       0.5,
+       2,
+       7,
+       {0.5, 2.5, 4.5, 6.5, 8.5, 10.5, 12.5}},
       {"zero span places nothing", 0, 0.5, 0, 0, {}},
       {"zero span places nothing in the middle rule", 1, 0.5, 0, 0, {}},
   };
@@ -184,7 +192,8 @@ TEST(SiteSupportInclined, StationOfAWale)
   }
 
   // The normal lies on the excavation side, whichever way the station runs.
-  for (const CTwVector& st : {CTwVector(CVector(0, 0, 8), CVector(10, 0, 8)), CTwVector(CVector(10, 0, 8), CVector(0, 0, 8))})
+  for (const CTwVector& st :
+       {CTwVector(CVector(0, 0, 8), CVector(10, 0, 8)), CTwVector(CVector(10, 0, 8), CVector(0, 0, 8))})
   {
     const CVector nrm = f.site.GetVNormalStation(f.pWall->GetKey(), st);
     EXPECT_NEAR(nrm.Dot(e), 1.0, 1e-9);
@@ -292,7 +301,8 @@ TEST(SiteSupportInclined, RockBoltHeadAndAnchorLengths)
   EXPECT_EQ(pBolt->GetInstallAngle(), pDB->GetRockBolt(0)->m_dAngle);
   EXPECT_EQ(f.site.AddDataRockBolt(0, strGroup, head, strStep, CString("none")), nullptr) << "no wale";
 
-  CKsarEarthAnchor* pAnchor = f.site.AddDataEarthAnchor(0, strGroup, head, f.pWall->GetKey(), strStep, strWale);
+  CKsarEarthAnchor* pAnchor =
+      f.site.AddDataEarthAnchor(0, strGroup, head, f.pWall->GetKey(), strStep, strWale);
   ASSERT_NE(pAnchor, nullptr);
   const double D = f.pWall->GetLenAnchorDestory(strStep, strWale, pAnchor->GetKey());
   const double M = f.pWall->GetLenAnchorSafe(strStep, strWale, pAnchor->GetKey());
@@ -302,7 +312,8 @@ TEST(SiteSupportInclined, RockBoltHeadAndAnchorLengths)
   EXPECT_NEAR(pAnchor->GetLenFree(), F >= 4500 ? F : 4500.0, 1e-9);
   EXPECT_NEAR(pAnchor->GetDistFailure(), D, 1e-9);
   EXPECT_NEAR(pAnchor->GetDistSafe(), F >= 4500 ? M : 4500.0 - D, 1e-9);
-  EXPECT_EQ(f.site.AddDataEarthAnchor(0, strGroup, head, CString("none"), strStep, strWale), nullptr) << "no wall";
+  EXPECT_EQ(f.site.AddDataEarthAnchor(0, strGroup, head, CString("none"), strStep, strWale), nullptr)
+      << "no wall";
 }
 
 TEST(SiteSupportInclined, MissingKeysOrRecordsPlaceNothing)

@@ -37,13 +37,15 @@ class CRemovalCounter
 public:
   CRemovalCounter()
   {
-    m_target = CBusTarget([this](const CBusMessage& msg) {
-      if (msg.message != WM_KSAR_DELETE_3D_ENTITIES)
-        return LRESULT{0};
-      if (const auto* p = msg.Payload<CDeleteEntitiesPayload>())
-        m_keyCounts.push_back(p->m_arrKeyEtt.GetSize());
-      return LRESULT{1};
-    });
+    m_target = CBusTarget(
+        [this](const CBusMessage& msg)
+        {
+          if (msg.message != WM_KSAR_DELETE_3D_ENTITIES)
+            return LRESULT{0};
+          if (const auto* p = msg.Payload<CDeleteEntitiesPayload>())
+            m_keyCounts.push_back(p->m_arrKeyEtt.GetSize());
+          return LRESULT{1};
+        });
     m_previous = GetMainWindow();
     SetMainWindow(m_target);
   }

@@ -144,7 +144,8 @@ TEST(SiteSupportPlan, WallTopUnderAPlanPoint)
   ASSERT_TRUE(site.GetVector(CDPoint(5, 4), CDPoint(0, 1), v));
   EXPECT_NEAR(v.x, 5.0, 1e-9);
   EXPECT_NEAR(v.y, 4.0, 1e-9);
-  const CVector top = site.GetRetainingWall(site.GetRetainingWallFirstKey())->GetDistVectorByType(1, 5.0, 0.0);
+  const CVector top =
+      site.GetRetainingWall(site.GetRetainingWallFirstKey())->GetDistVectorByType(1, 5.0, 0.0);
   EXPECT_NEAR(v.z, top.z, 1e-9);
 
   // A point on a wall end answers that end at once.

@@ -92,8 +92,20 @@ TEST(SiteSupportSidePiles, HPileOffsetsOfEachWall)
       {"centred, a pile at the middle", 10, 0, 3, 1000, 1000, {1000, 3000, 5000, 7000, 9000}},
       {"from the start, 10.5 m", 10.5, 0, 0, 0, 500, {0, 2000, 4000, 6000, 8000, 10000}},
       {"from the end, 10.5 m", 10.5, 0, 1, 500, 0, {500, 2500, 4500, 6500, 8500, 10500}},
-      {"start extension: the first pile stands in it", 10, 0.3, 0, -300, 300, {-300, 1700, 3700, 5700, 7700, 9700}},
-      {"unknown type: the offsets of the wall before (none)", 10, 0, 7, 0, 0, {0, 2000, 4000, 6000, 8000, 10000}},
+      {"start extension: the first pile stands in it",
+       10,
+       0.3,
+       0,
+       -300,
+       300,
+       {-300, 1700, 3700, 5700, 7700, 9700}},
+      {"unknown type: the offsets of the wall before (none)",
+       10,
+       0,
+       7,
+       0,
+       0,
+       {0, 2000, 4000, 6000, 8000, 10000}},
   };
   for (const Case& c : cases)
   {

@@ -10,6 +10,7 @@
 
 #include "Sections/DBMatBeam.h"
 
+#include "ArchiveBytes.h"
 #include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,44 @@ TEST(VStiffnerOnHost, MissingHostOrOtherKindLeavesTheOutputs)
                                         c.strHost, c.strHost, top, bottom, dir));
     EXPECT_EQ(top.x, 7.0);
   }
+}
+
+// The level's member reads the host settings the stiffener keeps with it: after a store and reload
+// it answers what the placement gives for those settings, and the buried length stays apart.
+TEST(VStiffnerOnHost, TheLevelPlacesAReloadedStiffenerByItsOwnSettings)
+{
+  Placed p;
+  CKsarStrut* pStrut = p.f.AddStrut(nullptr, nullptr, CVector(0, 0, 8), CVector(3, 4, 8));
+  EXPECT_EQ(p.pV->GetHostKind(), 1); // a new stiffener stands on a strut
+  p.pV->SetDistOnHost(2.0);
+  p.pV->SetExtendAbove(0.25);
+  p.pV->SetExtendBelow(0.75);
+  p.pV->SetTakeOffValue(4.5);
+  const Bytes bytes = StoreBytes([&](CArchive& ar) { p.pV->Serialize(ar); });
+  p.pV->SetHostKind(0);
+  p.pV->SetDistOnHost(9.0);
+  p.pV->SetExtendAbove(9.0);
+  p.pV->SetExtendBelow(9.0);
+  p.pV->SetTakeOffValue(9.0);
+  LoadBytes(bytes, [&](CArchive& ar) { p.pV->Serialize(ar); });
+  EXPECT_EQ(p.pV->GetTakeOffValue(), 4.5);
+
+  CVector top;
+  CVector bottom;
+  CVector dir;
+  ASSERT_TRUE(p.f.step.GetVPosVStiffner(p.pV->GetKey(), top, bottom, p.f.step.GetKey(), pStrut->GetKey(), CString(),
+                                        dir));
+  // 2 m along (0.6, 0.8), then 0.1 m to the left (-0.8, 0.6).
+  ExpectNear(top, CVector(1.2 - 0.08, 1.6 + 0.06, 8.25), kTol);
+  ExpectNear(bottom, CVector(1.2 - 0.08, 1.6 + 0.06, 7.25), kTol);
+  ExpectNear(dir, CVector(-0.8, 0.6, 0), kTol);
+
+  p.pV->SetHostKind(0); // now the strut's key names no horizontal stiffener
+  top = CVector(7, 7, 7);
+  EXPECT_FALSE(p.f.step.GetVPosVStiffner(p.pV->GetKey(), top, bottom, p.f.step.GetKey(), pStrut->GetKey(),
+                                         CString(), dir));
+  EXPECT_FALSE(p.f.step.GetVPosVStiffner("none", top, bottom, p.f.step.GetKey(), pStrut->GetKey(), CString(), dir));
+  EXPECT_EQ(top.x, 7.0);
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 #include "Fixture/TinyProject.h"
 #include "TakeOffTestRecords.h"
 
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarLinning.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/SkedraDetailType.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
+#include "Support/KsarTMidPile.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
@@ -20,6 +24,9 @@
 #include "Records/Connection/KsarDBBogeoli.h"
 #include "Records/Connection/KsarDBJoint.h"
 #include "Records/Raker/KsarDBRaker.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
 
@@ -243,6 +250,95 @@ TEST(DetailBuilders, StrutStiffenerAndSectionDetailCallsLeaveTheListsAlone)
   site.SetDomDanDetailCalc(0, 0, 0, 0);
   EXPECT_EQ(site.GetDetailSize(), 1);
   EXPECT_EQ(site.GetDetailSize2(), 0);
+}
+
+TEST(DetailBuilders, UBoltsPerBoltTypeAndSizeInGroupOrder)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarDBDefault& db = Catalogue(project);
+  db.MakeTempUBolt(2);
+  ASSERT_EQ(db.GetUBoltSize(), 2);
+  db.GetUBolt(0)->m_strName = "UB-A";
+  db.GetUBolt(1)->m_strName = "UB-B";
+  CKsarSppStep* pLevel = site.AddDataSppStep("");
+  struct Stiff
+  {
+    const char* group;
+    int bUBolt;
+    int nUBolt;
+    int nIdxDB;
+  };
+  // Map order: G-2 first, but the G-1 group is met first; stiffeners of one group share a type.
+  const Stiff stiffs[] = {
+      {"G-1", 1, 0, 0}, {"G-2", 1, 0, 0}, {"G-1", 1, 1, 0}, {"G-1", 0, 1, 0}, {"G-2", 1, 7, 0}};
+  std::vector<CKsarHStiffner*> made;
+  for (const Stiff& s : stiffs)
+  {
+    CKsarHStiffner* p = pLevel->AddDataHStiffner("", s.group);
+    p->SetGroupName(s.group);
+    p->SetUBolt(s.bUBolt);
+    p->SetIdxUBolt(s.nUBolt);
+    p->SetIdxDB(s.nIdxDB);
+    made.push_back(p);
+  }
+  const CString strSize = made[0]->GetStrType();
+  ASSERT_FALSE(strSize.IsEmpty()) << "the stiffener type gives a size text";
+  site.SetSkedraDetail_UBolt();
+  std::vector<int> bolts;
+  for (INT_PTR i = 0; i < site.GetDetailSize(); ++i)
+    if (const CSkedraDetailType* p = site.GetDetail(static_cast<LONG>(i)); p->m_nType == 19)
+    {
+      bolts.push_back(p->m_nIndex);
+      EXPECT_EQ(p->m_nCount, 1);
+      EXPECT_EQ(p->m_nValue1, strSize == "소형" ? 1 : 0);
+      EXPECT_EQ(p->m_strName, db.GetUBolt(p->m_nIndex)->m_strName);
+    }
+  EXPECT_EQ(bolts, (std::vector<int>{0, 1}))
+      << "one per U-bolt and size; no record without the U-bolt or its type";
+  site.SetSkedraDetail_UBolt();
+  EXPECT_EQ(CountKind(site, 19), 2) << "a second run finds its records";
+
+  EXPECT_EQ(site.GetDetailSizeDataUBolt("UB-A", strSize), 2);
+  EXPECT_EQ(site.GetDetailSizeDataUBolt("UB-B", strSize), 2) << "the switch is not asked, the type is";
+  EXPECT_EQ(site.GetDetailSizeDataUBolt("UB-A", strSize == "소형" ? "대형" : "소형"), 0);
+}
+
+TEST(DetailCounters, MiddlePileStiffenersByTypeName)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarDBDefault& db = Catalogue(project);
+  ASSERT_GE(db.GetMidPileStiffnerSize(), 2);
+  db.GetMidPileStiffner(0)->m_strName = "MS-0";
+  db.GetMidPileStiffner(1)->m_strName = "MS-1";
+  for (int n : {0, 1, 1})
+    site.AddDataMidPile("")->SetIdxDBStiffner(n);
+  EXPECT_EQ(site.GetDetailSizeDataMidPile("MS-1"), 2);
+  EXPECT_EQ(site.GetDetailSizeDataMidPile("MS-0"), 1);
+  EXPECT_EQ(site.GetDetailSizeDataMidPile("none"), 0);
+}
+
+TEST(DetailCounters, BearingBeamsWithBothDetailSwitchesOn)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarDBDefault& db = Catalogue(project);
+  ASSERT_GE(db.GetBearingSize(), 1);
+  db.GetBearing(0)->m_strName = "BB-0";
+  CKsarLinning* pDeck = site.AddBokgong();
+  ASSERT_NE(pDeck, nullptr);
+  std::vector<CKsarBearingBeam*> beams;
+  for (int i = 0; i < 3; ++i)
+    beams.push_back(pDeck->AddBearingBeam());
+  EXPECT_EQ(site.GetDetailSizeDataBearing("BB-0"), 0) << "new beams have their first switch off";
+  beams[0]->SetDetailSwitch1(1);
+  beams[1]->SetDetailSwitch1(1);
+  beams[1]->SetDetailSwitch2(0);
+  EXPECT_EQ(site.GetDetailSizeDataBearing("BB-0"), 1);
+  EXPECT_EQ(site.GetDetailSizeDataBearing("BB-9"), 0);
+  pDeck->SetUse(0);
+  EXPECT_EQ(site.GetDetailSizeDataBearing("BB-0"), 0) << "decks out of use are not walked";
 }
 
 } // namespace

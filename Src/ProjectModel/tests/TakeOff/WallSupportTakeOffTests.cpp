@@ -7,6 +7,7 @@
 #include "TakeOffTestRecords.h"
 #include "TakeOff/TakeOffKinds.h"
 
+#include "Deck/KsarLinning.h"
 #include "Site/TempJewon.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
@@ -18,6 +19,7 @@
 #include "Arrays/VectorArray.h"
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
@@ -223,6 +225,78 @@ TEST(SidePileLength, FromTheFirstToTheLastPileInUse)
   EXPECT_NEAR(site.GetSidePileLen(0), 6000.0, 1e-6);
   EXPECT_EQ(site.GetSidePileLen(-1), 0.0);
   EXPECT_EQ(site.GetSidePileLen(3), 0.0) << "no such soil group";
+}
+
+TEST(DeckPlateTakeOff, CountOfBoardsTimesThePlateWeight)
+{
+  struct Case
+  {
+    const char* name;
+    double dWidth; // mm
+    int nBoards;
+  };
+  const Case cases[] = {
+      {"three plates", 750.0, 3},
+      {"a plate without width still weighs count x unit weight", 0.0, 2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CTinyProject project(1);
+    CKsarObj& site = *project.Site(0);
+    CKsarDBBokgong& plate = *Catalogue(project).GetBokgong(0);
+    plate.m_dDim[0] = c.dWidth;
+    plate.m_dDim[1] = 1990.0;
+    plate.m_dDim[2] = 200.0;
+    plate.m_dDim[4] = 280.0;
+    CKsarLinning* pDeck = site.AddBokgong();
+    ASSERT_NE(pDeck, nullptr);
+    pDeck->SetIdxBokgong(0);
+    for (int i = 0; i < c.nBoards; ++i)
+      pDeck->AddLinningBoard();
+    ASSERT_TRUE(site.MakeJewonListAll(0));
+    const auto plates = Records(site.m_arrJewon, TakeOffKind::DeckPlate);
+    ASSERT_EQ(plates.size(), 1u);
+    const CTempJewon& r = *plates[0];
+    EXPECT_EQ(r.m_nSectionType, 7);
+    EXPECT_EQ(r.m_dLength, 1.99);
+    EXPECT_EQ(r.m_dCount, c.nBoards);
+    EXPECT_EQ(r.m_dUnitWeight, 0.28);
+    EXPECT_NEAR(r.m_dWeight, c.nBoards * 0.28, 1e-12);
+    EXPECT_NEAR(r.m_dWeightTotal, c.nBoards * 0.28 * (1.0 + site.m_dExtraRate1 * 0.01), 1e-12);
+    const double dArea = std::round(1990.0 * c.dWidth * 1e-6 * 1000.0) / 1000.0;
+    EXPECT_NEAR(r.m_dAreaUnit, dArea, 1e-12);
+    EXPECT_NEAR(r.m_dAreaTotal, c.nBoards * dArea, 1e-12);
+    EXPECT_EQ(r.m_dPlateL, 1990.0);
+    EXPECT_EQ(r.m_dPlateH, 200.0);
+    EXPECT_EQ(r.m_nGroupIndex, 0);
+  }
+}
+
+TEST(SidePileTakeOff, PilesKeepTheBuriedLengthOfTheirLastRecord)
+{
+  CTinyProject project(1);
+  CKsarObj& site = *project.Site(0);
+  CKsarRetainingWall& wall = AddWall(site, 10.0);
+  wall.SetBitDBIndex(wall.GetBitKeyOfTopElev(), 0); // the single segment's type gives the section
+  Catalogue(project).GetRetainingWall(0, 0)->m_nSectionKind = 0;
+  wall.GetDBDataLast()->m_nSectionKind = 0;
+  ASSERT_EQ(wall.GetSidePileBeamType(), 0);
+  CKsarSidePile* pListed = wall.AddSidePile();
+  project.AddBeam(pListed, CVector(2, 0, 10), CVector(2, 0, -2));
+  CKsarSidePile* pShort = wall.AddSidePile();
+  project.AddBeam(pShort, CVector(4, 0, 10), CVector(4, 0, 9.9)); // rounds to 0.1: no record
+  pListed->SetTakeOffValue(1.25);
+  pShort->SetTakeOffValue(1.25);
+  ASSERT_TRUE(site.MakeJewonListAll(0));
+  const auto piles = Records(site.m_arrJewon, TakeOffKind::SidePile);
+  ASSERT_EQ(piles.size(), 1u);
+  EXPECT_EQ(piles[0]->m_dLength, 12.0);
+  EXPECT_EQ(piles[0]->m_nGroupIndex, 0);
+  // A wall without a soil-cement or cast-in-place part has no buried length: 0 is written back.
+  EXPECT_EQ(piles[0]->m_dLengthBurying, 0.0);
+  EXPECT_EQ(pListed->GetTakeOffValue(), 0.0);
+  EXPECT_EQ(pShort->GetTakeOffValue(), 1.25) << "a pile without a record is left as it was";
 }
 
 } // namespace

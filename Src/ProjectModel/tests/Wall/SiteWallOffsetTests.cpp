@@ -4,13 +4,13 @@
 
 #include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
+#include "Fixture/WallLineFixture.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarOptionLayer.h"
 #include "Wall/KsarRetainingWall.h"
-#include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarWallOffsetLine.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -33,19 +33,8 @@ protected:
   // one segment from its upper to its lower points.
   CKsarRetainingWall& AddWall(LONG a, LONG b, bool bBare = false)
   {
-    CKsarRetainingWall* pWall = Site().AddRetainingWall();
-    CDoubleArray ip;
-    ip.Add(a);
-    ip.Add(b);
-    pWall->SetArrIP(ip);
-    pWall->SetArrBasicPosByTempData();
+    CKsarRetainingWall* pWall = AddWallOnLine(Site(), a, b, bBare);
     pWall->SetExcavateDir(0);
-    if (!bBare)
-    {
-      CKsarRetainingWallBit* pBit = pWall->AddBit();
-      pBit->SetBoundaryUpper(pWall->GetArrBasicPosUpper());
-      pBit->SetBoundaryLower(pWall->GetArrBasicPosLower());
-    }
     return *pWall;
   }
 

@@ -1,10 +1,12 @@
 // The site's wall line and the root's wall defaults: soil groups, walls along the outline and by
-// name, default level elevations, wall-line rows from an exchange file, the default outline, the
-// same-elevation merge, the ordering of two wall faces and the sheet-pile profile.
+// name, default level elevations, the earth anchors of a group, wall-line rows from an exchange file,
+// the default outline, soil lines, side piles and top segments, the same-elevation merge, the
+// ordering of two wall faces and the sheet-pile profile.
 #include "Site/KsarObj.h"
 
 #include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
+#include "Fixture/WallLineFixture.h"
 #include "Ground/KsarGroundInfo.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
@@ -12,9 +14,10 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
-#include "Wall/KsarRetainingWallBit.h"
+#include "Wall/KsarSidePile.h"
 
 #include "Plane/SoilWallSide.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "TwinVector.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +40,7 @@ protected:
   // its upper to its lower points.
   CKsarRetainingWall& AddWall(LONG a, LONG b, const CString& strName = CString())
   {
-    CKsarRetainingWall* pWall = Site().AddRetainingWall();
-    CDoubleArray ip;
-    ip.Add(a);
-    ip.Add(b);
-    pWall->SetArrIP(ip);
-    pWall->SetArrBasicPosByTempData();
-    CKsarRetainingWallBit* pBit = pWall->AddBit();
-    pBit->SetBoundaryUpper(pWall->GetArrBasicPosUpper());
-    pBit->SetBoundaryLower(pWall->GetArrBasicPosLower());
+    CKsarRetainingWall* pWall = AddWallOnLine(Site(), a, b);
     if (!strName.IsEmpty())
       pWall->SetWallName(strName);
     return *pWall;
@@ -293,6 +288,75 @@ TEST(WallLineDefaults, SoilLinesOfTheBoringProfiles)
     EXPECT_EQ(pFlat->m_ptArrLine[1].y, -t);
   }
   root.SetDataDefaultSoilLine(5); // no such site: nothing
+}
+
+TEST_F(WallLine, DefaultSidePilesByWallKind)
+{
+  SquareOutline(10, 0);
+  CKsarDataStd& root = m_project.Root();
+  struct Case
+  {
+    const char* name;
+    LONG nWallKind;
+    LONG nSectionKind;
+    INT_PTR nPiles;
+  };
+  // A 10 m wall: H-beams every 2000 mm from 0, sheet piles every 400 mm from 200.
+  const Case cases[] = {{"H-beams", 0, 0, 6},
+                        {"sheet piles", 6, 2, 25},
+                        {"a slurry wall gets none", 5, 0, 0},
+                        {"a wall without side piles gets none", 3, 3, 0}};
+  LONG nEdge = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarRetainingWall& wall = AddWall(nEdge, (nEdge + 1) % 4);
+    ++nEdge;
+    CKsarDBRetainingWall* pDB = wall.GetDBDataLast();
+    ASSERT_NE(pDB, nullptr);
+    pDB->m_nWallKind = c.nWallKind;
+    pDB->m_nSectionKind = c.nSectionKind;
+    pDB->m_pSheetPile->m_strName = "U-400x170x15.5";
+    pDB->m_pSheetPile->m_dB = 400.0;
+    root.SetDataDefaultSidePile(0, wall.GetKey(), 2000.0);
+    CStringArray keys;
+    wall.GetSortedSidePileKeyArray(keys);
+    ASSERT_EQ(keys.GetSize(), c.nPiles);
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    {
+      const CKsarSidePile& pile = *wall.GetSidePile(keys[i]);
+      const double sign = i % 2 ? -1.0 : 1.0;
+      EXPECT_EQ(pile.GetAngle(), wall.GetDefaultSidePileAngle() + (i % 2 ? 180.0 : 0.0));
+      if (c.nSectionKind == 2)
+      {
+        EXPECT_EQ(pile.GetDistance(), 200.0 + 400.0 * static_cast<double>(i));
+        EXPECT_EQ(pile.GetOffset(), sign * 170.0 / 2.0) << "half the section height, alternating";
+      }
+      else
+      {
+        EXPECT_EQ(pile.GetDistance(), 2000.0 * static_cast<double>(i));
+        EXPECT_EQ(pile.GetOffset(), 0.0);
+      }
+    }
+  }
+  root.SetDataDefaultSidePile(0, "no such wall", 2000.0);
+  root.SetDataDefaultSidePile(3, "", 2000.0);
+}
+
+TEST_F(WallLine, DefaultTopSegmentIndexAndFirstTier)
+{
+  SquareOutline(10, 0);
+  CKsarRetainingWall& wall = AddWall(0, 1);
+  CKsarDataStd& root = m_project.Root();
+  wall.SetHeightDan(0, 2.0);
+  root.SetDataDefaultSoilWall(0, 3);
+  EXPECT_EQ(wall.GetBitDBIndex(wall.GetBitKeyOfTopElev()), 3);
+  EXPECT_EQ(wall.GetHeightOfDan(0), 2.0) << "wizard off: the tiers stay";
+  root.m_nEasyInputWizard = 1;
+  Site().GetEasyBaseTempConst()->m_dDepth = 8.0;
+  root.SetDataDefaultSoilWall(-1, 2);
+  EXPECT_EQ(wall.GetBitDBIndex(wall.GetBitKeyOfTopElev()), 2);
+  EXPECT_EQ(wall.GetHeightOfDan(0), 8.0) << "the quick-input depth, m";
 }
 
 TEST_F(WallLine, SameElevationMerge)

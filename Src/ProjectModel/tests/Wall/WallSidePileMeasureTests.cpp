@@ -92,7 +92,7 @@ TEST_F(WallSidePileMeasures, GreatestSectionHeightAndThicknessBySidePileKind)
   }
 }
 
-TEST_F(WallSidePileMeasures, NoRecordNoPilesAndAllBoxSheetPiles)
+TEST_F(WallSidePileMeasures, NoRecordNoPilesAndBoxSheetPiles)
 {
   CKsarRetainingWall& wall = AddWall(10.0);
   EXPECT_EQ(wall.GetMaxHeightSidePileBeam(), 0.0) << "no piles";
@@ -100,10 +100,22 @@ TEST_F(WallSidePileMeasures, NoRecordNoPilesAndAllBoxSheetPiles)
   wall.GetDBDataLast()->m_nSectionKind = 0;
   EXPECT_EQ(wall.GetMaxHeightSidePileBeam(), 300.0);
 
-  // An all-box sheet-pile section reports no thickness of its own.
+  // A box of two sheet piles takes the thickness of its first pile from the section database; an
+  // all-box section reports none.
   CKsarDBRetainingWall* pDB = wall.GetDBDataLast();
   pDB->m_nSectionKind = 2;
+  CKsarDBDefault* pCat = GetDBDefaultOfTemp(&Site());
+  ASSERT_NE(pCat, nullptr);
+  ASSERT_TRUE(pCat->m_DBControl.IsOpenDB());
+  const LONG nFirstId = pCat->SetCalcDataSheetPile("U-400x170x15.5", 0, 0)->m_nID;
+  ASSERT_GT(nFirstId, 0);
+  pDB->m_pSheetPile->m_nLeft = nFirstId;
   pDB->m_pSheetPile->m_dT = 99.0;
+  for (LONG nBox : {2, 3})
+  {
+    pDB->m_pSheetPile->m_nBoxType = nBox;
+    EXPECT_EQ(wall.GetThickSidePile(), 15.5) << "box type " << nBox;
+  }
   pDB->m_pSheetPile->m_nBoxType = 1;
   EXPECT_EQ(wall.GetThickSidePile(), 0.0);
   pDB->m_pSheetPile->m_nBoxType = 0;
