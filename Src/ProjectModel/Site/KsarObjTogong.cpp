@@ -240,25 +240,38 @@ std::vector<CDPoint> RectMeetings(const CDRect& r, const CDPoint& p, const CDPoi
   }
   return pts;
 }
+
+// Orders two meeting points so that first - second points along d; false when they lie along
+// neither d nor -d.
+bool OrderAlong(const std::vector<CDPoint>& pts, const CDPoint& d, CDPoint& first, CDPoint& second)
+{
+  const CDPoint q = Unit(pts[0] - pts[1]);
+  if (Same(q, d))
+  {
+    first = pts[0];
+    second = pts[1];
+    return true;
+  }
+  if (Same(-q, d))
+  {
+    first = pts[1];
+    second = pts[0];
+    return true;
+  }
+  return false;
+}
 } // namespace
 
 LONG CKsarObj::LineInRect(const CDRect& r, CDPoint& p1, CDPoint& p2)
 {
   const CDPoint d = Unit(p1 - p2);
   const std::vector<CDPoint> pts = RectMeetings(r, p1, d);
-  if (pts.size() == 2)
+  CDPoint o1;
+  CDPoint o2;
+  if (pts.size() == 2 && OrderAlong(pts, d, o1, o2))
   {
-    const CDPoint q = Unit(pts[0] - pts[1]);
-    if (Same(q, d))
-    {
-      p1 = pts[0];
-      p2 = pts[1];
-    }
-    else if (Same(-q, d))
-    {
-      p1 = pts[1];
-      p2 = pts[0];
-    }
+    p1 = o1;
+    p2 = o2;
   }
   return static_cast<LONG>(pts.size());
 }
@@ -277,22 +290,9 @@ BOOL CKsarObj::GetSoilWallFirstSliceLine(const CDPoint& a, const CDPoint& b, CVe
     return FALSE;
   const CDPoint d = Unit(a - b);
   const std::vector<CDPoint> pts = RectMeetings(GetSoilWallRange(), a, Unit(b - a));
-  if (pts.size() != 2)
-    return FALSE;
-  const CDPoint q = Unit(pts[0] - pts[1]);
   CDPoint o1;
   CDPoint o2;
-  if (Same(q, d))
-  {
-    o1 = pts[0];
-    o2 = pts[1];
-  }
-  else if (Same(-q, d))
-  {
-    o1 = pts[1];
-    o2 = pts[0];
-  }
-  else
+  if (pts.size() != 2 || !OrderAlong(pts, d, o1, o2))
     return FALSE;
   v1 = CVector(MyRound(o1.x, 6), MyRound(o1.y, 6), 0.0);
   v2 = CVector(MyRound(o2.x, 6), MyRound(o2.y, 6), 0.0);

@@ -1,6 +1,7 @@
 // The side-pile length row: construction, arithmetic, copy and stream.
 #include "Site/KsarPile.h"
 
+#include "Ground/GroundClassNames.h"
 #include "Member/ArchiveIo.h"
 
 #include <utility>
@@ -13,8 +14,7 @@ constexpr LONG kKsarPileVersion = 2;
 CKsarPile::CKsarPile()
 {
   Init();
-  for (const char* name : {"토  사", "풍화암", "연  암", "경  암"})
-    m_arrSoilName.Add(CString(name));
+  AddLengthTableGroundNames(m_arrSoilName);
 }
 
 CKsarPile::CKsarPile(const CKsarPile& src) : CObject()

@@ -1,6 +1,7 @@
 // The anchor length row: construction, arithmetic, copy and stream.
 #include "Support/KsarAnchor.h"
 
+#include "Ground/GroundClassNames.h"
 #include "Member/ArchiveIo.h"
 
 #include "Archive.h"
@@ -15,8 +16,7 @@ constexpr int kAnchorVersion = 0;
 CKsarAnchor::CKsarAnchor()
 {
   Init();
-  for (const char* name : {"토  사", "풍화암", "연  암", "경  암"})
-    m_arrName.Add(CString(name));
+  AddLengthTableGroundNames(m_arrName);
 }
 
 CKsarAnchor::~CKsarAnchor()

@@ -51,6 +51,28 @@ std::unique_ptr<CTempJewon> DeckRecord(TakeOffKind eKind, LONG nGroup, const CSt
   return pRec;
 }
 
+// Walks the main girders of every deck in use that has girders, each with both ends and a catalogue
+// type with a beam section: fn(deck number, deck key, girder key, girder, type, plan length). Decks
+// are numbered in walk order, counting each deck the filter lets through.
+template <typename Fn>
+void ForEachDeckGirder(const CMapStringToPtr& mapLinning, CKsarDBDefault& db, Fn&& fn)
+{
+  LONG nDeck = 0;
+  ForEachTakeOffMember<CKsarLinning>(mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
+    if (!deck.IsUse() || deck.GetMainGirderSize() == 0)
+      return;
+    ForEachTakeOffMember<CKsarMainGirder>(deck.GetMapMainGirder(), [&](const CString& strKey, CKsarMainGirder& girder) {
+      CVector vStt, vEnd;
+      if (!GetTakeOffBeamEnds(girder, vStt, vEnd))
+        return;
+      CKsarDBMainGirder* pType = db.GetJuhyeung(girder.GetDBIndex());
+      if (pType && pType->m_pBeam)
+        fn(nDeck, strDeck, strKey, girder, *pType, (vEnd - vStt).GetLength());
+    });
+    ++nDeck;
+  });
+}
+
 } // namespace
 
 void CKsarObj::MakeJewonList_Bokgong(int /*bReset*/)
@@ -91,54 +113,33 @@ void CKsarObj::MakeJewonList_Juhyeung(int bReset)
   CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   if (!pDB)
     return;
-  LONG nDeck = 0;
-  ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
-    if (!deck.IsUse() || deck.GetMainGirderSize() == 0)
-      return;
-    ForEachTakeOffMember<CKsarMainGirder>(deck.GetMapMainGirder(), [&](const CString& strKey, CKsarMainGirder& girder) {
-      CVector vStt, vEnd;
-      if (!GetTakeOffBeamEnds(girder, vStt, vEnd))
-        return;
-      CKsarDBMainGirder* pType = pDB->GetJuhyeung(girder.GetDBIndex());
-      if (!pType || !pType->m_pBeam)
-        return;
-      RefreshGirderSection(*pDB, *pType->m_pBeam);
-      const double dLength = (vEnd - vStt).GetLength();
-      if (!(dLength > kMinPieceLength))
-        return;
-      auto pRec = DeckRecord(TakeOffKind::MainGirder, nDeck, strDeck, strKey, *pType->m_pBeam, dLength, 1, m_dExtraRate1);
-      pRec->m_dLengthSpan = dLength;
-      pRec->m_dLengthBurying = TakeOffBurying(girder, bReset);
-      AppendTakeOff(m_arrJewon, std::move(pRec));
-    });
-    ++nDeck;
-  });
+  ForEachDeckGirder(m_mapLinning, *pDB,
+                    [&](LONG nDeck, const CString& strDeck, const CString& strKey, CKsarMainGirder& girder,
+                        CKsarDBMainGirder& type, double dLength) {
+                      RefreshGirderSection(*pDB, *type.m_pBeam);
+                      if (!(dLength > kMinPieceLength))
+                        return;
+                      auto pRec = DeckRecord(TakeOffKind::MainGirder, nDeck, strDeck, strKey, *type.m_pBeam, dLength,
+                                             1, m_dExtraRate1);
+                      pRec->m_dLengthSpan = dLength;
+                      pRec->m_dLengthBurying = TakeOffBurying(girder, bReset);
+                      AppendTakeOff(m_arrJewon, std::move(pRec));
+                    });
 }
 
 void CKsarObj::MakeJewonList_Juhyeung_Angle(int /*bReset*/)
 {
-  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
+  CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
   if (!pDB)
     return;
-  LONG nDeck = 0;
-  ForEachTakeOffMember<CKsarLinning>(m_mapLinning, [&](const CString& strDeck, CKsarLinning& deck) {
-    if (!deck.IsUse() || deck.GetMainGirderSize() == 0)
-      return;
-    ForEachTakeOffMember<CKsarMainGirder>(deck.GetMapMainGirder(), [&](const CString& strKey, CKsarMainGirder& girder) {
-      CVector vStt, vEnd;
-      if (!GetTakeOffBeamEnds(girder, vStt, vEnd))
-        return;
-      const CKsarDBMainGirder* pType = pDB->GetJuhyeung(girder.GetDBIndex());
-      if (!pType || !pType->m_pBeam || !pType->m_pAngle)
-        return;
-      const double dLength = (vEnd - vStt).GetLength();
-      if (!(dLength > kMinPieceLength))
-        return;
-      AppendTakeOff(m_arrJewon, DeckRecord(TakeOffKind::MainGirderAngle, nDeck, strDeck, strKey, *pType->m_pAngle,
-                                           TakeOffLength(dLength), 1, m_dExtraRate1));
-    });
-    ++nDeck;
-  });
+  ForEachDeckGirder(m_mapLinning, *pDB,
+                    [&](LONG nDeck, const CString& strDeck, const CString& strKey, CKsarMainGirder&,
+                        CKsarDBMainGirder& type, double dLength) {
+                      if (!type.m_pAngle || !(dLength > kMinPieceLength))
+                        return;
+                      AppendTakeOff(m_arrJewon, DeckRecord(TakeOffKind::MainGirderAngle, nDeck, strDeck, strKey,
+                                                           *type.m_pAngle, TakeOffLength(dLength), 1, m_dExtraRate1));
+                    });
 }
 
 void CKsarObj::MakeJewonList_BearingBeam(int bReset)

@@ -247,7 +247,7 @@ void CDxfCanvasBuilder::ReadSpline(const CDxfEntity& e, CSkedraBase& target)
 void CDxfCanvasBuilder::ReadHatch(const CDxfEntity& e, CSkedraBase& target)
 {
   GroupCursor c(e.m_groups);
-  const auto need = [this, &c](int code) -> const CDxfGroup&
+  const auto need = [&c](int code) -> const CDxfGroup&
   {
     const CDxfGroup* g = c.Take(code);
     if (!g)
