@@ -4,6 +4,8 @@
 
 #include "TakeOff/TakeOffRecord.h"
 
+#include "Support/Geometry/MemberEnds.h"
+
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLMidPile.h"
@@ -63,7 +65,7 @@ void ForEachDeckGirder(const CMapStringToPtr& mapLinning, CKsarDBDefault& db, Fn
       return;
     ForEachTakeOffMember<CKsarMainGirder>(deck.GetMapMainGirder(), [&](const CString& strKey, CKsarMainGirder& girder) {
       CVector vStt, vEnd;
-      if (!GetTakeOffBeamEnds(girder, vStt, vEnd))
+      if (!ksar::support::GetBeamEnds(&girder, vStt, vEnd))
         return;
       CKsarDBMainGirder* pType = db.GetJuhyeung(girder.GetDBIndex());
       if (pType && pType->m_pBeam)
@@ -154,7 +156,7 @@ void CKsarObj::MakeJewonList_BearingBeam(int bReset)
     ForEachTakeOffMember<CKsarBearingBeam>(deck.GetMapBearing(), [&](const CString& strKey, CKsarBearingBeam& beam) {
       const CKsarDBBearingBeam* pType = pDB->GetBearing(beam.GetDBIndex());
       CVector vStt, vEnd;
-      if (!beam.IsSelected() || !pType || !pType->m_pBeam || !GetTakeOffBeamEnds(beam, vStt, vEnd))
+      if (!beam.IsSelected() || !pType || !pType->m_pBeam || !ksar::support::GetBeamEnds(&beam, vStt, vEnd))
         return;
       const double dLength = TakeOffLength((vEnd - vStt).GetLength());
       if (!(dLength > kMinPieceLength))
@@ -202,7 +204,7 @@ void CKsarObj::MakeJewonList_GirderBracing(int bReset)
     ForEachTakeOffMember<CKsarGirderBracing>(deck.GetMapGirderBracing(), [&](const CString& strKey, CKsarGirderBracing& br) {
       CVector vStt, vEnd;
       const CDBMatBeam* pBeam = br.GetBeam();
-      if (!pBeam || !GetTakeOffBeamEnds(br, vStt, vEnd))
+      if (!pBeam || !ksar::support::GetBeamEnds(&br, vStt, vEnd))
         return;
       const double dLength = (vEnd - vStt).GetLength();
       if (!(dLength > kMinPieceLength))

@@ -4,6 +4,8 @@
 
 #include "TakeOff/TakeOffRecord.h"
 
+#include "Support/Geometry/MemberEnds.h"
+
 #include "Site/TempJewon.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
@@ -36,7 +38,7 @@ void CKsarObj::MakeJewonList_Strut(int bReset)
   ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
     ForEachTakeOffMember<CKsarStrut>(step.m_mapStrut, [&](const CString& strKey, CKsarStrut& strut) {
       CVector vStt, vEnd;
-      if (!strut.GetUse() || !GetTakeOffBeamEnds(strut, vStt, vEnd))
+      if (!strut.GetUse() || !ksar::support::GetBeamEnds(&strut, vStt, vEnd))
         return;
       const double dLength = (vEnd - vStt).GetLength();
       const CKsarDBStrut* pType = pDB ? pDB->GetStrut(strut.GetIdxDB()) : nullptr;
@@ -77,7 +79,7 @@ void CKsarObj::MakeJewonList_Strut_Bracket(int /*bReset*/)
   ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
     ForEachTakeOffMember<CKsarStrut>(step.m_mapStrut, [&](const CString& strKey, CKsarStrut& strut) {
       CVector vStt, vEnd;
-      if (!strut.GetUse() || !GetTakeOffBeamEnds(strut, vStt, vEnd))
+      if (!strut.GetUse() || !ksar::support::GetBeamEnds(&strut, vStt, vEnd))
         return;
       const CKsarDBStrut* pType = pDB ? pDB->GetStrut(strut.GetIdxDB()) : nullptr;
       // A pipe strut's braces are still cut from the type's rolled section.
@@ -120,7 +122,7 @@ void CKsarObj::MakeJewonList_Wale(int bReset)
           section = *pFound;
       }
       CVector vStt, vEnd;
-      if (!GetTakeOffBeamEnds(wale, vStt, vEnd))
+      if (!ksar::support::GetBeamEnds(&wale, vStt, vEnd))
         return;
       const double dLength = wale.GetLength();
       if (!(dLength > kMinPieceLength))
@@ -144,7 +146,7 @@ void CKsarObj::MakeJewonList_HStiffner(int bReset)
     ForEachTakeOffMember<CKsarHStiffner>(step.m_mapHStiffner, [&](const CString& strKey, CKsarHStiffner& stiff) {
       const CKsarDBStiffener* pType = pDB ? pDB->GetMidPileStiffner(stiff.GetIdxDB()) : nullptr;
       CVector vStt, vEnd;
-      if (!pType || !GetTakeOffBeamEnds(stiff, vStt, vEnd))
+      if (!pType || !ksar::support::GetBeamEnds(&stiff, vStt, vEnd))
         return;
       const CDBMatBeam* pBeam = stiff.GetStiffType() == 1 ? pType->m_pHorBig.get() : pType->m_pHorSmall.get();
       if (!pBeam)
@@ -168,7 +170,7 @@ void CKsarObj::MakeJewonList_VStiffner(int bReset)
   ForEachTakeOffMember<CKsarSppStep>(m_mapSppStep, [&](const CString& strStep, CKsarSppStep& step) {
     ForEachTakeOffMember<CKsarVStiffner>(step.m_mapVStiffner, [&](const CString& strKey, CKsarVStiffner& stiff) {
       CVector vStt, vEnd;
-      if (!GetTakeOffBeamEnds(stiff, vStt, vEnd) || !stiff.GetDBStiffner() || !stiff.GetUse())
+      if (!ksar::support::GetBeamEnds(&stiff, vStt, vEnd) || !stiff.GetDBStiffner() || !stiff.GetUse())
         return;
       const CDBMatBeam* pBeam = stiff.GetDBMatBeam();
       const double dLength = (vEnd - vStt).GetLength();
@@ -230,7 +232,7 @@ void CKsarObj::MakeJewonList_MiddlePile(int bReset)
   // No 0.1 m test here.
   ForEachTakeOffMember<CKsarTMidPile>(m_mapTMidPile, [&](const CString& strKey, CKsarTMidPile& pile) {
     CVector vStt, vEnd;
-    if (!GetTakeOffBeamEnds(pile, vStt, vEnd))
+    if (!ksar::support::GetBeamEnds(&pile, vStt, vEnd))
       return;
     const CDBMatBeam* pBeam = pile.GetDBMatBeam();
     if (!pBeam)

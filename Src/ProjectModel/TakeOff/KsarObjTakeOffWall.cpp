@@ -5,6 +5,8 @@
 #include "TakeOff/SheetPileTakeOff.h"
 #include "TakeOff/TakeOffRecord.h"
 
+#include "Support/Geometry/MemberEnds.h"
+
 #include "Site/TempJewon.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
@@ -95,7 +97,7 @@ void CKsarObj::MakeJewonList_SidePile(int bReset)
     const double dUnitWeight = TakeOffUnitWeight(pRecord->GetSidePileWeight(0), true);
     ForEachTakeOffMember<CKsarSidePile>(wall.GetMapSidePile(), [&](const CString& strPile, CKsarSidePile& pile) {
       CVector vStt, vEnd;
-      if (!pile.IsUse() || !GetTakeOffBeamEnds(pile, vStt, vEnd))
+      if (!pile.IsUse() || !ksar::support::GetBeamEnds(&pile, vStt, vEnd))
         return;
       const double dLength = TakeOffLength((vEnd - vStt).GetLength());
       if (!(dLength > kMinPieceLength))
@@ -179,7 +181,7 @@ void CKsarObj::MakeJewonList_Raker(int bReset)
       const CKsarDBRaker* pType = pDB ? pDB->GetRaker(raker.GetIdxDB()) : nullptr;
       const CDBMatBeam* pBeam = raker.GetDBMatBeam();
       CVector vStt, vEnd;
-      if (!raker.GetUse() || !pType || !pBeam || !GetTakeOffBeamEnds(raker, vStt, vEnd))
+      if (!raker.GetUse() || !pType || !pBeam || !ksar::support::GetBeamEnds(&raker, vStt, vEnd))
         return;
       const double dUnitWeight = TakeOffUnitWeight(pBeam->m_dWeight, true);
       auto pRec = NewTakeOffRecord(TakeOffKind::Raker, step.GetStep(), strStep, strKey);

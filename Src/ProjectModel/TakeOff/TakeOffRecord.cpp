@@ -58,7 +58,3 @@ CTempJewon* AppendTakeOff(CObArray& list, std::unique_ptr<CTempJewon> pRec)
   return p;
 }
 
-BOOL GetTakeOffBeamEnds(const CKsarSmartData& member, CVector& vStt, CVector& vEnd)
-{
-  return member.GetBeamPosStt(vStt) && member.GetBeamPosEnd(vEnd) ? TRUE : FALSE;
-}

@@ -16,7 +16,6 @@
 class CDBMatBeam;
 class CObArray;
 class CTempJewon;
-class CVector;
 
 // A record of the kind with the group index and the owner keys (outermost first; empty keys are
 // skipped).
@@ -33,8 +32,6 @@ void SetTakeOffWeights(CTempJewon& rec, double dRatePercent);
 // Appends the record when its length is not 0 (the list owns it); otherwise it is dropped.
 // Returns the appended record, or null.
 CTempJewon* AppendTakeOff(CObArray& list, std::unique_ptr<CTempJewon> pRec);
-// TRUE with both beam ends (m) of the member's entity.
-BOOL GetTakeOffBeamEnds(const CKsarSmartData& member, CVector& vStt, CVector& vEnd);
 
 // The member's buried length (m) for its record; a non-zero bReset first sets it to 0 in the member.
 template <class T> double TakeOffBurying(T& member, int bReset)

@@ -3,6 +3,7 @@
 #include "Wall/KsarRetainingWall.h"
 
 #include "Site/KsarObj.h"
+#include "Support/Geometry/MemberEnds.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarSidePile.h"
 #include "Wall/WallAngles.h"
@@ -353,14 +354,7 @@ void CKsarRetainingWall::SetSidePileBeam(const CString& strKey, const CString& s
 
 BOOL CKsarRetainingWall::GetVPosSidePileMade(const CString& strKey, CVector& ptTop, CVector& ptBottom) const
 {
-  const CKsarSidePile* pPile = GetSidePile(strKey);
-  CVector vStt;
-  CVector vEnd;
-  if (!pPile || !pPile->GetBeamPosStt(vStt) || !pPile->GetBeamPosEnd(vEnd))
-    return FALSE;
-  ptTop = vStt;
-  ptBottom = vEnd;
-  return TRUE;
+  return ksar::support::GetBeamEnds(GetSidePile(strKey), ptTop, ptBottom);
 }
 
 CString CKsarRetainingWall::GetSidePileSkeyAtPoint(const CVector& point) const

@@ -5,6 +5,7 @@
 
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
+#include "Support/Geometry/MemberEnds.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
@@ -252,12 +253,5 @@ LONG CKsarRetainingWall::GetRakerBaseSize(const CString& strWaleKey, CStringArra
 BOOL CKsarRetainingWall::GetVPosWale_Exp_Made(LONG, CString strStepKey, CString strWaleKey, CVector& ptStt,
                                               CVector& ptEnd, int bSecond) const
 {
-  const CKsarWale* pWale = FindWale(GetTempObj(), strStepKey, strWaleKey, bSecond);
-  CVector vStt;
-  CVector vEnd;
-  if (!pWale || !pWale->GetBeamPosStt(vStt) || !pWale->GetBeamPosEnd(vEnd))
-    return FALSE;
-  ptStt = vStt;
-  ptEnd = vEnd;
-  return TRUE;
+  return ksar::support::GetBeamEnds(FindWale(GetTempObj(), strStepKey, strWaleKey, bSecond), ptStt, ptEnd);
 }

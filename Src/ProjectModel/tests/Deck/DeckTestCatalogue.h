@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Arrays/VectorArray.h"
+#include "Fixture/PointRows.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -57,14 +58,6 @@ inline void SetDeckCatalogue(CKsarDBDefault& db)
   db.GetPieceBracket(0)->m_dLength = 400.0;
   db.GetPieceBracket(0)->m_bPieceFlag = 0;
   db.GetBokBracing(0)->m_pSection5->m_dB = 75.0;
-}
-
-inline CVectorArray Points(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& v : points)
-    arr.Add(v);
-  return arr;
 }
 
 } // namespace ksar::test

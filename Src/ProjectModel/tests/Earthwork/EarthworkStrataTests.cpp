@@ -1,6 +1,7 @@
 // Tests of the earthwork section's wall rectangle, the trimming of a line to it, the removal of
 // overlapped segments, the grouping of connected runs and the choice of the deepest run.
 #include "Earthwork/KsarTogongDanmyun.h"
+#include "Fixture/PointRows.h"
 
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
@@ -34,13 +35,7 @@ void ExpectRect(const CDRect& r, double l, double t, double rt, double b)
   EXPECT_NEAR(r.bottom, b, kTol);
 }
 
-CVectorArray Points(std::initializer_list<CVector> pts)
-{
-  CVectorArray arr;
-  for (const CVector& p : pts)
-    arr.Add(p);
-  return arr;
-}
+using ksar::test::Points;
 
 // Walls at x 1 m and 11 m (tops 0 and 0.5 m, bottoms -10 and -12 m); side records of W1 and W2
 // whose tops and bottoms (mm) reach beyond the wall points.

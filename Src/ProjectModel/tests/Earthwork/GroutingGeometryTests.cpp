@@ -2,6 +2,7 @@
 // lengthening, chords and the vertical extent, the polygon split by stratum lines, and the grouting
 // quantity line with its formula texts.
 #include "Earthwork/KsarGrouting.h"
+#include "Fixture/PointRows.h"
 #include "Site/TempJewon.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,7 @@ void ExpectValues(const CDoubleArray& arr, const std::vector<double>& expected)
     EXPECT_NEAR(arr[static_cast<INT_PTR>(i)], expected[i], kTol) << "at " << i;
 }
 
-CVectorArray Points(std::initializer_list<CVector> pts)
-{
-  CVectorArray arr;
-  for (const CVector& p : pts)
-    arr.Add(p);
-  return arr;
-}
+using ksar::test::Points;
 
 CVectorArray Rect10x5()
 {

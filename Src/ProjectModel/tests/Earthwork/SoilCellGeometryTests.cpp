@@ -2,6 +2,7 @@
 // rectangle for any number of points and the earthwork rounding, also under another numeric locale.
 #include "Earthwork/EarthworkRound.h"
 #include "Earthwork/KsarSoilCell.h"
+#include "Fixture/PointRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 namespace
 {
+using ksar::test::PlanPoints;
+
 constexpr double kTol = 1e-6;
 
 CKsarSoilCell Cell1000()
@@ -18,14 +21,6 @@ CKsarSoilCell Cell1000()
   CKsarSoilCell cell;
   cell.ConvertRect(CDRect(0, 1000, 1000, 0));
   return cell;
-}
-
-CDPointArray Line(std::initializer_list<CDPoint> pts)
-{
-  CDPointArray arr;
-  for (const CDPoint& p : pts)
-    arr.Add(p);
-  return arr;
 }
 } // namespace
 
@@ -39,15 +34,15 @@ TEST(SoilCell, AreaAboveAndLengthInsideACutLine)
     double dLength;
   };
   const Case cases[] = {
-      {"level line through the middle", Line({{-100, 500}, {1100, 500}}), 1000.0 * 500.0, 1000.0},
-      {"diagonal corner to corner", Line({{-100, -100}, {1100, 1100}}), 1000.0 * 1000.0 / 2.0,
+      {"level line through the middle", PlanPoints({{-100, 500}, {1100, 500}}), 1000.0 * 500.0, 1000.0},
+      {"diagonal corner to corner", PlanPoints({{-100, -100}, {1100, 1100}}), 1000.0 * 1000.0 / 2.0,
        std::sqrt(2.0) * 1000.0},
-      {"line below the cell: the whole cell", Line({{-100, -100}, {1100, -100}}), 1e6, 0.0},
-      {"line above the cell", Line({{-100, 1100}, {1100, 1100}}), 0.0, 0.0},
-      {"line crossing only the left edge", Line({{-100, 500}, {500, 500}}), 0.0, 0.0},
-      {"line leaving through the top", Line({{0, 1500}, {1000, 500}}), 500.0 * 500.0 / 2.0,
+      {"line below the cell: the whole cell", PlanPoints({{-100, -100}, {1100, -100}}), 1e6, 0.0},
+      {"line above the cell", PlanPoints({{-100, 1100}, {1100, 1100}}), 0.0, 0.0},
+      {"line crossing only the left edge", PlanPoints({{-100, 500}, {500, 500}}), 0.0, 0.0},
+      {"line leaving through the top", PlanPoints({{0, 1500}, {1000, 500}}), 500.0 * 500.0 / 2.0,
        std::sqrt(2.0) * 500.0},
-      {"bent line with a point inside", Line({{-100, 500}, {500, 200}, {1100, 500}}),
+      {"bent line with a point inside", PlanPoints({{-100, 500}, {500, 200}, {1100, 500}}),
        1000.0 * 1000.0 - 2.0 * (0.5 * (450.0 + 200.0) * 500.0), 2.0 * std::hypot(500.0, 250.0)},
   };
   const CKsarSoilCell cell = Cell1000();
@@ -69,10 +64,10 @@ TEST(SoilCell, RectangleOfAnyPointCountAndPointTest)
     CDRect expected;
   };
   const Case cases[] = {
-      {"three points", Line({{0, 0}, {4, 0}, {2, 3}}), CDRect(0, 3, 4, 0)},
-      {"five points", Line({{0, 0}, {4, 0}, {4, 2}, {2, 5}, {-1, 2}}), CDRect(-1, 5, 4, 0)},
-      {"four points, the last one farthest", Line({{0, 0}, {4, 0}, {4, 2}, {9, 7}}), CDRect(0, 7, 9, 0)},
-      {"no points", Line({}), CDRect()},
+      {"three points", PlanPoints({{0, 0}, {4, 0}, {2, 3}}), CDRect(0, 3, 4, 0)},
+      {"five points", PlanPoints({{0, 0}, {4, 0}, {4, 2}, {2, 5}, {-1, 2}}), CDRect(-1, 5, 4, 0)},
+      {"four points, the last one farthest", PlanPoints({{0, 0}, {4, 0}, {4, 2}, {9, 7}}), CDRect(0, 7, 9, 0)},
+      {"no points", PlanPoints({}), CDRect()},
   };
   for (const Case& c : cases)
   {

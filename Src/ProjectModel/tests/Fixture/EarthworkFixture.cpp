@@ -1,5 +1,6 @@
 // The opt-in earthwork and grouting pieces of the tiny project.
 #include "Fixture/EarthworkFixture.h"
+#include "Fixture/PointRows.h"
 
 #include "Earthwork/KsarEarthWorkArea.h"
 #include "Earthwork/KsarGrouting.h"
@@ -29,14 +30,6 @@ namespace
 {
 constexpr double kMm = 1000.0;
 constexpr double kStrataMargin = 3000.0; // mm the stratum lines reach beyond the cut
-
-CVectorArray Points(std::initializer_list<CVector> pts)
-{
-  CVectorArray arr;
-  for (const CVector& p : pts)
-    arr.Add(p);
-  return arr;
-}
 
 void SetWall(CKsarRetainingWall* pWall, const CDPoint& a, const CDPoint& b)
 {

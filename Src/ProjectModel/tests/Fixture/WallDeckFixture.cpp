@@ -1,5 +1,6 @@
 // The wall and deck fixture pieces.
 #include "Fixture/WallDeckFixture.h"
+#include "Fixture/PointRows.h"
 
 #include "Fixture/TinyProject.h"
 
@@ -28,15 +29,6 @@ namespace ksar::test
 
 namespace
 {
-
-CVectorArray Points(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& v : points)
-    arr.Add(v);
-  return arr;
-}
-
 void AddSegment(CKsarRetainingWall& wall, LONG nIdxDB, double zTop, double zBottom)
 {
   CKsarRetainingWallBit* pBit = wall.AddBit();

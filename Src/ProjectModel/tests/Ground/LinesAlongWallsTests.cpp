@@ -1,6 +1,7 @@
 // Profile lines read along the developed wall line: a vertical crossing a line, the walls' developed
 // outline, the boring log at a wall position, the lines under a soil group and the ground picture.
 #include "Fixture/GroundLinesFixture.h"
+#include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
 
 #include "Ground/KsarGroundInfo.h"
@@ -48,8 +49,8 @@ protected:
   CKsarGroundInfoEx& AddProfile()
   {
     CKsarGroundInfoEx& p = *Site().AddGroundInfoEx(-1);
-    p.m_ptArrGround = ProfilePoints({{0, 10}, {4, 11}, {8, 9}, {3, 12}});
-    p.m_ptArrWater = ProfilePoints({{0, 8}, {10, 6}});
+    p.m_ptArrGround = PlanPoints({{0, 10}, {4, 11}, {8, 9}, {3, 12}});
+    p.m_ptArrWater = PlanPoints({{0, 8}, {10, 6}});
     return p;
   }
 
@@ -62,8 +63,8 @@ protected:
 TEST(LinesCrossing, VerticalReadsTheLineLinearlyBetweenItsPoints)
 {
   // Stored as dx from the previous point: stations 0, 5 and 10 m.
-  const CDPointArray line = ProfilePoints({{0, 10}, {5, 9}, {5, 8}});
-  const CDPointArray offset = ProfilePoints({{2, 10}, {4, 8}});
+  const CDPointArray line = PlanPoints({{0, 10}, {5, 9}, {5, 8}});
+  const CDPointArray offset = PlanPoints({{2, 10}, {4, 8}});
   struct Case
   {
     const char* name;
@@ -96,7 +97,7 @@ TEST(LinesCrossing, VerticalReadsTheLineLinearlyBetweenItsPoints)
   }
   CDPoint out;
   const CDPointArray empty;
-  const CDPointArray single = ProfilePoints({{0, 10}});
+  const CDPointArray single = PlanPoints({{0, 10}});
   EXPECT_FALSE(CKsarObj::GetXyMatchSegArray(CDPoint(0, 1e6), CDPoint(0, -1e6), nullptr, out));
   EXPECT_FALSE(CKsarObj::GetXyMatchSegArray(CDPoint(0, 1e6), CDPoint(0, -1e6), &empty, out));
   EXPECT_FALSE(CKsarObj::GetXyMatchSegArray(CDPoint(0, 1e6), CDPoint(0, -1e6), &single, out));
@@ -104,7 +105,7 @@ TEST(LinesCrossing, VerticalReadsTheLineLinearlyBetweenItsPoints)
 
 TEST(LinesCrossing, MeetAtPosTakesTheFirstSegmentUnderThePoint)
 {
-  const CDPointArray line = ProfilePoints({{0, 0}, {10, 10}, {20, 0}});
+  const CDPointArray line = PlanPoints({{0, 0}, {10, 10}, {20, 0}});
   CDPoint out;
   ASSERT_TRUE(CKsarObj::GetMeetAtPos(CDPoint(15, 100), line, out));
   EXPECT_NEAR(out.x, 15.0, kTol);
@@ -165,10 +166,10 @@ TEST_F(LinesAlongWalls, BoringLogAtAWallPosition)
     pLine->m_nIndex = nRecord;
     pLine->m_ptArrLine = line;
   };
-  addLine(0, ProfilePoints({{0, 7}, {15, 7}}));
-  addLine(1, ProfilePoints({{0, 2}, {10, 0}, {5, 0}}));
-  addLine(5, ProfilePoints({{0, 5}, {15, 5}}));   // names no soil record: skipped
-  addLine(0, ProfilePoints({{0, 13}, {15, 13}})); // above the ground: discarded
+  addLine(0, PlanPoints({{0, 7}, {15, 7}}));
+  addLine(1, PlanPoints({{0, 2}, {10, 0}, {5, 0}}));
+  addLine(5, PlanPoints({{0, 5}, {15, 5}}));   // names no soil record: skipped
+  addLine(0, PlanPoints({{0, 13}, {15, 13}})); // above the ground: discarded
 
   CBoringDataEx log;
   ASSERT_TRUE(site.GetBoringDataEx(m_pA->GetKey(), 6.0, &log));
@@ -220,8 +221,8 @@ TEST_F(LinesAlongWalls, GroundTopFallsBackToTheWallTop)
   CKsarObj& site = Site();
   site.MakeBoring(1);
   CKsarGroundInfoEx& p = *site.AddGroundInfoEx(-1);
-  p.m_ptArrGround = ProfilePoints({{0, 11}, {3, 11}}); // ends 3 m along wall A
-  p.AddGroundInfo(-1)->m_ptArrLine = ProfilePoints({{0, 4}, {15, 4}});
+  p.m_ptArrGround = PlanPoints({{0, 11}, {3, 11}}); // ends 3 m along wall A
+  p.AddGroundInfo(-1)->m_ptArrLine = PlanPoints({{0, 4}, {15, 4}});
   CBoringDataEx log;
   ASSERT_TRUE(site.GetBoringDataEx(m_pA->GetKey(), 5.0, &log));
   EXPECT_NEAR(log.m_dELTop, 10.0, kTol);
@@ -233,7 +234,7 @@ TEST_F(LinesAlongWalls, LinesUnderAGroupAreDevelopedWithinTheGroup)
   CKsarObj& site = Site();
   CKsarGroundInfoEx& p = AddProfile();
   CKsarGroundInfo* pLayer = p.AddGroundInfo(-1);
-  pLayer->m_ptArrLine = ProfilePoints({{0, 7}, {15, 7}});
+  pLayer->m_ptArrLine = PlanPoints({{0, 7}, {15, 7}});
 
   struct Case
   {
@@ -254,7 +255,7 @@ TEST_F(LinesAlongWalls, LinesUnderAGroupAreDevelopedWithinTheGroup)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CDPointArray out = ProfilePoints({{1, 1}});
+    CDPointArray out = PlanPoints({{1, 1}});
     site.GetGroundLine(0, c.nGroup, c.nWall, &out, c.bGround);
     ExpectLine(out, c.expected);
   }
@@ -272,16 +273,16 @@ TEST_F(LinesAlongWalls, LinesUnderAGroupAreDevelopedWithinTheGroup)
 TEST_F(LinesAlongWalls, GroundPictureWithRockOutlineAndWaterCrossings)
 {
   CKsarObj& site = Site();
-  CDPointArray soil = ProfilePoints({{-1, -1}});
+  CDPointArray soil = PlanPoints({{-1, -1}});
   site.GetSoilPointInGroup(-1, soil);
   EXPECT_EQ(soil.GetSize(), 1) << "no profile 0: nothing appended";
 
   site.MakeBoring(1);
   site.GetBoring(0)->m_nIndex = 9; // "연암"
   CKsarGroundInfoEx& p = *site.AddGroundInfoEx(-1);
-  p.m_ptArrGround = ProfilePoints({{0, 10}, {15, 10}});
-  p.m_ptArrWater = ProfilePoints({{0, 3}, {10, 7}, {5, 9}});
-  p.AddGroundInfo(-1)->m_ptArrLine = ProfilePoints({{0, 6}, {15, 4}});
+  p.m_ptArrGround = PlanPoints({{0, 10}, {15, 10}});
+  p.m_ptArrWater = PlanPoints({{0, 3}, {10, 7}, {5, 9}});
+  p.AddGroundInfo(-1)->m_ptArrLine = PlanPoints({{0, 6}, {15, 4}});
 
   site.GetSoilPointInGroup(-1, soil);
   ExpectLine(soil, {{-1, -1}, {0, 10000}, {10000, 10000}, {15000, 10000}});
@@ -327,8 +328,8 @@ TEST(LinesEndPiles, EndPilesCarryTheSlopeJustInsideTheWallEnd)
   site.MakeBoring(1);
   CKsarGroundInfoEx& p = *site.AddGroundInfoEx(-1);
   // Kinks 50 mm inside both ends; between them the ground rises 0.1 m per m from 10 m.
-  p.m_ptArrGround = ProfilePoints({{0, 12}, {0.05, 10}, {9.9, 10.99}, {0.05, 12}});
-  p.AddGroundInfo(-1)->m_ptArrLine = ProfilePoints({{0, 0}, {10, 0}});
+  p.m_ptArrGround = PlanPoints({{0, 12}, {0.05, 10}, {9.9, 10.99}, {0.05, 12}});
+  p.AddGroundInfo(-1)->m_ptArrLine = PlanPoints({{0, 0}, {10, 0}});
   const double slope = 0.1;
   struct Case
   {

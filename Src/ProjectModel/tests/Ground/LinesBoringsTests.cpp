@@ -1,6 +1,7 @@
 // The site's soil-layer records and boring profiles: resizing, names and lookups, friction angles
 // from N, profile lists and their elevations, exchange-file borings and the rock test of names.
 #include "Fixture/GroundLinesFixture.h"
+#include "Fixture/PointRows.h"
 #include "Fixture/TinyProject.h"
 
 #include "Ground/KsarGroundInfo.h"
@@ -196,9 +197,9 @@ TEST_F(LinesBorings, ProfileElevationsOverAllItsLines)
   CKsarObj& site = Site();
   CKsarGroundInfoEx& p = *site.AddGroundInfoEx(-1);
   EXPECT_EQ(site.GetELGroundInfo(0, TRUE), 0.0) << "no point";
-  p.m_ptArrGround = ProfilePoints({{0, 10}, {5, 12}});
-  p.m_ptArrWater = ProfilePoints({{0, 8}});
-  p.AddGroundInfo(-1)->m_ptArrLine = ProfilePoints({{0, 4}, {5, -3.5}});
+  p.m_ptArrGround = PlanPoints({{0, 10}, {5, 12}});
+  p.m_ptArrWater = PlanPoints({{0, 8}});
+  p.AddGroundInfo(-1)->m_ptArrLine = PlanPoints({{0, 4}, {5, -3.5}});
   EXPECT_EQ(site.GetELGroundInfo(0, TRUE), 12.0);
   EXPECT_EQ(site.GetELGroundInfo(0, FALSE), -3.5);
   EXPECT_EQ(site.GetELGroundInfo(1, TRUE), 0.0) << "missing profile";
@@ -212,7 +213,7 @@ TEST_F(LinesBorings, ExchangeBoringsFillTheSoilLayers)
   EXPECT_EQ(site.GetBoringSize(), 5) << "a null log changes nothing";
 
   CKsarGroundInfoEx& profile = *site.AddGroundInfoEx(-1);
-  profile.m_ptArrGround = ProfilePoints({{0, 10}, {20, 8}});
+  profile.m_ptArrGround = PlanPoints({{0, 10}, {20, 8}});
   CBoringDataEx log;
   for (const LONG nCode : {4, 9})
   {

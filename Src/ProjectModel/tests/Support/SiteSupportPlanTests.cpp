@@ -2,6 +2,7 @@
 // vertex included), nearest values, points by distance, wall corners, the ray's exit from a
 // rectangle and the wall top under a plan point.
 #include "Site/KsarObj.h"
+#include "Fixture/PointRows.h"
 
 #include "Fixture/SiteSupportFixture.h"
 #include "Fixture/TinyProject.h"
@@ -15,23 +16,10 @@
 
 using namespace ksar::test;
 
-namespace
-{
-
-CDPointArray Polygon(std::initializer_list<CDPoint> points)
-{
-  CDPointArray arr;
-  for (const CDPoint& p : points)
-    arr.Add(p);
-  return arr;
-}
-
-} // namespace
-
 TEST(SiteSupportPlan, PointInPolygonBothTestsAgree)
 {
-  const CDPointArray square = Polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-  const CDPointArray diamond = Polygon({{1, 0}, {2, 1}, {1, 2}, {0, 1}});
+  const CDPointArray square = PlanPoints({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  const CDPointArray diamond = PlanPoints({{1, 0}, {2, 1}, {1, 2}, {0, 1}});
   const CDPointArray empty;
   struct Case
   {

@@ -2,6 +2,7 @@
 // side selector and of raker base wales from the level's raker-base geometry, and the length a
 // soil group's side piles cover.
 #include "Site/KsarObj.h"
+#include "Fixture/PointRows.h"
 
 #include "Fixture/TinyProject.h"
 #include "TakeOffTestRecords.h"
@@ -38,13 +39,7 @@ using ksar::test::Records;
 namespace
 {
 
-CVectorArray Points(std::initializer_list<CVector> points)
-{
-  CVectorArray arr;
-  for (const CVector& v : points)
-    arr.Add(v);
-  return arr;
-}
+using ksar::test::Points;
 
 // A straight wall along x from 0 to dLength, top 10, bottom 0, one segment covering it.
 CKsarRetainingWall& AddWall(CKsarObj& site, double dLength)
