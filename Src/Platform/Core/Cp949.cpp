@@ -152,6 +152,23 @@ std::string Utf8ToCp949(std::string_view utf8)
   return out;
 }
 
+std::string FirstUnstorableCharacter(std::string_view utf8)
+{
+  std::size_t i = 0;
+  while (i < utf8.size())
+  {
+    std::uint32_t cp = 0;
+    std::size_t len = DecodeUtf8At(utf8, i, cp);
+    if (len == 0)
+      return std::string(utf8.substr(i, 1)); // raw bytes load back as escapes, not as themselves
+    const std::string_view one = utf8.substr(i, len);
+    if (cp >= 0x80 && Cp949ToUtf8(Utf8ToCp949(one)) != one)
+      return std::string(one);
+    i += len;
+  }
+  return {};
+}
+
 std::size_t Cp949ByteCount(std::string_view utf8)
 {
   return Utf8ToCp949(utf8).size();

@@ -15,6 +15,10 @@ std::string Cp949ToUtf8(std::string_view cp949);
 std::string Utf8ToCp949(std::string_view utf8);
 // Number of CP949 bytes of a UTF-8 text: the measure of fixed columns, padding and byte limits.
 std::size_t Cp949ByteCount(std::string_view utf8);
+// The first character of a UTF-8 text that does not come back unchanged from a CP949 store and load
+// (a character CP949 lacks, or a byte that is not UTF-8), as its own UTF-8 bytes; empty when the
+// whole text is storable.
+std::string FirstUnstorableCharacter(std::string_view utf8);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, std::uint32_t codePoint);
 // Length of the well-formed UTF-8 sequence at s[i] (overlong forms and surrogates refused), with its

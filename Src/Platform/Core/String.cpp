@@ -1,6 +1,8 @@
 // CString operations with MFC's clamping rules, over a UTF-8 byte string.
 #include "String.h"
 
+#include "Cp949.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -332,4 +334,9 @@ CString& CString::MakeReverse()
   }
   m_str = std::move(out);
   return *this;
+}
+
+BOOL IsStorableText(const CString& text)
+{
+  return FirstUnstorableCharacter(text.str()).empty() ? TRUE : FALSE;
 }

@@ -145,3 +145,8 @@ struct std::hash<CString>
 {
   std::size_t operator()(const CString& s) const noexcept { return std::hash<std::string>()(s.str()); }
 };
+
+// TRUE when the text comes back unchanged from the project file, whose texts are CP949: every
+// character is one CP949 has (or an escaped byte of a loaded text). Texts that would turn into '?'
+// on save are refused where the user enters them and where the model takes them.
+BOOL IsStorableText(const CString& text);

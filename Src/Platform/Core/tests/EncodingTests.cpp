@@ -1,6 +1,7 @@
 // Tests of the lossless CP949 codec and of GUID texts.
 #include "Cp949.h"
 #include "Guid.h"
+#include "String.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,33 @@ TEST(Cp949, CharactersOutsideTheCodePage)
 {
   EXPECT_EQ(Utf8ToCp949("a\xF0\x9F\x98\x80" "b"), "a?b");
   EXPECT_EQ(Utf8ToCp949(Bytes({'a', 0xC3})), Bytes({'a', 0xC3})) << "broken UTF-8 passes through";
+}
+
+TEST(Cp949, StorableTexts)
+{
+  struct Case
+  {
+    const char* name;
+    std::string text;
+    std::string firstUnstorable; // empty: storable
+  };
+  const Case cases[] = {
+      {"Hangul name with a digit", "가시설 1", ""},
+      {"ASCII with brackets", "W-1 (A)", ""},
+      {"empty text", "", ""},
+      {"multiplication sign is in CP949", "H-300×300", ""},
+      {"emoji is not", "벽체 \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"Thai letter is not", "aก", "ก"},
+      {"first of two unstorable characters", "กข", "ก"},
+      {"escaped byte of a loaded key stays", Cp949ToUtf8(Bytes({0xFF})), ""},
+      {"raw byte that is not UTF-8", Bytes({'a', 0xC3}), Bytes({0xC3})},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FirstUnstorableCharacter(c.text), c.firstUnstorable);
+    EXPECT_EQ(IsStorableText(CString(c.text)), c.firstUnstorable.empty() ? TRUE : FALSE);
+  }
 }
 
 TEST(Guid, BracedUpperCaseAndUnique)
