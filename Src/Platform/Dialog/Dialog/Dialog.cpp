@@ -5,7 +5,7 @@
 #include "Resources/ResourceTable.h"
 #include "Script/FrontEnd.h"
 
-#include <cstdio>
+#include <iostream>
 
 const CMessageMap* CDialog::GetThisMessageMap()
 {
@@ -50,7 +50,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
   const CDialogTemplate* pTemplate = CResourceTable::Get().FindDialogTemplate(nIDTemplate);
   if (!pTemplate)
   {
-    std::fprintf(stderr, "CDialog::Create: no dialog template %u\n", nIDTemplate);
+    std::cerr << "CDialog::Create: no dialog template " << nIDTemplate << "\n";
     return FALSE;
   }
   m_bModal = false;
@@ -101,7 +101,7 @@ INT_PTR CDialog::DoModal()
   const CDialogTemplate* pTemplate = CResourceTable::Get().FindDialogTemplate(m_nIDTemplate);
   if (!pTemplate)
   {
-    std::fprintf(stderr, "CDialog::DoModal: no dialog template %u\n", m_nIDTemplate);
+    std::cerr << "CDialog::DoModal: no dialog template " << m_nIDTemplate << "\n";
     return -1;
   }
   CWnd* pPreviousFocus = GetFocus();

@@ -2,7 +2,6 @@
 #include "Resources/ResourceTable.h"
 
 #include <stdexcept>
-#include <string>
 
 CResourceTable& CResourceTable::Get()
 {
@@ -20,16 +19,23 @@ void CResourceTable::RegisterDialogTemplate(const CDialogTemplate& dialogTemplat
 {
   const auto [it, added] = m_templates.emplace(dialogTemplate.nIDD, dialogTemplate);
   if (!added && !(it->second == dialogTemplate))
-    throw std::logic_error("dialog template " + std::to_string(dialogTemplate.nIDD) +
-                           " is registered twice with different content");
+  {
+    CString message;
+    message.Format("dialog template %u is registered twice with different content", dialogTemplate.nIDD);
+    throw std::logic_error(message.str());
+  }
 }
 
 void CResourceTable::RegisterString(UINT nID, const CString& text)
 {
   const auto [it, added] = m_strings.emplace(nID, text);
   if (!added && it->second != text)
-    throw std::logic_error("string " + std::to_string(nID) + " is registered twice with different texts (\"" +
-                           it->second.str() + "\", \"" + text.str() + "\")");
+  {
+    CString message;
+    message.Format("string %u is registered twice with different texts (\"%s\", \"%s\")", nID,
+                   it->second.GetString(), text.GetString());
+    throw std::logic_error(message.str());
+  }
 }
 
 const CDialogTemplate* CResourceTable::FindDialogTemplate(UINT nIDD) const

@@ -5,8 +5,8 @@
 #include "Script/DialogDriver.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
+#include <iostream>
 #include <set>
 
 namespace
@@ -58,7 +58,7 @@ void RunModalScript(CDialog& dialog)
     it = std::find_if(state.queue.begin(), state.queue.end(), [](const QueuedScript& q) { return q.nIDD == 0; });
   if (it == state.queue.end())
   {
-    std::fprintf(stderr, "modal dialog %u ran without a script; ended with IDCANCEL\n", nIDD);
+    std::cerr << "modal dialog " << nIDD << " ran without a script; ended with IDCANCEL\n";
     state.unscripted.push_back(nIDD);
     dialog.EndDialog(IDCANCEL);
     return;
@@ -71,7 +71,7 @@ void RunModalScript(CDialog& dialog)
   script(driver);
   if (!dialog.IsEnded())
   {
-    std::fprintf(stderr, "the script of modal dialog %u left it open; ended with IDCANCEL\n", nIDD);
+    std::cerr << "the script of modal dialog " << nIDD << " left it open; ended with IDCANCEL\n";
     state.leftOpen.push_back(nIDD);
     dialog.EndDialog(IDCANCEL);
   }

@@ -9,7 +9,7 @@
 #include "Window/WndRegistry.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iostream>
 #include <cstring>
 #include <stdexcept>
 
@@ -28,7 +28,7 @@ bool CWnd::Exists(const char* call) const
   if (m_hWnd && CWndRegistry::Find(m_hWnd) == this)
     return true;
 #ifndef NDEBUG
-  std::fprintf(stderr, "CWnd::%s on a window that does not exist\n", call);
+  std::cerr << "CWnd::" << call << " on a window that does not exist\n";
 #endif
   return false;
 }
