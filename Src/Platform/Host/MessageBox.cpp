@@ -25,9 +25,14 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT helpId) { return AfxMessageBox(C
 
 int AfxMessageBox(const CString& text, UINT type, UINT /*helpId*/)
 {
+  return ShowMessageBox(text, CString(AfxGetApp()->m_pszAppName), type);
+}
+
+int ShowMessageBox(const CString& text, const CString& caption, UINT type)
+{
   RequireUiThread("AfxMessageBox");
   // Shown without the lock: a box may lead to another box.
-  return Slot().Get().Show(text, CString(AfxGetApp()->m_pszAppName), type);
+  return Slot().Get().Show(text, caption, type);
 }
 
 int DefaultMessageBoxButton(UINT type)
