@@ -3,6 +3,7 @@
 #include "Dialog/FileDialog.h"
 
 #include "Dialog/FileDialogFilter.h"
+#include "Dialog/LwFileDialogBase.h"
 
 #include "MessageBox.h"
 #include "WinApp.h"
@@ -202,6 +203,32 @@ TEST_F(FileDialog, FolderBrowserSetsThePathOnlyWhenAFolderIsChosen)
   EXPECT_EQ(requests[0].strTitle, " 디렉토리를 선택하십시요.");
   EXPECT_EQ(requests[0].strInitialFolder, "/home/user/Ksar");
   EXPECT_EQ(requests[1].strInitialFolder, "C:\\ExcavW");
+}
+
+TEST_F(FileDialog, TheControlBarBaseIsADialogThatPromptsThroughTheService)
+{
+  m_dialogs.AddAnswer("/work/options");
+  m_dialogs.AddCancel();
+
+  CLwFileDialogBase save(FALSE, "*.ksa", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "ksa file (.ksa)|*.ksa||");
+  save.m_ofn.lpstrTitle = "ksa file Export...";
+  CDialog& asDialog = save;
+  ASSERT_EQ(asDialog.DoModal(), IDOK);
+  EXPECT_EQ(save.GetPathName(), "/work/options.ksa");
+  EXPECT_EQ(save.GetSafeHwnd(), nullptr) << "the prompt is the service's, no window is made";
+
+  CLwFileDialogBase open(TRUE, "*.ksa", nullptr, OFN_HIDEREADONLY, "ksa file (.ksa)|*.ksa||");
+  open.m_ofn.lpstrTitle = "ksa file import...";
+  EXPECT_EQ(open.DoModal(), IDCANCEL);
+
+  const std::vector<CFileDialogRequest>& requests = m_dialogs.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].strTitle, "ksa file Export...");
+  EXPECT_EQ(requests[0].strDefaultExt, "ksa");
+  EXPECT_EQ(requests[0].filters, (std::vector<CFileDialogFilter>{{"ksa file (.ksa)", {"*.ksa"}}}));
+  EXPECT_TRUE(requests[0].bOverwritePrompt);
+  EXPECT_EQ(requests[1].kind, FileDialogKind::Open);
+  EXPECT_EQ(requests[1].strTitle, "ksa file import...");
 }
 
 } // namespace

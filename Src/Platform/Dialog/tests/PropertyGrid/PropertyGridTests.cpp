@@ -2,6 +2,7 @@
 // notification, and the grid as a template control driven by id.
 #include "PropertyGrid/PropertyGrid.h"
 
+#include "Dialog/DataExchange.h"
 #include "Dialog/Dialog.h"
 #include "Resources/ResourceTable.h"
 #include "Script/DialogDriver.h"
@@ -183,6 +184,23 @@ TEST(PropertyGrid, TheOwnerSetOverridesTheParent)
 constexpr UINT kIdd = 29301;
 constexpr UINT kGridId = 1277;
 
+// Template kIdd: a visible dialog holding one property grid.
+void RegisterGridTemplate()
+{
+  CDialogTemplate t;
+  t.nIDD = kIdd;
+  t.strCaption = "설정";
+  t.size = CSize(200, 150);
+  t.dwStyle = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+  CDialogItem item;
+  item.nID = kGridId;
+  item.kind = DialogItemKind::PropertyGrid;
+  item.rect = CRect(4, 4, 196, 146);
+  item.dwStyle = WS_VISIBLE | WS_TABSTOP;
+  t.items.push_back(item);
+  CResourceTable::Get().RegisterDialogTemplate(t);
+}
+
 class CGridDialog : public CDialog
 {
   DECLARE_MESSAGE_MAP()
@@ -217,18 +235,7 @@ const CMessageMap* CGridDialog::GetThisMessageMap()
 
 TEST(PropertyGrid, ATemplateGridIsDrivenByIdAndNotifiesTheDialog)
 {
-  CDialogTemplate t;
-  t.nIDD = kIdd;
-  t.strCaption = "설정";
-  t.size = CSize(200, 150);
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_VISIBLE;
-  CDialogItem item;
-  item.nID = kGridId;
-  item.kind = DialogItemKind::PropertyGrid;
-  item.rect = CRect(4, 4, 196, 146);
-  item.dwStyle = WS_VISIBLE | WS_TABSTOP;
-  t.items.push_back(item);
-  CResourceTable::Get().RegisterDialogTemplate(t);
+  RegisterGridTemplate();
 
   CGridDialog dlg;
   ASSERT_TRUE(dlg.Create(kIdd));
@@ -241,6 +248,42 @@ TEST(PropertyGrid, ATemplateGridIsDrivenByIdAndNotifiesTheDialog)
   EXPECT_EQ(dlg.received[0], std::make_pair(WPARAM{XTP_PGN_ITEMVALUE_CHANGED}, 9006u));
   EXPECT_EQ(driver.PropertyGrid(kGridId).Grid()->FindItem(9006)->GetNumber(), 57);
   dlg.DestroyWindow();
+}
+
+// A page that binds its member grid to the template's grid by data exchange.
+class CBoundGridDialog : public CDialog
+{
+public:
+  CBoundGridDialog() : CDialog(kIdd) {}
+  CXTPPropertyGrid m_grid;
+
+  BOOL OnInitDialog() override
+  {
+    // Items put into the template's stand-in before the exchange come along with its window.
+    if (auto* pStandIn = dynamic_cast<CXTPPropertyGrid*>(GetDlgItem(kGridId)); pStandIn && pStandIn != &m_grid)
+      pStandIn->AddCategory("JOINT(4)")->AddChildText(1, "1", "0.00, 0.00, 0.00");
+    return CDialog::OnInitDialog();
+  }
+  void DoDataExchange(CDataExchange* pDX) override
+  {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kGridId, m_grid);
+  }
+};
+
+TEST(PropertyGrid, DataExchangeTakesOverTheTemplateGridWithItsItems)
+{
+  RegisterGridTemplate();
+  CBoundGridDialog dlg;
+  ASSERT_TRUE(dlg.Create(kIdd));
+  EXPECT_EQ(dlg.GetDlgItem(kGridId), &dlg.m_grid);
+  ASSERT_EQ(dlg.m_grid.GetCategoryCount(), 1);
+  EXPECT_EQ(dlg.m_grid.GetCategory(0)->GetCaption(), "JOINT(4)");
+  EXPECT_NE(dlg.m_grid.FindItem(1), nullptr);
+  dlg.DestroyWindow();
+  // The member keeps its items once the window is gone.
+  EXPECT_EQ(dlg.m_grid.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(dlg.m_grid.GetCategoryCount(), 1);
 }
 
 } // namespace
