@@ -655,6 +655,9 @@ void CWnd::Realise()
     return;
   m_bRealised = true;
   GetWndFrontEnd().Realise(*this);
+  const std::vector<CWnd*> children = m_children;
+  for (CWnd* pChild : children)
+    pChild->Realise();
 }
 
 void CWnd::NotifyPeer(WndAspect aspect)
