@@ -256,7 +256,7 @@ private:
   CPoint ClientOriginOnScreen() const;
 
   CWnd* m_pParent = nullptr;
-  CWnd* m_pOwner = nullptr;
+  HWND m_hWndOwner = nullptr; // by handle: the owner may be another bus target
   std::vector<CWnd*> m_children;
   std::vector<std::unique_ptr<CWnd>> m_ownedChildren;
   CString m_strClassName;
