@@ -4,9 +4,9 @@
 
 #include "Dialog/DataExchange.h"
 #include "Dialog/Dialog.h"
-#include "Resources/ResourceTable.h"
 #include "Script/DialogDriver.h"
 #include "Script/PropertyGridDriver.h"
+#include "tests/Support/TestTemplates.h"
 
 #include "MessageBox.h"
 
@@ -187,18 +187,10 @@ constexpr UINT kGridId = 1277;
 // Template kIdd: a visible dialog holding one property grid.
 void RegisterGridTemplate()
 {
-  CDialogTemplate t;
-  t.nIDD = kIdd;
-  t.strCaption = "설정";
-  t.size = CSize(200, 150);
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_VISIBLE;
-  CDialogItem item;
-  item.nID = kGridId;
-  item.kind = DialogItemKind::PropertyGrid;
-  item.rect = CRect(4, 4, 196, 146);
-  item.dwStyle = WS_VISIBLE | WS_TABSTOP;
-  t.items.push_back(item);
-  CResourceTable::Get().RegisterDialogTemplate(t);
+  dialog_test::RegisterTemplate(
+      kIdd, CSize(200, 150),
+      {dialog_test::Item(kGridId, DialogItemKind::PropertyGrid, CRect(4, 4, 196, 146), "", WS_VISIBLE | WS_TABSTOP)},
+      WS_POPUP | WS_CAPTION | WS_VISIBLE, "설정");
 }
 
 class CGridDialog : public CDialog
