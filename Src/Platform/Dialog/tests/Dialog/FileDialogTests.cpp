@@ -12,14 +12,14 @@
 
 namespace {
 
-class FileDialog : public testing::Test
+class PlatformDialogFilePrompt : public testing::Test
 {
 protected:
   CScopedFileDialogService m_scope{std::make_unique<CScriptedFileDialogs>()};
   CScriptedFileDialogs& m_dialogs = static_cast<CScriptedFileDialogs&>(*m_scope.Get());
 };
 
-TEST(FileDialogFilter, FilterTextsBecomeTypeEntries)
+TEST(PlatformDialogFileFilter, FilterTextsBecomeTypeEntries)
 {
   struct Case
   {
@@ -50,7 +50,7 @@ TEST(FileDialogFilter, FilterTextsBecomeTypeEntries)
   }
 }
 
-TEST_F(FileDialog, SaveAppendsTheDefaultExtensionToANameWithoutOne)
+TEST_F(PlatformDialogFilePrompt, SaveAppendsTheDefaultExtensionToANameWithoutOne)
 {
   struct Case
   {
@@ -85,7 +85,7 @@ TEST_F(FileDialog, SaveAppendsTheDefaultExtensionToANameWithoutOne)
   EXPECT_EQ(open.GetPathName(), "/home/user/plan");
 }
 
-TEST_F(FileDialog, TheRequestCarriesTheSettingsOfThePrompt)
+TEST_F(PlatformDialogFilePrompt, TheRequestCarriesTheSettingsOfThePrompt)
 {
   CWinApp app("Ksar");
   app.WriteProfileString("Afx Directory", "Work Directory", "/home/user/Ksar");
@@ -122,7 +122,7 @@ TEST_F(FileDialog, TheRequestCarriesTheSettingsOfThePrompt)
   EXPECT_TRUE(o.filters.empty());
 }
 
-TEST_F(FileDialog, CancelKeepsEverything)
+TEST_F(PlatformDialogFilePrompt, CancelKeepsEverything)
 {
   m_dialogs.AddCancel();
   CFileDialog dlg(FALSE, "dxf", "*.dxf", OFN_HIDEREADONLY, "AutoCAD DXF files(*.dxf)|.dxf||");
@@ -137,7 +137,7 @@ TEST_F(FileDialog, CancelKeepsEverything)
   EXPECT_EQ(m_dialogs.UnscriptedPrompts(), 1u);
 }
 
-TEST_F(FileDialog, SeveralChosenFilesAreWalkedInOrder)
+TEST_F(PlatformDialogFilePrompt, SeveralChosenFilesAreWalkedInOrder)
 {
   m_dialogs.AddAnswer(std::vector<CString>{"/data/a.dxf", "/data/b.dxf", "/data/c.dxf"});
   CFileDialog dlg(TRUE, "dxf", nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, "DXF|*.dxf||");
@@ -150,7 +150,7 @@ TEST_F(FileDialog, SeveralChosenFilesAreWalkedInOrder)
   EXPECT_TRUE(m_dialogs.Requests().front().bMultipleSelection);
 }
 
-TEST_F(FileDialog, PathQueriesSplitTheChosenPath)
+TEST_F(PlatformDialogFilePrompt, PathQueriesSplitTheChosenPath)
 {
   struct Case
   {
@@ -183,7 +183,7 @@ TEST_F(FileDialog, PathQueriesSplitTheChosenPath)
   }
 }
 
-TEST_F(FileDialog, FolderBrowserSetsThePathOnlyWhenAFolderIsChosen)
+TEST_F(PlatformDialogFilePrompt, FolderBrowserSetsThePathOnlyWhenAFolderIsChosen)
 {
   CWinApp app("Ksar");
   app.WriteProfileString("Afx Directory", "Work Directory", "/home/user/Ksar");
@@ -205,7 +205,7 @@ TEST_F(FileDialog, FolderBrowserSetsThePathOnlyWhenAFolderIsChosen)
   EXPECT_EQ(requests[1].strInitialFolder, "C:\\ExcavW");
 }
 
-TEST_F(FileDialog, TheControlBarBaseIsADialogThatPromptsThroughTheService)
+TEST_F(PlatformDialogFilePrompt, TheControlBarBaseIsADialogThatPromptsThroughTheService)
 {
   m_dialogs.AddAnswer("/work/options");
   m_dialogs.AddCancel();

@@ -44,7 +44,7 @@ const CMessageMap* COwnerWnd::GetThisMessageMap()
   return &map;
 }
 
-TEST(PropertyGridItem, NewKindsShowTheirValues)
+TEST(PlatformDialogPropertyGridItem, NewKindsShowTheirValues)
 {
   CXTPPropertyGrid grid;
   CXTPPropertyGridItem* pCategory = grid.GetGridView().AddCategory("렌더정보(1)");
@@ -66,7 +66,7 @@ TEST(PropertyGridItem, NewKindsShowTheirValues)
   EXPECT_EQ(grid.FindItem(2052), pList);
 }
 
-TEST(PropertyGrid, UserEntryIsReadByTheItemKindAndNotifiesTheOwner)
+TEST(PlatformDialogPropertyGrid, UserEntryIsReadByTheItemKindAndNotifiesTheOwner)
 {
   struct Case
   {
@@ -137,7 +137,7 @@ TEST(PropertyGrid, UserEntryIsReadByTheItemKindAndNotifiesTheOwner)
   }
 }
 
-TEST(PropertyGrid, TypedValuesFollowTheUserEntry)
+TEST(PlatformDialogPropertyGrid, TypedValuesFollowTheUserEntry)
 {
   COwnerWnd owner;
   ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPED, CRect(0, 0, 200, 200), nullptr, 0));
@@ -164,7 +164,7 @@ TEST(PropertyGrid, TypedValuesFollowTheUserEntry)
   EXPECT_EQ(owner.received.size(), 3u);
 }
 
-TEST(PropertyGrid, TheOwnerSetOverridesTheParent)
+TEST(PlatformDialogPropertyGrid, TheOwnerSetOverridesTheParent)
 {
   COwnerWnd parent;
   COwnerWnd frame;
@@ -225,7 +225,7 @@ const CMessageMap* CGridDialog::GetThisMessageMap()
   return &map;
 }
 
-TEST(PropertyGrid, ATemplateGridIsDrivenByIdAndNotifiesTheDialog)
+TEST(PlatformDialogPropertyGrid, ATemplateGridIsDrivenByIdAndNotifiesTheDialog)
 {
   RegisterGridTemplate();
 
@@ -263,7 +263,7 @@ public:
   }
 };
 
-TEST(PropertyGrid, DataExchangeTakesOverTheTemplateGridWithItsItems)
+TEST(PlatformDialogPropertyGrid, DataExchangeTakesOverTheTemplateGridWithItsItems)
 {
   RegisterGridTemplate();
   CBoundGridDialog dlg;
