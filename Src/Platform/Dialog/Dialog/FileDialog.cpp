@@ -3,6 +3,8 @@
 
 #include "Dialog/FileDialogFilter.h"
 
+#include "MessageBus.h"
+
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
     : CFilePrompt(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter), m_pParentWnd(pParentWnd)
@@ -13,6 +15,7 @@ INT_PTR CFileDialog::DoModal() { return RunPrompt(); }
 
 BOOL BrowseForFolder(CWnd*, LPCTSTR title, CString& path)
 {
+  RequireUiThread("BrowseForFolder");
   CString chosen;
   if (!GetFileDialogService().BrowseForFolder(CString(title), GetPromptFolder(path), chosen) || chosen.IsEmpty())
     return FALSE;

@@ -22,5 +22,5 @@ public:
 
 // Shows the folder browser (file-system folders only) owned by pOwner, opening in path when it is
 // set, else in the work folder. TRUE with path set to the chosen folder; FALSE on Cancel with path
-// unchanged.
+// unchanged. Throws std::logic_error off the UI thread, as DoModal does.
 BOOL BrowseForFolder(CWnd* pOwner, LPCTSTR title, CString& path);

@@ -5,6 +5,7 @@
 
 #include "File.h"
 #include "MessageBox.h"
+#include "MessageBus.h"
 
 CFilePrompt::CFilePrompt(BOOL bOpenFileDialog, LPCTSTR defExt, LPCTSTR fileName, DWORD flags, LPCTSTR filter)
     : m_bOpen(bOpenFileDialog), m_strDefExt(NormaliseDefaultExtension(defExt)), m_strFileName(fileName),
@@ -15,6 +16,7 @@ CFilePrompt::CFilePrompt(BOOL bOpenFileDialog, LPCTSTR defExt, LPCTSTR fileName,
 
 int CFilePrompt::RunPrompt()
 {
+  RequireUiThread("DoModal of a file dialog");
   CFileDialogRequest request;
   request.kind = m_bOpen ? FileDialogKind::Open : FileDialogKind::Save;
   request.strTitle = CString(m_ofn.lpstrTitle);

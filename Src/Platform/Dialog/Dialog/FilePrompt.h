@@ -59,7 +59,8 @@ public:
 
 protected:
   // Shows the prompt through the file-dialog service: IDOK with the chosen paths kept (a save gets
-  // the default extension on a name without one), or IDCANCEL with nothing changed.
+  // the default extension on a name without one), or IDCANCEL with nothing changed. Throws
+  // std::logic_error off the UI thread.
   int RunPrompt();
 
 private:

@@ -6,9 +6,13 @@
 #include "Dialog/LwFileDialogBase.h"
 
 #include "MessageBox.h"
+#include "MessageBus.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -229,6 +233,37 @@ TEST_F(PlatformDialogFilePrompt, TheControlBarBaseIsADialogThatPromptsThroughThe
   EXPECT_TRUE(requests[0].bOverwritePrompt);
   EXPECT_EQ(requests[1].kind, FileDialogKind::Open);
   EXPECT_EQ(requests[1].strTitle, "ksa file import...");
+}
+
+TEST_F(PlatformDialogFilePrompt, PromptsOffTheUiThreadAreRefused)
+{
+  SetUiThread();
+  m_dialogs.AddAnswer("/data/a.dxf");
+  int refused = 0;
+  std::thread worker([&] {
+    CFileDialog dlg(TRUE);
+    CString folder;
+    try
+    {
+      dlg.DoModal();
+    }
+    catch (const std::logic_error&)
+    {
+      ++refused;
+    }
+    try
+    {
+      BrowseForFolder(nullptr, "폴더", folder);
+    }
+    catch (const std::logic_error&)
+    {
+      ++refused;
+    }
+  });
+  worker.join();
+  EXPECT_EQ(refused, 2);
+  EXPECT_TRUE(m_dialogs.Requests().empty());
+  EXPECT_EQ(m_dialogs.UnusedAnswers(), 1u);
 }
 
 } // namespace
