@@ -276,26 +276,31 @@ BOOL CWnd::IsWindowEnabled() const { return Exists("IsWindowEnabled") && !(m_dwS
 DWORD CWnd::GetStyle() const { return Exists("GetStyle") ? m_dwStyle : 0; }
 DWORD CWnd::GetExStyle() const { return Exists("GetExStyle") ? m_dwExStyle : 0; }
 
+namespace
+{
+// Changes style bits; FALSE when they stay as they were.
+bool ChangeBits(DWORD& bits, DWORD dwRemove, DWORD dwAdd)
+{
+  const DWORD changed = (bits & ~dwRemove) | dwAdd;
+  if (changed == bits)
+    return false;
+  bits = changed;
+  return true;
+}
+} // namespace
+
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT /*nFlags*/)
 {
-  if (!Exists("ModifyStyle"))
+  if (!Exists("ModifyStyle") || !ChangeBits(m_dwStyle, dwRemove, dwAdd))
     return FALSE;
-  const DWORD style = (m_dwStyle & ~dwRemove) | dwAdd;
-  if (style == m_dwStyle)
-    return FALSE;
-  m_dwStyle = style;
   NotifyPeer(WndAspect::Style);
   return TRUE;
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT /*nFlags*/)
 {
-  if (!Exists("ModifyStyleEx"))
+  if (!Exists("ModifyStyleEx") || !ChangeBits(m_dwExStyle, dwRemove, dwAdd))
     return FALSE;
-  const DWORD style = (m_dwExStyle & ~dwRemove) | dwAdd;
-  if (style == m_dwExStyle)
-    return FALSE;
-  m_dwExStyle = style;
   NotifyPeer(WndAspect::Style);
   return TRUE;
 }

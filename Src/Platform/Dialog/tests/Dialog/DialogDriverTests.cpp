@@ -63,7 +63,7 @@ public:
   BOOL PreTranslateMessage(MSG* pMsg) override
   {
     if (pMsg->message == WM_LBUTTONDOWN)
-      m_events.push_back("press " + std::to_string(CWnd::FromHandle(pMsg->hwnd)->GetDlgCtrlID()));
+      m_events.push_back("press " + dialog_test::Number(CWnd::FromHandle(pMsg->hwnd)->GetDlgCtrlID()));
     return m_bSwallowPresses && pMsg->message == WM_LBUTTONDOWN;
   }
 
@@ -74,7 +74,7 @@ private:
     UpdateData(TRUE);
   }
   void OnApply() { m_events.push_back("apply"); }
-  void OnTimer(UINT_PTR nIDEvent) { m_events.push_back("timer " + std::to_string(nIDEvent)); }
+  void OnTimer(UINT_PTR nIDEvent) { m_events.push_back("timer " + dialog_test::Number(static_cast<long long>(nIDEvent))); }
   void OnClose() { m_events.push_back("close"); }
 };
 

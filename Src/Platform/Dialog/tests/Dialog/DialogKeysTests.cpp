@@ -195,6 +195,19 @@ TEST_F(PlatformDialogKeys, RewrittenKeyReachesTheControl)
   EXPECT_TRUE(page.m_events.empty());
 }
 
+TEST_F(PlatformDialogKeys, KeysOfAChildPageBelongToTheOutermostDialog)
+{
+  dialog_test::RegisterTemplate(30012, {100, 40}, {Item(kFirst, DialogItemKind::Edit, {5, 5, 60, 17})},
+                                WS_CHILD | WS_VISIBLE | DS_CONTROL);
+  CKeysPage outer(kKeysDialog);
+  ASSERT_TRUE(outer.Create(kKeysDialog));
+  CKeysPage inner(30012);
+  ASSERT_TRUE(inner.Create(30012, &outer));
+  CDialogDriver(inner).Key(kFirst, VK_RETURN);
+  EXPECT_EQ(outer.m_events, std::vector<std::string>{"default button"});
+  EXPECT_TRUE(inner.m_events.empty()) << "the child page does not end itself on Enter";
+}
+
 TEST_F(PlatformDialogKeys, InitialFocusOnTheFirstTabStop)
 {
   CKeysPage page(kKeysDialog);

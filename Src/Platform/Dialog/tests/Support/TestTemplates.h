@@ -1,4 +1,4 @@
-// Small builders of dialog templates for the layer's tests. Template ids of these tests lie in
+// Small builders of dialog templates (and event texts) for the layer's tests. Template ids of these tests lie in
 // 30000-30999, apart from the ids other test files register in the same table.
 #pragma once
 
@@ -6,10 +6,19 @@
 #include "Resources/ResourceTable.h"
 #include "Window/Styles.h"
 
+#include <string>
 #include <vector>
 
 namespace dialog_test
 {
+// A whole number as text, for the event texts of the tests.
+inline std::string Number(long long value)
+{
+  CString text;
+  text.Format("%lld", value);
+  return text.str();
+}
+
 inline CDialogItem Item(UINT nID, DialogItemKind kind, CRect rect, const char* caption = "", DWORD dwStyle = 0,
                         DWORD dwStyleOff = 0)
 {

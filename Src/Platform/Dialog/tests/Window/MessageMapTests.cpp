@@ -4,6 +4,7 @@
 #include "LtNotify.h"
 #include "MessageBus.h"
 #include "Window/Wnd.h"
+#include "tests/Support/TestTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class CBaseWnd : public CWnd
   DECLARE_MESSAGE_MAP()
 
 public:
-  virtual void OnSize(UINT, int cx, int cy) { g_calls.push_back("base size " + std::to_string(cx) + "x" + std::to_string(cy)); }
+  virtual void OnSize(UINT, int cx, int cy) { g_calls.push_back("base size " + dialog_test::Number(cx) + "x" + dialog_test::Number(cy)); }
   void OnApply() { g_calls.push_back("base apply"); }
   void OnOther() { g_calls.push_back("base other"); }
 };
@@ -43,20 +44,20 @@ class CDerivedWnd : public CBaseWnd
   DECLARE_MESSAGE_MAP()
 
 public:
-  void OnSize(UINT, int cx, int cy) override { g_calls.push_back("derived size " + std::to_string(cx) + "x" + std::to_string(cy)); }
+  void OnSize(UINT, int cx, int cy) override { g_calls.push_back("derived size " + dialog_test::Number(cx) + "x" + dialog_test::Number(cy)); }
   void OnApplyHere() { g_calls.push_back("derived apply"); }
-  void OnRange(UINT id) { g_calls.push_back("range " + std::to_string(id)); }
+  void OnRange(UINT id) { g_calls.push_back("range " + dialog_test::Number(id)); }
   void OnChildClicked() { g_calls.push_back("parent sees child click"); }
   void OnChildNotification(NMHDR* pHeader, LRESULT* pResult)
   {
-    g_calls.push_back("parent sees notify " + std::to_string(static_cast<int>(pHeader->code)));
+    g_calls.push_back("parent sees notify " + dialog_test::Number(static_cast<int>(pHeader->code)));
     *pResult = 5;
   }
-  void OnCellRange(UINT id, NMHDR*, LRESULT*) { g_calls.push_back("cell range " + std::to_string(id)); }
+  void OnCellRange(UINT id, NMHDR*, LRESULT*) { g_calls.push_back("cell range " + dialog_test::Number(id)); }
   LRESULT OnLayerNotify(WPARAM wParam, LPARAM)
   {
     const CLtNotifyRecord* pRecord = GetCurrentMessage()->Payload<CLtNotifyRecord>();
-    g_calls.push_back("layer " + std::to_string(wParam) + " word2 " + std::to_string(pRecord ? pRecord->dwWord2 : 0));
+    g_calls.push_back("layer " + dialog_test::Number(wParam) + " word2 " + dialog_test::Number(pRecord ? static_cast<long long>(pRecord->dwWord2) : 0));
     return 1;
   }
   LRESULT OnSetTextFirst(WPARAM, LPARAM)
@@ -212,7 +213,7 @@ TEST_F(PlatformDialogMessageMap, CurrentMessageCarriesTheBusPayload)
   CLtNotifyRecord record;
   record.dwWord2 = 0x7fff12345678u;
   EXPECT_EQ(SendMessage(m_wnd.m_hWnd, WM_VX_LT_NOTIFY, VX_LT_NOTIFY_RENAME, 0, record), 1);
-  EXPECT_EQ(g_calls, std::vector<std::string>{"layer 3 word2 " + std::to_string(record.dwWord2)});
+  EXPECT_EQ(g_calls, std::vector<std::string>{"layer 3 word2 " + dialog_test::Number(static_cast<long long>(record.dwWord2))});
   EXPECT_EQ(CWnd::GetCurrentMessage(), nullptr) << "nothing is being dispatched any more";
 }
 } // namespace

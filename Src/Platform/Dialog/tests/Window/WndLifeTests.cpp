@@ -50,7 +50,7 @@ public:
   };
   void Realise(CWnd& wnd) override
   {
-    Events().push_back("realise " + std::to_string(wnd.GetDlgCtrlID()));
+    Events().push_back("realise " + dialog_test::Number(wnd.GetDlgCtrlID()));
     wnd.AttachPeer(std::make_unique<CPeer>());
   }
 };
@@ -64,7 +64,7 @@ public:
 
   BOOL OnInitDialog() override
   {
-    Events().push_back("init, controls: " + std::to_string(GetChildren().size()));
+    Events().push_back("init, controls: " + dialog_test::Number(static_cast<long long>(GetChildren().size())));
     return CDialog::OnInitDialog();
   }
   void DoDataExchange(CDataExchange* pDX) override
@@ -79,12 +79,12 @@ public:
 private:
   int OnCreate(LPCREATESTRUCT)
   {
-    Events().push_back("create, controls: " + std::to_string(GetChildren().size()));
+    Events().push_back("create, controls: " + dialog_test::Number(static_cast<long long>(GetChildren().size())));
     return 0;
   }
   void OnDestroy()
   {
-    Events().push_back("destroy, controls: " + std::to_string(GetChildren().size()));
+    Events().push_back("destroy, controls: " + dialog_test::Number(static_cast<long long>(GetChildren().size())));
   }
 };
 
