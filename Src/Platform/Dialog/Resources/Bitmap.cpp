@@ -1,8 +1,9 @@
 // CBitmap: pictures from program files, from RGBA pixels and from in-memory DIBs.
-#include "Bitmap.h"
+#include "Resources/Bitmap.h"
 
-#include "Dib.h"
 #include "ProgramFolders.h"
+#include "Resources/Dib.h"
+#include "Resources/ResourceTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,12 @@ BOOL CBitmap::Hold(std::shared_ptr<HBITMAP__> picture)
     return FALSE;
   m_picture = std::move(picture);
   return TRUE;
+}
+
+BOOL CBitmap::LoadBitmap(UINT nIDResource)
+{
+  const CString* pFile = CResourceTable::Get().FindBitmapFile(nIDResource);
+  return pFile && LoadPictureFile(*pFile);
 }
 
 BOOL CBitmap::LoadPictureFile(LPCTSTR lpszName, int cx, int cy)

@@ -3,8 +3,8 @@
 // made at run time keeps its RGBA pixels. A missing or unreadable file gives an empty picture.
 #pragma once
 
-#include "LiveHandles.h"
-#include "PictureFile.h"
+#include "Resources/LiveHandles.h"
+#include "Resources/PictureFile.h"
 
 #include <cstddef>
 #include <memory>

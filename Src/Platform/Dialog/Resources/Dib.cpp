@@ -1,5 +1,5 @@
 // Header checks and pixel decoding of in-memory device-independent bitmaps.
-#include "Dib.h"
+#include "Resources/Dib.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // CFont: point fonts and fonts from a description.
-#include "Font.h"
+#include "Resources/Font.h"
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName)
 {

@@ -1,5 +1,10 @@
-// CMenu: building, querying and changing menus; tracking lives in MenuTrack.cpp.
-#include "Menu.h"
+// CMenu: building, querying, changing and tracking menus.
+#include "Resources/Menu.h"
+
+#include "Resources/ResourceTable.h"
+#include "Script/FrontEnd.h"
+#include "Window/Messages.h"
+#include "Window/Wnd.h"
 
 namespace {
 
@@ -81,6 +86,12 @@ BOOL CMenu::Adopt(std::shared_ptr<HMENU__> content)
 BOOL CMenu::CreateMenu() { return Adopt(std::make_shared<HMENU__>()); }
 
 BOOL CMenu::CreatePopupMenu() { return Adopt(std::make_shared<HMENU__>()); }
+
+BOOL CMenu::LoadMenu(UINT nIDResource)
+{
+  const CMenuTemplate* pMenu = CResourceTable::Get().FindMenu(nIDResource);
+  return pMenu && LoadMenuIndirect(*pMenu);
+}
 
 BOOL CMenu::LoadMenuIndirect(const CMenuTemplate& menu)
 {
@@ -171,4 +182,17 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
   const UINT previous = e->nFlags & MF_CHECKED;
   e->nFlags = (e->nFlags & ~MF_CHECKED) | (nCheck & MF_CHECKED);
   return previous;
+}
+
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT /*lpRect*/)
+{
+  if (!m_hMenu || !pWnd || !pWnd->GetSafeHwnd())
+    return FALSE;
+  const UINT nID = GetWndFrontEnd().TrackPopupMenu(*this, nFlags, x, y, *pWnd);
+  if (nFlags & TPM_RETURNCMD)
+    return static_cast<BOOL>(nID);
+  // Sent once the menu has closed, so the handler runs as after a real menu choice.
+  if (nID != 0 && !(nFlags & TPM_NONOTIFY))
+    pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nID), 0), 0);
+  return TRUE;
 }

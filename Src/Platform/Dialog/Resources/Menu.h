@@ -3,8 +3,9 @@
 // the chosen command reaches the owner window as WM_COMMAND.
 #pragma once
 
-#include "LiveHandles.h"
-#include "MenuTemplate.h"
+#include "Resources/LiveHandles.h"
+#include "Resources/MenuTemplate.h"
+#include "Window/Geometry.h"
 
 #include <memory>
 #include <vector>
@@ -56,7 +57,7 @@ public:
   // Shows this pop-up at the screen point through the front end. With TPM_RETURNCMD the chosen
   // command is returned (0 when dismissed); otherwise it is sent to pWnd as WM_COMMAND (nothing
   // when dismissed) and the result is TRUE. FALSE without a menu or without a window.
-  BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, const void* lpRect = nullptr);
+  BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
 
   HMENU m_hMenu = nullptr;
 

@@ -1,7 +1,7 @@
 // Picture headers: the PNG IHDR chunk, the JPEG start-of-frame segment and the BMP info header.
-#include "PictureFile.h"
+#include "Resources/PictureFile.h"
 
-#include "Dib.h"
+#include "Resources/Dib.h"
 
 #include <array>
 #include <cstring>

@@ -1,7 +1,14 @@
 // Menus: building from a resource and by code, item queries, state changes and shared pop-ups.
 #include "Resources/Menu.h"
 
+#include "Resources/ResourceTable.h"
+#include "Script/ScriptedMenuAnswers.h"
+#include "Window/Styles.h"
+#include "Window/Wnd.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -132,6 +139,73 @@ TEST(Menu, DestroyLetsGoButSharedPopupsLiveOn)
   HMENU h = kept.Detach();
   EXPECT_EQ(kept.m_hMenu, nullptr);
   EXPECT_FALSE(kept.Attach(h)) << "nothing held it any more";
+}
+
+} // namespace
+
+namespace {
+
+// A window that records the commands it receives.
+class CCommandWnd : public CWnd
+{
+public:
+  BOOL OnCmdMsg(UINT nID, int nCode) override
+  {
+    commands.push_back(nID);
+    return CWnd::OnCmdMsg(nID, nCode);
+  }
+  std::vector<UINT> commands;
+};
+
+TEST(Menu, RegisteredMenuLoadsAndTheChosenCommandReachesTheOwner)
+{
+  CResourceTable::Get().RegisterMenu(LayerMenu());
+  EXPECT_NO_THROW(CResourceTable::Get().RegisterMenu(LayerMenu())) << "the same content again";
+  CMenuTemplate other = LayerMenu();
+  other.items[0].popup[0].strText = "다른";
+  EXPECT_THROW(CResourceTable::Get().RegisterMenu(other), std::logic_error);
+
+  CCommandWnd wnd;
+  ASSERT_TRUE(wnd.Create(nullptr, "tree", WS_CHILD, CRect(0, 0, 10, 10), nullptr, 5466));
+  CMenu menu;
+  EXPECT_FALSE(menu.LoadMenu(4711)) << "not registered";
+  ASSERT_TRUE(menu.LoadMenu(3003));
+  CMenu* popup = menu.GetSubMenu(0);
+  ASSERT_NE(popup, nullptr);
+
+  struct Case
+  {
+    const char* name;
+    UINT answer;
+    UINT flags;
+    BOOL result;
+    std::vector<UINT> commands;
+  };
+  const Case cases[] = {
+    {"chosen command sent as WM_COMMAND", 32774, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TRUE, {32774}},
+    {"dismissed menu sends nothing", 0, TPM_LEFTALIGN, TRUE, {}},
+    {"returned command is not sent", 32771, TPM_RETURNCMD | TPM_NONOTIFY, 32771, {}},
+    {"dismissed menu returns 0", 0, TPM_RETURNCMD, 0, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    wnd.commands.clear();
+    CScriptedMenuAnswers answers{c.answer};
+    EXPECT_EQ(popup->TrackPopupMenu(c.flags, 120, 80, &wnd), c.result);
+    EXPECT_EQ(wnd.commands, c.commands);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].items, LayerMenu().items[0].popup) << "the menu shown, as registered";
+    EXPECT_EQ(answers.Shown()[0].point, CPoint(120, 80));
+    EXPECT_EQ(answers.Shown()[0].hWndOwner, wnd.m_hWnd);
+  }
+  CScriptedMenuAnswers none;
+  EXPECT_FALSE(popup->TrackPopupMenu(0, 0, 0, nullptr)) << "no owner";
+  CMenu empty;
+  EXPECT_FALSE(empty.TrackPopupMenu(0, 0, 0, &wnd)) << "no menu";
+  EXPECT_TRUE(none.Shown().empty());
+  EXPECT_TRUE(popup->TrackPopupMenu(0, 1, 1, &wnd)) << "an empty queue dismisses";
+  EXPECT_EQ(none.Shown().size(), 1u);
 }
 
 } // namespace
