@@ -68,27 +68,33 @@ void CButton::StoreCheck(UINT nCheck)
   NotifyPeer(WndAspect::Content);
 }
 
-void CButton::ClearOtherRadios()
+std::vector<CButton*> RadioButtonsOfGroup(CButton& button, bool bStartsGroup)
 {
-  CWnd* pParent = GetParent();
+  std::vector<CButton*> radios;
+  CWnd* pParent = button.GetParent();
   if (!pParent)
-    return;
+    return radios;
   const std::vector<CWnd*>& siblings = pParent->GetChildren();
   std::vector<bool> startsGroup;
   int self = -1;
   for (CWnd* pSibling : siblings)
   {
-    if (pSibling == this)
+    if (pSibling == &button)
       self = static_cast<int>(startsGroup.size());
-    startsGroup.push_back((pSibling->GetStyle() & WS_GROUP) != 0);
+    startsGroup.push_back((bStartsGroup && pSibling == &button) || (pSibling->GetStyle() & WS_GROUP) != 0);
   }
   const CGroupSpan span = GroupSpanAround(startsGroup, self);
   for (int i = span.first; i >= 0 && i <= span.last; ++i)
-  {
-    auto* pRadio = dynamic_cast<CButton*>(siblings[i]);
-    if (pRadio && pRadio != this && pRadio->IsRadioButton())
+    if (auto* pRadio = dynamic_cast<CButton*>(siblings[i]); pRadio && pRadio->IsRadioButton())
+      radios.push_back(pRadio);
+  return radios;
+}
+
+void CButton::ClearOtherRadios()
+{
+  for (CButton* pRadio : RadioButtonsOfGroup(*this))
+    if (pRadio != this)
       pRadio->StoreCheck(BST_UNCHECKED);
-  }
 }
 
 void CButton::UserClick()

@@ -4,6 +4,8 @@
 
 #include "Window/Wnd.h"
 
+#include <vector>
+
 // GetState bits beside the check state.
 inline constexpr UINT BST_PUSHED = 0x4;
 inline constexpr UINT BST_FOCUS = 0x8;
@@ -54,3 +56,8 @@ private:
   };
   CState m_state;
 };
+
+// The radio buttons of the group holding button, in creation order (button among them when it is
+// one). With bStartsGroup the group is taken to start at button, as the first radio button of a
+// data-exchange group does.
+std::vector<CButton*> RadioButtonsOfGroup(CButton& button, bool bStartsGroup = false);
