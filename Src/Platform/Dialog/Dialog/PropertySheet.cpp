@@ -5,6 +5,7 @@
 #include "Dialog/TemplateControls.h"
 #include "Resources/ResourceTable.h"
 #include "Window/Messages.h"
+#include "Window/Notifications.h"
 #include "Window/Styles.h"
 
 #include <algorithm>
@@ -43,6 +44,8 @@ const CMessageMap* CPropertySheet::GetThisMessageMap()
                                      .OnMessage(WM_INITDIALOG, &CPropertySheet::OnSheetInit)
                                      .OnDestroy(&CPropertySheet::OnSheetDestroy)
                                      .OnCommand(ID_APPLY_NOW, &CPropertySheet::OnApplyNow)
+                                     .OnNotify(TCN_SELCHANGING, AFX_IDC_TAB_CONTROL, &CPropertySheet::OnTabChanging)
+                                     .OnNotify(TCN_SELCHANGE, AFX_IDC_TAB_CONTROL, &CPropertySheet::OnTabChanged)
                                      .Build();
   return &map;
 }
@@ -72,6 +75,8 @@ void CPropertySheet::AddPage(CPropertyPage* pPage)
     return;
   pPage->m_pSheet = this;
   m_pages.push_back(pPage);
+  if (CTabCtrl* pTab = GetTabControl())
+    pTab->InsertItem(GetPageCount() - 1, pPage->GetCaption());
 }
 
 void CPropertySheet::RemovePage(CPropertyPage* pPage) { RemovePage(GetPageIndex(pPage)); }
@@ -87,6 +92,8 @@ void CPropertySheet::RemovePage(int nPage)
   m_pages.erase(m_pages.begin() + nPage);
   if (!m_hWnd)
     return;
+  if (CTabCtrl* pTab = GetTabControl())
+    pTab->DeleteItem(nPage);
   if (nPage == m_nActive)
   {
     // The neighbour that takes its place is shown without asking the removed page.
@@ -150,6 +157,8 @@ BOOL CPropertySheet::ShowPage(int nPage)
   }
   CPropertyPage* pOld = GetPage(m_nActive);
   m_nActive = nPage;
+  if (CTabCtrl* pTab = GetTabControl())
+    pTab->SetCurSel(nPage);
   pPage->OnSetActive();
   pPage->ShowWindow(SW_SHOW);
   if (pOld && pOld != pPage && pOld->m_hWnd)
@@ -218,7 +227,13 @@ void CPropertySheet::BuildFrame()
     if (pControl->CreateEx(0, DialogItemClassName(item), caption, DialogItemStyle(item), rect, this, nID))
       AdoptChild(std::move(pControl));
   };
-  add(AFX_IDC_TAB_CONTROL, DialogItemKind::TabStrip, "", m_layout.rcTab);
+  auto pTab = std::make_unique<CTabCtrl>();
+  if (pTab->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, m_layout.rcTab, this, AFX_IDC_TAB_CONTROL))
+  {
+    for (int i = 0; i < GetPageCount(); ++i)
+      pTab->InsertItem(i, m_pages[static_cast<std::size_t>(i)]->GetCaption());
+    AdoptChild(std::move(pTab));
+  }
   for (const CPropertySheetButton& button : m_layout.buttons)
   {
     switch (button.nID)
@@ -310,7 +325,23 @@ BOOL CPropertySheet::PressButton(int nButton)
   return TRUE;
 }
 
-CWnd* CPropertySheet::GetTabControl() const { return GetDlgItem(static_cast<int>(AFX_IDC_TAB_CONTROL)); }
+CTabCtrl* CPropertySheet::GetTabControl() const
+{
+  return m_hWnd ? dynamic_cast<CTabCtrl*>(GetDlgItem(static_cast<int>(AFX_IDC_TAB_CONTROL))) : nullptr;
+}
+
+void CPropertySheet::OnTabChanging(NMHDR*, LRESULT* pResult)
+{
+  // A page that refuses to be left keeps its tab.
+  CPropertyPage* pActive = GetPage(m_nActive);
+  *pResult = pActive && pActive->m_hWnd && !pActive->OnKillActive();
+}
+
+void CPropertySheet::OnTabChanged(NMHDR*, LRESULT*)
+{
+  if (CTabCtrl* pTab = GetTabControl())
+    ShowPage(pTab->GetCurSel());
+}
 
 void CPropertySheet::UpdateApplyButton()
 {

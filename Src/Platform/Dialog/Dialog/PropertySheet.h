@@ -3,6 +3,7 @@
 // the page is first activated; commands the sheet does not handle go to the active page.
 #pragma once
 
+#include "Controls/TabCtrl.h"
 #include "Dialog/PropertyPage.h"
 #include "Dialog/PropertySheetLayout.h"
 
@@ -64,8 +65,9 @@ public:
   BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
   // A click of one of the standard buttons (PSBTN_OK, ...); FALSE when it is absent or disabled.
   BOOL PressButton(int nButton);
-  // The tab strip; null without a window.
-  CWnd* GetTabControl() const;
+  // The tab strip, one tab per page; null without a window. A tab the user picks activates its
+  // page as SetActivePage does.
+  CTabCtrl* GetTabControl() const;
   // Where the tab strip, the page area and the buttons are, in client pixels.
   const CPropertySheetLayout& GetLayout() const { return m_layout; }
 
@@ -88,6 +90,8 @@ private:
   friend class CPropertyPage;
 
   LRESULT OnSheetInit(WPARAM, LPARAM);
+  void OnTabChanging(NMHDR*, LRESULT* pResult);
+  void OnTabChanged(NMHDR*, LRESULT* pResult);
   void OnSheetDestroy();
   void BuildFrame();
   BOOL ShowPage(int nPage);

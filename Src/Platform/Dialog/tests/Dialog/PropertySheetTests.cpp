@@ -161,6 +161,38 @@ TEST_F(PropertySheetTest, PageWindowsAreMadeOnFirstActivationAsChildren)
   EXPECT_EQ(section.m_hWnd, nullptr) << "the page windows go with the sheet's";
 }
 
+TEST_F(PropertySheetTest, TabStripShowsThePagesAndAPickedTabActivatesItsPage)
+{
+  CPropertySheet sheet("설정");
+  sheet.AddPage(&general);
+  sheet.AddPage(&section);
+  CScopedModalScript script(0, [&](CDialogDriver& driver) {
+    CTabCtrl* pTab = sheet.GetTabControl();
+    ASSERT_NE(pTab, nullptr);
+    ASSERT_EQ(pTab->GetItemCount(), 2);
+    EXPECT_EQ(pTab->GetItemText(0), "일반도");
+    EXPECT_EQ(pTab->GetItemText(1), "단면도");
+    EXPECT_EQ(pTab->GetCurSel(), 0);
+    general.m_bRefuseLeave = true;
+    EXPECT_FALSE(pTab->UserSelect(1));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(pTab->GetCurSel(), 0) << "the refusing page keeps its tab";
+    general.m_bRefuseLeave = false;
+    EXPECT_TRUE(pTab->UserSelect(1));
+    EXPECT_EQ(sheet.GetActivePage(), &section);
+    EXPECT_NE(section.m_hWnd, nullptr);
+    sheet.AddPage(&detail);
+    EXPECT_EQ(pTab->GetItemText(2), "단면도");
+    sheet.SetActivePage(2);
+    EXPECT_EQ(pTab->GetCurSel(), 2) << "the program's choice shows on the strip";
+    sheet.RemovePage(0);
+    EXPECT_EQ(pTab->GetItemCount(), 2);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    driver.Cancel();
+  });
+  sheet.DoModal();
+}
+
 TEST_F(PropertySheetTest, OkAndPageChangesAreRefusedWhileTheActivePageRefusesToBeLeft)
 {
   CPropertySheet sheet("설정");
