@@ -46,6 +46,17 @@ bool Contains(const HMENU__& menu, const HMENU__* target)
   return false;
 }
 
+// Sets the bits of an item's flags under mask from flags; the previous bits, kNoItem without the item.
+UINT ChangeItemFlags(HMENU__* menu, UINT idOrPos, UINT flags, UINT mask)
+{
+  CMenuEntry* e = FindItem(menu, idOrPos, flags);
+  if (!e)
+    return kNoItem;
+  const UINT previous = e->nFlags & mask;
+  e->nFlags = (e->nFlags & ~mask) | (flags & mask);
+  return previous;
+}
+
 std::unique_ptr<CMenu> MakePopup(const std::vector<CMenuTemplateItem>& items);
 
 void AppendItems(CMenu& menu, const std::vector<CMenuTemplateItem>& items)
@@ -166,22 +177,12 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
 {
-  CMenuEntry* e = FindItem(m_hMenu, nIDEnableItem, nEnable);
-  if (!e)
-    return kNoItem;
-  const UINT previous = e->nFlags & kEnableBits;
-  e->nFlags = (e->nFlags & ~kEnableBits) | (nEnable & kEnableBits);
-  return previous;
+  return ChangeItemFlags(m_hMenu, nIDEnableItem, nEnable, kEnableBits);
 }
 
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
 {
-  CMenuEntry* e = FindItem(m_hMenu, nIDCheckItem, nCheck);
-  if (!e)
-    return kNoItem;
-  const UINT previous = e->nFlags & MF_CHECKED;
-  e->nFlags = (e->nFlags & ~MF_CHECKED) | (nCheck & MF_CHECKED);
-  return previous;
+  return ChangeItemFlags(m_hMenu, nIDCheckItem, nCheck, MF_CHECKED);
 }
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT /*lpRect*/)

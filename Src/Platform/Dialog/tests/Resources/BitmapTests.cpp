@@ -6,19 +6,15 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 
+#include "PictureBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-std::string Be32(unsigned v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
-
-std::string Png(unsigned width, unsigned height)
-{
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(width) + Be32(height) +
-         std::string("\x08\x06\x00\x00\x00", 5) + Be32(0);
-}
+using ksar::test::PngHeader;
 
 // A resource folder of its own for one test, with the program's Windows-style file names.
 class BitmapFiles : public ::testing::Test
@@ -28,7 +24,7 @@ protected:
   {
     SetResourceFolder(m_dir.Path().c_str());
     SetUserDataFolder((m_dir.Path() / "user").c_str());
-    ksar::test::WriteAll(m_dir.Path() / "res" / "TreeIcons.png", Png(96, 16));
+    ksar::test::WriteAll(m_dir.Path() / "res" / "TreeIcons.png", PngHeader(96, 16));
     ksar::test::WriteAll(m_dir.Path() / "res" / "Broken.png", "not a picture");
   }
   void TearDown() override

@@ -8,19 +8,15 @@
 #include "Window/Styles.h"
 #include "Window/Wnd.h"
 
+#include "PictureBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-std::string Be32(unsigned v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
-
-std::string Png(unsigned width, unsigned height)
-{
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(width) + Be32(height) +
-         std::string("\x08\x06\x00\x00\x00", 5) + Be32(0);
-}
+using ksar::test::PngHeader;
 
 constexpr UINT kTreeIcons = 47041;
 constexpr UINT kMissingIcons = 47042;
@@ -32,7 +28,7 @@ protected:
   {
     SetResourceFolder(m_dir.Path().c_str());
     SetUserDataFolder((m_dir.Path() / "user").c_str());
-    ksar::test::WriteAll(m_dir.Path() / "Res" / "TreeIcons.png", Png(40, 16));
+    ksar::test::WriteAll(m_dir.Path() / "Res" / "TreeIcons.png", PngHeader(40, 16));
     CResourceTable::Get().RegisterBitmap(kTreeIcons, "Res\\TreeIcons.png");
     CResourceTable::Get().RegisterBitmap(kMissingIcons, "Res\\Missing.png");
     CImageList::EndDrag();

@@ -4,22 +4,18 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 
+#include "PictureBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-std::string Be32(unsigned v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+using ksar::test::PngHeader;
 std::string Be16(unsigned v) { return {char(v >> 8), char(v)}; }
 std::string Le32(unsigned v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 std::string Le16(unsigned v) { return {char(v), char(v >> 8)}; }
-
-std::string Png(unsigned width, unsigned height)
-{
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(width) + Be32(height) +
-         std::string("\x08\x06\x00\x00\x00", 5) + Be32(0);
-}
 
 // Start of image, an APP0 segment, a fill byte, then a baseline frame header.
 std::string Jpeg(unsigned width, unsigned height)
@@ -50,7 +46,7 @@ struct Case
 TEST(PictureFile, ReadsTheSizeFromTheHeader)
 {
   const Case cases[] = {
-    {"PNG", Png(300, 200), PictureFormat::Png, 300, 200, ""},
+    {"PNG", PngHeader(300, 200), PictureFormat::Png, 300, 200, ""},
     {"JPEG after an application segment and a fill byte", Jpeg(640, 480), PictureFormat::Jpeg, 640, 480, ""},
     {"BMP bottom-up", Bmp(5, 3), PictureFormat::Bmp, 5, 3, ""},
     {"BMP top-down", Bmp(5, -3), PictureFormat::Bmp, 5, 3, ""},
@@ -58,9 +54,9 @@ TEST(PictureFile, ReadsTheSizeFromTheHeader)
     {"file shorter than a signature", "B", PictureFormat::None, 0, 0, "too short"},
     {"PNG signature cut short", "\x89PNG", PictureFormat::None, 0, 0, "not a PNG, JPEG or BMP"},
     {"text file", "not a picture at all", PictureFormat::None, 0, 0, "not a PNG, JPEG or BMP"},
-    {"PNG cut inside its header", Png(300, 200).substr(0, 20), PictureFormat::None, 0, 0, "IHDR"},
-    {"PNG of width 0", Png(0, 200), PictureFormat::None, 0, 0, "size of 0"},
-    {"PNG of height beyond 2^31 - 1", Png(10, 0x80000000u), PictureFormat::None, 0, 0, "size of 0"},
+    {"PNG cut inside its header", PngHeader(300, 200).substr(0, 20), PictureFormat::None, 0, 0, "IHDR"},
+    {"PNG of width 0", PngHeader(0, 200), PictureFormat::None, 0, 0, "size of 0"},
+    {"PNG of height beyond 2^31 - 1", PngHeader(10, 0x80000000u), PictureFormat::None, 0, 0, "size of 0"},
     {"JPEG without a frame header", std::string("\xFF\xD8\xFF\xD9", 4), PictureFormat::None, 0, 0, "frame"},
     {"JPEG cut inside a segment", Jpeg(640, 480).substr(0, 12), PictureFormat::None, 0, 0, "frame"},
     {"BMP with run-length encoding", Bmp(4, 4, 1), PictureFormat::None, 0, 0, "run-length"},
