@@ -12,6 +12,12 @@ const CMessageMap* CPropertyPage::GetThisMessageMap()
 
 CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CDialog(nIDTemplate), m_nIDCaption(nIDCaption) {}
 
+CPropertyPage::~CPropertyPage()
+{
+  if (m_pSheet)
+    m_pSheet->ForgetPage(this);
+}
+
 BOOL CPropertyPage::OnSetActive()
 {
   if (m_bActivatedBefore)

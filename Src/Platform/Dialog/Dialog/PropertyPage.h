@@ -16,6 +16,9 @@ class CPropertyPage : public CDialog
 public:
   // The tab shows the string nIDCaption, or the template's caption when it is 0.
   explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
+  // A page that goes before its sheet leaves the sheet's list (pages are often members of a
+  // derived sheet, destroyed before the sheet's own destructor runs).
+  ~CPropertyPage() override;
 
   // The page has become the active one (its window exists). Base: from the second activation
   // on, the controls are shown again from the members (UpdateData(FALSE)); TRUE.

@@ -105,6 +105,20 @@ void CPropertySheet::RemovePage(int nPage)
   UpdateApplyButton();
 }
 
+void CPropertySheet::ForgetPage(CPropertyPage* pPage)
+{
+  const int nPage = GetPageIndex(pPage);
+  if (nPage < 0)
+    return;
+  m_pages.erase(m_pages.begin() + nPage);
+  if (CTabCtrl* pTab = GetTabControl())
+    pTab->DeleteItem(nPage);
+  if (nPage == m_nActive)
+    m_nActive = -1;
+  else if (nPage < m_nActive)
+    --m_nActive;
+}
+
 CPropertyPage* CPropertySheet::GetPage(int nPage) const
 {
   return nPage >= 0 && nPage < GetPageCount() ? m_pages[static_cast<std::size_t>(nPage)] : nullptr;
@@ -150,6 +164,7 @@ BOOL CPropertySheet::ShowPage(int nPage)
   if (!pPage->m_hWnd)
   {
     // First activation: the page's window, from its template, as a child in the page area.
+    pPage->m_bActivatedBefore = false;
     if (!pPage->Create(pPage->GetTemplateID(), this))
       return FALSE;
     pPage->ModifyStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WS_CHILD);

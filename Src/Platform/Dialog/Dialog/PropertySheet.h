@@ -96,6 +96,8 @@ private:
   void BuildFrame();
   BOOL ShowPage(int nPage);
   void UpdateApplyButton();
+  // Takes a page that is being destroyed out of the list, running no page code.
+  void ForgetPage(CPropertyPage* pPage);
   void CancelToClose();
   LRESULT QuerySiblings(WPARAM wParam, LPARAM lParam);
 

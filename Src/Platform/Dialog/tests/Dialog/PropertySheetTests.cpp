@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,14 @@ public:
       DDX_Text(pDX, kEditName, m_strName);
   }
   void OnDefault() { Log("Default"); }
+  LRESULT OnQuery(WPARAM wParam, LPARAM)
+  {
+    Log("Query " + std::to_string(wParam));
+    return m_nAnswer;
+  }
 
   bool m_bRefuseLeave = false;
+  LRESULT m_nAnswer = 0;
   CString m_strName;
 
 private:
@@ -87,6 +94,7 @@ const CMessageMap* CLogPage::GetThisMessageMap()
 {
   static const CMessageMap map = CMessageMapBuilder<CLogPage>(CPropertyPage::GetThisMessageMap())
                                      .OnCommand(kDefaultButton, &CLogPage::OnDefault)
+                                     .OnMessage(PSM_QUERYSIBLINGS, &CLogPage::OnQuery)
                                      .Build();
   return &map;
 }
@@ -392,6 +400,53 @@ TEST_F(PropertySheetTest, CaptionPagesRemovalAndTheStandardButtons)
     EXPECT_TRUE(sheet.PressButton(PSBTN_OK));
   });
   EXPECT_EQ(sheet.DoModal(), IDOK);
+}
+
+TEST_F(PropertySheetTest, QuerySiblingsAsksThePagesWithAWindowUntilOneAnswers)
+{
+  CPropertySheet sheet("설정");
+  sheet.AddPage(&general);
+  sheet.AddPage(&section);
+  sheet.AddPage(&detail);
+  ASSERT_TRUE(sheet.Create());
+  sheet.SetActivePage(1);
+  section.m_nAnswer = 7;
+  detail.m_nAnswer = 9; // never asked: no window
+  log.clear();
+  EXPECT_EQ(general.QuerySiblings(3, 0), 7);
+  EXPECT_EQ(log, (std::vector<std::string>{"general Query 3", "section Query 3"}));
+}
+
+// A sheet holding its pages as members, as derived sheets do: the pages go before the sheet.
+class CMemberPagesSheet : public CPropertySheet
+{
+public:
+  explicit CMemberPagesSheet(std::vector<std::string>& log)
+      : CPropertySheet("평면도중첩"), first(kPageBig, "first", log), second(kPageSmall, "second", log)
+  {
+    AddPage(&first);
+    AddPage(&second);
+  }
+  CLogPage first;
+  CLogPage second;
+};
+
+TEST_F(PropertySheetTest, MemberPagesDestroyedBeforeTheSheetLeaveItCleanly)
+{
+  auto sheet = std::make_unique<CMemberPagesSheet>(log);
+  ASSERT_TRUE(sheet->Create());
+  sheet->SetActivePage(1);
+  log.clear();
+  sheet.reset();
+  EXPECT_TRUE(log.empty()) << "no page code runs while the sheet goes";
+
+  CPropertySheet outer("설정");
+  {
+    CLogPage gone(kPageSmall, "gone", log);
+    outer.AddPage(&general);
+    outer.AddPage(&gone);
+  }
+  EXPECT_EQ(outer.GetPageCount(), 1) << "a destroyed page leaves the sheet";
 }
 
 TEST_F(PropertySheetTest, SheetWithoutPagesRunsAndEnds)
