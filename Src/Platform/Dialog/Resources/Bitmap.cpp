@@ -5,8 +5,7 @@
 #include "Resources/Dib.h"
 #include "Resources/ResourceTable.h"
 
-#include <cstdio>
-#include <cstring>
+#include <iostream>
 
 BOOL CBitmap::Hold(std::shared_ptr<HBITMAP__> picture)
 {
@@ -35,8 +34,8 @@ BOOL CBitmap::LoadPictureFile(LPCTSTR lpszName, int cx, int cy)
   if (info.eFormat == PictureFormat::None)
   {
     // A missing picture is drawn empty rather than failing the window that shows it.
-    std::fprintf(stderr, "picture \"%s\" shown empty: %s\n", name.GetString(),
-                 path.IsEmpty() ? "not found in the program folders" : reason.GetString());
+    std::cerr << "picture \"" << name.GetString() << "\" shown empty: "
+              << (path.IsEmpty() ? "not found in the program folders" : reason.GetString()) << '\n';
     picture->nWidth = cx;
     picture->nHeight = cy;
   }

@@ -75,7 +75,9 @@ public:
   void OnDefault() { Log("Default"); }
   LRESULT OnQuery(WPARAM wParam, LPARAM)
   {
-    Log("Query " + std::to_string(wParam));
+    CString text;
+    text.Format("Query %d", static_cast<int>(wParam));
+    Log(text.str());
     return m_nAnswer;
   }
 
@@ -120,7 +122,7 @@ public:
   CWnd m_button;
 };
 
-class PropertySheetTest : public ::testing::Test
+class PlatformDialogPropertySheet : public ::testing::Test
 {
 protected:
   void SetUp() override
@@ -136,7 +138,7 @@ protected:
   CLogPage detail{kPageSmall, "detail", log};
 };
 
-TEST_F(PropertySheetTest, PageWindowsAreMadeOnFirstActivationAsChildren)
+TEST_F(PlatformDialogPropertySheet, PageWindowsAreMadeOnFirstActivationAsChildren)
 {
   CPropertySheet sheet("Ksar 도면 환경 설정");
   sheet.AddPage(&general);
@@ -169,7 +171,7 @@ TEST_F(PropertySheetTest, PageWindowsAreMadeOnFirstActivationAsChildren)
   EXPECT_EQ(section.m_hWnd, nullptr) << "the page windows go with the sheet's";
 }
 
-TEST_F(PropertySheetTest, TabStripShowsThePagesAndAPickedTabActivatesItsPage)
+TEST_F(PlatformDialogPropertySheet, TabStripShowsThePagesAndAPickedTabActivatesItsPage)
 {
   CPropertySheet sheet("설정");
   sheet.AddPage(&general);
@@ -201,7 +203,7 @@ TEST_F(PropertySheetTest, TabStripShowsThePagesAndAPickedTabActivatesItsPage)
   sheet.DoModal();
 }
 
-TEST_F(PropertySheetTest, OkAndPageChangesAreRefusedWhileTheActivePageRefusesToBeLeft)
+TEST_F(PlatformDialogPropertySheet, OkAndPageChangesAreRefusedWhileTheActivePageRefusesToBeLeft)
 {
   CPropertySheet sheet("설정");
   sheet.AddPage(&general);
@@ -220,7 +222,7 @@ TEST_F(PropertySheetTest, OkAndPageChangesAreRefusedWhileTheActivePageRefusesToB
   EXPECT_EQ(std::count(log.begin(), log.end(), "general OK"), 1);
 }
 
-TEST_F(PropertySheetTest, CancelResetsOnlyTheShownPages)
+TEST_F(PlatformDialogPropertySheet, CancelResetsOnlyTheShownPages)
 {
   CPropertySheet sheet("설정", nullptr, 1);
   sheet.AddPage(&general);
@@ -232,7 +234,7 @@ TEST_F(PropertySheetTest, CancelResetsOnlyTheShownPages)
   EXPECT_EQ(log, (std::vector<std::string>{"section SetActive", "section Cancel"}));
 }
 
-TEST_F(PropertySheetTest, ApplyFollowsSetModifiedAndTakesTheActivePageFirst)
+TEST_F(PlatformDialogPropertySheet, ApplyFollowsSetModifiedAndTakesTheActivePageFirst)
 {
   CPropertySheet sheet("설정");
   sheet.AddPage(&general);
@@ -261,7 +263,7 @@ TEST_F(PropertySheetTest, ApplyFollowsSetModifiedAndTakesTheActivePageFirst)
   sheet.DoModal();
 }
 
-TEST_F(PropertySheetTest, ButtonRowFollowsTheFlags)
+TEST_F(PlatformDialogPropertySheet, ButtonRowFollowsTheFlags)
 {
   struct Case
   {
@@ -308,7 +310,7 @@ TEST_F(PropertySheetTest, ButtonRowFollowsTheFlags)
   }
 }
 
-TEST(PropertySheetLayout, RowOfButtonsRightAligned)
+TEST(PlatformDialogPropertySheetLayout, RowOfButtonsRightAligned)
 {
   const CPropertySheetLayout layout = ComputePropertySheetLayout(CSize(300, 200), {IDOK, IDCANCEL, ID_APPLY_NOW});
   EXPECT_EQ(layout.rcTab, CRect(7, 7, 307, 31));
@@ -320,7 +322,7 @@ TEST(PropertySheetLayout, RowOfButtonsRightAligned)
   EXPECT_EQ(layout.sizeClient, CSize(314, 268));
 }
 
-TEST_F(PropertySheetTest, ExtraControlsSitInTheButtonRowAndCommandsReachTheActivePage)
+TEST_F(PlatformDialogPropertySheet, ExtraControlsSitInTheButtonRowAndCommandsReachTheActivePage)
 {
   CExtraSheet sheet("Ksar 도면 환경 설정");
   sheet.m_psh.dwFlags = PSH_NOAPPLYNOW;
@@ -346,7 +348,7 @@ TEST_F(PropertySheetTest, ExtraControlsSitInTheButtonRowAndCommandsReachTheActiv
   sheet.DoModal();
 }
 
-TEST_F(PropertySheetTest, ModelessSheetKeepsItsActivePageAcrossHideShowAndRecreate)
+TEST_F(PlatformDialogPropertySheet, ModelessSheetKeepsItsActivePageAcrossHideShowAndRecreate)
 {
   CPropertySheet sheet("평면도중첩");
   sheet.AddPage(&general);
@@ -372,7 +374,7 @@ TEST_F(PropertySheetTest, ModelessSheetKeepsItsActivePageAcrossHideShowAndRecrea
   EXPECT_EQ(log, (std::vector<std::string>{"detail SetActive"}));
 }
 
-TEST_F(PropertySheetTest, CaptionPagesRemovalAndTheStandardButtons)
+TEST_F(PlatformDialogPropertySheet, CaptionPagesRemovalAndTheStandardButtons)
 {
   CPropertySheet sheet(kCaption);
   EXPECT_EQ(sheet.GetActivePage(), nullptr);
@@ -402,7 +404,7 @@ TEST_F(PropertySheetTest, CaptionPagesRemovalAndTheStandardButtons)
   EXPECT_EQ(sheet.DoModal(), IDOK);
 }
 
-TEST_F(PropertySheetTest, QuerySiblingsAsksThePagesWithAWindowUntilOneAnswers)
+TEST_F(PlatformDialogPropertySheet, QuerySiblingsAsksThePagesWithAWindowUntilOneAnswers)
 {
   CPropertySheet sheet("설정");
   sheet.AddPage(&general);
@@ -431,7 +433,7 @@ public:
   CLogPage second;
 };
 
-TEST_F(PropertySheetTest, MemberPagesDestroyedBeforeTheSheetLeaveItCleanly)
+TEST_F(PlatformDialogPropertySheet, MemberPagesDestroyedBeforeTheSheetLeaveItCleanly)
 {
   auto sheet = std::make_unique<CMemberPagesSheet>(log);
   ASSERT_TRUE(sheet->Create());
@@ -449,7 +451,7 @@ TEST_F(PropertySheetTest, MemberPagesDestroyedBeforeTheSheetLeaveItCleanly)
   EXPECT_EQ(outer.GetPageCount(), 1) << "a destroyed page leaves the sheet";
 }
 
-TEST_F(PropertySheetTest, SheetWithoutPagesRunsAndEnds)
+TEST_F(PlatformDialogPropertySheet, SheetWithoutPagesRunsAndEnds)
 {
   CPropertySheet sheet("빈 시트");
   CScopedModalScript script(0, [&](CDialogDriver& driver) {

@@ -17,7 +17,7 @@ namespace {
 using ksar::test::PngHeader;
 
 // A resource folder of its own for one test, with the program's Windows-style file names.
-class BitmapFiles : public ::testing::Test
+class PlatformDialogBitmapFiles : public ::testing::Test
 {
 protected:
   void SetUp() override
@@ -36,7 +36,7 @@ protected:
   ksar::test::TempDir m_dir;
 };
 
-TEST_F(BitmapFiles, PictureFileGivesItsHeaderSizeOrAnEmptyPicture)
+TEST_F(PlatformDialogBitmapFiles, PictureFileGivesItsHeaderSizeOrAnEmptyPicture)
 {
   struct Case
   {
@@ -75,7 +75,7 @@ TEST_F(BitmapFiles, PictureFileGivesItsHeaderSizeOrAnEmptyPicture)
   }
 }
 
-TEST(Bitmap, RunTimePixels)
+TEST(PlatformDialogBitmap, RunTimePixels)
 {
   const BYTE rgba[2 * 1 * 4] = {1, 2, 3, 4, 5, 6, 7, 8};
   CBitmap bitmap;
@@ -93,7 +93,7 @@ TEST(Bitmap, RunTimePixels)
   EXPECT_EQ(static_cast<const BYTE*>(bm.bmBits)[7], 8);
 }
 
-TEST(Bitmap, DibWithABadHeaderGivesNoBitmap)
+TEST(PlatformDialogBitmap, DibWithABadHeaderGivesNoBitmap)
 {
   // 1 × 1, 24 bits, one padded row.
   std::string dib = std::string("\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0", 16) + std::string(24, '\0') + std::string("\x10\x20\x30\0", 4);
@@ -112,7 +112,7 @@ TEST(Bitmap, DibWithABadHeaderGivesNoBitmap)
   EXPECT_EQ(bad.GetBitmap(&bm), 0);
 }
 
-TEST(Bitmap, HandlesAreSharedAndStaleOnesRefused)
+TEST(PlatformDialogBitmap, HandlesAreSharedAndStaleOnesRefused)
 {
   const BYTE rgba[4] = {9, 9, 9, 255};
   auto bitmap = std::make_unique<CBitmap>();

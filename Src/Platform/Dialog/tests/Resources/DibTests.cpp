@@ -136,7 +136,7 @@ std::vector<DecodeCase> DecodeCases()
   return cases;
 }
 
-TEST(Dib, DecodesEverySupportedForm)
+TEST(PlatformDialogDib, DecodesEverySupportedForm)
 {
   for (const DecodeCase& c : DecodeCases())
   {
@@ -218,7 +218,7 @@ std::vector<HostileCase> HostileCases()
   };
 }
 
-TEST(Dib, RefusesHostileHeadersWithTheirCause)
+TEST(PlatformDialogDib, RefusesHostileHeadersWithTheirCause)
 {
   for (const HostileCase& c : HostileCases())
   {
@@ -233,13 +233,13 @@ TEST(Dib, RefusesHostileHeadersWithTheirCause)
   }
 }
 
-TEST(Dib, NullBufferIsRefused)
+TEST(PlatformDialogDib, NullBufferIsRefused)
 {
   CRgbaPixels pixels;
   EXPECT_FALSE(DecodeDib(nullptr, 100, pixels));
 }
 
-TEST(Dib, HeaderOfAFileReadInPartIsCheckedAgainstTheWholeSize)
+TEST(PlatformDialogDib, HeaderOfAFileReadInPartIsCheckedAgainstTheWholeSize)
 {
   CDibBuilder b;
   b.Header(4, 4, 24);

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(Font, PointFontHeightAndFace)
+TEST(PlatformDialogFont, PointFontHeightAndFace)
 {
   struct Case
   {
@@ -37,7 +37,7 @@ TEST(Font, PointFontHeightAndFace)
   }
 }
 
-TEST(Font, DescriptionIsKeptAndOneFontPerObject)
+TEST(PlatformDialogFont, DescriptionIsKeptAndOneFontPerObject)
 {
   CFont font;
   EXPECT_EQ(font.GetDescription(), nullptr);

@@ -21,7 +21,7 @@ using ksar::test::PngHeader;
 constexpr UINT kTreeIcons = 47041;
 constexpr UINT kMissingIcons = 47042;
 
-class ImageListTest : public ::testing::Test
+class PlatformDialogImageList : public ::testing::Test
 {
 protected:
   void SetUp() override
@@ -43,7 +43,7 @@ protected:
   ksar::test::TempDir m_dir;
 };
 
-TEST_F(ImageListTest, BitmapStripGivesItsWholeImages)
+TEST_F(PlatformDialogImageList, BitmapStripGivesItsWholeImages)
 {
   EXPECT_THROW(CResourceTable::Get().RegisterBitmap(kTreeIcons, "Res\\Other.png"), std::logic_error);
   CImageList list;
@@ -62,7 +62,7 @@ TEST_F(ImageListTest, BitmapStripGivesItsWholeImages)
   EXPECT_FALSE(list.Create(16, 16, ILC_COLOR32, 0, 1)) << "already holds a list";
 }
 
-TEST_F(ImageListTest, MissingPictureAndUnknownIds)
+TEST_F(PlatformDialogImageList, MissingPictureAndUnknownIds)
 {
   CImageList missing;
   ::testing::internal::CaptureStderr();
@@ -78,7 +78,7 @@ TEST_F(ImageListTest, MissingPictureAndUnknownIds)
   EXPECT_FALSE(bad.Create(0, 16, ILC_COLOR32, 0, 1));
 }
 
-TEST_F(ImageListTest, AddTakesStripsWithMaskOrMaskColour)
+TEST_F(PlatformDialogImageList, AddTakesStripsWithMaskOrMaskColour)
 {
   CImageList list;
   ASSERT_TRUE(list.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 4));
@@ -105,7 +105,7 @@ TEST_F(ImageListTest, AddTakesStripsWithMaskOrMaskColour)
   EXPECT_EQ(list.GetImageCount(), 0);
 }
 
-TEST_F(ImageListTest, DragCallsAreRecordedInOrder)
+TEST_F(PlatformDialogImageList, DragCallsAreRecordedInOrder)
 {
   CWnd tree;
   ASSERT_TRUE(tree.Create(nullptr, "tree", WS_CHILD, CRect(0, 0, 100, 100), nullptr, 5466));

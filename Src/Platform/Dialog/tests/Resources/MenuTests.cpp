@@ -22,7 +22,7 @@ CMenuTemplate LayerMenu()
                                   MenuPopup("more", {MenuCommand(32780, "색상(&R)", MF_CHECKED)})})}};
 }
 
-TEST(Menu, ResourceGivesPopupsItemsAndSeparators)
+TEST(PlatformDialogMenu, ResourceGivesPopupsItemsAndSeparators)
 {
   CMenu menu;
   ASSERT_TRUE(menu.LoadMenuIndirect(LayerMenu()));
@@ -47,7 +47,7 @@ TEST(Menu, ResourceGivesPopupsItemsAndSeparators)
   EXPECT_TRUE(text.IsEmpty());
 }
 
-TEST(Menu, EnableAndCheckReturnThePreviousState)
+TEST(PlatformDialogMenu, EnableAndCheckReturnThePreviousState)
 {
   struct Case
   {
@@ -82,7 +82,7 @@ TEST(Menu, EnableAndCheckReturnThePreviousState)
   }
 }
 
-TEST(Menu, PopupBuiltByCode)
+TEST(PlatformDialogMenu, PopupBuiltByCode)
 {
   CMenu menu;
   ASSERT_TRUE(menu.CreatePopupMenu());
@@ -100,7 +100,7 @@ TEST(Menu, PopupBuiltByCode)
   EXPECT_FALSE(none.DestroyMenu());
 }
 
-TEST(Menu, AppendedPopupOutlivesItsBuilder)
+TEST(PlatformDialogMenu, AppendedPopupOutlivesItsBuilder)
 {
   CMenu bar;
   bar.CreateMenu();
@@ -125,7 +125,7 @@ TEST(Menu, AppendedPopupOutlivesItsBuilder)
   EXPECT_EQ(bar.GetMenuItemCount(), 1);
 }
 
-TEST(Menu, DestroyLetsGoButSharedPopupsLiveOn)
+TEST(PlatformDialogMenu, DestroyLetsGoButSharedPopupsLiveOn)
 {
   CMenu menu;
   menu.LoadMenuIndirect(LayerMenu());
@@ -157,7 +157,7 @@ public:
   std::vector<UINT> commands;
 };
 
-TEST(Menu, RegisteredMenuLoadsAndTheChosenCommandReachesTheOwner)
+TEST(PlatformDialogMenu, RegisteredMenuLoadsAndTheChosenCommandReachesTheOwner)
 {
   CResourceTable::Get().RegisterMenu(LayerMenu());
   EXPECT_NO_THROW(CResourceTable::Get().RegisterMenu(LayerMenu())) << "the same content again";

@@ -43,7 +43,7 @@ struct Case
   const char* reasonPart;
 };
 
-TEST(PictureFile, ReadsTheSizeFromTheHeader)
+TEST(PlatformDialogPictureFile, ReadsTheSizeFromTheHeader)
 {
   const Case cases[] = {
     {"PNG", PngHeader(300, 200), PictureFormat::Png, 300, 200, ""},
@@ -63,11 +63,11 @@ TEST(PictureFile, ReadsTheSizeFromTheHeader)
     {"BMP cut short", Bmp(40, 40).substr(0, 200), PictureFormat::None, 0, 0, "left"},
   };
   ksar::test::TempDir dir;
-  int n = 0;
+  char n = 'a';
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const std::string path = dir.File("picture" + std::to_string(n++));
+    const std::string path = dir.File(std::string("picture-") + n++);
     if (!c.bytes.empty())
       ksar::test::WriteAll(path, c.bytes);
     CString reason;

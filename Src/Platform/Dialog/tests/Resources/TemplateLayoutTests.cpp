@@ -22,7 +22,7 @@ const CDialogItem* Find(const CDialogTemplate& t, UINT nID)
   return nullptr;
 }
 
-TEST(TemplateLayout, RowsBodyAndBottomBar)
+TEST(PlatformDialogTemplateLayout, RowsBodyAndBottomBar)
 {
   CDialogTemplate t;
   t.size = CSize(300, 200);
@@ -66,7 +66,7 @@ TEST(TemplateLayout, RowsBodyAndBottomBar)
   EXPECT_EQ(Find(t, IDC_BUTTON_APPLY)->kind, DialogItemKind::PushButton);
 }
 
-TEST(TemplateLayout, WithoutTheBarTheBodyReachesTheMarginAndGivenRectanglesStay)
+TEST(PlatformDialogTemplateLayout, WithoutTheBarTheBodyReachesTheMarginAndGivenRectanglesStay)
 {
   CDialogTemplate t;
   t.nIDD = 18001;
