@@ -42,6 +42,25 @@ public:
   void Cancel();
   void Close();
 
+  // Control actions (Controls/ControlDriver.cpp). Each press passes the pre-translate chain first
+  // (TRUE without effect when a window swallows it); FALSE when the control is missing, of another
+  // kind, hidden or disabled.
+  // Clicks a check box or radio button until its check state is nCheck; FALSE when clicks cannot
+  // reach it (a button that does not check itself).
+  BOOL Check(UINT nID, int nCheck = 1);
+  // Opens the combo's list (CBN_DROPDOWN, so the page may fill it) and picks an item by index or by
+  // its exact text; FALSE (the list closed again) when there is no such item.
+  BOOL SelectCombo(UINT nID, int nIndex);
+  BOOL SelectCombo(UINT nID, const CString& text);
+  // Opens the combo's list and leaves it open.
+  BOOL DropDown(UINT nID);
+  BOOL SelectList(UINT nID, int nIndex);
+  // An arrow press of a spin control: +1 up (or right), -1 down (or left).
+  BOOL Spin(UINT nID, int nDelta);
+  // Drags a slider's thumb to nPos and releases it.
+  BOOL Slide(UINT nID, int nPos);
+  BOOL SelectTab(UINT nID, int nIndex);
+
 private:
   CWnd& m_wnd;
 };
