@@ -10,6 +10,7 @@
 #include "Controls/SpinButtonCtrl.h"
 #include "Controls/Static.h"
 #include "Controls/TabCtrl.h"
+#include "PropertyGrid/PropertyGrid.h"
 
 std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
 {
@@ -34,6 +35,7 @@ std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
   case DialogItemKind::Progress: return std::make_unique<CProgressCtrl>();
   // Every tab strip of the program's templates is the toolkit's, which reports a change with 10048.
   case DialogItemKind::TabStrip: return std::make_unique<CXTTabCtrl>();
+  case DialogItemKind::PropertyGrid: return std::make_unique<CXTPPropertyGrid>();
   default:
     return std::make_unique<CWnd>();
   }
