@@ -12,8 +12,7 @@
 namespace
 {
 // The control of the id as a T when it is visible and enabled.
-template <class T>
-T* Usable(CDialogDriver& driver, UINT nID)
+template <class T> T* Usable(CDialogDriver& driver, UINT nID)
 {
   auto* p = dynamic_cast<T*>(driver.Item(nID));
   return p && p->IsWindowVisible() && p->IsWindowEnabled() ? p : nullptr;

@@ -11,8 +11,7 @@ namespace
 {
 // The dialog's control of the id as a T; nullptr (the field is not exchanged) when the dialog has no
 // such control or it is of another kind.
-template <class T>
-T* Control(CDataExchange* pDX, int nIDC)
+template <class T> T* Control(CDataExchange* pDX, int nIDC)
 {
   HWND hWnd = pDX->PrepareCtrl(nIDC);
   return hWnd ? dynamic_cast<T*>(CWnd::FromHandlePermanent(hWnd)) : nullptr;
@@ -90,17 +89,25 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
   ExchangeValue<CComboBox>(
-      pDX, nIDC, index, [](CComboBox& c) { return c.GetCurSel(); }, [](CComboBox& c, int v) { c.SetCurSel(v); });
+      pDX, nIDC, index, [](CComboBox& c) { return c.GetCurSel(); },
+      [](CComboBox& c, int v) { c.SetCurSel(v); });
 }
 
-void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, false); }
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
+{
+  ExchangeComboText(pDX, nIDC, value, false);
+}
 
-void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, true); }
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
+{
+  ExchangeComboText(pDX, nIDC, value, true);
+}
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
   ExchangeValue<CListBox>(
-      pDX, nIDC, index, [](CListBox& l) { return l.GetCurSel(); }, [](CListBox& l, int v) { l.SetCurSel(v); });
+      pDX, nIDC, index, [](CListBox& l) { return l.GetCurSel(); },
+      [](CListBox& l, int v) { l.SetCurSel(v); });
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
@@ -121,5 +128,6 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value)
 {
   ExchangeValue<CSliderCtrl>(
-      pDX, nIDC, value, [](CSliderCtrl& c) { return c.GetPos(); }, [](CSliderCtrl& c, int v) { c.SetPos(v); });
+      pDX, nIDC, value, [](CSliderCtrl& c) { return c.GetPos(); },
+      [](CSliderCtrl& c, int v) { c.SetPos(v); });
 }

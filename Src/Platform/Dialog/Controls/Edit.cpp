@@ -85,7 +85,8 @@ void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL /*bCanUndo*/)
   const int from = offsets[m_state.nSelStart];
   const int to = offsets[m_state.nSelEnd];
   const CString replaced = text.Left(from) + inserted + text.Mid(to);
-  m_state.nSelStart = m_state.nSelEnd = m_state.nSelStart + static_cast<int>(CharOffsets(inserted.str()).size()) - 1;
+  m_state.nSelStart = m_state.nSelEnd =
+      m_state.nSelStart + static_cast<int>(CharOffsets(inserted.str()).size()) - 1;
   ChangeText(replaced, true);
 }
 
@@ -95,7 +96,10 @@ void CEdit::LimitText(int nChars)
     m_state.nLimit = std::max(nChars, 0);
 }
 
-int CEdit::GetLimitText() const { return Exists("GetLimitText") ? m_state.nLimit : 0; }
+int CEdit::GetLimitText() const
+{
+  return Exists("GetLimitText") ? m_state.nLimit : 0;
+}
 
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
@@ -147,10 +151,17 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     m_state.nSelStart = m_state.nSelEnd = 0;
     ChangeText(CString(reinterpret_cast<LPCTSTR>(lParam)), (GetStyle() & ES_MULTILINE) == 0);
     return TRUE;
-  case WM_SETFOCUS: NotifyParentCommand(EN_SETFOCUS); return 0;
-  case WM_KILLFOCUS: NotifyParentCommand(EN_KILLFOCUS); return 0;
-  case WM_DESTROY: m_state = CState{}; break;
-  default: break;
+  case WM_SETFOCUS:
+    NotifyParentCommand(EN_SETFOCUS);
+    return 0;
+  case WM_KILLFOCUS:
+    NotifyParentCommand(EN_KILLFOCUS);
+    return 0;
+  case WM_DESTROY:
+    m_state = CState{};
+    break;
+  default:
+    break;
   }
   return CWnd::DefWindowProc(message, wParam, lParam);
 }

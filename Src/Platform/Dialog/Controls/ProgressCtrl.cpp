@@ -10,7 +10,10 @@ BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
   return CWnd::Create("msctls_progress32", "", dwStyle, rect, pParentWnd, nID);
 }
 
-void CProgressCtrl::SetRange(short nLower, short nUpper) { SetRange32(nLower, nUpper); }
+void CProgressCtrl::SetRange(short nLower, short nUpper)
+{
+  SetRange32(nLower, nUpper);
+}
 
 void CProgressCtrl::SetRange32(int nLower, int nUpper)
 {
@@ -41,7 +44,10 @@ int CProgressCtrl::SetPos(int nPos)
   return previous;
 }
 
-int CProgressCtrl::GetPos() const { return Exists("GetPos") ? m_state.nPos : 0; }
+int CProgressCtrl::GetPos() const
+{
+  return Exists("GetPos") ? m_state.nPos : 0;
+}
 
 int CProgressCtrl::SetStep(int nStep)
 {

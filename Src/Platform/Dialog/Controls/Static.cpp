@@ -19,7 +19,10 @@ UINT CStatic::SetBitmapID(UINT nBitmapID)
   return previous;
 }
 
-UINT CStatic::GetBitmapID() const { return Exists("GetBitmapID") ? m_state.nBitmapID : 0; }
+UINT CStatic::GetBitmapID() const
+{
+  return Exists("GetBitmapID") ? m_state.nBitmapID : 0;
+}
 
 void CStatic::SetPictureFile(const CString& path)
 {
@@ -30,7 +33,10 @@ void CStatic::SetPictureFile(const CString& path)
   NotifyPeer(WndAspect::Content);
 }
 
-CString CStatic::GetPictureFile() const { return Exists("GetPictureFile") ? m_state.strPictureFile : CString(); }
+CString CStatic::GetPictureFile() const
+{
+  return Exists("GetPictureFile") ? m_state.strPictureFile : CString();
+}
 
 BOOL CStatic::HasPicture() const
 {

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using K = DialogItemKind;
 
@@ -44,11 +45,11 @@ TEST(RadioGroup, SpanTable)
 
 TEST(Button, ClickTable)
 {
-  CControlTestPage::RegisterTemplate(31001, {Item(101, K::PushButton, "적용(&A)"), Item(102, K::CheckBox, "수동"),
-                                             Item(103, K::AutoCheckBox, "상세입력 보기"),
-                                             Item(104, K::ThreeState, "세 상태"),
-                                             Item(105, K::AutoRadioButton, "실트", WS_GROUP),
-                                             Item(106, K::AutoCheckBox, "사용 안 함", WS_DISABLED)});
+  CControlTestPage::RegisterTemplate(
+      31001, {Item(101, K::PushButton, "적용(&A)"), Item(102, K::CheckBox, "수동"),
+              Item(103, K::AutoCheckBox, "상세입력 보기"), Item(104, K::ThreeState, "세 상태"),
+              Item(105, K::AutoRadioButton, "실트", WS_GROUP),
+              Item(106, K::AutoCheckBox, "사용 안 함", WS_DISABLED)});
   struct Case
   {
     const char* name;
@@ -95,9 +96,9 @@ TEST(Button, ClickTable)
 
 TEST(Button, SetCheckKeepsToTheKind)
 {
-  CControlTestPage::RegisterTemplate(31002, {Item(101, K::PushButton), Item(102, K::AutoCheckBox),
-                                             Item(103, K::ThreeState), Item(104, K::AutoRadioButton, "", WS_GROUP),
-                                             Item(105, K::AutoRadioButton)});
+  CControlTestPage::RegisterTemplate(
+      31002, {Item(101, K::PushButton), Item(102, K::AutoCheckBox), Item(103, K::ThreeState),
+              Item(104, K::AutoRadioButton, "", WS_GROUP), Item(105, K::AutoRadioButton)});
   CControlTestPage page(31002);
   ASSERT_TRUE(page.Create(31002));
   auto button = [&](UINT id) { return dynamic_cast<CButton*>(page.GetDlgItem(id)); };
@@ -182,8 +183,9 @@ TEST(Button, ThirtySevenRadiosInOneGroup)
 
 TEST(Button, DriverCheck)
 {
-  CControlTestPage::RegisterTemplate(31005, {Item(101, K::AutoCheckBox), Item(102, K::ThreeState),
-                                             Item(103, K::CheckBox), Item(104, K::AutoCheckBox, "", WS_DISABLED)});
+  CControlTestPage::RegisterTemplate(31005,
+                                     {Item(101, K::AutoCheckBox), Item(102, K::ThreeState),
+                                      Item(103, K::CheckBox), Item(104, K::AutoCheckBox, "", WS_DISABLED)});
   struct Case
   {
     const char* name;

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using K = DialogItemKind;
 
@@ -26,9 +27,9 @@ protected:
   static void SetUpTestSuite()
   {
     CControlTestPage::RegisterTemplate(
-        31201, {Item(101, K::ComboBox), Item(102, K::ComboBox, "", CBS_SORT),
-                DropDownCombo(103), Item(104, K::ComboBox, "", WS_DISABLED),
-                Item(111, K::ListBox), Item(112, K::ListBox, "", LBS_SORT | LBS_MULTIPLESEL),
+        31201, {Item(101, K::ComboBox), Item(102, K::ComboBox, "", CBS_SORT), DropDownCombo(103),
+                Item(104, K::ComboBox, "", WS_DISABLED), Item(111, K::ListBox),
+                Item(112, K::ListBox, "", LBS_SORT | LBS_MULTIPLESEL),
                 Item(113, K::ListBox, "", LBS_EXTENDEDSEL), Item(114, K::ListBox, "", 0)});
   }
   void SetUp() override
@@ -116,12 +117,15 @@ TEST_F(ComboTest, UserActionsNotifyInOrder)
     std::vector<CControlEvent> events;
   };
   const Case cases[] = {
-      {"pick from a closed list", [&] { combo.UserSelect(1); },
+      {"pick from a closed list",
+       [&] { combo.UserSelect(1); },
        {Cmd(103, CBN_SELCHANGE), Cmd(103, CBN_SELENDOK)}},
       {"open the list", [&] { combo.UserDropDown(); }, {Cmd(103, CBN_DROPDOWN)}},
-      {"pick from the open list closes it", [&] { combo.UserSelect(0); },
+      {"pick from the open list closes it",
+       [&] { combo.UserSelect(0); },
        {Cmd(103, CBN_SELCHANGE), Cmd(103, CBN_SELENDOK), Cmd(103, CBN_CLOSEUP)}},
-      {"type into the edit field", [&] { combo.UserSetEditText("3"); },
+      {"type into the edit field",
+       [&] { combo.UserSetEditText("3"); },
        {Cmd(103, CBN_EDITUPDATE), Cmd(103, CBN_EDITCHANGE)}},
       {"a bad index does nothing", [&] { combo.UserSelect(5); }, {}},
       {"a drop-down list takes no typing", [&] { Combo(101).UserSetEditText("x"); }, {}},
@@ -141,7 +145,8 @@ TEST_F(ComboTest, UserActionsNotifyInOrder)
 TEST_F(ComboTest, DriverFillsTheListWhenItOpens)
 {
   // A page that fills its list on CBN_DROPDOWN, as pages fill drop-downs on demand.
-  page.onEvent = [&](const CControlEvent& e) {
+  page.onEvent = [&](const CControlEvent& e)
+  {
     if (e == Cmd(101, CBN_DROPDOWN) && Combo(101).GetCount() == 0)
       for (const char* t : {"NONE", "1", "2"})
         Combo(101).AddString(t);

@@ -16,7 +16,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using K = DialogItemKind;
 
@@ -31,9 +32,10 @@ void RegisterExchangeTemplate()
 {
   CDialogItem picture = Item(108, K::Picture);
   picture.nBitmapID = 14081;
-  CControlTestPage::RegisterTemplate(31401, {Item(101, K::AutoCheckBox), Item(102, K::ComboBox), EditCombo(103),
-                                             Item(104, K::ListBox), Item(105, K::Slider), Item(106, K::Spin),
-                                             Item(107, K::TabStrip), picture, Item(109, K::ThreeState)});
+  CControlTestPage::RegisterTemplate(31401,
+                                     {Item(101, K::AutoCheckBox), Item(102, K::ComboBox), EditCombo(103),
+                                      Item(104, K::ListBox), Item(105, K::Slider), Item(106, K::Spin),
+                                      Item(107, K::TabStrip), picture, Item(109, K::ThreeState)});
 }
 
 class ExchangeTest : public ::testing::Test
@@ -51,11 +53,7 @@ protected:
       List(104).AddString(t);
     }
   }
-  template <class T>
-  T& Control(UINT id)
-  {
-    return *dynamic_cast<T*>(page.GetDlgItem(id));
-  }
+  template <class T> T& Control(UINT id) { return *dynamic_cast<T*>(page.GetDlgItem(id)); }
   CComboBox& Combo(UINT id) { return Control<CComboBox>(id); }
   CListBox& List(UINT id) { return Control<CListBox>(id); }
   CString Text(UINT id)
@@ -86,7 +84,8 @@ TEST_F(ExchangeTest, LoadTable)
   CString prefix = "가시설 1";
   CString missing = "띠장";
   const Case cases[] = {
-      {"check", [&](CDataExchange* p) { DDX_Check(p, 101, one); }, [&] { EXPECT_EQ(page.IsDlgButtonChecked(101), 1u); }},
+      {"check", [&](CDataExchange* p) { DDX_Check(p, 101, one); },
+       [&] { EXPECT_EQ(page.IsDlgButtonChecked(101), 1u); }},
       {"check outside 0-2 shows unchecked", [&](CDataExchange* p) { DDX_Check(p, 101, outOfRange); },
        [&] { EXPECT_EQ(page.IsDlgButtonChecked(101), 0u); }},
       {"three-state check", [&](CDataExchange* p) { DDX_Check(p, 109, indeterminate); },
@@ -97,12 +96,14 @@ TEST_F(ExchangeTest, LoadTable)
        [&] { EXPECT_EQ(Combo(102).GetCurSel(), CB_ERR); }},
       {"combo text selects the first item it begins", [&](CDataExchange* p) { DDX_CBString(p, 102, prefix); },
        [&] { EXPECT_EQ(Text(102), "가시설 10"); }},
-      {"exact combo text selects the equal item", [&](CDataExchange* p) { DDX_CBStringExact(p, 102, prefix); },
+      {"exact combo text selects the equal item",
+       [&](CDataExchange* p) { DDX_CBStringExact(p, 102, prefix); },
        [&] { EXPECT_EQ(Text(102), "가시설 1"); }},
-      {"a text no item has: the edit field shows it", [&](CDataExchange* p) { DDX_CBString(p, 103, missing); },
-       [&] { EXPECT_EQ(Text(103), "띠장"); }},
+      {"a text no item has: the edit field shows it",
+       [&](CDataExchange* p) { DDX_CBString(p, 103, missing); }, [&] { EXPECT_EQ(Text(103), "띠장"); }},
       {"a text no item has: a drop-down list keeps its selection",
-       [&](CDataExchange* p) {
+       [&](CDataExchange* p)
+       {
          Combo(102).SetCurSel(0);
          DDX_CBStringExact(p, 102, missing);
        },
@@ -198,7 +199,8 @@ TEST_F(ExchangeTest, UnstorableTextsAreRefused)
     Control<CButton>(101).SetCheck(1);
     int checked = 0;
     CString text = "가시설 1";
-    exchange = [&](CDataExchange* p) {
+    exchange = [&](CDataExchange* p)
+    {
       DDX_Check(p, 101, checked);
       c.exchange(p, text);
     };
@@ -234,7 +236,8 @@ TEST(ControlTakeOver, MembersTakeTheTemplateControlsState)
   CXTTabCtrl tab;
   CListBox list;
   CStatic picture;
-  page.exchange = [&](CDataExchange* p) {
+  page.exchange = [&](CDataExchange* p)
+  {
     DDX_Control(p, 102, combo);
     DDX_Control(p, 101, check);
     DDX_Control(p, 106, spin);
@@ -305,25 +308,107 @@ TEST(ControlTakeOver, CallsWithoutAWindowDoNothing)
     long long expected;
   };
   const Case cases[] = {
-      {"button GetCheck", [&] { button.SetCheck(1); return button.GetCheck(); }, 0},
-      {"button click", [&] { button.UserClick(); return button.GetState(); }, 0},
-      {"edit selection", [&] { edit.SetSel(0, -1); edit.GetSel(selStart, selEnd); return selStart + selEnd; }, 0},
-      {"edit typing", [&] { edit.UserSetText("1"); edit.ReplaceSel("2"); return edit.GetWindowTextLength(); }, 0},
-      {"static picture", [&] { label.SetBitmapID(5); return label.GetBitmapID(); }, 0},
+      {"button GetCheck",
+       [&]
+       {
+         button.SetCheck(1);
+         return button.GetCheck();
+       },
+       0},
+      {"button click",
+       [&]
+       {
+         button.UserClick();
+         return button.GetState();
+       },
+       0},
+      {"edit selection",
+       [&]
+       {
+         edit.SetSel(0, -1);
+         edit.GetSel(selStart, selEnd);
+         return selStart + selEnd;
+       },
+       0},
+      {"edit typing",
+       [&]
+       {
+         edit.UserSetText("1");
+         edit.ReplaceSel("2");
+         return edit.GetWindowTextLength();
+       },
+       0},
+      {"static picture",
+       [&]
+       {
+         label.SetBitmapID(5);
+         return label.GetBitmapID();
+       },
+       0},
       {"combo add", [&] { return combo.AddString("a"); }, CB_ERR},
-      {"combo count", [&] { combo.UserDropDown(); combo.UserSelect(0); return combo.GetCount(); }, 0},
+      {"combo count",
+       [&]
+       {
+         combo.UserDropDown();
+         combo.UserSelect(0);
+         return combo.GetCount();
+       },
+       0},
       {"combo selection", [&] { return combo.SetCurSel(0); }, CB_ERR},
       {"combo item data", [&] { return static_cast<long long>(combo.GetItemData(0)); },
        static_cast<long long>(static_cast<DWORD_PTR>(CB_ERR))},
-      {"combo text", [&] { combo.GetLBText(0, text); return text.GetLength(); }, 0},
+      {"combo text",
+       [&]
+       {
+         combo.GetLBText(0, text);
+         return text.GetLength();
+       },
+       0},
       {"list add", [&] { return list.AddString("a"); }, LB_ERR},
-      {"list selection", [&] { list.UserSelect(0); return list.GetCurSel(); }, LB_ERR},
-      {"spin position", [&] { spin.SetPos(5); spin.UserDelta(1); return spin.GetPos(); }, 0},
-      {"spin range", [&] { spin.GetRange(lower, upper); return lower + upper; }, 0},
-      {"slider position", [&] { slider.UserSetPos(5); return slider.GetPos(); }, 0},
-      {"progress step", [&] { progress.StepIt(); return progress.GetPos(); }, 0},
+      {"list selection",
+       [&]
+       {
+         list.UserSelect(0);
+         return list.GetCurSel();
+       },
+       LB_ERR},
+      {"spin position",
+       [&]
+       {
+         spin.SetPos(5);
+         spin.UserDelta(1);
+         return spin.GetPos();
+       },
+       0},
+      {"spin range",
+       [&]
+       {
+         spin.GetRange(lower, upper);
+         return lower + upper;
+       },
+       0},
+      {"slider position",
+       [&]
+       {
+         slider.UserSetPos(5);
+         return slider.GetPos();
+       },
+       0},
+      {"progress step",
+       [&]
+       {
+         progress.StepIt();
+         return progress.GetPos();
+       },
+       0},
       {"tab insert", [&] { return tab.InsertItem(0, "1"); }, -1},
-      {"tab selection", [&] { tab.UserSelect(0); return tab.GetCurSel(); }, -1},
+      {"tab selection",
+       [&]
+       {
+         tab.UserSelect(0);
+         return tab.GetCurSel();
+       },
+       -1},
       {"tab rectangle", [&] { return tab.GetItemRect(0, &rect); }, FALSE},
   };
   for (const Case& c : cases)

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(ItemList, InsertDeleteAndBadIndexes)
 {
@@ -92,7 +93,8 @@ TEST(ItemList, Searches)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.exact ? list.FindExact(c.startAfter, c.text) : list.FindPrefix(c.startAfter, c.text), c.expected);
+    EXPECT_EQ(c.exact ? list.FindExact(c.startAfter, c.text) : list.FindPrefix(c.startAfter, c.text),
+              c.expected);
   }
   EXPECT_EQ(CItemList().FindPrefix(-1, "a"), -1) << "an empty list finds nothing";
 }
