@@ -653,6 +653,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
   return ShowMessageBox(CString(lpszText), lpszCaption ? CString(lpszCaption) : CString(AfxGetApp()->m_pszAppName), nType);
 }
 
+void CWnd::BeginWaitCursor() { AfxGetApp()->BeginWaitCursor(); }
+void CWnd::EndWaitCursor() { AfxGetApp()->EndWaitCursor(); }
+
 void CWnd::AttachPeer(std::unique_ptr<IWndPeer> pPeer) { m_pPeer = std::move(pPeer); }
 
 void CWnd::Realise()

@@ -161,6 +161,9 @@ public:
                                 BOOL bOnlyPerm = FALSE);
   // Through the Host message-box service; the caption nullptr gives the application's name.
   int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
+  // The application's wait cursor (the Host wait-cursor service); nested calls are counted.
+  void BeginWaitCursor();
+  void EndWaitCursor();
 
   // Dispatch: the map (most derived class first, then its bases), then DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
