@@ -31,7 +31,8 @@ bool PressPasses(CWnd& control)
   press.wParam = MK_LBUTTON;
   press.lParam = MAKELPARAM(static_cast<WORD>(centre.x), static_cast<WORD>(centre.y));
   const HWND hWnd = control.m_hWnd;
-  if (CWnd::WalkPreTranslateTree(control.GetTopLevelParent()->m_hWnd, &press) || !IsWindow(hWnd))
+  const CWnd* pTop = control.GetTopLevelParent();
+  if (CWnd::WalkPreTranslateTree(pTop ? pTop->m_hWnd : hWnd, &press) || !IsWindow(hWnd))
     return false;
   if (control.GetStyle() & WS_TABSTOP)
     control.SetFocus();

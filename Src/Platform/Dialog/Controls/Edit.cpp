@@ -82,8 +82,9 @@ void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL /*bCanUndo*/)
   GetWindowText(text);
   const std::vector<int> offsets = CharOffsets(text.str());
   const CString inserted(lpszNewText ? lpszNewText : "");
-  const int from = offsets[m_state.nSelStart];
-  const int to = offsets[m_state.nSelEnd];
+  const int last = static_cast<int>(offsets.size()) - 1;
+  const int from = offsets[std::clamp(m_state.nSelStart, 0, last)];
+  const int to = offsets[std::clamp(m_state.nSelEnd, 0, last)];
   const CString replaced = text.Left(from) + inserted + text.Mid(to);
   m_state.nSelStart = m_state.nSelEnd =
       m_state.nSelStart + static_cast<int>(CharOffsets(inserted.str()).size()) - 1;

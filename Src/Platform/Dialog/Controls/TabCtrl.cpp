@@ -182,7 +182,7 @@ BOOL CXTTabCtrl::UserSelect(int nItem)
 {
   if (!CTabCtrl::UserSelect(nItem))
     return FALSE;
-  if (CWnd* pParent = GetParent())
+  if (CWnd* pParent = GetSafeHwnd() ? GetParent() : nullptr)
     pParent->SendMessage(WM_XTP_TABSELCHANGE, static_cast<WPARAM>(GetDlgCtrlID()), GetCurSel());
   return TRUE;
 }

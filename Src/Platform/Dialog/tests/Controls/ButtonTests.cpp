@@ -13,7 +13,7 @@ namespace
 
 using K = DialogItemKind;
 
-TEST(RadioGroup, SpanTable)
+TEST(PlatformDialogRadioGroup, SpanTable)
 {
   // radio(G) radio radio edit(G) radio(G) radio
   const std::vector<bool> starts = {true, false, false, true, true, false};
@@ -43,7 +43,7 @@ TEST(RadioGroup, SpanTable)
   }
 }
 
-TEST(Button, ClickTable)
+TEST(PlatformDialogButton, ClickTable)
 {
   CControlTestPage::RegisterTemplate(
       31001, {Item(101, K::PushButton, "적용(&A)"), Item(102, K::CheckBox, "수동"),
@@ -94,7 +94,7 @@ TEST(Button, ClickTable)
   }
 }
 
-TEST(Button, SetCheckKeepsToTheKind)
+TEST(PlatformDialogButton, SetCheckKeepsToTheKind)
 {
   CControlTestPage::RegisterTemplate(
       31002, {Item(101, K::PushButton), Item(102, K::AutoCheckBox), Item(103, K::ThreeState),
@@ -119,7 +119,7 @@ TEST(Button, SetCheckKeepsToTheKind)
   EXPECT_TRUE(page.events.empty()) << "program changes send no notifications";
 }
 
-TEST(Button, AutoRadioClearsOnlyItsGroup)
+TEST(PlatformDialogButton, AutoRadioClearsOnlyItsGroup)
 {
   CControlTestPage::RegisterTemplate(
       31003, {Item(101, K::AutoRadioButton, "가", WS_GROUP), Item(102, K::AutoRadioButton, "나"),
@@ -148,7 +148,7 @@ std::vector<UINT> PatternIds()
   return ids;
 }
 
-TEST(Button, ThirtySevenRadiosInOneGroup)
+TEST(PlatformDialogButton, ThirtySevenRadiosInOneGroup)
 {
   const std::vector<UINT> ids = PatternIds();
   ASSERT_EQ(ids.size(), 37u);
@@ -181,7 +181,7 @@ TEST(Button, ThirtySevenRadiosInOneGroup)
   EXPECT_EQ(pattern, -1);
 }
 
-TEST(Button, DriverCheck)
+TEST(PlatformDialogButton, DriverCheck)
 {
   CControlTestPage::RegisterTemplate(31005,
                                      {Item(101, K::AutoCheckBox), Item(102, K::ThreeState),

@@ -14,7 +14,7 @@ int Sign(int v)
   return (v > 0) - (v < 0);
 }
 
-TEST(Collation, OrderTable)
+TEST(PlatformDialogCollation, OrderTable)
 {
   struct Case
   {
@@ -58,7 +58,7 @@ std::vector<CString> SortedByInsertion(const std::vector<const char*>& texts)
   return out;
 }
 
-TEST(ItemList, SortedInsertion)
+TEST(PlatformDialogItemList, SortedInsertion)
 {
   struct Case
   {

@@ -21,7 +21,7 @@ CDialogItem DropDownCombo(UINT nID)
   return item;
 }
 
-class ComboTest : public ::testing::Test
+class PlatformDialogComboList : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite()
@@ -49,7 +49,7 @@ protected:
   CControlTestPage page{31201};
 };
 
-TEST_F(ComboTest, SortedComboUsesTheCollation)
+TEST_F(PlatformDialogComboList, SortedComboUsesTheCollation)
 {
   CComboBox& sorted = Combo(102);
   for (const char* name : {"W10", "w 2", "W 1", "가시설", "W 2"})
@@ -69,7 +69,7 @@ TEST_F(ComboTest, SortedComboUsesTheCollation)
   EXPECT_EQ(plain.AddString("a"), 1) << "an unsorted combo appends";
 }
 
-TEST_F(ComboTest, ShownTextFollowsTheSelection)
+TEST_F(PlatformDialogComboList, ShownTextFollowsTheSelection)
 {
   CComboBox& list = Combo(101);
   for (const char* t : {"토사", "풍화암", "연암"})
@@ -105,7 +105,7 @@ TEST_F(ComboTest, ShownTextFollowsTheSelection)
   EXPECT_TRUE(page.events.empty()) << "program changes send no notifications";
 }
 
-TEST_F(ComboTest, UserActionsNotifyInOrder)
+TEST_F(PlatformDialogComboList, UserActionsNotifyInOrder)
 {
   CComboBox& combo = Combo(103);
   combo.AddString("1");
@@ -142,7 +142,7 @@ TEST_F(ComboTest, UserActionsNotifyInOrder)
   EXPECT_EQ(combo.GetCurSel(), 0);
 }
 
-TEST_F(ComboTest, DriverFillsTheListWhenItOpens)
+TEST_F(PlatformDialogComboList, DriverFillsTheListWhenItOpens)
 {
   // A page that fills its list on CBN_DROPDOWN, as pages fill drop-downs on demand.
   page.onEvent = [&](const CControlEvent& e)
@@ -168,7 +168,7 @@ TEST_F(ComboTest, DriverFillsTheListWhenItOpens)
   EXPECT_FALSE(driver.SelectCombo(111, 0)) << "not a combo";
 }
 
-TEST_F(ComboTest, ListSelections)
+TEST_F(PlatformDialogComboList, ListSelections)
 {
   CListBox& single = List(111);
   for (const char* t : {"b", "a"})

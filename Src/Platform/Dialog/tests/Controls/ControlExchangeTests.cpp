@@ -38,7 +38,7 @@ void RegisterExchangeTemplate()
                                       Item(107, K::TabStrip), picture, Item(109, K::ThreeState)});
 }
 
-class ExchangeTest : public ::testing::Test
+class PlatformDialogControlExchange : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite() { RegisterExchangeTemplate(); }
@@ -67,7 +67,7 @@ protected:
   std::function<void(CDataExchange*)> exchange = [](CDataExchange*) {};
 };
 
-TEST_F(ExchangeTest, LoadTable)
+TEST_F(PlatformDialogControlExchange, LoadTable)
 {
   struct Case
   {
@@ -128,7 +128,7 @@ TEST_F(ExchangeTest, LoadTable)
   }
 }
 
-TEST_F(ExchangeTest, SaveTable)
+TEST_F(PlatformDialogControlExchange, SaveTable)
 {
   struct Case
   {
@@ -169,7 +169,7 @@ TEST_F(ExchangeTest, SaveTable)
   }
 }
 
-TEST_F(ExchangeTest, UnstorableTextsAreRefused)
+TEST_F(PlatformDialogControlExchange, UnstorableTextsAreRefused)
 {
   struct Case
   {
@@ -212,7 +212,7 @@ TEST_F(ExchangeTest, UnstorableTextsAreRefused)
   }
 }
 
-TEST(ControlTakeOver, MembersTakeTheTemplateControlsState)
+TEST(PlatformDialogControlTakeOver, MembersTakeTheTemplateControlsState)
 {
   RegisterExchangeTemplate();
   CControlTestPage page(31401);
@@ -280,7 +280,7 @@ TEST(ControlTakeOver, MembersTakeTheTemplateControlsState)
   page.DestroyWindow();
 }
 
-TEST(ControlTakeOver, CallsWithoutAWindowDoNothing)
+TEST(PlatformDialogControlTakeOver, CallsWithoutAWindowDoNothing)
 {
   CButton button;
   CEdit edit;

@@ -11,7 +11,7 @@ namespace
 
 using K = DialogItemKind;
 
-class EditTest : public ::testing::Test
+class PlatformDialogEdit : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite()
@@ -32,7 +32,7 @@ protected:
   CControlTestPage page{31101};
 };
 
-TEST_F(EditTest, ProgramAndUserChangesNotify)
+TEST_F(PlatformDialogEdit, ProgramAndUserChangesNotify)
 {
   struct Case
   {
@@ -104,7 +104,7 @@ TEST_F(EditTest, ProgramAndUserChangesNotify)
   }
 }
 
-TEST_F(EditTest, TypingStopsAtTheLimitInCharacters)
+TEST_F(PlatformDialogEdit, TypingStopsAtTheLimitInCharacters)
 {
   CEdit& edit = Edit(101);
   edit.LimitText(3);
@@ -115,7 +115,7 @@ TEST_F(EditTest, TypingStopsAtTheLimitInCharacters)
   EXPECT_EQ(edit.GetLimitText(), 3);
 }
 
-TEST_F(EditTest, SelectionInCharacters)
+TEST_F(PlatformDialogEdit, SelectionInCharacters)
 {
   CEdit& edit = Edit(101);
   edit.SetWindowText("가시설 1");
@@ -152,7 +152,7 @@ TEST_F(EditTest, SelectionInCharacters)
   EXPECT_EQ(page.events, (std::vector<CControlEvent>{Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}));
 }
 
-TEST_F(EditTest, FocusNotifications)
+TEST_F(PlatformDialogEdit, FocusNotifications)
 {
   CDialogDriver driver(page);
   ASSERT_EQ(CWnd::GetFocus(), &Edit(101)) << "the dialog gave its first tab stop the focus";
@@ -165,7 +165,7 @@ TEST_F(EditTest, FocusNotifications)
                                                      Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}));
 }
 
-TEST_F(EditTest, ReadOnlySwitch)
+TEST_F(PlatformDialogEdit, ReadOnlySwitch)
 {
   CEdit& edit = Edit(101);
   ASSERT_TRUE(edit.SetReadOnly(TRUE));

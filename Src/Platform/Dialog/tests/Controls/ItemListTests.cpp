@@ -6,7 +6,7 @@
 namespace
 {
 
-TEST(ItemList, InsertDeleteAndBadIndexes)
+TEST(PlatformDialogItemList, InsertDeleteAndBadIndexes)
 {
   CItemList list;
   EXPECT_EQ(list.Insert(-1, "a"), 0);
@@ -25,7 +25,7 @@ TEST(ItemList, InsertDeleteAndBadIndexes)
   EXPECT_EQ(list.Delete(0), -1);
 }
 
-TEST(ItemList, CurrentItemFollowsItsEntry)
+TEST(PlatformDialogItemList, CurrentItemFollowsItsEntry)
 {
   struct Case
   {
@@ -63,7 +63,7 @@ TEST(ItemList, CurrentItemFollowsItsEntry)
   EXPECT_EQ(list.GetCurrent(), -1) << "a bad index clears the current item";
 }
 
-TEST(ItemList, Searches)
+TEST(PlatformDialogItemList, Searches)
 {
   CItemList list;
   for (const char* t : {"가시설 1 : A", "Strut", "strut 2", "가시설 2 : B", ""})

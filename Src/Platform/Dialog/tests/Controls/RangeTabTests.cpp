@@ -16,7 +16,7 @@ namespace
 
 using K = DialogItemKind;
 
-class RangeTest : public ::testing::Test
+class PlatformDialogRangeTab : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite()
@@ -37,7 +37,7 @@ protected:
   CControlTestPage page{31301};
 };
 
-TEST_F(RangeTest, SpinTable)
+TEST_F(PlatformDialogRangeTab, SpinTable)
 {
   struct Case
   {
@@ -78,7 +78,7 @@ TEST_F(RangeTest, SpinTable)
   }
 }
 
-TEST_F(RangeTest, SpinDriverAndBuddy)
+TEST_F(PlatformDialogRangeTab, SpinDriverAndBuddy)
 {
   auto& spin = Control<CSpinButtonCtrl>(104);
   auto& buddy = Control<CEdit>(103);
@@ -104,7 +104,7 @@ TEST_F(RangeTest, SpinDriverAndBuddy)
   EXPECT_FALSE(driver.Spin(103, 1)) << "not a spin";
 }
 
-TEST_F(RangeTest, SliderDrag)
+TEST_F(PlatformDialogRangeTab, SliderDrag)
 {
   auto& horizontal = Control<CSliderCtrl>(105);
   horizontal.SetRange(0, 50);
@@ -129,7 +129,7 @@ TEST_F(RangeTest, SliderDrag)
                                                      {WM_VSCROLL, 106, TB_ENDTRACK, 0}}));
 }
 
-TEST_F(RangeTest, ProgressSteps)
+TEST_F(PlatformDialogRangeTab, ProgressSteps)
 {
   auto& progress = Control<CProgressCtrl>(107);
   struct Case
@@ -159,7 +159,7 @@ TEST_F(RangeTest, ProgressSteps)
   }
 }
 
-TEST_F(RangeTest, TabSelectionTable)
+TEST_F(PlatformDialogRangeTab, TabSelectionTable)
 {
   auto& tab = Control<CXTTabCtrl>(108);
   for (const char* t : {"1", "2", "3"})
@@ -205,7 +205,7 @@ TEST_F(RangeTest, TabSelectionTable)
   }
 }
 
-TEST_F(RangeTest, PlainTabSendsNo10048)
+TEST_F(PlatformDialogRangeTab, PlainTabSendsNo10048)
 {
   CTabCtrl plain;
   ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &page, 120));
@@ -220,7 +220,7 @@ TEST_F(RangeTest, PlainTabSendsNo10048)
   plain.DestroyWindow();
 }
 
-TEST_F(RangeTest, TabItemsAndLook)
+TEST_F(PlatformDialogRangeTab, TabItemsAndLook)
 {
   auto& tab = Control<CXTTabCtrl>(108);
   // The shared look of the pages' strips: theme 1, padding 6 x 6, clipping styles.
