@@ -158,9 +158,4 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CButton::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pButton = StandInOf<CButton>(standIn, *this))
-    m_state = pButton->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CButton::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CButton::m_state); }

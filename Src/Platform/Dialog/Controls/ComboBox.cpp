@@ -195,9 +195,4 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CComboBox::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pCombo = StandInOf<CComboBox>(standIn, *this))
-    m_state = pCombo->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CComboBox::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CComboBox::m_state); }

@@ -167,9 +167,4 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CEdit::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pEdit = StandInOf<CEdit>(standIn, *this))
-    m_state = pEdit->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CEdit::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CEdit::m_state); }

@@ -193,9 +193,4 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CListBox::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pList = StandInOf<CListBox>(standIn, *this))
-    m_items = pList->m_items;
-  CWnd::TakeOverFrom(standIn);
-}
+void CListBox::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CListBox::m_items); }

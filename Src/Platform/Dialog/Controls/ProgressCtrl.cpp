@@ -78,9 +78,4 @@ LRESULT CProgressCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CProgressCtrl::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pProgress = StandInOf<CProgressCtrl>(standIn, *this))
-    m_state = pProgress->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CProgressCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CProgressCtrl::m_state); }

@@ -80,9 +80,4 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CSliderCtrl::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pSlider = StandInOf<CSliderCtrl>(standIn, *this))
-    m_state = pSlider->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CSliderCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CSliderCtrl::m_state); }

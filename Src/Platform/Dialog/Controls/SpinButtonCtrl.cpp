@@ -105,9 +105,4 @@ LRESULT CSpinButtonCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lPara
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CSpinButtonCtrl::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pSpin = StandInOf<CSpinButtonCtrl>(standIn, *this))
-    m_state = pSpin->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CSpinButtonCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CSpinButtonCtrl::m_state); }

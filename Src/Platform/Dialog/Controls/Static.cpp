@@ -43,12 +43,7 @@ BOOL CStatic::HasPicture() const
   return Exists("HasPicture") && (m_state.nBitmapID != 0 || !m_state.strPictureFile.IsEmpty());
 }
 
-void CStatic::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pStatic = StandInOf<CStatic>(standIn, *this))
-    m_state = pStatic->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CStatic::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CStatic::m_state); }
 
 LRESULT CStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -158,12 +158,7 @@ LRESULT CTabCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CTabCtrl::TakeOverFrom(CWnd& standIn)
-{
-  if (auto* pTab = StandInOf<CTabCtrl>(standIn, *this))
-    m_state = pTab->m_state;
-  CWnd::TakeOverFrom(standIn);
-}
+void CTabCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CTabCtrl::m_state); }
 
 void CXTTabCtrl::SetTheme(int nTheme)
 {
