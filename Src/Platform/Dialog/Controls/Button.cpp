@@ -158,4 +158,7 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CButton::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CButton::m_state); }
+void CButton::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CButton::m_state);
+}

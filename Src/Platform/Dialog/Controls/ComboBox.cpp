@@ -195,4 +195,7 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CComboBox::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CComboBox::m_state); }
+void CComboBox::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CComboBox::m_state);
+}

@@ -167,4 +167,7 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CEdit::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CEdit::m_state); }
+void CEdit::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CEdit::m_state);
+}

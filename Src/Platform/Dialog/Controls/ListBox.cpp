@@ -193,4 +193,7 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CListBox::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CListBox::m_items); }
+void CListBox::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CListBox::m_items);
+}

@@ -78,4 +78,7 @@ LRESULT CProgressCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CProgressCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CProgressCtrl::m_state); }
+void CProgressCtrl::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CProgressCtrl::m_state);
+}

@@ -80,4 +80,7 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CSliderCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CSliderCtrl::m_state); }
+void CSliderCtrl::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CSliderCtrl::m_state);
+}

@@ -105,4 +105,7 @@ LRESULT CSpinButtonCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lPara
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CSpinButtonCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CSpinButtonCtrl::m_state); }
+void CSpinButtonCtrl::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CSpinButtonCtrl::m_state);
+}

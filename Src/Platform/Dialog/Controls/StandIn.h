@@ -13,8 +13,7 @@ template <class T> T* StandInOf(CWnd& standIn, const T& self)
 }
 
 // Takes over standIn's window and, when it is a T with a window, its state (the member state).
-template <class T, class S>
-void TakeOverState(T& self, CWnd& standIn, S T::*state)
+template <class T, class S> void TakeOverState(T& self, CWnd& standIn, S T::*state)
 {
   if (T* p = StandInOf<T>(standIn, self))
     self.*state = p->*state;

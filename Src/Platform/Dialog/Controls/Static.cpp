@@ -43,7 +43,10 @@ BOOL CStatic::HasPicture() const
   return Exists("HasPicture") && (m_state.nBitmapID != 0 || !m_state.strPictureFile.IsEmpty());
 }
 
-void CStatic::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CStatic::m_state); }
+void CStatic::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CStatic::m_state);
+}
 
 LRESULT CStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -158,7 +158,10 @@ LRESULT CTabCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
-void CTabCtrl::TakeOverFrom(CWnd& standIn) { TakeOverState(*this, standIn, &CTabCtrl::m_state); }
+void CTabCtrl::TakeOverFrom(CWnd& standIn)
+{
+  TakeOverState(*this, standIn, &CTabCtrl::m_state);
+}
 
 void CXTTabCtrl::SetTheme(int nTheme)
 {
