@@ -18,14 +18,22 @@ bool CButton::IsCheckable() const
   case BS_3STATE:
   case BS_AUTO3STATE:
   case BS_RADIOBUTTON:
-  case BS_AUTORADIOBUTTON: return true;
-  default: return false;
+  case BS_AUTORADIOBUTTON:
+    return true;
+  default:
+    return false;
   }
 }
 
-BOOL CButton::IsRadioButton() const { return Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON; }
+BOOL CButton::IsRadioButton() const
+{
+  return Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON;
+}
 
-int CButton::GetCheck() const { return Exists("GetCheck") ? static_cast<int>(m_state.nCheck) : BST_UNCHECKED; }
+int CButton::GetCheck() const
+{
+  return Exists("GetCheck") ? static_cast<int>(m_state.nCheck) : BST_UNCHECKED;
+}
 
 void CButton::SetCheck(int nCheck)
 {
@@ -46,7 +54,10 @@ void CButton::SetState(BOOL bHighlight)
     SendMessage(BM_SETSTATE, static_cast<WPARAM>(bHighlight));
 }
 
-UINT CButton::GetButtonStyle() const { return Exists("GetButtonStyle") ? Kind() : 0; }
+UINT CButton::GetButtonStyle() const
+{
+  return Exists("GetButtonStyle") ? Kind() : 0;
+}
 
 void CButton::SetButtonStyle(UINT nStyle, BOOL /*bRedraw*/)
 {
@@ -103,13 +114,18 @@ void CButton::UserClick()
     return;
   switch (Kind())
   {
-  case BS_AUTOCHECKBOX: StoreCheck(m_state.nCheck == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED); break;
-  case BS_AUTO3STATE: StoreCheck((m_state.nCheck + 1) % 3); break;
+  case BS_AUTOCHECKBOX:
+    StoreCheck(m_state.nCheck == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
+    break;
+  case BS_AUTO3STATE:
+    StoreCheck((m_state.nCheck + 1) % 3);
+    break;
   case BS_AUTORADIOBUTTON:
     StoreCheck(BST_CHECKED);
     ClearOtherRadios();
     break;
-  default: break;
+  default:
+    break;
   }
   NotifyParentCommand(BN_CLICKED);
 }
@@ -118,26 +134,31 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message)
   {
-  case BM_GETCHECK: return m_state.nCheck;
-  case BM_SETCHECK: StoreCheck(static_cast<UINT>(wParam)); return 0;
-  case BM_GETSTATE: return GetState();
+  case BM_GETCHECK:
+    return m_state.nCheck;
+  case BM_SETCHECK:
+    StoreCheck(static_cast<UINT>(wParam));
+    return 0;
+  case BM_GETSTATE:
+    return GetState();
   case BM_SETSTATE:
     m_state.bHighlight = wParam ? TRUE : FALSE;
     NotifyPeer(WndAspect::Content);
     return 0;
-  case BM_CLICK: UserClick(); return 0;
+  case BM_CLICK:
+    UserClick();
+    return 0;
   case WM_DESTROY:
     // A window made again starts unchecked, as a new control does.
     m_state = CState{};
     break;
-  default: break;
+  default:
+    break;
   }
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
 void CButton::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pButton = StandInOf<CButton>(standIn, *this))
-    m_state = pButton->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CButton::m_state);
 }

@@ -21,7 +21,8 @@ int CComboBox::AddString(LPCTSTR lpszString)
   if (!Exists("AddString"))
     return CB_ERR;
   const CString text(lpszString ? lpszString : "");
-  const int at = m_state.items.Insert((GetStyle() & CBS_SORT) ? m_state.items.SortedPosition(text) : -1, text);
+  const int at =
+      m_state.items.Insert((GetStyle() & CBS_SORT) ? m_state.items.SortedPosition(text) : -1, text);
   NotifyPeer(WndAspect::Content);
   return at;
 }
@@ -55,9 +56,15 @@ void CComboBox::ResetContent()
   NotifyPeer(WndAspect::Content);
 }
 
-int CComboBox::GetCount() const { return Exists("GetCount") ? m_state.items.GetCount() : 0; }
+int CComboBox::GetCount() const
+{
+  return Exists("GetCount") ? m_state.items.GetCount() : 0;
+}
 
-int CComboBox::GetCurSel() const { return Exists("GetCurSel") ? m_state.items.GetCurrent() : CB_ERR; }
+int CComboBox::GetCurSel() const
+{
+  return Exists("GetCurSel") ? m_state.items.GetCurrent() : CB_ERR;
+}
 
 int CComboBox::SetCurSel(int nSelect)
 {
@@ -106,7 +113,10 @@ DWORD_PTR CComboBox::GetItemData(int nIndex) const
   return Exists("GetItemData") ? m_state.items.GetData(nIndex) : static_cast<DWORD_PTR>(CB_ERR);
 }
 
-BOOL CComboBox::GetDroppedState() const { return Exists("GetDroppedState") && m_state.bDropped; }
+BOOL CComboBox::GetDroppedState() const
+{
+  return Exists("GetDroppedState") && m_state.bDropped;
+}
 
 void CComboBox::ShowDropDown(BOOL bShowIt)
 {
@@ -116,7 +126,10 @@ void CComboBox::ShowDropDown(BOOL bShowIt)
   NotifyPeer(WndAspect::Content);
 }
 
-bool CComboBox::Usable(const char* call) const { return Exists(call) && IsWindowEnabled(); }
+bool CComboBox::Usable(const char* call) const
+{
+  return Exists(call) && IsWindowEnabled();
+}
 
 void CComboBox::UserSelect(int nIndex)
 {
@@ -167,17 +180,22 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (!HasEdit())
       return CB_ERR;
     break;
-  case WM_SETFOCUS: NotifyParentCommand(CBN_SETFOCUS); return 0;
-  case WM_KILLFOCUS: NotifyParentCommand(CBN_KILLFOCUS); return 0;
-  case WM_DESTROY: m_state = CState{}; break;
-  default: break;
+  case WM_SETFOCUS:
+    NotifyParentCommand(CBN_SETFOCUS);
+    return 0;
+  case WM_KILLFOCUS:
+    NotifyParentCommand(CBN_KILLFOCUS);
+    return 0;
+  case WM_DESTROY:
+    m_state = CState{};
+    break;
+  default:
+    break;
   }
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
 void CComboBox::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pCombo = StandInOf<CComboBox>(standIn, *this))
-    m_state = pCombo->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CComboBox::m_state);
 }

@@ -63,7 +63,7 @@ protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-  bool HasEdit() const { return (GetStyle() & 0x3) != CBS_DROPDOWNLIST; }
+  bool HasEdit() const { return (GetStyle() & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST; }
   bool Usable(const char* call) const;
   // The shown text follows the selection: a drop-down list shows the selected item (or nothing), an
   // edit field takes the text of a newly selected item.

@@ -12,8 +12,7 @@
 namespace
 {
 // The control of the id as a T when it is visible and enabled.
-template <class T>
-T* Usable(CDialogDriver& driver, UINT nID)
+template <class T> T* Usable(CDialogDriver& driver, UINT nID)
 {
   auto* p = dynamic_cast<T*>(driver.Item(nID));
   return p && p->IsWindowVisible() && p->IsWindowEnabled() ? p : nullptr;
@@ -32,12 +31,26 @@ bool PressPasses(CWnd& control)
   press.wParam = MK_LBUTTON;
   press.lParam = MAKELPARAM(static_cast<WORD>(centre.x), static_cast<WORD>(centre.y));
   const HWND hWnd = control.m_hWnd;
-  if (CWnd::WalkPreTranslateTree(control.GetTopLevelParent()->m_hWnd, &press) || !IsWindow(hWnd))
+  const CWnd* pTop = control.GetTopLevelParent();
+  if (CWnd::WalkPreTranslateTree(pTop ? pTop->m_hWnd : hWnd, &press) || !IsWindow(hWnd))
     return false;
   if (control.GetStyle() & WS_TABSTOP)
     control.SetFocus();
   return control.IsWindowVisible() && control.IsWindowEnabled();
 }
+
+// The usable control of the id as a T for which valid holds: a press, then act on it.
+template <class T, class Valid, class Act>
+BOOL PressAnd(CDialogDriver& driver, UINT nID, Valid valid, Act act)
+{
+  T* p = Usable<T>(driver, nID);
+  if (!p || !valid(*p))
+    return FALSE;
+  if (PressPasses(*p))
+    act(*p);
+  return TRUE;
+}
+auto Always = [](const auto&) { return true; };
 } // namespace
 
 BOOL CDialogDriver::Check(UINT nID, int nCheck)
@@ -58,12 +71,7 @@ BOOL CDialogDriver::Check(UINT nID, int nCheck)
 
 BOOL CDialogDriver::DropDown(UINT nID)
 {
-  auto* pCombo = Usable<CComboBox>(*this, nID);
-  if (!pCombo)
-    return FALSE;
-  if (PressPasses(*pCombo))
-    pCombo->UserDropDown();
-  return TRUE;
+  return PressAnd<CComboBox>(*this, nID, Always, [](CComboBox& c) { c.UserDropDown(); });
 }
 
 BOOL CDialogDriver::SelectCombo(UINT nID, int nIndex)
@@ -101,40 +109,24 @@ BOOL CDialogDriver::SelectCombo(UINT nID, const CString& text)
 
 BOOL CDialogDriver::SelectList(UINT nID, int nIndex)
 {
-  auto* pList = Usable<CListBox>(*this, nID);
-  if (!pList || nIndex < 0 || nIndex >= pList->GetCount())
-    return FALSE;
-  if (PressPasses(*pList))
-    pList->UserSelect(nIndex);
-  return TRUE;
+  return PressAnd<CListBox>(
+      *this, nID, [&](CListBox& l) { return nIndex >= 0 && nIndex < l.GetCount(); },
+      [&](CListBox& l) { l.UserSelect(nIndex); });
 }
 
 BOOL CDialogDriver::Spin(UINT nID, int nDelta)
 {
-  auto* pSpin = Usable<CSpinButtonCtrl>(*this, nID);
-  if (!pSpin)
-    return FALSE;
-  if (PressPasses(*pSpin))
-    pSpin->UserDelta(nDelta);
-  return TRUE;
+  return PressAnd<CSpinButtonCtrl>(*this, nID, Always, [&](CSpinButtonCtrl& s) { s.UserDelta(nDelta); });
 }
 
 BOOL CDialogDriver::Slide(UINT nID, int nPos)
 {
-  auto* pSlider = Usable<CSliderCtrl>(*this, nID);
-  if (!pSlider)
-    return FALSE;
-  if (PressPasses(*pSlider))
-    pSlider->UserSetPos(nPos, TRUE);
-  return TRUE;
+  return PressAnd<CSliderCtrl>(*this, nID, Always, [&](CSliderCtrl& s) { s.UserSetPos(nPos, TRUE); });
 }
 
 BOOL CDialogDriver::SelectTab(UINT nID, int nIndex)
 {
-  auto* pTab = Usable<CTabCtrl>(*this, nID);
-  if (!pTab || nIndex < 0 || nIndex >= pTab->GetItemCount())
-    return FALSE;
-  if (PressPasses(*pTab))
-    pTab->UserSelect(nIndex);
-  return TRUE;
+  return PressAnd<CTabCtrl>(
+      *this, nID, [&](CTabCtrl& t) { return nIndex >= 0 && nIndex < t.GetItemCount(); },
+      [&](CTabCtrl& t) { t.UserSelect(nIndex); });
 }

@@ -11,11 +11,23 @@ namespace
 {
 // The dialog's control of the id as a T; nullptr (the field is not exchanged) when the dialog has no
 // such control or it is of another kind.
-template <class T>
-T* Control(CDataExchange* pDX, int nIDC)
+template <class T> T* Control(CDataExchange* pDX, int nIDC)
 {
   HWND hWnd = pDX->PrepareCtrl(nIDC);
   return hWnd ? dynamic_cast<T*>(CWnd::FromHandlePermanent(hWnd)) : nullptr;
+}
+
+// A number kept by a control of class T: read with get when saving, shown with set when loading.
+template <class T, class Get, class Set>
+void ExchangeValue(CDataExchange* pDX, int nIDC, int& value, Get get, Set set)
+{
+  if (auto* p = Control<T>(pDX, nIDC))
+  {
+    if (pDX->m_bSaveAndValidate)
+      value = get(*p);
+    else
+      set(*p, value);
+  }
 }
 
 // A text read from a control becomes the variable only when the project file can store it.
@@ -48,13 +60,9 @@ void ExchangeComboText(CDataExchange* pDX, int nIDC, CString& value, bool bExact
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
-  auto* pButton = Control<CButton>(pDX, nIDC);
-  if (!pButton)
-    return;
-  if (pDX->m_bSaveAndValidate)
-    value = pButton->GetCheck();
-  else
-    pButton->SetCheck(value >= 0 && value <= static_cast<int>(BST_INDETERMINATE) ? value : 0);
+  ExchangeValue<CButton>(
+      pDX, nIDC, value, [](CButton& b) { return b.GetCheck(); },
+      [](CButton& b, int v) { b.SetCheck(v >= 0 && v <= static_cast<int>(BST_INDETERMINATE) ? v : 0); });
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
@@ -80,28 +88,26 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-  auto* pCombo = Control<CComboBox>(pDX, nIDC);
-  if (!pCombo)
-    return;
-  if (pDX->m_bSaveAndValidate)
-    index = pCombo->GetCurSel();
-  else
-    pCombo->SetCurSel(index);
+  ExchangeValue<CComboBox>(
+      pDX, nIDC, index, [](CComboBox& c) { return c.GetCurSel(); },
+      [](CComboBox& c, int v) { c.SetCurSel(v); });
 }
 
-void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, false); }
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
+{
+  ExchangeComboText(pDX, nIDC, value, false);
+}
 
-void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, true); }
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
+{
+  ExchangeComboText(pDX, nIDC, value, true);
+}
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-  auto* pList = Control<CListBox>(pDX, nIDC);
-  if (!pList)
-    return;
-  if (pDX->m_bSaveAndValidate)
-    index = pList->GetCurSel();
-  else
-    pList->SetCurSel(index);
+  ExchangeValue<CListBox>(
+      pDX, nIDC, index, [](CListBox& l) { return l.GetCurSel(); },
+      [](CListBox& l, int v) { l.SetCurSel(v); });
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
@@ -121,11 +127,7 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value)
 {
-  auto* pSlider = Control<CSliderCtrl>(pDX, nIDC);
-  if (!pSlider)
-    return;
-  if (pDX->m_bSaveAndValidate)
-    value = pSlider->GetPos();
-  else
-    pSlider->SetPos(value);
+  ExchangeValue<CSliderCtrl>(
+      pDX, nIDC, value, [](CSliderCtrl& c) { return c.GetPos(); },
+      [](CSliderCtrl& c, int v) { c.SetPos(v); });
 }

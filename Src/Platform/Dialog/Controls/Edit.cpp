@@ -82,10 +82,12 @@ void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL /*bCanUndo*/)
   GetWindowText(text);
   const std::vector<int> offsets = CharOffsets(text.str());
   const CString inserted(lpszNewText ? lpszNewText : "");
-  const int from = offsets[m_state.nSelStart];
-  const int to = offsets[m_state.nSelEnd];
+  const int last = static_cast<int>(offsets.size()) - 1;
+  const int from = offsets[std::clamp(m_state.nSelStart, 0, last)];
+  const int to = offsets[std::clamp(m_state.nSelEnd, 0, last)];
   const CString replaced = text.Left(from) + inserted + text.Mid(to);
-  m_state.nSelStart = m_state.nSelEnd = m_state.nSelStart + static_cast<int>(CharOffsets(inserted.str()).size()) - 1;
+  m_state.nSelStart = m_state.nSelEnd =
+      m_state.nSelStart + static_cast<int>(CharOffsets(inserted.str()).size()) - 1;
   ChangeText(replaced, true);
 }
 
@@ -95,7 +97,10 @@ void CEdit::LimitText(int nChars)
     m_state.nLimit = std::max(nChars, 0);
 }
 
-int CEdit::GetLimitText() const { return Exists("GetLimitText") ? m_state.nLimit : 0; }
+int CEdit::GetLimitText() const
+{
+  return Exists("GetLimitText") ? m_state.nLimit : 0;
+}
 
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
@@ -147,17 +152,22 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     m_state.nSelStart = m_state.nSelEnd = 0;
     ChangeText(CString(reinterpret_cast<LPCTSTR>(lParam)), (GetStyle() & ES_MULTILINE) == 0);
     return TRUE;
-  case WM_SETFOCUS: NotifyParentCommand(EN_SETFOCUS); return 0;
-  case WM_KILLFOCUS: NotifyParentCommand(EN_KILLFOCUS); return 0;
-  case WM_DESTROY: m_state = CState{}; break;
-  default: break;
+  case WM_SETFOCUS:
+    NotifyParentCommand(EN_SETFOCUS);
+    return 0;
+  case WM_KILLFOCUS:
+    NotifyParentCommand(EN_KILLFOCUS);
+    return 0;
+  case WM_DESTROY:
+    m_state = CState{};
+    break;
+  default:
+    break;
   }
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
 void CEdit::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pEdit = StandInOf<CEdit>(standIn, *this))
-    m_state = pEdit->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CEdit::m_state);
 }

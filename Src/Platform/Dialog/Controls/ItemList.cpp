@@ -7,8 +7,9 @@
 
 int CItemList::SortedPosition(const CString& text) const
 {
-  const auto at = std::upper_bound(m_items.begin(), m_items.end(), text,
-                                   [](const CString& t, const CItem& item) { return CollateText(t, item.text) < 0; });
+  const auto at =
+      std::upper_bound(m_items.begin(), m_items.end(), text,
+                       [](const CString& t, const CItem& item) { return CollateText(t, item.text) < 0; });
   return static_cast<int>(at - m_items.begin());
 }
 
@@ -42,7 +43,10 @@ void CItemList::Clear()
   m_nCurrent = -1;
 }
 
-CString CItemList::GetText(int index) const { return IsIndex(index) ? m_items[index].text : CString(); }
+CString CItemList::GetText(int index) const
+{
+  return IsIndex(index) ? m_items[index].text : CString();
+}
 
 BOOL CItemList::SetData(int index, DWORD_PTR data)
 {
@@ -65,10 +69,12 @@ BOOL CItemList::SetSelected(int index, BOOL selected)
   return TRUE;
 }
 
-BOOL CItemList::IsSelected(int index) const { return IsIndex(index) && m_items[index].selected; }
+BOOL CItemList::IsSelected(int index) const
+{
+  return IsIndex(index) && m_items[index].selected;
+}
 
-template <class Match>
-int CItemList::FindFrom(int startAfter, Match match) const
+template <class Match> int CItemList::FindFrom(int startAfter, Match match) const
 {
   const int count = GetCount();
   const int start = IsIndex(startAfter) ? startAfter + 1 : 0;
@@ -85,7 +91,8 @@ int CItemList::FindPrefix(int startAfter, const CString& prefix) const
 {
   if (prefix.IsEmpty())
     return -1;
-  return FindFrom(startAfter, [&](const CString& t) { return CollateText(t.Left(prefix.GetLength()), prefix) == 0; });
+  return FindFrom(startAfter,
+                  [&](const CString& t) { return CollateText(t.Left(prefix.GetLength()), prefix) == 0; });
 }
 
 int CItemList::FindExact(int startAfter, const CString& text) const

@@ -50,8 +50,7 @@ private:
     DWORD_PTR data = 0;
     BOOL selected = FALSE;
   };
-  template <class Match>
-  int FindFrom(int startAfter, Match match) const;
+  template <class Match> int FindFrom(int startAfter, Match match) const;
 
   std::vector<CItem> m_items;
   int m_nCurrent = -1;

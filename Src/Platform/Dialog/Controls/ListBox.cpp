@@ -46,7 +46,10 @@ void CListBox::ResetContent()
   NotifyPeer(WndAspect::Content);
 }
 
-int CListBox::GetCount() const { return Exists("GetCount") ? m_items.GetCount() : 0; }
+int CListBox::GetCount() const
+{
+  return Exists("GetCount") ? m_items.GetCount() : 0;
+}
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
@@ -80,7 +83,10 @@ DWORD_PTR CListBox::GetItemData(int nIndex) const
   return Exists("GetItemData") ? m_items.GetData(nIndex) : static_cast<DWORD_PTR>(LB_ERR);
 }
 
-int CListBox::GetCurSel() const { return Exists("GetCurSel") ? m_items.GetCurrent() : LB_ERR; }
+int CListBox::GetCurSel() const
+{
+  return Exists("GetCurSel") ? m_items.GetCurrent() : LB_ERR;
+}
 
 int CListBox::SetCurSel(int nSelect)
 {
@@ -172,17 +178,22 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message)
   {
-  case WM_SETFOCUS: NotifyParentCommand(LBN_SETFOCUS); return 0;
-  case WM_KILLFOCUS: NotifyParentCommand(LBN_KILLFOCUS); return 0;
-  case WM_DESTROY: m_items.Clear(); break;
-  default: break;
+  case WM_SETFOCUS:
+    NotifyParentCommand(LBN_SETFOCUS);
+    return 0;
+  case WM_KILLFOCUS:
+    NotifyParentCommand(LBN_KILLFOCUS);
+    return 0;
+  case WM_DESTROY:
+    m_items.Clear();
+    break;
+  default:
+    break;
   }
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
 void CListBox::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pList = StandInOf<CListBox>(standIn, *this))
-    m_items = pList->m_items;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CListBox::m_items);
 }

@@ -10,7 +10,10 @@ BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
   return CWnd::Create("msctls_progress32", "", dwStyle, rect, pParentWnd, nID);
 }
 
-void CProgressCtrl::SetRange(short nLower, short nUpper) { SetRange32(nLower, nUpper); }
+void CProgressCtrl::SetRange(short nLower, short nUpper)
+{
+  SetRange32(nLower, nUpper);
+}
 
 void CProgressCtrl::SetRange32(int nLower, int nUpper)
 {
@@ -41,7 +44,10 @@ int CProgressCtrl::SetPos(int nPos)
   return previous;
 }
 
-int CProgressCtrl::GetPos() const { return Exists("GetPos") ? m_state.nPos : 0; }
+int CProgressCtrl::GetPos() const
+{
+  return Exists("GetPos") ? m_state.nPos : 0;
+}
 
 int CProgressCtrl::SetStep(int nStep)
 {
@@ -74,7 +80,5 @@ LRESULT CProgressCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CProgressCtrl::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pProgress = StandInOf<CProgressCtrl>(standIn, *this))
-    m_state = pProgress->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CProgressCtrl::m_state);
 }

@@ -37,7 +37,10 @@ void CSliderCtrl::SetPos(int nPos)
   NotifyPeer(WndAspect::Content);
 }
 
-int CSliderCtrl::GetPos() const { return Exists("GetPos") ? m_state.nPos : 0; }
+int CSliderCtrl::GetPos() const
+{
+  return Exists("GetPos") ? m_state.nPos : 0;
+}
 
 void CSliderCtrl::SetTicFreq(int nFreq)
 {
@@ -47,7 +50,10 @@ void CSliderCtrl::SetTicFreq(int nFreq)
   NotifyPeer(WndAspect::Content);
 }
 
-int CSliderCtrl::GetTicFreq() const { return Exists("GetTicFreq") ? m_state.nTicFreq : 0; }
+int CSliderCtrl::GetTicFreq() const
+{
+  return Exists("GetTicFreq") ? m_state.nTicFreq : 0;
+}
 
 void CSliderCtrl::Scroll(UINT nCode, int nPos)
 {
@@ -76,7 +82,5 @@ LRESULT CSliderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CSliderCtrl::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pSlider = StandInOf<CSliderCtrl>(standIn, *this))
-    m_state = pSlider->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CSliderCtrl::m_state);
 }

@@ -21,7 +21,10 @@ void CSpinButtonCtrl::StorePos(int nPos)
     }
 }
 
-void CSpinButtonCtrl::SetRange(short nLower, short nUpper) { SetRange32(nLower, nUpper); }
+void CSpinButtonCtrl::SetRange(short nLower, short nUpper)
+{
+  SetRange32(nLower, nUpper);
+}
 
 void CSpinButtonCtrl::SetRange32(int nLower, int nUpper)
 {
@@ -51,7 +54,10 @@ int CSpinButtonCtrl::SetPos(int nPos)
   return previous;
 }
 
-int CSpinButtonCtrl::GetPos() const { return Exists("GetPos") ? m_state.nPos : 0; }
+int CSpinButtonCtrl::GetPos() const
+{
+  return Exists("GetPos") ? m_state.nPos : 0;
+}
 
 int CSpinButtonCtrl::GetPos32(BOOL* lpbError) const
 {
@@ -70,7 +76,10 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy)
   return pPrevious;
 }
 
-CWnd* CSpinButtonCtrl::GetBuddy() const { return Exists("GetBuddy") ? CWnd::FromHandlePermanent(m_state.hBuddy) : nullptr; }
+CWnd* CSpinButtonCtrl::GetBuddy() const
+{
+  return Exists("GetBuddy") ? CWnd::FromHandlePermanent(m_state.hBuddy) : nullptr;
+}
 
 void CSpinButtonCtrl::UserDelta(int nDelta)
 {
@@ -98,7 +107,5 @@ LRESULT CSpinButtonCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 void CSpinButtonCtrl::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pSpin = StandInOf<CSpinButtonCtrl>(standIn, *this))
-    m_state = pSpin->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CSpinButtonCtrl::m_state);
 }

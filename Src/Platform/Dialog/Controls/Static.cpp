@@ -19,7 +19,10 @@ UINT CStatic::SetBitmapID(UINT nBitmapID)
   return previous;
 }
 
-UINT CStatic::GetBitmapID() const { return Exists("GetBitmapID") ? m_state.nBitmapID : 0; }
+UINT CStatic::GetBitmapID() const
+{
+  return Exists("GetBitmapID") ? m_state.nBitmapID : 0;
+}
 
 void CStatic::SetPictureFile(const CString& path)
 {
@@ -30,7 +33,10 @@ void CStatic::SetPictureFile(const CString& path)
   NotifyPeer(WndAspect::Content);
 }
 
-CString CStatic::GetPictureFile() const { return Exists("GetPictureFile") ? m_state.strPictureFile : CString(); }
+CString CStatic::GetPictureFile() const
+{
+  return Exists("GetPictureFile") ? m_state.strPictureFile : CString();
+}
 
 BOOL CStatic::HasPicture() const
 {
@@ -39,9 +45,7 @@ BOOL CStatic::HasPicture() const
 
 void CStatic::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pStatic = StandInOf<CStatic>(standIn, *this))
-    m_state = pStatic->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CStatic::m_state);
 }
 
 LRESULT CStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -10,7 +10,10 @@ BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
   return CWnd::Create("SysTabControl32", "", dwStyle, rect, pParentWnd, nID);
 }
 
-LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem) { return InsertItem(nItem, lpszItem, -1); }
+LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
+{
+  return InsertItem(nItem, lpszItem, -1);
+}
 
 LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage)
 {
@@ -50,7 +53,10 @@ BOOL CTabCtrl::DeleteAllItems()
   return TRUE;
 }
 
-int CTabCtrl::GetItemCount() const { return Exists("GetItemCount") ? static_cast<int>(m_state.items.size()) : 0; }
+int CTabCtrl::GetItemCount() const
+{
+  return Exists("GetItemCount") ? static_cast<int>(m_state.items.size()) : 0;
+}
 
 CString CTabCtrl::GetItemText(int nItem) const
 {
@@ -59,7 +65,10 @@ CString CTabCtrl::GetItemText(int nItem) const
   return m_state.items[nItem].text;
 }
 
-int CTabCtrl::GetCurSel() const { return Exists("GetCurSel") ? m_state.nCurSel : -1; }
+int CTabCtrl::GetCurSel() const
+{
+  return Exists("GetCurSel") ? m_state.nCurSel : -1;
+}
 
 int CTabCtrl::SetCurSel(int nItem)
 {
@@ -99,7 +108,10 @@ void CTabCtrl::SetPadding(CSize size)
     SendMessage(TCM_SETPADDING, 0, MAKELPARAM(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy)));
 }
 
-CSize CTabCtrl::GetPadding() const { return Exists("GetPadding") ? m_state.padding : CSize(0, 0); }
+CSize CTabCtrl::GetPadding() const
+{
+  return Exists("GetPadding") ? m_state.padding : CSize(0, 0);
+}
 
 CSize CTabCtrl::SetItemSize(CSize size)
 {
@@ -113,8 +125,8 @@ CSize CTabCtrl::SetItemSize(CSize size)
 
 BOOL CTabCtrl::UserSelect(int nItem)
 {
-  if (!Exists("UserSelect") || !IsWindowEnabled() || nItem < 0 || nItem >= static_cast<int>(m_state.items.size()) ||
-      nItem == m_state.nCurSel)
+  if (!Exists("UserSelect") || !IsWindowEnabled() || nItem < 0 ||
+      nItem >= static_cast<int>(m_state.items.size()) || nItem == m_state.nCurSel)
     return FALSE;
   NMHDR changing;
   if (NotifyParent(changing, TCN_SELCHANGING) != 0 || !GetSafeHwnd())
@@ -137,17 +149,18 @@ LRESULT CTabCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     NotifyPeer(WndAspect::Content);
     return 0;
   }
-  case WM_DESTROY: m_state = CState{}; break;
-  default: break;
+  case WM_DESTROY:
+    m_state = CState{};
+    break;
+  default:
+    break;
   }
   return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
 void CTabCtrl::TakeOverFrom(CWnd& standIn)
 {
-  if (auto* pTab = StandInOf<CTabCtrl>(standIn, *this))
-    m_state = pTab->m_state;
-  CWnd::TakeOverFrom(standIn);
+  TakeOverState(*this, standIn, &CTabCtrl::m_state);
 }
 
 void CXTTabCtrl::SetTheme(int nTheme)
@@ -158,13 +171,16 @@ void CXTTabCtrl::SetTheme(int nTheme)
   NotifyPeer(WndAspect::Content);
 }
 
-int CXTTabCtrl::GetTheme() const { return Exists("GetTheme") ? m_nTheme : 0; }
+int CXTTabCtrl::GetTheme() const
+{
+  return Exists("GetTheme") ? m_nTheme : 0;
+}
 
 BOOL CXTTabCtrl::UserSelect(int nItem)
 {
   if (!CTabCtrl::UserSelect(nItem))
     return FALSE;
-  if (CWnd* pParent = GetParent())
+  if (CWnd* pParent = GetSafeHwnd() ? GetParent() : nullptr)
     pParent->SendMessage(WM_XTP_TABSELCHANGE, static_cast<WPARAM>(GetDlgCtrlID()), GetCurSel());
   return TRUE;
 }

@@ -8,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using K = DialogItemKind;
 
-TEST(RadioGroup, SpanTable)
+TEST(PlatformDialogRadioGroup, SpanTable)
 {
   // radio(G) radio radio edit(G) radio(G) radio
   const std::vector<bool> starts = {true, false, false, true, true, false};
@@ -42,13 +43,13 @@ TEST(RadioGroup, SpanTable)
   }
 }
 
-TEST(Button, ClickTable)
+TEST(PlatformDialogButton, ClickTable)
 {
-  CControlTestPage::RegisterTemplate(31001, {Item(101, K::PushButton, "적용(&A)"), Item(102, K::CheckBox, "수동"),
-                                             Item(103, K::AutoCheckBox, "상세입력 보기"),
-                                             Item(104, K::ThreeState, "세 상태"),
-                                             Item(105, K::AutoRadioButton, "실트", WS_GROUP),
-                                             Item(106, K::AutoCheckBox, "사용 안 함", WS_DISABLED)});
+  CControlTestPage::RegisterTemplate(
+      31001, {Item(101, K::PushButton, "적용(&A)"), Item(102, K::CheckBox, "수동"),
+              Item(103, K::AutoCheckBox, "상세입력 보기"), Item(104, K::ThreeState, "세 상태"),
+              Item(105, K::AutoRadioButton, "실트", WS_GROUP),
+              Item(106, K::AutoCheckBox, "사용 안 함", WS_DISABLED)});
   struct Case
   {
     const char* name;
@@ -93,11 +94,11 @@ TEST(Button, ClickTable)
   }
 }
 
-TEST(Button, SetCheckKeepsToTheKind)
+TEST(PlatformDialogButton, SetCheckKeepsToTheKind)
 {
-  CControlTestPage::RegisterTemplate(31002, {Item(101, K::PushButton), Item(102, K::AutoCheckBox),
-                                             Item(103, K::ThreeState), Item(104, K::AutoRadioButton, "", WS_GROUP),
-                                             Item(105, K::AutoRadioButton)});
+  CControlTestPage::RegisterTemplate(
+      31002, {Item(101, K::PushButton), Item(102, K::AutoCheckBox), Item(103, K::ThreeState),
+              Item(104, K::AutoRadioButton, "", WS_GROUP), Item(105, K::AutoRadioButton)});
   CControlTestPage page(31002);
   ASSERT_TRUE(page.Create(31002));
   auto button = [&](UINT id) { return dynamic_cast<CButton*>(page.GetDlgItem(id)); };
@@ -118,7 +119,7 @@ TEST(Button, SetCheckKeepsToTheKind)
   EXPECT_TRUE(page.events.empty()) << "program changes send no notifications";
 }
 
-TEST(Button, AutoRadioClearsOnlyItsGroup)
+TEST(PlatformDialogButton, AutoRadioClearsOnlyItsGroup)
 {
   CControlTestPage::RegisterTemplate(
       31003, {Item(101, K::AutoRadioButton, "가", WS_GROUP), Item(102, K::AutoRadioButton, "나"),
@@ -147,7 +148,7 @@ std::vector<UINT> PatternIds()
   return ids;
 }
 
-TEST(Button, ThirtySevenRadiosInOneGroup)
+TEST(PlatformDialogButton, ThirtySevenRadiosInOneGroup)
 {
   const std::vector<UINT> ids = PatternIds();
   ASSERT_EQ(ids.size(), 37u);
@@ -180,10 +181,11 @@ TEST(Button, ThirtySevenRadiosInOneGroup)
   EXPECT_EQ(pattern, -1);
 }
 
-TEST(Button, DriverCheck)
+TEST(PlatformDialogButton, DriverCheck)
 {
-  CControlTestPage::RegisterTemplate(31005, {Item(101, K::AutoCheckBox), Item(102, K::ThreeState),
-                                             Item(103, K::CheckBox), Item(104, K::AutoCheckBox, "", WS_DISABLED)});
+  CControlTestPage::RegisterTemplate(31005,
+                                     {Item(101, K::AutoCheckBox), Item(102, K::ThreeState),
+                                      Item(103, K::CheckBox), Item(104, K::AutoCheckBox, "", WS_DISABLED)});
   struct Case
   {
     const char* name;

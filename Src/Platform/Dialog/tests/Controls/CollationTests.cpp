@@ -6,11 +6,15 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v)
+{
+  return (v > 0) - (v < 0);
+}
 
-TEST(Collation, OrderTable)
+TEST(PlatformDialogCollation, OrderTable)
 {
   struct Case
   {
@@ -54,7 +58,7 @@ std::vector<CString> SortedByInsertion(const std::vector<const char*>& texts)
   return out;
 }
 
-TEST(ItemList, SortedInsertion)
+TEST(PlatformDialogItemList, SortedInsertion)
 {
   struct Case
   {
@@ -64,8 +68,11 @@ TEST(ItemList, SortedInsertion)
   };
   const Case cases[] = {
       {"wall names", {"W10", "W 2", "W 1"}, {"W 1", "W 2", "W10"}},
-      {"Hangul names", {"흙막이", "가시설 2", "띠장", "가시설 1"}, {"가시설 1", "가시설 2", "띠장", "흙막이"}},
-      {"texts equal but for case keep the order they were added in", {"b", "abc", "ABC", "Abc"},
+      {"Hangul names",
+       {"흙막이", "가시설 2", "띠장", "가시설 1"},
+       {"가시설 1", "가시설 2", "띠장", "흙막이"}},
+      {"texts equal but for case keep the order they were added in",
+       {"b", "abc", "ABC", "Abc"},
        {"abc", "ABC", "Abc", "b"}},
       {"identical texts keep their order", {"BH-2", "BH-1", "BH-2"}, {"BH-1", "BH-2", "BH-2"}},
   };

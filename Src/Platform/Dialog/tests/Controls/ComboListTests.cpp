@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using K = DialogItemKind;
 
@@ -20,15 +21,15 @@ CDialogItem DropDownCombo(UINT nID)
   return item;
 }
 
-class ComboTest : public ::testing::Test
+class PlatformDialogComboList : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite()
   {
     CControlTestPage::RegisterTemplate(
-        31201, {Item(101, K::ComboBox), Item(102, K::ComboBox, "", CBS_SORT),
-                DropDownCombo(103), Item(104, K::ComboBox, "", WS_DISABLED),
-                Item(111, K::ListBox), Item(112, K::ListBox, "", LBS_SORT | LBS_MULTIPLESEL),
+        31201, {Item(101, K::ComboBox), Item(102, K::ComboBox, "", CBS_SORT), DropDownCombo(103),
+                Item(104, K::ComboBox, "", WS_DISABLED), Item(111, K::ListBox),
+                Item(112, K::ListBox, "", LBS_SORT | LBS_MULTIPLESEL),
                 Item(113, K::ListBox, "", LBS_EXTENDEDSEL), Item(114, K::ListBox, "", 0)});
   }
   void SetUp() override
@@ -48,7 +49,7 @@ protected:
   CControlTestPage page{31201};
 };
 
-TEST_F(ComboTest, SortedComboUsesTheCollation)
+TEST_F(PlatformDialogComboList, SortedComboUsesTheCollation)
 {
   CComboBox& sorted = Combo(102);
   for (const char* name : {"W10", "w 2", "W 1", "가시설", "W 2"})
@@ -68,7 +69,7 @@ TEST_F(ComboTest, SortedComboUsesTheCollation)
   EXPECT_EQ(plain.AddString("a"), 1) << "an unsorted combo appends";
 }
 
-TEST_F(ComboTest, ShownTextFollowsTheSelection)
+TEST_F(PlatformDialogComboList, ShownTextFollowsTheSelection)
 {
   CComboBox& list = Combo(101);
   for (const char* t : {"토사", "풍화암", "연암"})
@@ -104,7 +105,7 @@ TEST_F(ComboTest, ShownTextFollowsTheSelection)
   EXPECT_TRUE(page.events.empty()) << "program changes send no notifications";
 }
 
-TEST_F(ComboTest, UserActionsNotifyInOrder)
+TEST_F(PlatformDialogComboList, UserActionsNotifyInOrder)
 {
   CComboBox& combo = Combo(103);
   combo.AddString("1");
@@ -116,12 +117,15 @@ TEST_F(ComboTest, UserActionsNotifyInOrder)
     std::vector<CControlEvent> events;
   };
   const Case cases[] = {
-      {"pick from a closed list", [&] { combo.UserSelect(1); },
+      {"pick from a closed list",
+       [&] { combo.UserSelect(1); },
        {Cmd(103, CBN_SELCHANGE), Cmd(103, CBN_SELENDOK)}},
       {"open the list", [&] { combo.UserDropDown(); }, {Cmd(103, CBN_DROPDOWN)}},
-      {"pick from the open list closes it", [&] { combo.UserSelect(0); },
+      {"pick from the open list closes it",
+       [&] { combo.UserSelect(0); },
        {Cmd(103, CBN_SELCHANGE), Cmd(103, CBN_SELENDOK), Cmd(103, CBN_CLOSEUP)}},
-      {"type into the edit field", [&] { combo.UserSetEditText("3"); },
+      {"type into the edit field",
+       [&] { combo.UserSetEditText("3"); },
        {Cmd(103, CBN_EDITUPDATE), Cmd(103, CBN_EDITCHANGE)}},
       {"a bad index does nothing", [&] { combo.UserSelect(5); }, {}},
       {"a drop-down list takes no typing", [&] { Combo(101).UserSetEditText("x"); }, {}},
@@ -138,10 +142,11 @@ TEST_F(ComboTest, UserActionsNotifyInOrder)
   EXPECT_EQ(combo.GetCurSel(), 0);
 }
 
-TEST_F(ComboTest, DriverFillsTheListWhenItOpens)
+TEST_F(PlatformDialogComboList, DriverFillsTheListWhenItOpens)
 {
   // A page that fills its list on CBN_DROPDOWN, as pages fill drop-downs on demand.
-  page.onEvent = [&](const CControlEvent& e) {
+  page.onEvent = [&](const CControlEvent& e)
+  {
     if (e == Cmd(101, CBN_DROPDOWN) && Combo(101).GetCount() == 0)
       for (const char* t : {"NONE", "1", "2"})
         Combo(101).AddString(t);
@@ -163,7 +168,7 @@ TEST_F(ComboTest, DriverFillsTheListWhenItOpens)
   EXPECT_FALSE(driver.SelectCombo(111, 0)) << "not a combo";
 }
 
-TEST_F(ComboTest, ListSelections)
+TEST_F(PlatformDialogComboList, ListSelections)
 {
   CListBox& single = List(111);
   for (const char* t : {"b", "a"})

@@ -6,8 +6,8 @@
 
 std::ostream& operator<<(std::ostream& os, const CControlEvent& e)
 {
-  return os << "{message " << e.message << ", id " << e.id << ", code " << static_cast<int>(e.code) << ", value "
-            << e.value << "}";
+  return os << "{message " << e.message << ", id " << e.id << ", code " << static_cast<int>(e.code)
+            << ", value " << e.value << "}";
 }
 
 void CControlTestPage::RegisterTemplate(UINT nIDD, const std::vector<CDialogItem>& items)

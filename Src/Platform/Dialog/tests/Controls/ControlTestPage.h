@@ -22,8 +22,14 @@ struct CControlEvent
 };
 std::ostream& operator<<(std::ostream& os, const CControlEvent& e);
 
-inline CControlEvent Cmd(UINT id, UINT code) { return {WM_COMMAND, id, code, 0}; }
-inline CControlEvent Notify(UINT id, UINT code, int value = 0) { return {WM_NOTIFY, id, code, value}; }
+inline CControlEvent Cmd(UINT id, UINT code)
+{
+  return {WM_COMMAND, id, code, 0};
+}
+inline CControlEvent Notify(UINT id, UINT code, int value = 0)
+{
+  return {WM_NOTIFY, id, code, value};
+}
 
 class CControlTestPage : public CDialog
 {

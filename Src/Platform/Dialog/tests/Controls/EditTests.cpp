@@ -6,18 +6,19 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using K = DialogItemKind;
 
-class EditTest : public ::testing::Test
+class PlatformDialogEdit : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite()
   {
-    CControlTestPage::RegisterTemplate(31101, {Item(101, K::Edit), Item(102, K::Edit, "", ES_MULTILINE),
-                                               Item(103, K::Edit, "", ES_READONLY), Item(104, K::Edit, "", ES_NUMBER),
-                                               Item(105, K::Edit, "", WS_DISABLED)});
+    CControlTestPage::RegisterTemplate(
+        31101, {Item(101, K::Edit), Item(102, K::Edit, "", ES_MULTILINE), Item(103, K::Edit, "", ES_READONLY),
+                Item(104, K::Edit, "", ES_NUMBER), Item(105, K::Edit, "", WS_DISABLED)});
   }
   void SetUp() override { ASSERT_TRUE(page.Create(31101)); }
   CEdit& Edit(UINT id) { return *dynamic_cast<CEdit*>(page.GetDlgItem(id)); }
@@ -31,7 +32,7 @@ protected:
   CControlTestPage page{31101};
 };
 
-TEST_F(EditTest, ProgramAndUserChangesNotify)
+TEST_F(PlatformDialogEdit, ProgramAndUserChangesNotify)
 {
   struct Case
   {
@@ -43,16 +44,49 @@ TEST_F(EditTest, ProgramAndUserChangesNotify)
     std::vector<CControlEvent> events;
   };
   const Case cases[] = {
-      {"SetWindowText: update, then change", 101, false, "12.5", "12.5", {Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}},
+      {"SetWindowText: update, then change",
+       101,
+       false,
+       "12.5",
+       "12.5",
+       {Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}},
       {"same text set again still notifies", 101, false, "", "", {Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}},
-      {"multi-line field set by the program: no change notification", 102, false, "가\r\n나", "가\r\n나",
+      {"multi-line field set by the program: no change notification",
+       102,
+       false,
+       "가\r\n나",
+       "가\r\n나",
        {Cmd(102, EN_UPDATE)}},
-      {"typing: update, then change", 101, true, "가시설 1", "가시설 1", {Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}},
-      {"typing into a multi-line field changes", 102, true, "a", "a", {Cmd(102, EN_UPDATE), Cmd(102, EN_CHANGE)}},
+      {"typing: update, then change",
+       101,
+       true,
+       "가시설 1",
+       "가시설 1",
+       {Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}},
+      {"typing into a multi-line field changes",
+       102,
+       true,
+       "a",
+       "a",
+       {Cmd(102, EN_UPDATE), Cmd(102, EN_CHANGE)}},
       {"read-only field takes no typing", 103, true, "x", "", {}},
-      {"read-only field takes the program's text", 103, false, "x", "x", {Cmd(103, EN_UPDATE), Cmd(103, EN_CHANGE)}},
-      {"digits-only field keeps the digits typed", 104, true, "12a3", "123", {Cmd(104, EN_UPDATE), Cmd(104, EN_CHANGE)}},
-      {"digits-only field takes any text from the program", 104, false, "-1.5", "-1.5",
+      {"read-only field takes the program's text",
+       103,
+       false,
+       "x",
+       "x",
+       {Cmd(103, EN_UPDATE), Cmd(103, EN_CHANGE)}},
+      {"digits-only field keeps the digits typed",
+       104,
+       true,
+       "12a3",
+       "123",
+       {Cmd(104, EN_UPDATE), Cmd(104, EN_CHANGE)}},
+      {"digits-only field takes any text from the program",
+       104,
+       false,
+       "-1.5",
+       "-1.5",
        {Cmd(104, EN_UPDATE), Cmd(104, EN_CHANGE)}},
       {"disabled field takes no typing", 105, true, "x", "", {}},
   };
@@ -70,7 +104,7 @@ TEST_F(EditTest, ProgramAndUserChangesNotify)
   }
 }
 
-TEST_F(EditTest, TypingStopsAtTheLimitInCharacters)
+TEST_F(PlatformDialogEdit, TypingStopsAtTheLimitInCharacters)
 {
   CEdit& edit = Edit(101);
   edit.LimitText(3);
@@ -81,7 +115,7 @@ TEST_F(EditTest, TypingStopsAtTheLimitInCharacters)
   EXPECT_EQ(edit.GetLimitText(), 3);
 }
 
-TEST_F(EditTest, SelectionInCharacters)
+TEST_F(PlatformDialogEdit, SelectionInCharacters)
 {
   CEdit& edit = Edit(101);
   edit.SetWindowText("가시설 1");
@@ -118,7 +152,7 @@ TEST_F(EditTest, SelectionInCharacters)
   EXPECT_EQ(page.events, (std::vector<CControlEvent>{Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}));
 }
 
-TEST_F(EditTest, FocusNotifications)
+TEST_F(PlatformDialogEdit, FocusNotifications)
 {
   CDialogDriver driver(page);
   ASSERT_EQ(CWnd::GetFocus(), &Edit(101)) << "the dialog gave its first tab stop the focus";
@@ -128,10 +162,10 @@ TEST_F(EditTest, FocusNotifications)
   page.events.clear();
   ASSERT_TRUE(driver.SetText(101, "3"));
   EXPECT_EQ(page.events, (std::vector<CControlEvent>{Cmd(104, EN_KILLFOCUS), Cmd(101, EN_SETFOCUS),
-                                                      Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}));
+                                                     Cmd(101, EN_UPDATE), Cmd(101, EN_CHANGE)}));
 }
 
-TEST_F(EditTest, ReadOnlySwitch)
+TEST_F(PlatformDialogEdit, ReadOnlySwitch)
 {
   CEdit& edit = Edit(101);
   ASSERT_TRUE(edit.SetReadOnly(TRUE));

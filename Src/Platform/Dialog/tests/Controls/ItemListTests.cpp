@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-TEST(ItemList, InsertDeleteAndBadIndexes)
+TEST(PlatformDialogItemList, InsertDeleteAndBadIndexes)
 {
   CItemList list;
   EXPECT_EQ(list.Insert(-1, "a"), 0);
@@ -24,7 +25,7 @@ TEST(ItemList, InsertDeleteAndBadIndexes)
   EXPECT_EQ(list.Delete(0), -1);
 }
 
-TEST(ItemList, CurrentItemFollowsItsEntry)
+TEST(PlatformDialogItemList, CurrentItemFollowsItsEntry)
 {
   struct Case
   {
@@ -62,7 +63,7 @@ TEST(ItemList, CurrentItemFollowsItsEntry)
   EXPECT_EQ(list.GetCurrent(), -1) << "a bad index clears the current item";
 }
 
-TEST(ItemList, Searches)
+TEST(PlatformDialogItemList, Searches)
 {
   CItemList list;
   for (const char* t : {"가시설 1 : A", "Strut", "strut 2", "가시설 2 : B", ""})
@@ -92,7 +93,8 @@ TEST(ItemList, Searches)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.exact ? list.FindExact(c.startAfter, c.text) : list.FindPrefix(c.startAfter, c.text), c.expected);
+    EXPECT_EQ(c.exact ? list.FindExact(c.startAfter, c.text) : list.FindPrefix(c.startAfter, c.text),
+              c.expected);
   }
   EXPECT_EQ(CItemList().FindPrefix(-1, "a"), -1) << "an empty list finds nothing";
 }

@@ -11,35 +11,33 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using K = DialogItemKind;
 
-class RangeTest : public ::testing::Test
+class PlatformDialogRangeTab : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite()
   {
-    CControlTestPage::RegisterTemplate(
-        31301, {Item(101, K::Spin), Item(102, K::Spin, "", UDS_WRAP), Item(103, K::Edit),
-                Item(104, K::Spin, "", UDS_SETBUDDYINT), Item(105, K::Slider), Item(106, K::Slider, "", TBS_VERT),
-                Item(107, K::Progress), Item(108, K::TabStrip), Item(109, K::Spin, "", WS_DISABLED)});
+    CControlTestPage::RegisterTemplate(31301, {Item(101, K::Spin), Item(102, K::Spin, "", UDS_WRAP),
+                                               Item(103, K::Edit), Item(104, K::Spin, "", UDS_SETBUDDYINT),
+                                               Item(105, K::Slider), Item(106, K::Slider, "", TBS_VERT),
+                                               Item(107, K::Progress), Item(108, K::TabStrip),
+                                               Item(109, K::Spin, "", WS_DISABLED)});
   }
   void SetUp() override
   {
     ASSERT_TRUE(page.Create(31301));
     page.events.clear();
   }
-  template <class T>
-  T& Control(UINT id)
-  {
-    return *dynamic_cast<T*>(page.GetDlgItem(id));
-  }
+  template <class T> T& Control(UINT id) { return *dynamic_cast<T*>(page.GetDlgItem(id)); }
 
   CControlTestPage page{31301};
 };
 
-TEST_F(RangeTest, SpinTable)
+TEST_F(PlatformDialogRangeTab, SpinTable)
 {
   struct Case
   {
@@ -80,7 +78,7 @@ TEST_F(RangeTest, SpinTable)
   }
 }
 
-TEST_F(RangeTest, SpinDriverAndBuddy)
+TEST_F(PlatformDialogRangeTab, SpinDriverAndBuddy)
 {
   auto& spin = Control<CSpinButtonCtrl>(104);
   auto& buddy = Control<CEdit>(103);
@@ -106,7 +104,7 @@ TEST_F(RangeTest, SpinDriverAndBuddy)
   EXPECT_FALSE(driver.Spin(103, 1)) << "not a spin";
 }
 
-TEST_F(RangeTest, SliderDrag)
+TEST_F(PlatformDialogRangeTab, SliderDrag)
 {
   auto& horizontal = Control<CSliderCtrl>(105);
   horizontal.SetRange(0, 50);
@@ -121,15 +119,17 @@ TEST_F(RangeTest, SliderDrag)
   CDialogDriver driver(page);
   ASSERT_TRUE(driver.Slide(105, 80));
   EXPECT_EQ(horizontal.GetPos(), 50);
-  EXPECT_EQ(page.events, (std::vector<CControlEvent>{Cmd(103, EN_KILLFOCUS), {WM_HSCROLL, 105, TB_THUMBTRACK, 50},
-                                                      {WM_HSCROLL, 105, TB_ENDTRACK, 0}}))
+  EXPECT_EQ(page.events, (std::vector<CControlEvent>{Cmd(103, EN_KILLFOCUS),
+                                                     {WM_HSCROLL, 105, TB_THUMBTRACK, 50},
+                                                     {WM_HSCROLL, 105, TB_ENDTRACK, 0}}))
       << "the press moves the focus to the slider, the drag ends with its release";
   page.events.clear();
   Control<CSliderCtrl>(106).UserSetPos(5, TRUE);
-  EXPECT_EQ(page.events, (std::vector<CControlEvent>{{WM_VSCROLL, 106, TB_THUMBTRACK, 5}, {WM_VSCROLL, 106, TB_ENDTRACK, 0}}));
+  EXPECT_EQ(page.events, (std::vector<CControlEvent>{{WM_VSCROLL, 106, TB_THUMBTRACK, 5},
+                                                     {WM_VSCROLL, 106, TB_ENDTRACK, 0}}));
 }
 
-TEST_F(RangeTest, ProgressSteps)
+TEST_F(PlatformDialogRangeTab, ProgressSteps)
 {
   auto& progress = Control<CProgressCtrl>(107);
   struct Case
@@ -159,7 +159,7 @@ TEST_F(RangeTest, ProgressSteps)
   }
 }
 
-TEST_F(RangeTest, TabSelectionTable)
+TEST_F(PlatformDialogRangeTab, TabSelectionTable)
 {
   auto& tab = Control<CXTTabCtrl>(108);
   for (const char* t : {"1", "2", "3"})
@@ -174,7 +174,10 @@ TEST_F(RangeTest, TabSelectionTable)
     std::vector<CControlEvent> events;
   };
   const Case cases[] = {
-      {"change, then 10048 with the id and the new index", 2, false, 2,
+      {"change, then 10048 with the id and the new index",
+       2,
+       false,
+       2,
        {Notify(108, TCN_SELCHANGING), Notify(108, TCN_SELCHANGE), {WM_XTP_TABSELCHANGE, 108, 0, 2}}},
       {"vetoed by TCN_SELCHANGING", 0, true, 2, {Notify(108, TCN_SELCHANGING)}},
       {"the selected tab again: nothing", 2, false, 2, {}},
@@ -186,7 +189,8 @@ TEST_F(RangeTest, TabSelectionTable)
     page.events.clear();
     page.vetoed = c.veto ? std::set<UINT>{TCN_SELCHANGING} : std::set<UINT>{};
     int selInChanging = -9;
-    page.onEvent = [&](const CControlEvent& e) {
+    page.onEvent = [&](const CControlEvent& e)
+    {
       if (e.code == TCN_SELCHANGING)
         selInChanging = tab.GetCurSel();
     };
@@ -201,7 +205,7 @@ TEST_F(RangeTest, TabSelectionTable)
   }
 }
 
-TEST_F(RangeTest, PlainTabSendsNo10048)
+TEST_F(PlatformDialogRangeTab, PlainTabSendsNo10048)
 {
   CTabCtrl plain;
   ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &page, 120));
@@ -210,12 +214,13 @@ TEST_F(RangeTest, PlainTabSendsNo10048)
   page.events.clear();
   CDialogDriver driver(page);
   ASSERT_TRUE(driver.SelectTab(120, 1));
-  EXPECT_EQ(page.events, (std::vector<CControlEvent>{Notify(120, TCN_SELCHANGING), Notify(120, TCN_SELCHANGE)}));
+  EXPECT_EQ(page.events,
+            (std::vector<CControlEvent>{Notify(120, TCN_SELCHANGING), Notify(120, TCN_SELCHANGE)}));
   EXPECT_FALSE(driver.SelectTab(120, 2));
   plain.DestroyWindow();
 }
 
-TEST_F(RangeTest, TabItemsAndLook)
+TEST_F(PlatformDialogRangeTab, TabItemsAndLook)
 {
   auto& tab = Control<CXTTabCtrl>(108);
   // The shared look of the pages' strips: theme 1, padding 6 x 6, clipping styles.
