@@ -2,6 +2,8 @@
 // of a deleted item finds nothing instead of another item.
 #include "Tree/TreeItemStore.h"
 
+#include "Controls/Collation.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,10 +11,6 @@ namespace {
 std::uintptr_t Key(HTREEITEM item) { return reinterpret_cast<std::uintptr_t>(item); }
 
 bool IsTopLevel(HTREEITEM parent) { return parent == nullptr || parent == TVI_ROOT; }
-
-// Sorted trees and sorted list controls order texts alike: ASCII letters without regard to case,
-// everything else by code point, the same on every machine.
-int CollateTexts(const CString& a, const CString& b) { return a.CompareNoCase(b); }
 
 } // namespace
 
@@ -47,7 +45,7 @@ HTREEITEM CTreeItemStore::Insert(HTREEITEM parent, HTREEITEM after, const CTreeI
   {
     for (HTREEITEM sibling = parentRecord->hFirstChild; sibling; sibling = Find(sibling)->hNext)
     {
-      if (CollateTexts(Find(sibling)->strText, values.strText) > 0)
+      if (CollateText(Find(sibling)->strText, values.strText) > 0)
         break;
       prev = sibling;
     }
@@ -214,7 +212,7 @@ BOOL CTreeItemStore::SortChildren(HTREEITEM parent)
   for (HTREEITEM child = parentRecord->hFirstChild; child; child = Find(child)->hNext)
     children.push_back(child);
   std::stable_sort(children.begin(), children.end(), [this](HTREEITEM a, HTREEITEM b) {
-    return CollateTexts(Find(a)->strText, Find(b)->strText) < 0;
+    return CollateText(Find(a)->strText, Find(b)->strText) < 0;
   });
   HTREEITEM prev = nullptr;
   for (HTREEITEM child : children)
