@@ -1,0 +1,404 @@
+// CTreeCtrl's program calls: items, navigation, selection, expansion, states, layout queries and
+// label editing as the program starts it.
+#include "Tree/TreeCtrl.h"
+
+#include <utility>
+
+BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+  return CWnd::Create("SysTreeView32", "", dwStyle, rect, pParentWnd, nID);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, HTREEITEM hParent, HTREEITEM hInsertAfter)
+{
+  return InsertItem(TVIF_TEXT, lpszItem, 0, 0, 0, 0, 0, hParent, hInsertAfter);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,
+                                HTREEITEM hInsertAfter)
+{
+  return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, lpszItem, nImage, nSelectedImage, 0, 0, 0, hParent,
+                    hInsertAfter);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
+                                UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter)
+{
+  if (!IsWindow())
+    return nullptr;
+  CTreeItem values;
+  if ((nMask & TVIF_TEXT) && lpszItem)
+    values.strText = lpszItem;
+  if (nMask & TVIF_IMAGE)
+    values.nImage = nImage;
+  if (nMask & TVIF_SELECTEDIMAGE)
+    values.nSelectedImage = nSelectedImage;
+  if (nMask & TVIF_STATE)
+    values.nState = nState & nStateMask;
+  if (nMask & TVIF_PARAM)
+    values.dwData = static_cast<DWORD_PTR>(lParam);
+  if ((GetStyle() & TVS_CHECKBOXES) && !(values.nState & TVIS_STATEIMAGEMASK))
+    values.nState |= INDEXTOSTATEIMAGEMASK(kCheckClear);
+  const HTREEITEM item = m_items.Insert(hParent, hInsertAfter, values);
+  if (item)
+    NotifyPeer(kPeerItems);
+  return item;
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
+{
+  if (!IsWindow() || !m_items.Delete(hItem))
+    return FALSE;
+  // The control's own handles of deleted items are let go without notifications.
+  for (HTREEITEM* kept : {&m_hSelected, &m_hFirstVisible, &m_hEditItem})
+    if (!m_items.Find(*kept))
+      *kept = nullptr;
+  NotifyPeer(kPeerItems);
+  return TRUE;
+}
+
+BOOL CTreeCtrl::DeleteAllItems() { return DeleteItem(TVI_ROOT); }
+
+HTREEITEM CTreeCtrl::GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_CHILD); }
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXT); }
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PREVIOUS); }
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PARENT); }
+
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
+{
+  if (!IsWindow())
+    return nullptr;
+  const CTreeItem* record = m_items.Find(hItem);
+  switch (nCode)
+  {
+  case TVGN_ROOT: return m_items.FirstChild(TVI_ROOT);
+  case TVGN_CHILD: return (hItem == nullptr || hItem == TVI_ROOT) ? m_items.FirstChild(TVI_ROOT) : record ? record->hFirstChild : nullptr;
+  case TVGN_NEXT: return record ? record->hNext : nullptr;
+  case TVGN_PREVIOUS: return record ? record->hPrev : nullptr;
+  case TVGN_PARENT: return record ? record->hParent : nullptr;
+  case TVGN_CARET: return m_hSelected;
+  case TVGN_FIRSTVISIBLE: return m_items.IsShown(m_hFirstVisible) ? m_hFirstVisible : m_items.NextShown(nullptr);
+  case TVGN_NEXTVISIBLE: return m_items.IsShown(hItem) ? m_items.NextShown(hItem) : nullptr;
+  case TVGN_PREVIOUSVISIBLE: return m_items.IsShown(hItem) ? m_items.PrevShown(hItem) : nullptr;
+  case TVGN_LASTVISIBLE: return m_items.LastShown();
+  default: return nullptr; // TVGN_DROPHILITE: no drop target is ever highlighted here
+  }
+}
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
+{
+  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  return record && record->hFirstChild;
+}
+
+UINT CTreeCtrl::GetCount() const { return IsWindow() ? static_cast<UINT>(m_items.Count()) : 0; }
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const { return IsWindow() ? m_hSelected : nullptr; }
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) { return IsWindow() && SelectBy(hItem, TVC_UNKNOWN); }
+
+BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) { return IsWindow() && ExpandBy(hItem, nCode, false); }
+
+CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
+{
+  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  return record ? record->strText : CString();
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
+{
+  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  if (!record)
+    return FALSE;
+  record->strText = lpszItem ? lpszItem : "";
+  NotifyPeer(kPeerItems);
+  return TRUE;
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const
+{
+  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  return record ? record->dwData : 0;
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
+{
+  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  if (!record)
+    return FALSE;
+  record->dwData = dwData;
+  return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
+{
+  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  if (!record)
+    return FALSE;
+  nImage = record->nImage;
+  nSelectedImage = record->nSelectedImage;
+  return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
+{
+  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  if (!record)
+    return FALSE;
+  record->nImage = nImage;
+  record->nSelectedImage = nSelectedImage;
+  NotifyPeer(kPeerItems);
+  return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
+{
+  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  return record ? record->nState & nStateMask : 0;
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
+{
+  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  if (!record)
+    return FALSE;
+  record->nState = (record->nState & ~nStateMask) | (nState & nStateMask);
+  NotifyPeer(kPeerItems);
+  return TRUE;
+}
+
+BOOL CTreeCtrl::GetCheck(HTREEITEM hItem) const
+{
+  return GetItemState(hItem, TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(kCheckTicked);
+}
+
+BOOL CTreeCtrl::SetCheck(HTREEITEM hItem, BOOL fCheck)
+{
+  return SetItemState(hItem, INDEXTOSTATEIMAGEMASK(fCheck ? kCheckTicked : kCheckClear), TVIS_STATEIMAGEMASK);
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
+{
+  if (!IsWindow())
+    return nullptr;
+  CImageList*& slot = nImageListType == TVSIL_STATE ? m_pStateImages : m_pNormalImages;
+  NotifyPeer(kPeerItems);
+  return std::exchange(slot, pImageList);
+}
+
+CImageList* CTreeCtrl::GetImageList(int nImageListType) const
+{
+  if (!IsWindow())
+    return nullptr;
+  return nImageListType == TVSIL_STATE ? m_pStateImages : m_pNormalImages;
+}
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
+{
+  if (!IsWindow() || !m_items.Find(hItem))
+    return FALSE;
+  for (HTREEITEM parent = m_items.Find(hItem)->hParent; parent; parent = m_items.Find(parent)->hParent)
+    m_items.Find(parent)->nState |= TVIS_EXPANDED;
+  const int index = m_items.ShownIndex(hItem);
+  const int first = m_items.ShownIndex(GetNextItem(nullptr, TVGN_FIRSTVISIBLE));
+  CRect client;
+  GetClientRect(&client);
+  const int rows = client.Height() / m_nItemHeight;
+  if (index < first)
+    m_hFirstVisible = hItem;
+  else if (rows > 0 && index >= first + rows)
+    m_hFirstVisible = m_items.ShownAt(index - rows + 1);
+  NotifyPeer(kPeerItems);
+  return TRUE;
+}
+
+BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM hItem)
+{
+  if (!EnsureVisible(hItem))
+    return FALSE;
+  m_hFirstVisible = hItem;
+  return TRUE;
+}
+
+SHORT CTreeCtrl::SetItemHeight(SHORT cyHeight)
+{
+  if (!IsWindow())
+    return 0;
+  const SHORT previous = m_nItemHeight;
+  m_nItemHeight = cyHeight < 1 ? static_cast<SHORT>(CTreeMetrics::kDefaultItemHeight) : cyHeight;
+  NotifyPeer(kPeerItems);
+  return previous;
+}
+
+SHORT CTreeCtrl::GetItemHeight() const { return IsWindow() ? m_nItemHeight : 0; }
+
+COLORREF CTreeCtrl::SetBkColor(COLORREF clr)
+{
+  if (!IsWindow())
+    return static_cast<COLORREF>(-1);
+  NotifyPeer(kPeerItems);
+  return std::exchange(m_crBk, clr);
+}
+
+COLORREF CTreeCtrl::GetBkColor() const { return IsWindow() ? m_crBk : static_cast<COLORREF>(-1); }
+
+BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
+{
+  if (!IsWindow() || !m_items.SortChildren(hItem))
+    return FALSE;
+  NotifyPeer(kPeerItems);
+  return TRUE;
+}
+
+BOOL CTreeCtrl::EditLabel(HTREEITEM hItem)
+{
+  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  if (!record)
+    return FALSE;
+  CString text = record->strText;
+  NMTVDISPINFO info{};
+  info.item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_STATE | TVIF_PARAM;
+  info.item.hItem = hItem;
+  info.item.state = record->nState;
+  info.item.lParam = static_cast<LPARAM>(record->dwData);
+  info.item.pszText = text.GetBuffer();
+  info.item.cchTextMax = text.GetLength() + 1;
+  if (SendTreeNotify(TVN_BEGINLABELEDIT, info.hdr) != 0)
+    return FALSE;
+  m_hEditItem = hItem;
+  return TRUE;
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
+{
+  if (!IsWindow())
+  {
+    if (pFlags)
+      *pFlags = TVHT_NOWHERE;
+    return nullptr;
+  }
+  const CTreeHit hit = Layout().HitTest(pt.x, pt.y);
+  if (pFlags)
+    *pFlags = hit.nFlags;
+  return hit.hItem;
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const
+{
+  CTreeRowBoxes boxes;
+  if (!IsWindow() || !lpRect || !Layout().Row(hItem, boxes))
+    return FALSE;
+  CRect client;
+  GetClientRect(&client);
+  lpRect->top = boxes.top;
+  lpRect->bottom = boxes.bottom;
+  lpRect->left = bTextOnly ? boxes.label.left : 0;
+  lpRect->right = bTextOnly ? boxes.label.right : std::max<LONG>(client.right, boxes.label.right);
+  return TRUE;
+}
+
+CTreeMetrics CTreeCtrl::Metrics() const
+{
+  CTreeMetrics metrics;
+  metrics.nItemHeight = m_nItemHeight;
+  metrics.dwStyle = GetStyle();
+  metrics.bIcons = m_pNormalImages != nullptr;
+  return metrics;
+}
+
+CTreeLayout CTreeCtrl::Layout() const
+{
+  return CTreeLayout(m_items, m_hFirstVisible, Metrics(), [this](const CString& text) { return GetTextExtent(text).cx; });
+}
+
+BOOL CTreeCtrl::SelectBy(HTREEITEM hItem, UINT nAction)
+{
+  if (hItem && !m_items.Find(hItem))
+    return FALSE;
+  if (hItem == m_hSelected)
+    return TRUE;
+  NMTREEVIEW nm{};
+  nm.action = nAction;
+  for (auto [item, record] : {std::pair{m_hSelected, &nm.itemOld}, std::pair{hItem, &nm.itemNew}})
+  {
+    if (const CTreeItem* found = m_items.Find(item))
+    {
+      record->mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
+      record->hItem = item;
+      record->state = found->nState;
+      record->lParam = static_cast<LPARAM>(found->dwData);
+    }
+  }
+  if (SendTreeNotify(TVN_SELCHANGING, nm.hdr) != 0)
+    return FALSE;
+  // The handler may have deleted either item.
+  if (CTreeItem* old = m_items.Find(m_hSelected))
+    old->nState &= ~TVIS_SELECTED;
+  m_hSelected = nullptr;
+  if (CTreeItem* selected = m_items.Find(hItem))
+  {
+    selected->nState |= TVIS_SELECTED;
+    m_hSelected = hItem;
+    for (HTREEITEM parent = selected->hParent; parent; parent = m_items.Find(parent)->hParent)
+      m_items.Find(parent)->nState |= TVIS_EXPANDED;
+  }
+  NotifyPeer(kPeerItems);
+  SendTreeNotify(TVN_SELCHANGED, nm.hdr);
+  return TRUE;
+}
+
+BOOL CTreeCtrl::ExpandBy(HTREEITEM hItem, UINT nCode, bool bNotify)
+{
+  CTreeItem* record = m_items.Find(hItem);
+  if (!record || !record->hFirstChild)
+    return FALSE;
+  const bool expanded = (record->nState & TVIS_EXPANDED) != 0;
+  const bool expand = nCode == TVE_TOGGLE ? !expanded : nCode == TVE_EXPAND;
+  if (nCode != TVE_TOGGLE && nCode != TVE_EXPAND && nCode != TVE_COLLAPSE)
+    return FALSE;
+  if (expand == expanded)
+    return TRUE;
+  NMTREEVIEW nm{};
+  nm.action = expand ? TVE_EXPAND : TVE_COLLAPSE;
+  nm.itemNew.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
+  nm.itemNew.hItem = hItem;
+  nm.itemNew.state = record->nState;
+  nm.itemNew.lParam = static_cast<LPARAM>(record->dwData);
+  if (bNotify && SendTreeNotify(TVN_ITEMEXPANDING, nm.hdr) != 0)
+    return FALSE;
+  record = m_items.Find(hItem);
+  if (!record)
+    return FALSE;
+  record->nState = expand ? record->nState | TVIS_EXPANDED : record->nState & ~TVIS_EXPANDED;
+  nm.itemNew.state = record->nState;
+  NotifyPeer(kPeerItems);
+  if (bNotify)
+    SendTreeNotify(TVN_ITEMEXPANDED, nm.hdr);
+  return TRUE;
+}
+
+LRESULT CTreeCtrl::SendTreeNotify(UINT nCode, NMHDR& hdr) const
+{
+  hdr.hwndFrom = GetSafeHwnd();
+  hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+  hdr.code = nCode;
+  CWnd* parent = GetParent();
+  return parent ? parent->SendMessage(WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
+}
+
+void CTreeCtrl::TakeOverFrom(CWnd& standIn)
+{
+  CWnd::TakeOverFrom(standIn);
+  if (auto* tree = dynamic_cast<CTreeCtrl*>(&standIn))
+  {
+    m_items = std::move(tree->m_items);
+    m_hSelected = tree->m_hSelected;
+    m_hFirstVisible = tree->m_hFirstVisible;
+    m_hEditItem = tree->m_hEditItem;
+    m_nItemHeight = tree->m_nItemHeight;
+    m_crBk = tree->m_crBk;
+    m_pNormalImages = tree->m_pNormalImages;
+    m_pStateImages = tree->m_pStateImages;
+  }
+}
