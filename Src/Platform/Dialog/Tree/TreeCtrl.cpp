@@ -24,7 +24,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage
 HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
                                 UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter)
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
     return nullptr;
   CTreeItem values;
   if ((nMask & TVIF_TEXT) && lpszItem)
@@ -41,19 +41,19 @@ HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nS
     values.nState |= INDEXTOSTATEIMAGEMASK(kCheckClear);
   const HTREEITEM item = m_items.Insert(hParent, hInsertAfter, values);
   if (item)
-    NotifyPeer(kPeerItems);
+    NotifyPeer(WndAspect::Content);
   return item;
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
 {
-  if (!IsWindow() || !m_items.Delete(hItem))
+  if (!Exists(__func__) || !m_items.Delete(hItem))
     return FALSE;
   // The control's own handles of deleted items are let go without notifications.
   for (HTREEITEM* kept : {&m_hSelected, &m_hFirstVisible, &m_hEditItem})
     if (!m_items.Find(*kept))
       *kept = nullptr;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
@@ -67,7 +67,7 @@ HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const { return GetNextItem(h
 
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
     return nullptr;
   const CTreeItem* record = m_items.Find(hItem);
   switch (nCode)
@@ -88,43 +88,43 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
 
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   return record && record->hFirstChild;
 }
 
-UINT CTreeCtrl::GetCount() const { return IsWindow() ? static_cast<UINT>(m_items.Count()) : 0; }
+UINT CTreeCtrl::GetCount() const { return Exists(__func__) ? static_cast<UINT>(m_items.Count()) : 0; }
 
-HTREEITEM CTreeCtrl::GetSelectedItem() const { return IsWindow() ? m_hSelected : nullptr; }
+HTREEITEM CTreeCtrl::GetSelectedItem() const { return Exists(__func__) ? m_hSelected : nullptr; }
 
-BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) { return IsWindow() && SelectBy(hItem, TVC_UNKNOWN); }
+BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) { return Exists(__func__) && SelectBy(hItem, TVC_UNKNOWN); }
 
-BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) { return IsWindow() && ExpandBy(hItem, nCode, false); }
+BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) { return Exists(__func__) && ExpandBy(hItem, nCode, false); }
 
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   return record ? record->strText : CString();
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
 {
-  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record)
     return FALSE;
   record->strText = lpszItem ? lpszItem : "";
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   return record ? record->dwData : 0;
 }
 
 BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
 {
-  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record)
     return FALSE;
   record->dwData = dwData;
@@ -133,7 +133,7 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record)
     return FALSE;
   nImage = record->nImage;
@@ -143,28 +143,28 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) 
 
 BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 {
-  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record)
     return FALSE;
   record->nImage = nImage;
   record->nSelectedImage = nSelectedImage;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
 UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   return record ? record->nState & nStateMask : 0;
 }
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
 {
-  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record)
     return FALSE;
   record->nState = (record->nState & ~nStateMask) | (nState & nStateMask);
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
@@ -180,23 +180,23 @@ BOOL CTreeCtrl::SetCheck(HTREEITEM hItem, BOOL fCheck)
 
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
     return nullptr;
   CImageList*& slot = nImageListType == TVSIL_STATE ? m_pStateImages : m_pNormalImages;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return std::exchange(slot, pImageList);
 }
 
 CImageList* CTreeCtrl::GetImageList(int nImageListType) const
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
     return nullptr;
   return nImageListType == TVSIL_STATE ? m_pStateImages : m_pNormalImages;
 }
 
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 {
-  if (!IsWindow() || !m_items.Find(hItem))
+  if (!Exists(__func__) || !m_items.Find(hItem))
     return FALSE;
   for (HTREEITEM parent = m_items.Find(hItem)->hParent; parent; parent = m_items.Find(parent)->hParent)
     m_items.Find(parent)->nState |= TVIS_EXPANDED;
@@ -209,7 +209,7 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
     m_hFirstVisible = hItem;
   else if (rows > 0 && index >= first + rows)
     m_hFirstVisible = m_items.ShownAt(index - rows + 1);
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
@@ -223,48 +223,45 @@ BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM hItem)
 
 SHORT CTreeCtrl::SetItemHeight(SHORT cyHeight)
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
     return 0;
   const SHORT previous = m_nItemHeight;
   m_nItemHeight = cyHeight < 1 ? static_cast<SHORT>(CTreeMetrics::kDefaultItemHeight) : cyHeight;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return previous;
 }
 
-SHORT CTreeCtrl::GetItemHeight() const { return IsWindow() ? m_nItemHeight : 0; }
+SHORT CTreeCtrl::GetItemHeight() const { return Exists(__func__) ? m_nItemHeight : 0; }
 
 COLORREF CTreeCtrl::SetBkColor(COLORREF clr)
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
     return static_cast<COLORREF>(-1);
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return std::exchange(m_crBk, clr);
 }
 
-COLORREF CTreeCtrl::GetBkColor() const { return IsWindow() ? m_crBk : static_cast<COLORREF>(-1); }
+COLORREF CTreeCtrl::GetBkColor() const { return Exists(__func__) ? m_crBk : static_cast<COLORREF>(-1); }
 
 BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
 {
-  if (!IsWindow() || !m_items.SortChildren(hItem))
+  if (!Exists(__func__) || !m_items.SortChildren(hItem))
     return FALSE;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
 BOOL CTreeCtrl::EditLabel(HTREEITEM hItem)
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record)
     return FALSE;
   CString text = record->strText;
-  NMTVDISPINFO info{};
-  info.item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_STATE | TVIF_PARAM;
-  info.item.hItem = hItem;
-  info.item.state = record->nState;
-  info.item.lParam = static_cast<LPARAM>(record->dwData);
+  NMTVDISPINFO info;
+  info.item = ItemRecord(hItem, TVIF_HANDLE | TVIF_TEXT | TVIF_STATE | TVIF_PARAM);
   info.item.pszText = text.GetBuffer();
   info.item.cchTextMax = text.GetLength() + 1;
-  if (SendTreeNotify(TVN_BEGINLABELEDIT, info.hdr) != 0)
+  if (NotifyParent(info.hdr, TVN_BEGINLABELEDIT) != 0)
     return FALSE;
   m_hEditItem = hItem;
   return TRUE;
@@ -272,7 +269,7 @@ BOOL CTreeCtrl::EditLabel(HTREEITEM hItem)
 
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
   {
     if (pFlags)
       *pFlags = TVHT_NOWHERE;
@@ -287,7 +284,7 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const
 {
   CTreeRowBoxes boxes;
-  if (!IsWindow() || !lpRect || !Layout().Row(hItem, boxes))
+  if (!Exists(__func__) || !lpRect || !Layout().Row(hItem, boxes))
     return FALSE;
   CRect client;
   GetClientRect(&client);
@@ -318,19 +315,11 @@ BOOL CTreeCtrl::SelectBy(HTREEITEM hItem, UINT nAction)
     return FALSE;
   if (hItem == m_hSelected)
     return TRUE;
-  NMTREEVIEW nm{};
+  NMTREEVIEW nm;
   nm.action = nAction;
-  for (auto [item, record] : {std::pair{m_hSelected, &nm.itemOld}, std::pair{hItem, &nm.itemNew}})
-  {
-    if (const CTreeItem* found = m_items.Find(item))
-    {
-      record->mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
-      record->hItem = item;
-      record->state = found->nState;
-      record->lParam = static_cast<LPARAM>(found->dwData);
-    }
-  }
-  if (SendTreeNotify(TVN_SELCHANGING, nm.hdr) != 0)
+  nm.itemOld = ItemRecord(m_hSelected);
+  nm.itemNew = ItemRecord(hItem);
+  if (NotifyParent(nm.hdr, TVN_SELCHANGING) != 0)
     return FALSE;
   // The handler may have deleted either item.
   if (CTreeItem* old = m_items.Find(m_hSelected))
@@ -343,8 +332,8 @@ BOOL CTreeCtrl::SelectBy(HTREEITEM hItem, UINT nAction)
     for (HTREEITEM parent = selected->hParent; parent; parent = m_items.Find(parent)->hParent)
       m_items.Find(parent)->nState |= TVIS_EXPANDED;
   }
-  NotifyPeer(kPeerItems);
-  SendTreeNotify(TVN_SELCHANGED, nm.hdr);
+  NotifyPeer(WndAspect::Content);
+  NotifyParent(nm.hdr, TVN_SELCHANGED);
   return TRUE;
 }
 
@@ -359,38 +348,40 @@ BOOL CTreeCtrl::ExpandBy(HTREEITEM hItem, UINT nCode, bool bNotify)
     return FALSE;
   if (expand == expanded)
     return TRUE;
-  NMTREEVIEW nm{};
+  NMTREEVIEW nm;
   nm.action = expand ? TVE_EXPAND : TVE_COLLAPSE;
-  nm.itemNew.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
-  nm.itemNew.hItem = hItem;
-  nm.itemNew.state = record->nState;
-  nm.itemNew.lParam = static_cast<LPARAM>(record->dwData);
-  if (bNotify && SendTreeNotify(TVN_ITEMEXPANDING, nm.hdr) != 0)
+  nm.itemNew = ItemRecord(hItem);
+  if (bNotify && NotifyParent(nm.hdr, TVN_ITEMEXPANDING) != 0)
     return FALSE;
   record = m_items.Find(hItem);
   if (!record)
     return FALSE;
   record->nState = expand ? record->nState | TVIS_EXPANDED : record->nState & ~TVIS_EXPANDED;
   nm.itemNew.state = record->nState;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   if (bNotify)
-    SendTreeNotify(TVN_ITEMEXPANDED, nm.hdr);
+    NotifyParent(nm.hdr, TVN_ITEMEXPANDED);
   return TRUE;
 }
 
-LRESULT CTreeCtrl::SendTreeNotify(UINT nCode, NMHDR& hdr) const
+TVITEM CTreeCtrl::ItemRecord(HTREEITEM hItem, UINT nMask) const
 {
-  hdr.hwndFrom = GetSafeHwnd();
-  hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-  hdr.code = nCode;
-  CWnd* parent = GetParent();
-  return parent ? parent->SendMessage(WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
+  TVITEM record;
+  if (const CTreeItem* found = m_items.Find(hItem))
+  {
+    record.mask = nMask;
+    record.hItem = hItem;
+    record.state = found->nState;
+    record.lParam = static_cast<LPARAM>(found->dwData);
+  }
+  return record;
 }
 
 void CTreeCtrl::TakeOverFrom(CWnd& standIn)
 {
+  const HWND taken = standIn.GetSafeHwnd();
   CWnd::TakeOverFrom(standIn);
-  if (auto* tree = dynamic_cast<CTreeCtrl*>(&standIn))
+  if (auto* tree = dynamic_cast<CTreeCtrl*>(&standIn); tree && taken && m_hWnd == taken)
   {
     m_items = std::move(tree->m_items);
     m_hSelected = tree->m_hSelected;

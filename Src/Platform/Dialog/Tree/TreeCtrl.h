@@ -10,8 +10,6 @@ class CImageList;
 
 class CTreeCtrl : public CWnd
 {
-  DECLARE_MESSAGE_MAP()
-
 public:
   CTreeCtrl() = default;
 
@@ -69,9 +67,6 @@ public:
   // Opens the label editor as the program does: TVN_BEGINLABELEDIT, a non-zero answer refuses.
   // TRUE when the editor is open.
   BOOL EditLabel(HTREEITEM hItem);
-  // A new drag image of the item's row (owned by the caller), or null.
-  CImageList* CreateDragImage(HTREEITEM hItem);
-
   // The item under a client point, with its TVHT_* part.
   HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
   // The label's rectangle when bTextOnly, else the whole row; FALSE when the item is not shown.
@@ -95,9 +90,8 @@ public:
 protected:
   // The default handling of the mouse messages: a press sends NM_CLICK, then toggles the button,
   // the check box, or selects on the icon or label; a double-click sends NM_DBLCLK and toggles the
-  // expansion; a right release sends NM_RCLICK.
+  // expansion; a right release sends NM_RCLICK. The items go with the window.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void OnDestroy();
 
   virtual CTreeMetrics Metrics() const;
   CTreeLayout Layout() const;
@@ -108,7 +102,9 @@ protected:
 
   BOOL SelectBy(HTREEITEM hItem, UINT nAction);
   BOOL ExpandBy(HTREEITEM hItem, UINT nCode, bool bNotify);
-  LRESULT SendTreeNotify(UINT nCode, NMHDR& hdr) const;
+  // The record of an item as the notifications carry it.
+  TVITEM ItemRecord(HTREEITEM hItem, UINT nMask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM) const;
+  void UserInput(UINT message, WPARAM keys, CPoint point);
 
   static constexpr UINT kCheckClear = 1; // state images of the check box
   static constexpr UINT kCheckTicked = 2;

@@ -2,27 +2,30 @@
 // and the control's default handling of those messages.
 #include "Tree/TreeCtrl.h"
 
-#include <vector>
+#include "Window/Input.h"
 
-namespace {
-
-
-CPoint PointOf(LPARAM lParam) { return CPoint(static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))); }
-
-} // namespace
+void CTreeCtrl::UserInput(UINT message, WPARAM keys, CPoint point)
+{
+  MSG msg;
+  msg.hwnd = m_hWnd;
+  msg.message = message;
+  msg.wParam = keys;
+  msg.lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+  DeliverInput(msg);
+}
 
 BOOL CTreeCtrl::UserMouse(UINT message, WPARAM keys, HTREEITEM hItem, int nColumn, UINT nPart)
 {
   int x = 0, y = 0;
-  if (!IsWindow() || !Layout().PointOf(hItem, nColumn, nPart, x, y))
+  if (!Exists(__func__) || !Layout().PointOf(hItem, nColumn, nPart, x, y))
     return FALSE;
-  UserInput(message, keys, MAKELPARAM(x, y));
+  UserInput(message, keys, CPoint(x, y));
   return TRUE;
 }
 
 BOOL CTreeCtrl::UserSelect(HTREEITEM hItem) { return UserClick(hItem, TVHT_ONITEMLABEL); }
 
-BOOL CTreeCtrl::UserToggleExpand(HTREEITEM hItem) { return IsWindow() && m_items.IsShown(hItem) && ExpandBy(hItem, TVE_TOGGLE, true); }
+BOOL CTreeCtrl::UserToggleExpand(HTREEITEM hItem) { return Exists(__func__) && m_items.IsShown(hItem) && ExpandBy(hItem, TVE_TOGGLE, true); }
 
 BOOL CTreeCtrl::UserClick(HTREEITEM hItem, UINT nPart)
 {
@@ -49,38 +52,31 @@ BOOL CTreeCtrl::UserToggleCheck(HTREEITEM hItem) { return UserClick(hItem, TVHT_
 BOOL CTreeCtrl::UserBeginDrag(HTREEITEM hItem)
 {
   int x = 0, y = 0;
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record || (GetStyle() & TVS_DISABLEDRAGDROP) || !Layout().PointOf(hItem, 0, TVHT_ONITEMLABEL, x, y))
     return FALSE;
-  NMTREEVIEW nm{};
+  NMTREEVIEW nm;
   nm.action = TVC_BYMOUSE;
-  nm.itemNew.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
-  nm.itemNew.hItem = hItem;
-  nm.itemNew.state = record->nState;
-  nm.itemNew.lParam = static_cast<LPARAM>(record->dwData);
+  nm.itemNew = ItemRecord(hItem);
   nm.ptDrag.x = x;
   nm.ptDrag.y = y;
-  SendTreeNotify(TVN_BEGINDRAG, nm.hdr);
+  NotifyParent(nm.hdr, TVN_BEGINDRAG);
   return TRUE;
 }
 
 BOOL CTreeCtrl::UserEndLabelEdit(HTREEITEM hItem, LPCTSTR text)
 {
-  if (!IsWindow() || !m_items.IsShown(hItem))
+  if (!Exists(__func__) || !m_items.IsShown(hItem))
     return FALSE;
   if (m_hEditItem != hItem && (!(GetStyle() & TVS_EDITLABELS) || !EditLabel(hItem)))
     return FALSE;
   m_hEditItem = nullptr;
   CString edited = text ? text : "";
-  const CTreeItem& record = *m_items.Find(hItem);
-  NMTVDISPINFO info{};
-  info.item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_STATE | TVIF_PARAM;
-  info.item.hItem = hItem;
-  info.item.state = record.nState;
-  info.item.lParam = static_cast<LPARAM>(record.dwData);
+  NMTVDISPINFO info;
+  info.item = ItemRecord(hItem, TVIF_HANDLE | TVIF_TEXT | TVIF_STATE | TVIF_PARAM);
   info.item.pszText = edited.GetBuffer();
   info.item.cchTextMax = edited.GetLength() + 1;
-  const LRESULT keep = SendTreeNotify(TVN_ENDLABELEDIT, info.hdr);
+  const LRESULT keep = NotifyParent(info.hdr, TVN_ENDLABELEDIT);
   edited.ReleaseBuffer();
   return keep != 0 && SetItemText(hItem, edited);
 }
@@ -94,9 +90,9 @@ LRESULT CTreeCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   {
   case WM_LBUTTONDOWN:
   {
-    const CTreeHit hit = Layout().HitTest(PointOf(lParam).x, PointOf(lParam).y);
+    const CTreeHit hit = Layout().HitTest(PointOfLParam(lParam).x, PointOfLParam(lParam).y);
     SetFocus();
-    SendTreeNotify(NM_CLICK, hdr);
+    NotifyParent(hdr, NM_CLICK);
     // The click handler sees the state before the press takes effect, as the platform's does.
     CTreeItem* record = m_items.Find(hit.hItem);
     if (!record)
@@ -111,13 +107,17 @@ LRESULT CTreeCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   }
   case WM_LBUTTONDBLCLK:
   {
-    const CTreeHit hit = Layout().HitTest(PointOf(lParam).x, PointOf(lParam).y);
-    SendTreeNotify(NM_DBLCLK, hdr);
+    const CTreeHit hit = Layout().HitTest(PointOfLParam(lParam).x, PointOfLParam(lParam).y);
+    NotifyParent(hdr, NM_DBLCLK);
     if (m_items.Find(hit.hItem) && (hit.nFlags & (TVHT_ONITEM | TVHT_ONITEMRIGHT)))
       ExpandBy(hit.hItem, TVE_TOGGLE, true);
     return 0;
   }
-  case WM_RBUTTONUP: SendTreeNotify(NM_RCLICK, hdr); return 0;
+  case WM_RBUTTONUP: NotifyParent(hdr, NM_RCLICK); return 0;
+  case WM_DESTROY:
+    m_items.Delete(TVI_ROOT);
+    m_hSelected = m_hFirstVisible = m_hEditItem = nullptr;
+    return CWnd::DefWindowProc(message, wParam, lParam);
   case WM_LBUTTONUP:
   case WM_RBUTTONDOWN: return 0;
   default: return CWnd::DefWindowProc(message, wParam, lParam);

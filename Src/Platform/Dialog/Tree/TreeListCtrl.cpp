@@ -26,25 +26,25 @@ void CTreeListCtrl::InsertCell(HTREEITEM hFirst, int nCol)
 
 int CTreeListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth)
 {
-  if (!IsWindow() || nCol < 0)
+  if (!Exists(__func__) || nCol < 0)
     return -1;
   nCol = std::min(nCol, GetColumnCount());
   if (nCol < GetColumnCount())
     InsertCell(m_items.FirstChild(TVI_ROOT), nCol);
   m_columns.insert(m_columns.begin() + nCol,
                    CColumn{lpszColumnHeading ? lpszColumnHeading : "", nFormat, nWidth < 0 ? kDefaultColumnWidth : nWidth});
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return nCol;
 }
 
-int CTreeListCtrl::GetColumnCount() const { return IsWindow() ? static_cast<int>(m_columns.size()) : 0; }
+int CTreeListCtrl::GetColumnCount() const { return Exists(__func__) ? static_cast<int>(m_columns.size()) : 0; }
 
 BOOL CTreeListCtrl::SetColumnWidth(int nCol, int cx)
 {
   if (nCol < 0 || nCol >= GetColumnCount())
     return FALSE;
   m_columns[nCol].nWidth = std::max(0, cx);
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
@@ -73,32 +73,32 @@ BOOL CTreeListCtrl::SetItemText(HTREEITEM hItem, int nCol, LPCTSTR lpszText)
   if (static_cast<int>(record->arrColumnText.size()) < nCol)
     record->arrColumnText.resize(nCol);
   record->arrColumnText[nCol - 1] = lpszText ? lpszText : "";
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
-int CTreeListCtrl::GetSelectedColumn() const { return IsWindow() ? m_nSelectedColumn : 0; }
+int CTreeListCtrl::GetSelectedColumn() const { return Exists(__func__) ? m_nSelectedColumn : 0; }
 
 DWORD CTreeListCtrl::SetExtendedStyle(DWORD dwExStyle)
 {
-  if (!IsWindow())
+  if (!Exists(__func__))
     return 0;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return std::exchange(m_dwExStyle, dwExStyle);
 }
 
-DWORD CTreeListCtrl::GetExtendedStyle() const { return IsWindow() ? m_dwExStyle : 0; }
+DWORD CTreeListCtrl::GetExtendedStyle() const { return Exists(__func__) ? m_dwExStyle : 0; }
 
 BOOL CTreeListCtrl::SetUserDataSize(int nBytes)
 {
-  return IsWindow() && nBytes >= 0;
+  return Exists(__func__) && nBytes >= 0;
 }
 
 HTREEITEM CTreeListCtrl::HitTest(CPoint pt, UINT* pFlags, int* pColumn) const
 {
   CTreeHit hit;
   hit.nFlags = TVHT_NOWHERE;
-  if (IsWindow())
+  if (Exists(__func__))
     hit = Layout().HitTest(pt.x, pt.y);
   if (pFlags)
     *pFlags = hit.nFlags;
@@ -110,19 +110,19 @@ HTREEITEM CTreeListCtrl::HitTest(CPoint pt, UINT* pFlags, int* pColumn) const
 BOOL CTreeListCtrl::UserPress(HTREEITEM hItem, int nColumn, UINT nPart)
 {
   int x = 0, y = 0;
-  if (!IsWindow() || !Layout().PointOf(hItem, nColumn, nPart, x, y))
+  if (!Exists(__func__) || !Layout().PointOf(hItem, nColumn, nPart, x, y))
     return FALSE;
   m_ptPress = CPoint(x, y);
   m_bPressed = true;
-  UserInput(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  UserInput(WM_LBUTTONDOWN, MK_LBUTTON, m_ptPress);
   return TRUE;
 }
 
 BOOL CTreeListCtrl::UserRelease()
 {
-  if (!IsWindow() || !std::exchange(m_bPressed, false))
+  if (!Exists(__func__) || !std::exchange(m_bPressed, false))
     return FALSE;
-  UserInput(WM_LBUTTONUP, 0, MAKELPARAM(m_ptPress.x, m_ptPress.y));
+  UserInput(WM_LBUTTONUP, 0, m_ptPress);
   return TRUE;
 }
 
@@ -147,20 +147,17 @@ BOOL CTreeListCtrl::UserRightClick(HTREEITEM hItem, int nColumn)
 
 BOOL CTreeListCtrl::UserEditCell(HTREEITEM hItem, int nColumn, LPCTSTR text)
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record || !(GetStyle() & TVS_EDITLABELS) || !m_items.IsShown(hItem) || nColumn < 0 ||
       nColumn >= std::max(1, GetColumnCount()))
     return FALSE;
   CString edited = text ? text : "";
-  NMTREELISTDISPINFO edit{};
-  edit.info.item.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_STATE | TVIF_PARAM;
-  edit.info.item.hItem = hItem;
-  edit.info.item.state = record->nState;
-  edit.info.item.lParam = static_cast<LPARAM>(record->dwData);
+  NMTREELISTDISPINFO edit;
+  edit.info.item = ItemRecord(hItem, TVIF_HANDLE | TVIF_TEXT | TVIF_STATE | TVIF_PARAM);
   edit.info.item.pszText = edited.GetBuffer();
   edit.info.item.cchTextMax = edited.GetLength() + 1;
   edit.iColumn = nColumn;
-  const LRESULT refused = SendTreeNotify(TVN_ENDLABELEDIT, edit.info.hdr);
+  const LRESULT refused = NotifyParent(edit.info.hdr, TVN_ENDLABELEDIT);
   edited.ReleaseBuffer();
   return refused == 0 && SetItemText(hItem, nColumn, edited);
 }
@@ -182,8 +179,9 @@ void CTreeListCtrl::OnLabelPress(HTREEITEM hItem, int nColumn)
 
 void CTreeListCtrl::TakeOverFrom(CWnd& standIn)
 {
+  const HWND taken = standIn.GetSafeHwnd();
   CTreeCtrl::TakeOverFrom(standIn);
-  if (auto* list = dynamic_cast<CTreeListCtrl*>(&standIn))
+  if (auto* list = dynamic_cast<CTreeListCtrl*>(&standIn); list && taken && m_hWnd == taken)
   {
     m_columns = std::move(list->m_columns);
     m_nSelectedColumn = list->m_nSelectedColumn;

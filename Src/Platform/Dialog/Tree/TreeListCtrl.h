@@ -14,13 +14,11 @@ inline constexpr int LVCFMT_CENTER = 2;
 struct NMTREELISTDISPINFO
 {
   NMTVDISPINFO info;
-  int iColumn;
+  int iColumn = 0;
 };
 
 class CTreeListCtrl : public CTreeCtrl
 {
-  DECLARE_MESSAGE_MAP()
-
 public:
   static constexpr int kDefaultColumnWidth = 100;
 

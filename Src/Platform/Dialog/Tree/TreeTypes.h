@@ -1,11 +1,10 @@
-// Item handles, insertion places, item states, expand codes, navigation codes and hit-test parts
+// Insertion places, item states, expand codes, navigation codes and hit-test parts
 // of the tree controls, with the platform's numbers.
 #pragma once
 
 #include "Types.h"
-
-struct _TREEITEM;
-using HTREEITEM = _TREEITEM*;
+#include "Window/Notifications.h"
+#include "Window/Styles.h"
 
 // Insertion places and the parent of the top level; never the handle of an item.
 inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(-0x10000);
@@ -18,6 +17,7 @@ inline constexpr UINT TVIF_TEXT          = 0x0001;
 inline constexpr UINT TVIF_IMAGE         = 0x0002;
 inline constexpr UINT TVIF_PARAM         = 0x0004;
 inline constexpr UINT TVIF_STATE         = 0x0008;
+inline constexpr UINT TVIF_HANDLE        = 0x0010;
 inline constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
 
 inline constexpr UINT TVIS_SELECTED       = 0x0002;
@@ -52,11 +52,6 @@ inline constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
 inline constexpr UINT TVHT_ONITEM         = TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON;
 inline constexpr UINT TVHT_ABOVE          = 0x0100;
 inline constexpr UINT TVHT_TOLEFT         = 0x0800;
-
-inline constexpr DWORD TVS_HASBUTTONS  = 0x0001;
-inline constexpr DWORD TVS_LINESATROOT = 0x0004;
-inline constexpr DWORD TVS_EDITLABELS  = 0x0008;
-inline constexpr DWORD TVS_CHECKBOXES  = 0x0100;
 
 inline constexpr int TVSIL_NORMAL = 0;
 inline constexpr int TVSIL_STATE  = 2;

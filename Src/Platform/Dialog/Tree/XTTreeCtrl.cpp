@@ -3,17 +3,17 @@
 
 BOOL CXTTreeCtrl::SetItemColor(HTREEITEM hItem, COLORREF color)
 {
-  CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   if (!record)
     return FALSE;
   record->crText = color;
-  NotifyPeer(kPeerItems);
+  NotifyPeer(WndAspect::Content);
   return TRUE;
 }
 
 COLORREF CXTTreeCtrl::GetItemColor(HTREEITEM hItem) const
 {
-  const CTreeItem* record = IsWindow() ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
   return record ? record->crText : 0;
 }
 

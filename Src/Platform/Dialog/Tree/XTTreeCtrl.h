@@ -6,8 +6,6 @@
 
 class CXTTreeCtrl : public CTreeCtrl
 {
-  DECLARE_MESSAGE_MAP()
-
 public:
   // 0 is the default text colour.
   BOOL SetItemColor(HTREEITEM hItem, COLORREF color);
