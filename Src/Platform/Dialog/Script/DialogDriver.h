@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 class CWnd;
+class CTreeDriver;
+class CTreeListDriver;
 
 class CDialogDriver
 {
@@ -29,6 +31,10 @@ public:
   BOOL Tab(BOOL bBackward = FALSE);
   // Focus on the control, then a key press with the given keys held (VK_SHIFT, VK_CONTROL).
   BOOL Key(UINT nID, UINT vk, std::initializer_list<UINT> held = {});
+  // The tree or tree-list of an id (Script/TreeDriver.h); its calls answer FALSE when the id is
+  // not one.
+  CTreeDriver Tree(UINT nID);
+  CTreeListDriver TreeList(UINT nID);
   // WM_TIMER of a running timer of the window; FALSE when the timer is not running.
   BOOL FireTimer(UINT_PTR nIDEvent);
   // The window resized to cx by cy pixels.
