@@ -379,17 +379,26 @@ TVITEM CTreeCtrl::ItemRecord(HTREEITEM hItem, UINT nMask) const
 
 void CTreeCtrl::TakeOverFrom(CWnd& standIn)
 {
-  const HWND taken = standIn.GetSafeHwnd();
-  CWnd::TakeOverFrom(standIn);
-  if (auto* tree = dynamic_cast<CTreeCtrl*>(&standIn); tree && taken && m_hWnd == taken)
+  auto* tree = dynamic_cast<CTreeCtrl*>(&standIn);
+  if (tree && tree != this && FromHandlePermanent(standIn.GetSafeHwnd()) == &standIn)
   {
-    m_items = std::move(tree->m_items);
-    m_hSelected = tree->m_hSelected;
-    m_hFirstVisible = tree->m_hFirstVisible;
-    m_hEditItem = tree->m_hEditItem;
-    m_nItemHeight = tree->m_nItemHeight;
-    m_crBk = tree->m_crBk;
-    m_pNormalImages = tree->m_pNormalImages;
-    m_pStateImages = tree->m_pStateImages;
+    // The take-over deletes the stand-in, and destroys a window of this object (with its items)
+    // first: both happen before the stand-in's items move in.
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this)
+      DestroyWindow();
+    MoveStateFrom(*tree);
   }
+  CWnd::TakeOverFrom(standIn);
+}
+
+void CTreeCtrl::MoveStateFrom(CTreeCtrl& tree)
+{
+  m_items = std::move(tree.m_items);
+  m_hSelected = tree.m_hSelected;
+  m_hFirstVisible = tree.m_hFirstVisible;
+  m_hEditItem = tree.m_hEditItem;
+  m_nItemHeight = tree.m_nItemHeight;
+  m_crBk = tree.m_crBk;
+  m_pNormalImages = tree.m_pNormalImages;
+  m_pStateImages = tree.m_pStateImages;
 }

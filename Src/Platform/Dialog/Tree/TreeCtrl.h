@@ -93,6 +93,8 @@ protected:
   // expansion; a right release sends NM_RCLICK. The items go with the window.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // The items and settings of a stand-in this control takes over.
+  virtual void MoveStateFrom(CTreeCtrl& tree);
   virtual CTreeMetrics Metrics() const;
   CTreeLayout Layout() const;
   // The press on the label of a cell; the tree-list records the column first.

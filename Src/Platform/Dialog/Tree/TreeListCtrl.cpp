@@ -177,11 +177,10 @@ void CTreeListCtrl::OnLabelPress(HTREEITEM hItem, int nColumn)
   CTreeCtrl::OnLabelPress(hItem, nColumn);
 }
 
-void CTreeListCtrl::TakeOverFrom(CWnd& standIn)
+void CTreeListCtrl::MoveStateFrom(CTreeCtrl& tree)
 {
-  const HWND taken = standIn.GetSafeHwnd();
-  CTreeCtrl::TakeOverFrom(standIn);
-  if (auto* list = dynamic_cast<CTreeListCtrl*>(&standIn); list && taken && m_hWnd == taken)
+  CTreeCtrl::MoveStateFrom(tree);
+  if (auto* list = dynamic_cast<CTreeListCtrl*>(&tree))
   {
     m_columns = std::move(list->m_columns);
     m_nSelectedColumn = list->m_nSelectedColumn;

@@ -63,9 +63,8 @@ public:
   // the column; the cell keeps the text when the answer is 0.
   BOOL UserEditCell(HTREEITEM hItem, int nColumn, LPCTSTR text);
 
-  void TakeOverFrom(CWnd& standIn) override;
-
 protected:
+  void MoveStateFrom(CTreeCtrl& tree) override;
   CTreeMetrics Metrics() const override;
   void OnLabelPress(HTREEITEM hItem, int nColumn) override;
 
