@@ -3,6 +3,30 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Enters value under id; the same value again is accepted, another one throws.
+template <class T>
+void RegisterOnce(std::map<UINT, T>& table, UINT id, const T& value, const char* kind)
+{
+  const auto [it, added] = table.emplace(id, value);
+  if (!added && !(it->second == value))
+  {
+    CString message;
+    message.Format("%s %u is registered twice with different content", kind, id);
+    throw std::logic_error(message.str());
+  }
+}
+
+template <class T>
+const T* FindIn(const std::map<UINT, T>& table, UINT id)
+{
+  const auto it = table.find(id);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
 CResourceTable& CResourceTable::Get()
 {
   static CResourceTable table;
@@ -37,6 +61,17 @@ void CResourceTable::RegisterString(UINT nID, const CString& text)
     throw std::logic_error(message.str());
   }
 }
+
+void CResourceTable::RegisterMenu(const CMenuTemplate& menu) { RegisterOnce(m_menus, menu.nID, menu, "menu"); }
+
+void CResourceTable::RegisterBitmap(UINT nID, const CString& fileName)
+{
+  RegisterOnce(m_bitmapFiles, nID, fileName, "bitmap");
+}
+
+const CMenuTemplate* CResourceTable::FindMenu(UINT nID) const { return FindIn(m_menus, nID); }
+
+const CString* CResourceTable::FindBitmapFile(UINT nID) const { return FindIn(m_bitmapFiles, nID); }
 
 const CDialogTemplate* CResourceTable::FindDialogTemplate(UINT nIDD) const
 {

@@ -1,9 +1,10 @@
-// The program's resource table: dialog templates and strings by id, registered by each library
+// The program's resource table: dialog templates, menus, bitmap files and strings by id, registered by each library
 // through one explicit function of its entry object. A second registration of an id with other
 // content throws std::logic_error, so a clash shows in the first test run.
 #pragma once
 
 #include "Resources/DialogTemplate.h"
+#include "Resources/MenuTemplate.h"
 #include "String.h"
 #include "Types.h"
 
@@ -22,15 +23,22 @@ public:
   // Registering the same content again is accepted; other content under a used id throws.
   void RegisterDialogTemplate(const CDialogTemplate& dialogTemplate);
   void RegisterString(UINT nID, const CString& text);
+  void RegisterMenu(const CMenuTemplate& menu);
+  // A bitmap id and its picture file, named as FindProgramFile takes it ("Res\\TreeIcons.png").
+  void RegisterBitmap(UINT nID, const CString& fileName);
 
   // nullptr when the id is not registered.
   const CDialogTemplate* FindDialogTemplate(UINT nIDD) const;
   const CString* FindString(UINT nID) const;
+  const CMenuTemplate* FindMenu(UINT nID) const;
+  const CString* FindBitmapFile(UINT nID) const;
 
 private:
   CResourceTable();
   std::map<UINT, CDialogTemplate> m_templates;
   std::map<UINT, CString> m_strings;
+  std::map<UINT, CMenuTemplate> m_menus;
+  std::map<UINT, CString> m_bitmapFiles;
 };
 
 // The string of an id into rString; FALSE (and rString empty) when the id is not registered.
