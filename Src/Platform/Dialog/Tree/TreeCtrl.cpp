@@ -2,7 +2,12 @@
 // label editing as the program starts it.
 #include "Tree/TreeCtrl.h"
 
+#include "Resources/ImageList.h"
+
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -267,6 +272,23 @@ BOOL CTreeCtrl::EditLabel(HTREEITEM hItem)
   return TRUE;
 }
 
+CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
+{
+  CTreeRowBoxes boxes;
+  if (!Exists(__func__) || !Layout().Row(hItem, boxes))
+    return nullptr;
+  // Icon and label of the row; the pixels are the realisation's, headless they stay clear.
+  const int cx = std::max(1, boxes.label.right - (boxes.icon.right > boxes.icon.left ? boxes.icon.left : boxes.label.left));
+  const int cy = boxes.bottom - boxes.top;
+  const std::vector<BYTE> clear(static_cast<std::size_t>(cx) * static_cast<std::size_t>(cy) * 4, 0);
+  CBitmap picture;
+  auto image = std::make_unique<CImageList>();
+  if (!picture.CreateFromRgba(cx, cy, clear.data()) || !image->Create(cx, cy, ILC_COLOR32 | ILC_MASK, 1, 0) ||
+      image->Add(&picture, CLR_NONE) != 0)
+    return nullptr;
+  return image.release();
+}
+
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
 {
   if (!Exists(__func__))
@@ -300,7 +322,7 @@ CTreeMetrics CTreeCtrl::Metrics() const
   CTreeMetrics metrics;
   metrics.nItemHeight = m_nItemHeight;
   metrics.dwStyle = GetStyle();
-  metrics.bIcons = m_pNormalImages != nullptr;
+  metrics.nIconWidth = m_pNormalImages ? m_pNormalImages->GetImageSize().cx : 0;
   return metrics;
 }
 

@@ -67,6 +67,10 @@ public:
   // Opens the label editor as the program does: TVN_BEGINLABELEDIT, a non-zero answer refuses.
   // TRUE when the editor is open.
   BOOL EditLabel(HTREEITEM hItem);
+  // A new one-image list of the row's icon and label, for dragging the item; the caller deletes it.
+  // Null for an item that is not shown.
+  CImageList* CreateDragImage(HTREEITEM hItem);
+
   // The item under a client point, with its TVHT_* part.
   HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
   // The label's rectangle when bTextOnly, else the whole row; FALSE when the item is not shown.

@@ -49,9 +49,9 @@ BOOL CTreeLayout::Row(HTREEITEM item, CTreeRowBoxes& boxes) const
   if ((m_metrics.dwStyle & TVS_HASBUTTONS) && level > 0 && record.hFirstChild)
     boxes.button = CTreeSpan{x - CTreeMetrics::kIndent, x};
   if (m_metrics.dwStyle & TVS_CHECKBOXES)
-    boxes.stateIcon = Next(x, CTreeMetrics::kIconWidth);
-  if (m_metrics.bIcons)
-    boxes.icon = Next(x, CTreeMetrics::kIconWidth);
+    boxes.stateIcon = Next(x, CTreeMetrics::kStateIconWidth);
+  if (m_metrics.nIconWidth > 0)
+    boxes.icon = Next(x, m_metrics.nIconWidth);
   if (m_metrics.arrWidth.empty())
     boxes.label = Next(x, m_textWidth(record.strText) + 2 * CTreeMetrics::kLabelMargin);
   else

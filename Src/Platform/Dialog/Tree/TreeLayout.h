@@ -32,12 +32,12 @@ struct CTreeMetrics
 {
   static constexpr int kDefaultItemHeight = 18;
   static constexpr int kIndent = 19;
-  static constexpr int kIconWidth = 16;
+  static constexpr int kStateIconWidth = 16;
   static constexpr int kLabelMargin = 2; // each side of the text
 
   int nItemHeight = kDefaultItemHeight;
   DWORD dwStyle = 0;         // TVS_HASBUTTONS, TVS_LINESATROOT, TVS_CHECKBOXES count
-  bool bIcons = false;       // an image list is attached
+  int nIconWidth = 0;        // the attached image list's image width; 0 without one
   std::vector<int> arrWidth; // column widths of a tree-list; empty for a plain tree
 };
 

@@ -2,7 +2,10 @@
 // notifications, check boxes, label editing, drag begin, item colours, and calls without a window.
 #include "Tree/XTTreeCtrl.h"
 
+#include "Resources/ImageList.h"
 #include "TreeTestWindows.h"
+
+#include <memory>
 
 namespace {
 
@@ -272,6 +275,30 @@ TEST_F(TreeCtrl, DragBeginsAtTheItemsLabel)
   EXPECT_EQ(parent.Codes(), Strings{"BEGINDRAG"});
   EXPECT_EQ(dragged, other);
   EXPECT_EQ(tree.GetSelectedItem(), nullptr) << "a drag does not select";
+}
+
+TEST_F(TreeCtrl, DragImageOfIconAndLabel)
+{
+  Fill();
+  CImageList icons;
+  ASSERT_TRUE(icons.Create(20, 16, ILC_COLOR32 | ILC_MASK, 8, 1));
+  EXPECT_EQ(tree.SetImageList(&icons, TVSIL_NORMAL), nullptr);
+  EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL), &icons);
+  CRect label;
+  ASSERT_TRUE(tree.GetItemRect(other, &label, TRUE));
+  EXPECT_EQ(label.left, 19 + 20) << "behind the button box and an icon of the list's width";
+  UINT flags = 0;
+  EXPECT_EQ(tree.HitTest(CPoint(25, 18 + 5), &flags), other);
+  EXPECT_EQ(flags, TVHT_ONITEMICON);
+
+  std::unique_ptr<CImageList> drag(tree.CreateDragImage(other));
+  ASSERT_NE(drag, nullptr);
+  EXPECT_EQ(drag->GetImageCount(), 1);
+  EXPECT_EQ(drag->GetImageSize(), CSize(20 + label.Width(), 18));
+  EXPECT_TRUE(drag->BeginDrag(0, CPoint(3, 4)));
+  CImageList::EndDrag();
+  CImageList::ClearDragRecord();
+  EXPECT_EQ(tree.CreateDragImage(deep), nullptr) << "not shown";
 }
 
 TEST_F(TreeCtrl, RightClickNotifiesWithoutSelecting)

@@ -56,18 +56,19 @@ TEST(TreeLayout, BoxesOfARowPerStyle)
   {
     const char* name;
     DWORD style;
-    bool icons;
+    int iconWidth;
     int depthOfItem; // 0 root, 1 child
     CTreeSpan button, stateIcon, icon, label;
   };
   // "root" and "child" are 4 and 5 characters: labels of 24 and 30 pixels with their margins.
   const Case cases[] = {
-    {"plain root has no indent and no button", 0, false, 0, {}, {}, {}, {0, 28}},
-    {"buttons without lines at root: a root has none", TVS_HASBUTTONS, false, 0, {}, {}, {}, {0, 28}},
-    {"lines at root give roots a button", TVS_HASBUTTONS | TVS_LINESATROOT, false, 0, {0, 19}, {}, {}, {19, 47}},
-    {"child with buttons", TVS_HASBUTTONS, false, 1, {0, 19}, {}, {}, {19, 53}},
-    {"check boxes and icons", TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES, true, 1, {19, 38}, {38, 54},
+    {"plain root has no indent and no button", 0, 0, 0, {}, {}, {}, {0, 28}},
+    {"buttons without lines at root: a root has none", TVS_HASBUTTONS, 0, 0, {}, {}, {}, {0, 28}},
+    {"lines at root give roots a button", TVS_HASBUTTONS | TVS_LINESATROOT, 0, 0, {0, 19}, {}, {}, {19, 47}},
+    {"child with buttons", TVS_HASBUTTONS, 0, 1, {0, 19}, {}, {}, {19, 53}},
+    {"check boxes and icons", TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES, 16, 1, {19, 38}, {38, 54},
      {54, 70}, {70, 104}},
+    {"icons as wide as their list's images", TVS_HASBUTTONS, 20, 1, {0, 19}, {}, {19, 39}, {39, 73}},
   };
   for (const Case& c : cases)
   {
@@ -75,7 +76,7 @@ TEST(TreeLayout, BoxesOfARowPerStyle)
     Fixture f;
     CTreeMetrics metrics;
     metrics.dwStyle = c.style;
-    metrics.bIcons = c.icons;
+    metrics.nIconWidth = c.iconWidth;
     CTreeLayout layout(f.store, nullptr, metrics, ByteWidth);
     CTreeRowBoxes boxes;
     ASSERT_TRUE(layout.Row(c.depthOfItem == 0 ? f.root : f.child, boxes));
@@ -119,7 +120,7 @@ TEST(TreeLayout, PointsOfPartsHitTestBackToThem)
     SCOPED_TRACE(c.name);
     CTreeMetrics metrics;
     metrics.dwStyle = TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES;
-    metrics.bIcons = true;
+    metrics.nIconWidth = 16;
     metrics.arrWidth = c.widths;
     CTreeLayout layout(f.store, nullptr, metrics, ByteWidth);
     const int columns = c.widths.empty() ? 1 : static_cast<int>(c.widths.size());
