@@ -10,6 +10,7 @@
 #include "Controls/SpinButtonCtrl.h"
 #include "Controls/Static.h"
 #include "Controls/TabCtrl.h"
+#include "PropertyGrid/PropertyGrid.h"
 #include "Tree/TreeListCtrl.h"
 
 std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
@@ -37,6 +38,7 @@ std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
   case DialogItemKind::TabStrip: return std::make_unique<CXTTabCtrl>();
   case DialogItemKind::Tree: return std::make_unique<CTreeCtrl>();
   case DialogItemKind::TreeList: return std::make_unique<CTreeListCtrl>();
+  case DialogItemKind::PropertyGrid: return std::make_unique<CXTPPropertyGrid>();
   default:
     return std::make_unique<CWnd>();
   }

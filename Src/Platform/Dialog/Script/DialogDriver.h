@@ -10,6 +10,7 @@
 class CWnd;
 class CTreeDriver;
 class CTreeListDriver;
+class CPropertyGridDriver;
 
 class CDialogDriver
 {
@@ -35,6 +36,8 @@ public:
   // not one.
   CTreeDriver Tree(UINT nID);
   CTreeListDriver TreeList(UINT nID);
+  // The property grid of an id (Script/PropertyGridDriver.h); its actions fail when there is none.
+  CPropertyGridDriver PropertyGrid(UINT nID) const;
   // WM_TIMER of a running timer of the window; FALSE when the timer is not running.
   BOOL FireTimer(UINT_PTR nIDEvent);
   // The window resized to cx by cy pixels.

@@ -161,6 +161,9 @@ public:
                                 BOOL bOnlyPerm = FALSE);
   // Through the Host message-box service; the caption nullptr gives the application's name.
   int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
+  // The application's wait cursor (the Host wait-cursor service); nested calls are counted.
+  void BeginWaitCursor();
+  void EndWaitCursor();
 
   // Dispatch: the map (most derived class first, then its bases), then DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -202,7 +205,8 @@ public:
   IWndPeer* GetPeer() const { return m_pPeer.get(); }
   void AttachPeer(std::unique_ptr<IWndPeer> pPeer);
   BOOL IsRealised() const { return m_bRealised; }
-  // Realises the window through the installed front end (after its creation or OnInitDialog).
+  // Realises the window and then its children, parents first, through the installed front end
+  // (a dialog after OnInitDialog, a control created on a realised parent at once).
   void Realise();
   void NotifyPeer(WndAspect aspect);
 
@@ -255,7 +259,7 @@ private:
   CPoint ClientOriginOnScreen() const;
 
   CWnd* m_pParent = nullptr;
-  CWnd* m_pOwner = nullptr;
+  HWND m_hWndOwner = nullptr; // by handle: the owner may be another bus target
   std::vector<CWnd*> m_children;
   std::vector<std::unique_ptr<CWnd>> m_ownedChildren;
   CString m_strClassName;
