@@ -42,74 +42,62 @@ HTREEITEM CTreeDriver::Reach(const CTreePath& path)
 
 BOOL CTreeDriver::Select(const CTreePath& path)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pTree->UserSelect(item);
+  return Act(path, [&](HTREEITEM item) { return m_pTree->UserSelect(item); });
 }
 
 BOOL CTreeDriver::ToggleExpand(const CTreePath& path)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pTree->UserToggleExpand(item);
+  return Act(path, [&](HTREEITEM item) { return m_pTree->UserToggleExpand(item); });
 }
 
 BOOL CTreeDriver::Check(const CTreePath& path)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pTree->UserToggleCheck(item);
+  return Act(path, [&](HTREEITEM item) { return m_pTree->UserToggleCheck(item); });
 }
 
 BOOL CTreeDriver::DoubleClick(const CTreePath& path)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pTree->UserDoubleClick(item);
+  return Act(path, [&](HTREEITEM item) { return m_pTree->UserDoubleClick(item); });
 }
 
 BOOL CTreeDriver::RightClick(const CTreePath& path)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pTree->UserRightClick(item);
+  return Act(path, [&](HTREEITEM item) { return m_pTree->UserRightClick(item); });
 }
 
 BOOL CTreeDriver::BeginDrag(const CTreePath& path)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pTree->UserBeginDrag(item);
+  return Act(path, [&](HTREEITEM item) { return m_pTree->UserBeginDrag(item); });
 }
 
 BOOL CTreeDriver::EditLabel(const CTreePath& path, const CString& text)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pTree->UserEndLabelEdit(item, text);
+  return Act(path, [&](HTREEITEM item) { return m_pTree->UserEndLabelEdit(item, text); });
 }
 
 BOOL CTreeListDriver::Press(const CTreePath& path, int nColumn, UINT nPart)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pList->UserPress(item, nColumn, nPart);
+  return Act(path, [&](HTREEITEM item) { return m_pList->UserPress(item, nColumn, nPart); });
 }
 
 BOOL CTreeListDriver::Release() { return m_pList && m_pList->UserRelease(); }
 
 BOOL CTreeListDriver::Click(const CTreePath& path, int nColumn, UINT nPart)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pList->UserClick(item, nColumn, nPart);
+  return Act(path, [&](HTREEITEM item) { return m_pList->UserClick(item, nColumn, nPart); });
 }
 
 BOOL CTreeListDriver::DoubleClick(const CTreePath& path, int nColumn)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pList->UserDoubleClick(item, nColumn);
+  return Act(path, [&](HTREEITEM item) { return m_pList->UserDoubleClick(item, nColumn); });
 }
 
 BOOL CTreeListDriver::RightClick(const CTreePath& path, int nColumn)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pList->UserRightClick(item, nColumn);
+  return Act(path, [&](HTREEITEM item) { return m_pList->UserRightClick(item, nColumn); });
 }
 
 BOOL CTreeListDriver::EditCell(const CTreePath& path, int nColumn, const CString& text)
 {
-  const HTREEITEM item = Reach(path);
-  return item && m_pList->UserEditCell(item, nColumn, text);
+  return Act(path, [&](HTREEITEM item) { return m_pList->UserEditCell(item, nColumn, text); });
 }

@@ -30,6 +30,13 @@ public:
 
 protected:
   HTREEITEM Reach(const CTreePath& path);
+  // Reaches the item of a path, then does what the user does to it.
+  template <class Action>
+  BOOL Act(const CTreePath& path, Action action)
+  {
+    const HTREEITEM item = Reach(path);
+    return item && action(item);
+  }
 
 private:
   CTreeCtrl* m_pTree;

@@ -93,7 +93,7 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
 
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   return record && record->hFirstChild;
 }
 
@@ -107,13 +107,13 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) { return Exists(__func__) &&
 
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   return record ? record->strText : CString();
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
 {
-  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = ItemOf(hItem, __func__);
   if (!record)
     return FALSE;
   record->strText = lpszItem ? lpszItem : "";
@@ -123,13 +123,13 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
 
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   return record ? record->dwData : 0;
 }
 
 BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
 {
-  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = ItemOf(hItem, __func__);
   if (!record)
     return FALSE;
   record->dwData = dwData;
@@ -138,7 +138,7 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   if (!record)
     return FALSE;
   nImage = record->nImage;
@@ -148,7 +148,7 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) 
 
 BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 {
-  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = ItemOf(hItem, __func__);
   if (!record)
     return FALSE;
   record->nImage = nImage;
@@ -159,13 +159,13 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 
 UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   return record ? record->nState & nStateMask : 0;
 }
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
 {
-  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = ItemOf(hItem, __func__);
   if (!record)
     return FALSE;
   record->nState = (record->nState & ~nStateMask) | (nState & nStateMask);
@@ -258,7 +258,7 @@ BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
 
 BOOL CTreeCtrl::EditLabel(HTREEITEM hItem)
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   if (!record)
     return FALSE;
   CString text = record->strText;

@@ -108,6 +108,12 @@ protected:
 
   BOOL SelectBy(HTREEITEM hItem, UINT nAction);
   BOOL ExpandBy(HTREEITEM hItem, UINT nCode, bool bNotify);
+  // The item of a handle while the window exists (call names the caller for the diagnostic).
+  CTreeItem* ItemOf(HTREEITEM hItem, const char* call) { return Exists(call) ? m_items.Find(hItem) : nullptr; }
+  const CTreeItem* ItemOf(HTREEITEM hItem, const char* call) const
+  {
+    return Exists(call) ? m_items.Find(hItem) : nullptr;
+  }
   // The record of an item as the notifications carry it.
   TVITEM ItemRecord(HTREEITEM hItem, UINT nMask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM) const;
   void UserInput(UINT message, WPARAM keys, CPoint point);

@@ -52,7 +52,7 @@ BOOL CTreeCtrl::UserToggleCheck(HTREEITEM hItem) { return UserClick(hItem, TVHT_
 BOOL CTreeCtrl::UserBeginDrag(HTREEITEM hItem)
 {
   int x = 0, y = 0;
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   if (!record || (GetStyle() & TVS_DISABLEDRAGDROP) || !Layout().PointOf(hItem, 0, TVHT_ONITEMLABEL, x, y))
     return FALSE;
   NMTREEVIEW nm;

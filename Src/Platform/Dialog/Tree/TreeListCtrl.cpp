@@ -147,7 +147,7 @@ BOOL CTreeListCtrl::UserRightClick(HTREEITEM hItem, int nColumn)
 
 BOOL CTreeListCtrl::UserEditCell(HTREEITEM hItem, int nColumn, LPCTSTR text)
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   if (!record || !(GetStyle() & TVS_EDITLABELS) || !m_items.IsShown(hItem) || nColumn < 0 ||
       nColumn >= std::max(1, GetColumnCount()))
     return FALSE;

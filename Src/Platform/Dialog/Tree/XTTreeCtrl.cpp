@@ -3,7 +3,7 @@
 
 BOOL CXTTreeCtrl::SetItemColor(HTREEITEM hItem, COLORREF color)
 {
-  CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  CTreeItem* record = ItemOf(hItem, __func__);
   if (!record)
     return FALSE;
   record->crText = color;
@@ -13,7 +13,7 @@ BOOL CXTTreeCtrl::SetItemColor(HTREEITEM hItem, COLORREF color)
 
 COLORREF CXTTreeCtrl::GetItemColor(HTREEITEM hItem) const
 {
-  const CTreeItem* record = Exists(__func__) ? m_items.Find(hItem) : nullptr;
+  const CTreeItem* record = ItemOf(hItem, __func__);
   return record ? record->crText : 0;
 }
 

@@ -125,6 +125,22 @@ TEST_F(TreeCtrl, SelectionNotificationsSayWhoSelected)
   }
 }
 
+TEST_F(TreeCtrl, ItemDataCarriesAPointerWholeIntoTheNotifications)
+{
+  Fill();
+  // An address above 4 GiB, so a 32-bit word anywhere on the way would cut it.
+  const auto far = static_cast<DWORD_PTR>(0x7FFF12345678ull);
+  tree.SetItemData(other, far);
+  LPARAM seen = 0;
+  parent.onNotify = [&](const NMHDR& hdr) {
+    if (hdr.code == TVN_SELCHANGED)
+      seen = reinterpret_cast<const NMTREEVIEW&>(hdr).itemNew.lParam;
+  };
+  ASSERT_TRUE(tree.UserSelect(other));
+  EXPECT_EQ(static_cast<DWORD_PTR>(seen), far);
+  EXPECT_EQ(tree.GetItemData(other), far);
+}
+
 TEST_F(TreeCtrl, SelectingTheSelectedItemSendsNothingAndAHiddenItemIsBroughtIntoView)
 {
   Fill();
