@@ -11,6 +11,7 @@
 #include "Controls/Static.h"
 #include "Controls/TabCtrl.h"
 #include "PropertyGrid/PropertyGrid.h"
+#include "Tree/TreeListCtrl.h"
 
 std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
 {
@@ -35,6 +36,8 @@ std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
   case DialogItemKind::Progress: return std::make_unique<CProgressCtrl>();
   // Every tab strip of the program's templates is the toolkit's, which reports a change with 10048.
   case DialogItemKind::TabStrip: return std::make_unique<CXTTabCtrl>();
+  case DialogItemKind::Tree: return std::make_unique<CTreeCtrl>();
+  case DialogItemKind::TreeList: return std::make_unique<CTreeListCtrl>();
   case DialogItemKind::PropertyGrid: return std::make_unique<CXTPPropertyGrid>();
   default:
     return std::make_unique<CWnd>();

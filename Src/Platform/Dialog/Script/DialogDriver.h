@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 class CWnd;
+class CTreeDriver;
+class CTreeListDriver;
 class CPropertyGridDriver;
 
 class CDialogDriver
@@ -30,6 +32,10 @@ public:
   BOOL Tab(BOOL bBackward = FALSE);
   // Focus on the control, then a key press with the given keys held (VK_SHIFT, VK_CONTROL).
   BOOL Key(UINT nID, UINT vk, std::initializer_list<UINT> held = {});
+  // The tree or tree-list of an id (Script/TreeDriver.h); its calls answer FALSE when the id is
+  // not one.
+  CTreeDriver Tree(UINT nID);
+  CTreeListDriver TreeList(UINT nID);
   // The property grid of an id (Script/PropertyGridDriver.h); its actions fail when there is none.
   CPropertyGridDriver PropertyGrid(UINT nID) const;
   // WM_TIMER of a running timer of the window; FALSE when the timer is not running.
