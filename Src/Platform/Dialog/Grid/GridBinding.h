@@ -9,7 +9,8 @@
 class CGridBinding
 {
 public:
-  using Target = std::variant<double*, LONG*, int*, CString*>;
+  // LONG is int here, so one pointer type serves both.
+  using Target = std::variant<double*, int*, CString*>;
 
   CGridBinding(Target target, int kind, UINT attribute, double minValue, double maxValue);
 

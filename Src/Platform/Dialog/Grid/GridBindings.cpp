@@ -1,0 +1,136 @@
+// Showing bound values in grid cells and writing back the changed ones.
+#include "Grid/GridBindings.h"
+
+#include <algorithm>
+#include <utility>
+
+void CGridBindings::Clear()
+{
+  m_bindings.clear();
+  m_changed.clear();
+  m_radioGroups.clear();
+}
+
+void CGridBindings::Add(CGridCells& cells, int row, int col, const CGridBinding& binding)
+{
+  CGridCell* cell = cells.GetCell(row, col);
+  if (!cell)
+    return;
+  cell->m_nBinding = static_cast<int>(m_bindings.size());
+  m_bindings.push_back({row, col, binding});
+}
+
+CGridBinding* CGridBindings::Find(const CGridCells& cells, int row, int col)
+{
+  return const_cast<CGridBinding*>(std::as_const(*this).Find(cells, row, col));
+}
+
+const CGridBinding* CGridBindings::Find(const CGridCells& cells, int row, int col) const
+{
+  const CGridCell* cell = cells.GetCell(row, col);
+  if (!cell || cell->m_nBinding < 0 || cell->m_nBinding >= static_cast<int>(m_bindings.size()))
+    return nullptr;
+  const CBound& bound = m_bindings[cell->m_nBinding];
+  return bound.row == row && bound.col == col ? &bound.binding : nullptr;
+}
+
+void CGridBindings::AddRadioGroup(CGridCells& cells, int firstRow, int firstCol, int lastRow, int lastCol)
+{
+  m_radioGroups.push_back({firstRow, firstCol, lastRow, lastCol});
+  int position = 0;
+  for (const auto& [row, col] : RadioGroupOf(cells, firstRow, firstCol))
+  {
+    if (CGridBinding* binding = Find(cells, row, col))
+      binding->SetRadioPosition(position);
+    ++position;
+  }
+}
+
+std::vector<std::pair<int, int>> CGridBindings::RadioGroupOf(const CGridCells& cells, int row, int col) const
+{
+  std::vector<std::pair<int, int>> members;
+  // The last group given for a cell holds.
+  for (auto group = m_radioGroups.rbegin(); group != m_radioGroups.rend(); ++group)
+  {
+    if (row < group->firstRow || row > group->lastRow || col < group->firstCol || col > group->lastCol)
+      continue;
+    for (int r = group->firstRow; r <= group->lastRow; ++r)
+      for (int c = group->firstCol; c <= group->lastCol; ++c)
+        if (const CGridCell* cell = cells.GetCell(r, c); cell && cell->m_nKind == GRID_KIND_RADIO)
+          members.emplace_back(r, c);
+    break;
+  }
+  return members;
+}
+
+void CGridBindings::Show(CGridCells& cells)
+{
+  for (CBound& bound : m_bindings)
+  {
+    bound.changed = false;
+    CGridCell* cell = cells.GetCell(bound.row, bound.col);
+    if (!cell || cell->m_nBinding < 0)
+      continue;
+    cell->m_strText = bound.binding.Format(*cell);
+    bound.binding.m_strShown = cell->m_strText;
+  }
+  m_changed.clear();
+}
+
+void CGridBindings::NoteChanged(const CGridCells& cells, int row, int col)
+{
+  const CGridCell* cell = cells.GetCell(row, col);
+  if (!cell || !Find(cells, row, col))
+    return;
+  CBound& bound = m_bindings[cell->m_nBinding];
+  if (!bound.changed)
+  {
+    bound.changed = true;
+    m_changed.push_back(cell->m_nBinding);
+  }
+}
+
+BOOL CGridBindings::Store(CGridCells& cells, CGridRefusal& refusal)
+{
+  std::sort(m_changed.begin(), m_changed.end(), [&](int a, int b) {
+    return std::pair(m_bindings[a].row, m_bindings[a].col) < std::pair(m_bindings[b].row, m_bindings[b].col);
+  });
+  refusal = CGridRefusal();
+  std::size_t done = 0;
+  for (; done < m_changed.size(); ++done)
+  {
+    CBound& bound = m_bindings[m_changed[done]];
+    CGridCell* cell = cells.GetCell(bound.row, bound.col);
+    bound.changed = false;
+    if (!cell || cell->m_strText == bound.binding.m_strShown)
+      continue;
+    const CString message = bound.binding.Check(*cell, cell->m_strText);
+    if (!message.IsEmpty())
+    {
+      refusal = {bound.row, bound.col, message};
+      cell->m_strText = bound.binding.m_strShown;
+      ++done;
+      break;
+    }
+    bound.binding.Store(*cell, cell->m_strText);
+    bound.binding.m_strShown = cell->m_strText;
+  }
+  m_changed.erase(m_changed.begin(), m_changed.begin() + static_cast<std::ptrdiff_t>(done));
+  return refusal.message.IsEmpty();
+}
+
+void CGridBindings::OnRowInserted(int row)
+{
+  for (CBound& bound : m_bindings)
+    if (bound.row >= row)
+      ++bound.row;
+}
+
+void CGridBindings::OnRowDeleted(int row)
+{
+  for (CBound& bound : m_bindings)
+    if (bound.row == row)
+      bound.row = bound.col = -1;
+    else if (bound.row > row)
+      --bound.row;
+}
