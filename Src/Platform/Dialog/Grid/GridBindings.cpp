@@ -8,7 +8,6 @@ void CGridBindings::Clear()
 {
   m_bindings.clear();
   m_changed.clear();
-  m_radioGroups.clear();
 }
 
 void CGridBindings::Add(CGridCells& cells, int row, int col, const CGridBinding& binding)
@@ -34,35 +33,6 @@ const CGridBinding* CGridBindings::Find(const CGridCells& cells, int row, int co
   return bound.row == row && bound.col == col ? &bound.binding : nullptr;
 }
 
-void CGridBindings::AddRadioGroup(CGridCells& cells, int firstRow, int firstCol, int lastRow, int lastCol)
-{
-  m_radioGroups.push_back({firstRow, firstCol, lastRow, lastCol});
-  int position = 0;
-  for (const auto& [row, col] : RadioGroupOf(cells, firstRow, firstCol))
-  {
-    if (CGridBinding* binding = Find(cells, row, col))
-      binding->SetRadioPosition(position);
-    ++position;
-  }
-}
-
-std::vector<std::pair<int, int>> CGridBindings::RadioGroupOf(const CGridCells& cells, int row, int col) const
-{
-  std::vector<std::pair<int, int>> members;
-  // The last group given for a cell holds.
-  for (auto group = m_radioGroups.rbegin(); group != m_radioGroups.rend(); ++group)
-  {
-    if (row < group->firstRow || row > group->lastRow || col < group->firstCol || col > group->lastCol)
-      continue;
-    for (int r = group->firstRow; r <= group->lastRow; ++r)
-      for (int c = group->firstCol; c <= group->lastCol; ++c)
-        if (const CGridCell* cell = cells.GetCell(r, c); cell && cell->m_nKind == GRID_KIND_RADIO)
-          members.emplace_back(r, c);
-    break;
-  }
-  return members;
-}
-
 void CGridBindings::Show(CGridCells& cells)
 {
   for (CBound& bound : m_bindings)
@@ -71,6 +41,12 @@ void CGridBindings::Show(CGridCells& cells)
     CGridCell* cell = cells.GetCell(bound.row, bound.col);
     if (!cell || cell->m_nBinding < 0)
       continue;
+    if (cell->m_nKind == GRID_KIND_RADIO)
+    {
+      const auto group = cells.RadioGroupOf(bound.row, bound.col);
+      const auto it = std::find(group.begin(), group.end(), std::pair(bound.row, bound.col));
+      bound.binding.SetRadioPosition(it == group.end() ? -1 : static_cast<int>(it - group.begin()));
+    }
     cell->m_strText = bound.binding.Format(*cell);
     bound.binding.m_strShown = cell->m_strText;
   }

@@ -26,13 +26,8 @@ public:
   CGridBinding* Find(const CGridCells& cells, int row, int col);
   const CGridBinding* Find(const CGridCells& cells, int row, int col) const;
 
-  // The radio cells of the rectangle form one group; a bound value holds the position of the
-  // checked cell among the group's cells, counted row by row.
-  void AddRadioGroup(CGridCells& cells, int firstRow, int firstCol, int lastRow, int lastCol);
-  // The cells of the radio group of (row, col), row by row; empty when the cell is in none.
-  std::vector<std::pair<int, int>> RadioGroupOf(const CGridCells& cells, int row, int col) const;
-
-  // Shows every bound value in its cell and forgets the changes.
+  // Shows every bound value in its cell and forgets the changes. A radio cell's value holds the
+  // position of the checked cell among the cells of its group, row by row.
   void Show(CGridCells& cells);
   // Notes that the text of a cell changed; unbound cells are ignored.
   void NoteChanged(const CGridCells& cells, int row, int col);
@@ -52,12 +47,6 @@ private:
     CGridBinding binding;
     bool changed = false;
   };
-  struct CRadioGroup
-  {
-    int firstRow, firstCol, lastRow, lastCol;
-  };
-
   std::vector<CBound> m_bindings;
   std::vector<int> m_changed; // indexes into m_bindings
-  std::vector<CRadioGroup> m_radioGroups;
 };

@@ -8,6 +8,7 @@ void CGridCells::Reset(int rows, int cols, int fixedRows, int fixedCols)
   m_rows.clear();
   m_heights.clear();
   m_widths.clear();
+  m_radioGroups.clear();
   m_nRows = m_nCols = 0;
   m_nAddedRows = m_nAddedCols = 0;
   Resize(std::max(rows, 0), std::max(cols, 0));
@@ -221,4 +222,25 @@ void CGridCells::NoteAdded(int row, int col)
 {
   m_nAddedRows = std::max(m_nAddedRows, row + 1);
   m_nAddedCols = std::max(m_nAddedCols, col + 1);
+}
+
+void CGridCells::AddRadioGroup(int firstRow, int firstCol, int lastRow, int lastCol)
+{
+  m_radioGroups.push_back({firstRow, firstCol, lastRow, lastCol});
+}
+
+std::vector<std::pair<int, int>> CGridCells::RadioGroupOf(int row, int col) const
+{
+  std::vector<std::pair<int, int>> members;
+  for (auto group = m_radioGroups.rbegin(); group != m_radioGroups.rend(); ++group)
+  {
+    if (row < group->firstRow || row > group->lastRow || col < group->firstCol || col > group->lastCol)
+      continue;
+    for (int r = group->firstRow; r <= group->lastRow; ++r)
+      for (int c = group->firstCol; c <= group->lastCol; ++c)
+        if (const CGridCell* cell = GetCell(r, c); cell && cell->m_nKind == GRID_KIND_RADIO)
+          members.emplace_back(r, c);
+    break;
+  }
+  return members;
 }

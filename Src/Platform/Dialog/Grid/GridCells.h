@@ -4,6 +4,7 @@
 
 #include "Grid/GridCell.h"
 
+#include <utility>
 #include <vector>
 
 inline constexpr int GRID_DEFAULT_ROW_HEIGHT = 20;   // pixels
@@ -63,6 +64,11 @@ public:
   // The first cell of the merge covering (row, col), or the cell itself.
   void GetMergeOrigin(int row, int col, int& originRow, int& originCol) const;
 
+  // The radio cells of the rectangle form one group; the last group given for a cell holds.
+  void AddRadioGroup(int firstRow, int firstCol, int lastRow, int lastCol);
+  // The radio cells of the group of (row, col), row by row; empty when the cell is in none.
+  std::vector<std::pair<int, int>> RadioGroupOf(int row, int col) const;
+
   // Span of the cells added since the last Reset: one past the largest row and column.
   void NoteAdded(int row, int col);
   int GetAddedRows() const { return m_nAddedRows; }
@@ -80,7 +86,12 @@ private:
   BOOL m_bEditable = TRUE;
   int m_nAddedRows = 0;
   int m_nAddedCols = 0;
+  struct CRange
+  {
+    int firstRow, firstCol, lastRow, lastCol;
+  };
   std::vector<std::vector<CGridCell>> m_rows;
+  std::vector<CRange> m_radioGroups;
   std::vector<int> m_heights;
   std::vector<int> m_widths;
 };

@@ -195,14 +195,14 @@ TEST(GridBinding, RadioRangesHoldThePositionOfTheCheckedCell)
         cells.GetCell(r, col)->m_nKind = GRID_KIND_RADIO;
         bindings.Add(cells, r, col, Bind(&value, GRID_KIND_RADIO));
       }
-    bindings.AddRadioGroup(cells, 0, 0, c.rows - 1, c.cols - 1);
+    cells.AddRadioGroup(0, 0, c.rows - 1, c.cols - 1);
     bindings.Show(cells);
     int checked = 0;
-    for (const auto& [r, col] : bindings.RadioGroupOf(cells, 0, 0))
+    for (const auto& [r, col] : cells.RadioGroupOf(0, 0))
       checked += cells.GetCell(r, col)->m_strText == "1";
     EXPECT_EQ(checked, 1);
     // The user's click: the clicked cell checked, the others cleared.
-    for (const auto& [r, col] : bindings.RadioGroupOf(cells, c.clickRow, c.clickCol))
+    for (const auto& [r, col] : cells.RadioGroupOf(c.clickRow, c.clickCol))
     {
       cells.GetCell(r, col)->m_strText = (r == c.clickRow && col == c.clickCol) ? "1" : "0";
       bindings.NoteChanged(cells, r, col);
