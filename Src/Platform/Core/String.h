@@ -86,6 +86,10 @@ public:
   CString& TrimRight(char ch);
   CString& TrimRight(const char* chars);
 
+  // The string resource of an id (the Dialog layer's resource table, which defines this call);
+  // FALSE and empty for an unknown id.
+  BOOL LoadString(UINT nID);
+
   CString& MakeUpper(); // ASCII letters only, so multi-byte texts stay intact
   CString& MakeLower();
   CString& MakeReverse();

@@ -39,6 +39,11 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT helpId) { return AfxMessageBox(C
 
 int AfxMessageBox(const CString& text, UINT type, UINT /*helpId*/)
 {
+  return ShowMessageBox(text, CString(AfxGetApp()->m_pszAppName), type);
+}
+
+int ShowMessageBox(const CString& text, const CString& caption, UINT type)
+{
   if (!IsUiThread())
     throw std::logic_error("AfxMessageBox called outside the UI thread");
   IMessageBoxService* service = nullptr;
@@ -48,7 +53,7 @@ int AfxMessageBox(const CString& text, UINT type, UINT /*helpId*/)
     service = current.service.get();
   }
   // Shown without the lock: a box may lead to another box.
-  return service->Show(text, CString(AfxGetApp()->m_pszAppName), type);
+  return service->Show(text, caption, type);
 }
 
 int DefaultMessageBoxButton(UINT type)

@@ -58,6 +58,9 @@ std::unique_ptr<IMessageBoxService> InstallMessageBoxService(std::unique_ptr<IMe
 // called outside the UI thread (IsUiThread in MessageBus.h).
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 int AfxMessageBox(const CString& text, UINT type = MB_OK, UINT helpId = 0);
+// Shows text with its own caption through the installed service (CWnd::MessageBox); the same
+// thread rule as AfxMessageBox.
+int ShowMessageBox(const CString& text, const CString& caption, UINT type = MB_OK);
 
 // The answer of the default button of a type: the MB_DEFBUTTONn button of its button set, or the
 // first button when the set has fewer buttons. Unknown button sets count as MB_OK.

@@ -1,0 +1,44 @@
+// CDialogDriver: what a user does to a window, by control id, through the same user entry points
+// and the same pre-translate chain as the realised window.
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+
+#include <initializer_list>
+
+class CWnd;
+
+class CDialogDriver
+{
+public:
+  explicit CDialogDriver(CWnd& wnd) : m_wnd(wnd) {}
+
+  CWnd& Window() const { return m_wnd; }
+  // The control of an id; nullptr when the window has none.
+  CWnd* Item(UINT nID) const;
+
+  // A mouse press on the control (passing the chain first), then its click (BM_CLICK). FALSE when
+  // the control is missing, hidden or disabled.
+  BOOL Click(UINT nID);
+  // Focus on the control, then its text as typed (the control's WM_SETTEXT behaviour).
+  BOOL SetText(UINT nID, const CString& text);
+  // The focus leaves the control for the window itself.
+  BOOL KillFocus(UINT nID);
+  // Tab (Shift+Tab when bBackward) on the control that has the focus.
+  BOOL Tab(BOOL bBackward = FALSE);
+  // Focus on the control, then a key press with the given keys held (VK_SHIFT, VK_CONTROL).
+  BOOL Key(UINT nID, UINT vk, std::initializer_list<UINT> held = {});
+  // WM_TIMER of a running timer of the window; FALSE when the timer is not running.
+  BOOL FireTimer(UINT_PTR nIDEvent);
+  // The window resized to cx by cy pixels.
+  void Size(int cx, int cy);
+  // The OK and Cancel buttons (or their commands when the window has no such button), and the
+  // window's close box.
+  void Ok();
+  void Cancel();
+  void Close();
+
+private:
+  CWnd& m_wnd;
+};
