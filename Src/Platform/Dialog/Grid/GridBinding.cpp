@@ -1,12 +1,12 @@
 // Showing, checking and writing back the model values bound to grid cells.
 #include "Grid/GridBinding.h"
 
-#include "Cp949.h"
-#include "Grid/CellNumber.h"
+#include "Dialog/EntryCheck.h"
 #include "Units/Rebar.h"
 #include "Units/UnitText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -14,6 +14,14 @@ int IndexOf(const std::vector<CString>& choices, const CString& text)
 {
   const auto it = std::find(choices.begin(), choices.end(), text);
   return it == choices.end() ? -1 : static_cast<int>(it - choices.begin());
+}
+
+// A double's limit as the range message shows it.
+CString LimitText(double value)
+{
+  CString text;
+  text.Format("%.15g", value);
+  return text;
 }
 
 const CString kChecked = "1";
@@ -99,13 +107,33 @@ CString CGridBinding::Check(const CGridCell& cell, const CString& text) const
   if (m_nKind == GRID_KIND_REBAR && IndexOf(cell.m_choices, text) >= 0)
     return CString();
   if (IsText())
-    return IsStorableText(text) ? CString() : StorableTextMessage(text);
-  double value = 0;
-  if (!ParseCellNumber(text, value))
-    return NotANumberMessage();
+    return UnstorableTextMessage(text);
   if (std::holds_alternative<double*>(m_target))
-    return HasRange() && (value < m_dMin || value > m_dMax) ? RangeMessage(m_dMin, m_dMax) : CString();
-  return WholeNumberMessage(value);
+  {
+    double value = 0;
+    if (CheckRealEntry(text, value) != EntryCheck::Accepted)
+      return NotANumberMessage();
+    if (HasRange() && (value < m_dMin || value > m_dMax))
+      return RangeMessage(LimitText(m_dMin), LimitText(m_dMax));
+    return CString();
+  }
+  long long whole = 0;
+  switch (CheckWholeEntry(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole))
+  {
+  case EntryCheck::Accepted:
+    return CString();
+  case EntryCheck::NotWhole:
+    return NotWholeMessage();
+  case EntryCheck::OutOfRange:
+  {
+    CString low, high;
+    low.Format("%d", std::numeric_limits<int>::min());
+    high.Format("%d", std::numeric_limits<int>::max());
+    return RangeMessage(low, high);
+  }
+  default:
+    return NotANumberMessage();
+  }
 }
 
 void CGridBinding::Store(const CGridCell& cell, const CString& text) const
@@ -134,7 +162,7 @@ void CGridBinding::Store(const CGridCell& cell, const CString& text) const
   }
   else if (m_nKind == GRID_KIND_REBAR && IndexOf(cell.m_choices, text) >= 0)
     value = GetRebarDiaByIndexFrom13(IndexOf(cell.m_choices, text));
-  else if (ParseCellNumber(text, value))
+  else if (CheckRealEntry(text, value) == EntryCheck::Accepted)
     typed = TRUE;
   else
     return;

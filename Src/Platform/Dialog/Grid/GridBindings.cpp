@@ -35,11 +35,13 @@ const CGridBinding* CGridBindings::Find(const CGridCells& cells, int row, int co
 
 void CGridBindings::Show(CGridCells& cells)
 {
-  for (CBound& bound : m_bindings)
+  for (std::size_t i = 0; i < m_bindings.size(); ++i)
   {
+    CBound& bound = m_bindings[i];
     bound.changed = false;
     CGridCell* cell = cells.GetCell(bound.row, bound.col);
-    if (!cell || cell->m_nBinding < 0)
+    // A cell added again is shown by its last binding only.
+    if (!cell || cell->m_nBinding != static_cast<int>(i))
       continue;
     if (cell->m_nKind == GRID_KIND_RADIO)
     {

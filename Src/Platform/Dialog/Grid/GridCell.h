@@ -54,12 +54,24 @@ struct CGridCell
   int m_nKind = GRID_KIND_EDIT;   // how the cell behaves
   int m_nType = GRID_KIND_EDIT;   // what GetCellType answers: the AddCell kind or the SetCellType value
   std::vector<CString> m_choices; // entries of a choice cell
+  CString m_strHelp;              // help or unit text of a bound cell
   CUserDialog* m_pPopup = nullptr; // not owned
   int m_nBinding = -1;            // index of the cell's bound value in its grid manager, -1 unbound
   int m_nMergeRow = -1;           // first cell of the merge covering this cell, -1 when not merged
   int m_nMergeCol = -1;
   int m_nSpanRows = 1;            // size of the merge, at its first cell only
   int m_nSpanCols = 1;
+
+  // Everything but the cell's place in a merge, back to a new cell's.
+  void ClearContent()
+  {
+    CGridCell fresh;
+    fresh.m_nMergeRow = m_nMergeRow;
+    fresh.m_nMergeCol = m_nMergeCol;
+    fresh.m_nSpanRows = m_nSpanRows;
+    fresh.m_nSpanCols = m_nSpanCols;
+    *this = std::move(fresh);
+  }
 
   BOOL IsBound() const { return m_nBinding >= 0; }
   BOOL IsCheckLike() const { return m_nKind == GRID_KIND_CHECK || m_nKind == GRID_KIND_RADIO; }
