@@ -44,20 +44,14 @@ CWnd* CDataExchange::GetLastControl() const
 
 namespace
 {
-// Holds the focus notifications of one window for the life of the object.
+// Holds focus notifications for the life of the object.
 class CHeldFocusNotifications
 {
 public:
-  explicit CHeldFocusNotifications(CWnd* pWnd) : m_pPrevious(CWndRegistry::HeldFocusNotifications())
-  {
-    CWndRegistry::HeldFocusNotifications() = pWnd;
-  }
-  ~CHeldFocusNotifications() { CWndRegistry::HeldFocusNotifications() = m_pPrevious; }
+  CHeldFocusNotifications() { ++CWndRegistry::FocusNotificationsHeld(); }
+  ~CHeldFocusNotifications() { --CWndRegistry::FocusNotificationsHeld(); }
   CHeldFocusNotifications(const CHeldFocusNotifications&) = delete;
   CHeldFocusNotifications& operator=(const CHeldFocusNotifications&) = delete;
-
-private:
-  CWnd* m_pPrevious;
 };
 } // namespace
 
@@ -66,7 +60,7 @@ void CDataExchange::Fail()
   CWnd* pControl = GetLastControl();
   if (pControl)
   {
-    CHeldFocusNotifications hold(pControl);
+    CHeldFocusNotifications hold;
     pControl->SetFocus();
   }
   throw CDataExchangeFailure();
@@ -75,7 +69,7 @@ void CDataExchange::Fail()
 void CDataExchange::FailWithMessage(const CString& text)
 {
   {
-    CHeldFocusNotifications hold(GetLastControl());
+    CHeldFocusNotifications hold;
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
   }
   Fail();

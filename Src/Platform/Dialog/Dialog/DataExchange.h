@@ -29,7 +29,8 @@ public:
   CWnd* GetLastControl() const;
   // Puts the focus on the last prepared control and ends the exchange (UpdateData gives FALSE).
   [[noreturn]] void Fail();
-  // Shows text, then Fail; the failing control's own focus notifications are held meanwhile.
+  // Shows text, then Fail; focus notifications are held meanwhile, so a page that exchanges on
+  // EN_KILLFOCUS does not answer the refusal with another one.
   [[noreturn]] void FailWithMessage(const CString& text);
 
 private:

@@ -3,6 +3,8 @@
 
 #include "Window/Wnd.h"
 
+#include <vector>
+
 LRESULT DeliverInput(MSG msg)
 {
   CWnd* pTarget = CWnd::FromHandlePermanent(msg.hwnd);
@@ -11,8 +13,20 @@ LRESULT DeliverInput(MSG msg)
   CWnd* pTop = pTarget->GetTopLevelParent();
   if (CWnd::WalkPreTranslateTree(pTop->m_hWnd, &msg))
     return 0;
-  if (msg.message == WM_KEYDOWN && pTop->IsDialogMessage(&msg))
-    return 0;
+  // The dialog keys belong to the outermost window that takes them (a sheet before its page).
+  if (msg.message == WM_KEYDOWN)
+  {
+    std::vector<CWnd*> chain;
+    for (CWnd* pWnd = pTarget; pWnd; pWnd = pWnd->GetParent())
+    {
+      chain.push_back(pWnd);
+      if (pWnd == pTop)
+        break;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+      if ((*it)->IsDialogMessage(&msg))
+        return 0;
+  }
   // The chain may have closed the window.
   if (!CWnd::FromHandlePermanent(msg.hwnd))
     return 0;

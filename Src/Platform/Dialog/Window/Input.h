@@ -1,5 +1,6 @@
 // Delivery of the user's key and mouse input to a window: the pre-translate chain first, then the
-// top-level window's dialog keys, then the window itself, with the key as the chain left it.
+// dialog keys of the outermost dialog around the window, then the window itself, with the key as
+// the chain left it.
 #pragma once
 
 #include "Window/Messages.h"

@@ -594,12 +594,12 @@ CWnd* CWnd::SetFocus()
   CWnd* pOld = CWndRegistry::Focus();
   if (!Exists("SetFocus") || pOld == this)
     return pOld;
-  CWnd* pHeld = CWndRegistry::HeldFocusNotifications();
+  const bool notify = CWndRegistry::FocusNotificationsHeld() == 0;
   CWndRegistry::Focus() = this;
-  if (pOld && pOld != pHeld)
+  if (pOld && notify)
     pOld->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hWnd));
   // A handler of the kill-focus notification may have moved the focus on.
-  if (CWndRegistry::Focus() == this && this != pHeld)
+  if (CWndRegistry::Focus() == this && notify)
     SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(pOld ? pOld->m_hWnd : nullptr));
   if (pOld)
     pOld->NotifyPeer(WndAspect::Focus);
@@ -655,6 +655,9 @@ void CWnd::Realise()
     return;
   m_bRealised = true;
   GetWndFrontEnd().Realise(*this);
+  const std::vector<CWnd*> children = m_children;
+  for (CWnd* pChild : children)
+    pChild->Realise();
 }
 
 void CWnd::NotifyPeer(WndAspect aspect)

@@ -202,7 +202,8 @@ public:
   IWndPeer* GetPeer() const { return m_pPeer.get(); }
   void AttachPeer(std::unique_ptr<IWndPeer> pPeer);
   BOOL IsRealised() const { return m_bRealised; }
-  // Realises the window through the installed front end (after its creation or OnInitDialog).
+  // Realises the window and then its children, parents first, through the installed front end
+  // (a dialog after OnInitDialog, a control created on a realised parent at once).
   void Realise();
   void NotifyPeer(WndAspect aspect);
 

@@ -16,7 +16,7 @@ struct Registry
   std::vector<const CWndMessage*> dispatching;
   CWnd* focus = nullptr;
   CWnd* capture = nullptr;
-  CWnd* held = nullptr;
+  int held = 0;
 };
 
 Registry& State()
@@ -66,8 +66,6 @@ void CWndRegistry::Unregister(CWnd& wnd)
     r.focus = nullptr;
   if (r.capture == &wnd)
     r.capture = nullptr;
-  if (r.held == &wnd)
-    r.held = nullptr;
 }
 
 void CWndRegistry::Rebind(HWND hWnd, CWnd& wnd)
@@ -79,8 +77,6 @@ void CWndRegistry::Rebind(HWND hWnd, CWnd& wnd)
     r.focus = &wnd;
   if (r.capture == pOld)
     r.capture = &wnd;
-  if (r.held == pOld)
-    r.held = &wnd;
 }
 
 CWnd* CWndRegistry::Find(HWND hWnd)
@@ -114,4 +110,4 @@ const CWndMessage* CWndRegistry::CurrentMessage()
 
 CWnd*& CWndRegistry::Focus() { return State().focus; }
 CWnd*& CWndRegistry::Capture() { return State().capture; }
-CWnd*& CWndRegistry::HeldFocusNotifications() { return State().held; }
+int& CWndRegistry::FocusNotificationsHeld() { return State().held; }

@@ -21,6 +21,8 @@ public:
   static const CWndMessage* CurrentMessage();
   static CWnd*& Focus();
   static CWnd*& Capture();
-  // The window whose focus notifications are held (while a data exchange message is up).
-  static CWnd*& HeldFocusNotifications();
+  // While above 0, focus moves send no WM_SETFOCUS or WM_KILLFOCUS (a refused data exchange
+  // shows its message and puts the focus back, and a page exchanging on EN_KILLFOCUS must not
+  // answer that with another exchange).
+  static int& FocusNotificationsHeld();
 };

@@ -1,0 +1,39 @@
+// Small builders of dialog templates for the layer's tests. Template ids of these tests lie in
+// 30000-30999, apart from the ids other test files register in the same table.
+#pragma once
+
+#include "Resources/DialogTemplate.h"
+#include "Resources/ResourceTable.h"
+#include "Window/Styles.h"
+
+#include <vector>
+
+namespace dialog_test
+{
+inline CDialogItem Item(UINT nID, DialogItemKind kind, CRect rect, const char* caption = "", DWORD dwStyle = 0,
+                        DWORD dwStyleOff = 0)
+{
+  CDialogItem item;
+  item.nID = nID;
+  item.kind = kind;
+  item.rect = rect;
+  item.strCaption = caption;
+  item.dwStyle = dwStyle;
+  item.dwStyleOff = dwStyleOff;
+  return item;
+}
+
+// Registers a popup dialog template of the size in dialog units and returns its id.
+inline UINT RegisterTemplate(UINT nIDD, CSize size, std::vector<CDialogItem> items, DWORD dwStyle = WS_POPUP | WS_CAPTION,
+                             const char* caption = "시험")
+{
+  CDialogTemplate t;
+  t.nIDD = nIDD;
+  t.strCaption = caption;
+  t.size = size;
+  t.dwStyle = dwStyle;
+  t.items = std::move(items);
+  CResourceTable::Get().RegisterDialogTemplate(t);
+  return nIDD;
+}
+} // namespace dialog_test
