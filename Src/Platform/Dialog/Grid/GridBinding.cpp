@@ -41,7 +41,9 @@ void CGridBinding::SetUnits(const CString& stored, const CString& shown)
 
 BOOL CGridBinding::IsIndexBound() const
 {
-  return m_nKind == GRID_KIND_COMBO && (m_nAttribute & GRID_ATTR_INDEX) && IsNumber();
+  // Choice cells and the button cells that offer a list bind the index of their text.
+  return (m_nAttribute & GRID_ATTR_INDEX) && IsNumber() && m_nKind != GRID_KIND_CHECK && m_nKind != GRID_KIND_RADIO &&
+         m_nKind != GRID_KIND_REBAR;
 }
 
 // The callers pass (-1, 0) for a number without limits, the defaults (0, 0) say the same.

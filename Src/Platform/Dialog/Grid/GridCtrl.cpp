@@ -589,13 +589,23 @@ CCellID CGridCtrl::GetCellFromPt(CPoint point) const
 
 void CGridCtrl::TakeOverFrom(CWnd& standIn)
 {
+  // The stand-in goes with the take-over, so its cells are taken first.
   CGridCtrl* pGrid = dynamic_cast<CGridCtrl*>(&standIn);
+  const BOOL takeCells = pGrid && pGrid != this && pGrid->GetSafeHwnd();
+  CGridCells cells;
+  COLORREF clrTextBk = m_clrTextBk, clrFixedBk = m_clrFixedBk;
+  if (takeCells)
+  {
+    cells = std::move(pGrid->m_cells);
+    clrTextBk = pGrid->m_clrTextBk;
+    clrFixedBk = pGrid->m_clrFixedBk;
+  }
   CWnd::TakeOverFrom(standIn);
-  if (!pGrid)
+  if (!takeCells || !GetSafeHwnd())
     return;
-  m_cells = std::move(pGrid->m_cells);
-  m_clrTextBk = pGrid->m_clrTextBk;
-  m_clrFixedBk = pGrid->m_clrFixedBk;
+  m_cells = std::move(cells);
+  m_clrTextBk = clrTextBk;
+  m_clrFixedBk = clrFixedBk;
   m_focus = CCellID();
   m_selection = CCellRange();
   m_bEditing = FALSE;
