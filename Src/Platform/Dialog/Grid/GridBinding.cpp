@@ -42,12 +42,15 @@ void CGridBinding::SetUnits(const CString& stored, const CString& shown)
 BOOL CGridBinding::IsIndexBound() const
 {
   // Choice cells and the button cells that offer a list bind the index of their text.
-  return (m_nAttribute & GRID_ATTR_INDEX) && IsNumber() && m_nKind != GRID_KIND_CHECK && m_nKind != GRID_KIND_RADIO &&
-         m_nKind != GRID_KIND_REBAR;
+  return (m_nAttribute & GRID_ATTR_INDEX) && IsNumber() && m_nKind != GRID_KIND_CHECK &&
+         m_nKind != GRID_KIND_RADIO && m_nKind != GRID_KIND_REBAR;
 }
 
 // The callers pass (-1, 0) for a number without limits, the defaults (0, 0) say the same.
-BOOL CGridBinding::HasRange() const { return m_dMin < m_dMax && !(m_dMin == -1.0 && m_dMax == 0.0); }
+BOOL CGridBinding::HasRange() const
+{
+  return m_dMin < m_dMax && !(m_dMin == -1.0 && m_dMax == 0.0);
+}
 
 double CGridBinding::ShownValue(double stored) const
 {
@@ -69,7 +72,8 @@ CString CGridBinding::Format(const CGridCell& cell) const
     return **text;
   double value = 0;
   std::visit(
-      [&](auto* p) {
+      [&](auto* p)
+      {
         if constexpr (!std::is_same_v<decltype(p), CString*>)
           value = static_cast<double>(*p);
       },
@@ -169,7 +173,8 @@ void CGridBinding::Store(const CGridCell& cell, const CString& text) const
   else
     return;
   std::visit(
-      [&](auto* p) {
+      [&](auto* p)
+      {
         using T = std::remove_pointer_t<decltype(p)>;
         if constexpr (std::is_same_v<T, double>)
           *p = typed ? StoredValue(value) : value;

@@ -70,9 +70,12 @@ void CGridBindings::NoteChanged(const CGridCells& cells, int row, int col)
 
 BOOL CGridBindings::Store(CGridCells& cells, CGridRefusal& refusal)
 {
-  std::sort(m_changed.begin(), m_changed.end(), [&](int a, int b) {
-    return std::pair(m_bindings[a].row, m_bindings[a].col) < std::pair(m_bindings[b].row, m_bindings[b].col);
-  });
+  std::sort(m_changed.begin(), m_changed.end(),
+            [&](int a, int b)
+            {
+              return std::pair(m_bindings[a].row, m_bindings[a].col) <
+                     std::pair(m_bindings[b].row, m_bindings[b].col);
+            });
   refusal = CGridRefusal();
   std::size_t done = 0;
   for (; done < m_changed.size(); ++done)

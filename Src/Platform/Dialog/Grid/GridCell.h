@@ -47,19 +47,19 @@ struct CGridCell
 {
   CString m_strText;
   UINT m_nFormat = GRID_FORMAT_DEFAULT;
-  UINT m_nAttribute = 0;          // GRID_ATTR_* bits
-  UINT m_nState = 0;              // GVIS_* bits the program set
+  UINT m_nAttribute = 0; // GRID_ATTR_* bits
+  UINT m_nState = 0;     // GVIS_* bits the program set
   COLORREF m_clrBk = CLR_DEFAULT;
   COLORREF m_clrFg = CLR_DEFAULT;
-  int m_nKind = GRID_KIND_EDIT;   // how the cell behaves
-  int m_nType = GRID_KIND_EDIT;   // what GetCellType answers: the AddCell kind or the SetCellType value
-  std::vector<CString> m_choices; // entries of a choice cell
-  CString m_strHelp;              // help or unit text of a bound cell
+  int m_nKind = GRID_KIND_EDIT;    // how the cell behaves
+  int m_nType = GRID_KIND_EDIT;    // what GetCellType answers: the AddCell kind or the SetCellType value
+  std::vector<CString> m_choices;  // entries of a choice cell
+  CString m_strHelp;               // help or unit text of a bound cell
   CUserDialog* m_pPopup = nullptr; // not owned
-  int m_nBinding = -1;            // index of the cell's bound value in its grid manager, -1 unbound
-  int m_nMergeRow = -1;           // first cell of the merge covering this cell, -1 when not merged
+  int m_nBinding = -1;             // index of the cell's bound value in its grid manager, -1 unbound
+  int m_nMergeRow = -1;            // first cell of the merge covering this cell, -1 when not merged
   int m_nMergeCol = -1;
-  int m_nSpanRows = 1;            // size of the merge, at its first cell only
+  int m_nSpanRows = 1; // size of the merge, at its first cell only
   int m_nSpanCols = 1;
 
   // Everything but the cell's place in a merge, back to a new cell's.
@@ -81,5 +81,8 @@ struct CGridCell
     return m_nKind == GRID_KIND_BUTTON || (m_nKind == GRID_KIND_EDIT && m_pPopup != nullptr);
   }
   // Covered by a merge whose first cell is another one.
-  BOOL IsCovered(int row, int col) const { return m_nMergeRow >= 0 && (m_nMergeRow != row || m_nMergeCol != col); }
+  BOOL IsCovered(int row, int col) const
+  {
+    return m_nMergeRow >= 0 && (m_nMergeRow != row || m_nMergeCol != col);
+  }
 };

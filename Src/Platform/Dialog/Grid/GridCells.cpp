@@ -30,8 +30,14 @@ void CGridCells::Resize(int rows, int cols)
     DropMergesBeyondSize();
 }
 
-void CGridCells::SetRowCount(int rows) { Resize(std::max(rows, 0), m_nCols); }
-void CGridCells::SetColumnCount(int cols) { Resize(m_nRows, std::max(cols, 0)); }
+void CGridCells::SetRowCount(int rows)
+{
+  Resize(std::max(rows, 0), m_nCols);
+}
+void CGridCells::SetColumnCount(int cols)
+{
+  Resize(m_nRows, std::max(cols, 0));
+}
 
 void CGridCells::EnsureCell(int row, int col)
 {
@@ -39,7 +45,10 @@ void CGridCells::EnsureCell(int row, int col)
     Resize(std::max(m_nRows, row + 1), std::max(m_nCols, col + 1));
 }
 
-CGridCell* CGridCells::GetCell(int row, int col) { return IsValid(row, col) ? &m_rows[row][col] : nullptr; }
+CGridCell* CGridCells::GetCell(int row, int col)
+{
+  return IsValid(row, col) ? &m_rows[row][col] : nullptr;
+}
 
 const CGridCell* CGridCells::GetCell(int row, int col) const
 {
@@ -106,8 +115,14 @@ void CGridCells::SetColumnWidth(int col, int width)
     m_widths[col] = std::max(width, 0);
 }
 
-int CGridCells::GetRowHeight(int row) const { return row >= 0 && row < m_nRows ? m_heights[row] : 0; }
-int CGridCells::GetColumnWidth(int col) const { return col >= 0 && col < m_nCols ? m_widths[col] : 0; }
+int CGridCells::GetRowHeight(int row) const
+{
+  return row >= 0 && row < m_nRows ? m_heights[row] : 0;
+}
+int CGridCells::GetColumnWidth(int col) const
+{
+  return col >= 0 && col < m_nCols ? m_widths[col] : 0;
+}
 
 int CGridCells::GetRowTop(int row) const
 {

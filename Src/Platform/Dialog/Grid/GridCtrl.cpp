@@ -70,9 +70,18 @@ BOOL CGridCtrl::SetFixedColumnCount(int nFixedCols)
   return TRUE;
 }
 
-int CGridCtrl::GetRowCount() const { return Exists("GetRowCount") ? m_cells.GetRowCount() : 0; }
-int CGridCtrl::GetColumnCount() const { return Exists("GetColumnCount") ? m_cells.GetColumnCount() : 0; }
-int CGridCtrl::GetFixedRowCount() const { return Exists("GetFixedRowCount") ? m_cells.GetFixedRowCount() : 0; }
+int CGridCtrl::GetRowCount() const
+{
+  return Exists("GetRowCount") ? m_cells.GetRowCount() : 0;
+}
+int CGridCtrl::GetColumnCount() const
+{
+  return Exists("GetColumnCount") ? m_cells.GetColumnCount() : 0;
+}
+int CGridCtrl::GetFixedRowCount() const
+{
+  return Exists("GetFixedRowCount") ? m_cells.GetFixedRowCount() : 0;
+}
 
 int CGridCtrl::GetFixedColumnCount() const
 {
@@ -106,8 +115,14 @@ BOOL CGridCtrl::SetColumnWidth(int nCol, int nWidth)
   return TRUE;
 }
 
-int CGridCtrl::GetRowHeight(int nRow) const { return Exists("GetRowHeight") ? m_cells.GetRowHeight(nRow) : 0; }
-int CGridCtrl::GetColumnWidth(int nCol) const { return Exists("GetColumnWidth") ? m_cells.GetColumnWidth(nCol) : 0; }
+int CGridCtrl::GetRowHeight(int nRow) const
+{
+  return Exists("GetRowHeight") ? m_cells.GetRowHeight(nRow) : 0;
+}
+int CGridCtrl::GetColumnWidth(int nCol) const
+{
+  return Exists("GetColumnWidth") ? m_cells.GetColumnWidth(nCol) : 0;
+}
 
 int CGridCtrl::InsertRow(LPCTSTR strHeading, int nRow)
 {
@@ -271,17 +286,13 @@ CCellID CGridCtrl::GetMergeOrigin(int nRow, int nCol) const
 
 BOOL CGridCtrl::SetItemState(int nRow, int nCol, UINT state)
 {
-  CGridCell* cell = Exists("SetItemState") ? m_cells.GetCell(nRow, nCol) : nullptr;
-  if (!cell)
-    return FALSE;
-  cell->m_nState = state & ~(GVIS_FOCUSED | GVIS_SELECTED);
-  PushContent();
-  return TRUE;
+  return ChangeCell("SetItemState", nRow, nCol,
+                    [&](CGridCell& cell) { cell.m_nState = state & ~(GVIS_FOCUSED | GVIS_SELECTED); });
 }
 
 UINT CGridCtrl::GetItemState(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetItemState") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetItemState", nRow, nCol);
   if (!cell)
     return 0;
   UINT state = cell->m_nState;
@@ -295,27 +306,17 @@ UINT CGridCtrl::GetItemState(int nRow, int nCol) const
 
 BOOL CGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF clr)
 {
-  CGridCell* cell = Exists("SetItemBkColour") ? m_cells.GetCell(nRow, nCol) : nullptr;
-  if (!cell)
-    return FALSE;
-  cell->m_clrBk = clr;
-  PushContent();
-  return TRUE;
+  return ChangeCell("SetItemBkColour", nRow, nCol, [&](CGridCell& cell) { cell.m_clrBk = clr; });
 }
 
 BOOL CGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF clr)
 {
-  CGridCell* cell = Exists("SetItemFgColour") ? m_cells.GetCell(nRow, nCol) : nullptr;
-  if (!cell)
-    return FALSE;
-  cell->m_clrFg = clr;
-  PushContent();
-  return TRUE;
+  return ChangeCell("SetItemFgColour", nRow, nCol, [&](CGridCell& cell) { cell.m_clrFg = clr; });
 }
 
 COLORREF CGridCtrl::GetItemBkColour(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetItemBkColour") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetItemBkColour", nRow, nCol);
   if (!cell)
     return CLR_DEFAULT;
   if (cell->m_clrBk != CLR_DEFAULT)
@@ -325,7 +326,7 @@ COLORREF CGridCtrl::GetItemBkColour(int nRow, int nCol) const
 
 COLORREF CGridCtrl::GetItemFgColour(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetItemFgColour") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetItemFgColour", nRow, nCol);
   if (!cell)
     return CLR_DEFAULT;
   return cell->m_clrFg != CLR_DEFAULT ? cell->m_clrFg : RGB(0, 0, 0);
@@ -333,23 +334,18 @@ COLORREF CGridCtrl::GetItemFgColour(int nRow, int nCol) const
 
 BOOL CGridCtrl::SetItemFormat(int nRow, int nCol, UINT nFormat)
 {
-  CGridCell* cell = Exists("SetItemFormat") ? m_cells.GetCell(nRow, nCol) : nullptr;
-  if (!cell)
-    return FALSE;
-  cell->m_nFormat = nFormat;
-  PushContent();
-  return TRUE;
+  return ChangeCell("SetItemFormat", nRow, nCol, [&](CGridCell& cell) { cell.m_nFormat = nFormat; });
 }
 
 UINT CGridCtrl::GetItemFormat(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetItemFormat") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetItemFormat", nRow, nCol);
   return cell ? cell->m_nFormat : 0;
 }
 
 BOOL CGridCtrl::SetCellType(int nRow, int nCol, int nType)
 {
-  CGridCell* cell = Exists("SetCellType") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  CGridCell* cell = CellFor("SetCellType", nRow, nCol);
   if (!cell)
     return FALSE;
   cell->m_nType = nType;
@@ -376,13 +372,13 @@ BOOL CGridCtrl::SetCellType(int nRow, int nCol, int nType)
 
 int CGridCtrl::GetCellType(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetCellType") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetCellType", nRow, nCol);
   return cell ? cell->m_nType : GRID_KIND_EDIT;
 }
 
 BOOL CGridCtrl::SetCheck(int nRow, int nCol, BOOL bChecked)
 {
-  const CGridCell* cell = Exists("SetCheck") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("SetCheck", nRow, nCol);
   if (!cell || !cell->IsCheckLike())
     return FALSE;
   SetCellText(nRow, nCol, bChecked ? "1" : "0");
@@ -391,13 +387,13 @@ BOOL CGridCtrl::SetCheck(int nRow, int nCol, BOOL bChecked)
 
 BOOL CGridCtrl::GetCheck(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetCheck") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetCheck", nRow, nCol);
   return cell && cell->IsCheckLike() && cell->m_strText == "1";
 }
 
 void CGridCtrl::SetComboString(int nRow, int nCol, const CStringArray& choices)
 {
-  CGridCell* cell = Exists("SetComboString") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  CGridCell* cell = CellFor("SetComboString", nRow, nCol);
   if (!cell)
     return;
   cell->m_choices.assign(choices.GetData(), choices.GetData() + choices.GetSize());
@@ -406,7 +402,7 @@ void CGridCtrl::SetComboString(int nRow, int nCol, const CStringArray& choices)
 
 int CGridCtrl::GetComboIndex(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetComboIndex") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetComboIndex", nRow, nCol);
   if (!cell)
     return -1;
   const auto it = std::find(cell->m_choices.begin(), cell->m_choices.end(), cell->m_strText);
@@ -415,7 +411,7 @@ int CGridCtrl::GetComboIndex(int nRow, int nCol) const
 
 std::vector<CString> CGridCtrl::GetComboStrings(int nRow, int nCol) const
 {
-  const CGridCell* cell = Exists("GetComboStrings") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("GetComboStrings", nRow, nCol);
   return cell ? cell->m_choices : std::vector<CString>();
 }
 
@@ -507,7 +503,10 @@ void CGridCtrl::SetEditable(BOOL bEditable)
     m_cells.SetEditable(bEditable);
 }
 
-BOOL CGridCtrl::IsEditable() const { return Exists("IsEditable") && m_cells.IsGridEditable(); }
+BOOL CGridCtrl::IsEditable() const
+{
+  return Exists("IsEditable") && m_cells.IsGridEditable();
+}
 
 void CGridCtrl::SetFocusCell(int nRow, int nCol, BOOL /*flag*/)
 {
@@ -613,10 +612,26 @@ void CGridCtrl::TakeOverFrom(CWnd& standIn)
   OnGridReset();
 }
 
-CString CGridCtrl::CheckCellText(int, int, const CString&) const { return CString(); }
+CGridCell* CGridCtrl::CellFor(const char* call, int nRow, int nCol)
+{
+  return Exists(call) ? m_cells.GetCell(nRow, nCol) : nullptr;
+}
+
+const CGridCell* CGridCtrl::CellFor(const char* call, int nRow, int nCol) const
+{
+  return Exists(call) ? m_cells.GetCell(nRow, nCol) : nullptr;
+}
+
+CString CGridCtrl::CheckCellText(int, int, const CString&) const
+{
+  return CString();
+}
 void CGridCtrl::OnCellTextChanged(int, int) {}
 void CGridCtrl::OnGridReset() {}
 void CGridCtrl::OnRowInserted(int) {}
 void CGridCtrl::OnRowDeleted(int) {}
 
-void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rGrid) { DDX_Control(pDX, nIDC, rGrid); }
+void DDX_GridControl(CDataExchange* pDX, int nIDC, CGridCtrl& rGrid)
+{
+  DDX_Control(pDX, nIDC, rGrid);
+}

@@ -64,7 +64,8 @@ public:
   void ExpandColumnsToFit(BOOL bExpandFixed = TRUE);
 
   // Text cells. AddCell grows the grid to hold the cell.
-  void AddCell(int nRow, int nCol, const CString& text, UINT nFormat = GRID_FORMAT_DEFAULT, UINT nAttribute = 0);
+  void AddCell(int nRow, int nCol, const CString& text, UINT nFormat = GRID_FORMAT_DEFAULT,
+               UINT nAttribute = 0);
   BOOL SetTextMatrix(int nRow, int nCol, const CString& text, UINT nFormat = GRID_FORMAT_KEEP, int flag = 0);
   // The number with that many decimals ("%.nf").
   BOOL SetTextMatrix(int nRow, int nCol, double value, int nDecimals, UINT nFormat = GRID_FORMAT_KEEP);
@@ -191,6 +192,19 @@ protected:
   CGridCells m_cells;
 
 private:
+  // The cell when the window exists and the cell is in the grid, else nullptr.
+  CGridCell* CellFor(const char* call, int nRow, int nCol);
+  const CGridCell* CellFor(const char* call, int nRow, int nCol) const;
+  // Applies the change to the cell and pushes it; FALSE when there is no such cell.
+  template <class F> BOOL ChangeCell(const char* call, int nRow, int nCol, F change)
+  {
+    CGridCell* cell = CellFor(call, nRow, nCol);
+    if (!cell)
+      return FALSE;
+    change(*cell);
+    PushContent();
+    return TRUE;
+  }
   void ClickCell(int nRow, int nCol);
   BOOL MoveFocusBy(int dRow, int dCol);
   BOOL EndEdit(const CString& text);

@@ -9,7 +9,10 @@ namespace
 constexpr int kRebarSizes = 8;
 } // namespace
 
-CGridCtrlMng::CGridCtrlMng() { InitGrid(0.0); }
+CGridCtrlMng::CGridCtrlMng()
+{
+  InitGrid(0.0);
+}
 
 void CGridCtrlMng::InitGrid(double fy)
 {
@@ -36,15 +39,16 @@ void CGridCtrlMng::AddBound(int nRow, int nCol, CGridBinding::Target target, UIN
   m_bindings.Add(m_cells, nRow, nCol, CGridBinding(target, nKind, nAttribute, d1, d2));
 }
 
-void CGridCtrlMng::AddCell(int nRow, int nCol, double* pValue, UINT nFormat, UINT nAttribute, const CString& text,
-                           int nKind, const CStringArray* pChoices, CUserDialog* pPopup, double d1, double d2)
+void CGridCtrlMng::AddCell(int nRow, int nCol, double* pValue, UINT nFormat, UINT nAttribute,
+                           const CString& text, int nKind, const CStringArray* pChoices, CUserDialog* pPopup,
+                           double d1, double d2)
 {
   if (pValue)
     AddBound(nRow, nCol, pValue, nFormat, nAttribute, text, nKind, pChoices, pPopup, d1, d2);
 }
 
-void CGridCtrlMng::AddCell(int nRow, int nCol, int* pValue, UINT nFormat, UINT nAttribute, const CString& text,
-                           int nKind, const CStringArray* pChoices, CUserDialog* pPopup)
+void CGridCtrlMng::AddCell(int nRow, int nCol, int* pValue, UINT nFormat, UINT nAttribute,
+                           const CString& text, int nKind, const CStringArray* pChoices, CUserDialog* pPopup)
 {
   if (pValue)
     AddBound(nRow, nCol, pValue, nFormat, nAttribute, text, nKind, pChoices, pPopup, 0, 0);
@@ -56,8 +60,8 @@ void CGridCtrlMng::AddCell(int nRow, int nCol, int* pValue, UINT nFormat, UINT n
   AddCell(nRow, nCol, pValue, nFormat, nAttribute, text, nKind, pChoices, pPopup);
 }
 
-void CGridCtrlMng::AddCell(int nRow, int nCol, CString* pValue, UINT nFormat, UINT nAttribute, const CString& text,
-                           int nKind, const CStringArray* pChoices, CUserDialog* pPopup)
+void CGridCtrlMng::AddCell(int nRow, int nCol, CString* pValue, UINT nFormat, UINT nAttribute,
+                           const CString& text, int nKind, const CStringArray* pChoices, CUserDialog* pPopup)
 {
   if (pValue)
     AddBound(nRow, nCol, pValue, nFormat, nAttribute, text, nKind, pChoices, pPopup, 0, 0);
@@ -99,7 +103,19 @@ CString CGridCtrlMng::CheckCellText(int nRow, int nCol, const CString& text) con
   return binding ? binding->Check(*m_cells.GetCell(nRow, nCol), text) : CString();
 }
 
-void CGridCtrlMng::OnCellTextChanged(int nRow, int nCol) { m_bindings.NoteChanged(m_cells, nRow, nCol); }
-void CGridCtrlMng::OnGridReset() { m_bindings.Clear(); }
-void CGridCtrlMng::OnRowInserted(int nRow) { m_bindings.OnRowInserted(nRow); }
-void CGridCtrlMng::OnRowDeleted(int nRow) { m_bindings.OnRowDeleted(nRow); }
+void CGridCtrlMng::OnCellTextChanged(int nRow, int nCol)
+{
+  m_bindings.NoteChanged(m_cells, nRow, nCol);
+}
+void CGridCtrlMng::OnGridReset()
+{
+  m_bindings.Clear();
+}
+void CGridCtrlMng::OnRowInserted(int nRow)
+{
+  m_bindings.OnRowInserted(nRow);
+}
+void CGridCtrlMng::OnRowDeleted(int nRow)
+{
+  m_bindings.OnRowDeleted(nRow);
+}

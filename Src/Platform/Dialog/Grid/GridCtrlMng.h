@@ -16,19 +16,21 @@ public:
   // without choices offers the bar marks of InitGrid); the popup of a button cell is not owned;
   // a double refuses values outside (d1, d2) unless the pair is (-1, 0) or (0, 0), "no range".
   void AddCell(int nRow, int nCol, double* pValue, UINT nFormat = GRID_FORMAT_DEFAULT, UINT nAttribute = 0,
-               const CString& text = CString(), int nKind = GRID_KIND_EDIT, const CStringArray* pChoices = nullptr,
-               CUserDialog* pPopup = nullptr, double d1 = -1, double d2 = 0);
+               const CString& text = CString(), int nKind = GRID_KIND_EDIT,
+               const CStringArray* pChoices = nullptr, CUserDialog* pPopup = nullptr, double d1 = -1,
+               double d2 = 0);
   // LONG is int here.
   void AddCell(int nRow, int nCol, int* pValue, UINT nFormat = GRID_FORMAT_DEFAULT, UINT nAttribute = 0,
-               const CString& text = CString(), int nKind = GRID_KIND_EDIT, const CStringArray* pChoices = nullptr,
-               CUserDialog* pPopup = nullptr);
+               const CString& text = CString(), int nKind = GRID_KIND_EDIT,
+               const CStringArray* pChoices = nullptr, CUserDialog* pPopup = nullptr);
   // The callers' form of integer choice and button cells with a further flag after the attribute
   // (accepted, without effect).
   void AddCell(int nRow, int nCol, int* pValue, UINT nFormat, UINT nAttribute, int flag, const CString& text,
-               int nKind = GRID_KIND_EDIT, const CStringArray* pChoices = nullptr, CUserDialog* pPopup = nullptr);
-  void AddCell(int nRow, int nCol, CString* pValue, UINT nFormat = GRID_FORMAT_DEFAULT, UINT nAttribute = 0,
-               const CString& text = CString(), int nKind = GRID_KIND_EDIT, const CStringArray* pChoices = nullptr,
+               int nKind = GRID_KIND_EDIT, const CStringArray* pChoices = nullptr,
                CUserDialog* pPopup = nullptr);
+  void AddCell(int nRow, int nCol, CString* pValue, UINT nFormat = GRID_FORMAT_DEFAULT, UINT nAttribute = 0,
+               const CString& text = CString(), int nKind = GRID_KIND_EDIT,
+               const CStringArray* pChoices = nullptr, CUserDialog* pPopup = nullptr);
 
   // The bar marks rebar cells offer from now on: "H13" ... for fy (kgf/cm²) >= 4000, else "D13" ...
   void InitGrid(double fy);

@@ -7,7 +7,10 @@
 
 namespace
 {
-BOOL IsArrow(UINT vk) { return vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN; }
+BOOL IsArrow(UINT vk)
+{
+  return vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN;
+}
 } // namespace
 
 LRESULT CGridCtrl::SendGridNotify(UINT code, int nRow, int nCol)
@@ -185,13 +188,13 @@ void CGridCtrl::UserCancelEdit()
 
 BOOL CGridCtrl::UserToggleCheck(int nRow, int nCol)
 {
-  const CGridCell* cell = Exists("UserToggleCheck") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("UserToggleCheck", nRow, nCol);
   return cell && cell->IsCheckLike() && UserClickCell(nRow, nCol);
 }
 
 BOOL CGridCtrl::UserPressButton(int nRow, int nCol)
 {
-  const CGridCell* cell = Exists("UserPressButton") ? m_cells.GetCell(nRow, nCol) : nullptr;
+  const CGridCell* cell = CellFor("UserPressButton", nRow, nCol);
   return cell && cell->IsButton() && UserClickCell(nRow, nCol);
 }
 
@@ -263,7 +266,8 @@ LRESULT CGridCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
   if (message == WM_LBUTTONDOWN)
   {
-    const CCellID cell = GetCellFromPt(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+    const CCellID cell =
+        GetCellFromPt(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
     if (!cell.IsValid())
       return 0;
     if (GetFocus() != this)

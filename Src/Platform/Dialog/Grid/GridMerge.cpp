@@ -12,10 +12,14 @@ struct CRun
   int row, first, last;
 };
 
-BOOL Joinable(const CGridCell& cell) { return !cell.IsBound() && !cell.m_strText.IsEmpty(); }
+BOOL Joinable(const CGridCell& cell)
+{
+  return !cell.IsBound() && !cell.m_strText.IsEmpty();
+}
 
 // Runs of one row; a cell that cannot join forms no run.
-void RowRuns(const CGridCells& cells, int row, int firstCol, int lastCol, BOOL horizontal, std::vector<CRun>& runs)
+void RowRuns(const CGridCells& cells, int row, int firstCol, int lastCol, BOOL horizontal,
+             std::vector<CRun>& runs)
 {
   for (int c = firstCol; c <= lastCol;)
   {

@@ -25,9 +25,9 @@ struct BindingCase
   std::function<void(CModel&)> init;
   // Binds cell (0, 0) of the cells to the model.
   std::function<void(CGridCells&, CGridBindings&, CModel&)> bind;
-  const char* shown;    // the text UpdateData(FALSE) shows
-  const char* typed;    // the text then entered
-  const char* refusal;  // the message, empty when accepted
+  const char* shown;   // the text UpdateData(FALSE) shows
+  const char* typed;   // the text then entered
+  const char* refusal; // the message, empty when accepted
   std::function<bool(const CModel&)> stored;
 };
 
@@ -37,7 +37,10 @@ CGridBinding Bind(CGridBinding::Target target, int kind = GRID_KIND_EDIT, UINT a
   return CGridBinding(target, kind, attribute, d1, d2);
 }
 
-void AddChoices(CGridCells& cells, std::vector<CString> choices) { cells.GetCell(0, 0)->m_choices = std::move(choices); }
+void AddChoices(CGridCells& cells, std::vector<CString> choices)
+{
+  cells.GetCell(0, 0)->m_choices = std::move(choices);
+}
 
 void AddRebarMarks(CGridCells& cells, double fy)
 {

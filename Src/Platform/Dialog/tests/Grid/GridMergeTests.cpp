@@ -78,7 +78,8 @@ TEST(GridMerge, EqualTextsTable)
   {
     SCOPED_TRACE(c.name);
     CGridCells cells = MakeCells(c.texts);
-    MergeEqualTexts(cells, 0, cells.GetRowCount() - 1, 0, cells.GetColumnCount() - 1, c.horizontal, c.vertical, -1);
+    MergeEqualTexts(cells, 0, cells.GetRowCount() - 1, 0, cells.GetColumnCount() - 1, c.horizontal,
+                    c.vertical, -1);
     EXPECT_EQ(Merges(cells), c.expected);
   }
 }

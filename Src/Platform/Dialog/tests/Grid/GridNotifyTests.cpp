@@ -54,7 +54,8 @@ protected:
 
   CGridFixture fx;
   CSample model;
-  CStringArray oneEmpty = [] {
+  CStringArray oneEmpty = []
+  {
     CStringArray a;
     a.Add("");
     return a;
@@ -72,26 +73,37 @@ TEST_F(GridNotify, ActionsSendTheirNotificationsInOrder)
     Events expected;
   };
   const Case cases[] = {
-      {"focus move to a new row", [](CGridDriver& g) { g.Focus(2, 1); }, {"-100 2,1", "-101 2,1", "1129 2,1"}},
-      {"click on a check cell", [](CGridDriver& g) { g.Click(2, 2); },
+      {"focus move to a new row",
+       [](CGridDriver& g) { g.Focus(2, 1); },
+       {"-100 2,1", "-101 2,1", "1129 2,1"}},
+      {"click on a check cell",
+       [](CGridDriver& g) { g.Click(2, 2); },
        {"-100 2,2", "-101 2,2", "1129 2,2", "1128 2,2", "1174 2,2", "1130 2,2"}},
-      {"click on a radio cell", [](CGridDriver& g) { g.Click(2, 4); },
+      {"click on a radio cell",
+       [](CGridDriver& g) { g.Click(2, 4); },
        {"-100 2,4", "-101 2,4", "1129 2,4", "1128 2,4", "1130 2,4"}},
-      {"click on the checked radio cell changes nothing", [](CGridDriver& g) { g.Click(2, 3); },
+      {"click on the checked radio cell changes nothing",
+       [](CGridDriver& g) { g.Click(2, 3); },
        {"-100 2,3", "-101 2,3", "1129 2,3", "1128 2,3"}},
-      {"button cell without a popup", [](CGridDriver& g) { g.PressButton(3, 3); },
+      {"button cell without a popup",
+       [](CGridDriver& g) { g.PressButton(3, 3); },
        {"-100 3,3", "-101 3,3", "1129 3,3", "1128 3,3", "1154 3,3"}},
-      {"edit of a number cell", [](CGridDriver& g) { g.Edit(2, 1, "2.5"); },
+      {"edit of a number cell",
+       [](CGridDriver& g) { g.Edit(2, 1, "2.5"); },
        {"-100 2,1", "-101 2,1", "1129 2,1", "-105 2,1", "-106 2,1", "1130 2,1"}},
-      {"edit that keeps the text sends no 1130", [](CGridDriver& g) { g.Edit(2, 1, "1.5"); },
+      {"edit that keeps the text sends no 1130",
+       [](CGridDriver& g) { g.Edit(2, 1, "1.5"); },
        {"-100 2,1", "-101 2,1", "1129 2,1", "-105 2,1", "-106 2,1"}},
-      {"refused edit: 12a", [](CGridDriver& g) { g.Edit(2, 1, "12a"); },
+      {"refused edit: 12a",
+       [](CGridDriver& g) { g.Edit(2, 1, "12a"); },
        {"-100 2,1", "-101 2,1", "1129 2,1", "-105 2,1"}},
-      {"refused text cell: an emoji", [](CGridDriver& g) { g.Edit(3, 1, "벽😀"); },
+      {"refused text cell: an emoji",
+       [](CGridDriver& g) { g.Edit(3, 1, "벽😀"); },
        {"-100 3,1", "-101 3,1", "1129 3,1", "-105 3,1"}},
       {"a fixed cell takes no click", [](CGridDriver& g) { g.Click(0, 1); }, {}},
       {"a move within the row sends no 1129",
-       [](CGridDriver& g) {
+       [](CGridDriver& g)
+       {
          g.Focus(2, 1);
          g.Focus(2, 2);
        },
@@ -122,8 +134,9 @@ TEST_F(GridNotify, CheckRadioAndRefusalResults)
   EXPECT_EQ(grid.GetTextMatrix(2, 1), "1.5") << "the cell keeps its previous text";
   EXPECT_FALSE(driver.Grid(kGrid).Edit(3, 1, "Aก"));
   EXPECT_EQ(grid.GetTextMatrix(3, 1), "W-1");
-  EXPECT_EQ(fx.pMessages->Texts(),
-            (std::vector<CString>{"숫자를 입력하십시오.", "프로젝트 파일에 저장할 수 없는 문자가 있습니다: ก"}));
+  EXPECT_EQ(
+      fx.pMessages->Texts(),
+      (std::vector<CString>{"숫자를 입력하십시오.", "프로젝트 파일에 저장할 수 없는 문자가 있습니다: ก"}));
   EXPECT_EQ(grid.GetFocusCell(), (CCellID{3, 1})) << "the focus is on the refused cell";
 
   ASSERT_TRUE(grid.UpdateData(TRUE));
@@ -152,7 +165,10 @@ TEST_F(GridNotify, ButtonCellRunsItsPopupModally)
     const char* text;
   };
   const Case cases[] = {
-      {"OK takes the popup's text", TRUE, {"-100 3,2", "-101 3,2", "1129 3,2", "1128 3,2", "1130 3,2"}, "H-300×300"},
+      {"OK takes the popup's text",
+       TRUE,
+       {"-100 3,2", "-101 3,2", "1129 3,2", "1128 3,2", "1130 3,2"},
+       "H-300×300"},
       {"Cancel sends nothing more", FALSE, {"-100 3,2", "-101 3,2", "1129 3,2", "1128 3,2"}, ""},
   };
   for (const Case& c : cases)
@@ -162,17 +178,20 @@ TEST_F(GridNotify, ButtonCellRunsItsPopupModally)
     CString textIn = "unset";
     int rowIn = -1;
     // The page sets the popup's inputs at 1128, before it opens.
-    fx.page.m_onNotify = [&](UINT code, int, int) {
+    fx.page.m_onNotify = [&](UINT code, int, int)
+    {
       if (code == GVN_CELLCLICK)
         popup.m_strText = "stale";
     };
-    CScopedModalScript script(kGridPopup, [&](CDialogDriver& d) {
-      auto& dlg = dynamic_cast<CUserDialog&>(d.Window());
-      textIn = dlg.m_strText;
-      rowIn = dlg.GetCellRow();
-      dlg.m_strText = "H-300×300";
-      c.ok ? d.Ok() : d.Cancel();
-    });
+    CScopedModalScript script(kGridPopup,
+                              [&](CDialogDriver& d)
+                              {
+                                auto& dlg = dynamic_cast<CUserDialog&>(d.Window());
+                                textIn = dlg.m_strText;
+                                rowIn = dlg.GetCellRow();
+                                dlg.m_strText = "H-300×300";
+                                c.ok ? d.Ok() : d.Cancel();
+                              });
     EXPECT_TRUE(CDialogDriver(fx.page).Grid(kGrid).PressButton(3, 2));
     EXPECT_TRUE(script.WasUsed());
     EXPECT_EQ(textIn, "") << "the popup gets the cell's text";
@@ -186,7 +205,8 @@ TEST_F(GridNotify, ButtonCellRunsItsPopupModally)
 TEST_F(GridNotify, ChoicesSetAtEditStartReachTheEditor)
 {
   CGridCtrlMng& grid = fx.page.m_grid;
-  fx.page.m_onNotify = [&](UINT code, int row, int col) {
+  fx.page.m_onNotify = [&](UINT code, int row, int col)
+  {
     if (code != GVN_BEGINLABELEDIT)
       return;
     CStringArray choices;

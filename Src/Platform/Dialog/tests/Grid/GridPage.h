@@ -55,8 +55,8 @@ public:
     const auto* record = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
     if (record->hdr.idFrom != kGrid)
       return CDialog::OnNotify(wParam, lParam, pResult);
-    m_events.push_back(std::to_string(static_cast<int>(record->hdr.code)) + " " + std::to_string(record->iRow) +
-                       "," + std::to_string(record->iColumn));
+    m_events.push_back(std::to_string(static_cast<int>(record->hdr.code)) + " " +
+                       std::to_string(record->iRow) + "," + std::to_string(record->iColumn));
     *pResult = m_results.count(record->hdr.code) ? m_results[record->hdr.code] : 0;
     if (m_onNotify)
       m_onNotify(record->hdr.code, record->iRow, record->iColumn);
@@ -67,7 +67,8 @@ public:
   {
     if (pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == m_grid.m_hWnd)
       m_pressed = m_grid.GetCellFromPt(CPoint(LOWORD(pMsg->lParam), HIWORD(pMsg->lParam)));
-    if (m_bEnterToRight && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd == m_grid.m_hWnd)
+    if (m_bEnterToRight && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN &&
+        pMsg->hwnd == m_grid.m_hWnd)
     {
       pMsg->wParam = VK_RIGHT;
       if (m_grid.TranslateMsg(pMsg))
