@@ -1,6 +1,7 @@
 // The grid control's program side: keys, colours, the grid manager's data exchange through the
 // message-box service, data exchange binding, drawing batches, the virtual layout of clicks, and
 // calls on a grid without a window.
+#include "Dialog/TemplateControls.h"
 #include "Grid/GridDriver.h"
 #include "Script/DialogDriver.h"
 #include "Script/FrontEnd.h"
@@ -244,4 +245,44 @@ TEST(GridWindowless, EveryCallOnAGridWithoutAWindowDoesNothing)
   EXPECT_FALSE(grid.UserEndEdit(1, 1, "5"));
   EXPECT_FALSE(CGridDriver(nullptr).Click(1, 1));
   EXPECT_EQ(value, 3);
+}
+
+TEST_F(GridCtrl, LinkedTextsShowAndStoreWithTheStoredTextCheck)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+  CString folder = "/home/user/davor";
+  grid.SetTextMatrixLink(1, 1, &folder);
+  grid.UpdateLink(FALSE);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "/home/user/davor");
+  struct
+  {
+    const char* name;
+    const char* typed;
+    BOOL stored;
+    const char* folder;
+  } const cases[] = {
+      {"a Korean folder is stored", "/home/user/해석", TRUE, "/home/user/해석"},
+      {"a text with an emoji is refused", "/home/😀", FALSE, "/home/user/해석"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    grid.SetTextMatrix(1, 1, c.typed);
+    EXPECT_EQ(grid.UpdateLink(TRUE), c.stored);
+    EXPECT_EQ(folder, c.folder);
+  }
+  EXPECT_EQ(fx.pMessages->Texts(), std::vector<CString>{"프로젝트 파일에 저장할 수 없는 문자가 있습니다: 😀"});
+}
+
+TEST(GridTemplate, GridItemsAndCustomItemsOfTheGridClassMakeGrids)
+{
+  CDialogItem item;
+  item.kind = DialogItemKind::Grid;
+  EXPECT_NE(dynamic_cast<CGridCtrl*>(MakeTemplateControl(item).get()), nullptr);
+  item.kind = DialogItemKind::Custom;
+  item.strClassName = "MFCGridCtrl";
+  EXPECT_NE(dynamic_cast<CGridCtrl*>(MakeTemplateControl(item).get()), nullptr);
+  item.strClassName = "CSkedraGLView";
+  EXPECT_EQ(dynamic_cast<CGridCtrl*>(MakeTemplateControl(item).get()), nullptr);
 }
