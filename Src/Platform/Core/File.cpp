@@ -237,18 +237,22 @@ void CFile::Flush()
     ThrowOsError(errno);
 }
 
-CString CFile::GetFileName() const
+CString GetPathFileName(const CString& path)
 {
-  const int slash = m_strFileName.ReverseFind('/');
-  return slash < 0 ? m_strFileName : m_strFileName.Mid(slash + 1);
+  const int slash = path.ReverseFind('/');
+  return slash < 0 ? path : path.Mid(slash + 1);
 }
 
-CString CFile::GetFileTitle() const
+CString GetPathFileTitle(const CString& path)
 {
-  const CString name = GetFileName();
+  const CString name = GetPathFileName(path);
   const int dot = name.ReverseFind('.');
   return dot <= 0 ? name : name.Left(dot);
 }
+
+CString CFile::GetFileName() const { return GetPathFileName(m_strFileName); }
+
+CString CFile::GetFileTitle() const { return GetPathFileTitle(m_strFileName); }
 
 void CFile::SetFilePath(LPCTSTR newName)
 {

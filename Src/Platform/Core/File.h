@@ -166,3 +166,8 @@ private:
   std::vector<BYTE> m_data;
   std::size_t m_position = 0;
 };
+
+// The last part of a '/'-separated path, and that part without its extension (a leading dot is no
+// extension), as CFile::GetFileName and GetFileTitle give them.
+CString GetPathFileName(const CString& path);
+CString GetPathFileTitle(const CString& path);

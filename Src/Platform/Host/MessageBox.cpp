@@ -5,34 +5,20 @@
 #include "WinApp.h"
 
 #include <iostream>
-#include <mutex>
-#include <stdexcept>
 
 namespace {
 
-// The installed service; the null service until another one is installed.
-struct Installed
+TServiceSlot<IMessageBoxService, CNullMessageBox>& Slot()
 {
-  std::mutex mutex;
-  std::unique_ptr<IMessageBoxService> service = std::make_unique<CNullMessageBox>();
-};
-
-Installed& Current()
-{
-  static Installed installed;
-  return installed;
+  static TServiceSlot<IMessageBoxService, CNullMessageBox> slot;
+  return slot;
 }
 
 } // namespace
 
 std::unique_ptr<IMessageBoxService> InstallMessageBoxService(std::unique_ptr<IMessageBoxService> service)
 {
-  if (!service)
-    service = std::make_unique<CNullMessageBox>();
-  Installed& current = Current();
-  std::lock_guard lock(current.mutex);
-  std::swap(current.service, service);
-  return service;
+  return Slot().Install(std::move(service));
 }
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT helpId) { return AfxMessageBox(CString(text), type, helpId); }
@@ -44,16 +30,9 @@ int AfxMessageBox(const CString& text, UINT type, UINT /*helpId*/)
 
 int ShowMessageBox(const CString& text, const CString& caption, UINT type)
 {
-  if (!IsUiThread())
-    throw std::logic_error("AfxMessageBox called outside the UI thread");
-  IMessageBoxService* service = nullptr;
-  {
-    Installed& current = Current();
-    std::lock_guard lock(current.mutex);
-    service = current.service.get();
-  }
+  RequireUiThread("AfxMessageBox");
   // Shown without the lock: a box may lead to another box.
-  return service->Show(text, caption, type);
+  return Slot().Get().Show(text, caption, type);
 }
 
 int DefaultMessageBoxButton(UINT type)

@@ -2,6 +2,7 @@
 // answer numbers of the program, a null service (installed by default) and a recording one for tests.
 #pragma once
 
+#include "ServiceSlot.h"
 #include "String.h"
 #include "Types.h"
 
@@ -106,21 +107,4 @@ private:
 };
 
 // Installs a service for the life of the object and puts the previous one back afterwards.
-class CScopedMessageBoxService
-{
-public:
-  explicit CScopedMessageBoxService(std::unique_ptr<IMessageBoxService> service)
-      : m_pService(service.get()), m_previous(InstallMessageBoxService(std::move(service)))
-  {
-  }
-  ~CScopedMessageBoxService() { InstallMessageBoxService(std::move(m_previous)); }
-  CScopedMessageBoxService(const CScopedMessageBoxService&) = delete;
-  CScopedMessageBoxService& operator=(const CScopedMessageBoxService&) = delete;
-
-  // The installed service; owned by the installation.
-  IMessageBoxService* Get() const { return m_pService; }
-
-private:
-  IMessageBoxService* m_pService;
-  std::unique_ptr<IMessageBoxService> m_previous;
-};
+using CScopedMessageBoxService = TScopedService<IMessageBoxService, InstallMessageBoxService>;

@@ -75,6 +75,12 @@ bool CMessageBus::IsUiThread() const
   return std::this_thread::get_id() == m_state->uiThread;
 }
 
+void CMessageBus::RequireUiThread(const char* what) const
+{
+  std::lock_guard lock(m_state->mutex);
+  m_state->RequireUiThread(what);
+}
+
 HWND CMessageBus::Register(BusHandler handler)
 {
   const HWND target = NewHandle();
@@ -226,6 +232,8 @@ void CBusTarget::Reset()
 void SetUiThread() { CMessageBus::Global().SetUiThread(); }
 
 BOOL IsUiThread() { return CMessageBus::Global().IsUiThread() ? TRUE : FALSE; }
+
+void RequireUiThread(const char* what) { CMessageBus::Global().RequireUiThread(what); }
 
 LRESULT SendMessage(HWND target, UINT message, WPARAM wParam, LPARAM lParam, std::any payload)
 {

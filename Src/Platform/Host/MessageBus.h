@@ -47,6 +47,8 @@ public:
   // The calling thread becomes the UI thread: the only one that may send and dispatch.
   void SetUiThread();
   bool IsUiThread() const;
+  // Throws std::logic_error naming what on any thread but the UI thread.
+  void RequireUiThread(const char* what) const;
 
   // Registers a handler; the handle is unique among all buses and never reused during the run.
   HWND Register(BusHandler handler);
@@ -104,6 +106,8 @@ private:
 // The program's calls, on the global bus.
 void SetUiThread();
 BOOL IsUiThread();
+// Throws std::logic_error naming what (a call that only the UI thread may make) on any other thread.
+void RequireUiThread(const char* what);
 LRESULT SendMessage(HWND target, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, std::any payload = {});
 BOOL PostMessage(HWND target, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, std::any payload = {});
 int DispatchPosted();

@@ -6,6 +6,17 @@
 #include "String.h"
 #include "Types.h"
 
+#include <vector>
+
+// One document type of the file prompts: its shown name and its extension with the dot (".nvk").
+struct CDocTemplateFilter
+{
+  CString strName;
+  CString strExtension;
+
+  bool operator==(const CDocTemplateFilter&) const = default;
+};
+
 class CWinApp
 {
 public:
@@ -33,6 +44,25 @@ public:
   BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
   BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
 
+  // The most recently used files, kept in the profile section "Recent File List" as "File1" (the
+  // newest) to "File20". Adding a path puts it first; a path already listed (compared exactly, as
+  // Linux paths are case-sensitive) moves to the front; the oldest beyond 20 drops out. Empty paths
+  // are ignored.
+  void AddToRecentFileList(LPCTSTR path);
+  // Takes the path (compared exactly) out of the list; nothing when it is not listed.
+  void RemoveFromRecentFileList(LPCTSTR path);
+  // The listed paths, newest first; empty entries of the profile are skipped.
+  std::vector<CString> GetRecentFileList();
+
+  // The document types offered by the file prompts, in the order they were added. An entry without
+  // a name or an extension is not kept.
+  void AddDocTemplateFilter(LPCTSTR name, LPCTSTR extension);
+  const std::vector<CDocTemplateFilter>& GetDocTemplateFilters() const { return m_docFilters; }
+
+  // The wait cursor through the wait-cursor service (WaitCursor.h); nested calls are counted.
+  void BeginWaitCursor();
+  void EndWaitCursor();
+
   CProfileStore& GetProfileStore() { return m_profile; }
   // The INI file of the profile, or empty while it is kept in memory.
   CString GetProfilePath() const { return m_profile.GetPath(); }
@@ -47,9 +77,13 @@ private:
   explicit CWinApp(DefaultTag);
   friend CWinApp* AfxGetApp();
 
+  // Writes File1.. from paths and deletes the entries after them.
+  void StoreRecentFileList(const std::vector<CString>& paths);
+
   CString m_strAppName;
   CString m_strRegistryKey;
   CProfileStore m_profile;
+  std::vector<CDocTemplateFilter> m_docFilters;
   bool m_bRegistered;
 };
 

@@ -2,7 +2,7 @@
 // edits of a cell's nodes and node coordinates applied back to the mesh and its faces.
 #include "Layer/MeshLayer.h"
 
-#include "Display/PropertyGrid.h"
+#include "PropertyGrid/PropertyGrid.h"
 
 #include "Numbers.h"
 #include "VxEttFace.h"

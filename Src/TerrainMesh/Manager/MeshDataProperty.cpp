@@ -2,7 +2,7 @@
 // lights, layer states, selected entities and mesh nodes) and the layer tree's check boxes.
 #include "Manager/MeshDataStd.h"
 
-#include "Display/PropertyGrid.h"
+#include "PropertyGrid/PropertyGrid.h"
 #include "Layer/MeshLayer.h"
 #include "Tree/LtTreePressedRow.h"
 

@@ -9,6 +9,7 @@
 #include "Window/WndRegistry.h"
 
 #include <limits>
+#include <utility>
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 {
@@ -31,11 +32,18 @@ void CWnd::DoDataExchange(CDataExchange* /*pDX*/) {}
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
   m_idLastControl = static_cast<UINT>(nIDC);
+  m_undoLast = nullptr;
   CWnd* pControl = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(nIDC) : nullptr;
   return pControl ? pControl->m_hWnd : nullptr;
 }
 
 HWND CDataExchange::PrepareEditCtrl(int nIDC) { return PrepareCtrl(nIDC); }
+
+void CDataExchange::UndoLast()
+{
+  if (m_undoLast)
+    std::exchange(m_undoLast, nullptr)();
+}
 
 CWnd* CDataExchange::GetLastControl() const
 {
@@ -102,6 +110,14 @@ void WriteControl(CDataExchange* pDX, int nIDC, const CString& text)
   pDX->FailWithMessage(NotANumberMessage());
 }
 
+// Stores a value the exchange accepted, remembering the old one for a refusing check.
+template <class T>
+void Store(CDataExchange* pDX, T& variable, T value)
+{
+  pDX->SetUndoLast([&variable, old = variable] { variable = old; });
+  variable = std::move(value);
+}
+
 template <class T>
 CString WholeText(T value)
 {
@@ -140,7 +156,7 @@ void ExchangeWhole(CDataExchange* pDX, int nIDC, T& value)
   const EntryCheck check = CheckWholeEntry(text, lo, hi, parsed);
   if (check != EntryCheck::Accepted)
     FailEntry(pDX, check, WholeText(static_cast<T>(lo)), WholeText(static_cast<T>(hi)));
-  value = static_cast<T>(parsed);
+  Store(pDX, value, static_cast<T>(parsed));
 }
 
 template <class T>
@@ -161,7 +177,7 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value)
     check = EntryCheck::OutOfRange;
   if (check != EntryCheck::Accepted)
     FailEntry(pDX, check, RealText(-std::numeric_limits<T>::max(), bFloat), RealText(std::numeric_limits<T>::max(), bFloat));
-  value = static_cast<T>(parsed);
+  Store(pDX, value, static_cast<T>(parsed));
 }
 
 void ExchangeText(CDataExchange* pDX, int nIDC, CString& value, bool bStored)
@@ -176,14 +192,17 @@ void ExchangeText(CDataExchange* pDX, int nIDC, CString& value, bool bStored)
     return;
   if (bStored && !IsStorableText(text))
     pDX->FailWithMessage(UnstorableTextMessage(text));
-  value = text;
+  Store(pDX, value, text);
 }
 
 template <class T>
 void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, const CString& minText, const CString& maxText)
 {
   if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+  {
+    pDX->UndoLast();
     pDX->FailWithMessage(RangeMessage(minText, maxText));
+  }
 }
 
 template <class T>
@@ -222,7 +241,10 @@ void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
 {
   if (pDX->m_bSaveAndValidate && Cp949ByteCount(value.str()) > static_cast<std::size_t>(nChars < 0 ? 0 : nChars))
+  {
+    pDX->UndoLast();
     pDX->FailWithMessage(MaxCharsMessage(nChars));
+  }
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)

@@ -7,6 +7,8 @@
 #include "String.h"
 #include "Types.h"
 
+#include <functional>
+
 class CWnd;
 
 // Thrown by CDataExchange::Fail and caught by UpdateData.
@@ -29,12 +31,18 @@ public:
   CWnd* GetLastControl() const;
   // Puts the focus on the last prepared control and ends the exchange (UpdateData gives FALSE).
   [[noreturn]] void Fail();
+  // When saving: how to put back the variable the last exchange stored, so that a range or length
+  // check refusing it leaves the variable as it was. PrepareCtrl forgets it.
+  void SetUndoLast(std::function<void()> undo) { m_undoLast = std::move(undo); }
+  // Puts the last stored variable back (once) and forgets how.
+  void UndoLast();
   // Shows text, then Fail; focus notifications are held meanwhile, so a page that exchanges on
   // EN_KILLFOCUS does not answer the refusal with another one.
   [[noreturn]] void FailWithMessage(const CString& text);
 
 private:
   UINT m_idLastControl = 0;
+  std::function<void()> m_undoLast;
 };
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
@@ -47,7 +55,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 // A text that never reaches the project file (a path, a search text): stored unchecked.
 void DDX_TextAny(CDataExchange* pDX, int nIDC, CString& value);
 
-// Range checks of the value just exchanged (when saving); the message names the bounds.
+// Range checks of the value just exchanged (when saving); the message names the bounds, and the
+// refused value is taken back out of the variable.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxLong(CDataExchange* pDX, LONG value, LONG minVal, LONG maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
@@ -56,7 +65,7 @@ void DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal
 void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal);
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal);
 void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal);
-// The text's length limit in CP949 bytes (the project file's measure).
+// The text's length limit in CP949 bytes (the project file's measure), refused as the range checks.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
 
 // Binds a member control object to the dialog's control of the id: the member takes over the

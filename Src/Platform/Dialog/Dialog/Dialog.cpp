@@ -104,19 +104,17 @@ INT_PTR CDialog::DoModal()
     std::cerr << "CDialog::DoModal: no dialog template " << m_nIDTemplate << "\n";
     return -1;
   }
-  CWnd* pPreviousFocus = GetFocus();
+  const HWND hPreviousFocus = GetFocus() ? GetFocus()->m_hWnd : nullptr;
   m_bModal = true;
   m_bEnded = false;
   m_nModalResult = -1;
   CWnd* pParent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  if (pParent && !FromHandlePermanent(pParent->m_hWnd))
-    pParent = nullptr;
   if (CreateFromTemplate(*pTemplate, pParent) && !m_bEnded)
     GetWndFrontEnd().RunModal(*this);
   if (m_hWnd)
     DestroyWindow();
   m_bModal = false;
-  if (pPreviousFocus && FromHandlePermanent(pPreviousFocus->m_hWnd) == pPreviousFocus)
+  if (CWnd* pPreviousFocus = FromHandlePermanent(hPreviousFocus))
     pPreviousFocus->SetFocus();
   return m_nModalResult;
 }

@@ -2,6 +2,7 @@
 #include "Dialog/TemplateControls.h"
 
 #include "Grid/GridCtrl.h"
+#include "PropertyGrid/PropertyGrid.h"
 
 std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
 {
@@ -9,6 +10,8 @@ std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
   {
   case DialogItemKind::Grid:
     return std::make_unique<CGridCtrl>();
+  case DialogItemKind::PropertyGrid:
+    return std::make_unique<CXTPPropertyGrid>();
   case DialogItemKind::Custom:
     if (item.strClassName == "MFCGridCtrl")
       return std::make_unique<CGridCtrl>();

@@ -9,6 +9,7 @@
 
 class CGridDriver;
 class CWnd;
+class CPropertyGridDriver;
 
 class CDialogDriver
 {
@@ -30,6 +31,8 @@ public:
   BOOL Tab(BOOL bBackward = FALSE);
   // Focus on the control, then a key press with the given keys held (VK_SHIFT, VK_CONTROL).
   BOOL Key(UINT nID, UINT vk, std::initializer_list<UINT> held = {});
+  // The property grid of an id (Script/PropertyGridDriver.h); its actions fail when there is none.
+  CPropertyGridDriver PropertyGrid(UINT nID) const;
   // WM_TIMER of a running timer of the window; FALSE when the timer is not running.
   BOOL FireTimer(UINT_PTR nIDEvent);
   // The grid control of an id (Grid/GridDriver.h); its calls do nothing when there is none.

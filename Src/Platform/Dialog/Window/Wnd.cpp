@@ -54,8 +54,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   m_dwExStyle = dwExStyle;
   m_rect = CRect(rect);
   m_nID = nID;
-  m_pParent = (dwStyle & WS_CHILD) ? pParentWnd : nullptr;
-  m_pOwner = (dwStyle & WS_CHILD) ? nullptr : pParentWnd;
+  // Only a window of this program can hold children; a child of another bus target (the toolkit's
+  // frame) is a top-level window here, owned by that target.
+  const bool ownParent = pParentWnd && CWndRegistry::Find(pParentWnd->m_hWnd) == pParentWnd;
+  m_pParent = (dwStyle & WS_CHILD) && ownParent ? pParentWnd : nullptr;
+  m_hWndOwner = m_pParent || !pParentWnd ? nullptr : pParentWnd->m_hWnd;
   m_bRedraw = TRUE;
   m_hWnd = CWndRegistry::Register(*this);
   if (m_pParent)
@@ -96,7 +99,7 @@ BOOL CWnd::DestroyWindow()
   m_timers.clear();
   CWndRegistry::Unregister(*this);
   m_hWnd = nullptr;
-  m_pOwner = nullptr;
+  m_hWndOwner = nullptr;
   m_bRealised = false;
   // Last: a child its parent owns is deleted here.
   DetachFromParent();
@@ -169,21 +172,24 @@ int CWnd::SetDlgCtrlID(int nID)
   return old;
 }
 
-CWnd* CWnd::GetParent() const { return Exists("GetParent") ? (m_pParent ? m_pParent : m_pOwner) : nullptr; }
+CWnd* CWnd::GetParent() const
+{
+  if (!Exists("GetParent"))
+    return nullptr;
+  return m_pParent ? m_pParent : FromHandle(m_hWndOwner);
+}
 
 CWnd* CWnd::GetOwner() const
 {
   if (!Exists("GetOwner"))
     return nullptr;
-  if (m_pOwner && (!m_pOwner->m_hWnd || CWndRegistry::Find(m_pOwner->m_hWnd) != m_pOwner))
-    return CWnd::FromHandle(m_pOwner->m_hWnd);
-  return m_pOwner ? m_pOwner : m_pParent;
+  return m_hWndOwner ? FromHandle(m_hWndOwner) : m_pParent;
 }
 
 void CWnd::SetOwner(CWnd* pOwnerWnd)
 {
   if (Exists("SetOwner"))
-    m_pOwner = pOwnerWnd;
+    m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr;
 }
 
 CWnd* CWnd::GetTopLevelParent() const
@@ -529,7 +535,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
   if (!Exists("CenterWindow"))
     return;
   CRect area(CPoint(0, 0), GetWndFrontEnd().GetScreenSize());
-  CWnd* pCentre = pAlternateOwner ? pAlternateOwner : (m_pParent ? m_pParent : m_pOwner);
+  CWnd* pCentre = pAlternateOwner ? pAlternateOwner : (m_pParent ? m_pParent : FromHandlePermanent(m_hWndOwner));
   if (pCentre && pCentre->m_hWnd && CWndRegistry::Find(pCentre->m_hWnd) == pCentre)
     pCentre->GetWindowRect(&area);
   CRect target(CPoint(area.CenterPoint().x - m_rect.Width() / 2, area.CenterPoint().y - m_rect.Height() / 2), m_rect.Size());
@@ -647,6 +653,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
   return ShowMessageBox(CString(lpszText), lpszCaption ? CString(lpszCaption) : CString(AfxGetApp()->m_pszAppName), nType);
 }
 
+void CWnd::BeginWaitCursor() { AfxGetApp()->BeginWaitCursor(); }
+void CWnd::EndWaitCursor() { AfxGetApp()->EndWaitCursor(); }
+
 void CWnd::AttachPeer(std::unique_ptr<IWndPeer> pPeer) { m_pPeer = std::move(pPeer); }
 
 void CWnd::Realise()
@@ -674,7 +683,7 @@ void CWnd::TakeOverFrom(CWnd& standIn)
     DestroyWindow();
   m_hWnd = standIn.m_hWnd;
   m_pParent = standIn.m_pParent;
-  m_pOwner = standIn.m_pOwner;
+  m_hWndOwner = standIn.m_hWndOwner;
   m_children = std::move(standIn.m_children);
   for (CWnd* pChild : m_children)
     pChild->m_pParent = this;

@@ -161,6 +161,9 @@ public:
                                 BOOL bOnlyPerm = FALSE);
   // Through the Host message-box service; the caption nullptr gives the application's name.
   int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
+  // The application's wait cursor (the Host wait-cursor service); nested calls are counted.
+  void BeginWaitCursor();
+  void EndWaitCursor();
 
   // Dispatch: the map (most derived class first, then its bases), then DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -256,7 +259,7 @@ private:
   CPoint ClientOriginOnScreen() const;
 
   CWnd* m_pParent = nullptr;
-  CWnd* m_pOwner = nullptr;
+  HWND m_hWndOwner = nullptr; // by handle: the owner may be another bus target
   std::vector<CWnd*> m_children;
   std::vector<std::unique_ptr<CWnd>> m_ownedChildren;
   CString m_strClassName;

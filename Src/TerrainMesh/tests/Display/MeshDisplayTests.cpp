@@ -1,6 +1,6 @@
 // Tests of the layer's display: cells drawn as face entities with unique keys, layers rebuilt from
 // faces and solids, the alignment drawing, and the property grid listing and editing.
-#include "Display/PropertyGrid.h"
+#include "PropertyGrid/PropertyGrid.h"
 #include "Layer/MeshLayer.h"
 
 #include "Guid.h"

@@ -1,7 +1,7 @@
 // Tests of the mesh manager: its first layer, the current layer, the stream (layout, round trip, the
 // fall-back to the first layer, damaged streams), the terrain surfaces, the property grid and tree
 // notifications, and the dialogs.
-#include "Display/PropertyGrid.h"
+#include "PropertyGrid/PropertyGrid.h"
 #include "Layer/MeshLayer.h"
 #include "Manager/MeshDataStd.h"
 #include "Tree/LtTreePressedRow.h"

@@ -1,6 +1,5 @@
-// CXTPPropertyGrid and CXTPPropertyGridItem: the property grid the mesh library fills and reads, as a
-// plain model of categories and items without a display. The GUI shows the model and reports edited
-// items back; tests read it directly.
+// CXTPPropertyGridItem: one item of a property grid (a category, or a value of one of the kinds
+// below) with its children, as a plain model the grid control holds and the GUI shows.
 #pragma once
 
 #include "String.h"
@@ -17,7 +16,13 @@ enum class PropertyItemKind : std::int32_t
   Text     = 1, // a free text value
   Number   = 2, // a whole number, with optional slider and spin button
   Bool     = 3, // a check value, shown as a check box or as a True/False choice
+  Color    = 4, // a COLORREF
+  Double   = 5, // a real number shown with a fixed number of decimals
+  List     = 6, // a text chosen from the item's constraints, with a combo button
 };
+
+// Item flag: the item opens its list of constraints from a combo button and takes only those texts.
+inline constexpr UINT XTP_PGI_DROPDOWN_LIST = 4;
 // clang-format on
 
 class CXTPPropertyGridItem
@@ -41,6 +46,20 @@ public:
   // Bool items: the value; SetBool also sets the text ("True" / "False").
   BOOL GetBool() const { return m_bValue; }
   void SetBool(BOOL bValue);
+  // Color items: the colour; SetColor also sets the text ("r; g; b", each 0-255).
+  COLORREF GetColor() const { return m_color; }
+  void SetColor(COLORREF color);
+  // Double items: the value and its decimals; SetDouble also sets the text ("%.nf").
+  double GetDouble() const { return m_dValue; }
+  int GetDecimals() const { return m_nDecimals; }
+  void SetDouble(double dValue);
+  void SetDecimals(int nDecimals);
+
+  // List items: the texts offered, in order; with XTP_PGI_DROPDOWN_LIST only they are accepted.
+  void AddConstraint(const CString& strText) { m_constraints.push_back(strText); }
+  const std::vector<CString>& GetConstraints() const { return m_constraints; }
+  void SetFlags(UINT nFlags) { m_nFlags = nFlags; }
+  UINT GetFlags() const { return m_nFlags; }
 
   void SetCheckBoxStyle(BOOL bOn) { m_bCheckBox = bOn; }
   BOOL IsCheckBoxStyle() const { return m_bCheckBox; }
@@ -55,6 +74,11 @@ public:
   CXTPPropertyGridItem* AddChildText(UINT nID, const CString& strCaption, const CString& strValue);
   CXTPPropertyGridItem* AddChildNumber(UINT nID, const CString& strCaption, LONG nValue);
   CXTPPropertyGridItem* AddChildBool(UINT nID, const CString& strCaption, BOOL bValue);
+  CXTPPropertyGridItem* AddChildColor(UINT nID, const CString& strCaption, COLORREF color);
+  CXTPPropertyGridItem* AddChildDouble(UINT nID, const CString& strCaption, double dValue, int nDecimals);
+  // A list item showing strValue, offering choices, with nFlags (XTP_PGI_DROPDOWN_LIST or 0).
+  CXTPPropertyGridItem* AddChildList(UINT nID, const CString& strCaption, const CString& strValue,
+                                     const std::vector<CString>& choices, UINT nFlags);
   INT_PTR GetChildCount() const { return static_cast<INT_PTR>(m_children.size()); }
   // The child at an index, or null.
   CXTPPropertyGridItem* GetChild(INT_PTR i) const;
@@ -71,6 +95,11 @@ private:
   CString m_strCaption;
   CString m_strValue;
   BOOL m_bValue = FALSE;
+  COLORREF m_color = 0;
+  double m_dValue = 0.0;
+  int m_nDecimals = 2;
+  UINT m_nFlags = 0;
+  std::vector<CString> m_constraints;
   BOOL m_bCheckBox = FALSE;
   BOOL m_bSlider = FALSE;
   BOOL m_bSpin = FALSE;
@@ -78,30 +107,3 @@ private:
   CXTPPropertyGridItem* m_pParent = nullptr;
   std::vector<std::unique_ptr<CXTPPropertyGridItem>> m_children;
 };
-
-class CXTPPropertyGrid
-{
-public:
-  CXTPPropertyGrid();
-  virtual ~CXTPPropertyGrid();
-  CXTPPropertyGrid(const CXTPPropertyGrid&) = delete;
-  CXTPPropertyGrid& operator=(const CXTPPropertyGrid&) = delete;
-
-  // Removes every category and item.
-  void ResetContent();
-  void SetVariableItemsHeight(BOOL bOn) { m_bVariableHeight = bOn; }
-  BOOL IsVariableItemsHeight() const { return m_bVariableHeight; }
-  // Appends a category (an item of kind Category with id 0) and returns it.
-  CXTPPropertyGridItem* AddCategory(const CString& strCaption);
-  INT_PTR GetCategoryCount() const { return static_cast<INT_PTR>(m_categories.size()); }
-  CXTPPropertyGridItem* GetCategory(INT_PTR i) const;
-  // The first item with the id in any category, or null.
-  CXTPPropertyGridItem* FindItem(UINT nID) const;
-
-private:
-  BOOL m_bVariableHeight = FALSE;
-  std::vector<std::unique_ptr<CXTPPropertyGridItem>> m_categories;
-};
-
-// The code of a property-grid notification that says an item's value changed.
-inline constexpr UINT XTP_PGN_ITEMVALUE_CHANGED = 3;

@@ -1,0 +1,25 @@
+// The rules the file prompts apply to what the program passes them: the filter text
+// "name|pattern;pattern|...||" read into type entries, the default extension, and the folder a
+// prompt opens in.
+#pragma once
+
+#include "FileDialogService.h"
+
+#include <vector>
+
+// The type entries of a filter text: pairs of a name and its ';'-separated patterns, up to the first
+// empty name ("||" ends the text). A pattern without a wildcard or a path separator (".dwg") is read
+// as "*" + pattern, so it matches the files it names; blanks around patterns are dropped. A name
+// without a pattern part is left out. nullptr or "" gives no entries.
+std::vector<CFileDialogFilter> ParseFileDialogFilter(LPCTSTR filter);
+
+// The default extension without leading "*" and "." ("*.ksa" and ".ksa" are "ksa").
+CString NormaliseDefaultExtension(LPCTSTR defaultExt);
+
+// The path with "." + defaultExt appended when its file name has no extension; unchanged when it
+// has one or defaultExt is empty.
+CString AppendDefaultExtension(const CString& path, const CString& defaultExt);
+
+// The folder a prompt opens in: initialFolder when given, else the profile's "Afx Directory" /
+// "Work Directory" (empty when unset).
+CString GetPromptFolder(LPCTSTR initialFolder);
