@@ -55,8 +55,9 @@ public:
     const auto* record = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
     if (record->hdr.idFrom != kGrid)
       return CDialog::OnNotify(wParam, lParam, pResult);
-    m_events.push_back(std::to_string(static_cast<int>(record->hdr.code)) + " " +
-                       std::to_string(record->iRow) + "," + std::to_string(record->iColumn));
+    CString event;
+    event.Format("%d %d,%d", static_cast<int>(record->hdr.code), record->iRow, record->iColumn);
+    m_events.push_back(event.GetString());
     *pResult = m_results.count(record->hdr.code) ? m_results[record->hdr.code] : 0;
     if (m_onNotify)
       m_onNotify(record->hdr.code, record->iRow, record->iColumn);
