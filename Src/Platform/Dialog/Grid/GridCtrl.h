@@ -130,6 +130,14 @@ public:
   void SetRowResize(BOOL bResize = TRUE) { m_bRowResize = bResize; }
   void SetColumnResize(BOOL bResize = TRUE) { m_bColumnResize = bResize; }
   void SetHeaderSort(BOOL bSortOnClick = TRUE) { m_bHeaderSort = bSortOnClick; }
+  BOOL GetListMode() const { return m_bListMode; }
+  BOOL GetSingleRowSelection() const { return m_bSingleRowSelection; }
+  BOOL IsSelectionEnabled() const { return m_bEnableSelection; }
+  BOOL GetRowResize() const { return m_bRowResize; }
+  BOOL GetColumnResize() const { return m_bColumnResize; }
+  BOOL GetHeaderSort() const { return m_bHeaderSort; }
+  // The two flags SetGridDefault recorded.
+  int GetGridDefaultFlag(int index) const { return index == 0 ? m_nDefaultFlag1 : m_nDefaultFlag2; }
 
   // Focus and drawing. The program's focus and selection changes send no notification.
   void SetFocusCell(int nRow, int nCol, BOOL flag = TRUE);

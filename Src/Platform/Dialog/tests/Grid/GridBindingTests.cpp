@@ -51,7 +51,7 @@ void AddRebarMarks(CGridCells& cells, double fy)
 }
 } // namespace
 
-TEST(GridBinding, BindingKindsTable)
+TEST(PlatformDialogGridBinding, BindingKindsTable)
 {
   // clang-format off
   const BindingCase cases[] = {
@@ -171,7 +171,7 @@ TEST(GridBinding, BindingKindsTable)
   }
 }
 
-TEST(GridBinding, RadioRangesHoldThePositionOfTheCheckedCell)
+TEST(PlatformDialogGridBinding, RadioRangesHoldThePositionOfTheCheckedCell)
 {
   struct
   {
@@ -216,7 +216,7 @@ TEST(GridBinding, RadioRangesHoldThePositionOfTheCheckedCell)
   }
 }
 
-TEST(GridBinding, OnlyChangedCellsAreWrittenBack)
+TEST(PlatformDialogGridBinding, OnlyChangedCellsAreWrittenBack)
 {
   // A deck plate weight of 280.4 kg shown with 0 decimals; another cell is edited.
   double weight = 280.4;
@@ -245,7 +245,7 @@ TEST(GridBinding, OnlyChangedCellsAreWrittenBack)
   EXPECT_EQ(width, 9);
 }
 
-TEST(GridBinding, RefusalStopsTheWriteBackAfterTheCellsBeforeIt)
+TEST(PlatformDialogGridBinding, RefusalStopsTheWriteBackAfterTheCellsBeforeIt)
 {
   double a = 1, b = 2, c = 3;
   CGridCells cells;

@@ -13,7 +13,7 @@ using namespace grid_test;
 
 namespace
 {
-class GridCtrl : public ::testing::Test
+class PlatformDialogGridCtrl : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite() { RegisterGridTemplates(); }
@@ -45,7 +45,7 @@ private:
 };
 } // namespace
 
-TEST_F(GridCtrl, KeysMoveTheFocusAndEdit)
+TEST_F(PlatformDialogGridCtrl, KeysMoveTheFocusAndEdit)
 {
   struct Case
   {
@@ -82,7 +82,7 @@ TEST_F(GridCtrl, KeysMoveTheFocusAndEdit)
   }
 }
 
-TEST_F(GridCtrl, SetCellColorAutoColoursByEditability)
+TEST_F(PlatformDialogGridCtrl, SetCellColorAutoColoursByEditability)
 {
   Build();
   CGridCtrlMng& grid = fx.page.m_grid;
@@ -110,7 +110,7 @@ TEST_F(GridCtrl, SetCellColorAutoColoursByEditability)
   EXPECT_EQ(grid.GetItemBkColour(2, 2), GRID_CLR_EDITABLE) << "back to the text background";
 }
 
-TEST_F(GridCtrl, UpdateDataRefusesThroughTheMessageBoxService)
+TEST_F(PlatformDialogGridCtrl, UpdateDataRefusesThroughTheMessageBoxService)
 {
   Build();
   CGridCtrlMng& grid = fx.page.m_grid;
@@ -128,7 +128,7 @@ TEST_F(GridCtrl, UpdateDataRefusesThroughTheMessageBoxService)
   EXPECT_TRUE(fx.page.m_events.empty()) << "no notification from the program's exchange";
 }
 
-TEST_F(GridCtrl, BoundRowsFollowInsertAndDelete)
+TEST_F(PlatformDialogGridCtrl, BoundRowsFollowInsertAndDelete)
 {
   Build();
   CGridCtrlMng& grid = fx.page.m_grid;
@@ -143,7 +143,7 @@ TEST_F(GridCtrl, BoundRowsFollowInsertAndDelete)
   EXPECT_EQ(values[3][1], 9);
 }
 
-TEST_F(GridCtrl, UnboundCheckCellsAndCellCounts)
+TEST_F(PlatformDialogGridCtrl, UnboundCheckCellsAndCellCounts)
 {
   CGridCtrlMng& grid = fx.page.m_grid;
   grid.SetGridDefault(2, 1, 2, 0, 1, 0);
@@ -169,7 +169,7 @@ TEST_F(GridCtrl, UnboundCheckCellsAndCellCounts)
   EXPECT_FALSE(CDialogDriver(fx.page).Grid(kGrid).Check(2, 1)) << "not a check cell";
 }
 
-TEST_F(GridCtrl, ClicksLandOnTheVirtualLayout)
+TEST_F(PlatformDialogGridCtrl, ClicksLandOnTheVirtualLayout)
 {
   Build();
   CGridCtrlMng& grid = fx.page.m_grid;
@@ -190,7 +190,7 @@ TEST_F(GridCtrl, ClicksLandOnTheVirtualLayout)
   EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 3}));
 }
 
-TEST_F(GridCtrl, DrawingOffBatchesTheRealisedGrid)
+TEST_F(PlatformDialogGridCtrl, DrawingOffBatchesTheRealisedGrid)
 {
   Build();
   CGridCtrlMng& grid = fx.page.m_grid;
@@ -207,7 +207,7 @@ TEST_F(GridCtrl, DrawingOffBatchesTheRealisedGrid)
   EXPECT_EQ(contents, 2);
 }
 
-TEST_F(GridCtrl, DataExchangeTakesOverTheTemplateGrid)
+TEST_F(PlatformDialogGridCtrl, DataExchangeTakesOverTheTemplateGrid)
 {
   CGridPage& page = fx.page;
   ASSERT_TRUE(page.m_grid.GetSafeHwnd());
@@ -221,7 +221,7 @@ TEST_F(GridCtrl, DataExchangeTakesOverTheTemplateGrid)
   EXPECT_EQ(page.GetDlgItem(kGrid), &page.m_grid) << "a second window life binds again";
 }
 
-TEST(GridWindowless, EveryCallOnAGridWithoutAWindowDoesNothing)
+TEST(PlatformDialogGridWindowless, EveryCallOnAGridWithoutAWindowDoesNothing)
 {
   CGridCtrlMng grid;
   double value = 3;
@@ -247,7 +247,7 @@ TEST(GridWindowless, EveryCallOnAGridWithoutAWindowDoesNothing)
   EXPECT_EQ(value, 3);
 }
 
-TEST_F(GridCtrl, LinkedTextsShowAndStoreWithTheStoredTextCheck)
+TEST_F(PlatformDialogGridCtrl, LinkedTextsShowAndStoreWithTheStoredTextCheck)
 {
   Build();
   CGridCtrlMng& grid = fx.page.m_grid;
@@ -275,7 +275,7 @@ TEST_F(GridCtrl, LinkedTextsShowAndStoreWithTheStoredTextCheck)
   EXPECT_EQ(fx.pMessages->Texts(), std::vector<CString>{"프로젝트 파일에 저장할 수 없는 문자가 있습니다: 😀"});
 }
 
-TEST(GridTemplate, GridItemsAndCustomItemsOfTheGridClassMakeGrids)
+TEST(PlatformDialogGridTemplate, GridItemsAndCustomItemsOfTheGridClassMakeGrids)
 {
   CDialogItem item;
   item.kind = DialogItemKind::Grid;

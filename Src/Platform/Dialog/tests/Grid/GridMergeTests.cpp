@@ -56,7 +56,7 @@ struct MergeCase
 };
 } // namespace
 
-TEST(GridMerge, EqualTextsTable)
+TEST(PlatformDialogGridMerge, EqualTextsTable)
 {
   const MergeCase cases[] = {
       {"equal header texts over columns", {{"A", "A", "B"}}, TRUE, TRUE, {{0, 0, 1, 2}}},
@@ -84,7 +84,7 @@ TEST(GridMerge, EqualTextsTable)
   }
 }
 
-TEST(GridMerge, RangeIsCutToTheGridAndRespected)
+TEST(PlatformDialogGridMerge, RangeIsCutToTheGridAndRespected)
 {
   // The callers pass one row past the header; the rows outside the range stay apart.
   CGridCells cells = MakeCells({{"A", "A"}, {"A", "A"}, {"A", "A"}});
@@ -94,7 +94,7 @@ TEST(GridMerge, RangeIsCutToTheGridAndRespected)
   EXPECT_EQ(Merges(cells).size(), 1u);
 }
 
-TEST(GridMerge, FormatIsGivenToMergedCellsOnly)
+TEST(PlatformDialogGridMerge, FormatIsGivenToMergedCellsOnly)
 {
   CGridCells cells = MakeCells({{"A", "A", "B"}});
   MergeEqualTexts(cells, 0, 0, 0, 2, TRUE, TRUE, 37);
@@ -105,7 +105,7 @@ TEST(GridMerge, FormatIsGivenToMergedCellsOnly)
   EXPECT_EQ(cells.GetCell(0, 1)->m_nFormat, 37u) << "-1 keeps the formats";
 }
 
-TEST(GridMerge, CoveredCellsKeepTextsAndRemergeReplacesOldMerges)
+TEST(PlatformDialogGridMerge, CoveredCellsKeepTextsAndRemergeReplacesOldMerges)
 {
   CGridCells cells = MakeCells({{"A", "A", "A"}});
   MergeEqualTexts(cells, 0, 0, 0, 2, TRUE, TRUE, -1);
@@ -116,7 +116,7 @@ TEST(GridMerge, CoveredCellsKeepTextsAndRemergeReplacesOldMerges)
   EXPECT_TRUE(Merges(cells).empty());
 }
 
-TEST(GridCells, RowInsertAndDeleteKeepMergesConsistent)
+TEST(PlatformDialogGridCells, RowInsertAndDeleteKeepMergesConsistent)
 {
   CGridCells cells = MakeCells({{"A", "A"}, {"B", "C"}, {"D", "D"}});
   MergeEqualTexts(cells, 0, 2, 0, 1, TRUE, TRUE, -1);
@@ -134,7 +134,7 @@ TEST(GridCells, RowInsertAndDeleteKeepMergesConsistent)
   EXPECT_TRUE(Merges(cells).empty()) << "a merge beyond the new end is removed";
 }
 
-TEST(GridCells, LayoutHitTestsFollowModelSizes)
+TEST(PlatformDialogGridCells, LayoutHitTestsFollowModelSizes)
 {
   CGridCells cells;
   cells.Reset(3, 3, 1, 1);

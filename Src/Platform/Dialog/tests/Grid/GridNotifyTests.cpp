@@ -25,7 +25,7 @@ struct CSample
   LONG button = 0;
 };
 
-class GridNotify : public ::testing::Test
+class PlatformDialogGridNotify : public ::testing::Test
 {
 protected:
   static void SetUpTestSuite() { RegisterGridTemplates(); }
@@ -64,7 +64,7 @@ protected:
 };
 } // namespace
 
-TEST_F(GridNotify, ActionsSendTheirNotificationsInOrder)
+TEST_F(PlatformDialogGridNotify, ActionsSendTheirNotificationsInOrder)
 {
   struct Case
   {
@@ -120,7 +120,7 @@ TEST_F(GridNotify, ActionsSendTheirNotificationsInOrder)
   }
 }
 
-TEST_F(GridNotify, CheckRadioAndRefusalResults)
+TEST_F(PlatformDialogGridNotify, CheckRadioAndRefusalResults)
 {
   CDialogDriver driver(fx.page);
   CGridCtrlMng& grid = fx.page.m_grid;
@@ -146,7 +146,7 @@ TEST_F(GridNotify, CheckRadioAndRefusalResults)
   EXPECT_EQ(model.name, "W-1");
 }
 
-TEST_F(GridNotify, VetoOfTheFocusMoveStopsTheClick)
+TEST_F(PlatformDialogGridNotify, VetoOfTheFocusMoveStopsTheClick)
 {
   fx.page.m_results[GVN_SELCHANGING] = 1;
   EXPECT_FALSE(CDialogDriver(fx.page).Grid(kGrid).Click(2, 2));
@@ -155,7 +155,7 @@ TEST_F(GridNotify, VetoOfTheFocusMoveStopsTheClick)
   EXPECT_EQ(fx.page.m_grid.GetTextMatrix(2, 2), "0");
 }
 
-TEST_F(GridNotify, ButtonCellRunsItsPopupModally)
+TEST_F(PlatformDialogGridNotify, ButtonCellRunsItsPopupModally)
 {
   struct Case
   {
@@ -202,7 +202,7 @@ TEST_F(GridNotify, ButtonCellRunsItsPopupModally)
   EXPECT_TRUE(UnscriptedModals().empty());
 }
 
-TEST_F(GridNotify, ChoicesSetAtEditStartReachTheEditor)
+TEST_F(PlatformDialogGridNotify, ChoicesSetAtEditStartReachTheEditor)
 {
   CGridCtrlMng& grid = fx.page.m_grid;
   fx.page.m_onNotify = [&](UINT code, int row, int col)
@@ -222,7 +222,7 @@ TEST_F(GridNotify, ChoicesSetAtEditStartReachTheEditor)
   EXPECT_EQ(grid.GetComboIndex(3, 4), 1);
 }
 
-TEST_F(GridNotify, ReadOnlyCellsTakeNoEdit)
+TEST_F(PlatformDialogGridNotify, ReadOnlyCellsTakeNoEdit)
 {
   CGridCtrlMng& grid = fx.page.m_grid;
   grid.AddCell(3, 4, "-", 5, 3);
@@ -251,7 +251,7 @@ TEST_F(GridNotify, ReadOnlyCellsTakeNoEdit)
   EXPECT_EQ(fx.page.m_events.back(), "1128 2,2");
 }
 
-TEST_F(GridNotify, CoveredCellsPassTheFocusToTheMergesFirstCell)
+TEST_F(PlatformDialogGridNotify, CoveredCellsPassTheFocusToTheMergesFirstCell)
 {
   CGridCtrlMng& grid = fx.page.m_grid;
   grid.SetMergeCol(3, 3, 4);
