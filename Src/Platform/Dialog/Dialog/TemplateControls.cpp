@@ -10,6 +10,7 @@
 #include "Controls/SpinButtonCtrl.h"
 #include "Controls/Static.h"
 #include "Controls/TabCtrl.h"
+#include "Grid/GridCtrl.h"
 #include "PropertyGrid/PropertyGrid.h"
 #include "Tree/TreeListCtrl.h"
 
@@ -39,6 +40,11 @@ std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
   case DialogItemKind::Tree: return std::make_unique<CTreeCtrl>();
   case DialogItemKind::TreeList: return std::make_unique<CTreeListCtrl>();
   case DialogItemKind::PropertyGrid: return std::make_unique<CXTPPropertyGrid>();
+  case DialogItemKind::Grid: return std::make_unique<CGridCtrl>();
+  case DialogItemKind::Custom:
+    if (item.strClassName == "MFCGridCtrl")
+      return std::make_unique<CGridCtrl>();
+    return std::make_unique<CWnd>();
   default:
     return std::make_unique<CWnd>();
   }

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+class CGridDriver;
 class CWnd;
 class CTreeDriver;
 class CTreeListDriver;
@@ -40,6 +41,8 @@ public:
   CPropertyGridDriver PropertyGrid(UINT nID) const;
   // WM_TIMER of a running timer of the window; FALSE when the timer is not running.
   BOOL FireTimer(UINT_PTR nIDEvent);
+  // The grid control of an id (Grid/GridDriver.h); its calls do nothing when there is none.
+  CGridDriver Grid(UINT nID) const;
   // The window resized to cx by cy pixels.
   void Size(int cx, int cy);
   // The OK and Cancel buttons (or their commands when the window has no such button), and the
