@@ -121,7 +121,7 @@ double PeakDisplacement(const CWallBeamSolution& solution)
 
 // The line search of the iteration: bisections of the step, and the smallest step taken so that
 // the iteration always moves on.
-constexpr int kStepBisections = 40;
+constexpr int kStepBisections = 24;
 constexpr double kSmallestStep = 1e-3;
 
 // The displacements a of the way from one solution to another (0: from, 1: to).
