@@ -5,6 +5,7 @@
 
 #include "Fixtures/EngineFixtures.h"
 
+#include "Numbers.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
@@ -148,7 +149,7 @@ double PrintedResidual(const std::string& listing)
 {
   const std::size_t at = listing.find(", residual ");
   EXPECT_NE(at, std::string::npos);
-  return at == std::string::npos ? 1e300 : std::stod(listing.substr(at + 11));
+  return at == std::string::npos ? 1e300 : _ttof(listing.substr(at + 11).c_str());
 }
 
 TEST(Failure, WallsJustAbleToStandSettle)
@@ -184,7 +185,7 @@ std::vector<int> IterationsPerStage(const std::string& listing)
   const std::regex settled("states settled in ([0-9]+) of at most");
   for (auto it = std::sregex_iterator(listing.begin(), listing.end(), settled); it != std::sregex_iterator();
        ++it)
-    counts.push_back(std::stoi((*it)[1].str()));
+    counts.push_back(_ttoi((*it)[1].str().c_str()));
   return counts;
 }
 
