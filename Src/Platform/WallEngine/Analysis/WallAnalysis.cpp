@@ -145,6 +145,19 @@ CWallBeamSolution GetSolutionBetween(const CWallBeamSolution& from, const CWallB
 constexpr WallMemberKind kSupportKinds[] = {WallMemberKind::Strut, WallMemberKind::Anchor,
                                             WallMemberKind::Slab, WallMemberKind::Wall};
 
+// Calls visit(support, its state) for every support installed in a stage state.
+template <class State, class Visit>
+void ForEachActiveSupport(const CWallAnalysis& analysis, const State& state, Visit visit)
+{
+  for (WallMemberKind kind : kSupportKinds)
+  {
+    const std::vector<CWallSupport>& list = analysis.GetSupports(kind);
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (state.Of(kind)[k].m_bActive)
+        visit(list[k], state.Of(kind)[k]);
+  }
+}
+
 } // namespace
 
 struct CWallAnalysis::StageState
@@ -412,19 +425,13 @@ double CWallAnalysis::SearchStep(const StageState& state, const CWallPressures& 
         work += GetWallGaussWeight(g) * el.m_dLength * du * force;
       }
     }
-    for (WallMemberKind kind : kSupportKinds)
-    {
-      const std::vector<CWallSupport>& list = GetSupports(kind);
-      for (std::size_t k = 0; k < list.size(); ++k)
-      {
-        const SupportState& st = state.Of(kind)[k];
-        if (!st.m_bActive)
-          continue;
-        const std::size_t node = static_cast<std::size_t>(list[k].m_nNode);
-        work +=
-            d.m_arrU[node] * std::max(0.0, SupportForce(list[k], st, from.m_arrU[node] + a * d.m_arrU[node]));
-      }
-    }
+    ForEachActiveSupport(*this, state,
+                         [&](const CWallSupport& s, const SupportState& st)
+                         {
+                           const std::size_t node = static_cast<std::size_t>(s.m_nNode);
+                           work += d.m_arrU[node] *
+                                   std::max(0.0, SupportForce(s, st, from.m_arrU[node] + a * d.m_arrU[node]));
+                         });
     return work;
   };
   // The full step when the energy still falls at its end (or the direction does not lead down,
@@ -766,19 +773,13 @@ CWallAnalysis::StageBalance CWallAnalysis::GetBalance(const StageState& state,
       balance.m_dTotalLoad += std::fabs(water) + std::fabs(retained);
     }
   }
-  for (WallMemberKind kind : kSupportKinds)
-  {
-    const std::vector<CWallSupport>& list = GetSupports(kind);
-    for (std::size_t k = 0; k < list.size(); ++k)
-    {
-      const SupportState& st = state.Of(kind)[k];
-      if (!st.m_bActive)
-        continue;
-      balance.m_dSupports +=
-          CarriedForce(list[k], st, solution.m_arrU[static_cast<std::size_t>(list[k].m_nNode)]);
-      balance.m_dTotalLoad += std::fabs(list[k].m_dPrestress);
-    }
-  }
+  ForEachActiveSupport(*this, state,
+                       [&](const CWallSupport& s, const SupportState& st)
+                       {
+                         balance.m_dSupports +=
+                             CarriedForce(s, st, solution.m_arrU[static_cast<std::size_t>(s.m_nNode)]);
+                         balance.m_dTotalLoad += std::fabs(s.m_dPrestress);
+                       });
   balance.m_dResidual = balance.m_dLoad - balance.m_dReaction - balance.m_dSupports + solution.m_dTipForce;
   return balance;
 }

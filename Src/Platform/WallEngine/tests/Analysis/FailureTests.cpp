@@ -99,9 +99,10 @@ void BuildCantilever(CTDM_Manager& m, double embedment, double cohesion, double 
 
 const double kConventional = ConventionalEmbedment(kRetained, RankineKa(kPhiSand), RankineKp(kPhiSand));
 
-// Runs the model's deck through sxr in a fresh folder and returns the outcome and the names left.
-CSxrOutcome RunDeck(CTDM_Manager& m, TempDir& dir)
+// Builds the case's model, writes its deck into dir and runs it through sxr.
+CSxrOutcome RunCase(const std::function<void(CTDM_Manager&)>& build, CTDM_Manager& m, TempDir& dir)
 {
+  build(m);
   WriteModelDeck(m, dir.File("wall.dat"));
   CSxrRequest request;
   request.m_arrArgument = {dir.File("wall.dat")};
@@ -133,9 +134,8 @@ TEST(Failure, WallsThatCannotStandFailTheirStage)
   {
     SCOPED_TRACE(c.name);
     CTDM_Manager m;
-    c.build(m);
     TempDir dir;
-    const CSxrOutcome outcome = RunDeck(m, dir);
+    const CSxrOutcome outcome = RunCase(c.build, m, dir);
     EXPECT_EQ(outcome.m_nExit, SxrExit::Analysis) << outcome.m_strError;
     EXPECT_NE(outcome.m_strError.find("stage 1: "), std::string::npos) << outcome.m_strError;
     EXPECT_NE(outcome.m_strError.find(c.says), std::string::npos) << outcome.m_strError;
@@ -166,9 +166,8 @@ TEST(Failure, WallsJustAbleToStandSettle)
   {
     SCOPED_TRACE(c.name);
     CTDM_Manager m;
-    c.build(m);
     TempDir dir;
-    const CSxrOutcome outcome = RunDeck(m, dir);
+    const CSxrOutcome outcome = RunCase(c.build, m, dir);
     ASSERT_EQ(outcome.m_nExit, SxrExit::Done) << outcome.m_strError;
     const auto run = AnalyseModel(m);
     const CWallStageResult& r = run->m_arrResult.at(0);
@@ -227,11 +226,15 @@ TEST(Failure, StagesThatChangeNothingSettleAtOnce)
   {
     SCOPED_TRACE(c.name);
     CTDM_Manager m;
-    c.build(m);
-    for (INT_PTR i = 0; i < m.m_arrStepDAVOR.GetSize(); ++i)
-      m.m_arrStepDAVOR[i]->m_nIteration = 60;
     TempDir dir;
-    const CSxrOutcome outcome = RunDeck(m, dir);
+    const CSxrOutcome outcome = RunCase(
+        [&c](CTDM_Manager& model)
+        {
+          c.build(model);
+          for (INT_PTR i = 0; i < model.m_arrStepDAVOR.GetSize(); ++i)
+            model.m_arrStepDAVOR[i]->m_nIteration = 60;
+        },
+        m, dir);
     ASSERT_EQ(outcome.m_nExit, SxrExit::Done) << outcome.m_strError;
     const std::vector<int> counts = IterationsPerStage(ReadAll(dir.File("wall.out")));
     ASSERT_EQ(counts.size(), static_cast<std::size_t>(m.m_arrStepDAVOR.GetSize()));
