@@ -80,20 +80,25 @@ void BM_WallAnalysisPerStage(benchmark::State& state)
   CWallDeck deck = ReadWallDeck(BenchDeck());
   CheckWallDeck(deck);
   const CWallAnalysis analysis(deck);
-  int iterations = 0;
+  int iterations = 0, most = 0;
   for (auto _ : state)
   {
     std::vector<CWallStageResult> results = analysis.Run();
     benchmark::DoNotOptimize(results.data());
-    iterations = 0;
+    iterations = most = 0;
     for (const CWallStageResult& r : results)
+    {
       iterations += r.m_nIterations;
+      most = std::max(most, r.m_nIterations);
+    }
   }
-  // Time per stage: the analysis of all thirteen stages divided by 13; and the elasto-plastic
-  // iterations (solves) per stage.
+  // Time per stage: the analysis of all thirteen stages divided by 13; the elasto-plastic
+  // iterations (solves) of all stages, per stage and of the stage that took most.
   state.counters["stage"] = benchmark::Counter(kStages, benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
+  state.counters["iterations"] = iterations;
   state.counters["iterations/stage"] = static_cast<double>(iterations) / kStages;
+  state.counters["most iterations"] = most;
 }
 BENCHMARK(BM_WallAnalysisPerStage)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,8 @@ int Severity(TDMReadStatus status)
 {
   switch (status)
   {
+  case TDMReadStatus::AnalysisFailed:
+    return 5;
   case TDMReadStatus::MissingFile:
     return 4;
   case TDMReadStatus::Malformed:

@@ -16,9 +16,11 @@ enum class TDMReadStatus : std::int32_t
   Malformed = 2,       // opened, but unreadable, too large, truncated or inconsistent in itself
   StageMismatch = 3,   // read, but its stages differ from the model's stages
   SupportMismatch = 4, // read, but its support forces do not fit the model's supports
+  AnalysisFailed = 5,  // the analysis program ended without results (the report holds its message)
 };
 
-// The more severe of two statuses: missing, then malformed, then the mismatches, then read.
+// The more severe of two statuses: a failed analysis, missing, then malformed, then the
+// mismatches, then read.
 TDMReadStatus WorseReadStatus(TDMReadStatus a, TDMReadStatus b);
 
 // Findings of the last ReadOutput.

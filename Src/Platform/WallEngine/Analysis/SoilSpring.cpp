@@ -1,6 +1,8 @@
 // The elasto-plastic soil point: trial pressure, mode and the slip kept at a limit.
 #include "Analysis/SoilSpring.h"
 
+#include <cmath>
+
 double GetTrialPressure(const CWallSoilPoint& point, double u)
 {
   return point.m_limits.m_dAtRest + point.m_dKs * (point.m_dSense * u - point.m_dSlip);
@@ -23,9 +25,13 @@ double GetSoilPointPressure(const CWallSoilPoint& point, double u)
 WallSpringMode GetSoilPointMode(const CWallSoilPoint& point, double u)
 {
   const double p = GetTrialPressure(point, u);
-  if (p > point.m_limits.m_dPassive)
+  const double band = WALL_STATE_HYSTERESIS * (std::fabs(point.m_limits.m_dAtRest) +
+                                               point.m_dKs * (std::fabs(u) + std::fabs(point.m_dSlip)));
+  const double passive = point.m_limits.m_dPassive - (point.m_nMode == WallSpringMode::Passive ? band : 0.0);
+  const double active = point.m_limits.m_dActive + (point.m_nMode == WallSpringMode::Active ? band : 0.0);
+  if (p > passive)
     return WallSpringMode::Passive;
-  if (p < point.m_limits.m_dActive)
+  if (p < active)
     return WallSpringMode::Active;
   return WallSpringMode::Elastic;
 }

@@ -32,7 +32,13 @@ struct CWallSoilPoint
 double GetTrialPressure(const CWallSoilPoint& point, double u);
 // The pressure (intensity) of the point at wall displacement u in its current mode.
 double GetSoilPointPressure(const CWallSoilPoint& point, double u);
-// The mode the law gives at displacement u: elastic while the trial pressure lies within the limits.
+// A point at a limit stays there until its trial pressure comes back inside by more than this part
+// of the terms it is made of (p0, Ks u, Ks slip), and a lifted support until it is pushed by more
+// than this part of its own: round-off cannot flip a state to and fro.
+inline constexpr double WALL_STATE_HYSTERESIS = 1e-10;
+
+// The mode the law gives at displacement u: elastic while the trial pressure lies within the
+// limits; a point at a limit keeps it within the hysteresis band.
 WallSpringMode GetSoilPointMode(const CWallSoilPoint& point, double u);
 // After a converged stage: a point at a limit moves its slip so that unloading and reloading
 // start at Ks from the limit it reached.

@@ -8,6 +8,7 @@
 #include "Analysis/GroundSettlement.h"
 #include "Analysis/SoilSpring.h"
 #include "Analysis/StageLoads.h"
+#include "Analysis/WallUnits.h"
 #include "Solver/WallBeam.h"
 #include "WallEngineErrors.h"
 
@@ -39,6 +40,31 @@ struct SupportState
 double SupportForce(const CWallSupport& s, const SupportState& st, double u)
 {
   return s.m_dPrestress + st.m_dStiffness * (u - st.m_dInstall);
+}
+
+// The lift-off test with its hysteresis: a support in contact lifts off when its force turns
+// against it by more than the round-off of F = P + k (u - u0), and a lifted one comes back only
+// when it is pushed by more than that, so that a support that carries nothing in a stage that
+// changes nothing keeps its state.
+bool IsSupportLifted(const CWallSupport& s, const SupportState& st, double u)
+{
+  const double force = SupportForce(s, st, u);
+  const double band = WALL_STATE_HYSTERESIS * (std::fabs(s.m_dPrestress) +
+                                               st.m_dStiffness * (std::fabs(u) + std::fabs(st.m_dInstall)));
+  return st.m_bLifted ? force <= band : force < -band;
+}
+
+// The force a support carries in its state: nothing when lifted.
+double CarriedForce(const CWallSupport& s, const SupportState& st, double u)
+{
+  return st.m_bLifted ? 0.0 : SupportForce(s, st, u);
+}
+
+// The water load per unit length at depth z of an element: over the load width below the
+// excavation level, per metre above it.
+double WaterLoad(const CWallPressures& pressures, const CWallElement& el, double z, bool below)
+{
+  return pressures.GetWaterPressure(z) * (below ? el.m_dLoadWidth : 1.0);
 }
 
 void UpdateExtreme(CWallExtreme& max, CWallExtreme& min, double value, double depth, bool first)
@@ -93,8 +119,44 @@ double PeakDisplacement(const CWallBeamSolution& solution)
   return peak;
 }
 
+// The line search of the iteration: bisections of the step, and the smallest step taken so that
+// the iteration always moves on.
+constexpr int kStepBisections = 24;
+constexpr double kSmallestStep = 1e-3;
+
+// The displacements a of the way from one solution to another (0: from, 1: to).
+CWallBeamSolution GetSolutionBetween(const CWallBeamSolution& from, const CWallBeamSolution& to, double a)
+{
+  CWallBeamSolution x;
+  x.m_arrU.resize(from.m_arrU.size());
+  x.m_arrTheta.resize(from.m_arrTheta.size());
+  x.m_arrGaussU.resize(from.m_arrGaussU.size());
+  for (std::size_t i = 0; i < x.m_arrU.size(); ++i)
+  {
+    x.m_arrU[i] = from.m_arrU[i] + a * (to.m_arrU[i] - from.m_arrU[i]);
+    x.m_arrTheta[i] = from.m_arrTheta[i] + a * (to.m_arrTheta[i] - from.m_arrTheta[i]);
+  }
+  for (std::size_t e = 0; e < x.m_arrGaussU.size(); ++e)
+    for (int g = 0; g < WALL_GAUSS_POINTS; ++g)
+      x.m_arrGaussU[e][g] = from.m_arrGaussU[e][g] + a * (to.m_arrGaussU[e][g] - from.m_arrGaussU[e][g]);
+  return x;
+}
+
 constexpr WallMemberKind kSupportKinds[] = {WallMemberKind::Strut, WallMemberKind::Anchor,
                                             WallMemberKind::Slab, WallMemberKind::Wall};
+
+// Calls visit(support, its state) for every support installed in a stage state.
+template <class State, class Visit>
+void ForEachActiveSupport(const CWallAnalysis& analysis, const State& state, Visit visit)
+{
+  for (WallMemberKind kind : kSupportKinds)
+  {
+    const std::vector<CWallSupport>& list = analysis.GetSupports(kind);
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (state.Of(kind)[k].m_bActive)
+        visit(list[k], state.Of(kind)[k]);
+  }
+}
 
 } // namespace
 
@@ -167,7 +229,7 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
     work.m_arrIterate = work.m_arrPrevious;
     result.m_nIterationLimit = work.m_loads.m_nIteration;
     result.m_dIterationTolerance = work.m_loads.m_dIterationTolerance;
-    IterateStage(work, pressures, system, solution, result);
+    IterateStage(work, pressures, system, solution, result, isCancelled);
     CollectStage(work, pressures, solution, result);
     if (check)
     {
@@ -217,53 +279,172 @@ std::vector<CWallStageResult> CWallAnalysis::Run(const std::function<bool()>& is
 }
 
 void CWallAnalysis::IterateStage(StageState& state, const CWallPressures& pressures, CWallBeamSystem& system,
-                                 CWallBeamSolution& solution, CWallStageResult& result) const
+                                 CWallBeamSolution& solution, CWallStageResult& result,
+                                 const std::function<bool()>& isCancelled) const
 {
   // Each iteration solves the stage with the states of the iteration before held exactly (a
-  // point at a limit carries its limit, a lifted support nothing) and takes the states that
-  // solve gives; the stage is done when they come back unchanged. Where that system is singular
-  // (the wall held by points at a limit only), an initial-stiffness solve takes its place: every
-  // point and support keeps its elastic stiffness and the part of its force beyond its limit is
-  // given back as a load, and ends the stage when it changes the displacements by less than the
-  // tolerance (relative to the largest); its results then keep the pressures within their limits
-  // and the equilibrium to that tolerance.
-  for (bool done = false; !done;)
+  // point at a limit carries its limit, a lifted support nothing); the stage is done when the
+  // states that solve gives come back unchanged. Otherwise the wall goes from the iteration
+  // before towards that solve only as far as the soil law and the supports still take up work
+  // (a line search on the energy, which is convex), so that the states cannot swing from side to
+  // side with growing steps. Where that system is singular (the wall held by points at a limit
+  // only), and over the second half of the count, an initial-stiffness solve takes its place:
+  // every point and support keeps its elastic stiffness and the part of its force beyond its
+  // limit is given back as a load. It ends the stage only when it changes the displacements by
+  // less than the tolerance (relative to the largest) and the soil law and the supports leave less
+  // than the tolerance of the stage's load out of balance: a slowly creeping wall that has no
+  // equilibrium is never taken as settled.
+  bool bSingular = false;
+  std::optional<CWallExtreme> beyond; // the largest displacement beyond the limit, at its depth
+  std::optional<StageBalance> balance;
+  const auto noteBeyond = [&](const CWallBeamSolution& x)
   {
-    if (result.m_nIterations == state.m_loads.m_nIteration)
+    for (std::size_t i = 0; i < x.m_arrU.size(); ++i)
+      if (std::fabs(x.m_arrU[i]) >
+          std::max(MAX_WALL_DISPLACEMENT, beyond ? std::fabs(beyond->m_dValue) : 0.0))
+        beyond = CWallExtreme{x.m_arrU[i], m_mesh.m_arrDepth[i]};
+    return PeakDisplacement(x) > MAX_WALL_DISPLACEMENT;
+  };
+  const auto fail = [&]
+  {
+    CString problem;
+    if (bSingular)
     {
-      CString problem;
+      problem = "the wall is not held at this stage (the soil beside it is at its limits";
+      if (balance)
+        problem.AppendFormat(" and leaves %.3f %s per metre of wall out of balance",
+                             std::fabs(balance->m_dResidual), GetForceUnitName(m_deck.m_nUnit));
+      problem += ": the embedment is too short or the supports too weak)";
+    }
+    else if (beyond)
+      problem.Format("the wall moves more than %g m (%.3f m at %.2f m): the model is unstable at this stage "
+                     "(too few supports or too soft springs)",
+                     MAX_WALL_DISPLACEMENT, beyond->m_dValue, beyond->m_dDepth);
+    else
       problem.Format("the soil and support states do not settle within %d iterations (ITERATION, "
                      "tolerance %g): the wall is near failure or the iteration count is too small",
                      state.m_loads.m_nIteration, state.m_loads.m_dIterationTolerance);
-      throw CWallAnalysisException(result.m_nIndex, problem);
-    }
+    throw CWallAnalysisException(result.m_nIndex, problem);
+  };
+  std::optional<CWallBeamSolution> iterate; // where the iteration before left the wall
+  for (;;)
+  {
+    if (result.m_nIterations == state.m_loads.m_nIteration)
+      fail();
+    if (isCancelled && isCancelled())
+      throw CWallCancelledException();
     ++result.m_nIterations;
     double change = 0;
     // States that keep changing over the first half of the count switch to the
     // initial-stiffness solves, which do not cycle.
-    const bool bExact = 2 * result.m_nIterations <= state.m_loads.m_nIteration + 1;
-    if (bExact)
+    if (2 * result.m_nIterations <= state.m_loads.m_nIteration + 1)
+    {
       BuildStageSystem(state, pressures, false, system);
-    if (bExact && SolveWallBeam(system, solution) && PeakDisplacement(solution) <= MAX_WALL_DISPLACEMENT)
-    {
-      // A last iteration (a count of 1) within the tolerance is taken with its states as solved,
-      // so that the results keep the equilibrium of the system solved.
-      const StageState solved = state;
-      done = UpdateStates(solution, state, change) == 0;
-      if (!done && result.m_nIterations == state.m_loads.m_nIteration &&
-          change <= state.m_loads.m_dIterationTolerance)
+      if (SolveWallBeam(system, solution))
       {
-        state = solved;
-        done = true;
+        StageState solved = state;
+        const int changed = UpdateStates(solution, solved, change);
+        // A last iteration (a count of 1) within the tolerance is taken with its states as
+        // solved, so that the results keep the equilibrium of the system solved.
+        if (changed == 0 || (result.m_nIterations == state.m_loads.m_nIteration &&
+                             change <= state.m_loads.m_dIterationTolerance))
+        {
+          if (noteBeyond(solution))
+            fail();
+          if (changed == 0)
+            state = std::move(solved);
+          return;
+        }
+        if (!iterate)
+        {
+          state = std::move(solved);
+          iterate = solution;
+        }
+        else
+        {
+          iterate = GetSolutionBetween(*iterate, solution,
+                                       SearchStep(state, pressures, system, *iterate, solution));
+          UpdateStates(*iterate, state, change);
+        }
+        noteBeyond(*iterate);
+        continue;
       }
+      bSingular = true;
     }
-    else
+    SolveStage(state, pressures, true, system, solution, result.m_nIndex);
+    UpdateStates(solution, state, change);
+    iterate = solution;
+    balance = GetBalance(state, pressures, solution);
+    const bool bPast = noteBeyond(solution);
+    if (change <= state.m_loads.m_dIterationTolerance &&
+        std::fabs(balance->m_dResidual) <= state.m_loads.m_dIterationTolerance * balance->m_dTotalLoad)
     {
-      SolveStage(state, pressures, true, system, solution, result.m_nIndex);
-      UpdateStates(solution, state, change);
-      done = change <= state.m_loads.m_dIterationTolerance;
+      // The limit holds for the state taken as much as for the exact ones.
+      if (bPast)
+        fail();
+      return;
     }
   }
+}
+
+double CWallAnalysis::SearchStep(const StageState& state, const CWallPressures& pressures,
+                                 const CWallBeamSystem& system, const CWallBeamSolution& from,
+                                 const CWallBeamSolution& to) const
+{
+  // The energy's slope along d = to - from at from + a d: the bending stiffness's work (linear in
+  // a), less the water's, plus the resisting work of every soil point and support by its law.
+  CWallBeamSolution d = GetSolutionBetween(from, to, 1.0);
+  for (std::size_t i = 0; i < d.m_arrU.size(); ++i)
+  {
+    d.m_arrU[i] -= from.m_arrU[i];
+    d.m_arrTheta[i] -= from.m_arrTheta[i];
+  }
+  const double bendFrom = GetWallBendingWork(system, from, d), bendAlong = GetWallBendingWork(system, d, d);
+  const auto slope = [&](double a)
+  {
+    double work = bendFrom + a * bendAlong;
+    for (int e = 0; e < m_mesh.GetElementCount(); ++e)
+    {
+      const CWallElement& el = m_mesh.m_arrElement[static_cast<std::size_t>(e)];
+      const bool below = el.m_dTop + el.m_dLength / 2 > state.m_dExcavation;
+      for (int g = 0; g < WALL_GAUSS_POINTS; ++g)
+      {
+        const double u0 = from.m_arrGaussU[static_cast<std::size_t>(e)][g];
+        const double du = to.m_arrGaussU[static_cast<std::size_t>(e)][g] - u0;
+        const double u = u0 + a * du;
+        double force = -WaterLoad(pressures, el, el.m_dTop + GetWallGaussPosition(g) * el.m_dLength, below);
+        for (int side = 0; side < 2; ++side)
+        {
+          const CWallSoilPoint& point =
+              state.m_arrSoil[static_cast<std::size_t>(e)]
+                             [static_cast<std::size_t>(side * WALL_GAUSS_POINTS + g)];
+          force +=
+              point.m_dSense * point.m_dWidth *
+              std::clamp(GetTrialPressure(point, u), point.m_limits.m_dActive, point.m_limits.m_dPassive);
+        }
+        work += GetWallGaussWeight(g) * el.m_dLength * du * force;
+      }
+    }
+    ForEachActiveSupport(*this, state,
+                         [&](const CWallSupport& s, const SupportState& st)
+                         {
+                           const std::size_t node = static_cast<std::size_t>(s.m_nNode);
+                           work += d.m_arrU[node] *
+                                   std::max(0.0, SupportForce(s, st, from.m_arrU[node] + a * d.m_arrU[node]));
+                         });
+    return work;
+  };
+  // The full step when the energy still falls at its end (or the direction does not lead down,
+  // as after a change of the tip's restraint); else the step where it stops falling.
+  if (slope(1.0) <= 0 || slope(0.0) >= 0)
+    return 1.0;
+  double lo = 0, hi = 1;
+  for (int i = 0; i < kStepBisections; ++i)
+  {
+    const double mid = 0.5 * (lo + hi);
+    (slope(mid) < 0 ? lo : hi) = mid;
+  }
+  return std::max(hi, kSmallestStep);
 }
 
 void CWallAnalysis::SolveStage(const StageState& state, const CWallPressures& pressures, bool bIterating,
@@ -344,12 +525,11 @@ int CWallAnalysis::UpdateStates(const CWallBeamSolution& solution, StageState& s
       SupportState& st = state.Of(kind)[k];
       if (!st.m_bActive)
         continue;
-      const double force =
-          SupportForce(list[k], st, solution.m_arrU[static_cast<std::size_t>(list[k].m_nNode)]);
-      const bool lifted = force < 0;
+      const double u = solution.m_arrU[static_cast<std::size_t>(list[k].m_nNode)];
+      const bool lifted = IsSupportLifted(list[k], st, u);
       changed += lifted != st.m_bLifted ? 1 : 0;
       st.m_bLifted = lifted;
-      st.m_dExcess = std::min(0.0, force);
+      st.m_dExcess = lifted ? SupportForce(list[k], st, u) : 0.0;
     }
   }
   return changed;
@@ -400,7 +580,7 @@ void CWallAnalysis::BuildStageSystem(const StageState& state, const CWallPressur
     for (int g = 0; g < WALL_GAUSS_POINTS; ++g)
     {
       const double z = system.GetGaussDepth(e, g);
-      double load = pressures.GetWaterPressure(z) * (below ? el.m_dLoadWidth : 1.0);
+      double load = WaterLoad(pressures, el, z, below);
       double spring = 0;
       for (int side = 0; side < 2; ++side)
       {
@@ -481,15 +661,6 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
     if (i == 0 || std::fabs(n.m_dDisplacement) > std::fabs(result.m_maxDisplacement.m_dValue))
       result.m_maxDisplacement = {n.m_dDisplacement, n.m_dDepth};
   }
-  if (std::fabs(result.m_maxDisplacement.m_dValue) > MAX_WALL_DISPLACEMENT)
-  {
-    CString problem;
-    problem.Format(
-        "the wall moves %.3f m at %.2f m: the model is unstable at this stage (too few supports or "
-        "too soft springs)",
-        result.m_maxDisplacement.m_dValue, result.m_maxDisplacement.m_dDepth);
-    throw CWallAnalysisException(result.m_nIndex, problem);
-  }
   // Extremes over both ends of every element.
   for (int e = 0; e < m_mesh.GetElementCount(); ++e)
   {
@@ -502,7 +673,6 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
     UpdateExtreme(result.m_maxMoment, result.m_minMoment, end[3], bottom, false);
   }
 
-  double supportTotal = 0;
   for (WallMemberKind kind : kSupportKinds)
   {
     const std::vector<CWallSupport>& list = GetSupports(kind);
@@ -517,7 +687,7 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
         continue;
       const std::size_t entry = static_cast<std::size_t>(list[k].m_nNumber - 1);
       const double u = solution.m_arrU[static_cast<std::size_t>(list[k].m_nNode)];
-      const double force = st.m_bLifted ? 0.0 : SupportForce(list[k], st, u);
+      const double force = CarriedForce(list[k], st, u);
       CWallSupportResult& r = out[entry];
       if (!r.m_bActive)
         r.m_dInstallDisplacement = st.m_dInstall;
@@ -527,8 +697,12 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
       r.m_bLifted = lifted[entry] == active[entry] ? TRUE : FALSE;
       r.m_dForce += force;
       r.m_dMemberForce += list[k].GetMemberForce(force);
-      supportTotal += force;
     }
+    // A support in contact carries no force against its sense: what is left of one lies within the
+    // round-off of the lift-off test.
+    for (CWallSupportResult& r : out)
+      if (r.m_dForce < 0)
+        r.m_dForce = r.m_dMemberForce = 0;
   }
 
   if (result.m_bDepthCheck)
@@ -566,22 +740,46 @@ void CWallAnalysis::CollectStage(const StageState& state, const CWallPressures& 
   result.m_dWaterUnitWeight = pressures.GetWaterUnitWeight();
   result.m_dSurcharge = pressures.GetVerticalStress(0.0);
   result.m_nLoads = static_cast<int>(loads.m_arrLoad.size());
-  double soilTotal[2] = {0, 0};
-  for (std::size_t e = 0; e < state.m_arrSoil.size(); ++e)
-    for (int j = 0; j < 2 * WALL_GAUSS_POINTS; ++j)
-    {
-      const CWallSoilPoint& point = state.m_arrSoil[e][static_cast<std::size_t>(j)];
-      const int g = j % WALL_GAUSS_POINTS;
-      soilTotal[j / WALL_GAUSS_POINTS] += GetWallGaussWeight(g) * m_mesh.m_arrElement[e].m_dLength *
-                                          point.m_dWidth *
-                                          GetSoilPointPressure(point, solution.m_arrGaussU[e][g]);
-    }
-  // The retained side's earth pressure with the water make the load; the excavation side's earth
-  // pressure the reaction.
-  result.m_dLoad = solution.m_dLoad - solution.m_dSpringReaction + soilTotal[0];
-  result.m_dReactionTotal = soilTotal[0];
-  result.m_dSupportTotal = supportTotal;
+  const StageBalance balance = GetBalance(state, pressures, solution);
+  result.m_dLoad = balance.m_dLoad;
+  result.m_dReactionTotal = balance.m_dReaction;
+  result.m_dSupportTotal = balance.m_dSupports;
   result.m_dTipForce = solution.m_dTipForce;
   result.m_dTipMoment = solution.m_dTipMoment;
-  result.m_dResidual = solution.m_dLoad - solution.m_dSpringReaction - supportTotal + solution.m_dTipForce;
+  result.m_dResidual = balance.m_dResidual;
+}
+
+CWallAnalysis::StageBalance CWallAnalysis::GetBalance(const StageState& state,
+                                                      const CWallPressures& pressures,
+                                                      const CWallBeamSolution& solution) const
+{
+  StageBalance balance;
+  for (int e = 0; e < m_mesh.GetElementCount(); ++e)
+  {
+    const CWallElement& el = m_mesh.m_arrElement[static_cast<std::size_t>(e)];
+    const bool below = el.m_dTop + el.m_dLength / 2 > state.m_dExcavation;
+    for (int g = 0; g < WALL_GAUSS_POINTS; ++g)
+    {
+      const double weight = GetWallGaussWeight(g) * el.m_dLength;
+      const double water =
+          weight * WaterLoad(pressures, el, el.m_dTop + GetWallGaussPosition(g) * el.m_dLength, below);
+      const double u = solution.m_arrGaussU[static_cast<std::size_t>(e)][g];
+      const auto& points = state.m_arrSoil[static_cast<std::size_t>(e)];
+      const CWallSoilPoint& exc = points[static_cast<std::size_t>(g)];
+      const CWallSoilPoint& ret = points[static_cast<std::size_t>(WALL_GAUSS_POINTS + g)];
+      const double retained = weight * ret.m_dWidth * GetSoilPointPressure(ret, u);
+      balance.m_dLoad += water + retained;
+      balance.m_dReaction += weight * exc.m_dWidth * GetSoilPointPressure(exc, u);
+      balance.m_dTotalLoad += std::fabs(water) + std::fabs(retained);
+    }
+  }
+  ForEachActiveSupport(*this, state,
+                       [&](const CWallSupport& s, const SupportState& st)
+                       {
+                         balance.m_dSupports +=
+                             CarriedForce(s, st, solution.m_arrU[static_cast<std::size_t>(s.m_nNode)]);
+                         balance.m_dTotalLoad += std::fabs(s.m_dPrestress);
+                       });
+  balance.m_dResidual = balance.m_dLoad - balance.m_dReaction - balance.m_dSupports + solution.m_dTipForce;
+  return balance;
 }

@@ -37,9 +37,10 @@ public:
   explicit CWallAnalysis(const CWallDeck& deck);
 
   // Analyses every stage in deck order. Throws CWallAnalysisException naming the stage when the
-  // wall is not held there (singular system), moves more than MAX_WALL_DISPLACEMENT or the states
-  // do not settle within the stage's ITERATION count; throws
-  // CWallCancelledException when isCancelled answers true (it is asked before every stage).
+  // wall is not held there (a singular system, or the soil at its limits leaving the loads out of
+  // balance), moves more than MAX_WALL_DISPLACEMENT or the states do not settle within the
+  // stage's ITERATION count; throws CWallCancelledException when isCancelled answers true (it is
+  // asked before every stage and every iteration).
   std::vector<CWallStageResult> Run(const std::function<bool()>& isCancelled = {}) const;
 
   const CWallDeck& GetDeck() const { return m_deck; }
@@ -57,10 +58,29 @@ private:
   // Takes over the cards of a stage: loads, supports installed (at the displacements before the
   // stage) and removed, the excavation.
   void ApplyStage(const WallDeckStage& stage, StageState& state, CWallStageResult& result) const;
+  // The forces on the wall of a solved stage by the soil law and the supports as their states
+  // give them (every soil point's pressure in its mode, a lifted support nothing), per metre of
+  // wall, positive towards the excavation.
+  struct StageBalance
+  {
+    double m_dLoad = 0;      // retained side and water
+    double m_dReaction = 0;  // excavation side
+    double m_dSupports = 0;  // supports, pushing the wall back
+    double m_dResidual = 0;  // load - reaction - supports + tip force
+    double m_dTotalLoad = 0; // magnitudes of the water, the retained side and the prestress
+  };
+  StageBalance GetBalance(const StageState& state, const CWallPressures& pressures,
+                          const CWallBeamSolution& solution) const;
+  // How far the iteration goes from one wall position towards the next solve (0-1]: where the
+  // energy of the beam, the water, the soil law and the supports stops falling.
+  double SearchStep(const StageState& state, const CWallPressures& pressures, const CWallBeamSystem& system,
+                    const CWallBeamSolution& from, const CWallBeamSolution& to) const;
   // Iterates the soil and support states of a prepared stage until they hold (see Run); throws
-  // CWallAnalysisException naming the stage when they do not within its ITERATION count.
+  // CWallAnalysisException naming the stage when they do not within its ITERATION count, and
+  // CWallCancelledException when isCancelled answers true before an iteration.
   void IterateStage(StageState& state, const CWallPressures& pressures, CWallBeamSystem& system,
-                    CWallBeamSolution& solution, CWallStageResult& result) const;
+                    CWallBeamSolution& solution, CWallStageResult& result,
+                    const std::function<bool()>& isCancelled) const;
   // The excavation side's soil points of the stage: limits, modulus and width below the
   // excavation level (the mode and slip carry on), none above it.
   void PrepareSoil(const CWallPressures& pressures, StageState& state) const;

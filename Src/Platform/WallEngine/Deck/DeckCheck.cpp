@@ -386,6 +386,8 @@ void CheckWallDeck(CWallDeck& deck)
           "the smallest subgrade reaction modulus must not be negative", deck.m_dMinKs);
   CheckSoils(deck);
   CheckSections(deck);
+  Require(deck, deck.m_dDivision <= deck.GetWallLength(), deck.m_nDivisionLine, "DIVISION",
+          "the element length must not be longer than the wall", deck.m_dDivision);
   CheckLayers(deck);
   CheckSupports(deck, WallMemberKind::Strut);
   CheckSupports(deck, WallMemberKind::Anchor);

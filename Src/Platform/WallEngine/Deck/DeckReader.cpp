@@ -157,7 +157,10 @@ T CDeckReader::Value(const CString& card, std::size_t i, const char* what, bool 
   T value{};
   if (!read(m_tokens[i].m_text, value))
   {
-    problem.Format("expected %s as %s, found \"%s\"", what, form, std::string(m_tokens[i].m_text));
+    if (IsNonFiniteDeckNumber(m_tokens[i].m_text))
+      problem.Format("%s is not a finite number: \"%s\"", what, GetShownDeckText(m_tokens[i].m_text));
+    else
+      problem.Format("expected %s as %s, found \"%s\"", what, form, GetShownDeckText(m_tokens[i].m_text));
     Fail(card, problem);
   }
   return value;
@@ -186,7 +189,11 @@ std::vector<double> CDeckReader::Numbers(const CString& card, std::size_t first,
   }
   std::vector<double> values;
   for (std::size_t i = 0; i < count; ++i)
-    values.push_back(Number(card, first + i, "a value"));
+  {
+    CString which;
+    which.Format("value %d", static_cast<int>(i) + 1);
+    values.push_back(Number(card, first + i, which.GetString()));
+  }
   return values;
 }
 
@@ -213,7 +220,7 @@ std::vector<WallDeckPoint> CDeckReader::PairList(const CString& card, std::size_
     {
       CString problem;
       problem.Format("expected a finite decimal number in the list, found \"%s\"",
-                     std::string(parts[0].m_text));
+                     GetShownDeckText(parts[0].m_text));
       Fail(card, problem);
     }
     values.push_back(value);
@@ -280,8 +287,11 @@ CWallDeck CDeckReader::Read()
       Warn("END", "text after END is ignored");
       break;
     }
+    // A values line that starts with a value no double holds is still a values line: its
+    // message names that value.
     double ignored = 0;
-    if (ReadDeckNumber(m_tokens[0].m_text, ignored))
+    if (ReadDeckNumber(m_tokens[0].m_text, ignored) ||
+        (m_nTable != DeckTable::None && IsNonFiniteDeckNumber(m_tokens[0].m_text)))
       ReadTableLine();
     else if (m_pStage)
       ReadStageCard();

@@ -2,13 +2,19 @@
 // their form has been checked, so that a value is either exactly what the text says or refused.
 #include "Deck/DeckText.h"
 
+#include "Cp949.h"
 #include "Numbers.h"
+#include "String.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace
 {
+
+// The first of the code points the CP949 conversion gives to bytes that are not CP949.
+constexpr std::uint32_t kRawByteBase = 0x10FF00;
 
 bool IsBlank(char c)
 {
@@ -19,6 +25,10 @@ bool IsDigit(char c)
 {
   return c >= '0' && c <= '9';
 }
+
+// A decimal number ([sign] digits [. digits] [e [sign] digits]) of at most 64 characters, as the
+// parser reads it (out of range: an infinity).
+bool ReadDecimal(std::string_view token, double& value);
 
 } // namespace
 
@@ -72,6 +82,26 @@ std::string_view DeckRest(std::string_view line, std::size_t offset)
 
 bool ReadDeckNumber(std::string_view token, double& value)
 {
+  return ReadDecimal(token, value) && std::isfinite(value);
+}
+
+bool IsNonFiniteDeckNumber(std::string_view token)
+{
+  double value = 0;
+  if (ReadDecimal(token, value))
+    return !std::isfinite(value);
+  if (!token.empty() && (token.front() == '+' || token.front() == '-'))
+    token.remove_prefix(1);
+  const CString word{std::string(token)};
+  return word.CompareNoCase("nan") == 0 || word.CompareNoCase("inf") == 0 ||
+         word.CompareNoCase("infinity") == 0;
+}
+
+namespace
+{
+
+bool ReadDecimal(std::string_view token, double& value)
+{
   std::size_t i = 0;
   if (i < token.size() && (token[i] == '+' || token[i] == '-'))
     ++i;
@@ -102,11 +132,13 @@ bool ReadDeckNumber(std::string_view token, double& value)
   const std::string text(token);
   char* end = nullptr;
   const double parsed = _tcstod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(parsed))
+  if (end != text.c_str() + text.size())
     return false;
   value = parsed;
   return true;
 }
+
+} // namespace
 
 bool ReadDeckInteger(std::string_view token, int& value)
 {
@@ -125,4 +157,28 @@ bool ReadDeckInteger(std::string_view token, int& value)
   }
   value = negative ? -parsed : parsed;
   return true;
+}
+
+std::string GetShownDeckText(std::string_view cp949)
+{
+  const std::string utf8 = Cp949ToUtf8(cp949);
+  std::string shown;
+  CString escape;
+  for (std::size_t i = 0; i < utf8.size();)
+  {
+    std::uint32_t cp = 0;
+    const std::size_t length = DecodeUtf8At(utf8, i, cp);
+    if (length == 0 || (cp < 0x20 && cp != '\t') || cp == 0x7F || cp >= kRawByteBase)
+    {
+      const unsigned byte = length == 0          ? static_cast<unsigned char>(utf8[i])
+                            : cp >= kRawByteBase ? cp - kRawByteBase
+                                                 : cp;
+      escape.Format("\\x%02X", byte);
+      shown += escape.str();
+    }
+    else
+      shown.append(utf8, i, length);
+    i += length == 0 ? 1 : length;
+  }
+  return shown;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,12 @@ std::string_view DeckRest(std::string_view line, std::size_t offset);
 // A decimal number ([sign] digits [. digits] [e [sign] digits]) that fits a finite double; FALSE
 // for anything else ("nan", "inf", "1e999", "0x10", "1.5m").
 bool ReadDeckNumber(std::string_view token, double& value);
+// A number that no double holds: "nan", "inf" or "infinity" (any case, with an optional sign), or
+// a decimal beyond the range of a double ("1e999").
+bool IsNonFiniteDeckNumber(std::string_view token);
 // A whole number of at most nine digits with an optional sign.
 bool ReadDeckInteger(std::string_view token, int& value);
+// Deck bytes (CP949) as UTF-8 for a one-line message: control characters other than the tab, and
+// bytes that are not CP949, as \xNN, so that a NUL cannot cut the message and no raw byte reaches the
+// terminal.
+std::string GetShownDeckText(std::string_view cp949);

@@ -1,7 +1,7 @@
-// The message of a refused deck: line, card, problem and the offending line as UTF-8.
+// The message of a refused deck: line, card, problem and the offending line as printable UTF-8.
 #include "Deck/WallDeckException.h"
 
-#include "Cp949.h"
+#include "Deck/DeckText.h"
 
 namespace
 {
@@ -15,12 +15,13 @@ CString MakeMessage(int nLine, const CString& card, const CString& problem, std:
   if (nLine > 0)
     message.Format("line %d: ", nLine);
   if (!card.IsEmpty())
-    message.AppendFormat("%s: ", card);
+    message.AppendFormat("%s: ", GetShownDeckText(card.str()));
   message += problem;
   if (!rawLine.empty())
   {
     const bool cut = rawLine.size() > kShownBytes;
-    message.AppendFormat(": \"%s%s\"", Cp949ToUtf8(rawLine.substr(0, cut ? kShownBytes : rawLine.size())),
+    message.AppendFormat(": \"%s%s\"",
+                         GetShownDeckText(rawLine.substr(0, cut ? kShownBytes : rawLine.size())),
                          cut ? "..." : "");
   }
   return message;

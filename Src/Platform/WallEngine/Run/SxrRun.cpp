@@ -17,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace
 {
@@ -134,6 +135,30 @@ void RemoveStale(const std::string& path)
     throw RunFailure{SxrExit::File, "cannot remove the earlier result " + path + ": " + ec.message()};
 }
 
+// Takes this run's results away again unless the run completes: whatever ends it after the
+// earlier results were cleared (a listing that cannot be written, a stop) leaves no result at all.
+class CResultsGuard
+{
+public:
+  explicit CResultsGuard(const CSxrOutcome& outcome) : m_outcome(outcome) {}
+  CResultsGuard(const CResultsGuard&) = delete;
+  CResultsGuard& operator=(const CResultsGuard&) = delete;
+  ~CResultsGuard()
+  {
+    if (m_bDone)
+      return;
+    std::error_code ec;
+    for (const std::string* path : {&m_outcome.m_strListingPath, &m_outcome.m_strTotalsPath})
+      if (std::filesystem::is_regular_file(*path, ec))
+        std::filesystem::remove(*path, ec);
+  }
+  void SetDone() { m_bDone = true; }
+
+private:
+  const CSxrOutcome& m_outcome;
+  bool m_bDone = false;
+};
+
 void Analyse(const CSxrRequest& request, CSxrOutcome& outcome)
 {
   outcome.m_strDeckPath = FindDeckPath(request);
@@ -144,6 +169,7 @@ void Analyse(const CSxrRequest& request, CSxrOutcome& outcome)
     throw RunFailure{SxrExit::Usage, "the deck " + deckPath + " is named like its own results (.out, .tot)"};
   RemoveStale(outcome.m_strListingPath);
   RemoveStale(outcome.m_strTotalsPath);
+  CResultsGuard guard(outcome);
 
   const std::function<bool()> isCancelled = [&request]
   { return request.m_stopSignal && request.m_stopSignal() != 0; };
@@ -187,6 +213,7 @@ void Analyse(const CSxrRequest& request, CSxrOutcome& outcome)
   // The listing last: once it is there, its totals are too.
   totalsFile->Commit();
   listingFile->Commit();
+  guard.SetDone();
 }
 
 } // namespace

@@ -57,6 +57,21 @@ void CBandMatrix::Multiply(const std::vector<double>& x, std::vector<double>& y)
     }
 }
 
+void CBandMatrix::GetResidual(const std::vector<double>& b, const std::vector<double>& x,
+                              std::vector<double>& r) const
+{
+  std::vector<long double> sum(b.begin(), b.end());
+  for (int i = 0; i < m_n; ++i)
+    for (int j = std::max(0, i - m_hb); j <= i; ++j)
+    {
+      const long double a = At(i, j);
+      sum[static_cast<std::size_t>(i)] -= a * x[static_cast<std::size_t>(j)];
+      if (j != i)
+        sum[static_cast<std::size_t>(j)] -= a * x[static_cast<std::size_t>(i)];
+    }
+  r.assign(sum.begin(), sum.end());
+}
+
 bool CBandMatrix::Factor(double relTolerance)
 {
   m_nFailedRow = -1;

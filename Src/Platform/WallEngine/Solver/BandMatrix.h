@@ -21,6 +21,9 @@ public:
   void Constrain(int i);
   // y = A x with the matrix as it is (before Factor).
   void Multiply(const std::vector<double>& x, std::vector<double>& y) const;
+  // r = b - A x with the matrix as it is (before Factor), summed in extended precision so that
+  // the residual of a good solution is not lost in the round-off of the products.
+  void GetResidual(const std::vector<double>& b, const std::vector<double>& x, std::vector<double>& r) const;
 
   // Factorises A = L Lᵀ in place. Returns FALSE when the matrix is not positive definite: a pivot
   // not above relTolerance times the row's original diagonal (a singular or unstable system);

@@ -29,18 +29,33 @@ Vector4 Shape(double s, double L)
   return {1 - 3 * s2 + 2 * s3, L * (s - 2 * s2 + s3), 3 * s2 - 2 * s3, L * (s3 - s2)};
 }
 
-// Element stiffness (bending and springs) and load vector.
-void ElementMatrices(const CWallBeamSystem& sys, int e, Matrix4& k, Vector4& f)
+// Bending stiffness of element e.
+Matrix4 BendingMatrix(const CWallBeamSystem& sys, int e)
 {
   const double L =
       sys.m_arrDepth[static_cast<std::size_t>(e) + 1] - sys.m_arrDepth[static_cast<std::size_t>(e)];
   const double c = sys.m_arrEI[static_cast<std::size_t>(e)] / (L * L * L);
   // clang-format off
-  k = {{{12 * c,      6 * L * c,      -12 * c,     6 * L * c},
-        {6 * L * c,   4 * L * L * c,  -6 * L * c,  2 * L * L * c},
-        {-12 * c,     -6 * L * c,     12 * c,      -6 * L * c},
-        {6 * L * c,   2 * L * L * c,  -6 * L * c,  4 * L * L * c}}};
+  return {{{12 * c,      6 * L * c,      -12 * c,     6 * L * c},
+           {6 * L * c,   4 * L * L * c,  -6 * L * c,  2 * L * L * c},
+           {-12 * c,     -6 * L * c,     12 * c,      -6 * L * c},
+           {6 * L * c,   2 * L * L * c,  -6 * L * c,  4 * L * L * c}}};
   // clang-format on
+}
+
+// The DOFs (u1, θ1, u2, θ2) of element e in a solution.
+Vector4 ElementDofs(const CWallBeamSolution& x, int e)
+{
+  const std::size_t i = static_cast<std::size_t>(e);
+  return {x.m_arrU[i], x.m_arrTheta[i], x.m_arrU[i + 1], x.m_arrTheta[i + 1]};
+}
+
+// Element stiffness (bending and springs) and load vector.
+void ElementMatrices(const CWallBeamSystem& sys, int e, Matrix4& k, Vector4& f)
+{
+  const double L =
+      sys.m_arrDepth[static_cast<std::size_t>(e) + 1] - sys.m_arrDepth[static_cast<std::size_t>(e)];
+  k = BendingMatrix(sys, e);
   f = {0, 0, 0, 0};
   const auto& spring = sys.m_arrSpring[static_cast<std::size_t>(e)];
   const auto& load = sys.m_arrLoad[static_cast<std::size_t>(e)];
@@ -80,6 +95,20 @@ void CWallBeamSystem::Reset(const std::vector<double>& depths)
   m_arrNodeSpring.assign(n, 0.0);
   m_arrNodeForce.assign(n, 0.0);
   m_arrNodeMoment.assign(n, 0.0);
+}
+
+double GetWallBendingWork(const CWallBeamSystem& sys, const CWallBeamSolution& x, const CWallBeamSolution& d)
+{
+  double work = 0;
+  for (int e = 0; e + 1 < sys.GetNodeCount(); ++e)
+  {
+    const Matrix4 k = BendingMatrix(sys, e);
+    const Vector4 xe = ElementDofs(x, e), de = ElementDofs(d, e);
+    for (int a = 0; a < 4; ++a)
+      for (int b = 0; b < 4; ++b)
+        work += de[a] * k[a][b] * xe[b];
+  }
+  return work;
 }
 
 double CWallBeamSystem::GetGaussDepth(int e, int g) const
@@ -130,6 +159,7 @@ bool SolveWallBeam(const CWallBeamSystem& sys, CWallBeamSolution& sol, int* pFai
     k.Constrain(dof);
     f[static_cast<std::size_t>(dof)] = 0.0;
   }
+  const CBandMatrix constrained = k;
   if (!k.Factor(kPivotTolerance))
   {
     if (pFailedNode)
@@ -138,6 +168,14 @@ bool SolveWallBeam(const CWallBeamSystem& sys, CWallBeamSolution& sol, int* pFai
   }
   std::vector<double> x = f;
   k.Solve(x);
+  // One refinement on the residual in extended precision: the solution then holds to the
+  // precision of its numbers rather than of the factorisation, so that two stages whose systems
+  // differ only by a support at rest give the same wall to round-off.
+  std::vector<double> correction;
+  constrained.GetResidual(f, x, correction);
+  k.Solve(correction);
+  for (std::size_t i = 0; i < x.size(); ++i)
+    x[i] += correction[i];
   for (double v : x)
     if (!std::isfinite(v))
       return false;

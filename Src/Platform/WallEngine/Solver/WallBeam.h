@@ -64,3 +64,7 @@ struct CWallBeamSolution
 // free to move: too few springs, supports or restraints); *pFailedNode then names the node where
 // the factorisation failed.
 bool SolveWallBeam(const CWallBeamSystem& system, CWallBeamSolution& solution, int* pFailedNode = nullptr);
+// The work of the bending stiffness alone along d at x: dᵀ K x over the displacements and
+// rotations of both (sized for the system's nodes).
+double GetWallBendingWork(const CWallBeamSystem& system, const CWallBeamSolution& x,
+                          const CWallBeamSolution& d);

@@ -1,5 +1,5 @@
 // sxr: the wall-analysis engine's command-line program (see Run/SxrRun.h for the protocol). It
-// stops between stages when SIGTERM or SIGINT arrives, leaving no results behind.
+// stops at the next iteration when SIGTERM or SIGINT arrives, leaving no results behind.
 #include "Run/SxrRun.h"
 
 #include <csignal>

@@ -51,6 +51,35 @@ TEST(ElastoPlastic, PointLawAndSlip)
   }
 }
 
+TEST(ElastoPlastic, APointLeavesItsLimitOnlyBeyondTheRoundOff)
+{
+  // p0 = 2, limits [1, 5], Ks = 100, at u = 0.03 the trial pressure is the passive limit; the band
+  // is WALL_STATE_HYSTERESIS (|p0| + Ks |u|) = 5e-10 there.
+  struct Case
+  {
+    const char* name;
+    WallSpringMode before;
+    double below; // how far the trial pressure lies below the passive limit
+    WallSpringMode after;
+  };
+  const Case cases[] = {
+      {"at the limit, back inside by round-off", WallSpringMode::Passive, 1e-12, WallSpringMode::Passive},
+      {"at the limit, back inside by more", WallSpringMode::Passive, 1e-6, WallSpringMode::Elastic},
+      {"elastic just inside stays elastic", WallSpringMode::Elastic, 1e-12, WallSpringMode::Elastic},
+      {"elastic just beyond reaches the limit", WallSpringMode::Elastic, -1e-12, WallSpringMode::Passive},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CWallSoilPoint point;
+    point.m_limits = {2.0, 1.0, 5.0};
+    point.m_dKs = 100.0;
+    point.m_dWidth = 1.0;
+    point.m_nMode = c.before;
+    EXPECT_EQ(GetSoilPointMode(point, 0.03 - c.below / 100.0), c.after);
+  }
+}
+
 TEST(ElastoPlastic, EveryStageKeepsItsLimitsAndEquilibrium)
 {
   struct Case

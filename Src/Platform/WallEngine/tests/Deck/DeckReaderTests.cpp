@@ -269,6 +269,8 @@ TEST(DeckReader, HostileDecksAreRefusedOnTheirLineAndCard)
       {"wrong count of soil values", Edit::Replace, 4, "1.8 0.9 0 30 3000 0 30", 4, "SOIL"},
       {"NaN among the values", Edit::Replace, 4, "1.8 nan 0 30 3000 0 30 3000", 4, "SOIL"},
       {"an infinite value", Edit::Replace, 4, "1.8 0.9 0 30 1e999 0 30 3000", 4, "SOIL"},
+      {"NaN as the first soil value", Edit::Replace, 4, "nan 0.9 0 30 3000 0 30 3000", 4, "SOIL"},
+      {"a division longer than the wall", Edit::Replace, 9, "DIVISION 1e308", 9, "DIVISION"},
       {"a number with a unit", Edit::Replace, 9, "DIVISION 0.1m", 9, "DIVISION"},
       {"zero strut spacing", Edit::Replace, 7, "STRUT 1 1.0 0.0119 8.0 0.0 10 5 0 0", 7, "STRUT"},
       {"zero strut length", Edit::Replace, 7, "STRUT 1 1.0 0.0119 0.0 2.5 10 5 0 0", 7, "STRUT"},
@@ -371,6 +373,57 @@ TEST(DeckReader, DecksWithoutContent)
     catch (const CWallDeckException& e)
     {
       EXPECT_EQ(e.m_strCard.str(), std::string(c.card)) << e.GetMessageText().str();
+    }
+  }
+}
+
+TEST(DeckReader, MessagesNameTheValueAndShowTheLinePrintably)
+{
+  struct Case
+  {
+    const char* name;
+    int line;
+    std::string text;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"NaN as the first soil value",
+       4,
+       "nan 0.9 0 30 3000 0 30 3000",
+       {"value 1 is not a finite number: \"nan\""}},
+      {"infinity among the soil values",
+       4,
+       "1.8 0.9 0 30 -inf 0 30 3000",
+       {"value 5 is not a finite number"}},
+      {"a NUL byte in the line", 9, std::string("DIVISION 0.1\0 tail", 18), {"0.1\\x00", "tail\""}},
+      {"a byte that is neither CP949 nor UTF-8", 9, "DIVISION \xff 0.1", {"\\xFF"}},
+      {"a division longer than the wall", 9, "DIVISION 1e308", {"longer", "1e+308"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = BaseLines();
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    try
+    {
+      AnalyseDeckBytes(Join(lines));
+      ADD_FAILURE() << "accepted";
+    }
+    catch (const CWallDeckException& e)
+    {
+      const std::string message = e.GetMessageText().str();
+      EXPECT_EQ(e.m_nLine, c.line) << message;
+      for (const std::string& part : c.says)
+        EXPECT_NE(message.find(part), std::string::npos) << message;
+      EXPECT_EQ(message.find('\0'), std::string::npos);
+      // Well-formed UTF-8 throughout, no raw byte of the deck.
+      for (std::size_t i = 0; i < message.size();)
+      {
+        std::uint32_t cp = 0;
+        const std::size_t length = DecodeUtf8At(message, i, cp);
+        ASSERT_GT(length, 0u) << "at byte " << i << ": " << message;
+        i += length;
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "Fixtures/EngineFixtures.h"
 #include "Fixtures/HandModels.h"
 #include "Fixtures/SxrSpawn.h"
+#include "Results/EngineExit.h"
 
 #include "TempDir.h"
 
@@ -52,6 +53,29 @@ TEST(EndToEnd, ProppedWallForcesAndMaximaAgainstTheHandCalculation)
   EXPECT_NEAR(m.GetValueResult(0, d, 6), hand.m_dLevelMoment, kTolerance * std::fabs(hand.m_dLevelMoment));
   const double top = hand.m_dProp / kp * 1000.0; // mm
   EXPECT_NEAR(m.GetValueResult(0, 0.0, 3), top, kTolerance * top);
+}
+
+TEST(EndToEnd, AWallThatCannotStandIsAFailedAnalysisWithTheEnginesMessage)
+{
+  // A cantilever in sand (γ 1.8, φ 30°) 6 m long excavated to 4.5 m: far too short to stand.
+  CTDM_Manager m;
+  m.AddSoil("sand", 1.8, 0.9, 0.0, 30.0, 3000.0);
+  m.AddProfile(0, 6.0, 0, 0);
+  m.AddVWall(6.0, 0.02, 4.0e-4, 2.0e7, 1.0, 1.0, 1.0, 0.0);
+  m.m_dDivision = 0.1;
+  SetExcavation(AddStage(m, "too short"), 4.5);
+  TempDir dir;
+  WriteModelDeck(m, dir.File("wall.dat"));
+  std::string err;
+  const int status = SpawnSxr(dir.File("wall.dat"), err);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3) << err;
+  EXPECT_EQ(NoteEngineExit(m.m_ReadReport, WEXITSTATUS(status), err.c_str(), dir.File("wall.out").c_str(),
+                           dir.File("wall.tot").c_str()),
+            TDMReadStatus::AnalysisFailed);
+  ASSERT_EQ(m.m_ReadReport.m_arrMessage.GetSize(), 1);
+  const std::string message = m.m_ReadReport.m_arrMessage[0].str();
+  EXPECT_NE(message.find("stage 1: the wall is not held"), std::string::npos) << message;
 }
 
 TEST(EndToEnd, EmbedmentSafetyFactorAgainstFreeEarthSupport)

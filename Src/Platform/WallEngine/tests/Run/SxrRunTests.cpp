@@ -5,7 +5,10 @@
 
 #include "String.h"
 
+#include "Deck/DeckCheck.h"
+#include "Deck/DeckReader.h"
 #include "Fixtures/EngineFixtures.h"
+#include "WallEngineErrors.h"
 #include "Fixtures/SxrSpawn.h"
 
 #include "TempDir.h"
@@ -211,6 +214,38 @@ TEST(SxrRun, FailedRunsLeaveNoResults)
       EXPECT_EQ(ReadAll(deck), c.content);
     }
   }
+}
+
+TEST(SxrRun, AListingThatCannotBeWrittenLeavesNoTotals)
+{
+  TempDir dir;
+  WriteAll(dir.File("wall.dat"), SmallDeck());
+  fs::create_directory(dir.Path() / "wall.out");
+  const CSxrOutcome outcome = RunSxr(Request({dir.File("wall.dat")}, "", dir.Path().string()));
+  EXPECT_EQ(outcome.m_nExit, SxrExit::File) << outcome.m_strError;
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"wall.dat", "wall.out"}));
+  EXPECT_TRUE(fs::is_directory(dir.Path() / "wall.out"));
+}
+
+TEST(SxrRun, AStopTakesEffectWithinAnIteration)
+{
+  // One stage of a wall that never settles, with a count of 10000: the stop asked for after the
+  // stage has started ends it at the next iteration, not at the end of the stage.
+  CTDM_Manager m;
+  m.AddSoil("sand", 1.8, 0.9, 0.0, 30.0, 3000.0);
+  m.AddProfile(0, 6.0, 0, 0);
+  m.AddVWall(6.0, 0.02, 4.0e-4, 2.0e7, 1.0, 1.0, 1.0, 0.0);
+  CStepData_DAVOR* s = AddStage(m, "too short");
+  SetExcavation(s, 4.5);
+  s->m_nIteration = 10000;
+  TempDir dir;
+  const std::string bytes = WriteModelDeck(m, dir.File("wall.dat"));
+  CWallDeck deck = ReadWallDeck(bytes);
+  CheckWallDeck(deck);
+  const CWallAnalysis analysis(deck);
+  int asked = 0;
+  EXPECT_THROW(analysis.Run([&asked] { return ++asked > 3; }), CWallCancelledException);
+  EXPECT_EQ(asked, 4);
 }
 
 TEST(SxrRun, AStopRequestEndsTheRunWithoutResults)
