@@ -12,6 +12,7 @@ constexpr const char* kVerdict = "check verdict, recomputed by the design check"
 constexpr const char* kSelection = "current entry of a page's list, chosen again when the page opens";
 constexpr const char* kDesign = "in memory only by the format: no stored place, no page stores into it";
 
+// The shared utility library has no rows: its matrix blocks and owned arrays store every field.
 // clang-format off
 const std::vector<UnstoredField> kFields = {
     // Member catalogue

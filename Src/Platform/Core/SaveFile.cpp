@@ -60,7 +60,8 @@ void SweepStaleTempFiles(const std::string& folder, const std::string& stem)
   while (const dirent* entry = ::readdir(dir))
   {
     const std::string name = entry->d_name;
-    if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 && IsTempSuffix(name.substr(stem.size())))
+    if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
+        IsTempSuffix(name.substr(stem.size())))
       candidates.push_back(folder + name);
   }
   ::closedir(dir);
@@ -70,7 +71,8 @@ void SweepStaleTempFiles(const std::string& folder, const std::string& stem)
     if (fd < 0)
       continue;
     struct stat st{};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, path))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        SameFile(fd, path))
       ::unlink(path.c_str());
     ::close(fd);
   }
