@@ -216,7 +216,7 @@ void CTDM_Manager::WriteData_Gap(CStdioFile* pFile) const
 {
   if (!m_bGap)
     return;
-  WriteDeckFormat(pFile, "GAP  %.1f\n", m_dGap);
+  WriteDeckFormat(pFile, "GAP  %.3f\n", m_dGap);
   WriteDeckFormat(pFile, "EGAP  %7.0f\n", m_dEGap);
 }
 

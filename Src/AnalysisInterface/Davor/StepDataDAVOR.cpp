@@ -210,7 +210,7 @@ void CStepData_DAVOR::WriteData(CStdioFile* pFile, int bFirst) const
                         m_nConstructNumber[i]);
   }
   if (m_dGap != 0)
-    WriteDeckFormat(pFile, "%sGAP  %.2f\n", kIndent, m_dGap);
+    WriteDeckFormat(pFile, "%sGAP  %.3f\n", kIndent, m_dGap);
   if (m_dEGap != kDefaultEGap)
     WriteDeckFormat(pFile, "%sEGAP  %.2f\n", kIndent, m_dEGap);
   if (IsFlag(DavorCard::Remove))

@@ -1,16 +1,23 @@
-// The sibling temporary file of CSaveFile: made with mkstemp, flushed with fsync, renamed over the
-// target, and the rename made durable by flushing the folder.
+// The sibling temporary file of CSaveFile: made with mkstemp and locked with flock, flushed with
+// fsync, renamed over the target, the rename made durable by flushing the folder; stale temporary
+// files of the same target removed before a new one is made.
 #include "SaveFile.h"
 
 #include "FileSupport.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+constexpr const char* kTempInfix = ".tmp-";
+constexpr std::size_t kTempSuffixLength = 6; // the XXXXXX mkstemp replaces
+constexpr int kCreateAttempts = 5;
 
 std::string FolderOf(const std::string& path)
 {
@@ -25,6 +32,52 @@ mode_t CurrentUmask()
   return mask;
 }
 
+bool IsTempSuffix(const std::string& suffix)
+{
+  if (suffix.size() != kTempSuffixLength)
+    return false;
+  for (char c : suffix)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+      return false;
+  return true;
+}
+
+bool SameFile(int fd, const std::string& path)
+{
+  struct stat open{}, named{};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
+
+// Removes every regular file of folder named stem + XXXXXX whose lock can be taken: its writer is
+// gone. A file whose lock is held belongs to a live writer and stays.
+void SweepStaleTempFiles(const std::string& folder, const std::string& stem)
+{
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir)
+    return;
+  std::vector<std::string> candidates;
+  while (const dirent* entry = ::readdir(dir))
+  {
+    const std::string name = entry->d_name;
+    if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
+        IsTempSuffix(name.substr(stem.size())))
+      candidates.push_back(folder + name);
+  }
+  ::closedir(dir);
+  for (const std::string& path : candidates)
+  {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+      continue;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        SameFile(fd, path))
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
 } // namespace
 
 CSaveFile::CSaveFile(LPCTSTR targetPath) : m_strTargetPath(ksar::core::NativePath(targetPath))
@@ -36,23 +89,43 @@ CSaveFile::CSaveFile(LPCTSTR targetPath) : m_strTargetPath(ksar::core::NativePat
     throw CFileException(CFileException::badPath, 0, m_strTargetPath);
 
   const std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string pattern = prefix + "." + name + ".tmp-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-  if (fd < 0)
-    ksar::core::ThrowFileError(errno, m_strTargetPath);
-  m_hFile = fd;
-  m_strFileName = buffer.data();
+  const std::string stem = "." + name + kTempInfix;
+  SweepStaleTempFiles(prefix.empty() ? std::string("./") : prefix, stem);
+
+  // Another save's sweep may remove the new file between mkstemp and flock; then make another.
+  for (int attempt = 0; attempt < kCreateAttempts; ++attempt)
+  {
+    const std::string pattern = prefix + stem + std::string(kTempSuffixLength, 'X');
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd < 0)
+      ksar::core::ThrowFileError(errno, m_strTargetPath);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
+      const int err = errno;
+      ::close(fd);
+      ::unlink(buffer.data());
+      ksar::core::ThrowFileError(err, m_strTargetPath);
+    }
+    if (SameFile(fd, buffer.data()))
+    {
+      m_hFile = fd;
+      m_strFileName = buffer.data();
+      return;
+    }
+    ::close(fd);
+  }
+  ksar::core::ThrowFileError(EEXIST, m_strTargetPath);
 }
 
 CSaveFile::~CSaveFile()
 {
   if (!m_bCommitted)
   {
-    const CString temp = m_strFileName;
+    // Removed while still locked, so no sweep takes it for another writer's.
+    ::unlink(m_strFileName.GetString());
     Abort();
-    ::unlink(temp.GetString());
   }
 }
 
@@ -71,16 +144,18 @@ void CSaveFile::Commit()
     ::fchmod(m_hFile, 0666 & ~CurrentUmask());
   if (::fsync(m_hFile) != 0)
     ThrowOsError(errno);
-  Close();
+  // Renamed while the lock is held: an unlocked temporary file is always stale.
   if (::rename(temp.c_str(), target.c_str()) != 0)
   {
     const int err = errno;
     ::unlink(temp.c_str());
+    Abort();
     m_bCommitted = TRUE; // nothing left to discard
     ksar::core::ThrowFileError(err, m_strTargetPath);
   }
   m_bCommitted = TRUE;
   m_strFileName = m_strTargetPath;
+  Abort(); // the bytes are on the disk already (fsync); closing has nothing left to report
 
   const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0)

@@ -1,7 +1,8 @@
 // CSaveFile: writes a file as a whole without ever losing the previous one. The bytes go to a
 // uniquely named temporary file beside the target; Commit flushes it to the disk and renames it
 // over the target. Leaving scope without Commit removes the temporary file and leaves the target
-// untouched.
+// untouched. The writer holds an advisory lock on its temporary file until it is done, so a save
+// can tell the temporary files of writers that were killed (stale, unlocked) from live ones.
 #pragma once
 
 #include "File.h"
@@ -9,8 +10,9 @@
 class CSaveFile : public CFile
 {
 public:
-  // Creates the temporary file beside targetPath ('\' read as '/'); throws CFileException when the
-  // folder cannot take it.
+  // Removes the stale temporary files of the same target (".<name>.tmp-XXXXXX" beside it whose
+  // lock can be taken), then creates and locks its own temporary file beside targetPath ('\' read
+  // as '/'); throws CFileException when the folder cannot take it.
   explicit CSaveFile(LPCTSTR targetPath);
   // Discards the temporary file unless Commit has run.
   ~CSaveFile() override;

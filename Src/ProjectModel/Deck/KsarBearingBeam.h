@@ -12,6 +12,7 @@
 #include "Values/DPoint.h"
 #include "Values/Vector.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -33,9 +34,9 @@ public:
   CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
 
   CString GetKeyLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   CString GetKeyRetWall() const { return m_d.m_strKeyRetWall; }
-  void SetKeyRetWall(const CString& strKey) { m_d.m_strKeyRetWall = strKey; }
+  void SetKeyRetWall(const CString& strKey) { m_d.m_strKeyRetWall = StorableText(strKey); }
   LONG GetDBIndex() const { return m_d.m_nIdxDB; }
   void SetDBIndex(LONG n) { m_d.m_nIdxDB = n; }
   // Catalogue index of the piece bracket that carries the beam.
@@ -74,7 +75,7 @@ public:
   void SetRef(const CVector& vStt, const CVector& vEnd);
   // Key of the deck middle pile nearest on the beam, set by a cross-section's middle-pile cut.
   CString GetKeyLMidPile() const { return m_d.m_strKeyLMidPile; }
-  void SetKeyLMidPile(const CString& strKey) { m_d.m_strKeyLMidPile = strKey; }
+  void SetKeyLMidPile(const CString& strKey) { m_d.m_strKeyLMidPile = StorableText(strKey); }
   // Raised to 0 when negative after a deck load.
   LONG GetValue39() const { return m_d.m_nValue39; }
   void SetValue39(LONG n) { m_d.m_nValue39 = n; }

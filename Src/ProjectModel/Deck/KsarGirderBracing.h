@@ -6,6 +6,7 @@
 
 #include "Values/Vector.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -33,7 +34,7 @@ public:
   LONG GetDBIndex() const { return m_d.m_nIdxDB; }
   void SetDBIndex(LONG n) { m_d.m_nIdxDB = n; }
   CString GetKeyDataLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   CVector GetPositionStt() const { return m_d.m_vStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vEnd; }
@@ -77,7 +78,7 @@ public:
   CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
 
   CString GetKeyDataLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   LONG GetIdxDBMainGirder() const { return m_d.m_nIdxDBMainGirder; }
   void SetIdxDBMainGirder(LONG n) { m_d.m_nIdxDBMainGirder = n; }
   CVector GetPositionStt() const { return m_d.m_vStt; }

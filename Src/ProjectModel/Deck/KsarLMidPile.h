@@ -8,6 +8,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Values/Vector.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -34,7 +35,7 @@ public:
   CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
 
   CString GetKeyDataLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   // Design points, used by the deck check defaults when the start point has z 0.
   CVector GetPositionSttDef() const { return m_d.m_vPosSttDef; }
   void SetPositionSttDef(const CVector& v) { m_d.m_vPosSttDef = v; }
@@ -58,7 +59,7 @@ public:
   LONG GetIdxBearing() const { return m_d.m_nIdxBearing; }
   void SetIdxBearing(LONG n) { m_d.m_nIdxBearing = n; }
   CString GetKeyGeo() const { return m_d.m_strKeyGeo; }
-  void SetKeyDataGeo(const CString& strKey) { m_d.m_strKeyGeo = strKey; }
+  void SetKeyDataGeo(const CString& strKey) { m_d.m_strKeyGeo = StorableText(strKey); }
   double GetGroundTopEL() const { return m_d.m_dGroundTopEL; }
   void SetGroundTopEL(double d) { m_d.m_dGroundTopEL = d; }
   LONG GetIndex() const { return m_d.m_nIndex; }
@@ -175,7 +176,7 @@ public:
   CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
 
   CString GetKeyDataLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   LONG GetIdxDB() const { return m_d.m_nIdxDB; }
   void SetIdxDB(LONG n) { m_d.m_nIdxDB = n; }
   LONG GetSizeKind() const { return m_d.m_nSize; }

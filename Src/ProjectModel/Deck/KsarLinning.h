@@ -15,6 +15,7 @@
 #include "Arrays.h"
 #include "Lists.h"
 #include "Maps.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -77,7 +78,7 @@ public:
   BOOL IsUse() const { return m_d.m_bUse; }
   void SetUse(BOOL b) { m_d.m_bUse = b; }
   CString GetLinningName() const { return m_d.m_strLinningName; }
-  void SetLinningName(const CString& strName) { m_d.m_strLinningName = strName; }
+  void SetLinningName(const CString& strName) { m_d.m_strLinningName = StorableText(strName); }
   LONG GetIdxBokgong() const { return m_d.m_nIdxBokgong; }
   void SetIdxBokgong(LONG n) { m_d.m_nIdxBokgong = n; }
   LONG GetIdxMainGirder() const { return m_d.m_nIdxMainGirder; }

@@ -8,6 +8,7 @@
 #include "Values/DPoint.h"
 #include "Values/Vector.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -30,7 +31,7 @@ public:
   CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
 
   CString GetKeyLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   // Unit upward normal of the board plane.
   CVector GetDirThick() const { return m_d.m_vDirThick; }
   void SetDirThick(const CVector& v) { m_d.m_vDirThick = v; }

@@ -8,6 +8,7 @@
 #include "Values/DPoint.h"
 #include "Values/Vector.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -35,7 +36,7 @@ public:
   LONG GetDBIndex() const { return m_d.m_nIdxDB; }
   void SetDBIndex(LONG n) { m_d.m_nIdxDB = n; }
   CString GetKeyLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   BOOL IsTakeOff() const { return m_d.m_bTakeOff; }
   void SetTakeOff(BOOL b) { m_d.m_bTakeOff = b; }
   CDPoint GetPosPlanStt() const { return m_d.m_ptStt; }

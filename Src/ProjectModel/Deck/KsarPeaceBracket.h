@@ -6,6 +6,7 @@
 
 #include "Values/Vector.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -30,7 +31,7 @@ public:
   LONG GetIdxDB() const { return m_d.m_nIdxDB; }
   void SetIdxDB(LONG n) { m_d.m_nIdxDB = n; }
   CString GetKeyDataLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   CVector GetPositionStt() const { return m_d.m_vStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vEnd; }
@@ -72,7 +73,7 @@ public:
   LONG GetDBIndex() const { return m_d.m_nIdxDB; }
   void SetDBIndex(LONG n) { m_d.m_nIdxDB = n; }
   CString GetKeyDataLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyDataLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   CVector GetPositionStt() const { return m_d.m_vStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vEnd; }

@@ -8,6 +8,7 @@
 #include "Values/Vector.h"
 
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -27,7 +28,7 @@ public:
   CKsarSmartData* CreateSmartData(CKsarSmartData* pSrc) override;
 
   CString GetKeyLinning() const { return m_d.m_strKeyLinning; }
-  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = strKey; }
+  void SetKeyLinning(const CString& strKey) { m_d.m_strKeyLinning = StorableText(strKey); }
   // The polygon's centre raised by the thickness, and the centre (m).
   CVector GetPosTop() const { return m_d.m_vTop; }
   void SetPosTop(const CVector& v) { m_d.m_vTop = v; }

@@ -6,6 +6,7 @@
 #include "Member/KsarSmartData.h"
 
 #include "Arrays.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -59,7 +60,7 @@ public:
   double GetUnderDepthStone() const { return m_dUnderDepthStone; }
   void SetUnderDepthStone(double d) { m_dUnderDepthStone = d; }
   CString GetDBNameRWallBit() const { return m_strDBNameRWallBit; }
-  void SetDBNameRWallBit(const CString& str) { m_strDBNameRWallBit = str; }
+  void SetDBNameRWallBit(const CString& str) { m_strDBNameRWallBit = StorableText(str); }
   void SetElevUpperStt(double d) { m_dElevUpperStt = d; }
   void SetElevUpperEnd(double d) { m_dElevUpperEnd = d; }
   void SetElevLowerStt(double d) { m_dElevLowerStt = d; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -30,7 +31,7 @@ public:
   // Appends a point; returns the new count.
   INT_PTR InsertPoint(const CDPoint& pt);
   INT_PTR InsertPoint(double dX, double dY) { return InsertPoint(CDPoint(dX, dY)); }
-  void SetSoilName(const CString& strName) { m_strSoilName = strName; }
+  void SetSoilName(const CString& strName) { m_strSoilName = StorableText(strName); }
   CString GetSoilName() const { return m_strSoilName; }
   void SetSoilName(const LONG& nIdx) { m_nSoilNameIdx = nIdx; }
   LONG GetSoilNameIdx() const { return m_nSoilNameIdx; }

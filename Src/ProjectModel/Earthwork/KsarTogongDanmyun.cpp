@@ -9,6 +9,7 @@
 
 #include "MessageBox.h"
 #include "ObjectContainers.h"
+#include "StoredText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,13 +151,13 @@ CKsarEarthWorkArea* CKsarTogongDanmyun::GetEarthWorkArea(LONG i) const
 
 void CKsarTogongDanmyun::SetKeyEttEarthWork(const CString& strKey)
 {
-  m_strKeyEttEarthWork = strKey;
+  m_strKeyEttEarthWork = StorableText(strKey);
   SetKeyEtt(strKey);
 }
 
 void CKsarTogongDanmyun::SetKeyDataEarthWork(const CString& strKey)
 {
-  m_strKeyDataEarthWork = strKey;
+  m_strKeyDataEarthWork = StorableText(strKey);
   SetKey(strKey);
 }
 

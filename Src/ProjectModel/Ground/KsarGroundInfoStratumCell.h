@@ -6,6 +6,7 @@
 #include "Member/KsarSmartData.h"
 
 #include "Maps.h"
+#include "StoredText.h"
 
 #include "Arrays/VectorArray.h"
 
@@ -53,7 +54,7 @@ public:
   LONG GetStratumType() const { return m_nTypeStratum; }
   void SetTypeStratum(LONG nType) { m_nTypeStratum = nType; }
   CString GetKeyDataGroup() const { return m_sKeyDataGroup; }
-  void SetKeyDataGroup(const CString& strKey) { m_sKeyDataGroup = strKey; }
+  void SetKeyDataGroup(const CString& strKey) { m_sKeyDataGroup = StorableText(strKey); }
   // Deep copies out of and into the cell.
   void GetVecArrShape(CVectorArray& vArr) const { vArr = m_vArrShape; }
   void SetVecArrShape(const CVectorArray& vArr) { m_vArrShape = vArr; }

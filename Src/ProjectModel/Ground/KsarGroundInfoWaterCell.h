@@ -5,6 +5,7 @@
 #include "Member/KsarSmartData.h"
 
 #include "Maps.h"
+#include "StoredText.h"
 
 #include "Arrays/VectorArray.h"
 
@@ -39,7 +40,7 @@ public:
   CKsarGeologicColSecGroup* GetGroup() const;
 
   CString GetKeyDataGroup() const { return m_sKeyDataGroup; }
-  void SetKeyDataGroup(const CString& strKey) { m_sKeyDataGroup = strKey; }
+  void SetKeyDataGroup(const CString& strKey) { m_sKeyDataGroup = StorableText(strKey); }
   void GetVecArrShape(CVectorArray& vArr) const { vArr = m_vArrShape; }
   void SetVecArrShape(const CVectorArray& vArr) { m_vArrShape = vArr; }
   CKsarDataStd* GetDataStd() const { return m_pDataStd; }

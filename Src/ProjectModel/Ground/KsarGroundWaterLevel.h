@@ -7,6 +7,7 @@
 #include "Lists.h"
 #include "Maps.h"
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -42,9 +43,9 @@ public:
   void AddCellAfterSerialize();
 
   CString GetKey() const { return m_sKey; }
-  void SetKey(const CString& strKey) { m_sKey = strKey; }
+  void SetKey(const CString& strKey) { m_sKey = StorableText(strKey); }
   CString GetName() const { return m_sName; }
-  void SetName(const CString& strName) { m_sName = strName; }
+  void SetName(const CString& strName) { m_sName = StorableText(strName); }
   LONG GetIndexLevel() const { return m_nIndexLevel; }
   void SetIndexLevel(LONG nIndex) { m_nIndexLevel = nIndex; }
   CKsarDataStd* GetDataStd() const { return m_pDataStd; }

@@ -8,6 +8,7 @@
 #include "Arrays.h"
 #include "Lists.h"
 #include "Maps.h"
+#include "StoredText.h"
 
 class CKsarDataStd;
 class CKsarGroundInfoStratumCell;
@@ -52,7 +53,7 @@ public:
 
   // The name followed by the level index + 1 ("Sand" at level 0 gives "Sand1").
   CString GetName() const;
-  void SetStratumName(const CString& strName) { m_sName = strName; }
+  void SetStratumName(const CString& strName) { m_sName = StorableText(strName); }
   LONG GetStratumType() const { return m_nStratumType; }
   void SetStratumType(LONG nType) { m_nStratumType = nType; }
   LONG GetIndexLevel() const { return m_nIndexLevel; }

@@ -6,6 +6,7 @@
 #include "Lists.h"
 #include "Maps.h"
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -48,17 +49,17 @@ public:
   CString GetMapParentKey() const { return m_strMapParentKey; }
   void SetMapParent(CMapStringToPtr* pMap, const CString& strKey);
   CString GetKey() const { return m_strKey; }
-  void SetKey(const CString& strKey) { m_strKey = strKey; }
+  void SetKey(const CString& strKey) { m_strKey = StorableText(strKey); }
   CString GetKeyEtt() const { return m_strKeyEtt; }
-  void SetKeyEtt(const CString& strKey) { m_strKeyEtt = strKey; }
+  void SetKeyEtt(const CString& strKey) { m_strKeyEtt = StorableText(strKey); }
   double GetBetaAngle() const { return m_dBetaAngle; }
   void SetBetaAngle(double dAngle) { m_dBetaAngle = dAngle; }
   LONG GetCardinalPoint() const { return m_nCardinalPoint; }
   void SetCardinalPoint(LONG nPoint) { m_nCardinalPoint = nPoint; }
   CString GetGroupName() const { return m_strGroupName; }
-  void SetGroupName(const CString& strName) { m_strGroupName = strName; }
+  void SetGroupName(const CString& strName) { m_strGroupName = StorableText(strName); }
   CString GetName() const { return m_strName; }
-  void SetName(const CString& strName) { m_strName = strName; }
+  void SetName(const CString& strName) { m_strName = StorableText(strName); }
 
   // ---- readers through the 3-D entity (looked up anew on every call; see Member/EntityLink.h) ---
   // Key of the first / second entity the member's entity refers to, when that entity exists; else empty.

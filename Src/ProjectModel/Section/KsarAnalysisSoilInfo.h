@@ -5,6 +5,7 @@
 
 #include "Arrays.h"
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -37,9 +38,9 @@ public:
   void Serialize(CArchive& ar) override;
 
   CString GetGUID() const { return m_strGUID; }
-  void SetGUID(const CString& strKey) { m_strGUID = strKey; }
+  void SetGUID(const CString& strKey) { m_strGUID = StorableText(strKey); }
   CString GetSidePileKey() const { return m_strSidePileKey; }
-  void SetSidePileKey(const CString& strKey) { m_strSidePileKey = strKey; }
+  void SetSidePileKey(const CString& strKey) { m_strSidePileKey = StorableText(strKey); }
   double GetCtcSidePile() const { return m_dCtcSidePile; }
   void SetCtcSidePile(double dCtc) { m_dCtcSidePile = dCtc; }
 

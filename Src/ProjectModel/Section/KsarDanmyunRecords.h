@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -29,7 +30,7 @@ public:
   void Serialize(CArchive& ar) override;
 
   CString GetKey() const { return m_strKey; }
-  void SetKey(const CString& strKey) { m_strKey = strKey; }
+  void SetKey(const CString& strKey) { m_strKey = StorableText(strKey); }
   // Both copy point by point; the caller's points stay the caller's.
   void SetVectorArray(const CVectorArray& arr) { m_arrPolyline = arr; }
   void GetVectorArray(CVectorArray& arr) const { arr = m_arrPolyline; }
@@ -75,11 +76,11 @@ public:
       m_pTempObj = pTempObj;
   }
   CString GetKey() const { return m_strKey; }
-  void SetKey(const CString& strKey) { m_strKey = strKey; }
+  void SetKey(const CString& strKey) { m_strKey = StorableText(strKey); }
   CString GetStepKey() const { return m_strStepKey; }
-  void SetStepKey(const CString& strKey) { m_strStepKey = strKey; }
+  void SetStepKey(const CString& strKey) { m_strStepKey = StorableText(strKey); }
   CString GetStandKey() const { return m_strStandKey; }
-  void SetStandKey(const CString& strKey) { m_strStandKey = strKey; }
+  void SetStandKey(const CString& strKey) { m_strStandKey = StorableText(strKey); }
   CDPoint GetXyPos() const { return m_ptXyPos; }
   void SetXyPos(const CDPoint& pt) { m_ptXyPos = pt; }
   CDPoint GetXyStt() const { return m_ptXyStt; }

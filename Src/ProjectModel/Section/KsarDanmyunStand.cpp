@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr LONG kDanmyunStandVersion = 5;
+constexpr LONG kDanmyunStandVersion = 6;
 } // namespace
 
 LONG CKsarDanmyunStand::GetStep() const
@@ -41,6 +41,8 @@ void CKsarDanmyunStand::Serialize(CArchive& ar)
     Io(ar, t.m_nValue);
   if (nVersion > 4)
     Io(ar, t.m_dAddLength);
+  if (nVersion > 5)
+    Io(ar, t.m_dDist);
   if (ar.IsLoading())
     TakeStored(loaded);
 }
@@ -68,6 +70,7 @@ void CKsarDanmyunStand::TakeStored(const CKsarDanmyunStand& loaded)
   m_vPosEnd = loaded.m_vPosEnd;
   m_dAngle = loaded.m_dAngle;
   m_vPosAng = loaded.m_vPosAng;
+  m_dDist = loaded.m_dDist;
   m_ptPointStt = loaded.m_ptPointStt;
   m_ptPointEnd = loaded.m_ptPointEnd;
   m_bCorner = loaded.m_bCorner;

@@ -5,6 +5,7 @@
 
 #include "Arrays.h"
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -44,6 +45,7 @@ public:
   CKsarDanmyunStand& operator=(const CKsarDanmyunStand&) = delete;
   ~CKsarDanmyunStand() override = default;
 
+  // 6  distance
   // 5  raker dimension addition
   // 4  page value
   // 3  both-sides flag
@@ -64,9 +66,9 @@ public:
   LONG GetType() const { return m_nType; }
   void SetType(LONG nType) { m_nType = nType; }
   CString GetKey() const { return m_strKey; }
-  void SetKey(const CString& strKey) { m_strKey = strKey; }
+  void SetKey(const CString& strKey) { m_strKey = StorableText(strKey); }
   CString GetStepKey() const { return m_strStepKey; }
-  void SetStepKey(const CString& strKey) { m_strStepKey = strKey; }
+  void SetStepKey(const CString& strKey) { m_strStepKey = StorableText(strKey); }
   CString GetRtWall1() const { return m_strRtWall1; }
   void SetRtWall1(const CString& strKey) { m_strRtWall1 = strKey; }
   CString GetRtWall2() const { return m_strRtWall2; }

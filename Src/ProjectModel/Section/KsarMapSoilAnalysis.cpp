@@ -3,6 +3,8 @@
 
 #include "Member/ArchiveIo.h"
 
+#include "StoredText.h"
+
 #include <utility>
 
 namespace
@@ -24,13 +26,13 @@ void CKsarMapSoilAnalysis::SetTempObj(CKsarObj* pTempObj)
 
 void CKsarMapSoilAnalysis::SetKeyEttEarthWork(const CString& strKey)
 {
-  m_strKeyEttEarthWork = strKey;
+  m_strKeyEttEarthWork = StorableText(strKey);
   SetKeyEtt(strKey);
 }
 
 void CKsarMapSoilAnalysis::SetKeyDataEarthWork(const CString& strKey)
 {
-  m_strKeyDataEarthWork = strKey;
+  m_strKeyDataEarthWork = StorableText(strKey);
   SetKey(strKey);
 }
 

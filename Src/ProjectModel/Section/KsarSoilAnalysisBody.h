@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Arrays.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -32,7 +33,7 @@ public:
 
   // ---- accessors (index lookups answer null outside the list) -----------------------------------
   CString GetGUID() const { return m_strGUID; }
-  void SetGUID(const CString& strGUID) { m_strGUID = strGUID; }
+  void SetGUID(const CString& strGUID) { m_strGUID = StorableText(strGUID); }
   CKsarObj* GetTempObj() const { return m_pTempObj; }
   // The section's site; the cross-section gets it too.
   void SetTempObj(CKsarObj* pTempObj);

@@ -8,6 +8,7 @@
 #include "Arrays.h"
 #include "Maps.h"
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -107,7 +108,7 @@ public:
   LONG GetIndex() const { return m_nIndex; }
   void SetIndex(LONG nIndex) { m_nIndex = nIndex; }
   CString GetName() const { return m_strTempName; }
-  void SetName(const CString& strName) { m_strTempName = strName; }
+  void SetName(const CString& strName) { m_strTempName = StorableText(strName); }
   CString GetDescription() const { return m_strTempDesc; }
   void SetDescription(const CString& strText) { m_strTempDesc = strText; }
   // The site's main item in the 3-D layer tree (item 0, not owned), or null.
@@ -896,7 +897,7 @@ public:
   void SetStandTypeBase(LONG nBase) { m_nStandTypeBase = nBase; }
   void SetStandUserCount(LONG nCount) { m_nStandUserCount = nCount; }
   void SetStandCalcTypePie(LONG nType) { m_nStandCalcTypePhi = nType; }
-  void SetStandKeyGeoColSec(const CString& strKey) { m_strStandKeyGeoColSec = strKey; }
+  void SetStandKeyGeoColSec(const CString& strKey) { m_strStandKeyGeoColSec = StorableText(strKey); }
   // Extra lengths (mm) of a horizontal stiffener beyond its start and end.
   double GetHStiffnerAddLenStt() const { return m_dHStiffnerAddLenStt; }
   double GetHStiffnerAddLenEnd() const { return m_dHStiffnerAddLenEnd; }

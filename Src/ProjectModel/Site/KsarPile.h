@@ -4,6 +4,7 @@
 
 #include "Arrays.h"
 #include "Object.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -34,9 +35,9 @@ public:
   // Empties the names, zeroes the numbers and keys; the position stays.
   void Init();
   CString GetKeyDataRWall() const { return m_strKeyRWall; }
-  void SetKeyDataRWall(const CString& strKey) { m_strKeyRWall = strKey; }
+  void SetKeyDataRWall(const CString& strKey) { m_strKeyRWall = StorableText(strKey); }
   CString GetKeyDataPile() const { return m_strKeyPile; }
-  void SetKeyDataPile(const CString& strKey) { m_strKeyPile = strKey; }
+  void SetKeyDataPile(const CString& strKey) { m_strKeyPile = StorableText(strKey); }
 
   CStringArray m_arrSoilName;
   double m_dStation = 0.0;

@@ -5,6 +5,7 @@
 
 #include "Member/KsarSmartData.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 #include "Values/Vector.h"
@@ -48,9 +49,9 @@ public:
   LONG GetCalcTypePhi() const { return m_d.m_nCalcTypePhi; }
   void SetCalcTypePhi(LONG n) { m_d.m_nCalcTypePhi = n; }
   CString GetKeyGeoColSec() const { return m_d.m_strKeyGeoColSec; }
-  void SetKeyGeoColSec(const CString& s) { m_d.m_strKeyGeoColSec = s; }
+  void SetKeyGeoColSec(const CString& s) { m_d.m_strKeyGeoColSec = StorableText(s); }
   CString GetKeyGeoColEtt() const { return m_d.m_strKeyGeoColEtt; }
-  void SetKeyGeoColEtt(const CString& s) { m_d.m_strKeyGeoColEtt = s; }
+  void SetKeyGeoColEtt(const CString& s) { m_d.m_strKeyGeoColEtt = StorableText(s); }
   double GetGroundTopEL() const { return m_d.m_dGroundTopEL; }
   void SetGroundTopEL(double d) { m_d.m_dGroundTopEL = d; }
   // Lengths, mm: head distance is m (from the wall's first upper point).
@@ -131,13 +132,13 @@ public:
   int GetUse() const { return m_d.m_nUse; }
   void SetUse(int n) { m_d.m_nUse = n; }
   CString GetName() const { return m_d.m_strName; }
-  void SetName(const CString& s) { m_d.m_strName = s; }
+  void SetName(const CString& s) { m_d.m_strName = StorableText(s); }
   CVector GetPositionStt() const { return m_d.m_vPosStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vPosStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vPosEnd; }
   void SetPositionEnd(const CVector& v) { m_d.m_vPosEnd = v; }
   CString GetKeyGeoColEtt() const { return m_d.m_strKeyGeoColEtt; }
-  void SetKeyGeoColEtt(const CString& s) { m_d.m_strKeyGeoColEtt = s; }
+  void SetKeyGeoColEtt(const CString& s) { m_d.m_strKeyGeoColEtt = StorableText(s); }
   double GetHeadDist() const { return m_d.m_dHeadDist; }
   void SetHeadDist(double d) { m_d.m_dHeadDist = d; }
   double GetInstallAngle() const { return m_d.m_dAngle; }
@@ -188,7 +189,7 @@ public:
   int GetUse() const { return m_d.m_nUse; }
   void SetUse(int n) { m_d.m_nUse = n; }
   CString GetName() const { return m_d.m_strName; }
-  void SetName(const CString& s) { m_d.m_strName = s; }
+  void SetName(const CString& s) { m_d.m_strName = StorableText(s); }
   CVector GetPositionStt() const { return m_d.m_vPosStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vPosStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vPosEnd; }

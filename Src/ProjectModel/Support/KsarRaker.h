@@ -5,6 +5,7 @@
 
 #include "Member/KsarSmartData.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 #include "Values/DPoint.h"
@@ -124,7 +125,7 @@ public:
   BOOL IsOneSetup() const { return m_bOneSetup; }
   void SetOneSetup(BOOL b) { m_bOneSetup = b; }
   CString GetName() const { return m_d.m_strName; }
-  void SetName(const CString& s) { m_d.m_strName = s; }
+  void SetName(const CString& s) { m_d.m_strName = StorableText(s); }
   CVector GetPositionStt() const { return m_d.m_vPosStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vPosStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vPosEnd; }

@@ -9,6 +9,7 @@
 #include "Arrays.h"
 #include "Lists.h"
 #include "Maps.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -79,7 +80,7 @@ public:
   double GetElevation() const { return m_dElevation; }
   void SetElevation(double d) { m_dElevation = d; }
   CString GetName() const { return m_strName; }
-  void SetName(const CString& s) { m_strName = s; }
+  void SetName(const CString& s) { m_strName = StorableText(s); }
   // The level's group entity (the entity's first reference); empty without.
   CString GetKeyGrpSppStep() const { return GetEttKeyRefFirst(); }
 

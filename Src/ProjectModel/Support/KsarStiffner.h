@@ -5,6 +5,7 @@
 
 #include "Member/KsarSmartData.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 #include "Values/Vector.h"
@@ -94,7 +95,7 @@ public:
   void SetIdxDB(int n) { m_d.m_nIdxDB = n; }
   void SetValue3(int n) { m_d.m_nValue3 = n; }
   CString GetName() const { return m_d.m_strName; }
-  void SetName(const CString& s) { m_d.m_strName = s; }
+  void SetName(const CString& s) { m_d.m_strName = StorableText(s); }
   CVector GetPositionStt() const { return m_d.m_vPosStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vPosStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vPosEnd; }
@@ -156,7 +157,7 @@ public:
   int GetType() const { return m_d.m_nType; }
   void SetType(int n) { m_d.m_nType = n; }
   CString GetName() const { return m_d.m_strName; }
-  void SetName(const CString& s) { m_d.m_strName = s; }
+  void SetName(const CString& s) { m_d.m_strName = StorableText(s); }
   CVector GetPositionStt() const { return m_d.m_vPosStt; }
   void SetPositionStt(const CVector& v) { m_d.m_vPosStt = v; }
   CVector GetPositionEnd() const { return m_d.m_vPosEnd; }

@@ -4,6 +4,7 @@
 
 #include "Member/KsarSmartData.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 #include "Values/Vector.h"
@@ -44,7 +45,7 @@ public:
   double GetProtrusionHeight() const { return m_d.m_dProtrusionHeight; }
   void SetProtrusionHeight(double d) { m_d.m_dProtrusionHeight = d; }
   CString GetKeyGeo() const { return m_d.m_strKeyGeo; }
-  void SetKeyDataGeo(const CString& s) { m_d.m_strKeyGeo = s; }
+  void SetKeyDataGeo(const CString& s) { m_d.m_strKeyGeo = StorableText(s); }
   // Top of the geology at the pile, m.
   double GetGroundTopEL() const { return m_d.m_dGroundTopEL; }
   void SetGroundTopEL(double d) { m_d.m_dGroundTopEL = d; }

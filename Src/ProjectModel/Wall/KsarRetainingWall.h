@@ -11,6 +11,7 @@
 #include "Arrays.h"
 #include "Lists.h"
 #include "Maps.h"
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -100,9 +101,9 @@ public:
   void SetExcavateDir(BOOL b) { m_d.m_bExcavateDir = b; }
   // The wall's name ("W%2d", unique in the site) and group text.
   CString GetWallName() const { return m_d.m_strName; }
-  void SetWallName(const CString& strName) { m_d.m_strName = strName; }
+  void SetWallName(const CString& strName) { m_d.m_strName = StorableText(strName); }
   CString GetWallGroupName() const { return m_d.m_strGroupName; }
-  void SetWallGroupName(const CString& strName) { m_d.m_strGroupName = strName; }
+  void SetWallGroupName(const CString& strName) { m_d.m_strGroupName = StorableText(strName); }
   // Default side-pile protrusion and embedment, mm.
   double GetTopExtension() const { return m_d.m_dTopExtension; }
   void SetTopExtension(double dMM) { m_d.m_dTopExtension = dMM; }

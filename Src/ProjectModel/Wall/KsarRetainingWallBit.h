@@ -8,6 +8,7 @@
 #include "Arrays/NumberArrays.h"
 #include "Arrays/VectorArray.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -45,7 +46,7 @@ public:
   double GetAddDistEnd() const { return m_d.m_dAddDistEnd; }
   void SetAddDistEnd(double d) { m_d.m_dAddDistEnd = d; }
   CString GetKeyDataRWall() const { return m_d.m_strKeyRWall; }
-  void SetKeyDataRWall(const CString& strKey) { m_d.m_strKeyRWall = strKey; }
+  void SetKeyDataRWall(const CString& strKey) { m_d.m_strKeyRWall = StorableText(strKey); }
   // The stored rows and boundary are replaced by copies of the given points; the getters fill or
   // return copies.
   void SetBoundaryUpper(const CVectorArray& arr) { m_d.m_arrUpper = arr; }

@@ -9,6 +9,7 @@
 #include "Sections/DBMatOBeam.h"
 #include "Sections/DBMatSheetPile.h"
 
+#include "StoredText.h"
 #include "String.h"
 #include "Types.h"
 
@@ -49,7 +50,7 @@ public:
   double GetOffset() const { return m_d.m_dOffset; }
   void SetOffset(double dMM) { m_d.m_dOffset = dMM; }
   CString GetKeyGeo() const { return m_d.m_strKeyGeo; }
-  void SetKeyDataGeo(const CString& strKey) { m_d.m_strKeyGeo = strKey; }
+  void SetKeyDataGeo(const CString& strKey) { m_d.m_strKeyGeo = StorableText(strKey); }
   // Ground top elevation at the pile, m.
   double GetGroundEL() const { return m_d.m_dGroundEL; }
   void SetGroundEL(double dEL) { m_d.m_dGroundEL = dEL; }

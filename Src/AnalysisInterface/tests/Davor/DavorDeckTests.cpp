@@ -141,6 +141,17 @@ TEST(DavorDeck, EmptyModelWritesTheControlCardsAndEnd)
             ToFileBytes("PROJECT    \n\nUNIT       SI\n\nDIVISION       0.10\n\nOUTPUT       3\n\nEND"));
 }
 
+TEST(DavorDeck, ModelGapIsWrittenWithThreeDecimals)
+{
+  CTDM_Manager m;
+  m.m_bGap = 1;
+  m.m_dGap = 0.05;
+  m.m_dEGap = 500.0;
+  TempDir dir;
+  EXPECT_NE(WriteDeckBytes(m, dir.File("gap.dat")).find("\r\n\r\nGAP  0.050\r\nEGAP      500\r\nDIVISION"),
+            std::string::npos);
+}
+
 TEST(DavorDeck, LaterRowsOfABlockAreIndentedInsteadOfLabelled)
 {
   CTDM_Manager m;
@@ -273,6 +284,8 @@ TEST(DavorDeck, OptionalStageCardsWriteTheirLines)
          s.m_nRemoveNumber[0] = 1;
        },
        ""},
+      {"a gap of 0.05 m keeps its three decimals", [](CStepData_DAVOR& s) { s.m_dGap = 0.05; },
+       "            GAP  0.050\n"},
       {"EGAP of 0 is written", [](CStepData_DAVOR& s) { s.m_dEGap = 0; }, "            EGAP  0.00\n"},
       {"EGAP just off 1000 is written", [](CStepData_DAVOR& s) { s.m_dEGap = 1000.001; },
        "            EGAP  1000.00\n"},

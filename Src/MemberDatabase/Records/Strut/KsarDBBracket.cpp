@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr LONG kBracketVersion = 0;
+constexpr LONG kBracketVersion = 1;
 
 } // namespace
 
@@ -50,6 +50,7 @@ void CKsarDBBracket::Serialize(CArchive& ar)
     m_pBeam2->Serialize(ar);
     ar << m_nValue6 << m_nValue7;
     m_pConnectShear->Serialize(ar);
+    ar << m_strName;
     return;
   }
   CKsarDBBracket loaded;
@@ -67,7 +68,10 @@ void CKsarDBBracket::Serialize(CArchive& ar)
   loaded.m_pBeam2->Serialize(ar);
   ar >> loaded.m_nValue6 >> loaded.m_nValue7;
   loaded.m_pConnectShear->Serialize(ar);
-  loaded.m_strName = m_strName;
+  if (version > 0)
+    ar >> loaded.m_strName;
+  else
+    loaded.m_strName = m_strName;
   loaded.m_strNote = m_strNote;
   *this = std::move(loaded);
 }

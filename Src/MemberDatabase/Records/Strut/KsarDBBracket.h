@@ -26,16 +26,17 @@ public:
   CKsarDBBracket& operator=(const CKsarDBBracket& src);
   ~CKsarDBBracket() override = default;
 
+  // 1  name (an older stream leaves the name as it was)
   // 0  member, plate, corner brace, indexes, flags, angle, a reserved 0.0, length, pipe, values,
   //    second member, joint shear reinforcement
   void Serialize(CArchive& ar) override;
 
   // The section name the bracket's member is read under: the name up to a note in parentheses,
-  // without the blanks before it, or, since the name is neither stored nor copied, the member
-  // section's own name when the name is empty.
+  // without the blanks before it, or, since the name is not copied and older streams lack it, the
+  // member section's own name when the name is empty.
   CString GetSectionName() const;
 
-  CString m_strName; // section name, optionally " (note)"; not stored, not copied
+  CString m_strName; // section name, optionally " (note)"; not copied
   std::unique_ptr<CDBMatBeam> m_pBeam = std::make_unique<CDBMatBeam>();
   std::unique_ptr<CDBMatPlate> m_pPlate = std::make_unique<CDBMatPlate>();
   std::unique_ptr<CKsarDBHwata> m_pHwata = std::make_unique<CKsarDBHwata>();

@@ -123,7 +123,6 @@ void CKsarDBStrut::Serialize(CArchive& ar)
   else
     loaded.m_bReinForce = m_bReinForce;
   loaded.m_pOwner = m_pOwner;
-  loaded.m_pBracket->m_strName = m_pBracket->m_strName;
   *this = std::move(loaded);
 }
 

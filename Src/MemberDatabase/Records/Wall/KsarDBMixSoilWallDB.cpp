@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr LONG kMixSoilWallVersion = 0;
+constexpr LONG kMixSoilWallVersion = 1;
 
 } // namespace
 
@@ -33,6 +33,7 @@ void CKsarDBMixSoilWallDB::Serialize(CArchive& ar)
     ar << kMixSoilWallVersion;
     SerializeObArray<CKsarDBRetainingWall>(ar, m_arrSoilWall);
     ar << m_nLayerCount << m_strName << m_strLayer << m_nPlanWallIndex << m_nMixOpt2 << m_nMixOpt3;
+    m_arrLayerValue.Serialize(ar);
     return;
   }
   CKsarDBMixSoilWallDB loaded;
@@ -42,9 +43,12 @@ void CKsarDBMixSoilWallDB::Serialize(CArchive& ar)
   SerializeObArray<CKsarDBRetainingWall>(ar, loaded.m_arrSoilWall);
   ar >> loaded.m_nLayerCount >> loaded.m_strName >> loaded.m_strLayer >> loaded.m_nPlanWallIndex >>
       loaded.m_nMixOpt2 >> loaded.m_nMixOpt3;
+  if (version > 0)
+    loaded.m_arrLayerValue.Serialize(ar);
+  else
+    loaded.m_arrLayerValue = std::move(m_arrLayerValue);
   loaded.m_pOwner = m_pOwner;
   loaded.m_pTempBeam = std::move(m_pTempBeam);
-  loaded.m_arrLayerValue = std::move(m_arrLayerValue);
   loaded.m_strValue = m_strValue;
   *this = std::move(loaded);
 }

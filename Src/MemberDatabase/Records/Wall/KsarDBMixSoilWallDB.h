@@ -26,7 +26,8 @@ public:
   CKsarDBMixSoilWallDB& operator=(const CKsarDBMixSoilWallDB& src);
   ~CKsarDBMixSoilWallDB() override = default;
 
-  // 0  walls, layer count, name, second text, three integers (the per-wall values are not stored)
+  // 1  per-wall values (an older stream leaves them as they were)
+  // 0  walls, layer count, name, second text, three integers
   void Serialize(CArchive& ar) override;
 
   LONG GetSoilWallSize() const { return static_cast<LONG>(m_arrSoilWall.GetSize()); }
@@ -55,7 +56,7 @@ public:
   std::unique_ptr<CDBMatBeam> m_pTempBeam = std::make_unique<CDBMatBeam>(); // working section
   COwnedObArray<CKsarDBRetainingWall> m_arrSoilWall;
   CString m_strName;
-  CDoubleArray m_arrLayerValue; // one value per wall; not stored
+  CDoubleArray m_arrLayerValue; // one value per wall
   LONG m_nLayerCount = 0;       // number of layers chosen on the input page (1-3)
   CString m_strLayer;           // "2층", "3층"
   LONG m_nPlanWallIndex = 0;    // the SoilWall entry the plan drawings draw for the mixed wall

@@ -42,10 +42,11 @@ Bytes HwataBytes(CKsarDBHwata& h)
       .Record(*h.m_pPlate);
 }
 
-Bytes BracketBytes(CKsarDBBracket& b)
+// The knee bracket's stream of version 1, or of version 0 (without the name).
+Bytes BracketBytes(CKsarDBBracket& b, LONG version = 1)
 {
-  return StreamBytes()
-      .Int(0)
+  StreamBytes out;
+  out.Int(version)
       .Record(*b.m_pBeam)
       .Record(*b.m_pPlate)
       .Add(HwataBytes(*b.m_pHwata))
@@ -62,6 +63,9 @@ Bytes BracketBytes(CKsarDBBracket& b)
       .Record(*b.m_pConnectShear->m_pBeam)
       .Int(b.m_pConnectShear->m_nUse)
       .Str(b.m_pConnectShear->m_strName);
+  if (version > 0)
+    out.Str(b.m_strName);
+  return out;
 }
 
 // The strut's stream of version 1, or of version 0 (without the reinforcement flag).
@@ -195,7 +199,7 @@ TEST(StrutRecords, ByteExactStreams)
   }
   {
     SCOPED_TRACE("knee bracket");
-    ExpectStreamRoundTrip<CKsarDBBracket>(FillBracket, BracketBytes);
+    ExpectStreamRoundTrip<CKsarDBBracket>(FillBracket, [](CKsarDBBracket& b) { return BracketBytes(b); });
   }
   {
     SCOPED_TRACE("strut");
@@ -227,6 +231,14 @@ TEST(StrutRecords, OlderVersionsKeepWhatTheyLack)
   flagged.m_bReinForce = 1;
   LoadInto(flagged, StrutBytes(strut, 0));
   EXPECT_EQ(flagged.m_bReinForce, 1);
+
+  CKsarDBBracket bracket;
+  FillBracket(bracket, 4);
+  CKsarDBBracket older;
+  LoadInto(older, BracketBytes(bracket, 0));
+  EXPECT_EQ(older.m_strName, "");
+  EXPECT_EQ(older.m_dBraceLength, bracket.m_dBraceLength);
+  EXPECT_EQ(older.m_pConnectShear->m_strName, bracket.m_pConnectShear->m_strName);
 
   CKsarDBMidPile pile;
   FillMidPile(pile, 2);
@@ -281,6 +293,7 @@ TEST(StrutRecords, AssignmentCopiesWhatEachRecordDefines)
   expected.m_nValue = target.m_nValue;
   expected.m_dJackLength = target.m_dJackLength;
   expected.m_dStrutSpace = target.m_dStrutSpace;
+  expected.m_pBracket->m_strName = target.m_pBracket->m_strName;
   EXPECT_EQ(Stored(target), Stored(expected));
   EXPECT_NE(target.GetHwata(0), source.GetHwata(0));
 
@@ -303,6 +316,7 @@ TEST(StrutRecords, AssignmentCopiesWhatEachRecordDefines)
   bracketTarget = bracketSource;
   EXPECT_EQ(bracketTarget.m_strName, "target name");
   EXPECT_EQ(bracketTarget.m_strNote, "버팀보와 동일강재 적용");
+  bracketTarget.m_strName = bracketSource.m_strName;
   EXPECT_EQ(Stored(bracketTarget), Stored(bracketSource));
 
   // The stiffener, middle pile and bracing keep their names.
@@ -570,10 +584,14 @@ TEST(StrutRecords, KneeBracketSectionName)
   EXPECT_EQ(bracket.GetSectionName(), "H-300x300x10x15");
   bracket.m_strName = "L-90x90x10x10";
   EXPECT_EQ(bracket.GetSectionName(), "L-90x90x10x10");
-  // A bracket read back has no name of its own; its member's name serves.
+  // A bracket read back keeps its name; one read from a stream older than the name has none, and
+  // its member's name serves.
   CKsarDBBracket loaded;
   LoadInto(loaded, Stored(bracket));
-  EXPECT_EQ(loaded.m_strName, "");
-  EXPECT_EQ(loaded.GetSectionName(), "L-100x100x10x10");
-  EXPECT_EQ(loaded.m_strNote, "버팀보와 동일강재 적용");
+  EXPECT_EQ(loaded.GetSectionName(), "L-90x90x10x10");
+  CKsarDBBracket older;
+  LoadInto(older, BracketBytes(bracket, 0));
+  EXPECT_EQ(older.m_strName, "");
+  EXPECT_EQ(older.GetSectionName(), "L-100x100x10x10");
+  EXPECT_EQ(older.m_strNote, "버팀보와 동일강재 적용");
 }

@@ -295,14 +295,23 @@ TEST(WallRecords, MixedWallListAndStream)
   mix.m_strLayer = "2층";
   mix.m_nPlanWallIndex = 1;
   mix.m_nMixOpt3 = 4;
+  mix.m_arrLayerValue[0] = 750.0;
+  const Bytes older =
+      StreamBytes().Int(0).List(mix.m_arrSoilWall).Int(2).Str("mixed").Str("2층").Ints({1, 0, 4});
   const Bytes stored = Stored(mix);
-  EXPECT_EQ(stored, Bytes(StreamBytes().Int(0).List(mix.m_arrSoilWall).Int(2).Str("mixed").Str("2층").Ints({1, 0, 4})));
-  // The per-wall values are not stored.
+  EXPECT_EQ(stored, Bytes(StreamBytes().Int(1).Add(Bytes(older.begin() + 4, older.end())).Int(1).Dbl(750.0)));
   CKsarDBMixSoilWallDB loaded;
   LoadInto(loaded, stored);
   EXPECT_EQ(loaded.GetSoilWallSize(), 2);
-  EXPECT_EQ(loaded.m_arrLayerValue.GetSize(), 0);
+  ASSERT_EQ(loaded.m_arrLayerValue.GetSize(), 1);
+  EXPECT_EQ(loaded.m_arrLayerValue[0], 750.0);
   EXPECT_EQ(Stored(loaded), stored);
+  // A stream of the version before the per-wall values loads them empty.
+  CKsarDBMixSoilWallDB fromOlder;
+  LoadInto(fromOlder, older);
+  EXPECT_EQ(fromOlder.GetSoilWallSize(), 2);
+  EXPECT_EQ(fromOlder.m_strLayer, "2층");
+  EXPECT_EQ(fromOlder.m_arrLayerValue.GetSize(), 0);
 
   // Copies: walls, per-wall values, name, second text, three integers.
   CKsarDBMixSoilWallDB copy;

@@ -1,6 +1,8 @@
 // Tests of the lossless CP949 codec and of GUID texts.
 #include "Cp949.h"
+#include "Exceptions.h"
 #include "Guid.h"
+#include "StoredText.h"
 #include "String.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,42 @@ TEST(Cp949, StorableTexts)
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FirstUnstorableCharacter(c.text), c.firstUnstorable);
     EXPECT_EQ(IsStorableText(CString(c.text)), c.firstUnstorable.empty() ? TRUE : FALSE);
+  }
+}
+
+TEST(Cp949, StorableTextNamesTheRefusedCharacter)
+{
+  struct Case
+  {
+    const char* name;
+    std::string text;
+    const char* shown; // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"Korean name passes", "가시설 1", nullptr},
+      {"escaped byte of a loaded key passes", Cp949ToUtf8(Bytes({0xFF})), nullptr},
+      {"emoji is named", "벽체 \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"Thai letter is named", "aก", "ก"},
+      {"raw byte is shown in hex", Bytes({'a', 0xC3}), "\\xC3"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CString text(c.text);
+    if (!c.shown)
+    {
+      EXPECT_EQ(&StorableText(text), &text);
+      continue;
+    }
+    try
+    {
+      StorableText(text);
+      ADD_FAILURE() << "accepted";
+    }
+    catch (const CInvalidArgException& e)
+    {
+      EXPECT_EQ(e.GetMessageText(), CString("프로젝트 파일에 저장할 수 없는 문자가 있습니다: ") + c.shown);
+    }
   }
 }
 

@@ -5,11 +5,13 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarDanmyunStand.h"
+#include "Site/KsarObj.h"
 
 #include "Fixture/SectionFixture.h"
 
 #include "ArchiveBytes.h"
 #include "GoldenFile.h"
+#include "UnstoredFields.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,83 @@ TEST(DanmyunStream, OlderSectionVersionsLoadWithDefaults)
   }
 }
 
+TEST(DanmyunStream, StandRoundTripKeepsEverySetField)
+{
+  CKsarObj site;
+  CKsarDanmyunStand stand;
+  stand.SetTempObj(&site);
+  stand.SetLayer(2);
+  stand.SetType(static_cast<LONG>(EDanmyunStandType::Raker));
+  stand.SetKey("레이커-1");
+  stand.SetStepKey("단-2");
+  stand.SetRtWall1("벽체 A");
+  stand.SetRtWall2("벽체 B");
+  stand.SetStandKey("지점");
+  stand.SetDir(1);
+  stand.SetWidth(0.3);
+  stand.SetPos(CDPoint(1250.0, -3.5));
+  stand.SetVPosStt(CVector(1, 2, 3));
+  stand.SetVPosEnd(CVector(4, 5, 6));
+  stand.SetAngle(30.0);
+  stand.SetVPosAng(CVector(7, 8, 9));
+  stand.SetDist(2.75);
+  stand.SetPointStt(CDPoint(0.5, 1.5));
+  stand.SetPointEnd(CDPoint(2.5, 3.5));
+  stand.SetCorner(1);
+  stand.SetBothSide(1);
+  stand.SetLength(12.5);
+  stand.SetValue1(1.25);
+  stand.SetValue2(-2.5);
+  stand.SetCtc(1.8);
+  stand.SetValue(4);
+  stand.SetAddLength(300.0);
+  for (int i = 0; i < CKsarDanmyunStand::kTextLists; ++i)
+  {
+    stand.GetText(i).Add("가");
+    stand.GetText(i).Add("B");
+  }
+  const Bytes stored = Store(stand);
+  CKsarDanmyunStand loaded;
+  Load(loaded, stored);
+  EXPECT_EQ(Store(loaded), stored);
+
+  EXPECT_EQ(loaded.GetLayer(), 2);
+  EXPECT_EQ(loaded.GetType(), static_cast<LONG>(EDanmyunStandType::Raker));
+  EXPECT_EQ(loaded.GetKey(), "레이커-1");
+  EXPECT_EQ(loaded.GetStepKey(), "단-2");
+  EXPECT_EQ(loaded.GetRtWall1(), "벽체 A");
+  EXPECT_EQ(loaded.GetRtWall2(), "벽체 B");
+  EXPECT_EQ(loaded.GetDir(), 1);
+  EXPECT_EQ(loaded.GetWidth(), 0.3);
+  EXPECT_EQ(loaded.GetPos().x, 1250.0);
+  EXPECT_EQ(loaded.GetPos().y, -3.5);
+  EXPECT_EQ(loaded.GetVPosStt().z, 3.0);
+  EXPECT_EQ(loaded.GetVPosEnd().x, 4.0);
+  EXPECT_EQ(loaded.GetAngle(), 30.0);
+  EXPECT_EQ(loaded.GetVPosAng().y, 8.0);
+  EXPECT_EQ(loaded.GetDist(), 2.75);
+  EXPECT_EQ(loaded.GetPointStt().y, 1.5);
+  EXPECT_EQ(loaded.GetPointEnd().x, 2.5);
+  EXPECT_EQ(loaded.IsCorner(), 1);
+  EXPECT_EQ(loaded.IsBothSide(), 1);
+  EXPECT_EQ(loaded.GetLength(), 12.5);
+  EXPECT_EQ(loaded.GetValue1(), 1.25);
+  EXPECT_EQ(loaded.GetValue2(), -2.5);
+  EXPECT_EQ(loaded.GetCtc(), 1.8);
+  EXPECT_EQ(loaded.GetValue(), 4);
+  EXPECT_EQ(loaded.GetAddLength(), 300.0);
+  for (int i = 0; i < CKsarDanmyunStand::kTextLists; ++i)
+  {
+    ASSERT_EQ(loaded.GetText(i).GetSize(), 2);
+    EXPECT_EQ(loaded.GetText(i)[0], "가");
+  }
+  // The listed fields alone come back at their initial values.
+  EXPECT_TRUE(IsUnstoredField("CKsarDanmyunStand", "m_strStandKey"));
+  EXPECT_TRUE(IsUnstoredField("CKsarDanmyunStand", "m_pTempObj"));
+  EXPECT_EQ(loaded.GetStandKey(), "");
+  EXPECT_EQ(loaded.GetTempObj(), nullptr);
+}
+
 TEST(DanmyunStream, OlderRecordVersionsLoadWithDefaults)
 {
   CKsarDanmyunStand stand;
@@ -118,18 +197,24 @@ TEST(DanmyunStream, OlderRecordVersionsLoadWithDefaults)
   stand.SetBothSide(1);
   stand.SetValue(4);
   stand.SetAddLength(300.0);
+  stand.SetDist(2.75);
   stand.SetStandKey("in memory only");
-  const Bytes standV5 = Store(stand); // tail: both-sides flag, value, added length
+  const Bytes standV6 = Store(stand); // tail: both-sides flag, value, added length, distance
   CKsarDanmyunStand stand2;
-  Load(stand2, AsVersion(standV5, 2, 4 + 4 + 8));
+  Load(stand2, AsVersion(standV6, 2, 4 + 4 + 8 + 8));
   EXPECT_EQ(stand2.GetValue1(), 1.5);
   EXPECT_EQ(stand2.IsBothSide(), 0);
   EXPECT_EQ(stand2.GetValue(), 0);
   EXPECT_EQ(stand2.GetAddLength(), 0.0);
+  EXPECT_EQ(stand2.GetDist(), 0.0);
   CKsarDanmyunStand stand5;
-  Load(stand5, standV5);
-  EXPECT_EQ(stand5.GetStandKey(), "");
+  Load(stand5, AsVersion(standV6, 5, 8));
   EXPECT_EQ(stand5.GetAddLength(), 300.0);
+  EXPECT_EQ(stand5.GetDist(), 0.0);
+  CKsarDanmyunStand stand6;
+  Load(stand6, standV6);
+  EXPECT_EQ(stand6.GetStandKey(), "");
+  EXPECT_EQ(stand6.GetDist(), 2.75);
 
   CKsarAnalysisSoilInfo info;
   info.m_ptDirExcave = CDPoint(0, 1);

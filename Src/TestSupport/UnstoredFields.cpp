@@ -1,0 +1,130 @@
+// The reviewed list of unstored fields of the persistent classes.
+#include "UnstoredFields.h"
+
+namespace ksar::test {
+namespace {
+
+constexpr const char* kOwner = "link to the owning catalogue, root or site, set again after load";
+constexpr const char* kTakeOff = "working list of the last take-off or drawing, rebuilt before every use";
+constexpr const char* kScratch = "scratch record of the section lookups, filled anew by every lookup";
+constexpr const char* kPageText = "display text of a page, set by the page from the stored fields";
+constexpr const char* kVerdict = "check verdict, recomputed by the design check";
+constexpr const char* kSelection = "current entry of a page's list, chosen again when the page opens";
+constexpr const char* kDesign = "in memory only by the format: no stored place, no page stores into it";
+
+// The shared utility library has no rows: its matrix blocks and owned arrays store every field.
+// clang-format off
+const std::vector<UnstoredField> kFields = {
+    // Member catalogue
+    {"CKsarDBDefault", "m_pCalcBeam ... m_pCalcOBeam", kScratch},
+    {"CKsarDBDefault", "m_DBControl", "the section database connection, opened by the catalogue"},
+    {"CKsarDBComboLists", "m_sArrAnchorWale", "combo list rebuilt from the catalogue's records"},
+    {"CKsarDBComboLists", "m_sArrUBoltAngle", "combo list rebuilt from the catalogue's records"},
+    {"CKsarDBComboLists", "m_nSelStrut ... m_nSelSoilWall", kSelection},
+    {"CKsarDBLists", "m_arrUBolt", "U-bolt types: made by the catalogue's defaults, not part of the stream"},
+    {"CKsarDBLists", "m_arrImsi", "sample pier calculations, rebuilt by the pier page"},
+    {"CKsarDBRetainingWall", "m_strSlurryName", "fixed section text of side-pile kind 3, never edited"},
+    {"CKsarDBMixSoilWallDB", "m_pOwner", kOwner},
+    {"CKsarDBMixSoilWallDB", "m_pTempBeam", kScratch},
+    {"CKsarDBMixSoilWallDB", "m_strValue", kPageText},
+    {"CKsarDBCIP", "m_pRebarMain", "rebar object of the concrete layer, set up from the stored bar data"},
+    {"CKsarDBCIP", "m_pRebarTie", "rebar object of the concrete layer, set up from the stored bar data"},
+    {"CKsarDBGrouting", "m_pOwner", kOwner},
+    {"CDBGroutingSystem", "m_strDiaText", kPageText},
+    {"CKsarDBMainGirder", "m_pOwner", kOwner},
+    {"CKsarDBRockBolt", "m_pOwner", kOwner},
+    {"CKsarDBPS2Wale", "m_pOwner", kOwner},
+    {"CKsarDBAnchor", "m_pOwner", kOwner},
+    {"CKsarDBWeldingJoint", "m_pOwner", kOwner},
+    {"CKsarDBWeldingJoint", "m_arrBM", kTakeOff},
+    {"CKsarDBBoltingJoint", "m_pOwner", kOwner},
+    {"CKsarDBBoltingJoint", "m_arrBM", kTakeOff},
+    {"CKsarDBPieceBracket", "m_strColumnText", kPageText},
+    {"CKsarDBPieceBracket", "m_nBeamIndex", "combo position of the section name, recomputed by the catalogue after load"},
+    {"CKsarDBUBolt", "m_pOwner", kOwner},
+    {"CKsarDBUBolt", "m_arrBM1", kTakeOff},
+    {"CKsarDBUBolt", "m_arrBM2", kTakeOff},
+    {"CKsarDBStiffener", "m_pOwner", kOwner},
+    {"CKsarDBMidPile", "m_pOwner", kOwner},
+    {"CKsarDBHwata", "m_pOwner", kOwner},
+    {"CKsarDBHwata", "m_sArrPlateSize", kTakeOff},
+    {"CKsarDBHwata", "m_vArrPlateSize", kTakeOff},
+    {"CKsarDBHwata", "m_nStrutType", kTakeOff},
+    {"CKsarDBBracket", "m_strNote", kPageText},
+    {"CKsarDBStrut", "m_pOwner", kOwner},
+    {"CKsarDBRaker", "m_sArrPlateSize", kTakeOff},
+    {"CKsarDBRaker", "m_vArrPlateSize", kTakeOff},
+    {"CKsarDBRakerPile", "m_sArrPlateSize", kTakeOff},
+    {"CKsarDBRakerPile", "m_vArrPlateSize", kTakeOff},
+    // Project model
+    {"CKsarSmartData", "m_pTwin, m_pTempObj, m_pMapParent", "links to the twin, the site and the owner map, set again after load"},
+    {"CKsarDanmyunStand", "m_pTempObj", kOwner},
+    {"CKsarDanmyunStand", "m_strStandKey", kDesign},
+    {"CKsarDanmyunUtility", "m_pTempObj", kOwner},
+    {"CKsarDanmyunUtility", "m_nBound", kDesign},
+    {"CKsarDanmyunMiddleZone", "m_pTempObj", kOwner},
+    {"CKsarDanmyun", "m_dRefSize", kDesign},
+    {"CKsarDanmyun", "m_nOption", kDesign},
+    {"CKsarDanmyun", "m_strName", kDesign},
+    {"CKsarDanmyun", "m_arrPoint", kDesign},
+    {"CKsarDanmyun", "m_strText", kDesign},
+    {"CKsarDanmyun", "m_strOK", kVerdict},
+    {"CKsarDanmyun", "m_strNG", kVerdict},
+    {"CKsarDanmyun", "m_nFlag35", kDesign},
+    {"CKsarDanmyun", "m_nFlag36", kDesign},
+    {"CKsarBearingBeamDesign", "m_strResult1", kVerdict},
+    {"CKsarBearingBeamDesign", "m_strResult2", kVerdict},
+    {"CKsarDanmyunRegularLinning", "m_nSpare", kDesign},
+    {"CKsarDanmyunRegularLinning", "m_arrValue", kDesign},
+    {"CKsarSoilAnalysisBody", "m_pTempObj", kOwner},
+    {"CKsarSoilAnalysisBody", "m_arrTDM", "analysis models, rebuilt by the calculation before every run"},
+    {"CKsarSoilAnalysisBody", "m_arrConTDM", "analysis models, rebuilt by the calculation before every run"},
+    {"CKsarAnalysisSoilInfo", "m_nTemp", kDesign},
+    {"CKsarAnaysisConstruction", "m_nPeckExcav", kDesign},
+    {"CKsarLMidPile", "m_strCheckResult", kVerdict},
+    {"CKsarLMidPile", "m_strKeyLinning2", kDesign},
+    {"CKsarBearingBeam", "m_strSelect, m_strSttMember, m_strSttKind", kPageText},
+    {"CKsarBearingBeam", "m_strOK, m_strNG, m_strValue27", kVerdict},
+    {"CKsarLinning", "m_strPosChoice", kSelection},
+    {"CKsarSoilInformatinAtRet", "m_dValue1, m_dValue2", "working values of the wall's soil regions"},
+    {"CKsarRetainingWall", "m_arrAddDistStt, m_arrAddDistEnd", "working lists of the segments' additions"},
+    {"CKsarRetainingWall", "m_arrEarthInfo, m_arrWaterInfo", "regions of the wall face, rebuilt from the ground model"},
+    {"CKsarSppStep", "m_arrWorkRecord1 ... m_arrPolygon", kTakeOff},
+    {"CKsarTieCable", "m_dStation", kDesign},
+    {"CKsarRaker", "m_bOneSetup", kDesign},
+    {"CKsarStiffner", "m_strName", "follows the stiffener type's first flag"},
+    {"CKsarStrutBracing", "m_strName", kDesign},
+    {"CKsarSelect", "m_nFlag, m_dWork, m_bFirstLine, m_nIndex", "selection state of a page's pick"},
+    {"CKsarSupportingStepPlane", "m_pSppStep", kOwner},
+    {"CKsarObj", "m_nVStiffPlaceType", "placement choice of the stiffener page for its next layout; the stiffeners laid out are stored"},
+    {"CKsarObj", "m_arrSelectBokgong, m_arrSelectStand, m_arrSelectSingleStand", "selection state of a page's pick"},
+    {"CKsarObj", "m_arrDetail2, m_arrDrawingNote, m_arrWorkObj, m_arrPolygon, m_arrPolygon2", kTakeOff},
+    {"CKsarTogongDanmyun", "m_vArrBoundary", "outline of the entity, read from the 3-D entity"},
+    {"CKsarGrouting", "piece outlines", "closed outlines by stratum, rebuilt from the ground model"},
+    {"CKsarEasyBaseTempConst", "m_strText, m_arrBoring", "quick-input working data of the page"},
+    {"CKsarGeologicColSecGroup", "m_pDataStd", kOwner},
+    {"CKsarStratum", "m_pDataStd", kOwner},
+    {"CKsarGroundInfoWaterCell", "m_pDataStd", kOwner},
+    {"CKsarGroundWaterLevel", "m_pDataStd", kOwner},
+    {"CKsarGroundInfoStratumCell", "m_pDataStd", kOwner},
+    {"CTempJewon", "take-off and quantity lines", kTakeOff},
+    {"CKsarLine", "every field", "short-lived geometry value, never stored"},
+};
+// clang-format on
+
+} // namespace
+
+const std::vector<UnstoredField>& GetUnstoredFields()
+{
+  return kFields;
+}
+
+bool IsUnstoredField(std::string_view className, std::string_view fieldName)
+{
+  for (const UnstoredField& f : kFields)
+    if (className == f.m_szClass && fieldName == f.m_szField)
+      return true;
+  return false;
+}
+
+} // namespace ksar::test
