@@ -133,8 +133,11 @@ TEST_F(PlatformDialogSamplePage, AnchorsMoveTheBottomBarAndStretchTheTree)
   m_page.GetDlgItem(IDC_BUTTON_APPLY)->GetWindowRect(&applyAfter);
   m_page.GetDlgItem(IDC_BUTTON_DEFAULT)->GetWindowRect(&defaultAfter);
   m_page.GetDlgItem(IDC_TREE)->GetWindowRect(&treeAfter);
-  EXPECT_EQ(applyAfter.TopLeft() - applyBefore.TopLeft(), CPoint(40, 30));
-  EXPECT_EQ(defaultAfter.TopLeft() - defaultBefore.TopLeft(), CPoint(0, 30));
-  EXPECT_EQ(treeAfter.Size() - treeBefore.Size(), CSize(40, 30));
+  EXPECT_EQ(applyAfter.left - applyBefore.left, 40);
+  EXPECT_EQ(applyAfter.top - applyBefore.top, 30);
+  EXPECT_EQ(defaultAfter.left, defaultBefore.left);
+  EXPECT_EQ(defaultAfter.top - defaultBefore.top, 30);
+  EXPECT_EQ(treeAfter.Width() - treeBefore.Width(), 40);
+  EXPECT_EQ(treeAfter.Height() - treeBefore.Height(), 30);
 }
 } // namespace
