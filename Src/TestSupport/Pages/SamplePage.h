@@ -32,7 +32,7 @@ struct CSamplePageModel
 // Template and control ids of the sample page.
 namespace sample_page
 {
-inline constexpr UINT IDD = 31000;
+inline constexpr UINT IDD = 32000;
 inline constexpr UINT IDC_NAME = 31001, IDC_COUNT = 31002, IDC_DEPTH = 31003, IDC_WATER = 31004,
                       IDC_KIND_HPILE = 31005, IDC_KIND_SHEET = 31006, IDC_SOIL = 31007, IDC_STEP = 31008,
                       IDC_STEP_SPIN = 31009, IDC_TAB = 31010, IDC_GRID = 31011, IDC_TREE = 31012;

@@ -41,6 +41,21 @@ void CButton::SetCheck(int nCheck)
     SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
 }
 
+HBITMAP CButton::SetBitmap(HBITMAP hBitmap)
+{
+  if (!Exists("SetBitmap"))
+    return nullptr;
+  const HBITMAP previous = const_cast<HBITMAP>(m_state.pBitmap.get());
+  m_state.pBitmap = CBitmap::SharePicture(hBitmap);
+  NotifyPeer(WndAspect::Content);
+  return previous;
+}
+
+HBITMAP CButton::GetBitmap() const
+{
+  return Exists("GetBitmap") ? const_cast<HBITMAP>(m_state.pBitmap.get()) : nullptr;
+}
+
 UINT CButton::GetState() const
 {
   if (!Exists("GetState"))

@@ -2,8 +2,10 @@
 // as state objects. A user's click changes the check state first and then tells the parent.
 #pragma once
 
+#include "Resources/Bitmap.h"
 #include "Window/Wnd.h"
 
+#include <memory>
 #include <vector>
 
 // GetState bits beside the check state.
@@ -26,6 +28,9 @@ public:
   // The check state with BST_PUSHED while highlighted and BST_FOCUS while it has the focus.
   UINT GetState() const;
   void SetState(BOOL bHighlight);
+  // The picture shown on a BS_BITMAP button, kept while shown; null clears it. Returns the previous.
+  HBITMAP SetBitmap(HBITMAP hBitmap);
+  HBITMAP GetBitmap() const;
   // The BS_* kind (BS_TYPEMASK bits).
   UINT GetButtonStyle() const;
   void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
@@ -53,6 +58,7 @@ private:
   {
     UINT nCheck = BST_UNCHECKED;
     BOOL bHighlight = FALSE;
+    std::shared_ptr<const HBITMAP__> pBitmap;
   };
   CState m_state;
 };

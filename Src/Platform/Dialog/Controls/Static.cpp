@@ -13,8 +13,8 @@ UINT CStatic::SetBitmapID(UINT nBitmapID)
   if (!Exists("SetBitmapID"))
     return 0;
   const UINT previous = m_state.nBitmapID;
+  m_state = CState{};
   m_state.nBitmapID = nBitmapID;
-  m_state.strPictureFile.Empty();
   NotifyPeer(WndAspect::Content);
   return previous;
 }
@@ -28,8 +28,8 @@ void CStatic::SetPictureFile(const CString& path)
 {
   if (!Exists("SetPictureFile"))
     return;
+  m_state = CState{};
   m_state.strPictureFile = path;
-  m_state.nBitmapID = 0;
   NotifyPeer(WndAspect::Content);
 }
 
@@ -38,9 +38,25 @@ CString CStatic::GetPictureFile() const
   return Exists("GetPictureFile") ? m_state.strPictureFile : CString();
 }
 
+HBITMAP CStatic::SetBitmap(HBITMAP hBitmap)
+{
+  if (!Exists("SetBitmap"))
+    return nullptr;
+  const HBITMAP previous = const_cast<HBITMAP>(m_state.pBitmap.get());
+  m_state = CState{};
+  m_state.pBitmap = CBitmap::SharePicture(hBitmap);
+  NotifyPeer(WndAspect::Content);
+  return previous;
+}
+
+HBITMAP CStatic::GetBitmap() const
+{
+  return Exists("GetBitmap") ? const_cast<HBITMAP>(m_state.pBitmap.get()) : nullptr;
+}
+
 BOOL CStatic::HasPicture() const
 {
-  return Exists("HasPicture") && (m_state.nBitmapID != 0 || !m_state.strPictureFile.IsEmpty());
+  return Exists("HasPicture") && (m_state.nBitmapID != 0 || !m_state.strPictureFile.IsEmpty() || m_state.pBitmap);
 }
 
 void CStatic::TakeOverFrom(CWnd& standIn)

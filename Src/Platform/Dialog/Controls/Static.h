@@ -1,8 +1,12 @@
 // CStatic: a label (left, centred or right-aligned text) or a picture (SS_BITMAP) as a state object.
-// A picture is named by its bitmap resource id or by a picture file.
+// A picture is named by its bitmap resource id or by a picture file, or is a bitmap object's picture
+// (a file loaded through CBitmap, run-time pixels or a decoded DIB).
 #pragma once
 
+#include "Resources/Bitmap.h"
 #include "Window/Wnd.h"
+
+#include <memory>
 
 class CStatic : public CWnd
 {
@@ -20,6 +24,10 @@ public:
   // A picture file (PNG, JPEG, BMP) shown in place of a resource bitmap; empty clears it.
   void SetPictureFile(const CString& path);
   CString GetPictureFile() const;
+  // The picture of a bitmap object, kept while shown even when the object lets go of it; null (or
+  // a stale handle) clears it. Returns the previous one.
+  HBITMAP SetBitmap(HBITMAP hBitmap);
+  HBITMAP GetBitmap() const;
   // TRUE while the static shows a picture.
   BOOL HasPicture() const;
 
@@ -34,6 +42,7 @@ private:
   {
     UINT nBitmapID = 0;
     CString strPictureFile;
+    std::shared_ptr<const HBITMAP__> pBitmap;
   };
   CState m_state;
 };
