@@ -1,5 +1,5 @@
-// Test helper of the member-database tests: builds the expected byte image of a record's stream
-// field by field in the order the record's format gives, and runs stores and loads of records.
+// Stream test helpers: the expected byte image of a record's stream built field by field in the
+// order of its format, stores and loads of records, reloads into fresh objects, truncation checks.
 #pragma once
 
 #include "ArchiveBytes.h"
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace ksar::test {
 
@@ -68,6 +69,18 @@ template <class T>
 void LoadInto(T& record, const Bytes& bytes)
 {
   LoadBytes(bytes, [&](CArchive& ar) { record.Serialize(ar); });
+}
+
+// Stores the record, loads the bytes into a fresh T and stores that again: the two byte images must
+// be equal. Returns the fresh object so the caller can compare its accessors with what was set.
+template <class T>
+std::unique_ptr<T> ReloadedCopy(T& record)
+{
+  const Bytes first = Stored(record);
+  auto fresh = std::make_unique<T>();
+  LoadInto(*fresh, first);
+  EXPECT_EQ(Stored(*fresh), first) << "the reloaded object stores other bytes";
+  return fresh;
 }
 
 // Every proper prefix of a record's stored form must throw CArchiveException and leave the target
