@@ -95,10 +95,7 @@ bool CGuiTestSession::PumpUntilPainted(CWnd& wnd, int timeoutMs)
   return false;
 }
 
-void CGuiTestSession::Post(void (*fn)(void*), void* context)
-{
-  wxTheApp->CallAfter([fn, context] { fn(context); });
-}
+void CGuiTestSession::Post(std::function<void()> fn) { wxTheApp->CallAfter(std::move(fn)); }
 
 CString CGuiTestSession::GetScreenshotFolder() const
 {
