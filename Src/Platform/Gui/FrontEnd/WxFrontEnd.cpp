@@ -70,7 +70,7 @@ CSize MeasureBaseUnits(const wxFont& font)
 // widget (may be null).
 wxWindow* ToolkitParentOf(const CWnd& wnd)
 {
-  if (const CWnd* pParent = wnd.GetParent())
+  if (const CWnd* pParent = GetModelParent(wnd))
   {
     const auto* pPeer = dynamic_cast<const CWxPeer*>(pParent->GetPeer());
     return pPeer ? pPeer->GetChildParent() : nullptr;
@@ -120,7 +120,7 @@ void CWxFrontEnd::Realise(CWnd& wnd)
     return;
   wxWindow* pParent = ToolkitParentOf(wnd);
   // A child of a window that is not realised by this front end stays unrealised.
-  if (wnd.GetParent() && !pParent)
+  if (GetModelParent(wnd) && !pParent)
     return;
   std::unique_ptr<CWxPeer> pPeer;
   if (const WxPeerMaker* pMaker = FindCustomControlRealiser(wnd.GetWndClassName()))
