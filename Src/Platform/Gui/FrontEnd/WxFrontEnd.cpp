@@ -18,6 +18,7 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <set>
@@ -137,10 +138,19 @@ void CWxFrontEnd::Realise(CWnd& wnd)
   CWxPeer* pAttached = pPeer.get();
   wnd.AttachPeer(std::move(pPeer));
   pAttached->ApplyAll();
-  // The backdrops first; CWnd::Realise then realises the others in order and skips these.
-  for (CWnd* pChild : std::vector<CWnd*>(wnd.GetChildren()))
-    if (IsBackdrop(*pChild))
+  // The children: backdrops first, then the others in order. A child dialog made during its
+  // parent's initialisation was marked realised before its parent had a widget: it is made now.
+  std::vector<CWnd*> children = wnd.GetChildren();
+  std::stable_partition(children.begin(), children.end(), [](const CWnd* p) { return IsBackdrop(*p); });
+  for (CWnd* pChild : children)
+  {
+    if (!pChild->GetSafeHwnd())
+      continue;
+    if (!pChild->IsRealised())
       pChild->Realise();
+    else if (!pChild->GetPeer())
+      Realise(*pChild);
+  }
 }
 
 void CWxFrontEnd::RunModal(CDialog& dialog)
