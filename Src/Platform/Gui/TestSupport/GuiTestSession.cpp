@@ -87,7 +87,11 @@ CString CGuiTestSession::GetScreenshotFolder() const
   if (const char* pDir = std::getenv("KSAR_SCREENSHOT_DIR"); pDir && *pDir)
     folder = pDir;
   else
-    folder = std::filesystem::temp_directory_path() / ("ksar-gui-" + std::to_string(wxGetProcessId()));
+  {
+    CString name;
+    name.Format("ksar-gui-%lu", static_cast<unsigned long>(wxGetProcessId()));
+    folder = std::filesystem::temp_directory_path() / name.str();
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return CString(folder.string().c_str());
