@@ -6,6 +6,7 @@
 #include "FrontEnd/PeerRegistry.h"
 #include "Pages/SamplePage.h"
 #include "Peers/WxSpinArrows.h"
+#include "Resources/TemplateLayout.h"
 #include "MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -103,5 +104,23 @@ TEST_F(PlatformGuiControlPeers, ProgramChangesShowInTheWidgets)
   m_page.GetDlgItem(IDC_DEPTH)->SetFocus();
   CGuiTestSession::Get().Pump(50);
   EXPECT_EQ(wxWindow::FindFocus(), GetRealisedWindow(m_page.GetDlgItem(IDC_DEPTH)));
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlatformGuiControlPeers, ToolkitResizeReachesTheModelAndTheAnchoredControlsFollow)
+{
+  wxWindow* pPage = GetRealisedWindow(&m_page);
+  wxWindow* pApply = GetRealisedWindow(&Item(IDC_BUTTON_APPLY));
+  const wxSize pageBefore = pPage->GetClientSize();
+  const wxRect applyBefore = pApply->GetRect();
+  pPage->SetClientSize(pageBefore.x + 100, pageBefore.y + 80);
+  CGuiTestSession::Get().Pump(100);
+  CRect client;
+  m_page.GetClientRect(client);
+  EXPECT_EQ(client.Size(), CSize(pageBefore.x + 100, pageBefore.y + 80));
+  // The Apply button is anchored to the bottom right: the model moved it and the widget followed.
+  EXPECT_EQ(pApply->GetRect(), wxRect(applyBefore.x + 100, applyBefore.y + 80, applyBefore.width, applyBefore.height));
 }
 } // namespace
