@@ -10,6 +10,7 @@
 #include <deque>
 
 class CDataExchange;
+class CSkedraHatchPatternTable;
 
 class CSkedraView : public CWnd
 {
@@ -26,6 +27,11 @@ public:
   // The canvas the view shows; owned by the view.
   CSkedra* GetSkedra() { return &m_skedra; }
   const CSkedra* GetSkedra() const { return &m_skedra; }
+
+  // The named hatch patterns the canvas is drawn with (the symbol layer's); not owned, must outlive
+  // the view or be reset. nullptr (the default): only the renderer's built-in ones.
+  void SetHatchPatterns(const CSkedraHatchPatternTable* pPatterns) { m_pHatchPatterns = pPatterns; }
+  const CSkedraHatchPatternTable* GetHatchPatterns() const { return m_pHatchPatterns; }
 
   // The view window in drawing units (extent order: smallest x, smallest y, largest x, largest y).
   // The client shows it whole, centred, at one scale for both axes.
@@ -84,6 +90,7 @@ private:
   void RequestRepaint();
 
   CSkedra m_skedra;
+  const CSkedraHatchPatternTable* m_pHatchPatterns = nullptr;
   CDRect m_rcView{0.0, 0.0, 1000.0, 1000.0};
   std::deque<CDRect> m_history;
   bool m_bUserRun = false;

@@ -3,13 +3,15 @@
 #include "WxHostServices.h"
 
 #include "MessageBus.h"
-#include "WxMessageBox.h"
+#include "CanvasView/CanvasViewPeers.h"
+#include "Host/WxDesktopServices.h"
 
 #include <wx/app.h>
 
 void InstallWxHostServices()
 {
-  InstallMessageBoxService(std::make_unique<CWxMessageBox>());
+  InstallWxDesktopServices();
+  RegisterCanvasViewPeers();
   // A post from any thread schedules one dispatch on the UI thread; CallAfter is thread-safe.
   SetWakeHandler([] {
     if (wxTheApp)
