@@ -1,16 +1,18 @@
-// Wires the Host services to the toolkit: message boxes, and dispatch of posted bus messages
-// on the UI thread's event loop.
+// Wires the Host services and the dialog layer's front end to the toolkit: message boxes, the
+// realisation of windows, and dispatch of posted bus messages on the UI thread's event loop.
 #include "WxHostServices.h"
 
-#include "MessageBus.h"
 #include "CanvasView/CanvasViewPeers.h"
+#include "FrontEnd/WxFrontEnd.h"
 #include "Host/WxDesktopServices.h"
+#include "MessageBus.h"
 
 #include <wx/app.h>
 
 void InstallWxHostServices()
 {
   InstallWxDesktopServices();
+  InstallWndFrontEnd(std::make_unique<CWxFrontEnd>());
   RegisterCanvasViewPeers();
   // A post from any thread schedules one dispatch on the UI thread; CallAfter is thread-safe.
   SetWakeHandler([] {
