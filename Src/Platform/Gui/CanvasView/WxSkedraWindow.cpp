@@ -53,7 +53,7 @@ void CWxSkedraWindow::RenderImage(const wxSize& size)
   {
     static bool s_bReported = false;
     if (!s_bReported)
-      std::fprintf(stderr, "canvas view: the toolkit gave no cairo context; the view stays empty\n");
+      std::fputs("canvas view: the toolkit gave no cairo context; the view stays empty\n", stderr);
     s_bReported = true;
     return;
   }
