@@ -49,7 +49,11 @@ BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDial
   else
     paths.Add(dialog.GetPath());
   for (const wxString& path : paths)
-    chosen.paths.push_back(open ? FromWx(path) : AppendDefaultExtension(FromWx(path), request.strDefaultExt));
+  {
+    if (!path.empty()) // a prompt ended without a name chose nothing
+      chosen.paths.push_back(open ? FromWx(path)
+                                  : AppendDefaultExtension(FromWx(path), request.strDefaultExt));
+  }
   chosen.nFilterIndex = dialog.GetFilterIndex() + 1;
   if (chosen.paths.empty())
     return FALSE;
