@@ -89,7 +89,7 @@ protected:
     CPushScope push(*this);
     CRect rect;
     GetWnd().GetWindowRect(rect);
-    if (const CWnd* pParent = GetWnd().GetParent())
+    if (const CWnd* pParent = GetModelParent(GetWnd()))
       pParent->ScreenToClient(rect);
     GetWidget()->SetSize(rect.left, rect.top, rect.Width(), GetWidget()->GetBestSize().y);
   }
