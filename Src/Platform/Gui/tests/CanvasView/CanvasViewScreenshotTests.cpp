@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr UINT IDD_PREVIEW = 33401;
+constexpr UINT IDD_PREVIEW = 34701;
 constexpr int IDC_VIEW = 3013;
 const char* const kTitle = "흙막이벽 단면";
 
