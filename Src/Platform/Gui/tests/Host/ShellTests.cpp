@@ -70,7 +70,7 @@ TEST(PlatformGuiShell, TargetsReachTheOpenerAsOneArgument)
   // clang-format off
   const Case cases[] = {
     {"document with blanks and Korean", false, "/data/현장 1/설계 보고서.xlsx", "/data/현장 1/설계 보고서.xlsx\n"},
-    {"shell characters stay text", false, "/tmp/a;b $(touch x) `id` 'q'.pdf", "/tmp/a;b $(touch x) `id` 'q'.pdf\n"},
+    {"shell characters stay text", false, "/data/a;b $(touch x) `id` 'q'.pdf", "/data/a;b $(touch x) `id` 'q'.pdf\n"},
     {"relative name that looks like an option", false, "-x report.pdf", "./-x report.pdf\n"},
     {"web address with a query", true, "https://example.org/a?b=1&c=$HOME", "https://example.org/a?b=1&c=$HOME\n"},
   };
