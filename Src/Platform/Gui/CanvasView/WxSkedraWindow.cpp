@@ -14,7 +14,7 @@
 
 CWxSkedraWindow::CWxSkedraWindow(wxWindow* pParent, CSkedraView* pView, const wxPoint& pos,
                                  const wxSize& size)
-    : wxPanel(pParent, wxID_ANY, pos, size, wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS), m_pView(pView)
+    : wxPanel(pParent, wxID_ANY, pos, size, wxFULL_REPAINT_ON_RESIZE), m_pView(pView)
 {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(*wxWHITE);
