@@ -459,7 +459,7 @@ void CheckFields(FieldCheck check, const CKsarDBDefault& a, const CKsarDBDefault
   STORED(m_arrPlateRaker); STORED(m_arrPlateSoilNail); STORED(m_arrRockBolt); STORED(m_arrSoilNail);
   STORED(m_arrBokgong); STORED(m_arrAnchor); STORED(m_arrJuhyeung); STORED(m_arrBokBracing); STORED(m_arrBearing);
   STORED(m_arrPieceBracket); STORED(m_arrSoilWall); STORED(m_arrSoilWallMix); STORED(m_arrWelding);
-  STORED(m_arrBolting); STORED(m_arrBogeoli); UNSTORED(m_arrUBolt); STORED(m_arrGrouting);
+  STORED(m_arrBolting); STORED(m_arrBogeoli); STORED(m_arrUBolt); STORED(m_arrGrouting);
   STORED(m_arrGroutingSystem); UNSTORED(m_arrImsi);
   Unstored(v, "m_pCatalogue"); // protected: named without the compiler's check
 
@@ -477,10 +477,10 @@ void CheckFields(FieldCheck check, const CKsarDBDefault& a, const CKsarDBDefault
   STORED(m_sArrJuhyeung); STORED(m_sArrBokBracing); STORED(m_sArrBokBracing2); STORED(m_sArrJuhyeungAngle);
   STORED(m_sArrBearing); STORED(m_sArrBearingAngle); STORED(m_sArrPieceBracket); STORED(m_sArrPieceBracketBolt);
   STORED(m_sArrSidePileH); STORED(m_sArrSidePileScw); STORED(m_sArrSidePileSheet); STORED(m_sArrSidePileSlurry);
-  STORED(m_sArrScwCore); STORED(m_sArrGroundKind); STORED(m_sArrWire); UNSTORED(m_sArrAnchorWale);
+  STORED(m_sArrScwCore); STORED(m_sArrGroundKind); STORED(m_sArrWire); STORED(m_sArrAnchorWale);
   STORED(m_sArrWeldingSidePile); STORED(m_sArrWeldingWale); STORED(m_sArrWeldingMidPile);
   STORED(m_sArrBoltingStrut); STORED(m_sArrBoltingRaker); STORED(m_sArrBogeoliAnchor); STORED(m_sArrBogeoliStrut);
-  STORED(m_sArrBogeoliRaker); STORED(m_sArrBogeoliAngle); UNSTORED(m_sArrUBoltAngle); STORED(m_sArrTMidPile);
+  STORED(m_sArrBogeoliRaker); STORED(m_sArrBogeoliAngle); STORED(m_sArrUBoltAngle); STORED(m_sArrTMidPile);
   STORED(m_sArrStiffHorBig); STORED(m_sArrStiffHorSmall); STORED(m_sArrStiffVerBig); STORED(m_sArrStiffVerSmall);
   STORED(m_sArrMidPileBracing); STORED(m_sArrSidePileBracing);
   UNSTORED(m_nSelStrut); UNSTORED(m_nSelMidPileStiffner); UNSTORED(m_nSelStrutStiffHor);
