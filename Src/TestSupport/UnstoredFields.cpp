@@ -18,7 +18,7 @@ const std::vector<UnstoredField> kFields = {
     // Member catalogue
     {"CKsarDBDataStd", "m_sArrSoilWallKind", "the seven wall-kind names, made by the constructor"},
     {"CKsarDBDataStd", "m_pDoc", "link to the owning document, set by the program after construction"},
-    {"CKsarDBDataStd", "m_nUnitType", "copy of the project root's unit system, set again by the root after its load"},
+    {"CKsarDBDataStd", "m_nUnitType", "copy of the project root's stored unit system, written by the root's SetStringUnitType"},
     {"CKsarDBLists", "m_pOwner", kOwner},
     {"CKsarDBLists", "m_pCatalogue", "the catalogue object itself, set by its constructor"},
     {"CKsarDBLists", "m_arrImsi", "ten built-in sample pier cases made by the defaults; nothing edits them"},

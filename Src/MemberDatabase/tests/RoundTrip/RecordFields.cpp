@@ -61,7 +61,7 @@ void ExpectSame(const COwnedObArray<T>& a, const COwnedObArray<T>& b)
   ASSERT_EQ(a.GetSize(), b.GetSize());
   for (INT_PTR i = 0; i < a.GetSize(); ++i)
   {
-    SCOPED_TRACE("element " + std::to_string(i));
+    SCOPED_TRACE(testing::Message() << "element " << i);
     CheckFields(FieldCheck::Reloaded, *a[i], *b[i]);
   }
 }
