@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr LONG kCatalogueVersion = 6;
+constexpr LONG kCatalogueVersion = 7;
 
 // Calls visit(&CKsarDBDefault::member) for every item a stream of that version holds, in stream
 // order. Version ledger:
@@ -21,6 +21,7 @@ constexpr LONG kCatalogueVersion = 6;
 // 4  combo lists 6 and 7 (push-prevention angles and their kinds)
 // 5  PieceBracket
 // 6  SidePileBracing; combo list 53
+// 7  UBolt; combo lists 36 and 46 (anchor wale sections, U-bolt angles)
 template <class Visit>
 void ForEachStoredItem(LONG version, Visit&& visit)
 {
@@ -79,6 +80,10 @@ void ForEachStoredItem(LONG version, Visit&& visit)
   if (version > 5)
   {
     visit(&C::m_arrSidePileBracing); visit(&C::m_sArrSidePileBracing);
+  }
+  if (version > 6)
+  {
+    visit(&C::m_arrUBolt);         visit(&C::m_sArrAnchorWale);     visit(&C::m_sArrUBoltAngle);
   }
   // clang-format on
 }

@@ -8,18 +8,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-// The U-bolt types, which the stream does not hold, copied record by record with their names.
-void CopyUBolts(COwnedObArray<CKsarDBUBolt>& to, const COwnedObArray<CKsarDBUBolt>& from)
-{
-  CopyObArray<CKsarDBUBolt>(to, from);
-  for (INT_PTR i = 0; i < from.GetSize(); ++i)
-    to.GetAt(i)->m_strName = from.GetAt(i)->m_strName;
-}
-
-} // namespace
-
 CKsarDBDefault::CKsarDBDefault() : CKsarDBTypeStore(this, TRUE) {}
 
 CKsarDBDefault::CKsarDBDefault(StreamOnly) : CKsarDBTypeStore(this, FALSE) {}
@@ -43,7 +31,6 @@ CKsarDBDefault& CKsarDBDefault::operator=(const CKsarDBDefault& src)
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
   }
-  CopyUBolts(m_arrUBolt, src.m_arrUBolt);
   SetDBDefaultPoint();
   return *this;
 }

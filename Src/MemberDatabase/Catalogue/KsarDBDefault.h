@@ -21,18 +21,17 @@ public:
   CKsarDBDefault();
   ~CKsarDBDefault() override;
   CKsarDBDefault(const CKsarDBDefault&) = delete;
-  // Copies everything the other catalogue stores (through its stream, as a load would) and its
-  // U-bolt list; combo lists 36 and 46, the sample list, the selection indexes, the scratch
-  // records and the section database stay this catalogue's.
+  // Copies everything the other catalogue stores (through its stream, as a load would); the
+  // sample list, the selection indexes, the scratch records and the section database stay this
+  // catalogue's.
   CKsarDBDefault& operator=(const CKsarDBDefault& src);
 
-  // Version 6 (ledger in CatalogueStream.cpp). Loading reads into a separate catalogue and takes
+  // Version 7 (ledger in CatalogueStream.cpp). Loading reads into a separate catalogue and takes
   // it over only when the whole stream was read: a damaged stream (CArchiveException) or one of a
   // newer version leaves this catalogue as it was. Lists an older stream lacks keep what they
-  // held; the U-bolt and sample lists, combo lists 36 and 46, the selection indexes and the
-  // scratch records are not stored. After a load the stored angles of the bearing beams and main
-  // girders are refreshed from the database, the piece brackets' combo positions recomputed and
-  // every record given its owner.
+  // held; the sample list, the selection indexes and the scratch records are not stored. After a
+  // load the stored angles of the bearing beams and main girders are refreshed from the database,
+  // the piece brackets' combo positions recomputed and every record given its owner.
   void Serialize(CArchive& ar) override;
 
   // Fills every empty list with its built-in entries (not the middle-pile and side-pile bracing,

@@ -311,7 +311,7 @@ public:
   COwnedObArray<CKsarDBWeldingJoint> m_arrWelding;      // welded-joint types
   COwnedObArray<CKsarDBBoltingJoint> m_arrBolting;      // bolted-joint types
   COwnedObArray<CKsarDBBogeoli> m_arrBogeoli;           // beam-hanger types
-  COwnedObArray<CKsarDBUBolt> m_arrUBolt;               // U-bolt types; not stored
+  COwnedObArray<CKsarDBUBolt> m_arrUBolt;               // U-bolt types
   COwnedObArray<CKsarDBGrouting> m_arrGrouting;         // grouting types
   COwnedObArray<CDBGroutingSystem> m_arrGroutingSystem; // grouting-method comparison rows
   COwnedObArray<CImSiCalcDataDan01> m_arrImsi;          // sample pier calculations; not stored

@@ -113,7 +113,7 @@ public:
   CStringArray m_sArrScwCore;          // 33 stress members of wall kind 4
   CStringArray m_sArrGroundKind;       // 34 ground kinds
   CStringArray m_sArrWire;             // 35 PS strands
-  CStringArray m_sArrAnchorWale;       // 36 anchor wale sections; not stored
+  CStringArray m_sArrAnchorWale;       // 36 anchor wale sections
   CStringArray m_sArrWeldingSidePile;  // 37 welded joints on side piles
   CStringArray m_sArrWeldingWale;      // 38 welded joints on wales
   CStringArray m_sArrWeldingMidPile;   // 39 welded joints on middle piles
@@ -123,7 +123,7 @@ public:
   CStringArray m_sArrBogeoliStrut;     // 43 beam hangers of struts
   CStringArray m_sArrBogeoliRaker;     // 44 beam hangers of rakers
   CStringArray m_sArrBogeoliAngle;     // 45 beam-hanger angles
-  CStringArray m_sArrUBoltAngle;       // 46 U-bolt angles; not stored
+  CStringArray m_sArrUBoltAngle;       // 46 U-bolt angles
   CStringArray m_sArrTMidPile;         // 47 middle-pile sections of the support system
   CStringArray m_sArrStiffHorBig;      // 48 large horizontal stiffeners
   CStringArray m_sArrStiffHorSmall;    // 49 small horizontal stiffeners

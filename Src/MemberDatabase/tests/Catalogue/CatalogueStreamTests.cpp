@@ -1,4 +1,4 @@
-// Tests of the catalogue's stream: the exact item order of version 6, byte-stable round trips that
+// Tests of the catalogue's stream: the exact item order of version 7, byte-stable round trips that
 // keep the user's choices, streams of every older version, the load upkeep, the root's stream,
 // copying a catalogue, and damaged or newer streams that must leave the catalogue as it was.
 #include "DefaultCatalogue.h"
@@ -37,7 +37,7 @@ Bytes StringsBytes(T& list)
   return StreamBytes().Record(list);
 }
 
-// The stored items that later versions added, one tail per version 1-6.
+// The stored items that later versions added, one tail per version 1-7.
 std::vector<Bytes> VersionTails(CKsarDBDefault& c)
 {
   return {
@@ -54,6 +54,7 @@ std::vector<Bytes> VersionTails(CKsarDBDefault& c)
       StreamBytes().Record(c.m_sArrPushAngle).Record(c.m_arrPushAngleKind),
       StreamBytes().List(c.m_arrPieceBracket),
       StreamBytes().List(c.m_arrSidePileBracing).Record(c.m_sArrSidePileBracing),
+      StreamBytes().List(c.m_arrUBolt).Record(c.m_sArrAnchorWale).Record(c.m_sArrUBoltAngle),
   };
 }
 
@@ -77,7 +78,7 @@ void FillEveryList(CKsarDBDefault& c)
 
 } // namespace
 
-TEST(CatalogueStream, Version6ItemsInTheirOrder)
+TEST(CatalogueStream, Version7ItemsInTheirOrder)
 {
   DefaultCatalogue d(false);
   CKsarDBDefault& c = d.c;
@@ -122,6 +123,7 @@ TEST(CatalogueStream, Version6ItemsInTheirOrder)
   c.MakeTempBogeoli(1);
   c.MakeTempGrouting(1);
   c.MakeTempGroutingSystem(2);
+  c.MakeTempUBolt(3);
   CStringArray* combos[] = {&c.m_sArrStrut,
                             &c.m_sArrSpare1,
                             &c.m_sArrSpare2,
@@ -191,7 +193,7 @@ TEST(CatalogueStream, Version6ItemsInTheirOrder)
   // The order as the stream's definition lists it.
   auto combo = [&](int number) { return StringsBytes(*combos[number - 1]); };
   StreamBytes expected;
-  expected.Int(6)
+  expected.Int(7)
       .List(c.m_arrStrutSpare1)
       .List(c.m_arrMidPileStiffner)
       .List(c.m_arrStrutBracing)
@@ -239,6 +241,7 @@ TEST(CatalogueStream, Version6ItemsInTheirOrder)
     expected.Add(combo(number));
   expected.List(c.m_arrMidPileBracing).Add(combo(52)).Add(combo(6));
   expected.Int(1).Int(7).List(c.m_arrPieceBracket).List(c.m_arrSidePileBracing).Add(combo(53));
+  expected.List(c.m_arrUBolt).Add(combo(36)).Add(combo(46));
   EXPECT_EQ(StoredCatalogue(c), expected.bytes());
 }
 
@@ -255,6 +258,7 @@ TEST(CatalogueStream, RoundTripIsByteStableAndKeepsTheUsersChoices)
   a.SetDataAddHBeam(a.ReadRowID("HSteel", "Field2", "H-400x400x13x21"), 2, 0, 0);
   a.m_nOption2 = 0;
   a.GetPS2Wale()->SetLength(11.0);
+  a.GetUBolt(1)->m_strName = "사용자 U볼트";
   const Bytes stored = StoredCatalogue(a);
 
   DefaultCatalogue target;
@@ -273,8 +277,11 @@ TEST(CatalogueStream, RoundTripIsByteStableAndKeepsTheUsersChoices)
   EXPECT_EQ(b.m_sArrRaker.GetSize(), 3);
   EXPECT_EQ(b.m_nOption2, 0);
   EXPECT_EQ(b.GetPS2Wale()->GetLength(), 11.0);
-  // What is not stored stays the loading catalogue's; owners are this catalogue's.
-  EXPECT_EQ(b.GetUBoltSize(), 3);
+  // The U-bolt types come from the stream; what is not stored stays the loading catalogue's; owners
+  // are this catalogue's.
+  EXPECT_EQ(b.GetUBoltSize(), a.GetUBoltSize());
+  EXPECT_EQ(b.GetUBolt(1)->m_strName, "사용자 U볼트");
+  EXPECT_EQ(b.GetUBolt(0)->m_pOwner, &target.root);
   EXPECT_EQ(b.m_nSelRaker, 1);
   EXPECT_EQ(b.GetGrouting(0)->m_pOwner, &b);
   EXPECT_EQ(b.GetSoilWallMix(0)->m_pOwner, &b);
@@ -296,6 +303,8 @@ TEST(CatalogueStream, OlderVersionsKeepTheListsTheyLack)
   a.m_arrPushAngleKind.Add(2);
   a.GetPieceBracket(0)->m_strName = "stored";
   a.GetSidePileBracing(0)->m_strName = "stored";
+  a.GetUBolt(0)->m_strName = "stored";
+  a.m_sArrUBoltAngle.Add("stored");
   const Bytes current = StoredCatalogue(a);
   const std::vector<Bytes> tails = VersionTails(a);
   // The later items are the stream's last ones, in version order.
@@ -305,7 +314,7 @@ TEST(CatalogueStream, OlderVersionsKeepTheListsTheyLack)
   ASSERT_LE(end.size(), current.size());
   EXPECT_EQ(Bytes(current.end() - static_cast<std::ptrdiff_t>(end.size()), current.end()), end);
 
-  for (LONG version = 0; version <= 6; ++version)
+  for (LONG version = 0; version <= 7; ++version)
   {
     SCOPED_TRACE(version);
     DefaultCatalogue target;
@@ -322,6 +331,8 @@ TEST(CatalogueStream, OlderVersionsKeepTheListsTheyLack)
     EXPECT_EQ(b.m_arrPushAngleKind.GetSize(), version >= 4 ? 2 : 1);
     kept(version >= 5, b.GetPieceBracket(0)->m_strName);
     EXPECT_EQ(b.GetSidePileBracingSize(), version >= 6 ? 1 : 0);
+    kept(version >= 7, b.GetUBolt(0)->m_strName);
+    EXPECT_EQ(b.m_sArrUBoltAngle.GetSize(), version >= 7 ? 2 : 1);
     // The items every version holds come from the stream.
     EXPECT_EQ(b.GetStrut(0)->m_strName, a.GetStrut(0)->m_strName);
   }
@@ -416,8 +427,8 @@ TEST(CatalogueStream, DamagedAndNewerStreamsLeaveTheCatalogueAsItWas)
   };
   std::vector<Case> cases = {
       {"empty stream", Bytes()},
-      {"version word only", Int32Bytes(6)},
-      {"newer version", withInt(0, 7)},
+      {"version word only", Int32Bytes(7)},
+      {"newer version", withInt(0, 8)},
       {"negative version", withInt(0, -1)},
       {"negative count of the first list", withInt(4, -1)},
       {"count larger than the bytes left", withInt(4, 0x10000000)},
@@ -470,7 +481,7 @@ TEST(CatalogueStream, RootStreamAndCatalogueCopy)
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { target.root.Serialize(ar); }), CArchiveException);
   EXPECT_EQ(StoredCatalogue(target.c), catalogue);
 
-  // Assigning copies every stored list, the names included, and the U-bolts.
+  // Assigning copies every stored list, the names included.
   DefaultCatalogue other(false);
   other.c = a;
   EXPECT_EQ(StoredCatalogue(other.c), catalogue);

@@ -40,6 +40,9 @@ TEST(UnstoredFields, ValuesTheUserSetsAreStoredNotListed)
       {"knee-bracket name", "CKsarDBBracket", "m_strName"},
       {"mixed wall's per-wall values", "CKsarDBMixSoilWallDB", "m_arrLayerValue"},
       {"distance of a cross-section's stand", "CKsarDanmyunStand", "m_dDist"},
+      {"U-bolt types of the catalogue", "CKsarDBLists", "m_arrUBolt"},
+      {"anchor wale sections offered", "CKsarDBComboLists", "m_sArrAnchorWale"},
+      {"U-bolt angles offered", "CKsarDBComboLists", "m_sArrUBoltAngle"},
   };
   for (const Case& c : cases)
   {

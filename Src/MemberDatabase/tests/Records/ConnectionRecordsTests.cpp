@@ -9,7 +9,7 @@
 #include "Catalogue/KsarDBDefault.h"
 
 #include "CatalogueFolders.h"
-#include "RecordSamples.h"
+#include "ConnectionSamples.h"
 #include "StreamBytes.h"
 
 #include <gtest/gtest.h>
@@ -19,43 +19,6 @@
 using namespace ksar::test;
 
 namespace {
-
-void FillPieceBracket(CKsarDBPieceBracket& p, int seed)
-{
-  p.m_strName = SeedText("브라켓", seed);
-  FillBeam(*p.m_pBeam, seed + 1);
-  p.m_bPieceFlag = 0;
-  p.m_dLength = seed + 400;
-  FillBolt(*p.m_pBolt, seed + 2);
-  p.m_nBoltRows = seed + 4;
-  p.m_dBoltSpace = seed + 90;
-  p.m_dEndPlateT = seed + 14;
-  FillRows(p.m_arrBM1, 2, seed + 3);
-  FillRows(p.m_arrBM2, 1, seed + 5);
-  p.m_nPieceOpt1 = 1;
-  p.m_nPieceOpt2 = seed + 13;
-  p.m_nSpaceType = 1;
-  p.m_dSpace = seed + 2.5;
-}
-
-void FillBoltingJoint(CKsarDBBoltingJoint& j, int seed)
-{
-  j.m_strName = SeedText("볼트이음", seed);
-  j.m_nMemberKind = 1;
-  j.m_sMemberSection = "H-300x300x10x15";
-  int n = seed;
-  for (double* value : {&j.m_dFlangeL, &j.m_dFlangeW, &j.m_dFlangeT, &j.m_dEndL, &j.m_dEndW, &j.m_dEndT, &j.m_dStiffL,
-                        &j.m_dStiffW, &j.m_dStiffT, &j.m_dBoltL, &j.m_dBoltDia})
-    *value = ++n * 10.0;
-  j.m_nReserved = 1;
-  j.m_nBoltCount1 = 1;
-  j.m_dBoltPitch1 = 60;
-  j.m_nBoltCount2 = 2;
-  j.m_dBoltPitch2 = 80;
-  FillBolt(*j.m_pBolt, seed + 1);
-  j.m_dJointLength = seed + 10;
-  j.m_dStiffH = seed + 145;
-}
 
 // A root whose catalogue holds one strut with its main section and one middle-pile stiffener.
 void AddStrut(CKsarDBDataStd& root, double width, LONG strutType)

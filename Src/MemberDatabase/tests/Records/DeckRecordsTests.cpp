@@ -3,7 +3,7 @@
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 
-#include "RecordSamples.h"
+#include "DeckSamples.h"
 #include "StreamBytes.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +13,6 @@
 using namespace ksar::test;
 
 namespace {
-
-void FillGirder(CKsarDBMainGirder& g, int seed)
-{
-  FillBeam(*g.m_pBeam, seed + 1, 1);
-  FillBeam(*g.m_pAngleBracing, seed + 2, 2);
-  FillBeam(*g.m_pAngle, seed + 3, 2);
-  g.m_strName = SeedText("I700", seed);
-  g.m_dStiffSpace = seed + 2300;
-  g.m_dStiffThick = seed + 14;
-  g.m_dGirderSpace = seed + 2000;
-  FillRows(g.m_arrBM1, 2, seed + 4);
-  FillRows(g.m_arrBM2, 1, seed + 6);
-  FillRows(g.m_arrBM3, 3, seed + 7);
-  g.m_dGirderOpt = seed + 2.0;
-  g.m_dValue = seed + 0.5;
-}
 
 void SetSection(CDBMatBeam& b, double h, double w, double t1, double t2, double weight)
 {

@@ -12,6 +12,19 @@
 
 namespace ksar::test {
 
+inline void FillJack(CKsarDBJack& j, int seed)
+{
+  j.m_nValue = seed + 9;
+  j.m_dValue = seed + 0.9;
+}
+
+inline void FillConnectShear(CKsarDBConnectShear& c, const char* stem, int seed)
+{
+  c.m_strName = SeedText(stem, seed);
+  FillBeam(*c.m_pBeam, seed + 1);
+  c.m_nUse = 1;
+}
+
 inline void FillHwata(CKsarDBHwata& h, int seed)
 {
   h.m_strName = SeedText("hwata", seed);
@@ -66,9 +79,7 @@ inline void FillBracket(CKsarDBBracket& b, int seed)
   FillBeam(*b.m_pBeam2, seed + 6);
   b.m_nValue6 = seed + 6;
   b.m_nValue7 = seed + 7;
-  b.m_pConnectShear->m_strName = SeedText("shear", seed);
-  FillBeam(*b.m_pConnectShear->m_pBeam, seed + 7);
-  b.m_pConnectShear->m_nUse = 1;
+  FillConnectShear(*b.m_pConnectShear, "shear", seed + 6);
 }
 
 inline void FillStrut(CKsarDBStrut& s, int seed)
@@ -85,12 +96,9 @@ inline void FillStrut(CKsarDBStrut& s, int seed)
   FillBolt(*s.m_arrBolt[0], seed + 4);
   ResizeObArray<CKsarDBHwata>(s.m_arrHwata, 1);
   FillHwata(*s.m_arrHwata[0], seed + 5);
-  s.m_pJack->m_nValue = seed + 9;
-  s.m_pJack->m_dValue = seed + 0.9;
+  FillJack(*s.m_pJack, seed);
   FillBracket(*s.m_pBracket, seed + 10);
-  s.m_pConnectShear->m_strName = SeedText("joint", seed);
-  FillBeam(*s.m_pConnectShear->m_pBeam, seed + 11);
-  s.m_pConnectShear->m_nUse = 1;
+  FillConnectShear(*s.m_pConnectShear, "joint", seed + 10);
   FillPlate(*s.m_pEndPlate, seed + 12);
   s.m_dCtc = seed + 2.5;
   s.m_nHwataIndex = seed + 14;

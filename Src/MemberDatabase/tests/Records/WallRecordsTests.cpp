@@ -8,7 +8,7 @@
 #include "Catalogue/KsarDBDefault.h"
 
 #include "CatalogueFolders.h"
-#include "RecordSamples.h"
+#include "WallSamples.h"
 #include "StreamBytes.h"
 
 #include <gtest/gtest.h>
@@ -19,30 +19,6 @@
 using namespace ksar::test;
 
 namespace {
-
-void FillWall(CKsarDBRetainingWall& w, int seed)
-{
-  w.m_strName = SeedText("wall", seed);
-  FillBeam(*w.m_pBeam, seed + 1);
-  FillPipe(*w.m_pPipe, seed + 2);
-  FillSheetPile(*w.m_pSheetPile, seed + 3);
-  w.m_pSlurryWall->m_dFck = seed + 240;
-  w.m_pSlurryWall->m_nDivision = seed + 8;
-  w.m_pEarthWall->m_dThick = seed + 0.08;
-  w.m_pCIP->m_nRebarType = 2;
-  w.m_pCIP->m_dCover = seed + 60;
-  FillBeam(*w.m_pStressBeam, seed + 4);
-  w.m_nWallKind = 3;
-  w.m_nSectionKind = 1;
-  w.m_dSpace = seed + 0.5;
-  w.m_dThick = seed + 0.25;
-  w.m_dGuideSpace = seed + 310;
-  w.m_nSheetBoxType = 2;
-  w.m_nWallNo = seed + 5;
-  w.m_nDivision = seed + 6;
-  w.m_nConvertType = 1;
-  w.m_dEc = seed + 220000;
-}
 
 Bytes WallBytes(CKsarDBRetainingWall& w)
 {
