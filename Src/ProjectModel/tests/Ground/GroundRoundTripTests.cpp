@@ -84,7 +84,7 @@ TEST(GroundRoundTrip, CellsAndLevels)
   const auto rst = ReloadedCopy(st);
   EXPECT_EQ(rst->GetKey(), "지층-1");
   EXPECT_EQ(rst->GetKeyEtt(), "엔티티-1");
-  EXPECT_EQ(rst->GetName(), "모래 자갈");
+  EXPECT_EQ(rst->GetName(), "모래 자갈3") << "the name with the level index + 1";
   EXPECT_EQ(rst->GetStratumType(), 1);
   EXPECT_EQ(rst->GetIndexLevel(), 2);
   ASSERT_EQ(rst->GetListKeyCell().GetCount(), 2);

@@ -389,7 +389,8 @@ TEST(SectionRoundTrip, CrossSection)
 {
   CKsarDanmyun d;
   FillCrossSection(d);
-  d.AddConstruction(-1)->m_nPeckExcav = 1;
+  ASSERT_EQ(d.GetConstructionSize(), 1);
+  d.GetConstruction(0)->m_nPeckExcav = 1;
   // Fields the format has no place for, away from their initial values.
   d.m_dRefSize = 100.0;
   d.m_nOption = 7;
