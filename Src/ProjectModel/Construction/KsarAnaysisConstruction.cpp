@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr LONG kConstructionVersion = 0;
+constexpr LONG kConstructionVersion = 1;
 // Smallest stored records of the lists, in list order.
 constexpr std::size_t kSlabBytes = 4 + 4 * 8;
 constexpr std::size_t kWallBytes = 4 + 4 * 8;
@@ -131,13 +131,14 @@ void CKsarAnaysisConstruction::Serialize(CArchive& ar)
   SerializeObArray<CConstructionWater>(ar, t.m_arrWater, kWaterBytes);
   SerializeObArray<CConstructionHapWall>(ar, t.m_arrHapWall, kHapWallBytes);
   SerializeObArray<CConstructionStepData>(ar, t.m_arrStepData, kStepDataBytes);
+  if (nVersion > 0)
+    Io(ar, t.m_nPeckExcav);
   if (ar.IsStoring())
     return;
-  // The Peck switch at final excavation is not stored: a loaded model has it off.
   m_nUse = loaded.m_nUse;
   m_nPeckMethodExcav = loaded.m_nPeckMethodExcav;
   m_nPeckMethodDismantle = loaded.m_nPeckMethodDismantle;
-  m_nPeckExcav = 0;
+  m_nPeckExcav = loaded.m_nPeckExcav;
   m_nPeckDismantle = loaded.m_nPeckDismantle;
   m_nWaterLevelRise = loaded.m_nWaterLevelRise;
   m_nWaterPressure = loaded.m_nWaterPressure;

@@ -29,8 +29,8 @@ public:
   // catalogue), and the switches except the three ground-water ones (per step, automatic, applied).
   CKsarAnaysisConstruction& operator=(const CKsarAnaysisConstruction& src);
 
-  // 0  switches, back-fill width and modulus, the seven lists (the Peck switch at final excavation
-  //    is not stored)
+  // 1  the Peck switch at final excavation (older files load with it off)
+  // 0  switches, back-fill width and modulus, the seven lists
   // Loading reads into a fresh model and takes it over only when the whole record was read.
   void Serialize(CArchive& ar) override;
 
@@ -91,7 +91,7 @@ public:
   LONG m_nUse = 1;                   // the analysis switch of the model's side record
   LONG m_nPeckMethodExcav = 0;       // Peck method at final excavation: 0 per soil layer, 1 averaged
   LONG m_nPeckMethodDismantle = 0;   // the same at final dismantling
-  LONG m_nPeckExcav = 0;             // Peck at final excavation; not stored
+  LONG m_nPeckExcav = 0;             // Peck at final excavation: a Peck stage after the excavation stages
   LONG m_nPeckDismantle = 1;         // Peck at final dismantling: a last "peck check" step card
   LONG m_nWaterLevelRise = 1;        // water-level rise (GWL)
   LONG m_nWaterPressure = 1;         // water pressure applied

@@ -221,18 +221,18 @@ CKsarAnaysisConstruction& Fill(CKsarAnaysisConstruction& m)
   return m;
 }
 
-TEST(Construction, StreamKeepsEverythingButThePeckSwitch)
+TEST(Construction, StreamKeepsEverySwitch)
 {
   CKsarAnaysisConstruction model;
   const Bytes stored = Store(Fill(model));
-  const Bytes head = Concat(Concat(Int32Bytes(0), Concat(Int32Bytes(1), Int32Bytes(0))),
+  const Bytes head = Concat(Concat(Int32Bytes(1), Concat(Int32Bytes(1), Int32Bytes(0))),
                             Concat(Int32Bytes(1), Int32Bytes(1)));
   EXPECT_EQ(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(head.size())), head)
       << "version, in use, the two Peck methods, then the Peck switch at dismantling";
 
   CKsarAnaysisConstruction loaded;
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
-  EXPECT_EQ(loaded.m_nPeckExcav, 0) << "not stored";
+  EXPECT_EQ(loaded.m_nPeckExcav, 1);
   EXPECT_EQ(loaded.m_nWaterPerStep, 0);
   EXPECT_EQ(loaded.GetStand(0)->m_strType, "Anchor");
   EXPECT_EQ(loaded.GetStand(0)->m_nNumberSource, 4);
@@ -249,8 +249,25 @@ TEST(Construction, StreamKeepsEverythingButThePeckSwitch)
   }
   EXPECT_EQ(Store(loaded), stored) << "a cut stream leaves the model as it was";
   Bytes newer = stored;
-  newer[0] = 1;
+  newer[0] = 2;
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
+}
+
+TEST(Construction, VersionZeroLoadsWithThePeckSwitchAtFinalExcavationOff)
+{
+  CKsarAnaysisConstruction model;
+  Fill(model).m_nPeckExcav = 0;
+  // Version 0 ends after the action catalogue: the stored form of version 1 without its last long.
+  Bytes older = Store(model);
+  older.resize(older.size() - 4);
+  older[0] = 0;
+  CKsarAnaysisConstruction loaded;
+  loaded.m_nPeckExcav = 1;
+  LoadBytes(older, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.m_nPeckExcav, 0);
+  EXPECT_EQ(loaded.m_nPeckMethodDismantle, 1);
+  EXPECT_EQ(loaded.GetStepData(0)->m_strName, "Slab 1 설치");
+  EXPECT_EQ(Store(loaded), Store(model)) << "stored again in the current version";
 }
 
 TEST(Construction, OlderRecordVersions)
