@@ -118,7 +118,8 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
   const Bytes current = StoreRoot(source);
   // The tail of a version-4 section: two empty cell maps, "P", 9, mode 1, factor 1.3.
   const Bytes increase = Concat(Int32Bytes(1), DoubleBytes(1.3));
-  const Bytes v3Tail = Concat(Concat(Concat(Int32Bytes(0), Int32Bytes(0)), MakeBytes({1, 'P'})), Int32Bytes(9));
+  const Bytes v3Tail =
+      Concat(Concat(Concat(Int32Bytes(0), Int32Bytes(0)), MakeBytes({1, 'P'})), Int32Bytes(9));
   const Bytes tail = Concat(v3Tail, increase);
   ASSERT_GE(current.size(), tail.size());
   ASSERT_EQ(Bytes(current.end() - static_cast<std::ptrdiff_t>(tail.size()), current.end()), tail);
@@ -137,7 +138,8 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
   const Case cases[] = {
       {"version 0 reads neither profile name nor member 37", 0, {}, "keep", 5, 0, 1.5},
       {"version 1 reads the profile name", 1, MakeBytes({1, 'P'}), "P", 5, 0, 1.5},
-      {"version 2 reads member 37 but no cell maps", 2, Concat(MakeBytes({1, 'P'}), Int32Bytes(9)), "P", 9, 0, 1.5},
+      {"version 2 reads member 37 but no cell maps", 2, Concat(MakeBytes({1, 'P'}), Int32Bytes(9)), "P", 9, 0,
+       1.5},
       {"version 3 keeps the initial stress increase", 3, v3Tail, "P", 9, 0, 1.5},
       {"version 4 reads the stress increase", 4, tail, "P", 9, 1, 1.3},
   };

@@ -84,7 +84,7 @@ TEST(RootRoundTrip, EveryStoredSettingAndRebuiltUnitTexts)
 
   const auto loaded = ReloadedCopy(root);
   for (std::size_t i = 0; i < std::size(kRootLongs); ++i)
-    EXPECT_EQ(loaded.get()->*kRootLongs[i], LongAt(i)) << "long " << i;
+    EXPECT_EQ(loaded.get()->*kRootLongs[i], LongAt(i)) << "integer " << i;
   for (std::size_t i = 0; i < std::size(kRootDoubles); ++i)
     EXPECT_EQ(loaded.get()->*kRootDoubles[i], DoubleAt(i)) << "double " << i;
   for (std::size_t i = 0; i < std::size(kRootTexts); ++i)

@@ -46,7 +46,8 @@ Bytes StoredAsVersion(const Bytes& current, int nVersion)
   const std::size_t nAllTails = std::accumulate(std::begin(kTailBytes), std::end(kTailBytes), std::size_t{0});
   const std::size_t nTails = std::accumulate(std::begin(kTailBytes), std::begin(kTailBytes) + nVersion, std::size_t{0});
   const auto bodyEnd = current.end() - static_cast<std::ptrdiff_t>(nAllTails);
-  return Concat(Int32Bytes(nVersion), Bytes(current.begin() + 4, bodyEnd + static_cast<std::ptrdiff_t>(nTails)));
+  return Concat(Int32Bytes(nVersion),
+                Bytes(current.begin() + 4, bodyEnd + static_cast<std::ptrdiff_t>(nTails)));
 }
 
 TEST(SiteStream, RoundTripRestoresStoredMembers)
@@ -116,7 +117,8 @@ TEST(SiteStream, OlderVersionsKeepInitialValues)
       {"version 0 reads the fixed body only", 0, 2.5, 1, 1, 1, "", 500, 500, 5, 0},
       {"version 14 has no design sections and no keys 17, 18", 14, 3.0, 0, 0, 0, "", 500, 500, 5, 0},
       {"version 16 has no keys 17 and 18", 16, 3.0, 0, 0, 0, "", 500, 500, 5, 0},
-      {"version 17 keeps the stiffener and stand page settings initial", 17, 3.0, 0, 0, 0, "A", 500, 500, 5, 0},
+      {"version 17 keeps the stiffener and stand page settings initial", 17, 3.0, 0, 0, 0, "A", 500, 500, 5,
+       0},
       {"version 18 reads everything", 18, 3.0, 0, 0, 0, "A", 300, 250, 7, 2},
   };
   for (const Case& c : cases)

@@ -97,14 +97,14 @@ CString TextAt(std::size_t i)
 }
 
 template <class T, class V, std::size_t N, class Make>
-void SetAll(T& record, V T::* const (&fields)[N], Make make)
+void SetAll(T& record, V T::*const (&fields)[N], Make make)
 {
   for (std::size_t i = 0; i < N; ++i)
     record.*fields[i] = make(i);
 }
 
 template <class T, class V, std::size_t N, class Make>
-void ExpectAll(const T& record, V T::* const (&fields)[N], Make make, const char* what)
+void ExpectAll(const T& record, V T::*const (&fields)[N], Make make, const char* what)
 {
   for (std::size_t i = 0; i < N; ++i)
     EXPECT_EQ(record.*fields[i], make(i)) << what << " " << i;
@@ -130,7 +130,7 @@ TEST(SiteRoundTrip, EveryStoredSettingOfTheSite)
   site.m_strLtKey[18] = "{트리-18}";
 
   const auto loaded = ReloadedCopy(site);
-  ExpectAll(*loaded, kSiteLongs, LongAt, "long");
+  ExpectAll(*loaded, kSiteLongs, LongAt, "integer");
   ExpectAll(*loaded, kSiteDoubles, DoubleAt, "double");
   ExpectAll(*loaded, kSiteTexts, TextAt, "text");
   for (int i = 0; i < 6; ++i)
@@ -169,7 +169,7 @@ TEST(SiteRoundTrip, EveryTakeOffOption)
   options.m_dGroutingSoil[0][0] = 7.5;
   options.m_dGroutingSoil[1][2] = -3.25;
   const auto loaded = ReloadedCopy(options);
-  ExpectAll(*loaded, kOptionLongs, LongAt, "long");
+  ExpectAll(*loaded, kOptionLongs, LongAt, "integer");
   ExpectAll(*loaded, kOptionDoubles, DoubleAt, "double");
   EXPECT_EQ(loaded->m_strRakerFormwork, "합판 거푸집");
   EXPECT_EQ(loaded->m_dGroutingSoil[0][0], 7.5);
@@ -182,8 +182,8 @@ TEST(SiteRoundTrip, SmallRecordsOfTheSite)
   int n = 1;
   for (int* p : {&detail.m_nType, &detail.m_nCount, &detail.m_nValue1, &detail.m_nValue2, &detail.m_nValue3,
                  &detail.m_nValue4, &detail.m_nValue5, &detail.m_nValue6, &detail.m_nValue7, &detail.m_nIndex,
-                 &detail.m_nValue8, &detail.m_nValue9, &detail.m_nValue10, &detail.m_nValue11, &detail.m_nValue12,
-                 &detail.m_nValue13, &detail.m_nValue14, &detail.m_nValue15})
+                 &detail.m_nValue8, &detail.m_nValue9, &detail.m_nValue10, &detail.m_nValue11,
+                 &detail.m_nValue12, &detail.m_nValue13, &detail.m_nValue14, &detail.m_nValue15})
     *p = 40 + n++;
   detail.m_strKey = "{상세-1}";
   detail.m_strName = "띠장 이음 상세";

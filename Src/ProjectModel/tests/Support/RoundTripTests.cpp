@@ -57,8 +57,7 @@ void ExpectBase(const CKsarSmartData& b)
 }
 
 // Fills a member, reloads it into a fresh one (equal bytes both times) and checks what came back.
-template <class T, class Fill, class Check>
-void ExpectMemberRoundTrip(Fill fill, Check check)
+template <class T, class Fill, class Check> void ExpectMemberRoundTrip(Fill fill, Check check)
 {
   T source;
   FillBase(source);
@@ -394,8 +393,7 @@ TEST(SupportRoundTrip, StiffenersAndStrutBracing)
   ExpectListed("CKsarStrutBracing", "m_strName");
 }
 
-template <class T>
-void ExpectPointPairRoundTrip()
+template <class T> void ExpectPointPairRoundTrip()
 {
   ExpectMemberRoundTrip<T>(
       [](T& m)
