@@ -2,6 +2,7 @@
 // from a store and a load into a fresh object, and the second store gives the same bytes.
 #include "Site/KsarObj.h"
 
+#include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarOptBMData.h"
 #include "Site/KsarOptionLayer.h"
 #include "Site/KsarPile.h"
@@ -128,6 +129,19 @@ TEST(SiteRoundTrip, EveryStoredSettingOfTheSite)
   site.m_arrInstrumentName.Add("지하수위계");
   site.m_strLtKey[3] = "{트리-3}";
   site.m_strLtKey[18] = "{트리-18}";
+  CKsarEasyBaseTempConst& quick = *site.GetEasyBaseTempConst();
+  quick.m_nTempType = 1;
+  quick.m_nTypeRetWall = 2;
+  quick.m_dFootingThick = 3.5;
+  quick.m_dDepth = 12.5;
+  quick.m_dLength = 40.0;
+  quick.m_dWidth = 18.0;
+  quick.m_dELTop = 31.25;
+  quick.m_bWater = 0;
+  quick.m_dDepthWater = 4.75;
+  quick.MakeLayer(2);
+  quick.m_xyArrSppStep.SetAt(1, CDPoint(3.0, 2.0));
+  quick.MakeBoring(2);
 
   const auto loaded = ReloadedCopy(site);
   ExpectAll(*loaded, kSiteLongs, LongAt, "integer");
@@ -145,6 +159,19 @@ TEST(SiteRoundTrip, EveryStoredSettingOfTheSite)
   EXPECT_EQ(loaded->m_arrInstrumentName.GetAt(1), "지하수위계");
   EXPECT_EQ(loaded->m_strLtKey[3], "{트리-3}");
   EXPECT_EQ(loaded->m_strLtKey[18], "{트리-18}");
+  const CKsarEasyBaseTempConst& quickBack = *loaded->GetEasyBaseTempConst();
+  EXPECT_EQ(quickBack.m_nTempType, 1);
+  EXPECT_EQ(quickBack.m_nTypeRetWall, 2);
+  EXPECT_EQ(quickBack.m_dFootingThick, 3.5);
+  EXPECT_EQ(quickBack.m_dDepth, 12.5);
+  EXPECT_EQ(quickBack.m_dLength, 40.0);
+  EXPECT_EQ(quickBack.m_dWidth, 18.0);
+  EXPECT_EQ(quickBack.m_dELTop, 31.25);
+  EXPECT_EQ(quickBack.m_bWater, 0);
+  EXPECT_EQ(quickBack.m_dDepthWater, 4.75);
+  ASSERT_EQ(quickBack.m_xyArrSppStep.GetSize(), 2);
+  ExpectSame(quickBack.m_xyArrSppStep.GetAt(1), CDPoint(3.0, 2.0));
+  EXPECT_EQ(quickBack.GetBoringSize(), 2);
 }
 
 TEST(SiteRoundTrip, PageSettingsThatAreNotStoredAreListed)
