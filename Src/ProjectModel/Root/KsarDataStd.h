@@ -66,6 +66,7 @@ public:
   // stored members over only when everything was read; a damaged or newer section throws
   // CArchiveException and leaves this root as it was. Afterwards the alignments rebuild their
   // geometry, the unit texts are rebuilt and sites and geology objects are re-linked.
+  // 4  allowable-stress increase mode and user increase factor
   // 3  stratum-cell and water-cell maps
   // 2  member 37 (m_nReserved37)
   // 1  profile-option name

@@ -27,7 +27,7 @@
 
 namespace
 {
-constexpr LONG kDataStdVersion = 3;
+constexpr LONG kDataStdVersion = 4;
 
 // Smallest stored site / alignment / boring record: a version word and one more byte.
 constexpr std::size_t kMinRecordBytes = 5;
@@ -53,14 +53,14 @@ void CKsarDataStd::Serialize(CArchive& ar)
   pLoaded->m_pOutDrawStd = m_pOutDrawStd;
   pLoaded->m_pInputStd = m_pInputStd;
   // Members not stored keep this root's values.
-  pLoaded->m_nStressIncreaseMode = m_nStressIncreaseMode;
-  pLoaded->m_dUserStressIncrease = m_dUserStressIncrease;
   pLoaded->m_dUserStressDecrease = m_dUserStressDecrease;
   pLoaded->m_nReserved45 = m_nReserved45;
   pLoaded->m_strStructureTitle = m_strStructureTitle;
   // Fields an older section does not hold keep this root's values too.
   pLoaded->m_strProfileOptionName = m_strProfileOptionName;
   pLoaded->m_nReserved37 = m_nReserved37;
+  pLoaded->m_nStressIncreaseMode = m_nStressIncreaseMode;
+  pLoaded->m_dUserStressIncrease = m_dUserStressIncrease;
   pLoaded->SerializeBody(ar, nVersion);
   SwapStored(*pLoaded);
 
@@ -132,6 +132,8 @@ void CKsarDataStd::SerializeBody(CArchive& ar, LONG nVersion)
     Io(ar, m_strProfileOptionName);                                                  // 102
   if (nVersion > 1)
     Io(ar, m_nReserved37);                                                           // 103
+  if (nVersion > 3)
+    IoAll(ar, m_nStressIncreaseMode, m_dUserStressIncrease);                         // 104-105
 }
 
 void CKsarDataStd::SwapStored(CKsarDataStd& o)
@@ -168,6 +170,8 @@ void CKsarDataStd::SwapStored(CKsarDataStd& o)
   swap(m_strExcavPath, o.m_strExcavPath);
   swap(m_nDesignStandard, o.m_nDesignStandard);
   swap(m_nStressDecreaseMode, o.m_nStressDecreaseMode);
+  swap(m_nStressIncreaseMode, o.m_nStressIncreaseMode);
+  swap(m_dUserStressIncrease, o.m_dUserStressIncrease);
   swap(m_dReserved47, o.m_dReserved47);
   swap(m_nStrandStressCase, o.m_nStrandStressCase);
   std::swap_ranges(std::begin(m_dAllowCoef), std::end(m_dAllowCoef), std::begin(o.m_dAllowCoef));

@@ -76,6 +76,7 @@ public:
   // stand-pile settings, take-off lists and polygons stay.
   CKsarObj& operator=(const CKsarObj& src);
 
+  // 18 H-stiffener extra lengths, V-stiffener crossing position, stand friction-angle source
   // 17 entity-tree keys 17 and 18          8 structure depth type
   // 16 wall extensions, wall line mode     7 instrument names
   // 15 design sections                     6 deck middle-pile position
@@ -901,7 +902,9 @@ public:
   // Extra lengths (mm) of a horizontal stiffener beyond its start and end.
   double GetHStiffnerAddLenStt() const { return m_dHStiffnerAddLenStt; }
   double GetHStiffnerAddLenEnd() const { return m_dHStiffnerAddLenEnd; }
-  // Placement 1-9 of a vertical stiffener at a strut crossing (set on the stiffener page; not stored).
+  void SetHStiffnerAddLenStt(double dLen) { m_dHStiffnerAddLenStt = dLen; }
+  void SetHStiffnerAddLenEnd(double dLen) { m_dHStiffnerAddLenEnd = dLen; }
+  // Placement 1-9 of a vertical stiffener at a strut crossing (set on the stiffener page).
   LONG GetVStiffPlaceType() const { return m_nVStiffPlaceType; }
   void SetVStiffPlaceType(LONG nType) { m_nVStiffPlaceType = nType; }
   LONG m_nVStiffPlaceType = 5;

@@ -1,4 +1,4 @@
-// The site's stream: a fixed body of 47 items and 17 version tails, with the legacy parts written
+// The site's stream: a fixed body of 47 items and 18 version tails, with the legacy parts written
 // empty; loading goes into a fresh site that is taken over only when the whole record was read.
 #include "Site/KsarObj.h"
 
@@ -35,7 +35,7 @@
 
 namespace
 {
-constexpr LONG kKsarObjVersion = 17;
+constexpr LONG kKsarObjVersion = 18;
 // Smallest stored page default state: three ints.
 constexpr std::size_t kInputDlgRecommendBytes = 12;
 // Smallest stored record of the other lists: a version word.
@@ -175,6 +175,8 @@ void CKsarObj::SerializeBody(CArchive& ar, LONG v)
     ioLtKey(17);
     ioLtKey(18);
   }
+  if (v >= 18)
+    IoAll(ar, m_dHStiffnerAddLenStt, m_dHStiffnerAddLenEnd, m_nVStiffPlaceType, m_nStandCalcTypePhi);
 }
 
 void CKsarObj::SwapStored(CKsarObj& o)
@@ -201,6 +203,10 @@ void CKsarObj::SwapStored(CKsarObj& o)
   swap(m_nStandTypeSort, o.m_nStandTypeSort);
   swap(m_nStandTypeBase, o.m_nStandTypeBase);
   swap(m_bHStiffnerBottom, o.m_bHStiffnerBottom);
+  swap(m_dHStiffnerAddLenStt, o.m_dHStiffnerAddLenStt);
+  swap(m_dHStiffnerAddLenEnd, o.m_dHStiffnerAddLenEnd);
+  swap(m_nVStiffPlaceType, o.m_nVStiffPlaceType);
+  swap(m_nStandCalcTypePhi, o.m_nStandCalcTypePhi);
   swap(m_nPosLMidPile, o.m_nPosLMidPile);
   for (auto [a, b] : {std::pair{&m_mapSppStep, &o.m_mapSppStep}, {&m_mapRetainingWall, &o.m_mapRetainingWall},
                       {&m_mapGrouting, &o.m_mapGrouting}, {&m_mapLinning, &o.m_mapLinning},

@@ -73,6 +73,8 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
   root.m_nInputOption[17] = 1;
   root.m_strProfileOptionName = "P";
   root.m_nReserved37 = 9;
+  root.m_nStressIncreaseMode = 1;
+  root.m_dUserStressIncrease = 1.3;
   auto* pBoring = new CBoringDataEx;
   pBoring->m_strName = "BH-1";
   pBoring->m_arrBoring.Add(new CBoringData);
@@ -82,7 +84,7 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
 
   CTinyProject other(3);
   CKsarDataStd& target = other.Root();
-  target.m_nStressIncreaseMode = 1; // not stored: survives the load
+  target.m_dUserStressDecrease = 0.9; // not stored: survives the load
   LoadBytes(stored, [&](CArchive& ar) { target.Serialize(ar); });
   EXPECT_EQ(target.m_nUnitType, 0);
   EXPECT_EQ(target.m_strUnit[0], "kgf") << "unit texts rebuilt after the load";
@@ -92,6 +94,8 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
   EXPECT_EQ(target.m_nInputOption[17], 1);
   EXPECT_EQ(target.m_nReserved37, 9);
   EXPECT_EQ(target.m_nStressIncreaseMode, 1);
+  EXPECT_EQ(target.m_dUserStressIncrease, 1.3);
+  EXPECT_EQ(target.m_dUserStressDecrease, 0.9);
   ASSERT_EQ(target.m_arrBoringDataEx.GetSize(), 1);
   EXPECT_EQ(static_cast<CBoringDataEx*>(target.m_arrBoringDataEx[0])->GetBoringSize(), 1);
   ASSERT_EQ(target.GetTempObjSize(), 2) << "three sites become the two stored";
@@ -109,12 +113,17 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
   CKsarDataStd source;
   source.m_strProfileOptionName = "P";
   source.m_nReserved37 = 9;
-  Bytes v3 = StoreRoot(source);
-  // The tail of a version-3 section: two empty cell maps, "P", 9.
-  const Bytes tail = Concat(Concat(Concat(Int32Bytes(0), Int32Bytes(0)), MakeBytes({1, 'P'})), Int32Bytes(9));
-  ASSERT_GE(v3.size(), tail.size());
-  ASSERT_EQ(Bytes(v3.end() - static_cast<std::ptrdiff_t>(tail.size()), v3.end()), tail);
-  const Bytes body(v3.begin() + 4, v3.end() - static_cast<std::ptrdiff_t>(tail.size()));
+  source.m_nStressIncreaseMode = 1;
+  source.m_dUserStressIncrease = 1.3;
+  const Bytes current = StoreRoot(source);
+  // The tail of a version-4 section: two empty cell maps, "P", 9, mode 1, factor 1.3.
+  const Bytes increase = Concat(Int32Bytes(1), DoubleBytes(1.3));
+  const Bytes v3Tail =
+      Concat(Concat(Concat(Int32Bytes(0), Int32Bytes(0)), MakeBytes({1, 'P'})), Int32Bytes(9));
+  const Bytes tail = Concat(v3Tail, increase);
+  ASSERT_GE(current.size(), tail.size());
+  ASSERT_EQ(Bytes(current.end() - static_cast<std::ptrdiff_t>(tail.size()), current.end()), tail);
+  const Bytes body(current.begin() + 4, current.end() - static_cast<std::ptrdiff_t>(tail.size()));
 
   struct Case
   {
@@ -123,11 +132,16 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
     Bytes tail;
     CString strProfile;
     LONG nMember37;
+    LONG nIncreaseMode;
+    double dIncrease;
   };
   const Case cases[] = {
-      {"version 0 reads neither profile name nor member 37", 0, {}, "keep", 5},
-      {"version 1 reads the profile name", 1, MakeBytes({1, 'P'}), "P", 5},
-      {"version 2 reads member 37 but no cell maps", 2, Concat(MakeBytes({1, 'P'}), Int32Bytes(9)), "P", 9},
+      {"version 0 reads neither profile name nor member 37", 0, {}, "keep", 5, 0, 1.5},
+      {"version 1 reads the profile name", 1, MakeBytes({1, 'P'}), "P", 5, 0, 1.5},
+      {"version 2 reads member 37 but no cell maps", 2, Concat(MakeBytes({1, 'P'}), Int32Bytes(9)), "P", 9, 0,
+       1.5},
+      {"version 3 keeps the initial stress increase", 3, v3Tail, "P", 9, 0, 1.5},
+      {"version 4 reads the stress increase", 4, tail, "P", 9, 1, 1.3},
   };
   for (const Case& c : cases)
   {
@@ -138,6 +152,8 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
     LoadBytes(Concat(Concat(Int32Bytes(c.nVersion), body), c.tail), [&](CArchive& ar) { target.Serialize(ar); });
     EXPECT_EQ(target.m_strProfileOptionName, c.strProfile);
     EXPECT_EQ(target.m_nReserved37, c.nMember37);
+    EXPECT_EQ(target.m_nStressIncreaseMode, c.nIncreaseMode);
+    EXPECT_EQ(target.m_dUserStressIncrease, c.dIncrease);
   }
 }
 
@@ -152,8 +168,8 @@ TEST(DataStd, DamagedSectionLeavesRootUnchanged)
     Bytes bytes;
   };
   Bytes newer = stored;
-  newer[0] = 4;
-  std::vector<Case> cases = {{"newer section version 4", newer}, {"empty file", {}}};
+  newer[0] = 5;
+  std::vector<Case> cases = {{"newer section version 5", newer}, {"empty file", {}}};
   for (std::size_t n = 1; n < stored.size(); n += 1)
     cases.push_back({"truncated", Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n))});
 
@@ -175,8 +191,9 @@ TEST(DataStd, NonEmptyPlaceholderCollectionIsRejected)
 {
   CKsarDataStd source;
   Bytes stored = StoreRoot(source);
-  // The last four fields: water-cell map count (4 bytes), profile name (1 byte), member 37 (4 bytes).
-  const std::size_t at = stored.size() - 4 - 1 - 4;
+  // The last fields: water-cell map count (4 bytes), profile name (1 byte), member 37 (4 bytes),
+  // stress-increase mode (4 bytes) and factor (8 bytes).
+  const std::size_t at = stored.size() - 4 - 1 - 4 - 4 - 8;
   stored[at] = 1;
   CKsarDataStd target;
   EXPECT_THROW(LoadBytes(stored, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);

@@ -31,18 +31,23 @@ void FillTails(CKsarObj& site)
   site.m_bCheckPlan = 0;
   site.m_strLtKey[17] = "A";
   site.m_strLtKey[18] = "B";
+  site.SetHStiffnerAddLenStt(300.0);
+  site.SetHStiffnerAddLenEnd(250.0);
+  site.SetVStiffPlaceType(7);
+  site.SetStandCalcTypePie(2);
 }
 
-// Bytes of tails 1 to 17 for FillTails' values: ints 4, doubles 8, an empty text 1, an empty
+// Bytes of tails 1 to 18 for FillTails' values: ints 4, doubles 8, an empty text 1, an empty
 // string list 2, "A" and "B" 2 each.
-constexpr std::size_t kTailBytes[17] = {12, 8, 1, 16, 12, 4, 2, 4, 4, 4, 4, 4, 4, 8, 4, 20, 4};
+constexpr std::size_t kTailBytes[18] = {12, 8, 1, 16, 12, 4, 2, 4, 4, 4, 4, 4, 4, 8, 4, 20, 4, 24};
 
-Bytes StoredAsVersion(const Bytes& v17, int nVersion)
+Bytes StoredAsVersion(const Bytes& current, int nVersion)
 {
   const std::size_t nAllTails = std::accumulate(std::begin(kTailBytes), std::end(kTailBytes), std::size_t{0});
   const std::size_t nTails = std::accumulate(std::begin(kTailBytes), std::begin(kTailBytes) + nVersion, std::size_t{0});
-  const auto bodyEnd = v17.end() - static_cast<std::ptrdiff_t>(nAllTails);
-  return Concat(Int32Bytes(nVersion), Bytes(v17.begin() + 4, bodyEnd + static_cast<std::ptrdiff_t>(nTails)));
+  const auto bodyEnd = current.end() - static_cast<std::ptrdiff_t>(nAllTails);
+  return Concat(Int32Bytes(nVersion),
+                Bytes(current.begin() + 4, bodyEnd + static_cast<std::ptrdiff_t>(nTails)));
 }
 
 TEST(SiteStream, RoundTripRestoresStoredMembers)
@@ -63,9 +68,8 @@ TEST(SiteStream, RoundTripRestoresStoredMembers)
   pDefault->m_nType = 13031;
   pDefault->m_dwState = 5;
   site.m_arrInputDefault.Add(pDefault);
-  site.m_dHStiffnerAddLenStt = 1.0; // not stored
   const Bytes stored = StoreSite(site);
-  ASSERT_EQ(Bytes(stored.begin(), stored.begin() + 4), Int32Bytes(17));
+  ASSERT_EQ(Bytes(stored.begin(), stored.begin() + 4), Int32Bytes(18));
 
   CKsarObj loaded;
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
@@ -81,7 +85,10 @@ TEST(SiteStream, RoundTripRestoresStoredMembers)
   EXPECT_EQ(loaded.GetEasyBaseTempConst()->m_pTempObj, &loaded);
   ASSERT_EQ(loaded.m_arrInputDefault.GetSize(), 1);
   EXPECT_EQ(static_cast<CInputDlgRecommend*>(loaded.m_arrInputDefault[0])->m_dwState, 5u);
-  EXPECT_EQ(loaded.m_dHStiffnerAddLenStt, 500.0);
+  EXPECT_EQ(loaded.GetHStiffnerAddLenStt(), 300.0);
+  EXPECT_EQ(loaded.GetHStiffnerAddLenEnd(), 250.0);
+  EXPECT_EQ(loaded.GetVStiffPlaceType(), 7);
+  EXPECT_EQ(loaded.GetStandCalcTypePhi(), 2);
   EXPECT_EQ(loaded.m_strLtKey[18], "B");
   EXPECT_EQ(StoreSite(loaded), stored);
 }
@@ -90,7 +97,7 @@ TEST(SiteStream, OlderVersionsKeepInitialValues)
 {
   CKsarObj source;
   FillTails(source);
-  const Bytes v17 = StoreSite(source);
+  const Bytes current = StoreSite(source);
 
   struct Case
   {
@@ -101,23 +108,33 @@ TEST(SiteStream, OlderVersionsKeepInitialValues)
     LONG nPosLMidPile;
     BOOL bCheckPlan;
     const char* key17;
+    double dHStiffnerAddLenStt;
+    double dHStiffnerAddLenEnd;
+    LONG nVStiffPlaceType;
+    LONG nStandCalcTypePhi;
   };
   const Case cases[] = {
-      {"version 0 reads the fixed body only", 0, 2.5, 1, 1, 1, ""},
-      {"version 14 has no design sections and no keys 17, 18", 14, 3.0, 0, 0, 0, ""},
-      {"version 16 has no keys 17 and 18", 16, 3.0, 0, 0, 0, ""},
-      {"version 17 reads everything", 17, 3.0, 0, 0, 0, "A"},
+      {"version 0 reads the fixed body only", 0, 2.5, 1, 1, 1, "", 500, 500, 5, 0},
+      {"version 14 has no design sections and no keys 17, 18", 14, 3.0, 0, 0, 0, "", 500, 500, 5, 0},
+      {"version 16 has no keys 17 and 18", 16, 3.0, 0, 0, 0, "", 500, 500, 5, 0},
+      {"version 17 keeps the stiffener and stand page settings initial", 17, 3.0, 0, 0, 0, "A", 500, 500, 5,
+       0},
+      {"version 18 reads everything", 18, 3.0, 0, 0, 0, "A", 300, 250, 7, 2},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
     CKsarObj site;
-    LoadBytes(StoredAsVersion(v17, c.nVersion), [&](CArchive& ar) { site.Serialize(ar); });
+    LoadBytes(StoredAsVersion(current, c.nVersion), [&](CArchive& ar) { site.Serialize(ar); });
     EXPECT_EQ(site.m_dStandSpan, c.dStandSpan);
     EXPECT_EQ(site.m_bHStiffnerBottom, c.bHStiffnerBottom);
     EXPECT_EQ(site.m_nPosLMidPile, c.nPosLMidPile);
     EXPECT_EQ(site.m_bCheckPlan, c.bCheckPlan);
     EXPECT_EQ(site.m_strLtKey[17], c.key17);
+    EXPECT_EQ(site.GetHStiffnerAddLenStt(), c.dHStiffnerAddLenStt);
+    EXPECT_EQ(site.GetHStiffnerAddLenEnd(), c.dHStiffnerAddLenEnd);
+    EXPECT_EQ(site.GetVStiffPlaceType(), c.nVStiffPlaceType);
+    EXPECT_EQ(site.GetStandCalcTypePhi(), c.nStandCalcTypePhi);
   }
 }
 
@@ -128,7 +145,7 @@ TEST(SiteStream, RejectedInputLeavesSiteUnchanged)
   source.GetEasyBaseTempConst()->MakeBoring(2);
   const Bytes stored = StoreSite(source);
   Bytes newer = stored;
-  newer[0] = 18;
+  newer[0] = 19;
 
   CTinyProject project(1);
   CKsarObj& target = *project.Site(0);
