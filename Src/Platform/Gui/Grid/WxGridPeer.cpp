@@ -1,0 +1,319 @@
+// The realised grid control: the model's cells through CWxGridTable, the user's actions to the
+// model's entry points.
+#include "Grid/WxGridPeer.h"
+
+#include "Grid/GridCtrl.h"
+#include "Grid/WxGridTable.h"
+#include "Window/Messages.h"
+
+#include <wx/grid.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace
+{
+// Sets a flag for the life of the object and puts the old value back afterwards.
+class CFlagScope
+{
+public:
+  explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+  ~CFlagScope() { m_flag = m_old; }
+  CFlagScope(const CFlagScope&) = delete;
+  CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+  bool& m_flag;
+  bool m_old;
+};
+
+// The virtual key of the keys the model's grid handles itself; 0 for the others.
+UINT GridKey(int keyCode)
+{
+  switch (keyCode)
+  {
+  case WXK_RETURN:
+  case WXK_NUMPAD_ENTER: return VK_RETURN;
+  case WXK_TAB: return VK_TAB;
+  case WXK_ESCAPE: return VK_ESCAPE;
+  case WXK_LEFT: return VK_LEFT;
+  case WXK_RIGHT: return VK_RIGHT;
+  case WXK_UP: return VK_UP;
+  case WXK_DOWN: return VK_DOWN;
+  case WXK_F2: return VK_F2;
+  default: return 0;
+  }
+}
+
+// The sizes as the toolkit takes them: the most common one as the default, the others listed.
+wxGridSizesInfo SizesInfo(const std::vector<int>& sizes, int fallback)
+{
+  std::unordered_map<int, int> counts;
+  int common = fallback, best = 0;
+  for (int size : sizes)
+    if (++counts[size] > best)
+    {
+      best = counts[size];
+      common = size;
+    }
+  wxGridSizesInfo info;
+  info.m_sizeDefault = common;
+  for (size_t i = 0; i < sizes.size(); ++i)
+    if (sizes[i] != common)
+      info.m_customSizes[static_cast<unsigned>(i)] = sizes[i];
+  return info;
+}
+
+wxGrid* MakeGrid(wxWindow* pParent)
+{
+  auto* grid = new wxGrid(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_SIMPLE);
+  return grid;
+}
+} // namespace
+
+CWxGridPeer::CWxGridPeer(CGridCtrl& grid, wxWindow* pParent)
+    : CWxPeer(grid, MakeGrid(pParent)), m_grid(grid), m_pTable(new CWxGridTable(grid))
+{
+  wxGrid* widget = Grid();
+  CFlagScope pushing(m_bPushing);
+  widget->SetTable(m_pTable, true, wxGrid::wxGridSelectCells);
+  // Fixed rows and columns are model cells, so the toolkit's labels are not shown.
+  widget->HideRowLabels();
+  widget->HideColLabels();
+  widget->SetRowMinimalAcceptableHeight(1);
+  widget->SetColMinimalAcceptableWidth(1);
+  widget->DisableDragGridSize();
+  widget->DisableDragRowSize();
+  widget->DisableDragColSize();
+  widget->SetCellHighlightPenWidth(2);
+  widget->SetCellHighlightROPenWidth(1);
+
+  widget->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &CWxGridPeer::OnCellClick, this);
+  widget->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CWxGridPeer::OnCellDoubleClick, this);
+  widget->Bind(wxEVT_GRID_SELECT_CELL, &CWxGridPeer::OnSelectCell, this);
+  widget->Bind(wxEVT_GRID_EDITOR_SHOWN, &CWxGridPeer::OnEditorShown, this);
+  widget->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CWxGridPeer::OnEditorHidden, this);
+  widget->Bind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
+  widget->Bind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
+  Sync();
+}
+
+CWxGridPeer::~CWxGridPeer()
+{
+  *m_pAlive = false;
+  if (wxGrid* widget = Grid())
+  {
+    widget->Unbind(wxEVT_GRID_CELL_LEFT_CLICK, &CWxGridPeer::OnCellClick, this);
+    widget->Unbind(wxEVT_GRID_CELL_LEFT_DCLICK, &CWxGridPeer::OnCellDoubleClick, this);
+    widget->Unbind(wxEVT_GRID_SELECT_CELL, &CWxGridPeer::OnSelectCell, this);
+    widget->Unbind(wxEVT_GRID_EDITOR_SHOWN, &CWxGridPeer::OnEditorShown, this);
+    widget->Unbind(wxEVT_GRID_EDITOR_HIDDEN, &CWxGridPeer::OnEditorHidden, this);
+    widget->Unbind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
+    widget->Unbind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
+  }
+}
+
+wxGrid* CWxGridPeer::Grid() const { return static_cast<wxGrid*>(GetWidget()); }
+
+void CWxGridPeer::OnModelChanged(CWnd& wnd, WndAspect aspect)
+{
+  CWxPeer::OnModelChanged(wnd, aspect);
+  if (aspect == WndAspect::Focus || aspect == WndAspect::Redraw)
+    Schedule();
+}
+
+void CWxGridPeer::OnContentChanged() { Schedule(); }
+
+void CWxGridPeer::Schedule()
+{
+  wxGrid* widget = Grid();
+  if (!widget || m_bPending)
+    return;
+  // A page builds a grid cell by cell; the widget takes the result once.
+  m_bPending = true;
+  std::weak_ptr<bool> alive = m_pAlive;
+  widget->CallAfter([this, alive] {
+    if (auto token = alive.lock(); token && *token && m_bPending)
+      Sync();
+  });
+}
+
+void CWxGridPeer::Flush()
+{
+  if (m_bPending)
+    Sync();
+}
+
+void CWxGridPeer::Sync()
+{
+  m_bPending = false;
+  wxGrid* widget = Grid();
+  if (!widget || !m_grid.GetSafeHwnd())
+    return;
+  {
+    CFlagScope pushing(m_bPushing);
+    wxGridUpdateLocker batch(widget);
+    if (widget->IsCellEditControlShown() && !m_grid.IsEditing())
+      widget->DisableCellEditControl();
+    m_pTable->Resize(m_grid.GetRowCount(), m_grid.GetColumnCount());
+    SyncSizes();
+    // The cell attributes are the model's: the one the toolkit keeps is read again.
+    widget->RefreshAttr(m_pTable->GetLastAttrRow(), m_pTable->GetLastAttrCol());
+    const CCellRange selection = m_grid.GetSelectedRange();
+    if (selection.IsValid() && selection.maxRow < m_grid.GetRowCount() && selection.maxCol < m_grid.GetColumnCount())
+      widget->SelectBlock(selection.minRow, selection.minCol, selection.maxRow, selection.maxCol);
+    else
+      widget->ClearSelection();
+    widget->ForceRefresh();
+  }
+  SyncCursorAndEditor();
+}
+
+void CWxGridPeer::SyncSizes()
+{
+  wxGrid* widget = Grid();
+  std::vector<int> heights(static_cast<size_t>(m_grid.GetRowCount()));
+  for (size_t r = 0; r < heights.size(); ++r)
+    heights[r] = m_grid.GetRowHeight(static_cast<int>(r));
+  std::vector<int> widths(static_cast<size_t>(m_grid.GetColumnCount()));
+  for (size_t c = 0; c < widths.size(); ++c)
+    widths[c] = m_grid.GetColumnWidth(static_cast<int>(c));
+  if (heights != m_rowHeights)
+  {
+    widget->SetRowSizes(SizesInfo(heights, GRID_DEFAULT_ROW_HEIGHT));
+    m_rowHeights = std::move(heights);
+  }
+  if (widths != m_colWidths)
+  {
+    widget->SetColSizes(SizesInfo(widths, GRID_DEFAULT_COLUMN_WIDTH));
+    m_colWidths = std::move(widths);
+  }
+  const int frozenRows = std::min(m_grid.GetFixedRowCount(), m_grid.GetRowCount());
+  const int frozenCols = std::min(m_grid.GetFixedColumnCount(), m_grid.GetColumnCount());
+  if (frozenRows != m_nFrozenRows || frozenCols != m_nFrozenCols)
+  {
+    m_nFrozenRows = frozenRows;
+    m_nFrozenCols = frozenCols;
+    widget->FreezeTo(frozenRows, frozenCols);
+  }
+}
+
+void CWxGridPeer::SyncCursorAndEditor()
+{
+  wxGrid* widget = Grid();
+  CFlagScope pushing(m_bPushing);
+  const CCellID focus = m_grid.IsEditing() ? m_grid.GetEditCell() : m_grid.GetFocusCell();
+  if (focus.IsValid() && focus.row < widget->GetNumberRows() && focus.col < widget->GetNumberCols() &&
+      (widget->GetGridCursorRow() != focus.row || widget->GetGridCursorCol() != focus.col))
+    widget->SetGridCursor(focus.row, focus.col);
+  if (m_grid.IsEditing() && !widget->IsCellEditControlShown() && focus.IsValid())
+    widget->EnableCellEditControl(true);
+}
+
+void CWxGridPeer::OnCellClick(wxGridEvent& event)
+{
+  Flush();
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (Grid())
+    Grid()->SetFocus();
+  // Focus, 1128, then the cell kind's action (a check toggles, a radio is chosen, a button opens
+  // its popup), all in the model.
+  m_grid.UserClickCell(event.GetRow(), event.GetCol());
+  if (*alive)
+    Schedule();
+}
+
+void CWxGridPeer::OnCellDoubleClick(wxGridEvent& event)
+{
+  Flush();
+  std::shared_ptr<bool> alive = m_pAlive;
+  // The editor opens when the model starts the edit (its Content push brings it up).
+  m_grid.UserBeginEdit(event.GetRow(), event.GetCol());
+  if (*alive)
+    Schedule();
+}
+
+void CWxGridPeer::OnSelectCell(wxGridEvent& event)
+{
+  if (m_bPushing)
+  {
+    event.Skip();
+    return;
+  }
+  std::shared_ptr<bool> alive = m_pAlive;
+  const BOOL moved = m_grid.UserSetFocusCell(event.GetRow(), event.GetCol());
+  if (!*alive)
+    return;
+  const CCellID focus = m_grid.GetFocusCell();
+  if (!moved || focus.row != event.GetRow() || focus.col != event.GetCol())
+    event.Veto();
+  else
+    event.Skip();
+  Schedule();
+}
+
+void CWxGridPeer::OnEditorShown(wxGridEvent& event)
+{
+  if (m_bPushing)
+  {
+    event.Skip();
+    return;
+  }
+  // The toolkit wants to open the editor (typing, a double-click it handled itself): the model
+  // decides, and may set the cell's choices now.
+  std::shared_ptr<bool> alive = m_pAlive;
+  const BOOL allowed = m_grid.UserBeginEdit(event.GetRow(), event.GetCol());
+  if (!*alive)
+    return;
+  if (!allowed)
+    event.Veto();
+  else
+    event.Skip();
+}
+
+void CWxGridPeer::OnEditorHidden(wxGridEvent& event)
+{
+  event.Skip();
+  if (m_bPushing || !m_grid.IsEditing())
+    return;
+  // The editor closed without a changed text (Escape, or the same text): once the toolkit is done,
+  // an edit the model still has open is cancelled.
+  std::weak_ptr<bool> alive = m_pAlive;
+  Grid()->CallAfter([this, alive] {
+    auto token = alive.lock();
+    if (!token || !*token || !Grid())
+      return;
+    if (m_grid.IsEditing() && !Grid()->IsCellEditControlShown())
+      m_grid.UserCancelEdit();
+  });
+}
+
+void CWxGridPeer::OnCellChanging(wxGridEvent& event)
+{
+  // The table never takes a value: the model stores it (or refuses it) and the grid shows it.
+  event.Veto();
+  if (m_bPushing)
+    return;
+  std::shared_ptr<bool> alive = m_pAlive;
+  const CString text(event.GetString().utf8_str().data());
+  m_grid.UserEndEdit(event.GetRow(), event.GetCol(), text);
+  if (*alive)
+    Schedule();
+}
+
+void CWxGridPeer::OnKeyDown(wxKeyEvent& event)
+{
+  wxGrid* widget = Grid();
+  const UINT vk = GridKey(event.GetKeyCode());
+  if (!widget || vk == 0 || widget->IsCellEditControlShown() || event.HasAnyModifiers())
+  {
+    event.Skip();
+    return;
+  }
+  // Through the page's pre-translate chain and the grid's own key handling (DL7).
+  Flush();
+  std::shared_ptr<bool> alive = m_pAlive;
+  m_grid.UserKey(vk);
+  if (*alive)
+    Schedule();
+}

@@ -1,0 +1,55 @@
+// CWxGridPeer: the realised grid control, a wxGrid over the table that reads the model. The user's
+// clicks, edits, keys and focus moves go to the model's user entry points; the grid then shows
+// what the model holds (a refused text or a vetoed move snaps back). Changes the program makes
+// arrive as Content pushes and are brought in once, batched, when the event loop is next idle.
+#pragma once
+
+#include "FrontEnd/PeerRegistry.h"
+
+#include <memory>
+#include <vector>
+
+class CGridCtrl;
+class CWxGridTable;
+class wxGrid;
+class wxGridEvent;
+class wxKeyEvent;
+
+class CWxGridPeer : public CWxPeer
+{
+public:
+  CWxGridPeer(CGridCtrl& grid, wxWindow* pParent);
+  ~CWxGridPeer() override;
+
+  void OnModelChanged(CWnd& wnd, WndAspect aspect) override;
+  // Shows the model's state now instead of at the next idle time.
+  void Flush();
+
+protected:
+  void OnContentChanged() override;
+
+private:
+  wxGrid* Grid() const;
+  void Schedule();
+  void Sync();
+  void SyncSizes();
+  void SyncCursorAndEditor();
+
+  void OnCellClick(wxGridEvent& event);
+  void OnCellDoubleClick(wxGridEvent& event);
+  void OnSelectCell(wxGridEvent& event);
+  void OnEditorShown(wxGridEvent& event);
+  void OnEditorHidden(wxGridEvent& event);
+  void OnCellChanging(wxGridEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+
+  CGridCtrl& m_grid;
+  CWxGridTable* m_pTable; // owned by the wxGrid
+  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+  bool m_bPending = false;
+  bool m_bPushing = false; // the program is changing the widget: its events are not the user's
+  std::vector<int> m_rowHeights;
+  std::vector<int> m_colWidths;
+  int m_nFrozenRows = -1;
+  int m_nFrozenCols = -1;
+};
