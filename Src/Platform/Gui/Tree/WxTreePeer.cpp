@@ -1,0 +1,362 @@
+// The realised tree control.
+#include "Tree/WxTreePeer.h"
+
+#include "Resources/ImageList.h"
+#include "Tree/WxTreeImages.h"
+#include "Tree/XTTreeCtrl.h"
+#include "Window/Input.h"
+#include "Window/Messages.h"
+
+#include <wx/dcmemory.h>
+#include <wx/generic/dragimgg.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+
+namespace
+{
+class CFlagScope
+{
+public:
+  explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+  ~CFlagScope() { m_flag = m_old; }
+  CFlagScope(const CFlagScope&) = delete;
+  CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+  bool& m_flag;
+  bool m_old;
+};
+
+// The model item a widget item shows.
+class CTreeItemData : public wxTreeItemData
+{
+public:
+  explicit CTreeItemData(HTREEITEM hItem) : m_hItem(hItem) {}
+  HTREEITEM m_hItem;
+};
+
+long TreeStyle(DWORD dwStyle)
+{
+  long style = wxTR_HIDE_ROOT | wxTR_SINGLE;
+  if (dwStyle & TVS_HASBUTTONS)
+    style |= wxTR_HAS_BUTTONS;
+  else
+    style |= wxTR_NO_BUTTONS;
+  if (dwStyle & TVS_LINESATROOT)
+    style |= wxTR_LINES_AT_ROOT;
+  if (!(dwStyle & TVS_HASLINES))
+    style |= wxTR_NO_LINES;
+  if (dwStyle & TVS_EDITLABELS)
+    style |= wxTR_EDIT_LABELS;
+  if (dwStyle & TVS_FULLROWSELECT)
+    style |= wxTR_FULL_ROW_HIGHLIGHT;
+  return style;
+}
+
+wxColour ToColour(COLORREF clr)
+{
+  return wxColour(static_cast<unsigned char>(clr & 0xFF), static_cast<unsigned char>((clr >> 8) & 0xFF),
+                  static_cast<unsigned char>((clr >> 16) & 0xFF));
+}
+} // namespace
+
+CWxTreePeer::CWxTreePeer(CTreeCtrl& tree, wxWindow* pParent)
+    : CWxPeer(tree, new wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   TreeStyle(tree.GetStyle()) | wxBORDER_SIMPLE)),
+      m_tree(tree)
+{
+  wxTreeCtrl* widget = Tree();
+  widget->Bind(wxEVT_TREE_SEL_CHANGING, &CWxTreePeer::OnSelChanging, this);
+  widget->Bind(wxEVT_TREE_ITEM_EXPANDING, &CWxTreePeer::OnExpanding, this);
+  widget->Bind(wxEVT_TREE_ITEM_COLLAPSING, &CWxTreePeer::OnExpanding, this);
+  widget->Bind(wxEVT_TREE_STATE_IMAGE_CLICK, &CWxTreePeer::OnStateImageClick, this);
+  widget->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CWxTreePeer::OnActivated, this);
+  widget->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &CWxTreePeer::OnRightClick, this);
+  widget->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CWxTreePeer::OnBeginLabelEdit, this);
+  widget->Bind(wxEVT_TREE_END_LABEL_EDIT, &CWxTreePeer::OnEndLabelEdit, this);
+  widget->Bind(wxEVT_TREE_BEGIN_DRAG, &CWxTreePeer::OnBeginDrag, this);
+  Sync();
+}
+
+CWxTreePeer::~CWxTreePeer()
+{
+  *m_pAlive = false;
+  EndDragImage();
+  wxTreeCtrl* widget = Tree();
+  if (!widget)
+    return;
+  widget->Unbind(wxEVT_TREE_SEL_CHANGING, &CWxTreePeer::OnSelChanging, this);
+  widget->Unbind(wxEVT_TREE_ITEM_EXPANDING, &CWxTreePeer::OnExpanding, this);
+  widget->Unbind(wxEVT_TREE_ITEM_COLLAPSING, &CWxTreePeer::OnExpanding, this);
+  widget->Unbind(wxEVT_TREE_STATE_IMAGE_CLICK, &CWxTreePeer::OnStateImageClick, this);
+  widget->Unbind(wxEVT_TREE_ITEM_ACTIVATED, &CWxTreePeer::OnActivated, this);
+  widget->Unbind(wxEVT_TREE_ITEM_RIGHT_CLICK, &CWxTreePeer::OnRightClick, this);
+  widget->Unbind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CWxTreePeer::OnBeginLabelEdit, this);
+  widget->Unbind(wxEVT_TREE_END_LABEL_EDIT, &CWxTreePeer::OnEndLabelEdit, this);
+  widget->Unbind(wxEVT_TREE_BEGIN_DRAG, &CWxTreePeer::OnBeginDrag, this);
+}
+
+wxTreeCtrl* CWxTreePeer::Tree() const { return static_cast<wxTreeCtrl*>(GetWidget()); }
+
+wxTreeItemId CWxTreePeer::FindWxItem(HTREEITEM hItem) const
+{
+  const auto found = m_wxItems.find(hItem);
+  return found == m_wxItems.end() ? wxTreeItemId() : wxTreeItemId(found->second);
+}
+
+HTREEITEM CWxTreePeer::ModelItem(const wxTreeItemId& item) const
+{
+  const auto* data = item.IsOk() && Tree() ? static_cast<CTreeItemData*>(Tree()->GetItemData(item)) : nullptr;
+  return data ? data->m_hItem : nullptr;
+}
+
+void CWxTreePeer::OnContentChanged() { Schedule(); }
+
+void CWxTreePeer::Schedule()
+{
+  wxTreeCtrl* widget = Tree();
+  if (!widget || m_bPending)
+    return;
+  m_bPending = true;
+  std::weak_ptr<bool> alive = m_pAlive;
+  widget->CallAfter([this, alive] {
+    if (auto token = alive.lock(); token && *token && m_bPending)
+      Sync();
+  });
+}
+
+void CWxTreePeer::Flush()
+{
+  if (m_bPending)
+    Sync();
+}
+
+void CWxTreePeer::Sync()
+{
+  m_bPending = false;
+  wxTreeCtrl* widget = Tree();
+  if (!widget || !m_tree.GetSafeHwnd())
+    return;
+  CFlagScope pushing(m_bPushing);
+  widget->Freeze();
+  widget->DeleteAllItems();
+  m_wxItems.clear();
+  if (auto images = MakeWxImageList(m_tree.GetImageList(TVSIL_NORMAL)))
+    widget->AssignImageList(images.release());
+  else
+    widget->SetImageList(nullptr);
+  if (m_tree.GetStyle() & TVS_CHECKBOXES)
+    widget->AssignStateImageList(MakeCheckStateImages(widget).release());
+  else if (auto states = MakeWxImageList(m_tree.GetImageList(TVSIL_STATE)))
+    widget->AssignStateImageList(states.release());
+  if (const COLORREF bk = m_tree.GetBkColor(); bk != static_cast<COLORREF>(-1))
+    widget->SetBackgroundColour(ToColour(bk));
+  const wxTreeItemId root = widget->AddRoot(wxString());
+  AddChildren(TVI_ROOT, root);
+  if (const wxTreeItemId selected = FindWxItem(m_tree.GetSelectedItem()); selected.IsOk())
+    widget->SelectItem(selected);
+  widget->Thaw();
+}
+
+void CWxTreePeer::AddChildren(HTREEITEM hParent, const wxTreeItemId& parent)
+{
+  wxTreeCtrl* widget = Tree();
+  for (HTREEITEM hItem = m_tree.GetChildItem(hParent); hItem; hItem = m_tree.GetNextSiblingItem(hItem))
+  {
+    const wxTreeItemId item = widget->AppendItem(parent, wxString::FromUTF8(m_tree.GetItemText(hItem).GetString()),
+                                                 -1, -1, new CTreeItemData(hItem));
+    m_wxItems[hItem] = item.GetID();
+    ShowState(hItem, item);
+    AddChildren(hItem, item);
+    if (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
+      widget->Expand(item);
+  }
+}
+
+void CWxTreePeer::ShowState(HTREEITEM hItem, const wxTreeItemId& item)
+{
+  wxTreeCtrl* widget = Tree();
+  int nImage = 0, nSelected = 0;
+  if (widget->GetImageList() && m_tree.GetItemImage(hItem, nImage, nSelected))
+  {
+    const int count = widget->GetImageList()->GetImageCount();
+    widget->SetItemImage(item, nImage < count ? nImage : -1, wxTreeItemIcon_Normal);
+    widget->SetItemImage(item, nSelected < count ? nSelected : -1, wxTreeItemIcon_Selected);
+  }
+  const UINT stateImage = (m_tree.GetItemState(hItem, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) >> 12;
+  if (stateImage > 0 && widget->GetStateImageList() &&
+      static_cast<int>(stateImage) <= widget->GetStateImageList()->GetImageCount())
+    widget->SetItemState(item, static_cast<int>(stateImage) - 1);
+  if (m_tree.GetItemState(hItem, TVIS_BOLD) & TVIS_BOLD)
+    widget->SetItemBold(item, true);
+  if (const auto* xt = dynamic_cast<const CXTTreeCtrl*>(&m_tree))
+  {
+    if (const COLORREF color = xt->GetItemColor(hItem))
+      widget->SetItemTextColour(item, ToColour(color));
+    if (xt->GetItemBold(hItem))
+      widget->SetItemBold(item, true);
+  }
+}
+
+void CWxTreePeer::OnSelChanging(wxTreeEvent& event)
+{
+  if (m_bPushing)
+  {
+    event.Skip();
+    return;
+  }
+  // The model selects (its handlers may veto); the widget then shows its selection.
+  event.Veto();
+  Flush();
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (HTREEITEM hItem = ModelItem(event.GetItem()))
+    m_tree.UserSelect(hItem);
+  if (*alive)
+    Schedule();
+}
+
+void CWxTreePeer::OnExpanding(wxTreeEvent& event)
+{
+  if (m_bPushing)
+  {
+    event.Skip();
+    return;
+  }
+  event.Veto();
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (HTREEITEM hItem = ModelItem(event.GetItem()))
+    m_tree.UserToggleExpand(hItem);
+  if (*alive)
+    Schedule();
+}
+
+void CWxTreePeer::OnStateImageClick(wxTreeEvent& event)
+{
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (HTREEITEM hItem = ModelItem(event.GetItem()))
+    m_tree.UserToggleCheck(hItem);
+  if (*alive)
+    Schedule();
+}
+
+void CWxTreePeer::OnActivated(wxTreeEvent& event)
+{
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (HTREEITEM hItem = ModelItem(event.GetItem()))
+    m_tree.UserDoubleClick(hItem);
+  if (*alive)
+    Schedule();
+}
+
+void CWxTreePeer::OnRightClick(wxTreeEvent& event)
+{
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (HTREEITEM hItem = ModelItem(event.GetItem()))
+    m_tree.UserRightClick(hItem);
+  if (*alive)
+    Schedule();
+}
+
+void CWxTreePeer::OnBeginLabelEdit(wxTreeEvent& event)
+{
+  HTREEITEM hItem = ModelItem(event.GetItem());
+  // The model opens its label edit (its handler may refuse); the widget's editor opens with it.
+  if (!hItem || !m_tree.EditLabel(hItem))
+    event.Veto();
+}
+
+void CWxTreePeer::OnEndLabelEdit(wxTreeEvent& event)
+{
+  // The widget's label never changes by itself: the model keeps or refuses the text.
+  event.Veto();
+  HTREEITEM hItem = ModelItem(event.GetItem());
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (hItem && !event.IsEditCancelled())
+    m_tree.UserEndLabelEdit(hItem, CString(event.GetLabel().utf8_str().data()));
+  if (*alive)
+    Schedule();
+}
+
+void CWxTreePeer::OnBeginDrag(wxTreeEvent& event)
+{
+  HTREEITEM hItem = ModelItem(event.GetItem());
+  std::shared_ptr<bool> alive = m_pAlive;
+  if (!hItem || !m_tree.UserBeginDrag(hItem) || !*alive)
+    return;
+  wxTreeCtrl* widget = Tree();
+  // The model took the mouse for its drag: the item's picture follows the pointer until release.
+  if (!widget || !CWnd::GetCapture() || m_pDragImage)
+    return;
+  wxTreeItemId dragged = event.GetItem();
+  m_pDragImage = std::make_unique<wxGenericDragImage>(*widget, dragged);
+  const wxRect row = [&] {
+    wxRect rect;
+    widget->GetBoundingRect(event.GetItem(), rect, true);
+    return rect;
+  }();
+  const wxPoint pointer = widget->ScreenToClient(wxGetMousePosition());
+  m_pDragImage->BeginDrag(pointer - row.GetTopLeft(), widget);
+  m_pDragImage->Show();
+  m_pDragImage->Move(pointer);
+  widget->Bind(wxEVT_MOTION, &CWxTreePeer::OnDragMotion, this);
+  widget->Bind(wxEVT_LEFT_UP, &CWxTreePeer::OnDragRelease, this);
+  if (!widget->HasCapture())
+    widget->CaptureMouse();
+}
+
+void CWxTreePeer::DeliverToCapture(UINT message)
+{
+  CWnd* pCapture = CWnd::GetCapture();
+  if (!pCapture)
+    return;
+  wxPoint pointer = wxGetMousePosition();
+  if (wxWindow* target = GetRealisedWindow(pCapture))
+    pointer = target->ScreenToClient(pointer);
+  else
+  {
+    CPoint point(pointer.x, pointer.y);
+    pCapture->ScreenToClient(&point);
+    pointer = wxPoint(point.x, point.y);
+  }
+  MSG msg;
+  msg.hwnd = pCapture->GetSafeHwnd();
+  msg.message = message;
+  msg.wParam = message == WM_MOUSEMOVE ? MK_LBUTTON : 0;
+  msg.lParam = MAKELPARAM(static_cast<WORD>(pointer.x), static_cast<WORD>(pointer.y));
+  DeliverInput(msg);
+}
+
+void CWxTreePeer::OnDragMotion(wxMouseEvent& event)
+{
+  if (m_pDragImage && Tree())
+    m_pDragImage->Move(event.GetPosition());
+  std::shared_ptr<bool> alive = m_pAlive;
+  DeliverToCapture(WM_MOUSEMOVE);
+  if (*alive && !CWnd::GetCapture())
+    EndDragImage();
+}
+
+void CWxTreePeer::OnDragRelease(wxMouseEvent&)
+{
+  std::shared_ptr<bool> alive = m_pAlive;
+  EndDragImage();
+  DeliverToCapture(WM_LBUTTONUP);
+  if (*alive)
+    Schedule();
+}
+
+void CWxTreePeer::EndDragImage()
+{
+  if (!m_pDragImage)
+    return;
+  m_pDragImage->Hide();
+  m_pDragImage->EndDrag();
+  m_pDragImage.reset();
+  if (wxTreeCtrl* widget = Tree())
+  {
+    widget->Unbind(wxEVT_MOTION, &CWxTreePeer::OnDragMotion, this);
+    widget->Unbind(wxEVT_LEFT_UP, &CWxTreePeer::OnDragRelease, this);
+    if (widget->HasCapture())
+      widget->ReleaseMouse();
+  }
+}

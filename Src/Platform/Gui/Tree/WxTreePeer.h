@@ -1,0 +1,63 @@
+// CWxTreePeer: the realised tree control, a wxTreeCtrl showing the model's items (texts, images,
+// check boxes as state images, colours, bold), selection and expansion. The user's selection,
+// expansion, check-box clicks, label edits, double and right clicks and drag begin go to the
+// model's user entry points; the widget then shows the model's state. While the model drags an
+// item with the mouse captured, the item's drag image follows the pointer and the pointer's moves
+// and release reach the capturing model window.
+#pragma once
+
+#include "FrontEnd/PeerRegistry.h"
+#include "Tree/TreeTypes.h"
+
+#include <memory>
+#include <unordered_map>
+
+class CTreeCtrl;
+class wxGenericDragImage;
+class wxMouseEvent;
+class wxTreeCtrl;
+class wxTreeEvent;
+class wxTreeItemId;
+
+class CWxTreePeer : public CWxPeer
+{
+public:
+  CWxTreePeer(CTreeCtrl& tree, wxWindow* pParent);
+  ~CWxTreePeer() override;
+
+  // Shows the model's state now instead of at the next idle time.
+  void Flush();
+  // The widget's item of a model item (invalid when not shown).
+  wxTreeItemId FindWxItem(HTREEITEM hItem) const;
+
+protected:
+  void OnContentChanged() override;
+
+private:
+  wxTreeCtrl* Tree() const;
+  HTREEITEM ModelItem(const wxTreeItemId& item) const;
+  void Schedule();
+  void Sync();
+  void AddChildren(HTREEITEM hParent, const wxTreeItemId& parent);
+  void ShowState(HTREEITEM hItem, const wxTreeItemId& item);
+
+  void OnSelChanging(wxTreeEvent& event);
+  void OnExpanding(wxTreeEvent& event);
+  void OnStateImageClick(wxTreeEvent& event);
+  void OnActivated(wxTreeEvent& event);
+  void OnRightClick(wxTreeEvent& event);
+  void OnBeginLabelEdit(wxTreeEvent& event);
+  void OnEndLabelEdit(wxTreeEvent& event);
+  void OnBeginDrag(wxTreeEvent& event);
+  void OnDragMotion(wxMouseEvent& event);
+  void OnDragRelease(wxMouseEvent& event);
+  void DeliverToCapture(UINT message);
+  void EndDragImage();
+
+  CTreeCtrl& m_tree;
+  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+  bool m_bPending = false;
+  bool m_bPushing = false;
+  std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
+  std::unique_ptr<wxGenericDragImage> m_pDragImage;
+};
