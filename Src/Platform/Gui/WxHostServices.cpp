@@ -2,6 +2,7 @@
 // on the UI thread's event loop.
 #include "WxHostServices.h"
 
+#include "Grid/GridAndTreeRealisers.h"
 #include "MessageBus.h"
 #include "WxMessageBox.h"
 
@@ -10,6 +11,7 @@
 void InstallWxHostServices()
 {
   InstallMessageBoxService(std::make_unique<CWxMessageBox>());
+  RegisterGridAndTreePeers();
   // A post from any thread schedules one dispatch on the UI thread; CallAfter is thread-safe.
   SetWakeHandler([] {
     if (wxTheApp)

@@ -1,0 +1,217 @@
+// The realised property grid.
+#include "Tree/WxPropertyGridPeer.h"
+
+#include "PropertyGrid/PropertyGrid.h"
+
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+
+namespace
+{
+class CFlagScope
+{
+public:
+  explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+  ~CFlagScope() { m_flag = m_old; }
+  CFlagScope(const CFlagScope&) = delete;
+  CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+  bool& m_flag;
+  bool m_old;
+};
+
+wxString ToWx(const CString& text) { return wxString::FromUTF8(text.GetString()); }
+
+// The property of one model item (its children are added by the caller).
+wxPGProperty* MakeProperty(const CXTPPropertyGridItem& item, const wxString& name)
+{
+  const wxString caption = ToWx(item.GetCaption());
+  switch (item.GetKind())
+  {
+  case PropertyItemKind::Category: return new wxPropertyCategory(caption, name);
+  case PropertyItemKind::Number:
+  {
+    auto* property = new wxIntProperty(caption, name, item.GetNumber());
+    property->SetEditor(wxPGEditor_SpinCtrl);
+    return property;
+  }
+  case PropertyItemKind::Bool:
+  {
+    auto* property = new wxBoolProperty(caption, name, item.GetBool() != FALSE);
+    property->SetAttribute(wxPG_BOOL_USE_CHECKBOX, item.IsCheckBoxStyle() != FALSE);
+    return property;
+  }
+  case PropertyItemKind::Color:
+  {
+    const COLORREF clr = item.GetColor();
+    return new wxColourProperty(caption, name,
+                                wxColour(static_cast<unsigned char>(clr & 0xFF), static_cast<unsigned char>((clr >> 8) & 0xFF),
+                                         static_cast<unsigned char>((clr >> 16) & 0xFF)));
+  }
+  case PropertyItemKind::Double:
+  {
+    auto* property = new wxFloatProperty(caption, name, item.GetDouble());
+    property->SetAttribute(wxPG_FLOAT_PRECISION, item.GetDecimals());
+    return property;
+  }
+  case PropertyItemKind::List:
+  {
+    wxArrayString choices;
+    for (const CString& choice : item.GetConstraints())
+      choices.Add(ToWx(choice));
+    if (item.GetFlags() & XTP_PGI_DROPDOWN_LIST)
+    {
+      auto* property = new wxEnumProperty(caption, name, choices);
+      property->SetChoiceSelection(choices.Index(ToWx(item.GetValue())));
+      return property;
+    }
+    auto* property = new wxEditEnumProperty(caption, name, choices, wxArrayInt(), ToWx(item.GetValue()));
+    return property;
+  }
+  case PropertyItemKind::Text:
+  default: return new wxStringProperty(caption, name, ToWx(item.GetValue()));
+  }
+}
+
+// The user's new value of a property as the text the model reads for the item's kind.
+CString ValueText(const CXTPPropertyGridItem& item, wxPGProperty& property, const wxVariant& value)
+{
+  switch (item.GetKind())
+  {
+  case PropertyItemKind::Number:
+  {
+    CString text;
+    text.Format("%ld", value.GetLong());
+    return text;
+  }
+  case PropertyItemKind::Bool: return value.GetBool() ? "True" : "False";
+  case PropertyItemKind::Color:
+  {
+    wxColourPropertyValue colour;
+    colour << value;
+    CString text;
+    text.Format("%d; %d; %d", static_cast<int>(colour.m_colour.Red()), static_cast<int>(colour.m_colour.Green()),
+                static_cast<int>(colour.m_colour.Blue()));
+    return text;
+  }
+  case PropertyItemKind::Double:
+    return CString(wxString::FromCDouble(value.GetDouble(), item.GetDecimals()).utf8_str().data());
+  case PropertyItemKind::List:
+    if (value.GetType() == "long")
+    {
+      const wxPGChoices& choices = property.GetChoices();
+      const long index = value.GetLong();
+      return index >= 0 && static_cast<unsigned>(index) < choices.GetCount()
+                 ? CString(choices.GetLabel(static_cast<unsigned>(index)).utf8_str().data())
+                 : CString();
+    }
+    return CString(value.GetString().utf8_str().data());
+  default: return CString(value.GetString().utf8_str().data());
+  }
+}
+} // namespace
+
+CWxPropertyGridPeer::CWxPropertyGridPeer(CXTPPropertyGrid& grid, wxWindow* pParent)
+    : CWxPeer(grid, new wxPropertyGrid(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxPG_SPLITTER_AUTO_CENTER | wxPG_DEFAULT_STYLE | wxBORDER_SIMPLE)),
+      m_grid(grid)
+{
+  static const bool editors = [] {
+    wxPropertyGrid::RegisterAdditionalEditors();
+    return true;
+  }();
+  (void)editors;
+  PropertyGrid()->Bind(wxEVT_PG_CHANGED, &CWxPropertyGridPeer::OnChanged, this);
+  Sync();
+}
+
+CWxPropertyGridPeer::~CWxPropertyGridPeer()
+{
+  *m_pAlive = false;
+  if (wxPropertyGrid* widget = PropertyGrid())
+    widget->Unbind(wxEVT_PG_CHANGED, &CWxPropertyGridPeer::OnChanged, this);
+}
+
+wxPropertyGrid* CWxPropertyGridPeer::PropertyGrid() const { return static_cast<wxPropertyGrid*>(GetWidget()); }
+
+wxPGProperty* CWxPropertyGridPeer::FindProperty(const CXTPPropertyGridItem* pItem) const
+{
+  for (const auto& [item, property] : m_properties)
+    if (item == pItem)
+      return property;
+  return nullptr;
+}
+
+void CWxPropertyGridPeer::OnContentChanged() { Schedule(); }
+
+void CWxPropertyGridPeer::Schedule()
+{
+  wxPropertyGrid* widget = PropertyGrid();
+  if (!widget || m_bPending)
+    return;
+  m_bPending = true;
+  std::weak_ptr<bool> alive = m_pAlive;
+  widget->CallAfter([this, alive] {
+    if (auto token = alive.lock(); token && *token && m_bPending)
+      Sync();
+  });
+}
+
+void CWxPropertyGridPeer::Flush()
+{
+  if (m_bPending)
+    Sync();
+}
+
+void CWxPropertyGridPeer::Sync()
+{
+  m_bPending = false;
+  wxPropertyGrid* widget = PropertyGrid();
+  if (!widget || !m_grid.GetSafeHwnd())
+    return;
+  CFlagScope pushing(m_bPushing);
+  widget->Freeze();
+  widget->Clear();
+  m_properties.clear();
+  for (INT_PTR i = 0; i < m_grid.GetCategoryCount(); ++i)
+    if (CXTPPropertyGridItem* category = m_grid.GetCategory(i))
+      AddItem(*category, nullptr);
+  widget->Thaw();
+}
+
+void CWxPropertyGridPeer::AddItem(CXTPPropertyGridItem& item, wxPGProperty* pParent)
+{
+  wxPropertyGrid* widget = PropertyGrid();
+  const wxString name = wxString::Format("item%zu", m_properties.size());
+  wxPGProperty* property = MakeProperty(item, name);
+  property = pParent ? widget->AppendIn(pParent, property) : widget->Append(property);
+  property->SetClientData(&item);
+  m_properties.emplace_back(&item, property);
+  for (INT_PTR i = 0; i < item.GetChildCount(); ++i)
+    if (CXTPPropertyGridItem* child = item.GetChild(i))
+      AddItem(*child, property);
+  if (item.GetChildCount() > 0)
+  {
+    if (item.IsExpanded() || item.GetKind() == PropertyItemKind::Category)
+      widget->Expand(property);
+    if (!item.IsExpanded())
+      widget->Collapse(property);
+  }
+}
+
+void CWxPropertyGridPeer::OnChanged(wxPropertyGridEvent& event)
+{
+  wxPGProperty* property = event.GetProperty();
+  if (m_bPushing || !property)
+    return;
+  auto* item = static_cast<CXTPPropertyGridItem*>(property->GetClientData());
+  if (!item || item->GetKind() == PropertyItemKind::Category)
+    return;
+  std::shared_ptr<bool> alive = m_pAlive;
+  // The model reads and stores (or refuses) the value; the grid then shows what it holds.
+  m_grid.UserSetValue(item, ValueText(*item, *property, event.GetValue()));
+  if (*alive)
+    Schedule();
+}

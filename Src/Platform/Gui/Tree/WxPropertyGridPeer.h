@@ -1,0 +1,45 @@
+// CWxPropertyGridPeer: the realised property grid, a wxPropertyGrid showing the model's categories
+// (expanded as the model says) and items: text, number with a spin editor, Boolean as a check box
+// where the item asks for it, colour, decimal and list. A value the user changes is the model's
+// UserSetValue (which tells the owner); the grid then shows the model's value, so a refused
+// entry snaps back.
+#pragma once
+
+#include "FrontEnd/PeerRegistry.h"
+
+#include <memory>
+#include <vector>
+
+class CXTPPropertyGrid;
+class CXTPPropertyGridItem;
+class wxPGProperty;
+class wxPropertyGrid;
+class wxPropertyGridEvent;
+
+class CWxPropertyGridPeer : public CWxPeer
+{
+public:
+  CWxPropertyGridPeer(CXTPPropertyGrid& grid, wxWindow* pParent);
+  ~CWxPropertyGridPeer() override;
+
+  // Shows the model's state now instead of at the next idle time.
+  void Flush();
+  // The widget's property of a model item, nullptr when it shows none.
+  wxPGProperty* FindProperty(const CXTPPropertyGridItem* pItem) const;
+
+protected:
+  void OnContentChanged() override;
+
+private:
+  wxPropertyGrid* PropertyGrid() const;
+  void Schedule();
+  void Sync();
+  void AddItem(CXTPPropertyGridItem& item, wxPGProperty* pParent);
+  void OnChanged(wxPropertyGridEvent& event);
+
+  CXTPPropertyGrid& m_grid;
+  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+  bool m_bPending = false;
+  bool m_bPushing = false;
+  std::vector<std::pair<const CXTPPropertyGridItem*, wxPGProperty*>> m_properties;
+};

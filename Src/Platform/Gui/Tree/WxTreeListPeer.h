@@ -1,0 +1,51 @@
+// CWxTreeListPeer: the realised tree-list control, a wxTreeListCtrl with check boxes in column 0
+// and single selection, showing the model's columns, cell texts, checks, selection and expansion.
+// A toggled check box is the model's press and release on the check box; a double-click and a
+// right click reach the model with the column under the pointer. The widget opens no in-place
+// editor.
+#pragma once
+
+#include "FrontEnd/PeerRegistry.h"
+#include "Tree/TreeTypes.h"
+
+#include <memory>
+#include <unordered_map>
+
+class CTreeListCtrl;
+class wxTreeListCtrl;
+class wxTreeListEvent;
+
+class CWxTreeListPeer : public CWxPeer
+{
+public:
+  CWxTreeListPeer(CTreeListCtrl& tree, wxWindow* pParent);
+  ~CWxTreeListPeer() override;
+
+  // Shows the model's state now instead of at the next idle time.
+  void Flush();
+  // The widget item's id of a model item (null when not shown).
+  void* FindWxItem(HTREEITEM hItem) const;
+
+protected:
+  void OnContentChanged() override;
+
+private:
+  wxTreeListCtrl* TreeList() const;
+  void Schedule();
+  void Sync();
+  void AddChildren(HTREEITEM hParent, void* parentId);
+  // The model column under the pointer, 0 when it is over none.
+  int ColumnUnderPointer() const;
+
+  void OnChecked(wxTreeListEvent& event);
+  void OnActivated(wxTreeListEvent& event);
+  void OnContextMenu(wxTreeListEvent& event);
+  void OnSelectionChanged(wxTreeListEvent& event);
+  void OnExpanding(wxTreeListEvent& event);
+
+  CTreeListCtrl& m_tree;
+  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
+  bool m_bPending = false;
+  bool m_bPushing = false;
+  std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
+};
