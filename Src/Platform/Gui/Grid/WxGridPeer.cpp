@@ -95,6 +95,7 @@ CWxGridPeer::CWxGridPeer(CGridCtrl& grid, wxWindow* pParent)
   widget->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CWxGridPeer::OnEditorHidden, this);
   widget->Bind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
   widget->Bind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
+  widget->Bind(wxEVT_SIZE, &CWxGridPeer::OnSize, this);
   Sync();
 }
 
@@ -110,6 +111,7 @@ CWxGridPeer::~CWxGridPeer()
     widget->Unbind(wxEVT_GRID_EDITOR_HIDDEN, &CWxGridPeer::OnEditorHidden, this);
     widget->Unbind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
     widget->Unbind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
+    widget->Unbind(wxEVT_SIZE, &CWxGridPeer::OnSize, this);
   }
 }
 
@@ -190,11 +192,18 @@ void CWxGridPeer::SyncSizes()
   }
   const int frozenRows = std::min(m_grid.GetFixedRowCount(), m_grid.GetRowCount());
   const int frozenCols = std::min(m_grid.GetFixedColumnCount(), m_grid.GetColumnCount());
+  // The toolkit freezes only what fits its window (a grid not yet sized tries again when it is),
+  // and only rows and columns without spans: the header merges are shown once it is frozen.
   if (frozenRows != m_nFrozenRows || frozenCols != m_nFrozenCols)
   {
-    m_nFrozenRows = frozenRows;
-    m_nFrozenCols = frozenCols;
-    widget->FreezeTo(frozenRows, frozenCols);
+    m_pTable->ShowSpans(false);
+    widget->RefreshAttr(m_pTable->GetLastAttrRow(), m_pTable->GetLastAttrCol());
+    if (widget->FreezeTo(frozenRows, frozenCols))
+    {
+      m_nFrozenRows = frozenRows;
+      m_nFrozenCols = frozenCols;
+    }
+    m_pTable->ShowSpans(true);
   }
 }
 
@@ -315,5 +324,13 @@ void CWxGridPeer::OnKeyDown(wxKeyEvent& event)
   std::shared_ptr<bool> alive = m_pAlive;
   m_grid.UserKey(vk);
   if (*alive)
+    Schedule();
+}
+
+void CWxGridPeer::OnSize(wxSizeEvent& event)
+{
+  event.Skip();
+  if (m_nFrozenRows != std::min(m_grid.GetFixedRowCount(), m_grid.GetRowCount()) ||
+      m_nFrozenCols != std::min(m_grid.GetFixedColumnCount(), m_grid.GetColumnCount()))
     Schedule();
 }

@@ -14,6 +14,7 @@ class CWxGridTable;
 class wxGrid;
 class wxGridEvent;
 class wxKeyEvent;
+class wxSizeEvent;
 
 class CWxGridPeer : public CWxPeer
 {
@@ -42,6 +43,7 @@ private:
   void OnEditorHidden(wxGridEvent& event);
   void OnCellChanging(wxGridEvent& event);
   void OnKeyDown(wxKeyEvent& event);
+  void OnSize(wxSizeEvent& event);
 
   CGridCtrl& m_grid;
   CWxGridTable* m_pTable; // owned by the wxGrid

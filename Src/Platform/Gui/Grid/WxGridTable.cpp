@@ -24,11 +24,11 @@ CWxGridTable::~CWxGridTable()
   m_pChoiceEditor->DecRef();
 }
 
-void CWxGridTable::Notify(int message, int position, int count)
+void CWxGridTable::Notify(int message, int first, int second)
 {
-  if (!GetView() || count <= 0)
+  if (!GetView())
     return;
-  wxGridTableMessage msg(this, message, position, count);
+  wxGridTableMessage msg(this, message, first, second);
   GetView()->ProcessTableMessage(msg);
 }
 
@@ -60,15 +60,21 @@ void CWxGridTable::Resize(int nRows, int nCols)
   }
 }
 
+const CGridCell* CWxGridTable::Cell(int row, int col) const
+{
+  // The widget may paint once more after the model's window went.
+  return m_grid.GetSafeHwnd() ? m_grid.GetCellInfo(row, col) : nullptr;
+}
+
 wxString CWxGridTable::GetValue(int row, int col)
 {
-  const CGridCell* cell = m_grid.GetCellInfo(row, col);
+  const CGridCell* cell = Cell(row, col);
   return cell ? wxString::FromUTF8(cell->m_strText.GetString()) : wxString();
 }
 
 bool CWxGridTable::IsEmptyCell(int row, int col)
 {
-  const CGridCell* cell = m_grid.GetCellInfo(row, col);
+  const CGridCell* cell = Cell(row, col);
   return !cell || cell->m_strText.IsEmpty();
 }
 
@@ -76,7 +82,7 @@ wxGridCellAttr* CWxGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKi
 {
   m_nLastAttrRow = row;
   m_nLastAttrCol = col;
-  const CGridCell* cell = m_grid.GetCellInfo(row, col);
+  const CGridCell* cell = Cell(row, col);
   if (!cell)
     return nullptr;
   auto* attr = new wxGridCellAttr;
@@ -85,7 +91,9 @@ wxGridCellAttr* CWxGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKi
   const CWxCellAlignment alignment = ToWxAlignment(cell->m_nFormat);
   attr->SetAlignment(alignment.horizontal, alignment.vertical);
   attr->SetReadOnly(!m_grid.IsCellEditable(row, col) || cell->IsCheckLike() || cell->IsButton());
-  if (cell->IsCovered(row, col))
+  if (!m_bShowSpans)
+    ;
+  else if (cell->IsCovered(row, col))
     attr->SetSize(cell->m_nMergeRow - row, cell->m_nMergeCol - col);
   else if (cell->m_nMergeRow >= 0)
     attr->SetSize(cell->m_nSpanRows, cell->m_nSpanCols);

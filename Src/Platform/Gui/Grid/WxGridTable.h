@@ -7,6 +7,7 @@
 #include <wx/grid.h>
 
 class CGridCtrl;
+struct CGridCell;
 
 class CWxGridTable : public wxGridTableBase
 {
@@ -26,16 +27,22 @@ public:
   wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind) override;
   bool CanHaveAttributes() override { return true; }
 
+  // Whether cells report their merge spans (off while the toolkit freezes rows and columns).
+  void ShowSpans(bool bShow) { m_bShowSpans = bShow; }
+
   // The cell whose attribute the toolkit asked for last (the one it may have cached).
   int GetLastAttrRow() const { return m_nLastAttrRow; }
   int GetLastAttrCol() const { return m_nLastAttrCol; }
 
 private:
-  void Notify(int message, int position, int count);
+  const CGridCell* Cell(int row, int col) const;
+  // Tells the toolkit of inserted or removed rows or columns (the message's two numbers).
+  void Notify(int message, int first, int second);
 
   CGridCtrl& m_grid;
   int m_nRows = 0;
   int m_nCols = 0;
+  bool m_bShowSpans = true;
   int m_nLastAttrRow = -1;
   int m_nLastAttrCol = -1;
   wxGridCellRenderer* m_pCheckRenderer;

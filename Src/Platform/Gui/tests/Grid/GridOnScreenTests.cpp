@@ -1,0 +1,261 @@
+// The realised grid: merges as spans, fixed rows and columns, editing through the toolkit's own
+// editors and clicks on check cells, each reaching the model and shown back from it.
+#include "tests/Grid/GridPage.h"
+#include "tests/Grid/RealiseForTest.h"
+
+#include "Grid/WxGridPeer.h"
+
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace grid_test;
+
+namespace
+{
+class PlatformGuiGridOnScreen : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite() { RegisterGridTemplates(); }
+
+  void TearDown() override
+  {
+    fx.page.DestroyWindow();
+    if (pFrame)
+      pFrame->Destroy();
+    PumpEvents(20);
+  }
+
+  // Two header rows over three columns (the first spanning both rows, the others under one
+  // merged title), a hidden column, and four rows of bound numbers, a check column and a choice.
+  void Build()
+  {
+    CGridCtrlMng& grid = fx.page.m_grid;
+    grid.SetGridDefault(6, 6, 2, 1);
+    grid.AddCell(0, 0, "구분");
+    grid.AddCell(1, 0, "구분");
+    grid.AddCell(0, 1, "제원\n(mm)");
+    grid.AddCell(0, 2, "제원\n(mm)");
+    grid.AddCell(1, 1, "B");
+    grid.AddCell(1, 2, "H");
+    grid.AddCell(0, 3, "사용");
+    grid.AddCell(1, 3, "사용");
+    grid.AddCell(0, 4, "종류");
+    grid.AddCell(1, 4, "종류");
+    grid.AddCell(0, 5, "숨김");
+    grid.AddCell(1, 5, "숨김");
+    choices.Add("H-300");
+    choices.Add("H-400");
+    for (int r = 2; r < 6; ++r)
+    {
+      CString label;
+      label.Format("%d단", r - 1);
+      grid.AddCell(r, 0, label);
+      grid.AddCell(r, 1, &widths[r]);
+      grid.AddCell(r, 2, &heights[r]);
+      grid.AddCell(r, 3, &used[r], GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
+      grid.AddCell(r, 4, &kinds[r], GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(), GRID_KIND_COMBO, &choices);
+      grid.AddCell(r, 5, "x");
+    }
+    grid.SetRowHeight(0, 36);
+    grid.SetColumnWidth(0, 60);
+    grid.SetColumnWidth(5, 0);
+    grid.MergeGrid(0, 1, 0, 4);
+    grid.SetItemState(5, 1, GVIS_READONLY);
+    grid.UpdateData(FALSE);
+    pWidget = dynamic_cast<wxGrid*>(RealiseControl(grid, pFrame, wxSize(480, 200)));
+    ASSERT_NE(pWidget, nullptr);
+    PumpEvents(50);
+    fx.page.m_events.clear();
+  }
+
+  std::vector<std::string> EventsOf(int row, int col) const
+  {
+    std::vector<std::string> found;
+    const std::string suffix = " " + std::to_string(row) + "," + std::to_string(col);
+    for (const std::string& event : fx.page.m_events)
+      if (event.size() > suffix.size() && event.compare(event.size() - suffix.size(), suffix.size(), suffix) == 0)
+        found.push_back(event.substr(0, event.size() - suffix.size()));
+    return found;
+  }
+
+  // Opens the toolkit's editor on a cell, as typing or a double-click does.
+  void OpenEditor(int row, int col)
+  {
+    pWidget->SetGridCursor(row, col);
+    pWidget->EnableCellEditControl();
+  }
+  // Types the text into the open editor and commits it, as Enter does.
+  void TypeAndCommit(const char* text)
+  {
+    ASSERT_TRUE(pWidget->IsCellEditControlShown());
+    wxGridCellEditor* editor = pWidget->GetCellEditor(pWidget->GetGridCursorRow(), pWidget->GetGridCursorCol());
+    auto* control = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(control, nullptr);
+    control->ChangeValue(wxString::FromUTF8(text));
+    pWidget->DisableCellEditControl();
+    PumpEvents(30);
+  }
+  // A press and release of the left button in the middle of a cell, on the grid window showing it
+  // (with a second press of the given kind: a double-click).
+  void ClickCell(int row, int col, wxEventType second = wxEVT_NULL)
+  {
+    wxGridWindow* window = pWidget->CellToGridWindow(row, col);
+    const wxRect rect = pWidget->CellToRect(row, col);
+    const wxPoint point = pWidget->CalcScrolledPosition(rect.GetPosition() + rect.GetSize() / 2) -
+                          pWidget->GetGridWindowOffset(window);
+    std::vector<wxEventType> types{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP};
+    if (second != wxEVT_NULL)
+      types.insert(types.end(), {second, wxEVT_LEFT_UP});
+    for (wxEventType type : types)
+    {
+      wxMouseEvent event(type);
+      event.SetPosition(point);
+      event.m_leftDown = type != wxEVT_LEFT_UP;
+      event.SetEventObject(reinterpret_cast<wxWindow*>(window));
+      reinterpret_cast<wxWindow*>(window)->GetEventHandler()->ProcessEvent(event);
+    }
+    PumpEvents(30);
+  }
+
+  CGridFixture fx;
+  wxFrame* pFrame = nullptr;
+  wxGrid* pWidget = nullptr;
+  CStringArray choices;
+  double widths[6] = {0, 0, 300, 350, 400, 450};
+  double heights[6] = {0, 0, 300, 350, 400, 450};
+  int used[6] = {0, 0, 1, 0, 1, 0};
+  int kinds[6] = {};
+};
+
+TEST_F(PlatformGuiGridOnScreen, MergesFixedCellsAndHiddenColumnsShowAsTheModelLaysThemOut)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+  EXPECT_EQ(pWidget->GetNumberRows(), 6);
+  EXPECT_EQ(pWidget->GetNumberCols(), 6);
+  EXPECT_EQ(pWidget->GetColLabelSize(), 0) << "headers are model cells";
+  EXPECT_EQ(pWidget->GetRowLabelSize(), 0);
+  EXPECT_EQ(pWidget->GetNumberFrozenRows(), 2);
+  EXPECT_EQ(pWidget->GetNumberFrozenCols(), 1);
+  EXPECT_FALSE(pWidget->IsColShown(5)) << "a column of width 0 is hidden";
+  EXPECT_EQ(pWidget->GetRowSize(0), 36);
+  EXPECT_EQ(pWidget->GetColSize(0), 60);
+  EXPECT_EQ(pWidget->GetCellValue(0, 1), wxString::FromUTF8("제원\n(mm)"));
+
+  struct Case
+  {
+    const char* name;
+    int row, col;
+  };
+  const Case cases[] = {{"title over two rows", 0, 0}, {"title over two columns", 0, 1},
+                        {"check title over two rows", 0, 3}, {"plain header", 1, 1}, {"data cell", 2, 1}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CGridCell* cell = grid.GetCellInfo(c.row, c.col);
+    ASSERT_NE(cell, nullptr);
+    int rows = 0, cols = 0;
+    const wxGrid::CellSpan span = pWidget->GetCellSize(c.row, c.col, &rows, &cols);
+    const bool merged = cell->m_nMergeRow >= 0;
+    EXPECT_EQ(span, merged ? wxGrid::CellSpan_Main : wxGrid::CellSpan_None);
+    EXPECT_EQ(rows, merged ? cell->m_nSpanRows : 1);
+    EXPECT_EQ(cols, merged ? cell->m_nSpanCols : 1);
+  }
+  int rows = 0, cols = 0;
+  EXPECT_EQ(pWidget->GetCellSize(1, 0, &rows, &cols), wxGrid::CellSpan_Inside) << "covered by its merge";
+  EXPECT_EQ(grid.GetMergeOrigin(0, 2), (CCellID{0, 1}));
+  EXPECT_EQ(pWidget->GetCellSize(0, 2, &rows, &cols), wxGrid::CellSpan_Inside);
+  EXPECT_EQ(pWidget->GetCellBackgroundColour(0, 1), wxColour(240, 240, 240)) << "the fixed colour";
+
+  const CString shot = ScreenshotWidget(*pWidget, "grid-two-header-rows.png");
+  wxImage image(wxString::FromUTF8(shot.GetString()));
+  ASSERT_TRUE(image.IsOk());
+  EXPECT_EQ(image.GetWidth(), pWidget->GetSize().x);
+}
+
+TEST_F(PlatformGuiGridOnScreen, EditsThroughTheToolkitsEditorsReachTheModel)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+
+  // A number typed into the text editor: -105 when it opens, then -106 and 1130.
+  OpenEditor(2, 1);
+  TypeAndCommit("325");
+  EXPECT_EQ(EventsOf(2, 1), (std::vector<std::string>{"-100", "-101", "1129", "-105", "-106", "1130"}))
+      << "the focus move, the edit's start, then its end";
+  EXPECT_EQ(grid.GetTextMatrix(2, 1), "325");
+  EXPECT_EQ(pWidget->GetCellValue(2, 1), "325");
+  ASSERT_TRUE(grid.UpdateData(TRUE));
+  EXPECT_EQ(widths[2], 325);
+
+  // A refused number shows the model's message and the cell its old text.
+  fx.page.m_events.clear();
+  OpenEditor(3, 2);
+  TypeAndCommit("12a");
+  EXPECT_EQ(fx.pMessages->Calls().size(), 1u);
+  EXPECT_EQ(grid.GetTextMatrix(3, 2), "350");
+  EXPECT_EQ(pWidget->GetCellValue(3, 2), "350");
+  EXPECT_FALSE(pWidget->IsCellEditControlShown());
+  const std::vector<std::string> refused = EventsOf(3, 2);
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), "1130"), 0);
+
+  // A read-only cell opens no editor and the model hears of no edit.
+  fx.page.m_events.clear();
+  ClickCell(5, 1, wxEVT_LEFT_DCLICK);
+  EXPECT_FALSE(pWidget->CanEnableCellControl());
+  EXPECT_FALSE(pWidget->IsCellEditControlShown());
+  EXPECT_FALSE(grid.IsEditing());
+  const std::vector<std::string> readOnly = EventsOf(5, 1);
+  EXPECT_EQ(std::count(readOnly.begin(), readOnly.end(), "-105"), 0);
+}
+
+TEST_F(PlatformGuiGridOnScreen, ChoiceEditorOpensWithTheChoicesThePageSetsAsTheEditStarts)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+  fx.page.m_onNotify = [&](UINT code, int row, int col) {
+    if (code != GVN_BEGINLABELEDIT || col != 4)
+      return;
+    CStringArray late;
+    late.Add("SHEET-1");
+    late.Add("SHEET-2");
+    late.Add("SHEET-3");
+    grid.SetComboString(row, col, late);
+  };
+  OpenEditor(3, 4);
+  ASSERT_TRUE(pWidget->IsCellEditControlShown());
+  wxGridCellEditor* editor = pWidget->GetCellEditor(3, 4);
+  auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
+  editor->DecRef();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->GetCount(), 3u);
+  EXPECT_EQ(combo->GetString(0), "SHEET-1");
+  EXPECT_EQ(combo->GetString(2), "SHEET-3");
+  pWidget->HideCellEditControl();
+  pWidget->EnableCellEditControl(false);
+}
+
+TEST_F(PlatformGuiGridOnScreen, ClickOnACheckCellTogglesTheModelOnce)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+  ASSERT_FALSE(grid.GetCheck(3, 3));
+  ClickCell(3, 3);
+  EXPECT_TRUE(grid.GetCheck(3, 3));
+  const std::vector<std::string> events = EventsOf(3, 3);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "1174"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "1130"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "1128"), 1);
+  EXPECT_EQ(pWidget->GetCellValue(3, 3), "1") << "the widget reads the model";
+  EXPECT_EQ(grid.GetFocusCell(), (CCellID{3, 3}));
+  EXPECT_EQ(pWidget->GetGridCursorRow(), 3);
+  EXPECT_EQ(pWidget->GetGridCursorCol(), 3);
+  EXPECT_FALSE(pWidget->IsCellEditControlShown());
+}
+} // namespace
