@@ -2,6 +2,7 @@
 // model's entry points.
 #include "Grid/WxGridPeer.h"
 
+#include "FrontEnd/WxText.h"
 #include "Grid/GridCtrl.h"
 #include "Grid/WxGridTable.h"
 #include "Window/Messages.h"
@@ -13,20 +14,6 @@
 
 namespace
 {
-// Sets a flag for the life of the object and puts the old value back afterwards.
-class CFlagScope
-{
-public:
-  explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-  ~CFlagScope() { m_flag = m_old; }
-  CFlagScope(const CFlagScope&) = delete;
-  CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-  bool& m_flag;
-  bool m_old;
-};
-
 // The virtual key of the keys the model's grid handles itself; 0 for the others.
 UINT GridKey(int keyCode)
 {
@@ -72,10 +59,10 @@ wxGrid* MakeGrid(wxWindow* pParent)
 } // namespace
 
 CWxGridPeer::CWxGridPeer(CGridCtrl& grid, wxWindow* pParent)
-    : CWxPeer(grid, MakeGrid(pParent)), m_grid(grid), m_pTable(new CWxGridTable(grid))
+    : CWxPeer(grid, MakeGrid(pParent)), m_pTable(new CWxGridTable(*this))
 {
   wxGrid* widget = Grid();
-  CFlagScope pushing(m_bPushing);
+  CPushScope push(*this);
   widget->SetTable(m_pTable, true, wxGrid::wxGridSelectCells);
   // Fixed rows and columns are model cells, so the toolkit's labels are not shown.
   widget->HideRowLabels();
@@ -117,6 +104,8 @@ CWxGridPeer::~CWxGridPeer()
 
 wxGrid* CWxGridPeer::Grid() const { return static_cast<wxGrid*>(GetWidget()); }
 
+CGridCtrl& CWxGridPeer::Model() const { return static_cast<CGridCtrl&>(GetWnd()); }
+
 void CWxGridPeer::OnModelChanged(CWnd& wnd, WndAspect aspect)
 {
   CWxPeer::OnModelChanged(wnd, aspect);
@@ -150,19 +139,19 @@ void CWxGridPeer::Sync()
 {
   m_bPending = false;
   wxGrid* widget = Grid();
-  if (!widget || !m_grid.GetSafeHwnd())
+  if (!widget || !Model().GetSafeHwnd())
     return;
   {
-    CFlagScope pushing(m_bPushing);
+    CPushScope push(*this);
     wxGridUpdateLocker batch(widget);
-    if (widget->IsCellEditControlShown() && !m_grid.IsEditing())
+    if (widget->IsCellEditControlShown() && !Model().IsEditing())
       widget->DisableCellEditControl();
-    m_pTable->Resize(m_grid.GetRowCount(), m_grid.GetColumnCount());
+    m_pTable->Resize(Model().GetRowCount(), Model().GetColumnCount());
     SyncSizes();
     // The cell attributes are the model's: the one the toolkit keeps is read again.
     widget->RefreshAttr(m_pTable->GetLastAttrRow(), m_pTable->GetLastAttrCol());
-    const CCellRange selection = m_grid.GetSelectedRange();
-    if (selection.IsValid() && selection.maxRow < m_grid.GetRowCount() && selection.maxCol < m_grid.GetColumnCount())
+    const CCellRange selection = Model().GetSelectedRange();
+    if (selection.IsValid() && selection.maxRow < Model().GetRowCount() && selection.maxCol < Model().GetColumnCount())
       widget->SelectBlock(selection.minRow, selection.minCol, selection.maxRow, selection.maxCol);
     else
       widget->ClearSelection();
@@ -174,12 +163,12 @@ void CWxGridPeer::Sync()
 void CWxGridPeer::SyncSizes()
 {
   wxGrid* widget = Grid();
-  std::vector<int> heights(static_cast<size_t>(m_grid.GetRowCount()));
+  std::vector<int> heights(static_cast<size_t>(Model().GetRowCount()));
   for (size_t r = 0; r < heights.size(); ++r)
-    heights[r] = m_grid.GetRowHeight(static_cast<int>(r));
-  std::vector<int> widths(static_cast<size_t>(m_grid.GetColumnCount()));
+    heights[r] = Model().GetRowHeight(static_cast<int>(r));
+  std::vector<int> widths(static_cast<size_t>(Model().GetColumnCount()));
   for (size_t c = 0; c < widths.size(); ++c)
-    widths[c] = m_grid.GetColumnWidth(static_cast<int>(c));
+    widths[c] = Model().GetColumnWidth(static_cast<int>(c));
   if (heights != m_rowHeights)
   {
     widget->SetRowSizes(SizesInfo(heights, GRID_DEFAULT_ROW_HEIGHT));
@@ -190,8 +179,8 @@ void CWxGridPeer::SyncSizes()
     widget->SetColSizes(SizesInfo(widths, GRID_DEFAULT_COLUMN_WIDTH));
     m_colWidths = std::move(widths);
   }
-  const int frozenRows = std::min(m_grid.GetFixedRowCount(), m_grid.GetRowCount());
-  const int frozenCols = std::min(m_grid.GetFixedColumnCount(), m_grid.GetColumnCount());
+  const int frozenRows = std::min(Model().GetFixedRowCount(), Model().GetRowCount());
+  const int frozenCols = std::min(Model().GetFixedColumnCount(), Model().GetColumnCount());
   // The toolkit freezes only what fits its window (a grid not yet sized tries again when it is),
   // and only rows and columns without spans: the header merges are shown once it is frozen.
   if (frozenRows != m_nFrozenRows || frozenCols != m_nFrozenCols)
@@ -210,12 +199,12 @@ void CWxGridPeer::SyncSizes()
 void CWxGridPeer::SyncCursorAndEditor()
 {
   wxGrid* widget = Grid();
-  CFlagScope pushing(m_bPushing);
-  const CCellID focus = m_grid.IsEditing() ? m_grid.GetEditCell() : m_grid.GetFocusCell();
+  CPushScope push(*this);
+  const CCellID focus = Model().IsEditing() ? Model().GetEditCell() : Model().GetFocusCell();
   if (focus.IsValid() && focus.row < widget->GetNumberRows() && focus.col < widget->GetNumberCols() &&
       (widget->GetGridCursorRow() != focus.row || widget->GetGridCursorCol() != focus.col))
     widget->SetGridCursor(focus.row, focus.col);
-  if (m_grid.IsEditing() && !widget->IsCellEditControlShown() && focus.IsValid())
+  if (Model().IsEditing() && !widget->IsCellEditControlShown() && focus.IsValid())
     widget->EnableCellEditControl(true);
 }
 
@@ -227,7 +216,7 @@ void CWxGridPeer::OnCellClick(wxGridEvent& event)
     Grid()->SetFocus();
   // Focus, 1128, then the cell kind's action (a check toggles, a radio is chosen, a button opens
   // its popup), all in the model.
-  m_grid.UserClickCell(event.GetRow(), event.GetCol());
+  Model().UserClickCell(event.GetRow(), event.GetCol());
   if (*alive)
     Schedule();
 }
@@ -237,23 +226,23 @@ void CWxGridPeer::OnCellDoubleClick(wxGridEvent& event)
   Flush();
   std::shared_ptr<bool> alive = m_pAlive;
   // The editor opens when the model starts the edit (its Content push brings it up).
-  m_grid.UserBeginEdit(event.GetRow(), event.GetCol());
+  Model().UserBeginEdit(event.GetRow(), event.GetCol());
   if (*alive)
     Schedule();
 }
 
 void CWxGridPeer::OnSelectCell(wxGridEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
   {
     event.Skip();
     return;
   }
   std::shared_ptr<bool> alive = m_pAlive;
-  const BOOL moved = m_grid.UserSetFocusCell(event.GetRow(), event.GetCol());
+  const BOOL moved = Model().UserSetFocusCell(event.GetRow(), event.GetCol());
   if (!*alive)
     return;
-  const CCellID focus = m_grid.GetFocusCell();
+  const CCellID focus = Model().GetFocusCell();
   if (!moved || focus.row != event.GetRow() || focus.col != event.GetCol())
     event.Veto();
   else
@@ -263,7 +252,7 @@ void CWxGridPeer::OnSelectCell(wxGridEvent& event)
 
 void CWxGridPeer::OnEditorShown(wxGridEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
   {
     event.Skip();
     return;
@@ -271,7 +260,7 @@ void CWxGridPeer::OnEditorShown(wxGridEvent& event)
   // The toolkit wants to open the editor (typing, a double-click it handled itself): the model
   // decides, and may set the cell's choices now.
   std::shared_ptr<bool> alive = m_pAlive;
-  const BOOL allowed = m_grid.UserBeginEdit(event.GetRow(), event.GetCol());
+  const BOOL allowed = Model().UserBeginEdit(event.GetRow(), event.GetCol());
   if (!*alive)
     return;
   if (!allowed)
@@ -283,7 +272,7 @@ void CWxGridPeer::OnEditorShown(wxGridEvent& event)
 void CWxGridPeer::OnEditorHidden(wxGridEvent& event)
 {
   event.Skip();
-  if (m_bPushing || !m_grid.IsEditing())
+  if (IsPushing() || !Model().IsEditing())
     return;
   // The editor closed without a changed text (Escape, or the same text): once the toolkit is done,
   // an edit the model still has open is cancelled.
@@ -292,8 +281,8 @@ void CWxGridPeer::OnEditorHidden(wxGridEvent& event)
     auto token = alive.lock();
     if (!token || !*token || !Grid())
       return;
-    if (m_grid.IsEditing() && !Grid()->IsCellEditControlShown())
-      m_grid.UserCancelEdit();
+    if (Model().IsEditing() && !Grid()->IsCellEditControlShown())
+      Model().UserCancelEdit();
   });
 }
 
@@ -301,11 +290,11 @@ void CWxGridPeer::OnCellChanging(wxGridEvent& event)
 {
   // The table never takes a value: the model stores it (or refuses it) and the grid shows it.
   event.Veto();
-  if (m_bPushing)
+  if (IsPushing())
     return;
   std::shared_ptr<bool> alive = m_pAlive;
-  const CString text(event.GetString().utf8_str().data());
-  m_grid.UserEndEdit(event.GetRow(), event.GetCol(), text);
+  const CString text = FromWx(event.GetString());
+  Model().UserEndEdit(event.GetRow(), event.GetCol(), text);
   if (*alive)
     Schedule();
 }
@@ -322,7 +311,7 @@ void CWxGridPeer::OnKeyDown(wxKeyEvent& event)
   // Through the page's pre-translate chain and the grid's own key handling (DL7).
   Flush();
   std::shared_ptr<bool> alive = m_pAlive;
-  m_grid.UserKey(vk);
+  Model().UserKey(vk);
   if (*alive)
     Schedule();
 }
@@ -330,7 +319,7 @@ void CWxGridPeer::OnKeyDown(wxKeyEvent& event)
 void CWxGridPeer::OnSize(wxSizeEvent& event)
 {
   event.Skip();
-  if (m_nFrozenRows != std::min(m_grid.GetFixedRowCount(), m_grid.GetRowCount()) ||
-      m_nFrozenCols != std::min(m_grid.GetFixedColumnCount(), m_grid.GetColumnCount()))
+  if (m_nFrozenRows != std::min(Model().GetFixedRowCount(), Model().GetRowCount()) ||
+      m_nFrozenCols != std::min(Model().GetFixedColumnCount(), Model().GetColumnCount()))
     Schedule();
 }

@@ -31,6 +31,7 @@ protected:
 
 private:
   wxGrid* Grid() const;
+  CGridCtrl& Model() const;
   void Schedule();
   void Sync();
   void SyncSizes();
@@ -45,11 +46,9 @@ private:
   void OnKeyDown(wxKeyEvent& event);
   void OnSize(wxSizeEvent& event);
 
-  CGridCtrl& m_grid;
   CWxGridTable* m_pTable; // owned by the wxGrid
   std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   bool m_bPending = false;
-  bool m_bPushing = false; // the program is changing the widget: its events are not the user's
   std::vector<int> m_rowHeights;
   std::vector<int> m_colWidths;
   int m_nFrozenRows = -1;

@@ -1,17 +1,19 @@
 // The table that reads the grid control model for the realised grid.
 #include "Grid/WxGridTable.h"
 
+#include "FrontEnd/PeerRegistry.h"
+#include "FrontEnd/WxText.h"
 #include "Grid/GridCtrl.h"
 #include "Grid/WxGridChoiceEditor.h"
 #include "Grid/WxGridLook.h"
 
-CWxGridTable::CWxGridTable(CGridCtrl& grid)
-    : m_grid(grid), m_pCheckRenderer(new CWxGridControlRenderer(CWxGridControlRenderer::Kind::Check)),
+CWxGridTable::CWxGridTable(const CWxPeer& peer)
+    : m_peer(peer), m_pCheckRenderer(new CWxGridControlRenderer(CWxGridControlRenderer::Kind::Check)),
       m_pRadioRenderer(new CWxGridControlRenderer(CWxGridControlRenderer::Kind::Radio)),
       m_pButtonRenderer(new CWxGridControlRenderer(CWxGridControlRenderer::Kind::Button)),
       m_pTextRenderer(new CWxGridTextRenderer(false)), m_pSingleLineRenderer(new CWxGridTextRenderer(true)),
       m_pTextEditor(new wxGridCellTextEditor),
-      m_pChoiceEditor(new CWxGridChoiceEditor([&grid](int row, int col) { return grid.GetComboStrings(row, col); }))
+      m_pChoiceEditor(new CWxGridChoiceEditor([this](int row, int col) { return Model().GetComboStrings(row, col); }))
 {
 }
 
@@ -60,16 +62,18 @@ void CWxGridTable::Resize(int nRows, int nCols)
   }
 }
 
+CGridCtrl& CWxGridTable::Model() const { return static_cast<CGridCtrl&>(m_peer.GetWnd()); }
+
 const CGridCell* CWxGridTable::Cell(int row, int col) const
 {
   // The widget may paint once more after the model's window went.
-  return m_grid.GetSafeHwnd() ? m_grid.GetCellInfo(row, col) : nullptr;
+  return Model().GetSafeHwnd() ? Model().GetCellInfo(row, col) : nullptr;
 }
 
 wxString CWxGridTable::GetValue(int row, int col)
 {
   const CGridCell* cell = Cell(row, col);
-  return cell ? wxString::FromUTF8(cell->m_strText.GetString()) : wxString();
+  return cell ? ToWx(cell->m_strText) : wxString();
 }
 
 bool CWxGridTable::IsEmptyCell(int row, int col)
@@ -86,11 +90,11 @@ wxGridCellAttr* CWxGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKi
   if (!cell)
     return nullptr;
   auto* attr = new wxGridCellAttr;
-  attr->SetBackgroundColour(ToWxColour(m_grid.GetItemBkColour(row, col)));
-  attr->SetTextColour(ToWxColour(m_grid.GetItemFgColour(row, col)));
+  attr->SetBackgroundColour(ToWxColour(Model().GetItemBkColour(row, col)));
+  attr->SetTextColour(ToWxColour(Model().GetItemFgColour(row, col)));
   const CWxCellAlignment alignment = ToWxAlignment(cell->m_nFormat);
   attr->SetAlignment(alignment.horizontal, alignment.vertical);
-  attr->SetReadOnly(!m_grid.IsCellEditable(row, col) || cell->IsCheckLike() || cell->IsButton());
+  attr->SetReadOnly(!Model().IsCellEditable(row, col) || cell->IsCheckLike() || cell->IsButton());
   if (!m_bShowSpans)
     ;
   else if (cell->IsCovered(row, col))

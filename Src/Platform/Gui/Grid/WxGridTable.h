@@ -7,12 +7,14 @@
 #include <wx/grid.h>
 
 class CGridCtrl;
+class CWxPeer;
 struct CGridCell;
 
 class CWxGridTable : public wxGridTableBase
 {
 public:
-  explicit CWxGridTable(CGridCtrl& grid);
+  // The model is the peer's window (which follows a data-exchange take-over).
+  explicit CWxGridTable(const CWxPeer& peer);
   ~CWxGridTable() override;
 
   // The row and column counts the toolkit knows; Resize tells the toolkit of the model's.
@@ -39,7 +41,9 @@ private:
   // Tells the toolkit of inserted or removed rows or columns (the message's two numbers).
   void Notify(int message, int first, int second);
 
-  CGridCtrl& m_grid;
+  CGridCtrl& Model() const;
+
+  const CWxPeer& m_peer;
   int m_nRows = 0;
   int m_nCols = 0;
   bool m_bShowSpans = true;

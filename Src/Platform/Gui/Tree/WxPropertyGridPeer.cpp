@@ -1,6 +1,7 @@
 // The realised property grid.
 #include "Tree/WxPropertyGridPeer.h"
 
+#include "FrontEnd/WxText.h"
 #include "PropertyGrid/PropertyGrid.h"
 
 #include <wx/propgrid/advprops.h>
@@ -9,21 +10,6 @@
 
 namespace
 {
-class CFlagScope
-{
-public:
-  explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-  ~CFlagScope() { m_flag = m_old; }
-  CFlagScope(const CFlagScope&) = delete;
-  CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-  bool& m_flag;
-  bool m_old;
-};
-
-wxString ToWx(const CString& text) { return wxString::FromUTF8(text.GetString()); }
-
 // The property of one model item (its children are added by the caller).
 wxPGProperty* MakeProperty(const CXTPPropertyGridItem& item, const wxString& name)
 {
@@ -97,26 +83,25 @@ CString ValueText(const CXTPPropertyGridItem& item, wxPGProperty& property, cons
     return text;
   }
   case PropertyItemKind::Double:
-    return CString(wxString::FromCDouble(value.GetDouble(), item.GetDecimals()).utf8_str().data());
+    return FromWx(wxString::FromCDouble(value.GetDouble(), item.GetDecimals()));
   case PropertyItemKind::List:
     if (value.GetType() == "long")
     {
       const wxPGChoices& choices = property.GetChoices();
       const long index = value.GetLong();
       return index >= 0 && static_cast<unsigned>(index) < choices.GetCount()
-                 ? CString(choices.GetLabel(static_cast<unsigned>(index)).utf8_str().data())
+                 ? FromWx(choices.GetLabel(static_cast<unsigned>(index)))
                  : CString();
     }
-    return CString(value.GetString().utf8_str().data());
-  default: return CString(value.GetString().utf8_str().data());
+    return FromWx(value.GetString());
+  default: return FromWx(value.GetString());
   }
 }
 } // namespace
 
 CWxPropertyGridPeer::CWxPropertyGridPeer(CXTPPropertyGrid& grid, wxWindow* pParent)
     : CWxPeer(grid, new wxPropertyGrid(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                       wxPG_SPLITTER_AUTO_CENTER | wxPG_DEFAULT_STYLE | wxBORDER_SIMPLE)),
-      m_grid(grid)
+                                       wxPG_SPLITTER_AUTO_CENTER | wxPG_DEFAULT_STYLE | wxBORDER_SIMPLE))
 {
   static const bool editors = [] {
     wxPropertyGrid::RegisterAdditionalEditors();
@@ -135,6 +120,8 @@ CWxPropertyGridPeer::~CWxPropertyGridPeer()
 }
 
 wxPropertyGrid* CWxPropertyGridPeer::PropertyGrid() const { return static_cast<wxPropertyGrid*>(GetWidget()); }
+
+CXTPPropertyGrid& CWxPropertyGridPeer::Model() const { return static_cast<CXTPPropertyGrid&>(GetWnd()); }
 
 wxPGProperty* CWxPropertyGridPeer::FindProperty(const CXTPPropertyGridItem* pItem) const
 {
@@ -169,14 +156,14 @@ void CWxPropertyGridPeer::Sync()
 {
   m_bPending = false;
   wxPropertyGrid* widget = PropertyGrid();
-  if (!widget || !m_grid.GetSafeHwnd())
+  if (!widget || !Model().GetSafeHwnd())
     return;
-  CFlagScope pushing(m_bPushing);
+  CPushScope push(*this);
   widget->Freeze();
   widget->Clear();
   m_properties.clear();
-  for (INT_PTR i = 0; i < m_grid.GetCategoryCount(); ++i)
-    if (CXTPPropertyGridItem* category = m_grid.GetCategory(i))
+  for (INT_PTR i = 0; i < Model().GetCategoryCount(); ++i)
+    if (CXTPPropertyGridItem* category = Model().GetCategory(i))
       AddItem(*category, nullptr);
   widget->Thaw();
 }
@@ -204,14 +191,14 @@ void CWxPropertyGridPeer::AddItem(CXTPPropertyGridItem& item, wxPGProperty* pPar
 void CWxPropertyGridPeer::OnChanged(wxPropertyGridEvent& event)
 {
   wxPGProperty* property = event.GetProperty();
-  if (m_bPushing || !property)
+  if (IsPushing() || !property)
     return;
   auto* item = static_cast<CXTPPropertyGridItem*>(property->GetClientData());
   if (!item || item->GetKind() == PropertyItemKind::Category)
     return;
   std::shared_ptr<bool> alive = m_pAlive;
   // The model reads and stores (or refuses) the value; the grid then shows what it holds.
-  m_grid.UserSetValue(item, ValueText(*item, *property, event.GetValue()));
+  Model().UserSetValue(item, ValueText(*item, *property, event.GetValue()));
   if (*alive)
     Schedule();
 }

@@ -32,14 +32,13 @@ protected:
 
 private:
   wxPropertyGrid* PropertyGrid() const;
+  CXTPPropertyGrid& Model() const;
   void Schedule();
   void Sync();
   void AddItem(CXTPPropertyGridItem& item, wxPGProperty* pParent);
   void OnChanged(wxPropertyGridEvent& event);
 
-  CXTPPropertyGrid& m_grid;
   std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   bool m_bPending = false;
-  bool m_bPushing = false;
   std::vector<std::pair<const CXTPPropertyGridItem*, wxPGProperty*>> m_properties;
 };

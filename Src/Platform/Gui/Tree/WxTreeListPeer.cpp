@@ -1,6 +1,7 @@
 // The realised tree-list control.
 #include "Tree/WxTreeListPeer.h"
 
+#include "FrontEnd/WxText.h"
 #include "Tree/TreeListCtrl.h"
 
 #include <wx/dataview.h>
@@ -9,19 +10,6 @@
 
 namespace
 {
-class CFlagScope
-{
-public:
-  explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-  ~CFlagScope() { m_flag = m_old; }
-  CFlagScope(const CFlagScope&) = delete;
-  CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-  bool& m_flag;
-  bool m_old;
-};
-
 // The model item a widget item shows.
 class CTreeListItemData : public wxClientData
 {
@@ -44,8 +32,7 @@ HTREEITEM ModelItem(wxTreeListCtrl* widget, const wxTreeListItem& item)
 
 CWxTreeListPeer::CWxTreeListPeer(CTreeListCtrl& tree, wxWindow* pParent)
     : CWxPeer(tree, new wxTreeListCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                       wxTL_SINGLE | wxTL_CHECKBOX | wxBORDER_SIMPLE)),
-      m_tree(tree)
+                                       wxTL_SINGLE | wxTL_CHECKBOX | wxBORDER_SIMPLE))
 {
   wxTreeListCtrl* widget = TreeList();
   widget->Bind(wxEVT_TREELIST_ITEM_CHECKED, &CWxTreeListPeer::OnChecked, this);
@@ -70,6 +57,8 @@ CWxTreeListPeer::~CWxTreeListPeer()
 }
 
 wxTreeListCtrl* CWxTreeListPeer::TreeList() const { return static_cast<wxTreeListCtrl*>(GetWidget()); }
+
+CTreeListCtrl& CWxTreeListPeer::Model() const { return static_cast<CTreeListCtrl&>(GetWnd()); }
 
 void* CWxTreeListPeer::FindWxItem(HTREEITEM hItem) const
 {
@@ -102,21 +91,21 @@ void CWxTreeListPeer::Sync()
 {
   m_bPending = false;
   wxTreeListCtrl* widget = TreeList();
-  if (!widget || !m_tree.GetSafeHwnd())
+  if (!widget || !Model().GetSafeHwnd())
     return;
-  CFlagScope pushing(m_bPushing);
+  CPushScope push(*this);
   widget->Freeze();
   widget->DeleteAllItems();
   m_wxItems.clear();
   widget->ClearColumns();
   // The tree column always exists, as the model's column 0 does.
-  const int columns = std::max(1, m_tree.GetColumnCount());
+  const int columns = std::max(1, Model().GetColumnCount());
   for (int c = 0; c < columns; ++c)
-    widget->AppendColumn(wxString::FromUTF8(m_tree.GetColumnHeading(c).GetString()),
-                         c < m_tree.GetColumnCount() ? m_tree.GetColumnWidth(c) : wxCOL_WIDTH_AUTOSIZE,
-                         ColumnAlignment(m_tree.GetColumnFormat(c)), wxCOL_RESIZABLE);
+    widget->AppendColumn(ToWx(Model().GetColumnHeading(c)),
+                         c < Model().GetColumnCount() ? Model().GetColumnWidth(c) : wxCOL_WIDTH_AUTOSIZE,
+                         ColumnAlignment(Model().GetColumnFormat(c)), wxCOL_RESIZABLE);
   AddChildren(TVI_ROOT, widget->GetRootItem().GetID());
-  if (void* selected = FindWxItem(m_tree.GetSelectedItem()))
+  if (void* selected = FindWxItem(Model().GetSelectedItem()))
     widget->Select(wxTreeListItem(static_cast<wxTreeListModelNode*>(selected)));
   else
     widget->UnselectAll();
@@ -128,17 +117,17 @@ void CWxTreeListPeer::AddChildren(HTREEITEM hParent, void* parentId)
   wxTreeListCtrl* widget = TreeList();
   const wxTreeListItem parent(static_cast<wxTreeListModelNode*>(parentId));
   const int columns = widget->GetColumnCount();
-  for (HTREEITEM hItem = m_tree.GetChildItem(hParent); hItem; hItem = m_tree.GetNextSiblingItem(hItem))
+  for (HTREEITEM hItem = Model().GetChildItem(hParent); hItem; hItem = Model().GetNextSiblingItem(hItem))
   {
-    const wxTreeListItem item = widget->AppendItem(parent, wxString::FromUTF8(m_tree.GetItemText(hItem, 0).GetString()),
+    const wxTreeListItem item = widget->AppendItem(parent, ToWx(Model().GetItemText(hItem, 0)),
                                                    wxWithImages::NO_IMAGE, wxWithImages::NO_IMAGE,
                                                    new CTreeListItemData(hItem));
     m_wxItems[hItem] = item.GetID();
     for (int c = 1; c < columns; ++c)
-      widget->SetItemText(item, static_cast<unsigned>(c), wxString::FromUTF8(m_tree.GetItemText(hItem, c).GetString()));
-    widget->CheckItem(item, m_tree.GetCheck(hItem) ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+      widget->SetItemText(item, static_cast<unsigned>(c), ToWx(Model().GetItemText(hItem, c)));
+    widget->CheckItem(item, Model().GetCheck(hItem) ? wxCHK_CHECKED : wxCHK_UNCHECKED);
     AddChildren(hItem, item.GetID());
-    if (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
+    if (Model().GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
       widget->Expand(item);
   }
 }
@@ -156,54 +145,54 @@ int CWxTreeListPeer::ColumnUnderPointer() const
 
 void CWxTreeListPeer::OnChecked(wxTreeListEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
     return;
   // The widget ticked its own box; the model's press and release decide, and the widget then
   // shows the model's check.
   std::shared_ptr<bool> alive = m_pAlive;
-  if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()); hItem && m_tree.UserPress(hItem, 0, TVHT_ONITEMSTATEICON))
-    m_tree.UserRelease();
+  if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()); hItem && Model().UserPress(hItem, 0, TVHT_ONITEMSTATEICON))
+    Model().UserRelease();
   if (*alive)
     Schedule();
 }
 
 void CWxTreeListPeer::OnActivated(wxTreeListEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
     return;
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()))
-    m_tree.UserDoubleClick(hItem, ColumnUnderPointer());
+    Model().UserDoubleClick(hItem, ColumnUnderPointer());
   if (*alive)
     Schedule();
 }
 
 void CWxTreeListPeer::OnContextMenu(wxTreeListEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
     return;
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()))
-    m_tree.UserRightClick(hItem, ColumnUnderPointer());
+    Model().UserRightClick(hItem, ColumnUnderPointer());
   if (*alive)
     Schedule();
 }
 
 void CWxTreeListPeer::OnSelectionChanged(wxTreeListEvent&)
 {
-  if (m_bPushing)
+  if (IsPushing())
     return;
   std::shared_ptr<bool> alive = m_pAlive;
   wxTreeListCtrl* widget = TreeList();
-  if (HTREEITEM hItem = ModelItem(widget, widget->GetSelection()); hItem && hItem != m_tree.GetSelectedItem())
-    m_tree.UserClick(hItem, ColumnUnderPointer(), TVHT_ONITEMLABEL);
+  if (HTREEITEM hItem = ModelItem(widget, widget->GetSelection()); hItem && hItem != Model().GetSelectedItem())
+    Model().UserClick(hItem, ColumnUnderPointer(), TVHT_ONITEMLABEL);
   if (*alive)
     Schedule();
 }
 
 void CWxTreeListPeer::OnExpanding(wxTreeListEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
   {
     event.Skip();
     return;
@@ -211,7 +200,7 @@ void CWxTreeListPeer::OnExpanding(wxTreeListEvent& event)
   event.Veto();
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()))
-    m_tree.UserToggleExpand(hItem);
+    Model().UserToggleExpand(hItem);
   if (*alive)
     Schedule();
 }

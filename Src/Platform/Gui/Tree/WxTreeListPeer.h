@@ -31,6 +31,7 @@ protected:
 
 private:
   wxTreeListCtrl* TreeList() const;
+  CTreeListCtrl& Model() const;
   void Schedule();
   void Sync();
   void AddChildren(HTREEITEM hParent, void* parentId);
@@ -43,9 +44,7 @@ private:
   void OnSelectionChanged(wxTreeListEvent& event);
   void OnExpanding(wxTreeListEvent& event);
 
-  CTreeListCtrl& m_tree;
   std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   bool m_bPending = false;
-  bool m_bPushing = false;
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
 };

@@ -1,32 +1,22 @@
 // The realised tree control.
 #include "Tree/WxTreePeer.h"
 
+#include "FrontEnd/WxImages.h"
+#include "FrontEnd/WxText.h"
 #include "Resources/ImageList.h"
-#include "Tree/WxTreeImages.h"
 #include "Tree/XTTreeCtrl.h"
 #include "Window/Input.h"
 #include "Window/Messages.h"
 
 #include <wx/dcmemory.h>
+#include <wx/imaglist.h>
+#include <wx/renderer.h>
 #include <wx/generic/dragimgg.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
 namespace
 {
-class CFlagScope
-{
-public:
-  explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-  ~CFlagScope() { m_flag = m_old; }
-  CFlagScope(const CFlagScope&) = delete;
-  CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-  bool& m_flag;
-  bool m_old;
-};
-
 // The model item a widget item shows.
 class CTreeItemData : public wxTreeItemData
 {
@@ -53,6 +43,31 @@ long TreeStyle(DWORD dwStyle)
   return style;
 }
 
+// The clear and the ticked check box of the toolkit's theme, the state images of check-box trees.
+wxImageList* MakeCheckStateImages(wxWindow* pWindow)
+{
+  const wxSize size = wxRendererNative::Get().GetCheckBoxSize(pWindow);
+  auto* list = new wxImageList(size.x, size.y, true, 2);
+  for (int flags : {0, static_cast<int>(wxCONTROL_CHECKED)})
+  {
+    wxBitmap bitmap(size.x, size.y);
+    {
+      wxMemoryDC dc(bitmap);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      wxRendererNative::Get().DrawCheckBox(pWindow, dc, wxRect(size), flags);
+    }
+    list->Add(bitmap);
+  }
+  return list;
+}
+
+// The images of a model list, or nullptr.
+wxImageList* ImagesOf(const CImageList* pList)
+{
+  return pList && pList->IsCreated() ? MakeWxImageList(*pList) : nullptr;
+}
+
 wxColour ToColour(COLORREF clr)
 {
   return wxColour(static_cast<unsigned char>(clr & 0xFF), static_cast<unsigned char>((clr >> 8) & 0xFF),
@@ -62,8 +77,7 @@ wxColour ToColour(COLORREF clr)
 
 CWxTreePeer::CWxTreePeer(CTreeCtrl& tree, wxWindow* pParent)
     : CWxPeer(tree, new wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   TreeStyle(tree.GetStyle()) | wxBORDER_SIMPLE)),
-      m_tree(tree)
+                                   TreeStyle(tree.GetStyle()) | wxBORDER_SIMPLE))
 {
   wxTreeCtrl* widget = Tree();
   widget->Bind(wxEVT_TREE_SEL_CHANGING, &CWxTreePeer::OnSelChanging, this);
@@ -97,6 +111,8 @@ CWxTreePeer::~CWxTreePeer()
 }
 
 wxTreeCtrl* CWxTreePeer::Tree() const { return static_cast<wxTreeCtrl*>(GetWidget()); }
+
+CTreeCtrl& CWxTreePeer::Model() const { return static_cast<CTreeCtrl&>(GetWnd()); }
 
 wxTreeItemId CWxTreePeer::FindWxItem(HTREEITEM hItem) const
 {
@@ -135,25 +151,25 @@ void CWxTreePeer::Sync()
 {
   m_bPending = false;
   wxTreeCtrl* widget = Tree();
-  if (!widget || !m_tree.GetSafeHwnd())
+  if (!widget || !Model().GetSafeHwnd())
     return;
-  CFlagScope pushing(m_bPushing);
+  CPushScope push(*this);
   widget->Freeze();
   widget->DeleteAllItems();
   m_wxItems.clear();
-  if (auto images = MakeWxImageList(m_tree.GetImageList(TVSIL_NORMAL)))
-    widget->AssignImageList(images.release());
+  if (wxImageList* images = ImagesOf(Model().GetImageList(TVSIL_NORMAL)))
+    widget->AssignImageList(images);
   else
     widget->SetImageList(nullptr);
-  if (m_tree.GetStyle() & TVS_CHECKBOXES)
-    widget->AssignStateImageList(MakeCheckStateImages(widget).release());
-  else if (auto states = MakeWxImageList(m_tree.GetImageList(TVSIL_STATE)))
-    widget->AssignStateImageList(states.release());
-  if (const COLORREF bk = m_tree.GetBkColor(); bk != static_cast<COLORREF>(-1))
+  if (Model().GetStyle() & TVS_CHECKBOXES)
+    widget->AssignStateImageList(MakeCheckStateImages(widget));
+  else if (wxImageList* states = ImagesOf(Model().GetImageList(TVSIL_STATE)))
+    widget->AssignStateImageList(states);
+  if (const COLORREF bk = Model().GetBkColor(); bk != static_cast<COLORREF>(-1))
     widget->SetBackgroundColour(ToColour(bk));
   const wxTreeItemId root = widget->AddRoot(wxString());
   AddChildren(TVI_ROOT, root);
-  if (const wxTreeItemId selected = FindWxItem(m_tree.GetSelectedItem()); selected.IsOk())
+  if (const wxTreeItemId selected = FindWxItem(Model().GetSelectedItem()); selected.IsOk())
     widget->SelectItem(selected);
   widget->Thaw();
 }
@@ -161,14 +177,14 @@ void CWxTreePeer::Sync()
 void CWxTreePeer::AddChildren(HTREEITEM hParent, const wxTreeItemId& parent)
 {
   wxTreeCtrl* widget = Tree();
-  for (HTREEITEM hItem = m_tree.GetChildItem(hParent); hItem; hItem = m_tree.GetNextSiblingItem(hItem))
+  for (HTREEITEM hItem = Model().GetChildItem(hParent); hItem; hItem = Model().GetNextSiblingItem(hItem))
   {
-    const wxTreeItemId item = widget->AppendItem(parent, wxString::FromUTF8(m_tree.GetItemText(hItem).GetString()),
+    const wxTreeItemId item = widget->AppendItem(parent, ToWx(Model().GetItemText(hItem)),
                                                  -1, -1, new CTreeItemData(hItem));
     m_wxItems[hItem] = item.GetID();
     ShowState(hItem, item);
     AddChildren(hItem, item);
-    if (m_tree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
+    if (Model().GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED)
       widget->Expand(item);
   }
 }
@@ -177,19 +193,19 @@ void CWxTreePeer::ShowState(HTREEITEM hItem, const wxTreeItemId& item)
 {
   wxTreeCtrl* widget = Tree();
   int nImage = 0, nSelected = 0;
-  if (widget->GetImageList() && m_tree.GetItemImage(hItem, nImage, nSelected))
+  if (widget->GetImageList() && Model().GetItemImage(hItem, nImage, nSelected))
   {
     const int count = widget->GetImageList()->GetImageCount();
     widget->SetItemImage(item, nImage < count ? nImage : -1, wxTreeItemIcon_Normal);
     widget->SetItemImage(item, nSelected < count ? nSelected : -1, wxTreeItemIcon_Selected);
   }
-  const UINT stateImage = (m_tree.GetItemState(hItem, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) >> 12;
+  const UINT stateImage = (Model().GetItemState(hItem, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) >> 12;
   if (stateImage > 0 && widget->GetStateImageList() &&
       static_cast<int>(stateImage) <= widget->GetStateImageList()->GetImageCount())
     widget->SetItemState(item, static_cast<int>(stateImage) - 1);
-  if (m_tree.GetItemState(hItem, TVIS_BOLD) & TVIS_BOLD)
+  if (Model().GetItemState(hItem, TVIS_BOLD) & TVIS_BOLD)
     widget->SetItemBold(item, true);
-  if (const auto* xt = dynamic_cast<const CXTTreeCtrl*>(&m_tree))
+  if (const auto* xt = dynamic_cast<const CXTTreeCtrl*>(&Model()))
   {
     if (const COLORREF color = xt->GetItemColor(hItem))
       widget->SetItemTextColour(item, ToColour(color));
@@ -200,7 +216,7 @@ void CWxTreePeer::ShowState(HTREEITEM hItem, const wxTreeItemId& item)
 
 void CWxTreePeer::OnSelChanging(wxTreeEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
   {
     event.Skip();
     return;
@@ -210,14 +226,14 @@ void CWxTreePeer::OnSelChanging(wxTreeEvent& event)
   Flush();
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
-    m_tree.UserSelect(hItem);
+    Model().UserSelect(hItem);
   if (*alive)
     Schedule();
 }
 
 void CWxTreePeer::OnExpanding(wxTreeEvent& event)
 {
-  if (m_bPushing)
+  if (IsPushing())
   {
     event.Skip();
     return;
@@ -225,7 +241,7 @@ void CWxTreePeer::OnExpanding(wxTreeEvent& event)
   event.Veto();
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
-    m_tree.UserToggleExpand(hItem);
+    Model().UserToggleExpand(hItem);
   if (*alive)
     Schedule();
 }
@@ -234,7 +250,7 @@ void CWxTreePeer::OnStateImageClick(wxTreeEvent& event)
 {
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
-    m_tree.UserToggleCheck(hItem);
+    Model().UserToggleCheck(hItem);
   if (*alive)
     Schedule();
 }
@@ -243,7 +259,7 @@ void CWxTreePeer::OnActivated(wxTreeEvent& event)
 {
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
-    m_tree.UserDoubleClick(hItem);
+    Model().UserDoubleClick(hItem);
   if (*alive)
     Schedule();
 }
@@ -252,7 +268,7 @@ void CWxTreePeer::OnRightClick(wxTreeEvent& event)
 {
   std::shared_ptr<bool> alive = m_pAlive;
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
-    m_tree.UserRightClick(hItem);
+    Model().UserRightClick(hItem);
   if (*alive)
     Schedule();
 }
@@ -261,7 +277,7 @@ void CWxTreePeer::OnBeginLabelEdit(wxTreeEvent& event)
 {
   HTREEITEM hItem = ModelItem(event.GetItem());
   // The model opens its label edit (its handler may refuse); the widget's editor opens with it.
-  if (!hItem || !m_tree.EditLabel(hItem))
+  if (!hItem || !Model().EditLabel(hItem))
     event.Veto();
 }
 
@@ -272,7 +288,7 @@ void CWxTreePeer::OnEndLabelEdit(wxTreeEvent& event)
   HTREEITEM hItem = ModelItem(event.GetItem());
   std::shared_ptr<bool> alive = m_pAlive;
   if (hItem && !event.IsEditCancelled())
-    m_tree.UserEndLabelEdit(hItem, CString(event.GetLabel().utf8_str().data()));
+    Model().UserEndLabelEdit(hItem, FromWx(event.GetLabel()));
   if (*alive)
     Schedule();
 }
@@ -281,7 +297,7 @@ void CWxTreePeer::OnBeginDrag(wxTreeEvent& event)
 {
   HTREEITEM hItem = ModelItem(event.GetItem());
   std::shared_ptr<bool> alive = m_pAlive;
-  if (!hItem || !m_tree.UserBeginDrag(hItem) || !*alive)
+  if (!hItem || !Model().UserBeginDrag(hItem) || !*alive)
     return;
   wxTreeCtrl* widget = Tree();
   // The model took the mouse for its drag: the item's picture follows the pointer until release.

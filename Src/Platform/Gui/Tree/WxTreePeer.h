@@ -35,6 +35,7 @@ protected:
 
 private:
   wxTreeCtrl* Tree() const;
+  CTreeCtrl& Model() const;
   HTREEITEM ModelItem(const wxTreeItemId& item) const;
   void Schedule();
   void Sync();
@@ -54,10 +55,8 @@ private:
   void DeliverToCapture(UINT message);
   void EndDragImage();
 
-  CTreeCtrl& m_tree;
   std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   bool m_bPending = false;
-  bool m_bPushing = false;
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
   std::unique_ptr<wxGenericDragImage> m_pDragImage;
 };

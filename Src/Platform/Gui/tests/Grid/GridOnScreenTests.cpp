@@ -1,9 +1,10 @@
 // The realised grid: merges as spans, fixed rows and columns, editing through the toolkit's own
 // editors and clicks on check cells, each reaching the model and shown back from it.
+#include "GuiTestSession.h"
+#include "Screenshot.h"
 #include "tests/Grid/GridPage.h"
-#include "tests/Grid/RealiseForTest.h"
 
-#include "Grid/WxGridPeer.h"
+#include "FrontEnd/PeerRegistry.h"
 
 #include <wx/combobox.h>
 #include <wx/grid.h>
@@ -20,15 +21,19 @@ namespace
 class PlatformGuiGridOnScreen : public ::testing::Test
 {
 protected:
-  static void SetUpTestSuite() { RegisterGridTemplates(); }
+  static void SetUpTestSuite()
+  {
+    CGuiTestSession::Get();
+    RegisterGridTemplates();
+  }
 
   void TearDown() override
   {
     fx.page.DestroyWindow();
-    if (pFrame)
-      pFrame->Destroy();
-    PumpEvents(20);
+    Pump(20);
   }
+
+  static void Pump(int ms) { CGuiTestSession::Get().Pump(ms); }
 
   // Two header rows over three columns (the first spanning both rows, the others under one
   // merged title), a hidden column, and four rows of bound numbers, a check column and a choice.
@@ -67,9 +72,10 @@ protected:
     grid.MergeGrid(0, 1, 0, 4);
     grid.SetItemState(5, 1, GVIS_READONLY);
     grid.UpdateData(FALSE);
-    pWidget = dynamic_cast<wxGrid*>(RealiseControl(grid, pFrame, wxSize(480, 200)));
+    fx.page.SetWindowPos(nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(fx.page));
+    pWidget = dynamic_cast<wxGrid*>(GetRealisedWindow(&grid));
     ASSERT_NE(pWidget, nullptr);
-    PumpEvents(50);
     fx.page.m_events.clear();
   }
 
@@ -99,7 +105,7 @@ protected:
     ASSERT_NE(control, nullptr);
     control->ChangeValue(wxString::FromUTF8(text));
     pWidget->DisableCellEditControl();
-    PumpEvents(30);
+    Pump(30);
   }
   // A press and release of the left button in the middle of a cell, on the grid window showing it
   // (with a second press of the given kind: a double-click).
@@ -120,11 +126,10 @@ protected:
       event.SetEventObject(reinterpret_cast<wxWindow*>(window));
       reinterpret_cast<wxWindow*>(window)->GetEventHandler()->ProcessEvent(event);
     }
-    PumpEvents(30);
+    Pump(30);
   }
 
   CGridFixture fx;
-  wxFrame* pFrame = nullptr;
   wxGrid* pWidget = nullptr;
   CStringArray choices;
   double widths[6] = {0, 0, 300, 350, 400, 450};
@@ -173,10 +178,18 @@ TEST_F(PlatformGuiGridOnScreen, MergesFixedCellsAndHiddenColumnsShowAsTheModelLa
   EXPECT_EQ(pWidget->GetCellSize(0, 2, &rows, &cols), wxGrid::CellSpan_Inside);
   EXPECT_EQ(pWidget->GetCellBackgroundColour(0, 1), wxColour(240, 240, 240)) << "the fixed colour";
 
-  const CString shot = ScreenshotWidget(*pWidget, "grid-two-header-rows.png");
-  wxImage image(wxString::FromUTF8(shot.GetString()));
-  ASSERT_TRUE(image.IsOk());
-  EXPECT_EQ(image.GetWidth(), pWidget->GetSize().x);
+  const CScreenshotStats shot =
+      CaptureWindow(grid, CGuiTestSession::Get().GetScreenshotFolder() + "/grid-two-header-rows.png");
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_NEAR(shot.nWidth, pWidget->GetSize().x, 2) << "the grid's own rectangle";
+  EXPECT_GT(shot.nDistinctColours, 8);
+  // Ink inside the merged title over two columns and inside the check box of a ticked row.
+  for (const CCellID cell : {CCellID{0, 1}, CCellID{2, 3}})
+  {
+    const wxRect rect = pWidget->CellToRect(cell.row, cell.col);
+    EXPECT_TRUE(shot.HasInkIn(CRect(rect.x + 2, rect.y + 2, rect.GetRight() - 2, rect.GetBottom() - 2)))
+        << cell.row << "," << cell.col;
+  }
 }
 
 TEST_F(PlatformGuiGridOnScreen, EditsThroughTheToolkitsEditorsReachTheModel)
