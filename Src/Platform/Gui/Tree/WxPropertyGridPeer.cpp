@@ -36,12 +36,8 @@ wxPGProperty* MakeProperty(const CXTPPropertyGridItem& item, const wxString& nam
                                 wxColour(static_cast<unsigned char>(clr & 0xFF), static_cast<unsigned char>((clr >> 8) & 0xFF),
                                          static_cast<unsigned char>((clr >> 16) & 0xFF)));
   }
-  case PropertyItemKind::Double:
-  {
-    auto* property = new wxFloatProperty(caption, name, item.GetDouble());
-    property->SetAttribute(wxPG_FLOAT_PRECISION, item.GetDecimals());
-    return property;
-  }
+  // A decimal shows the model's text with its fixed decimals; the model reads what is typed.
+  case PropertyItemKind::Double: return new wxStringProperty(caption, name, ToWx(item.GetValue()));
   case PropertyItemKind::List:
   {
     wxArrayString choices;
@@ -82,8 +78,6 @@ CString ValueText(const CXTPPropertyGridItem& item, wxPGProperty& property, cons
                 static_cast<int>(colour.m_colour.Blue()));
     return text;
   }
-  case PropertyItemKind::Double:
-    return FromWx(wxString::FromCDouble(value.GetDouble(), item.GetDecimals()));
   case PropertyItemKind::List:
     if (value.GetType() == "long")
     {
