@@ -2,8 +2,10 @@
 // editors and clicks on check cells, each reaching the model and shown back from it.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
+#include "WidgetInput.h"
 #include "tests/Grid/GridPage.h"
 
+#include "Dialog/UserDialog.h"
 #include "FrontEnd/PeerRegistry.h"
 
 #include <wx/combobox.h>
@@ -270,5 +272,43 @@ TEST_F(PlatformGuiGridOnScreen, ClickOnACheckCellTogglesTheModelOnce)
   EXPECT_EQ(pWidget->GetGridCursorRow(), 3);
   EXPECT_EQ(pWidget->GetGridCursorCol(), 3);
   EXPECT_FALSE(pWidget->IsCellEditControlShown());
+}
+TEST_F(PlatformGuiGridOnScreen, NestedPopupOfAButtonCellReturnsItsTextToTheCell)
+{
+  CGridCtrlMng& grid = fx.page.m_grid;
+  CUserDialog popup{kGridPopup};
+  CString section = "H-300x300x10x15";
+  grid.SetGridDefault(2, 2, 1, 1);
+  grid.AddCell(0, 0, "구분");
+  grid.AddCell(0, 1, "단면");
+  grid.AddCell(1, 0, "띠장");
+  grid.AddCell(1, 1, &section, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_EDIT, nullptr, &popup);
+  grid.SetColumnWidth(1, 160);
+  grid.UpdateData(FALSE);
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(fx.page));
+  pWidget = dynamic_cast<wxGrid*>(GetRealisedWindow(&grid));
+  ASSERT_NE(pWidget, nullptr);
+  Pump(50);
+  fx.page.m_events.clear();
+
+  // Inside the popup's own modal run: it shows the cell's text, the user picks another section
+  // and presses OK.
+  CString seen;
+  bool realised = false;
+  CGuiTestSession::Get().Post([&] {
+    seen = popup.m_strText;
+    realised = GetRealisedWindow(&popup) != nullptr;
+    popup.m_strText = "H-400x400x13x21";
+    WxClick(*popup.GetDlgItem(IDOK));
+  });
+  ClickCell(1, 1);
+  EXPECT_TRUE(realised) << "the popup ran as a realised modal dialog";
+  EXPECT_EQ(seen, "H-300x300x10x15");
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "H-400x400x13x21");
+  EXPECT_EQ(pWidget->GetCellValue(1, 1), "H-400x400x13x21");
+  const std::vector<std::string> events = EventsOf(1, 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "1130"), 1);
+  ASSERT_TRUE(grid.UpdateData(TRUE));
+  EXPECT_EQ(section, "H-400x400x13x21");
 }
 } // namespace
