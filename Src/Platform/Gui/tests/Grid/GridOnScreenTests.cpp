@@ -311,4 +311,72 @@ TEST_F(PlatformGuiGridOnScreen, NestedPopupOfAButtonCellReturnsItsTextToTheCell)
   ASSERT_TRUE(grid.UpdateData(TRUE));
   EXPECT_EQ(section, "H-400x400x13x21");
 }
+// An options grid as the analysis options show it: fixed label columns, two radio cells of one
+// group with a folder text and a "..." button each, and the editable and read-only colours.
+TEST_F(PlatformGuiGridOnScreen, RadioAndButtonCellsActThroughTheModelAndShowItsColours)
+{
+  CGridCtrlMng& grid = fx.page.m_grid;
+  CString first = "C:\\Program Files\\Solver", second = "C:\\Excav";
+  double angle = 0.004;
+  grid.SetGridDefault(4, 7, 1, 3);
+  const int widths[] = {90, 60, 60, 18, 150, 22, 50};
+  for (int c = 0; c < 7; ++c)
+    grid.SetColumnWidth(c, widths[c]);
+  for (int c = 0; c < 3; ++c)
+    grid.AddCell(0, c, "구분");
+  for (int c = 3; c < 6; ++c)
+    grid.AddCell(0, c, "설정값");
+  grid.AddCell(0, 6, "단위");
+  for (int r = 1; r < 3; ++r)
+    for (int c = 0; c < 2; ++c)
+      grid.AddCell(r, c, "탄소성해석솔버");
+  grid.AddCell(1, 2, "SUNNEX");
+  grid.AddCell(2, 2, "EXCAV");
+  grid.AddCell(1, 3, "1");
+  grid.AddCell(2, 3, "0");
+  grid.SetCellType(1, 3, GRID_KIND_RADIO);
+  grid.SetCellType(2, 3, GRID_KIND_RADIO);
+  grid.AddCell(1, 4, &first);
+  grid.AddCell(2, 4, &second);
+  grid.AddCell(1, 5, "...");
+  grid.AddCell(2, 5, "...");
+  grid.SetCellType(1, 5, GRID_KIND_BUTTON);
+  grid.SetCellType(2, 5, GRID_KIND_BUTTON);
+  for (int c = 0; c < 3; ++c)
+    grid.AddCell(3, c, "허용 각변위");
+  grid.AddCell(3, 4, &angle);
+  grid.SetCellDec(3);
+  grid.AddCell(3, 6, "rad", GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+  grid.SetLastCellRangeOfRadio(1, 3, 2, 3);
+  grid.UpdateData(FALSE);
+  grid.MergeGrid(0, 0, 0, 6);
+  grid.MergeGrid(1, 3, 0, 2);
+  grid.SetCellColorAuto();
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(fx.page));
+  pWidget = dynamic_cast<wxGrid*>(GetRealisedWindow(&grid));
+  ASSERT_NE(pWidget, nullptr);
+  Pump(50);
+  fx.page.m_events.clear();
+
+  ClickCell(2, 3);
+  EXPECT_EQ(grid.GetTextMatrix(1, 3), "0");
+  EXPECT_EQ(grid.GetTextMatrix(2, 3), "1") << "the group's other radio was cleared";
+  EXPECT_EQ(EventsOf(2, 3).back(), "1130");
+  ClickCell(1, 5);
+  EXPECT_EQ(EventsOf(1, 5).back(), "1154") << "a button cell without a popup tells the page";
+  EXPECT_EQ(pWidget->GetCellValue(2, 3), "1");
+
+  EXPECT_EQ(pWidget->GetCellBackgroundColour(1, 4), wxColour(253, 250, 255)) << "editable";
+  EXPECT_EQ(pWidget->GetCellBackgroundColour(3, 6), wxColour(255, 242, 200)) << "read-only";
+  const CScreenshotStats shot = CaptureWindow(grid, CGuiTestSession::Get().GetScreenshotFolder() + "/grid-options.png");
+  ASSERT_GT(shot.nWidth, 0);
+  const wxRect readOnly = pWidget->CellToRect(3, 6);
+  EXPECT_EQ(shot.At(readOnly.x + 3, readOnly.y + 3), 0xFFF2C8u) << "the read-only colour on screen";
+  for (const CCellID cell : {CCellID{1, 3}, CCellID{2, 5}})
+  {
+    const wxRect rect = pWidget->CellToRect(cell.row, cell.col);
+    EXPECT_TRUE(shot.HasInkIn(CRect(rect.x + 2, rect.y + 2, rect.GetRight() - 2, rect.GetBottom() - 2)))
+        << "a radio circle or a push button in " << cell.row << "," << cell.col;
+  }
+}
 } // namespace
