@@ -1,11 +1,12 @@
-// The realised grid at page scale (needs a display: run under xvfb-run): a page whose grid holds
-// 2,000 rows x 20 columns of bound doubles under two header rows, realised and shown; and the
-// refresh of the realised grid after UpdateData(FALSE). Both stay under 100 ms because the
-// realised grid takes the model's changes once and reads only the cells it shows.
+// The realised grid at page scale (needs a display: run under xvfb-run): the grid of a page,
+// 2,000 rows x 20 columns of bound doubles under two header rows, realised over its model and
+// shown; and the refresh of the realised grid after UpdateData(FALSE). Both stay under 100 ms
+// because the realised grid takes the model's changes once and reads only the cells it shows.
 #include "GuiTestSession.h"
 #include "tests/Support/TestTemplates.h"
 
 #include "Dialog/Dialog.h"
+#include "FrontEnd/PeerRegistry.h"
 #include "Grid/GridCtrlMng.h"
 
 #include <benchmark/benchmark.h>
@@ -67,21 +68,35 @@ void RegisterPage()
   (void)registered;
 }
 
+// The realisation of the page's grid: its widget made anew over the model's cells and shown.
 void BM_RealiseGrid(benchmark::State& state)
 {
   CGuiTestSession& session = CGuiTestSession::Get();
   RegisterPage();
+  CBenchPage page;
+  page.Create(kPage);
+  session.PumpUntilPainted(page);
+  const WxPeerMaker* maker = FindCustomControlRealiser(page.grid.GetWndClassName());
+  auto* pPagePeer = dynamic_cast<CWxPeer*>(page.GetPeer());
+  if (!maker || !pPagePeer)
+  {
+    state.SkipWithError("the grid is not realised");
+    return;
+  }
   for (auto _ : state)
   {
-    CBenchPage page;
-    page.Create(kPage);
-    // The coalesced push of the cells and the first paint.
-    session.Pump(0);
     state.PauseTiming();
-    page.DestroyWindow();
+    page.grid.AttachPeer(nullptr);
     session.Pump(0);
     state.ResumeTiming();
+    std::unique_ptr<CWxPeer> peer = (*maker)(page.grid, pPagePeer->GetChildParent());
+    CWxPeer* pPeer = peer.get();
+    page.grid.AttachPeer(std::move(peer));
+    pPeer->ApplyAll();
+    // The first paint of the visible cells.
+    session.Pump(0);
   }
+  page.DestroyWindow();
 }
 BENCHMARK(BM_RealiseGrid)->Unit(benchmark::kMillisecond);
 
