@@ -84,7 +84,9 @@ protected:
   std::vector<std::string> EventsOf(int row, int col) const
   {
     std::vector<std::string> found;
-    const std::string suffix = " " + std::to_string(row) + "," + std::to_string(col);
+    CString place;
+    place.Format(" %d,%d", row, col);
+    const std::string suffix = place.GetString();
     for (const std::string& event : fx.page.m_events)
       if (event.size() > suffix.size() && event.compare(event.size() - suffix.size(), suffix.size(), suffix) == 0)
         found.push_back(event.substr(0, event.size() - suffix.size()));
