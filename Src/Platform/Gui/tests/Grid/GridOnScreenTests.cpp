@@ -381,4 +381,33 @@ TEST_F(PlatformGuiGridOnScreen, RadioAndButtonCellsActThroughTheModelAndShowItsC
         << "a radio circle or a push button in " << cell.row << "," << cell.col;
   }
 }
+TEST_F(PlatformGuiGridOnScreen, GridKeysGoThroughTheModelsKeyHandling)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+  const auto press = [&](int keyCode) {
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = keyCode;
+    key.SetEventObject(pWidget);
+    pWidget->GetEventHandler()->ProcessEvent(key);
+    Pump(30);
+  };
+  ClickCell(2, 1);
+  press(WXK_DOWN);
+  EXPECT_EQ(grid.GetFocusCell(), (CCellID{3, 1}));
+  EXPECT_EQ(pWidget->GetGridCursorRow(), 3) << "the widget follows the model's focus";
+  // The page turns Enter into Right-arrow in its grid, as the input pages do.
+  fx.page.m_bEnterToRight = TRUE;
+  press(WXK_RETURN);
+  EXPECT_EQ(grid.GetFocusCell(), (CCellID{3, 2}));
+  // F2 starts the model's edit, and the toolkit's editor opens with it.
+  fx.page.m_events.clear();
+  press(WXK_F2);
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_TRUE(pWidget->IsCellEditControlShown());
+  EXPECT_EQ(EventsOf(3, 2), (std::vector<std::string>{"-105"}));
+  TypeAndCommit("375");
+  EXPECT_EQ(grid.GetTextMatrix(3, 2), "375");
+  EXPECT_FALSE(grid.IsEditing());
+}
 } // namespace
