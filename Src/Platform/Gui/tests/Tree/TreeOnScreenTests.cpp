@@ -48,6 +48,15 @@ public:
 
   BOOL PreTranslateMessage(MSG* pMsg) override
   {
+    // The page drags a pane item with the mouse captured: it sees the moves and the release.
+    if (pMsg->hwnd == m_hWnd && CWnd::GetCapture() == this &&
+        (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_LBUTTONUP))
+    {
+      m_log.push_back(pMsg->message == WM_MOUSEMOVE ? "move" : "release");
+      if (pMsg->message == WM_LBUTTONUP)
+        ReleaseCapture();
+      return TRUE;
+    }
     if (pMsg->hwnd == m_layers.m_hWnd && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONUP))
       m_log.push_back(std::string(pMsg->message == WM_LBUTTONDOWN ? "down " : "up ") +
                       (m_layers.GetCheck(m_hWatched) ? "1" : "0"));
@@ -57,6 +66,12 @@ public:
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
   {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->idFrom == kTree && header->code == TVN_BEGINDRAG)
+    {
+      m_log.push_back("begin drag");
+      SetCapture();
+      return TRUE;
+    }
     if (header->idFrom == kTree && header->code == TVN_SELCHANGING)
     {
       m_log.push_back("selchanging");
@@ -234,5 +249,32 @@ TEST_F(PlatformGuiTreeOnScreen, DoubleClickTakesTheColumnUnderThePointer)
   Pump(50);
   EXPECT_EQ(page.m_layers.GetSelectedColumn(), 2);
   EXPECT_EQ(page.m_layers.GetSelectedItem(), hSub);
+}
+TEST_F(PlatformGuiTreeOnScreen, DragWhileTheModelHoldsTheMouseReachesTheCapturingWindow)
+{
+  page.m_tree.Expand(hSite, TVE_EXPAND);
+  Pump(50);
+  const wxTreeItemId wall = TreeItem("흙막이벽");
+  wxRect row;
+  ASSERT_TRUE(pTree->GetBoundingRect(wall, row, true));
+  pTree->WarpPointer(row.x + 5, row.y + row.height / 2);
+  Pump(30);
+  wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, pTree, wall);
+  pTree->ProcessWindowEvent(begin);
+  Pump(30);
+  EXPECT_EQ(CWnd::GetCapture(), &page) << "the page took the mouse";
+  EXPECT_TRUE(pTree->HasCapture()) << "the drag image follows the pointer";
+  const auto mouse = [&](wxEventType type, int y) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(row.x + 10, y));
+    event.SetEventObject(pTree);
+    pTree->GetEventHandler()->ProcessEvent(event);
+    Pump(20);
+  };
+  mouse(wxEVT_MOTION, row.y + 30);
+  mouse(wxEVT_LEFT_UP, row.y + 30);
+  EXPECT_EQ(page.m_log, (std::vector<std::string>{"begin drag", "move", "release"}));
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+  EXPECT_FALSE(pTree->HasCapture());
 }
 } // namespace
