@@ -5,6 +5,7 @@
 #include "FrontEnd/WxText.h"
 #include "Grid/GridCtrl.h"
 #include "Grid/WxGridTable.h"
+#include "Peers/KeyRouting.h"
 #include "Window/Messages.h"
 
 #include <wx/grid.h>
@@ -83,6 +84,7 @@ CWxGridPeer::CWxGridPeer(CGridCtrl& grid, wxWindow* pParent)
   widget->Bind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
   widget->Bind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
   widget->Bind(wxEVT_SIZE, &CWxGridPeer::OnSize, this);
+  widget->Bind(wxEVT_CHAR_HOOK, &CWxGridPeer::OnEditorKey, this);
   Sync();
 }
 
@@ -99,6 +101,7 @@ CWxGridPeer::~CWxGridPeer()
     widget->Unbind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
     widget->Unbind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
     widget->Unbind(wxEVT_SIZE, &CWxGridPeer::OnSize, this);
+    widget->Unbind(wxEVT_CHAR_HOOK, &CWxGridPeer::OnEditorKey, this);
   }
 }
 
@@ -321,5 +324,44 @@ void CWxGridPeer::OnSize(wxSizeEvent& event)
   event.Skip();
   if (m_nFrozenRows != std::min(Model().GetFixedRowCount(), Model().GetRowCount()) ||
       m_nFrozenCols != std::min(Model().GetFixedColumnCount(), Model().GetColumnCount()))
+    Schedule();
+}
+
+void CWxGridPeer::OnEditorKey(wxKeyEvent& event)
+{
+  wxGrid* widget = Grid();
+  const UINT vk = GridKey(event.GetKeyCode());
+  const bool arrow = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN;
+  // Only the keys that end an edit, while the toolkit's editor is open; arrows stay the editor's
+  // own (the caret, a choice list).
+  if (!widget || !widget->IsCellEditControlShown() || !Model().IsEditing() || vk == 0 || vk == VK_F2 || arrow)
+  {
+    event.Skip();
+    return;
+  }
+  std::shared_ptr<bool> alive = m_pAlive;
+  const CCellID cell = Model().GetEditCell();
+  wxGridCellEditor* editor = widget->GetCellEditor(cell.row, cell.col);
+  const CString text = FromWx(editor->GetValue());
+  editor->DecRef();
+  {
+    // The editor closes without storing anything itself.
+    CPushScope push(*this);
+    widget->DisableCellEditControl();
+  }
+  // The typed text ends the model's edit first (Escape leaves it to the model to cancel), then the
+  // key takes the model's way (the page's chain may turn Enter into a move).
+  if (vk != VK_ESCAPE && !Model().UserEndEdit(cell.row, cell.col, text))
+  {
+    if (*alive)
+      Schedule();
+    return;
+  }
+  if (!*alive)
+    return;
+  widget->SetFocus();
+  if (CWnd* pTop = GetWnd().GetTopLevelParent())
+    RouteDialogKey(*pTop, event);
+  if (*alive)
     Schedule();
 }

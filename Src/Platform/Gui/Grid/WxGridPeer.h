@@ -45,6 +45,8 @@ private:
   void OnCellChanging(wxGridEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnSize(wxSizeEvent& event);
+  // Enter, Tab or Escape in the toolkit's open editor.
+  void OnEditorKey(wxKeyEvent& event);
 
   CWxGridTable* m_pTable; // owned by the wxGrid
   std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);

@@ -410,4 +410,44 @@ TEST_F(PlatformGuiGridOnScreen, GridKeysGoThroughTheModelsKeyHandling)
   EXPECT_EQ(grid.GetTextMatrix(3, 2), "375");
   EXPECT_FALSE(grid.IsEditing());
 }
+TEST_F(PlatformGuiGridOnScreen, EnterInTheOpenEditorStoresTheTypedTextThenTakesThePagesWay)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+  fx.page.m_bEnterToRight = TRUE;
+  struct Case
+  {
+    const char* name;
+    int keyCode;
+    const char* typed;
+    const char* stored;
+    CCellID focus;
+  };
+  const Case cases[] = {{"Enter stores and the page moves right", WXK_RETURN, "333", "333", {2, 2}},
+                        {"Escape keeps the old text", WXK_ESCAPE, "999", "350", {3, 1}}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const int row = c.keyCode == WXK_RETURN ? 2 : 3;
+    OpenEditor(row, 1);
+    ASSERT_TRUE(pWidget->IsCellEditControlShown());
+    wxGridCellEditor* editor = pWidget->GetCellEditor(row, 1);
+    auto* control = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(control, nullptr);
+    control->ChangeValue(c.typed);
+    // The key as the toolkit raises it: a char hook of the focused editor, up to the dialog.
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = c.keyCode;
+    key.SetEventObject(control);
+    key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    control->GetEventHandler()->ProcessEvent(key);
+    Pump(30);
+    EXPECT_EQ(grid.GetTextMatrix(row, 1), c.stored);
+    EXPECT_EQ(pWidget->GetCellValue(row, 1), c.stored);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_FALSE(pWidget->IsCellEditControlShown());
+    EXPECT_EQ(grid.GetFocusCell(), c.focus);
+  }
+}
 } // namespace
