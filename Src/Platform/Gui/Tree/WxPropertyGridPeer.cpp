@@ -103,6 +103,7 @@ CWxPropertyGridPeer::CWxPropertyGridPeer(CXTPPropertyGrid& grid, wxWindow* pPare
   }();
   (void)editors;
   PropertyGrid()->Bind(wxEVT_PG_CHANGED, &CWxPropertyGridPeer::OnChanged, this);
+  PropertyGrid()->Bind(wxEVT_CHAR_HOOK, &CWxPropertyGridPeer::OnEditorKey, this);
   Sync();
 }
 
@@ -110,7 +111,10 @@ CWxPropertyGridPeer::~CWxPropertyGridPeer()
 {
   *m_pAlive = false;
   if (wxPropertyGrid* widget = PropertyGrid())
+  {
     widget->Unbind(wxEVT_PG_CHANGED, &CWxPropertyGridPeer::OnChanged, this);
+    widget->Unbind(wxEVT_CHAR_HOOK, &CWxPropertyGridPeer::OnEditorKey, this);
+  }
 }
 
 wxPropertyGrid* CWxPropertyGridPeer::PropertyGrid() const { return static_cast<wxPropertyGrid*>(GetWidget()); }
@@ -195,4 +199,17 @@ void CWxPropertyGridPeer::OnChanged(wxPropertyGridEvent& event)
   Model().UserSetValue(item, ValueText(*item, *property, event.GetValue()));
   if (*alive)
     Schedule();
+}
+
+void CWxPropertyGridPeer::OnEditorKey(wxKeyEvent& event)
+{
+  wxPropertyGrid* widget = PropertyGrid();
+  const int code = event.GetKeyCode();
+  // The dialog takes Enter for itself; in an open editor it commits the typed value.
+  if (!widget || !widget->GetEditorControl() || (code != WXK_RETURN && code != WXK_NUMPAD_ENTER))
+  {
+    event.Skip();
+    return;
+  }
+  widget->CommitChangesFromEditor();
 }

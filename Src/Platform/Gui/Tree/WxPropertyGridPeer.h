@@ -12,6 +12,7 @@
 
 class CXTPPropertyGrid;
 class CXTPPropertyGridItem;
+class wxKeyEvent;
 class wxPGProperty;
 class wxPropertyGrid;
 class wxPropertyGridEvent;
@@ -37,6 +38,7 @@ private:
   void Sync();
   void AddItem(CXTPPropertyGridItem& item, wxPGProperty* pParent);
   void OnChanged(wxPropertyGridEvent& event);
+  void OnEditorKey(wxKeyEvent& event);
 
   std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   bool m_bPending = false;

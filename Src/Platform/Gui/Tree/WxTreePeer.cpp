@@ -89,6 +89,7 @@ CWxTreePeer::CWxTreePeer(CTreeCtrl& tree, wxWindow* pParent)
   widget->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CWxTreePeer::OnBeginLabelEdit, this);
   widget->Bind(wxEVT_TREE_END_LABEL_EDIT, &CWxTreePeer::OnEndLabelEdit, this);
   widget->Bind(wxEVT_TREE_BEGIN_DRAG, &CWxTreePeer::OnBeginDrag, this);
+  widget->Bind(wxEVT_CHAR_HOOK, &CWxTreePeer::OnEditorKey, this);
   Sync();
 }
 
@@ -108,6 +109,7 @@ CWxTreePeer::~CWxTreePeer()
   widget->Unbind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CWxTreePeer::OnBeginLabelEdit, this);
   widget->Unbind(wxEVT_TREE_END_LABEL_EDIT, &CWxTreePeer::OnEndLabelEdit, this);
   widget->Unbind(wxEVT_TREE_BEGIN_DRAG, &CWxTreePeer::OnBeginDrag, this);
+  widget->Unbind(wxEVT_CHAR_HOOK, &CWxTreePeer::OnEditorKey, this);
 }
 
 wxTreeCtrl* CWxTreePeer::Tree() const { return static_cast<wxTreeCtrl*>(GetWidget()); }
@@ -279,10 +281,27 @@ void CWxTreePeer::OnBeginLabelEdit(wxTreeEvent& event)
   // The model opens its label edit (its handler may refuse); the widget's editor opens with it.
   if (!hItem || !Model().EditLabel(hItem))
     event.Veto();
+  else
+    m_editedItem = event.GetItem().GetID();
+}
+
+void CWxTreePeer::OnEditorKey(wxKeyEvent& event)
+{
+  wxTreeCtrl* widget = Tree();
+  const int code = event.GetKeyCode();
+  const bool enter = code == WXK_RETURN || code == WXK_NUMPAD_ENTER;
+  // The dialog takes Enter and Escape for itself; in the open label editor they end the edit.
+  if (!widget || !m_editedItem || !widget->GetEditControl() || (!enter && code != WXK_ESCAPE))
+  {
+    event.Skip();
+    return;
+  }
+  widget->EndEditLabel(wxTreeItemId(m_editedItem), !enter);
 }
 
 void CWxTreePeer::OnEndLabelEdit(wxTreeEvent& event)
 {
+  m_editedItem = nullptr;
   // The widget's label never changes by itself: the model keeps or refuses the text.
   event.Veto();
   HTREEITEM hItem = ModelItem(event.GetItem());

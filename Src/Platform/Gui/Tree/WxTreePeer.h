@@ -14,6 +14,7 @@
 
 class CTreeCtrl;
 class wxGenericDragImage;
+class wxKeyEvent;
 class wxMouseEvent;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -49,6 +50,7 @@ private:
   void OnRightClick(wxTreeEvent& event);
   void OnBeginLabelEdit(wxTreeEvent& event);
   void OnEndLabelEdit(wxTreeEvent& event);
+  void OnEditorKey(wxKeyEvent& event);
   void OnBeginDrag(wxTreeEvent& event);
   void OnDragMotion(wxMouseEvent& event);
   void OnDragRelease(wxMouseEvent& event);
@@ -59,4 +61,5 @@ private:
   bool m_bPending = false;
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
   std::unique_ptr<wxGenericDragImage> m_pDragImage;
+  void* m_editedItem = nullptr; // the widget item whose label editor is open
 };

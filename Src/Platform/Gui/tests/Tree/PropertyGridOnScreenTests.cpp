@@ -12,6 +12,7 @@
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -164,5 +165,21 @@ TEST_F(PlatformGuiPropertyGridOnScreen, ChangedValuesReachTheModelWhichTellsTheO
   EXPECT_DOUBLE_EQ(grid.FindItem(kRatio)->GetDouble(), 0.5);
   EXPECT_EQ(Property("비율")->GetValueAsString(), "0.500");
   EXPECT_EQ(Property("종류")->GetValueAsString(), "H-400") << "the widget shows the model's value";
+}
+TEST_F(PlatformGuiPropertyGridOnScreen, EnterInAnOpenEditorCommitsTheTypedValue)
+{
+  ASSERT_TRUE(pWidget->SelectProperty(Property("이름"), true));
+  CGuiTestSession::Get().Pump(30);
+  auto* editor = dynamic_cast<wxTextCtrl*>(pWidget->GetEditorControl());
+  ASSERT_NE(editor, nullptr);
+  editor->SetValue(wxString::FromUTF8("버팀보")); // with its change event, as typing gives
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = WXK_RETURN;
+  key.SetEventObject(editor);
+  key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+  editor->GetEventHandler()->ProcessEvent(key);
+  EXPECT_EQ(page.Grid().FindItem(kName)->GetValue(), "버팀보") << "committed by the key itself";
+  CGuiTestSession::Get().Pump(30);
+  EXPECT_EQ(page.received, (std::vector<std::pair<WPARAM, UINT>>{{XTP_PGN_ITEMVALUE_CHANGED, kName}}));
 }
 } // namespace

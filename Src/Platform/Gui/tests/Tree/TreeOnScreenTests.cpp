@@ -12,6 +12,7 @@
 #include "Tree/XTTreeCtrl.h"
 
 #include <wx/dataview.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/treelist.h>
 
@@ -66,6 +67,11 @@ public:
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
   {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->idFrom == kTree && header->code == TVN_ENDLABELEDIT)
+    {
+      *pResult = TRUE; // the edited label is taken
+      return TRUE;
+    }
     if (header->idFrom == kTree && header->code == TVN_BEGINDRAG)
     {
       m_log.push_back("begin drag");
@@ -90,7 +96,7 @@ protected:
     CGuiTestSession::Get();
     using dialog_test::Item;
     dialog_test::RegisterTemplate(kTreePage, {330, 130},
-                                  {Item(kTree, DialogItemKind::Tree, {5, 5, 125, 125}),
+                                  {Item(kTree, DialogItemKind::Tree, {5, 5, 125, 125}, "", TVS_EDITLABELS),
                                    Item(kTreeList, DialogItemKind::TreeList, {130, 5, 325, 125})},
                                   WS_POPUP | WS_VISIBLE);
   }
@@ -276,5 +282,35 @@ TEST_F(PlatformGuiTreeOnScreen, DragWhileTheModelHoldsTheMouseReachesTheCapturin
   EXPECT_EQ(page.m_log, (std::vector<std::string>{"begin drag", "move", "release"}));
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
   EXPECT_FALSE(pTree->HasCapture());
+}
+TEST_F(PlatformGuiTreeOnScreen, EnterInTheLabelEditorEndsTheModelsLabelEdit)
+{
+  page.m_tree.Expand(hSite, TVE_EXPAND);
+  Pump(50);
+  struct Case
+  {
+    const char* name;
+    int keyCode;
+    const char* typed;
+    const char* label;
+  };
+  const Case cases[] = {{"Escape keeps the label", WXK_ESCAPE, "버림", "흙막이벽"},
+                        {"Enter takes the typed label", WXK_RETURN, "차수벽", "차수벽"}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    wxTextCtrl* editor = pTree->EditLabel(TreeItem(page.m_tree.GetItemText(hWall).GetString()));
+    ASSERT_NE(editor, nullptr);
+    editor->ChangeValue(wxString::FromUTF8(c.typed));
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = c.keyCode;
+    key.SetEventObject(editor);
+    key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    editor->GetEventHandler()->ProcessEvent(key);
+    EXPECT_EQ(page.m_tree.GetItemText(hWall), c.label) << "ended by the key itself";
+    Pump(50);
+    EXPECT_EQ(pTree->GetEditControl(), nullptr);
+    EXPECT_TRUE(TreeItem(c.label).IsOk()) << "the widget shows the model's label";
+  }
 }
 } // namespace
