@@ -450,4 +450,31 @@ TEST_F(PlatformGuiGridOnScreen, EnterInTheOpenEditorStoresTheTypedTextThenTakesT
     EXPECT_EQ(grid.GetFocusCell(), c.focus);
   }
 }
+TEST_F(PlatformGuiGridOnScreen, CellFormatsOfThePagesMapToTheToolkitsAlignment)
+{
+  struct Case
+  {
+    UINT nFormat;
+    int horizontal, vertical;
+  };
+  const Case cases[] = {{5, wxALIGN_CENTRE, wxALIGN_CENTRE},
+                        {2, wxALIGN_RIGHT, wxALIGN_TOP},
+                        {37, wxALIGN_CENTRE, wxALIGN_CENTRE},
+                        {32, wxALIGN_LEFT, wxALIGN_TOP}};
+  CGridCtrlMng& grid = fx.page.m_grid;
+  grid.SetGridDefault(1, 4, 0, 0);
+  for (int c = 0; c < 4; ++c)
+    grid.AddCell(0, c, "상단\n하단", cases[c].nFormat);
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(fx.page));
+  pWidget = dynamic_cast<wxGrid*>(GetRealisedWindow(&grid));
+  ASSERT_NE(pWidget, nullptr);
+  for (int c = 0; c < 4; ++c)
+  {
+    SCOPED_TRACE(cases[c].nFormat);
+    int horizontal = -1, vertical = -1;
+    pWidget->GetCellAlignment(0, c, &horizontal, &vertical);
+    EXPECT_EQ(horizontal, cases[c].horizontal);
+    EXPECT_EQ(vertical, cases[c].vertical);
+  }
+}
 } // namespace
