@@ -23,14 +23,14 @@ public:
   ~CWxGridPeer() override;
 
   void OnModelChanged(CWnd& wnd, WndAspect aspect) override;
-  // Shows the model's state now instead of at the next idle time.
-  void Flush();
 
 protected:
   void OnContentChanged() override;
 
 private:
   wxGrid* Grid() const;
+  // Shows the model's state now instead of at the next idle time.
+  void Flush();
   CGridCtrl& Model() const;
   void Schedule();
   void Sync();

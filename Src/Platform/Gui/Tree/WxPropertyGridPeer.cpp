@@ -2,6 +2,7 @@
 #include "Tree/WxPropertyGridPeer.h"
 
 #include "FrontEnd/WxText.h"
+#include "Grid/WxGridLook.h"
 #include "PropertyGrid/PropertyGrid.h"
 
 #include <wx/propgrid/advprops.h>
@@ -31,10 +32,7 @@ wxPGProperty* MakeProperty(const CXTPPropertyGridItem& item, const wxString& nam
   }
   case PropertyItemKind::Color:
   {
-    const COLORREF clr = item.GetColor();
-    return new wxColourProperty(caption, name,
-                                wxColour(static_cast<unsigned char>(clr & 0xFF), static_cast<unsigned char>((clr >> 8) & 0xFF),
-                                         static_cast<unsigned char>((clr >> 16) & 0xFF)));
+    return new wxColourProperty(caption, name, ToWxColour(item.GetColor()));
   }
   // A decimal shows the model's text with its fixed decimals; the model reads what is typed.
   case PropertyItemKind::Double: return new wxStringProperty(caption, name, ToWx(item.GetValue()));
@@ -121,14 +119,6 @@ wxPropertyGrid* CWxPropertyGridPeer::PropertyGrid() const { return static_cast<w
 
 CXTPPropertyGrid& CWxPropertyGridPeer::Model() const { return static_cast<CXTPPropertyGrid&>(GetWnd()); }
 
-wxPGProperty* CWxPropertyGridPeer::FindProperty(const CXTPPropertyGridItem* pItem) const
-{
-  for (const auto& [item, property] : m_properties)
-    if (item == pItem)
-      return property;
-  return nullptr;
-}
-
 void CWxPropertyGridPeer::OnContentChanged() { Schedule(); }
 
 void CWxPropertyGridPeer::Schedule()
@@ -144,12 +134,6 @@ void CWxPropertyGridPeer::Schedule()
   });
 }
 
-void CWxPropertyGridPeer::Flush()
-{
-  if (m_bPending)
-    Sync();
-}
-
 void CWxPropertyGridPeer::Sync()
 {
   m_bPending = false;
@@ -159,7 +143,7 @@ void CWxPropertyGridPeer::Sync()
   CPushScope push(*this);
   widget->Freeze();
   widget->Clear();
-  m_properties.clear();
+  m_nProperties = 0;
   for (INT_PTR i = 0; i < Model().GetCategoryCount(); ++i)
     if (CXTPPropertyGridItem* category = Model().GetCategory(i))
       AddItem(*category, nullptr);
@@ -169,11 +153,10 @@ void CWxPropertyGridPeer::Sync()
 void CWxPropertyGridPeer::AddItem(CXTPPropertyGridItem& item, wxPGProperty* pParent)
 {
   wxPropertyGrid* widget = PropertyGrid();
-  const wxString name = wxString::Format("item%zu", m_properties.size());
+  const wxString name = wxString::Format("item%d", m_nProperties++);
   wxPGProperty* property = MakeProperty(item, name);
   property = pParent ? widget->AppendIn(pParent, property) : widget->Append(property);
   property->SetClientData(&item);
-  m_properties.emplace_back(&item, property);
   for (INT_PTR i = 0; i < item.GetChildCount(); ++i)
     if (CXTPPropertyGridItem* child = item.GetChild(i))
       AddItem(*child, property);

@@ -8,7 +8,6 @@
 #include "FrontEnd/PeerRegistry.h"
 
 #include <memory>
-#include <vector>
 
 class CXTPPropertyGrid;
 class CXTPPropertyGridItem;
@@ -22,11 +21,6 @@ class CWxPropertyGridPeer : public CWxPeer
 public:
   CWxPropertyGridPeer(CXTPPropertyGrid& grid, wxWindow* pParent);
   ~CWxPropertyGridPeer() override;
-
-  // Shows the model's state now instead of at the next idle time.
-  void Flush();
-  // The widget's property of a model item, nullptr when it shows none.
-  wxPGProperty* FindProperty(const CXTPPropertyGridItem* pItem) const;
 
 protected:
   void OnContentChanged() override;
@@ -42,5 +36,5 @@ private:
 
   std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   bool m_bPending = false;
-  std::vector<std::pair<const CXTPPropertyGridItem*, wxPGProperty*>> m_properties;
+  int m_nProperties = 0; // properties made since the last rebuild, for their unique names
 };

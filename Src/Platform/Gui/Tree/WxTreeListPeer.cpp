@@ -81,12 +81,6 @@ void CWxTreeListPeer::Schedule()
   });
 }
 
-void CWxTreeListPeer::Flush()
-{
-  if (m_bPending)
-    Sync();
-}
-
 void CWxTreeListPeer::Sync()
 {
   m_bPending = false;

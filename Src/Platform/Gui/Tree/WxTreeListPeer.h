@@ -21,16 +21,13 @@ public:
   CWxTreeListPeer(CTreeListCtrl& tree, wxWindow* pParent);
   ~CWxTreeListPeer() override;
 
-  // Shows the model's state now instead of at the next idle time.
-  void Flush();
-  // The widget item's id of a model item (null when not shown).
-  void* FindWxItem(HTREEITEM hItem) const;
-
 protected:
   void OnContentChanged() override;
 
 private:
   wxTreeListCtrl* TreeList() const;
+  // The widget item's id of a model item (null when not shown).
+  void* FindWxItem(HTREEITEM hItem) const;
   CTreeListCtrl& Model() const;
   void Schedule();
   void Sync();

@@ -3,6 +3,7 @@
 
 #include "FrontEnd/WxImages.h"
 #include "FrontEnd/WxText.h"
+#include "Grid/WxGridLook.h"
 #include "Resources/ImageList.h"
 #include "Tree/XTTreeCtrl.h"
 #include "Window/Input.h"
@@ -68,11 +69,6 @@ wxImageList* ImagesOf(const CImageList* pList)
   return pList && pList->IsCreated() ? MakeWxImageList(*pList) : nullptr;
 }
 
-wxColour ToColour(COLORREF clr)
-{
-  return wxColour(static_cast<unsigned char>(clr & 0xFF), static_cast<unsigned char>((clr >> 8) & 0xFF),
-                  static_cast<unsigned char>((clr >> 16) & 0xFF));
-}
 } // namespace
 
 CWxTreePeer::CWxTreePeer(CTreeCtrl& tree, wxWindow* pParent)
@@ -168,7 +164,7 @@ void CWxTreePeer::Sync()
   else if (wxImageList* states = ImagesOf(Model().GetImageList(TVSIL_STATE)))
     widget->AssignStateImageList(states);
   if (const COLORREF bk = Model().GetBkColor(); bk != static_cast<COLORREF>(-1))
-    widget->SetBackgroundColour(ToColour(bk));
+    widget->SetBackgroundColour(ToWxColour(bk));
   const wxTreeItemId root = widget->AddRoot(wxString());
   AddChildren(TVI_ROOT, root);
   if (const wxTreeItemId selected = FindWxItem(Model().GetSelectedItem()); selected.IsOk())
@@ -210,7 +206,7 @@ void CWxTreePeer::ShowState(HTREEITEM hItem, const wxTreeItemId& item)
   if (const auto* xt = dynamic_cast<const CXTTreeCtrl*>(&Model()))
   {
     if (const COLORREF color = xt->GetItemColor(hItem))
-      widget->SetItemTextColour(item, ToColour(color));
+      widget->SetItemTextColour(item, ToWxColour(color));
     if (xt->GetItemBold(hItem))
       widget->SetItemBold(item, true);
   }

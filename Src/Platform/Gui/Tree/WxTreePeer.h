@@ -26,16 +26,15 @@ public:
   CWxTreePeer(CTreeCtrl& tree, wxWindow* pParent);
   ~CWxTreePeer() override;
 
-  // Shows the model's state now instead of at the next idle time.
-  void Flush();
-  // The widget's item of a model item (invalid when not shown).
-  wxTreeItemId FindWxItem(HTREEITEM hItem) const;
-
 protected:
   void OnContentChanged() override;
 
 private:
   wxTreeCtrl* Tree() const;
+  // Shows the model's state now instead of at the next idle time.
+  void Flush();
+  // The widget's item of a model item (invalid when not shown).
+  wxTreeItemId FindWxItem(HTREEITEM hItem) const;
   CTreeCtrl& Model() const;
   HTREEITEM ModelItem(const wxTreeItemId& item) const;
   void Schedule();
