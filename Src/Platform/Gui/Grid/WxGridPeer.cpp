@@ -2,6 +2,7 @@
 // model's entry points.
 #include "Grid/WxGridPeer.h"
 
+#include "Peers/PeerEvents.h"
 #include "FrontEnd/WxText.h"
 #include "Grid/GridCtrl.h"
 #include "Grid/WxGridTable.h"
@@ -76,33 +77,16 @@ CWxGridPeer::CWxGridPeer(CGridCtrl& grid, wxWindow* pParent)
   widget->SetCellHighlightPenWidth(2);
   widget->SetCellHighlightROPenWidth(1);
 
-  widget->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &CWxGridPeer::OnCellClick, this);
-  widget->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CWxGridPeer::OnCellDoubleClick, this);
-  widget->Bind(wxEVT_GRID_SELECT_CELL, &CWxGridPeer::OnSelectCell, this);
-  widget->Bind(wxEVT_GRID_EDITOR_SHOWN, &CWxGridPeer::OnEditorShown, this);
-  widget->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CWxGridPeer::OnEditorHidden, this);
-  widget->Bind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
-  widget->Bind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
-  widget->Bind(wxEVT_SIZE, &CWxGridPeer::OnSize, this);
-  widget->Bind(wxEVT_CHAR_HOOK, &CWxGridPeer::OnEditorKey, this);
-  Sync();
-}
-
-CWxGridPeer::~CWxGridPeer()
-{
-  *m_pAlive = false;
-  if (wxGrid* widget = Grid())
-  {
-    widget->Unbind(wxEVT_GRID_CELL_LEFT_CLICK, &CWxGridPeer::OnCellClick, this);
-    widget->Unbind(wxEVT_GRID_CELL_LEFT_DCLICK, &CWxGridPeer::OnCellDoubleClick, this);
-    widget->Unbind(wxEVT_GRID_SELECT_CELL, &CWxGridPeer::OnSelectCell, this);
-    widget->Unbind(wxEVT_GRID_EDITOR_SHOWN, &CWxGridPeer::OnEditorShown, this);
-    widget->Unbind(wxEVT_GRID_EDITOR_HIDDEN, &CWxGridPeer::OnEditorHidden, this);
-    widget->Unbind(wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging, this);
-    widget->Unbind(wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown, this);
-    widget->Unbind(wxEVT_SIZE, &CWxGridPeer::OnSize, this);
-    widget->Unbind(wxEVT_CHAR_HOOK, &CWxGridPeer::OnEditorKey, this);
-  }
+  BindToPeer(widget, wxEVT_GRID_CELL_LEFT_CLICK, &CWxGridPeer::OnCellClick);
+  BindToPeer(widget, wxEVT_GRID_CELL_LEFT_DCLICK, &CWxGridPeer::OnCellDoubleClick);
+  BindToPeer(widget, wxEVT_GRID_SELECT_CELL, &CWxGridPeer::OnSelectCell);
+  BindToPeer(widget, wxEVT_GRID_EDITOR_SHOWN, &CWxGridPeer::OnEditorShown);
+  BindToPeer(widget, wxEVT_GRID_EDITOR_HIDDEN, &CWxGridPeer::OnEditorHidden);
+  BindToPeer(widget, wxEVT_GRID_CELL_CHANGING, &CWxGridPeer::OnCellChanging);
+  BindToPeer(widget, wxEVT_KEY_DOWN, &CWxGridPeer::OnKeyDown);
+  BindToPeer(widget, wxEVT_SIZE, &CWxGridPeer::OnSize);
+  BindToPeer(widget, wxEVT_CHAR_HOOK, &CWxGridPeer::OnEditorKey);
+  m_sync.Run();
 }
 
 wxGrid* CWxGridPeer::Grid() const { return static_cast<wxGrid*>(GetWidget()); }
@@ -113,34 +97,13 @@ void CWxGridPeer::OnModelChanged(CWnd& wnd, WndAspect aspect)
 {
   CWxPeer::OnModelChanged(wnd, aspect);
   if (aspect == WndAspect::Focus || aspect == WndAspect::Redraw)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
-void CWxGridPeer::OnContentChanged() { Schedule(); }
-
-void CWxGridPeer::Schedule()
-{
-  wxGrid* widget = Grid();
-  if (!widget || m_bPending)
-    return;
-  // A page builds a grid cell by cell; the widget takes the result once.
-  m_bPending = true;
-  std::weak_ptr<bool> alive = m_pAlive;
-  widget->CallAfter([this, alive] {
-    if (auto token = alive.lock(); token && *token && m_bPending)
-      Sync();
-  });
-}
-
-void CWxGridPeer::Flush()
-{
-  if (m_bPending)
-    Sync();
-}
+void CWxGridPeer::OnContentChanged() { m_sync.Schedule(GetWidget()); }
 
 void CWxGridPeer::Sync()
 {
-  m_bPending = false;
   wxGrid* widget = Grid();
   if (!widget || !Model().GetSafeHwnd())
     return;
@@ -213,25 +176,25 @@ void CWxGridPeer::SyncCursorAndEditor()
 
 void CWxGridPeer::OnCellClick(wxGridEvent& event)
 {
-  Flush();
-  std::shared_ptr<bool> alive = m_pAlive;
+  m_sync.Flush();
+  const auto alive = m_sync.Alive();
   if (Grid())
     Grid()->SetFocus();
   // Focus, 1128, then the cell kind's action (a check toggles, a radio is chosen, a button opens
   // its popup), all in the model.
   Model().UserClickCell(event.GetRow(), event.GetCol());
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxGridPeer::OnCellDoubleClick(wxGridEvent& event)
 {
-  Flush();
-  std::shared_ptr<bool> alive = m_pAlive;
+  m_sync.Flush();
+  const auto alive = m_sync.Alive();
   // The editor opens when the model starts the edit (its Content push brings it up).
   Model().UserBeginEdit(event.GetRow(), event.GetCol());
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxGridPeer::OnSelectCell(wxGridEvent& event)
@@ -241,7 +204,7 @@ void CWxGridPeer::OnSelectCell(wxGridEvent& event)
     event.Skip();
     return;
   }
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   const BOOL moved = Model().UserSetFocusCell(event.GetRow(), event.GetCol());
   if (!*alive)
     return;
@@ -250,7 +213,7 @@ void CWxGridPeer::OnSelectCell(wxGridEvent& event)
     event.Veto();
   else
     event.Skip();
-  Schedule();
+  m_sync.Schedule(GetWidget());
 }
 
 void CWxGridPeer::OnEditorShown(wxGridEvent& event)
@@ -262,7 +225,7 @@ void CWxGridPeer::OnEditorShown(wxGridEvent& event)
   }
   // The toolkit wants to open the editor (typing, a double-click it handled itself): the model
   // decides, and may set the cell's choices now.
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   const BOOL allowed = Model().UserBeginEdit(event.GetRow(), event.GetCol());
   if (!*alive)
     return;
@@ -279,7 +242,7 @@ void CWxGridPeer::OnEditorHidden(wxGridEvent& event)
     return;
   // The editor closed without a changed text (Escape, or the same text): once the toolkit is done,
   // an edit the model still has open is cancelled.
-  std::weak_ptr<bool> alive = m_pAlive;
+  std::weak_ptr<const bool> alive = m_sync.Alive();
   Grid()->CallAfter([this, alive] {
     auto token = alive.lock();
     if (!token || !*token || !Grid())
@@ -295,11 +258,11 @@ void CWxGridPeer::OnCellChanging(wxGridEvent& event)
   event.Veto();
   if (IsPushing())
     return;
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   const CString text = FromWx(event.GetString());
   Model().UserEndEdit(event.GetRow(), event.GetCol(), text);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxGridPeer::OnKeyDown(wxKeyEvent& event)
@@ -312,11 +275,11 @@ void CWxGridPeer::OnKeyDown(wxKeyEvent& event)
     return;
   }
   // Through the page's pre-translate chain and the grid's own key handling (DL7).
-  Flush();
-  std::shared_ptr<bool> alive = m_pAlive;
+  m_sync.Flush();
+  const auto alive = m_sync.Alive();
   Model().UserKey(vk);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxGridPeer::OnSize(wxSizeEvent& event)
@@ -324,7 +287,7 @@ void CWxGridPeer::OnSize(wxSizeEvent& event)
   event.Skip();
   if (m_nFrozenRows != std::min(Model().GetFixedRowCount(), Model().GetRowCount()) ||
       m_nFrozenCols != std::min(Model().GetFixedColumnCount(), Model().GetColumnCount()))
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxGridPeer::OnEditorKey(wxKeyEvent& event)
@@ -339,7 +302,7 @@ void CWxGridPeer::OnEditorKey(wxKeyEvent& event)
     event.Skip();
     return;
   }
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   const CCellID cell = Model().GetEditCell();
   wxGridCellEditor* editor = widget->GetCellEditor(cell.row, cell.col);
   const CString text = FromWx(editor->GetValue());
@@ -354,7 +317,7 @@ void CWxGridPeer::OnEditorKey(wxKeyEvent& event)
   if (vk != VK_ESCAPE && !Model().UserEndEdit(cell.row, cell.col, text))
   {
     if (*alive)
-      Schedule();
+      m_sync.Schedule(GetWidget());
     return;
   }
   if (!*alive)
@@ -363,5 +326,5 @@ void CWxGridPeer::OnEditorKey(wxKeyEvent& event)
   if (CWnd* pTop = GetWnd().GetTopLevelParent())
     RouteDialogKey(*pTop, event);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FrontEnd/PeerRegistry.h"
+#include "Grid/WxDeferredSync.h"
 
 #include <memory>
 #include <vector>
@@ -20,7 +21,6 @@ class CWxGridPeer : public CWxPeer
 {
 public:
   CWxGridPeer(CGridCtrl& grid, wxWindow* pParent);
-  ~CWxGridPeer() override;
 
   void OnModelChanged(CWnd& wnd, WndAspect aspect) override;
 
@@ -29,10 +29,7 @@ protected:
 
 private:
   wxGrid* Grid() const;
-  // Shows the model's state now instead of at the next idle time.
-  void Flush();
   CGridCtrl& Model() const;
-  void Schedule();
   void Sync();
   void SyncSizes();
   void SyncCursorAndEditor();
@@ -49,8 +46,7 @@ private:
   void OnEditorKey(wxKeyEvent& event);
 
   CWxGridTable* m_pTable; // owned by the wxGrid
-  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
-  bool m_bPending = false;
+  CWxDeferredSync m_sync{[this] { Sync(); }};
   std::vector<int> m_rowHeights;
   std::vector<int> m_colWidths;
   int m_nFrozenRows = -1;

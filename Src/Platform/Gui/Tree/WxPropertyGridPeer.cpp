@@ -1,6 +1,7 @@
 // The realised property grid.
 #include "Tree/WxPropertyGridPeer.h"
 
+#include "Peers/PeerEvents.h"
 #include "FrontEnd/WxText.h"
 #include "Grid/WxGridLook.h"
 #include "PropertyGrid/PropertyGrid.h"
@@ -100,43 +101,19 @@ CWxPropertyGridPeer::CWxPropertyGridPeer(CXTPPropertyGrid& grid, wxWindow* pPare
     return true;
   }();
   (void)editors;
-  PropertyGrid()->Bind(wxEVT_PG_CHANGED, &CWxPropertyGridPeer::OnChanged, this);
-  PropertyGrid()->Bind(wxEVT_CHAR_HOOK, &CWxPropertyGridPeer::OnEditorKey, this);
-  Sync();
-}
-
-CWxPropertyGridPeer::~CWxPropertyGridPeer()
-{
-  *m_pAlive = false;
-  if (wxPropertyGrid* widget = PropertyGrid())
-  {
-    widget->Unbind(wxEVT_PG_CHANGED, &CWxPropertyGridPeer::OnChanged, this);
-    widget->Unbind(wxEVT_CHAR_HOOK, &CWxPropertyGridPeer::OnEditorKey, this);
-  }
+  BindToPeer(PropertyGrid(), wxEVT_PG_CHANGED, &CWxPropertyGridPeer::OnChanged);
+  BindToPeer(PropertyGrid(), wxEVT_CHAR_HOOK, &CWxPropertyGridPeer::OnEditorKey);
+  m_sync.Run();
 }
 
 wxPropertyGrid* CWxPropertyGridPeer::PropertyGrid() const { return static_cast<wxPropertyGrid*>(GetWidget()); }
 
 CXTPPropertyGrid& CWxPropertyGridPeer::Model() const { return static_cast<CXTPPropertyGrid&>(GetWnd()); }
 
-void CWxPropertyGridPeer::OnContentChanged() { Schedule(); }
-
-void CWxPropertyGridPeer::Schedule()
-{
-  wxPropertyGrid* widget = PropertyGrid();
-  if (!widget || m_bPending)
-    return;
-  m_bPending = true;
-  std::weak_ptr<bool> alive = m_pAlive;
-  widget->CallAfter([this, alive] {
-    if (auto token = alive.lock(); token && *token && m_bPending)
-      Sync();
-  });
-}
+void CWxPropertyGridPeer::OnContentChanged() { m_sync.Schedule(GetWidget()); }
 
 void CWxPropertyGridPeer::Sync()
 {
-  m_bPending = false;
   wxPropertyGrid* widget = PropertyGrid();
   if (!widget || !Model().GetSafeHwnd())
     return;
@@ -177,11 +154,11 @@ void CWxPropertyGridPeer::OnChanged(wxPropertyGridEvent& event)
   auto* item = static_cast<CXTPPropertyGridItem*>(property->GetClientData());
   if (!item || item->GetKind() == PropertyItemKind::Category)
     return;
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   // The model reads and stores (or refuses) the value; the grid then shows what it holds.
   Model().UserSetValue(item, ValueText(*item, *property, event.GetValue()));
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxPropertyGridPeer::OnEditorKey(wxKeyEvent& event)

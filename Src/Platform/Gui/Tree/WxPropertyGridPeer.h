@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FrontEnd/PeerRegistry.h"
+#include "Grid/WxDeferredSync.h"
 
 #include <memory>
 
@@ -20,7 +21,6 @@ class CWxPropertyGridPeer : public CWxPeer
 {
 public:
   CWxPropertyGridPeer(CXTPPropertyGrid& grid, wxWindow* pParent);
-  ~CWxPropertyGridPeer() override;
 
 protected:
   void OnContentChanged() override;
@@ -28,13 +28,11 @@ protected:
 private:
   wxPropertyGrid* PropertyGrid() const;
   CXTPPropertyGrid& Model() const;
-  void Schedule();
   void Sync();
   void AddItem(CXTPPropertyGridItem& item, wxPGProperty* pParent);
   void OnChanged(wxPropertyGridEvent& event);
   void OnEditorKey(wxKeyEvent& event);
 
-  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
-  bool m_bPending = false;
+  CWxDeferredSync m_sync{[this] { Sync(); }};
   int m_nProperties = 0; // properties made since the last rebuild, for their unique names
 };

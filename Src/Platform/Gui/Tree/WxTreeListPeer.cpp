@@ -1,6 +1,7 @@
 // The realised tree-list control.
 #include "Tree/WxTreeListPeer.h"
 
+#include "Peers/PeerEvents.h"
 #include "FrontEnd/WxText.h"
 #include "Tree/TreeListCtrl.h"
 
@@ -35,25 +36,12 @@ CWxTreeListPeer::CWxTreeListPeer(CTreeListCtrl& tree, wxWindow* pParent)
                                        wxTL_SINGLE | wxTL_CHECKBOX | wxBORDER_SIMPLE))
 {
   wxTreeListCtrl* widget = TreeList();
-  widget->Bind(wxEVT_TREELIST_ITEM_CHECKED, &CWxTreeListPeer::OnChecked, this);
-  widget->Bind(wxEVT_TREELIST_ITEM_ACTIVATED, &CWxTreeListPeer::OnActivated, this);
-  widget->Bind(wxEVT_TREELIST_ITEM_CONTEXT_MENU, &CWxTreeListPeer::OnContextMenu, this);
-  widget->Bind(wxEVT_TREELIST_SELECTION_CHANGED, &CWxTreeListPeer::OnSelectionChanged, this);
-  widget->Bind(wxEVT_TREELIST_ITEM_EXPANDING, &CWxTreeListPeer::OnExpanding, this);
-  Sync();
-}
-
-CWxTreeListPeer::~CWxTreeListPeer()
-{
-  *m_pAlive = false;
-  wxTreeListCtrl* widget = TreeList();
-  if (!widget)
-    return;
-  widget->Unbind(wxEVT_TREELIST_ITEM_CHECKED, &CWxTreeListPeer::OnChecked, this);
-  widget->Unbind(wxEVT_TREELIST_ITEM_ACTIVATED, &CWxTreeListPeer::OnActivated, this);
-  widget->Unbind(wxEVT_TREELIST_ITEM_CONTEXT_MENU, &CWxTreeListPeer::OnContextMenu, this);
-  widget->Unbind(wxEVT_TREELIST_SELECTION_CHANGED, &CWxTreeListPeer::OnSelectionChanged, this);
-  widget->Unbind(wxEVT_TREELIST_ITEM_EXPANDING, &CWxTreeListPeer::OnExpanding, this);
+  BindToPeer(widget, wxEVT_TREELIST_ITEM_CHECKED, &CWxTreeListPeer::OnChecked);
+  BindToPeer(widget, wxEVT_TREELIST_ITEM_ACTIVATED, &CWxTreeListPeer::OnActivated);
+  BindToPeer(widget, wxEVT_TREELIST_ITEM_CONTEXT_MENU, &CWxTreeListPeer::OnContextMenu);
+  BindToPeer(widget, wxEVT_TREELIST_SELECTION_CHANGED, &CWxTreeListPeer::OnSelectionChanged);
+  BindToPeer(widget, wxEVT_TREELIST_ITEM_EXPANDING, &CWxTreeListPeer::OnExpanding);
+  m_sync.Run();
 }
 
 wxTreeListCtrl* CWxTreeListPeer::TreeList() const { return static_cast<wxTreeListCtrl*>(GetWidget()); }
@@ -66,24 +54,10 @@ void* CWxTreeListPeer::FindWxItem(HTREEITEM hItem) const
   return found == m_wxItems.end() ? nullptr : found->second;
 }
 
-void CWxTreeListPeer::OnContentChanged() { Schedule(); }
-
-void CWxTreeListPeer::Schedule()
-{
-  wxTreeListCtrl* widget = TreeList();
-  if (!widget || m_bPending)
-    return;
-  m_bPending = true;
-  std::weak_ptr<bool> alive = m_pAlive;
-  widget->CallAfter([this, alive] {
-    if (auto token = alive.lock(); token && *token && m_bPending)
-      Sync();
-  });
-}
+void CWxTreeListPeer::OnContentChanged() { m_sync.Schedule(GetWidget()); }
 
 void CWxTreeListPeer::Sync()
 {
-  m_bPending = false;
   wxTreeListCtrl* widget = TreeList();
   if (!widget || !Model().GetSafeHwnd())
     return;
@@ -143,45 +117,45 @@ void CWxTreeListPeer::OnChecked(wxTreeListEvent& event)
     return;
   // The widget ticked its own box; the model's press and release decide, and the widget then
   // shows the model's check.
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()); hItem && Model().UserPress(hItem, 0, TVHT_ONITEMSTATEICON))
     Model().UserRelease();
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreeListPeer::OnActivated(wxTreeListEvent& event)
 {
   if (IsPushing())
     return;
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()))
     Model().UserDoubleClick(hItem, ColumnUnderPointer());
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreeListPeer::OnContextMenu(wxTreeListEvent& event)
 {
   if (IsPushing())
     return;
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()))
     Model().UserRightClick(hItem, ColumnUnderPointer());
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreeListPeer::OnSelectionChanged(wxTreeListEvent&)
 {
   if (IsPushing())
     return;
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   wxTreeListCtrl* widget = TreeList();
   if (HTREEITEM hItem = ModelItem(widget, widget->GetSelection()); hItem && hItem != Model().GetSelectedItem())
     Model().UserClick(hItem, ColumnUnderPointer(), TVHT_ONITEMLABEL);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreeListPeer::OnExpanding(wxTreeListEvent& event)
@@ -192,9 +166,9 @@ void CWxTreeListPeer::OnExpanding(wxTreeListEvent& event)
     return;
   }
   event.Veto();
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(TreeList(), event.GetItem()))
     Model().UserToggleExpand(hItem);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FrontEnd/PeerRegistry.h"
+#include "Grid/WxDeferredSync.h"
 #include "Tree/TreeTypes.h"
 
 #include <memory>
@@ -19,7 +20,6 @@ class CWxTreeListPeer : public CWxPeer
 {
 public:
   CWxTreeListPeer(CTreeListCtrl& tree, wxWindow* pParent);
-  ~CWxTreeListPeer() override;
 
 protected:
   void OnContentChanged() override;
@@ -29,7 +29,6 @@ private:
   // The widget item's id of a model item (null when not shown).
   void* FindWxItem(HTREEITEM hItem) const;
   CTreeListCtrl& Model() const;
-  void Schedule();
   void Sync();
   void AddChildren(HTREEITEM hParent, void* parentId);
   // The model column under the pointer, 0 when it is over none.
@@ -41,7 +40,6 @@ private:
   void OnSelectionChanged(wxTreeListEvent& event);
   void OnExpanding(wxTreeListEvent& event);
 
-  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
-  bool m_bPending = false;
+  CWxDeferredSync m_sync{[this] { Sync(); }};
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
 };

@@ -1,6 +1,7 @@
 // The realised tree control.
 #include "Tree/WxTreePeer.h"
 
+#include "Peers/PeerEvents.h"
 #include "FrontEnd/WxImages.h"
 #include "FrontEnd/WxText.h"
 #include "Grid/WxGridLook.h"
@@ -76,37 +77,20 @@ CWxTreePeer::CWxTreePeer(CTreeCtrl& tree, wxWindow* pParent)
                                    TreeStyle(tree.GetStyle()) | wxBORDER_SIMPLE))
 {
   wxTreeCtrl* widget = Tree();
-  widget->Bind(wxEVT_TREE_SEL_CHANGING, &CWxTreePeer::OnSelChanging, this);
-  widget->Bind(wxEVT_TREE_ITEM_EXPANDING, &CWxTreePeer::OnExpanding, this);
-  widget->Bind(wxEVT_TREE_ITEM_COLLAPSING, &CWxTreePeer::OnExpanding, this);
-  widget->Bind(wxEVT_TREE_STATE_IMAGE_CLICK, &CWxTreePeer::OnStateImageClick, this);
-  widget->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CWxTreePeer::OnActivated, this);
-  widget->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &CWxTreePeer::OnRightClick, this);
-  widget->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CWxTreePeer::OnBeginLabelEdit, this);
-  widget->Bind(wxEVT_TREE_END_LABEL_EDIT, &CWxTreePeer::OnEndLabelEdit, this);
-  widget->Bind(wxEVT_TREE_BEGIN_DRAG, &CWxTreePeer::OnBeginDrag, this);
-  widget->Bind(wxEVT_CHAR_HOOK, &CWxTreePeer::OnEditorKey, this);
-  Sync();
+  BindToPeer(widget, wxEVT_TREE_SEL_CHANGING, &CWxTreePeer::OnSelChanging);
+  BindToPeer(widget, wxEVT_TREE_ITEM_EXPANDING, &CWxTreePeer::OnExpanding);
+  BindToPeer(widget, wxEVT_TREE_ITEM_COLLAPSING, &CWxTreePeer::OnExpanding);
+  BindToPeer(widget, wxEVT_TREE_STATE_IMAGE_CLICK, &CWxTreePeer::OnStateImageClick);
+  BindToPeer(widget, wxEVT_TREE_ITEM_ACTIVATED, &CWxTreePeer::OnActivated);
+  BindToPeer(widget, wxEVT_TREE_ITEM_RIGHT_CLICK, &CWxTreePeer::OnRightClick);
+  BindToPeer(widget, wxEVT_TREE_BEGIN_LABEL_EDIT, &CWxTreePeer::OnBeginLabelEdit);
+  BindToPeer(widget, wxEVT_TREE_END_LABEL_EDIT, &CWxTreePeer::OnEndLabelEdit);
+  BindToPeer(widget, wxEVT_TREE_BEGIN_DRAG, &CWxTreePeer::OnBeginDrag);
+  BindToPeer(widget, wxEVT_CHAR_HOOK, &CWxTreePeer::OnEditorKey);
+  m_sync.Run();
 }
 
-CWxTreePeer::~CWxTreePeer()
-{
-  *m_pAlive = false;
-  EndDragImage();
-  wxTreeCtrl* widget = Tree();
-  if (!widget)
-    return;
-  widget->Unbind(wxEVT_TREE_SEL_CHANGING, &CWxTreePeer::OnSelChanging, this);
-  widget->Unbind(wxEVT_TREE_ITEM_EXPANDING, &CWxTreePeer::OnExpanding, this);
-  widget->Unbind(wxEVT_TREE_ITEM_COLLAPSING, &CWxTreePeer::OnExpanding, this);
-  widget->Unbind(wxEVT_TREE_STATE_IMAGE_CLICK, &CWxTreePeer::OnStateImageClick, this);
-  widget->Unbind(wxEVT_TREE_ITEM_ACTIVATED, &CWxTreePeer::OnActivated, this);
-  widget->Unbind(wxEVT_TREE_ITEM_RIGHT_CLICK, &CWxTreePeer::OnRightClick, this);
-  widget->Unbind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CWxTreePeer::OnBeginLabelEdit, this);
-  widget->Unbind(wxEVT_TREE_END_LABEL_EDIT, &CWxTreePeer::OnEndLabelEdit, this);
-  widget->Unbind(wxEVT_TREE_BEGIN_DRAG, &CWxTreePeer::OnBeginDrag, this);
-  widget->Unbind(wxEVT_CHAR_HOOK, &CWxTreePeer::OnEditorKey, this);
-}
+CWxTreePeer::~CWxTreePeer() { EndDragImage(); }
 
 wxTreeCtrl* CWxTreePeer::Tree() const { return static_cast<wxTreeCtrl*>(GetWidget()); }
 
@@ -124,30 +108,10 @@ HTREEITEM CWxTreePeer::ModelItem(const wxTreeItemId& item) const
   return data ? data->m_hItem : nullptr;
 }
 
-void CWxTreePeer::OnContentChanged() { Schedule(); }
-
-void CWxTreePeer::Schedule()
-{
-  wxTreeCtrl* widget = Tree();
-  if (!widget || m_bPending)
-    return;
-  m_bPending = true;
-  std::weak_ptr<bool> alive = m_pAlive;
-  widget->CallAfter([this, alive] {
-    if (auto token = alive.lock(); token && *token && m_bPending)
-      Sync();
-  });
-}
-
-void CWxTreePeer::Flush()
-{
-  if (m_bPending)
-    Sync();
-}
+void CWxTreePeer::OnContentChanged() { m_sync.Schedule(GetWidget()); }
 
 void CWxTreePeer::Sync()
 {
-  m_bPending = false;
   wxTreeCtrl* widget = Tree();
   if (!widget || !Model().GetSafeHwnd())
     return;
@@ -221,12 +185,12 @@ void CWxTreePeer::OnSelChanging(wxTreeEvent& event)
   }
   // The model selects (its handlers may veto); the widget then shows its selection.
   event.Veto();
-  Flush();
-  std::shared_ptr<bool> alive = m_pAlive;
+  m_sync.Flush();
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
     Model().UserSelect(hItem);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreePeer::OnExpanding(wxTreeEvent& event)
@@ -237,38 +201,38 @@ void CWxTreePeer::OnExpanding(wxTreeEvent& event)
     return;
   }
   event.Veto();
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
     Model().UserToggleExpand(hItem);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreePeer::OnStateImageClick(wxTreeEvent& event)
 {
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
     Model().UserToggleCheck(hItem);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreePeer::OnActivated(wxTreeEvent& event)
 {
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
     Model().UserDoubleClick(hItem);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreePeer::OnRightClick(wxTreeEvent& event)
 {
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (HTREEITEM hItem = ModelItem(event.GetItem()))
     Model().UserRightClick(hItem);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreePeer::OnBeginLabelEdit(wxTreeEvent& event)
@@ -301,17 +265,17 @@ void CWxTreePeer::OnEndLabelEdit(wxTreeEvent& event)
   // The widget's label never changes by itself: the model keeps or refuses the text.
   event.Veto();
   HTREEITEM hItem = ModelItem(event.GetItem());
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (hItem && !event.IsEditCancelled())
     Model().UserEndLabelEdit(hItem, FromWx(event.GetLabel()));
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreePeer::OnBeginDrag(wxTreeEvent& event)
 {
   HTREEITEM hItem = ModelItem(event.GetItem());
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   if (!hItem || !Model().UserBeginDrag(hItem) || !*alive)
     return;
   wxTreeCtrl* widget = Tree();
@@ -361,7 +325,7 @@ void CWxTreePeer::OnDragMotion(wxMouseEvent& event)
 {
   if (m_pDragImage && Tree())
     m_pDragImage->Move(event.GetPosition());
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   DeliverToCapture(WM_MOUSEMOVE);
   if (*alive && !CWnd::GetCapture())
     EndDragImage();
@@ -369,11 +333,11 @@ void CWxTreePeer::OnDragMotion(wxMouseEvent& event)
 
 void CWxTreePeer::OnDragRelease(wxMouseEvent&)
 {
-  std::shared_ptr<bool> alive = m_pAlive;
+  const auto alive = m_sync.Alive();
   EndDragImage();
   DeliverToCapture(WM_LBUTTONUP);
   if (*alive)
-    Schedule();
+    m_sync.Schedule(GetWidget());
 }
 
 void CWxTreePeer::EndDragImage()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "FrontEnd/PeerRegistry.h"
+#include "Grid/WxDeferredSync.h"
 #include "Tree/TreeTypes.h"
 
 #include <memory>
@@ -31,13 +32,10 @@ protected:
 
 private:
   wxTreeCtrl* Tree() const;
-  // Shows the model's state now instead of at the next idle time.
-  void Flush();
   // The widget's item of a model item (invalid when not shown).
   wxTreeItemId FindWxItem(HTREEITEM hItem) const;
   CTreeCtrl& Model() const;
   HTREEITEM ModelItem(const wxTreeItemId& item) const;
-  void Schedule();
   void Sync();
   void AddChildren(HTREEITEM hParent, const wxTreeItemId& parent);
   void ShowState(HTREEITEM hItem, const wxTreeItemId& item);
@@ -56,8 +54,7 @@ private:
   void DeliverToCapture(UINT message);
   void EndDragImage();
 
-  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
-  bool m_bPending = false;
+  CWxDeferredSync m_sync{[this] { Sync(); }};
   std::unordered_map<HTREEITEM, void*> m_wxItems; // model item -> the widget item's id
   std::unique_ptr<wxGenericDragImage> m_pDragImage;
   void* m_editedItem = nullptr; // the widget item whose label editor is open
