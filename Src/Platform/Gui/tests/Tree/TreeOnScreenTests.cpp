@@ -96,7 +96,7 @@ protected:
     CGuiTestSession::Get();
     using dialog_test::Item;
     dialog_test::RegisterTemplate(kTreePage, {330, 130},
-                                  {Item(kTree, DialogItemKind::Tree, {5, 5, 125, 125}, "", TVS_EDITLABELS),
+                                  {Item(kTree, DialogItemKind::Tree, {5, 5, 125, 125}, "", TVS_EDITLABELS | TVS_CHECKBOXES),
                                    Item(kTreeList, DialogItemKind::TreeList, {130, 5, 325, 125})},
                                   WS_POPUP | WS_VISIBLE);
   }
@@ -312,5 +312,19 @@ TEST_F(PlatformGuiTreeOnScreen, EnterInTheLabelEditorEndsTheModelsLabelEdit)
     EXPECT_EQ(pTree->GetEditControl(), nullptr);
     EXPECT_TRUE(TreeItem(c.label).IsOk()) << "the widget shows the model's label";
   }
+}
+TEST_F(PlatformGuiTreeOnScreen, CheckBoxesOfTheTreeAreStateImagesTheModelToggles)
+{
+  page.m_tree.Expand(hSite, TVE_EXPAND);
+  page.m_tree.SetCheck(hAnchor, TRUE);
+  Pump(50);
+  ASSERT_NE(pTree->GetStateImageList(), nullptr);
+  EXPECT_EQ(pTree->GetItemState(TreeItem("흙막이벽")), 0) << "clear";
+  EXPECT_EQ(pTree->GetItemState(TreeItem("어스앵커")), 1) << "ticked";
+  wxTreeEvent click(wxEVT_TREE_STATE_IMAGE_CLICK, pTree, TreeItem("흙막이벽"));
+  pTree->ProcessWindowEvent(click);
+  Pump(50);
+  EXPECT_TRUE(page.m_tree.GetCheck(hWall));
+  EXPECT_EQ(pTree->GetItemState(TreeItem("흙막이벽")), 1) << "the widget shows the model's check";
 }
 } // namespace
