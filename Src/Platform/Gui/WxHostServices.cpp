@@ -4,6 +4,7 @@
 
 #include "CanvasView/CanvasViewPeers.h"
 #include "FrontEnd/WxFrontEnd.h"
+#include "Grid/GridAndTreeRealisers.h"
 #include "Host/WxDesktopServices.h"
 #include "MessageBus.h"
 
@@ -14,6 +15,7 @@ void InstallWxHostServices()
   InstallWxDesktopServices();
   InstallWndFrontEnd(std::make_unique<CWxFrontEnd>());
   RegisterCanvasViewPeers();
+  RegisterGridAndTreePeers();
   // A post from any thread schedules one dispatch on the UI thread; CallAfter is thread-safe.
   SetWakeHandler([] {
     if (wxTheApp)

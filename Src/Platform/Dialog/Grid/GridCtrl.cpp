@@ -622,6 +622,8 @@ const CGridCell* CGridCtrl::CellFor(const char* call, int nRow, int nCol) const
   return Exists(call) ? m_cells.GetCell(nRow, nCol) : nullptr;
 }
 
+const CGridCell* CGridCtrl::GetCellInfo(int nRow, int nCol) const { return CellFor("GetCellInfo", nRow, nCol); }
+
 CString CGridCtrl::CheckCellText(int, int, const CString&) const
 {
   return CString();

@@ -106,6 +106,9 @@ public:
   int GetComboIndex(int nRow, int nCol) const;
   // The choices of a choice cell.
   std::vector<CString> GetComboStrings(int nRow, int nCol) const;
+  // The whole state of a cell as the realised grid draws it (kind, popup, merge span); nullptr
+  // outside the grid or without a window.
+  const CGridCell* GetCellInfo(int nRow, int nCol) const;
   // The radio cells of the rectangle form one group.
   void SetLastCellRangeOfRadio(int nFirstRow, int nFirstCol, int nLastRow, int nLastCol);
   // A cell linked to a text: UpdateLink(FALSE) shows the texts, UpdateLink(TRUE) stores the cells'

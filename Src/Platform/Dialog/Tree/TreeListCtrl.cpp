@@ -53,6 +53,20 @@ int CTreeListCtrl::GetColumnWidth(int nCol) const
   return nCol >= 0 && nCol < GetColumnCount() ? m_columns[nCol].nWidth : 0;
 }
 
+CString CTreeListCtrl::GetColumnHeading(int nCol) const
+{
+  if (!Exists(__func__) || nCol < 0 || nCol >= GetColumnCount())
+    return {};
+  return m_columns[static_cast<size_t>(nCol)].strHeading;
+}
+
+int CTreeListCtrl::GetColumnFormat(int nCol) const
+{
+  if (!Exists(__func__) || nCol < 0 || nCol >= GetColumnCount())
+    return LVCFMT_LEFT;
+  return m_columns[static_cast<size_t>(nCol)].nFormat;
+}
+
 CString CTreeListCtrl::GetItemText(HTREEITEM hItem, int nCol) const
 {
   if (nCol == 0)

@@ -30,6 +30,10 @@ public:
   int GetColumnCount() const;
   BOOL SetColumnWidth(int nCol, int cx);
   int GetColumnWidth(int nCol) const;
+  // The heading and the LVCFMT_* alignment of a column; empty and LVCFMT_LEFT for a column the
+  // control does not have.
+  CString GetColumnHeading(int nCol) const;
+  int GetColumnFormat(int nCol) const;
 
   using CTreeCtrl::GetItemText;
   using CTreeCtrl::SetItemText;

@@ -286,3 +286,23 @@ TEST(PlatformDialogGridTemplate, GridItemsAndCustomItemsOfTheGridClassMakeGrids)
   item.strClassName = "CSkedraGLView";
   EXPECT_EQ(dynamic_cast<CGridCtrl*>(MakeTemplateControl(item).get()), nullptr);
 }
+
+TEST_F(PlatformDialogGridCtrl, CellInfoShowsKindAndMergeSpanForTheRealisedGrid)
+{
+  Build();
+  CGridCtrlMng& grid = fx.page.m_grid;
+  grid.SetMergeCol(0, 1, 3);
+  grid.SetCellType(2, 2, GRID_TYPE_CHECK);
+  const CGridCell* origin = grid.GetCellInfo(0, 1);
+  ASSERT_NE(origin, nullptr);
+  EXPECT_EQ(origin->m_nSpanCols, 3);
+  EXPECT_EQ(origin->m_nSpanRows, 1);
+  const CGridCell* covered = grid.GetCellInfo(0, 3);
+  ASSERT_NE(covered, nullptr);
+  EXPECT_TRUE(covered->IsCovered(0, 3));
+  EXPECT_EQ(covered->m_nMergeCol, 1);
+  ASSERT_NE(grid.GetCellInfo(2, 2), nullptr);
+  EXPECT_TRUE(grid.GetCellInfo(2, 2)->IsCheckLike());
+  EXPECT_EQ(grid.GetCellInfo(4, 0), nullptr) << "outside the grid";
+  EXPECT_EQ(grid.GetCellInfo(-1, 0), nullptr);
+}

@@ -106,7 +106,12 @@ TEST_F(TreeListCtrl, ColumnsAndCellTexts)
   EXPECT_EQ(tree.GetItemText(layer, 1), "");
   EXPECT_EQ(tree.GetItemText(layer, 2), "ON");
   EXPECT_EQ(tree.GetColumnWidth(1), 40);
-  EXPECT_EQ(tree.InsertColumn(99, "END"), 5) << "appended";
+  EXPECT_EQ(tree.InsertColumn(99, "END", LVCFMT_RIGHT), 5) << "appended";
+  EXPECT_EQ(tree.GetColumnHeading(1), "NEW");
+  EXPECT_EQ(tree.GetColumnHeading(5), "END");
+  EXPECT_EQ(tree.GetColumnFormat(5), LVCFMT_RIGHT);
+  EXPECT_EQ(tree.GetColumnHeading(6), "") << "no such column";
+  EXPECT_EQ(tree.GetColumnFormat(-1), LVCFMT_LEFT);
 }
 
 TEST_F(TreeListCtrl, HitTestInsideThePressHandlerFindsWhatTheUserTouched)

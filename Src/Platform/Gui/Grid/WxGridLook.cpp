@@ -1,0 +1,81 @@
+// Alignment, colours and the drawing of the control-like cells of the realised grid.
+#include "Grid/WxGridLook.h"
+
+#include "Grid/GridCell.h"
+
+#include <wx/dc.h>
+#include <wx/renderer.h>
+
+namespace
+{
+constexpr UINT kDrawTextBottom = 0x08;
+} // namespace
+
+wxColour ToWxColour(COLORREF clr)
+{
+  return wxColour(static_cast<unsigned char>(clr & 0xFF), static_cast<unsigned char>((clr >> 8) & 0xFF),
+                  static_cast<unsigned char>((clr >> 16) & 0xFF));
+}
+
+CWxCellAlignment ToWxAlignment(UINT nFormat)
+{
+  CWxCellAlignment alignment;
+  if (nFormat & DT_CENTER)
+    alignment.horizontal = wxALIGN_CENTRE;
+  else if (nFormat & DT_RIGHT)
+    alignment.horizontal = wxALIGN_RIGHT;
+  if (nFormat & DT_VCENTER)
+    alignment.vertical = wxALIGN_CENTRE;
+  else if (nFormat & kDrawTextBottom)
+    alignment.vertical = wxALIGN_BOTTOM;
+  return alignment;
+}
+
+bool IsSingleLineFormat(UINT nFormat) { return (nFormat & DT_SINGLELINE) != 0; }
+
+void CWxGridTextRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+                               bool isSelected)
+{
+  if (!m_bSingleLine)
+  {
+    wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    return;
+  }
+  wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+  SetTextColoursAndFont(grid, attr, dc, isSelected);
+  wxString text = grid.GetCellValue(row, col);
+  text.Replace("\r", "");
+  text.Replace("\n", " ");
+  int hAlign = wxALIGN_LEFT, vAlign = wxALIGN_TOP;
+  attr.GetAlignment(&hAlign, &vAlign);
+  grid.DrawTextRectangle(dc, text, rect.Deflate(2, 1), hAlign, vAlign);
+}
+
+void CWxGridControlRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row,
+                                  int col, bool isSelected)
+{
+  wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+  wxRendererNative& renderer = wxRendererNative::Get();
+  const wxString text = grid.GetCellValue(row, col);
+  if (m_kind == Kind::Button)
+  {
+    const wxRect face = rect.Deflate(1, 1);
+    renderer.DrawPushButton(&grid, dc, face, 0);
+    SetTextColoursAndFont(grid, attr, dc, false);
+    dc.SetTextForeground(attr.GetTextColour());
+    grid.DrawTextRectangle(dc, text, face, wxALIGN_CENTRE, wxALIGN_CENTRE);
+    return;
+  }
+  const wxSize box = renderer.GetCheckBoxSize(&grid);
+  const wxRect mark(rect.x + (rect.width - box.x) / 2, rect.y + (rect.height - box.y) / 2, box.x, box.y);
+  const int flags = text == "1" ? wxCONTROL_CHECKED : 0;
+  if (m_kind == Kind::Check)
+    renderer.DrawCheckBox(&grid, dc, mark, flags);
+  else
+    renderer.DrawRadioBitmap(&grid, dc, mark, flags);
+}
+
+wxSize CWxGridControlRenderer::GetBestSize(wxGrid& grid, wxGridCellAttr&, wxDC&, int, int)
+{
+  return wxRendererNative::Get().GetCheckBoxSize(&grid) + wxSize(4, 4);
+}
