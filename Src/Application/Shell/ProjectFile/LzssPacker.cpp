@@ -238,18 +238,19 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
     ThrowDamaged("압축 해제 길이 %u가 압축 데이터 %zu바이트로 만들 수 있는 %llu바이트보다 큽니다 "
                                  "(위치 %llu)",
                                  nLength, packed.size() - 4, nBound, baseOffset);
-  std::vector<BYTE> out;
-  out.reserve(nLength);
-  BYTE window[kWindowSize] = {};
+  // The output is its own window: window index i holds the latest output byte whose offset is i
+  // modulo 4096, so a match copies from the output itself.
+  std::vector<BYTE> out(nLength);
+  BYTE* const o = out.data();
+  std::size_t k = 0; // bytes produced
   std::size_t p = 4;
-  int w = 0;
   unsigned mask = 0;
   BYTE flag = 0;
   const auto ends = [&](const char* what) {
     ThrowDamaged("압축 데이터가 위치 %llu에서 끝납니다: %s이(가) 필요합니다 (%zu / %u바이트 복원)",
-                                 baseOffset + p, what, out.size(), nLength);
+                 baseOffset + p, what, k, nLength);
   };
-  while (out.size() < nLength)
+  while (k < nLength)
   {
     if (mask == 0)
     {
@@ -263,9 +264,7 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
     const BYTE b1 = packed[p++];
     if (flag & mask)
     {
-      out.push_back(b1);
-      window[w] = b1;
-      w = (w + 1) & kWindowMask;
+      o[k++] = b1;
     }
     else
     {
@@ -273,21 +272,27 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
         ends("일치 항목의 둘째 바이트");
       const ULONGLONG at = baseOffset + p - 1;
       const BYTE b2 = packed[p++];
-      const int position = b1 * 16 + (b2 >> 4);
-      const int length = (b2 & 0x0F) + kMinMatch;
-      if (out.size() + static_cast<std::size_t>(length) > nLength)
-        ThrowDamaged("위치 %llu의 일치 항목(%d바이트)이 압축 해제 길이 %u를 넘습니다 (%zu바이트 복원)",
-                                     at, length, nLength, out.size());
-      if (out.size() < static_cast<std::size_t>(kWindowSize) && static_cast<std::size_t>(position) >= out.size())
-        ThrowDamaged("위치 %llu의 일치 항목이 아직 쓰이지 않은 창 위치 %d를 가리킵니다 (%zu바이트 복원)",
-                                     at, position, out.size());
-      for (int k = 0; k < length; ++k)
+      const std::size_t position = static_cast<std::size_t>(b1) * 16 + (b2 >> 4);
+      const std::size_t length = static_cast<std::size_t>(b2 & 0x0F) + kMinMatch;
+      if (k + length > nLength)
+        ThrowDamaged("위치 %llu의 일치 항목(%zu바이트)이 압축 해제 길이 %u를 넘습니다 (%zu바이트 복원)", at, length,
+                     nLength, k);
+      std::size_t src = position;
+      if (k < static_cast<std::size_t>(kWindowSize))
       {
-        const BYTE b = window[(position + k) & kWindowMask];
-        out.push_back(b);
-        window[w] = b;
-        w = (w + 1) & kWindowMask;
+        if (position >= k)
+          ThrowDamaged("위치 %llu의 일치 항목이 아직 쓰이지 않은 창 위치 %zu를 가리킵니다 (%zu바이트 복원)", at,
+                       position, k);
       }
+      else
+      {
+        const std::size_t distance = (k - position) & kWindowMask;
+        src = k - (distance == 0 ? kWindowSize : distance);
+      }
+      // Byte by byte: a match may overlap the bytes it produces.
+      for (std::size_t t = 0; t < length; ++t)
+        o[k + t] = o[src + t];
+      k += length;
     }
     mask >>= 1;
   }
