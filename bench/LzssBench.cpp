@@ -35,7 +35,8 @@ std::vector<BYTE> ProjectArchive()
   input.reserve(kInputSize);
   while (input.size() < kInputSize)
     input.insert(input.end(), archive.begin(),
-                 archive.begin() + static_cast<std::ptrdiff_t>(std::min(archive.size(), kInputSize - input.size())));
+                 archive.begin() +
+                     static_cast<std::ptrdiff_t>(std::min(archive.size(), kInputSize - input.size())));
   return input;
 }
 
@@ -58,7 +59,8 @@ const char* const kInputNames[] = {"project archive", "random", "zeros"};
 // The memcpy rate of the machine in bytes per second, measured once.
 double MemcpyRate()
 {
-  static const double rate = [] {
+  static const double rate = []
+  {
     std::vector<BYTE> a(kInputSize, 1);
     std::vector<BYTE> b(kInputSize);
     const auto start = std::chrono::steady_clock::now();
@@ -78,7 +80,8 @@ double MemcpyRate()
 void ReportRate(benchmark::State& state, std::size_t bytes)
 {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MB/s"] =
+      benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["memcpy_MB/s"] = MemcpyRate() / 1e6;
 }
 

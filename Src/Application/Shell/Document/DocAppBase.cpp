@@ -7,7 +7,8 @@
 
 #include <mutex>
 
-namespace {
+namespace
+{
 
 std::mutex g_headerMutex;
 
@@ -104,5 +105,6 @@ CString CDocAppBase::GetRecentFileName(int nIndex, BOOL bFullPath)
   const std::vector<CString> list = GetRecentFileList();
   if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= list.size())
     return CString();
-  return bFullPath ? list[static_cast<std::size_t>(nIndex)] : GetPathFileName(list[static_cast<std::size_t>(nIndex)]);
+  return bFullPath ? list[static_cast<std::size_t>(nIndex)]
+                   : GetPathFileName(list[static_cast<std::size_t>(nIndex)]);
 }

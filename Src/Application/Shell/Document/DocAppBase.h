@@ -37,7 +37,10 @@ public:
   // The open document, or null.
   CKsarDoc* GetDocument() const { return m_pDocument.get(); }
   // The frame installs the way documents are made (its hooks); null makes a plain CKsarDoc.
-  void SetDocumentFactory(std::function<std::unique_ptr<CKsarDoc>()> factory) { m_fnMakeDocument = std::move(factory); }
+  void SetDocumentFactory(std::function<std::unique_ptr<CKsarDoc>()> factory)
+  {
+    m_fnMakeDocument = std::move(factory);
+  }
 
   // The number of non-empty recent files.
   int GetRecentFileCount();

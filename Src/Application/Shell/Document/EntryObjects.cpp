@@ -9,7 +9,8 @@
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 
-namespace {
+namespace
+{
 
 // Links the objects, in the fixed order of the wiring steps. A step that names an object whose
 // library is not built yet is kept as a comment until that library's entry object exists.

@@ -125,4 +125,5 @@ inline constexpr LONG kAbsentEntryObject = -1;
 // The messages of the project file.
 inline constexpr char kMsgProjectDamaged[] = "프로젝트 파일이 손상되었습니다: %s (%s)";
 inline constexpr char kMsgProjectSaveFailed[] = "프로젝트 파일을 저장하지 못했습니다: %s";
-inline constexpr char kMsgProjectMissingLibrary[] = "이 프로젝트 파일에는 이 프로그램에 없는 데이터가 있습니다.";
+inline constexpr char kMsgProjectMissingLibrary[] =
+    "이 프로젝트 파일에는 이 프로그램에 없는 데이터가 있습니다.";

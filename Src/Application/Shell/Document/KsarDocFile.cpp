@@ -23,7 +23,8 @@ CProjectMissingDataException::CProjectMissingDataException()
 {
 }
 
-namespace {
+namespace
+{
 
 // The next 32-bit word of a loading archive, left unread: the archive gives its buffered bytes back
 // to the file, the word is read from the file and the file is set back, so the archive goes on from
@@ -43,8 +44,7 @@ LONG PeekLong(CArchive& ar)
 
 // The item of an entry object this build has: its stream, or the absent marker, after which the
 // object keeps the state it was created with.
-template <class T>
-void LoadPresent(CArchive& ar, T& object)
+template <class T> void LoadPresent(CArchive& ar, T& object)
 {
   if (PeekLong(ar) == kAbsentEntryObject)
   {
@@ -64,7 +64,10 @@ void LoadAbsent(CArchive& ar)
   ar >> nMarker;
 }
 
-void StoreAbsent(CArchive& ar) { ar << kAbsentEntryObject; }
+void StoreAbsent(CArchive& ar)
+{
+  ar << kAbsentEntryObject;
+}
 
 CString FormatText(const char* pszFormat, const CString& a)
 {
@@ -229,7 +232,8 @@ BOOL CKsarDoc::OnOpenDocument(LPCTSTR pszPathName)
   }
   catch (const std::bad_alloc&)
   {
-    AfxMessageBox(FormatText(kMsgProjectDamaged, strName, CString("메모리가 부족합니다")), MB_OK | MB_ICONERROR);
+    AfxMessageBox(FormatText(kMsgProjectDamaged, strName, CString("메모리가 부족합니다")),
+                  MB_OK | MB_ICONERROR);
     return FALSE;
   }
   SetPathName(strPath);

@@ -13,15 +13,25 @@
 
 #include <new>
 
-namespace {
+namespace
+{
 
 int g_nBusy = 0; // UI thread only
 
 } // namespace
 
-CBusyScope::CBusyScope() { ++g_nBusy; }
-CBusyScope::~CBusyScope() { --g_nBusy; }
-BOOL CBusyScope::IsBusy() { return g_nBusy > 0 ? TRUE : FALSE; }
+CBusyScope::CBusyScope()
+{
+  ++g_nBusy;
+}
+CBusyScope::~CBusyScope()
+{
+  --g_nBusy;
+}
+BOOL CBusyScope::IsBusy()
+{
+  return g_nBusy > 0 ? TRUE : FALSE;
+}
 
 CAutoSave::CAutoSave() = default;
 
@@ -31,7 +41,10 @@ CString CAutoSave::GetAutoSavePath()
   return strFolder.IsEmpty() ? CString() : strFolder + "/" + kFileName;
 }
 
-void CAutoSave::OnDocumentSaved() { m_bHaveLast = FALSE; }
+void CAutoSave::OnDocumentSaved()
+{
+  m_bHaveLast = FALSE;
+}
 
 BOOL CAutoSave::WriteNow(CKsarDoc& doc)
 {
@@ -42,7 +55,8 @@ BOOL CAutoSave::WriteNow(CKsarDoc& doc)
   {
     const CString strPath = GetAutoSavePath();
     if (strPath.IsEmpty())
-      throw CFileException(CFileException::badPath, 0, CString(), "사용자 상태 폴더를 알 수 없습니다 (HOME 없음)");
+      throw CFileException(CFileException::badPath, 0, CString(),
+                           "사용자 상태 폴더를 알 수 없습니다 (HOME 없음)");
     // The same bytes as a save, through the document's archive form.
     CMemFile memory;
     CArchive ar(&memory, CArchive::store);

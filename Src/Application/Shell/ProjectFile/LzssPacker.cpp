@@ -10,7 +10,8 @@
 #include <limits>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr int kWindowMask = CLzssPacker::kWindowSize - 1;
 
@@ -23,8 +24,8 @@ template <class... A>
 }
 
 template <class... A>
-[[noreturn]] void ThrowTooLarge(const CString& fileName, ksar::fmt::FormatString<std::type_identity_t<A>...> format,
-                                const A&... args)
+[[noreturn]] void ThrowTooLarge(const CString& fileName,
+                                ksar::fmt::FormatString<std::type_identity_t<A>...> format, const A&... args)
 {
   CString detail;
   detail.Format(format, args...);
@@ -121,7 +122,8 @@ void CLzssPacker::EmitItem(const BYTE* bytes, int count, bool bLiteral, const Wr
     m_byMask >>= 1;
 }
 
-void CLzssPacker::PackStream(DWORD nLength, const ReadChunk& read, const WriteBytes& write, int candidateLimit)
+void CLzssPacker::PackStream(DWORD nLength, const ReadChunk& read, const WriteBytes& write,
+                             int candidateLimit)
 {
   m_nLength = nLength;
   BYTE length[4];
@@ -190,17 +192,18 @@ void CLzssPacker::Pack(CFile* source, CFile* destination, int candidateLimit)
   const ReadChunk read = [source](BYTE* buffer, UINT count) { return source->Read(buffer, count); };
   if (m_bDirectWrite)
   {
-    PackStream(static_cast<DWORD>(nLength), read,
-               [destination](const BYTE* data, std::size_t count) {
-                 destination->Write(data, static_cast<UINT>(count));
-               },
-               candidateLimit);
+    PackStream(
+        static_cast<DWORD>(nLength), read,
+        [destination](const BYTE* data, std::size_t count)
+        { destination->Write(data, static_cast<UINT>(count)); },
+        candidateLimit);
     return;
   }
   std::vector<BYTE> packed;
-  PackStream(static_cast<DWORD>(nLength), read,
-             [&packed](const BYTE* data, std::size_t count) { packed.insert(packed.end(), data, data + count); },
-             candidateLimit);
+  PackStream(
+      static_cast<DWORD>(nLength), read,
+      [&packed](const BYTE* data, std::size_t count) { packed.insert(packed.end(), data, data + count); },
+      candidateLimit);
   destination->Write(packed.data(), static_cast<UINT>(packed.size()));
 }
 
@@ -214,7 +217,8 @@ std::vector<BYTE> CLzssPacker::PackBytes(std::span<const BYTE> data, int candida
   auto packer = std::make_unique<CLzssPacker>();
   packer->PackStream(
       static_cast<DWORD>(data.size()),
-      [&](BYTE* buffer, UINT count) {
+      [&](BYTE* buffer, UINT count)
+      {
         const std::size_t n = std::min<std::size_t>(count, data.size() - next);
         if (n > 0)
           std::memcpy(buffer, data.data() + next, n);
@@ -229,15 +233,15 @@ std::vector<BYTE> CLzssPacker::PackBytes(std::span<const BYTE> data, int candida
 std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLONG baseOffset)
 {
   if (packed.size() < 4)
-    ThrowDamaged("압축 데이터의 길이 필드가 잘렸습니다 (위치 %llu, 4바이트 필요, %zu바이트 남음)",
-                                 baseOffset, packed.size());
+    ThrowDamaged("압축 데이터의 길이 필드가 잘렸습니다 (위치 %llu, 4바이트 필요, %zu바이트 남음)", baseOffset,
+                 packed.size());
   const DWORD nLength = static_cast<DWORD>(packed[0]) | (static_cast<DWORD>(packed[1]) << 8) |
                         (static_cast<DWORD>(packed[2]) << 16) | (static_cast<DWORD>(packed[3]) << 24);
   const ULONGLONG nBound = GetUnpackedBound(packed.size() - 4);
   if (nLength > nBound)
     ThrowDamaged("압축 해제 길이 %u가 압축 데이터 %zu바이트로 만들 수 있는 %llu바이트보다 큽니다 "
-                                 "(위치 %llu)",
-                                 nLength, packed.size() - 4, nBound, baseOffset);
+                 "(위치 %llu)",
+                 nLength, packed.size() - 4, nBound, baseOffset);
   // The output is its own window: window index i holds the latest output byte whose offset is i
   // modulo 4096, so a match copies from the output itself.
   std::vector<BYTE> out(nLength);
@@ -246,7 +250,8 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
   std::size_t p = 4;
   unsigned mask = 0;
   BYTE flag = 0;
-  const auto ends = [&](const char* what) {
+  const auto ends = [&](const char* what)
+  {
     ThrowDamaged("압축 데이터가 위치 %llu에서 끝납니다: %s이(가) 필요합니다 (%zu / %u바이트 복원)",
                  baseOffset + p, what, k, nLength);
   };
@@ -275,14 +280,14 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
       const std::size_t position = static_cast<std::size_t>(b1) * 16 + (b2 >> 4);
       const std::size_t length = static_cast<std::size_t>(b2 & 0x0F) + kMinMatch;
       if (k + length > nLength)
-        ThrowDamaged("위치 %llu의 일치 항목(%zu바이트)이 압축 해제 길이 %u를 넘습니다 (%zu바이트 복원)", at, length,
-                     nLength, k);
+        ThrowDamaged("위치 %llu의 일치 항목(%zu바이트)이 압축 해제 길이 %u를 넘습니다 (%zu바이트 복원)", at,
+                     length, nLength, k);
       std::size_t src = position;
       if (k < static_cast<std::size_t>(kWindowSize))
       {
         if (position >= k)
-          ThrowDamaged("위치 %llu의 일치 항목이 아직 쓰이지 않은 창 위치 %zu를 가리킵니다 (%zu바이트 복원)", at,
-                       position, k);
+          ThrowDamaged("위치 %llu의 일치 항목이 아직 쓰이지 않은 창 위치 %zu를 가리킵니다 (%zu바이트 복원)",
+                       at, position, k);
       }
       else
       {

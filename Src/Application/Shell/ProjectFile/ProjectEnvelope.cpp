@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr std::size_t kTagOffset = 4;
 constexpr std::size_t kTagLength = sizeof(kProjectCheckTag) - 1;

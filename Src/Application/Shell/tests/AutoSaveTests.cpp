@@ -21,16 +21,20 @@
 #include <fstream>
 #include <vector>
 
-namespace {
+namespace
+{
 
 class AutoSaveTest : public ::testing::Test
 {
 protected:
-  AutoSaveTest() : m_main([this](const CBusMessage& m) {
-    if (m.message == WM_KSAR_SET_STATUS_MESSAGE && m.Payload<CString>())
-      m_status.push_back(*m.Payload<CString>());
-    return LRESULT{0};
-  })
+  AutoSaveTest()
+      : m_main(
+            [this](const CBusMessage& m)
+            {
+              if (m.message == WM_KSAR_SET_STATUS_MESSAGE && m.Payload<CString>())
+                m_status.push_back(*m.Payload<CString>());
+              return LRESULT{0};
+            })
   {
     const char* previous = std::getenv("XDG_STATE_HOME");
     m_strPrevious = previous ? previous : "";
@@ -86,7 +90,8 @@ TEST_F(AutoSaveTest, WritesOnlyWhenDueAndTheCopyOpens)
   EXPECT_TRUE(Status().empty());
 }
 
-namespace {
+namespace
+{
 
 // An entity whose stream fails while it is stored.
 class CFailingEntity : public CVxEntityObj
@@ -125,7 +130,8 @@ TEST_F(AutoSaveTest, AFailureKeepsThePreviousCopyAndIsShownOnce)
   ASSERT_EQ(status.size(), 1u);
   EXPECT_EQ(status[0].Find("자동 저장하지 못했습니다: "), 0);
   EXPECT_EQ(ReadText(Copy()), previous);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Copy().parent_path()), {}), 1) << "a temporary file was left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Copy().parent_path()), {}), 1)
+      << "a temporary file was left";
 
   delete pRoot->ReleaseLtEtt(pFailing);
   doc.m_byProjectFlag = 9;

@@ -17,9 +17,13 @@
 using ksar::test::ReferencePack;
 using ksar::test::ReferenceUnpack;
 
-namespace {
+namespace
+{
 
-std::vector<BYTE> Bytes(const std::string& s) { return std::vector<BYTE>(s.begin(), s.end()); }
+std::vector<BYTE> Bytes(const std::string& s)
+{
+  return std::vector<BYTE>(s.begin(), s.end());
+}
 
 std::vector<BYTE> RandomBytes(std::size_t n, unsigned seed)
 {
@@ -33,7 +37,8 @@ std::vector<BYTE> RandomBytes(std::size_t n, unsigned seed)
 // A text of words from a small vocabulary: long and short repeats at every distance.
 std::vector<BYTE> RepetitiveText(std::size_t n, unsigned seed)
 {
-  static const char* const kWords[] = {"흙막이 ", "strut ", "wale ", "가시설 ", "0.125 ", "H-300x300x10x15 ", "\r\n"};
+  static const char* const kWords[] = {"흙막이 ", "strut ",           "wale ", "가시설 ",
+                                       "0.125 ",  "H-300x300x10x15 ", "\r\n"};
   std::mt19937 rng(seed);
   std::string s;
   while (s.size() < n)
@@ -64,7 +69,9 @@ TEST(LzssPacker, ClosedForms)
   };
   const std::vector<Case> cases = {
       {"empty input: length 0, then a lone empty group", {}, {0, 0, 0, 0, 0x00}},
-      {"seven literals share one group", Bytes("ABCDEFG"), {7, 0, 0, 0, 0xFE, 'A', 'B', 'C', 'D', 'E', 'F', 'G'}},
+      {"seven literals share one group",
+       Bytes("ABCDEFG"),
+       {7, 0, 0, 0, 0xFE, 'A', 'B', 'C', 'D', 'E', 'F', 'G'}},
       {"eight items: a full group, then a lone 00",
        Bytes("ABCDEFGH"),
        {8, 0, 0, 0, 0xFF, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 0x00}},
@@ -114,7 +121,8 @@ TEST(LzssPacker, RoundTrips)
     CString name;
     std::vector<BYTE> input;
   };
-  const auto named = [](const char* pszFormat, std::size_t n) {
+  const auto named = [](const char* pszFormat, std::size_t n)
+  {
     CString s;
     s.Format(CString(pszFormat), n);
     return s;
@@ -171,8 +179,8 @@ TEST(LzssPacker, GoldenPackedFile)
   const std::vector<BYTE> noise = RandomBytes(3000, 2024);
   input.insert(input.begin() + 4000, noise.begin(), noise.end());
   const std::vector<BYTE> packed = CLzssPacker::PackBytes(input, kLimit);
-  const ksar::test::GoldenResult result =
-      ksar::test::CompareWithGolden(KSAR_TEST_DATA_DIR, "lzss-golden.bin", std::string(packed.begin(), packed.end()));
+  const ksar::test::GoldenResult result = ksar::test::CompareWithGolden(
+      KSAR_TEST_DATA_DIR, "lzss-golden.bin", std::string(packed.begin(), packed.end()));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
   EXPECT_EQ(ReferenceUnpack(packed), input);
 }
@@ -186,7 +194,8 @@ TEST(LzssPacker, DamagedStreams)
     std::vector<BYTE> packed;
     const char* detail; // a part of the message
   };
-  auto withLength = [](std::vector<BYTE> v, DWORD n) {
+  auto withLength = [](std::vector<BYTE> v, DWORD n)
+  {
     for (int i = 0; i < 4; ++i)
       v[static_cast<std::size_t>(i)] = static_cast<BYTE>(n >> (8 * i));
     return v;

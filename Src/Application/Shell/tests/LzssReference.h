@@ -8,7 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 inline std::vector<BYTE> ReferencePack(const std::vector<BYTE>& in, int candidateLimit)
 {
@@ -22,7 +23,8 @@ inline std::vector<BYTE> ReferencePack(const std::vector<BYTE>& in, int candidat
   BYTE flag = 0;
   BYTE mask = 0x80;
   std::vector<BYTE> items;
-  const auto emit = [&](std::initializer_list<BYTE> bytes, bool literal) {
+  const auto emit = [&](std::initializer_list<BYTE> bytes, bool literal)
+  {
     if (literal)
       flag |= mask;
     items.insert(items.end(), bytes);
@@ -81,7 +83,8 @@ inline std::vector<BYTE> ReferencePack(const std::vector<BYTE>& in, int candidat
 // Decodes a packed form (L first); the input is trusted.
 inline std::vector<BYTE> ReferenceUnpack(const std::vector<BYTE>& packed)
 {
-  const std::size_t length = packed[0] | (packed[1] << 8) | (packed[2] << 16) | (std::size_t(packed[3]) << 24);
+  const std::size_t length =
+      packed[0] | (packed[1] << 8) | (packed[2] << 16) | (std::size_t(packed[3]) << 24);
   std::vector<BYTE> out;
   BYTE window[4096] = {};
   std::size_t p = 4;

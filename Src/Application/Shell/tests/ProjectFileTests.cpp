@@ -25,7 +25,8 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 std::vector<BYTE> ReadAll(const std::string& path)
 {
@@ -153,7 +154,8 @@ TEST_F(ProjectFileTest, AbsentObjectMarker)
     Doc().m_pOrbentStd->Serialize(ar);
   }
   const std::size_t lastMarker = stored.size() - static_cast<std::size_t>(orbent.GetLength()) - 4;
-  ASSERT_EQ(std::vector<BYTE>(stored.begin() + lastMarker, stored.begin() + lastMarker + 4), std::vector<BYTE>(4, 0xFF));
+  ASSERT_EQ(std::vector<BYTE>(stored.begin() + lastMarker, stored.begin() + lastMarker + 4),
+            std::vector<BYTE>(4, 0xFF));
   std::vector<BYTE> foreign = stored;
   foreign[lastMarker] = 0; // version 0 of a stream this build cannot read
   Fill();
@@ -237,7 +239,8 @@ TEST_F(ProjectFileTest, ASingleFlippedByteIsRefusedOrChangesNothing)
   reference.LoadProjectFile(good);
   const std::vector<BYTE> expected = reference.BuildProjectFile();
   int nRefused = 0;
-  std::vector<std::size_t> offsets = {0, 3, 4, 11, 12, 16, 19, 20, 1000, 2051, 2052, 2055, 2056, good.size() - 1};
+  std::vector<std::size_t> offsets = {0,  3,    4,    11,   12,   16,   19,
+                                      20, 1000, 2051, 2052, 2055, 2056, good.size() - 1};
   for (std::size_t i = 1; i < 64; ++i)
     offsets.push_back(kProjectMinimumSize + (good.size() - kProjectMinimumSize) * i / 64);
   for (std::size_t offset : offsets)
@@ -262,7 +265,8 @@ TEST_F(ProjectFileTest, ASingleFlippedByteIsRefusedOrChangesNothing)
   EXPECT_GT(nRefused, 0);
 }
 
-namespace {
+namespace
+{
 
 // An entity whose stream fails while it is stored.
 class CFailingEntity : public CVxEntityObj
@@ -308,10 +312,12 @@ TEST_F(ProjectFileTest, FailedSavesLeaveThePreviousFile)
   ASSERT_EQ(Box().Calls().size(), nCalls + 1);
   EXPECT_NE(Box().Texts().back().Find("stream refused"), -1);
   EXPECT_EQ(ReadAll(path), previous);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()), {}), 2) << "a temporary file was left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()), {}), 2)
+      << "a temporary file was left";
 }
 
-namespace {
+namespace
+{
 
 // A file that takes k bytes and then fails as a full disk would.
 class CFailingFile : public CMemFile

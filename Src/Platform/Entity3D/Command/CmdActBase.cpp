@@ -8,7 +8,8 @@
 #include <map>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 std::mutex g_registryMutex;
 
@@ -59,7 +60,10 @@ CCmdHistoryStep& CCmdActBase::GetStep()
   return *m_pStep;
 }
 
-std::unique_ptr<CCmdHistoryStep> CCmdActBase::TakeStep() { return std::move(m_pStep); }
+std::unique_ptr<CCmdHistoryStep> CCmdActBase::TakeStep()
+{
+  return std::move(m_pStep);
+}
 
 CCmdActBase* CCmdActBase::CreateSubAction(LONG nActionId, DWORD dwArgument)
 {

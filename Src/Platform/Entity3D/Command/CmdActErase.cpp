@@ -22,18 +22,21 @@ void CCmdActErase::OnStart()
       erase.push_back(pEtt);
   }
   // An entity under another selected one goes with that one's subtree.
-  std::erase_if(erase, [&](CVxLtEntityItem* pItem) {
-    for (CVxLtEntityItem* pOther : erase)
-      if (pOther != pItem && pOther->IsAncestorOf(pItem))
-        return true;
-    return false;
-  });
+  std::erase_if(erase,
+                [&](CVxLtEntityItem* pItem)
+                {
+                  for (CVxLtEntityItem* pOther : erase)
+                    if (pOther != pItem && pOther->IsAncestorOf(pItem))
+                      return true;
+                  return false;
+                });
   const CmdEraseHook& hook = pManage->GetEraseHook();
   for (CVxLtEntityItem* pItem : erase)
   {
     if (hook)
     {
-      std::function<void(CVxLtEntityItem*)> visit = [&](CVxLtEntityItem* p) {
+      std::function<void(CVxLtEntityItem*)> visit = [&](CVxLtEntityItem* p)
+      {
         if (CVxEntityObj* pEtt = p->GetEntity(); pEtt && pEtt->GetSyncData())
           if (CCmdCompanion companion = hook(*pEtt); companion.pObject)
             GetStep().AddCompanion(std::move(companion));

@@ -5,7 +5,8 @@
 
 #include "Archive.h"
 
-namespace {
+namespace
+{
 
 constexpr LONG kPolylineVersion = 0;
 
@@ -14,7 +15,10 @@ constexpr LONG kPolylineVersion = 0;
 CCmdEttPolyline::CCmdEttPolyline() = default;
 CCmdEttPolyline::~CCmdEttPolyline() = default;
 
-VxEttKind CCmdEttPolyline::GetEttKind() const { return kCmdEttKindPolyline; }
+VxEttKind CCmdEttPolyline::GetEttKind() const
+{
+  return kCmdEttKindPolyline;
+}
 
 void CCmdEttPolyline::CopyFrom(const CVxEntityObj& other)
 {

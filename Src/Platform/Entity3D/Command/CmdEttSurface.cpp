@@ -3,7 +3,8 @@
 
 #include "Archive.h"
 
-namespace {
+namespace
+{
 
 constexpr LONG kSurfaceVersion = 0;
 

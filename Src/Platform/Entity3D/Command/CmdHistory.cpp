@@ -16,7 +16,8 @@ CCmdHistoryStep::~CCmdHistoryStep()
 
 BOOL CCmdHistoryStep::IsEmpty() const
 {
-  return m_arrRemovedKey.GetSize() == 0 && m_arrAddedKey.GetSize() == 0 && m_companions.empty() ? TRUE : FALSE;
+  return m_arrRemovedKey.GetSize() == 0 && m_arrAddedKey.GetSize() == 0 && m_companions.empty() ? TRUE
+                                                                                                : FALSE;
 }
 
 CCmdRemovedItem CCmdHistoryStep::Detach(CVxLtEntityItem* pItem)

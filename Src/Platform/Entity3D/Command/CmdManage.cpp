@@ -39,9 +39,15 @@ void CCmdManage::EndAction(BOOL bCancelled)
   m_history.AddStep(pAction->TakeStep());
 }
 
-void CCmdManage::FinishAction() { EndAction(FALSE); }
+void CCmdManage::FinishAction()
+{
+  EndAction(FALSE);
+}
 
-void CCmdManage::CancelAction() { EndAction(TRUE); }
+void CCmdManage::CancelAction()
+{
+  EndAction(TRUE);
+}
 
 BOOL CCmdManage::StartAction(LONG nActionId, const char* pszName, DWORD dwArgument)
 {

@@ -52,8 +52,8 @@ public:
   void SetParentForAction(HWND hWnd) { m_hWndParentForAction = hWnd; }
   HWND GetParentForAction() const { return m_hWndParentForAction; }
 
-  DWORD m_dwSnapMode = 0;     // running object snaps
-  DWORD m_dwSnapOnce = 0;     // snaps for the next pick only
+  DWORD m_dwSnapMode = 0;      // running object snaps
+  DWORD m_dwSnapOnce = 0;      // snaps for the next pick only
   BOOL m_bMultiSelect = FALSE; // picks add to the selection
   BOOL m_bExport = FALSE;      // an export is running
   BOOL m_bZoomAll = TRUE;      // zoom to all after a model change

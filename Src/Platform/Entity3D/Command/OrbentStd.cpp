@@ -14,7 +14,8 @@
 #include <algorithm>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 constexpr LONG kOrbentVersion = 0;
 
@@ -41,15 +42,20 @@ constexpr FixedLtRow kFixedLt[kOrbentFixedLtCount] = {
 void RegisterCmdEntityClasses()
 {
   static std::once_flag once;
-  std::call_once(once, [] {
-    RegisterVxItemClass("CCmdEttPolyline", [] { return std::make_unique<CCmdEttPolyline>(); });
-    RegisterVxItemClass("CCmdEttSurface", [] { return std::make_unique<CCmdEttSurface>(); });
-  });
+  std::call_once(once,
+                 []
+                 {
+                   RegisterVxItemClass("CCmdEttPolyline", [] { return std::make_unique<CCmdEttPolyline>(); });
+                   RegisterVxItemClass("CCmdEttSurface", [] { return std::make_unique<CCmdEttSurface>(); });
+                 });
 }
 
 } // namespace
 
-COrbentStd::COrbentStd() : m_pCmdManage(std::make_unique<CCmdManage>()) { RegisterCmdEntityClasses(); }
+COrbentStd::COrbentStd() : m_pCmdManage(std::make_unique<CCmdManage>())
+{
+  RegisterCmdEntityClasses();
+}
 
 COrbentStd::~COrbentStd() = default;
 
@@ -77,7 +83,8 @@ void COrbentStd::CreateFixedLt()
     if (FindItem(m_strFixedKey[i]))
       continue;
     const FixedLtRow& row = kFixedLt[i];
-    CVxLtEntityItem* pParent = row.nParent < 0 ? m_pCmdManage->GetRootItem() : FindItem(m_strFixedKey[row.nParent]);
+    CVxLtEntityItem* pParent =
+        row.nParent < 0 ? m_pCmdManage->GetRootItem() : FindItem(m_strFixedKey[row.nParent]);
     auto pItem = std::make_unique<CVxLtEntityItem>(row.pszName);
     pItem->SetReadOnly(TRUE);
     CVxLtEntityItem* p = pParent->TakeLtEtt(pItem.release());
@@ -111,12 +118,13 @@ CCmdEttPolyline* COrbentStd::MakePolyLine(const CVectorArray& points, CVxLtEntit
   return static_cast<CCmdEttPolyline*>(pLayer->TakeLtEtt(pLine.release(), strName));
 }
 
-CCmdEttSurface* COrbentStd::MakeSurface(const CVectorArray& points, const std::vector<CVxThreeNode>& triangles,
-                                        int nType)
+CCmdEttSurface* COrbentStd::MakeSurface(const CVectorArray& points,
+                                        const std::vector<CVxThreeNode>& triangles, int nType)
 {
   CreateFixedLt();
   const bool bNatural = nType == kOrbentSurfaceNatural;
-  auto pFace = std::make_unique<CCmdEttSurface>(bNatural ? kCmdEttKindNaturalGround : kCmdEttKindExcavationGround);
+  auto pFace =
+      std::make_unique<CCmdEttSurface>(bNatural ? kCmdEttKindNaturalGround : kCmdEttKindExcavationGround);
   for (INT_PTR i = 0; i < points.GetSize(); ++i)
     pFace->AddVertex(points[i]);
   const LONG nPoints = static_cast<LONG>(points.GetSize());

@@ -75,7 +75,8 @@ public:
   // A surface of the triangles over the points: kind 129 under the natural ground item for type
   // kOrbentSurfaceNatural, kind 130 under the excavation ground item otherwise (the fixed items are
   // made when missing). Triangles with an index outside the points are skipped. Owned by the manager.
-  CCmdEttSurface* MakeSurface(const CVectorArray& points, const std::vector<CVxThreeNode>& triangles, int nType);
+  CCmdEttSurface* MakeSurface(const CVectorArray& points, const std::vector<CVxThreeNode>& triangles,
+                              int nType);
   // The plan extent (x, y) of every polyline made with flag 1: FALSE and rect unchanged when none.
   BOOL GetRectBoundary(CDRect& rect) const;
 

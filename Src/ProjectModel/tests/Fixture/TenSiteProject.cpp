@@ -11,9 +11,11 @@
 
 #include "BoringData.h"
 
-namespace ksar::test {
+namespace ksar::test
+{
 
-namespace {
+namespace
+{
 
 constexpr int kLayers = 8;
 

@@ -7,7 +7,8 @@
 
 class CKsarDataStd;
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 inline constexpr int kTenSiteProjectSites = 10;
 

@@ -11,7 +11,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // A member linked to an entity, as the model's members are.
 class CLinkedEntity : public CVxEntityObj
@@ -102,23 +103,28 @@ TEST_F(CmdHistoryTest, CompanionObjectsAreRestoredAndFreed)
   int nAlive = 0;
   std::vector<CObject*> owner; // the members' owner map
   owner.push_back(new CMember(&nAlive));
-  auto* pLinked = static_cast<CVxEntityObj*>(m_orbent.GetLtLineItem()->TakeLtEtt(new CLinkedEntity(owner[0])));
-  Manage().SetEraseHook([&](CVxEntityObj& ett) {
-    CCmdCompanion companion;
-    CObject* pMember = ett.GetSyncData();
-    std::erase(owner, pMember); // taken out of its owner
-    companion.pObject.reset(pMember);
-    companion.fnRestore = [&](CObject* p) {
-      owner.push_back(p);
-      return TRUE;
-    };
-    companion.fnRedo = [&] {
-      CObject* p = owner.back();
-      owner.pop_back();
-      return p;
-    };
-    return companion;
-  });
+  auto* pLinked =
+      static_cast<CVxEntityObj*>(m_orbent.GetLtLineItem()->TakeLtEtt(new CLinkedEntity(owner[0])));
+  Manage().SetEraseHook(
+      [&](CVxEntityObj& ett)
+      {
+        CCmdCompanion companion;
+        CObject* pMember = ett.GetSyncData();
+        std::erase(owner, pMember); // taken out of its owner
+        companion.pObject.reset(pMember);
+        companion.fnRestore = [&](CObject* p)
+        {
+          owner.push_back(p);
+          return TRUE;
+        };
+        companion.fnRedo = [&]
+        {
+          CObject* p = owner.back();
+          owner.pop_back();
+          return p;
+        };
+        return companion;
+      });
   pLinked->SetSelection(TRUE);
   Manage().StartAction(kCmdActionErase, "Erase", 0);
   EXPECT_TRUE(owner.empty());
@@ -165,11 +171,13 @@ TEST_F(CmdHistoryTest, AnUnregisteredActionLogsItsNameAndEnds)
 {
   std::vector<CString> logged;
   const UINT nToolTip = RegisterWindowMessage("WM_REGMSG_STATS_TOOLTIP");
-  CBusTarget main([&](const CBusMessage& m) {
-    if (m.message == nToolTip && m.wParam == 0 && m.Payload<CString>())
-      logged.push_back(*m.Payload<CString>());
-    return LRESULT{0};
-  });
+  CBusTarget main(
+      [&](const CBusMessage& m)
+      {
+        if (m.message == nToolTip && m.wParam == 0 && m.Payload<CString>())
+          logged.push_back(*m.Payload<CString>());
+        return LRESULT{0};
+      });
   const HWND hPrevious = GetMainWindow();
   SetMainWindow(main);
   EXPECT_TRUE(Manage().StartAction(10039, "Strut", 0));

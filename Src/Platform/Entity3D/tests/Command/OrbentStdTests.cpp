@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 CVectorArray Points(std::initializer_list<CVector> pts)
 {
@@ -48,10 +49,11 @@ TEST(OrbentStd, FixedLayersAreMadeOnceInTheirTable)
     const char* name;
     bool underExisting;
   };
-  for (const Case& c : {Case{OrbentFixedLt::Alignment, "선형", true}, Case{OrbentFixedLt::Obstacle, "지장물", true},
-                        Case{OrbentFixedLt::Topographic, "원지반면", true},
-                        Case{OrbentFixedLt::Designed, "굴착지반면", true}, Case{OrbentFixedLt::Geology, "지반정보", true},
-                        Case{OrbentFixedLt::Line, "Line", false}, Case{OrbentFixedLt::Face, "Face", false}})
+  for (const Case& c :
+       {Case{OrbentFixedLt::Alignment, "선형", true}, Case{OrbentFixedLt::Obstacle, "지장물", true},
+        Case{OrbentFixedLt::Topographic, "원지반면", true}, Case{OrbentFixedLt::Designed, "굴착지반면", true},
+        Case{OrbentFixedLt::Geology, "지반정보", true}, Case{OrbentFixedLt::Line, "Line", false},
+        Case{OrbentFixedLt::Face, "Face", false}})
   {
     SCOPED_TRACE(c.name);
     CVxLtEntityItem* p = orbent.GetFixedLt(c.kind);
@@ -71,12 +73,14 @@ TEST(OrbentStd, PolylinesSurfacesAndTheBoundary)
   EXPECT_FALSE(orbent.GetRectBoundary(rect)) << "no boundary line yet";
   EXPECT_EQ(rect.left, 1.0);
   EXPECT_EQ(orbent.MakePolyLine(Points({CVector(0, 0, 0)}), nullptr, "one point", 1), nullptr);
-  CCmdEttPolyline* pLine = orbent.MakePolyLine(Points({CVector(-5, 2, 0), CVector(10, 20, 1)}), nullptr, "경계", 1);
+  CCmdEttPolyline* pLine =
+      orbent.MakePolyLine(Points({CVector(-5, 2, 0), CVector(10, 20, 1)}), nullptr, "경계", 1);
   ASSERT_NE(pLine, nullptr);
   EXPECT_EQ(static_cast<int>(pLine->GetEttKind()), 112);
   EXPECT_EQ(pLine->GetParentItem(), orbent.GetLtLineItem());
   EXPECT_EQ(pLine->GetLtName(), "경계");
-  orbent.MakePolyLine(Points({CVector(-100, -100, 0), CVector(100, 100, 0)}), orbent.GetLtFaceItem(), "other", 0);
+  orbent.MakePolyLine(Points({CVector(-100, -100, 0), CVector(100, 100, 0)}), orbent.GetLtFaceItem(), "other",
+                      0);
   ASSERT_TRUE(orbent.GetRectBoundary(rect));
   EXPECT_EQ(rect.left, -5.0);
   EXPECT_EQ(rect.top, 2.0);
@@ -112,7 +116,8 @@ TEST(OrbentStd, StreamRoundTripAndADamagedStream)
   }
   EXPECT_EQ(Store(loaded), bytes);
   EXPECT_EQ(loaded.GetCmdManage()->GetLtCurrentLine(), loaded.GetFixedLt(OrbentFixedLt::Obstacle));
-  EXPECT_EQ(loaded.GetFixedLt(OrbentFixedLt::Existing)->GetKey(), orbent.GetFixedLt(OrbentFixedLt::Existing)->GetKey());
+  EXPECT_EQ(loaded.GetFixedLt(OrbentFixedLt::Existing)->GetKey(),
+            orbent.GetFixedLt(OrbentFixedLt::Existing)->GetKey());
   CDRect rect;
   EXPECT_TRUE(loaded.GetRectBoundary(rect));
 
