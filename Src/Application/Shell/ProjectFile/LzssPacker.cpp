@@ -255,8 +255,41 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
     ThrowDamaged("압축 데이터가 위치 %llu에서 끝납니다: %s이(가) 필요합니다 (%zu / %u바이트 복원)",
                  baseOffset + p, what, k, nLength);
   };
+  // Copies a match of length bytes from src; byte by byte when it overlaps the bytes it produces.
+  const auto copy = [o](std::size_t to, std::size_t src, std::size_t length) {
+    const std::size_t distance = to - src;
+    if (distance >= length)
+      std::memcpy(o + to, o + src, length);
+    else if (distance == 1)
+      std::memset(o + to, o[src], length); // a run of one byte
+    else
+      for (std::size_t t = 0; t < length; ++t)
+        o[to + t] = o[src + t];
+  };
   while (k < nLength)
   {
+    // A whole group whose every check holds in advance: 17 packed bytes left, room for 8 matches of
+    // 18 bytes and a full window behind.
+    if (mask == 0 && p + kPackedPerGroup <= packed.size() && k + kUnpackedPerGroup <= nLength &&
+        k >= static_cast<std::size_t>(kWindowSize))
+    {
+      const BYTE groupFlag = packed[p++];
+      for (unsigned bit = 0x80; bit != 0; bit >>= 1)
+      {
+        if (groupFlag & bit)
+        {
+          o[k++] = packed[p++];
+          continue;
+        }
+        const std::size_t position = static_cast<std::size_t>(packed[p]) * 16 + (packed[p + 1] >> 4);
+        const std::size_t length = static_cast<std::size_t>(packed[p + 1] & 0x0F) + kMinMatch;
+        p += 2;
+        const std::size_t distance = (k - position) & kWindowMask;
+        copy(k, k - (distance == 0 ? kWindowSize : distance), length);
+        k += length;
+      }
+      continue;
+    }
     if (mask == 0)
     {
       if (p >= packed.size())
@@ -294,9 +327,7 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
         const std::size_t distance = (k - position) & kWindowMask;
         src = k - (distance == 0 ? kWindowSize : distance);
       }
-      // Byte by byte: a match may overlap the bytes it produces.
-      for (std::size_t t = 0; t < length; ++t)
-        o[k + t] = o[src + t];
+      copy(k, src, length);
       k += length;
     }
     mask >>= 1;
