@@ -256,7 +256,8 @@ std::vector<BYTE> CLzssPacker::UnpackBytes(std::span<const BYTE> packed, ULONGLO
                  baseOffset + p, what, k, nLength);
   };
   // Copies a match of length bytes from src; byte by byte when it overlaps the bytes it produces.
-  const auto copy = [o](std::size_t to, std::size_t src, std::size_t length) {
+  const auto copy = [o](std::size_t to, std::size_t src, std::size_t length)
+  {
     const std::size_t distance = to - src;
     if (distance >= length)
       std::memcpy(o + to, o + src, length);
