@@ -5,7 +5,9 @@
 #include "Command/OrbentStd.h"
 
 #include "File.h"
+#include "FileDialogService.h"
 #include "MessageBox.h"
+#include "WinApp.h"
 
 CKsarDoc::CKsarDoc()
 {
@@ -79,6 +81,22 @@ void CKsarDoc::SetPathName(LPCTSTR pszPathName)
   m_strTitle = GetPathFileName(m_strPathName);
 }
 
+BOOL CKsarDoc::PromptSavePath(CString& strPath) const
+{
+  CFileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.filters = {CFileDialogFilter{"Ksar3D 파일 (*.nvk)", {"*.nvk"}}};
+  request.strDefaultExt = "nvk";
+  request.strInitialFile = m_strTitle;
+  request.bOverwritePrompt = TRUE;
+  request.bHideReadOnly = TRUE;
+  CFileDialogResult result;
+  if (!GetFileDialogService().ShowFileDialog(request, result) || result.paths.empty())
+    return FALSE;
+  strPath = result.paths.front();
+  return TRUE;
+}
+
 BOOL CKsarDoc::SaveModified()
 {
   if (!m_bModified)
@@ -91,8 +109,16 @@ BOOL CKsarDoc::SaveModified()
   case IDCANCEL:
     return FALSE;
   case IDYES:
-    // Without a path the frame asks for one before it gets here; a failed save counts as Cancel.
-    return !m_strPathName.IsEmpty() && OnSaveDocument(m_strPathName);
+  {
+    // An untitled project asks for its path first; a cancelled prompt or a failed save counts as Cancel.
+    CString strPath = m_strPathName;
+    if (strPath.IsEmpty() && !PromptSavePath(strPath))
+      return FALSE;
+    if (!OnSaveDocument(strPath))
+      return FALSE;
+    AfxGetApp()->AddToRecentFileList(strPath);
+    return TRUE;
+  }
   default:
     return TRUE;
   }

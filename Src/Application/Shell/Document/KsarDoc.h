@@ -60,9 +60,9 @@ public:
   // reason, and then nothing has changed.
   void LoadProjectFile(const std::vector<BYTE>& fileBytes);
 
-  // Asks whether to save a modified project (Yes/No/Cancel). Yes saves (to the path, or FALSE when
-  // there is none: the prompt for a path belongs to the frame), No discards; TRUE when the caller
-  // may go on. A failed save answers as Cancel.
+  // Asks whether to save a modified project (Yes/No/Cancel). Yes saves (an untitled project asks for
+  // its path through the file-dialog service; the saved path joins the recent files), No discards;
+  // TRUE when the caller may go on. A cancelled path prompt or a failed save answers as Cancel.
   virtual BOOL SaveModified();
 
   BOOL IsModified() const { return m_bModified; }
@@ -95,6 +95,8 @@ public:
   // clang-format on
 
 private:
+  // The save prompt for an untitled project; FALSE on Cancel.
+  BOOL PromptSavePath(CString& strPath) const;
   // The document's pointers as a set, and back.
   CKsarEntryObjects TakeEntryObjects();
   void PutEntryObjects(const CKsarEntryObjects& set);

@@ -2,11 +2,13 @@
 #include "Document/DocAppBase.h"
 #include "Document/KsarDoc.h"
 
-#include "Guid.h"
+#include "FileDialogService.h"
 #include "MessageBox.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -34,6 +36,27 @@ TEST_F(DocAppBaseTest, NewWithAModifiedProjectAndCancelKeepsIt)
   EXPECT_TRUE(pFirst->IsModified());
   EXPECT_EQ(m_pBox->Calls().size(), 1u);
   EXPECT_EQ(m_pBox->Calls()[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
+}
+
+TEST_F(DocAppBaseTest, YesSavesAnUntitledProjectThroughThePathPrompt)
+{
+  auto* pDialogs = new CScriptedFileDialogs();
+  CScopedFileDialogService dialogs{std::unique_ptr<IFileDialogService>(pDialogs)};
+  const std::string path = m_dir.File("new.nvk");
+  m_app.OpenDocumentFile(nullptr)->SetModifiedFlag();
+  // Yes, then Cancel in the path prompt: the project stays.
+  m_pBox->AddAnswer(IDYES);
+  pDialogs->AddCancel();
+  EXPECT_EQ(m_app.OpenDocumentFile(nullptr), nullptr);
+  ASSERT_NE(m_app.GetDocument(), nullptr);
+  // Yes with a path: saved, listed, and the new project is made.
+  m_pBox->AddAnswer(IDYES);
+  pDialogs->AddAnswer(path.c_str());
+  ASSERT_NE(m_app.OpenDocumentFile(nullptr), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(m_app.GetRecentFileName(0, TRUE), path.c_str());
+  ASSERT_EQ(pDialogs->Requests().size(), 2u);
+  EXPECT_EQ(pDialogs->Requests()[0].strInitialFile, "Ksar3D1");
 }
 
 TEST_F(DocAppBaseTest, UntitledNumberingRestartsAfterAClose)
