@@ -15,6 +15,7 @@ inline constexpr UINT WM_KSAR_SET_PANE_TITLE         = WM_USER + 10;  // 1034
 inline constexpr UINT WM_KSAR_SET_STATUS_TEXT        = WM_USER + 12;  // 1036: status bar text
 inline constexpr UINT WM_KSAR_UPDATE_DRAWING_PAGES   = WM_USER + 13;  // 1037: refresh the drawing-page controls
 inline constexpr UINT WM_KSAR_UPDATE_UNIT_SYSTEM     = WM_USER + 14;  // 1038: refresh the unit-system box
+inline constexpr UINT WM_KSAR_SET_STATUS_MESSAGE     = WM_USER + 114; // 1138: status message pane, payload the CString
 inline constexpr UINT WM_KSAR_FIT_PANE_HEIGHT        = WM_USER + 16;  // 1040: fit the input pane to the page
 inline constexpr UINT WM_KSAR_OPEN_SETUP_PAGE        = WM_USER + 18;  // 1042: wParam the setup page's menu id
 inline constexpr UINT WM_KSAR_EXPORT_ALIGNMENT       = WM_USER + 300; // 1324

@@ -170,6 +170,12 @@ CString GetUserConfigHome() { return CString(UserHome("XDG_CONFIG_HOME", ".confi
 
 CString GetUserDataHome() { return CString(UserHome("XDG_DATA_HOME", ".local/share")); }
 
+CString GetUserStateFolder()
+{
+  const std::string home = UserHome("XDG_STATE_HOME", ".local/state");
+  return home.empty() ? CString() : CString(home + "/ksar");
+}
+
 CString GetResourceFolder()
 {
   {

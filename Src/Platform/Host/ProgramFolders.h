@@ -9,6 +9,9 @@
 CString GetUserConfigHome();
 // The per-user data home: $XDG_DATA_HOME, else ~/.local/share; empty when neither is known.
 CString GetUserDataHome();
+// The per-user state folder of the program: $XDG_STATE_HOME/ksar, else ~/.local/state/ksar; empty
+// when neither is known. It is created by its first writer (autosave, logs), not here.
+CString GetUserStateFolder();
 
 // The read-only resource folder, without a trailing '/': the explicit setting, else $KSAR_RESOURCE_DIR,
 // else <folder of the executable>/../share/ksar.

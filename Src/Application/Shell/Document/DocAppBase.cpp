@@ -1,0 +1,110 @@
+// The application base: one project at a time and the recent files.
+#include "Document/DocAppBase.h"
+
+#include "Document/KsarDoc.h"
+
+#include "File.h"
+
+#include <mutex>
+
+namespace
+{
+
+std::mutex g_headerMutex;
+
+CString& HeaderText()
+{
+  static CString text;
+  return text;
+}
+
+} // namespace
+
+CDocAppBase::CDocAppBase(LPCTSTR pszAppName) : CWinApp(pszAppName) {}
+
+CDocAppBase::~CDocAppBase() = default;
+
+CString CDocAppBase::GetHeaderText()
+{
+  std::lock_guard lock(g_headerMutex);
+  return HeaderText();
+}
+
+void CDocAppBase::SetHeaderText(const CString& strText)
+{
+  std::lock_guard lock(g_headerMutex);
+  HeaderText() = strText;
+}
+
+std::unique_ptr<CKsarDoc> CDocAppBase::MakeDocument()
+{
+  return m_fnMakeDocument ? m_fnMakeDocument() : std::make_unique<CKsarDoc>();
+}
+
+BOOL CDocAppBase::CloseCurrentDocument()
+{
+  if (m_pDocument && !m_pDocument->SaveModified())
+    return FALSE;
+  m_pDocument.reset();
+  m_nUntitledCount = 0;
+  return TRUE;
+}
+
+CKsarDoc* CDocAppBase::OpenDocumentFile(LPCTSTR pszPathName)
+{
+  if (!CloseCurrentDocument())
+    return nullptr;
+  std::unique_ptr<CKsarDoc> pDoc = MakeDocument();
+  if (!pszPathName)
+  {
+    pDoc->OnNewDocument();
+    CString strTitle;
+    strTitle.Format("%s%d", kDocumentName, ++m_nUntitledCount);
+    pDoc->SetTitle(strTitle);
+    m_pDocument = std::move(pDoc);
+    return m_pDocument.get();
+  }
+  if (!pDoc->OnOpenDocument(pszPathName))
+  {
+    // The message was shown; a file that no longer opens leaves the recent files.
+    RemoveFromRecentFileList(pszPathName);
+    return nullptr;
+  }
+  AddToRecentFileList(pszPathName);
+  m_pDocument = std::move(pDoc);
+  return m_pDocument.get();
+}
+
+BOOL CDocAppBase::OnOpenRecentFile(int nIndex)
+{
+  const CString strPath = GetRecentFileName(nIndex, TRUE);
+  if (!strPath.IsEmpty())
+    OpenDocumentFile(strPath);
+  return TRUE;
+}
+
+BOOL CDocAppBase::SaveDocumentAs(LPCTSTR pszPathName)
+{
+  if (!m_pDocument || !pszPathName || !m_pDocument->OnSaveDocument(pszPathName))
+    return FALSE;
+  AddToRecentFileList(pszPathName);
+  return TRUE;
+}
+
+int CDocAppBase::GetRecentFileCount()
+{
+  int n = 0;
+  for (const CString& strPath : GetRecentFileList())
+    if (!strPath.IsEmpty())
+      ++n;
+  return n;
+}
+
+CString CDocAppBase::GetRecentFileName(int nIndex, BOOL bFullPath)
+{
+  const std::vector<CString> list = GetRecentFileList();
+  if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= list.size())
+    return CString();
+  return bFullPath ? list[static_cast<std::size_t>(nIndex)]
+                   : GetPathFileName(list[static_cast<std::size_t>(nIndex)]);
+}

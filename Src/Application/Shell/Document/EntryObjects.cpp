@@ -1,0 +1,85 @@
+// Creation, wiring and destruction of a document's entry objects.
+#include "Document/EntryObjects.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+#include "Manager/MeshDataStd.h"
+#include "PelmoOptionStd.h"
+#include "Root/KsarDataStd.h"
+
+namespace
+{
+
+// Links the objects, in the fixed order of the wiring steps. A step that names an object whose
+// library is not built yet is kept as a comment until that library's entry object exists.
+void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMode)
+{
+  CKsarDataStd* pData = set.m_pDataStd;
+  // 1  data root -> input manager
+  pData->m_pInputStd = set.m_pInputStd;
+  // 2  data root -> command generator
+  pData->m_pOrbentStd = set.m_pOrbentStd;
+  // 3  data root -> drawing set
+  pData->m_pOutDrawStd = set.m_pOutDrawStd;
+  // 4  data root -> member-catalogue root
+  pData->m_pDBDataStd = set.m_pDBDataStd;
+  // 5  data root -> mesh manager
+  pData->m_pMeshDataStd = set.m_pMeshDataStd;
+  // 6  member-catalogue root -> document
+  set.m_pDBDataStd->m_pDoc = pDoc;
+  // 7  calculation driver -> document, data root, catalogue root (calculation library)
+  // 8  design report -> document, option object, data root, catalogue root, calculation driver
+  // 9  drawing set -> document, data root, catalogue root, calculation driver, option object (own
+  //    part and page-library base part)
+  // 10 calculation driver -> option object
+  // 11 drawing options -> document
+  // 12 drawing set -> drawing options
+  // 13 drawing set's sheet border -> the data root's title text and first project text
+  // 14 base drawing library's option object: not a static here; the drawing calls take the option
+  //    object per call.
+  // 15 quantity take-off -> data root, document, option object
+  // 16 input manager -> data root, catalogue root, option object, document, quantity take-off
+  // 17 the member catalogue gets its built-in defaults
+  set.m_pDBDataStd->m_pDBDefault->SetDBDefault();
+  // 18 input manager -> detail-tree mode (input library)
+  (void)nDetailTreeMode;
+}
+
+} // namespace
+
+void CreateEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMode)
+{
+  try
+  {
+    set.m_pOptionStd = new CPelmoOptionStd(5);
+    set.m_pDataStd = new CKsarDataStd();
+    set.m_pDBDataStd = new CKsarDBDataStd();
+    // The input manager, quantity take-off, drawing set, calculation driver, design report and
+    // drawing options come here, in that order, once their libraries are built.
+    set.m_pOrbentStd = new COrbentStd();
+    set.m_pOrbentStd->SetUserData(set.m_pDataStd);
+    set.m_pMeshDataStd = new CMeshDataStd(set.m_pOrbentStd->GetCmdManage());
+    WireEntryObjects(set, pDoc, nDetailTreeMode);
+  }
+  catch (...)
+  {
+    DeleteEntryObjects(set);
+    throw;
+  }
+}
+
+void DeleteEntryObjects(CKsarEntryObjects& set)
+{
+  delete set.m_pOptionStd;
+  delete set.m_pDBDataStd;
+  delete set.m_pDataStd;
+  // The input manager, quantity take-off, drawing set, calculation driver, design report and
+  // drawing options are deleted here, in that order, once their libraries are built.
+  // The mesh manager works on the command manager, which the command generator owns: the mesh
+  // manager's destructor must not follow that link (the order of the table puts it last).
+  delete set.m_pOrbentStd;
+  delete set.m_pMeshDataStd;
+  set = CKsarEntryObjects();
+}

@@ -1,0 +1,125 @@
+// The document: its entry objects, a new project and the save prompt.
+#include "Document/KsarDoc.h"
+
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+
+#include "File.h"
+#include "FileDialogService.h"
+#include "MessageBox.h"
+#include "WinApp.h"
+
+CKsarDoc::CKsarDoc()
+{
+  CKsarEntryObjects set;
+  CreateEntryObjects(set, this, m_nDetailTreeMode);
+  PutEntryObjects(set);
+}
+
+CKsarDoc::~CKsarDoc()
+{
+  CKsarEntryObjects set = TakeEntryObjects();
+  DeleteEntryObjects(set);
+}
+
+CKsarEntryObjects CKsarDoc::TakeEntryObjects()
+{
+  CKsarEntryObjects set;
+  set.m_pOptionStd = std::exchange(m_pOptionStd, nullptr);
+  set.m_pDataStd = std::exchange(m_pDataStd, nullptr);
+  set.m_pDBDataStd = std::exchange(m_pDBDataStd, nullptr);
+  set.m_pInputStd = std::exchange(m_pInputStd, nullptr);
+  set.m_pOutBMStd = std::exchange(m_pOutBMStd, nullptr);
+  set.m_pOutDrawStd = std::exchange(m_pOutDrawStd, nullptr);
+  set.m_pCalcStd = std::exchange(m_pCalcStd, nullptr);
+  set.m_pOutDesignStd = std::exchange(m_pOutDesignStd, nullptr);
+  set.m_pOutDrawingOptionStd = std::exchange(m_pOutDrawingOptionStd, nullptr);
+  set.m_pOrbentStd = std::exchange(m_pOrbentStd, nullptr);
+  set.m_pMeshDataStd = std::exchange(m_pMeshDataStd, nullptr);
+  return set;
+}
+
+void CKsarDoc::PutEntryObjects(const CKsarEntryObjects& set)
+{
+  m_pOptionStd = set.m_pOptionStd;
+  m_pDataStd = set.m_pDataStd;
+  m_pDBDataStd = set.m_pDBDataStd;
+  m_pInputStd = set.m_pInputStd;
+  m_pOutBMStd = set.m_pOutBMStd;
+  m_pOutDrawStd = set.m_pOutDrawStd;
+  m_pCalcStd = set.m_pCalcStd;
+  m_pOutDesignStd = set.m_pOutDesignStd;
+  m_pOutDrawingOptionStd = set.m_pOutDrawingOptionStd;
+  m_pOrbentStd = set.m_pOrbentStd;
+  m_pMeshDataStd = set.m_pMeshDataStd;
+}
+
+BOOL CKsarDoc::OnNewDocument()
+{
+  m_byProjectFlag = 0;
+  m_bProjectReady = FALSE;
+  m_nDetailTreeMode = 0;
+  CCmdManage* pManage = m_pOrbentStd->GetCmdManage();
+  if (m_frameHooks.fnGetLayerTreeWnd)
+    pManage->SetParentForAction(m_frameHooks.fnGetLayerTreeWnd());
+  if (m_frameHooks.fnSetCurrentOrbent)
+    m_frameHooks.fnSetCurrentOrbent(m_pOrbentStd);
+  if (m_frameHooks.fnClearTrees)
+    m_frameHooks.fnClearTrees();
+  m_pOrbentStd->CreateFixedLt();
+  pManage->SetLtCurrentLine(m_pOrbentStd->GetLtLineItem());
+  pManage->SetLtCurrentFace(m_pOrbentStd->GetLtFaceItem());
+  // What the document base does for a new document: no path, not modified.
+  m_strPathName.Empty();
+  m_bModified = FALSE;
+  return TRUE;
+}
+
+void CKsarDoc::SetPathName(LPCTSTR pszPathName)
+{
+  m_strPathName = pszPathName ? pszPathName : "";
+  m_strTitle = GetPathFileName(m_strPathName);
+}
+
+BOOL CKsarDoc::PromptSavePath(CString& strPath) const
+{
+  CFileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.filters = {CFileDialogFilter{"Ksar3D 파일 (*.nvk)", {"*.nvk"}}};
+  request.strDefaultExt = "nvk";
+  request.strInitialFile = m_strTitle;
+  request.bOverwritePrompt = TRUE;
+  request.bHideReadOnly = TRUE;
+  CFileDialogResult result;
+  if (!GetFileDialogService().ShowFileDialog(request, result) || result.paths.empty())
+    return FALSE;
+  strPath = result.paths.front();
+  return TRUE;
+}
+
+BOOL CKsarDoc::SaveModified()
+{
+  if (!m_bModified)
+    return TRUE;
+  const CString strName = m_strPathName.IsEmpty() ? m_strTitle : GetPathFileName(m_strPathName);
+  CString strPrompt;
+  strPrompt.Format("%s의 변경 내용을 저장하시겠습니까?", strName);
+  switch (AfxMessageBox(strPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION))
+  {
+  case IDCANCEL:
+    return FALSE;
+  case IDYES:
+  {
+    // An untitled project asks for its path first; a cancelled prompt or a failed save counts as Cancel.
+    CString strPath = m_strPathName;
+    if (strPath.IsEmpty() && !PromptSavePath(strPath))
+      return FALSE;
+    if (!OnSaveDocument(strPath))
+      return FALSE;
+    AfxGetApp()->AddToRecentFileList(strPath);
+    return TRUE;
+  }
+  default:
+    return TRUE;
+  }
+}

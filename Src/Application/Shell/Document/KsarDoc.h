@@ -1,0 +1,131 @@
+// CKsarDoc: the program's one document. It owns one entry object of every library (EntryObjects.h),
+// stores and loads them as the packed project file, and keeps the document's title, path and
+// modified flag.
+#pragma once
+
+#include "Document/DocFrameHooks.h"
+#include "Document/EntryObjects.h"
+
+#include "Exceptions.h"
+#include "String.h"
+#include "Types.h"
+
+#include <utility>
+#include <vector>
+
+class CArchive;
+class CKsarCalcStd;
+class CKsarDataStd;
+class CKsarDBDataStd;
+class CKsarInputStd;
+class CKsarOutBMStd;
+class CKsarOutDesignStd;
+class CKsarOutDrawingOptionStd;
+class CKsarOutDrawStd;
+class CMeshDataStd;
+class COrbentStd;
+class CPelmoOptionStd;
+
+class CKsarDoc
+{
+public:
+  // Creates and wires the entry objects; the member catalogue holds its built-in types afterwards.
+  CKsarDoc();
+  // Deletes the entry objects in their order.
+  virtual ~CKsarDoc();
+  CKsarDoc(const CKsarDoc&) = delete;
+  CKsarDoc& operator=(const CKsarDoc&) = delete;
+
+  // A new project: clears the project flag, the ready flag and the detail-tree mode, hands the
+  // frame its part through the hooks, makes the command generator's fixed layers and sets the
+  // current line and face layers. TRUE.
+  virtual BOOL OnNewDocument();
+  // Loads the project file into fresh entry objects and takes them over only when the whole file was
+  // read; then the ready and regenerate flags are set and the path is the file's. A damaged file
+  // shows one message and leaves the document as it was: FALSE.
+  virtual BOOL OnOpenDocument(LPCTSTR pszPathName);
+  // Stores the project file: built in memory, verified, written through a save object and committed.
+  // A failure shows one message and leaves the previous file as it was: FALSE.
+  virtual BOOL OnSaveDocument(LPCTSTR pszPathName);
+  // The packed project file through the archive's file (storing: the same bytes as a save; loading:
+  // the rest of the file, as OnOpenDocument reads it). Failures throw.
+  virtual void Serialize(CArchive& ar);
+  // The unpacked archive: header byte, header text, then the entry objects in their order. Loading
+  // goes into fresh entry objects as LoadProjectFile does.
+  void SerializeArchive(CArchive& ar);
+
+  // The bytes of the project file as a save writes them. Throws.
+  std::vector<BYTE> BuildProjectFile();
+  // Loads a project file's bytes (the file's name for messages); throws CArchiveException with the
+  // reason, and then nothing has changed.
+  void LoadProjectFile(const std::vector<BYTE>& fileBytes);
+
+  // Asks whether to save a modified project (Yes/No/Cancel). Yes saves (an untitled project asks for
+  // its path through the file-dialog service; the saved path joins the recent files), No discards;
+  // TRUE when the caller may go on. A cancelled path prompt or a failed save answers as Cancel.
+  virtual BOOL SaveModified();
+
+  BOOL IsModified() const { return m_bModified; }
+  void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+  const CString& GetPathName() const { return m_strPathName; }
+  // Sets the path and the title (the file name).
+  void SetPathName(LPCTSTR pszPathName);
+  const CString& GetTitle() const { return m_strTitle; }
+  void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle ? pszTitle : ""; }
+
+  // The frame's part of a new document; empty hooks by default.
+  void SetFrameHooks(CDocFrameHooks hooks) { m_frameHooks = std::move(hooks); }
+
+  // clang-format off
+  BOOL m_bProjectReady = FALSE;   // a project was loaded or set up: the 2-D sheet commands are on
+  int m_nDetailTreeMode = 0;      // mode of the support-detail input tree
+  int m_byProjectFlag = 0;        // one byte carried by the project file, written back unchanged
+  BOOL m_bRegenLayerTree = FALSE; // set by a load; the 3-D view rebuilds its layer tree and clears it
+  CPelmoOptionStd* m_pOptionStd = nullptr;
+  CKsarDataStd* m_pDataStd = nullptr;
+  CKsarDBDataStd* m_pDBDataStd = nullptr;
+  CKsarInputStd* m_pInputStd = nullptr;
+  CKsarOutBMStd* m_pOutBMStd = nullptr;
+  CKsarOutDrawStd* m_pOutDrawStd = nullptr;
+  CKsarCalcStd* m_pCalcStd = nullptr;
+  CKsarOutDesignStd* m_pOutDesignStd = nullptr;
+  CKsarOutDrawingOptionStd* m_pOutDrawingOptionStd = nullptr;
+  COrbentStd* m_pOrbentStd = nullptr;
+  CMeshDataStd* m_pMeshDataStd = nullptr;
+  // clang-format on
+
+private:
+  // The save prompt for an untitled project; FALSE on Cancel.
+  BOOL PromptSavePath(CString& strPath) const;
+  // The document's pointers as a set, and back.
+  CKsarEntryObjects TakeEntryObjects();
+  void PutEntryObjects(const CKsarEntryObjects& set);
+  // Reads the archive into a new set of entry objects and, when all of it was read, puts the set in
+  // the old one's place (which is deleted) and sets the flags and the header text. Throws, and then
+  // nothing has changed.
+  void LoadIntoFreshObjects(CArchive& ar);
+  // Reads an archive into the set; returns the header text and project flag read.
+  static void LoadArchive(CArchive& ar, CKsarEntryObjects& set, CString& strHeader, int& byProjectFlag);
+
+  BOOL m_bModified = FALSE;
+  CString m_strPathName;
+  CString m_strTitle;
+  CDocFrameHooks m_frameHooks;
+};
+
+// A project file with data of a library this build does not have.
+class CProjectMissingDataException : public CArchiveException
+{
+public:
+  CProjectMissingDataException();
+};
+
+// The value an entry object whose library is not built yet is stored as, in place of its stream.
+// Every entry object's stream starts with a non-negative version, so the two never collide.
+inline constexpr LONG kAbsentEntryObject = -1;
+
+// The messages of the project file.
+inline constexpr char kMsgProjectDamaged[] = "프로젝트 파일이 손상되었습니다: %s (%s)";
+inline constexpr char kMsgProjectSaveFailed[] = "프로젝트 파일을 저장하지 못했습니다: %s";
+inline constexpr char kMsgProjectMissingLibrary[] =
+    "이 프로젝트 파일에는 이 프로그램에 없는 데이터가 있습니다.";

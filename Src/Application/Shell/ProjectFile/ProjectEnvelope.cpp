@@ -1,0 +1,85 @@
+// Building and reading the bytes of a project file.
+#include "ProjectFile/ProjectEnvelope.h"
+
+#include "ProjectFile/Crc32.h"
+#include "ProjectFile/LzssPacker.h"
+
+#include "Exceptions.h"
+#include "String.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+constexpr std::size_t kTagOffset = 4;
+constexpr std::size_t kTagLength = sizeof(kProjectCheckTag) - 1;
+
+void PutDword(BYTE* p, DWORD v)
+{
+  for (int i = 0; i < 4; ++i)
+    p[i] = static_cast<BYTE>(v >> (8 * i));
+}
+
+DWORD GetDword(const BYTE* p)
+{
+  return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
+         (static_cast<DWORD>(p[3]) << 24);
+}
+
+template <class... A>
+[[noreturn]] void ThrowReason(ksar::fmt::FormatString<std::type_identity_t<A>...> format, const A&... args)
+{
+  CString reason;
+  reason.Format(format, args...);
+  throw CArchiveException(CArchiveException::badIndex, reason);
+}
+
+} // namespace
+
+std::vector<BYTE> BuildProjectFileBytes(std::span<const BYTE> archive)
+{
+  const std::vector<BYTE> packed = CLzssPacker::PackBytes(archive, CLzssPacker::kProjectCandidateLimit);
+  const std::vector<BYTE> check = CLzssPacker::UnpackBytes(packed);
+  if (!std::equal(check.begin(), check.end(), archive.begin(), archive.end()))
+    throw CArchiveException(CArchiveException::genericException,
+                            "압축한 데이터를 다시 풀어 보니 원래 데이터와 다릅니다");
+  std::vector<BYTE> file(kProjectHeaderSize, BYTE{0});
+  std::memcpy(file.data() + kTagOffset, kProjectCheckTag, kTagLength);
+  PutDword(file.data() + kTagOffset + kTagLength, static_cast<DWORD>(archive.size()));
+  PutDword(file.data() + kTagOffset + kTagLength + 4, ComputeCrc32(archive));
+  file.insert(file.end(), packed.begin(), packed.end());
+  return file;
+}
+
+std::vector<BYTE> ReadProjectFileBytes(std::span<const BYTE> file)
+{
+  if (file.size() < kProjectMinimumSize)
+    ThrowReason("파일이 %zu바이트입니다. 최소 %zu바이트가 필요합니다", file.size(), kProjectMinimumSize);
+  const bool bChecked = std::memcmp(file.data() + kTagOffset, kProjectCheckTag, kTagLength) == 0;
+  const DWORD nCheckLength = GetDword(file.data() + kTagOffset + kTagLength);
+  const DWORD nCheckCrc = GetDword(file.data() + kTagOffset + kTagLength + 4);
+  const DWORD nLength = GetDword(file.data() + kProjectHeaderSize);
+  if (bChecked && nLength != nCheckLength)
+    ThrowReason("checksum: 위치 %zu의 길이 %u가 머리글의 길이 %u와 다릅니다", kProjectHeaderSize, nLength,
+                nCheckLength);
+  if (nLength > kProjectMaxArchiveSize)
+    ThrowReason("위치 %zu의 압축 해제 길이 %u가 한도 %llu를 넘습니다", kProjectHeaderSize, nLength,
+                kProjectMaxArchiveSize);
+  std::vector<BYTE> archive;
+  try
+  {
+    archive = CLzssPacker::UnpackBytes(file.subspan(kProjectHeaderSize), kProjectHeaderSize);
+  }
+  catch (const CArchiveException& e)
+  {
+    // A file that carries the check and no longer unpacks was changed after it was written.
+    if (bChecked)
+      ThrowReason("checksum: %s", e.GetMessageText());
+    throw;
+  }
+  if (bChecked && ComputeCrc32(archive) != nCheckCrc)
+    ThrowReason("checksum");
+  return archive;
+}

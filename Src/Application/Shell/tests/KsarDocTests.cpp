@@ -1,0 +1,110 @@
+// The document: its entry objects after construction, their wiring, a new document and the
+// destruction order.
+#include "Document/KsarDoc.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+#include "Manager/MeshDataStd.h"
+#include "PelmoOptionStd.h"
+#include "Root/KsarDataStd.h"
+
+#include "MessageBox.h"
+#include "VxLtEntityItem.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct ShellEnvironment
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+};
+
+} // namespace
+
+TEST(KsarDoc, ConstructionCreatesAndWiresTheBuiltEntryObjects)
+{
+  ShellEnvironment env;
+  CKsarDoc doc;
+  ASSERT_NE(doc.m_pOptionStd, nullptr);
+  ASSERT_NE(doc.m_pDataStd, nullptr);
+  ASSERT_NE(doc.m_pDBDataStd, nullptr);
+  ASSERT_NE(doc.m_pOrbentStd, nullptr);
+  ASSERT_NE(doc.m_pMeshDataStd, nullptr);
+  // The libraries not built yet.
+  EXPECT_EQ(doc.m_pInputStd, nullptr);
+  EXPECT_EQ(doc.m_pOutBMStd, nullptr);
+  EXPECT_EQ(doc.m_pOutDrawStd, nullptr);
+  EXPECT_EQ(doc.m_pCalcStd, nullptr);
+  EXPECT_EQ(doc.m_pOutDesignStd, nullptr);
+  EXPECT_EQ(doc.m_pOutDrawingOptionStd, nullptr);
+
+  EXPECT_EQ(doc.m_pOptionStd->GetKind(), 5);
+  EXPECT_EQ(doc.m_pDataStd->m_pOrbentStd, doc.m_pOrbentStd);
+  EXPECT_EQ(doc.m_pDataStd->m_pDBDataStd, doc.m_pDBDataStd);
+  EXPECT_EQ(doc.m_pDataStd->m_pMeshDataStd, doc.m_pMeshDataStd);
+  EXPECT_EQ(doc.m_pDataStd->m_pInputStd, nullptr);
+  EXPECT_EQ(doc.m_pDataStd->m_pOutDrawStd, nullptr);
+  EXPECT_EQ(doc.m_pDBDataStd->m_pDoc, &doc);
+  CCmdManage* pManage = doc.m_pOrbentStd->GetCmdManage();
+  EXPECT_EQ(pManage->GetUserData(), doc.m_pDataStd);
+  EXPECT_EQ(pManage->GetRootUserData(), doc.m_pDataStd);
+  EXPECT_EQ(doc.m_pMeshDataStd->GetVxManage(), pManage);
+  // The catalogue holds its built-in types before any project.
+  EXPECT_GT(doc.m_pDBDataStd->m_pDBDefault->m_arrStrut.GetSize(), 0);
+
+  EXPECT_FALSE(doc.m_bProjectReady);
+  EXPECT_EQ(doc.m_nDetailTreeMode, 0);
+  EXPECT_EQ(doc.m_byProjectFlag, 0);
+  EXPECT_FALSE(doc.m_bRegenLayerTree);
+}
+
+TEST(KsarDoc, NewDocumentResetsTheFlagsAndMakesTheFixedLayersOnce)
+{
+  ShellEnvironment env;
+  CKsarDoc doc;
+  int nClears = 0;
+  COrbentStd* pCurrent = nullptr;
+  CDocFrameHooks hooks;
+  hooks.fnGetLayerTreeWnd = [] { return reinterpret_cast<HWND>(0x1234); };
+  hooks.fnSetCurrentOrbent = [&](COrbentStd* p) { pCurrent = p; };
+  hooks.fnClearTrees = [&] { ++nClears; };
+  doc.SetFrameHooks(hooks);
+  doc.m_bProjectReady = TRUE;
+  doc.m_byProjectFlag = 7;
+  doc.m_nDetailTreeMode = 2;
+
+  ASSERT_TRUE(doc.OnNewDocument());
+  ASSERT_TRUE(doc.OnNewDocument());
+  EXPECT_FALSE(doc.m_bProjectReady);
+  EXPECT_EQ(doc.m_byProjectFlag, 0);
+  EXPECT_EQ(doc.m_nDetailTreeMode, 0);
+  EXPECT_EQ(nClears, 2);
+  EXPECT_EQ(pCurrent, doc.m_pOrbentStd);
+  CCmdManage* pManage = doc.m_pOrbentStd->GetCmdManage();
+  EXPECT_EQ(pManage->GetParentForAction(), reinterpret_cast<HWND>(0x1234));
+  // "현황" with five children, "Line" and "Face": 8 items, made once.
+  EXPECT_EQ(pManage->GetMapItem().GetCount(), 8);
+  EXPECT_EQ(pManage->GetRootItem()->GetChildCount(), 3);
+  EXPECT_EQ(pManage->GetLtCurrentLine(), doc.m_pOrbentStd->GetLtLineItem());
+  EXPECT_EQ(pManage->GetLtCurrentFace(), doc.m_pOrbentStd->GetLtFaceItem());
+  EXPECT_EQ(pManage->GetLtCurrentLine()->GetLtName(), "Line");
+}
+
+TEST(KsarDoc, DestroysEveryObjectWithoutFollowingLinks)
+{
+  // Under the sanitizer a destructor that followed a deleted object's link fails here.
+  ShellEnvironment env;
+  auto pDoc = std::make_unique<CKsarDoc>();
+  pDoc->OnNewDocument();
+  CVectorArray points;
+  points.Add(CVector(0, 0, 0));
+  points.Add(CVector(10, 5, 0));
+  pDoc->m_pOrbentStd->MakePolyLine(points, nullptr, "경계", 1);
+  pDoc->m_pDataStd->AddTempObj();
+  pDoc.reset();
+  SUCCEED();
+}

@@ -1,0 +1,88 @@
+// Actions of the command generator and their registry.
+#include "Command/CmdActBase.h"
+
+#include "Command/CmdManage.h"
+
+#include "MessageBus.h"
+
+#include <map>
+#include <mutex>
+
+namespace
+{
+
+std::mutex g_registryMutex;
+
+std::map<LONG, CmdActionFactory>& Registry()
+{
+  static std::map<LONG, CmdActionFactory> registry;
+  return registry;
+}
+
+} // namespace
+
+void RegisterCmdAction(LONG nActionId, CmdActionFactory factory)
+{
+  std::lock_guard lock(g_registryMutex);
+  Registry()[nActionId] = std::move(factory);
+}
+
+std::unique_ptr<CCmdActBase> CreateRegisteredCmdAction(LONG nActionId)
+{
+  CmdActionFactory factory;
+  {
+    std::lock_guard lock(g_registryMutex);
+    const auto it = Registry().find(nActionId);
+    if (it == Registry().end() || !it->second)
+      return nullptr;
+    factory = it->second;
+  }
+  return factory();
+}
+
+void CCmdActLogOnly::OnStart()
+{
+  static const UINT nStatsToolTip = RegisterWindowMessage("WM_REGMSG_STATS_TOOLTIP");
+  if (HWND hMain = GetMainWindow())
+    SendMessage(hMain, nStatsToolTip, 0, 0, GetActionName());
+  Finish();
+}
+
+CCmdActBase::CCmdActBase() = default;
+CCmdActBase::~CCmdActBase() = default;
+
+CCmdHistoryStep& CCmdActBase::GetStep()
+{
+  if (m_pParent)
+    return m_pParent->GetStep();
+  if (!m_pStep)
+    m_pStep = std::make_unique<CCmdHistoryStep>(m_strName);
+  return *m_pStep;
+}
+
+std::unique_ptr<CCmdHistoryStep> CCmdActBase::TakeStep()
+{
+  return std::move(m_pStep);
+}
+
+CCmdActBase* CCmdActBase::CreateSubAction(LONG nActionId, DWORD dwArgument)
+{
+  if (!m_pManage)
+    return nullptr;
+  std::unique_ptr<CCmdActBase> pSub = m_pManage->MakeAction(nActionId, dwArgument);
+  pSub->m_pParent = this;
+  m_subActions.push_back(std::move(pSub));
+  return m_subActions.back().get();
+}
+
+BOOL CCmdActBase::StartSubAction(LONG nActionId, const char* pszName, DWORD dwArgument)
+{
+  CCmdActBase* pSub = CreateSubAction(nActionId, dwArgument);
+  if (!pSub)
+    return FALSE;
+  pSub->m_strName = pszName ? pszName : "";
+  pSub->OnStart();
+  if (pSub->IsFinished())
+    pSub->OnFinish();
+  return TRUE;
+}

@@ -1,0 +1,10 @@
+// The kind numbers of the command generator's own entities, from the program's one kind table.
+#pragma once
+
+#include "VxEttKind.h"
+
+// clang-format off
+inline constexpr VxEttKind kCmdEttKindPolyline         = static_cast<VxEttKind>(112);
+inline constexpr VxEttKind kCmdEttKindNaturalGround    = static_cast<VxEttKind>(129);
+inline constexpr VxEttKind kCmdEttKindExcavationGround = static_cast<VxEttKind>(130);
+// clang-format on

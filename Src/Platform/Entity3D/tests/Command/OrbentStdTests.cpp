@@ -1,0 +1,130 @@
+// The command generator: fixed layers, polylines and surfaces, the plan boundary and its stream.
+#include "Command/CmdEttPolyline.h"
+#include "Command/CmdEttSurface.h"
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+
+#include "Archive.h"
+#include "File.h"
+#include "VxEttFace.h"
+#include "VxLtEntityItem.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+CVectorArray Points(std::initializer_list<CVector> pts)
+{
+  CVectorArray arr;
+  for (const CVector& v : pts)
+    arr.Add(v);
+  return arr;
+}
+
+std::vector<BYTE> Store(COrbentStd& orbent)
+{
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  orbent.Serialize(ar);
+  ar.Close();
+  return file.GetBytes();
+}
+
+} // namespace
+
+TEST(OrbentStd, FixedLayersAreMadeOnceInTheirTable)
+{
+  COrbentStd orbent;
+  EXPECT_EQ(orbent.GetLtLineItem(), nullptr);
+  orbent.CreateFixedLt();
+  orbent.CreateFixedLt();
+  CVxLtEntityItem* pExisting = orbent.GetFixedLt(OrbentFixedLt::Existing);
+  ASSERT_NE(pExisting, nullptr);
+  EXPECT_EQ(pExisting->GetLtName(), "현황");
+  EXPECT_TRUE(pExisting->IsReadOnly());
+  struct Case
+  {
+    OrbentFixedLt kind;
+    const char* name;
+    bool underExisting;
+  };
+  for (const Case& c :
+       {Case{OrbentFixedLt::Alignment, "선형", true}, Case{OrbentFixedLt::Obstacle, "지장물", true},
+        Case{OrbentFixedLt::Topographic, "원지반면", true}, Case{OrbentFixedLt::Designed, "굴착지반면", true},
+        Case{OrbentFixedLt::Geology, "지반정보", true}, Case{OrbentFixedLt::Line, "Line", false},
+        Case{OrbentFixedLt::Face, "Face", false}})
+  {
+    SCOPED_TRACE(c.name);
+    CVxLtEntityItem* p = orbent.GetFixedLt(c.kind);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetLtName(), c.name);
+    EXPECT_EQ(p->GetParentItem(), c.underExisting ? pExisting : orbent.GetCmdManage()->GetRootItem());
+  }
+  EXPECT_EQ(orbent.GetCmdManage()->GetMapItem().GetCount(), kOrbentFixedLtCount);
+}
+
+TEST(OrbentStd, PolylinesSurfacesAndTheBoundary)
+{
+  COrbentStd orbent;
+  orbent.CreateFixedLt();
+  orbent.GetCmdManage()->SetLtCurrentLine(orbent.GetLtLineItem());
+  CDRect rect(1, 2, 3, 4);
+  EXPECT_FALSE(orbent.GetRectBoundary(rect)) << "no boundary line yet";
+  EXPECT_EQ(rect.left, 1.0);
+  EXPECT_EQ(orbent.MakePolyLine(Points({CVector(0, 0, 0)}), nullptr, "one point", 1), nullptr);
+  CCmdEttPolyline* pLine =
+      orbent.MakePolyLine(Points({CVector(-5, 2, 0), CVector(10, 20, 1)}), nullptr, "경계", 1);
+  ASSERT_NE(pLine, nullptr);
+  EXPECT_EQ(static_cast<int>(pLine->GetEttKind()), 112);
+  EXPECT_EQ(pLine->GetParentItem(), orbent.GetLtLineItem());
+  EXPECT_EQ(pLine->GetLtName(), "경계");
+  orbent.MakePolyLine(Points({CVector(-100, -100, 0), CVector(100, 100, 0)}), orbent.GetLtFaceItem(), "other",
+                      0);
+  ASSERT_TRUE(orbent.GetRectBoundary(rect));
+  EXPECT_EQ(rect.left, -5.0);
+  EXPECT_EQ(rect.top, 2.0);
+  EXPECT_EQ(rect.right, 10.0);
+  EXPECT_EQ(rect.bottom, 20.0);
+
+  const CVectorArray pts = Points({CVector(0, 0, 1), CVector(1, 0, 1), CVector(0, 1, 1)});
+  CCmdEttSurface* pNatural = orbent.MakeSurface(pts, {{0, 1, 2}, {0, 1, 7}}, kOrbentSurfaceNatural);
+  CCmdEttSurface* pDesigned = orbent.MakeSurface(pts, {{0, 1, 2}}, kOrbentSurfaceExcavation);
+  EXPECT_EQ(static_cast<int>(pNatural->GetEttKind()), 129);
+  EXPECT_EQ(pNatural->GetTriangleCount(), 1) << "a triangle outside the points is skipped";
+  EXPECT_EQ(pNatural->GetParentItem(), orbent.GetFixedLt(OrbentFixedLt::Topographic));
+  EXPECT_EQ(static_cast<int>(pDesigned->GetEttKind()), 130);
+  EXPECT_EQ(pDesigned->GetParentItem(), orbent.GetFixedLt(OrbentFixedLt::Designed));
+}
+
+TEST(OrbentStd, StreamRoundTripAndADamagedStream)
+{
+  COrbentStd orbent;
+  orbent.CreateFixedLt();
+  orbent.GetCmdManage()->SetLtCurrentLine(orbent.GetFixedLt(OrbentFixedLt::Obstacle));
+  orbent.GetCmdManage()->SetLtCurrentFace(orbent.GetLtFaceItem());
+  orbent.MakePolyLine(Points({CVector(0, 0, 0), CVector(1, 1, 0)}), nullptr, "line", 1)->SetClosed(TRUE);
+  orbent.MakeSurface(Points({CVector(0, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0)}), {{0, 1, 2}},
+                     kOrbentSurfaceExcavation);
+  const std::vector<BYTE> bytes = Store(orbent);
+
+  COrbentStd loaded;
+  {
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    loaded.Serialize(ar);
+  }
+  EXPECT_EQ(Store(loaded), bytes);
+  EXPECT_EQ(loaded.GetCmdManage()->GetLtCurrentLine(), loaded.GetFixedLt(OrbentFixedLt::Obstacle));
+  EXPECT_EQ(loaded.GetFixedLt(OrbentFixedLt::Existing)->GetKey(),
+            orbent.GetFixedLt(OrbentFixedLt::Existing)->GetKey());
+  CDRect rect;
+  EXPECT_TRUE(loaded.GetRectBoundary(rect));
+
+  // A cut stream leaves the loaded generator as it was.
+  const std::vector<BYTE> cut(bytes.begin(), bytes.end() - 6);
+  CMemFile file(cut);
+  CArchive ar(&file, CArchive::load);
+  EXPECT_THROW(loaded.Serialize(ar), CArchiveException);
+  EXPECT_EQ(Store(loaded), bytes);
+}
