@@ -2,16 +2,18 @@
 // realisation of windows, and dispatch of posted bus messages on the UI thread's event loop.
 #include "WxHostServices.h"
 
+#include "CanvasView/CanvasViewPeers.h"
 #include "FrontEnd/WxFrontEnd.h"
+#include "Host/WxDesktopServices.h"
 #include "MessageBus.h"
-#include "WxMessageBox.h"
 
 #include <wx/app.h>
 
 void InstallWxHostServices()
 {
-  InstallMessageBoxService(std::make_unique<CWxMessageBox>());
+  InstallWxDesktopServices();
   InstallWndFrontEnd(std::make_unique<CWxFrontEnd>());
+  RegisterCanvasViewPeers();
   // A post from any thread schedules one dispatch on the UI thread; CallAfter is thread-safe.
   SetWakeHandler([] {
     if (wxTheApp)

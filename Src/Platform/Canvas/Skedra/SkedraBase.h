@@ -47,6 +47,10 @@ public:
   void SetCWnd(void* pWnd);
   // Does nothing on a canvas (views zoom).
   void ZoomAll();
+  // Freezes (non-zero) or thaws (0) the canvas's display: a view does not repaint a frozen canvas
+  // and holds its repaints until the canvas is thawed. A flag, not a count; neither stored nor copied.
+  void FixEtt(int nFix) { m_bFixed = nFix != 0; }
+  BOOL IsFixEtt() const { return m_bFixed ? TRUE : FALSE; }
 
   // --- state -----------------------------------------------------------------------------------
   // Sets the dimension scale (drawing units per paper mm) and returns the previous one; a negative
@@ -269,4 +273,5 @@ private:
 
   mutable CSkedraExtent m_extent;
   mutable bool m_bExtentDirty = true;
+  bool m_bFixed = false;
 };

@@ -5,27 +5,49 @@
 #include <wx/msgdlg.h>
 #include <wx/window.h>
 
-namespace {
+namespace
+{
 
 long DialogStyle(UINT type)
 {
   long style = 0;
   switch (type & 0x0F)
   {
-  case MB_OKCANCEL: style = wxOK | wxCANCEL; break;
-  case MB_YESNOCANCEL: style = wxYES_NO | wxCANCEL; break;
-  case MB_YESNO: style = wxYES_NO; break;
-  case MB_RETRYCANCEL: style = wxOK | wxCANCEL; break;
-  case MB_ABORTRETRYIGNORE: style = wxYES_NO | wxCANCEL; break;
-  default: style = wxOK; break;
+  case MB_OKCANCEL:
+    style = wxOK | wxCANCEL;
+    break;
+  case MB_YESNOCANCEL:
+    style = wxYES_NO | wxCANCEL;
+    break;
+  case MB_YESNO:
+    style = wxYES_NO;
+    break;
+  case MB_RETRYCANCEL:
+    style = wxOK | wxCANCEL;
+    break;
+  case MB_ABORTRETRYIGNORE:
+    style = wxYES_NO | wxCANCEL;
+    break;
+  default:
+    style = wxOK;
+    break;
   }
   switch (type & 0xF0)
   {
-  case MB_ICONERROR: style |= wxICON_ERROR; break;
-  case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
-  case MB_ICONWARNING: style |= wxICON_WARNING; break;
-  case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
-  default: break;
+  case MB_ICONERROR:
+    style |= wxICON_ERROR;
+    break;
+  case MB_ICONQUESTION:
+    style |= wxICON_QUESTION;
+    break;
+  case MB_ICONWARNING:
+    style |= wxICON_WARNING;
+    break;
+  case MB_ICONINFORMATION:
+    style |= wxICON_INFORMATION;
+    break;
+  default:
+    break;
   }
   if ((type & 0x0F00) == MB_DEFBUTTON2)
     style |= (style & wxYES_NO) ? wxNO_DEFAULT : wxCANCEL_DEFAULT;
@@ -45,10 +67,15 @@ int CWxMessageBox::Show(const CString& text, const CString& caption, UINT type)
     dialog.SetYesNoCancelLabels("중단", "다시 시도", "무시");
   switch (dialog.ShowModal())
   {
-  case wxID_OK: return buttons == MB_RETRYCANCEL ? IDRETRY : IDOK;
-  case wxID_YES: return buttons == MB_ABORTRETRYIGNORE ? IDABORT : IDYES;
-  case wxID_NO: return buttons == MB_ABORTRETRYIGNORE ? IDRETRY : IDNO;
-  case wxID_CANCEL: return buttons == MB_ABORTRETRYIGNORE ? IDIGNORE : IDCANCEL;
-  default: return IDCANCEL;
+  case wxID_OK:
+    return buttons == MB_RETRYCANCEL ? IDRETRY : IDOK;
+  case wxID_YES:
+    return buttons == MB_ABORTRETRYIGNORE ? IDABORT : IDYES;
+  case wxID_NO:
+    return buttons == MB_ABORTRETRYIGNORE ? IDRETRY : IDNO;
+  case wxID_CANCEL:
+    return buttons == MB_ABORTRETRYIGNORE ? IDIGNORE : IDCANCEL;
+  default:
+    return IDCANCEL;
   }
 }

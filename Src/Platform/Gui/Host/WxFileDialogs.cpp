@@ -1,0 +1,73 @@
+// The prompts on wx, owned by the program's top window.
+#include "WxFileDialogs.h"
+
+#include "Dialog/FileDialogFilter.h"
+#include "FileDialogWildcard.h"
+
+#include <wx/app.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+
+#include <algorithm>
+
+namespace
+{
+wxString Wx(const CString& text)
+{
+  return wxString::FromUTF8(text.GetString());
+}
+CString FromWx(const wxString& text)
+{
+  return CString(text.utf8_string().c_str());
+}
+wxWindow* PromptParent()
+{
+  return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+} // namespace
+
+BOOL CWxFileDialogs::ShowFileDialog(const CFileDialogRequest& request, CFileDialogResult& result)
+{
+  const bool open = request.kind != FileDialogKind::Save;
+  long style = open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (open && request.bMultipleSelection)
+    style |= wxFD_MULTIPLE;
+  const wxString title =
+      request.strTitle.IsEmpty() ? wxString(wxFileSelectorPromptStr) : Wx(request.strTitle);
+  wxFileDialog dialog(PromptParent(), title, Wx(request.strInitialFolder), Wx(request.strInitialFile),
+                      Wx(BuildFileDialogWildcard(request.filters)), style);
+  const int types = static_cast<int>(request.filters.size());
+  if (types > 0)
+    dialog.SetFilterIndex(std::clamp(request.nFilterIndex - 1, 0, types - 1));
+  if (dialog.ShowModal() != wxID_OK)
+    return FALSE;
+
+  CFileDialogResult chosen;
+  wxArrayString paths;
+  if (style & wxFD_MULTIPLE)
+    dialog.GetPaths(paths);
+  else
+    paths.Add(dialog.GetPath());
+  for (const wxString& path : paths)
+  {
+    if (!path.empty()) // a prompt ended without a name chose nothing
+      chosen.paths.push_back(open ? FromWx(path)
+                                  : AppendDefaultExtension(FromWx(path), request.strDefaultExt));
+  }
+  chosen.nFilterIndex = dialog.GetFilterIndex() + 1;
+  if (chosen.paths.empty())
+    return FALSE;
+  result = std::move(chosen);
+  return TRUE;
+}
+
+BOOL CWxFileDialogs::BrowseForFolder(const CString& strTitle, const CString& strInitialFolder,
+                                     CString& result)
+{
+  const wxString title = strTitle.IsEmpty() ? wxString(wxDirSelectorPromptStr) : Wx(strTitle);
+  wxDirDialog dialog(PromptParent(), title, Wx(strInitialFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK)
+    return FALSE;
+  result = FromWx(dialog.GetPath());
+  return TRUE;
+}

@@ -1,0 +1,35 @@
+// The progress box of the program on wx: a modeless box captioned with the program's name, a gauge
+// 0-100 and the operation's text under it, shown at the outermost begin and gone at its end. While
+// the operation runs on the UI thread only the toolkit's UI events (paint, size) are processed, at
+// most every 50 ms, so no user input runs inside it.
+#pragma once
+
+#include "ProgressService.h"
+
+#include <chrono>
+#include <memory>
+
+class CWxProgressBox : public IProgressService
+{
+public:
+  CWxProgressBox();
+  ~CWxProgressBox() override;
+
+  // The box as shown, for tests: whether it exists and is shown, its gauge and its text.
+  BOOL IsBoxShown() const;
+  int GetShownPos() const;
+  CString GetShownText() const;
+
+protected:
+  void OnShow(const CString& strText) override;
+  void OnSetPos(int nPos, const CString& strText) override;
+  void OnHide() override;
+
+private:
+  struct CBox;
+  // Processes the toolkit's UI events when 50 ms have passed since the last time (or always).
+  void Repaint(bool bForce);
+
+  std::unique_ptr<CBox> m_pBox;
+  std::chrono::steady_clock::time_point m_lastRepaint;
+};

@@ -1,0 +1,115 @@
+// The file and folder prompts, answered through the toolkit's modal-dialog hook: each prompt is set
+// up from the request (kind, overwrite and existence checks, multiple selection, wildcard, type
+// shown); a cancelled prompt, or one ended without a name, leaves the caller's result as it was.
+#include "GuiTestSession.h"
+#include "TempDir.h"
+
+#include "Host/WxFileDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+
+namespace
+{
+// Answers every modal dialog with a code instead of showing it, and notes how a file prompt was
+// set up.
+class CAnswerPrompts : public wxModalDialogHook
+{
+public:
+  explicit CAnswerPrompts(int code) : m_code(code) { Register(); }
+  ~CAnswerPrompts() override { Unregister(); }
+  long m_nStyle = 0;
+  wxString m_wildcard;
+  int m_nShownType = -1;
+
+protected:
+  int Enter(wxDialog* pDialog) override
+  {
+    if (auto* pPrompt = dynamic_cast<wxFileDialog*>(pDialog))
+    {
+      m_nStyle = pPrompt->GetWindowStyleFlag();
+      m_wildcard = pPrompt->GetWildcard();
+      m_nShownType = pPrompt->GetFilterIndex();
+    }
+    return m_code;
+  }
+  void Exit(wxDialog*) override {}
+
+private:
+  int m_code;
+};
+
+CFileDialogRequest SaveRequest(const ksar::test::TempDir& dir)
+{
+  CFileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.filters = {{"AutoCAD DWG files(*.dwg)", {"*.dwg"}}, {"DXF (*.dxf)", {"*.dxf"}}};
+  request.nFilterIndex = 2;
+  request.strDefaultExt = "dxf";
+  request.strInitialFolder = dir.Path().string().c_str();
+  request.strInitialFile = "단면도";
+  return request;
+}
+} // namespace
+
+class PlatformGuiFileDialogs : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite() { CGuiTestSession::Get(); }
+  ksar::test::TempDir m_dir;
+  CWxFileDialogs m_prompts;
+};
+
+TEST_F(PlatformGuiFileDialogs, CancelledPromptsLeaveTheResultAsItWas)
+{
+  CFileDialogResult result;
+  result.paths = {"/earlier/choice.dxf"};
+  result.nFilterIndex = 3;
+  CAnswerPrompts cancel(wxID_CANCEL);
+  EXPECT_FALSE(m_prompts.ShowFileDialog(SaveRequest(m_dir), result));
+  ASSERT_EQ(result.paths.size(), 1u);
+  EXPECT_EQ(result.paths[0], "/earlier/choice.dxf");
+  EXPECT_EQ(result.nFilterIndex, 3);
+
+  CString folder = "/earlier";
+  EXPECT_FALSE(m_prompts.BrowseForFolder("폴더 선택", m_dir.Path().string().c_str(), folder));
+  EXPECT_EQ(folder, "/earlier");
+}
+
+TEST_F(PlatformGuiFileDialogs, PromptsAreSetUpFromTheRequest)
+{
+  struct Case
+  {
+    const char* name;
+    FileDialogKind kind;
+    BOOL bMultiple;
+    long expectedStyle;
+  };
+  const Case cases[] = {
+      {"save asks before overwriting", FileDialogKind::Save, FALSE, wxFD_SAVE | wxFD_OVERWRITE_PROMPT},
+      {"open takes existing files", FileDialogKind::Open, FALSE, wxFD_OPEN | wxFD_FILE_MUST_EXIST},
+      {"open with multiple selection", FileDialogKind::Open, TRUE,
+       wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE},
+      {"multiple selection is for opening only", FileDialogKind::Save, TRUE,
+       wxFD_SAVE | wxFD_OVERWRITE_PROMPT},
+  };
+  const long kChecked = wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CFileDialogRequest request = SaveRequest(m_dir);
+    request.kind = c.kind;
+    request.bMultipleSelection = c.bMultiple;
+    CFileDialogResult result;
+    result.paths = {"/earlier/choice.dxf"};
+    // OK on a prompt that was never shown: no name was chosen, which is no choice.
+    CAnswerPrompts ok(wxID_OK);
+    EXPECT_FALSE(m_prompts.ShowFileDialog(request, result));
+    EXPECT_EQ(result.paths, std::vector<CString>{"/earlier/choice.dxf"});
+    EXPECT_EQ(ok.m_nStyle & kChecked, c.expectedStyle);
+    EXPECT_EQ(ok.m_wildcard, wxString::FromUTF8("AutoCAD DWG files(*.dwg)|*.dwg|DXF (*.dxf)|*.dxf"));
+    EXPECT_EQ(ok.m_nShownType, 1) << "the request's second type, 1-based";
+  }
+}
