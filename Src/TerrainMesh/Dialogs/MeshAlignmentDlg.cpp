@@ -4,6 +4,7 @@
 #include "FileDialog/FileDialogNewEx.h"
 #include "Generation/PlexorStd.h"
 #include "Layer/MeshLayer.h"
+#include "Layer/MeshUnits.h"
 #include "Manager/MeshDataStd.h"
 #include "Resources/TesselaResources.h"
 
@@ -18,12 +19,6 @@
 #include "Window/MessageMap.h"
 
 #include <cerrno>
-
-namespace
-{
-constexpr double kMetresPerMillimetre = 0.001;
-constexpr double kMillimetresPerMetre = 1000.0;
-} // namespace
 
 const CMessageMap* CMeshAlignmentDlg::GetThisMessageMap()
 {

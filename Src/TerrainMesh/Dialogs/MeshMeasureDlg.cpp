@@ -3,6 +3,7 @@
 
 #include "Dialogs/MeshPreviewDlg.h"
 #include "Layer/MeshLayer.h"
+#include "Layer/MeshUnits.h"
 #include "Manager/MeshDataStd.h"
 #include "Resources/TesselaResources.h"
 
@@ -20,8 +21,6 @@
 
 namespace
 {
-constexpr double kMetresPerMillimetre = 0.001;
-constexpr double kMillimetresPerMetre = 1000.0;
 // The eye above the alignment in walking mode, in millimetres.
 constexpr double kEyeHeight = 1700.0;
 } // namespace

@@ -1,6 +1,8 @@
 // The section of the faces and edges of the 3-D scene by the measure dialog's plane.
 #include "Dialogs/MeshSection.h"
 
+#include "Layer/MeshUnits.h"
+
 #include "Space/Planes.h"
 #include "VxEttFace.h"
 #include "VxEttLines.h"
@@ -9,7 +11,6 @@
 namespace
 {
 
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kSameTolerance = 1e-9;
 
 CDPoint ToPlane(const CMeshCutPlane& plane, const CVector& v)

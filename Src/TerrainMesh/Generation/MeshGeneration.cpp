@@ -26,6 +26,10 @@ void CMeshLayer::CreateMeshLayerFrLine(CLineInfo* pLine, LONG nKind, double dSta
   work.m_dMeshSize = m_dMeshSize;
   work.m_pLineInfo = pLine;
   work.BuildCorridor(nKind, dStaStart, dLength, dWidth, dSize, nElevation);
+  // Sizes that are not positive, or a width too small for the cells, give no cells: refused, not
+  // taken over as an empty mesh.
+  if (work.GetCellCount() == 0)
+    throw CException("메시가 만들어지지 않았습니다. 길이, 폭과 메시 크기를 확인하십시오.");
   RemoveMesh();
   std::swap(m_mapNode, work.m_mapNode);
   std::swap(m_mapElement, work.m_mapElement);
