@@ -129,7 +129,7 @@ void CMeshAlignmentDlg::CreateMesh(LONG nKind)
   {
     CString text;
     text.Format("Found Error(No. %ld) In Creating Mesh ...\r\n\r\nYon should change Minimun Length of MeshSize.",
-                static_cast<long>(errno));
+                static_cast<LONG>(errno));
     text += "\r\n\r\n";
     text += e.GetMessageText();
     ShowMessageBox(text, "Creating Mesh", MB_OK | MB_ICONERROR);
