@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Dialog/LwFileDialogBase.h"
+#include "Resources/Bitmap.h"
 #include "String.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@ enum class SelectedPage : std::int32_t
   PageOpen = 1,
   PageRecent = 2,
 };
+
+class CFile;
 
 class CFileDialogNewEx : public CLwFileDialogBase
 {
@@ -35,6 +38,20 @@ public:
   BOOL HasNewTab() const { return m_bNewTab; }
   BOOL HasOpenTabs() const { return m_bOpenTabs; }
 
+  // The preview of model files (".VXC" in any letter case), off after construction.
+  void SetPreView(BOOL bPreView) { m_bPreView = bPreView ? TRUE : FALSE; }
+  // With the preview on and a ".VXC" path: the picture its preview block holds (none for a missing,
+  // short or malformed block) and TRUE when the file could be opened; otherwise FALSE and the picture
+  // shown before stays.
+  BOOL LoadPreviewImage(LPCTSTR lpszPath);
+  const CBitmap& GetPreviewBitmap() const { return m_bmpPreview; }
+
+protected:
+  // Reads the preview block at the file's position (a 14-byte header starting with "BM", the byte
+  // count N, then N bytes of a DIB) into pBitmap. Nothing is allocated before N is known to fit in
+  // the file and the DIB's header, colour table and pixels to fit in N. FALSE, no bitmap, otherwise.
+  static BOOL BMPFileLoad(CFile& file, CBitmap* pBitmap);
+
 private:
   BOOL m_bNewTab;
   BOOL m_bOpenTabs;
@@ -43,4 +60,6 @@ private:
   CString m_strTitle;
   CString m_strRecentFilePath;
   int m_nNewItemIndex = -1;
+  BOOL m_bPreView = FALSE;
+  CBitmap m_bmpPreview;
 };
