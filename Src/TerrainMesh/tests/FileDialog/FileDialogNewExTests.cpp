@@ -157,7 +157,9 @@ TEST_F(FileDialogNewEx, DamagedBlocksGiveAnEmptyPreview)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const std::string path = Write(("bad" + std::to_string(i++) + ".VXC").c_str(), c.file);
+    CString name;
+    name.Format("bad%d.VXC", i++);
+    const std::string path = Write(name.GetString(), c.file);
     EXPECT_TRUE(dlg.LoadPreviewImage(path.c_str())) << "the file was opened";
     EXPECT_EQ(dlg.GetPreviewBitmap().GetSafeHandle(), nullptr);
   }
