@@ -1,6 +1,7 @@
 // The layer and the 3-D entity framework: cells drawn as face entities, layers rebuilt from faces and
 // solids, and the drawing of the layer's alignment.
 #include "Layer/MeshLayer.h"
+#include "Layer/MeshUnits.h"
 
 #include "LineInfo.h"
 #include "VxEttFace.h"
@@ -98,6 +99,12 @@ void CMeshLayer::CreateOneMeshLayerFrFace(CVxEttFace* pFace)
   }
 }
 
+namespace
+{
+// The upward edges at the intersection points reach this far below and above them (metres).
+constexpr double kUpwardHalfLength = 200.0;
+} // namespace
+
 void CMeshLayer::RenderLine(CVxLtEntityItem* pItem)
 {
   if (!pItem || !m_pLineInfo || !m_pLineInfo->IsHasData())
@@ -108,7 +115,7 @@ void CMeshLayer::RenderLine(CVxLtEntityItem* pItem)
   {
     CVector p(line.GetXyLine(sta));
     p.z = line.GetElevationPlanEl(sta);
-    return p;
+    return p * kMetresPerMillimetre;
   };
 
   // The main line at the drawing step, closed by the end point so that it reaches the end station.
@@ -138,7 +145,7 @@ void CMeshLayer::RenderLine(CVxLtEntityItem* pItem)
     line.GetStationMatchVerticalByXy(plan[i], sta);
     CVector p(plan[i]);
     p.z = line.GetElevationPlanEl(sta);
-    ips.Add(p);
+    ips.Add(p * kMetresPerMillimetre);
   }
   auto* pIpLine = new CVxEttWire(0);
   pIpLine->SetVectorArray(ips);
@@ -148,7 +155,7 @@ void CMeshLayer::RenderLine(CVxLtEntityItem* pItem)
   for (INT_PTR i = 0; i < ips.GetSize(); ++i)
   {
     const CVector& p = ips[i];
-    auto* pEdge = new CVxEttEdge(CVector(p.x, p.y, p.z - 200000.0), CVector(p.x, p.y, p.z + 200000.0), 0);
+    auto* pEdge = new CVxEttEdge(CVector(p.x, p.y, p.z - kUpwardHalfLength), CVector(p.x, p.y, p.z + kUpwardHalfLength), 0);
     pEdge->SetDrawColor(CVector(0.5, 0.5, 1));
     pIpLine->TakeLtEtt(pEdge, "IPUpward Line");
     pEdge->CreateCallList(-1);

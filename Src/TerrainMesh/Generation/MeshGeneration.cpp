@@ -18,8 +18,30 @@
 void CMeshLayer::CreateMeshLayerFrLine(CLineInfo* pLine, LONG nKind, double dStaStart, double dLength,
                                        double dWidth, double dSize, LONG nElevation)
 {
+  // Built in a working layer and taken over only when complete, so a failure keeps the mesh as it was.
+  CMeshLayer work;
+  work.m_pVxManage = m_pVxManage;
+  work.m_dTolerance = m_dTolerance;
+  work.m_dHalfWidth = m_dHalfWidth;
+  work.m_dMeshSize = m_dMeshSize;
+  work.m_pLineInfo = pLine;
+  work.BuildCorridor(nKind, dStaStart, dLength, dWidth, dSize, nElevation);
+  // Sizes that are not positive, or a width too small for the cells, give no cells: refused, not
+  // taken over as an empty mesh.
+  if (work.GetCellCount() == 0)
+    throw CException("메시가 만들어지지 않았습니다. 길이, 폭과 메시 크기를 확인하십시오.");
   RemoveMesh();
+  std::swap(m_mapNode, work.m_mapNode);
+  std::swap(m_mapElement, work.m_mapElement);
+  m_bTriangle = work.m_bTriangle;
+  m_dHalfWidth = work.m_dHalfWidth;
+  m_dMeshSize = work.m_dMeshSize;
   m_pLineInfo = pLine;
+}
+
+void CMeshLayer::BuildCorridor(LONG nKind, double dStaStart, double dLength, double dWidth, double dSize,
+                               LONG nElevation)
+{
   if (nKind == 0)
   {
     CVectorArray a, b;

@@ -117,7 +117,8 @@ public:
   // ---- generation (Generation/MeshGeneration.cpp) ----
   // A corridor mesh along pLine (mm): nKind 0 general (mapped quadrilaterals), 1 normal (regular grid);
   // nElevation 0 ground line, 1 planned surface with cross slopes. Ends as a triangle layer in metres.
-  // Generator errors throw CException.
+  // Generator errors, and values that give no cell, throw CException and leave the layer (mesh and
+  // line) as it was.
   void CreateMeshLayerFrLine(CLineInfo* pLine, LONG nKind, double dStaStart, double dLength, double dWidth,
                              double dSize, LONG nElevation);
   // Meshes one closed plan polygon (first point not repeated) into quadrilaterals of about dSize, every
@@ -169,7 +170,8 @@ public:
   // Rebuilds the layer as triangles from the faces and solids of its entity manager (or of manage).
   void CreateMeshLayerFrRender();
   void CreateMeshLayerFrRender(CVxEttManage& manage);
-  // Draws the alignment under pItem: "MainLine", "IPLine" and its "IPUpward Line" edges.
+  // Draws the alignment under pItem in the scene's metres: "MainLine", "IPLine" and its "IPUpward Line"
+  // edges (200 m below and above each intersection point).
   void RenderLine(CVxLtEntityItem* pItem);
   // Lists all nodes and cells in the grid.
   void DisplayProp(CXTPPropertyGrid* pGrid) const;
@@ -182,6 +184,8 @@ private:
   void GetMeshLayerBoundary(CVectorArray& arrA, CVectorArray& arrB, double dStaStart, double dLength,
                             double dWidth, double dSize);
   void CreateMeshDataGeneral(const CVectorArray& arrA, const CVectorArray& arrB, double dSize);
+  // The corridor of CreateMeshLayerFrLine into this (empty) layer along m_pLineInfo.
+  void BuildCorridor(LONG nKind, double dStaStart, double dLength, double dWidth, double dSize, LONG nElevation);
   void CreateMeshDataNormal(double dStaStart, double dLength, double dWidth, double dSize);
   void SetRecNodeElevation(LONG nElevation);
   void SetNodeConvToM();

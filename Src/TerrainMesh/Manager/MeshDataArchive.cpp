@@ -2,6 +2,7 @@
 // over only when the whole stream was read.
 #include "Manager/MeshDataStd.h"
 
+#include "Dialogs/MeshMeasureDlg.h"
 #include "Layer/MeshLayer.h"
 #include "Layer/ReservedWords.h"
 

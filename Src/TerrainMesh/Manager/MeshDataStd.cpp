@@ -2,8 +2,11 @@
 // dialogs and the terrain surfaces.
 #include "Manager/MeshDataStd.h"
 
+#include "Dialogs/MeshAlignmentDlg.h"
+#include "Dialogs/MeshMeasureDlg.h"
 #include "Import/MeshDxfImporter.h"
 #include "Layer/MeshLayer.h"
+#include "Resources/TesselaResources.h"
 
 #include "Archive.h"
 #include "Exceptions.h"
@@ -26,8 +29,9 @@ CMeshDataStd::CMeshDataStd(CVxManage* pManage)
   pLayer->SetVxManage(pManage);
   m_mapMeshLayer.SetAt("mesh1", pLayer.release());
   m_strCurMeshLayer = "mesh1";
-  m_pMeshAlignmentDlg = CreateMeshDialog(MeshDialogKind::Alignment, this);
-  m_pMeshMeasureDlg = CreateMeshDialog(MeshDialogKind::Measure, this);
+  RegisterTesselaResources();
+  m_pMeshAlignmentDlg = std::make_unique<CMeshAlignmentDlg>(this);
+  m_pMeshMeasureDlg = std::make_unique<CMeshMeasureDlg>(this);
 }
 
 CMeshDataStd::~CMeshDataStd()
@@ -185,9 +189,9 @@ void CMeshDataStd::CreateMeshAlignmentDlg(CWnd* pParent, CVxRenderWnd* pRenderWn
 {
   m_pMeshAlignmentDlg->SetParentWnd(pParent);
   m_pMeshAlignmentDlg->SetRenderWnd(pRenderWnd);
-  if (!m_pMeshAlignmentDlg->HasWindow())
-    m_pMeshAlignmentDlg->CreateFromTemplate(IDD_MESH_ALIGNMENT_DLG);
-  m_pMeshAlignmentDlg->Show();
+  if (!m_pMeshAlignmentDlg->GetSafeHwnd())
+    m_pMeshAlignmentDlg->Create(IDD_MESH_ALIGNMENT_DLG, pParent);
+  m_pMeshAlignmentDlg->ShowWindow(SW_SHOW);
 }
 
 void CMeshDataStd::CreateMeshMeasureDlg(CWnd* pParent, CVxRenderWnd* pRenderWnd)
@@ -195,9 +199,9 @@ void CMeshDataStd::CreateMeshMeasureDlg(CWnd* pParent, CVxRenderWnd* pRenderWnd)
   m_pMeshMeasureDlg->SetParentWnd(pParent);
   m_pMeshMeasureDlg->SetRenderWnd(pRenderWnd);
   m_pMeshMeasureDlg->SetMeshLayer(GetMeshLayer(CString()));
-  if (!m_pMeshMeasureDlg->HasWindow())
-    m_pMeshMeasureDlg->CreateFromTemplate(IDD_MESH_MEASURE_DLG);
-  m_pMeshMeasureDlg->Show();
+  if (!m_pMeshMeasureDlg->GetSafeHwnd())
+    m_pMeshMeasureDlg->Create(IDD_MESH_MEASURE_DLG, pParent);
+  m_pMeshMeasureDlg->ShowWindow(SW_SHOW);
 }
 
 void CMeshDataStd::GetArrMeshTopoSurface(CPtrArray& arr, const char* strLayerName) const

@@ -3,8 +3,6 @@
 // import and export, the property grid glue and the terrain surfaces of the project.
 #pragma once
 
-#include "Manager/MeshDialogs.h"
-
 #include "Arrays.h"
 #include "Maps.h"
 #include "String.h"
@@ -14,6 +12,8 @@
 
 class CArchive;
 class CLineInfoApp;
+class CMeshAlignmentDlg;
+class CMeshMeasureDlg;
 class CMeshLayer;
 class CVxLtEntityItem;
 class CVxManage;
@@ -63,11 +63,14 @@ public:
   // 0  50 reserved numbers, current name, three lights, alignments, entities, layers (key, layer)
   void Serialize(CArchive& ar);
 
-  // Shows the dialogs with their parent and render window, creating their windows on first use.
+  // Shows the modeless dialogs with their parent and render window (the measure dialog also with the
+  // current layer); their windows are made on the first call and hidden, not destroyed, when closed.
   void CreateMeshAlignmentDlg(CWnd* pParent, CVxRenderWnd* pRenderWnd);
   void CreateMeshMeasureDlg(CWnd* pParent, CVxRenderWnd* pRenderWnd);
-  IMeshDialog* GetMeshAlignmentDlg() const { return m_pMeshAlignmentDlg.get(); }
-  IMeshDialog* GetMeshMeasureDlg() const { return m_pMeshMeasureDlg.get(); }
+  CMeshAlignmentDlg* GetMeshAlignmentDlg() const { return m_pMeshAlignmentDlg.get(); }
+  CMeshMeasureDlg* GetMeshMeasureDlg() const { return m_pMeshMeasureDlg.get(); }
+  // Draws the layer's cells under the mesh layer item in place of the ones drawn before.
+  void RedrawMeshLayer(CMeshLayer& layer);
 
   // Property grid glue (Manager/MeshDataProperty.cpp).
   void DisplayPropMeshLayer(CXTPPropertyGrid* pGrid) const;
@@ -100,8 +103,6 @@ private:
   static BOOL IsSelectedObjectItem(UINT nID);
   void GetArrMeshTopoSurface(CPtrArray& arr, const char* strLayerName) const;
   void DeleteLayers();
-  // Draws the layer's cells under the mesh layer item in place of the ones drawn before.
-  void RedrawMeshLayer(CMeshLayer& layer);
   // Shows the message of a failed operation once.
   static void ReportFailure(const CString& strText);
 
@@ -110,8 +111,8 @@ private:
   float m_fAmbient = 0.23f;
   float m_fDiffuse = 0.4f;
   float m_fSpecular = 0.1f;
-  std::unique_ptr<IMeshDialog> m_pMeshAlignmentDlg;
-  std::unique_ptr<IMeshDialog> m_pMeshMeasureDlg;
+  std::unique_ptr<CMeshAlignmentDlg> m_pMeshAlignmentDlg;
+  std::unique_ptr<CMeshMeasureDlg> m_pMeshMeasureDlg;
   CVxManage* m_pVxManage = nullptr;
   std::unique_ptr<CLineInfoApp> m_pLineInfoApp;
   CVxLtEntityItem* m_pLtLineItem = nullptr;

@@ -179,9 +179,10 @@ TEST_F(MeshDisplay, AlignmentIsDrawnWithItsIntersectionPoints)
   ASSERT_NE(ips, nullptr);
   const CVectorArray& pts = main->GetVectorArray();
   const CVector last = pts[pts.GetSize() - 1];
-  EXPECT_NEAR(last.y, 100000.0, 1e-6) << "the main line reaches the end point";
-  EXPECT_NEAR(pts[1].x, 7000.0, 1e-9);
-  EXPECT_NEAR(pts[1].z, 1000.0 + 0.01 * 7000.0, 1e-9);
+  // In the scene's metres, from the line's millimetres.
+  EXPECT_NEAR(last.y, 100.0, 1e-9) << "the main line reaches the end point";
+  EXPECT_NEAR(pts[1].x, 7.0, 1e-12);
+  EXPECT_NEAR(pts[1].z, 1.0 + 0.01 * 7.0, 1e-12);
   EXPECT_EQ(ips->GetVectorArray().GetSize(), 3);
   EXPECT_EQ(ips->GetDrawColor().z, 1.0);
   EXPECT_EQ(ips->GetDrawColor().x, 0.0);
@@ -189,8 +190,8 @@ TEST_F(MeshDisplay, AlignmentIsDrawnWithItsIntersectionPoints)
   const auto* up = dynamic_cast<const CVxEttEdge*>(ips->GetChildItem());
   ASSERT_NE(up, nullptr);
   EXPECT_EQ(up->GetLtName(), "IPUpward Line");
-  EXPECT_DOUBLE_EQ(up->GetPointEnd().z - up->GetPointStt().z, 400000.0);
-  EXPECT_DOUBLE_EQ(up->GetPointStt().z, 1000.0 - 200000.0);
+  EXPECT_DOUBLE_EQ(up->GetPointEnd().z - up->GetPointStt().z, 400.0);
+  EXPECT_DOUBLE_EQ(up->GetPointStt().z, 1.0 - 200.0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Generation/PlexorStd.h"
 #include "Layer/MeshLayer.h"
 
+#include "Exceptions.h"
 #include "LineInfo.h"
 #include "MessageBox.h"
 
@@ -220,3 +221,33 @@ TEST(MeshGeneration, GeneratorRefusesWhatItCannotMeshAndMergesSharedNodes)
 }
 
 } // namespace
+
+TEST(MeshGeneration, RefusedCorridorKeepsTheLayersMeshAndLine)
+{
+  struct Case
+  {
+    const char* name;
+    LONG kind;
+    double length, width, size; // mm
+  };
+  const Case cases[] = {
+      {"cells too small for the length (normal)", 1, 100000.0, 40000.0, 0.1},
+      {"mesh size 0 (normal)", 1, 100000.0, 40000.0, 0.0},
+      {"mesh size 0 (general)", 0, 100000.0, 40000.0, 0.0},
+      {"width 0", 1, 100000.0, 0.0, 5000.0},
+      {"length 0", 1, 0.0, 40000.0, 5000.0},
+  };
+  CLineInfo line = StraightLine();
+  CLineInfo other = StraightLine();
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CMeshLayer layer;
+    layer.CreateMeshLayerFrLine(&line, 1, 10000.0, 100000.0, 40000.0, 5000.0, 1);
+    const INT_PTR cells = layer.GetCellCount(), nodes = layer.GetNodeCount();
+    EXPECT_THROW(layer.CreateMeshLayerFrLine(&other, c.kind, 10000.0, c.length, c.width, c.size, 1), CException);
+    EXPECT_EQ(layer.GetCellCount(), cells);
+    EXPECT_EQ(layer.GetNodeCount(), nodes);
+    EXPECT_EQ(layer.GetLineInfo(), &line);
+  }
+}

@@ -3,7 +3,10 @@
 // notifications, and the dialogs.
 #include "PropertyGrid/PropertyGrid.h"
 #include "Layer/MeshLayer.h"
+#include "Dialogs/MeshAlignmentDlg.h"
+#include "Dialogs/MeshMeasureDlg.h"
 #include "Manager/MeshDataStd.h"
+#include "Resources/TesselaResources.h"
 #include "Tree/LtTreePressedRow.h"
 
 #include "ArchiveBytes.h"
@@ -13,6 +16,7 @@
 #include "LineInfoApp.h"
 #include "LtNotify.h"
 #include "MessageBus.h"
+#include "Script/DialogDriver.h"
 #include "VxEttFace.h"
 #include "VxManage.h"
 #include "VxRenderWnd.h"
@@ -65,7 +69,7 @@ TEST_F(MeshManager, UnknownLayerNameLeavesTheCurrentLayerAndTheMeasureDialog)
 {
   CMeshDataStd data(&manage);
   data.CreateMeshMeasureDlg(nullptr, nullptr);
-  IMeshDialog* measure = data.GetMeshMeasureDlg();
+  CMeshMeasureDlg* measure = data.GetMeshMeasureDlg();
   EXPECT_EQ(measure->GetMeshLayer(), data.GetMeshLayer(""));
   data.SetCurMeshLayer("nothing");
   data.SetCurMeshLayer(static_cast<CMeshLayer*>(nullptr));
@@ -77,15 +81,30 @@ TEST_F(MeshManager, DialogsAreCreatedOnceAndShownEachTime)
 {
   CMeshDataStd data(&manage);
   CVxRecordingRenderWnd wnd;
+  CMeshAlignmentDlg* alignment = data.GetMeshAlignmentDlg();
+  CMeshMeasureDlg* measure = data.GetMeshMeasureDlg();
+  ASSERT_NE(alignment, nullptr);
+  ASSERT_NE(measure, nullptr);
+  EXPECT_EQ(alignment->GetSafeHwnd(), nullptr);
   data.CreateMeshAlignmentDlg(nullptr, &wnd);
+  const HWND hWnd = alignment->GetSafeHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_EQ(alignment->GetTemplateID(), IDD_MESH_ALIGNMENT_DLG);
+  EXPECT_TRUE(alignment->IsWindowVisible());
+  EXPECT_EQ(alignment->GetRenderWnd(), &wnd);
+
+  // Closing hides the window; the next call shows the same window again.
+  alignment->ShowWindow(SW_HIDE);
   data.CreateMeshAlignmentDlg(nullptr, &wnd);
-  auto* dlg = dynamic_cast<CMeshDialogState*>(data.GetMeshAlignmentDlg());
-  ASSERT_NE(dlg, nullptr);
-  EXPECT_EQ(dlg->m_nCreated, 1);
-  EXPECT_EQ(dlg->m_nTemplate, IDD_MESH_ALIGNMENT_DLG);
-  EXPECT_EQ(dlg->m_nShown, 2);
-  EXPECT_EQ(dlg->m_pRenderWnd, &wnd);
-  EXPECT_EQ(dlg->m_pManager, &data);
+  EXPECT_EQ(alignment->GetSafeHwnd(), hWnd);
+  EXPECT_TRUE(alignment->IsWindowVisible());
+
+  data.CreateMeshMeasureDlg(nullptr, &wnd);
+  EXPECT_EQ(measure->GetTemplateID(), IDD_MESH_MEASURE_DLG);
+  EXPECT_TRUE(measure->IsWindowVisible());
+  CDialogDriver(*measure).Click(IDCANCEL);
+  EXPECT_FALSE(measure->IsWindowVisible());
+  EXPECT_NE(measure->GetSafeHwnd(), nullptr);
 }
 
 TEST_F(MeshManager, StreamLayoutAndRoundTrip)
