@@ -7,6 +7,8 @@
 
 #include "Values/Vector.h"
 
+class CVxRenderData;
+
 class CVxEntityObj : public CVxLtEntityItem
 {
 public:
@@ -83,6 +85,10 @@ public:
   virtual void DeleteCallList(int nWnd = -1);
   void RecreateCallList(int nWnd = -1);
   BOOL IsCallListValid() const { return m_bCallList; }
+
+  // Fills data with what the entity draws (model coordinates, m) and its looks; the base clears the
+  // geometry and sets the looks (a group draws nothing). Non-finite points are left out and counted.
+  virtual void GetRenderData(CVxRenderData& data) const;
 
   // 0  display properties (shade, visible, colour set or not, colour, transparency) after the item's part
   void Serialize(CArchive& ar) override;
