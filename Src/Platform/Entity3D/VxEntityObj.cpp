@@ -75,7 +75,7 @@ void CVxEntityObj::CreateCallList(int)
 
 void CVxEntityObj::DeleteCallList(int)
 {
-  m_bCallList = FALSE;
+  Invalidate();
 }
 
 void CVxEntityObj::RecreateCallList(int nWnd)
