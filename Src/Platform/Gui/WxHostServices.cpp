@@ -1,7 +1,8 @@
-// Wires the Host services to the toolkit: message boxes, and dispatch of posted bus messages
-// on the UI thread's event loop.
+// Wires the Host services and the dialog layer's front end to the toolkit: message boxes, the
+// realisation of windows, and dispatch of posted bus messages on the UI thread's event loop.
 #include "WxHostServices.h"
 
+#include "FrontEnd/WxFrontEnd.h"
 #include "MessageBus.h"
 #include "WxMessageBox.h"
 
@@ -10,6 +11,7 @@
 void InstallWxHostServices()
 {
   InstallMessageBoxService(std::make_unique<CWxMessageBox>());
+  InstallWndFrontEnd(std::make_unique<CWxFrontEnd>());
   // A post from any thread schedules one dispatch on the UI thread; CallAfter is thread-safe.
   SetWakeHandler([] {
     if (wxTheApp)

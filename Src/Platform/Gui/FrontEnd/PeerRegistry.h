@@ -22,23 +22,68 @@ public:
   CWxPeer(const CWxPeer&) = delete;
   CWxPeer& operator=(const CWxPeer&) = delete;
 
-  CWnd& GetWnd() const { return m_wnd; }
+  // The model window; it follows a take-over by data exchange (the peer moves to the new object).
+  CWnd& GetWnd() const { return *m_pWnd; }
   // The realised widget; nullptr once the toolkit destroyed it.
   wxWindow* GetWidget() const { return m_pWidget; }
   // The toolkit parent that the window's children are realised in (the widget itself for most kinds).
   virtual wxWindow* GetChildParent() const { return m_pWidget; }
 
   void OnModelChanged(CWnd& wnd, WndAspect aspect) override;
+  // Applies every aspect once, after the peer was attached to its window.
+  void ApplyAll();
+
+  // The peer of a realised widget (the widget itself or, with bUpwards, its nearest ancestor that
+  // realises a window); nullptr when none does.
+  static CWxPeer* FromWidget(const wxWindow* pWidget, bool bUpwards = false);
 
 protected:
+  // Places the widget at the model's rectangle: a child in its parent's client pixels, a top-level
+  // window on the screen with the model's size as its client size.
+  virtual void ApplyGeometry();
+  // Visibility and enabling from the model's style bits.
+  virtual void ApplyVisible();
+  virtual void ApplyEnabled();
+  // The style bits changed (the base re-applies visibility and enabling).
+  virtual void OnStyleChanged();
+  // The model's focus reached or left the window.
+  virtual void ApplyFocus();
+  // The window's font (its own or its parent's), else the dialog font.
+  virtual void ApplyFont();
   // The control's own items, values or selection changed in the model: show them.
   virtual void OnContentChanged() {}
   // The window text changed in the model (the base sets the widget's label).
   virtual void OnTextChanged();
 
+  // The widget belongs to someone else (a hosted container): it is never destroyed by the peer.
+  void SetWidgetBorrowed() { m_bBorrowed = true; }
+  // TRUE while the peer pushes model state into its widget: toolkit events raised then are not
+  // the user's and are ignored.
+  bool IsPushing() const { return m_nPushing > 0; }
+  class CPushScope
+  {
+  public:
+    explicit CPushScope(CWxPeer& peer) : m_peer(peer) { ++m_peer.m_nPushing; }
+    ~CPushScope() { --m_peer.m_nPushing; }
+    CPushScope(const CPushScope&) = delete;
+    CPushScope& operator=(const CPushScope&) = delete;
+
+  private:
+    CWxPeer& m_peer;
+  };
+
 private:
-  CWnd& m_wnd;
+  void OnWidgetDestroyed(wxWindow* pDestroyed);
+  void OnWidgetFocused();
+  void OnWidgetSized();
+
+  CWnd* m_pWnd;
   wxWindow* m_pWidget;
+  void ForgetWidget();
+
+  int m_nPushing = 0;
+  bool m_bBorrowed = false;
+  bool m_bApplied = false;
 };
 
 // Makes the peer (and its widget, a child of pParent) of a model window.

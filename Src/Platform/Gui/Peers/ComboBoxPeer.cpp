@@ -1,0 +1,106 @@
+// Combo boxes on screen: a read-only wxComboBox for a drop-down list, an editable one otherwise;
+// the list's opening reaches the model first, so a parent that fills the list on CBN_DROPDOWN
+// shows its items.
+#include "FrontEnd/WxText.h"
+#include "Peers/PeerEvents.h"
+#include "Peers/StandardPeers.h"
+#include "Controls/ComboBox.h"
+
+#include <wx/combobox.h>
+
+namespace
+{
+bool IsDropDownList(const CComboBox& combo) { return (combo.GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
+
+class CComboBoxPeer : public CWxPeer
+{
+public:
+  CComboBoxPeer(CComboBox& combo, wxWindow* pParent)
+      : CWxPeer(combo, new wxComboBox(pParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                      IsDropDownList(combo) ? wxCB_READONLY : 0))
+  {
+    wxWindow* pWidget = GetWidget();
+    BindToPeer(pWidget, wxEVT_COMBOBOX_DROPDOWN, &CComboBoxPeer::OnUserDropDown);
+    BindToPeer(pWidget, wxEVT_COMBOBOX_CLOSEUP, &CComboBoxPeer::OnUserCloseUp);
+    BindToPeer(pWidget, wxEVT_COMBOBOX, &CComboBoxPeer::OnUserSelect);
+    BindToPeer(pWidget, wxEVT_TEXT, &CComboBoxPeer::OnUserText);
+  }
+
+  void OnUserDropDown(wxCommandEvent& event)
+  {
+    event.Skip();
+    if (!IsPushing())
+      Combo().UserDropDown();
+  }
+  void OnUserCloseUp(wxCommandEvent& event)
+  {
+    event.Skip();
+    if (!IsPushing())
+      Combo().UserCloseUp();
+  }
+  void OnUserSelect(wxCommandEvent& event)
+  {
+    if (IsPushing())
+      return;
+    Combo().UserSelect(event.GetSelection());
+    if (GetWidget())
+      OnContentChanged();
+  }
+  void OnUserText(wxCommandEvent&)
+  {
+    if (IsPushing() || IsDropDownList(Combo()) || !GetWidget())
+      return;
+    CString shown;
+    Combo().GetWindowText(shown);
+    const CString typed = FromWx(Box()->GetValue());
+    if (typed != shown)
+      Combo().UserSetEditText(typed);
+  }
+
+protected:
+  void OnTextChanged() override { OnContentChanged(); }
+  void OnContentChanged() override
+  {
+    CPushScope push(*this);
+    CComboBox& combo = Combo();
+    wxArrayString items;
+    for (int i = 0; i < combo.GetCount(); ++i)
+    {
+      CString text;
+      combo.GetLBText(i, text);
+      items.Add(ToWx(text));
+    }
+    if (items != Box()->GetStrings())
+      Box()->Set(items);
+    const int sel = combo.GetCurSel();
+    if (Box()->GetSelection() != sel)
+      Box()->SetSelection(sel);
+    if (!IsDropDownList(combo))
+    {
+      CString text;
+      combo.GetWindowText(text);
+      if (Box()->GetValue() != ToWx(text))
+        Box()->ChangeValue(ToWx(text));
+    }
+  }
+  // The template's height includes the drop-down list: the box keeps its own height at the top.
+  void ApplyGeometry() override
+  {
+    CPushScope push(*this);
+    CRect rect;
+    GetWnd().GetWindowRect(rect);
+    if (const CWnd* pParent = GetWnd().GetParent())
+      pParent->ScreenToClient(rect);
+    GetWidget()->SetSize(rect.left, rect.top, rect.Width(), GetWidget()->GetBestSize().y);
+  }
+
+private:
+  CComboBox& Combo() const { return static_cast<CComboBox&>(GetWnd()); }
+  wxComboBox* Box() const { return static_cast<wxComboBox*>(GetWidget()); }
+};
+} // namespace
+
+std::unique_ptr<CWxPeer> MakeComboBoxPeer(CComboBox& combo, wxWindow* pParent)
+{
+  return std::make_unique<CComboBoxPeer>(combo, pParent);
+}

@@ -1,0 +1,35 @@
+// Screenshots of realised windows: the window's screen rectangle grabbed from the X server, written
+// as PNG, and the statistics the gui tests check. Names no toolkit type.
+#pragma once
+
+#include "String.h"
+#include "Window/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+class CWnd;
+
+class CScreenshotStats
+{
+public:
+  int nWidth = 0;
+  int nHeight = 0;
+  int nDistinctColours = 0;
+  // The most frequent colour (0xRRGGBB), taken as the background.
+  std::uint32_t nBackground = 0;
+  // Fraction of pixels that differ from the background.
+  double dInkFraction = 0;
+
+  // TRUE when a pixel of the rectangle (image pixels, clipped to the image) differs from the
+  // background.
+  bool HasInkIn(const CRect& rect) const;
+  // The colour at a pixel (0xRRGGBB); 0 outside the image.
+  std::uint32_t At(int x, int y) const;
+
+  std::vector<std::uint32_t> pixels; // rows from the top, 0xRRGGBB
+};
+
+// Grabs the window's realised widget after it was painted, writes pngPath and returns its stats;
+// an empty result (width 0) when the window is not realised or the file cannot be written.
+CScreenshotStats CaptureWindow(CWnd& wnd, const CString& pngPath);
