@@ -180,7 +180,7 @@ BOOL CCmdRenderWnd::Render()
   if (!m_pRenderer->HasGL21())
     return FALSE;
   m_pRenderer->Draw(GetWidth(), GetHeight());
-  m_pSurface->SwapBuffers();
+  m_pSurface->SwapScene();
   return TRUE;
 }
 

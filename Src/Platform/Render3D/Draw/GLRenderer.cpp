@@ -2,6 +2,7 @@
 #include "Draw/GLRenderer.h"
 
 #include "Draw/GLHeaders.h"
+#include "Draw/GLSurface.h"
 #include "View/CmdRenderWnd.h"
 #include "View/SceneCache.h"
 
@@ -224,6 +225,8 @@ void CVxGLRenderer::DrawEntities()
   CVxSceneCache* pCache = m_wnd.GetSceneCache();
   if (!pCache)
     return;
+  if (IVxGLSurface* pSurface = m_wnd.GetSurface())
+    pCache->UseContextGeneration(pSurface->GetContextGeneration());
   pCache->Refresh();
   DeleteQueuedLists();
   const CVxRenderSettings& s = m_wnd.m_settings;

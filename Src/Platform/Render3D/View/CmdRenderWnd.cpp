@@ -43,6 +43,8 @@ CCmdRenderWnd::CCmdRenderWnd()
 
 CCmdRenderWnd::~CCmdRenderWnd()
 {
+  if (m_pSurface)
+    m_pSurface->DetachWindow();
   AllWindows().erase(this);
 }
 
@@ -89,7 +91,7 @@ void CCmdRenderWnd::InvalidateWnd()
   }
   ++m_nRepaints;
   if (m_pSurface)
-    m_pSurface->Refresh();
+    m_pSurface->RequestPaint();
 }
 
 void CCmdRenderWnd::InvalidateAllWnd()

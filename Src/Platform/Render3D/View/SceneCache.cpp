@@ -99,3 +99,16 @@ void CVxSceneCache::Clear()
   m_entries.clear();
   m_order.clear();
 }
+
+void CVxSceneCache::UseContextGeneration(unsigned nGeneration)
+{
+  if (nGeneration == m_nContextGeneration)
+    return;
+  m_nContextGeneration = nGeneration;
+  m_listsToDelete.clear();
+  for (auto& [key, entry] : m_entries)
+  {
+    entry->nList = 0;
+    entry->bListStale = TRUE;
+  }
+}

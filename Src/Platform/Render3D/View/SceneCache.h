@@ -45,6 +45,9 @@ public:
   void InvalidateAll();
   // Drops every entry; their list numbers are queued for deletion.
   void Clear();
+  // The lists belong to the context of that generation; a new context forgets every list number
+  // (the old context took its lists with it).
+  void UseContextGeneration(unsigned nGeneration);
 
   // Shown entities in the manager's order.
   const std::vector<CVxSceneEntry*>& GetEntries() const { return m_order; }
@@ -62,4 +65,5 @@ private:
   std::vector<CVxSceneEntry*> m_order;
   std::vector<unsigned> m_listsToDelete;
   int m_nNonFinite = 0;
+  unsigned m_nContextGeneration = 0;
 };
