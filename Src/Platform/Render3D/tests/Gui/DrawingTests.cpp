@@ -7,6 +7,7 @@
 #include "Hosting/WxHostWnd.h"
 #include "Screenshot.h"
 #include "View/RenderCtrl.h"
+#include "VxEttSolid.h"
 #include "Wx/GLCanvas.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,49 @@ TEST_F(DrawnScene, FacesEdgesSelectionCullingAndTransparency)
   EXPECT_GT(mix.r, lit.r + 30) << "red over blue " << Describe(mix);
   EXPECT_GT(mix.b, 20) << "the blue still shows through";
   EXPECT_LT(mix.b, lit.b);
+}
+
+// A box as a solid of six faces, seen from the isometric direction in perspective.
+CVxEttSolid* MakeBox(const CVector& lo, const CVector& hi)
+{
+  auto* pSolid = new CVxEttSolid;
+  const CVector c[8] = {CVector(lo.x, lo.y, lo.z), CVector(hi.x, lo.y, lo.z), CVector(hi.x, hi.y, lo.z),
+                        CVector(lo.x, hi.y, lo.z), CVector(lo.x, lo.y, hi.z), CVector(hi.x, lo.y, hi.z),
+                        CVector(hi.x, hi.y, hi.z), CVector(lo.x, hi.y, hi.z)};
+  const int sides[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  for (const auto& q : sides)
+  {
+    auto pFace = std::make_unique<CVxEttFace>();
+    pFace->SetRectangle(c[q[0]], c[q[1]], c[q[2]], c[q[3]]);
+    pSolid->AddFace(std::move(pFace));
+  }
+  return pSolid;
+}
+
+TEST_F(DrawnScene, SolidIsShadedSideBySideWithTheSceneAids)
+{
+  CVxEttSolid* pBox = MakeBox(CVector(-6, -6, 0), CVector(6, 6, 8));
+  pBox->SetDrawColor(0.8, 0.8, 0.8);
+  manage.GetRootItem()->TakeLtEtt(pBox);
+  pFace->SetSelection(TRUE);
+  wnd->m_settings.m_bReferenceLine = TRUE;
+  wnd->m_settings.m_bAssistanceLine = TRUE;
+  wnd->m_settings.m_bIndexNumber = TRUE;
+  wnd->m_osnap.Show(CVector(6, -6, 8), 0x1);
+  wnd->SetViewType(0);
+  wnd->SetStandardView(6);
+  const CRgbaImage image = Capture();
+  SavePng(image, ScreenshotPath("render3d-solid.png"));
+  // Seen from (1, -1, 1): the top, the -y side and the +x side, each in its own shade.
+  const Rgb top = PixelAt(image, PixelOf(CVector(0, 0, 8)).x, PixelOf(CVector(0, 0, 8)).y);
+  const Rgb front = PixelAt(image, PixelOf(CVector(0, -6, 4)).x, PixelOf(CVector(0, -6, 4)).y);
+  const Rgb right = PixelAt(image, PixelOf(CVector(6, 0, 4)).x, PixelOf(CVector(6, 0, 4)).y);
+  EXPECT_FALSE(Near(top, front, 6)) << Describe(top) << " " << Describe(front);
+  EXPECT_FALSE(Near(front, right, 6)) << Describe(front) << " " << Describe(right);
+  EXPECT_FALSE(Near(top, right, 6)) << Describe(top) << " " << Describe(right);
+  const CPoint snap = PixelOf(CVector(6, -6, 8));
+  const Rgb marker = PixelAt(image, snap.x - wnd->m_settings.m_nOsnapSize / 2, snap.y);
+  EXPECT_TRUE(Near(marker, ColourOf(wnd->m_settings.m_clrOsnap), 40)) << "the snap marker " << Describe(marker);
 }
 
 TEST_F(DrawnScene, CaptureOfAnySizeShowsTheSamePicture)
