@@ -55,8 +55,14 @@ CCube CVxEttManage::GetBoundRange(int nWnd) const
           pEtt && pEtt->IsShownInTree())
         list.push_back(pEtt);
   CVector lo, hi;
-  if (!GetEntitiesExtent(list, lo, hi))
-    lo = hi = CVector();
+  const BOOL bAny = GetEntitiesExtent(list, lo, hi);
+  return MakeBoundRange(bAny, lo, hi);
+}
+
+CCube CVxEttManage::MakeBoundRange(BOOL bAny, const CVector& vMin, const CVector& vMax)
+{
+  CVector lo = bAny ? vMin : CVector();
+  CVector hi = bAny ? vMax : CVector();
   // Each axis at least the minimum around its centre, so a point or a flat scene still has a view.
   auto widen = [](double& a, double& b)
   {
@@ -70,6 +76,12 @@ CCube CVxEttManage::GetBoundRange(int nWnd) const
   widen(lo.y, hi.y);
   widen(lo.z, hi.z);
   return CCube(lo, hi);
+}
+
+const std::vector<CString>* CVxEttManage::GetBoundRangeKeys(int nWnd) const
+{
+  auto it = m_mapBoundKeys.find(nWnd);
+  return it != m_mapBoundKeys.end() ? &it->second : nullptr;
 }
 
 CVector CVxEttManage::GetcbCenterVector(int nWnd) const

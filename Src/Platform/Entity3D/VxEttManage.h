@@ -75,6 +75,11 @@ public:
   CVector GetcbCenterVector(int nWnd) const;
   // The box of the given entities' drawn points, before the minimum size; FALSE when none has one.
   static BOOL GetEntitiesExtent(const std::vector<const CVxEntityObj*>& list, CVector& vMin, CVector& vMax);
+  // The bound range of an extent (bAny FALSE: none, the box round the origin), each axis widened to
+  // kMinBoundRange round its centre.
+  static CCube MakeBoundRange(BOOL bAny, const CVector& vMin, const CVector& vMax);
+  // The keys ResetBoundRangeForList gave window nWnd, or null when it has no list.
+  const std::vector<CString>* GetBoundRangeKeys(int nWnd) const;
   static constexpr double kMinBoundRange = 10.0;
 
   // The entity selected last, or null (the selection map is in the order of selection).

@@ -169,15 +169,20 @@ const char* CCmdRenderWnd::GetNoGLMessage()
   return "이 화면에서는 OpenGL 2.1을 사용할 수 없어 3차원 보기를 그릴 수 없습니다.";
 }
 
+BOOL CCmdRenderWnd::HasOpenGL()
+{
+  if (!m_pSurface || !m_pSurface->MakeCurrent())
+    return FALSE;
+  if (!m_pRenderer)
+    m_pRenderer = std::make_unique<CVxGLRenderer>(*this);
+  return m_pRenderer->HasGL21();
+}
+
 BOOL CCmdRenderWnd::Render()
 {
   if (!m_pSurface || m_nRenderDepth > 0 || (m_pManage && m_pManage->IsRenderLocked()))
     return FALSE;
-  if (!m_pSurface->MakeCurrent())
-    return FALSE;
-  if (!m_pRenderer)
-    m_pRenderer = std::make_unique<CVxGLRenderer>(*this);
-  if (!m_pRenderer->HasGL21())
+  if (!HasOpenGL())
     return FALSE;
   m_pRenderer->Draw(GetWidth(), GetHeight());
   m_pSurface->SwapScene();
@@ -187,11 +192,7 @@ BOOL CCmdRenderWnd::Render()
 BOOL CCmdRenderWnd::CaptureImage(int nWidth, int nHeight, CRgbaImage& image)
 {
   image.Reset();
-  if (!m_pSurface || !m_pSurface->MakeCurrent())
-    return FALSE;
-  if (!m_pRenderer)
-    m_pRenderer = std::make_unique<CVxGLRenderer>(*this);
-  if (!m_pRenderer->HasGL21())
+  if (!HasOpenGL())
     return FALSE;
   const BOOL bOk = m_pRenderer->Capture(nWidth, nHeight, image);
   if (!bOk)

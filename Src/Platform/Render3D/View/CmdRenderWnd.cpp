@@ -159,11 +159,29 @@ void CCmdRenderWnd::OnWndCommand(UINT nId)
   }
 }
 
-CCube CCmdRenderWnd::GetBoundRange() const
+CCube CCmdRenderWnd::GetBoundRange(BOOL bAll) const
 {
-  if (!m_pManage)
-    return CCube(CVector(-5, -5, -5), CVector(5, 5, 5));
-  return m_pManage->GetBoundRange(m_nWndNumber);
+  if (!m_pManage || !m_pCache)
+    return CVxEttManage::MakeBoundRange(FALSE, CVector(), CVector());
+  m_pCache->Refresh();
+  CVector lo, hi;
+  BOOL bAny = FALSE;
+  auto take = [&](const CVxSceneEntry& e)
+  {
+    if (!e.bExtent)
+      return;
+    lo = bAny ? CVector(std::min(lo.x, e.vMin.x), std::min(lo.y, e.vMin.y), std::min(lo.z, e.vMin.z)) : e.vMin;
+    hi = bAny ? CVector(std::max(hi.x, e.vMax.x), std::max(hi.y, e.vMax.y), std::max(hi.z, e.vMax.z)) : e.vMax;
+    bAny = TRUE;
+  };
+  if (const std::vector<CString>* keys = bAll ? nullptr : m_pManage->GetBoundRangeKeys(m_nWndNumber))
+    for (const CString& key : *keys)
+      if (const CVxSceneEntry* e = m_pCache->Find(m_pManage->GetEtt(key)))
+        take(*e);
+  if (!bAny)
+    for (const CVxSceneEntry* e : m_pCache->GetEntries())
+      take(*e);
+  return CVxEttManage::MakeBoundRange(bAny, lo, hi);
 }
 
 CVector CCmdRenderWnd::GetcbCenterVector() const

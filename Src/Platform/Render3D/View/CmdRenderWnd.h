@@ -65,6 +65,8 @@ public:
   // Draws the scene into the bound surface; FALSE headless, while the manager is locked, inside a
   // render bracket, or without OpenGL 2.1 (the canvas then shows GetNoGLMessage()).
   BOOL Render();
+  // FALSE when the bound surface offers no OpenGL 2.1 (or there is none).
+  BOOL HasOpenGL();
   static const char* GetNoGLMessage();
   // 0 for the 3-D view's own window, 1-4 for the extra windows.
   void SetWndNumber(int n) { m_nWndNumber = n; }
@@ -77,7 +79,6 @@ public:
   // Drawing brackets: nested; repaints asked for inside wait for the outermost end.
   void OpenGLRenderStart() override;
   void OpenGLRenderEnd() override;
-  BOOL IsInRenderBracket() const { return m_nRenderDepth > 0; }
   void InvalidateWnd() override;
   // Every window on the same manager.
   void InvalidateAllWnd() override;
@@ -139,7 +140,9 @@ public:
   BOOL GetClippingVolume() const { return m_bClippingVolume; }
   double GetScaleFactor() const override { return 1.0; }
   CVector GetcbCenterVector() const override;
-  CCube GetBoundRange() const;
+  // The window's bound range (CVxEttManage::GetBoundRange, taken from the drawn data); bAll: of every
+  // shown entity, whatever list the window has.
+  CCube GetBoundRange(BOOL bAll = FALSE) const;
   // The camera with its near and far planes set for the current bound range.
   const CVxCamera& PrepareCamera();
 

@@ -183,7 +183,7 @@ void CCmdRenderWnd::FitArea(LONG nCode)
 {
   m_nLastFitCode = nCode;
   PushHistory();
-  FitBox(m_pManage ? m_pManage->GetBoundRange(-1) : GetBoundRange());
+  FitBox(GetBoundRange(TRUE));
 }
 
 void CCmdRenderWnd::FitAreaOnlySelected()
@@ -198,7 +198,7 @@ void CCmdRenderWnd::FitAreaOnlySelected()
   PushHistory();
   if (!CVxEttManage::GetEntitiesExtent(list, lo, hi))
   {
-    FitBox(m_pManage->GetBoundRange(-1));
+    FitBox(GetBoundRange(TRUE));
     return;
   }
   // A small selection still gets a view of some size.

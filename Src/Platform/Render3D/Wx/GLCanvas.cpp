@@ -92,14 +92,13 @@ unsigned CVxGLCanvas::GetContextGeneration() const
 void CVxGLCanvas::OnPaint(wxPaintEvent&)
 {
   wxPaintDC dc(this);
-  if (m_pWnd && m_pWnd->Render())
+  // A held or locked window keeps its last picture; the end of the bracket or lock repaints.
+  if (m_pWnd && (m_pWnd->Render() || m_pWnd->HasOpenGL()))
     return;
-  if (m_pWnd && m_pWnd->IsInRenderBracket())
-    return; // the end of the bracket repaints
-  // No scene: a plain face, and the message when the display offers no OpenGL.
+  // No scene: a plain face, with the message when the display offers no OpenGL 2.1.
   dc.SetBackground(*wxLIGHT_GREY_BRUSH);
   dc.Clear();
-  if (!MakeCurrent() && IsShownOnScreen())
+  if (m_pWnd && IsShownOnScreen())
     dc.DrawLabel(wxString::FromUTF8(CCmdRenderWnd::GetNoGLMessage()), GetClientRect(), wxALIGN_CENTRE);
 }
 
