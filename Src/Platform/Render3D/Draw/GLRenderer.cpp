@@ -9,7 +9,7 @@
 #include "VxEntityObj.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 namespace
 {
@@ -91,9 +91,8 @@ double ProjectedSize(const CVxCamera& camera, const CVector& lo, const CVector& 
   BOOL bAny = FALSE;
   for (int i = 0; i < 8; ++i)
   {
-    const CVector c((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
     double sx, sy, depth;
-    if (!camera.Project(c, sx, sy, depth))
+    if (!camera.Project(BoxCorner(CCube(lo, hi), i), sx, sy, depth))
       return 1e9; // reaches behind the eye: large on the screen
     x0 = bAny ? std::min(x0, sx) : sx;
     x1 = bAny ? std::max(x1, sx) : sx;
@@ -110,9 +109,15 @@ BOOL CVxGLRenderer::HasGL21()
 {
   if (m_nGL21 < 0)
   {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    // The version text starts "major.minor".
+    const char* p = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0, minor = 0;
-    m_nGL21 = version && std::sscanf(version, "%d.%d", &major, &minor) == 2 && (major > 2 || (major == 2 && minor >= 1));
+    for (; p && *p >= '0' && *p <= '9'; ++p)
+      major = major * 10 + (*p - '0');
+    if (p && *p == '.')
+      for (++p; *p >= '0' && *p <= '9'; ++p)
+        minor = minor * 10 + (*p - '0');
+    m_nGL21 = major > 2 || (major == 2 && minor >= 1);
   }
   return m_nGL21 == 1;
 }

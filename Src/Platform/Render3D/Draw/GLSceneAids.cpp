@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace
@@ -93,8 +92,6 @@ void CVxGLRenderer::DrawAssistanceLine()
   if (!m_wnd.m_settings.m_bAssistanceLine)
     return;
   const CCube box = m_wnd.GetBoundRange();
-  const CVector& a = box.m_v1;
-  const CVector& b = box.m_v2;
   glEnable(GL_LINE_STIPPLE);
   glLineStipple(2, 0x0F0F);
   glColor3f(0.6f, 0.6f, 0.6f);
@@ -104,9 +101,8 @@ void CVxGLRenderer::DrawAssistanceLine()
     {
       if (i & (1 << axis))
         continue;
-      const int j = i | (1 << axis);
-      Vertex(CVector((i & 1) ? b.x : a.x, (i & 2) ? b.y : a.y, (i & 4) ? b.z : a.z));
-      Vertex(CVector((j & 1) ? b.x : a.x, (j & 2) ? b.y : a.y, (j & 4) ? b.z : a.z));
+      Vertex(BoxCorner(box, i));
+      Vertex(BoxCorner(box, i | (1 << axis)));
     }
   glEnd();
   glDisable(GL_LINE_STIPPLE);
@@ -175,8 +171,8 @@ void CVxGLRenderer::DrawIndexNumbers()
         unique.push_back(v);
     for (size_t i = 0; i < unique.size(); ++i)
     {
-      char text[24];
-      std::snprintf(text, sizeof text, "%zu", i);
+      CString text;
+      text.Format("%d", static_cast<int>(i));
       glRasterPos3d(unique[i].x, unique[i].y, unique[i].z);
       for (const char* p = text; *p; ++p)
         glBitmap(5, 7, 0, 0, 6.0f * zoom, 0, kDigits[*p - '0']);

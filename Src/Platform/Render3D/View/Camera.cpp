@@ -230,9 +230,7 @@ void CVxCamera::Fit(const CCube& box, double margin)
     double loX = 0, hiX = 0, loY = 0, hiY = 0;
     for (int i = 0; i < 8; ++i)
     {
-      const CVector c((i & 1) ? box.m_v2.x : box.m_v1.x, (i & 2) ? box.m_v2.y : box.m_v1.y,
-                      (i & 4) ? box.m_v2.z : box.m_v1.z);
-      const CVector v = c - centre;
+      const CVector v = BoxCorner(box, i) - centre;
       const double x = v.Dot(s);
       const double y = v.Dot(u);
       loX = i ? std::min(loX, x) : x;

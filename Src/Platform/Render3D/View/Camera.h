@@ -96,5 +96,12 @@ private:
   double m_dFar = 1000.0;
 };
 
+// Corner i (0-7: bit 0 x, bit 1 y, bit 2 z from the second corner) of a box.
+inline CVector BoxCorner(const CCube& box, int i)
+{
+  return CVector((i & 1) ? box.m_v2.x : box.m_v1.x, (i & 2) ? box.m_v2.y : box.m_v1.y,
+                 (i & 4) ? box.m_v2.z : box.m_v1.z);
+}
+
 // Rotates v about the unit axis by an angle (degrees).
 CVector RotateAbout(const CVector& v, const CVector& axis, double dDeg);

@@ -203,9 +203,7 @@ const CVxCamera& CCmdRenderWnd::PrepareCamera()
   double lo = 0.0, hi = 0.0;
   for (int i = 0; i < 8; ++i)
   {
-    const CVector c((i & 1) ? box.m_v2.x : box.m_v1.x, (i & 2) ? box.m_v2.y : box.m_v1.y,
-                    (i & 4) ? box.m_v2.z : box.m_v1.z);
-    const double d = (c - m_camera.GetEye()).Dot(f);
+    const double d = (BoxCorner(box, i) - m_camera.GetEye()).Dot(f);
     lo = i ? std::min(lo, d) : d;
     hi = i ? std::max(hi, d) : d;
   }

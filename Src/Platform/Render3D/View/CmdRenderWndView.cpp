@@ -45,6 +45,16 @@ BOOL IsFiniteNumber(double d)
 {
   return std::isfinite(d) ? TRUE : FALSE;
 }
+
+// The selected entities of the manager, in the order of selection.
+std::vector<const CVxEntityObj*> SelectedEntities(const CVxEttManage& manage)
+{
+  std::vector<const CVxEntityObj*> list;
+  const CMapStringToPtr& sel = manage.m_mapSelected;
+  for (const CMapStringToPtr::CPair* p = sel.PGetFirstAssoc(); p; p = sel.PGetNextAssoc(p))
+    list.push_back(static_cast<const CVxEntityObj*>(p->value));
+  return list;
+}
 } // namespace
 
 void CCmdRenderWnd::PushHistory()
@@ -190,13 +200,9 @@ void CCmdRenderWnd::FitAreaOnlySelected()
 {
   if (!m_pManage)
     return;
-  std::vector<const CVxEntityObj*> list;
-  const CMapStringToPtr& sel = m_pManage->m_mapSelected;
-  for (const CMapStringToPtr::CPair* p = sel.PGetFirstAssoc(); p; p = sel.PGetNextAssoc(p))
-    list.push_back(static_cast<const CVxEntityObj*>(p->value));
   CVector lo, hi;
   PushHistory();
-  if (!CVxEttManage::GetEntitiesExtent(list, lo, hi))
+  if (!CVxEttManage::GetEntitiesExtent(SelectedEntities(*m_pManage), lo, hi))
   {
     FitBox(GetBoundRange(TRUE));
     return;
@@ -212,12 +218,8 @@ CVector CCmdRenderWnd::GetRotationCentre() const
 {
   if (m_nRotateCentreMode == 1 && m_pManage && m_pManage->m_mapSelected.GetCount() > 0)
   {
-    std::vector<const CVxEntityObj*> list;
-    const CMapStringToPtr& sel = m_pManage->m_mapSelected;
-    for (const CMapStringToPtr::CPair* p = sel.PGetFirstAssoc(); p; p = sel.PGetNextAssoc(p))
-      list.push_back(static_cast<const CVxEntityObj*>(p->value));
     CVector lo, hi;
-    if (CVxEttManage::GetEntitiesExtent(list, lo, hi))
+    if (CVxEttManage::GetEntitiesExtent(SelectedEntities(*m_pManage), lo, hi))
       return (lo + hi) * 0.5;
   }
   return GetcbCenterVector();

@@ -53,7 +53,9 @@ bool Near(const Rgb& a, const Rgb& b, int tol)
 
 std::string Describe(const Rgb& c)
 {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+  CString s;
+  s.Format("(%d, %d, %d)", c.r, c.g, c.b);
+  return s.str();
 }
 
 std::string ScreenshotPath(const char* name)
@@ -253,6 +255,27 @@ TEST_F(DrawnScene, SolidIsShadedSideBySideWithTheSceneAids)
   const CPoint snap = PixelOf(CVector(6, -6, 8));
   const Rgb marker = PixelAt(image, snap.x - wnd->m_settings.m_nOsnapSize / 2, snap.y);
   EXPECT_TRUE(Near(marker, ColourOf(wnd->m_settings.m_clrOsnap), 40)) << "the snap marker " << Describe(marker);
+}
+
+TEST_F(DrawnScene, FastRenderingLeavesOutSmallEntitiesWhileNavigating)
+{
+  auto* pDot = new CVxEttFace;
+  pDot->SetRectangle(CVector(12.8, -13.2, 0), CVector(13.2, -13.2, 0), CVector(13.2, -12.8, 0), CVector(12.8, -12.8, 0));
+  pDot->SetDrawColor(1.0, 0.0, 0.0);
+  manage.GetRootItem()->TakeLtEtt(pDot);
+  wnd->m_settings.m_bFastRendering = TRUE;
+  wnd->m_settings.m_nFastFactor = CVxRenderSettings::kMaxFastFactor;
+  const CPoint dot = PixelOf(CVector(13, -13, 0));
+  const CPoint face = PixelOf(CVector(0, 0, 0));
+  const CRgbaImage still = Capture();
+  EXPECT_GT(PixelAt(still, dot.x, dot.y).r, 150) << "drawn while nothing moves";
+  wnd->SetAction(kVxActionMove, -1, 0);
+  wnd->OnLButtonDown(MK_LBUTTON, CPoint(5, 5));
+  ASSERT_TRUE(wnd->IsNavigating());
+  const CRgbaImage moving = Capture();
+  wnd->OnLButtonUp(0, CPoint(5, 5));
+  EXPECT_TRUE(Near(PixelAt(moving, dot.x, dot.y), PixelAt(moving, dot.x + 12, dot.y), 8)) << "left out while panning";
+  EXPECT_TRUE(Near(PixelAt(moving, face.x, face.y), PixelAt(still, face.x, face.y), 2)) << "large entities stay";
 }
 
 TEST_F(DrawnScene, CaptureOfAnySizeShowsTheSamePicture)
