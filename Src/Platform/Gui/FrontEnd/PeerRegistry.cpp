@@ -10,6 +10,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -47,6 +48,15 @@ const WxPeerMaker* FindCustomControlRealiser(const CString& className)
 {
   const auto it = Makers().find(ClassKey(className));
   return it == Makers().end() || !it->second ? nullptr : &it->second;
+}
+
+CWnd* GetModelParent(const CWnd& wnd)
+{
+  CWnd* pParent = wnd.GetParent();
+  if (!pParent)
+    return nullptr;
+  const auto& siblings = pParent->GetChildren();
+  return std::find(siblings.begin(), siblings.end(), &wnd) != siblings.end() ? pParent : nullptr;
 }
 
 wxWindow* GetRealisedWindow(const CWnd* pWnd)
@@ -199,7 +209,7 @@ void CWxPeer::ApplyGeometry()
     return;
   }
   // A child's window rectangle is on the screen: take it into the parent's client pixels.
-  if (const CWnd* pParent = m_pWnd->GetParent())
+  if (const CWnd* pParent = GetModelParent(*m_pWnd))
     pParent->ScreenToClient(rect);
   m_pWidget->SetSize(ToWx(rect));
 }

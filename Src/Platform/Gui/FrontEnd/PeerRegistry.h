@@ -97,5 +97,9 @@ void RegisterCustomControlRealiser(const CString& className, WxPeerMaker maker);
 // The maker registered for a window class, or nullptr.
 const WxPeerMaker* FindCustomControlRealiser(const CString& className);
 
+// The window whose child the window is (GetParent also answers the owner of a pop-up); nullptr
+// for a top-level window.
+CWnd* GetModelParent(const CWnd& wnd);
+
 // The widget of a realised window (its peer's), or nullptr when the window is not realised.
 wxWindow* GetRealisedWindow(const CWnd* pWnd);

@@ -18,6 +18,7 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <set>
@@ -70,7 +71,7 @@ CSize MeasureBaseUnits(const wxFont& font)
 // widget (may be null).
 wxWindow* ToolkitParentOf(const CWnd& wnd)
 {
-  if (const CWnd* pParent = wnd.GetParent())
+  if (const CWnd* pParent = GetModelParent(wnd))
   {
     const auto* pPeer = dynamic_cast<const CWxPeer*>(pParent->GetPeer());
     return pPeer ? pPeer->GetChildParent() : nullptr;
@@ -120,7 +121,7 @@ void CWxFrontEnd::Realise(CWnd& wnd)
     return;
   wxWindow* pParent = ToolkitParentOf(wnd);
   // A child of a window that is not realised by this front end stays unrealised.
-  if (wnd.GetParent() && !pParent)
+  if (GetModelParent(wnd) && !pParent)
     return;
   std::unique_ptr<CWxPeer> pPeer;
   if (const WxPeerMaker* pMaker = FindCustomControlRealiser(wnd.GetWndClassName()))
@@ -137,10 +138,19 @@ void CWxFrontEnd::Realise(CWnd& wnd)
   CWxPeer* pAttached = pPeer.get();
   wnd.AttachPeer(std::move(pPeer));
   pAttached->ApplyAll();
-  // The backdrops first; CWnd::Realise then realises the others in order and skips these.
-  for (CWnd* pChild : std::vector<CWnd*>(wnd.GetChildren()))
-    if (IsBackdrop(*pChild))
+  // The children: backdrops first, then the others in order. A child dialog made during its
+  // parent's initialisation was marked realised before its parent had a widget: it is made now.
+  std::vector<CWnd*> children = wnd.GetChildren();
+  std::stable_partition(children.begin(), children.end(), [](const CWnd* p) { return IsBackdrop(*p); });
+  for (CWnd* pChild : children)
+  {
+    if (!pChild->GetSafeHwnd())
+      continue;
+    if (!pChild->IsRealised())
       pChild->Realise();
+    else if (!pChild->GetPeer())
+      Realise(*pChild);
+  }
 }
 
 void CWxFrontEnd::RunModal(CDialog& dialog)

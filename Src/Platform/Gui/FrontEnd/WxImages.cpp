@@ -64,9 +64,18 @@ void ApplyMaskColour(wxImage& image, COLORREF crMask)
 {
   if (crMask == CLR_NONE)
     return;
-  image.SetMaskColour(GetRValue(crMask), GetGValue(crMask), GetBValue(crMask));
-  image.ConvertAlphaToMask();
-  image.InitAlpha();
+  if (image.HasMask() && !image.HasAlpha())
+    image.InitAlpha(); // the file's own mask becomes alpha first
+  else if (!image.HasAlpha())
+  {
+    image.InitAlpha();
+    std::fill_n(image.GetAlpha(), image.GetWidth() * image.GetHeight(), wxIMAGE_ALPHA_OPAQUE);
+  }
+  const unsigned char r = GetRValue(crMask), g = GetGValue(crMask), b = GetBValue(crMask);
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b)
+        image.SetAlpha(x, y, wxIMAGE_ALPHA_TRANSPARENT);
 }
 } // namespace
 

@@ -36,12 +36,19 @@ void AddItems(wxMenu& target, const HMENU__& content)
 }
 } // namespace
 
+std::unique_ptr<wxMenu> MakeWxMenu(const CMenu& menu)
+{
+  auto pMenu = std::make_unique<wxMenu>();
+  if (menu.m_hMenu)
+    AddItems(*pMenu, *menu.m_hMenu);
+  return pMenu;
+}
+
 UINT ShowPopupMenu(const CMenu& menu, wxWindow& window)
 {
   if (!menu.m_hMenu)
     return 0;
-  wxMenu popup;
-  AddItems(popup, *menu.m_hMenu);
-  const int chosen = window.GetPopupMenuSelectionFromUser(popup, wxDefaultPosition);
+  const std::unique_ptr<wxMenu> pPopup = MakeWxMenu(menu);
+  const int chosen = window.GetPopupMenuSelectionFromUser(*pPopup, wxDefaultPosition);
   return chosen == wxID_NONE || chosen < 0 ? 0 : static_cast<UINT>(chosen);
 }

@@ -5,6 +5,7 @@
 #include "Peers/PeerEvents.h"
 #include "Peers/StandardPeers.h"
 #include "Controls/ComboBox.h"
+#include "Window/Wnd.h"
 
 #include <wx/combobox.h>
 
@@ -24,6 +25,20 @@ public:
     BindToPeer(pWidget, wxEVT_COMBOBOX_CLOSEUP, &CComboBoxPeer::OnUserCloseUp);
     BindToPeer(pWidget, wxEVT_COMBOBOX, &CComboBoxPeer::OnUserSelect);
     BindToPeer(pWidget, wxEVT_TEXT, &CComboBoxPeer::OnUserText);
+    BindToPeer(pWidget, wxEVT_LEFT_DOWN, &CComboBoxPeer::OnUserPress);
+  }
+
+  // A press passes the pre-translate chain before the box opens; a window of the chain may take it.
+  void OnUserPress(wxMouseEvent& event)
+  {
+    MSG msg;
+    msg.hwnd = GetWnd().m_hWnd;
+    msg.message = WM_LBUTTONDOWN;
+    msg.lParam = MAKELPARAM(static_cast<WORD>(event.GetX()), static_cast<WORD>(event.GetY()));
+    msg.pt = {event.GetX(), event.GetY()};
+    CWnd* pTop = GetWnd().GetTopLevelParent();
+    if (IsPushing() || !pTop || !CWnd::WalkPreTranslateTree(pTop->m_hWnd, &msg))
+      event.Skip();
   }
 
   void OnUserDropDown(wxCommandEvent& event)
@@ -89,7 +104,7 @@ protected:
     CPushScope push(*this);
     CRect rect;
     GetWnd().GetWindowRect(rect);
-    if (const CWnd* pParent = GetWnd().GetParent())
+    if (const CWnd* pParent = GetModelParent(GetWnd()))
       pParent->ScreenToClient(rect);
     GetWidget()->SetSize(rect.left, rect.top, rect.Width(), GetWidget()->GetBestSize().y);
   }

@@ -29,7 +29,7 @@ long TopLevelStyle(DWORD style)
 // container). A dialog inside a dialog leaves the keys to the outer one.
 bool IsOutermost(const CDialog& dialog)
 {
-  const CWnd* pParent = dialog.GetParent();
+  const CWnd* pParent = GetModelParent(dialog);
   return !pParent || !dynamic_cast<const CDialog*>(pParent);
 }
 
@@ -37,7 +37,7 @@ wxWindow* MakeWidget(CDialog& dialog, wxWindow* pParent)
 {
   CString caption;
   dialog.GetWindowText(caption);
-  if (dialog.GetParent() && pParent)
+  if (GetModelParent(dialog) && pParent)
     return new wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
   if (pParent)
     pParent = wxGetTopLevelParent(pParent);

@@ -1,64 +1,41 @@
-// Spin buttons, sliders and progress bars on screen: range and position from the model; an arrow
+// Spin arrows, sliders and progress bars on screen: range and position from the model; an arrow
 // press or a drag goes to the model, which may refuse it, and the widget then shows its position.
 #include "Peers/PeerEvents.h"
 #include "Peers/StandardPeers.h"
+#include "Peers/WxSpinArrows.h"
 #include "Controls/ProgressCtrl.h"
 #include "Controls/SliderCtrl.h"
 #include "Controls/SpinButtonCtrl.h"
 
 #include <wx/gauge.h>
 #include <wx/slider.h>
-#include <wx/spinbutt.h>
 
 #include <algorithm>
 
 namespace
 {
-long SpinStyle(DWORD style)
-{
-  return ((style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL) | ((style & UDS_WRAP) ? wxSP_WRAP : 0) | wxSP_ARROW_KEYS;
-}
-
 class CSpinPeer : public CWxPeer
 {
 public:
   CSpinPeer(CSpinButtonCtrl& spin, wxWindow* pParent)
-      : CWxPeer(spin, new wxSpinButton(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, SpinStyle(spin.GetStyle())))
+      : CWxPeer(spin, new CWxSpinArrows(pParent, (spin.GetStyle() & UDS_HORZ) != 0, {}))
   {
-    BindToPeer(GetWidget(), wxEVT_SPIN_UP, &CSpinPeer::OnUserUp);
-    BindToPeer(GetWidget(), wxEVT_SPIN_DOWN, &CSpinPeer::OnUserDown);
+    CWxSpinArrows* pArrows = static_cast<CWxSpinArrows*>(GetWidget());
+    pArrows->SetPressHandler([pArrows](int nDelta) {
+      if (auto* pPeer = dynamic_cast<CSpinPeer*>(CWxPeer::FromWidget(pArrows)))
+        pPeer->UserDelta(nDelta);
+    });
   }
-
-  void OnUserUp(wxSpinEvent& event) { UserDelta(event, +1); }
-  void OnUserDown(wxSpinEvent& event) { UserDelta(event, -1); }
 
 protected:
   void OnTextChanged() override {}
-  void OnContentChanged() override
-  {
-    CPushScope push(*this);
-    auto& spin = static_cast<CSpinButtonCtrl&>(GetWnd());
-    int lower = 0, upper = 0;
-    spin.GetRange(lower, upper);
-    auto* pButton = static_cast<wxSpinButton*>(GetWidget());
-    // The widget's range always runs upwards; its position is the model's.
-    pButton->SetRange(std::min(lower, upper), std::max(lower, upper));
-    pButton->SetValue(spin.GetPos());
-  }
 
 private:
-  void UserDelta(wxSpinEvent& event, int nDelta)
+  // The model moves (or refuses); the arrows show no position of their own.
+  void UserDelta(int nDelta)
   {
-    // The toolkit does not move by itself: the model moves (or refuses) and the widget follows.
-    event.Veto();
-    if (IsPushing())
-      return;
-    static_cast<CSpinButtonCtrl&>(GetWnd()).UserDelta(nDelta);
-    if (wxWindow* pWidget = GetWidget())
-      pWidget->CallAfter([pWidget] {
-        if (auto* pPeer = dynamic_cast<CSpinPeer*>(CWxPeer::FromWidget(pWidget)))
-          pPeer->OnContentChanged();
-      });
+    if (!IsPushing())
+      static_cast<CSpinButtonCtrl&>(GetWnd()).UserDelta(nDelta);
   }
 };
 

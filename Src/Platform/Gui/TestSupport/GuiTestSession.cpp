@@ -8,12 +8,13 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 namespace
 {
@@ -23,22 +24,10 @@ public:
   bool OnInit() override { return true; }
 };
 
-wxGUIEventLoop*& Loop()
-{
-  static wxGUIEventLoop* pLoop = nullptr;
-  return pLoop;
-}
-
 void EndSession()
 {
   // The front end (with its timers) goes before the toolkit.
   InstallWndFrontEnd(nullptr);
-  if (wxGUIEventLoop* pLoop = Loop())
-  {
-    wxEventLoopBase::SetActive(nullptr);
-    delete pLoop;
-    Loop() = nullptr;
-  }
   wxEntryCleanup();
 }
 } // namespace
@@ -51,8 +40,6 @@ CGuiTestSession::CGuiTestSession()
   int argc = 1;
   wxEntryStart(argc, argv);
   wxTheApp->CallOnInit();
-  Loop() = new wxGUIEventLoop;
-  wxEventLoopBase::SetActive(Loop());
   InstallWxHostServices();
   std::atexit(EndSession);
 }
@@ -65,15 +52,12 @@ CGuiTestSession& CGuiTestSession::Get()
 
 void CGuiTestSession::Pump(int ms)
 {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  do
-  {
-    while (Loop()->Pending())
-      Loop()->Dispatch();
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  } while (std::chrono::steady_clock::now() < end);
+  // A loop of its own that ends on a timer: the toolkit dispatches only inside a running loop.
+  wxGUIEventLoop loop;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+  timer.StartOnce(std::max(1, ms));
+  loop.Run();
 }
 
 bool CGuiTestSession::PumpUntilPainted(CWnd& wnd, int timeoutMs)
@@ -95,10 +79,7 @@ bool CGuiTestSession::PumpUntilPainted(CWnd& wnd, int timeoutMs)
   return false;
 }
 
-void CGuiTestSession::Post(void (*fn)(void*), void* context)
-{
-  wxTheApp->CallAfter([fn, context] { fn(context); });
-}
+void CGuiTestSession::Post(std::function<void()> fn) { wxTheApp->CallAfter(std::move(fn)); }
 
 CString CGuiTestSession::GetScreenshotFolder() const
 {
@@ -106,7 +87,11 @@ CString CGuiTestSession::GetScreenshotFolder() const
   if (const char* pDir = std::getenv("KSAR_SCREENSHOT_DIR"); pDir && *pDir)
     folder = pDir;
   else
-    folder = std::filesystem::temp_directory_path() / ("ksar-gui-" + std::to_string(wxGetProcessId()));
+  {
+    CString name;
+    name.Format("ksar-gui-%lu", static_cast<unsigned long>(wxGetProcessId()));
+    folder = std::filesystem::temp_directory_path() / name.str();
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return CString(folder.string().c_str());

@@ -4,6 +4,8 @@
 
 #include "String.h"
 
+#include <functional>
+
 class CWnd;
 
 class CGuiTestSession
@@ -17,7 +19,7 @@ public:
   // Pumps until the window's widget is shown on screen and has been painted; FALSE on timeout.
   bool PumpUntilPainted(CWnd& wnd, int timeoutMs = 3000);
   // Runs fn on the toolkit's event loop after the current event (inside a modal run, for example).
-  void Post(void (*fn)(void*), void* context);
+  void Post(std::function<void()> fn);
   // The folder screenshots go to: $KSAR_SCREENSHOT_DIR when set (created), else a folder of the
   // session under the system's temporary folder.
   CString GetScreenshotFolder() const;
