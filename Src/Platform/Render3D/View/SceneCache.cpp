@@ -53,7 +53,7 @@ BOOL CVxSceneCache::Refresh()
         m_listsToDelete.push_back(slot->nList);
       slot.reset();
     }
-    if (!slot || !pEtt->IsCallListValid() || slot->nStamp != pEtt->GetCallListStamp())
+    if (!slot || slot->bDataStale || !pEtt->IsCallListValid() || slot->nStamp != pEtt->GetCallListStamp())
     {
       if (!slot)
         slot = std::make_unique<CVxSceneEntry>();
@@ -63,6 +63,7 @@ BOOL CVxSceneCache::Refresh()
       slot->bListStale = TRUE;
       pEtt->CreateCallList();
       slot->nStamp = pEtt->GetCallListStamp();
+      slot->bDataStale = FALSE;
       bChanged = TRUE;
     }
     slot->bSelectable = pEtt->IsSelectableInTree();
@@ -87,8 +88,7 @@ BOOL CVxSceneCache::Refresh()
 void CVxSceneCache::InvalidateAll()
 {
   for (auto& [key, entry] : m_entries)
-    if (entry->pEtt)
-      entry->pEtt->RecreateCallList();
+    entry->bDataStale = TRUE;
 }
 
 void CVxSceneCache::Clear()

@@ -24,7 +24,8 @@ struct CVxSceneEntry
   BOOL bSelectable = FALSE;
   // The display list number of the entity (0: none yet) and whether it must be compiled again.
   unsigned nList = 0;
-  unsigned nStamp = 0; // the entity's call-list stamp when data was taken
+  unsigned nStamp = 0;      // the entity's call-list stamp when data was taken
+  BOOL bDataStale = FALSE; // rebuild at the next Refresh whatever the stamp says
   BOOL bListStale = TRUE;
 };
 
@@ -41,7 +42,8 @@ public:
   // entities gone or hidden are dropped (their list numbers queued for deletion). Returns whether
   // anything changed.
   BOOL Refresh();
-  // Marks every entry stale, so everything is rebuilt at the next Refresh ("Regen").
+  // Marks every entry stale, so everything is rebuilt at the next Refresh ("Regen"). The entities
+  // are not touched: some may have gone since the last Refresh.
   void InvalidateAll();
   // Drops every entry; their list numbers are queued for deletion.
   void Clear();

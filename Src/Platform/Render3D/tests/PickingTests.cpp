@@ -322,3 +322,19 @@ TEST_F(RenderScene, ControlRunsTheWindowOnItsSize)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Picking, RegenAfterAnEntityWentRebuildsWhatIsLeft)
+{
+  wnd.CompileMapping(-1);
+  // The entity goes between two paints; the rebuild must not touch it.
+  pFaces->DeleteChild();
+  wnd.OnWndCommand(kVxCmdRegen);
+  ASSERT_EQ(wnd.GetSceneCache()->GetEntries().size(), 1u);
+  EXPECT_EQ(wnd.GetSceneCache()->GetEntries()[0]->pEtt, pEdge);
+  EXPECT_EQ(wnd.Pick(PixelOf(CVector(0, 0, 0))).pEtt, nullptr);
+}
+
+} // namespace
