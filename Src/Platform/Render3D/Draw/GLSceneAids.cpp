@@ -154,7 +154,7 @@ void CVxGLRenderer::DrawIndexNumbers()
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelZoom(zoom, zoom);
   glColor3f(1.0f, 1.0f, 1.0f);
-  glDisable(GL_DEPTH_TEST);
+  // Depth-tested at the vertex, so the numbers of hidden vertices stay hidden.
   for (const CVxSceneEntry* e : pCache->GetEntries())
   {
     if (!e->pEtt->IsSelected())
@@ -178,7 +178,6 @@ void CVxGLRenderer::DrawIndexNumbers()
         glBitmap(5, 7, 0, 0, 6.0f * zoom, 0, kDigits[*p - '0']);
     }
   }
-  glEnable(GL_DEPTH_TEST);
   glPixelZoom(1.0f, 1.0f);
 }
 
