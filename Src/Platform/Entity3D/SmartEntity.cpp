@@ -1,6 +1,9 @@
 // The smart entity: its member link, references, connections and beam geometry.
 #include "SmartEntity.h"
 
+#include "Arrays/VectorArray.h"
+#include "VxRenderData.h"
+
 CSmartEntity::CSmartEntity() = default;
 
 CSmartEntity::CSmartEntity(const CVector& vStt, const CVector& vEnd) : m_bBeam(TRUE), m_vStt(vStt), m_vEnd(vEnd) {}
@@ -84,4 +87,17 @@ void CSmartEntity::Move(const CVector& v)
   m_vStt = m_vStt + v;
   m_vEnd = m_vEnd + v;
   Invalidate();
+}
+
+void CSmartEntity::GetRenderData(CVxRenderData& data) const
+{
+  CVxEntityObj::GetRenderData(data);
+  if (m_bBeam)
+  {
+    data.AddLine(m_vStt, m_vEnd);
+    return;
+  }
+  CVectorArray outline;
+  if (GetOutlinePoints(outline))
+    data.AddStrip(outline, TRUE);
 }

@@ -58,6 +58,9 @@ public:
   void SetPosition(const CVector& vStt, const CVector& vEnd);
 
   void Move(const CVector& v) override;
+  // A beam draws its axis from start to end, a piece its closed outline. The member entities give
+  // beams their section solids by overriding this call.
+  void GetRenderData(CVxRenderData& data) const override;
 
 private:
   BOOL m_bBeam = FALSE;

@@ -3,6 +3,7 @@
 
 #include "Archive.h"
 #include "Guid.h"
+#include "VxRenderData.h"
 
 namespace
 {
@@ -74,7 +75,7 @@ void CVxEntityObj::CreateCallList(int)
 
 void CVxEntityObj::DeleteCallList(int)
 {
-  m_bCallList = FALSE;
+  Invalidate();
 }
 
 void CVxEntityObj::RecreateCallList(int nWnd)
@@ -96,4 +97,13 @@ void CVxEntityObj::Serialize(CArchive& ar)
   CheckStoredVersion(ar, version, kEntityVersion, "CVxEntityObj");
   ar >> m_bShade >> m_bVisible >> m_bColorSet >> m_vColor >> m_dTrans;
   Invalidate();
+}
+
+void CVxEntityObj::GetRenderData(CVxRenderData& data) const
+{
+  data.Clear();
+  data.m_vColor = GetDrawColor();
+  data.m_dTrans = m_dTrans;
+  data.m_bShade = m_bShade;
+  data.m_dLineWidth = 1.0;
 }

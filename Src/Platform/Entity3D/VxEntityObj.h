@@ -7,6 +7,8 @@
 
 #include "Values/Vector.h"
 
+class CVxRenderData;
+
 class CVxEntityObj : public CVxLtEntityItem
 {
 public:
@@ -83,13 +85,24 @@ public:
   virtual void DeleteCallList(int nWnd = -1);
   void RecreateCallList(int nWnd = -1);
   BOOL IsCallListValid() const { return m_bCallList; }
+  // A number that changes whenever the display list is marked stale, discarded or recreated, so a
+  // window sees a RecreateCallList between two paints.
+  unsigned GetCallListStamp() const { return m_nCallListStamp; }
+
+  // Fills data with what the entity draws (model coordinates, m) and its looks; the base clears the
+  // geometry and sets the looks (a group draws nothing). Non-finite points are left out and counted.
+  virtual void GetRenderData(CVxRenderData& data) const;
 
   // 0  display properties (shade, visible, colour set or not, colour, transparency) after the item's part
   void Serialize(CArchive& ar) override;
 
 protected:
   // Marks the display list stale after a change of geometry or looks.
-  void Invalidate() { m_bCallList = FALSE; }
+  void Invalidate()
+  {
+    m_bCallList = FALSE;
+    ++m_nCallListStamp;
+  }
 
 private:
   BOOL m_bShade = TRUE;
@@ -98,4 +111,5 @@ private:
   CVector m_vColor;
   double m_dTrans = 1.0;
   BOOL m_bCallList = FALSE;
+  unsigned m_nCallListStamp = 0;
 };

@@ -2,6 +2,7 @@
 #include "VxEttFace.h"
 
 #include "Archive.h"
+#include "VxRenderData.h"
 #include "Exceptions.h"
 
 #include "Space/Planes.h"
@@ -147,4 +148,15 @@ void CVxEttFace::Serialize(CArchive& ar)
   m_listTriangle = std::move(triangles);
   m_nNote = note;
   Invalidate();
+}
+
+void CVxEttFace::GetRenderData(CVxRenderData& data) const
+{
+  CVxEntityObj::GetRenderData(data);
+  const INT_PTR nVertex = m_arrVertex.GetSize();
+  auto valid = [nVertex](LONG n) { return n >= 0 && n < nVertex; };
+  data.m_triangles.reserve(m_listTriangle.size());
+  for (const CVxThreeNode& t : m_listTriangle)
+    if (valid(t.n1) && valid(t.n2) && valid(t.n3))
+      data.AddTriangle(m_arrVertex.GetAt(t.n1), m_arrVertex.GetAt(t.n2), m_arrVertex.GetAt(t.n3));
 }

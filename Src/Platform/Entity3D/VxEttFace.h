@@ -52,6 +52,8 @@ public:
   // The crossing of the line with the first triangle it passes through (edges included).
   BOOL GetCrossPointWithLine(const CVector& pt, const CVector& dir, CVector& out) const override;
 
+  // Its triangles; triangles with an index outside the vertex array are skipped.
+  void GetRenderData(CVxRenderData& data) const override;
   void CopyFrom(const CVxEntityObj& other) override;
   void Move(const CVector& v) override;
 

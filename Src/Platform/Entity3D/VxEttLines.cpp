@@ -2,6 +2,7 @@
 #include "VxEttLines.h"
 
 #include "Archive.h"
+#include "VxRenderData.h"
 
 namespace
 {
@@ -94,4 +95,16 @@ void CVxEttEdge::Serialize(CArchive& ar)
   m_vStt = a;
   m_vEnd = b;
   Invalidate();
+}
+
+void CVxEttWire::GetRenderData(CVxRenderData& data) const
+{
+  CVxEntityObj::GetRenderData(data);
+  data.AddStrip(m_arrPoint);
+}
+
+void CVxEttEdge::GetRenderData(CVxRenderData& data) const
+{
+  CVxEntityObj::GetRenderData(data);
+  data.AddLine(m_vStt, m_vEnd);
 }

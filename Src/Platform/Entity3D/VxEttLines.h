@@ -19,6 +19,8 @@ public:
   // Replaces the points of the wire by a copy of arr.
   void SetVectorArray(const CVectorArray& arr);
   const CVectorArray& GetVectorArray() const { return m_arrPoint; }
+  // One line strip through its points.
+  void GetRenderData(CVxRenderData& data) const override;
 
   void CopyFrom(const CVxEntityObj& other) override;
   void Move(const CVector& v) override;
@@ -44,6 +46,8 @@ public:
   void SetPoints(const CVector& vFrom, const CVector& vTo);
   const CVector& GetPointStt() const { return m_vStt; }
   const CVector& GetPointEnd() const { return m_vEnd; }
+  // One line from start to end.
+  void GetRenderData(CVxRenderData& data) const override;
 
   void CopyFrom(const CVxEntityObj& other) override;
   void Move(const CVector& v) override;

@@ -2,12 +2,17 @@
 // GUID key, the selected entities and the entities taken out of view.
 #pragma once
 
+#include "Lists.h"
 #include "Maps.h"
 #include "String.h"
 #include "Types.h"
 #include "VxEttKind.h"
 
+#include "Values/Cube.h"
+
+#include <map>
 #include <memory>
+#include <vector>
 
 class CVxEntityObj;
 class CVxLtEntityItem;
@@ -57,7 +62,31 @@ public:
   void SetTreeWnd(HWND hWnd) { m_hWndTree = hWnd; }
   HWND GetTreeWnd() const { return m_hWndTree; }
 
-  // Entity key to CVxEntityObj* of the selected entities; SetSelection keeps it.
+  // Bound ranges per render window (the window's number: 0 for the 3-D view's own, 1-4 for the extra
+  // windows). ResetBoundRangeForList limits window nWnd to the entities of the list (CVxEntityObj*,
+  // not owned; remembered by key, so entities deleted later drop out); an empty list lifts the
+  // limit. GetBoundRange gives the box of the window's entities that are still shown when a limit
+  // is set and any is left, else of every shown entity; nWnd -1 always takes every shown entity.
+  // The box is at least kMinBoundRange (m) along each axis around its centre, and a box round the
+  // origin for an empty scene; non-finite points never count.
+  void ResetBoundRangeForList(int nWnd, const CPtrList& list);
+  CCube GetBoundRange(int nWnd) const;
+  // The centre of GetBoundRange(nWnd).
+  CVector GetcbCenterVector(int nWnd) const;
+  // The box of the given entities' drawn points, before the minimum size; FALSE when none has one.
+  static BOOL GetEntitiesExtent(const std::vector<const CVxEntityObj*>& list, CVector& vMin, CVector& vMax);
+  // The bound range of an extent (bAny FALSE: none, the box round the origin), each axis widened to
+  // kMinBoundRange round its centre.
+  static CCube MakeBoundRange(BOOL bAny, const CVector& vMin, const CVector& vMax);
+  // The keys ResetBoundRangeForList gave window nWnd, or null when it has no list.
+  const std::vector<CString>* GetBoundRangeKeys(int nWnd) const;
+  static constexpr double kMinBoundRange = 10.0;
+
+  // The entity selected last, or null (the selection map is in the order of selection).
+  CVxEntityObj* GetLastSelectedObj() const;
+
+  // Entity key to CVxEntityObj* of the selected entities, in the order they were selected;
+  // SetSelection keeps it.
   CMapStringToPtr m_mapSelected;
   // Entity key to CVxEntityObj* of the entities taken out of view; callers enter them.
   CMapStringToPtr m_mapHidden;
@@ -85,4 +114,5 @@ private:
   const CVxEttManage* m_pCompanion = nullptr;
   HWND m_hWndTree = nullptr;
   int m_nRenderLock = 0;
+  std::map<int, std::vector<CString>> m_mapBoundKeys;
 };

@@ -2,6 +2,7 @@
 #include "VxEttSolid.h"
 
 #include "Archive.h"
+#include "VxRenderData.h"
 
 namespace
 {
@@ -88,4 +89,16 @@ void CVxEttSolid::Serialize(CArchive& ar)
   }
   m_listFace = std::move(faces);
   Invalidate();
+}
+
+void CVxEttSolid::GetRenderData(CVxRenderData& data) const
+{
+  CVxEntityObj::GetRenderData(data);
+  CVxRenderData face;
+  for (const std::unique_ptr<CVxEttFace>& pFace : m_listFace)
+  {
+    pFace->GetRenderData(face);
+    data.m_triangles.insert(data.m_triangles.end(), face.m_triangles.begin(), face.m_triangles.end());
+    data.m_nNonFinite += face.m_nNonFinite;
+  }
 }

@@ -24,6 +24,8 @@ public:
 
   // The crossing with the first face that the line passes through.
   BOOL GetCrossPointWithLine(const CVector& pt, const CVector& dir, CVector& out) const override;
+  // The triangles of all its faces, in the solid's looks.
+  void GetRenderData(CVxRenderData& data) const override;
   void CopyFrom(const CVxEntityObj& other) override;
   void Move(const CVector& v) override;
 

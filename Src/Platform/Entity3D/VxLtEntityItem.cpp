@@ -6,6 +6,7 @@
 #include "Guid.h"
 #include "LtNotify.h"
 #include "VxEttManage.h"
+#include "VxEntityObj.h"
 
 #include "Arrays/VectorArray.h"
 
@@ -82,6 +83,24 @@ void CVxLtEntityItem::SetSelection(BOOL bSelected)
   m_bSelected = bSelected ? TRUE : FALSE;
   if (CVxEntityObj* pEtt = GetEntity(); pEtt && IsRegistered())
     m_pManage->SetSelected(pEtt, m_bSelected);
+}
+
+BOOL CVxLtEntityItem::IsShownInTree() const
+{
+  if (const CVxEntityObj* pEtt = GetEntity(); pEtt && !pEtt->IsVisible())
+    return FALSE;
+  for (const CVxLtEntityItem* p = this; p; p = p->m_pParent)
+    if (!p->GetLtState(VX_LT_STATE_SHOWN))
+      return FALSE;
+  return TRUE;
+}
+
+BOOL CVxLtEntityItem::IsSelectableInTree() const
+{
+  for (const CVxLtEntityItem* p = this; p; p = p->m_pParent)
+    if (!p->GetLtState(VX_LT_STATE_SELECTABLE))
+      return FALSE;
+  return TRUE;
 }
 
 CVxLtEntityItem* CVxLtEntityItem::GetChildItem(const CString& strName) const

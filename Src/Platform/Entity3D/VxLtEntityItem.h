@@ -56,6 +56,11 @@ public:
   BOOL GetLtState(int n) const;
   // Sets state n to 0 or 1; other n are ignored.
   void SetLtState(int n, BOOL bOn);
+  // TRUE when state 0 (shown) of the item and of every ancestor is on and, for an entity, the
+  // entity is visible; what the render window draws.
+  BOOL IsShownInTree() const;
+  // TRUE when state 1 (selectable) of the item and of every ancestor is on.
+  BOOL IsSelectableInTree() const;
 
   // Selection in the 3-D view. Entities enter or leave their manager's map of selected entities; a
   // plain layer item only keeps the flag.

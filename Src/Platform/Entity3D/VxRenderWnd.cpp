@@ -125,3 +125,39 @@ void CVxRecordingRenderWnd::SetEyesCenter(const CVector& vCentre)
   m_vEyesCenter = vCentre;
   Record("SetEyesCenter", {vCentre.x, vCentre.y, vCentre.z});
 }
+
+void CVxRecordingRenderWnd::RemoveAllDataCallList(int nWnd)
+{
+  Record("RemoveAllDataCallList", {static_cast<double>(nWnd)});
+}
+
+void CVxRecordingRenderWnd::FitAreaOnlySelected()
+{
+  Record("FitAreaOnlySelected");
+}
+
+void CVxRecordingRenderWnd::ResetSelection(int nFlag1, int nFlag2)
+{
+  Record("ResetSelection", {static_cast<double>(nFlag1), static_cast<double>(nFlag2)});
+}
+
+void CVxRecordingRenderWnd::SetEyeByNormal(const CVector& vNormal)
+{
+  Record("SetEyeByNormal", {vNormal.x, vNormal.y, vNormal.z});
+}
+
+void CVxRecordingRenderWnd::SetCullingPlane(const CVector& pt, const CVector& normal)
+{
+  Record("SetCullingPlane", {pt.x, pt.y, pt.z, normal.x, normal.y, normal.z});
+}
+
+void CVxRecordingRenderWnd::ClearCullingPlane()
+{
+  Record("ClearCullingPlane");
+}
+
+void CVxRecordingRenderWnd::CompileItemList(CVxLtEntityItem* pItem)
+{
+  m_pLastCompiledItem = pItem;
+  Record("CompileItemList");
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CVxEttManage;
+class CVxLtEntityItem;
 
 // The light colour components of the render context.
 enum class VxLightKind : std::int32_t
@@ -85,6 +86,24 @@ public:
   // The entity manager whose entities the window shows (not owned); null when none.
   virtual CVxEttManage* GetVxManage() const = 0;
 
+  // Discards the display lists of the window's entities (nWnd -1: of every window); they are built
+  // again at the next paint.
+  virtual void RemoveAllDataCallList(int nWnd) = 0;
+  // Fits the view to the selected entities (to every shown entity when none is selected).
+  virtual void FitAreaOnlySelected() = 0;
+  // Clears the selection of the window's manager; the flags are accepted for the callers' signature.
+  virtual void ResetSelection(int nFlag1, int nFlag2) = 0;
+  // TRUE when the window's manager has a selected entity.
+  virtual BOOL IsSelectedEntity() const = 0;
+  // Looks along -vNormal at the bound range (vNormal (0, 0, 1): the plan view).
+  virtual void SetEyeByNormal(const CVector& vNormal) = 0;
+  // Cuts away the half space in front of the plane through pt with normal n (the side n points
+  // to); ClearCullingPlane shows everything again.
+  virtual void SetCullingPlane(const CVector& pt, const CVector& normal) = 0;
+  virtual void ClearCullingPlane() = 0;
+  // Builds one combined display list of the shown children of the layer item.
+  virtual void CompileItemList(CVxLtEntityItem* pItem) = 0;
+
   // A public state word of the window.
   int m_nState = 0;
 };
@@ -121,6 +140,14 @@ public:
   CVector GetEyesCenter() const override { return m_vEyesCenter; }
   void SetEyesCenter(const CVector& vCentre) override;
   CVxEttManage* GetVxManage() const override { return m_pVxManage; }
+  void RemoveAllDataCallList(int nWnd) override;
+  void FitAreaOnlySelected() override;
+  void ResetSelection(int nFlag1, int nFlag2) override;
+  BOOL IsSelectedEntity() const override { return m_bSelectedEntity; }
+  void SetEyeByNormal(const CVector& vNormal) override;
+  void SetCullingPlane(const CVector& pt, const CVector& normal) override;
+  void ClearCullingPlane() override;
+  void CompileItemList(CVxLtEntityItem* pItem) override;
 
   const std::vector<CRenderWndCall>& Calls() const { return m_calls; }
   // Names of the calls, in order.
@@ -136,6 +163,9 @@ public:
   CVxPerspectViewSet m_persp;
   CVector m_vEyesCenter;
   CVxEttManage* m_pVxManage = nullptr;
+  // What IsSelectedEntity answers; the layer item of the last CompileItemList.
+  BOOL m_bSelectedEntity = FALSE;
+  CVxLtEntityItem* m_pLastCompiledItem = nullptr;
 
 private:
   void Record(const char* name, std::vector<double> values = {});
