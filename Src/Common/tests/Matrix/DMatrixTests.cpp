@@ -3,7 +3,7 @@
 // corrupt input.
 #include "Matrix/DMatrix.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using ksar::test::Concat;
 using ksar::test::DoublesBytes;
 using ksar::test::Int32Bytes;
 using ksar::test::LoadBytes;
-using ksar::test::StoreBytes;
+using ksar::test::Stored;
 
 namespace
 {
@@ -81,11 +81,6 @@ CDMatrix Vandermonde(const std::vector<double>& x, double& determinant)
       determinant *= x[static_cast<std::size_t>(j)] - x[static_cast<std::size_t>(i)];
   }
   return m;
-}
-
-Bytes Stored(CDMatrix& m)
-{
-  return StoreBytes([&](CArchive& ar) { m.Serialize(ar); });
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include "UnstoredFields.h"
 
+#include "StreamBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -20,11 +22,6 @@
 using namespace ksar::test;
 
 namespace {
-
-Bytes StoredRoot(CKsarDBDataStd& root)
-{
-  return StoreBytes([&](CArchive& ar) { root.Serialize(ar); });
-}
 
 // Every list holds entries, the spare ones included, with Korean names in a few.
 void FillWholeCatalogue(CKsarDBDefault& c)
@@ -61,13 +58,13 @@ TEST(CatalogueRoundTrip, EveryStoredItemReloadsAndPiecePositionsAreRecomputed)
   CKsarDBPieceBracket& bracket = *a.GetPieceBracket(0);
   bracket.m_pBeam->m_strName = a.m_sArrPieceBracket[2];
   bracket.m_nBeamIndex = 2;
-  const Bytes stored = StoredRoot(source.root);
+  const Bytes stored = Stored(source.root);
 
   DefaultCatalogue target;
   CKsarDBDefault& b = target.c;
   b.GetPieceBracket(0)->m_nBeamIndex = 0;
   LoadBytes(stored, [&](CArchive& ar) { target.root.Serialize(ar); });
-  EXPECT_EQ(StoredRoot(target.root), stored);
+  EXPECT_EQ(Stored(target.root), stored);
   CheckFields(FieldCheck::Reloaded, source.root, target.root);
   EXPECT_EQ(b.GetPieceBracket(0)->m_nBeamIndex, 2);
 }

@@ -1,6 +1,6 @@
 // Tests of the canvas stream: a golden byte stream of the kitchen sink, lossless reloads and the
 // corrupt-input table (each case a clean exception and an unchanged canvas).
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "CanvasKitchenSink.h"
 #include "Cp949.h"
 #include "Dump/SkedraDump.h"
@@ -13,21 +13,11 @@
 #include <limits>
 
 using ksar::test::Bytes;
-using ksar::test::LoadBytes;
-using ksar::test::StoreBytes;
+using ksar::test::LoadInto;
+using ksar::test::Stored;
 
 namespace
 {
-
-Bytes Store(const CSkedraBase& canvas)
-{
-  return StoreBytes([&canvas](CArchive& ar) { const_cast<CSkedraBase&>(canvas).Serialize(ar); });
-}
-
-void Load(CSkedraBase& canvas, const Bytes& bytes)
-{
-  LoadBytes(bytes, [&canvas](CArchive& ar) { canvas.Serialize(ar); });
-}
 
 void PutInt32(Bytes& bytes, std::size_t at, std::int32_t value)
 {
@@ -39,13 +29,13 @@ TEST(SkedraArchive, KitchenSinkStreamMatchesItsGoldenAndReloads)
 {
   CSkedra canvas;
   ksar::test::DrawKitchenSink(canvas, 2.0);
-  const Bytes bytes = Store(canvas);
+  const Bytes bytes = Stored(canvas);
   const ksar::test::GoldenResult r = ksar::test::CompareWithGolden(
       KSAR_TEST_DATA_DIR, "kitchen_sink_canvas.bin", std::string(bytes.begin(), bytes.end()));
   EXPECT_TRUE(r.bMatches) << r.strMessage;
 
   CSkedra reloaded;
-  Load(reloaded, bytes);
+  LoadInto(reloaded, bytes);
   CSkedraDumpOptions exploded;
   exploded.bExploded = true;
   EXPECT_EQ(DumpSkedra(reloaded), DumpSkedra(canvas));
@@ -53,7 +43,7 @@ TEST(SkedraArchive, KitchenSinkStreamMatchesItsGoldenAndReloads)
   EXPECT_EQ(reloaded.GetSettings(), canvas.GetSettings());
   EXPECT_EQ(reloaded.GetLayers(), canvas.GetLayers());
   EXPECT_TRUE(reloaded.GetBlocks() == canvas.GetBlocks());
-  EXPECT_EQ(Store(reloaded), bytes);
+  EXPECT_EQ(Stored(reloaded), bytes);
 }
 
 TEST(SkedraArchive, RescaleMarksAndBytesThatAreNotCp949Survive)
@@ -67,10 +57,10 @@ TEST(SkedraArchive, RescaleMarksAndBytesThatAreNotCp949Survive)
   canvas.LineTo(0, 0, 1, 1);
   canvas.RedrawByScale(2.0, 1);
   CSkedra reloaded;
-  Load(reloaded, Store(canvas));
+  LoadInto(reloaded, Stored(canvas));
   EXPECT_EQ(reloaded.GetObj(0).attr.strLayer, key);
   EXPECT_TRUE(reloaded.GetObj(0).bRescaled);
-  EXPECT_EQ(Store(reloaded), Store(canvas));
+  EXPECT_EQ(Stored(reloaded), Stored(canvas));
 }
 
 // A canvas holding a block cycle in its stream: CCCC, BBBB inserting CCCC, AAAA inserting BBBB, with
@@ -88,7 +78,7 @@ Bytes CycleStream()
   CSkedra a(&canvas);
   a.InsertBlock("BBBB", CDPoint());
   canvas.AddBlockDef("AAAA", a, CDPoint());
-  Bytes bytes = Store(canvas);
+  Bytes bytes = Stored(canvas);
   const char* name = "CCCC";
   int seen = 0;
   for (std::size_t i = 0; i + 4 <= bytes.size(); ++i)
@@ -103,10 +93,10 @@ Bytes CycleStream()
 TEST(SkedraArchive, CorruptStreamsThrowAndLeaveTheCanvasUnchanged)
 {
   CSkedra empty;
-  const Bytes emptyStream = Store(empty);
+  const Bytes emptyStream = Stored(empty);
   CSkedra oneLine;
   oneLine.LineTo(1, 2, 3, 4);
-  const Bytes lineStream = Store(oneLine);
+  const Bytes lineStream = Stored(oneLine);
 
   struct Case
   {
@@ -161,7 +151,7 @@ TEST(SkedraArchive, CorruptStreamsThrowAndLeaveTheCanvasUnchanged)
     target.SetScaleDim(9.0);
     target.Circle(5, 5, 5);
     const CString before = DumpSkedra(target);
-    EXPECT_THROW(Load(target, c.bytes), CArchiveException);
+    EXPECT_THROW(LoadInto(target, c.bytes), CArchiveException);
     EXPECT_EQ(DumpSkedra(target), before);
     EXPECT_EQ(target.GetScaleDim(), 9.0);
   }

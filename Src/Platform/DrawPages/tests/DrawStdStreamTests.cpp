@@ -1,7 +1,7 @@
 // The drawing set base's stream: round trip of offsets and part order, and the corrupt-input table.
 #include "DrawStd.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -23,29 +23,24 @@ void Fill(CDrawStd& set)
   set.GetPageMng().SetPartOrder(order);
 }
 
-Bytes Store(CDrawStd& set)
-{
-  return StoreBytes([&](CArchive& ar) { set.Serialize(ar); });
-}
-
 TEST(DrawStdStream, OffsetsAndPartOrderRoundTrip)
 {
   CDrawStd original;
   Fill(original);
-  const Bytes bytes = Store(original);
+  const Bytes bytes = Stored(original);
   CDrawStd loaded;
   LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(loaded.GetMovePointStore(), original.GetMovePointStore());
   ASSERT_EQ(loaded.GetPageMng().GetPartOrder().GetSize(), 2);
   EXPECT_EQ(loaded.GetPageMng().GetPartOrder()[0], "단면도");
-  EXPECT_EQ(Store(loaded), bytes);
+  EXPECT_EQ(Stored(loaded), bytes);
 }
 
 TEST(DrawStdStream, CorruptInputThrowsAndLeavesTheSet)
 {
   CDrawStd source;
   Fill(source);
-  const Bytes good = Store(source);
+  const Bytes good = Stored(source);
   Bytes negative = good;
   const Bytes neg = Int32Bytes(-2);
   std::copy(neg.begin(), neg.end(), negative.begin() + 4);
@@ -94,7 +89,7 @@ TEST(DrawStdStream, InvalidCodePageBytesInAKeySurvive)
   CDrawStd loaded;
   LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(loaded.GetMovePointStore().GetCount(), 1);
-  EXPECT_EQ(Store(loaded), bytes);
+  EXPECT_EQ(Stored(loaded), bytes);
 }
 
 } // namespace

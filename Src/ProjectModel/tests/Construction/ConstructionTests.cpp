@@ -9,6 +9,8 @@
 
 #include "Arrays/VectorArray.h"
 
+#include "StreamBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,12 +18,6 @@
 using namespace ksar::test;
 
 namespace {
-
-template <class T>
-Bytes Store(T& rec)
-{
-  return StoreBytes([&](CArchive& ar) { rec.Serialize(ar); });
-}
 
 TEST(Construction, SupportKeywords)
 {
@@ -224,7 +220,7 @@ CKsarAnaysisConstruction& Fill(CKsarAnaysisConstruction& m)
 TEST(Construction, StreamKeepsEverySwitch)
 {
   CKsarAnaysisConstruction model;
-  const Bytes stored = Store(Fill(model));
+  const Bytes stored = Stored(Fill(model));
   const Bytes head = Concat(Concat(Int32Bytes(1), Concat(Int32Bytes(1), Int32Bytes(0))),
                             Concat(Int32Bytes(1), Int32Bytes(1)));
   EXPECT_EQ(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(head.size())), head)
@@ -238,7 +234,7 @@ TEST(Construction, StreamKeepsEverySwitch)
   EXPECT_EQ(loaded.GetStand(0)->m_nNumberSource, 4);
   EXPECT_EQ(loaded.GetStep(0)->GetOrder(0)->m_strName, "Anchor 1 설치");
   EXPECT_EQ(loaded.GetStepData(0)->m_strName, "Slab 1 설치");
-  EXPECT_EQ(Store(loaded), stored);
+  EXPECT_EQ(Stored(loaded), stored);
 
   for (std::size_t n = 0; n < stored.size(); ++n)
   {
@@ -247,7 +243,7 @@ TEST(Construction, StreamKeepsEverySwitch)
                            [&](CArchive& ar) { loaded.Serialize(ar); }),
                  CArchiveException);
   }
-  EXPECT_EQ(Store(loaded), stored) << "a cut stream leaves the model as it was";
+  EXPECT_EQ(Stored(loaded), stored) << "a cut stream leaves the model as it was";
   Bytes newer = stored;
   newer[0] = 2;
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
@@ -258,7 +254,7 @@ TEST(Construction, VersionZeroLoadsWithThePeckSwitchAtFinalExcavationOff)
   CKsarAnaysisConstruction model;
   Fill(model).m_nPeckExcav = 0;
   // Version 0 ends after the action catalogue: the stored form of version 1 without its last long.
-  Bytes older = Store(model);
+  Bytes older = Stored(model);
   older.resize(older.size() - 4);
   older[0] = 0;
   CKsarAnaysisConstruction loaded;
@@ -267,7 +263,7 @@ TEST(Construction, VersionZeroLoadsWithThePeckSwitchAtFinalExcavationOff)
   EXPECT_EQ(loaded.m_nPeckExcav, 0);
   EXPECT_EQ(loaded.m_nPeckMethodDismantle, 1);
   EXPECT_EQ(loaded.GetStepData(0)->m_strName, "Slab 1 설치");
-  EXPECT_EQ(Store(loaded), Store(model)) << "stored again in the current version";
+  EXPECT_EQ(Stored(loaded), Stored(model)) << "stored again in the current version";
 }
 
 TEST(Construction, OlderRecordVersions)
@@ -342,7 +338,7 @@ TEST(DavorData, SummaryStream)
   pAnchor->m_dValue[7] = 8.0;
   pAnchor->m_nNumber = 3;
   summary.m_arrAnchor.Add(pAnchor);
-  const Bytes stored = Store(summary);
+  const Bytes stored = Stored(summary);
   const Bytes wall = Concat(Int32Bytes(0), DoublesBytes({0, 0, 0, 0, 0, 0, 7}));
   EXPECT_EQ(stored.size(), 4 + wall.size() + 4 + 2 * (4 + 56 + 4) + 4 + (4 + 64 + 4));
   EXPECT_EQ(Bytes(stored.begin() + 4, stored.begin() + 4 + static_cast<std::ptrdiff_t>(wall.size())), wall);
@@ -354,7 +350,7 @@ TEST(DavorData, SummaryStream)
   ASSERT_EQ(loaded.m_arrStrut.GetSize(), 2);
   EXPECT_EQ(static_cast<CDavorDataStrut*>(loaded.m_arrStrut[1])->m_dValue[0], 20.0);
   EXPECT_EQ(static_cast<CDavorDataAnchor*>(loaded.m_arrAnchor[0])->m_nNumber, 3);
-  EXPECT_EQ(Store(loaded), stored);
+  EXPECT_EQ(Stored(loaded), stored);
 
   const Bytes none = Concat(Concat(Int32Bytes(0), wall), Concat(Int32Bytes(0), Int32Bytes(0)));
   LoadBytes(none, [&](CArchive& ar) { loaded.Serialize(ar); });
@@ -363,7 +359,7 @@ TEST(DavorData, SummaryStream)
     EXPECT_THROW(LoadBytes(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n)),
                            [&](CArchive& ar) { loaded.Serialize(ar); }),
                  CArchiveException);
-  EXPECT_EQ(Store(loaded), none);
+  EXPECT_EQ(Stored(loaded), none);
 }
 
 } // namespace

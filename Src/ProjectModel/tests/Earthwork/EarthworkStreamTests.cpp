@@ -11,7 +11,7 @@
 #include "Fixture/SectionFixture.h"
 #include "Fixture/TinyProject.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "GoldenFile.h"
 #include "Guid.h"
 #include "TwinVectorAreaShape.h"
@@ -21,18 +21,6 @@
 using namespace ksar::test;
 
 namespace {
-
-template <class T>
-Bytes Store(T& rec)
-{
-  return StoreBytes([&](CArchive& ar) { rec.Serialize(ar); });
-}
-
-template <class T>
-void Load(T& rec, const Bytes& bytes)
-{
-  LoadBytes(bytes, [&](CArchive& ar) { rec.Serialize(ar); });
-}
 
 Bytes WithVersion(Bytes bytes, std::size_t nAt, int nVersion)
 {
@@ -53,12 +41,12 @@ TEST_F(Earthwork, GoldenBytesOfAnEarthworkSectionAndAGroutingZone)
   CKsarTogongDanmyun section;
   FillEarthworkSection(section);
   section.SetKeyDataEarthWork("DATA-EW");
-  const Bytes stored = Store(section);
+  const Bytes stored = Stored(section);
   GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "earthwork-section.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
   CKsarTogongDanmyun loaded;
-  Load(loaded, stored);
-  EXPECT_EQ(Store(loaded), stored);
+  LoadInto(loaded, stored);
+  EXPECT_EQ(Stored(loaded), stored);
   EXPECT_EQ(loaded.GetKey(), "DATA-EW");
   EXPECT_EQ(loaded.GetSoilCellSize(0), 1);
   EXPECT_EQ(loaded.GetSoilCell(0, 0)->GetSoilName(), "토사");
@@ -71,12 +59,12 @@ TEST_F(Earthwork, GoldenBytesOfAnEarthworkSectionAndAGroutingZone)
 
   CKsarGrouting grouting;
   FillGrouting(grouting);
-  const Bytes groutBytes = Store(grouting);
+  const Bytes groutBytes = Stored(grouting);
   result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "grouting.hex", HexLines(groutBytes));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
   CKsarGrouting groutLoaded;
-  Load(groutLoaded, groutBytes);
-  EXPECT_EQ(Store(groutLoaded), groutBytes);
+  LoadInto(groutLoaded, groutBytes);
+  EXPECT_EQ(Stored(groutLoaded), groutBytes);
   EXPECT_EQ(groutLoaded.GetKey(), grouting.GetKey());
   EXPECT_EQ(groutLoaded.GetAddRight(), 2);
   EXPECT_EQ(groutLoaded.GetPieceByStratumSize(), 0);
@@ -88,9 +76,9 @@ TEST_F(Earthwork, OlderEarthworkVersionsLoadWithDefaults)
   FillEarthworkSection(section);
   section.SetKeyDataEarthWork("DATA-EW");
   section.SetKey("BASE-KEY");
-  const Bytes v4 = Store(section);
+  const Bytes v4 = Stored(section);
   // Tail of version 4: line 6, member base, base point, areas and bottom-line lengths.
-  const std::size_t nTailAreas = Store(*section.GetEarthWorkArea(0)).size() + Store(*section.GetEarthWorkArea(1)).size() +
+  const std::size_t nTailAreas = Stored(*section.GetEarthWorkArea(0)).size() + Stored(*section.GetEarthWorkArea(1)).size() +
                                  4 + 4 + 8;
   const std::size_t nBasePoint = 24;
   const std::size_t nBase = StoreBytes([&](CArchive& ar) { section.CKsarSmartData::Serialize(ar); }).size();
@@ -117,7 +105,7 @@ TEST_F(Earthwork, OlderEarthworkVersionsLoadWithDefaults)
     CKsarTogongDanmyun loaded;
     loaded.SetKeyDataEarthWork("OWN");
     const Bytes bytes = Concat(Int32Bytes(c.nVersion), Bytes(v4.begin() + 4, v4.end() - static_cast<std::ptrdiff_t>(c.nDrop)));
-    Load(loaded, bytes);
+    LoadInto(loaded, bytes);
     EXPECT_EQ(loaded.GetTvArrGroundInfo(6)->GetSize(), c.nLine6);
     EXPECT_EQ(loaded.GetTvArrGroundInfo(5)->GetSize(), 1);
     EXPECT_EQ(loaded.m_vBasePoint.x, c.dBaseX);
@@ -134,16 +122,16 @@ TEST_F(Earthwork, OlderAreaAndGroutingVersions)
   CKsarEarthWorkArea area;
   area.SetMeterIdx(3);
   area.SetAreaBM(2.0);
-  const Bytes v1 = Store(area);
+  const Bytes v1 = Stored(area);
   CKsarEarthWorkArea loaded;
   loaded.SetMeterIdx(7);
-  Load(loaded, Concat(Int32Bytes(0), Bytes(v1.begin() + 4, v1.end() - 4)));
+  LoadInto(loaded, Concat(Int32Bytes(0), Bytes(v1.begin() + 4, v1.end() - 4)));
   EXPECT_EQ(loaded.GetMeterIdx(), 7); // a version-0 area keeps its band index
   EXPECT_EQ(loaded.GetAreaBM(), 2.0);
 
   CKsarGrouting grouting;
   FillGrouting(grouting);
-  const Bytes v3 = Store(grouting);
+  const Bytes v3 = Stored(grouting);
   const std::size_t nVersionAt = StoreBytes([&](CArchive& ar) { grouting.CKsarSmartData::Serialize(ar); }).size();
   // Version 3 writes, after the catalogue index, two retired doubles, the wall type (4 bytes), four
   // elevations, the two depths, the direction and the two added-column counts.
@@ -170,7 +158,7 @@ TEST_F(Earthwork, OlderAreaAndGroutingVersions)
     SCOPED_TRACE(c.name);
     CKsarGrouting g;
     g.SetAddRight(9);
-    Load(g, cut(c.nVersion, c.nRemove));
+    LoadInto(g, cut(c.nVersion, c.nRemove));
     EXPECT_EQ(g.GetProtrusionWater(), c.dProtrusion);
     EXPECT_EQ(g.IsDirRetWallStt(), c.bDir);
     EXPECT_EQ(g.GetAddRight(), c.nAddRight);
@@ -183,29 +171,29 @@ TEST_F(Earthwork, DamagedStreamsLeaveTheTargetAsItWas)
 {
   CKsarTogongDanmyun section;
   FillEarthworkSection(section);
-  const Bytes good = Store(section);
+  const Bytes good = Stored(section);
   CKsarTogongDanmyun target;
   target.m_strName = "kept";
   target.AddSoilCell(0);
-  const Bytes before = Store(target);
+  const Bytes before = Stored(target);
   for (std::size_t n = 0; n < good.size(); n += 5)
-    EXPECT_THROW(Load(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
+    EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
         << "cut at " << n;
-  EXPECT_EQ(Store(target), before);
+  EXPECT_EQ(Stored(target), before);
 
   CKsarGrouting grouting;
   FillGrouting(grouting);
-  const Bytes groutGood = Store(grouting);
+  const Bytes groutGood = Stored(grouting);
   CKsarGrouting groutTarget;
   groutTarget.SetIdxDB(5);
-  const Bytes groutBefore = Store(groutTarget);
+  const Bytes groutBefore = Stored(groutTarget);
   for (std::size_t n = 0; n < groutGood.size(); ++n)
-    EXPECT_THROW(Load(groutTarget, Bytes(groutGood.begin(), groutGood.begin() + static_cast<std::ptrdiff_t>(n))),
+    EXPECT_THROW(LoadInto(groutTarget, Bytes(groutGood.begin(), groutGood.begin() + static_cast<std::ptrdiff_t>(n))),
                  CArchiveException);
-  EXPECT_EQ(Store(groutTarget), groutBefore);
+  EXPECT_EQ(Stored(groutTarget), groutBefore);
   Bytes newer = good;
   newer[0] = 5;
-  EXPECT_THROW(Load(target, newer), CArchiveException);
+  EXPECT_THROW(LoadInto(target, newer), CArchiveException);
 }
 
 TEST_F(Earthwork, CopiesTable)
@@ -243,7 +231,7 @@ TEST_F(Earthwork, CopiesTable)
   CKsarEarthWorkArea areaCopy;
   areaCopy = *src.GetEarthWorkArea(1);
   EXPECT_EQ(areaCopy.GetMeterIdx(), 1);
-  EXPECT_EQ(Store(areaCopy), Store(*src.GetEarthWorkArea(1)));
+  EXPECT_EQ(Stored(areaCopy), Stored(*src.GetEarthWorkArea(1)));
 
   // A grouting copy carries every stored field, no pieces.
   CKsarGrouting grouting;

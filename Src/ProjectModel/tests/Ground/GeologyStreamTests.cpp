@@ -10,6 +10,8 @@
 
 #include "Arrays/VectorArray.h"
 
+#include "StreamBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,12 +20,6 @@
 using namespace ksar::test;
 
 namespace {
-
-template <class T>
-Bytes Store(T& rec)
-{
-  return StoreBytes([&](CArchive& ar) { rec.Serialize(ar); });
-}
 
 CVectorArray OnePoint()
 {
@@ -154,12 +150,12 @@ TEST(GeologyStream, ExactBytesRoundTripAndLoadPolicy)
   {
     SCOPED_TRACE(c.name);
     std::unique_ptr<CObject> pObj = c.make();
-    const Bytes stored = Store(*pObj);
+    const Bytes stored = Stored(*pObj);
     ASSERT_EQ(stored, c.expected(*pObj));
 
     std::unique_ptr<CObject> pLoaded = c.makeFresh();
     LoadBytes(stored, [&](CArchive& ar) { pLoaded->Serialize(ar); });
-    EXPECT_EQ(Store(*pLoaded), stored) << "a loaded record stores the same bytes";
+    EXPECT_EQ(Stored(*pLoaded), stored) << "a loaded record stores the same bytes";
 
     // A record cut anywhere throws and leaves the loaded record as it was.
     for (std::size_t n = 0; n < stored.size(); ++n)
@@ -169,7 +165,7 @@ TEST(GeologyStream, ExactBytesRoundTripAndLoadPolicy)
                              [&](CArchive& ar) { pLoaded->Serialize(ar); }),
                    CArchiveException);
     }
-    EXPECT_EQ(Store(*pLoaded), stored);
+    EXPECT_EQ(Stored(*pLoaded), stored);
 
     Bytes newer = stored;
     newer[VersionOffset(c.name, *pObj)] += 1;
@@ -204,7 +200,7 @@ TEST(GeologyStream, OlderVersionsLoadWithDefaults)
   // A stratum of version 0 kept its key and entity key in its texts, its cells in its own map and
   // had no base record; version 1 adds the base record, still without a key list.
   CKsarGroundInfoStratumCell inStratum;
-  const Bytes cellMap = Concat(Concat(Int32Bytes(1), Cp(inStratum.GetKey())), Store(inStratum));
+  const Bytes cellMap = Concat(Concat(Int32Bytes(1), Cp(inStratum.GetKey())), Stored(inStratum));
   const Bytes stratum0 = Concat(Concat(Concat(Int32Bytes(0), StrBytes("OLDKEY")), Concat(StrBytes("Clay"), Int32Bytes(0))),
                                 Concat(Concat(StrBytes("OLDETT"), Int32Bytes(1)), cellMap));
   CKsarStratum s0;
@@ -228,7 +224,7 @@ TEST(GeologyStream, OlderVersionsLoadWithDefaults)
   // A water level of version 0 has no key list.
   CKsarGroundInfoWaterCell inLevel;
   const Bytes level0 = Concat(Concat(Concat(Int32Bytes(0), StrBytes("LK")), Concat(StrBytes("GWL"), Int32Bytes(0))),
-                              Concat(Concat(Int32Bytes(1), Cp(inLevel.GetKey())), Store(inLevel)));
+                              Concat(Concat(Int32Bytes(1), Cp(inLevel.GetKey())), Stored(inLevel)));
   CKsarGroundWaterLevel w0;
   LoadBytes(level0, [&](CArchive& ar) { w0.Serialize(ar); });
   EXPECT_EQ(w0.GetKey(), "LK");

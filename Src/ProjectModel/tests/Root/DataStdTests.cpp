@@ -5,7 +5,7 @@
 #include "Fixture/TinyProject.h"
 #include "Site/KsarObj.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "BoringData.h"
 #include "LineInfoApp.h"
 
@@ -57,11 +57,6 @@ TEST(DataStd, BoltLengthTable)
     EXPECT_EQ(root.m_MatBoltLen(30, c), row30[c]);
 }
 
-Bytes StoreRoot(CKsarDataStd& root)
-{
-  return StoreBytes([&](CArchive& ar) { root.Serialize(ar); });
-}
-
 TEST(DataStd, SectionRoundTripRestoresStoredMembers)
 {
   CTinyProject project;
@@ -80,7 +75,7 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
   pBoring->m_arrBoring.Add(new CBoringData);
   root.m_arrBoringDataEx.Add(pBoring);
   root.m_arrTalvane.Add(new CLineInfoApp);
-  const Bytes stored = StoreRoot(root);
+  const Bytes stored = Stored(root);
 
   CTinyProject other(3);
   CKsarDataStd& target = other.Root();
@@ -105,7 +100,7 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
     EXPECT_EQ(target.GetTempObj(i)->GetDataStd(), &target);
   }
   EXPECT_EQ(target.GetTempObj(1)->GetName(), "가시설2");
-  EXPECT_EQ(StoreRoot(target), stored);
+  EXPECT_EQ(Stored(target), stored);
 }
 
 TEST(DataStd, OlderSectionsKeepLaterFields)
@@ -115,7 +110,7 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
   source.m_nReserved37 = 9;
   source.m_nStressIncreaseMode = 1;
   source.m_dUserStressIncrease = 1.3;
-  const Bytes current = StoreRoot(source);
+  const Bytes current = Stored(source);
   // The tail of a version-4 section: two empty cell maps, "P", 9, mode 1, factor 1.3.
   const Bytes increase = Concat(Int32Bytes(1), DoubleBytes(1.3));
   const Bytes v3Tail =
@@ -160,7 +155,7 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
 TEST(DataStd, DamagedSectionLeavesRootUnchanged)
 {
   CTinyProject project;
-  const Bytes stored = StoreRoot(project.Root());
+  const Bytes stored = Stored(project.Root());
 
   struct Case
   {
@@ -175,7 +170,7 @@ TEST(DataStd, DamagedSectionLeavesRootUnchanged)
 
   CTinyProject target(3);
   target.Root().m_strProject[0] = "그대로";
-  const Bytes before = StoreRoot(target.Root());
+  const Bytes before = Stored(target.Root());
   CKsarObj* pFirst = target.Site(0);
   for (const Case& c : cases)
   {
@@ -183,14 +178,14 @@ TEST(DataStd, DamagedSectionLeavesRootUnchanged)
     SCOPED_TRACE(c.bytes.size());
     EXPECT_THROW(LoadBytes(c.bytes, [&](CArchive& ar) { target.Root().Serialize(ar); }), CArchiveException);
   }
-  EXPECT_EQ(StoreRoot(target.Root()), before);
+  EXPECT_EQ(Stored(target.Root()), before);
   EXPECT_EQ(target.Site(0), pFirst);
 }
 
 TEST(DataStd, NonEmptyPlaceholderCollectionIsRejected)
 {
   CKsarDataStd source;
-  Bytes stored = StoreRoot(source);
+  Bytes stored = Stored(source);
   // The last fields: water-cell map count (4 bytes), profile name (1 byte), member 37 (4 bytes),
   // stress-increase mode (4 bytes) and factor (8 bytes).
   const std::size_t at = stored.size() - 4 - 1 - 4 - 4 - 8;

@@ -6,7 +6,7 @@
 #include "Fixture/TinyProject.h"
 #include "Site/KsarObj.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,6 @@
 using namespace ksar::test;
 
 namespace {
-
-Bytes StoreRoot(CKsarDataStd& root)
-{
-  return StoreBytes([&](CArchive& ar) { root.Serialize(ar); });
-}
 
 // Offsets to damage: every byte of the first and last nEdge bytes (the section's head and the
 // geology maps at its end), and every nStride-th byte between (a prime, so the offsets fall at
@@ -40,7 +35,7 @@ protected:
   void SetUp() override
   {
     m_project.Populate();
-    m_stored = StoreRoot(m_project.Root());
+    m_stored = Stored(m_project.Root());
   }
 
   CTinyProject m_project{2};
@@ -51,7 +46,7 @@ TEST_F(WholeProject, StoreReloadStoreGivesTheSameBytes)
 {
   CTinyProject other(1, 1000);
   LoadBytes(m_stored, [&](CArchive& ar) { other.Root().Serialize(ar); });
-  EXPECT_EQ(StoreRoot(other.Root()), m_stored);
+  EXPECT_EQ(Stored(other.Root()), m_stored);
 
   // The reloaded project holds every kind of collection the fixture fills, so the bytes above
   // cover them all.
@@ -91,7 +86,7 @@ TEST_F(WholeProject, StoreReloadStoreGivesTheSameBytes)
 TEST_F(WholeProject, CutStreamsAreReportedAndLeaveTheProject)
 {
   CTinyProject target(1, 3000);
-  const Bytes before = StoreRoot(target.Root());
+  const Bytes before = Stored(target.Root());
   for (std::size_t n : DamageOffsets(m_stored.size(), 64, 149))
   {
     SCOPED_TRACE(n);
@@ -99,7 +94,7 @@ TEST_F(WholeProject, CutStreamsAreReportedAndLeaveTheProject)
                            [&](CArchive& ar) { target.Root().Serialize(ar); }),
                  CArchiveException);
   }
-  EXPECT_EQ(StoreRoot(target.Root()), before);
+  EXPECT_EQ(Stored(target.Root()), before);
 }
 
 TEST_F(WholeProject, ChangedBytesNeverCrash)
@@ -108,7 +103,7 @@ TEST_F(WholeProject, ChangedBytesNeverCrash)
   // be reported. Either way nothing crashes, a report leaves the project as it was, and a project
   // that loads stores and reloads stably.
   CTinyProject target(1, 4000);
-  const Bytes before = StoreRoot(target.Root());
+  const Bytes before = Stored(target.Root());
   int nReported = 0;
   for (std::size_t n : DamageOffsets(m_stored.size(), 32, 797))
     for (int nDelta : {1, 0x80})
@@ -122,10 +117,10 @@ TEST_F(WholeProject, ChangedBytesNeverCrash)
       {
         CTinyProject loaded(0, 5000);
         LoadBytes(damaged, [&](CArchive& ar) { loaded.Root().Serialize(ar); });
-        const Bytes again = StoreRoot(loaded.Root());
+        const Bytes again = Stored(loaded.Root());
         CTinyProject reloaded(0, 6000);
         LoadBytes(again, [&](CArchive& ar) { reloaded.Root().Serialize(ar); });
-        EXPECT_EQ(StoreRoot(reloaded.Root()), again);
+        EXPECT_EQ(Stored(reloaded.Root()), again);
       }
       catch (const CArchiveException&)
       {
@@ -142,7 +137,7 @@ TEST_F(WholeProject, ChangedBytesNeverCrash)
       }
     }
   EXPECT_GT(nReported, 0);
-  EXPECT_EQ(StoreRoot(target.Root()), before);
+  EXPECT_EQ(Stored(target.Root()), before);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include "Fixture/SectionFixture.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "GoldenFile.h"
 #include "UnstoredFields.h"
 
@@ -18,18 +18,6 @@
 using namespace ksar::test;
 
 namespace {
-
-template <class T>
-Bytes Store(T& rec)
-{
-  return StoreBytes([&](CArchive& ar) { rec.Serialize(ar); });
-}
-
-template <class T>
-void Load(T& rec, const Bytes& bytes)
-{
-  LoadBytes(bytes, [&](CArchive& ar) { rec.Serialize(ar); });
-}
 
 // The bytes with the leading version word replaced and the last nDrop bytes cut off.
 Bytes AsVersion(const Bytes& bytes, int nVersion, std::size_t nDrop)
@@ -41,7 +29,7 @@ Bytes FullSectionBytes()
 {
   CKsarDanmyun d;
   FillCrossSection(d);
-  return Store(d);
+  return Stored(d);
 }
 
 TEST(DanmyunStream, GoldenBytesOfASectionWithEveryCollection)
@@ -51,8 +39,8 @@ TEST(DanmyunStream, GoldenBytesOfASectionWithEveryCollection)
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CKsarDanmyun loaded;
-  Load(loaded, stored);
-  EXPECT_EQ(Store(loaded), stored);
+  LoadInto(loaded, stored);
+  EXPECT_EQ(Stored(loaded), stored);
   EXPECT_EQ(loaded.GetAnalysisSoilInfoSize(), 1);
   EXPECT_EQ(loaded.GetDanmyunStandSize(), 1);
   EXPECT_EQ(loaded.GetRegularLinningSize(), 1);
@@ -69,7 +57,7 @@ TEST(DanmyunStream, LevelTablesAreInterleavedPerLevel)
 {
   CKsarDanmyun d;
   d.SetLevelIndex(0, 1, 3, 77); // strut: the third of the six tables (nail, rock bolt, strut, ...)
-  const Bytes stored = Store(d);
+  const Bytes stored = Stored(d);
   // version, side indices and values, profile, deck marker and spare, points B and A, deck options
   // and values, origin.
   const std::size_t nHead = 4 + 2 * 4 + 2 * 8 + 4 + 2 * 8 + 2 * 4 + 4 * 8 + 4 + 8 + 2 * 4 + 8 + 2 * 4 + 3 * 8;
@@ -87,7 +75,7 @@ TEST(DanmyunStream, OlderSectionVersionsLoadWithDefaults)
   CKsarDanmyun d;
   d.m_nOption46 = 7;
   d.m_bDrawUtility = 0;
-  const Bytes v5 = Store(d); // tail: option 46, utility count, draw flag, zone count
+  const Bytes v5 = Stored(d); // tail: option 46, utility count, draw flag, zone count
   struct Case
   {
     const char* name;
@@ -105,7 +93,7 @@ TEST(DanmyunStream, OlderSectionVersionsLoadWithDefaults)
   {
     SCOPED_TRACE(c.name);
     CKsarDanmyun loaded;
-    Load(loaded, AsVersion(v5, c.nVersion, c.nDrop));
+    LoadInto(loaded, AsVersion(v5, c.nVersion, c.nDrop));
     EXPECT_EQ(loaded.m_nOption46, c.nOption46);
     EXPECT_EQ(loaded.m_bDrawUtility, c.bDraw);
     EXPECT_EQ(loaded.GetDanmyunUtilitySize(), 0);
@@ -148,10 +136,10 @@ TEST(DanmyunStream, StandRoundTripKeepsEverySetField)
     stand.GetText(i).Add("가");
     stand.GetText(i).Add("B");
   }
-  const Bytes stored = Store(stand);
+  const Bytes stored = Stored(stand);
   CKsarDanmyunStand loaded;
-  Load(loaded, stored);
-  EXPECT_EQ(Store(loaded), stored);
+  LoadInto(loaded, stored);
+  EXPECT_EQ(Stored(loaded), stored);
 
   EXPECT_EQ(loaded.GetLayer(), 2);
   EXPECT_EQ(loaded.GetType(), static_cast<LONG>(EDanmyunStandType::Raker));
@@ -199,30 +187,30 @@ TEST(DanmyunStream, OlderRecordVersionsLoadWithDefaults)
   stand.SetAddLength(300.0);
   stand.SetDist(2.75);
   stand.SetStandKey("in memory only");
-  const Bytes standV6 = Store(stand); // tail: both-sides flag, value, added length, distance
+  const Bytes standV6 = Stored(stand); // tail: both-sides flag, value, added length, distance
   CKsarDanmyunStand stand2;
-  Load(stand2, AsVersion(standV6, 2, 4 + 4 + 8 + 8));
+  LoadInto(stand2, AsVersion(standV6, 2, 4 + 4 + 8 + 8));
   EXPECT_EQ(stand2.GetValue1(), 1.5);
   EXPECT_EQ(stand2.IsBothSide(), 0);
   EXPECT_EQ(stand2.GetValue(), 0);
   EXPECT_EQ(stand2.GetAddLength(), 0.0);
   EXPECT_EQ(stand2.GetDist(), 0.0);
   CKsarDanmyunStand stand5;
-  Load(stand5, AsVersion(standV6, 5, 8));
+  LoadInto(stand5, AsVersion(standV6, 5, 8));
   EXPECT_EQ(stand5.GetAddLength(), 300.0);
   EXPECT_EQ(stand5.GetDist(), 0.0);
   CKsarDanmyunStand stand6;
-  Load(stand6, standV6);
+  LoadInto(stand6, standV6);
   EXPECT_EQ(stand6.GetStandKey(), "");
   EXPECT_EQ(stand6.GetDist(), 2.75);
 
   CKsarAnalysisSoilInfo info;
   info.m_ptDirExcave = CDPoint(0, 1);
   info.SetCtcSidePile(1800.0);
-  const Bytes infoV2 = Store(info); // tail: excavation direction, side-pile spacing
+  const Bytes infoV2 = Stored(info); // tail: excavation direction, side-pile spacing
   CKsarAnalysisSoilInfo info0, info1;
-  Load(info0, AsVersion(infoV2, 0, 16 + 8));
-  Load(info1, AsVersion(infoV2, 1, 8));
+  LoadInto(info0, AsVersion(infoV2, 0, 16 + 8));
+  LoadInto(info1, AsVersion(infoV2, 1, 8));
   EXPECT_EQ(info0.m_ptDirExcave.y, 0.0);
   EXPECT_EQ(info0.GetCtcSidePile(), 0.0);
   EXPECT_EQ(info1.m_ptDirExcave.y, 1.0);
@@ -232,21 +220,21 @@ TEST(DanmyunStream, OlderRecordVersionsLoadWithDefaults)
   utility.SetDraw(0);
   CKsarDanmyunUtility utility0;
   utility0.SetDraw(0);
-  Load(utility0, AsVersion(Store(utility), 0, 4));
+  LoadInto(utility0, AsVersion(Stored(utility), 0, 4));
   EXPECT_EQ(utility0.IsDraw(), 1);
 
   CKsarDanmyunRegularLinning deck;
   deck.m_dValue1 = 2.0;
   deck.m_strDesignText = "x";
   CKsarDanmyunRegularLinning deck0;
-  Load(deck0, AsVersion(Store(deck), 0, 8 + 2));
+  LoadInto(deck0, AsVersion(Stored(deck), 0, 8 + 2));
   EXPECT_EQ(deck0.m_dValue1, 0.0);
   EXPECT_EQ(deck0.m_strDesignText, "");
 
   CKsarBearingBeamDesign bearing;
   bearing.m_strResult1 = "NG";
   CKsarBearingBeamDesign loadedBearing;
-  Load(loadedBearing, Store(bearing));
+  LoadInto(loadedBearing, Stored(bearing));
   EXPECT_EQ(loadedBearing.m_strResult1, "OK");
   EXPECT_EQ(loadedBearing.m_strResult2, "OK");
 }
@@ -257,13 +245,13 @@ TEST(DanmyunStream, DamagedStreamsThrowAndLeaveTheSectionAsItWas)
   CKsarDanmyun target;
   target.m_nSpare = 99;
   target.AddDanmyunStand(-1)->SetKey("KEEP");
-  const Bytes before = Store(target);
+  const Bytes before = Stored(target);
   for (std::size_t n = 0; n < good.size(); ++n)
   {
-    EXPECT_THROW(Load(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
+    EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
         << "cut at " << n;
   }
-  EXPECT_EQ(Store(target), before);
+  EXPECT_EQ(Stored(target), before);
 
   struct Case
   {
@@ -276,8 +264,8 @@ TEST(DanmyunStream, DamagedStreamsThrowAndLeaveTheSectionAsItWas)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW(Load(target, c.bytes), CArchiveException);
-    EXPECT_EQ(Store(target), before);
+    EXPECT_THROW(LoadInto(target, c.bytes), CArchiveException);
+    EXPECT_EQ(Stored(target), before);
   }
 }
 

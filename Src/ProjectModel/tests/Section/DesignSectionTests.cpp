@@ -12,7 +12,7 @@
 
 #include "Fixture/SectionFixture.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "GoldenFile.h"
 #include "Guid.h"
 
@@ -23,18 +23,6 @@
 using namespace ksar::test;
 
 namespace {
-
-template <class T>
-Bytes Store(T& rec)
-{
-  return StoreBytes([&](CArchive& ar) { rec.Serialize(ar); });
-}
-
-template <class T>
-void Load(T& rec, const Bytes& bytes)
-{
-  LoadBytes(bytes, [&](CArchive& ar) { rec.Serialize(ar); });
-}
 
 // Deterministic GUIDs for the members the sections make (the strut record's key).
 class DesignSection : public ::testing::Test
@@ -50,13 +38,13 @@ TEST_F(DesignSection, GoldenBytesOfAFilledSection)
   FillDesignSection(section);
   section.SetKeyEttEarthWork("ETT-1");
   section.SetKeyDataEarthWork("DATA-1");
-  const Bytes stored = Store(section);
+  const Bytes stored = Stored(section);
   const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "design-section.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CKsarMapSoilAnalysis loaded;
-  Load(loaded, stored);
-  EXPECT_EQ(Store(loaded), stored);
+  LoadInto(loaded, stored);
+  EXPECT_EQ(Stored(loaded), stored);
   EXPECT_EQ(loaded.GetElasticAnalySisSize(), 2);
   EXPECT_EQ(loaded.GetElasticAnalySis(0)->m_strName, "가시설1-1-1");
   EXPECT_EQ(loaded.GetElasticAnalySis(1)->m_nSide, 1);
@@ -77,7 +65,7 @@ TEST_F(DesignSection, NewSectionReloadsWithItsDefaults)
   CKsarMapSoilAnalysis fresh;
   CKsarMapSoilAnalysis loaded;
   FillDesignSection(loaded);
-  Load(loaded, Store(fresh));
+  LoadInto(loaded, Stored(fresh));
   EXPECT_EQ(loaded.m_nSetting1, 1);
   EXPECT_EQ(loaded.m_bOutSkedra, 1);
   EXPECT_EQ(loaded.m_bLeftAnalysis, 1);
@@ -100,7 +88,7 @@ TEST_F(DesignSection, LegacySectionRange)
 {
   CKsarSoilAnalysis legacy;
   legacy.m_dMaxRange = 1500.0;
-  const Bytes v1 = Store(legacy);
+  const Bytes v1 = Stored(legacy);
   struct Case
   {
     const char* name;
@@ -116,13 +104,13 @@ TEST_F(DesignSection, LegacySectionRange)
     SCOPED_TRACE(c.name);
     CKsarSoilAnalysis loaded;
     loaded.m_dMaxRange = 999.0;
-    Load(loaded, c.bytes);
+    LoadInto(loaded, c.bytes);
     EXPECT_EQ(loaded.m_dMaxRange, c.dRange);
   }
   Bytes newer = v1;
   newer[0] = 2;
   CKsarSoilAnalysis target;
-  EXPECT_THROW(Load(target, newer), CArchiveException);
+  EXPECT_THROW(LoadInto(target, newer), CArchiveException);
 }
 
 TEST_F(DesignSection, DamagedStreamsLeaveTheSectionAsItWas)
@@ -130,17 +118,17 @@ TEST_F(DesignSection, DamagedStreamsLeaveTheSectionAsItWas)
   CKsarMapSoilAnalysis src;
   FillDesignSection(src);
   src.SetKeyDataEarthWork("DATA-1");
-  const Bytes good = Store(src);
+  const Bytes good = Stored(src);
   CKsarMapSoilAnalysis target;
   target.m_strSectionName = "kept";
   target.AddElasticAnalySis(-1)->m_strName = "kept input";
   target.SetKeyDataEarthWork("KEEP");
-  const Bytes before = Store(target);
+  const Bytes before = Stored(target);
   for (std::size_t n = 0; n < good.size(); n += 7)
-    EXPECT_THROW(Load(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
+    EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
         << "cut at " << n;
-  EXPECT_THROW(Load(target, Bytes(good.begin(), good.end() - 1)), CArchiveException);
-  EXPECT_EQ(Store(target), before);
+  EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.end() - 1)), CArchiveException);
+  EXPECT_EQ(Stored(target), before);
   EXPECT_EQ(target.GetKey(), "KEEP");
 }
 
@@ -156,7 +144,7 @@ TEST_F(DesignSection, CopiesTable)
   bearing.m_bDesign = 0;
   CKsarBearingBeamDesign bearingCopy;
   bearingCopy = bearing;
-  EXPECT_EQ(Store(bearingCopy), Store(bearing));
+  EXPECT_EQ(Stored(bearingCopy), Stored(bearing));
   EXPECT_EQ(bearingCopy.m_strResult2, "NG");
 
   // Design-section assignment copies the shared records and leaves inputs, models, keys, GUID and
@@ -239,7 +227,7 @@ TEST_F(DesignSection, ModelListsAndLookups)
   EXPECT_EQ(section.GetTDMSize(), 2);
   // The models are never stored.
   CKsarMapSoilAnalysis loaded;
-  Load(loaded, Store(section));
+  LoadInto(loaded, Stored(section));
   EXPECT_EQ(loaded.GetTDMSize(), 0);
   EXPECT_EQ(loaded.GetElasticAnalySisSize(), 3);
 }
@@ -325,10 +313,10 @@ TEST(ElasticInput, DefaultsLayersAndRoundTrip)
   elastic.m_arrSupportValue[5][1].Add(11.0);
   elastic.m_arrLossRate[4].Add(2.0);
   elastic.m_arrBearing.Add(300.0);
-  const Bytes stored = Store(elastic);
+  const Bytes stored = Stored(elastic);
   CKsarSoilElasticAnalySis loaded;
-  Load(loaded, stored);
-  EXPECT_EQ(Store(loaded), stored);
+  LoadInto(loaded, stored);
+  EXPECT_EQ(Stored(loaded), stored);
   EXPECT_EQ(loaded.m_arrLossRate[4][0], 2.0);
   EXPECT_EQ(loaded.m_arrSupportValue[5][1][0], 11.0);
   loaded.SetDefaultLoadTable();

@@ -13,7 +13,7 @@
 #include "Fixture/SectionFixture.h"
 #include "Fixture/TinyProject.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include "Model/TDM_Manager.h"
 
@@ -22,11 +22,6 @@
 using namespace ksar::test;
 
 namespace {
-
-Bytes StoreSite(CKsarObj& site)
-{
-  return StoreBytes([&](CArchive& ar) { site.Serialize(ar); });
-}
 
 TEST(SiteSections, AddFindAndRemove)
 {
@@ -71,12 +66,12 @@ TEST(SiteSections, StoredWithTheSiteAndRelinked)
   CKsarObj& site = *project.Site(0);
   CKsarMapSoilAnalysis* pSection = AddFilledDesignSections(site);
   const CString strKey = pSection->GetKey();
-  const Bytes stored = StoreSite(site);
+  const Bytes stored = Stored(site);
 
   CTinyProject other(1, 1000);
   CKsarObj& loaded = *other.Site(0);
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
-  EXPECT_EQ(StoreSite(loaded), stored);
+  EXPECT_EQ(Stored(loaded), stored);
   CKsarMapSoilAnalysis* pLoaded = loaded.GetDesingSec(strKey);
   ASSERT_NE(pLoaded, nullptr);
   // The base key comes back from the stored data key, so the section is filed under its own key.

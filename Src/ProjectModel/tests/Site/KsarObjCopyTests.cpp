@@ -8,18 +8,13 @@
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
 using namespace ksar::test;
 
 namespace {
-
-Bytes StoreSite(CKsarObj& site)
-{
-  return StoreBytes([&](CArchive& ar) { site.Serialize(ar); });
-}
 
 TEST(SiteCopy, CarriesEveryCopiedStoredMember)
 {
@@ -45,7 +40,7 @@ TEST(SiteCopy, CarriesEveryCopiedStoredMember)
   EXPECT_NE(dst.GetEasyBaseTempConst()->GetGeoColSec()->GetKey(), src.GetEasyBaseTempConst()->GetGeoColSec()->GetKey());
   dst.GetEasyBaseTempConst()->GetGeoColSec()->SetKey(src.GetEasyBaseTempConst()->GetGeoColSec()->GetKey());
   dst.SetName(src.GetName());
-  EXPECT_EQ(HexLines(StoreSite(dst)), HexLines(StoreSite(src)));
+  EXPECT_EQ(HexLines(Stored(dst)), HexLines(Stored(src)));
 }
 
 TEST(SiteCopy, TargetKeepsWhatTheCopyLeaves)
@@ -57,10 +52,10 @@ TEST(SiteCopy, TargetKeepsWhatTheCopyLeaves)
   src.SetDescription(dst.GetDescription()); // the description is carried
   src.m_dHStiffnerAddLenStt = 1.0;
   src.AddPolygon(0, 0);
-  const Bytes before = StoreSite(dst);
+  const Bytes before = Stored(dst);
 
   dst = src;
-  EXPECT_EQ(StoreSite(dst), before) << "nothing of these is carried";
+  EXPECT_EQ(Stored(dst), before) << "nothing of these is carried";
   EXPECT_EQ(dst.m_dHStiffnerAddLenStt, 500.0);
   EXPECT_EQ(dst.GetPolygon(0, 0), nullptr);
 }
@@ -70,10 +65,10 @@ TEST(SiteCopy, SelfAssignmentChangesNothing)
   CTinyProject project(1);
   CKsarObj& site = *project.Site(0);
   FillCopiedSiteMembers(site);
-  const Bytes before = StoreSite(site);
+  const Bytes before = Stored(site);
   CObject* pFirstDetail = site.m_arrDetail[0];
   site = site;
-  EXPECT_EQ(StoreSite(site), before);
+  EXPECT_EQ(Stored(site), before);
   EXPECT_EQ(site.m_arrDetail[0], pFirstDetail);
 }
 

@@ -6,7 +6,7 @@
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/SiteRecords.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "VxLtEntityItem.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,6 @@
 using namespace ksar::test;
 
 namespace {
-
-Bytes StoreSite(CKsarObj& site)
-{
-  return StoreBytes([&](CArchive& ar) { site.Serialize(ar); });
-}
 
 // A site whose tail fields differ from the initial values.
 void FillTails(CKsarObj& site)
@@ -68,7 +63,7 @@ TEST(SiteStream, RoundTripRestoresStoredMembers)
   pDefault->m_nType = 13031;
   pDefault->m_dwState = 5;
   site.m_arrInputDefault.Add(pDefault);
-  const Bytes stored = StoreSite(site);
+  const Bytes stored = Stored(site);
   ASSERT_EQ(Bytes(stored.begin(), stored.begin() + 4), Int32Bytes(18));
 
   CKsarObj loaded;
@@ -90,14 +85,14 @@ TEST(SiteStream, RoundTripRestoresStoredMembers)
   EXPECT_EQ(loaded.GetVStiffPlaceType(), 7);
   EXPECT_EQ(loaded.GetStandCalcTypePhi(), 2);
   EXPECT_EQ(loaded.m_strLtKey[18], "B");
-  EXPECT_EQ(StoreSite(loaded), stored);
+  EXPECT_EQ(Stored(loaded), stored);
 }
 
 TEST(SiteStream, OlderVersionsKeepInitialValues)
 {
   CKsarObj source;
   FillTails(source);
-  const Bytes current = StoreSite(source);
+  const Bytes current = Stored(source);
 
   struct Case
   {
@@ -143,14 +138,14 @@ TEST(SiteStream, RejectedInputLeavesSiteUnchanged)
   CKsarObj source;
   FillTails(source);
   source.GetEasyBaseTempConst()->MakeBoring(2);
-  const Bytes stored = StoreSite(source);
+  const Bytes stored = Stored(source);
   Bytes newer = stored;
   newer[0] = 19;
 
   CTinyProject project(1);
   CKsarObj& target = *project.Site(0);
   target.m_dExtraRate1 = 1.25;
-  const Bytes before = StoreSite(target);
+  const Bytes before = Stored(target);
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
   for (std::size_t n = 0; n < stored.size(); ++n)
   {
@@ -158,7 +153,7 @@ TEST(SiteStream, RejectedInputLeavesSiteUnchanged)
     const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
   }
-  EXPECT_EQ(StoreSite(target), before);
+  EXPECT_EQ(Stored(target), before);
 }
 
 TEST(SiteStream, EntityTreeKeysOfMissingItems)
@@ -171,7 +166,7 @@ TEST(SiteStream, EntityTreeKeysOfMissingItems)
   site.m_strLtKey[0] = "stale";
   site.m_strLtKey[1] = "{LAST-LOADED}";
   CKsarObj loaded;
-  LoadBytes(StoreSite(site), [&](CArchive& ar) { loaded.Serialize(ar); });
+  LoadBytes(Stored(site), [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(loaded.m_strLtKey[0], pItem->GetKey()) << "a live item gives its key";
   EXPECT_EQ(loaded.m_strLtKey[1], "{LAST-LOADED}") << "a missing item keeps the key last loaded";
   EXPECT_TRUE(loaded.m_strLtKey[2].IsEmpty());

@@ -3,19 +3,13 @@
 #include "Site/KsarPile.h"
 #include "Site/SkedraDetailType.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
 using namespace ksar::test;
 
 namespace {
-
-template <class T>
-Bytes Store(T& rec)
-{
-  return StoreBytes([&](CArchive& ar) { rec.Serialize(ar); });
-}
 
 TEST(StoredRecords, PileVersions)
 {
@@ -25,7 +19,7 @@ TEST(StoredRecords, PileVersions)
   pile.SetKeyDataRWall("W");
   pile.SetKeyDataPile("P");
   pile.m_vPosition = CVector(1, 2, 3);
-  const Bytes v2 = Store(pile);
+  const Bytes v2 = Stored(pile);
   // Tail bytes: two one-letter keys (2 bytes each), then three doubles.
   const std::size_t nPos = 24;
   const std::size_t nKeys = 4;
@@ -88,11 +82,11 @@ TEST(StoredRecords, DetailTypeCopyGivesIdenticalBytes)
   a.m_nValue15 = 9;
   CSkedraDetailType b;
   b = a;
-  EXPECT_EQ(Store(b), Store(a));
+  EXPECT_EQ(Stored(b), Stored(a));
   CSkedraDetailType loaded;
-  const Bytes stored = Store(a);
+  const Bytes stored = Stored(a);
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
-  EXPECT_EQ(Store(loaded), stored);
+  EXPECT_EQ(Stored(loaded), stored);
   for (std::size_t n = 0; n < stored.size(); ++n)
   {
     SCOPED_TRACE(n);
@@ -133,7 +127,7 @@ TEST(StoredRecords, LayerSelectionText)
   EXPECT_EQ(opt.GetLayerString(), "1단");
   opt.m_strName = "B";
   CKsarOptionProfile loaded;
-  LoadBytes(Store(opt), [&](CArchive& ar) { loaded.Serialize(ar); });
+  LoadBytes(Stored(opt), [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(loaded.m_strName, "B");
   EXPECT_EQ(loaded.m_arrLayer.GetSize(), 1);
 }

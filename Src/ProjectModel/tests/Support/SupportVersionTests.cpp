@@ -15,7 +15,7 @@
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "GeometryExpect.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +28,6 @@ using namespace ksar::test;
 namespace
 {
 
-Bytes Record(CKsarSmartData& m)
-{
-  return StoreBytes([&](CArchive& ar) { m.Serialize(ar); });
-}
-
 std::size_t BaseSize(CKsarSmartData& m)
 {
   return StoreBytes([&](CArchive& ar) { m.CKsarSmartData::Serialize(ar); }).size();
@@ -41,7 +36,7 @@ std::size_t BaseSize(CKsarSmartData& m)
 // The record with its own version word replaced and the last nCut bytes dropped.
 Bytes AsVersion(CKsarSmartData& m, int nVersion, std::size_t nCut)
 {
-  Bytes b = Record(m);
+  Bytes b = Stored(m);
   const Bytes v = Int32Bytes(nVersion);
   std::copy(v.begin(), v.end(), b.begin() + static_cast<std::ptrdiff_t>(BaseSize(m)));
   b.resize(b.size() - nCut);
@@ -78,7 +73,7 @@ TEST(SupportVersions, StrutVersion0HasNoKneeBracePoints)
   LoadExactly(AsVersion(strut, 0, 8 * 24), loaded);
   EXPECT_EQ(loaded.GetLength(), 4.0);
   CKsarStrut full;
-  LoadExactly(Record(strut), full);
+  LoadExactly(Stored(strut), full);
   ExpectSame(loaded.GetPositionSttBracketSttL(), CVector());
 }
 
@@ -188,12 +183,12 @@ TEST(SupportVersions, MiddlePileVersionsAndItsRetiredBracketRecords)
   CKsarPeaceBracket_TMidPile filled;
   filled.SetIdxDB(5);
   filled.SetPositionStt(CVector(9, 9, 9));
-  const Bytes bracketFilled = Record(filled);
+  const Bytes bracketFilled = Stored(filled);
   CKsarPeaceBracket_TMidPile written; // as the pile writes them: a new bracket without key
   written.SetKey(CString());
-  const Bytes bracketNew = Record(written);
+  const Bytes bracketNew = Stored(written);
   const std::size_t nHead = BaseSize(pile) + 4 + 4 + 3 + 48 + 48 + 4 + 24;
-  const Bytes stored = Record(pile);
+  const Bytes stored = Stored(pile);
   const Bytes head(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(nHead));
   const Bytes tail(stored.begin() + static_cast<std::ptrdiff_t>(nHead + 2 * bracketNew.size()), stored.end());
   struct Case
@@ -278,9 +273,9 @@ TEST(SupportVersions, NewerVersionsAreRejected)
     auto pSrc = c.make();
     const Bytes b = AsVersion(*pSrc, c.nNewer, 0);
     auto pTarget = c.make();
-    const Bytes before = Record(*pTarget);
+    const Bytes before = Stored(*pTarget);
     EXPECT_THROW(LoadBytes(b, [&](CArchive& ar) { pTarget->Serialize(ar); }), CArchiveException);
-    EXPECT_EQ(Record(*pTarget), before);
+    EXPECT_EQ(Stored(*pTarget), before);
   }
 }
 
@@ -290,16 +285,16 @@ TEST(SupportVersions, TruncatedMemberRecordsLeaveTheTargetUntouched)
   CKsarEarthAnchor anchor;
   anchor.SetLenBond(4500.0);
   anchor.SetKeyGeoColSec("C");
-  const Bytes stored = Record(anchor);
+  const Bytes stored = Stored(anchor);
   CKsarEarthAnchor target;
   target.SetLenFree(1.0);
-  const Bytes before = Record(target);
+  const Bytes before = Stored(target);
   for (std::size_t n = 0; n < stored.size(); ++n)
   {
     SCOPED_TRACE(n);
     const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
-    EXPECT_EQ(Record(target), before);
+    EXPECT_EQ(Stored(target), before);
   }
 }
 

@@ -12,7 +12,7 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "Exceptions.h"
 #include "GoldenFile.h"
 
@@ -24,11 +24,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-Bytes StoreWall(CKsarRetainingWall& wall)
-{
-  return StoreBytes([&](CArchive& ar) { wall.Serialize(ar); });
-}
 
 CStringArray Keys(std::initializer_list<CString> keys)
 {
@@ -42,14 +37,14 @@ TEST(RetainingWall, GoldenBytesOfTwoSegmentsTwoSidePilesAndASoilRecord)
 {
   CTinyProject project(1);
   CKsarRetainingWall& wall = *AddSampleWall(*project.Site(0));
-  const Bytes stored = StoreWall(wall);
+  const Bytes stored = Stored(wall);
   const GoldenResult result =
       CompareWithGolden(KSAR_MODEL_TEST_DATA, "wall-two-segments.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CKsarRetainingWall loaded;
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
-  EXPECT_EQ(StoreWall(loaded), stored) << "load then store gives the same bytes";
+  EXPECT_EQ(Stored(loaded), stored) << "load then store gives the same bytes";
   EXPECT_EQ(loaded.GetKey(), wall.GetKey());
   ASSERT_EQ(loaded.GetBitSize(), 2);
   ASSERT_EQ(loaded.GetSidePileSize(FALSE), 2);
@@ -82,10 +77,10 @@ TEST(RetainingWall, NewWallDefaultsAndEmptyIPList)
   EXPECT_EQ(wall.GetSidePileBeamType(), -1);
   EXPECT_EQ(wall.GetSeqNumberOfMaps(nullptr), -1);
 
-  const Bytes stored = StoreWall(wall);
+  const Bytes stored = Stored(wall);
   CKsarRetainingWall loaded;
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
-  EXPECT_EQ(StoreWall(loaded), stored);
+  EXPECT_EQ(Stored(loaded), stored);
   EXPECT_EQ(loaded.GetWallGroupName(), "흙막이벽 그룹-1");
 
   // A record of a newer version is refused.

@@ -7,7 +7,7 @@
 #include "Fixture/WallDeckFixture.h"
 #include "Wall/KsarRetainingWall.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-Bytes StoreSite(CKsarObj& site)
-{
-  return StoreBytes([&](CArchive& ar) { site.Serialize(ar); });
-}
 
 // Every map a wall or a deck of the site owns, with the wall or deck it belongs to.
 std::vector<const CMapStringToPtr*> MemberMaps(const CKsarObj& site)
@@ -76,12 +71,12 @@ TEST(SiteWallsDecks, ReloadRelinksEveryMember)
   CTinyProject project(1);
   CKsarObj& site = *project.Site(0);
   FillWallsAndDecks(site);
-  const Bytes stored = StoreSite(site);
+  const Bytes stored = Stored(site);
 
   CTinyProject other(1, 1000);
   CKsarObj& loaded = *other.Site(0);
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
-  EXPECT_EQ(StoreSite(loaded), stored) << "nothing is lost or changed by a reload";
+  EXPECT_EQ(Stored(loaded), stored) << "nothing is lost or changed by a reload";
   ASSERT_EQ(loaded.GetRetainingWallSize(), 1);
   ASSERT_EQ(loaded.GetBokgongSize(), 1);
   ExpectRelinked(loaded);
@@ -96,7 +91,7 @@ TEST(SiteWallsDecks, CopyMakesNewObjectsUnderTheirOwnKeys)
   CKsarObj& src = *project.Site(0);
   CKsarObj& dst = *project.Site(1);
   FillWallsAndDecks(src);
-  const Bytes before = StoreSite(src);
+  const Bytes before = Stored(src);
 
   dst = src;
   dst.SetTempPointer();
@@ -108,7 +103,7 @@ TEST(SiteWallsDecks, CopyMakesNewObjectsUnderTheirOwnKeys)
   const CKsarRetainingWall* pWall = dst.GetRetainingWall(dst.GetRetainingWallFirstKey());
   EXPECT_EQ(pWall->m_pTwin, src.GetRetainingWall(src.GetRetainingWallFirstKey()));
   ExpectRelinked(dst);
-  EXPECT_EQ(StoreSite(src), before) << "the source stays as it was";
+  EXPECT_EQ(Stored(src), before) << "the source stays as it was";
 }
 
 } // namespace

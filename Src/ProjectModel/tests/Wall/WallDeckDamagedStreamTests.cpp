@@ -8,7 +8,7 @@
 #include "Site/KsarObj.h"
 #include "Wall/KsarSoilInformatinAtRet.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +18,16 @@ using namespace ksar::test;
 namespace
 {
 
-template <class T> Bytes Store(T& object)
-{
-  return StoreBytes([&](CArchive& ar) { object.Serialize(ar); });
-}
-
 // Every proper prefix of the record throws CArchiveException and the target stores as before.
 template <class T> void ExpectEveryTruncationRejected(const Bytes& stored, T& target)
 {
-  const Bytes before = Store(target);
+  const Bytes before = Stored(target);
   for (std::size_t n = 0; n < stored.size(); ++n)
   {
     const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException)
         << "cut at " << n;
-    if (Store(target) != before)
+    if (Stored(target) != before)
     {
       ADD_FAILURE() << "the target changed when the record was cut at " << n;
       return;
@@ -48,14 +43,14 @@ TEST(WallDeckDamagedStream, TruncatedRecordsLeaveTheTargetAsItWas)
     SCOPED_TRACE("wall");
     CKsarRetainingWall target;
     target.SetWallName("target");
-    ExpectEveryTruncationRejected(Store(*AddSampleWall(site)), target);
+    ExpectEveryTruncationRejected(Stored(*AddSampleWall(site)), target);
   }
   {
     SCOPED_TRACE("deck");
     CKsarLinning target;
     target.SetLinningName("target");
     target.AddLinningBoard();
-    ExpectEveryTruncationRejected(Store(*AddSampleDeck(site)), target);
+    ExpectEveryTruncationRejected(Stored(*AddSampleDeck(site)), target);
   }
 }
 
@@ -64,10 +59,10 @@ TEST(WallDeckDamagedStream, VersionZeroWallRebuildsItsBasicPoints)
   CTinyProject project(1);
   CKsarObj& site = *project.Site(0);
   CKsarRetainingWall& wall = *AddSampleWall(site);
-  const Bytes stored = Store(wall);
+  const Bytes stored = Stored(wall);
   // The lists version 0 lacks close the record: excavation points (1), basic points (2 + 2),
   // reserved points (0) and the soil records.
-  const std::size_t nTail = (4 + 24) + 2 * (4 + 48) + 4 + 4 + Store(*wall.GetSoilInformatinAtRet(0)).size();
+  const std::size_t nTail = (4 + 24) + 2 * (4 + 48) + 4 + 4 + Stored(*wall.GetSoilInformatinAtRet(0)).size();
   Bytes old(stored.begin(), stored.end() - static_cast<std::ptrdiff_t>(nTail));
   SetStoredVersion(old, wall, 0);
 

@@ -2,7 +2,7 @@
 // SAP2000 text model (the documented lines, repeated joints, mixed elements, round trip).
 #include "Layer/MeshLayer.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "GoldenFile.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -16,7 +16,7 @@ using ksar::test::Bytes;
 using ksar::test::Concat;
 using ksar::test::Int32Bytes;
 using ksar::test::LoadBytes;
-using ksar::test::StoreBytes;
+using ksar::test::Stored;
 
 namespace
 {
@@ -37,11 +37,6 @@ void FillQuadLayer(CMeshLayer& layer)
   cell->SetGUID("{00000000-0000-0000-0000-000000000007}");
   layer.AddRecElement(cell.release());
   layer.SetRecNodeElement();
-}
-
-Bytes Stored(CMeshLayer& layer)
-{
-  return StoreBytes([&](CArchive& ar) { layer.Serialize(ar); });
 }
 
 TEST(MeshFiles, LayerRecordLayoutAndRoundTrip)

@@ -9,7 +9,7 @@
 #include "Resources/TesselaResources.h"
 #include "Tree/LtTreePressedRow.h"
 
-#include "ArchiveBytes.h"
+#include "StreamBytes.h"
 #include "GoldenFile.h"
 #include "Guid.h"
 #include "KsarMessages.h"
@@ -28,7 +28,7 @@
 using ksar::test::Bytes;
 using ksar::test::Int32Bytes;
 using ksar::test::LoadBytes;
-using ksar::test::StoreBytes;
+using ksar::test::Stored;
 
 namespace
 {
@@ -38,11 +38,6 @@ class MeshManager : public ::testing::Test
 protected:
   void SetUp() override { SetGuidTestSequence(true, 1); }
   void TearDown() override { SetGuidTestSequence(false); }
-
-  Bytes Stored(CMeshDataStd& data)
-  {
-    return StoreBytes([&](CArchive& ar) { data.Serialize(ar); });
-  }
 
   CVxManage manage;
 };

@@ -4,8 +4,7 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
-#include "Archive.h"
-#include "File.h"
+#include "StreamBytes.h"
 #include "VxEttFace.h"
 #include "VxLtEntityItem.h"
 
@@ -20,15 +19,6 @@ CVectorArray Points(std::initializer_list<CVector> pts)
   for (const CVector& v : pts)
     arr.Add(v);
   return arr;
-}
-
-std::vector<BYTE> Store(COrbentStd& orbent)
-{
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  orbent.Serialize(ar);
-  ar.Close();
-  return file.GetBytes();
 }
 
 } // namespace
@@ -106,15 +96,11 @@ TEST(OrbentStd, StreamRoundTripAndADamagedStream)
   orbent.MakePolyLine(Points({CVector(0, 0, 0), CVector(1, 1, 0)}), nullptr, "line", 1)->SetClosed(TRUE);
   orbent.MakeSurface(Points({CVector(0, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0)}), {{0, 1, 2}},
                      kOrbentSurfaceExcavation);
-  const std::vector<BYTE> bytes = Store(orbent);
+  const std::vector<BYTE> bytes = ksar::test::Stored(orbent);
 
   COrbentStd loaded;
-  {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    loaded.Serialize(ar);
-  }
-  EXPECT_EQ(Store(loaded), bytes);
+  ksar::test::LoadInto(loaded, bytes);
+  EXPECT_EQ(ksar::test::Stored(loaded), bytes);
   EXPECT_EQ(loaded.GetCmdManage()->GetLtCurrentLine(), loaded.GetFixedLt(OrbentFixedLt::Obstacle));
   EXPECT_EQ(loaded.GetFixedLt(OrbentFixedLt::Existing)->GetKey(),
             orbent.GetFixedLt(OrbentFixedLt::Existing)->GetKey());
@@ -123,8 +109,6 @@ TEST(OrbentStd, StreamRoundTripAndADamagedStream)
 
   // A cut stream leaves the loaded generator as it was.
   const std::vector<BYTE> cut(bytes.begin(), bytes.end() - 6);
-  CMemFile file(cut);
-  CArchive ar(&file, CArchive::load);
-  EXPECT_THROW(loaded.Serialize(ar), CArchiveException);
-  EXPECT_EQ(Store(loaded), bytes);
+  EXPECT_THROW(ksar::test::LoadInto(loaded, cut), CArchiveException);
+  EXPECT_EQ(ksar::test::Stored(loaded), bytes);
 }
