@@ -40,6 +40,20 @@ inline void ExpectNear(const CDPointArray& got, const CDPointArray& want, double
   }
 }
 
+// Each coordinate within tol of the expected one.
+inline void ExpectPoint(const CDPoint& p, double x, double y, double tol = 1e-9)
+{
+  EXPECT_NEAR(p.x, x, tol);
+  EXPECT_NEAR(p.y, y, tol);
+}
+
+inline void ExpectPoint(const CVector& v, double x, double y, double z, double tol = 1e-9)
+{
+  EXPECT_NEAR(v.x, x, tol);
+  EXPECT_NEAR(v.y, y, tol);
+  EXPECT_NEAR(v.z, z, tol);
+}
+
 // Every coordinate exactly equal, for results that are exact by design.
 inline void ExpectSame(const CDPoint& got, const CDPoint& want)
 {

@@ -2,6 +2,8 @@
 // edges at the ends of a tie cable.
 #include "DefaultCatalogue.h"
 
+#include "GeometryExpect.h"
+
 #include <gtest/gtest.h>
 
 using namespace ksar::test;
@@ -14,12 +16,6 @@ CDPointArray Points(std::initializer_list<CDPoint> points)
   for (const CDPoint& p : points)
     array.Add(p);
   return array;
-}
-
-void ExpectPoint(const CDPoint& actual, double x, double y)
-{
-  EXPECT_NEAR(actual.x, x, 1e-12);
-  EXPECT_NEAR(actual.y, y, 1e-12);
 }
 
 } // namespace
@@ -105,10 +101,10 @@ TEST(TypeEdits, WallEdgesAtTheEndsOfATieCable)
   const CDPoint untouched(7, 7);
   CDPoint r1 = untouched, r2 = untouched, r3 = untouched, r4 = untouched;
   c.GetMeetPointArraySttEnd(CDPointArray(), CDPoint(1, 1), CDPoint(2, 2), r1, r2, r3, r4);
-  ExpectPoint(r1, 7, 7);
-  ExpectPoint(r2, 7, 7);
-  ExpectPoint(r3, 7, 7);
-  ExpectPoint(r4, 7, 7);
+  ExpectPoint(r1, 7, 7, 1e-12);
+  ExpectPoint(r2, 7, 7, 1e-12);
+  ExpectPoint(r3, 7, 7, 1e-12);
+  ExpectPoint(r4, 7, 7, 1e-12);
 
   // Three walls of an excavation; the cable runs from the bottom wall across to the top one. The
   // start edge also meets the cable's line (at its start) and is not taken for the far edge.
@@ -116,25 +112,25 @@ TEST(TypeEdits, WallEdgesAtTheEndsOfATieCable)
       Points({CDPoint(0, 0), CDPoint(10000, 0), CDPoint(10000, 8000), CDPoint(0, 8000)});
   r1 = r2 = r3 = r4 = CDPoint();
   c.GetMeetPointArraySttEnd(walls, CDPoint(5000, 0), CDPoint(5000, 8000), r1, r2, r3, r4);
-  ExpectPoint(r1, 0, 0);
-  ExpectPoint(r2, 5000, 8000);
-  ExpectPoint(r3, 1, 0);
-  ExpectPoint(r4, 1, 0); // the top wall runs back; its direction is turned to run with the start's
+  ExpectPoint(r1, 0, 0, 1e-12);
+  ExpectPoint(r2, 5000, 8000, 1e-12);
+  ExpectPoint(r3, 1, 0, 1e-12);
+  ExpectPoint(r4, 1, 0, 1e-12); // the top wall runs back; its direction is turned to run with the start's
 
   // A start on a wall parallel to the first check segment is found by the one at 45 degrees.
   const CDPointArray side = Points({CDPoint(0, -5000), CDPoint(0, 5000), CDPoint(9000, 5000)});
   r1 = r2 = r3 = r4 = CDPoint();
   c.GetMeetPointArraySttEnd(side, CDPoint(0, 0), CDPoint(1, 1), r1, r2, r3, r4);
-  ExpectPoint(r3, 0, 1);
-  ExpectPoint(r2, 5000, 5000);
+  ExpectPoint(r3, 0, 1, 1e-12);
+  ExpectPoint(r2, 5000, 5000, 1e-12);
 
   // Walls nowhere near the cable's start: no start edge.
   const CDPointArray far = Points({CDPoint(50000, 0), CDPoint(60000, 0)});
   r1 = r2 = r3 = r4 = untouched;
   c.GetMeetPointArraySttEnd(far, CDPoint(0, 0), CDPoint(0, 1), r1, r2, r3, r4);
-  ExpectPoint(r3, 0, 0);
-  ExpectPoint(r2, 7, 7);
-  ExpectPoint(r4, 0, 0);
+  ExpectPoint(r3, 0, 0, 1e-12);
+  ExpectPoint(r2, 7, 7, 1e-12);
+  ExpectPoint(r4, 0, 0, 1e-12);
 }
 
 TEST(TypeEdits, SideArrayOrdersTheSecondEdge)
@@ -143,16 +139,16 @@ TEST(TypeEdits, SideArrayOrdersTheSecondEdge)
   CKsarDBDefault::GetSoilWallSideArray(Points({CDPoint(0, 0), CDPoint(1, 0), CDPoint(5, 3), CDPoint(2, 3)}),
                                        result);
   ASSERT_EQ(result.GetSize(), 4);
-  ExpectPoint(result[2], 2, 3);
-  ExpectPoint(result[3], 5, 3);
+  ExpectPoint(result[2], 2, 3, 1e-12);
+  ExpectPoint(result[3], 5, 3, 1e-12);
   CKsarDBDefault::GetSoilWallSideArray(Points({CDPoint(0, 0), CDPoint(1, 0), CDPoint(2, 3), CDPoint(5, 3)}),
                                        result);
   ASSERT_EQ(result.GetSize(), 4);
-  ExpectPoint(result[2], 2, 3);
-  ExpectPoint(result[3], 5, 3);
+  ExpectPoint(result[2], 2, 3, 1e-12);
+  ExpectPoint(result[3], 5, 3, 1e-12);
   // Missing points count as (0, 0); four points always come back.
   CKsarDBDefault::GetSoilWallSideArray(Points({CDPoint(4, 4)}), result);
   ASSERT_EQ(result.GetSize(), 4);
-  ExpectPoint(result[0], 4, 4);
-  ExpectPoint(result[3], 0, 0);
+  ExpectPoint(result[0], 4, 4, 1e-12);
+  ExpectPoint(result[3], 0, 0, 1e-12);
 }

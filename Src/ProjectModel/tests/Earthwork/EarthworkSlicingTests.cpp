@@ -11,6 +11,8 @@
 
 #include "MessageBox.h"
 
+#include "GeometryExpect.h"
+
 #include <gtest/gtest.h>
 
 using namespace ksar::test;
@@ -19,11 +21,6 @@ namespace
 {
 constexpr double kTol = 1e-9;
 
-void ExpectPoint(const CDPoint& p, double x, double y)
-{
-  EXPECT_NEAR(p.x, x, kTol);
-  EXPECT_NEAR(p.y, y, kTol);
-}
 } // namespace
 
 TEST(EarthworkSlicing, WallRangeAndFirstSliceLine)

@@ -14,6 +14,8 @@
 #include "Arrays/VectorArray.h"
 #include "BoringData.h"
 
+#include "GeometryExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,13 +25,6 @@ using namespace ksar::test;
 namespace {
 
 constexpr double kTol = 1e-12;
-
-void ExpectPoint(const CVector& v, double x, double y, double z)
-{
-  EXPECT_NEAR(v.x, x, kTol);
-  EXPECT_NEAR(v.y, y, kTol);
-  EXPECT_NEAR(v.z, z, kTol);
-}
 
 CKsarGeologicColSec* AddColumn(CKsarDataStd& root, double x, double y)
 {
@@ -98,10 +93,10 @@ TEST(GeologyLinks, CellPointsAndNearestColumn)
   CKsarDataStd& root = project.Root();
   const CGroundModelKeys keys = AddGroundModel(root);
   CKsarGroundInfoStratumCell* pCell = root.GetStratumCell(keys.strStratumCell);
-  ExpectPoint(pCell->GetPosition(keys.strColSec[1]), 10.0, 0.0, 48.0);
+  ExpectPoint(pCell->GetPosition(keys.strColSec[1]), 10.0, 0.0, 48.0, kTol);
   pCell->AddGeoColSecNode(keys.strColSec[1], "2");
-  ExpectPoint(pCell->GetPosition(keys.strColSec[1]), 10.0, 0.0, 46.0);
-  ExpectPoint(root.GetWaterCell(keys.strWaterCell)->GetPosition(keys.strColSec[2]), 0.0, 10.0, 49.0);
+  ExpectPoint(pCell->GetPosition(keys.strColSec[1]), 10.0, 0.0, 46.0, kTol);
+  ExpectPoint(root.GetWaterCell(keys.strWaterCell)->GetPosition(keys.strColSec[2]), 0.0, 10.0, 49.0, kTol);
 
   // Column 2 (at 10, 0) is nearest to (9, 1); its layer above node 2 is made hard rock.
   root.GetGeoColSec(keys.strColSec[1])->GetBoringDataEx()->GetBoringByIndex(1)->m_nType = 3;
@@ -172,7 +167,7 @@ TEST(GeologyLinks, DefaultShapes)
   CKsarGeologicColSecGroup* pTriangle = AddGroup(root, {c1, c2, c3});
   pTriangle->GetDefaultShapeArray(v, CString());
   ASSERT_EQ(v.GetSize(), 3);
-  ExpectPoint(v[2], 10.0, 10.0, 50.0);
+  ExpectPoint(v[2], 10.0, 10.0, 50.0, kTol);
   pTriangle->GetDefaultShapeArray(v, "no such cell");
   EXPECT_EQ(v.GetSize(), 0);
 
@@ -182,19 +177,19 @@ TEST(GeologyLinks, DefaultShapes)
   root.RemoveGeoColSecGroup(pTriangle->GetKey());
   pLine->GetDefaultShapeArray(v, CString());
   ASSERT_EQ(v.GetSize(), 4);
-  ExpectPoint(v[0], 0.0, 1.0, 50.0);
-  ExpectPoint(v[1], 0.0, -1.0, 50.0);
-  ExpectPoint(v[2], 10.0, -1.0, 50.0);
-  ExpectPoint(v[3], 10.0, 1.0, 50.0);
+  ExpectPoint(v[0], 0.0, 1.0, 50.0, kTol);
+  ExpectPoint(v[1], 0.0, -1.0, 50.0, kTol);
+  ExpectPoint(v[2], 10.0, -1.0, 50.0, kTol);
+  ExpectPoint(v[3], 10.0, 1.0, 50.0, kTol);
 
   // A second line group turning left at the shared column: the band there follows the bisector.
   AddGroup(root, {c2, c3});
   pLine->GetDefaultShapeArray(v, CString());
   ASSERT_EQ(v.GetSize(), 4);
   const double h = std::sqrt(0.5);
-  ExpectPoint(v[0], 0.0, 1.0, 50.0);
-  ExpectPoint(v[2], 10.0 + h, -h, 50.0);
-  ExpectPoint(v[3], 10.0 - h, h, 50.0);
+  ExpectPoint(v[0], 0.0, 1.0, 50.0, kTol);
+  ExpectPoint(v[2], 10.0 + h, -h, 50.0, kTol);
+  ExpectPoint(v[3], 10.0 - h, h, 50.0, kTol);
 }
 
 TEST(GeologyLinks, CopiesKeepTheirOwnData)
@@ -212,7 +207,7 @@ TEST(GeologyLinks, CopiesKeepTheirOwnData)
   CKsarGroundInfoWaterCell waterCopy;
   waterCopy = *root.GetWaterCell(keys.strWaterCell);
   root.GetWaterCell(keys.strWaterCell)->AddGeoColSecPosition(keys.strColSec[0], CVector(7, 7, 7));
-  ExpectPoint(waterCopy.GetPosition(keys.strColSec[0]), 0.0, 0.0, 49.0);
+  ExpectPoint(waterCopy.GetPosition(keys.strColSec[0]), 0.0, 0.0, 49.0, kTol);
 
   CKsarGroundInfoStratumCell cellCopy;
   cellCopy = *root.GetStratumCell(keys.strStratumCell);

@@ -9,9 +9,13 @@
 #include "LineInfoApp.h"
 #include "SoilNameTable.h"
 
+#include "GeometryExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using ksar::test::ExpectSame;
 
 namespace
 {
@@ -19,13 +23,6 @@ namespace
 CBoringData* Layer(CKsarGeologicColSec& col, INT_PTR i)
 {
   return col.GetBoringDataEx()->GetBoringByIndex(i);
-}
-
-void ExpectPoint(const CVector& v, double x, double y, double z)
-{
-  EXPECT_EQ(v.x, x);
-  EXPECT_EQ(v.y, y);
-  EXPECT_EQ(v.z, z);
 }
 
 CKsarGeologicColSec& MakeColumn(CKsarGeologicColSec& col, double x, double y, double top, LONG n)
@@ -108,10 +105,10 @@ TEST(GroundColumnServices, PositionsNodesAndTheVerticalOfTheColumn)
 {
   CKsarGeologicColSec col;
   MakeColumn(col, 10.0, 20.0, 50.0, 3);
-  ExpectPoint(col.GetPosition(0), 10.0, 20.0, 50.0);
-  ExpectPoint(col.GetPosition(2), 10.0, 20.0, 46.0);
-  ExpectPoint(col.GetPosition(4), 0.0, 0.0, 0.0); // beyond the last node
-  ExpectPoint(col.GetPosition(-1), 0.0, 0.0, 0.0);
+  ExpectSame(col.GetPosition(0), CVector(10.0, 20.0, 50.0));
+  ExpectSame(col.GetPosition(2), CVector(10.0, 20.0, 46.0));
+  ExpectSame(col.GetPosition(4), CVector(0.0, 0.0, 0.0)); // beyond the last node
+  ExpectSame(col.GetPosition(-1), CVector(0.0, 0.0, 0.0));
 
   EXPECT_EQ(col.GetNodeBoring(CVector(10.0, 20.0, 46.00005)), 2) << "within 0.0001";
   EXPECT_EQ(col.GetNodeBoring(CVector(10.0, 20.0, 47.0)), -1);

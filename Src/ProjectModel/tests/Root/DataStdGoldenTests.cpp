@@ -15,34 +15,11 @@ using namespace ksar::test;
 
 namespace {
 
-// 32 bytes per line as hex, with the offset in front.
-std::string HexDump(const Bytes& bytes)
-{
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-  {
-    if (i % 32 == 0)
-    {
-      if (i)
-        out += '\n';
-      for (int shift = 20; shift >= 0; shift -= 4)
-        out += kHex[(i >> shift) & 0xF];
-      out += ':';
-    }
-    out += ' ';
-    out += kHex[bytes[i] >> 4];
-    out += kHex[bytes[i] & 0xF];
-  }
-  out += '\n';
-  return out;
-}
-
 TEST(DataStdGolden, NewRootWithOneSite)
 {
   CTinyProject project(1);
   const Bytes stored = StoreBytes([&](CArchive& ar) { project.Root().Serialize(ar); });
-  const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "root-one-site.hex", HexDump(stored));
+  const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "root-one-site.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CTinyProject other(0, 1000);

@@ -15,21 +15,18 @@
 #include "Sections/DBMatBeam.h"
 #include "Values/TwVector.h"
 
+#include "GeometryExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using ksar::test::ExpectPoint;
 
 namespace
 {
 
 constexpr double kTol = 1e-9;
-
-void ExpectPoint(const CVector& v, double x, double y, double z = 0.0)
-{
-  EXPECT_NEAR(v.x, x, kTol);
-  EXPECT_NEAR(v.y, y, kTol);
-  EXPECT_NEAR(v.z, z, kTol);
-}
 
 } // namespace
 
@@ -54,10 +51,10 @@ TEST(StationGeometry, ParallelWallsGiveTheStretchOneStepBeyondTheLastCut)
     CTwVector line1(CVector(0, 0, 0), CVector(10, 0, 0));
     CTwVector line2(c.a2, c.a2 + CVector(10, 0, 0));
     ASSERT_TRUE(CKsarDataStd::SetStationParaller(2.0, line1, line2, c.bFromStt));
-    ExpectPoint(line1.m_v1, c.p1x, 0);
-    ExpectPoint(line1.m_v2, c.p2x, 0);
-    ExpectPoint(line2.m_v1, c.q1x, 10);
-    ExpectPoint(line2.m_v2, c.q2x, 10);
+    ExpectPoint(line1.m_v1, c.p1x, 0, 0);
+    ExpectPoint(line1.m_v2, c.p2x, 0, 0);
+    ExpectPoint(line2.m_v1, c.q1x, 10, 0);
+    ExpectPoint(line2.m_v2, c.q2x, 10, 0);
   }
 }
 
@@ -65,23 +62,23 @@ TEST(StationGeometry, RightAngledWallsAreCutPerpendicularToTheirBisector)
 {
   const CVector bisector = CKsarDataStd::GetBetweenVector(CVector(0, 0, 0), CVector(10, 0, 0),
                                                           CVector(0, 0, 0), CVector(0, 10, 0));
-  ExpectPoint(bisector, std::sqrt(0.5), std::sqrt(0.5));
+  ExpectPoint(bisector, std::sqrt(0.5), std::sqrt(0.5), 0);
 
   // Seen from the far ends the bisector still points into the opening.
   const CVector reversed = CKsarDataStd::GetBetweenVector(CVector(10, 0, 0), CVector(0, 0, 0),
                                                           CVector(0, 10, 0), CVector(0, 0, 0));
-  ExpectPoint(reversed, std::sqrt(0.5), std::sqrt(0.5));
+  ExpectPoint(reversed, std::sqrt(0.5), std::sqrt(0.5), 0);
 
   CTwVector line1(CVector(0, 0, 0), CVector(10, 0, 0));
   CTwVector line2(CVector(0, 0, 0), CVector(0, 10, 0));
   ASSERT_TRUE(CKsarDataStd::SetStationNotParaller(2.0, line1, line2, TRUE));
   // Stations step 2 along the bisector, so along each wall 2 / cos 45°; the first cuts the corner.
   const double dAlong = 2.0 / std::sqrt(0.5);
-  ExpectPoint(line1.m_v1, 0, 0);
-  ExpectPoint(line2.m_v1, 0, 0);
+  ExpectPoint(line1.m_v1, 0, 0, 0);
+  ExpectPoint(line2.m_v1, 0, 0, 0);
   const double dLast = std::floor(10.0 / dAlong) * dAlong + dAlong;
-  ExpectPoint(line1.m_v2, dLast, 0);
-  ExpectPoint(line2.m_v2, 0, dLast);
+  ExpectPoint(line1.m_v2, dLast, 0, 0);
+  ExpectPoint(line2.m_v2, 0, dLast, 0);
   // A member between the two ends of one station meets both walls at 45 degrees.
   const CVector member = line2.m_v2 - line1.m_v2;
   EXPECT_NEAR(member.Normalized().Dot(CVector(1, 0, 0)), -std::sqrt(0.5), kTol);
@@ -112,9 +109,9 @@ TEST(StationGeometry, SearchEndsWhenTheWallsNeverFaceOrTheStepIsNotPositive)
     const BOOL bFound = c.bParallel ? CKsarDataStd::SetStationParaller(c.dStep, line1, line2, TRUE)
                                     : CKsarDataStd::SetStationNotParaller(c.dStep, line1, line2, TRUE);
     EXPECT_FALSE(bFound);
-    ExpectPoint(line1.m_v1, 0, 0);
-    ExpectPoint(line1.m_v2, 10, 0);
-    ExpectPoint(line2.m_v1, c.line2.m_v1.x, c.line2.m_v1.y);
+    ExpectPoint(line1.m_v1, 0, 0, 0);
+    ExpectPoint(line1.m_v2, 10, 0, 0);
+    ExpectPoint(line2.m_v1, c.line2.m_v1.x, c.line2.m_v1.y, 0);
   }
 }
 
@@ -124,10 +121,10 @@ TEST(StationGeometry, NearAndFarEndsAnswerTheSecondPointOnEqualDistances)
   const CVector a(1, 0, 0);
   const CVector b(0, -1, 0);
   const CVector c(3, 0, 0);
-  ExpectPoint(CKsarDataStd::GetNearPosAtCrossPos(x, a, b), 0, -1);
-  ExpectPoint(CKsarDataStd::GetFarPosAtCrossPos(x, a, b), 0, -1);
-  ExpectPoint(CKsarDataStd::GetNearPosAtCrossPos(x, a, c), 1, 0);
-  ExpectPoint(CKsarDataStd::GetFarPosAtCrossPos(x, a, c), 3, 0);
+  ExpectPoint(CKsarDataStd::GetNearPosAtCrossPos(x, a, b), 0, -1, 0);
+  ExpectPoint(CKsarDataStd::GetFarPosAtCrossPos(x, a, b), 0, -1, 0);
+  ExpectPoint(CKsarDataStd::GetNearPosAtCrossPos(x, a, c), 1, 0, 0);
+  ExpectPoint(CKsarDataStd::GetFarPosAtCrossPos(x, a, c), 3, 0, 0);
 }
 
 TEST(StationGeometry, OverlapOffsetOfASkewStrutIsHalfItsWidthOverTheSine)

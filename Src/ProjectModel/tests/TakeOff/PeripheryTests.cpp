@@ -14,14 +14,15 @@
 #include "Skedra/SkedraBase.h"
 #include "VxLtEntityItem.h"
 
+#include "GeometryExpect.h"
+
 #include <gtest/gtest.h>
 
 using ksar::test::CTinyProject;
+using ksar::test::ExpectPoint;
 
 namespace
 {
-
-constexpr double kTol = 1e-9;
 
 // A horizontal square from (x0, y0) to (x1, y1) at height z.
 CVectorArray Square(double x0, double y0, double x1, double y1, double z)
@@ -32,13 +33,6 @@ CVectorArray Square(double x0, double y0, double x1, double y1, double z)
   poly.Add(CVector(x1, y1, z));
   poly.Add(CVector(x0, y1, z));
   return poly;
-}
-
-void ExpectPoint(const CVector& v, double x, double y, double z)
-{
-  EXPECT_NEAR(v.x, x, kTol);
-  EXPECT_NEAR(v.y, y, kTol);
-  EXPECT_NEAR(v.z, z, kTol);
 }
 
 TEST(CoverdLine, ZeroLengthLineHasOneStepAtItsStart)

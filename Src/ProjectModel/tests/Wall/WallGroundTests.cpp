@@ -17,6 +17,8 @@
 #include "Lists.h"
 #include "SoilNameTable.h"
 
+#include "GeometryExpect.h"
+
 #include <gtest/gtest.h>
 
 using namespace ksar::test;
@@ -41,13 +43,6 @@ void FillBoring(CBoringDataEx& boring, double dTop, std::initializer_list<double
 }
 
 // Exact-by-design comparison: the sort copies points, it computes none.
-void ExpectPoint(const CVector& got, const CVector& expected)
-{
-  EXPECT_EQ(got.x, expected.x);
-  EXPECT_EQ(got.y, expected.y);
-  EXPECT_EQ(got.z, expected.z);
-}
-
 class WallGround : public ::testing::Test
 {
 protected:
@@ -74,22 +69,22 @@ TEST_F(WallGround, ArraySortOrdersAlongTheWallFromEitherEnd)
   out.Add(CVector(99, 99, 99)); // emptied first
   GetArraySort(wall, points, out, 1);
   ASSERT_EQ(out.GetSize(), 3);
-  ExpectPoint(out[0], CVector(1, 0, 0));
-  ExpectPoint(out[1], CVector(2, 0, 0));
-  ExpectPoint(out[2], CVector(3, 0, 0));
+  ExpectSame(out[0], CVector(1, 0, 0));
+  ExpectSame(out[1], CVector(2, 0, 0));
+  ExpectSame(out[2], CVector(3, 0, 0));
   EXPECT_EQ(points.GetSize(), 4) << "the caller's list is not changed";
 
   GetArraySort(wall, points, out, 0);
   ASSERT_EQ(out.GetSize(), 3);
-  ExpectPoint(out[0], CVector(3, 0, 0));
-  ExpectPoint(out[2], CVector(1, 0, 0));
+  ExpectSame(out[0], CVector(3, 0, 0));
+  ExpectSame(out[2], CVector(1, 0, 0));
 
   // Equal plan distance (the same point at two heights) keeps the list order.
   GetArraySort(wall, Points({CVector(5, 0, 8), CVector(5, 0, 2), CVector(4, 0, 0)}), out, 1);
   ASSERT_EQ(out.GetSize(), 3);
-  ExpectPoint(out[0], CVector(4, 0, 0));
-  ExpectPoint(out[1], CVector(5, 0, 8));
-  ExpectPoint(out[2], CVector(5, 0, 2));
+  ExpectSame(out[0], CVector(4, 0, 0));
+  ExpectSame(out[1], CVector(5, 0, 8));
+  ExpectSame(out[2], CVector(5, 0, 2));
 }
 
 TEST(WallGroundLayer, NearestLayerTopNamesTheLayer)
