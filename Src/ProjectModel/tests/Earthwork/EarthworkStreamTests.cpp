@@ -54,7 +54,7 @@ TEST_F(Earthwork, GoldenBytesOfAnEarthworkSectionAndAGroutingZone)
   FillEarthworkSection(section);
   section.SetKeyDataEarthWork("DATA-EW");
   const Bytes stored = Store(section);
-  GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "earthwork-section.hex", HexLines(stored));
+  GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, "earthwork-section.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
   CKsarTogongDanmyun loaded;
   Load(loaded, stored);
@@ -72,7 +72,7 @@ TEST_F(Earthwork, GoldenBytesOfAnEarthworkSectionAndAGroutingZone)
   CKsarGrouting grouting;
   FillGrouting(grouting);
   const Bytes groutBytes = Store(grouting);
-  result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "grouting.hex", HexLines(groutBytes));
+  result = CompareWithGolden(KSAR_TEST_DATA_DIR, "grouting.hex", HexLines(groutBytes));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
   CKsarGrouting groutLoaded;
   Load(groutLoaded, groutBytes);
