@@ -20,7 +20,7 @@ std::string WriteDeckBytes(CTDM_Manager& model, const std::string& path, BOOL* o
 
 void ExpectGolden(const std::string& bytes, const std::string& name)
 {
-  const std::filesystem::path reference = std::filesystem::path(KSAR_SOLVER_TEST_DATA_DIR) / name;
+  const std::filesystem::path reference = std::filesystem::path(KSAR_TEST_DATA_DIR) / name;
   const std::string expected = ReadAll(reference);
   if (bytes == expected)
     return;

@@ -52,7 +52,7 @@ TEST(Linning, GoldenBytesWithOneMemberInEachMap)
   CTinyProject project(1);
   CKsarLinning& deck = *AddSampleDeck(*project.Site(0));
   const Bytes stored = Store(deck);
-  const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "deck-ten-maps.hex", HexLines(stored));
+  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, "deck-ten-maps.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CKsarLinning loaded;

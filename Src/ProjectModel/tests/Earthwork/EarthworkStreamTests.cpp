@@ -42,7 +42,7 @@ TEST_F(Earthwork, GoldenBytesOfAnEarthworkSectionAndAGroutingZone)
   FillEarthworkSection(section);
   section.SetKeyDataEarthWork("DATA-EW");
   const Bytes stored = Stored(section);
-  GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "earthwork-section.hex", HexLines(stored));
+  GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, "earthwork-section.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
   CKsarTogongDanmyun loaded;
   LoadInto(loaded, stored);
@@ -60,7 +60,7 @@ TEST_F(Earthwork, GoldenBytesOfAnEarthworkSectionAndAGroutingZone)
   CKsarGrouting grouting;
   FillGrouting(grouting);
   const Bytes groutBytes = Stored(grouting);
-  result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "grouting.hex", HexLines(groutBytes));
+  result = CompareWithGolden(KSAR_TEST_DATA_DIR, "grouting.hex", HexLines(groutBytes));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
   CKsarGrouting groutLoaded;
   LoadInto(groutLoaded, groutBytes);

@@ -19,7 +19,7 @@ TEST(DataStdGolden, NewRootWithOneSite)
 {
   CTinyProject project(1);
   const Bytes stored = StoreBytes([&](CArchive& ar) { project.Root().Serialize(ar); });
-  const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "root-one-site.hex", HexLines(stored));
+  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, "root-one-site.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CTinyProject other(0, 1000);

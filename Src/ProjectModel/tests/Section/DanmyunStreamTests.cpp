@@ -35,7 +35,7 @@ Bytes FullSectionBytes()
 TEST(DanmyunStream, GoldenBytesOfASectionWithEveryCollection)
 {
   const Bytes stored = FullSectionBytes();
-  const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "danmyun-full.hex", HexLines(stored));
+  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, "danmyun-full.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CKsarDanmyun loaded;

@@ -39,7 +39,7 @@ TEST_F(DesignSection, GoldenBytesOfAFilledSection)
   section.SetKeyEttEarthWork("ETT-1");
   section.SetKeyDataEarthWork("DATA-1");
   const Bytes stored = Stored(section);
-  const GoldenResult result = CompareWithGolden(KSAR_MODEL_TEST_DATA, "design-section.hex", HexLines(stored));
+  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, "design-section.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CKsarMapSoilAnalysis loaded;

@@ -72,7 +72,7 @@ TEST(SppStepStream, LevelWithEveryKindMatchesGoldenAndReloadsIdentically)
     EXPECT_EQ(pMap->GetCount(), 1);
   const Bytes stored = StoreBytes([&](CArchive& ar) { pStep->Serialize(ar); });
   const GoldenResult result =
-      CompareWithGolden(KSAR_MODEL_TEST_DATA, "support-level-all-kinds.hex", HexLines(stored));
+      CompareWithGolden(KSAR_TEST_DATA_DIR, "support-level-all-kinds.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CTinyProject other(1, 1000);

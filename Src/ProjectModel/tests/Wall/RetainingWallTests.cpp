@@ -39,7 +39,7 @@ TEST(RetainingWall, GoldenBytesOfTwoSegmentsTwoSidePilesAndASoilRecord)
   CKsarRetainingWall& wall = *AddSampleWall(*project.Site(0));
   const Bytes stored = Stored(wall);
   const GoldenResult result =
-      CompareWithGolden(KSAR_MODEL_TEST_DATA, "wall-two-segments.hex", HexLines(stored));
+      CompareWithGolden(KSAR_TEST_DATA_DIR, "wall-two-segments.hex", HexLines(stored));
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 
   CKsarRetainingWall loaded;

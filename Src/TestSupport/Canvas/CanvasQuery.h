@@ -1,4 +1,4 @@
-// Canvas query helpers for tests (header-only; the tests that include it link PlatformCanvas):
+// Canvas query helpers for tests (header-only, in KsarCanvasTestSupport):
 // entities by kind, environment or text, a chain by side and row, a leader by text, exploded parts,
 // and the equality of segment sets ignoring direction and order.
 #pragma once

@@ -1,5 +1,5 @@
-// The shared "kitchen sink" canvas of the drawing tests (header-only; the tests that include it link
-// PlatformCanvas): one entity of every kind, a chain of every step kind, a leader per code, a table
+// The shared "kitchen sink" canvas of the drawing tests (header-only, in KsarCanvasTestSupport):
+// one entity of every kind, a chain of every step kind, a leader per code, a table
 // with merges, a block insert with attributes and a picture. Model geometry is the same at every
 // dimension scale; paper-fixed sizes follow the scale.
 #pragma once
