@@ -11,6 +11,7 @@
 #include "VxLtEntityItem.h"
 
 #include "Archive.h"
+#include "FailingEntity.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
@@ -92,19 +93,6 @@ TEST_F(AutoSaveTest, WritesOnlyWhenDueAndTheCopyOpens)
 
 namespace
 {
-
-// An entity whose stream fails while it is stored.
-class CFailingEntity : public CVxEntityObj
-{
-public:
-  CString GetRuntimeClassName() const override { return "CFailingEntity"; }
-  void Serialize(CArchive& ar) override
-  {
-    if (ar.IsStoring())
-      throw CArchiveException(CArchiveException::genericException, "stream refused");
-    CVxEntityObj::Serialize(ar);
-  }
-};
 
 std::string ReadText(const std::filesystem::path& path)
 {

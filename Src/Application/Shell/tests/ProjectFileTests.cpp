@@ -11,6 +11,7 @@
 #include "Root/KsarDataStd.h"
 
 #include "Archive.h"
+#include "FailingEntity.h"
 #include "File.h"
 #include "GoldenFile.h"
 #include "Guid.h"
@@ -264,24 +265,6 @@ TEST_F(ProjectFileTest, ASingleFlippedByteIsRefusedOrChangesNothing)
   }
   EXPECT_GT(nRefused, 0);
 }
-
-namespace
-{
-
-// An entity whose stream fails while it is stored.
-class CFailingEntity : public CVxEntityObj
-{
-public:
-  CString GetRuntimeClassName() const override { return "CFailingEntity"; }
-  void Serialize(CArchive& ar) override
-  {
-    if (ar.IsStoring())
-      throw CArchiveException(CArchiveException::genericException, "stream refused");
-    CVxEntityObj::Serialize(ar);
-  }
-};
-
-} // namespace
 
 TEST_F(ProjectFileTest, FailedSavesLeaveThePreviousFile)
 {
