@@ -401,7 +401,7 @@ LRESULT CZnTreeListCtrl::OnLtNotify(WPARAM wParam, LPARAM)
   const HTREEITEM hRowB = RowOf(pB);
   switch (wParam)
   {
-  case 0: // a new child B of A
+  case VX_LT_NOTIFY_TAKE:
     if (pB)
     {
       if (!m_pVxManage)
@@ -411,36 +411,36 @@ LRESULT CZnTreeListCtrl::OnLtNotify(WPARAM wParam, LPARAM)
       SendNotifyMessageLt(LT_TREE_REFRESH, 0, 0);
     }
     break;
-  case 1: // B is being deleted
+  case VX_LT_NOTIFY_REMOVE:
     if (hRowB)
       DeleteRow(hRowB);
     SendNotifyMessageLt(LT_TREE_REFRESH, 0, 0);
     Invalidate(TRUE);
     break;
-  case 2: // B's children were deleted
+  case VX_LT_NOTIFY_CLEAR:
     if (hRowB)
       DeleteChildRows(hRowB);
     Invalidate(TRUE);
     break;
-  case 3:
+  case VX_LT_NOTIFY_RENAME:
     if (hRowB)
       SetItemText(hRowB, pB->GetLtName().GetString());
     break;
-  case 4:
+  case VX_LT_NOTIFY_REPAINT:
     Invalidate(pA != nullptr);
     break;
-  case 5:
+  case VX_LT_NOTIFY_ENSURE_VISIBLE:
     if (hRowB)
     {
       EnsureVisible(hRowB);
       SelectItem(hRowB);
     }
     break;
-  case 6:
+  case VX_LT_NOTIFY_EXPAND:
     if (hRowB)
       Expand(hRowB, TVE_EXPAND);
     break;
-  case 7:
+  case VX_LT_NOTIFY_STATE:
     if (hRowB)
     {
       SetLtLine(hRowB, pB);
@@ -449,11 +449,11 @@ LRESULT CZnTreeListCtrl::OnLtNotify(WPARAM wParam, LPARAM)
     SendNotifyMessageLt(LT_TREE_REFRESH, 0, 0);
     break;
   // Rows of A under B's row; never of B itself or its ancestors, which have rows above it.
-  case 8:
+  case VX_LT_NOTIFY_ADD_CHAIN:
     if (hRowB && pA && !pA->IsAncestorOf(pB))
       LoopGeneration(pA, hRowB);
     break;
-  case 9:
+  case VX_LT_NOTIFY_ADD_SUBTREE:
     if (hRowB && pA && !pA->IsAncestorOf(pB))
       LoopGenerationByBoundItem(pA, hRowB);
     break;

@@ -304,7 +304,9 @@ TEST_F(ZnTreeListCtrlTest, CommandsWithAndWithoutACaretRow)
     tree.SendMessage(WM_COMMAND, c.command, 0);
     EXPECT_EQ(main.Codes(), c.codes);
     if (!main.seen.empty() && c.codes[0] >= LT_TREE_FIT_AREA && c.codes[0] != LT_TREE_SELECT)
+    {
       EXPECT_EQ(main.seen[0].record.dwWord1, item);
+    }
   }
 }
 
@@ -353,6 +355,12 @@ TEST_F(ZnTreeListCtrlTest, FrameworkNotificationsKeepTheRows)
   // 7: state rewritten.
   c->SetLtState(VX_LT_STATE_SNAP, FALSE);
   EXPECT_EQ(Cell({"B", "C2"}, 2), "OFF");
+  // 5: the item's own request scrolls its row into view as the caret row, adding no rows.
+  tree.SelectItem(Row({"B"}));
+  const UINT rows = tree.GetCount();
+  a11->EnsureVisible();
+  EXPECT_EQ(tree.GetSelectedItem(), Row({"A", "A1", "A11"}));
+  EXPECT_EQ(tree.GetCount(), rows);
   // 2: children of a row removed, the row kept.
   a1->DeleteChild();
   EXPECT_NE(Row({"A", "A1"}), nullptr);
@@ -377,7 +385,7 @@ TEST_F(ZnTreeListCtrlTest, FrameworkCodesByRecord)
   EXPECT_EQ(send(99, a, b), 1);
   EXPECT_EQ(tree.GetCount(), rows) << "other codes change nothing";
 
-  EXPECT_EQ(send(5, nullptr, a11), 1);
+  EXPECT_EQ(send(VX_LT_NOTIFY_ENSURE_VISIBLE, nullptr, a11), 1);
   EXPECT_EQ(tree.GetSelectedItem(), Row({"A", "A1", "A11"}));
   tree.Expand(Row({"A", "A1", "A11"}), TVE_COLLAPSE);
   EXPECT_EQ(send(6, nullptr, a11), 1);
