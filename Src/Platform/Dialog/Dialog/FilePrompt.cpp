@@ -41,6 +41,12 @@ int CFilePrompt::RunPrompt()
   return IDOK;
 }
 
+void CFilePrompt::SetChosenPath(const CString& path, int nFilterIndex)
+{
+  m_paths.assign(1, m_bOpen ? path : AppendDefaultExtension(path, m_strDefExt));
+  m_ofn.nFilterIndex = static_cast<DWORD>(nFilterIndex);
+}
+
 CString CFilePrompt::GetPathName() const { return m_paths.empty() ? m_strFileName : m_paths.front(); }
 
 CString CFilePrompt::GetFileName() const { return GetPathFileName(GetPathName()); }

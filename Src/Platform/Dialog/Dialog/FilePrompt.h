@@ -62,6 +62,11 @@ protected:
   // the default extension on a name without one), or IDCANCEL with nothing changed. Throws
   // std::logic_error off the UI thread.
   int RunPrompt();
+  // A choice made in a dialog of the program's own: the path (a save's name without an extension
+  // gets the default one) and the 1-based index of the type shown.
+  void SetChosenPath(const CString& path, int nFilterIndex);
+  // The name the prompt shows first, as the caller gave it.
+  const CString& GetInitialFileName() const { return m_strFileName; }
 
 private:
   BOOL m_bOpen;
