@@ -71,21 +71,29 @@ BOOL CFileDialogNewEx::LoadPreviewImage(LPCTSTR lpszPath)
   const CString path = lpszPath ? lpszPath : "";
   if (!m_bPreView || !HasVxcExtension(path))
     return FALSE;
+  const BOOL bShown = m_wndPreview.GetSafeHwnd() != nullptr;
+  if (bShown)
+    m_wndPreview.SetBitmap(nullptr);
   m_bmpPreview.DeleteObject();
   CFile file;
-  if (!file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
-    return FALSE;
+  BOOL bOpened = file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary);
   try
   {
-    if (file.GetLength() < kModelHeaderBytes)
-      return TRUE;
-    file.Seek(static_cast<LONGLONG>(kModelHeaderBytes), CFile::begin);
-    if (!BMPFileLoad(file, &m_bmpPreview))
-      m_bmpPreview.DeleteObject();
+    if (bOpened && file.GetLength() >= kModelHeaderBytes)
+    {
+      file.Seek(static_cast<LONGLONG>(kModelHeaderBytes), CFile::begin);
+      if (!BMPFileLoad(file, &m_bmpPreview))
+        m_bmpPreview.DeleteObject();
+    }
   }
   catch (const CException&)
   {
     m_bmpPreview.DeleteObject();
   }
-  return TRUE;
+  if (bShown)
+  {
+    m_wndPreview.SetBitmap(m_bmpPreview.GetSafeHandle());
+    m_wndTab.Invalidate();
+  }
+  return bOpened;
 }
