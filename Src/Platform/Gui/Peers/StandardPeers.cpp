@@ -4,7 +4,9 @@
 #include "Controls/Button.h"
 #include "Controls/ComboBox.h"
 #include "Controls/Edit.h"
+#include "Controls/FileBrowserCtrl.h"
 #include "Controls/ListBox.h"
+#include "Controls/ListCtrl.h"
 #include "Controls/ProgressCtrl.h"
 #include "Controls/SliderCtrl.h"
 #include "Controls/SpinButtonCtrl.h"
@@ -39,6 +41,10 @@ std::unique_ptr<CWxPeer> MakeStandardPeer(CWnd& wnd, wxWindow* pParent)
     return MakeProgressPeer(*p, pParent);
   if (auto* p = dynamic_cast<CTabCtrl*>(&wnd))
     return MakeTabStripPeer(*p, pParent);
+  if (auto* p = dynamic_cast<CListCtrl*>(&wnd))
+    return MakeListCtrlPeer(*p, pParent);
+  if (auto* p = dynamic_cast<CFileBrowserCtrl*>(&wnd))
+    return MakeFileBrowserPeer(*p, pParent);
   return nullptr;
 }
 

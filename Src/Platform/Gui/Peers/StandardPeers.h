@@ -8,7 +8,9 @@
 class CButton;
 class CComboBox;
 class CEdit;
+class CFileBrowserCtrl;
 class CListBox;
+class CListCtrl;
 class CProgressCtrl;
 class CSliderCtrl;
 class CSpinButtonCtrl;
@@ -30,3 +32,5 @@ std::unique_ptr<CWxPeer> MakeSpinPeer(CSpinButtonCtrl& spin, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeSliderPeer(CSliderCtrl& slider, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeProgressPeer(CProgressCtrl& progress, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeTabStripPeer(CTabCtrl& strip, wxWindow* pParent);
+std::unique_ptr<CWxPeer> MakeListCtrlPeer(CListCtrl& list, wxWindow* pParent);
+std::unique_ptr<CWxPeer> MakeFileBrowserPeer(CFileBrowserCtrl& browser, wxWindow* pParent);
