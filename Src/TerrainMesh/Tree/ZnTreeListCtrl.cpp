@@ -53,7 +53,12 @@ const CMessageMap* CZnTreeListCtrl::GetThisMessageMap()
   return &map;
 }
 
-CZnTreeListCtrl::~CZnTreeListCtrl() { DestroyWindow(); }
+CZnTreeListCtrl::~CZnTreeListCtrl()
+{
+  // Destroyed while the whole object stands; a parent may have destroyed the window already.
+  if (GetSafeHwnd())
+    DestroyWindow();
+}
 
 BOOL CZnTreeListCtrl::CreateLayerTree(CWnd* pParent, UINT nID)
 {
@@ -61,8 +66,15 @@ BOOL CZnTreeListCtrl::CreateLayerTree(CWnd* pParent, UINT nID)
   if (!Create(kLayerTreeStyle, CRect(0, 0, 227, 350), pParent, nID))
     return FALSE;
   SetOwner(pParent ? pParent->GetTopLevelParent() : nullptr);
-  for (const char* heading : {"On/Off", "SELECTION", "OSNAP", "COUNT"})
-    InsertColumn(GetColumnCount(), heading, LVCFMT_LEFT);
+  // The layer names in column 0 need more room than the default; the state columns less.
+  struct CColumn
+  {
+    const char* heading;
+    int nWidth;
+  };
+  for (const CColumn& column : {CColumn{"On/Off", 130}, CColumn{"SELECTION", 78}, CColumn{"OSNAP", 54},
+                                CColumn{"COUNT", 54}})
+    InsertColumn(GetColumnCount(), column.heading, LVCFMT_LEFT, column.nWidth);
   SetExtendedStyle(kLayerTreeExStyle);
   SetUserDataSize(256);
   return TRUE;

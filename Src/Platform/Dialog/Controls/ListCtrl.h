@@ -35,10 +35,6 @@ inline constexpr UINT LVIS_SELECTED = 0x0002;
 
 inline constexpr UINT LVIF_STATE = 0x0008;
 
-inline constexpr int LVCFMT_LEFT   = 0;
-inline constexpr int LVCFMT_RIGHT  = 1;
-inline constexpr int LVCFMT_CENTER = 2;
-
 // SetColumnWidth: the widest row text, or the wider of it and the heading.
 inline constexpr int LVSCW_AUTOSIZE           = -1;
 inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;

@@ -4,12 +4,6 @@
 
 #include "Tree/TreeCtrl.h"
 
-// clang-format off
-inline constexpr int LVCFMT_LEFT   = 0;
-inline constexpr int LVCFMT_RIGHT  = 1;
-inline constexpr int LVCFMT_CENTER = 2;
-// clang-format on
-
 // The record of TVN_ENDLABELEDIT after a cell edit: the tree's record, then the edited column.
 struct NMTREELISTDISPINFO
 {

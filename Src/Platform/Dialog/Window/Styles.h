@@ -138,4 +138,9 @@ inline constexpr DWORD TVS_CHECKBOXES      = 0x100;
 inline constexpr DWORD TVS_TRACKSELECT     = 0x200;
 inline constexpr DWORD TVS_SINGLEEXPAND    = 0x400;
 inline constexpr DWORD TVS_FULLROWSELECT   = 0x1000;
+
+// Column alignment of list views and tree-lists.
+inline constexpr int LVCFMT_LEFT   = 0;
+inline constexpr int LVCFMT_RIGHT  = 1;
+inline constexpr int LVCFMT_CENTER = 2;
 // clang-format on
