@@ -72,6 +72,7 @@ const CMessageMap* CLwFileDialogBase::GetThisMessageMap()
 {
   static const CMessageMap map =
       CMessageMapBuilder<CLwFileDialogBase>(CDialog::GetThisMessageMap())
+          .OnSize(&CLwFileDialogBase::OnSize)
           .OnControl(FBN_SELCHANGE, IDC_LW_FILE_BROWSER, &CLwFileDialogBase::OnBrowserSelChange)
           .OnControl(FBN_FILEOK, IDC_LW_FILE_BROWSER, &CLwFileDialogBase::OnBrowserFileOk)
           .OnControl(CBN_SELCHANGE, IDC_LW_FILTER_COMBO, &CLwFileDialogBase::OnFilterChange)
@@ -126,7 +127,21 @@ BOOL CLwFileDialogBase::OnInitDialog()
       m_wndBrowser.SetFolder(std::filesystem::current_path().string().c_str());
   m_editFileName.SetWindowText(slash >= 0 ? initial.Mid(slash + 1).GetString() : initial.GetString());
   OnInitDone();
+  m_resize.RemoveAllControls();
+  m_resize.SetResize(IDC_LW_FILE_BROWSER, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  for (UINT nID : {IDC_LW_NAME_LABEL, IDC_LW_FILTER_LABEL})
+    m_resize.SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+  for (UINT nID : {IDC_LW_FILE_NAME, IDC_LW_FILTER_COMBO})
+    m_resize.SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
+  for (UINT nID : {static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL)})
+    m_resize.SetResize(nID, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
   return TRUE;
+}
+
+void CLwFileDialogBase::OnSize(UINT nType, int cx, int cy)
+{
+  CDialog::OnSize(nType, cx, cy);
+  m_resize.Size();
 }
 
 void CLwFileDialogBase::OnOK()

@@ -9,6 +9,7 @@
 #include "Controls/FileBrowserCtrl.h"
 #include "Dialog/Dialog.h"
 #include "Dialog/FilePrompt.h"
+#include "Dialog/Resize.h"
 
 // clang-format off
 inline constexpr UINT IDD_LW_FILE_DIALOG   = 1536;
@@ -34,7 +35,8 @@ public:
   INT_PTR DoModal() override;
 
   // The own dialog: fills the browser (the initial name's folder, else the prompt folder, else the
-  // current folder), the type list and the name, then OnInitDone.
+  // current folder), the type list and the name, then OnInitDone; the controls then follow the
+  // dialog's size from where they stand (the browser grows, the rows below it and the buttons move).
   BOOL OnInitDialog() override;
   // The own dialog's OK: the name in the edit, taken in the browser's folder (an absolute name as
   // it stands). A folder is entered instead; an open that must find its file refuses a missing
@@ -49,6 +51,8 @@ protected:
   // No Windows version here to adapt to.
   BOOL IsWindows2000() const { return FALSE; }
   void DoDataExchange(CDataExchange* pDX) override;
+  // Lays the own dialog's controls out for its new size.
+  void OnSize(UINT nType, int cx, int cy);
 
   CFileBrowserCtrl m_wndBrowser;
   CEdit m_editFileName;
@@ -58,4 +62,6 @@ private:
   void OnBrowserSelChange();
   void OnBrowserFileOk();
   void OnFilterChange();
+
+  CXTResize m_resize{this};
 };

@@ -299,9 +299,18 @@ TEST_F(FileDialogNewExTabs, LayoutBandPreviewAndCancel)
             const int left = (kBaseWidth + 20 - 100) / 2;
             EXPECT_EQ(RectIn(d, 0xFFFF), CRect(left, 8, left + 100, 48)) << "centred at the top";
           }
-          // A size change lays out the tabs again and keeps the standard controls of the page.
+          // A size change lays out the tabs again; the browser grows, the rows below it and the
+          // buttons move, and the standard controls of the page stay shown.
+          const CRect browser = RectIn(d, IDC_LW_FILE_BROWSER);
+          const CRect name = RectIn(d, IDC_LW_FILE_NAME);
+          const CRect ok = RectIn(d, IDOK);
           d.Size(rect.Width() + 40, rect.Height() + 20);
           EXPECT_EQ(RectIn(d, IDC_NEWEX_TAB), CRect(4, 4 + c.band, rect.Width() + 36, rect.Height() + 16));
+          EXPECT_EQ(RectIn(d, IDC_LW_FILE_BROWSER), CRect(browser.left, browser.top, browser.right + 40, browser.bottom + 20));
+          EXPECT_EQ(RectIn(d, IDC_LW_FILE_NAME), CRect(name.left, name.top + 20, name.right + 40, name.bottom + 20));
+          EXPECT_EQ(RectIn(d, IDOK).TopLeft(), CPoint(ok.left + 40, ok.top + 20));
+          EXPECT_EQ(RectIn(d, IDC_NEWEX_LIST_RECENT), CRect(browser.left - 1, browser.top, browser.right + 41, browser.bottom + 21))
+              << "the lists take the browser's area";
           EXPECT_TRUE(Visible(d, IDC_LW_FILE_NAME));
           d.Cancel();
           d.Window().GetWindowRect(rect);
