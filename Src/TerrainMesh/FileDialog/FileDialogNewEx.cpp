@@ -76,18 +76,20 @@ CFileDialogNewEx::CFilterDefaults CFileDialogNewEx::MakeFilterDefaults(LPCTSTR l
 }
 
 CFileDialogNewEx::CFileDialogNewEx(LPCTSTR strTitle, BOOL bNewTab, BOOL bOpenTabs, BOOL bOpenFileDialog,
-                                   LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags, LPCTSTR lpszFilter,
-                                   CWnd* pParentWnd)
-    : CFileDialogNewEx(MakeFilterDefaults(lpszFilter, lpszDefExt), strTitle, bNewTab, bOpenTabs, bOpenFileDialog,
-                       lpszFileName, dwFlags, pParentWnd)
+                                   LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
+                                   LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : CFileDialogNewEx(MakeFilterDefaults(lpszFilter, lpszDefExt), strTitle, bNewTab, bOpenTabs,
+                       bOpenFileDialog, lpszFileName, dwFlags, pParentWnd)
 {
 }
 
 CFileDialogNewEx::CFileDialogNewEx(CFilterDefaults defaults, LPCTSTR strTitle, BOOL bNewTab, BOOL bOpenTabs,
-                                   BOOL bOpenFileDialog, LPCTSTR lpszFileName, DWORD dwFlags, CWnd* pParentWnd)
+                                   BOOL bOpenFileDialog, LPCTSTR lpszFileName, DWORD dwFlags,
+                                   CWnd* pParentWnd)
     : CLwFileDialogBase(bOpenFileDialog, defaults.strDefExt.GetString(), lpszFileName, dwFlags,
                         defaults.strFilter.GetString(), pParentWnd),
-      m_bNewTab(bNewTab ? TRUE : FALSE), m_bOpenTabs(bOpenTabs ? TRUE : FALSE), m_strTitle(strTitle ? strTitle : "")
+      m_bNewTab(bNewTab ? TRUE : FALSE), m_bOpenTabs(bOpenTabs ? TRUE : FALSE),
+      m_strTitle(strTitle ? strTitle : "")
 {
   m_ofn.lpstrTitle = m_strTitle.GetString();
 }
@@ -310,8 +312,8 @@ void CFileDialogNewEx::OnSize(UINT nType, int cx, int cy)
     return;
   m_wndTab.MoveWindow(4, 4 + m_nTopHeight, cx - 8, cy - 8 - m_nTopHeight);
   if (m_wndPreview.GetSafeHwnd())
-    m_wndPreview.MoveWindow(cx - kPreviewRight - kPreviewWidth, 4 + m_nTopHeight + kPreviewBelowTabTop, kPreviewWidth,
-                            kPreviewHeight);
+    m_wndPreview.MoveWindow(cx - kPreviewRight - kPreviewWidth, 4 + m_nTopHeight + kPreviewBelowTabTop,
+                            kPreviewWidth, kPreviewHeight);
   m_listControls.clear();
   CollectControls();
 }
@@ -340,4 +342,7 @@ void CFileDialogNewEx::OnCheckHide()
   m_btnHide.SetCheck(m_bCheckHide ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void CFileDialogNewEx::OnNameChange() { LoadPreviewImage(NameBoxPath().GetString()); }
+void CFileDialogNewEx::OnNameChange()
+{
+  LoadPreviewImage(NameBoxPath().GetString());
+}

@@ -117,8 +117,8 @@ private:
     CString strDefExt;
   };
   static CFilterDefaults MakeFilterDefaults(LPCTSTR lpszFilter, LPCTSTR lpszDefExt);
-  CFileDialogNewEx(CFilterDefaults defaults, LPCTSTR strTitle, BOOL bNewTab, BOOL bOpenTabs, BOOL bOpenFileDialog,
-                   LPCTSTR lpszFileName, DWORD dwFlags, CWnd* pParentWnd);
+  CFileDialogNewEx(CFilterDefaults defaults, LPCTSTR strTitle, BOOL bNewTab, BOOL bOpenTabs,
+                   BOOL bOpenFileDialog, LPCTSTR lpszFileName, DWORD dwFlags, CWnd* pParentWnd);
   BOOL NeedsOwnDialog() const;
   // The path of a recent row: its folder + "/" + its file, only the file without a folder.
   CString RecentRowPath(int nRow) const;

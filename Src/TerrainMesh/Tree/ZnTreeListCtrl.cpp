@@ -72,8 +72,8 @@ BOOL CZnTreeListCtrl::CreateLayerTree(CWnd* pParent, UINT nID)
     const char* heading;
     int nWidth;
   };
-  for (const CColumn& column : {CColumn{"On/Off", 130}, CColumn{"SELECTION", 78}, CColumn{"OSNAP", 54},
-                                CColumn{"COUNT", 54}})
+  for (const CColumn& column :
+       {CColumn{"On/Off", 130}, CColumn{"SELECTION", 78}, CColumn{"OSNAP", 54}, CColumn{"COUNT", 54}})
     InsertColumn(GetColumnCount(), column.heading, LVCFMT_LEFT, column.nWidth);
   SetExtendedStyle(kLayerTreeExStyle);
   SetUserDataSize(256);

@@ -49,7 +49,10 @@ bool Match(const char* name, const char* pattern)
 }
 
 // "*.*" means every file, with or without a dot in its name.
-bool MatchesAnyFile(const CString& pattern) { return pattern == "*" || pattern == "*.*"; }
+bool MatchesAnyFile(const CString& pattern)
+{
+  return pattern == "*" || pattern == "*.*";
+}
 
 std::int64_t SecondsSinceEpoch(const fs::file_time_type& time)
 {
@@ -120,7 +123,10 @@ void CFileBrowserCtrl::SetFilters(const std::vector<CFileDialogFilter>& filters,
   SetCurrentFilter(nCurrent);
 }
 
-const std::vector<CFileDialogFilter>& CFileBrowserCtrl::GetFilters() const { return m_state.filters; }
+const std::vector<CFileDialogFilter>& CFileBrowserCtrl::GetFilters() const
+{
+  return m_state.filters;
+}
 
 void CFileBrowserCtrl::SetCurrentFilter(int nFilter)
 {
@@ -139,7 +145,10 @@ int CFileBrowserCtrl::GetCurrentFilter() const
   return Exists("GetCurrentFilter") ? m_state.nFilter : 0;
 }
 
-const std::vector<CFileBrowserEntry>& CFileBrowserCtrl::GetEntries() const { return m_state.entries; }
+const std::vector<CFileBrowserEntry>& CFileBrowserCtrl::GetEntries() const
+{
+  return m_state.entries;
+}
 
 int CFileBrowserCtrl::GetSelection() const
 {

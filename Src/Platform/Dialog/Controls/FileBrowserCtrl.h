@@ -21,8 +21,8 @@ struct CFileBrowserEntry
 {
   CString strName;
   BOOL bFolder = FALSE;
-  std::uint64_t nSize = 0;     // bytes; 0 for folders
-  std::int64_t nModified = 0;  // seconds since 1970-01-01 UTC
+  std::uint64_t nSize = 0;    // bytes; 0 for folders
+  std::int64_t nModified = 0; // seconds since 1970-01-01 UTC
 
   bool operator==(const CFileBrowserEntry&) const = default;
 };
@@ -85,10 +85,7 @@ private:
     int nSelection = -1;
   };
   void List();
-  bool IsEntry(int nEntry) const
-  {
-    return nEntry >= 0 && nEntry < static_cast<int>(m_state.entries.size());
-  }
+  bool IsEntry(int nEntry) const { return nEntry >= 0 && nEntry < static_cast<int>(m_state.entries.size()); }
 
   CState m_state;
 };

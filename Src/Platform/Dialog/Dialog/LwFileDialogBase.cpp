@@ -42,7 +42,8 @@ CDialogTemplate OwnDialogTemplate()
       Item(IDC_LW_FILE_NAME, DialogItemKind::Edit, "", {64, 156, 213, 168}, ES_AUTOHSCROLL),
       Item(IDOK, DialogItemKind::DefPushButton, "열기", {219, 155, 273, 169}),
       Item(IDC_LW_FILTER_LABEL, DialogItemKind::StaticLeft, "파일 형식(&T):", {7, 176, 62, 186}),
-      Item(IDC_LW_FILTER_COMBO, DialogItemKind::ComboBox, "", {64, 174, 213, 250}, CBS_DROPDOWNLIST | WS_VSCROLL),
+      Item(IDC_LW_FILTER_COMBO, DialogItemKind::ComboBox, "", {64, 174, 213, 250},
+           CBS_DROPDOWNLIST | WS_VSCROLL),
       Item(IDCANCEL, DialogItemKind::PushButton, "취소", {219, 173, 273, 187}),
   };
   return t;
@@ -114,8 +115,9 @@ BOOL CLwFileDialogBase::OnInitDialog()
   const std::vector<CFileDialogFilter>& filters = GetFilters();
   for (const CFileDialogFilter& filter : filters)
     m_comboFilter.AddString(filter.strName.GetString());
-  const int nFilter = filters.empty() ? 0 : std::clamp(static_cast<int>(m_ofn.nFilterIndex) - 1, 0,
-                                                       static_cast<int>(filters.size()) - 1);
+  const int nFilter = filters.empty() ? 0
+                                      : std::clamp(static_cast<int>(m_ofn.nFilterIndex) - 1, 0,
+                                                   static_cast<int>(filters.size()) - 1);
   m_comboFilter.SetCurSel(filters.empty() ? -1 : nFilter);
   m_wndBrowser.SetFilters(filters, nFilter);
 
@@ -193,6 +195,12 @@ void CLwFileDialogBase::OnBrowserSelChange()
     m_editFileName.SetWindowText(entries[nEntry].strName.GetString());
 }
 
-void CLwFileDialogBase::OnBrowserFileOk() { OnOK(); }
+void CLwFileDialogBase::OnBrowserFileOk()
+{
+  OnOK();
+}
 
-void CLwFileDialogBase::OnFilterChange() { m_wndBrowser.SetCurrentFilter(m_comboFilter.GetCurSel()); }
+void CLwFileDialogBase::OnFilterChange()
+{
+  m_wndBrowser.SetCurrentFilter(m_comboFilter.GetCurSel());
+}

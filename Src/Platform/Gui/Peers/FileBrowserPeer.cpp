@@ -44,7 +44,8 @@ public:
     wxWindow* pPanel = GetWidget();
     m_pUp = new wxBitmapButton(pPanel, wxID_ANY, wxArtProvider::GetBitmap(wxART_GO_DIR_UP, wxART_BUTTON));
     m_pUp->SetToolTip(wxString::FromUTF8("상위 폴더"));
-    m_pPath = new wxTextCtrl(pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    m_pPath =
+        new wxTextCtrl(pPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     m_pList = new wxListCtrl(pPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     m_pList->InsertColumn(0, wxString::FromUTF8("이름"), wxLIST_FORMAT_LEFT, 220);
@@ -131,12 +132,14 @@ private:
   template <class Event, class Tag>
   static void BindPart(wxWindow* pPart, const Tag& type, void (CWxFileBrowserPeer::*handler)(Event&))
   {
-    pPart->Bind(type, [pPart, handler](Event& event) {
-      if (auto* pPeer = dynamic_cast<CWxFileBrowserPeer*>(CWxPeer::FromWidget(pPart, true)))
-        (pPeer->*handler)(event);
-      else
-        event.Skip();
-    });
+    pPart->Bind(type,
+                [pPart, handler](Event& event)
+                {
+                  if (auto* pPeer = dynamic_cast<CWxFileBrowserPeer*>(CWxPeer::FromWidget(pPart, true)))
+                    (pPeer->*handler)(event);
+                  else
+                    event.Skip();
+                });
   }
   CFileBrowserCtrl& Browser() const { return static_cast<CFileBrowserCtrl&>(GetWnd()); }
   // The model call, then the widget brought up to date when it is still there (an activated file

@@ -83,7 +83,8 @@ protected:
     CWxPeer::OnStyleChanged();
     const long wanted = ListViewStyle(List().GetStyle());
     auto* pList = static_cast<wxListCtrl*>(GetWidget());
-    if ((pList->GetWindowStyleFlag() & (wxLC_MASK_TYPE | wxLC_SINGLE_SEL)) != (wanted & (wxLC_MASK_TYPE | wxLC_SINGLE_SEL)))
+    if ((pList->GetWindowStyleFlag() & (wxLC_MASK_TYPE | wxLC_SINGLE_SEL)) !=
+        (wanted & (wxLC_MASK_TYPE | wxLC_SINGLE_SEL)))
     {
       pList->SetWindowStyleFlag(wanted);
       m_shown = CListShown{};

@@ -27,7 +27,10 @@ constexpr int kBaseHeight = 291;
 // The name edit of the template at (64, 156) units.
 const CPoint kNameEditAt(96, 234);
 
-template <class T> T& Control(CDialogDriver& d, UINT nID) { return *dynamic_cast<T*>(d.Item(nID)); }
+template <class T> T& Control(CDialogDriver& d, UINT nID)
+{
+  return *dynamic_cast<T*>(d.Item(nID));
+}
 
 std::vector<CString> Tabs(CDialogDriver& d)
 {
@@ -46,7 +49,10 @@ CRect RectIn(CDialogDriver& d, UINT nID)
   return rect;
 }
 
-BOOL Visible(CDialogDriver& d, UINT nID) { return d.Item(nID)->IsWindowVisible(); }
+BOOL Visible(CDialogDriver& d, UINT nID)
+{
+  return d.Item(nID)->IsWindowVisible();
+}
 
 // A model file whose preview block is a sound 1 x 1 picture of 24 bits.
 std::string ModelFile()
@@ -226,7 +232,8 @@ TEST_F(FileDialogNewExTabs, BrowserPageTakesTheBasesChoiceAndShowsThePreview)
                   EXPECT_EQ(dialog.GetPreviewBitmap().GetSafeHandle(), nullptr) << "names are case-sensitive";
                   d.SetText(IDC_LW_FILE_NAME, "site.vxc");
                   EXPECT_NE(dialog.GetPreviewBitmap().GetSafeHandle(), nullptr) << "small letters previewed";
-                  EXPECT_EQ(Control<CStatic>(d, 0xFFFF).GetBitmap(), dialog.GetPreviewBitmap().GetSafeHandle());
+                  EXPECT_EQ(Control<CStatic>(d, 0xFFFF).GetBitmap(),
+                            dialog.GetPreviewBitmap().GetSafeHandle());
                   d.Ok();
                 }),
             IDOK);
@@ -261,8 +268,8 @@ TEST_F(FileDialogNewExTabs, LayoutBandPreviewAndCancel)
     BOOL bLogo;
     BOOL bPreview;
     int extraWidth;
-    CSize size;  // of the enlarged dialog
-    int band;    // above the tabs
+    CSize size; // of the enlarged dialog
+    int band;   // above the tabs
   };
   // clang-format off
   const Case cases[] = {
@@ -286,7 +293,8 @@ TEST_F(FileDialogNewExTabs, LayoutBandPreviewAndCancel)
           CRect rect;
           d.Window().GetWindowRect(rect);
           EXPECT_EQ(rect.Size(), c.size);
-          EXPECT_EQ(RectIn(d, IDC_LW_FILE_NAME).TopLeft(), CPoint(kNameEditAt.x + 5, kNameEditAt.y + c.band + 30));
+          EXPECT_EQ(RectIn(d, IDC_LW_FILE_NAME).TopLeft(),
+                    CPoint(kNameEditAt.x + 5, kNameEditAt.y + c.band + 30));
           const CRect tab = RectIn(d, IDC_NEWEX_TAB);
           EXPECT_EQ(tab.top, 3 + c.band);
           if (c.bPreview)
@@ -306,10 +314,13 @@ TEST_F(FileDialogNewExTabs, LayoutBandPreviewAndCancel)
           const CRect ok = RectIn(d, IDOK);
           d.Size(rect.Width() + 40, rect.Height() + 20);
           EXPECT_EQ(RectIn(d, IDC_NEWEX_TAB), CRect(4, 4 + c.band, rect.Width() + 36, rect.Height() + 16));
-          EXPECT_EQ(RectIn(d, IDC_LW_FILE_BROWSER), CRect(browser.left, browser.top, browser.right + 40, browser.bottom + 20));
-          EXPECT_EQ(RectIn(d, IDC_LW_FILE_NAME), CRect(name.left, name.top + 20, name.right + 40, name.bottom + 20));
+          EXPECT_EQ(RectIn(d, IDC_LW_FILE_BROWSER),
+                    CRect(browser.left, browser.top, browser.right + 40, browser.bottom + 20));
+          EXPECT_EQ(RectIn(d, IDC_LW_FILE_NAME),
+                    CRect(name.left, name.top + 20, name.right + 40, name.bottom + 20));
           EXPECT_EQ(RectIn(d, IDOK).TopLeft(), CPoint(ok.left + 40, ok.top + 20));
-          EXPECT_EQ(RectIn(d, IDC_NEWEX_LIST_RECENT), CRect(browser.left - 1, browser.top, browser.right + 41, browser.bottom + 21))
+          EXPECT_EQ(RectIn(d, IDC_NEWEX_LIST_RECENT),
+                    CRect(browser.left - 1, browser.top, browser.right + 41, browser.bottom + 21))
               << "the lists take the browser's area";
           EXPECT_TRUE(Visible(d, IDC_LW_FILE_NAME));
           d.Cancel();

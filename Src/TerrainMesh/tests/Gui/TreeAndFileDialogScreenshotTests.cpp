@@ -44,7 +44,10 @@ constexpr UINT kHostPage = 33501;
 constexpr UINT kGridPage = 33502;
 constexpr UINT kGrid = 33511;
 
-CString ShotPath(const char* name) { return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name; }
+CString ShotPath(const char* name)
+{
+  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
+}
 
 void RegisterPages()
 {

@@ -89,7 +89,9 @@ TEST_F(PlatformDialogFileBrowser, FoldersFirstThenTheFilesOfTheFilter)
       {"one pattern in any letter case", 0, {"alpha/", "Sub/", "a.vxc", "b.VXC"}},
       {"several patterns", 1, {"alpha/", "Sub/", "notes.txt", "plan.dxf"}},
       {"every file", 2, {"alpha/", "Sub/", "a.vxc", "b.VXC", "notes.txt", "plan.dxf"}},
-      {"an index past the entries is the last", 9, {"alpha/", "Sub/", "a.vxc", "b.VXC", "notes.txt", "plan.dxf"}},
+      {"an index past the entries is the last",
+       9,
+       {"alpha/", "Sub/", "a.vxc", "b.VXC", "notes.txt", "plan.dxf"}},
   };
   ASSERT_TRUE(browser.SetFolder(Folder().GetString()));
   browser.SetFilters(filters);

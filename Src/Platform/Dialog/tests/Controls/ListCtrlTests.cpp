@@ -19,7 +19,8 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(page.Create(31401));
-    ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 300, 200), &page, 201));
+    ASSERT_TRUE(
+        report.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 300, 200), &page, 201));
     ASSERT_TRUE(icons.Create(WS_CHILD | WS_VISIBLE | LVS_ICON, CRect(0, 0, 300, 200), &page, 202));
     report.InsertColumn(0, "파일", LVCFMT_LEFT, 100);
     report.InsertColumn(1, "폴더");
@@ -47,7 +48,8 @@ TEST_F(PlatformDialogListCtrl, ColumnsRowsAndTexts)
 {
   EXPECT_EQ(report.GetColumnCount(), 2);
   EXPECT_EQ(report.GetColumnWidth(0), 100);
-  EXPECT_GE(report.GetColumnWidth(1), report.GetStringWidth("폴더")) << "a column without width shows its heading";
+  EXPECT_GE(report.GetColumnWidth(1), report.GetStringWidth("폴더"))
+      << "a column without width shows its heading";
   EXPECT_EQ(report.GetItemText(1, 0), "b.vxc");
   EXPECT_EQ(report.GetItemText(1, 1), "/home/user/work");
   EXPECT_EQ(report.GetItemImage(1), 0);
@@ -93,9 +95,11 @@ TEST_F(PlatformDialogListCtrl, ClicksSelectOneRowAndNotifyInOrder)
   page.events.clear();
   report.UserDoubleClick(2);
   EXPECT_EQ(Selected(report), std::vector<int>{2});
-  EXPECT_EQ(page.events, (std::vector<CControlEvent>{Notify(201, LVN_ITEMCHANGED), Notify(201, LVN_ITEMCHANGED),
-                                                     Notify(201, NM_CLICK), Notify(201, NM_DBLCLK)}));
-  EXPECT_EQ(clickedRows, (std::vector<int>{2, 2})) << "the row is selected when the parent hears of the click";
+  EXPECT_EQ(page.events,
+            (std::vector<CControlEvent>{Notify(201, LVN_ITEMCHANGED), Notify(201, LVN_ITEMCHANGED),
+                                        Notify(201, NM_CLICK), Notify(201, NM_DBLCLK)}));
+  EXPECT_EQ(clickedRows, (std::vector<int>{2, 2}))
+      << "the row is selected when the parent hears of the click";
 
   // A click beside the rows clears the selection and reports row -1.
   page.events.clear();

@@ -93,7 +93,8 @@ TEST_F(PlatformDialogOwnFileDialog, FileChosenInTheBrowser)
 
 TEST_F(PlatformDialogOwnFileDialog, TypesFoldersAndActivation)
 {
-  COwnFileDialog dialog(TRUE, nullptr, (Folder() + "/").GetString(), 0, "Model (*.vxc)|*.vxc|Drawings (*.dxf)|*.dxf||");
+  COwnFileDialog dialog(TRUE, nullptr, (Folder() + "/").GetString(), 0,
+                        "Model (*.vxc)|*.vxc|Drawings (*.dxf)|*.dxf||");
   CScopedModalScript script(IDD_LW_FILE_DIALOG,
                             [&](CDialogDriver& d)
                             {

@@ -89,10 +89,11 @@ protected:
   static void SetUpTestSuite()
   {
     CGuiTestSession::Get();
-    dialog_test::RegisterTemplate(kListPage, {400, 150},
-                                  {Custom(kList, "SysListView32", {5, 5, 195, 145}, LVS_REPORT | LVS_SINGLESEL),
-                                   Custom(kBrowser, "KsarFileBrowser", {200, 5, 395, 145})},
-                                  WS_POPUP | WS_VISIBLE);
+    dialog_test::RegisterTemplate(
+        kListPage, {400, 150},
+        {Custom(kList, "SysListView32", {5, 5, 195, 145}, LVS_REPORT | LVS_SINGLESEL),
+         Custom(kBrowser, "KsarFileBrowser", {200, 5, 395, 145})},
+        WS_POPUP | WS_VISIBLE);
   }
   void SetUp() override
   {
@@ -182,8 +183,8 @@ TEST_F(PlatformGuiListAndBrowser, BrowserShowsTheFolderAndFollowsTheUser)
   pPath->GetEventHandler()->ProcessEvent(enter);
   EXPECT_EQ(page.m_browser.GetFolder(), Folder() + "/Sub");
   Raise(*pFiles, wxEVT_LIST_ITEM_ACTIVATED, 0);
-  EXPECT_EQ(page.m_log, (std::vector<std::string>{"browser 1", "browser 2", "browser 2", "browser 2", "browser 1",
-                                                  "browser 3"}));
+  EXPECT_EQ(page.m_log, (std::vector<std::string>{"browser 1", "browser 2", "browser 2", "browser 2",
+                                                  "browser 1", "browser 3"}));
 }
 
 } // namespace
