@@ -126,7 +126,11 @@ BOOL CLwFileDialogBase::OnInitDialog()
   const CString initialFolder = slash > 0 ? initial.Left(slash) : (slash == 0 ? CString("/") : CString());
   if (initialFolder.IsEmpty() || !m_wndBrowser.SetFolder(initialFolder.GetString()))
     if (!m_wndBrowser.SetFolder(GetPromptFolder(m_ofn.lpstrInitialDir).GetString()))
-      m_wndBrowser.SetFolder(std::filesystem::current_path().string().c_str());
+    {
+      std::error_code error;
+      const std::filesystem::path current = std::filesystem::current_path(error);
+      m_wndBrowser.SetFolder(error ? "/" : current.string().c_str());
+    }
   m_editFileName.SetWindowText(slash >= 0 ? initial.Mid(slash + 1).GetString() : initial.GetString());
   OnInitDone();
   m_resize.RemoveAllControls();
