@@ -1,6 +1,6 @@
 // Result files written from tables for the reader tests; the column layout follows the positions
 // the readers read (DAVOR node lines: node 0-3, depth 5-9, then 8, 9, 9, 9, 9, 12 and 11 wide).
-#include "Fixtures/ResultFixtureWriter.h"
+#include "ResultFixtureWriter.h"
 
 #include "Cp949.h"
 #include "String.h"

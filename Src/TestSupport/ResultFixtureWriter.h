@@ -1,6 +1,7 @@
-// Writers of result files for the reader tests: DAVOR listings, DAVOR ".tot" summaries and EXCAV
-// listings produced from tables, laid out in the columns the readers take them from, as CP949
-// bytes with CR LF line ends. Each test knows exactly what its file holds.
+// Writers of result files for the tests that read analysis results without running the engine:
+// DAVOR listings, DAVOR ".tot" summaries and EXCAV listings produced from tables, laid out in the
+// columns the readers take them from, as CP949 bytes with CR LF line ends. Each test knows exactly
+// what its file holds.
 #pragma once
 
 #include <string>
