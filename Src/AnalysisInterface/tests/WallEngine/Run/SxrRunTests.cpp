@@ -7,9 +7,9 @@
 
 #include "Deck/DeckCheck.h"
 #include "Deck/DeckReader.h"
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 #include "WallEngineErrors.h"
-#include "Fixtures/SxrSpawn.h"
+#include "Fixtures/SxrProgram.h"
 
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -19,11 +19,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
 namespace ksar::test
@@ -298,10 +295,10 @@ TEST(SxrProgram, ExitStatusAndOneLineMessage)
         deck.replace(deck.find(" 8.000 2.500 "), 13, " 8.000 0.000 ");
     }
     WriteAll(dir.File("wall.dat"), deck);
-    std::string err;
-    const int status = SpawnSxr(dir.File("wall.dat"), err);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.exit) << err;
+    const ProgramOutcome run = RunSxr(dir.File("wall.dat"));
+    ASSERT_TRUE(run.m_bExited) << run.m_nSignal;
+    const std::string& err = run.m_strStderr;
+    EXPECT_EQ(run.m_nExitCode, c.exit) << err;
     if (c.exit == 0)
     {
       EXPECT_TRUE(err.empty()) << err;
@@ -332,21 +329,19 @@ TEST(SxrProgram, StopsPromptlyOnSigtermLeavingNothing)
     SetExcavation(AddStage(m, "stage"), 0.1 * (s / 10));
   TempDir dir;
   WriteModelDeck(m, dir.File("big.dat"));
-  std::string err;
   const auto start = std::chrono::steady_clock::now();
-  const int status = SpawnSxr(dir.File("big.dat"), err,
-                              [](pid_t pid)
-                              {
-                                std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                                kill(pid, SIGTERM);
-                              });
+  const ProgramOutcome run = RunSxr(dir.File("big.dat"),
+                                    [](pid_t pid)
+                                    {
+                                      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                                      kill(pid, SIGTERM);
+                                    });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Either the handler stopped the run (status 143) or the signal came before it was installed.
-  const bool stopped = (WIFEXITED(status) && WEXITSTATUS(status) == 143) ||
-                       (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-  if (!stopped && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+  const bool stopped = (run.m_bExited && run.m_nExitCode == 143) || run.m_nSignal == SIGTERM;
+  if (!stopped && run.m_bExited && run.m_nExitCode == 0)
     GTEST_SKIP() << "the run ended before the signal (" << seconds << " s)";
-  EXPECT_TRUE(stopped) << status << " " << err;
+  EXPECT_TRUE(stopped) << run.m_nExitCode << " " << run.m_nSignal << " " << run.m_strStderr;
   EXPECT_LT(seconds, 10.0);
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"big.dat"});
 }

@@ -2,7 +2,7 @@
 // span, a permanent wall bears on the retaining wall through a back-fill of the gap width and
 // modulus in force at its installation, both carry only what happens after their installation and
 // come out with REMOVE.
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // equilibrium of every stage after the iteration, the passive limit reached as the springs
 // stiffen, and a stage that cannot settle within its iteration count.
 #include "Analysis/SoilSpring.h"
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 #include "WallEngineErrors.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The listing and totals written by the engine, read back by the analysis interface's readers
 // (ReadOutput): every stage, node and support force, the force tables wrapped into blocks, the
-// writer's golden deck, and texts that carry the readers' markers.
-#include "Fixtures/EngineFixtures.h"
+// writer's golden deck, the ground settlement lines, and texts that carry the readers' markers.
+#include "Analysis/GroundSettlement.h"
+#include "Fixtures/ModelDecks.h"
 #include "Output/ListingWriter.h"
 #include "Output/TotalsWriter.h"
 
@@ -162,8 +163,7 @@ TEST(RoundTrip, GoldenDeckOfTheWriter)
 {
   // The writer's golden deck (one strut, one anchor, three stages, the last with the depth check)
   // through the engine and back: the reader takes the depth check of the last stage.
-  const auto run =
-      AnalyseDeckBytes(ReadAll(std::string(KSAR_SOLVER_TEST_DATA_DIR) + "/davor_three_stages.dat"));
+  const auto run = AnalyseDeckBytes(ReadAll(std::string(KSAR_TEST_DATA_DIR) + "/davor_three_stages.dat"));
   CTDM_Manager m;
   m.AddStrut(1.5, 0.0119, 5.0, 3.0, 40.0, 5.0, 0.0, 0.0, 0, 12, 0);
   m.AddAnchor(3.5, 0.000416, 30.0, 12.0, 2.0, 35.0, 10.0, 0.0, 0, "anchor");
@@ -225,6 +225,30 @@ TEST(RoundTrip, TextsCarryingTheReadersMarkersDoNotMisleadThem)
   EXPECT_EQ(notes, 8);
   EXPECT_EQ(firstNodes, 8);
   EXPECT_EQ(listing.find("TOTAL SOLUTION TIME"), std::string::npos);
+}
+
+TEST(Settlement, ListingLinesReadBack)
+{
+  CTDM_Manager m;
+  BuildStagedWall(m, 1.0, 1.0, 1.0, 1.0);
+  m.m_arrStepDAVOR[m.m_arrStepDAVOR.GetSize() - 1]->m_bGroundSettlement = TRUE;
+  const auto run = AnalyseModel(m);
+  const CWallStageResult& r = run->m_arrResult.back();
+  ASSERT_TRUE(r.m_bSettlement);
+  EXPECT_GT(r.m_settlement.m_dWall, 0.0);
+  TempDir dir;
+  WriteAll(dir.File("deck.out"), WriteWallListing(*run->m_pAnalysis, run->m_arrResult));
+  WriteAll(dir.File("deck.tot"), WriteWallTotals(*run->m_pAnalysis, run->m_arrResult));
+  EXPECT_EQ(m.ReadOutput(dir.File("deck.out").c_str()), TDMReadStatus::Read);
+  for (INT_PTR i = 0; i < m.m_ReadReport.m_arrMessage.GetSize(); ++i)
+    ADD_FAILURE() << m.m_ReadReport.m_arrMessage[i].str();
+  ASSERT_EQ(m.m_arrSettleDist.GetSize(), WALL_SETTLEMENT_POINTS);
+  ASSERT_EQ(m.m_arrSettleValue.GetSize(), WALL_SETTLEMENT_POINTS);
+  for (int k = 0; k < WALL_SETTLEMENT_POINTS; ++k)
+  {
+    EXPECT_NEAR(m.m_arrSettleDist[k], r.m_settlement.m_arrDistance[static_cast<std::size_t>(k)], 5e-4);
+    EXPECT_NEAR(m.m_arrSettleValue[k], r.m_settlement.m_arrValue[static_cast<std::size_t>(k)] * 1000, 5e-4);
+  }
 }
 
 } // namespace

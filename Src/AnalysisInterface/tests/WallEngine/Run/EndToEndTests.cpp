@@ -1,8 +1,8 @@
 // Whole runs as the analysis pages make them: the analysis interface's deck writer, the spawned
 // sxr program, the listing and totals readers and the result queries, against hand models.
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 #include "Fixtures/HandModels.h"
-#include "Fixtures/SxrSpawn.h"
+#include "Fixtures/SxrProgram.h"
 #include "Results/EngineExit.h"
 
 #include "TempDir.h"
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sys/wait.h>
 
 namespace ksar::test
 {
@@ -22,10 +21,9 @@ void RunThroughSxr(CTDM_Manager& m)
 {
   TempDir dir;
   WriteModelDeck(m, dir.File("wall.dat"));
-  std::string err;
-  const int status = SpawnSxr(dir.File("wall.dat"), err);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  ASSERT_EQ(WEXITSTATUS(status), 0) << err;
+  const ProgramOutcome run = RunSxr(dir.File("wall.dat"));
+  ASSERT_TRUE(run.m_bExited) << run.m_nSignal;
+  ASSERT_EQ(run.m_nExitCode, 0) << run.m_strStderr;
   EXPECT_EQ(m.ReadOutput(dir.File("wall.out").c_str()), TDMReadStatus::Read);
   for (INT_PTR i = 0; i < m.m_ReadReport.m_arrMessage.GetSize(); ++i)
     ADD_FAILURE() << m.m_ReadReport.m_arrMessage[i].str();
@@ -66,12 +64,11 @@ TEST(EndToEnd, AWallThatCannotStandIsAFailedAnalysisWithTheEnginesMessage)
   SetExcavation(AddStage(m, "too short"), 4.5);
   TempDir dir;
   WriteModelDeck(m, dir.File("wall.dat"));
-  std::string err;
-  const int status = SpawnSxr(dir.File("wall.dat"), err);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 3) << err;
-  EXPECT_EQ(NoteEngineExit(m.m_ReadReport, WEXITSTATUS(status), err.c_str(), dir.File("wall.out").c_str(),
-                           dir.File("wall.tot").c_str()),
+  const ProgramOutcome run = RunSxr(dir.File("wall.dat"));
+  ASSERT_TRUE(run.m_bExited) << run.m_nSignal;
+  EXPECT_EQ(run.m_nExitCode, 3) << run.m_strStderr;
+  EXPECT_EQ(NoteEngineExit(m.m_ReadReport, run.m_nExitCode, run.m_strStderr.c_str(),
+                           dir.File("wall.out").c_str(), dir.File("wall.tot").c_str()),
             TDMReadStatus::AnalysisFailed);
   ASSERT_EQ(m.m_ReadReport.m_arrMessage.GetSize(), 1);
   const std::string message = m.m_ReadReport.m_arrMessage[0].str();

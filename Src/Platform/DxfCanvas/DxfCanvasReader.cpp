@@ -6,7 +6,7 @@
 #include "Cp949.h"
 #include "DxfException.h"
 #include "DxfReader.h"
-#include "AtomicFile.h"
+#include "FileBytes.h"
 #include "FileSupport.h"
 #include "Model/LineTypes.h"
 
@@ -204,7 +204,7 @@ std::string ReadWholeFile(const CString& path, const CDxfReadOptions& options)
 {
   std::string bytes;
   int error = 0;
-  if (!ksar::host::ReadFileBytes(ksar::core::NativePath(path), options.nMaxFileBytes + 1, bytes, error))
+  if (!ksar::core::ReadFileBytes(ksar::core::NativePath(path), options.nMaxFileBytes + 1, bytes, error))
     ksar::core::ThrowFileError(error != 0 ? error : EIO, path);
   if (bytes.size() > options.nMaxFileBytes)
   {

@@ -1,7 +1,7 @@
 // The stage sequence: supports load only with the displacements after their installation and
 // start from their prestress, removal takes them out again, excavation removes the springs above
 // the new level, and loads given once stay in force.
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The gap widths of the analysis interface's deck writer reach the engine's deck reader unrounded,
 // on the model card and on a stage card alike.
 #include "Deck/DeckReader.h"
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 
 #include "TempDir.h"
 

@@ -1,7 +1,7 @@
 // The single-propped wall's deck and its closed-form solution.
 #include "Fixtures/HandModels.h"
 
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 
 #include <algorithm>
 #include <cmath>

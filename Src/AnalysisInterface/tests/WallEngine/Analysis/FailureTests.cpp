@@ -3,7 +3,7 @@
 // nothing settle at once.
 #include "Run/SxrRun.h"
 
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 
 #include "Numbers.h"
 #include "TempDir.h"

@@ -1,7 +1,7 @@
 // The retained-side pressure cards of a stage: the apparent pressures of PECK (per layer) and
 // PECK2 (soil averaged over the excavated height) against their closed forms, the check analysed
 // from rest without disturbing the stages after it, and the MINIMUM - ACTIVE and PRESSURE cards.
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The embedment check by free-earth support against hand calculations in uniform sand, and its
 // lines read back by the listing reader as the safety factor of the analysis pages.
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 #include "Output/ListingWriter.h"
 #include "Output/TotalsWriter.h"
 

@@ -2,7 +2,7 @@
 // single-propped wall against a hand calculation, Hetényi's end load through the deck, the
 // equilibrium of every stage, H-pile walls against their continuous equivalent and the "m" and
 // "SI" unit systems against each other.
-#include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ModelDecks.h"
 #include "Fixtures/HandModels.h"
 
 #include <gtest/gtest.h>
