@@ -72,6 +72,9 @@ LONG CKsarCalcStd::GetSoilNumber(const CString& strLevelKey, double dOffset) con
   // Layer bottoms are depths below the ground level at the side.
   const double dLevel = pLevel->GetElevation() - dOffset;
   const double dGround = run.pSide->m_dGroundLevel * kMmToM;
+  // A level at or above the ground lies in the top layer, not below every layer.
+  if (nLayers > 0 && dLevel >= dGround)
+    return 0;
   double dTopDepth = 0;
   for (LONG i = 0; i < nLayers; ++i)
   {

@@ -77,7 +77,8 @@ public:
   // Number of tendons of the type (its strand-count index + 2); 0 without the type.
   LONG GetAnchorWireSu(LONG nAnchor) const;
   // Index of the soil layer of the side's elastic input that holds support level strLevelKey
-  // lowered by dOffset (m); below every layer the last layer, -1 without layers or level.
+  // lowered by dOffset (m); at or above the ground the top layer, below every layer the last
+  // layer, -1 without layers or level.
   LONG GetSoilNumber(const CString& strLevelKey, double dOffset) const;
   // Nominal bar area in cm² from the project's rebar table by the bar size (13 → D13 ... 51 → D51;
   // any other size the first row).
