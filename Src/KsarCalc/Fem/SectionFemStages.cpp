@@ -180,7 +180,17 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   const CKsarAnaysisConstruction* pConstruction = nMode == 1 ? site.GetConstructionByEla(side.nSection) : nullptr;
   const CElasticInputView view(in);
   const CDPointArray& digging = side.arrDigging;
-  const INT_PTR n = digging.GetSize();
+  // Supports below the final excavation stand in the embedded part: the excavation never reaches
+  // them, so they get no stages (the input's defaults leave them out as well). They come last.
+  INT_PTR n = 0;
+  while (n < digging.GetSize() && digging[n].y <= in.m_dDepthFinal)
+    ++n;
+  for (INT_PTR i = n; i < digging.GetSize(); ++i)
+  {
+    CString text;
+    text.Format("%d단 지보재는 최종 굴착 깊이보다 깊어 설치 단계를 만들지 않았습니다.", static_cast<int>(i + 1));
+    AddMessage(text);
+  }
   if (n > 0 && in.m_arrDepthSupport.GetSize() < n)
   {
     // The stage list must match the support levels.

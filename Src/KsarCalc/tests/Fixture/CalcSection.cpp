@@ -43,14 +43,6 @@ CCalcSection::CCalcSection()
   Side().m_dDistOnWall = 5000.0;
   Side().SetSidePileKey(m_pSidePile->GetKey());
 
-  // The lowest strut stands in the embedded part, below the final excavation at 2.5 m: the input
-  // was prepared for the three above it, and so are the construction stages.
-  Danmyun().RemoveDanmyunStand(3);
-  site.SetDataDefaultConstruction_Stand(m_nSide);
-  site.SetDataDefaultConstruction_StepData(m_nSide);
-  site.SetDataDefaultConstrutcion_Step(m_nSide);
-  site.SetDataDefaultConstrutcion_Water(m_nSide);
-  site.SetDataDefaultConstrutcion_HapWall(m_nSide);
   for (INT_PTR i = 0; i < Danmyun().GetDanmyunStandSize(); ++i)
     Danmyun().GetDanmyunStand(static_cast<LONG>(i))->SetLength(20.0);
 

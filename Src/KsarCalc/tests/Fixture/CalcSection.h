@@ -21,8 +21,6 @@ namespace ksar::test
 //   (10 m down to 0), two side piles 2 m apart (the first at the side's crossing, both embedded
 //   2.5 m) and a wall line, so the wall has a section to write;
 // - its strut stands get the length 20.0 m (stand lengths are metres);
-// - the lowest strut stand (level 1.0 m, below the final excavation) is removed and the
-//   construction stages are made again for the three that remain;
 // - its input gets two soil layers: fill ("매립토") to 3 m and weathered soil ("풍화토") to 15 m.
 class CCalcSection
 {
