@@ -17,13 +17,13 @@ using namespace ksar::test;
 namespace
 {
 
-// Digging points of the example's four stands, optionally below a deck point.
+// Digging points of the example's three stands, optionally below a deck point.
 CDPointArray Digging(bool bDeck)
 {
   CDPointArray out;
   if (bDeck)
     out.Add(CDPoint(-1.0, 500.0));
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 3; ++i)
     out.Add(CDPoint(i, 2000.0 + 2500.0 * i));
   return out;
 }
@@ -32,9 +32,8 @@ TEST(SupportOrdinal, CountsTheStandsOfOneKindInDiggingOrder)
 {
   CCalcSection fx;
   CKsarDanmyun& section = fx.Danmyun();
-  // Stands 0..3: strut, raker, strut, earth anchor.
-  section.GetDanmyunStand(1)->SetType(3);
-  section.GetDanmyunStand(3)->SetType(2);
+  // Stands 0..2: strut, earth anchor, strut.
+  section.GetDanmyunStand(1)->SetType(2);
   const CDPointArray digging = Digging(false);
 
   struct Case
@@ -44,9 +43,8 @@ TEST(SupportOrdinal, CountsTheStandsOfOneKindInDiggingOrder)
   };
   const Case cases[] = {
       {"first strut", 0, 0, 0},
-      {"second strut after a raker", 2, 0, 1},
-      {"the first raker at ordinal 0", 1, 3, 0},
-      {"an anchor counted from 0", 3, 2, 0},
+      {"second strut after an anchor", 2, 0, 1},
+      {"an anchor counted from 0", 1, 2, 0},
       {"asked for another kind than the stand's", 1, 0, -1},
       {"a stand the section lacks", 9, 0, -1},
   };
@@ -98,9 +96,10 @@ TEST(SupportOrdinal, DeckStrutFirstOnlyWhenEveryConditionHolds)
     EXPECT_EQ(FindDeckStrutGirder(fx.Danmyun(), digging) != nullptr, c.bDeckStrut);
     const LONG nShift = c.bDeckStrut ? 1 : 0;
     EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 0, 0), nShift);
-    EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 3, 0), 3 + nShift);
-    fx.Danmyun().GetDanmyunStand(2)->SetType(3);
-    EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 2, 3), 0) << "rakers never count the deck";
+    EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 2, 0), 2 + nShift);
+    fx.Danmyun().GetDanmyunStand(1)->SetType(3);
+    EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 1, 3), 0) << "the first raker at 0: rakers never count the deck";
+    EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 2, 0), 1 + nShift);
   }
 }
 

@@ -16,12 +16,12 @@ class CKsarSoilElasticAnalySis;
 namespace ksar::test
 {
 
-// The tiny project with one site holding the example design section, with the two repairs the
-// analysis needs:
+// The tiny project with one site holding the example design section, made analysable:
 // - its wall gets one timber-lagging segment (catalogue record 0, H-piles) over its whole height
-//   (10 m down to 0), a side pile at the side's crossing and a wall line, so the wall has a
-//   section to write;
-// - its strut stands get the length 20.0 m (stand lengths are metres).
+//   (10 m down to 0), two side piles 2 m apart (the first at the side's crossing, both embedded
+//   2.5 m) and a wall line, so the wall has a section to write;
+// - its strut stands get the length 20.0 m (stand lengths are metres);
+// - its input gets two soil layers: fill ("매립토") to 3 m and weathered soil ("풍화토") to 15 m.
 class CCalcSection
 {
 public:
