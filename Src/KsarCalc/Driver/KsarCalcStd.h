@@ -11,6 +11,8 @@
 #include "Arrays/DPointArray.h"
 #include "Arrays/NumberArrays.h"
 
+#include <memory>
+
 class CKsarAnalysisSoilInfo;
 class CKsarDanmyun;
 class CKsarDataStd;
@@ -20,6 +22,7 @@ class CKsarDoc;
 class CKsarMapSoilAnalysis;
 class CKsarObj;
 class CKsarRetainingWall;
+class CKsarSectionFem;
 class CKsarSoilElasticAnalySis;
 class CPelmoOptionStd;
 class CTDM_Manager;
@@ -34,7 +37,7 @@ struct CKsarCalcWaleLoad
 class CKsarCalcStd
 {
 public:
-  // Pointers null, section -1, side 1, the rest 0.
+  // The bridge is created with its owner set; pointers null, section -1, side 1, the rest 0.
   CKsarCalcStd();
   // The same objects; data root, site, option, section and side as given, catalogue null.
   CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd, LONG nSection, int nSide);
@@ -136,6 +139,7 @@ public:
   LONG m_nSideValue = 0;                // the cross-section's stored value of the side
   LONG m_bConstruction = 0;             // 1: construction-stage results; set by CalculateAll
   CPtrArray m_arrWaleLoad;              // CKsarCalcWaleLoad*, owned
+  std::unique_ptr<CKsarSectionFem> m_pSectionFem; // the analysis-model bridge
 
 private:
   // What one run works on, found in steps 1-6.
