@@ -231,7 +231,9 @@ TEST(SteelCorrection, FactorNoteAndTableMarkTheSteelInUse)
       EXPECT_EQ(std::find(marks.begin(), marks.end(), sheet.RowsOf(title)[0]), marks.end()) << title;
     }
     if (c.rows == ECorrectionRows::BothSteels)
+    {
       EXPECT_TRUE(sheet.RowsOf("가설 구조물").empty());
+    }
   }
 }
 
