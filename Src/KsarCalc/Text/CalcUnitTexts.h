@@ -7,7 +7,7 @@ class CKsarDataStd;
 
 struct CCalcUnitTexts
 {
-  // The texts of the project's unit system (the gravitational names in a gravitational project).
+  // The texts in the project's units: the gravitational names in a gravitational project.
   explicit CCalcUnitTexts(const CKsarDataStd& root);
 
   CString m_strForce;      // "tonf"
