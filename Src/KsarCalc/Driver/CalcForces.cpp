@@ -46,7 +46,8 @@ CDPointArray DiggingData(CKsarDanmyun& danmyun, const CKsarAnalysisSoilInfo& sid
 
 double CKsarCalcStd::ScaleExcavSI(const CTDM_Manager& result, double dValue) const
 {
-  return result.m_nSolver == kSolverExcav && m_pDataStd && m_pDataStd->IsSI() ? dValue * kExcavSIFactor : dValue;
+  return result.m_nSolver == kSolverExcav && m_pDataStd && m_pDataStd->IsSI() ? dValue * kExcavSIFactor
+                                                                              : dValue;
 }
 
 double CKsarCalcStd::GetSupportForce(LONG nStand, LONG nStandType) const

@@ -130,7 +130,8 @@ double CKsarCalcStd::GetCoffAllowStressIncrese(LONG bApply, LONG nKind) const
   {
     // A zero coefficient would make every allowable 0; the plain value is kept and noted.
     CString strNote;
-    strNote.Format("허용응력 할증계수: 설계기준 %d, 종류 %d 에 대한 값이 없어 1.0 을 적용합니다.", nStandard, nKind);
+    strNote.Format("허용응력 할증계수: 설계기준 %d, 종류 %d 에 대한 값이 없어 1.0 을 적용합니다.", nStandard,
+                   nKind);
     Note(strNote);
     return 1.0;
   }

@@ -26,10 +26,10 @@ CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>()
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
-CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd, LONG nSection,
-                           int nSide)
-    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd), m_nSection(nSection), m_nSide(nSide),
-      m_pSectionFem(std::make_unique<CKsarSectionFem>())
+CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd,
+                           LONG nSection, int nSide)
+    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd), m_nSection(nSection),
+      m_nSide(nSide), m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
   m_pSectionFem->m_pCalcStd = this;
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
@@ -59,7 +59,8 @@ void CKsarCalcStd::CalculateAll(int bDeckOnly)
     return;
   }
   CStringArray arrKey;
-  run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength, arrKey);
+  run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength,
+                                       arrKey);
   ClearWaleLoad();
   m_bConstruction = UseConstruction(*m_pDataStd, *run.pSite, m_nSection);
   run.pResult = run.pSite->GetSoilTDMManager(m_nSection, m_bConstruction);

@@ -23,8 +23,9 @@ double GetSteelCorrection(const CKsarDataStd& root)
 
 void WriteCorrectionNote(CXLFormatText& text, BOOL bNewSteel)
 {
-  text.AddFormatText("$h%s$n", bNewSteel ? "- 보정계수 : 신강재 사용과 재사용 및 부식을 고려한 허용응력 저감계수 적용"
-                                         : "- 보정계수 : 구강재 사용과 재사용 및 부식을 고려한 허용응력 저감계수 적용");
+  text.AddFormatText("$h%s$n",
+                     bNewSteel ? "- 보정계수 : 신강재 사용과 재사용 및 부식을 고려한 허용응력 저감계수 적용"
+                               : "- 보정계수 : 구강재 사용과 재사용 및 부식을 고려한 허용응력 저감계수 적용");
 }
 
 void WriteCorrectionTable(CXLFormatText& text, BOOL bNewSteel, ECorrectionRows rows)

@@ -10,8 +10,8 @@ class CXLFormatText;
 // Rows of the correction-factor table.
 enum class ECorrectionRows : std::int32_t
 {
-  BothSteels = 0,      // new and old steel, "○" on the steel in use
-  TemporaryWorks = 1,  // "가설 구조물 1.50" and the steel in use, both marked (strut middle piles)
+  BothSteels = 0,     // new and old steel, "○" on the steel in use
+  TemporaryWorks = 1, // "가설 구조물 1.50" and the steel in use, both marked (strut middle piles)
 };
 
 // 1 when the project uses new steel.

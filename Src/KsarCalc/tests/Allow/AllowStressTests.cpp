@@ -33,8 +33,14 @@ void Check(const Case& c)
   EXPECT_STREQ(a.m_strFormula, c.formula);
 }
 
-double Linear(double r) { return 2100 - 13 * (r - 20); }
-double Slender(double r) { return 18000000 / (6700 + r * r); }
+double Linear(double r)
+{
+  return 2100 - 13 * (r - 20);
+}
+double Slender(double r)
+{
+  return 18000000 / (6700 + r * r);
+}
 
 TEST(AllowStress, AxialCompressionOfTheGeneralFormulas)
 {

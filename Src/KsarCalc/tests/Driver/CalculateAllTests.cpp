@@ -33,9 +33,9 @@ struct CCountedCheck : public CObject
 // Every list of check objects that the driver owns, each holding one stand-in.
 std::vector<CObArray*> CheckLists(CKsarCalcStd& calc)
 {
-  return {&calc.m_arrCalcSoilWall, &calc.m_arrCalcWale,        &calc.m_arrCalcWaleSimple,
+  return {&calc.m_arrCalcSoilWall,    &calc.m_arrCalcWale,       &calc.m_arrCalcWaleSimple,
           &calc.m_arrCalcBearingBeam, &calc.m_arrCalcBokgongMid, &calc.m_arrCalcBokgong,
-          &calc.m_arrCalcJuHyeung,  &calc.m_arrCalcMidPile};
+          &calc.m_arrCalcJuHyeung,    &calc.m_arrCalcMidPile};
 }
 
 void FillCheckLists(CKsarCalcStd& calc, int& deleted)
@@ -146,7 +146,8 @@ TEST(CalculateAll, ConstructionStageResultsOnlyWhenAppliedAndAnalysed)
     CCalcSection fx;
     fx.Root().m_bBackAnalysis = c.option;
     // One strut in each model with a force that tells the models apart.
-    const auto fill = [&](BOOL bConstruction, double force) {
+    const auto fill = [&](BOOL bConstruction, double force)
+    {
       CTDM_Manager& model = *fx.Site().GetSoilTDMManager(fx.SideIndex(), bConstruction);
       model.RemoveAllData();
       model.AddStrut(2.0, 0.01, 10, 1, 0, 0, 0, 0, 0, 0, 0);

@@ -58,7 +58,8 @@ struct CAnalysedSection
     const ProgramOutcome run = RunProgram({SXR_PROGRAM_PATH, deck}, std::chrono::seconds(60));
     if (!run.m_bExited || run.m_nExitCode != 0)
     {
-      ADD_FAILURE() << "sxr: exit " << run.m_nExitCode << ", signal " << run.m_nSignal << "\n" << run.m_strStderr;
+      ADD_FAILURE() << "sxr: exit " << run.m_nExitCode << ", signal " << run.m_nSignal << "\n"
+                    << run.m_strStderr;
       return;
     }
     CTDM_Manager& model = Model();
@@ -165,7 +166,8 @@ TEST(CalcEndToEnd, SIForcesAreTenTimesTheGravitationalOnes)
   }
   EXPECT_TRUE(Near(si.calc.GetSoilWallMax(6, 0, 0, 0), 10 * gravitational.calc.GetSoilWallMax(6, 0, 0, 0),
                    kListingTol));
-  EXPECT_TRUE(Near(si.calc.GetSoilWallMax(3, 0, 0, 0), gravitational.calc.GetSoilWallMax(3, 0, 0, 0), kListingTol))
+  EXPECT_TRUE(
+      Near(si.calc.GetSoilWallMax(3, 0, 0, 0), gravitational.calc.GetSoilWallMax(3, 0, 0, 0), kListingTol))
       << "displacements in mm in both systems";
 }
 

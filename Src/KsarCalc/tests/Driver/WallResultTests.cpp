@@ -120,7 +120,7 @@ TEST(CalcWallResults, StageWalkDownToADepth)
 {
   CWallResults w;
   AddStage(w.model, 2.0, {0, 1, 2, 3}, kMoment, {-1, 4, -4, 100}); // later equal row replaces: -4
-  AddStage(w.model, 2.0, {2.5, 3}, kMoment, {50, 60});           // no row above 2 m: keeps -4
+  AddStage(w.model, 2.0, {2.5, 3}, kMoment, {50, 60});             // no row above 2 m: keeps -4
   AddStage(w.model, 2.0, {0, 1}, kMoment, {-9, 2});                // -9
   struct Case
   {
@@ -151,7 +151,7 @@ TEST(CalcWallResults, GoverningBitOfEachWallType)
   {
     const char* name;
     LONG kinds[3];
-    double moments[3]; // peak moment inside each bit's depth range
+    double moments[3];         // peak moment inside each bit's depth range
     std::vector<int> expected; // bits in the result
   };
   // clang-format off
