@@ -53,7 +53,9 @@ void CKsarCalcStd::CalculateAll(int bDeckOnly)
   // Steps 1-6: the side, its digging data, the wale loads, the results to use and the wall.
   m_bConstruction = 0;
   CRun run;
-  if (!FindSide(run) || !(run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection)))
+  if (FindSide(run))
+    run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection);
+  if (!run.pInput)
   {
     ResetResults();
     return;
