@@ -103,8 +103,11 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
   side.nSideNumber = site.GetAnalysisSoilInfoIndex(side.nSection);
   side.nSectionNumber = site.GetIdxAnalysis(side.pSection);
 
+  // The column at the side, topped at the side's ground level: its water depth is then measured
+  // from the same ground as the layers and the supports.
   const CVector vPos(side.pInfo->m_vPos.x, side.pInfo->m_vPos.y, side.pInfo->m_vPos.z * 0.001);
-  const std::unique_ptr<CKsarGeologicColSec> pColumn = side.pStd->GetGeoColSecInfo(vPos, 1, 0.0);
+  const std::unique_ptr<CKsarGeologicColSec> pColumn =
+      side.pStd->GetGeoColSecInfo(vPos, 1, side.pInfo->m_dGroundLevel * 0.001);
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
   if (pBoring)
   {
