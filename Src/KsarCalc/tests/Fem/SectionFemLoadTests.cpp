@@ -42,7 +42,9 @@ TEST(SectionFemLoads, RailwayModelsStepByTheirOwnTrackWidth)
   {
     for (double b : {1.5, 2.0, 4.0, 5.0})
     {
-      SCOPED_TRACE("model " + std::to_string(nModel) + ", b = " + std::to_string(b));
+      CString trace;
+      trace.Format("model %d, b = %.1f", nModel, b);
+      SCOPED_TRACE(trace.GetString());
       CCalcSection fx;
       CSectionFemRun run(fx, 1);
       CKsarSoilElasticAnalySis& in = fx.Input();

@@ -92,7 +92,9 @@ TEST(SectionFemUnits, SiDeckIsTheGravitationalDeckTimesTenWhereTheUnitsSayAndEqu
   std::string record;
   for (std::size_t i = 0; i < g.size(); ++i)
   {
-    SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + g[i]);
+    CString trace;
+    trace.Format("line %d: %s", static_cast<int>(i + 1), g[i].c_str());
+    SCOPED_TRACE(trace.GetString());
     const std::vector<std::string> tg = Tokens(g[i]);
     const std::vector<std::string> ts = Tokens(s[i]);
     ASSERT_EQ(tg.size(), ts.size());
@@ -119,7 +121,9 @@ TEST(SectionFemUnits, SiDeckIsTheGravitationalDeckTimesTenWhereTheUnitsSayAndEqu
       {
         EXPECT_NEAR(b, 10.0 * a, 0.5 * std::pow(10.0, -Decimals(ts[k])) + 10.0 * 0.5 * std::pow(10.0, -Decimals(tg[k])))
             << tg[k] << " against " << ts[k];
-        scaled.insert(record + ":" + std::to_string(nNumber));
+        CString position;
+        position.Format("%s:%d", record.c_str(), nNumber);
+        scaled.insert(position.GetString());
       }
       ++nNumber;
     }
