@@ -55,7 +55,8 @@ TEST(SectionFemBuild, BuildThenWriteGivesTheDeckOfMakeInputData)
   ASSERT_TRUE(run.Fem().BuildInputModel(0));
   const std::vector<CString> built = Messages(run.Fem());
   ASSERT_TRUE(run.Model().MakeInputData(dir.File("built.dat").c_str()));
-  EXPECT_EQ(ReadAll(dir.File("built.dat")), ReadAll(std::filesystem::path(KSAR_TEST_DATA_DIR) / "section_davor_gravitational.dat"));
+  EXPECT_EQ(ReadAll(dir.File("built.dat")),
+            ReadAll(std::filesystem::path(KSAR_TEST_DATA_DIR) / "section_davor_gravitational.dat"));
 
   ASSERT_TRUE(run.Fem().MakeInputData(dir.File("made.dat").c_str(), 0));
   EXPECT_EQ(Messages(run.Fem()), built) << "both give the same messages";
@@ -91,12 +92,9 @@ TEST(SectionFemBuild, SectionsThatGiveNoDeckAreRefusedWithAMessageAndNoFile)
       {"a strut without length on the stand or the member",
        [](CCalcSection& fx) { fx.Danmyun().GetDanmyunStand(0)->SetLength(0.0); },
        "1단 버팀보의 수평 간격이나 길이가 0이라"},
-      {"a side without its wall", [](CCalcSection& fx) { fx.Side().SetGUID("NO-WALL"); }, "흙막이 벽체가 없습니다"},
-      {"an input without soil layers",
-       [](CCalcSection& fx)
-       {
-         fx.Input().m_arrSoilName.RemoveAll();
-       },
+      {"a side without its wall", [](CCalcSection& fx) { fx.Side().SetGUID("NO-WALL"); },
+       "흙막이 벽체가 없습니다"},
+      {"an input without soil layers", [](CCalcSection& fx) { fx.Input().m_arrSoilName.RemoveAll(); },
        "지층 자료가 없습니다"},
       {"a soil value that is not a number",
        [](CCalcSection& fx) { fx.Input().m_arrGammaT[0] = std::numeric_limits<double>::quiet_NaN(); },
@@ -194,7 +192,8 @@ TEST(SectionFemBuild, TheModelWallEndsAtTheTipAndTheExcavationAtTheFinalDepth)
   const CStepData_DAVOR& last = *model.m_arrStepDAVOR[model.m_arrStepDAVOR.GetSize() - 1];
   EXPECT_EQ(last.m_dExcavation, 7.5);
   EXPECT_TRUE(last.m_bDepthCheck);
-  EXPECT_EQ(model.m_arrProfile[model.m_arrProfile.GetSize() - 1]->m_dDepth, 15.0) << "a deeper layer keeps its depth";
+  EXPECT_EQ(model.m_arrProfile[model.m_arrProfile.GetSize() - 1]->m_dDepth, 15.0)
+      << "a deeper layer keeps its depth";
   fx.Input().m_arrDepth[1] = 8.0;
   ASSERT_TRUE(run.Fem().BuildInputModel(0));
   EXPECT_EQ(run.Model().m_arrProfile[1]->m_dDepth, 10.0) << "a last layer above the tip reaches the tip";
@@ -247,9 +246,11 @@ TEST(SectionFemBuild, ExcavSoilKindsByTheFirstWordFound)
     LONG kind;
   };
   const Case cases[] = {
-      {"점성토", 0},        {"사질토", 1},   {"점성토 섞인 사질토", 0}, {"풍화토", 2},  {"매립토", 3},
-      {"자갈층", 4},        {"풍화암", 5},   {"연암", 6},               {"경암", 7},    {"충적토", 8},
-      {"잔적토", 9},        {"운적토", 10},  {"실트", 1},               {"", 1},
+      {"점성토", 0}, {"사질토", 1}, {"점성토 섞인 사질토", 0},
+      {"풍화토", 2}, {"매립토", 3}, {"자갈층", 4},
+      {"풍화암", 5}, {"연암", 6},   {"경암", 7},
+      {"충적토", 8}, {"잔적토", 9}, {"운적토", 10},
+      {"실트", 1},   {"", 1},
   };
   for (const Case& c : cases)
   {

@@ -62,10 +62,13 @@ TEST(SectionFemSupports, RecordsComeInTheOrderTheForceGettersRead)
         stand.SetCtc(2.0);
       }
     }
-    const CKsarMainGirder* pGirder = c.bDeck ? fx.Example().pDeck->GetMainGirder(fx.Example().pDeckRecord->m_arrMainGirderKey[0]) : nullptr;
+    const CKsarMainGirder* pGirder =
+        c.bDeck ? fx.Example().pDeck->GetMainGirder(fx.Example().pDeckRecord->m_arrMainGirderKey[0])
+                : nullptr;
     const double dGirderOpt = pGirder ? pGirder->GetDBData()->m_dGirderOpt : 0.0;
 
-    ASSERT_TRUE(run.Fem().BuildInputModel(0)) << (run.Fem().GetMessages().GetSize() ? run.Fem().GetMessages()[0].GetString() : "");
+    ASSERT_TRUE(run.Fem().BuildInputModel(0))
+        << (run.Fem().GetMessages().GetSize() ? run.Fem().GetMessages()[0].GetString() : "");
     const CTDM_Manager& model = run.Model();
     CDPointArray digging;
     CStringArray keys;
@@ -90,7 +93,8 @@ TEST(SectionFemSupports, RecordsComeInTheOrderTheForceGettersRead)
         if (model.m_arrStrut[r]->m_nKind == nKind && ++seen == n)
           pRecord = model.m_arrStrut[r];
       ASSERT_NE(pRecord, nullptr) << "stand " << i;
-      EXPECT_DOUBLE_EQ(pRecord->m_dValue1, 10.0 - section.GetDanmyunStand(i)->GetVPosStt().z) << "stand " << i;
+      EXPECT_DOUBLE_EQ(pRecord->m_dValue1, 10.0 - section.GetDanmyunStand(i)->GetVPosStt().z)
+          << "stand " << i;
     }
     EXPECT_EQ(fx.Side().GetCtcSidePile(), 0.0) << "the side record is not written to";
   }

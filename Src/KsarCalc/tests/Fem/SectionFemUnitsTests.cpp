@@ -119,7 +119,8 @@ TEST(SectionFemUnits, SiDeckIsTheGravitationalDeckTimesTenWhereTheUnitsSayAndEqu
       }
       if (tg[k] != ts[k])
       {
-        EXPECT_NEAR(b, 10.0 * a, 0.5 * std::pow(10.0, -Decimals(ts[k])) + 10.0 * 0.5 * std::pow(10.0, -Decimals(tg[k])))
+        EXPECT_NEAR(b, 10.0 * a,
+                    0.5 * std::pow(10.0, -Decimals(ts[k])) + 10.0 * 0.5 * std::pow(10.0, -Decimals(tg[k])))
             << tg[k] << " against " << ts[k];
         CString position;
         position.Format("%s:%d", record.c_str(), nNumber);
@@ -129,8 +130,8 @@ TEST(SectionFemUnits, SiDeckIsTheGravitationalDeckTimesTenWhereTheUnitsSayAndEqu
     }
   }
   // γt, γ', c, Ks (twice each, φ unchanged); E; the strut prestress; the road surcharge.
-  const std::set<std::string> expected = {"SOIL:0",  "SOIL:1",  "SOIL:2", "SOIL:4", "SOIL:5",
-                                          "SOIL:7",  "VWALL:4", "STRUT:5", "SURCHARGE:0"};
+  const std::set<std::string> expected = {"SOIL:0", "SOIL:1",  "SOIL:2",  "SOIL:4",     "SOIL:5",
+                                          "SOIL:7", "VWALL:4", "STRUT:5", "SURCHARGE:0"};
   EXPECT_EQ(scaled, expected);
 }
 
