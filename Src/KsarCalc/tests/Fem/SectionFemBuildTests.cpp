@@ -260,3 +260,46 @@ TEST(SectionFemBuild, ExcavSoilKindsByTheFirstWordFound)
 }
 
 } // namespace
+
+namespace
+{
+
+// Construction stand kinds number rock bolts 4 and soil nails 5, the model's anchor codes 1 and 3.
+TEST(SectionFemBuild, ConstructionStandKindsBecomeTheModelsAnchorKinds)
+{
+  CCalcSection fx;
+  CSectionFemRun run(fx, 0);
+  CKsarAnaysisConstruction& data = *fx.Site().GetConstructionByEla(fx.SideIndex());
+  struct Case
+  {
+    ConstructionStandKind kind;
+    LONG nCode;
+    const char* name;
+  };
+  const Case cases[] = {{ConstructionStandKind::Anchor, 0, "Anchor"},
+                        {ConstructionStandKind::RockBolt, 1, "Rockbolt"},
+                        {ConstructionStandKind::TieCable, 2, "Ticable"},
+                        {ConstructionStandKind::SoilNail, 3, "SoilNail"}};
+  for (const Case& c : cases)
+  {
+    CConstructionStand* p = data.AddStand(-1);
+    p->m_nType = static_cast<LONG>(c.kind);
+    p->m_dDepth = 3.0;
+    p->m_dArea = 0.001;
+    p->m_dLength = 8.0;
+    p->m_dSpacing = 2.0;
+  }
+  const INT_PTR nStruts = data.GetStandSize() - 4;
+  ASSERT_TRUE(run.Fem().BuildInputModel(1));
+  const CTDM_Manager& model = *fx.Site().GetSoilTDMManager(fx.SideIndex(), TRUE);
+  EXPECT_EQ(model.m_arrStrut.GetSize(), nStruts);
+  ASSERT_EQ(model.m_arrAnchor.GetSize(), 4);
+  for (int i = 0; i < 4; ++i)
+  {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(model.m_arrAnchor[i]->m_nKind, cases[i].nCode);
+    EXPECT_EQ(model.m_arrAnchor[i]->m_strName, cases[i].name);
+  }
+}
+
+} // namespace
