@@ -18,7 +18,8 @@ double CElasticInputView::GetRoadSurcharge() const
 CElasticInputView::CRailway CElasticInputView::GetRailway(int nModel) const
 {
   const int first = nModel == 2 ? 6 : 1;
-  return {m_input.m_dLoad[first], m_input.m_dLoad[first + 1], m_input.m_dLoad[first + 2], m_input.m_dLoad[first + 3]};
+  return {m_input.m_dLoad[first], m_input.m_dLoad[first + 1], m_input.m_dLoad[first + 2],
+          m_input.m_dLoad[first + 3]};
 }
 
 BOOL CElasticInputView::IsBuildingLoad() const

@@ -103,8 +103,11 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
   side.nSideNumber = site.GetAnalysisSoilInfoIndex(side.nSection);
   side.nSectionNumber = site.GetIdxAnalysis(side.pSection);
 
+  // The column at the side, topped at the side's ground level: its water depth is then measured
+  // from the same ground as the layers and the supports.
   const CVector vPos(side.pInfo->m_vPos.x, side.pInfo->m_vPos.y, side.pInfo->m_vPos.z * 0.001);
-  const std::unique_ptr<CKsarGeologicColSec> pColumn = side.pStd->GetGeoColSecInfo(vPos, 1, 0.0);
+  const std::unique_ptr<CKsarGeologicColSec> pColumn =
+      side.pStd->GetGeoColSecInfo(vPos, 1, side.pInfo->m_dGroundLevel * 0.001);
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
   if (pBoring)
   {
@@ -117,7 +120,8 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
   side.dDatumShift = side.pInfo->m_ptWallTop.y - side.pInfo->m_dGroundLevel;
   side.dHeight = side.pInfo->m_ptWallTop.y - side.pInfo->m_ptWallBottom.y;
   CStringArray arrKey;
-  side.pDanmyun->GetDiggingDataAtRtWall(side.pInfo->GetGUID(), side.arrDigging, side.pInput->m_dEmbedLength, arrKey);
+  side.pDanmyun->GetDiggingDataAtRtWall(side.pInfo->GetGUID(), side.arrDigging, side.pInput->m_dEmbedLength,
+                                        arrKey);
   // The stands' depths are below the ground at the wall, the deck's below the wall top.
   for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
   {
@@ -129,7 +133,8 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
   CTDM_Manager& model = *side.pModel;
   model.RemoveAllData();
   CString title;
-  title.Format(kSolverTitle, side.pStd->m_strProject[0], site.GetName(), side.nSectionNumber + 1, side.nSideNumber + 1);
+  title.Format(kSolverTitle, side.pStd->m_strProject[0], site.GetName(), side.nSectionNumber + 1,
+               side.nSideNumber + 1);
   model.m_strTitle = title;
   model.m_nUnit = side.pStd->m_nUnitType;
   return TRUE;
@@ -265,8 +270,8 @@ BOOL CKsarSectionFem::CheckFinite(const CTDM_Manager& model)
   for (INT_PTR i = 0; bad.IsEmpty() && i < model.m_arrStepDAVOR.GetSize(); ++i)
   {
     const CStepData_DAVOR& r = *model.m_arrStepDAVOR[i];
-    if (!AllFinite({r.m_dExcavation, r.m_dGWL1, r.m_dGWL2, r.m_dGWL3, r.m_dSurcharge1, r.m_dSurcharge2, r.m_dLoad1,
-                    r.m_dLoad2, r.m_dSlope1, r.m_dSlope2, r.m_dGap, r.m_dEGap, r.m_dTheory3}) ||
+    if (!AllFinite({r.m_dExcavation, r.m_dGWL1, r.m_dGWL2, r.m_dGWL3, r.m_dSurcharge1, r.m_dSurcharge2,
+                    r.m_dLoad1, r.m_dLoad2, r.m_dSlope1, r.m_dSlope2, r.m_dGap, r.m_dEGap, r.m_dTheory3}) ||
         !AllFinite(r.m_arrEarthDepth) || !AllFinite(r.m_arrEarthPressure) || !AllFinite(r.m_arrWaterDepth) ||
         !AllFinite(r.m_arrWaterPressure) || !AllFinite(r.m_arrLoadPos1) || !AllFinite(r.m_arrLoadValue1))
       bad.Format("%d단계", static_cast<int>(r.m_nStep));

@@ -62,8 +62,8 @@ private:
   void MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
   void MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel, int nMode);
   void MakeFirstStageLoads(const CSide& side, const CKsarSoilElasticAnalySis& input, CStepData_DAVOR& stage);
-  void MakeFirstStageWater(const CSide& side, const CKsarSoilElasticAnalySis& input, const CTDM_Manager& model,
-                           CStepData_DAVOR& stage, double dFirstDepth);
+  void MakeFirstStageWater(const CSide& side, const CKsarSoilElasticAnalySis& input,
+                           const CTDM_Manager& model, CStepData_DAVOR& stage, double dFirstDepth);
 
   // EXCAV model.
   void MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
@@ -77,7 +77,8 @@ private:
   // Record numbers (1-based) the model gave the slabs or walls of the construction data, by their
   // index there; 0 for one that was not added.
   using CRecordNumbers = std::vector<LONG>;
-  CRecordNumbers MakeSlabWall(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel, int bSlabs);
+  CRecordNumbers MakeSlabWall(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel,
+                              int bSlabs);
   void MakeStrut_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel);
   void MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel);
   void MakeStepData_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel,

@@ -123,7 +123,8 @@ BOOL CKsarSectionFem::BuildConstructModel(CSide& side)
   return m_bRefused ? FALSE : CheckFinite(*pModel);
 }
 
-CKsarSectionFem::CRecordNumbers CKsarSectionFem::MakeSlabWall(const CSide& side, CKsarAnaysisConstruction& data,
+CKsarSectionFem::CRecordNumbers CKsarSectionFem::MakeSlabWall(const CSide& side,
+                                                              CKsarAnaysisConstruction& data,
                                                               CTDM_Manager* pModel, int bSlabs)
 {
   const double dShift = side.dDatumShift * 0.001;
@@ -151,7 +152,8 @@ CKsarSectionFem::CRecordNumbers CKsarSectionFem::MakeSlabWall(const CSide& side,
   return numbers;
 }
 
-void CKsarSectionFem::MakeStrut_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel)
+void CKsarSectionFem::MakeStrut_Construct(const CSide& side, CKsarAnaysisConstruction& data,
+                                          CTDM_Manager* pModel)
 {
   for (LONG i = 0; i < data.GetStandSize(); ++i)
   {
@@ -166,25 +168,29 @@ void CKsarSectionFem::MakeStrut_Construct(const CSide& side, CKsarAnaysisConstru
   }
 }
 
-void CKsarSectionFem::MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel)
+void CKsarSectionFem::MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstruction& data,
+                                           CTDM_Manager* pModel)
 {
   for (LONG i = 0; i < data.GetStandSize(); ++i)
   {
     const CConstructionStand* p = data.GetStand(i);
     if (!p || data.GetTypeStandSunnex(i) != 1)
       continue;
-    pModel->AddAnchor(p->m_dDepth + side.dDatumShift * 0.001, p->m_dArea, p->m_dAngle, p->m_dLength, p->m_dSpacing,
-                      side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, AnchorCode(Kind(*p)), p->m_strType);
+    pModel->AddAnchor(p->m_dDepth + side.dDatumShift * 0.001, p->m_dArea, p->m_dAngle, p->m_dLength,
+                      p->m_dSpacing, side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, AnchorCode(Kind(*p)),
+                      p->m_strType);
   }
 }
 
-void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel,
-                                             const CRecordNumbers& slabs, const CRecordNumbers& walls)
+void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisConstruction& data,
+                                             CTDM_Manager* pModel, const CRecordNumbers& slabs,
+                                             const CRecordNumbers& walls)
 {
   const double dFinal = side.pInput->m_dDepthFinal * 0.001;
   const double dShift = side.dDatumShift * 0.001;
-  const CStepData_DAVOR* pFirst =
-      pModel->m_arrStepDAVOR.GetSize() > 0 ? static_cast<const CStepData_DAVOR*>(pModel->m_arrStepDAVOR[0]) : nullptr;
+  const CStepData_DAVOR* pFirst = pModel->m_arrStepDAVOR.GetSize() > 0
+                                      ? static_cast<const CStepData_DAVOR*>(pModel->m_arrStepDAVOR[0])
+                                      : nullptr;
   const double g0 = pFirst && pFirst->IsFlag(DavorCard::Gwl) ? pFirst->m_dGWL1 : 0.0;
   const BOOL bWaterPerStep = data.m_nWaterPerStep != 0;
   const BOOL bWaterRecords = data.m_nGroundWater != 0;

@@ -22,7 +22,8 @@ namespace
 {
 
 // Wall types of the wall catalogue record.
-constexpr LONG kTimber = 0, kEarthWall = 1, kShotcrete = 2, kCIP = 3, kSCW = 4, kDiaphragm = 5, kSheetPile = 6;
+constexpr LONG kTimber = 0, kEarthWall = 1, kShotcrete = 2, kCIP = 3, kSCW = 4, kDiaphragm = 5,
+               kSheetPile = 6;
 
 // Elastic modulus of the record's wall (kgf/cm²): the concrete's for a diaphragm wall, else steel.
 double WallModulus(const CKsarDataStd& std, const CKsarDBRetainingWall& record)
@@ -76,8 +77,9 @@ void CKsarSectionFem::MakeProfile(const CSide& side, CKsarSoilElasticAnalySis* p
 void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*pInput*/, CTDM_Manager* pModel)
 {
   const CKsarRetainingWall& wall = *side.pWall;
-  const double dSpacing = side.pInfo->GetCtcSidePile() != 0.0 ? side.pInfo->GetCtcSidePile()
-                                                                : wall.GetCtcSidePile(side.pInfo->GetSidePileKey());
+  const double dSpacing = side.pInfo->GetCtcSidePile() != 0.0
+                              ? side.pInfo->GetCtcSidePile()
+                              : wall.GetCtcSidePile(side.pInfo->GetSidePileKey());
   CStringArray keys;
   wall.GetSortedBitKeyArray(keys);
   struct CBitRecord
@@ -148,7 +150,8 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
   pModel->AddVWall(L, A, I, E, w1, w2, w3, 0.0);
 }
 
-void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* /*pInput*/, CTDM_Manager* pModel)
+void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* /*pInput*/,
+                                      CTDM_Manager* pModel)
 {
   const CKsarRetainingWall& wall = *side.pWall;
   const double dTotal = side.dHeight * 0.001;
@@ -183,9 +186,10 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
       break;
     }
     case kSheetPile:
-      pModel->AddVWall_Excav(4, PadName(" " + r.m_pSheetPile->m_strName), r.m_pSheetPile->m_dH, r.m_pSheetPile->m_dB,
-                             0.0, 0.0, 0.0, 1.0, E, r.GetSidePileArea(0, 1), r.GetSidePileMoment(0, 0, 1),
-                             r.GetSidePileZxy(0, 1, 0), r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0), dTotal);
+      pModel->AddVWall_Excav(4, PadName(" " + r.m_pSheetPile->m_strName), r.m_pSheetPile->m_dH,
+                             r.m_pSheetPile->m_dB, 0.0, 0.0, 0.0, 1.0, E, r.GetSidePileArea(0, 1),
+                             r.GetSidePileMoment(0, 0, 1), r.GetSidePileZxy(0, 1, 0),
+                             r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0), dTotal);
       break;
     case kEarthWall:
     {
@@ -216,11 +220,13 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
   }
 }
 
-void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel)
+void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAnalySis* pInput,
+                                           CTDM_Manager* pModel)
 {
   CStringArray keys;
   m_pCalcStd->GetSortBitKeyArrayByOutput(keys);
-  const CKsarDBRetainingWall* pLast = keys.GetSize() > 0 ? side.pWall->GetDBDataBit(keys[keys.GetSize() - 1]) : nullptr;
+  const CKsarDBRetainingWall* pLast =
+      keys.GetSize() > 0 ? side.pWall->GetDBDataBit(keys[keys.GetSize() - 1]) : nullptr;
   double H = 0, B = 0, tw = 0, tf = 0;
   if (pLast)
     pLast->GetSidePileJewon(H, B, tw, tf);

@@ -23,8 +23,8 @@ struct CKsarSectionFem::CSide
   CKsarSoilElasticAnalySis* pInput = nullptr;
   CTDM_Manager* pModel = nullptr;
   CKsarRetainingWall* pWall = nullptr;
-  LONG nSection = -1;    // the driver's section index
-  LONG nSideNumber = 0;  // the side's number within its design section
+  LONG nSection = -1;      // the driver's section index
+  LONG nSideNumber = 0;    // the side's number within its design section
   LONG nSectionNumber = 0; // the design section's number among the site's sections
   BOOL bSI = FALSE;
   // The boring record at the side: ground level and water level (m), whether water was found.

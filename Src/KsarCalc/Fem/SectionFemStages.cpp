@@ -130,7 +130,8 @@ void CKsarSectionFem::MakeFirstStageLoads(const CSide& side, const CKsarSoilElas
 }
 
 void CKsarSectionFem::MakeFirstStageWater(const CSide& side, const CKsarSoilElasticAnalySis& input,
-                                          const CTDM_Manager& model, CStepData_DAVOR& stage, double dFirstDepth)
+                                          const CTDM_Manager& model, CStepData_DAVOR& stage,
+                                          double dFirstDepth)
 {
   const CElasticInputView view(input);
   BOOL bPressures = FALSE;
@@ -177,7 +178,8 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
 {
   CKsarSoilElasticAnalySis& in = *pInput;
   const CKsarObj& site = *side.pSite;
-  const CKsarAnaysisConstruction* pConstruction = nMode == 1 ? site.GetConstructionByEla(side.nSection) : nullptr;
+  const CKsarAnaysisConstruction* pConstruction =
+      nMode == 1 ? site.GetConstructionByEla(side.nSection) : nullptr;
   const CElasticInputView view(in);
   const CDPointArray& digging = side.arrDigging;
   // Supports below the final excavation stand in the embedded part: the excavation never reaches
@@ -188,7 +190,8 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   for (INT_PTR i = n; i < digging.GetSize(); ++i)
   {
     CString text;
-    text.Format("%d단 지보재는 최종 굴착 깊이보다 깊어 설치 단계를 만들지 않았습니다.", static_cast<int>(i + 1));
+    text.Format("%d단 지보재는 최종 굴착 깊이보다 깊어 설치 단계를 만들지 않았습니다.",
+                static_cast<int>(i + 1));
     AddMessage(text);
   }
   if (n > 0 && in.m_arrDepthSupport.GetSize() < n)
@@ -233,7 +236,8 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   {
     const CDPoint& point = digging[j - 1];
     const bool bDeck = j == 1 && point.x == -1.0;
-    const CKsarDanmyunStand* pStand = bDeck || point.x == -1.0 ? nullptr : side.pDanmyun->GetDanmyunStand(static_cast<LONG>(point.x));
+    const CKsarDanmyunStand* pStand =
+        bDeck || point.x == -1.0 ? nullptr : side.pDanmyun->GetDanmyunStand(static_cast<LONG>(point.x));
     if (bDeck ? !side.pDeckGirder : !pStand)
       continue;
     auto pInstall = std::make_unique<CStepData_DAVOR>();
@@ -244,7 +248,8 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
       nKind = kStrut;
     else if (pStand->GetType() == 0 || pStand->GetType() == 3)
       nKind = kStrut;
-    else if (pStand->GetType() == 1 || pStand->GetType() == 2 || pStand->GetType() == 4 || pStand->GetType() == 5)
+    else if (pStand->GetType() == 1 || pStand->GetType() == 2 || pStand->GetType() == 4 ||
+             pStand->GetType() == 5)
       nKind = kAnchor;
     if (nKind >= 0)
     {

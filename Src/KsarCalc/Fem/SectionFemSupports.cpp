@@ -50,7 +50,8 @@ INT_PTR CountStands(const CKsarDanmyun& section, const CDPointArray& digging, LO
   INT_PTR n = 0;
   for (INT_PTR i = 0; i < digging.GetSize(); ++i)
   {
-    const CKsarDanmyunStand* p = digging[i].x == -1.0 ? nullptr : section.GetDanmyunStand(static_cast<LONG>(digging[i].x));
+    const CKsarDanmyunStand* p =
+        digging[i].x == -1.0 ? nullptr : section.GetDanmyunStand(static_cast<LONG>(digging[i].x));
     if (p && p->GetType() == nType)
       ++n;
   }
@@ -99,8 +100,8 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
                              : 0.0;
     const double dSpacing = pType ? pType->m_dGirderSpace * 0.001 : 0.0;
     if (Usable(dSpacing, dSpan))
-      pModel->AddStrut(side.arrDigging[0].y * 0.001, side.pDeckGirder->GetBeam()->m_dArea * 0.0001, 0.5 * dSpan,
-                       dSpacing, side.Force(strutStress[0]), strutLoss[0], 0.0, 0.0, 0, 0, 1);
+      pModel->AddStrut(side.arrDigging[0].y * 0.001, side.pDeckGirder->GetBeam()->m_dArea * 0.0001,
+                       0.5 * dSpan, dSpacing, side.Force(strutStress[0]), strutLoss[0], 0.0, 0.0, 0, 0, 1);
     else
     {
       AddMessage("복공 주형보의 간격이나 지간이 0이라 해석 입력을 만들 수 없습니다.");
@@ -138,8 +139,8 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
         m_bRefused = TRUE;
       }
       else if (k < strutLoss.GetSize())
-        pModel->AddStrut(y, pBeam->m_dArea * 0.0001, L, s, side.Force(strutStress[k]), strutLoss[k], 0.0, 0.0, 0,
-                         pStrut->GetIdxDB(), 0);
+        pModel->AddStrut(y, pBeam->m_dArea * 0.0001, L, s, side.Force(strutStress[k]), strutLoss[k], 0.0, 0.0,
+                         0, pStrut->GetIdxDB(), 0);
       ++k;
     }
     else
@@ -266,7 +267,8 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       m_bRefused = TRUE;
       continue;
     }
-    pModel->AddAnchor(side.arrDigging[i].y * 0.001, A, X, L, s, side.Force(in.m_arrSupportValue[pKind->nList][1][q]),
-                      in.m_arrLossRate[pKind->nList][q], 0.0, pKind->nCode, key);
+    pModel->AddAnchor(side.arrDigging[i].y * 0.001, A, X, L, s,
+                      side.Force(in.m_arrSupportValue[pKind->nList][1][q]), in.m_arrLossRate[pKind->nList][q],
+                      0.0, pKind->nCode, key);
   }
 }

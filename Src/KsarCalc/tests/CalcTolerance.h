@@ -23,9 +23,9 @@ inline double CalcTol(double dExpected)
 } // namespace ksar::test
 
 // EXPECT_NEAR with the calculation tolerance of the expected value.
-#define EXPECT_CALC_EQ(actual, expected)                                                                 \
-  do                                                                                                     \
-  {                                                                                                      \
-    const double ksarExpected_ = (expected);                                                             \
-    EXPECT_NEAR((actual), ksarExpected_, ::ksar::test::CalcTol(ksarExpected_));                          \
+#define EXPECT_CALC_EQ(actual, expected)                                                                     \
+  do                                                                                                         \
+  {                                                                                                          \
+    const double ksarExpected_ = (expected);                                                                 \
+    EXPECT_NEAR((actual), ksarExpected_, ::ksar::test::CalcTol(ksarExpected_));                              \
   } while (0)

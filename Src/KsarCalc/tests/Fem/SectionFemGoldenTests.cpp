@@ -64,8 +64,9 @@ void UseAnchorKinds(CCalcSection& fx)
   pTie->SetRtWall1(wallKey);
   pTie->SetVPosStt(CVector(0.0, 0.0, 9.0));
   pTie->SetLength(20.0);
-  const CString keys[] = {level.AddDataEarthAnchor(CString(), 0)->GetKey(), level.AddDataRockBolt(CString(), 0)->GetKey(),
-                          level.AddDataSoilNail(CString(), 0)->GetKey(), level.AddDataTieCable(CString())->GetKey()};
+  const CString keys[] = {
+      level.AddDataEarthAnchor(CString(), 0)->GetKey(), level.AddDataRockBolt(CString(), 0)->GetKey(),
+      level.AddDataSoilNail(CString(), 0)->GetKey(), level.AddDataTieCable(CString())->GetKey()};
   const LONG types[] = {2, 5, 4, 1};
   const LONG stands[] = {0, 1, 2, 4};
   for (LONG i = 0; i < 4; ++i)

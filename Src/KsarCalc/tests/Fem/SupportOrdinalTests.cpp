@@ -98,7 +98,8 @@ TEST(SupportOrdinal, DeckStrutFirstOnlyWhenEveryConditionHolds)
     EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 0, 0), nShift);
     EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 2, 0), 2 + nShift);
     fx.Danmyun().GetDanmyunStand(1)->SetType(3);
-    EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 1, 3), 0) << "the first raker at 0: rakers never count the deck";
+    EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 1, 3), 0)
+        << "the first raker at 0: rakers never count the deck";
     EXPECT_EQ(GetModelSupportOrdinal(fx.Danmyun(), digging, 2, 0), 1 + nShift);
   }
 }
