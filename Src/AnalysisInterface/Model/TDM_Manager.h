@@ -117,6 +117,13 @@ public:
   // absolute values. 0 for a stage or column outside the tables.
   double GetValueResultMax(LONG nStep, LONG nColumn, int bAbsolute, int bDepthLimit, double dTop,
                            double dBottom) const;
+  // Largest value of nodal column nColumn (2-8) of stage nStep over the nodes whose depth below the
+  // wall top (m; the magnitude of column 1, which EXCAV tables hold negative downward) lies in
+  // [dTop, dBottom], whatever the stage's excavation depth: the embedded part of the wall counts.
+  // The first of equal values is kept (absolutely largest with bAbsolute, else largest). Column 4
+  // is returned with its sign, the others as absolute values. 0 for a stage or column outside the
+  // tables or a range holding no node.
+  double GetValueResultMaxInRange(LONG nStep, LONG nColumn, int bAbsolute, double dTop, double dBottom) const;
   // Node number of the node nearest dDepth (the first of equally near ones, within 1000 m); -1
   // when there is none.
   LONG GetNumberNodeByDepth(LONG nStep, double dDepth) const;

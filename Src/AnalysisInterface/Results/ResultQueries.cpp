@@ -90,6 +90,27 @@ double CTDM_Manager::GetValueResultMax(LONG nStep, LONG nColumn, int bAbsolute, 
   return nColumn == kSignedColumn ? result : std::fabs(result);
 }
 
+double CTDM_Manager::GetValueResultMaxInRange(LONG nStep, LONG nColumn, int bAbsolute, double dTop,
+                                              double dBottom) const
+{
+  const CDMatrix* table = StepTable(m_arrResultStep, nStep);
+  if (!table || nColumn < kFirstValueColumn || nColumn > kLastValueColumn || nColumn >= table->m_nCols)
+    return 0;
+  double result = 0;
+  bool found = false;
+  for (int r = 0; r < table->m_nRows; ++r)
+  {
+    const double depth = std::fabs((*table)(r, 1));
+    if (depth < dTop || depth > dBottom)
+      continue;
+    const double value = (*table)(r, nColumn);
+    if (!found || (bAbsolute && std::fabs(value) > std::fabs(result)) || (!bAbsolute && value > result))
+      result = value;
+    found = true;
+  }
+  return nColumn == kSignedColumn ? result : std::fabs(result);
+}
+
 LONG CTDM_Manager::GetNumberNodeByDepth(LONG nStep, double dDepth) const
 {
   const CDMatrix* table = StepTable(m_arrResultStep, nStep);

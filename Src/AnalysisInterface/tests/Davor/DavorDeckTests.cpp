@@ -1,7 +1,7 @@
 // Tests of the DAVOR deck: a reference deck byte for byte, the optional stage cards, the rules of
 // the first stage, the ITERATION and EGAP conditions, and the outcome for files that cannot be
 // written.
-#include "Fixtures/ResultFixtureWriter.h"
+#include "ResultFixtureWriter.h"
 #include "Fixtures/SolverTestSupport.h"
 #include "Model/TDM_Manager.h"
 

@@ -1,7 +1,7 @@
 // Tests of reading DAVOR results from generated listings and ".tot" summaries: stages and their
 // nodal tables, page repeats, the depth check and the safety factor, settlement lines, truncated
 // and missing files, stage and support mismatches, and the force-table blocks.
-#include "Fixtures/ResultFixtureWriter.h"
+#include "ResultFixtureWriter.h"
 #include "Fixtures/SolverTestSupport.h"
 #include "Model/TDM_Manager.h"
 #include "Results/ResultLineReader.h"

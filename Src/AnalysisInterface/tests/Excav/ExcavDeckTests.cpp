@@ -1,7 +1,7 @@
 // Tests of the EXCAV deck: the six lines of an empty model, a reference deck with every card byte
 // for byte, the wall labels by kind, the wale-name rule counted in CP949 bytes, the stage depth
 // lines and the permanent-wall slots.
-#include "Fixtures/ResultFixtureWriter.h"
+#include "ResultFixtureWriter.h"
 #include "Fixtures/SolverTestSupport.h"
 #include "Model/TDM_Manager.h"
 

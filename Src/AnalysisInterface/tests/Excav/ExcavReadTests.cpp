@@ -1,7 +1,7 @@
 // Tests of reading EXCAV listings generated from tables: one result step per stage from the
 // per-node tables over several pages, skipped and repeated rows, the settlement lines, and the
 // support reactions split over the model's anchors and struts.
-#include "Fixtures/ResultFixtureWriter.h"
+#include "ResultFixtureWriter.h"
 #include "Fixtures/SolverTestSupport.h"
 #include "Model/TDM_Manager.h"
 

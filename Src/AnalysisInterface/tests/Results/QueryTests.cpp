@@ -1,6 +1,7 @@
 // Tests of the result queries on result tables set up directly: nodal maxima with and without the
-// absolute and depth-limit flags, the node nearest a depth, the pile-force table and the forces of
-// the n-th support of each kind, including supports the model does not have.
+// absolute and depth-limit flags, maxima over a depth range below the excavation, the node nearest a depth,
+// the pile-force table and the forces of the n-th support of each kind, including supports the model does not
+// have.
 #include "Model/TDM_Manager.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,46 @@ TEST(ResultQueries, LargestNodalValueOfAStage)
     SCOPED_TRACE(c.name);
     EXPECT_EQ(m.GetValueResultMax(c.step, c.column, c.absolute, c.limited, c.top, c.bottom), c.expected);
   }
+}
+
+// The range query ignores the stage's excavation depth, so the embedded part of the wall counts.
+TEST(ResultQueries, LargestNodalValueInADepthRange)
+{
+  CTDM_Manager m;
+  // Excavated to 3 m, moment peak at 4 m below the dredge level.
+  AddStep(m, 3.0, {0, 1, 2, 3, 4, 5, 6, 7}, 6, {0, 2, -4, 6, -11, 8, 3, 50});
+  // EXCAV tables hold depths negative downward.
+  AddStep(m, 3.0, {0, -1, -2, -3, -4}, 4, {1, -6, 6, 2, -9});
+  struct Case
+  {
+    const char* name;
+    LONG step, column;
+    int absolute;
+    double top, bottom, expected;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"peak below the excavation is found",          0, 6, 1, 0, 6, 11},
+    {"range wholly below the excavation",           0, 6, 1, 4.5, 6.5, 8},
+    {"both ends inclusive",                         0, 6, 1, 4, 4, 11},
+    {"largest without the absolute flag",           0, 6, 0, 0, 6, 8},
+    {"range holding no node",                       0, 6, 1, 4.2, 4.8, 0},
+    {"range below the wall",                        0, 6, 1, 8, 9, 0},
+    {"negative depths by their magnitude",          1, 4, 1, 1, 3, -6},
+    {"first of equal magnitudes is kept",           1, 4, 1, 1, 2, -6},
+    {"signed column keeps its sign",                1, 4, 1, 0, 4, -9},
+    {"column below the table values",               0, 1, 1, 0, 6, 0},
+    {"column past the table",                       0, 9, 1, 0, 6, 0},
+    {"step past the results",                       2, 6, 1, 0, 6, 0},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(m.GetValueResultMaxInRange(c.step, c.column, c.absolute, c.top, c.bottom), c.expected);
+  }
+  // The limited walk of the same range stops at the excavation depth and misses the peak.
+  EXPECT_EQ(m.GetValueResultMax(0, 6, 1, 1, 0, 6), 6.0);
 }
 
 TEST(ResultQueries, NodeNearestADepth)

@@ -1,7 +1,7 @@
 // Corrupt-input tests of the result readers: empty, junk, truncated, oversized and hostile files
 // give a clean status and sane results (finite values, bounded tables) for both programs, and the
 // line reader keeps its bounds.
-#include "Fixtures/ResultFixtureWriter.h"
+#include "ResultFixtureWriter.h"
 #include "Fixtures/SolverTestSupport.h"
 #include "Model/TDM_Manager.h"
 #include "Results/ResultLimits.h"

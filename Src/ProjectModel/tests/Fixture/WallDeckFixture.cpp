@@ -27,9 +27,7 @@
 namespace ksar::test
 {
 
-namespace
-{
-void AddSegment(CKsarRetainingWall& wall, LONG nIdxDB, double zTop, double zBottom)
+CKsarRetainingWallBit* AddSampleSegment(CKsarRetainingWall& wall, LONG nIdxDB, double zTop, double zBottom)
 {
   CKsarRetainingWallBit* pBit = wall.AddBit();
   pBit->SetIdxDB(nIdxDB);
@@ -46,9 +44,10 @@ void AddSegment(CKsarRetainingWall& wall, LONG nIdxDB, double zTop, double zBott
   columns.Add(2.5);
   pBit->SetCipScwDist(columns);
   pBit->SetGroupName("벽체");
+  return pBit;
 }
 
-void AddPile(CKsarRetainingWall& wall, double dDist, double dAngle)
+CKsarSidePile* AddSampleSidePile(CKsarRetainingWall& wall, double dDist, double dAngle)
 {
   CKsarSidePile* pPile = wall.AddSidePile();
   pPile->SetDistance(dDist);
@@ -61,9 +60,8 @@ void AddPile(CKsarRetainingWall& wall, double dDist, double dAngle)
   pPile->SetGroundEL(12.5);
   pPile->GetMatBeam().m_strName = "H-300x300x10x15";
   pPile->GetMatBeam().m_dH = 300.0;
+  return pPile;
 }
-
-} // namespace
 
 CKsarRetainingWall* AddSampleWall(CKsarObj& site)
 {
@@ -92,10 +90,10 @@ CKsarRetainingWall* AddSampleWall(CKsarObj& site)
   pWall->GetArrMiddleIP().Add(CVector(5.0, 10.0, 0.0));
   pWall->GetArrGroundPoint().Add(CVector(0.0, 9.5, 0.0));
   pWall->GetArrExcavePoint().Add(CVector(5.0, 0.0, 2.0));
-  AddSegment(*pWall, 0, 10.0, 4.0);
-  AddSegment(*pWall, 1, 4.0, 0.0);
-  AddPile(*pWall, 0.0, 90.0);
-  AddPile(*pWall, 2000.0, 270.0);
+  AddSampleSegment(*pWall, 0, 10.0, 4.0);
+  AddSampleSegment(*pWall, 1, 4.0, 0.0);
+  AddSampleSidePile(*pWall, 0.0, 90.0);
+  AddSampleSidePile(*pWall, 2000.0, 270.0);
   CKsarSoilInformatinAtRet* pSoil = pWall->AddSoilInformatinAtRet();
   pSoil->m_nKind = 2;
   pSoil->m_strKey = "WATER-1";

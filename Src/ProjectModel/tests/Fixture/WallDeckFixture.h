@@ -12,10 +12,18 @@ class CKsarLinning;
 class CKsarSmartData;
 class CKsarObj;
 class CKsarRetainingWall;
+class CKsarRetainingWallBit;
+class CKsarSidePile;
 
 namespace ksar::test
 {
 
+// A segment of the wall with catalogue record nIdxDB from level zTop down to zBottom (m), 10 m long
+// along the x axis, with every other field off its default.
+CKsarRetainingWallBit* AddSampleSegment(CKsarRetainingWall& wall, LONG nIdxDB, double zTop, double zBottom);
+// A side pile of the wall at distance dDist (mm) along it: spacing 2000 mm, embedment 1500 mm, an
+// H-300x300x10x15 section, every other field off its default.
+CKsarSidePile* AddSampleSidePile(CKsarRetainingWall& wall, double dDist, double dAngle);
 // A wall of the site between its wall-line points 0 and 1 (the site gets two upper and two lower
 // points when it has none), with two segments, two side piles and one soil record.
 CKsarRetainingWall* AddSampleWall(CKsarObj& site);

@@ -1,0 +1,182 @@
+// The driver's objects, its run in the fixed order of the checks, and the reset of every check.
+#include "Driver/KsarCalcStd.h"
+
+#include "Fem/KsarSectionFem.h"
+
+#include "ObjectContainers.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+
+namespace
+{
+// Growth step of the wale-load list.
+constexpr INT_PTR kWaleLoadGrowBy = 16;
+} // namespace
+
+CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>())
+{
+  m_pSectionFem->m_pCalcStd = this;
+  m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
+}
+
+CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd,
+                           LONG nSection, int nSide)
+    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd), m_nSection(nSection),
+      m_nSide(nSide), m_pSectionFem(std::make_unique<CKsarSectionFem>())
+{
+  m_pSectionFem->m_pCalcStd = this;
+  m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
+}
+
+CKsarCalcStd::~CKsarCalcStd()
+{
+  DeleteObArrayEntries(m_arrCalcWale);
+  DeleteObArrayEntries(m_arrCalcWaleSimple);
+  DeleteObArrayEntries(m_arrCalcSoilWall);
+  DeleteObArrayEntries(m_arrCalcBearingBeam);
+  DeleteObArrayEntries(m_arrCalcBokgongMid);
+  DeleteObArrayEntries(m_arrCalcBokgong);
+  DeleteObArrayEntries(m_arrCalcJuHyeung);
+  DeleteObArrayEntries(m_arrCalcMidPile);
+  ClearWaleLoad();
+}
+
+void CKsarCalcStd::CalculateAll(int bDeckOnly)
+{
+  // Steps 1-6: the side, its digging data, the wale loads, the results to use and the wall.
+  m_bConstruction = 0;
+  CRun run;
+  if (FindSide(run))
+    run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection);
+  if (!run.pInput)
+  {
+    ResetResults();
+    return;
+  }
+  CStringArray arrKey;
+  run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength,
+                                       arrKey);
+  ClearWaleLoad();
+  m_bConstruction = UseConstruction(*m_pDataStd, *run.pSite, m_nSection);
+  run.pResult = run.pSite->GetSoilTDMManager(m_nSection, m_bConstruction);
+  if (!run.pResult)
+  {
+    ResetResults();
+    return;
+  }
+  run.pWall = run.pSite->GetRetainingWall(run.pSide->GetGUID());
+
+  RunSupportChecks(run);
+  RunWallBitChecks(run, bDeckOnly);
+  if (!bDeckOnly)
+  {
+    RunWaleChecks(run);
+    RunSidePileAndSettlement(run);
+  }
+  RunDeckChecks(run);
+  RunMidPileChecks(run);
+  if (!bDeckOnly)
+    RunGroundChecksAndSummary(run);
+}
+
+BOOL CKsarCalcStd::FindSide(CRun& run) const
+{
+  run.pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
+  run.pSection = run.pSite ? run.pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  run.pDanmyun = run.pSection ? run.pSection->GetDanmyun() : nullptr;
+  run.pSide = run.pDanmyun ? run.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
+  return run.pSide ? TRUE : FALSE;
+}
+
+LONG CKsarCalcStd::UseConstruction(const CKsarDataStd& root, const CKsarObj& site, LONG nSection)
+{
+  // The option is 0 when applied. The side's own model is asked (its number within its design
+  // section, not the site-wide side number), and it must hold results: a model made on demand and
+  // never analysed would give every force as 0.
+  if (root.m_bBackAnalysis != 0)
+    return 0;
+  const CKsarMapSoilAnalysis* pSection = site.GetAnalysisByElas(nSection);
+  const LONG nIndex = site.GetAnalysisSoilInfoIndex(nSection);
+  if (!pSection || nIndex < 0 || nIndex >= pSection->GetConTDMSize())
+    return 0;
+  const CTDM_Manager* pModel = pSection->GetConTDM(nIndex);
+  return pModel && pModel->m_bResult ? 1 : 0;
+}
+
+CTDM_Manager* CKsarCalcStd::GetResultManager() const
+{
+  CKsarObj* pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
+  return pSite && m_nSection >= 0 ? pSite->GetSoilTDMManager(m_nSection, m_bConstruction) : nullptr;
+}
+
+CKsarDBDefault* CKsarCalcStd::GetDBDefault() const
+{
+  const CKsarDBDataStd* pDB = m_pDBDataStd ? m_pDBDataStd : (m_pDataStd ? m_pDataStd->m_pDBDataStd : nullptr);
+  return pDB ? pDB->m_pDBDefault.get() : nullptr;
+}
+
+void CKsarCalcStd::ResetResults()
+{
+  // The lists rebuilt by every run are emptied; each single check adds its own reset here.
+  DeleteObArrayEntries(m_arrCalcSoilWall);
+  DeleteObArrayEntries(m_arrCalcWale);
+  DeleteObArrayEntries(m_arrCalcWaleSimple);
+  DeleteObArrayEntries(m_arrCalcBokgong);
+  DeleteObArrayEntries(m_arrCalcJuHyeung);
+  DeleteObArrayEntries(m_arrCalcBearingBeam);
+  DeleteObArrayEntries(m_arrCalcBokgongMid);
+  DeleteObArrayEntries(m_arrCalcMidPile);
+  ClearWaleLoad();
+}
+
+void CKsarCalcStd::AddWaleLoad(double dOrdinal, double dWeight)
+{
+  m_arrWaleLoad.Add(new CKsarCalcWaleLoad{dOrdinal, dWeight});
+}
+
+void CKsarCalcStd::ClearWaleLoad()
+{
+  for (INT_PTR i = 0; i < m_arrWaleLoad.GetSize(); ++i)
+    delete static_cast<CKsarCalcWaleLoad*>(m_arrWaleLoad[i]);
+  m_arrWaleLoad.RemoveAll();
+}
+
+void CKsarCalcStd::Note(const CString& strText) const
+{
+  m_arrDiagnostic.Add(strText);
+}
+
+// Step 7: the support dispatcher.
+void CKsarCalcStd::RunSupportChecks(CRun& /*run*/) {}
+
+// Steps 8-9: one wall-bit dispatcher per governing bit, run unless in deck mode.
+void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int /*bDeckOnly*/) {}
+
+// Step 10: the wales of every strut, anchor, raker and tie-cable check.
+void CKsarCalcStd::RunWaleChecks(CRun& /*run*/) {}
+
+// Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
+void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/) {}
+
+// Step 12: the deck checks. The lists are rebuilt by every run. The user's deck design data are
+// used as they stand: recommended values are applied only by the deck design page, on request.
+void CKsarCalcStd::RunDeckChecks(CRun& /*run*/)
+{
+  DeleteObArrayEntries(m_arrCalcBokgong);
+  DeleteObArrayEntries(m_arrCalcJuHyeung);
+  DeleteObArrayEntries(m_arrCalcBearingBeam);
+  DeleteObArrayEntries(m_arrCalcBokgongMid);
+}
+
+// Step 13: the strut middle piles of the digging data.
+void CKsarCalcStd::RunMidPileChecks(CRun& /*run*/) {}
+
+// Step 14: heaving, boiling and the summary's check of the data.
+void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/) {}

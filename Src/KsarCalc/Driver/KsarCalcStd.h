@@ -1,0 +1,181 @@
+// CKsarCalcStd: the design-calculation driver of one analysed section side: it holds every check
+// object of the side, runs the checks in their fixed order, and answers the member forces, wall
+// results, look-ups and verdicts that the checks, drawings and reports read.
+#pragma once
+
+#include "Arrays.h"
+#include "Object.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/DPointArray.h"
+#include "Arrays/NumberArrays.h"
+
+#include <memory>
+
+class CKsarAnalysisSoilInfo;
+class CKsarDanmyun;
+class CKsarDataStd;
+class CKsarDBDataStd;
+class CKsarDBDefault;
+class CKsarDoc;
+class CKsarMapSoilAnalysis;
+class CKsarObj;
+class CKsarRetainingWall;
+class CKsarSectionFem;
+class CKsarSoilElasticAnalySis;
+class CPelmoOptionStd;
+class CTDM_Manager;
+
+// One wale load collected by the support dispatcher for the side-pile check.
+struct CKsarCalcWaleLoad
+{
+  double m_dOrdinal = 0; // ordinal of the support among the supports bearing on a wale
+  double m_dWeight = 0;  // wale weight per metre (tonf/m, kN/m in SI)
+};
+
+class CKsarCalcStd
+{
+public:
+  // The bridge is created with its owner set; pointers null, section -1, side 1, the rest 0.
+  CKsarCalcStd();
+  // The same objects; data root, site, option, section and side as given, catalogue null.
+  CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd, LONG nSection,
+               int nSide);
+  CKsarCalcStd(const CKsarCalcStd&) = delete;
+  CKsarCalcStd& operator=(const CKsarCalcStd&) = delete;
+  virtual ~CKsarCalcStd();
+
+  // Runs the checks of section side m_nSection; with bDeckOnly only the support, deck and strut
+  // middle-pile checks. A run that finds no design section, side record, elastic-analysis input or
+  // result manager resets every check first, so none keeps another section's numbers.
+  void CalculateAll(int bDeckOnly);
+
+  // ---- member forces (stand index in the cross-section; largest absolute force over all stages,
+  // tonf or kN; ×10 when EXCAV results are read in an SI project; 0 without a result) ----------
+  double GetStrutAxialForce(LONG nStand) const;
+  double GetTieCableAxialForce(LONG nStand) const;
+  double GetAnchorAxialForce(LONG nStand) const;
+  double GetRakerAxialForce(LONG nStand) const;
+  double GetSoilNailAxialForce(LONG nStand) const;
+  double GetRockAxialForce(LONG nStand) const;
+
+  // ---- wall results --------------------------------------------------------------------------
+  // Governing value of wall-result column nColumn (2 earth pressure, 3 displacement, 5 shear,
+  // 6 moment) over the stages: the absolutely largest, a later equal one replacing the kept one,
+  // EXCAV-SI scaled. With bLimited, column 2 follows the stage's excavation (nodes from dFrom down
+  // to the smaller of dTo and the stage depth, or the stage depth for dTo 0); the other columns
+  // cover the nodes from dFrom to dTo (m below the wall top; dTo 0: to the tip) in every stage,
+  // embedded part included.
+  double GetSoilWallMax(LONG nColumn, int bLimited, double dFrom, double dTo) const;
+  // Largest (signed) over the stages of each stage's absolutely largest value of nColumn among the
+  // rows from the top down to dDepth (m); a stage without such rows keeps the previous stage's
+  // value. Not scaled.
+  double GetSoilWallMaxAtDig(LONG nColumn, double dDepth) const;
+
+  // ---- look-ups ------------------------------------------------------------------------------
+  // Perimeter (cm) and diameter (cm) of one tendon of earth-anchor catalogue type nAnchor, by its
+  // tendon kind 1-17; 0 for another kind or no type.
+  double GetAnchorU(LONG nAnchor) const;
+  double GetAnchorD(LONG nAnchor) const;
+  // Number of tendons of the type (its strand-count index + 2); 0 without the type.
+  LONG GetAnchorWireSu(LONG nAnchor) const;
+  // Index of the soil layer of the side's elastic input that holds support level strLevelKey
+  // lowered by dOffset (m); at or above the ground the top layer, below every layer the last
+  // layer, -1 without layers or level.
+  LONG GetSoilNumber(const CString& strLevelKey, double dOffset) const;
+  // Nominal bar area in cm² from the project's rebar table by the bar size (13 → D13 ... 51 → D51;
+  // any other size the first row).
+  double GetAreaRebar(double dDiameter) const;
+  // Nominal diameter (mm, bDiameterNotArea nonzero) or area (mm²) of bar D10 ... D51; 0 otherwise.
+  double GetRebarJewon(double dDiameter, LONG bDiameterNotArea) const;
+  // Allowable-stress increase for temporary works: 1.0 unless bApply; the user's coefficient when
+  // the project defines one; else by design standard and kind. An unknown standard or kind gives
+  // 1.0 and a diagnostic entry.
+  double GetCoffAllowStressIncrese(LONG bApply, LONG nKind) const;
+  // The governing wall-bit keys of the analysed wall, one per wall type in the order the types
+  // first appear from the top: of the bits of one type the one with the largest moment over its
+  // own depth range (a later bit on equal moments).
+  void GetSortBitKeyArrayByOutput(CStringArray& arrKey) const;
+  // Stand indices (in order of depth) of the section's rakers whose raker type has the block
+  // setting nBlockSetting; the list is left as it is without a result manager.
+  void GetSingleLayerRakerBlock(LONG nBlockSetting, CDoubleArray& arrStand) const;
+
+  // ---- verdicts (nonzero = pass; the text receives the verdict where one is set) --------------
+  // Largest wall displacement of stage nStep against the allowable of the project's option; 0 and
+  // no text with the option "검토안함" or when the stage has no result.
+  int IsDisSoilWall(CString& strText, LONG nStep) const;
+  int IsSoilWallShear(CString& strText, LONG nValue) const;
+  int IsSoilWallBending(CString& strText, LONG nValue) const;
+  int IsShearSidePile(CString& strText, LONG nValue) const;
+  int IsMomentSidePile(CString& strText, LONG nValue1, LONG nValue2) const;
+
+  // ---- links for the checks --------------------------------------------------------------------
+  // The catalogue: the driver's own link, else the data root's; null without either.
+  CKsarDBDefault* GetDBDefault() const;
+  // The result manager of the current side (construction-stage with m_bConstruction), or null.
+  CTDM_Manager* GetResultManager() const;
+  // Appends a wale load (the support dispatcher's list for the side-pile check).
+  void AddWaleLoad(double dOrdinal, double dWeight);
+  // What the driver noticed in its data (unknown codes and the like), oldest first.
+  const CStringArray& GetDiagnostics() const { return m_arrDiagnostic; }
+
+  CKsarDoc* m_pDoc = nullptr;                  // the owning document; not used by the calculation
+  CKsarDataStd* m_pDataStd = nullptr;          // project data root; not owned
+  CKsarObj* m_pTempObj = nullptr;              // the site, read by the analysis-model bridge; not owned
+  CKsarDBDataStd* m_pDBDataStd = nullptr;      // member catalogue root; not owned
+  CPelmoOptionStd* m_pOptionStd = nullptr;     // not owned
+  CObArray m_arrCalcSoilWall;                  // wall-bit dispatchers, owned
+  CObArray m_arrCalcWale;                      // wales as continuous beams, owned
+  CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
+  CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
+  CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned
+  CPelmoOptionStd* m_pDrawOptionStd = nullptr; // option of the writers' drawings; not owned
+  CObArray m_arrCalcBokgong;                   // deck-plate checks, owned
+  CObArray m_arrCalcJuHyeung;                  // main-girder checks, owned
+  CObArray m_arrCalcMidPile;                   // strut middle-pile checks, owned
+  LONG m_nSection = -1;                        // analysed side of the site
+  LONG m_nSide = 1;                            // side flag of the elastic input; checks get its complement
+  LONG m_nSite = 0;
+  LONG m_nSideValue = 0;                          // the cross-section's stored value of the side
+  LONG m_bConstruction = 0;                       // 1: construction-stage results; set by CalculateAll
+  CPtrArray m_arrWaleLoad;                        // CKsarCalcWaleLoad*, owned
+  std::unique_ptr<CKsarSectionFem> m_pSectionFem; // the analysis-model bridge
+
+private:
+  // What one run works on, found in steps 1-6.
+  struct CRun
+  {
+    CKsarObj* pSite = nullptr;
+    CKsarMapSoilAnalysis* pSection = nullptr;
+    CKsarDanmyun* pDanmyun = nullptr;
+    CKsarAnalysisSoilInfo* pSide = nullptr;
+    CKsarSoilElasticAnalySis* pInput = nullptr;
+    CDPointArray arrDigging; // the analysed wall's supports: (stand index, -1 the deck; depth mm)
+    CTDM_Manager* pResult = nullptr;
+    CKsarRetainingWall* pWall = nullptr;
+  };
+  // The objects of the current side; FALSE when the site, design section, cross-section or side
+  // record is missing.
+  BOOL FindSide(CRun& run) const;
+  // The construction-stage results are used when the project applies them and the side's
+  // construction-stage model holds results.
+  static LONG UseConstruction(const CKsarDataStd& root, const CKsarObj& site, LONG nSection);
+  // Every check loses its results (no stale numbers after a run that ended early).
+  void ResetResults();
+  void ClearWaleLoad();
+  void Note(const CString& strText) const;
+  double ScaleExcavSI(const CTDM_Manager& result, double dValue) const;
+  double GetSupportForce(LONG nStand, LONG nStandType) const;
+
+  // The later steps of a run, in their order.
+  void RunSupportChecks(CRun& run);
+  void RunWallBitChecks(CRun& run, int bDeckOnly);
+  void RunWaleChecks(CRun& run);
+  void RunSidePileAndSettlement(CRun& run);
+  void RunDeckChecks(CRun& run);
+  void RunMidPileChecks(CRun& run);
+  void RunGroundChecksAndSummary(CRun& run);
+
+  mutable CStringArray m_arrDiagnostic;
+};

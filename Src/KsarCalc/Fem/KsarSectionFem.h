@@ -1,0 +1,96 @@
+// CKsarSectionFem: the bridge from one analysed side of a design section to its analysis model:
+// which soil, wall, support and stage records go into the side's CTDM_Manager, in which order,
+// with which values and units. Building the model and writing it as an input deck are two steps,
+// so a page can build a model without replacing the deck whose results it shows.
+#pragma once
+
+#include "Arrays.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/DPointArray.h"
+
+#include <vector>
+
+class CKsarAnaysisConstruction;
+class CKsarCalcStd;
+class CKsarSoilElasticAnalySis;
+class CStepData_DAVOR;
+class CTDM_Manager;
+
+class CKsarSectionFem
+{
+public:
+  CKsarSectionFem() = default;
+  CKsarSectionFem(const CKsarSectionFem&) = default;
+  CKsarSectionFem& operator=(const CKsarSectionFem&) = default;
+  virtual ~CKsarSectionFem() = default;
+
+  // Builds the analysis model of the driver's section side in memory: mode 0 the excavation-stage
+  // model, 1 the construction-stage model (the excavation stages, the permanent structure, the
+  // construction supports and one stage per construction step). The side's CTDM_Manager of that
+  // mode is emptied and refilled; no file is written.
+  // FALSE when the side, its input, its model or its wall is missing, or when a record could not
+  // be made (a support without spacing or length, a value that is not finite); GetMessages()
+  // says why. Messages about skipped supports or reset stages come with TRUE as well.
+  BOOL BuildInputModel(int nMode);
+  // BuildInputModel(nMode), then the model's deck written to strPath. TRUE only when a deck was
+  // written; with FALSE no deck was written for this model (a deck file already at strPath is
+  // left as it was when the build failed).
+  BOOL MakeInputData(const CString& strPath, int nMode);
+  // MakeInputData(strPath, 1): the construction-stage model and its deck.
+  BOOL MakeInputData_Construct(const CString& strPath);
+  // Messages of the last build, in Korean, in the order they arose.
+  const CStringArray& GetMessages() const { return m_arrMessage; }
+
+  CKsarCalcStd* m_pCalcStd = nullptr; // the owning driver; not owned
+
+private:
+  struct CSide;
+
+  BOOL Prepare(CSide& side, int nMode);
+  BOOL BuildConstructModel(CSide& side);
+  BOOL WriteDeck(CTDM_Manager& model, const CString& strPath);
+  void AddMessage(const CString& strText);
+  BOOL CheckFinite(const CTDM_Manager& model);
+
+  // Excavation-stage model (DAVOR).
+  void MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeProfile(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel, int nMode);
+  void MakeFirstStageLoads(const CSide& side, const CKsarSoilElasticAnalySis& input, CStepData_DAVOR& stage);
+  void MakeFirstStageWater(const CSide& side, const CKsarSoilElasticAnalySis& input,
+                           const CTDM_Manager& model, CStepData_DAVOR& stage, double dFirstDepth);
+
+  // EXCAV model.
+  void MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeLoadData_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeAnchorStrut_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeWale_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+  void MakeConstructionData(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
+
+  // Construction-stage additions.
+  // Record numbers (1-based) the model gave the slabs or walls of the construction data, by their
+  // index there; 0 for one that was not added.
+  using CRecordNumbers = std::vector<LONG>;
+  CRecordNumbers MakeSlabWall(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel,
+                              int bSlabs);
+  void MakeStrut_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel);
+  void MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel);
+  void MakeStepData_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel,
+                              const CRecordNumbers& slabs, const CRecordNumbers& walls);
+
+public:
+  // EXCAV soil kind of a layer name: the first word found decides ("점성토" 0, "사질토" 1,
+  // "풍화토" 2, "매립토" 3, "자갈" 4, "풍화암" 5, "연암" 6, "경암" 7, "충적토" 8, "잔적토" 9,
+  // "운적토" 10); 1 when none is found.
+  static LONG GetNumberSoilExcav(const CString& strSoilName);
+
+private:
+  CStringArray m_arrMessage;
+  BOOL m_bRefused = FALSE; // a record of the last build could not be made
+};

@@ -1,0 +1,252 @@
+// Soil layers, profile, wall records and the EXCAV bottom condition of the analysis model.
+#include "Fem/KsarSectionFem.h"
+
+#include "Fem/SectionFemSide.h"
+
+#include "Driver/KsarCalcStd.h"
+
+#include "Model/TDM_Manager.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Sections/DBMatBeam.h"
+#include "Sections/DBMatSheetPile.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+// Wall types of the wall catalogue record.
+constexpr LONG kTimber = 0, kEarthWall = 1, kShotcrete = 2, kCIP = 3, kSCW = 4, kDiaphragm = 5,
+               kSheetPile = 6;
+
+// Elastic modulus of the record's wall (kgf/cm²): the concrete's for a diaphragm wall, else steel.
+double WallModulus(const CKsarDataStd& std, const CKsarDBRetainingWall& record)
+{
+  return record.m_nWallKind == kDiaphragm ? record.m_dEc : std.m_dEsSteel;
+}
+
+CString PadName(CString name)
+{
+  while (name.GetLength() < 20)
+    name += " ";
+  return name;
+}
+
+} // namespace
+
+void CKsarSectionFem::MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel)
+{
+  const CKsarSoilElasticAnalySis& in = *pInput;
+  const double dShift = side.dDatumShift * 0.001;
+  for (INT_PTR i = 0; i < in.GetSizeSoilLayer(); ++i)
+  {
+    if (pModel->m_nSolver == 0)
+    {
+      pModel->AddSoil(in.m_arrSoilName[i], side.Soil(in.m_arrGammaT[i]), side.Soil(in.m_arrGammaSub[i]),
+                      side.Soil(in.m_arrCohesion[i]), in.m_arrPhi[i], side.Soil(in.m_arrKs[i]));
+      continue;
+    }
+    // EXCAV layers from the wall top, negative downwards; the first always starts at the top.
+    const double dTop = i == 0 ? 0.0 : -(in.m_arrDepth[i - 1] + dShift);
+    const double dBottom = -(in.m_arrDepth[i] + dShift);
+    pModel->AddLayer(dTop, dBottom, in.m_arrGammaT[i], in.m_arrN[i], in.m_arrCohesion[i], in.m_arrPhi[i], 0,
+                     0.1 * in.m_arrFriction[i], in.m_arrKs[i]);
+  }
+}
+
+void CKsarSectionFem::MakeProfile(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel)
+{
+  const CKsarSoilElasticAnalySis& in = *pInput;
+  const double dTip = side.dHeight * 0.001;
+  const INT_PTR n = in.GetSizeSoilLayer();
+  for (INT_PTR i = 0; i < n; ++i)
+  {
+    double dDepth = in.m_arrDepth[i] + side.dDatumShift * 0.001;
+    if (i == n - 1 && dDepth < dTip)
+      dDepth = dTip;
+    pModel->AddProfile(static_cast<LONG>(i), dDepth, static_cast<double>(i), static_cast<double>(i));
+  }
+}
+
+void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*pInput*/, CTDM_Manager* pModel)
+{
+  const CKsarRetainingWall& wall = *side.pWall;
+  const double dSpacing = side.pInfo->GetCtcSidePile() != 0.0
+                              ? side.pInfo->GetCtcSidePile()
+                              : wall.GetCtcSidePile(side.pInfo->GetSidePileKey());
+  CStringArray keys;
+  wall.GetSortedBitKeyArray(keys);
+  struct CBitRecord
+  {
+    const CKsarRetainingWallBit* pBit;
+    const CKsarDBRetainingWall* pRecord;
+  };
+  std::vector<CBitRecord> bits;
+  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+  {
+    const CKsarRetainingWallBit* pBit = wall.GetBit(keys[k]);
+    const CKsarDBRetainingWall* pRecord = wall.GetDBDataBit(keys[k]);
+    if (pBit && pRecord)
+      bits.push_back({pBit, pRecord});
+  }
+  if (bits.empty())
+  {
+    AddMessage("흙막이 벽체에 단면 제원이 있는 벽체 구간이 없어 벽체를 넣지 못했습니다.");
+    m_bRefused = TRUE;
+    return;
+  }
+
+  const double dAlong = side.pInfo->m_dDistOnWall * 0.001;
+  double L = 0.0, A = 0.0, I = 0.0, E = 0.0, w1 = 0.0, w2 = 0.0, w3 = 0.0;
+  LONG nLastType = -1;
+  for (std::size_t k = 0; k < bits.size(); ++k)
+  {
+    const CKsarDBRetainingWall& record = *bits[k].pRecord;
+    CVector vTop, vBottom;
+    const double h = bits[k].pBit->GetDistVector(dAlong, vTop, vBottom) ? std::fabs(vTop.z - vBottom.z) : 0.0;
+    if (nLastType >= 0 && nLastType != record.m_nWallKind)
+      pModel->AddVWall(L, A, I, E, w1, w2, w3, 0.0);
+    // kgf/cm² x 10 is tonf/m², then into the deck's units like every other stress.
+    E = side.Soil(WallModulus(*side.pStd, record) * 10.0);
+    L += h;
+    switch (record.m_nWallKind)
+    {
+    case kDiaphragm:
+      A = record.GetSidePileArea(0, 0);
+      I = record.GetSidePileMoment(0, 0, 0);
+      w1 = w2 = w3 = 1.0;
+      break;
+    case kSheetPile:
+      A = record.GetSidePileArea(0, 1) * 0.0001;
+      I = record.GetSidePileMoment(0, 0, 1) * 1e-8;
+      w1 = w2 = w3 = 1.0;
+      break;
+    case kCIP:
+      A = record.GetAreaOrMomentCIP(0, side.pStd->m_dEsSteel);
+      I = record.GetAreaOrMomentCIP(1, side.pStd->m_dEsSteel);
+      w1 = w2 = w3 = 1.0;
+      break;
+    default:
+    {
+      const double B = record.m_pBeam->m_dB;
+      A = record.GetSidePileArea(0, 0) * 0.0001;
+      I = record.GetSidePileMoment(0, 0, 0) * 1e-8;
+      w1 = dSpacing;
+      w2 = 0.003 * B;
+      w3 = 0.001 * B;
+      break;
+    }
+    }
+    nLastType = record.m_nWallKind;
+  }
+  // The model wall ends at the wall's tip: the side's own height, embedment included.
+  L = side.dHeight * 0.001;
+  pModel->AddVWall(L, A, I, E, w1, w2, w3, 0.0);
+}
+
+void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* /*pInput*/,
+                                      CTDM_Manager* pModel)
+{
+  const CKsarRetainingWall& wall = *side.pWall;
+  const double dTotal = side.dHeight * 0.001;
+  const CKsarDBRetainingWall* pTop = wall.GetDBDataBit(wall.GetBitKeyOfTopElev());
+  const LONG nTopType = pTop ? pTop->m_nWallKind : -1;
+  CStringArray keys;
+  m_pCalcStd->GetSortBitKeyArrayByOutput(keys);
+  for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+  {
+    const CKsarDBRetainingWall* pRecord = wall.GetDBDataBit(keys[k]);
+    if (!pRecord)
+      continue;
+    const CKsarDBRetainingWall& r = *pRecord;
+    const double E = WallModulus(*side.pStd, r);
+    switch (r.m_nWallKind)
+    {
+    case kTimber:
+    case kShotcrete:
+    {
+      LONG nCode = 1;
+      if (nTopType == kSheetPile)
+        nCode = 4;
+      else if (nTopType == kCIP)
+        nCode = 2;
+      else if (nTopType == kSCW)
+        nCode = 3;
+      double H = 0, B = 0, tw = 0, tf = 0;
+      r.GetSidePileJewon(H, B, tw, tf);
+      pModel->AddVWall_Excav(nCode, PadName(" " + r.m_pBeam->m_strName), H, B, tw, tf, 0.0, r.m_dSpace, E,
+                             r.GetSidePileArea(0, 0), r.GetSidePileMoment(0, 0, 0), r.GetSidePileZxy(0, 0, 0),
+                             r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0), dTotal);
+      break;
+    }
+    case kSheetPile:
+      pModel->AddVWall_Excav(4, PadName(" " + r.m_pSheetPile->m_strName), r.m_pSheetPile->m_dH,
+                             r.m_pSheetPile->m_dB, 0.0, 0.0, 0.0, 1.0, E, r.GetSidePileArea(0, 1),
+                             r.GetSidePileMoment(0, 0, 1), r.GetSidePileZxy(0, 1, 0),
+                             r.GetSidePileRadius(0, 0), r.GetSidePileRadius(1, 0), dTotal);
+      break;
+    case kEarthWall:
+    {
+      const double t = r.m_dThick * 1000.0;
+      const double w = r.m_dSpace * 1000.0;
+      CString name;
+      name.Format("Con'c Wall(%.0fmm)", t);
+      pModel->AddVWall_Excav(5, PadName(name), t, w, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, w * t * 0.01,
+                             w * t * t * t * 8.333333333333334e-06, w * t * t * 0.00016666666666666666,
+                             t * 0.028867, w * 0.028867, dTotal);
+      break;
+    }
+    case kCIP:
+    case kSCW:
+    {
+      const double d = r.m_dThick * 1000.0;
+      const double a = std::sqrt(d * d * 0.7853981635);
+      CString name;
+      name.Format("Con'c Wall(%.0fmm)", a);
+      pModel->AddVWall_Excav(3, PadName(name), a, a, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, a * a * 0.01,
+                             a * a * a * a * 8.333333333333334e-06, a * a * a * 0.00016666666666666666,
+                             a * 0.028867, a * 0.028867, dTotal);
+      break;
+    }
+    default: // a diaphragm wall has no EXCAV wall record
+      break;
+    }
+  }
+}
+
+void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAnalySis* pInput,
+                                           CTDM_Manager* pModel)
+{
+  CStringArray keys;
+  m_pCalcStd->GetSortBitKeyArrayByOutput(keys);
+  const CKsarDBRetainingWall* pLast =
+      keys.GetSize() > 0 ? side.pWall->GetDBDataBit(keys[keys.GetSize() - 1]) : nullptr;
+  double H = 0, B = 0, tw = 0, tf = 0;
+  if (pLast)
+    pLast->GetSidePileJewon(H, B, tw, tf);
+  pModel->m_nBottom1 = 1;
+  pModel->m_nBottom2 = 11;
+  pModel->m_nBottom3 = 2;
+  pModel->m_dBottom1 = pInput->m_dEmbedLength * 0.001;
+  pModel->m_dBottom2 = B * 0.001;
+  pModel->m_dBottom3 = pLast ? pLast->m_dSpace : 0.0;
+  pModel->m_dBottom4 = 1.0;
+  pModel->m_dBottom5 = 3.0;
+  pModel->m_dBottom6 = 1.2;
+  pModel->m_dBottom7 = 1.0;
+  pModel->m_dBottom8 = side.pStd->m_nStressDecreaseMode == 1 ? 1.5 : 0.9;
+  // The stages of the EXCAV model are built with its loads and supports.
+}
+
+// The EXCAV loads, supports, wales and permanent walls are not modelled yet: the EXCAV model holds
+// the soil layers, the wall records, the water and the bottom condition only.
+void CKsarSectionFem::MakeLoadData_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}
+void CKsarSectionFem::MakeAnchorStrut_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}
+void CKsarSectionFem::MakeWale_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}
+void CKsarSectionFem::MakeWall_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}

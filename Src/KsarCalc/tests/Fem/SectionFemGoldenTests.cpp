@@ -1,0 +1,125 @@
+// Decks of the example design section against their reviewed references (CP949 bytes), one case
+// per way the section is varied.
+#include "Fem/SectionFemTestSupport.h"
+
+#include "Model/TDM_Manager.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarTieCable.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+
+#include "Fixture/WallDeckFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ksar::test;
+
+namespace
+{
+
+// Prestress (tonf) and loss rate (%) of the struts, one entry per strut.
+void SetStrutPrestress(CCalcSection& fx)
+{
+  CKsarSoilElasticAnalySis& in = fx.Input();
+  in.m_arrSupportValue[0][1].RemoveAll();
+  in.m_arrLossRate[0].RemoveAll();
+  for (double d : {5.0, 6.0, 7.0, 8.0})
+  {
+    in.m_arrSupportValue[0][1].Add(d);
+    in.m_arrLossRate[0].Add(d - 4.0);
+  }
+}
+
+// A CIP wall from the top down to 6 m over the H-piles with timber lagging.
+void AddCipUpperWall(CCalcSection& fx)
+{
+  CKsarRetainingWall& wall = *fx.Example().pWall;
+  CStringArray keys;
+  wall.GetSortedBitKeyArray(keys);
+  CKsarRetainingWallBit& lagging = *wall.GetBit(keys[0]);
+  CVectorArray upper;
+  upper.Add(CVector(0, 0, 6));
+  upper.Add(CVector(10, 0, 6));
+  lagging.SetBoundaryUpper(upper);
+  AddSampleSegment(wall, 3, 10.0, 6.0);
+}
+
+// Stands 0, 1, 2 carry an earth anchor, a rock bolt and a soil nail of catalogue type 0 on the
+// example's level, and a new stand at level 9.0 m (depth 1 m, the first level) a tie cable.
+void UseAnchorKinds(CCalcSection& fx)
+{
+  CKsarDanmyun& section = fx.Danmyun();
+  CKsarSppStep& level = *fx.Example().pStep;
+  const CString wallKey = fx.Example().pWall->GetKey();
+  CKsarDanmyunStand* pTie = section.AddDanmyunStand(-1);
+  pTie->SetStepKey(level.GetKey());
+  pTie->SetRtWall1(wallKey);
+  pTie->SetVPosStt(CVector(0.0, 0.0, 9.0));
+  pTie->SetLength(20.0);
+  const CString keys[] = {
+      level.AddDataEarthAnchor(CString(), 0)->GetKey(), level.AddDataRockBolt(CString(), 0)->GetKey(),
+      level.AddDataSoilNail(CString(), 0)->GetKey(), level.AddDataTieCable(CString())->GetKey()};
+  const LONG types[] = {2, 5, 4, 1};
+  const LONG stands[] = {0, 1, 2, 4};
+  for (LONG i = 0; i < 4; ++i)
+  {
+    CKsarDanmyunStand& stand = *section.GetDanmyunStand(stands[i]);
+    stand.SetType(types[i]);
+    stand.SetKey(keys[i]);
+    stand.SetCtc(2.0);
+  }
+}
+
+struct GoldenCase
+{
+  const char* name;
+  const char* file;
+  LONG nUnit;
+  int nMode;
+  std::function<void(CCalcSection&)> change;
+};
+
+TEST(SectionFemGolden, DecksOfTheExampleSection)
+{
+  const GoldenCase cases[] = {
+      {"gravitational", "section_davor_gravitational.dat", 0, 0, [](CCalcSection&) {}},
+      {"SI with strut prestress", "section_davor_si.dat", 1, 0, SetStrutPrestress},
+      {"CIP upper wall over H-piles", "section_davor_cip_upper.dat", 0, 0, AddCipUpperWall},
+      {"the four anchor kinds", "section_davor_anchors.dat", 0, 0, UseAnchorKinds},
+      {"railway model 2 at b = 5.0", "section_davor_railway.dat", 0, 0,
+       [](CCalcSection& fx)
+       {
+         fx.Input().m_nLoadSel[0] = 2;
+         fx.Input().m_dLoad[7] = 5.0;
+       }},
+      {"water lowering", "section_davor_lowering.dat", 0, 0,
+       [](CCalcSection& fx)
+       {
+         fx.Input().m_nWaterDown = 1;
+         fx.Input().m_dWaterDown = 0.5;
+       }},
+      {"wall top 1 m above the ground", "section_davor_top_above_ground.dat", 0, 0,
+       [](CCalcSection& fx) { fx.Side().m_dGroundLevel = 9000.0; }},
+      {"construction stages", "section_davor_construction.dat", 0, 1, [](CCalcSection&) {}},
+      {"EXCAV", "section_excav.dat", 0, 0,
+       [](CCalcSection& fx) { fx.Site().GetSoilTDMManager(fx.SideIndex(), FALSE)->SetSolver(1); }},
+  };
+  for (const GoldenCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CCalcSection fx;
+    CSectionFemRun run(fx, c.nUnit);
+    c.change(fx);
+    ExpectDeckGolden(MakeDeck(run, c.nMode), c.file);
+  }
+}
+
+} // namespace
