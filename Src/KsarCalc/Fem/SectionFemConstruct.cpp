@@ -133,8 +133,10 @@ CKsarSectionFem::CRecordNumbers CKsarSectionFem::MakeSlabWall(const CSide& side,
   {
     for (LONG i = 0; i < data.GetSlabSize(); ++i)
     {
+      // A slab without length has no stiffness: the engine refuses it, so it is left out like one
+      // without thickness.
       const CConstructionSlab* p = data.GetSlab(i);
-      const bool bAdd = p && p->m_dThick != 0.0;
+      const bool bAdd = p && p->m_dThick != 0.0 && p->m_dLength != 0.0;
       if (bAdd)
         pModel->AddSlab(p->m_dDepth + dShift, p->m_dThick, p->m_dLength);
       numbers.push_back(bAdd ? static_cast<LONG>(pModel->m_arrSlab.GetSize()) : 0);
@@ -268,8 +270,8 @@ void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisCons
       if (nNumber == 0)
       {
         CString text;
-        text.Format("시공단계 %d의 %s은(는) 두께가 없거나 상단과 하단이 같아 해석 모델에 넣지 않았습니다.",
-                    static_cast<int>(pStep->m_nStep + 1), bSlab ? "슬래브" : "벽체");
+        text.Format("시공단계 %d의 %s은(는) %s 해석 모델에 넣지 않았습니다.", static_cast<int>(pStep->m_nStep + 1),
+                    bSlab ? "슬래브" : "벽체", bSlab ? "두께나 길이가 없어" : "두께가 없거나 상단과 하단이 같아");
         AddMessage(text);
         continue;
       }

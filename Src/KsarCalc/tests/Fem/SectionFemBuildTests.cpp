@@ -205,9 +205,11 @@ TEST(SectionFemBuild, ConstructionStagesFollowTheExcavationStagesAndNameTheRecor
   CSectionFemRun run(fx, 0);
   CKsarAnaysisConstruction& data = *fx.Site().GetConstructionByEla(fx.SideIndex());
   // A second slab without thickness, installed in a second step with a strut removal.
+  data.GetSlab(0)->m_dLength = 20.0;
   CConstructionSlab* pSlab = data.AddSlab(-1);
   pSlab->m_dDepth = 3.0;
   pSlab->m_dThick = 0.0;
+  pSlab->m_dLength = 20.0;
   CConstructionStep* pStep = data.AddStep(-1);
   pStep->m_nStep = 7; // a stored step number that does not follow on
   pStep->m_nStepType = 0;
@@ -230,7 +232,7 @@ TEST(SectionFemBuild, ConstructionStagesFollowTheExcavationStagesAndNameTheRecor
   const CStepData_DAVOR& skipped = *model.m_arrStepDAVOR[n - 3];
   EXPECT_EQ(skipped.m_strTitle, "SLAB OR WALL 설치");
   EXPECT_FALSE(skipped.IsFlag(DavorCard::Construction)) << "no entry names a slab the model lacks";
-  EXPECT_TRUE(HasMessage(run.Fem(), "슬래브은(는) 두께가 없거나"));
+  EXPECT_TRUE(HasMessage(run.Fem(), "슬래브은(는) 두께나 길이가 없어"));
   const CStepData_DAVOR& removal = *model.m_arrStepDAVOR[n - 2];
   EXPECT_EQ(removal.m_strTitle, "지보재 삭제");
   EXPECT_EQ(removal.m_nRemoveKind[0], 0);
