@@ -1,5 +1,11 @@
-// The length factor between the model's metres and the millimetres of alignments, cross-sections and
-// catalogue dimensions.
+// The length and area factors between the model's metres and the millimetres of alignments,
+// cross-sections and catalogue dimensions. Multiplying by kMPerMm and dividing by kMmPerM can differ
+// in the last bit: each place keeps the operation its results were made with.
 #pragma once
 
 inline constexpr double kMmPerM = 1000.0;
+inline constexpr double kMPerMm = 0.001;
+inline constexpr double kMm2PerM2 = 1.0e6;
+inline constexpr double kM2PerMm2 = 1.0e-6;
+
+static_assert(kMPerMm == 1.0 / kMmPerM && kM2PerMm2 == 1.0 / kMm2PerM2);

@@ -120,7 +120,8 @@ void CAllowStress::SetCalcStress()
       Set(2100, bRailway ? "0 ＜ ℓ/B ≤ 4.5" : "ℓ/B ≤ 4.5", "2100", "210");
     else
       Set(2100 - 36 * (r - 4.5), "4.5 ＜ ℓ/B ≤ 30",
-          bRailway ? "2100 - 36 × (ℓ/B - 4.5 ) " : "2100 - 36.0 × (ℓ/B - 4.5 ) ", "210 - 3.6 × (ℓ/B - 4.5 ) ");
+          bRailway ? "2100 - 36 × (ℓ/B - 4.5 ) " : "2100 - 36.0 × (ℓ/B - 4.5 ) ",
+          "210 - 3.6 × (ℓ/B - 4.5 ) ");
     return;
   case kShear:
     Set(1200, "", "1200", "120");
@@ -168,7 +169,8 @@ void CAllowStress::SetCalcStressOBeam()
     else if (r <= 5)
       Set(3900, "ℓ/B ≤ 5.0", "3900", "390");
     else
-      Set(3900 - 99 * (r - 4.5), "5.0 ＜ ℓ/B ≤ 25", "3900 - 99.0 × (ℓ/B - 4.5 ) ", "390 - 9.9 × (ℓ/B - 4.5 ) ");
+      Set(3900 - 99 * (r - 4.5), "5.0 ＜ ℓ/B ≤ 25", "3900 - 99.0 × (ℓ/B - 4.5 ) ",
+          "390 - 9.9 × (ℓ/B - 4.5 ) ");
     return;
   case kShear: // local buckling of the pipe wall by R/t
     if (r <= 0 || r > 200)

@@ -40,12 +40,25 @@ int CKsarCalcStd::IsDisSoilWall(CString& strText, LONG nStep) const
     return 0; // "검토안함"
   const double dDisplacement = std::fabs(pResult->GetValueResultMax(nStep, kDisplacementColumn, 1, 0, 0, 0));
   const BOOL bPass = kDisplacementJudge.IsPass(dDisplacement, dAllowable);
-  strText.Format("STEP %d. 흙막이벽 변위 %s", static_cast<int>(nStep + 1), kDisplacementJudge.GetVerdict(bPass).GetString());
+  strText.Format("STEP %d. 흙막이벽 변위 %s", static_cast<int>(nStep + 1),
+                 kDisplacementJudge.GetVerdict(bPass).GetString());
   return bPass ? 1 : 0;
 }
 
 // These verdicts have no check of their own: no pass and no text.
-int CKsarCalcStd::IsSoilWallShear(CString& /*strText*/, LONG /*nValue*/) const { return 0; }
-int CKsarCalcStd::IsSoilWallBending(CString& /*strText*/, LONG /*nValue*/) const { return 0; }
-int CKsarCalcStd::IsShearSidePile(CString& /*strText*/, LONG /*nValue*/) const { return 0; }
-int CKsarCalcStd::IsMomentSidePile(CString& /*strText*/, LONG /*nValue1*/, LONG /*nValue2*/) const { return 0; }
+int CKsarCalcStd::IsSoilWallShear(CString& /*strText*/, LONG /*nValue*/) const
+{
+  return 0;
+}
+int CKsarCalcStd::IsSoilWallBending(CString& /*strText*/, LONG /*nValue*/) const
+{
+  return 0;
+}
+int CKsarCalcStd::IsShearSidePile(CString& /*strText*/, LONG /*nValue*/) const
+{
+  return 0;
+}
+int CKsarCalcStd::IsMomentSidePile(CString& /*strText*/, LONG /*nValue1*/, LONG /*nValue2*/) const
+{
+  return 0;
+}

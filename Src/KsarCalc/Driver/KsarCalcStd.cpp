@@ -1,6 +1,8 @@
 // The driver's objects, its run in the fixed order of the checks, and the reset of every check.
 #include "Driver/KsarCalcStd.h"
 
+#include "Fem/KsarSectionFem.h"
+
 #include "ObjectContainers.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -18,15 +20,18 @@ namespace
 constexpr INT_PTR kWaleLoadGrowBy = 16;
 } // namespace
 
-CKsarCalcStd::CKsarCalcStd()
+CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
+  m_pSectionFem->m_pCalcStd = this;
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
-CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd, LONG nSection,
-                           int nSide)
-    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd), m_nSection(nSection), m_nSide(nSide)
+CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd,
+                           LONG nSection, int nSide)
+    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd), m_nSection(nSection),
+      m_nSide(nSide), m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
+  m_pSectionFem->m_pCalcStd = this;
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -48,13 +53,16 @@ void CKsarCalcStd::CalculateAll(int bDeckOnly)
   // Steps 1-6: the side, its digging data, the wale loads, the results to use and the wall.
   m_bConstruction = 0;
   CRun run;
-  if (!FindSide(run) || !(run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection)))
+  if (FindSide(run))
+    run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection);
+  if (!run.pInput)
   {
     ResetResults();
     return;
   }
   CStringArray arrKey;
-  run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength, arrKey);
+  run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength,
+                                       arrKey);
   ClearWaleLoad();
   m_bConstruction = UseConstruction(*m_pDataStd, *run.pSite, m_nSection);
   run.pResult = run.pSite->GetSoilTDMManager(m_nSection, m_bConstruction);

@@ -11,6 +11,8 @@
 #include "Arrays/DPointArray.h"
 #include "Arrays/NumberArrays.h"
 
+#include <memory>
+
 class CKsarAnalysisSoilInfo;
 class CKsarDanmyun;
 class CKsarDataStd;
@@ -20,6 +22,7 @@ class CKsarDoc;
 class CKsarMapSoilAnalysis;
 class CKsarObj;
 class CKsarRetainingWall;
+class CKsarSectionFem;
 class CKsarSoilElasticAnalySis;
 class CPelmoOptionStd;
 class CTDM_Manager;
@@ -34,10 +37,11 @@ struct CKsarCalcWaleLoad
 class CKsarCalcStd
 {
 public:
-  // Pointers null, section -1, side 1, the rest 0.
+  // The bridge is created with its owner set; pointers null, section -1, side 1, the rest 0.
   CKsarCalcStd();
   // The same objects; data root, site, option, section and side as given, catalogue null.
-  CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd, LONG nSection, int nSide);
+  CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd, LONG nSection,
+               int nSide);
   CKsarCalcStd(const CKsarCalcStd&) = delete;
   CKsarCalcStd& operator=(const CKsarCalcStd&) = delete;
   virtual ~CKsarCalcStd();
@@ -77,7 +81,8 @@ public:
   // Number of tendons of the type (its strand-count index + 2); 0 without the type.
   LONG GetAnchorWireSu(LONG nAnchor) const;
   // Index of the soil layer of the side's elastic input that holds support level strLevelKey
-  // lowered by dOffset (m); below every layer the last layer, -1 without layers or level.
+  // lowered by dOffset (m); at or above the ground the top layer, below every layer the last
+  // layer, -1 without layers or level.
   LONG GetSoilNumber(const CString& strLevelKey, double dOffset) const;
   // Nominal bar area in cm² from the project's rebar table by the bar size (13 → D13 ... 51 → D51;
   // any other size the first row).
@@ -115,26 +120,27 @@ public:
   // What the driver noticed in its data (unknown codes and the like), oldest first.
   const CStringArray& GetDiagnostics() const { return m_arrDiagnostic; }
 
-  CKsarDoc* m_pDoc = nullptr;           // the owning document; not used by the calculation
-  CKsarDataStd* m_pDataStd = nullptr;   // project data root; not owned
-  CKsarObj* m_pTempObj = nullptr;       // the site, read by the analysis-model bridge; not owned
-  CKsarDBDataStd* m_pDBDataStd = nullptr; // member catalogue root; not owned
-  CPelmoOptionStd* m_pOptionStd = nullptr; // not owned
-  CObArray m_arrCalcSoilWall;           // wall-bit dispatchers, owned
-  CObArray m_arrCalcWale;               // wales as continuous beams, owned
-  CObArray m_arrCalcWaleSimple;         // wales as simple beams, owned
-  CObArray m_arrCalcBearingBeam;        // bearing-beam checks, owned
-  CObArray m_arrCalcBokgongMid;         // deck middle-pile checks, owned
+  CKsarDoc* m_pDoc = nullptr;                  // the owning document; not used by the calculation
+  CKsarDataStd* m_pDataStd = nullptr;          // project data root; not owned
+  CKsarObj* m_pTempObj = nullptr;              // the site, read by the analysis-model bridge; not owned
+  CKsarDBDataStd* m_pDBDataStd = nullptr;      // member catalogue root; not owned
+  CPelmoOptionStd* m_pOptionStd = nullptr;     // not owned
+  CObArray m_arrCalcSoilWall;                  // wall-bit dispatchers, owned
+  CObArray m_arrCalcWale;                      // wales as continuous beams, owned
+  CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
+  CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
+  CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned
   CPelmoOptionStd* m_pDrawOptionStd = nullptr; // option of the writers' drawings; not owned
-  CObArray m_arrCalcBokgong;            // deck-plate checks, owned
-  CObArray m_arrCalcJuHyeung;           // main-girder checks, owned
-  CObArray m_arrCalcMidPile;            // strut middle-pile checks, owned
-  LONG m_nSection = -1;                 // analysed side of the site
-  LONG m_nSide = 1;                     // side flag of the elastic input; checks get its complement
+  CObArray m_arrCalcBokgong;                   // deck-plate checks, owned
+  CObArray m_arrCalcJuHyeung;                  // main-girder checks, owned
+  CObArray m_arrCalcMidPile;                   // strut middle-pile checks, owned
+  LONG m_nSection = -1;                        // analysed side of the site
+  LONG m_nSide = 1;                            // side flag of the elastic input; checks get its complement
   LONG m_nSite = 0;
-  LONG m_nSideValue = 0;                // the cross-section's stored value of the side
-  LONG m_bConstruction = 0;             // 1: construction-stage results; set by CalculateAll
-  CPtrArray m_arrWaleLoad;              // CKsarCalcWaleLoad*, owned
+  LONG m_nSideValue = 0;                          // the cross-section's stored value of the side
+  LONG m_bConstruction = 0;                       // 1: construction-stage results; set by CalculateAll
+  CPtrArray m_arrWaleLoad;                        // CKsarCalcWaleLoad*, owned
+  std::unique_ptr<CKsarSectionFem> m_pSectionFem; // the analysis-model bridge
 
 private:
   // What one run works on, found in steps 1-6.

@@ -2,7 +2,6 @@
 // flushed to disk and renamed over the target, so readers see either the old or the new content.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,9 +10,5 @@ namespace ksar::host {
 // Writes data as the new content of path. On failure returns false with a readable reason in
 // error, removes the temp file and leaves any previous file at path untouched.
 bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& error);
-
-// Reads at most maxBytes of a file into data; false (data empty, osError the errno) when it cannot
-// be opened or read.
-bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& data, int& osError);
 
 } // namespace ksar::host

@@ -9,6 +9,7 @@
 #include "Profile.h"
 
 #include "AtomicFile.h"
+#include "FileBytes.h"
 #include "Numbers.h"
 
 #include <cerrno>
@@ -226,7 +227,7 @@ void CProfileStore::Open(const CString& path)
   {
     std::string text;
     int osError = 0;
-    if (ksar::host::ReadFileBytes(path.str(), kMaxFileBytes, text, osError))
+    if (ksar::core::ReadFileBytes(path.str(), kMaxFileBytes, text, osError))
       content->Parse(text);
     else if (osError != ENOENT)
       loadError.Format("cannot read the profile '%s': %s", path, std::strerror(osError));

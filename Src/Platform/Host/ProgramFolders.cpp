@@ -3,6 +3,7 @@
 #include "ProgramFolders.h"
 
 #include "AtomicFile.h"
+#include "FileBytes.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -269,8 +270,8 @@ CString UserDataCopy(LPCTSTR name)
   std::string bytes;
   std::string error;
   int osError = 0;
-  if (!ksar::host::ReadFileBytes(source->string(), kMaxCopyBytes, bytes, osError) || bytes.size() >= kMaxCopyBytes ||
-      !ksar::host::WriteFileAtomically(target.string(), bytes, error))
+  if (!ksar::core::ReadFileBytes(source->string(), kMaxCopyBytes, bytes, osError) ||
+      bytes.size() >= kMaxCopyBytes || !ksar::host::WriteFileAtomically(target.string(), bytes, error))
     return CString();
   return CString(target.string());
 }

@@ -4,6 +4,7 @@
 
 #include "Deck/DeckCatalogue.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Plane/LineMatch.h"
@@ -30,7 +31,7 @@ double CKsarBearingBeam::GetDoubleOffset() const
 double CKsarBearingBeam::GetLeftOffsetByCardinal() const
 {
   const CDBMatBeam* pBeam = GetBeam();
-  const double B = pBeam ? pBeam->m_dB * 0.001 : 0.0;
+  const double B = pBeam ? pBeam->m_dB * kMPerMm : 0.0;
   switch (GetBeamCardinalPoint())
   {
   case 2: case 5: case 8: return B * 0.5;
@@ -42,7 +43,7 @@ double CKsarBearingBeam::GetLeftOffsetByCardinal() const
 double CKsarBearingBeam::GetRightOffsetByCardinal() const
 {
   const CDBMatBeam* pBeam = GetBeam();
-  const double B = pBeam ? pBeam->m_dB * 0.001 : 0.0;
+  const double B = pBeam ? pBeam->m_dB * kMPerMm : 0.0;
   switch (GetBeamCardinalPoint())
   {
   case 1: case 4: case 7: return B;
@@ -65,7 +66,7 @@ void CKsarBearingBeam::GetRectangle(CVectorArray& arr) const
   if (m_d.m_bDouble)
   {
     const CDBMatBeam* pBeam = GetBeam();
-    dLeft = dRight = GetDoubleOffset() + (pBeam ? pBeam->m_dB * 0.001 : 0.0);
+    dLeft = dRight = GetDoubleOffset() + (pBeam ? pBeam->m_dB * kMPerMm : 0.0);
   }
   else
   {

@@ -6,6 +6,7 @@
 #include "Support/MemberStream.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Units/LengthUnits.h"
 
 CKsarGirderBracing& CKsarGirderBracing::operator=(const CKsarGirderBracing& src)
 {
@@ -112,12 +113,12 @@ CKsarDBMainGirder* CKsarGirderStiffner::GetDBMainGirder() const
 double CKsarGirderStiffner::GetThick() const
 {
   const CKsarDBMainGirder* p = GetDBMainGirder();
-  return p ? p->m_dStiffThick * 0.001 : 0.0;
+  return p ? p->m_dStiffThick * kMPerMm : 0.0;
 }
 
 double CKsarGirderStiffner::GetBreadth() const
 {
   const CKsarDBMainGirder* p = GetDBMainGirder();
   const CDBMatBeam* pBeam = p ? p->m_pBeam.get() : nullptr;
-  return pBeam ? (pBeam->m_dB * 0.5 - pBeam->m_dT2) * 0.001 : 0.0;
+  return pBeam ? (pBeam->m_dB * 0.5 - pBeam->m_dT2) * kMPerMm : 0.0;
 }

@@ -7,6 +7,7 @@
 #include "Support/MemberStream.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Units/LengthUnits.h"
 
 CKsarLinningBoard& CKsarLinningBoard::operator=(const CKsarLinningBoard& src)
 {
@@ -58,17 +59,17 @@ CKsarDBBokgong* CKsarLinningBoard::GetDBLinning() const
 double CKsarLinningBoard::GetWidth() const
 {
   const CKsarDBBokgong* p = GetDBLinning();
-  return p ? p->m_dDim[0] * 0.001 : 0.0;
+  return p ? p->m_dDim[0] * kMPerMm : 0.0;
 }
 
 double CKsarLinningBoard::GetLength() const
 {
   const CKsarDBBokgong* p = GetDBLinning();
-  return p ? p->m_dDim[1] * 0.001 : 0.0;
+  return p ? p->m_dDim[1] * kMPerMm : 0.0;
 }
 
 double CKsarLinningBoard::GetThick() const
 {
   const CKsarDBBokgong* p = GetDBLinning();
-  return p ? p->m_dDim[2] * 0.001 : 0.0;
+  return p ? p->m_dDim[2] * kMPerMm : 0.0;
 }

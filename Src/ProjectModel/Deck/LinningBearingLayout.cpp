@@ -15,12 +15,16 @@
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Records/Strut/KsarDBMidPile.h"
+#include "Units/LengthUnits.h"
 
 #include <optional>
 
 namespace
 {
-double SectionHeight(const CDBMatBeam* p) { return p ? p->m_dH * 0.001 : 0.0; }
+double SectionHeight(const CDBMatBeam* p)
+{
+  return p ? p->m_dH * kMPerMm : 0.0;
+}
 
 // The reference line moved sideways by dShift (m, right positive), at the reference elevations.
 void ShiftedLine(const CKsarBearingBeam& beam, double dShift, CVector& vStt, CVector& vEnd)
@@ -115,7 +119,7 @@ void CKsarLinning::SetBearingBeamSttEndPos(const CString& strKey)
   const CDPoint P2 = pBeam->GetLine1End();
   const CDPoint d2 = (P2 - P1).GetLength() > 0.0 ? (P2 - P1) / (P2 - P1).GetLength() : CDPoint();
   const CKsarDBMainGirder* pType = GetMainGirderDB(pBeam->GetLine1Stt(), pBeam->GetLine1End());
-  const double w = pType ? 0.5 * pType->m_dGirderSpace * 0.001 : 0.0;
+  const double w = pType ? 0.5 * pType->m_dGirderSpace * kMPerMm : 0.0;
   std::optional<CDPoint> nearest;
   std::optional<CDPoint> farthest;
   ForEachSmartData<CKsarMainGirder>(

@@ -11,6 +11,7 @@
 #include "Polygon/Normal3Points.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Deck/KsarDBMainGirder.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -70,13 +71,13 @@ void CKsarLinning::SetLinningBoard_At_MainGirder(CKsarMainGirder* pGirder1, CKsa
   const CKsarDBMainGirder* pType = pGirder1->GetDBData();
   if (!pPlate || !pType)
     return;
-  const double w = pPlate->m_dDim[0] * 0.001;
+  const double w = pPlate->m_dDim[0] * kMPerMm;
   // A plate without width gives no board count.
   if (!(w > 0.0))
     return;
-  const double b = pPlate->m_dDim[1] * 0.001;
-  const double h = pType->m_pBeam->m_dH * 0.001;
-  const double m = (pType->m_dGirderSpace * 0.001 - b) * 0.5;
+  const double b = pPlate->m_dDim[1] * kMPerMm;
+  const double h = pType->m_pBeam->m_dH * kMPerMm;
+  const double m = (pType->m_dGirderSpace * kMPerMm - b) * 0.5;
 
   const CVector S1 = pGirder1->GetPositionStt();
   const CVector E1 = pGirder1->GetPositionEnd();

@@ -9,6 +9,7 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Records/Strut/KsarDBBracing.h"
+#include "Units/LengthUnits.h"
 
 void CKsarLinning::SetDefaultGirderBracing(const CString& strKey1, const CString& strKey2, CString& strGroup)
 {
@@ -26,11 +27,11 @@ void CKsarLinning::SetDefaultGirderBracing(const CString& strKey1, const CString
   const double L = (E - S).GetLength();
   const CVector Q0 = GetPosNearPosition(S, pGirder2->GetPositionStt(), pGirder2->GetPositionEnd());
   const CDBMatBeam& section = *pType->m_pBeam;
-  const double t1 = section.m_dT1 * 0.001;
-  const double t2 = section.m_dT2 * 0.001;
-  const double d = section.m_dH * 0.001 / 2.0 - t1;
-  const double s = pType->m_dStiffSpace * 0.001;
-  const double f = m_d.m_dGirderBracingIntervalFrStt * 0.001;
+  const double t1 = section.m_dT1 * kMPerMm;
+  const double t2 = section.m_dT2 * kMPerMm;
+  const double d = section.m_dH * kMPerMm / 2.0 - t1;
+  const double s = pType->m_dStiffSpace * kMPerMm;
+  const double f = m_d.m_dGirderBracingIntervalFrStt * kMPerMm;
   const CVector Z(0.0, 0.0, 1.0);
   strGroup = GetGirderBracingGroupName();
   // A spacing of 0 or less gives no station count.
@@ -75,7 +76,7 @@ void CKsarLinning::SetDefaultGirderBracing(const CString& strKey1, const CString
     CKsarGirderBracing* pBrace1 = AddGirderBracing();
     pBrace1->SetDBIndex(m_d.m_nIdxGirderBracing);
     const CDBMatBeam* pBeam1 = pBrace1->GetBeam();
-    const double w1 = 0.5 * 0.001 * (pBeam1 ? pBeam1->m_dB : 0.0) + t1;
+    const double w1 = 0.5 * kMPerMm * (pBeam1 ? pBeam1->m_dB : 0.0) + t1;
     const double b1 = pStiff1->GetBreadth();
     pBrace1->SetPositionStt(A1 - Z * w1 + W1 * (b1 / 3.0));
     pBrace1->SetPositionEnd(B2 + Z * w1 + W2 * (b1 / 3.0));
@@ -84,7 +85,7 @@ void CKsarLinning::SetDefaultGirderBracing(const CString& strKey1, const CString
     CKsarGirderBracing* pBrace2 = AddGirderBracing();
     pBrace2->SetDBIndex(m_d.m_nIdxGirderBracing);
     const CDBMatBeam* pBeam2 = pBrace2->GetBeam();
-    const double w2 = 0.5 * 0.001 * (pBeam2 ? pBeam2->m_dB : 0.0) + t1;
+    const double w2 = 0.5 * kMPerMm * (pBeam2 ? pBeam2->m_dB : 0.0) + t1;
     const double b2 = pStiff2->GetBreadth();
     pBrace2->SetPositionStt(A2 - Z * w2 + W2 * (b2 / 3.0));
     pBrace2->SetPositionEnd(B1 + Z * w2 + W1 * (b2 / 3.0));

@@ -5,6 +5,7 @@
 #include "Deck/BearingWallFace.h"
 #include "Deck/KsarBearingBeam.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "TwinVector.h"
@@ -82,12 +83,12 @@ void CKsarLinning::CreateWallBearingBeams(const CString& strDeckKey, const CStri
     // The entered offset below the face's top points.
     CVectorArray top;
     GetExcvWallForBearing(top, strWallKey);
-    const CVector vDown(0.0, 0.0, pDeck->GetBearingOffsetFrTop() * 0.001);
+    const CVector vDown(0.0, 0.0, pDeck->GetBearingOffsetFrTop() * kMPerMm);
     AddWallBearingBeams(strWallKey, pWall->GetName(), top, vShift - vDown, vDirExcave);
     return;
   }
   CTwinVectorArray stretches;
-  pWall->GetCrossWithLayer(pDeck->GetBearingElev() * 0.001, stretches);
+  pWall->GetCrossWithLayer(pDeck->GetBearingElev() * kMPerMm, stretches);
   for (INT_PTR i = 0; i < stretches.GetSize(); ++i)
   {
     const CTwinVector tv = stretches.GetAt(i);

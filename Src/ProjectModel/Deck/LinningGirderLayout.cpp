@@ -12,6 +12,7 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Space/LinesAndSegments.h"
 #include "Space/Planes.h"
+#include "Units/LengthUnits.h"
 #include "Values/TwVector.h"
 
 #include <cmath>
@@ -33,8 +34,14 @@ double AlongAxis(const CVector& p, const CVector& vBase, const CVector& vUnitAxi
   return (p - vBase).Dot(vUnitAxis);
 }
 
-double SectionWidth(const CDBMatBeam* p) { return p ? p->m_dB * 0.001 : 0.0; }
-double SectionWeb(const CDBMatBeam* p) { return p ? p->m_dT1 * 0.001 : 0.0; }
+double SectionWidth(const CDBMatBeam* p)
+{
+  return p ? p->m_dB * kMPerMm : 0.0;
+}
+double SectionWeb(const CDBMatBeam* p)
+{
+  return p ? p->m_dT1 * kMPerMm : 0.0;
+}
 
 // Moves the plane (P, m) in steps of 0.001 m and reports the first position at which both segments
 // are cut within themselves (bWithin) or the first at which neither is (!bWithin); nStepsMax bounds
@@ -44,7 +51,7 @@ BOOL MarchPlane(CVector& P, const CVector& m, const CVector& a1, const CVector& 
 {
   for (LONG i = 0; i < nStepsMax; ++i)
   {
-    P = P + m * 0.001;
+    P = P + m * kMPerMm;
     const BOOL bA = GetXyzMatchSegAndPlane(P, m, a1, a2, cutA, 0.0);
     const BOOL bB = GetXyzMatchSegAndPlane(P, m, b1, b2, cutB, 0.0);
     if (bWithin ? (bA && bB) : (!bA && !bB))
@@ -59,7 +66,7 @@ LONG MarchBound(const CVector& P, const CVector& m, std::initializer_list<CVecto
   double dFar = 0.0;
   for (const CVector& v : points)
     dFar = std::max(dFar, (v - P).Dot(m));
-  return static_cast<LONG>(std::ceil(dFar / 0.001)) + 3;
+  return static_cast<LONG>(std::ceil(dFar / kMPerMm)) + 3;
 }
 
 // Both marches from P along m: the first plane cutting both segments, then the first cutting
@@ -137,7 +144,7 @@ void CKsarLinning::MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderTyp
   keys.RemoveAll();
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
   const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(nGirderType) : nullptr;
-  const double s = pType ? pType->m_dGirderSpace * 0.001 : 0.0;
+  const double s = pType ? pType->m_dGirderSpace * kMPerMm : 0.0;
   // Without a type or with a spacing of 0 there is no girder line to step to.
   if (!pType || !(s > 0.0))
     return;
@@ -152,7 +159,7 @@ void CKsarLinning::MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderTyp
     L = std::max({L, AlongAxis(p->m_vStt, vBase, q), AlongAxis(p->m_vEnd, vBase, q)});
   const LONG n = static_cast<LONG>(L / s);
   strGroup = GetGroupNameData(m_mapMainGirder, strGroup);
-  const double hh = 0.5 * pType->m_pBeam->m_dH * 0.001;
+  const double hh = 0.5 * pType->m_pBeam->m_dH * kMPerMm;
   for (LONG k = 0; k <= n; ++k)
   {
     const CVector P = vBase + q * (k * s);
@@ -213,7 +220,7 @@ void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, const CString& s
   keys.RemoveAll();
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
   const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(m_d.m_nIdxMainGirder) : nullptr;
-  const double s = pType ? pType->m_dGirderSpace * 0.001 : 0.0;
+  const double s = pType ? pType->m_dGirderSpace * kMPerMm : 0.0;
   if (!pType || !(s > 0.0) || bearings.IsEmpty())
     return;
   const auto* pSttBearing = static_cast<const CKsarBearingBeam*>(bearings.GetHead());
@@ -277,8 +284,8 @@ void CKsarLinning::SetPosMainGirderByProtrusion(const CString& strGirderKey)
   const CVector E = pGirder->GetPositionEnd();
   const CVector us = (S - E).Normalized();
   const CVector ue = (E - S).Normalized();
-  pGirder->SetPositionStt(S + us * (m_d.m_dMGirderProtrusionStt * 0.001));
-  pGirder->SetPositionEnd(E + ue * (m_d.m_dMGirderProtrusionEnd * 0.001));
+  pGirder->SetPositionStt(S + us * (m_d.m_dMGirderProtrusionStt * kMPerMm));
+  pGirder->SetPositionEnd(E + ue * (m_d.m_dMGirderProtrusionEnd * kMPerMm));
 }
 
 BOOL CKsarLinning::GetMainGirderPosition(const CString& strKey1, const CString& strKey2, CVector& a1, CVector& a2,

@@ -17,6 +17,7 @@
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Strut/KsarDBMidPile.h"
 #include "Space/Planes.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -99,7 +100,7 @@ void AddBracket(CKsarLinning& deck, const CString& strGroup, const CVector& vStt
   CKsarPeaceBracket_LMidPile* pBracket = deck.AddDataLMidPile_PeaceBracket();
   pBracket->SetGroupName(strGroup);
   pBracket->SetPositionStt(vStt);
-  pBracket->SetPositionEnd(vStt - kZ * (dLk * 0.001));
+  pBracket->SetPositionEnd(vStt - kZ * (dLk * kMPerMm));
 }
 
 // Drops every later point within 1e-10 of an earlier one.
@@ -138,11 +139,12 @@ void CKsarLinning::MakeMidPileAtBearingSingleType(const CString& strBearingKey, 
                          : GetRightOffsetMidPileByBearingCardinal(strBearingKey);
   for (INT_PTR i = 0; i < stations.GetSize(); ++i)
   {
-    const CVector p = stations[i] + n * o + kZ * (in.m_dP * 0.001);
+    const CVector p = stations[i] + n * o + kZ * (in.m_dP * kMPerMm);
     CKsarLMidPile* pPile = AddLayoutPile(*this, in, strGroup, static_cast<int>(i + 1), p);
     pPile->SetLayoutType(0);
     pPile->SetSide(bLeft);
-    AddBracket(*this, pPile->GetName(), p - n * (in.m_dHp * 0.001) - kZ * ((in.m_dP + in.m_dHb) * 0.001), in.m_dLk);
+    AddBracket(*this, pPile->GetName(), p - n * (in.m_dHp * kMPerMm) - kZ * ((in.m_dP + in.m_dHb) * kMPerMm),
+               in.m_dLk);
   }
 }
 
@@ -157,11 +159,11 @@ void CKsarLinning::MakeMidPileAtBearingDoubleType(const CString& strBearingKey, 
   const CVector m(-in.m_vU.y, in.m_vU.x, 0.0);
   for (INT_PTR i = 0; i < stations.GetSize(); ++i)
   {
-    const CVector p = stations[i] + kZ * (in.m_dP * 0.001);
+    const CVector p = stations[i] + kZ * (in.m_dP * kMPerMm);
     CKsarLMidPile* pPile = AddLayoutPile(*this, in, strGroup, static_cast<int>(i + 1), p);
-    const CVector vDown = kZ * ((in.m_dP + in.m_dHb) * 0.001);
-    AddBracket(*this, pPile->GetName(), p + m * (in.m_dBp * 0.001) - vDown, in.m_dLk);
-    AddBracket(*this, pPile->GetName(), p - m * (in.m_dBp * 0.001) - vDown, in.m_dLk);
+    const CVector vDown = kZ * ((in.m_dP + in.m_dHb) * kMPerMm);
+    AddBracket(*this, pPile->GetName(), p + m * (in.m_dBp * kMPerMm) - vDown, in.m_dLk);
+    AddBracket(*this, pPile->GetName(), p - m * (in.m_dBp * kMPerMm) - vDown, in.m_dLk);
   }
 }
 
@@ -176,7 +178,7 @@ void CKsarLinning::GetArrPosMidPileAsMainGirder(CVectorArray& points, const CStr
       [&](const CKsarMainGirder& girder)
       {
         const CDBMatBeam* pBeam = girder.GetBeam();
-        const double w = (0.001 * (pBeam ? pBeam->m_dB : 0.0) + 0.001 * in.m_dBp) * 0.5;
+        const double w = (kMPerMm * (pBeam ? pBeam->m_dB : 0.0) + kMPerMm * in.m_dBp) * 0.5;
         const CVector g1 = girder.GetPositionStt() + in.m_vU * w;
         const CVector g2 = girder.GetPositionEnd() + in.m_vU * w;
         if (!girder.IsCrossedBearing(strBearingKey, g1, g2) && !girder.IsCrossedBearing(strBearingKey, g2, g1))
@@ -202,7 +204,7 @@ void CKsarLinning::GetArrPosMidPileAsSpan(CVectorArray& points, const CString& s
   // A spacing of 0 or less never steps along the beam.
   if (!(f > 0.0))
     return;
-  const double g = dDistance * 0.001;
+  const double g = dDistance * kMPerMm;
   CVector S0;
   CVector d;
   switch (nMode)

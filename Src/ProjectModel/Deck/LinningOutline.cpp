@@ -11,6 +11,7 @@
 #include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
+#include "Units/LengthUnits.h"
 #include "VxEntityObj.h"
 #include "VxLtEntityItem.h"
 
@@ -189,7 +190,7 @@ CKsarUserDefLinning* CKsarLinning::CreateUserDefLinning(CVectorArray polygon, do
   const CKsarDBBokgong* pPlate = pDB ? pDB->GetBokgong(m_d.m_nIdxBokgong) : nullptr;
   CKsarUserDefLinning* pArea = AddUserDefLinning();
   pArea->SetIndex(static_cast<LONG>(GetUserDefLinningSize()));
-  const double dUsed = dThick != 0.0 ? dThick : (pPlate ? pPlate->m_dDim[2] * 0.001 : 0.0);
+  const double dUsed = dThick != 0.0 ? dThick : (pPlate ? pPlate->m_dDim[2] * kMPerMm : 0.0);
   pArea->SetThick(dUsed);
   const CVector vCentre = polygon.GetCenter();
   pArea->SetPosBase(vCentre);

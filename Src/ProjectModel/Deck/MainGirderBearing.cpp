@@ -10,6 +10,7 @@
 #include "Arrays/DPointArray.h"
 #include "Arrays/VectorArray.h"
 #include "Polygon/Containment.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <utility>
@@ -25,8 +26,8 @@ int CKsarMainGirder::IsCrossedBearing(const CString& strBearingKey, const CVecto
   // Without both sections there are no heights to measure the end against.
   if (!pBearingBeam || !pGirderBeam)
     return 0;
-  const double hg = pGirderBeam->m_dH * 0.001;
-  const double hb = pBearingBeam->m_dH * 0.001;
+  const double hg = pGirderBeam->m_dH * kMPerMm;
+  const double hb = pBearingBeam->m_dH * kMPerMm;
   CVector X;
   if (!pBearing->GetCrossRectBearingWithSeg(X, a, b))
     return 0;
@@ -85,7 +86,7 @@ void CKsarMainGirder::GetRectangle(CVectorArray& arr) const
   const CVector d = GetBeamDirStt();
   const CVector n(-d.y, d.x, 0.0);
   const CDBMatBeam* pBeam = GetBeam();
-  const double w = 0.5 * (pBeam ? pBeam->m_dB * 0.001 : 0.0);
+  const double w = 0.5 * (pBeam ? pBeam->m_dB * kMPerMm : 0.0);
   arr.Add(S + n * w);
   arr.Add(E + n * w);
   arr.Add(E - n * w);

@@ -2,6 +2,7 @@
 #include "Earthwork/KsarSoilCell.h"
 
 #include "Member/ArchiveIo.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,5 +54,5 @@ double CKsarSoilCell::GetArea(int /*nUnused*/) const
     const CDPoint& b = m_dArrPoint[(i + 1) % n];
     dSum += a.x * b.y - b.x * a.y;
   }
-  return std::fabs(dSum * 0.5) * 1e-6;
+  return std::fabs(dSum * 0.5) * kM2PerMm2;
 }

@@ -4,6 +4,7 @@
 #include "Earthwork/EarthworkRound.h"
 
 #include "Plane/LineMatch.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,7 +184,7 @@ double CKsarSoilCell::GetArea(const CDPointArray& line, int bSquareMetre) const
   case kLineAboveCell:
     return 0.0;
   case kLineBelowCell:
-    dArea = GetArea(0) * 1e6;
+    dArea = GetArea(0) * kMm2PerM2;
     break;
   default:
   {
@@ -204,7 +205,7 @@ double CKsarSoilCell::GetArea(const CDPointArray& line, int bSquareMetre) const
     break;
   }
   }
-  return bSquareMetre ? dArea * 1e-6 : dArea;
+  return bSquareMetre ? dArea * kM2PerMm2 : dArea;
 }
 
 double CKsarSoilCell::GetLineLength(const CDPointArray& line) const

@@ -6,6 +6,7 @@
 #include "Site/KsarObj.h"
 
 #include "RebarPlacing.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ double LengthWithoutVerticals(const CTwinVectorArray& list)
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
     if (std::fabs(list[i].m_v1.x - list[i].m_v2.x) > kTolCompare)
       d += list[i].GetLength(FALSE);
-  return d * 0.001;
+  return d * kMPerMm;
 }
 } // namespace
 
@@ -242,7 +243,7 @@ void CKsarTogongDanmyun::GetDesignedSurface(const CVectorArray& pts)
   for (INT_PTR i = 0; i < pts.GetSize(); ++i)
   {
     const CVector& p = pts[i];
-    plane.Add(CDPoint(std::hypot(p.x - m_vBasePoint.x, p.y - m_vBasePoint.y) * 1000.0, p.z * 1000.0));
+    plane.Add(CDPoint(std::hypot(p.x - m_vBasePoint.x, p.y - m_vBasePoint.y) * kMmPerM, p.z * kMmPerM));
   }
   const INT_PTR n = plane.GetSize();
   if (n == 0)

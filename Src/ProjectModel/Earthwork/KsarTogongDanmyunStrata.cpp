@@ -7,6 +7,7 @@
 
 #include "Plane/Angles.h"
 #include "RebarPlacing.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,10 +36,10 @@ int CKsarTogongDanmyun::GetTvArrRWallRect(CTwinVectorArray& out)
   if (GetDataInfo(keys, pos) == 0)
     return 0;
   CDRect r;
-  r.left = std::min(m_vTop[0].x, m_vBottom[0].x) * 1000.0;
-  r.right = std::max(m_vTop[1].x, m_vBottom[1].x) * 1000.0;
-  r.top = std::max(m_vTop[0].z, m_vTop[1].z) * 1000.0;
-  r.bottom = std::min(m_vBottom[0].z, m_vBottom[1].z) * 1000.0;
+  r.left = std::min(m_vTop[0].x, m_vBottom[0].x) * kMmPerM;
+  r.right = std::max(m_vTop[1].x, m_vBottom[1].x) * kMmPerM;
+  r.top = std::max(m_vTop[0].z, m_vTop[1].z) * kMmPerM;
+  r.bottom = std::min(m_vBottom[0].z, m_vBottom[1].z) * kMmPerM;
   int nSense = 0;
   if (m_vArrBoundary.GetSize() >= 3)
     nSense = GetRotateDirection(m_vArrBoundary[0], m_vArrBoundary[1], m_vArrBoundary[2],

@@ -7,6 +7,7 @@
 
 #include "LineInfoApp.h"
 #include "ObjectContainers.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ void CKsarDataStd::ShellSortTempJewonList(CObArray& arr, BOOL (CTempJewon::*pAft
 
 CVector CKsarDataStd::GetVectorAngle(const CVector& v, double dAngle)
 {
-  const double a = dAngle * std::numbers::pi / 180.0;
+  const double a = ToRadian(dAngle);
   const CVector q(std::cos(a), 0.0, std::sin(a));
   return CVector(q.y * v.z - q.z * v.y, q.z * v.x - q.x * v.z, q.x * v.y - q.y * v.x);
 }
@@ -114,5 +115,5 @@ double CKsarDataStd::GetDegreeAngle(const CVector& v, double dAngle)
   double dTheta = std::acos(std::clamp(r.x / dLen, -1.0, 1.0));
   if (r.y < 0.0)
     dTheta = 2.0 * std::numbers::pi - dTheta;
-  return dTheta * 180.0 / std::numbers::pi;
+  return dTheta * kDegreesPerRadian;
 }

@@ -16,6 +16,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Space/LinesAndSegments.h"
 #include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -107,15 +108,15 @@ void CKsarDataStd::SetPosHStiffnerAtStrut(LONG nTempObj, const CString& strStepK
   const CKsarStrut* pStrut2 = pStep ? pStep->GetDataStrut(strStrutKey2) : nullptr;
   if (!pStiff || !pStrut1 || !pStrut2 || !pStrut1->GetDBMatBeam() || !pStrut2->GetDBMatBeam())
     return;
-  const double h = pStrut1->GetDBMatBeam()->m_dH * 0.001 * 0.5;
+  const double h = pStrut1->GetDBMatBeam()->m_dH * kMPerMm * 0.5;
   const BOOL bBottom = pTempObj->IsHStiffnerBottom();
   const CVector vLift = kUp * (bBottom ? -h : h);
   CVector A = pStiff->GetPositionStt() + vLift;
   CVector B = pStiff->GetPositionEnd() + vLift;
   pStiff->SetBottomAtStrut(bBottom ? 1 : 0);
   const CVector u = (B - A).Normalized();
-  A = A - u * (pTempObj->GetHStiffnerAddLenStt() * 0.001);
-  B = B + u * (pTempObj->GetHStiffnerAddLenEnd() * 0.001);
+  A = A - u * (pTempObj->GetHStiffnerAddLenStt() * kMPerMm);
+  B = B + u * (pTempObj->GetHStiffnerAddLenEnd() * kMPerMm);
   pStiff->SetPositionStt(A);
   pStiff->SetPositionEnd(B);
 }
@@ -151,7 +152,7 @@ void CKsarDataStd::SetDataDefaultVStiff(LONG nTempObj, LONG nIdxDB, const CStrin
   CVector pU2;
   pUpper->GetVPosStrut(strStrutUpper, pU1, pU2);
   const CVector pL1 = pLower->GetVPosStrut(strStrutLower, 1);
-  const double H = pStrut->GetDBMatBeam() ? pStrut->GetDBMatBeam()->m_dH * 0.001 : 0.0;
+  const double H = pStrut->GetDBMatBeam() ? pStrut->GetDBMatBeam()->m_dH * kMPerMm : 0.0;
   const double dBeta = GetBetaAngVStiffner(pU1, pU2);
   strGroup = pUpper->GetGroupNameData(pUpper->m_mapVStiffner, CString("수직보강재그룹"));
   for (INT_PTR i = 0; i < crossings.GetSize(); ++i)
@@ -196,7 +197,7 @@ void CKsarDataStd::SetPositionCrossForVStiff(CKsarVStiffner* pStiff, const CStri
   {
     a *= 2.0;
     const CKsarDBStrut* pType = pStrut->GetDBStrut();
-    w = pType ? pType->m_dStrutSpace * 0.5 * 0.001 : 0.0;
+    w = pType ? pType->m_dStrutSpace * 0.5 * kMPerMm : 0.0;
   }
   const CVector d0 = pStep->GetVDirStrut(strStrutKey, 0);
   const CVector d1 = pStep->GetVDirStrut(strStrutKey, 1);

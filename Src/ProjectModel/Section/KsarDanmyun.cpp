@@ -11,6 +11,7 @@
 #include "Section/TypeDanmyeonDetail.h"
 
 #include "ObjectContainers.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -335,7 +336,7 @@ void CKsarDanmyun::AddConstructionStand(LONG i, LONG nKind, LONG nMember)
   pStand->m_nIndexMember = nMember;
   pStand->m_nUse = 1;
   if (nKind == static_cast<LONG>(ConstructionStandKind::Strut) || nKind == static_cast<LONG>(ConstructionStandKind::TieCable))
-    pStand->m_dLength = GetLength() * 0.001;
+    pStand->m_dLength = GetLength() * kMPerMm;
 }
 
 void CKsarDanmyun::RemoveConstructionStand(LONG i, LONG j)

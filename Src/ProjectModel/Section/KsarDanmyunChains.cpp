@@ -12,6 +12,7 @@
 #include "Section/StrutBuckling.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -22,7 +23,7 @@ namespace
 {
 double PlanDistMM(const CVector& p, const CVector& origin)
 {
-  return std::hypot(p.x - origin.x, p.y - origin.y) * 1000.0;
+  return std::hypot(p.x - origin.x, p.y - origin.y) * kMmPerM;
 }
 } // namespace
 
@@ -90,12 +91,12 @@ void CKsarDanmyun::GetDimSoilStand(const CString& strWallKey, CDoubleArray& arrO
         continue;
       // A member with no end on this wall gives no level here.
       if (ends.strWall1 == strWallKey)
-        arrOut.Add(ends.vStt.z * 1000.0);
+        arrOut.Add(ends.vStt.z * kMmPerM);
       else if (ends.strWall2 == strWallKey)
-        arrOut.Add(ends.vEnd.z * 1000.0);
+        arrOut.Add(ends.vEnd.z * kMmPerM);
     }
     else if (p->GetRtWall1() == strWallKey)
-      arrOut.Add(ends.vStt.z * 1000.0);
+      arrOut.Add(ends.vStt.z * kMmPerM);
   }
   arrOut.Add(pInfo->m_dGroundLevel);
   SortAscending(arrOut);
@@ -123,7 +124,7 @@ void CKsarDanmyun::GetDiggingDataAtRtWall(const CString& strWallKey, CDPointArra
       const CDBMatBeam* pBeam = pGirder ? pGirder->GetBeam() : nullptr;
       dH = pBeam ? pBeam->m_dH : 0.0;
     }
-    const double dDepth = dTop - (pRec->m_arrMainGirderStt[0].z * 1000.0 + dH * 0.5);
+    const double dDepth = dTop - (pRec->m_arrMainGirderStt[0].z * kMmPerM + dH * 0.5);
     if (dDepth > 0.0)
     {
       arrStage.Add(CDPoint(-1.0, dDepth));
@@ -151,7 +152,7 @@ void CKsarDanmyun::GetDiggingDataAtRtWall(const CString& strWallKey, CDPointArra
     double dLevel = bFar ? p->GetVPosEnd().z : p->GetVPosStt().z;
     if (dLevel == 0.0 && pStep)
       dLevel = pStep->GetElevation();
-    candidates.push_back({n, dLevel * 1000.0, p->GetKey()});
+    candidates.push_back({n, dLevel * kMmPerM, p->GetKey()});
   }
   while (!candidates.empty())
   {

@@ -12,6 +12,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Space/LinesAndSegments.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +165,7 @@ void CKsarDanmyun::GetCrossSectionMainGrider(const CString& strDeckKey, const CV
       if (j >= pRec->m_arrPoint1.GetSize() || i >= pRec->m_arrPoint1.GetSize())
         continue;
       const CDBMatBeam* pBeam = pGirder->GetBeam();
-      const double dHalf = pBeam ? pBeam->m_dH * 0.5 * 0.001 : 0.0;
+      const double dHalf = pBeam ? pBeam->m_dH * 0.5 * kMPerMm : 0.0;
       const CDPoint qj = Plan(pRec->m_arrPoint1[j]);
       const CDPoint qi = Plan(pRec->m_arrPoint1[i]);
       const CDPoint gs = Plan(pGirder->GetPositionStt());

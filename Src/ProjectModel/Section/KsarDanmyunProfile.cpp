@@ -6,6 +6,8 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/StandMember.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +17,6 @@ namespace
 constexpr double kLevelEqual = 1e-5;      // two bottom levels (m) count as one level
 constexpr double kDirectionEqual = 1e-5;  // per-component equality of run directions
 constexpr double kDefaultLength = 10000.0; // section length (mm) when the side tops coincide
-constexpr double kRadToDeg = 57.29577951308232;
 
 double SumOf(const CDoubleArray& arr, INT_PTR nCount)
 {
@@ -28,7 +29,7 @@ double SumOf(const CDoubleArray& arr, INT_PTR nCount)
 // The drop that closes a profile; within (-1, 1) mm it is no drop.
 double ClosingDrop(double dLeft, double dRight, double dSumBefore)
 {
-  const double d = dLeft * 1000.0 - dSumBefore - dRight * 1000.0;
+  const double d = dLeft * kMmPerM - dSumBefore - dRight * kMmPerM;
   return (d > -1.0 && d < 1.0) ? 0.0 : d;
 }
 
@@ -50,8 +51,8 @@ BOOL SameOutline(const CDPointArray& a, const CDPointArray& b)
 
 void CKsarDanmyun::GetDiggingData(LONG nMode)
 {
-  const double dLeft = m_vBottom[0].z * 0.001;
-  const double dRight = m_vBottom[1].z * 0.001;
+  const double dLeft = m_vBottom[0].z * kMPerMm;
+  const double dRight = m_vBottom[1].z * kMPerMm;
   m_dElevBottomLeft = dLeft;
   m_dElevBottomRight = dRight;
   double dL = GetLength(1);
@@ -69,7 +70,7 @@ void CKsarDanmyun::GetDiggingData(LONG nMode)
     }
     else
     {
-      const double d = (dLeft - dRight) * 1000.0;
+      const double d = (dLeft - dRight) * kMmPerM;
       const double w = (dL - std::fabs(d)) * 0.5;
       m_arrDigHor.Add(w);
       m_arrDigHor.Add(std::fabs(d));
@@ -136,7 +137,7 @@ void CKsarDanmyun::GetDesignedSurface(const CVectorArray& arrPoint)
   for (INT_PTR i = 0; i < arrPoint.GetSize(); ++i)
   {
     const CDPoint p = ToSection(arrPoint[i], m_vOrigin);
-    mapped.Add(CDPoint(p.x * 1000.0, p.y * 1000.0));
+    mapped.Add(CDPoint(p.x * kMmPerM, p.y * kMmPerM));
   }
   const INT_PTR n = mapped.GetSize();
   if (n == 0)
@@ -185,7 +186,7 @@ void CKsarDanmyun::SetStandVPos(LONG i)
   // Rise over plan run: defined for coinciding ends (0) and vertical members (90).
   const double t = std::fabs(ends.vStt.z - ends.vEnd.z);
   const double h = std::hypot(ends.vStt.x - ends.vEnd.x, ends.vStt.y - ends.vEnd.y);
-  pStand->SetAngle(std::atan2(t, h) * kRadToDeg);
+  pStand->SetAngle(std::atan2(t, h) * kDegreesPerRadian);
 }
 
 int CKsarDanmyun::IsExistSamePos(LONG nKind, const CVector& vPos) const

@@ -9,6 +9,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -20,7 +21,7 @@ CVector CKsarDanmyun::GetSoilWallPos(const CKsarAnalysisSoilInfo* pInfo, int bTo
   const CKsarSidePile* pPile = pWall ? pWall->GetSidePile(pInfo->GetSidePileKey()) : nullptr;
   if (!pPile)
     return CVector();
-  return pWall->GetDistVectorByType(bTop ? 1 : 2, pPile->GetDistance() * 0.001, 0.0);
+  return pWall->GetDistVectorByType(bTop ? 1 : 2, pPile->GetDistance() * kMPerMm, 0.0);
 }
 
 int CKsarDanmyun::GetSoilWallPos(LONG i, CDPoint& ptTop, CDPoint& ptBottom)
@@ -37,8 +38,8 @@ int CKsarDanmyun::GetSoilWallPos(LONG i, CDPoint& ptTop, CDPoint& ptBottom)
     CVector vTop, vBottom;
     if (pWall->GetSidePile(strKey) && pWall->GetVPosSidePileMade(strKey, vTop, vBottom))
     {
-      pInfo->m_ptWallTop = CDPoint(0.0, vTop.z * 1000.0);
-      pInfo->m_ptWallBottom = CDPoint(0.0, vBottom.z * 1000.0);
+      pInfo->m_ptWallTop = CDPoint(0.0, vTop.z * kMmPerM);
+      pInfo->m_ptWallBottom = CDPoint(0.0, vBottom.z * kMmPerM);
     }
   }
   ptTop = pInfo->m_ptWallTop;

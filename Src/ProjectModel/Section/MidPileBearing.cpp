@@ -1,6 +1,8 @@
 // Bearing capacity of a deck middle pile from its section, its tip and the soil layers.
 #include "Section/MidPileBearing.h"
 
+#include "Units/LengthUnits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +14,7 @@ double GetMidPileLoadCoefficient(double dSpacing)
 
 double GetFrictionLengthM(double dValue)
 {
-  return dValue >= 10.0 ? dValue * 0.001 : dValue;
+  return dValue >= 10.0 ? dValue * kMPerMm : dValue;
 }
 
 double GetLayerOverlap(double p, double c, double d1, double d2)
@@ -28,7 +30,7 @@ double ComputeMidPileQu(const SMidPileQuInput& in, CDoubleArray& values, CDPoint
   // The interval runs from e above the tip down to the tip, as depths below the reference.
   const double d1 = in.dRefEL - (in.dEndZ + e);
   const double d2 = in.dRefEL - in.dEndZ;
-  const double dAp = in.dB * in.dH * 1e-6;
+  const double dAp = in.dB * in.dH * kM2PerMm2;
   const double dU = (in.dB + in.dH) * 0.002;
   double dRt = 0.0;
   if (in.bSkinFriction && in.pLayerDepth && in.pFriction)

@@ -15,20 +15,20 @@
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Text/Rounding.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr double kDegPerRad = 57.29577951308232;
-constexpr double kRadPerDeg = 0.017453292519943295;
 constexpr int kMaxPasses = 31;
 constexpr LONG kDefaultWaleSectionId = 26;
 
 // 90 less the size of the angle at the vertex from towards c to towards r, degrees.
 double Inclination(const CDPoint& c, const CDPoint& vertex, const CDPoint& r)
 {
-  return 90.0 - std::fabs(RoundHalfUp(GetXyAngleAtPoint(c, vertex, r) * kDegPerRad, 3));
+  return 90.0 - std::fabs(RoundHalfUp(GetXyAngleAtPoint(c, vertex, r) * kDegreesPerRadian, 3));
 }
 } // namespace
 
@@ -62,7 +62,7 @@ double GetRakerAngleOnSurface(const CDPointArray& surface, const CDPoint& pt, co
   double q = Inclination(below, top, base);
   for (int j = 0; j < kMaxPasses; ++j)
   {
-    const double dCos = std::cos(q * kRadPerDeg);
+    const double dCos = std::cos(ToRadian(q));
     // A vertical raker has no sloped depth to refine.
     if (std::fabs(dCos) < 1e-12)
       return q;
@@ -78,7 +78,7 @@ double GetRakerAngleOnSurface(const CDPointArray& surface, const CDPoint& pt, co
 double GetRakerProjection(const CDPoint& pt, double dAngle, double dWaleDepth, double dWidth, int bVertical)
 {
   const CDPoint e(pt.x + dWaleDepth, pt.y);
-  const double a = -dAngle * kRadPerDeg;
+  const double a = ToRadian(-dAngle);
   CDPoint meet;
   if (!GetXyMatchLineAndLine(e, CDPoint(std::cos(a), std::sin(a)), CDPoint(pt.x + dWidth, 0.0),
                              CDPoint(0.0, -1.0), &meet))
@@ -105,7 +105,7 @@ double GetRakerAngAndLen(const CKsarRaker& raker, LONG nAna, const CString& strS
   }
   if (const CDBMatBeam* pPile = raker.GetDBMatBeamBase())
     sizes.dHp = pPile->m_dH;
-  sizes.dWidth = raker.GetRakerBaseWidth() * 1000.0;
+  sizes.dWidth = raker.GetRakerBaseWidth() * kMmPerM;
   return GetRakerAngleOnSurface(pDanmyun->m_arrDesignedSurface, pt, sizes, bLength);
 }
 
@@ -128,5 +128,5 @@ double GetRakerHorOrVerLength(const CKsarRaker& raker, LONG nAna, const CString&
     if (const CDBMatBeam* pWaleBeam = pDB->SetCalcData(0, strName))
       dWaleDepth = pWaleBeam->m_dH;
   }
-  return GetRakerProjection(pt, dAngle, dWaleDepth, raker.GetRakerBaseWidth() * 1000.0, bVertical);
+  return GetRakerProjection(pt, dAngle, dWaleDepth, raker.GetRakerBaseWidth() * kMmPerM, bVertical);
 }

@@ -7,6 +7,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -62,7 +63,7 @@ void CKsarSoilAnalysisBody::SetDefaultElastic(LONG nSide)
     if (m_pTempObj->m_bCheckDrain && pStd && pStd->m_nDrainDepthOption == 0)
       dFinal += kDrainDepth;
     pElastic->m_dDepthFinal = dFinal;
-    pElastic->m_dDepthRound = std::trunc(dFinal * 0.001) * 1000.0;
+    pElastic->m_dDepthRound = std::trunc(dFinal * kMPerMm) * kMmPerM;
     for (INT_PTR s = 0; s < arrStage.GetSize(); ++s)
     {
       const double dDepth = arrStage[s].y;

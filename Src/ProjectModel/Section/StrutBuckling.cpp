@@ -1,6 +1,8 @@
 // Span scoring of strut buckling lengths.
 #include "Section/StrutBuckling.h"
 
+#include "Units/LengthUnits.h"
+
 #include <cmath>
 #include <utility>
 
@@ -61,7 +63,7 @@ double GetFixedStrutLengthFromSpans(const CDoubleArray& spans, double dW1, doubl
   const INT_PTR n = spans.GetSize();
   if (n <= 1)
   {
-    strText = ClearLengthText(dD * 0.001, dW1 * 0.001, dW2 * 0.001, dB * 0.001);
+    strText = ClearLengthText(dD * kMPerMm, dW1 * kMPerMm, dW2 * kMPerMm, dB * kMPerMm);
     return dD - dW1 - dW2 - 2.0 * dB;
   }
   const double dFactor = bFirstRule ? 1.0 : 1.5;
@@ -79,11 +81,11 @@ double GetFixedStrutLengthFromSpans(const CDoubleArray& spans, double dW1, doubl
   const BOOL bEnd = g == 0 || g == n - 1;
   const double w = g == 0 ? dW1 : dW2;
   if (bEnd && bFirstRule)
-    strText.Format("%.3f - %.3f - %.3f", spans[g] * 0.001, w * 0.001, dB * 0.001);
+    strText.Format("%.3f - %.3f - %.3f", spans[g] * kMPerMm, w * kMPerMm, dB * kMPerMm);
   else if (bEnd)
-    strText.Format("(%.3f - %.3f - %.3f) × 1.5", spans[g] * 0.001, w * 0.001, dB * 0.001);
+    strText.Format("(%.3f - %.3f - %.3f) × 1.5", spans[g] * kMPerMm, w * kMPerMm, dB * kMPerMm);
   else if (!bFirstRule)
-    strText.Format("%.3f × 1.5", spans[g] * 0.001);
+    strText.Format("%.3f × 1.5", spans[g] * kMPerMm);
   return scores[g];
 }
 

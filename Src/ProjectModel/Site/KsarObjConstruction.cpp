@@ -29,6 +29,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -95,7 +96,7 @@ BOOL FillStandFromMember(const CKsarSppStep& step, const CKsarDanmyunStand& t, c
       return FALSE;
     out.m_nIndexMember = p->GetIdxDB();
     if (const CKsarDBTieRod* pDB = p->GetDBTieCable())
-      out.m_dArea = pDB->m_dArea * 0.000001;
+      out.m_dArea = pDB->m_dArea * kM2PerMm2;
     out.m_dSpacing = p->GetSpaceOverride();
     return TRUE;
   }
@@ -105,10 +106,10 @@ BOOL FillStandFromMember(const CKsarSppStep& step, const CKsarDanmyunStand& t, c
     if (!p)
       return FALSE;
     out.m_nIndexMember = p->GetIdxDB();
-    out.m_dLength = p->GetGroundLength(CKsarEarthAnchor::kGroundLengths - 1) * 0.001; // total length, mm
+    out.m_dLength = p->GetGroundLength(CKsarEarthAnchor::kGroundLengths - 1) * kMPerMm; // total length, mm
     if (const CKsarDBAnchor* pDB = p->GetDBEarthAnchor())
     {
-      out.m_dArea = (pDB->m_nStrandIdx + 2) * pDB->m_pWire->m_dArea * 0.000001;
+      out.m_dArea = (pDB->m_nStrandIdx + 2) * pDB->m_pWire->m_dArea * kM2PerMm2;
       out.m_dSpacing = pDB->m_dSpace;
       out.m_dAngle = pDB->m_dAngle;
     }
@@ -137,7 +138,7 @@ BOOL FillStandFromMember(const CKsarSppStep& step, const CKsarDanmyunStand& t, c
     out.m_nIndexMember = p->GetIdxDB();
     if (const CKsarDBSoilNail* pDB = p->GetDBSoilNail())
     {
-      out.m_dArea = pStd ? pStd->GetAreaRebar(pDB->m_dDiameter) * 0.000001 : 0.0;
+      out.m_dArea = pStd ? pStd->GetAreaRebar(pDB->m_dDiameter) * kM2PerMm2 : 0.0;
       out.m_dSpacing = pDB->m_dSpace;
       out.m_dAngle = pDB->m_dAngle;
     }
@@ -152,7 +153,7 @@ BOOL FillStandFromMember(const CKsarSppStep& step, const CKsarDanmyunStand& t, c
     if (const CKsarDBRockBolt* pDB = p->GetDBRockBolt())
     {
       // The bar area is mm², as for the soil nail.
-      out.m_dArea = pStd ? pStd->GetAreaRebar(pDB->m_dDiameter) * 0.000001 : 0.0;
+      out.m_dArea = pStd ? pStd->GetAreaRebar(pDB->m_dDiameter) * kM2PerMm2 : 0.0;
       out.m_dSpacing = pDB->m_dSpace;
       out.m_dAngle = pDB->m_dAngle;
     }
@@ -228,7 +229,7 @@ void CKsarObj::SetDataDefaultConstruction_Stand(LONG n)
   CKsarDanmyun* pDanmyun = pSection->GetDanmyun();
   CDPointArray arrStage;
   CStringArray arrKey;
-  pDanmyun->GetDiggingDataAtRtWall(pInfo->GetGUID(), arrStage, pInfo->m_dGroundLevel * 0.001, arrKey);
+  pDanmyun->GetDiggingDataAtRtWall(pInfo->GetGUID(), arrStage, pInfo->m_dGroundLevel * kMPerMm, arrKey);
   if (arrStage.GetSize() == 0)
     return;
 
@@ -236,7 +237,7 @@ void CKsarObj::SetDataDefaultConstruction_Stand(LONG n)
   const auto addStand = [&](LONG nKind, double dDepthMM) {
     CConstructionStand* p = pModel->AddStand(-1);
     p->m_nType = nKind;
-    p->m_dDepth = dDepthMM * 0.001;
+    p->m_dDepth = dDepthMM * kMPerMm;
     p->m_nFromSection = 1;
     return p;
   };
@@ -254,9 +255,9 @@ void CKsarObj::SetDataDefaultConstruction_Stand(LONG n)
       p->m_nIndexMember = pDeck->GetIdxBokgong();
       if (pG)
       {
-        pG->m_dGirderOpt = pG->m_dGirderSpace * 0.001;
+        pG->m_dGirderOpt = pG->m_dGirderSpace * kMPerMm;
         p->m_dArea = pG->m_pBeam->m_dArea * 0.0001;
-        p->m_dSpacing = pG->m_dGirderSpace * 0.001;
+        p->m_dSpacing = pG->m_dGirderSpace * kMPerMm;
       }
       if (pRec->m_arrPoint2.GetSize() > 0 && pRec->m_arrPoint3.GetSize() > 0)
         p->m_dLength = (pRec->m_arrPoint2[0] - pRec->m_arrPoint3[0]).GetLength();
@@ -279,7 +280,7 @@ void CKsarObj::SetDataDefaultConstruction_Stand(LONG n)
     if (!pStep || nElastic < 0)
       continue;
     CConstructionStand stand;
-    stand.m_dLength = pT->GetLength() * 0.001;
+    stand.m_dLength = pT->GetLength() * kMPerMm;
     if (!FillStandFromMember(*pStep, *pT, pStd, stand))
       continue;
     const LONG k = nCounter[nElastic]++;

@@ -18,6 +18,7 @@
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <cmath>
@@ -52,9 +53,9 @@ double CKsarObj::GetLengthConerStrut(const CString& strStepKey, const CString& s
   SCornerStrutInput in;
   const CKsarRetainingWall* pWall1 = GetRetainingWall(pStrut->GetKeyDataRWall1());
   const CKsarRetainingWall* pWall2 = GetRetainingWall(pStrut->GetKeyDataRWall2());
-  in.dW1 = pWall1 ? pWall1->GetWidthSidePile(1) * 0.001 : 0.0;
-  in.dW2 = pWall2 ? pWall2->GetWidthSidePile(1) * 0.001 : 0.0;
-  in.dH = pWale->GetDBMatBeam()->m_dH * 0.001;
+  in.dW1 = pWall1 ? pWall1->GetWidthSidePile(1) * kMPerMm : 0.0;
+  in.dW2 = pWall2 ? pWall2->GetWidthSidePile(1) * kMPerMm : 0.0;
+  in.dH = pWale->GetDBMatBeam()->m_dH * kMPerMm;
   in.dL = (vE - vS).GetLength();
   const CVector vDir = vE - vS;
   const CVector vU = in.dL == 0.0 ? vDir : vDir * (1.0 / in.dL);

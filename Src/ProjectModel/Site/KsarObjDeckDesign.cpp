@@ -21,6 +21,8 @@
 #include "Support/KsarTMidPile.h"
 #include "Support/MemberCatalogue.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
+#include "Units/MassUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
@@ -123,20 +125,20 @@ double CKsarObj::GetLengthMainGirder(LONG nAna, LONG nDeck, LONG nSpan) const
   if (!pInfo || !pDeck)
     return 0.0;
   const CKsarRetainingWall* pWall = GetRetainingWall(pInfo->GetGUID());
-  const double w = pWall ? pWall->GetWidthSidePile(1) * 0.001 : 0.0;
+  const double w = pWall ? pWall->GetWidthSidePile(1) * kMPerMm : 0.0;
   const INT_PTR nPiles = pRec->m_arrMidPileKey.GetSize();
   if (nPiles == 0)
-    return pDanmyun->GetLength(1) * 0.001 - 2.0 * w;
+    return pDanmyun->GetLength(1) * kMPerMm - 2.0 * w;
   CDoubleArray stations;
   pDanmyun->GetDimTopArray(stations, 1);
   if (nSpan < 0 || nSpan + 1 >= stations.GetSize())
     return 0.0;
-  const double s = RoundHalfUp((stations[nSpan + 1] - stations[nSpan]) * 0.001, 3);
+  const double s = RoundHalfUp((stations[nSpan + 1] - stations[nSpan]) * kMPerMm, 3);
   // Half the section depth of pile i; a missing pile deducts nothing.
   const auto half = [&](INT_PTR i) {
     const CKsarLMidPile* p = (i >= 0 && i < nPiles) ? pDeck->GetMidPile(pRec->m_arrMidPileKey[i]) : nullptr;
     const CDBMatBeam* pBeam = p ? p->GetDBMatBeam() : nullptr;
-    return pBeam ? pBeam->m_dH * 0.5 * 0.001 : 0.0;
+    return pBeam ? pBeam->m_dH * 0.5 * kMPerMm : 0.0;
   };
   const LONG nLast = static_cast<LONG>(pRec->GetMainGirderSize()) - 1;
   double dLeft = 0.0;
@@ -202,9 +204,9 @@ void CKsarObj::SetDefaultBokgongCalc(LONG nPhase, LONG nSec)
               const CKsarDBBokgong* pPlate = pDB ? pDB->GetBokgong(pDeck->GetIdxBokgong()) : nullptr;
               if (!pG || !pPlate)
                 continue;
-              const double dWidth = pPlate->m_dDim[0] * 0.001;
-              const double dPlate = dWidth > 0.0 ? pPlate->m_dDim[4] * 0.001 / dWidth : 0.0;
-              pDesign->m_dLoad = (pG->m_pBeam->m_dWeight * 0.001 + dPlate) * 0.1;
+              const double dWidth = pPlate->m_dDim[0] * kMPerMm;
+              const double dPlate = dWidth > 0.0 ? pPlate->m_dDim[4] * kTonPerKg / dWidth : 0.0;
+              pDesign->m_dLoad = (pG->m_pBeam->m_dWeight * kTonPerKg + dPlate) * 0.1;
             }
           }
           else if (phase == 2)

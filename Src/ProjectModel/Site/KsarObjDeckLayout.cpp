@@ -10,6 +10,7 @@
 #include "Member/SmartContainers.h"
 #include "Support/KsarSelect.h"
 #include "Support/MemberCatalogue.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -190,7 +191,7 @@ LONG CKsarObj::GetJuHyeungBracingData(const CString& strDeckKey, CVectorArray& o
         const CDPoint u = (CDPoint(b) - CDPoint(a)).GetUnitVector();
         const CVector vHalf(u.x * dLen * 0.5, u.y * dLen * 0.5, 0.0);
         const CKsarDBMainGirder* pType = pDeck->GetMainGirderDB(a - vHalf, b + vHalf);
-        const double dInterval = pType ? RoundHalfUp(pType->m_dStiffSpace * 0.001, 3) : 0.0;
+        const double dInterval = pType ? RoundHalfUp(pType->m_dStiffSpace * kMPerMm, 3) : 0.0;
         out.Add(CVector(dLen, dInterval, static_cast<double>(bracing.GetDBIndex())));
       });
   return static_cast<LONG>(out.GetSize());

@@ -9,6 +9,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Text/Rounding.h"
+#include "Units/AngleUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -113,7 +114,7 @@ LONG CKsarObj::ComputeAnchor()
         continue;
       // The anchor's line in its vertical plane, from its head down to its tip (m).
       const double dLen = (vTip - vHead).GetLength();
-      const double dTheta = (360.0 - pAnchor->GetAngle()) * std::numbers::pi / 180.0;
+      const double dTheta = ToRadian(360.0 - pAnchor->GetAngle());
       const CDPoint ptStt(0.0, vHead.z);
       const CDPoint ptEnd(dLen * std::cos(dTheta), dLen * std::sin(dTheta) + vHead.z);
       CDoubleArray values;

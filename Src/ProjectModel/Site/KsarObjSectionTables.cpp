@@ -14,6 +14,7 @@
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <vector>
@@ -201,7 +202,7 @@ CString CKsarObj::GetKeyWaleMeetAtStand(const CString& strStepKey, const CDPoint
         if (!pWall || !pWall->GetVPosWale(strStepKey, wale.GetKey(), 0, vStt, vEnd, cutStt, cutEnd, 0, 0))
           return;
         // The wale in mm, like the stand's points.
-        if (!GetXyMatchSegAndSeg(Plan(vStt * 1000.0), Plan(vEnd * 1000.0), ptA, ptB, &x, 0.001))
+        if (!GetXyMatchSegAndSeg(Plan(vStt * kMmPerM), Plan(vEnd * kMmPerM), ptA, ptB, &x, 0.001))
           return;
         const double dA = (x - ptA).GetLength();
         const double dB = (x - ptB).GetLength();

@@ -3,6 +3,7 @@
 // the chain or laid out per wall.
 #include "Site/KsarObj.h"
 
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Lists.h"
@@ -38,8 +39,8 @@ bool IsListedKey(const CStringList& keys, const CString& strKey)
 struct CWallSpan
 {
   explicit CWallSpan(const CKsarRetainingWall& wall)
-      : S(wall.GetMaxBitAddDistStt() * 1000.0), E(wall.GetMaxBitAddDistEnd() * 1000.0),
-        o(wall.GetLength(1) * 1000.0)
+      : S(wall.GetMaxBitAddDistStt() * kMmPerM), E(wall.GetMaxBitAddDistEnd() * kMmPerM),
+        o(wall.GetLength(1) * kMmPerM)
   {
   }
   double S;

@@ -10,6 +10,7 @@
 #include "Support/KsarWale.h"
 #include "Support/Layout/StandLayout.h"
 #include "Support/MemberCatalogue.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -504,10 +505,10 @@ CKsarRockBolt* CKsarObj::AddDataRockBolt(LONG nIdxDB, const CString& strGroup, c
   if (!pBolt)
     return nullptr;
   // The head moves from the wale face onto the outer face of the bolt's plate.
-  const double H = pWale->GetDBMatBeam()->m_dH * 0.001;
+  const double H = pWale->GetDBMatBeam()->m_dH * kMPerMm;
   const double y = pWale->GetDistStt().y;
   const CDBMatPlate* pPlate = pBolt->GetDBMatPlate();
-  const double T = pPlate ? pPlate->m_dT * 0.001 : 0.0;
+  const double T = pPlate ? pPlate->m_dT * kMPerMm : 0.0;
   const CVector e = GetVDirEx(strStepKey, strWaleKey);
   pBolt->SetGroupName(strGroup);
   pBolt->SetPositionStt(vHead + e * T - e * (y - H));

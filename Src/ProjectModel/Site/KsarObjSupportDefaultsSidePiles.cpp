@@ -5,6 +5,7 @@
 #include "Site/KsarObjSupportDefaultsMaps.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -49,8 +50,8 @@ std::vector<CChainPile> GetChainPiles(const CKsarObj& site, LONG nSoilGroup, dou
     const CVector P0 = pWall->GetIPUpper(1);
     auto onChain = [&](double dAlongMM)
     {
-      const CVector Q = pWall->GetDistVector(dAlongMM * 0.001, 1);
-      return std::hypot(P0.x - Q.x, P0.y - Q.y) * 1000.0 + dRun;
+      const CVector Q = pWall->GetDistVector(dAlongMM * kMPerMm, 1);
+      return std::hypot(P0.x - Q.x, P0.y - Q.y) * kMmPerM + dRun;
     };
     const LONG nType = pWall->GetSidePileBeamType();
     if (nType == kSheetPiles)
@@ -70,7 +71,7 @@ std::vector<CChainPile> GetChainPiles(const CKsarObj& site, LONG nSoilGroup, dou
           piles.push_back({onChain(pPile->GetDistance()), p->key});
       }
     }
-    dRun += pWall->GetLength(1) * 1000.0;
+    dRun += pWall->GetLength(1) * kMmPerM;
   }
   std::stable_sort(piles.begin(), piles.end(),
                    [](const CChainPile& a, const CChainPile& b) { return a.dDist < b.dDist; });
@@ -117,7 +118,7 @@ BOOL GetPilesAlongWale(const CKsarObj& site, const CString& strWallKey, const CS
   for (const CKsarSidePile* pPile : ksar::site::MapMembers<CKsarSidePile>(pWall->GetMapSidePile()))
   {
     CVector local;
-    CKsarRetainingWall::GetDistDataAxisBasePt(local, P0 + t * (pPile->GetDistance() * 0.001), a, d, e,
+    CKsarRetainingWall::GetDistDataAxisBasePt(local, P0 + t * (pPile->GetDistance() * kMPerMm), a, d, e,
                                               CVector(0.0, 0.0, 1.0));
     if (local.x >= 0.0 && local.x <= dLen)
       along.push_back(local.x);
@@ -175,7 +176,7 @@ void CKsarObj::GetSingleDistSidePileBetween(CDoubleArray* pOut, const CString& s
   for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
     if (const auto* pPile = dynamic_cast<const CKsarSidePile*>(static_cast<CKsarSmartData*>(p->value)))
       values.push_back(pPile->GetDistance());
-  values.push_back(pWall->GetLength(1) * 1000.0);
+  values.push_back(pWall->GetLength(1) * kMmPerM);
   AppendMidpoints(pOut, SortedDistinct(values));
 }
 
@@ -190,7 +191,7 @@ void CKsarObj::GetSingleDistSidePileBetween(CDoubleArray* pOut, const CString& s
   along.push_back(dLen);
   std::vector<double> values;
   for (double x : SortedDistinct(along))
-    values.push_back(x * 1000.0);
+    values.push_back(x * kMmPerM);
   AppendMidpoints(pOut, values);
 }
 
@@ -205,9 +206,9 @@ void CKsarObj::GetSingleDistSidePile(CDoubleArray* pOut, const CString& strWallK
   for (INT_PTR i = 0; i < pOut->GetSize(); ++i)
     values.push_back(pOut->GetAt(i));
   for (double x : along)
-    values.push_back(x * 1000.0);
+    values.push_back(x * kMmPerM);
   values.push_back(0.0);
-  values.push_back(dLen * 1000.0);
+  values.push_back(dLen * kMmPerM);
   pOut->RemoveAll();
   for (double v : SortedDistinct(values))
     pOut->Add(v);

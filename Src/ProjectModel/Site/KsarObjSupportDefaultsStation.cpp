@@ -5,6 +5,7 @@
 
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Sections/DBMatBeam.h"
@@ -93,8 +94,8 @@ BOOL CKsarObj::GetVPosRetByWale(const CKsarWale* pWale, LONG nType, CTwVector& s
   if (!pWall)
     return FALSE;
   const double y = pWale->GetDistStt().y;
-  const double H = pWale->GetDBMatBeam()->m_dH * 0.001;
-  const double tf = pWale->GetDBMatBeam()->m_dT2 * 0.001;
+  const double H = pWale->GetDBMatBeam()->m_dH * kMPerMm;
+  const double tf = pWale->GetDBMatBeam()->m_dT2 * kMPerMm;
   double t = 0.0;
   switch (static_cast<EStationType>(nType))
   {
@@ -135,5 +136,5 @@ void CKsarObj::SetELOffsetRaker(const CString&, const CString& strStepKey, const
 {
   const CKsarRetainingWall* pWall = WaleWall(*this, strStepKey, strWaleKey);
   if (pWall)
-    Shift(station, CVector(0.0, 0.0, pWall->GetHeightWale(strStepKey, strWaleKey) * 0.001 * 0.5));
+    Shift(station, CVector(0.0, 0.0, pWall->GetHeightWale(strStepKey, strWaleKey) * kMPerMm * 0.5));
 }

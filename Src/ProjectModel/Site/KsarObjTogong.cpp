@@ -426,12 +426,15 @@ LONG CKsarObj::GetSliceLineImportToPoints(const CDPoint& u, CDPointArray& pts, C
     return 0;
   CDPointArray outPts;
   CLongArray outIdx;
+  // Each point's partner lies this far back along u, the last point's this far ahead.
+  constexpr double kPartnerBack = 5000.0;
+  constexpr double kPartnerAhead = 1000.0;
   const INT_PTR n = pts.GetSize();
   for (INT_PTR i = 0; i < n; ++i)
   {
     outPts.Add(pts[i]);
     outIdx.Add(idx[i]);
-    outPts.Add(i + 1 < n ? pts[i] - u * 5000.0 : pts[i] + u * 1000.0);
+    outPts.Add(i + 1 < n ? pts[i] - u * kPartnerBack : pts[i] + u * kPartnerAhead);
     outIdx.Add(-1);
   }
   pts = outPts;

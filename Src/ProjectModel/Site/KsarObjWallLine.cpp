@@ -27,7 +27,6 @@
 
 namespace
 {
-constexpr double kMPerMm = 1.0 / kMmPerM;
 
 // The walls of the map in map order (null entries left out).
 std::vector<CKsarRetainingWall*> Walls(const CMapStringToPtr& map)

@@ -18,6 +18,7 @@
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -133,8 +134,7 @@ BOOL GetCellExtent(const CKsarSoilCell& cell, double& dTop, double& dBottom)
 
 void CKsarObj::GetSoilCellData(const CString& strKey, double dUpper, double dLower, CDoubleArray& areas) const
 {
-  // Cell areas are m²; the table shows them x 1000000.
-  constexpr double kAreaFactor = 1000000.0;
+  // Cell areas are m²; the table shows them in mm².
   areas.RemoveAll();
   const CKsarTogongDanmyun* pSection = GetTogongDanmyun(strKey);
   if (!pSection)
@@ -150,7 +150,7 @@ void CKsarObj::GetSoilCellData(const CString& strKey, double dUpper, double dLow
         continue;
       for (INT_PTR n = 0; n < nNames; ++n)
         if (pCell->GetSoilName() == m_arrTogongSoilName[n])
-          sums[static_cast<size_t>(n)] += kAreaFactor * pCell->GetArea(0);
+          sums[static_cast<size_t>(n)] += kMm2PerM2 * pCell->GetArea(0);
     }
   for (const double d : sums)
     areas.Add(d);

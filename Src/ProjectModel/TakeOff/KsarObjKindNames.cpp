@@ -17,6 +17,7 @@
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -113,7 +114,7 @@ CString CKsarObj::GetStringKindSub(const CTempJewon* pRec) const
       return CString();
     CString str;
     if (!GetEttName(*this, pPile, str))
-      str.Format("%.3f", pPile->GetDistance() * 0.001);
+      str.Format("%.3f", pPile->GetDistance() * kMPerMm);
     return str;
   }
   case K::SheetPile: {

@@ -20,6 +20,7 @@
 #include "Sections/DBMatBeam.h"
 
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 #include "Values/Vector.h"
 
 #include <utility>
@@ -97,10 +98,10 @@ void CKsarObj::MakeJewonList_Bokgong(int /*bReset*/)
         pRec->m_dPlateB = pPlate->m_dDim[0];
         pRec->m_dPlateL = pPlate->m_dDim[1];
         pRec->m_dPlateH = pPlate->m_dDim[2];
-        pRec->m_dLength = pPlate->m_dDim[1] * 0.001;
+        pRec->m_dLength = pPlate->m_dDim[1] * kMPerMm;
         pRec->m_dCount = static_cast<double>(deck.GetLinningBoardSize());
         pRec->m_dUnitWeight = TakeOffUnitWeight(pPlate->m_dDim[4], true);
-        pRec->m_dAreaUnit = RoundHalfUp(pRec->m_dPlateL * pRec->m_dPlateB * 0.000001, 3); // m² of one plate
+        pRec->m_dAreaUnit = RoundHalfUp(pRec->m_dPlateL * pRec->m_dPlateB * kM2PerMm2, 3); // m² of one plate
         pRec->m_dAreaTotal = pRec->m_dCount * pRec->m_dAreaUnit;
         pRec->m_dWeight = pRec->m_dCount * pRec->m_dUnitWeight;
         pRec->m_dExtraFactor = 1.0 + m_dExtraRate1 * 0.01;

@@ -6,6 +6,7 @@
 
 #include "Sections/DBMatBeam.h"
 #include "Text/Rounding.h"
+#include "Units/MassUnits.h"
 #include "Values/Vector.h"
 
 #include "Arrays.h"
@@ -33,7 +34,7 @@ void SetTakeOffSection(CTempJewon& rec, const CDBMatBeam& section)
 
 double TakeOffUnitWeight(double dKgPerM, bool bFloor)
 {
-  const double dTonPerM = dKgPerM * 0.001;
+  const double dTonPerM = dKgPerM * kTonPerKg;
   return bFloor ? RoundDown(dTonPerM, 4) : dTonPerM;
 }
 

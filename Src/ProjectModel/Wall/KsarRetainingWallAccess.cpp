@@ -9,6 +9,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Support/RemovalRequest.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
 #include "Wall/KsarSoilInformatinAtRet.h"
@@ -179,7 +180,7 @@ void CKsarRetainingWall::SetDataDefaultSidePile()
   m_d.m_nSidePileReserved = 0;
   m_d.m_dBottomExtension = 1500.0;
   m_d.m_dTopExtension = 0.0;
-  m_d.m_dSidePileSpace = pDB->m_dSpace * 1000.0;
+  m_d.m_dSidePileSpace = pDB->m_dSpace * kMmPerM;
   m_d.m_strSidePileSection = pDB->GetSidePileBeamSection();
 }
 
@@ -269,9 +270,9 @@ CString CKsarRetainingWall::GetStrSoilWallType(const CString& strKeyBit, int bDe
     return strKind;
   CString s;
   if (IsColumnWall(pDB->m_nWallKind))
-    s.Format("%s(Φ=%g mm)", strKind, pDB->m_dThick * 1000.0);
+    s.Format("%s(Φ=%g mm)", strKind, pDB->m_dThick * kMmPerM);
   else
-    s.Format("%s(T=%g mm)", strKind, pDB->m_dThick * 1000.0);
+    s.Format("%s(T=%g mm)", strKind, pDB->m_dThick * kMmPerM);
   return s;
 }
 
@@ -283,7 +284,7 @@ CString CKsarRetainingWall::GetStrSoilWallType2(const CString& strKeyBit, int bD
   if (!bDetail)
     return KindText(GetTempObj(), pDB->m_nWallKind);
   CString s;
-  s.Format("C.T.C %g", (IsColumnWall(pDB->m_nWallKind) ? pDB->m_dThick : pDB->m_dSpace) * 1000.0);
+  s.Format("C.T.C %g", (IsColumnWall(pDB->m_nWallKind) ? pDB->m_dThick : pDB->m_dSpace) * kMmPerM);
   return s;
 }
 

@@ -16,6 +16,7 @@
 #include "Units/AngleUnits.h"
 
 #include "BoringData.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -147,7 +148,7 @@ double CKsarRetainingWall::GetLenAnchorDestory(const CString& strStepKey, const 
   {
     CDPoint x;
     if (GetXyMatchSegAndLine(outline[i], outline[i + 1], o, dir, &x))
-      return RoundHalfUp((x - o).GetLength(), 3) * 1000.0;
+      return RoundHalfUp((x - o).GetLength(), 3) * kMmPerM;
   }
   return 0.0;
 }
@@ -161,6 +162,6 @@ double CKsarRetainingWall::GetLenAnchorSafe(const CString& strStepKey, const CSt
   if (!pAnchor)
     return 0.0;
   const double d = GetDistAnchorFrRet(strStepKey, strWaleKey, pAnchor->GetPositionStt());
-  const double x = GetHeight(strStepKey, d, 1) * 1000.0 * 0.15;
+  const double x = GetHeight(strStepKey, d, 1) * kMmPerM * 0.15;
   return x > kMinSafeLength ? x : kMinSafeLength;
 }

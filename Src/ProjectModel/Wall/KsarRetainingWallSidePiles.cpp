@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr double kMPerMm = 1.0 / kMmPerM;
 constexpr double kEndPileTolerance = 1e-6; // m: a pile at the wall end
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "Support/KsarWale.h"
 
 #include "Sections/DBMatBeam.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +129,7 @@ BOOL CKsarRetainingWall::GetVPosWale(const CString& strStepKey, const CString& s
   if (!pWale || pWale->GetBeamCount() <= 0 || pWale->GetLength() == 0.0)
     return FALSE;
   // The width of the wale found (on whichever level or list it was found).
-  const double w = pWale->GetDBMatBeam()->m_dH * 0.001;
+  const double w = pWale->GetDBMatBeam()->m_dH * kMPerMm;
   CVector vStt;
   CVector vEnd;
   if (bEntity)

@@ -1,6 +1,7 @@
 // Tests of the result queries on result tables set up directly: nodal maxima with and without the
-// absolute and depth-limit flags, maxima over a depth range below the excavation, the node nearest a depth, the pile-force table and the forces of
-// the n-th support of each kind, including supports the model does not have.
+// absolute and depth-limit flags, maxima over a depth range below the excavation, the node nearest a depth,
+// the pile-force table and the forces of the n-th support of each kind, including supports the model does not
+// have.
 #include "Model/TDM_Manager.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "Root/KsarDataStd.h"
 
 #include "Archive.h"
-#include "AtomicFile.h"
 #include "File.h"
+#include "FileBytes.h"
 #include "MessageBox.h"
 #include "SaveFile.h"
 
@@ -203,7 +203,7 @@ BOOL CKsarDoc::OnOpenDocument(LPCTSTR pszPathName)
   const CString strPath = pszPathName ? pszPathName : "";
   std::string data;
   int nOsError = 0;
-  if (!ksar::host::ReadFileBytes(strPath.str(), kProjectMaxFileSize + 1, data, nOsError))
+  if (!ksar::core::ReadFileBytes(strPath.str(), kProjectMaxFileSize + 1, data, nOsError))
   {
     AfxMessageBox(FormatText("파일을 열 수 없습니다: %s", strPath), MB_OK | MB_ICONERROR);
     return FALSE;

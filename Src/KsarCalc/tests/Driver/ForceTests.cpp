@@ -31,7 +31,10 @@ constexpr LONG kStrut = 0, kTieCable = 1, kAnchor = 2, kRaker = 3, kSoilNail = 4
 // the strut table, so no anchor force equals a strut force.
 constexpr double kStrutOffset = 0, kAnchorOffset = 50;
 
-double ColumnForce(int column, double offset) { return 100.0 * column + offset + 2; }
+double ColumnForce(int column, double offset)
+{
+  return 100.0 * column + offset + 2;
+}
 
 void FillForces(CDMatrix& table, int supports, double offset)
 {
@@ -194,7 +197,8 @@ TEST(CalcForces, EachForceIsTheColumnOfItsOwnSupport)
       const int column = ColumnOf(bStrutList ? layout.strutStands : layout.anchorStands, nStand);
       ASSERT_GE(column, 2);
       // Struts and rakers share the strut table; each kind is read by its own ordinal.
-      EXPECT_EQ(Force(on.calc, nStand, c.types[i]), ColumnForce(column, bStrutList ? kStrutOffset : kAnchorOffset));
+      EXPECT_EQ(Force(on.calc, nStand, c.types[i]),
+                ColumnForce(column, bStrutList ? kStrutOffset : kAnchorOffset));
       // Asked as another kind, a stand has no force.
       EXPECT_EQ(Force(on.calc, nStand, c.types[i] == kStrut ? kRaker : kStrut), 0.0);
     }
@@ -227,8 +231,10 @@ TEST(CalcForces, ExcavResultsAreScaledInSIProjectsOnly)
     model.m_nSolver = c.solver;
     fx.Root().m_nUnitType = c.unit;
     CDriverOn on(fx);
-    EXPECT_EQ(on.calc.GetStrutAxialForce(0), c.factor * ColumnForce(ColumnOf(layout.strutStands, 0), kStrutOffset));
-    EXPECT_EQ(on.calc.GetAnchorAxialForce(3), c.factor * ColumnForce(ColumnOf(layout.anchorStands, 3), kAnchorOffset));
+    EXPECT_EQ(on.calc.GetStrutAxialForce(0),
+              c.factor * ColumnForce(ColumnOf(layout.strutStands, 0), kStrutOffset));
+    EXPECT_EQ(on.calc.GetAnchorAxialForce(3),
+              c.factor * ColumnForce(ColumnOf(layout.anchorStands, 3), kAnchorOffset));
   }
 }
 

@@ -1,7 +1,7 @@
 // Encoded PNG and JPEG pictures: their pixel size and the bounded reading of a picture file.
 #include "Model/PictureHeader.h"
 
-#include "AtomicFile.h"
+#include "FileBytes.h"
 #include "FileSupport.h"
 #include "Model/Entity.h"
 
@@ -90,7 +90,7 @@ bool ReadPictureFile(const CString& path, std::vector<BYTE>& bytes)
   std::string data;
   int error = 0;
   bytes.clear();
-  if (!ksar::host::ReadFileBytes(ksar::core::NativePath(path), kSkedraMaxPictureBytes + 1, data, error) ||
+  if (!ksar::core::ReadFileBytes(ksar::core::NativePath(path), kSkedraMaxPictureBytes + 1, data, error) ||
       data.empty() || data.size() > kSkedraMaxPictureBytes)
     return false;
   bytes.assign(data.begin(), data.end());

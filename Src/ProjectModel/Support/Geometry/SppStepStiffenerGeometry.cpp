@@ -11,6 +11,7 @@
 
 #include "Arrays/VectorArray.h"
 #include "Plane/LineMatch.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,7 @@ BOOL CKsarSppStep::GetVPosVStiffner(const CString& strKey, CVector& vStt, CVecto
   const CKsarVStiffner* pStiff = GetDataVStiffner(strKey);
   if (!GetBeamEnds(pStiff, vStt, vEnd))
     return FALSE;
-  const double dBeta = pStiff->GetBeamBetaAngle() * 0.017453292519943295;
+  const double dBeta = ToRadian(pStiff->GetBeamBetaAngle());
   vAngle.x = std::cos(dBeta);
   vAngle.y = std::sin(dBeta);
   return TRUE;

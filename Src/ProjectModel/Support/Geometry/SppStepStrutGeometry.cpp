@@ -11,6 +11,7 @@
 #include "Sections/DBMatPlate.h"
 #include "Space/LinesAndSegments.h"
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <limits>
 
@@ -97,8 +98,8 @@ BOOL CKsarSppStep::GetVPosTieCable(const CString& strKey, CVector& vStt, CVector
     dExtend += pRod->m_dPlateD;
   if (const CDBMatPlate* pPlate = pCable->GetDBMatPlate())
     dExtend += pPlate->m_dT;
-  vStt = s - u * (dExtend * 0.001);
-  vEnd = e + u * (dExtend * 0.001);
+  vStt = s - u * (dExtend * kMPerMm);
+  vEnd = e + u * (dExtend * kMPerMm);
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "Support/Geometry/MemberEnds.h"
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarWallOffsetLine.h"
 
@@ -82,7 +83,7 @@ double CKsarSppStep::GetDefaultWaleOffset(const CString& strWall, const CString&
   if (nKind != 0 && nKind != 2)
     return 0.0;
   // Half the side-pile width plus half the wale's width across the wall, both mm.
-  return (pWall->GetWidthSidePile(1) + 0.5 * pWall->GetWidthWale(GetKey(), strWale)) * 0.001;
+  return (pWall->GetWidthSidePile(1) + 0.5 * pWall->GetWidthWale(GetKey(), strWale)) * kMPerMm;
 }
 
 void CKsarSppStep::CreateOrRemoveWaleByDefault(const CString& strWall)

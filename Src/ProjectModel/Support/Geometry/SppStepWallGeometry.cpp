@@ -11,6 +11,8 @@
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Support/WaleLookup.h"
+#include "Units/AngleUnits.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Arrays/VectorArray.h"
@@ -31,15 +33,12 @@ using namespace ksar::support;
 namespace
 {
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
-
 // V + B·10000 turned about B × F through V by the angle, as a unit direction from V.
 CVector TurnedIntoGround(const CVector& V, const CVector& B, const CVector& F, double dAngleDeg)
 {
   const CVector axis = B.Cross(F).Normalized();
   const CVector T = V + B * 10000.0;
-  const CDPoint cosSin(std::cos(dAngleDeg * kDegToRad), std::sin(dAngleDeg * kDegToRad));
+  const CDPoint cosSin(std::cos(ToRadian(dAngleDeg)), std::sin(ToRadian(dAngleDeg)));
   return (T.GetRotateByAxis(V, axis, cosSin) - V).Normalized();
 }
 
@@ -129,8 +128,8 @@ double CKsarSppStep::GetAngleStrutToSoil(const CString& strWall, const CString& 
   if (!GetXyMatchLineAndLine(Plan(p), d, a, w, &x))
     return 0.0;
   const CDPoint far = bFirst ? Plan(q) : Plan(p);
-  const double a1 = GetXyAngleAtPoint(a, x, far) * kRadToDeg;
-  const double a2 = GetXyAngleAtPoint(b, x, far) * kRadToDeg;
+  const double a1 = GetXyAngleAtPoint(a, x, far) * kDegreesPerRadian;
+  const double a2 = GetXyAngleAtPoint(b, x, far) * kDegreesPerRadian;
   return std::min(std::fabs(a1), std::fabs(a2));
 }
 
@@ -150,7 +149,7 @@ BOOL CKsarSppStep::GetVPosEarthAnchor(const CString& strKey, const CString& strW
   CKsarEarthAnchor* pAnchor = GetDataEarthAnchor(strKey);
   if (!pAnchor || !GetTempObj() || !GetTempObj()->GetRetainingWall(strWall))
     return FALSE;
-  const double dLen = GetLenEarthAnchor(strKey, 1) * 0.001;
+  const double dLen = GetLenEarthAnchor(strKey, 1) * kMPerMm;
   pAnchor->SetPositionEnd(pAnchor->GetPositionStt() + GetVDirEarthAnchor(strKey, strWall) * dLen);
   vHead = pAnchor->GetPositionStt();
   vTip = pAnchor->GetPositionEnd();
@@ -177,7 +176,7 @@ BOOL CKsarSppStep::GetVPosSoilNail(const CString& strKey, const CString& strWall
   if (!pNail || !pWall)
     return FALSE;
   const CDBMatPlate* pPlate = pNail->GetDBMatPlate();
-  const double t = pPlate ? pPlate->m_dT * 0.001 : 0.0;
+  const double t = pPlate ? pPlate->m_dT * kMPerMm : 0.0;
   vHead = pNail->GetPositionStt();
   vTip = vHead + pWall->GetVDirExcave() * t;
   return TRUE;

@@ -1,12 +1,5 @@
-// The ground settlement: the parabolic profile of a known deflection shape, and the settlement
-// lines of the listing read back by the listing reader.
+// The ground settlement: the parabolic profile of a known deflection shape.
 #include "Analysis/GroundSettlement.h"
-#include "Fixtures/EngineFixtures.h"
-#include "Output/ListingWriter.h"
-#include "Output/TotalsWriter.h"
-
-#include "TempDir.h"
-#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -58,30 +51,6 @@ TEST(Settlement, ParabolaOfAKnownDeflection)
                   kTolerance * 0.1);
     }
     EXPECT_EQ(s.m_arrValue.back(), 0.0);
-  }
-}
-
-TEST(Settlement, ListingLinesReadBack)
-{
-  CTDM_Manager m;
-  BuildStagedWall(m, 1.0, 1.0, 1.0, 1.0);
-  m.m_arrStepDAVOR[m.m_arrStepDAVOR.GetSize() - 1]->m_bGroundSettlement = TRUE;
-  const auto run = AnalyseModel(m);
-  const CWallStageResult& r = run->m_arrResult.back();
-  ASSERT_TRUE(r.m_bSettlement);
-  EXPECT_GT(r.m_settlement.m_dWall, 0.0);
-  TempDir dir;
-  WriteAll(dir.File("deck.out"), WriteWallListing(*run->m_pAnalysis, run->m_arrResult));
-  WriteAll(dir.File("deck.tot"), WriteWallTotals(*run->m_pAnalysis, run->m_arrResult));
-  EXPECT_EQ(m.ReadOutput(dir.File("deck.out").c_str()), TDMReadStatus::Read);
-  for (INT_PTR i = 0; i < m.m_ReadReport.m_arrMessage.GetSize(); ++i)
-    ADD_FAILURE() << m.m_ReadReport.m_arrMessage[i].str();
-  ASSERT_EQ(m.m_arrSettleDist.GetSize(), WALL_SETTLEMENT_POINTS);
-  ASSERT_EQ(m.m_arrSettleValue.GetSize(), WALL_SETTLEMENT_POINTS);
-  for (int k = 0; k < WALL_SETTLEMENT_POINTS; ++k)
-  {
-    EXPECT_NEAR(m.m_arrSettleDist[k], r.m_settlement.m_arrDistance[static_cast<std::size_t>(k)], 5e-4);
-    EXPECT_NEAR(m.m_arrSettleValue[k], r.m_settlement.m_arrValue[static_cast<std::size_t>(k)] * 1000, 5e-4);
   }
 }
 

@@ -1,11 +1,10 @@
-// Helpers of the engine tests: decks written by the analysis interface's own deck writer, read,
-// checked and analysed in process, and small model builders for the validation cases.
+// Helpers of the engine tests: decks read, checked and analysed in process, the dense reference
+// solver and peaks of stage results.
 #pragma once
 
 #include "Analysis/StageResult.h"
 #include "Analysis/WallAnalysis.h"
 #include "Deck/WallDeck.h"
-#include "Model/TDM_Manager.h"
 
 #include <memory>
 #include <string>
@@ -24,25 +23,11 @@ struct CEngineRun
 
 // Reads, checks and analyses deck bytes; the engine's exceptions pass through.
 std::unique_ptr<CEngineRun> AnalyseDeckBytes(const std::string& bytes);
-// Writes the model's DAVOR deck with MakeInputData to path and returns its bytes.
-std::string WriteModelDeck(CTDM_Manager& model, const std::string& path);
-// Writes the model's deck into a temporary folder and analyses it.
-std::unique_ptr<CEngineRun> AnalyseModel(CTDM_Manager& model);
-
-// A new stage appended to the model (number = its position, 1-based).
-CStepData_DAVOR* AddStage(CTDM_Manager& model, const char* title);
-void SetExcavation(CStepData_DAVOR* stage, double depth);
-// CONSTRUCTION (remove = false) or REMOVE of support number (1-based) of a kind (0 strut, 1 anchor).
-void SetSupportCard(CStepData_DAVOR* stage, bool remove, LONG kind, LONG number);
-// The points of a LOAD card (first = true: the first LOAD) or a pressure diagram.
-void SetPoints(CDoubleArray& x, CDoubleArray& y, const std::vector<double>& xs,
-               const std::vector<double>& ys);
-
-// A staged H-pile or continuous wall in two soils with water, a surcharge, a surface load, two
-// struts and an anchor with prestress, water lowered and a strut removed: eight stages. scale
-// multiplies every force-based value (10: the same wall in SI, with UNIT SI); pile is the pile
-// spacing w1 (1: a continuous wall of the pile's E I / 1.8 per metre); bottom the tip condition.
-void BuildStagedWall(CTDM_Manager& m, double scale, double pile, double w2, double w3, LONG bottom = 0);
+// Analyses iterations randomly damaged copies of the seed decks in turn (truncations, damaged,
+// inserted, lost and repeated bytes, from a generator seeded with rngSeed): each either runs, and
+// then writes a listing and totals, or ends with the engine's own exception; anything else (a
+// crash, another exception, a sanitizer report) fails the test. Returns how many ran.
+int AnalyseDamagedDecks(const std::vector<std::string>& seeds, unsigned rngSeed, int iterations);
 
 // Dense Gaussian elimination with partial pivoting: the independent reference for the banded
 // solver and the solver of the small systems of the hand calculations.

@@ -1,0 +1,68 @@
+// CWmfViewerDlg: the figure list under its lock.
+#include "Viewer/WmfViewerDlg.h"
+
+#include "Skedra/SkedraBase.h"
+
+CWmfViewerDlg& CWmfViewerDlg::GetInstance()
+{
+  // The program has one figure viewer window, shared by every workbook writer.
+  static CWmfViewerDlg viewer;
+  return viewer;
+}
+
+void CWmfViewerDlg::ClearAll()
+{
+  std::lock_guard lock(m_mutex);
+  m_figures.clear();
+}
+
+void CWmfViewerDlg::InsertSkedra(const CSkedraBase* canvas, const CString& name)
+{
+  if (canvas == nullptr)
+    return;
+  auto copy = std::make_shared<const CSkedraBase>(*canvas);
+  std::lock_guard lock(m_mutex);
+  m_figures.emplace_back(name, std::move(copy));
+}
+
+void CWmfViewerDlg::CreateOrShowWindow(CWnd* parent, BOOL show)
+{
+  WindowService service;
+  std::vector<Figure> figures;
+  {
+    std::lock_guard lock(m_mutex);
+    m_bLastShow = show;
+    if (!m_service)
+    {
+      ++m_nRequests;
+      return;
+    }
+    service = m_service;
+    figures = m_figures;
+  }
+  service(parent, show, figures);
+}
+
+std::vector<CWmfViewerDlg::Figure> CWmfViewerDlg::GetFigures() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_figures;
+}
+
+int CWmfViewerDlg::GetRequestCount() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_nRequests;
+}
+
+BOOL CWmfViewerDlg::GetLastShow() const
+{
+  std::lock_guard lock(m_mutex);
+  return m_bLastShow;
+}
+
+void CWmfViewerDlg::InstallWindowService(WindowService service)
+{
+  std::lock_guard lock(m_mutex);
+  m_service = std::move(service);
+}

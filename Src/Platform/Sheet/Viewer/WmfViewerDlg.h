@@ -1,0 +1,48 @@
+// CWmfViewerDlg: the model of the figure viewer: a locked list of named figures (shared,
+// immutable canvases) and the request to show them. The window is an installed service; without
+// one the request is only recorded.
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+class CSkedraBase;
+class CWnd;
+
+class CWmfViewerDlg
+{
+public:
+  using Figure = std::pair<CString, std::shared_ptr<const CSkedraBase>>;
+  // Shows (show non-zero) or hides the viewer window over parent with the figures.
+  using WindowService = std::function<void(CWnd* parent, BOOL show, const std::vector<Figure>& figures)>;
+
+  // The one viewer of the program.
+  static CWmfViewerDlg& GetInstance();
+
+  void ClearAll();
+  // Adds a copy of the canvas under the name; a null canvas is ignored.
+  void InsertSkedra(const CSkedraBase* canvas, const CString& name);
+  void CreateOrShowWindow(CWnd* parent, BOOL show);
+
+  std::vector<Figure> GetFigures() const;
+  // Requests made while no window service was installed: how many, and the last show flag.
+  int GetRequestCount() const;
+  BOOL GetLastShow() const;
+  // Installs the window service (an empty one uninstalls it).
+  void InstallWindowService(WindowService service);
+
+private:
+  CWmfViewerDlg() = default;
+
+  mutable std::mutex m_mutex;
+  std::vector<Figure> m_figures;
+  WindowService m_service;
+  int m_nRequests = 0;
+  BOOL m_bLastShow = FALSE;
+};
