@@ -12,6 +12,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <memory>
@@ -127,7 +128,7 @@ CKsarSectionFem::CRecordNumbers CKsarSectionFem::MakeSlabWall(const CSide& side,
                                                               CKsarAnaysisConstruction& data,
                                                               CTDM_Manager* pModel, int bSlabs)
 {
-  const double dShift = side.dDatumShift * 0.001;
+  const double dShift = side.dDatumShift * kMPerMm;
   CRecordNumbers numbers;
   if (bSlabs)
   {
@@ -163,7 +164,7 @@ void CKsarSectionFem::MakeStrut_Construct(const CSide& side, CKsarAnaysisConstru
     if (!p || data.GetTypeStandSunnex(i) == 1)
       continue;
     const LONG nKind = Kind(*p);
-    pModel->AddStrut(p->m_dDepth + side.dDatumShift * 0.001, p->m_dArea, p->m_dLength, p->m_dSpacing,
+    pModel->AddStrut(p->m_dDepth + side.dDatumShift * kMPerMm, p->m_dArea, p->m_dLength, p->m_dSpacing,
                      side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, p->m_dAngle,
                      nKind == static_cast<LONG>(ConstructionStandKind::Raker) ? 1 : 0, p->m_nIndexMember,
                      nKind == static_cast<LONG>(ConstructionStandKind::StrutOld) ? 1 : 0);
@@ -178,7 +179,7 @@ void CKsarSectionFem::MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstr
     const CConstructionStand* p = data.GetStand(i);
     if (!p || data.GetTypeStandSunnex(i) != 1)
       continue;
-    pModel->AddAnchor(p->m_dDepth + side.dDatumShift * 0.001, p->m_dArea, p->m_dAngle, p->m_dLength,
+    pModel->AddAnchor(p->m_dDepth + side.dDatumShift * kMPerMm, p->m_dArea, p->m_dAngle, p->m_dLength,
                       p->m_dSpacing, side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, AnchorCode(Kind(*p)),
                       p->m_strType);
   }
@@ -188,8 +189,8 @@ void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisCons
                                              CTDM_Manager* pModel, const CRecordNumbers& slabs,
                                              const CRecordNumbers& walls)
 {
-  const double dFinal = side.pInput->m_dDepthFinal * 0.001;
-  const double dShift = side.dDatumShift * 0.001;
+  const double dFinal = side.pInput->m_dDepthFinal * kMPerMm;
+  const double dShift = side.dDatumShift * kMPerMm;
   const CStepData_DAVOR* pFirst = pModel->m_arrStepDAVOR.GetSize() > 0
                                       ? static_cast<const CStepData_DAVOR*>(pModel->m_arrStepDAVOR[0])
                                       : nullptr;
