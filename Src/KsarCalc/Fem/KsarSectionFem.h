@@ -29,8 +29,10 @@ public:
   // construction supports and one stage per construction step). The side's CTDM_Manager of that
   // mode is emptied and refilled; no file is written.
   // FALSE when the side, its input, its model or its wall is missing, or when a record could not
-  // be made (a support without spacing or length, a value that is not finite); GetMessages()
-  // says why. Messages about skipped supports or reset stages come with TRUE as well.
+  // be made (a support without its level, member or catalogue record, or without spacing or
+  // length, a value that is not finite); GetMessages() says why. A support left out would move
+  // every later support of its kind off the ordinal the force getters read, so none is left out.
+  // Messages about reset stages or omitted slabs and walls come with TRUE.
   BOOL BuildInputModel(int nMode);
   // BuildInputModel(nMode), then the model's deck written to strPath. TRUE only when a deck was
   // written; with FALSE no deck was written for this model (a deck file already at strPath is

@@ -129,7 +129,8 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
       const CDBMatBeam* pBeam = pType ? pType->GetBeam(0) : nullptr;
       if (!pBeam)
       {
-        AddMessage(level + " 버팀보의 지보 단, 부재 또는 부재 제원이 없어 해석 모델에서 뺐습니다.");
+        AddMessage(level + " 버팀보의 지보 단, 부재 또는 부재 제원이 없어 해석 입력을 만들 수 없습니다.");
+        m_bRefused = TRUE;
         continue;
       }
       const double L = GetStandLength(site, *pStand);
@@ -151,7 +152,8 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
       const CDBMatBeam* pBeam = pRaker ? pRaker->GetDBMatBeam() : nullptr;
       if (!pType || !pBeam)
       {
-        AddMessage(level + " 레이커의 지보 단, 부재 또는 부재 제원이 없어 해석 모델에서 뺐습니다.");
+        AddMessage(level + " 레이커의 지보 단, 부재 또는 부재 제원이 없어 해석 입력을 만들 수 없습니다.");
+        m_bRefused = TRUE;
         continue;
       }
       const double L = GetStandLength(site, *pStand);
@@ -256,7 +258,8 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
     }
     if (!bFound)
     {
-      AddMessage(level + "의 지보 단, 부재 또는 부재 제원이 없어 해석 모델에서 뺐습니다.");
+      AddMessage(level + "의 지보 단, 부재 또는 부재 제원이 없어 해석 입력을 만들 수 없습니다.");
+      m_bRefused = TRUE;
       continue;
     }
     const double L = GetStandLength(site, *pStand);

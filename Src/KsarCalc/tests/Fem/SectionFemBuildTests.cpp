@@ -309,22 +309,14 @@ TEST(SectionFemBuild, ConstructionStandKindsBecomeTheModelsAnchorKinds)
 namespace
 {
 
-TEST(SectionFemBuild, ASupportWithoutItsMemberIsLeftOutWithAMessage)
+TEST(SectionFemBuild, ASupportWithoutItsMemberRefusesTheModel)
 {
+  // Leaving the strut out would shift every later strut's force by one support.
   CCalcSection fx;
   CSectionFemRun run(fx, 0);
   fx.Danmyun().GetDanmyunStand(1)->SetKey("NO-STRUT");
-  CDoubleArray& stress = fx.Input().m_arrSupportValue[0][1];
-  stress.RemoveAll();
-  for (double d : {5.0, 6.0, 7.0, 8.0})
-    stress.Add(d);
-  ASSERT_TRUE(run.Fem().BuildInputModel(0));
-  EXPECT_TRUE(HasMessage(run.Fem(), "2단 버팀보의 지보 단, 부재 또는 부재 제원이 없어"));
-  const CTDM_Manager& model = run.Model();
-  ASSERT_EQ(model.m_arrStrut.GetSize(), 3);
-  EXPECT_EQ(model.m_arrStrut[0]->m_dValue5, 5.0);
-  EXPECT_EQ(model.m_arrStrut[1]->m_dValue1, 7.0) << "the next strut moves up";
-  EXPECT_EQ(model.m_arrStrut[1]->m_dValue5, 6.0) << "and takes the next row: the skipped one moves no counter";
+  EXPECT_FALSE(run.Fem().BuildInputModel(0));
+  EXPECT_TRUE(HasMessage(run.Fem(), "2단 버팀보의 지보 단, 부재 또는 부재 제원이 없어 해석 입력을 만들 수 없습니다."));
 }
 
 } // namespace
