@@ -2,14 +2,13 @@
 #include "LocalHttpServer.h"
 
 #include "ChildProcess.h"
+#include "ProgramOnPath.h"
 #include "TestFiles.h"
 
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 
 namespace ksar::test {
 
@@ -32,25 +31,10 @@ int ReadPort(const std::string& log)
 
 } // namespace
 
-std::string LocalHttpServer::FindPython()
-{
-  const char* path = std::getenv("PATH");
-  std::string_view folders = path ? path : "/usr/bin:/bin";
-  while (!folders.empty())
-  {
-    const std::size_t colon = folders.find(':');
-    const std::string candidate = std::string(folders.substr(0, colon)) + "/python3";
-    if (::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
-    folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
-  }
-  return {};
-}
-
 LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder)
     : m_pServer(std::make_unique<CChildProcess>()), m_log(m_logDir.Path() / "server.log")
 {
-  const std::string python = FindPython();
+  const std::string python = FindProgramOnPath("python3");
   if (python.empty())
   {
     m_strError = "python3 is not installed";

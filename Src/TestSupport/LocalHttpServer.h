@@ -29,9 +29,6 @@ public:
   // Why the server is not running.
   const std::string& Error() const { return m_strError; }
 
-  // The python3 found on PATH, or empty.
-  static std::string FindPython();
-
 private:
   TempDir m_logDir;
   std::unique_ptr<CChildProcess> m_pServer;
