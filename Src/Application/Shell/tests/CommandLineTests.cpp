@@ -28,7 +28,7 @@ TEST(CommandLine, FormsAndRefusals)
     {"a path that begins with /P",       {"/Projects/a.nvk"},                    ShellCommand::FileOpen,  "/Projects/a.nvk", ""},
     {"-- before a path with a dash",     {"--", "-odd name.nvk"},                ShellCommand::FileOpen,  "-odd name.nvk", ""},
     {"unknown short option",             {"-x", "a.nvk"},                        ShellCommand::Usage,     "", "unknown option '-x'"},
-    {"unknown long option",              {"--help"},                             ShellCommand::Usage,     "", "unknown option '--help'"},
+    {"unknown option with two dashes",   {"--help"},                             ShellCommand::Usage,     "", "unknown option '--help'"},
     {"print without a file",             {"/P"},                                 ShellCommand::Usage,     "", "needs a file"},
     {"two files",                        {"a.nvk", "b.nvk"},                     ShellCommand::Usage,     "", "more than one file"},
     {"an empty argument",                {""},                                   ShellCommand::Usage,     "", "empty"},

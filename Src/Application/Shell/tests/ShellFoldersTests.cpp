@@ -139,7 +139,7 @@ TEST_F(ShellFolders, SetWorkDirectoryCreatesTheWholeFolderOrStoresNothing)
   const Case cases[] = {
     {"empty path", "", FALSE},
     {"below a file", (blocker / "work").string(), FALSE},
-    {"too long", "/" + std::string(300, 'w'), FALSE},
+    {"past the length limit", "/" + std::string(300, 'w'), FALSE},
     {"existing folder", m_home.string(), TRUE},
     {"new folder, last component too", fresh.string(), TRUE},
   };
