@@ -10,9 +10,11 @@
 #include <string_view>
 #include <thread>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
-namespace {
+namespace
+{
 
 constexpr auto kStartPatience = std::chrono::seconds(10);
 
@@ -41,7 +43,8 @@ LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder)
     return;
   }
   CChildProcessStart start;
-  start.arrArgs = {CString(python), "-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", CString(folder.string()), "0"};
+  start.arrArgs = {CString(python),          "-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
+                   CString(folder.string()), "0"};
   start.strLogPath = m_log.string();
   if (!m_pServer->Start(start))
   {
@@ -60,7 +63,10 @@ LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder)
 
 LocalHttpServer::~LocalHttpServer() = default; // the child's group is ended with it
 
-std::string LocalHttpServer::Log() const { return ReadAll(m_log); }
+std::string LocalHttpServer::Log() const
+{
+  return ReadAll(m_log);
+}
 
 std::string LocalHttpServer::BaseUrl() const
 {

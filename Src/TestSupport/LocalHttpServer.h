@@ -10,7 +10,8 @@
 
 class CChildProcess;
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 class LocalHttpServer
 {

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <unistd.h>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 std::string FindProgramOnPath(const std::string& name)
 {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 // The first executable file name in the folders of PATH, or empty.
 std::string FindProgramOnPath(const std::string& name);

@@ -17,7 +17,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 // How long a group gets to end after SIGTERM before SIGKILL.
 constexpr auto kTerminateGrace = std::chrono::seconds(2);
@@ -51,7 +52,8 @@ public:
     sigset_t mask;
     sigemptyset(&mask);
     const char* log = start.strLogPath.IsEmpty() ? "/dev/null" : start.strLogPath.GetString();
-    int rc = posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    int rc = posix_spawnattr_setflags(&m_attr,
+                                      POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     if (rc == 0)
       rc = posix_spawnattr_setpgroup(&m_attr, 0);
     if (rc == 0)
@@ -62,7 +64,8 @@ public:
     if (rc == 0)
       rc = posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
     if (rc == 0)
-      rc = posix_spawn_file_actions_addopen(&m_actions, 1, log, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+      rc = posix_spawn_file_actions_addopen(&m_actions, 1, log, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                            0600);
     if (rc == 0)
       rc = posix_spawn_file_actions_adddup2(&m_actions, 1, 2);
     if (rc == 0 && !start.strWorkFolder.IsEmpty())
@@ -86,8 +89,11 @@ pid_t Spawn(const CChildProcessStart& start, CString& error)
     return 0;
   }
   const CString& program = start.arrArgs[0];
-  struct stat info{};
-  if (!start.strWorkFolder.IsEmpty() && (::stat(start.strWorkFolder.GetString(), &info) != 0 || !S_ISDIR(info.st_mode)))
+  struct stat info
+  {
+  };
+  if (!start.strWorkFolder.IsEmpty() &&
+      (::stat(start.strWorkFolder.GetString(), &info) != 0 || !S_ISDIR(info.st_mode)))
   {
     error.Format("cannot start '%s': the working folder '%s' does not exist", program, start.strWorkFolder);
     return 0;
@@ -140,10 +146,12 @@ public:
   int Reap()
   {
     std::lock_guard lock(m_mutex);
-    std::erase_if(m_pids, [](pid_t pid) {
-      int status = 0;
-      return WaitPid(pid, status, WNOHANG) != 0; // ended (reaped now) or no longer our child
-    });
+    std::erase_if(m_pids,
+                  [](pid_t pid)
+                  {
+                    int status = 0;
+                    return WaitPid(pid, status, WNOHANG) != 0; // ended (reaped now) or no longer our child
+                  });
     return static_cast<int>(m_pids.size());
   }
 
@@ -160,7 +168,10 @@ CDetachedChildren& DetachedChildren()
 
 } // namespace
 
-CChildProcess::~CChildProcess() { Terminate(); }
+CChildProcess::~CChildProcess()
+{
+  Terminate();
+}
 
 BOOL CChildProcess::Start(const CChildProcessStart& start)
 {
@@ -241,4 +252,7 @@ BOOL StartDetachedProcess(const CChildProcessStart& start, CString& error)
   return TRUE;
 }
 
-int ReapDetachedProcesses() { return DetachedChildren().Reap(); }
+int ReapDetachedProcesses()
+{
+  return DetachedChildren().Reap();
+}

@@ -82,8 +82,9 @@ protected:
   static void SetUpTestSuite()
   {
     s_pDir = new ksar::test::TempDir();
-    s_install = RunProgram({KSAR_CMAKE_COMMAND, "--install", KSAR_BUILD_DIR, "--prefix", CString(Prefix().string())},
-                    s_pDir->Path() / "install.log");
+    s_install =
+        RunProgram({KSAR_CMAKE_COMMAND, "--install", KSAR_BUILD_DIR, "--prefix", CString(Prefix().string())},
+                   s_pDir->Path() / "install.log");
   }
   static void TearDownTestSuite()
   {
@@ -111,23 +112,26 @@ TEST_F(DesktopInstall, ProgramLibrariesAndResourcesAreInTheirFolders)
     bool executable;
   };
   const Case cases[] = {
-    {"the program", "bin/Ksar", true},
-    {"a library of the program", "lib/libPlatformHost.so", false},
-    {"the toolkit layer", "lib/libPlatformGui.so", false},
-    {"the section database", "share/ksar/TempDBData.qndb", false},
-    {"the analysis engine", "share/ksar/davor/sxr", true},
-    {"the engine's configuration", "share/ksar/davor/davor.cfg", false},
-    {"the desktop entry", "share/applications/ksar.desktop", false},
-    {"the MIME types", "share/mime/packages/ksar.xml", false},
-    {"the program's icon", "share/icons/hicolor/scalable/apps/ksar.svg", false},
-    {"the project file's icon", "share/icons/hicolor/scalable/mimetypes/application-x-ksar-project.svg", false},
+      {"the program", "bin/Ksar", true},
+      {"a library of the program", "lib/libPlatformHost.so", false},
+      {"the toolkit layer", "lib/libPlatformGui.so", false},
+      {"the section database", "share/ksar/TempDBData.qndb", false},
+      {"the analysis engine", "share/ksar/davor/sxr", true},
+      {"the engine's configuration", "share/ksar/davor/davor.cfg", false},
+      {"the desktop entry", "share/applications/ksar.desktop", false},
+      {"the MIME types", "share/mime/packages/ksar.xml", false},
+      {"the program's icon", "share/icons/hicolor/scalable/apps/ksar.svg", false},
+      {"the project file's icon", "share/icons/hicolor/scalable/mimetypes/application-x-ksar-project.svg",
+       false},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
     const fs::path path = Prefix() / c.path;
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ((info.st_mode & S_IXUSR) != 0, c.executable);
   }
@@ -183,7 +187,8 @@ TEST_F(DesktopInstall, MimeDatabaseKnowsTheThreeFileTypes)
     EXPECT_NE(globs.find(line), std::string::npos) << line << globs;
   const std::string project = ReadAll(mime / "application/x-ksar-project.xml");
   EXPECT_NE(project.find("<comment>Norvik 파일</comment>"), std::string::npos) << project;
-  EXPECT_NE(ReadAll(mime / "icons").find("application/x-ksar-project:application-x-ksar-project"), std::string::npos);
+  EXPECT_NE(ReadAll(mime / "icons").find("application/x-ksar-project:application-x-ksar-project"),
+            std::string::npos);
 }
 
 TEST_F(DesktopInstall, IconsAndTheMimeDefinitionAreWellFormedXml)
@@ -195,7 +200,8 @@ TEST_F(DesktopInstall, IconsAndTheMimeDefinitionAreWellFormedXml)
                            "share/icons/hicolor/scalable/mimetypes/application-x-ksar-project.svg"})
   {
     SCOPED_TRACE(file);
-    const CRun run = RunProgram({CString(xmllint), "--noout", CString((Prefix() / file).string())}, Log("xmllint.log"));
+    const CRun run =
+        RunProgram({CString(xmllint), "--noout", CString((Prefix() / file).string())}, Log("xmllint.log"));
     EXPECT_EQ(run.nExitCode, 0) << run.strOutput;
   }
 }

@@ -26,12 +26,12 @@ TEST(CommandNameTable, DefaultsAndNamesById)
     const char* alias;
   };
   const Case cases[] = {
-    {"Layoff has ff", 13055, "Layoff", "ff"},
-    {"Zzero has Z0", 13054, "Zzero", "Z0"},
-    {"SelectedLayerOff has hh", 33364, "SelectedLayerOff", "hh"},
-    {"Erase keeps its name", 13016, "Erase", "Erase"},
-    {"a name with a blank", 13063, "Optimize Cutback", "Optimize Cutback"},
-    {"the question mark", 33366, "?", "?"},
+      {"Layoff has ff", 13055, "Layoff", "ff"},
+      {"Zzero has Z0", 13054, "Zzero", "Z0"},
+      {"SelectedLayerOff has hh", 33364, "SelectedLayerOff", "hh"},
+      {"Erase keeps its name", 13016, "Erase", "Erase"},
+      {"a name with a blank", 13063, "Optimize Cutback", "Optimize Cutback"},
+      {"the question mark", 33366, "?", "?"},
   };
   for (const Case& c : cases)
   {
@@ -64,8 +64,8 @@ TEST(CommandNameTable, AliasesRoundTripThroughTheProfileAndLongOnesAreCut)
   LoadAliases(table);
   EXPECT_EQ(table, MakeCommandNameTable()) << "no section: the defaults";
 
-  table.SetAlias(11, "e");      // Erase
-  table.SetAlias(15, "선");     // Line
+  table.SetAlias(11, "e");  // Erase
+  table.SetAlias(15, "선"); // Line
   ASSERT_TRUE(SaveAliases(table));
   EXPECT_EQ(app.GetProfileString("AccelCmnSetup", "Erase"), "e");
   EXPECT_EQ(app.GetProfileString("AccelCmnSetup", "Layoff"), "ff");
@@ -87,11 +87,12 @@ TEST(CommandNameTable, AliasesRoundTripThroughTheProfileAndLongOnesAreCut)
   };
   const CString hangul20 = "가나다라마바사아자차카타파하거너더러머버"; // 20 syllables, 40 CP949 bytes
   const Case cases[] = {
-    {"20 Hangul syllables: 14 fit", hangul20, "가나다라마바사아자차카타파하"},
-    {"30 ASCII letters: 29 fit", "abcdefghijklmnopqrstuvwxyzABCD", "abcdefghijklmnopqrstuvwxyzABC"},
-    {"28 letters and a syllable: the syllable goes", "abcdefghijklmnopqrstuvwxyzAB가", "abcdefghijklmnopqrstuvwxyzAB"},
-    {"exactly 29 bytes stay", "abcdefghijklmnopqrstuvwxyzA가", "abcdefghijklmnopqrstuvwxyzA가"},
-    {"empty stays empty", "", ""},
+      {"20 Hangul syllables: 14 fit", hangul20, "가나다라마바사아자차카타파하"},
+      {"30 ASCII letters: 29 fit", "abcdefghijklmnopqrstuvwxyzABCD", "abcdefghijklmnopqrstuvwxyzABC"},
+      {"28 letters and a syllable: the syllable goes", "abcdefghijklmnopqrstuvwxyzAB가",
+       "abcdefghijklmnopqrstuvwxyzAB"},
+      {"exactly 29 bytes stay", "abcdefghijklmnopqrstuvwxyzA가", "abcdefghijklmnopqrstuvwxyzA가"},
+      {"empty stays empty", "", ""},
   };
   for (const Case& c : cases)
   {

@@ -17,10 +17,10 @@ TEST(DesignerVersion, AnotherVersionDropsTheLayoutSectionsAndKeepsTheRest)
     bool dropped;
   };
   const Case cases[] = {
-    {"nothing stored", nullptr, true},
-    {"an older version", "210", true},
-    {"not a number", "x", true},
-    {"the current version", "211", false},
+      {"nothing stored", nullptr, true},
+      {"an older version", "210", true},
+      {"not a number", "x", true},
+      {"the current version", "211", false},
   };
   for (const Case& c : cases)
   {
@@ -38,10 +38,12 @@ TEST(DesignerVersion, AnotherVersionDropsTheLayoutSectionsAndKeepsTheRest)
       profile.WriteString("CommandBars", "XTP_XCB_VERSION", c.stored);
 
     EXPECT_EQ(ApplyDesignerVersion(profile) != FALSE, c.dropped);
-    std::vector<CString> expected = {"Settings", "AccelCmnSetup", "Recent File List", "MyCommandBars", "CommandBars"};
+    std::vector<CString> expected = {"Settings", "AccelCmnSetup", "Recent File List", "MyCommandBars",
+                                     "CommandBars"};
     if (!c.dropped)
-      expected = {"Settings", "ShortcutBar", "DockingPaneLayouts", "CommandBars-Bar0", "commandbars-summary",
-                  "AccelCmnSetup", "Recent File List", "MyCommandBars", "CommandBars"};
+      expected = {"Settings",         "ShortcutBar",         "DockingPaneLayouts",
+                  "CommandBars-Bar0", "commandbars-summary", "AccelCmnSetup",
+                  "Recent File List", "MyCommandBars",       "CommandBars"};
     EXPECT_EQ(profile.GetSectionNames(), expected);
     EXPECT_EQ(profile.GetString("CommandBars", "XTP_XCB_VERSION"), "211");
     EXPECT_EQ(profile.GetString("AccelCmnSetup", "Erase"), "e");

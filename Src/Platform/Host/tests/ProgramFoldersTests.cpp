@@ -205,14 +205,18 @@ TEST(UserFolders, CacheDocumentsAndDesktopFollowTheXdgSettings)
   };
   const std::string h = home.string();
   const Case cases[] = {
-    {"no file: the home and its Desktop", nullptr, h, h + "/Desktop"},
-    {"below $HOME", "XDG_DOCUMENTS_DIR=\"$HOME/문서\"\nXDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n", h + "/문서", h + "/바탕 화면"},
-    {"absolute, trailing slash", "XDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", "/srv/docs", h + "/Desktop"},
-    {"comments, blanks and the later line", "# XDG_DOCUMENTS_DIR=\"/commented\"\n  XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n", h + "/b", h + "/Desktop"},
-    {"relative or unquoted values ignored", "XDG_DOCUMENTS_DIR=\"docs\"\nXDG_DESKTOP_DIR=$HOME/Desk\n", h, h + "/Desktop"},
-    {"another variable's prefix", "XDG_DOCUMENTS_DIRS=\"/wrong\"\n$HOMEX\n", h, h + "/Desktop"},
-    {"$HOME alone", "XDG_DOCUMENTS_DIR=\"$HOME\"\nXDG_DESKTOP_DIR=\"$HOMEWORK\"\n", h, h + "/Desktop"},
-    {"binary junk", "\x01\xff\xfe=\"\n\0XDG_DOCUMENTS_DIR", h, h + "/Desktop"},
+      {"no file: the home and its Desktop", nullptr, h, h + "/Desktop"},
+      {"below $HOME", "XDG_DOCUMENTS_DIR=\"$HOME/문서\"\nXDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n", h + "/문서",
+       h + "/바탕 화면"},
+      {"absolute, trailing slash", "XDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", "/srv/docs", h + "/Desktop"},
+      {"comments, blanks and the later line",
+       "# XDG_DOCUMENTS_DIR=\"/commented\"\n  XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n",
+       h + "/b", h + "/Desktop"},
+      {"relative or unquoted values ignored", "XDG_DOCUMENTS_DIR=\"docs\"\nXDG_DESKTOP_DIR=$HOME/Desk\n", h,
+       h + "/Desktop"},
+      {"another variable's prefix", "XDG_DOCUMENTS_DIRS=\"/wrong\"\n$HOMEX\n", h, h + "/Desktop"},
+      {"$HOME alone", "XDG_DOCUMENTS_DIR=\"$HOME\"\nXDG_DESKTOP_DIR=\"$HOMEWORK\"\n", h, h + "/Desktop"},
+      {"binary junk", "\x01\xff\xfe=\"\n\0XDG_DOCUMENTS_DIR", h, h + "/Desktop"},
   };
   for (const Case& c : cases)
   {
