@@ -68,7 +68,8 @@ void CWxWaitService::OnBegin(const CString& strCaption)
   pSizer->Add(pCancel, 0, wxALIGN_RIGHT | wxALL, 12);
   pDialog->SetSizerAndFit(pSizer);
   pDialog->SetEscapeId(wxID_CANCEL);
-  pCancel->Bind(wxEVT_BUTTON, [&box](wxCommandEvent&) { box.RequestCancel(); });
+  // On the box, so that Escape (which the box turns into this button's command) cancels too.
+  pDialog->Bind(wxEVT_BUTTON, [&box](wxCommandEvent&) { box.RequestCancel(); }, wxID_CANCEL);
   pDialog->Bind(wxEVT_CLOSE_WINDOW,
                 [&box](wxCloseEvent& event)
                 {

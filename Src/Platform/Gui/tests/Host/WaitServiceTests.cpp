@@ -73,7 +73,7 @@ TEST_F(PlatformGuiWaitService, CancelThroughTheToolkitEndsTheSleepingChildsGroup
   CScopedWaitService scope(std::make_unique<CWxWaitService>());
   CChildProcess child;
   CChildProcessStart start;
-  start.arrArgs = {"/bin/sleep", "60"};
+  start.arrArgs = {KSAR_CHILD_FIXTURE, "sleep"};
   ASSERT_TRUE(child.Start(start)) << child.GetStartError();
 
   // Once the wait runs, "취소" is clicked as the toolkit delivers a click: a button event on it.
@@ -92,12 +92,32 @@ TEST_F(PlatformGuiWaitService, CancelThroughTheToolkitEndsTheSleepingChildsGroup
         clicked = true;
       });
   CWaitScope wait("외부 프로그램");
-  wait.SetText("sleep 60");
+  wait.SetText("ChildProcessFixture sleep");
   EXPECT_FALSE(WaitForChildProcess(child));
   EXPECT_TRUE(clicked);
   EXPECT_TRUE(GetWaitService().IsCancelled());
   EXPECT_TRUE(child.HasEnded());
   EXPECT_EQ(child.GetTermSignal(), SIGTERM);
+}
+
+TEST_F(PlatformGuiWaitService, EscapeCancelsAndABatchStopsThere)
+{
+  CWxWaitService wait;
+  wait.Begin("계산");
+  CGuiTestSession::Get().Post([] {
+    // Escape in the box: the dialog turns it into its cancel command.
+    if (wxDialog* pBox = FindWaitBox(wxString::FromUTF8("계산")))
+    {
+      wxCommandEvent escape(wxEVT_BUTTON, wxID_CANCEL);
+      escape.SetEventObject(pBox);
+      pBox->GetEventHandler()->ProcessEvent(escape);
+    }
+  });
+  EXPECT_FALSE(wait.WaitUntil([] { return false; }));
+  EXPECT_TRUE(wait.IsBoxShown()) << "the box stays until the wait state ends";
+  EXPECT_FALSE(wait.WaitUntil([] { return true; })) << "the rest of the batch is cancelled";
+  wait.End();
+  EXPECT_FALSE(wait.IsBoxShown());
 }
 
 } // namespace
