@@ -131,6 +131,19 @@ pid_t WaitPid(pid_t pid, int& status, int options)
   return r;
 }
 
+// Whether pid is still a child of ours (FALSE when it was reaped elsewhere), and in ended whether
+// it has ended; an ended child is not reaped.
+bool IsOwnChild(pid_t pid, bool& ended)
+{
+  siginfo_t info{};
+  int r;
+  do
+    r = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+  while (r < 0 && errno == EINTR);
+  ended = r == 0 && info.si_pid == pid;
+  return r == 0;
+}
+
 // The detached children not yet reaped; whatever has ended is reaped at exit too.
 class CDetachedChildren
 {
@@ -204,20 +217,30 @@ void CChildProcess::Terminate()
 {
   if (m_pid == 0 || m_bEnded)
     return;
-  ::kill(-m_pid, SIGTERM);
-  // The ended child is left unreaped (WNOWAIT): while it is a zombie its pid, and so the group id,
-  // cannot be taken by another process, and the SIGKILL below reaches only what is left of the group.
-  const auto deadline = std::chrono::steady_clock::now() + kTerminateGrace;
-  while (std::chrono::steady_clock::now() < deadline)
+  // The group is signalled only while the child is ours, alive or a zombie: its pid, and so the
+  // group id, cannot then belong to another process. An ended child is left unreaped (WNOWAIT)
+  // until the end, so the SIGKILL below reaches only what is left of its group.
+  bool bLeaderEnded = false;
+  if (!IsOwnChild(m_pid, bLeaderEnded))
   {
-    siginfo_t info{};
-    int r;
-    do
-      r = ::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT);
-    while (r < 0 && errno == EINTR);
-    if (r < 0 || info.si_pid == m_pid)
-      break;
-    std::this_thread::sleep_for(kPollInterval);
+    m_bEnded = TRUE; // reaped elsewhere: nothing of it can be signalled safely
+    return;
+  }
+  if (!bLeaderEnded)
+  {
+    ::kill(-m_pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kTerminateGrace;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+      if (!IsOwnChild(m_pid, bLeaderEnded))
+      {
+        m_bEnded = TRUE;
+        return;
+      }
+      if (bLeaderEnded)
+        break;
+      std::this_thread::sleep_for(kPollInterval);
+    }
   }
   ::kill(-m_pid, SIGKILL);
   int status = 0;

@@ -69,7 +69,8 @@ void CWxWaitService::OnBegin(const CString& strCaption)
   pDialog->SetSizerAndFit(pSizer);
   pDialog->SetEscapeId(wxID_CANCEL);
   // On the box, so that Escape (which the box turns into this button's command) cancels too.
-  pDialog->Bind(wxEVT_BUTTON, [&box](wxCommandEvent&) { box.RequestCancel(); }, wxID_CANCEL);
+  pDialog->Bind(
+      wxEVT_BUTTON, [&box](wxCommandEvent&) { box.RequestCancel(); }, wxID_CANCEL);
   pDialog->Bind(wxEVT_CLOSE_WINDOW,
                 [&box](wxCloseEvent& event)
                 {

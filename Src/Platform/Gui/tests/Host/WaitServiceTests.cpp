@@ -104,15 +104,17 @@ TEST_F(PlatformGuiWaitService, EscapeCancelsAndABatchStopsThere)
 {
   CWxWaitService wait;
   wait.Begin("계산");
-  CGuiTestSession::Get().Post([] {
-    // Escape in the box: the dialog turns it into its cancel command.
-    if (wxDialog* pBox = FindWaitBox(wxString::FromUTF8("계산")))
-    {
-      wxCommandEvent escape(wxEVT_BUTTON, wxID_CANCEL);
-      escape.SetEventObject(pBox);
-      pBox->GetEventHandler()->ProcessEvent(escape);
-    }
-  });
+  CGuiTestSession::Get().Post(
+      []
+      {
+        // Escape in the box: the dialog turns it into its cancel command.
+        if (wxDialog* pBox = FindWaitBox(wxString::FromUTF8("계산")))
+        {
+          wxCommandEvent escape(wxEVT_BUTTON, wxID_CANCEL);
+          escape.SetEventObject(pBox);
+          pBox->GetEventHandler()->ProcessEvent(escape);
+        }
+      });
   EXPECT_FALSE(wait.WaitUntil([] { return false; }));
   EXPECT_TRUE(wait.IsBoxShown()) << "the box stays until the wait state ends";
   EXPECT_FALSE(wait.WaitUntil([] { return true; })) << "the rest of the batch is cancelled";
