@@ -352,6 +352,19 @@ TEST_F(ChildProcess, LeftRunningChildrenAndDetachedOnesAreReaped)
   EXPECT_NE(::kill(pid, 0), 0);
   ExpectNoChildLeft();
 
+  // A child that something else has reaped is left alone: its pid may belong to another process.
+  {
+    CChildProcess child;
+    ASSERT_TRUE(child.Start(FixtureStart({"sleep"}, m_dir.File("reaped.log"))));
+    int status = 0;
+    ::kill(child.GetPid(), SIGKILL);
+    ASSERT_EQ(::waitpid(child.GetPid(), &status, 0), child.GetPid());
+    child.Terminate();
+    EXPECT_TRUE(child.HasEnded());
+    EXPECT_FALSE(child.IsRunning());
+  }
+  ExpectNoChildLeft();
+
   CString error;
   ASSERT_TRUE(
       StartDetachedProcess(FixtureStart({"exit", "0", "editor closed"}, m_dir.File("editor.log")), error))
