@@ -151,7 +151,19 @@ void CMarkupWriter::AddTextPiece(const CString& text)
 void CMarkupWriter::Flush()
 {
   CMarkupState& s = m_state;
-  if (s.pieces.empty() && s.nMerge <= 0)
+  if (s.nMerge > 0)
+  {
+    const CSheetRange range{s.nRow, s.nCol, s.nRow, std::min<LONG>(s.nCol + s.nMerge, kSheetLastColumn)};
+    const CSheetRange* outer = m_sheet.FindMerge(s.nRow, s.nCol);
+    // A merge inside a block merged before (a label over two rows) keeps that block.
+    const bool inside = outer && outer->nRow1 <= range.nRow1 && outer->nRow2 >= range.nRow2 &&
+                        outer->nCol1 <= range.nCol1 && outer->nCol2 >= range.nCol2;
+    if (!range.IsValid())
+      Diagnose("merge outside the sheet ignored", s.nRow, s.nCol);
+    else if (!inside && m_sheet.AddMerge(range) > 0)
+      Diagnose("merge replaced the merges it overlaps", s.nRow, s.nCol);
+  }
+  if (s.pieces.empty())
     return;
   CSheetCell cell;
   if (s.pieces.size() == 1 && s.pieces[0].bNumber)
@@ -185,16 +197,9 @@ void CMarkupWriter::Flush()
   {
     Diagnose("cell outside the sheet ignored", s.nRow, s.nCol);
     s.pieces.clear();
-    s.nMerge = -1;
     return;
   }
   MarkPage(s.nRow);
-  if (s.nMerge > 0)
-  {
-    const CSheetRange range{s.nRow, s.nCol, s.nRow, std::min<LONG>(s.nCol + s.nMerge, kSheetLastColumn)};
-    if (m_sheet.AddMerge(range) > 0)
-      Diagnose("merge replaced the merges it overlaps", s.nRow, s.nCol);
-  }
 }
 
 void CMarkupWriter::Close()

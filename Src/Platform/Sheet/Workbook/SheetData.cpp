@@ -85,6 +85,8 @@ CSheetCell* CSheetData::TouchCell(LONG row, LONG col)
 
 int CSheetData::AddMerge(const CSheetRange& range)
 {
+  if (std::find(m_merges.begin(), m_merges.end(), range) != m_merges.end())
+    return 0;
   const auto before = m_merges.size();
   EditRecords(m_merges, [&](const CSheetRange& m) { return !m.Intersects(range); });
   const int replaced = static_cast<int>(before - m_merges.size());

@@ -1,9 +1,479 @@
-// The .xlsx writer over libxlsxwriter.
+// The .xlsx writer: the only file that includes libxlsxwriter. It resolves the model's records
+// into cell formats, column defaults and row heights, evaluates formula results, renders canvases
+// to PNG, and writes through a save object so the previous file survives any failure.
 #include "Xlsx/XlsxWriter.h"
 
+#include "CanvasRender.h"
 #include "Exceptions.h"
+#include "SaveFile.h"
+#include "Skedra/SkedraBase.h"
+#include "Workbook/FormulaEvaluator.h"
+#include "Workbook/SheetNames.h"
+#include "Workbook/SheetWorkbook.h"
 
-void WriteXlsxWorkbook(CSheetWorkbook&, const CString&)
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+const char* const kSaveFailed = "엑셀 파일을 저장할 수 없습니다.";
+// Cells a border record may paint; a larger one is left out with a diagnostic.
+constexpr LONGLONG kMaxBorderCells = 1'000'000;
+// The longest side of a rendered picture, in pixels.
+constexpr double kMaxPictureSide = 4096.0;
+
+[[noreturn]] void Fail(const CString& reason) { throw CException(CString(kSaveFailed) + " " + reason); }
+
+// A spreadsheet colour 0xRRGGBB of a COLORREF.
+lxw_color_t ColourOf(COLORREF c)
 {
-  throw CException("엑셀 파일을 저장할 수 없습니다. (not written yet)");
+  return (static_cast<lxw_color_t>(GetRValue(c)) << 16) | (static_cast<lxw_color_t>(GetGValue(c)) << 8) |
+         GetBValue(c);
+}
+
+uint8_t BorderOf(ESheetBorderWeight w)
+{
+  switch (w)
+  {
+  case ESheetBorderWeight::Hairline: return LXW_BORDER_HAIR;
+  case ESheetBorderWeight::Thin: return LXW_BORDER_THIN;
+  case ESheetBorderWeight::Medium: return LXW_BORDER_MEDIUM;
+  case ESheetBorderWeight::Thick: return LXW_BORDER_THICK;
+  }
+  return LXW_BORDER_THIN;
+}
+
+// "0", "0.0", "0.00" ... for a count of decimals.
+CString NumberFormatOf(int decimals)
+{
+  if (decimals <= 0)
+    return "0";
+  return "0." + CString('0', decimals);
+}
+
+// Pixels of a column width in characters and of a row height in points (the spreadsheet's rules at
+// the default font).
+double ColumnPixels(double width) { return width < 1.0 ? std::floor(width * 12.0 + 0.5) : std::floor(width * 7.0 + 0.5) + 5.0; }
+double RowPixels(double height) { return std::floor(height * 4.0 / 3.0 + 0.5); }
+
+// The formats of a workbook, one per distinct look.
+class CFormatCache
+{
+public:
+  explicit CFormatCache(lxw_workbook* book) : m_book(book) {}
+
+  lxw_format* Get(const CSheetStyle& s, int decimals)
+  {
+    const Key key{s, decimals};
+    for (const auto& [k, f] : m_formats)
+      if (k == key)
+        return f;
+    lxw_format* f = workbook_add_format(m_book);
+    if (s.font)
+      format_set_font_name(f, s.font->GetString());
+    if (s.size)
+      format_set_font_size(f, *s.size);
+    if (s.bold.value_or(false))
+      format_set_bold(f);
+    if (s.italic.value_or(false))
+      format_set_italic(f);
+    if (s.colour)
+      format_set_font_color(f, ColourOf(*s.colour));
+    switch (s.hAlign.value_or(ESheetHAlign::General))
+    {
+    case ESheetHAlign::General: break;
+    case ESheetHAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
+    case ESheetHAlign::Centre: format_set_align(f, LXW_ALIGN_CENTER); break;
+    case ESheetHAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
+    case ESheetHAlign::CentreAcross: format_set_align(f, LXW_ALIGN_CENTER_ACROSS); break;
+    }
+    if (s.vAlign)
+      format_set_align(f, *s.vAlign == ESheetVAlign::Top      ? LXW_ALIGN_VERTICAL_TOP
+                          : *s.vAlign == ESheetVAlign::Bottom ? LXW_ALIGN_VERTICAL_BOTTOM
+                                                              : LXW_ALIGN_VERTICAL_CENTER);
+    if (const auto& e = s.edges[static_cast<std::size_t>(ESheetEdge::Left)])
+      format_set_left(f, BorderOf(e->weight));
+    if (const auto& e = s.edges[static_cast<std::size_t>(ESheetEdge::Top)])
+      format_set_top(f, BorderOf(e->weight));
+    if (const auto& e = s.edges[static_cast<std::size_t>(ESheetEdge::Bottom)])
+      format_set_bottom(f, BorderOf(e->weight));
+    if (const auto& e = s.edges[static_cast<std::size_t>(ESheetEdge::Right)])
+      format_set_right(f, BorderOf(e->weight));
+    if (s.fill)
+    {
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+      format_set_bg_color(f, ColourOf(*s.fill));
+    }
+    if (decimals >= 0)
+      format_set_num_format(f, NumberFormatOf(decimals).GetString());
+    m_formats.emplace_back(key, f);
+    return f;
+  }
+
+private:
+  struct Key
+  {
+    CSheetStyle style;
+    int decimals = -1;
+    bool operator==(const Key&) const = default;
+  };
+  lxw_workbook* m_book;
+  std::vector<std::pair<Key, lxw_format*>> m_formats;
+};
+
+class CSheetWriter
+{
+public:
+  CSheetWriter(CSheetWorkbook& book, const CSheetData& sheet, lxw_worksheet* ws, CFormatCache& formats)
+    : m_book(book), m_sheet(sheet), m_ws(ws), m_formats(formats)
+  {
+  }
+
+  void Write()
+  {
+    Columns();
+    Rows();
+    Cells();
+    Merges();
+    Pictures();
+    Print();
+  }
+
+private:
+  static bool IsWide(LONG row1, LONG row2) { return row2 >= kSheetColumnWideRow && row1 <= kSheetColumnWideRow; }
+
+  void Check(lxw_error e, const char* what)
+  {
+    if (e != LXW_NO_ERROR)
+      Fail(CString(what) + ": " + lxw_strerror(e));
+  }
+
+  void Diagnose(const CString& what, LONG row, LONG col)
+  {
+    m_book.AddDiagnostic(what, m_sheet.GetName() + "!" + GetCellName(row, col));
+  }
+
+  // Column defaults: widths, and the styles of records that run down the whole column.
+  void Columns()
+  {
+    std::set<LONG> columns;
+    for (const auto& [c, w] : m_sheet.GetColumnWidths())
+      columns.insert(c);
+    std::vector<const CSheetStyleRecord*> wide;
+    for (const CSheetStyleRecord& r : m_sheet.GetStyles())
+      if (r.range.nRow1 == 0 && IsWide(r.range.nRow1, r.range.nRow2))
+      {
+        wide.push_back(&r);
+        for (LONG c = r.range.nCol1; c <= r.range.nCol2; ++c)
+          columns.insert(c);
+      }
+    for (LONG c : columns)
+    {
+      CSheetStyle style = m_sheet.GetDefaultStyle();
+      bool styled = false;
+      for (const CSheetStyleRecord* r : wide)
+        if (c >= r->range.nCol1 && c <= r->range.nCol2)
+        {
+          style.Apply(r->style);
+          styled = true;
+        }
+      Check(worksheet_set_column(m_ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), m_sheet.GetColumnWidth(c),
+                                 styled ? m_formats.Get(style, -1) : nullptr),
+            "column");
+    }
+  }
+
+  // Heights: a record down the whole column sets the default height; rows above it keep theirs.
+  void Rows()
+  {
+    double defaultHeight = m_sheet.GetDefaultRowHeight();
+    LONG last = m_sheet.GetUsedRowEnd() - 1;
+    for (const CSheetHeightRecord& h : m_sheet.GetRowHeights())
+    {
+      if (IsWide(h.nRow1, h.nRow2))
+      {
+        defaultHeight = h.dHeight;
+        last = std::max(last, h.nRow1 - 1);
+      }
+      else
+        last = std::max(last, h.nRow2);
+    }
+    m_dDefaultHeight = defaultHeight;
+    if (defaultHeight != 15.0)
+      worksheet_set_default_row(m_ws, defaultHeight, LXW_FALSE);
+    for (LONG r = 0; r <= std::min(last, kSheetLastRow); ++r)
+    {
+      const double h = m_sheet.GetRowHeight(r);
+      if (h != defaultHeight)
+        Check(worksheet_set_row(m_ws, static_cast<lxw_row_t>(r), h, nullptr), "row");
+    }
+  }
+
+  lxw_format* FormatAt(LONG row, LONG col, int decimals)
+  {
+    return m_formats.Get(m_sheet.GetEffectiveStyle(row, col), decimals);
+  }
+
+  void Cells()
+  {
+    // Every cell with content, every cell a border paints, every cell of a merge.
+    std::set<std::pair<LONG, LONG>> blanks;
+    for (const CSheetBorderRecord& b : m_sheet.GetBorders())
+    {
+      const CSheetRange& r = b.range;
+      if (static_cast<LONGLONG>(r.nRow2 - r.nRow1 + 1) * (r.nCol2 - r.nCol1 + 1) > kMaxBorderCells)
+      {
+        Diagnose("border over too many cells left out", r.nRow1, r.nCol1);
+        continue;
+      }
+      for (LONG row = r.nRow1; row <= r.nRow2; ++row)
+        for (LONG col = r.nCol1; col <= r.nCol2; ++col)
+          blanks.insert({row, col});
+    }
+    for (const CSheetRange& m : m_sheet.GetMerges())
+      for (LONG row = m.nRow1; row <= m.nRow2; ++row)
+        for (LONG col = m.nCol1; col <= m.nCol2; ++col)
+          blanks.insert({row, col});
+    CSheetFormulaEvaluator evaluator(m_sheet);
+    for (const auto& [pos, cell] : m_sheet.GetCells())
+    {
+      blanks.erase(pos);
+      const auto row = static_cast<lxw_row_t>(pos.first);
+      const auto col = static_cast<lxw_col_t>(pos.second);
+      switch (cell.kind)
+      {
+      case ESheetCellKind::Number:
+        Check(worksheet_write_number(m_ws, row, col, cell.dValue, FormatAt(pos.first, pos.second, cell.nDecimals)), "number");
+        break;
+      case ESheetCellKind::Text:
+        if (cell.strText.IsEmpty())
+          Check(worksheet_write_blank(m_ws, row, col, FormatAt(pos.first, pos.second, -1)), "blank");
+        else
+          Check(worksheet_write_string(m_ws, row, col, cell.strText.GetString(), FormatAt(pos.first, pos.second, -1)),
+                "text");
+        break;
+      case ESheetCellKind::Formula:
+      {
+        const std::optional<double> v = evaluator.Evaluate(pos.first, pos.second);
+        if (evaluator.IsCircular(pos.first, pos.second))
+          Diagnose("formula refers to its own cell: no result written", pos.first, pos.second);
+        lxw_format* f = FormatAt(pos.first, pos.second, -1);
+        Check(v ? worksheet_write_formula_num(m_ws, row, col, cell.strText.GetString(), f, *v)
+                : worksheet_write_formula(m_ws, row, col, cell.strText.GetString(), f),
+              "formula");
+        break;
+      }
+      }
+    }
+    for (const auto& [r, c] : blanks)
+      Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), FormatAt(r, c, -1)), "blank");
+  }
+
+  // Merges go into the file's merge list; the cells were written above, so the merge's own write of
+  // its first cell is undone by writing that cell again.
+  void Merges()
+  {
+    for (const CSheetRange& m : m_sheet.GetMerges())
+    {
+      const auto r1 = static_cast<lxw_row_t>(m.nRow1);
+      const auto c1 = static_cast<lxw_col_t>(m.nCol1);
+      const CSheetCell* first = m_sheet.FindCell(m.nRow1, m.nCol1);
+      lxw_format* f = FormatAt(m.nRow1, m.nCol1, first && first->kind == ESheetCellKind::Number ? first->nDecimals : -1);
+      Check(worksheet_merge_range(m_ws, r1, c1, static_cast<lxw_row_t>(m.nRow2), static_cast<lxw_col_t>(m.nCol2), "", f),
+            "merge");
+      for (LONG row = m.nRow1; row <= m.nRow2; ++row)
+        for (LONG col = m.nCol1; col <= m.nCol2; ++col)
+          if (row != m.nRow1 || col != m.nCol1)
+            Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), FormatAt(row, col, -1)),
+                  "blank");
+      if (first == nullptr)
+        continue;
+      if (first->kind == ESheetCellKind::Number)
+        Check(worksheet_write_number(m_ws, r1, c1, first->dValue, f), "number");
+      else if (first->kind == ESheetCellKind::Text && !first->strText.IsEmpty())
+        Check(worksheet_write_string(m_ws, r1, c1, first->strText.GetString(), f), "text");
+      else if (first->kind == ESheetCellKind::Formula)
+      {
+        CSheetFormulaEvaluator evaluator(m_sheet);
+        const std::optional<double> v = evaluator.Evaluate(m.nRow1, m.nCol1);
+        Check(v ? worksheet_write_formula_num(m_ws, r1, c1, first->strText.GetString(), f, *v)
+                : worksheet_write_formula(m_ws, r1, c1, first->strText.GetString(), f),
+              "formula");
+      }
+    }
+  }
+
+  void Pictures()
+  {
+    for (const CSheetPicture& p : m_sheet.GetPictures())
+    {
+      if (!p.canvas || p.canvas->GetObjCount() == 0)
+      {
+        Diagnose("empty picture left out", p.nRow, p.nCol);
+        continue;
+      }
+      double boxW = 0.0;
+      double boxH = 0.0;
+      for (LONG c = p.nCol; c < p.nCol + std::max<LONG>(p.nCols, 1) && c <= kSheetLastColumn; ++c)
+        boxW += ColumnPixels(m_sheet.GetColumnWidth(c));
+      for (LONG r = p.nRow; r < p.nRow + std::max<LONG>(p.nRows, 1) && r <= kSheetLastRow && boxH < 1e6; ++r)
+        boxH += RowPixels(RowHeightAt(r));
+      if (boxW < 1.0 || boxH < 1.0)
+      {
+        Diagnose("picture without room left out", p.nRow, p.nCol);
+        continue;
+      }
+      // Twice the box's pixels, within the largest side, keeping the canvas's shape.
+      const double factor = std::min(2.0, kMaxPictureSide / std::max(boxW, boxH));
+      CRenderOptions options = m_book.GetContext().render;
+      options.nPixelWidth = static_cast<int>(std::lround(boxW * factor));
+      options.nPixelHeight = 0;
+      std::vector<BYTE> png;
+      try
+      {
+        CRenderLayout layout = ComputeRenderLayout(*p.canvas, options);
+        if (layout.nHeight > boxH * factor)
+        {
+          options.nPixelWidth = 0;
+          options.nPixelHeight = static_cast<int>(std::lround(boxH * factor));
+          layout = ComputeRenderLayout(*p.canvas, options);
+        }
+        png = RenderPng(*p.canvas, options);
+        if (layout.nWidth <= 0 || layout.nHeight <= 0)
+          throw CRenderException("empty raster");
+        lxw_image_options io{};
+        io.x_scale = io.y_scale = std::min(boxW / layout.nWidth, boxH / layout.nHeight);
+        io.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+        Check(worksheet_insert_image_buffer_opt(m_ws, static_cast<lxw_row_t>(p.nRow), static_cast<lxw_col_t>(p.nCol),
+                                                png.data(), png.size(), &io),
+              "picture");
+        m_pngs.push_back(std::move(png));
+      }
+      catch (const CRenderException& e)
+      {
+        Diagnose(CString("picture left out: ") + e.what(), p.nRow, p.nCol);
+      }
+    }
+  }
+
+  double RowHeightAt(LONG row) const { return m_sheet.GetRowHeight(row); }
+
+  void Print()
+  {
+    const CSheetPrintSetup& print = m_sheet.GetPrint();
+    worksheet_set_margins(m_ws, print.dLeft / 2.54, print.dRight / 2.54, print.dTop / 2.54, print.dBottom / 2.54);
+    worksheet_set_paper(m_ws, 9);
+    if (print.bPortrait)
+      worksheet_set_portrait(m_ws);
+    else
+      worksheet_set_landscape(m_ws);
+    if (print.bFitWidth)
+      worksheet_fit_to_pages(m_ws, 1, 0);
+    if (print.bHasPrintArea)
+      Check(worksheet_print_area(m_ws, static_cast<lxw_row_t>(print.printArea.nRow1),
+                                 static_cast<lxw_col_t>(print.printArea.nCol1), static_cast<lxw_row_t>(print.printArea.nRow2),
+                                 static_cast<lxw_col_t>(print.printArea.nCol2)),
+            "print area");
+    m_breaks.clear();
+    for (LONG b : print.breaks)
+      if (b > 0 && m_breaks.size() < LXW_BREAKS_MAX)
+        m_breaks.push_back(static_cast<lxw_row_t>(b));
+    if (print.breaks.size() > LXW_BREAKS_MAX)
+      Diagnose("page breaks beyond the format's 1023 left out", 0, 0);
+    if (!m_breaks.empty())
+    {
+      m_breaks.push_back(0);
+      Check(worksheet_set_h_pagebreaks(m_ws, m_breaks.data()), "page breaks");
+    }
+  }
+
+  CSheetWorkbook& m_book;
+  const CSheetData& m_sheet;
+  lxw_worksheet* m_ws;
+  CFormatCache& m_formats;
+  double m_dDefaultHeight = 15.0;
+  std::vector<lxw_row_t> m_breaks;
+
+public:
+  // The image buffers must live until the workbook is closed.
+  std::vector<std::vector<BYTE>> m_pngs;
+};
+
+// Closes a workbook that was not closed (the file is then incomplete and discarded).
+struct CBookCloser
+{
+  lxw_workbook* book = nullptr;
+  ~CBookCloser()
+  {
+    if (book)
+      workbook_close(book);
+  }
+};
+
+CString FolderOf(const CString& path)
+{
+  const int slash = path.ReverseFind('/');
+  return slash < 0 ? CString(".") : slash == 0 ? CString("/") : path.Left(slash);
+}
+
+} // namespace
+
+void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
+{
+  CString target = path;
+  target.Replace('\\', '/');
+  std::unique_ptr<CSaveFile> save;
+  try
+  {
+    save = std::make_unique<CSaveFile>(target);
+  }
+  catch (const CException& e)
+  {
+    Fail(e.what());
+  }
+  const CString temp = save->GetFilePath();
+  CString folder = FolderOf(target);
+
+  lxw_workbook_options options{};
+  options.tmpdir = folder.GetBuffer();
+  CBookCloser closer;
+  closer.book = workbook_new_opt(temp.GetString(), &options);
+  if (closer.book == nullptr)
+    Fail("통합 문서를 만들 수 없습니다.");
+
+  lxw_doc_properties properties{};
+  properties.created = workbook.GetContext().tCreated != 0 ? workbook.GetContext().tCreated : std::time(nullptr);
+  workbook_set_properties(closer.book, &properties);
+
+  CFormatCache formats(closer.book);
+  std::vector<std::unique_ptr<CSheetWriter>> writers;
+  for (int i = 0; i < workbook.GetSheetCount(); ++i)
+  {
+    const CSheetData& sheet = *workbook.GetSheet(i);
+    lxw_worksheet* ws = workbook_add_worksheet(closer.book, sheet.GetName().GetString());
+    if (ws == nullptr)
+      Fail("시트 이름을 쓸 수 없습니다: " + sheet.GetName());
+    writers.push_back(std::make_unique<CSheetWriter>(workbook, sheet, ws, formats));
+    writers.back()->Write();
+    if (i == workbook.GetActive())
+      worksheet_activate(ws);
+  }
+  lxw_workbook* book = closer.book;
+  closer.book = nullptr;
+  if (const lxw_error e = workbook_close(book); e != LXW_NO_ERROR)
+    Fail(lxw_strerror(e));
+  try
+  {
+    save->Commit();
+  }
+  catch (const CException& e)
+  {
+    Fail(e.what());
+  }
 }
