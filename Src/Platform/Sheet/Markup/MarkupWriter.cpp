@@ -180,12 +180,13 @@ void CMarkupWriter::Flush()
     if (cell.strText.GetAt(0) == '\'')
       cell.strText = cell.strText.Mid(1);
   }
-  cell.style = s.cellStyle;
+  // Style 9 centres the cell both ways, and the cell keeps it when later text continues it.
   if (m_nStyle == 9)
   {
-    cell.style.hAlign = ESheetHAlign::Centre;
-    cell.style.vAlign = ESheetVAlign::Centre;
+    s.cellStyle.hAlign = ESheetHAlign::Centre;
+    s.cellStyle.vAlign = ESheetVAlign::Centre;
   }
+  cell.style = s.cellStyle;
   if (s.nTitleSize > 0)
   {
     cell.style.bold = true;

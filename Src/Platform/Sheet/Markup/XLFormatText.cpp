@@ -64,9 +64,13 @@ void CXLFormatText::WriteMergeMarkup(LONG rows, LONG columns, const CString& tex
     const LONG col = s.nCol;
     const LONG start = s.nStartCol;
     w.Write(text, format);
-    w.Close();
-    s.nRow = row;
-    s.nCol = col;
+    // The cell stays open for text that follows without a move; moves inside the text are undone.
+    if (s.nRow != row || s.nCol != col)
+    {
+      w.Close();
+      s.nRow = row;
+      s.nCol = col;
+    }
     s.nStartCol = start;
     if (rows < 0 || columns < 0)
     {
@@ -82,16 +86,12 @@ void CXLFormatText::WriteMergeMarkup(LONG rows, LONG columns, const CString& tex
 void CXLFormatText::AddMergeText(LONG rows, LONG columns, const CString& text, int style)
 {
   const CString literal = MarkupLiteral(text);
-  const int saved = style;
-  WithWriter(m_pControl, m_sheet, *m_pState, m_nSize, saved, [&](CMarkupWriter& w, CSheetWorkbook&, CSheetData& sheet) {
+  WithWriter(m_pControl, m_sheet, *m_pState, m_nSize, style, [&](CMarkupWriter& w, CSheetWorkbook&, CSheetData& sheet) {
     CMarkupState& s = *m_pState;
     w.Close();
     const LONG row = s.nRow;
     const LONG col = s.nCol;
     w.Write(literal, text);
-    w.Close();
-    s.nRow = row;
-    s.nCol = col;
     if (rows < 0 || columns < 0)
     {
       w.Diagnose("negative merge span ignored", row, col);
