@@ -66,7 +66,9 @@ def dump_sheet(index, ws):
         emit("merge", sheet=ws.title, range=m)
     for key, dim in sorted(ws.column_dimensions.items()):
         if dim.width is not None and dim.customWidth:
-            emit("width", sheet=ws.title, column=key, width=number(dim.width))
+            # The pixels the spreadsheet shows for the stored width (maximum digit width 7).
+            pixels = int((256 * dim.width + int(128 / 7)) // 1 / 256 * 7)
+            emit("width", sheet=ws.title, column=key, width=number(dim.width), pixels=pixels)
     for key, dim in sorted(ws.row_dimensions.items()):
         if dim.ht is not None:
             emit("height", sheet=ws.title, row=key, height=number(dim.ht))

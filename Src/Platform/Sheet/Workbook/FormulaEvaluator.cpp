@@ -12,6 +12,8 @@
 namespace {
 // A SUM over more cells than this gets no result rather than a long walk over empty cells.
 constexpr LONGLONG kMaxSumCells = 1'000'000;
+// Formulas nested deeper than this (a chain of references) get no result rather than a deep stack.
+constexpr int kMaxDepth = 2000;
 } // namespace
 
 class CFormulaParser
@@ -198,12 +200,14 @@ std::optional<double> CSheetFormulaEvaluator::Evaluate(LONG row, LONG col)
   if (found != m_results.end())
     return found->second.state == EState::Done ? found->second.value : std::nullopt;
   const CSheetCell* cell = m_sheet.FindCell(row, col);
-  if (cell == nullptr || cell->kind != ESheetCellKind::Formula)
+  if (cell == nullptr || cell->kind != ESheetCellKind::Formula || m_nDepth >= kMaxDepth)
     return std::nullopt;
   m_results[{row, col}] = CResult{};
   const std::string text = cell->strText.str().substr(1);
   bool circular = false;
+  ++m_nDepth;
   const std::optional<double> v = CFormulaParser(*this, text).Run(circular);
+  --m_nDepth;
   CResult& r = m_results[{row, col}];
   r.state = circular ? EState::Circular : EState::Done;
   r.value = circular ? std::nullopt : v;

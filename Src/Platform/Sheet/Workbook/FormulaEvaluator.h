@@ -32,4 +32,5 @@ private:
 
   const CSheetData& m_sheet;
   std::map<std::pair<LONG, LONG>, CResult> m_results;
+  int m_nDepth = 0; // formulas being evaluated inside each other
 };

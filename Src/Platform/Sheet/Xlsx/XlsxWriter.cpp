@@ -260,12 +260,13 @@ private:
         break;
       case ESheetCellKind::Formula:
       {
+        // Without a result the cached value is an empty text, never a misleading 0.
         const std::optional<double> v = evaluator.Evaluate(pos.first, pos.second);
         if (evaluator.IsCircular(pos.first, pos.second))
           Diagnose("formula refers to its own cell: no result written", pos.first, pos.second);
         lxw_format* f = FormatAt(pos.first, pos.second, -1);
         Check(v ? worksheet_write_formula_num(m_ws, row, col, cell.strText.GetString(), f, *v)
-                : worksheet_write_formula(m_ws, row, col, cell.strText.GetString(), f),
+                : worksheet_write_formula_str(m_ws, row, col, cell.strText.GetString(), f, ""),
               "formula");
         break;
       }
@@ -303,7 +304,7 @@ private:
         CSheetFormulaEvaluator evaluator(m_sheet);
         const std::optional<double> v = evaluator.Evaluate(m.nRow1, m.nCol1);
         Check(v ? worksheet_write_formula_num(m_ws, r1, c1, first->strText.GetString(), f, *v)
-                : worksheet_write_formula(m_ws, r1, c1, first->strText.GetString(), f),
+                : worksheet_write_formula_str(m_ws, r1, c1, first->strText.GetString(), f, ""),
               "formula");
       }
     }

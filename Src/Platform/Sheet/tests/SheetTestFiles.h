@@ -6,6 +6,7 @@
 #include "Workbook/SheetWorkbook.h"
 
 #include "TempDir.h"
+#include "TestFiles.h"
 #include "XlsxDump.h"
 
 #include <gtest/gtest.h>
