@@ -78,13 +78,16 @@ def dump_sheet(index, ws):
         emit("break", sheet=ws.title, row=brk.id)
     m = ws.page_margins
     ps = ws.page_setup
+    fit = ws.sheet_properties.pageSetUpPr is not None and ws.sheet_properties.pageSetUpPr.fitToPage
+    area = ws.print_area
+    if isinstance(area, (list, tuple)):
+        area = ",".join(area)
+    # An omitted fit count is 1 in the file format.
     emit("page", sheet=ws.title, left=number(m.left), right=number(m.right), top=number(m.top),
          bottom=number(m.bottom), paper=ps.paperSize, orientation=ps.orientation,
-         fitwidth=ps.fitToWidth if ws.sheet_properties.pageSetUpPr is not None
-         and ws.sheet_properties.pageSetUpPr.fitToPage else "",
-         fitheight=ps.fitToHeight if ws.sheet_properties.pageSetUpPr is not None
-         and ws.sheet_properties.pageSetUpPr.fitToPage else "",
-         area=ws.print_area or "")
+         fitwidth=(1 if ps.fitToWidth is None else ps.fitToWidth) if fit else "",
+         fitheight=(1 if ps.fitToHeight is None else ps.fitToHeight) if fit else "",
+         area=area or "")
 
 
 def rels_of(z, part):

@@ -13,6 +13,8 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -429,6 +431,10 @@ void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
 {
   CString target = path;
   target.Replace('\\', '/');
+  // A file its owner made read-only is not replaced, whoever runs the program.
+  struct stat st{};
+  if (::stat(target.GetString(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0)
+    Fail("읽기 전용 파일입니다: " + target);
   std::unique_ptr<CSaveFile> save;
   try
   {
