@@ -31,7 +31,7 @@ public:
 
   // Row from 0 (-1 keeps the row); column from 1, where the following rows start.
   void GoPosition(LONG row, LONG column);
-  // printf (type-checked against the arguments while compiling), then the mark-up.
+  // Formats with the printf rules (checked against the arguments while compiling), then the mark-up.
   template <class... A>
   void AddFormatText(ksar::fmt::FormatString<std::type_identity_t<A>...> format, const A&... args)
   {

@@ -67,8 +67,10 @@ std::shared_ptr<const CSkedraBase> AnchorFigure(int wales)
   Label(c, 6 + 46 * std::cos(theta), yA - 40 * std::sin(theta) + 4, "Jf");
   c.LineTo(6, yA, 40, yA);
   c.Arc(6, yA, 24, -30, 30);
+  Label(c, 6 + 80 * std::cos(theta), yA - 80 * std::sin(theta) - 10, "정착장");
+  // The Greek letter goes after the Korean labels: the renderer keeps the font it matched for it
+  // for the texts that follow, and Hangul in that font comes out squeezed.
   Label(c, 34, yA - 8, "θ");
-  Label(c, 60, 4, wales > 1 ? "앵커 (띠장 2단)" : "앵커 (띠장 1단)");
   return Done(c);
 }
 

@@ -82,7 +82,9 @@ CString GetCellName(LONG row, LONG col)
   std::string letters;
   for (LONG c = col + 1; c > 0; c = (c - 1) / 26)
     letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-  return CString(letters + std::to_string(row + 1));
+  CString name;
+  name.Format("%s%d", letters.c_str(), row + 1);
+  return name;
 }
 
 BOOL ParseCellName(const CString& name, LONG& row, LONG& col)

@@ -42,9 +42,11 @@ Lines LeftColumnLines()
   Lines lines;
   for (int i = 1; i <= 20; ++i)
   {
-    const std::string row = std::to_string(7 + 2 * (i - 1));
-    lines.push_back("F" + row + " \"" + std::to_string(i) + "．\" b left");
-    lines.push_back("H" + row + " \"항목\" b size13");
+    CString cells;
+    cells.Format("F%d \"%d．\" b left", 7 + 2 * (i - 1), i);
+    lines.push_back(cells.str());
+    cells.Format("H%d \"항목\" b size13", 7 + 2 * (i - 1));
+    lines.push_back(cells.str());
   }
   return lines;
 }
@@ -132,7 +134,11 @@ const MarkupCase kCases[] = {
      Lines lines = LeftColumnLines();
      lines.insert(lines.begin() + 2, {"N7 \"21．\" b left", "P7 \"부록\" b size13"});
      for (int i = 1; i <= 20; ++i)
-       lines.push_back("merge F" + std::to_string(7 + 2 * (i - 1)) + ":G" + std::to_string(7 + 2 * (i - 1)));
+     {
+       CString merge;
+       merge.Format("merge F%d:G%d", 7 + 2 * (i - 1), 7 + 2 * (i - 1));
+       lines.push_back(merge.str());
+     }
      lines.insert(lines.begin() + 43, "merge N7:O7");
      return lines;
    }()},

@@ -5,6 +5,7 @@
 
 #include "Markup/XLFormatText.h"
 
+#include "Numbers.h"
 #include "Skedra/Skedra.h"
 
 #include <gtest/gtest.h>
@@ -156,8 +157,8 @@ TEST_F(RoundTrip, KitchenSinkReadsBackAsWritten)
   EXPECT_TRUE(dump.One("width", {{"sheet", "집계"}, {"column", "A"}, {"pixels", "93"}}));
   EXPECT_TRUE(dump.One("width", {{"sheet", "집계"}, {"column", "C"}, {"pixels", "68"}}));
   EXPECT_TRUE(dump.One("height", {{"sheet", "집계"}, {"row", "1"}, {"height", "24.0"}}));
-  EXPECT_NEAR(std::stod(dump.One("page", {{"sheet", "집계"}})->at("left")), 1.2 / 2.54, 1e-9);
-  EXPECT_NEAR(std::stod(dump.One("page", {{"sheet", "집계"}})->at("top")), 1.9 / 2.54, 1e-9);
+  EXPECT_NEAR(_ttof(dump.One("page", {{"sheet", "집계"}})->at("left").c_str()), 1.2 / 2.54, 1e-9);
+  EXPECT_NEAR(_ttof(dump.One("page", {{"sheet", "집계"}})->at("top").c_str()), 1.9 / 2.54, 1e-9);
   EXPECT_EQ(dump.One("page", {{"sheet", "집계"}})->at("paper"), "9");
   // Page breaks: the new page mark at row 15; the text ends before the next page start (35).
   std::vector<std::string> breaks;
@@ -176,7 +177,7 @@ TEST_F(RoundTrip, KitchenSinkReadsBackAsWritten)
   // Pictures: the figure beside the text keeps its shape; the template picture sits at its cell.
   const auto figure = dump.One("picture", {{"sheet", "계산서"}, {"row", "6"}, {"col", "1"}});
   ASSERT_TRUE(figure);
-  EXPECT_NEAR(std::stod(figure->at("width")) / std::stod(figure->at("height")), 2.0, 0.02);
+  EXPECT_NEAR(_ttof(figure->at("width").c_str()) / _ttof(figure->at("height").c_str()), 2.0, 0.02);
   EXPECT_TRUE(dump.One("picture", {{"sheet", "계산서"}, {"row", "6"}, {"col", "11"}}));
   EXPECT_EQ(dump.One("media")->at("png"), "2");
 }

@@ -7,7 +7,6 @@
 #include "Workbook/SheetNames.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,12 @@ namespace ksar::test {
 inline std::string CellLine(LONG row, LONG col, const CSheetCell& cell)
 {
   std::string line = GetCellName(row, col).str() + " ";
-  char buffer[64];
+  CString part;
   switch (cell.kind)
   {
   case ESheetCellKind::Number:
-    std::snprintf(buffer, sizeof buffer, "%.10g/%d", cell.dValue, cell.nDecimals);
-    line += buffer;
+    part.Format("%.10g/%d", cell.dValue, cell.nDecimals);
+    line += part.str();
     break;
   case ESheetCellKind::Text: line += "\"" + cell.strText.str() + "\""; break;
   case ESheetCellKind::Formula: line += "formula " + cell.strText.str(); break;
@@ -32,16 +31,16 @@ inline std::string CellLine(LONG row, LONG col, const CSheetCell& cell)
   if (s.emphasis.value_or(false)) line += " e";
   if (s.colour)
   {
-    std::snprintf(buffer, sizeof buffer, " #%02X%02X%02X", GetRValue(*s.colour), GetGValue(*s.colour), GetBValue(*s.colour));
-    line += buffer;
+    part.Format(" #%02X%02X%02X", GetRValue(*s.colour), GetGValue(*s.colour), GetBValue(*s.colour));
+    line += part.str();
   }
   if (s.hAlign == ESheetHAlign::Centre) line += " centre";
   if (s.hAlign == ESheetHAlign::Left) line += " left";
   if (s.vAlign == ESheetVAlign::Centre) line += " middle";
   if (s.size)
   {
-    std::snprintf(buffer, sizeof buffer, " size%g", *s.size);
-    line += buffer;
+    part.Format(" size%g", *s.size);
+    line += part.str();
   }
   return line;
 }
@@ -58,7 +57,11 @@ inline std::vector<std::string> SheetGrid(const CSheetData& sheet)
   for (const CSheetRange& m : merges)
     lines.push_back("merge " + GetCellName(m.nRow1, m.nCol1).str() + ":" + GetCellName(m.nRow2, m.nCol2).str());
   for (LONG b : sheet.GetPrint().breaks)
-    lines.push_back("break " + std::to_string(b));
+  {
+    CString line;
+    line.Format("break %d", b);
+    lines.push_back(line.str());
+  }
   return lines;
 }
 

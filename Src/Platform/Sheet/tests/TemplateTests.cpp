@@ -42,7 +42,7 @@ TEST(SheetTemplates, EveryCalculationPictureIsThereAndCopies)
   const std::string path = ksar::test::SaveForTest(xl, dir, "template-pictures.xlsx");
   KSAR_DUMP_XLSX_OR_SKIP(dump, path);
   EXPECT_EQ(dump.Find("picture").size(), std::size(kPictureNames));
-  EXPECT_EQ(dump.One("media")->at("png"), std::to_string(std::size(kPictureNames)));
+  EXPECT_EQ(dump.One("media")->at("png"), "11");
 }
 
 TEST(SheetTemplates, UnknownFileOpensNothingAndANewWorkbookStillWorks)
