@@ -3,13 +3,12 @@
 // to PNG, and writes through a save object so the previous file survives any failure.
 #include "Xlsx/XlsxWriter.h"
 
-#include "CanvasRender.h"
 #include "Exceptions.h"
 #include "SaveFile.h"
-#include "Skedra/SkedraBase.h"
 #include "Workbook/FormulaEvaluator.h"
 #include "Workbook/SheetNames.h"
 #include "Workbook/SheetWorkbook.h"
+#include "Xlsx/PictureRaster.h"
 
 #include <xlsxwriter.h>
 
@@ -21,14 +20,13 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
 const char* const kSaveFailed = "엑셀 파일을 저장할 수 없습니다.";
 // Cells a border record may paint; a larger one is left out with a diagnostic.
 constexpr LONGLONG kMaxBorderCells = 1'000'000;
-// The longest side of a rendered picture, in pixels.
-constexpr double kMaxPictureSide = 4096.0;
 
 [[noreturn]] void Fail(const CString& reason) { throw CException(CString(kSaveFailed) + " " + reason); }
 
@@ -59,11 +57,6 @@ CString NumberFormatOf(int decimals)
   return "0." + CString('0', decimals);
 }
 
-// Pixels of a column width in characters and of a row height in points (the spreadsheet's rules at
-// the default font).
-double ColumnPixels(double width) { return width < 1.0 ? std::floor(width * 12.0 + 0.5) : std::floor(width * 7.0 + 0.5) + 5.0; }
-double RowPixels(double height) { return std::floor(height * 4.0 / 3.0 + 0.5); }
-
 // The formats of a workbook, one per distinct look.
 class CFormatCache
 {
@@ -73,9 +66,10 @@ public:
   lxw_format* Get(const CSheetStyle& s, int decimals)
   {
     const Key key{s, decimals};
-    for (const auto& [k, f] : m_formats)
-      if (k == key)
-        return f;
+    const std::size_t hash = Hash(key);
+    for (auto [it, end] = m_formats.equal_range(hash); it != end; ++it)
+      if (it->second.first == key)
+        return it->second.second;
     lxw_format* f = workbook_add_format(m_book);
     if (s.font)
       format_set_font_name(f, s.font->GetString());
@@ -114,7 +108,7 @@ public:
     }
     if (decimals >= 0)
       format_set_num_format(f, NumberFormatOf(decimals).GetString());
-    m_formats.emplace_back(key, f);
+    m_formats.emplace(hash, std::pair(key, f));
     return f;
   }
 
@@ -125,8 +119,26 @@ private:
     int decimals = -1;
     bool operator==(const Key&) const = default;
   };
+  static std::size_t Hash(const Key& k)
+  {
+    const CSheetStyle& s = k.style;
+    std::size_t h = std::hash<int>()(k.decimals);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(s.font ? std::hash<CString>()(*s.font) : 1);
+    mix(s.size ? std::hash<double>()(*s.size) : 2);
+    mix(static_cast<std::size_t>(s.bold.value_or(false)) | static_cast<std::size_t>(s.italic.value_or(false)) << 1 |
+        static_cast<std::size_t>(s.emphasis.value_or(false)) << 2);
+    mix(s.colour ? *s.colour : 0x1000000u);
+    mix(s.fill ? *s.fill : 0x1000000u);
+    mix(s.hAlign ? static_cast<std::size_t>(*s.hAlign) : 99);
+    mix(s.vAlign ? static_cast<std::size_t>(*s.vAlign) : 99);
+    for (const auto& e : s.edges)
+      mix(e ? static_cast<std::size_t>(e->weight) : 0);
+    return h;
+  }
+
   lxw_workbook* m_book;
-  std::vector<std::pair<Key, lxw_format*>> m_formats;
+  std::unordered_multimap<std::size_t, std::pair<Key, lxw_format*>> m_formats;
 };
 
 class CSheetWriter
@@ -137,13 +149,14 @@ public:
   {
   }
 
-  void Write()
+  // The rasters must live until the workbook is closed.
+  void Write(std::vector<CPictureRaster>& rasters)
   {
     Columns();
     Rows();
-    Cells();
     Merges();
-    Pictures();
+    Cells();
+    Pictures(rasters);
     Print();
   }
 
@@ -206,7 +219,6 @@ private:
       else
         last = std::max(last, h.nRow2);
     }
-    m_dDefaultHeight = defaultHeight;
     if (defaultHeight != 15.0)
       worksheet_set_default_row(m_ws, defaultHeight, LXW_FALSE);
     for (LONG r = 0; r <= std::min(last, kSheetLastRow); ++r)
@@ -222,9 +234,37 @@ private:
     return m_formats.Get(m_sheet.GetEffectiveStyle(row, col), decimals);
   }
 
+  // Merges go first: the merge writes blanks over its cells, and the cells written after it keep
+  // their values; a merged cell whose own look differs (a border) is written again with it.
+  void Merges()
+  {
+    for (const CSheetRange& m : m_sheet.GetMerges())
+    {
+      const CSheetStyle first = m_sheet.GetEffectiveStyle(m.nRow1, m.nCol1);
+      Check(worksheet_merge_range(m_ws, static_cast<lxw_row_t>(m.nRow1), static_cast<lxw_col_t>(m.nCol1),
+                                  static_cast<lxw_row_t>(m.nRow2), static_cast<lxw_col_t>(m.nCol2), "",
+                                  m_formats.Get(first, -1)),
+            "merge");
+      // Only the borders of the other cells show; their other marks are the first cell's.
+      if (m_sheet.GetBorders().empty())
+        continue;
+      for (LONG row = m.nRow1; row <= m.nRow2; ++row)
+        for (LONG col = m.nCol1; col <= m.nCol2; ++col)
+        {
+          if (row == m.nRow1 && col == m.nCol1)
+            continue;
+          CSheetStyle own = first;
+          own.edges = m_sheet.GetEffectiveStyle(row, col).edges;
+          if (own.edges != first.edges)
+            Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), m_formats.Get(own, -1)),
+                  "blank");
+        }
+    }
+  }
+
   void Cells()
   {
-    // Every cell with content, every cell a border paints, every cell of a merge.
+    // Every cell with content, and every other cell a border paints.
     std::set<std::pair<LONG, LONG>> blanks;
     for (const CSheetBorderRecord& b : m_sheet.GetBorders())
     {
@@ -238,10 +278,6 @@ private:
         for (LONG col = r.nCol1; col <= r.nCol2; ++col)
           blanks.insert({row, col});
     }
-    for (const CSheetRange& m : m_sheet.GetMerges())
-      for (LONG row = m.nRow1; row <= m.nRow2; ++row)
-        for (LONG col = m.nCol1; col <= m.nCol2; ++col)
-          blanks.insert({row, col});
     CSheetFormulaEvaluator evaluator(m_sheet);
     for (const auto& [pos, cell] : m_sheet.GetCells())
     {
@@ -278,94 +314,26 @@ private:
       Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), FormatAt(r, c, -1)), "blank");
   }
 
-  // Merges go into the file's merge list; the cells were written above, so the merge's own write of
-  // its first cell is undone by writing that cell again.
-  void Merges()
+  void Pictures(std::vector<CPictureRaster>& rasters)
   {
-    for (const CSheetRange& m : m_sheet.GetMerges())
+    const auto& pictures = m_sheet.GetPictures();
+    for (std::size_t i = 0; i < pictures.size() && i < rasters.size(); ++i)
     {
-      const auto r1 = static_cast<lxw_row_t>(m.nRow1);
-      const auto c1 = static_cast<lxw_col_t>(m.nCol1);
-      const CSheetCell* first = m_sheet.FindCell(m.nRow1, m.nCol1);
-      lxw_format* f = FormatAt(m.nRow1, m.nCol1, first && first->kind == ESheetCellKind::Number ? first->nDecimals : -1);
-      Check(worksheet_merge_range(m_ws, r1, c1, static_cast<lxw_row_t>(m.nRow2), static_cast<lxw_col_t>(m.nCol2), "", f),
-            "merge");
-      for (LONG row = m.nRow1; row <= m.nRow2; ++row)
-        for (LONG col = m.nCol1; col <= m.nCol2; ++col)
-          if (row != m.nRow1 || col != m.nCol1)
-            Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), FormatAt(row, col, -1)),
-                  "blank");
-      if (first == nullptr)
-        continue;
-      if (first->kind == ESheetCellKind::Number)
-        Check(worksheet_write_number(m_ws, r1, c1, first->dValue, f), "number");
-      else if (first->kind == ESheetCellKind::Text && !first->strText.IsEmpty())
-        Check(worksheet_write_string(m_ws, r1, c1, first->strText.GetString(), f), "text");
-      else if (first->kind == ESheetCellKind::Formula)
+      const CSheetPicture& p = pictures[i];
+      CPictureRaster& raster = rasters[i];
+      if (raster.png.empty())
       {
-        CSheetFormulaEvaluator evaluator(m_sheet);
-        const std::optional<double> v = evaluator.Evaluate(m.nRow1, m.nCol1);
-        Check(v ? worksheet_write_formula_num(m_ws, r1, c1, first->strText.GetString(), f, *v)
-                : worksheet_write_formula_str(m_ws, r1, c1, first->strText.GetString(), f, ""),
-              "formula");
+        Diagnose(raster.strProblem, p.nRow, p.nCol);
+        continue;
       }
+      lxw_image_options io{};
+      io.x_scale = io.y_scale = raster.dScale;
+      io.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+      Check(worksheet_insert_image_buffer_opt(m_ws, static_cast<lxw_row_t>(p.nRow), static_cast<lxw_col_t>(p.nCol),
+                                              raster.png.data(), raster.png.size(), &io),
+            "picture");
     }
   }
-
-  void Pictures()
-  {
-    for (const CSheetPicture& p : m_sheet.GetPictures())
-    {
-      if (!p.canvas || p.canvas->GetObjCount() == 0)
-      {
-        Diagnose("empty picture left out", p.nRow, p.nCol);
-        continue;
-      }
-      double boxW = 0.0;
-      double boxH = 0.0;
-      for (LONG c = p.nCol; c < p.nCol + std::max<LONG>(p.nCols, 1) && c <= kSheetLastColumn; ++c)
-        boxW += ColumnPixels(m_sheet.GetColumnWidth(c));
-      for (LONG r = p.nRow; r < p.nRow + std::max<LONG>(p.nRows, 1) && r <= kSheetLastRow && boxH < 1e6; ++r)
-        boxH += RowPixels(RowHeightAt(r));
-      if (boxW < 1.0 || boxH < 1.0)
-      {
-        Diagnose("picture without room left out", p.nRow, p.nCol);
-        continue;
-      }
-      // Twice the box's pixels, within the largest side, keeping the canvas's shape.
-      const double factor = std::min(2.0, kMaxPictureSide / std::max(boxW, boxH));
-      CRenderOptions options = m_book.GetContext().render;
-      options.nPixelWidth = static_cast<int>(std::lround(boxW * factor));
-      options.nPixelHeight = 0;
-      std::vector<BYTE> png;
-      try
-      {
-        CRenderLayout layout = ComputeRenderLayout(*p.canvas, options);
-        if (layout.nHeight > boxH * factor)
-        {
-          options.nPixelWidth = 0;
-          options.nPixelHeight = static_cast<int>(std::lround(boxH * factor));
-          layout = ComputeRenderLayout(*p.canvas, options);
-        }
-        png = RenderPng(*p.canvas, options);
-        if (layout.nWidth <= 0 || layout.nHeight <= 0)
-          throw CRenderException("empty raster");
-        lxw_image_options io{};
-        io.x_scale = io.y_scale = std::min(boxW / layout.nWidth, boxH / layout.nHeight);
-        io.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
-        Check(worksheet_insert_image_buffer_opt(m_ws, static_cast<lxw_row_t>(p.nRow), static_cast<lxw_col_t>(p.nCol),
-                                                png.data(), png.size(), &io),
-              "picture");
-        m_pngs.push_back(std::move(png));
-      }
-      catch (const CRenderException& e)
-      {
-        Diagnose(CString("picture left out: ") + e.what(), p.nRow, p.nCol);
-      }
-    }
-  }
-
-  double RowHeightAt(LONG row) const { return m_sheet.GetRowHeight(row); }
 
   void Print()
   {
@@ -400,12 +368,7 @@ private:
   const CSheetData& m_sheet;
   lxw_worksheet* m_ws;
   CFormatCache& m_formats;
-  double m_dDefaultHeight = 15.0;
   std::vector<lxw_row_t> m_breaks;
-
-public:
-  // The image buffers must live until the workbook is closed.
-  std::vector<std::vector<BYTE>> m_pngs;
 };
 
 // Closes a workbook that was not closed (the file is then incomplete and discarded).
@@ -458,6 +421,7 @@ void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
   properties.created = workbook.GetContext().tCreated != 0 ? workbook.GetContext().tCreated : std::time(nullptr);
   workbook_set_properties(closer.book, &properties);
 
+  std::vector<std::vector<CPictureRaster>> rasters = RenderWorkbookPictures(workbook);
   CFormatCache formats(closer.book);
   std::vector<std::unique_ptr<CSheetWriter>> writers;
   for (int i = 0; i < workbook.GetSheetCount(); ++i)
@@ -467,7 +431,7 @@ void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
     if (ws == nullptr)
       Fail("시트 이름을 쓸 수 없습니다: " + sheet.GetName());
     writers.push_back(std::make_unique<CSheetWriter>(workbook, sheet, ws, formats));
-    writers.back()->Write();
+    writers.back()->Write(rasters[static_cast<std::size_t>(i)]);
     if (i == workbook.GetActive())
       worksheet_activate(ws);
   }
