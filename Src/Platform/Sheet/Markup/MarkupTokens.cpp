@@ -155,8 +155,9 @@ private:
       if (next(1) == '[')
       {
         const std::size_t close = m_s.find(']', p + 2);
+        // Without its "]" only the opening is text; the mark-up after it still counts.
         if (close == std::string::npos)
-          return Malformed(start, m_s.size());
+          return Malformed(start, p + 2);
         m_tokens.push_back({EMarkup::Picture, CString(m_s.substr(p + 2, close - p - 2)), 0});
         return close + 1;
       }

@@ -177,6 +177,13 @@ const MarkupCase kCases[] = {
   {"malformed moves and merges are written as text",
    [](CXLFormatText& t) { t.AddFormatText("$h가$m+나$me$n"); },
    {"A1 \"가$m+나$me\""}, 2},
+  {"template pictures anchor at the cell and a missing one is reported",
+   [](CXLFormatText& t) {
+     t.SetExcelFileName("DravoExcelBase.dll");
+     t.SetExcelFileSheetName("Title");
+     t.AddFormatText("$n$h$m+08$p[TITLE_MOKCHA]$n$h$p[없는그림]$p[Anchor$n");
+   },
+   {"A3 \"$p[Anchor\""}, 2},
   {"emphasis, italic and size member",
    [](CXLFormatText& t) {
      t.SetTextSize(9);
@@ -200,6 +207,8 @@ TEST_P(MarkupTable, LaysOutCellsExactly)
   CXLFormatText text(&xl, 0, 0);
   c.write(text);
   EXPECT_EQ(SheetGrid(*xl.GetWorkbook()->GetActiveSheet()), c.expected);
+  for (const CSheetPicture& p : xl.GetWorkbook()->GetActiveSheet()->GetPictures())
+    EXPECT_EQ(std::tuple(p.strName.str(), p.nRow, p.nCol), std::tuple(std::string("TITLE_MOKCHA"), 1, 8));
   EXPECT_EQ(static_cast<int>(xl.GetDiagnostics().size()), c.diagnostics);
   for (const CSheetDiagnostic& d : xl.GetDiagnostics())
     EXPECT_FALSE(d.strFormat.IsEmpty()) << d.strWhat.GetString();
