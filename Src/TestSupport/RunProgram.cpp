@@ -12,11 +12,18 @@
 
 extern char** environ;
 
-namespace ksar::test {
+namespace ksar::test
+{
 
-bool ProgramResult::Succeeded() const { return started && !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+bool ProgramResult::Succeeded() const
+{
+  return started && !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
-int ProgramResult::ExitCode() const { return started && !timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+int ProgramResult::ExitCode() const
+{
+  return started && !timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 ProgramResult RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds timeout,
                          const std::function<void(pid_t)>& whileRunning)

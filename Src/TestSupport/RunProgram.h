@@ -8,15 +8,16 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 struct ProgramResult
 {
-  bool started = false;   // the program could be started
-  bool timedOut = false;  // it did not end in time and its process group was killed
-  int status = -1;        // the wait status when it ended
-  std::string out;        // its stdout
-  std::string err;        // its stderr
+  bool started = false;  // the program could be started
+  bool timedOut = false; // it did not end in time and its process group was killed
+  int status = -1;       // the wait status when it ended
+  std::string out;       // its stdout
+  std::string err;       // its stderr
   // Ended by itself with exit code 0.
   bool Succeeded() const;
   // The exit code, or -1 when it did not exit normally.

@@ -5,9 +5,11 @@
 
 #include <sstream>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
-namespace {
+namespace
+{
 
 void AppendUtf8(std::string& out, unsigned code)
 {
@@ -47,18 +49,30 @@ bool ReadString(const std::string& s, std::size_t& i, std::string& out)
       return false;
     switch (s[i])
     {
-    case 'n': out += '\n'; break;
-    case 't': out += '\t'; break;
-    case 'r': out += '\r'; break;
-    case 'b': out += '\b'; break;
-    case 'f': out += '\f'; break;
+    case 'n':
+      out += '\n';
+      break;
+    case 't':
+      out += '\t';
+      break;
+    case 'r':
+      out += '\r';
+      break;
+    case 'b':
+      out += '\b';
+      break;
+    case 'f':
+      out += '\f';
+      break;
     case 'u':
       if (i + 4 >= s.size())
         return false;
       AppendUtf8(out, static_cast<unsigned>(std::stoul(s.substr(i + 1, 4), nullptr, 16)));
       i += 4;
       break;
-    default: out += s[i]; break;
+    default:
+      out += s[i];
+      break;
     }
   }
   return false;
@@ -69,7 +83,8 @@ bool ReadString(const std::string& s, std::size_t& i, std::string& out)
 bool ParseFlatJson(const std::string& line, XlsxRecord& record)
 {
   std::size_t i = 0;
-  const auto blanks = [&] {
+  const auto blanks = [&]
+  {
     while (i < line.size() && line[i] == ' ')
       ++i;
   };

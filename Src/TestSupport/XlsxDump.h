@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 using XlsxRecord = std::map<std::string, std::string>;
 

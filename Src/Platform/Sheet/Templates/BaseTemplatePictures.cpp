@@ -7,7 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 constexpr double kText = 3.5;
 
@@ -33,7 +34,10 @@ void Ground(CSkedra& c, double x1, double x2, double y)
     c.LineTo(x, y, x + 3.0, y - 3.0);
 }
 
-std::shared_ptr<const CSkedraBase> Done(CSkedra& c) { return std::make_shared<const CSkedra>(c); }
+std::shared_ptr<const CSkedraBase> Done(CSkedra& c)
+{
+  return std::make_shared<const CSkedra>(c);
+}
 
 std::shared_ptr<const CSkedraBase> TitleContents()
 {
@@ -63,7 +67,8 @@ std::shared_ptr<const CSkedraBase> AnchorFigure(int wales)
   c.PMoveTo(6 + 65 * std::cos(theta), yA - 65 * std::sin(theta), 3.0);
   c.PLineTo(x2, y2, 3.0);
   c.PLineEnd();
-  ArrowLine(c, 6 + 40 * std::cos(theta), yA - 40 * std::sin(theta), 6 + 18 * std::cos(theta), yA - 18 * std::sin(theta));
+  ArrowLine(c, 6 + 40 * std::cos(theta), yA - 40 * std::sin(theta), 6 + 18 * std::cos(theta),
+            yA - 18 * std::sin(theta));
   Label(c, 6 + 46 * std::cos(theta), yA - 40 * std::sin(theta) + 4, "Jf");
   c.LineTo(6, yA, 40, yA);
   c.Arc(6, yA, 24, -30, 30);
@@ -193,16 +198,16 @@ std::shared_ptr<const CSkedraBase> MiddlePileFigure(bool vertical)
 std::vector<CTemplatePicture> DrawBaseTemplatePictures()
 {
   return {
-    {"TITLE_MOKCHA", 4, 10, TitleContents()},
-    {"Anchor", 14, 12, AnchorFigure(2)},
-    {"Anchor_S", 14, 12, AnchorFigure(1)},
-    {"SheetPile", 8, 12, SheetPileFigure()},
-    {"bokgong_pan", 10, 12, DeckPlateFigure()},
-    {"Juhyeung_Ver", 10, 12, BeamFigure(false, true, "주형 (단면)")},
-    {"Juhyeung_Hor", 10, 12, BeamFigure(false, false, "주형")},
-    {"Bearing_Beam_Ver", 10, 12, BeamFigure(true, true, "받침보 (단면)")},
-    {"Bearing_Beam_Hor", 10, 12, BeamFigure(true, false, "받침보")},
-    {"Bokgong_Mid_Ver", 14, 8, MiddlePileFigure(true)},
-    {"Bokgong_Mid_Hor", 12, 10, MiddlePileFigure(false)},
+      {"TITLE_MOKCHA", 4, 10, TitleContents()},
+      {"Anchor", 14, 12, AnchorFigure(2)},
+      {"Anchor_S", 14, 12, AnchorFigure(1)},
+      {"SheetPile", 8, 12, SheetPileFigure()},
+      {"bokgong_pan", 10, 12, DeckPlateFigure()},
+      {"Juhyeung_Ver", 10, 12, BeamFigure(false, true, "주형 (단면)")},
+      {"Juhyeung_Hor", 10, 12, BeamFigure(false, false, "주형")},
+      {"Bearing_Beam_Ver", 10, 12, BeamFigure(true, true, "받침보 (단면)")},
+      {"Bearing_Beam_Hor", 10, 12, BeamFigure(true, false, "받침보")},
+      {"Bokgong_Mid_Ver", 14, 8, MiddlePileFigure(true)},
+      {"Bokgong_Mid_Hor", 12, 10, MiddlePileFigure(false)},
   };
 }

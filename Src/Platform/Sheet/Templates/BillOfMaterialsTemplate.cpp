@@ -4,7 +4,8 @@
 
 #include "Workbook/SheetWorkbook.h"
 
-namespace {
+namespace
+{
 
 constexpr LONG kAccountRows = 23;
 constexpr LONG kAccountLastColumn = 11;

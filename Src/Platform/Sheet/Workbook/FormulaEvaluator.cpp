@@ -9,7 +9,8 @@
 #include <cmath>
 #include <string>
 
-namespace {
+namespace
+{
 // A SUM over more cells than this gets no result rather than a long walk over empty cells.
 constexpr LONGLONG kMaxSumCells = 1'000'000;
 // Formulas nested deeper than this (a chain of references) get no result rather than a deep stack.
@@ -59,9 +60,18 @@ private:
     std::optional<double> v = Term();
     while (m_bOk)
     {
-      if (Take('+')) { const auto t = Term(); v = v && t ? std::optional(*v + *t) : std::nullopt; }
-      else if (Take('-')) { const auto t = Term(); v = v && t ? std::optional(*v - *t) : std::nullopt; }
-      else break;
+      if (Take('+'))
+      {
+        const auto t = Term();
+        v = v && t ? std::optional(*v + *t) : std::nullopt;
+      }
+      else if (Take('-'))
+      {
+        const auto t = Term();
+        v = v && t ? std::optional(*v - *t) : std::nullopt;
+      }
+      else
+        break;
     }
     return v;
   }
@@ -70,13 +80,18 @@ private:
     std::optional<double> v = Factor();
     while (m_bOk)
     {
-      if (Take('*')) { const auto f = Factor(); v = v && f ? std::optional(*v * *f) : std::nullopt; }
+      if (Take('*'))
+      {
+        const auto f = Factor();
+        v = v && f ? std::optional(*v * *f) : std::nullopt;
+      }
       else if (Take('/'))
       {
         const auto f = Factor();
         v = v && f && *f != 0.0 ? std::optional(*v / *f) : std::nullopt;
       }
-      else break;
+      else
+        break;
     }
     return v;
   }
@@ -94,7 +109,11 @@ private:
   }
   std::optional<double> Factor()
   {
-    if (Take('-')) { const auto f = Factor(); return f ? std::optional(-*f) : std::nullopt; }
+    if (Take('-'))
+    {
+      const auto f = Factor();
+      return f ? std::optional(-*f) : std::nullopt;
+    }
     if (Take('+'))
       return Factor();
     if (Take('('))
@@ -138,8 +157,10 @@ private:
       {
         if (!Cell(r2, c2))
           return Fail();
-        if (r2 < r1) std::swap(r1, r2);
-        if (c2 < c1) std::swap(c1, c2);
+        if (r2 < r1)
+          std::swap(r1, r2);
+        if (c2 < c1)
+          std::swap(c1, c2);
         if (static_cast<LONGLONG>(r2 - r1 + 1) * (c2 - c1 + 1) > kMaxSumCells)
           total = std::nullopt;
         for (LONG r = r1; total && r <= r2; ++r)
@@ -173,7 +194,8 @@ std::optional<double> CSheetFormulaEvaluator::ValueOf(LONG row, LONG col, bool b
     return 0.0;
   switch (cell->kind)
   {
-  case ESheetCellKind::Number: return cell->dValue;
+  case ESheetCellKind::Number:
+    return cell->dValue;
   case ESheetCellKind::Text:
     if (cell->strText.IsEmpty() || bInSum)
       return 0.0;

@@ -20,7 +20,12 @@ public:
 
 private:
   friend class CFormulaParser;
-  enum class EState : std::uint8_t { Running = 0, Done = 1, Circular = 2 };
+  enum class EState : std::uint8_t
+  {
+    Running = 0,
+    Done = 1,
+    Circular = 2
+  };
   struct CResult
   {
     EState state = EState::Running;

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Moves the row interval [r1, r2] for count rows inserted before row; records across the row grow.
 // Returns false when the interval falls off the sheet.
@@ -46,13 +47,16 @@ bool ClipRows(LONG& r1, LONG& r2, LONG first, LONG last)
   return r1 <= r2;
 }
 
-template <class T, class F>
-void EditRecords(std::vector<T>& records, F keep)
+template <class T, class F> void EditRecords(std::vector<T>& records, F keep)
 {
-  records.erase(std::remove_if(records.begin(), records.end(), [&](T& r) { return !keep(r); }), records.end());
+  records.erase(std::remove_if(records.begin(), records.end(), [&](T& r) { return !keep(r); }),
+                records.end());
 }
 
-bool IsOneCell(const CSheetRange& r) { return r.nRow1 == r.nRow2 && r.nCol1 == r.nCol2; }
+bool IsOneCell(const CSheetRange& r)
+{
+  return r.nRow1 == r.nRow2 && r.nCol1 == r.nCol2;
+}
 
 } // namespace
 
@@ -157,14 +161,19 @@ void CSheetData::InsertRows(LONG row, LONG count)
       cells.emplace(std::pair{r, pos.second}, std::move(cell));
   }
   m_cells = std::move(cells);
-  EditRecords(m_merges, [&](CSheetRange& m) { return ShiftForInsert(m.nRow1, m.nRow2, row, count) && !IsOneCell(m); });
-  EditRecords(m_styles, [&](CSheetStyleRecord& s) { return ShiftForInsert(s.range.nRow1, s.range.nRow2, row, count); });
-  EditRecords(m_borders, [&](CSheetBorderRecord& b) { return ShiftForInsert(b.range.nRow1, b.range.nRow2, row, count); });
+  EditRecords(m_merges,
+              [&](CSheetRange& m) { return ShiftForInsert(m.nRow1, m.nRow2, row, count) && !IsOneCell(m); });
+  EditRecords(m_styles,
+              [&](CSheetStyleRecord& s) { return ShiftForInsert(s.range.nRow1, s.range.nRow2, row, count); });
+  EditRecords(m_borders, [&](CSheetBorderRecord& b)
+              { return ShiftForInsert(b.range.nRow1, b.range.nRow2, row, count); });
   EditRecords(m_heights, [&](CSheetHeightRecord& h) { return ShiftForInsert(h.nRow1, h.nRow2, row, count); });
-  EditRecords(m_pictures, [&](CSheetPicture& p) {
-    LONG last = p.nRow;
-    return ShiftForInsert(p.nRow, last, row, count);
-  });
+  EditRecords(m_pictures,
+              [&](CSheetPicture& p)
+              {
+                LONG last = p.nRow;
+                return ShiftForInsert(p.nRow, last, row, count);
+              });
   std::set<LONG> breaks;
   for (LONG b : m_print.breaks)
     if (const LONG r = b >= row ? b + count : b; r <= kSheetLastRow)
@@ -187,17 +196,23 @@ void CSheetData::DeleteRows(LONG first, LONG count)
       cells.emplace(std::pair{pos.first - removed, pos.second}, std::move(cell));
   }
   m_cells = std::move(cells);
-  EditRecords(m_merges, [&](CSheetRange& m) { return ShiftForDelete(m.nRow1, m.nRow2, first, last) && !IsOneCell(m); });
-  EditRecords(m_styles, [&](CSheetStyleRecord& s) { return ShiftForDelete(s.range.nRow1, s.range.nRow2, first, last); });
-  EditRecords(m_borders, [&](CSheetBorderRecord& b) { return ShiftForDelete(b.range.nRow1, b.range.nRow2, first, last); });
-  EditRecords(m_heights, [&](CSheetHeightRecord& h) { return ShiftForDelete(h.nRow1, h.nRow2, first, last); });
-  EditRecords(m_pictures, [&](CSheetPicture& p) {
-    if (p.nRow >= first && p.nRow <= last)
-      return false;
-    if (p.nRow > last)
-      p.nRow -= removed;
-    return true;
-  });
+  EditRecords(m_merges,
+              [&](CSheetRange& m) { return ShiftForDelete(m.nRow1, m.nRow2, first, last) && !IsOneCell(m); });
+  EditRecords(m_styles, [&](CSheetStyleRecord& s)
+              { return ShiftForDelete(s.range.nRow1, s.range.nRow2, first, last); });
+  EditRecords(m_borders, [&](CSheetBorderRecord& b)
+              { return ShiftForDelete(b.range.nRow1, b.range.nRow2, first, last); });
+  EditRecords(m_heights,
+              [&](CSheetHeightRecord& h) { return ShiftForDelete(h.nRow1, h.nRow2, first, last); });
+  EditRecords(m_pictures,
+              [&](CSheetPicture& p)
+              {
+                if (p.nRow >= first && p.nRow <= last)
+                  return false;
+                if (p.nRow > last)
+                  p.nRow -= removed;
+                return true;
+              });
   std::set<LONG> breaks;
   for (LONG b : m_print.breaks)
   {

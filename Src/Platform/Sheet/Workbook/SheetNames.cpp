@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Byte length of the UTF-8 character that starts with b (1 for a stray byte).
 int CharLength(unsigned char b)
 {
-  if (b >= 0xF0 && b < 0xF8) return 4;
-  if (b >= 0xE0) return b < 0xF0 ? 3 : 1;
-  if (b >= 0xC0) return 2;
+  if (b >= 0xF0 && b < 0xF8)
+    return 4;
+  if (b >= 0xE0)
+    return b < 0xF0 ? 3 : 1;
+  if (b >= 0xC0)
+    return 2;
   return 1;
 }
 
@@ -44,7 +48,10 @@ std::string Join(const std::vector<std::string>& chars, std::size_t first, std::
 
 } // namespace
 
-int CountCharacters(const CString& text) { return static_cast<int>(SplitCharacters(text.str()).size()); }
+int CountCharacters(const CString& text)
+{
+  return static_cast<int>(SplitCharacters(text.str()).size());
+}
 
 CString RepairSheetName(const CString& name)
 {

@@ -11,7 +11,8 @@
 #include <cmath>
 #include <thread>
 
-namespace {
+namespace
+{
 
 // The longest side of a rendered picture, in pixels.
 constexpr double kMaxPictureSide = 4096.0;
@@ -73,9 +74,15 @@ void Render(const CJob& job, const CRenderOptions& base)
 
 } // namespace
 
-double ColumnPixels(double width) { return width < 1.0 ? std::floor(width * 12.0 + 0.5) : std::floor(width * 7.0 + 0.5) + 5.0; }
+double ColumnPixels(double width)
+{
+  return width < 1.0 ? std::floor(width * 12.0 + 0.5) : std::floor(width * 7.0 + 0.5) + 5.0;
+}
 
-double RowPixels(double height) { return std::floor(height * 4.0 / 3.0 + 0.5); }
+double RowPixels(double height)
+{
+  return std::floor(height * 4.0 / 3.0 + 0.5);
+}
 
 std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWorkbook& workbook)
 {
@@ -90,12 +97,14 @@ std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWork
   }
   const CRenderOptions& options = workbook.GetContext().render;
   std::atomic<std::size_t> next{0};
-  const auto work = [&] {
+  const auto work = [&]
+  {
     for (std::size_t i = next++; i < jobs.size(); i = next++)
       Render(jobs[i], options);
   };
-  const unsigned threads = std::min<unsigned>({kMaxRenderThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                               static_cast<unsigned>(jobs.size())});
+  const unsigned threads =
+      std::min<unsigned>({kMaxRenderThreads, std::max(1u, std::thread::hardware_concurrency()),
+                          static_cast<unsigned>(jobs.size())});
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t)
     pool.emplace_back(work);

@@ -22,13 +22,17 @@
 #include <tuple>
 #include <unordered_map>
 
-namespace {
+namespace
+{
 
 const char* const kSaveFailed = "엑셀 파일을 저장할 수 없습니다.";
 // Cells a border record may paint; a larger one is left out with a diagnostic.
 constexpr LONGLONG kMaxBorderCells = 1'000'000;
 
-[[noreturn]] void Fail(const CString& reason) { throw CException(CString(kSaveFailed) + " " + reason); }
+[[noreturn]] void Fail(const CString& reason)
+{
+  throw CException(CString(kSaveFailed) + " " + reason);
+}
 
 // A spreadsheet colour 0xRRGGBB of a COLORREF.
 lxw_color_t ColourOf(COLORREF c)
@@ -41,10 +45,14 @@ uint8_t BorderOf(ESheetBorderWeight w)
 {
   switch (w)
   {
-  case ESheetBorderWeight::Hairline: return LXW_BORDER_HAIR;
-  case ESheetBorderWeight::Thin: return LXW_BORDER_THIN;
-  case ESheetBorderWeight::Medium: return LXW_BORDER_MEDIUM;
-  case ESheetBorderWeight::Thick: return LXW_BORDER_THICK;
+  case ESheetBorderWeight::Hairline:
+    return LXW_BORDER_HAIR;
+  case ESheetBorderWeight::Thin:
+    return LXW_BORDER_THIN;
+  case ESheetBorderWeight::Medium:
+    return LXW_BORDER_MEDIUM;
+  case ESheetBorderWeight::Thick:
+    return LXW_BORDER_THICK;
   }
   return LXW_BORDER_THIN;
 }
@@ -83,11 +91,20 @@ public:
       format_set_font_color(f, ColourOf(*s.colour));
     switch (s.hAlign.value_or(ESheetHAlign::General))
     {
-    case ESheetHAlign::General: break;
-    case ESheetHAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
-    case ESheetHAlign::Centre: format_set_align(f, LXW_ALIGN_CENTER); break;
-    case ESheetHAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
-    case ESheetHAlign::CentreAcross: format_set_align(f, LXW_ALIGN_CENTER_ACROSS); break;
+    case ESheetHAlign::General:
+      break;
+    case ESheetHAlign::Left:
+      format_set_align(f, LXW_ALIGN_LEFT);
+      break;
+    case ESheetHAlign::Centre:
+      format_set_align(f, LXW_ALIGN_CENTER);
+      break;
+    case ESheetHAlign::Right:
+      format_set_align(f, LXW_ALIGN_RIGHT);
+      break;
+    case ESheetHAlign::CentreAcross:
+      format_set_align(f, LXW_ALIGN_CENTER_ACROSS);
+      break;
     }
     if (s.vAlign)
       format_set_align(f, *s.vAlign == ESheetVAlign::Top      ? LXW_ALIGN_VERTICAL_TOP
@@ -126,7 +143,8 @@ private:
     const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
     mix(s.font ? std::hash<CString>()(*s.font) : 1);
     mix(s.size ? std::hash<double>()(*s.size) : 2);
-    mix(static_cast<std::size_t>(s.bold.value_or(false)) | static_cast<std::size_t>(s.italic.value_or(false)) << 1 |
+    mix(static_cast<std::size_t>(s.bold.value_or(false)) |
+        static_cast<std::size_t>(s.italic.value_or(false)) << 1 |
         static_cast<std::size_t>(s.emphasis.value_or(false)) << 2);
     mix(s.colour ? *s.colour : 0x1000000u);
     mix(s.fill ? *s.fill : 0x1000000u);
@@ -145,7 +163,7 @@ class CSheetWriter
 {
 public:
   CSheetWriter(CSheetWorkbook& book, const CSheetData& sheet, lxw_worksheet* ws, CFormatCache& formats)
-    : m_book(book), m_sheet(sheet), m_ws(ws), m_formats(formats)
+      : m_book(book), m_sheet(sheet), m_ws(ws), m_formats(formats)
   {
   }
 
@@ -161,7 +179,10 @@ public:
   }
 
 private:
-  static bool IsWide(LONG row1, LONG row2) { return row2 >= kSheetColumnWideRow && row1 <= kSheetColumnWideRow; }
+  static bool IsWide(LONG row1, LONG row2)
+  {
+    return row2 >= kSheetColumnWideRow && row1 <= kSheetColumnWideRow;
+  }
 
   void Check(lxw_error e, const char* what)
   {
@@ -198,8 +219,8 @@ private:
           style.Apply(r->style);
           styled = true;
         }
-      Check(worksheet_set_column(m_ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), m_sheet.GetColumnWidth(c),
-                                 styled ? m_formats.Get(style, -1) : nullptr),
+      Check(worksheet_set_column(m_ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                 m_sheet.GetColumnWidth(c), styled ? m_formats.Get(style, -1) : nullptr),
             "column");
     }
   }
@@ -256,7 +277,8 @@ private:
           CSheetStyle own = first;
           own.edges = m_sheet.GetEffectiveStyle(row, col).edges;
           if (own.edges != first.edges)
-            Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), m_formats.Get(own, -1)),
+            Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                        m_formats.Get(own, -1)),
                   "blank");
         }
     }
@@ -287,13 +309,16 @@ private:
       switch (cell.kind)
       {
       case ESheetCellKind::Number:
-        Check(worksheet_write_number(m_ws, row, col, cell.dValue, FormatAt(pos.first, pos.second, cell.nDecimals)), "number");
+        Check(worksheet_write_number(m_ws, row, col, cell.dValue,
+                                     FormatAt(pos.first, pos.second, cell.nDecimals)),
+              "number");
         break;
       case ESheetCellKind::Text:
         if (cell.strText.IsEmpty())
           Check(worksheet_write_blank(m_ws, row, col, FormatAt(pos.first, pos.second, -1)), "blank");
         else
-          Check(worksheet_write_string(m_ws, row, col, cell.strText.GetString(), FormatAt(pos.first, pos.second, -1)),
+          Check(worksheet_write_string(m_ws, row, col, cell.strText.GetString(),
+                                       FormatAt(pos.first, pos.second, -1)),
                 "text");
         break;
       case ESheetCellKind::Formula:
@@ -311,7 +336,9 @@ private:
       }
     }
     for (const auto& [r, c] : blanks)
-      Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), FormatAt(r, c, -1)), "blank");
+      Check(worksheet_write_blank(m_ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                  FormatAt(r, c, -1)),
+            "blank");
   }
 
   void Pictures(std::vector<CPictureRaster>& rasters)
@@ -329,8 +356,9 @@ private:
       lxw_image_options io{};
       io.x_scale = io.y_scale = raster.dScale;
       io.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
-      Check(worksheet_insert_image_buffer_opt(m_ws, static_cast<lxw_row_t>(p.nRow), static_cast<lxw_col_t>(p.nCol),
-                                              raster.png.data(), raster.png.size(), &io),
+      Check(worksheet_insert_image_buffer_opt(m_ws, static_cast<lxw_row_t>(p.nRow),
+                                              static_cast<lxw_col_t>(p.nCol), raster.png.data(),
+                                              raster.png.size(), &io),
             "picture");
     }
   }
@@ -338,7 +366,8 @@ private:
   void Print()
   {
     const CSheetPrintSetup& print = m_sheet.GetPrint();
-    worksheet_set_margins(m_ws, print.dLeft / 2.54, print.dRight / 2.54, print.dTop / 2.54, print.dBottom / 2.54);
+    worksheet_set_margins(m_ws, print.dLeft / 2.54, print.dRight / 2.54, print.dTop / 2.54,
+                          print.dBottom / 2.54);
     worksheet_set_paper(m_ws, 9);
     if (print.bPortrait)
       worksheet_set_portrait(m_ws);
@@ -348,7 +377,8 @@ private:
       worksheet_fit_to_pages(m_ws, 1, 0);
     if (print.bHasPrintArea)
       Check(worksheet_print_area(m_ws, static_cast<lxw_row_t>(print.printArea.nRow1),
-                                 static_cast<lxw_col_t>(print.printArea.nCol1), static_cast<lxw_row_t>(print.printArea.nRow2),
+                                 static_cast<lxw_col_t>(print.printArea.nCol1),
+                                 static_cast<lxw_row_t>(print.printArea.nRow2),
                                  static_cast<lxw_col_t>(print.printArea.nCol2)),
             "print area");
     m_breaks.clear();
@@ -395,7 +425,9 @@ void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
   CString target = path;
   target.Replace('\\', '/');
   // A file its owner made read-only is not replaced, whoever runs the program.
-  struct stat st{};
+  struct stat st
+  {
+  };
   if (::stat(target.GetString(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0)
     Fail("읽기 전용 파일입니다: " + target);
   std::unique_ptr<CSaveFile> save;
@@ -418,7 +450,8 @@ void WriteXlsxWorkbook(CSheetWorkbook& workbook, const CString& path)
     Fail("통합 문서를 만들 수 없습니다.");
 
   lxw_doc_properties properties{};
-  properties.created = workbook.GetContext().tCreated != 0 ? workbook.GetContext().tCreated : std::time(nullptr);
+  properties.created =
+      workbook.GetContext().tCreated != 0 ? workbook.GetContext().tCreated : std::time(nullptr);
   workbook_set_properties(closer.book, &properties);
 
   std::vector<std::vector<CPictureRaster>> rasters = RenderWorkbookPictures(workbook);

@@ -18,7 +18,8 @@
 #include <tuple>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr int kSheets = 30;
 constexpr int kLinesPerSheet = 400;
@@ -68,16 +69,19 @@ long FillWorkbook(CXLControl& xl, bool figures = true)
         t.AddFormatText("$h(%d) 단 면 적 (A,㎠)         : $m+08$me1$f2%.2f$m+02$n", i, 119.8 + i);
         break;
       case 1:
-        t.AddFormatText("$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n",
-                        140.0, "MPa", "≥", 98.765 + i, "MPa", "∴O.K");
+        t.AddFormatText(
+            "$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n",
+            140.0, "MPa", "≥", 98.765 + i, "MPa", "∴O.K");
         break;
       case 2:
-        t.AddFormatText("$h$me1$c%s$m+02$me2$c휨응력$m+03$me1$c%s$m+02$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$me3$c$f2%.2f$m+04$me1$c$a$#03%s$m+02$me4$c%s$m+05$n",
+        t.AddFormatText("$h$me1$c%s$m+02$me2$c휨응력$m+03$me1$c%s$m+02$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$"
+                        "me3$c$f2%.2f$m+04$me1$c$a$#03%s$m+02$me4$c%s$m+05$n",
                         "흙막이벽", "MPa", 120.5, 110.0, 0.91, "N.G", "H-300");
         break;
       default:
-        t.AddFormatText("$h$cγ$m+02$c=$m+01$c($m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$n",
-                        "1.800×2.000", "1.900×3.000", "2.000×1.500");
+        t.AddFormatText(
+            "$h$cγ$m+02$c=$m+01$c($m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$n",
+            "1.800×2.000", "1.900×3.000", "2.000×1.500");
         break;
       }
       ++lines;
@@ -125,16 +129,19 @@ BENCHMARK(BM_MarkupThroughput)->Unit(benchmark::kMillisecond);
 
 // libxlsxwriter alone writing the cells, merges and formats of the workbook (and the pictures as
 // PNG bytes rendered beforehand): one format per look, the cells in order, the merges.
-void WriteWithLibraryAlone(const CSheetWorkbook& book, const std::vector<BYTE>& png, const std::string& folder)
+void WriteWithLibraryAlone(const CSheetWorkbook& book, const std::vector<BYTE>& png,
+                           const std::string& folder)
 {
   const std::string path = folder + "/alone.xlsx";
   lxw_workbook_options wo{};
   wo.tmpdir = const_cast<char*>(folder.c_str());
   lxw_workbook* wb = workbook_new_opt(path.c_str(), &wo);
   std::map<std::tuple<bool, COLORREF, int, int>, lxw_format*> formats;
-  const auto format = [&](const CSheetCell& c) {
-    const auto key = std::tuple(c.style.bold.value_or(false), c.style.colour.value_or(0),
-                                static_cast<int>(c.style.hAlign.value_or(ESheetHAlign::General)), c.nDecimals);
+  const auto format = [&](const CSheetCell& c)
+  {
+    const auto key =
+        std::tuple(c.style.bold.value_or(false), c.style.colour.value_or(0),
+                   static_cast<int>(c.style.hAlign.value_or(ESheetHAlign::General)), c.nDecimals);
     lxw_format*& f = formats[key];
     if (f == nullptr)
     {

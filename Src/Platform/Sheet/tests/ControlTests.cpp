@@ -11,7 +11,8 @@
 
 using ksar::test::SheetGrid;
 
-namespace {
+namespace
+{
 
 std::vector<std::string> SheetNames(const CXLControl& xl)
 {
@@ -85,12 +86,17 @@ TEST(XLControlSheets, NamesFollowTheFileFormatRules)
     const char* expected;
   };
   const Case cases[] = {
-    {"forty characters cut to 31", "0123456789012345678901234567890123456789", "0123456789012345678901234567890"},
-    {"forbidden characters replaced", "a[b]c:d*e?f/g\\h", "a_b_c_d_e_f_g_h"},
-    {"Korean cut at a character boundary", "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마", "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다"},
-    {"part tail kept when the site name is long", "아주아주아주아주아주아주긴현장이름입니다정말로아주긴 - 토공집계", "아주아주아주아주아주아주긴현장이름입니다정말로아 - 토공집계"},
-    {"empty name becomes a sheet number", "", "Sheet2"},
-    {"same name without regard to case", "sheet1", "sheet1_1"},
+      {"forty characters cut to 31", "0123456789012345678901234567890123456789",
+       "0123456789012345678901234567890"},
+      {"forbidden characters replaced", "a[b]c:d*e?f/g\\h", "a_b_c_d_e_f_g_h"},
+      {"Korean cut at a character boundary",
+       "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마",
+       "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다"},
+      {"part tail kept when the site name is long",
+       "아주아주아주아주아주아주긴현장이름입니다정말로아주긴 - 토공집계",
+       "아주아주아주아주아주아주긴현장이름입니다정말로아 - 토공집계"},
+      {"empty name becomes a sheet number", "", "Sheet2"},
+      {"same name without regard to case", "sheet1", "sheet1_1"},
   };
   for (const Case& c : cases)
   {
@@ -225,10 +231,12 @@ TEST(XLControlRows, AccountPageReplicationCarriesEverythingAlong)
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(*head, (CSheetRange{page + 3, 0, page + 4, 0}));
     EXPECT_EQ(sheet.GetRowHeight(page + 1), 19.0);
-    const auto bottom = sheet.GetEffectiveStyle(page + 22, 5).edges[static_cast<std::size_t>(ESheetEdge::Bottom)];
+    const auto bottom =
+        sheet.GetEffectiveStyle(page + 22, 5).edges[static_cast<std::size_t>(ESheetEdge::Bottom)];
     ASSERT_TRUE(bottom.has_value());
     EXPECT_EQ(bottom->weight, ESheetBorderWeight::Medium);
-    const auto inner = sheet.GetEffectiveStyle(page + 10, 5).edges[static_cast<std::size_t>(ESheetEdge::Bottom)];
+    const auto inner =
+        sheet.GetEffectiveStyle(page + 10, 5).edges[static_cast<std::size_t>(ESheetEdge::Bottom)];
     ASSERT_TRUE(inner.has_value());
     EXPECT_EQ(inner->weight, ESheetBorderWeight::Thin);
   }

@@ -12,7 +12,8 @@
 
 using ksar::test::SheetGrid;
 
-namespace {
+namespace
+{
 
 class CursorTest : public testing::Test
 {
@@ -70,7 +71,8 @@ TEST_F(CursorTest, TableBordersCoverExactlyItsCells)
   CXLFormatText t(&m_xl, 0, 0);
   t.GoPosition(2, 3); // column index 2
   t.AddTable(3, 4, 1, 6);
-  const auto edge = [&](LONG r, LONG c, ESheetEdge e) {
+  const auto edge = [&](LONG r, LONG c, ESheetEdge e)
+  {
     const auto b = Sheet().GetEffectiveStyle(r, c).edges[static_cast<std::size_t>(e)];
     return b ? static_cast<int>(b->weight) : 0;
   };
@@ -119,7 +121,8 @@ TEST_F(CursorTest, FigureWithoutColumnsTakesThePrintWidthAndTheRowsLeftOnThePage
     LONG number;
     LONG rows;
   };
-  const Case cases[] = {{"a row count at row 4", 4, 22, 22}, {"the cursor row at row 30 of a 50-row page", 30, 30, 20},
+  const Case cases[] = {{"a row count at row 4", 4, 22, 22},
+                        {"the cursor row at row 30 of a 50-row page", 30, 30, 20},
                         {"on the second page", 60, 45, 40}};
   CSkedra figure = Figure();
   for (const Case& c : cases)

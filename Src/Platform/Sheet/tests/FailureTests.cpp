@@ -10,7 +10,8 @@
 
 using ksar::test::TempDir;
 
-namespace {
+namespace
+{
 
 std::vector<std::string> FolderNames(const std::filesystem::path& folder)
 {
@@ -29,20 +30,22 @@ TEST(SheetSaveFailure, FailedSaveChangesNothingOnDisk)
     std::function<std::string(const TempDir&)> prepare; // returns the target path
   };
   const Case cases[] = {
-    {"missing folder", [](const TempDir& d) { return d.File("없는폴더/보고서.xlsx"); }},
-    {"read-only file",
-     [](const TempDir& d) {
-       const std::string path = d.File("보고서.xlsx");
-       ksar::test::WriteAll(path, "old bytes");
-       ::chmod(path.c_str(), 0444);
-       return path;
-     }},
-    {"a folder in the way",
-     [](const TempDir& d) {
-       std::filesystem::create_directories(d.File("보고서.xlsx"));
-       ksar::test::WriteAll(d.File("보고서.xlsx/keep.txt"), "old bytes");
-       return d.File("보고서.xlsx");
-     }},
+      {"missing folder", [](const TempDir& d) { return d.File("없는폴더/보고서.xlsx"); }},
+      {"read-only file",
+       [](const TempDir& d)
+       {
+         const std::string path = d.File("보고서.xlsx");
+         ksar::test::WriteAll(path, "old bytes");
+         ::chmod(path.c_str(), 0444);
+         return path;
+       }},
+      {"a folder in the way",
+       [](const TempDir& d)
+       {
+         std::filesystem::create_directories(d.File("보고서.xlsx"));
+         ksar::test::WriteAll(d.File("보고서.xlsx/keep.txt"), "old bytes");
+         return d.File("보고서.xlsx");
+       }},
   };
   for (const Case& c : cases)
   {

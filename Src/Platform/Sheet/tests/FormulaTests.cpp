@@ -6,7 +6,8 @@
 
 #include <optional>
 
-namespace {
+namespace
+{
 
 CSheetCell Number(double v)
 {
@@ -34,21 +35,21 @@ TEST(SheetFormulas, ResultsOfTheFormulasTheWritersUse)
     bool circular;
   };
   const Case cases[] = {
-    {"sum of a column", "=SUM(A1:A3)", 6.0, false},
-    {"sum of two ranges and a cell", "=SUM(A1:A2,A3:A3,B1)", 16.0, false},
-    {"absolute references", "=$A$1+A$2*2", 5.0, false},
-    {"precedence and parentheses", "=(A1+A2)*A3/2-1", 3.5, false},
-    {"unary minus", "=-A1+-(-A2)", 1.0, false},
-    {"empty cells count zero", "=SUM(C1:C9)+C10", 0.0, false},
-    {"text in a sum counts nothing", "=SUM(A1:B2)", 13.0, false},
-    {"text in arithmetic gives none", "=B2*2", std::nullopt, false},
-    {"division by zero gives none", "=A1/C1", std::nullopt, false},
-    {"another function gives none", "=AVERAGE(A1:A3)", std::nullopt, false},
-    {"another sheet gives none", "=Sheet2!A1", std::nullopt, false},
-    {"a formula of a formula", "=D1*2", 12.0, false},
-    {"a total over its own cell", "=SUM(E1:E3)", std::nullopt, true},
-    {"a loop through another formula", "=F2+1", std::nullopt, true},
-    {"unbalanced parenthesis", "=SUM(A1:A3", std::nullopt, false},
+      {"sum of a column", "=SUM(A1:A3)", 6.0, false},
+      {"sum of two ranges and a cell", "=SUM(A1:A2,A3:A3,B1)", 16.0, false},
+      {"absolute references", "=$A$1+A$2*2", 5.0, false},
+      {"precedence and parentheses", "=(A1+A2)*A3/2-1", 3.5, false},
+      {"unary minus", "=-A1+-(-A2)", 1.0, false},
+      {"empty cells count zero", "=SUM(C1:C9)+C10", 0.0, false},
+      {"text in a sum counts nothing", "=SUM(A1:B2)", 13.0, false},
+      {"text in arithmetic gives none", "=B2*2", std::nullopt, false},
+      {"division by zero gives none", "=A1/C1", std::nullopt, false},
+      {"another function gives none", "=AVERAGE(A1:A3)", std::nullopt, false},
+      {"another sheet gives none", "=Sheet2!A1", std::nullopt, false},
+      {"a formula of a formula", "=D1*2", 12.0, false},
+      {"a total over its own cell", "=SUM(E1:E3)", std::nullopt, true},
+      {"a loop through another formula", "=F2+1", std::nullopt, true},
+      {"unbalanced parenthesis", "=SUM(A1:A3", std::nullopt, false},
   };
   for (const Case& c : cases)
   {

@@ -15,7 +15,8 @@
 using ksar::test::SheetGrid;
 using Lines = std::vector<std::string>;
 
-namespace {
+namespace
+{
 
 struct MarkupCase
 {
@@ -51,7 +52,8 @@ Lines LeftColumnLines()
   return lines;
 }
 
-const char* const kLaggingFormat = "$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 cm$m+01$r$a$#05%s$n$n";
+const char* const kLaggingFormat = "$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 "
+                                   "cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 cm$m+01$r$a$#05%s$n$n";
 
 // clang-format off
 const MarkupCase kCases[] = {
@@ -215,7 +217,8 @@ TEST_P(MarkupTable, LaysOutCellsExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFormats, MarkupTable, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<MarkupCase>& info) {
+                         [](const testing::TestParamInfo<MarkupCase>& info)
+                         {
                            std::string name;
                            for (const char* p = info.param.name; *p; ++p)
                              name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

@@ -16,7 +16,8 @@
 using ksar::test::TempDir;
 using ksar::test::XlsxRecord;
 
-namespace {
+namespace
+{
 
 // A canvas twice as wide as high (its extent plus the same margin each way).
 CSkedra WideFigure()
@@ -49,10 +50,12 @@ protected:
     t.AddFormatText("$h$tb13%d. 버팀보 검토$n$n", 3);
     t.GoPosition(-1, 2);
     t.AddFormatText("$h(%d) 단 면 적 (A,㎠)         : $m+08$me1$f2%.2f$m+02$n", 1, 119.8);
-    t.AddFormatText("$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n",
-                    140.0, "MPa", "≥", 98.765, "MPa", "∴O.K");
-    t.AddFormatText("$h$r$c fva $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n",
-                    80.0, "MPa", "＜", 91.5, "MPa", "∴N.G");
+    t.AddFormatText(
+        "$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n", 140.0,
+        "MPa", "≥", 98.765, "MPa", "∴O.K");
+    t.AddFormatText(
+        "$h$r$c fva $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n", 80.0,
+        "MPa", "＜", 91.5, "MPa", "∴N.G");
     t.AddFormatText("$h$i$e기울임$m+02$j강조$n");
     t.PushRow();
     CSkedra figure = WideFigure();
@@ -122,26 +125,40 @@ TEST_F(RoundTrip, KitchenSinkReadsBackAsWritten)
     XlsxRecord fields;
   };
   const Expect cells[] = {
-    {"계산서", "A1", {{"type", "s"}, {"value", "3. 버팀보 검토"}, {"bold", "1"}, {"size", "13.0"}, {"font", "돋움"}}},
-    {"계산서", "J3", {{"type", "n"}, {"value", "119.8"}, {"format", "0.00"}}},
-    {"계산서", "C4", {{"type", "s"}, {"value", " fca "}, {"halign", "center"}}},
-    {"계산서", "E4", {{"type", "n"}, {"value", "140.0"}, {"format", "0.000"}}},
-    {"계산서", "R4", {{"type", "s"}, {"value", "∴O.K"}, {"bold", "1"}, {"colour", "0000FF"}}},
-    {"계산서", "R5", {{"type", "s"}, {"value", "∴N.G"}, {"bold", "1"}, {"colour", "FF0000"}}},
-    {"계산서", "B6", {{"value", "기울임"}, {"italic", "1"}}},
-    {"계산서", "A13", {{"value", "구분"}, {"halign", "center"}, {"bold", "1"}, {"top", "medium"}, {"left", "medium"}}},
-    {"계산서", "B14", {{"type", "n"}, {"value", "1.2"}, {"format", "0.0"}, {"left", "thin"}, {"bottom", "thin"}}},
-    {"계산서", "D15", {{"right", "medium"}, {"bottom", "medium"}}},
-    {"계산서", "A16", {{"value", "다음 쪽"}}},
-    {"집계", "A1", {{"value", "집 계 표"}, {"font", "굴림체"}, {"size", "14.0"}, {"bold", "1"}, {"halign", "center"},
-                  {"valign", "center"}, {"top", "thick"}, {"left", "thick"}}},
-    {"집계", "A2", {{"type", "s"}, {"value", "0012"}, {"left", "thick"}}},
-    {"집계", "A3", {{"value", "가운데"}, {"halign", "center"}}},
-    {"집계", "B2", {{"type", "n"}, {"value", "12.5"}, {"format", "0.000"}, {"left", "hair"}}},
-    {"집계", "B3", {{"type", "n"}, {"value", "7.25"}, {"format", "0.00"}}},
-    {"집계", "B4", {{"type", "f"}, {"value", "=SUM(B2:B3)"}, {"bottom", "medium"}}},
-    {"집계", "D2", {{"value", "오른쪽"}, {"halign", "right"}, {"right", "thick"}}},
-    {"INPUT", "C60001", {{"value", "끝"}, {"font", "돋움체"}, {"size", "6.0"}, {"valign", "center"}}},
+      {"계산서",
+       "A1",
+       {{"type", "s"}, {"value", "3. 버팀보 검토"}, {"bold", "1"}, {"size", "13.0"}, {"font", "돋움"}}},
+      {"계산서", "J3", {{"type", "n"}, {"value", "119.8"}, {"format", "0.00"}}},
+      {"계산서", "C4", {{"type", "s"}, {"value", " fca "}, {"halign", "center"}}},
+      {"계산서", "E4", {{"type", "n"}, {"value", "140.0"}, {"format", "0.000"}}},
+      {"계산서", "R4", {{"type", "s"}, {"value", "∴O.K"}, {"bold", "1"}, {"colour", "0000FF"}}},
+      {"계산서", "R5", {{"type", "s"}, {"value", "∴N.G"}, {"bold", "1"}, {"colour", "FF0000"}}},
+      {"계산서", "B6", {{"value", "기울임"}, {"italic", "1"}}},
+      {"계산서",
+       "A13",
+       {{"value", "구분"}, {"halign", "center"}, {"bold", "1"}, {"top", "medium"}, {"left", "medium"}}},
+      {"계산서",
+       "B14",
+       {{"type", "n"}, {"value", "1.2"}, {"format", "0.0"}, {"left", "thin"}, {"bottom", "thin"}}},
+      {"계산서", "D15", {{"right", "medium"}, {"bottom", "medium"}}},
+      {"계산서", "A16", {{"value", "다음 쪽"}}},
+      {"집계",
+       "A1",
+       {{"value", "집 계 표"},
+        {"font", "굴림체"},
+        {"size", "14.0"},
+        {"bold", "1"},
+        {"halign", "center"},
+        {"valign", "center"},
+        {"top", "thick"},
+        {"left", "thick"}}},
+      {"집계", "A2", {{"type", "s"}, {"value", "0012"}, {"left", "thick"}}},
+      {"집계", "A3", {{"value", "가운데"}, {"halign", "center"}}},
+      {"집계", "B2", {{"type", "n"}, {"value", "12.5"}, {"format", "0.000"}, {"left", "hair"}}},
+      {"집계", "B3", {{"type", "n"}, {"value", "7.25"}, {"format", "0.00"}}},
+      {"집계", "B4", {{"type", "f"}, {"value", "=SUM(B2:B3)"}, {"bottom", "medium"}}},
+      {"집계", "D2", {{"value", "오른쪽"}, {"halign", "right"}, {"right", "thick"}}},
+      {"INPUT", "C60001", {{"value", "끝"}, {"font", "돋움체"}, {"size", "6.0"}, {"valign", "center"}}},
   };
   for (const Expect& e : cells)
   {
@@ -200,7 +217,8 @@ TEST_F(RoundTrip, SameModelTwiceGivesTheSameParts)
 TEST_F(RoundTrip, TwoWorkbooksSavedOnTwoThreadsDumpAsSequentialRuns)
 {
   TempDir dir;
-  const auto run = [&](const std::string& name) {
+  const auto run = [&](const std::string& name)
+  {
     CXLControl xl(0);
     Build(xl);
     ksar::test::SaveForTest(xl, dir, name);

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 inline std::string CellLine(LONG row, LONG col, const CSheetCell& cell)
 {
@@ -22,21 +23,31 @@ inline std::string CellLine(LONG row, LONG col, const CSheetCell& cell)
     part.Format("%.10g/%d", cell.dValue, cell.nDecimals);
     line += part.str();
     break;
-  case ESheetCellKind::Text: line += "\"" + cell.strText.str() + "\""; break;
-  case ESheetCellKind::Formula: line += "formula " + cell.strText.str(); break;
+  case ESheetCellKind::Text:
+    line += "\"" + cell.strText.str() + "\"";
+    break;
+  case ESheetCellKind::Formula:
+    line += "formula " + cell.strText.str();
+    break;
   }
   const CSheetStyle& s = cell.style;
-  if (s.bold.value_or(false)) line += " b";
-  if (s.italic.value_or(false)) line += " i";
-  if (s.emphasis.value_or(false)) line += " e";
+  if (s.bold.value_or(false))
+    line += " b";
+  if (s.italic.value_or(false))
+    line += " i";
+  if (s.emphasis.value_or(false))
+    line += " e";
   if (s.colour)
   {
     part.Format(" #%02X%02X%02X", GetRValue(*s.colour), GetGValue(*s.colour), GetBValue(*s.colour));
     line += part.str();
   }
-  if (s.hAlign == ESheetHAlign::Centre) line += " centre";
-  if (s.hAlign == ESheetHAlign::Left) line += " left";
-  if (s.vAlign == ESheetVAlign::Centre) line += " middle";
+  if (s.hAlign == ESheetHAlign::Centre)
+    line += " centre";
+  if (s.hAlign == ESheetHAlign::Left)
+    line += " left";
+  if (s.vAlign == ESheetVAlign::Centre)
+    line += " middle";
   if (s.size)
   {
     part.Format(" size%g", *s.size);
@@ -51,11 +62,12 @@ inline std::vector<std::string> SheetGrid(const CSheetData& sheet)
   for (const auto& [pos, cell] : sheet.GetCells())
     lines.push_back(CellLine(pos.first, pos.second, cell));
   std::vector<CSheetRange> merges = sheet.GetMerges();
-  std::sort(merges.begin(), merges.end(), [](const CSheetRange& a, const CSheetRange& b) {
-    return std::pair(a.nRow1, a.nCol1) < std::pair(b.nRow1, b.nCol1);
-  });
+  std::sort(merges.begin(), merges.end(),
+            [](const CSheetRange& a, const CSheetRange& b)
+            { return std::pair(a.nRow1, a.nCol1) < std::pair(b.nRow1, b.nCol1); });
   for (const CSheetRange& m : merges)
-    lines.push_back("merge " + GetCellName(m.nRow1, m.nCol1).str() + ":" + GetCellName(m.nRow2, m.nCol2).str());
+    lines.push_back("merge " + GetCellName(m.nRow1, m.nCol1).str() + ":" +
+                    GetCellName(m.nRow2, m.nCol2).str());
   for (LONG b : sheet.GetPrint().breaks)
   {
     CString line;

@@ -14,7 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 // A fixed creation time so that saved files are byte-for-byte repeatable.
 constexpr std::time_t kSheetTestTime = 1700000000;
@@ -36,8 +37,8 @@ inline std::string SaveForTest(CXLControl& xl, const TempDir& dir, const std::st
 } // namespace ksar::test
 
 // Dumps the workbook at path into `dump`, or skips the test when openpyxl is missing.
-#define KSAR_DUMP_XLSX_OR_SKIP(dump, path)                                                                            \
-  ::ksar::test::XlsxDump dump = ::ksar::test::DumpXlsx(path);                                                         \
-  if (dump.skipped)                                                                                                   \
-    GTEST_SKIP() << dump.error;                                                                                       \
+#define KSAR_DUMP_XLSX_OR_SKIP(dump, path)                                                                   \
+  ::ksar::test::XlsxDump dump = ::ksar::test::DumpXlsx(path);                                                \
+  if (dump.skipped)                                                                                          \
+    GTEST_SKIP() << dump.error;                                                                              \
   ASSERT_TRUE(dump.error.empty()) << dump.error

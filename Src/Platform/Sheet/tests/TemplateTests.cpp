@@ -9,11 +9,13 @@
 
 using ksar::test::TempDir;
 
-namespace {
+namespace
+{
 
-const char* const kPictureNames[] = {"TITLE_MOKCHA", "Anchor", "Anchor_S", "SheetPile", "bokgong_pan", "Juhyeung_Ver",
-                                     "Juhyeung_Hor", "Bearing_Beam_Ver", "Bearing_Beam_Hor", "Bokgong_Mid_Ver",
-                                     "Bokgong_Mid_Hor"};
+const char* const kPictureNames[] = {"TITLE_MOKCHA",    "Anchor",           "Anchor_S",
+                                     "SheetPile",       "bokgong_pan",      "Juhyeung_Ver",
+                                     "Juhyeung_Hor",    "Bearing_Beam_Ver", "Bearing_Beam_Hor",
+                                     "Bokgong_Mid_Ver", "Bokgong_Mid_Hor"};
 
 TEST(SheetTemplates, EveryCalculationPictureIsThereAndCopies)
 {
@@ -57,10 +59,12 @@ TEST(SheetTemplates, UnknownFileOpensNothingAndANewWorkbookStillWorks)
 
 TEST(SheetTemplates, RegisteredTemplateOpensByFileName)
 {
-  RegisterTemplate("TestForms.dll", [](CSheetWorkbook& book) {
-    book.InsertSheet(0, "A");
-    book.InsertSheet(1, "B");
-  });
+  RegisterTemplate("TestForms.dll",
+                   [](CSheetWorkbook& book)
+                   {
+                     book.InsertSheet(0, "A");
+                     book.InsertSheet(1, "B");
+                   });
   CXLControl xl(0);
   ASSERT_TRUE(xl.OpenXL("C:\\x\\testforms.DLL", ""));
   EXPECT_EQ(xl.GetSheetsu(), 2);
@@ -71,9 +75,9 @@ TEST(SheetTemplates, QuantityBaseHasItsElevenSheetsAndTheTwoForms)
 {
   CXLControl xl(0);
   ASSERT_TRUE(xl.OpenXL("DravoExcelBM.dll", ""));
-  const std::vector<std::string> expected = {"REBAR",        "GEN",          "DOM",        "TOTAL",
+  const std::vector<std::string> expected = {"REBAR",         "GEN",          "DOM",          "TOTAL",
                                              "TOTAL_GANGJAE", "TOGONG_TOTAL", "TOGONG_BASIS", "TOGONG_ACC",
-                                             "DEFAULT",      "TITLE",        "TOGONG_TITLE"};
+                                             "DEFAULT",       "TITLE",        "TOGONG_TITLE"};
   std::vector<std::string> names;
   for (int i = 1; i <= xl.GetSheetsu(); ++i)
   {

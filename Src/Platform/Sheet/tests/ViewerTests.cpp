@@ -9,7 +9,8 @@
 
 #include <thread>
 
-namespace {
+namespace
+{
 
 TEST(WmfViewer, KeepsItsOwnCopiesAndForwardsTheWindowRequest)
 {
@@ -31,9 +32,8 @@ TEST(WmfViewer, KeepsItsOwnCopiesAndForwardsTheWindowRequest)
   EXPECT_EQ(viewer->GetLastShow(), TRUE);
 
   std::size_t shown = 0;
-  viewer->InstallWindowService([&](CWnd*, BOOL show, const std::vector<CWmfViewerDlg::Figure>& figures) {
-    shown = show ? figures.size() : 0;
-  });
+  viewer->InstallWindowService([&](CWnd*, BOOL show, const std::vector<CWmfViewerDlg::Figure>& figures)
+                               { shown = show ? figures.size() : 0; });
   viewer->CreateOrShowWindow(nullptr, TRUE);
   EXPECT_EQ(shown, 1u);
   EXPECT_EQ(viewer->GetRequestCount(), before + 1);
@@ -48,7 +48,8 @@ TEST(WmfViewer, FiguresAddedFromTwoThreadsAreAllKept)
   viewer.ClearAll();
   CSkedra figure;
   figure.Rectangle(0, 0, 10, 10);
-  const auto add = [&] {
+  const auto add = [&]
+  {
     for (int i = 0; i < 200; ++i)
       viewer.InsertSkedra(&figure, "그림");
   };
