@@ -58,9 +58,9 @@ void CXLFormatText::AddText(const CString& text, int style)
              [&](CMarkupWriter& w, CSheetWorkbook&, CSheetData&) { w.Write(text, text); });
 }
 
-void CXLFormatText::WriteMergeMarkup(LONG rows, LONG columns, const CString& text, const char* format)
+void CXLFormatText::WriteMergeMarkup(LONG rows, LONG columns, const CString& text, const char* format, int style)
 {
-  WithWriter(m_pControl, m_sheet, *m_pState, m_nSize, -1,
+  WithWriter(m_pControl, m_sheet, *m_pState, m_nSize, style,
              [&](CMarkupWriter& w, CSheetWorkbook&, CSheetData& sheet)
              {
                CMarkupState& s = *m_pState;
@@ -91,25 +91,7 @@ void CXLFormatText::WriteMergeMarkup(LONG rows, LONG columns, const CString& tex
 
 void CXLFormatText::AddMergeText(LONG rows, LONG columns, const CString& text, int style)
 {
-  const CString literal = MarkupLiteral(text);
-  WithWriter(m_pControl, m_sheet, *m_pState, m_nSize, style,
-             [&](CMarkupWriter& w, CSheetWorkbook&, CSheetData& sheet)
-             {
-               CMarkupState& s = *m_pState;
-               w.Close();
-               const LONG row = s.nRow;
-               const LONG col = s.nCol;
-               w.Write(literal, text);
-               if (rows < 0 || columns < 0)
-               {
-                 w.Diagnose("negative merge span ignored", row, col);
-                 return;
-               }
-               const CSheetRange range{row, col, std::min(row + rows, kSheetLastRow),
-                                       std::min(col + columns, kSheetLastColumn)};
-               if (range.IsValid() && sheet.AddMerge(range) > 0)
-                 w.Diagnose("merge replaced the merges it overlaps", row, col);
-             });
+  WriteMergeMarkup(rows, columns, MarkupLiteral(text), text, style);
 }
 
 void CXLFormatText::AddTable(LONG rows, LONG columns, LONG headerRows, LONG)

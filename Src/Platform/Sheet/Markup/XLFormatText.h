@@ -86,7 +86,7 @@ public:
 
 private:
   void WriteMarkup(const CString& text, const char* format);
-  void WriteMergeMarkup(LONG rows, LONG columns, const CString& text, const char* format);
+  void WriteMergeMarkup(LONG rows, LONG columns, const CString& text, const char* format, int style = -1);
 
   CXLControl* m_pControl = nullptr;
   std::weak_ptr<CSheetData> m_sheet;

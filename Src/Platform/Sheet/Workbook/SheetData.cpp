@@ -2,6 +2,8 @@
 #include "Workbook/SheetData.h"
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
 
 namespace
 {
@@ -241,30 +243,25 @@ void CSheetData::InsertCopyOfRows(LONG srcFirst, LONG count, LONG destRow)
   for (const CSheetRange& m : m_merges)
     if (m.nRow1 >= srcFirst && m.nRow2 <= srcLast)
       merges.push_back({m.nRow1 + shift, m.nCol1, m.nRow2 + shift, m.nCol2});
-  std::vector<CSheetStyleRecord> styles;
-  for (CSheetStyleRecord s : m_styles)
-    if (!grows(s.range.nRow1, s.range.nRow2) && ClipRows(s.range.nRow1, s.range.nRow2, srcFirst, srcLast))
+  // The records inside the source rows, clipped to them and moved to the copy.
+  const auto copies = [&](const auto& records, auto rows)
+  {
+    std::remove_cvref_t<decltype(records)> out;
+    for (auto r : records)
     {
-      s.range.nRow1 += shift;
-      s.range.nRow2 += shift;
-      styles.push_back(s);
+      auto [r1, r2] = rows(r);
+      if (!grows(r1, r2) && ClipRows(r1, r2, srcFirst, srcLast))
+      {
+        r1 += shift;
+        r2 += shift;
+        out.push_back(r);
+      }
     }
-  std::vector<CSheetBorderRecord> borders;
-  for (CSheetBorderRecord b : m_borders)
-    if (!grows(b.range.nRow1, b.range.nRow2) && ClipRows(b.range.nRow1, b.range.nRow2, srcFirst, srcLast))
-    {
-      b.range.nRow1 += shift;
-      b.range.nRow2 += shift;
-      borders.push_back(b);
-    }
-  std::vector<CSheetHeightRecord> heights;
-  for (CSheetHeightRecord h : m_heights)
-    if (!grows(h.nRow1, h.nRow2) && ClipRows(h.nRow1, h.nRow2, srcFirst, srcLast))
-    {
-      h.nRow1 += shift;
-      h.nRow2 += shift;
-      heights.push_back(h);
-    }
+    return out;
+  };
+  const auto styles = copies(m_styles, [](CSheetStyleRecord& r) { return std::tie(r.range.nRow1, r.range.nRow2); });
+  const auto borders = copies(m_borders, [](CSheetBorderRecord& r) { return std::tie(r.range.nRow1, r.range.nRow2); });
+  const auto heights = copies(m_heights, [](CSheetHeightRecord& r) { return std::tie(r.nRow1, r.nRow2); });
   std::vector<CSheetPicture> pictures;
   for (CSheetPicture p : m_pictures)
     if (p.nRow >= srcFirst && p.nRow <= srcLast)
