@@ -197,6 +197,8 @@ const MarkupCase kCases[] = {
 };
 // clang-format on
 
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.name; }
+
 class MarkupTable : public testing::TestWithParam<MarkupCase>
 {
 };
