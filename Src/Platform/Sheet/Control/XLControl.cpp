@@ -12,7 +12,8 @@
 #include <cmath>
 #include <string>
 
-namespace {
+namespace
+{
 
 // The file name of a path: after the last '/' or '\'.
 CString FileNameOf(const CString& path)
@@ -86,7 +87,10 @@ BOOL CXLControl::OpenXL(const CString& path, const CString&)
   return TRUE;
 }
 
-void CXLControl::QuitXL() { m_pWorkbook.reset(); }
+void CXLControl::QuitXL()
+{
+  m_pWorkbook.reset();
+}
 
 CString CXLControl::GetExcelFileNameForAnyVersion(const CString& path) const
 {
@@ -104,7 +108,10 @@ CString CXLControl::SaveAs(const CString& path)
   return target;
 }
 
-int CXLControl::GetSheetsu() const { return m_pWorkbook ? m_pWorkbook->GetSheetCount() : 0; }
+int CXLControl::GetSheetsu() const
+{
+  return m_pWorkbook ? m_pWorkbook->GetSheetCount() : 0;
+}
 
 BOOL CXLControl::AddSheet()
 {
@@ -185,7 +192,10 @@ BOOL CXLControl::SheetMoveCopy(int position, int, int)
   return TRUE;
 }
 
-void CXLControl::SetXL(LONG row, LONG col, const CString& text, int) { SetXL(row, col, 0, text, 0); }
+void CXLControl::SetXL(LONG row, LONG col, const CString& text, int)
+{
+  SetXL(row, col, 0, text, 0);
+}
 
 void CXLControl::SetXL(LONG row, LONG col, int nCode, const CString& text, int)
 {
@@ -221,12 +231,16 @@ void CXLControl::SetXL(LONG row, LONG col, int nCode, const CString& text, int)
   }
 }
 
-CString CXLControl::GetCellStr(LONG row, LONG col) const { return GetCellName(row, col); }
+CString CXLControl::GetCellStr(LONG row, LONG col) const
+{
+  return GetCellName(row, col);
+}
 
 void CXLControl::SetCellWidth(LONG col1, LONG col2, double width)
 {
   CSheetData* sheet = m_pWorkbook ? m_pWorkbook->GetActiveSheet() : nullptr;
-  if (sheet == nullptr || col1 < 0 || col1 > col2 || col2 > kSheetLastColumn || !(width >= 0.0 && width <= 255.0))
+  if (sheet == nullptr || col1 < 0 || col1 > col2 || col2 > kSheetLastColumn ||
+      !(width >= 0.0 && width <= 255.0))
     return Ignore("SetCellWidth ignored", RangeName(0, col1, 0, col2));
   sheet->SetColumnWidth(col1, col2, width);
 }
@@ -234,13 +248,14 @@ void CXLControl::SetCellWidth(LONG col1, LONG col2, double width)
 void CXLControl::SetCellHeight(LONG row1, LONG row2, double height)
 {
   CSheetData* sheet = m_pWorkbook ? m_pWorkbook->GetActiveSheet() : nullptr;
-  if (sheet == nullptr || row1 < 0 || row1 > row2 || row2 > kSheetLastRow || !(height >= 0.0 && height <= 409.0))
+  if (sheet == nullptr || row1 < 0 || row1 > row2 || row2 > kSheetLastRow ||
+      !(height >= 0.0 && height <= 409.0))
     return Ignore("SetCellHeight ignored", RangeName(row1, 0, row2, 0));
   sheet->AddRowHeight(row1, row2, height);
 }
 
-void CXLControl::SetFonts(LONG row1, LONG col1, LONG row2, LONG col2, double size, const CString& font, int nSetFont,
-                          int nBold)
+void CXLControl::SetFonts(LONG row1, LONG col1, LONG row2, LONG col2, double size, const CString& font,
+                          int nSetFont, int nBold)
 {
   CSheetData* sheet = m_pWorkbook ? m_pWorkbook->GetActiveSheet() : nullptr;
   const CSheetRange range{row1, col1, row2, col2};
@@ -308,18 +323,28 @@ void CXLControl::SetPrintMargin(double left, double right, double top, double bo
   print.dBottom = bottom;
 }
 
-namespace {
+namespace
+{
 bool BorderOf(int style, int weight, CSheetBorder& border)
 {
   if (style != 1)
     return false;
   switch (weight)
   {
-  case 1: border.weight = ESheetBorderWeight::Hairline; return true;
-  case 2: border.weight = ESheetBorderWeight::Thin; return true;
-  case -4138: border.weight = ESheetBorderWeight::Medium; return true;
-  case 4: border.weight = ESheetBorderWeight::Thick; return true;
-  default: return false;
+  case 1:
+    border.weight = ESheetBorderWeight::Hairline;
+    return true;
+  case 2:
+    border.weight = ESheetBorderWeight::Thin;
+    return true;
+  case -4138:
+    border.weight = ESheetBorderWeight::Medium;
+    return true;
+  case 4:
+    border.weight = ESheetBorderWeight::Thick;
+    return true;
+  default:
+    return false;
   }
 }
 
@@ -329,10 +354,18 @@ CSheetBorderRecord EdgeRecord(const CSheetRange& r, ESheetEdge edge, const CShee
   CSheetRange line = r;
   switch (edge)
   {
-  case ESheetEdge::Left: line.nCol2 = r.nCol1; break;
-  case ESheetEdge::Top: line.nRow2 = r.nRow1; break;
-  case ESheetEdge::Bottom: line.nRow1 = r.nRow2; break;
-  case ESheetEdge::Right: line.nCol1 = r.nCol2; break;
+  case ESheetEdge::Left:
+    line.nCol2 = r.nCol1;
+    break;
+  case ESheetEdge::Top:
+    line.nRow2 = r.nRow1;
+    break;
+  case ESheetEdge::Bottom:
+    line.nRow1 = r.nRow2;
+    break;
+  case ESheetEdge::Right:
+    line.nCol1 = r.nCol2;
+    break;
   }
   return {line, edge, border};
 }
@@ -345,7 +378,8 @@ void CXLControl::CellLine(LONG row1, LONG col1, LONG row2, LONG col2, int edge, 
   CSheetBorder border;
   if (sheet == nullptr || !range.IsValid() || edge < 7 || edge > 10 || !BorderOf(style, weight, border))
     return Ignore("CellLine ignored", RangeName(row1, col1, row2, col2));
-  static constexpr ESheetEdge kEdges[] = {ESheetEdge::Left, ESheetEdge::Top, ESheetEdge::Bottom, ESheetEdge::Right};
+  static constexpr ESheetEdge kEdges[] = {ESheetEdge::Left, ESheetEdge::Top, ESheetEdge::Bottom,
+                                          ESheetEdge::Right};
   sheet->AddBorder(EdgeRecord(range, kEdges[edge - 7], border));
 }
 
@@ -400,4 +434,7 @@ void CXLControl::SetRenderOptions(const CRenderOptions& options)
     m_pWorkbook->GetContext().render = options;
 }
 
-CWmfViewerDlg* CXLControl::GetWmfViewer() { return &CWmfViewerDlg::GetInstance(); }
+CWmfViewerDlg* CXLControl::GetWmfViewer()
+{
+  return &CWmfViewerDlg::GetInstance();
+}

@@ -75,7 +75,8 @@ public:
   void SetCellWidth(LONG col1, LONG col2, double width);
   void SetCellHeight(LONG row1, LONG row2, double height);
   // Font size (points) and name over the range; nSetFont 0 keeps name and size; nBold 1 bold.
-  void SetFonts(LONG row1, LONG col1, LONG row2, LONG col2, double size, const CString& font, int nSetFont, int nBold);
+  void SetFonts(LONG row1, LONG col1, LONG row2, LONG col2, double size, const CString& font, int nSetFont,
+                int nBold);
   void SetFonts(LONG row, LONG col, double size, const CString& font, int nSetFont, int nBold);
   // Vertical codes: 0 top, 1 bottom, 2 centre.
   void SetVerAlign(LONG row1, LONG col1, LONG row2, LONG col2, int code);

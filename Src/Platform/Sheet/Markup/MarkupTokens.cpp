@@ -6,9 +6,13 @@
 #include <array>
 #include <string>
 
-namespace {
+namespace
+{
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
 
 // Reads up to maxDigits digits at i; -1 when there is none.
 int ReadNumber(const std::string& s, std::size_t& i, std::size_t maxDigits)
@@ -80,14 +84,31 @@ private:
     const auto next = [&](std::size_t k) { return p + k < m_s.size() ? m_s[p + k] : '\0'; };
     switch (c)
     {
-    case 'h': Add(EMarkup::RowStart); return p + 1;
-    case 'n': Add(EMarkup::RowEnd); return p + 1;
-    case 'r': Add(EMarkup::Right); return p + 1;
-    case 'u': Add(EMarkup::Up); return p + 1;
-    case 'l': Add(EMarkup::Left); return p + 1;
-    case 'a': Add(EMarkup::Bold); return p + 1;
-    case 'i': Add(EMarkup::Italic); return p + 1;
-    case 'e': case 'j': Add(EMarkup::Emphasis); return p + 1;
+    case 'h':
+      Add(EMarkup::RowStart);
+      return p + 1;
+    case 'n':
+      Add(EMarkup::RowEnd);
+      return p + 1;
+    case 'r':
+      Add(EMarkup::Right);
+      return p + 1;
+    case 'u':
+      Add(EMarkup::Up);
+      return p + 1;
+    case 'l':
+      Add(EMarkup::Left);
+      return p + 1;
+    case 'a':
+      Add(EMarkup::Bold);
+      return p + 1;
+    case 'i':
+      Add(EMarkup::Italic);
+      return p + 1;
+    case 'e':
+    case 'j':
+      Add(EMarkup::Emphasis);
+      return p + 1;
     case 'c':
       Add(next(1) == 'o' ? EMarkup::Bold : EMarkup::Centre);
       return p + (next(1) == 'o' ? 2 : 1);
@@ -155,8 +176,9 @@ private:
       if (next(1) == '[')
       {
         const std::size_t close = m_s.find(']', p + 2);
+        // Without its "]" only the opening is text; the mark-up after it still counts.
         if (close == std::string::npos)
-          return Malformed(start, m_s.size());
+          return Malformed(start, p + 2);
         m_tokens.push_back({EMarkup::Picture, CString(m_s.substr(p + 2, close - p - 2)), 0});
         return close + 1;
       }
@@ -176,7 +198,10 @@ private:
 
 } // namespace
 
-std::vector<CMarkupToken> TokenizeMarkup(const CString& text) { return CTokenizer(text.str()).Run(); }
+std::vector<CMarkupToken> TokenizeMarkup(const CString& text)
+{
+  return CTokenizer(text.str()).Run();
+}
 
 CString MarkupLiteral(const CString& text)
 {

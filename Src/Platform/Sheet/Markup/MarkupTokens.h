@@ -8,25 +8,25 @@
 
 enum class EMarkup : std::uint8_t
 {
-  Text = 0,      // literal text (escaped characters included)
-  RowStart,      // $h
-  RowEnd,        // $n
-  Move,          // $m+NN: nValue columns right
-  Right,         // $r
-  Tab,           // $t
-  Up,            // $u
-  Merge,         // $meN: nValue cells to the right
-  Decimals,      // $fN
-  Centre,        // $c
-  Left,          // $l
-  Bold,          // $a, $co
-  Italic,        // $i
-  Emphasis,      // $e, $j
-  TitleSize,     // $tbNN
-  Colour,        // $#NN: palette index
-  PageCheck,     // $s+N: rows needed on the page
-  Picture,       // $p[NAME]
-  Malformed,     // a code without its number or end: written as text
+  Text = 0,  // literal text (escaped characters included)
+  RowStart,  // $h
+  RowEnd,    // $n
+  Move,      // $m+NN: nValue columns right
+  Right,     // $r
+  Tab,       // $t
+  Up,        // $u
+  Merge,     // $meN: nValue cells to the right
+  Decimals,  // $fN
+  Centre,    // $c
+  Left,      // $l
+  Bold,      // $a, $co
+  Italic,    // $i
+  Emphasis,  // $e, $j
+  TitleSize, // $tbNN
+  Colour,    // $#NN: palette index
+  PageCheck, // $s+N: rows needed on the page
+  Picture,   // $p[NAME]
+  Malformed, // a code without its number or end: written as text
 };
 
 struct CMarkupToken

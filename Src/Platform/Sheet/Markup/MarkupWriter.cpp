@@ -9,9 +9,13 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
 
 // Length of the decimal number ([-+]digits[.digits] or [-+].digits) at i, or 0.
 std::size_t NumberAt(const std::string& s, std::size_t i)
@@ -44,8 +48,9 @@ CString FormatDecimals(double value, int decimals)
 
 } // namespace
 
-CMarkupWriter::CMarkupWriter(CSheetWorkbook& workbook, CSheetData& sheet, CMarkupState& state, int size, int style)
-  : m_workbook(workbook), m_sheet(sheet), m_state(state), m_nSize(size), m_nStyle(style)
+CMarkupWriter::CMarkupWriter(CSheetWorkbook& workbook, CSheetData& sheet, CMarkupState& state, int size,
+                             int style)
+    : m_workbook(workbook), m_sheet(sheet), m_state(state), m_nSize(size), m_nStyle(style)
 {
 }
 
@@ -70,7 +75,9 @@ void CMarkupWriter::Apply(const CMarkupToken& t)
   CMarkupState& s = m_state;
   switch (t.kind)
   {
-  case EMarkup::Text: AddTextPiece(t.strText); break;
+  case EMarkup::Text:
+    AddTextPiece(t.strText);
+    break;
   case EMarkup::Malformed:
     Diagnose("malformed mark-up \"" + t.strText + "\" written as text", s.nRow, s.nCol);
     s.pieces.push_back({t.strText});
@@ -83,10 +90,18 @@ void CMarkupWriter::Apply(const CMarkupToken& t)
     s.cellStyle = CSheetStyle();
     s.nTitleSize = 0;
     break;
-  case EMarkup::RowEnd: NewRow(); break;
-  case EMarkup::Move: Move(t.nValue); break;
-  case EMarkup::Right: Move(1); break;
-  case EMarkup::Tab: Move(4 - (s.nCol - s.nStartCol) % 4); break;
+  case EMarkup::RowEnd:
+    NewRow();
+    break;
+  case EMarkup::Move:
+    Move(t.nValue);
+    break;
+  case EMarkup::Right:
+    Move(1);
+    break;
+  case EMarkup::Tab:
+    Move(4 - (s.nCol - s.nStartCol) % 4);
+    break;
   case EMarkup::Up:
     Close();
     s.nRow = std::max<LONG>(s.nRow - 1, 0);
@@ -96,14 +111,30 @@ void CMarkupWriter::Apply(const CMarkupToken& t)
     if (s.nMerge < 0)
       s.nMerge = t.nValue;
     break;
-  case EMarkup::Decimals: s.nDecimals = t.nValue; break;
-  case EMarkup::Centre: s.cellStyle.hAlign = ESheetHAlign::Centre; break;
-  case EMarkup::Left: s.cellStyle.hAlign = ESheetHAlign::Left; break;
-  case EMarkup::Bold: s.cellStyle.bold = true; break;
-  case EMarkup::Italic: s.cellStyle.italic = true; break;
-  case EMarkup::Emphasis: s.cellStyle.emphasis = true; break;
-  case EMarkup::TitleSize: s.nTitleSize = t.nValue; break;
-  case EMarkup::Colour: s.cellStyle.colour = GetLegacyPaletteColour(t.nValue); break;
+  case EMarkup::Decimals:
+    s.nDecimals = t.nValue;
+    break;
+  case EMarkup::Centre:
+    s.cellStyle.hAlign = ESheetHAlign::Centre;
+    break;
+  case EMarkup::Left:
+    s.cellStyle.hAlign = ESheetHAlign::Left;
+    break;
+  case EMarkup::Bold:
+    s.cellStyle.bold = true;
+    break;
+  case EMarkup::Italic:
+    s.cellStyle.italic = true;
+    break;
+  case EMarkup::Emphasis:
+    s.cellStyle.emphasis = true;
+    break;
+  case EMarkup::TitleSize:
+    s.nTitleSize = t.nValue;
+    break;
+  case EMarkup::Colour:
+    s.cellStyle.colour = GetLegacyPaletteColour(t.nValue);
+    break;
   case EMarkup::PageCheck:
   {
     const LONG start = GetPageStart(s.nRow);
@@ -112,7 +143,9 @@ void CMarkupWriter::Apply(const CMarkupToken& t)
       m_sheet.GetPrint().breaks.insert(s.nRow);
     break;
   }
-  case EMarkup::Picture: Picture(t.strText); break;
+  case EMarkup::Picture:
+    Picture(t.strText);
+    break;
   }
 }
 
@@ -151,7 +184,19 @@ void CMarkupWriter::AddTextPiece(const CString& text)
 void CMarkupWriter::Flush()
 {
   CMarkupState& s = m_state;
-  if (s.pieces.empty() && s.nMerge <= 0)
+  if (s.nMerge > 0)
+  {
+    const CSheetRange range{s.nRow, s.nCol, s.nRow, std::min<LONG>(s.nCol + s.nMerge, kSheetLastColumn)};
+    const CSheetRange* outer = m_sheet.FindMerge(s.nRow, s.nCol);
+    // A merge inside a block merged before (a label over two rows) keeps that block.
+    const bool inside = outer && outer->nRow1 <= range.nRow1 && outer->nRow2 >= range.nRow2 &&
+                        outer->nCol1 <= range.nCol1 && outer->nCol2 >= range.nCol2;
+    if (!range.IsValid())
+      Diagnose("merge outside the sheet ignored", s.nRow, s.nCol);
+    else if (!inside && m_sheet.AddMerge(range) > 0)
+      Diagnose("merge replaced the merges it overlaps", s.nRow, s.nCol);
+  }
+  if (s.pieces.empty())
     return;
   CSheetCell cell;
   if (s.pieces.size() == 1 && s.pieces[0].bNumber)
@@ -168,12 +213,13 @@ void CMarkupWriter::Flush()
     if (cell.strText.GetAt(0) == '\'')
       cell.strText = cell.strText.Mid(1);
   }
-  cell.style = s.cellStyle;
+  // Style 9 centres the cell both ways, and the cell keeps it when later text continues it.
   if (m_nStyle == 9)
   {
-    cell.style.hAlign = ESheetHAlign::Centre;
-    cell.style.vAlign = ESheetVAlign::Centre;
+    s.cellStyle.hAlign = ESheetHAlign::Centre;
+    s.cellStyle.vAlign = ESheetVAlign::Centre;
   }
+  cell.style = s.cellStyle;
   if (s.nTitleSize > 0)
   {
     cell.style.bold = true;
@@ -185,16 +231,9 @@ void CMarkupWriter::Flush()
   {
     Diagnose("cell outside the sheet ignored", s.nRow, s.nCol);
     s.pieces.clear();
-    s.nMerge = -1;
     return;
   }
   MarkPage(s.nRow);
-  if (s.nMerge > 0)
-  {
-    const CSheetRange range{s.nRow, s.nCol, s.nRow, std::min<LONG>(s.nCol + s.nMerge, kSheetLastColumn)};
-    if (m_sheet.AddMerge(range) > 0)
-      Diagnose("merge replaced the merges it overlaps", s.nRow, s.nCol);
-  }
 }
 
 void CMarkupWriter::Close()
@@ -223,7 +262,8 @@ void CMarkupWriter::NewRow()
 
 LONG CMarkupWriter::GetPageRows() const
 {
-  const LONG rows = m_sheet.GetPrint().nPageRows > 0 ? m_sheet.GetPrint().nPageRows : m_workbook.GetContext().nRowsPerPage;
+  const LONG rows =
+      m_sheet.GetPrint().nPageRows > 0 ? m_sheet.GetPrint().nPageRows : m_workbook.GetContext().nRowsPerPage;
   return std::max<LONG>(rows, 1);
 }
 
@@ -255,7 +295,8 @@ void CMarkupWriter::Picture(const CString& name)
   const CSheetData* sheet = nullptr;
   if (found)
   {
-    const int index = context.strTemplateSheet.IsEmpty() ? found->GetActive() : found->FindSheet(context.strTemplateSheet);
+    const int index =
+        context.strTemplateSheet.IsEmpty() ? found->GetActive() : found->FindSheet(context.strTemplateSheet);
     sheet = found->GetSheet(index);
   }
   const CSheetPicture* picture = sheet ? sheet->FindPicture(name) : nullptr;

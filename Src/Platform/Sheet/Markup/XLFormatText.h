@@ -31,7 +31,7 @@ public:
 
   // Row from 0 (-1 keeps the row); column from 1, where the following rows start.
   void GoPosition(LONG row, LONG column);
-  // printf (type-checked against the arguments while compiling), then the mark-up.
+  // Formats with the printf rules (checked against the arguments while compiling), then the mark-up.
   template <class... A>
   void AddFormatText(ksar::fmt::FormatString<std::type_identity_t<A>...> format, const A&... args)
   {
@@ -86,7 +86,7 @@ public:
 
 private:
   void WriteMarkup(const CString& text, const char* format);
-  void WriteMergeMarkup(LONG rows, LONG columns, const CString& text, const char* format);
+  void WriteMergeMarkup(LONG rows, LONG columns, const CString& text, const char* format, int style = -1);
 
   CXLControl* m_pControl = nullptr;
   std::weak_ptr<CSheetData> m_sheet;

@@ -7,7 +7,8 @@
 #include <map>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 struct CRegistry
 {
@@ -25,7 +26,9 @@ CString Key(const CString& path)
 CRegistry& Registry()
 {
   // Templates are registered by file name for every workbook of the program.
-  static CRegistry registry{{}, {{Key("DravoExcelBase.dll"), BuildBaseTemplate}, {Key("DravoExcelBM.dll"), BuildBillOfMaterialsTemplate}}};
+  static CRegistry registry{{},
+                            {{Key("DravoExcelBase.dll"), BuildBaseTemplate},
+                             {Key("DravoExcelBM.dll"), BuildBillOfMaterialsTemplate}}};
   return registry;
 }
 

@@ -2,8 +2,11 @@
 #include "Workbook/SheetData.h"
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
 
-namespace {
+namespace
+{
 
 // Moves the row interval [r1, r2] for count rows inserted before row; records across the row grow.
 // Returns false when the interval falls off the sheet.
@@ -46,13 +49,16 @@ bool ClipRows(LONG& r1, LONG& r2, LONG first, LONG last)
   return r1 <= r2;
 }
 
-template <class T, class F>
-void EditRecords(std::vector<T>& records, F keep)
+template <class T, class F> void EditRecords(std::vector<T>& records, F keep)
 {
-  records.erase(std::remove_if(records.begin(), records.end(), [&](T& r) { return !keep(r); }), records.end());
+  records.erase(std::remove_if(records.begin(), records.end(), [&](T& r) { return !keep(r); }),
+                records.end());
 }
 
-bool IsOneCell(const CSheetRange& r) { return r.nRow1 == r.nRow2 && r.nCol1 == r.nCol2; }
+bool IsOneCell(const CSheetRange& r)
+{
+  return r.nRow1 == r.nRow2 && r.nCol1 == r.nCol2;
+}
 
 } // namespace
 
@@ -85,6 +91,8 @@ CSheetCell* CSheetData::TouchCell(LONG row, LONG col)
 
 int CSheetData::AddMerge(const CSheetRange& range)
 {
+  if (std::find(m_merges.begin(), m_merges.end(), range) != m_merges.end())
+    return 0;
   const auto before = m_merges.size();
   EditRecords(m_merges, [&](const CSheetRange& m) { return !m.Intersects(range); });
   const int replaced = static_cast<int>(before - m_merges.size());
@@ -155,14 +163,19 @@ void CSheetData::InsertRows(LONG row, LONG count)
       cells.emplace(std::pair{r, pos.second}, std::move(cell));
   }
   m_cells = std::move(cells);
-  EditRecords(m_merges, [&](CSheetRange& m) { return ShiftForInsert(m.nRow1, m.nRow2, row, count) && !IsOneCell(m); });
-  EditRecords(m_styles, [&](CSheetStyleRecord& s) { return ShiftForInsert(s.range.nRow1, s.range.nRow2, row, count); });
-  EditRecords(m_borders, [&](CSheetBorderRecord& b) { return ShiftForInsert(b.range.nRow1, b.range.nRow2, row, count); });
+  EditRecords(m_merges,
+              [&](CSheetRange& m) { return ShiftForInsert(m.nRow1, m.nRow2, row, count) && !IsOneCell(m); });
+  EditRecords(m_styles,
+              [&](CSheetStyleRecord& s) { return ShiftForInsert(s.range.nRow1, s.range.nRow2, row, count); });
+  EditRecords(m_borders, [&](CSheetBorderRecord& b)
+              { return ShiftForInsert(b.range.nRow1, b.range.nRow2, row, count); });
   EditRecords(m_heights, [&](CSheetHeightRecord& h) { return ShiftForInsert(h.nRow1, h.nRow2, row, count); });
-  EditRecords(m_pictures, [&](CSheetPicture& p) {
-    LONG last = p.nRow;
-    return ShiftForInsert(p.nRow, last, row, count);
-  });
+  EditRecords(m_pictures,
+              [&](CSheetPicture& p)
+              {
+                LONG last = p.nRow;
+                return ShiftForInsert(p.nRow, last, row, count);
+              });
   std::set<LONG> breaks;
   for (LONG b : m_print.breaks)
     if (const LONG r = b >= row ? b + count : b; r <= kSheetLastRow)
@@ -185,17 +198,23 @@ void CSheetData::DeleteRows(LONG first, LONG count)
       cells.emplace(std::pair{pos.first - removed, pos.second}, std::move(cell));
   }
   m_cells = std::move(cells);
-  EditRecords(m_merges, [&](CSheetRange& m) { return ShiftForDelete(m.nRow1, m.nRow2, first, last) && !IsOneCell(m); });
-  EditRecords(m_styles, [&](CSheetStyleRecord& s) { return ShiftForDelete(s.range.nRow1, s.range.nRow2, first, last); });
-  EditRecords(m_borders, [&](CSheetBorderRecord& b) { return ShiftForDelete(b.range.nRow1, b.range.nRow2, first, last); });
-  EditRecords(m_heights, [&](CSheetHeightRecord& h) { return ShiftForDelete(h.nRow1, h.nRow2, first, last); });
-  EditRecords(m_pictures, [&](CSheetPicture& p) {
-    if (p.nRow >= first && p.nRow <= last)
-      return false;
-    if (p.nRow > last)
-      p.nRow -= removed;
-    return true;
-  });
+  EditRecords(m_merges,
+              [&](CSheetRange& m) { return ShiftForDelete(m.nRow1, m.nRow2, first, last) && !IsOneCell(m); });
+  EditRecords(m_styles, [&](CSheetStyleRecord& s)
+              { return ShiftForDelete(s.range.nRow1, s.range.nRow2, first, last); });
+  EditRecords(m_borders, [&](CSheetBorderRecord& b)
+              { return ShiftForDelete(b.range.nRow1, b.range.nRow2, first, last); });
+  EditRecords(m_heights,
+              [&](CSheetHeightRecord& h) { return ShiftForDelete(h.nRow1, h.nRow2, first, last); });
+  EditRecords(m_pictures,
+              [&](CSheetPicture& p)
+              {
+                if (p.nRow >= first && p.nRow <= last)
+                  return false;
+                if (p.nRow > last)
+                  p.nRow -= removed;
+                return true;
+              });
   std::set<LONG> breaks;
   for (LONG b : m_print.breaks)
   {
@@ -224,30 +243,25 @@ void CSheetData::InsertCopyOfRows(LONG srcFirst, LONG count, LONG destRow)
   for (const CSheetRange& m : m_merges)
     if (m.nRow1 >= srcFirst && m.nRow2 <= srcLast)
       merges.push_back({m.nRow1 + shift, m.nCol1, m.nRow2 + shift, m.nCol2});
-  std::vector<CSheetStyleRecord> styles;
-  for (CSheetStyleRecord s : m_styles)
-    if (!grows(s.range.nRow1, s.range.nRow2) && ClipRows(s.range.nRow1, s.range.nRow2, srcFirst, srcLast))
+  // The records inside the source rows, clipped to them and moved to the copy.
+  const auto copies = [&](const auto& records, auto rows)
+  {
+    std::remove_cvref_t<decltype(records)> out;
+    for (auto r : records)
     {
-      s.range.nRow1 += shift;
-      s.range.nRow2 += shift;
-      styles.push_back(s);
+      auto [r1, r2] = rows(r);
+      if (!grows(r1, r2) && ClipRows(r1, r2, srcFirst, srcLast))
+      {
+        r1 += shift;
+        r2 += shift;
+        out.push_back(r);
+      }
     }
-  std::vector<CSheetBorderRecord> borders;
-  for (CSheetBorderRecord b : m_borders)
-    if (!grows(b.range.nRow1, b.range.nRow2) && ClipRows(b.range.nRow1, b.range.nRow2, srcFirst, srcLast))
-    {
-      b.range.nRow1 += shift;
-      b.range.nRow2 += shift;
-      borders.push_back(b);
-    }
-  std::vector<CSheetHeightRecord> heights;
-  for (CSheetHeightRecord h : m_heights)
-    if (!grows(h.nRow1, h.nRow2) && ClipRows(h.nRow1, h.nRow2, srcFirst, srcLast))
-    {
-      h.nRow1 += shift;
-      h.nRow2 += shift;
-      heights.push_back(h);
-    }
+    return out;
+  };
+  const auto styles = copies(m_styles, [](CSheetStyleRecord& r) { return std::tie(r.range.nRow1, r.range.nRow2); });
+  const auto borders = copies(m_borders, [](CSheetBorderRecord& r) { return std::tie(r.range.nRow1, r.range.nRow2); });
+  const auto heights = copies(m_heights, [](CSheetHeightRecord& r) { return std::tie(r.nRow1, r.nRow2); });
   std::vector<CSheetPicture> pictures;
   for (CSheetPicture p : m_pictures)
     if (p.nRow >= srcFirst && p.nRow <= srcLast)

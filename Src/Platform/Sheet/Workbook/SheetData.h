@@ -26,7 +26,10 @@ struct CSheetRange
   LONG nRow2 = 0;
   LONG nCol2 = 0;
 
-  bool Contains(LONG row, LONG col) const { return row >= nRow1 && row <= nRow2 && col >= nCol1 && col <= nCol2; }
+  bool Contains(LONG row, LONG col) const
+  {
+    return row >= nRow1 && row <= nRow2 && col >= nCol1 && col <= nCol2;
+  }
   bool Intersects(const CSheetRange& o) const
   {
     return nRow1 <= o.nRow2 && o.nRow1 <= nRow2 && nCol1 <= o.nCol2 && o.nCol1 <= nCol2;
@@ -40,7 +43,12 @@ struct CSheetRange
   bool operator==(const CSheetRange&) const = default;
 };
 
-enum class ESheetCellKind : std::uint8_t { Text = 0, Number = 1, Formula = 2 };
+enum class ESheetCellKind : std::uint8_t
+{
+  Text = 0,
+  Number = 1,
+  Formula = 2
+};
 
 struct CSheetCell
 {

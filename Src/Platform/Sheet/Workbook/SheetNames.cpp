@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Byte length of the UTF-8 character that starts with b (1 for a stray byte).
 int CharLength(unsigned char b)
 {
-  if (b >= 0xF0 && b < 0xF8) return 4;
-  if (b >= 0xE0) return b < 0xF0 ? 3 : 1;
-  if (b >= 0xC0) return 2;
+  if (b >= 0xF0 && b < 0xF8)
+    return 4;
+  if (b >= 0xE0)
+    return b < 0xF0 ? 3 : 1;
+  if (b >= 0xC0)
+    return 2;
   return 1;
 }
 
@@ -44,7 +48,10 @@ std::string Join(const std::vector<std::string>& chars, std::size_t first, std::
 
 } // namespace
 
-int CountCharacters(const CString& text) { return static_cast<int>(SplitCharacters(text.str()).size()); }
+int CountCharacters(const CString& text)
+{
+  return static_cast<int>(SplitCharacters(text.str()).size());
+}
 
 CString RepairSheetName(const CString& name)
 {
@@ -82,7 +89,9 @@ CString GetCellName(LONG row, LONG col)
   std::string letters;
   for (LONG c = col + 1; c > 0; c = (c - 1) / 26)
     letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-  return CString(letters + std::to_string(row + 1));
+  CString name;
+  name.Format("%s%d", letters.c_str(), row + 1);
+  return name;
 }
 
 BOOL ParseCellName(const CString& name, LONG& row, LONG& col)

@@ -1,9 +1,9 @@
 // Folding of style patches.
 #include "Workbook/SheetStyle.h"
 
-namespace {
-template <class T>
-void Take(std::optional<T>& to, const std::optional<T>& from)
+namespace
+{
+template <class T> void Take(std::optional<T>& to, const std::optional<T>& from)
 {
   if (from)
     to = from;

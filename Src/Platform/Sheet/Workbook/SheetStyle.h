@@ -9,11 +9,35 @@
 #include <cstdint>
 #include <optional>
 
-enum class ESheetHAlign : std::uint8_t { General = 0, Left = 1, Centre = 2, Right = 3, CentreAcross = 6 };
-enum class ESheetVAlign : std::uint8_t { Top = 0, Bottom = 1, Centre = 2 };
-enum class ESheetBorderWeight : std::uint8_t { Hairline = 1, Thin = 2, Medium = 3, Thick = 4 };
+enum class ESheetHAlign : std::uint8_t
+{
+  General = 0,
+  Left = 1,
+  Centre = 2,
+  Right = 3,
+  CentreAcross = 6
+};
+enum class ESheetVAlign : std::uint8_t
+{
+  Top = 0,
+  Bottom = 1,
+  Centre = 2
+};
+enum class ESheetBorderWeight : std::uint8_t
+{
+  Hairline = 1,
+  Thin = 2,
+  Medium = 3,
+  Thick = 4
+};
 // Cell edges in the order of CSheetStyle::edges.
-enum class ESheetEdge : std::uint8_t { Left = 0, Top = 1, Bottom = 2, Right = 3 };
+enum class ESheetEdge : std::uint8_t
+{
+  Left = 0,
+  Top = 1,
+  Bottom = 2,
+  Right = 3
+};
 
 // A continuous border line of one weight.
 struct CSheetBorder

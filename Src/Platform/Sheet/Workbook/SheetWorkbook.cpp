@@ -44,7 +44,8 @@ int CSheetWorkbook::FindSheet(const CSheetData* sheet) const
 
 CString CSheetWorkbook::UniqueName(const CString& name, int skip) const
 {
-  const auto taken = [&](const CString& n) {
+  const auto taken = [&](const CString& n)
+  {
     for (int i = 0; i < GetSheetCount(); ++i)
       if (i != skip && m_sheets[static_cast<std::size_t>(i)]->GetName().CompareNoCase(n) == 0)
         return true;
