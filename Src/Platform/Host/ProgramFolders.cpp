@@ -79,7 +79,7 @@ std::string UserDirsEntry(const std::string& key)
     return {};
   std::string text;
   int osError = 0;
-  if (!ksar::host::ReadFileBytes(config + "/user-dirs.dirs", kMaxUserDirsBytes, text, osError))
+  if (!ksar::core::ReadFileBytes(config + "/user-dirs.dirs", kMaxUserDirsBytes, text, osError))
     return {};
   std::string found;
   std::size_t pos = 0;
