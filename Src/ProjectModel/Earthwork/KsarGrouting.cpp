@@ -61,8 +61,7 @@ void CKsarGrouting::GetBoundary(CVectorArray& out) const
 template <class Visit, class... Zone>
 void CKsarGrouting::ForEachStoredItem(LONG nVersion, Visit&& visit, Zone&... z)
 {
-  const auto field = [&](auto member) { visit(z.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, z...);
   using C = CKsarGrouting;
   fields(&C::m_nIdxDB);
   visit(RetiredItem<double>{});

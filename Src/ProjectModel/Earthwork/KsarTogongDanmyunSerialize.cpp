@@ -41,8 +41,7 @@ struct MemberBaseItem
 template <class Visit, class... Section>
 void CKsarTogongDanmyun::ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... t)
 {
-  const auto field = [&](auto member) { visit(t.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, t...);
   const auto point = [&](CDPoint& p, auto&... q)
   {
     visit(p.x, q.x...);

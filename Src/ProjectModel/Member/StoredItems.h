@@ -97,6 +97,15 @@ struct CopyStoredFields
   }
 };
 
+// fields(&C::m_a, &C::m_b, ...) visits each named member of the objects in turn: the way a class's
+// list names its plain fields.
+template <class Visit, class... Object>
+auto StoredFields(Visit& visit, Object&... objects)
+{
+  const auto field = [&visit, &objects...](auto member) { visit(objects.*member...); };
+  return [field](auto... member) { (field(member), ...); };
+}
+
 // An owned object array of T records: a 32-bit count and the records; smallest record minBytes.
 template <class T>
 struct OwnedArrayItem

@@ -67,8 +67,7 @@ struct SitesItem
 template <class Visit, class... Root>
 void CKsarDataStd::ForEachStoredItem(LONG nVersion, Visit&& visit, Root&... r)
 {
-  const auto field = [&](auto member) { visit(r.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, r...);
   const auto inputOptions = [&](int first, int end)
   {
     for (int i = first; i < end; ++i)

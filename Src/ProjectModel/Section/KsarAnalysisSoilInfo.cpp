@@ -43,8 +43,7 @@ CKsarAnalysisSoilInfo& CKsarAnalysisSoilInfo::operator=(const CKsarAnalysisSoilI
 template <class Visit, class... Info>
 void CKsarAnalysisSoilInfo::ForEachStoredItem(LONG nVersion, Visit&& visit, Info&... r)
 {
-  const auto field = [&](auto member) { visit(r.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, r...);
   const auto point = [&](auto member)
   {
     visit((r.*member).x...);

@@ -97,8 +97,7 @@ void CKsarDanmyunRegularLinning::DeleteAll()
 template <class Visit, class... Record>
 void CKsarDanmyunRegularLinning::ForEachStoredItem(LONG nVersion, Visit&& visit, Record&... r)
 {
-  const auto field = [&](auto member) { visit(r.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, r...);
   using C = CKsarDanmyunRegularLinning;
   fields(&C::m_nBokgong, &C::m_strText, &C::m_nValue1, &C::m_strLinningKey, &C::m_bDesign, &C::m_nValue2);
   fields(&C::m_dValue2, &C::m_dValue3, &C::m_dValue5, &C::m_dValue6, &C::m_nValue3, &C::m_nValue4, &C::m_dValue4);

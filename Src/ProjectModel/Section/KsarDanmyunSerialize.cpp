@@ -39,8 +39,7 @@ constexpr std::size_t kMiddleZoneBytes = 4 + 4 + 16 + 3 + 32 + 4;
 template <class Visit, class... Section>
 void CKsarDanmyun::ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... d)
 {
-  const auto field = [&](auto member) { visit(d.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, d...);
   const auto point = [&](auto member)
   {
     visit((d.*member).x...);

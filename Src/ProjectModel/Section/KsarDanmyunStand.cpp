@@ -28,8 +28,7 @@ LONG CKsarDanmyunStand::GetStep() const
 template <class Visit, class... Stand>
 void CKsarDanmyunStand::ForEachStoredItem(LONG nVersion, Visit&& visit, Stand&... st)
 {
-  const auto field = [&](auto member) { visit(st.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, st...);
   const auto point = [&](auto member)
   {
     visit((st.*member).x...);

@@ -208,8 +208,7 @@ void CKsarSoilAnalysisBody::CopyBody(const CKsarSoilAnalysisBody& src)
 template <class Visit, class... Body>
 void CKsarSoilAnalysisBody::ForEachStoredItem(BOOL bRange, Visit&& visit, Body&... b)
 {
-  const auto field = [&](auto member) { visit(b.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, b...);
   using C = CKsarSoilAnalysisBody;
   fields(&C::m_strSectionName, &C::m_nSetting5, &C::m_nSetting6);
   fields(&C::m_nSetting1, &C::m_bBokgongAnalysis, &C::m_bLeftAnalysis, &C::m_bRightAnalysis);

@@ -113,8 +113,7 @@ INT_PTR CKsarSoilElasticAnalySis::GetSizeSoilLayer() const
 template <class Visit, class... Input>
 void CKsarSoilElasticAnalySis::ForEachStoredItem(Visit&& visit, Input&... in)
 {
-  const auto field = [&](auto member) { visit(in.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, in...);
   const auto supportValues = [&](int k)
   {
     visit(in.m_arrSupportValue[k][0]...);

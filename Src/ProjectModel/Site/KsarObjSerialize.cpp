@@ -92,8 +92,7 @@ struct DroppedMapItem
 template <class Visit, class... Site>
 void CKsarObj::ForEachStoredItem(LONG v, Visit&& visit, Site&... s)
 {
-  const auto field = [&](auto member) { visit(s.*member...); };
-  const auto fields = [&](auto... member) { (field(member), ...); };
+  const auto fields = StoredFields(visit, s...);
   const auto ltKeys = [&](int first, int last)
   {
     for (int k = first; k <= last; ++k)
