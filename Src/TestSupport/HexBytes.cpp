@@ -4,9 +4,11 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
-namespace {
+namespace
+{
 
 int HexDigit(char c)
 {

@@ -6,7 +6,8 @@
 
 #include <string>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 // The bytes of text in the HexLines form (per line a six-digit hex offset, a colon and up to 32
 // two-digit hex bytes). Throws std::runtime_error naming the line when a line is not of that form

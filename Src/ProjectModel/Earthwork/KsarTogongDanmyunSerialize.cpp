@@ -79,7 +79,8 @@ void CKsarTogongDanmyun::ForEachStoredItem(LONG nVersion, Visit&& visit, Section
   visit(t.m_dReserved[1]...);
   fields(&C::m_bUseInterval, &C::m_nReserved);
   point(t.m_ptSliceDirection...);
-  fields(&C::m_strKeyEttEarthWork, &C::m_strKeyDataEarthWork, &C::m_dStation, &C::m_dInterval, &C::m_nLinkOrder);
+  fields(&C::m_strKeyEttEarthWork, &C::m_strKeyDataEarthWork, &C::m_dStation, &C::m_dInterval,
+         &C::m_nLinkOrder);
   visit(OwnedArrayItem<CKsarAnalysisSoilInfo>{t.m_pArrSoilInfo, CKsarAnalysisSoilInfo::kMinStoredBytes}...);
   fields(&C::m_dArrDesignedSurface);
   for (int k = 0; k < kGroundLines - 1; ++k)

@@ -20,8 +20,7 @@
 #include <type_traits>
 #include <utility>
 
-template <class T>
-void StreamStoredItem(CArchive& ar, T& item)
+template <class T> void StreamStoredItem(CArchive& ar, T& item)
 {
   if constexpr (requires { item.Stream(ar); })
     item.Stream(ar);
@@ -42,16 +41,11 @@ void StreamStoredItem(CArchive& ar, T& item)
 struct StreamStoredItems
 {
   CArchive& ar;
-  template <class Item>
-  void operator()(Item&& item) const
-  {
-    StreamStoredItem(ar, item);
-  }
+  template <class Item> void operator()(Item&& item) const { StreamStoredItem(ar, item); }
 };
 
 // The loaded item moves into mine; what mine held leaves with the loaded object.
-template <class T>
-void TakeOverStoredItem(T& mine, T& loaded)
+template <class T> void TakeOverStoredItem(T& mine, T& loaded)
 {
   if constexpr (requires { T::TakeOver(mine, loaded); })
     T::TakeOver(mine, loaded);
@@ -65,12 +59,8 @@ void TakeOverStoredItem(T& mine, T& loaded)
 // Takes over the items of a freshly loaded object; markers have nothing to take over.
 struct TakeOverStoredItems
 {
-  template <class Marker>
-  void operator()(Marker&&) const
-  {
-  }
-  template <class Item>
-  void operator()(Item&& mine, Item&& loaded) const
+  template <class Marker> void operator()(Marker&&) const {}
+  template <class Item> void operator()(Item&& mine, Item&& loaded) const
   {
     TakeOverStoredItem(mine, loaded);
   }
@@ -80,12 +70,8 @@ struct TakeOverStoredItems
 // lists, maps, owned records and markers are left alone.
 struct CopyStoredFields
 {
-  template <class Marker>
-  void operator()(Marker&&) const
-  {
-  }
-  template <class Dst, class Src>
-  void operator()(Dst&& dst, Src&& src) const
+  template <class Marker> void operator()(Marker&&) const {}
+  template <class Dst, class Src> void operator()(Dst&& dst, Src&& src) const
   {
     using T = std::remove_reference_t<Dst>;
     if constexpr (!std::is_lvalue_reference_v<Dst> || requires { typename T::deleter_type; })
@@ -99,26 +85,26 @@ struct CopyStoredFields
 
 // fields(&C::m_a, &C::m_b, ...) visits each named member of the objects in turn: the way a class's
 // list names its plain fields.
-template <class Visit, class... Object>
-auto StoredFields(Visit& visit, Object&... objects)
+template <class Visit, class... Object> auto StoredFields(Visit& visit, Object&... objects)
 {
   const auto field = [&visit, &objects...](auto member) { visit(objects.*member...); };
   return [field](auto... member) { (field(member), ...); };
 }
 
 // An owned object array of T records: a 32-bit count and the records; smallest record minBytes.
-template <class T>
-struct OwnedArrayItem
+template <class T> struct OwnedArrayItem
 {
   CObArray& array;
   std::size_t minBytes;
   void Stream(CArchive& ar) { SerializeObArray<T>(ar, array, minBytes); }
-  static void TakeOver(OwnedArrayItem& mine, OwnedArrayItem& loaded) { SwapOwnedPointers(mine.array, loaded.array); }
+  static void TakeOver(OwnedArrayItem& mine, OwnedArrayItem& loaded)
+  {
+    SwapOwnedPointers(mine.array, loaded.array);
+  }
 };
 
 // A keyed map of owned T records (values stored as Base*): a 32-bit count, then key and record.
-template <class T, class Base = CKsarSmartData>
-struct OwnedMapItem
+template <class T, class Base = CKsarSmartData> struct OwnedMapItem
 {
   CMapStringToPtr& map;
   void Stream(CArchive& ar) { SerializeMap<T, Base>(ar, map); }
@@ -126,8 +112,7 @@ struct OwnedMapItem
 };
 
 // A retired field of type T: its default value is written, a stored one read and dropped.
-template <class T>
-struct RetiredItem
+template <class T> struct RetiredItem
 {
   void Stream(CArchive& ar)
   {
@@ -137,8 +122,7 @@ struct RetiredItem
 };
 
 // A step a load takes at this point of the stream (nothing when storing).
-template <class Fn>
-struct LoadStepItem
+template <class Fn> struct LoadStepItem
 {
   Fn step;
   void Stream(CArchive& ar)
@@ -147,5 +131,4 @@ struct LoadStepItem
       step();
   }
 };
-template <class Fn>
-LoadStepItem(Fn) -> LoadStepItem<Fn>;
+template <class Fn> LoadStepItem(Fn) -> LoadStepItem<Fn>;

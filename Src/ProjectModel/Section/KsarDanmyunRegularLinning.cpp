@@ -100,7 +100,8 @@ void CKsarDanmyunRegularLinning::ForEachStoredItem(LONG nVersion, Visit&& visit,
   const auto fields = StoredFields(visit, r...);
   using C = CKsarDanmyunRegularLinning;
   fields(&C::m_nBokgong, &C::m_strText, &C::m_nValue1, &C::m_strLinningKey, &C::m_bDesign, &C::m_nValue2);
-  fields(&C::m_dValue2, &C::m_dValue3, &C::m_dValue5, &C::m_dValue6, &C::m_nValue3, &C::m_nValue4, &C::m_dValue4);
+  fields(&C::m_dValue2, &C::m_dValue3, &C::m_dValue5, &C::m_dValue6, &C::m_nValue3, &C::m_nValue4,
+         &C::m_dValue4);
   fields(&C::m_arrText2, &C::m_arrText3, &C::m_arrMainGirderKey, &C::m_arrMidPileKey, &C::m_arrPoint1,
          &C::m_arrMainGirderStt, &C::m_arrMainGirderEnd, &C::m_arrText4, &C::m_arrPoint2, &C::m_arrMidPilePos,
          &C::m_arrPoint3, &C::m_arrMidPileKey2);

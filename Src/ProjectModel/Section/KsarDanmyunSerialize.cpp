@@ -53,8 +53,8 @@ void CKsarDanmyun::ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... d
   fields(&C::m_nDigStep, &C::m_dElevBottomLeft, &C::m_dElevBottomRight, &C::m_nCountLinning, &C::m_nSpare);
   point(&C::m_ptB);
   point(&C::m_ptA);
-  fields(&C::m_nBokgongCalcOption, &C::m_dValue30, &C::m_nDesignBokgong1, &C::m_nDesignBokgong2, &C::m_dValue37,
-         &C::m_nIndex39, &C::m_nIndex40, &C::m_vOrigin);
+  fields(&C::m_nBokgongCalcOption, &C::m_dValue30, &C::m_nDesignBokgong1, &C::m_nDesignBokgong2,
+         &C::m_dValue37, &C::m_nIndex39, &C::m_nIndex40, &C::m_vOrigin);
   for (int s = 0; s < kSides; ++s)
   {
     visit(d.m_vTop[s]...);
@@ -69,7 +69,8 @@ void CKsarDanmyun::ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... d
          &C::m_arrVecPoint);
   visit(OwnedArrayItem<CKsarAnaysisConstruction>{d.m_arrConstruction, kConstructionBytes}...);
   visit(OwnedArrayItem<CTypeDanmyeonDetail>{d.m_arrDetail, kDetailBytes}...);
-  visit(OwnedArrayItem<CKsarAnalysisSoilInfo>{d.m_arrAnalysisSoilInfo, CKsarAnalysisSoilInfo::kMinStoredBytes}...);
+  visit(OwnedArrayItem<CKsarAnalysisSoilInfo>{d.m_arrAnalysisSoilInfo,
+                                              CKsarAnalysisSoilInfo::kMinStoredBytes}...);
   visit(OwnedArrayItem<CKsarDanmyunStand>{d.m_arrStand, kStandBytes}...);
   visit(OwnedArrayItem<CKsarDanmyunRegularLinning>{d.m_arrRegularLinning, kLinningBytes}...);
   if (nVersion > 0)

@@ -223,7 +223,8 @@ void CKsarSoilAnalysisBody::ForEachStoredItem(BOOL bRange, Visit&& visit, Body&.
     fields(&C::m_dMaxRange);
 }
 
-void CKsarSoilAnalysisBody::SerializeBody(CArchive& ar, BOOL bRange, const std::function<void(CArchive&)>& ioTail)
+void CKsarSoilAnalysisBody::SerializeBody(CArchive& ar, BOOL bRange,
+                                          const std::function<void(CArchive&)>& ioTail)
 {
   if (ar.IsStoring())
   {

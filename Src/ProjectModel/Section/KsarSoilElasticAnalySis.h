@@ -88,6 +88,5 @@ public:
 private:
   // The input's one list of stored items in stream order: visit gets the item of each of the
   // inputs (storing, loading and taking over a loaded input walk it).
-  template <class Visit, class... Input>
-  static void ForEachStoredItem(Visit&& visit, Input&... inputs);
+  template <class Visit, class... Input> static void ForEachStoredItem(Visit&& visit, Input&... inputs);
 };

@@ -56,14 +56,12 @@ struct LtKeyItem
 };
 
 // Retired collections: written empty, read whole and dropped.
-template <class T>
-struct DroppedArrayItem
+template <class T> struct DroppedArrayItem
 {
   void Stream(CArchive& ar) { SerializeDroppedArray<T>(ar, kMinRecordBytes); }
 };
 
-template <class T>
-struct DroppedMapItem
+template <class T> struct DroppedMapItem
 {
   void Stream(CArchive& ar) { SerializeDroppedMap<T>(ar); }
 };
@@ -89,8 +87,7 @@ struct DroppedMapItem
 // 16 m_dRetWAddDistStt, m_dRetWAddDistEnd, m_bCreateRetWallLineMode
 // 17 entity-tree keys 17 and 18
 // 18 m_dHStiffnerAddLenStt, m_dHStiffnerAddLenEnd, m_nVStiffPlaceType, m_nStandCalcTypePhi
-template <class Visit, class... Site>
-void CKsarObj::ForEachStoredItem(LONG v, Visit&& visit, Site&... s)
+template <class Visit, class... Site> void CKsarObj::ForEachStoredItem(LONG v, Visit&& visit, Site&... s)
 {
   const auto fields = StoredFields(visit, s...);
   const auto ltKeys = [&](int first, int last)

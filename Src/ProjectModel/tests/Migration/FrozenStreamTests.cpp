@@ -33,8 +33,7 @@ namespace
 // Loads the bytes into a fresh object of the class and returns what it stores.
 using Reload = std::function<Bytes(const Bytes&)>;
 
-template <class T>
-Bytes ReloadAlone(const Bytes& bytes)
+template <class T> Bytes ReloadAlone(const Bytes& bytes)
 {
   T loaded;
   LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
@@ -113,12 +112,9 @@ TEST(HexBytes, ReadsTheHexLinesFormBackAndRejectsDamagedLines)
     const char* text;
   };
   const Bad bad[] = {
-      {"line without offset", "00 01 02\n"},
-      {"offset that skips bytes", "000000: 01\n000002: 02\n"},
-      {"offset that is not hex", "00000g: 01\n"},
-      {"byte that is not hex", "000000: 0x\n"},
-      {"half a byte", "000000: 01 0\n"},
-      {"bytes run together", "000000: 0102\n"},
+      {"line without offset", "00 01 02\n"},      {"offset that skips bytes", "000000: 01\n000002: 02\n"},
+      {"offset that is not hex", "00000g: 01\n"}, {"byte that is not hex", "000000: 0x\n"},
+      {"half a byte", "000000: 01 0\n"},          {"bytes run together", "000000: 0102\n"},
   };
   for (const Bad& b : bad)
   {
