@@ -1,6 +1,7 @@
 // Parsing of the HexLines text of byte golden files.
 #include "HexBytes.h"
 
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,7 +24,10 @@ int HexDigit(char c)
 
 [[noreturn]] void ThrowBadLine(int nLine, const std::string& line, const char* what)
 {
-  throw std::runtime_error("hex line " + std::to_string(nLine) + ": " + what + ": \"" + line + "\"");
+  std::ostringstream message;
+  message.imbue(std::locale::classic());
+  message << "hex line " << nLine << ": " << what << ": \"" << line << "\"";
+  throw std::runtime_error(message.str());
 }
 
 } // namespace
