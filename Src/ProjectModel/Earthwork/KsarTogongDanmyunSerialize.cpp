@@ -13,7 +13,8 @@
 
 #include "ObjectContainers.h"
 
-#include <utility>
+#include <cstddef>
+#include <memory>
 
 namespace
 {

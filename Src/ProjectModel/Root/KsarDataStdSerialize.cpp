@@ -23,8 +23,8 @@
 #include "LineInfoApp.h"
 #include "ObjectContainers.h"
 
-#include <algorithm>
-#include <utility>
+#include <cstddef>
+#include <memory>
 
 namespace
 {

@@ -7,8 +7,6 @@
 
 #include "ObjectContainers.h"
 
-#include <utility>
-
 namespace
 {
 constexpr LONG kRegularLinningVersion = 2;

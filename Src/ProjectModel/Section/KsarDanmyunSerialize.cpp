@@ -14,7 +14,7 @@
 
 #include "ObjectContainers.h"
 
-#include <utility>
+#include <cstddef>
 
 namespace
 {

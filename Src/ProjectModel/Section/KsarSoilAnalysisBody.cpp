@@ -16,8 +16,6 @@
 #include "Model/TDM_Manager.h"
 #include "ObjectContainers.h"
 
-#include <utility>
-
 namespace
 {
 // Smallest stored records of the lists: an underground record (version, empty name, three ints,

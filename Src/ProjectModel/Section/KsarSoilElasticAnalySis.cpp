@@ -5,7 +5,6 @@
 #include "Member/StoredItems.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace
 {

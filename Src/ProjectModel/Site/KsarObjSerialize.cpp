@@ -32,6 +32,10 @@
 #include "ObjectContainers.h"
 #include "VxLtEntityItem.h"
 
+#include <cstddef>
+#include <memory>
+#include <utility>
+
 namespace
 {
 constexpr LONG kKsarObjVersion = 18;
