@@ -132,3 +132,24 @@ template <class Fn> struct LoadStepItem
   }
 };
 template <class Fn> LoadStepItem(Fn) -> LoadStepItem<Fn>;
+
+// The stream of a class with a leading version word: storing writes nCurrent and walks the current
+// list; loading checks the stored version, reads into loaded (a fresh object) and takes every item
+// of the current list over, so an item an older stream lacks comes with loaded's value.
+// forEach(nVersion, visit, objects...) calls the class's ForEachStoredItem. Returns the version.
+template <class T, class ForEach>
+LONG SerializeVersionedItems(CArchive& ar, T& self, T& loaded, LONG nCurrent, const char* className,
+                             ForEach&& forEach)
+{
+  int nVersion = nCurrent;
+  Io(ar, nVersion);
+  if (ar.IsStoring())
+  {
+    forEach(nVersion, StreamStoredItems{ar}, self);
+    return nVersion;
+  }
+  CheckStoredVersion(ar, nVersion, nCurrent, className);
+  forEach(nVersion, StreamStoredItems{ar}, loaded);
+  forEach(nCurrent, TakeOverStoredItems{}, self, loaded);
+  return nVersion;
+}

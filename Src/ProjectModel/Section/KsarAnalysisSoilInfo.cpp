@@ -68,16 +68,8 @@ void CKsarAnalysisSoilInfo::ForEachStoredItem(LONG nVersion, Visit&& visit, Info
 
 void CKsarAnalysisSoilInfo::Serialize(CArchive& ar)
 {
-  int nVersion = kAnalysisSoilInfoVersion;
-  Io(ar, nVersion);
-  if (ar.IsStoring())
-  {
-    ForEachStoredItem(nVersion, StreamStoredItems{ar}, *this);
-    return;
-  }
-  CheckStoredVersion(ar, nVersion, kAnalysisSoilInfoVersion, "CKsarAnalysisSoilInfo");
   CKsarAnalysisSoilInfo loaded;
-  ForEachStoredItem(nVersion, StreamStoredItems{ar}, loaded);
   // m_nTemp is not stored: a load keeps it.
-  ForEachStoredItem(kAnalysisSoilInfoVersion, TakeOverStoredItems{}, *this, loaded);
+  SerializeVersionedItems(ar, *this, loaded, kAnalysisSoilInfoVersion, "CKsarAnalysisSoilInfo",
+                          [](LONG v, auto&& visit, auto&... objects) { ForEachStoredItem(v, visit, objects...); });
 }

@@ -113,18 +113,13 @@ void CKsarDanmyunRegularLinning::ForEachStoredItem(LONG nVersion, Visit&& visit,
 
 void CKsarDanmyunRegularLinning::Serialize(CArchive& ar)
 {
-  int nVersion = kRegularLinningVersion;
-  Io(ar, nVersion);
-  if (ar.IsStoring())
-  {
-    ForEachStoredItem(nVersion, StreamStoredItems{ar}, *this);
-    return;
-  }
-  CheckStoredVersion(ar, nVersion, kRegularLinningVersion, "CKsarDanmyunRegularLinning");
   CKsarDanmyunRegularLinning loaded;
-  // The stored lists resize the current records, so the loaded lists start from copies of them.
-  CopyObArray<CKsarMainGirderDesign>(loaded.m_arrMainGirderDesign, m_arrMainGirderDesign);
-  CopyObArray<CKsarBearingBeamDesign>(loaded.m_arrBearingBeamDesign, m_arrBearingBeamDesign);
-  ForEachStoredItem(nVersion, StreamStoredItems{ar}, loaded);
-  ForEachStoredItem(kRegularLinningVersion, TakeOverStoredItems{}, *this, loaded);
+  if (ar.IsLoading())
+  {
+    // The stored lists resize the current records, so the loaded lists start from copies of them.
+    CopyObArray<CKsarMainGirderDesign>(loaded.m_arrMainGirderDesign, m_arrMainGirderDesign);
+    CopyObArray<CKsarBearingBeamDesign>(loaded.m_arrBearingBeamDesign, m_arrBearingBeamDesign);
+  }
+  SerializeVersionedItems(ar, *this, loaded, kRegularLinningVersion, "CKsarDanmyunRegularLinning",
+                          [](LONG v, auto&& visit, auto&... objects) { ForEachStoredItem(v, visit, objects...); });
 }

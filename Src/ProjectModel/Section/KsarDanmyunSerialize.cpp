@@ -85,18 +85,11 @@ void CKsarDanmyun::ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... d
 
 void CKsarDanmyun::Serialize(CArchive& ar)
 {
-  int nVersion = kDanmyunVersion;
-  Io(ar, nVersion);
-  if (ar.IsStoring())
-  {
-    ForEachStoredItem(nVersion, StreamStoredItems{ar}, *this);
-    return;
-  }
-  CheckStoredVersion(ar, nVersion, kDanmyunVersion, "CKsarDanmyun");
   CKsarDanmyun loaded;
-  ForEachStoredItem(nVersion, StreamStoredItems{ar}, loaded);
-  // The own records go to the fresh section, which deletes them when it goes.
-  ForEachStoredItem(kDanmyunVersion, TakeOverStoredItems{}, *this, loaded);
+  SerializeVersionedItems(ar, *this, loaded, kDanmyunVersion, "CKsarDanmyun",
+                          [](LONG v, auto&& visit, auto&... objects) { ForEachStoredItem(v, visit, objects...); });
+  if (ar.IsStoring())
+    return;
   // A stored marker that disagrees with the stored deck records (older files raised it on add and
   // never lowered it) would make deck code read a record that does not exist.
   UpdateCountLinning();

@@ -63,15 +63,7 @@ void CKsarDanmyunStand::ForEachStoredItem(LONG nVersion, Visit&& visit, Stand&..
 
 void CKsarDanmyunStand::Serialize(CArchive& ar)
 {
-  int nVersion = kDanmyunStandVersion;
-  Io(ar, nVersion);
-  if (ar.IsStoring())
-  {
-    ForEachStoredItem(nVersion, StreamStoredItems{ar}, *this);
-    return;
-  }
-  CheckStoredVersion(ar, nVersion, kDanmyunStandVersion, "CKsarDanmyunStand");
   CKsarDanmyunStand loaded;
-  ForEachStoredItem(nVersion, StreamStoredItems{ar}, loaded);
-  ForEachStoredItem(kDanmyunStandVersion, TakeOverStoredItems{}, *this, loaded);
+  SerializeVersionedItems(ar, *this, loaded, kDanmyunStandVersion, "CKsarDanmyunStand",
+                          [](LONG v, auto&& visit, auto&... objects) { ForEachStoredItem(v, visit, objects...); });
 }
