@@ -91,6 +91,16 @@ template <class Visit, class... Object> auto StoredFields(Visit& visit, Object&.
   return [field](auto... member) { (field(member), ...); };
 }
 
+// point(&C::m_pt) visits the member's x, then its y, of the objects: a point stored as two doubles.
+template <class Visit, class... Object> auto StoredPoint(Visit& visit, Object&... objects)
+{
+  return [&visit, &objects...](auto member)
+  {
+    visit((objects.*member).x...);
+    visit((objects.*member).y...);
+  };
+}
+
 // An owned object array of T records: a 32-bit count and the records; smallest record minBytes.
 template <class T> struct OwnedArrayItem
 {

@@ -44,11 +44,7 @@ template <class Visit, class... Info>
 void CKsarAnalysisSoilInfo::ForEachStoredItem(LONG nVersion, Visit&& visit, Info&... r)
 {
   const auto fields = StoredFields(visit, r...);
-  const auto point = [&](auto member)
-  {
-    visit((r.*member).x...);
-    visit((r.*member).y...);
-  };
+  const auto point = StoredPoint(visit, r...);
   using C = CKsarAnalysisSoilInfo;
   fields(&C::m_bAnalysis, &C::m_dDistOnWall, &C::m_nSpare1, &C::m_nIdxRetainingWall, &C::m_strGUID);
   point(&C::m_vPos);

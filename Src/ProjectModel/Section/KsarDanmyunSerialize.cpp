@@ -40,11 +40,7 @@ template <class Visit, class... Section>
 void CKsarDanmyun::ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... d)
 {
   const auto fields = StoredFields(visit, d...);
-  const auto point = [&](auto member)
-  {
-    visit((d.*member).x...);
-    visit((d.*member).y...);
-  };
+  const auto point = StoredPoint(visit, d...);
   using C = CKsarDanmyun;
   visit(d.m_nSideIndex[0]...);
   visit(d.m_nSideIndex[1]...);

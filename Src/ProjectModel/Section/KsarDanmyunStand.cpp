@@ -29,11 +29,7 @@ template <class Visit, class... Stand>
 void CKsarDanmyunStand::ForEachStoredItem(LONG nVersion, Visit&& visit, Stand&... st)
 {
   const auto fields = StoredFields(visit, st...);
-  const auto point = [&](auto member)
-  {
-    visit((st.*member).x...);
-    visit((st.*member).y...);
-  };
+  const auto point = StoredPoint(visit, st...);
   using C = CKsarDanmyunStand;
   fields(&C::m_nLayer, &C::m_nType, &C::m_strKey, &C::m_strStepKey);
   point(&C::m_ptPos);
