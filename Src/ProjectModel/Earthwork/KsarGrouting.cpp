@@ -1,21 +1,14 @@
-// The grouting zone: copies, the outline and the stream.
+// The grouting zone: copies, the outline and the stream, all over one list of stored items.
 #include "Earthwork/KsarGrouting.h"
 
 #include "Member/ArchiveIo.h"
+#include "Member/StoredItems.h"
 
 #include <memory>
 
 namespace
 {
 constexpr LONG kGroutingVersion = 3;
-
-// Retired lists, written empty and read and dropped.
-template <class T>
-void IoDiscardList(CArchive& ar)
-{
-  T arr;
-  arr.Serialize(ar);
-}
 } // namespace
 
 CKsarGrouting::~CKsarGrouting()
@@ -30,30 +23,12 @@ void CKsarGrouting::DeletePieces()
   m_arrPieceByStratum.RemoveAll();
 }
 
-void CKsarGrouting::CopyStored(const CKsarGrouting& src)
-{
-  m_bDirRetWallStt = src.m_bDirRetWallStt;
-  m_nIdxDB = src.m_nIdxDB;
-  m_nAddLeft = src.m_nAddLeft;
-  m_nAddRight = src.m_nAddRight;
-  m_dProtrusionWater = src.m_dProtrusionWater;
-  m_dUnderDepthStone = src.m_dUnderDepthStone;
-  m_strDBNameRWallBit = src.m_strDBNameRWallBit;
-  m_arrSpanRow1 = src.m_arrSpanRow1;
-  m_arrUpper = src.m_arrUpper;
-  m_arrLower = src.m_arrLower;
-  m_dElevUpperStt = src.m_dElevUpperStt;
-  m_dElevUpperEnd = src.m_dElevUpperEnd;
-  m_dElevLowerStt = src.m_dElevLowerStt;
-  m_dElevLowerEnd = src.m_dElevLowerEnd;
-}
-
 CKsarGrouting& CKsarGrouting::operator=(const CKsarGrouting& src)
 {
   if (&src == this)
     return *this;
   CKsarSmartData::operator=(src);
-  CopyStored(src);
+  ForEachStoredItem(kGroutingVersion, CopyStoredFields{}, *this, src);
   return *this;
 }
 
@@ -78,6 +53,45 @@ void CKsarGrouting::GetBoundary(CVectorArray& out) const
     out.Add(m_arrLower[i]);
 }
 
+// Version ledger:
+// 0  type, zone boundaries, row-1 columns and the retired lists
+// 1  m_dProtrusionWater, m_dUnderDepthStone
+// 2  m_bDirRetWallStt
+// 3  m_nAddLeft, m_nAddRight
+template <class Visit, class... Zone>
+void CKsarGrouting::ForEachStoredItem(LONG nVersion, Visit&& visit, Zone&... z)
+{
+  const auto fields = StoredFields(visit, z...);
+  using C = CKsarGrouting;
+  fields(&C::m_nIdxDB);
+  visit(RetiredItem<double>{});
+  visit(RetiredItem<double>{});
+  fields(&C::m_strDBNameRWallBit, &C::m_dElevUpperStt, &C::m_dElevUpperEnd, &C::m_dElevLowerStt,
+         &C::m_dElevLowerEnd);
+  if (nVersion > 0)
+    fields(&C::m_dProtrusionWater, &C::m_dUnderDepthStone);
+  if (nVersion > 1)
+    fields(&C::m_bDirRetWallStt);
+  if (nVersion > 2)
+    fields(&C::m_nAddLeft, &C::m_nAddRight);
+  fields(&C::m_arrUpper, &C::m_arrLower);
+  visit(RetiredItem<int>{});
+  visit(RetiredItem<CDPointArray>{});
+  visit(RetiredItem<CDPointArray>{});
+  visit(RetiredItem<CDoubleArray>{});
+  visit(RetiredItem<CDoubleArray>{});
+  fields(&C::m_arrSpanRow1);
+  for (int i = 0; i < 4; ++i)
+    visit(RetiredItem<CDoubleArray>{});
+  visit(RetiredItem<CDPointArray>{});
+  visit(RetiredItem<CDPointArray>{});
+  visit(RetiredItem<CDoubleArray>{});
+  visit(RetiredItem<CDoubleArray>{});
+  visit(RetiredItem<CStringArray>{});
+  visit(RetiredItem<CStringArray>{});
+  visit(RetiredItem<CDoubleArray>{});
+}
+
 void CKsarGrouting::Serialize(CArchive& ar)
 {
   const bool bStore = ar.IsStoring();
@@ -88,40 +102,11 @@ void CKsarGrouting::Serialize(CArchive& ar)
   Io(ar, nVersion);
   if (!bStore)
     CheckStoredVersion(ar, nVersion, kGroutingVersion, "CKsarGrouting");
-  Io(ar, t.m_nIdxDB);
-  for (int i = 0; i < 2; ++i)
-  {
-    double d = 0.0; // retired values, written 0
-    Io(ar, d);
-  }
-  IoAll(ar, t.m_strDBNameRWallBit, t.m_dElevUpperStt, t.m_dElevUpperEnd, t.m_dElevLowerStt, t.m_dElevLowerEnd);
-  if (nVersion > 0)
-    IoAll(ar, t.m_dProtrusionWater, t.m_dUnderDepthStone);
-  if (nVersion > 1)
-    Io(ar, t.m_bDirRetWallStt);
-  if (nVersion > 2)
-    IoAll(ar, t.m_nAddLeft, t.m_nAddRight);
-  t.m_arrUpper.Serialize(ar);
-  t.m_arrLower.Serialize(ar);
-  IoDiscardInt(ar);
-  IoDiscardList<CDPointArray>(ar);
-  IoDiscardList<CDPointArray>(ar);
-  IoDiscardList<CDoubleArray>(ar);
-  IoDiscardList<CDoubleArray>(ar);
-  t.m_arrSpanRow1.Serialize(ar);
-  for (int i = 0; i < 4; ++i)
-    IoDiscardList<CDoubleArray>(ar);
-  IoDiscardList<CDPointArray>(ar);
-  IoDiscardList<CDPointArray>(ar);
-  IoDiscardList<CDoubleArray>(ar);
-  IoDiscardList<CDoubleArray>(ar);
-  IoDiscardList<CStringArray>(ar);
-  IoDiscardList<CStringArray>(ar);
-  IoDiscardList<CDoubleArray>(ar);
+  ForEachStoredItem(nVersion, StreamStoredItems{ar}, t);
   if (bStore)
     return;
   TakeStoredBase(*pLoaded);
-  CopyStored(*pLoaded);
+  ForEachStoredItem(kGroutingVersion, TakeOverStoredItems{}, *this, *pLoaded);
   // The pieces follow from the zone and the strata; a loaded zone has none until they are worked out.
   DeletePieces();
 }

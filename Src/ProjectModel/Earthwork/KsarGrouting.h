@@ -196,7 +196,10 @@ private:
   double m_dElevLowerEnd = 0.0;
   CObArray m_arrPieceByStratum;    // CVectorArray* outlines, owned
 
-  void CopyStored(const CKsarGrouting& src);
+  // The zone's one list of stored items for a stream of nVersion, in stream order: visit gets the
+  // item of each of the zones (storing, loading, taking over a loaded zone and copying walk it).
+  template <class Visit, class... Zone>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Zone&... zones);
   void DeletePieces();
   // Pieces of the polygon split by the stratum's boundary lines; empty when it does not cut it.
   void GetArrPieceByStratum(std::vector<CVectorArray>& out, const CVectorArray& polygon,

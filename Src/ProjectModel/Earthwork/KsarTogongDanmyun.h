@@ -222,5 +222,8 @@ private:
   void InitData(LONG nSide);
   // Not supported for earthwork sections: 0.
   double GetLength(int nUnused) const;
-  void TakeStored(CKsarTogongDanmyun& loaded, LONG nVersion);
+  // The section's one list of stored items for a stream of nVersion, in stream order: visit gets
+  // the item of each of the sections (storing, loading and taking over a loaded section walk it).
+  template <class Visit, class... Section>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... sections);
 };

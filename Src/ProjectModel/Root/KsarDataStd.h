@@ -557,9 +557,9 @@ private:
   void InitDataStdWaterCell();
   // Owner map and key of every object of the root-owned keyed maps this build holds.
   void InitSmartData();
-  // Exchanges every stored member with other's (the loaded root), then re-links both.
-  void SwapStored(CKsarDataStd& other);
-  // Store and load run the same sequence of the section (Root/KsarDataStdSerialize.cpp).
-  void SerializeBody(CArchive& ar, LONG nVersion);
+  // The root's one list of stored items for a section of nVersion, in stream order: visit gets the
+  // item of each of the roots (Root/KsarDataStdSerialize.cpp).
+  template <class Visit, class... Root>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Root&... roots);
   void DeleteOwned();
 };

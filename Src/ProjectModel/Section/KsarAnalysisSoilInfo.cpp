@@ -2,8 +2,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 
 #include "Member/ArchiveIo.h"
-
-#include <utility>
+#include "Member/StoredItems.h"
 
 namespace
 {
@@ -37,36 +36,36 @@ CKsarAnalysisSoilInfo& CKsarAnalysisSoilInfo::operator=(const CKsarAnalysisSoilI
   return *this;
 }
 
-void CKsarAnalysisSoilInfo::Serialize(CArchive& ar)
+// Version ledger:
+// 0  the crossing, the wall's top and bottom, the spare fields and lists
+// 1  m_ptDirExcave
+// 2  m_dCtcSidePile
+template <class Visit, class... Info>
+void CKsarAnalysisSoilInfo::ForEachStoredItem(LONG nVersion, Visit&& visit, Info&... r)
 {
-  int nVersion = kAnalysisSoilInfoVersion;
-  Io(ar, nVersion);
-  if (ar.IsLoading())
-    CheckStoredVersion(ar, nVersion, kAnalysisSoilInfoVersion, "CKsarAnalysisSoilInfo");
-  CKsarAnalysisSoilInfo loaded;
-  CKsarAnalysisSoilInfo& t = ar.IsStoring() ? *this : loaded;
-  IoAll(ar, t.m_bAnalysis, t.m_dDistOnWall, t.m_nSpare1, t.m_nIdxRetainingWall, t.m_strGUID);
-  IoAll(ar, t.m_vPos.x, t.m_vPos.y, t.m_vPos.z, t.m_ptSideDir.x, t.m_ptSideDir.y, t.m_strSidePileKey);
-  IoAll(ar, t.m_ptWallTop.x, t.m_ptWallTop.y, t.m_ptWallBottom.x, t.m_ptWallBottom.y, t.m_dGroundLevel);
-  IoAll(ar, t.m_ptSpare.x, t.m_ptSpare.y, t.m_nSpare2);
-  t.m_arrPoint.Serialize(ar);
-  t.m_arrText1.Serialize(ar);
-  t.m_arrText2.Serialize(ar);
+  const auto fields = StoredFields(visit, r...);
+  const auto point = StoredPoint(visit, r...);
+  using C = CKsarAnalysisSoilInfo;
+  fields(&C::m_bAnalysis, &C::m_dDistOnWall, &C::m_nSpare1, &C::m_nIdxRetainingWall, &C::m_strGUID);
+  point(&C::m_vPos);
+  visit(r.m_vPos.z...);
+  point(&C::m_ptSideDir);
+  fields(&C::m_strSidePileKey);
+  point(&C::m_ptWallTop);
+  point(&C::m_ptWallBottom);
+  fields(&C::m_dGroundLevel);
+  point(&C::m_ptSpare);
+  fields(&C::m_nSpare2, &C::m_arrPoint, &C::m_arrText1, &C::m_arrText2);
   if (nVersion > 0)
-    IoAll(ar, t.m_ptDirExcave.x, t.m_ptDirExcave.y);
+    point(&C::m_ptDirExcave);
   if (nVersion > 1)
-    Io(ar, t.m_dCtcSidePile);
-  if (ar.IsLoading())
-    TakeStored(loaded);
+    fields(&C::m_dCtcSidePile);
 }
 
-void CKsarAnalysisSoilInfo::TakeStored(CKsarAnalysisSoilInfo& loaded)
+void CKsarAnalysisSoilInfo::Serialize(CArchive& ar)
 {
-  const LONG nTemp = m_nTemp; // in memory only: a load keeps it
-  *this = loaded;
-  m_nTemp = nTemp;
-  m_dCtcSidePile = loaded.m_dCtcSidePile;
-  m_ptSpare = loaded.m_ptSpare;
-  m_arrText1.Copy(loaded.m_arrText1);
-  m_arrText2.Copy(loaded.m_arrText2);
+  CKsarAnalysisSoilInfo loaded;
+  // m_nTemp is not stored: a load keeps it.
+  SerializeVersionedItems(ar, *this, loaded, kAnalysisSoilInfoVersion, "CKsarAnalysisSoilInfo",
+                          [](LONG v, auto&& visit, auto&... objects) { ForEachStoredItem(v, visit, objects...); });
 }

@@ -67,5 +67,8 @@ private:
   CString m_strSidePileKey;  // key of the wall's side pile at the crossing
   double m_dCtcSidePile = 0.0; // side-pile spacing at the crossing, set by the calculation
 
-  void TakeStored(CKsarAnalysisSoilInfo& loaded);
+  // The record's one list of stored items for a stream of nVersion, in stream order: visit gets
+  // the item of each of the records (storing, loading and taking over a loaded record walk it).
+  template <class Visit, class... Info>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Info&... infos);
 };

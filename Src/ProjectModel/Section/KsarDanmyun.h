@@ -298,6 +298,9 @@ private:
   CObArray m_arrConstruction;     // CKsarAnaysisConstruction*, owned; one per side record
 
   void UpdateCountLinning();
-  void TakeStored(CKsarDanmyun& loaded);
+  // The section's one list of stored items for a stream of nVersion, in stream order: visit gets
+  // the item of each of the sections (storing, loading and taking over a loaded section walk it).
+  template <class Visit, class... Section>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Section&... sections);
   void SetRecordsTemp();
 };

@@ -2,11 +2,10 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 
 #include "Member/ArchiveIo.h"
+#include "Member/StoredItems.h"
 #include "Section/OwnedList.h"
 
 #include "ObjectContainers.h"
-
-#include <utility>
 
 namespace
 {
@@ -89,75 +88,38 @@ void CKsarDanmyunRegularLinning::DeleteAll()
   DeleteObArrayEntries<CKsarBearingBeamDesign>(m_arrBearingBeamDesign);
 }
 
+// Version ledger:
+// 0  deck, texts, keys, values, point and key lists, the design records
+// 1  m_dValue1
+// 2  m_strDesignText
+template <class Visit, class... Record>
+void CKsarDanmyunRegularLinning::ForEachStoredItem(LONG nVersion, Visit&& visit, Record&... r)
+{
+  const auto fields = StoredFields(visit, r...);
+  using C = CKsarDanmyunRegularLinning;
+  fields(&C::m_nBokgong, &C::m_strText, &C::m_nValue1, &C::m_strLinningKey, &C::m_bDesign, &C::m_nValue2);
+  fields(&C::m_dValue2, &C::m_dValue3, &C::m_dValue5, &C::m_dValue6, &C::m_nValue3, &C::m_nValue4,
+         &C::m_dValue4);
+  fields(&C::m_arrText2, &C::m_arrText3, &C::m_arrMainGirderKey, &C::m_arrMidPileKey, &C::m_arrPoint1,
+         &C::m_arrMainGirderStt, &C::m_arrMainGirderEnd, &C::m_arrText4, &C::m_arrPoint2, &C::m_arrMidPilePos,
+         &C::m_arrPoint3, &C::m_arrMidPileKey2);
+  visit(OwnedArrayItem<CKsarMainGirderDesign>{r.m_arrMainGirderDesign, kMainGirderDesignBytes}...);
+  visit(OwnedArrayItem<CKsarBearingBeamDesign>{r.m_arrBearingBeamDesign, kBearingBeamDesignBytes}...);
+  if (nVersion > 0)
+    fields(&C::m_dValue1);
+  if (nVersion > 1)
+    fields(&C::m_strDesignText);
+}
+
 void CKsarDanmyunRegularLinning::Serialize(CArchive& ar)
 {
-  int nVersion = kRegularLinningVersion;
-  Io(ar, nVersion);
-  if (ar.IsLoading())
-    CheckStoredVersion(ar, nVersion, kRegularLinningVersion, "CKsarDanmyunRegularLinning");
   CKsarDanmyunRegularLinning loaded;
-  CKsarDanmyunRegularLinning& t = ar.IsStoring() ? *this : loaded;
-  IoAll(ar, t.m_nBokgong, t.m_strText, t.m_nValue1, t.m_strLinningKey, t.m_bDesign, t.m_nValue2);
-  IoAll(ar, t.m_dValue2, t.m_dValue3, t.m_dValue5, t.m_dValue6, t.m_nValue3, t.m_nValue4, t.m_dValue4);
-  t.m_arrText2.Serialize(ar);
-  t.m_arrText3.Serialize(ar);
-  t.m_arrMainGirderKey.Serialize(ar);
-  t.m_arrMidPileKey.Serialize(ar);
-  t.m_arrPoint1.Serialize(ar);
-  t.m_arrMainGirderStt.Serialize(ar);
-  t.m_arrMainGirderEnd.Serialize(ar);
-  t.m_arrText4.Serialize(ar);
-  t.m_arrPoint2.Serialize(ar);
-  t.m_arrMidPilePos.Serialize(ar);
-  t.m_arrPoint3.Serialize(ar);
-  t.m_arrMidPileKey2.Serialize(ar);
   if (ar.IsLoading())
   {
-    // The stored lists resize the current records, so the loaded list starts from copies of them.
+    // The stored lists resize the current records, so the loaded lists start from copies of them.
     CopyObArray<CKsarMainGirderDesign>(loaded.m_arrMainGirderDesign, m_arrMainGirderDesign);
     CopyObArray<CKsarBearingBeamDesign>(loaded.m_arrBearingBeamDesign, m_arrBearingBeamDesign);
   }
-  SerializeObArray<CKsarMainGirderDesign>(ar, t.m_arrMainGirderDesign, kMainGirderDesignBytes);
-  SerializeObArray<CKsarBearingBeamDesign>(ar, t.m_arrBearingBeamDesign, kBearingBeamDesignBytes);
-  if (nVersion > 0)
-    Io(ar, t.m_dValue1);
-  if (nVersion > 1)
-    Io(ar, t.m_strDesignText);
-  if (ar.IsLoading())
-    TakeStored(loaded);
-}
-
-void CKsarDanmyunRegularLinning::TakeStored(CKsarDanmyunRegularLinning& loaded)
-{
-  m_nBokgong = loaded.m_nBokgong;
-  m_strLinningKey = std::move(loaded.m_strLinningKey);
-  m_strText = std::move(loaded.m_strText);
-  for (auto [pTo, pFrom] : {std::pair{&m_arrMainGirderKey, &loaded.m_arrMainGirderKey},
-                            std::pair{&m_arrText2, &loaded.m_arrText2}, std::pair{&m_arrText3, &loaded.m_arrText3},
-                            std::pair{&m_arrMidPileKey, &loaded.m_arrMidPileKey},
-                            std::pair{&m_arrText4, &loaded.m_arrText4},
-                            std::pair{&m_arrMidPileKey2, &loaded.m_arrMidPileKey2}})
-    pTo->Copy(*pFrom);
-  for (auto [pTo, pFrom] :
-       {std::pair{&m_arrPoint1, &loaded.m_arrPoint1}, std::pair{&m_arrMainGirderStt, &loaded.m_arrMainGirderStt},
-        std::pair{&m_arrMainGirderEnd, &loaded.m_arrMainGirderEnd}, std::pair{&m_arrPoint2, &loaded.m_arrPoint2},
-        std::pair{&m_arrMidPilePos, &loaded.m_arrMidPilePos}, std::pair{&m_arrPoint3, &loaded.m_arrPoint3}})
-    *pTo = std::move(*pFrom);
-  m_nValue1 = loaded.m_nValue1;
-  m_bDesign = loaded.m_bDesign;
-  m_dValue1 = loaded.m_dValue1;
-  m_strDesignText = std::move(loaded.m_strDesignText);
-  m_nValue2 = loaded.m_nValue2;
-  m_dValue2 = loaded.m_dValue2;
-  m_dValue3 = loaded.m_dValue3;
-  m_dValue4 = loaded.m_dValue4;
-  m_dValue5 = loaded.m_dValue5;
-  m_dValue6 = loaded.m_dValue6;
-  m_nValue3 = loaded.m_nValue3;
-  m_nValue4 = loaded.m_nValue4;
-  DeleteAll();
-  m_arrMainGirderDesign.Append(loaded.m_arrMainGirderDesign);
-  loaded.m_arrMainGirderDesign.RemoveAll();
-  m_arrBearingBeamDesign.Append(loaded.m_arrBearingBeamDesign);
-  loaded.m_arrBearingBeamDesign.RemoveAll();
+  SerializeVersionedItems(ar, *this, loaded, kRegularLinningVersion, "CKsarDanmyunRegularLinning",
+                          [](LONG v, auto&& visit, auto&... objects) { ForEachStoredItem(v, visit, objects...); });
 }

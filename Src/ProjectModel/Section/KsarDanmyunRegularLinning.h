@@ -136,5 +136,8 @@ public:
   CObArray m_arrBearingBeamDesign; // CKsarBearingBeamDesign*, owned
 
 private:
-  void TakeStored(CKsarDanmyunRegularLinning& loaded);
+  // The record's one list of stored items for a stream of nVersion, in stream order: visit gets
+  // the item of each of the records (storing, loading and taking over a loaded record walk it).
+  template <class Visit, class... Record>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Record&... records);
 };

@@ -2,6 +2,7 @@
 #include "Section/KsarDanmyunStand.h"
 
 #include "Member/ArchiveIo.h"
+#include "Member/StoredItems.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 
@@ -16,63 +17,49 @@ LONG CKsarDanmyunStand::GetStep() const
   return pStep ? pStep->GetStep() : -1;
 }
 
-void CKsarDanmyunStand::Serialize(CArchive& ar)
+// Version ledger:
+// 0  layer, kind, keys, position, walls, direction, width, points, angle, corner, text lists
+// 1  m_dLength
+// 2  m_dValue1, m_dValue2, m_dCtc
+// 3  m_bBothSide
+// 4  m_nValue
+// 5  m_dAddLength
+// 6  m_dDist
+template <class Visit, class... Stand>
+void CKsarDanmyunStand::ForEachStoredItem(LONG nVersion, Visit&& visit, Stand&... st)
 {
-  int nVersion = kDanmyunStandVersion;
-  Io(ar, nVersion);
-  if (ar.IsLoading())
-    CheckStoredVersion(ar, nVersion, kDanmyunStandVersion, "CKsarDanmyunStand");
-  CKsarDanmyunStand loaded;
-  CKsarDanmyunStand& t = ar.IsStoring() ? *this : loaded;
-  IoAll(ar, t.m_nLayer, t.m_nType, t.m_strKey, t.m_strStepKey, t.m_ptPos.x, t.m_ptPos.y, t.m_strRtWall1, t.m_strRtWall2);
-  IoAll(ar, t.m_nDir, t.m_dWidth);
-  for (CVector* v : {&t.m_vPosStt, &t.m_vPosEnd, &t.m_vPosAng})
-    IoAll(ar, v->x, v->y, v->z);
-  IoAll(ar, t.m_dAngle, t.m_ptPointStt.x, t.m_ptPointStt.y, t.m_ptPointEnd.x, t.m_ptPointEnd.y, t.m_bCorner);
-  for (CStringArray& arr : t.m_arrText)
-    arr.Serialize(ar);
+  const auto fields = StoredFields(visit, st...);
+  const auto point = StoredPoint(visit, st...);
+  using C = CKsarDanmyunStand;
+  fields(&C::m_nLayer, &C::m_nType, &C::m_strKey, &C::m_strStepKey);
+  point(&C::m_ptPos);
+  fields(&C::m_strRtWall1, &C::m_strRtWall2, &C::m_nDir, &C::m_dWidth);
+  for (auto member : {&C::m_vPosStt, &C::m_vPosEnd, &C::m_vPosAng})
+  {
+    point(member);
+    visit((st.*member).z...);
+  }
+  fields(&C::m_dAngle);
+  point(&C::m_ptPointStt);
+  point(&C::m_ptPointEnd);
+  fields(&C::m_bCorner, &C::m_arrText);
   if (nVersion > 0)
-    Io(ar, t.m_dLength);
+    fields(&C::m_dLength);
   if (nVersion > 1)
-    IoAll(ar, t.m_dValue1, t.m_dValue2, t.m_dCtc);
+    fields(&C::m_dValue1, &C::m_dValue2, &C::m_dCtc);
   if (nVersion > 2)
-    Io(ar, t.m_bBothSide);
+    fields(&C::m_bBothSide);
   if (nVersion > 3)
-    Io(ar, t.m_nValue);
+    fields(&C::m_nValue);
   if (nVersion > 4)
-    Io(ar, t.m_dAddLength);
+    fields(&C::m_dAddLength);
   if (nVersion > 5)
-    Io(ar, t.m_dDist);
-  if (ar.IsLoading())
-    TakeStored(loaded);
+    fields(&C::m_dDist);
 }
 
-void CKsarDanmyunStand::TakeStored(const CKsarDanmyunStand& loaded)
+void CKsarDanmyunStand::Serialize(CArchive& ar)
 {
-  m_nLayer = loaded.m_nLayer;
-  for (int i = 0; i < kTextLists; ++i)
-    m_arrText[i].Copy(loaded.m_arrText[i]);
-  m_dLength = loaded.m_dLength;
-  m_dValue1 = loaded.m_dValue1;
-  m_dValue2 = loaded.m_dValue2;
-  m_dCtc = loaded.m_dCtc;
-  m_nValue = loaded.m_nValue;
-  m_dAddLength = loaded.m_dAddLength;
-  m_strKey = loaded.m_strKey;
-  m_strStepKey = loaded.m_strStepKey;
-  m_strRtWall1 = loaded.m_strRtWall1;
-  m_strRtWall2 = loaded.m_strRtWall2;
-  m_nType = loaded.m_nType;
-  m_nDir = loaded.m_nDir;
-  m_dWidth = loaded.m_dWidth;
-  m_ptPos = loaded.m_ptPos;
-  m_vPosStt = loaded.m_vPosStt;
-  m_vPosEnd = loaded.m_vPosEnd;
-  m_dAngle = loaded.m_dAngle;
-  m_vPosAng = loaded.m_vPosAng;
-  m_dDist = loaded.m_dDist;
-  m_ptPointStt = loaded.m_ptPointStt;
-  m_ptPointEnd = loaded.m_ptPointEnd;
-  m_bCorner = loaded.m_bCorner;
-  m_bBothSide = loaded.m_bBothSide;
+  CKsarDanmyunStand loaded;
+  SerializeVersionedItems(ar, *this, loaded, kDanmyunStandVersion, "CKsarDanmyunStand",
+                          [](LONG v, auto&& visit, auto&... objects) { ForEachStoredItem(v, visit, objects...); });
 }

@@ -148,5 +148,8 @@ private:
   int m_bCorner = 0;
   int m_bBothSide = 0;
 
-  void TakeStored(const CKsarDanmyunStand& loaded);
+  // The stand's one list of stored items for a stream of nVersion, in stream order: visit gets the
+  // item of each of the stands (storing, loading and taking over a loaded stand walk it).
+  template <class Visit, class... Stand>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Stand&... stands);
 };

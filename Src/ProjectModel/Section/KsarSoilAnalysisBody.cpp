@@ -5,6 +5,7 @@
 #include "Earthwork/KsarUnderGround.h"
 #include "Member/ArchiveIo.h"
 #include "Member/SmartContainers.h"
+#include "Member/StoredItems.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
@@ -14,8 +15,6 @@
 
 #include "Model/TDM_Manager.h"
 #include "ObjectContainers.h"
-
-#include <utility>
 
 namespace
 {
@@ -204,51 +203,41 @@ void CKsarSoilAnalysisBody::CopyBody(const CKsarSoilAnalysisBody& src)
   CopyObArray<CKsarBearingBeamDesign>(m_arrBearingDesign, src.m_arrBearingDesign);
 }
 
-void CKsarSoilAnalysisBody::SerializeBody(CArchive& ar, BOOL bRange, const std::function<void(CArchive&)>& ioTail)
+template <class Visit, class... Body>
+void CKsarSoilAnalysisBody::ForEachStoredItem(BOOL bRange, Visit&& visit, Body&... b)
 {
-  CKsarSoilAnalysisBody loaded;
-  CKsarSoilAnalysisBody& t = ar.IsStoring() ? *this : loaded;
-  IoAll(ar, t.m_strSectionName, t.m_nSetting5, t.m_nSetting6);
-  IoAll(ar, t.m_nSetting1, t.m_bBokgongAnalysis, t.m_bLeftAnalysis, t.m_bRightAnalysis);
-  IoAll(ar, t.m_dSetting4, t.m_dSetting2, t.m_dSetting3, t.m_bOutSkedra);
-  t.m_pStrut->Serialize(ar);
-  t.m_pElasticA->Serialize(ar);
-  t.m_pElasticB->Serialize(ar);
-  SerializeObArray<CKsarUnderGround>(ar, t.m_arrUnder, kUnderBytes);
-  t.m_pDanmyun->Serialize(ar);
-  SerializeObArray<CKsarBearingBeamDesign>(ar, t.m_arrBearingDesign, kBearingDesignBytes);
-  Io(ar, t.m_strGUID);
-  SerializeObArray<CKsarSoilElasticAnalySis>(ar, t.m_arrElastic, kElasticBytes);
+  const auto fields = StoredFields(visit, b...);
+  using C = CKsarSoilAnalysisBody;
+  fields(&C::m_strSectionName, &C::m_nSetting5, &C::m_nSetting6);
+  fields(&C::m_nSetting1, &C::m_bBokgongAnalysis, &C::m_bLeftAnalysis, &C::m_bRightAnalysis);
+  fields(&C::m_dSetting4, &C::m_dSetting2, &C::m_dSetting3, &C::m_bOutSkedra);
+  fields(&C::m_pStrut, &C::m_pElasticA, &C::m_pElasticB);
+  visit(OwnedArrayItem<CKsarUnderGround>{b.m_arrUnder, kUnderBytes}...);
+  fields(&C::m_pDanmyun);
+  visit(OwnedArrayItem<CKsarBearingBeamDesign>{b.m_arrBearingDesign, kBearingDesignBytes}...);
+  fields(&C::m_strGUID);
+  visit(OwnedArrayItem<CKsarSoilElasticAnalySis>{b.m_arrElastic, kElasticBytes}...);
   if (bRange)
-    Io(ar, t.m_dMaxRange);
-  if (ioTail)
-    ioTail(ar);
-  if (ar.IsLoading())
-    TakeStored(loaded);
-  m_pDanmyun->SetTempObj(m_pTempObj);
+    fields(&C::m_dMaxRange);
 }
 
-void CKsarSoilAnalysisBody::TakeStored(CKsarSoilAnalysisBody& loaded)
+void CKsarSoilAnalysisBody::SerializeBody(CArchive& ar, BOOL bRange,
+                                          const std::function<void(CArchive&)>& ioTail)
 {
-  m_strSectionName = std::move(loaded.m_strSectionName);
-  m_nSetting1 = loaded.m_nSetting1;
-  m_bOutSkedra = loaded.m_bOutSkedra;
-  m_bLeftAnalysis = loaded.m_bLeftAnalysis;
-  m_bRightAnalysis = loaded.m_bRightAnalysis;
-  m_bBokgongAnalysis = loaded.m_bBokgongAnalysis;
-  m_dSetting2 = loaded.m_dSetting2;
-  m_dSetting3 = loaded.m_dSetting3;
-  m_dSetting4 = loaded.m_dSetting4;
-  m_nSetting5 = loaded.m_nSetting5;
-  m_nSetting6 = loaded.m_nSetting6;
-  m_dMaxRange = loaded.m_dMaxRange;
-  m_strGUID = std::move(loaded.m_strGUID);
-  // The loaded records move in; the old ones leave with the fresh body.
-  m_pStrut.swap(loaded.m_pStrut);
-  m_pDanmyun.swap(loaded.m_pDanmyun);
-  m_pElasticA.swap(loaded.m_pElasticA);
-  m_pElasticB.swap(loaded.m_pElasticB);
-  SwapOwnedPointers(m_arrUnder, loaded.m_arrUnder);
-  SwapOwnedPointers(m_arrBearingDesign, loaded.m_arrBearingDesign);
-  SwapOwnedPointers(m_arrElastic, loaded.m_arrElastic);
+  if (ar.IsStoring())
+  {
+    ForEachStoredItem(bRange, StreamStoredItems{ar}, *this);
+    if (ioTail)
+      ioTail(ar);
+  }
+  else
+  {
+    CKsarSoilAnalysisBody loaded;
+    ForEachStoredItem(bRange, StreamStoredItems{ar}, loaded);
+    if (ioTail)
+      ioTail(ar);
+    // The loaded records move in; the old ones leave with the fresh body.
+    ForEachStoredItem(TRUE, TakeOverStoredItems{}, *this, loaded);
+  }
+  m_pDanmyun->SetTempObj(m_pTempObj);
 }

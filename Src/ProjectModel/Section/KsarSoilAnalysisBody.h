@@ -128,5 +128,8 @@ private:
   CObArray m_arrTDM;              // CTDM_Manager*, owned, not stored
   CObArray m_arrConTDM;           // CTDM_Manager*, owned, not stored
 
-  void TakeStored(CKsarSoilAnalysisBody& loaded);
+  // The body's one list of stored items in stream order (the range only with bRange): visit gets
+  // the item of each of the bodies (storing, loading and taking over a loaded body walk it).
+  template <class Visit, class... Body>
+  static void ForEachStoredItem(BOOL bRange, Visit&& visit, Body&... bodies);
 };

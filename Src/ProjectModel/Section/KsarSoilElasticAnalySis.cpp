@@ -2,9 +2,9 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 
 #include "Member/ArchiveIo.h"
+#include "Member/StoredItems.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace
 {
@@ -108,56 +108,44 @@ INT_PTR CKsarSoilElasticAnalySis::GetSizeSoilLayer() const
   return n;
 }
 
-void CKsarSoilElasticAnalySis::Serialize(CArchive& ar)
+// One version only: the word is written 0 and read and not used.
+template <class Visit, class... Input>
+void CKsarSoilElasticAnalySis::ForEachStoredItem(Visit&& visit, Input&... in)
 {
-  IoDiscardInt(ar); // version 0 when storing; read and not used when loading
-  CKsarSoilElasticAnalySis loaded;
-  CKsarSoilElasticAnalySis& t = ar.IsStoring() ? *this : loaded;
-  IoAll(ar, t.m_strName, t.m_nCheckEmbed, t.m_strOK, t.m_strNG);
-  IoAll(ar, t.m_nSide, t.m_nIdxAnalysis, t.m_dEmbedLength, t.m_nValue8);
-  t.m_arrDepthSupport.Serialize(ar);
-  t.m_arrDepthDig.Serialize(ar);
-  Io(ar, t.m_dDepthFinal);
-  t.m_arrSoilName.Serialize(ar);
-  for (CDoubleArray* p : {&t.m_arrN, &t.m_arrDepth, &t.m_arrGammaT, &t.m_arrGammaSub, &t.m_arrCohesion, &t.m_arrPhi,
-                          &t.m_arrKs, &t.m_arrFriction})
-    p->Serialize(ar);
-  t.m_arrLayerChange.Serialize(ar);
-  for (double& d : t.m_dLoad)
-    Io(ar, d);
-  for (LONG& n : t.m_nLoadSel)
-    Io(ar, n);
-  Io(ar, t.m_strLoad);
-  Io(ar, t.m_nCountExtraLoad);
-  t.m_arrExtraLoadPos.Serialize(ar);
-  t.m_arrExtraLoadValue.Serialize(ar);
-  Io(ar, t.m_nValue29);
-  for (double& d : t.m_dValue30)
-    Io(ar, d);
-  t.m_arrSupportValue[kStrut][0].Serialize(ar);
-  t.m_arrSupportValue[kStrut][1].Serialize(ar);
-  t.m_arrSupportValue[kAnchor][0].Serialize(ar);
-  t.m_arrSupportValue[kAnchor][1].Serialize(ar);
-  t.m_arrBond.Serialize(ar);
-  t.m_arrSupportValue[kRaker][0].Serialize(ar);
-  t.m_arrSupportValue[kRaker][1].Serialize(ar);
-  t.m_arrBearing.Serialize(ar);
-  for (int k : {kRockBolt, kTieCable, kSoilNail})
+  const auto fields = StoredFields(visit, in...);
+  const auto supportValues = [&](int k)
   {
-    t.m_arrSupportValue[k][0].Serialize(ar);
-    t.m_arrSupportValue[k][1].Serialize(ar);
-  }
-  IoAll(ar, t.m_nWaterDown, t.m_dWaterDown, t.m_strText34, t.m_dDepthRound, t.m_nDepthRound, t.m_dGroundWater,
-        t.m_nGroundWater, t.m_nValue39);
-  for (CDoubleArray& arr : t.m_arrLossRate)
-    arr.Serialize(ar);
-  if (ar.IsLoading())
-    TakeStored(loaded);
+    visit(in.m_arrSupportValue[k][0]...);
+    visit(in.m_arrSupportValue[k][1]...);
+  };
+  using C = CKsarSoilElasticAnalySis;
+  visit(RetiredItem<int>{});
+  fields(&C::m_strName, &C::m_nCheckEmbed, &C::m_strOK, &C::m_strNG);
+  fields(&C::m_nSide, &C::m_nIdxAnalysis, &C::m_dEmbedLength, &C::m_nValue8);
+  fields(&C::m_arrDepthSupport, &C::m_arrDepthDig, &C::m_dDepthFinal, &C::m_arrSoilName);
+  fields(&C::m_arrN, &C::m_arrDepth, &C::m_arrGammaT, &C::m_arrGammaSub, &C::m_arrCohesion, &C::m_arrPhi,
+         &C::m_arrKs, &C::m_arrFriction, &C::m_arrLayerChange);
+  fields(&C::m_dLoad, &C::m_nLoadSel, &C::m_strLoad, &C::m_nCountExtraLoad, &C::m_arrExtraLoadPos,
+         &C::m_arrExtraLoadValue, &C::m_nValue29, &C::m_dValue30);
+  supportValues(kStrut);
+  supportValues(kAnchor);
+  fields(&C::m_arrBond);
+  supportValues(kRaker);
+  fields(&C::m_arrBearing);
+  for (int k : {kRockBolt, kTieCable, kSoilNail})
+    supportValues(k);
+  fields(&C::m_nWaterDown, &C::m_dWaterDown, &C::m_strText34, &C::m_dDepthRound, &C::m_nDepthRound,
+         &C::m_dGroundWater, &C::m_nGroundWater, &C::m_nValue39, &C::m_arrLossRate);
 }
 
-void CKsarSoilElasticAnalySis::TakeStored(CKsarSoilElasticAnalySis& loaded)
+void CKsarSoilElasticAnalySis::Serialize(CArchive& ar)
 {
-  *this = loaded;
-  for (int k = 0; k < kSupportKinds; ++k)
-    m_arrLossRate[k] = std::move(loaded.m_arrLossRate[k]);
+  if (ar.IsStoring())
+  {
+    ForEachStoredItem(StreamStoredItems{ar}, *this);
+    return;
+  }
+  CKsarSoilElasticAnalySis loaded;
+  ForEachStoredItem(StreamStoredItems{ar}, loaded);
+  ForEachStoredItem(TakeOverStoredItems{}, *this, loaded);
 }

@@ -86,5 +86,7 @@ public:
   CDoubleArray m_arrLossRate[kSupportKinds]; // "손실율(%)", one value per support of the kind
 
 private:
-  void TakeStored(CKsarSoilElasticAnalySis& loaded);
+  // The input's one list of stored items in stream order: visit gets the item of each of the
+  // inputs (storing, loading and taking over a loaded input walk it).
+  template <class Visit, class... Input> static void ForEachStoredItem(Visit&& visit, Input&... inputs);
 };

@@ -1217,10 +1217,10 @@ private:
   // The decks and every member of each deck get this site; the load runs it right after the decks
   // are read, so they are linked before anything else uses them.
   void SetBokgongTemp();
-  // Store and load run the same sequence (Site/KsarObjSerialize.cpp).
-  void SerializeBody(CArchive& ar, LONG nVersion);
-  // Exchanges every stored member with a freshly loaded site.
-  void SwapStored(CKsarObj& loaded);
+  // The site's one list of stored items for a stream of nVersion, in stream order: visit gets the
+  // item of each of the sites (Site/KsarObjSerialize.cpp).
+  template <class Visit, class... Site>
+  static void ForEachStoredItem(LONG nVersion, Visit&& visit, Site&... sites);
   // Elevation (mm) of a profile line at dDist (m) along the wall keyed strKey; at the group's end
   // side piles the slope just inside the wall end is carried out to the pile. FALSE (dEL 0) when
   // the wall is missing or the line gives nothing there.

@@ -24,34 +24,12 @@ CKsarDoc::~CKsarDoc()
 
 CKsarEntryObjects CKsarDoc::TakeEntryObjects()
 {
-  CKsarEntryObjects set;
-  set.m_pOptionStd = std::exchange(m_pOptionStd, nullptr);
-  set.m_pDataStd = std::exchange(m_pDataStd, nullptr);
-  set.m_pDBDataStd = std::exchange(m_pDBDataStd, nullptr);
-  set.m_pInputStd = std::exchange(m_pInputStd, nullptr);
-  set.m_pOutBMStd = std::exchange(m_pOutBMStd, nullptr);
-  set.m_pOutDrawStd = std::exchange(m_pOutDrawStd, nullptr);
-  set.m_pCalcStd = std::exchange(m_pCalcStd, nullptr);
-  set.m_pOutDesignStd = std::exchange(m_pOutDesignStd, nullptr);
-  set.m_pOutDrawingOptionStd = std::exchange(m_pOutDrawingOptionStd, nullptr);
-  set.m_pOrbentStd = std::exchange(m_pOrbentStd, nullptr);
-  set.m_pMeshDataStd = std::exchange(m_pMeshDataStd, nullptr);
-  return set;
+  return std::exchange(static_cast<CKsarEntryObjects&>(*this), CKsarEntryObjects{});
 }
 
 void CKsarDoc::PutEntryObjects(const CKsarEntryObjects& set)
 {
-  m_pOptionStd = set.m_pOptionStd;
-  m_pDataStd = set.m_pDataStd;
-  m_pDBDataStd = set.m_pDBDataStd;
-  m_pInputStd = set.m_pInputStd;
-  m_pOutBMStd = set.m_pOutBMStd;
-  m_pOutDrawStd = set.m_pOutDrawStd;
-  m_pCalcStd = set.m_pCalcStd;
-  m_pOutDesignStd = set.m_pOutDesignStd;
-  m_pOutDrawingOptionStd = set.m_pOutDrawingOptionStd;
-  m_pOrbentStd = set.m_pOrbentStd;
-  m_pMeshDataStd = set.m_pMeshDataStd;
+  static_cast<CKsarEntryObjects&>(*this) = set;
 }
 
 BOOL CKsarDoc::OnNewDocument()

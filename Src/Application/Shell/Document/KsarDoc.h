@@ -14,19 +14,10 @@
 #include <vector>
 
 class CArchive;
-class CKsarCalcStd;
-class CKsarDataStd;
-class CKsarDBDataStd;
-class CKsarInputStd;
-class CKsarOutBMStd;
-class CKsarOutDesignStd;
-class CKsarOutDrawingOptionStd;
-class CKsarOutDrawStd;
-class CMeshDataStd;
-class COrbentStd;
-class CPelmoOptionStd;
 
-class CKsarDoc
+// The entry objects are the document's own pointers (m_pDataStd, m_pOrbentStd, ...), declared once
+// in CKsarEntryObjects.
+class CKsarDoc : public CKsarEntryObjects
 {
 public:
   // Creates and wires the entry objects; the member catalogue holds its built-in types afterwards.
@@ -81,17 +72,6 @@ public:
   int m_nDetailTreeMode = 0;      // mode of the support-detail input tree
   int m_byProjectFlag = 0;        // one byte carried by the project file, written back unchanged
   BOOL m_bRegenLayerTree = FALSE; // set by a load; the 3-D view rebuilds its layer tree and clears it
-  CPelmoOptionStd* m_pOptionStd = nullptr;
-  CKsarDataStd* m_pDataStd = nullptr;
-  CKsarDBDataStd* m_pDBDataStd = nullptr;
-  CKsarInputStd* m_pInputStd = nullptr;
-  CKsarOutBMStd* m_pOutBMStd = nullptr;
-  CKsarOutDrawStd* m_pOutDrawStd = nullptr;
-  CKsarCalcStd* m_pCalcStd = nullptr;
-  CKsarOutDesignStd* m_pOutDesignStd = nullptr;
-  CKsarOutDrawingOptionStd* m_pOutDrawingOptionStd = nullptr;
-  COrbentStd* m_pOrbentStd = nullptr;
-  CMeshDataStd* m_pMeshDataStd = nullptr;
   // clang-format on
 
 private:

@@ -1,5 +1,6 @@
 // Point helpers of the model tests: a point row written as a list, Points({{0, 0, 10}, {10, 0, 10}}),
-// a plan or profile polyline as PlanPoints({{0, 0}, {10, 0}}); point checks come from GeometryExpect.h.
+// a plan or profile polyline as PlanPoints({{0, 0}, {10, 0}}), the two-point row of the round-trip
+// tests with its check; point checks come from GeometryExpect.h.
 #pragma once
 
 #include "Arrays/DPointArray.h"
@@ -28,6 +29,19 @@ inline CDPointArray PlanPoints(std::initializer_list<CDPoint> points)
   for (const CDPoint& p : points)
     arr.Add(p);
   return arr;
+}
+
+// The row (1, 2, 3), (4, 5, 6) that the round-trip tests give every point-row field.
+inline CVectorArray TwoVectors()
+{
+  return Points({{1, 2, 3}, {4, 5, 6}});
+}
+
+inline void ExpectTwoVectors(const CVectorArray& v)
+{
+  ASSERT_EQ(v.GetSize(), 2);
+  ExpectSame(v[0], CVector(1, 2, 3));
+  ExpectSame(v[1], CVector(4, 5, 6));
 }
 
 } // namespace ksar::test

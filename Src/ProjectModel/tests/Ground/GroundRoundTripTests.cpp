@@ -9,6 +9,8 @@
 #include "Ground/KsarGroundWaterLevel.h"
 #include "Ground/KsarStratum.h"
 
+#include "Fixture/PointRows.h"
+
 #include "BoringData.h"
 
 #include "GeometryExpect.h"
@@ -21,21 +23,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-CVectorArray TwoVectors()
-{
-  CVectorArray v;
-  v.Add(CVector(1, 2, 3));
-  v.Add(CVector(4, 5, 6));
-  return v;
-}
-
-void ExpectTwoVectors(const CVectorArray& v)
-{
-  ASSERT_EQ(v.GetSize(), 2);
-  ExpectSame(v[0], CVector(1, 2, 3));
-  ExpectSame(v[1], CVector(4, 5, 6));
-}
 
 TEST(GroundRoundTrip, CellsAndLevels)
 {

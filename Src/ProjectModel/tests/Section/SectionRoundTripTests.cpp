@@ -12,6 +12,7 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Section/TypeDanmyeonDetail.h"
 
+#include "Fixture/PointRows.h"
 #include "Fixture/SectionFixture.h"
 
 #include "Sections/DBMatBeam.h"
@@ -26,14 +27,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-CVectorArray TwoVectors()
-{
-  CVectorArray v;
-  v.Add(CVector(1, 2, 3));
-  v.Add(CVector(4, 5, 6));
-  return v;
-}
 
 CStringArray TwoTexts()
 {

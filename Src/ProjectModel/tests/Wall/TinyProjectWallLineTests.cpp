@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -135,18 +136,32 @@ TEST_F(TinyProjectWallLine, OffsetLinesMeetAtTheInnerCorners)
 
 TEST_F(TinyProjectWallLine, DefaultSupportLevelElevations)
 {
+  // The site's walls reach from 10.3 (the sample wall's top) down to -1.2; the first level lies 1.5
+  // below the top when levels are recommended, else 2.5, and the next ones follow every 2.5 while
+  // they stay above the bottom.
+  struct Case
+  {
+    const char* name;
+    LONG nRecommend;
+    std::vector<double> levels;
+  };
+  const Case cases[] = {
+      {"levels not recommended: first 2.5 below the top", 0, {7.8, 5.3, 2.8}},
+      {"levels recommended: first 1.5 below the top, four steps fit exactly", 1, {8.8, 6.3, 3.8, 1.3}},
+  };
   CKsarObj& site = *m_project.Site(0);
-  const double top = site.GetELMaxSoilGroup(-1, FALSE) * 0.001;
-  const double bottom = site.GetELMinSoilGroup(-1, FALSE) * 0.001;
-  const double b = site.GetSppStepLevelOffset(TRUE);
-  const double c = site.GetSppStepLevelOffset(FALSE);
-  CDoubleArray levels;
-  site.GetArrElevRWalls(levels);
-  const INT_PTR k = static_cast<INT_PTR>(std::trunc((top - bottom - b) / c));
-  ASSERT_GT(k, 0);
-  ASSERT_EQ(levels.GetSize(), k);
-  for (INT_PTR i = 0; i < k; ++i)
-    EXPECT_NEAR(levels[i], top - b - static_cast<double>(i) * c, kTol);
+  ASSERT_EQ(site.GetELMaxSoilGroup(-1, FALSE), 10300.0);
+  ASSERT_EQ(site.GetELMinSoilGroup(-1, FALSE), -1200.0);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    site.SetSppStepRecommand(c.nRecommend);
+    CDoubleArray levels;
+    site.GetArrElevRWalls(levels);
+    ASSERT_EQ(levels.GetSize(), static_cast<INT_PTR>(c.levels.size()));
+    for (std::size_t i = 0; i < c.levels.size(); ++i)
+      EXPECT_NEAR(levels[static_cast<INT_PTR>(i)], c.levels[i], kTol);
+  }
 }
 
 } // namespace
