@@ -1,11 +1,13 @@
 // Wires the Host services and the dialog layer's front end to the toolkit: message boxes, the
-// realisation of windows, and dispatch of posted bus messages on the UI thread's event loop.
+// modal wait state, the realisation of windows, and dispatch of posted bus messages on the UI
+// thread's event loop.
 #include "WxHostServices.h"
 
 #include "CanvasView/CanvasViewPeers.h"
 #include "FrontEnd/WxFrontEnd.h"
 #include "Grid/GridAndTreeRealisers.h"
 #include "Host/WxDesktopServices.h"
+#include "Host/WxWaitService.h"
 #include "MessageBus.h"
 
 #include <wx/app.h>
@@ -13,6 +15,7 @@
 void InstallWxHostServices()
 {
   InstallWxDesktopServices();
+  InstallWaitService(std::make_unique<CWxWaitService>());
   InstallWndFrontEnd(std::make_unique<CWxFrontEnd>());
   RegisterCanvasViewPeers();
   RegisterGridAndTreePeers();

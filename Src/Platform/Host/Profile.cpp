@@ -253,6 +253,16 @@ BOOL CProfileStore::HasEntry(LPCTSTR section, LPCTSTR entry) const
   return s && Content::FindEntry(*s, entry) ? TRUE : FALSE;
 }
 
+std::vector<CString> CProfileStore::GetSectionNames() const
+{
+  std::lock_guard lock(m_mutex);
+  std::vector<CString> names;
+  names.reserve(m_content->sections.size());
+  for (const Content::Section& section : m_content->sections)
+    names.emplace_back(section.name);
+  return names;
+}
+
 CString CProfileStore::GetString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue) const
 {
   if (section && entry)

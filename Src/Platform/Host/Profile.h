@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // Section and entry names compare case-insensitively (ASCII letters) and keep the spelling of their
 // first write; sections and entries keep the order in which they were first written. Values are
@@ -32,6 +33,8 @@ public:
   CString GetPath() const;
 
   BOOL HasEntry(LPCTSTR section, LPCTSTR entry) const;
+  // The names of all sections, in the spelling of their first write and in profile order.
+  std::vector<CString> GetSectionNames() const;
   // The stored text, or defaultValue ("" for nullptr) when the entry does not exist.
   CString GetString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr) const;
   // The stored text read as a decimal number with atoi's rules ("12ab" is 12, "ab" is 0), or

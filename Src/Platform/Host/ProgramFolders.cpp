@@ -22,6 +22,8 @@ namespace {
 
 // A resource copied into the user folder is at most this large (the section database is a few MB).
 constexpr std::size_t kMaxCopyBytes = std::size_t{1} << 30;
+// user-dirs.dirs is a few lines; a larger file is not read.
+constexpr std::size_t kMaxUserDirsBytes = std::size_t{64} << 10;
 
 std::mutex g_mutex;
 std::string g_resourceFolder; // explicit settings; empty = default
@@ -64,6 +66,50 @@ std::string UserHome(const char* variable, const char* fallbackBelowHome)
       folder = home + "/" + fallbackBelowHome;
   }
   return folder;
+}
+
+// The value of key ("XDG_DOCUMENTS_DIR") in user-dirs.dirs: a line key="$HOME/..." or key="/...",
+// the later line winning as when the shell reads the file; empty when absent or malformed.
+std::string UserDirsEntry(const std::string& key)
+{
+  const std::string config = UserHome("XDG_CONFIG_HOME", ".config");
+  const std::string home = HomeFolder();
+  if (config.empty())
+    return {};
+  std::string text;
+  int osError = 0;
+  if (!ksar::host::ReadFileBytes(config + "/user-dirs.dirs", kMaxUserDirsBytes, text, osError))
+    return {};
+  std::string found;
+  std::size_t pos = 0;
+  while (pos < text.size())
+  {
+    std::size_t eol = text.find('\n', pos);
+    if (eol == std::string::npos)
+      eol = text.size();
+    std::string line = text.substr(pos, eol - pos);
+    pos = eol + 1;
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#' || line.compare(start, key.size(), key) != 0)
+      continue;
+    std::string rest = line.substr(start + key.size());
+    if (rest.size() < 3 || rest[0] != '=' || rest[1] != '"')
+      continue;
+    const std::size_t close = rest.find('"', 2);
+    if (close == std::string::npos)
+      continue;
+    std::string value = rest.substr(2, close - 2);
+    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
+    {
+      if (home.empty())
+        continue;
+      value = home + value.substr(5);
+    }
+    else if (value.empty() || value[0] != '/')
+      continue;
+    found = WithoutTrailingSlash(value);
+  }
+  return found;
 }
 
 std::string ModulePath()
@@ -174,6 +220,32 @@ CString GetUserStateFolder()
 {
   const std::string home = UserHome("XDG_STATE_HOME", ".local/state");
   return home.empty() ? CString() : CString(home + "/ksar");
+}
+
+CString GetUserCacheFolder()
+{
+  const std::string home = UserHome("XDG_CACHE_HOME", ".cache");
+  return home.empty() ? CString() : CString(home + "/ksar");
+}
+
+CString GetUserDocumentsFolder()
+{
+  std::string folder = UserDirsEntry("XDG_DOCUMENTS_DIR");
+  if (folder.empty())
+    folder = HomeFolder();
+  return CString(folder);
+}
+
+CString GetUserDesktopFolder()
+{
+  std::string folder = UserDirsEntry("XDG_DESKTOP_DIR");
+  if (folder.empty())
+  {
+    const std::string home = HomeFolder();
+    if (!home.empty())
+      folder = home + "/Desktop";
+  }
+  return CString(folder);
 }
 
 CString GetResourceFolder()

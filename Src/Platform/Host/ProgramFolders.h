@@ -13,6 +13,15 @@ CString GetUserDataHome();
 // when neither is known. It is created by its first writer (autosave, logs), not here.
 CString GetUserStateFolder();
 
+// The per-user cache folder of the program: $XDG_CACHE_HOME/ksar, else ~/.cache/ksar; empty when
+// neither is known. Nothing else lives there, so the program may clear it; created by its first writer.
+CString GetUserCacheFolder();
+// The user's documents folder: XDG_DOCUMENTS_DIR of <config home>/user-dirs.dirs, else $HOME. The
+// folder named there need not exist; it is never created here. Empty without a home.
+CString GetUserDocumentsFolder();
+// The user's desktop folder: XDG_DESKTOP_DIR of <config home>/user-dirs.dirs, else $HOME/Desktop.
+CString GetUserDesktopFolder();
+
 // The read-only resource folder, without a trailing '/': the explicit setting, else $KSAR_RESOURCE_DIR,
 // else <folder of the executable>/../share/ksar.
 CString GetResourceFolder();

@@ -1,0 +1,98 @@
+// The wait box on screen: the program's other windows refuse input while a wait state is open, the
+// box shows its text, and "취소" pressed through the toolkit ends the wait and the awaited child.
+#include "GuiTestSession.h"
+
+#include "Host/WxWaitService.h"
+
+#include "ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/toplevel.h>
+
+#include <csignal>
+
+namespace
+{
+
+class PlatformGuiWaitService : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite() { CGuiTestSession::Get(); }
+};
+
+// The shown wait box captioned caption, or nullptr.
+wxDialog* FindWaitBox(const wxString& caption)
+{
+  for (wxWindow* pWindow : wxTopLevelWindows)
+    if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow); pDialog && pDialog->IsShown() && pDialog->GetTitle() == caption)
+      return pDialog;
+  return nullptr;
+}
+
+TEST_F(PlatformGuiWaitService, DisablesTheOtherWindowsFromBeginToEnd)
+{
+  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "frame");
+  pFrame->Show();
+  CGuiTestSession::Get().Pump(50);
+  ASSERT_TRUE(pFrame->IsEnabled());
+
+  CWxWaitService wait;
+  wait.Begin("해석 실행");
+  EXPECT_TRUE(wait.IsBoxShown());
+  EXPECT_FALSE(pFrame->IsEnabled());
+  wait.SetText("DAVOR 1/2");
+  EXPECT_EQ(wait.GetShownText(), "DAVOR 1/2");
+  int polls = 0;
+  bool frameEnabledWhileWaiting = true;
+  EXPECT_TRUE(wait.WaitUntil([&] {
+    frameEnabledWhileWaiting = frameEnabledWhileWaiting && pFrame->IsEnabled();
+    return ++polls >= 4;
+  }));
+  EXPECT_FALSE(frameEnabledWhileWaiting);
+  EXPECT_GE(polls, 4);
+  // Between the waits of a batch the box stays and the frame stays disabled.
+  wait.SetText("DAVOR 2/2");
+  EXPECT_FALSE(pFrame->IsEnabled());
+  EXPECT_TRUE(wait.WaitUntil([] { return true; }));
+  wait.End();
+  EXPECT_FALSE(wait.IsBoxShown());
+  EXPECT_TRUE(pFrame->IsEnabled());
+  pFrame->Destroy();
+  CGuiTestSession::Get().Pump(20);
+}
+
+TEST_F(PlatformGuiWaitService, CancelThroughTheToolkitEndsTheSleepingChildsGroup)
+{
+  CScopedWaitService scope(std::make_unique<CWxWaitService>());
+  CChildProcess child;
+  CChildProcessStart start;
+  start.arrArgs = {"/bin/sleep", "60"};
+  ASSERT_TRUE(child.Start(start)) << child.GetStartError();
+
+  // Once the wait runs, "취소" is clicked as the toolkit delivers a click: a button event on it.
+  bool clicked = false;
+  CGuiTestSession::Get().Post([&] {
+    wxDialog* pBox = FindWaitBox(wxString::FromUTF8("외부 프로그램"));
+    auto* pCancel = pBox ? dynamic_cast<wxButton*>(pBox->FindWindow(wxID_CANCEL)) : nullptr;
+    if (!pCancel)
+      return;
+    EXPECT_EQ(pCancel->GetLabel(), wxString::FromUTF8("취소"));
+    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    click.SetEventObject(pCancel);
+    pCancel->GetEventHandler()->ProcessEvent(click);
+    clicked = true;
+  });
+  CWaitScope wait("외부 프로그램");
+  wait.SetText("sleep 60");
+  EXPECT_FALSE(WaitForChildProcess(child));
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(GetWaitService().IsCancelled());
+  EXPECT_TRUE(child.HasEnded());
+  EXPECT_EQ(child.GetTermSignal(), SIGTERM);
+}
+
+} // namespace
