@@ -8,11 +8,16 @@
 #include "Frame/ProgramInfo.h"
 #include "Views/KsarViewBase.h"
 
+#include "CommandNames/CommandNameTable.h"
 #include "Dialog/FileDialog.h"
 #include "Document/KsarDoc.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
 #include "ProgramFolders.h"
+#include "Startup/CommandLine.h"
+#include "Startup/ShellFolders.h"
+#include "Startup/ShellSettings.h"
+#include "Startup/VersionSchedule.h"
 #include "WxHostServices.h"
 #include "Wx/GLCanvas.h"
 
@@ -28,6 +33,12 @@
 #include <iostream>
 
 namespace {
+
+// Ends the start-up without a fault: the command line asked for it or was refused.
+struct CStartupEnd
+{
+  int nStatus;
+};
 
 constexpr const char* kFaultMessage = "프로그램 실행 중 오류가 발생하였습니다.";
 
@@ -60,13 +71,16 @@ bool CKsarApp::OnInit()
 {
   try
   {
-    if (!wxApp::OnInit())
-    {
-      SetProgramExitStatus(2);
-      return false;
-    }
+    // The toolkit's own command-line parsing (wxApp::OnInit) is not used: the program has its own.
     RunStartupSteps();
     return true;
+  }
+  catch (const CStartupEnd& end)
+  {
+    SetProgramExitStatus(end.nStatus);
+    if (m_pMainFrame)
+      m_pMainFrame->Destroy();
+    return false;
   }
   catch (...)
   {
@@ -85,7 +99,18 @@ void CKsarApp::RunStartupSteps()
   SetRegistryKey("Quorin");
   InstallWxHostServices();
   InstallRender3D();
+  PrepareProgramFolders();
   AddDocTemplateFilter("Ksar3D 파일 (*.nvk)", ".nvk");
+
+  std::vector<CString> args;
+  for (int i = 1; i < argc; ++i)
+    args.emplace_back(argv[i].utf8_string().c_str());
+  const CCommandLineInfo cmdInfo = ParseCommandLine(args);
+  if (cmdInfo.nShellCommand == ShellCommand::Usage)
+  {
+    std::cerr << GetCommandLineUsage(cmdInfo.strError).GetString();
+    throw CStartupEnd(KSAR_EXIT_USAGE);
+  }
 
   m_pMainFrame = new CMainFrame(*this);
   if (!m_pMainFrame->LoadFrame())
@@ -97,7 +122,8 @@ void CKsarApp::RunStartupSteps()
     return pDoc;
   });
 
-  if (GetProfileInt("Settings", "LastShowStatus", -1) != 0)
+  using namespace ShellSettings;
+  if (GetShellSettingInt(LAST_SHOW_STATUS, LAST_SHOW_STATUS_DEFAULT) != 0)
   {
     // The whole work area also where no window manager maximises (a bare X server).
     m_pMainFrame->SetSize(wxDisplay(m_pMainFrame).GetClientArea());
@@ -105,18 +131,27 @@ void CKsarApp::RunStartupSteps()
   }
   m_pMainFrame->Show();
 
-  const CString strPath = argc > 1 ? CString(argv[1].utf8_str().data()) : CString();
-  OpenDocumentFile(strPath.IsEmpty() ? nullptr : strPath.GetString());
+  OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr : cmdInfo.strFileName.GetString());
+  if (cmdInfo.nShellCommand == ShellCommand::FilePrint)
+  {
+    // Printing from the command line needs the 2-D view's direct print, which this build lacks.
+    std::cerr << "Ksar: printing from the command line is not available in this build\n";
+    throw CStartupEnd(KSAR_EXIT_PRINT_ERROR);
+  }
+  wxCommandEvent initial(wxEVT_MENU, 13000); // nothing handles it
+  m_pMainFrame->GetEventHandler()->ProcessEvent(initial);
   if (CKsarDoc* pDoc = GetDocument())
   {
     OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
     OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
   }
+  RunVersionSchedule(m_versionCheck, GetLocalToday());
   ScheduleReadyFile(*m_pMainFrame);
 }
 
 int CKsarApp::OnExit()
 {
+  m_versionCheck.Stop();
   EndStartupHooks();
   SetWakeHandler(nullptr); // posts after this point wait in the queue instead of reaching the toolkit
   return wxApp::OnExit();
@@ -164,10 +199,10 @@ CKsarDoc* CKsarApp::OpenDocumentFile(LPCTSTR pszPathName)
   m_pMainFrame->RefreshRecentFiles();
   if (pszPathName && *pszPathName && pDoc->GetPathName() == pszPathName)
   {
-    CString strFolder(pszPathName);
+    const CString strFolder(pszPathName);
     const int nSlash = strFolder.ReverseFind('/');
     if (nSlash > 0)
-      WriteProfileString("Afx Directory", "Work Directory", strFolder.Left(nSlash));
+      SetWorkDirectory(strFolder.Left(nSlash));
   }
   OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
   m_pMainFrame->UpdateTitle();
@@ -239,10 +274,12 @@ BOOL CKsarApp::OnAppCommand(int nId)
 void CKsarApp::OnFileOpen()
 {
   CFileDialog dialog(TRUE, "nvk", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "Norvik 파일 (*.nvk)|*.nvk||");
-  const CString strWork = GetProfileString("Afx Directory", "Work Directory", "");
+  const CString strWork = GetWorkDirectory(FALSE);
   dialog.m_ofn.lpstrInitialDir = strWork.IsEmpty() ? nullptr : strWork.GetString();
-  if (dialog.DoModal() == IDOK)
-    OpenDocumentFile(dialog.GetPathName());
+  if (dialog.DoModal() != IDOK)
+    return;
+  OpenDocumentFile(dialog.GetPathName());
+  DeleteWmfFiles();
 }
 
 void CKsarApp::OnFileSave(BOOL bSaveAs)

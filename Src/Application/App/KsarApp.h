@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Document/DocAppBase.h"
+#include "Startup/VersionCheck.h"
 
 #include <wx/app.h>
 
@@ -52,6 +53,7 @@ private:
   void OnPrintSetup();
 
   CMainFrame* m_pMainFrame = nullptr;
+  CVersionCheck m_versionCheck;
   std::unique_ptr<wxPageSetupDialogData> m_pPageSetup; // the page set-up chosen in this run
 };
 

@@ -20,6 +20,18 @@ std::mutex g_appMutex;
 wxApp* g_runningApp = nullptr;
 int g_nExitStatus = 0;
 
+bool g_bTerminateAsked = false; // a SIGTERM came before start-up had finished
+
+void CloseOnUiThread(wxApp& app)
+{
+  app.CallAfter([] {
+    if (wxWindow* top = wxTheApp->GetTopWindow())
+      top->Close(true);
+    else
+      wxTheApp->ExitMainLoop();
+  });
+}
+
 void WaitForTerminate(sigset_t set)
 {
   for (;;)
@@ -29,12 +41,9 @@ void WaitForTerminate(sigset_t set)
       continue;
     std::lock_guard lock(g_appMutex);
     if (g_runningApp)
-      g_runningApp->CallAfter([] {
-        if (wxWindow* top = wxTheApp->GetTopWindow())
-          top->Close(true);
-        else
-          wxTheApp->ExitMainLoop();
-      });
+      CloseOnUiThread(*g_runningApp);
+    else
+      g_bTerminateAsked = true;
   }
 }
 
@@ -45,6 +54,8 @@ void ScheduleReadyFile(CMainFrame& frame)
   {
     std::lock_guard lock(g_appMutex);
     g_runningApp = wxTheApp;
+    if (g_bTerminateAsked)
+      CloseOnUiThread(*g_runningApp);
   }
   // Test hook: KSAR_TEST_READY_FILE names the file the frame's state is written to once.
   const char* pszReady = std::getenv("KSAR_TEST_READY_FILE");

@@ -31,13 +31,13 @@ CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCom
   SetSizer(pSizer);
 }
 
-void CCmdLinePane::SetAliases(std::vector<CCmdAlias> aliases)
+void CCmdLinePane::SetAliases(const CAccelAliasTable& table)
 {
   wxArrayString choices;
-  for (const CCmdAlias& alias : aliases)
-    if (!alias.strAlias.IsEmpty())
-      choices.Add(wxString::FromUTF8(alias.strAlias.GetString()));
-  m_model.SetAliases(std::move(aliases));
+  for (const CAccelAliasEntry& entry : table.GetEntries())
+    if (!entry.m_strAlias.IsEmpty())
+      choices.Add(wxString::FromUTF8(entry.m_strAlias.GetString()));
+  m_model.SetAliases(table);
   m_pEntry->AutoComplete(choices);
 }
 

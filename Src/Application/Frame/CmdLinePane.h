@@ -17,7 +17,7 @@ public:
   // fnRunCommand runs a 3-D command id.
   CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCommand);
 
-  void SetAliases(std::vector<CCmdAlias> aliases);
+  void SetAliases(const CAccelAliasTable& table);
   CCmdLineModel& GetModel() { return m_model; }
   wxTextCtrl* GetEntry() const { return m_pEntry; }
   // Whether the entry shows its completion list.

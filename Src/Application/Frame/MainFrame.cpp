@@ -22,6 +22,9 @@
 #include "Tree/TreeListCtrl.h"
 #include "Tree/ZnTreeListCtrl.h"
 #include "View/CmdRenderWnd.h"
+#include "Startup/DesignerVersion.h"
+#include "Startup/ShellSettings.h"
+#include "CommandNames/CommandNameTable.h"
 #include "WinApp.h"
 
 #include <wx/aboutdlg.h>
@@ -33,9 +36,6 @@
 #include <wx/tooltip.h>
 
 namespace {
-
-constexpr const char* kLayoutSection = "DockingPaneLayouts";
-constexpr const char* kNavSection = "ShortcutBar";
 
 wxString PaneName(int nId)
 {
@@ -76,6 +76,7 @@ CMainFrame::CMainFrame(CKsarApp& app)
 
 CMainFrame::~CMainFrame()
 {
+  SaveAliases(m_aliases);
   m_pMessages.reset();
   m_mgr.UnInit();
 }
@@ -105,8 +106,12 @@ BOOL CMainFrame::LoadFrame()
   if (!strSymbols.IsEmpty())
     CSymbolLibrary::InstallFromFile(strSymbols);
 
+  m_aliases = MakeCommandNameTable();
+  LoadAliases(m_aliases);
+
   ApplyColourTheme(2, TRUE);
   CreateDockingPanes();
+  m_pCmdLine->SetAliases(m_aliases);
   LoadLayout();
 
   m_pMessages = std::make_unique<CMainFrameMessages>(*this);
@@ -207,8 +212,10 @@ void CMainFrame::CreateObjectPanes()
 
 void CMainFrame::LoadLayout()
 {
-  CWinApp& app = m_app;
-  const CString strLayout = app.GetProfileString(kLayoutSection, "Default", "");
+  using namespace ShellSettings;
+  // A layout of another designer version is dropped before it is read.
+  ApplyDesignerVersion(static_cast<CWinApp&>(m_app).GetProfileStore());
+  const CString strLayout = GetShellSetting(DOCKING_LAYOUT_DEFAULT, "");
   if (!strLayout.IsEmpty())
     m_mgr.LoadPerspective(wxString::FromUTF8(strLayout.GetString()), false);
   // A stored layout hides the panes it does not name: the ribbon and the workspace always show,
@@ -217,16 +224,17 @@ void CMainFrame::LoadLayout()
   m_mgr.GetPane("workspace").Show();
   m_mgr.GetPane(PaneName(kPaneCommandLine)).Show().CaptionVisible(false).CloseButton(false);
   m_mgr.GetPane(PaneName(kPaneInput)).Hide();
-  m_pNavBar->SelectItem(app.GetProfileInt(kNavSection, "Item", 50067));
+  m_pNavBar->SelectItem(static_cast<UINT>(GetShellSettingInt(SHORTCUT_BAR_ITEM, SHORTCUT_BAR_ITEM_DEFAULT)));
   m_mgr.Update();
 }
 
 void CMainFrame::SaveLayout()
 {
-  CWinApp& app = m_app;
-  app.WriteProfileString(kLayoutSection, "Default", m_mgr.SavePerspective().utf8_str().data());
-  app.WriteProfileInt(kNavSection, "Item", static_cast<int>(m_pNavBar->GetSelectedItem()));
-  app.WriteProfileInt("Settings", "LastShowStatus", IsMaximized() ? 1 : 0);
+  using namespace ShellSettings;
+  WriteShellSetting(DOCKING_LAYOUT_DEFAULT, m_mgr.SavePerspective().utf8_str().data());
+  WriteShellSettingInt(SHORTCUT_BAR_ITEM, static_cast<int>(m_pNavBar->GetSelectedItem()));
+  WriteShellSettingInt(COMMAND_BARS_VERSION, COMMAND_BARS_VERSION_CURRENT);
+  WriteShellSettingInt(LAST_SHOW_STATUS, IsMaximized() ? 1 : 0);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

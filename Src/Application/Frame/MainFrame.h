@@ -5,6 +5,7 @@
 
 #include "Frame/FrameSurface.h"
 
+#include "Command/AccelAliasTable.h"
 #include "Document/DocFrameHooks.h"
 
 #include <wx/aui/framemanager.h>
@@ -82,6 +83,8 @@ public:
   // 107 with an active page (the templates are never "Dravo3D"), else 0.
   int GetActiveDocTemplate() const;
   CCmdLinePane* GetCmdLine() const { return m_pCmdLine; }
+  // The 3-D command name table with the user's aliases.
+  const CAccelAliasTable& GetCommandNames() const { return m_aliases; }
 
   // Writes the frame's state for the start-up test: maximised, the tab captions, the screen
   // rectangle of each view and the panes' states.
@@ -131,6 +134,7 @@ private:
   CKsarView* m_pView2D = nullptr;
   CCmdRenderWnd* m_pCurrentRenderWnd = nullptr;
   std::unique_ptr<CMainFrameMessages> m_pMessages;
+  CAccelAliasTable m_aliases;
   int m_nColourTheme = 2;
   int m_nCurrentNavItem = 0;
   int m_nDrawingsCurrent = 0;

@@ -45,16 +45,9 @@ struct CDeleteEntitiesPayload
   CString m_strUndoCaption;
 };
 
-// Names of the registered messages; RegisterWindowMessage gives their numbers for the run.
-inline constexpr const char* kRegMsgShowUpdateDlg = "WM_REGMSG_SHOW_UPDATEDLG";   // a newer build exists: payload CUpdateBuildsPayload
+// Names of the registered messages; RegisterWindowMessage gives their numbers for the run. The
+// update message ("WM_REGMSG_SHOW_UPDATEDLG") belongs to the version check.
 inline constexpr const char* kRegMsgStatsToolTip = "WM_REGMSG_STATS_TOOLTIP";     // a line for the command-line log
 inline constexpr const char* kRegMsgCommandPrefix = "WM_REGMSG_COMMAND_PREFIX";   // the command line's prompt
 inline constexpr const char* kRegMsgSetProgressBar = "WM_REGMSG_SETPROGRESSBAR";  // progress box: payload the CString, lParam the position (-1 hides)
 
-// WM_REGMSG_SHOW_UPDATEDLG payload, posted by the version check: the installed build (or
-// "Version Information is not found.") and the server's build.
-struct CUpdateBuildsPayload
-{
-  CString m_strInstalled;
-  CString m_strServer;
-};

@@ -16,16 +16,11 @@ UINT CCmdLineModel::FindCommand(const CString& strText) const
 {
   if (strText.IsEmpty())
     return 0;
-  for (const CCmdAlias& alias : m_aliases)
-    if (!alias.strAlias.IsEmpty() && alias.strAlias.CompareNoCase(strText) == 0)
-      return alias.nId;
+  if (const CAccelAliasEntry* pEntry = m_aliases.FindByAlias(strText))
+    return pEntry->m_nID;
   const std::vector<CString> candidates = Complete(strText);
-  if (candidates.size() != 1)
-    return 0;
-  for (const CCmdAlias& alias : m_aliases)
-    if (alias.strAlias == candidates.front())
-      return alias.nId;
-  return 0;
+  const CAccelAliasEntry* pOnly = candidates.size() == 1 ? m_aliases.FindByAlias(candidates.front()) : nullptr;
+  return pOnly ? pOnly->m_nID : 0;
 }
 
 std::vector<CString> CCmdLineModel::Complete(const CString& strText) const
@@ -33,10 +28,10 @@ std::vector<CString> CCmdLineModel::Complete(const CString& strText) const
   std::vector<CString> found;
   if (strText.IsEmpty())
     return found;
-  for (const CCmdAlias& alias : m_aliases)
-    if (!alias.strAlias.IsEmpty() && StartsWithNoCase(alias.strAlias, strText) &&
-        std::none_of(found.begin(), found.end(), [&](const CString& s) { return s.CompareNoCase(alias.strAlias) == 0; }))
-      found.push_back(alias.strAlias);
+  for (const CAccelAliasEntry& entry : m_aliases.GetEntries())
+    if (!entry.m_strAlias.IsEmpty() && StartsWithNoCase(entry.m_strAlias, strText) &&
+        std::none_of(found.begin(), found.end(), [&](const CString& s) { return s.CompareNoCase(entry.m_strAlias) == 0; }))
+      found.push_back(entry.m_strAlias);
   return found;
 }
 

@@ -2,24 +2,20 @@
 // of typed text over the 3-D command aliases.
 #pragma once
 
+#include "Command/AccelAliasTable.h"
+
 #include "String.h"
 #include "Types.h"
 
 #include <vector>
-
-struct CCmdAlias
-{
-  CString strAlias;
-  UINT nId = 0;
-};
 
 class CCmdLineModel
 {
 public:
   static constexpr const char* kInitialPrompt = "Command: ";
 
-  // The aliases in table order; the first of equal aliases wins.
-  void SetAliases(std::vector<CCmdAlias> aliases) { m_aliases = std::move(aliases); }
+  // The aliases of the 3-D command name table; the first of equal aliases wins.
+  void SetAliases(const CAccelAliasTable& table) { m_aliases = table; }
 
   // The command of the text: the row whose alias equals it (ASCII case-insensitive), else the only
   // alias that begins with it; 0 for none, an empty text or several candidates.
@@ -35,7 +31,7 @@ public:
   void SetPrompt(const CString& strPrompt) { m_strPrompt = strPrompt; }
 
 private:
-  std::vector<CCmdAlias> m_aliases;
+  CAccelAliasTable m_aliases;
   std::vector<CString> m_log;
   CString m_strPrompt = kInitialPrompt;
 };

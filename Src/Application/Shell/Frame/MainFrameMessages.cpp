@@ -7,6 +7,7 @@
 #include "KsarMessages.h"
 #include "ProgressService.h"
 #include "Root/KsarDataStd.h"
+#include "Startup/VersionCheck.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
     {WM_KSAR_REFRESH_STATUS_BAR, &CMainFrameMessages::OnRefreshStatusBar},
     {WM_KSAR_UPDATE_UNIT_SYSTEM, &CMainFrameMessages::OnUpdateUnitSystem},
     {WM_KSAR_SET_STATUS_MESSAGE, &CMainFrameMessages::OnSetStatusMessage},
-    {RegisterWindowMessage(kRegMsgShowUpdateDlg), &CMainFrameMessages::OnShowUpdateDialog},
+    {GetShowUpdateDlgMessage(), &CMainFrameMessages::OnShowUpdateDialog},
     {RegisterWindowMessage(kRegMsgSetProgressBar), &CMainFrameMessages::OnSetProgressBar},
   };
   m_target = CBusTarget([this](const CBusMessage& msg) { return Dispatch(msg); }, m_bus);
@@ -80,8 +81,8 @@ LRESULT CMainFrameMessages::OnSetStatusMessage(const CBusMessage& msg)
 LRESULT CMainFrameMessages::OnShowUpdateDialog(const CBusMessage& msg)
 {
   CString strExtra;
-  if (const auto* pBuilds = msg.Payload<CUpdateBuildsPayload>())
-    strExtra = pBuilds->m_strInstalled + "\n" + pBuilds->m_strServer;
+  if (const auto* pBuilds = msg.Payload<CUpdateDlgPayload>())
+    strExtra = pBuilds->strInstalledBuild + "\n" + pBuilds->strServerBuild;
   m_surface.ShowAboutDialog(strExtra);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "ProgressService.h"
 #include "Root/KsarDataStd.h"
+#include "Startup/VersionCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -111,8 +112,7 @@ TEST_F(FrameMessages, StatusMessageSetsTheMessagePane)
 
 TEST_F(FrameMessages, PostedUpdateMessageShowsBothBuildsInTheAboutBox)
 {
-  const UINT nUpdate = RegisterWindowMessage(kRegMsgShowUpdateDlg);
-  EXPECT_TRUE(bus.Post(Main(), nUpdate, 0, 0, CUpdateBuildsPayload{"20260101", "20261217"}));
+  EXPECT_TRUE(bus.Post(Main(), GetShowUpdateDlgMessage(), 0, 0, CUpdateDlgPayload{"20260101", "20261217"}));
   EXPECT_TRUE(surface.m_about.empty());
   bus.DispatchPosted();
   EXPECT_EQ(surface.m_about, (std::vector<CString>{"20260101\n20261217"}));

@@ -71,8 +71,14 @@ TEST(AccelTable, KeysAreUniqueAndFindTheirCommands)
 
 TEST(CmdLineModel, EnterRunsTheAliasOrTheOnlyOneBeginningWithTheText)
 {
+  CAccelAliasTable table;
+  table.Add("FrontView", "ff", 13019);
+  table.Add("ZoomAll", "Z0", 15468);
+  table.Add("BackView", "hh", 13020);
+  table.Add("Hide", "hide", 13055);
+  table.Add("Other", "FF", 99);
   CCmdLineModel model;
-  model.SetAliases({{"ff", 13019}, {"Z0", 15468}, {"hh", 13020}, {"hide", 13055}, {"FF", 99}});
+  model.SetAliases(table);
   struct Case
   {
     const char* name;
