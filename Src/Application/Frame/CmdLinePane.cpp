@@ -21,6 +21,13 @@ CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCom
   m_pEntry = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER | wxBORDER_NONE);
   m_pEntry->SetFont(font);
   m_pEntry->Bind(wxEVT_TEXT_ENTER, &CCmdLinePane::OnEnter, this);
+  // One text line high, so the row fits the pane's 70 pixels beside the log.
+  const int nLine = GetCharHeight() + 6;
+  m_pEntry->SetMinSize(wxSize(-1, nLine));
+  m_pEntry->SetMaxSize(wxSize(-1, nLine));
+  m_pLog->SetMinSize(wxSize(-1, nLine));
+  SetBackgroundColour(*wxWHITE);
+  m_pPrompt->SetBackgroundColour(*wxWHITE);
 
   auto* pRow = new wxBoxSizer(wxHORIZONTAL);
   pRow->Add(m_pPrompt, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);

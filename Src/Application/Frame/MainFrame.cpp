@@ -135,6 +135,11 @@ CDocFrameHooks CMainFrame::MakeDocumentHooks()
   return hooks;
 }
 
+void CMainFrame::RebuildObjectTree(CVxLtEntityItem* pRoot)
+{
+  m_pObjectTree->Generation(pRoot);
+}
+
 wxWindow* CMainFrame::MakePaneHost(CViewHostWnd& host)
 {
   auto* pPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(250, 350), wxTAB_TRAVERSAL | wxCLIP_CHILDREN);

@@ -26,6 +26,7 @@ class CNavigationBar;
 class CRibbonRealiser;
 class CTreeListCtrl;
 class CViewHostWnd;
+class CVxLtEntityItem;
 class CViewTabClientWnd;
 class CXTPPropertyGrid;
 class CZnTreeListCtrl;
@@ -83,6 +84,8 @@ public:
   // 107 with an active page (the templates are never "Dravo3D"), else 0.
   int GetActiveDocTemplate() const;
   CCmdLinePane* GetCmdLine() const { return m_pCmdLine; }
+  // The object tree shows the layer items under the root.
+  void RebuildObjectTree(CVxLtEntityItem* pRoot);
   // The 3-D command name table with the user's aliases.
   const CAccelAliasTable& GetCommandNames() const { return m_aliases; }
 

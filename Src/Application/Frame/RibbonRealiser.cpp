@@ -146,7 +146,11 @@ CRibbonRealiser::CRibbonRealiser(wxFrame* pFrame) : m_pFrame(pFrame)
                             bToggle ? wxRIBBON_BUTTON_TOGGLE : wxRIBBON_BUTTON_NORMAL, strCaption);
         m_buttons[control.nId] = {pButtons, bToggle, true, false};
       }
-      pPanel->SetSizer(pSizer);
+      // A panel of buttons only lays its button bar out itself, at the large size where it fits.
+      if (pFields)
+        pPanel->SetSizer(pSizer);
+      else
+        delete pSizer;
     }
   }
   m_pBar->Realize();

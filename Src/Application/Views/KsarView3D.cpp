@@ -56,6 +56,13 @@ void CKsarView3D::OnInitialUpdate()
   if (CKsarDoc& doc = GetDocument(); doc.m_pOrbentStd)
     doc.m_pOrbentStd->SetRenderWnd(0, m_pRenderWnd.get());
   m_pRenderWnd->LoadRegstry();
+  // A loaded project's layer tree is shown at once.
+  if (CKsarDoc& doc = GetDocument(); doc.m_bRegenLayerTree && doc.m_pOrbentStd)
+  {
+    m_frame.RebuildObjectTree(doc.m_pOrbentStd->GetCmdManage()->GetRootItem());
+    m_pRenderWnd->OnWndCommand(kVxCmdRegen);
+    doc.m_bRegenLayerTree = FALSE;
+  }
   m_frame.ShowView2D();
 }
 
