@@ -161,7 +161,7 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
       pEntry->Clear();
     else if (route.nKey == VK_BACK)
     {
-      const long nEnd = pEntry->GetLastPosition();
+      const wxTextPos nEnd = pEntry->GetLastPosition();
       if (nEnd > 0)
         pEntry->Remove(nEnd - 1, nEnd);
     }

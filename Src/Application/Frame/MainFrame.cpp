@@ -76,6 +76,8 @@ CMainFrame::CMainFrame(CKsarApp& app)
 
 CMainFrame::~CMainFrame()
 {
+  // The views go while the frame they report to is still whole.
+  CloseAllViewPages();
   SaveAliases(m_aliases);
   m_pMessages.reset();
   m_mgr.UnInit();

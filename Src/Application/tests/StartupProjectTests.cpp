@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -127,10 +130,17 @@ protected:
 
 CRect RectOf(const std::string& text)
 {
-  int x = 0, y = 0, w = 0, h = 0;
-  if (std::sscanf(text.c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) != 4)
-    return CRect();
-  return CRect(x, y, x + w, y + h);
+  int values[4] = {};
+  const char* p = text.data();
+  const char* const end = text.data() + text.size();
+  for (int& value : values)
+  {
+    const auto [next, error] = std::from_chars(p, end, value);
+    if (error != std::errc())
+      return CRect();
+    p = next < end && *next == ',' ? next + 1 : next;
+  }
+  return CRect(values[0], values[1], values[0] + values[2], values[1] + values[3]);
 }
 
 TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
@@ -151,16 +161,16 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   const CRect view = RectOf(state["view3d"]);
   ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
   // The model in the 3-D view: the view's own background is its most frequent colour.
-  std::map<std::uint32_t, long> counts;
-  long nPixels = 0;
+  std::map<std::uint32_t, std::int64_t> counts;
+  std::int64_t nPixels = 0;
   for (int y = std::max(0, int(view.top)); y < std::min(screen.nHeight, int(view.bottom)); ++y)
     for (int x = std::max(0, int(view.left)); x < std::min(screen.nWidth, int(view.right)); ++x, ++nPixels)
       ++counts[screen.At(x, y)];
   ASSERT_GT(nPixels, 0);
   EXPECT_GE(counts.size(), 2u);
-  long nMost = 0;
+  std::int64_t nMost = 0;
   for (const auto& [colour, n] : counts)
-    nMost = std::max(nMost, n);
+    nMost = std::max<std::int64_t>(nMost, n);
   EXPECT_GE(1.0 - double(nMost) / double(nPixels), 0.002) << "nothing drawn in the 3-D view";
 
   const std::string profile = Profile();
@@ -177,6 +187,32 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_EQ(state["pane.103"], "closed");
   EXPECT_EQ(state["pane.257"], "shown");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
+}
+
+TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
+{
+  unsetenv("KSAR_TEST_READY_FILE");
+  struct Case
+  {
+    const char* name;
+    std::vector<CString> args;
+    int nExit;
+    const char* pszLog; // a text the program's output contains
+  } const kCases[] = {
+    {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
+    {"printing is not available yet", {"/P", m_strProject.c_str()}, 3, "print"},
+    {"printing with -p", {"-p", m_strProject.c_str()}, 3, "print"},
+  };
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(c.name);
+    CChildProcessStart start;
+    start.arrArgs = {KSAR_PROGRAM_PATH};
+    start.arrArgs.insert(start.arrArgs.end(), c.args.begin(), c.args.end());
+    start.strLogPath = m_home.File("exit.log").c_str();
+    EXPECT_EQ(RunToEnd(start, 120s), c.nExit);
+    EXPECT_NE(ReadText(m_home.File("exit.log")).find(c.pszLog), std::string::npos) << ReadText(m_home.File("exit.log"));
+  }
 }
 
 } // namespace
