@@ -2,18 +2,19 @@
 #include "LocalHttpServer.h"
 
 #include "ChildProcess.h"
+#include "ProgramOnPath.h"
 #include "TestFiles.h"
 
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
-#include <unistd.h>
 
-namespace ksar::test {
+namespace ksar::test
+{
 
-namespace {
+namespace
+{
 
 constexpr auto kStartPatience = std::chrono::seconds(10);
 
@@ -32,32 +33,18 @@ int ReadPort(const std::string& log)
 
 } // namespace
 
-std::string LocalHttpServer::FindPython()
-{
-  const char* path = std::getenv("PATH");
-  std::string_view folders = path ? path : "/usr/bin:/bin";
-  while (!folders.empty())
-  {
-    const std::size_t colon = folders.find(':');
-    const std::string candidate = std::string(folders.substr(0, colon)) + "/python3";
-    if (::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
-    folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
-  }
-  return {};
-}
-
 LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder)
     : m_pServer(std::make_unique<CChildProcess>()), m_log(m_logDir.Path() / "server.log")
 {
-  const std::string python = FindPython();
+  const std::string python = FindProgramOnPath("python3");
   if (python.empty())
   {
     m_strError = "python3 is not installed";
     return;
   }
   CChildProcessStart start;
-  start.arrArgs = {CString(python), "-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", CString(folder.string()), "0"};
+  start.arrArgs = {CString(python),          "-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory",
+                   CString(folder.string()), "0"};
   start.strLogPath = m_log.string();
   if (!m_pServer->Start(start))
   {
@@ -76,7 +63,10 @@ LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder)
 
 LocalHttpServer::~LocalHttpServer() = default; // the child's group is ended with it
 
-std::string LocalHttpServer::Log() const { return ReadAll(m_log); }
+std::string LocalHttpServer::Log() const
+{
+  return ReadAll(m_log);
+}
 
 std::string LocalHttpServer::BaseUrl() const
 {

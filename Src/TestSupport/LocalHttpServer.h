@@ -10,7 +10,8 @@
 
 class CChildProcess;
 
-namespace ksar::test {
+namespace ksar::test
+{
 
 class LocalHttpServer
 {
@@ -28,9 +29,6 @@ public:
   std::string Log() const;
   // Why the server is not running.
   const std::string& Error() const { return m_strError; }
-
-  // The python3 found on PATH, or empty.
-  static std::string FindPython();
 
 private:
   TempDir m_logDir;

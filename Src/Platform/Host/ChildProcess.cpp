@@ -17,7 +17,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 // How long a group gets to end after SIGTERM before SIGKILL.
 constexpr auto kTerminateGrace = std::chrono::seconds(2);
@@ -51,7 +52,8 @@ public:
     sigset_t mask;
     sigemptyset(&mask);
     const char* log = start.strLogPath.IsEmpty() ? "/dev/null" : start.strLogPath.GetString();
-    int rc = posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    int rc = posix_spawnattr_setflags(&m_attr,
+                                      POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     if (rc == 0)
       rc = posix_spawnattr_setpgroup(&m_attr, 0);
     if (rc == 0)
@@ -62,7 +64,8 @@ public:
     if (rc == 0)
       rc = posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
     if (rc == 0)
-      rc = posix_spawn_file_actions_addopen(&m_actions, 1, log, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+      rc = posix_spawn_file_actions_addopen(&m_actions, 1, log, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                            0600);
     if (rc == 0)
       rc = posix_spawn_file_actions_adddup2(&m_actions, 1, 2);
     if (rc == 0 && !start.strWorkFolder.IsEmpty())
@@ -86,8 +89,11 @@ pid_t Spawn(const CChildProcessStart& start, CString& error)
     return 0;
   }
   const CString& program = start.arrArgs[0];
-  struct stat info{};
-  if (!start.strWorkFolder.IsEmpty() && (::stat(start.strWorkFolder.GetString(), &info) != 0 || !S_ISDIR(info.st_mode)))
+  struct stat info
+  {
+  };
+  if (!start.strWorkFolder.IsEmpty() &&
+      (::stat(start.strWorkFolder.GetString(), &info) != 0 || !S_ISDIR(info.st_mode)))
   {
     error.Format("cannot start '%s': the working folder '%s' does not exist", program, start.strWorkFolder);
     return 0;
@@ -125,6 +131,19 @@ pid_t WaitPid(pid_t pid, int& status, int options)
   return r;
 }
 
+// Whether pid is still a child of ours (FALSE when it was reaped elsewhere), and in ended whether
+// it has ended; an ended child is not reaped.
+bool IsOwnChild(pid_t pid, bool& ended)
+{
+  siginfo_t info{};
+  int r;
+  do
+    r = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+  while (r < 0 && errno == EINTR);
+  ended = r == 0 && info.si_pid == pid;
+  return r == 0;
+}
+
 // The detached children not yet reaped; whatever has ended is reaped at exit too.
 class CDetachedChildren
 {
@@ -140,10 +159,12 @@ public:
   int Reap()
   {
     std::lock_guard lock(m_mutex);
-    std::erase_if(m_pids, [](pid_t pid) {
-      int status = 0;
-      return WaitPid(pid, status, WNOHANG) != 0; // ended (reaped now) or no longer our child
-    });
+    std::erase_if(m_pids,
+                  [](pid_t pid)
+                  {
+                    int status = 0;
+                    return WaitPid(pid, status, WNOHANG) != 0; // ended (reaped now) or no longer our child
+                  });
     return static_cast<int>(m_pids.size());
   }
 
@@ -160,7 +181,10 @@ CDetachedChildren& DetachedChildren()
 
 } // namespace
 
-CChildProcess::~CChildProcess() { Terminate(); }
+CChildProcess::~CChildProcess()
+{
+  Terminate();
+}
 
 BOOL CChildProcess::Start(const CChildProcessStart& start)
 {
@@ -193,20 +217,30 @@ void CChildProcess::Terminate()
 {
   if (m_pid == 0 || m_bEnded)
     return;
-  ::kill(-m_pid, SIGTERM);
-  // The ended child is left unreaped (WNOWAIT): while it is a zombie its pid, and so the group id,
-  // cannot be taken by another process, and the SIGKILL below reaches only what is left of the group.
-  const auto deadline = std::chrono::steady_clock::now() + kTerminateGrace;
-  while (std::chrono::steady_clock::now() < deadline)
+  // The group is signalled only while the child is ours, alive or a zombie: its pid, and so the
+  // group id, cannot then belong to another process. An ended child is left unreaped (WNOWAIT)
+  // until the end, so the SIGKILL below reaches only what is left of its group.
+  bool bLeaderEnded = false;
+  if (!IsOwnChild(m_pid, bLeaderEnded))
   {
-    siginfo_t info{};
-    int r;
-    do
-      r = ::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT);
-    while (r < 0 && errno == EINTR);
-    if (r < 0 || info.si_pid == m_pid)
-      break;
-    std::this_thread::sleep_for(kPollInterval);
+    m_bEnded = TRUE; // reaped elsewhere: nothing of it can be signalled safely
+    return;
+  }
+  if (!bLeaderEnded)
+  {
+    ::kill(-m_pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kTerminateGrace;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+      if (!IsOwnChild(m_pid, bLeaderEnded))
+      {
+        m_bEnded = TRUE;
+        return;
+      }
+      if (bLeaderEnded)
+        break;
+      std::this_thread::sleep_for(kPollInterval);
+    }
   }
   ::kill(-m_pid, SIGKILL);
   int status = 0;
@@ -241,4 +275,7 @@ BOOL StartDetachedProcess(const CChildProcessStart& start, CString& error)
   return TRUE;
 }
 
-int ReapDetachedProcesses() { return DetachedChildren().Reap(); }
+int ReapDetachedProcesses()
+{
+  return DetachedChildren().Reap();
+}

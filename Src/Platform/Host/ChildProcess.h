@@ -14,7 +14,7 @@ struct CChildProcessStart
 {
   std::vector<CString> arrArgs; // arrArgs[0] the program's path
   CString strWorkFolder;        // the child's working folder; empty keeps the caller's
-  CString strLogPath;           // standard output and error go here (created 0600, truncated); empty: /dev/null
+  CString strLogPath; // standard output and error go here (created 0600, truncated); empty: /dev/null
 };
 
 // One child process. The child runs in its own process group with SIGTERM, SIGINT and SIGPIPE at

@@ -7,7 +7,8 @@
 #include <mutex>
 #include <string>
 
-namespace {
+namespace
+{
 
 struct CTransfer
 {

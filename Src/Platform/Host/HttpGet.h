@@ -10,9 +10,9 @@
 // The bounds of one request.
 struct CHttpGetLimits
 {
-  int nConnectTimeoutMs = 5000;            // to establish the connection
-  int nTotalTimeoutMs = 10000;             // for the whole request
-  std::size_t nMaxBytes = 4096;            // a longer answer fails
+  int nConnectTimeoutMs = 5000;               // to establish the connection
+  int nTotalTimeoutMs = 10000;                // for the whole request
+  std::size_t nMaxBytes = 4096;               // a longer answer fails
   const std::atomic<bool>* pCancel = nullptr; // when set and true, the request stops within 100 ms
 };
 

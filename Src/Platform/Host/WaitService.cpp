@@ -8,7 +8,8 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace
+{
 
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
@@ -25,7 +26,10 @@ std::unique_ptr<IWaitService> InstallWaitService(std::unique_ptr<IWaitService> s
   return Slot().Install(std::move(service));
 }
 
-IWaitService& GetWaitService() { return Slot().Get(); }
+IWaitService& GetWaitService()
+{
+  return Slot().Get();
+}
 
 void IWaitService::Begin(const CString& strCaption)
 {

@@ -5,7 +5,8 @@
 
 #include "WinApp.h"
 
-namespace {
+namespace
+{
 
 struct CRow
 {
@@ -60,7 +61,8 @@ void LoadAliases(CAccelAliasTable& table)
   for (int i = 0; i < table.GetSize(); ++i)
   {
     const CAccelAliasEntry& entry = table.GetAt(i);
-    table.SetAlias(i, pApp->GetProfileString(ShellSettings::SECTION_ACCEL_CMN_SETUP, entry.m_strCommand, entry.m_strAlias));
+    table.SetAlias(i, pApp->GetProfileString(ShellSettings::SECTION_ACCEL_CMN_SETUP, entry.m_strCommand,
+                                             entry.m_strAlias));
   }
 }
 
@@ -69,7 +71,8 @@ BOOL SaveAliases(const CAccelAliasTable& table)
   CWinApp* pApp = AfxGetApp();
   BOOL bSaved = TRUE;
   for (const CAccelAliasEntry& entry : table.GetEntries())
-    if (!pApp->WriteProfileString(ShellSettings::SECTION_ACCEL_CMN_SETUP, entry.m_strCommand, entry.m_strAlias))
+    if (!pApp->WriteProfileString(ShellSettings::SECTION_ACCEL_CMN_SETUP, entry.m_strCommand,
+                                  entry.m_strAlias))
       bSaved = FALSE;
   return bSaved;
 }

@@ -1,9 +1,13 @@
 // The command-line parser and its usage text.
 #include "Startup/CommandLine.h"
 
-namespace {
+namespace
+{
 
-bool IsPrintOption(const CString& arg) { return arg == "/P" || arg == "/p" || arg == "-p" || arg == "--print"; }
+bool IsPrintOption(const CString& arg)
+{
+  return arg == "/P" || arg == "/p" || arg == "-p" || arg == "--print";
+}
 
 CCommandLineInfo Refuse(const CString& error)
 {
@@ -53,7 +57,9 @@ CCommandLineInfo ParseCommandLine(const std::vector<CString>& arrArgs)
   if (print && !havePath)
     return Refuse("the print option needs a file");
   CCommandLineInfo info;
-  info.nShellCommand = print ? ShellCommand::FilePrint : havePath ? ShellCommand::FileOpen : ShellCommand::FileNew;
+  info.nShellCommand = print      ? ShellCommand::FilePrint
+                       : havePath ? ShellCommand::FileOpen
+                                  : ShellCommand::FileNew;
   info.strFileName = path;
   return info;
 }

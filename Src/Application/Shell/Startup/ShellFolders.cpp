@@ -10,7 +10,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 bool IsFolder(const CString& path)
 {
@@ -73,19 +74,32 @@ CString GetSpecialFolder(int nCsidl, BOOL bCreate)
   switch (nCsidl)
   {
   case CSIDL_DESKTOP:
-  case CSIDL_DESKTOPDIRECTORY: folder = GetUserDesktopFolder(); break;
-  case CSIDL_PERSONAL: folder = GetUserDocumentsFolder(); break;
-  case CSIDL_APPDATA: folder = GetUserConfigHome(); break;
-  case CSIDL_LOCAL_APPDATA: folder = GetUserDataHome(); break;
-  case CSIDL_COMMON_APPDATA: return GetResourceFolder(); // read-only: never created
-  default: return CString();
+  case CSIDL_DESKTOPDIRECTORY:
+    folder = GetUserDesktopFolder();
+    break;
+  case CSIDL_PERSONAL:
+    folder = GetUserDocumentsFolder();
+    break;
+  case CSIDL_APPDATA:
+    folder = GetUserConfigHome();
+    break;
+  case CSIDL_LOCAL_APPDATA:
+    folder = GetUserDataHome();
+    break;
+  case CSIDL_COMMON_APPDATA:
+    return GetResourceFolder(); // read-only: never created
+  default:
+    return CString();
   }
   if (bCreate && !folder.IsEmpty() && !MakeFolder(folder))
     return CString();
   return folder;
 }
 
-CString GetUpdateToolDirectory() { return GetShellSetting(ShellSettings::UPDATE_TOOL_DIRECTORY); }
+CString GetUpdateToolDirectory()
+{
+  return GetShellSetting(ShellSettings::UPDATE_TOOL_DIRECTORY);
+}
 
 void PrepareProgramFolders()
 {

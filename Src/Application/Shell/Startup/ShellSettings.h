@@ -12,7 +12,8 @@ struct CShellSetting
   LPCTSTR pszEntry;
 };
 
-namespace ShellSettings {
+namespace ShellSettings
+{
 
 // clang-format off
 // Sections.

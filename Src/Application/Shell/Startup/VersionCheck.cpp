@@ -4,7 +4,8 @@
 #include "Startup/ShellSettings.h"
 #include "Startup/VersionSchedule.h"
 
-namespace {
+namespace
+{
 
 constexpr const char* kBuildPrefix = "Last Build:";
 constexpr int kBuildLength = 8;
@@ -40,7 +41,8 @@ CVersionCheckRequest ReadVersionCheckRequest()
   CVersionCheckRequest request;
   request.strServer = GetShellSetting(ShellSettings::UPDATE_SERVER);
   request.strServer.Trim();
-  request.nProductNo = GetShellSettingInt(ShellSettings::UPDATE_PRODUCT_NO, ShellSettings::UPDATE_PRODUCT_NO_DEFAULT);
+  request.nProductNo =
+      GetShellSettingInt(ShellSettings::UPDATE_PRODUCT_NO, ShellSettings::UPDATE_PRODUCT_NO_DEFAULT);
   request.strInstalledBuild = GetShellSetting(ShellSettings::BUILD_VERSION);
   return request;
 }
@@ -63,7 +65,10 @@ BOOL ParseVersionPage(const CString& strPage, CString& strServerBuild)
   return TRUE;
 }
 
-CVersionCheck::~CVersionCheck() { Stop(); }
+CVersionCheck::~CVersionCheck()
+{
+  Stop();
+}
 
 BOOL CVersionCheck::Start(const CVersionCheckRequest& request, HWND target)
 {
@@ -89,7 +94,8 @@ void CVersionCheck::Stop()
 BOOL RunVersionSchedule(CVersionCheck& check, std::chrono::year_month_day today)
 {
   const int code = GetShellSettingInt(ShellSettings::CHECK_VERSION, 0);
-  const CVersionSchedule schedule = ScheduleVersionCheck(code, today, GetShellSetting(ShellSettings::LAST_RUN_DATE));
+  const CVersionSchedule schedule =
+      ScheduleVersionCheck(code, today, GetShellSetting(ShellSettings::LAST_RUN_DATE));
   if (!schedule.strNextDate.IsEmpty())
     WriteShellSetting(ShellSettings::LAST_RUN_DATE, schedule.strNextDate);
   return schedule.bCheck && check.Start(ReadVersionCheckRequest(), GetMainWindow()) ? TRUE : FALSE;

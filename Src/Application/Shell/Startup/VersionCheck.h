@@ -35,7 +35,8 @@ UINT GetShowUpdateDlgMessage();
 
 // The request from the profile: "UpdateServer", "UpdateProductNo" and "BuildVersion".
 CVersionCheckRequest ReadVersionCheckRequest();
-// The version page's address: the server without trailing '/' + "/22-download/getversion.asp?no=<n>&btable=pds_pelmo".
+// The version page's address: the server without trailing '/' +
+// "/22-download/getversion.asp?no=<n>&btable=pds_pelmo".
 CString MakeVersionPageUrl(const CString& strServer, int nProductNo);
 // The server's build in a page whose lines were joined without separators: the 8 characters after
 // a leading "Last Build:"; FALSE when the page does not begin so or is too short.

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace
+{
 
 using std::chrono::days;
 using std::chrono::sys_days;
@@ -35,14 +36,16 @@ CString FormatDate(sys_days day)
 {
   const std::chrono::year_month_day ymd(day);
   CString text;
-  text.Format("%04d%02d%02d", static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+  text.Format("%04d%02d%02d", static_cast<int>(ymd.year()),
+              static_cast<int>(static_cast<unsigned>(ymd.month())),
               static_cast<int>(static_cast<unsigned>(ymd.day())));
   return text;
 }
 
 } // namespace
 
-CVersionSchedule ScheduleVersionCheck(int nCode, std::chrono::year_month_day today, const CString& strStoredDate)
+CVersionSchedule ScheduleVersionCheck(int nCode, std::chrono::year_month_day today,
+                                      const CString& strStoredDate)
 {
   CVersionSchedule schedule;
   if (nCode == 0 || nCode == 1)
@@ -53,10 +56,17 @@ CVersionSchedule ScheduleVersionCheck(int nCode, std::chrono::year_month_day tod
   int interval = 0;
   switch (nCode)
   {
-  case 2: interval = 0; break;
-  case 3: interval = 6; break;
-  case 4: interval = 30; break;
-  default: return schedule;
+  case 2:
+    interval = 0;
+    break;
+  case 3:
+    interval = 6;
+    break;
+  case 4:
+    interval = 30;
+    break;
+  default:
+    return schedule;
   }
   const sys_days now(today);
   const std::optional<sys_days> last = ReadStoredDate(strStoredDate);
@@ -72,6 +82,7 @@ std::chrono::year_month_day GetLocalToday()
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return std::chrono::year(local.tm_year + 1900) / std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
+  return std::chrono::year(local.tm_year + 1900) /
+         std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
          std::chrono::day(static_cast<unsigned>(local.tm_mday));
 }

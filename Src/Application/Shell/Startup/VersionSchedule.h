@@ -18,7 +18,8 @@ struct CVersionSchedule
 // tomorrow as the next date; any other code never checks. The stored date counts only as exactly
 // 8 digits "yyyymmdd"; months and days past their end roll over ("20240132" is 1 February 2024).
 // Without a valid stored date codes 2-4 are due, so a first check happens and a date is stored.
-CVersionSchedule ScheduleVersionCheck(int nCode, std::chrono::year_month_day today, const CString& strStoredDate);
+CVersionSchedule ScheduleVersionCheck(int nCode, std::chrono::year_month_day today,
+                                      const CString& strStoredDate);
 
 // Today's date in the local time zone.
 std::chrono::year_month_day GetLocalToday();

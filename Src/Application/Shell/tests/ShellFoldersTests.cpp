@@ -35,7 +35,8 @@ protected:
     fs::create_directories(m_resource);
     fs::create_directories(m_home / "문서");
     WriteAll(m_home / ".config/user-dirs.dirs",
-             "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/바탕화면\"\nXDG_DOCUMENTS_DIR=\"$HOME/문서\"\n");
+             "# written by "
+             "xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/바탕화면\"\nXDG_DOCUMENTS_DIR=\"$HOME/문서\"\n");
     SetResourceFolder(m_resource.c_str());
   }
   void TearDown() override { SetResourceFolder(nullptr); }
@@ -44,7 +45,7 @@ protected:
   CString Stored(const CShellSetting& setting)
   {
     return m_app.GetProfileStore().HasEntry(setting.pszSection, setting.pszEntry) ? GetShellSetting(setting)
-                                                                                 : CString("<absent>");
+                                                                                  : CString("<absent>");
   }
 
   ksar::test::TempDir m_dir;
@@ -70,12 +71,13 @@ TEST_F(ShellFolders, FixedDirectoryIsTheResourceFolderUnlessAnExistingFolderIsSt
     CString storedAfter;
   };
   const Case cases[] = {
-    {"absent, no repair", nullptr, FALSE, m_resource.c_str(), "<absent>"},
-    {"absent, repaired", nullptr, TRUE, m_resource.c_str(), m_resource.c_str()},
-    {"empty, repaired", "", TRUE, m_resource.c_str(), m_resource.c_str()},
-    {"missing folder, no repair", "C:\\Program Files\\Ksar", FALSE, m_resource.c_str(), "C:\\Program Files\\Ksar"},
-    {"missing folder, repaired", "/no/such/folder", TRUE, m_resource.c_str(), m_resource.c_str()},
-    {"existing folder kept", other.c_str(), TRUE, other.c_str(), other.c_str()},
+      {"absent, no repair", nullptr, FALSE, m_resource.c_str(), "<absent>"},
+      {"absent, repaired", nullptr, TRUE, m_resource.c_str(), m_resource.c_str()},
+      {"empty, repaired", "", TRUE, m_resource.c_str(), m_resource.c_str()},
+      {"missing folder, no repair", "C:\\Program Files\\Ksar", FALSE, m_resource.c_str(),
+       "C:\\Program Files\\Ksar"},
+      {"missing folder, repaired", "/no/such/folder", TRUE, m_resource.c_str(), m_resource.c_str()},
+      {"existing folder kept", other.c_str(), TRUE, other.c_str(), other.c_str()},
   };
   for (const Case& c : cases)
   {
@@ -100,11 +102,11 @@ TEST_F(ShellFolders, WorkDirectoryDefaultsToTheDocumentsFolderAndCreatesNothing)
     CString storedAfter;
   };
   const Case cases[] = {
-    {"absent", nullptr, FALSE, documents.c_str(), "<absent>"},
-    {"empty, repaired", "", TRUE, documents.c_str(), documents.c_str()},
-    {"stored Windows default, no repair", "C:\\DravoWork", FALSE, "C:\\DravoWork", "C:\\DravoWork"},
-    {"missing folder, repaired", stale.c_str(), TRUE, documents.c_str(), documents.c_str()},
-    {"existing folder kept", m_home.c_str(), TRUE, m_home.c_str(), m_home.c_str()},
+      {"absent", nullptr, FALSE, documents.c_str(), "<absent>"},
+      {"empty, repaired", "", TRUE, documents.c_str(), documents.c_str()},
+      {"stored Windows default, no repair", "C:\\DravoWork", FALSE, "C:\\DravoWork", "C:\\DravoWork"},
+      {"missing folder, repaired", stale.c_str(), TRUE, documents.c_str(), documents.c_str()},
+      {"existing folder kept", m_home.c_str(), TRUE, m_home.c_str(), m_home.c_str()},
   };
   for (const Case& c : cases)
   {
@@ -137,11 +139,11 @@ TEST_F(ShellFolders, SetWorkDirectoryCreatesTheWholeFolderOrStoresNothing)
     BOOL expected;
   };
   const Case cases[] = {
-    {"empty path", "", FALSE},
-    {"below a file", (blocker / "work").string(), FALSE},
-    {"too long", "/" + std::string(300, 'w'), FALSE},
-    {"existing folder", m_home.string(), TRUE},
-    {"new folder, last component too", fresh.string(), TRUE},
+      {"empty path", "", FALSE},
+      {"below a file", (blocker / "work").string(), FALSE},
+      {"past the length limit", "/" + std::string(300, 'w'), FALSE},
+      {"existing folder", m_home.string(), TRUE},
+      {"new folder, last component too", fresh.string(), TRUE},
   };
   for (const Case& c : cases)
   {
@@ -163,14 +165,14 @@ TEST_F(ShellFolders, SpecialFoldersFollowTheTable)
     CString expected;
   };
   const Case cases[] = {
-    {"desktop", CSIDL_DESKTOP, (m_home / "바탕화면").c_str()},
-    {"desktop directory", CSIDL_DESKTOPDIRECTORY, (m_home / "바탕화면").c_str()},
-    {"personal: documents", CSIDL_PERSONAL, (m_home / "문서").c_str()},
-    {"application data: config home", CSIDL_APPDATA, (m_home / ".config").c_str()},
-    {"local application data: data home", CSIDL_LOCAL_APPDATA, (m_home / ".local/share").c_str()},
-    {"common application data: resource folder", CSIDL_COMMON_APPDATA, m_resource.c_str()},
-    {"fonts: not known", 0x14, ""},
-    {"program files: not known", 0x26, ""},
+      {"desktop", CSIDL_DESKTOP, (m_home / "바탕화면").c_str()},
+      {"desktop directory", CSIDL_DESKTOPDIRECTORY, (m_home / "바탕화면").c_str()},
+      {"personal: documents", CSIDL_PERSONAL, (m_home / "문서").c_str()},
+      {"application data: config home", CSIDL_APPDATA, (m_home / ".config").c_str()},
+      {"local application data: data home", CSIDL_LOCAL_APPDATA, (m_home / ".local/share").c_str()},
+      {"common application data: resource folder", CSIDL_COMMON_APPDATA, m_resource.c_str()},
+      {"fonts: not known", 0x14, ""},
+      {"program files: not known", 0x26, ""},
   };
   for (const Case& c : cases)
   {

@@ -69,12 +69,13 @@ protected:
   ksar::test::TempDir m_dir;
   std::unique_ptr<LocalHttpServer> m_pServer;
   std::vector<CUpdateDlgPayload> m_posts;
-  CBusTarget m_window{[this](const CBusMessage& message) -> LRESULT {
-    if (message.message == GetShowUpdateDlgMessage())
-      if (const auto* payload = message.Payload<CUpdateDlgPayload>())
-        m_posts.push_back(*payload);
-    return 0;
-  }};
+  CBusTarget m_window{[this](const CBusMessage& message) -> LRESULT
+                      {
+                        if (message.message == GetShowUpdateDlgMessage())
+                          if (const auto* payload = message.Payload<CUpdateDlgPayload>())
+                            m_posts.push_back(*payload);
+                        return 0;
+                      }};
   CWinApp m_app{"ksartest"};
 };
 
@@ -88,15 +89,18 @@ TEST_F(VersionCheck, PostsBothBuildsOnlyWhenTheServerHasAnother)
     std::vector<CUpdateDlgPayload> expected;
   };
   const std::vector<Case> cases = {
-    {"same build", "Last Build:20240315", "20240315", {}},
-    {"another build", "Last Build:20240401", "20240315", {{"20240315", "20240401"}}},
-    {"nothing installed", "Last Build:20240401", "", {{"Version Information is not found.", "20240401"}}},
-    {"lines joined without separators", "Last Build:\r\n2024\r\n0401\r\n<br>", "20240315", {{"20240315", "20240401"}}},
-    {"text after the build is ignored", "Last Build:20240401 (stable)", "20240401", {}},
-    {"page without the prefix", "<html>Last Build:20240401</html>", "20240315", {}},
-    {"prefix in another case", "last build:20240401", "20240315", {}},
-    {"build shorter than 8 characters", "Last Build:2024", "20240315", {}},
-    {"page longer than 4 KiB", "Last Build:20240401" + std::string(5000, ' '), "20240315", {}},
+      {"same build", "Last Build:20240315", "20240315", {}},
+      {"another build", "Last Build:20240401", "20240315", {{"20240315", "20240401"}}},
+      {"nothing installed", "Last Build:20240401", "", {{"Version Information is not found.", "20240401"}}},
+      {"lines joined without separators",
+       "Last Build:\r\n2024\r\n0401\r\n<br>",
+       "20240315",
+       {{"20240315", "20240401"}}},
+      {"text after the build is ignored", "Last Build:20240401 (stable)", "20240401", {}},
+      {"page without the prefix", "<html>Last Build:20240401</html>", "20240315", {}},
+      {"prefix in another case", "last build:20240401", "20240315", {}},
+      {"build shorter than 8 characters", "Last Build:2024", "20240315", {}},
+      {"page longer than 4 KiB", "Last Build:20240401" + std::string(5000, ' '), "20240315", {}},
   };
   for (const Case& c : cases)
   {
@@ -107,7 +111,8 @@ TEST_F(VersionCheck, PostsBothBuildsOnlyWhenTheServerHasAnother)
     RunCheck(Request(c.installed));
     EXPECT_EQ(m_posts, c.expected);
   }
-  EXPECT_NE(m_pServer->Log().find("GET /22-download/getversion.asp?no=7&btable=pds_pelmo "), std::string::npos)
+  EXPECT_NE(m_pServer->Log().find("GET /22-download/getversion.asp?no=7&btable=pds_pelmo "),
+            std::string::npos)
       << m_pServer->Log();
 }
 

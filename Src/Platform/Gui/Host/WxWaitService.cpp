@@ -43,7 +43,10 @@ struct CWxWaitService::CBox
 
 CWxWaitService::CWxWaitService() : m_pBox(std::make_unique<CBox>()) {}
 
-CWxWaitService::~CWxWaitService() { OnEnd(); }
+CWxWaitService::~CWxWaitService()
+{
+  OnEnd();
+}
 
 void CWxWaitService::OnBegin(const CString& strCaption)
 {
@@ -51,8 +54,10 @@ void CWxWaitService::OnBegin(const CString& strCaption)
   CBox& box = *m_pBox;
   box.bCancelRequested = false;
   wxWindow* pParent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  const wxString caption = wxString::FromUTF8(strCaption.IsEmpty() ? AfxGetApp()->m_pszAppName : strCaption.GetString());
-  auto* pDialog = new wxDialog(pParent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxFRAME_FLOAT_ON_PARENT);
+  const wxString caption =
+      wxString::FromUTF8(strCaption.IsEmpty() ? AfxGetApp()->m_pszAppName : strCaption.GetString());
+  auto* pDialog = new wxDialog(pParent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+                               wxCAPTION | wxFRAME_FLOAT_ON_PARENT);
   auto* pSizer = new wxBoxSizer(wxVERTICAL);
   box.pGauge = new wxGauge(pDialog, wxID_ANY, 100, wxDefaultPosition, wxSize(kBoxWidth, -1));
   box.pText = new wxStaticText(pDialog, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kBoxWidth, -1),
@@ -63,12 +68,16 @@ void CWxWaitService::OnBegin(const CString& strCaption)
   pSizer->Add(pCancel, 0, wxALIGN_RIGHT | wxALL, 12);
   pDialog->SetSizerAndFit(pSizer);
   pDialog->SetEscapeId(wxID_CANCEL);
-  pCancel->Bind(wxEVT_BUTTON, [&box](wxCommandEvent&) { box.RequestCancel(); });
-  pDialog->Bind(wxEVT_CLOSE_WINDOW, [&box](wxCloseEvent& event) {
-    if (event.CanVeto())
-      event.Veto(); // the box goes with the wait state, a close asks to cancel
-    box.RequestCancel();
-  });
+  // On the box, so that Escape (which the box turns into this button's command) cancels too.
+  pDialog->Bind(
+      wxEVT_BUTTON, [&box](wxCommandEvent&) { box.RequestCancel(); }, wxID_CANCEL);
+  pDialog->Bind(wxEVT_CLOSE_WINDOW,
+                [&box](wxCloseEvent& event)
+                {
+                  if (event.CanVeto())
+                    event.Veto(); // the box goes with the wait state, a close asks to cancel
+                  box.RequestCancel();
+                });
   pDialog->CentreOnParent();
   box.pDialog = pDialog;
   pDialog->Show();
@@ -93,20 +102,22 @@ BOOL CWxWaitService::OnWait(const std::function<bool()>& isDone)
   std::exception_ptr failure;
   wxGUIEventLoop loop;
   wxTimer timer;
-  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (box.pGauge && box.pDialog)
-      box.pGauge->Pulse();
-    try
-    {
-      bDone = isDone();
-    }
-    catch (...)
-    {
-      failure = std::current_exception();
-    }
-    if (bDone || failure)
-      loop.Exit();
-  });
+  timer.Bind(wxEVT_TIMER,
+             [&](wxTimerEvent&)
+             {
+               if (box.pGauge && box.pDialog)
+                 box.pGauge->Pulse();
+               try
+               {
+                 bDone = isDone();
+               }
+               catch (...)
+               {
+                 failure = std::current_exception();
+               }
+               if (bDone || failure)
+                 loop.Exit();
+             });
   box.pLoop = &loop;
   timer.Start(kPollMs);
   loop.Run();
@@ -128,7 +139,10 @@ void CWxWaitService::OnEnd()
   box.pText = nullptr;
 }
 
-BOOL CWxWaitService::IsBoxShown() const { return m_pBox->pDialog && m_pBox->pDialog->IsShown(); }
+BOOL CWxWaitService::IsBoxShown() const
+{
+  return m_pBox->pDialog && m_pBox->pDialog->IsShown();
+}
 
 CString CWxWaitService::GetShownText() const
 {

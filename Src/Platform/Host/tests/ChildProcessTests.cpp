@@ -26,7 +26,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 using ksar::test::ReadAll;
 using ksar::test::TempDir;
@@ -95,7 +96,8 @@ std::multimap<std::string, std::string> ReadReport(const std::string& log)
   while (std::getline(in, line))
   {
     const std::size_t blank = line.find(' ');
-    report.emplace(line.substr(0, blank), blank == std::string::npos ? std::string() : line.substr(blank + 1));
+    report.emplace(line.substr(0, blank),
+                   blank == std::string::npos ? std::string() : line.substr(blank + 1));
   }
   return report;
 }
@@ -223,9 +225,13 @@ TEST_F(ChildProcess, ChildGetsOnlyItsStandardStreamsItsFolderAndItsArgumentsUnch
   // blocked signal.
   const int leaked = ::open("/dev/null", O_RDONLY);
   ASSERT_GE(leaked, 3);
-  struct sigaction ignore{};
+  struct sigaction ignore
+  {
+  };
   ignore.sa_handler = SIG_IGN;
-  struct sigaction oldPipe{};
+  struct sigaction oldPipe
+  {
+  };
   ::sigaction(SIGPIPE, &ignore, &oldPipe);
   sigset_t block;
   sigemptyset(&block);
@@ -235,7 +241,8 @@ TEST_F(ChildProcess, ChildGetsOnlyItsStandardStreamsItsFolderAndItsArgumentsUnch
 
   const fs::path folder = m_dir.Path() / "작업 폴더 (1)";
   fs::create_directories(folder);
-  const std::vector<CString> args = {"two words", "\"quoted\"", "it's", "설계 단면.nvk", "", "$(rm -rf ~)", "*", "a;b|c"};
+  const std::vector<CString> args = {"two words", "\"quoted\"",  "it's", "설계 단면.nvk",
+                                     "",          "$(rm -rf ~)", "*",    "a;b|c"};
   std::vector<CString> fixtureArgs = {"report"};
   fixtureArgs.insert(fixtureArgs.end(), args.begin(), args.end());
   const std::string log = m_dir.File("report.log");
@@ -269,7 +276,9 @@ TEST_F(ChildProcess, ChildGetsOnlyItsStandardStreamsItsFolderAndItsArgumentsUnch
     expectedArgs.push_back(arg.str());
   EXPECT_EQ(Values(report, "arg"), expectedArgs);
 
-  struct stat info{};
+  struct stat info
+  {
+  };
   ASSERT_EQ(::stat(log.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u) << "the log is the user's only";
   ExpectNoChildLeft();
@@ -291,13 +300,19 @@ TEST_F(ChildProcess, RefusedStartsGiveTheirReasonAndLeaveNoChild)
     const char* reason;
   };
   const Case cases[] = {
-    {"program that does not exist", {CString(missing)}, "", "", "No such file or directory"},
-    {"program that is not executable", {CString(notExecutable)}, "", "", "Permission denied"},
-    {"working folder that does not exist", {KSAR_CHILD_FIXTURE, "exit", "0", "x"}, m_dir.File("gone"), "",
-     "working folder"},
-    {"log in a folder that does not exist", {KSAR_CHILD_FIXTURE, "exit", "0", "x"}, "", m_dir.File("gone/run.log"),
-     "No such file or directory"},
-    {"no program at all", {}, "", "", "no program"},
+      {"program that does not exist", {CString(missing)}, "", "", "No such file or directory"},
+      {"program that is not executable", {CString(notExecutable)}, "", "", "Permission denied"},
+      {"working folder that does not exist",
+       {KSAR_CHILD_FIXTURE, "exit", "0", "x"},
+       m_dir.File("gone"),
+       "",
+       "working folder"},
+      {"log in a folder that does not exist",
+       {KSAR_CHILD_FIXTURE, "exit", "0", "x"},
+       "",
+       m_dir.File("gone/run.log"),
+       "No such file or directory"},
+      {"no program at all", {}, "", "", "no program"},
   };
   for (const Case& c : cases)
   {
@@ -337,8 +352,22 @@ TEST_F(ChildProcess, LeftRunningChildrenAndDetachedOnesAreReaped)
   EXPECT_NE(::kill(pid, 0), 0);
   ExpectNoChildLeft();
 
+  // A child that something else has reaped is left alone: its pid may belong to another process.
+  {
+    CChildProcess child;
+    ASSERT_TRUE(child.Start(FixtureStart({"sleep"}, m_dir.File("reaped.log"))));
+    int status = 0;
+    ::kill(child.GetPid(), SIGKILL);
+    ASSERT_EQ(::waitpid(child.GetPid(), &status, 0), child.GetPid());
+    child.Terminate();
+    EXPECT_TRUE(child.HasEnded());
+    EXPECT_FALSE(child.IsRunning());
+  }
+  ExpectNoChildLeft();
+
   CString error;
-  ASSERT_TRUE(StartDetachedProcess(FixtureStart({"exit", "0", "editor closed"}, m_dir.File("editor.log")), error))
+  ASSERT_TRUE(
+      StartDetachedProcess(FixtureStart({"exit", "0", "editor closed"}, m_dir.File("editor.log")), error))
       << error;
   const auto deadline = Clock::now() + kPatience;
   while (ReapDetachedProcesses() > 0 && Clock::now() < deadline)

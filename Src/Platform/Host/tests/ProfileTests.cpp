@@ -103,6 +103,13 @@ TEST(ProfileStore, NamesIgnoreCaseAndKeepTheirFirstSpellingAndOrder)
   ASSERT_NE(option, std::string::npos);
   EXPECT_LT(zeta, alpha);
   EXPECT_LT(alpha, option);
+
+  // Section names in their first spelling and order, also after a reload and a deletion.
+  ASSERT_TRUE(store.WriteString("CommandBars-Bar0", "Visible", "1"));
+  EXPECT_EQ(store.GetSectionNames(), (std::vector<CString>{"Settings", "OPTION", "CommandBars-Bar0"}));
+  ASSERT_TRUE(store.WriteString("option", nullptr, nullptr));
+  EXPECT_EQ(CProfileStore(path).GetSectionNames(), (std::vector<CString>{"Settings", "CommandBars-Bar0"}));
+  EXPECT_TRUE(CProfileStore().GetSectionNames().empty());
 }
 
 TEST(ProfileStore, IntegersAreReadFromTextsLikeAtoi)

@@ -182,6 +182,54 @@ TEST(ProgramFolderDefaults, ComeFromTheEnvironmentAndTheExecutable)
   }
 }
 
+TEST(UserFolders, CacheDocumentsAndDesktopFollowTheXdgSettings)
+{
+  ksar::test::TempDir dir;
+  const fs::path home = dir.Path() / "home";
+  ScopedEnv homeEnv("HOME", home.c_str());
+  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+  ScopedEnv cache("XDG_CACHE_HOME", nullptr);
+  const fs::path dirs = home / ".config/user-dirs.dirs";
+  EXPECT_EQ(GetUserCacheFolder(), CString((home / ".cache/ksar").string()));
+  {
+    ScopedEnv own("XDG_CACHE_HOME", (dir.Path() / "cache").c_str());
+    EXPECT_EQ(GetUserCacheFolder(), CString((dir.Path() / "cache/ksar").string()));
+  }
+
+  struct Case
+  {
+    const char* name;
+    const char* file; // nullptr: no user-dirs.dirs
+    std::string documents;
+    std::string desktop;
+  };
+  const std::string h = home.string();
+  const Case cases[] = {
+      {"no file: the home and its Desktop", nullptr, h, h + "/Desktop"},
+      {"below $HOME", "XDG_DOCUMENTS_DIR=\"$HOME/문서\"\nXDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n", h + "/문서",
+       h + "/바탕 화면"},
+      {"absolute, trailing slash", "XDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", "/srv/docs", h + "/Desktop"},
+      {"comments, blanks and the later line",
+       "# XDG_DOCUMENTS_DIR=\"/commented\"\n  XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n",
+       h + "/b", h + "/Desktop"},
+      {"relative or unquoted values ignored", "XDG_DOCUMENTS_DIR=\"docs\"\nXDG_DESKTOP_DIR=$HOME/Desk\n", h,
+       h + "/Desktop"},
+      {"another variable's prefix", "XDG_DOCUMENTS_DIRS=\"/wrong\"\n$HOMEX\n", h, h + "/Desktop"},
+      {"$HOME alone", "XDG_DOCUMENTS_DIR=\"$HOME\"\nXDG_DESKTOP_DIR=\"$HOMEWORK\"\n", h, h + "/Desktop"},
+      {"binary junk", "\x01\xff\xfe=\"\n\0XDG_DOCUMENTS_DIR", h, h + "/Desktop"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    fs::remove(dirs);
+    if (c.file)
+      WriteAll(dirs, c.file);
+    EXPECT_EQ(GetUserDocumentsFolder(), CString(c.documents));
+    EXPECT_EQ(GetUserDesktopFolder(), CString(c.desktop));
+  }
+  EXPECT_FALSE(fs::exists(home / "문서")) << "nothing is created";
+}
+
 TEST(ModuleDirectory, IsTheExecutableAndItsFolder)
 {
   const CString exe = GetModuleDirectory(TRUE);

@@ -12,7 +12,8 @@
 #include <csignal>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using ksar::test::ReadAll;
 using ksar::test::TempDir;
@@ -66,12 +67,22 @@ TEST(WaitService, ScriptedCancelAnswersFalseAndEndsTheRestOfTheBatch)
   {
     CWaitScope batch("계산");
     int asked = 0;
-    EXPECT_FALSE(batch.WaitUntil([&] { ++asked; return false; }));
+    EXPECT_FALSE(batch.WaitUntil(
+        [&]
+        {
+          ++asked;
+          return false;
+        }));
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(wait.PollCount(), 3);
     EXPECT_TRUE(wait.IsCancelled());
     // The next run of the batch is not awaited: the user has cancelled the state.
-    EXPECT_FALSE(batch.WaitUntil([&] { ++asked; return true; }));
+    EXPECT_FALSE(batch.WaitUntil(
+        [&]
+        {
+          ++asked;
+          return true;
+        }));
     EXPECT_EQ(asked, 3);
   }
   // A new state starts uncancelled.

@@ -28,7 +28,8 @@ protected:
 wxDialog* FindWaitBox(const wxString& caption)
 {
   for (wxWindow* pWindow : wxTopLevelWindows)
-    if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow); pDialog && pDialog->IsShown() && pDialog->GetTitle() == caption)
+    if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow);
+        pDialog && pDialog->IsShown() && pDialog->GetTitle() == caption)
       return pDialog;
   return nullptr;
 }
@@ -48,10 +49,12 @@ TEST_F(PlatformGuiWaitService, DisablesTheOtherWindowsFromBeginToEnd)
   EXPECT_EQ(wait.GetShownText(), "DAVOR 1/2");
   int polls = 0;
   bool frameEnabledWhileWaiting = true;
-  EXPECT_TRUE(wait.WaitUntil([&] {
-    frameEnabledWhileWaiting = frameEnabledWhileWaiting && pFrame->IsEnabled();
-    return ++polls >= 4;
-  }));
+  EXPECT_TRUE(wait.WaitUntil(
+      [&]
+      {
+        frameEnabledWhileWaiting = frameEnabledWhileWaiting && pFrame->IsEnabled();
+        return ++polls >= 4;
+      }));
   EXPECT_FALSE(frameEnabledWhileWaiting);
   EXPECT_GE(polls, 4);
   // Between the waits of a batch the box stays and the frame stays disabled.
@@ -70,29 +73,53 @@ TEST_F(PlatformGuiWaitService, CancelThroughTheToolkitEndsTheSleepingChildsGroup
   CScopedWaitService scope(std::make_unique<CWxWaitService>());
   CChildProcess child;
   CChildProcessStart start;
-  start.arrArgs = {"/bin/sleep", "60"};
+  start.arrArgs = {KSAR_CHILD_FIXTURE, "sleep"};
   ASSERT_TRUE(child.Start(start)) << child.GetStartError();
 
   // Once the wait runs, "취소" is clicked as the toolkit delivers a click: a button event on it.
   bool clicked = false;
-  CGuiTestSession::Get().Post([&] {
-    wxDialog* pBox = FindWaitBox(wxString::FromUTF8("외부 프로그램"));
-    auto* pCancel = pBox ? dynamic_cast<wxButton*>(pBox->FindWindow(wxID_CANCEL)) : nullptr;
-    if (!pCancel)
-      return;
-    EXPECT_EQ(pCancel->GetLabel(), wxString::FromUTF8("취소"));
-    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
-    click.SetEventObject(pCancel);
-    pCancel->GetEventHandler()->ProcessEvent(click);
-    clicked = true;
-  });
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        wxDialog* pBox = FindWaitBox(wxString::FromUTF8("외부 프로그램"));
+        auto* pCancel = pBox ? dynamic_cast<wxButton*>(pBox->FindWindow(wxID_CANCEL)) : nullptr;
+        if (!pCancel)
+          return;
+        EXPECT_EQ(pCancel->GetLabel(), wxString::FromUTF8("취소"));
+        wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+        click.SetEventObject(pCancel);
+        pCancel->GetEventHandler()->ProcessEvent(click);
+        clicked = true;
+      });
   CWaitScope wait("외부 프로그램");
-  wait.SetText("sleep 60");
+  wait.SetText("ChildProcessFixture sleep");
   EXPECT_FALSE(WaitForChildProcess(child));
   EXPECT_TRUE(clicked);
   EXPECT_TRUE(GetWaitService().IsCancelled());
   EXPECT_TRUE(child.HasEnded());
   EXPECT_EQ(child.GetTermSignal(), SIGTERM);
+}
+
+TEST_F(PlatformGuiWaitService, EscapeCancelsAndABatchStopsThere)
+{
+  CWxWaitService wait;
+  wait.Begin("계산");
+  CGuiTestSession::Get().Post(
+      []
+      {
+        // Escape in the box: the dialog turns it into its cancel command.
+        if (wxDialog* pBox = FindWaitBox(wxString::FromUTF8("계산")))
+        {
+          wxCommandEvent escape(wxEVT_BUTTON, wxID_CANCEL);
+          escape.SetEventObject(pBox);
+          pBox->GetEventHandler()->ProcessEvent(escape);
+        }
+      });
+  EXPECT_FALSE(wait.WaitUntil([] { return false; }));
+  EXPECT_TRUE(wait.IsBoxShown()) << "the box stays until the wait state ends";
+  EXPECT_FALSE(wait.WaitUntil([] { return true; })) << "the rest of the batch is cancelled";
+  wait.End();
+  EXPECT_FALSE(wait.IsBoxShown());
 }
 
 } // namespace
