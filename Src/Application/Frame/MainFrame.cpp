@@ -33,6 +33,7 @@
 #include <wx/dnd.h>
 #include <wx/ribbon/bar.h>
 #include <wx/splash.h>
+#include <wx/time.h>
 #include <wx/tooltip.h>
 
 namespace {
@@ -97,12 +98,7 @@ BOOL CMainFrame::LoadFrame()
   wxToolTip::SetDelay(900);
 
   if (CEnvRegist().LoadEnvInt(0) != 0)
-  {
-    const CString strSplash = FindProgramFile("Pic/Splash.png");
-    wxBitmap bitmap;
-    if (!strSplash.IsEmpty() && bitmap.LoadFile(wxString::FromUTF8(strSplash.GetString()), wxBITMAP_TYPE_PNG))
-      new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, 4000, this, wxID_ANY);
-  }
+    ShowSplashScreen();
   // The symbol blocks of the program folder; without the file the built-in blocks stay.
   const CString strSymbols = FindProgramFile("DXF\\Mivar_Symbol.dxf");
   if (!strSymbols.IsEmpty())
@@ -124,6 +120,17 @@ BOOL CMainFrame::LoadFrame()
   SetDropTarget(new CFrameDropTarget(m_app));
   SetStatusPaneText(kStatusPaneVersion, CString("버전") + GetProgramVersion());
   return TRUE;
+}
+
+void CMainFrame::ShowSplashScreen()
+{
+  if (m_pSplash)
+    return;
+  const CString strSplash = FindProgramFile("Pic/Splash.png");
+  wxBitmap bitmap;
+  // A click or a key dismisses it (the toolkit's splash swallows them).
+  if (!strSplash.IsEmpty() && bitmap.LoadFile(wxString::FromUTF8(strSplash.GetString()), wxBITMAP_TYPE_PNG))
+    m_pSplash = new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, 4000, this, wxID_ANY);
 }
 
 CDocFrameHooks CMainFrame::MakeDocumentHooks()
@@ -417,6 +424,11 @@ void CMainFrame::ShowAboutDialog(const CString& strExtra)
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
-  if (m_pRibbon)
+  // The ribbon asks every control's state; a few times a second is enough for the eye.
+  const wxLongLong now = wxGetLocalTimeMillis();
+  if (m_pRibbon && now - m_nLastRibbonUpdate >= 200)
+  {
+    m_nLastRibbonUpdate = now;
     m_pRibbon->UpdateStates();
+  }
 }

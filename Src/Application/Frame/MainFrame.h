@@ -10,6 +10,8 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
+#include <wx/longlong.h>
+#include <wx/weakref.h>
 
 #include <memory>
 
@@ -31,6 +33,7 @@ class CViewTabClientWnd;
 class CXTPPropertyGrid;
 class CZnTreeListCtrl;
 class wxMenu;
+class wxSplashScreen;
 enum class KsarViewKind;
 
 // Docking pane ids (also the AUI pane names).
@@ -49,6 +52,8 @@ public:
 
   // The creation steps after the window exists; FALSE when a step that must succeed failed.
   BOOL LoadFrame();
+  // The splash picture for 4 s; nothing while one shows or without the picture.
+  void ShowSplashScreen();
   // What a new document asks of the frame: the layer tree's window and the clearing of the trees.
   CDocFrameHooks MakeDocumentHooks();
 
@@ -137,7 +142,9 @@ private:
   CKsarView* m_pView2D = nullptr;
   CCmdRenderWnd* m_pCurrentRenderWnd = nullptr;
   std::unique_ptr<CMainFrameMessages> m_pMessages;
+  wxWeakRef<wxSplashScreen> m_pSplash;
   CAccelAliasTable m_aliases;
+  wxLongLong m_nLastRibbonUpdate = 0;
   int m_nColourTheme = 2;
   int m_nCurrentNavItem = 0;
   int m_nDrawingsCurrent = 0;
