@@ -21,6 +21,8 @@
 #include <wx/ffile.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/page.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -206,6 +208,19 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   };
   rectLine("view3d", m_pView3D ? m_pView3D->GetCanvas() : nullptr);
   rectLine("view2d", m_pView2D);
+  wxString strList;
+  for (size_t i = 0; i < m_pRibbon->GetBar()->GetPageCount(); ++i)
+    strList << (i ? "|" : "") << m_pRibbon->GetBar()->GetPage(i)->GetLabel();
+  strText << "ribbon=" << strList << "\n";
+  strList.clear();
+  for (size_t i = 0; i < GetMenuBar()->GetMenuCount(); ++i)
+    strList << (i ? "|" : "") << GetMenuBar()->GetMenuLabelText(i);
+  strText << "menus=" << strList << "\n";
+  strText << "statusfields=" << GetStatusBar()->GetFieldsCount() << "\n";
+  strList.clear();
+  for (const UINT nId : CNavigationBar::GetItemIds())
+    strList << (strList.empty() ? "" : "|") << nId;
+  strText << "navigation=" << strList << "," << m_pNavBar->GetSelectedItem() << "\n";
   const wxAuiPaneInfoArray& panes = m_mgr.GetAllPanes();
   for (size_t i = 0; i < panes.GetCount(); ++i)
     if (const wxAuiPaneInfo& pane = panes.Item(i); pane.name != "workspace")

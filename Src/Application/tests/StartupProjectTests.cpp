@@ -151,6 +151,10 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_EQ(nExit, 0) << ReadText(m_home.File("Startup.log"));
   EXPECT_EQ(state["maximised"], "1");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
+  EXPECT_EQ(state["ribbon"], "상세설정|가시설설정|해석단면설정|도구|명령어|3D 뷰|출력|도면편집|도움말");
+  EXPECT_EQ(state["menus"], "파일|테마|도움말");
+  EXPECT_EQ(state["statusfields"], "6");
+  EXPECT_EQ(state["navigation"], "50067|50072|50066|50065|50321|50322,50067");
   EXPECT_EQ(state["pane.103"], "closed");
   for (const char* pane : {"pane.104", "pane.102", "pane.105", "pane.257", "pane.258"})
     EXPECT_EQ(state[pane], "shown") << pane;
