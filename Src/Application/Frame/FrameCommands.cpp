@@ -6,6 +6,7 @@
 #include "Frame/AccelTable.h"
 #include "Frame/ChildFrame.h"
 #include "Frame/CommandIds.h"
+#include "Frame/CustomizeSheet.h"
 #include "Frame/CmdLinePane.h"
 #include "Frame/FrameKeyRouting.h"
 #include "Frame/NavigationBar.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr UINT kFirstRecentId = 57616;
 constexpr int kRecentMenuIds = 16; // 57616-57631; the ids after them are the edit commands
+// The customise sheet on its commands page and on its options page.
+constexpr int kCmdCustomize = 35001;
+constexpr int kCmdCustomizeOptions = 9607;
 
 wxString Utf8(const char* psz)
 {
@@ -81,6 +85,13 @@ void CMainFrame::CreateMenuBar()
   pBar->Append(pHelp, Utf8("도움말(&H)"));
   SetMenuBar(pBar);
   RefreshRecentFiles();
+  // The ribbon's context menu opens the customise sheet.
+  m_pRibbon->GetBar()->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+    wxMenu menu;
+    menu.Append(WxIdOfCommand(kCmdCustomize), Utf8("리본 사용자 지정(&C)..."));
+    menu.Append(WxIdOfCommand(kCmdCustomizeOptions), Utf8("리본 옵션(&O)..."));
+    PopupMenu(&menu);
+  });
 }
 
 void CMainFrame::RefreshRecentFiles()
@@ -102,7 +113,7 @@ void CMainFrame::BindCommands()
   // a handler takes it.
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
     const int nId = static_cast<int>(CommandOfWxId(event.GetId()));
-    if (CKsarApp::IsAppCommand(nId))
+    if (CKsarApp::IsAppCommand(nId) || nId == kCmdCustomize || nId == kCmdCustomizeOptions)
       event.Enable(true);
     else if (nId >= 50074 && nId <= 50076)
       event.Check(nId - 50074 == m_nColourTheme);
@@ -117,6 +128,8 @@ void CMainFrame::RunCommand(int nId)
     return;
   if (nId >= 50074 && nId <= 50076)
     ApplyColourTheme(nId - 50074, TRUE);
+  else if (nId == kCmdCustomize || nId == kCmdCustomizeOptions)
+    ShowCustomizeSheet(nId == kCmdCustomize ? 0 : 2, m_nColourTheme);
 }
 
 void CMainFrame::RunView3DCommand(UINT nId)
