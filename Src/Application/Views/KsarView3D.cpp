@@ -14,6 +14,36 @@
 
 #include <wx/sizer.h>
 
+#include <exception>
+
+// Sits in front of the canvas's own handlers: a paint whose rendering throws is dropped (the next
+// paint tries again) and leaves the view's wheel flag set; a paint that renders clears it.
+class CKsarView3D::CPaintGuard : public wxEvtHandler
+{
+public:
+  explicit CPaintGuard(bool& bWheel) : m_bWheel(bWheel) {}
+
+  bool ProcessEvent(wxEvent& event) override
+  {
+    if (event.GetEventType() != wxEVT_PAINT)
+      return wxEvtHandler::ProcessEvent(event);
+    try
+    {
+      const bool bHandled = wxEvtHandler::ProcessEvent(event);
+      m_bWheel = false;
+      return bHandled;
+    }
+    catch (const std::exception&)
+    {
+      m_bWheel = true;
+      return true;
+    }
+  }
+
+private:
+  bool& m_bWheel;
+};
+
 CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
   : CKsarViewBase(pParent, doc, "Ksar3D View"), m_frame(frame), m_pRenderWnd(std::make_unique<CCmdRenderWnd>())
 {
@@ -27,6 +57,8 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
   pSizer->Add(m_pCanvas, 1, wxEXPAND);
   SetSizer(pSizer);
 
+  m_pPaintGuard = std::make_unique<CPaintGuard>(m_bWheel);
+  m_pCanvas->PushEventHandler(m_pPaintGuard.get());
   Bind(wxEVT_SIZE, &CKsarView3D::OnSize, this);
   m_pCanvas->Bind(wxEVT_SET_FOCUS, &CKsarView3D::OnCanvasFocus, this);
   m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKsarView3D::OnCanvasKey, this);
@@ -42,6 +74,7 @@ CKsarView3D::~CKsarView3D()
   if (CKsarDoc& doc = GetDocument(); doc.m_pOrbentStd && doc.m_pOrbentStd->GetRenderWnd(0) == m_pRenderWnd.get())
     doc.m_pOrbentStd->SetRenderWnd(0, nullptr);
   m_pCanvas->SetRenderWnd(nullptr);
+  m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());
 }
 
 wxWindow* CKsarView3D::GetCanvas() const

@@ -32,7 +32,10 @@ private:
   void OnCanvasFocus(wxFocusEvent& event);
   void OnCanvasKey(wxKeyEvent& event);
 
+  class CPaintGuard;
+
   CMainFrame& m_frame;
+  std::unique_ptr<CPaintGuard> m_pPaintGuard;
   std::unique_ptr<CCmdRenderWnd> m_pRenderWnd;
   CVxGLCanvas* m_pCanvas = nullptr;
   bool m_bWheel = true; // set until the first sizing with a width has zoomed to all
