@@ -32,7 +32,8 @@
 #include <fstream>
 #include <iostream>
 
-namespace {
+namespace
+{
 
 // Ends the start-up without a fault: the command line asked for it or was refused.
 struct CStartupEnd
@@ -61,9 +62,7 @@ std::string CurrentExceptionText()
 
 } // namespace
 
-CKsarApp::CKsarApp() : CDocAppBase(kProgramName)
-{
-}
+CKsarApp::CKsarApp() : CDocAppBase(kProgramName) {}
 
 CKsarApp::~CKsarApp() = default;
 
@@ -116,11 +115,13 @@ void CKsarApp::RunStartupSteps()
   if (!m_pMainFrame->LoadFrame())
     throw std::runtime_error("the main frame could not be created");
   SetTopWindow(m_pMainFrame);
-  SetDocumentFactory([this] {
-    auto pDoc = std::make_unique<CKsarDoc>();
-    pDoc->SetFrameHooks(m_pMainFrame->MakeDocumentHooks());
-    return pDoc;
-  });
+  SetDocumentFactory(
+      [this]
+      {
+        auto pDoc = std::make_unique<CKsarDoc>();
+        pDoc->SetFrameHooks(m_pMainFrame->MakeDocumentHooks());
+        return pDoc;
+      });
 
   using namespace ShellSettings;
   if (GetShellSettingInt(LAST_SHOW_STATUS, LAST_SHOW_STATUS_DEFAULT) != 0)
@@ -131,7 +132,8 @@ void CKsarApp::RunStartupSteps()
   }
   m_pMainFrame->Show();
 
-  OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr : cmdInfo.strFileName.GetString());
+  OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr
+                                                                  : cmdInfo.strFileName.GetString());
   if (cmdInfo.nShellCommand == ShellCommand::FilePrint)
   {
     // Printing from the command line needs the 2-D view's direct print, which this build lacks.
@@ -242,7 +244,14 @@ BOOL CKsarApp::IsAppCommand(int nId)
 {
   switch (nId)
   {
-  case 57600: case 57601: case 57603: case 57604: case 57665: case 50053: case 57664: case 57606:
+  case 57600:
+  case 57601:
+  case 57603:
+  case 57604:
+  case 57665:
+  case 50053:
+  case 57664:
+  case 57606:
     return TRUE;
   default:
     return nId >= 57616 && nId <= 57631 ? TRUE : FALSE;
@@ -253,15 +262,33 @@ BOOL CKsarApp::OnAppCommand(int nId)
 {
   switch (nId)
   {
-  case 57600: OpenDocumentFile(nullptr); return TRUE;
-  case 57601: OnFileOpen(); return TRUE;
-  case 57603: OnFileSave(FALSE); return TRUE;
-  case 57604: OnFileSave(TRUE); return TRUE;
-  case 57665: if (m_pMainFrame) m_pMainFrame->Close(false); return TRUE;
-  case 50053: return TRUE; // the drawing set's table of contents: nothing while that library is absent
-  case 57664: if (m_pMainFrame) m_pMainFrame->ShowAboutDialog(CString()); return TRUE;
-  case 57606: OnPrintSetup(); return TRUE;
-  default: break;
+  case 57600:
+    OpenDocumentFile(nullptr);
+    return TRUE;
+  case 57601:
+    OnFileOpen();
+    return TRUE;
+  case 57603:
+    OnFileSave(FALSE);
+    return TRUE;
+  case 57604:
+    OnFileSave(TRUE);
+    return TRUE;
+  case 57665:
+    if (m_pMainFrame)
+      m_pMainFrame->Close(false);
+    return TRUE;
+  case 50053:
+    return TRUE; // the drawing set's table of contents: nothing while that library is absent
+  case 57664:
+    if (m_pMainFrame)
+      m_pMainFrame->ShowAboutDialog(CString());
+    return TRUE;
+  case 57606:
+    OnPrintSetup();
+    return TRUE;
+  default:
+    break;
   }
   if (nId >= 57616 && nId <= 57631)
   {
@@ -273,7 +300,8 @@ BOOL CKsarApp::OnAppCommand(int nId)
 
 void CKsarApp::OnFileOpen()
 {
-  CFileDialog dialog(TRUE, "nvk", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "Norvik 파일 (*.nvk)|*.nvk||");
+  CFileDialog dialog(TRUE, "nvk", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                     "Norvik 파일 (*.nvk)|*.nvk||");
   const CString strWork = GetWorkDirectory(FALSE);
   dialog.m_ofn.lpstrInitialDir = strWork.IsEmpty() ? nullptr : strWork.GetString();
   if (dialog.DoModal() != IDOK)

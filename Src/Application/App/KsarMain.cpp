@@ -12,7 +12,8 @@
 #include <pthread.h>
 #include <thread>
 
-namespace {
+namespace
+{
 
 // SIGTERM is blocked in every thread and taken by one waiting thread, which asks the UI thread
 // to close the main frame.
@@ -24,12 +25,14 @@ bool g_bTerminateAsked = false; // a SIGTERM came before start-up had finished
 
 void CloseOnUiThread(wxApp& app)
 {
-  app.CallAfter([] {
-    if (wxWindow* top = wxTheApp->GetTopWindow())
-      top->Close(true);
-    else
-      wxTheApp->ExitMainLoop();
-  });
+  app.CallAfter(
+      []
+      {
+        if (wxWindow* top = wxTheApp->GetTopWindow())
+          top->Close(true);
+        else
+          wxTheApp->ExitMainLoop();
+      });
 }
 
 void WaitForTerminate(sigset_t set)
@@ -63,13 +66,15 @@ void ScheduleReadyFile(CMainFrame& frame)
     return;
   const wxString strPath = wxString::FromUTF8(pszReady);
   auto pDone = std::make_shared<bool>(false);
-  frame.Bind(wxEVT_IDLE, [&frame, strPath, pDone](wxIdleEvent& event) {
-    event.Skip();
-    if (*pDone)
-      return;
-    *pDone = true;
-    frame.WriteStateFile(strPath);
-  });
+  frame.Bind(wxEVT_IDLE,
+             [&frame, strPath, pDone](wxIdleEvent& event)
+             {
+               event.Skip();
+               if (*pDone)
+                 return;
+               *pDone = true;
+               frame.WriteStateFile(strPath);
+             });
 }
 
 void EndStartupHooks()

@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 
 CMDIChildWndEx::CMDIChildWndEx(wxWindow* pParent)
-  : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN)
+    : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN)
 {
 }
 
@@ -23,8 +23,8 @@ void CChildFrame::SetView(CKsarViewBase* pView)
 }
 
 CViewTabClientWnd::CViewTabClientWnd(wxWindow* pParent)
-  : wxAuiNotebook(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                  wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS)
+    : wxAuiNotebook(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                    wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS)
 {
 }
 
@@ -34,7 +34,8 @@ int CViewTabClientWnd::UpdateContents()
   for (size_t i = 0; i < nCount; ++i)
   {
     const CChildFrame* pChild = GetChild(i);
-    const bool b3D = pChild && pChild->GetActiveView() && pChild->GetActiveView()->GetKind() == KsarViewKind::View3D;
+    const bool b3D =
+        pChild && pChild->GetActiveView() && pChild->GetActiveView()->GetKind() == KsarViewKind::View3D;
     SetPageText(i, b3D ? "3D View" : "2D View");
   }
   return static_cast<int>(nCount);

@@ -9,8 +9,8 @@
 #include <wx/textctrl.h>
 
 CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCommand)
-  : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "CommandLine"),
-    m_fnRunCommand(std::move(fnRunCommand))
+    : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "CommandLine"),
+      m_fnRunCommand(std::move(fnRunCommand))
 {
   const wxFont& font = GetDialogFont();
   m_pLog = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
@@ -18,7 +18,8 @@ CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCom
   m_pLog->SetFont(font);
   m_pPrompt = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(m_model.GetPrompt()));
   m_pPrompt->SetFont(font);
-  m_pEntry = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER | wxBORDER_NONE);
+  m_pEntry = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                            wxTE_PROCESS_ENTER | wxBORDER_NONE);
   m_pEntry->SetFont(font);
   m_pEntry->Bind(wxEVT_TEXT_ENTER, &CCmdLinePane::OnEnter, this);
   // One text line high, so the row fits the pane's 70 pixels beside the log.

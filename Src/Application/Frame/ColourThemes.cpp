@@ -1,7 +1,8 @@
 // The colours of the four themes.
 #include "Frame/ColourThemes.h"
 
-namespace {
+namespace
+{
 
 // clang-format off
 const CColourTheme kThemes[] = {

@@ -4,7 +4,7 @@
 
 struct CColourTheme
 {
-  unsigned nRibbonPrimary;   // 0xRRGGBB
+  unsigned nRibbonPrimary; // 0xRRGGBB
   unsigned nRibbonSecondary;
   unsigned nRibbonTertiary;
   unsigned nDockBackground;

@@ -14,7 +14,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // clang-format off
 constexpr UINT IDD_CUSTOMIZE_COMMANDS = 35011, IDD_CUSTOMIZE_KEYBOARD = 35012, IDD_CUSTOMIZE_OPTIONS = 35013;
@@ -51,13 +52,27 @@ CString KeyText(const CAccelKey& key)
     strText += "Shift+";
   switch (key.nKey)
   {
-  case VK_BACK: strText += "Backspace"; break;
-  case VK_DELETE: strText += "Delete"; break;
-  case VK_INSERT: strText += "Insert"; break;
-  case VK_LEFT: strText += "Left"; break;
-  case VK_RIGHT: strText += "Right"; break;
-  case VK_UP: strText += "Up"; break;
-  case VK_DOWN: strText += "Down"; break;
+  case VK_BACK:
+    strText += "Backspace";
+    break;
+  case VK_DELETE:
+    strText += "Delete";
+    break;
+  case VK_INSERT:
+    strText += "Insert";
+    break;
+  case VK_LEFT:
+    strText += "Left";
+    break;
+  case VK_RIGHT:
+    strText += "Right";
+    break;
+  case VK_UP:
+    strText += "Up";
+    break;
+  case VK_DOWN:
+    strText += "Down";
+    break;
   default:
     if (key.nKey >= VK_F1 && key.nKey < VK_F1 + 12)
       strText.AppendFormat("F%u", key.nKey - VK_F1 + 1);

@@ -26,7 +26,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-namespace {
+namespace
+{
 
 constexpr UINT kFirstRecentId = 57616;
 constexpr int kRecentMenuIds = 16; // 57616-57631; the ids after them are the edit commands
@@ -69,7 +70,8 @@ void CMainFrame::CreateMenuBar()
   m_pRecentMenu = new wxMenu;
   pFile->AppendSubMenu(m_pRecentMenu, Utf8("최근 문서"));
   pFile->AppendSeparator();
-  pFile->Append(WxIdOfCommand(50001), Utf8("Norvik 옵션(&P)"), Utf8("Norvik에서 사용되는 옵션을 설정합니다."));
+  pFile->Append(WxIdOfCommand(50001), Utf8("Norvik 옵션(&P)"),
+                Utf8("Norvik에서 사용되는 옵션을 설정합니다."));
   pFile->Append(WxIdOfCommand(57665), Utf8("Norvik 끝내기(&X)"), Utf8("프로그램을 종료 합니다."));
 
   auto* pTheme = new wxMenu;
@@ -86,12 +88,14 @@ void CMainFrame::CreateMenuBar()
   SetMenuBar(pBar);
   RefreshRecentFiles();
   // The ribbon's context menu opens the customise sheet.
-  m_pRibbon->GetBar()->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
-    wxMenu menu;
-    menu.Append(WxIdOfCommand(kCmdCustomize), Utf8("리본 사용자 지정(&C)..."));
-    menu.Append(WxIdOfCommand(kCmdCustomizeOptions), Utf8("리본 옵션(&O)..."));
-    PopupMenu(&menu);
-  });
+  m_pRibbon->GetBar()->Bind(wxEVT_CONTEXT_MENU,
+                            [this](wxContextMenuEvent&)
+                            {
+                              wxMenu menu;
+                              menu.Append(WxIdOfCommand(kCmdCustomize), Utf8("리본 사용자 지정(&C)..."));
+                              menu.Append(WxIdOfCommand(kCmdCustomizeOptions), Utf8("리본 옵션(&O)..."));
+                              PopupMenu(&menu);
+                            });
 }
 
 void CMainFrame::RefreshRecentFiles()
@@ -102,24 +106,28 @@ void CMainFrame::RefreshRecentFiles()
     m_pRecentMenu->Destroy(m_pRecentMenu->FindItemByPosition(0));
   const std::vector<CString> files = m_app.GetRecentFileList();
   for (size_t i = 0; i < files.size() && i < static_cast<size_t>(kRecentMenuIds); ++i)
-    m_pRecentMenu->Append(WxIdOfCommand(kFirstRecentId + static_cast<UINT>(i)),
-                          wxString::Format("&%zu %s", (i + 1) % 10, wxString::FromUTF8(files[i].GetString())));
+    m_pRecentMenu->Append(
+        WxIdOfCommand(kFirstRecentId + static_cast<UINT>(i)),
+        wxString::Format("&%zu %s", (i + 1) % 10, wxString::FromUTF8(files[i].GetString())));
 }
 
 void CMainFrame::BindCommands()
 {
-  Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunCommand(static_cast<int>(CommandOfWxId(event.GetId()))); });
+  Bind(wxEVT_MENU,
+       [this](wxCommandEvent& event) { RunCommand(static_cast<int>(CommandOfWxId(event.GetId()))); });
   // Commands with a handler here show enabled; every other id of the ribbon shows disabled until
   // a handler takes it.
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
-    const int nId = static_cast<int>(CommandOfWxId(event.GetId()));
-    if (CKsarApp::IsAppCommand(nId) || nId == kCmdCustomize || nId == kCmdCustomizeOptions)
-      event.Enable(true);
-    else if (nId >= 50074 && nId <= 50076)
-      event.Check(nId - 50074 == m_nColourTheme);
-    else
-      event.Skip();
-  });
+  Bind(wxEVT_UPDATE_UI,
+       [this](wxUpdateUIEvent& event)
+       {
+         const int nId = static_cast<int>(CommandOfWxId(event.GetId()));
+         if (CKsarApp::IsAppCommand(nId) || nId == kCmdCustomize || nId == kCmdCustomizeOptions)
+           event.Enable(true);
+         else if (nId >= 50074 && nId <= 50076)
+           event.Check(nId - 50074 == m_nColourTheme);
+         else
+           event.Skip();
+       });
 }
 
 void CMainFrame::RunCommand(int nId)
@@ -146,8 +154,9 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
   const UINT nVk = VkFromWxKey(event.GetKeyCode());
 
   CFrameKeyInput input;
-  input.message = bPlainChar || nVk == VK_ESCAPE || nVk == VK_RETURN || nVk == VK_BACK ? FrameKeyMessage::Char
-                                                                                       : FrameKeyMessage::KeyDown;
+  input.message = bPlainChar || nVk == VK_ESCAPE || nVk == VK_RETURN || nVk == VK_BACK
+                      ? FrameKeyMessage::Char
+                      : FrameKeyMessage::KeyDown;
   input.nKey = bPlainChar ? static_cast<UINT>(nUnicode) : nVk;
   input.bChildActive = m_pTabs && m_pTabs->GetActiveChild() && IsInside(pFocus, m_pTabs) ? TRUE : FALSE;
   input.bCompletionShown = m_pCmdLine->IsCompletionShown();
@@ -213,7 +222,8 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
     strTabs << (i ? "|" : "") << m_pTabs->GetPageText(i);
   strText << "tabs=" << strTabs << "\n";
-  const auto rectLine = [&](const char* pszName, const wxWindow* pWindow) {
+  const auto rectLine = [&](const char* pszName, const wxWindow* pWindow)
+  {
     if (!pWindow || !pWindow->IsShownOnScreen())
       return;
     const wxRect rect = pWindow->GetScreenRect();

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // clang-format off
 const UINT kFieldPanes[] = {kStatusPaneMessage, kStatusPaneUnitSystem, kStatusPaneProject, kStatusPaneDesigner,
@@ -17,7 +18,8 @@ constexpr int kPadding = 8;
 
 } // namespace
 
-CKsarStatusBar::CKsarStatusBar(wxWindow* pParent) : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP)
+CKsarStatusBar::CKsarStatusBar(wxWindow* pParent)
+    : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP)
 {
   const int widths[] = {-1, 100 + kPadding, 180, 180, 90, 110};
   const int styles[] = {wxSB_FLAT, wxSB_FLAT, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};

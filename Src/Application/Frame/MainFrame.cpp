@@ -36,7 +36,8 @@
 #include <wx/time.h>
 #include <wx/tooltip.h>
 
-namespace {
+namespace
+{
 
 wxString PaneName(int nId)
 {
@@ -69,9 +70,9 @@ private:
 } // namespace
 
 CMainFrame::CMainFrame(CKsarApp& app)
-  : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(kProgramDisplayName), wxDefaultPosition, wxSize(1280, 860),
-            wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN),
-    m_app(app)
+    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(kProgramDisplayName), wxDefaultPosition,
+              wxSize(1280, 860), wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN),
+      m_app(app)
 {
 }
 
@@ -130,14 +131,16 @@ void CMainFrame::ShowSplashScreen()
   wxBitmap bitmap;
   // A click or a key dismisses it (the toolkit's splash swallows them).
   if (!strSplash.IsEmpty() && bitmap.LoadFile(wxString::FromUTF8(strSplash.GetString()), wxBITMAP_TYPE_PNG))
-    m_pSplash = new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, 4000, this, wxID_ANY);
+    m_pSplash =
+        new wxSplashScreen(bitmap, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, 4000, this, wxID_ANY);
 }
 
 CDocFrameHooks CMainFrame::MakeDocumentHooks()
 {
   CDocFrameHooks hooks;
   hooks.fnGetLayerTreeWnd = [this] { return m_pObjectTree->GetSafeHwnd(); };
-  hooks.fnClearTrees = [this] {
+  hooks.fnClearTrees = [this]
+  {
     m_pObjectTree->DeleteAllItems();
     m_pGroupTree->DeleteAllItems();
   };
@@ -151,7 +154,8 @@ void CMainFrame::RebuildObjectTree(CVxLtEntityItem* pRoot)
 
 wxWindow* CMainFrame::MakePaneHost(CViewHostWnd& host)
 {
-  auto* pPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(250, 350), wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
+  auto* pPanel =
+      new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(250, 350), wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
   host.Attach(pPanel);
   return pPanel;
 }
@@ -159,16 +163,28 @@ wxWindow* CMainFrame::MakePaneHost(CViewHostWnd& host)
 void CMainFrame::CreateDockingPanes()
 {
   m_pTabs = new CViewTabClientWnd(this);
-  m_pTabs->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
-    event.Skip();
-    OnPageChanged();
-  });
+  m_pTabs->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED,
+                [this](wxAuiNotebookEvent& event)
+                {
+                  event.Skip();
+                  OnPageChanged();
+                });
   m_pTabs->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [](wxAuiNotebookEvent& event) { event.Veto(); });
   m_mgr.AddPane(m_pTabs, wxAuiPaneInfo().Name("workspace").CenterPane().PaneBorder(false));
   wxRibbonBar* pRibbon = m_pRibbon->GetBar();
-  m_mgr.AddPane(pRibbon, wxAuiPaneInfo().Name("ribbon").Top().Layer(10).CaptionVisible(false).PaneBorder(false)
-                           .Dockable(false).Floatable(false).Movable(false).CloseButton(false).Resizable(false)
-                           .BestSize(pRibbon->GetBestSize()).MinSize(pRibbon->GetBestSize()));
+  m_mgr.AddPane(pRibbon, wxAuiPaneInfo()
+                             .Name("ribbon")
+                             .Top()
+                             .Layer(10)
+                             .CaptionVisible(false)
+                             .PaneBorder(false)
+                             .Dockable(false)
+                             .Floatable(false)
+                             .Movable(false)
+                             .CloseButton(false)
+                             .Resizable(false)
+                             .BestSize(pRibbon->GetBestSize())
+                             .MinSize(pRibbon->GetBestSize()));
 
   m_pCmdLine = new CCmdLinePane(this, [this](UINT nId) { RunView3DCommand(nId); });
   m_pInputPane = new wxPanel(this, wxID_ANY);
@@ -278,8 +294,8 @@ void CMainFrame::OnViewDestroyed(CKsarViewBase* pView)
 CChildFrame* CMainFrame::FindViewPage(KsarViewKind kind) const
 {
   for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
-    if (CChildFrame* pChild = m_pTabs->GetChild(i); pChild && pChild->GetActiveView() &&
-                                                    pChild->GetActiveView()->GetKind() == kind)
+    if (CChildFrame* pChild = m_pTabs->GetChild(i);
+        pChild && pChild->GetActiveView() && pChild->GetActiveView()->GetKind() == kind)
       return pChild;
   return nullptr;
 }
@@ -358,7 +374,8 @@ void CMainFrame::ApplyColourTheme(int nIndex, BOOL bRedraw)
 {
   const CColourTheme& theme = ::GetColourTheme(nIndex);
   m_nColourTheme = nIndex >= 0 && nIndex < 4 ? nIndex : 0;
-  const auto colour = [](unsigned rgb) { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };
+  const auto colour = [](unsigned rgb)
+  { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };
   if (m_pRibbon)
     m_pRibbon->SetColours(theme.nRibbonPrimary, theme.nRibbonSecondary, theme.nRibbonTertiary);
   if (wxAuiDockArt* pArt = m_mgr.GetArtProvider())
@@ -368,7 +385,8 @@ void CMainFrame::ApplyColourTheme(int nIndex, BOOL bRedraw)
     pArt->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR, colour(theme.nDockCaption));
     pArt->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_GRADIENT_COLOUR, colour(theme.nDockCaption));
     pArt->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR, colour(theme.nDockCaption).ChangeLightness(120));
-    pArt->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR, colour(theme.nDockCaption).ChangeLightness(120));
+    pArt->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR,
+                    colour(theme.nDockCaption).ChangeLightness(120));
     pArt->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, colour(theme.nDockCaptionText));
     pArt->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, colour(theme.nDockCaptionText));
   }

@@ -7,7 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 
-namespace {
+namespace
+{
 
 struct CNavItem
 {
@@ -25,7 +26,8 @@ const CNavItem kItems[] = {
 
 const std::vector<UINT>& CNavigationBar::GetItemIds()
 {
-  static const std::vector<UINT> ids = [] {
+  static const std::vector<UINT> ids = []
+  {
     std::vector<UINT> v;
     for (const CNavItem& item : kItems)
       v.push_back(item.nId);

@@ -21,7 +21,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // One colour per tab for the drawn images.
 const wxColour kTabColours[] = {{0x2F, 0x6F, 0xB5}, {0x3A, 0x8F, 0x4E}, {0x8E, 0x4F, 0xA8},
@@ -33,13 +34,20 @@ const wxArtID StockArtOf(UINT nId)
 {
   switch (nId)
   {
-  case 50371: return wxART_UNDO;
-  case 50372: return wxART_REDO;
-  case 50357: return wxART_COPY;
-  case 50365: return wxART_DELETE;
-  case 50146: return wxART_PRINT;
-  case 50334: return wxART_HELP;
-  default: return wxArtID();
+  case 50371:
+    return wxART_UNDO;
+  case 50372:
+    return wxART_REDO;
+  case 50357:
+    return wxART_COPY;
+  case 50365:
+    return wxART_DELETE;
+  case 50146:
+    return wxART_PRINT;
+  case 50334:
+    return wxART_HELP;
+  default:
+    return wxArtID();
   }
 }
 
@@ -89,7 +97,7 @@ CRibbonRealiser::CRibbonRealiser(wxFrame* pFrame) : m_pFrame(pFrame)
 {
   m_pBar = new wxRibbonBar(pFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
-                             wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_TOGGLE_BUTTON);
+                               wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_TOGGLE_BUTTON);
   const int nLarge = pFrame->FromDIP(32);
   const int nSmall = pFrame->FromDIP(16);
   size_t nTab = 0;
@@ -99,8 +107,8 @@ CRibbonRealiser::CRibbonRealiser(wxFrame* pFrame) : m_pFrame(pFrame)
     auto* pPage = new wxRibbonPage(m_pBar, wxID_ANY, wxString::FromUTF8(tab.pszCaption));
     for (const CRibbonGroup& group : tab.groups)
     {
-      auto* pPanel = new wxRibbonPanel(pPage, wxID_ANY, wxString::FromUTF8(group.pszCaption),
-                                       wxNullBitmap, wxDefaultPosition, wxDefaultSize, wxRIBBON_PANEL_DEFAULT_STYLE);
+      auto* pPanel = new wxRibbonPanel(pPage, wxID_ANY, wxString::FromUTF8(group.pszCaption), wxNullBitmap,
+                                       wxDefaultPosition, wxDefaultSize, wxRIBBON_PANEL_DEFAULT_STYLE);
       auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
       wxRibbonButtonBar* pButtons = nullptr;
       wxBoxSizer* pFields = nullptr;
@@ -115,13 +123,14 @@ CRibbonRealiser::CRibbonRealiser(wxFrame* pFrame) : m_pFrame(pFrame)
             pSizer->Add(pFields, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
           }
           auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-          auto* pLabel = new wxStaticText(pPanel, wxID_ANY, strCaption, wxDefaultPosition, wxSize(pFrame->FromDIP(56), -1));
+          auto* pLabel = new wxStaticText(pPanel, wxID_ANY, strCaption, wxDefaultPosition,
+                                          wxSize(pFrame->FromDIP(56), -1));
           wxWindow* pField = nullptr;
           if (control.kind == RibbonControlKind::Combo)
             pField = new wxChoice(pPanel, wxID_ANY, wxDefaultPosition, wxSize(pFrame->FromDIP(130), -1));
           else
-            pField = new wxTextCtrl(pPanel, wxID_ANY, "", wxDefaultPosition,
-                                    wxSize(pFrame->FromDIP(60), -1), wxTE_PROCESS_ENTER);
+            pField = new wxTextCtrl(pPanel, wxID_ANY, "", wxDefaultPosition, wxSize(pFrame->FromDIP(60), -1),
+                                    wxTE_PROCESS_ENTER);
           pField->SetToolTip(strCaption);
           pRow->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL);
           pRow->Add(pField, 0, wxALIGN_CENTER_VERTICAL);
@@ -133,17 +142,20 @@ CRibbonRealiser::CRibbonRealiser(wxFrame* pFrame) : m_pFrame(pFrame)
         {
           pButtons = new wxRibbonButtonBar(pPanel);
           pSizer->Add(pButtons, 0, wxEXPAND);
-          pButtons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) {
-            wxCommandEvent menu(wxEVT_MENU, event.GetId());
-            menu.SetEventObject(m_pFrame);
-            m_pFrame->GetEventHandler()->ProcessEvent(menu);
-          });
+          pButtons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED,
+                         [this](wxRibbonButtonBarEvent& event)
+                         {
+                           wxCommandEvent menu(wxEVT_MENU, event.GetId());
+                           menu.SetEventObject(m_pFrame);
+                           m_pFrame->GetEventHandler()->ProcessEvent(menu);
+                         });
         }
         const wxBitmap large = ImageOf(control.nId, colour, strCaption, nLarge);
         const wxBitmap small = ImageOf(control.nId, colour, strCaption, nSmall);
         const bool bToggle = control.kind == RibbonControlKind::Toggle;
-        pButtons->AddButton(static_cast<int>(control.nId), strCaption, large, small, wxNullBitmap, wxNullBitmap,
-                            bToggle ? wxRIBBON_BUTTON_TOGGLE : wxRIBBON_BUTTON_NORMAL, strCaption);
+        pButtons->AddButton(static_cast<int>(control.nId), strCaption, large, small, wxNullBitmap,
+                            wxNullBitmap, bToggle ? wxRIBBON_BUTTON_TOGGLE : wxRIBBON_BUTTON_NORMAL,
+                            strCaption);
         m_buttons[control.nId] = {pButtons, bToggle, true, false};
       }
       // A panel of buttons only lays its button bar out itself, at the large size where it fits.
@@ -195,7 +207,8 @@ void CRibbonRealiser::UpdateStates()
 
 void CRibbonRealiser::SetColours(unsigned nPrimary, unsigned nSecondary, unsigned nTertiary)
 {
-  const auto colour = [](unsigned rgb) { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };
+  const auto colour = [](unsigned rgb)
+  { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };
   if (wxRibbonArtProvider* pArt = m_pBar->GetArtProvider())
     pArt->SetColourScheme(colour(nPrimary), colour(nSecondary), colour(nTertiary));
   m_pBar->Refresh();

@@ -6,7 +6,7 @@
 const CMessageMap* CViewHostWnd::GetThisMessageMap()
 {
   static const CMessageMap map =
-    CMessageMapBuilder<CViewHostWnd>(CWxHostWnd::GetThisMessageMap()).OnSize(&CViewHostWnd::OnSize).Build();
+      CMessageMapBuilder<CViewHostWnd>(CWxHostWnd::GetThisMessageMap()).OnSize(&CViewHostWnd::OnSize).Build();
   return &map;
 }
 

@@ -8,7 +8,7 @@ class CNavigationPane : public wxPanel
 {
 public:
   CNavigationPane(wxWindow* pParent, const wxString& strName)
-    : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, strName)
+      : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, strName)
   {
   }
 };

@@ -9,7 +9,8 @@
 #include <exception>
 #include <iostream>
 
-namespace {
+namespace
+{
 
 // Colour numbers of the canvas palette.
 constexpr int kYellow = 2;

@@ -7,15 +7,16 @@
 #include "KsarMessages.h"
 #include "SkedraGLView.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT kCanvasViewId = 1000;
 
 } // namespace
 
 CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
-  : CKsarViewBase(pParent, doc, "Ksar2D View"), m_frame(frame), m_pHost(std::make_unique<CViewHostWnd>()),
-    m_pCanvasView(std::make_unique<CSkedraGLView>())
+    : CKsarViewBase(pParent, doc, "Ksar2D View"), m_frame(frame), m_pHost(std::make_unique<CViewHostWnd>()),
+      m_pCanvasView(std::make_unique<CSkedraGLView>())
 {
   m_pHost->Attach(this);
   CRect client;
@@ -23,11 +24,13 @@ CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
   m_pCanvasView->Create(client, m_pHost.get(), kCanvasViewId);
   m_pCanvasView->SetGL(1);
   m_pHost->SetFillChild(m_pCanvasView.get());
-  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    event.Skip();
-    // After the host has moved the canvas view to the new size.
-    CallAfter([this] { m_pCanvasView->ZoomAll(); });
-  });
+  Bind(wxEVT_SIZE,
+       [this](wxSizeEvent& event)
+       {
+         event.Skip();
+         // After the host has moved the canvas view to the new size.
+         CallAfter([this] { m_pCanvasView->ZoomAll(); });
+       });
 }
 
 CKsarView::~CKsarView()

@@ -45,7 +45,8 @@ private:
 };
 
 CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
-  : CKsarViewBase(pParent, doc, "Ksar3D View"), m_frame(frame), m_pRenderWnd(std::make_unique<CCmdRenderWnd>())
+    : CKsarViewBase(pParent, doc, "Ksar3D View"), m_frame(frame),
+      m_pRenderWnd(std::make_unique<CCmdRenderWnd>())
 {
   if (doc.m_pOrbentStd)
     m_pRenderWnd->SetVxManage(doc.m_pOrbentStd->GetCmdManage());
@@ -71,7 +72,8 @@ CKsarView3D::~CKsarView3D()
 {
   m_pRenderWnd->SaveRegstry();
   m_frame.OnViewDestroyed(this);
-  if (CKsarDoc& doc = GetDocument(); doc.m_pOrbentStd && doc.m_pOrbentStd->GetRenderWnd(0) == m_pRenderWnd.get())
+  if (CKsarDoc& doc = GetDocument();
+      doc.m_pOrbentStd && doc.m_pOrbentStd->GetRenderWnd(0) == m_pRenderWnd.get())
     doc.m_pOrbentStd->SetRenderWnd(0, nullptr);
   m_pCanvas->SetRenderWnd(nullptr);
   m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());

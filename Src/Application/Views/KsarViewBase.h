@@ -15,8 +15,9 @@ class CKsarViewBase : public wxPanel
 {
 public:
   CKsarViewBase(wxWindow* pParent, CKsarDoc& doc, const wxString& strName)
-    : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN, strName),
-      m_doc(doc)
+      : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN,
+                strName),
+        m_doc(doc)
   {
   }
 

@@ -21,7 +21,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -97,7 +98,8 @@ protected:
     if (!program.Start(start))
       return {};
     const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (!std::filesystem::exists(ready) && program.IsRunning() && std::chrono::steady_clock::now() < deadline)
+    while (!std::filesystem::exists(ready) && program.IsRunning() &&
+           std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(100ms);
     std::this_thread::sleep_for(1500ms); // the views paint after the first idle time
     m_strShot = ScreenshotFolder() + "/" + pszShot + ".png";
@@ -179,7 +181,8 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 
   const std::string profile = Profile();
   EXPECT_NE(profile.find("Fixed Directory="), std::string::npos) << profile;
-  EXPECT_NE(profile.find("Work Directory=" + m_home.Path().string() + "/현장 자료"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("Work Directory=" + m_home.Path().string() + "/현장 자료"), std::string::npos)
+      << profile;
   EXPECT_NE(profile.find("LastShowStatus=1"), std::string::npos) << profile;
   EXPECT_NE(profile.find("XTP_XCB_VERSION=211"), std::string::npos) << profile;
   EXPECT_NE(profile.find("[DockingPaneLayouts]"), std::string::npos) << profile;
@@ -203,9 +206,9 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     int nExit;
     const char* pszLog; // a text the program's output contains
   } const kCases[] = {
-    {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
-    {"printing is not available yet", {"/P", m_strProject.c_str()}, 3, "print"},
-    {"printing with -p", {"-p", m_strProject.c_str()}, 3, "print"},
+      {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
+      {"printing is not available yet", {"/P", m_strProject.c_str()}, 3, "print"},
+      {"printing with -p", {"-p", m_strProject.c_str()}, 3, "print"},
   };
   for (const Case& c : kCases)
   {
@@ -215,7 +218,8 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     start.arrArgs.insert(start.arrArgs.end(), c.args.begin(), c.args.end());
     start.strLogPath = m_home.File("exit.log").c_str();
     EXPECT_EQ(RunToEnd(start, 120s), c.nExit);
-    EXPECT_NE(ReadText(m_home.File("exit.log")).find(c.pszLog), std::string::npos) << ReadText(m_home.File("exit.log"));
+    EXPECT_NE(ReadText(m_home.File("exit.log")).find(c.pszLog), std::string::npos)
+        << ReadText(m_home.File("exit.log"));
   }
 }
 

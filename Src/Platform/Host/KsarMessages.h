@@ -47,7 +47,8 @@ struct CDeleteEntitiesPayload
 
 // Names of the registered messages; RegisterWindowMessage gives their numbers for the run. The
 // update message ("WM_REGMSG_SHOW_UPDATEDLG") belongs to the version check.
-inline constexpr const char* kRegMsgStatsToolTip = "WM_REGMSG_STATS_TOOLTIP";     // a line for the command-line log
-inline constexpr const char* kRegMsgCommandPrefix = "WM_REGMSG_COMMAND_PREFIX";   // the command line's prompt
-inline constexpr const char* kRegMsgSetProgressBar = "WM_REGMSG_SETPROGRESSBAR";  // progress box: payload the CString, lParam the position (-1 hides)
-
+// clang-format off
+inline constexpr const char* kRegMsgStatsToolTip   = "WM_REGMSG_STATS_TOOLTIP";  // a line for the command-line log
+inline constexpr const char* kRegMsgCommandPrefix  = "WM_REGMSG_COMMAND_PREFIX"; // the command line's prompt
+inline constexpr const char* kRegMsgSetProgressBar = "WM_REGMSG_SETPROGRESSBAR"; // progress box: payload the CString, lParam the position (-1 hides)
+// clang-format on

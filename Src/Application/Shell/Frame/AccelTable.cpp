@@ -3,7 +3,8 @@
 
 #include "Window/Messages.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT kVkF6 = 0x75;
 constexpr UINT kVkF7 = 0x76;

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 bool StartsWithNoCase(const CString& strText, const CString& strPrefix)
 {
-  return strText.GetLength() >= strPrefix.GetLength() && strText.Left(strPrefix.GetLength()).CompareNoCase(strPrefix) == 0;
+  return strText.GetLength() >= strPrefix.GetLength() &&
+         strText.Left(strPrefix.GetLength()).CompareNoCase(strPrefix) == 0;
 }
 
 } // namespace
@@ -19,7 +21,8 @@ UINT CCmdLineModel::FindCommand(const CString& strText) const
   if (const CAccelAliasEntry* pEntry = m_aliases.FindByAlias(strText))
     return pEntry->m_nID;
   const std::vector<CString> candidates = Complete(strText);
-  const CAccelAliasEntry* pOnly = candidates.size() == 1 ? m_aliases.FindByAlias(candidates.front()) : nullptr;
+  const CAccelAliasEntry* pOnly =
+      candidates.size() == 1 ? m_aliases.FindByAlias(candidates.front()) : nullptr;
   return pOnly ? pOnly->m_nID : 0;
 }
 
@@ -30,7 +33,8 @@ std::vector<CString> CCmdLineModel::Complete(const CString& strText) const
     return found;
   for (const CAccelAliasEntry& entry : m_aliases.GetEntries())
     if (!entry.m_strAlias.IsEmpty() && StartsWithNoCase(entry.m_strAlias, strText) &&
-        std::none_of(found.begin(), found.end(), [&](const CString& s) { return s.CompareNoCase(entry.m_strAlias) == 0; }))
+        std::none_of(found.begin(), found.end(),
+                     [&](const CString& s) { return s.CompareNoCase(entry.m_strAlias) == 0; }))
       found.push_back(entry.m_strAlias);
   return found;
 }

@@ -3,7 +3,8 @@
 
 #include "Window/Messages.h"
 
-namespace {
+namespace
+{
 
 bool IsArrowOrDelete(UINT nKey)
 {

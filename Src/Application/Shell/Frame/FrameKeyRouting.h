@@ -23,11 +23,11 @@ enum class FrameFocusKind : std::int32_t
 struct CFrameKeyInput
 {
   FrameKeyMessage message = FrameKeyMessage::Char;
-  UINT nKey = 0;                  // virtual key (VK_...) or character
-  BOOL bGridSelection = FALSE;    // the object information grid has a selected item
+  UINT nKey = 0;               // virtual key (VK_...) or character
+  BOOL bGridSelection = FALSE; // the object information grid has a selected item
   FrameFocusKind focus = FrameFocusKind::Other;
-  BOOL bChildActive = FALSE;      // a document page (view) is active
-  BOOL bCompletionShown = FALSE;  // the command line shows its completion list
+  BOOL bChildActive = FALSE;     // a document page (view) is active
+  BOOL bCompletionShown = FALSE; // the command line shows its completion list
 };
 
 struct CFrameKeyRoute
@@ -37,8 +37,9 @@ struct CFrameKeyRoute
   BOOL bKeyDownToCmdLine = FALSE; // first send the key to the command-line entry as a key-down
   BOOL bToCmdLine = FALSE;        // send the message itself to the command-line entry
   BOOL bConsumed = FALSE;         // the message ends here
-  BOOL bRebuildDimList = FALSE;   // the command generator rebuilds its dimension list for the key, then the render window redraws
-  BOOL bTranslate = TRUE;         // the frame's translation (accelerators) runs
+  BOOL bRebuildDimList =
+      FALSE; // the command generator rebuilds its dimension list for the key, then the render window redraws
+  BOOL bTranslate = TRUE; // the frame's translation (accelerators) runs
 };
 
 // The route of one keyboard message.

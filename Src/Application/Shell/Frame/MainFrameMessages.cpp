@@ -9,7 +9,8 @@
 #include "Root/KsarDataStd.h"
 #include "Startup/VersionCheck.h"
 
-namespace {
+namespace
+{
 
 const CString& PayloadText(const CBusMessage& msg)
 {
@@ -20,14 +21,15 @@ const CString& PayloadText(const CBusMessage& msg)
 
 } // namespace
 
-CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus) : m_surface(surface), m_bus(bus)
+CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
+    : m_surface(surface), m_bus(bus)
 {
   m_handlers = {
-    {WM_KSAR_REFRESH_STATUS_BAR, &CMainFrameMessages::OnRefreshStatusBar},
-    {WM_KSAR_UPDATE_UNIT_SYSTEM, &CMainFrameMessages::OnUpdateUnitSystem},
-    {WM_KSAR_SET_STATUS_MESSAGE, &CMainFrameMessages::OnSetStatusMessage},
-    {GetShowUpdateDlgMessage(), &CMainFrameMessages::OnShowUpdateDialog},
-    {RegisterWindowMessage(kRegMsgSetProgressBar), &CMainFrameMessages::OnSetProgressBar},
+      {WM_KSAR_REFRESH_STATUS_BAR, &CMainFrameMessages::OnRefreshStatusBar},
+      {WM_KSAR_UPDATE_UNIT_SYSTEM, &CMainFrameMessages::OnUpdateUnitSystem},
+      {WM_KSAR_SET_STATUS_MESSAGE, &CMainFrameMessages::OnSetStatusMessage},
+      {GetShowUpdateDlgMessage(), &CMainFrameMessages::OnShowUpdateDialog},
+      {RegisterWindowMessage(kRegMsgSetProgressBar), &CMainFrameMessages::OnSetProgressBar},
   };
   m_target = CBusTarget([this](const CBusMessage& msg) { return Dispatch(msg); }, m_bus);
   m_bus.SetMainWindow(m_target.GetSafeHwnd());

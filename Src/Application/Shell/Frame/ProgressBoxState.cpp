@@ -37,7 +37,8 @@ CProgressBoxChange CProgressBoxState::Apply(const CString& strText, int nPos)
   return change;
 }
 
-void ApplyProgressChange(const CProgressBoxChange& change, const CProgressBoxState& state, IProgressService& service)
+void ApplyProgressChange(const CProgressBoxChange& change, const CProgressBoxState& state,
+                         IProgressService& service)
 {
   if (change.bHide)
   {

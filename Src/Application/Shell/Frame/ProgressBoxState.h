@@ -38,4 +38,5 @@ private:
 
 // Carries a change out on the progress service: showing begins an operation, the bar and text
 // move it, hiding ends it.
-void ApplyProgressChange(const CProgressBoxChange& change, const CProgressBoxState& state, IProgressService& service);
+void ApplyProgressChange(const CProgressBoxChange& change, const CProgressBoxState& state,
+                         IProgressService& service);

@@ -1,7 +1,8 @@
 // The ribbon's tabs, groups and controls in the order the frame shows them.
 #include "Frame/RibbonTable.h"
 
-namespace {
+namespace
+{
 
 constexpr RibbonControlKind kToggle = RibbonControlKind::Toggle;
 constexpr RibbonControlKind kCombo = RibbonControlKind::Combo;

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using M = FrameKeyMessage;
 using F = FrameFocusKind;

@@ -14,7 +14,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 class CRecordingSurface : public IFrameSurface
 {

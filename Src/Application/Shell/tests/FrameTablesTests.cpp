@@ -9,11 +9,13 @@
 
 #include <set>
 
-namespace {
+namespace
+{
 
 TEST(RibbonTable, NineTabsInOrderAndEveryControlIdOnce)
 {
-  const char* const kTabs[] = {"상세설정", "가시설설정", "해석단면설정", "도구", "명령어", "3D 뷰", "출력", "도면편집", "도움말"};
+  const char* const kTabs[] = {"상세설정", "가시설설정", "해석단면설정", "도구",  "명령어",
+                               "3D 뷰",    "출력",       "도면편집",     "도움말"};
   const auto& tabs = GetRibbonTabs();
   ASSERT_EQ(tabs.size(), std::size(kTabs));
   std::set<UINT> ids;
@@ -40,9 +42,12 @@ TEST(RibbonTable, FindsControlsWithTheirKinds)
     const char* caption;
     RibbonControlKind kind;
   } const kCases[] = {
-    {50311, "지보재 기초설정", RibbonControlKind::Button}, {50153, "도면 그룹", RibbonControlKind::Combo},
-    {50152, "도면번호", RibbonControlKind::Edit},           {50154, "도면명", RibbonControlKind::Combo},
-    {50341, "입력샘플 지하철", RibbonControlKind::Button},  {50134, "중간파일 브레이싱", RibbonControlKind::Button},
+      {50311, "지보재 기초설정", RibbonControlKind::Button},
+      {50153, "도면 그룹", RibbonControlKind::Combo},
+      {50152, "도면번호", RibbonControlKind::Edit},
+      {50154, "도면명", RibbonControlKind::Combo},
+      {50341, "입력샘플 지하철", RibbonControlKind::Button},
+      {50134, "중간파일 브레이싱", RibbonControlKind::Button},
   };
   for (const Case& c : kCases)
   {
@@ -85,13 +90,10 @@ TEST(CmdLineModel, EnterRunsTheAliasOrTheOnlyOneBeginningWithTheText)
     const char* text;
     UINT nId;
   } const kCases[] = {
-    {"equal alias", "ff", 13019},
-    {"case-insensitive, the first equal row wins", "FF", 13019},
-    {"only candidate", "z", 15468},
-    {"equal alias beats longer candidates", "hh", 13020},
-    {"several candidates", "h", 0},
-    {"unknown text", "qq", 0},
-    {"empty text", "", 0},
+      {"equal alias", "ff", 13019},   {"case-insensitive, the first equal row wins", "FF", 13019},
+      {"only candidate", "z", 15468}, {"equal alias beats longer candidates", "hh", 13020},
+      {"several candidates", "h", 0}, {"unknown text", "qq", 0},
+      {"empty text", "", 0},
   };
   for (const Case& c : kCases)
     EXPECT_EQ(model.Submit(c.text), c.nId) << c.name;
