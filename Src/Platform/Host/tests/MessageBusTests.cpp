@@ -59,7 +59,7 @@ TEST(MessageBus, SendCallsTheHandlerAtOnceAndReturnsItsResult)
   std::vector<Seen> seen;
   CBusTarget target(Recorder(seen, 77), bus);
   EXPECT_EQ(bus.Send(target, WM_KSAR_FIT_PANE_HEIGHT, 12001, -3), 77);
-  EXPECT_EQ(bus.Send(target, WM_KSAR_SET_STATUS_MESSAGE, 0, 0, CString("준비")), 77);
+  EXPECT_EQ(bus.Send(target, WM_KSAR_REFRESH_STATUS_BAR, 0, 0, CString("준비")), 77);
   const std::vector<Seen> expected = {{1040, 12001, -3, ""}, {1036, 0, 0, "준비"}};
   EXPECT_EQ(seen, expected);
 }
@@ -127,7 +127,7 @@ TEST(MessageBus, PostedMessagesWaitForDispatchAndArriveInOrder)
   bus.SetWakeHandler([&] { ++wakes; });
 
   EXPECT_TRUE(bus.Post(tree, WM_KSAR_LAYER_TREE_NOTIFY, 7, 1));
-  EXPECT_TRUE(bus.Post(frame, WM_KSAR_SET_STATUS_MESSAGE, 0, 0, CString("계산 중")));
+  EXPECT_TRUE(bus.Post(frame, WM_KSAR_REFRESH_STATUS_BAR, 0, 0, CString("계산 중")));
   EXPECT_TRUE(bus.Post(tree, WM_KSAR_LAYER_TREE_NOTIFY, 4, 2));
   EXPECT_EQ(wakes, 3);
   EXPECT_TRUE(seen.empty());
@@ -155,7 +155,7 @@ TEST(MessageBus, WorkerPostsAnOwnedCopyOfItsText)
       // The text dies with this iteration; the message must carry its own copy.
       auto text = std::make_unique<CString>();
       text->Format("단계 %d / 3", i);
-      EXPECT_TRUE(bus.Post(frame, WM_KSAR_SET_STATUS_MESSAGE, static_cast<WPARAM>(i), 0, *text));
+      EXPECT_TRUE(bus.Post(frame, WM_KSAR_REFRESH_STATUS_BAR, static_cast<WPARAM>(i), 0, *text));
       text->SetAt(0, 'X');
     }
   });
