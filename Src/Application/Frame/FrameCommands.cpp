@@ -218,6 +218,7 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
 {
   wxString strText;
   strText << "maximised=" << (IsMaximized() ? 1 : 0) << "\n";
+  strText << "title=" << GetTitle() << "\n";
   wxString strTabs;
   for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
     strTabs << (i ? "|" : "") << m_pTabs->GetPageText(i);

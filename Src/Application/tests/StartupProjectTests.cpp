@@ -153,6 +153,7 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_EQ(nExit, 0) << ReadText(m_home.File("Startup.log"));
   EXPECT_EQ(state["maximised"], "1");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
+  EXPECT_EQ(state["title"].rfind("Norvik - 시험 현장", 0), 0u) << state["title"];
   EXPECT_EQ(state["ribbon"], "상세설정|가시설설정|해석단면설정|도구|명령어|3D 뷰|출력|도면편집|도움말");
   EXPECT_EQ(state["menus"], "파일|테마|도움말");
   EXPECT_EQ(state["statusfields"], "6");
@@ -180,7 +181,9 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_GE(1.0 - double(nMost) / double(nPixels), 0.002) << "nothing drawn in the 3-D view";
 
   const std::string profile = Profile();
-  EXPECT_NE(profile.find("Fixed Directory="), std::string::npos) << profile;
+  const std::string resources =
+    std::filesystem::weakly_canonical(std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar").string();
+  EXPECT_NE(profile.find("Fixed Directory=" + resources + "\n"), std::string::npos) << profile;
   EXPECT_NE(profile.find("Work Directory=" + m_home.Path().string() + "/현장 자료"), std::string::npos)
       << profile;
   EXPECT_NE(profile.find("LastShowStatus=1"), std::string::npos) << profile;
