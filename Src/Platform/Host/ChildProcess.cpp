@@ -226,6 +226,7 @@ void CChildProcess::Terminate()
     m_bEnded = TRUE; // reaped elsewhere: nothing of it can be signalled safely
     return;
   }
+  // A child that has ended by itself is only reaped, as IsRunning would.
   if (!bLeaderEnded)
   {
     ::kill(-m_pid, SIGTERM);
@@ -241,8 +242,8 @@ void CChildProcess::Terminate()
         break;
       std::this_thread::sleep_for(kPollInterval);
     }
+    ::kill(-m_pid, SIGKILL);
   }
-  ::kill(-m_pid, SIGKILL);
   int status = 0;
   if (WaitPid(m_pid, status, 0) == m_pid)
     Record(status);

@@ -13,7 +13,7 @@ struct CHttpGetLimits
   int nConnectTimeoutMs = 5000;               // to establish the connection
   int nTotalTimeoutMs = 10000;                // for the whole request
   std::size_t nMaxBytes = 4096;               // a longer answer fails
-  const std::atomic<bool>* pCancel = nullptr; // when set and true, the request stops within 100 ms
+  const std::atomic<bool>* pCancel = nullptr; // when set and true, the request stops within about a second
 };
 
 // Fetches url (http:// or https:// only; redirects are not followed, nothing is cached) and gives

@@ -42,7 +42,7 @@ CString MakeVersionPageUrl(const CString& strServer, int nProductNo);
 // a leading "Last Build:"; FALSE when the page does not begin so or is too short.
 BOOL ParseVersionPage(const CString& strPage, CString& strServerBuild);
 
-// One check of the run. The destructor stops a check still running (within 100 ms) and joins it.
+// One check of the run. The destructor stops a check still running (within about a second) and joins it.
 class CVersionCheck
 {
 public:

@@ -115,14 +115,16 @@ BOOL CWxWaitService::OnWait(const std::function<bool()>& isDone)
                {
                  failure = std::current_exception();
                }
-               if (bDone || failure)
+               // A cancel seen by a wait nested in this one (a handler that waits too) ends this one too.
+               if (bDone || failure || box.bCancelRequested)
                  loop.Exit();
              });
+  wxGUIEventLoop* pOuterLoop = box.pLoop;
   box.pLoop = &loop;
   timer.Start(kPollMs);
   loop.Run();
   timer.Stop();
-  box.pLoop = nullptr;
+  box.pLoop = pOuterLoop;
   if (failure)
     std::rethrow_exception(failure);
   return bDone && !box.bCancelRequested ? TRUE : FALSE;

@@ -352,6 +352,18 @@ TEST_F(ChildProcess, LeftRunningChildrenAndDetachedOnesAreReaped)
   EXPECT_NE(::kill(pid, 0), 0);
   ExpectNoChildLeft();
 
+  // A child that has ended but was not asked yet is reaped by Terminate with its own exit code.
+  {
+    CChildProcess child;
+    ASSERT_TRUE(child.Start(FixtureStart({"exit", "7", "ended"}, m_dir.File("ended.log"))));
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child.GetPid()), &info, WEXITED | WNOWAIT), 0);
+    child.Terminate();
+    EXPECT_EQ(child.GetExitCode(), 7);
+    EXPECT_EQ(child.GetTermSignal(), 0);
+  }
+  ExpectNoChildLeft();
+
   // A child that something else has reaped is left alone: its pid may belong to another process.
   {
     CChildProcess child;

@@ -122,4 +122,32 @@ TEST_F(PlatformGuiWaitService, EscapeCancelsAndABatchStopsThere)
   EXPECT_FALSE(wait.IsBoxShown());
 }
 
+TEST_F(PlatformGuiWaitService, ACancelInsideANestedWaitEndsTheOuterWaitToo)
+{
+  CWxWaitService wait;
+  wait.Begin("일괄 실행");
+  // A handler that runs during the wait waits itself, and the user cancels that inner wait.
+  BOOL inner = TRUE;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().Post(
+            []
+            {
+              if (wxDialog* pBox = FindWaitBox(wxString::FromUTF8("일괄 실행")))
+              {
+                wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                click.SetEventObject(pBox->FindWindow(wxID_CANCEL));
+                pBox->GetEventHandler()->ProcessEvent(click);
+              }
+            });
+        inner = wait.WaitUntil([] { return false; });
+      });
+  int polls = 0;
+  EXPECT_FALSE(wait.WaitUntil([&] { return ++polls > 200; })) << "the outer wait ended by the cancel";
+  EXPECT_FALSE(inner);
+  EXPECT_LT(polls, 200);
+  wait.End();
+}
+
 } // namespace
