@@ -7,6 +7,7 @@
 #include "Window/Wnd.h"
 
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -37,6 +38,8 @@ namespace
 {
 // The screen's pixels, read from the X server on a connection of our own: the toolkit's screen
 // device context keeps the first picture it read of the root window and would show it again.
+CScreenshotStats StatsOfImage(const wxImage& image);
+
 wxImage GrabScreen(const wxPoint& origin, const wxSize& size)
 {
   Display* pDisplay = XOpenDisplay(nullptr);
@@ -79,6 +82,25 @@ CScreenshotStats CaptureWindow(CWnd& wnd, const CString& pngPath)
     return stats;
   if (!image.SaveFile(ToWx(pngPath), wxBITMAP_TYPE_PNG))
     return stats;
+  return StatsOfImage(image);
+}
+
+CScreenshotStats ReadScreenshot(const CString& pngPath)
+{
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    wxImage::AddHandler(new wxPNGHandler);
+  wxImage image;
+  wxLogNull quiet; // a file that does not decode gives empty statistics, not a message
+  if (!image.LoadFile(ToWx(pngPath), wxBITMAP_TYPE_PNG) || !image.IsOk())
+    return CScreenshotStats();
+  return StatsOfImage(image);
+}
+
+namespace
+{
+CScreenshotStats StatsOfImage(const wxImage& image)
+{
+  CScreenshotStats stats;
   stats.nWidth = image.GetWidth();
   stats.nHeight = image.GetHeight();
   stats.pixels.resize(static_cast<std::size_t>(stats.nWidth) * static_cast<std::size_t>(stats.nHeight));
@@ -96,3 +118,4 @@ CScreenshotStats CaptureWindow(CWnd& wnd, const CString& pngPath)
   stats.dInkFraction = 1.0 - static_cast<double>(most->second) / static_cast<double>(stats.pixels.size());
   return stats;
 }
+} // namespace

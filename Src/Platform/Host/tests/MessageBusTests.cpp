@@ -59,7 +59,7 @@ TEST(MessageBus, SendCallsTheHandlerAtOnceAndReturnsItsResult)
   std::vector<Seen> seen;
   CBusTarget target(Recorder(seen, 77), bus);
   EXPECT_EQ(bus.Send(target, WM_KSAR_FIT_PANE_HEIGHT, 12001, -3), 77);
-  EXPECT_EQ(bus.Send(target, WM_KSAR_SET_STATUS_TEXT, 0, 0, CString("준비")), 77);
+  EXPECT_EQ(bus.Send(target, WM_KSAR_REFRESH_STATUS_BAR, 0, 0, CString("준비")), 77);
   const std::vector<Seen> expected = {{1040, 12001, -3, ""}, {1036, 0, 0, "준비"}};
   EXPECT_EQ(seen, expected);
 }
@@ -127,7 +127,7 @@ TEST(MessageBus, PostedMessagesWaitForDispatchAndArriveInOrder)
   bus.SetWakeHandler([&] { ++wakes; });
 
   EXPECT_TRUE(bus.Post(tree, WM_KSAR_LAYER_TREE_NOTIFY, 7, 1));
-  EXPECT_TRUE(bus.Post(frame, WM_KSAR_SET_STATUS_TEXT, 0, 0, CString("계산 중")));
+  EXPECT_TRUE(bus.Post(frame, WM_KSAR_REFRESH_STATUS_BAR, 0, 0, CString("계산 중")));
   EXPECT_TRUE(bus.Post(tree, WM_KSAR_LAYER_TREE_NOTIFY, 4, 2));
   EXPECT_EQ(wakes, 3);
   EXPECT_TRUE(seen.empty());
@@ -155,7 +155,7 @@ TEST(MessageBus, WorkerPostsAnOwnedCopyOfItsText)
       // The text dies with this iteration; the message must carry its own copy.
       auto text = std::make_unique<CString>();
       text->Format("단계 %d / 3", i);
-      EXPECT_TRUE(bus.Post(frame, WM_KSAR_SET_STATUS_TEXT, static_cast<WPARAM>(i), 0, *text));
+      EXPECT_TRUE(bus.Post(frame, WM_KSAR_REFRESH_STATUS_BAR, static_cast<WPARAM>(i), 0, *text));
       text->SetAt(0, 'X');
     }
   });
@@ -338,10 +338,15 @@ TEST(RegisterWindowMessage, GivesOneNumberPerNameIgnoringCase)
 // The main window's handlers were written against these numbers.
 static_assert(WM_KSAR_OPEN_INPUT_PAGE == 1026 && WM_KSAR_OPEN_SETUP_PAGE == 1042);
 static_assert(WM_KSAR_SELECT_INPUT_TREE == 1032 && WM_KSAR_SET_PANE_TITLE == 1034);
-static_assert(WM_KSAR_SET_STATUS_TEXT == 1036 && WM_KSAR_UPDATE_DRAWING_PAGES == 1037);
+static_assert(WM_KSAR_REFRESH_STATUS_BAR == 1036 && WM_KSAR_UPDATE_DRAWING_PAGES == 1037);
 static_assert(WM_KSAR_UPDATE_UNIT_SYSTEM == 1038 && WM_KSAR_FIT_PANE_HEIGHT == 1040);
 static_assert(WM_KSAR_EXPORT_ALIGNMENT == 1324 && WM_KSAR_REAGGREGATE_QUANTITIES == 1424);
 static_assert(WM_KSAR_DELETE_3D_ENTITIES == 1524);
+static_assert(WM_KSAR_SET_CURRENT_PAGE == 1035 && WM_KSAR_SET_SETUP_PANE_TITLE == 1043 &&
+              WM_KSAR_SELECTION_CHANGED == 1134);
+static_assert(WM_KSAR_SET_STATUS_MESSAGE == 1138 && WM_KSAR_DRAW_CURRENT_PAGE == 1203 &&
+              WM_KSAR_RECHECK_CURRENT_PAGE == 1246);
+static_assert(WM_KSAR_RUN_VIEW3D_COMMAND == 1274 && WM_KSAR_UPDATE_PAGE_GRID == 13053);
 static_assert(WM_KSAR_LAYER_TREE_NOTIFY == 42318 && WM_KSAR_RENDER_WINDOW_ACTION == 42319);
 
 } // namespace

@@ -1,0 +1,341 @@
+// The program's application object: the start-up steps, the document's views, the application
+// commands and the handling of faults.
+#include "App/KsarApp.h"
+
+#include "App/StartupHooks.h"
+#include "Frame/ChildFrame.h"
+#include "Frame/MainFrame.h"
+#include "Frame/ProgramInfo.h"
+#include "Views/KsarViewBase.h"
+
+#include "CommandNames/CommandNameTable.h"
+#include "Dialog/FileDialog.h"
+#include "Document/KsarDoc.h"
+#include "MessageBox.h"
+#include "MessageBus.h"
+#include "ProgramFolders.h"
+#include "Startup/CommandLine.h"
+#include "Startup/ShellFolders.h"
+#include "Startup/ShellSettings.h"
+#include "Startup/VersionSchedule.h"
+#include "WxHostServices.h"
+#include "Wx/GLCanvas.h"
+
+#include <wx/msgdlg.h>
+#include <wx/cmndata.h>
+#include <wx/display.h>
+#include <wx/printdlg.h>
+
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <iostream>
+
+namespace
+{
+
+// Ends the start-up without a fault: the command line asked for it or was refused.
+struct CStartupEnd
+{
+  int nStatus;
+};
+
+constexpr const char* kFaultMessage = "프로그램 실행 중 오류가 발생하였습니다.";
+
+// The text of the exception in flight.
+std::string CurrentExceptionText()
+{
+  try
+  {
+    throw;
+  }
+  catch (const std::exception& e)
+  {
+    return e.what();
+  }
+  catch (...)
+  {
+    return "unknown exception";
+  }
+}
+
+} // namespace
+
+CKsarApp::CKsarApp() : CDocAppBase(kProgramName) {}
+
+CKsarApp::~CKsarApp() = default;
+
+bool CKsarApp::OnInit()
+{
+  try
+  {
+    // The toolkit's own command-line parsing (wxApp::OnInit) is not used: the program has its own.
+    RunStartupSteps();
+    return true;
+  }
+  catch (const CStartupEnd& end)
+  {
+    SetProgramExitStatus(end.nStatus);
+    if (m_pMainFrame)
+      m_pMainFrame->Destroy();
+    return false;
+  }
+  catch (...)
+  {
+    ReportFault(CurrentExceptionText().c_str());
+    SetProgramExitStatus(1);
+    if (m_pMainFrame)
+      m_pMainFrame->Destroy();
+    return false;
+  }
+}
+
+void CKsarApp::RunStartupSteps()
+{
+  SetAppName(kProgramName);
+  SetAppDisplayName(wxString::FromUTF8(kProgramDisplayName));
+  SetRegistryKey("Quorin");
+  InstallWxHostServices();
+  InstallRender3D();
+  PrepareProgramFolders();
+  AddDocTemplateFilter("Ksar3D 파일 (*.nvk)", ".nvk");
+
+  std::vector<CString> args;
+  for (int i = 1; i < argc; ++i)
+    args.emplace_back(argv[i].utf8_string().c_str());
+  const CCommandLineInfo cmdInfo = ParseCommandLine(args);
+  if (cmdInfo.nShellCommand == ShellCommand::Usage)
+  {
+    std::cerr << GetCommandLineUsage(cmdInfo.strError).GetString();
+    throw CStartupEnd(KSAR_EXIT_USAGE);
+  }
+
+  m_pMainFrame = new CMainFrame(*this);
+  if (!m_pMainFrame->LoadFrame())
+    throw std::runtime_error("the main frame could not be created");
+  SetTopWindow(m_pMainFrame);
+  SetDocumentFactory(
+      [this]
+      {
+        auto pDoc = std::make_unique<CKsarDoc>();
+        pDoc->SetFrameHooks(m_pMainFrame->MakeDocumentHooks());
+        return pDoc;
+      });
+
+  using namespace ShellSettings;
+  if (GetShellSettingInt(LAST_SHOW_STATUS, LAST_SHOW_STATUS_DEFAULT) != 0)
+  {
+    // The whole work area also where no window manager maximises (a bare X server).
+    m_pMainFrame->SetSize(wxDisplay(m_pMainFrame).GetClientArea());
+    m_pMainFrame->Maximize();
+  }
+  m_pMainFrame->Show();
+
+  OpenDocumentFile(cmdInfo.nShellCommand == ShellCommand::FileNew ? nullptr
+                                                                  : cmdInfo.strFileName.GetString());
+  if (cmdInfo.nShellCommand == ShellCommand::FilePrint)
+  {
+    // Printing from the command line needs the 2-D view's direct print, which this build lacks.
+    std::cerr << "Ksar: printing from the command line is not available in this build\n";
+    throw CStartupEnd(KSAR_EXIT_PRINT_ERROR);
+  }
+  wxCommandEvent initial(wxEVT_MENU, 13000); // nothing handles it
+  m_pMainFrame->GetEventHandler()->ProcessEvent(initial);
+  if (CKsarDoc* pDoc = GetDocument())
+  {
+    OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
+    OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
+  }
+  RunVersionSchedule(m_versionCheck, GetLocalToday());
+  ScheduleReadyFile(*m_pMainFrame);
+}
+
+int CKsarApp::OnExit()
+{
+  m_versionCheck.Stop();
+  EndStartupHooks();
+  SetWakeHandler(nullptr); // posts after this point wait in the queue instead of reaching the toolkit
+  return wxApp::OnExit();
+}
+
+bool CKsarApp::OnExceptionInMainLoop()
+{
+  // The user keeps the program so the project can still be saved.
+  const std::string strWhat = CurrentExceptionText();
+  AfxMessageBox(CString(kFaultMessage) + "\n" + strWhat.c_str(), MB_OK | MB_ICONSTOP);
+  return true;
+}
+
+void CKsarApp::OnUnhandledException()
+{
+  ReportFault(CurrentExceptionText().c_str());
+  SetProgramExitStatus(1);
+}
+
+void CKsarApp::ReportFault(const char* pszWhat)
+{
+  std::cerr << kFaultMessage << ' ' << pszWhat << std::endl;
+  const CString strFolder = GetUserStateFolder();
+  if (!strFolder.IsEmpty() && CreateDirectoryTree(strFolder))
+  {
+    char stamp[32] = {};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::ofstream report((strFolder + "/crash-" + stamp + ".txt").GetString());
+    report << kProgramDisplayName << ' ' << kProgramVersion << '\n' << pszWhat << '\n';
+  }
+  wxMessageBox(wxString::FromUTF8(kFaultMessage) + "\n" + wxString::FromUTF8(pszWhat),
+               wxString::FromUTF8(kProgramDisplayName), wxOK | wxICON_ERROR);
+}
+
+CKsarDoc* CKsarApp::OpenDocumentFile(LPCTSTR pszPathName)
+{
+  CKsarDoc* pDoc = CDocAppBase::OpenDocumentFile(pszPathName);
+  if (!pDoc && !GetDocument())
+    pDoc = CDocAppBase::OpenDocumentFile(nullptr);
+  if (!pDoc || !m_pMainFrame)
+    return pDoc;
+  m_pMainFrame->RefreshRecentFiles();
+  if (pszPathName && *pszPathName && pDoc->GetPathName() == pszPathName)
+  {
+    const CString strFolder(pszPathName);
+    const int nSlash = strFolder.ReverseFind('/');
+    if (nSlash > 0)
+      SetWorkDirectory(strFolder.Left(nSlash));
+  }
+  OpenViewFrame(KsarViewKind::View3D, *pDoc, TRUE);
+  m_pMainFrame->UpdateTitle();
+  return pDoc;
+}
+
+BOOL CKsarApp::CloseCurrentDocument()
+{
+  if (CKsarDoc* pDoc = GetDocument())
+  {
+    if (!pDoc->SaveModified())
+      return FALSE;
+    pDoc->SetModifiedFlag(FALSE); // answered: the base does not ask again
+  }
+  if (m_pMainFrame)
+    m_pMainFrame->CloseAllViewPages();
+  return CDocAppBase::CloseCurrentDocument();
+}
+
+CChildFrame* CKsarApp::OpenViewFrame(KsarViewKind kind, CKsarDoc& doc, BOOL bVisible)
+{
+  if (!m_pMainFrame)
+    return nullptr;
+  if (CChildFrame* pExisting = m_pMainFrame->FindViewPage(kind))
+  {
+    if (bVisible)
+      m_pMainFrame->ActivatePage(pExisting);
+    return nullptr;
+  }
+  CChildFrame* pPage = m_pMainFrame->AddViewPage(kind, doc, bVisible);
+  pPage->GetActiveView()->OnInitialUpdate();
+  m_pMainFrame->UpdateTitle();
+  return pPage;
+}
+
+BOOL CKsarApp::IsAppCommand(int nId)
+{
+  switch (nId)
+  {
+  case 57600:
+  case 57601:
+  case 57603:
+  case 57604:
+  case 57665:
+  case 50053:
+  case 57664:
+  case 57606:
+    return TRUE;
+  default:
+    return nId >= 57616 && nId <= 57631 ? TRUE : FALSE;
+  }
+}
+
+BOOL CKsarApp::OnAppCommand(int nId)
+{
+  switch (nId)
+  {
+  case 57600:
+    OpenDocumentFile(nullptr);
+    return TRUE;
+  case 57601:
+    OnFileOpen();
+    return TRUE;
+  case 57603:
+    OnFileSave(FALSE);
+    return TRUE;
+  case 57604:
+    OnFileSave(TRUE);
+    return TRUE;
+  case 57665:
+    if (m_pMainFrame)
+      m_pMainFrame->Close(false);
+    return TRUE;
+  case 50053:
+    return TRUE; // the drawing set's table of contents: nothing while that library is absent
+  case 57664:
+    if (m_pMainFrame)
+      m_pMainFrame->ShowAboutDialog(CString());
+    return TRUE;
+  case 57606:
+    OnPrintSetup();
+    return TRUE;
+  default:
+    break;
+  }
+  if (nId >= 57616 && nId <= 57631)
+  {
+    OnOpenRecentFile(nId - 57616);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CKsarApp::OnFileOpen()
+{
+  CFileDialog dialog(TRUE, "nvk", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                     "Norvik 파일 (*.nvk)|*.nvk||");
+  const CString strWork = GetWorkDirectory(FALSE);
+  dialog.m_ofn.lpstrInitialDir = strWork.IsEmpty() ? nullptr : strWork.GetString();
+  if (dialog.DoModal() != IDOK)
+    return;
+  OpenDocumentFile(dialog.GetPathName());
+  DeleteWmfFiles();
+}
+
+void CKsarApp::OnFileSave(BOOL bSaveAs)
+{
+  CKsarDoc* pDoc = GetDocument();
+  if (!pDoc)
+    return;
+  CString strPath = pDoc->GetPathName();
+  if (bSaveAs || strPath.IsEmpty())
+  {
+    CFileDialog dialog(FALSE, "nvk", pDoc->GetTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "Norvik 파일 (*.nvk)|*.nvk||");
+    if (dialog.DoModal() != IDOK)
+      return;
+    strPath = dialog.GetPathName();
+  }
+  if (SaveDocumentAs(strPath) && m_pMainFrame)
+  {
+    m_pMainFrame->RefreshRecentFiles();
+    m_pMainFrame->UpdateTitle();
+  }
+}
+
+void CKsarApp::OnPrintSetup()
+{
+  if (!m_pPageSetup)
+    m_pPageSetup = std::make_unique<wxPageSetupDialogData>();
+  wxPageSetupDialog dialog(m_pMainFrame, m_pPageSetup.get());
+  if (dialog.ShowModal() == wxID_OK)
+    *m_pPageSetup = dialog.GetPageSetupDialogData();
+}

@@ -1,0 +1,60 @@
+// CKsarApp: the program's application object: the toolkit's application and the document base.
+// It runs the start-up steps, owns the one project document and opens its views in the frame.
+#pragma once
+
+#include "Document/DocAppBase.h"
+#include "Startup/VersionCheck.h"
+
+#include <wx/app.h>
+
+#include <memory>
+
+class CChildFrame;
+class wxPageSetupDialogData;
+class CMainFrame;
+enum class KsarViewKind;
+
+class CKsarApp : public wxApp, public CDocAppBase
+{
+public:
+  CKsarApp();
+  ~CKsarApp() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+  bool OnExceptionInMainLoop() override;
+  void OnUnhandledException() override;
+
+  // Opens the path (null: a new untitled project) through the document base; the file's folder
+  // becomes the work folder, the 3-D view is opened or brought to the front. A path that does not
+  // open leaves an empty untitled project.
+  CKsarDoc* OpenDocumentFile(LPCTSTR pszPathName) override;
+  // Asks to save, closes the views' pages, then the document.
+  BOOL CloseCurrentDocument() override;
+
+  // Brings an existing view of the kind to the front (null returned) or makes a page with a new view
+  // of the kind for the document and runs its initial update (the page returned).
+  CChildFrame* OpenViewFrame(KsarViewKind kind, CKsarDoc& doc, BOOL bVisible);
+
+  // The application's commands; FALSE for an id that is not one of them.
+  BOOL OnAppCommand(int nId);
+  // Whether the id is one of the application's commands.
+  static BOOL IsAppCommand(int nId);
+
+  CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+
+private:
+  // The start-up steps in their order; throws on a failure that must end the program.
+  void RunStartupSteps();
+  // Shows the error, writes a crash report to the state folder; for start-up failures.
+  void ReportFault(const char* pszWhat);
+  void OnFileOpen();
+  void OnFileSave(BOOL bSaveAs);
+  void OnPrintSetup();
+
+  CMainFrame* m_pMainFrame = nullptr;
+  CVersionCheck m_versionCheck;
+  std::unique_ptr<wxPageSetupDialogData> m_pPageSetup; // the page set-up chosen in this run
+};
+
+wxDECLARE_APP(CKsarApp);

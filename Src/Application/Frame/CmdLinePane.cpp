@@ -1,0 +1,76 @@
+// The command line pane's windows over its model.
+#include "Frame/CmdLinePane.h"
+
+#include "FrontEnd/WxFonts.h"
+
+#include <wx/arrstr.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCommand)
+    : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "CommandLine"),
+      m_fnRunCommand(std::move(fnRunCommand))
+{
+  const wxFont& font = GetDialogFont();
+  m_pLog = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                          wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2 | wxBORDER_NONE);
+  m_pLog->SetFont(font);
+  m_pPrompt = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(m_model.GetPrompt()));
+  m_pPrompt->SetFont(font);
+  m_pEntry = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                            wxTE_PROCESS_ENTER | wxBORDER_NONE);
+  m_pEntry->SetFont(font);
+  m_pEntry->Bind(wxEVT_TEXT_ENTER, &CCmdLinePane::OnEnter, this);
+  // One text line high, so the row fits the pane's 70 pixels beside the log.
+  const int nLine = GetCharHeight() + 6;
+  m_pEntry->SetMinSize(wxSize(-1, nLine));
+  m_pEntry->SetMaxSize(wxSize(-1, nLine));
+  m_pLog->SetMinSize(wxSize(-1, nLine));
+  SetBackgroundColour(*wxWHITE);
+  m_pPrompt->SetBackgroundColour(*wxWHITE);
+
+  auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+  pRow->Add(m_pPrompt, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+  pRow->Add(m_pEntry, 1, wxEXPAND | wxLEFT, 4);
+  auto* pSizer = new wxBoxSizer(wxVERTICAL);
+  pSizer->Add(m_pLog, 1, wxEXPAND);
+  pSizer->Add(pRow, 0, wxEXPAND | wxTOP | wxBOTTOM, 2);
+  SetSizer(pSizer);
+}
+
+void CCmdLinePane::SetAliases(const CAccelAliasTable& table)
+{
+  wxArrayString choices;
+  for (const CAccelAliasEntry& entry : table.GetEntries())
+    if (!entry.m_strAlias.IsEmpty())
+      choices.Add(wxString::FromUTF8(entry.m_strAlias.GetString()));
+  m_model.SetAliases(table);
+  m_pEntry->AutoComplete(choices);
+}
+
+BOOL CCmdLinePane::IsCompletionShown() const
+{
+  // The toolkit's completion popup is not observable; an entry whose text has several candidates
+  // counts as completing.
+  const CString strText(m_pEntry->GetValue().utf8_str().data());
+  return m_model.Complete(strText).size() > 1 ? TRUE : FALSE;
+}
+
+void CCmdLinePane::AddLog(const CString& strLine)
+{
+  m_model.AddLog(strLine);
+  m_pLog->AppendText(wxString::FromUTF8(strLine.GetString()) + "\n");
+}
+
+void CCmdLinePane::OnEnter(wxCommandEvent&)
+{
+  const CString strText(m_pEntry->GetValue().utf8_str().data());
+  m_pEntry->Clear();
+  const size_t nBefore = m_model.GetLog().size();
+  const UINT nId = m_model.Submit(strText);
+  for (size_t i = nBefore; i < m_model.GetLog().size(); ++i)
+    m_pLog->AppendText(wxString::FromUTF8(m_model.GetLog()[i].GetString()) + "\n");
+  if (nId && m_fnRunCommand)
+    m_fnRunCommand(nId);
+}

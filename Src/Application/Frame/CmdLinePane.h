@@ -1,0 +1,36 @@
+// CCmdLinePane: the command line pane: the log, the prompt and the entry with completion over the
+// 3-D command aliases; Enter runs the alias's command through the frame.
+#pragma once
+
+#include "Frame/CmdLineModel.h"
+
+#include <wx/panel.h>
+
+#include <functional>
+
+class wxStaticText;
+class wxTextCtrl;
+
+class CCmdLinePane : public wxPanel
+{
+public:
+  // fnRunCommand runs a 3-D command id.
+  CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCommand);
+
+  void SetAliases(const CAccelAliasTable& table);
+  CCmdLineModel& GetModel() { return m_model; }
+  wxTextCtrl* GetEntry() const { return m_pEntry; }
+  // Whether the entry shows its completion list.
+  BOOL IsCompletionShown() const;
+  // Writes a line into the log.
+  void AddLog(const CString& strLine);
+
+private:
+  void OnEnter(wxCommandEvent& event);
+
+  CCmdLineModel m_model;
+  std::function<void(UINT)> m_fnRunCommand;
+  wxTextCtrl* m_pLog = nullptr;
+  wxStaticText* m_pPrompt = nullptr;
+  wxTextCtrl* m_pEntry = nullptr;
+};

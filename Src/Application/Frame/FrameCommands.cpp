@@ -1,0 +1,255 @@
+// The main frame's menu bar, its command bindings, its keyboard routing and the state file of the
+// start-up test.
+#include "Frame/MainFrame.h"
+
+#include "App/KsarApp.h"
+#include "Frame/AccelTable.h"
+#include "Frame/ChildFrame.h"
+#include "Frame/CommandIds.h"
+#include "Frame/CustomizeSheet.h"
+#include "Frame/CmdLinePane.h"
+#include "Frame/FrameKeyRouting.h"
+#include "Frame/NavigationBar.h"
+#include "Frame/RibbonRealiser.h"
+#include "Frame/WxKeys.h"
+#include "Views/KsarView.h"
+#include "Views/KsarView3D.h"
+
+#include "View/CmdRenderWnd.h"
+#include "Window/Messages.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/ffile.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/page.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+constexpr UINT kFirstRecentId = 57616;
+constexpr int kRecentMenuIds = 16; // 57616-57631; the ids after them are the edit commands
+// The customise sheet on its commands page and on its options page.
+constexpr int kCmdCustomize = 35001;
+constexpr int kCmdCustomizeOptions = 9607;
+
+wxString Utf8(const char* psz)
+{
+  return wxString::FromUTF8(psz);
+}
+
+bool IsInside(const wxWindow* pWindow, const wxWindow* pAncestor)
+{
+  for (; pWindow; pWindow = pWindow->GetParent())
+    if (pWindow == pAncestor)
+      return true;
+  return false;
+}
+
+} // namespace
+
+void CMainFrame::CreateMenuBar()
+{
+  auto* pFile = new wxMenu;
+  pFile->Append(WxIdOfCommand(57600), Utf8("새로 만들기(&N)\tCtrl+N"));
+  pFile->Append(WxIdOfCommand(57601), Utf8("열기(&O)...\tCtrl+O"));
+  pFile->Append(WxIdOfCommand(57603), Utf8("저장(&S)\tCtrl+S"));
+  pFile->Append(WxIdOfCommand(57604), Utf8("다른 이름으로 저장(&A)..."));
+  pFile->AppendSeparator();
+  auto* pImport = new wxMenu;
+  pImport->Append(WxIdOfCommand(50325), "HVX file");
+  pFile->AppendSubMenu(pImport, Utf8("가져오기(&I)"));
+  auto* pExport = new wxMenu;
+  pExport->Append(WxIdOfCommand(50007), "AutoCAD DXF file");
+  pExport->Append(WxIdOfCommand(50326), "AutoCAD DXF binary file");
+  pExport->Append(WxIdOfCommand(50323), "AutoCAD DWG file");
+  pExport->Append(WxIdOfCommand(50348), "AutoCAD DWG file - Selected");
+  pFile->AppendSubMenu(pExport, Utf8("내보내기(&E)"));
+  m_pRecentMenu = new wxMenu;
+  pFile->AppendSubMenu(m_pRecentMenu, Utf8("최근 문서"));
+  pFile->AppendSeparator();
+  pFile->Append(WxIdOfCommand(50001), Utf8("Norvik 옵션(&P)"),
+                Utf8("Norvik에서 사용되는 옵션을 설정합니다."));
+  pFile->Append(WxIdOfCommand(57665), Utf8("Norvik 끝내기(&X)"), Utf8("프로그램을 종료 합니다."));
+
+  auto* pTheme = new wxMenu;
+  pTheme->AppendRadioItem(WxIdOfCommand(50074), Utf8("블루(&B)"), Utf8("프로그램 테마를 변경 합니다."));
+  pTheme->AppendRadioItem(WxIdOfCommand(50075), Utf8("시닉(&S)"), Utf8("프로그램 테마를 변경 합니다."));
+  pTheme->AppendRadioItem(WxIdOfCommand(50076), Utf8("블랙(&L)"), Utf8("프로그램 테마를 변경 합니다."));
+  auto* pHelp = new wxMenu;
+  pHelp->Append(WxIdOfCommand(57664), Utf8("프로그램 정보(&A)..."));
+
+  auto* pBar = new wxMenuBar;
+  pBar->Append(pFile, Utf8("파일(&F)"));
+  pBar->Append(pTheme, Utf8("테마(&T)"));
+  pBar->Append(pHelp, Utf8("도움말(&H)"));
+  SetMenuBar(pBar);
+  RefreshRecentFiles();
+  // The ribbon's context menu opens the customise sheet.
+  m_pRibbon->GetBar()->Bind(wxEVT_CONTEXT_MENU,
+                            [this](wxContextMenuEvent&)
+                            {
+                              wxMenu menu;
+                              menu.Append(WxIdOfCommand(kCmdCustomize), Utf8("리본 사용자 지정(&C)..."));
+                              menu.Append(WxIdOfCommand(kCmdCustomizeOptions), Utf8("리본 옵션(&O)..."));
+                              PopupMenu(&menu);
+                            });
+}
+
+void CMainFrame::RefreshRecentFiles()
+{
+  if (!m_pRecentMenu)
+    return;
+  while (m_pRecentMenu->GetMenuItemCount() > 0)
+    m_pRecentMenu->Destroy(m_pRecentMenu->FindItemByPosition(0));
+  const std::vector<CString> files = m_app.GetRecentFileList();
+  for (size_t i = 0; i < files.size() && i < static_cast<size_t>(kRecentMenuIds); ++i)
+    m_pRecentMenu->Append(
+        WxIdOfCommand(kFirstRecentId + static_cast<UINT>(i)),
+        wxString::Format("&%zu %s", (i + 1) % 10, wxString::FromUTF8(files[i].GetString())));
+}
+
+void CMainFrame::BindCommands()
+{
+  Bind(wxEVT_MENU,
+       [this](wxCommandEvent& event) { RunCommand(static_cast<int>(CommandOfWxId(event.GetId()))); });
+  // Commands with a handler here show enabled; every other id of the ribbon shows disabled until
+  // a handler takes it.
+  Bind(wxEVT_UPDATE_UI,
+       [this](wxUpdateUIEvent& event)
+       {
+         const int nId = static_cast<int>(CommandOfWxId(event.GetId()));
+         if (CKsarApp::IsAppCommand(nId) || nId == kCmdCustomize || nId == kCmdCustomizeOptions)
+           event.Enable(true);
+         else if (nId >= 50074 && nId <= 50076)
+           event.Check(nId - 50074 == m_nColourTheme);
+         else
+           event.Skip();
+       });
+}
+
+void CMainFrame::RunCommand(int nId)
+{
+  if (m_app.OnAppCommand(nId))
+    return;
+  if (nId >= 50074 && nId <= 50076)
+    ApplyColourTheme(nId - 50074, TRUE);
+  else if (nId == kCmdCustomize || nId == kCmdCustomizeOptions)
+    ShowCustomizeSheet(nId == kCmdCustomize ? 0 : 2, m_nColourTheme);
+}
+
+void CMainFrame::RunView3DCommand(UINT nId)
+{
+  if (m_pView3D)
+    m_pView3D->GetRenderWnd().OnWndCommand(nId);
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event)
+{
+  const wxWindow* pFocus = wxWindow::FindFocus();
+  const int nUnicode = event.GetUnicodeKey();
+  const bool bPlainChar = nUnicode >= 32 && nUnicode != 127 && !event.ControlDown() && !event.AltDown();
+  const UINT nVk = VkFromWxKey(event.GetKeyCode());
+
+  CFrameKeyInput input;
+  input.message = bPlainChar || nVk == VK_ESCAPE || nVk == VK_RETURN || nVk == VK_BACK
+                      ? FrameKeyMessage::Char
+                      : FrameKeyMessage::KeyDown;
+  input.nKey = bPlainChar ? static_cast<UINT>(nUnicode) : nVk;
+  input.bChildActive = m_pTabs && m_pTabs->GetActiveChild() && IsInside(pFocus, m_pTabs) ? TRUE : FALSE;
+  input.bCompletionShown = m_pCmdLine->IsCompletionShown();
+  if (IsInside(pFocus, m_pCmdLine))
+    input.focus = FrameFocusKind::CommandLine;
+  else if (m_pRibbon && IsInside(pFocus, m_pRibbon->GetBar()))
+    input.focus = FrameFocusKind::CommandBarEdit;
+  const CFrameKeyRoute route = RouteFrameKey(input);
+
+  CCmdRenderWnd* pRender = m_pView3D ? &m_pView3D->GetRenderWnd() : nullptr;
+  if (route.bToRenderWnd && pRender && nVk)
+    pRender->OnKeyDown(route.nKey == VK_RETURN ? VK_RETURN : nVk);
+  if (route.bRebuildDimList && pRender)
+    pRender->InvalidateWnd();
+  const bool bFromView = route.bToCmdLine && input.focus == FrameFocusKind::Other;
+  if (bFromView)
+  {
+    wxTextCtrl* pEntry = m_pCmdLine->GetEntry();
+    if (route.nKey == VK_RETURN)
+    {
+      wxCommandEvent enter(wxEVT_TEXT_ENTER, pEntry->GetId());
+      enter.SetEventObject(pEntry);
+      pEntry->GetEventHandler()->ProcessEvent(enter);
+    }
+    else if (route.nKey == VK_ESCAPE)
+      pEntry->Clear();
+    else if (route.nKey == VK_BACK)
+    {
+      const wxTextPos nEnd = pEntry->GetLastPosition();
+      if (nEnd > 0)
+        pEntry->Remove(nEnd - 1, nEnd);
+    }
+    else if (bPlainChar)
+      pEntry->AppendText(wxString(static_cast<wxChar>(nUnicode)));
+  }
+  if (route.bTranslate)
+  {
+    BYTE fModifiers = 0;
+    if (event.ControlDown())
+      fModifiers |= kAccelControl;
+    if (event.AltDown())
+      fModifiers |= kAccelAlt;
+    if (event.ShiftDown())
+      fModifiers |= kAccelShift;
+    if (const UINT nCmd = FindFrameAccel(fModifiers, nVk))
+    {
+      wxCommandEvent command(wxEVT_MENU, static_cast<int>(nCmd));
+      command.SetEventObject(this);
+      GetEventHandler()->ProcessEvent(command);
+      return;
+    }
+  }
+  // A key taken by the command line from a view ends here; others reach their window.
+  if (!bFromView || route.bConsumed)
+    event.Skip();
+}
+
+void CMainFrame::WriteStateFile(const wxString& strPath)
+{
+  wxString strText;
+  strText << "maximised=" << (IsMaximized() ? 1 : 0) << "\n";
+  strText << "title=" << GetTitle() << "\n";
+  wxString strTabs;
+  for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
+    strTabs << (i ? "|" : "") << m_pTabs->GetPageText(i);
+  strText << "tabs=" << strTabs << "\n";
+  const auto rectLine = [&](const char* pszName, const wxWindow* pWindow)
+  {
+    if (!pWindow || !pWindow->IsShownOnScreen())
+      return;
+    const wxRect rect = pWindow->GetScreenRect();
+    strText << pszName << "=" << rect.x << "," << rect.y << "," << rect.width << "," << rect.height << "\n";
+  };
+  rectLine("view3d", m_pView3D ? m_pView3D->GetCanvas() : nullptr);
+  rectLine("view2d", m_pView2D);
+  wxString strList;
+  for (size_t i = 0; i < m_pRibbon->GetBar()->GetPageCount(); ++i)
+    strList << (i ? "|" : "") << m_pRibbon->GetBar()->GetPage(i)->GetLabel();
+  strText << "ribbon=" << strList << "\n";
+  strList.clear();
+  for (size_t i = 0; i < GetMenuBar()->GetMenuCount(); ++i)
+    strList << (i ? "|" : "") << GetMenuBar()->GetMenuLabelText(i);
+  strText << "menus=" << strList << "\n";
+  strText << "statusfields=" << GetStatusBar()->GetFieldsCount() << "\n";
+  strList.clear();
+  for (const UINT nId : CNavigationBar::GetItemIds())
+    strList << (strList.empty() ? "" : "|") << nId;
+  strText << "navigation=" << strList << "," << m_pNavBar->GetSelectedItem() << "\n";
+  const wxAuiPaneInfoArray& panes = m_mgr.GetAllPanes();
+  for (size_t i = 0; i < panes.GetCount(); ++i)
+    if (const wxAuiPaneInfo& pane = panes.Item(i); pane.name != "workspace")
+      strText << "pane." << pane.name << "=" << (pane.IsShown() ? "shown" : "closed") << "\n";
+  wxFFile file(strPath, "w");
+  if (file.IsOpened())
+    file.Write(strText, wxConvUTF8);
+}

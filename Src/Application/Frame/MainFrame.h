@@ -1,0 +1,152 @@
+// CMainFrame: the program's one top-level window: ribbon and menu bar, status bar, navigation bar,
+// the docking panes around the tabbed workspace of the document's views, the keyboard routing and
+// the handlers of the libraries' messages (through CMainFrameMessages).
+#pragma once
+
+#include "Frame/FrameSurface.h"
+
+#include "Command/AccelAliasTable.h"
+#include "Document/DocFrameHooks.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+#include <wx/longlong.h>
+#include <wx/weakref.h>
+
+#include <memory>
+
+class CChildFrame;
+class CCmdLinePane;
+class CCmdRenderWnd;
+class CKsarApp;
+class CKsarStatusBar;
+class CKsarView;
+class CKsarView3D;
+class CKsarViewBase;
+class CMainFrameMessages;
+class CNavigationBar;
+class CRibbonRealiser;
+class CTreeListCtrl;
+class CViewHostWnd;
+class CVxLtEntityItem;
+class CViewTabClientWnd;
+class CXTPPropertyGrid;
+class CZnTreeListCtrl;
+class wxMenu;
+class wxSplashScreen;
+enum class KsarViewKind;
+
+// Docking pane ids (also the AUI pane names).
+inline constexpr int kPaneCommandLine = 104;
+inline constexpr int kPaneInput = 103;
+inline constexpr int kPaneNavigation = 102;
+inline constexpr int kPaneObjectInfo = 105;
+inline constexpr int kPaneObjectTree = 257;
+inline constexpr int kPaneGroupTree = 258;
+
+class CMainFrame : public wxFrame, public IFrameSurface
+{
+public:
+  explicit CMainFrame(CKsarApp& app);
+  ~CMainFrame() override;
+
+  // The creation steps after the window exists; FALSE when a step that must succeed failed.
+  BOOL LoadFrame();
+  // The splash picture for 4 s; nothing while one shows or without the picture.
+  void ShowSplashScreen();
+  // What a new document asks of the frame: the layer tree's window and the clearing of the trees.
+  CDocFrameHooks MakeDocumentHooks();
+
+  // Views register and unregister themselves.
+  void SetView3D(CKsarView3D* pView) { m_pView3D = pView; }
+  void SetView2D(CKsarView* pView) { m_pView2D = pView; }
+  void OnViewDestroyed(CKsarViewBase* pView);
+  CKsarView3D* GetView3D() const { return m_pView3D; }
+  CKsarView* GetView2D() const { return m_pView2D; }
+  void SetCurrentRenderWnd(CCmdRenderWnd* pWnd) { m_pCurrentRenderWnd = pWnd; }
+  CCmdRenderWnd* GetCurrentRenderWnd() const { return m_pCurrentRenderWnd; }
+
+  // The workspace pages: the page showing a view of the kind (null for none), a new page with a new
+  // view of the kind (brought to the front when bVisible), bringing a page to the front, and closing
+  // every page (before the document goes).
+  CChildFrame* FindViewPage(KsarViewKind kind) const;
+  CChildFrame* AddViewPage(KsarViewKind kind, CKsarDoc& doc, BOOL bVisible);
+  void ActivatePage(CChildFrame* pPage);
+  void CloseAllViewPages();
+  CViewTabClientWnd* GetTabClient() const { return m_pTabs; }
+
+  void ShowView3D();
+  void ShowView2D();
+  // Whether the active page shows a view of exactly that kind.
+  BOOL IsActiveViewOf(KsarViewKind kind) const;
+  // The title "Norvik - " and the document's title.
+  void UpdateTitle();
+  // The recent files of the "파일" menu (the first 16 of the list).
+  void RefreshRecentFiles();
+  // 0 blue, 1 scenic, 2 black, 3 white; any other index is 0. Not stored.
+  void ApplyColourTheme(int nIndex, BOOL bRedraw);
+  int GetColourTheme() const { return m_nColourTheme; }
+  // 107 with an active page (the templates are never "Dravo3D"), else 0.
+  int GetActiveDocTemplate() const;
+  CCmdLinePane* GetCmdLine() const { return m_pCmdLine; }
+  // The object tree shows the layer items under the root.
+  void RebuildObjectTree(CVxLtEntityItem* pRoot);
+  // The 3-D command name table with the user's aliases.
+  const CAccelAliasTable& GetCommandNames() const { return m_aliases; }
+
+  // Writes the frame's state for the start-up test: maximised, the tab captions, the screen
+  // rectangle of each view and the panes' states.
+  void WriteStateFile(const wxString& strPath);
+
+  // IFrameSurface
+  CKsarDoc* GetActiveChildDocument() override;
+  BOOL Has2DView() override { return m_pView2D ? TRUE : FALSE; }
+  void SetStatusPaneText(UINT nPaneId, const CString& strText) override;
+  void SetMessageText(const CString& strText) override;
+  void EnableUnitBox(BOOL bEnable) override;
+  void SetUnitBoxSelection(int nIndex) override;
+  void ShowAboutDialog(const CString& strExtra) override;
+  void CentreProgressBox() override {}
+
+private:
+  void CreateDockingPanes();
+  void CreateObjectPanes();
+  wxWindow* MakePaneHost(CViewHostWnd& host);
+  void LoadLayout();
+  void SaveLayout();
+  void CreateMenuBar();
+  void BindCommands();
+  void OnClose(wxCloseEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  void OnPageChanged();
+  void RunCommand(int nId);
+  void RunView3DCommand(UINT nId);
+
+  CKsarApp& m_app;
+  wxAuiManager m_mgr;
+  CNavigationBar* m_pNavBar = nullptr;
+  CKsarStatusBar* m_pStatusBar = nullptr;
+  std::unique_ptr<CRibbonRealiser> m_pRibbon;
+  CViewTabClientWnd* m_pTabs = nullptr;
+  CCmdLinePane* m_pCmdLine = nullptr;
+  wxWindow* m_pInputPane = nullptr;
+  std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;
+  std::unique_ptr<CViewHostWnd> m_pObjectTreeHost;
+  std::unique_ptr<CViewHostWnd> m_pGroupTreeHost;
+  std::unique_ptr<CXTPPropertyGrid> m_pObjectInfo;
+  std::unique_ptr<CZnTreeListCtrl> m_pObjectTree;
+  std::unique_ptr<CTreeListCtrl> m_pGroupTree;
+  wxMenu* m_pRecentMenu = nullptr;
+  CKsarView3D* m_pView3D = nullptr;
+  CKsarView* m_pView2D = nullptr;
+  CCmdRenderWnd* m_pCurrentRenderWnd = nullptr;
+  std::unique_ptr<CMainFrameMessages> m_pMessages;
+  wxWeakRef<wxSplashScreen> m_pSplash;
+  CAccelAliasTable m_aliases;
+  wxLongLong m_nLastRibbonUpdate = 0;
+  int m_nColourTheme = 2;
+  int m_nCurrentNavItem = 0;
+  int m_nDrawingsCurrent = 0;
+  int m_nPrinting = 0;
+};

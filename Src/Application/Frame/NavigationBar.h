@@ -1,0 +1,33 @@
+// CNavigationBar: the frame's navigation bar: the pane window of the selected item above a column
+// of the six item buttons.
+#pragma once
+
+#include "Types.h"
+
+#include <wx/panel.h>
+
+#include <vector>
+
+class wxSimplebook;
+class wxToggleButton;
+
+class CNavigationBar : public wxPanel
+{
+public:
+  explicit CNavigationBar(wxWindow* pParent);
+
+  // The items' command ids in their order; the first is selected at creation.
+  static const std::vector<UINT>& GetItemIds();
+  // Selects the item of the command id; FALSE for an id that is not an item.
+  BOOL SelectItem(UINT nId);
+  UINT GetSelectedItem() const { return m_nSelected; }
+  // The pane window of the item, or null.
+  wxWindow* GetItemWindow(UINT nId) const;
+  // The background of the colour theme (the buttons keep the desktop look).
+  void SetThemeColour(const wxColour& background);
+
+private:
+  wxSimplebook* m_pBook = nullptr;
+  std::vector<wxToggleButton*> m_buttons;
+  UINT m_nSelected = 0;
+};

@@ -1,0 +1,31 @@
+// The host window that keeps its child at its own size.
+#include "Frame/ViewHostWnd.h"
+
+#include "Window/MessageMap.h"
+
+const CMessageMap* CViewHostWnd::GetThisMessageMap()
+{
+  static const CMessageMap map =
+      CMessageMapBuilder<CViewHostWnd>(CWxHostWnd::GetThisMessageMap()).OnSize(&CViewHostWnd::OnSize).Build();
+  return &map;
+}
+
+void CViewHostWnd::SetFillChild(CWnd* pChild)
+{
+  m_pChild = pChild;
+  FitChild();
+}
+
+void CViewHostWnd::OnSize(UINT, int, int)
+{
+  FitChild();
+}
+
+void CViewHostWnd::FitChild()
+{
+  if (!m_pChild || !m_pChild->GetSafeHwnd())
+    return;
+  CRect client;
+  GetClientRect(client);
+  m_pChild->MoveWindow(client);
+}

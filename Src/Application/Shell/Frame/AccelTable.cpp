@@ -1,0 +1,46 @@
+// The keys of the frame's accelerator table.
+#include "Frame/AccelTable.h"
+
+#include "Window/Messages.h"
+
+namespace
+{
+
+constexpr UINT kVkF6 = 0x75;
+constexpr UINT kVkF7 = 0x76;
+constexpr UINT kVkF8 = 0x77;
+constexpr UINT kVkF9 = 0x78;
+
+} // namespace
+
+const std::vector<CAccelKey>& GetFrameAccelTable()
+{
+  // clang-format off
+  static const std::vector<CAccelKey> table = {
+    {kAccelAlt, '2', 4793},             {kAccelAlt, '3', 4794},
+    {kAccelControl, 'C', 57634},        {kAccelControl, 'E', 4835},
+    {kAccelControl, 'N', 57600},        {kAccelControl, 'O', 57601},
+    {kAccelControl, 'P', 57607},        {kAccelControl, 'R', 4855},
+    {kAccelControl, 'S', 57603},        {kAccelControl, 'V', 57637},
+    {kAccelAlt, VK_BACK, 57643},        {0, VK_DELETE, 13062},
+    {kAccelShift, VK_DELETE, 57635},    {0, VK_DOWN, 5507},
+    {0, VK_F2, 13019},                  {0, VK_F3, 13021},
+    {0, VK_F4, 13023},                  {0, VK_F5, 13020},
+    {0, kVkF6, 13022},                  {0, kVkF7, 13024},
+    {0, kVkF8, 13026},                  {0, kVkF9, 13027},
+    {kAccelControl, VK_INSERT, 57634},  {kAccelShift, VK_INSERT, 57637},
+    {0, VK_LEFT, 5508},                 {0, VK_RIGHT, 5509},
+    {0, VK_UP, 5506},                   {kAccelControl, 'X', 57635},
+    {kAccelControl, 'Y', 13018},        {kAccelControl, 'Z', 13017},
+  };
+  // clang-format on
+  return table;
+}
+
+UINT FindFrameAccel(BYTE fModifiers, UINT nKey)
+{
+  for (const CAccelKey& key : GetFrameAccelTable())
+    if (key.fModifiers == fModifiers && key.nKey == nKey)
+      return key.nCmd;
+  return 0;
+}

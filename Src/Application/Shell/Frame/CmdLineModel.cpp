@@ -1,0 +1,48 @@
+// The command line's alias lookup and log.
+#include "Frame/CmdLineModel.h"
+
+#include <algorithm>
+
+namespace
+{
+
+bool StartsWithNoCase(const CString& strText, const CString& strPrefix)
+{
+  return strText.GetLength() >= strPrefix.GetLength() &&
+         strText.Left(strPrefix.GetLength()).CompareNoCase(strPrefix) == 0;
+}
+
+} // namespace
+
+UINT CCmdLineModel::FindCommand(const CString& strText) const
+{
+  if (strText.IsEmpty())
+    return 0;
+  if (const CAccelAliasEntry* pEntry = m_aliases.FindByAlias(strText))
+    return pEntry->m_nID;
+  const std::vector<CString> candidates = Complete(strText);
+  const CAccelAliasEntry* pOnly =
+      candidates.size() == 1 ? m_aliases.FindByAlias(candidates.front()) : nullptr;
+  return pOnly ? pOnly->m_nID : 0;
+}
+
+std::vector<CString> CCmdLineModel::Complete(const CString& strText) const
+{
+  std::vector<CString> found;
+  if (strText.IsEmpty())
+    return found;
+  for (const CAccelAliasEntry& entry : m_aliases.GetEntries())
+    if (!entry.m_strAlias.IsEmpty() && StartsWithNoCase(entry.m_strAlias, strText) &&
+        std::none_of(found.begin(), found.end(),
+                     [&](const CString& s) { return s.CompareNoCase(entry.m_strAlias) == 0; }))
+      found.push_back(entry.m_strAlias);
+  return found;
+}
+
+UINT CCmdLineModel::Submit(const CString& strText)
+{
+  const UINT nId = FindCommand(strText);
+  if (nId == 0)
+    AddLog(strText);
+  return nId;
+}

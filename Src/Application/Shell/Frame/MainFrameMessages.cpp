@@ -1,0 +1,99 @@
+// The main window's handlers of the library messages.
+#include "Frame/MainFrameMessages.h"
+
+#include "Frame/ProgramInfo.h"
+
+#include "Document/KsarDoc.h"
+#include "KsarMessages.h"
+#include "ProgressService.h"
+#include "Root/KsarDataStd.h"
+#include "Startup/VersionCheck.h"
+
+namespace
+{
+
+const CString& PayloadText(const CBusMessage& msg)
+{
+  static const CString empty;
+  const CString* pText = msg.Payload<CString>();
+  return pText ? *pText : empty;
+}
+
+} // namespace
+
+CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
+    : m_surface(surface), m_bus(bus)
+{
+  m_handlers = {
+      {WM_KSAR_REFRESH_STATUS_BAR, &CMainFrameMessages::OnRefreshStatusBar},
+      {WM_KSAR_UPDATE_UNIT_SYSTEM, &CMainFrameMessages::OnUpdateUnitSystem},
+      {WM_KSAR_SET_STATUS_MESSAGE, &CMainFrameMessages::OnSetStatusMessage},
+      {GetShowUpdateDlgMessage(), &CMainFrameMessages::OnShowUpdateDialog},
+      {RegisterWindowMessage(kRegMsgSetProgressBar), &CMainFrameMessages::OnSetProgressBar},
+  };
+  m_target = CBusTarget([this](const CBusMessage& msg) { return Dispatch(msg); }, m_bus);
+  m_bus.SetMainWindow(m_target.GetSafeHwnd());
+}
+
+CMainFrameMessages::~CMainFrameMessages()
+{
+  if (m_bus.GetMainWindow() == m_target.GetSafeHwnd())
+    m_bus.SetMainWindow(nullptr);
+}
+
+LRESULT CMainFrameMessages::Dispatch(const CBusMessage& msg)
+{
+  const auto it = m_handlers.find(msg.message);
+  return it == m_handlers.end() ? 0 : (this->*(it->second))(msg);
+}
+
+LRESULT CMainFrameMessages::OnRefreshStatusBar(const CBusMessage&)
+{
+  CKsarDoc* pDoc = m_surface.GetActiveChildDocument();
+  if (!pDoc)
+    return -1;
+  if (!m_surface.Has2DView())
+    return 0;
+  if (const CKsarDataStd* pData = pDoc->m_pDataStd)
+  {
+    m_surface.SetStatusPaneText(kStatusPaneProject, pData->m_strProject[0]);
+    m_surface.SetStatusPaneText(kStatusPaneDesigner, pData->m_strProject[4]);
+  }
+  m_surface.EnableUnitBox(pDoc->m_bProjectReady ? TRUE : FALSE);
+  m_surface.SetStatusPaneText(kStatusPaneVersion, CString("버전") + GetProgramVersion());
+  return 0;
+}
+
+LRESULT CMainFrameMessages::OnUpdateUnitSystem(const CBusMessage&)
+{
+  CKsarDoc* pDoc = m_surface.GetActiveChildDocument();
+  if (!pDoc)
+    return -1;
+  if (const CKsarDataStd* pData = pDoc->m_pDataStd)
+    m_surface.SetUnitBoxSelection(pData->IsSI() ? 1 : 0);
+  return 0;
+}
+
+LRESULT CMainFrameMessages::OnSetStatusMessage(const CBusMessage& msg)
+{
+  m_surface.SetMessageText(PayloadText(msg));
+  return 0;
+}
+
+LRESULT CMainFrameMessages::OnShowUpdateDialog(const CBusMessage& msg)
+{
+  CString strExtra;
+  if (const auto* pBuilds = msg.Payload<CUpdateDlgPayload>())
+    strExtra = pBuilds->strInstalledBuild + "\n" + pBuilds->strServerBuild;
+  m_surface.ShowAboutDialog(strExtra);
+  return 0;
+}
+
+LRESULT CMainFrameMessages::OnSetProgressBar(const CBusMessage& msg)
+{
+  const CProgressBoxChange change = m_progress.Apply(PayloadText(msg), static_cast<int>(msg.lParam));
+  if (change.bShow)
+    m_surface.CentreProgressBox();
+  ApplyProgressChange(change, m_progress, GetProgressService());
+  return 0;
+}

@@ -1,0 +1,59 @@
+// The frame's keyboard routing over its six steps.
+#include "Frame/FrameKeyRouting.h"
+
+#include "Window/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using M = FrameKeyMessage;
+using F = FrameFocusKind;
+
+struct Case
+{
+  const char* name;
+  CFrameKeyInput input;
+  CFrameKeyRoute expected;
+};
+
+// clang-format off
+const Case kCases[] = {
+  // name                                       {message, key, grid, focus, child, completion}      {key, render, keydown, cmdline, consumed, dims, translate}
+  {"grid row selected: an arrow goes to the 3-D view", {M::KeyDown, VK_DOWN, TRUE, F::Other, TRUE, FALSE},  {VK_DOWN, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}},
+  {"grid row selected wins over the command line",     {M::KeyDown, VK_DELETE, TRUE, F::CommandLine, TRUE, FALSE}, {VK_DELETE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}},
+  {"command line: Escape reaches the 3-D view",        {M::Char, VK_ESCAPE, FALSE, F::CommandLine, TRUE, FALSE}, {VK_ESCAPE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}},
+  {"command line: an arrow stays in its entry",        {M::KeyDown, VK_UP, FALSE, F::CommandLine, TRUE, FALSE}, {VK_UP, FALSE, FALSE, TRUE, TRUE, FALSE, FALSE}},
+  {"command line: Delete stays in its entry",          {M::KeyDown, VK_DELETE, FALSE, F::CommandLine, TRUE, FALSE}, {VK_DELETE, FALSE, FALSE, TRUE, TRUE, FALSE, FALSE}},
+  {"command line: a letter is its own",                {M::Char, 'a', FALSE, F::CommandLine, TRUE, FALSE}, {'a', FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}},
+  {"view focused: Space becomes Return",               {M::Char, VK_SPACE, FALSE, F::Other, TRUE, FALSE}, {VK_RETURN, TRUE, TRUE, TRUE, FALSE, FALSE, TRUE}},
+  {"view focused: a letter goes to the command line and the view", {M::Char, 'L', FALSE, F::Other, TRUE, FALSE}, {'L', TRUE, FALSE, TRUE, FALSE, FALSE, TRUE}},
+  {"view focused: Return while completing stays out of the view", {M::Char, VK_RETURN, FALSE, F::Other, TRUE, TRUE}, {VK_RETURN, FALSE, TRUE, TRUE, FALSE, FALSE, TRUE}},
+  {"view focused: Backspace is sent as a key-down first", {M::Char, VK_BACK, FALSE, F::Other, TRUE, FALSE}, {VK_BACK, TRUE, TRUE, TRUE, FALSE, FALSE, TRUE}},
+  {"no page open: a letter is left alone",             {M::Char, 'L', FALSE, F::Other, FALSE, FALSE}, {'L', FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}},
+  {"Page Up rebuilds the dimension list",              {M::KeyDown, VK_PRIOR, FALSE, F::Other, TRUE, FALSE}, {VK_PRIOR, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE}},
+  {"Page Down with a grid row selected still rebuilds", {M::KeyDown, VK_NEXT, TRUE, F::Other, TRUE, FALSE}, {VK_NEXT, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE}},
+  {"a letter in a ribbon edit is not translated and stays there", {M::Char, 'x', FALSE, F::CommandBarEdit, TRUE, FALSE}, {'x', FALSE, FALSE, FALSE, FALSE, FALSE, FALSE}},
+  {"Return in a ribbon edit is translated",            {M::Char, VK_RETURN, FALSE, F::CommandBarEdit, TRUE, FALSE}, {VK_RETURN, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}},
+  {"a plain key-down is only translated",              {M::KeyDown, 'S', FALSE, F::Other, TRUE, FALSE}, {'S', FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}},
+};
+// clang-format on
+
+TEST(FrameKeyRouting, EachStepRoutesItsKeys)
+{
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(c.name);
+    const CFrameKeyRoute route = RouteFrameKey(c.input);
+    EXPECT_EQ(route.nKey, c.expected.nKey);
+    EXPECT_EQ(route.bToRenderWnd, c.expected.bToRenderWnd);
+    EXPECT_EQ(route.bKeyDownToCmdLine, c.expected.bKeyDownToCmdLine);
+    EXPECT_EQ(route.bToCmdLine, c.expected.bToCmdLine);
+    EXPECT_EQ(route.bConsumed, c.expected.bConsumed);
+    EXPECT_EQ(route.bRebuildDimList, c.expected.bRebuildDimList);
+    EXPECT_EQ(route.bTranslate, c.expected.bTranslate);
+  }
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The frame's tables: the ribbon, the accelerator keys, and the command line's alias lookup.
+#include "Frame/AccelTable.h"
+#include "Frame/CmdLineModel.h"
+#include "Frame/RibbonTable.h"
+
+#include "Window/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+
+TEST(RibbonTable, NineTabsInOrderAndEveryControlIdOnce)
+{
+  const char* const kTabs[] = {"상세설정", "가시설설정", "해석단면설정", "도구",  "명령어",
+                               "3D 뷰",    "출력",       "도면편집",     "도움말"};
+  const auto& tabs = GetRibbonTabs();
+  ASSERT_EQ(tabs.size(), std::size(kTabs));
+  std::set<UINT> ids;
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+  {
+    EXPECT_STREQ(tabs[i].pszCaption, kTabs[i]);
+    EXPECT_FALSE(tabs[i].groups.empty());
+    for (const CRibbonGroup& group : tabs[i].groups)
+    {
+      EXPECT_TRUE(ids.insert(group.nId).second) << "group " << group.nId;
+      for (const CRibbonControl& control : group.controls)
+        EXPECT_TRUE(ids.insert(control.nId).second) << "control " << control.nId;
+    }
+  }
+  EXPECT_EQ(tabs.front().nId, 50069u);
+  EXPECT_EQ(tabs[7].nId, 50068u);
+}
+
+TEST(RibbonTable, FindsControlsWithTheirKinds)
+{
+  struct Case
+  {
+    UINT nId;
+    const char* caption;
+    RibbonControlKind kind;
+  } const kCases[] = {
+      {50311, "지보재 기초설정", RibbonControlKind::Button},
+      {50153, "도면 그룹", RibbonControlKind::Combo},
+      {50152, "도면번호", RibbonControlKind::Edit},
+      {50154, "도면명", RibbonControlKind::Combo},
+      {50341, "입력샘플 지하철", RibbonControlKind::Button},
+      {50134, "중간파일 브레이싱", RibbonControlKind::Button},
+  };
+  for (const Case& c : kCases)
+  {
+    const CRibbonControl* pControl = FindRibbonControl(c.nId);
+    ASSERT_NE(pControl, nullptr) << c.nId;
+    EXPECT_STREQ(pControl->pszCaption, c.caption);
+    EXPECT_EQ(pControl->kind, c.kind);
+  }
+  EXPECT_EQ(FindRibbonControl(50310), nullptr) << "a group is not a control";
+  EXPECT_EQ(FindRibbonControl(1), nullptr);
+}
+
+TEST(AccelTable, KeysAreUniqueAndFindTheirCommands)
+{
+  std::set<std::pair<BYTE, UINT>> keys;
+  for (const CAccelKey& key : GetFrameAccelTable())
+    EXPECT_TRUE(keys.insert({key.fModifiers, key.nKey}).second) << key.nCmd;
+  EXPECT_EQ(GetFrameAccelTable().size(), 30u);
+  EXPECT_EQ(FindFrameAccel(kAccelControl, 'N'), 57600u);
+  EXPECT_EQ(FindFrameAccel(kAccelShift, VK_DELETE), 57635u);
+  EXPECT_EQ(FindFrameAccel(0, VK_DELETE), 13062u);
+  EXPECT_EQ(FindFrameAccel(kAccelAlt, '3'), 4794u);
+  EXPECT_EQ(FindFrameAccel(kAccelControl | kAccelShift, 'N'), 0u) << "modifiers must match exactly";
+  EXPECT_EQ(FindFrameAccel(0, 'N'), 0u);
+}
+
+TEST(CmdLineModel, EnterRunsTheAliasOrTheOnlyOneBeginningWithTheText)
+{
+  CAccelAliasTable table;
+  table.Add("FrontView", "ff", 13019);
+  table.Add("ZoomAll", "Z0", 15468);
+  table.Add("BackView", "hh", 13020);
+  table.Add("Hide", "hide", 13055);
+  table.Add("Other", "FF", 99);
+  CCmdLineModel model;
+  model.SetAliases(table);
+  struct Case
+  {
+    const char* name;
+    const char* text;
+    UINT nId;
+  } const kCases[] = {
+      {"equal alias", "ff", 13019},   {"case-insensitive, the first equal row wins", "FF", 13019},
+      {"only candidate", "z", 15468}, {"equal alias beats longer candidates", "hh", 13020},
+      {"several candidates", "h", 0}, {"unknown text", "qq", 0},
+      {"empty text", "", 0},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(model.Submit(c.text), c.nId) << c.name;
+  EXPECT_EQ(model.GetLog(), (std::vector<CString>{"h", "qq", ""}));
+  EXPECT_EQ(model.Complete("H"), (std::vector<CString>{"hh", "hide"}));
+  EXPECT_EQ(model.Complete("f"), (std::vector<CString>{"ff"}));
+  EXPECT_EQ(model.GetPrompt(), "Command: ");
+}
+
+} // namespace

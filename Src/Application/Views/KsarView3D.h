@@ -1,0 +1,43 @@
+// CKsarView3D: the 3-D view of a project: a render window of the document's command manager on a
+// GL canvas that fills the view.
+#pragma once
+
+#include "Views/KsarViewBase.h"
+
+#include "MessageBus.h"
+
+#include <memory>
+
+class CCmdRenderWnd;
+class CMainFrame;
+class CVxGLCanvas;
+
+class CKsarView3D : public CKsarViewBase
+{
+public:
+  CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame);
+  ~CKsarView3D() override;
+
+  KsarViewKind GetKind() const override { return KsarViewKind::View3D; }
+  void OnInitialUpdate() override;
+  void OnActivateView() override;
+
+  CCmdRenderWnd& GetRenderWnd() const { return *m_pRenderWnd; }
+  wxWindow* GetCanvas() const;
+  // The view's own target for the messages sent to the 3-D view.
+  HWND GetBusHandle() const { return m_target.GetSafeHwnd(); }
+
+private:
+  void OnSize(wxSizeEvent& event);
+  void OnCanvasFocus(wxFocusEvent& event);
+  void OnCanvasKey(wxKeyEvent& event);
+
+  class CPaintGuard;
+
+  CMainFrame& m_frame;
+  std::unique_ptr<CPaintGuard> m_pPaintGuard;
+  std::unique_ptr<CCmdRenderWnd> m_pRenderWnd;
+  CVxGLCanvas* m_pCanvas = nullptr;
+  bool m_bWheel = true; // set until the first sizing with a width has zoomed to all
+  CBusTarget m_target;
+};

@@ -1,0 +1,229 @@
+// Starts the program on a project in a fresh profile under the virtual display: the frame, its
+// tabs and panes, the drawn 3-D model, the profile written at the end, and a second start that
+// restores the layout.
+#include "Screenshot.h"
+#include "TempDir.h"
+
+#include "ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+std::string ReadText(const std::string& path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The "key=value" lines of the state file.
+std::map<std::string, std::string> ReadState(const std::string& path)
+{
+  std::map<std::string, std::string> state;
+  std::istringstream lines(ReadText(path));
+  for (std::string line; std::getline(lines, line);)
+    if (const auto eq = line.find('='); eq != std::string::npos)
+      state[line.substr(0, eq)] = line.substr(eq + 1);
+  return state;
+}
+
+// Runs a program to its end; its exit code, or -1 when it did not end by itself within the time.
+int RunToEnd(const CChildProcessStart& start, std::chrono::seconds timeout)
+{
+  CChildProcess child;
+  if (!child.Start(start))
+    return -1;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (child.IsRunning())
+  {
+    if (std::chrono::steady_clock::now() > deadline)
+      return -1;
+    std::this_thread::sleep_for(50ms);
+  }
+  return child.GetExitCode();
+}
+
+// One profile folder in a temporary home: HOME and the XDG folders point into it.
+class StartupProject : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    const std::string home = m_home.Path().string();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    // The toolkit's own libraries keep allocations until exit; leak checks belong to our tests.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    m_strProject = home + "/현장 자료/시험 현장.nvk";
+    std::filesystem::create_directories(m_home.Path() / "현장 자료");
+    CChildProcessStart fixture;
+    fixture.arrArgs = {KSAR_FIXTURE_PATH, m_strProject.c_str()};
+    fixture.strLogPath = m_home.File("fixture.log").c_str();
+    ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ReadText(m_home.File("fixture.log"));
+  }
+
+  // Starts the program, waits for its state file, takes the screenshot, ends it with SIGTERM and
+  // returns the state; the exit code goes to nExit.
+  std::map<std::string, std::string> RunProgram(const char* pszShot, int& nExit)
+  {
+    const std::string ready = m_home.File(std::string(pszShot) + ".ready");
+    setenv("KSAR_TEST_READY_FILE", ready.c_str(), 1);
+    CChildProcess program;
+    CChildProcessStart start;
+    start.arrArgs = {KSAR_PROGRAM_PATH, m_strProject.c_str()};
+    start.strLogPath = m_home.File(std::string(pszShot) + ".log").c_str();
+    nExit = -1;
+    if (!program.Start(start))
+      return {};
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!std::filesystem::exists(ready) && program.IsRunning() &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(1500ms); // the views paint after the first idle time
+    m_strShot = ScreenshotFolder() + "/" + pszShot + ".png";
+    CChildProcessStart shot;
+    shot.arrArgs = {"/usr/bin/import", "-window", "root", m_strShot.c_str()};
+    RunToEnd(shot, 60s);
+    const std::map<std::string, std::string> state = ReadState(ready);
+    kill(program.GetPid(), SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (program.IsRunning() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(100ms);
+    nExit = program.HasEnded() ? program.GetExitCode() : -1;
+    return state;
+  }
+
+  static std::string ScreenshotFolder()
+  {
+    const char* pszDir = std::getenv("KSAR_SCREENSHOT_DIR");
+    const std::string folder = pszDir && *pszDir ? pszDir : std::filesystem::temp_directory_path().string();
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+
+  std::string Profile() const { return ReadText(m_home.File(".config/Quorin/ksar.ini")); }
+
+  ksar::test::TempDir m_home;
+  std::string m_strProject;
+  std::string m_strShot;
+};
+
+CRect RectOf(const std::string& text)
+{
+  int values[4] = {};
+  const char* p = text.data();
+  const char* const end = text.data() + text.size();
+  for (int& value : values)
+  {
+    const auto [next, error] = std::from_chars(p, end, value);
+    if (error != std::errc())
+      return CRect();
+    p = next < end && *next == ',' ? next + 1 : next;
+  }
+  return CRect(values[0], values[1], values[0] + values[2], values[1] + values[3]);
+}
+
+TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
+{
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgram("Startup", nExit);
+  ASSERT_FALSE(state.empty()) << "no state file; log:\n" << ReadText(m_home.File("Startup.log"));
+  EXPECT_EQ(nExit, 0) << ReadText(m_home.File("Startup.log"));
+  EXPECT_EQ(state["maximised"], "1");
+  EXPECT_EQ(state["tabs"], "3D View|2D View");
+  EXPECT_EQ(state["title"].rfind("Norvik - 시험 현장", 0), 0u) << state["title"];
+  EXPECT_EQ(state["ribbon"], "상세설정|가시설설정|해석단면설정|도구|명령어|3D 뷰|출력|도면편집|도움말");
+  EXPECT_EQ(state["menus"], "파일|테마|도움말");
+  EXPECT_EQ(state["statusfields"], "6");
+  EXPECT_EQ(state["navigation"], "50067|50072|50066|50065|50321|50322,50067");
+  EXPECT_EQ(state["pane.103"], "closed");
+  for (const char* pane : {"pane.104", "pane.102", "pane.105", "pane.257", "pane.258"})
+    EXPECT_EQ(state[pane], "shown") << pane;
+
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  EXPECT_GT(screen.nDistinctColours, 1) << "the screen is uniform";
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  // The model in the 3-D view: the view's own background is its most frequent colour.
+  std::map<std::uint32_t, std::int64_t> counts;
+  std::int64_t nPixels = 0;
+  for (int y = std::max(0, int(view.top)); y < std::min(screen.nHeight, int(view.bottom)); ++y)
+    for (int x = std::max(0, int(view.left)); x < std::min(screen.nWidth, int(view.right)); ++x, ++nPixels)
+      ++counts[screen.At(x, y)];
+  ASSERT_GT(nPixels, 0);
+  EXPECT_GE(counts.size(), 2u);
+  std::int64_t nMost = 0;
+  for (const auto& [colour, n] : counts)
+    nMost = std::max<std::int64_t>(nMost, n);
+  EXPECT_GE(1.0 - double(nMost) / double(nPixels), 0.002) << "nothing drawn in the 3-D view";
+
+  const std::string profile = Profile();
+  const std::string resources =
+    std::filesystem::weakly_canonical(std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar").string();
+  EXPECT_NE(profile.find("Fixed Directory=" + resources + "\n"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("Work Directory=" + m_home.Path().string() + "/현장 자료"), std::string::npos)
+      << profile;
+  EXPECT_NE(profile.find("LastShowStatus=1"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("XTP_XCB_VERSION=211"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("[DockingPaneLayouts]"), std::string::npos) << profile;
+
+  // A second start with the same profile restores the layout; the input pane stays closed.
+  state = RunProgram("StartupAgain", nExit);
+  ASSERT_FALSE(state.empty()) << ReadText(m_home.File("StartupAgain.log"));
+  EXPECT_EQ(nExit, 0);
+  EXPECT_EQ(state["pane.103"], "closed");
+  EXPECT_EQ(state["pane.257"], "shown");
+  EXPECT_EQ(state["tabs"], "3D View|2D View");
+}
+
+TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
+{
+  unsetenv("KSAR_TEST_READY_FILE");
+  struct Case
+  {
+    const char* name;
+    std::vector<CString> args;
+    int nExit;
+    const char* pszLog; // a text the program's output contains
+  } const kCases[] = {
+      {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
+      {"printing is not available yet", {"/P", m_strProject.c_str()}, 3, "print"},
+      {"printing with -p", {"-p", m_strProject.c_str()}, 3, "print"},
+  };
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(c.name);
+    CChildProcessStart start;
+    start.arrArgs = {KSAR_PROGRAM_PATH};
+    start.arrArgs.insert(start.arrArgs.end(), c.args.begin(), c.args.end());
+    start.strLogPath = m_home.File("exit.log").c_str();
+    EXPECT_EQ(RunToEnd(start, 120s), c.nExit);
+    EXPECT_NE(ReadText(m_home.File("exit.log")).find(c.pszLog), std::string::npos)
+        << ReadText(m_home.File("exit.log"));
+  }
+}
+
+} // namespace
