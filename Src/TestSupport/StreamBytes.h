@@ -83,12 +83,21 @@ std::unique_ptr<T> ReloadedCopy(T& record)
   return fresh;
 }
 
-// Every proper prefix of a record's stored form must throw CArchiveException and leave the target
-// record storing exactly what it stored before. Checks a spread of cut points for long streams.
-template <class T, class Make>
-void ExpectTruncationsRejected(const Bytes& stored, Make make)
+// Which proper prefixes ExpectTruncationsRejected loads: every one, or for streams over 400 bytes a
+// spread of about 97 cut points.
+enum class TruncationCuts
 {
-  const std::size_t step = stored.size() > 400 ? stored.size() / 97 + 1 : 1;
+  Sampled,
+  Every,
+};
+
+// Every proper prefix of a record's stored form must throw CArchiveException and leave the target
+// record (a fresh T prepared by make for each cut) storing exactly what it stored before.
+template <class T, class Make>
+void ExpectTruncationsRejected(const Bytes& stored, Make make, TruncationCuts cuts = TruncationCuts::Sampled)
+{
+  const std::size_t step =
+      cuts == TruncationCuts::Sampled && stored.size() > 400 ? stored.size() / 97 + 1 : 1;
   for (std::size_t cut = 0; cut < stored.size(); cut += step)
   {
     T target;
