@@ -7,13 +7,14 @@
 #include "Resources/ResourceTable.h"
 #include "Window/Styles.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace dialog_test
 {
 // A whole number as text, for the event texts of the tests.
-inline std::string Number(long long value)
+inline std::string Number(std::int64_t value)
 {
   CString text;
   text.Format("%lld", value);
