@@ -2,8 +2,8 @@
 // 2,000 rows x 20 columns of bound doubles under two header rows, realised over its model and
 // shown; and the refresh of the realised grid after UpdateData(FALSE). Both stay under 100 ms
 // because the realised grid takes the model's changes once and reads only the cells it shows.
+#include "DialogTemplates.h"
 #include "GuiTestSession.h"
-#include "tests/Support/TestTemplates.h"
 
 #include "Dialog/Dialog.h"
 #include "FrontEnd/PeerRegistry.h"

@@ -83,17 +83,47 @@ std::unique_ptr<T> ReloadedCopy(T& record)
   return fresh;
 }
 
-// Every proper prefix of a record's stored form must throw CArchiveException and leave the target
-// record storing exactly what it stored before. Checks a spread of cut points for long streams.
-template <class T, class Make>
-void ExpectTruncationsRejected(const Bytes& stored, Make make)
+// Which proper prefixes ExpectTruncationsRejected loads: every one, or for streams over 400 bytes a
+// spread of about 97 cut points.
+enum class TruncationCuts
 {
-  const std::size_t step = stored.size() > 400 ? stored.size() / 97 + 1 : 1;
+  Sampled,
+  Every,
+};
+
+// The distance between the cut points of a stream of the given size.
+inline std::size_t TruncationStep(std::size_t size, TruncationCuts cuts)
+{
+  return cuts == TruncationCuts::Sampled && size > 400 ? size / 97 + 1 : 1;
+}
+
+// Every proper prefix of a record's stored form must throw CArchiveException and leave the target
+// record (a fresh T prepared by make for each cut) storing exactly what it stored before.
+template <class T, class Make>
+void ExpectTruncationsRejected(const Bytes& stored, Make make, TruncationCuts cuts = TruncationCuts::Sampled)
+{
+  const std::size_t step = TruncationStep(stored.size(), cuts);
   for (std::size_t cut = 0; cut < stored.size(); cut += step)
   {
     T target;
     make(target);
     const Bytes before = Stored(target);
+    const Bytes prefix(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_THROW(LoadInto(target, prefix), CArchiveException) << "cut at byte " << cut;
+    EXPECT_EQ(Stored(target), before) << "cut at byte " << cut;
+  }
+}
+
+// The same with one target that every cut is loaded into, for a record that lives inside a project
+// or is known through a base class: after each rejected cut it still stores what it stored before.
+template <class T>
+void ExpectTruncationsRejectedInto(T& target, const Bytes& stored,
+                                   TruncationCuts cuts = TruncationCuts::Sampled)
+{
+  const Bytes before = Stored(target);
+  const std::size_t step = TruncationStep(stored.size(), cuts);
+  for (std::size_t cut = 0; cut < stored.size(); cut += step)
+  {
     const Bytes prefix(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(cut));
     EXPECT_THROW(LoadInto(target, prefix), CArchiveException) << "cut at byte " << cut;
     EXPECT_EQ(Stored(target), before) << "cut at byte " << cut;

@@ -2,6 +2,7 @@
 // of a wall segment or of any segment of a wall.
 #include "Deck/KsarBearingBeam.h"
 
+#include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
@@ -36,12 +37,8 @@ int CKsarBearingBeam::IsAroundRetWall(const CString& strWallKey) const
   const CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(strWallKey) : nullptr;
   if (!pWall)
     return 0;
-  const CMapStringToPtr& bits = pWall->GetMapBit();
-  for (const CMapStringToPtr::CPair* p = bits.PGetFirstAssoc(); p; p = bits.PGetNextAssoc(p))
-  {
-    const CKsarRetainingWallBit* pBit = p->value ? pWall->GetBit(p->key) : nullptr;
-    if (pBit && IsAroundPolygon(pBit->GetBoundaryExcvWall(), strWallKey))
+  for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(pWall->GetMapBit()))
+    if (IsAroundPolygon(bit.GetBoundaryExcvWall(), strWallKey))
       return 1;
-  }
   return 0;
 }

@@ -2,6 +2,7 @@
 // wall's excavation face (outline points with no outline edge of the wall above them).
 #include "Deck/BearingWallFace.h"
 
+#include "Member/SmartContainers.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 
@@ -22,10 +23,8 @@ namespace
 std::vector<CVectorArray> WallOutlines(const CKsarRetainingWall& wall)
 {
   std::vector<CVectorArray> outlines;
-  const CMapStringToPtr& bits = wall.GetMapBit();
-  for (const CMapStringToPtr::CPair* p = bits.PGetFirstAssoc(); p; p = bits.PGetNextAssoc(p))
-    if (const CKsarRetainingWallBit* pBit = p->value ? wall.GetBit(p->key) : nullptr)
-      outlines.push_back(pBit->GetBoundaryExcvWall());
+  for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(wall.GetMapBit()))
+    outlines.push_back(bit.GetBoundaryExcvWall());
   return outlines;
 }
 

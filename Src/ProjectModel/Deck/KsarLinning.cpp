@@ -189,9 +189,8 @@ void CKsarLinning::InitSmartData()
 void CKsarLinning::SetTempPointer()
 {
   for (CMapStringToPtr* pMap : MemberMaps())
-    for (CMapStringToPtr::CPair* p = pMap->PGetFirstAssoc(); p; p = pMap->PGetNextAssoc(p))
-      if (auto* pData = static_cast<CKsarSmartData*>(p->value))
-        pData->SetTempObj(GetTempObj());
+    for (CKsarSmartData& data : SmartItems<CKsarSmartData>(*pMap))
+      data.SetTempObj(GetTempObj());
 }
 
 DWORD CKsarLinning::GetSelectJuHyeungType() const

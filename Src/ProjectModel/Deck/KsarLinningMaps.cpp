@@ -43,12 +43,9 @@ CString Numbered(const char* format, INT_PTR n)
 // The first member whose index (GetIndex of T) equals n, or null.
 template <class T> T* ByIndex(const CMapStringToPtr& map, LONG n)
 {
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-  {
-    T* pMember = p->value ? GetSmartData<T>(map, p->key) : nullptr;
-    if (pMember && pMember->GetIndex() == n)
-      return pMember;
-  }
+  for (T& member : SmartItems<T>(map))
+    if (member.GetIndex() == n)
+      return &member;
   return nullptr;
 }
 
@@ -142,12 +139,9 @@ void CKsarLinning::RemoveAllBearingBeam()
 
 void CKsarLinning::SetBearingBeamData()
 {
-  for (const CMapStringToPtr::CPair* p = m_mapBearing.PGetFirstAssoc(); p; p = m_mapBearing.PGetNextAssoc(p))
-  {
-    CKsarBearingBeam* pBeam = p->value ? GetSmartData<CKsarBearingBeam>(m_mapBearing, p->key) : nullptr;
-    if (pBeam && pBeam->GetValue39() < 0)
-      pBeam->SetValue39(0);
-  }
+  for (CKsarBearingBeam& beam : SmartItems<CKsarBearingBeam>(m_mapBearing))
+    if (beam.GetValue39() < 0)
+      beam.SetValue39(0);
 }
 
 // ---- main girders ---------------------------------------------------------------------------------------
@@ -177,19 +171,16 @@ void CKsarLinning::RemoveMainGirder(const CString& strKey)
 
 CKsarDBMainGirder* CKsarLinning::GetMainGirderDB(CVector a, CVector b) const
 {
-  for (const CMapStringToPtr::CPair* p = m_mapMainGirder.PGetFirstAssoc(); p;
-       p = m_mapMainGirder.PGetNextAssoc(p))
+  for (const CKsarMainGirder& girder : SmartItems<const CKsarMainGirder>(m_mapMainGirder))
   {
-    const CKsarMainGirder* pGirder =
-        p->value ? GetSmartData<CKsarMainGirder>(m_mapMainGirder, p->key) : nullptr;
     CVector vStt;
     CVector vEnd;
-    if (!pGirder || !pGirder->GetBeamPosStt(vStt) || !pGirder->GetBeamPosEnd(vEnd))
+    if (!girder.GetBeamPosStt(vStt) || !girder.GetBeamPosEnd(vEnd))
       continue;
     if (GetXyMatchSegAndSeg(CDPoint(vStt.x, vStt.y), CDPoint(vEnd.x, vEnd.y), CDPoint(a.x, a.y),
                             CDPoint(b.x, b.y), nullptr, 0.001))
     {
-      if (CKsarDBMainGirder* pDB = pGirder->GetDBData())
+      if (CKsarDBMainGirder* pDB = girder.GetDBData())
         return pDB;
       break;
     }

@@ -91,22 +91,20 @@ void CKsarLinning::SetBearingBeamTopEL(const CString& strKey)
     return;
   const double HB = SectionHeight(pBeam->GetBeam());
   const double zTop = pBeam->GetLine1Stt().z;
-  ForEachSmartData<CKsarBearingBeam>(
-      m_mapBearing,
-      [&](CKsarBearingBeam& other)
-      {
-        if (&other == pBeam || !other.IsWallBeam())
-          return;
-        if (!GetXyMatchSegAndSeg(pBeam->GetLine1Stt(), pBeam->GetLine1End(), other.GetLine1Stt(),
-                                 other.GetLine1End(), nullptr, 0.001))
-          return;
-        const double z = zTop - (HB + SectionHeight(other.GetBeam())) * 0.5;
-        CVector a = other.GetLine1Stt();
-        CVector b = other.GetLine1End();
-        a.z = z;
-        b.z = z;
-        other.SetLine1(a, b);
-      });
+  for (CKsarBearingBeam& other : SmartItems<CKsarBearingBeam>(m_mapBearing))
+  {
+    if (&other == pBeam || !other.IsWallBeam())
+      continue;
+    if (!GetXyMatchSegAndSeg(pBeam->GetLine1Stt(), pBeam->GetLine1End(), other.GetLine1Stt(),
+                             other.GetLine1End(), nullptr, 0.001))
+      continue;
+    const double z = zTop - (HB + SectionHeight(other.GetBeam())) * 0.5;
+    CVector a = other.GetLine1Stt();
+    CVector b = other.GetLine1End();
+    a.z = z;
+    b.z = z;
+    other.SetLine1(a, b);
+  }
 }
 
 void CKsarLinning::SetBearingBeamSttEndPos(const CString& strKey)
@@ -122,27 +120,25 @@ void CKsarLinning::SetBearingBeamSttEndPos(const CString& strKey)
   const double w = pType ? 0.5 * pType->m_dGirderSpace * kMPerMm : 0.0;
   std::optional<CDPoint> nearest;
   std::optional<CDPoint> farthest;
-  ForEachSmartData<CKsarMainGirder>(
-      m_mapMainGirder,
-      [&](const CKsarMainGirder& girder)
-      {
-        CVector GA;
-        CVector GB;
-        if (!girder.GetBeamPosStt(GA) || !girder.GetBeamPosEnd(GB))
-          return;
-        CDPoint X;
-        if (!GetXyMatchSegAndSeg(P1, P2, GA, GB, &X, 0.001))
-        {
-          if (!GetXyMatchSegAndLine(GA, GB, P1, d2, &X))
-            return;
-          if ((X - P1).GetLength() > 0.1 && (X - P2).GetLength() > 0.1)
-            return;
-        }
-        if (!nearest || (X - P1).GetLength() < (*nearest - P1).GetLength())
-          nearest = X;
-        if (!farthest || (X - P1).GetLength() >= (*farthest - P1).GetLength())
-          farthest = X;
-      });
+  for (const CKsarMainGirder& girder : SmartItems<const CKsarMainGirder>(m_mapMainGirder))
+  {
+    CVector GA;
+    CVector GB;
+    if (!girder.GetBeamPosStt(GA) || !girder.GetBeamPosEnd(GB))
+      continue;
+    CDPoint X;
+    if (!GetXyMatchSegAndSeg(P1, P2, GA, GB, &X, 0.001))
+    {
+      if (!GetXyMatchSegAndLine(GA, GB, P1, d2, &X))
+        continue;
+      if ((X - P1).GetLength() > 0.1 && (X - P2).GetLength() > 0.1)
+        continue;
+    }
+    if (!nearest || (X - P1).GetLength() < (*nearest - P1).GetLength())
+      nearest = X;
+    if (!farthest || (X - P1).GetLength() >= (*farthest - P1).GetLength())
+      farthest = X;
+  }
   if (!nearest)
     return;
   const double dNear = (P1 - *nearest).GetLength();
@@ -179,29 +175,27 @@ double CKsarLinning::GetTopBearingBeam_NoFix(CDPoint a, CDPoint b) const
 {
   bool bFirstGirder = true;
   std::optional<double> zGirder;
-  ForEachSmartData<CKsarMainGirder>(m_mapMainGirder,
-                                    [&](const CKsarMainGirder& girder)
-                                    {
-                                      CVector GA;
-                                      CVector GB;
-                                      CDPoint X;
-                                      if (!bFirstGirder || !girder.GetBeamPosStt(GA) || !girder.GetBeamPosEnd(GB) ||
-                                          !GetXyMatchSegAndSeg(a, b, GA, GB, &X, 0.001))
-                                        return;
-                                      bFirstGirder = false;
-                                      const double dLen = (CDPoint(GB) - CDPoint(GA)).GetLength();
-                                      const double t = dLen > 0.0 ? (X - CDPoint(GA)).GetLength() / dLen : 0.0;
-                                      zGirder = GA.z + t * (GB.z - GA.z);
-                                    });
+  for (const CKsarMainGirder& girder : SmartItems<const CKsarMainGirder>(m_mapMainGirder))
+  {
+    CVector GA;
+    CVector GB;
+    CDPoint X;
+    if (!bFirstGirder || !girder.GetBeamPosStt(GA) || !girder.GetBeamPosEnd(GB) ||
+        !GetXyMatchSegAndSeg(a, b, GA, GB, &X, 0.001))
+      continue;
+    bFirstGirder = false;
+    const double dLen = (CDPoint(GB) - CDPoint(GA)).GetLength();
+    const double t = dLen > 0.0 ? (X - CDPoint(GA)).GetLength() / dLen : 0.0;
+    zGirder = GA.z + t * (GB.z - GA.z);
+  }
   // -1.0 is also the "nothing found" answer, so a girder at exactly that elevation falls through.
   if (zGirder && *zGirder != -1.0)
     return *zGirder;
   std::optional<double> zWall;
-  ForEachSmartData<CKsarBearingBeam>(m_mapBearing,
-                                     [&](const CKsarBearingBeam& beam)
-                                     {
-                                       if (!zWall && beam.IsWallBeam())
-                                         zWall = beam.GetLine1Stt().z;
-                                     });
+  for (const CKsarBearingBeam& beam : SmartItems<const CKsarBearingBeam>(m_mapBearing))
+  {
+    if (!zWall && beam.IsWallBeam())
+      zWall = beam.GetLine1Stt().z;
+  }
   return zWall ? *zWall : -1.0;
 }

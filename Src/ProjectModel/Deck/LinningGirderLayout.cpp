@@ -306,16 +306,15 @@ double CKsarLinning::GetMainGirderELAtPos(CVector pos) const
 {
   const CKsarMainGirder* pNearest = nullptr;
   double dNearest = 0.0;
-  ForEachSmartData<CKsarMainGirder>(m_mapMainGirder,
-                                    [&](const CKsarMainGirder& girder)
-                                    {
-                                      const double d = (girder.GetPositionStt() - pos).GetLength();
-                                      if (!pNearest || d <= dNearest)
-                                      {
-                                        pNearest = &girder;
-                                        dNearest = d;
-                                      }
-                                    });
+  for (const CKsarMainGirder& girder : SmartItems<const CKsarMainGirder>(m_mapMainGirder))
+  {
+    const double d = (girder.GetPositionStt() - pos).GetLength();
+    if (!pNearest || d <= dNearest)
+    {
+      pNearest = &girder;
+      dNearest = d;
+    }
+  }
   if (!pNearest)
     return 0.0;
   const CDBMatBeam* pBeam = pNearest->GetBeam();

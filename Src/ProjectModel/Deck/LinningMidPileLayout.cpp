@@ -173,23 +173,21 @@ void CKsarLinning::GetArrPosMidPileAsMainGirder(CVectorArray& points, const CStr
   CPileLayoutInputs in;
   if (!GatherInputs(*this, strBearingKey, in))
     return;
-  ForEachSmartData<CKsarMainGirder>(
-      m_mapMainGirder,
-      [&](const CKsarMainGirder& girder)
-      {
-        const CDBMatBeam* pBeam = girder.GetBeam();
-        const double w = (kMPerMm * (pBeam ? pBeam->m_dB : 0.0) + kMPerMm * in.m_dBp) * 0.5;
-        const CVector g1 = girder.GetPositionStt() + in.m_vU * w;
-        const CVector g2 = girder.GetPositionEnd() + in.m_vU * w;
-        if (!girder.IsCrossedBearing(strBearingKey, g1, g2) && !girder.IsCrossedBearing(strBearingKey, g2, g1))
-          return;
-        CDPoint X;
-        if (!GetXyMatchSegAndSeg(in.m_vBs, in.m_vBe, g1, g2, &X, 0.001))
-          return;
-        CVector vOnLine;
-        if (GetXyzMatchLineAndPlane(CVector(X.x, X.y, 0.0), in.m_vU, in.m_vBs, in.m_vU, vOnLine))
-          points.Add(vOnLine);
-      });
+  for (const CKsarMainGirder& girder : SmartItems<const CKsarMainGirder>(m_mapMainGirder))
+  {
+    const CDBMatBeam* pBeam = girder.GetBeam();
+    const double w = (kMPerMm * (pBeam ? pBeam->m_dB : 0.0) + kMPerMm * in.m_dBp) * 0.5;
+    const CVector g1 = girder.GetPositionStt() + in.m_vU * w;
+    const CVector g2 = girder.GetPositionEnd() + in.m_vU * w;
+    if (!girder.IsCrossedBearing(strBearingKey, g1, g2) && !girder.IsCrossedBearing(strBearingKey, g2, g1))
+      continue;
+    CDPoint X;
+    if (!GetXyMatchSegAndSeg(in.m_vBs, in.m_vBe, g1, g2, &X, 0.001))
+      continue;
+    CVector vOnLine;
+    if (GetXyzMatchLineAndPlane(CVector(X.x, X.y, 0.0), in.m_vU, in.m_vBs, in.m_vU, vOnLine))
+      points.Add(vOnLine);
+  }
   RemoveRepeats(points);
 }
 

@@ -49,15 +49,14 @@ CKsarBearingBeam* CKsarMainGirder::GetCrossedBearing(bool bAtStart) const
   const CVector& vEnd = bAtStart ? S : E;
   const CVector& vOther = bAtStart ? E : S;
   std::vector<std::pair<double, CKsarBearingBeam*>> records;
-  ForEachSmartData<CKsarBearingBeam>(pDeck->GetMapBearing(),
-                                     [&](CKsarBearingBeam& beam)
-                                     {
-                                       if (!IsCrossedBearing(beam.GetKey(), vEnd, vOther))
-                                         return;
-                                       CVector vLocal;
-                                       beam.GetDistDataAxisFrStt(vLocal, vEnd);
-                                       records.emplace_back(std::fabs(vLocal.y), &beam);
-                                     });
+  for (CKsarBearingBeam& beam : SmartItems<CKsarBearingBeam>(pDeck->GetMapBearing()))
+  {
+    if (!IsCrossedBearing(beam.GetKey(), vEnd, vOther))
+      continue;
+    CVector vLocal;
+    beam.GetDistDataAxisFrStt(vLocal, vEnd);
+    records.emplace_back(std::fabs(vLocal.y), &beam);
+  }
   // Stable exchange sort: equal distances keep map order.
   for (size_t i = 0; i + 1 < records.size(); ++i)
     for (size_t j = 0; j + 1 < records.size() - i; ++j)

@@ -337,7 +337,8 @@ BOOL CKsarGrouting::CalcGroutingPosByStratum()
   CVectorArray outline;
   GetBoundaryApplyAll(outline);
   std::vector<CVectorArray> work{outline};
-  ForEachSmartData<CKsarStratum>(pStd->m_mapStratum, [&](const CKsarStratum& stratum) {
+  for (const CKsarStratum& stratum : SmartItems<const CKsarStratum>(pStd->m_mapStratum))
+  {
     // A part whose edge is the stratum line is not split again, so the pass ends; the bound only
     // guards against a degenerate cell shape.
     for (std::size_t i = 0; i < work.size() && work.size() < kMaxPieces;)
@@ -352,7 +353,7 @@ BOOL CKsarGrouting::CalcGroutingPosByStratum()
       work.erase(work.begin() + static_cast<std::ptrdiff_t>(i));
       work.insert(work.end(), parts.begin(), parts.end());
     }
-  });
+  }
   for (const CVectorArray& piece : work)
   {
     if (piece.GetSize() == 0)

@@ -56,12 +56,14 @@ void CKsarGeologicColSecGroup::GetDirectionAtLineMode(CVector& vDirFirst, CVecto
     if (!pColSec)
       continue;
     const CKsarGeologicColSecGroup* pNeighbour = nullptr;
-    for (const CMapStringToPtr::CPair* p = mapGroup.PGetFirstAssoc(); p && !pNeighbour; p = mapGroup.PGetNextAssoc(p))
+    for (const CKsarGeologicColSecGroup& group : SmartItems<const CKsarGeologicColSecGroup>(mapGroup))
     {
-      const auto* pGroup = GetSmartData<CKsarGeologicColSecGroup>(mapGroup, p->key);
-      if (pGroup && pGroup->GetKey() != GetKey() && !IsSameGeoColSecs(pGroup) && pGroup->GetGeoColSec(strKey) &&
-          pGroup->GetGeoColSecCount() == 2)
-        pNeighbour = pGroup;
+      if (group.GetKey() != GetKey() && !IsSameGeoColSecs(&group) && group.GetGeoColSec(strKey) &&
+          group.GetGeoColSecCount() == 2)
+      {
+        pNeighbour = &group;
+        break;
+      }
     }
     CVector vAt = vPerp;
     if (pNeighbour)

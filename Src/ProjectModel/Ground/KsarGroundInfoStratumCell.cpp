@@ -105,13 +105,9 @@ CKsarStratum* CKsarGroundInfoStratumCell::GetStratum() const
 {
   if (!m_pDataStd)
     return nullptr;
-  const CMapStringToPtr& map = m_pDataStd->m_mapStratum;
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-  {
-    CKsarStratum* pStratum = GetSmartData<CKsarStratum>(map, p->key);
-    if (pStratum && pStratum->GetCell(GetKey()))
-      return pStratum;
-  }
+  for (CKsarStratum& stratum : SmartItems<CKsarStratum>(m_pDataStd->m_mapStratum))
+    if (stratum.GetCell(GetKey()))
+      return &stratum;
   return nullptr;
 }
 

@@ -20,14 +20,12 @@ void SwapOwnedPointers(CMapStringToPtr& a, CMapStringToPtr& b)
 
 void SetMapParentAll(CMapStringToPtr& map)
 {
-  for (CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-    if (auto* pData = static_cast<CKsarSmartData*>(p->value))
-      pData->SetMapParent(&map, pData->GetKey());
+  for (CKsarSmartData& data : SmartItems<CKsarSmartData>(map))
+    data.SetMapParent(&map, data.GetKey());
 }
 
 void SetTempObjAll(CMapStringToPtr& map, CKsarObj* pTempObj)
 {
-  for (CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-    if (auto* pData = static_cast<CKsarSmartData*>(p->value))
-      pData->SetTempObj(pTempObj);
+  for (CKsarSmartData& data : SmartItems<CKsarSmartData>(map))
+    data.SetTempObj(pTempObj);
 }

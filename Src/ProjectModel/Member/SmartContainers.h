@@ -9,7 +9,10 @@
 #include "Exceptions.h"
 #include "ObjectContainers.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 
 // The member under key as T, or null (absent key or another class).
 template <class T>
@@ -71,12 +74,67 @@ void SetMapParentAll(CMapStringToPtr& map);
 // Gives every member of the map the site (null values are skipped).
 void SetTempObjAll(CMapStringToPtr& map, CKsarObj* pTempObj);
 
-// Calls fn(T&) for every member of the map that is a T, in map order (null values and members of
-// another class are skipped).
-template <class T, class Fn>
-void ForEachSmartData(const CMapStringToPtr& map, Fn&& fn)
+// The members of a map that are a T, in map order, as T& (null values and members of another class
+// are skipped): for (CKsarWale& wale : SmartItems<CKsarWale>(map)). T may be const. The range
+// holds the map by reference; adding or removing entries while iterating is not allowed.
+template <class T> class SmartItemRange
 {
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-    if (T* pData = p->value ? ksar::core::MapValueAs<T, CKsarSmartData>(p->value) : nullptr)
-      fn(*pData);
+public:
+  class iterator
+  {
+  public:
+    using value_type = T;
+    using reference = T&;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+
+    iterator() = default;
+    iterator(const CMapStringToPtr* pMap, const CMapStringToPtr::CPair* pPair) : m_pMap(pMap), m_pPair(pPair)
+    {
+      SkipOthers();
+    }
+    T& operator*() const { return *Value(m_pPair); }
+    T* operator->() const { return Value(m_pPair); }
+    iterator& operator++()
+    {
+      m_pPair = m_pMap->PGetNextAssoc(m_pPair);
+      SkipOthers();
+      return *this;
+    }
+    iterator operator++(int)
+    {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const iterator& other) const { return m_pPair == other.m_pPair; }
+
+  private:
+    static T* Value(const CMapStringToPtr::CPair* p)
+    {
+      return p->value ? ksar::core::MapValueAs<std::remove_const_t<T>, CKsarSmartData>(p->value) : nullptr;
+    }
+    void SkipOthers()
+    {
+      while (m_pPair && !Value(m_pPair))
+        m_pPair = m_pMap->PGetNextAssoc(m_pPair);
+    }
+
+    const CMapStringToPtr* m_pMap = nullptr;
+    const CMapStringToPtr::CPair* m_pPair = nullptr;
+  };
+
+  explicit SmartItemRange(const CMapStringToPtr& map) : m_map(map) {}
+  iterator begin() const { return iterator(&m_map, m_map.PGetFirstAssoc()); }
+  iterator end() const { return iterator(&m_map, nullptr); }
+
+private:
+  const CMapStringToPtr& m_map;
+};
+
+template <class T> SmartItemRange<T> SmartItems(const CMapStringToPtr& map)
+{
+  return SmartItemRange<T>(map);
 }
+// A temporary map would be gone before the loop body runs.
+template <class T> SmartItemRange<T> SmartItems(const CMapStringToPtr&& map) = delete;

@@ -46,9 +46,10 @@ CKsarGeologicColSec* CKsarDataStd::AddGeoColSec()
     CString strName;
     strName.Format("TP-%d", static_cast<int>(n));
     bool bTaken = false;
-    ForEachSmartData<CKsarGeologicColSec>(m_mapGeoColSec, [&](const CKsarGeologicColSec& other) {
+    for (const CKsarGeologicColSec& other : SmartItems<const CKsarGeologicColSec>(m_mapGeoColSec))
+    {
       bTaken = bTaken || (&other != pColSec && ColumnName(other) == strName);
-    });
+    }
     if (!bTaken)
     {
       pColSec->GetBoringDataEx()->m_strName = strName;
@@ -86,9 +87,8 @@ void CKsarDataStd::RemoveGeoColSec(const CString& strKey)
 void CKsarDataStd::GetArrKeyGeoColSec(CStringArray& arrKey) const
 {
   arrKey.RemoveAll();
-  for (const CMapStringToPtr::CPair* p = m_mapGeoColSec.PGetFirstAssoc(); p; p = m_mapGeoColSec.PGetNextAssoc(p))
-    if (p->value)
-      arrKey.Add(static_cast<const CKsarSmartData*>(p->value)->GetKey());
+  for (const CKsarSmartData& data : SmartItems<const CKsarSmartData>(m_mapGeoColSec))
+    arrKey.Add(data.GetKey());
 }
 
 // ---- column groups --------------------------------------------------------------------------------
@@ -113,8 +113,8 @@ CKsarGeologicColSecGroup* CKsarDataStd::AddGeoColSecGroup()
 
 BOOL CKsarDataStd::IsExistSameName(const CString& strName, const CMapStringToPtr& map) const
 {
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-    if (p->value && static_cast<const CKsarSmartData*>(p->value)->GetName() == strName)
+  for (const CKsarSmartData& data : SmartItems<const CKsarSmartData>(map))
+    if (data.GetName() == strName)
       return TRUE;
   return FALSE;
 }
@@ -148,20 +148,22 @@ CKsarStratum* CKsarDataStd::GetStratum(const CString& strKey) const
 CKsarStratum* CKsarDataStd::GetStratumByName(const CString& strName) const
 {
   CKsarStratum* pFound = nullptr;
-  ForEachSmartData<CKsarStratum>(m_mapStratum, [&](CKsarStratum& stratum) {
+  for (CKsarStratum& stratum : SmartItems<CKsarStratum>(m_mapStratum))
+  {
     if (!pFound && stratum.GetName() == strName)
       pFound = &stratum;
-  });
+  }
   return pFound;
 }
 
 LONG CKsarDataStd::GetStratumCount(LONG nTypeStratum) const
 {
   LONG n = 0;
-  ForEachSmartData<CKsarStratum>(m_mapStratum, [&](const CKsarStratum& stratum) {
+  for (const CKsarStratum& stratum : SmartItems<const CKsarStratum>(m_mapStratum))
+  {
     if (stratum.GetStratumType() == nTypeStratum)
       ++n;
-  });
+  }
   return n;
 }
 
@@ -229,27 +231,32 @@ CKsarGroundInfoWaterCell* CKsarDataStd::GetWaterCell(const CString& strKey) cons
 
 void CKsarDataStd::InitDataStdGeoColSec()
 {
-  ForEachSmartData<CKsarGeologicColSec>(m_mapGeoColSec, [this](CKsarGeologicColSec& colSec) { colSec.SetDataStd(this); });
+  for (CKsarGeologicColSec& colSec : SmartItems<CKsarGeologicColSec>(m_mapGeoColSec))
+  {
+    colSec.SetDataStd(this);
+  }
 }
 
 void CKsarDataStd::InitDataStdGeoColSecGroup()
 {
   // Moving older in-group objects changes the column and cell maps, never the group map walked here.
-  ForEachSmartData<CKsarGeologicColSecGroup>(m_mapGeoColSecGroup, [this](CKsarGeologicColSecGroup& group) {
+  for (CKsarGeologicColSecGroup& group : SmartItems<CKsarGeologicColSecGroup>(m_mapGeoColSecGroup))
+  {
     group.SetDataStd(this);
     group.AddGeoColSecKeyAfterSerialize();
     group.AddStratumCellAfterSerialize();
     group.AddWaterCellAfterSerialize();
     group.SetArrShapeAfterSerialize();
-  });
+  }
 }
 
 void CKsarDataStd::InitDataStdStratum()
 {
-  ForEachSmartData<CKsarStratum>(m_mapStratum, [this](CKsarStratum& stratum) {
+  for (CKsarStratum& stratum : SmartItems<CKsarStratum>(m_mapStratum))
+  {
     stratum.SetDataStd(this);
     stratum.AddCellAfterSerialize();
-  });
+  }
 }
 
 void CKsarDataStd::InitDataStdWater()
@@ -264,11 +271,16 @@ void CKsarDataStd::InitDataStdWater()
 
 void CKsarDataStd::InitDataStdStratumCell()
 {
-  ForEachSmartData<CKsarGroundInfoStratumCell>(m_mapStratumCell,
-                                           [this](CKsarGroundInfoStratumCell& cell) { cell.SetDataStd(this); });
+  for (CKsarGroundInfoStratumCell& cell : SmartItems<CKsarGroundInfoStratumCell>(m_mapStratumCell))
+  {
+    cell.SetDataStd(this);
+  }
 }
 
 void CKsarDataStd::InitDataStdWaterCell()
 {
-  ForEachSmartData<CKsarGroundInfoWaterCell>(m_mapWaterCell, [this](CKsarGroundInfoWaterCell& cell) { cell.SetDataStd(this); });
+  for (CKsarGroundInfoWaterCell& cell : SmartItems<CKsarGroundInfoWaterCell>(m_mapWaterCell))
+  {
+    cell.SetDataStd(this);
+  }
 }

@@ -102,12 +102,12 @@ void CKsarDataStd::SetDataDefaultSoilWall(LONG nTempObj, LONG nIdxDB)
     if (!pObj)
       continue;
     const CKsarEasyBaseTempConst* pEasy = pObj->GetEasyBaseTempConst();
-    ForEachSmartData<CKsarRetainingWall>(pObj->m_mapRetainingWall, [&](CKsarRetainingWall& wall)
+    for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pObj->m_mapRetainingWall))
     {
       wall.SetBitDBIndex(wall.GetBitKeyOfTopElev(), nIdxDB);
       if (m_nEasyInputWizard && pEasy)
         wall.SetHeightDan(0, pEasy->m_dDepth); // tier heights are metres
-    });
+    }
   }
 }
 

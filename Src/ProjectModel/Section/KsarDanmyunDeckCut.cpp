@@ -83,21 +83,19 @@ void CKsarDanmyun::GetCrossSectionMidPile(const CString& strDeckKey, const CVect
     const CDPoint e = pBeam->GetPosPlanEnd();
     const CKsarLMidPile* pBest = nullptr;
     double dBest = std::numeric_limits<double>::infinity();
-    ForEachSmartData<CKsarLMidPile>(
-        pDeck->GetMapMidPile(),
-        [&](CKsarLMidPile& pile)
-        {
-          CVector v;
-          if (!pile.GetBeamPosStt(v) ||
-              !GetXyMatchSegAndSeg(Plan(v) - u, Plan(v) + u, s, e, nullptr, kSegTolerance))
-            return;
-          const double d = DistToLine(pile.GetPositionStt(), vP1, u3);
-          if (d <= dBest)
-          {
-            dBest = d;
-            pBest = &pile;
-          }
-        });
+    for (CKsarLMidPile& pile : SmartItems<CKsarLMidPile>(pDeck->GetMapMidPile()))
+    {
+      CVector v;
+      if (!pile.GetBeamPosStt(v) ||
+          !GetXyMatchSegAndSeg(Plan(v) - u, Plan(v) + u, s, e, nullptr, kSegTolerance))
+        continue;
+      const double d = DistToLine(pile.GetPositionStt(), vP1, u3);
+      if (d <= dBest)
+      {
+        dBest = d;
+        pBest = &pile;
+      }
+    }
     if (!pBest)
       continue;
     pBeam->SetKeyLMidPile(pBest->GetKey());
@@ -139,18 +137,16 @@ void CKsarDanmyun::GetCrossSectionMainGrider(const CString& strDeckKey, const CV
         continue;
       std::vector<const CKsarMainGirder*> candidates;
       std::vector<double> distances;
-      ForEachSmartData<CKsarMainGirder>(
-          pDeck->GetMapMainGirder(),
-          [&](CKsarMainGirder& girder)
-          {
-            CVector gs, ge;
-            if (!girder.GetBeamPosStt(gs) || !girder.GetBeamPosEnd(ge) ||
-                !GetXyMatchSegAndSeg(Plan(gs), Plan(ge), Plan(bj.a), Plan(bj.b), nullptr, kSegTolerance) ||
-                !GetXyMatchSegAndSeg(Plan(gs), Plan(ge), Plan(bi.a), Plan(bi.b), nullptr, kSegTolerance))
-              return;
-            candidates.push_back(&girder);
-            distances.push_back(DistToLine(girder.GetPositionStt(), vP1, uCut));
-          });
+      for (CKsarMainGirder& girder : SmartItems<CKsarMainGirder>(pDeck->GetMapMainGirder()))
+      {
+        CVector gs, ge;
+        if (!girder.GetBeamPosStt(gs) || !girder.GetBeamPosEnd(ge) ||
+            !GetXyMatchSegAndSeg(Plan(gs), Plan(ge), Plan(bj.a), Plan(bj.b), nullptr, kSegTolerance) ||
+            !GetXyMatchSegAndSeg(Plan(gs), Plan(ge), Plan(bi.a), Plan(bi.b), nullptr, kSegTolerance))
+          continue;
+        candidates.push_back(&girder);
+        distances.push_back(DistToLine(girder.GetPositionStt(), vP1, uCut));
+      }
       if (candidates.empty())
         continue;
       handled.emplace_back(j, i);

@@ -53,16 +53,18 @@ void CKsarDanmyun::GetCrossSectionMidPileAtStand(LONG nSideA, LONG nSideB, const
   const CString strWall2 = pStrut->GetKeyDataRWall2();
 
   CStringArray candidates;
-  ForEachSmartData<CKsarTMidPile>(m_pTempObj->m_mapTMidPile, [&](CKsarTMidPile& pile) {
+  for (CKsarTMidPile& pile : SmartItems<CKsarTMidPile>(m_pTempObj->m_mapTMidPile))
+  {
     if (pile.GetKeyDataIdxStand() == strStrutKey)
       candidates.Add(pile.GetKey());
-  });
+  }
   if (candidates.GetSize() == 0)
-    ForEachSmartData<CKsarTMidPile>(m_pTempObj->m_mapTMidPile, [&](CKsarTMidPile& pile) {
+    for (CKsarTMidPile& pile : SmartItems<CKsarTMidPile>(m_pTempObj->m_mapTMidPile))
+    {
       const CDPoint p = Plan(pile.GetPositionStt());
       if (GetXyMatchSegAndSeg(p - n, p + n, s0, s1, nullptr, 0.001))
         candidates.Add(pile.GetKey());
-    });
+    }
 
   for (INT_PTR k = 0; k < candidates.GetSize(); ++k)
   {

@@ -66,19 +66,19 @@ void CKsarObj::SetTempPointer()
 void CKsarObj::SetTempPointerRetWall()
 {
   SetTempObjAll(m_mapRetainingWall, this);
-  for (CMapStringToPtr::CPair* p = m_mapRetainingWall.PGetFirstAssoc(); p; p = m_mapRetainingWall.PGetNextAssoc(p))
-    if (auto* pWall = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, p->key))
-    {
-      pWall->SetTempPointer();
-      pWall->SetBasicPosAfterSerialize();
-    }
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_mapRetainingWall))
+  {
+    wall.SetTempPointer();
+    wall.SetBasicPosAfterSerialize();
+  }
 }
 void CKsarObj::SetTempPointerSppStep()
 {
-  ForEachSmartData<CKsarSppStep>(m_mapSppStep, [&](CKsarSppStep& step) {
+  for (CKsarSppStep& step : SmartItems<CKsarSppStep>(m_mapSppStep))
+  {
     step.SetTempObj(this);
     step.SetTempPointer();
-  });
+  }
 }
 void CKsarObj::SetTempPointerTMidPile() { SetTempObjAll(m_mapTMidPile, this); }
 void CKsarObj::SetTempPointerInsrumentaion() { SetTempObjAll(m_mapInstrumentation, this); }
@@ -86,16 +86,18 @@ void CKsarObj::SetTempPointerGrouting() { SetTempObjAll(m_mapGrouting, this); }
 void CKsarObj::SetTempPointerLining()
 {
   SetTempObjAll(m_mapLinning, this);
-  for (CMapStringToPtr::CPair* p = m_mapLinning.PGetFirstAssoc(); p; p = m_mapLinning.PGetNextAssoc(p))
-    if (auto* pDeck = GetSmartData<CKsarLinning>(m_mapLinning, p->key))
-      pDeck->SetTempPointer();
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(m_mapLinning))
+    deck.SetTempPointer();
 }
 void CKsarObj::SetTempPointerEarthWork() { SetTempObjAll(m_mapTogongDanmyun, this); }
 void CKsarObj::SetTempPointerMidPilePeaceBracket() { SetTempObjAll(m_mapPeaceBracketTMidPile, this); }
 void CKsarObj::SetTempPointerDesignSec()
 {
   // The design-section classes hand the site on to their cross-sections.
-  ForEachSmartData<CKsarMapSoilAnalysis>(m_mapDesignSec, [&](CKsarMapSoilAnalysis& s) { s.SetTempObj(this); });
+  for (CKsarMapSoilAnalysis& s : SmartItems<CKsarMapSoilAnalysis>(m_mapDesignSec))
+  {
+    s.SetTempObj(this);
+  }
   for (INT_PTR i = 0; i < m_arrAnalysis.GetSize(); ++i)
     if (auto* pAnalysis = dynamic_cast<CKsarSoilAnalysis*>(m_arrAnalysis[i]))
       pAnalysis->SetTempObj(this);
@@ -104,9 +106,8 @@ void CKsarObj::SetTempPointerDesignSec()
 void CKsarObj::SetBokgongTemp()
 {
   SetTempObjAll(m_mapLinning, this);
-  for (CMapStringToPtr::CPair* p = m_mapLinning.PGetFirstAssoc(); p; p = m_mapLinning.PGetNextAssoc(p))
-    if (auto* pDeck = GetSmartData<CKsarLinning>(m_mapLinning, p->key))
-      pDeck->SetObjectTemp();
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(m_mapLinning))
+    deck.SetObjectTemp();
 }
 
 void CKsarObj::SetAnalysisTemp()
@@ -122,13 +123,12 @@ void CKsarObj::InitSmartData()
                                 &m_mapInstrumentation, &m_mapTMidPile, &m_mapPeaceBracketTMidPile, &m_mapDesignSec})
     SetMapParentAll(*pMap);
   // Walls and decks relink their own members too (after a copy nothing else does).
-  for (CMapStringToPtr::CPair* p = m_mapRetainingWall.PGetFirstAssoc(); p; p = m_mapRetainingWall.PGetNextAssoc(p))
-    if (auto* pWall = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, p->key))
-      pWall->InitSmartData();
-  for (CMapStringToPtr::CPair* p = m_mapLinning.PGetFirstAssoc(); p; p = m_mapLinning.PGetNextAssoc(p))
-    if (auto* pDeck = GetSmartData<CKsarLinning>(m_mapLinning, p->key))
-      pDeck->InitSmartData();
-  ForEachSmartData<CKsarSppStep>(m_mapSppStep, [](CKsarSppStep& step) { step.InitSmartData(); });
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_mapRetainingWall))
+    wall.InitSmartData();
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(m_mapLinning))
+    deck.InitSmartData();
+  for (CKsarSppStep& step : SmartItems<CKsarSppStep>(m_mapSppStep))
+    step.InitSmartData();
 }
 
 void CKsarObj::SetAnalysis(LONG /*nFlag*/)

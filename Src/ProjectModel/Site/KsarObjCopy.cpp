@@ -57,8 +57,10 @@ CKsarObj& CKsarObj::operator=(const CKsarObj& src)
   CopySmartMap<CKsarPeaceBracket_TMidPile>(m_mapPeaceBracketTMidPile, src.m_mapPeaceBracketTMidPile);
   CopySmartMap<CKsarMapSoilAnalysis>(m_mapDesignSec, src.m_mapDesignSec);
   // A copied design section is filed under its new key; its data key follows, so a reload finds it there.
-  ForEachSmartData<CKsarMapSoilAnalysis>(m_mapDesignSec,
-                                         [](CKsarMapSoilAnalysis& s) { s.SetKeyDataEarthWork(s.GetKey()); });
+  for (CKsarMapSoilAnalysis& s : SmartItems<CKsarMapSoilAnalysis>(m_mapDesignSec))
+  {
+    s.SetKeyDataEarthWork(s.GetKey());
+  }
   m_arrLinePointLeft = src.m_arrLinePointLeft;                                          // 7
   m_arrLinePointRight = src.m_arrLinePointRight;
   m_nLineInputOption = src.m_nLineInputOption;                                          // 8

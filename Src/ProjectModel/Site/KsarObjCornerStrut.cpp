@@ -60,32 +60,37 @@ double CKsarObj::GetLengthConerStrut(const CString& strStepKey, const CString& s
   const CVector vDir = vE - vS;
   const CVector vU = in.dL == 0.0 ? vDir : vDir * (1.0 / in.dL);
 
-  ForEachSmartData<CKsarHStiffner>(pStep->m_mapHStiffner, [&](CKsarHStiffner& st) {
+  for (CKsarHStiffner& st : SmartItems<CKsarHStiffner>(pStep->m_mapHStiffner))
+  {
     CVector a, b;
     CDPoint x;
     if (st.GetBeamPosStt(a) && st.GetBeamPosEnd(b) &&
         GetXyMatchSegAndSeg(CDPoint(a.x, a.y), CDPoint(b.x, b.y), CDPoint(vS.x, vS.y), CDPoint(vE.x, vE.y), &x, 0.001))
       in.arrHStiff.Add(std::hypot(x.x - vS.x, x.y - vS.y));
-  });
-  ForEachSmartData<CKsarVStiffner>(pStep->m_mapVStiffner, [&](CKsarVStiffner& st) {
+  }
+  for (CKsarVStiffner& st : SmartItems<CKsarVStiffner>(pStep->m_mapVStiffner))
+  {
     CVector a;
     if (st.GetBeamPosStt(a))
       AddPostOnAxis(a, vS, vU, in.arrVStiff);
-  });
-  ForEachSmartData<CKsarTMidPile>(m_mapTMidPile, [&](CKsarTMidPile& pile) {
+  }
+  for (CKsarTMidPile& pile : SmartItems<CKsarTMidPile>(m_mapTMidPile))
+  {
     CVector a, b;
     if (pile.GetBeamPosStt(a) && pile.GetBeamPosEnd(b))
       AddPostOnAxis(a, vS, vU, in.arrMidPile);
-  });
-  ForEachSmartData<CKsarLinning>(m_mapLinning, [&](CKsarLinning& deck) {
+  }
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(m_mapLinning))
+  {
     if (deck.IsUse() < 0)
-      return;
-    ForEachSmartData<CKsarLMidPile>(deck.GetMapMidPile(), [&](CKsarLMidPile& pile) {
+      continue;
+    for (CKsarLMidPile& pile : SmartItems<CKsarLMidPile>(deck.GetMapMidPile()))
+    {
       CVector a;
       if (pile.GetBeamPosStt(a))
         AddPostOnAxis(a, vS, vU, in.arrDeckPile);
-    });
-  });
+    }
+  }
   return GetCornerStrutLength(in, bStrong, strFormula);
 }
 
@@ -129,13 +134,10 @@ int CKsarObj::IsCrossSectionStand(const CDPoint& P, const CDPoint& A, const CDPo
 int CKsarObj::IsStickPointAtRetain(const CVector& vPoint) const
 {
   constexpr double kAcross = 0.5; // m
-  for (const CMapStringToPtr::CPair* p = m_mapRetainingWall.PGetFirstAssoc(); p; p = m_mapRetainingWall.PGetNextAssoc(p))
+  for (const CKsarRetainingWall& wall : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
   {
-    const CKsarRetainingWall* pWall = GetRetainingWall(p->key);
-    if (!pWall)
-      continue;
-    const CVector a = pWall->GetIPUpper(1);
-    const CVector b = pWall->GetIPUpper(0);
+    const CVector a = wall.GetIPUpper(1);
+    const CVector b = wall.GetIPUpper(0);
     const CDPoint ab(b.x - a.x, b.y - a.y);
     const double dLength = ab.GetLength();
     const CDPoint ap(vPoint.x - a.x, vPoint.y - a.y);

@@ -57,10 +57,11 @@ double CKsarObj::GetCtcLinningMidPile(const CString& strDeckKey, const CString& 
   if (!pPile)
     return 0.0;
   double dBest = std::numeric_limits<double>::infinity();
-  ForEachSmartData<CKsarLMidPile>(pDeck->GetMapMidPile(), [&](CKsarLMidPile& other) {
+  for (CKsarLMidPile& other : SmartItems<CKsarLMidPile>(pDeck->GetMapMidPile()))
+  {
     if (&other != pPile && other.GetKeyDataBearing() == strBearingKey)
       dBest = std::min(dBest, PlanDist(other.GetPositionStt(), pPile->GetPositionStt()));
-  });
+  }
   return std::isinf(dBest) ? 0.0 : dBest;
 }
 
@@ -70,10 +71,11 @@ double CKsarObj::GetCtcMidPile(const CString& strPileKey, const CString& strStan
   if (!pPile)
     return 0.0;
   double dBest = std::numeric_limits<double>::infinity();
-  ForEachSmartData<CKsarTMidPile>(m_mapTMidPile, [&](CKsarTMidPile& other) {
+  for (CKsarTMidPile& other : SmartItems<CKsarTMidPile>(m_mapTMidPile))
+  {
     if (&other != pPile && other.GetKeyDataIdxStand() == strStandKey)
       dBest = std::min(dBest, PlanDist(other.GetPositionStt(), pPile->GetPositionStt()));
-  });
+  }
   if (!std::isinf(dBest))
     return dBest;
   const CKsarDBMidPile* pDB = pPile->GetDBMidPile();

@@ -73,8 +73,10 @@ CString CKsarObj::GetLinningKeyInPoint(CDPoint pt) const
 LONG CKsarObj::GetLinningMaxPoint() const
 {
   LONG nMax = 0;
-  ForEachSmartData<CKsarLinning>(m_mapLinning, [&](const CKsarLinning& deck)
-                                 { nMax = std::max(nMax, static_cast<LONG>(deck.GetOutline().GetSize())); });
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(m_mapLinning))
+  {
+    nMax = std::max(nMax, static_cast<LONG>(deck.GetOutline().GetSize()));
+  }
   return nMax;
 }
 
@@ -177,59 +179,47 @@ LONG CKsarObj::GetJuHyeungBracingData(const CString& strDeckKey, CVectorArray& o
   const CKsarLinning* pDeck = GetLining(strDeckKey);
   if (!GetDBDefaultOfTemp(this) || !pDeck || !pDeck->IsUse() || pDeck->GetMainGirderSize() == 0)
     return 0;
-  ForEachSmartData<CKsarGirderBracing>(
-      pDeck->GetMapGirderBracing(),
-      [&](const CKsarGirderBracing& bracing)
-      {
-        CVector a;
-        CVector b;
-        if (!bracing.GetBeamPosStt(a) || !bracing.GetBeamPosEnd(b))
-          return;
-        if (std::fabs(a.x - b.x) <= 0.001 && std::fabs(a.y - b.y) <= 0.001)
-          return;
-        const double dLen = RoundHalfUp((b - a).GetLength(), 3);
-        const CDPoint u = (CDPoint(b) - CDPoint(a)).GetUnitVector();
-        const CVector vHalf(u.x * dLen * 0.5, u.y * dLen * 0.5, 0.0);
-        const CKsarDBMainGirder* pType = pDeck->GetMainGirderDB(a - vHalf, b + vHalf);
-        const double dInterval = pType ? RoundHalfUp(pType->m_dStiffSpace * kMPerMm, 3) : 0.0;
-        out.Add(CVector(dLen, dInterval, static_cast<double>(bracing.GetDBIndex())));
-      });
+  for (const CKsarGirderBracing& bracing : SmartItems<const CKsarGirderBracing>(pDeck->GetMapGirderBracing()))
+  {
+    CVector a;
+    CVector b;
+    if (!bracing.GetBeamPosStt(a) || !bracing.GetBeamPosEnd(b))
+      continue;
+    if (std::fabs(a.x - b.x) <= 0.001 && std::fabs(a.y - b.y) <= 0.001)
+      continue;
+    const double dLen = RoundHalfUp((b - a).GetLength(), 3);
+    const CDPoint u = (CDPoint(b) - CDPoint(a)).GetUnitVector();
+    const CVector vHalf(u.x * dLen * 0.5, u.y * dLen * 0.5, 0.0);
+    const CKsarDBMainGirder* pType = pDeck->GetMainGirderDB(a - vHalf, b + vHalf);
+    const double dInterval = pType ? RoundHalfUp(pType->m_dStiffSpace * kMPerMm, 3) : 0.0;
+    out.Add(CVector(dLen, dInterval, static_cast<double>(bracing.GetDBIndex())));
+  }
   return static_cast<LONG>(out.GetSize());
 }
 
 int CKsarObj::IsMeetLinningBoardAtDanmyeon(CVector a, CVector b) const
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(this);
-  BOOL bMeet = FALSE;
-  ForEachSmartData<CKsarLinning>(
-      m_mapLinning,
-      [&](const CKsarLinning& deck)
-      {
-        const CKsarDBBokgong* pPlate = pDB ? pDB->GetBokgong(deck.GetIdxBokgong()) : nullptr;
-        if (!pPlate || bMeet)
-          return;
-        const double h = pPlate->m_dDim[0] * 0.0005;
-        ForEachSmartData<CKsarLinningBoard>(
-            deck.GetMapLinningBoard(),
-            [&](const CKsarLinningBoard& board)
-            {
-              if (bMeet)
-                return;
-              const CDPoint s = board.GetMidFirst();
-              const CDPoint e = board.GetMidSecond();
-              const CDPoint d = e - s;
-              const CDPoint u = d.GetLength() > 0.0 ? d / d.GetLength() : d;
-              const CDPoint n = u.GetRotateCCW90() * h;
-              const CDPoint edges[4][2] = {{s - n, s + n}, {e + n, s + n}, {e - n, s - n}, {e - n, e + n}};
-              for (const auto& edge : edges)
-                if (GetXyMatchSegAndSeg(a, b, edge[0], edge[1], nullptr, 0.001))
-                {
-                  bMeet = TRUE;
-                  return;
-                }
-            });
-      });
-  return bMeet;
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(m_mapLinning))
+  {
+    const CKsarDBBokgong* pPlate = pDB ? pDB->GetBokgong(deck.GetIdxBokgong()) : nullptr;
+    if (!pPlate)
+      continue;
+    const double h = pPlate->m_dDim[0] * 0.0005;
+    for (const CKsarLinningBoard& board : SmartItems<const CKsarLinningBoard>(deck.GetMapLinningBoard()))
+    {
+      const CDPoint s = board.GetMidFirst();
+      const CDPoint e = board.GetMidSecond();
+      const CDPoint d = e - s;
+      const CDPoint u = d.GetLength() > 0.0 ? d / d.GetLength() : d;
+      const CDPoint n = u.GetRotateCCW90() * h;
+      const CDPoint edges[4][2] = {{s - n, s + n}, {e + n, s + n}, {e - n, s - n}, {e - n, e + n}};
+      for (const auto& edge : edges)
+        if (GetXyMatchSegAndSeg(a, b, edge[0], edge[1], nullptr, 0.001))
+          return TRUE;
+    }
+  }
+  return FALSE;
 }
 
 LONG CKsarObj::GetLinningTableSu() const
@@ -244,13 +234,12 @@ LONG CKsarObj::GetBokgongTableSize() const
   bool bBearing = false;
   bool bPile = false;
   bool bBracing = false;
-  ForEachSmartData<CKsarLinning>(m_mapLinning,
-                                 [&](const CKsarLinning& deck)
-                                 {
-                                   bBearing = bBearing || deck.GetBearingSize() > 0;
-                                   bPile = bPile || deck.GetMidPileSize() > 0;
-                                   bBracing = bBracing || deck.GetGirderBracingSize() > 0;
-                                 });
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(m_mapLinning))
+  {
+    bBearing = bBearing || deck.GetBearingSize() > 0;
+    bPile = bPile || deck.GetMidPileSize() > 0;
+    bBracing = bBracing || deck.GetGirderBracingSize() > 0;
+  }
   return static_cast<LONG>(m_mapLinning.GetCount()) + (bBearing ? 1 : 0) + (bPile ? 1 : 0) + (bBracing ? 1 : 0);
 }
 
@@ -258,47 +247,39 @@ void CKsarObj::SetMainGirderAtReWall()
 {
   if (m_mapLinning.GetCount() == 0 || m_mapRetainingWall.GetCount() == 0)
     return;
-  ForEachSmartData<CKsarLinning>(
-      m_mapLinning,
-      [&](const CKsarLinning& deck)
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(m_mapLinning))
+  {
+    for (CKsarMainGirder& girder : SmartItems<CKsarMainGirder>(deck.GetMapMainGirder()))
+    {
+      girder.SetMeetRetWall(FALSE, 0);
+      CVector a;
+      CVector b;
+      if (!girder.GetBeamPosStt(a) || !girder.GetBeamPosEnd(b))
+        continue;
+      LONG nCount = 0;
+      for (const CKsarRetainingWall& wall : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
       {
-        ForEachSmartData<CKsarMainGirder>(
-            deck.GetMapMainGirder(),
-            [&](CKsarMainGirder& girder)
-            {
-              girder.SetMeetRetWall(FALSE, 0);
-              CVector a;
-              CVector b;
-              if (!girder.GetBeamPosStt(a) || !girder.GetBeamPosEnd(b))
-                return;
-              LONG nCount = 0;
-              ForEachSmartData<CKsarRetainingWall>(m_mapRetainingWall,
-                                                   [&](const CKsarRetainingWall& wall)
-                                                   {
-                                                     if (GetXyMatchSegAndSeg(a, b, wall.GetIPUpper(1), wall.GetIPUpper(0),
-                                                                             nullptr, 0.001))
-                                                       ++nCount;
-                                                   });
-              girder.SetMeetRetWall(nCount > 0, nCount);
-            });
-      });
+        if (GetXyMatchSegAndSeg(a, b, wall.GetIPUpper(1), wall.GetIPUpper(0), nullptr, 0.001))
+          ++nCount;
+      }
+      girder.SetMeetRetWall(nCount > 0, nCount);
+    }
+  }
 }
 
 double CKsarObj::GetMeetJuhyeungSoilWallDist(CDPoint a, CDPoint b) const
 {
   double dSum = 0.0;
-  ForEachSmartData<CKsarRetainingWall>(
-      m_mapRetainingWall,
-      [&](const CKsarRetainingWall& wall)
-      {
-        if (!wall.GetDBDataLast() ||
-            !GetXyMatchSegAndSeg(a, b, wall.GetIPUpper(1), wall.GetIPUpper(0), nullptr, 0.001))
-          return;
-        if (wall.GetSidePileBeamType() != 0)
-          dSum += wall.GetWidthSidePile(1);
-        else if (const auto* pBeam = dynamic_cast<const CDBMatBeam*>(wall.GetSidePileBeamOfRetWallDB()))
-          dSum += pBeam->m_dH;
-      });
+  for (const CKsarRetainingWall& wall : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
+  {
+    if (!wall.GetDBDataLast() ||
+        !GetXyMatchSegAndSeg(a, b, wall.GetIPUpper(1), wall.GetIPUpper(0), nullptr, 0.001))
+      continue;
+    if (wall.GetSidePileBeamType() != 0)
+      dSum += wall.GetWidthSidePile(1);
+    else if (const auto* pBeam = dynamic_cast<const CDBMatBeam*>(wall.GetSidePileBeamOfRetWallDB()))
+      dSum += pBeam->m_dH;
+  }
   return dSum;
 }
 

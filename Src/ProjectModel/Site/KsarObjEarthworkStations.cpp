@@ -50,7 +50,8 @@ void CKsarObj::GetStationImportSoilWall(const CLineInfoApp* pAlign, double& dStt
   if (!pLine)
     return;
   std::vector<double> stations;
-  ForEachSmartData<CKsarRetainingWall>(m_mapRetainingWall, [&](const CKsarRetainingWall& w) {
+  for (const CKsarRetainingWall& w : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
+  {
     for (const BOOL bStt : {TRUE, FALSE})
     {
       const CVector v = w.GetIPUpper(bStt);
@@ -58,7 +59,7 @@ void CKsarObj::GetStationImportSoilWall(const CLineInfoApp* pAlign, double& dStt
       if (pLine->GetStationMatchVerticalByXy(CDPoint(v.x * kMmPerM, v.y * kMmPerM), dSta, 0.0, 0.0))
         stations.push_back(dSta / kMmPerM);
     }
-  });
+  }
   if (stations.empty())
     return;
   std::sort(stations.begin(), stations.end());

@@ -54,24 +54,26 @@ LONG CKsarObj::GetGenPlanTableRows(const CString& strStepKey)
     return 0;
   NameGroup wales, struts, anchors, ties, rakers, piles, vStiffSmall, vStiffLarge, sidePiles;
   CStringArray waleKeys;
-  ForEachSmartData<CKsarWale>(pStep->m_mapWale,
-                              [&](CKsarWale& wale)
-                              {
-                                if (!wale.IsbUse() || wale.GetKeySppStep() != strStepKey)
-                                  return;
-                                wales.Add(SectionName(wale.GetDBMatBeam()));
-                                waleKeys.Add(wale.GetKey());
-                              });
-  ForEachSmartData<CKsarStrut>(pStep->m_mapStrut,
-                               [&](CKsarStrut& strut) { struts.Add(SectionName(strut.GetDBMatBeam())); });
-  ForEachSmartData<CKsarEarthAnchor>(pStep->m_mapEarthAnchor,
-                                     [&](CKsarEarthAnchor& anchor) { anchors.Add(anchor.GetStrType()); });
-  ForEachSmartData<CKsarTieCable>(pStep->m_mapTieCable,
-                                  [&](CKsarTieCable& tie)
-                                  {
-                                    const CKsarDBTieRod* pDB = tie.GetDBTieCable();
-                                    ties.Add(pDB ? pDB->m_strName : CString());
-                                  });
+  for (CKsarWale& wale : SmartItems<CKsarWale>(pStep->m_mapWale))
+  {
+    if (!wale.IsbUse() || wale.GetKeySppStep() != strStepKey)
+      continue;
+    wales.Add(SectionName(wale.GetDBMatBeam()));
+    waleKeys.Add(wale.GetKey());
+  }
+  for (CKsarStrut& strut : SmartItems<CKsarStrut>(pStep->m_mapStrut))
+  {
+    struts.Add(SectionName(strut.GetDBMatBeam()));
+  }
+  for (CKsarEarthAnchor& anchor : SmartItems<CKsarEarthAnchor>(pStep->m_mapEarthAnchor))
+  {
+    anchors.Add(anchor.GetStrType());
+  }
+  for (CKsarTieCable& tie : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
+  {
+    const CKsarDBTieRod* pDB = tie.GetDBTieCable();
+    ties.Add(pDB ? pDB->m_strName : CString());
+  }
   // Rakers bearing on the wales of the level.
   for (INT_PTR w = 0; w < waleKeys.GetSize(); ++w)
   {
@@ -90,34 +92,33 @@ LONG CKsarObj::GetGenPlanTableRows(const CString& strStepKey)
     }
   }
   // The middle piles of the site and of every deck make one group.
-  ForEachSmartData<CKsarTMidPile>(m_mapTMidPile,
-                                  [&](CKsarTMidPile& pile) { piles.Add(pile.GetStrBeamType()); });
-  ForEachSmartData<CKsarLinning>(m_mapLinning,
-                                 [&](CKsarLinning& deck)
-                                 {
-                                   ForEachSmartData<CKsarLMidPile>(deck.GetMapMidPile(),
-                                                                   [&](CKsarLMidPile& pile)
-                                                                   { piles.Add(pile.GetStrBeamType()); });
-                                 });
-  ForEachSmartData<CKsarVStiffner>(pStep->m_mapVStiffner,
-                                   [&](CKsarVStiffner& stiff)
-                                   {
-                                     const CKsarDBStiffener* pDB = stiff.GetDBStiffner();
-                                     if (pDB && pDB->m_nVerSize == 0)
-                                       vStiffSmall.Add(SectionName(stiff.GetDBMatBeam()));
-                                     else if (pDB && pDB->m_nVerSize == 1)
-                                       vStiffLarge.Add(SectionName(stiff.GetDBMatBeam()));
-                                   });
-  ForEachSmartData<CKsarRetainingWall>(m_mapRetainingWall,
-                                       [&](CKsarRetainingWall& wall)
-                                       {
-                                         wall.SetTempObj(this);
-                                         if (wall.GetSidePileBeamType() != 0)
-                                           return;
-                                         ForEachSmartData<CKsarSidePile>(
-                                             wall.GetMapSidePile(), [&](CKsarSidePile& pile)
-                                             { sidePiles.Add(pile.GetMatBeam().m_strName); });
-                                       });
+  for (CKsarTMidPile& pile : SmartItems<CKsarTMidPile>(m_mapTMidPile))
+  {
+    piles.Add(pile.GetStrBeamType());
+  }
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(m_mapLinning))
+  {
+    for (CKsarLMidPile& pile : SmartItems<CKsarLMidPile>(deck.GetMapMidPile()))
+    {
+      piles.Add(pile.GetStrBeamType());
+    }
+  }
+  for (CKsarVStiffner& stiff : SmartItems<CKsarVStiffner>(pStep->m_mapVStiffner))
+  {
+    const CKsarDBStiffener* pDB = stiff.GetDBStiffner();
+    if (pDB && pDB->m_nVerSize == 0)
+      vStiffSmall.Add(SectionName(stiff.GetDBMatBeam()));
+    else if (pDB && pDB->m_nVerSize == 1)
+      vStiffLarge.Add(SectionName(stiff.GetDBMatBeam()));
+  }
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_mapRetainingWall))
+  {
+    wall.SetTempObj(this);
+    if (wall.GetSidePileBeamType() != 0)
+      continue;
+    for (CKsarSidePile& pile : SmartItems<CKsarSidePile>(wall.GetMapSidePile()))
+      sidePiles.Add(pile.GetMatBeam().m_strName);
+  }
   const LONG nNames = wales.GetCount() + struts.GetCount() + anchors.GetCount() + ties.GetCount() +
                       rakers.GetCount() + piles.GetCount() + vStiffSmall.GetCount() + vStiffLarge.GetCount() +
                       sidePiles.GetCount();

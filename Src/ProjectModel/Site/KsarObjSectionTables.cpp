@@ -88,17 +88,14 @@ void CKsarObj::GetLengthMinStrut(CDoubleArray& lengths, CStringArray& stepKeys, 
     const CKsarSppStep* pStep = GetDataSppStepKey(s->key);
     if (!pStep)
       continue;
-    ForEachSmartData<CKsarStrut>(
-        pStep->m_mapStrut,
-        [&](CKsarStrut& strut)
-        {
-          CVector a, b;
-          const CKsarDBStrut* pDB = strut.GetDBStrut();
-          if (!strut.GetUse() || !strut.GetBeamPosStt(a) || !strut.GetBeamPosEnd(b) || !pDB ||
-              pDB->IsReinForce())
-            return;
-          entries.push_back({pStep->GetLenStrut(strut.GetKey(), 1, 1), s->key, strut.GetKey(), &strut});
-        });
+    for (CKsarStrut& strut : SmartItems<CKsarStrut>(pStep->m_mapStrut))
+    {
+      CVector a, b;
+      const CKsarDBStrut* pDB = strut.GetDBStrut();
+      if (!strut.GetUse() || !strut.GetBeamPosStt(a) || !strut.GetBeamPosEnd(b) || !pDB || pDB->IsReinForce())
+        continue;
+      entries.push_back({pStep->GetLenStrut(strut.GetKey(), 1, 1), s->key, strut.GetKey(), &strut});
+    }
   }
   TakeShortestFirst(entries, lengths, stepKeys, strutKeys, nullptr);
 }
@@ -117,15 +114,13 @@ void CKsarObj::GetLengthMinJuhyeung(CDoubleArray& lengths, CStringArray& deckKey
     const CKsarLinning* pDeck = GetLining(d->key);
     if (!pDeck || !pDeck->IsUse())
       continue;
-    ForEachSmartData<CKsarMainGirder>(
-        pDeck->GetMapMainGirder(),
-        [&](CKsarMainGirder& girder)
-        {
-          CVector a, b;
-          if (!girder.IsTakeOff() || !girder.GetBeamPosStt(a) || !girder.GetBeamPosEnd(b))
-            return;
-          entries.push_back({RoundHalfUp((b - a).GetLength(), 3), d->key, girder.GetKey(), &girder});
-        });
+    for (CKsarMainGirder& girder : SmartItems<CKsarMainGirder>(pDeck->GetMapMainGirder()))
+    {
+      CVector a, b;
+      if (!girder.IsTakeOff() || !girder.GetBeamPosStt(a) || !girder.GetBeamPosEnd(b))
+        continue;
+      entries.push_back({RoundHalfUp((b - a).GetLength(), 3), d->key, girder.GetKey(), &girder});
+    }
   }
   TakeShortestFirst(entries, lengths, deckKeys, girderKeys, pGirders);
 }
@@ -149,8 +144,10 @@ LONG CKsarObj::SetBeamType(const CString& strName) const
 LONG CKsarObj::GetSizeSidePile() const
 {
   LONG n = 0;
-  ForEachSmartData<CKsarRetainingWall>(m_mapRetainingWall,
-                                       [&](CKsarRetainingWall& wall) { n += wall.GetSidePileSize(0); });
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_mapRetainingWall))
+  {
+    n += wall.GetSidePileSize(0);
+  }
   return n;
 }
 
@@ -191,24 +188,22 @@ CString CKsarObj::GetKeyWaleMeetAtStand(const CString& strStepKey, const CDPoint
   if (!pStep)
     return CString();
   CString strFound;
-  ForEachSmartData<CKsarWale>(
-      pStep->m_mapWale,
-      [&](CKsarWale& wale)
-      {
-        const CKsarRetainingWall* pWall =
-            strFound.IsEmpty() && wale.IsbUse() ? GetRetainingWall(wale.GetKeyRWall()) : nullptr;
-        CVector vStt, vEnd;
-        CDPoint cutStt, cutEnd, x;
-        if (!pWall || !pWall->GetVPosWale(strStepKey, wale.GetKey(), 0, vStt, vEnd, cutStt, cutEnd, 0, 0))
-          return;
-        // The wale in mm, like the stand's points.
-        if (!GetXyMatchSegAndSeg(Plan(vStt * kMmPerM), Plan(vEnd * kMmPerM), ptA, ptB, &x, 0.001))
-          return;
-        const double dA = (x - ptA).GetLength();
-        const double dB = (x - ptB).GetLength();
-        if (bNearA ? dA < dB : dB < dA)
-          strFound = wale.GetKey();
-      });
+  for (CKsarWale& wale : SmartItems<CKsarWale>(pStep->m_mapWale))
+  {
+    const CKsarRetainingWall* pWall =
+        strFound.IsEmpty() && wale.IsbUse() ? GetRetainingWall(wale.GetKeyRWall()) : nullptr;
+    CVector vStt, vEnd;
+    CDPoint cutStt, cutEnd, x;
+    if (!pWall || !pWall->GetVPosWale(strStepKey, wale.GetKey(), 0, vStt, vEnd, cutStt, cutEnd, 0, 0))
+      continue;
+    // The wale in mm, like the stand's points.
+    if (!GetXyMatchSegAndSeg(Plan(vStt * kMmPerM), Plan(vEnd * kMmPerM), ptA, ptB, &x, 0.001))
+      continue;
+    const double dA = (x - ptA).GetLength();
+    const double dB = (x - ptB).GetLength();
+    if (bNearA ? dA < dB : dB < dA)
+      strFound = wale.GetKey();
+  }
   return strFound;
 }
 
@@ -216,8 +211,10 @@ void CKsarObj::GetKeyRetWallByName(CStringArray& out, int bKeys) const
 {
   out.RemoveAll();
   CMapStringToString byName;
-  ForEachSmartData<CKsarRetainingWall>(m_mapRetainingWall, [&](CKsarRetainingWall& wall)
-                                       { byName.SetAt(wall.GetName(), wall.GetKey()); });
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_mapRetainingWall))
+  {
+    byName.SetAt(wall.GetName(), wall.GetKey());
+  }
   for (const CMapStringToString::CPair* p = byName.PGetFirstAssoc(); p; p = byName.PGetNextAssoc(p))
   {
     const CKsarRetainingWall* pWall = GetRetainingWall(p->value);

@@ -30,12 +30,9 @@ template <class T>
 T* GetSmartDataAt(const CMapStringToPtr& map, LONG i)
 {
   LONG n = 0;
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-  {
-    T* pData = GetSmartData<T>(map, p->key);
-    if (pData && n++ == i)
-      return pData;
-  }
+  for (T& data : SmartItems<T>(map))
+    if (n++ == i)
+      return &data;
   return nullptr;
 }
 

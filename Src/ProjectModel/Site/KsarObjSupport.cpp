@@ -81,12 +81,11 @@ CKsarSppStep* CKsarObj::GetDataSppStepKey(const CString& strKey) const
 CKsarSppStep* CKsarObj::GetDataSppStep(LONG nIndex) const
 {
   CKsarSppStep* pFound = nullptr;
-  ForEachSmartData<CKsarSppStep>(m_mapSppStep,
-                                 [&](CKsarSppStep& step)
-                                 {
-                                   if (!pFound && step.GetStep() == nIndex)
-                                     pFound = &step;
-                                 });
+  for (CKsarSppStep& step : SmartItems<CKsarSppStep>(m_mapSppStep))
+  {
+    if (!pFound && step.GetStep() == nIndex)
+      pFound = &step;
+  }
   return pFound;
 }
 
@@ -169,12 +168,11 @@ CString CKsarObj::GetKeyDataMidPile(const CKsarTMidPile* pPile) const
 LONG CKsarObj::GetSizeDataMidPile(const CString& strGroup) const
 {
   LONG n = 0;
-  ForEachSmartData<CKsarTMidPile>(m_mapTMidPile,
-                                  [&](const CKsarTMidPile& pile)
-                                  {
-                                    if (pile.GetGroupName() == strGroup)
-                                      ++n;
-                                  });
+  for (const CKsarTMidPile& pile : SmartItems<const CKsarTMidPile>(m_mapTMidPile))
+  {
+    if (pile.GetGroupName() == strGroup)
+      ++n;
+  }
   return n;
 }
 
@@ -192,12 +190,11 @@ void CKsarObj::RemoveDataMidPile(const CString& strKey)
 void CKsarObj::RemoveDataMidPileGroup(const CString& strGroup)
 {
   CStringArray arrKeys;
-  ForEachSmartData<CKsarTMidPile>(m_mapTMidPile,
-                                  [&](const CKsarTMidPile& pile)
-                                  {
-                                    if (pile.GetGroupName() == strGroup)
-                                      arrKeys.Add(pile.GetKey());
-                                  });
+  for (const CKsarTMidPile& pile : SmartItems<const CKsarTMidPile>(m_mapTMidPile))
+  {
+    if (pile.GetGroupName() == strGroup)
+      arrKeys.Add(pile.GetKey());
+  }
   for (INT_PTR i = 0; i < arrKeys.GetSize(); ++i)
     RemoveDataMidPile(arrKeys[i]);
 }
@@ -208,13 +205,12 @@ void CKsarObj::GetMidPileGroupName(CStringArray* pOut) const
     return;
   CStringArray arrAll;
   ::GetGroupNameData(m_mapTMidPile, &arrAll);
-  ForEachSmartData<CKsarLinning>(m_mapLinning,
-                                 [&](const CKsarLinning& deck)
-                                 {
-                                   CStringArray arrDeck;
-                                   ::GetGroupNameData(deck.GetMapMidPile(), &arrDeck);
-                                   arrAll.Append(arrDeck);
-                                 });
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(m_mapLinning))
+  {
+    CStringArray arrDeck;
+    ::GetGroupNameData(deck.GetMapMidPile(), &arrDeck);
+    arrAll.Append(arrDeck);
+  }
   pOut->RemoveAll();
   for (INT_PTR i = 0; i < arrAll.GetSize(); ++i)
   {
@@ -283,26 +279,23 @@ CKsarInstrumentation* CKsarObj::GetInstrumentation(const CString& strKey) const
 LONG CKsarObj::GetInstrumentationCount(const CString& strStepKey, LONG nType) const
 {
   LONG n = 0;
-  ForEachSmartData<CKsarInstrumentation>(
-      m_mapInstrumentation,
-      [&](const CKsarInstrumentation& inst)
-      {
-        if ((strStepKey.IsEmpty() || inst.GetKeyDataSppStep() == strStepKey) &&
-            (nType == -1 || inst.GetType() == nType))
-          ++n;
-      });
+  for (const CKsarInstrumentation& inst : SmartItems<const CKsarInstrumentation>(m_mapInstrumentation))
+  {
+    if ((strStepKey.IsEmpty() || inst.GetKeyDataSppStep() == strStepKey) &&
+        (nType == -1 || inst.GetType() == nType))
+      ++n;
+  }
   return n;
 }
 
 void CKsarObj::GetArrInstruKeyByType(LONG nType, CStringArray& keys) const
 {
   keys.RemoveAll();
-  ForEachSmartData<CKsarInstrumentation>(m_mapInstrumentation,
-                                         [&](const CKsarInstrumentation& inst)
-                                         {
-                                           if (inst.GetType() == nType)
-                                             keys.Add(inst.GetKey());
-                                         });
+  for (const CKsarInstrumentation& inst : SmartItems<const CKsarInstrumentation>(m_mapInstrumentation))
+  {
+    if (inst.GetType() == nType)
+      keys.Add(inst.GetKey());
+  }
 }
 
 void CKsarObj::GetArrInstruKeyByTypeInSppStep(const CString& strStepKey, CStringArray& keys) const

@@ -2,7 +2,7 @@
 // (walls, levels and their members).
 #pragma once
 
-#include "Member/KsarSmartData.h"
+#include "Member/SmartContainers.h"
 
 #include "Maps.h"
 
@@ -15,9 +15,8 @@ namespace ksar::site
 template <class T> std::vector<T*> MapMembers(const CMapStringToPtr& map)
 {
   std::vector<T*> out;
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-    if (T* pData = dynamic_cast<T*>(static_cast<CKsarSmartData*>(p->value)))
-      out.push_back(pData);
+  for (T& data : SmartItems<T>(map))
+    out.push_back(&data);
   return out;
 }
 

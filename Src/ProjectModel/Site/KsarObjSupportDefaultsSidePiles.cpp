@@ -2,6 +2,7 @@
 // between the piles of a wall, crossings of a line with the built piles, and plain spacing rows.
 #include "Site/KsarObj.h"
 
+#include "Member/SmartContainers.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
@@ -172,10 +173,8 @@ void CKsarObj::GetSingleDistSidePileBetween(CDoubleArray* pOut, const CString& s
   if (!pOut || !pWall)
     return;
   std::vector<double> values{0.0};
-  const CMapStringToPtr& map = pWall->GetMapSidePile();
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-    if (const auto* pPile = dynamic_cast<const CKsarSidePile*>(static_cast<CKsarSmartData*>(p->value)))
-      values.push_back(pPile->GetDistance());
+  for (const CKsarSidePile& pile : SmartItems<const CKsarSidePile>(pWall->GetMapSidePile()))
+    values.push_back(pile.GetDistance());
   values.push_back(pWall->GetLength(1) * kMmPerM);
   AppendMidpoints(pOut, SortedDistinct(values));
 }

@@ -40,9 +40,10 @@ struct WallSeg
 std::vector<WallSeg> UpperSegments(const CMapStringToPtr& map)
 {
   std::vector<WallSeg> segs;
-  ForEachSmartData<CKsarRetainingWall>(map, [&](const CKsarRetainingWall& w) {
+  for (const CKsarRetainingWall& w : SmartItems<const CKsarRetainingWall>(map))
+  {
     segs.push_back(WallSeg{CDPoint(w.GetIPUpper(TRUE)), CDPoint(w.GetIPUpper(FALSE))});
-  });
+  }
   return segs;
 }
 
@@ -127,15 +128,18 @@ void CKsarObj::GetArrKeyEarthWorkByIdx(CStringArray& keys) const
 {
   keys.RemoveAll();
   std::vector<LONG> indices;
-  ForEachSmartData<CKsarTogongDanmyun>(m_mapTogongDanmyun,
-                                       [&](const CKsarTogongDanmyun& s) { indices.push_back(s.GetIndex()); });
+  for (const CKsarTogongDanmyun& s : SmartItems<const CKsarTogongDanmyun>(m_mapTogongDanmyun))
+  {
+    indices.push_back(s.GetIndex());
+  }
   std::sort(indices.begin(), indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
   for (LONG n : indices)
-    ForEachSmartData<CKsarTogongDanmyun>(m_mapTogongDanmyun, [&](const CKsarTogongDanmyun& s) {
+    for (const CKsarTogongDanmyun& s : SmartItems<const CKsarTogongDanmyun>(m_mapTogongDanmyun))
+    {
       if (s.GetIndex() == n)
         keys.Add(s.GetKeyDataEarthWork());
-    });
+    }
 }
 
 CKsarTogongDanmyun* CKsarObj::GetTogong(LONG nIdx) const

@@ -608,14 +608,9 @@ LONG CKsarObj::GetEarthAnchorSize(LONG n) const
     const CKsarRetainingWall* pWall = GetRetainingWall(keys[i]);
     if (!pWall->IsAnchor())
       continue;
-    for (const CMapStringToPtr::CPair* p = m_mapSppStep.PGetFirstAssoc(); p; p = m_mapSppStep.PGetNextAssoc(p))
-    {
-      const CKsarSppStep* pStep = GetDataSppStepKey(p->key);
-      if (!pStep)
-        continue;
-      ForEachSmartData<CKsarEarthAnchor>(pStep->m_mapEarthAnchor, [&](const CKsarEarthAnchor& a)
-                                         { nCount += a.GetKeyDataRWall() == pWall->GetKey() ? 1 : 0; });
-    }
+    for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(m_mapSppStep))
+      for (const CKsarEarthAnchor& a : SmartItems<const CKsarEarthAnchor>(step.m_mapEarthAnchor))
+        nCount += a.GetKeyDataRWall() == pWall->GetKey() ? 1 : 0;
   }
   return nCount;
 }

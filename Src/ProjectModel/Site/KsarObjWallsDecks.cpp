@@ -52,13 +52,9 @@ LONG CKsarObj::GetIdxRetainingWall(const CKsarRetainingWall* pWall) const
   if (!pWall)
     return -1;
   LONG i = 0;
-  for (const CMapStringToPtr::CPair* p = m_mapRetainingWall.PGetFirstAssoc(); p;
-       p = m_mapRetainingWall.PGetNextAssoc(p))
+  for (const CKsarRetainingWall& other : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
   {
-    const CKsarRetainingWall* pOther = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, p->key);
-    if (!pOther)
-      continue;
-    if (pOther->GetKey() == pWall->GetKey())
+    if (other.GetKey() == pWall->GetKey())
       return i;
     ++i;
   }
@@ -73,13 +69,9 @@ CKsarRetainingWall* CKsarObj::AddRetainingWall()
   pWall->SetTempObj(this);
   auto nameTaken = [&](const CString& strName)
   {
-    for (const CMapStringToPtr::CPair* q = m_mapRetainingWall.PGetFirstAssoc(); q;
-         q = m_mapRetainingWall.PGetNextAssoc(q))
-    {
-      const CKsarRetainingWall* pOther = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, q->key);
-      if (pOther && pOther != pWall && pOther->GetWallName() == strName)
+    for (const CKsarRetainingWall& other : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
+      if (&other != pWall && other.GetWallName() == strName)
         return true;
-    }
     return false;
   };
   LONG n = GetRetainingWallSize();
@@ -101,21 +93,13 @@ void CKsarObj::RemoveRetainingWall(const CStringArray& keys)
 
 BOOL CKsarObj::IsSameRetainingWallName(CString& strName) const
 {
-  for (const CMapStringToPtr::CPair* a = m_mapRetainingWall.PGetFirstAssoc(); a;
-       a = m_mapRetainingWall.PGetNextAssoc(a))
-  {
-    const CKsarRetainingWall* pA = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, a->key);
-    for (const CMapStringToPtr::CPair* b = m_mapRetainingWall.PGetFirstAssoc(); pA && b;
-         b = m_mapRetainingWall.PGetNextAssoc(b))
-    {
-      const CKsarRetainingWall* pB = GetSmartData<CKsarRetainingWall>(m_mapRetainingWall, b->key);
-      if (pB && pB->GetKey() != pA->GetKey() && pB->GetWallName() == pA->GetWallName())
+  for (const CKsarRetainingWall& a : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
+    for (const CKsarRetainingWall& b : SmartItems<const CKsarRetainingWall>(m_mapRetainingWall))
+      if (b.GetKey() != a.GetKey() && b.GetWallName() == a.GetWallName())
       {
-        strName = pA->GetWallName();
+        strName = a.GetWallName();
         return TRUE;
       }
-    }
-  }
   return FALSE;
 }
 

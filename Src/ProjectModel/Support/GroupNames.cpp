@@ -1,19 +1,16 @@
 // Distinct group names and new group names over a keyed map of members.
 #include "Support/GroupNames.h"
 
-#include "Member/KsarSmartData.h"
+#include "Member/SmartContainers.h"
 
 void GetGroupNameData(const CMapStringToPtr& map, CStringArray* pOut)
 {
   if (!pOut)
     return;
   pOut->RemoveAll();
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
+  for (const CKsarSmartData& data : SmartItems<const CKsarSmartData>(map))
   {
-    const auto* pData = static_cast<const CKsarSmartData*>(p->value);
-    if (!pData)
-      continue;
-    const CString strGroup = pData->GetGroupName();
+    const CString strGroup = data.GetGroupName();
     bool bSeen = false;
     for (INT_PTR i = 0; i < pOut->GetSize() && !bSeen; ++i)
       bSeen = pOut->GetAt(i) == strGroup;
@@ -25,12 +22,9 @@ void GetGroupNameData(const CMapStringToPtr& map, CStringArray* pOut)
 int CountGroupMembers(const CMapStringToPtr& map, const CString& strGroup)
 {
   int n = 0;
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-  {
-    const auto* pData = static_cast<const CKsarSmartData*>(p->value);
-    if (pData && pData->GetGroupName() == strGroup)
+  for (const CKsarSmartData& data : SmartItems<const CKsarSmartData>(map))
+    if (data.GetGroupName() == strGroup)
       ++n;
-  }
   return n;
 }
 

@@ -169,9 +169,8 @@ void CKsarSppStep::SetTempPointer()
         &m_mapHBracing, &m_mapRaker, &m_mapRakerBase, &m_mapRakerPileHor, &m_mapRakerPileVer,
         &m_mapEarthAnchor, &m_mapRockBolt, &m_mapSoilNail, &m_mapMidPileBracing, &m_mapMidPileStiffner,
         &m_mapSidePileBracing})
-    for (CMapStringToPtr::CPair* p = pMap->PGetFirstAssoc(); p; p = pMap->PGetNextAssoc(p))
-      if (auto* pData = static_cast<CKsarSmartData*>(p->value))
-        pData->SetTempObj(GetTempObj());
+    for (CKsarSmartData& data : SmartItems<CKsarSmartData>(*pMap))
+      data.SetTempObj(GetTempObj());
 }
 
 void CKsarSppStep::SetMapParentStatic(CMapStringToPtr& map)

@@ -96,12 +96,9 @@ template <class T, class Pred> void RemoveIf(CMapStringToPtr& map, Pred&& pick)
 template <class T, class Pred> LONG CountIf(const CMapStringToPtr& map, Pred&& pick)
 {
   LONG n = 0;
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-  {
-    const T* pData = p->value ? ksar::core::MapValueAs<T, CKsarSmartData>(p->value) : nullptr;
-    if (pData && pick(*pData))
+  for (const T& data : SmartItems<const T>(map))
+    if (pick(data))
       ++n;
-  }
   return n;
 }
 

@@ -11,14 +11,9 @@ CKsarWale* FindWaleOfTemp(const CKsarObj* pTempObj, const CString& strKey)
 {
   if (!pTempObj || strKey.IsEmpty())
     return nullptr;
-  const CMapStringToPtr& map = pTempObj->m_mapSppStep;
-  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
-  {
-    const CKsarSppStep* pStep =
-        p->value ? ksar::core::MapValueAs<CKsarSppStep, CKsarSmartData>(p->value) : nullptr;
-    if (CKsarWale* pWale = pStep ? pStep->GetWale(strKey) : nullptr)
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pTempObj->m_mapSppStep))
+    if (CKsarWale* pWale = step.GetWale(strKey))
       return pWale;
-  }
   return nullptr;
 }
 

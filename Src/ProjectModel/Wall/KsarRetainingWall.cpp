@@ -160,9 +160,8 @@ void CKsarRetainingWall::InitSmartData()
 void CKsarRetainingWall::SetTempPointer()
 {
   for (CMapStringToPtr* pMap : {&m_mapBit, &m_mapSidePile})
-    for (CMapStringToPtr::CPair* p = pMap->PGetFirstAssoc(); p; p = pMap->PGetNextAssoc(p))
-      if (auto* pData = static_cast<CKsarSmartData*>(p->value))
-        pData->SetTempObj(GetTempObj());
+    for (CKsarSmartData& data : SmartItems<CKsarSmartData>(*pMap))
+      data.SetTempObj(GetTempObj());
 }
 
 void CKsarRetainingWall::SetBasicPosAfterSerialize()

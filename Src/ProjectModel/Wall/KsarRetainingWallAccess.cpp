@@ -157,13 +157,9 @@ CKsarSidePile* CKsarRetainingWall::GetSidePile(const CString& strKey) const
 LONG CKsarRetainingWall::GetSidePileSize(int bUsedOnly) const
 {
   LONG n = 0;
-  for (const CMapStringToPtr::CPair* p = m_mapSidePile.PGetFirstAssoc(); p;
-       p = m_mapSidePile.PGetNextAssoc(p))
-  {
-    const auto* pPile = GetSmartData<CKsarSidePile>(m_mapSidePile, p->key);
-    if (pPile && (!bUsedOnly || pPile->IsUse()))
+  for (const CKsarSidePile& pile : SmartItems<const CKsarSidePile>(m_mapSidePile))
+    if (!bUsedOnly || pile.IsUse())
       ++n;
-  }
   return n;
 }
 
@@ -295,11 +291,9 @@ BOOL CKsarRetainingWall::IsAnchor() const
   const CKsarObj* pObj = GetTempObj();
   if (!pObj)
     return FALSE;
-  BOOL bFound = FALSE;
-  for (const CMapStringToPtr::CPair* p = pObj->m_mapSppStep.PGetFirstAssoc(); p && !bFound;
-       p = pObj->m_mapSppStep.PGetNextAssoc(p))
-    if (const CKsarSppStep* pStep = pObj->GetDataSppStepKey(p->key))
-      ForEachSmartData<CKsarEarthAnchor>(pStep->m_mapEarthAnchor, [&](const CKsarEarthAnchor& a)
-                                         { bFound = bFound || a.GetKeyDataRWall() == GetKey(); });
-  return bFound;
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pObj->m_mapSppStep))
+    for (const CKsarEarthAnchor& a : SmartItems<const CKsarEarthAnchor>(step.m_mapEarthAnchor))
+      if (a.GetKeyDataRWall() == GetKey())
+        return TRUE;
+  return FALSE;
 }

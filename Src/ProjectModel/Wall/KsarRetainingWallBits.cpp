@@ -3,6 +3,7 @@
 // of segment additions.
 #include "Wall/KsarRetainingWall.h"
 
+#include "Member/SmartContainers.h"
 #include "Support/RemovalRequest.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/WallAngles.h"
@@ -49,12 +50,9 @@ double CKsarRetainingWall::GetMaxEL(int bMax) const
 {
   double d = 0.0;
   bool bFirst = true;
-  for (const CMapStringToPtr::CPair* p = m_mapBit.PGetFirstAssoc(); p; p = m_mapBit.PGetNextAssoc(p))
+  for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(m_mapBit))
   {
-    const CKsarRetainingWallBit* pBit = GetBit(p->key);
-    if (!pBit)
-      continue;
-    const double v = pBit->GetMaxMinElev(bMax);
+    const double v = bit.GetMaxMinElev(bMax);
     if (bFirst || (bMax ? v >= d : v <= d))
       d = v;
     bFirst = false;
@@ -64,10 +62,9 @@ double CKsarRetainingWall::GetMaxEL(int bMax) const
 
 BOOL CKsarRetainingWall::IsIncludeSCWCIP() const
 {
-  for (const CMapStringToPtr::CPair* p = m_mapBit.PGetFirstAssoc(); p; p = m_mapBit.PGetNextAssoc(p))
+  for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(m_mapBit))
   {
-    const CKsarRetainingWallBit* pBit = GetBit(p->key);
-    const CKsarDBRetainingWall* pDB = pBit ? pBit->GetDBDataBit() : nullptr;
+    const CKsarDBRetainingWall* pDB = bit.GetDBDataBit();
     if (pDB && (pDB->m_nWallKind == 3 || pDB->m_nWallKind == 4))
       return TRUE;
   }

@@ -2,6 +2,7 @@
 // their elevations, heights and edges, the stretches where a level crosses the wall, layer heights.
 #include "Wall/KsarRetainingWall.h"
 
+#include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWallBit.h"
@@ -184,13 +185,10 @@ LONG CKsarRetainingWall::GetCrossWithLayer(double dEL, CTwinVectorArray& arr) co
   CVector B = GetIPUpper(FALSE) + D * 100.0;
   A.z = dEL;
   B.z = dEL;
-  for (const CMapStringToPtr::CPair* p = m_mapBit.PGetFirstAssoc(); p; p = m_mapBit.PGetNextAssoc(p))
+  for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(m_mapBit))
   {
-    const CKsarRetainingWallBit* pBit = GetBit(p->key);
     CVectorArray cross;
-    if (!pBit)
-      continue;
-    pBit->GetCrossPointsBySeg(cross, A, B);
+    bit.GetCrossPointsBySeg(cross, A, B);
     for (INT_PTR i = 0; i + 1 < cross.GetSize(); i += 2)
     {
       CVector v1 = cross[i];
@@ -211,13 +209,9 @@ void CKsarRetainingWall::SetHeightLayer()
   const double top = GetMaxEL(TRUE);
   const double bottom = GetMaxEL(FALSE);
   std::vector<CKsarSppStep*> levels;
-  for (const CMapStringToPtr::CPair* p = pObj->m_mapSppStep.PGetFirstAssoc(); p;
-       p = pObj->m_mapSppStep.PGetNextAssoc(p))
-  {
-    CKsarSppStep* pStep = pObj->GetDataSppStepKey(p->key);
-    if (pStep && pStep->GetElevation() > bottom && pStep->GetElevation() < top)
-      levels.push_back(pStep);
-  }
+  for (CKsarSppStep& step : SmartItems<CKsarSppStep>(pObj->m_mapSppStep))
+    if (step.GetElevation() > bottom && step.GetElevation() < top)
+      levels.push_back(&step);
   std::stable_sort(levels.begin(), levels.end(),
                    [](const CKsarSppStep* a, const CKsarSppStep* b) { return a->GetElevation() > b->GetElevation(); });
   double previous = top;

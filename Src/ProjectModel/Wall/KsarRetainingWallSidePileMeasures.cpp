@@ -2,6 +2,7 @@
 // names, the spacing of a pile to its neighbour and the piles in use sorted along the wall.
 #include "Wall/KsarRetainingWall.h"
 
+#include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarSidePile.h"
@@ -25,23 +26,19 @@ double CKsarRetainingWall::GetMaxHeightSidePileBeam() const
     return 0.0;
   bool bAny = false;
   double dMax = 0.0;
-  for (const CMapStringToPtr::CPair* p = m_mapSidePile.PGetFirstAssoc(); p;
-       p = m_mapSidePile.PGetNextAssoc(p))
+  for (CKsarSidePile& pile : SmartItems<CKsarSidePile>(m_mapSidePile))
   {
-    CKsarSidePile* pPile = GetSidePile(p->key);
-    if (!pPile)
-      continue;
     double d = 0.0;
     switch (pDB->m_nSectionKind)
     {
     case 0:
-      d = pPile->GetMatBeam().m_dH;
+      d = pile.GetMatBeam().m_dH;
       break;
     case 1:
-      d = pPile->GetMatOBeam().m_dDia;
+      d = pile.GetMatOBeam().m_dDia;
       break;
     case 2:
-      d = pPile->GetMatSheetPile().m_dH;
+      d = pile.GetMatSheetPile().m_dH;
       break;
     default:
       continue;

@@ -2,6 +2,7 @@
 // the wall line rows, the outline of all segments, one segment's rows and its profile.
 #include "Wall/KsarRetainingWall.h"
 
+#include "Member/SmartContainers.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/WallPointLists.h"
 
@@ -93,13 +94,12 @@ BOOL CKsarRetainingWall::GetSoilWallIpPoint_Exp(CVectorArray& upper, CVectorArra
   const CVector S = GetIPUpper(TRUE);
   std::vector<CVectorArray> boundaries;
   std::vector<double> abscissas;
-  for (const CMapStringToPtr::CPair* p = m_mapBit.PGetFirstAssoc(); p; p = m_mapBit.PGetNextAssoc(p))
-    if (const CKsarRetainingWallBit* pBit = GetBit(p->key))
-    {
-      boundaries.push_back(pBit->GetBoundaryExcvWall());
-      for (INT_PTR i = 0; i < boundaries.back().GetSize(); ++i)
-        abscissas.push_back(Abscissa(S, boundaries.back()[i]));
-    }
+  for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(m_mapBit))
+  {
+    boundaries.push_back(bit.GetBoundaryExcvWall());
+    for (INT_PTR i = 0; i < boundaries.back().GetSize(); ++i)
+      abscissas.push_back(Abscissa(S, boundaries.back()[i]));
+  }
   for (const double d : Abscissas(S, CVectorArray(), abscissas))
   {
     CVectorArray cross;
@@ -120,13 +120,12 @@ BOOL CKsarRetainingWall::GetSoilWallIpPoint_Exp_Gen(CVectorArray& upper, CVector
 {
   upper.RemoveAll();
   lower.RemoveAll();
-  for (const CMapStringToPtr::CPair* p = m_mapBit.PGetFirstAssoc(); p; p = m_mapBit.PGetNextAssoc(p))
-    if (const CKsarRetainingWallBit* pBit = GetBit(p->key))
-    {
-      pBit->GetVecArrUpperApplyDepth(upper);
-      pBit->GetVecArrLowerApplyDepth(lower);
-      lower.Reverse();
-    }
+  for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(m_mapBit))
+  {
+    bit.GetVecArrUpperApplyDepth(upper);
+    bit.GetVecArrLowerApplyDepth(lower);
+    lower.Reverse();
+  }
   return upper.GetSize() == lower.GetSize();
 }
 

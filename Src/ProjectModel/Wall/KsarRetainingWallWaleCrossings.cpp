@@ -40,15 +40,14 @@ CVector NearestWaleEnd(const CKsarRetainingWall& wall, LONG nStep, LONG nType, c
       vBest = v;
     }
   };
-  ForEachSmartData<CKsarWale>(pStep->m_mapWale,
-                              [&](const CKsarWale& wale)
-                              {
-                                if (wale.GetKeyRWall() != wall.GetKey())
-                                  return;
-                                const double d = wale.GetDistStt().x;
-                                consider(wall.GetDistVectorByType(nType, d, 0.0));
-                                consider(wall.GetDistVectorByType(nType, d + wale.GetLength(), 0.0));
-                              });
+  for (const CKsarWale& wale : SmartItems<const CKsarWale>(pStep->m_mapWale))
+  {
+    if (wale.GetKeyRWall() != wall.GetKey())
+      continue;
+    const double d = wale.GetDistStt().x;
+    consider(wall.GetDistVectorByType(nType, d, 0.0));
+    consider(wall.GetDistVectorByType(nType, d + wale.GetLength(), 0.0));
+  }
   return vBest;
 }
 
@@ -69,12 +68,11 @@ void CKsarRetainingWall::GetWaleArray(CMapStringToString& out) const
   for (const CMapStringToPtr::CPair* p = pSite->m_mapSppStep.PGetFirstAssoc(); p;
        p = pSite->m_mapSppStep.PGetNextAssoc(p))
     if (const CKsarSppStep* pStep = pSite->GetDataSppStepKey(p->key))
-      ForEachSmartData<CKsarWale>(pStep->m_mapWale,
-                                  [&](const CKsarWale& wale)
-                                  {
-                                    if (wale.GetKeyRWall() == GetKey() && wale.IsbUse())
-                                      out.SetAt(wale.GetKey(), p->key);
-                                  });
+      for (const CKsarWale& wale : SmartItems<const CKsarWale>(pStep->m_mapWale))
+      {
+        if (wale.GetKeyRWall() == GetKey() && wale.IsbUse())
+          out.SetAt(wale.GetKey(), p->key);
+      }
 }
 
 BOOL CKsarRetainingWall::GetVecArrCrossWaleWithBit(CVectorArray& out, CString strBitKey, CString strWaleKey,

@@ -42,12 +42,11 @@ const CKsarWale* FindWale(const CKsarObj* pSite, const CString& strStepKey, cons
   if (const CKsarWale* pWale = bSecond ? pStep->GetPS2Wale(strWaleKey) : pStep->GetWale(strWaleKey))
     return pWale;
   const CKsarWale* pFound = nullptr;
-  ForEachSmartData<CKsarSppStep>(pSite->m_mapSppStep,
-                                 [&](const CKsarSppStep& other)
-                                 {
-                                   if (!pFound)
-                                     pFound = other.GetWale(strWaleKey);
-                                 });
+  for (const CKsarSppStep& other : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
+  {
+    if (!pFound)
+      pFound = other.GetWale(strWaleKey);
+  }
   return pFound;
 }
 
@@ -197,19 +196,16 @@ LONG CKsarRetainingWall::GetMaxWaleBlock() const
   if (!pSite)
     return 0;
   LONG nMax = 0;
-  ForEachSmartData<CKsarSppStep>(pSite->m_mapSppStep,
-                                 [&](const CKsarSppStep& step)
-                                 {
-                                   LONG n = 0;
-                                   ForEachSmartData<CKsarWale>(step.m_mapWale,
-                                                               [&](const CKsarWale& wale)
-                                                               {
-                                                                 if (wale.GetKeyRWall() == GetKey() &&
-                                                                     wale.IsbUse())
-                                                                   ++n;
-                                                               });
-                                   nMax = std::max(nMax, n);
-                                 });
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
+  {
+    LONG n = 0;
+    for (const CKsarWale& wale : SmartItems<const CKsarWale>(step.m_mapWale))
+    {
+      if (wale.GetKeyRWall() == GetKey() && wale.IsbUse())
+        ++n;
+    }
+    nMax = std::max(nMax, n);
+  }
   return nMax;
 }
 
@@ -222,23 +218,20 @@ LONG CKsarRetainingWall::GetRakerBaseSize(const CString& strWaleKey, CStringArra
   if (!pSite)
     return 0;
   std::vector<double> dists;
-  ForEachSmartData<CKsarSppStep>(pSite->m_mapSppStep,
-                                 [&](const CKsarSppStep& step)
-                                 {
-                                   const CKsarWale* pWale = step.GetWale(strWaleKey);
-                                   if (!pWale || pWale->GetKeyRWall() != GetKey())
-                                     return;
-                                   ForEachSmartData<CKsarRaker>(step.m_mapRaker,
-                                                                [&](const CKsarRaker& raker)
-                                                                {
-                                                                  if (raker.GetUse() != 0 &&
-                                                                      raker.GetKeyDataWale() == strWaleKey)
-                                                                  {
-                                                                    pKeys->Add(raker.GetKey());
-                                                                    dists.push_back(raker.GetDistance());
-                                                                  }
-                                                                });
-                                 });
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
+  {
+    const CKsarWale* pWale = step.GetWale(strWaleKey);
+    if (!pWale || pWale->GetKeyRWall() != GetKey())
+      continue;
+    for (const CKsarRaker& raker : SmartItems<const CKsarRaker>(step.m_mapRaker))
+    {
+      if (raker.GetUse() != 0 && raker.GetKeyDataWale() == strWaleKey)
+      {
+        pKeys->Add(raker.GetKey());
+        dists.push_back(raker.GetDistance());
+      }
+    }
+  }
   // Rakers at one distance share one base: the one visited last stays.
   const INT_PTR n = pKeys->GetSize();
   for (INT_PTR i = n - 1; i >= 1; --i)

@@ -2,8 +2,8 @@
 #include "BasicConcInfo.h"
 #include "BoringData.h"
 
-#include "ArchiveBytes.h"
 #include "Exceptions.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +37,8 @@ TEST(BoringData, CopyAndStreamRoundTrip)
   EXPECT_EQ(StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }), stored);
 
   // Every truncation throws and leaves the target as it was.
-  for (std::size_t n = 0; n < stored.size(); ++n)
-  {
-    SCOPED_TRACE(n);
-    const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
-    EXPECT_EQ(loaded.GetBoringSize(), 1);
-  }
+  ExpectTruncationsRejected<CBoringDataEx>(
+      stored, [&](CBoringDataEx& target) { LoadInto(target, stored); }, TruncationCuts::Every);
 }
 
 TEST(BasicConcInfo, RebarTableAndStream)

@@ -4,6 +4,7 @@
 #include "TwinVectorAreaShape.h"
 
 #include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -124,17 +125,8 @@ TEST(TwinVector, DamagedStreamsThrowAndLeaveTheTargetAlone)
     ASSERT_EQ(target.GetSize(), 1);
     EXPECT_EQ(target[0].m_v2.x, 2.0);
   }
-  for (std::size_t n = 0; n < good.size(); ++n)
-  {
-    CTwinVectorAreaShape shape;
-    const Bytes shapeBytes = StoreBytes([&](CArchive& ar) {
-      CTwinVectorAreaShape s(1);
-      s.m_tvArr = src;
-      s.Serialize(ar);
-    });
-    EXPECT_THROW(LoadBytes(Bytes(shapeBytes.begin(), shapeBytes.begin() + static_cast<std::ptrdiff_t>(n % shapeBytes.size())),
-                           [&](CArchive& ar) { shape.Serialize(ar); }),
-                 CArchiveException);
-    EXPECT_EQ(shape.m_tvArr.GetSize(), 0);
-  }
+  CTwinVectorAreaShape shape(1);
+  shape.m_tvArr = src;
+  ExpectTruncationsRejected<CTwinVectorAreaShape>(
+      Stored(shape), [](CTwinVectorAreaShape&) {}, TruncationCuts::Every);
 }

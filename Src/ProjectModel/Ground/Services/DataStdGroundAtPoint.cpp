@@ -26,13 +26,11 @@ constexpr double kElevationTolerance = 0.00001;
 
 CKsarGeologicColSecGroup* CKsarDataStd::GetGeoGroupEnclosePos(const CVector& vPos) const
 {
-  for (const CMapStringToPtr::CPair* p = m_mapGeoColSecGroup.PGetFirstAssoc(); p;
-       p = m_mapGeoColSecGroup.PGetNextAssoc(p))
+  for (CKsarGeologicColSecGroup& group : SmartItems<CKsarGeologicColSecGroup>(m_mapGeoColSecGroup))
   {
-    CKsarGeologicColSecGroup* pGroup = GetSmartData<CKsarGeologicColSecGroup>(m_mapGeoColSecGroup, p->key);
     CVector vCross;
-    if (pGroup && pGroup->IsInside(vCross, vPos, CString()))
-      return pGroup;
+    if (group.IsInside(vCross, vPos, CString()))
+      return &group;
   }
   return nullptr;
 }
@@ -130,19 +128,18 @@ CKsarGeologicColSec* CKsarDataStd::GetGeoColSecNearByPos(const CVector& vPos) co
 {
   CKsarGeologicColSec* pBest = nullptr;
   double dBest = 0.0;
-  ForEachSmartData<CKsarGeologicColSec>(m_mapGeoColSec,
-                                        [&](CKsarGeologicColSec& col)
-                                        {
-                                          if (col.GetBoringDataEx()->GetBoringSize() <= 0)
-                                            return;
-                                          const CVector vTop = col.GetPosition(0);
-                                          const double dDist = std::hypot(vTop.x - vPos.x, vTop.y - vPos.y);
-                                          if (!pBest || dDist < dBest)
-                                          {
-                                            pBest = &col;
-                                            dBest = dDist;
-                                          }
-                                        });
+  for (CKsarGeologicColSec& col : SmartItems<CKsarGeologicColSec>(m_mapGeoColSec))
+  {
+    if (col.GetBoringDataEx()->GetBoringSize() <= 0)
+      continue;
+    const CVector vTop = col.GetPosition(0);
+    const double dDist = std::hypot(vTop.x - vPos.x, vTop.y - vPos.y);
+    if (!pBest || dDist < dBest)
+    {
+      pBest = &col;
+      dBest = dDist;
+    }
+  }
   return pBest;
 }
 

@@ -52,14 +52,10 @@ CKsarGeologicColSecGroup* CKsarGeologicColSecGroup::GetOverlapGroup(const CStrin
 {
   if (!m_pDataStd)
     return nullptr;
-  const CMapStringToPtr& mapGroup = m_pDataStd->m_mapGeoColSecGroup;
-  for (const CMapStringToPtr::CPair* p = mapGroup.PGetFirstAssoc(); p; p = mapGroup.PGetNextAssoc(p))
-  {
-    auto* pGroup = GetSmartData<CKsarGeologicColSecGroup>(mapGroup, p->key);
-    if (pGroup && pGroup->GetKey() != GetKey() && pGroup->GetGeoColSec(strKeyColSec) &&
-        pGroup->GetGeoColSecCount() == 2)
-      return pGroup;
-  }
+  for (CKsarGeologicColSecGroup& group :
+       SmartItems<CKsarGeologicColSecGroup>(m_pDataStd->m_mapGeoColSecGroup))
+    if (group.GetKey() != GetKey() && group.GetGeoColSec(strKeyColSec) && group.GetGeoColSecCount() == 2)
+      return &group;
   return nullptr;
 }
 

@@ -40,13 +40,14 @@ CString CKsarSppStep::GetSKeySttEndRaker(const CString& strWall, int bFirst) con
     CString strKey;
   };
   std::vector<Found> found;
-  ForEachSmartData<CKsarRaker>(m_mapRaker, [&](CKsarRaker& raker) {
+  for (CKsarRaker& raker : SmartItems<CKsarRaker>(m_mapRaker))
+  {
     if (raker.GetUse() == 0)
-      return;
+      continue;
     const CKsarWale* pWale = GetWale(raker.GetKeyDataWale());
     if (pWale && pWale->GetKeyRWall() == strWall)
       found.push_back({raker.GetDistance(), raker.GetKey()});
-  });
+  }
   if (found.empty())
     return CString();
   std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.dDist < b.dDist; });
@@ -72,18 +73,17 @@ CString FindRakerOfWale(const CKsarSppStep& step, const CString& strWale, bool b
     return CString();
   CString strKept;
   double dKept = 0.0;
-  ForEachSmartData<CKsarRaker>(step.m_mapRaker,
-                               [&](const CKsarRaker& raker)
-                               {
-                                 if (raker.GetKeyDataWale() != strWale || raker.GetUse() == 0)
-                                   return;
-                                 const double d = (vStt - raker.GetPositionStt()).GetLength();
-                                 if (strKept.IsEmpty() || (bNearest ? d < dKept : d > dKept))
-                                 {
-                                   strKept = raker.GetKey();
-                                   dKept = d;
-                                 }
-                               });
+  for (const CKsarRaker& raker : SmartItems<const CKsarRaker>(step.m_mapRaker))
+  {
+    if (raker.GetKeyDataWale() != strWale || raker.GetUse() == 0)
+      continue;
+    const double d = (vStt - raker.GetPositionStt()).GetLength();
+    if (strKept.IsEmpty() || (bNearest ? d < dKept : d > dKept))
+    {
+      strKept = raker.GetKey();
+      dKept = d;
+    }
+  }
   return strKept;
 }
 

@@ -39,16 +39,17 @@ void CKsarSppStep::GetVPosTieCableSoil(const CString& strWall, CVectorArray* pAr
   if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataTieCable(strWall) == 0)
     return;
   std::vector<WallHit> hits;
-  ForEachSmartData<CKsarTieCable>(m_mapTieCable, [&](CKsarTieCable& cable) {
+  for (CKsarTieCable& cable : SmartItems<CKsarTieCable>(m_mapTieCable))
+  {
     CVector s;
     CVector e;
     if (!cable.IsUseRWall(strWall) || !GetVPosTieCable(cable.GetKey(), s, e))
-      return;
+      continue;
     CDPoint x;
     if (!GetXyMatchSegAndLine(Plan(a), Plan(b), Plan(s), Plan(e) - Plan(s), &x))
-      return;
+      continue;
     AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, s.z));
-  });
+  }
   if (!hits.empty())
     AppendWallFrame(pArr, a, b, std::move(hits), bMM);
 }
@@ -61,12 +62,13 @@ void CKsarSppStep::GetVPosRaker(CVectorArray* pArr, const CString& strWall, int 
     return;
   // Rakers stand at their placement distance; two at one distance are both kept.
   std::vector<WallHit> hits;
-  ForEachSmartData<CKsarRaker>(m_mapRaker, [&](CKsarRaker& raker) {
+  for (CKsarRaker& raker : SmartItems<CKsarRaker>(m_mapRaker))
+  {
     CVector p;
     CVector q;
     if (IsOnWaleOfWall(*this, raker.GetKeyDataWale(), strWall) && GetBeamEnds(&raker, p, q))
       hits.push_back({raker.GetDistance(), p});
-  });
+  }
   if (!hits.empty())
     AppendWallFrame(pArr, a, b, std::move(hits), bMM);
 }
@@ -78,16 +80,17 @@ void CKsarSppStep::GetVPosEarthAnchor(CVectorArray* pArr, const CString& strWall
   if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataEarthAnchor() == 0)
     return;
   std::vector<WallHit> hits;
-  ForEachSmartData<CKsarEarthAnchor>(m_mapEarthAnchor, [&](CKsarEarthAnchor& anchor) {
+  for (CKsarEarthAnchor& anchor : SmartItems<CKsarEarthAnchor>(m_mapEarthAnchor))
+  {
     CVector p;
     CVector q;
     if (!IsOnWaleOfWall(*this, anchor.GetKeyDataWale(), strWall) || !GetBeamEnds(&anchor, p, q))
-      return;
+      continue;
     CDPoint x;
     if (!GetXyMatchSegAndSeg(Plan(a), Plan(b), Plan(p), Plan(q), &x, 0.001))
-      return;
+      continue;
     AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, p.z));
-  });
+  }
   if (!hits.empty())
     AppendWallFrame(pArr, a, b, std::move(hits), bMM);
 }
@@ -100,16 +103,17 @@ void CKsarSppStep::GetVPosRockBolt(CVectorArray* pArr, const CString& strWall, i
     return;
   // The bolt's head counts when it lies on the wall; the bolts themselves are left as they are.
   std::vector<WallHit> hits;
-  ForEachSmartData<CKsarRockBolt>(m_mapRockBolt, [&](CKsarRockBolt& bolt) {
+  for (CKsarRockBolt& bolt : SmartItems<CKsarRockBolt>(m_mapRockBolt))
+  {
     CVector h;
     CVector t;
     if (!IsOnWaleOfWall(*this, bolt.GetKeyDataWale(), strWall) || !GetVPosRockBolt(bolt.GetKey(), strWall, h, t))
-      return;
+      continue;
     CDPoint x;
     if (!GetXyMatchSegAndSeg(Plan(a), Plan(b), Plan(h), Plan(h), &x, 0.001))
-      return;
+      continue;
     AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, h.z));
-  });
+  }
   if (!hits.empty())
     AppendWallFrame(pArr, a, b, std::move(hits), bMM);
 }
@@ -121,16 +125,17 @@ void CKsarSppStep::GetVPosSoilNail(CVectorArray* pArr, const CString& strWall, i
   if (!pArr || !GetWallFrame(GetTempObj(), strWall, GetElevation(), a, b) || GetSizeDataSoilNail() == 0)
     return;
   std::vector<WallHit> hits;
-  ForEachSmartData<CKsarSoilNail>(m_mapSoilNail, [&](CKsarSoilNail& nail) {
+  for (CKsarSoilNail& nail : SmartItems<CKsarSoilNail>(m_mapSoilNail))
+  {
     CVector p;
     CVector q;
     if (!IsOnWaleOfWall(*this, nail.GetKeyDataWale(), strWall) || !GetBeamEnds(&nail, p, q))
-      return;
+      continue;
     CDPoint x;
     if (!GetXyMatchSegAndLine(Plan(a), Plan(b), Plan(q), Plan(p) - Plan(q), &x))
-      return;
+      continue;
     AddUniqueWallHit(hits, (x - Plan(a)).GetLength(), CVector(x.x, x.y, p.z));
-  });
+  }
   if (!hits.empty())
     AppendWallFrame(pArr, a, b, std::move(hits), bMM);
 }

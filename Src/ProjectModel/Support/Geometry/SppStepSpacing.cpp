@@ -38,11 +38,12 @@ double DoubleSpacing(const CMapStringToPtr& map, const T& member, int bLarger, d
   const CString strWall2 = member.GetKeyDataRWall2();
   const CVector p0 = member.GetPositionStt();
   std::vector<double> dists;
-  ForEachSmartData<T>(map, [&](T& other) {
+  for (T& other : SmartItems<T>(map))
+  {
     if (other.GetKey() == member.GetKey() || !other.IsUseRWall(strWall1, strWall2))
-      return;
+      continue;
     dists.push_back(std::min((p0 - other.GetPositionStt()).GetLength(), (p0 - other.GetPositionEnd()).GetLength()));
-  });
+  }
   return ChooseSpacing(std::move(dists), bLarger, dCatalogue);
 }
 
@@ -53,10 +54,11 @@ double SingleSpacing(const CMapStringToPtr& map, const T& member, int bLarger, d
   const CString strWale = member.GetKeyDataWale();
   const CVector p0 = member.GetPositionStt();
   std::vector<double> dists;
-  ForEachSmartData<T>(map, [&](T& other) {
+  for (T& other : SmartItems<T>(map))
+  {
     if (other.GetKey() != member.GetKey() && other.GetKeyDataWale() == strWale)
       dists.push_back((p0 - other.GetPositionStt()).GetLength());
-  });
+  }
   return ChooseSpacing(std::move(dists), bLarger, dCatalogue);
 }
 

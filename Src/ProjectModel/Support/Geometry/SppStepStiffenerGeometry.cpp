@@ -35,22 +35,20 @@ int PolygonList(LONG nType)
 // strut (map order) whose beam crosses it in plan; -1 when none does.
 int BottomFlagAtStruts(const CMapStringToPtr& mapStrut, const CVector& a, const CVector& b, double dRef)
 {
-  int nFlag = -1;
-  for (const CMapStringToPtr::CPair* p = mapStrut.PGetFirstAssoc(); p && nFlag < 0; p = mapStrut.PGetNextAssoc(p))
+  for (const CKsarStrut& strut : SmartItems<const CKsarStrut>(mapStrut))
   {
-    const CKsarStrut* pStrut = p->value ? dynamic_cast<const CKsarStrut*>(static_cast<CKsarSmartData*>(p->value)) : nullptr;
     CVector s;
     CVector e;
-    if (!GetBeamEnds(pStrut, s, e))
+    if (!GetBeamEnds(&strut, s, e))
       continue;
     CDPoint x;
     if (!GetXyMatchSegAndSeg(Plan(s), Plan(e), Plan(a), Plan(b), &x, 0.001))
       continue;
     const double dPlan = PlanDist(s, e);
     const double z = dPlan > 0.0 ? s.z + (e.z - s.z) * (Plan(s) - x).GetLength() / dPlan : s.z;
-    nFlag = z >= dRef ? 1 : 0;
+    return z >= dRef ? 1 : 0;
   }
-  return nFlag;
+  return -1;
 }
 
 } // namespace
@@ -131,20 +129,23 @@ void CKsarSppStep::GetStrutCrossStiffner(const CString& strStrut, LONG, CVectorA
     return;
   CVectorArray points;
   CStringArray keys;
-  ForEachSmartData<CKsarHStiffner>(m_mapHStiffner, [&](CKsarHStiffner& stiff) {
+  for (CKsarHStiffner& stiff : SmartItems<CKsarHStiffner>(m_mapHStiffner))
+  {
     CVector a;
     CVector b;
     CDPoint x;
     if (!stiff.GetDBStiffner() || !GetBeamEnds(&stiff, a, b) ||
         !GetXyMatchSegAndSeg(Plan(s), Plan(e), Plan(a), Plan(b), &x, 0.001))
-      return;
+      continue;
     const CVector v(x.x, x.y, s.z);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-      if ((points.GetAt(i) - v).GetLength() <= kSameCrossing)
-        return;
+    bool bListed = false;
+    for (INT_PTR i = 0; i < points.GetSize() && !bListed; ++i)
+      bListed = (points.GetAt(i) - v).GetLength() <= kSameCrossing;
+    if (bListed)
+      continue;
     points.Add(v);
     keys.Add(stiff.GetKey());
-  });
+  }
   *pPoints = points;
   if (pKeys)
     pKeys->Copy(keys);
@@ -158,17 +159,19 @@ void CKsarSppStep::GetStiffnerCrossStrut(const CString&, LONG, CVectorArray* pPo
   pPoints->RemoveAll();
   if (pKeys)
     pKeys->RemoveAll();
-  ForEachSmartData<CKsarHStiffner>(m_mapHStiffner, [&](CKsarHStiffner& stiff) {
+  for (CKsarHStiffner& stiff : SmartItems<CKsarHStiffner>(m_mapHStiffner))
+  {
     CVector a;
     CVector b;
     if (!GetBeamEnds(&stiff, a, b))
-      return;
-    ForEachSmartData<CKsarStrut>(m_mapStrut, [&](CKsarStrut& strut) {
+      continue;
+    for (CKsarStrut& strut : SmartItems<CKsarStrut>(m_mapStrut))
+    {
       CVector s;
       CVector e;
       CDPoint x;
       if (!GetBeamEnds(&strut, s, e) || !GetXyMatchSegAndSeg(Plan(a), Plan(b), Plan(s), Plan(e), &x, 0.001))
-        return;
+        continue;
       // Both members of a double strut lie on the one strut line here: its crossing is listed once
       // per member.
       const int nTimes = bPerBranch && !strut.IsSingleStrut() ? 2 : 1;
@@ -178,8 +181,8 @@ void CKsarSppStep::GetStiffnerCrossStrut(const CString&, LONG, CVectorArray* pPo
         if (pKeys)
           pKeys->Add(strut.GetKey());
       }
-    });
-  });
+    }
+  }
 }
 
 void CKsarSppStep::SetHStiffPosition(CString strKey)

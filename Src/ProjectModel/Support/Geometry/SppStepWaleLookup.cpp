@@ -17,7 +17,10 @@ namespace
 std::vector<CKsarWale*> WalesInOrder(const CMapStringToPtr& map)
 {
   std::vector<CKsarWale*> wales;
-  ForEachSmartData<CKsarWale>(map, [&](CKsarWale& wale) { wales.push_back(&wale); });
+  for (CKsarWale& wale : SmartItems<CKsarWale>(map))
+  {
+    wales.push_back(&wale);
+  }
   return wales;
 }
 

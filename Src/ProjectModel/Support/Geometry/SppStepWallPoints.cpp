@@ -39,22 +39,23 @@ void CKsarSppStep::GetVPosStrutSoil(const CString& strWall, CVectorArray* pArr, 
     return;
   const CDPoint excave = pWall->GetExcavateDir();
   std::vector<WallHit> hits;
-  ForEachSmartData<CKsarStrut>(m_mapStrut, [&](CKsarStrut& strut) {
+  for (CKsarStrut& strut : SmartItems<CKsarStrut>(m_mapStrut))
+  {
     CVector p;
     CVector q;
     if (!GetBeamEnds(&strut, p, q))
-      return;
+      continue;
     const CDPoint u = (Plan(q) - Plan(p)).GetUnitVector();
     CDPoint x;
     if (!GetXyMatchSegAndLine(Plan(a), Plan(b), Plan(p) - u * 3.0, u, &x))
-      return;
+      continue;
     const CVector m = (Plan(p) - x).GetLength() < (Plan(q) - x).GetLength() ? p : q;
     CDPoint y;
     if (!GetXyMatchSegAndLine(Plan(a), Plan(b), Plan(m), excave, &y))
-      return;
+      continue;
     const CVector v(y.x, y.y, p.z);
     AddUniqueWallHit(hits, (y - Plan(a)).GetLength(), v);
-  });
+  }
   if (hits.empty() && GetSizeDataStrut() > 0)
     return;
   AppendWallFrame(pArr, a, b, std::move(hits), bMM);

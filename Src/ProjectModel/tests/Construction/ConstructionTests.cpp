@@ -236,14 +236,9 @@ TEST(Construction, StreamKeepsEverySwitch)
   EXPECT_EQ(loaded.GetStepData(0)->m_strName, "Slab 1 설치");
   EXPECT_EQ(Stored(loaded), stored);
 
-  for (std::size_t n = 0; n < stored.size(); ++n)
-  {
-    SCOPED_TRACE(n);
-    EXPECT_THROW(LoadBytes(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n)),
-                           [&](CArchive& ar) { loaded.Serialize(ar); }),
-                 CArchiveException);
-  }
-  EXPECT_EQ(Stored(loaded), stored) << "a cut stream leaves the model as it was";
+  // A cut stream leaves the model as it was.
+  ExpectTruncationsRejected<CKsarAnaysisConstruction>(
+      stored, [&](CKsarAnaysisConstruction& target) { LoadInto(target, stored); }, TruncationCuts::Every);
   Bytes newer = stored;
   newer[0] = 2;
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
@@ -355,11 +350,8 @@ TEST(DavorData, SummaryStream)
   const Bytes none = Concat(Concat(Int32Bytes(0), wall), Concat(Int32Bytes(0), Int32Bytes(0)));
   LoadBytes(none, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(loaded.m_arrStrut.GetSize(), 0) << "a stored count of 0 leaves no strut";
-  for (std::size_t n = 0; n < stored.size(); ++n)
-    EXPECT_THROW(LoadBytes(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n)),
-                           [&](CArchive& ar) { loaded.Serialize(ar); }),
-                 CArchiveException);
-  EXPECT_EQ(Stored(loaded), none);
+  ExpectTruncationsRejected<CDavorDataSummary>(
+      stored, [&](CDavorDataSummary& target) { LoadInto(target, none); }, TruncationCuts::Every);
 }
 
 } // namespace

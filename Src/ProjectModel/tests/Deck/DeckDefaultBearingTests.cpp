@@ -54,7 +54,10 @@ struct WallAndDeck
   std::vector<CKsarBearingBeam*> Beams() const
   {
     std::vector<CKsarBearingBeam*> beams;
-    ForEachSmartData<CKsarBearingBeam>(pDeck->GetMapBearing(), [&](CKsarBearingBeam& b) { beams.push_back(&b); });
+    for (CKsarBearingBeam& b : SmartItems<CKsarBearingBeam>(pDeck->GetMapBearing()))
+    {
+      beams.push_back(&b);
+    }
     return beams;
   }
 
@@ -258,7 +261,10 @@ TEST(DeckDefaultBearing, WholeDeckByTheDefaultsOverAWalledExcavation)
   CKsarBearingBeam* pOnWall[4] = {};
   for (CKsarBearingBeam* pBeam : [&] {
          std::vector<CKsarBearingBeam*> v;
-         ForEachSmartData<CKsarBearingBeam>(deck.GetMapBearing(), [&](CKsarBearingBeam& b) { v.push_back(&b); });
+         for (CKsarBearingBeam& b : SmartItems<CKsarBearingBeam>(deck.GetMapBearing()))
+         {
+           v.push_back(&b);
+         }
          return v;
        }())
     for (int i = 0; i < 4; ++i)

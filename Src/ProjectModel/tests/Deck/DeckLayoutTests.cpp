@@ -33,7 +33,10 @@ const double kTol = 1e-9;
 template <class T> std::vector<T*> Members(const CMapStringToPtr& map)
 {
   std::vector<T*> out;
-  ForEachSmartData<T>(map, [&](T& m) { out.push_back(&m); });
+  for (T& m : SmartItems<T>(map))
+  {
+    out.push_back(&m);
+  }
   return out;
 }
 
@@ -527,13 +530,12 @@ TEST_F(DeckLayout, WholeDeckOverARectangularExcavation)
   // Every member is filed under its own key and knows its deck.
   auto linked = [&](const CMapStringToPtr& map)
   {
-    ForEachSmartData<CKsarSmartData>(map,
-                                     [&](CKsarSmartData& m)
-                                     {
-                                       EXPECT_EQ(m.GetMapParent(), &map);
-                                       EXPECT_EQ(m.GetMapParentKey(), m.GetKey());
-                                       EXPECT_EQ(m.GetTempObj(), &site);
-                                     });
+    for (CKsarSmartData& m : SmartItems<CKsarSmartData>(map))
+    {
+      EXPECT_EQ(m.GetMapParent(), &map);
+      EXPECT_EQ(m.GetMapParentKey(), m.GetKey());
+      EXPECT_EQ(m.GetTempObj(), &site);
+    }
   };
   for (const CMapStringToPtr* p : {&deck.GetMapBearing(), &deck.GetMapMainGirder(), &deck.GetMapLinningBoard(),
                                    &deck.GetMapGirderBracing(), &deck.GetMapGirderStiffner(), &deck.GetMapMidPile(),

@@ -134,7 +134,10 @@ TEST(DeckWallFace, WallBeamsBetweenNeighbouringTopPoints)
     ASSERT_EQ(pDeck->GetBearingSize(), c.nBeams);
 
     std::vector<CKsarBearingBeam*> beams;
-    ForEachSmartData<CKsarBearingBeam>(pDeck->GetMapBearing(), [&](CKsarBearingBeam& b) { beams.push_back(&b); });
+    for (CKsarBearingBeam& b : SmartItems<CKsarBearingBeam>(pDeck->GetMapBearing()))
+    {
+      beams.push_back(&b);
+    }
     for (CKsarBearingBeam* pBeam : beams)
     {
       EXPECT_TRUE(pBeam->IsWallBeam());
@@ -170,8 +173,10 @@ TEST(DeckWallFace, ReplacingWallBeamsBeforeTheirEntitiesExistLeavesOneSet)
   for (int nRun = 0; nRun < 2; ++nRun)
   {
     CStringList keys;
-    ForEachSmartData<CKsarBearingBeam>(pDeck->GetMapBearing(),
-                                       [&](CKsarBearingBeam& b) { keys.AddTail(b.GetKey()); });
+    for (CKsarBearingBeam& b : SmartItems<CKsarBearingBeam>(pDeck->GetMapBearing()))
+    {
+      keys.AddTail(b.GetKey());
+    }
     pDeck->RemoveBearingBeam(keys);
     pDeck->AddWallBearingBeams("W1", "벽1", points, CVector(), CDPoint(0, 1));
   }

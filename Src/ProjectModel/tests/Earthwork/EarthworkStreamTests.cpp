@@ -172,25 +172,19 @@ TEST_F(Earthwork, DamagedStreamsLeaveTheTargetAsItWas)
   CKsarTogongDanmyun section;
   FillEarthworkSection(section);
   const Bytes good = Stored(section);
-  CKsarTogongDanmyun target;
-  target.m_strName = "kept";
-  target.AddSoilCell(0);
-  const Bytes before = Stored(target);
-  for (std::size_t n = 0; n < good.size(); n += 5)
-    EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
-        << "cut at " << n;
-  EXPECT_EQ(Stored(target), before);
+  auto keep = [](CKsarTogongDanmyun& target)
+  {
+    target.m_strName = "kept";
+    target.AddSoilCell(0);
+  };
+  ExpectTruncationsRejected<CKsarTogongDanmyun>(good, keep, TruncationCuts::Every);
 
   CKsarGrouting grouting;
   FillGrouting(grouting);
-  const Bytes groutGood = Stored(grouting);
-  CKsarGrouting groutTarget;
-  groutTarget.SetIdxDB(5);
-  const Bytes groutBefore = Stored(groutTarget);
-  for (std::size_t n = 0; n < groutGood.size(); ++n)
-    EXPECT_THROW(LoadInto(groutTarget, Bytes(groutGood.begin(), groutGood.begin() + static_cast<std::ptrdiff_t>(n))),
-                 CArchiveException);
-  EXPECT_EQ(Stored(groutTarget), groutBefore);
+  ExpectTruncationsRejected<CKsarGrouting>(
+      Stored(grouting), [](CKsarGrouting& target) { target.SetIdxDB(5); }, TruncationCuts::Every);
+  CKsarTogongDanmyun target;
+  keep(target);
   Bytes newer = good;
   newer[0] = 5;
   EXPECT_THROW(LoadInto(target, newer), CArchiveException);

@@ -42,8 +42,10 @@ void SetWall(CKsarRetainingWall* pWall, const CDPoint& a, const CDPoint& b)
 std::vector<CString> WallKeys(const CKsarObj& site)
 {
   std::vector<CString> keys;
-  ForEachSmartData<CKsarRetainingWall>(site.m_mapRetainingWall,
-                                       [&](const CKsarRetainingWall& w) { keys.push_back(w.GetKey()); });
+  for (const CKsarRetainingWall& w : SmartItems<const CKsarRetainingWall>(site.m_mapRetainingWall))
+  {
+    keys.push_back(w.GetKey());
+  }
   return keys;
 }
 
@@ -52,10 +54,11 @@ const CKsarGeologicColSec* FirstColumn(const CKsarObj& site)
   const CKsarDataStd* pStd = site.GetDataStd();
   const CKsarGeologicColSec* pFound = nullptr;
   if (pStd)
-    ForEachSmartData<CKsarGeologicColSec>(pStd->m_mapGeoColSec, [&](const CKsarGeologicColSec& c) {
+    for (const CKsarGeologicColSec& c : SmartItems<const CKsarGeologicColSec>(pStd->m_mapGeoColSec))
+    {
       if (!pFound)
         pFound = &c;
-    });
+    }
   return pFound;
 }
 

@@ -158,14 +158,7 @@ TEST(GeologyStream, ExactBytesRoundTripAndLoadPolicy)
     EXPECT_EQ(Stored(*pLoaded), stored) << "a loaded record stores the same bytes";
 
     // A record cut anywhere throws and leaves the loaded record as it was.
-    for (std::size_t n = 0; n < stored.size(); ++n)
-    {
-      SCOPED_TRACE(n);
-      EXPECT_THROW(LoadBytes(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n)),
-                             [&](CArchive& ar) { pLoaded->Serialize(ar); }),
-                   CArchiveException);
-    }
-    EXPECT_EQ(Stored(*pLoaded), stored);
+    ExpectTruncationsRejectedInto(*pLoaded, stored, TruncationCuts::Every);
 
     Bytes newer = stored;
     newer[VersionOffset(c.name, *pObj)] += 1;

@@ -2,6 +2,7 @@
 #include "Ground/KsarGroundInfo.h"
 
 #include "ArchiveBytes.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,8 @@ TEST(GroundInfo, StreamRoundTripAndTruncation)
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(loaded.GetGroundInfo(0)->m_dKs, 3.5);
   EXPECT_EQ(StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }), stored);
-  for (std::size_t n = 0; n < stored.size(); ++n)
-  {
-    SCOPED_TRACE(n);
-    EXPECT_THROW(LoadBytes(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n)),
-                           [&](CArchive& ar) { loaded.Serialize(ar); }),
-                 CArchiveException);
-  }
-  EXPECT_EQ(StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }), stored);
+  ExpectTruncationsRejected<CKsarGroundInfoEx>(
+      stored, [&](CKsarGroundInfoEx& target) { LoadInto(target, stored); }, TruncationCuts::Every);
 }
 
 } // namespace

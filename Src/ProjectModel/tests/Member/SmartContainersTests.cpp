@@ -1,12 +1,16 @@
 // The keyed-member routines over a map of geological columns: typed access, copies under new keys
-// with twins, owner re-linking, repeated keys on load and the always-empty collections.
+// with twins, owner re-linking, repeated keys on load, the typed iteration and the always-empty
+// collections.
 #include "Member/SmartContainers.h"
 
 #include "Ground/KsarGeologicColSec.h"
+#include "Ground/KsarStratum.h"
 
 #include "ArchiveBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace ksar::test;
 
@@ -54,6 +58,56 @@ TEST(SmartContainers, RepeatedKeyKeepsTheLaterObject)
   LoadBytes(stream, [&](CArchive& ar) { SerializeSmartMap<CKsarGeologicColSec>(ar, map); });
   ASSERT_EQ(map.GetCount(), 1);
   EXPECT_EQ(GetSmartData<CKsarGeologicColSec>(map, "K")->m_dX, 2.0);
+  DeleteSmartMap(map);
+}
+
+TEST(SmartContainers, SmartItemsYieldsTheMembersOfTheClassInMapOrder)
+{
+  // A column, a stratum, a null value and a second column: each range yields the members of its
+  // class in map order, skips the null, and yields the members themselves, not copies.
+  CMapStringToPtr map;
+  auto add = [&map](auto pData)
+  {
+    const CString strKey = pData->GetKey();
+    return SetSmartData(map, strKey, std::move(pData));
+  };
+  CKsarGeologicColSec* pFirst = add(std::make_unique<CKsarGeologicColSec>());
+  CKsarStratum* pStratum = add(std::make_unique<CKsarStratum>());
+  map.SetAt("null", nullptr);
+  CKsarGeologicColSec* pSecond = add(std::make_unique<CKsarGeologicColSec>());
+  const CMapStringToPtr empty;
+
+  auto collect = [](auto range)
+  {
+    std::vector<const void*> seen;
+    for (auto& data : range)
+      seen.push_back(&data);
+    return seen;
+  };
+  struct Case
+  {
+    const char* name;
+    std::vector<const void*> seen, expected;
+  };
+  const Case cases[] = {
+      {"every member, the null skipped",
+       collect(SmartItems<CKsarSmartData>(map)),
+       {static_cast<CKsarSmartData*>(pFirst), static_cast<CKsarSmartData*>(pStratum),
+        static_cast<CKsarSmartData*>(pSecond)}},
+      {"const members of one class", collect(SmartItems<const CKsarGeologicColSec>(map)), {pFirst, pSecond}},
+      {"the one member of the other class", collect(SmartItems<CKsarStratum>(map)), {pStratum}},
+      {"an empty map", collect(SmartItems<CKsarSmartData>(empty)), {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.seen, c.expected);
+  }
+  for (CKsarGeologicColSec& col : SmartItems<CKsarGeologicColSec>(map))
+    col.m_dX += 10.0;
+  EXPECT_EQ(pFirst->m_dX, pSecond->m_dX);
+  EXPECT_EQ(pFirst->m_dX, CKsarGeologicColSec().m_dX + 10.0);
+  map.RemoveKey("null");
   DeleteSmartMap(map);
 }
 

@@ -7,6 +7,7 @@
 
 #include "ArchiveBytes.h"
 #include "GeometryExpect.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -116,13 +117,8 @@ TEST(SmartData, StoreWritesVersionTwoAndReloadsEqual)
 TEST(SmartData, NewerVersionAndTruncationThrow)
 {
   EXPECT_THROW(LoadBytes(BaseRecord(3), [](CArchive& ar) { CKsarSmartData().Serialize(ar); }), CArchiveException);
-  const Bytes full = BaseRecord(2);
-  for (std::size_t n = 0; n < full.size(); ++n)
-  {
-    SCOPED_TRACE(n);
-    const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(LoadBytes(cut, [](CArchive& ar) { CKsarSmartData().Serialize(ar); }), CArchiveException);
-  }
+  ExpectTruncationsRejected<CKsarSmartData>(
+      BaseRecord(2), [](CKsarSmartData&) {}, TruncationCuts::Every);
 }
 
 TEST(SmartData, AssignmentKeepsOwnKeyAndLinksTwins)

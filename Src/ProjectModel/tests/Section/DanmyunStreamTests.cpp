@@ -242,16 +242,15 @@ TEST(DanmyunStream, OlderRecordVersionsLoadWithDefaults)
 TEST(DanmyunStream, DamagedStreamsThrowAndLeaveTheSectionAsItWas)
 {
   const Bytes good = FullSectionBytes();
-  CKsarDanmyun target;
-  target.m_nSpare = 99;
-  target.AddDanmyunStand(-1)->SetKey("KEEP");
-  const Bytes before = Stored(target);
-  for (std::size_t n = 0; n < good.size(); ++n)
+  auto keep = [](CKsarDanmyun& section)
   {
-    EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
-        << "cut at " << n;
-  }
-  EXPECT_EQ(Stored(target), before);
+    section.m_nSpare = 99;
+    section.AddDanmyunStand(-1)->SetKey("KEEP");
+  };
+  ExpectTruncationsRejected<CKsarDanmyun>(good, keep, TruncationCuts::Every);
+  CKsarDanmyun target;
+  keep(target);
+  const Bytes before = Stored(target);
 
   struct Case
   {

@@ -119,16 +119,16 @@ TEST_F(DesignSection, DamagedStreamsLeaveTheSectionAsItWas)
   FillDesignSection(src);
   src.SetKeyDataEarthWork("DATA-1");
   const Bytes good = Stored(src);
+  auto keep = [](CKsarMapSoilAnalysis& target)
+  {
+    target.m_strSectionName = "kept";
+    target.AddElasticAnalySis(-1)->m_strName = "kept input";
+    target.SetKeyDataEarthWork("KEEP");
+  };
+  ExpectTruncationsRejected<CKsarMapSoilAnalysis>(good, keep, TruncationCuts::Every);
   CKsarMapSoilAnalysis target;
-  target.m_strSectionName = "kept";
-  target.AddElasticAnalySis(-1)->m_strName = "kept input";
-  target.SetKeyDataEarthWork("KEEP");
-  const Bytes before = Stored(target);
-  for (std::size_t n = 0; n < good.size(); n += 7)
-    EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))), CArchiveException)
-        << "cut at " << n;
+  keep(target);
   EXPECT_THROW(LoadInto(target, Bytes(good.begin(), good.end() - 1)), CArchiveException);
-  EXPECT_EQ(Stored(target), before);
   EXPECT_EQ(target.GetKey(), "KEEP");
 }
 

@@ -147,13 +147,8 @@ TEST(SiteStream, RejectedInputLeavesSiteUnchanged)
   target.m_dExtraRate1 = 1.25;
   const Bytes before = Stored(target);
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
-  for (std::size_t n = 0; n < stored.size(); ++n)
-  {
-    SCOPED_TRACE(n);
-    const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
-  }
   EXPECT_EQ(Stored(target), before);
+  ExpectTruncationsRejectedInto(target, stored, TruncationCuts::Every);
 }
 
 TEST(SiteStream, EntityTreeKeysOfMissingItems)

@@ -87,15 +87,8 @@ TEST(StoredRecords, DetailTypeCopyGivesIdenticalBytes)
   const Bytes stored = Stored(a);
   LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
   EXPECT_EQ(Stored(loaded), stored);
-  for (std::size_t n = 0; n < stored.size(); ++n)
-  {
-    SCOPED_TRACE(n);
-    CSkedraDetailType target;
-    EXPECT_THROW(LoadBytes(Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n)),
-                           [&](CArchive& ar) { target.Serialize(ar); }),
-                 CArchiveException);
-    EXPECT_EQ(target.m_nType, 0);
-  }
+  ExpectTruncationsRejected<CSkedraDetailType>(
+      stored, [](CSkedraDetailType&) {}, TruncationCuts::Every);
 }
 
 TEST(StoredRecords, LayerSelectionText)

@@ -13,6 +13,7 @@
 #include "ArchiveBytes.h"
 #include "GeometryExpect.h"
 #include "GoldenFile.h"
+#include "StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -131,15 +132,8 @@ TEST(SppStepStream, DamagedLevelLeavesTheLevelAsItWas)
   CKsarSppStep target;
   target.SetName("kept");
   target.AddDataStrut(CString());
-  const Bytes before = StoreBytes([&](CArchive& ar) { target.Serialize(ar); });
   // Every cut inside the record must throw and change nothing.
-  for (std::size_t n = 0; n + 1 < stored.size(); n += 7)
-  {
-    SCOPED_TRACE(n);
-    const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
-    EXPECT_EQ(StoreBytes([&](CArchive& ar) { target.Serialize(ar); }), before);
-  }
+  ExpectTruncationsRejectedInto(target, stored, TruncationCuts::Every);
   EXPECT_NE(target.GetKey(), strKey);
 }
 

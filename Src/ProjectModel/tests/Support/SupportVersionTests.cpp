@@ -286,16 +286,8 @@ TEST(SupportVersions, TruncatedMemberRecordsLeaveTheTargetUntouched)
   anchor.SetLenBond(4500.0);
   anchor.SetKeyGeoColSec("C");
   const Bytes stored = Stored(anchor);
-  CKsarEarthAnchor target;
-  target.SetLenFree(1.0);
-  const Bytes before = Stored(target);
-  for (std::size_t n = 0; n < stored.size(); ++n)
-  {
-    SCOPED_TRACE(n);
-    const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);
-    EXPECT_EQ(Stored(target), before);
-  }
+  ExpectTruncationsRejected<CKsarEarthAnchor>(
+      stored, [](CKsarEarthAnchor& target) { target.SetLenFree(1.0); }, TruncationCuts::Every);
 }
 
 } // namespace

@@ -18,39 +18,26 @@ using namespace ksar::test;
 namespace
 {
 
-// Every proper prefix of the record throws CArchiveException and the target stores as before.
-template <class T> void ExpectEveryTruncationRejected(const Bytes& stored, T& target)
-{
-  const Bytes before = Stored(target);
-  for (std::size_t n = 0; n < stored.size(); ++n)
-  {
-    const Bytes cut(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException)
-        << "cut at " << n;
-    if (Stored(target) != before)
-    {
-      ADD_FAILURE() << "the target changed when the record was cut at " << n;
-      return;
-    }
-  }
-}
-
 TEST(WallDeckDamagedStream, TruncatedRecordsLeaveTheTargetAsItWas)
 {
   CTinyProject project(1);
   CKsarObj& site = *project.Site(0);
   {
     SCOPED_TRACE("wall");
-    CKsarRetainingWall target;
-    target.SetWallName("target");
-    ExpectEveryTruncationRejected(Stored(*AddSampleWall(site)), target);
+    ExpectTruncationsRejected<CKsarRetainingWall>(
+        Stored(*AddSampleWall(site)), [](CKsarRetainingWall& target) { target.SetWallName("target"); },
+        TruncationCuts::Every);
   }
   {
     SCOPED_TRACE("deck");
-    CKsarLinning target;
-    target.SetLinningName("target");
-    target.AddLinningBoard();
-    ExpectEveryTruncationRejected(Stored(*AddSampleDeck(site)), target);
+    ExpectTruncationsRejected<CKsarLinning>(
+        Stored(*AddSampleDeck(site)),
+        [](CKsarLinning& target)
+        {
+          target.SetLinningName("target");
+          target.AddLinningBoard();
+        },
+        TruncationCuts::Every);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "Dialog/Dialog.h"
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Dialog/Dialog.h"
 #include "Script/DialogDriver.h"
 #include "Window/Input.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <gtest/gtest.h>
 

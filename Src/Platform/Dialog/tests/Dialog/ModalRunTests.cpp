@@ -6,7 +6,7 @@
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
 #include "Script/ModalScript.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // once a registered control has gone.
 #include "Dialog/Resize.h"
 #include "Script/DialogDriver.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <gtest/gtest.h>
 

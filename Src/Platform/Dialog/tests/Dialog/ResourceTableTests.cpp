@@ -1,7 +1,7 @@
 // The resource table: the strings it holds from the start, string loads, and the duplicate-id rule
 // for strings and dialog templates.
 #include "Resources/ResourceTable.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <gtest/gtest.h>
 

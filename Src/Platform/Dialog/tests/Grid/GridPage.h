@@ -5,7 +5,7 @@
 #include "Dialog/Dialog.h"
 #include "Grid/GridCtrlMng.h"
 #include "MessageBox.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <functional>
 #include <map>

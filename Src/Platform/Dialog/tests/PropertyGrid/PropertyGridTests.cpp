@@ -6,7 +6,7 @@
 #include "Dialog/Dialog.h"
 #include "Script/DialogDriver.h"
 #include "Script/PropertyGridDriver.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include "MessageBox.h"
 

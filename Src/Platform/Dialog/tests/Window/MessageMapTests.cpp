@@ -4,7 +4,7 @@
 #include "LtNotify.h"
 #include "MessageBus.h"
 #include "Window/Wnd.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "MessageBus.h"
 #include "Script/FrontEnd.h"
 #include "Window/Wnd.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // value the user changes reaching the model, which tells the owner (code 3) or refuses it.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include "Dialog/Dialog.h"
 #include "FrontEnd/PeerRegistry.h"

@@ -3,7 +3,7 @@
 // events.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include "Dialog/DataExchange.h"
 #include "Dialog/Dialog.h"

@@ -1,4 +1,5 @@
-// Small builders of dialog templates (and event texts) for the layer's tests. Template ids of these tests lie in
+// Small builders of dialog templates (and event texts) for the tests of the dialog layer and of its
+// realisation, and for the benchmarks that realise pages. Template ids of the dialog layer tests lie in
 // 30000-30999, apart from the ids other test files register in the same table.
 #pragma once
 
@@ -6,21 +7,22 @@
 #include "Resources/ResourceTable.h"
 #include "Window/Styles.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace dialog_test
 {
 // A whole number as text, for the event texts of the tests.
-inline std::string Number(long long value)
+inline std::string Number(std::int64_t value)
 {
   CString text;
   text.Format("%lld", value);
   return text.str();
 }
 
-inline CDialogItem Item(UINT nID, DialogItemKind kind, CRect rect, const char* caption = "", DWORD dwStyle = 0,
-                        DWORD dwStyleOff = 0)
+inline CDialogItem Item(UINT nID, DialogItemKind kind, CRect rect, const char* caption = "",
+                        DWORD dwStyle = 0, DWORD dwStyleOff = 0)
 {
   CDialogItem item;
   item.nID = nID;
@@ -33,8 +35,8 @@ inline CDialogItem Item(UINT nID, DialogItemKind kind, CRect rect, const char* c
 }
 
 // Registers a popup dialog template of the size in dialog units and returns its id.
-inline UINT RegisterTemplate(UINT nIDD, CSize size, std::vector<CDialogItem> items, DWORD dwStyle = WS_POPUP | WS_CAPTION,
-                             const char* caption = "시험")
+inline UINT RegisterTemplate(UINT nIDD, CSize size, std::vector<CDialogItem> items,
+                             DWORD dwStyle = WS_POPUP | WS_CAPTION, const char* caption = "시험")
 {
   CDialogTemplate t;
   t.nIDD = nIDD;
