@@ -2,6 +2,7 @@
 #include "Driver/KsarCalcStd.h"
 
 #include "Fem/KsarSectionFem.h"
+#include "Ground/KsarCalcSettle.h"
 
 #include "ObjectContainers.h"
 
@@ -23,6 +24,7 @@ constexpr INT_PTR kWaleLoadGrowBy = 16;
 CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -32,6 +34,7 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
       m_nSide(nSide), m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -45,6 +48,7 @@ CKsarCalcStd::~CKsarCalcStd()
   DeleteObArrayEntries(m_arrCalcBokgong);
   DeleteObArrayEntries(m_arrCalcJuHyeung);
   DeleteObArrayEntries(m_arrCalcMidPile);
+  m_pCalcSettle->ResetResults();
   ClearWaleLoad();
 }
 
@@ -133,6 +137,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcBearingBeam);
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   DeleteObArrayEntries(m_arrCalcMidPile);
+  m_pCalcSettle->ResetResults();
   ClearWaleLoad();
 }
 
@@ -163,7 +168,10 @@ void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int /*bDeckOnly*/) {}
 void CKsarCalcStd::RunWaleChecks(CRun& /*run*/) {}
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
-void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/) {}
+void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/)
+{
+  m_pCalcSettle->CalculateAll();
+}
 
 // Step 12: the deck checks. The lists are rebuilt by every run. The user's deck design data are
 // used as they stand: recommended values are applied only by the deck design page, on request.
