@@ -3,6 +3,7 @@
 
 #include "Fem/KsarSectionFem.h"
 #include "Ground/KsarCalcSettle.h"
+#include "Wall/KsarCalcSoilWall.h"
 
 #include "ObjectContainers.h"
 
@@ -162,7 +163,28 @@ void CKsarCalcStd::Note(const CString& strText) const
 void CKsarCalcStd::RunSupportChecks(CRun& /*run*/) {}
 
 // Steps 8-9: one wall-bit dispatcher per governing bit, run unless in deck mode.
-void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int /*bDeckOnly*/) {}
+void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
+{
+  CStringArray arrKey;
+  GetSortBitKeyArrayByOutput(arrKey);
+  DeleteObArrayEntries(m_arrCalcSoilWall);
+  for (INT_PTR i = 0; i < arrKey.GetSize(); ++i)
+    m_arrCalcSoilWall.Add(new CKsarCalcSoilWall);
+  if (bDeckOnly)
+    return;
+  for (INT_PTR i = 0; i < arrKey.GetSize(); ++i)
+  {
+    auto* pSoilWall = static_cast<CKsarCalcSoilWall*>(m_arrCalcSoilWall[i]);
+    pSoilWall->m_pCalcStd = this;
+    pSoilWall->m_nSection = m_nSection;
+    pSoilWall->m_nSideValue = m_nSideValue;
+    pSoilWall->m_nSide = m_nSide ? 0 : 1;
+    pSoilWall->m_nBitOrder = static_cast<LONG>(i);
+    pSoilWall->m_nSite = m_nSite;
+    pSoilWall->m_strBitKey = arrKey[i];
+    pSoilWall->CalculateAll();
+  }
+}
 
 // Step 10: the wales of every strut, anchor, raker and tie-cable check.
 void CKsarCalcStd::RunWaleChecks(CRun& /*run*/) {}
