@@ -2,6 +2,7 @@
 #include "Driver/KsarCalcStd.h"
 
 #include "Fem/KsarSectionFem.h"
+#include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcSettle.h"
 #include "Wall/KsarCalcSoilWall.h"
 
@@ -26,6 +27,7 @@ CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>()
 {
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
+  m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -36,6 +38,7 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
 {
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
+  m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -50,6 +53,7 @@ CKsarCalcStd::~CKsarCalcStd()
   DeleteObArrayEntries(m_arrCalcJuHyeung);
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcSettle->ResetResults();
+  m_pCalcBoiling->ResetResults();
   ClearWaleLoad();
 }
 
@@ -139,6 +143,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcSettle->ResetResults();
+  m_pCalcBoiling->ResetResults();
   ClearWaleLoad();
 }
 
@@ -209,4 +214,7 @@ void CKsarCalcStd::RunDeckChecks(CRun& /*run*/)
 void CKsarCalcStd::RunMidPileChecks(CRun& /*run*/) {}
 
 // Step 14: heaving, boiling and the summary's check of the data.
-void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/) {}
+void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/)
+{
+  m_pCalcBoiling->CalculateAll();
+}
