@@ -68,7 +68,8 @@ void CKsarCalcBoiling::CalculateAll()
   // The column at the side, topped at the side's ground level so that its depths are measured from
   // the same ground as the excavation depth; else the nearest column.
   const CVector vPos(pSide->m_vPos.x, pSide->m_vPos.y, pSide->m_vPos.z * kMPerMm);
-  const std::unique_ptr<CKsarGeologicColSec> pEnclosing = pRoot->GetGeoColSecInfo(vPos, 1, pSide->m_dGroundLevel * kMPerMm);
+  const std::unique_ptr<CKsarGeologicColSec> pEnclosing =
+      pRoot->GetGeoColSecInfo(vPos, 1, pSide->m_dGroundLevel * kMPerMm);
   const CKsarGeologicColSec* pColumn = pEnclosing ? pEnclosing.get() : pRoot->GetGeoColSecNearByPos(vPos);
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
   if (!pBoring)
@@ -79,11 +80,13 @@ void CKsarCalcBoiling::CalculateAll()
   for (INT_PTR i = 0; i < pBoring->GetBoringSize(); ++i)
   {
     const CBoringData* pLayer = pBoring->GetBoringByIndex(i);
-    if (!pLayer || !(pLayer->m_dDepth > dH) || CKsarDataStd::GetSoilType(GetSoilNameOfCode(pLayer->m_nSoilCode)) != kSandGroup)
+    if (!pLayer || !(pLayer->m_dDepth > dH) ||
+        CKsarDataStd::GetSoilType(GetSoilNameOfCode(pLayer->m_nSoilCode)) != kSandGroup)
       continue;
     const CBoringData* pAbove = i > 0 ? pBoring->GetBoringByIndex(i - 1) : nullptr;
     // The bottom lies in this layer when nothing above it reaches H.
-    if (i == 0 || (pAbove && pAbove->m_dDepth < dH) || (i == 1 && pAbove && pAbove->m_dDepth == pLayer->m_dDepth))
+    if (i == 0 || (pAbove && pAbove->m_dDepth < dH) ||
+        (i == 1 && pAbove && pAbove->m_dDepth == pLayer->m_dDepth))
     {
       m_bSand = TRUE;
       nSand = i;
@@ -102,14 +105,16 @@ void CKsarCalcBoiling::CalculateAll()
   const double dToe = pSide->m_ptWallBottom.y * kMPerMm;
   const BOOL bSand = m_bSand, bWater = m_bWater;
   const double dRequired = m_dRequired;
-  CalculateFrom(pBoring->m_dELWater, pInput->m_dGroundWater, dToe, pInput->m_dEmbedLength * kMPerMm, dGammaSub);
+  CalculateFrom(pBoring->m_dELWater, pInput->m_dGroundWater, dToe, pInput->m_dEmbedLength * kMPerMm,
+                dGammaSub);
   m_bSand = bSand;
   m_bWater = bWater;
   m_bResult = TRUE;
   m_dRequired = dRequired;
 }
 
-void CKsarCalcBoiling::CalculateFrom(double dWaterLevel, double dWaterIn, double dToe, double dEmbed, double dGammaSub)
+void CKsarCalcBoiling::CalculateFrom(double dWaterLevel, double dWaterIn, double dToe, double dEmbed,
+                                     double dGammaSub)
 {
   m_bResult = TRUE;
   m_bWater = TRUE;
@@ -195,20 +200,23 @@ void CKsarCalcBoiling::WriteCalcBoiling(CXLFormatText* pText, LONG a, LONG b, LO
   const CCalcUnitTexts units(root);
   const CString& strLine = units.m_strLineLoad;
   const double dU = root.GetValueUnitTon_M(m_dU), dW = root.GetValueUnitTon_M(m_dW);
-  const double dGammaSub = root.GetValueUnitTon_M3(m_dGammaSub), dGammaW = root.GetValueUnitTon_M3(kGammaWater);
+  const double dGammaSub = root.GetValueUnitTon_M3(m_dGammaSub),
+               dGammaW = root.GetValueUnitTon_M3(kGammaWater);
 
   text.AddFormatText("$h%d.%d Terzaghi에 의한 Boiling 검토$n", na, nb);
   text.GoPosition(-1, c + 2);
   text.AddFormatText("$n$h%d.%d.%d 과잉간극수압 U$n", na, nb, 1);
   text.GoPosition(-1, c + 3);
-  text.AddFormatText("$h$chw$m+02$c=$m+01$c$me1$f3%.3f$m+02$c-$m+01$me1$c$f3%.3f$m+02$c=$m+01$me1$c$f3%.3f$m+02$cm$n",
-                     m_dWaterLevel, m_dWaterIn, m_dHw);
-  text.AddFormatText("$h$cha$m+02$c=$m+01$c$me1$f3%.3f$m+02$c/$m+01$c2$m+01$c=$m+01$me1$f3%.3f$m+02$cm$n", m_dHw,
-                     m_dHa);
+  text.AddFormatText(
+      "$h$chw$m+02$c=$m+01$c$me1$f3%.3f$m+02$c-$m+01$me1$c$f3%.3f$m+02$c=$m+01$me1$c$f3%.3f$m+02$cm$n",
+      m_dWaterLevel, m_dWaterIn, m_dHw);
+  text.AddFormatText("$h$cha$m+02$c=$m+01$c$me1$f3%.3f$m+02$c/$m+01$c2$m+01$c=$m+01$me1$f3%.3f$m+02$cm$n",
+                     m_dHw, m_dHa);
   text.AddFormatText("$h$cU$m+02$c=$m+01$cγw$m+01$c×$m+01$cha$m+01$c×$m+01$cD/2$m+01$n");
   CString strD;
   strD.Format("%.3f / 2", m_dDepthIn);
-  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$me1$c$f3%.3f$m+02$c%s$n",
+  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
+                     "me1$c$f3%.3f$m+02$c%s$n",
                      dGammaW, m_dHa, strD.GetString(), dU, strLine.GetString());
   text.AddFormatText("$n$h$r$r여기서,$m+02γw : 물의 단위중량$n");
   text.AddFormatText("$h$m+04 D  : 흙막이벽이 투수층에 근입된 깊이(m)$n");
@@ -220,8 +228,8 @@ void CKsarCalcBoiling::WriteCalcBoiling(CXLFormatText* pText, LONG a, LONG b, LO
   text.GoPosition(-1, c + 3);
   text.AddFormatText("$h$cW$m+02$c=$m+01$me1$cγsub$m+02$c×$m+01$me1$cD²/2$m+02$n");
   strD.Format("%.3f² / 2", m_dDepthIn);
-  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$me1$c$f3%.3f$m+02$c%s$n", dGammaSub,
-                     strD.GetString(), dW, strLine.GetString());
+  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$me1$c$f3%.3f$m+02$c%s$n",
+                     dGammaSub, strD.GetString(), dW, strLine.GetString());
   text.AddFormatText("$n$h$r$r여기서,$m+02γsub : 사질토의 수중단위중량$n");
 
   text.GoPosition(-1, c + 2);
@@ -234,12 +242,14 @@ void CKsarCalcBoiling::WriteCalcBoiling(CXLFormatText* pText, LONG a, LONG b, LO
   text.GoPosition(-1, c + 2);
   text.AddFormatText("$n$h%d.%d.%d 동수구배 (I)$n", na, nb + 1, 1);
   text.GoPosition(-1, c + 3);
-  text.AddFormatText("$h$cI$m+02$c=$m+01$me1$c%s$m+02$c=$m+01$me1$c$f3%.3f$m+02$c/$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
+  text.AddFormatText("$h$cI$m+02$c=$m+01$me1$c%s$m+02$c=$m+01$me1$c$f3%.3f$m+02$c/"
+                     "$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
                      "H / L", m_dHw, m_dSeepLength, m_dGradient);
   text.GoPosition(-1, c + 2);
   text.AddFormatText("$n$h%d.%d.%d 한계동수구배 (Ic)$n", na, nb + 1, 2);
   text.GoPosition(-1, c + 3);
-  text.AddFormatText("$h$cI$m+02$c=$m+01$me2$c%s$m+03$c=$m+01$me1$c$f3%.3f$m+02$c/$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
+  text.AddFormatText("$h$cI$m+02$c=$m+01$me2$c%s$m+03$c=$m+01$me1$c$f3%.3f$m+02$c/"
+                     "$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
                      "γsub / γw", dGammaSub, dGammaW, m_dGradientCrit);
   text.GoPosition(-1, c + 2);
   text.AddFormatText("$n$h%d.%d.%d 근입부의 안전율$n", na, nb + 1, 3);
@@ -256,13 +266,16 @@ void CKsarCalcBoiling::WriteSafetyLines(CXLFormatText& text, const char* szRatio
 {
   // The values are shown in the project's units; the verdict is that of the base-unit factor.
   const double dShown = dBottom != 0 ? dTop / dBottom : 0;
-  text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c%s$m+02$c=$m+01$me1$c$f3%.3f$m+02$c/$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
+  text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c%s$m+02$c=$m+01$me1$c$f3%.3f$m+02$c/"
+                     "$m+01$c$me1$f3%.3f$m+02$c=$m+01$c$me1$f3%.3f$m+02$n",
                      szRatio, dTop, dBottom, dShown);
   const BOOL bPass = IsPass(dSafety);
   if (bPass)
-    text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n", dShown,
-                       kBoilingJudge.GetSign(TRUE).GetString(), m_dRequired, kBoilingJudge.GetVerdict(TRUE).GetString());
+    text.AddFormatText(
+        "$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n", dShown,
+        kBoilingJudge.GetSign(TRUE).GetString(), m_dRequired, kBoilingJudge.GetVerdict(TRUE).GetString());
   else
-    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n", dShown,
-                       kBoilingJudge.GetSign(FALSE).GetString(), m_dRequired, kBoilingJudge.GetVerdict(FALSE).GetString());
+    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n",
+                       dShown, kBoilingJudge.GetSign(FALSE).GetString(), m_dRequired,
+                       kBoilingJudge.GetVerdict(FALSE).GetString());
 }

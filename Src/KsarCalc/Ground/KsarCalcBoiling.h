@@ -31,8 +31,8 @@ public:
   BOOL HasResult() const { return m_bResult; }
   // Whether the check was made (water, sand, a depth to check).
   BOOL IsChecked() const { return m_bResult && m_bWater && m_bSand && !m_bNoDepth; }
-  double GetSafetyTerzaghi() const { return m_dSafetyW; }  // W / U
-  double GetSafetyGradient() const { return m_dSafetyI; }  // Ic / I
+  double GetSafetyTerzaghi() const { return m_dSafetyW; } // W / U
+  double GetSafetyGradient() const { return m_dSafetyI; } // Ic / I
   // Each passes when its factor is at least the required one; a check not made passes when no
   // check is needed (no water or no sand) and fails when it could not be made.
   BOOL IsPassTerzaghi() const;
@@ -42,24 +42,25 @@ public:
   void WriteCalcBoiling(CXLFormatText* pText, LONG a, LONG b, LONG c) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owner, not owned
-  double m_dW = 0;         // submerged weight of the prism, γsub D² / 2, tonf/m
-  double m_dGammaSub = 0;  // tonf/m³
-  double m_dDepthIn = 0;   // D, m
-  double m_dHw = 0;        // difference of the water levels, m
-  double m_dHa = 0;        // mean excess head at the toe, 0.5 hw, m
-  double m_dHaRatio = 0;   // ha / D
-  double m_dU = 0;         // excess pore pressure on the prism, ha D / 2, tonf/m
-  double m_dGradient = 0;  // I = hw / L
-  double m_dGradientCrit = 0; // Ic = γsub / γw
+  double m_dW = 0;                    // submerged weight of the prism, γsub D² / 2, tonf/m
+  double m_dGammaSub = 0;             // tonf/m³
+  double m_dDepthIn = 0;              // D, m
+  double m_dHw = 0;                   // difference of the water levels, m
+  double m_dHa = 0;                   // mean excess head at the toe, 0.5 hw, m
+  double m_dHaRatio = 0;              // ha / D
+  double m_dU = 0;                    // excess pore pressure on the prism, ha D / 2, tonf/m
+  double m_dGradient = 0;             // I = hw / L
+  double m_dGradientCrit = 0;         // Ic = γsub / γw
   BOOL m_bSand = FALSE;
   BOOL m_bWater = FALSE;
-  double m_dWaterLevel = 0;  // behind the wall, m
-  double m_dSeepLength = 0;  // L, m
+  double m_dWaterLevel = 0; // behind the wall, m
+  double m_dSeepLength = 0; // L, m
 
 private:
   BOOL IsPass(double dSafety) const;
   // The S.F line of a ratio and its verdict line against the required factor.
-  void WriteSafetyLines(CXLFormatText& text, const char* szRatio, double dTop, double dBottom, double dSafety) const;
+  void WriteSafetyLines(CXLFormatText& text, const char* szRatio, double dTop, double dBottom,
+                        double dSafety) const;
 
   BOOL m_bResult = FALSE;
   BOOL m_bNoDepth = FALSE; // D or L is zero

@@ -153,9 +153,12 @@ TEST(CalcBoiling, DepthsThatCannotBeChecked)
     bool pass;
   };
   const Case cases[] = {
-      {"toe at the excavation-side water: D = 0", -2, -8, -8, 0, "-근입깊이가 없어 보일링검토를 할 수 없다.", false},
-      {"toe at the water behind, no embedment: L = 0", -8, -8, -8, 0, "-근입깊이가 없어 보일링검토를 할 수 없다.", false},
-      {"equal water levels", -5, -5, -14, 6, "-배면측과 굴착측의 수위차가 없으므로 보일링검토를 할 필요가 없다.", true},
+      {"toe at the excavation-side water: D = 0", -2, -8, -8, 0, "-근입깊이가 없어 보일링검토를 할 수 없다.",
+       false},
+      {"toe at the water behind, no embedment: L = 0", -8, -8, -8, 0,
+       "-근입깊이가 없어 보일링검토를 할 수 없다.", false},
+      {"equal water levels", -5, -5, -14, 6,
+       "-배면측과 굴착측의 수위차가 없으므로 보일링검토를 할 필요가 없다.", true},
   };
   for (const Case& c : cases)
   {
