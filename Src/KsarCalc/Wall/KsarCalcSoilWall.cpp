@@ -2,6 +2,7 @@
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Wall/KsarCalcSheetPile.h"
 #include "Wall/KsarCalcSlurryWall.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -10,13 +11,18 @@
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
-CKsarCalcSoilWall::CKsarCalcSoilWall() : m_pCalcSlurryWall(std::make_unique<CKsarCalcSlurryWall>()) {}
+CKsarCalcSoilWall::CKsarCalcSoilWall()
+    : m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()),
+      m_pCalcSlurryWall(std::make_unique<CKsarCalcSlurryWall>())
+{
+}
 
 CKsarCalcSoilWall::~CKsarCalcSoilWall() = default;
 
 void CKsarCalcSoilWall::ResetResults()
 {
   m_nWallType = -1;
+  m_pCalcSheetPile->ResetResults();
   m_pCalcSlurryWall->ResetResults();
 }
 
@@ -27,6 +33,10 @@ void CKsarCalcSoilWall::CalculateAll()
   m_pCalcSlurryWall->m_strBitKey = m_strBitKey;
   m_pCalcSlurryWall->m_nSideValue = m_nSideValue;
   m_pCalcSlurryWall->m_nBitOrder = m_nBitOrder;
+  m_pCalcSheetPile->m_pCalcStd = m_pCalcStd;
+  m_pCalcSheetPile->m_strBitKey = m_strBitKey;
+  m_pCalcSheetPile->m_nSideValue = m_nSideValue;
+  m_pCalcSheetPile->m_nBitOrder = m_nBitOrder;
 
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
@@ -40,6 +50,9 @@ void CKsarCalcSoilWall::CalculateAll()
   {
   case kSlurryWall:
     m_pCalcSlurryWall->CalculateAll();
+    break;
+  case kSheetPile:
+    m_pCalcSheetPile->CalculateAll();
     break;
   default:
     break; // shotcrete has no check

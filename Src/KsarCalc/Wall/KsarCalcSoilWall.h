@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CKsarCalcSheetPile;
 class CKsarCalcSlurryWall;
 class CKsarCalcStd;
 
@@ -42,6 +43,7 @@ public:
   LONG m_nSide = 0;     // complement of the owner's side flag
   LONG m_nBitOrder = 0; // position among the governing bits
   CString m_strBitKey;
+  std::unique_ptr<CKsarCalcSheetPile> m_pCalcSheetPile;
   std::unique_ptr<CKsarCalcSlurryWall> m_pCalcSlurryWall;
 
 private:
