@@ -50,7 +50,8 @@ const CDBMatSheetPile* CKsarCalcSheetPile::FindSection() const
 {
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
   const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
   return pRecord ? pRecord->m_pSheetPile.get() : nullptr;
@@ -61,7 +62,8 @@ void CKsarCalcSheetPile::CalculateAll()
   ResetResults();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
   const CDBMatSheetPile* pPile = FindSection();
   if (!pPile || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
@@ -76,8 +78,10 @@ void CKsarCalcSheetPile::CalculateAll()
   m_dMmax = std::fabs(m_pCalcStd->GetSoilWallMax(kMomentColumn, 1, m_dFrom, m_dTo));
   m_dSmax = std::fabs(m_pCalcStd->GetSoilWallMax(kShearColumn, 1, m_dFrom, m_dTo));
   m_dCorrection = GetSteelCorrection(*pRoot);
-  CAllowStress bending(pRoot->m_nDesignStandard, IsNewSteel(*pRoot), 0.0, CAllowStress::kIncreasedAxial, m_bSI, 0);
-  CAllowStress shear(pRoot->m_nDesignStandard, IsNewSteel(*pRoot), 0.0, CAllowStress::kIncreasedShear, m_bSI, 0);
+  CAllowStress bending(pRoot->m_nDesignStandard, IsNewSteel(*pRoot), 0.0, CAllowStress::kIncreasedAxial,
+                       m_bSI, 0);
+  CAllowStress shear(pRoot->m_nDesignStandard, IsNewSteel(*pRoot), 0.0, CAllowStress::kIncreasedShear, m_bSI,
+                     0);
   bending.SetCalcStress();
   shear.SetCalcStress();
   m_dfba = bending.m_dAllowStress;
@@ -150,8 +154,10 @@ void CKsarCalcSheetPile::WriteCalcJewonSheet(CXLFormatText* pText, LONG /*a*/, L
   const double r = m_pCalcStd->m_pDataStd->m_dSheetPileModulusRatio;
   text.AddTable(6, 10, 0, 5);
   text.AddFormatText("$h$me5공칭치수$m+06$me4$c%s$m+05$n", MarkupLiteral(pPile->m_strName).GetString());
-  text.AddFormatText("$h$me5허용휨응력(fba,%s)$m+06$me4$c$f1%.1f$m+05$n", units.m_strStress.GetString(), m_dfba);
-  text.AddFormatText("$h$me5허용전단응력(τa,%s)$m+06$me4$c$f1%.1f$m+05$n", units.m_strStress.GetString(), m_dTaua);
+  text.AddFormatText("$h$me5허용휨응력(fba,%s)$m+06$me4$c$f1%.1f$m+05$n", units.m_strStress.GetString(),
+                     m_dfba);
+  text.AddFormatText("$h$me5허용전단응력(τa,%s)$m+06$me4$c$f1%.1f$m+05$n", units.m_strStress.GetString(),
+                     m_dTaua);
   if (m_bSI)
   {
     text.AddFormatText("$h$me5총단면적(A,㎡)$m+06$me4$c$f6%.6f$m+05$n", pPile->m_dAreaWall * kCm2ToM2);
@@ -170,7 +176,8 @@ void CKsarCalcSheetPile::WriteCalcJewonSheet(CXLFormatText* pText, LONG /*a*/, L
     WriteNoCheck(text);
 }
 
-void CKsarCalcSheetPile::WriteCalcLoadSheet(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG d) const
+void CKsarCalcSheetPile::WriteCalcLoadSheet(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                            LONG d) const
 {
   if (!pText)
     return;
@@ -207,13 +214,15 @@ void CKsarCalcSheetPile::WriteCalcAllowSheet(CXLFormatText* pText, LONG a, LONG 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 허용 휨응력(fba')$n", na, nb, nc);
   text.GoPosition(-1, d + 2);
-  text.AddFormatText("$hfba'$m+02$c=$m+01$me1$f1%.1f$m+02$c×$m+01$f1%.1f$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$n$n", m_dfba,
-                     m_dCorrection, m_dfbaCorrected, units.m_strStress.GetString());
+  text.AddFormatText(
+      "$hfba'$m+02$c=$m+01$me1$f1%.1f$m+02$c×$m+01$f1%.1f$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$n$n", m_dfba,
+      m_dCorrection, m_dfbaCorrected, units.m_strStress.GetString());
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 허용 전단응력(τa')$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
-  text.AddFormatText("$hτa'$m+02$c=$m+01$me1$f1%.1f$m+02$c×$m+01$f1%.1f$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$n$n",
-                     m_dTaua, m_dCorrection, m_dTauaCorrected, units.m_strStress.GetString());
+  text.AddFormatText(
+      "$hτa'$m+02$c=$m+01$me1$f1%.1f$m+02$c×$m+01$f1%.1f$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$n$n", m_dTaua,
+      m_dCorrection, m_dTauaCorrected, units.m_strStress.GetString());
 }
 
 void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
@@ -233,10 +242,12 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
   const char* szStress = units.m_strStress.GetString();
   if (m_bSI)
-    text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c0.001$m+02)$m+01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me1$f3%.3f$m+02%s$n",
+    text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c0.001$m+02)$"
+                       "m+01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Mmax / Zx", m_dMmax, m_dZxReduced * kCm3ToM3, m_dfb, szStress);
   else
-    text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
+    text.AddFormatText("$hfb$m+01$c=$m+01$me2%s$m+03$c=$m+01$m+01$me1$f3%.3f$m+02$c×$m+01$me1$c100000$m+02$c/"
+                       "$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Mmax / Zx", m_dMmax, m_dZxReduced, m_dfb, szStress);
   if (IsPassBending())
     text.AddFormatText("$hfb$m+01$c%s$m+01fba'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#05%s$n$n",
@@ -251,15 +262,17 @@ void CKsarCalcSheetPile::WriteCalcCheckAllowSheet(CXLFormatText* pText, LONG a, 
   text.AddFormatText("$h%d.%d.%d 전단응력(τ)$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
   if (m_bSI)
-    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c0.001$m+02)$m+01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me1$f3%.3f$m+02%s$n",
+    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c0.001$m+02)$m+"
+                       "01$c/$m+01$me2$f6%.6f$m+03$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Smax / Aw", m_dSmax, m_dAw, m_dTau, szStress);
   else
-    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1000$m+02)$m+01$c/$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
+    text.AddFormatText("$hτ$m+02$c=$m+01$me2%s$m+03$c=$m+01($m+01$me1$f3%.3f$m+02$c×$m+01$me1$c1000$m+02)$m+"
+                       "01$c/$m+01$me1$f1%.1f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
                        "Smax / Aw", m_dSmax, m_dAw, m_dTau, szStress);
   if (IsPassShear())
-    text.AddFormatText("$hτ$m+01$c＜$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#05%s$n", m_dTauaCorrected, szStress,
-                       kStressJudge.GetVerdict(TRUE).GetString());
+    text.AddFormatText("$hτ$m+01$c＜$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#05%s$n",
+                       m_dTauaCorrected, szStress, kStressJudge.GetVerdict(TRUE).GetString());
   else
-    text.AddFormatText("$hτ$m+01$c≥$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#03%s$n", m_dTauaCorrected, szStress,
-                       kStressJudge.GetVerdict(FALSE).GetString());
+    text.AddFormatText("$hτ$m+01$c≥$m+01τa'$m+01$c=$m+01$me1$f1%.1f$m+02%s$m+01$r$r$a$#03%s$n",
+                       m_dTauaCorrected, szStress, kStressJudge.GetVerdict(FALSE).GetString());
 }

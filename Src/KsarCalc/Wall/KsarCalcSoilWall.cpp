@@ -2,6 +2,7 @@
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Wall/KsarCalcSCW.h"
 #include "Wall/KsarCalcSheetPile.h"
 #include "Wall/KsarCalcSlurryWall.h"
 
@@ -12,7 +13,7 @@
 #include "Wall/KsarRetainingWall.h"
 
 CKsarCalcSoilWall::CKsarCalcSoilWall()
-    : m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()),
+    : m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()), m_pCalcSCW(std::make_unique<CKsarCalcSCW>()),
       m_pCalcSlurryWall(std::make_unique<CKsarCalcSlurryWall>())
 {
 }
@@ -23,6 +24,7 @@ void CKsarCalcSoilWall::ResetResults()
 {
   m_nWallType = -1;
   m_pCalcSheetPile->ResetResults();
+  m_pCalcSCW->ResetResults();
   m_pCalcSlurryWall->ResetResults();
 }
 
@@ -33,6 +35,10 @@ void CKsarCalcSoilWall::CalculateAll()
   m_pCalcSlurryWall->m_strBitKey = m_strBitKey;
   m_pCalcSlurryWall->m_nSideValue = m_nSideValue;
   m_pCalcSlurryWall->m_nBitOrder = m_nBitOrder;
+  m_pCalcSCW->m_pCalcStd = m_pCalcStd;
+  m_pCalcSCW->m_strBitKey = m_strBitKey;
+  m_pCalcSCW->m_nSideValue = m_nSideValue;
+  m_pCalcSCW->m_nBitOrder = m_nBitOrder;
   m_pCalcSheetPile->m_pCalcStd = m_pCalcStd;
   m_pCalcSheetPile->m_strBitKey = m_strBitKey;
   m_pCalcSheetPile->m_nSideValue = m_nSideValue;
@@ -50,6 +56,9 @@ void CKsarCalcSoilWall::CalculateAll()
   {
   case kSlurryWall:
     m_pCalcSlurryWall->CalculateAll();
+    break;
+  case kSCW:
+    m_pCalcSCW->CalculateAll();
     break;
   case kSheetPile:
     m_pCalcSheetPile->CalculateAll();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CKsarCalcSCW;
 class CKsarCalcSheetPile;
 class CKsarCalcSlurryWall;
 class CKsarCalcStd;
@@ -44,6 +45,7 @@ public:
   LONG m_nBitOrder = 0; // position among the governing bits
   CString m_strBitKey;
   std::unique_ptr<CKsarCalcSheetPile> m_pCalcSheetPile;
+  std::unique_ptr<CKsarCalcSCW> m_pCalcSCW;
   std::unique_ptr<CKsarCalcSlurryWall> m_pCalcSlurryWall;
 
 private:

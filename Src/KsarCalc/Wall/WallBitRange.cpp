@@ -7,8 +7,8 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 
-BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side, const CString& strBitKey,
-                          double& dFrom, double& dTo)
+BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                          const CString& strBitKey, double& dFrom, double& dTo)
 {
   const double dStation = side.m_dDistOnWall * kMPerMm;
   const CKsarRetainingWallBit* pBit = wall.GetBit(strBitKey);

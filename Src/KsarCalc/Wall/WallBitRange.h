@@ -9,5 +9,5 @@ class CKsarRetainingWall;
 
 // From and to (m below the wall top) of bit strBitKey at the side's station; FALSE when the bit or
 // the wall's top bit does not cross the station.
-BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side, const CString& strBitKey,
-                          double& dFrom, double& dTo);
+BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                          const CString& strBitKey, double& dFrom, double& dTo);

@@ -66,7 +66,8 @@ struct CSheetPileCase
   CKsarDBRetainingWall& Record() { return *fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0); }
   double Allowable(LONG nKind)
   {
-    CAllowStress allow(fx.Root().m_nDesignStandard, fx.Root().m_nStressDecreaseMode == 1, 0.0, nKind, fx.Root().IsSI(), 0);
+    CAllowStress allow(fx.Root().m_nDesignStandard, fx.Root().m_nStressDecreaseMode == 1, 0.0, nKind,
+                       fx.Root().IsSI(), 0);
     allow.SetCalcStress();
     return allow.m_dAllowStress;
   }
