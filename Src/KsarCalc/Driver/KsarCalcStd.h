@@ -14,6 +14,8 @@
 #include <memory>
 
 class CKsarAnalysisSoilInfo;
+class CKsarCalcBoiling;
+class CKsarCalcSettle;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -128,9 +130,11 @@ public:
   CObArray m_arrCalcSoilWall;                  // wall-bit dispatchers, owned
   CObArray m_arrCalcWale;                      // wales as continuous beams, owned
   CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
+  std::unique_ptr<CKsarCalcSettle> m_pCalcSettle; // the settlement check
   CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
   CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned
   CPelmoOptionStd* m_pDrawOptionStd = nullptr; // option of the writers' drawings; not owned
+  std::unique_ptr<CKsarCalcBoiling> m_pCalcBoiling; // the boiling check
   CObArray m_arrCalcBokgong;                   // deck-plate checks, owned
   CObArray m_arrCalcJuHyeung;                  // main-girder checks, owned
   CObArray m_arrCalcMidPile;                   // strut middle-pile checks, owned
