@@ -8,8 +8,6 @@
 #include "String.h"
 #include "Types.h"
 
-#include "Arrays/DPointArray.h"
-
 #include <vector>
 
 class CKsarAnaysisConstruction;
@@ -42,6 +40,10 @@ public:
   BOOL MakeInputData_Construct(const CString& strPath);
   // Messages of the last build, in Korean, in the order they arose.
   const CStringArray& GetMessages() const { return m_arrMessage; }
+  // EXCAV soil kind of a layer name: the first word found decides ("점성토" 0, "사질토" 1,
+  // "풍화토" 2, "매립토" 3, "자갈" 4, "풍화암" 5, "연암" 6, "경암" 7, "충적토" 8, "잔적토" 9,
+  // "운적토" 10); 1 when none is found.
+  static LONG GetNumberSoilExcav(const CString& strSoilName);
 
   CKsarCalcStd* m_pCalcStd = nullptr; // the owning driver; not owned
 
@@ -84,13 +86,6 @@ private:
   void MakeStepData_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel,
                               const CRecordNumbers& slabs, const CRecordNumbers& walls);
 
-public:
-  // EXCAV soil kind of a layer name: the first word found decides ("점성토" 0, "사질토" 1,
-  // "풍화토" 2, "매립토" 3, "자갈" 4, "풍화암" 5, "연암" 6, "경암" 7, "충적토" 8, "잔적토" 9,
-  // "운적토" 10); 1 when none is found.
-  static LONG GetNumberSoilExcav(const CString& strSoilName);
-
-private:
   CStringArray m_arrMessage;
   BOOL m_bRefused = FALSE; // a record of the last build could not be made
 };
