@@ -3,6 +3,7 @@
 #include "Support/KsarCalcStrut.h"
 
 #include "Allow/AllowStress.h"
+#include "Arrays/DPointArray.h"
 #include "Driver/KsarCalcStd.h"
 #include "Fem/StandSupport.h"
 #include "Text/CalcJudge.h"
@@ -44,34 +45,24 @@ StrutCheckResult MakeResult(double dValue, double dAllow)
 }
 } // namespace
 
-struct CKsarCalcStrut::CInputs
+// The catalogue sections and the project's factors of one run.
+struct CKsarCalcStrut::CFactors
 {
   const CKsarDataStd* pRoot = nullptr;
-  CKsarObj* pSite = nullptr;
-  CKsarDanmyun* pDanmyun = nullptr;
-  CKsarDanmyunStand* pStand = nullptr;
-  CKsarSppStep* pStep = nullptr;
-  CKsarStrut* pStrut = nullptr;
   const CKsarDBStrut* pRecord = nullptr;
   const CDBMatBeam* pBeam = nullptr;
   const CDBMatOBeam* pPipe = nullptr;
-  double R = 0;   // analysis axial force
-  double m = 1;   // member count
-  double n = 1;   // bending multiplier
-  double At = 0;  // total area, cm²
-  double Z = 0;   // section modulus of one member, cm³
-  double c = 1;   // steel correction
-  double C = 0;   // Euler constant
-  double w = 0;   // line load
+  double m = 1;  // member count
+  double n = 1;  // bending multiplier
+  double At = 0; // total area, cm²
+  double Z = 0;  // section modulus of one member, cm³
+  double c = 1;  // steel correction
+  double C = 0;  // Euler constant
+  double w = 0;  // line load
   LONG nStandard = 0;
   LONG bNewSteel = 0;
   LONG bSI = 0;
 };
-
-const CKsarDataStd* CKsarCalcStrut::Root() const
-{
-  return m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-}
 
 const CCalcJudge& CKsarCalcStrut::StressJudge()
 {
@@ -125,70 +116,90 @@ void CKsarCalcStrut::ResetResults()
                     &m_dRtRatio, &m_dTau, &m_dTaua, &m_dShear, &m_dPipeCombined, &m_dPipeShearCombined, &m_dCtc})
     *p = 0;
   m_resBending = m_resAxial = m_resCombined = StrutCheckResult{};
-  m_bBracket = m_bChecked = m_bAngleDefault = m_bCombinedDefined = m_bPipe = 0;
+  m_bBracket = m_bChecked = m_bAngleDefault = m_bCombinedDefined = m_bPipe = m_bMiddlePile = 0;
   m_strBucklingTextX.Empty();
   m_strBucklingTextY.Empty();
   m_strReason.Empty();
 }
 
-BOOL CKsarCalcStrut::GetInputs(CInputs& in) const
-{
-  in.pRoot = Root();
-  in.pSite = in.pRoot ? in.pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarMapSoilAnalysis* pSection = in.pSite ? in.pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
-  in.pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  in.pStand = in.pDanmyun ? in.pDanmyun->GetDanmyunStand(m_nStand) : nullptr;
-  in.pStep = in.pStand ? in.pSite->GetDataSppStepKey(m_strStepKey) : nullptr;
-  in.pStrut = in.pStep ? in.pStep->GetDataStrut(m_strStrutKey) : nullptr;
-  in.pRecord = in.pStrut ? in.pStrut->GetDBStrut() : nullptr;
-  if (!in.pRecord)
-    return FALSE;
-  in.pBeam = in.pRecord->GetBeam(0);
-  in.pPipe = in.pRecord->m_bPipe == 1 ? in.pRecord->m_pPipe.get() : nullptr;
-  in.m = in.pRecord->m_nStrutType != 0 ? 2 : 1;
-  in.n = in.m;
-  if (in.pPipe)
-  {
-    in.At = in.m * in.pPipe->m_dArea;
-    in.Z = in.pPipe->m_dZ;
-  }
-  else if (in.pBeam)
-  {
-    in.At = in.m * in.pBeam->m_dArea;
-    in.Z = in.pBeam->m_dZx;
-  }
-  in.bSI = in.pRoot->IsSI();
-  in.c = GetSteelCorrection(*in.pRoot);
-  in.C = in.bSI ? kEulerSi : kEulerCgs;
-  in.nStandard = in.pRoot->m_nDesignStandard;
-  in.bNewSteel = IsNewSteel(*in.pRoot);
-  in.w = in.pRoot->GetValueUnitTon_M(kOwnWeightAndWork);
-  in.R = m_pCalcStd->GetStrutAxialForce(m_nStand);
-  return TRUE;
-}
-
 void CKsarCalcStrut::CalculateAll()
 {
   ResetResults();
-  CInputs in;
-  if (!m_pCalcStd || !GetInputs(in))
+  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
+  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  const CKsarDanmyunStand* pStand = pDanmyun ? pDanmyun->GetDanmyunStand(m_nStand) : nullptr;
+  const CKsarSppStep* pStep = pStand ? pSite->GetDataSppStepKey(m_strStepKey) : nullptr;
+  const CKsarStrut* pStrut = pStep ? pStep->GetDataStrut(m_strStrutKey) : nullptr;
+  const CKsarDBStrut* pRecord = pStrut ? pStrut->GetDBStrut() : nullptr;
+  if (!pRecord)
   {
     m_strReason = "버팀보 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
     return;
   }
-  m_bPipe = in.pPipe ? 1 : 0;
-  const double dRadius = in.pPipe ? in.pPipe->m_dR : (in.pBeam ? in.pBeam->m_dRy : 0);
-  const bool bSection = in.pPipe ? (in.pPipe->m_dDia > 0 && in.pPipe->m_dThick > 0 && in.pPipe->m_dArea > 0)
-                                 : (in.pBeam && in.pBeam->m_dRx > 0 && in.pBeam->m_dB > 0);
-  if (!bSection || in.At <= 0 || in.Z <= 0 || dRadius <= 0)
+  CStrutInputs in;
+  in.dForce = m_pCalcStd->GetStrutAxialForce(m_nStand);
+  in.dAngle = pStep->GetAngleStrutToSoil(m_strWallKey, m_strStrutKey);
+  const LONG nSide = m_pCalcStd->m_nSide;
+  CString strX, strY;
+  in.dLengthX = pDanmyun->GetLengthFixedStrut(m_nStand, strX, nSide, 1, 1) * kMPerMm;
+  in.dLengthY = pDanmyun->GetLengthFixedStrut(m_nStand, strY, nSide, 0, 1) * kMPerMm;
+  in.dSpacing = GetStandSpacing(*pSite, *pStand);
+  CDPointArray arrMiddle;
+  pDanmyun->GetIdxMiddlePile(&arrMiddle);
+  in.bMiddlePile = arrMiddle.GetSize() > 0 ? TRUE : FALSE;
+  Calculate(*pRoot, *pRecord, in);
+  m_strBucklingTextX = strX;
+  m_strBucklingTextY = strY;
+}
+
+void CKsarCalcStrut::Calculate(const CKsarDataStd& root, const CKsarDBStrut& record, const CStrutInputs& in)
+{
+  ResetResults();
+  CFactors f;
+  f.pRoot = &root;
+  f.pRecord = &record;
+  f.pBeam = record.GetBeam(0);
+  f.pPipe = record.m_bPipe == 1 ? record.m_pPipe.get() : nullptr;
+  f.m = record.m_nStrutType != 0 ? 2 : 1;
+  f.n = f.m;
+  if (f.pPipe)
+  {
+    f.At = f.m * f.pPipe->m_dArea;
+    f.Z = f.pPipe->m_dZ;
+  }
+  else if (f.pBeam)
+  {
+    f.At = f.m * f.pBeam->m_dArea;
+    f.Z = f.pBeam->m_dZx;
+  }
+  f.bSI = root.IsSI();
+  f.c = GetSteelCorrection(root);
+  f.C = f.bSI ? kEulerSi : kEulerCgs;
+  f.nStandard = root.m_nDesignStandard;
+  f.bNewSteel = IsNewSteel(root);
+  f.w = root.GetValueUnitTon_M(kOwnWeightAndWork);
+  m_bPipe = f.pPipe ? 1 : 0;
+  m_bMiddlePile = in.bMiddlePile ? 1 : 0;
+
+  const double dRadius = f.pPipe ? f.pPipe->m_dR : (f.pBeam ? f.pBeam->m_dRy : 0);
+  const bool bSection = f.pPipe ? (f.pPipe->m_dDia > 0 && f.pPipe->m_dThick > 0 && f.pPipe->m_dArea > 0)
+                                : (f.pBeam && f.pBeam->m_dRx > 0 && f.pBeam->m_dB > 0);
+  if (!bSection || f.At <= 0 || f.Z <= 0 || dRadius <= 0)
   {
     m_strReason = "버팀보 단면의 제원(단면적, 단면계수, 회전반경)이 0이어서 검토하지 않았습니다.";
+    return;
+  }
+  if (in.dLengthX <= 0 || in.dLengthY <= 0)
+  {
+    m_strReason = "버팀보의 좌굴길이를 구할 수 없어 검토하지 않았습니다.";
     return;
   }
 
   // The plan angle: the force across the wale is R / |sin θ| of the angle itself; an angle that
   // cannot be formed (or lies within a few degrees of the wale) is taken as square to the wale.
-  const double dAngle = RoundHalfUp(in.pStep->GetAngleStrutToSoil(m_strWallKey, m_strStrutKey), 3);
+  const double dAngle = RoundHalfUp(in.dAngle, 3);
   double dSin = std::fabs(std::sin(ToRadian(dAngle)));
   m_dAnglePlan = dAngle;
   if (!std::isfinite(dSin) || dSin < std::sin(ToRadian(kMinPlanAngle)))
@@ -197,39 +208,37 @@ void CKsarCalcStrut::CalculateAll()
     m_dAnglePlan = 90.0;
     dSin = 1.0;
   }
-  m_dAxialForce = in.R / dSin;
+  m_dAxialForce = in.dForce / dSin;
+  m_dBucklingLenX = in.dLengthX;
+  m_dBucklingLenY = in.dLengthY;
+  m_dCtc = in.dSpacing;
 
-  const LONG nSide = m_pCalcStd->m_nSide;
-  m_dBucklingLenX = in.pDanmyun->GetLengthFixedStrut(m_nStand, m_strBucklingTextX, nSide, 1, 1) * kMPerMm;
-  m_dBucklingLenY = in.pDanmyun->GetLengthFixedStrut(m_nStand, m_strBucklingTextY, nSide, 0, 1) * kMPerMm;
-  m_dCtc = GetStandSpacing(*in.pSite, *in.pStand);
-
-  const double T = in.pRoot->m_bTemperatureLoad == 0 ? in.pRoot->GetValueUnitTon(kTemperatureForce) : 0;
+  const double T = root.m_bTemperatureLoad == 0 ? root.GetValueUnitTon(kTemperatureForce) : 0;
   const double Lx = m_dBucklingLenX;
-  m_dMmax = in.w * Lx * Lx * 0.125;
-  m_dPmax = T * in.n + m_dAxialForce;
-  m_dFc = in.bSI ? m_dPmax * 0.001 / (in.At * 0.0001) : m_dPmax * 1000.0 / in.At;
-  m_dFb = in.bSI ? m_dMmax * 0.001 / (in.n * in.Z * 0.000001) : m_dMmax * 100000.0 / (in.n * in.Z);
+  m_dMmax = f.w * Lx * Lx * 0.125;
+  m_dPmax = T * f.n + m_dAxialForce;
+  m_dFc = f.bSI ? m_dPmax * 0.001 / (f.At * 0.0001) : m_dPmax * 1000.0 / f.At;
+  m_dFb = f.bSI ? m_dMmax * 0.001 / (f.n * f.Z * 0.000001) : m_dMmax * 100000.0 / (f.n * f.Z);
 
-  if (in.pPipe)
-    CalcPipe(in);
+  if (f.pPipe)
+    CalcPipe(f);
   else
-    CalcRolled(in);
-  if (in.pRecord->m_bBracket)
-    CalcBracket(in);
+    CalcRolled(f);
+  if (record.m_bBracket)
+    CalcBracket(f);
   m_bChecked = 1;
 }
 
-void CKsarCalcStrut::CalcRolled(const CInputs& in)
+void CKsarCalcStrut::CalcRolled(const CFactors& f)
 {
   const double Lx = m_dBucklingLenX, Ly = m_dBucklingLenY;
-  const double dLambdaY = Ly * 100.0 / in.pBeam->m_dRy;
-  m_dFca = in.c * CAllowStress(in.nStandard, in.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, in.bSI, 0).m_dAllowStress;
+  const double dLambdaY = Ly * 100.0 / f.pBeam->m_dRy;
+  m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 0).m_dAllowStress;
   // Two members side by side keep the flange width and the radius of gyration of one.
-  const double dLambdaB = Lx * 100.0 / (in.pBeam->m_dB * 0.1);
-  m_dFba = in.c * CAllowStress(in.nStandard, in.bNewSteel, dLambdaB, CAllowStress::kBendingCompression, in.bSI, 0).m_dAllowStress;
-  const double dLambdaX = Lx * 100.0 / in.pBeam->m_dRx;
-  m_dFea = dLambdaX > 0 ? in.c * in.C / (dLambdaX * dLambdaX) : 0;
+  const double dLambdaB = Lx * 100.0 / (f.pBeam->m_dB * 0.1);
+  m_dFba = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaB, CAllowStress::kBendingCompression, f.bSI, 0).m_dAllowStress;
+  const double dLambdaX = Lx * 100.0 / f.pBeam->m_dRx;
+  m_dFea = dLambdaX > 0 ? f.c * f.C / (dLambdaX * dLambdaX) : 0;
   // U is defined only while the Euler term keeps its sign.
   m_bCombinedDefined = m_dFba > 0 && m_dFca > 0 && m_dFea > m_dFc ? 1 : 0;
   const double U = m_bCombinedDefined ? m_dFb / (m_dFba * (1 - m_dFc / m_dFea)) + m_dFc / m_dFca : 0;
@@ -238,37 +247,37 @@ void CKsarCalcStrut::CalcRolled(const CInputs& in)
   m_resCombined = StrutCheckResult{U, 1.0, U != 0 ? 1.0 / U : 0};
 }
 
-void CKsarCalcStrut::CalcPipe(const CInputs& in)
+void CKsarCalcStrut::CalcPipe(const CFactors& f)
 {
-  const CDBMatOBeam& pipe = *in.pPipe;
+  const CDBMatOBeam& pipe = *f.pPipe;
   const double Lx = m_dBucklingLenX, Ly = m_dBucklingLenY;
   const double D = pipe.m_dDia, t = pipe.m_dThick;
-  m_dShear = in.w * Lx * 0.5;
+  m_dShear = f.w * Lx * 0.5;
   const double Ro = 0.05 * D, ri = 0.05 * (D - 2 * t);
   m_dTau = 4.0 / 3.0 * m_dShear / pipe.m_dArea * (Ro * Ro + Ro * ri + ri * ri) / (Ro * Ro + ri * ri) *
-           (in.bSI ? 10.0 : 1000.0);
+           (f.bSI ? 10.0 : 1000.0);
   const double dLambdaY = Ly * 100.0 / pipe.m_dR;
-  m_dFca = in.c * CAllowStress(in.nStandard, in.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, in.bSI, 1).m_dAllowStress;
+  m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 1).m_dAllowStress;
   m_dF1 = -(m_dFb + m_dFc);
   m_dF2 = m_dFb - m_dFc;
   // Without axial force and bending there is no stress gradient: φ = 0, α = 1.
   m_dPhi = m_dF1 != 0 ? (m_dF1 - m_dF2) / m_dF1 : 0;
   const double dAlpha = 1 + m_dPhi / 10.0;
   m_dRtRatio = (D / 2) / (dAlpha * t);
-  m_dFcao = in.c * in.pRoot->GetValueUnitKg_Cm2(kPipeUpper);
+  m_dFcao = f.c * f.pRoot->GetValueUnitKg_Cm2(kPipeUpper);
   m_dFcal = m_dRtRatio <= kPipeLimitRatio
                 ? m_dFcao
-                : in.pRoot->GetValueUnitKg_Cm2(in.c * (kPipeUpper - (m_dRtRatio - kPipeLimitRatio) * kPipeSlope));
+                : f.pRoot->GetValueUnitKg_Cm2(f.c * (kPipeUpper - (m_dRtRatio - kPipeLimitRatio) * kPipeSlope));
   m_dFcaPipe = m_dFcao != 0 ? m_dFca * m_dFcal / m_dFcao : 0;
   m_dFba = std::min(m_dFcao, m_dFcal);
-  m_dFea = dLambdaY > 0 ? in.c * in.C / (dLambdaY * dLambdaY) : 0;
+  m_dFea = dLambdaY > 0 ? f.c * f.C / (dLambdaY * dLambdaY) : 0;
   m_bCombinedDefined = m_dFba > 0 && m_dFcaPipe > 0 && m_dFea > m_dFc ? 1 : 0;
   if (m_bCombinedDefined)
   {
     m_dPipeCombined = m_dFb / (m_dFba * (1 - m_dFc / m_dFea)) + m_dFc / m_dFcaPipe;
     m_dPipeLocalSum = m_dFc + m_dFb / (1 - m_dFc / m_dFea);
   }
-  m_dTaua = in.c * CAllowStress(in.nStandard, in.bNewSteel, 0.5 * D / t, CAllowStress::kShear, in.bSI, 1).m_dAllowStress;
+  m_dTaua = f.c * CAllowStress(f.nStandard, f.bNewSteel, 0.5 * D / t, CAllowStress::kShear, f.bSI, 1).m_dAllowStress;
   const double dShearRatio = m_dTaua > 0 ? m_dTau / m_dTaua : 0;
   m_dPipeShearCombined = m_dFcaPipe > 0 ? std::fabs(m_dF1) / m_dFcaPipe + dShearRatio * dShearRatio : 0;
   if (m_dTaua <= 0)
@@ -278,11 +287,11 @@ void CKsarCalcStrut::CalcPipe(const CInputs& in)
   m_resCombined = StrutCheckResult{0, 1.0, 0};
 }
 
-void CKsarCalcStrut::CalcBracket(const CInputs& in)
+void CKsarCalcStrut::CalcBracket(const CFactors& f)
 {
   m_bBracket = 1;
-  const CKsarDBBracket& bracket = *in.pRecord->m_pBracket;
-  const CDBMatBeam* pSection = bracket.m_bSameAsStrut ? in.pBeam : bracket.m_pBeam.get();
+  const CKsarDBBracket& bracket = *f.pRecord->m_pBracket;
+  const CDBMatBeam* pSection = bracket.m_bSameAsStrut ? f.pBeam : bracket.m_pBeam.get();
   const double a = bracket.m_dBraceLength;
   const double dSinBeta = std::sin(ToRadian(bracket.m_dAngle));
   const double b = a * std::tan(ToRadian(bracket.m_dAngle));
@@ -291,11 +300,11 @@ void CKsarCalcStrut::CalcBracket(const CInputs& in)
   m_dBracketP = dSinBeta > 0 ? m_dBracketW * dLen / dSinBeta : 0;
   // The bracket's stress is taken on the bracket's own section.
   const double dArea = pSection ? pSection->m_dArea : 0;
-  m_dBracketFc = dArea > 0 ? m_dBracketP * (in.bSI ? 10.0 : 1000.0) / dArea : 0;
+  m_dBracketFc = dArea > 0 ? m_dBracketP * (f.bSI ? 10.0 : 1000.0) / dArea : 0;
   const double dRx = pSection ? pSection->m_dRx : 0;
   m_dBracketFca = dRx > 0 && m_dCtc > 0 && dSinBeta > 0 && dArea > 0
-                      ? in.c * CAllowStress(in.nStandard, in.bNewSteel, dLen * 100.0 / dRx,
-                                            CAllowStress::kAxialCompression, in.bSI, 0)
+                      ? f.c * CAllowStress(f.nStandard, f.bNewSteel, dLen * 100.0 / dRx,
+                                            CAllowStress::kAxialCompression, f.bSI, 0)
                                    .m_dAllowStress
                       : 0;
 }

@@ -11,7 +11,19 @@
 class CCalcJudge;
 class CKsarCalcStd;
 class CKsarDataStd;
+class CKsarDBStrut;
 class CXLFormatText;
+
+// What the check reads from the section and the analysis for its governing stand.
+struct CStrutInputs
+{
+  double dForce = 0;     // analysis axial force R
+  double dAngle = 0;     // plan angle between strut and wale, degrees (0: cannot be formed)
+  double dLengthX = 0;   // strong-axis buckling length, m
+  double dLengthY = 0;   // weak-axis buckling length, m
+  double dSpacing = 0;   // m
+  BOOL bMiddlePile = 0;  // the section has middle piles (the weak-axis length is printed as Ly/1.5 × 1.5)
+};
 
 // One stress against its allowable: dRatio = dAllow / dValue (0 for a zero value).
 struct StrutCheckResult
@@ -33,6 +45,8 @@ public:
   // stand, level, member, catalogue record or a section value that cannot be checked leaves the
   // results at 0, m_bChecked 0 and the reason in m_strReason.
   void CalculateAll();
+  // The results from the given inputs, the catalogue type and the project's units and options.
+  void Calculate(const CKsarDataStd& root, const CKsarDBStrut& record, const CStrutInputs& in);
   // Every result back to 0 (the driver's early end).
   void ResetResults();
 
@@ -106,12 +120,11 @@ public:
   int m_bCombinedDefined = 0; // see IsCombinedDefined
   int m_bPipe = 0;
   CString m_strReason; // why the strut was not checked
+  int m_bMiddlePile = 0;
 
 private:
-  struct CInputs;
-  BOOL GetInputs(CInputs& in) const;
-  void CalcRolled(const CInputs& in);
-  void CalcPipe(const CInputs& in);
-  void CalcBracket(const CInputs& in);
-  const CKsarDataStd* Root() const;
+  struct CFactors;
+  void CalcRolled(const CFactors& f);
+  void CalcPipe(const CFactors& f);
+  void CalcBracket(const CFactors& f);
 };
