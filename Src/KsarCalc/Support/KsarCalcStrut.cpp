@@ -120,6 +120,8 @@ void CKsarCalcStrut::ResetResults()
   m_strBucklingTextX.Empty();
   m_strBucklingTextY.Empty();
   m_strReason.Empty();
+  m_pRoot = nullptr;
+  m_pRecord = nullptr;
 }
 
 void CKsarCalcStrut::CalculateAll()
@@ -157,6 +159,8 @@ void CKsarCalcStrut::CalculateAll()
 void CKsarCalcStrut::Calculate(const CKsarDataStd& root, const CKsarDBStrut& record, const CStrutInputs& in)
 {
   ResetResults();
+  m_pRoot = &root;
+  m_pRecord = &record;
   CFactors f;
   f.pRoot = &root;
   f.pRecord = &record;

@@ -123,6 +123,11 @@ public:
   int m_bMiddlePile = 0;
 
 private:
+  // The project and the catalogue type of the last run, read by the writers right after it.
+  const CKsarDataStd* m_pRoot = nullptr;
+  const CKsarDBStrut* m_pRecord = nullptr;
+  // The reason line of a strut that was not checked; FALSE when the strut was checked.
+  BOOL WriteNotChecked(CXLFormatText& text, LONG c) const;
   struct CFactors;
   void CalcRolled(const CFactors& f);
   void CalcPipe(const CFactors& f);
