@@ -3,6 +3,7 @@
 #include "Support/KsarCalcDanmyeon.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
 
 #include "ObjectContainers.h"
@@ -34,6 +35,8 @@ LONG StandType(EDanmyunStandType type)
 }
 } // namespace
 
+CKsarCalcDanmyeon::CKsarCalcDanmyeon() : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()) {}
+
 CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
@@ -47,6 +50,7 @@ CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
 void CKsarCalcDanmyeon::ResetResults()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
+  m_pCalcRockBolt->ResetResults();
   m_nWaleLoadCount = 0;
 }
 
@@ -62,6 +66,7 @@ void CKsarCalcDanmyeon::CalculateAll()
   SetStrutCalc();
   SetAnchorCalc();
   SetRakerCalc();
+  SetRockCalc();
   SetTieCableCalc();
   side.pDanmyun->SetCalcBokgong(side.pSite, m_nSection);
 }
@@ -224,4 +229,32 @@ void CKsarCalcDanmyeon::SetTieCableCalc()
     if (pTie)
       AddWaleLoad(FindPairWale(*side.pSite, *pStep, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
   }
+}
+
+void CKsarCalcDanmyeon::SetRockCalc()
+{
+  CKsarCalcRockBolt& check = *m_pCalcRockBolt;
+  check.m_pCalcStd = m_pCalcStd;
+  check.m_arrSoilInfoGuid.RemoveAll();
+  check.m_arrStepKey.RemoveAll();
+  check.m_arrBoltKey.RemoveAll();
+  check.m_arrStandIndex.RemoveAll();
+  CSide side;
+  if (FindSide(side))
+  {
+    const LONG nType = StandType(EDanmyunStandType::RockBolt);
+    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+    {
+      CKsarSppStep* pStep = nullptr;
+      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+      if (!pStand || !pStep->GetDataRockBolt(pStand->GetKey()))
+        continue;
+      check.m_arrSoilInfoGuid.Add(side.strWallKey);
+      check.m_arrStepKey.Add(pStand->GetStepKey());
+      check.m_arrBoltKey.Add(pStand->GetKey());
+      check.m_arrStandIndex.Add(std::round(side.arrDigging[i].x));
+      check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
+    }
+  }
+  check.CalculateAll();
 }

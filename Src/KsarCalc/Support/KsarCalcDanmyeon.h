@@ -10,6 +10,9 @@
 
 #include "Arrays/DPointArray.h"
 
+#include <memory>
+
+class CKsarCalcRockBolt;
 class CKsarCalcStd;
 class CKsarCalcStrut;
 class CKsarDanmyun;
@@ -21,7 +24,7 @@ class CKsarWale;
 class CKsarCalcDanmyeon
 {
 public:
-  CKsarCalcDanmyeon() = default;
+  CKsarCalcDanmyeon();
   CKsarCalcDanmyeon(const CKsarCalcDanmyeon&) = delete;
   CKsarCalcDanmyeon& operator=(const CKsarCalcDanmyeon&) = delete;
   virtual ~CKsarCalcDanmyeon();
@@ -32,6 +35,7 @@ public:
   void SetStrutCalc();
   void SetAnchorCalc();
   void SetRakerCalc();
+  void SetRockCalc();
   void SetTieCableCalc();
   // Every check loses its results (the driver's early end).
   void ResetResults();
@@ -45,6 +49,7 @@ public:
   LONG m_nSite = 0;
   LONG m_nWaleLoadCount = 0; // wale-load records of this run; the next record's ordinal
   CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
+  std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
 
 private:
   // The side's objects and the analysed wall's digging points.
