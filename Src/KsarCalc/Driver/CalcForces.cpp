@@ -4,6 +4,8 @@
 
 #include "Fem/SupportOrdinal.h"
 
+#include "Units/LengthUnits.h"
+
 #include "Catalogue/KsarDBDefault.h"
 #include "Model/TDM_Manager.h"
 #include "Records/Raker/KsarDBRaker.h"
@@ -31,7 +33,6 @@ constexpr LONG kEarthPressureColumn = 2;
 constexpr LONG kMomentColumn = 6;
 constexpr LONG kFirstValueColumn = 2;
 constexpr LONG kLastValueColumn = 8;
-constexpr double kMmToM = 0.001;
 
 // The analysed wall's supports of the side (stand index or -1 for the deck, depth mm).
 CDPointArray DiggingData(CKsarDanmyun& danmyun, const CKsarAnalysisSoilInfo& side,
@@ -157,7 +158,7 @@ void CKsarCalcStd::GetSortBitKeyArrayByOutput(CStringArray& arrKey) const
   if (arrSorted.GetSize() == 0)
     return;
   // Depths are taken below the top of the top bit at the section's station along the wall.
-  const double dStation = run.pSide->m_dDistOnWall * kMmToM;
+  const double dStation = run.pSide->m_dDistOnWall * kMPerMm;
   CVector vTop, vBottom;
   const CKsarRetainingWallBit* pTopBit = pWall->GetBit(arrSorted[0]);
   if (pTopBit)

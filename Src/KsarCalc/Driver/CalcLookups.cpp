@@ -4,6 +4,8 @@
 
 #include "BasicConcInfo.h"
 
+#include "Units/LengthUnits.h"
+
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Root/KsarDataStd.h"
@@ -20,7 +22,6 @@ namespace
 constexpr double kPi = 3.141592653589793;
 constexpr double kMmToCm = 0.1;
 constexpr double kMm2ToCm2 = 0.01;
-constexpr double kMmToM = 0.001;
 constexpr LONG kStrandCountOffset = 2; // the strand-count list starts at two strands
 
 // Diameters (mm) of the tendon kinds 1-17 of the anchor catalogue.
@@ -71,7 +72,7 @@ LONG CKsarCalcStd::GetSoilNumber(const CString& strLevelKey, double dOffset) con
   const LONG nLayers = static_cast<LONG>(pInput->GetSizeSoilLayer());
   // Layer bottoms are depths below the ground level at the side.
   const double dLevel = pLevel->GetElevation() - dOffset;
-  const double dGround = run.pSide->m_dGroundLevel * kMmToM;
+  const double dGround = run.pSide->m_dGroundLevel * kMPerMm;
   // A level at or above the ground lies in the top layer, not below every layer.
   if (nLayers > 0 && dLevel >= dGround)
     return 0;

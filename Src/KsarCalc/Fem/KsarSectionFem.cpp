@@ -19,6 +19,7 @@
 
 #include "BoringData.h"
 #include "Units/UnitText.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -105,9 +106,9 @@ BOOL CKsarSectionFem::Prepare(CSide& side, int nMode)
 
   // The column at the side, topped at the side's ground level: its water depth is then measured
   // from the same ground as the layers and the supports.
-  const CVector vPos(side.pInfo->m_vPos.x, side.pInfo->m_vPos.y, side.pInfo->m_vPos.z * 0.001);
+  const CVector vPos(side.pInfo->m_vPos.x, side.pInfo->m_vPos.y, side.pInfo->m_vPos.z * kMPerMm);
   const std::unique_ptr<CKsarGeologicColSec> pColumn =
-      side.pStd->GetGeoColSecInfo(vPos, 1, side.pInfo->m_dGroundLevel * 0.001);
+      side.pStd->GetGeoColSecInfo(vPos, 1, side.pInfo->m_dGroundLevel * kMPerMm);
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
   if (pBoring)
   {

@@ -12,6 +12,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <memory>
@@ -127,14 +128,16 @@ CKsarSectionFem::CRecordNumbers CKsarSectionFem::MakeSlabWall(const CSide& side,
                                                               CKsarAnaysisConstruction& data,
                                                               CTDM_Manager* pModel, int bSlabs)
 {
-  const double dShift = side.dDatumShift * 0.001;
+  const double dShift = side.dDatumShift * kMPerMm;
   CRecordNumbers numbers;
   if (bSlabs)
   {
     for (LONG i = 0; i < data.GetSlabSize(); ++i)
     {
+      // A slab without length has no stiffness: the engine refuses it, so it is left out like one
+      // without thickness.
       const CConstructionSlab* p = data.GetSlab(i);
-      const bool bAdd = p && p->m_dThick != 0.0;
+      const bool bAdd = p && p->m_dThick != 0.0 && p->m_dLength != 0.0;
       if (bAdd)
         pModel->AddSlab(p->m_dDepth + dShift, p->m_dThick, p->m_dLength);
       numbers.push_back(bAdd ? static_cast<LONG>(pModel->m_arrSlab.GetSize()) : 0);
@@ -161,7 +164,7 @@ void CKsarSectionFem::MakeStrut_Construct(const CSide& side, CKsarAnaysisConstru
     if (!p || data.GetTypeStandSunnex(i) == 1)
       continue;
     const LONG nKind = Kind(*p);
-    pModel->AddStrut(p->m_dDepth + side.dDatumShift * 0.001, p->m_dArea, p->m_dLength, p->m_dSpacing,
+    pModel->AddStrut(p->m_dDepth + side.dDatumShift * kMPerMm, p->m_dArea, p->m_dLength, p->m_dSpacing,
                      side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, p->m_dAngle,
                      nKind == static_cast<LONG>(ConstructionStandKind::Raker) ? 1 : 0, p->m_nIndexMember,
                      nKind == static_cast<LONG>(ConstructionStandKind::StrutOld) ? 1 : 0);
@@ -176,7 +179,7 @@ void CKsarSectionFem::MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstr
     const CConstructionStand* p = data.GetStand(i);
     if (!p || data.GetTypeStandSunnex(i) != 1)
       continue;
-    pModel->AddAnchor(p->m_dDepth + side.dDatumShift * 0.001, p->m_dArea, p->m_dAngle, p->m_dLength,
+    pModel->AddAnchor(p->m_dDepth + side.dDatumShift * kMPerMm, p->m_dArea, p->m_dAngle, p->m_dLength,
                       p->m_dSpacing, side.Force(p->m_dStressInit), p->m_dLossRate, 0.0, AnchorCode(Kind(*p)),
                       p->m_strType);
   }
@@ -186,8 +189,8 @@ void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisCons
                                              CTDM_Manager* pModel, const CRecordNumbers& slabs,
                                              const CRecordNumbers& walls)
 {
-  const double dFinal = side.pInput->m_dDepthFinal * 0.001;
-  const double dShift = side.dDatumShift * 0.001;
+  const double dFinal = side.pInput->m_dDepthFinal * kMPerMm;
+  const double dShift = side.dDatumShift * kMPerMm;
   const CStepData_DAVOR* pFirst = pModel->m_arrStepDAVOR.GetSize() > 0
                                       ? static_cast<const CStepData_DAVOR*>(pModel->m_arrStepDAVOR[0])
                                       : nullptr;
@@ -268,8 +271,8 @@ void CKsarSectionFem::MakeStepData_Construct(const CSide& side, CKsarAnaysisCons
       if (nNumber == 0)
       {
         CString text;
-        text.Format("시공단계 %d의 %s은(는) 두께가 없거나 상단과 하단이 같아 해석 모델에 넣지 않았습니다.",
-                    static_cast<int>(pStep->m_nStep + 1), bSlab ? "슬래브" : "벽체");
+        text.Format("시공단계 %d의 %s은(는) %s 해석 모델에 넣지 않았습니다.", static_cast<int>(pStep->m_nStep + 1),
+                    bSlab ? "슬래브" : "벽체", bSlab ? "두께나 길이가 없어" : "두께가 없거나 상단과 하단이 같아");
         AddMessage(text);
         continue;
       }

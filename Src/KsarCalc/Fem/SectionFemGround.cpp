@@ -14,6 +14,7 @@
 #include "Sections/DBMatSheetPile.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 #include <vector>
@@ -43,7 +44,7 @@ CString PadName(CString name)
 void CKsarSectionFem::MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel)
 {
   const CKsarSoilElasticAnalySis& in = *pInput;
-  const double dShift = side.dDatumShift * 0.001;
+  const double dShift = side.dDatumShift * kMPerMm;
   for (INT_PTR i = 0; i < in.GetSizeSoilLayer(); ++i)
   {
     if (pModel->m_nSolver == 0)
@@ -63,11 +64,11 @@ void CKsarSectionFem::MakeSoilLayer(const CSide& side, CKsarSoilElasticAnalySis*
 void CKsarSectionFem::MakeProfile(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel)
 {
   const CKsarSoilElasticAnalySis& in = *pInput;
-  const double dTip = side.dHeight * 0.001;
+  const double dTip = side.dHeight * kMPerMm;
   const INT_PTR n = in.GetSizeSoilLayer();
   for (INT_PTR i = 0; i < n; ++i)
   {
-    double dDepth = in.m_arrDepth[i] + side.dDatumShift * 0.001;
+    double dDepth = in.m_arrDepth[i] + side.dDatumShift * kMPerMm;
     if (i == n - 1 && dDepth < dTip)
       dDepth = dTip;
     pModel->AddProfile(static_cast<LONG>(i), dDepth, static_cast<double>(i), static_cast<double>(i));
@@ -102,7 +103,7 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
     return;
   }
 
-  const double dAlong = side.pInfo->m_dDistOnWall * 0.001;
+  const double dAlong = side.pInfo->m_dDistOnWall * kMPerMm;
   double L = 0.0, A = 0.0, I = 0.0, E = 0.0, w1 = 0.0, w2 = 0.0, w3 = 0.0;
   LONG nLastType = -1;
   for (std::size_t k = 0; k < bits.size(); ++k)
@@ -146,7 +147,7 @@ void CKsarSectionFem::MakeVWall(const CSide& side, CKsarSoilElasticAnalySis* /*p
     nLastType = record.m_nWallKind;
   }
   // The model wall ends at the wall's tip: the side's own height, embedment included.
-  L = side.dHeight * 0.001;
+  L = side.dHeight * kMPerMm;
   pModel->AddVWall(L, A, I, E, w1, w2, w3, 0.0);
 }
 
@@ -154,7 +155,7 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
                                       CTDM_Manager* pModel)
 {
   const CKsarRetainingWall& wall = *side.pWall;
-  const double dTotal = side.dHeight * 0.001;
+  const double dTotal = side.dHeight * kMPerMm;
   const CKsarDBRetainingWall* pTop = wall.GetDBDataBit(wall.GetBitKeyOfTopElev());
   const LONG nTopType = pTop ? pTop->m_nWallKind : -1;
   CStringArray keys;
@@ -193,8 +194,8 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
       break;
     case kEarthWall:
     {
-      const double t = r.m_dThick * 1000.0;
-      const double w = r.m_dSpace * 1000.0;
+      const double t = r.m_dThick * kMmPerM;
+      const double w = r.m_dSpace * kMmPerM;
       CString name;
       name.Format("Con'c Wall(%.0fmm)", t);
       pModel->AddVWall_Excav(5, PadName(name), t, w, 0.0, 0.0, 0.0, r.m_dSpace, 230000.0, w * t * 0.01,
@@ -205,7 +206,7 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
     case kCIP:
     case kSCW:
     {
-      const double d = r.m_dThick * 1000.0;
+      const double d = r.m_dThick * kMmPerM;
       const double a = std::sqrt(d * d * 0.7853981635);
       CString name;
       name.Format("Con'c Wall(%.0fmm)", a);
@@ -233,8 +234,8 @@ void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAn
   pModel->m_nBottom1 = 1;
   pModel->m_nBottom2 = 11;
   pModel->m_nBottom3 = 2;
-  pModel->m_dBottom1 = pInput->m_dEmbedLength * 0.001;
-  pModel->m_dBottom2 = B * 0.001;
+  pModel->m_dBottom1 = pInput->m_dEmbedLength * kMPerMm;
+  pModel->m_dBottom2 = B * kMPerMm;
   pModel->m_dBottom3 = pLast ? pLast->m_dSpace : 0.0;
   pModel->m_dBottom4 = 1.0;
   pModel->m_dBottom5 = 3.0;

@@ -15,6 +15,7 @@
 #include "Site/KsarObj.h"
 
 #include "Text/Rounding.h"
+#include "Units/LengthUnits.h"
 
 #include <algorithm>
 #include <memory>
@@ -162,7 +163,7 @@ void CKsarSectionFem::MakeFirstStageWater(const CSide& side, const CKsarSoilElas
   if (bPressures)
     return;
   // Ground water: its depth below the wall top; none below the wall's tip.
-  const double w = side.dBoringTop - side.dWaterLevel + side.dDatumShift * 0.001;
+  const double w = side.dBoringTop - side.dWaterLevel + side.dDatumShift * kMPerMm;
   if ((side.bWater || view.IsWaterLowering()) && model.m_arrVWall.GetSize() > 0 &&
       model.m_arrVWall[0]->m_dValue1 >= w)
   {
@@ -201,7 +202,7 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
     AddMessage("지보 단수가 바뀌어 해석 입력의 굴착 단계를 기본값으로 다시 정했습니다.");
   }
   const CDoubleArray& depths = in.m_arrDepthDig;
-  const double dFinal = in.m_dDepthFinal * 0.001;
+  const double dFinal = in.m_dDepthFinal * kMPerMm;
 
   // The site model holds no earth-pressure theory choice, Peck switch or Peck diagram kind: Rankine,
   // the Peck stage only when the construction data ask for it, and the PECK line.
@@ -211,12 +212,12 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
 
   auto pFirst = std::make_unique<CStepData_DAVOR>();
   CStepData_DAVOR& first = *pFirst;
-  const double d1 = depths.GetSize() > 0 ? depths[0] * 0.001 : dFinal;
+  const double d1 = depths.GetSize() > 0 ? depths[0] * kMPerMm : dFinal;
   first.m_nStep = 1;
   first.m_strTitle.Format("1단계 굴착 : %.3f m", d1);
   first.m_nTheory = nTheory;
   // The site keeps the wall friction as a percentage of φ; the deck takes the angle δ in degrees.
-  const double dPhi = MeanFriction(in, side.dDatumShift * 0.001, side.dHeight * 0.001);
+  const double dPhi = MeanFriction(in, side.dDatumShift * kMPerMm, side.dHeight * kMPerMm);
   first.m_dTheory3 = RoundHalfUp(site.m_dWallFrictionRatio * 0.01 * dPhi, 0);
   if (depths.GetSize() == 0)
   {
@@ -229,7 +230,7 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
   first.m_dExcavation = d1;
   pModel->m_arrStepDAVOR.Add(pFirst.release());
 
-  const double w = side.dBoringTop - side.dWaterLevel + side.dDatumShift * 0.001;
+  const double w = side.dBoringTop - side.dWaterLevel + side.dDatumShift * kMPerMm;
   LONG nStrut = 1, nAnchor = 1, nNext = 2;
   bool bEnded = false;
   for (INT_PTR j = 1; j <= n && !bEnded; ++j)
@@ -270,7 +271,7 @@ void CKsarSectionFem::MakeStepData(const CSide& side, CKsarSoilElasticAnalySis* 
     }
     else if (j < depths.GetSize())
     {
-      d = depths[j] * 0.001;
+      d = depths[j] * kMPerMm;
       pDig->m_strTitle.Format("%d 단계 굴착 : %.3f m", static_cast<int>(j + 1), d);
     }
     else

@@ -27,6 +27,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
+#include "Units/LengthUnits.h"
 
 #include <cmath>
 
@@ -98,9 +99,9 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
     const double dSpan = deck.m_arrMainGirderStt.GetSize() > 0 && deck.m_arrMainGirderEnd.GetSize() > 0
                              ? (deck.m_arrMainGirderEnd[0] - deck.m_arrMainGirderStt[0]).GetLength()
                              : 0.0;
-    const double dSpacing = pType ? pType->m_dGirderSpace * 0.001 : 0.0;
+    const double dSpacing = pType ? pType->m_dGirderSpace * kMPerMm : 0.0;
     if (Usable(dSpacing, dSpan))
-      pModel->AddStrut(side.arrDigging[0].y * 0.001, side.pDeckGirder->GetBeam()->m_dArea * 0.0001,
+      pModel->AddStrut(side.arrDigging[0].y * kMPerMm, side.pDeckGirder->GetBeam()->m_dArea * 0.0001,
                        0.5 * dSpan, dSpacing, side.Force(strutStress[0]), strutLoss[0], 0.0, 0.0, 0, 0, 1);
     else
     {
@@ -120,7 +121,7 @@ void CKsarSectionFem::MakeStrut(const CSide& side, CKsarSoilElasticAnalySis* pIn
     CString level;
     level.Format("%d단", static_cast<int>(i + 1));
     const CKsarSppStep* pLevel = site.GetDataSppStepKey(pStand->GetStepKey());
-    const double y = side.arrDigging[i].y * 0.001;
+    const double y = side.arrDigging[i].y * kMPerMm;
     if (pStand->GetType() == 0)
     {
       const CKsarStrut* pStrut = pLevel ? pLevel->GetDataStrut(pStand->GetKey()) : nullptr;
@@ -217,7 +218,7 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       const CKsarDBAnchor* pType = p ? p->GetDBEarthAnchor() : nullptr;
       if ((bFound = pType != nullptr))
       {
-        A = (pType->m_nStrandIdx + 2) * pType->m_pWire->m_dArea * 1e-6;
+        A = (pType->m_nStrandIdx + 2) * pType->m_pWire->m_dArea * kM2PerMm2;
         X = pType->m_dAngle;
       }
       break;
@@ -238,7 +239,7 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       const CKsarTieCable* p = pLevel ? pLevel->GetDataTieCable(key) : nullptr;
       const CKsarDBTieRod* pType = p ? p->GetDBTieCable() : nullptr;
       if ((bFound = pType != nullptr))
-        A = pType->m_dArea * 1e-6;
+        A = pType->m_dArea * kM2PerMm2;
       break;
     }
     default:
@@ -267,7 +268,7 @@ void CKsarSectionFem::MakeAnchor(const CSide& side, CKsarSoilElasticAnalySis* pI
       m_bRefused = TRUE;
       continue;
     }
-    pModel->AddAnchor(side.arrDigging[i].y * 0.001, A, X, L, s,
+    pModel->AddAnchor(side.arrDigging[i].y * kMPerMm, A, X, L, s,
                       side.Force(in.m_arrSupportValue[pKind->nList][1][q]), in.m_arrLossRate[pKind->nList][q],
                       0.0, pKind->nCode, key);
   }

@@ -10,6 +10,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
+#include "Units/LengthUnits.h"
 
 namespace
 {
@@ -83,7 +84,7 @@ double GetStandLength(const CKsarObj& site, const CKsarDanmyunStand& stand)
   case 2:
   {
     const CKsarEarthAnchor* p = pLevel->GetDataEarthAnchor(key);
-    return p ? p->GetLenFree() * 0.001 : 0.0;
+    return p ? p->GetLenFree() * kMPerMm : 0.0;
   }
   case 3:
   {

@@ -205,9 +205,11 @@ TEST(SectionFemBuild, ConstructionStagesFollowTheExcavationStagesAndNameTheRecor
   CSectionFemRun run(fx, 0);
   CKsarAnaysisConstruction& data = *fx.Site().GetConstructionByEla(fx.SideIndex());
   // A second slab without thickness, installed in a second step with a strut removal.
+  data.GetSlab(0)->m_dLength = 20.0;
   CConstructionSlab* pSlab = data.AddSlab(-1);
   pSlab->m_dDepth = 3.0;
   pSlab->m_dThick = 0.0;
+  pSlab->m_dLength = 20.0;
   CConstructionStep* pStep = data.AddStep(-1);
   pStep->m_nStep = 7; // a stored step number that does not follow on
   pStep->m_nStepType = 0;
@@ -230,7 +232,7 @@ TEST(SectionFemBuild, ConstructionStagesFollowTheExcavationStagesAndNameTheRecor
   const CStepData_DAVOR& skipped = *model.m_arrStepDAVOR[n - 3];
   EXPECT_EQ(skipped.m_strTitle, "SLAB OR WALL 설치");
   EXPECT_FALSE(skipped.IsFlag(DavorCard::Construction)) << "no entry names a slab the model lacks";
-  EXPECT_TRUE(HasMessage(run.Fem(), "슬래브은(는) 두께가 없거나"));
+  EXPECT_TRUE(HasMessage(run.Fem(), "슬래브은(는) 두께나 길이가 없어"));
   const CStepData_DAVOR& removal = *model.m_arrStepDAVOR[n - 2];
   EXPECT_EQ(removal.m_strTitle, "지보재 삭제");
   EXPECT_EQ(removal.m_nRemoveKind[0], 0);
@@ -300,6 +302,29 @@ TEST(SectionFemBuild, ConstructionStandKindsBecomeTheModelsAnchorKinds)
     EXPECT_EQ(model.m_arrAnchor[i]->m_nKind, cases[i].nCode);
     EXPECT_EQ(model.m_arrAnchor[i]->m_strName, cases[i].name);
   }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(SectionFemBuild, ASupportWithoutItsMemberIsLeftOutWithAMessage)
+{
+  CCalcSection fx;
+  CSectionFemRun run(fx, 0);
+  fx.Danmyun().GetDanmyunStand(1)->SetKey("NO-STRUT");
+  CDoubleArray& stress = fx.Input().m_arrSupportValue[0][1];
+  stress.RemoveAll();
+  for (double d : {5.0, 6.0, 7.0, 8.0})
+    stress.Add(d);
+  ASSERT_TRUE(run.Fem().BuildInputModel(0));
+  EXPECT_TRUE(HasMessage(run.Fem(), "2단 버팀보의 지보 단, 부재 또는 부재 제원이 없어"));
+  const CTDM_Manager& model = run.Model();
+  ASSERT_EQ(model.m_arrStrut.GetSize(), 3);
+  EXPECT_EQ(model.m_arrStrut[0]->m_dValue5, 5.0);
+  EXPECT_EQ(model.m_arrStrut[1]->m_dValue1, 7.0) << "the next strut moves up";
+  EXPECT_EQ(model.m_arrStrut[1]->m_dValue5, 6.0) << "and takes the next row: the skipped one moves no counter";
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 // per way the section is varied.
 #include "Fem/SectionFemTestSupport.h"
 
+#include "Construction/ConstructionRecords.h"
+#include "Construction/KsarAnaysisConstruction.h"
+#include "Ground/KsarGroundInfoWaterCell.h"
 #include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
@@ -14,6 +18,7 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 
+#include "Fixture/GroundFixture.h"
 #include "Fixture/WallDeckFixture.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +83,20 @@ void UseAnchorKinds(CCalcSection& fx)
   }
 }
 
+// The tiny project's ground model under the side, with its water at level z (m): the wall top is
+// at 10 m and its tip at 0.
+void SetWaterAt(CCalcSection& fx, double z)
+{
+  const CGroundModelKeys keys = AddGroundModel(fx.Root());
+  CKsarGroundInfoWaterCell& water = *fx.Root().GetWaterCell(keys.strWaterCell);
+  CVectorArray shape;
+  water.GetVecArrShape(shape);
+  for (INT_PTR i = 0; i < shape.GetSize(); ++i)
+    shape[i].z = z;
+  water.SetVecArrShape(shape);
+  fx.Side().m_vPos = CVector(2.0, 2.0, 0.0);
+}
+
 struct GoldenCase
 {
   const char* name;
@@ -100,15 +119,24 @@ TEST(SectionFemGolden, DecksOfTheExampleSection)
          fx.Input().m_nLoadSel[0] = 2;
          fx.Input().m_dLoad[7] = 5.0;
        }},
-      {"water lowering", "section_davor_lowering.dat", 0, 0,
+      {"water 2 m below the wall top, lowered 0.5 m below each excavation", "section_davor_lowering.dat", 0, 0,
        [](CCalcSection& fx)
        {
+         SetWaterAt(fx, 8.0);
          fx.Input().m_nWaterDown = 1;
          fx.Input().m_dWaterDown = 0.5;
        }},
+      {"water below the wall's tip", "section_davor_water_below_tip.dat", 0, 0,
+       [](CCalcSection& fx) { SetWaterAt(fx, -1.0); }},
       {"wall top 1 m above the ground", "section_davor_top_above_ground.dat", 0, 0,
        [](CCalcSection& fx) { fx.Side().m_dGroundLevel = 9000.0; }},
-      {"construction stages", "section_davor_construction.dat", 0, 1, [](CCalcSection&) {}},
+      {"construction stages with a 20 m slab at 7 m", "section_davor_construction.dat", 0, 1,
+       [](CCalcSection& fx)
+       {
+         CConstructionSlab& slab = *fx.Site().GetConstructionByEla(fx.SideIndex())->GetSlab(0);
+         slab.m_dDepth = 7.0;
+         slab.m_dLength = 20.0;
+       }},
       {"EXCAV", "section_excav.dat", 0, 0,
        [](CCalcSection& fx) { fx.Site().GetSoilTDMManager(fx.SideIndex(), FALSE)->SetSolver(1); }},
   };
