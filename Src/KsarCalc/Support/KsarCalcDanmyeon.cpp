@@ -5,6 +5,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
 
 #include "ObjectContainers.h"
 
@@ -35,7 +36,10 @@ LONG StandType(EDanmyunStandType type)
 }
 } // namespace
 
-CKsarCalcDanmyeon::CKsarCalcDanmyeon() : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()) {}
+CKsarCalcDanmyeon::CKsarCalcDanmyeon()
+    : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()), m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
+{
+}
 
 CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
 {
@@ -51,6 +55,7 @@ void CKsarCalcDanmyeon::ResetResults()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
   m_pCalcRockBolt->ResetResults();
+  m_pCalcTieCable->ResetResults();
   m_nWaleLoadCount = 0;
 }
 
@@ -217,6 +222,12 @@ void CKsarCalcDanmyeon::SetRakerCalc()
 
 void CKsarCalcDanmyeon::SetTieCableCalc()
 {
+  CKsarCalcTieCable& check = *m_pCalcTieCable;
+  check.m_pCalcStd = m_pCalcStd;
+  check.m_arrSoilInfoKey.RemoveAll();
+  check.m_arrStepKey.RemoveAll();
+  check.m_arrCableKey.RemoveAll();
+  check.m_arrStand.RemoveAll();
   CSide side;
   if (!FindSide(side))
     return;
@@ -226,9 +237,20 @@ void CKsarCalcDanmyeon::SetTieCableCalc()
     CKsarSppStep* pStep = nullptr;
     const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
     const CKsarTieCable* pTie = pStand ? pStep->GetDataTieCable(pStand->GetKey()) : nullptr;
-    if (pTie)
-      AddWaleLoad(FindPairWale(*side.pSite, *pStep, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
+    if (!pTie)
+      continue;
+    check.m_arrSoilInfoKey.Add(side.strWallKey);
+    check.m_arrStepKey.Add(pStand->GetStepKey());
+    check.m_arrCableKey.Add(pStand->GetKey());
+    check.m_arrStand.Add(std::round(side.arrDigging[i].x));
+    check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
+    AddWaleLoad(FindPairWale(*side.pSite, *pStep, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
   }
+  // The check runs only for a section with tie cables; otherwise it holds no levels.
+  if (check.m_arrStepKey.GetSize() > 0)
+    check.CalculateAll();
+  else
+    check.ResetResults();
 }
 
 void CKsarCalcDanmyeon::SetRockCalc()
