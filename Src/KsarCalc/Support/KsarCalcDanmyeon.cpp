@@ -37,7 +37,8 @@ LONG StandType(EDanmyunStandType type)
 } // namespace
 
 CKsarCalcDanmyeon::CKsarCalcDanmyeon()
-    : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()), m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
+    : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
+      m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
 {
 }
 
@@ -82,7 +83,8 @@ BOOL CKsarCalcDanmyeon::FindSide(CSide& side) const
   side.pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
   CKsarMapSoilAnalysis* pSection = side.pSite ? side.pSite->GetAnalysisByElas(m_nSection) : nullptr;
   side.pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo = side.pDanmyun ? side.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo =
+      side.pDanmyun ? side.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
   const CKsarSoilElasticAnalySis* pInput = pInfo ? side.pSite->GetSoilElasticAnalySis(m_nSection) : nullptr;
   if (!pInput)
     return FALSE;
@@ -104,8 +106,8 @@ CKsarDanmyunStand* CKsarCalcDanmyeon::ResolveStand(const CSide& side, const CDPo
   return pStep ? pStand : nullptr;
 }
 
-CKsarWale* CKsarCalcDanmyeon::FindPairWale(const CKsarObj& site, const CKsarSppStep& step, const CString& strWale1,
-                                           const CString& strWale2)
+CKsarWale* CKsarCalcDanmyeon::FindPairWale(const CKsarObj& site, const CKsarSppStep& step,
+                                           const CString& strWale1, const CString& strWale2)
 {
   if (CKsarWale* pWale = step.GetWale(strWale1))
     return pWale;

@@ -67,8 +67,8 @@ BOOL CKsarCalcTieCable::IsTieOk() const
 
 void CKsarCalcTieCable::ResetResults()
 {
-  for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength, &m_arrArea, &m_arrPp,
-                          &m_arrPpr, &m_arrJackForce, &m_arrElongation, &m_arrFps})
+  for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength,
+                          &m_arrArea, &m_arrPp, &m_arrPpr, &m_arrJackForce, &m_arrElongation, &m_arrFps})
     p->RemoveAll();
   m_arrType.RemoveAll();
   m_arrReason.RemoveAll();
@@ -81,7 +81,8 @@ void CKsarCalcTieCable::ResetResults()
 double CKsarCalcTieCable::GetWireArea(LONG nIndex, int bUnit) const
 {
   const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
-  const CKsarDBTieRod* pRod = pDB && nIndex >= 0 && nIndex < pDB->GetTieRodSize() ? pDB->GetTieRod(nIndex) : nullptr;
+  const CKsarDBTieRod* pRod =
+      pDB && nIndex >= 0 && nIndex < pDB->GetTieRodSize() ? pDB->GetTieRod(nIndex) : nullptr;
   if (!pRod)
     return 0;
   const BOOL bSI = m_pCalcStd->m_pDataStd && m_pCalcStd->m_pDataStd->IsSI();
@@ -94,7 +95,8 @@ void CKsarCalcTieCable::CalculateAll()
   CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo = pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo =
+      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
   if (!pInfo || !pDB)
   {
@@ -110,14 +112,16 @@ void CKsarCalcTieCable::CalculateAll()
     const LONG nStand = i < m_arrStand.GetSize() ? static_cast<LONG>(m_arrStand[i]) : -1;
     const CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(nStand);
     const CKsarSppStep* pStep = pSite->GetDataSppStepKey(m_arrStepKey[i]);
-    const CKsarTieCable* pCable = pStep && i < m_arrCableKey.GetSize() ? pStep->GetDataTieCable(m_arrCableKey[i]) : nullptr;
+    const CKsarTieCable* pCable =
+        pStep && i < m_arrCableKey.GetSize() ? pStep->GetDataTieCable(m_arrCableKey[i]) : nullptr;
     if (!pCable || !pStand)
     {
       level.strMissing = "타이케이블 또는 그 단을 찾을 수 없어 검토하지 않았습니다.";
       continue;
     }
     const LONG nIndex = pCable->GetIdxDB();
-    const CKsarDBTieRod* pRod = nIndex >= 0 && nIndex < pDB->GetTieRodSize() ? pDB->GetTieRod(nIndex) : nullptr;
+    const CKsarDBTieRod* pRod =
+        nIndex >= 0 && nIndex < pDB->GetTieRodSize() ? pDB->GetTieRod(nIndex) : nullptr;
     level.dDepth = dTop - pStep->GetElevation();
     // Spacing and length in metres, the stand's own when given, else the layout's.
     level.dSpacing = GetStandSpacing(*pSite, *pStand);
@@ -150,8 +154,8 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     m_arrType.Add(in.strType);
     if (!strReason.IsEmpty())
     {
-      for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength, &m_arrArea,
-                              &m_arrPp, &m_arrPpr, &m_arrJackForce, &m_arrElongation, &m_arrFps})
+      for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength,
+                              &m_arrArea, &m_arrPp, &m_arrPpr, &m_arrJackForce, &m_arrElongation, &m_arrFps})
         p->Add(0);
       continue;
     }
@@ -184,7 +188,8 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     return;
   if (!bCondition)
   {
-    m_strReason = "앵커 사용조건이 가설(0), 영구 상시(1), 영구 지진시(2)가 아니어서 허용인장력을 구할 수 없습니다.";
+    m_strReason =
+        "앵커 사용조건이 가설(0), 영구 상시(1), 영구 지진시(2)가 아니어서 허용인장력을 구할 수 없습니다.";
     return;
   }
   const double A = m_arrArea[m_nMaxIndex];

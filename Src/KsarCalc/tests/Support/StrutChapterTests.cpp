@@ -47,7 +47,8 @@ struct CCell
 
 std::vector<CCell> ReadBack(const std::string& path)
 {
-  const ProgramOutcome run = RunProgram({"/usr/bin/python3", "-c", kDumpScript, path}, std::chrono::seconds(60));
+  const ProgramOutcome run =
+      RunProgram({"/usr/bin/python3", "-c", kDumpScript, path}, std::chrono::seconds(60));
   EXPECT_TRUE(run.m_bExited && run.m_nExitCode == 0) << run.m_strStderr;
   std::vector<CCell> cells;
   std::istringstream in(run.m_strStdout);
@@ -71,7 +72,12 @@ std::vector<CCell> Cells(const CXLControl& xl)
   std::vector<CCell> cells;
   for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
     if (!cell.strText.IsEmpty())
-      cells.push_back({cell.style.colour ? std::to_string(*cell.style.colour) : std::string(), cell.strText.GetString()});
+    {
+      CString strColour;
+      if (cell.style.colour)
+        strColour.Format("%06X", static_cast<unsigned>(*cell.style.colour));
+      cells.push_back({strColour.GetString(), cell.strText.GetString()});
+    }
   return cells;
 }
 

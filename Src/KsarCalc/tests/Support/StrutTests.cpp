@@ -43,13 +43,32 @@ double Sigma(LONG nKind, double dRatio, LONG nFamily)
 std::vector<std::pair<double, double>> Results(const CKsarCalcStrut& c)
 {
   constexpr double F = 10, S = 0.1, One = 1;
-  return {{c.m_dAxialForce, F},  {c.m_dPmax, F},       {c.m_dMmax, F},          {c.m_dFc, S},
-          {c.m_dFb, S},          {c.m_dFca, S},        {c.m_dFba, S},           {c.m_dFea, S},
-          {c.m_resCombined.dValue, One}, {c.m_dFcaPipe, S}, {c.m_dPipeLocalSum, S}, {c.m_dFcao, S},
-          {c.m_dFcal, S},        {c.m_dF1, S},         {c.m_dF2, S},            {c.m_dPhi, One},
-          {c.m_dRtRatio, One},   {c.m_dTau, S},        {c.m_dTaua, S},          {c.m_dShear, F},
-          {c.m_dPipeCombined, One}, {c.m_dPipeShearCombined, One}, {c.m_dBracketW, F},
-          {c.m_dBracketP, F},    {c.m_dBracketFc, S},  {c.m_dBracketFca, S}};
+  return {{c.m_dAxialForce, F},
+          {c.m_dPmax, F},
+          {c.m_dMmax, F},
+          {c.m_dFc, S},
+          {c.m_dFb, S},
+          {c.m_dFca, S},
+          {c.m_dFba, S},
+          {c.m_dFea, S},
+          {c.m_resCombined.dValue, One},
+          {c.m_dFcaPipe, S},
+          {c.m_dPipeLocalSum, S},
+          {c.m_dFcao, S},
+          {c.m_dFcal, S},
+          {c.m_dF1, S},
+          {c.m_dF2, S},
+          {c.m_dPhi, One},
+          {c.m_dRtRatio, One},
+          {c.m_dTau, S},
+          {c.m_dTaua, S},
+          {c.m_dShear, F},
+          {c.m_dPipeCombined, One},
+          {c.m_dPipeShearCombined, One},
+          {c.m_dBracketW, F},
+          {c.m_dBracketP, F},
+          {c.m_dBracketFc, S},
+          {c.m_dBracketFca, S}};
 }
 
 struct CStrutCase
@@ -165,7 +184,7 @@ TEST(CalcStrut, PipeLocalBuckling)
     const double D = 406.4, t = k.t;
     pipe.m_dDia = D;
     pipe.m_dThick = t;
-    pipe.m_dArea = M_PI * (D * D - (D - 2 * t) * (D - 2 * t)) / 4 / 100; // cm²
+    pipe.m_dArea = M_PI * (D * D - (D - 2 * t) * (D - 2 * t)) / 4 / 100;            // cm²
     pipe.m_dZ = M_PI * (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / (32 * D) / 1000; // cm³
     pipe.m_dR = std::sqrt(D * D + (D - 2 * t) * (D - 2 * t)) / 4 / 10;              // cm
     CKsarCalcStrut c;
@@ -191,7 +210,8 @@ TEST(CalcStrut, PipeLocalBuckling)
     EXPECT_CALC_EQ(c.m_dPipeCombined, fb / (c.m_dFba * (1 - fc / fea)) + fc / c.m_dFcaPipe);
     EXPECT_CALC_EQ(c.m_dPipeLocalSum, fc + fb / (1 - fc / fea));
     const double S = 0.5 * 6.0 * 0.5, Ro = 0.05 * D, ri = 0.05 * (D - 2 * t);
-    const double tau = 4.0 / 3 * S / pipe.m_dArea * (Ro * Ro + Ro * ri + ri * ri) / (Ro * Ro + ri * ri) * 1000;
+    const double tau =
+        4.0 / 3 * S / pipe.m_dArea * (Ro * Ro + Ro * ri + ri * ri) / (Ro * Ro + ri * ri) * 1000;
     EXPECT_CALC_EQ(c.m_dTau, tau);
     const double taua = Sigma(CAllowStress::kShear, 0.5 * D / t, 1);
     EXPECT_CALC_EQ(c.m_dTaua, taua);
@@ -210,9 +230,13 @@ TEST(CalcStrut, PlanAngle)
     double sine;
     bool bDefault;
   };
-  const Case cases[] = {{90, 1, false},      {100, kSin100, false}, {170, std::sin(10 * M_PI / 180), false},
-                        {180, 1, true},      {200, std::sin(20 * M_PI / 180), false},
-                        {300, std::sin(60 * M_PI / 180), false}, {0, 1, true}};
+  const Case cases[] = {{90, 1, false},
+                        {100, kSin100, false},
+                        {170, std::sin(10 * M_PI / 180), false},
+                        {180, 1, true},
+                        {200, std::sin(20 * M_PI / 180), false},
+                        {300, std::sin(60 * M_PI / 180), false},
+                        {0, 1, true}};
   for (const Case& k : cases)
   {
     SCOPED_TRACE(k.angle);

@@ -52,7 +52,7 @@ TEST(CalcTieCable, ClosedFormsInBothUnitSystems)
     const double L = 2 * (10.0 + 0.846) * 1000; // 21692 mm
     EXPECT_CALC_EQ(L, 21692.0);
     const double fps = 2000000.0 * 0.5 / (L * 0.1); // kgf/cm²
-    const double Pp = 0.9871 * fps * 0.001;          // tonf
+    const double Pp = 0.9871 * fps * 0.001;         // tonf
     const double fpt = std::min(0.65 * 19000, 0.80 * 16000);
     const double Ppr = 0.05 * 0.9871 * fpt * 0.001;
     const double Jf = Ppr + 15 + Pp;
