@@ -71,6 +71,7 @@ void CKsarCalcTieCable::ResetResults()
                           &m_arrArea, &m_arrPp, &m_arrPpr, &m_arrJackForce, &m_arrElongation, &m_arrFps})
     p->RemoveAll();
   m_arrType.RemoveAll();
+  m_arrRodName.RemoveAll();
   m_arrReason.RemoveAll();
   m_strReason.Empty();
   m_dTmax = m_dPa = m_dPa1 = m_dPa2 = 0;
@@ -128,6 +129,7 @@ void CKsarCalcTieCable::CalculateAll()
     level.dLength = GetStandLength(*pSite, *pStand);
     level.dForce = m_pCalcStd->GetTieCableAxialForce(nStand);
     level.strType = pRod ? pRod->m_strComposition : CString();
+    level.strName = pRod ? pRod->m_strName : CString();
     level.dArea = GetWireArea(nIndex, 1);
   }
   Calculate(*pRoot, levels.data(), n);
@@ -152,6 +154,7 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
       strReason = "타이케이블의 단면적 또는 길이가 0이어서 검토하지 않았습니다.";
     m_arrReason.Add(strReason);
     m_arrType.Add(in.strType);
+    m_arrRodName.Add(in.strName);
     if (!strReason.IsEmpty())
     {
       for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength,

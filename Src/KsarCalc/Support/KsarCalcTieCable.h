@@ -13,6 +13,7 @@
 class CCalcJudge;
 class CKsarCalcStd;
 class CKsarDataStd;
+class CXLFormatText;
 
 // What one level of the check reads from the section, the catalogue and the analysis.
 struct CTieCableLevel
@@ -23,6 +24,7 @@ struct CTieCableLevel
   double dForce = 0;   // design axial force of one cable
   double dArea = 0;    // one cable: cm², m² in SI
   CString strType;     // cable type text
+  CString strName;     // the tie-rod type's name
   CString strMissing;  // why the level's data could not be read; empty when they were
 };
 
@@ -49,6 +51,10 @@ public:
   BOOL IsChecked(LONG i) const;
   BOOL IsTieOk() const;
 
+  // ---- the chapter -------------------------------------------------------------------------------
+  void WriteCalcJewonTie(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+
   CKsarCalcStd* m_pCalcStd = nullptr;
   LONG m_nStand = 0;
   CDoubleArray m_arrDepth;
@@ -72,7 +78,8 @@ public:
   CStringArray m_arrCableKey;
   CStringArray m_arrSoilInfoKey;
   CDoubleArray m_arrStand;
-  CStringArray m_arrReason; // per level: empty when checked
+  CStringArray m_arrRodName; // per level: the tie-rod type's name
+  CStringArray m_arrReason;  // per level: empty when checked
   CString m_strReason;      // why the allowable tension could not be found; empty when it was
 
 private:

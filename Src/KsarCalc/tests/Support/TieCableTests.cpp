@@ -8,13 +8,18 @@
 #include "Support/KsarCalcTieCable.h"
 #include "Text/CalcJudge.h"
 
+#include "Control/XLControl.h"
+#include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
+#include "Workbook/SheetData.h"
+#include "Workbook/SheetWorkbook.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace ksar::test;
 
@@ -139,6 +144,62 @@ TEST(CalcTieCable, NotRunWithoutTieCables)
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_pCalcDanmyeon->m_pCalcTieCable->GetLevelSize(), 0);
   EXPECT_EQ(s.Calc().m_pCalcDanmyeon->m_pCalcTieCable->m_arrStepKey.GetSize(), 0);
+}
+
+// The chapter's verdict follows the judge, in its colour: the 20 m cable at 15 tonf fails, the
+// same cable at 0.95 Pa passes; a service condition outside its range writes its reason.
+TEST(CalcTieCable, ChapterVerdictsInTheirColours)
+{
+  struct Case
+  {
+    const char* name;
+    LONG nCondition;
+    bool bAtAllowable;
+    const char* verdict;
+    bool bReason;
+  };
+  const Case cases[] = {{"overloaded", 0, false, "∴N.G", false},
+                        {"at 0.95 Pa", 0, true, "∴O.K", false},
+                        {"condition 7", 7, false, "∴N.G", true}};
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.name);
+    CSupportSection s;
+    s.Root().m_nUnitType = 0;
+    s.Root().m_nStrandStressCase = k.nCondition;
+    CTieCableLevel level = Level(15, 20.0, false);
+    CKsarCalcTieCable c;
+    c.Calculate(s.Root(), &level, 1);
+    if (k.bAtAllowable)
+    {
+      level.dForce = 0.95 * c.m_dPa;
+      c.Calculate(s.Root(), &level, 1);
+    }
+    CXLControl xl{0};
+    xl.NewXL();
+    CXLFormatText text(&xl, 0, 0);
+    c.WriteCalcJewonTie(&text, 7, 1, 1, 0);
+    c.WriteCalcAllowTie(&text, 7, 2, 1, 0);
+    for (const auto& diag : xl.GetDiagnostics())
+      ADD_FAILURE() << diag.strWhat.GetString() << " | " << diag.strWhere.GetString() << " | " << diag.strFormat.GetString();
+    int nVerdict = 0, nOther = 0, nReason = 0;
+    std::optional<COLORREF> colour;
+    for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+    {
+      if (cell.strText == k.verdict)
+      {
+        ++nVerdict;
+        colour = cell.style.colour;
+      }
+      nOther += (cell.strText == "∴O.K" || cell.strText == "∴N.G") && cell.strText != k.verdict ? 1 : 0;
+      nReason += cell.strText == c.m_strReason && !c.m_strReason.IsEmpty() ? 1 : 0;
+    }
+    EXPECT_EQ(nVerdict, 1);
+    EXPECT_EQ(nOther, 0);
+    EXPECT_EQ(nReason, k.bReason ? 1 : 0);
+    EXPECT_EQ(c.IsTieOk(), CString(k.verdict) == "∴O.K" ? TRUE : FALSE);
+    ASSERT_TRUE(colour.has_value());
+  }
 }
 
 } // namespace
