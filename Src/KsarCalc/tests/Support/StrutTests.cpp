@@ -24,16 +24,6 @@ namespace
 
 constexpr double kSin100 = 0.984807753012208;
 
-// The project options of the closed forms: road-bridge standard, new steel, temperature applied.
-void SetOptions(CKsarDataStd& root, bool bSI)
-{
-  root.m_nDesignStandard = 0;
-  root.m_nStressDecreaseMode = 1;
-  root.m_bTemperatureLoad = 0;
-  root.m_nUnitType = bSI ? 1 : 0;
-  root.SetStringUnitType();
-}
-
 double Sigma(LONG nKind, double dRatio, LONG nFamily)
 {
   return CAllowStress(0, 1, dRatio, nKind, 0, nFamily).m_dAllowStress;
@@ -143,14 +133,14 @@ TEST(CalcStrut, ClosedFormsInBothUnitSystems)
     CKsarDBStrut& record = s.StrutType(0);
     k.type(record);
     CStrutInputs in{R, 90.0, Lx, Ly, 2.5, FALSE};
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     CKsarCalcStrut cgs;
     cgs.Calculate(s.Root(), record, in);
     ASSERT_EQ(cgs.m_bChecked, 1) << cgs.m_strReason.GetString();
     EXPECT_CALC_EQ(cgs.m_dMmax, w * Lx * Lx / 8);
     k.expect(cgs);
 
-    SetOptions(s.Root(), true);
+    SetStrutOptions(s.Root(), true);
     in.dForce = R * 10;
     CKsarCalcStrut si;
     si.Calculate(s.Root(), record, in);
@@ -177,16 +167,11 @@ TEST(CalcStrut, PipeLocalBuckling)
   {
     SCOPED_TRACE(k.t);
     CSupportSection s;
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     CKsarDBStrut& record = s.StrutType(0);
-    record.m_bPipe = 1;
-    CDBMatOBeam& pipe = *record.m_pPipe;
     const double D = 406.4, t = k.t;
-    pipe.m_dDia = D;
-    pipe.m_dThick = t;
-    pipe.m_dArea = M_PI * (D * D - (D - 2 * t) * (D - 2 * t)) / 4 / 100;            // cm²
-    pipe.m_dZ = M_PI * (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / (32 * D) / 1000; // cm³
-    pipe.m_dR = std::sqrt(D * D + (D - 2 * t) * (D - 2 * t)) / 4 / 10;              // cm
+    MakePipe(record, D, t);
+    const CDBMatOBeam& pipe = *record.m_pPipe;
     CKsarCalcStrut c;
     c.Calculate(s.Root(), record, CStrutInputs{60.0, 90.0, 6.0, 6.0, 2.5, FALSE});
     ASSERT_EQ(c.m_bChecked, 1);
@@ -241,7 +226,7 @@ TEST(CalcStrut, PlanAngle)
   {
     SCOPED_TRACE(k.angle);
     CSupportSection s;
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     s.Root().m_bTemperatureLoad = 1;
     CKsarCalcStrut c;
     c.Calculate(s.Root(), s.StrutType(0), CStrutInputs{60.0, k.angle, 6.0, 6.0, 2.5, FALSE});
@@ -275,7 +260,7 @@ TEST(CalcStrut, NotCheckedWithItsReason)
   {
     SCOPED_TRACE(k.name);
     CSupportSection s;
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     k.type(s.StrutType(0));
     CKsarCalcStrut c;
     c.Calculate(s.Root(), s.StrutType(0), k.in);
@@ -291,7 +276,7 @@ TEST(CalcStrut, NotCheckedWithItsReason)
 TEST(CalcStrut, EulerBelowTheStressFailsCombined)
 {
   CSupportSection s;
-  SetOptions(s.Root(), false);
+  SetStrutOptions(s.Root(), false);
   CKsarCalcStrut c;
   c.Calculate(s.Root(), s.StrutType(0), CStrutInputs{60.0, 90.0, 60.0, 6.0, 2.5, FALSE});
   ASSERT_EQ(c.m_bChecked, 1);
