@@ -5,6 +5,7 @@
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcSettle.h"
 #include "Wall/KsarCalcSoilWall.h"
+#include "Support/KsarCalcDanmyeon.h"
 
 #include "ObjectContainers.h"
 
@@ -23,8 +24,10 @@ namespace
 constexpr INT_PTR kWaleLoadGrowBy = 16;
 } // namespace
 
-CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>())
+CKsarCalcStd::CKsarCalcStd()
+    : m_pCalcDanmyeon(std::make_unique<CKsarCalcDanmyeon>()), m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
+  m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
@@ -33,9 +36,11 @@ CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>()
 
 CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd,
                            LONG nSection, int nSide)
-    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd), m_nSection(nSection),
-      m_nSide(nSide), m_pSectionFem(std::make_unique<CKsarSectionFem>())
+    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd),
+      m_pCalcDanmyeon(std::make_unique<CKsarCalcDanmyeon>()), m_nSection(nSection), m_nSide(nSide),
+      m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
+  m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
@@ -144,6 +149,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcSettle->ResetResults();
   m_pCalcBoiling->ResetResults();
+  m_pCalcDanmyeon->ResetResults();
   ClearWaleLoad();
 }
 
@@ -164,8 +170,14 @@ void CKsarCalcStd::Note(const CString& strText) const
   m_arrDiagnostic.Add(strText);
 }
 
-// Step 7: the support dispatcher.
-void CKsarCalcStd::RunSupportChecks(CRun& /*run*/) {}
+// Step 7: the support dispatcher, which also fills the wale-load list.
+void CKsarCalcStd::RunSupportChecks(CRun& /*run*/)
+{
+  m_pCalcDanmyeon->m_nSection = m_nSection;
+  m_pCalcDanmyeon->m_nSideFlag = m_nSide == 0 ? 1 : 0;
+  m_pCalcDanmyeon->m_nSite = m_nSite;
+  m_pCalcDanmyeon->CalculateAll();
+}
 
 // Steps 8-9: one wall-bit dispatcher per governing bit, run unless in deck mode.
 void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
