@@ -530,12 +530,19 @@ void CExcavReader::ReadSupports()
   }
 }
 
-// Rows of a card that is not part of the wall analysis, up to the next card.
+// Rows of a card that is not part of the wall analysis, up to the next card; a warning when it
+// has any (what null: none).
 void CExcavReader::SkipRows(const char* card, const char* what)
 {
-  Warn(card, what);
+  const int nLine = m_nLine;
+  bool bRows = false;
   while (m_nNext < m_lines.size() && CardOf(m_lines[m_nNext]) == -1)
+  {
     Next();
+    bRows = bRows || !Trim(m_line).empty();
+  }
+  if (bRows && what)
+    Warn(card, what, nLine);
 }
 
 void CExcavReader::ReadWater()
@@ -566,6 +573,8 @@ void CExcavReader::ReadStages()
   }
   m_dBelow = b[4];
   m_nBottomLine = m_nLine;
+  // The element length is fixed for EXCAV decks; the checks name the stage card for it.
+  m_deck.m_nDivisionLine = m_nLine;
   for (int i = 0; i < count; i += kDepthsPerLine)
   {
     NextValues("BOTTOM/", "the stage depths");
@@ -764,7 +773,7 @@ CWallDeck CExcavReader::Read()
       break;
     case 9:
     case 10:
-      SkipRows(kCards[card], "not used");
+      SkipRows(kCards[card], nullptr);
       break;
     default:
       break;
