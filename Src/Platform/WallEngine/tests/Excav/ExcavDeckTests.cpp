@@ -1,0 +1,354 @@
+// EXCAV decks: the cards mapped onto the engine's deck, malformed decks refused on their line and
+// card, the listing's tables and the run leaving the listing alone.
+#include "Deck/DeckCheck.h"
+#include "Deck/ExcavDeckReader.h"
+#include "Deck/WallDeckException.h"
+#include "Fixtures/EngineFixtures.h"
+#include "Output/ExcavListingWriter.h"
+#include "Run/SxrRun.h"
+
+#include "Cp949.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ksar::test
+{
+namespace
+{
+
+// A propped H-pile wall: two layers, a surcharge and a strip load, water behind the wall, one
+// prestressed anchor and one strut, four stages (line numbers in the comments).
+std::vector<std::string> BaseLines()
+{
+  return {
+      "deck.dat",                                                                                  // 1
+      "TITLE/  test wall",                                                                         // 2
+      "LAYER/        2",                                                                           // 3
+      "    1      0.00     -3.00     1.80010.00     0.000     28.00    0 0.20   1500.00",          // 4
+      "    2     -3.00    -15.00     1.90030.00     1.000     32.00    0 0.40   3000.00",          // 5
+      "LOAD/         2",                                                                           // 6
+      "    1       0.0       0.0      1.00      1.00",                                            // 7
+      "    2       2.0       5.0      2.00      1.00",                                            // 8
+      "HPILE/        1",                                                                           // 9
+      "    1    1 H-250x250x9x14             250.0     250.0      9.00     14.00  0.0 2.00",      // 10
+      "           2100000.0     92.18   10800.0     867.0     10.80      6.29",                    // 11
+      "ANCHOR/  2    0    240.00            STRUT         1  0.0  0.00.000  0.0  0.0    0",      // 12
+      "       0.0      4.00     12.00      30.0       0.0       0.0",                              // 13
+      "    1            STRUT       0.0       0.0     92.18       0.0     10.00       0.0",        // 14
+      "    1    1      4.00      2.00     20.00      5.00      0.00    3   -1     0.000",          // 15
+      "    2    1      1.00      3.00      0.00      0.00      0.00    2    4     0.000",          // 16
+      "WALE/         0    1",                                                                      // 17
+      "WATER/      0",                                                                             // 18
+      "     -4.00      0.00      1.00      0.00",                                                  // 19
+      "BOTTOM/  0    0    0    4      5.00 0.00 0.00 0.00 0.00 0.00      0.00 0.00",            // 20
+      "    -1.500    -4.500    -6.000    -7.000",                                                  // 21
+      "STEP/    1    0    0    0    0    0    0    0    10.000     0.000     0.000",               // 22
+      "STEP/    2    0    0    0    0    0    0    0     0.000     0.000     0.000",               // 23
+      "STEP/    3    0    0    0    0    0    0    0     0.000     0.000     0.000",               // 24
+      "STEP/    4    0    0    0    0    0    0    0     0.000     0.000     0.000",               // 25
+      "BACK/    0    0    0    0    0",                                                           // 26
+      "METH/    0    0",                                                                           // 27
+  };
+}
+
+std::string Join(const std::vector<std::string>& lines)
+{
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  return bytes;
+}
+
+CWallDeck ReadAndCheck(const std::string& bytes)
+{
+  CWallDeck deck = ReadExcavDeck(bytes);
+  CheckWallDeck(deck);
+  return deck;
+}
+
+TEST(ExcavDeck, CardsMapOntoTheEngineDeck)
+{
+  const std::string bytes = Join(BaseLines());
+  ASSERT_TRUE(IsExcavDeck(bytes));
+  EXPECT_FALSE(IsExcavDeck("PROJECT x\r\nUNIT m\r\n"));
+  const CWallDeck deck = ReadAndCheck(bytes);
+  EXPECT_EQ(deck.m_strTitle, "test wall");
+  ASSERT_EQ(deck.m_arrSoil.size(), 2u);
+  EXPECT_DOUBLE_EQ(deck.m_arrSoil[1].m_dUnitWeight, 1.9);
+  EXPECT_DOUBLE_EQ(deck.m_arrSoil[1].m_dSubmergedWeight, 0.9);
+  EXPECT_DOUBLE_EQ(deck.m_arrSoil[1].m_dCohesionExc, 1.0);
+  EXPECT_DOUBLE_EQ(deck.m_arrSoil[1].m_dFriction, 32.0);
+  EXPECT_DOUBLE_EQ(deck.m_arrSoil[1].m_dKsExc, 3000.0);
+  EXPECT_DOUBLE_EQ(deck.m_arrLayer[0].m_dDepth, 3.0);
+  ASSERT_EQ(deck.m_arrSection.size(), 1u);
+  const WallDeckSection& s = deck.m_arrSection[0];
+  EXPECT_DOUBLE_EQ(s.m_dBottom, 12.0); // deepest stage 7 m + 5 m below it
+  EXPECT_DOUBLE_EQ(s.m_dModulus, 21000000.0);
+  EXPECT_NEAR(s.m_dArea, 92.18e-4, 1e-12);
+  EXPECT_NEAR(s.m_dInertia, 10800e-8, 1e-14);
+  EXPECT_DOUBLE_EQ(s.m_dWidth1, 2.0);
+  EXPECT_DOUBLE_EQ(s.m_dWidth2, 0.75);
+  EXPECT_DOUBLE_EQ(s.m_dWidth3, 0.25);
+  ASSERT_EQ(deck.m_arrAnchor.size(), 1u);
+  ASSERT_EQ(deck.m_arrStrut.size(), 1u);
+  const WallDeckSupport& a = deck.m_arrAnchor[0];
+  EXPECT_DOUBLE_EQ(a.m_dDepth, 4.0);
+  EXPECT_DOUBLE_EQ(a.m_dSpacing, 2.0);
+  EXPECT_DOUBLE_EQ(a.m_dPrestress, 20.0);
+  EXPECT_DOUBLE_EQ(a.m_dLossRate, 5.0);
+  EXPECT_DOUBLE_EQ(a.m_dLength, 12.0);
+  EXPECT_DOUBLE_EQ(a.m_dAngle, 30.0);
+  EXPECT_NEAR(a.m_dArea, 4e-4, 1e-12);
+  EXPECT_DOUBLE_EQ(a.m_dModulus, 0.0);
+  const WallDeckSupport& t = deck.m_arrStrut[0];
+  EXPECT_DOUBLE_EQ(t.m_dDepth, 1.0);
+  EXPECT_DOUBLE_EQ(t.m_dLength, 10.0);
+  EXPECT_NEAR(t.m_dArea, 92.18e-4, 1e-12);
+  ASSERT_EQ(deck.m_arrStage.size(), 4u);
+  const double depths[] = {1.5, 4.5, 6.0, 7.0};
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_DOUBLE_EQ(deck.m_arrStage[i].m_dExcavation.value_or(-1), depths[i]) << i;
+  const WallDeckStage& first = deck.m_arrStage[0];
+  ASSERT_TRUE(first.m_theory && first.m_surcharge && first.m_water);
+  EXPECT_EQ(first.m_theory->m_nTheory, WallTheory::Rankine);
+  EXPECT_DOUBLE_EQ(first.m_theory->m_dWallFriction, 10.0);
+  EXPECT_DOUBLE_EQ(first.m_surcharge->m_dValue1, 1.0);
+  ASSERT_EQ(first.m_arrLoad.size(), 1u);
+  EXPECT_DOUBLE_EQ(first.m_arrLoad[0].m_arrPoint[1].m_dX, 5.0);
+  EXPECT_DOUBLE_EQ(first.m_water->m_dRetained, 4.0);
+  ASSERT_EQ(deck.m_arrStage[1].m_arrInstall.size(), 1u);
+  EXPECT_EQ(deck.m_arrStage[1].m_arrInstall[0].m_nKind, WallMemberKind::Strut);
+  ASSERT_EQ(deck.m_arrStage[2].m_arrInstall.size(), 1u);
+  EXPECT_EQ(deck.m_arrStage[2].m_arrInstall[0].m_nKind, WallMemberKind::Anchor);
+  ASSERT_EQ(deck.m_arrStage[3].m_arrRemove.size(), 1u);
+  EXPECT_TRUE(deck.m_arrStage[3].m_bGroundSettlement);
+}
+
+TEST(ExcavDeck, WallKindsGiveTheirWidths)
+{
+  struct Case
+  {
+    const char* name;
+    int kind;
+    double area, inertia, w1, w2, w3;
+  };
+  const Case cases[] = {
+      {"H-pile: per pile", 1, 92.18e-4, 10800e-8, 2.0, 0.75, 0.25},
+      {"rail: per pile", 2, 92.18e-4, 10800e-8, 2.0, 0.75, 0.25},
+      {"concrete: per metre", 3, 46.09e-4, 5400e-8, 1.0, 1.0, 1.0},
+      {"concrete pile: per metre", 5, 46.09e-4, 5400e-8, 1.0, 1.0, 1.0},
+      {"sheet pile: per metre", 4, 92.18e-4, 10800e-8, 1.0, 1.0, 1.0},
+  };
+  for (const Case& c : cases)
+  {
+    std::vector<std::string> lines = BaseLines();
+    lines[9][9] = static_cast<char>('0' + c.kind);
+    const CWallDeck deck = ReadAndCheck(Join(lines));
+    const WallDeckSection& s = deck.m_arrSection[0];
+    EXPECT_NEAR(s.m_dArea, c.area, 1e-12) << c.name;
+    EXPECT_NEAR(s.m_dInertia, c.inertia, 1e-14) << c.name;
+    EXPECT_DOUBLE_EQ(s.m_dWidth1, c.w1) << c.name;
+    EXPECT_DOUBLE_EQ(s.m_dWidth2, c.w2) << c.name;
+    EXPECT_DOUBLE_EQ(s.m_dWidth3, c.w3) << c.name;
+  }
+}
+
+TEST(ExcavDeck, MalformedDecksAreRefusedOnTheirLineAndCard)
+{
+  struct Case
+  {
+    const char* name;
+    int line; // 1-based line replaced (0: the deck cut after errorLine lines)
+    std::string text;
+    int errorLine;
+    const char* card;
+  };
+  const std::vector<Case> cases = {
+      {"layers with a gap", 5, "    2     -3.10    -15.00     1.90030.00     1.000     32.00    0 0.40   3000.00",
+       5, "LAYER/"},
+      {"NaN in a layer", 4, "    1      0.00     -3.00       nan10.00     0.000     28.00    0 0.20   1500.00", 4,
+       "LAYER/"},
+      {"a negative count", 3, "LAYER/       -2", 3, "LAYER/"},
+      {"a wrong count: a load row where HPILE/ is due", 6, "LOAD/         3", 9, "LOAD/"},
+      {"a support row naming a missing member", 16,
+       "    2    2      1.00      3.00      0.00      0.00      0.00    2    4     0.000", 16, "ANCHOR/"},
+      {"a stage out of sequence", 23, "STEP/    3    0    0    0    0    0    0    0     0.000     0.000     0.000",
+       23, "STEP/"},
+      {"a tip above the deepest stage", 20,
+       "BOTTOM/  0    0    0    4     -1.00 0.00 0.00 0.00 0.00 0.00      0.00 0.00", 20, "BOTTOM/"},
+      {"stage depths decreasing", 21, "    -1.500    -4.500    -3.000    -7.000", 21, "BOTTOM/"},
+      {"a card out of order", 17, "LOAD/         0", 17, "LOAD/"},
+      {"an unknown theory", 22, "STEP/    1    7    0    0    0    0    0    0    10.000     0.000     0.000", 22,
+       "STEP/"},
+      {"removal before installation", 16,
+       "    2    1      1.00      3.00      0.00      0.00      0.00    3    2     0.000", 16, "ANCHOR/"},
+      {"truncated in the stages", 0, "", 23, "STEP/"},
+      {"truncated in the section", 0, "", 10, "HPILE/"},
+  };
+  for (const Case& c : cases)
+  {
+    std::vector<std::string> lines = BaseLines();
+    if (c.line > 0)
+      lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    else
+      lines.resize(static_cast<std::size_t>(c.errorLine));
+    try
+    {
+      ReadAndCheck(Join(lines));
+      ADD_FAILURE() << c.name << ": accepted";
+    }
+    catch (const CWallDeckException& e)
+    {
+      EXPECT_EQ(e.m_nLine, c.errorLine) << c.name << ": " << e.GetMessageText().str();
+      EXPECT_EQ(e.m_strCard.str(), c.card) << c.name << ": " << e.GetMessageText().str();
+    }
+  }
+  EXPECT_THROW(ReadExcavDeck(""), CWallDeckException);
+}
+
+TEST(ExcavDeck, FieldsAfterLongNamesAreTakenFromTheLineEnd)
+{
+  for (const std::size_t bytes : {20u, 40u})
+  {
+    std::string name;
+    while (name.size() < bytes)
+      name += Utf8ToCp949("버팀대");
+    name.resize(bytes);
+    std::vector<std::string> lines = BaseLines();
+    lines[13] = "    1" + name + "  0.0       0.0     92.18       0.0     10.00       0.0";
+    lines[11] = "ANCHOR/  2    0    240.00" + name + "    1  0.0  0.00.000  0.0  0.0    0";
+    const CWallDeck deck = ReadAndCheck(Join(lines));
+    EXPECT_DOUBLE_EQ(deck.m_arrStrut[0].m_dLength, 10.0) << bytes;
+    EXPECT_EQ(deck.m_arrAnchor.size(), 1u) << bytes;
+  }
+  // Bytes that are no CP949 in a name that is not used do not stop the reading.
+  std::vector<std::string> lines = BaseLines();
+  lines[9] = "    1    1 H-250\xff\xfe" + std::string(10, ' ') + "       250.0     250.0      9.00     14.00  0.0 2.00";
+  EXPECT_DOUBLE_EQ(ReadAndCheck(Join(lines)).m_arrSection[0].m_dWidth1, 2.0);
+}
+
+TEST(ExcavDeck, AtRestAndCaquotTheories)
+{
+  std::vector<std::string> lines = BaseLines();
+  lines[21] = "STEP/    1    3    0    0    0    0    0    0     0.000     0.000     0.000";
+  const CWallDeck deck = ReadAndCheck(Join(lines));
+  ASSERT_TRUE(deck.m_arrStage[0].m_earthPressure);
+  double at3 = -1;
+  for (const WallDeckPoint& p : deck.m_arrStage[0].m_earthPressure->m_arrPoint)
+    if (std::fabs(p.m_dX - 3.0) < 1e-9 && at3 < 0)
+      at3 = p.m_dY;
+  // K0 σ'v at 3 m in the first soil: (1 - sin 28°) (1 + 1.8 × 3).
+  EXPECT_NEAR(at3, (1 - std::sin(28 * 3.14159265358979323846 / 180)) * (1.0 + 1.8 * 3.0), 1e-9);
+
+  lines[21] = "STEP/    1    2    0    0    0    0    0    0     0.000     0.000     0.000";
+  const CWallDeck caquot = ReadAndCheck(Join(lines));
+  EXPECT_EQ(caquot.m_arrStage[0].m_theory->m_nTheory, WallTheory::Coulomb);
+  bool bWarned = false;
+  for (const WallDeckWarning& w : caquot.m_arrWarning)
+    bWarned = bWarned || w.GetText().Find("Caquot") >= 0;
+  EXPECT_TRUE(bWarned);
+}
+
+// The value in a field of 8 of a listing line (columns from 0).
+double FieldAt(const std::string& line, std::size_t at, std::size_t width = 8)
+{
+  return std::stod(line.substr(at, width));
+}
+
+TEST(ExcavListing, TablesHoldEveryStageNodeAndSupport)
+{
+  const std::string bytes = Join(BaseLines());
+  CWallDeck deck = ReadAndCheck(bytes);
+  const CWallAnalysis analysis(deck);
+  const std::vector<CWallStageResult> results = analysis.Run();
+  const std::string listing = WriteExcavListing(analysis, results);
+  std::istringstream in(listing);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+  {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    lines.push_back(line);
+  }
+  const std::size_t nodes = results[0].m_arrNode.size();
+  int nextPages = 0;
+  std::size_t table = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+  {
+    if (lines[i] == "  Next Page")
+      ++nextPages;
+    if (lines[i] != Utf8ToCp949(" 각 절점의 변위 집계표"))
+      continue;
+    table = i;
+  }
+  EXPECT_EQ(nextPages, 4);
+  ASSERT_GT(table, 0u);
+  for (std::size_t n = 0; n < nodes; ++n)
+  {
+    const std::string& row = lines[table + 2 + n];
+    EXPECT_NEAR(FieldAt(row, 5), -results[0].m_arrNode[n].m_dDepth, 5e-4);
+    double largest = 0;
+    for (std::size_t s = 0; s < results.size(); ++s)
+    {
+      const double mm = results[s].m_arrNode[n].m_dDisplacement * 1000.0;
+      EXPECT_NEAR(FieldAt(row, 13 + 8 * s), mm, 5e-4) << n << " " << s;
+      if (std::fabs(mm) > std::fabs(largest))
+        largest = mm;
+    }
+    EXPECT_NEAR(FieldAt(row, 13 + 8 * results.size()), largest, 5e-4) << n;
+  }
+  EXPECT_EQ(lines[table + 2 + nodes], "  Next Page");
+  // The reaction table: anchors first, a row per stage, the member force while installed.
+  std::size_t reactions = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == Utf8ToCp949("각 굴착 단계별 버팀대 지점의 반력 집계표"))
+      reactions = i;
+  ASSERT_GT(reactions, 0u);
+  EXPECT_NEAR(FieldAt(lines[reactions + 2], 13), -4.0, 1e-9);
+  EXPECT_NEAR(FieldAt(lines[reactions + 2], 21), -1.0, 1e-9);
+  for (std::size_t s = 0; s < results.size(); ++s)
+  {
+    const std::string& row = lines[reactions + 3 + s];
+    EXPECT_EQ(std::stoi(row.substr(0, 4)), static_cast<int>(s) + 1);
+    const CWallSupportResult& anchor = results[s].m_arrAnchor[0];
+    const CWallSupportResult& strut = results[s].m_arrStrut[0];
+    EXPECT_NEAR(FieldAt(row, 13, 7), anchor.m_bActive ? anchor.m_dMemberForce : 0.0, 5e-3) << s;
+    EXPECT_NEAR(FieldAt(row, 21, 7), strut.m_bActive ? strut.m_dMemberForce : 0.0, 5e-3) << s;
+  }
+  EXPECT_EQ(lines[reactions + 3 + results.size()].substr(0, 11), "MAX.       ");
+  EXPECT_EQ(lines.back(), "THE END");
+}
+
+TEST(ExcavRun, LeavesTheListingAloneBesideTheDeck)
+{
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("excav_run_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path deckPath = folder / "wall.dat";
+  std::ofstream(deckPath, std::ios::binary) << Join(BaseLines());
+  std::ofstream(folder / "wall.tot", std::ios::binary) << "stale";
+  CSxrRequest request;
+  request.m_arrArgument = {deckPath.string()};
+  const CSxrOutcome outcome = RunSxr(request);
+  EXPECT_EQ(outcome.m_nExit, SxrExit::Done) << outcome.m_strError;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"wall.dat", "wall.out"}));
+
+  // Stopped before the results: nothing is left.
+  request.m_stopSignal = [] { return 15; };
+  const CSxrOutcome stopped = RunSxr(request);
+  EXPECT_EQ(stopped.m_nExit, SxrExit::Terminated);
+  EXPECT_FALSE(std::filesystem::exists(folder / "wall.out"));
+  std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace ksar::test
