@@ -254,6 +254,34 @@ TEST(ExcavDeck, AtRestAndCaquotTheories)
   EXPECT_TRUE(bWarned);
 }
 
+TEST(ExcavDeck, DamagedDecksReadOrAreRefusedCleanly)
+{
+  const std::string base = Join(BaseLines());
+  std::vector<std::string> damaged;
+  for (std::size_t cut = 0; cut < base.size(); cut += 7)
+    damaged.push_back(base.substr(0, cut));
+  std::uint32_t state = 12345;
+  const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+  for (int i = 0; i < 400; ++i)
+  {
+    std::string bytes = base;
+    for (int k = 0; k < 3; ++k)
+      bytes[next() % bytes.size()] = static_cast<char>(next() >> 24);
+    damaged.push_back(bytes);
+  }
+  for (const std::string& bytes : damaged)
+  {
+    try
+    {
+      CWallDeck deck = ReadAndCheck(bytes);
+      const CWallAnalysis analysis(deck);
+    }
+    catch (const CWallDeckException&)
+    {
+    }
+  }
+}
+
 // The value in a field of 8 of a listing line (columns from 0).
 double FieldAt(const std::string& line, std::size_t at, std::size_t width = 8)
 {
