@@ -674,8 +674,11 @@ void CExcavReader::Finish()
     {
       throw CWallDeckException(row.m_nLine, "ANCHOR/", what, m_lines[static_cast<std::size_t>(row.m_nLine - 1)]);
     };
+    // Number 2 = 0: a support the excavation never reaches, never installed.
+    if (row.m_nInstall == 0 && row.m_nRemove == -1)
+      continue;
     if (row.m_nInstall < 1 || row.m_nInstall > stages)
-      bad("the stage of installation (number 2) is not a stage of the deck");
+      bad("the stage of installation (number 2) is not a stage of the deck (0: never installed)");
     if (row.m_nRemove != -1 && (row.m_nRemove <= row.m_nInstall || row.m_nRemove > stages))
       bad("the stage of removal (number 3) is neither -1 nor a stage after the installation");
     if (row.m_dDepth >= tip)
