@@ -45,7 +45,8 @@ CString PadName(CString name)
 
 } // namespace
 
-void CKsarSectionFem::MakeLoadData_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel)
+void CKsarSectionFem::MakeLoadData_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput,
+                                         CTDM_Manager* pModel)
 {
   // The DAVOR model's first-stage loads, in tonf/m² again: the surcharge as one uniform row, each
   // surface load as one row per segment of its polyline (steps, of no width, give no row).
@@ -95,7 +96,7 @@ void CKsarSectionFem::MakeAnchorStrut_Excav(const CSide& side, CKsarSoilElasticA
   auto stageOf = [&installed](LONG kind, INT_PTR i)
   {
     const auto it = installed.find({kind, static_cast<LONG>(i + 1)});
-    return it == installed.end() ? 0L : it->second;
+    return it == installed.end() ? LONG{0} : it->second;
   };
   const double force = FactorOf([&side](double d) { return side.Force(d); });
 
@@ -111,8 +112,8 @@ void CKsarSectionFem::MakeAnchorStrut_Excav(const CSide& side, CKsarSoilElasticA
   {
     const CModelData_Strut& s = *twin.m_arrStrut[i];
     pModel->AddStrut_Excav(PadName(s.m_nKind == 1 ? "   RAKER" : "   STRUT"), s.m_dValue8, 0.0,
-                           s.m_dValue2 * kCm2PerM2, 0.0, s.m_dValue3, 0.0, static_cast<LONG>(i + 1), s.m_nKind,
-                           s.m_nNumber2);
+                           s.m_dValue2 * kCm2PerM2, 0.0, s.m_dValue3, 0.0, static_cast<LONG>(i + 1),
+                           s.m_nKind, s.m_nNumber2);
   }
   for (INT_PTR i = 0; i < twin.m_arrAnchor.GetSize(); ++i)
   {

@@ -48,7 +48,8 @@ struct CSolverPath
     const ProgramOutcome run = RunProgram({SXR_PROGRAM_PATH, deck}, std::chrono::seconds(60));
     if (!run.m_bExited || run.m_nExitCode != 0)
     {
-      ADD_FAILURE() << "sxr: exit " << run.m_nExitCode << ", signal " << run.m_nSignal << "\n" << run.m_strStderr;
+      ADD_FAILURE() << "sxr: exit " << run.m_nExitCode << ", signal " << run.m_nSignal << "\n"
+                    << run.m_strStderr;
       return;
     }
     const std::string out = dir.File(nSolver ? "excav.out" : "davor.out");

@@ -108,7 +108,8 @@ private:
   std::vector<double> Fields(const char* card, int start, std::initializer_list<int> widths,
                              const char* what);
   // Appends the number in width columns from column at.
-  void Field(const char* card, std::size_t at, std::size_t width, const char* what, std::vector<double>& values);
+  void Field(const char* card, std::size_t at, std::size_t width, const char* what,
+             std::vector<double>& values);
   int Whole(const char* card, double value, const char* what) const;
   // The card the current line starts must be card; cards come in order and at most once.
   void Expect(int card);
@@ -299,8 +300,8 @@ void CExcavReader::ReadLayers()
   for (int i = 0; i < count; ++i)
   {
     NextValues("LAYER/", "a layer row");
-    const std::vector<double> v =
-        Fields("LAYER/", 0, {5, 10, 10, 10, 5, 10, 10, 5, 5, 10}, "counter, top, bottom, γt, N, c, φ, -, τ, Ks");
+    const std::vector<double> v = Fields("LAYER/", 0, {5, 10, 10, 10, 5, 10, 10, 5, 5, 10},
+                                         "counter, top, bottom, γt, N, c, φ, -, τ, Ks");
     if (Whole("LAYER/", v[0], "the counter") != i + 1)
       Fail("LAYER/", "the layer counter is out of sequence");
     const double top = std::fabs(v[1]), bottom = std::fabs(v[2]);
@@ -315,7 +316,9 @@ void CExcavReader::ReadLayers()
     if (v[3] <= 0 || v[6] < 0 || v[6] >= 90 || v[5] < 0 || v[9] < 0)
       Fail("LAYER/", "γt must be positive, c and Ks not negative, φ from 0 to below 90°");
     WallDeckSoil soil;
-    soil.m_strName = "LAYER " + std::to_string(i + 1);
+    CString name;
+    name.Format("LAYER %d", i + 1);
+    soil.m_strName = name.str();
     soil.m_dUnitWeight = v[3];
     soil.m_dCohesion = soil.m_dCohesionExc = v[5];
     soil.m_dFriction = soil.m_dFrictionExc = v[6];
@@ -434,7 +437,8 @@ void CExcavReader::ReadSupports()
   for (int i = 0; i < m_nAnchors; ++i)
   {
     NextValues("ANCHOR/", "an anchor row");
-    const std::vector<double> v = Fields("ANCHOR/", 0, {10, 10, 10, 10, 10, 10}, "E, A, length, angle, e5, e6");
+    const std::vector<double> v =
+        Fields("ANCHOR/", 0, {10, 10, 10, 10, 10, 10}, "E, A, length, angle, e5, e6");
     if (v[0] < 0 || v[1] <= 0 || v[2] <= 0)
       Fail("ANCHOR/", "an anchor needs a positive area and length and a modulus not negative");
     WallDeckSupport s;
@@ -453,7 +457,8 @@ void CExcavReader::ReadSupports()
     Field("ANCHOR/", 0, 5, "the strut number", number);
     if (Whole("ANCHOR/", number[0], "the strut number") != i + 1)
       Fail("ANCHOR/", "the strut number is out of sequence");
-    const std::vector<double> v = Fields("ANCHOR/", -1, {5, 10, 10, 10, 10, 10}, "angle, E, A, e4, length, e6");
+    const std::vector<double> v =
+        Fields("ANCHOR/", -1, {5, 10, 10, 10, 10, 10}, "angle, E, A, e4, length, e6");
     if (v[1] < 0 || v[2] <= 0 || v[4] <= 0 || v[0] < 0 || v[0] >= 90)
       Fail("ANCHOR/", "a strut needs a positive area and length, a modulus not negative and an angle "
                       "from 0 to below 90°");
@@ -505,8 +510,8 @@ void CExcavReader::ReadSupports()
     if (member != expected)
     {
       CString problem;
-      problem.Format("the support row names %s row %d where row %d is due", bAnchor ? "anchor" : "strut", member,
-                     expected);
+      problem.Format("the support row names %s row %d where row %d is due", bAnchor ? "anchor" : "strut",
+                     member, expected);
       Fail("ANCHOR/", problem);
     }
     if (v[3] <= 0 || v[5] < 0 || v[5] >= 100)
@@ -593,12 +598,14 @@ void CExcavReader::ReadStages()
     }
   }
   if (m_dBelow <= 0)
-    throw CWallDeckException(m_nBottomLine, "BOTTOM/", "the tip is not below the deepest stage (value 1 <= 0)",
+    throw CWallDeckException(m_nBottomLine, "BOTTOM/",
+                             "the tip is not below the deepest stage (value 1 <= 0)",
                              m_lines[static_cast<std::size_t>(m_nBottomLine - 1)]);
   for (int i = 0; i < count; ++i)
   {
     if (!Next())
-      throw CWallDeckException(m_nLine, "STEP/", "the deck ends before all its STEP/ cards (truncated?)", m_line);
+      throw CWallDeckException(m_nLine, "STEP/", "the deck ends before all its STEP/ cards (truncated?)",
+                               m_line);
     Expect(kStepCard);
     m_nCard = kStepCard - 1; // STEP/ cards repeat
     ReadStep(i);
@@ -608,7 +615,8 @@ void CExcavReader::ReadStages()
 
 void CExcavReader::ReadStep(int index)
 {
-  const std::vector<double> v = Fields("STEP/", 5, {5, 5, 5, 5, 5, 5, 5, 5, 10, 10, 10}, "numbers 1-8, values 1-3");
+  const std::vector<double> v =
+      Fields("STEP/", 5, {5, 5, 5, 5, 5, 5, 5, 5, 10, 10, 10}, "numbers 1-8, values 1-3");
   if (Whole("STEP/", v[0], "number 1") != index + 1)
   {
     CString problem;
@@ -672,7 +680,8 @@ void CExcavReader::Finish()
         static_cast<int>(i) < m_nAnchors ? WallMemberKind::Anchor : WallMemberKind::Strut;
     auto bad = [&](const char* what)
     {
-      throw CWallDeckException(row.m_nLine, "ANCHOR/", what, m_lines[static_cast<std::size_t>(row.m_nLine - 1)]);
+      throw CWallDeckException(row.m_nLine, "ANCHOR/", what,
+                               m_lines[static_cast<std::size_t>(row.m_nLine - 1)]);
     };
     // Number 2 = 0: a support the excavation never reaches, never installed.
     if (row.m_nInstall == 0 && row.m_nRemove == -1)
@@ -701,7 +710,8 @@ void CExcavReader::Finish()
     {
       const WallDeckSoil& soil = m_deck.m_arrSoil[i];
       const double k0 = 1.0 - std::sin(soil.m_dFriction * kPi / 180.0);
-      const double bottom = i + 1 == m_deck.m_arrSoil.size() ? tip : std::min(tip, m_deck.m_arrLayer[i].m_dDepth);
+      const double bottom =
+          i + 1 == m_deck.m_arrSoil.size() ? tip : std::min(tip, m_deck.m_arrLayer[i].m_dDepth);
       diagram.m_arrPoint.push_back({z, k0 * sigma});
       for (const double to : {std::clamp(water, z, bottom), bottom})
       {
@@ -787,7 +797,8 @@ CWallDeck CExcavReader::Read()
   if (m_deck.m_arrSection.empty())
     throw CWallDeckException(0, "HPILE/", "the deck has no HPILE/ card: there is no wall to analyse");
   if (!bStages)
-    throw CWallDeckException(0, "BOTTOM/", "the deck has no BOTTOM/ card and no stages: there is nothing to analyse");
+    throw CWallDeckException(0, "BOTTOM/",
+                             "the deck has no BOTTOM/ card and no stages: there is nothing to analyse");
   Finish();
   if (m_nWarnings > kMaxWarnings)
   {

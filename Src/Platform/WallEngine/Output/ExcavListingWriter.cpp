@@ -60,8 +60,9 @@ void WriteHeading(std::string& out, const CWallAnalysis& analysis)
   AppendOutputLine(out, "  SXR wall analysis of an EXCAV deck (elasto-plastic beam on soil springs)");
   if (!HasMarker(deck.m_strTitle))
     AppendOutputLine(out, "  Title : " + DefuseListingText(deck.m_strTitle));
-  AppendOutputLine(out, "  Units : forces tonf, moments tonf-m, pressures tonf/m2, depths m (negative downward), "
-                        "displacements mm");
+  AppendOutputLine(out,
+                   "  Units : forces tonf, moments tonf-m, pressures tonf/m2, depths m (negative downward), "
+                   "displacements mm");
   for (const WallDeckWarning& w : deck.m_arrWarning)
   {
     const std::string text = w.GetText().str();
@@ -120,7 +121,8 @@ struct SupportColumn
   std::size_t m_nIndex;
 };
 
-void WriteReactions(std::string& out, const CWallAnalysis& analysis, const std::vector<CWallStageResult>& results)
+void WriteReactions(std::string& out, const CWallAnalysis& analysis,
+                    const std::vector<CWallStageResult>& results)
 {
   const CWallDeck& deck = analysis.GetDeck();
   std::vector<SupportColumn> columns;

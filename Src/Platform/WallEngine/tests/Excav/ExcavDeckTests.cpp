@@ -1,6 +1,7 @@
 // EXCAV decks: the cards mapped onto the engine's deck, malformed decks refused on their line and
 // card, the listing's tables and the run leaving the listing alone.
 #include "Deck/DeckCheck.h"
+#include "Deck/DeckText.h"
 #include "Deck/ExcavDeckReader.h"
 #include "Deck/WallDeckException.h"
 #include "Fixtures/EngineFixtures.h"
@@ -16,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace ksar::test
 {
 namespace
@@ -26,33 +29,33 @@ namespace
 std::vector<std::string> BaseLines()
 {
   return {
-      "deck.dat",                                                                                  // 1
-      "TITLE/  test wall",                                                                         // 2
-      "LAYER/        2",                                                                           // 3
-      "    1      0.00     -3.00     1.80010.00     0.000     28.00    0 0.20   1500.00",          // 4
-      "    2     -3.00    -15.00     1.90030.00     1.000     32.00    0 0.40   3000.00",          // 5
-      "LOAD/         2",                                                                           // 6
-      "    1       0.0       0.0      1.00      1.00",                                            // 7
-      "    2       2.0       5.0      2.00      1.00",                                            // 8
-      "HPILE/        1",                                                                           // 9
-      "    1    1 H-250x250x9x14             250.0     250.0      9.00     14.00  0.0 2.00",      // 10
-      "           2100000.0     92.18   10800.0     867.0     10.80      6.29",                    // 11
-      "ANCHOR/  2    0    240.00            STRUT         1  0.0  0.00.000  0.0  0.0    0",      // 12
-      "       0.0      4.00     12.00      30.0       0.0       0.0",                              // 13
-      "    1            STRUT       0.0       0.0     92.18       0.0     10.00       0.0",        // 14
-      "    1    1      4.00      2.00     20.00      5.00      0.00    3   -1     0.000",          // 15
-      "    2    1      1.00      3.00      0.00      0.00      0.00    2    4     0.000",          // 16
-      "WALE/         0    1",                                                                      // 17
-      "WATER/      0",                                                                             // 18
-      "     -4.00      0.00      1.00      0.00",                                                  // 19
-      "BOTTOM/  0    0    0    4      5.00 0.00 0.00 0.00 0.00 0.00      0.00 0.00",            // 20
-      "    -1.500    -4.500    -6.000    -7.000",                                                  // 21
-      "STEP/    1    0    0    0    0    0    0    0    10.000     0.000     0.000",               // 22
-      "STEP/    2    0    0    0    0    0    0    0     0.000     0.000     0.000",               // 23
-      "STEP/    3    0    0    0    0    0    0    0     0.000     0.000     0.000",               // 24
-      "STEP/    4    0    0    0    0    0    0    0     0.000     0.000     0.000",               // 25
-      "BACK/    0    0    0    0    0",                                                           // 26
-      "METH/    0    0",                                                                           // 27
+      "deck.dat",                                                                            // 1
+      "TITLE/  test wall",                                                                   // 2
+      "LAYER/        2",                                                                     // 3
+      "    1      0.00     -3.00     1.80010.00     0.000     28.00    0 0.20   1500.00",    // 4
+      "    2     -3.00    -15.00     1.90030.00     1.000     32.00    0 0.40   3000.00",    // 5
+      "LOAD/         2",                                                                     // 6
+      "    1       0.0       0.0      1.00      1.00",                                       // 7
+      "    2       2.0       5.0      2.00      1.00",                                       // 8
+      "HPILE/        1",                                                                     // 9
+      "    1    1 H-250x250x9x14             250.0     250.0      9.00     14.00  0.0 2.00", // 10
+      "           2100000.0     92.18   10800.0     867.0     10.80      6.29",              // 11
+      "ANCHOR/  2    0    240.00            STRUT         1  0.0  0.00.000  0.0  0.0    0",  // 12
+      "       0.0      4.00     12.00      30.0       0.0       0.0",                        // 13
+      "    1            STRUT       0.0       0.0     92.18       0.0     10.00       0.0",  // 14
+      "    1    1      4.00      2.00     20.00      5.00      0.00    3   -1     0.000",    // 15
+      "    2    1      1.00      3.00      0.00      0.00      0.00    2    4     0.000",    // 16
+      "WALE/         0    1",                                                                // 17
+      "WATER/      0",                                                                       // 18
+      "     -4.00      0.00      1.00      0.00",                                            // 19
+      "BOTTOM/  0    0    0    4      5.00 0.00 0.00 0.00 0.00 0.00      0.00 0.00",         // 20
+      "    -1.500    -4.500    -6.000    -7.000",                                            // 21
+      "STEP/    1    0    0    0    0    0    0    0    10.000     0.000     0.000",         // 22
+      "STEP/    2    0    0    0    0    0    0    0     0.000     0.000     0.000",         // 23
+      "STEP/    3    0    0    0    0    0    0    0     0.000     0.000     0.000",         // 24
+      "STEP/    4    0    0    0    0    0    0    0     0.000     0.000     0.000",         // 25
+      "BACK/    0    0    0    0    0",                                                      // 26
+      "METH/    0    0",                                                                     // 27
   };
 }
 
@@ -169,22 +172,22 @@ TEST(ExcavDeck, MalformedDecksAreRefusedOnTheirLineAndCard)
     const char* card;
   };
   const std::vector<Case> cases = {
-      {"layers with a gap", 5, "    2     -3.10    -15.00     1.90030.00     1.000     32.00    0 0.40   3000.00",
-       5, "LAYER/"},
-      {"NaN in a layer", 4, "    1      0.00     -3.00       nan10.00     0.000     28.00    0 0.20   1500.00", 4,
-       "LAYER/"},
+      {"layers with a gap", 5,
+       "    2     -3.10    -15.00     1.90030.00     1.000     32.00    0 0.40   3000.00", 5, "LAYER/"},
+      {"NaN in a layer", 4,
+       "    1      0.00     -3.00       nan10.00     0.000     28.00    0 0.20   1500.00", 4, "LAYER/"},
       {"a negative count", 3, "LAYER/       -2", 3, "LAYER/"},
       {"a wrong count: a load row where HPILE/ is due", 6, "LOAD/         3", 9, "LOAD/"},
       {"a support row naming a missing member", 16,
        "    2    2      1.00      3.00      0.00      0.00      0.00    2    4     0.000", 16, "ANCHOR/"},
-      {"a stage out of sequence", 23, "STEP/    3    0    0    0    0    0    0    0     0.000     0.000     0.000",
-       23, "STEP/"},
+      {"a stage out of sequence", 23,
+       "STEP/    3    0    0    0    0    0    0    0     0.000     0.000     0.000", 23, "STEP/"},
       {"a tip above the deepest stage", 20,
        "BOTTOM/  0    0    0    4     -1.00 0.00 0.00 0.00 0.00 0.00      0.00 0.00", 20, "BOTTOM/"},
       {"stage depths decreasing", 21, "    -1.500    -4.500    -3.000    -7.000", 21, "BOTTOM/"},
       {"a card out of order", 17, "LOAD/         0", 17, "LOAD/"},
-      {"an unknown theory", 22, "STEP/    1    7    0    0    0    0    0    0    10.000     0.000     0.000", 22,
-       "STEP/"},
+      {"an unknown theory", 22, "STEP/    1    7    0    0    0    0    0    0    10.000     0.000     0.000",
+       22, "STEP/"},
       {"removal before installation", 16,
        "    2    1      1.00      3.00      0.00      0.00      0.00    3    2     0.000", 16, "ANCHOR/"},
       {"truncated in the stages", 0, "", 23, "STEP/"},
@@ -228,7 +231,8 @@ TEST(ExcavDeck, FieldsAfterLongNamesAreTakenFromTheLineEnd)
   }
   // Bytes that are no CP949 in a name that is not used do not stop the reading.
   std::vector<std::string> lines = BaseLines();
-  lines[9] = "    1    1 H-250\xff\xfe" + std::string(10, ' ') + "       250.0     250.0      9.00     14.00  0.0 2.00";
+  lines[9] = "    1    1 H-250\xff\xfe" + std::string(10, ' ') +
+             "       250.0     250.0      9.00     14.00  0.0 2.00";
   EXPECT_DOUBLE_EQ(ReadAndCheck(Join(lines)).m_arrSection[0].m_dWidth1, 2.0);
 }
 
@@ -285,7 +289,10 @@ TEST(ExcavDeck, DamagedDecksReadOrAreRefusedCleanly)
 // The value in a field of 8 of a listing line (columns from 0).
 double FieldAt(const std::string& line, std::size_t at, std::size_t width = 8)
 {
-  return std::stod(line.substr(at, width));
+  const std::vector<CDeckToken> tokens = TokeniseDeckLine(std::string_view(line).substr(at, width));
+  double value = 0;
+  EXPECT_TRUE(tokens.size() == 1 && ReadDeckNumber(tokens[0].m_text, value)) << line;
+  return value;
 }
 
 TEST(ExcavListing, TablesHoldEveryStageNodeAndSupport)
@@ -342,7 +349,7 @@ TEST(ExcavListing, TablesHoldEveryStageNodeAndSupport)
   for (std::size_t s = 0; s < results.size(); ++s)
   {
     const std::string& row = lines[reactions + 3 + s];
-    EXPECT_EQ(std::stoi(row.substr(0, 4)), static_cast<int>(s) + 1);
+    EXPECT_EQ(FieldAt(row, 0, 4), static_cast<double>(s) + 1);
     const CWallSupportResult& anchor = results[s].m_arrAnchor[0];
     const CWallSupportResult& strut = results[s].m_arrStrut[0];
     EXPECT_NEAR(FieldAt(row, 13, 7), anchor.m_bActive ? anchor.m_dMemberForce : 0.0, 5e-3) << s;
@@ -354,8 +361,9 @@ TEST(ExcavListing, TablesHoldEveryStageNodeAndSupport)
 
 TEST(ExcavRun, LeavesTheListingAloneBesideTheDeck)
 {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("excav_run_" + std::to_string(::getpid()));
+  CString name;
+  name.Format("excav_run_%d", static_cast<int>(::getpid()));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / name.str();
   std::filesystem::create_directories(folder);
   const std::filesystem::path deckPath = folder / "wall.dat";
   std::ofstream(deckPath, std::ios::binary) << Join(BaseLines());
