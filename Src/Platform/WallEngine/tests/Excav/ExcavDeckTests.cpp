@@ -132,6 +132,84 @@ TEST(ExcavDeck, CardsMapOntoTheEngineDeck)
   EXPECT_TRUE(deck.m_arrStage[3].m_bGroundSettlement);
 }
 
+// The DAVOR deck of the base EXCAV deck's wall, written by hand after the card meanings.
+std::string DavorTwin()
+{
+  const std::vector<std::string> lines = {
+      "PROJECT    test wall",
+      "UNIT       m",
+      "SOIL    1   LAYER 1",
+      "           1.80 0.80 0.00 28.00 1500.00 0.00 28.00 1500.00",
+      "        2   LAYER 2",
+      "           1.90 0.90 1.00 32.00 3000.00 1.00 32.00 3000.00",
+      "PROFILE   1  3.00  1  1",
+      "          2 15.00  2  2",
+      "VWALL    1   12.00 0.009218 0.000108 21000000.00 2.00 0.75 0.25 0.00",
+      "STRUT    1  1.000 0.009218 10.000 3.000 0.00 0.00 0.00 0.00",
+      "ANCHOR    1  4.000 0.0004 30.0 12.000 2.000 20.00 5.00 0.00",
+      "DIVISION       0.10",
+      "STEP    1",
+      "            RANKINE  1.00  0.00  10.00",
+      "            SURCHARGE  1.00  0.00",
+      "            LOAD  0.0  2.0,2.0,5.0,1.0",
+      "            GWL  4.00  0.00  1.00",
+      "            EXCAVATION  1.500",
+      "STEP    2",
+      "            CONSTRUCTION  STRUT  1",
+      "            EXCAVATION  4.500",
+      "STEP    3",
+      "            CONSTRUCTION  ANCHOR  1",
+      "            EXCAVATION  6.000",
+      "STEP    4",
+      "            REMOVE  STRUT  1",
+      "            EXCAVATION  7.000",
+      "            GROUND SETTLEMENT",
+      "END",
+  };
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  return bytes;
+}
+
+bool Same(double a, double b)
+{
+  return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+}
+
+TEST(ExcavDeck, AnalysesExactlyAsTheDavorDeckOfTheSameWall)
+{
+  CWallDeck excav = ReadAndCheck(Join(BaseLines()));
+  const std::unique_ptr<CEngineRun> davor = AnalyseDeckBytes(DavorTwin());
+  const CWallAnalysis analysis(excav);
+  const std::vector<CWallStageResult> results = analysis.Run();
+  ASSERT_EQ(results.size(), davor->m_arrResult.size());
+  for (std::size_t s = 0; s < results.size(); ++s)
+  {
+    const CWallStageResult& a = results[s];
+    const CWallStageResult& b = davor->m_arrResult[s];
+    ASSERT_EQ(a.m_arrNode.size(), b.m_arrNode.size()) << s;
+    for (std::size_t n = 0; n < a.m_arrNode.size(); ++n)
+    {
+      EXPECT_TRUE(Same(a.m_arrNode[n].m_dDisplacement, b.m_arrNode[n].m_dDisplacement)) << s << " " << n;
+      EXPECT_TRUE(Same(a.m_arrNode[n].m_dMoment, b.m_arrNode[n].m_dMoment)) << s << " " << n;
+      EXPECT_TRUE(Same(a.m_arrNode[n].m_dShear, b.m_arrNode[n].m_dShear)) << s << " " << n;
+      EXPECT_TRUE(Same(a.m_arrNode[n].m_dEarthPressure, b.m_arrNode[n].m_dEarthPressure)) << s << " " << n;
+    }
+    for (WallMemberKind kind : {WallMemberKind::Strut, WallMemberKind::Anchor})
+    {
+      ASSERT_EQ(a.Of(kind).size(), b.Of(kind).size());
+      for (std::size_t k = 0; k < a.Of(kind).size(); ++k)
+      {
+        EXPECT_EQ(a.Of(kind)[k].m_bActive, b.Of(kind)[k].m_bActive) << s;
+        EXPECT_TRUE(Same(a.Of(kind)[k].m_dMemberForce, b.Of(kind)[k].m_dMemberForce)) << s;
+      }
+    }
+  }
+  EXPECT_TRUE(results.back().m_bSettlement);
+  EXPECT_TRUE(Same(results.back().m_settlement.m_dWall, davor->m_arrResult.back().m_settlement.m_dWall));
+}
+
 TEST(ExcavDeck, WallKindsGiveTheirWidths)
 {
   struct Case
