@@ -701,9 +701,9 @@ void CExcavReader::Finish()
 
   if (m_nTheory == 3)
   {
-    // At rest: K0 σ'v on the retained side as a fixed diagram, K0 = 1 - sin φ per layer.
-    WallDeckDiagram diagram;
-    diagram.m_nLine = m_nTheoryLine;
+    // At rest: K0 σ'v on the retained side above each stage's excavation level as a fixed
+    // diagram, K0 = 1 - sin φ per layer; below it the side keeps its springs and active limit.
+    std::vector<WallDeckPoint> points;
     const double water = m_water ? m_water->m_dRetained : tip + 1.0;
     double sigma = m_dSurcharge, z = 0;
     for (std::size_t i = 0; i < m_deck.m_arrSoil.size() && z < tip; ++i)
@@ -712,7 +712,7 @@ void CExcavReader::Finish()
       const double k0 = 1.0 - std::sin(soil.m_dFriction * kPi / 180.0);
       const double bottom =
           i + 1 == m_deck.m_arrSoil.size() ? tip : std::min(tip, m_deck.m_arrLayer[i].m_dDepth);
-      diagram.m_arrPoint.push_back({z, k0 * sigma});
+      points.push_back({z, k0 * sigma});
       for (const double to : {std::clamp(water, z, bottom), bottom})
       {
         const double top = z;
@@ -720,11 +720,32 @@ void CExcavReader::Finish()
           continue;
         sigma += (top >= water ? soil.m_dSubmergedWeight : soil.m_dUnitWeight) * (to - top);
         z = to;
-        diagram.m_arrPoint.push_back({z, k0 * sigma});
+        points.push_back({z, k0 * sigma});
       }
     }
-    first.m_earthPressure = diagram;
-    Warn("STEP/", "at-rest earth pressure K0 = 1 - sin φ acts on the retained side", m_nTheoryLine);
+    for (WallDeckStage& stage : m_deck.m_arrStage)
+    {
+      const double level = *stage.m_dExcavation;
+      WallDeckDiagram diagram;
+      diagram.m_nLine = m_nTheoryLine;
+      for (std::size_t i = 0; i < points.size() && level > 0; ++i)
+      {
+        if (points[i].m_dX < level)
+        {
+          diagram.m_arrPoint.push_back(points[i]);
+          continue;
+        }
+        const WallDeckPoint& a = points[i - 1];
+        const WallDeckPoint& b = points[i];
+        const double t = b.m_dX > a.m_dX ? (level - a.m_dX) / (b.m_dX - a.m_dX) : 1.0;
+        diagram.m_arrPoint.push_back({level, a.m_dY + t * (b.m_dY - a.m_dY)});
+        break;
+      }
+      stage.m_earthPressure = diagram;
+    }
+    Warn("STEP/",
+         "at-rest earth pressure K0 = 1 - sin φ acts on the retained side above the excavation level",
+         m_nTheoryLine);
   }
   // The settlement of the last stage is always given.
   m_deck.m_arrStage.back().m_bGroundSettlement = TRUE;

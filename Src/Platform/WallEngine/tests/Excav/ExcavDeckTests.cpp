@@ -7,6 +7,7 @@
 #include "Fixtures/EngineFixtures.h"
 #include "Output/ExcavListingWriter.h"
 #include "Run/SxrRun.h"
+#include "WallEngineErrors.h"
 
 #include "Cp949.h"
 
@@ -319,13 +320,34 @@ TEST(ExcavDeck, AtRestAndCaquotTheories)
   std::vector<std::string> lines = BaseLines();
   lines[21] = "STEP/    1    3    0    0    0    0    0    0     0.000     0.000     0.000";
   const CWallDeck deck = ReadAndCheck(Join(lines));
-  ASSERT_TRUE(deck.m_arrStage[0].m_earthPressure);
-  double at3 = -1;
-  for (const WallDeckPoint& p : deck.m_arrStage[0].m_earthPressure->m_arrPoint)
-    if (std::fabs(p.m_dX - 3.0) < 1e-9 && at3 < 0)
-      at3 = p.m_dY;
-  // K0 σ'v at 3 m in the first soil: (1 - sin 28°) (1 + 1.8 × 3).
-  EXPECT_NEAR(at3, (1 - std::sin(28 * 3.14159265358979323846 / 180)) * (1.0 + 1.8 * 3.0), 1e-9);
+  ASSERT_TRUE(deck.m_arrStage[1].m_earthPressure);
+  // Down to the stage's excavation level (4.5 m): K0 σ'v at 3 m in the first soil,
+  // (1 - sin 28°) (1 + 1.8 × 3), and at 4.5 m in the second (water at 4 m).
+  const std::vector<WallDeckPoint>& points = deck.m_arrStage[1].m_earthPressure->m_arrPoint;
+  EXPECT_NEAR(points[1].m_dX, 3.0, 1e-12);
+  EXPECT_NEAR(points[1].m_dY, (1 - std::sin(28 * 3.14159265358979323846 / 180)) * (1.0 + 1.8 * 3.0), 1e-9);
+  EXPECT_NEAR(points.back().m_dX, 4.5, 1e-12);
+  EXPECT_NEAR(points.back().m_dY,
+              (1 - std::sin(32 * 3.14159265358979323846 / 180)) * (1.0 + 1.8 * 3.0 + 1.9 * 1.0 + 0.9 * 0.5),
+              1e-9);
+
+  // A cantilever (no supports, no water, no loads): the retained side above the excavation level
+  // carries K0 σ'v in every stage.
+  std::vector<std::string> cantilever = lines;
+  cantilever.erase(cantilever.begin() + 11, cantilever.begin() + 19);
+  cantilever.insert(cantilever.begin() + 11, "ANCHOR/  0");
+  cantilever[5] = "LOAD/         0";
+  cantilever.erase(cantilever.begin() + 6, cantilever.begin() + 8);
+  for (std::string& line : cantilever)
+    if (line.rfind("    -1.500", 0) == 0)
+      line = "    -1.000    -1.500    -2.000    -2.500";
+  CWallDeck rest = ReadAndCheck(Join(cantilever));
+  const CWallAnalysis analysis(rest);
+  const std::vector<CWallStageResult> results = analysis.Run();
+  const double k0 = 1 - std::sin(28 * 3.14159265358979323846 / 180);
+  for (const CWallNodeResult& n : results.back().m_arrNode)
+    if (n.m_dDepth < 2.5 - 1e-9)
+      EXPECT_NEAR(n.m_dEarthPressure, k0 * 1.8 * n.m_dDepth, 1e-9) << n.m_dDepth;
 
   lines[21] = "STEP/    1    2    0    0    0    0    0    0     0.000     0.000     0.000";
   const CWallDeck caquot = ReadAndCheck(Join(lines));
@@ -435,6 +457,24 @@ TEST(ExcavListing, TablesHoldEveryStageNodeAndSupport)
   }
   EXPECT_EQ(lines[reactions + 3 + results.size()].substr(0, 11), "MAX.       ");
   EXPECT_EQ(lines.back(), "THE END");
+}
+
+TEST(ExcavListing, ValueTooLargeForItsFieldEndsTheRun)
+{
+  CWallDeck deck = ReadAndCheck(Join(BaseLines()));
+  const CWallAnalysis analysis(deck);
+  std::vector<CWallStageResult> results = analysis.Run();
+  results[2].m_arrNode[5].m_dMoment = 1e9;
+  try
+  {
+    WriteExcavListing(analysis, results);
+    ADD_FAILURE() << "written";
+  }
+  catch (const CWallAnalysisException& e)
+  {
+    EXPECT_EQ(e.m_nStage, 3);
+    EXPECT_GE(e.GetMessageText().Find("bending moment"), 0) << e.GetMessageText().str();
+  }
 }
 
 TEST(ExcavRun, LeavesTheListingAloneBesideTheDeck)
