@@ -288,7 +288,7 @@ void CExcavReader::Expect(int card)
     problem.Format("a line of values where the card %s was expected", kCards[card]);
   else
     problem.Format("the card %s is out of order (expected %s)", kCards[found], kCards[card]);
-  Fail(found >= 0 ? kCards[found] : "", problem);
+  Fail(kCards[found >= 0 ? found : card], problem);
 }
 
 void CExcavReader::ReadLayers()
@@ -805,6 +805,8 @@ CWallDeck CExcavReader::Read()
       ReadStages();
       bStages = true;
       break;
+    case kStepCard:
+      Fail("STEP/", "a STEP/ card before the BOTTOM/ card and its stage depths");
     case 9:
     case 10:
       SkipRows(kCards[card], nullptr);

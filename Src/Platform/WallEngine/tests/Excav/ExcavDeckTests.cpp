@@ -269,6 +269,7 @@ TEST(ExcavDeck, MalformedDecksAreRefusedOnTheirLineAndCard)
        22, "STEP/"},
       {"removal before installation", 16,
        "    2    1      1.00      3.00      0.00      0.00      0.00    3    2     0.000", 16, "ANCHOR/"},
+      {"stages without their BOTTOM/ card", 20, "", 21, "BOTTOM/"},
       {"truncated in the stages", 0, "", 23, "STEP/"},
       {"truncated in the section", 0, "", 10, "HPILE/"},
   };
