@@ -160,8 +160,10 @@ TEST(SectionFemExcav, DeckCarriesSupportsStagesAndTheTip)
     EXPECT_LE(row.m_nNumber2, m.m_arrStepEXCAV.GetSize());
     EXPECT_EQ(row.m_nNumber3, -1);
     if (row.m_nNumber2 > 0)
-      EXPECT_DOUBLE_EQ(-m.m_arrStepEXCAV[row.m_nNumber2 - 1]->m_dExcavation >= row.m_dValue1 ? 1.0 : 0.0, 1.0)
+    {
+      EXPECT_GE(-m.m_arrStepEXCAV[row.m_nNumber2 - 1]->m_dExcavation, row.m_dValue1)
           << "installed once the excavation has passed it";
+    }
   }
 }
 
