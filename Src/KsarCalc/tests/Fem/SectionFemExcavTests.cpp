@@ -3,6 +3,7 @@
 // with the DAVOR path of the same section (EXCAV results are tonf-based: × 10 in SI).
 #include "Driver/KsarCalcStd.h"
 
+#include "Fem/SectionFemTestSupport.h"
 #include "Fixture/CalcSection.h"
 
 #include "RunProgram.h"
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace ksar::test;
@@ -33,10 +35,12 @@ constexpr double kAgreement = 0.005;
 // One path of the section: the model of the solver built, written, analysed and read back.
 struct CSolverPath
 {
-  CSolverPath(LONG nUnit, LONG nSolver)
+  CSolverPath(LONG nUnit, LONG nSolver, const std::function<void(CCalcSection&)>& change = {})
   {
     fx.Root().m_nUnitType = nUnit;
     fx.Root().SetStringUnitType();
+    if (change)
+      change(fx);
     Model().SetSolver(nSolver);
     deck = dir.File(nSolver ? "excav.dat" : "davor.dat");
     if (!calc.m_pSectionFem->MakeInputData(deck.c_str(), 0))
@@ -97,11 +101,22 @@ bool Agree(double excav, double davor)
 
 TEST(SectionFemExcav, BothPathsAgreeThroughSxr)
 {
-  for (LONG nUnit : {0, 1})
+  const struct
   {
-    SCOPED_TRACE(nUnit ? "SI" : "gravitational");
-    CSolverPath davor(nUnit, 0);
-    CSolverPath excav(nUnit, 1);
+    const char* name;
+    LONG nUnit;
+    std::function<void(CCalcSection&)> change;
+  } cases[] = {
+      {"struts, gravitational", 0, {}},
+      {"struts, SI", 1, {}},
+      {"the four anchor kinds and struts, SI", 1, UseAnchorKinds},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const LONG nUnit = c.nUnit;
+    CSolverPath davor(nUnit, 0, c.change);
+    CSolverPath excav(nUnit, 1, c.change);
     ASSERT_TRUE(davor.m_bRead && excav.m_bRead);
     const double scale = nUnit ? 10.0 : 1.0;
     CTDM_Manager& d = davor.Model();
@@ -115,6 +130,19 @@ TEST(SectionFemExcav, BothPathsAgreeThroughSxr)
       const double dd = davor.ForceMax(d.m_matStrutForce, column);
       EXPECT_TRUE(Agree(de, dd)) << "strut " << column - 2 << ": EXCAV " << de << ", DAVOR " << dd;
     }
+    ASSERT_EQ(e.m_matAnchorForce.m_nCols, d.m_matAnchorForce.m_nCols);
+    if (c.change)
+      EXPECT_EQ(d.m_matAnchorForce.m_nCols, 2 + 4) << "the four anchor kinds are in the model";
+    for (int column = 2; column < d.m_matAnchorForce.m_nCols; ++column)
+    {
+      const double de = scale * excav.ForceMax(e.m_matAnchorForce, column);
+      const double dd = davor.ForceMax(d.m_matAnchorForce, column);
+      EXPECT_TRUE(Agree(de, dd)) << "anchor " << column - 2 << ": EXCAV " << de << ", DAVOR " << dd;
+    }
+    // The anchor records keep their kinds (anchor, rock bolt, tie cable, soil nail) as in DAVOR.
+    ASSERT_EQ(e.m_arrAnchor.GetSize(), d.m_arrAnchor.GetSize());
+    for (INT_PTR i = 0; i < d.m_arrAnchor.GetSize(); ++i)
+      EXPECT_EQ(e.m_arrAnchor[i]->m_nKind, d.m_arrAnchor[i]->m_nKind) << i;
     const struct
     {
       const char* name;
