@@ -132,7 +132,9 @@ TEST(SectionFemExcav, BothPathsAgreeThroughSxr)
     }
     ASSERT_EQ(e.m_matAnchorForce.m_nCols, d.m_matAnchorForce.m_nCols);
     if (c.change)
+    {
       EXPECT_EQ(d.m_matAnchorForce.m_nCols, 2 + 4) << "the four anchor kinds are in the model";
+    }
     for (int column = 2; column < d.m_matAnchorForce.m_nCols; ++column)
     {
       const double de = scale * excav.ForceMax(e.m_matAnchorForce, column);
