@@ -69,7 +69,8 @@ private:
   void MakeFirstStageWater(const CSide& side, const CKsarSoilElasticAnalySis& input,
                            const CTDM_Manager& model, CStepData_DAVOR& stage, double dFirstDepth);
 
-  // EXCAV model.
+  // EXCAV model: the loads, supports and stages as the DAVOR model of the same side has them (built
+  // on a DAVOR twin of the model and carried over), in tonf and m unconverted.
   void MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
   void MakeLoadData_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
   void MakeAnchorStrut_Excav(const CSide& side, CKsarSoilElasticAnalySis* pInput, CTDM_Manager* pModel);
@@ -90,4 +91,8 @@ private:
 
   CStringArray m_arrMessage;
   BOOL m_bRefused = FALSE; // a record of the last build could not be made
+  // The EXCAV stages found with the supports: excavation depth below the wall top per stage (m), and
+  // the wall friction of the first stage (degrees).
+  std::vector<double> m_arrExcavStageDepth;
+  double m_dExcavWallFriction = 0.0;
 };

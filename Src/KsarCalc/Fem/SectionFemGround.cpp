@@ -220,34 +220,3 @@ void CKsarSectionFem::MakeVWall_Excav(const CSide& side, CKsarSoilElasticAnalySi
     }
   }
 }
-
-void CKsarSectionFem::MakeConstructionData(const CSide& side, CKsarSoilElasticAnalySis* pInput,
-                                           CTDM_Manager* pModel)
-{
-  CStringArray keys;
-  m_pCalcStd->GetSortBitKeyArrayByOutput(keys);
-  const CKsarDBRetainingWall* pLast =
-      keys.GetSize() > 0 ? side.pWall->GetDBDataBit(keys[keys.GetSize() - 1]) : nullptr;
-  double H = 0, B = 0, tw = 0, tf = 0;
-  if (pLast)
-    pLast->GetSidePileJewon(H, B, tw, tf);
-  pModel->m_nBottom1 = 1;
-  pModel->m_nBottom2 = 11;
-  pModel->m_nBottom3 = 2;
-  pModel->m_dBottom1 = pInput->m_dEmbedLength * kMPerMm;
-  pModel->m_dBottom2 = B * kMPerMm;
-  pModel->m_dBottom3 = pLast ? pLast->m_dSpace : 0.0;
-  pModel->m_dBottom4 = 1.0;
-  pModel->m_dBottom5 = 3.0;
-  pModel->m_dBottom6 = 1.2;
-  pModel->m_dBottom7 = 1.0;
-  pModel->m_dBottom8 = side.pStd->m_nStressDecreaseMode == 1 ? 1.5 : 0.9;
-  // The stages of the EXCAV model are built with its loads and supports.
-}
-
-// The EXCAV loads, supports, wales and permanent walls are not modelled yet: the EXCAV model holds
-// the soil layers, the wall records, the water and the bottom condition only.
-void CKsarSectionFem::MakeLoadData_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}
-void CKsarSectionFem::MakeAnchorStrut_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}
-void CKsarSectionFem::MakeWale_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}
-void CKsarSectionFem::MakeWall_Excav(const CSide&, CKsarSoilElasticAnalySis*, CTDM_Manager*) {}

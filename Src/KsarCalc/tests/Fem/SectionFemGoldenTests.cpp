@@ -57,32 +57,6 @@ void AddCipUpperWall(CCalcSection& fx)
   AddSampleSegment(wall, 3, 10.0, 6.0);
 }
 
-// Stands 0, 1, 2 carry an earth anchor, a rock bolt and a soil nail of catalogue type 0 on the
-// example's level, and a new stand at level 9.0 m (depth 1 m, the first level) a tie cable.
-void UseAnchorKinds(CCalcSection& fx)
-{
-  CKsarDanmyun& section = fx.Danmyun();
-  CKsarSppStep& level = *fx.Example().pStep;
-  const CString wallKey = fx.Example().pWall->GetKey();
-  CKsarDanmyunStand* pTie = section.AddDanmyunStand(-1);
-  pTie->SetStepKey(level.GetKey());
-  pTie->SetRtWall1(wallKey);
-  pTie->SetVPosStt(CVector(0.0, 0.0, 9.0));
-  pTie->SetLength(20.0);
-  const CString keys[] = {
-      level.AddDataEarthAnchor(CString(), 0)->GetKey(), level.AddDataRockBolt(CString(), 0)->GetKey(),
-      level.AddDataSoilNail(CString(), 0)->GetKey(), level.AddDataTieCable(CString())->GetKey()};
-  const LONG types[] = {2, 5, 4, 1};
-  const LONG stands[] = {0, 1, 2, 4};
-  for (LONG i = 0; i < 4; ++i)
-  {
-    CKsarDanmyunStand& stand = *section.GetDanmyunStand(stands[i]);
-    stand.SetType(types[i]);
-    stand.SetKey(keys[i]);
-    stand.SetCtc(2.0);
-  }
-}
-
 // The tiny project's ground model under the side, with its water at level z (m): the wall top is
 // at 10 m and its tip at 0.
 void SetWaterAt(CCalcSection& fx, double z)
@@ -119,7 +93,8 @@ TEST(SectionFemGolden, DecksOfTheExampleSection)
          fx.Input().m_nLoadSel[0] = 2;
          fx.Input().m_dLoad[7] = 5.0;
        }},
-      {"water 2 m below the wall top, lowered 0.5 m below each excavation", "section_davor_lowering.dat", 0, 0,
+      {"water 2 m below the wall top, lowered 0.5 m below each excavation", "section_davor_lowering.dat", 0,
+       0,
        [](CCalcSection& fx)
        {
          SetWaterAt(fx, 8.0);

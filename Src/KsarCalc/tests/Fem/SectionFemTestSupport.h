@@ -34,4 +34,8 @@ std::string MakeDeck(CSectionFemRun& run, int nMode = 0);
 // Compares deck bytes with data/<name>; a mismatch writes <stem>.out.<ext> beside it for review.
 void ExpectDeckGolden(const std::string& bytes, const std::string& name);
 
+// Stands 0, 1, 2 carry an earth anchor, a rock bolt and a soil nail of catalogue type 0 on the
+// example's level, and a new stand at level 9.0 m (depth 1 m, the first level) a tie cable.
+void UseAnchorKinds(CCalcSection& fx);
+
 } // namespace ksar::test

@@ -212,31 +212,6 @@ void WriteNodes(std::string& out, const CWallStageResult& r, WallUnitSystem unit
   }
 }
 
-// The settlement profile after the node table: six distances from byte 17 and six settlements
-// from byte 16, each in a field of 8 that starts with a blank.
-void WriteSettlement(std::string& out, const CWallStageResult& r)
-{
-  const CWallSettlement& s = r.m_settlement;
-  AppendOutputLine(out, "");
-  AppendOutputLine(out, "   GROUND SETTLEMENT behind the wall (for structures see FOUNDATION ANALYSIS)");
-  CString line;
-  line.Format("   Settlement at wall Sw = 3 Vs / D = %.3f mm; deflection area Vs of the final stage %.6f m2, "
-              "influence distance D %.3f m",
-              s.m_dWall * kMillimetres, s.m_dArea, s.m_dDistance);
-  AppendOutputLine(out, line.str());
-  std::string distances = "   Distance ( m )";
-  std::string values = " Settlement(mm) ";
-  for (int k = 0; k < WALL_SETTLEMENT_POINTS; ++k)
-  {
-    AppendOutputField(distances, s.m_arrDistance[static_cast<std::size_t>(k)], 8, 3, r.m_nIndex,
-                      "settlement distance", 0.0);
-    AppendOutputField(values, s.m_arrValue[static_cast<std::size_t>(k)] * kMillimetres, 8, 3, r.m_nIndex,
-                      "settlement (mm)", 0.0);
-  }
-  AppendOutputLine(out, distances);
-  AppendOutputLine(out, values);
-}
-
 // The embedment check after the stage's note: the moments from byte 28, then the closing line.
 void WriteDepthCheck(std::string& out, const CWallStageResult& r, WallUnitSystem unit)
 {
@@ -291,7 +266,7 @@ void WriteStage(std::string& out, const CWallAnalysis& analysis, const CWallStag
   AppendOutputLine(out, line.str());
   WriteNodes(out, r, unit);
   if (r.m_bSettlement)
-    WriteSettlement(out, r);
+    WriteWallSettlement(out, r);
   AppendOutputLine(
       out, " Note : per metre of wall; pressures are intensities; shear and moment are printed with the "
            "opposite sign of M = -EI u'' (excavation face in tension) and V = dM/dz");
@@ -301,6 +276,31 @@ void WriteStage(std::string& out, const CWallAnalysis& analysis, const CWallStag
 }
 
 } // namespace
+
+// The settlement profile after the node table: six distances from byte 17 and six settlements
+// from byte 16, each in a field of 8 that starts with a blank.
+void WriteWallSettlement(std::string& out, const CWallStageResult& r)
+{
+  const CWallSettlement& s = r.m_settlement;
+  AppendOutputLine(out, "");
+  AppendOutputLine(out, "   GROUND SETTLEMENT behind the wall (for structures see FOUNDATION ANALYSIS)");
+  CString line;
+  line.Format("   Settlement at wall Sw = 3 Vs / D = %.3f mm; deflection area Vs of the final stage %.6f m2, "
+              "influence distance D %.3f m",
+              s.m_dWall * kMillimetres, s.m_dArea, s.m_dDistance);
+  AppendOutputLine(out, line.str());
+  std::string distances = "   Distance ( m )";
+  std::string values = " Settlement(mm) ";
+  for (int k = 0; k < WALL_SETTLEMENT_POINTS; ++k)
+  {
+    AppendOutputField(distances, s.m_arrDistance[static_cast<std::size_t>(k)], 8, 3, r.m_nIndex,
+                      "settlement distance", 0.0);
+    AppendOutputField(values, s.m_arrValue[static_cast<std::size_t>(k)] * kMillimetres, 8, 3, r.m_nIndex,
+                      "settlement (mm)", 0.0);
+  }
+  AppendOutputLine(out, distances);
+  AppendOutputLine(out, values);
+}
 
 std::string WriteWallListing(const CWallAnalysis& analysis, const std::vector<CWallStageResult>& results,
                              const std::function<bool()>& isCancelled)

@@ -26,3 +26,6 @@
 // does not fit its column, CWallCancelledException when isCancelled answers true (asked per stage).
 std::string WriteWallListing(const CWallAnalysis& analysis, const std::vector<CWallStageResult>& results,
                              const std::function<bool()>& isCancelled = {});
+// The settlement lines of a stage with m_bSettlement (the Sw line, six distances from byte 17 and
+// six settlements from byte 16), shared with the EXCAV listing.
+void WriteWallSettlement(std::string& out, const CWallStageResult& r);

@@ -5,7 +5,9 @@
 #include "Analysis/WallAnalysis.h"
 #include "Deck/DeckCheck.h"
 #include "Deck/DeckReader.h"
+#include "Deck/ExcavDeckReader.h"
 #include "Deck/WallDeckException.h"
+#include "Output/ExcavListingWriter.h"
 #include "Output/ListingWriter.h"
 #include "Output/TotalsWriter.h"
 #include "WallEngineErrors.h"
@@ -174,10 +176,12 @@ void Analyse(const CSxrRequest& request, CSxrOutcome& outcome)
   const std::function<bool()> isCancelled = [&request]
   { return request.m_stopSignal && request.m_stopSignal() != 0; };
   const std::string bytes = ReadWholeFile(deckPath, MAX_WALL_DECK_BYTES, "the deck");
+  // An EXCAV deck is recognised by its content and gets the EXCAV listing alone.
+  const bool bExcav = IsExcavDeck(bytes);
   CWallDeck deck;
   try
   {
-    deck = ReadWallDeck(bytes, isCancelled);
+    deck = bExcav ? ReadExcavDeck(bytes, isCancelled) : ReadWallDeck(bytes, isCancelled);
     CheckWallDeck(deck);
   }
   catch (const CWallDeckException& e)
@@ -192,8 +196,13 @@ void Analyse(const CSxrRequest& request, CSxrOutcome& outcome)
   {
     const CWallAnalysis analysis(deck);
     const std::vector<CWallStageResult> results = analysis.Run(isCancelled);
-    listing = WriteWallListing(analysis, results, isCancelled);
-    totals = WriteWallTotals(analysis, results);
+    if (bExcav)
+      listing = WriteExcavListing(analysis, results, isCancelled);
+    else
+    {
+      listing = WriteWallListing(analysis, results, isCancelled);
+      totals = WriteWallTotals(analysis, results);
+    }
   }
   catch (const CWallDeckException& e)
   {
@@ -205,13 +214,18 @@ void Analyse(const CSxrRequest& request, CSxrOutcome& outcome)
   }
 
   auto listingFile = std::make_unique<CSaveFile>(outcome.m_strListingPath.c_str());
-  auto totalsFile = std::make_unique<CSaveFile>(outcome.m_strTotalsPath.c_str());
   listingFile->Write(listing.data(), static_cast<UINT>(listing.size()));
-  totalsFile->Write(totals.data(), static_cast<UINT>(totals.size()));
+  std::unique_ptr<CSaveFile> totalsFile;
+  if (!bExcav)
+  {
+    totalsFile = std::make_unique<CSaveFile>(outcome.m_strTotalsPath.c_str());
+    totalsFile->Write(totals.data(), static_cast<UINT>(totals.size()));
+  }
   if (isCancelled())
     throw CWallCancelledException();
   // The listing last: once it is there, its totals are too.
-  totalsFile->Commit();
+  if (totalsFile)
+    totalsFile->Commit();
   listingFile->Commit();
   guard.SetDone();
 }

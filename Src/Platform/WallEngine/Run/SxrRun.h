@@ -7,7 +7,8 @@
 // listing) and ".tot" (the totals), each written to a temporary name in the same folder and
 // renamed when complete. Results of an earlier run of the same deck are removed first, and a run
 // that fails after that removes what it wrote, so a failed run leaves no results that could be
-// taken for this deck's. Nothing else is written.
+// taken for this deck's. Nothing else is written. An EXCAV deck (its second line begins with
+// "TITLE/") gets its EXCAV listing (".out") alone.
 //
 // Exit status: 0 done; 1 no deck to analyse (usage, configuration, a deck named like its own
 // results); 2 the deck is refused (the message names its line and card); 3 the analysis failed
