@@ -14,20 +14,20 @@ struct CStandingLoad
   bool bLeftOfStation = false; // stands left of the load placed at the station
 };
 
-// The loads on the span with load i of the train at station x, left to right. Loads that fall off
-// either end are left out (and every load beyond them).
-std::vector<CStandingLoad> PlaceTrain(const CDPointArray& arrAxle, INT_PTR i, double x, double dLength)
+// The loads on the span with load i of the train at station x (left of it nearest first, then load
+// i and the loads right of it). Loads that fall off either end are left out, and every load beyond
+// them. The list is refilled in place: the envelope calls this for every station and load.
+void PlaceTrain(const CDPointArray& arrAxle, INT_PTR i, double x, double dLength, std::vector<CStandingLoad>& loads)
 {
-  std::vector<CStandingLoad> left;
+  loads.clear();
   double d = 0;
   for (INT_PTR k = i - 1; k >= 0; --k)
   {
     d += arrAxle[k + 1].x;
     if (d > x)
       break;
-    left.push_back({x - d, arrAxle[k].y, true});
+    loads.push_back({x - d, arrAxle[k].y, true});
   }
-  std::vector<CStandingLoad> loads(left.rbegin(), left.rend());
   double p = x;
   for (INT_PTR k = i; k < arrAxle.GetSize(); ++k)
   {
@@ -37,7 +37,6 @@ std::vector<CStandingLoad> PlaceTrain(const CDPointArray& arrAxle, INT_PTR i, do
       break;
     loads.push_back({p, arrAxle[k].y, false});
   }
-  return loads;
 }
 
 // Index of the point of largest |y|, a later equal one replacing the kept one.
@@ -57,12 +56,14 @@ double CInfluenceLineData::GetSmaxAtPos(double x)
   const double L = m_dLength;
   double dBest = 0;
   INT_PTR nBest = 0;
+  std::vector<CStandingLoad> loads;
   for (INT_PTR i = 0; i < m_arrAxle.GetSize(); ++i)
   {
     double dLeft = 0;
     double dRight = 0;
     double dAtStation = 0;
-    for (const CStandingLoad& load : PlaceTrain(m_arrAxle, i, x, L))
+    PlaceTrain(m_arrAxle, i, x, L, loads);
+    for (const CStandingLoad& load : loads)
     {
       if (load.bLeftOfStation)
         dLeft += load.dPos / L * load.dLoad;
@@ -87,9 +88,10 @@ double CInfluenceLineData::GetMmaxAtPos(double x)
   const double L = m_dLength;
   double dBest = 0;
   INT_PTR nBest = 0;
+  std::vector<CStandingLoad> loads;
   for (INT_PTR i = 0; i < m_arrAxle.GetSize(); ++i)
   {
-    const std::vector<CStandingLoad> loads = PlaceTrain(m_arrAxle, i, x, L);
+    PlaceTrain(m_arrAxle, i, x, L, loads);
     double dReaction = 0;
     for (const CStandingLoad& load : loads)
       dReaction += load.dLoad * (L - load.dPos) / L;

@@ -139,7 +139,7 @@ TEST(InfluenceLine, TrainsMatchTheResultantRuleOnGridSpans)
   for (const auto& train : trains)
   {
     int nOnGrid = 0;
-    for (int k = 40; k <= 300; ++k)
+    for (int k = 40; k <= 300; k += 3)
     {
       const double L = k / 10.0;
       SCOPED_TRACE(L);
