@@ -10,6 +10,7 @@
 #include "Deck/KsarLinning.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyun.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,19 @@ TEST(DeckPlate, UndefinedValuesFailWithAReason)
   missing.check.CalculateAll();
   EXPECT_EQ(missing.check.m_strResult, CString("OK"));
   EXPECT_EQ(missing.check.m_dP1, 0.0);
+}
+
+TEST(DeckPlate, DriverRunsOnePlateCheckPerRegularDeck)
+{
+  for (int bDeckOnly : {0, 1})
+  {
+    SCOPED_TRACE(bDeckOnly);
+    CPlateRun run(false);
+    run.calc.CalculateAll(bDeckOnly);
+    ASSERT_EQ(run.calc.m_arrCalcBokgong.GetSize(), run.fx.Danmyun().GetRegularLinningSize());
+    const auto* pPlate = static_cast<const CKsarCalcBokgong*>(run.calc.m_arrCalcBokgong[0]);
+    EXPECT_EQ(pPlate->m_strLinning, run.fx.Example().pDeck->GetKey());
+    EXPECT_CALC_EQ(pPlate->m_dP1, 9.6);
+    EXPECT_EQ(pPlate->m_strResult, CString("OK"));
+  }
 }
