@@ -34,7 +34,11 @@ bool CPileSpans::IsDefined() const
          dL1 + dL2 <= kMaxSearchLength;
 }
 
-CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& s)
+namespace
+{
+
+// The reactions at one step; the term texts only with bTerms (the search ranks thousands of steps).
+CPileReaction React(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& s, bool bTerms)
 {
   CPileReaction r;
   const double dEnd = s.dL1 + s.dL2;
@@ -52,14 +56,16 @@ CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLe
       const double dArm = std::min(x, s.dL1); // a gap wheel stands on the pile
       dLeftMoment += it->dLoad * dArm;
       dLeftSum += it->dLoad;
-      r.arrLeft.Add(Term(dArm, it->dLoad));
+      if (bTerms)
+        r.arrLeft.Add(Term(dArm, it->dLoad));
     }
     else
     {
       const double dArm = dEnd - x;
       dRightMoment += it->dLoad * dArm;
       dRightSum += it->dLoad;
-      r.arrRight.Add(Term(dArm, it->dLoad));
+      if (bTerms)
+        r.arrRight.Add(Term(dArm, it->dLoad));
     }
   }
   r.dLeft = dLeftMoment / s.dL1;
@@ -70,6 +76,13 @@ CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLe
   r.dLastPos = arrWheel.empty() ? 0.0 : WheelPos(dLeadPos, arrWheel.back());
   r.bFound = true;
   return r;
+}
+
+} // namespace
+
+CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& spans)
+{
+  return React(arrWheel, dLeadPos, spans, true);
 }
 
 CPileReaction FindPileReaction(const std::vector<CPileWheel>& arrWheel, const CPileSpans& spans)
@@ -86,7 +99,7 @@ CPileReaction FindPileReaction(const std::vector<CPileWheel>& arrWheel, const CP
   double dBestSum = 0;
   for (long long k = 1; WheelPos(StepPos(k), last) <= dEnd; ++k)
   {
-    const CPileReaction step = PileReactionAt(arrWheel, StepPos(k), spans);
+    const CPileReaction step = React(arrWheel, StepPos(k), spans, false);
     const double dSum = step.dLeft + step.dRight;
     if (nBest < 0 || dSum >= dBestSum - 1e-12 * std::max(1.0, std::fabs(dBestSum)))
     {
