@@ -8,6 +8,9 @@
 #include "Types.h"
 
 class CKsarCalcStd;
+class CKsarDBBokgong;
+class CKsarDataStd;
+class CXLFormatText;
 
 class CKsarCalcBokgong : public CObject
 {
@@ -52,6 +55,13 @@ public:
   double m_dDelta1 = 0;
   double m_dDelta2 = 0;
 
+  // Chapter writers (Deck/Report): a, b, c number the heading "a.b.c", d is the column before the
+  // text. They read the last run's results and write nothing without the deck or its plate.
+  void WriteCalcJewonBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+
 private:
   void Fail(const char* szReason);
+  // The plate record of the deck through the owning driver's site and section; null when missing.
+  const CKsarDBBokgong* FindPlate() const;
 };

@@ -1,0 +1,95 @@
+// The chapter writers of the deck-plate check.
+#include "Deck/KsarCalcBokgong.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLinning.h"
+#include "Driver/KsarCalcStd.h"
+#include "Markup/XLFormatText.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Site/KsarObj.h"
+#include "Text/CalcJudge.h"
+#include "Text/CalcUnitTexts.h"
+
+namespace
+{
+
+// fba ≥ fb, τa ≥ τ: equality passes.
+const CCalcJudge kJudge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::ThereforeBang,
+                        CCalcJudge::ESigns::AllowAtLeast);
+
+} // namespace
+
+const CKsarDBBokgong* CKsarCalcBokgong::FindPlate() const
+{
+  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
+  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  if (!pDanmyun || pDanmyun->GetCountLinning() < 0)
+    return nullptr;
+  const CKsarLinning* pDeck = pSite->GetLining(m_strLinning);
+  const CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  if (!pDeck || !pDB || pDeck->GetIdxBokgong() < 0 || pDeck->GetIdxBokgong() >= pDB->GetBokgongSize())
+    return nullptr;
+  return pDB->GetBokgong(pDeck->GetIdxBokgong());
+}
+
+void CKsarCalcBokgong::WriteCalcJewonBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+{
+  const CKsarDBBokgong* pPlate = pText ? FindPlate() : nullptr;
+  if (!pPlate)
+    return;
+  const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
+  const CCalcUnitTexts units(root);
+  const double E = root.GetValueUnitKg_Cm2(root.m_dEsSteel, "kgf/cm²");
+  pText->GoPosition(-1, d + 1);
+  pText->AddFormatText("$h$n");
+  pText->AddFormatText("$h%d.%d.%d 사용제원 : $m+05 $a$#05%s$n$n", a, b, c,
+                       MarkupLiteral(pPlate->m_strName).GetString());
+  pText->GoPosition(-1, d + 1);
+  pText->AddTable(4, 8, 0, 3);
+  pText->AddFormatText("$h$me3$cW(%s/piece)$m+04$me4$c$f3%.3f$m+05$n", units.m_strForce.GetString(), m_dWeight);
+  pText->AddFormatText("$h$me3$cIx(㎜⁴)$m+04$me4$c$f0%.0f$m+05$n", m_dIx);
+  pText->AddFormatText("$h$me3$cA(㎟)$m+04$me4$c$f2%.2f$m+05$n", m_dArea);
+  pText->AddFormatText("$h$me3$cZx(㎣)$m+04$me4$c$f2%.2f$m+05$n", m_dZx);
+  pText->AddFormatText("$h$me3$cE(%s)$m+04$me4$c$f2%.2f$m+05$n", units.m_strStress.GetString(), E);
+}
+
+void CKsarCalcBokgong::WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                                   LONG d) const
+{
+  if (!pText || !FindPlate())
+    return;
+  const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
+  const char* szStress = units.m_strStress.GetString();
+  pText->GoPosition(-1, d + 1);
+
+  pText->AddFormatText("$h(%d) 휨응력$n", 1);
+  const BOOL bBending = kJudge.IsPass(m_dFb, m_dFba);
+  const CString strSignB = kJudge.GetSign(bBending);
+  const CString strVerdictB = kJudge.GetVerdict(bBending);
+  if (bBending)
+    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+                         m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
+  else
+    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+                         m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
+
+  pText->AddFormatText("$h(%d) 전단응력$n", 2);
+  const BOOL bShear = kJudge.IsPass(m_dTau, m_dTaua);
+  const CString strSignS = kJudge.GetSign(bShear);
+  const CString strVerdictS = kJudge.GetVerdict(bShear);
+  if (bShear)
+    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+                         m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
+  else
+    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+                         m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
+}

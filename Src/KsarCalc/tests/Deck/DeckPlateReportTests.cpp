@@ -1,0 +1,139 @@
+// The deck-plate chapters as the workbook holds them: headings, the plate's values with their
+// decimals, and the verdict lines with their signs and colours.
+
+#include "Deck/KsarCalcBokgong.h"
+#include "Driver/KsarCalcStd.h"
+#include "Fixture/CalcSection.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Control/XLControl.h"
+#include "Deck/KsarLinning.h"
+#include "Markup/XLFormatText.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Root/KsarDataStd.h"
+#include "Workbook/SheetData.h"
+#include "Workbook/SheetWorkbook.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+using ksar::test::CCalcSection;
+
+struct CChapter
+{
+  CCalcSection fx;
+  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
+  CKsarCalcBokgong check;
+  CXLControl xl{0};
+  std::unique_ptr<CXLFormatText> text;
+
+  explicit CChapter(bool bSI)
+  {
+    fx.Root().m_nUnitType = bSI ? 1 : 0;
+    fx.Root().SetStringUnitType();
+    CKsarLinning& deck = *fx.Example().pDeck;
+    deck.SetIdxBokgong(0);
+    deck.SetWeightTotal(43.2);
+    deck.SetWeightRatio(0.222);
+    deck.SetDeflectionCriterion(1);
+    check.m_pCalcStd = &calc;
+    check.m_nSection = fx.SideIndex();
+    check.m_strLinning = deck.GetKey();
+    xl.NewXL();
+    text = std::make_unique<CXLFormatText>(&xl, 0, 0);
+  }
+  const CSheetCell* Find(const CString& value) const
+  {
+    for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+      if (cell.strText == value)
+        return &cell;
+    return nullptr;
+  }
+  const CSheetCell* FindNumber(double value, int nDecimals) const
+  {
+    for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+      if (cell.kind == ESheetCellKind::Number && cell.nDecimals == nDecimals && std::fabs(cell.dValue - value) < 1e-9)
+        return &cell;
+    return nullptr;
+  }
+  bool Contains(const char* sz) const
+  {
+    for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+      if (cell.strText.Find(sz) >= 0)
+        return true;
+    return false;
+  }
+};
+
+} // namespace
+
+TEST(DeckPlateReport, DesignDataAndVerdicts)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    const char* szStressUnit;
+    double dWeight;
+  };
+  const CCase cases[] = {{"SI", true, "MPa", 2.8}, {"gravitational", false, "kgf/cm²", 0.28}};
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CChapter ch(c.bSI);
+    ch.check.CalculateAll();
+    ch.check.WriteCalcJewonBokgong(ch.text.get(), 3, 2, 1, 0);
+    ch.check.WriteCalcStressCheckBokgong(ch.text.get(), 3, 3, 1, 0);
+    EXPECT_TRUE(ch.Contains("3.2.1 사용제원 :"));
+    EXPECT_TRUE(ch.Contains("B-1-750"));
+    EXPECT_NE(ch.FindNumber(c.dWeight, 3), nullptr) << "W with three decimals";
+    EXPECT_NE(ch.FindNumber(6413e4, 0), nullptr) << "Ix without decimals";
+    EXPECT_NE(ch.FindNumber(ch.check.m_dFba, 3), nullptr);
+    EXPECT_TRUE(ch.Contains(c.szStressUnit));
+    const CSheetCell* pVerdict = ch.Find("∴O.K!");
+    ASSERT_NE(pVerdict, nullptr);
+    ASSERT_TRUE(pVerdict->style.colour.has_value());
+    EXPECT_FALSE(ch.Contains("∴N.G!"));
+    EXPECT_FALSE(ch.Contains("kN") && !c.bSI);
+    EXPECT_NE(ch.Find("≥"), nullptr);
+  }
+}
+
+TEST(DeckPlateReport, FailingStressPrintsTheFailSignAndColour)
+{
+  CChapter pass(false);
+  pass.check.CalculateAll();
+  pass.check.WriteCalcStressCheckBokgong(pass.text.get(), 3, 3, 1, 0);
+  CChapter fail(false);
+  fail.fx.Example().pDeck->SetWeightTotal(400);
+  fail.check.CalculateAll();
+  fail.check.WriteCalcStressCheckBokgong(fail.text.get(), 3, 3, 1, 0);
+  const CSheetCell* pFail = fail.Find("∴N.G!");
+  const CSheetCell* pPass = pass.Find("∴O.K!");
+  ASSERT_NE(pFail, nullptr);
+  ASSERT_NE(pPass, nullptr);
+  EXPECT_NE(fail.Find("＜"), nullptr);
+  ASSERT_TRUE(pFail->style.colour.has_value());
+  EXPECT_NE(*pFail->style.colour, *pPass->style.colour);
+}
+
+TEST(DeckPlateReport, NameWithMarkupIsPrintedAndMissingDeckWritesNothing)
+{
+  CChapter ch(true);
+  ch.fx.Root().m_pDBDataStd->m_pDBDefault->GetBokgong(0)->m_strName = "A$B";
+  ch.check.CalculateAll();
+  ch.check.WriteCalcJewonBokgong(ch.text.get(), 1, 1, 1, 0);
+  EXPECT_TRUE(ch.Contains("A$B"));
+  EXPECT_FALSE(ch.Contains("AB"));
+
+  CChapter none(true);
+  none.check.m_strLinning = "no such deck";
+  none.check.WriteCalcJewonBokgong(none.text.get(), 1, 1, 1, 0);
+  none.check.WriteCalcStressCheckBokgong(none.text.get(), 1, 1, 1, 0);
+  EXPECT_TRUE(none.xl.GetWorkbook()->GetActiveSheet()->GetCells().empty());
+}
