@@ -59,6 +59,7 @@ public:
   // text. They read the last run's results and write nothing without the deck or its plate.
   void WriteCalcJewonBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
 
 private:
   void Fail(const char* szReason);

@@ -20,6 +20,10 @@ namespace
 const CCalcJudge kJudge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle::ThereforeBang,
                         CCalcJudge::ESigns::AllowAtLeast);
 
+// δmax / L ≤ 1/300, shown as "1/N ＜ 1/300".
+const CCalcJudge kAngleJudge(CCalcJudge::ERule::ActingLessEqual, CCalcJudge::EStyle::ThereforeBang,
+                             CCalcJudge::ESigns::ActingBelow);
+
 } // namespace
 
 const CKsarDBBokgong* CKsarCalcBokgong::FindPlate() const
@@ -92,4 +96,60 @@ void CKsarCalcBokgong::WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG /*
     pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
                          "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
                          m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
+}
+
+void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                                  LONG d) const
+{
+  const CKsarDBBokgong* pPlate = pText ? FindPlate() : nullptr;
+  if (!pPlate)
+    return;
+  const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
+  const bool bSI = root.IsSI() != FALSE;
+  const double E = root.GetValueUnitKg_Cm2(root.m_dEsSteel, "kgf/cm²");
+  const double dSpanMm = pPlate->m_dDim[1];
+  // The unit factors actually used: kN·mm·MPa, or tonf·mm·kgf/cm² (×100 and ×100000).
+  const char* szFactor1 = bSI ? "" : "×100";
+  const char* szFactor2 = bSI ? "×1000" : "×100000";
+  pText->GoPosition(-1, d + 1);
+  pText->AddFormatText("$h(%d) 복공판 중앙에 집중하중이 위치한 경우$n", 1);
+  pText->AddFormatText("$h$rδmax$m+02$c=$m+01$c5×Wd×L⁴ / 384×E×I$m+08$c＋$m+01$cP×L³ / 48×E×I$m+08$n");
+  pText->AddFormatText("$h$m+02$c=$m+01$c5×%.3f×%.0f⁴%s / 384×%.0f×%.0f$m+08$c＋$m+01$c%.3f×%.0f³%s / 48×%.0f×%.0f"
+                       "$m+08$n",
+                       m_dWd, dSpanMm, szFactor1, E, m_dIx, m_dPmax, dSpanMm, szFactor2, E, m_dIx);
+  pText->AddFormatText("$h$m+02$c=$m+01$c$f4%.4f$m+03$c＋$m+01$c$f3%.3f$m+03$n", m_dDelta1, m_dDelta2);
+  pText->AddFormatText("$h$m+02$c=$m+01$c$f3%.3f$m+03mm$n$n", m_dDeltaMax);
+
+  const CKsarLinning* pDeck = root.GetTempObj(m_pCalcStd->m_nSite)->GetLining(m_strLinning);
+  if (pDeck->GetDeflectionCriterion() == 1)
+  {
+    const BOOL bPass = kJudge.IsPass(m_dDeltaMax, m_dDeltaAllow);
+    pText->AddFormatText("$h(%d) 허용처짐량은 지간/400 및 5mm 가운데 작은 값을 적용한다$n", 2);
+    pText->AddFormatText("$h$rδa$m+02$c=$m+01Min.(L/400,5mm)$n");
+    pText->AddFormatText("$h$m+02$c=$m+01Min.(%.1f/400, 5)$n", dSpanMm);
+    if (bPass)
+      pText->AddFormatText("$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
+                           "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+                           m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
+                           kJudge.GetVerdict(bPass).GetString());
+    else
+      pText->AddFormatText("$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
+                           "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+                           m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
+                           kJudge.GetVerdict(bPass).GetString());
+    return;
+  }
+  const BOOL bPass = kAngleJudge.IsPass(m_dDeltaAngle, 1.0 / 300);
+  CString strRatio = "∞"; // a plate that does not deflect
+  if (m_dDeltaAngle > 0)
+    strRatio.Format("%.0f", 1.0 / m_dDeltaAngle);
+  pText->AddFormatText("$h(%d) 복공판의 처짐은 부재각(δmax/L)이 1/300 이하여야 한다. (가설구조물의 해석,P105)$n", 2);
+  if (bPass)
+    pText->AddFormatText("$h$rδmax/L$m+02$c=$m+01$c1/%s$m+03%s$m+02$c1/300$m+03$r$r$me1$c$a$#05%s$m+02$n$n",
+                         strRatio.GetString(), kAngleJudge.GetSign(bPass).GetString(),
+                         kAngleJudge.GetVerdict(bPass).GetString());
+  else
+    pText->AddFormatText("$h$rδmax/L$m+02$c=$m+01$c1/%s$m+03%s$m+02$c1/300$m+03$r$r$me1$c$a$#03%s$m+02$n$n",
+                         strRatio.GetString(), kAngleJudge.GetSign(bPass).GetString(),
+                         kAngleJudge.GetVerdict(bPass).GetString());
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -54,10 +55,12 @@ struct CChapter
         return &cell;
     return nullptr;
   }
+  // A number cell of those decimals showing the value (as printed, rounded to its decimals).
   const CSheetCell* FindNumber(double value, int nDecimals) const
   {
+    const double dHalfStep = 0.5 * std::pow(10.0, -nDecimals) + 1e-12;
     for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
-      if (cell.kind == ESheetCellKind::Number && cell.nDecimals == nDecimals && std::fabs(cell.dValue - value) < 1e-9)
+      if (cell.kind == ESheetCellKind::Number && cell.nDecimals == nDecimals && std::fabs(cell.dValue - value) <= dHalfStep)
         return &cell;
     return nullptr;
   }
@@ -136,4 +139,33 @@ TEST(DeckPlateReport, NameWithMarkupIsPrintedAndMissingDeckWritesNothing)
   none.check.WriteCalcJewonBokgong(none.text.get(), 1, 1, 1, 0);
   none.check.WriteCalcStressCheckBokgong(none.text.get(), 1, 1, 1, 0);
   EXPECT_TRUE(none.xl.GetWorkbook()->GetActiveSheet()->GetCells().empty());
+}
+
+TEST(DeckPlateReport, DeflectionPrintsTheFactorsUsed)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    LONG nCriterion;
+    const char* szFactor; // of the wheel-load term
+    const char* szSign;
+  };
+  const CCase cases[] = {
+    {"SI, allowable deflection", true, 1, "×1000 / 48×", "≥"},
+    {"gravitational, allowable deflection", false, 1, "×100000 / 48×", "≥"},
+    {"gravitational, member angle", false, 0, "×100000 / 48×", "＜"},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CChapter ch(c.bSI);
+    ch.fx.Example().pDeck->SetDeflectionCriterion(c.nCriterion);
+    ch.check.CalculateAll();
+    ch.check.WriteCalcDeltaCheckBokgong(ch.text.get(), 3, 4, 1, 0);
+    EXPECT_TRUE(ch.Contains(c.szFactor));
+    EXPECT_NE(ch.FindNumber(ch.check.m_dDeltaMax, 3), nullptr);
+    EXPECT_NE(ch.Find(c.szSign), nullptr);
+    EXPECT_NE(ch.Find("∴O.K!"), nullptr);
+  }
 }
