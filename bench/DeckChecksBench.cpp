@@ -29,7 +29,7 @@ BENCHMARK(BM_GirderEnvelope)->Unit(benchmark::kMicrosecond);
 
 void BM_PileReactionSearch(benchmark::State& state)
 {
-  const std::vector<CPileWheel> wheels{{0, 2.4}, {2.8, 9.6}, {7.0, 9.6}, {11.2, 2.4},
+  const std::vector<CPileWheel> wheels{{0, 2.4},    {2.8, 9.6},  {7.0, 9.6},  {11.2, 2.4},
                                        {14.0, 2.4}, {18.2, 9.6}, {22.4, 9.6}, {26.6, 2.4}};
   const CPileSpans spans{15.0, 15.0, 0.6};
   for (auto _ : state)

@@ -86,7 +86,8 @@ void CCalcMaxReactJuhyeung::CalculateShares(double s)
 {
   Clear();
   // Positions beyond any deck would only make the wheel trains endless.
-  if (!std::isfinite(s) || s <= 0 || s > kMaxWidth || !std::isfinite(m_dPos) || m_dPos < 0 || m_dPos > kMaxWidth)
+  if (!std::isfinite(s) || s <= 0 || s > kMaxWidth || !std::isfinite(m_dPos) || m_dPos < 0 ||
+      m_dPos > kMaxWidth)
     return;
   if (m_nDirection == 0)
     Parallel(s);
@@ -145,8 +146,9 @@ CCalcMaxReactJuhyeung::CWheel CCalcMaxReactJuhyeung::AxleWheel(bool bRear) const
   if (bRear)
     return {{Element(m_arrRearB, 0), Element(m_arrRearC, 0), Element(m_arrRearB, 1), Element(m_arrRearC, 1)},
             {"Rbr", "Rcr", "Rbr", "Rcr"}};
-  return {{Element(m_arrFrontB, 0), Element(m_arrFrontC, 0), Element(m_arrFrontB, 1), Element(m_arrFrontC, 1)},
-          {"Rbf", "Rcf", "Rbf", "Rcf"}};
+  return {
+      {Element(m_arrFrontB, 0), Element(m_arrFrontC, 0), Element(m_arrFrontB, 1), Element(m_arrFrontC, 1)},
+      {"Rbf", "Rcf", "Rbf", "Rcf"}};
 }
 
 void CCalcMaxReactJuhyeung::Parallel(double s)
@@ -197,7 +199,8 @@ void CCalcMaxReactJuhyeung::Perpendicular(double s)
 {
   const double H = m_dPos;
   // Axles from 0: front after +2.8, rear after +4.2, alternating.
-  auto axle = [](int k, double& r) {
+  auto axle = [](int k, double& r)
+  {
     r += k % 2 == 0 ? 2.8 : 4.2;
     return k % 2 != 0; // rear
   };

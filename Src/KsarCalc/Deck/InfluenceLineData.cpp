@@ -17,7 +17,8 @@ struct CStandingLoad
 // The loads on the span with load i of the train at station x (left of it nearest first, then load
 // i and the loads right of it). Loads that fall off either end are left out, and every load beyond
 // them. The list is refilled in place: the envelope calls this for every station and load.
-void PlaceTrain(const CDPointArray& arrAxle, INT_PTR i, double x, double dLength, std::vector<CStandingLoad>& loads)
+void PlaceTrain(const CDPointArray& arrAxle, INT_PTR i, double x, double dLength,
+                std::vector<CStandingLoad>& loads)
 {
   loads.clear();
   double d = 0;
@@ -122,8 +123,8 @@ void CInfluenceLineData::CalculateAll()
   std::vector<double> stations;
   if (bDefined)
   {
-    const auto nLast = static_cast<long long>(std::floor(10.0 * L + 1e-9));
-    for (long long k = 0; k <= nLast; ++k)
+    const auto nLast = static_cast<int>(std::floor(10.0 * L + 1e-9));
+    for (int k = 0; k <= nLast; ++k)
       stations.push_back(static_cast<double>(k) / 10.0);
     if (std::fabs(stations.back() - L) > 1e-9)
       stations.push_back(L);

@@ -37,8 +37,8 @@ public:
   CDPoint m_ptSmax;            // (station, shear) of the governing shear
   double m_dMmaxLive = 0;
   double m_dSmaxLive = 0;
-  double m_dSd = 0; // w·L/2
-  double m_dMd = 0; // w·L²/8
+  double m_dSd = 0;             // w·L/2
+  double m_dMd = 0;             // w·L²/8
   CDPointArray m_arrMoment;     // (station, largest moment)
   CDPointArray m_arrShear;      // (station, governing shear)
   LONG m_nMmaxAxle = 0;         // index of the load at the station of the largest moment

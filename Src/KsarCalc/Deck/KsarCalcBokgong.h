@@ -31,22 +31,22 @@ public:
   LONG m_nSection = 0;
   LONG m_nSide = 0; // not read
   LONG m_nTempObj = 0;
-  double m_dWeight = 0;      // W, one plate (force unit)
-  double m_dIx = 0;          // mm⁴
-  double m_dArea = 0;        // mm²
-  double m_dZx = 0;          // mm³
-  double m_dWd = 0;          // W / L per metre
-  double m_dP1 = 0;          // largest wheel load without impact
-  double m_dPmax = 0;        // with the plate's impact 0.4
+  double m_dWeight = 0; // W, one plate (force unit)
+  double m_dIx = 0;     // mm⁴
+  double m_dArea = 0;   // mm²
+  double m_dZx = 0;     // mm³
+  double m_dWd = 0;     // W / L per metre
+  double m_dP1 = 0;     // largest wheel load without impact
+  double m_dPmax = 0;   // with the plate's impact 0.4
   double m_dMmax = 0;
   double m_dSmax = 0;
   double m_dFb = 0;
   double m_dTau = 0;
   double m_dFba = 0;
   double m_dTaua = 0;
-  double m_dDeltaMax = 0;    // mm
-  double m_dDeltaAllow = 0;  // mm, or the member angle 1/300
-  double m_dDeltaAngle = 0;  // δmax / L under the member-angle criterion
+  double m_dDeltaMax = 0;   // mm
+  double m_dDeltaAllow = 0; // mm, or the member angle 1/300
+  double m_dDeltaAngle = 0; // δmax / L under the member-angle criterion
   CString m_strResult = "OK";
   CString m_strLinning; // the deck's key
   CString m_strReason;  // why the check could not be computed; empty otherwise

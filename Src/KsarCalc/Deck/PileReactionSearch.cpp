@@ -9,7 +9,7 @@ namespace
 // Longer spans are no deck girders; they would only make the search endless.
 constexpr double kMaxSearchLength = 1000.0;
 
-double StepPos(long long k)
+double StepPos(int k)
 {
   return static_cast<double>(k) / 100.0;
 }
@@ -38,7 +38,8 @@ namespace
 {
 
 // The reactions at one step; the term texts only with bTerms (the search ranks thousands of steps).
-CPileReaction React(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& s, bool bTerms)
+CPileReaction React(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& s,
+                    bool bTerms)
 {
   CPileReaction r;
   const double dEnd = s.dL1 + s.dL2;
@@ -80,7 +81,8 @@ CPileReaction React(const std::vector<CPileWheel>& arrWheel, double dLeadPos, co
 
 } // namespace
 
-CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& spans)
+CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLeadPos,
+                             const CPileSpans& spans)
 {
   return React(arrWheel, dLeadPos, spans, true);
 }
@@ -90,14 +92,15 @@ CPileReaction FindPileReaction(const std::vector<CPileWheel>& arrWheel, const CP
   if (arrWheel.empty() || !spans.IsDefined())
     return {};
   for (const CPileWheel& wheel : arrWheel)
-    if (!std::isfinite(wheel.dBehind) || !std::isfinite(wheel.dLoad) || wheel.dBehind < 0)
+    if (!std::isfinite(wheel.dBehind) || !std::isfinite(wheel.dLoad) || wheel.dBehind < 0 ||
+        wheel.dBehind > kMaxSearchLength)
       return {};
 
   const CPileWheel& last = arrWheel.back();
   const double dEnd = spans.dL1 + spans.dL2;
-  long long nBest = -1;
+  int nBest = -1;
   double dBestSum = 0;
-  for (long long k = 1; WheelPos(StepPos(k), last) <= dEnd; ++k)
+  for (int k = 1; WheelPos(StepPos(k), last) <= dEnd; ++k)
   {
     const CPileReaction step = React(arrWheel, StepPos(k), spans, false);
     const double dSum = step.dLeft + step.dRight;

@@ -43,10 +43,12 @@ struct CPileReaction
 // distance behind is smaller than dLeadPos. A wheel on the left girder acts on the pile with x / L1,
 // a wheel in the gap with 1 (its term printed with L1), a wheel on the right girder with
 // (L1 + L2 − x) / (L2 − Y); a wheel at or past L1 + L2 is not counted. The spans must be defined.
-CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLeadPos, const CPileSpans& spans);
+CPileReaction PileReactionAt(const std::vector<CPileWheel>& arrWheel, double dLeadPos,
+                             const CPileSpans& spans);
 
 // The leading wheel at k / 100 m for k = 1, 2, … until the last wheel lies past L1 + L2: the step
 // with the largest pile reaction (left + right) by PileReactionAt, the later step on equal sums
 // (equal within 1e-12 relative, so rounding noise on a plateau does not pick the step). The wheels
-// are given leading wheel first; undefined spans or a non-finite wheel give bFound false.
+// are given leading wheel first; undefined spans, a non-finite wheel or one more than 1000 m
+// behind give bFound false.
 CPileReaction FindPileReaction(const std::vector<CPileWheel>& arrWheel, const CPileSpans& spans);

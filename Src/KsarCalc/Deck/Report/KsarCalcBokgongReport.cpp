@@ -55,7 +55,8 @@ void CKsarCalcBokgong::WriteCalcJewonBokgong(CXLFormatText* pText, LONG a, LONG 
                        MarkupLiteral(pPlate->m_strName).GetString());
   pText->GoPosition(-1, d + 1);
   pText->AddTable(4, 8, 0, 3);
-  pText->AddFormatText("$h$me3$cW(%s/piece)$m+04$me4$c$f3%.3f$m+05$n", units.m_strForce.GetString(), m_dWeight);
+  pText->AddFormatText("$h$me3$cW(%s/piece)$m+04$me4$c$f3%.3f$m+05$n", units.m_strForce.GetString(),
+                       m_dWeight);
   pText->AddFormatText("$h$me3$cIx(㎜⁴)$m+04$me4$c$f0%.0f$m+05$n", m_dIx);
   pText->AddFormatText("$h$me3$cA(㎟)$m+04$me4$c$f2%.2f$m+05$n", m_dArea);
   pText->AddFormatText("$h$me3$cZx(㎣)$m+04$me4$c$f2%.2f$m+05$n", m_dZx);
@@ -76,26 +77,30 @@ void CKsarCalcBokgong::WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG /*
   const CString strSignB = kJudge.GetSign(bBending);
   const CString strVerdictB = kJudge.GetVerdict(bBending);
   if (bBending)
-    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                         m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
+    pText->AddFormatText(
+        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
   else
-    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                         m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
+    pText->AddFormatText(
+        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        m_dFba, szStress, strSignB.GetString(), m_dFb, szStress, strVerdictB.GetString());
 
   pText->AddFormatText("$h(%d) 전단응력$n", 2);
   const BOOL bShear = kJudge.IsPass(m_dTau, m_dTaua);
   const CString strSignS = kJudge.GetSign(bShear);
   const CString strVerdictS = kJudge.GetVerdict(bShear);
   if (bShear)
-    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                         m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
+    pText->AddFormatText(
+        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
   else
-    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                         m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
+    pText->AddFormatText(
+        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        m_dTaua, szStress, strSignS.GetString(), m_dTau, szStress, strVerdictS.GetString());
 }
 
 void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -114,9 +119,10 @@ void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$h(%d) 복공판 중앙에 집중하중이 위치한 경우$n", 1);
   pText->AddFormatText("$h$rδmax$m+02$c=$m+01$c5×Wd×L⁴ / 384×E×I$m+08$c＋$m+01$cP×L³ / 48×E×I$m+08$n");
-  pText->AddFormatText("$h$m+02$c=$m+01$c5×%.3f×%.0f⁴%s / 384×%.0f×%.0f$m+08$c＋$m+01$c%.3f×%.0f³%s / 48×%.0f×%.0f"
-                       "$m+08$n",
-                       m_dWd, dSpanMm, szFactor1, E, m_dIx, m_dPmax, dSpanMm, szFactor2, E, m_dIx);
+  pText->AddFormatText(
+      "$h$m+02$c=$m+01$c5×%.3f×%.0f⁴%s / 384×%.0f×%.0f$m+08$c＋$m+01$c%.3f×%.0f³%s / 48×%.0f×%.0f"
+      "$m+08$n",
+      m_dWd, dSpanMm, szFactor1, E, m_dIx, m_dPmax, dSpanMm, szFactor2, E, m_dIx);
   pText->AddFormatText("$h$m+02$c=$m+01$c$f4%.4f$m+03$c＋$m+01$c$f3%.3f$m+03$n", m_dDelta1, m_dDelta2);
   pText->AddFormatText("$h$m+02$c=$m+01$c$f3%.3f$m+03mm$n$n", m_dDeltaMax);
 
@@ -128,22 +134,25 @@ void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a
     pText->AddFormatText("$h$rδa$m+02$c=$m+01Min.(L/400,5mm)$n");
     pText->AddFormatText("$h$m+02$c=$m+01Min.(%.1f/400, 5)$n", dSpanMm);
     if (bPass)
-      pText->AddFormatText("$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
-                           "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                           m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
-                           kJudge.GetVerdict(bPass).GetString());
+      pText->AddFormatText(
+          "$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
+          "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+          m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
+          kJudge.GetVerdict(bPass).GetString());
     else
-      pText->AddFormatText("$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
-                           "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                           m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
-                           kJudge.GetVerdict(bPass).GetString());
+      pText->AddFormatText(
+          "$h$rδa$m+02$c=$m+01$me2$c$f2%.2f$m+03mm$m+02%s$m+02δmax$m+02$c=$m+01$me2$c$f3%.3f$m+03mm"
+          "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+          m_dDeltaAllow, kJudge.GetSign(bPass).GetString(), m_dDeltaMax,
+          kJudge.GetVerdict(bPass).GetString());
     return;
   }
   const BOOL bPass = kAngleJudge.IsPass(m_dDeltaAngle, 1.0 / 300);
   CString strRatio = "∞"; // a plate that does not deflect
   if (m_dDeltaAngle > 0)
     strRatio.Format("%.0f", 1.0 / m_dDeltaAngle);
-  pText->AddFormatText("$h(%d) 복공판의 처짐은 부재각(δmax/L)이 1/300 이하여야 한다. (가설구조물의 해석,P105)$n", 2);
+  pText->AddFormatText(
+      "$h(%d) 복공판의 처짐은 부재각(δmax/L)이 1/300 이하여야 한다. (가설구조물의 해석,P105)$n", 2);
   if (bPass)
     pText->AddFormatText("$h$rδmax/L$m+02$c=$m+01$c1/%s$m+03%s$m+02$c1/300$m+03$r$r$me1$c$a$#05%s$m+02$n$n",
                          strRatio.GetString(), kAngleJudge.GetSign(bPass).GetString(),

@@ -33,21 +33,36 @@ TEST(GirderReaction, ParallelSharesByWindow)
     double H;
     double dAddB;
     double dAddC;
-    double dWeighted; // Σ class factor × share (channel 1 = 10 × this + addend b)
+    double dWeighted;               // Σ class factor × share (channel 1 = 10 × this + addend b)
     std::vector<const char*> names; // channel 1's name terms
   };
   const CCase cases[] = {
-    // On the girder 1, the other side's class-18 wheel at 1.2: 0.4 × 0.75, T's wheel at 1.8: 0.1.
-    {"s 2.0, H 0", 2.0, 0, 0, 0, 1 + 0.4 * 0.75 + 0.1,
-     {"Rb24 × (2.000 / 2.000)", "Rb18 × (0.800 / 2.000)", "Rb24 × (0.200 / 2.000)"}},
-    // Left window: the class-24 wheel at 1.8, 0.9; right: the class-18 wheel at 3.0, 0.5.
-    {"s 2.0, H 2.0", 2.0, 2.0, 1.5, 2.5, 0.9 + 0.5 * 0.75,
-     {"Rb24 × (1.800 / 2.000)", "Rb18 × (1.000 / 2.000)"}},
-    // The wheel at 1.8 stands on the girder and counts once; then 3.0 with 0.6 / 1.8.
-    {"s 1.8, H 1.8", 1.8, 1.8, 0, 0, 1 + 0.6 / 1.8 * 0.75,
-     {"Rb24 × (1.800 / 1.800)", "Rb18 × (0.600 / 1.800)"}},
-    // Below 1.2 m only the wheel on the girder, plus the addends.
-    {"s 1.0, H 0", 1.0, 0, 3, 4, 1, {"Rb24 × (1.000 / 1.000)"}},
+      // On the girder 1, the other side's class-18 wheel at 1.2: 0.4 × 0.75, T's wheel at 1.8: 0.1.
+      {"s 2.0, H 0",
+       2.0,
+       0,
+       0,
+       0,
+       1 + 0.4 * 0.75 + 0.1,
+       {"Rb24 × (2.000 / 2.000)", "Rb18 × (0.800 / 2.000)", "Rb24 × (0.200 / 2.000)"}},
+      // Left window: the class-24 wheel at 1.8, 0.9; right: the class-18 wheel at 3.0, 0.5.
+      {"s 2.0, H 2.0",
+       2.0,
+       2.0,
+       1.5,
+       2.5,
+       0.9 + 0.5 * 0.75,
+       {"Rb24 × (1.800 / 2.000)", "Rb18 × (1.000 / 2.000)"}},
+      // The wheel at 1.8 stands on the girder and counts once; then 3.0 with 0.6 / 1.8.
+      {"s 1.8, H 1.8",
+       1.8,
+       1.8,
+       0,
+       0,
+       1 + 0.6 / 1.8 * 0.75,
+       {"Rb24 × (1.800 / 1.800)", "Rb18 × (0.600 / 1.800)"}},
+      // Below 1.2 m only the wheel on the girder, plus the addends.
+      {"s 1.0, H 0", 1.0, 0, 3, 4, 1, {"Rb24 × (1.000 / 1.000)"}},
   };
   for (const CCase& c : cases)
   {
@@ -91,10 +106,10 @@ TEST(GirderReaction, PerpendicularAddsTheDeadLoadAtEveryGirder)
   };
   // Rear 10 / 30 (b, channels 1 and 3), front 1 / 3; addends 100 (b), 200 (c).
   const CCase cases[] = {
-    // The rear axle on the girder in full, the front axle at 2.8 with (3.5 − 2.8) / 3.5.
-    {"H 0", 3.5, 0, 10 + 1 * 0.2 + 100, 2},
-    // Left window [1, 4.5): front at 2.8 with 0.514…; right window [4.5, 8]: rear at 7.0 with 1/3.5.
-    {"H 4.5", 3.5, 4.5, 1 * (1.8 / 3.5) + 10 * (1.0 / 3.5) + 100, 2},
+      // The rear axle on the girder in full, the front axle at 2.8 with (3.5 − 2.8) / 3.5.
+      {"H 0", 3.5, 0, 10 + 1 * 0.2 + 100, 2},
+      // Left window [1, 4.5): front at 2.8 with 0.514…; right window [4.5, 8]: rear at 7.0 with 1/3.5.
+      {"H 4.5", 3.5, 4.5, 1 * (1.8 / 3.5) + 10 * (1.0 / 3.5) + 100, 2},
   };
   for (const CCase& c : cases)
   {

@@ -60,7 +60,8 @@ struct CChapter
   {
     const double dHalfStep = 0.5 * std::pow(10.0, -nDecimals) + 1e-12;
     for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
-      if (cell.kind == ESheetCellKind::Number && cell.nDecimals == nDecimals && std::fabs(cell.dValue - value) <= dHalfStep)
+      if (cell.kind == ESheetCellKind::Number && cell.nDecimals == nDecimals &&
+          std::fabs(cell.dValue - value) <= dHalfStep)
         return &cell;
     return nullptr;
   }
@@ -152,9 +153,9 @@ TEST(DeckPlateReport, DeflectionPrintsTheFactorsUsed)
     const char* szSign;
   };
   const CCase cases[] = {
-    {"SI, allowable deflection", true, 1, "×1000 / 48×", "≥"},
-    {"gravitational, allowable deflection", false, 1, "×100000 / 48×", "≥"},
-    {"gravitational, member angle", false, 0, "×100000 / 48×", "＜"},
+      {"SI, allowable deflection", true, 1, "×1000 / 48×", "≥"},
+      {"gravitational, allowable deflection", false, 1, "×100000 / 48×", "≥"},
+      {"gravitational, member angle", false, 0, "×100000 / 48×", "＜"},
   };
   for (const CCase& c : cases)
   {

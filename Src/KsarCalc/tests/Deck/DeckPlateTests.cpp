@@ -65,8 +65,8 @@ TEST(DeckPlate, ClosedFormsInBothUnitSystems)
     double dTaua;
   };
   const CCase cases[] = {
-    {"SI", true, 95.9, 2.8, 1e6, 1e3, 1, 1e3, 1.5 * 0.9 * 140, 1.5 * 0.9 * 80},
-    {"gravitational", false, 9.6, 0.28, 1e8, 1e5, 100, 1e5, 1.5 * 0.9 * 1400, 1.5 * 0.9 * 800},
+      {"SI", true, 95.9, 2.8, 1e6, 1e3, 1, 1e3, 1.5 * 0.9 * 140, 1.5 * 0.9 * 80},
+      {"gravitational", false, 9.6, 0.28, 1e8, 1e5, 100, 1e5, 1.5 * 0.9 * 1400, 1.5 * 0.9 * 800},
   };
   for (const CCase& c : cases)
   {
@@ -154,7 +154,7 @@ TEST(DeckPlate, UndefinedValuesFailWithAReason)
     double dValue;
   };
   const CCase cases[] = {
-    {"span 0", 1, 0}, {"area 0", 5, 0}, {"Ix negative", 6, -1}, {"Zx 0", 7, 0}, {"NaN weight", 4, nan},
+      {"span 0", 1, 0}, {"area 0", 5, 0}, {"Ix negative", 6, -1}, {"Zx 0", 7, 0}, {"NaN weight", 4, nan},
   };
   for (const CCase& c : cases)
   {

@@ -103,11 +103,11 @@ TEST(InfluenceLine, ClosedFormsOfShortTrains)
     double dShearAtZero;
   };
   const CCase cases[] = {
-    // One load: PL/4 at mid-span and P at the support.
-    {"single load", 10, {{0, 10}}, 25, 5.0, 10},
-    // Two equal loads at a: 2P/L (L/2 − a/4)² at L/2 ∓ a/4, P (2 − a/L) at the support.
-    {"pair at 4", 10, {{0, 10}, {4, 10}}, 32, 6.0, 16},
-    {"pair at 4 on 8", 8, {{0, 10}, {4, 10}}, 22.5, 5.0, 15},
+      // One load: PL/4 at mid-span and P at the support.
+      {"single load", 10, {{0, 10}}, 25, 5.0, 10},
+      // Two equal loads at a: 2P/L (L/2 − a/4)² at L/2 ∓ a/4, P (2 − a/L) at the support.
+      {"pair at 4", 10, {{0, 10}, {4, 10}}, 32, 6.0, 16},
+      {"pair at 4 on 8", 8, {{0, 10}, {4, 10}}, 22.5, 5.0, 15},
   };
   for (const CCase& c : cases)
   {
@@ -131,10 +131,19 @@ TEST(InfluenceLine, TrainsMatchTheResultantRuleOnGridSpans)
   const double Rr = 187.2;
   const double P1 = 30, P2 = 20, P3 = 10;
   const std::vector<CLoad> trains[] = {
-    {{0, Rf}, {4.2, Rr}, {4.2, Rr}, {2.8, Rf}, {4.2, Rr}, {4.2, Rr}},
-    {{0, P3}, {1.8, P3}, {1.2, P2}, {1.8, P2}, {1.2, P1}, {1.8, P1}, {1.2, P2}, {1.8, P2}, {1.2, P1}, {1.8, P1}},
-    // A heavy last load: the maximum stands under it.
-    {{0, 5}, {3, 5}, {3, 50}},
+      {{0, Rf}, {4.2, Rr}, {4.2, Rr}, {2.8, Rf}, {4.2, Rr}, {4.2, Rr}},
+      {{0, P3},
+       {1.8, P3},
+       {1.2, P2},
+       {1.8, P2},
+       {1.2, P1},
+       {1.8, P1},
+       {1.2, P2},
+       {1.8, P2},
+       {1.2, P1},
+       {1.8, P1}},
+      // A heavy last load: the maximum stands under it.
+      {{0, 5}, {3, 5}, {3, 50}},
   };
   for (const auto& train : trains)
   {
@@ -169,9 +178,9 @@ TEST(InfluenceLine, StationsAndIndexes)
     double dLast;
   };
   const CCase cases[] = {
-    {"on the grid", 12, 121, 12.0},
-    {"off the grid", 12.05, 122, 12.05},
-    {"shorter than a step", 0.05, 2, 0.05},
+      {"on the grid", 12, 121, 12.0},
+      {"off the grid", 12.05, 122, 12.05},
+      {"shorter than a step", 0.05, 2, 0.05},
   };
   for (const CCase& c : cases)
   {

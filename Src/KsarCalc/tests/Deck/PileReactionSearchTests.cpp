@@ -23,12 +23,12 @@ TEST(PileReaction, OneReactionRuleAtGivenPositions)
     const char* szTerm; // the one term, left or right
   };
   const CCase cases[] = {
-    {"left girder", 4, 4, 0, 6, 0, "4.000 × 10.000"},
-    {"at the pile", 10, 10, 0, 0, 0, "10.000 × 10.000"},
-    {"gap wheel, lever 1", 10.3, 10, 0, 0, 0, "10.000 × 10.000"},
-    {"end of the gap belongs to the left", 10.6, 10, 0, 0, 0, "10.000 × 10.000"},
-    {"right girder", 15.3, 0, 5, 0, 5, "4.700 × 10.000"},
-    {"at the far support: not counted", 20, 0, 0, 0, 0, nullptr},
+      {"left girder", 4, 4, 0, 6, 0, "4.000 × 10.000"},
+      {"at the pile", 10, 10, 0, 0, 0, "10.000 × 10.000"},
+      {"gap wheel, lever 1", 10.3, 10, 0, 0, 0, "10.000 × 10.000"},
+      {"end of the gap belongs to the left", 10.6, 10, 0, 0, 0, "10.000 × 10.000"},
+      {"right girder", 15.3, 0, 5, 0, 5, "4.700 × 10.000"},
+      {"at the far support: not counted", 20, 0, 0, 0, 0, nullptr},
   };
   const std::vector<CPileWheel> wheel{{0, 10}};
   for (const CCase& c : cases)
@@ -61,14 +61,14 @@ TEST(PileReaction, SearchFindsTheGoverningStep)
     double dSum;
   };
   const CCase cases[] = {
-    {"one wheel over the pile", {{0, 10}}, {10, 10, 0}, 10.0, 10},
-    // Plateau from lead 10 to 14.2 at 10 + 10·5.8/10; the later step wins.
-    {"two wheels at 4.2", {{0, 10}, {4.2, 10}}, {10, 10, 0}, 14.2, 15.8},
-    // A gap wheel acts with lever 1 on the plateau 10 … 10.6.
-    {"one wheel, gap 0.6", {{0, 10}}, {10, 10, 0.6}, 10.6, 10},
-    // Front wheels 0, rear 10: no step exceeds a wheel over the pile and one 4.2 m behind it
-    // (10 + 6.4), where a lever above 1 in the gap would give more.
-    {"parallel truck, gap 0.6", {{0, 0}, {2.8, 10}, {7.0, 10}, {11.2, 0}}, {10, 10, 0.6}, 13.4, 16.4},
+      {"one wheel over the pile", {{0, 10}}, {10, 10, 0}, 10.0, 10},
+      // Plateau from lead 10 to 14.2 at 10 + 10·5.8/10; the later step wins.
+      {"two wheels at 4.2", {{0, 10}, {4.2, 10}}, {10, 10, 0}, 14.2, 15.8},
+      // A gap wheel acts with lever 1 on the plateau 10 … 10.6.
+      {"one wheel, gap 0.6", {{0, 10}}, {10, 10, 0.6}, 10.6, 10},
+      // Front wheels 0, rear 10: no step exceeds a wheel over the pile and one 4.2 m behind it
+      // (10 + 6.4), where a lever above 1 in the gap would give more.
+      {"parallel truck, gap 0.6", {{0, 0}, {2.8, 10}, {7.0, 10}, {11.2, 0}}, {10, 10, 0.6}, 13.4, 16.4},
   };
   for (const CCase& c : cases)
   {
@@ -94,8 +94,8 @@ TEST(PileReaction, UndefinedSpansGiveNoResult)
     double dLoad;
   };
   const CCase cases[] = {
-    {"L1 zero", {0, 10, 0}, 10},   {"L2 equals Y", {10, 0.6, 0.6}, 10}, {"NaN span", {nan, 10, 0}, 10},
-    {"NaN load", {10, 10, 0}, nan}, {"endless spans", {1e9, 1e9, 0}, 10},
+      {"L1 zero", {0, 10, 0}, 10},    {"L2 equals Y", {10, 0.6, 0.6}, 10},  {"NaN span", {nan, 10, 0}, 10},
+      {"NaN load", {10, 10, 0}, nan}, {"endless spans", {1e9, 1e9, 0}, 10},
   };
   for (const CCase& c : cases)
   {
