@@ -13,6 +13,8 @@
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -161,4 +163,57 @@ void CKsarCalcBokgong::WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG /*a
     pText->AddFormatText("$h$rδmax/L$m+02$c=$m+01$c1/%s$m+03%s$m+02$c1/300$m+03$r$r$me1$c$a$#03%s$m+02$n$n",
                          strRatio.GetString(), kAngleJudge.GetSign(bPass).GetString(),
                          kAngleJudge.GetVerdict(bPass).GetString());
+}
+
+void CKsarCalcBokgong::WriteCalcStressBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+{
+  if (!pText || !FindPlate())
+    return;
+  const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
+  const bool bSI = root.IsSI() != FALSE;
+  const CCalcUnitTexts units(root);
+  const char* szStress = units.m_strStress.GetString();
+  pText->GoPosition(-1, d + 1);
+  pText->AddFormatText("$h%d.%d.%d 휨응력$n", a, b, c);
+  pText->AddFormatText("$h$rfb$m+01$c=$m+01Mmax / Zx$m+04$c=$m+01%.3f × %.0f / %.0f$n", m_dMmax,
+                       bSI ? 1e6 : 1e8, m_dZx);
+  pText->AddFormatText("$h$m+01$c=$m+01$f3%.3f$m+03%s$n$n", m_dFb, szStress);
+  pText->AddFormatText("$h%d.%d.%d 전단응력$n", a, b, c + 1);
+  pText->AddFormatText("$h$rτ$m+01$c=$m+01Smax / A$m+04$c=$m+01%.3f × %.0f / %.0f$n", m_dSmax,
+                       bSI ? 1e3 : 1e5, m_dArea);
+  pText->AddFormatText("$h$m+01$c=$m+01$f3%.3f$m+03%s$n$n", m_dTau, szStress);
+}
+
+void CKsarCalcBokgong::WriteCalcAllowStressBokgong(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                                   LONG d) const
+{
+  if (!pText || !FindPlate())
+    return;
+  const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
+  const bool bSI = root.IsSI() != FALSE;
+  const bool bNewSteel = root.m_nStressDecreaseMode == 1;
+  const double k = bNewSteel ? 1.0 : 0.9;
+  const CCalcUnitTexts units(root);
+  const char* szStress = units.m_strStress.GetString();
+  pText->GoPosition(-1, d + 1);
+  pText->AddTable(2, 12, 1, 5);
+  pText->AddFormatText("$h");
+  for (const auto& [szHeader, nWidth] :
+       {std::pair{"구  분", 5}, std::pair{"보정계수", 5}, std::pair{"적 용", 3}})
+  {
+    pText->AddMergeFormatText(0, nWidth - 1, "$c%s", szHeader);
+    pText->AddFormatText("$m+%02d", nWidth);
+  }
+  pText->AddFormatText("$n");
+  pText->AddFormatText("$h$c$me4가설 구조물$m+05$me4$c 1.50 $m+05$me2$c○$m+03$n");
+  if (bNewSteel)
+    pText->AddFormatText("$h$c$me4신강재 사용$m+05$me4$c 1.00 $m+05$me2$c○$m+03$n");
+  else
+    pText->AddFormatText("$h$c$me4구강재 사용$m+05$me4$c 0.90 $m+05$me2$c○$m+03$n");
+  pText->AddFormatText("$h(%d) 허용 휨응력$n", 1);
+  pText->AddFormatText("$h$rfba$m+01$c=$m+01$c1.50 × %.1f × %d$m+05$n", k, bSI ? 140 : 1400);
+  pText->AddFormatText("$h$m+01$c=$m+01$f3%.3f$m+03%s$n$n", m_dFba, szStress);
+  pText->AddFormatText("$h(%d) 허용 전단응력$n", 2);
+  pText->AddFormatText("$h$rτa$m+01$c=$m+01$c1.50 × %.1f × %d$m+05$n", k, bSI ? 80 : 800);
+  pText->AddFormatText("$h$m+01$c=$m+01$f3%.3f$m+03%s$n$n", m_dTaua, szStress);
 }

@@ -65,6 +65,14 @@ struct CChapter
         return &cell;
     return nullptr;
   }
+  // The mark-up diagnostics of every call, as "what @ where: format".
+  CString Diagnostics() const
+  {
+    CString out;
+    for (const CSheetDiagnostic& diagnostic : xl.GetDiagnostics())
+      out += diagnostic.strWhat + " @ " + diagnostic.strWhere + ": " + diagnostic.strFormat + "\n";
+    return out;
+  }
   bool Contains(const char* sz) const
   {
     for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
@@ -105,6 +113,7 @@ TEST(DeckPlateReport, DesignDataAndVerdicts)
     EXPECT_FALSE(ch.Contains("∴N.G!"));
     EXPECT_FALSE(ch.Contains("kN") && !c.bSI);
     EXPECT_NE(ch.Find("≥"), nullptr);
+    EXPECT_TRUE(ch.Diagnostics().IsEmpty()) << ch.Diagnostics().GetString();
   }
 }
 
@@ -168,5 +177,39 @@ TEST(DeckPlateReport, DeflectionPrintsTheFactorsUsed)
     EXPECT_NE(ch.FindNumber(ch.check.m_dDeltaMax, 3), nullptr);
     EXPECT_NE(ch.Find(c.szSign), nullptr);
     EXPECT_NE(ch.Find("∴O.K!"), nullptr);
+    EXPECT_TRUE(ch.Diagnostics().IsEmpty()) << ch.Diagnostics().GetString();
+  }
+}
+
+TEST(DeckPlateReport, StressAndAllowableChapters)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    LONG nNewSteel;
+    const char* szSteel;
+    const char* szFormula;
+  };
+  const CCase cases[] = {
+      {"SI, old steel", true, 0, "구강재 사용", "1.50 × 0.9 × 140"},
+      {"gravitational, new steel", false, 1, "신강재 사용", "1.50 × 1.0 × 1400"},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CChapter ch(c.bSI);
+    ch.fx.Root().m_nStressDecreaseMode = c.nNewSteel;
+    ch.check.CalculateAll();
+    ch.check.WriteCalcStressBokgong(ch.text.get(), 3, 5, 1, 0);
+    ch.check.WriteCalcAllowStressBokgong(ch.text.get(), 3, 6, 1, 0);
+    EXPECT_TRUE(ch.Contains("3.5.1 휨응력"));
+    EXPECT_TRUE(ch.Contains("3.5.2 전단응력"));
+    EXPECT_NE(ch.FindNumber(ch.check.m_dFb, 3), nullptr);
+    EXPECT_NE(ch.FindNumber(ch.check.m_dTau, 3), nullptr);
+    EXPECT_NE(ch.Find(c.szSteel), nullptr);
+    EXPECT_TRUE(ch.Contains(c.szFormula));
+    EXPECT_NE(ch.Find("구  분"), nullptr);
+    EXPECT_TRUE(ch.Diagnostics().IsEmpty()) << ch.Diagnostics().GetString();
   }
 }
