@@ -58,6 +58,7 @@ public:
   // Chapter writers (Deck/Report): a, b, c number the heading "a.b.c", d is the column before the
   // text. They read the last run's results and write nothing without the deck or its plate.
   void WriteCalcJewonBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcLoadBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcStressBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcAllowStressBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;

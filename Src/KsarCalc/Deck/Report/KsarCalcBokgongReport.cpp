@@ -26,6 +26,22 @@ const CCalcJudge kJudge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle
 const CCalcJudge kAngleJudge(CCalcJudge::ERule::ActingLessEqual, CCalcJudge::EStyle::ThereforeBang,
                              CCalcJudge::ESigns::ActingBelow);
 
+// The vehicle kinds of a deck: 0 DB-24, 1 DB-18, 2 DB-13.5.
+const char* VehicleText(LONG nKind)
+{
+  switch (nKind)
+  {
+  case 0:
+    return "DB-24";
+  case 1:
+    return "DB-18";
+  case 2:
+    return "DB-13.5";
+  default:
+    return "";
+  }
+}
+
 } // namespace
 
 const CKsarDBBokgong* CKsarCalcBokgong::FindPlate() const
@@ -216,4 +232,59 @@ void CKsarCalcBokgong::WriteCalcAllowStressBokgong(CXLFormatText* pText, LONG /*
   pText->AddFormatText("$h(%d) 허용 전단응력$n", 2);
   pText->AddFormatText("$h$rτa$m+01$c=$m+01$c1.50 × %.1f × %d$m+05$n", k, bSI ? 80 : 800);
   pText->AddFormatText("$h$m+01$c=$m+01$f3%.3f$m+03%s$n$n", m_dTaua, szStress);
+}
+
+void CKsarCalcBokgong::WriteCalcLoadBokgong(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                            LONG d) const
+{
+  if (!pText || !FindPlate())
+    return;
+  const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
+  const CKsarLinning& deck = *root.GetTempObj(m_pCalcStd->m_nSite)->GetLining(m_strLinning);
+  const CCalcUnitTexts units(root);
+  const char* szForce = units.m_strForce.GetString();
+  const double L = m_dWd > 0 ? m_dWeight / m_dWd : 0.0;
+  pText->GoPosition(-1, d + 1);
+  pText->AddFormatText("$h(%d) 고정하중$n", 1);
+  pText->AddFormatText(
+      "$h$rwd$m+01$c=$m+01W × 1 / L$m+04$c=$m+01%.3f × 1 / %.3f$m+05$c=$m+01$f3%.3f$m+03%s$n$n", m_dWeight, L,
+      m_dWd, units.m_strLineLoad.GetString());
+  pText->AddFormatText("$h(%d) 작업하중$n", 2);
+  pText->AddFormatText(
+      "$h$r* 복공판 설계시 활하중(DB하중)에 대한 충격계수는 0.4를 적용한다.(지하철설계기준)$n");
+  pText->GoPosition(-1, d + 1);
+  pText->AddTable(2, 20, 2, 6);
+  pText->AddFormatText("$h");
+  const CString strVehicle = CString("차량하중\n(") + units.m_strForce + ")";
+  const CString strAdd = CString("추가하중\n(") + units.m_strForce + ")";
+  const CString strTotal = CString("총중량\n(") + units.m_strForce + ")";
+  const std::pair<CString, LONG> headers[] = {{"작용하중", 3},     {strVehicle, 3},
+                                              {strAdd, 3},         {strTotal, 3},
+                                              {"중량\n분담율", 3}, {"최대집중하중\n(총중량×중량분담율)", 6}};
+  for (const auto& [strHeader, nWidth] : headers)
+  {
+    pText->AddMergeFormatText(1, nWidth - 1, "$c%s", MarkupLiteral(strHeader).GetString());
+    pText->AddFormatText("$m+%02d", nWidth);
+  }
+  pText->AddFormatText("$n");
+  pText->AddFormatText("$h$n");
+  pText->AddFormatText(
+      "$h$me2$c%s$m+03$me2$c$f1%.1f$m+03$me2$c$f1%.1f$m+03$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$me5$c"
+      "$f3%.3f$m+06$n$n",
+      VehicleText(deck.GetVehicleClass()), root.GetValueUnitTon(deck.GetLoadVehicle()),
+      root.GetValueUnitTon(deck.GetLoadAdd()), root.GetValueUnitTon(deck.GetWeightTotal()),
+      deck.GetWeightRatio(), m_dP1);
+  pText->AddFormatText("$h$r$c-$m+01충격하중을 고려한 최대하중$n");
+  pText->AddFormatText("$h$rPmax$m+02$c=$m+01P1 × ( 1 ＋ 0.4 )$n");
+  pText->AddFormatText("$h$m+02$c=$m+01%.3f × ( 1 ＋ 0.4 )$n", m_dP1);
+  pText->AddFormatText("$h$m+02$c=$m+01$f3%.3f$m+03%s$n$n", m_dPmax, szForce);
+  pText->AddFormatText("$h(%d) 최대 휨모멘트 산정$n", 3);
+  pText->AddFormatText("$h$r받침부의 중심간 거리를 지점으로 하는 단순보$n");
+  pText->AddFormatText("$h$rMmax$m+02$c=$m+01(Wd×L²)/ 8 ＋ (P×L) / 4$n");
+  pText->AddFormatText("$h$m+02$c=$m+01(%.3f×%.3f²)/ 8 ＋ (%.3f×%.3f) / 4$n", m_dWd, L, m_dPmax, L);
+  pText->AddFormatText("$h$m+02$c=$m+01$f3%.3f$m+03%s$n$n", m_dMmax, units.m_strMoment.GetString());
+  pText->AddFormatText("$h(%d) 최대 전단력 산정$n", 4);
+  pText->AddFormatText("$h$rSmax$m+02$c=$m+01(Wd×L)/ 2 ＋ P$n");
+  pText->AddFormatText("$h$m+02$c=$m+01(%.3f×%.3f) / 2 ＋ %.3f$n", m_dWd, L, m_dPmax);
+  pText->AddFormatText("$h$m+02$c=$m+01$f3%.3f$m+03%s$n$n", m_dSmax, szForce);
 }

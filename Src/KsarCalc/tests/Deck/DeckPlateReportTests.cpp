@@ -213,3 +213,32 @@ TEST(DeckPlateReport, StressAndAllowableChapters)
     EXPECT_TRUE(ch.Diagnostics().IsEmpty()) << ch.Diagnostics().GetString();
   }
 }
+
+TEST(DeckPlateReport, LoadChapterVehicleTextsAndUnits)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    LONG nVehicle;
+    const char* szVehicle;
+  };
+  const CCase cases[] = {
+      {"SI, DB-24", true, 0, "DB-24"},
+      {"gravitational, DB-18", false, 1, "DB-18"},
+      {"gravitational, third kind", false, 2, "DB-13.5"},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CChapter ch(c.bSI);
+    ch.fx.Example().pDeck->SetVehicleClass(c.nVehicle);
+    ch.check.CalculateAll();
+    ch.check.WriteCalcLoadBokgong(ch.text.get(), 3, 2, 1, 0);
+    EXPECT_NE(ch.Find(c.szVehicle), nullptr);
+    EXPECT_NE(ch.FindNumber(ch.check.m_dP1, 3), nullptr);
+    EXPECT_NE(ch.FindNumber(ch.check.m_dMmax, 3), nullptr);
+    EXPECT_EQ(ch.Contains("kN"), c.bSI);
+    EXPECT_TRUE(ch.Diagnostics().IsEmpty()) << ch.Diagnostics().GetString();
+  }
+}
