@@ -2,6 +2,16 @@
 
 #include "CalcTolerance.h"
 #include "Deck/CalcMaxReactJuhyeung.h"
+#include "Driver/KsarCalcStd.h"
+#include "Fixture/CalcSection.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyunRegularLinning.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +168,32 @@ TEST(GirderReaction, UndefinedSpacingOrMissingModelGivesNothing)
   SetParallel(noDriver, 0);
   noDriver.CalculateAll();
   EXPECT_EQ(noDriver.m_dRb1Max, 0.0);
+}
+
+TEST(GirderReaction, SpacingComesFromTheDeckGirderCatalogueRecord)
+{
+  ksar::test::CCalcSection fx;
+  CKsarCalcStd calc(&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0);
+  CKsarDBDefault& db = *fx.Root().m_pDBDataStd->m_pDBDefault;
+  CKsarLinning& deck = *fx.Example().pDeck;
+  LONG nIdx = deck.GetIdxMainGirder();
+  if (const CKsarMainGirderDesign* pRecord = fx.Example().pDeckRecord->GetMainGirder(0))
+    nIdx = deck.GetMainGirder(pRecord->m_strKey)->GetDBIndex();
+  db.GetJuhyeung(nIdx)->m_dGirderSpace = 2000;
+
+  CCalcMaxReactJuhyeung calc2;
+  calc2.m_pCalcStd = &calc;
+  calc2.m_nSection = fx.SideIndex();
+  calc2.m_strLinning = deck.GetKey();
+  SetParallel(calc2, 0);
+  calc2.CalculateAll();
+  CCalcMaxReactJuhyeung expected;
+  SetParallel(expected, 0);
+  expected.CalculateShares(2.0);
+  EXPECT_GT(calc2.m_dRb1Max, 0.0);
+  EXPECT_CALC_EQ(calc2.m_dRb1Max, expected.m_dRb1Max);
+
+  calc2.m_strLinning = "no such deck";
+  calc2.CalculateAll();
+  EXPECT_EQ(calc2.m_dRb1Max, 0.0);
 }
