@@ -1,6 +1,7 @@
 // The driver's objects, its run in the fixed order of the checks, and the reset of every check.
 #include "Driver/KsarCalcStd.h"
 
+#include "Deck/KsarCalcBokgong.h"
 #include "Fem/KsarSectionFem.h"
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcSettle.h"
@@ -14,6 +15,7 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
@@ -214,12 +216,24 @@ void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/)
 
 // Step 12: the deck checks. The lists are rebuilt by every run. The user's deck design data are
 // used as they stand: recommended values are applied only by the deck design page, on request.
-void CKsarCalcStd::RunDeckChecks(CRun& /*run*/)
+void CKsarCalcStd::RunDeckChecks(CRun& run)
 {
   DeleteObArrayEntries(m_arrCalcBokgong);
   DeleteObArrayEntries(m_arrCalcJuHyeung);
   DeleteObArrayEntries(m_arrCalcBearingBeam);
   DeleteObArrayEntries(m_arrCalcBokgongMid);
+  // One plate check per regular deck of the cross-section, in deck order.
+  for (LONG i = 0; i < static_cast<LONG>(run.pDanmyun->GetRegularLinningSize()); ++i)
+  {
+    auto pPlate = std::make_unique<CKsarCalcBokgong>();
+    pPlate->m_pCalcStd = this;
+    pPlate->m_nSection = m_nSection;
+    pPlate->m_nSide = m_nSideValue;
+    pPlate->m_nTempObj = m_nSite;
+    pPlate->m_strLinning = run.pDanmyun->GetRegularLinning(i)->m_strLinningKey;
+    pPlate->CalculateAll();
+    m_arrCalcBokgong.Add(pPlate.release());
+  }
 }
 
 // Step 13: the strut middle piles of the digging data.

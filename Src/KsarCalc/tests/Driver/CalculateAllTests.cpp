@@ -90,8 +90,9 @@ TEST(CalculateAll, BothModesRebuildTheDeckListsAndTheWaleLoads)
     int deleted = 0;
     FillCheckLists(calc, deleted);
     calc.CalculateAll(bDeckOnly);
-    for (CObArray* list : {&calc.m_arrCalcBokgong, &calc.m_arrCalcJuHyeung, &calc.m_arrCalcBearingBeam,
-                           &calc.m_arrCalcBokgongMid})
+    // The stale entries are gone; the plate list holds one fresh check per regular deck.
+    EXPECT_EQ(calc.m_arrCalcBokgong.GetSize(), fx.Danmyun().GetRegularLinningSize());
+    for (CObArray* list : {&calc.m_arrCalcJuHyeung, &calc.m_arrCalcBearingBeam, &calc.m_arrCalcBokgongMid})
       EXPECT_EQ(list->GetSize(), 0);
     EXPECT_EQ(calc.m_arrWaleLoad.GetSize(), 0);
     EXPECT_EQ(deleted, 4);
