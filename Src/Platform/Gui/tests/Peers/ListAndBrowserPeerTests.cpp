@@ -2,7 +2,7 @@
 // user's selections, activations, "up" and typed folder reaching the model through the toolkit's
 // own events.
 #include "GuiTestSession.h"
-#include "tests/Support/TestTemplates.h"
+#include "DialogTemplates.h"
 
 #include "Controls/FileBrowserCtrl.h"
 #include "Controls/ListCtrl.h"
