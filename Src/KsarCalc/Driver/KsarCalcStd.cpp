@@ -2,6 +2,7 @@
 #include "Driver/KsarCalcStd.h"
 
 #include "Fem/KsarSectionFem.h"
+#include "Support/KsarCalcDanmyeon.h"
 
 #include "ObjectContainers.h"
 
@@ -20,17 +21,21 @@ namespace
 constexpr INT_PTR kWaleLoadGrowBy = 16;
 } // namespace
 
-CKsarCalcStd::CKsarCalcStd() : m_pSectionFem(std::make_unique<CKsarSectionFem>())
+CKsarCalcStd::CKsarCalcStd()
+    : m_pCalcDanmyeon(std::make_unique<CKsarCalcDanmyeon>()), m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
+  m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
 CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOptionStd* pOptionStd,
                            LONG nSection, int nSide)
-    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd), m_nSection(nSection),
-      m_nSide(nSide), m_pSectionFem(std::make_unique<CKsarSectionFem>())
+    : m_pDataStd(pDataStd), m_pTempObj(pTempObj), m_pOptionStd(pOptionStd),
+      m_pCalcDanmyeon(std::make_unique<CKsarCalcDanmyeon>()), m_nSection(nSection), m_nSide(nSide),
+      m_pSectionFem(std::make_unique<CKsarSectionFem>())
 {
+  m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
@@ -133,6 +138,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcBearingBeam);
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   DeleteObArrayEntries(m_arrCalcMidPile);
+  m_pCalcDanmyeon->ResetResults();
   ClearWaleLoad();
 }
 
@@ -153,8 +159,14 @@ void CKsarCalcStd::Note(const CString& strText) const
   m_arrDiagnostic.Add(strText);
 }
 
-// Step 7: the support dispatcher.
-void CKsarCalcStd::RunSupportChecks(CRun& /*run*/) {}
+// Step 7: the support dispatcher, which also fills the wale-load list.
+void CKsarCalcStd::RunSupportChecks(CRun& /*run*/)
+{
+  m_pCalcDanmyeon->m_nSection = m_nSection;
+  m_pCalcDanmyeon->m_nSideFlag = m_nSide == 0 ? 1 : 0;
+  m_pCalcDanmyeon->m_nSite = m_nSite;
+  m_pCalcDanmyeon->CalculateAll();
+}
 
 // Steps 8-9: one wall-bit dispatcher per governing bit, run unless in deck mode.
 void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int /*bDeckOnly*/) {}

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CKsarAnalysisSoilInfo;
+class CKsarCalcDanmyeon;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -125,6 +126,7 @@ public:
   CKsarObj* m_pTempObj = nullptr;              // the site, read by the analysis-model bridge; not owned
   CKsarDBDataStd* m_pDBDataStd = nullptr;      // member catalogue root; not owned
   CPelmoOptionStd* m_pOptionStd = nullptr;     // not owned
+  std::unique_ptr<CKsarCalcDanmyeon> m_pCalcDanmyeon; // the support dispatcher
   CObArray m_arrCalcSoilWall;                  // wall-bit dispatchers, owned
   CObArray m_arrCalcWale;                      // wales as continuous beams, owned
   CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned

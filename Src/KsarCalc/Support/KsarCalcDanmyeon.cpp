@@ -1,0 +1,260 @@
+// The support dispatcher: supports of the analysed wall by kind, one strut check per strut type
+// at its governing stand, and the wale loads for the side-pile check.
+#include "Support/KsarCalcDanmyeon.h"
+
+#include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcRockBolt.h"
+#include "Support/KsarCalcStrut.h"
+
+#include "ObjectContainers.h"
+
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
+#include "Support/KsarWale.h"
+#include "Units/MassUnits.h"
+#include "Units/UnitText.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+LONG StandType(EDanmyunStandType type)
+{
+  return static_cast<LONG>(type);
+}
+} // namespace
+
+CKsarCalcDanmyeon::CKsarCalcDanmyeon() : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()) {}
+
+CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
+{
+  DeleteObArrayEntries(m_arrCalcStrut);
+}
+
+CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
+{
+  return i >= 0 && i < GetStrutCalcSize() ? static_cast<CKsarCalcStrut*>(m_arrCalcStrut[i]) : nullptr;
+}
+
+void CKsarCalcDanmyeon::ResetResults()
+{
+  DeleteObArrayEntries(m_arrCalcStrut);
+  m_pCalcRockBolt->ResetResults();
+  m_nWaleLoadCount = 0;
+}
+
+void CKsarCalcDanmyeon::CalculateAll()
+{
+  CSide side;
+  if (!FindSide(side))
+  {
+    ResetResults();
+    return;
+  }
+  m_nWaleLoadCount = 0;
+  SetStrutCalc();
+  SetAnchorCalc();
+  SetRakerCalc();
+  SetRockCalc();
+  SetTieCableCalc();
+  side.pDanmyun->SetCalcBokgong(side.pSite, m_nSection);
+}
+
+BOOL CKsarCalcDanmyeon::FindSide(CSide& side) const
+{
+  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
+  side.pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
+  CKsarMapSoilAnalysis* pSection = side.pSite ? side.pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  side.pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo = side.pDanmyun ? side.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pInfo ? side.pSite->GetSoilElasticAnalySis(m_nSection) : nullptr;
+  if (!pInput)
+    return FALSE;
+  side.strWallKey = pInfo->GetGUID();
+  CStringArray arrKey;
+  side.pDanmyun->GetDiggingDataAtRtWall(side.strWallKey, side.arrDigging, pInput->m_dEmbedLength, arrKey);
+  return TRUE;
+}
+
+CKsarDanmyunStand* CKsarCalcDanmyeon::ResolveStand(const CSide& side, const CDPoint& pt, LONG nStandType,
+                                                   CKsarSppStep*& pStep)
+{
+  pStep = nullptr;
+  const LONG nStand = static_cast<LONG>(std::lround(pt.x));
+  CKsarDanmyunStand* pStand = nStand >= 0 ? side.pDanmyun->GetDanmyunStand(nStand) : nullptr;
+  if (!pStand || pStand->GetType() != nStandType)
+    return nullptr;
+  pStep = side.pSite->GetDataSppStepKey(pStand->GetStepKey());
+  return pStep ? pStand : nullptr;
+}
+
+CKsarWale* CKsarCalcDanmyeon::FindPairWale(const CKsarObj& site, const CKsarSppStep& step, const CString& strWale1,
+                                           const CString& strWale2)
+{
+  if (CKsarWale* pWale = step.GetWale(strWale1))
+    return pWale;
+  if (CKsarWale* pWale = step.GetWale(strWale2))
+    return pWale;
+  if (CKsarWale* pWale = step.GetWale(0.0))
+    return pWale;
+  if (CKsarWale* pWale = site.GetWale(strWale1))
+    return pWale;
+  return site.GetWale(strWale2);
+}
+
+void CKsarCalcDanmyeon::AddWaleLoad(const CKsarWale* pWale)
+{
+  if (!pWale)
+    return;
+  const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
+  double dWeight = pWale->GetDBMatBeam()->m_dWeight * kTonPerKg;
+  if (root.IsSI())
+    dWeight *= kUnitGravity;
+  m_pCalcStd->AddWaleLoad(m_nWaleLoadCount, dWeight);
+  ++m_nWaleLoadCount;
+}
+
+void CKsarCalcDanmyeon::SetStrutCalc()
+{
+  DeleteObArrayEntries(m_arrCalcStrut);
+  CSide side;
+  if (!FindSide(side))
+    return;
+  const LONG nType = StandType(EDanmyunStandType::Strut);
+
+  // The distinct strut types in order of first appearance from the top, with their wale loads.
+  std::vector<LONG> arrType;
+  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  {
+    CKsarSppStep* pStep = nullptr;
+    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+    const CKsarStrut* pStrut = pStand ? pStep->GetDataStrut(pStand->GetKey()) : nullptr;
+    if (!pStrut)
+      continue;
+    if (std::find(arrType.begin(), arrType.end(), pStrut->GetIdxDB()) == arrType.end())
+      arrType.push_back(pStrut->GetIdxDB());
+    AddWaleLoad(FindPairWale(*side.pSite, *pStep, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()));
+  }
+
+  // Each type is checked at the analysed wall's stand of the largest force (the first on equal
+  // forces). Stands of the other wall have no force of this wall's analysis.
+  for (const LONG nIdxDB : arrType)
+  {
+    const CKsarDanmyunStand* pGoverning = nullptr;
+    LONG nGoverning = -1;
+    double dMax = 0;
+    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+    {
+      CKsarSppStep* pStep = nullptr;
+      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+      const CKsarStrut* pStrut = pStand ? pStep->GetDataStrut(pStand->GetKey()) : nullptr;
+      if (!pStrut || pStrut->GetIdxDB() != nIdxDB)
+        continue;
+      const LONG nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
+      const double dForce = std::fabs(m_pCalcStd->GetStrutAxialForce(nStand));
+      if (!pGoverning || dForce > dMax)
+      {
+        pGoverning = pStand;
+        nGoverning = nStand;
+        dMax = dForce;
+      }
+    }
+    auto* pCheck = new CKsarCalcStrut;
+    m_arrCalcStrut.Add(pCheck);
+    if (!pGoverning)
+      continue;
+    pCheck->m_pCalcStd = m_pCalcStd;
+    pCheck->m_strWallKey = side.strWallKey;
+    pCheck->m_strStepKey = pGoverning->GetStepKey();
+    pCheck->m_strStrutKey = pGoverning->GetKey();
+    pCheck->m_nStand = nGoverning;
+    pCheck->CalculateAll();
+  }
+}
+
+void CKsarCalcDanmyeon::SetAnchorCalc()
+{
+  CSide side;
+  if (!FindSide(side))
+    return;
+  const LONG nType = StandType(EDanmyunStandType::EarthAnchor);
+  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  {
+    CKsarSppStep* pStep = nullptr;
+    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+    const CKsarEarthAnchor* pAnchor = pStand ? pStep->GetDataEarthAnchor(pStand->GetKey()) : nullptr;
+    if (pAnchor)
+      AddWaleLoad(pStep->GetWale(pAnchor->GetKeyDataWale()));
+  }
+}
+
+void CKsarCalcDanmyeon::SetRakerCalc()
+{
+  CSide side;
+  if (!FindSide(side))
+    return;
+  const LONG nType = StandType(EDanmyunStandType::Raker);
+  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  {
+    CKsarSppStep* pStep = nullptr;
+    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+    const CKsarRaker* pRaker = pStand ? pStep->GetDataRaker(pStand->GetKey()) : nullptr;
+    if (pRaker)
+      AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
+  }
+}
+
+void CKsarCalcDanmyeon::SetTieCableCalc()
+{
+  CSide side;
+  if (!FindSide(side))
+    return;
+  const LONG nType = StandType(EDanmyunStandType::TieCable);
+  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  {
+    CKsarSppStep* pStep = nullptr;
+    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+    const CKsarTieCable* pTie = pStand ? pStep->GetDataTieCable(pStand->GetKey()) : nullptr;
+    if (pTie)
+      AddWaleLoad(FindPairWale(*side.pSite, *pStep, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
+  }
+}
+
+void CKsarCalcDanmyeon::SetRockCalc()
+{
+  CKsarCalcRockBolt& check = *m_pCalcRockBolt;
+  check.m_pCalcStd = m_pCalcStd;
+  check.m_arrSoilInfoGuid.RemoveAll();
+  check.m_arrStepKey.RemoveAll();
+  check.m_arrBoltKey.RemoveAll();
+  check.m_arrStandIndex.RemoveAll();
+  CSide side;
+  if (FindSide(side))
+  {
+    const LONG nType = StandType(EDanmyunStandType::RockBolt);
+    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+    {
+      CKsarSppStep* pStep = nullptr;
+      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+      if (!pStand || !pStep->GetDataRockBolt(pStand->GetKey()))
+        continue;
+      check.m_arrSoilInfoGuid.Add(side.strWallKey);
+      check.m_arrStepKey.Add(pStand->GetStepKey());
+      check.m_arrBoltKey.Add(pStand->GetKey());
+      check.m_arrStandIndex.Add(std::round(side.arrDigging[i].x));
+      check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
+    }
+  }
+  check.CalculateAll();
+}

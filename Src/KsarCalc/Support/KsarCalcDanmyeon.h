@@ -1,0 +1,73 @@
+// CKsarCalcDanmyeon: the support dispatcher of one analysed section side. It gathers the supports
+// of the analysed wall by kind, checks struts once per catalogue type at the stand of the largest
+// force, and collects for the side-pile check the weight of the wale each support bears on.
+#pragma once
+
+#include "Arrays.h"
+#include "Object.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/DPointArray.h"
+
+#include <memory>
+
+class CKsarCalcRockBolt;
+class CKsarCalcStd;
+class CKsarCalcStrut;
+class CKsarDanmyun;
+class CKsarDanmyunStand;
+class CKsarObj;
+class CKsarSppStep;
+class CKsarWale;
+
+class CKsarCalcDanmyeon
+{
+public:
+  CKsarCalcDanmyeon();
+  CKsarCalcDanmyeon(const CKsarCalcDanmyeon&) = delete;
+  CKsarCalcDanmyeon& operator=(const CKsarCalcDanmyeon&) = delete;
+  virtual ~CKsarCalcDanmyeon();
+
+  // The whole dispatch: every kind in its order, then the section's deck calculation data.
+  void CalculateAll();
+  // One kind each; each runs on its own once the owner, section and site are set.
+  void SetStrutCalc();
+  void SetAnchorCalc();
+  void SetRakerCalc();
+  void SetRockCalc();
+  void SetTieCableCalc();
+  // Every check loses its results (the driver's early end).
+  void ResetResults();
+
+  CKsarCalcStrut* GetStrutCalc(LONG i) const;
+  LONG GetStrutCalcSize() const { return static_cast<LONG>(m_arrCalcStrut.GetSize()); }
+
+  CKsarCalcStd* m_pCalcStd = nullptr; // owner; not owned
+  LONG m_nSection = 0;
+  LONG m_nSideFlag = 0; // the complement of the owner's side flag
+  LONG m_nSite = 0;
+  LONG m_nWaleLoadCount = 0; // wale-load records of this run; the next record's ordinal
+  CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
+  std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
+
+private:
+  // The side's objects and the analysed wall's digging points.
+  struct CSide
+  {
+    CKsarObj* pSite = nullptr;
+    CKsarDanmyun* pDanmyun = nullptr;
+    CString strWallKey;
+    CDPointArray arrDigging; // (stand index, -1 the deck; depth mm), in order of depth
+  };
+  BOOL FindSide(CSide& side) const;
+  // The stand of a digging point when it has the stand type and its level exists; else null.
+  static CKsarDanmyunStand* ResolveStand(const CSide& side, const CDPoint& pt, LONG nStandType,
+                                         CKsarSppStep*& pStep);
+  // The wale of a strut or tie cable: the level's first, second or first-placed wale, else the
+  // site's first or second.
+  static CKsarWale* FindPairWale(const CKsarObj& site, const CKsarSppStep& step, const CString& strWale1,
+                                 const CString& strWale2);
+  // Appends a wale-load record for the wale, when there is one.
+  void AddWaleLoad(const CKsarWale* pWale);
+};

@@ -1,0 +1,269 @@
+// The strut chapter written into a real workbook: every writer's lines, verdicts that follow the
+// judges, no mark-up diagnostics, and the saved .xlsx read back with openpyxl in its colours.
+#include "Support/SupportSection.h"
+
+#include "Support/KsarCalcStrut.h"
+
+#include "Control/XLControl.h"
+#include "Exceptions.h"
+#include "Markup/XLFormatText.h"
+#include "Records/Strut/KsarDBStrut.h"
+#include "Root/KsarDataStd.h"
+#include "RunProgram.h"
+#include "TempDir.h"
+#include "Workbook/SheetData.h"
+#include "Workbook/SheetWorkbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+
+using namespace ksar::test;
+
+namespace
+{
+
+// Prints "row<TAB>column<TAB>font colour<TAB>text" for every non-empty cell of the first sheet.
+constexpr const char* kDumpScript = R"(import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is not None:
+            rgb = c.font.color.rgb if c.font is not None and c.font.color is not None else ''
+            print(f"{c.row}\t{c.column}\t{rgb}\t{c.value}")
+)";
+
+struct CCell
+{
+  std::string colour;
+  std::string text;
+};
+
+std::vector<CCell> ReadBack(const std::string& path)
+{
+  const ProgramOutcome run = RunProgram({"/usr/bin/python3", "-c", kDumpScript, path}, std::chrono::seconds(60));
+  EXPECT_TRUE(run.m_bExited && run.m_nExitCode == 0) << run.m_strStderr;
+  std::vector<CCell> cells;
+  std::istringstream in(run.m_strStdout);
+  std::string line;
+  while (std::getline(in, line))
+  {
+    std::istringstream fields(line);
+    std::string row, column, colour, text;
+    std::getline(fields, row, '\t');
+    std::getline(fields, column, '\t');
+    std::getline(fields, colour, '\t');
+    std::getline(fields, text);
+    cells.push_back({colour, text});
+  }
+  return cells;
+}
+
+// The cells of the workbook's sheet as written, with their own font colours.
+std::vector<CCell> Cells(const CXLControl& xl)
+{
+  std::vector<CCell> cells;
+  for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+    if (!cell.strText.IsEmpty())
+      cells.push_back({cell.style.colour ? std::to_string(*cell.style.colour) : std::string(), cell.strText.GetString()});
+  return cells;
+}
+
+void SetOptions(CKsarDataStd& root, bool bSI)
+{
+  root.m_nDesignStandard = 0;
+  root.m_nStressDecreaseMode = 1;
+  root.m_bTemperatureLoad = 0;
+  root.m_nUnitType = bSI ? 1 : 0;
+  root.SetStringUnitType();
+}
+
+void MakePipe(CKsarDBStrut& record, double D, double t)
+{
+  record.m_bPipe = 1;
+  CDBMatOBeam& pipe = *record.m_pPipe;
+  pipe.m_dDia = D;
+  pipe.m_dThick = t;
+  pipe.m_dArea = M_PI * (D * D - (D - 2 * t) * (D - 2 * t)) / 4 / 100;
+  pipe.m_dZ = M_PI * (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / (32 * D) / 1000;
+  pipe.m_dR = std::sqrt(D * D + (D - 2 * t) * (D - 2 * t)) / 4 / 10;
+}
+
+void MakeBracket(CKsarDBStrut& record)
+{
+  record.m_bBracket = 1;
+  record.m_pBracket->m_bSameAsStrut = 0;
+  record.m_pBracket->m_dBraceLength = 1.0;
+  record.m_pBracket->m_dAngle = 45.0;
+  record.m_pBracket->m_pBeam->m_dArea = 63.53;
+  record.m_pBracket->m_pBeam->m_dRx = 8.62;
+}
+
+// The writers in the report's order.
+void WriteChapter(const CKsarCalcStrut& c, CXLFormatText& text)
+{
+  c.WriteCalcBuckling(text, 5, 1, 0);
+  c.WriteCalcSectionForce(text, 5, 2, 0);
+  c.WriteCalcStress(text, 5, 3, 0);
+  if (c.IsPipe())
+    c.WriteCalcAllowStressCheck(text, 5, 4, 0);
+  else
+  {
+    c.WriteCalcAllowStree(text, 5, 4, 0);
+    c.WriteCalcExamineStree(text, 5, 5, 0);
+  }
+  if (c.m_bBracket)
+    c.WriteCalcBracket(text, 5, 6, 0);
+}
+
+int Count(const std::vector<CCell>& cells, const std::string& what)
+{
+  int n = 0;
+  for (const CCell& cell : cells)
+    n += cell.text.find(what) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+struct CChapterCase
+{
+  const char* name;
+  bool bSI;
+  double dForce;
+  double dAngle;
+  std::function<void(CKsarDBStrut&)> type;
+  int nPass; // verdict cells "∴O.K" (one per stress, combined value and bracket)
+  int nFail;
+  std::vector<std::string> lines; // texts that must appear
+};
+
+TEST(CalcStrutChapter, EveryWriterInAWorkbookReadBack)
+{
+  const auto rolled = [](CKsarDBStrut&) {};
+  // clang-format off
+  const CChapterCase cases[] = {
+    {"rolled, passing", false, 60, 90, rolled, 3, 0,
+     {"5.1.1 압 축 좌 굴 장  ", "5.2.2 최대 축 방향력 Pmax ", "12.0(온도하중)", "5.4.3  feay : 강축에 대한 허용Euler좌굴응력 ",
+      "신강재 사용", "○", "tonf.m"}},
+    {"rolled, overloaded", false, 300, 90, rolled, 1, 2, {"∴N.G", "＜"}},
+    {"rolled, SI", true, 600, 90, rolled, 3, 0, {"kN.m", "1,800,000 / (ℓ/r)²"}},
+    {"angle not formed", false, 60, 0, rolled, 3, 0, {"- 평면 설치각도를 구할 수 없어 90˚를 적용하였다."}},
+    {"pipe", false, 60, 90, [](CKsarDBStrut& r) { MakePipe(r, 406.4, 9.5); }, 6, 0,
+     {"5.4.5  축방향압축응력과 전단응력의 조합응력 검토 ", "fcag × fcal / fcao", "(f1-f2) / f1"}},
+    {"bracket", false, 60, 90, [](CKsarDBStrut& r) { MakeBracket(r); }, 4, 0,
+     {"5.6.1  설 계 제 원 ", "sin(45.0)"}},
+  };
+  // clang-format on
+  for (const CChapterCase& k : cases)
+  {
+    SCOPED_TRACE(k.name);
+    CSupportSection s;
+    SetOptions(s.Root(), k.bSI);
+    CKsarDBStrut& record = s.StrutType(0);
+    k.type(record);
+    CKsarCalcStrut c;
+    c.Calculate(s.Root(), record, CStrutInputs{k.dForce, k.dAngle, 6.0, 6.0, 2.5, FALSE});
+    ASSERT_EQ(c.m_bChecked, 1) << c.m_strReason.GetString();
+
+    CXLControl xl{0};
+    xl.NewXL();
+    CXLFormatText text(&xl, 0, 0);
+    WriteChapter(c, text);
+    EXPECT_TRUE(xl.GetDiagnostics().empty()) << xl.GetDiagnostics()[0].strWhat.GetString();
+    const std::vector<CCell> cells = Cells(xl);
+    for (const std::string& line : k.lines)
+      EXPECT_GT(Count(cells, line), 0) << line;
+    int nPass = 0, nFail = 0;
+    std::string passColour, failColour;
+    for (const CCell& cell : cells)
+    {
+      if (cell.text == "∴O.K")
+      {
+        ++nPass;
+        EXPECT_TRUE(passColour.empty() || passColour == cell.colour);
+        passColour = cell.colour;
+      }
+      if (cell.text == "∴N.G")
+      {
+        ++nFail;
+        EXPECT_TRUE(failColour.empty() || failColour == cell.colour);
+        failColour = cell.colour;
+      }
+    }
+    EXPECT_EQ(nPass, k.nPass);
+    EXPECT_EQ(nFail, k.nFail);
+    if (!passColour.empty() && !failColour.empty())
+      EXPECT_NE(passColour, failColour);
+    EXPECT_EQ(c.IsOk(), nFail == 0 ? TRUE : FALSE);
+  }
+}
+
+// The chapters of a passing and a failing strut saved as .xlsx and opened with openpyxl, as a
+// user opens the workbook: the verdicts are there in the colours of their verdicts.
+TEST(CalcStrutChapter, SavedWorkbookReadBackWithOpenpyxl)
+{
+  CXLControl book{0};
+  book.NewXL();
+  CXLFormatText text(&book, 0, 0);
+  for (const double dForce : {60.0, 300.0})
+  {
+    CSupportSection s;
+    SetOptions(s.Root(), false);
+    CKsarCalcStrut c;
+    c.Calculate(s.Root(), s.StrutType(0), CStrutInputs{dForce, 90.0, 6.0, 6.0, 2.5, FALSE});
+    WriteChapter(c, text);
+  }
+  EXPECT_TRUE(book.GetDiagnostics().empty());
+  TempDir dir;
+  const char* szOut = std::getenv("KSAR_CALC_OUT");
+  const std::string target = szOut ? (std::filesystem::path(szOut) / "support-chapters-1.xlsx").string()
+                                   : dir.File("support-chapters-1.xlsx");
+  std::string path;
+  try
+  {
+    path = book.SaveAs(CString(target.c_str())).GetString();
+  }
+  catch (const CException& e)
+  {
+    GTEST_SKIP() << "the workbook cannot be saved here: " << e.what();
+  }
+  const std::vector<CCell> memory = Cells(book), file = ReadBack(path);
+  ASSERT_EQ(file.size(), memory.size());
+  std::map<std::string, std::string> colourOf;
+  for (const CCell& cell : file)
+    if (cell.text == "∴O.K" || cell.text == "∴N.G")
+    {
+      EXPECT_TRUE(!colourOf.count(cell.text) || colourOf[cell.text] == cell.colour) << cell.text;
+      colourOf[cell.text] = cell.colour;
+    }
+  ASSERT_EQ(colourOf.size(), 2u);
+  EXPECT_NE(colourOf["∴O.K"], colourOf["∴N.G"]);
+}
+
+// A strut that could not be checked writes its reason and no numbers.
+TEST(CalcStrutChapter, NotCheckedWritesItsReason)
+{
+  CSupportSection s;
+  CKsarCalcStrut c;
+  c.Calculate(s.Root(), s.StrutType(0), CStrutInputs{60.0, 90.0, 0.0, 6.0, 2.5, FALSE});
+  CXLControl xl{0};
+  xl.NewXL();
+  CXLFormatText text(&xl, 0, 0);
+  WriteChapter(c, text);
+  int nReason = 0, nCells = 0;
+  for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
+  {
+    nCells += cell.strText.IsEmpty() ? 0 : 1;
+    nReason += cell.strText == c.m_strReason ? 1 : 0;
+  }
+  EXPECT_EQ(nReason, 5);
+  EXPECT_EQ(nCells, 9); // the four headings the writers open with, and the five reasons
+  EXPECT_TRUE(xl.GetDiagnostics().empty());
+}
+
+} // namespace
