@@ -3,6 +3,8 @@
 
 #include "Fem/KsarSectionFem.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Ground/KsarCalcSettle.h"
+#include "Wall/KsarCalcSoilWall.h"
 
 #include "ObjectContainers.h"
 
@@ -26,6 +28,7 @@ CKsarCalcStd::CKsarCalcStd()
 {
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -37,6 +40,7 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
 {
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -50,6 +54,7 @@ CKsarCalcStd::~CKsarCalcStd()
   DeleteObArrayEntries(m_arrCalcBokgong);
   DeleteObArrayEntries(m_arrCalcJuHyeung);
   DeleteObArrayEntries(m_arrCalcMidPile);
+  m_pCalcSettle->ResetResults();
   ClearWaleLoad();
 }
 
@@ -139,6 +144,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcDanmyeon->ResetResults();
+  m_pCalcSettle->ResetResults();
   ClearWaleLoad();
 }
 
@@ -169,13 +175,37 @@ void CKsarCalcStd::RunSupportChecks(CRun& /*run*/)
 }
 
 // Steps 8-9: one wall-bit dispatcher per governing bit, run unless in deck mode.
-void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int /*bDeckOnly*/) {}
+void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
+{
+  CStringArray arrKey;
+  GetSortBitKeyArrayByOutput(arrKey);
+  DeleteObArrayEntries(m_arrCalcSoilWall);
+  for (INT_PTR i = 0; i < arrKey.GetSize(); ++i)
+    m_arrCalcSoilWall.Add(new CKsarCalcSoilWall);
+  if (bDeckOnly)
+    return;
+  for (INT_PTR i = 0; i < arrKey.GetSize(); ++i)
+  {
+    auto* pSoilWall = static_cast<CKsarCalcSoilWall*>(m_arrCalcSoilWall[i]);
+    pSoilWall->m_pCalcStd = this;
+    pSoilWall->m_nSection = m_nSection;
+    pSoilWall->m_nSideValue = m_nSideValue;
+    pSoilWall->m_nSide = m_nSide ? 0 : 1;
+    pSoilWall->m_nBitOrder = static_cast<LONG>(i);
+    pSoilWall->m_nSite = m_nSite;
+    pSoilWall->m_strBitKey = arrKey[i];
+    pSoilWall->CalculateAll();
+  }
+}
 
 // Step 10: the wales of every strut, anchor, raker and tie-cable check.
 void CKsarCalcStd::RunWaleChecks(CRun& /*run*/) {}
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
-void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/) {}
+void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/)
+{
+  m_pCalcSettle->CalculateAll();
+}
 
 // Step 12: the deck checks. The lists are rebuilt by every run. The user's deck design data are
 // used as they stand: recommended values are applied only by the deck design page, on request.

@@ -15,6 +15,7 @@
 
 class CKsarAnalysisSoilInfo;
 class CKsarCalcDanmyeon;
+class CKsarCalcSettle;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -130,6 +131,7 @@ public:
   CObArray m_arrCalcSoilWall;                  // wall-bit dispatchers, owned
   CObArray m_arrCalcWale;                      // wales as continuous beams, owned
   CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
+  std::unique_ptr<CKsarCalcSettle> m_pCalcSettle; // the settlement check
   CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
   CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned
   CPelmoOptionStd* m_pDrawOptionStd = nullptr; // option of the writers' drawings; not owned
