@@ -28,6 +28,8 @@ void CKsarCalcSoilNail::WriteCalcJewonNail(CXLFormatText* pText, LONG a, LONG b,
     return;
   CXLFormatText& text = *pText;
   const CCalcUnitTexts unit(*m_pRoot);
+  // Es, fy and fa in N/mm² in SI, the direct counterpart of kgf/mm².
+  const CString strStress = m_pRoot->GetUnitText(UnitSlot::Kg_MM2);
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 사용NAILING$n", I(a), I(b), I(c));
   if (!IsChecked())
@@ -45,9 +47,9 @@ void CKsarCalcSoilNail::WriteCalcJewonNail(CXLFormatText* pText, LONG a, LONG b,
   text.AddFormatText("$h$c$me2Ds(㎜)$m+03$me3$c$f1%.1f$m+04$n", m_dDs);
   text.AddFormatText("$h$c$me2D(㎜)$m+03$me3$c$f1%.1f$m+04$n", m_dD);
   text.AddFormatText("$h$c$me2I(㎜^4)$m+03$me3$c$f3%.3f$m+04$n", m_dI);
-  text.AddFormatText("$h$c$me2Es(%s)$m+03$me3$c$f0%.0f$m+04$n", unit.m_strStressMM2, m_dEs);
-  text.AddFormatText("$h$c$me2fy(%s)$m+03$me3$c$f0%.0f$m+04$n", unit.m_strStressMM2, m_dfy);
-  text.AddFormatText("$h$c$me2fa(%s)$m+03$me3$c$f0%.0f$m+04$n", unit.m_strStressMM2, m_dfa);
+  text.AddFormatText("$h$c$me2Es(%s)$m+03$me3$c$f0%.0f$m+04$n", strStress, m_dEs);
+  text.AddFormatText("$h$c$me2fy(%s)$m+03$me3$c$f0%.0f$m+04$n", strStress, m_dfy);
+  text.AddFormatText("$h$c$me2fa(%s)$m+03$me3$c$f0%.0f$m+04$n", strStress, m_dfa);
   text.AddFormatText("$h$c$me2y(㎜)$m+03$me3$c$f1%.1f$m+04$n", m_dY);
 
   text.GoPosition(-1, d + 1);
@@ -90,7 +92,7 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
   text.GoPosition(-1, d + 2);
   text.AddTable(3, 12, 0, 1);
   text.AddFormatText("$h$c$me7축력(%s)$m+08$me4$c$f0%.0f$m+05$n", unit.m_strLineLoad, m_dAxialForce);
-  text.AddFormatText("$h$c$me7수평지반반력계수(%s)$m+08$me4$c$f0%.0f$m+05$n", unit.m_strLineLoad, m_dKs);
+  text.AddFormatText("$h$c$me7수평지반반력계수(%s)$m+08$me4$c$f0%.0f$m+05$n", unit.m_strUnitWeight, m_dKs);
   text.AddFormatText("$h$c$me7Nail 설치각도(˚)$m+08$me4$c$f0%.0f$m+05$n", m_dAngle);
   text.AddFormatText("$h$c$me7지반의 내부 마찰각(˚)$m+08$me4$c$f0%.0f$m+05$n", m_dPhi);
 
@@ -132,11 +134,11 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
   text.AddFormatText("$h$c$me3Vmax(Soil)$m+04$c=$m+01$me1$c0.5$m+02$c×$m+01$c$me1Ks$m+02$c×$m+01$cy$m+01$c×$m+01$cD$m+01$c×$m+01$cLs$m+01$n");
   text.AddFormatText("$h$c$m+04$c=$m+01$me1$c0.5$m+02$c×$m+01$c$me3$f3%.3f$m+04$c×$m+01$c$me2$f3%.3f$m+03$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c$me1$f3%.3f$m+02$n",
                      m_dKs, m_dY * 0.001, m_dD * 0.001, m_dLo);
-  text.AddFormatText("$h$c$m+04$c=$m+01$c$me2$f%.3f$m+03%s$n", m_dVsoil, unit.m_strForce);
+  text.AddFormatText("$h$c$m+04$c=$m+01$c$me2$f3%.3f$m+03%s$n", m_dVsoil, unit.m_strForce);
   text.AddFormatText("$h$c$me3Vmax(nail)$m+04$c=$m+01$me1$c0.5$m+02$c×$m+01$c$me1Mmax$m+02$c/$m+01(0.16×Lo)$n");
   CString strLo;
   strLo.Format("( 0.16 × %.3f)", m_dLo);
-  text.AddFormatText("$h$c$m+04$c=$m+01$me1$c0.5$m+02$c×$m+01$c$me2$f3%.3f$m+03$c/$m+01$me3%s$m+04$c=$m+0$c$me2$f%.3f$m+03%s$n$n",
+  text.AddFormatText("$h$c$m+04$c=$m+01$me1$c0.5$m+02$c×$m+01$c$me2$f3%.3f$m+03$c/$m+01$me3%s$m+04$c=$m+01$c$me2$f3%.3f$m+03%s$n$n",
                      m_dMmax, strLo, m_dVnail, unit.m_strForce);
   text.AddFormatText("$h$r∴$m+01$c$me2Vmax$m+03$c=$m+01$me2$f3%.3f$m+03%s$n", m_dVmax, unit.m_strForce);
 
@@ -151,7 +153,7 @@ void CKsarCalcSoilNail::WriteCalcCheckAllowStress(CXLFormatText* pText, LONG a, 
   text.AddFormatText("$h$r$cVf$m+01$c=$m+01$cRc$m+01$c/$m+01$c[$m+01$c1$m+01$c＋$m+01$c4$m+01$c×$m+01$c$me1tan²$m+02$c(π$m+01$c/$m+01$c2$m+01$c-$m+01$cβ$m+01$c)]$m+01$c½$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
                      m_dVf, unit.m_strForce);
   text.AddFormatText("$h$r$cTf$m+01$c=$m+01$c4$m+01$c×$m+01$cVf$m+01$c×$m+01$c$me1tan($m+02$cπ$m+01$c/2$m+01$c-$m+01$cβ$m+01$c)$m+01$n");
-  text.AddFormatText("$h$r$c$m+01$c=$m+01$c4$m+01$c×$m+01$c$me2$f%.3f$m+03$c×$m+01$c$me1tan($m+02$cπ$m+01$c/2$m+01$c-$m+01$c$me1$f1%.1f$m+02$c)$m+01$n",
+  text.AddFormatText("$h$r$c$m+01$c=$m+01$c4$m+01$c×$m+01$c$me2$f3%.3f$m+03$c×$m+01$c$me1tan($m+02$cπ$m+01$c/2$m+01$c-$m+01$c$me1$f1%.1f$m+02$c)$m+01$n",
                      m_dVf, m_dBeta);
   text.AddFormatText("$h$r$m+01$c=$m+01$c$me2$f3%.3f$m+03%s$n$n", m_dTf, unit.m_strForce);
 
@@ -197,7 +199,7 @@ void CKsarCalcSoilNail::WriteCalcCheckLength(CXLFormatText* pText, LONG a, LONG 
     return;
   }
   const BOOL bPlane = IsPlaneLengthOk();
-  text.AddFormatText("$h$r$c$me4필요Nail길이$m+05$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$c%s$m+01$r$me4적용Nail길이$m+0$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$r$a%s%s$n$n",
+  text.AddFormatText("$h$r$c$me4필요Nail길이$m+05$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$c%s$m+01$r$me4적용Nail길이$m+05$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$r$a%s%s$n$n",
                      m_dLengthPlane, judge.GetSign(bPlane), m_dLength, CCalcJudge::GetColour(bPlane),
                      judge.GetVerdict(bPlane));
 
@@ -212,7 +214,7 @@ void CKsarCalcSoilNail::WriteCalcCheckLength(CXLFormatText* pText, LONG a, LONG 
                      GetDesignForce(), 2.0, m_dD * 0.001, m_dSkinFriction);
   text.AddFormatText("$h$r$m+01$c=$m+01$c$me2$f3%.3f$m+03$cm$m+01$n", m_dLengthFriction);
   text.AddFormatText("$h$r여기서 Fs(안전율)$m+08$c=$m+01$c$me1$f1%.1f$m+02$n$n", 2.0);
-  text.AddFormatText("$h$        τ(주면마찰저항력)$m+08$c=$m+01$c$me1$f0%.0f$m+02%s$n", m_dSkinFriction, unit.m_strPressure);
+  text.AddFormatText("$h$r        τ(주면마찰저항력)$m+08$c=$m+01$c$me1$f0%.0f$m+02%s$n", m_dSkinFriction, unit.m_strPressure);
   const BOOL bAnchor = IsAnchorageOk();
   text.AddFormatText("$h$r$c$me4필요Nail 정착길이$m+05$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$c%s$m+01$r$me4적용Nail 정착길이$m+05$c=$m+01$c$me1$f3%.3f$m+02m$m+01$r$r$a%s%s$n$n",
                      GetAnchorageNeeded(), judge.GetSign(bAnchor), m_dLength, CCalcJudge::GetColour(bAnchor),

@@ -3,6 +3,8 @@
 // a nail that cannot be checked, and its chapter in a workbook.
 #include "CalcTolerance.h"
 #include "ChapterCells.h"
+#include "TempDir.h"
+#include "XlsxDump.h"
 
 #include "Fixture/CalcSection.h"
 #include "Support/KsarCalcSoilNail.h"
@@ -12,8 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Exceptions.h"
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <numbers>
+#include <string>
 
 using namespace ksar::test;
 
@@ -232,6 +239,33 @@ TEST(CalcSoilNail, NotCheckedKeepsNoNumbers)
   EXPECT_TRUE(sheet.Sheet().GetCells().empty());
 }
 
+// The saved workbook read back as a user opens it: both verdicts present, no mark-up, no NaN. With
+// KSAR_CALC_OUT set it is kept there as soil-nail-chapter.xlsx.
+void ExpectSavedVerdicts(CChapterSheet& sheet)
+{
+  TempDir dir;
+  std::string path = dir.File("soil-nail-chapter.xlsx");
+  if (const char* out = std::getenv("KSAR_CALC_OUT"); out && *out)
+    path = (std::filesystem::path(out) / "soil-nail-chapter.xlsx").string();
+  try
+  {
+    sheet.xl.SaveAs(CString(path.c_str()));
+  }
+  catch (const CException& e)
+  {
+    GTEST_SKIP() << "this build's workbook layer cannot save: " << e.what();
+  }
+  const XlsxDump dump = DumpXlsx(path);
+  if (dump.skipped)
+    GTEST_SKIP() << dump.error;
+  ASSERT_TRUE(dump.error.empty()) << dump.error;
+  const std::string text = dump.Text();
+  EXPECT_NE(text.find("∴O.K!"), std::string::npos);
+  EXPECT_NE(text.find("∴N.G!"), std::string::npos);
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find('$'), std::string::npos);
+}
+
 // The three writers in one sheet: the bar's values and the results as numbers, each verdict once in
 // its colour, no mark-up left; an unchecked nail writes its reason instead of numbers.
 TEST(CalcSoilNail, ChapterInAWorkbook)
@@ -253,7 +287,12 @@ TEST(CalcSoilNail, ChapterInAWorkbook)
     EXPECT_FALSE(sheet.Find("H25 (SD400)").empty());
     EXPECT_TRUE(sheet.HasNumber(506.7));
     EXPECT_TRUE(sheet.HasNumber(c.m_dRn, 1e-3));
-    EXPECT_TRUE(sheet.HasNumber(c.m_dTpmax, 1e-3));
+    // Every result stands whole in its cell, also those of two or more integer digits.
+    for (const double d : {c.m_dRn, c.m_dTpmax, c.m_dVsoil, c.m_dVnail, c.m_dVf, c.m_dTf, c.m_dLength})
+      EXPECT_TRUE(sheet.HasNumber(d, 1e-3)) << d;
+    EXPECT_EQ(sheet.Find(bSI ? "Es(N/mm²)" : "Es(kgf/mm²)").size(), 1u);
+    EXPECT_EQ(sheet.Find(bSI ? "수평지반반력계수(kN/m³)" : "수평지반반력계수(tonf/m³)").size(), 1u);
+    EXPECT_EQ(sheet.Find("적용Nail길이").size(), 1u);
     // Shear and force pass; both lengths fail.
     EXPECT_EQ(sheet.Find("∴O.K!").size(), 2u);
     EXPECT_EQ(sheet.Find("∴N.G!").size(), 2u);
@@ -261,6 +300,8 @@ TEST(CalcSoilNail, ChapterInAWorkbook)
       EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(5));
     for (const auto& pos : sheet.Find("∴N.G!"))
       EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(3));
+    if (bSI)
+      ExpectSavedVerdicts(sheet);
   }
   CRoot r(false);
   CSoilNailInput in = Nail(1);
