@@ -3,8 +3,7 @@
 // a nail that cannot be checked, and its chapter in a workbook.
 #include "CalcTolerance.h"
 #include "ChapterCells.h"
-#include "TempDir.h"
-#include "XlsxDump.h"
+#include "Support/SavedChapter.h"
 
 #include "Fixture/CalcSection.h"
 #include "Support/KsarCalcSoilNail.h"
@@ -14,13 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <numbers>
-#include <string>
 
 using namespace ksar::test;
 
@@ -239,33 +233,6 @@ TEST(CalcSoilNail, NotCheckedKeepsNoNumbers)
   EXPECT_TRUE(sheet.Sheet().GetCells().empty());
 }
 
-// The saved workbook read back as a user opens it: both verdicts present, no mark-up, no NaN. With
-// KSAR_CALC_OUT set it is kept there as soil-nail-chapter.xlsx.
-void ExpectSavedVerdicts(CChapterSheet& sheet)
-{
-  TempDir dir;
-  std::string path = dir.File("soil-nail-chapter.xlsx");
-  if (const char* out = std::getenv("KSAR_CALC_OUT"); out && *out)
-    path = (std::filesystem::path(out) / "soil-nail-chapter.xlsx").string();
-  try
-  {
-    sheet.xl.SaveAs(CString(path.c_str()));
-  }
-  catch (const CException& e)
-  {
-    GTEST_SKIP() << "this build's workbook layer cannot save: " << e.what();
-  }
-  const XlsxDump dump = DumpXlsx(path);
-  if (dump.skipped)
-    GTEST_SKIP() << dump.error;
-  ASSERT_TRUE(dump.error.empty()) << dump.error;
-  const std::string text = dump.Text();
-  EXPECT_NE(text.find("∴O.K!"), std::string::npos);
-  EXPECT_NE(text.find("∴N.G!"), std::string::npos);
-  EXPECT_EQ(text.find("nan"), std::string::npos);
-  EXPECT_EQ(text.find('$'), std::string::npos);
-}
-
 // The three writers in one sheet: the bar's values and the results as numbers, each verdict once in
 // its colour, no mark-up left; an unchecked nail writes its reason instead of numbers.
 TEST(CalcSoilNail, ChapterInAWorkbook)
@@ -301,7 +268,7 @@ TEST(CalcSoilNail, ChapterInAWorkbook)
     for (const auto& pos : sheet.Find("∴N.G!"))
       EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(3));
     if (bSI)
-      ExpectSavedVerdicts(sheet);
+      ExpectSavedChapter(sheet, "soil-nail-chapter.xlsx", {"∴O.K!", "∴N.G!"});
   }
   CRoot r(false);
   CSoilNailInput in = Nail(1);

@@ -3,6 +3,7 @@
 // its slenderness range, the judges at equality, a wale that cannot be checked, and its chapter.
 #include "CalcTolerance.h"
 #include "ChapterCells.h"
+#include "Support/SavedChapter.h"
 
 #include "Allow/AllowStress.h"
 #include "Fixture/CalcSection.h"
@@ -254,6 +255,8 @@ TEST(CalcWale, ChapterInAWorkbook)
       for (const CString& s : {strBending, strShear})
         for (const auto& pos : sheet.Find(s))
           EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(s.Find("O.K") >= 0 ? 5 : 3));
+      if (bSI && nKind == 1)
+        ExpectSavedChapter(sheet, "wale-chapter.xlsx", {"∴O.K"});
     }
 }
 
