@@ -3,6 +3,8 @@
 
 #include "Fem/KsarSectionFem.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcWale.h"
 #include "Ground/KsarCalcSettle.h"
 #include "Wall/KsarCalcSoilWall.h"
 
@@ -16,6 +18,8 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 
 namespace
 {
@@ -199,7 +203,35 @@ void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
 }
 
 // Step 10: the wales of every strut, anchor, raker and tie-cable check.
-void CKsarCalcStd::RunWaleChecks(CRun& /*run*/) {}
+void CKsarCalcStd::RunWaleChecks(CRun& run)
+{
+  DeleteObArrayEntries(m_arrCalcWale);
+  DeleteObArrayEntries(m_arrCalcWaleSimple);
+  // One wale check per checked strut type in each list, continuous and simple.
+  for (LONG i = 0; i < m_pCalcDanmyeon->GetStrutCalcSize(); ++i)
+  {
+    const CKsarCalcStrut& strut = *m_pCalcDanmyeon->GetStrutCalc(i);
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(strut.m_strStepKey);
+    const CKsarStrut* pMember = pStep ? pStep->GetDataStrut(strut.m_strStrutKey) : nullptr;
+    for (CObArray* pList : {&m_arrCalcWale, &m_arrCalcWaleSimple})
+    {
+      auto* pWale = new CKsarCalcWale;
+      pList->Add(pWale);
+      pWale->m_pCalcStd = this;
+      pWale->m_strWallKey = strut.m_strWallKey;
+      pWale->m_strStepKey = strut.m_strStepKey;
+      pWale->m_strSupportKey = strut.m_strStrutKey;
+      // The wale on the checked wall's side of the strut.
+      if (pMember)
+        pWale->m_strWaleKey = pMember->GetKeyDataRWall1() != strut.m_strWallKey ? pMember->GetKeyDataWale2()
+                                                                                : pMember->GetKeyDataWale1();
+      pWale->m_nKind = 0;
+      pWale->m_nIndex = i;
+      pWale->m_bContinuous = pList == &m_arrCalcWale ? 1 : 0;
+      pWale->CalculateAll();
+    }
+  }
+}
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
 void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/)

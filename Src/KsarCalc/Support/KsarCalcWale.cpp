@@ -3,11 +3,18 @@
 #include "Support/KsarCalcWale.h"
 
 #include "Allow/AllowStress.h"
+#include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcStrut.h"
 #include "Text/CalcJudge.h"
 #include "Text/SteelCorrection.h"
 
 #include "Sections/DBMatBeam.h"
 #include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
 #include "Units/AngleUnits.h"
 
 #include <cmath>
@@ -18,6 +25,7 @@ constexpr LONG kStrut = 0;
 constexpr LONG kAnchor = 1;
 constexpr LONG kRaker = 2;
 constexpr LONG kTieCable = 3;
+constexpr double kTemperatureForce = 12.0; // tonf, added to a strut's force when the project says so
 } // namespace
 
 const CCalcJudge& CKsarCalcWale::StressJudge()
@@ -64,6 +72,52 @@ void CKsarCalcWale::ResetResults()
   m_bResult = 0;
   m_pRoot = nullptr;
   m_in = CWaleInput();
+}
+
+void CKsarCalcWale::CalculateAll()
+{
+  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
+  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  if (!pSite)
+  {
+    ResetResults();
+    return;
+  }
+  CWaleInput in;
+  in.nKind = m_nKind;
+  in.nIndex = m_nIndex;
+  const CKsarSppStep* pStep = pSite->GetDataSppStepKey(m_strStepKey);
+  const CKsarWale* pWale = pStep ? pStep->GetWale(m_strWaleKey) : nullptr;
+  if (!pWale)
+    pWale = pSite->GetWale(m_strWaleKey);
+  const CKsarCalcDanmyeon* pDispatch = m_pCalcStd->m_pCalcDanmyeon.get();
+  if (!pStep || !pWale)
+    in.strMissing = "띠장을 찾을 수 없어 검토하지 않았습니다.";
+  else if (m_nKind == kStrut)
+  {
+    const CKsarCalcStrut* pCheck = pDispatch ? pDispatch->GetStrutCalc(m_nIndex) : nullptr;
+    if (!pCheck || !pStep->GetDataStrut(m_strSupportKey))
+      in.strMissing = "버팀보 또는 그 검토를 찾을 수 없어 검토하지 않았습니다.";
+    else if (!pCheck->m_bChecked)
+      in.strMissing = "버팀보가 검토되지 않아 띠장을 검토하지 않았습니다.";
+    else
+    {
+      // The plan angle of the strut's own check, with its rule for an angle that cannot be formed.
+      in.dAngle = pCheck->m_dAnglePlan;
+      in.bPlanAngle = pRoot->m_bStrutPlanAngle == 0 ? TRUE : FALSE;
+      in.dForce = m_pCalcStd->GetStrutAxialForce(pCheck->m_nStand);
+      in.dTemperature = pRoot->m_bTemperatureLoad == 0 ? pRoot->GetValueUnitTon(kTemperatureForce) : 0;
+      in.dSpan = pStep->GetCtcDoubleStand(0, m_strSupportKey, 1, 0, 1);
+    }
+  }
+  else
+    in.strMissing = "띠장이 받는 지지공의 검토를 찾을 수 없어 검토하지 않았습니다.";
+  if (pWale)
+  {
+    SetSection(in, *pWale->GetDBMatBeam());
+    in.nMembers = pWale->GetBeamCount();
+  }
+  Calculate(*pRoot, in);
 }
 
 void CKsarCalcWale::Calculate(const CKsarDataStd& root, const CWaleInput& in)

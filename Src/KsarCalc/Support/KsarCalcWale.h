@@ -40,6 +40,9 @@ public:
   CKsarCalcWale& operator=(const CKsarCalcWale&) = delete;
   ~CKsarCalcWale() override = default;
 
+  // Reads the support's force, its wale and the wale's section through the owner, then computes.
+  // A support whose check, member or wale is missing leaves the wale not checked with its reason.
+  void CalculateAll();
   // The results from given inputs; a wale that cannot be checked keeps zeros and its reason.
   void Calculate(const CKsarDataStd& root, const CWaleInput& in);
   void ResetResults();
