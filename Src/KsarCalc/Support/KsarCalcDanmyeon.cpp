@@ -5,6 +5,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
 
 #include "ObjectContainers.h"
 
@@ -35,7 +36,11 @@ LONG StandType(EDanmyunStandType type)
 }
 } // namespace
 
-CKsarCalcDanmyeon::CKsarCalcDanmyeon() : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()) {}
+CKsarCalcDanmyeon::CKsarCalcDanmyeon()
+    : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
+      m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
+{
+}
 
 CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
 {
@@ -51,6 +56,7 @@ void CKsarCalcDanmyeon::ResetResults()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
   m_pCalcRockBolt->ResetResults();
+  m_pCalcTieCable->ResetResults();
   m_nWaleLoadCount = 0;
 }
 
@@ -77,7 +83,8 @@ BOOL CKsarCalcDanmyeon::FindSide(CSide& side) const
   side.pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
   CKsarMapSoilAnalysis* pSection = side.pSite ? side.pSite->GetAnalysisByElas(m_nSection) : nullptr;
   side.pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo = side.pDanmyun ? side.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo =
+      side.pDanmyun ? side.pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
   const CKsarSoilElasticAnalySis* pInput = pInfo ? side.pSite->GetSoilElasticAnalySis(m_nSection) : nullptr;
   if (!pInput)
     return FALSE;
@@ -99,8 +106,8 @@ CKsarDanmyunStand* CKsarCalcDanmyeon::ResolveStand(const CSide& side, const CDPo
   return pStep ? pStand : nullptr;
 }
 
-CKsarWale* CKsarCalcDanmyeon::FindPairWale(const CKsarObj& site, const CKsarSppStep& step, const CString& strWale1,
-                                           const CString& strWale2)
+CKsarWale* CKsarCalcDanmyeon::FindPairWale(const CKsarObj& site, const CKsarSppStep& step,
+                                           const CString& strWale1, const CString& strWale2)
 {
   if (CKsarWale* pWale = step.GetWale(strWale1))
     return pWale;
@@ -217,6 +224,12 @@ void CKsarCalcDanmyeon::SetRakerCalc()
 
 void CKsarCalcDanmyeon::SetTieCableCalc()
 {
+  CKsarCalcTieCable& check = *m_pCalcTieCable;
+  check.m_pCalcStd = m_pCalcStd;
+  check.m_arrSoilInfoKey.RemoveAll();
+  check.m_arrStepKey.RemoveAll();
+  check.m_arrCableKey.RemoveAll();
+  check.m_arrStand.RemoveAll();
   CSide side;
   if (!FindSide(side))
     return;
@@ -226,9 +239,20 @@ void CKsarCalcDanmyeon::SetTieCableCalc()
     CKsarSppStep* pStep = nullptr;
     const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
     const CKsarTieCable* pTie = pStand ? pStep->GetDataTieCable(pStand->GetKey()) : nullptr;
-    if (pTie)
-      AddWaleLoad(FindPairWale(*side.pSite, *pStep, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
+    if (!pTie)
+      continue;
+    check.m_arrSoilInfoKey.Add(side.strWallKey);
+    check.m_arrStepKey.Add(pStand->GetStepKey());
+    check.m_arrCableKey.Add(pStand->GetKey());
+    check.m_arrStand.Add(std::round(side.arrDigging[i].x));
+    check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
+    AddWaleLoad(FindPairWale(*side.pSite, *pStep, pTie->GetKeyDataWale1(), pTie->GetKeyDataWale2()));
   }
+  // The check runs only for a section with tie cables; otherwise it holds no levels.
+  if (check.m_arrStepKey.GetSize() > 0)
+    check.CalculateAll();
+  else
+    check.ResetResults();
 }
 
 void CKsarCalcDanmyeon::SetRockCalc()

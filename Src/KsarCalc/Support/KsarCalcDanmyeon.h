@@ -15,6 +15,7 @@
 class CKsarCalcRockBolt;
 class CKsarCalcStd;
 class CKsarCalcStrut;
+class CKsarCalcTieCable;
 class CKsarDanmyun;
 class CKsarDanmyunStand;
 class CKsarObj;
@@ -50,6 +51,7 @@ public:
   LONG m_nWaleLoadCount = 0; // wale-load records of this run; the next record's ordinal
   CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
   std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
+  std::unique_ptr<CKsarCalcTieCable> m_pCalcTieCable; // every tie-cable level
 
 private:
   // The side's objects and the analysed wall's digging points.

@@ -26,8 +26,8 @@ namespace
 constexpr double kDefaultFriction = 125.0; // tonf/m², for a layer without skin friction
 constexpr double kYieldSd30 = 3000.0;      // kgf/cm²
 constexpr double kYieldSd40 = 4000.0;
-constexpr double kBars = 2;                // a bolt is two bars
-constexpr int kRockBoltSafety = 0;         // the rock bolt's entry of the project's safety factors
+constexpr double kBars = 2;        // a bolt is two bars
+constexpr int kRockBoltSafety = 0; // the rock bolt's entry of the project's safety factors
 
 void Append(CDoubleArray& arr, double d)
 {
@@ -82,8 +82,8 @@ BOOL CKsarCalcRockBolt::IsRockBoltOk() const
 
 void CKsarCalcRockBolt::ResetResults()
 {
-  for (CDoubleArray* p : {&m_arrAxialForce, &m_arrL1, &m_arrL2, &m_arrTau, &m_arrArea, &m_arrFy, &m_arrAs, &m_arrGamma,
-                          &m_arrDia, &m_arrCtc, &m_arrEl, &m_arrLength, &m_arrAngle})
+  for (CDoubleArray* p : {&m_arrAxialForce, &m_arrL1, &m_arrL2, &m_arrTau, &m_arrArea, &m_arrFy, &m_arrAs,
+                          &m_arrGamma, &m_arrDia, &m_arrCtc, &m_arrEl, &m_arrLength, &m_arrAngle})
     p->RemoveAll();
   m_arrName.RemoveAll();
   m_arrGradeName.RemoveAll();
@@ -102,7 +102,8 @@ void CKsarCalcRockBolt::GetLayerRockDBIndex()
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!pDanmyun)
     return;
-  for (INT_PTR i = 0; i < m_arrStepKey.GetSize() && i < m_arrBoltKey.GetSize() && i < m_arrStandIndex.GetSize(); ++i)
+  for (INT_PTR i = 0;
+       i < m_arrStepKey.GetSize() && i < m_arrBoltKey.GetSize() && i < m_arrStandIndex.GetSize(); ++i)
   {
     const CKsarSppStep* pStep = pSite->GetDataSppStepKey(m_arrStepKey[i]);
     const CKsarRockBolt* pBolt = pStep ? pStep->GetDataRockBolt(m_arrBoltKey[i]) : nullptr;
@@ -125,9 +126,11 @@ void CKsarCalcRockBolt::CalculateAll()
   CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pInfo = pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo =
+      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pInfo ? pSite->GetRetainingWall(pInfo->GetGUID()) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pInfo ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput =
+      pInfo ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
   const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
   if (!pRoot || !pInput || !pDB)
   {
@@ -142,7 +145,8 @@ void CKsarCalcRockBolt::CalculateAll()
     const LONG nStand = i < m_arrStandIndex.GetSize() ? static_cast<LONG>(m_arrStandIndex[i]) : -1;
     const CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(nStand);
     const CKsarSppStep* pStep = pSite->GetDataSppStepKey(m_arrStepKey[i]);
-    const CKsarRockBolt* pBolt = pStep && i < m_arrBoltKey.GetSize() ? pStep->GetDataRockBolt(m_arrBoltKey[i]) : nullptr;
+    const CKsarRockBolt* pBolt =
+        pStep && i < m_arrBoltKey.GetSize() ? pStep->GetDataRockBolt(m_arrBoltKey[i]) : nullptr;
     const CKsarDBRockBolt* pType = pBolt && pStand ? pDB->GetRockBolt(pBolt->GetIdxDB()) : nullptr;
     if (!pType)
     {
@@ -158,7 +162,8 @@ void CKsarCalcRockBolt::CalculateAll()
     level.dLength = GetStandLength(*pSite, *pStand);
     const LONG nLayer = m_pCalcStd->GetSoilNumber(m_arrStepKey[i], 0.0);
     level.bLayer = nLayer >= 0 ? TRUE : FALSE;
-    level.dFriction = nLayer >= 0 && nLayer < pInput->m_arrFriction.GetSize() ? pInput->m_arrFriction[nLayer] : 0;
+    level.dFriction =
+        nLayer >= 0 && nLayer < pInput->m_arrFriction.GetSize() ? pInput->m_arrFriction[nLayer] : 0;
     level.dAngle = pType->m_dAngle;
     level.dUnitWeight = pType->m_dUnitWeight;
     level.dSpacing = GetStandSpacing(*pSite, *pStand);
@@ -167,7 +172,8 @@ void CKsarCalcRockBolt::CalculateAll()
   Calculate(*pRoot, pRoot->m_dSafetyFactor[kRockBoltSafety], levels.data(), n);
 }
 
-void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, const CRockBoltLevel* pLevels, LONG nLevels)
+void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, const CRockBoltLevel* pLevels,
+                                  LONG nLevels)
 {
   ResetResults();
   m_pRoot = &root;
@@ -182,8 +188,10 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
     const double dArea = (in.dVerSpacing != 0 ? in.dVerSpacing : 1.0) * in.dSpacing;
     if (strReason.IsEmpty() && !in.bLayer)
       strReason = "락볼트 위치의 지층이 없어 검토하지 않았습니다.";
-    else if (strReason.IsEmpty() && (Fs <= 0 || in.dEffectiveDia <= 0 || in.dUnitWeight <= 0 || dArea <= 0 || in.dBarArea <= 0))
-      strReason = "락볼트의 안전율, 유효경, 부석 단위중량, 설치간격 또는 단면적이 0이어서 검토하지 않았습니다.";
+    else if (strReason.IsEmpty() &&
+             (Fs <= 0 || in.dEffectiveDia <= 0 || in.dUnitWeight <= 0 || dArea <= 0 || in.dBarArea <= 0))
+      strReason =
+          "락볼트의 안전율, 유효경, 부석 단위중량, 설치간격 또는 단면적이 0이어서 검토하지 않았습니다.";
     m_arrReason.Add(strReason);
     CString strName;
     strName.Format("%s%.0f", in.nGrade == 0 ? "D" : "H", in.dBarDia);
@@ -191,8 +199,8 @@ void CKsarCalcRockBolt::Calculate(const CKsarDataStd& root, double dSafety, cons
     m_arrGradeName.Add(in.nGrade == 0 ? "SD30" : "SD40");
     if (!strReason.IsEmpty())
     {
-      for (CDoubleArray* p : {&m_arrAxialForce, &m_arrL1, &m_arrL2, &m_arrTau, &m_arrArea, &m_arrFy, &m_arrAs, &m_arrGamma,
-                              &m_arrDia, &m_arrCtc, &m_arrEl, &m_arrLength, &m_arrAngle})
+      for (CDoubleArray* p : {&m_arrAxialForce, &m_arrL1, &m_arrL2, &m_arrTau, &m_arrArea, &m_arrFy, &m_arrAs,
+                              &m_arrGamma, &m_arrDia, &m_arrCtc, &m_arrEl, &m_arrLength, &m_arrAngle})
         Append(*p, 0);
       continue;
     }

@@ -19,20 +19,20 @@ class CXLFormatText;
 // What one level of the check reads from the section, the catalogue and the analysis.
 struct CRockBoltLevel
 {
-  double dForce = 0;       // design axial force T (project force unit)
-  double dBarArea = 0;     // area of one bar, cm² (a bolt is two bars)
-  double dBarDia = 0;      // bar diameter, mm
-  LONG nGrade = 0;         // 0 SD30, otherwise SD40
+  double dForce = 0;        // design axial force T (project force unit)
+  double dBarArea = 0;      // area of one bar, cm² (a bolt is two bars)
+  double dBarDia = 0;       // bar diameter, mm
+  LONG nGrade = 0;          // 0 SD30, otherwise SD40
   double dEffectiveDia = 0; // D, mm
-  double dLength = 0;      // applied length, m
-  double dFriction = 0;    // skin friction of the level's layer, tonf/m² (0: 125 is used)
-  BOOL bLayer = TRUE;      // the level lies in a soil layer
-  double dUnitWeight = 0;  // loose rock, tonf/m³
-  double dAngle = 0;       // degrees
-  double dSpacing = 0;     // horizontal, m
-  double dVerSpacing = 0;  // vertical, m (0: A×B is the horizontal spacing)
-  double dEl = 0;          // elevation of the level, m
-  CString strMissing;      // why the level's data could not be read; empty when they were
+  double dLength = 0;       // applied length, m
+  double dFriction = 0;     // skin friction of the level's layer, tonf/m² (0: 125 is used)
+  BOOL bLayer = TRUE;       // the level lies in a soil layer
+  double dUnitWeight = 0;   // loose rock, tonf/m³
+  double dAngle = 0;        // degrees
+  double dSpacing = 0;      // horizontal, m
+  double dVerSpacing = 0;   // vertical, m (0: A×B is the horizontal spacing)
+  double dEl = 0;           // elevation of the level, m
+  CString strMissing;       // why the level's data could not be read; empty when they were
 };
 
 class CKsarCalcRockBolt : public CObject

@@ -52,7 +52,8 @@ void CKsarCalcRockBolt::WriteCalcJewonRock(CXLFormatText* pText, LONG a, LONG b,
   const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
   text.GoPosition(-1, w + 1);
   text.AddFormatText("$h$n");
-  text.AddFormatText("$h%d.%d.%d 사용락볼트$n", static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+  text.AddFormatText("$h%d.%d.%d 사용락볼트$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
   if (!m_pRoot || !pDB)
     return;
   const CCalcUnitTexts unit(*m_pRoot);
@@ -84,7 +85,8 @@ void CKsarCalcRockBolt::WriteCalcLengthRock(CXLFormatText* pText, LONG a, LONG b
   CXLFormatText& text = *pText;
   text.GoPosition(-1, w + 1);
   text.AddFormatText("$h$n");
-  text.AddFormatText("$h%d.%d.%d ROCKBOLT 길이$n", static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+  text.AddFormatText("$h%d.%d.%d ROCKBOLT 길이$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
   if (!m_pRoot)
     return;
   const CCalcUnitTexts unit(*m_pRoot);
@@ -107,53 +109,79 @@ void CKsarCalcRockBolt::WriteCalcLengthRock(CXLFormatText* pText, LONG a, LONG b
   text.AddFormatText("$h(1) L1의 길이 산정$n");
   text.GoPosition(-1, w);
   WriteHeader(text, n + 1, 23,
-              {{"락볼트\nNO.", 2}, {"설치위치 \n(EL.m)", 3}, {"경사각\n(deg)", 3}, {WithUnit("T", unit.m_strForce), 3},
-               {"수평간격\n(m)", 3}, {"Fs", 2}, {"D\n(mm)", 2}, {WithUnit("τu", unit.m_strPressure), 3}, {"L1\n(m)", 3}});
+              {{"락볼트\nNO.", 2},
+               {"설치위치 \n(EL.m)", 3},
+               {"경사각\n(deg)", 3},
+               {WithUnit("T", unit.m_strForce), 3},
+               {"수평간격\n(m)", 3},
+               {"Fs", 2},
+               {"D\n(mm)", 2},
+               {WithUnit("τu", unit.m_strPressure), 3},
+               {"L1\n(m)", 3}});
   for (LONG i = 0; i < n; ++i)
-    text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
-                       LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrAxialForce[i], m_arrCtc[i], m_dSafety, m_arrDia[i],
-                       m_arrTau[i], m_arrL1[i]);
+    text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+"
+                       "03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
+                       LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrAxialForce[i], m_arrCtc[i], m_dSafety,
+                       m_arrDia[i], m_arrTau[i], m_arrL1[i]);
   text.AddFormatText("$h$n");
 
   text.GoPosition(-1, w + 2);
   text.AddFormatText("$h(2) L2의 길이 산정$n");
   text.GoPosition(-1, w);
   WriteHeader(text, n + 1, 23,
-              {{"락볼트\nNO.", 2}, {"설치위치 \n(EL.m)", 3}, {"경사각\n(deg)", 3}, {WithUnit("fy", unit.m_strStress), 3},
-               {"As\n(㎟)", 3}, {"Fs", 2}, {WithUnit("γ", unit.m_strUnitWeight), 2}, {"A×B", 3}, {"L2\n(m)", 3}});
+              {{"락볼트\nNO.", 2},
+               {"설치위치 \n(EL.m)", 3},
+               {"경사각\n(deg)", 3},
+               {WithUnit("fy", unit.m_strStress), 3},
+               {"As\n(㎟)", 3},
+               {"Fs", 2},
+               {WithUnit("γ", unit.m_strUnitWeight), 2},
+               {"A×B", 3},
+               {"L2\n(m)", 3}});
   for (LONG i = 0; i < n; ++i)
-    text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
-                       LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrFy[i], m_arrAs[i], m_dSafety, m_arrGamma[i],
-                       m_arrArea[i], m_arrL2[i]);
+    text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+"
+                       "03$me1$c$f1%.1f$m+02$me1$c$f1%.1f$m+02$me2$c$f1%.1f$m+03$me2$c$f3%.3f$m+03$n",
+                       LevelName(i), m_arrEl[i], m_arrAngle[i], m_arrFy[i], m_arrAs[i], m_dSafety,
+                       m_arrGamma[i], m_arrArea[i], m_arrL2[i]);
 }
 
-void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG w) const
+void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                                 LONG w) const
 {
   CXLFormatText& text = *pText;
   const LONG n = GetLevelSize();
   text.GoPosition(-1, w);
   WriteHeader(text, n + 1, 21,
-              {{"락볼트\nNO.", 2}, {"설치위치 \n(EL.m)", 3}, {"규격", 3}, {"L1\n(m)", 3}, {"L2\n(m)", 3}, {"Lmax\n(m)", 3},
-               {"적용장\n(m)", 3}, {"판정", 2}});
+              {{"락볼트\nNO.", 2},
+               {"설치위치 \n(EL.m)", 3},
+               {"규격", 3},
+               {"L1\n(m)", 3},
+               {"L2\n(m)", 3},
+               {"Lmax\n(m)", 3},
+               {"적용장\n(m)", 3},
+               {"판정", 2}});
   const CCalcJudge& judge = LengthJudge();
   for (LONG i = 0; i < n; ++i)
   {
     const BOOL bPass = IsLengthOk(i);
     if (bPass)
-      text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a$#05%s$m+02$n",
-                         LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i), m_arrLength[i],
-                         judge.GetVerdict(bPass));
+      text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$"
+                         "me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a$#05%s$m+02$n",
+                         LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i),
+                         m_arrLength[i], judge.GetVerdict(bPass));
     else
-      text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a$#03%s$m+02$n",
-                         LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i), m_arrLength[i],
-                         judge.GetVerdict(bPass));
+      text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$"
+                         "me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me1$c$a$#03%s$m+02$n",
+                         LevelName(i), m_arrEl[i], m_arrName[i], m_arrL1[i], m_arrL2[i], GetLmax(i),
+                         m_arrLength[i], judge.GetVerdict(bPass));
   }
   for (LONG i = 0; i < n; ++i)
     if (!IsChecked(i))
       text.AddFormatText("$h%s : %s$n", LevelName(i), m_arrReason[i]);
 }
 
-void CKsarCalcRockBolt::WriteCalcCheckStressRock(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG /*w*/) const
+void CKsarCalcRockBolt::WriteCalcCheckStressRock(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                                 LONG /*w*/) const
 {
   CXLFormatText& text = *pText;
   text.AddFormatText("$h$n");
@@ -164,14 +192,18 @@ void CKsarCalcRockBolt::WriteCalcCheckStressRock(CXLFormatText* pText, LONG /*a*
   }
   const CCalcUnitTexts unit(*m_pRoot);
   text.AddFormatText("$h$me1$cTmax$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dTmax, unit.m_strForce);
-  text.AddFormatText("$h$me1$cR$m+02$c=$m+01$me2$c%s$m+03$c=$m+01$me3$c%s$m+04$n", "Rmax / Fs", "As × fy / Fs");
-  text.AddFormatText("$h$m+02$c=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$f1%.1f$m+02$c/$m+01$f1%.1f$m+01$n", m_dAs, m_dFy, m_dSafety);
+  text.AddFormatText("$h$me1$cR$m+02$c=$m+01$me2$c%s$m+03$c=$m+01$me3$c%s$m+04$n", "Rmax / Fs",
+                     "As × fy / Fs");
+  text.AddFormatText("$h$m+02$c=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$f1%.1f$m+02$c/$m+01$f1%.1f$m+01$n", m_dAs,
+                     m_dFy, m_dSafety);
   const CCalcJudge& judge = ForceJudge();
   const BOOL bPass = IsForceOk();
   if (bPass)
-    text.AddFormatText("$h$m+02$c=$m+01$me1$f2%.2f$m+02$m+01%s$m+02$me1$f2%.2f$m+02%s$m+01$r$r$a$#05%s$n", m_dAllowForce,
-                       judge.GetSign(bPass), m_dTmax, unit.m_strForce, judge.GetVerdict(bPass));
+    text.AddFormatText("$h$m+02$c=$m+01$me1$f2%.2f$m+02$m+01%s$m+02$me1$f2%.2f$m+02%s$m+01$r$r$a$#05%s$n",
+                       m_dAllowForce, judge.GetSign(bPass), m_dTmax, unit.m_strForce,
+                       judge.GetVerdict(bPass));
   else
-    text.AddFormatText("$h$m+02$c=$m+01$me1$f2%.2f$m+02$m+01%s$m+02$me1$f2%.2f$m+02%s$m+01$r$r$a$#03%s$n", m_dAllowForce,
-                       judge.GetSign(bPass), m_dTmax, unit.m_strForce, judge.GetVerdict(bPass));
+    text.AddFormatText("$h$m+02$c=$m+01$me1$f2%.2f$m+02$m+01%s$m+02$me1$f2%.2f$m+02%s$m+01$r$r$a$#03%s$n",
+                       m_dAllowForce, judge.GetSign(bPass), m_dTmax, unit.m_strForce,
+                       judge.GetVerdict(bPass));
 }

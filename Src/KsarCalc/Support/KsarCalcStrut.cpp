@@ -27,12 +27,12 @@
 
 namespace
 {
-constexpr double kOwnWeightAndWork = 0.5; // own weight plus working load, tonf/m
+constexpr double kOwnWeightAndWork = 0.5;  // own weight plus working load, tonf/m
 constexpr double kTemperatureForce = 12.0; // tonf
-constexpr double kEulerCgs = 18000000.0;  // kgf/cm²
-constexpr double kEulerSi = 1800000.0;    // MPa
-constexpr double kPipeUpper = 3900.0;     // fcao before correction, kgf/cm²
-constexpr double kPipeSlope = 12.45;      // fcal's fall per unit of x above 25, kgf/cm²
+constexpr double kEulerCgs = 18000000.0;   // kgf/cm²
+constexpr double kEulerSi = 1800000.0;     // MPa
+constexpr double kPipeUpper = 3900.0;      // fcao before correction, kgf/cm²
+constexpr double kPipeSlope = 12.45;       // fcal's fall per unit of x above 25, kgf/cm²
 constexpr double kPipeLimitRatio = 25.0;
 // Below this plan angle (and above 180° less it) the angle is taken as not formed: the force
 // R / sin θ would grow without bound.
@@ -110,10 +110,14 @@ BOOL CKsarCalcStrut::IsOk() const
 
 void CKsarCalcStrut::ResetResults()
 {
-  for (double* p : {&m_dBucklingLenY, &m_dBucklingLenX, &m_dMmax, &m_dPmax, &m_dFc, &m_dFb, &m_dFca, &m_dFba,
-                    &m_dFea, &m_dAxialForce, &m_dBracketW, &m_dBracketP, &m_dBracketFc, &m_dBracketFca,
-                    &m_dAnglePlan, &m_dFcaPipe, &m_dPipeLocalSum, &m_dFcao, &m_dFcal, &m_dF1, &m_dF2, &m_dPhi,
-                    &m_dRtRatio, &m_dTau, &m_dTaua, &m_dShear, &m_dPipeCombined, &m_dPipeShearCombined, &m_dCtc})
+  for (double* p : {&m_dBucklingLenY, &m_dBucklingLenX, &m_dMmax,         &m_dPmax,
+                    &m_dFc,           &m_dFb,           &m_dFca,          &m_dFba,
+                    &m_dFea,          &m_dAxialForce,   &m_dBracketW,     &m_dBracketP,
+                    &m_dBracketFc,    &m_dBracketFca,   &m_dAnglePlan,    &m_dFcaPipe,
+                    &m_dPipeLocalSum, &m_dFcao,         &m_dFcal,         &m_dF1,
+                    &m_dF2,           &m_dPhi,          &m_dRtRatio,      &m_dTau,
+                    &m_dTaua,         &m_dShear,        &m_dPipeCombined, &m_dPipeShearCombined,
+                    &m_dCtc})
     *p = 0;
   m_resBending = m_resAxial = m_resCombined = StrutCheckResult{};
   m_bBracket = m_bChecked = m_bAngleDefault = m_bCombinedDefined = m_bPipe = m_bMiddlePile = 0;
@@ -237,10 +241,12 @@ void CKsarCalcStrut::CalcRolled(const CFactors& f)
 {
   const double Lx = m_dBucklingLenX, Ly = m_dBucklingLenY;
   const double dLambdaY = Ly * 100.0 / f.pBeam->m_dRy;
-  m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 0).m_dAllowStress;
+  m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 0)
+                     .m_dAllowStress;
   // Two members side by side keep the flange width and the radius of gyration of one.
   const double dLambdaB = Lx * 100.0 / (f.pBeam->m_dB * 0.1);
-  m_dFba = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaB, CAllowStress::kBendingCompression, f.bSI, 0).m_dAllowStress;
+  m_dFba = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaB, CAllowStress::kBendingCompression, f.bSI, 0)
+                     .m_dAllowStress;
   const double dLambdaX = Lx * 100.0 / f.pBeam->m_dRx;
   m_dFea = dLambdaX > 0 ? f.c * f.C / (dLambdaX * dLambdaX) : 0;
   // U is defined only while the Euler term keeps its sign.
@@ -261,7 +267,8 @@ void CKsarCalcStrut::CalcPipe(const CFactors& f)
   m_dTau = 4.0 / 3.0 * m_dShear / pipe.m_dArea * (Ro * Ro + Ro * ri + ri * ri) / (Ro * Ro + ri * ri) *
            (f.bSI ? 10.0 : 1000.0);
   const double dLambdaY = Ly * 100.0 / pipe.m_dR;
-  m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 1).m_dAllowStress;
+  m_dFca = f.c * CAllowStress(f.nStandard, f.bNewSteel, dLambdaY, CAllowStress::kAxialCompression, f.bSI, 1)
+                     .m_dAllowStress;
   m_dF1 = -(m_dFb + m_dFc);
   m_dF2 = m_dFb - m_dFc;
   // Without axial force and bending there is no stress gradient: φ = 0, α = 1.
@@ -269,9 +276,10 @@ void CKsarCalcStrut::CalcPipe(const CFactors& f)
   const double dAlpha = 1 + m_dPhi / 10.0;
   m_dRtRatio = (D / 2) / (dAlpha * t);
   m_dFcao = f.c * f.pRoot->GetValueUnitKg_Cm2(kPipeUpper);
-  m_dFcal = m_dRtRatio <= kPipeLimitRatio
-                ? m_dFcao
-                : f.pRoot->GetValueUnitKg_Cm2(f.c * (kPipeUpper - (m_dRtRatio - kPipeLimitRatio) * kPipeSlope));
+  m_dFcal =
+      m_dRtRatio <= kPipeLimitRatio
+          ? m_dFcao
+          : f.pRoot->GetValueUnitKg_Cm2(f.c * (kPipeUpper - (m_dRtRatio - kPipeLimitRatio) * kPipeSlope));
   m_dFcaPipe = m_dFcao != 0 ? m_dFca * m_dFcal / m_dFcao : 0;
   m_dFba = std::min(m_dFcao, m_dFcal);
   m_dFea = dLambdaY > 0 ? f.c * f.C / (dLambdaY * dLambdaY) : 0;
@@ -281,7 +289,9 @@ void CKsarCalcStrut::CalcPipe(const CFactors& f)
     m_dPipeCombined = m_dFb / (m_dFba * (1 - m_dFc / m_dFea)) + m_dFc / m_dFcaPipe;
     m_dPipeLocalSum = m_dFc + m_dFb / (1 - m_dFc / m_dFea);
   }
-  m_dTaua = f.c * CAllowStress(f.nStandard, f.bNewSteel, 0.5 * D / t, CAllowStress::kShear, f.bSI, 1).m_dAllowStress;
+  m_dTaua =
+      f.c *
+      CAllowStress(f.nStandard, f.bNewSteel, 0.5 * D / t, CAllowStress::kShear, f.bSI, 1).m_dAllowStress;
   const double dShearRatio = m_dTaua > 0 ? m_dTau / m_dTaua : 0;
   m_dPipeShearCombined = m_dFcaPipe > 0 ? std::fabs(m_dF1) / m_dFcaPipe + dShearRatio * dShearRatio : 0;
   if (m_dTaua <= 0)
@@ -308,7 +318,7 @@ void CKsarCalcStrut::CalcBracket(const CFactors& f)
   const double dRx = pSection ? pSection->m_dRx : 0;
   m_dBracketFca = dRx > 0 && m_dCtc > 0 && dSinBeta > 0 && dArea > 0
                       ? f.c * CAllowStress(f.nStandard, f.bNewSteel, dLen * 100.0 / dRx,
-                                            CAllowStress::kAxialCompression, f.bSI, 0)
-                                   .m_dAllowStress
+                                           CAllowStress::kAxialCompression, f.bSI, 0)
+                                  .m_dAllowStress
                       : 0;
 }

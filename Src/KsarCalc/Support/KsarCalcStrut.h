@@ -17,12 +17,12 @@ class CXLFormatText;
 // What the check reads from the section and the analysis for its governing stand.
 struct CStrutInputs
 {
-  double dForce = 0;     // analysis axial force R
-  double dAngle = 0;     // plan angle between strut and wale, degrees (0: cannot be formed)
-  double dLengthX = 0;   // strong-axis buckling length, m
-  double dLengthY = 0;   // weak-axis buckling length, m
-  double dSpacing = 0;   // m
-  BOOL bMiddlePile = 0;  // the section has middle piles (the weak-axis length is printed as Ly/1.5 × 1.5)
+  double dForce = 0;    // analysis axial force R
+  double dAngle = 0;    // plan angle between strut and wale, degrees (0: cannot be formed)
+  double dLengthX = 0;  // strong-axis buckling length, m
+  double dLengthY = 0;  // weak-axis buckling length, m
+  double dSpacing = 0;  // m
+  BOOL bMiddlePile = 0; // the section has middle piles (the weak-axis length is printed as Ly/1.5 × 1.5)
 };
 
 // One stress against its allowable: dRatio = dAllow / dValue (0 for a zero value).

@@ -47,7 +47,8 @@ struct CCell
 
 std::vector<CCell> ReadBack(const std::string& path)
 {
-  const ProgramOutcome run = RunProgram({"/usr/bin/python3", "-c", kDumpScript, path}, std::chrono::seconds(60));
+  const ProgramOutcome run =
+      RunProgram({"/usr/bin/python3", "-c", kDumpScript, path}, std::chrono::seconds(60));
   EXPECT_TRUE(run.m_bExited && run.m_nExitCode == 0) << run.m_strStderr;
   std::vector<CCell> cells;
   std::istringstream in(run.m_strStdout);
@@ -71,28 +72,13 @@ std::vector<CCell> Cells(const CXLControl& xl)
   std::vector<CCell> cells;
   for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
     if (!cell.strText.IsEmpty())
-      cells.push_back({cell.style.colour ? std::to_string(*cell.style.colour) : std::string(), cell.strText.GetString()});
+    {
+      CString strColour;
+      if (cell.style.colour)
+        strColour.Format("%06X", static_cast<unsigned>(*cell.style.colour));
+      cells.push_back({strColour.GetString(), cell.strText.GetString()});
+    }
   return cells;
-}
-
-void SetOptions(CKsarDataStd& root, bool bSI)
-{
-  root.m_nDesignStandard = 0;
-  root.m_nStressDecreaseMode = 1;
-  root.m_bTemperatureLoad = 0;
-  root.m_nUnitType = bSI ? 1 : 0;
-  root.SetStringUnitType();
-}
-
-void MakePipe(CKsarDBStrut& record, double D, double t)
-{
-  record.m_bPipe = 1;
-  CDBMatOBeam& pipe = *record.m_pPipe;
-  pipe.m_dDia = D;
-  pipe.m_dThick = t;
-  pipe.m_dArea = M_PI * (D * D - (D - 2 * t) * (D - 2 * t)) / 4 / 100;
-  pipe.m_dZ = M_PI * (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / (32 * D) / 1000;
-  pipe.m_dR = std::sqrt(D * D + (D - 2 * t) * (D - 2 * t)) / 4 / 10;
 }
 
 void MakeBracket(CKsarDBStrut& record)
@@ -163,7 +149,7 @@ TEST(CalcStrutChapter, EveryWriterInAWorkbookReadBack)
   {
     SCOPED_TRACE(k.name);
     CSupportSection s;
-    SetOptions(s.Root(), k.bSI);
+    SetStrutOptions(s.Root(), k.bSI);
     CKsarDBStrut& record = s.StrutType(0);
     k.type(record);
     CKsarCalcStrut c;
@@ -213,7 +199,7 @@ TEST(CalcStrutChapter, SavedWorkbookReadBackWithOpenpyxl)
   for (const double dForce : {60.0, 300.0})
   {
     CSupportSection s;
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     CKsarCalcStrut c;
     c.Calculate(s.Root(), s.StrutType(0), CStrutInputs{dForce, 90.0, 6.0, 6.0, 2.5, FALSE});
     WriteChapter(c, text);

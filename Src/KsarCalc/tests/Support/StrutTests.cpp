@@ -24,16 +24,6 @@ namespace
 
 constexpr double kSin100 = 0.984807753012208;
 
-// The project options of the closed forms: road-bridge standard, new steel, temperature applied.
-void SetOptions(CKsarDataStd& root, bool bSI)
-{
-  root.m_nDesignStandard = 0;
-  root.m_nStressDecreaseMode = 1;
-  root.m_bTemperatureLoad = 0;
-  root.m_nUnitType = bSI ? 1 : 0;
-  root.SetStringUnitType();
-}
-
 double Sigma(LONG nKind, double dRatio, LONG nFamily)
 {
   return CAllowStress(0, 1, dRatio, nKind, 0, nFamily).m_dAllowStress;
@@ -43,13 +33,32 @@ double Sigma(LONG nKind, double dRatio, LONG nFamily)
 std::vector<std::pair<double, double>> Results(const CKsarCalcStrut& c)
 {
   constexpr double F = 10, S = 0.1, One = 1;
-  return {{c.m_dAxialForce, F},  {c.m_dPmax, F},       {c.m_dMmax, F},          {c.m_dFc, S},
-          {c.m_dFb, S},          {c.m_dFca, S},        {c.m_dFba, S},           {c.m_dFea, S},
-          {c.m_resCombined.dValue, One}, {c.m_dFcaPipe, S}, {c.m_dPipeLocalSum, S}, {c.m_dFcao, S},
-          {c.m_dFcal, S},        {c.m_dF1, S},         {c.m_dF2, S},            {c.m_dPhi, One},
-          {c.m_dRtRatio, One},   {c.m_dTau, S},        {c.m_dTaua, S},          {c.m_dShear, F},
-          {c.m_dPipeCombined, One}, {c.m_dPipeShearCombined, One}, {c.m_dBracketW, F},
-          {c.m_dBracketP, F},    {c.m_dBracketFc, S},  {c.m_dBracketFca, S}};
+  return {{c.m_dAxialForce, F},
+          {c.m_dPmax, F},
+          {c.m_dMmax, F},
+          {c.m_dFc, S},
+          {c.m_dFb, S},
+          {c.m_dFca, S},
+          {c.m_dFba, S},
+          {c.m_dFea, S},
+          {c.m_resCombined.dValue, One},
+          {c.m_dFcaPipe, S},
+          {c.m_dPipeLocalSum, S},
+          {c.m_dFcao, S},
+          {c.m_dFcal, S},
+          {c.m_dF1, S},
+          {c.m_dF2, S},
+          {c.m_dPhi, One},
+          {c.m_dRtRatio, One},
+          {c.m_dTau, S},
+          {c.m_dTaua, S},
+          {c.m_dShear, F},
+          {c.m_dPipeCombined, One},
+          {c.m_dPipeShearCombined, One},
+          {c.m_dBracketW, F},
+          {c.m_dBracketP, F},
+          {c.m_dBracketFc, S},
+          {c.m_dBracketFca, S}};
 }
 
 struct CStrutCase
@@ -124,14 +133,14 @@ TEST(CalcStrut, ClosedFormsInBothUnitSystems)
     CKsarDBStrut& record = s.StrutType(0);
     k.type(record);
     CStrutInputs in{R, 90.0, Lx, Ly, 2.5, FALSE};
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     CKsarCalcStrut cgs;
     cgs.Calculate(s.Root(), record, in);
     ASSERT_EQ(cgs.m_bChecked, 1) << cgs.m_strReason.GetString();
     EXPECT_CALC_EQ(cgs.m_dMmax, w * Lx * Lx / 8);
     k.expect(cgs);
 
-    SetOptions(s.Root(), true);
+    SetStrutOptions(s.Root(), true);
     in.dForce = R * 10;
     CKsarCalcStrut si;
     si.Calculate(s.Root(), record, in);
@@ -158,16 +167,11 @@ TEST(CalcStrut, PipeLocalBuckling)
   {
     SCOPED_TRACE(k.t);
     CSupportSection s;
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     CKsarDBStrut& record = s.StrutType(0);
-    record.m_bPipe = 1;
-    CDBMatOBeam& pipe = *record.m_pPipe;
     const double D = 406.4, t = k.t;
-    pipe.m_dDia = D;
-    pipe.m_dThick = t;
-    pipe.m_dArea = M_PI * (D * D - (D - 2 * t) * (D - 2 * t)) / 4 / 100; // cm²
-    pipe.m_dZ = M_PI * (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / (32 * D) / 1000; // cm³
-    pipe.m_dR = std::sqrt(D * D + (D - 2 * t) * (D - 2 * t)) / 4 / 10;              // cm
+    MakePipe(record, D, t);
+    const CDBMatOBeam& pipe = *record.m_pPipe;
     CKsarCalcStrut c;
     c.Calculate(s.Root(), record, CStrutInputs{60.0, 90.0, 6.0, 6.0, 2.5, FALSE});
     ASSERT_EQ(c.m_bChecked, 1);
@@ -191,7 +195,8 @@ TEST(CalcStrut, PipeLocalBuckling)
     EXPECT_CALC_EQ(c.m_dPipeCombined, fb / (c.m_dFba * (1 - fc / fea)) + fc / c.m_dFcaPipe);
     EXPECT_CALC_EQ(c.m_dPipeLocalSum, fc + fb / (1 - fc / fea));
     const double S = 0.5 * 6.0 * 0.5, Ro = 0.05 * D, ri = 0.05 * (D - 2 * t);
-    const double tau = 4.0 / 3 * S / pipe.m_dArea * (Ro * Ro + Ro * ri + ri * ri) / (Ro * Ro + ri * ri) * 1000;
+    const double tau =
+        4.0 / 3 * S / pipe.m_dArea * (Ro * Ro + Ro * ri + ri * ri) / (Ro * Ro + ri * ri) * 1000;
     EXPECT_CALC_EQ(c.m_dTau, tau);
     const double taua = Sigma(CAllowStress::kShear, 0.5 * D / t, 1);
     EXPECT_CALC_EQ(c.m_dTaua, taua);
@@ -210,14 +215,18 @@ TEST(CalcStrut, PlanAngle)
     double sine;
     bool bDefault;
   };
-  const Case cases[] = {{90, 1, false},      {100, kSin100, false}, {170, std::sin(10 * M_PI / 180), false},
-                        {180, 1, true},      {200, std::sin(20 * M_PI / 180), false},
-                        {300, std::sin(60 * M_PI / 180), false}, {0, 1, true}};
+  const Case cases[] = {{90, 1, false},
+                        {100, kSin100, false},
+                        {170, std::sin(10 * M_PI / 180), false},
+                        {180, 1, true},
+                        {200, std::sin(20 * M_PI / 180), false},
+                        {300, std::sin(60 * M_PI / 180), false},
+                        {0, 1, true}};
   for (const Case& k : cases)
   {
     SCOPED_TRACE(k.angle);
     CSupportSection s;
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     s.Root().m_bTemperatureLoad = 1;
     CKsarCalcStrut c;
     c.Calculate(s.Root(), s.StrutType(0), CStrutInputs{60.0, k.angle, 6.0, 6.0, 2.5, FALSE});
@@ -251,7 +260,7 @@ TEST(CalcStrut, NotCheckedWithItsReason)
   {
     SCOPED_TRACE(k.name);
     CSupportSection s;
-    SetOptions(s.Root(), false);
+    SetStrutOptions(s.Root(), false);
     k.type(s.StrutType(0));
     CKsarCalcStrut c;
     c.Calculate(s.Root(), s.StrutType(0), k.in);
@@ -267,7 +276,7 @@ TEST(CalcStrut, NotCheckedWithItsReason)
 TEST(CalcStrut, EulerBelowTheStressFailsCombined)
 {
   CSupportSection s;
-  SetOptions(s.Root(), false);
+  SetStrutOptions(s.Root(), false);
   CKsarCalcStrut c;
   c.Calculate(s.Root(), s.StrutType(0), CStrutInputs{60.0, 90.0, 60.0, 6.0, 2.5, FALSE});
   ASSERT_EQ(c.m_bChecked, 1);

@@ -3,6 +3,7 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -31,6 +32,27 @@ void SetH300(CDBMatBeam& beam)
   beam.m_dRy = 7.51;
   beam.m_dZx = 1360;
   beam.m_dZy = 450;
+}
+
+void SetStrutOptions(CKsarDataStd& root, bool bSI)
+{
+  root.m_nDesignStandard = 0;
+  root.m_nStressDecreaseMode = 1;
+  root.m_bTemperatureLoad = 0;
+  root.m_nUnitType = bSI ? 1 : 0;
+  root.SetStringUnitType();
+}
+
+void MakePipe(CKsarDBStrut& record, double D, double t)
+{
+  record.m_bPipe = 1;
+  CDBMatOBeam& pipe = *record.m_pPipe;
+  const double d = D - 2 * t;
+  pipe.m_dDia = D;
+  pipe.m_dThick = t;
+  pipe.m_dArea = M_PI * (D * D - d * d) / 4 / 100;                        // cm²
+  pipe.m_dZ = M_PI * (std::pow(D, 4) - std::pow(d, 4)) / (32 * D) / 1000; // cm³
+  pipe.m_dR = std::sqrt(D * D + d * d) / 4 / 10;                          // cm
 }
 
 CSupportSection::CSupportSection() : m_calc(&m_fx.Root(), &m_fx.Site(), nullptr, m_fx.SideIndex(), 0)

@@ -17,6 +17,11 @@ namespace ksar::test
 
 // Section values of H-300×300×10×15 (cm², cm, cm³; flange width in mm).
 void SetH300(CDBMatBeam& beam);
+// The project options of the strut closed forms: road-bridge standard, new steel, temperature
+// force applied, in the unit system asked for.
+void SetStrutOptions(CKsarDataStd& root, bool bSI);
+// Makes the strut type a steel pipe of outer diameter D and wall t (mm) with its section values.
+void MakePipe(CKsarDBStrut& record, double D, double t);
 
 class CSupportSection
 {

@@ -1,0 +1,202 @@
+// The tie-cable check: losses, jacking force and elongation per level, the allowable tension of
+// the most loaded level.
+#include "Support/KsarCalcTieCable.h"
+
+#include "Driver/KsarCalcStd.h"
+#include "Fem/StandSupport.h"
+#include "Text/CalcJudge.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Anchor/KsarDBTieRod.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarTieCable.h"
+#include "Text/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr double kFpu = 19000.0;          // kgf/cm²
+constexpr double kFpy = 16000.0;          // kgf/cm²
+constexpr double kEpCgs = 2000000.0;      // kgf/cm²
+constexpr double kEpSi = 200000.0;        // N/mm²
+constexpr double kSpareLength = 0.846;    // m
+constexpr double kMinLossLength = 4000.0; // mm
+constexpr double kRelaxation = 0.05;
+constexpr double kUsable = 0.95;
+
+// The factors on fpu and fpy by service condition; FALSE outside 0-2.
+BOOL GetFactors(LONG nCondition, double& dU, double& dY)
+{
+  static const double kU[] = {0.65, 0.60, 0.75}, kY[] = {0.80, 0.75, 0.90};
+  if (nCondition < 0 || nCondition > 2)
+  {
+    dU = dY = 0;
+    return FALSE;
+  }
+  dU = kU[nCondition];
+  dY = kY[nCondition];
+  return TRUE;
+}
+} // namespace
+
+const CCalcJudge& CKsarCalcTieCable::TensionJudge()
+{
+  static const CCalcJudge judge(CCalcJudge::ERule::ActingLessEqual, CCalcJudge::EStyle::Therefore,
+                                CCalcJudge::ESigns::ActingAtMost);
+  return judge;
+}
+
+BOOL CKsarCalcTieCable::IsChecked(LONG i) const
+{
+  return i >= 0 && i < m_arrReason.GetSize() && m_arrReason[i].IsEmpty() ? TRUE : FALSE;
+}
+
+BOOL CKsarCalcTieCable::IsTieOk() const
+{
+  return m_nMaxIndex >= 0 && m_strReason.IsEmpty() && TensionJudge().IsPass(m_dTmax, kUsable * m_dPa);
+}
+
+void CKsarCalcTieCable::ResetResults()
+{
+  for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength,
+                          &m_arrArea, &m_arrPp, &m_arrPpr, &m_arrJackForce, &m_arrElongation, &m_arrFps})
+    p->RemoveAll();
+  m_arrType.RemoveAll();
+  m_arrRodName.RemoveAll();
+  m_arrReason.RemoveAll();
+  m_strReason.Empty();
+  m_dTmax = m_dPa = m_dPa1 = m_dPa2 = 0;
+  m_nMaxIndex = -1;
+  m_pRoot = nullptr;
+}
+
+double CKsarCalcTieCable::GetWireArea(LONG nIndex, int bUnit) const
+{
+  const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
+  const CKsarDBTieRod* pRod =
+      pDB && nIndex >= 0 && nIndex < pDB->GetTieRodSize() ? pDB->GetTieRod(nIndex) : nullptr;
+  if (!pRod)
+    return 0;
+  const BOOL bSI = m_pCalcStd->m_pDataStd && m_pCalcStd->m_pDataStd->IsSI();
+  return pRod->m_dArea * (bUnit && bSI ? 1e-6 : 0.01);
+}
+
+void CKsarCalcTieCable::CalculateAll()
+{
+  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
+  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  const CKsarAnalysisSoilInfo* pInfo =
+      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarDBDefault* pDB = m_pCalcStd ? m_pCalcStd->GetDBDefault() : nullptr;
+  if (!pInfo || !pDB)
+  {
+    ResetResults();
+    return;
+  }
+  const double dTop = pDanmyun->GetSoilWallPos(pInfo, 1).z;
+  const LONG n = static_cast<LONG>(m_arrStepKey.GetSize());
+  std::vector<CTieCableLevel> levels(static_cast<std::size_t>(n));
+  for (LONG i = 0; i < n; ++i)
+  {
+    CTieCableLevel& level = levels[static_cast<std::size_t>(i)];
+    const LONG nStand = i < m_arrStand.GetSize() ? static_cast<LONG>(m_arrStand[i]) : -1;
+    const CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(nStand);
+    const CKsarSppStep* pStep = pSite->GetDataSppStepKey(m_arrStepKey[i]);
+    const CKsarTieCable* pCable =
+        pStep && i < m_arrCableKey.GetSize() ? pStep->GetDataTieCable(m_arrCableKey[i]) : nullptr;
+    if (!pCable || !pStand)
+    {
+      level.strMissing = "타이케이블 또는 그 단을 찾을 수 없어 검토하지 않았습니다.";
+      continue;
+    }
+    const LONG nIndex = pCable->GetIdxDB();
+    const CKsarDBTieRod* pRod =
+        nIndex >= 0 && nIndex < pDB->GetTieRodSize() ? pDB->GetTieRod(nIndex) : nullptr;
+    level.dDepth = dTop - pStep->GetElevation();
+    // Spacing and length in metres, the stand's own when given, else the layout's.
+    level.dSpacing = GetStandSpacing(*pSite, *pStand);
+    level.dLength = GetStandLength(*pSite, *pStand);
+    level.dForce = m_pCalcStd->GetTieCableAxialForce(nStand);
+    level.strType = pRod ? pRod->m_strComposition : CString();
+    level.strName = pRod ? pRod->m_strName : CString();
+    level.dArea = GetWireArea(nIndex, 1);
+  }
+  Calculate(*pRoot, levels.data(), n);
+}
+
+void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel* pLevels, LONG nLevels)
+{
+  ResetResults();
+  m_pRoot = &root;
+  const BOOL bSI = root.IsSI();
+  const double g = bSI ? 1000.0 : 0.001;
+  const double Ep = bSI ? kEpSi : kEpCgs;
+  const double fpu = root.GetValueUnitKg_Cm2(kFpu), fpy = root.GetValueUnitKg_Cm2(kFpy);
+  double dU = 0, dY = 0;
+  const BOOL bCondition = GetFactors(root.m_nStrandStressCase, dU, dY);
+  const double fpt = std::min(dU * fpu, dY * fpy);
+  for (LONG i = 0; i < nLevels; ++i)
+  {
+    const CTieCableLevel& in = pLevels[i];
+    CString strReason = in.strMissing;
+    if (strReason.IsEmpty() && (in.dArea <= 0 || in.dLength <= 0))
+      strReason = "타이케이블의 단면적 또는 길이가 0이어서 검토하지 않았습니다.";
+    m_arrReason.Add(strReason);
+    m_arrType.Add(in.strType);
+    m_arrRodName.Add(in.strName);
+    if (!strReason.IsEmpty())
+    {
+      for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength,
+                              &m_arrArea, &m_arrPp, &m_arrPpr, &m_arrJackForce, &m_arrElongation, &m_arrFps})
+        p->Add(0);
+      continue;
+    }
+    const double F = in.dLength * 0.5, S = kSpareLength, A = in.dArea;
+    m_arrDepth.Add(in.dDepth);
+    m_arrCtc.Add(in.dSpacing);
+    m_arrForce.Add(in.dForce);
+    m_arrFreeLength.Add(F);
+    m_arrSpareLength.Add(S);
+    m_arrArea.Add(A);
+    const double dLossLength = std::max(RoundUp(2 * (F + S) * 1000, 0), kMinLossLength); // mm
+    const double fps = Ep * 0.5 / (dLossLength * 0.1);
+    const double Pp = A * fps * g;
+    const double Ppr = kRelaxation * A * fpt * g;
+    const double Jf = Ppr + std::fabs(in.dForce) + Pp;
+    const double L = 2 * (F + S) * 1000 * (bSI ? 0.001 : 0.1);
+    m_arrFps.Add(fps);
+    m_arrPp.Add(Pp);
+    m_arrPpr.Add(Ppr);
+    m_arrJackForce.Add(Jf);
+    m_arrElongation.Add(Jf * (bSI ? 0.001 : 1000.0) * L / (A * Ep));
+    // The later of equal forces governs.
+    if (m_nMaxIndex < 0 || in.dForce >= m_dTmax)
+    {
+      m_nMaxIndex = i;
+      m_dTmax = in.dForce;
+    }
+  }
+  if (m_nMaxIndex < 0)
+    return;
+  if (!bCondition)
+  {
+    m_strReason =
+        "앵커 사용조건이 가설(0), 영구 상시(1), 영구 지진시(2)가 아니어서 허용인장력을 구할 수 없습니다.";
+    return;
+  }
+  const double A = m_arrArea[m_nMaxIndex];
+  m_dPa1 = g * A * fpu * dU;
+  m_dPa2 = g * A * fpy * dY;
+  m_dPa = std::min(m_dPa1, m_dPa2);
+}
