@@ -34,20 +34,20 @@ public:
   CConcBarGroup GetMainBarGroup() const;
   CConcBarGroup GetSecondBarGroup() const;
 
-  LONG m_bSI = 0;           // unit flag of the project (0 gravitational, 1 SI); forces are tonf either way
-  double m_dFy = 0;         // rebar yield strength, kgf/cm²
-  double m_dFck = 0;        // concrete strength, kgf/cm²
-  double m_dEs = 0;         // rebar modulus, kgf/cm²
-  double m_dEc = 0;         // concrete modulus, kgf/cm²
-  double m_dCoef[3] = {};   // allowable-stress increase coefficients of the member
-  CString m_strTitle;       // member title of the calculation text
+  LONG m_bSI = 0;         // unit flag of the project (0 gravitational, 1 SI); forces are tonf either way
+  double m_dFy = 0;       // rebar yield strength, kgf/cm²
+  double m_dFck = 0;      // concrete strength, kgf/cm²
+  double m_dEs = 0;       // rebar modulus, kgf/cm²
+  double m_dEc = 0;       // concrete modulus, kgf/cm²
+  double m_dCoef[3] = {}; // allowable-stress increase coefficients of the member
+  CString m_strTitle;     // member title of the calculation text
   LONG m_nOption = 0;
-  double m_dWidth = 0;      // b, mm
-  double m_dHeight = 0;     // h, mm
-  double m_dMu[2] = {};     // design moment, tonf·m (both places hold the same value)
-  double m_dVu = 0;         // design shear, tonf
-  double m_dCover = 0;      // cover to the face of the main bars, mm
-  double m_dDia = 0;        // main bar diameter, mm
+  double m_dWidth = 0;  // b, mm
+  double m_dHeight = 0; // h, mm
+  double m_dMu[2] = {}; // design moment, tonf·m (both places hold the same value)
+  double m_dVu = 0;     // design shear, tonf
+  double m_dCover = 0;  // cover to the face of the main bars, mm
+  double m_dDia = 0;    // main bar diameter, mm
   LONG m_nOption2[2] = {};
   double m_dBarsPerM = 0;   // main bars per metre
   double m_dDia2[2] = {};   // second bar diameter, mm

@@ -27,7 +27,7 @@ public:
   double GetRebarAreaMinimum() const { return m_dAsMin; }
   // The area of the main bars (cm²).
   double GetRebarAreaUse() const { return m_dAsUse; }
-  double GetMu() const { return m_dMu; }   // tonf·m
+  double GetMu() const { return m_dMu; }      // tonf·m
   double GetPiMn() const { return m_dPhiMn; } // tonf·m
   // φMn / Mu; 0 when Mu is 0 (nothing acts) or the section could not be checked.
   double GetSafeFactorMoment() const { return m_dSafety; }
@@ -49,14 +49,14 @@ private:
 
   BOOL m_bValid = FALSE;
   BOOL m_bSI = FALSE;
-  double m_dB = 0, m_dH = 0, m_dD = 0;   // mm
-  double m_dFck = 0, m_dFy = 0;          // N/mm²
+  double m_dB = 0, m_dH = 0, m_dD = 0; // mm
+  double m_dFck = 0, m_dFy = 0;        // N/mm²
   double m_dBeta1 = 0;
-  double m_dRn = 0;                      // N/mm²
+  double m_dRn = 0; // N/mm²
   double m_dRho = 0;
   double m_dAsReq = 0, m_dAsMin = 0, m_dAsGov = 0, m_dAsUse = 0; // cm²
-  double m_dA = 0;                       // depth of the stress block, mm
-  double m_dMu = 0, m_dPhiMn = 0;        // tonf·m
+  double m_dA = 0;                                               // depth of the stress block, mm
+  double m_dMu = 0, m_dPhiMn = 0;                                // tonf·m
   double m_dSafety = 0;
   BOOL m_bMinRule = FALSE;
   double m_dDia = 0, m_dBarsPerM = 0;

@@ -5,6 +5,7 @@
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcWale.h"
+#include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcSettle.h"
 #include "Wall/KsarCalcSoilWall.h"
 
@@ -33,6 +34,7 @@ CKsarCalcStd::CKsarCalcStd()
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
+  m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -45,6 +47,7 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
+  m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -59,6 +62,7 @@ CKsarCalcStd::~CKsarCalcStd()
   DeleteObArrayEntries(m_arrCalcJuHyeung);
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcSettle->ResetResults();
+  m_pCalcBoiling->ResetResults();
   ClearWaleLoad();
 }
 
@@ -149,6 +153,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcDanmyeon->ResetResults();
   m_pCalcSettle->ResetResults();
+  m_pCalcBoiling->ResetResults();
   ClearWaleLoad();
 }
 
@@ -253,4 +258,7 @@ void CKsarCalcStd::RunDeckChecks(CRun& /*run*/)
 void CKsarCalcStd::RunMidPileChecks(CRun& /*run*/) {}
 
 // Step 14: heaving, boiling and the summary's check of the data.
-void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/) {}
+void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/)
+{
+  m_pCalcBoiling->CalculateAll();
+}

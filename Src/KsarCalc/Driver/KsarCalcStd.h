@@ -15,6 +15,7 @@
 
 class CKsarAnalysisSoilInfo;
 class CKsarCalcDanmyeon;
+class CKsarCalcBoiling;
 class CKsarCalcSettle;
 class CKsarDanmyun;
 class CKsarDataStd;
@@ -135,6 +136,7 @@ public:
   CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
   CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned
   CPelmoOptionStd* m_pDrawOptionStd = nullptr; // option of the writers' drawings; not owned
+  std::unique_ptr<CKsarCalcBoiling> m_pCalcBoiling; // the boiling check
   CObArray m_arrCalcBokgong;                   // deck-plate checks, owned
   CObArray m_arrCalcJuHyeung;                  // main-girder checks, owned
   CObArray m_arrCalcMidPile;                   // strut middle-pile checks, owned

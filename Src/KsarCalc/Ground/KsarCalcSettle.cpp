@@ -84,7 +84,8 @@ void CKsarCalcSettle::CalculateAll()
       row.m_dDifference = prev.m_dSettle - row.m_dSettle;
       if (row.m_dDifference != 0)
       {
-        const double dN = RoundHalfUp(std::fabs((row.m_dDist - prev.m_dDist) / row.m_dDifference) * kPerMille, 0);
+        const double dN =
+            RoundHalfUp(std::fabs((row.m_dDist - prev.m_dDist) / row.m_dDifference) * kPerMille, 0);
         row.m_dN = std::max(dN, kMinN);
         if (m_dMinN == 0 || row.m_dN <= m_dMinN)
           m_dMinN = row.m_dN;
@@ -166,15 +167,16 @@ void CKsarCalcSettle::WriteCalcSettle(CXLFormatText* pText, LONG /*a*/, LONG /*b
     const CKsarSettleRow& row = m_arrRow[i];
     if (i == 0)
     {
-      text.AddFormatText("$h$me2$c%d$m+03$me3$c$f3%.3f$m+04$me3$c$f3%.3f$m+04$me3$m+04$me3$m+04$n", 1, row.m_dDist,
-                         row.m_dSettle);
+      text.AddFormatText("$h$me2$c%d$m+03$me3$c$f3%.3f$m+04$me3$c$f3%.3f$m+04$me3$m+04$me3$m+04$n", 1,
+                         row.m_dDist, row.m_dSettle);
       continue;
     }
     CString strN = "-";
     if (row.m_dN > 0)
       strN.Format("'1/%.0f", row.m_dN);
     text.AddFormatText("$h$me2$c%d$m+03$me3$c$f3%.3f$m+04$me3$c$f3%.3f$m+04$me3$c$f3%.3f$m+04$me3$c%s$m+04$n",
-                       static_cast<int>(i + 1), row.m_dDist, row.m_dSettle, row.m_dDifference, strN.GetString());
+                       static_cast<int>(i + 1), row.m_dDist, row.m_dSettle, row.m_dDifference,
+                       strN.GetString());
   }
   text.AddFormatText("$h$n");
 

@@ -60,8 +60,8 @@ private:
   double GetAllowSettlement() const;
 
   BOOL m_bResult = FALSE;
-  BOOL m_bTable = FALSE;          // DAVOR results: the table and verdicts are written
-  double m_dMinN = 0;             // the governing N
+  BOOL m_bTable = FALSE; // DAVOR results: the table and verdicts are written
+  double m_dMinN = 0;    // the governing N
   std::vector<CKsarSettleRow> m_arrRow;
-  CStringArray m_arrReportLine;   // the analysis program's settlement lines
+  CStringArray m_arrReportLine; // the analysis program's settlement lines
 };

@@ -28,9 +28,9 @@ namespace
 {
 constexpr INT_PTR kListGrowBy = 16;
 constexpr LONG kDefaultRanges = 6;
-constexpr double kStripWidth = 1000.0;    // mm: the section is one metre of wall
+constexpr double kStripWidth = 1000.0; // mm: the section is one metre of wall
 constexpr double kCmPerM = 100.0;
-constexpr double kSIToTonf = 0.1;         // kN, kN·m → tonf, tonf·m for the section
+constexpr double kSIToTonf = 0.1;           // kN, kN·m → tonf, tonf·m for the section
 constexpr double kDefaultConcWeight = 2.35; // tonf/m³ for the modulus
 constexpr LONG kMomentColumn = 6;
 constexpr LONG kShearColumn = 5;
@@ -75,7 +75,8 @@ void CKsarCalcSlurryWall::CalculateAll()
   ResetResults();
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
   const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
   if (!pRecord || !m_pCalcStd->GetResultManager())
@@ -213,14 +214,15 @@ void CKsarCalcSlurryWall::WriteCalcRebarCheck(CXLFormatText* pText, LONG a, LONG
     const CVector& shear = *static_cast<const CVector*>(m_arrShear[i]);
     CString strRange;
     strRange.Format("%.2f~%.2fm", moment.x, moment.y);
-    text.AddFormatText("$h$c$me3%s$m+04$c$me3$f3%.3f$m+04$c$me3$f3%.3f$m+04$n", strRange.GetString(), moment.z,
-                       shear.z);
+    text.AddFormatText("$h$c$me3%s$m+04$c$me3$f3%.3f$m+04$c$me3$f3%.3f$m+04$n", strRange.GetString(),
+                       moment.z, shear.z);
   }
   text.AddFormatText("$n$h");
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$s+45");
-  text.AddFormatText("$h%d.%d.%d 철근량 검토 $n", static_cast<int>(a), static_cast<int>(b), static_cast<int>(c + 1));
+  text.AddFormatText("$h%d.%d.%d 철근량 검토 $n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c + 1));
   for (LONG i = 0; i < n; ++i)
   {
     const CVector& moment = *static_cast<const CVector*>(m_arrMoment[i]);

@@ -42,14 +42,14 @@ public:
   CKsarCalcStd* m_pCalcStd = nullptr; // owner, not owned; set by the dispatcher
   LONG m_nSideValue = 0;
   LONG m_nBitOrder = 0;
-  double m_dFck = 0;       // project stress unit
-  double m_dFy = 0;        // project stress unit
-  double m_dThickness = 0; // cm
-  double m_dHeight = 0;    // the wall from its top to its tip, m
-  CPtrArray m_arrMoment;   // CVector* (from, to m; Mu), owned
-  CPtrArray m_arrShear;    // CVector* (from, to m; Vu), owned
+  double m_dFck = 0;                  // project stress unit
+  double m_dFy = 0;                   // project stress unit
+  double m_dThickness = 0;            // cm
+  double m_dHeight = 0;               // the wall from its top to its tip, m
+  CPtrArray m_arrMoment;              // CVector* (from, to m; Mu), owned
+  CPtrArray m_arrShear;               // CVector* (from, to m; Vu), owned
   std::unique_ptr<CFactor> m_pFactor; // fy, fck of the record, kgf/cm²
-  CObArray m_arrConc;      // CConcBasic* per range, owned
+  CObArray m_arrConc;                 // CConcBasic* per range, owned
   CString m_strBitKey;
 
 private:

@@ -2,6 +2,8 @@
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Wall/KsarCalcSCW.h"
+#include "Wall/KsarCalcSheetPile.h"
 #include "Wall/KsarCalcSlurryWall.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -10,13 +12,19 @@
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
-CKsarCalcSoilWall::CKsarCalcSoilWall() : m_pCalcSlurryWall(std::make_unique<CKsarCalcSlurryWall>()) {}
+CKsarCalcSoilWall::CKsarCalcSoilWall()
+    : m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()), m_pCalcSCW(std::make_unique<CKsarCalcSCW>()),
+      m_pCalcSlurryWall(std::make_unique<CKsarCalcSlurryWall>())
+{
+}
 
 CKsarCalcSoilWall::~CKsarCalcSoilWall() = default;
 
 void CKsarCalcSoilWall::ResetResults()
 {
   m_nWallType = -1;
+  m_pCalcSheetPile->ResetResults();
+  m_pCalcSCW->ResetResults();
   m_pCalcSlurryWall->ResetResults();
 }
 
@@ -27,6 +35,14 @@ void CKsarCalcSoilWall::CalculateAll()
   m_pCalcSlurryWall->m_strBitKey = m_strBitKey;
   m_pCalcSlurryWall->m_nSideValue = m_nSideValue;
   m_pCalcSlurryWall->m_nBitOrder = m_nBitOrder;
+  m_pCalcSCW->m_pCalcStd = m_pCalcStd;
+  m_pCalcSCW->m_strBitKey = m_strBitKey;
+  m_pCalcSCW->m_nSideValue = m_nSideValue;
+  m_pCalcSCW->m_nBitOrder = m_nBitOrder;
+  m_pCalcSheetPile->m_pCalcStd = m_pCalcStd;
+  m_pCalcSheetPile->m_strBitKey = m_strBitKey;
+  m_pCalcSheetPile->m_nSideValue = m_nSideValue;
+  m_pCalcSheetPile->m_nBitOrder = m_nBitOrder;
 
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
@@ -40,6 +56,12 @@ void CKsarCalcSoilWall::CalculateAll()
   {
   case kSlurryWall:
     m_pCalcSlurryWall->CalculateAll();
+    break;
+  case kSCW:
+    m_pCalcSCW->CalculateAll();
+    break;
+  case kSheetPile:
+    m_pCalcSheetPile->CalculateAll();
     break;
   default:
     break; // shotcrete has no check

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class CKsarCalcSCW;
+class CKsarCalcSheetPile;
 class CKsarCalcSlurryWall;
 class CKsarCalcStd;
 
@@ -42,6 +44,8 @@ public:
   LONG m_nSide = 0;     // complement of the owner's side flag
   LONG m_nBitOrder = 0; // position among the governing bits
   CString m_strBitKey;
+  std::unique_ptr<CKsarCalcSheetPile> m_pCalcSheetPile;
+  std::unique_ptr<CKsarCalcSCW> m_pCalcSCW;
   std::unique_ptr<CKsarCalcSlurryWall> m_pCalcSlurryWall;
 
 private:

@@ -60,7 +60,8 @@ struct CChapterSheet
     for (const auto& [pos, cell] : Sheet().GetCells())
       EXPECT_EQ(cell.strText.Find('$'), -1) << cell.strText.GetString();
     for (const CSheetDiagnostic& d : xl.GetDiagnostics())
-      ADD_FAILURE() << d.strWhat.GetString() << " at " << d.strWhere.GetString() << ": " << d.strFormat.GetString();
+      ADD_FAILURE() << d.strWhat.GetString() << " at " << d.strWhere.GetString() << ": "
+                    << d.strFormat.GetString();
   }
   CXLControl xl{0};
   std::unique_ptr<CXLFormatText> text;

@@ -100,7 +100,9 @@ TEST(RectBeam, MinimumRebarRule)
     const CClosedForm expected(c.dMu, 240, 4000, 1000, 700, 0);
     EXPECT_CALC_EQ(beam.GetRebarAreaMinimum(), 24.5);
     EXPECT_EQ(beam.GetCheckRebarRate(), c.bMinRule ? 1 : 0);
-    const double dGoverning = !c.bMinRule ? expected.AsReq : c.bAsMinGoverns ? 24.5 : 4.0 / 3.0 * expected.AsReq;
+    const double dGoverning = !c.bMinRule       ? expected.AsReq
+                              : c.bAsMinGoverns ? 24.5
+                                                : 4.0 / 3.0 * expected.AsReq;
     EXPECT_CALC_EQ(beam.GetRebarAreaGoverning(), dGoverning);
     EXPECT_CALC_EQ(beam.GetRebarAreaRequired(), expected.AsReq);
   }

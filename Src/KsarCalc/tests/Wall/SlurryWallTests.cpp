@@ -184,8 +184,10 @@ TEST(CalcSlurryWall, BothUnitSystems)
   for (INT_PTR i = 0; i < cgs.check.m_arrConc.GetSize(); ++i)
   {
     SCOPED_TRACE(i);
-    EXPECT_CALC_EQ(CSlurryCase::At(si.check.m_arrMoment, i).z, 10 * CSlurryCase::At(cgs.check.m_arrMoment, i).z);
-    EXPECT_CALC_EQ(CSlurryCase::At(si.check.m_arrShear, i).z, 10 * CSlurryCase::At(cgs.check.m_arrShear, i).z);
+    EXPECT_CALC_EQ(CSlurryCase::At(si.check.m_arrMoment, i).z,
+                   10 * CSlurryCase::At(cgs.check.m_arrMoment, i).z);
+    EXPECT_CALC_EQ(CSlurryCase::At(si.check.m_arrShear, i).z,
+                   10 * CSlurryCase::At(cgs.check.m_arrShear, i).z);
     EXPECT_CALC_EQ(si.Section(i).m_dMu[0], cgs.Section(i).m_dMu[0]);
     EXPECT_CALC_EQ(si.Section(i).m_dVu, cgs.Section(i).m_dVu);
     const CRectBeam a(&si.Section(i), 1), b(&cgs.Section(i), 1);
@@ -206,14 +208,21 @@ TEST(CalcSlurryWall, RefusedAndMissing)
     const char* line;
   };
   const Case cases[] = {
-      {"no thickness", [](CSlurryCase& s) { s.fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0)->m_dThick = 0; },
+      {"no thickness",
+       [](CSlurryCase& s) { s.fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0)->m_dThick = 0; },
        true, "-Slurry Wall 단면제원(두께, 철근간격)이 올바르지 않아 검토할 수 없습니다."},
       {"no bar spacing",
-       [](CSlurryCase& s) { s.fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0)->m_pSlurryWall->m_dMainCtc = 0; },
+       [](CSlurryCase& s)
+       { s.fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0)->m_pSlurryWall->m_dMainCtc = 0; },
        true, "-Slurry Wall 단면제원(두께, 철근간격)이 올바르지 않아 검토할 수 없습니다."},
-      {"no bit", [](CSlurryCase& s) { s.check.m_strBitKey = "NO-BIT"; }, false, "해석 결과가 없어 검토하지 않았습니다."},
+      {"no bit", [](CSlurryCase& s) { s.check.m_strBitKey = "NO-BIT"; }, false,
+       "해석 결과가 없어 검토하지 않았습니다."},
       {"no results",
-       [](CSlurryCase& s) { s.fx.Site().GetSoilTDMManager(s.fx.SideIndex(), FALSE)->m_bResult = 0; s.calc.m_nSection = 99; },
+       [](CSlurryCase& s)
+       {
+         s.fx.Site().GetSoilTDMManager(s.fx.SideIndex(), FALSE)->m_bResult = 0;
+         s.calc.m_nSection = 99;
+       },
        false, "해석 결과가 없어 검토하지 않았습니다."},
   };
   for (const Case& c : cases)
@@ -304,7 +313,8 @@ TEST(CalcSoilWall, DriverRunsTheBitsCheck)
   EXPECT_EQ(static_cast<const CKsarCalcSoilWall*>(s.calc.m_arrCalcSoilWall[0])->GetWallType(), -1);
 
   // Another wall type of the bit: the diaphragm check keeps nothing.
-  s.fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0)->m_nWallKind = CKsarCalcSoilWall::kShotcrete;
+  s.fx.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0)->m_nWallKind =
+      CKsarCalcSoilWall::kShotcrete;
   s.calc.CalculateAll(0);
   ASSERT_EQ(s.calc.m_arrCalcSoilWall.GetSize(), 1);
   const auto& shotcrete = *static_cast<const CKsarCalcSoilWall*>(s.calc.m_arrCalcSoilWall[0]);

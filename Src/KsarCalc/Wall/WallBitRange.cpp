@@ -1,0 +1,23 @@
+// The depth range of a wall bit below the top of the wall.
+#include "Wall/WallBitRange.h"
+
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Units/LengthUnits.h"
+#include "Values/Vector.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+
+BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                          const CString& strBitKey, double& dFrom, double& dTo)
+{
+  const double dStation = side.m_dDistOnWall * kMPerMm;
+  const CKsarRetainingWallBit* pBit = wall.GetBit(strBitKey);
+  const CKsarRetainingWallBit* pTop = wall.GetBit(wall.GetBitKeyOfTopElev());
+  CVector vTop, vBottom, vWallTop, vWallBottom;
+  if (!pBit || !pTop || !pBit->GetDistVector(dStation, vTop, vBottom) ||
+      !pTop->GetDistVector(dStation, vWallTop, vWallBottom))
+    return FALSE;
+  dFrom = vWallTop.z - vTop.z;
+  dTo = vWallTop.z - vBottom.z;
+  return TRUE;
+}
