@@ -23,12 +23,12 @@
 
 namespace
 {
-constexpr double kBoreDia = 100;          // D, mm
-constexpr double kAllowDisp = 25;         // y, mm
-constexpr double kYieldSd300 = 30;        // kgf/mm²
+constexpr double kBoreDia = 100;   // D, mm
+constexpr double kAllowDisp = 25;  // y, mm
+constexpr double kYieldSd300 = 30; // kgf/mm²
 constexpr double kYieldSd400 = 40;
-constexpr double kModulus = 20000;        // Es, kgf/mm²
-constexpr double kFrictionSafety = 2.0;   // Fs of the anchorage length
+constexpr double kModulus = 20000;      // Es, kgf/mm²
+constexpr double kFrictionSafety = 2.0; // Fs of the anchorage length
 constexpr double kMPerMm = 0.001;
 
 // A layer value, 0 when the list is shorter than the layer count.
@@ -84,10 +84,14 @@ BOOL CKsarCalcSoilNail::IsSoilNailOk() const
 
 void CKsarCalcSoilNail::ResetResults()
 {
-  for (double* p : {&m_dAxialForce, &m_dAs, &m_dDs, &m_dD, &m_dfy, &m_dfa, &m_dI, &m_dY, &m_dRn, &m_dRc, &m_dPy,
-                    &m_dLo, &m_dMmax, &m_dZa, &m_dVmax, &m_dBeta, &m_dVf, &m_dTf, &m_dLengthPlane,
-                    &m_dLengthFriction, &m_dEs, &m_dKs, &m_dVnail, &m_dAngle, &m_dPhi, &m_dTpmax, &m_dLengthMin,
-                    &m_dSkinFriction, &m_dVsoil, &m_dLength, &m_dCtc, &m_dHeadZ})
+  for (double* p : {&m_dAxialForce, &m_dAs,     &m_dDs,          &m_dD,
+                    &m_dfy,         &m_dfa,     &m_dI,           &m_dY,
+                    &m_dRn,         &m_dRc,     &m_dPy,          &m_dLo,
+                    &m_dMmax,       &m_dZa,     &m_dVmax,        &m_dBeta,
+                    &m_dVf,         &m_dTf,     &m_dLengthPlane, &m_dLengthFriction,
+                    &m_dEs,         &m_dKs,     &m_dVnail,       &m_dAngle,
+                    &m_dPhi,        &m_dTpmax,  &m_dLengthMin,   &m_dSkinFriction,
+                    &m_dVsoil,      &m_dLength, &m_dCtc,         &m_dHeadZ})
     *p = 0;
   m_ptReference = CDPoint(0, 0);
   m_nGrade = 1;
@@ -103,8 +107,10 @@ void CKsarCalcSoilNail::CalculateAll()
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pSide ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput =
+      pSide ? pSite->GetSoilElasticAnalySis(m_pCalcStd->m_nSection) : nullptr;
   if (!pInput)
     return;
   const CKsarDanmyunStand* pStand = pDanmyun->GetDanmyunStand(m_nStand);
@@ -151,8 +157,10 @@ void CKsarCalcSoilNail::Calculate(const CKsarDataStd& root, const CSoilNailInput
   m_bResult = 1;
   m_strReason = in.strMissing;
   m_nGrade = in.nGrade;
-  if (m_strReason.IsEmpty() && (in.dCtc <= 0 || in.dAs <= 0 || in.dDs <= 0 || in.dKs <= 0 || in.dFriction <= 0))
-    m_strReason = "쏘일네일의 설치간격, 철근 제원, 수평지반반력계수 또는 주면마찰저항이 0이어서 검토하지 않았습니다.";
+  if (m_strReason.IsEmpty() &&
+      (in.dCtc <= 0 || in.dAs <= 0 || in.dDs <= 0 || in.dKs <= 0 || in.dFriction <= 0))
+    m_strReason =
+        "쏘일네일의 설치간격, 철근 제원, 수평지반반력계수 또는 주면마찰저항이 0이어서 검토하지 않았습니다.";
   if (!m_strReason.IsEmpty())
     return;
   m_dCtc = in.dCtc;
@@ -192,7 +200,8 @@ void CKsarCalcSoilNail::Calculate(const CKsarDataStd& root, const CSoilNailInput
   m_dHeadZ = in.dHeadZ;
   m_dLengthPlane = GetLengthGasang();
   m_dLengthMin = 3 * m_dLo;
-  m_dLengthFriction = GetDesignForce() * kFrictionSafety / (std::numbers::pi * 0.001 * m_dD * m_dSkinFriction);
+  m_dLengthFriction =
+      GetDesignForce() * kFrictionSafety / (std::numbers::pi * 0.001 * m_dD * m_dSkinFriction);
   m_dLength = in.dLength;
 }
 

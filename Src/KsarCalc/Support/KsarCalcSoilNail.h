@@ -18,19 +18,19 @@ class CXLFormatText;
 // What the check reads from the section, the catalogue and the analysis (lengths in m unless said).
 struct CSoilNailInput
 {
-  double dForce = 0;        // axial force of one nail from the analysis (project force unit)
-  LONG nGrade = 1;          // 0 SD300, otherwise SD400
-  double dAs = 0;           // nominal bar area, mm²
-  double dDs = 0;           // nominal bar diameter, mm
-  double dAngle = 0;        // installation angle α below the horizontal, degrees
-  double dCtc = 0;          // nail spacing
-  double dKs = 0;           // subgrade reaction of the layer at the nail's end, tonf/m³
-  double dPhi = 0;          // friction angle of that layer, degrees
-  double dFriction = 0;     // skin friction of that layer, tonf/m²
-  CDPoint ptReference;      // where the failure line starts: (x of the wall, excavation level), m
-  double dHeadZ = 0;        // elevation of the nail's head, m
-  double dLength = 0;       // applied nail length
-  CString strMissing;       // why the data could not be read; empty when they were
+  double dForce = 0;    // axial force of one nail from the analysis (project force unit)
+  LONG nGrade = 1;      // 0 SD300, otherwise SD400
+  double dAs = 0;       // nominal bar area, mm²
+  double dDs = 0;       // nominal bar diameter, mm
+  double dAngle = 0;    // installation angle α below the horizontal, degrees
+  double dCtc = 0;      // nail spacing
+  double dKs = 0;       // subgrade reaction of the layer at the nail's end, tonf/m³
+  double dPhi = 0;      // friction angle of that layer, degrees
+  double dFriction = 0; // skin friction of that layer, tonf/m²
+  CDPoint ptReference;  // where the failure line starts: (x of the wall, excavation level), m
+  double dHeadZ = 0;    // elevation of the nail's head, m
+  double dLength = 0;   // applied nail length
+  CString strMissing;   // why the data could not be read; empty when they were
 };
 
 class CKsarCalcSoilNail : public CObject
@@ -55,7 +55,10 @@ public:
   BOOL IsChecked() const { return m_bResult && m_strReason.IsEmpty(); }
   double GetDesignForce() const { return m_dAxialForce * m_dCtc; } // the force of one nail
   double GetResistance() const { return m_dRn < m_dTpmax ? m_dRn : m_dTpmax; }
-  double GetAnchorageNeeded() const { return m_dLengthFriction > m_dLengthMin ? m_dLengthFriction : m_dLengthMin; }
+  double GetAnchorageNeeded() const
+  {
+    return m_dLengthFriction > m_dLengthMin ? m_dLengthFriction : m_dLengthMin;
+  }
   BOOL IsShearOk() const;
   BOOL IsForceOk() const;
   BOOL IsPlaneLengthOk() const;

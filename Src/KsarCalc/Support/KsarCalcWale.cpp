@@ -181,8 +181,8 @@ void CKsarCalcWale::Calculate(const CKsarDataStd& root, const CWaleInput& in)
   m_dTau = bSI ? m_dSmax * 10 / Aw : m_dSmax * 1000 / Aw;
   m_dC = GetSteelCorrection(root);
   m_dLambda = L / (in.dB * 0.001);
-  const CAllowStress bending(root.m_nDesignStandard, IsNewSteel(root), m_dLambda, CAllowStress::kBendingCompression,
-                             bSI, 0);
+  const CAllowStress bending(root.m_nDesignStandard, IsNewSteel(root), m_dLambda,
+                             CAllowStress::kBendingCompression, bSI, 0);
   const CAllowStress shear(root.m_nDesignStandard, IsNewSteel(root), m_dLambda, CAllowStress::kShear, bSI, 0);
   m_dFba = m_dC * bending.m_dAllowStress;
   m_strAllowFormula = bending.m_strFormula;

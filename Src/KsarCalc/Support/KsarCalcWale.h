@@ -71,8 +71,8 @@ public:
   LONG m_nKind = 0;
   LONG m_nIndex = 0;
   LONG m_bDoubleWale = 0;
-  double m_dForce = 0;   // strut: axial plus temperature force; tie cable: axial force
-  double m_dRmax = 0;    // perpendicular to the wale
+  double m_dForce = 0; // strut: axial plus temperature force; tie cable: axial force
+  double m_dRmax = 0;  // perpendicular to the wale
   double m_dWmax = 0;
   double m_dMmax = 0;
   double m_dSmax = 0;

@@ -12,7 +12,8 @@
 namespace ksar::test
 {
 
-void ExpectSavedChapter(CChapterSheet& sheet, const std::string& name, std::initializer_list<const char*> verdicts)
+void ExpectSavedChapter(CChapterSheet& sheet, const std::string& name,
+                        std::initializer_list<const char*> verdicts)
 {
   TempDir dir;
   std::string path = dir.File(name);

@@ -11,6 +11,7 @@ namespace ksar::test
 
 // Saves the sheet's workbook (kept as `name` in $KSAR_CALC_OUT when it is set) and expects every
 // verdict text among the re-opened cells, no mark-up and no NaN.
-void ExpectSavedChapter(CChapterSheet& sheet, const std::string& name, std::initializer_list<const char*> verdicts);
+void ExpectSavedChapter(CChapterSheet& sheet, const std::string& name,
+                        std::initializer_list<const char*> verdicts);
 
 } // namespace ksar::test

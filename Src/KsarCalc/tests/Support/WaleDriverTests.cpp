@@ -129,10 +129,10 @@ TEST(CalcWaleDriver, MissingWaleOrStrutIsNotChecked)
     std::function<void(CKsarCalcWale&, CStrutWale&)> spoil;
   };
   const CCase cases[] = {
-    {"no wale", [](CKsarCalcWale& c, CStrutWale&) { c.m_strWaleKey = "no-such-wale"; }},
-    {"no level", [](CKsarCalcWale& c, CStrutWale&) { c.m_strStepKey = "no-such-level"; }},
-    {"no strut check", [](CKsarCalcWale& c, CStrutWale&) { c.m_nIndex = 9; }},
-    {"strut not checked", [](CKsarCalcWale&, CStrutWale& m) { m.strut->m_bChecked = 0; }},
+      {"no wale", [](CKsarCalcWale& c, CStrutWale&) { c.m_strWaleKey = "no-such-wale"; }},
+      {"no level", [](CKsarCalcWale& c, CStrutWale&) { c.m_strStepKey = "no-such-level"; }},
+      {"no strut check", [](CKsarCalcWale& c, CStrutWale&) { c.m_nIndex = 9; }},
+      {"strut not checked", [](CKsarCalcWale&, CStrutWale& m) { m.strut->m_bChecked = 0; }},
   };
   for (const CCase& k : cases)
   {

@@ -111,9 +111,10 @@ TEST(CalcWale, ForceAcrossTheWaleByKind)
     double dRmax;
   };
   const double d30 = std::numbers::pi / 6;
-  for (const CCase& k : {CCase{0, 90, 0, TRUE, 40}, CCase{0, 30, 0, TRUE, 80}, CCase{0, 150, 12, TRUE, 104},
-                         CCase{0, 30, 0, FALSE, 40}, CCase{0, 210, 0, TRUE, 80}, CCase{1, 30, 0, TRUE, 40 * std::cos(d30)},
-                         CCase{2, 30, 0, TRUE, 40 * std::cos(d30)}, CCase{3, 30, 0, TRUE, 40}})
+  for (const CCase& k :
+       {CCase{0, 90, 0, TRUE, 40}, CCase{0, 30, 0, TRUE, 80}, CCase{0, 150, 12, TRUE, 104},
+        CCase{0, 30, 0, FALSE, 40}, CCase{0, 210, 0, TRUE, 80}, CCase{1, 30, 0, TRUE, 40 * std::cos(d30)},
+        CCase{2, 30, 0, TRUE, 40 * std::cos(d30)}, CCase{3, 30, 0, TRUE, 40}})
   {
     SCOPED_TRACE(testing::Message() << k.nKind << " " << k.dAngle);
     CRoot r(false);
@@ -251,7 +252,8 @@ TEST(CalcWale, ChapterInAWorkbook)
       EXPECT_TRUE(sheet.HasNumber(c.GetSystemMembers()));
       const CString strBending = Verdict(c.IsBendingOk());
       const CString strShear = Verdict(c.IsShearOk());
-      EXPECT_EQ(sheet.Find(strBending).size() + sheet.Find(strShear).size(), strBending == strShear ? 4u : 2u);
+      EXPECT_EQ(sheet.Find(strBending).size() + sheet.Find(strShear).size(),
+                strBending == strShear ? 4u : 2u);
       for (const CString& s : {strBending, strShear})
         for (const auto& pos : sheet.Find(s))
           EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(s.Find("O.K") >= 0 ? 5 : 3));
