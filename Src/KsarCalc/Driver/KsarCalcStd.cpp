@@ -3,10 +3,12 @@
 
 #include "Deck/KsarCalcBokgong.h"
 #include "Fem/KsarSectionFem.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcWale.h"
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcSettle.h"
 #include "Wall/KsarCalcSoilWall.h"
-#include "Support/KsarCalcDanmyeon.h"
 
 #include "ObjectContainers.h"
 
@@ -19,6 +21,8 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 
 namespace
 {
@@ -149,9 +153,9 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcBearingBeam);
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   DeleteObArrayEntries(m_arrCalcMidPile);
+  m_pCalcDanmyeon->ResetResults();
   m_pCalcSettle->ResetResults();
   m_pCalcBoiling->ResetResults();
-  m_pCalcDanmyeon->ResetResults();
   ClearWaleLoad();
 }
 
@@ -206,7 +210,35 @@ void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
 }
 
 // Step 10: the wales of every strut, anchor, raker and tie-cable check.
-void CKsarCalcStd::RunWaleChecks(CRun& /*run*/) {}
+void CKsarCalcStd::RunWaleChecks(CRun& run)
+{
+  DeleteObArrayEntries(m_arrCalcWale);
+  DeleteObArrayEntries(m_arrCalcWaleSimple);
+  // One wale check per checked strut type in each list, continuous and simple.
+  for (LONG i = 0; i < m_pCalcDanmyeon->GetStrutCalcSize(); ++i)
+  {
+    const CKsarCalcStrut& strut = *m_pCalcDanmyeon->GetStrutCalc(i);
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(strut.m_strStepKey);
+    const CKsarStrut* pMember = pStep ? pStep->GetDataStrut(strut.m_strStrutKey) : nullptr;
+    for (CObArray* pList : {&m_arrCalcWale, &m_arrCalcWaleSimple})
+    {
+      auto* pWale = new CKsarCalcWale;
+      pList->Add(pWale);
+      pWale->m_pCalcStd = this;
+      pWale->m_strWallKey = strut.m_strWallKey;
+      pWale->m_strStepKey = strut.m_strStepKey;
+      pWale->m_strSupportKey = strut.m_strStrutKey;
+      // The wale on the checked wall's side of the strut.
+      if (pMember)
+        pWale->m_strWaleKey = pMember->GetKeyDataRWall1() != strut.m_strWallKey ? pMember->GetKeyDataWale2()
+                                                                                : pMember->GetKeyDataWale1();
+      pWale->m_nKind = 0;
+      pWale->m_nIndex = i;
+      pWale->m_bContinuous = pList == &m_arrCalcWale ? 1 : 0;
+      pWale->CalculateAll();
+    }
+  }
+}
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
 void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/)

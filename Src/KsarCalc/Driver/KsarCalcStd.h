@@ -14,9 +14,9 @@
 #include <memory>
 
 class CKsarAnalysisSoilInfo;
+class CKsarCalcDanmyeon;
 class CKsarCalcBoiling;
 class CKsarCalcSettle;
-class CKsarCalcDanmyeon;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
