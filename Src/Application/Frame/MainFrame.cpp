@@ -450,3 +450,13 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     m_pRibbon->UpdateStates();
   }
 }
+
+CCmdLineModel& CMainFrame::GetCmdLineModel()
+{
+  return m_pCmdLine->GetModel(); // made before the message handlers are registered
+}
+
+void CMainFrame::CmdLineChanged()
+{
+  m_pCmdLine->SyncFromModel();
+}

@@ -107,6 +107,8 @@ public:
   void SetUnitBoxSelection(int nIndex) override;
   void ShowAboutDialog(const CString& strExtra) override;
   void CentreProgressBox() override {}
+  CCmdLineModel& GetCmdLineModel() override;
+  void CmdLineChanged() override;
 
 private:
   void CreateDockingPanes();
