@@ -460,3 +460,23 @@ void CMainFrame::CmdLineChanged()
 {
   m_pCmdLine->SyncFromModel();
 }
+
+BOOL CMainFrame::IsPaneOpen(UINT nPaneId)
+{
+  const wxAuiPaneInfo& pane = m_mgr.GetPane(PaneName(static_cast<int>(nPaneId)));
+  return pane.IsOk() && pane.IsShown() ? TRUE : FALSE;
+}
+
+void CMainFrame::ShowPane(UINT nPaneId, BOOL bShow)
+{
+  wxAuiPaneInfo& pane = m_mgr.GetPane(PaneName(static_cast<int>(nPaneId)));
+  if (!pane.IsOk())
+    return;
+  pane.Show(bShow ? true : false);
+  m_mgr.Update();
+}
+
+BOOL CMainFrame::IsActiveView3D()
+{
+  return IsActiveViewOf(KsarViewKind::View3D);
+}
