@@ -2,8 +2,7 @@
 // crosshair size of the program settings.
 #include "Frame/UnitSystemChange.h"
 
-#include "EntryLinks/InputStdLink.h"
-#include "Dialog/Dialog.h"
+#include "FakeInputLink.h"
 #include "Root/KsarDataStd.h"
 
 #include <gtest/gtest.h>
@@ -12,35 +11,6 @@
 
 namespace
 {
-
-class CRecordingPage : public CInputPageLink
-{
-public:
-  UINT GetMenuID() const override { return 12001; }
-  UINT GetTemplateID() const override { return 13001; }
-  BOOL GetUseFlag() const override { return TRUE; }
-  CDialog& GetDialog() override { return m_dialog; }
-  void SetDrawingView(CWnd*) override {}
-  void RemoveCaptionBar() override {}
-  void SetDataInit() override { m_calls.push_back("SetDataInit"); }
-  void SetGridData() override { m_calls.push_back("SetGridData"); }
-  void OnGridUpdate() override {}
-  BOOL IsGroundInfoUpdate() const override { return FALSE; }
-  BOOL IsLinningBlockUpdate() const override { return FALSE; }
-  BOOL IsStandUpdate() const override { return FALSE; }
-  void CheckBMData(int) override {}
-  void CheckCreateData(int) override {}
-
-  CDialog m_dialog;
-  std::vector<CString> m_calls;
-};
-
-class CCurrentPageInput : public CNullInputStdLink
-{
-public:
-  CInputPageLink* GetCurrentDialog() override { return m_pPage; }
-  CInputPageLink* m_pPage = nullptr;
-};
 
 TEST(UnitSystemBox, SelectionChangesTheRootAndNoSelectionRestoresItBothRefreshingThePage)
 {
@@ -62,9 +32,9 @@ TEST(UnitSystemBox, SelectionChangesTheRootAndNoSelectionRestoresItBothRefreshin
     CKsarDataStd data;
     data.m_nUnitType = c.nRootBefore;
     data.SetStringUnitType();
-    CRecordingPage page;
-    CCurrentPageInput input;
-    input.m_pPage = &page;
+    CFakeInputStd input;
+    CFakeInputPage& page = input.AddPage(12001, TRUE);
+    input.m_pCurrent = &page;
     EXPECT_EQ(ApplyUnitSystemSelection(data, c.nSelection, input), c.nShown);
     EXPECT_EQ(data.m_nUnitType, c.nRootAfter);
     EXPECT_EQ(page.m_calls, (std::vector<CString>{"SetGridData", "SetDataInit"}));
