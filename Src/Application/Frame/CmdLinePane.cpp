@@ -60,17 +60,28 @@ BOOL CCmdLinePane::IsCompletionShown() const
 void CCmdLinePane::AddLog(const CString& strLine)
 {
   m_model.AddLog(strLine);
-  m_pLog->AppendText(wxString::FromUTF8(strLine.GetString()) + "\n");
+  SyncFromModel();
+}
+
+void CCmdLinePane::SyncFromModel()
+{
+  const std::vector<CString>& log = m_model.GetLog();
+  for (; m_nShownLines < log.size(); ++m_nShownLines)
+    m_pLog->AppendText(wxString::FromUTF8(log[m_nShownLines].GetString()) + "\n");
+  const wxString strPrompt = wxString::FromUTF8(m_model.GetPrompt().GetString());
+  if (m_pPrompt->GetLabel() != strPrompt)
+  {
+    m_pPrompt->SetLabel(strPrompt);
+    Layout();
+  }
 }
 
 void CCmdLinePane::OnEnter(wxCommandEvent&)
 {
   const CString strText(m_pEntry->GetValue().utf8_str().data());
   m_pEntry->Clear();
-  const size_t nBefore = m_model.GetLog().size();
   const UINT nId = m_model.Submit(strText);
-  for (size_t i = nBefore; i < m_model.GetLog().size(); ++i)
-    m_pLog->AppendText(wxString::FromUTF8(m_model.GetLog()[i].GetString()) + "\n");
+  SyncFromModel();
   if (nId && m_fnRunCommand)
     m_fnRunCommand(nId);
 }

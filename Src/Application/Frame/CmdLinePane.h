@@ -24,6 +24,8 @@ public:
   BOOL IsCompletionShown() const;
   // Writes a line into the log.
   void AddLog(const CString& strLine);
+  // Shows the model's log lines not shown yet and its prompt.
+  void SyncFromModel();
 
 private:
   void OnEnter(wxCommandEvent& event);
@@ -33,4 +35,5 @@ private:
   wxTextCtrl* m_pLog = nullptr;
   wxStaticText* m_pPrompt = nullptr;
   wxTextCtrl* m_pEntry = nullptr;
+  size_t m_nShownLines = 0;
 };

@@ -11,6 +11,7 @@
 #include "Frame/FrameKeyRouting.h"
 #include "Frame/NavigationBar.h"
 #include "Frame/RibbonRealiser.h"
+#include "Frame/RibbonTable.h"
 #include "Frame/WxKeys.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
@@ -111,10 +112,32 @@ void CMainFrame::RefreshRecentFiles()
         wxString::Format("&%zu %s", (i + 1) % 10, wxString::FromUTF8(files[i].GetString())));
 }
 
+namespace
+{
+
+// The router's enable state, and its check state on the ribbon's toggle buttons (the only
+// checkable elements that carry routed ids).
+void ApplyRouterUpdate(wxUpdateUIEvent& event, const CCommandUpdate& update)
+{
+  event.Enable(update.bEnable ? true : false);
+  const CRibbonControl* pControl = FindRibbonControl(CommandOfWxId(event.GetId()));
+  if (update.nCheck >= 0 && pControl && pControl->kind == RibbonControlKind::Toggle)
+    event.Check(update.nCheck != 0);
+}
+
+} // namespace
+
 void CMainFrame::BindCommands()
 {
+  // The router takes a command first; what it has no route for goes to the application and the
+  // frame's own handlers.
   Bind(wxEVT_MENU,
-       [this](wxCommandEvent& event) { RunCommand(static_cast<int>(CommandOfWxId(event.GetId()))); });
+       [this](wxCommandEvent& event)
+       {
+         const UINT nId = CommandOfWxId(event.GetId());
+         if (!m_router.Route(nId))
+           RunCommand(static_cast<int>(nId));
+       });
   // Commands with a handler here show enabled; every other id of the ribbon shows disabled until
   // a handler takes it.
   Bind(wxEVT_UPDATE_UI,
@@ -125,6 +148,8 @@ void CMainFrame::BindCommands()
            event.Enable(true);
          else if (nId >= 50074 && nId <= 50076)
            event.Check(nId - 50074 == m_nColourTheme);
+         else if (CommandFamilyOf(static_cast<UINT>(nId)) != CommandFamily::None)
+           ApplyRouterUpdate(event, m_router.Update(static_cast<UINT>(nId)));
          else
            event.Skip();
        });

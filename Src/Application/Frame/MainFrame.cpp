@@ -450,3 +450,33 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     m_pRibbon->UpdateStates();
   }
 }
+
+CCmdLineModel& CMainFrame::GetCmdLineModel()
+{
+  return m_pCmdLine->GetModel(); // made before the message handlers are registered
+}
+
+void CMainFrame::CmdLineChanged()
+{
+  m_pCmdLine->SyncFromModel();
+}
+
+BOOL CMainFrame::IsPaneOpen(UINT nPaneId)
+{
+  const wxAuiPaneInfo& pane = m_mgr.GetPane(PaneName(static_cast<int>(nPaneId)));
+  return pane.IsOk() && pane.IsShown() ? TRUE : FALSE;
+}
+
+void CMainFrame::ShowPane(UINT nPaneId, BOOL bShow)
+{
+  wxAuiPaneInfo& pane = m_mgr.GetPane(PaneName(static_cast<int>(nPaneId)));
+  if (!pane.IsOk())
+    return;
+  pane.Show(bShow ? true : false);
+  m_mgr.Update();
+}
+
+BOOL CMainFrame::IsActiveView3D()
+{
+  return IsActiveViewOf(KsarViewKind::View3D);
+}

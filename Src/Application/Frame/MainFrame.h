@@ -3,6 +3,7 @@
 // the handlers of the libraries' messages (through CMainFrameMessages).
 #pragma once
 
+#include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
 
 #include "Command/AccelAliasTable.h"
@@ -44,7 +45,7 @@ inline constexpr int kPaneObjectInfo = 105;
 inline constexpr int kPaneObjectTree = 257;
 inline constexpr int kPaneGroupTree = 258;
 
-class CMainFrame : public wxFrame, public IFrameSurface
+class CMainFrame : public wxFrame, public IFrameSurface, public ICommandRouteSurface
 {
 public:
   explicit CMainFrame(CKsarApp& app);
@@ -75,8 +76,8 @@ public:
   void CloseAllViewPages();
   CViewTabClientWnd* GetTabClient() const { return m_pTabs; }
 
-  void ShowView3D();
-  void ShowView2D();
+  void ShowView3D() override;
+  void ShowView2D() override;
   // Whether the active page shows a view of exactly that kind.
   BOOL IsActiveViewOf(KsarViewKind kind) const;
   // The title "Norvik - " and the document's title.
@@ -107,6 +108,16 @@ public:
   void SetUnitBoxSelection(int nIndex) override;
   void ShowAboutDialog(const CString& strExtra) override;
   void CentreProgressBox() override {}
+  CCmdLineModel& GetCmdLineModel() override;
+  void CmdLineChanged() override;
+
+  // ICommandRouteSurface (the basic views have no command tables of their own yet)
+  ICommandView* GetActiveCommandView() override { return nullptr; }
+  ICommandView* GetView2DCommands() override { return nullptr; }
+  ICommandView* GetView3DCommands() override { return nullptr; }
+  BOOL IsPaneOpen(UINT nPaneId) override;
+  void ShowPane(UINT nPaneId, BOOL bShow) override;
+  BOOL IsActiveView3D() override;
 
 private:
   void CreateDockingPanes();
@@ -142,6 +153,7 @@ private:
   CKsarView* m_pView2D = nullptr;
   CCmdRenderWnd* m_pCurrentRenderWnd = nullptr;
   std::unique_ptr<CMainFrameMessages> m_pMessages;
+  CCommandRouter m_router{*this};
   wxWeakRef<wxSplashScreen> m_pSplash;
   CAccelAliasTable m_aliases;
   wxLongLong m_nLastRibbonUpdate = 0;

@@ -1,6 +1,8 @@
 // The command line's alias lookup and log.
 #include "Frame/CmdLineModel.h"
 
+#include "CommandNames/CommandNameTable.h"
+
 #include <algorithm>
 
 namespace
@@ -45,4 +47,24 @@ UINT CCmdLineModel::Submit(const CString& strText)
   if (nId == 0)
     AddLog(strText);
   return nId;
+}
+
+void CCmdLineModel::LogStatusLine(int nKind, const CString& strText, UINT nCommandId)
+{
+  if (nKind == 0)
+    AddLog(strText == "*cancel*" ? m_strPrompt + strText : strText);
+  else if (nKind == 1)
+    AddLog(GetOriginText() + " " + CommandName(nCommandId));
+  else
+    AddLog(CString());
+}
+
+void CCmdLineModel::ApplyPromptPrefix(const CString& strPrefix)
+{
+  if (strPrefix.IsEmpty())
+    return;
+  const CString strPrompt = strPrefix == "*end*" ? CString() : strPrefix;
+  if (!strPrompt.IsEmpty() && m_strPrompt != kInitialPrompt)
+    AddLog(m_strPrompt);
+  m_strPrompt = strPrompt;
 }

@@ -25,6 +25,16 @@ public:
   // Enter on the text: its command (0 for none); a text without a command is logged as typed.
   UINT Submit(const CString& strText);
 
+  // A status line of a running 3-D command. Kind 0 logs the text, with the current prompt in front
+  // of "*cancel*"; kind 1 logs the origin text, a blank and the name of the command nCommandId (empty
+  // for an id without a name); any other kind logs an empty line.
+  void LogStatusLine(int nKind, const CString& strText, UINT nCommandId);
+  // A new prompt from a running command: an empty one is ignored, "*end*" clears the prompt. A
+  // non-empty prompt first logs the current one unless that is the initial prompt.
+  void ApplyPromptPrefix(const CString& strPrefix);
+  // The text the edit returns to between commands.
+  static CString GetOriginText() { return kInitialPrompt; }
+
   void AddLog(const CString& strLine) { m_log.push_back(strLine); }
   const std::vector<CString>& GetLog() const { return m_log; }
   const CString& GetPrompt() const { return m_strPrompt; }

@@ -5,6 +5,7 @@
 #include "String.h"
 #include "Types.h"
 
+class CCmdLineModel;
 class CKsarDoc;
 
 // Status bar panes by their ids.
@@ -35,4 +36,7 @@ public:
   virtual void ShowAboutDialog(const CString& strExtra) = 0;
   // Centres the progress box over the frame.
   virtual void CentreProgressBox() = 0;
+  // The command line's model; CmdLineChanged shows its new log lines and its prompt.
+  virtual CCmdLineModel& GetCmdLineModel() = 0;
+  virtual void CmdLineChanged() = 0;
 };

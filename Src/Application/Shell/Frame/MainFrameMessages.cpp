@@ -1,6 +1,7 @@
 // The main window's handlers of the library messages.
 #include "Frame/MainFrameMessages.h"
 
+#include "Frame/CmdLineModel.h"
 #include "Frame/ProgramInfo.h"
 
 #include "Document/KsarDoc.h"
@@ -30,6 +31,8 @@ CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
       {WM_KSAR_SET_STATUS_MESSAGE, &CMainFrameMessages::OnSetStatusMessage},
       {GetShowUpdateDlgMessage(), &CMainFrameMessages::OnShowUpdateDialog},
       {RegisterWindowMessage(kRegMsgSetProgressBar), &CMainFrameMessages::OnSetProgressBar},
+      {RegisterWindowMessage(kRegMsgStatsToolTip), &CMainFrameMessages::OnStatusToolTip},
+      {RegisterWindowMessage(kRegMsgCommandPrefix), &CMainFrameMessages::OnCommandPrefix},
   };
   m_target = CBusTarget([this](const CBusMessage& msg) { return Dispatch(msg); }, m_bus);
   m_bus.SetMainWindow(m_target.GetSafeHwnd());
@@ -95,5 +98,23 @@ LRESULT CMainFrameMessages::OnSetProgressBar(const CBusMessage& msg)
   if (change.bShow)
     m_surface.CentreProgressBox();
   ApplyProgressChange(change, m_progress, GetProgressService());
+  return 0;
+}
+
+LRESULT CMainFrameMessages::OnStatusToolTip(const CBusMessage& msg)
+{
+  m_surface.GetCmdLineModel().LogStatusLine(static_cast<int>(msg.lParam), PayloadText(msg),
+                                            static_cast<UINT>(msg.wParam));
+  m_surface.CmdLineChanged();
+  return 0;
+}
+
+LRESULT CMainFrameMessages::OnCommandPrefix(const CBusMessage& msg)
+{
+  const CString* pPrefix = msg.Payload<CString>();
+  if (!pPrefix)
+    return 0; // no owned text: nothing to show
+  m_surface.GetCmdLineModel().ApplyPromptPrefix(*pPrefix);
+  m_surface.CmdLineChanged();
   return 0;
 }

@@ -42,6 +42,11 @@ private:
   LRESULT OnShowUpdateDialog(const CBusMessage& msg);
   // The progress message: the payload's text at the position lParam.
   LRESULT OnSetProgressBar(const CBusMessage& msg);
+  // A running command's status line: the payload's text (kind 0) or the name of the command in
+  // wParam (kind 1), the kind in lParam.
+  LRESULT OnStatusToolTip(const CBusMessage& msg);
+  // A running command's prompt, the payload's text.
+  LRESULT OnCommandPrefix(const CBusMessage& msg);
 
   IFrameSurface& m_surface;
   CMessageBus& m_bus;

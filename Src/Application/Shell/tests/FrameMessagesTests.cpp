@@ -1,6 +1,8 @@
 // The main window's message handlers reached through the bus, with a recording frame surface.
 #include "Frame/MainFrameMessages.h"
 
+#include "Frame/CmdLineModel.h"
+
 #include "Document/KsarDoc.h"
 #include "KsarMessages.h"
 #include "MessageBox.h"
@@ -28,6 +30,8 @@ public:
   void SetUnitBoxSelection(int nIndex) override { m_nUnitSelection = nIndex; }
   void ShowAboutDialog(const CString& strExtra) override { m_about.push_back(strExtra); }
   void CentreProgressBox() override { ++m_nCentred; }
+  CCmdLineModel& GetCmdLineModel() override { return m_cmdLine; }
+  void CmdLineChanged() override { ++m_nCmdLineChanged; }
 
   CKsarDoc* m_pDoc = nullptr;
   BOOL m_bHas2DView = TRUE;
@@ -37,6 +41,8 @@ public:
   int m_nUnitSelection = -1;
   std::vector<CString> m_about;
   int m_nCentred = 0;
+  CCmdLineModel m_cmdLine;
+  int m_nCmdLineChanged = 0;
 };
 
 class FrameMessages : public ::testing::Test
@@ -135,6 +141,23 @@ TEST_F(FrameMessages, ProgressMessageDrivesTheProgressServiceCentredOverTheFrame
   EXPECT_EQ(pRecording->Calls(), expected);
   EXPECT_EQ(surface.m_nCentred, 1);
   InstallProgressService(std::move(previous));
+}
+
+// The registered messages of running commands reach the command line with their owned texts; a
+// prompt without a text is dropped.
+TEST_F(FrameMessages, RunningCommandsWriteTheCommandLine)
+{
+  const UINT nToolTip = RegisterWindowMessage(kRegMsgStatsToolTip);
+  const UINT nPrefix = RegisterWindowMessage(kRegMsgCommandPrefix);
+  EXPECT_EQ(bus.Send(Main(), nPrefix, 0, 0, CString("Select objects: ")), 0);
+  EXPECT_EQ(bus.Send(Main(), nToolTip, 0, 0, CString("*cancel*")), 0);
+  EXPECT_EQ(bus.Send(Main(), nToolTip, 13016, 1), 0);
+  EXPECT_EQ(bus.Send(Main(), nPrefix, 0, 0, CString("*end*")), 0);
+  EXPECT_EQ(bus.Send(Main(), nPrefix, 0, 0), 0);
+  EXPECT_EQ(surface.m_cmdLine.GetLog(),
+            (std::vector<CString>{"Select objects: *cancel*", "Command:  Erase"}));
+  EXPECT_EQ(surface.m_cmdLine.GetPrompt(), "");
+  EXPECT_EQ(surface.m_nCmdLineChanged, 4);
 }
 
 } // namespace

@@ -103,4 +103,42 @@ TEST(CmdLineModel, EnterRunsTheAliasOrTheOnlyOneBeginningWithTheText)
   EXPECT_EQ(model.GetPrompt(), "Command: ");
 }
 
+// The status lines and prompts that running 3-D commands send, applied in order to one model.
+TEST(CmdLineModel, StatusLinesAndPromptsOfRunningCommands)
+{
+  CCmdLineModel model;
+  struct Step
+  {
+    const char* name;
+    int nKind; // 0, 1 or 2: a status line of that kind; -1: a prompt
+    const char* text;
+    UINT nId;
+    const char* prompt;            // the prompt afterwards
+    std::vector<CString> logAdded; // what the step logged
+  } const kSteps[] = {
+      {"plain text", 0, "Select objects", 0, "Command: ", {"Select objects"}},
+      {"command name", 1, "", 13016, "Command: ", {"Command:  Erase"}},
+      {"unknown command id", 1, "", 1, "Command: ", {"Command:  "}},
+      {"other kind", 2, "ignored", 0, "Command: ", {""}},
+      {"empty prompt ignored", -1, "", 0, "Command: ", {}},
+      {"first prompt over the initial one logs nothing", -1, "Select: ", 0, "Select: ", {}},
+      {"cancel gets the prompt in front", 0, "*cancel*", 0, "Select: ", {"Select: *cancel*"}},
+      {"next prompt logs the current one", -1, "Point: ", 0, "Point: ", {"Select: "}},
+      {"end clears the prompt without logging", -1, "*end*", 0, "", {}},
+  };
+  for (const Step& step : kSteps)
+  {
+    SCOPED_TRACE(step.name);
+    const size_t nBefore = model.GetLog().size();
+    if (step.nKind < 0)
+      model.ApplyPromptPrefix(step.text);
+    else
+      model.LogStatusLine(step.nKind, step.text, step.nId);
+    EXPECT_EQ(model.GetPrompt(), step.prompt);
+    const std::vector<CString> added(model.GetLog().begin() + static_cast<std::ptrdiff_t>(nBefore),
+                                     model.GetLog().end());
+    EXPECT_EQ(added, step.logAdded);
+  }
+}
+
 } // namespace

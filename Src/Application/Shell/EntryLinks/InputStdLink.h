@@ -1,0 +1,96 @@
+// The shell's link to the input manager and its pages, whose library is not built yet: the
+// operations and fields the frame uses, under their names. The document hands out the null link
+// while it has no input manager; the library's first change adds the forwarding adapter here.
+#pragma once
+
+#include "Types.h"
+
+class CDialog;
+class CWnd;
+
+// One input page as the frame reaches it. The frame keeps menu ids, never page pointers across a
+// hide: hiding destroys the page's window, and the page is looked up again each time.
+class CInputPageLink
+{
+public:
+  virtual ~CInputPageLink() = default;
+  virtual UINT GetMenuID() const = 0;
+  virtual UINT GetTemplateID() const = 0;
+  virtual BOOL GetUseFlag() const = 0;
+  // The page's window object (a Dialog-layer dialog); its window may not exist yet.
+  virtual CDialog& GetDialog() = 0;
+  // Sets the drawing view the page draws into before its window is created.
+  virtual void SetDrawingView(CWnd* pView) = 0;
+  virtual void RemoveCaptionBar() = 0;
+  virtual void SetDataInit() = 0;
+  virtual void SetGridData() = 0;
+  virtual void OnGridUpdate() = 0;
+  virtual BOOL IsGroundInfoUpdate() const = 0;
+  virtual BOOL IsLinningBlockUpdate() const = 0;
+  virtual BOOL IsStandUpdate() const = 0;
+  // The re-checks of the support-member page (template 14851) and the creation page (13029).
+  virtual void CheckBMData(int nFlag) = 0;
+  virtual void CheckCreateData(int nFlag) = 0;
+};
+
+class CInputStdLink
+{
+public:
+  virtual ~CInputStdLink() = default;
+  // FALSE for the null link: the input manager does not exist.
+  virtual BOOL Exists() const = 0;
+  virtual CInputPageLink* GetCurrentDialog() = 0;
+  virtual UINT GetCurrentInputMenuID() const = 0;
+  virtual UINT GetCurrentSetUpMenuID() const = 0;
+  virtual UINT GetSaveMenuID() const = 0;
+  virtual BOOL GetDisplayFlag() const = 0;
+  virtual BOOL GetNoticeSwitch() const = 0;
+  virtual void SetNoticeSwitch(BOOL bOn) = 0;
+  virtual BOOL GetAnnotationSwitch() const = 0;
+  virtual int GetDetailTreeMode() const = 0;
+  virtual void SetExpandedFlag(int nFlag) = 0;
+
+  virtual CInputPageLink* GetDialogByMenuID(UINT nMenuId) = 0;
+  virtual void SetCurrentDialog(CInputPageLink* pPage) = 0;
+  virtual void SetCurrentInputMenuID(UINT nMenuId) = 0;
+  virtual void SetCurrentSetUpMenuID(UINT nMenuId) = 0;
+  virtual void SetSaveMenuID(UINT nMenuId) = 0;
+  virtual void HideDialog() = 0;
+  virtual void InvalidateDialog(UINT nMenuId) = 0;
+  virtual int ShowDialogNextPrev(CInputPageLink* pPage, int nDirection) = 0;
+  virtual void SetDataInit(UINT nMenuId) = 0;
+  virtual BOOL IsEnableDialog(UINT nMenuId) = 0;
+  virtual void SetUseFlagRange(UINT nFirst, UINT nLast) = 0;
+  virtual void UpdateTree() = 0;
+  virtual void CallInputOptionDlg() = 0;
+};
+
+// The link while there is no input manager: no page, nothing enabled, every call does nothing.
+class CNullInputStdLink : public CInputStdLink
+{
+public:
+  BOOL Exists() const override { return FALSE; }
+  CInputPageLink* GetCurrentDialog() override { return nullptr; }
+  UINT GetCurrentInputMenuID() const override { return 0; }
+  UINT GetCurrentSetUpMenuID() const override { return 0; }
+  UINT GetSaveMenuID() const override { return 88888; }
+  BOOL GetDisplayFlag() const override { return FALSE; }
+  BOOL GetNoticeSwitch() const override { return FALSE; }
+  void SetNoticeSwitch(BOOL) override {}
+  BOOL GetAnnotationSwitch() const override { return FALSE; }
+  int GetDetailTreeMode() const override { return 0; }
+  void SetExpandedFlag(int) override {}
+  CInputPageLink* GetDialogByMenuID(UINT) override { return nullptr; }
+  void SetCurrentDialog(CInputPageLink*) override {}
+  void SetCurrentInputMenuID(UINT) override {}
+  void SetCurrentSetUpMenuID(UINT) override {}
+  void SetSaveMenuID(UINT) override {}
+  void HideDialog() override {}
+  void InvalidateDialog(UINT) override {}
+  int ShowDialogNextPrev(CInputPageLink*, int) override { return 0; }
+  void SetDataInit(UINT) override {}
+  BOOL IsEnableDialog(UINT) override { return FALSE; }
+  void SetUseFlagRange(UINT, UINT) override {}
+  void UpdateTree() override {}
+  void CallInputOptionDlg() override {}
+};
