@@ -78,8 +78,8 @@ TEST(CalculateAll, RunEndingEarlyLeavesNoCheckWithResults)
   }
 }
 
-// A full run in both modes rebuilds the deck lists and empties the wale loads; it leaves what the
-// later steps own to those steps.
+// A full run in both modes rebuilds the deck lists, the wall-bit list and empties the wale loads; the
+// full run also rebuilds the two wale lists.
 TEST(CalculateAll, BothModesRebuildTheDeckListsAndTheWaleLoads)
 {
   for (int bDeckOnly : {0, 1})
@@ -95,7 +95,7 @@ TEST(CalculateAll, BothModesRebuildTheDeckListsAndTheWaleLoads)
     for (CObArray* list : {&calc.m_arrCalcJuHyeung, &calc.m_arrCalcBearingBeam, &calc.m_arrCalcBokgongMid})
       EXPECT_EQ(list->GetSize(), 0);
     EXPECT_EQ(calc.m_arrWaleLoad.GetSize(), 0);
-    EXPECT_EQ(deleted, 4);
+    EXPECT_EQ(deleted, bDeckOnly ? 5 : 7);
   }
 }
 

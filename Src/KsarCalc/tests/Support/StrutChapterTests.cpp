@@ -66,12 +66,21 @@ std::vector<CCell> ReadBack(const std::string& path)
   return cells;
 }
 
-// The cells of the workbook's sheet as written, with their own font colours.
+// The cells of the workbook's sheet a reader sees (texts, numbers and formulas; a cell covered by a
+// merge but not its first shows nothing), with their own font colours.
 std::vector<CCell> Cells(const CXLControl& xl)
 {
+  const CSheetData& sheet = *xl.GetWorkbook()->GetActiveSheet();
+  const auto hidden = [&sheet](LONG nRow, LONG nCol) {
+    for (const CSheetRange& m : sheet.GetMerges())
+      if (nRow >= m.nRow1 && nRow <= m.nRow2 && nCol >= m.nCol1 && nCol <= m.nCol2 &&
+          (nRow != m.nRow1 || nCol != m.nCol1))
+        return true;
+    return false;
+  };
   std::vector<CCell> cells;
-  for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
-    if (!cell.strText.IsEmpty())
+  for (const auto& [pos, cell] : sheet.GetCells())
+    if ((cell.kind != ESheetCellKind::Text || !cell.strText.IsEmpty()) && !hidden(pos.first, pos.second))
     {
       CString strColour;
       if (cell.style.colour)
