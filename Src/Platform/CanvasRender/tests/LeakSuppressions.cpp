@@ -1,6 +1,0 @@
-// Leak-sanitizer suppressions of the renderer tests: fontconfig keeps parts of its configuration,
-// parsed once on pango's start-up thread, for the whole process.
-extern "C" const char* __lsan_default_suppressions()
-{
-  return "leak:libfontconfig.so\n";
-}
