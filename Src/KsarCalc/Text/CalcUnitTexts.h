@@ -17,6 +17,6 @@ struct CCalcUnitTexts
   CString m_strPressure;   // "tonf/m²"
   CString m_strUnitWeight; // "tonf/m³"
   CString m_strWeightM;    // "kgf/m"
-  CString m_strStressMM2;  // "kgf/mm²"
+  CString m_strStressMM2;  // "kgf/mm²" (the root's own slot: the unit table has no SI text for it)
   CString m_strKgf;        // "kgf"
 };

@@ -254,6 +254,8 @@ TEST(CalcUnitTexts, TextsOfTheProjectsUnitSystem)
   EXPECT_EQ(si.m_strStress, root.GetStringUnitType("kgf/cm²"));
   EXPECT_NE(si.m_strForce, gravitational.m_strForce);
   EXPECT_NE(si.m_strMoment, gravitational.m_strMoment);
+  EXPECT_EQ(gravitational.m_strStressMM2, "kgf/mm²");
+  EXPECT_EQ(si.m_strStressMM2, "N/mm²");
 }
 
 TEST(NoResultLine, OneRowWithoutNumbers)
