@@ -9,7 +9,7 @@
 #include "Markup/XLFormatText.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Root/KsarDataStd.h"
-#include "RunProgram.h"
+#include "XlsxDump.h"
 #include "TempDir.h"
 #include "Workbook/SheetData.h"
 #include "Workbook/SheetWorkbook.h"
@@ -29,40 +29,21 @@ using namespace ksar::test;
 namespace
 {
 
-// Prints "row<TAB>column<TAB>font colour<TAB>text" for every non-empty cell of the first sheet.
-constexpr const char* kDumpScript = R"(import sys, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-for row in ws.iter_rows():
-    for c in row:
-        if c.value is not None:
-            rgb = c.font.color.rgb if c.font is not None and c.font.color is not None else ''
-            print(f"{c.row}\t{c.column}\t{rgb}\t{c.value}")
-)";
-
 struct CCell
 {
   std::string colour;
   std::string text;
 };
 
+// The non-empty cells of the first sheet of the saved file, re-opened through the shared dump.
 std::vector<CCell> ReadBack(const std::string& path)
 {
-  const ProgramOutcome run =
-      RunProgram({"/usr/bin/python3", "-c", kDumpScript, path}, std::chrono::seconds(60));
-  EXPECT_TRUE(run.m_bExited && run.m_nExitCode == 0) << run.m_strStderr;
+  const XlsxDump dump = DumpXlsx(path);
+  EXPECT_TRUE(dump.error.empty()) << dump.error;
   std::vector<CCell> cells;
-  std::istringstream in(run.m_strStdout);
-  std::string line;
-  while (std::getline(in, line))
-  {
-    std::istringstream fields(line);
-    std::string row, column, colour, text;
-    std::getline(fields, row, '\t');
-    std::getline(fields, column, '\t');
-    std::getline(fields, colour, '\t');
-    std::getline(fields, text);
-    cells.push_back({colour, text});
-  }
+  for (const XlsxRecord& r : dump.Find("cell", {{"sheet", "Sheet1"}}))
+    if (!r.at("value").empty())
+      cells.push_back({r.at("colour"), r.at("value")});
   return cells;
 }
 
