@@ -3,6 +3,7 @@
 // restores the layout.
 #include "Screenshot.h"
 #include "TempDir.h"
+#include "TestFiles.h"
 
 #include "ChildProcess.h"
 
@@ -26,19 +27,11 @@ namespace
 
 using namespace std::chrono_literals;
 
-std::string ReadText(const std::string& path)
-{
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The "key=value" lines of the state file.
 std::map<std::string, std::string> ReadState(const std::string& path)
 {
   std::map<std::string, std::string> state;
-  std::istringstream lines(ReadText(path));
+  std::istringstream lines(ksar::test::ReadAll(path));
   for (std::string line; std::getline(lines, line);)
     if (const auto eq = line.find('='); eq != std::string::npos)
       state[line.substr(0, eq)] = line.substr(eq + 1);
@@ -81,7 +74,7 @@ protected:
     CChildProcessStart fixture;
     fixture.arrArgs = {KSAR_FIXTURE_PATH, m_strProject.c_str()};
     fixture.strLogPath = m_home.File("fixture.log").c_str();
-    ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ReadText(m_home.File("fixture.log"));
+    ASSERT_EQ(RunToEnd(fixture, 120s), 0) << ksar::test::ReadAll(m_home.File("fixture.log"));
   }
 
   // Starts the program, waits for its state file, takes the screenshot, ends it with SIGTERM and
@@ -123,7 +116,7 @@ protected:
     return folder;
   }
 
-  std::string Profile() const { return ReadText(m_home.File(".config/Quorin/ksar.ini")); }
+  std::string Profile() const { return ksar::test::ReadAll(m_home.File(".config/Quorin/ksar.ini")); }
 
   ksar::test::TempDir m_home;
   std::string m_strProject;
@@ -149,8 +142,8 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 {
   int nExit = 0;
   std::map<std::string, std::string> state = RunProgram("Startup", nExit);
-  ASSERT_FALSE(state.empty()) << "no state file; log:\n" << ReadText(m_home.File("Startup.log"));
-  EXPECT_EQ(nExit, 0) << ReadText(m_home.File("Startup.log"));
+  ASSERT_FALSE(state.empty()) << "no state file; log:\n" << ksar::test::ReadAll(m_home.File("Startup.log"));
+  EXPECT_EQ(nExit, 0) << ksar::test::ReadAll(m_home.File("Startup.log"));
   EXPECT_EQ(state["maximised"], "1");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
   EXPECT_EQ(state["title"].rfind("Norvik - 시험 현장", 0), 0u) << state["title"];
@@ -192,7 +185,7 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 
   // A second start with the same profile restores the layout; the input pane stays closed.
   state = RunProgram("StartupAgain", nExit);
-  ASSERT_FALSE(state.empty()) << ReadText(m_home.File("StartupAgain.log"));
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("StartupAgain.log"));
   EXPECT_EQ(nExit, 0);
   EXPECT_EQ(state["pane.103"], "closed");
   EXPECT_EQ(state["pane.257"], "shown");
@@ -221,8 +214,8 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     start.arrArgs.insert(start.arrArgs.end(), c.args.begin(), c.args.end());
     start.strLogPath = m_home.File("exit.log").c_str();
     EXPECT_EQ(RunToEnd(start, 120s), c.nExit);
-    EXPECT_NE(ReadText(m_home.File("exit.log")).find(c.pszLog), std::string::npos)
-        << ReadText(m_home.File("exit.log"));
+    EXPECT_NE(ksar::test::ReadAll(m_home.File("exit.log")).find(c.pszLog), std::string::npos)
+        << ksar::test::ReadAll(m_home.File("exit.log"));
   }
 }
 

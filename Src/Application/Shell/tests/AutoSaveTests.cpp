@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "MessageBus.h"
 #include "TempDir.h"
+#include "TestFiles.h"
 #include "VxEntityObj.h"
 #include "VxLtEntityItem.h"
 
@@ -91,17 +92,6 @@ TEST_F(AutoSaveTest, WritesOnlyWhenDueAndTheCopyOpens)
   EXPECT_TRUE(Status().empty());
 }
 
-namespace
-{
-
-std::string ReadText(const std::filesystem::path& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-} // namespace
-
 TEST_F(AutoSaveTest, AFailureKeepsThePreviousCopyAndIsShownOnce)
 {
   CKsarDoc doc;
@@ -109,7 +99,7 @@ TEST_F(AutoSaveTest, AFailureKeepsThePreviousCopyAndIsShownOnce)
   doc.SetModifiedFlag();
   CAutoSave autosave;
   ASSERT_TRUE(autosave.WriteNow(doc));
-  const std::string previous = ReadText(Copy());
+  const std::string previous = ksar::test::ReadAll(Copy());
   CVxLtEntityItem* pRoot = doc.m_pOrbentStd->GetCmdManage()->GetRootItem();
   auto* pFailing = pRoot->TakeLtEtt(new CFailingEntity());
   EXPECT_FALSE(autosave.WriteNow(doc));
@@ -117,7 +107,7 @@ TEST_F(AutoSaveTest, AFailureKeepsThePreviousCopyAndIsShownOnce)
   std::vector<CString> status = Status();
   ASSERT_EQ(status.size(), 1u);
   EXPECT_EQ(status[0].Find("자동 저장하지 못했습니다: "), 0);
-  EXPECT_EQ(ReadText(Copy()), previous);
+  EXPECT_EQ(ksar::test::ReadAll(Copy()), previous);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Copy().parent_path()), {}), 1)
       << "a temporary file was left";
 
