@@ -2,10 +2,12 @@
 // thirteen stages (first excavation, then six times a support and the next excavation), timed per
 // stage (whole analysis and with the result files), the same deck with five construction stages
 // (slabs, a permanent wall with its back-fill, removals, the water rising, an apparent-pressure
-// check), and one solve of the beam system alone.
+// check), the same wall as an EXCAV deck with its listing, and one solve of the beam system alone.
 #include "Analysis/WallAnalysis.h"
 #include "Deck/DeckCheck.h"
 #include "Deck/DeckReader.h"
+#include "Deck/ExcavDeckReader.h"
+#include "Output/ExcavListingWriter.h"
 #include "Output/ListingWriter.h"
 #include "Output/TotalsWriter.h"
 #include "Solver/WallBeam.h"
@@ -73,6 +75,67 @@ std::string BenchDeck(bool construction = false)
         "            REMOVE  STRUT  3\r\n            GWL  2.00  2.00  0.00\r\n"
         "STEP   18   peck check\r\n            PECK  0.65  0.20  0.00  0.00  0.00  0.00\r\n";
   return deck + "END";
+}
+
+template <typename... A>
+void AddLine(std::string& deck, ksar::fmt::FormatString<std::type_identity_t<A>...> format, const A&... values)
+{
+  CString text;
+  text.Format(format, values...);
+  deck += text.str() + "\r\n";
+}
+
+// The bench wall as an EXCAV deck: the same soils, wall, supports and thirteen stages (an
+// installation stage repeats the depth before it; depths are written negative downward), the tip
+// 9 m below the last excavation.
+std::string BenchExcavDeck()
+{
+  std::string deck = "bench.dat\r\nTITLE/  benchmark\r\nLAYER/        2\r\n";
+  AddLine(deck, "%5d%10.2f%10.2f%10.3f%5.1f%10.3f%10.2f%5d%5.2f%10.2f", 1, 0.0, -6.0, 1.8, 10.0, 0.5, 28.0, 0, 0.2, 1500.0);
+  AddLine(deck, "%5d%10.2f%10.2f%10.3f%5.1f%10.3f%10.2f%5d%5.2f%10.2f", 2, -6.0, -30.0, 1.9, 30.0, 0.0, 33.0, 0, 0.3, 4000.0);
+  deck += "LOAD/         1\r\n";
+  AddLine(deck, "%5d%10.1f%10.1f%10.2f%10.2f", 1, 0.0, 0.0, 1.0, 1.0);
+  deck += "HPILE/        1\r\n";
+  AddLine(deck, "%5d%5d %-20s%10.1f%10.1f%10.2f%10.2f%5.1f%5.2f", 1, 1, "H-300x300x10x15", 300.0, 300.0, 10.0, 15.0, 0.0, 1.0);
+  AddLine(deck, "          %10.1f%10.2f%10.1f%10.1f%10.2f%10.2f", 2100000.0, 119.0, 3672.0, 1360.0, 13.1, 7.51);
+  AddLine(deck, "ANCHOR/  6    0    240.00            STRUT%10d%5.1f%5.1f%5.3f%5.1f%5.1f%5d", 4, 0.0, 0.0, 0.0, 0.0, 0.0, 0);
+  for (int k = 0; k < 2; ++k)
+    AddLine(deck, "%10.1f%10.2f%10.2f%10.1f%10.1f%10.1f", 2000000.0, 4.16, 14.0, 30.0, 0.0, 0.0);
+  for (int k = 0; k < 4; ++k)
+    AddLine(deck, "%5d            STRUT%5.1f%10.1f%10.2f%10.1f%10.2f%10.1f", k + 1, 0.0, 2100000.0, 119.0, 0.0, 12.0, 0.0);
+  const double depths[6] = {1.0, 3.5, 6.0, 8.5, 11.0, 13.5};
+  // Anchor rows first, then the struts; support k is installed in stage 2k + 2.
+  for (int row = 0; row < 6; ++row)
+  {
+    const bool anchor = row < 2;
+    const int k = anchor ? 4 + row : row - 2;
+    AddLine(deck, "%5d%5d%10.2f%10.2f%10.2f%10.2f%10.2f%5d%5d%10.3f", row + 1, anchor ? row + 1 : row - 1, -depths[k],
+         anchor ? 2.0 : 3.0, anchor ? 40.0 : 30.0, anchor ? 10.0 : 5.0, 0.0, 2 * k + 2, -1, 0.0);
+  }
+  deck += "WALE/         0    1\r\nWATER/      0\r\n";
+  AddLine(deck, "%10.2f%10.2f%10.2f%10.2f", -4.0, -4.0, 1.0, 0.0);
+  AddLine(deck, "BOTTOM/ %2d%5d%5d%5d%10.2f%5.2f%5.2f%5.2f%5.2f%5.2f%10.2f%5.2f", 0, 0, 0, kStages, 9.0, 0.0, 0.0, 0.0, 0.0,
+       0.0, 0.0, 0.0);
+  std::string stageDepths;
+  double depth = 1.5;
+  for (int i = 0; i < kStages; ++i)
+  {
+    // Odd stages (from the third) excavate half a metre below the next support, the last to 16 m.
+    if (i > 0 && i % 2 == 0)
+      depth = i / 2 < 6 ? depths[i / 2] + 0.5 : 16.0;
+    CString value;
+    value.Format("%10.3f", -depth);
+    stageDepths += value.str();
+    if (i % 8 == 7 || i + 1 == kStages)
+    {
+      deck += stageDepths + "\r\n";
+      stageDepths.clear();
+    }
+  }
+  for (int i = 0; i < kStages; ++i)
+    AddLine(deck, "STEP/%5d%5d%5d%5d%5d%5d%5d%5d%10.3f%10.3f%10.3f", i + 1, i == 0 ? 1 : 0, 0, 0, 0, 0, 0, 0,
+         i == 0 ? 15.0 : 0.0, 0.0, 0.0);
+  return deck + "BACK/    0    0    0    0    0\r\nMETH/    0    0\r\n";
 }
 
 void BM_WallAnalysisPerStage(benchmark::State& state)
@@ -146,6 +209,25 @@ void BM_WallRunWithResultFiles(benchmark::State& state)
                                                             benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WallRunWithResultFiles)->Unit(benchmark::kMillisecond);
+
+// The EXCAV path of the same wall, read, analysed and listed: per stage it should stay within a
+// tenth of the DAVOR run above (the analysis is the same; reading and writing must not dominate).
+void BM_ExcavRunWithListing(benchmark::State& state)
+{
+  const std::string bytes = BenchExcavDeck();
+  for (auto _ : state)
+  {
+    CWallDeck deck = ReadExcavDeck(bytes);
+    CheckWallDeck(deck);
+    const CWallAnalysis analysis(deck);
+    const std::vector<CWallStageResult> results = analysis.Run();
+    const std::string listing = WriteExcavListing(analysis, results);
+    benchmark::DoNotOptimize(listing.data());
+  }
+  state.counters["stage"] = benchmark::Counter(kStages, benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ExcavRunWithListing)->Unit(benchmark::kMillisecond);
 
 void BM_WallBeamSolve(benchmark::State& state)
 {
