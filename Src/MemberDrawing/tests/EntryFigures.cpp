@@ -63,32 +63,32 @@ const std::vector<CEntryFigure>& EntryFigures()
     {"DrawHBeam_Vert-view-0",
      [](Std& s, CSkedra& d) {
        CDBMatBeam b = HBeam300();
-       M(s).DrawHBeam_Vert(&d, &b, {0, 0}, {0, -1500}, 0, 1, 0);
+       M(s).DrawHBeam_Vert(&d, &b, {0, 0}, {0, -1000}, 0, 1, 0);
      }},
     {"DrawHBeam_Vert-view-1-style",
      [](Std& s, CSkedra& d) {
        CDBMatBeam b = HBeam300();
-       M(s).DrawHBeam_Vert(&d, &b, {0, 0}, {1500, 0}, 1, 1, 1);
+       M(s).DrawHBeam_Vert(&d, &b, {0, 0}, {1000, 0}, 1, 1, 1);
      }},
     {"DrawSheetHBeam_Vert-view-0",
      [](Std& s, CSkedra& d) {
        CDBMatSheetPile p = SheetPile400();
-       M(s).DrawSheetHBeam_Vert(&d, &p, {0, 0}, {0, -1500}, 0);
+       M(s).DrawSheetHBeam_Vert(&d, &p, {0, 0}, {0, -1000}, 0);
      }},
     {"DrawSheetHBeam_Vert-view-1",
      [](Std& s, CSkedra& d) {
        CDBMatSheetPile p = SheetPile400();
-       M(s).DrawSheetHBeam_Vert(&d, &p, {0, 0}, {0, -1500}, 1);
+       M(s).DrawSheetHBeam_Vert(&d, &p, {0, 0}, {0, -1000}, 1);
      }},
     {"DrawOBeam_Vert-view-0",
      [](Std& s, CSkedra& d) {
        CDBMatOBeam p = Pipe508();
-       M(s).DrawOBeam_Vert(&d, &p, {0, 0}, {0, -1500}, 0);
+       M(s).DrawOBeam_Vert(&d, &p, {0, 0}, {0, -1000}, 0);
      }},
     {"DrawOBeam_Vert-view-1",
      [](Std& s, CSkedra& d) {
        CDBMatOBeam p = Pipe508();
-       M(s).DrawOBeam_Vert(&d, &p, {0, 0}, {0, -1500}, 1);
+       M(s).DrawOBeam_Vert(&d, &p, {0, 0}, {0, -1000}, 1);
      }},
     {"DrawHBeam_Section-web-along-x",
      [](Std& s, CSkedra& d) {
@@ -144,9 +144,9 @@ const std::vector<CEntryFigure>& EntryFigures()
      }},
     {"DrawCircleByTangent-hatched",
      [](Std& s, CSkedra& d) {
-       d.Circle(0, 0, 300);
+       d.Circle(0, 0, 200);
        CDPoint centre;
-       s.DrawCircleByTangent(&d, {0, 0}, {1, 0}, {0, -1}, 300, 300, centre, 1);
+       s.DrawCircleByTangent(&d, {0, 0}, {1, 0}, {0, -1}, 200, 200, centre, 1);
      }},
   };
   return figures;
