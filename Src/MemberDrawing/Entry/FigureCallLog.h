@@ -9,7 +9,7 @@
 
 struct CKsarFigureCall
 {
-  CString strName;              // the figure's routine name
+  CString strName;                // the figure's routine name
   std::vector<double> arrNumbers; // its numeric arguments in order (points as x, y)
   std::vector<CString> arrTexts;  // its text arguments in order
 };

@@ -131,8 +131,8 @@ void CKsarDBDrawStd::RotatePlane(CSkedra* pDom)
   pDom->Rotate(-d.GetAngleInRadians(), p.x, p.y);
 }
 
-void CKsarDBDrawStd::DrawCircleByTangent(CSkedra* pDom, CDPoint base, CDPoint toward, CDPoint offsetDir, double dR0,
-                                         double dR, CDPoint& centre, int bHatch)
+void CKsarDBDrawStd::DrawCircleByTangent(CSkedra* pDom, CDPoint base, CDPoint toward, CDPoint offsetDir,
+                                         double dR0, double dR, CDPoint& centre, int bHatch)
 {
   const double k2 = (dR0 + dR) * (dR0 + dR) - dR0 * dR0;
   if (!pDom || !std::isfinite(k2) || k2 < 0.0)
@@ -149,8 +149,8 @@ void CKsarDBDrawStd::DrawCircleByTangent(CSkedra* pDom, CDPoint base, CDPoint to
     {
       const double a = ToRadian(30.0 * i);
       const double b = ToRadian(30.0 * (i + 1));
-      child.HatchRect(c + CDPoint(std::cos(a), std::sin(a)) * dR, c + CDPoint(std::cos(b), std::sin(b)) * dR, c, c,
-                      "KHAT04", 500.0);
+      child.HatchRect(c + CDPoint(std::cos(a), std::sin(a)) * dR, c + CDPoint(std::cos(b), std::sin(b)) * dR,
+                      c, c, "KHAT04", 500.0);
     }
   }
   KsarDraw::Merge(pDom, child);

@@ -44,8 +44,8 @@ public:
   // gives the default one; the object is copied, the caller's is never read again.
   CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nObj, int bFirst, int bSimpleSupport,
                  int bBoltDetail);
-  CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDBData, LONG nObj, int bFirst,
-                 int bSimpleSupport, int bBoltDetail);
+  CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDBData, LONG nObj,
+                 int bFirst, int bSimpleSupport, int bBoltDetail);
   // Deletes the drawing objects in the order they were made.
   ~CKsarDBDrawStd() override;
   CKsarDBDrawStd(const CKsarDBDrawStd&) = delete;
@@ -94,8 +94,8 @@ public:
   // line toward the point meets it, shifted along the offset direction; writes the centre and draws
   // the circle, hatched in 12 sectors ("KHAT04", scale 500) with bHatch. A negative root (the radii
   // give no circle) draws nothing and leaves the centre argument.
-  void DrawCircleByTangent(CSkedra* pDom, CDPoint base, CDPoint toward, CDPoint offsetDir, double dR0, double dR,
-                           CDPoint& centre, int bHatch);
+  void DrawCircleByTangent(CSkedra* pDom, CDPoint base, CDPoint toward, CDPoint offsetDir, double dR0,
+                           double dR, CDPoint& centre, int bHatch);
 
   CKsarDataStd* m_pDataStd = nullptr;     // the project data root, not owned
   CKsarDBDataStd* m_pDBDataStd = nullptr; // the member-database root, not owned
@@ -108,10 +108,10 @@ public:
   std::unique_ptr<CKsarDrawDoubleStand> m_pDrawDoubleStand;
   std::unique_ptr<CKsarDrawMaterial> m_pDrawMaterial;
 
-  LONG m_nObj = 0;         // index of the current site; -1 none
-  int m_bFirstFlag = 1;    // stored, read by nothing
-  int m_bSimpleSupport = 0; // 1: struts and tie cables in their simplified figures
-  int m_bBoltDetail = 1;   // 1: bolts with their full outline, 0: as symbols
+  LONG m_nObj = 0;                      // index of the current site; -1 none
+  int m_bFirstFlag = 1;                 // stored, read by nothing
+  int m_bSimpleSupport = 0;             // 1: struts and tie cables in their simplified figures
+  int m_bBoltDetail = 1;                // 1: bolts with their full outline, 0: as symbols
   CVxManage* m_pManage = nullptr;       // the 3-D entity manager, not owned
   CVxRenderWnd* m_pRenderWnd = nullptr; // the 3-D render window, not owned
 

@@ -27,8 +27,8 @@ public:
   // section with the web along the direction, drawn only when start and end coincide within 0.001.
   // With bLabel, a leader at the middle (front) or the centre (side) carries the label. FALSE for a
   // null section (nothing drawn); TRUE otherwise, also when the view draws nothing.
-  int DrawBeam(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, CDPoint webDir, ULONG nView, int bLabel,
-               CString strLabel);
+  int DrawBeam(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, CDPoint webDir, ULONG nView,
+               int bLabel, CString strLabel);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order
@@ -37,7 +37,8 @@ public:
   double m_dELMaxSoilGroup = 0.0;         // highest wall top of the group (mm); 0 means not set
 
 private:
-  void DrawBeam_Front(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, int bLabel, const CString& strLabel);
+  void DrawBeam_Front(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, int bLabel,
+                      const CString& strLabel);
   void DrawBeam_Left(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint webDir, int bLabel,
                      const CString& strLabel);
   void DrawBeam_Right(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint webDir, int bLabel,

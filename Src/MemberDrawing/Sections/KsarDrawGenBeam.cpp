@@ -28,8 +28,8 @@ void LabelLeader(CSkedra& label, const CSkedra& member, const CDPoint& at, const
 
 } // namespace
 
-int CKsarDrawGen::DrawBeam(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, CDPoint webDir, ULONG nView,
-                           int bLabel, CString strLabel)
+int CKsarDrawGen::DrawBeam(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, CDPoint webDir,
+                           ULONG nView, int bLabel, CString strLabel)
 {
   if (!pBeam)
     return FALSE;
@@ -73,8 +73,8 @@ void CKsarDrawGen::DrawBeam_Left(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centr
   DrawBeam_Side(pDom, pBeam, centre, webDir, bLabel, strLabel, 47);
 }
 
-void CKsarDrawGen::DrawBeam_Right(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint webDir, int bLabel,
-                                  const CString& strLabel)
+void CKsarDrawGen::DrawBeam_Right(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint webDir,
+                                  int bLabel, const CString& strLabel)
 {
   DrawBeam_Side(pDom, pBeam, centre, webDir, bLabel, strLabel, 40);
 }

@@ -37,7 +37,8 @@ public:
   void DrawCBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, LONG nView, int bLayer,
                        LONG nLayer2);
   // An angle in plan, the second leg across. Environment: layer flag 0 → 58; else kind 0 → 47, 1 → 34.
-  void DrawLBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, int bLayer, LONG nLayerKind);
+  void DrawLBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, int bLayer,
+                       LONG nLayerKind);
   // The flange edges of an H member in plan with cut ends; a cut parallel to the member is square.
   void DrawBearingBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, CDPoint sttCut,
                              CDPoint endCut);
@@ -45,8 +46,8 @@ public:
   // --- standing members (always hanging down from the top point, length |second − top|) -------------
   // View 0 flange face with the web lines (environment 59), view 1 the depth with the inner flange
   // faces; other views nothing. Environment: style flag → 31; else plain-layer flag → 58.
-  void DrawHBeam_Vert(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint top, CDPoint second, LONG nView, int bPlainLayer,
-                      int bStyle);
+  void DrawHBeam_Vert(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint top, CDPoint second, LONG nView,
+                      int bPlainLayer, int bStyle);
   // Environment 20; the section height across in view 0, the section width in any other.
   void DrawSheetHBeam_Vert(CSkedra* pDom, CDBMatSheetPile* pPile, CDPoint top, CDPoint second, LONG nView);
   // Environment 58; view 0 closed outline, view 1 the side, top and bottom lines; other views nothing.
@@ -60,7 +61,8 @@ public:
   void DrawCBeam_Section(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint flangeDir);
   // The angle of a horizontal stiffener end-on (environment 47), mirrored about its centre line with
   // bMirror; the second point is not read.
-  void DrawLBeam_HStiffnerFront(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint second, int bMirror);
+  void DrawLBeam_HStiffnerFront(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint second,
+                                int bMirror);
   // The angle of a vertical stiffener end-on (environment 48), heel at the point, turned by the direction.
   void DrawLBeam_VStiffnerFront(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint heel, CDPoint direction);
   // The plate face: width B, height H (its first size) about the centre.

@@ -38,7 +38,8 @@ CDPoint CanvasCut(const CDPoint& u, const CDPoint& cut)
 }
 
 // The meeting point of two lines, or the fallback when they do not meet.
-CDPoint MeetOr(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2, const CDPoint& fallback)
+CDPoint MeetOr(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2,
+               const CDPoint& fallback)
 {
   CDPoint out = fallback;
   GetXyMatchLineAndLine(p1, d1, p2, d2, &out);
@@ -84,8 +85,9 @@ void CKsarDrawMaterial::DrawBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint
   }
 }
 
-void CKsarDrawMaterial::DrawHBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, LONG nView,
-                                        CDPoint sttCut, CDPoint endCut, int bPlainLayer, int bStyle, LONG nStyleKind)
+void CKsarDrawMaterial::DrawHBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end,
+                                        LONG nView, CDPoint sttCut, CDPoint endCut, int bPlainLayer,
+                                        int bStyle, LONG nStyleKind)
 {
   if (!pBeam)
     return;
@@ -122,7 +124,8 @@ void CKsarDrawMaterial::DrawHBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoin
     const CDPoint s = CanvasCut(u, sttCut);
     const CDPoint e = CanvasCut(u, endCut);
     // The two ends of the line offset by d to the right of stt → end, cut by the end lines.
-    auto edge = [&](double d, CDPoint& a, CDPoint& b) {
+    auto edge = [&](double d, CDPoint& a, CDPoint& b)
+    {
       CDPoint p = stt;
       CDPoint q = end;
       GetXyOffsetSegment(p, q, d);
@@ -149,8 +152,8 @@ void CKsarDrawMaterial::DrawHBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoin
   Merge(pDom, child);
 }
 
-void CKsarDrawMaterial::DrawCBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, LONG nView,
-                                        int bLayer, LONG nLayer2)
+void CKsarDrawMaterial::DrawCBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end,
+                                        LONG nView, int bLayer, LONG nLayer2)
 {
   if (!pBeam)
     return;
@@ -176,8 +179,8 @@ void CKsarDrawMaterial::DrawCBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoin
   Merge(pDom, child);
 }
 
-void CKsarDrawMaterial::DrawLBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, int bLayer,
-                                        LONG nLayerKind)
+void CKsarDrawMaterial::DrawLBeam_Plane(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end,
+                                        int bLayer, LONG nLayerKind)
 {
   if (!pBeam)
     return;

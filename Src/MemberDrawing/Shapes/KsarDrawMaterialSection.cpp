@@ -78,8 +78,8 @@ void CKsarDrawMaterial::DrawCBeam_Section(CSkedra* pDom, CDBMatBeam* pBeam, CDPo
   Merge(pDom, child);
 }
 
-void CKsarDrawMaterial::DrawLBeam_HStiffnerFront(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint second,
-                                                 int bMirror)
+void CKsarDrawMaterial::DrawLBeam_HStiffnerFront(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre,
+                                                 CDPoint second, int bMirror)
 {
   (void)second; // the figure is placed by its centre alone
   if (!pBeam)
@@ -95,7 +95,8 @@ void CKsarDrawMaterial::DrawLBeam_HStiffnerFront(CSkedra* pDom, CDBMatBeam* pBea
   Merge(pDom, child);
 }
 
-void CKsarDrawMaterial::DrawLBeam_VStiffnerFront(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint heel, CDPoint direction)
+void CKsarDrawMaterial::DrawLBeam_VStiffnerFront(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint heel,
+                                                 CDPoint direction)
 {
   if (!pBeam)
     return;

@@ -31,8 +31,8 @@ void Hang(CSkedra* pDom, CSkedra& child, const CDPoint& top)
 
 } // namespace
 
-void CKsarDrawMaterial::DrawHBeam_Vert(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint top, CDPoint second, LONG nView,
-                                       int bPlainLayer, int bStyle)
+void CKsarDrawMaterial::DrawHBeam_Vert(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint top, CDPoint second,
+                                       LONG nView, int bPlainLayer, int bStyle)
 {
   if (!pBeam)
     return;
@@ -59,8 +59,8 @@ void CKsarDrawMaterial::DrawHBeam_Vert(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint
   Hang(pDom, child, top);
 }
 
-void CKsarDrawMaterial::DrawSheetHBeam_Vert(CSkedra* pDom, CDBMatSheetPile* pPile, CDPoint top, CDPoint second,
-                                            LONG nView)
+void CKsarDrawMaterial::DrawSheetHBeam_Vert(CSkedra* pDom, CDBMatSheetPile* pPile, CDPoint top,
+                                            CDPoint second, LONG nView)
 {
   if (!pPile)
     return;
@@ -77,7 +77,8 @@ void CKsarDrawMaterial::DrawSheetHBeam_Vert(CSkedra* pDom, CDBMatSheetPile* pPil
   Hang(pDom, child, top);
 }
 
-void CKsarDrawMaterial::DrawOBeam_Vert(CSkedra* pDom, CDBMatOBeam* pPipe, CDPoint top, CDPoint second, LONG nView)
+void CKsarDrawMaterial::DrawOBeam_Vert(CSkedra* pDom, CDBMatOBeam* pPipe, CDPoint top, CDPoint second,
+                                       LONG nView)
 {
   if (!pPipe)
     return;

@@ -38,7 +38,9 @@ protected:
 TEST_F(BeamViews, FrontViewOutlineFlangeLinesAndLeader)
 {
   m_dom.SetScaleDim(20);
-  EXPECT_EQ(m_gen.DrawBeam(&m_dom, &m_beam, CDPoint(100, 100), CDPoint(700, 900), CDPoint(0, 1), 1, 1, "H-300"), TRUE);
+  EXPECT_EQ(
+      m_gen.DrawBeam(&m_dom, &m_beam, CDPoint(100, 100), CDPoint(700, 900), CDPoint(0, 1), 1, 1, "H-300"),
+      TRUE);
   EXPECT_TRUE(SameSegments(LinesOfEnv(m_dom, 58),
                            {{{220, 10}, {820, 810}},
                             {{820, 810}, {580, 990}},
@@ -71,11 +73,11 @@ TEST_F(BeamViews, SideViewsOnlyEndOn)
     int env;
   };
   const Case cases[] = {
-    {"left side end-on", 256, {500, 500.0005}, 17, 47},
-    {"right side end-on", 4096, {500, 500}, 17, 40},
-    {"left side with unequal points", 256, {500, 900}, 0, -1},
-    {"right side with unequal points", 4096, {500.002, 500}, 0, -1},
-    {"unknown view", 2, {500, 500}, 0, -1},
+      {"left side end-on", 256, {500, 500.0005}, 17, 47},
+      {"right side end-on", 4096, {500, 500}, 17, 40},
+      {"left side with unequal points", 256, {500, 900}, 0, -1},
+      {"right side with unequal points", 4096, {500.002, 500}, 0, -1},
+      {"unknown view", 2, {500, 500}, 0, -1},
   };
   for (const Case& c : cases)
   {

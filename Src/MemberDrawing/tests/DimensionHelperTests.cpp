@@ -78,17 +78,39 @@ TEST(DimDirection, SortsTheRowAndPicksTheSide)
   const CDPoint tilt3 = AtDegrees(90.0003, 1000.0);
   const CDPoint tilt6 = AtDegrees(90.0006, 1000.0);
   const Case cases[] = {
-    {"row along x out of order", {{0, 0}, {3000, 0}, {1000, 0}}, {0, -1}, "TOP", {{0, 0}, {1000, 0}, {3000, 0}}, 0.0},
-    {"row down x = 500 sorted by y", {{500, 3000}, {500, 1000}, {500, 0}}, {0, 1}, "BOTTOM",
-     {{500, 0}, {500, 1000}, {500, 3000}}, 90.0},
-    {"excavation toward -x", {{0, 0}, {1000, 0}}, {-1, 0}, "BOTTOM", {{0, 0}, {1000, 0}}, 0.0},
-    {"vertical row with the excavation toward +x", {{0, 0}, {0, 1000}}, {1, 0}, "TOP", {{0, 0}, {0, 1000}}, 90.0},
-    // 90.0003° rounds to 90.000: sorted by y although the last point lies left of the first.
-    {"row at 90.0003 degrees is vertical", {tilt3, {0, 0}}, {0, 1}, "BOTTOM", {{0, 0}, tilt3},
-     CDPoint(tilt3.x, tilt3.y).GetAngleInDegrees()},
-    // 90.0006° rounds to 90.001: sorted by x, so the point with the smaller x comes first.
-    {"row at 90.0006 degrees is sorted by x", {{0, 0}, tilt6}, {0, 1}, "BOTTOM", {tilt6, {0, 0}},
-     CDPoint(-tilt6.x, -tilt6.y).GetAngleInDegrees()},
+      {"row along x out of order",
+       {{0, 0}, {3000, 0}, {1000, 0}},
+       {0, -1},
+       "TOP",
+       {{0, 0}, {1000, 0}, {3000, 0}},
+       0.0},
+      {"row down x = 500 sorted by y",
+       {{500, 3000}, {500, 1000}, {500, 0}},
+       {0, 1},
+       "BOTTOM",
+       {{500, 0}, {500, 1000}, {500, 3000}},
+       90.0},
+      {"excavation toward -x", {{0, 0}, {1000, 0}}, {-1, 0}, "BOTTOM", {{0, 0}, {1000, 0}}, 0.0},
+      {"vertical row with the excavation toward +x",
+       {{0, 0}, {0, 1000}},
+       {1, 0},
+       "TOP",
+       {{0, 0}, {0, 1000}},
+       90.0},
+      // 90.0003° rounds to 90.000: sorted by y although the last point lies left of the first.
+      {"row at 90.0003 degrees is vertical",
+       {tilt3, {0, 0}},
+       {0, 1},
+       "BOTTOM",
+       {{0, 0}, tilt3},
+       CDPoint(tilt3.x, tilt3.y).GetAngleInDegrees()},
+      // 90.0006° rounds to 90.001: sorted by x, so the point with the smaller x comes first.
+      {"row at 90.0006 degrees is sorted by x",
+       {{0, 0}, tilt6},
+       {0, 1},
+       "BOTTOM",
+       {tilt6, {0, 0}},
+       CDPoint(-tilt6.x, -tilt6.y).GetAngleInDegrees()},
   };
   for (const Case& c : cases)
   {
@@ -123,11 +145,11 @@ TEST(DimDirection, VectorFormGivesSideAndAngle)
     double angle;
   };
   const Case cases[] = {
-    {"along +x", {1, 0}, "BOTTOM", 1, 7.0},
-    {"at 90 degrees stays bottom", {0, 1}, "BOTTOM", 1, 7.0},
-    {"at 180 degrees", {-1, 0}, "TOP", -1, 0.0},
-    {"at 270 degrees", {0, -1}, "TOP", -1, 90.0},
-    {"at 300 degrees", AtDegrees(300, 1), "BOTTOM", 1, 7.0},
+      {"along +x", {1, 0}, "BOTTOM", 1, 7.0},
+      {"at 90 degrees stays bottom", {0, 1}, "BOTTOM", 1, 7.0},
+      {"at 180 degrees", {-1, 0}, "TOP", -1, 0.0},
+      {"at 270 degrees", {0, -1}, "TOP", -1, 90.0},
+      {"at 300 degrees", AtDegrees(300, 1), "BOTTOM", 1, 7.0},
   };
   for (const Case& c : cases)
   {
@@ -152,17 +174,26 @@ TEST(SameValueCount, GroupsTheSpacingsOfARow)
     std::vector<CDPoint> groups;
   };
   const Case cases[] = {
-    {"sorted row", {{0, 0}, {1000, 0}, {3000, 0}}, 1, {{1000, 1}, {2000, 1}}},
-    {"three equal spacings merged", {{0, 0}, {1500, 0}, {3000, 0}, {4500, 0}}, 1, {{1500, 3}}},
-    {"three equal spacings unmerged", {{0, 0}, {1500, 0}, {3000, 0}, {4500, 0}}, 0,
-     {{1500, 1}, {1500, 1}, {1500, 1}}},
-    {"coincident points give no zero group and do not break a run", {{0, 0}, {1500, 0}, {1500, 0}, {3000, 0}}, 1,
-     {{1500, 2}}},
-    {"only neighbours merge", {{0, 0}, {2, 0}, {4, 0}, {7, 0}, {9, 0}}, 1, {{2, 2}, {3, 1}, {2, 1}}},
-    {"999.9996 and 1000.0004 both round to 1000 and merge", {{0, 0}, {999.9996, 0}, {1999.9996 + 0.0004, 0}}, 1,
-     {{1000, 2}}},
-    {"1000.0004 and 1000.0006 stay apart", {{0, 0}, {1000.0004, 0}, {2000.001, 0}}, 1, {{1000, 1}, {1000.001, 1}}},
-    {"planar distance, z ignored", {{0, 0}, {300, 400}}, 1, {{500, 1}}},
+      {"sorted row", {{0, 0}, {1000, 0}, {3000, 0}}, 1, {{1000, 1}, {2000, 1}}},
+      {"three equal spacings merged", {{0, 0}, {1500, 0}, {3000, 0}, {4500, 0}}, 1, {{1500, 3}}},
+      {"three equal spacings unmerged",
+       {{0, 0}, {1500, 0}, {3000, 0}, {4500, 0}},
+       0,
+       {{1500, 1}, {1500, 1}, {1500, 1}}},
+      {"coincident points give no zero group and do not break a run",
+       {{0, 0}, {1500, 0}, {1500, 0}, {3000, 0}},
+       1,
+       {{1500, 2}}},
+      {"only neighbours merge", {{0, 0}, {2, 0}, {4, 0}, {7, 0}, {9, 0}}, 1, {{2, 2}, {3, 1}, {2, 1}}},
+      {"999.9996 and 1000.0004 both round to 1000 and merge",
+       {{0, 0}, {999.9996, 0}, {1999.9996 + 0.0004, 0}},
+       1,
+       {{1000, 2}}},
+      {"1000.0004 and 1000.0006 stay apart",
+       {{0, 0}, {1000.0004, 0}, {2000.001, 0}},
+       1,
+       {{1000, 1}, {1000.001, 1}}},
+      {"planar distance, z ignored", {{0, 0}, {300, 400}}, 1, {{500, 1}}},
   };
   for (const Case& c : cases)
   {
@@ -198,7 +229,8 @@ TEST(StrEL, FormsOfTheLevelText)
     LONG form;
     const char* text;
   };
-  for (const Case& c : {Case{0, "EL.12.346"}, Case{1, "EL.:12.346"}, Case{2, "EL.=12.346"}, Case{5, ""}, Case{-1, ""}})
+  for (const Case& c :
+       {Case{0, "EL.12.346"}, Case{1, "EL.:12.346"}, Case{2, "EL.=12.346"}, Case{5, ""}, Case{-1, ""}})
   {
     SCOPED_TRACE(c.form);
     EXPECT_EQ(std.GetStrEL(12.3456, c.form), c.text);
@@ -218,9 +250,9 @@ TEST(RotatePlane, TurnsTheReferenceLineOntoX)
     CDPoint end; // where the segment (0, 0)-(0, 10) ends up
   };
   const Case cases[] = {
-    {"(0,0)-(0,10) turns by -90 degrees", 0, 1, {10, 0}},
-    {"unset reference", -1, 1, {0, 10}},
-    {"reference beyond the site's points", 0, 2, {0, 10}},
+      {"(0,0)-(0,10) turns by -90 degrees", 0, 1, {10, 0}},
+      {"unset reference", -1, 1, {0, 10}},
+      {"reference beyond the site's points", 0, 2, {0, 10}},
   };
   for (const Case& c : cases)
   {

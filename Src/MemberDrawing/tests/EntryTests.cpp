@@ -62,14 +62,15 @@ TEST(DrawEntry, EachFormInitialisesEveryMember)
     int first, simple, bolt;
   };
   const Case cases[] = {
-    {"default form", [] { return std::make_unique<CKsarDBDrawStd>(); }, nullptr, nullptr, 0, 1, 0, 1},
-    {"catalogue from the data root",
-     [&] { return std::make_unique<CKsarDBDrawStd>(&option, &project.Root(), 1, 1, 0, 1); }, &project.Root(),
-     &project.Catalogue(), 1, 1, 0, 1},
-    {"catalogue given", [&] { return std::make_unique<CKsarDBDrawStd>(&option, &project.Root(), nullptr, -1, 0, 1, 0); },
-     &project.Root(), nullptr, -1, 0, 1, 0},
-    {"no data root", [&] { return std::make_unique<CKsarDBDrawStd>(&option, nullptr, 3, 1, 0, 1); }, nullptr, nullptr,
-     3, 1, 0, 1},
+      {"default form", [] { return std::make_unique<CKsarDBDrawStd>(); }, nullptr, nullptr, 0, 1, 0, 1},
+      {"catalogue from the data root",
+       [&] { return std::make_unique<CKsarDBDrawStd>(&option, &project.Root(), 1, 1, 0, 1); },
+       &project.Root(), &project.Catalogue(), 1, 1, 0, 1},
+      {"catalogue given",
+       [&] { return std::make_unique<CKsarDBDrawStd>(&option, &project.Root(), nullptr, -1, 0, 1, 0); },
+       &project.Root(), nullptr, -1, 0, 1, 0},
+      {"no data root", [&] { return std::make_unique<CKsarDBDrawStd>(&option, nullptr, 3, 1, 0, 1); },
+       nullptr, nullptr, 3, 1, 0, 1},
   };
   for (const Case& c : cases)
   {
@@ -130,7 +131,8 @@ TEST(DrawEntry, EachEntryObjectDrawsWithItsOwnOptionsWhicheverIsBuiltLast)
   beam.m_dB = 200;
   beam.m_dT1 = 9;
 
-  auto layerOf = [&](CKsarDBDrawStd& std) {
+  auto layerOf = [&](CKsarDBDrawStd& std)
+  {
     CSkedra dom;
     std.m_pDrawMaterial->DrawBeam_Plane(&dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), 0);
     return dom.GetObj(0).GetLayerName();

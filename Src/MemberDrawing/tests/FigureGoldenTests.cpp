@@ -33,10 +33,12 @@ TEST(FigureGoldens, FiguresLeaveTheCatalogueAndTheProjectUnchanged)
   CTinyProject project;
   project.Populate();
   CKsarDBDrawStd std(nullptr, &project.Root(), 0, 1, 0, 1);
-  ExpectDrawingLeavesDataUnchanged(project, [&] {
-    for (const CEntryFigure& figure : EntryFigures())
-      DrawEntryFigure(std, figure);
-  });
+  ExpectDrawingLeavesDataUnchanged(project,
+                                   [&]
+                                   {
+                                     for (const CEntryFigure& figure : EntryFigures())
+                                       DrawEntryFigure(std, figure);
+                                   });
 }
 
 TEST(FigureGoldens, AMismatchWritesTheOutputBesideTheReference)

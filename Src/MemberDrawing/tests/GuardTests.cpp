@@ -31,15 +31,15 @@ TEST(DrawGuards, CountsFromModelValues)
     bool clamped;
   };
   const Case cases[] = {
-    {"a quotient a rounding step below 3", 5399.9999999 / 1800.0, kDefaultCountCap, 3, false},
-    {"5.4 m over 1800 mm", 5.4 * 1000.0 / 1800.0, kDefaultCountCap, 3, false},
-    {"fraction cut", 2.7, kDefaultCountCap, 2, false},
-    {"NaN", nan, kDefaultCountCap, 0, false},
-    {"infinity", inf, kDefaultCountCap, 0, false},
-    {"negative", -1.0, kDefaultCountCap, 0, false},
-    {"huge value", 1e30, kDefaultCountCap, kDefaultCountCap, true},
-    {"own cap", 12.0, 10, 10, true},
-    {"at the cap", 10.0, 10, 10, false},
+      {"a quotient a rounding step below 3", 5399.9999999 / 1800.0, kDefaultCountCap, 3, false},
+      {"5.4 m over 1800 mm", 5.4 * 1000.0 / 1800.0, kDefaultCountCap, 3, false},
+      {"fraction cut", 2.7, kDefaultCountCap, 2, false},
+      {"NaN", nan, kDefaultCountCap, 0, false},
+      {"infinity", inf, kDefaultCountCap, 0, false},
+      {"negative", -1.0, kDefaultCountCap, 0, false},
+      {"huge value", 1e30, kDefaultCountCap, kDefaultCountCap, true},
+      {"own cap", 12.0, 10, 10, true},
+      {"at the cap", 10.0, 10, 10, false},
   };
   for (const Case& c : cases)
   {
@@ -97,10 +97,10 @@ TEST(DetailSection, LocalRecordsFromTheSectionDatabase)
     const char* keptName;
   };
   const Case missing[] = {
-    {"a name without a row", DetailSectionByName(pCatalogue, 3, "ㄷ-1x1x1x1"), "ㄷ-1x1x1x1"},
-    {"an id without a row", DetailSectionById(pCatalogue, "Channels", 999999), ""},
-    {"an unknown table", DetailSectionById(pCatalogue, "Bolt", 1), ""},
-    {"no catalogue", DetailSectionByName(nullptr, 0, "H-300x300x10x15"), "H-300x300x10x15"},
+      {"a name without a row", DetailSectionByName(pCatalogue, 3, "ㄷ-1x1x1x1"), "ㄷ-1x1x1x1"},
+      {"an id without a row", DetailSectionById(pCatalogue, "Channels", 999999), ""},
+      {"an unknown table", DetailSectionById(pCatalogue, "Bolt", 1), ""},
+      {"no catalogue", DetailSectionByName(nullptr, 0, "H-300x300x10x15"), "H-300x300x10x15"},
   };
   for (const Case& c : missing)
   {
@@ -135,9 +135,8 @@ TEST(DetailSection, ChannelSectionRefreshLeavesTheCatalogueUnchanged)
   const CDBMatBeam scratch = *pCatalogue->m_pCalcBeam;
   CDBMatBeam record = MakeBeam(4, 0, 0, 0, 0, 0, "ㄷ-100x50x5x7.5");
   CSkedra dom;
-  ExpectDrawingLeavesDataUnchanged(project, [&] {
-    std.m_pDrawMaterial->DrawCBeam_Section(&dom, &record, CDPoint(0, 0), CDPoint(1, 0));
-  });
+  ExpectDrawingLeavesDataUnchanged(
+      project, [&] { std.m_pDrawMaterial->DrawCBeam_Section(&dom, &record, CDPoint(0, 0), CDPoint(1, 0)); });
   EXPECT_EQ(record.m_dH, 0.0); // the caller's record is not written either
   EXPECT_EQ(pCatalogue->m_pCalcBeam->m_strName, scratch.m_strName);
   EXPECT_EQ(pCatalogue->m_pCalcBeam->m_dH, scratch.m_dH);

@@ -29,16 +29,16 @@ TEST(MemberLeader, ShelfLengthAndSign)
     double shelf;
   };
   const Case cases[] = {
-    {"code 0 side 0 forward", "BRACKET", "", 0, 0, bracket},
-    {"code 0 side 1 backward", "BRACKET", "", 0, 1, -bracket},
-    {"code 3 side 0 backward", "BRACKET", "", 3, 0, -bracket},
-    {"code 5 side 0 backward", "BRACKET", "", 5, 0, -bracket},
-    {"code 5 side 1 forward", "BRACKET", "", 5, 1, bracket},
-    {"code 6 side 0 backward", "BRACKET", "", 6, 0, -bracket},
-    {"code 7 side 0 forward", "BRACKET", "", 7, 0, bracket},
-    {"code 7 side 2 backward", "BRACKET", "", 7, 2, -bracket},
-    {"lower text wider", "BRACKET", "H-300x300x10x15", 0, 0, wide},
-    {"equal widths", "BRACKET", "BRACKET", 0, 0, bracket},
+      {"code 0 side 0 forward", "BRACKET", "", 0, 0, bracket},
+      {"code 0 side 1 backward", "BRACKET", "", 0, 1, -bracket},
+      {"code 3 side 0 backward", "BRACKET", "", 3, 0, -bracket},
+      {"code 5 side 0 backward", "BRACKET", "", 5, 0, -bracket},
+      {"code 5 side 1 forward", "BRACKET", "", 5, 1, bracket},
+      {"code 6 side 0 backward", "BRACKET", "", 6, 0, -bracket},
+      {"code 7 side 0 forward", "BRACKET", "", 7, 0, bracket},
+      {"code 7 side 2 backward", "BRACKET", "", 7, 2, -bracket},
+      {"lower text wider", "BRACKET", "H-300x300x10x15", 0, 0, wide},
+      {"equal widths", "BRACKET", "BRACKET", 0, 0, bracket},
   };
   for (const Case& c : cases)
   {

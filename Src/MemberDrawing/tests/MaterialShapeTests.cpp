@@ -70,17 +70,19 @@ protected:
 TEST_F(MaterialShapes, SkewedCutHPlanCornersAndWeb)
 {
   CDBMatBeam beam = HBeam200();
-  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), 0, CDPoint(1, 1), CDPoint(1, -1), 1, 0, 0);
+  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), 0, CDPoint(1, 1), CDPoint(1, -1),
+                             1, 0, 0);
   ASSERT_EQ(m_dom.GetObjCount(), 6);
   ExpectNear(Path(m_dom, 0, 4), {{100, 100}, {-100, -100}, {1100, -100}, {900, 100}, {100, 100}});
-  EXPECT_TRUE(SameSegments(Lines(m_dom, 4), {{{4.5, 4.5}, {995.5, 4.5}}, {{-4.5, -4.5}, {1004.5, -4.5}}}, 1e-9));
+  EXPECT_TRUE(
+      SameSegments(Lines(m_dom, 4), {{{4.5, 4.5}, {995.5, 4.5}}, {{-4.5, -4.5}, {1004.5, -4.5}}}, 1e-9));
 }
 
 TEST_F(MaterialShapes, HPlanIsPlacedAlongTheMember)
 {
   CDBMatBeam beam = HBeam200();
-  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(500, 500), CDPoint(500, 1500), 0, CDPoint(0, 1), CDPoint(0, 1), 1,
-                             0, 0);
+  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(500, 500), CDPoint(500, 1500), 0, CDPoint(0, 1),
+                             CDPoint(0, 1), 1, 0, 0);
   // Square ends, turned onto +y about the start point.
   ExpectNear(Path(m_dom, 0, 4), {{400, 500}, {600, 500}, {600, 1500}, {400, 1500}, {400, 500}});
 }
@@ -88,34 +90,51 @@ TEST_F(MaterialShapes, HPlanIsPlacedAlongTheMember)
 TEST_F(MaterialShapes, CutParallelToTheMemberBecomesSquare)
 {
   CDBMatBeam beam = HBeam200();
-  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), 0, CDPoint(1, 0), CDPoint(-1, 0), 1, 0, 0);
+  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), 0, CDPoint(1, 0), CDPoint(-1, 0),
+                             1, 0, 0);
   ExpectNear(Path(m_dom, 0, 4), {{0, 100}, {0, -100}, {1000, -100}, {1000, 100}, {0, 100}});
   EXPECT_EQ(m_dom.GetDroppedCount(), 0);
   // The canvas-coordinate view squares a parallel cut too.
   CSkedra other;
-  m_material.DrawHBeam_Plane(&other, &beam, CDPoint(0, 0), CDPoint(1000, 0), 2, CDPoint(1, 0), CDPoint(0, 0), 1, 0, 0);
-  EXPECT_TRUE(SameSegments(Lines(other), {{{0, -100}, {1000, -100}}, {{0, 100}, {1000, 100}},
-                                          {{0, -100}, {0, 100}}, {{1000, -100}, {1000, 100}}}, 1e-9));
+  m_material.DrawHBeam_Plane(&other, &beam, CDPoint(0, 0), CDPoint(1000, 0), 2, CDPoint(1, 0), CDPoint(0, 0),
+                             1, 0, 0);
+  EXPECT_TRUE(SameSegments(Lines(other),
+                           {{{0, -100}, {1000, -100}},
+                            {{0, 100}, {1000, 100}},
+                            {{0, -100}, {0, 100}},
+                            {{1000, -100}, {1000, 100}}},
+                           1e-9));
 }
 
 TEST_F(MaterialShapes, HPlanCanvasViewsHaveInnerFlangeLinesOnlyInViewOne)
 {
   CDBMatBeam beam = HBeam200();
-  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), 1, CDPoint(0, 1), CDPoint(0, 1), 1, 0, 0);
-  EXPECT_TRUE(SameSegments(Lines(m_dom), {{{0, -100}, {1000, -100}}, {{0, 100}, {1000, 100}}, {{0, -100}, {0, 100}},
-                                          {{1000, -100}, {1000, 100}}, {{0, -88}, {1000, -88}}, {{0, 88}, {1000, 88}}},
+  m_material.DrawHBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), 1, CDPoint(0, 1), CDPoint(0, 1),
+                             1, 0, 0);
+  EXPECT_TRUE(SameSegments(Lines(m_dom),
+                           {{{0, -100}, {1000, -100}},
+                            {{0, 100}, {1000, 100}},
+                            {{0, -100}, {0, 100}},
+                            {{1000, -100}, {1000, 100}},
+                            {{0, -88}, {1000, -88}},
+                            {{0, 88}, {1000, 88}}},
                            1e-9));
   CSkedra view7;
-  m_material.DrawHBeam_Plane(&view7, &beam, CDPoint(0, 0), CDPoint(1000, 0), 7, CDPoint(0, 1), CDPoint(0, 1), 1, 0, 0);
+  m_material.DrawHBeam_Plane(&view7, &beam, CDPoint(0, 0), CDPoint(1000, 0), 7, CDPoint(0, 1), CDPoint(0, 1),
+                             1, 0, 0);
   EXPECT_EQ(view7.GetObjCount(), 4);
 }
 
 TEST_F(MaterialShapes, BearingBeamCutsAlongTheMemberAreSquare)
 {
   CDBMatBeam beam = HBeam200();
-  m_material.DrawBearingBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), CDPoint(1, 0), CDPoint(-1, 0));
-  EXPECT_TRUE(SameSegments(Lines(m_dom), {{{0, 100}, {1000, 100}}, {{0, -100}, {1000, -100}}, {{0, 100}, {0, -100}},
-                                          {{1000, 100}, {1000, -100}}},
+  m_material.DrawBearingBeam_Plane(&m_dom, &beam, CDPoint(0, 0), CDPoint(1000, 0), CDPoint(1, 0),
+                                   CDPoint(-1, 0));
+  EXPECT_TRUE(SameSegments(Lines(m_dom),
+                           {{{0, 100}, {1000, 100}},
+                            {{0, -100}, {1000, -100}},
+                            {{0, 100}, {0, -100}},
+                            {{1000, 100}, {1000, -100}}},
                            1e-9));
 }
 
@@ -129,10 +148,10 @@ TEST_F(MaterialShapes, HSectionTurnsWithTheWebDirection)
     CDPoint topFlangeEnd; // where the local point (B/2, H/2) lands about centre (0, 0)
   };
   const Case cases[] = {
-    {"web along +y stays", {0, 1}, {150, 150}},
-    {"web along +x turns by -90 degrees", {1, 0}, {150, -150}},
-    {"web (0,-500) turns by 180 degrees", {0, -500}, {-150, -150}},
-    {"zero direction leaves it unturned", {0, 0}, {150, 150}},
+      {"web along +y stays", {0, 1}, {150, 150}},
+      {"web along +x turns by -90 degrees", {1, 0}, {150, -150}},
+      {"web (0,-500) turns by 180 degrees", {0, -500}, {-150, -150}},
+      {"zero direction leaves it unturned", {0, 0}, {150, 150}},
   };
   for (const Case& c : cases)
   {
@@ -202,8 +221,13 @@ TEST_F(MaterialShapes, StiffenerAnglesEndOn)
   CDBMatBeam beam = Angle75();
   m_material.DrawLBeam_HStiffnerFront(&m_dom, &beam, CDPoint(100, 0), CDPoint(1e9, 1e9), 1);
   // Mirrored about its centre line, then moved: the vertical leg lies on the right.
-  ExpectNear(Path(m_dom, 0, 6),
-             {{137.5, 37.5}, {137.5, -37.5}, {62.5, -37.5}, {62.5, -28.5}, {128.5, -28.5}, {128.5, 37.5}, {137.5, 37.5}});
+  ExpectNear(Path(m_dom, 0, 6), {{137.5, 37.5},
+                                 {137.5, -37.5},
+                                 {62.5, -37.5},
+                                 {62.5, -28.5},
+                                 {128.5, -28.5},
+                                 {128.5, 37.5},
+                                 {137.5, 37.5}});
   CSkedra v;
   m_material.DrawLBeam_VStiffnerFront(&v, &beam, CDPoint(0, 0), CDPoint(0, 1));
   ExpectNear(Path(v, 0, 6), {{0, 0}, {-75, 0}, {-75, 9}, {-9, 9}, {-9, 75}, {0, 75}, {0, 0}});
@@ -238,29 +262,33 @@ TEST_F(MaterialShapes, EnvironmentOfEachOperation)
     std::set<int> envs; // the codes of the entities drawn
   };
   const Case cases[] = {
-    {"H plan style kind 0", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 1, 0); }, {35}},
-    {"H plan style kind 1", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 1, 1); }, {47}},
-    {"H plan style kind 2 keeps the caller's", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 1, 2); },
-     {4}},
-    {"H plan plain layer", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 0, 0); }, {58}},
-    {"H plan without flags keeps the caller's", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 0, 0, 0); },
-     {4}},
-    {"channel plan layer flag 0", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 0, 0, 0); }, {58}},
-    {"channel plan second flag 0", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 0, 1, 0); }, {47}},
-    {"channel plan both flags", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 0, 1, 1); }, {4}},
-    {"angle plan layer flag 0", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 0, 0); }, {58}},
-    {"angle plan kind 0", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 1, 0); }, {47}},
-    {"angle plan kind 1", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 1, 1); }, {34}},
-    {"angle plan kind 2", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 1, 2); }, {4}},
-    {"standing H style", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 1, 1, 1); }, {31}},
-    {"standing H plain layer", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 1, 1, 0); }, {58}},
-    {"standing H view 0 web lines", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 0, 0, 1); }, {31, 59}},
-    {"sheet pile", [&](CSkedra* d) { m.DrawSheetHBeam_Vert(d, &sp, a, b, 0); }, {20}},
-    {"steel pipe", [&](CSkedra* d) { m.DrawOBeam_Vert(d, &pipe, a, b, 0); }, {58}},
-    {"horizontal stiffener front", [&](CSkedra* d) { m.DrawLBeam_HStiffnerFront(d, &l, a, b, 0); }, {47}},
-    {"vertical stiffener front", [&](CSkedra* d) { m.DrawLBeam_VStiffnerFront(d, &l, a, sq); }, {48}},
-    {"H section keeps the caller's", [&](CSkedra* d) { m.DrawHBeam_Section(d, &h, a, sq); }, {4}},
-    {"bearing beam keeps the caller's", [&](CSkedra* d) { m.DrawBearingBeam_Plane(d, &h, a, b, sq, sq); }, {4}},
+      {"H plan style kind 0", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 1, 0); }, {35}},
+      {"H plan style kind 1", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 1, 1); }, {47}},
+      {"H plan style kind 2 keeps the caller's",
+       [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 1, 2); },
+       {4}},
+      {"H plan plain layer", [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 1, 0, 0); }, {58}},
+      {"H plan without flags keeps the caller's",
+       [&](CSkedra* d) { m.DrawHBeam_Plane(d, &h, a, b, 0, sq, sq, 0, 0, 0); },
+       {4}},
+      {"channel plan layer flag 0", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 0, 0, 0); }, {58}},
+      {"channel plan second flag 0", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 0, 1, 0); }, {47}},
+      {"channel plan both flags", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 0, 1, 1); }, {4}},
+      {"angle plan layer flag 0", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 0, 0); }, {58}},
+      {"angle plan kind 0", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 1, 0); }, {47}},
+      {"angle plan kind 1", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 1, 1); }, {34}},
+      {"angle plan kind 2", [&](CSkedra* d) { m.DrawLBeam_Plane(d, &l, a, b, 1, 2); }, {4}},
+      {"standing H style", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 1, 1, 1); }, {31}},
+      {"standing H plain layer", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 1, 1, 0); }, {58}},
+      {"standing H view 0 web lines", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 0, 0, 1); }, {31, 59}},
+      {"sheet pile", [&](CSkedra* d) { m.DrawSheetHBeam_Vert(d, &sp, a, b, 0); }, {20}},
+      {"steel pipe", [&](CSkedra* d) { m.DrawOBeam_Vert(d, &pipe, a, b, 0); }, {58}},
+      {"horizontal stiffener front", [&](CSkedra* d) { m.DrawLBeam_HStiffnerFront(d, &l, a, b, 0); }, {47}},
+      {"vertical stiffener front", [&](CSkedra* d) { m.DrawLBeam_VStiffnerFront(d, &l, a, sq); }, {48}},
+      {"H section keeps the caller's", [&](CSkedra* d) { m.DrawHBeam_Section(d, &h, a, sq); }, {4}},
+      {"bearing beam keeps the caller's",
+       [&](CSkedra* d) { m.DrawBearingBeam_Plane(d, &h, a, b, sq, sq); },
+       {4}},
   };
   for (const Case& c : cases)
   {
@@ -286,29 +314,33 @@ TEST_F(MaterialShapes, NullRecordsAndViewsWithoutAFigureMergeNothing)
   const CDPoint a(0, 0), b(1000, 0), sq(0, 1);
   auto& m = m_material;
   const std::pair<const char*, std::function<void(CSkedra*)>> cases[] = {
-    {"null H plan", [&](CSkedra* d) { m.DrawHBeam_Plane(d, nullptr, a, b, 0, sq, sq, 1, 0, 0); }},
-    {"null beam plan", [&](CSkedra* d) { m.DrawBeam_Plane(d, nullptr, a, b, 0); }},
-    {"null channel plan", [&](CSkedra* d) { m.DrawCBeam_Plane(d, nullptr, a, b, 0, 0, 0); }},
-    {"null angle plan", [&](CSkedra* d) { m.DrawLBeam_Plane(d, nullptr, a, b, 0, 0); }},
-    {"null bearing beam", [&](CSkedra* d) { m.DrawBearingBeam_Plane(d, nullptr, a, b, sq, sq); }},
-    {"null standing H", [&](CSkedra* d) { m.DrawHBeam_Vert(d, nullptr, a, b, 0, 1, 0); }},
-    {"null sheet pile", [&](CSkedra* d) { m.DrawSheetHBeam_Vert(d, nullptr, a, b, 0); }},
-    {"null pipe", [&](CSkedra* d) { m.DrawOBeam_Vert(d, nullptr, a, b, 0); }},
-    {"null H section", [&](CSkedra* d) { m.DrawHBeam_Section(d, nullptr, a, sq); }},
-    {"null channel section", [&](CSkedra* d) { m.DrawCBeam_Section(d, nullptr, a, sq); }},
-    {"null stiffener fronts", [&](CSkedra* d) {
-       m.DrawLBeam_HStiffnerFront(d, nullptr, a, b, 0);
-       m.DrawLBeam_VStiffnerFront(d, nullptr, a, sq);
-     }},
-    {"null plates", [&](CSkedra* d) {
-       m.DrawPlate_Section(d, nullptr, a);
-       m.DrawPlate_Side(d, nullptr, a);
-     }},
-    {"I section plan", [&](CSkedra* d) { m.DrawBeam_Plane(d, &i, a, b, 0); }},
-    {"H pile plan", [&](CSkedra* d) { m.DrawBeam_Plane(d, &pile, a, b, 0); }},
-    {"channel plan view 2", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 2, 0, 0); }},
-    {"standing H view 2", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 2, 1, 0); }},
-    {"pipe view 2", [&](CSkedra* d) { m.DrawOBeam_Vert(d, &pipe, a, b, 2); }},
+      {"null H plan", [&](CSkedra* d) { m.DrawHBeam_Plane(d, nullptr, a, b, 0, sq, sq, 1, 0, 0); }},
+      {"null beam plan", [&](CSkedra* d) { m.DrawBeam_Plane(d, nullptr, a, b, 0); }},
+      {"null channel plan", [&](CSkedra* d) { m.DrawCBeam_Plane(d, nullptr, a, b, 0, 0, 0); }},
+      {"null angle plan", [&](CSkedra* d) { m.DrawLBeam_Plane(d, nullptr, a, b, 0, 0); }},
+      {"null bearing beam", [&](CSkedra* d) { m.DrawBearingBeam_Plane(d, nullptr, a, b, sq, sq); }},
+      {"null standing H", [&](CSkedra* d) { m.DrawHBeam_Vert(d, nullptr, a, b, 0, 1, 0); }},
+      {"null sheet pile", [&](CSkedra* d) { m.DrawSheetHBeam_Vert(d, nullptr, a, b, 0); }},
+      {"null pipe", [&](CSkedra* d) { m.DrawOBeam_Vert(d, nullptr, a, b, 0); }},
+      {"null H section", [&](CSkedra* d) { m.DrawHBeam_Section(d, nullptr, a, sq); }},
+      {"null channel section", [&](CSkedra* d) { m.DrawCBeam_Section(d, nullptr, a, sq); }},
+      {"null stiffener fronts",
+       [&](CSkedra* d)
+       {
+         m.DrawLBeam_HStiffnerFront(d, nullptr, a, b, 0);
+         m.DrawLBeam_VStiffnerFront(d, nullptr, a, sq);
+       }},
+      {"null plates",
+       [&](CSkedra* d)
+       {
+         m.DrawPlate_Section(d, nullptr, a);
+         m.DrawPlate_Side(d, nullptr, a);
+       }},
+      {"I section plan", [&](CSkedra* d) { m.DrawBeam_Plane(d, &i, a, b, 0); }},
+      {"H pile plan", [&](CSkedra* d) { m.DrawBeam_Plane(d, &pile, a, b, 0); }},
+      {"channel plan view 2", [&](CSkedra* d) { m.DrawCBeam_Plane(d, &c, a, b, 2, 0, 0); }},
+      {"standing H view 2", [&](CSkedra* d) { m.DrawHBeam_Vert(d, &h, a, b, 2, 1, 0); }},
+      {"pipe view 2", [&](CSkedra* d) { m.DrawOBeam_Vert(d, &pipe, a, b, 2); }},
   };
   for (const auto& [name, draw] : cases)
   {
@@ -327,10 +359,10 @@ TEST_F(MaterialShapes, BeamPlanDispatchesByType)
     CDBMatBeam beam;
     int lines;
   } cases[] = {
-    {"H: outline and two web lines", HBeam200(), 6},
-    {"angle: outline", Angle75(), 4},
-    {"unequal angle: outline", MakeBeam(3, 90, 75, 9, 9, 8), 4},
-    {"channel: outline and the web line", Channel150(), 5},
+      {"H: outline and two web lines", HBeam200(), 6},
+      {"angle: outline", Angle75(), 4},
+      {"unequal angle: outline", MakeBeam(3, 90, 75, 9, 9, 8), 4},
+      {"channel: outline and the web line", Channel150(), 5},
   };
   for (const auto& c : cases)
   {

@@ -54,7 +54,8 @@ TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
   CRenderOptions options = ReviewOptions();
   // Line weights as on paper: the sheet's width spread over the 1600 px at 96 dpi.
   const CDRect ext = sheet.GetCanvas().GetExtRect();
-  options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (kReviewWidth / (96.0 / 25.4));
+  options.dUnitsPerMm =
+      (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (kReviewWidth / (96.0 / 25.4));
   const std::vector<BYTE> png = RenderPng(sheet.GetCanvas(), options);
   const CRenderLayout layout = ComputeRenderLayout(sheet.GetCanvas(), options);
   ASSERT_EQ(layout.nWidth, kReviewWidth);
@@ -74,8 +75,10 @@ TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
     EXPECT_GT(CountInkPixels(png, options.background, x0, y0, x1, y1), 50) << "no figure in its cell";
   }
 
-  const std::filesystem::path reference = std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.png";
-  const std::filesystem::path out = std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.out.png";
+  const std::filesystem::path reference =
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.png";
+  const std::filesystem::path out =
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.out.png";
   const CPngComparison result = std::filesystem::exists(reference)
                                     ? ComparePngImages(ToBytes(ReadAll(reference)), png)
                                     : CPngComparison{false, 0, 0, "no reviewed image yet", {}};

@@ -24,11 +24,23 @@ inline CDBMatBeam MakeBeam(LONG nType, double H, double B, double t1, double t2,
 }
 
 // H-200x200x8x12 with the web of the skewed-cut case (t1 = 9).
-inline CDBMatBeam HBeam200() { return MakeBeam(0, 200, 200, 9, 12, 13, "H-200x200x8x12"); }
+inline CDBMatBeam HBeam200()
+{
+  return MakeBeam(0, 200, 200, 9, 12, 13, "H-200x200x8x12");
+}
 // H-300x300x10x15.
-inline CDBMatBeam HBeam300() { return MakeBeam(0, 300, 300, 10, 15, 18, "H-300x300x10x15"); }
-inline CDBMatBeam Channel150() { return MakeBeam(4, 150, 75, 6.5, 10, 10, "C-150x75x6.5x10"); }
-inline CDBMatBeam Angle75() { return MakeBeam(2, 75, 75, 9, 9, 8, "L-75x75x9"); }
+inline CDBMatBeam HBeam300()
+{
+  return MakeBeam(0, 300, 300, 10, 15, 18, "H-300x300x10x15");
+}
+inline CDBMatBeam Channel150()
+{
+  return MakeBeam(4, 150, 75, 6.5, 10, 10, "C-150x75x6.5x10");
+}
+inline CDBMatBeam Angle75()
+{
+  return MakeBeam(2, 75, 75, 9, 9, 8, "L-75x75x9");
+}
 
 inline CDBMatPlate Plate240()
 {

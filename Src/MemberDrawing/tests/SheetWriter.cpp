@@ -13,10 +13,10 @@
 #include "QnBaseDrawStd.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,7 @@ struct SheetBuilder
 };
 
 const SheetBuilder kSheets[] = {
-  {"shapes", ShapesSheet},
+    {"shapes", ShapesSheet},
 };
 
 } // namespace
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
   const bool png = argc == 3 && std::string(argv[2]) == "--png";
   if (argc != 2 && !png)
   {
-    std::fprintf(stderr, "usage: KsarDBDrawSheetWriter <output folder> [--png]\n");
+    std::cerr << "usage: KsarDBDrawSheetWriter <output folder> [--png]\n";
     return 2;
   }
   try
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
       const std::filesystem::path path = folder / (std::string(sheet.pszName) + ".dxf");
       const CSkedra canvas = sheet.build();
       DxfWrite(canvas, CString(path.string()), options);
-      std::printf("%s\n", path.string().c_str());
+      std::cout << path.string() << "\n";
       if (png)
       {
         CRenderOptions render;
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
   }
   catch (const std::exception& e)
   {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::cerr << e.what() << "\n";
     return 1;
   }
   return 0;

@@ -39,7 +39,8 @@ Surface ToArgb(cairo_surface_t* decoded)
 
 std::uint32_t Pixel(cairo_surface_t* s, int x, int y)
 {
-  const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
+  const unsigned char* row =
+      cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
   return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
@@ -104,19 +105,22 @@ CPngComparison ComparePngImages(const std::vector<BYTE>& expected, const std::ve
       }
       else
       {
-        const auto fade = [&](int shift) { return static_cast<std::uint32_t>(255 - (255 - Channel(pe, shift)) / 4); };
+        const auto fade = [&](int shift)
+        { return static_cast<std::uint32_t>(255 - (255 - Channel(pe, shift)) / 4); };
         diffRow[x] = 0xFF000000u | (fade(16) << 16) | (fade(8) << 8) | fade(0);
       }
     }
   }
   cairo_surface_mark_dirty(diff.get());
   result.nPixels = static_cast<LONGLONG>(w) * h;
-  const double share = result.nPixels ? static_cast<double>(result.nDifferent) / static_cast<double>(result.nPixels) : 0.0;
+  const double share =
+      result.nPixels ? static_cast<double>(result.nDifferent) / static_cast<double>(result.nPixels) : 0.0;
   result.bMatches = share <= tolerance.dMaxDifferentShare;
   if (!result.bMatches)
-    result.strMessage.Format("%lld of %lld pixels differ by more than %d in a channel (%.3f %%, allowed %.3f %%)",
-                             result.nDifferent, result.nPixels, tolerance.nChannelThreshold, share * 100.0,
-                             tolerance.dMaxDifferentShare * 100.0);
+    result.strMessage.Format(
+        "%lld of %lld pixels differ by more than %d in a channel (%.3f %%, allowed %.3f %%)",
+        result.nDifferent, result.nPixels, tolerance.nChannelThreshold, share * 100.0,
+        tolerance.dMaxDifferentShare * 100.0);
   cairo_surface_write_to_png_stream(diff.get(), AppendBytes, &result.diff);
   return result;
 }

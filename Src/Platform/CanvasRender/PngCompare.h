@@ -18,10 +18,10 @@ struct CPngTolerance
 struct CPngComparison
 {
   bool bMatches = false;
-  LONGLONG nDifferent = 0;  // pixels beyond the channel threshold
-  LONGLONG nPixels = 0;     // pixels compared
-  CString strMessage;       // what differs; empty on a match
-  std::vector<BYTE> diff;   // a PNG with the differing pixels in red over a faded expected image
+  LONGLONG nDifferent = 0; // pixels beyond the channel threshold
+  LONGLONG nPixels = 0;    // pixels compared
+  CString strMessage;      // what differs; empty on a match
+  std::vector<BYTE> diff;  // a PNG with the differing pixels in red over a faded expected image
 };
 
 // Compares the actual image with the expected one. Bytes that are not a PNG never match.
@@ -31,5 +31,5 @@ CPngComparison ComparePngImages(const std::vector<BYTE>& expected, const std::ve
 // Pixels of the PNG whose colour differs from the background, within the pixel rectangle [x0, x1) ×
 // [y0, y1) (clipped to the image; the whole image when x1 or y1 is negative); -1 for bytes that are not a
 // PNG.
-LONGLONG CountInkPixels(const std::vector<BYTE>& png, COLORREF background, int x0 = 0, int y0 = 0, int x1 = -1,
-                        int y1 = -1);
+LONGLONG CountInkPixels(const std::vector<BYTE>& png, COLORREF background, int x0 = 0, int y0 = 0,
+                        int x1 = -1, int y1 = -1);

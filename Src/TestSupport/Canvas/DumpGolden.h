@@ -14,7 +14,8 @@
 namespace ksar::test
 {
 
-inline GoldenResult CompareDumpGolden(const std::string& dumpsDir, const std::string& name, const CSkedraBase& canvas)
+inline GoldenResult CompareDumpGolden(const std::string& dumpsDir, const std::string& name,
+                                      const CSkedraBase& canvas)
 {
   return CompareWithGolden(dumpsDir, name + ".dump", DumpSkedra(canvas).str());
 }

@@ -45,7 +45,8 @@ public:
     copy.RedrawByScale(f, 1);
     const CDRect scaled = copy.GetExtRect();
     copy.Move(x0 + m_dCell / 2.0 - (scaled.left + scaled.right) / 2.0,
-              y0 + m_dCell * (kCaption * 1.5 + kMargin) + roomH / 2.0 - (scaled.top + scaled.bottom) / 2.0, 0.0);
+              y0 + m_dCell * (kCaption * 1.5 + kMargin) + roomH / 2.0 - (scaled.top + scaled.bottom) / 2.0,
+              0.0);
     m_sheet << copy;
   }
 

@@ -38,11 +38,11 @@ TEST(PngCompare, MatchesAndMismatches)
   CPngTolerance loose;
   loose.dMaxDifferentShare = 0.5;
   const Case cases[] = {
-    {"the image itself", base, CPngTolerance(), true},
-    {"block moved by 30 px: 800 of 20000 pixels differ", Block(80), CPngTolerance(), false},
-    {"the same move within a loose tolerance", Block(80), loose, true},
-    {"another size", Block(50, 201), CPngTolerance(), false},
-    {"not a PNG", std::vector<BYTE>{1, 2, 3}, CPngTolerance(), false},
+      {"the image itself", base, CPngTolerance(), true},
+      {"block moved by 30 px: 800 of 20000 pixels differ", Block(80), CPngTolerance(), false},
+      {"the same move within a loose tolerance", Block(80), loose, true},
+      {"another size", Block(50, 201), CPngTolerance(), false},
+      {"not a PNG", std::vector<BYTE>{1, 2, 3}, CPngTolerance(), false},
   };
   for (const Case& c : cases)
   {
