@@ -54,7 +54,7 @@ public:
   void DrawOBeam_Vert(CSkedra* pDom, CDBMatOBeam* pPipe, CDPoint top, CDPoint second, LONG nView);
 
   // --- true sections and end views -----------------------------------------------------------------
-  // The H section with its root arcs, web along the direction (a zero direction leaves the web along +y).
+  // The H section with its root arcs, web along the direction (a zero direction counts as angle 0, +x).
   void DrawHBeam_Section(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint webDir);
   // The channel, flange tips along the direction. A record without sizes is read again by its name into
   // a local record; the caller's record and the catalogue stay as they are.

@@ -55,8 +55,9 @@ void CKsarDrawMaterial::DrawHBeam_Section(CSkedra* pDom, CDBMatBeam* pBeam, CDPo
   child.Arc(a + r, -(f - r), r, 180.0, 90.0);
   child.Arc(-a - r, -(f - r), r, 0.0, -90.0);
   child.Arc(-a - r, f - r, r, 0.0, 90.0);
-  // The web lies along +y in the local frame: the x axis goes to the web direction turned by −90°.
-  Place(child, centre, webDir.GetRotateCW90());
+  // The web lies along +y in the local frame: turned by the web direction's angle − 90°, a zero
+  // direction counting as angle 0 (a turn onto −y).
+  Place(child, centre, webDir.GetLength() > 0.0 ? webDir.GetRotateCW90() : CDPoint(0.0, -1.0));
   Merge(pDom, child);
 }
 

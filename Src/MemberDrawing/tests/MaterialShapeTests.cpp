@@ -151,7 +151,7 @@ TEST_F(MaterialShapes, HSectionTurnsWithTheWebDirection)
       {"web along +y stays", {0, 1}, {150, 150}},
       {"web along +x turns by -90 degrees", {1, 0}, {150, -150}},
       {"web (0,-500) turns by 180 degrees", {0, -500}, {-150, -150}},
-      {"zero direction leaves it unturned", {0, 0}, {150, 150}},
+      {"zero direction counts as angle 0", {0, 0}, {150, -150}},
   };
   for (const Case& c : cases)
   {
