@@ -2,30 +2,15 @@
 // parallelogram.
 #include "RenderPainter.h"
 
+#include "PngDecode.h"
+
 #include <jpeglib.h>
 
 #include <csetjmp>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
-
-struct PngReader
-{
-  const std::vector<BYTE>* bytes;
-  std::size_t pos;
-};
-
-cairo_status_t ReadPngBytes(void* closure, unsigned char* data, unsigned int length)
-{
-  PngReader* reader = static_cast<PngReader*>(closure);
-  if (reader->pos + length > reader->bytes->size())
-    return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(data, reader->bytes->data() + reader->pos, length);
-  reader->pos += length;
-  return CAIRO_STATUS_SUCCESS;
-}
 
 struct JpegError
 {
@@ -115,14 +100,7 @@ cairo_surface_t* Decode(const CSkPicture& g)
   {
     if (static_cast<LONGLONG>(g.nPixelWidth) * g.nPixelHeight > kMaxPicturePixels)
       return nullptr;
-    PngReader reader{g.bytes.get(), 0};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadPngBytes, &reader);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
-    {
-      cairo_surface_destroy(s);
-      return nullptr;
-    }
-    return s;
+    return DecodePngSurface(*g.bytes);
   }
   int w = 0, h = 0, stride = 0;
   unsigned char* pixels = DecodeJpeg(g.bytes->data(), g.bytes->size(), kMaxPicturePixels, &w, &h, &stride);

@@ -1,0 +1,125 @@
+// CKsarDBDrawStd: the drawing entry object. A caller builds one for one drawing operation with the
+// option object, the data root, the member-database root, the site index and three flags; it owns the
+// seven drawing objects of the library and draws through its own snapshot of the option object, so
+// entry objects never see each other's settings. It also holds the dimension and label helpers that
+// the plans and sections share.
+#pragma once
+
+#include "PelmoOptionStd.h"
+#include "Sections/DBMatBeam.h"
+#include "Worker/ThreadWork.h"
+
+#include "String.h"
+#include "Types.h"
+
+#include <memory>
+
+class CDoubleArray;
+class CDPoint;
+class CDPointArray;
+class CDrawKsarDBGeneral;
+class CKsarDataStd;
+class CKsarDBDataStd;
+class CKsarDBDefault;
+class CKsarDrawDBData;
+class CKsarDrawDoubleStand;
+class CKsarDrawGen;
+class CKsarDrawMaterial;
+class CKsarDrawSingleStand;
+class CKsarDrawSoilWall;
+class CKsarFigureCallLog;
+class CKsarObj;
+class CSkedra;
+class CVector;
+class CVectorArray;
+class CVxManage;
+class CVxRenderWnd;
+
+class CKsarDBDrawStd : public CThreadWork
+{
+public:
+  // No option object (the default one), no roots, site 0, flags 1, 0, 1.
+  CKsarDBDrawStd();
+  // The member-database root is the data root's own (none without a data root). A null option object
+  // gives the default one; the object is copied, the caller's is never read again.
+  CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nObj, int bFirst, int bSimpleSupport,
+                 int bBoltDetail);
+  CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDBData, LONG nObj,
+                 int bFirst, int bSimpleSupport, int bBoltDetail);
+  // Deletes the drawing objects in the order they were made.
+  ~CKsarDBDrawStd() override;
+  CKsarDBDrawStd(const CKsarDBDrawStd&) = delete;
+  CKsarDBDrawStd& operator=(const CKsarDBDrawStd&) = delete;
+
+  // Creates the seven drawing objects and then gives each this object as its back pointer. The
+  // constructors call it; a second call replaces the objects.
+  void SetStd();
+  // Deletes the drawing objects (the destructor's part); the pointers become null.
+  void DeleteMember();
+
+  // Returns 0; no caller starts the worker thread.
+  UINT DoWork() override;
+  // Exported and without effect.
+  void Draw3DBearingBeam() {}
+  void Draw3DMidStiffner() {}
+
+  // The current site (GetTempObj of the data root for m_nObj), or null, also without a data root.
+  CKsarObj* GetSite() const;
+  // The member catalogue of the member-database root, or null.
+  CKsarDBDefault* GetDBDefault() const;
+  // The rolled sections of the catalogue's section database in a local record (see DetailSection.h).
+  CDBMatBeam DetailSectionById(const char* table, LONG nID) const;
+  CDBMatBeam DetailSectionByName(LONG nKind, const CString& strName) const;
+
+  // --- dimension and label helpers (all lengths in the unit of the points) ---------------------------
+  // Sorts the row in place (by y for a row running straight up or down, else by x) and returns the
+  // side of its chain, "TOP" or "BOTTOM", for the excavation direction; the angle (degrees) is that of
+  // the sorted row. Fewer than two points: an empty text, nothing changed.
+  CString GetDimDirection(CVectorArray* pPoints, CVector vDir, double& dAngle);
+  // The side of a single direction: "BOTTOM" (side 1) or, for an angle in (90, 270], "TOP" (side -1)
+  // with dAngle set to the direction's angle − 180; otherwise dAngle is left as given.
+  CString GetDimDirection(CVector& vDir, LONG& nSide, double& dAngle);
+  // The spacings of the row as (length, count) groups, lengths rounded half up at 3 decimals, zero
+  // spacings left out; with bMerge, neighbouring equal lengths are counted together. The groups are
+  // the list's own copies; its earlier elements are deleted.
+  void GetSameValueCnt(CVectorArray* pPoints, CDPointArray* pGroups, int bMerge);
+  // The same grouping for a list of values (every value, unrounded).
+  void GetSamedArrValueCnt(CDoubleArray* pValues, CDPointArray* pGroups, int bMerge);
+  // "EL.%.3f" (form 0), "EL.:%.3f" (1), "EL.=%.3f" (2) of the level; empty for any other form.
+  CString GetStrEL(double dEL, LONG nForm);
+  // Turns the canvas so that the line from the site's first reference point to its second lies along
+  // +x, about the first. Nothing without a site, with an unset reference or one beyond the site's list.
+  void RotatePlane(CSkedra* pDom);
+  // The circle of radius dR touching the base circle (centre base, radius dR0) from outside where the
+  // line toward the point meets it, shifted along the offset direction; writes the centre and draws
+  // the circle, hatched in 12 sectors ("KHAT04", scale 500) with bHatch. A negative root (the radii
+  // give no circle) draws nothing and leaves the centre argument.
+  void DrawCircleByTangent(CSkedra* pDom, CDPoint base, CDPoint toward, CDPoint offsetDir, double dR0,
+                           double dR, CDPoint& centre, int bHatch);
+
+  CKsarDataStd* m_pDataStd = nullptr;     // the project data root, not owned
+  CKsarDBDataStd* m_pDBDataStd = nullptr; // the member-database root, not owned
+
+  std::unique_ptr<CDrawKsarDBGeneral> m_pDrawDBGeneral;
+  std::unique_ptr<CKsarDrawGen> m_pDrawGen;
+  std::unique_ptr<CKsarDrawDBData> m_pDrawDBData;
+  std::unique_ptr<CKsarDrawSoilWall> m_pDrawSoilWall;
+  std::unique_ptr<CKsarDrawSingleStand> m_pDrawSingleStand;
+  std::unique_ptr<CKsarDrawDoubleStand> m_pDrawDoubleStand;
+  std::unique_ptr<CKsarDrawMaterial> m_pDrawMaterial;
+
+  LONG m_nObj = 0;                      // index of the current site; -1 none
+  int m_bFirstFlag = 1;                 // stored, read by nothing
+  int m_bSimpleSupport = 0;             // 1: struts and tie cables in their simplified figures
+  int m_bBoltDetail = 1;                // 1: bolts with their full outline, 0: as symbols
+  CVxManage* m_pManage = nullptr;       // the 3-D entity manager, not owned
+  CVxRenderWnd* m_pRenderWnd = nullptr; // the 3-D render window, not owned
+
+  // This object's snapshot of the caller's option object, and the pointer every routine selects its
+  // environments through (always &m_option).
+  CPelmoOptionStd m_option;
+  CPelmoOptionStd* m_pPelmoOptionStd = &m_option;
+
+  // The log of the figures declared but not drawn yet; null (no log) unless a test installs one.
+  CKsarFigureCallLog* m_pFigureLog = nullptr;
+};

@@ -1,0 +1,60 @@
+// The golden dumps of the figures: each figure's canvas against its reviewed dump, nothing dropped as
+// non-finite, and nothing written into the catalogue or the project while drawing.
+#include "DrawingPurity.h"
+#include "DumpGolden.h"
+#include "EntryFigures.h"
+
+#include "Entry/KsarDBDrawStd.h"
+
+#include "TempDir.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace ksar::test;
+
+TEST(FigureGoldens, EveryFigureMatchesItsDump)
+{
+  CKsarDBDrawStd std;
+  for (const CEntryFigure& figure : EntryFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(std, figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, FiguresLeaveTheCatalogueAndTheProjectUnchanged)
+{
+  CTinyProject project;
+  project.Populate();
+  CKsarDBDrawStd std(nullptr, &project.Root(), 0, 1, 0, 1);
+  ExpectDrawingLeavesDataUnchanged(project,
+                                   [&]
+                                   {
+                                     for (const CEntryFigure& figure : EntryFigures())
+                                       DrawEntryFigure(std, figure);
+                                   });
+}
+
+TEST(FigureGoldens, AMismatchWritesTheOutputBesideTheReference)
+{
+  TempDir dir;
+  WriteAll(dir.Path() / "figure.dump", "not the dump\n");
+  CSkedra dom;
+  dom.LineTo(0, 0, 10, -0.0001);
+  const GoldenResult result = CompareDumpGolden(dir.Path().string(), "figure", dom);
+  EXPECT_FALSE(result.bMatches);
+  const std::filesystem::path out = dir.Path() / "figure.out.dump";
+  ASSERT_TRUE(std::filesystem::exists(out));
+  const std::string written = ReadAll(out);
+  EXPECT_EQ(written, DumpSkedra(dom).str());
+  EXPECT_EQ(written.find("-0.000"), std::string::npos);
+  // The output, once promoted, matches.
+  std::filesystem::rename(out, dir.Path() / "figure.dump");
+  EXPECT_TRUE(CompareDumpGolden(dir.Path().string(), "figure", dom).bMatches);
+}

@@ -1,0 +1,93 @@
+// The review image of the entry figures: every figure of the topic on one contact sheet, rendered at
+// 1600 px on white with the symbol hatch patterns, with ink in every cell, compared with the reviewed
+// image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
+// image into the build folder.
+#include "EntryFigures.h"
+#include "FigureContactSheet.h"
+
+#include "Entry/KsarDBDrawStd.h"
+
+#include "CanvasRender.h"
+#include "PngCompare.h"
+#include "QnBaseDrawStd.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace ksar::test;
+
+namespace
+{
+
+constexpr int kReviewWidth = 1600;
+
+CFigureContactSheet EntrySheet()
+{
+  CKsarDBDrawStd std;
+  CFigureContactSheet sheet(6);
+  for (const CEntryFigure& figure : EntryFigures())
+    sheet.Add(figure.pszName, DrawEntryFigure(std, figure));
+  return sheet;
+}
+
+CRenderOptions ReviewOptions()
+{
+  CRenderOptions options;
+  options.nPixelWidth = kReviewWidth;
+  options.background = RGB(255, 255, 255);
+  options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
+  return options;
+}
+
+std::vector<BYTE> ToBytes(const std::string& s)
+{
+  return std::vector<BYTE>(s.begin(), s.end());
+}
+
+} // namespace
+
+TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
+{
+  const CFigureContactSheet sheet = EntrySheet();
+  CRenderOptions options = ReviewOptions();
+  // Line weights as on paper: the sheet's width spread over the 1600 px at 96 dpi.
+  const CDRect ext = sheet.GetCanvas().GetExtRect();
+  options.dUnitsPerMm =
+      (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (kReviewWidth / (96.0 / 25.4));
+  const std::vector<BYTE> png = RenderPng(sheet.GetCanvas(), options);
+  const CRenderLayout layout = ComputeRenderLayout(sheet.GetCanvas(), options);
+  ASSERT_EQ(layout.nWidth, kReviewWidth);
+
+  const LONGLONG ink = CountInkPixels(png, options.background);
+  EXPECT_GE(static_cast<double>(ink), 0.01 * layout.nWidth * layout.nHeight) << "the image is nearly blank";
+  const CRenderViewTransform& t = layout.transform;
+  for (std::size_t i = 0; i < sheet.GetCells().size(); ++i)
+  {
+    const CDRect& cell = sheet.GetCells()[i];
+    SCOPED_TRACE(EntryFigures()[i].pszName);
+    // Inside the cell's frame, above its caption.
+    const int x0 = static_cast<int>((cell.left - t.dOriginX) * t.dScale) + 4;
+    const int x1 = static_cast<int>((cell.right - t.dOriginX) * t.dScale) - 4;
+    const int y0 = static_cast<int>((t.dOriginY - cell.bottom) * t.dScale) + 4;
+    const int y1 = static_cast<int>((t.dOriginY - (cell.top + 0.08 * (cell.bottom - cell.top))) * t.dScale);
+    EXPECT_GT(CountInkPixels(png, options.background, x0, y0, x1, y1), 50) << "no figure in its cell";
+  }
+
+  const std::filesystem::path reference =
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.png";
+  const std::filesystem::path out =
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.out.png";
+  const CPngComparison result = std::filesystem::exists(reference)
+                                    ? ComparePngImages(ToBytes(ReadAll(reference)), png)
+                                    : CPngComparison{false, 0, 0, "no reviewed image yet", {}};
+  if (!result.bMatches)
+  {
+    WriteAll(out, std::string(png.begin(), png.end()));
+    if (!result.diff.empty())
+      WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "drawing-entry.diff.png",
+               std::string(result.diff.begin(), result.diff.end()));
+  }
+  EXPECT_TRUE(result.bMatches) << result.strMessage.str() << "; the image is written to " << out.string();
+}

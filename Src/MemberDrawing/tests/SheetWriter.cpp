@@ -1,0 +1,135 @@
+// KsarDBDrawSheetWriter: writes the DXF sheet of each drawing topic into the folder given as its
+// argument, <folder>/<topic>.dxf: the topic's figures at the sheet scale inside the A1 code border,
+// with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
+// also rendered to <folder>/<topic>.png for review.
+#include "EntryFigures.h"
+
+#include "Entry/KsarDBDrawStd.h"
+
+#include "CanvasRender.h"
+
+#include "DrawZoraz.h"
+#include "DxfWriter.h"
+#include "QnBaseDrawStd.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+
+// Lays the figures row by row from the top left of the drawing area (paper mm × scale), the tallest
+// first, each captioned below, and returns the sheet canvas.
+CSkedra LayOutInBorder(std::vector<std::pair<CString, CSkedra>> figures, double S, const CString& title)
+{
+  const auto height = [](const CSkedra& c) { return c.GetExtRect().bottom - c.GetExtRect().top; };
+  std::stable_sort(figures.begin(), figures.end(),
+                   [&](const auto& a, const auto& b) { return height(a.second) > height(b.second); });
+  CSkedra sheet;
+  sheet.SetScaleDim(S);
+  CDrawZoraz border;
+  border.Add(&sheet, 1, S, "", "KSD-", title, 0, "", TRUE);
+  // The drawing area of the A1 border, left of and above its title block.
+  const double left = 40.0 * S, right = 640.0 * S, top = 560.0 * S;
+  const double gap = 20.0 * S;
+  double x = left, y = top, rowHeight = 0.0;
+  CKsarDBDrawStd std;
+  for (const auto& [name, figure] : figures)
+  {
+    CSkedra copy;
+    copy = figure;
+    const CDRect ext = copy.GetExtRect();
+    const double w = ext.right - ext.left;
+    const double h = ext.bottom - ext.top;
+    if (x + w > right && x > left)
+    {
+      x = left;
+      y -= rowHeight + 2.0 * gap;
+      rowHeight = 0.0;
+    }
+    copy.Move(x - ext.left, y - ext.bottom, 0.0);
+    sheet << copy;
+    CSkedra caption(&sheet);
+    std.m_pPelmoOptionStd->SetEnvType(&caption, 40, 0, -1);
+    caption.TextOut(x, y - h - 0.8 * gap, name);
+    sheet << caption;
+    x += std::max(w, caption.GetTextWidth(name, 0)) + gap;
+    rowHeight = std::max(rowHeight, h);
+  }
+  return sheet;
+}
+
+// The rolled shapes, beam views and entry figures at 1:10.
+CSkedra ShapesSheet()
+{
+  const double S = 10.0;
+  CKsarDBDrawStd std;
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : EntryFigures())
+  {
+    CSkedra dom = DrawEntryFigure(std, figure);
+    dom.RedrawByScale(S / kFigureScale, 1);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "강재 단면 형상도");
+}
+
+struct SheetBuilder
+{
+  const char* pszName;
+  std::function<CSkedra()> build;
+};
+
+const SheetBuilder kSheets[] = {
+    {"shapes", ShapesSheet},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  const bool png = argc == 3 && std::string(argv[2]) == "--png";
+  if (argc != 2 && !png)
+  {
+    std::cerr << "usage: KsarDBDrawSheetWriter <output folder> [--png]\n";
+    return 2;
+  }
+  try
+  {
+    const std::filesystem::path folder(argv[1]);
+    std::filesystem::create_directories(folder);
+    CDxfWriteOptions options;
+    options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
+    for (const SheetBuilder& sheet : kSheets)
+    {
+      const std::filesystem::path path = folder / (std::string(sheet.pszName) + ".dxf");
+      const CSkedra canvas = sheet.build();
+      DxfWrite(canvas, CString(path.string()), options);
+      std::cout << path.string() << "\n";
+      if (png)
+      {
+        CRenderOptions render;
+        render.nPixelWidth = 4000;
+        render.pHatchPatterns = options.pHatchPatterns;
+        render.dUnitsPerMm = canvas.GetScaleDim();
+        render.bHasView = true;
+        render.view = canvas.GetExtRect();
+        std::filesystem::path image = path;
+        RenderPngFile(canvas, CString(image.replace_extension(".png").string()), render);
+      }
+    }
+  }
+  catch (const std::exception& e)
+  {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
