@@ -102,12 +102,12 @@ void CXLFormatText::AddTable(LONG rows, LONG columns, LONG headerRows, LONG)
       {
         w.Flush();
         const CMarkupState& s = *m_pState;
-        if (rows <= 0 || columns <= 0)
+        if (rows < 0 || columns < 0)
         {
-          w.Diagnose("empty table ignored", s.nRow, s.nCol);
+          w.Diagnose("table of negative extent ignored", s.nRow, s.nCol);
           return;
         }
-        const CSheetRange block{s.nRow, s.nCol, s.nRow + rows - 1, s.nCol + columns - 1};
+        const CSheetRange block{s.nRow, s.nCol, s.nRow + rows, s.nCol + columns};
         if (!block.IsValid())
         {
           w.Diagnose("table outside the sheet ignored", s.nRow, s.nCol);

@@ -54,8 +54,10 @@ public:
   void AddMergeText(LONG rows, LONG columns, const CString& text, int style);
   // Mark-up without printf; style 9 centres the cells it writes, -1 keeps the default.
   void AddText(const CString& text, int style = -1);
-  // Thin borders on every cell of rows x columns from the current cell, a medium outline and
-  // bold header rows; the cursor does not move; the last number is accepted without effect.
+  // Thin borders on every cell from the current cell to rows rows below and columns columns to
+  // the right (the extents count as the merges do: 0 is the current row or column alone), a
+  // medium outline and headerRows bold rows; the cursor does not move; the last number is accepted
+  // without effect.
   void AddTable(LONG rows, LONG columns, LONG headerRows, LONG nReserved);
   void PushRow();
   // Back to the row of the last PushRow (nothing when none is left).

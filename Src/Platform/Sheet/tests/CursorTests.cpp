@@ -78,15 +78,17 @@ TEST_F(CursorTest, TableBordersCoverExactlyItsCells)
   };
   const int thin = static_cast<int>(ESheetBorderWeight::Thin);
   const int medium = static_cast<int>(ESheetBorderWeight::Medium);
-  for (LONG r = 1; r <= 5; ++r)
-    for (LONG c = 1; c <= 6; ++c)
+  // Extents 3 and 4 as the merges count them: rows 2-5, columns 2-6, as a writer that merges a
+  // label over "$me4" and a value over "$me5" in a table of extent 10 expects.
+  for (LONG r = 1; r <= 6; ++r)
+    for (LONG c = 1; c <= 7; ++c)
     {
       SCOPED_TRACE(testing::Message() << "row " << r << " col " << c);
-      const bool inside = r >= 2 && r <= 4 && c >= 2 && c <= 5;
+      const bool inside = r >= 2 && r <= 5 && c >= 2 && c <= 6;
       EXPECT_EQ(edge(r, c, ESheetEdge::Top), inside ? (r == 2 ? medium : thin) : 0);
       EXPECT_EQ(edge(r, c, ESheetEdge::Left), inside ? (c == 2 ? medium : thin) : 0);
-      EXPECT_EQ(edge(r, c, ESheetEdge::Bottom), inside ? (r == 4 ? medium : thin) : 0);
-      EXPECT_EQ(edge(r, c, ESheetEdge::Right), inside ? (c == 5 ? medium : thin) : 0);
+      EXPECT_EQ(edge(r, c, ESheetEdge::Bottom), inside ? (r == 5 ? medium : thin) : 0);
+      EXPECT_EQ(edge(r, c, ESheetEdge::Right), inside ? (c == 6 ? medium : thin) : 0);
       EXPECT_EQ(Sheet().GetEffectiveStyle(r, c).bold.value_or(false), inside && r == 2);
     }
 }

@@ -64,7 +64,7 @@ protected:
     t.GoPosition(-1, 12);
     t.AddFormatText("$h$p[Anchor_S]$n");
     t.GoPosition(12, 1);
-    t.AddTable(3, 4, 1, 0);
+    t.AddTable(2, 3, 1, 0);
     t.AddFormatText("$h$c구분$m+01$c값$n$hA$m+01$f1%.1f$n$hB$m+01$f1%.1f$n", 1.25, 2.5);
     t.AddFormatText("$s+99$h다음 쪽$n");
 
