@@ -10,6 +10,14 @@
 BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
                           const CString& strBitKey, double& dFrom, double& dTo)
 {
+  double dTopEL = 0, dBottomEL = 0;
+  return GetWallBitDepthRange(wall, side, strBitKey, dFrom, dTo, dTopEL, dBottomEL);
+}
+
+BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                          const CString& strBitKey, double& dFrom, double& dTo, double& dTopEL,
+                          double& dBottomEL)
+{
   const double dStation = side.m_dDistOnWall * kMPerMm;
   const CKsarRetainingWallBit* pBit = wall.GetBit(strBitKey);
   const CKsarRetainingWallBit* pTop = wall.GetBit(wall.GetBitKeyOfTopElev());
@@ -19,5 +27,7 @@ BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoi
     return FALSE;
   dFrom = vWallTop.z - vTop.z;
   dTo = vWallTop.z - vBottom.z;
+  dTopEL = vTop.z;
+  dBottomEL = vBottom.z;
   return TRUE;
 }

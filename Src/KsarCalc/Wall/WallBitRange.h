@@ -11,3 +11,7 @@ class CKsarRetainingWall;
 // the wall's top bit does not cross the station.
 BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
                           const CString& strBitKey, double& dFrom, double& dTo);
+// The same, with the elevations (m) of the bit's upper and lower end at the station.
+BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                          const CString& strBitKey, double& dFrom, double& dTo, double& dTopEL,
+                          double& dBottomEL);
