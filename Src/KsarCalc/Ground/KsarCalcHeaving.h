@@ -72,24 +72,24 @@ public:
   void WriteCalcHeaving(CXLFormatText* pText, LONG a, LONG c, LONG d) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owner, not owned
-  double m_dD = 0;          // depth of the firm layer's top below the bottom, m
-  double m_dQu = 0;         // tonf/m
-  double m_dQ = 0;          // tonf/m
-  double m_dMr = 0;         // tonf·m
-  double m_dMd = 0;         // tonf·m
-  double m_dToeDepth = 0;   // m
-  double m_dB1 = 0;         // m
-  double m_dSigma = 0;      // tonf/m²
-  double m_dCavg = 0;       // tonf/m²
-  double m_dPhiAvg = 0;     // degrees
-  double m_dGammaAvg = 0;   // tonf/m³
-  double m_dSu = 0;         // tonf/m²
-  double m_dSavg = 0;       // tonf/m²
-  double m_dCu = 0;         // tonf/m²
-  double m_dPhi = 0;        // degrees
-  double m_dH = 0;          // m
-  double m_dB = 0;          // m
-  double m_dEmbed = 0;      // m
+  double m_dD = 0;                    // depth of the firm layer's top below the bottom, m
+  double m_dQu = 0;                   // tonf/m
+  double m_dQ = 0;                    // tonf/m
+  double m_dMr = 0;                   // tonf·m
+  double m_dMd = 0;                   // tonf·m
+  double m_dToeDepth = 0;             // m
+  double m_dB1 = 0;                   // m
+  double m_dSigma = 0;                // tonf/m²
+  double m_dCavg = 0;                 // tonf/m²
+  double m_dPhiAvg = 0;               // degrees
+  double m_dGammaAvg = 0;             // tonf/m³
+  double m_dSu = 0;                   // tonf/m²
+  double m_dSavg = 0;                 // tonf/m²
+  double m_dCu = 0;                   // tonf/m²
+  double m_dPhi = 0;                  // degrees
+  double m_dH = 0;                    // m
+  double m_dB = 0;                    // m
+  double m_dEmbed = 0;                // m
   BOOL m_bClay = FALSE;
   BOOL m_bFirm = FALSE;
   CStringArray m_arrSigma;    // terms γi×ti of σ

@@ -75,7 +75,8 @@ void WriteTermList(CXLFormatText& text, ETermList kind, const CStringArray& arr,
     return;
   }
   const CString strOpen = bSum ? CString("$m+02$c=$m+01") : CString("$m+02$c=$m+01$c($m+01");
-  const CString strThree = "$me3$c" + t0 + "$m+04$c＋$m+01$me3$c" + t1 + "$m+04$c＋$m+01$me3$c" + t2 + "$m+04";
+  const CString strThree =
+      "$me3$c" + t0 + "$m+04$c＋$m+01$me3$c" + t1 + "$m+04$c＋$m+01$me3$c" + t2 + "$m+04";
   if (n == 3)
   {
     if (bSum)
@@ -86,8 +87,8 @@ void WriteTermList(CXLFormatText& text, ETermList kind, const CStringArray& arr,
     else
     {
       text.AddText(strLabel + strOpen + strThree + "$c)$n");
-      text.AddText("$h$m+04$c/$m+01$me1$f3" + strH + "$m+02$c=$m+01$me2$c$f3" + Number3(dValue) + "$m+03" + strUnit +
-                   "$n");
+      text.AddText("$h$m+04$c/$m+01$me1$f3" + strH + "$m+02$c=$m+01$me2$c$f3" + Number3(dValue) + "$m+03" +
+                   strUnit + "$n");
     }
     return;
   }
@@ -183,11 +184,11 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
     text.AddFormatText("$h$cS.F$m+02$c=$m+01$me4$c%s$m+05$n", "cu×Nc / (γ×H＋q)");
     text.AddFormatText("$h$m+02$c=$m+01$c$me1$f3%.3f$m+02$c/$m+01$me1$c$f3%.3f$m+02$n", dTop, dBottom);
     if (IsPassBearing())
-      text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n", dSafety,
-                         "≥", GetRequiredBearing(), "∴O.K");
+      text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n",
+                         dSafety, "≥", GetRequiredBearing(), "∴O.K");
     else
-      text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n", dSafety,
-                         "＜", GetRequiredBearing(), "∴N.G");
+      text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n",
+                         dSafety, "＜", GetRequiredBearing(), "∴N.G");
     return;
   }
 
@@ -198,13 +199,15 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
   else
     text.AddFormatText("$h-굴착길이 비고려이고, 얖은 굴착이므로 Terzaghi-Peck 방법으로 검토한다.$n");
   if (m_dB1 < 0.7 * m_dB)
-    text.AddFormatText("$h$cD$m+01$c≤$m+01$c0.7$m+01$c×$m+01$cB$m+01$c($m+01$cD$m+01$c=$m+01$me1$c$f3%.3f$m+02$c,$m+"
-                       "01$cB$m+01$c=$m+01$me1$c$f3%.3f$m+02$c)$m+01$n$n",
-                       m_dB1, m_dB);
+    text.AddFormatText(
+        "$h$cD$m+01$c≤$m+01$c0.7$m+01$c×$m+01$cB$m+01$c($m+01$cD$m+01$c=$m+01$me1$c$f3%.3f$m+02$c,$m+"
+        "01$cB$m+01$c=$m+01$me1$c$f3%.3f$m+02$c)$m+01$n$n",
+        m_dB1, m_dB);
   else
-    text.AddFormatText("$h$cD$m+01$c＞$m+01$c0.7$m+01$c×$m+01$cB$m+01$c($m+01$cD$m+01$c=$m+01$me1$c$f3%.3f$m+02$c,$m+"
-                       "01$cB$m+01$c=$m+01$me1$c$f3%.3f$m+02$c)$m+01$n$n",
-                       m_dB1, m_dB);
+    text.AddFormatText(
+        "$h$cD$m+01$c＞$m+01$c0.7$m+01$c×$m+01$cB$m+01$c($m+01$cD$m+01$c=$m+01$me1$c$f3%.3f$m+02$c,$m+"
+        "01$cB$m+01$c=$m+01$me1$c$f3%.3f$m+02$c)$m+01$n$n",
+        m_dB1, m_dB);
   text.AddFormatText("$hCu$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", Cu, szStress);
   WriteTermList(text, ETermList::Cohesion, m_arrCohesion, m_dH, C, units.m_strPressure);
   WriteTermList(text, ETermList::Gamma, m_arrGamma, m_dH, gamma, units.m_strUnitWeight);
@@ -222,20 +225,24 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
     const double L = m_dLength, B1 = m_dB1;
     if (L <= B1)
     {
-      text.AddFormatText("$h$cQu$m+02$c=$m+01$c5.14$m+01$c×$m+01$ccu$m+01$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0.44$m+"
-                         "01$c×$cD$m+01$c/$m+01$cL$m+01$c)$m+01$n");
-      text.AddFormatText("$h$m+02$c=$m+01$c5.14$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0."
-                         "44$m+01$c×$me1$c$f3%.3f$m+02$c/$m+01$c$me1$f3%.3f$m+02$n",
-                         Cu, B1, L);
+      text.AddFormatText(
+          "$h$cQu$m+02$c=$m+01$c5.14$m+01$c×$m+01$ccu$m+01$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0.44$m+"
+          "01$c×$cD$m+01$c/$m+01$cL$m+01$c)$m+01$n");
+      text.AddFormatText(
+          "$h$m+02$c=$m+01$c5.14$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0."
+          "44$m+01$c×$me1$c$f3%.3f$m+02$c/$m+01$c$me1$f3%.3f$m+02$n",
+          Cu, B1, L);
     }
     else if (L <= 2 * B1)
     {
-      text.AddFormatText("$h$cQu$m+02$c=$m+01$c5.14$m+01$c×$m+01$ccu$m+01$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0.44$m+"
-                         "01$c×$c($m+01$c2D$m+01$c-$m+01$cL$m+01$c)$m+01$c/$m+01$cL$m+01$c)$m+01$n");
-      text.AddFormatText("$h$m+02$c=$m+01$c5.14$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0."
-                         "44$m+01$c×$c($m+01$me1$c$f3%.3f$m+02$c-$m+01$me1$f3%.3f$m+02$c)$m+01$c/$m+01$c$me1$f3%."
-                         "3f$m+02$n",
-                         Cu, 2 * B1, L, L);
+      text.AddFormatText(
+          "$h$cQu$m+02$c=$m+01$c5.14$m+01$c×$m+01$ccu$m+01$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0.44$m+"
+          "01$c×$c($m+01$c2D$m+01$c-$m+01$cL$m+01$c)$m+01$c/$m+01$cL$m+01$c)$m+01$n");
+      text.AddFormatText(
+          "$h$m+02$c=$m+01$c5.14$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c($m+01$c1$m+01$c＋$m+01$c0."
+          "44$m+01$c×$c($m+01$me1$c$f3%.3f$m+02$c-$m+01$me1$f3%.3f$m+02$c)$m+01$c/$m+01$c$me1$f3%."
+          "3f$m+02$n",
+          Cu, 2 * B1, L, L);
     }
     else
     {
@@ -244,34 +251,38 @@ void CKsarCalcHeaving::WriteBearing(CXLFormatText& text, int na, int nc, LONG d)
     }
   }
   else
-    text.AddFormatText("$h$cQu$m+02$c=$m+01$c5.7$m+01$c×$m+01$ccu$m+01$c×$m+01$cB₁$m+01$c=$m+01$c5.7$m+01$c×$m+01$c$"
-                       "me1$f3%.3f$m+02$c×$m+01$c$me2$f3%.3f$m+03$n",
-                       Cu, m_dB1);
+    text.AddFormatText(
+        "$h$cQu$m+02$c=$m+01$c5.7$m+01$c×$m+01$ccu$m+01$c×$m+01$cB₁$m+01$c=$m+01$c5.7$m+01$c×$m+01$c$"
+        "me1$f3%.3f$m+02$c×$m+01$c$me2$f3%.3f$m+03$n",
+        Cu, m_dB1);
   text.AddFormatText("$h$m+02$c=$m+01$c$me2$f3%.3f$m+03%s$n", Qu, strQUnit.GetString());
 
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$n$h%d.%d.%d 재하중 강도(Q)$n", na, nc, 3);
   text.GoPosition(-1, d + 3);
-  text.AddFormatText("$h$cQ$m+02$c=$m+01$cH$m+01$c×$m+01$c[$m+01$c($m+01$cγ$m+01$c＋$m+01$cq$m+01$c/$m+01$cH$m+01$c)"
-                     "$m+01$c-$m+01$me1$cC_avg$m+02$c/$m+01$cD$m+01$c]$m+01$n");
-  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$c[($m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$f3%.3f$m+"
-                     "02$c/$m+01$me1$c$f3%.3f)$m+02$c-$m+01$me1$c$f3%.3f$m+02$c/$m+01$me1$c$f3%.3f$m+02$c]$m+01$n",
-                     m_dH, gamma, q, m_dH, C, m_dB1);
+  text.AddFormatText(
+      "$h$cQ$m+02$c=$m+01$cH$m+01$c×$m+01$c[$m+01$c($m+01$cγ$m+01$c＋$m+01$cq$m+01$c/$m+01$cH$m+01$c)"
+      "$m+01$c-$m+01$me1$cC_avg$m+02$c/$m+01$cD$m+01$c]$m+01$n");
+  text.AddFormatText(
+      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$c[($m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$f3%.3f$m+"
+      "02$c/$m+01$me1$c$f3%.3f)$m+02$c-$m+01$me1$c$f3%.3f$m+02$c/$m+01$me1$c$f3%.3f$m+02$c]$m+01$n",
+      m_dH, gamma, q, m_dH, C, m_dB1);
   text.AddFormatText("$h$m+02$c=$m+01$me2$f3%.3f$m+03%s$n", Q, strQUnit.GetString());
 
   const double dSafety = GetSafetyBearing();
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$n$h%d.%d.%d 안전율$n", na, nc, 4);
   text.GoPosition(-1, d + 3);
-  text.AddFormatText("$h$cS.F$m+02$c=$m+01$cQu$m+01$c/$m+01$cQ$m+01$c=$m+01$me2$c$f3%.3f$m+03$c/$m+01$me2$f3%.3f$m+"
-                     "03$c=$m+01$me2$c$f3%.3f$m+03$n",
-                     Qu, Q, dSafety);
+  text.AddFormatText(
+      "$h$cS.F$m+02$c=$m+01$cQu$m+01$c/$m+01$cQ$m+01$c=$m+01$me2$c$f3%.3f$m+03$c/$m+01$me2$f3%.3f$m+"
+      "03$c=$m+01$me2$c$f3%.3f$m+03$n",
+      Qu, Q, dSafety);
   if (IsPassBearing())
-    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n", dSafety,
-                       "≥", GetRequiredBearing(), "∴O.K");
+    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n",
+                       dSafety, "≥", GetRequiredBearing(), "∴O.K");
   else
-    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n", dSafety,
-                       "＜", GetRequiredBearing(), "∴N.G");
+    text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n",
+                       dSafety, "＜", GetRequiredBearing(), "∴N.G");
 }
 
 void CKsarCalcHeaving::WriteMoment(CXLFormatText& text, int na, int nc, LONG d) const
@@ -303,42 +314,51 @@ void CKsarCalcHeaving::WriteMoment(CXLFormatText& text, int na, int nc, LONG d) 
   text.GoPosition(-1, d + 3);
   text.AddFormatText("$h$cSu$m+02$c=$m+01$cCu$m+01$c＋$m+01$cσ$m+01$c×$m+01tan(φ)$m+02$n");
   strTan.Format("tan(%.3f)", m_dPhi);
-  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
-                     "me2$c$f3%.3f$m+03%s$n",
-                     Cu, sigma, strTan.GetString(), Su, szStress);
+  text.AddFormatText(
+      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
+      "me2$c$f3%.3f$m+03%s$n",
+      Cu, sigma, strTan.GetString(), Su, szStress);
   text.AddFormatText("$h$cSavg$m+02$c=$m+01$c$me1C_avg$m+02$c＋$m+01$cσ$m+01$c×$m+01tan(φavg)$m+03$n");
   strTan.Format("tan(%.3f)", m_dPhiAvg);
-  text.AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
-                     "me2$c$f3%.3f$m+03%s$n",
-                     C, sigma, strTan.GetString(), Savg, szStress);
-  text.AddFormatText("$h$cMr$m+02$c=$m+01$cπ$m+01$c×$m+01$cSu$m+01$c×$m+01$cd²$m+01$c＋$m+01$cH$m+01$c×$m+01$c$me1Savg$"
-                     "m+02$c×$m+01$cd$m+01$n");
-  text.AddFormatText("$h$m+02$c=$m+01$cπ$m+01$c×$m+01$me1$c$f3%.3f$m+02$c×$m+01$c$me1%s$m+02$c＋$m+01$c$me1$f3%.3f$m+"
-                     "02$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c$me1$f3%.3f$m+02$n",
-                     Su, strD2.GetString(), m_dH, Savg, m_dEmbed);
+  text.AddFormatText(
+      "$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me1$c$me1$f3%.3f$m+02$c×$m+01$me2$c%s$m+03$c=$m+01$"
+      "me2$c$f3%.3f$m+03%s$n",
+      C, sigma, strTan.GetString(), Savg, szStress);
+  text.AddFormatText(
+      "$h$cMr$m+02$c=$m+01$cπ$m+01$c×$m+01$cSu$m+01$c×$m+01$cd²$m+01$c＋$m+01$cH$m+01$c×$m+01$c$me1Savg$"
+      "m+02$c×$m+01$cd$m+01$n");
+  text.AddFormatText(
+      "$h$m+02$c=$m+01$cπ$m+01$c×$m+01$me1$c$f3%.3f$m+02$c×$m+01$c$me1%s$m+02$c＋$m+01$c$me1$f3%.3f$m+"
+      "02$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$c$me1$f3%.3f$m+02$n",
+      Su, strD2.GetString(), m_dH, Savg, m_dEmbed);
   text.AddFormatText("$h$m+02$c=$m+01$c$me2$f3%.3f$m+03%s$n", Mr, szMoment);
 
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$n$h%d.%d.%d 회전모멘트 Md$n", na, nc, 2);
   text.GoPosition(-1, d + 3);
-  text.AddFormatText("$h$cMd$m+02$c=$m+01$c($m+01$cγ$m+01$c×$m+01$cH$m+01$c＋$m+01$cq$m+01$c)$m+01$c×$m+01$c×$cd²$m+"
-                     "01$c/$m+01$c2$m+01$n");
-  text.AddFormatText("$h$m+02$c=$m+01$c($m+01$c$me1$f3%.3f$m+02$c×$m+01$c$me1$f3%.3f$m+02$c＋$m+01$c$me1$f3%.3f$m+02$"
-                     "c)$m+01$c×$m+01$c×$c$me1%s$m+02$c/$m+01$c2$m+01$n",
-                     gamma, m_dH, q, strD2.GetString());
+  text.AddFormatText(
+      "$h$cMd$m+02$c=$m+01$c($m+01$cγ$m+01$c×$m+01$cH$m+01$c＋$m+01$cq$m+01$c)$m+01$c×$m+01$c×$cd²$m+"
+      "01$c/$m+01$c2$m+01$n");
+  text.AddFormatText(
+      "$h$m+02$c=$m+01$c($m+01$c$me1$f3%.3f$m+02$c×$m+01$c$me1$f3%.3f$m+02$c＋$m+01$c$me1$f3%.3f$m+02$"
+      "c)$m+01$c×$m+01$c×$c$me1%s$m+02$c/$m+01$c2$m+01$n",
+      gamma, m_dH, q, strD2.GetString());
   text.AddFormatText("$h$m+02$c=$m+01$c$me2$f3%.3f$m+03%s$n", Md, szMoment);
 
   const double dSafety = Md != 0 ? Mr / Md : 0.0;
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$n$n$h%d.%d.%d 안전율$n", na, nc, 3);
   text.GoPosition(-1, d + 3);
-  text.AddFormatText("$h$cS.F$m+02$c=$m+01$cMr$m+01$c/$m+01$cMd$m+01$c=$m+01$me2$c$f3%.3f$m+03$c/$m+01$me2$f3%.3f$m+"
-                     "03$c=$m+01$me2$c$f3%.3f$m+03$n",
-                     Mr, Md, dSafety);
+  text.AddFormatText(
+      "$h$cS.F$m+02$c=$m+01$cMr$m+01$c/$m+01$cMd$m+01$c=$m+01$me2$c$f3%.3f$m+03$c/$m+01$me2$f3%.3f$m+"
+      "03$c=$m+01$me2$c$f3%.3f$m+03$n",
+      Mr, Md, dSafety);
   if (IsPassMoment())
-    text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n",
-                       dSafety, "≥", GetRequiredMoment(), "∴O.K");
+    text.AddFormatText(
+        "$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#05%s$m+02$n", dSafety,
+        "≥", GetRequiredMoment(), "∴O.K");
   else
-    text.AddFormatText("$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n",
-                       dSafety, "＜", GetRequiredMoment(), "∴N.G");
+    text.AddFormatText(
+        "$h$cS.F$m+02$c=$m+01$me1$c$f3%.3f$m+02$c%s$m+01$me1$c$f1%.1f$m+03$r$me1$a$#03%s$m+02$n", dSafety,
+        "＜", GetRequiredMoment(), "∴N.G");
 }

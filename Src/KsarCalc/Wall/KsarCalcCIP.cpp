@@ -46,7 +46,8 @@ void CKsarCalcCIP::CalculateAll()
   ResetResults();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
   const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
   double dFrom = 0, dTo = 0;
@@ -60,7 +61,8 @@ void CKsarCalcCIP::CalculateAll()
   CalculateFrom(dMoment, dShear, dDiameter, *pRecord->m_pCIP, pRoot->IsSI());
 }
 
-void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter, const CKsarDBCIP& cip, BOOL bSI)
+void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter, const CKsarDBCIP& cip,
+                                 BOOL bSI)
 {
   ResetResults();
   m_bResult = TRUE;
@@ -142,4 +144,3 @@ BOOL CKsarCalcCIP::IsShearRebarNeeded() const
 {
   return m_bResult && !m_bRefused && m_dTau > m_dTauca;
 }
-

@@ -79,7 +79,7 @@ private:
   BOOL m_bRefused = FALSE;
   BOOL m_bBadRecord = FALSE; // refused for its record, not for its numbers
   BOOL m_bSI = FALSE;
-  double m_dDiameter = 0; // D, m
+  double m_dDiameter = 0;       // D, m
   double m_dFck = 0, m_dFy = 0; // kgf/cm², as stored
   double m_dN = 0, m_dRho = 0;
   double m_dCover = 0, m_dMainDia = 0, m_dTieDia = 0, m_dTieCtc = 0;

@@ -46,7 +46,8 @@ void CKsarCalcEarthWall::CalculateAll()
   ResetResults();
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
   const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
   double dFrom = 0, dTo = 0;
@@ -55,11 +56,12 @@ void CKsarCalcEarthWall::CalculateAll()
     return;
   const double dLoad = std::fabs(m_pCalcStd->GetSoilWallMax(kPressureColumn, 1, dFrom, dTo));
   const CDBMatBeam& beam = *pRecord->m_pBeam;
-  CalculateFrom(dLoad, pRecord->m_dSpace, beam.m_dH, beam.m_dB, beam.m_dT1, *pRecord->m_pEarthWall, pRoot->IsSI());
+  CalculateFrom(dLoad, pRecord->m_dSpace, beam.m_dH, beam.m_dB, beam.m_dT1, *pRecord->m_pEarthWall,
+                pRoot->IsSI());
 }
 
-void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH, double dBeamB, double dBeamT1,
-                                       const CKsarDBEarthWall& panel, BOOL bSI)
+void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH, double dBeamB,
+                                       double dBeamT1, const CKsarDBEarthWall& panel, BOOL bSI)
 {
   ResetResults();
   m_bResult = TRUE;
@@ -129,7 +131,6 @@ BOOL CKsarCalcEarthWall::IsPassSteel() const
   return m_bResult && !m_bRefused && kWallJudge.IsPass(m_dfs, m_dfsa);
 }
 
-
 BOOL CKsarCalcEarthWall::WriteNoCheck(CXLFormatText& text) const
 {
   if (!m_bResult)
@@ -160,9 +161,10 @@ void CKsarCalcEarthWall::WriteCalcDesignL(CXLFormatText* pText, LONG a, LONG b, 
   if (WriteNoCheck(text))
     return;
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
-  text.AddFormatText("$h$me2%s $m+03=$m+01$me1$f3%.3f$m+02- (3/4)$m+02×$m+01$me1$f3%.3f$m+02=$m+01$me1$f3%.3f$m+02 "
-                     "m$n$n",
-                     "L-(3/4)×b", m_dCtc, m_dBeamB * kMmToM, m_dSpan);
+  text.AddFormatText(
+      "$h$me2%s $m+03=$m+01$me1$f3%.3f$m+02- (3/4)$m+02×$m+01$me1$f3%.3f$m+02=$m+01$me1$f3%.3f$m+02 "
+      "m$n$n",
+      "L-(3/4)×b", m_dCtc, m_dBeamB * kMmToM, m_dSpan);
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 최대하중(W)$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
@@ -183,18 +185,20 @@ void CKsarCalcEarthWall::WriteCalcConc(CXLFormatText* pText, LONG a, LONG b, LON
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
   const CCalcUnitTexts units(root);
   const char* szStress = units.m_strStress.GetString();
-  text.AddFormatText("$h$cfca$m+02=$m+01$c0.4$m+01×$m+01$cfck$m+01=$m+01$c0.4$m+01×$m+01$me1$f1%.1f$m+02=$m+01$me1$"
-                     "f3%.3f$m+02%s$n$n",
-                     root.GetValueUnitKg_Cm2(m_dFck), m_dfca, szStress);
+  text.AddFormatText(
+      "$h$cfca$m+02=$m+01$c0.4$m+01×$m+01$cfck$m+01=$m+01$c0.4$m+01×$m+01$me1$f1%.1f$m+02=$m+01$me1$"
+      "f3%.3f$m+02%s$n$n",
+      root.GetValueUnitKg_Cm2(m_dFck), m_dfca, szStress);
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 철근 허용인장응력(fsa)$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
-  text.AddFormatText("$h$cfsa$m+02=$m+01$c0.5×1.5$m+01×$m+01$cfy$m+01=$m+01$c0.5×1.5$m+01×$m+01$me1$f1%.1f$m+02=$"
-                     "m+01$me1$f3%.3f$m+02%s$n$n",
-                     root.GetValueUnitKg_Cm2(m_dFy), m_dfsa, szStress);
+  text.AddFormatText(
+      "$h$cfsa$m+02=$m+01$c0.5×1.5$m+01×$m+01$cfy$m+01=$m+01$c0.5×1.5$m+01×$m+01$me1$f1%.1f$m+02=$"
+      "m+01$me1$f3%.3f$m+02%s$n$n",
+      root.GetValueUnitKg_Cm2(m_dFy), m_dfsa, szStress);
   text.GoPosition(-1, d + 4);
-  text.AddFormatText("$h$me3탄성계수비(n)$m+04$c=$m+01$me5%s$m+06$c≒$m+01$f0%.0f$m+01$n", "2000000 / (15000×√fck)",
-                     m_dN);
+  text.AddFormatText("$h$me3탄성계수비(n)$m+04$c=$m+01$me5%s$m+06$c≒$m+01$f0%.0f$m+01$n",
+                     "2000000 / (15000×√fck)", m_dN);
   text.AddFormatText("$hk$m+04$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02$n", "n×fca / (n×fca＋fsa)", m_dK);
   text.AddFormatText("$hj$m+04$c=$m+01$me2%s$m+03$c=$m+01$me1$f3%.3f$m+02$n$n", "1 - (k/3)", m_dJ);
 }
@@ -211,12 +215,14 @@ void CKsarCalcEarthWall::WriteCalcRebar(CXLFormatText* pText, LONG a, LONG b, LO
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
   const char* szStress = units.m_strStress.GetString();
   const char* szArea = m_bSI ? "㎡" : "㎠";
-  text.AddFormatText("$hMmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f²$m+02$c/$m+01$c8$m+"
-                     "01$c=$m+01$me1$f3%.3f$m+02%s$n",
-                     "wℓ²/ 8", m_dLoad, m_dSpan, m_dMmax, units.m_strMoment.GetString());
-  text.AddFormatText("$hSmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c/$m+01$c2$m+"
-                     "01$c=$m+01$me1$f3%.3f$m+02%s$n$n",
-                     "wℓ/ 2", m_dLoad, m_dSpan, m_dSmax, units.m_strForce.GetString());
+  text.AddFormatText(
+      "$hMmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f²$m+02$c/$m+01$c8$m+"
+      "01$c=$m+01$me1$f3%.3f$m+02%s$n",
+      "wℓ²/ 8", m_dLoad, m_dSpan, m_dMmax, units.m_strMoment.GetString());
+  text.AddFormatText(
+      "$hSmax$m+02$c=$m+01$me2%s$m+03$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c/$m+01$c2$m+"
+      "01$c=$m+01$me1$f3%.3f$m+02%s$n$n",
+      "wℓ/ 2", m_dLoad, m_dSpan, m_dSmax, units.m_strForce.GetString());
 
   // Main rebar: a header row and one data row of four cells.
   text.AddFormatText("$h%d.%d.%d 주철근량 산정$n", na, nb, nc);
@@ -256,37 +262,43 @@ void CKsarCalcEarthWall::WriteCalcRebar(CXLFormatText* pText, LONG a, LONG b, LO
 
   text.AddFormatText("$h%d.%d.%d 배력철근량 산정$n", na, nb, nc + 1);
   if (m_bSI)
-    text.AddFormatText("$h$cAs$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c=$m+"
-                       "01$me2$f5%.5f$m+03%s$n",
-                       m_dDepth, 1.0, kMinRebarRatio, m_dAsMin, szArea);
+    text.AddFormatText(
+        "$h$cAs$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c=$m+"
+        "01$me2$f5%.5f$m+03%s$n",
+        m_dDepth, 1.0, kMinRebarRatio, m_dAsMin, szArea);
   else
-    text.AddFormatText("$h$cAs$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c=$m+"
-                       "01$me1$f2%.2f$m+02%s$n",
-                       m_dDepth * 100.0, 100.0, kMinRebarRatio, m_dAsMin, szArea);
+    text.AddFormatText(
+        "$h$cAs$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c×$m+01$me1$f3%.3f$m+02$c=$m+"
+        "01$me1$f2%.2f$m+02%s$n",
+        m_dDepth * 100.0, 100.0, kMinRebarRatio, m_dAsMin, szArea);
   CString strDist;
   strDist.Format("%s @ %.0f", GetBarMark(m_dFy, m_dDistDia).GetString(), m_dDistCtc);
   if (m_bSI)
-    text.AddFormatText("$h$c∴$m+01$cAs$m+01$c=$m+01$me2%s$m+03$c=$m+01$me2$f5%.5f$m+03%s$n$n", strDist.GetString(),
-                       m_dAsDist, szArea);
+    text.AddFormatText("$h$c∴$m+01$cAs$m+01$c=$m+01$me2%s$m+03$c=$m+01$me2$f5%.5f$m+03%s$n$n",
+                       strDist.GetString(), m_dAsDist, szArea);
   else
-    text.AddFormatText("$h$c∴$m+01$cAs$m+01$c=$m+01$me2%s$m+03$c=$m+01$me1$f2%.2f$m+02%s$n$n", strDist.GetString(),
-                       m_dAsDist, szArea);
+    text.AddFormatText("$h$c∴$m+01$cAs$m+01$c=$m+01$me2%s$m+03$c=$m+01$me1$f2%.2f$m+02%s$n$n",
+                       strDist.GetString(), m_dAsDist, szArea);
 
   text.AddFormatText("$h%d.%d.%d 응력검토$n", na, nb, nc + 2);
   if (IsPassConc())
-    text.AddFormatText("$h$cfc$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s$m+02%s$m+01$r$me1$f3%.3f$m+02%s$m+"
-                       "02$r$a$#05%s$n",
-                       "2Mmax / (k×j×b×d²)", m_dfc, szStress, "＜", m_dfca, szStress, "∴O.K");
+    text.AddFormatText(
+        "$h$cfc$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s$m+02%s$m+01$r$me1$f3%.3f$m+02%s$m+"
+        "02$r$a$#05%s$n",
+        "2Mmax / (k×j×b×d²)", m_dfc, szStress, "＜", m_dfca, szStress, "∴O.K");
   else
-    text.AddFormatText("$h$cfc$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s$m+02%s$m+01$r$me1$f3%.3f$m+02%s$m+"
-                       "02$r$a$#03%s$n",
-                       "2Mmax / (k×j×b×d²)", m_dfc, szStress, "≥", m_dfca, szStress, "∴N.G");
+    text.AddFormatText(
+        "$h$cfc$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f3%.3f$m+02%s$m+02%s$m+01$r$me1$f3%.3f$m+02%s$m+"
+        "02$r$a$#03%s$n",
+        "2Mmax / (k×j×b×d²)", m_dfc, szStress, "≥", m_dfca, szStress, "∴N.G");
   if (IsPassSteel())
-    text.AddFormatText("$h$cfs$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f1%.1f$m+02%s$m+02%s$m+01$r$me1$f1%.1f$m+02%s$m+"
-                       "02$r$a$#05%s$n",
-                       "Mmax / (As×j×d)", m_dfs, szStress, "＜", m_dfsa, szStress, "∴O.K");
+    text.AddFormatText(
+        "$h$cfs$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f1%.1f$m+02%s$m+02%s$m+01$r$me1$f1%.1f$m+02%s$m+"
+        "02$r$a$#05%s$n",
+        "Mmax / (As×j×d)", m_dfs, szStress, "＜", m_dfsa, szStress, "∴O.K");
   else
-    text.AddFormatText("$h$cfs$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f1%.1f$m+02%s$m+02%s$m+01$r$me1$f1%.1f$m+02%s$m+"
-                       "02$r$a$#03%s$n",
-                       "Mmax / (As×j×d)", m_dfs, szStress, "≥", m_dfsa, szStress, "∴N.G");
+    text.AddFormatText(
+        "$h$cfs$m+01$c=$m+01$me5%s$m+06$c=$m+01$me1$f1%.1f$m+02%s$m+02%s$m+01$r$me1$f1%.1f$m+02%s$m+"
+        "02$r$a$#03%s$n",
+        "Mmax / (As×j×d)", m_dfs, szStress, "≥", m_dfsa, szStress, "∴N.G");
 }

@@ -50,9 +50,9 @@ public:
   double m_dN = 0;
   double m_dK = 0;
   double m_dJ = 0;
-  double m_dMmax = 0;   // moment unit per metre
-  double m_dSmax = 0;   // force unit per metre
-  double m_dAsReq = 0;  // cm² per metre (m² in SI)
+  double m_dMmax = 0;  // moment unit per metre
+  double m_dSmax = 0;  // force unit per metre
+  double m_dAsReq = 0; // cm² per metre (m² in SI)
   double m_dAsMin = 0;
   double m_dfc = 0;
   double m_dfs = 0;

@@ -16,8 +16,9 @@
 #include "Wall/KsarRetainingWall.h"
 
 CKsarCalcSoilWall::CKsarCalcSoilWall()
-    : m_pCalcToryoPan(std::make_unique<CKsarCalcToryoPan>()), m_pCalcEarthWall(std::make_unique<CKsarCalcEarthWall>()),
-      m_pCalcCIP(std::make_unique<CKsarCalcCIP>()), m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()), m_pCalcSCW(std::make_unique<CKsarCalcSCW>()),
+    : m_pCalcToryoPan(std::make_unique<CKsarCalcToryoPan>()),
+      m_pCalcEarthWall(std::make_unique<CKsarCalcEarthWall>()), m_pCalcCIP(std::make_unique<CKsarCalcCIP>()),
+      m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()), m_pCalcSCW(std::make_unique<CKsarCalcSCW>()),
       m_pCalcSlurryWall(std::make_unique<CKsarCalcSlurryWall>())
 {
 }
@@ -38,7 +39,8 @@ void CKsarCalcSoilWall::ResetResults()
 void CKsarCalcSoilWall::CalculateAll()
 {
   ResetResults();
-  const auto fill = [this](auto& check) {
+  const auto fill = [this](auto& check)
+  {
     check.m_pCalcStd = m_pCalcStd;
     check.m_strBitKey = m_strBitKey;
     check.m_nSideValue = m_nSideValue;
@@ -91,7 +93,8 @@ BOOL CKsarCalcSoilWall::IsPassStress() const
   case kTimberLagging:
     return m_pCalcToryoPan->IsPassThick() && m_pCalcToryoPan->IsPassBend() && m_pCalcToryoPan->IsPassShear();
   case kEarthWall:
-    return m_pCalcEarthWall->IsPassRebar() && m_pCalcEarthWall->IsPassConc() && m_pCalcEarthWall->IsPassSteel();
+    return m_pCalcEarthWall->IsPassRebar() && m_pCalcEarthWall->IsPassConc() &&
+           m_pCalcEarthWall->IsPassSteel();
   case kCIP:
     return m_pCalcCIP->IsPassRebar() && m_pCalcCIP->IsPassConc() && m_pCalcCIP->IsPassSteel();
   case kSheetPile:

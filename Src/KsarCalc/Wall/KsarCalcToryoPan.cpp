@@ -22,13 +22,13 @@ namespace
 {
 constexpr LONG kPressureColumn = 2;
 constexpr LONG kSolverDavor = 0;
-constexpr double kFlangeShare = 0.75;   // of the flange width off the pile spacing
+constexpr double kFlangeShare = 0.75; // of the flange width off the pile spacing
 constexpr double kMmToM = 0.001;
 constexpr double kMToCm = 100.0;
-constexpr double kStripCm = 100.0;      // board strip width, cm
+constexpr double kStripCm = 100.0; // board strip width, cm
 constexpr double kCm3ToM3 = 1.0e-6;
-constexpr double kSameDepth = 0.00001;  // m: a stage repeating the previous stage's depth
-constexpr double kLevelTol = 1.0e-6;    // m: a level at the bit's end lies on the bit
+constexpr double kSameDepth = 0.00001; // m: a stage repeating the previous stage's depth
+constexpr double kLevelTol = 1.0e-6;   // m: a level at the bit's end lies on the bit
 
 // The board passes each quantity strictly, as the chapter's lines state; the table rows and the
 // predicates follow the same rule.
@@ -77,7 +77,8 @@ void CKsarCalcToryoPan::CalculateAll()
   ResetResults();
   CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
   const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
   double dFrom = 0, dTo = 0, dBitTop = 0, dBitBottom = 0;
@@ -91,12 +92,13 @@ void CKsarCalcToryoPan::CalculateAll()
   const double dAllowBend = pRoot->GetValueUnitKg_Cm2(pRoot->m_dUserTimberBending);
   const double dAllowShear = pRoot->GetValueUnitKg_Cm2(pRoot->m_dUserTimberShear);
   const double dLoad = RoundHalfUp(m_pCalcStd->GetSoilWallMax(kPressureColumn, 1, dFrom, dTo), 3);
-  CalculateFrom(dLoad, dCtc, pRecord->m_pBeam->m_dB, pRecord->m_dThick, dAllowBend, dAllowShear, pRoot->IsSI());
+  CalculateFrom(dLoad, dCtc, pRecord->m_pBeam->m_dB, pRecord->m_dThick, dAllowBend, dAllowShear,
+                pRoot->IsSI());
   BuildTable(pWall->GetELSttEnd(1, 1), dBitTop, dBitBottom, dFrom, dTo);
 }
 
-void CKsarCalcToryoPan::CalculateFrom(double dLoad, double dCtc, double dFlangeB, double dBoard, double dAllowBend,
-                                      double dAllowShear, BOOL bSI)
+void CKsarCalcToryoPan::CalculateFrom(double dLoad, double dCtc, double dFlangeB, double dBoard,
+                                      double dAllowBend, double dAllowShear, BOOL bSI)
 {
   m_bResult = TRUE;
   m_bRefused = FALSE;
@@ -143,7 +145,8 @@ void CKsarCalcToryoPan::AddRow(double dEL, double dLoad)
   m_arrShearStress.Add(dShearStress);
 }
 
-void CKsarCalcToryoPan::BuildTable(double dTopEL, double dBitTopEL, double dBitBottomEL, double dFrom, double dTo)
+void CKsarCalcToryoPan::BuildTable(double dTopEL, double dBitTopEL, double dBitBottomEL, double dFrom,
+                                   double dTo)
 {
   // The EXCAV model builds no stage list, so only DAVOR stages give rows.
   const CTDM_Manager* pResult = m_pCalcStd->GetResultManager();

@@ -75,8 +75,8 @@ public:
   CDoubleArray m_arrThickUsed;
   CDoubleArray m_arrBendStress;
   CDoubleArray m_arrShearStress;
-  double m_dCtc = 0;       // side-pile spacing L, m
-  LONG m_nDesignRow = -1;  // the governing row of the table; -1 without one
+  double m_dCtc = 0;      // side-pile spacing L, m
+  LONG m_nDesignRow = -1; // the governing row of the table; -1 without one
   CString m_strBitKey;
 
 private:

@@ -112,7 +112,8 @@ void CKsarCalcToryoPan::WriteCalcDesignL(CXLFormatText* pText, LONG a, LONG b, L
     return;
   CXLFormatText& text = *pText;
   text.GoPosition(-1, d + 1);
-  text.AddFormatText("$h%d.%d.%d 설계지간(ℓ)$n", static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+  text.AddFormatText("$h%d.%d.%d 설계지간(ℓ)$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
   text.GoPosition(-1, d + 2);
   if (!m_bResult)
   {
@@ -162,22 +163,25 @@ void CKsarCalcToryoPan::WriteCalcThick(CXLFormatText* pText, LONG a, LONG b, LON
     return;
   text.AddFormatText("$h%d.%d.%d 토류판 필요두께 $m+06=$m+01%s$n", na, nb, nc, "√((6×Mmax)/(fca×b))");
   if (m_bSI)
-    text.AddFormatText("$h$m+06=$m+01√($m+01($m+01$c6×$m+01$me1$f3%.3f$m+02$c×$m+01$c10)$m+01 $c/$m+01$me1$f3%"
-                       ".3f$m+02$c)$m+01$n",
-                       m_dMmax, m_dAllowBend);
+    text.AddFormatText(
+        "$h$m+06=$m+01√($m+01($m+01$c6×$m+01$me1$f3%.3f$m+02$c×$m+01$c10)$m+01 $c/$m+01$me1$f3%"
+        ".3f$m+02$c)$m+01$n",
+        m_dMmax, m_dAllowBend);
   else
     text.AddFormatText("$h$m+06=$m+01√($m+01($m+01$c6×$m+01$me1$f3%.3f$m+02×$m+01$me1$c1000)$m+02$m+01 $c/$m+"
                        "01$me1$f3%.3f$m+02)$m+01$n",
                        m_dMmax, m_dAllowBend);
   text.AddFormatText("$h$m+06$c=$m+01$me1$f3%.3f$m+02 cm$n", m_dThickReq);
   if (IsPassThick())
-    text.AddFormatText("$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 "
-                       "cm$m+01$r$a$#05%s$n$n",
-                       na, nb, nc + 1, m_dThickUsed, "≥", m_dThickReq, "∴O.K");
+    text.AddFormatText(
+        "$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 "
+        "cm$m+01$r$a$#05%s$n$n",
+        na, nb, nc + 1, m_dThickUsed, "≥", m_dThickReq, "∴O.K");
   else
-    text.AddFormatText("$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 "
-                       "cm$m+01$r$a$#03%s$n$n",
-                       na, nb, nc + 1, m_dThickUsed, "＜", m_dThickReq, "∴N.G");
+    text.AddFormatText(
+        "$h%d.%d.%d 토류판 사용두께 $m+06=$m+01$me1$f3%.3f$m+02 cm$m+01$r%s$m+01$r$me1$f3%.3f$m+02 "
+        "cm$m+01$r$a$#03%s$n$n",
+        na, nb, nc + 1, m_dThickUsed, "＜", m_dThickReq, "∴N.G");
 }
 
 void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
@@ -194,31 +198,37 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
   const char* szStress = units.m_strStress.GetString();
   if (m_bSI)
-    text.AddFormatText("$h$cZ$m+01=$m+01$me2%s$m+03=$m+01$c($m+01$c1$m+01×$m+01$me1$f3%.3f²$m+02)$m+01$c/$m+01$"
-                       "c6$m+01=$m+01$me2$f6%.6f$m+03㎥$n$n",
-                       "b×h²/ 6", m_dThickUsed * 0.01, m_dZ);
+    text.AddFormatText(
+        "$h$cZ$m+01=$m+01$me2%s$m+03=$m+01$c($m+01$c1$m+01×$m+01$me1$f3%.3f²$m+02)$m+01$c/$m+01$"
+        "c6$m+01=$m+01$me2$f6%.6f$m+03㎥$n$n",
+        "b×h²/ 6", m_dThickUsed * 0.01, m_dZ);
   else
-    text.AddFormatText("$h$cZ$m+01=$m+01$me2%s$m+03=$m+01$c($m+01$c100$m+01×$m+01$me1$f1%.1f²$m+02)$m+01$c/$m+"
-                       "01$c6$m+01=$m+01$me2$f2%.2f$m+03㎤$n$n",
-                       "b×h²/ 6", m_dThickUsed, m_dZ);
+    text.AddFormatText(
+        "$h$cZ$m+01=$m+01$me2%s$m+03=$m+01$c($m+01$c100$m+01×$m+01$me1$f1%.1f²$m+02)$m+01$c/$m+"
+        "01$c6$m+01=$m+01$me2$f2%.2f$m+03㎤$n$n",
+        "b×h²/ 6", m_dThickUsed, m_dZ);
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 설계휨응력(fc)$n", na, nb, nc + 1);
   text.GoPosition(-1, d + 2);
   if (m_bSI)
-    text.AddFormatText("$h$cfc$m+01=$m+01$me2%s$m+03=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$c0.001$m+02/$m+01$me2$f6%"
-                       ".6f$m+03=$m+01$me2$f3%.3f$m+03%s$n",
-                       "Mmax / Z", m_dMmax, m_dZ, m_dBendStress, szStress);
+    text.AddFormatText(
+        "$h$cfc$m+01=$m+01$me2%s$m+03=$m+01$me2$f3%.3f$m+03$c×$m+01$me1$c0.001$m+02/$m+01$me2$f6%"
+        ".6f$m+03=$m+01$me2$f3%.3f$m+03%s$n",
+        "Mmax / Z", m_dMmax, m_dZ, m_dBendStress, szStress);
   else
-    text.AddFormatText("$h$cfc$m+01=$m+01$me2%s$m+03=$m+01$me2$f3%.3f$m+03$c×$m+01$me2$c100000$m+03/$m+01$me2$f1%"
-                       ".1f$m+03=$m+01$me2$f3%.3f$m+03%s$n",
-                       "Mmax / Z", m_dMmax, m_dZ, m_dBendStress, szStress);
+    text.AddFormatText(
+        "$h$cfc$m+01=$m+01$me2%s$m+03=$m+01$me2$f3%.3f$m+03$c×$m+01$me2$c100000$m+03/$m+01$me2$f1%"
+        ".1f$m+03=$m+01$me2$f3%.3f$m+03%s$n",
+        "Mmax / Z", m_dMmax, m_dZ, m_dBendStress, szStress);
   if (IsPassBend())
-    text.AddFormatText("$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",
-                       m_dAllowBend, szStress, "≥", m_dBendStress, szStress, "∴O.K");
+    text.AddFormatText(
+        "$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",
+        m_dAllowBend, szStress, "≥", m_dBendStress, szStress, "∴O.K");
   else
-    text.AddFormatText("$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n$n",
-                       m_dAllowBend, szStress, "＜", m_dBendStress, szStress, "∴N.G");
+    text.AddFormatText(
+        "$h$r$c fca $m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n$n",
+        m_dAllowBend, szStress, "＜", m_dBendStress, szStress, "∴N.G");
 
   text.GoPosition(-1, d + 1);
   text.AddFormatText("$h%d.%d.%d 설계전단응력(v)$n", na, nb, nc + 2);
@@ -226,20 +236,24 @@ void CKsarCalcToryoPan::WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LO
   if (m_bSI)
   {
     text.AddFormatText("$h$cvc$m+01=$m+01");
-    text.AddFormatText("$me3%s$m+04=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c0.001$m+02/$m+01 $me1$f3%.3f$m+02=$m+01$"
-                       "me2$f3%.3f$m+03%s$n",
-                       "Smax / (b×h)", m_dSmax, m_dThickUsed * 0.01, m_dShearStress, szStress);
+    text.AddFormatText(
+        "$me3%s$m+04=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c0.001$m+02/$m+01 $me1$f3%.3f$m+02=$m+01$"
+        "me2$f3%.3f$m+03%s$n",
+        "Smax / (b×h)", m_dSmax, m_dThickUsed * 0.01, m_dShearStress, szStress);
   }
   else
-    text.AddFormatText("$h$cvc$m+01=$m+01$me3%s$m+04=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c1000$m+02/ ($m+01$c100$"
-                       "m+01$c×$m+01$me1$f1%.1f$m+01)$m+01=$m+01$me2$f3%.3f$m+03%s$n",
-                       "Smax / (b×h)", m_dSmax, m_dThickUsed, m_dShearStress, szStress);
+    text.AddFormatText(
+        "$h$cvc$m+01=$m+01$me3%s$m+04=$m+01$me1$f1%.1f$m+02$c×$m+01$me1$c1000$m+02/ ($m+01$c100$"
+        "m+01$c×$m+01$me1$f1%.1f$m+01)$m+01=$m+01$me2$f3%.3f$m+03%s$n",
+        "Smax / (b×h)", m_dSmax, m_dThickUsed, m_dShearStress, szStress);
   if (IsPassShear())
-    text.AddFormatText("$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",
-                       m_dAllowShear, szStress, "≥", m_dShearStress, szStress, "∴O.K");
+    text.AddFormatText(
+        "$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#05%s$n$n",
+        m_dAllowShear, szStress, "≥", m_dShearStress, szStress, "∴O.K");
   else
-    text.AddFormatText("$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n$n",
-                       m_dAllowShear, szStress, "＜", m_dShearStress, szStress, "∴N.G");
+    text.AddFormatText(
+        "$h$r$cvca$m+01=$m+01$me2$f3%.3f$m+03%s$m+01$r%s$r$me2$f3%.3f$m+03%s$m+01$r$r$r$a$#03%s$n$n",
+        m_dAllowShear, szStress, "＜", m_dShearStress, szStress, "∴N.G");
 }
 
 void CKsarCalcToryoPan::WriteCalcTable(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG d) const
@@ -266,10 +280,17 @@ void CKsarCalcToryoPan::WriteCalcTable(CXLFormatText* pText, LONG /*a*/, LONG /*
   {
     CString strText;
     bool bWide;
-  } heads[] = {{"굴착깊이\n(m)", true}, {strPressure, true},     {"계산\n두께\n(cm)", false},
-               {"사용\n두께\n(cm)", false}, {strMoment, true},  {strShear, true},
-               {strBend, false},        {strShearStress, false}, {"두께\n검토", false},
-               {"휨응력\n검토", false}, {"전단\n응력\n검토", false}};
+  } heads[] = {{"굴착깊이\n(m)", true},
+               {strPressure, true},
+               {"계산\n두께\n(cm)", false},
+               {"사용\n두께\n(cm)", false},
+               {strMoment, true},
+               {strShear, true},
+               {strBend, false},
+               {strShearStress, false},
+               {"두께\n검토", false},
+               {"휨응력\n검토", false},
+               {"전단\n응력\n검토", false}};
   for (const auto& head : heads)
   {
     if (head.bWide)
@@ -286,10 +307,11 @@ void CKsarCalcToryoPan::WriteCalcTable(CXLFormatText* pText, LONG /*a*/, LONG /*
   text.AddFormatText("$n$n$n$h");
   for (INT_PTR i = 0; i < GetRowCount(); ++i)
   {
-    text.AddFormatText("$h$c$me2%s$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
-                       "me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02",
-                       LevelText(m_arrEL[i]).GetString(), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i],
-                       m_arrMmax[i], m_arrSmax[i], m_arrBendStress[i], m_arrShearStress[i]);
+    text.AddFormatText(
+        "$h$c$me2%s$m+03$me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02$me2$c$f3%.3f$m+03$"
+        "me2$c$f3%.3f$m+03$me1$c$f3%.3f$m+02$me1$c$f3%.3f$m+02",
+        LevelText(m_arrEL[i]).GetString(), m_arrLoad[i], m_arrThickReq[i], m_arrThickUsed[i], m_arrMmax[i],
+        m_arrSmax[i], m_arrBendStress[i], m_arrShearStress[i]);
     WriteRowVerdict(text, IsPassThick(i));
     WriteRowVerdict(text, IsPassBend(i));
     WriteRowVerdict(text, IsPassShear(i));

@@ -67,7 +67,8 @@ struct CHeavingFixture
 // Sand (γ 1.8, c 2.0) to the bottom at H, soft clay (Cu 3) to H + 10, rock below.
 std::vector<CHeavingLayer> ShallowLayers(double H)
 {
-  return {Layer(H, 1.8, 2.0, 0.0), Layer(H + 10, 1.8, 3.0, 0.0, TRUE), Layer(H + 30, 2.0, 10.0, 35.0, FALSE, TRUE)};
+  return {Layer(H, 1.8, 2.0, 0.0), Layer(H + 10, 1.8, 3.0, 0.0, TRUE),
+          Layer(H + 30, 2.0, 10.0, 35.0, FALSE, TRUE)};
 }
 
 // H 6, B 20, D 10 (0.7 B ≥ D: B1 = D), Cu 3, γ 1.8, q 1.0, C_avg 2.0: Qu = 5.7 × 3 × 10 = 171,
@@ -89,6 +90,33 @@ TEST(CalcHeaving, TerzaghiPeck)
   // D beyond 0.7 B: B1 = B / √2.
   s.check.CalculateFrom(ShallowLayers(6), Case(6, 12, 6, 1.0, 12));
   EXPECT_CALC_EQ(s.check.m_dB1, 12 / std::sqrt(2.0));
+  // D exactly 0.7 B: B1 = D, and the D line reads "＞".
+  s.check.CalculateFrom(ShallowLayers(6), Case(6, 10 / 0.7, 6, 1.0, 12));
+  EXPECT_CALC_EQ(s.check.m_dB1, 10.0);
+  CChapterSheet sheet;
+  s.check.WriteCalcHeaving(sheet.text.get(), 5, 1, 1);
+  EXPECT_EQ(sheet.Find("＞").size(), 1u);
+  EXPECT_TRUE(sheet.Find("≤").empty());
+}
+
+// A safety factor equal to the required one passes, in the verdict and in the chapter.
+TEST(CalcHeaving, FactorEqualToTheRequiredPasses)
+{
+  CHeavingFixture s;
+  s.check.CalculateFrom(ShallowLayers(10), Case(10, 20, 5, 1.0, 15));
+  // Qu / Q = 171 / 170 lies below Mr / Md = 1.413.
+  ASSERT_LT(s.check.GetSafetyBearing(), s.check.GetSafetyMoment());
+  s.fx.Root().m_dSafetyFactor[5] = s.check.GetSafetyBearing();
+  EXPECT_TRUE(s.check.IsPassBearing());
+  EXPECT_TRUE(s.check.IsPassMoment());
+  s.fx.Root().m_dSafetyFactor[5] = s.check.GetSafetyMoment();
+  EXPECT_TRUE(s.check.IsPassMoment());
+  EXPECT_FALSE(s.check.IsPassBearing());
+  CChapterSheet sheet;
+  s.check.WriteCalcHeaving(sheet.text.get(), 5, 1, 1);
+  sheet.ExpectNoMarkup();
+  sheet.ExpectVerdict("∴O.K");
+  sheet.ExpectVerdict("∴N.G");
 }
 
 // H 12, B 10, Cu 3, γ 1.8, q 1: with L 30 Nc = 5.14 (1 + 0.2 × 10/30) = 5.483, S.F 0.728; without
@@ -184,19 +212,55 @@ TEST(CalcHeaving, LayerRules)
     double dD, dCavg, dSigma;
   };
   const Row rows[] = {
-      {"no clay below H", {Layer(6, 1.8, 2, 0), Layer(20, 1.9, 0, 30), Layer(40, 2, 10, 35, FALSE, TRUE)},
-       Case(6, 20, 6, 1, 12), FALSE, FALSE, 0, 0, 0},
-      {"clay without rock below the toe", {Layer(6, 1.8, 2, 0), Layer(20, 1.8, 3, 0, TRUE)}, Case(6, 20, 6, 1, 12),
-       TRUE, FALSE, 0, 2.0, 1.8 * 12},
-      {"H and the toe in the last layer", {Layer(3, 1.8, 1, 0), Layer(5, 1.7, 3, 0, TRUE)}, Case(6, 20, 6, 1, 12),
-       TRUE, FALSE, 0, (1 * 3 + 3 * 3) / 6.0, 1.8 * 3 + 1.7 * 9},
-      {"a sandy first layer below H", {Layer(8, 1.8, 2, 0), Layer(20, 1.8, 3, 0, TRUE), Layer(40, 2, 9, 0, 0, TRUE)},
-       Case(6, 20, 6, 1, 12), TRUE, TRUE, 14, 2.0, 1.8 * 8 + 1.8 * 4},
+      {"no clay below H",
+       {Layer(6, 1.8, 2, 0), Layer(20, 1.9, 0, 30), Layer(40, 2, 10, 35, FALSE, TRUE)},
+       Case(6, 20, 6, 1, 12),
+       FALSE,
+       FALSE,
+       0,
+       0,
+       0},
+      {"clay without rock below the toe",
+       {Layer(6, 1.8, 2, 0), Layer(20, 1.8, 3, 0, TRUE)},
+       Case(6, 20, 6, 1, 12),
+       TRUE,
+       FALSE,
+       0,
+       2.0,
+       1.8 * 12},
+      {"H and the toe in the last layer",
+       {Layer(3, 1.8, 1, 0), Layer(5, 1.7, 3, 0, TRUE)},
+       Case(6, 20, 6, 1, 12),
+       TRUE,
+       FALSE,
+       0,
+       (1 * 3 + 3 * 3) / 6.0,
+       1.8 * 3 + 1.7 * 9},
+      {"a sandy first layer below H",
+       {Layer(8, 1.8, 2, 0), Layer(20, 1.8, 3, 0, TRUE), Layer(40, 2, 9, 0, 0, TRUE)},
+       Case(6, 20, 6, 1, 12),
+       TRUE,
+       TRUE,
+       14,
+       2.0,
+       1.8 * 8 + 1.8 * 4},
       {"the shallowest of two rock layers",
-       {Layer(6, 1.8, 2, 0), Layer(16, 1.8, 3, 0, TRUE), Layer(20, 2, 9, 0, 0, TRUE), Layer(40, 2, 9, 0, 0, TRUE)},
-       Case(6, 20, 6, 1, 12), TRUE, TRUE, 10, 2.0, 1.8 * 12},
-      {"a rock layer ending above the toe", {Layer(6, 1.8, 2, 0), Layer(10, 2, 9, 0, 0, TRUE), Layer(30, 1.8, 3, 0, TRUE)},
-       Case(6, 20, 6, 1, 12), TRUE, FALSE, 0, 2.0, 1.8 * 6 + 2 * 4 + 1.8 * 2},
+       {Layer(6, 1.8, 2, 0), Layer(16, 1.8, 3, 0, TRUE), Layer(20, 2, 9, 0, 0, TRUE),
+        Layer(40, 2, 9, 0, 0, TRUE)},
+       Case(6, 20, 6, 1, 12),
+       TRUE,
+       TRUE,
+       10,
+       2.0,
+       1.8 * 12},
+      {"a rock layer ending above the toe",
+       {Layer(6, 1.8, 2, 0), Layer(10, 2, 9, 0, 0, TRUE), Layer(30, 1.8, 3, 0, TRUE)},
+       Case(6, 20, 6, 1, 12),
+       TRUE,
+       FALSE,
+       0,
+       2.0,
+       1.8 * 6 + 2 * 4 + 1.8 * 2},
   };
   for (const Row& r : rows)
   {
@@ -225,11 +289,16 @@ TEST(CalcHeaving, ReasonLines)
     const char* szLine;
   };
   const Row rows[] = {
-      {"no clay", {Layer(6, 1.8, 2, 0), Layer(20, 1.9, 0, 30)}, Case(6, 20, 6, 1, 12),
+      {"no clay",
+       {Layer(6, 1.8, 2, 0), Layer(20, 1.9, 0, 30)},
+       Case(6, 20, 6, 1, 12),
        "-굴착부가 점토질층이 아니므로 히빙검토를 할 필요가 없다."},
-      {"no rock", {Layer(6, 1.8, 2, 0), Layer(20, 1.8, 3, 0, TRUE)}, Case(6, 20, 6, 1, 12),
+      {"no rock",
+       {Layer(6, 1.8, 2, 0), Layer(20, 1.8, 3, 0, TRUE)},
+       Case(6, 20, 6, 1, 12),
        "-근입부 이후에 단단한 지반이 없으므로 히빙검토를 할 필요가 없다."},
-      {"no embedment", ShallowLayers(6), Case(6, 20, 0, 1, 6), "-근입부가 굴착저면 아래에 없어 검토를 생략한다."},
+      {"no embedment", ShallowLayers(6), Case(6, 20, 0, 1, 6),
+       "-근입부가 굴착저면 아래에 없어 검토를 생략한다."},
   };
   for (const Row& r : rows)
   {
@@ -288,9 +357,9 @@ TEST(CalcHeaving, Chapters)
       SCOPED_TRACE(H);
       CHeavingFixture s(unit);
       // Four layers above the bottom give a term list over two lines.
-      std::vector<CHeavingLayer> layers = {Layer(1, 1.7, 1, 10), Layer(2, 1.8, 1.5, 20), Layer(3, 1.8, 2, 25),
-                                           Layer(H, 1.9, 2.5, 30), Layer(H + 10, 1.8, 3, 0, TRUE),
-                                           Layer(H + 30, 2, 9, 35, FALSE, TRUE)};
+      std::vector<CHeavingLayer> layers = {
+          Layer(1, 1.7, 1, 10),   Layer(2, 1.8, 1.5, 20),         Layer(3, 1.8, 2, 25),
+          Layer(H, 1.9, 2.5, 30), Layer(H + 10, 1.8, 3, 0, TRUE), Layer(H + 30, 2, 9, 35, FALSE, TRUE)};
       s.check.CalculateFrom(layers, Case(H, 10, 6, 1.0, H + 6));
       ASSERT_TRUE(s.check.IsChecked());
       EXPECT_EQ(s.check.m_arrGamma.GetSize(), 4);
@@ -304,8 +373,7 @@ TEST(CalcHeaving, Chapters)
       EXPECT_TRUE(sheet.HasNumber(s.check.GetSafetyBearing(), 0.0005));
       EXPECT_EQ(sheet.Find("1.700×1.000").size() + sheet.Find("17.000×1.000").size(), 2u) << "γ and σ terms";
       EXPECT_EQ(sheet.Find("∴O.K").size() + sheet.Find("∴N.G").size(), 2u);
-      if (H > 10)
-        EXPECT_EQ(sheet.Find("비고려(B/L = 0)").size(), 1u);
+      EXPECT_EQ(sheet.Find("비고려(B/L = 0)").size(), H > 10 ? 1u : 0u) << "the strip value of a deep excavation";
     }
   }
 }

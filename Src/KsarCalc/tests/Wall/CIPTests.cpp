@@ -37,7 +37,10 @@ struct CCIPCase
     check.m_pCalcStd = &calc;
     cip.m_nRebarType = 1; // six bars
   }
-  void Run(double dMoment, double dShear) { check.CalculateFrom(dMoment, dShear, 0.5, cip, fx.Root().IsSI()); }
+  void Run(double dMoment, double dShear)
+  {
+    check.CalculateFrom(dMoment, dShear, 0.5, cip, fx.Root().IsSI());
+  }
 
   CCalcSection fx;
   CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
@@ -82,13 +85,24 @@ TEST(CalcCIP, HandCalculationInBothUnitSystems)
 
   // SI: the same section and areas; every stress a tenth, τca included.
   const CKsarCalcCIP& s = si.check;
-  for (auto [dSI, dCGS] : {std::pair{s.m_dWidth, c.m_dWidth}, {s.m_dDepth, c.m_dDepth}, {s.m_dK0, c.m_dK0},
-                           {s.m_dAsReq, c.m_dAsReq}, {s.m_dAs, c.m_dAs}, {s.m_dAv, c.m_dAv},
-                           {s.m_dAvReq, c.m_dAvReq}, {s.m_dK, c.m_dK}, {s.m_dJ, c.m_dJ}})
+  for (auto [dSI, dCGS] : {std::pair{s.m_dWidth, c.m_dWidth},
+                           {s.m_dDepth, c.m_dDepth},
+                           {s.m_dK0, c.m_dK0},
+                           {s.m_dAsReq, c.m_dAsReq},
+                           {s.m_dAs, c.m_dAs},
+                           {s.m_dAv, c.m_dAv},
+                           {s.m_dAvReq, c.m_dAvReq},
+                           {s.m_dK, c.m_dK},
+                           {s.m_dJ, c.m_dJ}})
     EXPECT_CALC_EQ(dSI, dCGS);
-  for (auto [dSI, dCGS] : {std::pair{s.m_dfca, c.m_dfca}, {s.m_dTauca, c.m_dTauca}, {s.m_dfsa, c.m_dfsa},
-                           {s.m_dTau, c.m_dTau}, {s.m_dTausa, c.m_dTausa}, {s.m_dTaua, c.m_dTaua},
-                           {s.m_dfc, c.m_dfc}, {s.m_dfs, c.m_dfs}})
+  for (auto [dSI, dCGS] : {std::pair{s.m_dfca, c.m_dfca},
+                           {s.m_dTauca, c.m_dTauca},
+                           {s.m_dfsa, c.m_dfsa},
+                           {s.m_dTau, c.m_dTau},
+                           {s.m_dTausa, c.m_dTausa},
+                           {s.m_dTaua, c.m_dTaua},
+                           {s.m_dfc, c.m_dfc},
+                           {s.m_dfs, c.m_dfs}})
     EXPECT_CALC_EQ(dSI, dCGS * 0.1);
   for (auto pass : {&CKsarCalcCIP::IsPassRebar, &CKsarCalcCIP::IsPassShear, &CKsarCalcCIP::IsPassShearRebar,
                     &CKsarCalcCIP::IsPassConc, &CKsarCalcCIP::IsPassSteel, &CKsarCalcCIP::IsShearRebarNeeded})
@@ -184,13 +198,24 @@ TEST(CalcCIP, EqualityFails)
     CKsarCalcCIP& c = s.check;
     switch (q)
     {
-    case 0: c.m_dAsReq = c.m_dAs; break;
-    case 1: c.m_dTau = c.m_dTaua; break;
-    case 2: c.m_dAvReq = c.m_dAv; break;
-    case 3: c.m_dfc = c.m_dfca; break;
-    default: c.m_dfs = c.m_dfsa; break;
+    case 0:
+      c.m_dAsReq = c.m_dAs;
+      break;
+    case 1:
+      c.m_dTau = c.m_dTaua;
+      break;
+    case 2:
+      c.m_dAvReq = c.m_dAv;
+      break;
+    case 3:
+      c.m_dfc = c.m_dfca;
+      break;
+    default:
+      c.m_dfs = c.m_dfsa;
+      break;
     }
-    const BOOL pass[] = {c.IsPassRebar(), c.IsPassShear(), c.IsPassShearRebar(), c.IsPassConc(), c.IsPassSteel()};
+    const BOOL pass[] = {c.IsPassRebar(), c.IsPassShear(), c.IsPassShearRebar(), c.IsPassConc(),
+                         c.IsPassSteel()};
     EXPECT_FALSE(pass[q]);
     CChapterSheet sheet;
     c.WriteCalcRebarCheckCIP(sheet.text.get(), 3, 1, 1, 1);
@@ -232,7 +257,7 @@ TEST(CalcCIP, DispatchAndChapters)
     const CKsarCalcCIP& cip = *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[0])->m_pCalcCIP;
     ASSERT_TRUE(cip.HasResult());
     // 16 per metre over a 0.5 m pile
-  EXPECT_CALC_EQ(cip.m_dMmax, 8.0 * f);
+    EXPECT_CALC_EQ(cip.m_dMmax, 8.0 * f);
     EXPECT_CALC_EQ(cip.m_dSmax, 6.0 * f);
     const BOOL bPass = cip.IsPassRebar() && cip.IsPassConc() && cip.IsPassSteel();
     CString strText;

@@ -38,7 +38,10 @@ struct CEarthWallCase
     check.m_pCalcStd = &calc;
   }
   // L 2.0 m, H 300, B 300, t1 10 mm, the default panel (fck 210, fy 3000, D16 @ 150, D13 @ 200).
-  void Run(double dLoad, const CKsarDBEarthWall& panel) { check.CalculateFrom(dLoad, 2.0, 300, 300, 10, panel, fx.Root().IsSI()); }
+  void Run(double dLoad, const CKsarDBEarthWall& panel)
+  {
+    check.CalculateFrom(dLoad, 2.0, 300, 300, 10, panel, fx.Root().IsSI());
+  }
 
   CCalcSection fx;
   CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
@@ -81,7 +84,9 @@ TEST(CalcEarthWall, HandCalculationInBothUnitSystems)
   EXPECT_CALC_EQ(s.m_dMmax, M * 10);
   EXPECT_CALC_EQ(s.m_dfca, fca * 0.1);
   EXPECT_CALC_EQ(s.m_dfsa, fsa * 0.1);
-  for (auto [dSI, dCGS] : {std::pair{s.m_dAsReq, c.m_dAsReq}, {s.m_dAs, c.m_dAs}, {s.m_dAsMin, c.m_dAsMin},
+  for (auto [dSI, dCGS] : {std::pair{s.m_dAsReq, c.m_dAsReq},
+                           {s.m_dAs, c.m_dAs},
+                           {s.m_dAsMin, c.m_dAsMin},
                            {s.m_dAsDist, c.m_dAsDist}})
     EXPECT_CALC_EQ(dSI, dCGS * 1e-4);
   EXPECT_CALC_EQ(s.m_dfc, c.m_dfc * 0.1);
@@ -176,7 +181,8 @@ TEST(CalcEarthWall, DispatchAndWallVerdict)
   CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
   calc.CalculateAll(0);
   ASSERT_EQ(calc.m_arrCalcSoilWall.GetSize(), 1);
-  const CKsarCalcEarthWall& wall = *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[0])->m_pCalcEarthWall;
+  const CKsarCalcEarthWall& wall =
+      *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[0])->m_pCalcEarthWall;
   ASSERT_TRUE(wall.HasResult());
   // the absolute pressure
   EXPECT_CALC_EQ(wall.m_dLoad, 5.0);

@@ -155,8 +155,9 @@ TEST(CalcToryoPan, EqualityFailsEverywhere)
 // 10.001 m off the bit, and 6 m again after a different depth. The wall top is at 10 m.
 TEST(CalcToryoPan, StageTableOverTheBit)
 {
-  CLaggingCase s(0, {{0.0, 1.0}, {3.0, 2.0}, {3.0, 9.0}, {4.0, 0.0}, {6.0, 4.0}, {10.0, 3.0}, {10.001, 8.0},
-                     {6.0, 4.0}});
+  CLaggingCase s(
+      0,
+      {{0.0, 1.0}, {3.0, 2.0}, {3.0, 9.0}, {4.0, 0.0}, {6.0, 4.0}, {10.0, 3.0}, {10.001, 8.0}, {6.0, 4.0}});
   s.check.CalculateAll();
   ASSERT_TRUE(s.check.HasResult());
   ASSERT_EQ(s.check.GetRowCount(), 4);
@@ -189,6 +190,21 @@ TEST(CalcToryoPan, StageTableOverTheBit)
   s.check.WriteCalcLoad(empty.text.get(), 3, 1, 2, 1);
   EXPECT_EQ(empty.Find("해석 결과가 없어 검토하지 않았습니다.").size(), 1u);
   EXPECT_TRUE(empty.Find("굴착깊이\n(m)").empty());
+}
+
+// The EXCAV model builds no stage list: the governing values without a table.
+TEST(CalcToryoPan, NoTableFromExcavResults)
+{
+  CLaggingCase s(0, {{5.0, 5.0}, {10.0, 4.0}});
+  s.fx.Site().GetSoilTDMManager(s.fx.SideIndex(), FALSE)->m_nSolver = 1;
+  s.check.CalculateAll();
+  ASSERT_TRUE(s.check.HasResult());
+  EXPECT_CALC_EQ(s.check.m_dLoad, 5.0);
+  EXPECT_EQ(s.check.GetRowCount(), 0);
+  EXPECT_EQ(s.check.m_nDesignRow, -1);
+  CChapterSheet sheet;
+  s.check.WriteCalcTable(sheet.text.get(), 3, 1, 9, 3);
+  EXPECT_TRUE(sheet.Sheet().GetCells().empty());
 }
 
 TEST(CalcToryoPan, LevelTexts)

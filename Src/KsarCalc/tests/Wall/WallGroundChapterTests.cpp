@@ -36,7 +36,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -181,7 +180,8 @@ struct CAllChapters
     slurry.WriteCalcRebarCheck(p, 3, 9, 2, 1);
 
     Title("heaving");
-    const auto layer = [](double dDepth, double dGamma, double dCohesion, double dPhi, BOOL bClay, BOOL bRock) {
+    const auto layer = [](double dDepth, double dGamma, double dCohesion, double dPhi, BOOL bClay, BOOL bRock)
+    {
       CHeavingLayer l;
       l.m_dDepth = dDepth;
       l.m_dGamma = dGamma;
@@ -225,23 +225,20 @@ std::string DumpCells(const CChapterSheet& sheet)
   std::string out;
   for (const auto& [pos, cell] : sheet.Sheet().GetCells())
   {
-    char head[64];
-    std::snprintf(head, sizeof head, "R%d C%d ", static_cast<int>(pos.first), static_cast<int>(pos.second));
-    out += head;
+    CString strLine;
     if (cell.kind == ESheetCellKind::Number)
-    {
-      char number[64];
-      std::snprintf(number, sizeof number, "number %.6f", cell.dValue);
-      out += number;
-    }
+      strLine.Format("R%d C%d number %.6f", static_cast<int>(pos.first), static_cast<int>(pos.second),
+                     cell.dValue);
     else
-      out += std::string("text ") + cell.strText.GetString();
+      strLine.Format("R%d C%d text %s", static_cast<int>(pos.first), static_cast<int>(pos.second),
+                     cell.strText.GetString());
     if (const auto colour = sheet.Colour(pos))
     {
-      char mark[32];
-      std::snprintf(mark, sizeof mark, " colour %06X", static_cast<unsigned>(*colour));
-      out += mark;
+      CString strColour;
+      strColour.Format(" colour %06X", static_cast<unsigned>(*colour));
+      strLine += strColour;
     }
+    out += strLine.GetString();
     out += "\n";
   }
   return out;
@@ -254,9 +251,9 @@ TEST(CalcWallGroundChapters, Goldens)
     SCOPED_TRACE(unit);
     CAllChapters all(unit);
     all.sheet.ExpectNoMarkup();
-    const GoldenResult result =
-        CompareWithGolden(KSAR_TEST_DATA_DIR, unit ? "wall-ground-chapters-si.dump" : "wall-ground-chapters-cgs.dump",
-                          DumpCells(all.sheet));
+    const GoldenResult result = CompareWithGolden(
+        KSAR_TEST_DATA_DIR, unit ? "wall-ground-chapters-si.dump" : "wall-ground-chapters-cgs.dump",
+        DumpCells(all.sheet));
     EXPECT_TRUE(result.bMatches) << result.strMessage;
   }
 }
@@ -264,10 +261,10 @@ TEST(CalcWallGroundChapters, Goldens)
 // The palette colour as the workbook stores it, "RRGGBB".
 std::string Hex(COLORREF colour)
 {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(colour & 0xFF),
+  CString strHex;
+  strHex.Format("%02X%02X%02X", static_cast<unsigned>(colour & 0xFF),
                 static_cast<unsigned>((colour >> 8) & 0xFF), static_cast<unsigned>((colour >> 16) & 0xFF));
-  return text;
+  return strHex.GetString();
 }
 
 TEST(CalcWallGroundChapters, SavedWorkbookReadsBack)
