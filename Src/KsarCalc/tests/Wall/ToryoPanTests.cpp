@@ -192,6 +192,30 @@ TEST(CalcToryoPan, StageTableOverTheBit)
   EXPECT_TRUE(empty.Find("굴착깊이\n(m)").empty());
 }
 
+// An allowable bending stress of 0 leaves no finite thickness: no verdict passes and the chapters
+// say so instead of printing infinities.
+TEST(CalcToryoPan, NumbersThatAreNotFinite)
+{
+  CLaggingCase s(0, {{5.0, 5.0}});
+  s.fx.Root().m_dUserTimberBending = 0;
+  s.check.CalculateAll();
+  ASSERT_TRUE(s.check.HasResult());
+  EXPECT_TRUE(s.check.IsRefused());
+  EXPECT_FALSE(s.check.IsPassThick());
+  EXPECT_FALSE(s.check.IsPassBend());
+  EXPECT_FALSE(s.check.IsPassShear());
+  EXPECT_FALSE(s.check.IsPassThick(0));
+  CChapterSheet sheet;
+  s.check.WriteCalcThick(sheet.text.get(), 3, 1, 4, 1);
+  s.check.WriteCalcStress(sheet.text.get(), 3, 1, 6, 1);
+  s.check.WriteCalcTable(sheet.text.get(), 3, 1, 9, 3);
+  sheet.ExpectNoMarkup();
+  EXPECT_EQ(sheet.Find("-계산값이 유한하지 않아 검토 불가").size(), 3u);
+  for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+    EXPECT_TRUE(cell.kind != ESheetCellKind::Number || std::isfinite(cell.dValue));
+  EXPECT_TRUE(sheet.Find("∴O.K").empty());
+}
+
 // The EXCAV model builds no stage list: the governing values without a table.
 TEST(CalcToryoPan, NoTableFromExcavResults)
 {
