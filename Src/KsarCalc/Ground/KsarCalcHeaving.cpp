@@ -3,6 +3,7 @@
 #include "Ground/KsarCalcHeaving.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Ground/SideColumn.h"
 #include "Fem/ElasticInputView.h"
 #include "Text/CalcJudge.h"
 
@@ -16,12 +17,10 @@
 #include "Site/KsarObj.h"
 #include "SoilNameTable.h"
 #include "Units/LengthUnits.h"
-#include "Values/Vector.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace
 {
@@ -84,12 +83,9 @@ void CKsarCalcHeaving::CalculateAll()
   if (!pWall || !m_pCalcStd->GetResultManager())
     return;
 
-  // The column at the side, topped at the side's ground level as the layers of the input are;
-  // else the nearest column.
-  const CVector vPos(pSide->m_vPos.x, pSide->m_vPos.y, pSide->m_vPos.z * kMPerMm);
-  const std::unique_ptr<CKsarGeologicColSec> pEnclosing =
-      pRoot->GetGeoColSecInfo(vPos, 1, pSide->m_dGroundLevel * kMPerMm);
-  const CKsarGeologicColSec* pColumn = pEnclosing ? pEnclosing.get() : pRoot->GetGeoColSecNearByPos(vPos);
+  // The column at the side (else the nearest one), topped at the side's ground.
+  const CSideColumn column = FindSideColumn(*pRoot, *pSide);
+  const CKsarGeologicColSec* pColumn = column.pColumn;
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
 
   // The layers of the input, with the kind and friction angle of the column's layer of the same

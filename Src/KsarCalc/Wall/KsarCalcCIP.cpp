@@ -44,12 +44,7 @@ void CKsarCalcCIP::ResetResults()
 void CKsarCalcCIP::CalculateAll()
 {
   ResetResults();
-  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
+  const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   double dFrom = 0, dTo = 0;
   if (!pRecord || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, dFrom, dTo))
@@ -58,7 +53,7 @@ void CKsarCalcCIP::CalculateAll()
   const double dDiameter = pRecord->m_dThick;
   const double dMoment = std::fabs(m_pCalcStd->GetSoilWallMax(kMomentColumn, 1, dFrom, dTo) * dDiameter);
   const double dShear = std::fabs(m_pCalcStd->GetSoilWallMax(kShearColumn, 1, dFrom, dTo) * dDiameter);
-  CalculateFrom(dMoment, dShear, dDiameter, *pRecord->m_pCIP, pRoot->IsSI());
+  CalculateFrom(dMoment, dShear, dDiameter, *pRecord->m_pCIP, m_pCalcStd->m_pDataStd->IsSI());
 }
 
 void CKsarCalcCIP::CalculateFrom(double dMoment, double dShear, double dDiameter, const CKsarDBCIP& cip,

@@ -44,12 +44,7 @@ void CKsarCalcEarthWall::ResetResults()
 void CKsarCalcEarthWall::CalculateAll()
 {
   ResetResults();
-  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
+  const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   double dFrom = 0, dTo = 0;
   if (!pRecord || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, dFrom, dTo))
@@ -57,7 +52,7 @@ void CKsarCalcEarthWall::CalculateAll()
   const double dLoad = std::fabs(m_pCalcStd->GetSoilWallMax(kPressureColumn, 1, dFrom, dTo));
   const CDBMatBeam& beam = *pRecord->m_pBeam;
   CalculateFrom(dLoad, pRecord->m_dSpace, beam.m_dH, beam.m_dB, beam.m_dT1, *pRecord->m_pEarthWall,
-                pRoot->IsSI());
+                m_pCalcStd->m_pDataStd->IsSI());
 }
 
 void CKsarCalcEarthWall::CalculateFrom(double dLoad, double dCtc, double dBeamH, double dBeamB,

@@ -75,16 +75,12 @@ void CKsarCalcToryoPan::ResetResults()
 void CKsarCalcToryoPan::CalculateAll()
 {
   ResetResults();
-  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
+  const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   double dFrom = 0, dTo = 0, dBitTop = 0, dBitBottom = 0;
   if (!pRecord || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, dFrom, dTo, dBitTop, dBitBottom))
     return;
+  const CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;
   double dCtc = pSide->GetCtcSidePile();
   if (dCtc == 0)
     dCtc = pWall->GetCtcSidePile(pSide->GetSidePileKey());

@@ -1,11 +1,28 @@
-// The depth range of a wall bit below the top of the wall.
+// The links of a wall-bit check and the depth range of its bit below the top of the wall.
 #include "Wall/WallBitRange.h"
+
+#include "Driver/KsarCalcStd.h"
+
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
 
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Units/LengthUnits.h"
 #include "Values/Vector.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
+
+CWallBitLinks FindWallBitLinks(const CKsarCalcStd* pCalcStd, const CString& strBitKey)
+{
+  CWallBitLinks links;
+  const CKsarDataStd* pRoot = pCalcStd ? pCalcStd->m_pDataStd : nullptr;
+  links.pSite = pRoot ? pRoot->GetTempObj(pCalcStd->m_nSite) : nullptr;
+  links.pSide = links.pSite ? links.pSite->GetAnalysisSoilInfoByAna(pCalcStd->m_nSection) : nullptr;
+  links.pWall = links.pSide ? links.pSite->GetRetainingWall(links.pSide->GetGUID()) : nullptr;
+  links.pRecord = links.pWall ? links.pWall->GetDBDataBit(strBitKey) : nullptr;
+  return links;
+}
 
 BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
                           const CString& strBitKey, double& dFrom, double& dTo)
