@@ -231,6 +231,11 @@ TEST(CalcSheetPile, WallVerdict)
     EXPECT_EQ(s.calc.IsStressSoilWall(strText, 0), bPass ? 1 : 0);
     EXPECT_EQ(strText, bPass ? "SheetPile    O.K" : "SheetPile    N.G");
   }
+  // Before a run there is no wall-bit dispatcher: no verdict.
+  CSheetPileCase unrun;
+  CString strUnrun = "unchanged";
+  EXPECT_EQ(unrun.calc.IsStressSoilWall(strUnrun, 0), 0);
+  EXPECT_EQ(strUnrun, "unchanged");
   CSheetPileCase scw;
   scw.Record().m_nWallKind = CKsarCalcSoilWall::kSCW;
   scw.calc.CalculateAll(0);
