@@ -7,6 +7,7 @@
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcWale.h"
 #include "Ground/KsarCalcBoiling.h"
+#include "Ground/KsarCalcHeaving.h"
 #include "Ground/KsarCalcSettle.h"
 #include "Wall/KsarCalcSoilWall.h"
 
@@ -37,6 +38,7 @@ CKsarCalcStd::CKsarCalcStd()
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
+  m_pCalcHeaving = std::make_unique<CKsarCalcHeaving>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -50,6 +52,7 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
+  m_pCalcHeaving = std::make_unique<CKsarCalcHeaving>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -65,6 +68,7 @@ CKsarCalcStd::~CKsarCalcStd()
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcSettle->ResetResults();
   m_pCalcBoiling->ResetResults();
+  m_pCalcHeaving->ResetResults();
   ClearWaleLoad();
 }
 
@@ -156,6 +160,7 @@ void CKsarCalcStd::ResetResults()
   m_pCalcDanmyeon->ResetResults();
   m_pCalcSettle->ResetResults();
   m_pCalcBoiling->ResetResults();
+  m_pCalcHeaving->ResetResults();
   ClearWaleLoad();
 }
 
@@ -274,5 +279,6 @@ void CKsarCalcStd::RunMidPileChecks(CRun& /*run*/) {}
 // Step 14: heaving, boiling and the summary's check of the data.
 void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/)
 {
+  m_pCalcHeaving->CalculateAll();
   m_pCalcBoiling->CalculateAll();
 }

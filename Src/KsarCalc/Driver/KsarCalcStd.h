@@ -16,7 +16,9 @@
 class CKsarAnalysisSoilInfo;
 class CKsarCalcDanmyeon;
 class CKsarCalcBoiling;
+class CKsarCalcHeaving;
 class CKsarCalcSettle;
+class CConcBasic;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -100,6 +102,9 @@ public:
   // first appear from the top: of the bits of one type the one with the largest moment over its
   // own depth range (a later bit on equal moments).
   void GetSortBitKeyArrayByOutput(CStringArray& arrKey) const;
+  // The rebar text of a concrete section: its main bars and, when it has any, "+" and its second
+  // bars ("D25@125+D13@200"); letter H with bHighStrength. Empty for no section.
+  CString GetStringUseRebar(const CConcBasic* pSection, int bHighStrength) const;
   // Stand indices (in order of depth) of the section's rakers whose raker type has the block
   // setting nBlockSetting; the list is left as it is without a result manager.
   void GetSingleLayerRakerBlock(LONG nBlockSetting, CDoubleArray& arrStand) const;
@@ -108,6 +113,13 @@ public:
   // Largest wall displacement of stage nStep against the allowable of the project's option; 0 and
   // no text with the option "검토안함" or when the stage has no result.
   int IsDisSoilWall(CString& strText, LONG nStep) const;
+  // The wall's check (nSidePile 0): the first governing bit's check of the top bit's wall type
+  // judged by its chapters' rules, "토류판    O.K", "토류벽    N.G", "C.I.P    O.K",
+  // "SheetPile    N.G" and the like; other wall types, a side pile, no dispatcher or no result
+  // manager: 0 and the text unchanged.
+  int IsStressSoilWall(CString& strText, LONG nSidePile) const;
+  // The settlement check's verdict: kind 0 the angular distortion, 1 the settlement.
+  int IsCheckSettle(CString& strText, LONG nKind) const;
   int IsSoilWallShear(CString& strText, LONG nValue) const;
   int IsSoilWallBending(CString& strText, LONG nValue) const;
   int IsShearSidePile(CString& strText, LONG nValue) const;
@@ -133,6 +145,7 @@ public:
   CObArray m_arrCalcWale;                      // wales as continuous beams, owned
   CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
   std::unique_ptr<CKsarCalcSettle> m_pCalcSettle; // the settlement check
+  std::unique_ptr<CKsarCalcHeaving> m_pCalcHeaving; // the heaving check
   CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
   CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned
   CPelmoOptionStd* m_pDrawOptionStd = nullptr; // option of the writers' drawings; not owned

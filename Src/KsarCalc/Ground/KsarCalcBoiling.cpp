@@ -3,6 +3,7 @@
 #include "Ground/KsarCalcBoiling.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Ground/SideColumn.h"
 #include "Fem/ElasticInputView.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
@@ -16,10 +17,8 @@
 #include "Site/KsarObj.h"
 #include "SoilNameTable.h"
 #include "Units/LengthUnits.h"
-#include "Values/Vector.h"
 
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -65,12 +64,9 @@ void CKsarCalcBoiling::CalculateAll()
     return;
   }
 
-  // The column at the side, topped at the side's ground level so that its depths are measured from
-  // the same ground as the excavation depth; else the nearest column.
-  const CVector vPos(pSide->m_vPos.x, pSide->m_vPos.y, pSide->m_vPos.z * kMPerMm);
-  const std::unique_ptr<CKsarGeologicColSec> pEnclosing =
-      pRoot->GetGeoColSecInfo(vPos, 1, pSide->m_dGroundLevel * kMPerMm);
-  const CKsarGeologicColSec* pColumn = pEnclosing ? pEnclosing.get() : pRoot->GetGeoColSecNearByPos(vPos);
+  // The column at the side (else the nearest one), topped at the side's ground.
+  const CSideColumn column = FindSideColumn(*pRoot, *pSide);
+  const CKsarGeologicColSec* pColumn = column.pColumn;
   const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
   if (!pBoring)
     return;

@@ -39,18 +39,14 @@ void CKsarCalcSCW::ResetResults()
 void CKsarCalcSCW::CalculateAll()
 {
   ResetResults();
-  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
+  const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
   double dFrom = 0, dTo = 0;
   if (!pRecord || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, dFrom, dTo))
     return;
   const double dWmax = m_pCalcStd->GetSoilWallMax(kPressureColumn, 1, dFrom, dTo);
   CalculateFrom(dWmax, pRecord->m_dThick, pRecord->m_dSpace, pRecord->m_pStressBeam->m_dH,
-                pRecord->m_pStressBeam->m_dB, pRoot->IsSI());
+                pRecord->m_pStressBeam->m_dB, m_pCalcStd->m_pDataStd->IsSI());
 }
 
 void CKsarCalcSCW::CalculateFrom(double dWmax, double dDiameter, double dSpacing, double dBeamH, double dBeamB, BOOL bSI)

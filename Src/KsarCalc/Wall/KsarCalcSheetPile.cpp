@@ -48,27 +48,19 @@ void CKsarCalcSheetPile::ResetResults()
 
 const CDBMatSheetPile* CKsarCalcSheetPile::FindSection() const
 {
-  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
+  const CKsarDBRetainingWall* pRecord = FindWallBitLinks(m_pCalcStd, m_strBitKey).pRecord;
   return pRecord ? pRecord->m_pSheetPile.get() : nullptr;
 }
 
 void CKsarCalcSheetPile::CalculateAll()
 {
   ResetResults();
-  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CDBMatSheetPile* pPile = FindSection();
+  const auto [pSite, pSide, pWall, pRecord] = FindWallBitLinks(m_pCalcStd, m_strBitKey);
+  const CDBMatSheetPile* pPile = pRecord ? pRecord->m_pSheetPile.get() : nullptr;
   if (!pPile || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection) || !m_pCalcStd->GetResultManager() ||
       !GetWallBitDepthRange(*pWall, *pSide, m_strBitKey, m_dFrom, m_dTo))
     return;
+  const CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;
   m_bResult = TRUE;
   m_bSI = pRoot->IsSI();
 

@@ -8,6 +8,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Text/CalcUnitTexts.h"
 #include "Text/NoResultLine.h"
+#include "Wall/WallBitRange.h"
 
 #include "ObjectContainers.h"
 
@@ -73,14 +74,12 @@ void CKsarCalcSlurryWall::ResetResults()
 void CKsarCalcSlurryWall::CalculateAll()
 {
   ResetResults();
-  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide =
-      pSite ? pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
-  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
-  const CKsarDBRetainingWall* pRecord = pWall ? pWall->GetDBDataBit(m_strBitKey) : nullptr;
+  const CWallBitLinks links = FindWallBitLinks(m_pCalcStd, m_strBitKey);
+  const CKsarAnalysisSoilInfo* pSide = links.pSide;
+  const CKsarDBRetainingWall* pRecord = links.pRecord;
   if (!pRecord || !m_pCalcStd->GetResultManager())
     return;
+  CKsarDataStd* pRoot = m_pCalcStd->m_pDataStd;
   const CKsarDBSlurryWall& slurry = *pRecord->m_pSlurryWall;
   m_bResult = TRUE;
   if (!(pRecord->m_dThick > 0) || !(slurry.m_dMainCtc > 0))

@@ -2,9 +2,12 @@
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Wall/KsarCalcCIP.h"
+#include "Wall/KsarCalcEarthWall.h"
 #include "Wall/KsarCalcSCW.h"
 #include "Wall/KsarCalcSheetPile.h"
 #include "Wall/KsarCalcSlurryWall.h"
+#include "Wall/KsarCalcToryoPan.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
@@ -13,7 +16,9 @@
 #include "Wall/KsarRetainingWall.h"
 
 CKsarCalcSoilWall::CKsarCalcSoilWall()
-    : m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()), m_pCalcSCW(std::make_unique<CKsarCalcSCW>()),
+    : m_pCalcToryoPan(std::make_unique<CKsarCalcToryoPan>()),
+      m_pCalcEarthWall(std::make_unique<CKsarCalcEarthWall>()), m_pCalcCIP(std::make_unique<CKsarCalcCIP>()),
+      m_pCalcSheetPile(std::make_unique<CKsarCalcSheetPile>()), m_pCalcSCW(std::make_unique<CKsarCalcSCW>()),
       m_pCalcSlurryWall(std::make_unique<CKsarCalcSlurryWall>())
 {
 }
@@ -23,6 +28,9 @@ CKsarCalcSoilWall::~CKsarCalcSoilWall() = default;
 void CKsarCalcSoilWall::ResetResults()
 {
   m_nWallType = -1;
+  m_pCalcToryoPan->ResetResults();
+  m_pCalcEarthWall->ResetResults();
+  m_pCalcCIP->ResetResults();
   m_pCalcSheetPile->ResetResults();
   m_pCalcSCW->ResetResults();
   m_pCalcSlurryWall->ResetResults();
@@ -31,18 +39,19 @@ void CKsarCalcSoilWall::ResetResults()
 void CKsarCalcSoilWall::CalculateAll()
 {
   ResetResults();
-  m_pCalcSlurryWall->m_pCalcStd = m_pCalcStd;
-  m_pCalcSlurryWall->m_strBitKey = m_strBitKey;
-  m_pCalcSlurryWall->m_nSideValue = m_nSideValue;
-  m_pCalcSlurryWall->m_nBitOrder = m_nBitOrder;
-  m_pCalcSCW->m_pCalcStd = m_pCalcStd;
-  m_pCalcSCW->m_strBitKey = m_strBitKey;
-  m_pCalcSCW->m_nSideValue = m_nSideValue;
-  m_pCalcSCW->m_nBitOrder = m_nBitOrder;
-  m_pCalcSheetPile->m_pCalcStd = m_pCalcStd;
-  m_pCalcSheetPile->m_strBitKey = m_strBitKey;
-  m_pCalcSheetPile->m_nSideValue = m_nSideValue;
-  m_pCalcSheetPile->m_nBitOrder = m_nBitOrder;
+  const auto fill = [this](auto& check)
+  {
+    check.m_pCalcStd = m_pCalcStd;
+    check.m_strBitKey = m_strBitKey;
+    check.m_nSideValue = m_nSideValue;
+    check.m_nBitOrder = m_nBitOrder;
+  };
+  fill(*m_pCalcToryoPan);
+  fill(*m_pCalcEarthWall);
+  fill(*m_pCalcCIP);
+  fill(*m_pCalcSlurryWall);
+  fill(*m_pCalcSCW);
+  fill(*m_pCalcSheetPile);
 
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
@@ -54,6 +63,15 @@ void CKsarCalcSoilWall::CalculateAll()
   m_nWallType = pRecord->m_nWallKind;
   switch (m_nWallType)
   {
+  case kTimberLagging:
+    m_pCalcToryoPan->CalculateAll();
+    break;
+  case kEarthWall:
+    m_pCalcEarthWall->CalculateAll();
+    break;
+  case kCIP:
+    m_pCalcCIP->CalculateAll();
+    break;
   case kSlurryWall:
     m_pCalcSlurryWall->CalculateAll();
     break;
@@ -65,5 +83,23 @@ void CKsarCalcSoilWall::CalculateAll()
     break;
   default:
     break; // shotcrete has no check
+  }
+}
+
+BOOL CKsarCalcSoilWall::IsPassStress() const
+{
+  switch (m_nWallType)
+  {
+  case kTimberLagging:
+    return m_pCalcToryoPan->IsPassThick() && m_pCalcToryoPan->IsPassBend() && m_pCalcToryoPan->IsPassShear();
+  case kEarthWall:
+    return m_pCalcEarthWall->IsPassRebar() && m_pCalcEarthWall->IsPassConc() &&
+           m_pCalcEarthWall->IsPassSteel();
+  case kCIP:
+    return m_pCalcCIP->IsPassRebar() && m_pCalcCIP->IsPassConc() && m_pCalcCIP->IsPassSteel();
+  case kSheetPile:
+    return m_pCalcSheetPile->IsPassBending() && m_pCalcSheetPile->IsPassShear();
+  default:
+    return FALSE;
   }
 }

@@ -8,10 +8,13 @@
 
 #include <memory>
 
+class CKsarCalcCIP;
+class CKsarCalcEarthWall;
 class CKsarCalcSCW;
 class CKsarCalcSheetPile;
 class CKsarCalcSlurryWall;
 class CKsarCalcStd;
+class CKsarCalcToryoPan;
 
 class CKsarCalcSoilWall : public CObject
 {
@@ -36,6 +39,10 @@ public:
   void ResetResults();
   // The wall type of the last run, -1 without a record.
   LONG GetWallType() const { return m_nWallType; }
+  // Whether the check of the last run's wall type passes every quantity the wall's verdict judges
+  // (lagging: thickness, bending, shear; earth wall and CIP: main rebar, concrete, rebar stress;
+  // sheet pile: bending, shear). FALSE for a type without a verdict or without a result.
+  BOOL IsPassStress() const;
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owner, not owned
   LONG m_nSection = 0;
@@ -44,6 +51,9 @@ public:
   LONG m_nSide = 0;     // complement of the owner's side flag
   LONG m_nBitOrder = 0; // position among the governing bits
   CString m_strBitKey;
+  std::unique_ptr<CKsarCalcToryoPan> m_pCalcToryoPan;
+  std::unique_ptr<CKsarCalcEarthWall> m_pCalcEarthWall;
+  std::unique_ptr<CKsarCalcCIP> m_pCalcCIP;
   std::unique_ptr<CKsarCalcSheetPile> m_pCalcSheetPile;
   std::unique_ptr<CKsarCalcSCW> m_pCalcSCW;
   std::unique_ptr<CKsarCalcSlurryWall> m_pCalcSlurryWall;

@@ -1,5 +1,11 @@
-// The depth range of a wall bit below the top of the wall.
+// The links of a wall-bit check and the depth range of its bit below the top of the wall.
 #include "Wall/WallBitRange.h"
+
+#include "Driver/KsarCalcStd.h"
+
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
 
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Units/LengthUnits.h"
@@ -7,8 +13,27 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 
+CWallBitLinks FindWallBitLinks(const CKsarCalcStd* pCalcStd, const CString& strBitKey)
+{
+  CWallBitLinks links;
+  const CKsarDataStd* pRoot = pCalcStd ? pCalcStd->m_pDataStd : nullptr;
+  links.pSite = pRoot ? pRoot->GetTempObj(pCalcStd->m_nSite) : nullptr;
+  links.pSide = links.pSite ? links.pSite->GetAnalysisSoilInfoByAna(pCalcStd->m_nSection) : nullptr;
+  links.pWall = links.pSide ? links.pSite->GetRetainingWall(links.pSide->GetGUID()) : nullptr;
+  links.pRecord = links.pWall ? links.pWall->GetDBDataBit(strBitKey) : nullptr;
+  return links;
+}
+
 BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
                           const CString& strBitKey, double& dFrom, double& dTo)
+{
+  double dTopEL = 0, dBottomEL = 0;
+  return GetWallBitDepthRange(wall, side, strBitKey, dFrom, dTo, dTopEL, dBottomEL);
+}
+
+BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                          const CString& strBitKey, double& dFrom, double& dTo, double& dTopEL,
+                          double& dBottomEL)
 {
   const double dStation = side.m_dDistOnWall * kMPerMm;
   const CKsarRetainingWallBit* pBit = wall.GetBit(strBitKey);
@@ -19,5 +44,7 @@ BOOL GetWallBitDepthRange(const CKsarRetainingWall& wall, const CKsarAnalysisSoi
     return FALSE;
   dFrom = vWallTop.z - vTop.z;
   dTo = vWallTop.z - vBottom.z;
+  dTopEL = vTop.z;
+  dBottomEL = vBottom.z;
   return TRUE;
 }

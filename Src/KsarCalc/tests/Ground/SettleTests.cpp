@@ -110,6 +110,13 @@ TEST(CalcSettle, VerdictsAgreeAtEquality)
     text = "unchanged";
     EXPECT_EQ(s.Settle().IsCheckSettle(text, 2), 0);
     EXPECT_EQ(text, "unchanged");
+    // The driver's verdict is the check's.
+    for (LONG nKind : {0, 1, 2})
+    {
+      CString strCheck = "unchanged", strDriver = "unchanged";
+      EXPECT_EQ(s.calc.IsCheckSettle(strDriver, nKind), s.Settle().IsCheckSettle(strCheck, nKind));
+      EXPECT_EQ(strDriver, strCheck);
+    }
     CChapterSheet sheet;
     s.Settle().WriteCalcSettle(sheet.text.get(), 1, 1, 1);
     sheet.ExpectNoMarkup();

@@ -1,6 +1,6 @@
 // The chapters of the wall and ground checks in one workbook, saved as .xlsx: the verdict cells
 // hold "∴O.K" / "∴N.G" in their colours, numbers are numeric cells and no cell shows mark-up.
-// With KSAR_CALC_OUT set the workbook is kept there as wall-ground-chapters.xlsx.
+// With KSAR_CALC_OUT set the workbook is kept there as diaphragm-settlement-chapters.xlsx.
 #include "Ground/KsarCalcSettle.h"
 #include "Wall/KsarCalcSlurryWall.h"
 
@@ -101,9 +101,9 @@ TEST(CalcChapterWorkbook, SavedChaptersReadBack)
   EXPECT_EQ(sheet.Find("1/250").size(), 2u);
 
   TempDir dir;
-  std::string path = dir.File("wall-ground-chapters.xlsx");
+  std::string path = dir.File("diaphragm-settlement-chapters.xlsx");
   if (const char* out = std::getenv("KSAR_CALC_OUT"); out && *out)
-    path = (std::filesystem::path(out) / "wall-ground-chapters.xlsx").string();
+    path = (std::filesystem::path(out) / "diaphragm-settlement-chapters.xlsx").string();
   try
   {
     const CString saved = sheet.xl.SaveAs(CString(path.c_str()));

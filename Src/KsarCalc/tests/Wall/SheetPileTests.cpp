@@ -213,4 +213,35 @@ TEST(CalcSheetPile, DispatchedByItsWallType)
   EXPECT_CALC_EQ(dispatcher.m_pCalcSheetPile->m_dMmax, 10.0);
 }
 
+// The dispatcher runs the sheet-pile check; the wall verdict reads its two stresses. A wall type
+// without a verdict (soil-cement) gives none.
+TEST(CalcSheetPile, WallVerdict)
+{
+  for (double dMoment : {10.0, 60.0})
+  {
+    SCOPED_TRACE(dMoment);
+    CSheetPileCase s(0, dMoment);
+    s.calc.CalculateAll(0);
+    ASSERT_EQ(s.calc.m_arrCalcSoilWall.GetSize(), 1);
+    const CKsarCalcSheetPile& pile =
+        *static_cast<const CKsarCalcSoilWall*>(s.calc.m_arrCalcSoilWall[0])->m_pCalcSheetPile;
+    const BOOL bPass = pile.IsPassBending() && pile.IsPassShear();
+    EXPECT_EQ(bPass, dMoment == 10.0);
+    CString strText;
+    EXPECT_EQ(s.calc.IsStressSoilWall(strText, 0), bPass ? 1 : 0);
+    EXPECT_EQ(strText, bPass ? "SheetPile    O.K" : "SheetPile    N.G");
+  }
+  // Before a run there is no wall-bit dispatcher: no verdict.
+  CSheetPileCase unrun;
+  CString strUnrun = "unchanged";
+  EXPECT_EQ(unrun.calc.IsStressSoilWall(strUnrun, 0), 0);
+  EXPECT_EQ(strUnrun, "unchanged");
+  CSheetPileCase scw;
+  scw.Record().m_nWallKind = CKsarCalcSoilWall::kSCW;
+  scw.calc.CalculateAll(0);
+  CString strText = "unchanged";
+  EXPECT_EQ(scw.calc.IsStressSoilWall(strText, 0), 0);
+  EXPECT_EQ(strText, "unchanged");
+}
+
 } // namespace

@@ -1,0 +1,46 @@
+// The driver's verdict on the wall itself: the check of the first governing wall bit, judged by
+// the rules of its chapters.
+#include "Driver/KsarCalcStd.h"
+
+#include "Wall/KsarCalcSoilWall.h"
+
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
+
+int CKsarCalcStd::IsStressSoilWall(CString& strText, LONG nSidePile) const
+{
+  // The side-pile verdict comes with the side-pile check.
+  if (nSidePile != 0 || !GetResultManager() || m_arrCalcSoilWall.GetSize() == 0)
+    return 0;
+  const CKsarObj* pSite = m_pDataStd->GetTempObj(m_nSite);
+  const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
+  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
+  const CKsarDBRetainingWall* pTop = pWall ? pWall->GetDBDataBit(pWall->GetBitKeyOfTopElev()) : nullptr;
+  if (!pTop)
+    return 0;
+  const char* szName = nullptr;
+  switch (pTop->m_nWallKind)
+  {
+  case CKsarCalcSoilWall::kTimberLagging:
+    szName = "토류판";
+    break;
+  case CKsarCalcSoilWall::kEarthWall:
+    szName = "토류벽";
+    break;
+  case CKsarCalcSoilWall::kCIP:
+    szName = "C.I.P";
+    break;
+  case CKsarCalcSoilWall::kSheetPile:
+    szName = "SheetPile";
+    break;
+  default:
+    return 0;
+  }
+  const auto& first = *static_cast<const CKsarCalcSoilWall*>(m_arrCalcSoilWall[0]);
+  const BOOL bPass = first.GetWallType() == pTop->m_nWallKind && first.IsPassStress();
+  strText.Format("%s    %s", szName, bPass ? "O.K" : "N.G");
+  return bPass ? 1 : 0;
+}
