@@ -3,6 +3,7 @@
 #include "Support/KsarCalcDanmyeon.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcTieCable.h"
@@ -37,7 +38,7 @@ LONG StandType(EDanmyunStandType type)
 } // namespace
 
 CKsarCalcDanmyeon::CKsarCalcDanmyeon()
-    : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
+    : m_pCalcAnchor(std::make_unique<CKsarCalcAnchor>()), m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
       m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
 {
 }
@@ -55,6 +56,7 @@ CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
 void CKsarCalcDanmyeon::ResetResults()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
+  m_pCalcAnchor->ResetResults();
   m_pCalcRockBolt->ResetResults();
   m_pCalcTieCable->ResetResults();
   m_nWaleLoadCount = 0;
@@ -192,18 +194,33 @@ void CKsarCalcDanmyeon::SetStrutCalc()
 
 void CKsarCalcDanmyeon::SetAnchorCalc()
 {
+  CKsarCalcAnchor& check = *m_pCalcAnchor;
+  check.m_pCalcStd = m_pCalcStd;
+  check.m_arrSoilInfoGuid.RemoveAll();
+  check.m_arrStepKey.RemoveAll();
+  check.m_arrAnchorKey.RemoveAll();
+  check.m_arrStandIndex.RemoveAll();
   CSide side;
-  if (!FindSide(side))
-    return;
-  const LONG nType = StandType(EDanmyunStandType::EarthAnchor);
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  if (FindSide(side))
   {
-    CKsarSppStep* pStep = nullptr;
-    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-    const CKsarEarthAnchor* pAnchor = pStand ? pStep->GetDataEarthAnchor(pStand->GetKey()) : nullptr;
-    if (pAnchor)
+    const LONG nType = StandType(EDanmyunStandType::EarthAnchor);
+    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+    {
+      CKsarSppStep* pStep = nullptr;
+      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+      const CKsarEarthAnchor* pAnchor = pStand ? pStep->GetDataEarthAnchor(pStand->GetKey()) : nullptr;
+      if (!pAnchor)
+        continue;
+      check.m_arrSoilInfoGuid.Add(side.strWallKey);
+      check.m_arrStepKey.Add(pStand->GetStepKey());
+      check.m_arrAnchorKey.Add(pStand->GetKey());
+      check.m_arrStandIndex.Add(std::round(side.arrDigging[i].x));
+      check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
       AddWaleLoad(pStep->GetWale(pAnchor->GetKeyDataWale()));
+    }
   }
+  // The check always runs: without anchors it holds empty lists.
+  check.CalculateAll();
 }
 
 void CKsarCalcDanmyeon::SetRakerCalc()

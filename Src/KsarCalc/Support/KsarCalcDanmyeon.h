@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CKsarCalcAnchor;
 class CKsarCalcRockBolt;
 class CKsarCalcStd;
 class CKsarCalcStrut;
@@ -50,6 +51,7 @@ public:
   LONG m_nSite = 0;
   LONG m_nWaleLoadCount = 0; // wale-load records of this run; the next record's ordinal
   CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
+  std::unique_ptr<CKsarCalcAnchor> m_pCalcAnchor;     // every earth-anchor level
   std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
   std::unique_ptr<CKsarCalcTieCable> m_pCalcTieCable; // every tie-cable level
 
