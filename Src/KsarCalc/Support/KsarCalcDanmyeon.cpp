@@ -4,6 +4,7 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Support/KsarCalcAnchor.h"
+#include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcTieCable.h"
@@ -35,6 +36,19 @@ LONG StandType(EDanmyunStandType type)
 {
   return static_cast<LONG>(type);
 }
+
+// The catalogue type of the stand's member of each kind; -1 without the member.
+LONG StrutTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
+{
+  const CKsarStrut* p = step.GetDataStrut(stand.GetKey());
+  return p ? p->GetIdxDB() : -1;
+}
+
+LONG RakerTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
+{
+  const CKsarRaker* p = step.GetDataRaker(stand.GetKey());
+  return p ? p->GetIdxDB() : -1;
+}
 } // namespace
 
 CKsarCalcDanmyeon::CKsarCalcDanmyeon()
@@ -46,6 +60,7 @@ CKsarCalcDanmyeon::CKsarCalcDanmyeon()
 CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
+  DeleteObArrayEntries(m_arrCalcRaker);
 }
 
 CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
@@ -53,9 +68,15 @@ CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
   return i >= 0 && i < GetStrutCalcSize() ? static_cast<CKsarCalcStrut*>(m_arrCalcStrut[i]) : nullptr;
 }
 
+CKsarCalcRaker* CKsarCalcDanmyeon::GetRakerCalc(LONG i) const
+{
+  return i >= 0 && i < GetRakerCalcSize() ? static_cast<CKsarCalcRaker*>(m_arrCalcRaker[i]) : nullptr;
+}
+
 void CKsarCalcDanmyeon::ResetResults()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
+  DeleteObArrayEntries(m_arrCalcRaker);
   m_pCalcAnchor->ResetResults();
   m_pCalcRockBolt->ResetResults();
   m_pCalcTieCable->ResetResults();
@@ -156,40 +177,52 @@ void CKsarCalcDanmyeon::SetStrutCalc()
     AddWaleLoad(FindPairWale(*side.pSite, *pStep, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()));
   }
 
+  for (const CGoverning& g : FindGoverning(side, nType, arrType, StrutTypeOf, &CKsarCalcStd::GetStrutAxialForce))
+  {
+    auto* pCheck = new CKsarCalcStrut;
+    m_arrCalcStrut.Add(pCheck);
+    if (!g.pStand)
+      continue;
+    pCheck->m_pCalcStd = m_pCalcStd;
+    pCheck->m_strWallKey = side.strWallKey;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strStrutKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
+    pCheck->CalculateAll();
+  }
+}
+
+std::vector<CKsarCalcDanmyeon::CGoverning>
+CKsarCalcDanmyeon::FindGoverning(const CSide& side, LONG nStandType, const std::vector<LONG>& arrType,
+                                 LONG (*pfnType)(const CKsarSppStep&, const CKsarDanmyunStand&),
+                                 double (CKsarCalcStd::*pfnForce)(LONG) const) const
+{
   // Each type is checked at the analysed wall's stand of the largest force (the first on equal
   // forces). Stands of the other wall have no force of this wall's analysis.
+  std::vector<CGoverning> arrGoverning;
   for (const LONG nIdxDB : arrType)
   {
-    const CKsarDanmyunStand* pGoverning = nullptr;
-    LONG nGoverning = -1;
+    CGoverning g;
+    g.nIdxDB = nIdxDB;
     double dMax = 0;
     for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
     {
       CKsarSppStep* pStep = nullptr;
-      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-      const CKsarStrut* pStrut = pStand ? pStep->GetDataStrut(pStand->GetKey()) : nullptr;
-      if (!pStrut || pStrut->GetIdxDB() != nIdxDB)
+      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nStandType, pStep);
+      if (!pStand || pfnType(*pStep, *pStand) != nIdxDB)
         continue;
       const LONG nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
-      const double dForce = std::fabs(m_pCalcStd->GetStrutAxialForce(nStand));
-      if (!pGoverning || dForce > dMax)
+      const double dForce = std::fabs((m_pCalcStd->*pfnForce)(nStand));
+      if (!g.pStand || dForce > dMax)
       {
-        pGoverning = pStand;
-        nGoverning = nStand;
+        g.pStand = pStand;
+        g.nStand = nStand;
         dMax = dForce;
       }
     }
-    auto* pCheck = new CKsarCalcStrut;
-    m_arrCalcStrut.Add(pCheck);
-    if (!pGoverning)
-      continue;
-    pCheck->m_pCalcStd = m_pCalcStd;
-    pCheck->m_strWallKey = side.strWallKey;
-    pCheck->m_strStepKey = pGoverning->GetStepKey();
-    pCheck->m_strStrutKey = pGoverning->GetKey();
-    pCheck->m_nStand = nGoverning;
-    pCheck->CalculateAll();
+    arrGoverning.push_back(g);
   }
+  return arrGoverning;
 }
 
 void CKsarCalcDanmyeon::SetAnchorCalc()
@@ -225,17 +258,35 @@ void CKsarCalcDanmyeon::SetAnchorCalc()
 
 void CKsarCalcDanmyeon::SetRakerCalc()
 {
+  DeleteObArrayEntries(m_arrCalcRaker);
   CSide side;
   if (!FindSide(side))
     return;
   const LONG nType = StandType(EDanmyunStandType::Raker);
+  std::vector<LONG> arrType;
   for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
   {
     CKsarSppStep* pStep = nullptr;
     const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
     const CKsarRaker* pRaker = pStand ? pStep->GetDataRaker(pStand->GetKey()) : nullptr;
-    if (pRaker)
-      AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
+    if (!pRaker)
+      continue;
+    if (std::find(arrType.begin(), arrType.end(), pRaker->GetIdxDB()) == arrType.end())
+      arrType.push_back(pRaker->GetIdxDB());
+    AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
+  }
+  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
+  {
+    auto* pCheck = new CKsarCalcRaker;
+    m_arrCalcRaker.Add(pCheck);
+    if (!g.pStand)
+      continue;
+    pCheck->m_pCalcStd = m_pCalcStd;
+    pCheck->m_strSoilInfoKey = side.strWallKey;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strRakerKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
+    pCheck->CalculateAll();
   }
 }
 

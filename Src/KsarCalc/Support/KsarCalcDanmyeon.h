@@ -11,8 +11,10 @@
 #include "Arrays/DPointArray.h"
 
 #include <memory>
+#include <vector>
 
 class CKsarCalcAnchor;
+class CKsarCalcRaker;
 class CKsarCalcRockBolt;
 class CKsarCalcStd;
 class CKsarCalcStrut;
@@ -44,6 +46,8 @@ public:
 
   CKsarCalcStrut* GetStrutCalc(LONG i) const;
   LONG GetStrutCalcSize() const { return static_cast<LONG>(m_arrCalcStrut.GetSize()); }
+  CKsarCalcRaker* GetRakerCalc(LONG i) const;
+  LONG GetRakerCalcSize() const { return static_cast<LONG>(m_arrCalcRaker.GetSize()); }
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owner; not owned
   LONG m_nSection = 0;
@@ -52,6 +56,7 @@ public:
   LONG m_nWaleLoadCount = 0; // wale-load records of this run; the next record's ordinal
   CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
   std::unique_ptr<CKsarCalcAnchor> m_pCalcAnchor;     // every earth-anchor level
+  CObArray m_arrCalcRaker;                            // CKsarCalcRaker*, one per raker type, owned
   std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
   std::unique_ptr<CKsarCalcTieCable> m_pCalcTieCable; // every tie-cable level
 
@@ -72,6 +77,18 @@ private:
   // site's first or second.
   static CKsarWale* FindPairWale(const CKsarObj& site, const CKsarSppStep& step, const CString& strWale1,
                                  const CString& strWale2);
+  // The governing stand of each catalogue type of a kind: the analysed wall's stand of the kind
+  // whose member has the type and the largest absolute force (the first on equal forces); null
+  // when none is found. pfnType gives a stand's member type, -1 without the member.
+  struct CGoverning
+  {
+    LONG nIdxDB = 0;
+    const CKsarDanmyunStand* pStand = nullptr;
+    LONG nStand = -1;
+  };
+  std::vector<CGoverning> FindGoverning(const CSide& side, LONG nStandType, const std::vector<LONG>& arrType,
+                                        LONG (*pfnType)(const CKsarSppStep&, const CKsarDanmyunStand&),
+                                        double (CKsarCalcStd::*pfnForce)(LONG) const) const;
   // Appends a wale-load record for the wale, when there is one.
   void AddWaleLoad(const CKsarWale* pWale);
 };
