@@ -5,6 +5,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcRaker.h"
+#include "Support/KsarCalcRakerBlock.h"
 #include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcTieCable.h"
@@ -61,6 +62,7 @@ CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
   DeleteObArrayEntries(m_arrCalcRaker);
+  DeleteObArrayEntries(m_arrCalcRakerBlock);
 }
 
 CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
@@ -73,10 +75,16 @@ CKsarCalcRaker* CKsarCalcDanmyeon::GetRakerCalc(LONG i) const
   return i >= 0 && i < GetRakerCalcSize() ? static_cast<CKsarCalcRaker*>(m_arrCalcRaker[i]) : nullptr;
 }
 
+CKsarCalcRakerBlock* CKsarCalcDanmyeon::GetRakerBlockCalc(LONG i) const
+{
+  return i >= 0 && i < GetRakerBlockCalcSize() ? static_cast<CKsarCalcRakerBlock*>(m_arrCalcRakerBlock[i]) : nullptr;
+}
+
 void CKsarCalcDanmyeon::ResetResults()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
   DeleteObArrayEntries(m_arrCalcRaker);
+  DeleteObArrayEntries(m_arrCalcRakerBlock);
   m_pCalcAnchor->ResetResults();
   m_pCalcRockBolt->ResetResults();
   m_pCalcTieCable->ResetResults();
@@ -95,6 +103,7 @@ void CKsarCalcDanmyeon::CalculateAll()
   SetStrutCalc();
   SetAnchorCalc();
   SetRakerCalc();
+  SetRakerBlockCalc();
   SetRockCalc();
   SetTieCableCalc();
   side.pDanmyun->SetCalcBokgong(side.pSite, m_nSection);
@@ -279,6 +288,37 @@ void CKsarCalcDanmyeon::SetRakerCalc()
   {
     auto* pCheck = new CKsarCalcRaker;
     m_arrCalcRaker.Add(pCheck);
+    if (!g.pStand)
+      continue;
+    pCheck->m_pCalcStd = m_pCalcStd;
+    pCheck->m_strSoilInfoKey = side.strWallKey;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strRakerKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
+    pCheck->CalculateAll();
+  }
+}
+
+void CKsarCalcDanmyeon::SetRakerBlockCalc()
+{
+  DeleteObArrayEntries(m_arrCalcRakerBlock);
+  CSide side;
+  if (!FindSide(side))
+    return;
+  const LONG nType = StandType(EDanmyunStandType::Raker);
+  std::vector<LONG> arrType;
+  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  {
+    CKsarSppStep* pStep = nullptr;
+    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+    const LONG nIdxDB = pStand ? RakerTypeOf(*pStep, *pStand) : -1;
+    if (nIdxDB >= 0 && std::find(arrType.begin(), arrType.end(), nIdxDB) == arrType.end())
+      arrType.push_back(nIdxDB);
+  }
+  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
+  {
+    auto* pCheck = new CKsarCalcRakerBlock;
+    m_arrCalcRakerBlock.Add(pCheck);
     if (!g.pStand)
       continue;
     pCheck->m_pCalcStd = m_pCalcStd;

@@ -15,6 +15,7 @@
 
 class CKsarCalcAnchor;
 class CKsarCalcRaker;
+class CKsarCalcRakerBlock;
 class CKsarCalcRockBolt;
 class CKsarCalcStd;
 class CKsarCalcStrut;
@@ -39,6 +40,7 @@ public:
   void SetStrutCalc();
   void SetAnchorCalc();
   void SetRakerCalc();
+  void SetRakerBlockCalc();
   void SetRockCalc();
   void SetTieCableCalc();
   // Every check loses its results (the driver's early end).
@@ -48,6 +50,8 @@ public:
   LONG GetStrutCalcSize() const { return static_cast<LONG>(m_arrCalcStrut.GetSize()); }
   CKsarCalcRaker* GetRakerCalc(LONG i) const;
   LONG GetRakerCalcSize() const { return static_cast<LONG>(m_arrCalcRaker.GetSize()); }
+  CKsarCalcRakerBlock* GetRakerBlockCalc(LONG i) const;
+  LONG GetRakerBlockCalcSize() const { return static_cast<LONG>(m_arrCalcRakerBlock.GetSize()); }
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owner; not owned
   LONG m_nSection = 0;
@@ -57,6 +61,7 @@ public:
   CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
   std::unique_ptr<CKsarCalcAnchor> m_pCalcAnchor;     // every earth-anchor level
   CObArray m_arrCalcRaker;                            // CKsarCalcRaker*, one per raker type, owned
+  CObArray m_arrCalcRakerBlock;                       // CKsarCalcRakerBlock*, one per raker type, owned
   std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
   std::unique_ptr<CKsarCalcTieCable> m_pCalcTieCable; // every tie-cable level
 
