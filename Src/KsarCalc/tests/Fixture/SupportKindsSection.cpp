@@ -1,0 +1,47 @@
+// The example design section with a support of every kind the all-levels and per-type checks read.
+#include "Fixture/SupportKindsSection.h"
+
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Sections/DBMatBeam.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
+
+namespace ksar::test
+{
+
+CSupportKindsSection::CSupportKindsSection()
+{
+  CKsarSppStep& step = *Example().pStep;
+  m_pWale = step.AddWale();
+  m_pWale->SetDistStt(CVector(-50, 0, 0));
+  m_pWale->SetDistEnd(CVector(50, 0, 0));
+  m_pWale->SetLength(100);
+  CDBMatBeam& beam = *m_pWale->GetDBMatBeam();
+  beam.m_dH = 300;
+  beam.m_dB = 300;
+  beam.m_dWeight = 94.0;
+
+  const auto stand = [this](LONG i, EDanmyunStandType type) -> CKsarDanmyunStand&
+  {
+    CKsarDanmyunStand& s = *Danmyun().GetDanmyunStand(i);
+    s.SetType(static_cast<LONG>(type));
+    return s;
+  };
+  CKsarEarthAnchor* pAnchor = step.AddDataEarthAnchor(stand(kAnchorStand, EDanmyunStandType::EarthAnchor).GetKey(), 0);
+  pAnchor->SetLenFree(8000);
+  pAnchor->SetLenBond(6000);
+  pAnchor->SetLenExtra(1000);
+  // The raker's spacing as the user enters it at its stand; the other kinds keep the layout's.
+  CKsarDanmyunStand& rakerStand = stand(kRakerStand, EDanmyunStandType::Raker);
+  rakerStand.SetCtc(3.0);
+  CKsarRaker* pRaker = step.AddDataRaker(rakerStand.GetKey(), 0);
+  pRaker->SetIdxBaseDB(0);
+  pRaker->SetRakerBaseWidth(1.0);
+  step.AddDataRockBolt(stand(kRockBoltStand, EDanmyunStandType::RockBolt).GetKey(), 0);
+}
+
+} // namespace ksar::test
