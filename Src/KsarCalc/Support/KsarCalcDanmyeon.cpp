@@ -53,7 +53,8 @@ LONG RakerTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
 } // namespace
 
 CKsarCalcDanmyeon::CKsarCalcDanmyeon()
-    : m_pCalcAnchor(std::make_unique<CKsarCalcAnchor>()), m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
+    : m_pCalcAnchor(std::make_unique<CKsarCalcAnchor>()),
+      m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
       m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
 {
 }
@@ -77,7 +78,8 @@ CKsarCalcRaker* CKsarCalcDanmyeon::GetRakerCalc(LONG i) const
 
 CKsarCalcRakerBlock* CKsarCalcDanmyeon::GetRakerBlockCalc(LONG i) const
 {
-  return i >= 0 && i < GetRakerBlockCalcSize() ? static_cast<CKsarCalcRakerBlock*>(m_arrCalcRakerBlock[i]) : nullptr;
+  return i >= 0 && i < GetRakerBlockCalcSize() ? static_cast<CKsarCalcRakerBlock*>(m_arrCalcRakerBlock[i])
+                                               : nullptr;
 }
 
 void CKsarCalcDanmyeon::ResetResults()
@@ -186,7 +188,8 @@ void CKsarCalcDanmyeon::SetStrutCalc()
     AddWaleLoad(FindPairWale(*side.pSite, *pStep, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()));
   }
 
-  for (const CGoverning& g : FindGoverning(side, nType, arrType, StrutTypeOf, &CKsarCalcStd::GetStrutAxialForce))
+  for (const CGoverning& g :
+       FindGoverning(side, nType, arrType, StrutTypeOf, &CKsarCalcStd::GetStrutAxialForce))
   {
     auto* pCheck = new CKsarCalcStrut;
     m_arrCalcStrut.Add(pCheck);
@@ -284,7 +287,8 @@ void CKsarCalcDanmyeon::SetRakerCalc()
       arrType.push_back(pRaker->GetIdxDB());
     AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
   }
-  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
+  for (const CGoverning& g :
+       FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
   {
     auto* pCheck = new CKsarCalcRaker;
     m_arrCalcRaker.Add(pCheck);
@@ -315,7 +319,8 @@ void CKsarCalcDanmyeon::SetRakerBlockCalc()
     if (nIdxDB >= 0 && std::find(arrType.begin(), arrType.end(), nIdxDB) == arrType.end())
       arrType.push_back(nIdxDB);
   }
-  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
+  for (const CGoverning& g :
+       FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
   {
     auto* pCheck = new CKsarCalcRakerBlock;
     m_arrCalcRakerBlock.Add(pCheck);

@@ -147,9 +147,11 @@ void CKsarCalcRaker::Calculate(const CKsarDataStd& root, const CKsarDBRaker& rec
   const LONG nStandard = root.m_nDesignStandard;
   const LONG bNew = IsNewSteel(root);
   m_dLambdaY = L * 100 / beam.m_dRy;
-  m_dFca = c * CAllowStress(nStandard, bNew, m_dLambdaY, CAllowStress::kAxialCompression, bSI, 0).m_dAllowStress;
+  m_dFca =
+      c * CAllowStress(nStandard, bNew, m_dLambdaY, CAllowStress::kAxialCompression, bSI, 0).m_dAllowStress;
   m_dLambdaB = L * 100 / (beam.m_dB * 0.1);
-  m_dFba = c * CAllowStress(nStandard, bNew, m_dLambdaB, CAllowStress::kBendingCompression, bSI, 0).m_dAllowStress;
+  m_dFba =
+      c * CAllowStress(nStandard, bNew, m_dLambdaB, CAllowStress::kBendingCompression, bSI, 0).m_dAllowStress;
   m_dLambdaX = L * 100 / beam.m_dRx;
   m_dFea = c * (bSI ? kEulerSi : kEulerCgs) / (m_dLambdaX * m_dLambdaX);
   if (m_dFca <= 0 || m_dFba <= 0)

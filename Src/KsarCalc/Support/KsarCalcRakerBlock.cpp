@@ -134,7 +134,8 @@ void CKsarCalcRakerBlock::CalculateAll()
       continue;
     const double el = pWall->GetSupportingStepEL(pStand->GetStepKey());
     in.arrForce.Add(m_pCalcStd->GetRakerAxialForce(s));
-    in.arrAngle.Add(pOther->GetRakerAngAndLen(m_pCalcStd->m_nSection, pStand->GetStepKey(), CDPoint(x, el), 0));
+    in.arrAngle.Add(
+        pOther->GetRakerAngAndLen(m_pCalcStd->m_nSection, pStand->GetStepKey(), CDPoint(x, el), 0));
     in.arrCtc.Add(GetStandSpacing(*pSite, *pStand));
     LONG nLevel = 0;
     while (nLevel < pSite->GetSizeDataSppStep() && pSite->GetDataSppStep(nLevel) != pLevel)

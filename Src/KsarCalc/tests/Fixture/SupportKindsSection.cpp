@@ -31,7 +31,8 @@ CSupportKindsSection::CSupportKindsSection()
     s.SetType(static_cast<LONG>(type));
     return s;
   };
-  CKsarEarthAnchor* pAnchor = step.AddDataEarthAnchor(stand(kAnchorStand, EDanmyunStandType::EarthAnchor).GetKey(), 0);
+  CKsarEarthAnchor* pAnchor =
+      step.AddDataEarthAnchor(stand(kAnchorStand, EDanmyunStandType::EarthAnchor).GetKey(), 0);
   pAnchor->SetLenFree(8000);
   pAnchor->SetLenBond(6000);
   pAnchor->SetLenExtra(1000);

@@ -59,8 +59,10 @@ TEST(CalcRaker, ClosedFormsSingleAndDoubleInBothUnitSystems)
       const double fb = M * 100000 / 1360;  // over one member's Zx, kgf/cm²
       const double fc = P * 1000 / (m * 119.8);
       const double lambdaY = L * 100 / 7.51, lambdaB = L * 100 / 30.0, lambdaX = L * 100 / 13.1;
-      const double fca = 0.9 * CAllowStress(0, 0, lambdaY, CAllowStress::kAxialCompression, 0, 0).m_dAllowStress;
-      const double fba = 0.9 * CAllowStress(0, 0, lambdaB, CAllowStress::kBendingCompression, 0, 0).m_dAllowStress;
+      const double fca =
+          0.9 * CAllowStress(0, 0, lambdaY, CAllowStress::kAxialCompression, 0, 0).m_dAllowStress;
+      const double fba =
+          0.9 * CAllowStress(0, 0, lambdaB, CAllowStress::kBendingCompression, 0, 0).m_dAllowStress;
       const double fea = 0.9 * 12000000 / (lambdaX * lambdaX);
       EXPECT_CALC_EQ(c.m_dLength, L);
       EXPECT_CALC_EQ(c.m_dPmax, P * F);
