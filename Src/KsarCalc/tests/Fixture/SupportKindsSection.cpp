@@ -8,7 +8,11 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "SmartEntity.h"
 
 namespace ksar::test
 {
@@ -24,6 +28,17 @@ CSupportKindsSection::CSupportKindsSection()
   beam.m_dH = 300;
   beam.m_dB = 300;
   beam.m_dWeight = 94.0;
+
+  // The wale's beam along the wall at the level, its entity referring to the wall's; each member's
+  // beam refers to the wale's, the way the shell links them, so the members find their wale.
+  const double el = step.GetElevation();
+  CSmartEntity* pWallEtt = Project().AddPiece(Example().pWall);
+  CSmartEntity* pWaleEtt = Project().AddBeam(m_pWale, CVector(0, 0, el), CVector(10, 0, el));
+  pWaleEtt->SetEttKeyRef(pWallEtt->GetKey(), CString());
+  const auto hang = [&](CKsarSmartData* pData, const CVector& vEnd)
+  { Project().AddBeam(pData, CVector(5, 0, el), vEnd)->SetEttKeyRef(pWaleEtt->GetKey(), pWaleEtt->GetKey()); };
+  const CKsarDanmyunStand& strutStand = *Danmyun().GetDanmyunStand(kStrutStand);
+  hang(step.GetDataStrut(strutStand.GetKey()), CVector(5, 20, el));
 
   const auto stand = [this](LONG i, EDanmyunStandType type) -> CKsarDanmyunStand&
   {

@@ -71,6 +71,11 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   ASSERT_EQ(d.GetStrutCalcSize(), 1);
   const CKsarCalcStrut& strut = *d.GetStrutCalc(0);
   EXPECT_EQ(strut.m_nStand, CSupportKindsSection::kStrutStand);
+  // With its wale the strut has real buckling lengths, within the 20 m strut.
+  EXPECT_EQ(strut.m_bChecked, 1) << strut.m_strReason.GetString();
+  EXPECT_GT(strut.m_dBucklingLenX, 0.0);
+  EXPECT_LE(strut.m_dBucklingLenX, 20.0);
+  EXPECT_GT(strut.m_dBucklingLenY, 0.0);
   EXPECT_GT(std::fabs(calc.GetStrutAxialForce(CSupportKindsSection::kStrutStand)), 0.0);
 
   const CKsarCalcAnchor& anchor = *d.m_pCalcAnchor;
