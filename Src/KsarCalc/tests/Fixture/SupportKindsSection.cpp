@@ -51,12 +51,14 @@ CSupportKindsSection::CSupportKindsSection()
   pAnchor->SetLenFree(8000);
   pAnchor->SetLenBond(6000);
   pAnchor->SetLenExtra(1000);
+  hang(pAnchor, CVector(5, -8, el - 4));
   // The raker's spacing as the user enters it at its stand; the other kinds keep the layout's.
   CKsarDanmyunStand& rakerStand = stand(kRakerStand, EDanmyunStandType::Raker);
   rakerStand.SetCtc(3.0);
   CKsarRaker* pRaker = step.AddDataRaker(rakerStand.GetKey(), 0);
   pRaker->SetIdxBaseDB(0);
   pRaker->SetRakerBaseWidth(1.0);
+  hang(pRaker, CVector(5, 3, el - 3));
   step.AddDataRockBolt(stand(kRockBoltStand, EDanmyunStandType::RockBolt).GetKey(), 0);
 }
 

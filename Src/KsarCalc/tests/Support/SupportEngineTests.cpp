@@ -93,6 +93,11 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   EXPECT_EQ(raker.m_dRmax, dRakerForce);
   ASSERT_EQ(d.GetRakerBlockCalcSize(), 1);
 
+  // The strut, the anchor and the raker bear on the wale: ordinals 0, 1, 2 in order of depth.
+  ASSERT_EQ(calc.m_arrWaleLoad.GetSize(), 3);
+  for (INT_PTR i = 0; i < 3; ++i)
+    EXPECT_EQ(static_cast<const CKsarCalcWaleLoad*>(calc.m_arrWaleLoad[i])->m_dOrdinal, static_cast<double>(i));
+
   const CKsarCalcRockBolt& bolt = *d.m_pCalcRockBolt;
   ASSERT_EQ(bolt.m_arrStepKey.GetSize(), 1);
   EXPECT_EQ(bolt.GetLevelSize(), 1);
