@@ -37,6 +37,25 @@ using namespace ksar::test;
 namespace
 {
 
+// The largest absolute value of a force-table column over the stages.
+double ColumnMax(const CDMatrix& table, int column)
+{
+  double result = 0;
+  for (int r = 0; r < table.m_nRows; ++r)
+    result = std::fmax(result, std::fabs(table(r, column)));
+  return result;
+}
+
+// The column of the support record at that depth (m) in a force table: records from column 2.
+template <class TArray>
+int ColumnAt(const TArray& records, double dDepth)
+{
+  for (INT_PTR k = 0; k < records.GetSize(); ++k)
+    if (std::fabs(records[k]->m_dValue1 - dDepth) < 1e-6)
+      return static_cast<int>(k) + 2;
+  return -1;
+}
+
 TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
 {
   CSupportKindsSection fx;
@@ -83,6 +102,14 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   const double dAnchorForce = calc.GetAnchorAxialForce(CSupportKindsSection::kAnchorStand);
   EXPECT_GT(std::fabs(dAnchorForce), 0.0);
   EXPECT_EQ(anchor.m_arrAxialForce[0], dAnchorForce) << anchor.m_arrReason[0].GetString();
+  // The force is the engine's totals column of that support (the anchor at 4.5 m).
+  const int nAnchorColumn = ColumnAt(model.m_arrAnchor, 4.5);
+  ASSERT_GE(nAnchorColumn, 2);
+  EXPECT_EQ(std::fabs(dAnchorForce), ColumnMax(model.m_matAnchorForce, nAnchorColumn));
+  const int nStrutColumn = ColumnAt(model.m_arrStrut, 2.0);
+  ASSERT_GE(nStrutColumn, 2);
+  EXPECT_EQ(std::fabs(calc.GetStrutAxialForce(CSupportKindsSection::kStrutStand)),
+            ColumnMax(model.m_matStrutForce, nStrutColumn));
   EXPECT_EQ(anchor.m_arrJackForce.GetSize(), 1);
 
   ASSERT_EQ(d.GetRakerCalcSize(), 1);
