@@ -9,6 +9,7 @@
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -60,6 +61,18 @@ CSupportKindsSection::CSupportKindsSection()
   pRaker->SetRakerBaseWidth(1.0);
   hang(pRaker, CVector(5, 3, el - 3));
   step.AddDataRockBolt(stand(kRockBoltStand, EDanmyunStandType::RockBolt).GetKey(), 0);
+
+  // A tie cable 3 m below the top, on its own stand of the section, at 2.5 m spacing.
+  CKsarTieCable* pTie = step.AddDataTieCable(CString());
+  CKsarDanmyunStand& tie = *Danmyun().AddDanmyunStand(-1);
+  tie.SetType(static_cast<LONG>(EDanmyunStandType::TieCable));
+  tie.SetKey(pTie->GetKey());
+  tie.SetStepKey(step.GetKey());
+  tie.SetRtWall1(Example().pWall->GetKey());
+  tie.SetVPosStt(CVector(0.0, 0.0, 7.0));
+  tie.SetLength(20.0);
+  tie.SetCtc(2.5);
+  hang(pTie, CVector(5, 20, el));
 }
 
 } // namespace ksar::test

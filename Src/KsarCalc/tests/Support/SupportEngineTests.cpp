@@ -2,7 +2,7 @@
 // through the bridge and sxr, the driver runs every check, and each check finds its member, takes
 // its force from the engine's tables and writes its verdicts into a workbook that openpyxl reads
 // back. The raker is installed after the last excavation and the rock bolt lies below it, so the
-// analysis gives them no force; the strut and the anchor carry the engine's forces. With
+// analysis gives them no force; the strut, the anchor and the tie cable carry the engine's forces. With
 // KSAR_CALC_OUT set the deck and the workbook are kept there.
 #include "Fixture/SupportKindsSection.h"
 
@@ -17,6 +17,7 @@
 #include "Support/KsarCalcRakerBlock.h"
 #include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
 
 #include "RunProgram.h"
 #include "TempDir.h"
@@ -120,14 +121,23 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   EXPECT_EQ(raker.m_dRmax, dRakerForce);
   ASSERT_EQ(d.GetRakerBlockCalcSize(), 1);
 
-  // The strut, the anchor and the raker bear on the wale: ordinals 0, 1, 2 in order of depth.
-  ASSERT_EQ(calc.m_arrWaleLoad.GetSize(), 3);
-  for (INT_PTR i = 0; i < 3; ++i)
+  // The strut, the anchor, the raker and the tie cable bear on the wale: ordinals 0 ... 3 by kind,
+  // each kind in order of depth.
+  ASSERT_EQ(calc.m_arrWaleLoad.GetSize(), 4);
+  for (INT_PTR i = 0; i < 4; ++i)
     EXPECT_EQ(static_cast<const CKsarCalcWaleLoad*>(calc.m_arrWaleLoad[i])->m_dOrdinal, static_cast<double>(i));
 
   const CKsarCalcRockBolt& bolt = *d.m_pCalcRockBolt;
   ASSERT_EQ(bolt.m_arrStepKey.GetSize(), 1);
   EXPECT_EQ(bolt.GetLevelSize(), 1);
+
+  const CKsarCalcTieCable& tie = *d.m_pCalcTieCable;
+  ASSERT_EQ(tie.GetLevelSize(), 1);
+  EXPECT_TRUE(tie.IsChecked(0)) << tie.m_arrReason[0].GetString();
+  const double dTieForce = calc.GetTieCableAxialForce(CSupportKindsSection::kTieCableStand);
+  EXPECT_GT(std::fabs(dTieForce), 0.0);
+  EXPECT_EQ(tie.m_arrForce[0], dTieForce);
+  EXPECT_EQ(std::fabs(dTieForce), ColumnMax(model.m_matAnchorForce, ColumnAt(model.m_arrAnchor, 3.0)));
 
   // The chapters with their verdicts in a workbook, as a user opens it.
   CChapterSheet sheet;
@@ -136,6 +146,7 @@ TEST(SupportChecksOnEngineResults, EveryCheckFindsItsMemberAndForce)
   anchor.WriteCalcAnchorSettle(t, 6, 4, 1, 0);
   anchor.WriteCalcAnchorAllowCheck(t, 6, 7, 1, 0);
   raker.WriteCalcAllowStressExamineRaker(t, 7, 5, 1, 0);
+  tie.WriteCalcAllowTie(t, 9, 2, 1, 0);
   d.GetRakerBlockCalc(0)->WriteCalcGigi_RakerPile(t, 8, 13, 1, 0);
   sheet.ExpectNoMarkup();
   ExpectSavedChapter(sheet, "support-engine.xlsx", {});
