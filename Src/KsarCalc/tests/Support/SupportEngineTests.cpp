@@ -48,8 +48,7 @@ double ColumnMax(const CDMatrix& table, int column)
 }
 
 // The column of the support record at that depth (m) in a force table: records from column 2.
-template <class TArray>
-int ColumnAt(const TArray& records, double dDepth)
+template <class TArray> int ColumnAt(const TArray& records, double dDepth)
 {
   for (INT_PTR k = 0; k < records.GetSize(); ++k)
     if (std::fabs(records[k]->m_dValue1 - dDepth) < 1e-6)
