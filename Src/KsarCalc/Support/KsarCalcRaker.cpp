@@ -99,7 +99,8 @@ void CKsarCalcRaker::CalculateAll()
     return;
   }
   const double x = pWall->GetWidthSidePile(1) * (m_pCalcStd->m_nSide == 0 ? -1 : 1);
-  const CDPoint pt(x, pStep->GetElevation());
+  // The wale point in the section plane, mm: the side pile's half width, the level's elevation.
+  const CDPoint pt(x, pStep->GetElevation() * kMmPerM);
   CRakerInputs in;
   in.dLengthHor = pRaker->GetRakerHorOrVerLength(m_pCalcStd->m_nSection, m_strStepKey, pt, 0) * kMPerMm;
   in.dLengthVer = pRaker->GetRakerHorOrVerLength(m_pCalcStd->m_nSection, m_strStepKey, pt, 1) * kMPerMm;
