@@ -1,6 +1,9 @@
-// The tie-cable chapter: the table of the levels and the allowable tension with its check.
+// The tie-cable chapter: the table of the levels, the allowable tension with its check, the losses
+// by draw-in and by relaxation, and the jacking force with the elongation.
 #include "Support/KsarCalcTieCable.h"
 
+#include "Support/LevelTable.h"
+#include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 
@@ -103,9 +106,8 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   text.GoPosition(-1, d + 3);
   text.AddFormatText("$h-허용인장력(Pa)는 다음중 작은 값 적용$n");
   text.GoPosition(-1, d + 2);
-  static const double kU[] = {0.65, 0.60, 0.75}, kY[] = {0.80, 0.75, 0.90};
-  const bool bKnown = nCondition >= 0 && nCondition <= 2;
-  const double dU = bKnown ? kU[nCondition] : 0, dY = bKnown ? kY[nCondition] : 0;
+  double dU = 0, dY = 0;
+  GetStrandFactors(nCondition, dU, dY);
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(kFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(kFpy);
   if (bSI)
   {
@@ -141,5 +143,123 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   else
     text.AddFormatText("$h$a$me5%s$m+06$m+01$c%s$m+02$a$me5%s$m+06$me4%s$m+05$a$#03%s$n", strActing, judge.GetSign(bPass),
                        strAllow, strPa, judge.GetVerdict(bPass));
+  text.AddText("$n");
+}
+
+void CKsarCalcTieCable::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+{
+  CXLFormatText& text = *pText;
+  text.GoPosition(-1, d + 1);
+  text.AddFormatText("$h%d.%d.%d 정착장치의 활동에 의한 Prestress의 감소$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
+  if (!m_pRoot)
+    return;
+  const CCalcUnitTexts unit(*m_pRoot);
+  const BOOL bSI = m_pRoot->IsSI();
+  const double g = bSI ? 1000.0 : 0.001;
+  const LONG n = GetLevelSize();
+  if (m_nMaxIndex >= 0)
+  {
+    const LONG m = m_nMaxIndex;
+    const double L = GetLossLength(m_arrFreeLength[m], m_arrSpareLength[m]);
+    text.GoPosition(-1, d + 2);
+    text.AddFormatText("$hΔfps = Ep × ΔL / L $m+06 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
+                       bSI ? kStrandEpSi : kStrandEpCgs, bSI ? 5.0 : 0.5, bSI ? L : L * 0.1, m_arrFps[m],
+                       unit.m_strStress);
+    text.AddFormatText("$hΔPp  = Δfps × A $m+05 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f7%.7f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
+                       m_arrFps[m] * g, m_arrArea[m], m_arrPp[m], unit.m_strForce);
+    WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.5cm)");
+  }
+  text.GoPosition(-1, d + 1);
+  WriteLevelTableHeader(text, n + 1, 23,
+                        {{"NO.", 2},
+                         {"여유장 \n(m)", 3},
+                         {"자유장 \n(m)", 3},
+                         {"총길이 \n(m)", 3},
+                         {"단면적\n(㎠)", 3},
+                         {TitleWithUnit("Δfps", unit.m_strStress), 3},
+                         {TitleWithUnit("ΔPp", unit.m_strForce), 3},
+                         {"비고", 3}});
+  for (LONG i = 0; i < n; ++i)
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
+                       static_cast<int>(i + 1), m_arrSpareLength[i], m_arrFreeLength[i],
+                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrArea[i] * (bSI ? 10000.0 : 1.0),
+                       m_arrFps[i], m_arrPp[i]);
+  for (LONG i = 0; i < n; ++i)
+    if (!IsChecked(i))
+      text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);
+  text.AddText("$n");
+}
+
+void CKsarCalcTieCable::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+{
+  CXLFormatText& text = *pText;
+  text.GoPosition(-1, d + 1);
+  text.AddFormatText("$h%d.%d.%d RELAXATION에 의한 Prestress의 감소$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
+  if (!m_pRoot)
+    return;
+  const CCalcUnitTexts unit(*m_pRoot);
+  const BOOL bSI = m_pRoot->IsSI();
+  const double g = bSI ? 1000.0 : 0.001;
+  const LONG u = m_pRoot->m_nStrandStressCase;
+  text.GoPosition(-1, d + 2);
+  WriteRelaxationLegend(text, unit.m_strStress, unit.m_strForce, u);
+  double dU = 0, dY = 0;
+  GetStrandFactors(u, dU, dY);
+  const double fpu = m_pRoot->GetValueUnitKg_Cm2(kFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(kFpy);
+  const double fpt = std::min(dU * fpu, dY * fpy);
+  for (LONG i = 0; i < GetLevelSize(); ++i)
+  {
+    if (!IsChecked(i))
+      continue;
+    text.GoPosition(-1, d + 2);
+    if (bSI)
+      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me2$f7%.7f$m+03$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+                         static_cast<int>(i + 1), fpt * g, m_arrArea[i], m_arrPpr[i], unit.m_strForce);
+    else
+      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me1$f4%.4f$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+                         static_cast<int>(i + 1), fpt * g, m_arrArea[i], m_arrPpr[i], unit.m_strForce);
+    text.GoPosition(-1, d + 3);
+    WriteFptLines(text, dU, dY, fpu, fpy, unit.m_strStress);
+  }
+  if (!m_strReason.IsEmpty())
+  {
+    text.GoPosition(-1, d + 2);
+    text.AddFormatText("$h%s$n", m_strReason);
+  }
+}
+
+void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, LONG a, LONG b, LONG c,
+                                                         LONG d) const
+{
+  CXLFormatText& text = *pText;
+  text.GoPosition(-1, d + 1);
+  text.AddFormatText("$h%d.%d.%d Jacking Force 및 늘음량(Elongation)$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
+  if (!m_pRoot)
+    return;
+  const CCalcUnitTexts unit(*m_pRoot);
+  const LONG n = GetLevelSize();
+  text.GoPosition(-1, d + 2);
+  text.AddFormatText("$h(1) Jacking Force(Jf) = Tmax ＋ ΔPp ＋ ΔPpr$n");
+  text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A)$n$n");
+  text.GoPosition(-1, d + 1);
+  WriteLevelTableHeader(text, n + 1, 23,
+                        {{"NO.", 2},
+                         {TitleWithUnit("최소축력", unit.m_strForce), 3},
+                         {TitleWithUnit("ΔPp", unit.m_strForce), 3},
+                         {TitleWithUnit("ΔPpr", unit.m_strForce), 3},
+                         {TitleWithUnit("Jacking\nForce", unit.m_strForce), 3},
+                         {"총길이\n(m)", 3},
+                         {ElongationTitle(m_pRoot->IsSI()), 3},
+                         {"비고", 3}});
+  for (LONG i = 0; i < n; ++i)
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
+                       static_cast<int>(i + 1), m_arrForce[i], m_arrPp[i], m_arrPpr[i], m_arrJackForce[i],
+                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrElongation[i]);
+  for (LONG i = 0; i < n; ++i)
+    if (!IsChecked(i))
+      text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);
   text.AddText("$n");
 }
