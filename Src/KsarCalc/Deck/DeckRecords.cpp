@@ -1,0 +1,25 @@
+#include "Deck/DeckRecords.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+
+namespace deck
+{
+
+CKsarDBMainGirder* FindGirderRecord(const CKsarDBDefault* pDB, const CKsarDanmyunRegularLinning& regular,
+                                    const CKsarLinning& deck)
+{
+  LONG nIdxDB = deck.GetIdxMainGirder();
+  if (const CKsarMainGirderDesign* pRecord = regular.GetMainGirder(0))
+  {
+    const CKsarMainGirder* pGirder = deck.GetMainGirder(pRecord->m_strKey);
+    if (!pGirder)
+      return nullptr;
+    nIdxDB = pGirder->GetDBIndex();
+  }
+  return pDB ? pDB->GetJuhyeung(nIdxDB) : nullptr;
+}
+
+} // namespace deck
