@@ -86,7 +86,8 @@ void CKsarCalcJuHyeung::CalculateAll()
     const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
     const double dPile = pWall ? pWall->GetWidthSidePile(1) : 0.0;
     L = (pDanmyun->GetLength(1) - 2 * dPile) * 0.001;
-    pDanmyun->m_dValue30 = L;
+    if (std::isfinite(L) && L > 0)
+      pDanmyun->m_dValue30 = L;
   }
 
   // Section, re-read by name where the record lacks it.

@@ -378,9 +378,12 @@ LONG CKsarCalcStd::GetMainGirderIndexAtBearing(const CString& strDeckKey, const 
   const CKsarBearingBeam* pRight = pDeck ? pDeck->GetBearing(strBearingRight) : nullptr;
   if (!pLeft || !pRight)
     return -1;
-  const auto plan = [](const CVector& v) { return CVector(v.x, v.y, 0.0); };
-  const auto dist = [&](const CVector& p, const CKsarBearingBeam& beam)
-  { return GetXyzDistPointToSeg(plan(p), plan(beam.GetLine1Stt()), plan(beam.GetLine1End())); };
+  const auto dist = [](const CVector& p, const CKsarBearingBeam& beam)
+  {
+    const CDPoint a = beam.GetPosPlanStt();
+    const CDPoint b = beam.GetPosPlanEnd();
+    return GetXyzDistPointToSeg(CVector(p.x, p.y, 0.0), CVector(a.x, a.y, 0.0), CVector(b.x, b.y, 0.0));
+  };
   LONG nBest = -1;
   double dBest = kOnBearing;
   for (INT_PTR i = 0; i < m_arrCalcJuHyeung.GetSize(); ++i)

@@ -117,7 +117,7 @@ public:
   int IsMomentSidePile(CString& strText, LONG nValue1, LONG nValue2) const;
 
   // Position in m_arrCalcJuHyeung of the girder check of deck strDeckKey whose girder rests on the
-  // two bearing beams (its girder design record's end points on the beams' axes in plan, within
+  // two bearing beams (its girder design record's end points on the beams' plan lines, within
   // a metre; the nearest pair wins), -1 when none.
   LONG GetMainGirderIndexAtBearing(const CString& strDeckKey, const CString& strBearingLeft,
                                    const CString& strBearingRight) const;

@@ -114,6 +114,9 @@ TEST(CalculateAll, UserDeckDesignDataStayAsEntered)
   record.m_strDesignText = "사용자 차량";
   ASSERT_GT(record.GetMainGirderSize(), 0);
   record.GetMainGirder(0)->m_dLoad = 42.0;
+  // Entered pile spacings (the bearing-beam check fills only spacings left at 0).
+  for (INT_PTR j = 0; j < record.GetBearingBeamSize(); ++j)
+    record.GetBearingBeam(static_cast<LONG>(j))->m_beam1.m_dValue = record.GetBearingBeam(static_cast<LONG>(j))->m_beam2.m_dValue = 2.5;
   const auto store = [&] { return StoreBytes([&](CArchive& ar) { fx.Site().Serialize(ar); }); };
   const Bytes before = store();
 
