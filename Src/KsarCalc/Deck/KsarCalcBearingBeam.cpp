@@ -63,6 +63,7 @@ void CKsarCalcBearingBeam::CalculateAll()
   CKsarBearingBeamDesign* pRecord = pRegular ? pRegular->GetBearingBeam(m_nBearing) : nullptr;
   if (!pDeck || pDeck->GetBearingSize() == 0 || !pRecord)
     return;
+  m_strReason.Empty();
   const LONG nGirder = m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
   if (nGirder < 0)
     return;
@@ -98,8 +99,20 @@ void CKsarCalcBearingBeam::CalculateAll()
   m_pArrayLeft->m_nType = pRecord->m_beam1.m_nA;
   m_pArrayRight->m_nType = pRecord->m_beam2.m_nA;
 
-  // An undefined spacing or shear makes every part unsafe to report as passing.
-  const bool bDefined = std::isfinite(s) && s > 0 && s <= kMaxSpacing && deck::AllFinite({m_dSd, m_dSl});
+  // An undefined spacing or shear, or a girder check that could not be computed, makes every part
+  // unsafe to report as passing.
+  if (!pGirderCheck->m_strReason.IsEmpty())
+  {
+    m_strReason = "주형 검토 결과가 없습니다: ";
+    m_strReason += pGirderCheck->m_strReason;
+  }
+  else if (!(std::isfinite(s) && s > 0 && s <= kMaxSpacing))
+    m_strReason = "주형 간격이 0 이하입니다";
+  else if (!deck::AllFinite({m_dSd, m_dSl}))
+    m_strReason = "주형 전단력이 수치가 아닙니다";
+  else if (!m_pArrayLeft->m_strReason.IsEmpty() || !m_pArrayRight->m_strReason.IsEmpty())
+    m_strReason = !m_pArrayLeft->m_strReason.IsEmpty() ? m_pArrayLeft->m_strReason : m_pArrayRight->m_strReason;
+  const bool bDefined = m_strReason.IsEmpty();
   pRecord->m_strResult1 =
       bDefined && m_pArrayLeft->IsStressOK() && m_pArrayRight->IsStressOK() ? "OK" : "NG";
   pRecord->m_strResult2 = bDefined && m_pArrayLeft->IsBoltOK() && m_pArrayRight->IsBoltOK() ? "OK" : "NG";

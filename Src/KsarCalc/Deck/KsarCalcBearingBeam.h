@@ -26,7 +26,8 @@ public:
   // the two bearing beams (CKsarCalcStd::GetMainGirderIndexAtBearing) ends the check silently with
   // zero results and the record's verdicts unchanged. Writes into the design record: pile spacings
   // 0 → 3.0, bolt counts 0 → twice the bracket's bolt rows, the stress verdict (m_strResult1) and
-  // the bolt verdict (m_strResult2); a part that could not be computed gives "NG" in both.
+  // the bolt verdict (m_strResult2). A girder check or a part that could not be computed, or an
+  // undefined girder spacing, gives "NG" in both with the reason in m_strReason.
   void CalculateAll();
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owning driver; not owned
@@ -51,6 +52,7 @@ public:
   LONG m_nRegularLinning = 0;
   LONG m_nBearingNo = 0; // the record's number, for the titles
   double m_dFactorN = 0; // along: the adjacent-wheel factor N
+  CString m_strReason;   // why the check could not be computed (its girder's or a part's); empty otherwise
 
 private:
   // One wheel of a transverse train: position from the girder on the bearing beam, load, name.
