@@ -2,7 +2,7 @@
 
 #include "CalcTolerance.h"
 #include "Deck/CalcArrayBearingBeam.h"
-#include "Deck/DeckRun.h"
+#include "Fixture/DeckRun.h"
 #include "Deck/InfluenceLineData.h"
 #include "Deck/KsarCalcBearingBeam.h"
 #include "Deck/KsarCalcJuHyeung.h"

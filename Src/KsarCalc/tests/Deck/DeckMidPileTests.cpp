@@ -2,7 +2,7 @@
 
 #include "CalcTolerance.h"
 #include "Deck/CalcMaxReactJuhyeung.h"
-#include "Deck/DeckRun.h"
+#include "Fixture/DeckRun.h"
 #include "Deck/KsarCalcBokgongMid.h"
 #include "Deck/KsarCalcJuHyeung.h"
 

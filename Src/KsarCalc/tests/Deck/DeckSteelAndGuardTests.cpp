@@ -2,7 +2,7 @@
 // and inputs that make a formula undefined failing the check with a reason and finite fields.
 
 #include "Deck/CalcArrayBearingBeam.h"
-#include "Deck/DeckRun.h"
+#include "Fixture/DeckRun.h"
 #include "Deck/KsarCalcBearingBeam.h"
 #include "Deck/KsarCalcBokgong.h"
 #include "Deck/KsarCalcBokgongMid.h"
@@ -37,21 +37,7 @@ std::vector<double> DeckAllowables(LONG nSteel)
 {
   CDeckRun run(true, 0, 10.0, 2.0);
   run.fx.Root().m_nStressDecreaseMode = nSteel;
-  CKsarLMidPile* pPile = run.Deck().AddMidPile();
-  // Without a catalogue type the support step leaves the entered check data as they are.
-  pPile->SetDBIndex(-1);
-  pPile->SetPositionStt(CVector(10, 0, 10));
-  pPile->SetPositionEnd(CVector(10, 0, -5));
-  CKsarLMidPile::CheckInputs& in = pPile->GetCheck();
-  in.m_MatBeamCheck = *run.fx.Root().m_pDBDataStd->m_pDBDefault->SetCalcData(0, "H-300x300x10x15");
-  in.m_dSpacePile = 5.0;
-  in.m_dLoadFactor = 1.5;
-  in.m_dBucklingStrong = 3.0;
-  in.m_dBucklingWeak = 2.0;
-  in.m_bRecommendSpan = 0;
-  in.m_dSpanLeft = in.m_dSpanRight = 10.0;
-  run.Record().m_arrMidPileKey.Add(pPile->GetKey());
-  run.Record().m_arrMidPileKey2.Add(run.Record().m_arrText2[1]);
+  run.AddMidPile(10, 1);
   run.calc.CalculateAll(1);
   std::vector<double> out;
   for (INT_PTR i = 0; i < run.calc.m_arrCalcBokgong.GetSize(); ++i)

@@ -1,7 +1,7 @@
 // The driver's deck step: which checks it makes, in which order, and that the deck mode runs
 // without the wall analysis.
 
-#include "Deck/DeckRun.h"
+#include "Fixture/DeckRun.h"
 #include "Deck/KsarCalcBearingBeam.h"
 #include "Deck/KsarCalcBokgong.h"
 #include "Deck/KsarCalcBokgongMid.h"

@@ -1,7 +1,7 @@
 // The main-girder check on the example deck between two walls, against closed forms.
 
 #include "CalcTolerance.h"
-#include "Deck/DeckRun.h"
+#include "Fixture/DeckRun.h"
 #include "Deck/InfluenceClosedForms.h"
 #include "Deck/KsarCalcJuHyeung.h"
 

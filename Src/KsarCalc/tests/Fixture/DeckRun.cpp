@@ -1,9 +1,10 @@
-#include "Deck/DeckRun.h"
+#include "Fixture/DeckRun.h"
 
 #include "Deck/KsarCalcJuHyeung.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
@@ -71,6 +72,27 @@ void CDeckRun::Fill(CKsarCalcJuHyeung& check, LONG k)
   check.m_strMainGirder = Record().GetMainGirder(k)->m_strKey;
   check.m_nGirder = k;
   check.m_nRegularLinning = 0;
+}
+
+CKsarLMidPile* CDeckRun::AddMidPile(double x, LONG nBearing)
+{
+  CKsarLMidPile* pPile = Deck().AddMidPile();
+  pPile->SetDBIndex(-1);
+  pPile->SetPositionStt(CVector(x, 0, 10));
+  pPile->SetPositionEnd(CVector(x, 0, -5));
+  CKsarLMidPile::CheckInputs& in = pPile->GetCheck();
+  in.m_MatBeamCheck = *fx.Root().m_pDBDataStd->m_pDBDefault->SetCalcData(0, "H-300x300x10x15");
+  in.m_dSpacePile = 5.0;
+  in.m_dLoadFactor = 1.5;
+  in.m_dBucklingStrong = 3.0;
+  in.m_dBucklingWeak = 2.0;
+  in.m_dUltimate = 1000;
+  in.m_bRecommendSpan = 0;
+  in.m_dSpanLeft = in.m_dSpanRight = 10.0;
+  fx.Site().m_bUserUltimateBearing = 1;
+  Record().m_arrMidPileKey.Add(pPile->GetKey());
+  Record().m_arrMidPileKey2.Add(Record().m_arrText2[nBearing]);
+  return pPile;
 }
 
 } // namespace ksar::test

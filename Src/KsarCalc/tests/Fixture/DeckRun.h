@@ -14,6 +14,7 @@ class CKsarDBPieceBracket;
 class CKsarDBBearingBeam;
 class CKsarDanmyunRegularLinning;
 class CKsarLinning;
+class CKsarLMidPile;
 
 namespace ksar::test
 {
@@ -36,6 +37,11 @@ struct CDeckRun
   void SetSpan(double dSpan);
   // A girder check of design record k, filled as the driver fills it (not run).
   void Fill(CKsarCalcJuHyeung& check, LONG k = 0);
+  // A deck middle pile 15 m long of H-300x300x10x15 at x (m) under the deck record's bearing beam
+  // nBearing, listed in the record: spacing 5 m, n 1.5, buckling lengths 3 m and 2 m, spans 10 m
+  // entered, a user ultimate capacity of 1000 tonf. It has no catalogue type, so the support
+  // step leaves its entered data as they are.
+  CKsarLMidPile* AddMidPile(double x, LONG nBearing);
 };
 
 } // namespace ksar::test
