@@ -7,10 +7,16 @@
 #include "Deck/KsarCalcBokgongMid.h"
 #include "Deck/KsarCalcJuHyeung.h"
 
+#include "ArchiveBytes.h"
+#include "Fixture/TinyProject.h"
+
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
 #include "Section/KsarDanmyun.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
 #include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Site/KsarObj.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +76,32 @@ TEST(DeckStep, MiddlePileSpansFromTheChainOrThePile)
     EXPECT_EQ(mid.m_strBearing, run.Record().m_arrText2[1]);
     EXPECT_EQ(mid.m_strMidPile, pPile->GetKey());
   }
+}
+
+TEST(DeckStep, ModelWritesSurviveSaveAndLoad)
+{
+  CDeckRun run(true, 0, 10.0, 2.0);
+  CKsarBearingBeamDesign& bearing = *run.Record().GetBearingBeam(0);
+  bearing.m_beam1.m_dValue = 0;
+  bearing.m_beam1.m_dBracket = 0;
+  run.Bracket().m_nBoltRows = 4;
+  CKsarLMidPile* pPile = run.AddMidPile(10, 1);
+  pPile->GetCheck().m_dBucklingWeak = 0;
+  run.calc.CalculateAll(1);
+  const double dWeak = run.fx.Site().GetLengthMidPileBokgong(run.fx.SideIndex(), run.Deck().GetKey(),
+                                                             pPile->GetKey(), 0);
+  ASSERT_EQ(pPile->GetCheck().m_dBucklingWeak, dWeak);
+
+  const Bytes stored = StoreBytes([&](CArchive& ar) { run.fx.Root().Serialize(ar); });
+  CTinyProject other(0, 5000);
+  LoadBytes(stored, [&](CArchive& ar) { other.Root().Serialize(ar); });
+  CKsarObj& site = *other.Site(0);
+  const CKsarDanmyun& danmyun = *site.GetAnalysisByElas(run.fx.SideIndex())->GetDanmyun();
+  const CKsarBearingBeamDesign& loaded = *danmyun.GetRegularLinning(0)->GetBearingBeam(0);
+  EXPECT_EQ(loaded.m_beam1.m_dValue, 3.0) << "pile spacing 0 stored as 3.0";
+  EXPECT_EQ(loaded.m_beam1.m_dBracket, 8.0) << "bolt count 0 stored as twice the bracket's rows";
+  const CKsarLMidPile& pile = *site.GetLining(run.Deck().GetKey())->GetMidPile(pPile->GetKey());
+  EXPECT_EQ(pile.GetCheck().m_dBucklingWeak, dWeak) << "computed buckling length kept";
+  EXPECT_EQ(pile.GetCheck().m_dBucklingStrong, 3.0) << "entered buckling length unchanged";
+  EXPECT_EQ(danmyun.m_dValue30, run.fx.Danmyun().m_dValue30);
 }
