@@ -14,6 +14,8 @@
 
 class CInfluenceLineData;
 class CKsarCalcStd;
+class CKsarDanmyun;
+class CXLFormatText;
 
 class CKsarCalcJuHyeung : public CObject
 {
@@ -71,8 +73,22 @@ public:
   LONG m_nRegularLinning = 0;
   CString m_strReason; // why the check could not be computed; empty otherwise
 
+  // Chapter writers (Deck/Report): a, b, c number the first heading "a.b.c", d is the report
+  // column of the headings. They read the last run's results. The stress, allowable-stress and
+  // stress-check writers write nothing when the driver's section has no deck or lacks the deck;
+  // the section-data writer nothing without the check's own section.
+  void WriteCalcJewonJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcAllowStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcCheckStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+
 private:
   void Fail(const char* szReason);
+  // The driver's current cross-section when it has a deck and holds this check's deck; else null.
+  const CKsarDanmyun* FindDriverSection() const;
+  // The girder spacing (mm) of the girder's catalogue record; 0 without it.
+  double GirderSpacingMm() const;
   // Fills the wheel loads, the adjacent-wheel terms and the influence object's load train.
   void LoadsParallel(double s, LONG nVehicle);
   void LoadsPerpendicular(LONG nVehicle);
