@@ -61,7 +61,8 @@ void CCalcArrayBearingBeam::CalculateAll()
   if (m_dLength == 0)
     m_dLength = kDefaultSpan;
   const CKsarLinning* pDeck = pRegular ? pSite->GetLining(m_strLinning) : nullptr;
-  const CKsarBearingBeam* pBearing = pDeck && pDeck->GetBearingSize() > 0 ? pDeck->GetBearing(m_strBearing) : nullptr;
+  const CKsarBearingBeam* pBearing =
+      pDeck && pDeck->GetBearingSize() > 0 ? pDeck->GetBearing(m_strBearing) : nullptr;
   if (!pBearing)
     return;
   CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
@@ -132,13 +133,8 @@ void CCalcArrayBearingBeam::CalculateAll()
   m_dTau = m_dSmax / Aw * (bSI ? 1e3 : 1e5);
   const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
   const double dRatio = pGirder->m_dGirderSpace / section.m_dB;
-  const LONG bSIFlag = bSI ? 1 : 0;
-  m_dFba = k * CAllowStress(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio,
-                            CAllowStress::kBendingCompression, bSIFlag, 0)
-                   .m_dAllowStress;
-  m_dTaua =
-      k * CAllowStress(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear, bSIFlag, 0)
-              .m_dAllowStress;
+  m_dFba = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kBendingCompression);
+  m_dTaua = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kShear);
 
   // Bolts: kN with MPa and d in m (c = 1000), or tonf with kgf/cm² and d in cm (c = 0.001).
   m_dBoltAllow = bolt.m_dAllowShear * (bSI ? 1 : 10);

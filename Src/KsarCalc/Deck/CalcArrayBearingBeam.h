@@ -45,15 +45,15 @@ public:
   double m_dSmax = 0; // dead-load shear + |governing live shear|
   double m_dFb = 0, m_dTau = 0;
   double m_dFba = 0, m_dTaua = 0;
-  double m_dBoltTaua = 0;  // allowable shear stress of one bolt
-  double m_dBoltReq = 0;   // required number of bolts
-  double m_dBoltUse = 0;   // bolts used (input: the design record's count; 0 = from the bracket)
-  double m_dBoltAllow = 0; // bolt shear value of the database in project units
-  double m_dBoltFactor = 0; // the unit constant c of Nreq = Smax / (c · τa · π d² / 4)
-  double m_dBoltDia = 0;    // bolt diameter used: m in SI, cm otherwise
+  double m_dBoltTaua = 0;               // allowable shear stress of one bolt
+  double m_dBoltReq = 0;                // required number of bolts
+  double m_dBoltUse = 0;                // bolts used (input: the design record's count; 0 = from the bracket)
+  double m_dBoltAllow = 0;              // bolt shear value of the database in project units
+  double m_dBoltFactor = 0;             // the unit constant c of Nreq = Smax / (c · τa · π d² / 4)
+  double m_dBoltDia = 0;                // bolt diameter used: m in SI, cm otherwise
   std::unique_ptr<CDBMatBeam> m_pJewon; // copy of the bearing beam's section
-  double m_dLength = 0;      // span (pile spacing), m
-  double m_dGirderSpace = 0; // mm
+  double m_dLength = 0;                 // span (pile spacing), m
+  double m_dGirderSpace = 0;            // mm
   std::unique_ptr<CInfluenceLineData> m_pInfluence;
   CString m_strBearing; // deck key of the bearing beam
   CString m_strLinning; // deck key

@@ -1,8 +1,10 @@
 #include "Deck/DeckRecords.h"
 
+#include "Allow/AllowStress.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
+#include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 
 namespace deck
@@ -20,6 +22,13 @@ CKsarDBMainGirder* FindGirderRecord(const CKsarDBDefault* pDB, const CKsarDanmyu
     nIdxDB = pGirder->GetDBIndex();
   }
   return pDB ? pDB->GetJuhyeung(nIdxDB) : nullptr;
+}
+
+double BaseAllowStress(const CKsarDataStd& root, double dRatio, LONG nKind)
+{
+  return CAllowStress(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, nKind, root.IsSI() ? 1 : 0,
+                      0)
+      .m_dAllowStress;
 }
 
 } // namespace deck

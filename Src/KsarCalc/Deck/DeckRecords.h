@@ -1,6 +1,9 @@
-// Catalogue look-ups shared by the deck checks.
+// Look-ups shared by the deck checks: the girder's catalogue record, the base allowable stress.
 #pragma once
 
+#include "Types.h"
+
+class CKsarDataStd;
 class CKsarDBDefault;
 class CKsarDBMainGirder;
 class CKsarDanmyunRegularLinning;
@@ -14,5 +17,9 @@ namespace deck
 // girder records. Null when the named girder is not in the deck or the catalogue lacks the type.
 CKsarDBMainGirder* FindGirderRecord(const CKsarDBDefault* pDB, const CKsarDanmyunRegularLinning& regular,
                                     const CKsarLinning& deck);
+
+// The base allowable steel stress (without the steel factor) of stress kind nKind at the ratio, by
+// the project's design standard and unit system, formula family 0.
+double BaseAllowStress(const CKsarDataStd& root, double dRatio, LONG nKind);
 
 } // namespace deck

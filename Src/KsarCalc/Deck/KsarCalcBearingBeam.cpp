@@ -44,7 +44,8 @@ constexpr const char* kClassName[3] = {"P24r", "P18r", "P13.5r"};
 } // namespace
 
 CKsarCalcBearingBeam::CKsarCalcBearingBeam()
-    : m_pArrayLeft(std::make_unique<CCalcArrayBearingBeam>()), m_pArrayRight(std::make_unique<CCalcArrayBearingBeam>())
+    : m_pArrayLeft(std::make_unique<CCalcArrayBearingBeam>()),
+      m_pArrayRight(std::make_unique<CCalcArrayBearingBeam>())
 {
 }
 
@@ -64,7 +65,8 @@ void CKsarCalcBearingBeam::CalculateAll()
   if (!pDeck || pDeck->GetBearingSize() == 0 || !pRecord)
     return;
   m_strReason.Empty();
-  const LONG nGirder = m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
+  const LONG nGirder =
+      m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
   if (nGirder < 0)
     return;
   const auto* pGirderCheck = static_cast<const CKsarCalcJuHyeung*>(m_pCalcStd->m_arrCalcJuHyeung[nGirder]);
@@ -111,10 +113,10 @@ void CKsarCalcBearingBeam::CalculateAll()
   else if (!deck::AllFinite({m_dSd, m_dSl}))
     m_strReason = "주형 전단력이 수치가 아닙니다";
   else if (!m_pArrayLeft->m_strReason.IsEmpty() || !m_pArrayRight->m_strReason.IsEmpty())
-    m_strReason = !m_pArrayLeft->m_strReason.IsEmpty() ? m_pArrayLeft->m_strReason : m_pArrayRight->m_strReason;
+    m_strReason =
+        !m_pArrayLeft->m_strReason.IsEmpty() ? m_pArrayLeft->m_strReason : m_pArrayRight->m_strReason;
   const bool bDefined = m_strReason.IsEmpty();
-  pRecord->m_strResult1 =
-      bDefined && m_pArrayLeft->IsStressOK() && m_pArrayRight->IsStressOK() ? "OK" : "NG";
+  pRecord->m_strResult1 = bDefined && m_pArrayLeft->IsStressOK() && m_pArrayRight->IsStressOK() ? "OK" : "NG";
   pRecord->m_strResult2 = bDefined && m_pArrayLeft->IsBoltOK() && m_pArrayRight->IsBoltOK() ? "OK" : "NG";
 }
 
@@ -162,7 +164,7 @@ void CKsarCalcBearingBeam::AddTerm(CTerms& terms, const CWheel& wheel, double dN
 }
 
 CKsarCalcBearingBeam::CTerms CKsarCalcBearingBeam::FarGirder(const CWheel* pTrain, int nCount, double s,
-                                                               int nGirder)
+                                                             int nGirder)
 {
   // Girder nGirder stands at nGirder·s; its lever rule covers the spacings on both sides.
   CTerms terms;
@@ -184,8 +186,8 @@ CKsarCalcBearingBeam::CTerms CKsarCalcBearingBeam::FarGirder(const CWheel* pTrai
   return terms;
 }
 
-void CKsarCalcBearingBeam::SetP(double& dP, CStringArray& arrName, CStringArray& arrValue, const CTerms& terms,
-                                bool bSpaced) const
+void CKsarCalcBearingBeam::SetP(double& dP, CStringArray& arrName, CStringArray& arrValue,
+                                const CTerms& terms, bool bSpaced) const
 {
   dP = m_dSd + terms.dSum;
   for (INT_PTR i = 0; i < terms.arrName.GetSize(); ++i)

@@ -34,9 +34,9 @@ public:
   LONG m_nSection = 0;
   LONG m_nSide = 0; // not read
   LONG m_nTempObj = 0;
-  LONG m_nBearing = 0; // bearing-beam design record in the regular deck
-  double m_dSd = 0;    // the girder's dead-load shear
-  double m_dSl = 0;    // the girder's governing live-load shear (signed)
+  LONG m_nBearing = 0;                          // bearing-beam design record in the regular deck
+  double m_dSd = 0;                             // the girder's dead-load shear
+  double m_dSl = 0;                             // the girder's governing live-load shear (signed)
   double m_dP24r = 0, m_dP18r = 0, m_dP13r = 0; // along: one wheel line without adjacent wheels
   CStringArray m_sArrReactTerm;                 // along: "%.2f / %.2f" terms of the factor N
   double m_dPr = 0, m_dPf = 0;                  // across: rear and front axle
@@ -75,6 +75,7 @@ private:
   // P2 (nGirder 1) or P3 (nGirder 2): the shares of the wheels within nGirder + 1 spacings.
   static CTerms FarGirder(const CWheel* pTrain, int nCount, double s, int nGirder);
   // Writes a P's sum and its texts: the names as " %s × y%d " (bSpaced) or "%s × y%d".
-  void SetP(double& dP, CStringArray& arrName, CStringArray& arrValue, const CTerms& terms, bool bSpaced) const;
+  void SetP(double& dP, CStringArray& arrName, CStringArray& arrValue, const CTerms& terms,
+            bool bSpaced) const;
   void RunPart(CCalcArrayBearingBeam& part, bool bLeft, double dSpan, double dBolts);
 };

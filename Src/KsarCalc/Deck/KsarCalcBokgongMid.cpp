@@ -93,7 +93,8 @@ void CKsarCalcBokgongMid::CalculateAll()
   CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
   CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarDanmyunRegularLinning* pRegular = pDanmyun ? pDanmyun->GetRegularLinning(m_nRegularLinning) : nullptr;
+  const CKsarDanmyunRegularLinning* pRegular =
+      pDanmyun ? pDanmyun->GetRegularLinning(m_nRegularLinning) : nullptr;
   const CKsarLinning* pDeck = pRegular ? pSite->GetLining(m_strLinning) : nullptr;
   if (!pDeck)
     return;
@@ -101,7 +102,8 @@ void CKsarCalcBokgongMid::CalculateAll()
   const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(pDB, *pRegular, *pDeck);
   CKsarLMidPile* pPile = pDeck->GetMidPile(m_strMidPile);
   const CKsarBearingBeam* pBearing = pDeck->GetBearing(m_strBearing);
-  const CKsarDBBearingBeam* pBearingRecord = pBearing && pDB ? pDB->GetBearing(pBearing->GetDBIndex()) : nullptr;
+  const CKsarDBBearingBeam* pBearingRecord =
+      pBearing && pDB ? pDB->GetBearing(pBearing->GetDBIndex()) : nullptr;
   if (!pGirder || !pPile || !pBearingRecord)
     return;
   const CKsarDataStd& root = *pRoot;
@@ -307,15 +309,9 @@ void CKsarCalcBokgongMid::CalculateAll()
 
   m_dSteelFactor = deck::SteelFactor(root.m_nStressDecreaseMode);
   const double fs = m_dSteelFactor;
-  const LONG bSIFlag = bSI ? 1 : 0;
-  const auto allow = [&](double dRatio, LONG nKind)
-  {
-    return fs * CAllowStress(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, nKind, bSIFlag, 0)
-                    .m_dAllowStress;
-  };
-  m_dFca = allow(dLambdaX, CAllowStress::kAxialCompression);
-  m_dFcaY = allow(dLambdaY, CAllowStress::kAxialCompression);
-  m_dFba = allow(dRatioB, CAllowStress::kBendingCompression);
+  m_dFca = fs * deck::BaseAllowStress(root, dLambdaX, CAllowStress::kAxialCompression);
+  m_dFcaY = fs * deck::BaseAllowStress(root, dLambdaY, CAllowStress::kAxialCompression);
+  m_dFba = fs * deck::BaseAllowStress(root, dRatioB, CAllowStress::kBendingCompression);
   m_dFcaGovern = std::min(m_dFca, m_dFcaY);
   m_dFea = fs * (bSI ? 1200000.0 : 12000000.0) / (dLambdaX * dLambdaX) * 1.5;
 
@@ -325,8 +321,8 @@ void CKsarCalcBokgongMid::CalculateAll()
   m_dSafetyFactor = site.m_dBearingSafetyFactor > 0 ? site.m_dBearingSafetyFactor : kDefaultBearingSafety;
   m_dQa = m_dQu / m_dSafetyFactor;
 
-  if (!AllFinite({m_dPmax, m_dPp, m_dPm, m_dFc, m_dFcEcc, m_dFb, m_dLx, m_dLy, m_dFca, m_dFcaY, m_dFba, m_dFea,
-                  m_dQu, m_dQa}))
+  if (!AllFinite({m_dPmax, m_dPp, m_dPm, m_dFc, m_dFcEcc, m_dFb, m_dLx, m_dLy, m_dFca, m_dFcaY, m_dFba,
+                  m_dFea, m_dQu, m_dQa}))
     return Fail("중간파일 검토 결과가 수치가 아닙니다");
   const double dEuler = m_dFea > 0 ? 1 - m_dFcEcc / m_dFea : 0.0;
   if (dEuler <= 0)
@@ -394,7 +390,7 @@ double CKsarCalcBokgongMid::CalcReaction(LONG nDirection, LONG nLaneCase, LONG /
   else
   {
     const double f = nLaneCase == 1 ? 0.9 : nLaneCase == 2 ? 0.75 : 1.0;
-    wheels = {{0, f * m_dPr18},  {1.8, f * m_dPr18}, {3.0, f * m_dPr24},  {4.8, f * m_dPr24},
+    wheels = {{0, f * m_dPr18},   {1.8, f * m_dPr18}, {3.0, f * m_dPr24},  {4.8, f * m_dPr24},
               {6.0, f * m_dPr18}, {7.8, f * m_dPr18}, {9.0, f * m_dPr135}, {10.8, f * m_dPr135}};
   }
   const CPileSpans spans{m_dSpanLeft, m_dSpanRight, m_dGap};

@@ -66,13 +66,13 @@ public:
   CStringArray m_sArrRightLane2, m_sArrRightLane3, m_sArrRightLane4;
   double m_dWPile = 0, m_dWBearing = 0, m_dUnitWBearing = 0, m_dWBracket = 0, m_dUnitWBracket = 0;
   double m_dPEtc = 0;
-  double m_dPs = 0; // dead loads of the pile
+  double m_dPs = 0;              // dead loads of the pile
   double m_dSd1 = 0, m_dSd2 = 0; // dead-load reactions of the girders left and right at the pile
   double m_dImpactCalc = 0, m_dImpact = 0;
-  double m_dPf = 0, m_dPr = 0; // along: DB-24 wheel loads with impact
-  double m_dPf24 = 0, m_dPf18 = 0, m_dPf135 = 0; // across: front wheel loads with impact
-  double m_dPr24 = 0, m_dPr18 = 0, m_dPr135 = 0; // rear
-  std::unique_ptr<CDBMatBeam> m_pMatBeam; // copy of the pile's section
+  double m_dPf = 0, m_dPr = 0;                                    // along: DB-24 wheel loads with impact
+  double m_dPf24 = 0, m_dPf18 = 0, m_dPf135 = 0;                  // across: front wheel loads with impact
+  double m_dPr24 = 0, m_dPr18 = 0, m_dPr135 = 0;                  // rear
+  std::unique_ptr<CDBMatBeam> m_pMatBeam;                         // copy of the pile's section
   CDoubleArray m_arrFarLeftF, m_arrRbf, m_arrRcf, m_arrFarRightF; // across, per lane case, × 0.25
   CDoubleArray m_arrFarLeft, m_arrRbr, m_arrRcr, m_arrFarRight;   // across, per lane case
   double m_dRb24 = 0, m_dRc24 = 0; // along: reactions at the pile, left and right span
@@ -90,7 +90,7 @@ public:
   CStringArray m_sArrP1Name, m_sArrP1EccName, m_sArrP2Name, m_sArrP2EccName;
   CStringArray m_sArrP1Value, m_sArrP1EccValue, m_sArrP2Value, m_sArrP2EccValue;
   double m_dPmax = 0, m_dPp = 0, m_dPm = 0;
-  double m_dFc = 0, m_dFcEcc = 0, m_dFb = 0; // fb from |Pm|
+  double m_dFc = 0, m_dFcEcc = 0, m_dFb = 0;  // fb from |Pm|
   double m_dFca = 0, m_dFcaY = 0, m_dFba = 0; // each with the steel factor
   double m_dFea = 0;
   double m_dLeadPos = 0;

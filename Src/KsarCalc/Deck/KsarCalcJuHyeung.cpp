@@ -2,6 +2,7 @@
 
 #include "Allow/AllowStress.h"
 #include "Deck/DeckGuards.h"
+#include "Deck/DeckRecords.h"
 #include "Deck/InfluenceLineData.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
@@ -161,13 +162,8 @@ void CKsarCalcJuHyeung::CalculateAll()
   m_dTau = m_dSmax / m_dAw * (bSI ? 1e3 : 1e5);
   const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
   const double dRatio = pRecord->m_dGirderSpace / m_dB;
-  const LONG bSIFlag = bSI ? 1 : 0;
-  m_dFba = k * CAllowStress(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio,
-                            CAllowStress::kBendingCompression, bSIFlag, 0)
-                   .m_dAllowStress;
-  m_dTaua =
-      k * CAllowStress(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear, bSIFlag, 0)
-              .m_dAllowStress;
+  m_dFba = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kBendingCompression);
+  m_dTaua = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kShear);
 
   // Live-load deflection without impact from the uniform load of equal moment.
   const double M = m_dMl / (1 + m_dImpact);
@@ -253,7 +249,8 @@ void CKsarCalcJuHyeung::LoadsPerpendicular(LONG nVehicle)
   const CKsarObj& site = *root.GetTempObj(m_nTempObj);
   const double f = 1 + m_dImpact;
   m_dPf = RoundHalfUp(root.GetValueUnitTon(site.m_dWheelRearDB24), 3);
-  m_dP1 = RoundHalfUp(root.GetValueUnitTon(nVehicle == 1 ? site.m_dWheelRearDB18 : site.m_dWheelRearDB24) * f, 3);
+  m_dP1 =
+      RoundHalfUp(root.GetValueUnitTon(nVehicle == 1 ? site.m_dWheelRearDB18 : site.m_dWheelRearDB24) * f, 3);
   m_dP2 = RoundHalfUp(root.GetValueUnitTon(site.m_dWheelRearDB18) * f, 3);
   m_dP3 = RoundHalfUp(root.GetValueUnitTon(site.m_dWheelRearDB135) * f, 3);
   // The rear wheels of five trucks side by side: 13.5, 18, 24, 18, 24 from the left.
@@ -261,7 +258,8 @@ void CKsarCalcJuHyeung::LoadsPerpendicular(LONG nVehicle)
   {
     double dGap;
     int nLoad;
-  } train[10] = {{0, 3}, {1.8, 3}, {1.2, 2}, {1.8, 2}, {1.2, 1}, {1.8, 1}, {1.2, 2}, {1.8, 2}, {1.2, 1}, {1.8, 1}};
+  } train[10] = {{0, 3},   {1.8, 3}, {1.2, 2}, {1.8, 2}, {1.2, 1},
+                 {1.8, 1}, {1.2, 2}, {1.8, 2}, {1.2, 1}, {1.8, 1}};
   const double dLoad[4] = {0, m_dP1, m_dP2, m_dP3};
   const char* szName[4] = {"", "P1", "P2", "P3"};
   for (const auto& t : train)

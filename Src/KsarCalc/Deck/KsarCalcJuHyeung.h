@@ -38,31 +38,31 @@ public:
   LONG m_nSection = 0;
   LONG m_nSide = 0; // not read
   LONG m_nTempObj = 0;
-  CString m_strJewon; // section name
-  double m_dLength = 0;   // span L (m)
-  double m_dWeight = 0;   // section weight per metre (kgf/m converted)
-  double m_dAw = 0;       // web area, mm²
-  double m_dIx = 0;       // mm⁴
-  double m_dZx = 0;       // mm³
-  double m_dArea = 0;     // mm²
-  double m_dB = 0;        // flange width, mm
-  double m_dIy = 0;       // mm⁴
-  double m_dWBokgong = 0; // deck plates per metre of girder
-  double m_dWGirder = 0;  // girder self-weight per metre
-  double m_dWEtc = 0;     // other dead load per metre (the girder design record's)
-  double m_dWd = 0;       // total dead load per metre
-  double m_dImpactCalc = 0; // 15 / (40 + L)
-  double m_dImpact = 0;     // the same, at most 0.3
-  double m_dPf = 0, m_dPr = 0;   // wheel loads without impact (across: m_dPf the DB-24 rear wheel)
-  double m_dPfi = 0, m_dPri = 0; // with impact
-  double m_dRf = 0, m_dRr = 0;   // along: wheel loads on the girder with the adjacent wheels
+  CString m_strJewon;                     // section name
+  double m_dLength = 0;                   // span L (m)
+  double m_dWeight = 0;                   // section weight per metre (kgf/m converted)
+  double m_dAw = 0;                       // web area, mm²
+  double m_dIx = 0;                       // mm⁴
+  double m_dZx = 0;                       // mm³
+  double m_dArea = 0;                     // mm²
+  double m_dB = 0;                        // flange width, mm
+  double m_dIy = 0;                       // mm⁴
+  double m_dWBokgong = 0;                 // deck plates per metre of girder
+  double m_dWGirder = 0;                  // girder self-weight per metre
+  double m_dWEtc = 0;                     // other dead load per metre (the girder design record's)
+  double m_dWd = 0;                       // total dead load per metre
+  double m_dImpactCalc = 0;               // 15 / (40 + L)
+  double m_dImpact = 0;                   // the same, at most 0.3
+  double m_dPf = 0, m_dPr = 0;            // wheel loads without impact (across: m_dPf the DB-24 rear wheel)
+  double m_dPfi = 0, m_dPri = 0;          // with impact
+  double m_dRf = 0, m_dRr = 0;            // along: wheel loads on the girder with the adjacent wheels
   double m_dP1 = 0, m_dP2 = 0, m_dP3 = 0; // across: rear wheels with impact of the truck, DB-18, DB-13.5
   double m_dMd = 0, m_dMl = 0, m_dMmax = 0;
   double m_dSd = 0, m_dSl = 0, m_dSmax = 0; // m_dSl signed; m_dSmax = m_dSd + |m_dSl|
   double m_dFb = 0, m_dTau = 0;
   double m_dFba = 0, m_dTaua = 0;
-  double m_dDelta = 0;      // live-load deflection without impact, mm
-  double m_dDeltaAllow = 0; // mm
+  double m_dDelta = 0;                       // live-load deflection without impact, mm
+  double m_dDeltaAllow = 0;                  // mm
   CStringArray m_sArrPfName, m_sArrPrName;   // adjacent-wheel terms by name
   CStringArray m_sArrPfValue, m_sArrPrValue; // by value
   std::unique_ptr<CInfluenceLineData> m_pInfluence;

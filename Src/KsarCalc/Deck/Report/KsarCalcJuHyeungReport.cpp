@@ -135,15 +135,18 @@ void CKsarCalcJuHyeung::WriteCalcAllowStressJuHyeung(CXLFormatText* pText, LONG 
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$hℓ/B$m+02=$m+01$me1$f0%.0f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
                        dSpacing, m_dB, dRatio, MarkupLiteral(bending.m_strRange).GetString());
-  pText->AddFormatText("$h$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", k,
-                       MarkupLiteral(bending.m_strFormula).GetString(), m_dFba, units.m_strStress.GetString());
+  pText->AddFormatText(
+      "$h$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", k,
+      MarkupLiteral(bending.m_strFormula).GetString(), m_dFba, units.m_strStress.GetString());
 
-  const CAllowStress shear(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear, bSI, 0);
+  const CAllowStress shear(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear,
+                           bSI, 0);
   pText->GoPosition(-1, d);
   pText->AddFormatText("$h%d.%d.%d 허용 전단응력$n", a, b, c + 1);
   pText->GoPosition(-1, d + 2);
-  pText->AddFormatText("$h$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", k,
-                       MarkupLiteral(shear.m_strFormula).GetString(), m_dTaua, units.m_strStress.GetString());
+  pText->AddFormatText(
+      "$h$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", k,
+      MarkupLiteral(shear.m_strFormula).GetString(), m_dTaua, units.m_strStress.GetString());
 }
 
 void CKsarCalcJuHyeung::WriteCalcCheckStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c,
@@ -156,30 +159,35 @@ void CKsarCalcJuHyeung::WriteCalcCheckStressJuHyeung(CXLFormatText* pText, LONG 
   pText->AddFormatText("$h%d.%d.%d 휨응력$n", a, b, c);
   const BOOL bBending = kJudge.IsPass(m_dFb, m_dFba);
   if (bBending)
-    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                         m_dFba, szStress, kJudge.GetSign(TRUE).GetString(), m_dFb, szStress,
-                         kJudge.GetVerdict(TRUE).GetString());
+    pText->AddFormatText(
+        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        m_dFba, szStress, kJudge.GetSign(TRUE).GetString(), m_dFb, szStress,
+        kJudge.GetVerdict(TRUE).GetString());
   else
-    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                         m_dFba, szStress, kJudge.GetSign(FALSE).GetString(), m_dFb, szStress,
-                         kJudge.GetVerdict(FALSE).GetString());
+    pText->AddFormatText(
+        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        m_dFba, szStress, kJudge.GetSign(FALSE).GetString(), m_dFb, szStress,
+        kJudge.GetVerdict(FALSE).GetString());
   pText->AddFormatText("$h%d.%d.%d 전단응력$n", a, b, c + 1);
   const BOOL bShear = kJudge.IsPass(m_dTau, m_dTaua);
   if (bShear)
-    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                         m_dTaua, szStress, kJudge.GetSign(TRUE).GetString(), m_dTau, szStress,
-                         kJudge.GetVerdict(TRUE).GetString());
+    pText->AddFormatText(
+        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        m_dTaua, szStress, kJudge.GetSign(TRUE).GetString(), m_dTau, szStress,
+        kJudge.GetVerdict(TRUE).GetString());
   else
-    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                         m_dTaua, szStress, kJudge.GetSign(FALSE).GetString(), m_dTau, szStress,
-                         kJudge.GetVerdict(FALSE).GetString());
+    pText->AddFormatText(
+        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        m_dTaua, szStress, kJudge.GetSign(FALSE).GetString(), m_dTau, szStress,
+        kJudge.GetVerdict(FALSE).GetString());
 }
 
-void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG /*d*/) const
+void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c,
+                                                  LONG /*d*/) const
 {
   const CKsarDataStd* pRoot = pText && m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   if (!pRoot)
@@ -192,34 +200,38 @@ void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, 
   const double W = L > 0 ? 8 * M / (L * L) : 0.0;
   const char* szPower = root.IsSI() ? "10^12" : "10^14";
   pText->AddFormatText("$h%d.%d.%d 활하중에 의한 처짐 검토 (충격제외, 철.설.기 P197)$n", a, b, c);
-  pText->AddFormatText("$h$r$cM$m+01$c=$m+01$me1$cMimax$m+02$c/$m+01$me2$c(1+i)$m+03$c=$m+01$me2$c$f3%.3f$m+03"
-                       "$c/$m+01$me1$c$f3%.3f$m+02$n",
-                       m_dMl, 1 + m_dImpact);
+  pText->AddFormatText(
+      "$h$r$cM$m+01$c=$m+01$me1$cMimax$m+02$c/$m+01$me2$c(1+i)$m+03$c=$m+01$me2$c$f3%.3f$m+03"
+      "$c/$m+01$me1$c$f3%.3f$m+02$n",
+      m_dMl, 1 + m_dImpact);
   pText->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", M, units.m_strMoment.GetString());
   pText->AddFormatText("$h$r$cW$m+01$c=$m+01$c8$m+01$c×$m+01$cM$m+01$c/$m+01$cL²$m+01$n");
   pText->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", W, units.m_strLineLoad.GetString());
   pText->AddFormatText("$h$r$cδ₁$m+01$c=$m+01$c5$m+01$c×$m+01$cW$m+01$c×$m+01$cL⁴$m+01$c/$m+01$c($m+01$c384"
                        "$m+01$c×$m+01$cE$m+01$c×$m+01$cIx$m+01$c)$m+01$n");
-  pText->AddFormatText("$h$m+02$c=$m+01$c5$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f⁴$m+02$c/($m+01$c384"
-                       "$m+01$c×$m+01$me1$c$f0%.0f$m+02$c×$m+01$me2$c$f0%.0f)$m+03$c×$m+01$me1%s$m+02$n",
-                       W, L, E, m_dIx, szPower);
+  pText->AddFormatText(
+      "$h$m+02$c=$m+01$c5$m+01$c×$m+01$c$me1$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f⁴$m+02$c/($m+01$c384"
+      "$m+01$c×$m+01$me1$c$f0%.0f$m+02$c×$m+01$me2$c$f0%.0f)$m+03$c×$m+01$me1%s$m+02$n",
+      W, L, E, m_dIx, szPower);
   pText->AddFormatText("$h$m+02$c=$m+01$me1$c$f3%.3f$m+02$c㎜$n", m_dDelta);
   pText->AddFormatText("$h$n");
 
   pText->AddFormatText("$h%d.%d.%d 허용처짐에 대한 검토 $n", a, b, c + 1);
   pText->AddFormatText("$h$r (허용처짐량은 지간의  1/400 이하 또는 25mm 이하, 철.설.기 P197)$n");
   pText->AddFormatText("$h$r$cδa$m+01$c=$m+01$cMin.$m+01$me4(L/400, 25mm)$m+05$n");
-  pText->AddFormatText("$h$m+02$c=$m+01$cMin.$m+01$c($m+01$me1$c$f1%.1f$m+02$c/$m+01$me1$c400,$m+02$c25$m+01$c)"
-                       "$m+01$n",
-                       L * 1000);
+  pText->AddFormatText(
+      "$h$m+02$c=$m+01$cMin.$m+01$c($m+01$me1$c$f1%.1f$m+02$c/$m+01$me1$c400,$m+02$c25$m+01$c)"
+      "$m+01$n",
+      L * 1000);
   const BOOL bPass = kJudge.IsPass(m_dDelta, m_dDeltaAllow);
   if (bPass)
-    pText->AddFormatText("$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me1$f3%.3f$m+02"
-                         "$c㎜$m+01$r$r$me1$c$a$#05%s$m+02$n",
-                         m_dDeltaAllow, kJudge.GetSign(TRUE).GetString(), m_dDelta, kJudge.GetVerdict(TRUE).GetString());
+    pText->AddFormatText(
+        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me1$f3%.3f$m+02"
+        "$c㎜$m+01$r$r$me1$c$a$#05%s$m+02$n",
+        m_dDeltaAllow, kJudge.GetSign(TRUE).GetString(), m_dDelta, kJudge.GetVerdict(TRUE).GetString());
   else
-    pText->AddFormatText("$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me1$f3%.3f$m+02"
-                         "$c㎜$m+01$r$r$me1$c$a$#03%s$m+02$n",
-                         m_dDeltaAllow, kJudge.GetSign(FALSE).GetString(), m_dDelta,
-                         kJudge.GetVerdict(FALSE).GetString());
+    pText->AddFormatText(
+        "$h$m+02$c=$m+01$me1$c$f2%.2f$m+02$c㎜$m+01$r$c%s$m+02$cδ₁$m+01$c=$m+01$me1$f3%.3f$m+02"
+        "$c㎜$m+01$r$r$me1$c$a$#03%s$m+02$n",
+        m_dDeltaAllow, kJudge.GetSign(FALSE).GetString(), m_dDelta, kJudge.GetVerdict(FALSE).GetString());
 }

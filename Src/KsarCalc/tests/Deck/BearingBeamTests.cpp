@@ -62,7 +62,10 @@ struct CBearingRun : CDeckRun
     check.m_strBearingRight = record.m_beam2.m_strKey;
     check.CalculateAll();
   }
-  const CKsarCalcJuHyeung& Girder0() const { return *static_cast<CKsarCalcJuHyeung*>(calc.m_arrCalcJuHyeung[0]); }
+  const CKsarCalcJuHyeung& Girder0() const
+  {
+    return *static_cast<CKsarCalcJuHyeung*>(calc.m_arrCalcJuHyeung[0]);
+  }
 };
 
 } // namespace
@@ -200,9 +203,11 @@ TEST(BearingBeam, WritesIntoTheDesignRecord)
   EXPECT_EQ(record.m_beam2.m_dBracket, 3.0);
   const CCalcArrayBearingBeam& l = *run.check.m_pArrayLeft;
   const CCalcArrayBearingBeam& r = *run.check.m_pArrayRight;
-  const bool bStress = l.m_dFba >= l.m_dFb && l.m_dTaua >= l.m_dTau && r.m_dFba >= r.m_dFb && r.m_dTaua >= r.m_dTau;
+  const bool bStress =
+      l.m_dFba >= l.m_dFb && l.m_dTaua >= l.m_dTau && r.m_dFba >= r.m_dFb && r.m_dTaua >= r.m_dTau;
   EXPECT_EQ(record.m_strResult1, bStress ? "OK" : "NG");
   EXPECT_EQ(record.m_strResult2, l.m_dBoltUse >= l.m_dBoltReq && r.m_dBoltUse >= r.m_dBoltReq ? "OK" : "NG");
   EXPECT_EQ(run.check.m_pArrayLeft->m_strName, "주형받침보1");
-  EXPECT_EQ(run.check.m_pArrayRight->m_strTitle, "주형받침보3 - 주형받침보에 주형반력을 재하하여 최대단면력 산정");
+  EXPECT_EQ(run.check.m_pArrayRight->m_strTitle,
+            "주형받침보3 - 주형받침보에 주형반력을 재하하여 최대단면력 산정");
 }

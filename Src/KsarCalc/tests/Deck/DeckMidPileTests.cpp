@@ -82,7 +82,8 @@ TEST(DeckMidPile, DistributionLeverRuleAndStresses)
   ASSERT_EQ(k.m_sArrDistribution.GetSize(), 3);
   EXPECT_STREQ(k.m_sArrDistribution[1].GetString(), "0.20 / 2.00");
   EXPECT_STREQ(k.m_sArrDistribution[2].GetString(), "0.80 / 2.00");
-  EXPECT_CALC_EQ(k.m_dRbEcc, std::fabs(static_cast<CKsarCalcJuHyeung*>(run.calc.m_pCalcJuHyeung.get())->m_dSl) / 1.5);
+  EXPECT_CALC_EQ(k.m_dRbEcc,
+                 std::fabs(static_cast<CKsarCalcJuHyeung*>(run.calc.m_pCalcJuHyeung.get())->m_dSl) / 1.5);
   // Ctc 5, s 2: three girders with levers 5, 3 and 1 over 5.
   ASSERT_EQ(k.m_arrMaxReact.GetSize(), 3);
   EXPECT_STREQ(k.m_sArrP1Name[0].GetString(), "G1b × 5.000 / 5.000");
@@ -106,7 +107,8 @@ TEST(DeckMidPile, DistributionLeverRuleAndStresses)
   EXPECT_CALC_EQ(k.m_dFcaY, CAllowStress(root.m_nDesignStandard, 1, ly, 1, 1, 0).m_dAllowStress);
   EXPECT_CALC_EQ(k.m_dFcaGovern, std::min(k.m_dFca, k.m_dFcaY));
   EXPECT_CALC_EQ(k.m_dFea, 1200000.0 / (lx * lx) * 1.5);
-  EXPECT_CALC_EQ(k.m_dCombined, k.m_dFcEcc / k.m_dFcaGovern + k.m_dFb / (k.m_dFba * (1 - k.m_dFcEcc / k.m_dFea)));
+  EXPECT_CALC_EQ(k.m_dCombined,
+                 k.m_dFcEcc / k.m_dFcaGovern + k.m_dFb / (k.m_dFba * (1 - k.m_dFcEcc / k.m_dFea)));
   EXPECT_EQ(run.pPile->m_strCheckResult, k.m_strResult);
 }
 
@@ -143,8 +145,8 @@ TEST(DeckMidPile, BucklingLengthsComputedOnceAndKept)
   CPileRun run(true, 0, 10.0, 10.0);
   run.pPile->GetCheck().m_dBucklingStrong = 0;
   run.check.CalculateAll();
-  const double dComputed = run.fx.Site().GetLengthMidPileBokgong(run.fx.SideIndex(), run.Deck().GetKey(),
-                                                                  run.pPile->GetKey(), 1);
+  const double dComputed =
+      run.fx.Site().GetLengthMidPileBokgong(run.fx.SideIndex(), run.Deck().GetKey(), run.pPile->GetKey(), 1);
   EXPECT_EQ(run.check.m_dLx, dComputed);
   EXPECT_EQ(run.pPile->GetCheck().m_dBucklingStrong, dComputed);
   EXPECT_EQ(run.check.m_dLy, 2.0);
@@ -160,7 +162,8 @@ TEST(DeckMidPile, UndefinedInputsFailWithAReason)
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const CCase cases[] = {
       {"left span 0", [](CPileRun& r) { r.check.m_dSpanLeft = 0; }},
-      {"right span equal to the gap", [](CPileRun& r) { r.check.m_dSpanRight = 0.3 + r.Bearing().m_pBeam->m_dB * 0.001; }},
+      {"right span equal to the gap",
+       [](CPileRun& r) { r.check.m_dSpanRight = 0.3 + r.Bearing().m_pBeam->m_dB * 0.001; }},
       {"girder spacing 0", [](CPileRun& r) { r.Girder().m_dGirderSpace = 0; }},
       {"pile spacing 0", [](CPileRun& r) { r.pPile->GetCheck().m_dSpacePile = 0; }},
       {"distribution factor 0", [](CPileRun& r) { r.pPile->GetCheck().m_dLoadFactor = 0; }},
@@ -177,7 +180,8 @@ TEST(DeckMidPile, UndefinedInputsFailWithAReason)
     EXPECT_EQ(run.check.m_strResult, "NG");
     EXPECT_FALSE(run.check.m_strReason.IsEmpty());
     EXPECT_EQ(run.pPile->m_strCheckResult, "NG");
-    for (double v : {run.check.m_dPmax, run.check.m_dFc, run.check.m_dFb, run.check.m_dCombined, run.check.m_dQa})
+    for (double v :
+         {run.check.m_dPmax, run.check.m_dFc, run.check.m_dFb, run.check.m_dCombined, run.check.m_dQa})
       EXPECT_TRUE(std::isfinite(v));
   }
 }

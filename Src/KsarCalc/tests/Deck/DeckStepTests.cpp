@@ -70,7 +70,8 @@ TEST(DeckStep, MiddlePileSpansFromTheChainOrThePile)
     const auto& mid = *static_cast<CKsarCalcBokgongMid*>(run.calc.m_arrCalcBokgongMid[0]);
     CDoubleArray chain;
     run.fx.Danmyun().GetDimTopArray(chain, 1);
-    const auto computed = [&](INT_PTR k) { return k + 1 < chain.GetSize() ? (chain[k + 1] - chain[k]) * 0.001 : 0.0; };
+    const auto computed = [&](INT_PTR k)
+    { return k + 1 < chain.GetSize() ? (chain[k + 1] - chain[k]) * 0.001 : 0.0; };
     EXPECT_EQ(mid.m_dSpanLeft, c.dExpectLeft < 0 ? computed(0) : c.dExpectLeft);
     EXPECT_EQ(mid.m_dSpanRight, c.dExpectRight < 0 ? computed(1) : c.dExpectRight);
     EXPECT_EQ(mid.m_strBearing, run.Record().m_arrText2[1]);
@@ -88,8 +89,8 @@ TEST(DeckStep, ModelWritesSurviveSaveAndLoad)
   CKsarLMidPile* pPile = run.AddMidPile(10, 1);
   pPile->GetCheck().m_dBucklingWeak = 0;
   run.calc.CalculateAll(1);
-  const double dWeak = run.fx.Site().GetLengthMidPileBokgong(run.fx.SideIndex(), run.Deck().GetKey(),
-                                                             pPile->GetKey(), 0);
+  const double dWeak =
+      run.fx.Site().GetLengthMidPileBokgong(run.fx.SideIndex(), run.Deck().GetKey(), pPile->GetKey(), 0);
   ASSERT_EQ(pPile->GetCheck().m_dBucklingWeak, dWeak);
 
   const Bytes stored = StoreBytes([&](CArchive& ar) { run.fx.Root().Serialize(ar); });

@@ -82,7 +82,9 @@ TEST(MainGirderReport, ChaptersInBothUnitSystems)
     EXPECT_TRUE(ch.sheet.HasNumber(ch.check.m_dFba, 5e-4));
     EXPECT_TRUE(ch.sheet.HasNumber(ch.check.m_dDelta, 5e-4));
     if (!c.bSI)
+    {
       EXPECT_FALSE(ch.Contains("kN")) << "the gravitational chapter prints its own units";
+    }
     // Three verdict lines, all passing on this deck.
     EXPECT_EQ(ch.sheet.Find("∴O.K!").size(), 3u);
     for (const auto& pos : ch.sheet.Find("∴O.K!"))

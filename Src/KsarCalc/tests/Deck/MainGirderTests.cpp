@@ -53,7 +53,8 @@ TEST(MainGirder, ParallelWheelLoadsSharesAndEnvelope)
   EXPECT_STREQ(check.m_sArrPrName[1].GetString(), "Pr_24 × 0.80 / 2.00");
   EXPECT_STREQ(check.m_sArrPrValue[1].GetString(), "124.800 × 0.80 / 2.00");
 
-  const std::vector<CLoad> train = {{0, 46.8}, {4.2, 187.2}, {4.2, 187.2}, {2.8, 46.8}, {4.2, 187.2}, {4.2, 187.2}};
+  const std::vector<CLoad> train = {{0, 46.8},   {4.2, 187.2}, {4.2, 187.2},
+                                    {2.8, 46.8}, {4.2, 187.2}, {4.2, 187.2}};
   EXPECT_CALC_EQ(check.m_dMl, EnvelopeMoment(10.0, train));
   // On the station grid the envelope reaches at most the absolute maximum of the resultant rule.
   EXPECT_LE(check.m_dMl, ResultantRule(10.0, train).dMoment + CalcTol(check.m_dMl));
@@ -127,7 +128,8 @@ TEST(MainGirder, VehicleClassesOfTheAdjacentWheels)
     EXPECT_CALC_EQ(check.m_dPfi, Pfi);
     const double dShare24 = (1.7 + 2.3) / 3.5;
     const double dShare18 = (0.5 + 0.5) / 3.5;
-    EXPECT_CALC_EQ(check.m_dRf, std::round((Pfi * (1 + dShare24) + c.dClass18 * Pfi * dShare18) * 1000) / 1000);
+    EXPECT_CALC_EQ(check.m_dRf,
+                   std::round((Pfi * (1 + dShare24) + c.dClass18 * Pfi * dShare18) * 1000) / 1000);
     ASSERT_EQ(check.m_sArrPfName.GetSize(), 4);
     EXPECT_STREQ(check.m_sArrPfName[1].GetString(), "Pf_18 × 0.50 / 3.50");
   }
@@ -143,7 +145,7 @@ TEST(MainGirder, PerpendicularTrainOfRearWheels)
   EXPECT_CALC_EQ(check.m_dP1, 124.8);
   EXPECT_CALC_EQ(check.m_dP2, 93.6);
   EXPECT_CALC_EQ(check.m_dP3, 70.2);
-  const std::vector<CLoad> train = {{0, 70.2},    {1.8, 70.2},  {1.2, 93.6}, {1.8, 93.6}, {1.2, 124.8},
+  const std::vector<CLoad> train = {{0, 70.2},    {1.8, 70.2}, {1.2, 93.6}, {1.8, 93.6},  {1.2, 124.8},
                                     {1.8, 124.8}, {1.2, 93.6}, {1.8, 93.6}, {1.2, 124.8}, {1.8, 124.8}};
   EXPECT_CALC_EQ(check.m_dMl, EnvelopeMoment(10.0, train));
   EXPECT_EQ(check.m_sArrPfName.GetSize(), 0);

@@ -116,7 +116,10 @@ TEST(CalculateAll, UserDeckDesignDataStayAsEntered)
   record.GetMainGirder(0)->m_dLoad = 42.0;
   // Entered pile spacings (the bearing-beam check fills only spacings left at 0).
   for (INT_PTR j = 0; j < record.GetBearingBeamSize(); ++j)
-    record.GetBearingBeam(static_cast<LONG>(j))->m_beam1.m_dValue = record.GetBearingBeam(static_cast<LONG>(j))->m_beam2.m_dValue = 2.5;
+  {
+    CKsarBearingBeamDesign& bearing = *record.GetBearingBeam(static_cast<LONG>(j));
+    bearing.m_beam1.m_dValue = bearing.m_beam2.m_dValue = 2.5;
+  }
   const auto store = [&] { return StoreBytes([&](CArchive& ar) { fx.Site().Serialize(ar); }); };
   const Bytes before = store();
 
