@@ -52,15 +52,13 @@ bool CCalcArrayBearingBeam::IsBoltOK() const
 
 void CCalcArrayBearingBeam::CalculateAll()
 {
-  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarDanmyunRegularLinning* pRegular =
-      pDanmyun && pDanmyun->GetCountLinning() >= 0 ? pDanmyun->GetRegularLinning(m_nRegularLinning) : nullptr;
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  CKsarDataStd* pRoot = at.pRoot;
+  const CKsarDanmyunRegularLinning* pRegular = at.pRegular;
   if (m_dLength == 0)
     m_dLength = kDefaultSpan;
-  const CKsarLinning* pDeck = pRegular ? pSite->GetLining(m_strLinning) : nullptr;
+  const CKsarLinning* pDeck = at.pDeck;
   const CKsarBearingBeam* pBearing =
       pDeck && pDeck->GetBearingSize() > 0 ? pDeck->GetBearing(m_strBearing) : nullptr;
   if (!pBearing)

@@ -4,11 +4,30 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
+#include "Driver/KsarCalcStd.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Site/KsarObj.h"
 
 namespace deck
 {
+
+CDeckSection FindDeckSection(const CKsarCalcStd* pCalc, LONG nTempObj, LONG nSection, LONG nRegular,
+                             const CString& strDeck)
+{
+  CDeckSection out;
+  out.pRoot = pCalc ? pCalc->m_pDataStd : nullptr;
+  out.pSite = out.pRoot ? out.pRoot->GetTempObj(nTempObj) : nullptr;
+  CKsarMapSoilAnalysis* pSection = out.pSite ? out.pSite->GetAnalysisByElas(nSection) : nullptr;
+  out.pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  if (out.pDanmyun && out.pDanmyun->GetCountLinning() < 0)
+    out.pDanmyun = nullptr;
+  out.pRegular = out.pDanmyun ? out.pDanmyun->GetRegularLinning(nRegular) : nullptr;
+  out.pDeck = out.pRegular ? out.pSite->GetLining(strDeck) : nullptr;
+  return out;
+}
 
 CKsarDBMainGirder* FindGirderRecord(const CKsarDBDefault* pDB, const CKsarDanmyunRegularLinning& regular,
                                     const CKsarLinning& deck)

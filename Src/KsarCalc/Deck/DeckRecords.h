@@ -3,7 +3,11 @@
 
 #include "Types.h"
 
+class CKsarCalcStd;
 class CKsarDataStd;
+class CKsarDanmyun;
+class CKsarObj;
+class CString;
 class CKsarDBDefault;
 class CKsarDBMainGirder;
 class CKsarDanmyunRegularLinning;
@@ -11,6 +15,20 @@ class CKsarLinning;
 
 namespace deck
 {
+
+// What a deck check works on: the driver's data root, the site, the cross-section of the analysed
+// side when it carries a deck (deck marker ≥ 0), its regular deck record and the site's deck.
+struct CDeckSection
+{
+  CKsarDataStd* pRoot = nullptr;
+  CKsarObj* pSite = nullptr;
+  CKsarDanmyun* pDanmyun = nullptr;
+  CKsarDanmyunRegularLinning* pRegular = nullptr;
+  CKsarLinning* pDeck = nullptr;
+};
+// Each pointer null from the first one missing on.
+CDeckSection FindDeckSection(const CKsarCalcStd* pCalc, LONG nTempObj, LONG nSection, LONG nRegular,
+                             const CString& strDeck);
 
 // The main-girder catalogue record of a regular deck: that of the deck girder named by the
 // record's first girder design record, or the deck's default girder type when the record has no

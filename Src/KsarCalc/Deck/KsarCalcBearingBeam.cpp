@@ -53,14 +53,11 @@ CKsarCalcBearingBeam::~CKsarCalcBearingBeam() = default;
 
 void CKsarCalcBearingBeam::CalculateAll()
 {
-  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!pDanmyun || pDanmyun->GetCountLinning() < 0)
-    return;
-  const CKsarLinning* pDeck = pSite->GetLining(m_strLinning);
-  CKsarDanmyunRegularLinning* pRegular = pDanmyun->GetRegularLinning(m_nRegularLinning);
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  const CKsarDanmyun* pDanmyun = at.pDanmyun;
+  const CKsarLinning* pDeck = at.pDeck;
+  CKsarDanmyunRegularLinning* pRegular = at.pRegular;
   CKsarBearingBeamDesign* pRecord = pRegular ? pRegular->GetBearingBeam(m_nBearing) : nullptr;
   if (!pDeck || pDeck->GetBearingSize() == 0 || !pRecord)
     return;

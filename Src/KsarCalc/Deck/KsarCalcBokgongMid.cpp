@@ -89,13 +89,13 @@ const CKsarCalcJuHyeung* CKsarCalcBokgongMid::FindGirderCheck() const
 
 void CKsarCalcBokgongMid::CalculateAll()
 {
-  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarDanmyunRegularLinning* pRegular =
-      pDanmyun ? pDanmyun->GetRegularLinning(m_nRegularLinning) : nullptr;
-  const CKsarLinning* pDeck = pRegular ? pSite->GetLining(m_strLinning) : nullptr;
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  CKsarDataStd* pRoot = at.pRoot;
+  CKsarObj* pSite = at.pSite;
+  const CKsarDanmyun* pDanmyun = at.pDanmyun;
+  const CKsarDanmyunRegularLinning* pRegular = at.pRegular;
+  const CKsarLinning* pDeck = at.pDeck;
   if (!pDeck)
     return;
   CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();

@@ -58,13 +58,13 @@ void CKsarCalcJuHyeung::Fail(const char* szReason)
 
 void CKsarCalcJuHyeung::CalculateAll()
 {
-  CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
-  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nTempObj) : nullptr;
-  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarDanmyunRegularLinning* pRegular =
-      pDanmyun && pDanmyun->GetCountLinning() >= 0 ? pDanmyun->GetRegularLinning(m_nRegularLinning) : nullptr;
-  const CKsarLinning* pDeck = pRegular ? pSite->GetLining(m_strLinning) : nullptr;
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  CKsarDataStd* pRoot = at.pRoot;
+  CKsarObj* pSite = at.pSite;
+  CKsarDanmyun* pDanmyun = at.pDanmyun;
+  const CKsarDanmyunRegularLinning* pRegular = at.pRegular;
+  const CKsarLinning* pDeck = at.pDeck;
   if (!pDeck || pDeck->GetMainGirderSize() == 0 || m_nGirder < 0)
     return;
   const CKsarMainGirderDesign* pDesign = pRegular->GetMainGirder(m_nGirder);

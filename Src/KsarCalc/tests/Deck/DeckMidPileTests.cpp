@@ -28,8 +28,7 @@ using namespace ksar::test;
 namespace
 {
 
-// A pile 15 m long of H-300x300x10x15 under the first bearing beam, 5 m apart from the next,
-// n = 1.5, buckling lengths 3 m and 2 m, a user ultimate capacity of 1000 tonf; girder spans L1, L2.
+// The fixture's middle pile under the middle bearing beam, checked on its own with spans L1, L2.
 struct CPileRun : CDeckRun
 {
   CKsarCalcBokgongMid check;
@@ -37,17 +36,7 @@ struct CPileRun : CDeckRun
 
   CPileRun(bool bSI, LONG nDirection, double L1, double L2) : CDeckRun(bSI, nDirection, 10.0, 2.0)
   {
-    pPile = Deck().AddMidPile();
-    pPile->SetPositionStt(CVector(10, 0, 10));
-    pPile->SetPositionEnd(CVector(10, 0, -5));
-    CKsarLMidPile::CheckInputs& in = pPile->GetCheck();
-    in.m_MatBeamCheck = *fx.Root().m_pDBDataStd->m_pDBDefault->SetCalcData(0, "H-300x300x10x15");
-    in.m_dSpacePile = 5.0;
-    in.m_dLoadFactor = 1.5;
-    in.m_dBucklingStrong = 3.0;
-    in.m_dBucklingWeak = 2.0;
-    in.m_dUltimate = 1000;
-    fx.Site().m_bUserUltimateBearing = 1;
+    pPile = AddMidPile(10, 1);
     check.m_pCalcStd = &calc;
     check.m_nSection = fx.SideIndex();
     check.m_strLinning = Deck().GetKey();
