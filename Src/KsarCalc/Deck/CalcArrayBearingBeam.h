@@ -12,7 +12,9 @@
 
 class CDBMatBeam;
 class CInfluenceLineData;
+class CKsarBearingBeam;
 class CKsarCalcStd;
+class CXLFormatText;
 
 class CCalcArrayBearingBeam : public CObject
 {
@@ -63,4 +65,17 @@ public:
   // the part could not be computed.
   bool IsStressOK() const;
   bool IsBoltOK() const;
+
+  // Chapter writers (Deck/Report): d is the report column; the sub-headings are numbered from 1 (a,
+  // b and c are not used). Nothing is written when the driver's section lacks the deck or the
+  // bearing beam (the bolt writer also without the bracket type).
+  void WriteCalcStress(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcAllowStress(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcCheckStress(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcBolt(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+
+private:
+  // The bearing beam of the driver's current section's deck; null when the section has no deck or
+  // lacks the deck or the beam.
+  const CKsarBearingBeam* FindDriverBearing() const;
 };

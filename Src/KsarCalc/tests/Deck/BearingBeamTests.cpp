@@ -1,6 +1,7 @@
 // The bearing-beam check and its two part checks on the example deck between two walls.
 
 #include "CalcTolerance.h"
+#include "ChapterCells.h"
 #include "Deck/CalcArrayBearingBeam.h"
 #include "Fixture/DeckRun.h"
 #include "Deck/InfluenceLineData.h"
@@ -210,4 +211,45 @@ TEST(BearingBeam, WritesIntoTheDesignRecord)
   EXPECT_EQ(run.check.m_pArrayLeft->m_strName, "주형받침보1");
   EXPECT_EQ(run.check.m_pArrayRight->m_strTitle,
             "주형받침보3 - 주형받침보에 주형반력을 재하하여 최대단면력 산정");
+}
+
+TEST(BearingBeamReport, PartChaptersPrintTheUnitConstantAndVerdicts)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    const char* szConstant;
+  };
+  const CCase cases[] = {{"SI", true, "×1000×π"}, {"gravitational", false, "×0.001×π"}};
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CBearingRun run(c.bSI, 0, 2.0);
+    run.Run();
+    CCalcArrayBearingBeam& part = *run.check.m_pArrayLeft;
+    ASSERT_TRUE(part.m_strReason.IsEmpty()) << part.m_strReason.GetString();
+    // Nuse exactly Nreq passes.
+    part.m_dBoltUse = part.m_dBoltReq;
+    CChapterSheet sheet;
+    part.WriteCalcStress(sheet.text.get(), 5, 1, 1, 0);
+    part.WriteCalcAllowStress(sheet.text.get(), 5, 1, 2, 0);
+    part.WriteCalcCheckStress(sheet.text.get(), 5, 1, 3, 0);
+    part.WriteCalcBolt(sheet.text.get(), 5, 1, 4, 0);
+    sheet.ExpectNoMarkup();
+    bool bConstant = false;
+    bool bKN = false;
+    for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+    {
+      bConstant = bConstant || cell.strText.Find(c.szConstant) >= 0;
+      bKN = bKN || cell.strText.Find("kN") >= 0;
+    }
+    EXPECT_TRUE(bConstant) << "the bolt divisor prints the constant used";
+    EXPECT_FALSE(bKN && !c.bSI) << "no SI unit in the gravitational chapter";
+    const auto passes = sheet.Find("∴O.K!");
+    EXPECT_EQ(passes.size(), 3u) << "bending, shear and the bolts at Nuse = Nreq";
+    for (const auto& pos : passes)
+      EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(5));
+    EXPECT_TRUE(sheet.HasNumber(part.m_dBoltReq, 5e-3));
+  }
 }
