@@ -29,10 +29,10 @@ const CCalcJudge kJudge(CCalcJudge::ERule::AllowGreaterEqual, CCalcJudge::EStyle
 
 const CKsarBearingBeam* CCalcArrayBearingBeam::FindDriverBearing() const
 {
-  const deck::CDeckSection at = m_pCalcStd ? deck::FindDeckSection(m_pCalcStd, m_pCalcStd->m_nSite,
-                                                                   m_pCalcStd->m_nSection, m_nRegularLinning,
-                                                                   m_strLinning)
-                                           : deck::CDeckSection();
+  const deck::CDeckSection at =
+      m_pCalcStd ? deck::FindDeckSection(m_pCalcStd, m_pCalcStd->m_nSite, m_pCalcStd->m_nSection,
+                                         m_nRegularLinning, m_strLinning)
+                 : deck::CDeckSection();
   return at.pDeck ? at.pDeck->GetBearing(m_strBearing) : nullptr;
 }
 
@@ -94,12 +94,15 @@ void CCalcArrayBearingBeam::WriteCalcAllowStress(CXLFormatText* pText, LONG /*a*
   pText->AddFormatText("$h(%d) 허용 휨응력$n", 1);
   pText->AddFormatText("$h$rℓ/B$m+02=$m+01$me1$f0%.0f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
                        m_dGirderSpace, B, dRatio, MarkupLiteral(bending.m_strRange).GetString());
-  pText->AddFormatText("$h$r$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f3%.3f$m+02%s$n",
-                       k, MarkupLiteral(bending.m_strFormula).GetString(), m_dFba, units.m_strStress.GetString());
-  const CAllowStress shear(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear, bSI, 0);
+  pText->AddFormatText(
+      "$h$r$cfba$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f3%.3f$m+02%s$n", k,
+      MarkupLiteral(bending.m_strFormula).GetString(), m_dFba, units.m_strStress.GetString());
+  const CAllowStress shear(root.m_nDesignStandard, root.m_nStressDecreaseMode, dRatio, CAllowStress::kShear,
+                           bSI, 0);
   pText->AddFormatText("$h(%d) 허용 전단응력$n", 2);
-  pText->AddFormatText("$h$r$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n",
-                       k, MarkupLiteral(shear.m_strFormula).GetString(), m_dTaua, units.m_strStress.GetString());
+  pText->AddFormatText(
+      "$h$r$cτa $m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", k,
+      MarkupLiteral(shear.m_strFormula).GetString(), m_dTaua, units.m_strStress.GetString());
 }
 
 void CCalcArrayBearingBeam::WriteCalcCheckStress(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
@@ -113,30 +116,35 @@ void CCalcArrayBearingBeam::WriteCalcCheckStress(CXLFormatText* pText, LONG /*a*
   pText->AddFormatText("$h(%d) 휨응력$n", 1);
   const BOOL bBending = kJudge.IsPass(m_dFb, m_dFba);
   if (bBending)
-    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                         m_dFba, szStress, kJudge.GetSign(TRUE).GetString(), m_dFb, szStress,
-                         kJudge.GetVerdict(TRUE).GetString());
+    pText->AddFormatText(
+        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        m_dFba, szStress, kJudge.GetSign(TRUE).GetString(), m_dFb, szStress,
+        kJudge.GetVerdict(TRUE).GetString());
   else
-    pText->AddFormatText("$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                         m_dFba, szStress, kJudge.GetSign(FALSE).GetString(), m_dFb, szStress,
-                         kJudge.GetVerdict(FALSE).GetString());
+    pText->AddFormatText(
+        "$h$rfba$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02fb$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        m_dFba, szStress, kJudge.GetSign(FALSE).GetString(), m_dFb, szStress,
+        kJudge.GetVerdict(FALSE).GetString());
   pText->AddFormatText("$h(%d) 전단응력$n", 2);
   const BOOL bShear = kJudge.IsPass(m_dTau, m_dTaua);
   if (bShear)
-    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                         m_dTaua, szStress, kJudge.GetSign(TRUE).GetString(), m_dTau, szStress,
-                         kJudge.GetVerdict(TRUE).GetString());
+    pText->AddFormatText(
+        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        m_dTaua, szStress, kJudge.GetSign(TRUE).GetString(), m_dTau, szStress,
+        kJudge.GetVerdict(TRUE).GetString());
   else
-    pText->AddFormatText("$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                         "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                         m_dTaua, szStress, kJudge.GetSign(FALSE).GetString(), m_dTau, szStress,
-                         kJudge.GetVerdict(FALSE).GetString());
+    pText->AddFormatText(
+        "$h$rτa$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02τ$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        m_dTaua, szStress, kJudge.GetSign(FALSE).GetString(), m_dTau, szStress,
+        kJudge.GetVerdict(FALSE).GetString());
 }
 
-void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG d) const
+void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                          LONG d) const
 {
   const CKsarBearingBeam* pBearing = pText ? FindDriverBearing() : nullptr;
   const CKsarDBDefault* pDB = pBearing ? m_pCalcStd->GetDBDefault() : nullptr;
@@ -147,11 +155,13 @@ void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG
   const CCalcUnitTexts units(root);
   const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
   pText->GoPosition(-1, d + 2);
-  pText->AddFormatText("$h(%d) 사용볼트 $m+04$c:$m+01%s$n$n", 1, MarkupLiteral(pBracket->m_pBolt->m_strName).GetString());
+  pText->AddFormatText("$h(%d) 사용볼트 $m+04$c:$m+01%s$n$n", 1,
+                       MarkupLiteral(pBracket->m_pBolt->m_strName).GetString());
   pText->AddFormatText("$h(%d) 허용전단응력$n", 2);
-  pText->AddFormatText("$h$rτa $m+02$c=$m+01$c1.5$m+01$c×$m+01$c$f1%.1f$m+01$c×$m+01$me1$c$f3%.3f$m+02$c=$m+01"
-                       "$me1$c$f3%.3f$m+02%s$n$n",
-                       k, m_dBoltAllow, m_dBoltTaua, units.m_strStress.GetString());
+  pText->AddFormatText(
+      "$h$rτa $m+02$c=$m+01$c1.5$m+01$c×$m+01$c$f1%.1f$m+01$c×$m+01$me1$c$f3%.3f$m+02$c=$m+01"
+      "$me1$c$f3%.3f$m+02%s$n$n",
+      k, m_dBoltAllow, m_dBoltTaua, units.m_strStress.GetString());
   pText->AddFormatText("$h(%d) 필요 볼트갯수$n", 3);
   pText->AddFormatText("$h$r$me1$cNreq$m+02$c=$m+01$me1$cSmax$m+02$c/$m+01%s$n", "(τa×π×d²/ 4)");
   // The constant that turns stress × area into the force unit of Smax, as the check used it.
@@ -162,12 +172,13 @@ void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG
   pText->AddFormatText("$h(%d) 사용 볼트갯수$n", 4);
   const BOOL bPass = kJudge.IsPass(m_dBoltReq, m_dBoltUse);
   if (bPass)
-    pText->AddFormatText("$h$r$me1Nuse$m+02=$m+01$c$f0%.0f$m+01ea$m+02$c%s$m+02$me1$cNreq$m+02$c=$m+01$me1$c$f2%.2f"
-                         "$m+02$cea$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                         m_dBoltUse, kJudge.GetSign(TRUE).GetString(), m_dBoltReq, kJudge.GetVerdict(TRUE).GetString());
+    pText->AddFormatText(
+        "$h$r$me1Nuse$m+02=$m+01$c$f0%.0f$m+01ea$m+02$c%s$m+02$me1$cNreq$m+02$c=$m+01$me1$c$f2%.2f"
+        "$m+02$cea$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        m_dBoltUse, kJudge.GetSign(TRUE).GetString(), m_dBoltReq, kJudge.GetVerdict(TRUE).GetString());
   else
-    pText->AddFormatText("$h$r$me1Nuse$m+02=$m+01$c$f0%.0f$m+01ea$m+02$c%s$m+02$me1$cNreq$m+02$c=$m+01$me1$c$f2%.2f"
-                         "$m+02$cea$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                         m_dBoltUse, kJudge.GetSign(FALSE).GetString(), m_dBoltReq,
-                         kJudge.GetVerdict(FALSE).GetString());
+    pText->AddFormatText(
+        "$h$r$me1Nuse$m+02=$m+01$c$f0%.0f$m+01ea$m+02$c%s$m+02$me1$cNreq$m+02$c=$m+01$me1$c$f2%.2f"
+        "$m+02$cea$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        m_dBoltUse, kJudge.GetSign(FALSE).GetString(), m_dBoltReq, kJudge.GetVerdict(FALSE).GetString());
 }

@@ -117,3 +117,13 @@ TEST(MainGirderReport, NothingWithoutTheDriversDeck)
   ch.check.WriteCalcCheckStressJuHyeung(p, 4, 5, 1, 0);
   EXPECT_TRUE(ch.sheet.Sheet().GetCells().empty());
 }
+
+TEST(MainGirderReport, NamesWithMarkupCharactersPrintAsTheyStand)
+{
+  CGirderChapter ch(true, 1);
+  ch.check.m_strJewon = "H$m+05A$B";
+  ch.check.WriteCalcJewonJuHyeung(ch.sheet.text.get(), 4, 1, 1, 0);
+  EXPECT_FALSE(ch.sheet.Find("H$m+05A$B").empty());
+  for (const CSheetDiagnostic& diagnostic : ch.sheet.xl.GetDiagnostics())
+    ADD_FAILURE() << diagnostic.strWhat.GetString();
+}
