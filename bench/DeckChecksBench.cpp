@@ -1,8 +1,11 @@
-// Benchmarks of the deck checks' two searches: the moving-load envelope of a main girder under two
-// DB-24 trucks (six loads) on a 15 m span, and the middle-pile reaction search of two trucks over
-// two 15 m spans in 0.01 m steps.
+// Benchmarks of the deck checks: the moving-load envelope of a main girder under two DB-24 trucks
+// (six loads) on a 15 m span, the middle-pile reaction search of two trucks over two 15 m spans in
+// 0.01 m steps (alone and through the check), and the whole deck step of the driver's deck mode
+// on the example deck (plate, two girders, two bearing beams, three middle piles).
 #include "Deck/InfluenceLineData.h"
+#include "Deck/KsarCalcBokgongMid.h"
 #include "Deck/PileReactionSearch.h"
+#include "Fixture/DeckRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,5 +42,35 @@ void BM_PileReactionSearch(benchmark::State& state)
   }
 }
 BENCHMARK(BM_PileReactionSearch)->Unit(benchmark::kMicrosecond);
+
+// CalcReaction across the girders (eight wheel lines) over two 15 m spans.
+void BM_CalcReaction(benchmark::State& state)
+{
+  CKsarCalcBokgongMid check;
+  check.m_dSpanLeft = check.m_dSpanRight = 15.0;
+  check.m_dGap = 0.6;
+  check.m_dPr24 = 124.8;
+  check.m_dPr18 = 93.6;
+  check.m_dPr135 = 70.2;
+  for (auto _ : state)
+  {
+    benchmark::DoNotOptimize(check.CalcReaction(1, 0, 0));
+    check.m_arrRbr.RemoveAll();
+  }
+}
+BENCHMARK(BM_CalcReaction)->Unit(benchmark::kMicrosecond);
+
+void BM_DeckStep(benchmark::State& state)
+{
+  ksar::test::CDeckRun run(true, 0, 15.0, 2.0);
+  for (double x : {0.0, 10.0, 20.0})
+    run.AddMidPile(x, x == 0.0 ? 0 : x == 10.0 ? 1 : 2);
+  for (auto _ : state)
+  {
+    run.calc.CalculateAll(1);
+    benchmark::DoNotOptimize(run.calc.m_arrCalcBokgongMid.GetSize());
+  }
+}
+BENCHMARK(BM_DeckStep)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "Deck/CalcMaxReactJuhyeung.h"
 
-#include "Catalogue/KsarDBDefault.h"
+#include "Deck/DeckRecords.h"
 #include "Deck/KsarLinning.h"
-#include "Deck/KsarMainGirder.h"
 #include "Driver/KsarCalcStd.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Root/KsarDataStd.h"
@@ -67,16 +66,7 @@ void CCalcMaxReactJuhyeung::CalculateAll()
   CKsarLinning* pDeck = pSite ? pSite->GetLining(m_strLinning) : nullptr;
   if (!pRegular || pDanmyun->GetCountLinning() < 0 || !pDeck)
     return;
-  LONG nIdxDB = pDeck->GetIdxMainGirder();
-  if (const CKsarMainGirderDesign* pRecord = pRegular->GetMainGirder(0))
-  {
-    const CKsarMainGirder* pGirder = pDeck->GetMainGirder(pRecord->m_strKey);
-    if (!pGirder)
-      return;
-    nIdxDB = pGirder->GetDBIndex();
-  }
-  const CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
-  const CKsarDBMainGirder* pCatalogue = pDB ? pDB->GetJuhyeung(nIdxDB) : nullptr;
+  const CKsarDBMainGirder* pCatalogue = deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *pRegular, *pDeck);
   if (!pCatalogue)
     return;
   CalculateShares(pCatalogue->m_dGirderSpace * 0.001);

@@ -1,6 +1,7 @@
 #include "Deck/KsarCalcBokgong.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Deck/DeckGuards.h"
 #include "Deck/KsarLinning.h"
 #include "Driver/KsarCalcStd.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
@@ -12,17 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
-namespace
-{
-
-bool AllFinite(std::initializer_list<double> values)
-{
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-} // namespace
+using deck::AllFinite;
 
 void CKsarCalcBokgong::Fail(const char* szReason)
 {
@@ -75,7 +67,7 @@ void CKsarCalcBokgong::CalculateAll()
   m_dSmax = m_dPmax + m_dWd * L / 2;
   m_dFb = m_dMmax / Zx * (bSI ? 1e6 : 1e8);
   m_dTau = m_dSmax / A * (bSI ? 1e3 : 1e5);
-  const double k = root.m_nStressDecreaseMode == 1 ? 1.0 : 0.9;
+  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
   m_dFba = 1.50 * k * (bSI ? 140 : 1400);
   m_dTaua = 1.50 * k * (bSI ? 80 : 800);
   // Wd in kN/m = N/mm or tonf/m = kgf/mm; P in kN or tonf; E in MPa or kgf/cm² (= 0.01 kgf/mm²).

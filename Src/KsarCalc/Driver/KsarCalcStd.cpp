@@ -1,7 +1,11 @@
 // The driver's objects, its run in the fixed order of the checks, and the reset of every check.
 #include "Driver/KsarCalcStd.h"
 
+#include "Deck/CalcArrayBearingBeam.h"
+#include "Deck/KsarCalcBearingBeam.h"
 #include "Deck/KsarCalcBokgong.h"
+#include "Deck/KsarCalcBokgongMid.h"
+#include "Deck/KsarCalcJuHyeung.h"
 #include "Fem/KsarSectionFem.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcStrut.h"
@@ -14,6 +18,10 @@
 #include "ObjectContainers.h"
 
 #include "Catalogue/KsarDBDataStd.h"
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Space/LinesAndSegments.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
@@ -39,6 +47,7 @@ CKsarCalcStd::CKsarCalcStd()
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_pCalcHeaving = std::make_unique<CKsarCalcHeaving>(this);
+  MakeSpareDeckChecks();
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -53,6 +62,7 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_pCalcHeaving = std::make_unique<CKsarCalcHeaving>(this);
+  MakeSpareDeckChecks();
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
 }
 
@@ -74,31 +84,43 @@ CKsarCalcStd::~CKsarCalcStd()
 
 void CKsarCalcStd::CalculateAll(int bDeckOnly)
 {
-  // Steps 1-6: the side, its digging data, the wale loads, the results to use and the wall.
+  // Steps 1-6: the side, its digging data, the wale loads, the results to use and the wall. The
+  // deck mode needs none of the wall results: the deck design page runs it before any analysis.
   m_bConstruction = 0;
   CRun run;
   if (FindSide(run))
     run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection);
-  if (!run.pInput)
+  if (!run.pSide || (!run.pInput && !bDeckOnly))
   {
     ResetResults();
     return;
   }
-  CStringArray arrKey;
-  run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength,
-                                       arrKey);
   ClearWaleLoad();
-  m_bConstruction = UseConstruction(*m_pDataStd, *run.pSite, m_nSection);
-  run.pResult = run.pSite->GetSoilTDMManager(m_nSection, m_bConstruction);
-  if (!run.pResult)
+  if (run.pInput)
+  {
+    CStringArray arrKey;
+    run.pDanmyun->GetDiggingDataAtRtWall(run.pSide->GetGUID(), run.arrDigging, run.pInput->m_dEmbedLength,
+                                         arrKey);
+    m_bConstruction = UseConstruction(*m_pDataStd, *run.pSite, m_nSection);
+    run.pResult = run.pSite->GetSoilTDMManager(m_nSection, m_bConstruction);
+  }
+  if (!run.pResult && !bDeckOnly)
   {
     ResetResults();
     return;
   }
   run.pWall = run.pSite->GetRetainingWall(run.pSide->GetGUID());
 
-  RunSupportChecks(run);
-  RunWallBitChecks(run, bDeckOnly);
+  if (run.pResult)
+  {
+    RunSupportChecks(run);
+    RunWallBitChecks(run, bDeckOnly);
+  }
+  else
+  {
+    // Deck mode without wall results: no support or wall check keeps an earlier run's numbers.
+    ResetResults();
+  }
   if (!bDeckOnly)
   {
     RunWaleChecks(run);
@@ -259,18 +281,142 @@ void CKsarCalcStd::RunDeckChecks(CRun& run)
   DeleteObArrayEntries(m_arrCalcJuHyeung);
   DeleteObArrayEntries(m_arrCalcBearingBeam);
   DeleteObArrayEntries(m_arrCalcBokgongMid);
-  // One plate check per regular deck of the cross-section, in deck order.
+  CDoubleArray arrTop;
+  run.pDanmyun->GetDimTopArray(arrTop, 1);
+  // Per regular deck of the cross-section, in deck order: the plate, the flagged girders, the
+  // flagged bearing beams (which read their girders), the middle piles of the deck.
   for (LONG i = 0; i < static_cast<LONG>(run.pDanmyun->GetRegularLinningSize()); ++i)
   {
+    const CKsarDanmyunRegularLinning& regular = *run.pDanmyun->GetRegularLinning(i);
     auto pPlate = std::make_unique<CKsarCalcBokgong>();
     pPlate->m_pCalcStd = this;
     pPlate->m_nSection = m_nSection;
     pPlate->m_nSide = m_nSideValue;
     pPlate->m_nTempObj = m_nSite;
-    pPlate->m_strLinning = run.pDanmyun->GetRegularLinning(i)->m_strLinningKey;
+    pPlate->m_strLinning = regular.m_strLinningKey;
     pPlate->CalculateAll();
     m_arrCalcBokgong.Add(pPlate.release());
+
+    for (LONG k = 0; k < static_cast<LONG>(regular.GetMainGirderSize()); ++k)
+    {
+      const CKsarMainGirderDesign& record = *regular.GetMainGirder(k);
+      if (!record.m_bDesign)
+        continue;
+      auto pGirder = std::make_unique<CKsarCalcJuHyeung>();
+      pGirder->m_pCalcStd = this;
+      pGirder->m_nSection = m_nSection;
+      pGirder->m_nSide = m_nSideValue;
+      pGirder->m_nTempObj = m_nSite;
+      pGirder->m_strLinning = regular.m_strLinningKey;
+      pGirder->m_strMainGirder = record.m_strKey;
+      pGirder->m_nGirder = k;
+      pGirder->m_nRegularLinning = i;
+      pGirder->CalculateAll();
+      m_arrCalcJuHyeung.Add(pGirder.release());
+    }
+
+    for (LONG j = 0; j < static_cast<LONG>(regular.GetBearingBeamSize()); ++j)
+    {
+      const CKsarBearingBeamDesign& record = *regular.GetBearingBeam(j);
+      if (!record.m_bDesign)
+        continue;
+      auto pBearing = std::make_unique<CKsarCalcBearingBeam>();
+      pBearing->m_pCalcStd = this;
+      pBearing->m_nSection = m_nSection;
+      pBearing->m_nSide = m_nSideValue;
+      pBearing->m_nTempObj = m_nSite;
+      pBearing->m_strLinning = regular.m_strLinningKey;
+      pBearing->m_nBearing = j;
+      pBearing->m_nRegularLinning = i;
+      pBearing->m_nBearingNo = record.m_nId;
+      pBearing->m_strBearingLeft = record.m_beam1.m_strKey;
+      pBearing->m_strBearingRight = record.m_beam2.m_strKey;
+      pBearing->CalculateAll();
+      m_arrCalcBearingBeam.Add(pBearing.release());
+    }
+
+    const CKsarLinning* pDeck = run.pSite->GetLining(regular.m_strLinningKey);
+    for (LONG k = 0; pDeck && k < static_cast<LONG>(regular.m_arrMidPileKey.GetSize()); ++k)
+    {
+      const CKsarLMidPile* pPile = pDeck->GetMidPile(regular.m_arrMidPileKey[k]);
+      if (!pPile)
+        continue;
+      // The spans from the dimension chain of the deck middle piles, or the pile's own.
+      const auto chain = [&](LONG n)
+      { return n + 1 < arrTop.GetSize() ? (arrTop[n + 1] - arrTop[n]) * 0.001 : 0.0; };
+      const CKsarLMidPile::CheckInputs& check = pPile->GetCheck();
+      double dLeft = chain(k);
+      double dRight = chain(k + 1);
+      if (!check.m_bRecommendSpan)
+      {
+        dLeft = check.m_dSpanLeft != 0 ? check.m_dSpanLeft : dLeft;
+        dRight = check.m_dSpanRight != 0 ? check.m_dSpanRight : dRight;
+      }
+      auto pMid = std::make_unique<CKsarCalcBokgongMid>();
+      pMid->m_pCalcStd = this;
+      pMid->m_nSection = m_nSection;
+      pMid->m_nSide = m_nSideValue;
+      pMid->m_nTempObj = m_nSite;
+      pMid->m_dSpanLeft = dLeft;
+      pMid->m_dSpanRight = dRight;
+      pMid->m_strMidPile = regular.m_arrMidPileKey[k];
+      pMid->m_strLinning = regular.m_strLinningKey;
+      pMid->m_strBearing = k < regular.m_arrMidPileKey2.GetSize() ? regular.m_arrMidPileKey2[k] : CString();
+      pMid->m_nRegularLinning = i;
+      pMid->m_nMidPile = k;
+      pMid->CalculateAll();
+      m_arrCalcBokgongMid.Add(pMid.release());
+    }
   }
+}
+
+LONG CKsarCalcStd::GetMainGirderIndexAtBearing(const CString& strDeckKey, const CString& strBearingLeft,
+                                               const CString& strBearingRight) const
+{
+  // A girder end this far (m, in plan) from a bearing beam's axis still rests on it.
+  constexpr double kOnBearing = 1.0;
+  const CKsarObj* pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
+  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  const CKsarLinning* pDeck = pDanmyun ? pSite->GetLining(strDeckKey) : nullptr;
+  const CKsarBearingBeam* pLeft = pDeck ? pDeck->GetBearing(strBearingLeft) : nullptr;
+  const CKsarBearingBeam* pRight = pDeck ? pDeck->GetBearing(strBearingRight) : nullptr;
+  if (!pLeft || !pRight)
+    return -1;
+  const auto dist = [](const CVector& p, const CKsarBearingBeam& beam)
+  {
+    const CDPoint a = beam.GetPosPlanStt();
+    const CDPoint b = beam.GetPosPlanEnd();
+    return GetXyzDistPointToSeg(CVector(p.x, p.y, 0.0), CVector(a.x, a.y, 0.0), CVector(b.x, b.y, 0.0));
+  };
+  LONG nBest = -1;
+  double dBest = kOnBearing;
+  for (INT_PTR i = 0; i < m_arrCalcJuHyeung.GetSize(); ++i)
+  {
+    const auto& girder = *static_cast<const CKsarCalcJuHyeung*>(m_arrCalcJuHyeung[i]);
+    const CKsarDanmyunRegularLinning* pRegular =
+        girder.m_strLinning == strDeckKey ? pDanmyun->GetRegularLinning(girder.m_nRegularLinning) : nullptr;
+    const CKsarMainGirderDesign* pRecord = pRegular ? pRegular->GetMainGirder(girder.m_nGirder) : nullptr;
+    if (!pRecord)
+      continue;
+    // Either end may lie on the left bearing beam.
+    const double d = std::min(std::max(dist(pRecord->m_vStt, *pLeft), dist(pRecord->m_vEnd, *pRight)),
+                              std::max(dist(pRecord->m_vEnd, *pLeft), dist(pRecord->m_vStt, *pRight)));
+    if (d <= dBest)
+    {
+      nBest = static_cast<LONG>(i);
+      dBest = d;
+    }
+  }
+  return nBest;
+}
+
+void CKsarCalcStd::MakeSpareDeckChecks()
+{
+  m_pCalcBokgong = std::make_unique<CKsarCalcBokgong>();
+  m_pCalcBokgong->m_pCalcStd = this;
+  m_pCalcJuHyeung = std::make_unique<CKsarCalcJuHyeung>();
+  m_pCalcJuHyeung->m_pCalcStd = this;
 }
 
 // Step 13: the strut middle piles of the digging data.

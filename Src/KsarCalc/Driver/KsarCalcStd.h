@@ -17,6 +17,8 @@ class CKsarAnalysisSoilInfo;
 class CKsarCalcDanmyeon;
 class CKsarCalcBoiling;
 class CKsarCalcHeaving;
+class CKsarCalcBokgong;
+class CKsarCalcJuHyeung;
 class CKsarCalcSettle;
 class CConcBasic;
 class CKsarDanmyun;
@@ -51,9 +53,10 @@ public:
   CKsarCalcStd& operator=(const CKsarCalcStd&) = delete;
   virtual ~CKsarCalcStd();
 
-  // Runs the checks of section side m_nSection; with bDeckOnly only the support, deck and strut
-  // middle-pile checks. A run that finds no design section, side record, elastic-analysis input or
-  // result manager resets every check first, so none keeps another section's numbers.
+  // Runs the checks of section side m_nSection; with bDeckOnly only the deck and strut middle-pile
+  // checks, which need no wall results (the deck design page runs them before any analysis). A
+  // run that finds no design section or side record, or (all checks) no elastic-analysis input or
+  // result manager, resets every check first, so none keeps another section's numbers.
   void CalculateAll(int bDeckOnly);
 
   // ---- member forces (stand index in the cross-section; largest absolute force over all stages,
@@ -125,6 +128,12 @@ public:
   int IsShearSidePile(CString& strText, LONG nValue) const;
   int IsMomentSidePile(CString& strText, LONG nValue1, LONG nValue2) const;
 
+  // Position in m_arrCalcJuHyeung of the girder check of deck strDeckKey whose girder rests on the
+  // two bearing beams (its girder design record's end points on the beams' plan lines, within
+  // a metre; the nearest pair wins), -1 when none.
+  LONG GetMainGirderIndexAtBearing(const CString& strDeckKey, const CString& strBearingLeft,
+                                   const CString& strBearingRight) const;
+
   // ---- links for the checks --------------------------------------------------------------------
   // The catalogue: the driver's own link, else the data root's; null without either.
   CKsarDBDefault* GetDBDefault() const;
@@ -152,6 +161,8 @@ public:
   std::unique_ptr<CKsarCalcBoiling> m_pCalcBoiling; // the boiling check
   CObArray m_arrCalcBokgong;                   // deck-plate checks, owned
   CObArray m_arrCalcJuHyeung;                  // main-girder checks, owned
+  std::unique_ptr<CKsarCalcBokgong> m_pCalcBokgong;   // spare deck-plate check of the deck design page
+  std::unique_ptr<CKsarCalcJuHyeung> m_pCalcJuHyeung; // spare girder check (a deck without flagged girders)
   CObArray m_arrCalcMidPile;                   // strut middle-pile checks, owned
   LONG m_nSection = -1;                        // analysed side of the site
   LONG m_nSide = 1;                            // side flag of the elastic input; checks get its complement
@@ -193,6 +204,7 @@ private:
   void RunWaleChecks(CRun& run);
   void RunSidePileAndSettlement(CRun& run);
   void RunDeckChecks(CRun& run);
+  void MakeSpareDeckChecks();
   void RunMidPileChecks(CRun& run);
   void RunGroundChecksAndSummary(CRun& run);
 

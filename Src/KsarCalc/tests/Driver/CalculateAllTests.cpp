@@ -90,10 +90,13 @@ TEST(CalculateAll, BothModesRebuildTheDeckListsAndTheWaleLoads)
     int deleted = 0;
     FillCheckLists(calc, deleted);
     calc.CalculateAll(bDeckOnly);
-    // The stale entries are gone; the plate list holds one fresh check per regular deck.
+    // The stale entries are gone; the plate list holds one fresh check per regular deck, the girder
+    // and bearing-beam lists one per design record of the example deck (all flagged).
+    const CKsarDanmyunRegularLinning& record = *fx.Example().pDeckRecord;
     EXPECT_EQ(calc.m_arrCalcBokgong.GetSize(), fx.Danmyun().GetRegularLinningSize());
-    for (CObArray* list : {&calc.m_arrCalcJuHyeung, &calc.m_arrCalcBearingBeam, &calc.m_arrCalcBokgongMid})
-      EXPECT_EQ(list->GetSize(), 0);
+    EXPECT_EQ(calc.m_arrCalcJuHyeung.GetSize(), record.GetMainGirderSize());
+    EXPECT_EQ(calc.m_arrCalcBearingBeam.GetSize(), record.GetBearingBeamSize());
+    EXPECT_EQ(calc.m_arrCalcBokgongMid.GetSize(), 0) << "the example deck has no middle piles";
     EXPECT_EQ(calc.m_arrWaleLoad.GetSize(), 0);
     EXPECT_EQ(deleted, bDeckOnly ? 5 : 7);
   }
@@ -111,6 +114,12 @@ TEST(CalculateAll, UserDeckDesignDataStayAsEntered)
   record.m_strDesignText = "사용자 차량";
   ASSERT_GT(record.GetMainGirderSize(), 0);
   record.GetMainGirder(0)->m_dLoad = 42.0;
+  // Entered pile spacings (the bearing-beam check fills only spacings left at 0).
+  for (INT_PTR j = 0; j < record.GetBearingBeamSize(); ++j)
+  {
+    CKsarBearingBeamDesign& bearing = *record.GetBearingBeam(static_cast<LONG>(j));
+    bearing.m_beam1.m_dValue = bearing.m_beam2.m_dValue = 2.5;
+  }
   const auto store = [&] { return StoreBytes([&](CArchive& ar) { fx.Site().Serialize(ar); }); };
   const Bytes before = store();
 

@@ -1,0 +1,296 @@
+#include "Deck/KsarCalcBearingBeam.h"
+
+#include "Deck/CalcArrayBearingBeam.h"
+#include "Deck/DeckGuards.h"
+#include "Deck/DeckRecords.h"
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarCalcJuHyeung.h"
+#include "Deck/KsarLinning.h"
+#include "Driver/KsarCalcStd.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Sections/DBMatBeam.h"
+#include "Site/KsarObj.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+// Pile spacing written into a design record whose spacing is not entered (m).
+constexpr double kDefaultSpan = 3.0;
+// Girder spacings beyond any deck would only make the wheel trains endless (m).
+constexpr double kMaxSpacing = 1000.0;
+// A wheel this close to a girder (m) stands on it: the wheel positions are sums of 1.2 and 1.8.
+constexpr double kOnGirder = 1e-9;
+
+// Transverse steps before each wheel and its class (0 class 24, 1 class 18, 2 class 13.5).
+struct CStep
+{
+  double dStep;
+  int nClass;
+};
+constexpr CStep kTrainA[6] = {{1.8, 0}, {1.2, 1}, {1.8, 1}, {1.2, 2}, {1.8, 2}, {1.2, 0}};
+constexpr CStep kTrainB[6] = {{1.2, 1}, {1.8, 1}, {1.2, 2}, {1.8, 2}, {1.2, 0}, {1.8, 0}};
+constexpr const char* kClassName[3] = {"P24r", "P18r", "P13.5r"};
+
+} // namespace
+
+CKsarCalcBearingBeam::CKsarCalcBearingBeam()
+    : m_pArrayLeft(std::make_unique<CCalcArrayBearingBeam>()),
+      m_pArrayRight(std::make_unique<CCalcArrayBearingBeam>())
+{
+}
+
+CKsarCalcBearingBeam::~CKsarCalcBearingBeam() = default;
+
+void CKsarCalcBearingBeam::CalculateAll()
+{
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  const CKsarDanmyun* pDanmyun = at.pDanmyun;
+  const CKsarLinning* pDeck = at.pDeck;
+  CKsarDanmyunRegularLinning* pRegular = at.pRegular;
+  CKsarBearingBeamDesign* pRecord = pRegular ? pRegular->GetBearingBeam(m_nBearing) : nullptr;
+  if (!pDeck || pDeck->GetBearingSize() == 0 || !pRecord)
+    return;
+  m_strReason.Empty();
+  const LONG nGirder =
+      m_pCalcStd->GetMainGirderIndexAtBearing(m_strLinning, m_strBearingLeft, m_strBearingRight);
+  if (nGirder < 0)
+    return;
+  const auto* pGirderCheck = static_cast<const CKsarCalcJuHyeung*>(m_pCalcStd->m_arrCalcJuHyeung[nGirder]);
+  m_dSd = pGirderCheck->m_dSd;
+  m_dSl = pGirderCheck->m_dSl;
+  const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *pRegular, *pDeck);
+  if (!pGirder)
+    return;
+  m_dGirderSpace = pGirder->m_dGirderSpace;
+  const double s = m_dGirderSpace * 0.001;
+
+  for (CStringArray* p : {&m_sArrReactTerm, &m_sArrP1Name, &m_sArrP1Value, &m_sArrP2Name, &m_sArrP2Value,
+                          &m_sArrP3Name, &m_sArrP3Value})
+    p->RemoveAll();
+  m_dP1 = m_dP2 = m_dP3 = 0;
+  if (std::isfinite(s) && s > 0 && s <= kMaxSpacing && deck::AllFinite({m_dSd, m_dSl}))
+  {
+    if (pDanmyun->m_nBokgongCalcOption == 0)
+      ReactionsParallel(s);
+    else
+      ReactionsPerpendicular(s);
+  }
+
+  // Spacings not entered are stored as the default; the parts then work on the stored value.
+  for (CKsarBearingBeamDesign::Beam* pBeam : {&pRecord->m_beam1, &pRecord->m_beam2})
+    if (pBeam->m_dValue == 0)
+      pBeam->m_dValue = kDefaultSpan;
+  RunPart(*m_pArrayLeft, true, pRecord->m_beam1.m_dValue, pRecord->m_beam1.m_dBracket);
+  RunPart(*m_pArrayRight, false, pRecord->m_beam2.m_dValue, pRecord->m_beam2.m_dBracket);
+  pRecord->m_beam1.m_dBracket = m_pArrayLeft->m_dBoltUse;
+  pRecord->m_beam2.m_dBracket = m_pArrayRight->m_dBoltUse;
+  m_pArrayLeft->m_nType = pRecord->m_beam1.m_nA;
+  m_pArrayRight->m_nType = pRecord->m_beam2.m_nA;
+
+  // An undefined spacing or shear, or a girder check that could not be computed, makes every part
+  // unsafe to report as passing.
+  if (!pGirderCheck->m_strReason.IsEmpty())
+  {
+    m_strReason = "주형 검토 결과가 없습니다: ";
+    m_strReason += pGirderCheck->m_strReason;
+  }
+  else if (!(std::isfinite(s) && s > 0 && s <= kMaxSpacing))
+    m_strReason = "주형 간격이 0 이하입니다";
+  else if (!deck::AllFinite({m_dSd, m_dSl}))
+    m_strReason = "주형 전단력이 수치가 아닙니다";
+  else if (!m_pArrayLeft->m_strReason.IsEmpty() || !m_pArrayRight->m_strReason.IsEmpty())
+    m_strReason =
+        !m_pArrayLeft->m_strReason.IsEmpty() ? m_pArrayLeft->m_strReason : m_pArrayRight->m_strReason;
+  const bool bDefined = m_strReason.IsEmpty();
+  pRecord->m_strResult1 = bDefined && m_pArrayLeft->IsStressOK() && m_pArrayRight->IsStressOK() ? "OK" : "NG";
+  pRecord->m_strResult2 = bDefined && m_pArrayLeft->IsBoltOK() && m_pArrayRight->IsBoltOK() ? "OK" : "NG";
+}
+
+void CKsarCalcBearingBeam::RunPart(CCalcArrayBearingBeam& part, bool bLeft, double dSpan, double dBolts)
+{
+  const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
+  const CKsarObj& site = *root.GetTempObj(m_nTempObj);
+  const CKsarLinning* pDeck = site.GetLining(m_strLinning);
+  const CString& strBearing = bLeft ? m_strBearingLeft : m_strBearingRight;
+  const CKsarBearingBeam* pBearing = pDeck ? pDeck->GetBearing(strBearing) : nullptr;
+  const CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  const CKsarDBBearingBeam* pRecord = pBearing && pDB ? pDB->GetBearing(pBearing->GetDBIndex()) : nullptr;
+
+  part.m_strTitle.Format("주형받침보%d - 주형받침보에 주형반력을 재하하여 최대단면력 산정",
+                         static_cast<int>(m_nBearingNo + (bLeft ? 1 : 2)));
+  part.m_pCalcStd = m_pCalcStd;
+  part.m_nSection = m_nSection;
+  part.m_nSide = m_nSide;
+  part.m_nTempObj = m_nTempObj;
+  part.m_nRegularLinning = m_nRegularLinning;
+  part.m_strLinning = m_strLinning;
+  part.m_strBearing = strBearing;
+  part.m_dP1 = m_dP1;
+  part.m_dP2 = m_dP2;
+  part.m_dP3 = m_dP3;
+  part.m_strName.Format("주형받침보%d", static_cast<int>(m_nBearingNo + (bLeft ? 0 : 1)));
+  if (pRecord)
+  {
+    part.m_strJewon = pRecord->m_pBeam->m_strName;
+    *part.m_pJewon = *pRecord->m_pBeam;
+  }
+  part.m_dLength = dSpan;
+  part.m_dGirderSpace = m_dGirderSpace;
+  part.m_dBoltUse = dBolts;
+  part.CalculateAll();
+}
+
+void CKsarCalcBearingBeam::AddTerm(CTerms& terms, const CWheel& wheel, double dNumerator, double s)
+{
+  terms.dSum += wheel.dLoad * dNumerator / s;
+  terms.arrName.Add(wheel.szName);
+  CString text;
+  text.Format("%.3f × %.3f / %.3f", wheel.dLoad, dNumerator, s);
+  terms.arrValue.Add(text);
+}
+
+CKsarCalcBearingBeam::CTerms CKsarCalcBearingBeam::FarGirder(const CWheel* pTrain, int nCount, double s,
+                                                             int nGirder)
+{
+  // Girder nGirder stands at nGirder·s; its lever rule covers the spacings on both sides.
+  CTerms terms;
+  const double dAt = nGirder * s;
+  for (int k = 0; k < nCount; ++k)
+  {
+    const CWheel& w = pTrain[k];
+    if (w.dPos > dAt + s)
+      break;
+    if (w.dPos < dAt - s)
+      continue;
+    if (std::fabs(w.dPos - dAt) <= kOnGirder)
+      AddTerm(terms, w, 0.5 * s, s);
+    else if (w.dPos < dAt)
+      AddTerm(terms, w, w.dPos - (dAt - s), s);
+    else
+      AddTerm(terms, w, dAt + s - w.dPos, s);
+  }
+  return terms;
+}
+
+void CKsarCalcBearingBeam::SetP(double& dP, CStringArray& arrName, CStringArray& arrValue,
+                                const CTerms& terms, bool bSpaced) const
+{
+  dP = m_dSd + terms.dSum;
+  for (INT_PTR i = 0; i < terms.arrName.GetSize(); ++i)
+  {
+    CString text;
+    if (bSpaced)
+      text.Format(" %s × y%d ", terms.arrName[i].GetString(), static_cast<int>(i + 1));
+    else
+      text.Format("%s × y%d", terms.arrName[i].GetString(), static_cast<int>(i + 1));
+    arrName.Add(text);
+  }
+  arrValue.Copy(terms.arrValue);
+}
+
+void CKsarCalcBearingBeam::ReactionsParallel(double s)
+{
+  // Adjacent-wheel factor: the wheels on both sides of the girder within one spacing.
+  double N = 1;
+  for (int nPass = 0; nPass < 2; ++nPass)
+  {
+    double d = 0;
+    for (int n = 1;; ++n)
+    {
+      const int r = nPass == 0 ? (n + 1) % 6 : n % 6;
+      const bool bShort = nPass == 0 ? (r == 0 || r == 1 || r == 3) : (r == 0 || r == 2 || r == 4);
+      d += bShort ? 1.2 : 1.8;
+      if (d > s)
+        break;
+      N += (s - d) / s;
+      CString text;
+      text.Format("%.2f / %.2f", s - d, s);
+      m_sArrReactTerm.Add(text);
+    }
+  }
+  m_dFactorN = N;
+  m_dP24r = std::fabs(m_dSl) / N;
+  m_dP18r = 0.75 * m_dP24r;
+  m_dP13r = 0.75 * m_dP18r;
+  const double dClass[3] = {m_dP24r, m_dP18r, m_dP13r};
+
+  // The trains on either side of the girder, out to three spacings.
+  const auto train = [&](const CStep* pSteps)
+  {
+    std::vector<CWheel> wheels;
+    double v = 0;
+    for (int k = 0; v <= 3 * s; ++k)
+    {
+      const CStep& step = pSteps[k % 6];
+      v += step.dStep;
+      wheels.push_back({v, dClass[step.nClass], kClassName[step.nClass]});
+    }
+    return wheels;
+  };
+  const std::vector<CWheel> a = train(kTrainA);
+  const std::vector<CWheel> b = train(kTrainB);
+
+  CTerms p1;
+  std::vector<const CWheel*> near;
+  for (const CWheel& w : a)
+  {
+    if (w.dPos > s)
+      break;
+    near.push_back(&w);
+  }
+  for (auto it = near.rbegin(); it != near.rend(); ++it)
+    AddTerm(p1, **it, s - (*it)->dPos, s);
+  AddTerm(p1, {0, m_dP24r, kClassName[0]}, s, s);
+  for (const CWheel& w : b)
+  {
+    if (w.dPos > s)
+      break;
+    AddTerm(p1, w, s - w.dPos, s);
+  }
+  SetP(m_dP1, m_sArrP1Name, m_sArrP1Value, p1, true);
+  SetP(m_dP2, m_sArrP2Name, m_sArrP2Value, FarGirder(b.data(), static_cast<int>(b.size()), s, 1), true);
+  SetP(m_dP3, m_sArrP3Name, m_sArrP3Value, FarGirder(b.data(), static_cast<int>(b.size()), s, 2), false);
+}
+
+void CKsarCalcBearingBeam::ReactionsPerpendicular(double s)
+{
+  m_dPr = std::fabs(m_dSl);
+  m_dPf = 0.25 * m_dPr;
+  // The axles of trucks one after the other across the girders: front at 2.8, rear 4.2 further.
+  std::vector<CWheel> train;
+  double v = 0;
+  for (int k = 0; v <= 3 * s; ++k)
+  {
+    const bool bRear = k % 2 == 1;
+    v += bRear ? 4.2 : 2.8;
+    train.push_back({v, bRear ? m_dPr : m_dPf, bRear ? "Pr" : "Pf"});
+  }
+  CTerms p1;
+  std::vector<const CWheel*> near;
+  for (const CWheel& w : train)
+  {
+    if (w.dPos > s)
+      break;
+    near.push_back(&w);
+  }
+  for (auto it = near.rbegin(); it != near.rend(); ++it)
+    AddTerm(p1, **it, s - (*it)->dPos, s);
+  AddTerm(p1, {0, m_dPr, "Pr"}, s, s);
+  for (const CWheel* p : near)
+    AddTerm(p1, *p, s - p->dPos, s);
+  SetP(m_dP1, m_sArrP1Name, m_sArrP1Value, p1, false);
+  const int n = static_cast<int>(train.size());
+  SetP(m_dP2, m_sArrP2Name, m_sArrP2Value, FarGirder(train.data(), n, s, 1), false);
+  SetP(m_dP3, m_sArrP3Name, m_sArrP3Value, FarGirder(train.data(), n, s, 2), false);
+}

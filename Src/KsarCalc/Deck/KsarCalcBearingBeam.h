@@ -1,0 +1,81 @@
+// CKsarCalcBearingBeam: the check of one bearing-beam design record of a regular deck: the main
+// girder's design shear turned back into the wheel reaction of one wheel line, the wheel lines
+// spread over the first three girders on the bearing beam by the lever rule (P1-P3), and the two
+// parts of the bearing beam checked under them (CCalcArrayBearingBeam).
+#pragma once
+
+#include "Arrays.h"
+#include "Object.h"
+#include "String.h"
+#include "Types.h"
+
+#include <memory>
+
+class CCalcArrayBearingBeam;
+class CKsarCalcStd;
+
+class CKsarCalcBearingBeam : public CObject
+{
+public:
+  CKsarCalcBearingBeam();
+  CKsarCalcBearingBeam(const CKsarCalcBearingBeam&) = delete;
+  CKsarCalcBearingBeam& operator=(const CKsarCalcBearingBeam&) = delete;
+  ~CKsarCalcBearingBeam() override;
+
+  // Computes P1-P3 and runs both parts. A missing section, deck, design record or girder check on
+  // the two bearing beams (CKsarCalcStd::GetMainGirderIndexAtBearing) ends the check silently with
+  // zero results and the record's verdicts unchanged. Writes into the design record: pile spacings
+  // 0 → 3.0, bolt counts 0 → twice the bracket's bolt rows, the stress verdict (m_strResult1) and
+  // the bolt verdict (m_strResult2). A girder check or a part that could not be computed, or an
+  // undefined girder spacing, gives "NG" in both with the reason in m_strReason.
+  void CalculateAll();
+
+  CKsarCalcStd* m_pCalcStd = nullptr; // owning driver; not owned
+  LONG m_nSection = 0;
+  LONG m_nSide = 0; // not read
+  LONG m_nTempObj = 0;
+  LONG m_nBearing = 0;                          // bearing-beam design record in the regular deck
+  double m_dSd = 0;                             // the girder's dead-load shear
+  double m_dSl = 0;                             // the girder's governing live-load shear (signed)
+  double m_dP24r = 0, m_dP18r = 0, m_dP13r = 0; // along: one wheel line without adjacent wheels
+  CStringArray m_sArrReactTerm;                 // along: "%.2f / %.2f" terms of the factor N
+  double m_dPr = 0, m_dPf = 0;                  // across: rear and front axle
+  double m_dP1 = 0, m_dP2 = 0, m_dP3 = 0;
+  CStringArray m_sArrP1Name, m_sArrP1Value;
+  CStringArray m_sArrP2Name, m_sArrP2Value;
+  CStringArray m_sArrP3Name, m_sArrP3Value;
+  std::unique_ptr<CCalcArrayBearingBeam> m_pArrayLeft;
+  std::unique_ptr<CCalcArrayBearingBeam> m_pArrayRight;
+  double m_dGirderSpace = 0; // mm
+  CString m_strLinning;
+  CString m_strBearingLeft, m_strBearingRight; // deck keys of the two bearing beams
+  LONG m_nRegularLinning = 0;
+  LONG m_nBearingNo = 0; // the record's number, for the titles
+  double m_dFactorN = 0; // along: the adjacent-wheel factor N
+  CString m_strReason;   // why the check could not be computed (its girder's or a part's); empty otherwise
+
+private:
+  // One wheel of a transverse train: position from the girder on the bearing beam, load, name.
+  struct CWheel
+  {
+    double dPos;
+    double dLoad;
+    const char* szName;
+  };
+  struct CTerms
+  {
+    double dSum = 0;
+    CStringArray arrName;
+    CStringArray arrValue;
+  };
+  void ReactionsParallel(double s);
+  void ReactionsPerpendicular(double s);
+  // Adds wheel × dNumerator / s to the terms.
+  static void AddTerm(CTerms& terms, const CWheel& wheel, double dNumerator, double s);
+  // P2 (nGirder 1) or P3 (nGirder 2): the shares of the wheels within nGirder + 1 spacings.
+  static CTerms FarGirder(const CWheel* pTrain, int nCount, double s, int nGirder);
+  // Writes a P's sum and its texts: the names as " %s × y%d " (bSpaced) or "%s × y%d".
+  void SetP(double& dP, CStringArray& arrName, CStringArray& arrValue, const CTerms& terms,
+            bool bSpaced) const;
+  void RunPart(CCalcArrayBearingBeam& part, bool bLeft, double dSpan, double dBolts);
+};

@@ -1,0 +1,255 @@
+// The bearing-beam check and its two part checks on the example deck between two walls.
+
+#include "CalcTolerance.h"
+#include "ChapterCells.h"
+#include "Deck/CalcArrayBearingBeam.h"
+#include "Fixture/DeckRun.h"
+#include "Deck/InfluenceLineData.h"
+#include "Deck/KsarCalcBearingBeam.h"
+#include "Deck/KsarCalcJuHyeung.h"
+
+#include "ObjectContainers.h"
+
+#include "Deck/KsarLinning.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Sections/DBMatBeam.h"
+#include "Sections/DBMatBolt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace ksar::test;
+
+namespace
+{
+
+// The driver's deck step for the example deck: its two girder checks and the bearing-beam check
+// of design record 0 (bearing beams at 0 and 10 m, which carry girder 0).
+struct CBearingRun : CDeckRun
+{
+  CKsarCalcBearingBeam check;
+
+  CBearingRun(bool bSI, LONG nDirection, double dSpacing) : CDeckRun(bSI, nDirection, 10.0, dSpacing)
+  {
+    // A bolt with its database id needs no look-up: M20 with the shear value 150.
+    CDBMatBolt& bolt = *Bracket().m_pBolt;
+    bolt.m_nID = 1;
+    bolt.m_dDia = 20;
+    bolt.m_dAllowShear = 150;
+  }
+  void Run()
+  {
+    DeleteObArrayEntries(calc.m_arrCalcJuHyeung);
+    for (LONG k = 0; k < 2; ++k)
+    {
+      auto* pGirder = new CKsarCalcJuHyeung;
+      Fill(*pGirder, k);
+      pGirder->CalculateAll();
+      calc.m_arrCalcJuHyeung.Add(pGirder);
+    }
+    const CKsarBearingBeamDesign& record = *Record().GetBearingBeam(0);
+    check.m_pCalcStd = &calc;
+    check.m_nSection = fx.SideIndex();
+    check.m_strLinning = Deck().GetKey();
+    check.m_nBearing = 0;
+    check.m_nBearingNo = record.m_nId;
+    check.m_strBearingLeft = record.m_beam1.m_strKey;
+    check.m_strBearingRight = record.m_beam2.m_strKey;
+    check.CalculateAll();
+  }
+  const CKsarCalcJuHyeung& Girder0() const
+  {
+    return *static_cast<CKsarCalcJuHyeung*>(calc.m_arrCalcJuHyeung[0]);
+  }
+};
+
+} // namespace
+
+TEST(BearingBeam, GirderFoundByTheBearingBeamsItRestsOn)
+{
+  CBearingRun run(true, 0, 2.0);
+  run.Run();
+  const CKsarDanmyunRegularLinning& record = run.Record();
+  const CString deck = run.Deck().GetKey();
+  const CString b0 = record.m_arrText2[0], b1 = record.m_arrText2[1], b2 = record.m_arrText2[2];
+  EXPECT_EQ(run.calc.GetMainGirderIndexAtBearing(deck, b0, b1), 0);
+  EXPECT_EQ(run.calc.GetMainGirderIndexAtBearing(deck, b1, b0), 0) << "either way round";
+  EXPECT_EQ(run.calc.GetMainGirderIndexAtBearing(deck, b1, b2), 1);
+  EXPECT_EQ(run.calc.GetMainGirderIndexAtBearing(deck, b0, b2), -1) << "no girder spans both";
+  EXPECT_EQ(run.calc.GetMainGirderIndexAtBearing("other deck", b0, b1), -1);
+  EXPECT_CALC_EQ(run.check.m_dSd, run.Girder0().m_dSd);
+  EXPECT_CALC_EQ(run.check.m_dSl, run.Girder0().m_dSl);
+}
+
+TEST(BearingBeam, GirderReactionsAlongTheGirders)
+{
+  // s = 2.0: one wheel within a spacing on each side (1.8 in both passes): N = 1.2.
+  CBearingRun run(true, 0, 2.0);
+  run.Run();
+  const CKsarCalcBearingBeam& k = run.check;
+  const double Sd = k.m_dSd;
+  const double P24 = std::fabs(k.m_dSl) / 1.2;
+  const double P18 = 0.75 * P24;
+  const double P13 = 0.75 * P18;
+  ASSERT_GT(P24, 0);
+  EXPECT_CALC_EQ(k.m_dP24r, P24);
+  ASSERT_EQ(k.m_sArrReactTerm.GetSize(), 2);
+  EXPECT_STREQ(k.m_sArrReactTerm[0].GetString(), "0.20 / 2.00");
+  // P1: train A's class-24 wheel at 1.8, the wheel on the girder, train B's class-18 wheel at 1.2.
+  EXPECT_CALC_EQ(k.m_dP1, Sd + P24 + 0.1 * P24 + 0.4 * P18);
+  // P2: 1.2 (0.6) and 3.0 (0.5) of train B; P3: 3.0 (0.5), 4.2 (0.9) and 6.0 (0).
+  EXPECT_CALC_EQ(k.m_dP2, Sd + 0.6 * P18 + 0.5 * P18);
+  EXPECT_CALC_EQ(k.m_dP3, Sd + 0.5 * P18 + 0.9 * P13 + 0 * P13);
+  ASSERT_EQ(k.m_sArrP1Name.GetSize(), 3);
+  EXPECT_STREQ(k.m_sArrP1Name[0].GetString(), " P24r × y1 ");
+  EXPECT_STREQ(k.m_sArrP1Name[2].GetString(), " P18r × y3 ");
+  ASSERT_EQ(k.m_sArrP3Name.GetSize(), 3);
+  EXPECT_STREQ(k.m_sArrP3Name[2].GetString(), "P13.5r × y3");
+  CString text;
+  text.Format("%.3f × %.3f / %.3f", P18, 1.0, 2.0);
+  EXPECT_EQ(k.m_sArrP2Value[1], text) << "a wheel on the second girder takes half";
+}
+
+TEST(BearingBeam, GirderReactionsAcrossTheGirders)
+{
+  // No axle of the train within 2 m: P1 carries the rear axle on the girder alone.
+  CBearingRun run(true, 1, 2.0);
+  run.Run();
+  const CKsarCalcBearingBeam& k = run.check;
+  EXPECT_CALC_EQ(k.m_dPr, std::fabs(k.m_dSl));
+  EXPECT_CALC_EQ(k.m_dPf, 0.25 * k.m_dPr);
+  EXPECT_CALC_EQ(k.m_dP1, k.m_dSd + k.m_dPr);
+  // P2: the front axle at 2.8 (share 1.2/2); P3: 2.8 (0.8/2) only.
+  EXPECT_CALC_EQ(k.m_dP2, k.m_dSd + k.m_dPf * 0.6);
+  EXPECT_CALC_EQ(k.m_dP3, k.m_dSd + k.m_dPf * 0.4);
+}
+
+TEST(BearingBeam, PartEnvelopeWithThreeEqualReactions)
+{
+  // P1 = P2 = P3 = P at 2 m on a 3 m span: one reaction at mid-span governs, 0.75 P at 1.5.
+  CBearingRun run(true, 0, 2.0);
+  CCalcArrayBearingBeam part;
+  part.m_pCalcStd = &run.calc;
+  part.m_nSection = run.fx.SideIndex();
+  part.m_strLinning = run.Deck().GetKey();
+  part.m_strBearing = run.Record().m_arrText2[0];
+  part.m_dP1 = part.m_dP2 = part.m_dP3 = 100;
+  part.m_dGirderSpace = 2000;
+  part.m_dLength = 0; // taken as 3.0
+  *part.m_pJewon = *run.Bearing().m_pBeam;
+  part.CalculateAll();
+  ASSERT_TRUE(part.m_strReason.IsEmpty()) << part.m_strReason.GetString();
+  EXPECT_EQ(part.m_dLength, 3.0);
+  EXPECT_CALC_EQ(part.m_pInfluence->m_dMmaxLive, 75);
+  EXPECT_CALC_EQ(part.m_pInfluence->m_ptMmax.x, 1.5);
+  const double w = run.fx.Root().GetValueUnitTon(part.m_pJewon->m_dWeight * 0.001);
+  EXPECT_CALC_EQ(part.m_dMmax, 75 + w * 9 / 8);
+  EXPECT_CALC_EQ(part.m_dSmax, w * 3 / 2 + std::fabs(part.m_pInfluence->m_dSmaxLive));
+}
+
+TEST(BearingBeam, BoltsInBothUnitSystems)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    LONG nSteel;
+    double dTaua;  // of one bolt
+    double dDia;   // m or cm
+    double dConst; // force unit from stress × area
+  };
+  const CCase cases[] = {
+      {"SI, new steel: kN from MPa and m²", true, 1, 150 * 1.0 * 1.5, 0.02, 1000},
+      {"gravitational, old steel: tonf from kgf/cm² and cm²", false, 0, 1500 * 0.9 * 1.5, 2.0, 0.001},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CBearingRun run(c.bSI, 0, 2.0);
+    run.fx.Root().m_nStressDecreaseMode = c.nSteel;
+    run.Run();
+    const CCalcArrayBearingBeam& part = *run.check.m_pArrayLeft;
+    ASSERT_TRUE(part.m_strReason.IsEmpty()) << part.m_strReason.GetString();
+    EXPECT_CALC_EQ(part.m_dBoltTaua, c.dTaua);
+    EXPECT_CALC_EQ(part.m_dBoltReq,
+                   part.m_dSmax / (c.dConst * c.dTaua * std::numbers::pi * c.dDia * c.dDia / 4));
+    EXPECT_EQ(part.m_dBoltFactor, c.dConst);
+  }
+  // The closed forms of the unit constants: 100 kN on M20 at 225 MPa; 10 tonf on M20 at 2025
+  // kgf/cm².
+  EXPECT_NEAR(100 / (1000 * 225 * std::numbers::pi * 0.02 * 0.02 / 4), 1.415, 5e-4);
+  EXPECT_NEAR(10 / (0.001 * 2025 * std::numbers::pi * 2.0 * 2.0 / 4), 1.572, 5e-4);
+}
+
+TEST(BearingBeam, WritesIntoTheDesignRecord)
+{
+  CBearingRun run(true, 0, 2.0);
+  CKsarBearingBeamDesign& record = *run.Record().GetBearingBeam(0);
+  record.m_beam1.m_dValue = 0;
+  record.m_beam2.m_dValue = 4.0;
+  record.m_beam1.m_dBracket = 0;
+  record.m_beam2.m_dBracket = 3;
+  run.Bracket().m_nBoltRows = 4;
+  run.Run();
+  EXPECT_EQ(record.m_beam1.m_dValue, 3.0) << "a pile spacing of 0 is stored as 3.0";
+  EXPECT_EQ(record.m_beam2.m_dValue, 4.0);
+  EXPECT_EQ(run.check.m_pArrayLeft->m_dLength, 3.0);
+  EXPECT_EQ(record.m_beam1.m_dBracket, 8.0) << "a bolt count of 0 becomes twice the bracket's rows";
+  EXPECT_EQ(record.m_beam2.m_dBracket, 3.0);
+  const CCalcArrayBearingBeam& l = *run.check.m_pArrayLeft;
+  const CCalcArrayBearingBeam& r = *run.check.m_pArrayRight;
+  const bool bStress =
+      l.m_dFba >= l.m_dFb && l.m_dTaua >= l.m_dTau && r.m_dFba >= r.m_dFb && r.m_dTaua >= r.m_dTau;
+  EXPECT_EQ(record.m_strResult1, bStress ? "OK" : "NG");
+  EXPECT_EQ(record.m_strResult2, l.m_dBoltUse >= l.m_dBoltReq && r.m_dBoltUse >= r.m_dBoltReq ? "OK" : "NG");
+  EXPECT_EQ(run.check.m_pArrayLeft->m_strName, "주형받침보1");
+  EXPECT_EQ(run.check.m_pArrayRight->m_strTitle,
+            "주형받침보3 - 주형받침보에 주형반력을 재하하여 최대단면력 산정");
+}
+
+TEST(BearingBeamReport, PartChaptersPrintTheUnitConstantAndVerdicts)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    const char* szConstant;
+  };
+  const CCase cases[] = {{"SI", true, "×1000×π"}, {"gravitational", false, "×0.001×π"}};
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CBearingRun run(c.bSI, 0, 2.0);
+    run.Run();
+    CCalcArrayBearingBeam& part = *run.check.m_pArrayLeft;
+    ASSERT_TRUE(part.m_strReason.IsEmpty()) << part.m_strReason.GetString();
+    // Nuse exactly Nreq passes.
+    part.m_dBoltUse = part.m_dBoltReq;
+    CChapterSheet sheet;
+    part.WriteCalcStress(sheet.text.get(), 5, 1, 1, 0);
+    part.WriteCalcAllowStress(sheet.text.get(), 5, 1, 2, 0);
+    part.WriteCalcCheckStress(sheet.text.get(), 5, 1, 3, 0);
+    part.WriteCalcBolt(sheet.text.get(), 5, 1, 4, 0);
+    sheet.ExpectNoMarkup();
+    bool bConstant = false;
+    bool bKN = false;
+    for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+    {
+      bConstant = bConstant || cell.strText.Find(c.szConstant) >= 0;
+      bKN = bKN || cell.strText.Find("kN") >= 0;
+    }
+    EXPECT_TRUE(bConstant) << "the bolt divisor prints the constant used";
+    EXPECT_FALSE(bKN && !c.bSI) << "no SI unit in the gravitational chapter";
+    const auto passes = sheet.Find("∴O.K!");
+    EXPECT_EQ(passes.size(), 3u) << "bending, shear and the bolts at Nuse = Nreq";
+    for (const auto& pos : passes)
+      EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(5));
+    EXPECT_TRUE(sheet.HasNumber(part.m_dBoltReq, 5e-3));
+  }
+}

@@ -1,0 +1,108 @@
+// The driver's deck step: which checks it makes, in which order, and that the deck mode runs
+// without the wall analysis.
+
+#include "Fixture/DeckRun.h"
+#include "Deck/KsarCalcBearingBeam.h"
+#include "Deck/KsarCalcBokgong.h"
+#include "Deck/KsarCalcBokgongMid.h"
+#include "Deck/KsarCalcJuHyeung.h"
+
+#include "ArchiveBytes.h"
+#include "Fixture/TinyProject.h"
+
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Section/KsarDanmyun.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Site/KsarObj.h"
+
+#include <gtest/gtest.h>
+
+using namespace ksar::test;
+
+TEST(DeckStep, DeckModeMakesTheFlaggedChecksOfANeverAnalysedSide)
+{
+  // The side has never been analysed: its analysis model holds no results.
+  CDeckRun run(true, 0, 10.0, 2.0);
+  const CKsarDanmyunRegularLinning& record = run.Record();
+  record.GetMainGirder(1)->m_bDesign = 0;
+  run.calc.CalculateAll(1);
+  ASSERT_EQ(run.calc.m_arrCalcBokgong.GetSize(), 1);
+  ASSERT_EQ(run.calc.m_arrCalcJuHyeung.GetSize(), 1) << "only flagged girders";
+  ASSERT_EQ(run.calc.m_arrCalcBearingBeam.GetSize(), record.GetBearingBeamSize());
+  const auto& girder = *static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[0]);
+  EXPECT_EQ(girder.m_strMainGirder, record.GetMainGirder(0)->m_strKey);
+  EXPECT_GT(girder.m_dMl, 0);
+  const auto& bearing = *static_cast<CKsarCalcBearingBeam*>(run.calc.m_arrCalcBearingBeam[0]);
+  EXPECT_EQ(bearing.m_nBearingNo, record.GetBearingBeam(0)->m_nId);
+  EXPECT_GT(bearing.m_dP1, 0);
+}
+
+TEST(DeckStep, MiddlePileSpansFromTheChainOrThePile)
+{
+  struct CCase
+  {
+    const char* szName;
+    BOOL bRecommend;
+    double dLeft, dRight;
+    double dExpectLeft, dExpectRight;
+  };
+  const CCase cases[] = {
+      {"computed spans", 1, 7, 8, -1, -1},
+      {"the pile's own spans", 0, 7, 8, 7, 8},
+      {"an own span of 0 takes the computed one", 0, 0, 8, -1, 8},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CDeckRun run(true, 0, 10.0, 2.0);
+    CKsarLMidPile* pPile = run.Deck().AddMidPile();
+    CKsarLMidPile::CheckInputs& in = pPile->GetCheck();
+    in.m_bRecommendSpan = c.bRecommend;
+    in.m_dSpanLeft = c.dLeft;
+    in.m_dSpanRight = c.dRight;
+    run.Record().m_arrMidPileKey.Add(pPile->GetKey());
+    run.Record().m_arrMidPileKey2.Add(run.Record().m_arrText2[1]);
+    run.calc.CalculateAll(1);
+    ASSERT_EQ(run.calc.m_arrCalcBokgongMid.GetSize(), 1);
+    const auto& mid = *static_cast<CKsarCalcBokgongMid*>(run.calc.m_arrCalcBokgongMid[0]);
+    CDoubleArray chain;
+    run.fx.Danmyun().GetDimTopArray(chain, 1);
+    const auto computed = [&](INT_PTR k)
+    { return k + 1 < chain.GetSize() ? (chain[k + 1] - chain[k]) * 0.001 : 0.0; };
+    EXPECT_EQ(mid.m_dSpanLeft, c.dExpectLeft < 0 ? computed(0) : c.dExpectLeft);
+    EXPECT_EQ(mid.m_dSpanRight, c.dExpectRight < 0 ? computed(1) : c.dExpectRight);
+    EXPECT_EQ(mid.m_strBearing, run.Record().m_arrText2[1]);
+    EXPECT_EQ(mid.m_strMidPile, pPile->GetKey());
+  }
+}
+
+TEST(DeckStep, ModelWritesSurviveSaveAndLoad)
+{
+  CDeckRun run(true, 0, 10.0, 2.0);
+  CKsarBearingBeamDesign& bearing = *run.Record().GetBearingBeam(0);
+  bearing.m_beam1.m_dValue = 0;
+  bearing.m_beam1.m_dBracket = 0;
+  run.Bracket().m_nBoltRows = 4;
+  CKsarLMidPile* pPile = run.AddMidPile(10, 1);
+  pPile->GetCheck().m_dBucklingWeak = 0;
+  run.calc.CalculateAll(1);
+  const double dWeak =
+      run.fx.Site().GetLengthMidPileBokgong(run.fx.SideIndex(), run.Deck().GetKey(), pPile->GetKey(), 0);
+  ASSERT_EQ(pPile->GetCheck().m_dBucklingWeak, dWeak);
+
+  const Bytes stored = StoreBytes([&](CArchive& ar) { run.fx.Root().Serialize(ar); });
+  CTinyProject other(0, 5000);
+  LoadBytes(stored, [&](CArchive& ar) { other.Root().Serialize(ar); });
+  CKsarObj& site = *other.Site(0);
+  const CKsarDanmyun& danmyun = *site.GetAnalysisByElas(run.fx.SideIndex())->GetDanmyun();
+  const CKsarBearingBeamDesign& loaded = *danmyun.GetRegularLinning(0)->GetBearingBeam(0);
+  EXPECT_EQ(loaded.m_beam1.m_dValue, 3.0) << "pile spacing 0 stored as 3.0";
+  EXPECT_EQ(loaded.m_beam1.m_dBracket, 8.0) << "bolt count 0 stored as twice the bracket's rows";
+  const CKsarLMidPile& pile = *site.GetLining(run.Deck().GetKey())->GetMidPile(pPile->GetKey());
+  EXPECT_EQ(pile.GetCheck().m_dBucklingWeak, dWeak) << "computed buckling length kept";
+  EXPECT_EQ(pile.GetCheck().m_dBucklingStrong, 3.0) << "entered buckling length unchanged";
+  EXPECT_EQ(danmyun.m_dValue30, run.fx.Danmyun().m_dValue30);
+}

@@ -1,0 +1,98 @@
+#include "Fixture/DeckRun.h"
+
+#include "Deck/KsarCalcJuHyeung.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
+
+namespace ksar::test
+{
+
+CDeckRun::CDeckRun(bool bSI, LONG nDirection, double dSpan, double dSpacing)
+{
+  fx.Root().m_nUnitType = bSI ? 1 : 0;
+  fx.Root().SetStringUnitType();
+  fx.Root().m_nStressDecreaseMode = 1;
+  fx.Danmyun().m_nBokgongCalcOption = nDirection;
+  fx.Danmyun().AddAnalysisSoilInfo(-1)->m_bAnalysis = 0;
+  SetSpan(dSpan);
+  Girder().m_dGirderSpace = dSpacing * 1000;
+  Deck().SetIdxBokgong(0);
+}
+
+CKsarLinning& CDeckRun::Deck()
+{
+  return *fx.Example().pDeck;
+}
+
+CKsarDanmyunRegularLinning& CDeckRun::Record()
+{
+  return *fx.Example().pDeckRecord;
+}
+
+CKsarDBMainGirder& CDeckRun::Girder()
+{
+  return *fx.Root().m_pDBDataStd->m_pDBDefault->GetJuhyeung(0);
+}
+
+CKsarDBBearingBeam& CDeckRun::Bearing()
+{
+  return *fx.Root().m_pDBDataStd->m_pDBDefault->GetBearing(0);
+}
+
+CKsarDBPieceBracket& CDeckRun::Bracket()
+{
+  return *fx.Root().m_pDBDataStd->m_pDBDefault->GetPieceBracket(0);
+}
+
+void CDeckRun::SetSpan(double dSpan)
+{
+  const double dPile = fx.Example().pWall->GetWidthSidePile(1);
+  fx.Danmyun().m_vTop[0] = CVector(0, 0, 0);
+  fx.Danmyun().m_vTop[1] = CVector(dSpan * 1000 + 2 * dPile, 0, 0);
+}
+
+void CDeckRun::Fill(CKsarCalcJuHyeung& check, LONG k)
+{
+  check.m_pCalcStd = &calc;
+  check.m_nSection = fx.SideIndex();
+  check.m_nTempObj = 0;
+  check.m_strLinning = Deck().GetKey();
+  check.m_strMainGirder = Record().GetMainGirder(k)->m_strKey;
+  check.m_nGirder = k;
+  check.m_nRegularLinning = 0;
+}
+
+CKsarLMidPile* CDeckRun::AddMidPile(double x, LONG nBearing)
+{
+  CKsarLMidPile* pPile = Deck().AddMidPile();
+  pPile->SetDBIndex(-1);
+  pPile->SetPositionStt(CVector(x, 0, 10));
+  pPile->SetPositionEnd(CVector(x, 0, -5));
+  CKsarLMidPile::CheckInputs& in = pPile->GetCheck();
+  in.m_MatBeamCheck = *fx.Root().m_pDBDataStd->m_pDBDefault->SetCalcData(0, "H-300x300x10x15");
+  in.m_dSpacePile = 5.0;
+  in.m_dLoadFactor = 1.5;
+  in.m_dBucklingStrong = 3.0;
+  in.m_dBucklingWeak = 2.0;
+  in.m_dUltimate = 1000;
+  in.m_bRecommendSpan = 0;
+  in.m_dSpanLeft = in.m_dSpanRight = 10.0;
+  fx.Site().m_bUserUltimateBearing = 1;
+  Record().m_arrMidPileKey.Add(pPile->GetKey());
+  Record().m_arrMidPileKey2.Add(Record().m_arrText2[nBearing]);
+  return pPile;
+}
+
+} // namespace ksar::test

@@ -1,0 +1,47 @@
+// The example section made into a deck between two walls for the deck-check tests: a second,
+// unanalysed side record puts the far wall so that the girder span is the given one, and the
+// catalogue's girder, bearing-beam and bracket types get the values a case needs.
+#pragma once
+
+#include "Driver/KsarCalcStd.h"
+#include "Fixture/CalcSection.h"
+
+#include "Types.h"
+
+class CKsarCalcJuHyeung;
+class CKsarDBMainGirder;
+class CKsarDBPieceBracket;
+class CKsarDBBearingBeam;
+class CKsarDanmyunRegularLinning;
+class CKsarLinning;
+class CKsarLMidPile;
+
+namespace ksar::test
+{
+
+struct CDeckRun
+{
+  CCalcSection fx;
+  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
+
+  // SI or gravitational units, trucks along (0) or across (1) the girders, girder span L (m),
+  // girder spacing s (m); new steel.
+  CDeckRun(bool bSI, LONG nDirection, double dSpan, double dSpacing);
+
+  CKsarLinning& Deck();
+  CKsarDanmyunRegularLinning& Record();
+  CKsarDBMainGirder& Girder();
+  CKsarDBBearingBeam& Bearing();
+  CKsarDBPieceBracket& Bracket();
+  // Puts the far wall so that the girders span dSpan.
+  void SetSpan(double dSpan);
+  // A girder check of design record k, filled as the driver fills it (not run).
+  void Fill(CKsarCalcJuHyeung& check, LONG k = 0);
+  // A deck middle pile 15 m long of H-300x300x10x15 at x (m) under the deck record's bearing beam
+  // nBearing, listed in the record: spacing 5 m, n 1.5, buckling lengths 3 m and 2 m, spans 10 m
+  // entered, a user ultimate capacity of 1000 tonf. It has no catalogue type, so the support
+  // step leaves its entered data as they are.
+  CKsarLMidPile* AddMidPile(double x, LONG nBearing);
+};
+
+} // namespace ksar::test
