@@ -5,6 +5,7 @@
 
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
+#include "Frame/FrameViewLinks.h"
 
 #include "Command/AccelAliasTable.h"
 #include "Document/DocFrameHooks.h"
@@ -91,7 +92,7 @@ public:
   int GetActiveDocTemplate() const;
   CCmdLinePane* GetCmdLine() const { return m_pCmdLine; }
   // The object tree shows the layer items under the root.
-  void RebuildObjectTree(CVxLtEntityItem* pRoot);
+  void RebuildObjectTree(CVxLtEntityItem* pRoot) override;
   // The 3-D command name table with the user's aliases.
   const CAccelAliasTable& GetCommandNames() const { return m_aliases; }
 
@@ -110,6 +111,27 @@ public:
   void CentreProgressBox() override {}
   CCmdLineModel& GetCmdLineModel() override;
   void CmdLineChanged() override;
+  CView2DLink* GetView2DLink() override { return m_pView2D ? &m_view2DLink : nullptr; }
+  CView3DLink* GetView3DLink() override { return m_pView3D ? &m_view3DLink : nullptr; }
+  void ActivatePane(UINT nPaneId) override;
+  void SetPaneTitle(UINT nPaneId, const CString& strTitle) override;
+  void SetPaneTrackSize(UINT nPaneId, CSize szMin, CSize szMax) override;
+  void RecalcPaneLayout() override;
+  CWnd* GetInputPaneHost() override;
+  void AttachInputPage(CWnd* pPage) override;
+  void SelectNavigationItemAt(int nPosition) override;
+  void SelectNavigationItem(UINT nItemId) override;
+  // The two navigation trees and the drawing list come with their panes; until then nothing.
+  void SelectInputTreeItem(UINT) override {}
+  void SelectDetailTreeItem(UINT) override {}
+  void RefreshDrawingList() override {}
+  void RefreshTreeStates() override {}
+  void RedrawNavigation() override;
+  // The ribbon's drawing-page group has no controls of its own yet.
+  void SetDrawingPageControls(const CDrawingPageControls&) override {}
+  void TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget) override;
+  // The quantity pane comes with the quantity take-off.
+  void ComputeAndClearQuantity() override {}
 
   // ICommandRouteSurface (the basic views have no command tables of their own yet)
   ICommandView* GetActiveCommandView() override { return nullptr; }
@@ -142,6 +164,9 @@ private:
   CViewTabClientWnd* m_pTabs = nullptr;
   CCmdLinePane* m_pCmdLine = nullptr;
   wxWindow* m_pInputPane = nullptr;
+  std::unique_ptr<CViewHostWnd> m_pInputHost;
+  CFrameView2DLink m_view2DLink{*this};
+  CFrameView3DLink m_view3DLink{*this};
   std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;
   std::unique_ptr<CViewHostWnd> m_pObjectTreeHost;
   std::unique_ptr<CViewHostWnd> m_pGroupTreeHost;
