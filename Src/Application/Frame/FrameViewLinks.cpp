@@ -14,6 +14,12 @@ CWnd* CFrameView2DLink::GetDrawingView()
   return pView ? &pView->GetCanvasView() : nullptr;
 }
 
+void CFrameView2DLink::TakeFocus()
+{
+  if (CKsarView* pView = m_frame.GetView2D())
+    pView->SetFocus();
+}
+
 CVxRenderWnd* CFrameView3DLink::GetRenderWnd()
 {
   CKsarView3D* pView = m_frame.GetView3D();

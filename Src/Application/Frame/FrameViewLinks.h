@@ -13,6 +13,9 @@ public:
   BOOL DrawCurrentPage() override { return FALSE; }
   void ExportAlignment(int) override {}
   CWnd* GetDrawingView() override;
+  // The quantity dialog comes with the quantity take-off.
+  void ShowQuantityDialog(BOOL) override {}
+  void TakeFocus() override;
 
 private:
   CMainFrame& m_frame;

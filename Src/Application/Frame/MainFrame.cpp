@@ -115,6 +115,8 @@ BOOL CMainFrame::LoadFrame()
   LoadLayout();
 
   m_pMessages = std::make_unique<CMainFrameMessages>(*this);
+  m_pNavBar->SetOnUserSelect([this](UINT nId, const CString& strCaption)
+                             { m_pMessages->OnNavigationSelect(nId, strCaption); });
   BindCommands();
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);

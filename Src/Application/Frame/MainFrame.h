@@ -132,6 +132,8 @@ public:
   void TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget) override;
   // The quantity pane comes with the quantity take-off.
   void ComputeAndClearQuantity() override {}
+  void ClearQuantityTree() override {}
+  void BuildQuantityIfEmpty() override {}
 
   // ICommandRouteSurface (the basic views have no command tables of their own yet)
   ICommandView* GetActiveCommandView() override { return nullptr; }

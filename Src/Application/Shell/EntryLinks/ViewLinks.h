@@ -20,6 +20,9 @@ public:
   virtual void ExportAlignment(int nIndex) = 0;
   // The Dialog-layer window input pages draw into (their drawing view), or null.
   virtual CWnd* GetDrawingView() = 0;
+  // The quantity item is current (the quantity dialog is laid over the view) or not (it hides).
+  virtual void ShowQuantityDialog(BOOL bQuantityItem) = 0;
+  virtual void TakeFocus() = 0;
 };
 
 class CView3DLink

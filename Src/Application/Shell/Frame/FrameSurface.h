@@ -111,6 +111,9 @@ public:
   virtual void TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget) = 0;
   // The object tree rebuilds from the root layer item.
   virtual void RebuildObjectTree(CVxLtEntityItem* pRoot) = 0;
-  // The quantity pane aggregates again and clears its marks.
+  // The quantity pane aggregates again and clears its marks; empties its tree; when its tree is
+  // empty, the take-off builds its objects and the quantity dialog refreshes.
   virtual void ComputeAndClearQuantity() = 0;
+  virtual void ClearQuantityTree() = 0;
+  virtual void BuildQuantityIfEmpty() = 0;
 };

@@ -30,6 +30,12 @@ public:
   const CProgressBoxState& GetProgressState() const { return m_progress; }
   // The input pane's page protocol, which the frame's page commands use too.
   CInputPageHost& GetPageHost() { return m_pageHost; }
+  // The navigation bar selected the item (its caption for pane 102): the pages, the drawings or the
+  // quantities come up. 1 when handled, 0 without an active document.
+  LRESULT OnNavigationSelect(UINT nItemId, const CString& strCaption);
+  // Set when the drawing pages are current, so the next "도면" selection does not rebuild them.
+  void SetDrawingsCurrent(BOOL bCurrent) { m_bDrawingsCurrent = bCurrent; }
+  UINT GetCurrentNavigationItem() const { return m_nCurrentNavItem; }
 
 private:
   using Handler = LRESULT (CMainFrameMessages::*)(const CBusMessage&);
@@ -90,5 +96,7 @@ private:
   std::map<UINT, Handler> m_handlers;
   CProgressBoxState m_progress;
   CInputPageHost m_pageHost;
+  UINT m_nCurrentNavItem = 0;
+  BOOL m_bDrawingsCurrent = FALSE;
   CBusTarget m_target;
 };

@@ -5,6 +5,7 @@
 
 #include "DialogTemplates.h"
 #include "FakeInputLink.h"
+#include "MessageRig.h"
 #include "RecordingFrameSurface.h"
 
 #include "Command/CmdManage.h"
@@ -32,6 +33,8 @@
 
 namespace
 {
+
+using namespace ksar::test;
 
 class FrameMessages : public ::testing::Test
 {
@@ -149,58 +152,6 @@ TEST_F(FrameMessages, RunningCommandsWriteTheCommandLine)
 }
 
 // ---- every message of the main window, from one table ----------------------------------------------
-
-// The pages of the fake input manager: menu id and dialog template (the steel tally's and the
-// analysis section's templates are the ones the page re-check knows).
-struct CPageSpec
-{
-  UINT nMenuId;
-  UINT nTemplateId;
-};
-// clang-format off
-const CPageSpec kPages[] = {{12001, 13001}, {12010, 13010}, {12044, 14851}, {12050, 13029}, {12060, 13060}, {12061, 13061}};
-// clang-format on
-inline constexpr int kPageHeightDlu = 80; // 120 pixels at the headless base units
-
-void RegisterPageTemplates()
-{
-  for (const CPageSpec& page : kPages)
-    dialog_test::RegisterTemplate(page.nTemplateId, {100, kPageHeightDlu}, {}, WS_CHILD);
-}
-
-// One fresh frame, document and input manager per case; the input manager's calls go into the
-// surface's call log, so both come in one order.
-struct CMessageRig
-{
-  CMessageRig()
-  {
-    RegisterPageTemplates();
-    auto pInput = std::make_unique<CFakeInputStd>(&surface.m_log.m_calls);
-    input = pInput.get();
-    for (const CPageSpec& spec : kPages)
-      input->AddPage(spec.nMenuId, TRUE).m_nTemplateId = spec.nTemplateId;
-    doc.SetInputLink(std::move(pInput));
-    doc.m_pOrbentStd->CreateFixedLt();
-    surface.m_pDoc = &doc;
-  }
-  // Shows a page as the input manager's current one, then forgets the calls it made.
-  void ShowPage(UINT nMenuId)
-  {
-    bus.Send(bus.GetMainWindow(), WM_KSAR_OPEN_INPUT_PAGE, nMenuId);
-    surface.TakeCalls();
-  }
-  CVxLtEntityItem* LineLayer() const { return doc.m_pOrbentStd->GetLtLineItem(); }
-
-  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
-  CMessageBus bus;
-  CRecordingSurface surface;
-  CMainFrameMessages messages{surface, bus};
-  CKsarDoc doc;
-  CFakeInputStd* input = nullptr;
-  CZnTreeListCtrl tree;
-  CMenu menu;
-  CPoint point{10, 20};
-};
 
 // The page-show sequence of 1026/1042 for a page of the fake manager whose window is 120 high.
 std::vector<CString> ShowSequence(UINT nId, const char* pszTitle, BOOL bSetup, BOOL bFit)

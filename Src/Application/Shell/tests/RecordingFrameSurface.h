@@ -43,6 +43,8 @@ public:
   }
   void ExportAlignment(int nIndex) override { m_log.Addf("2D ExportAlignment %d", nIndex); }
   CWnd* GetDrawingView() override { return &m_canvas; }
+  void ShowQuantityDialog(BOOL bQuantityItem) override { m_log.Addf("2D ShowQuantityDialog %d", bQuantityItem ? 1 : 0); }
+  void TakeFocus() override { m_log.Add("2D TakeFocus"); }
 
   CCallLog& m_log;
   BOOL m_bDraws = TRUE;
@@ -130,6 +132,8 @@ public:
   }
   void RebuildObjectTree(CVxLtEntityItem*) override { m_log.Add("RebuildObjectTree"); }
   void ComputeAndClearQuantity() override { m_log.Add("ComputeAndClearQuantity"); }
+  void ClearQuantityTree() override { m_log.Add("ClearQuantityTree"); }
+  void BuildQuantityIfEmpty() override { m_log.Add("BuildQuantityIfEmpty"); }
 
   // The calls recorded so far, emptied.
   std::vector<CString> TakeCalls()
