@@ -20,6 +20,12 @@ void CFrameView2DLink::TakeFocus()
     pView->SetFocus();
 }
 
+void CFrameView2DLink::ApplyProgramSettings(const CProgramViewSettings&)
+{
+  if (CKsarView* pView = m_frame.GetView2D())
+    pView->Refresh();
+}
+
 CVxRenderWnd* CFrameView3DLink::GetRenderWnd()
 {
   CKsarView3D* pView = m_frame.GetView3D();

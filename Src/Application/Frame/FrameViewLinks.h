@@ -16,6 +16,8 @@ public:
   // The quantity dialog comes with the quantity take-off.
   void ShowQuantityDialog(BOOL) override {}
   void TakeFocus() override;
+  // The basic view has no canvas settings of its own yet: it redraws.
+  void ApplyProgramSettings(const CProgramViewSettings&) override;
 
 private:
   CMainFrame& m_frame;

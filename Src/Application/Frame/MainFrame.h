@@ -111,6 +111,8 @@ public:
   void CentreProgressBox() override {}
   CCmdLineModel& GetCmdLineModel() override;
   void CmdLineChanged() override;
+  int GetFrameClientWidth() override { return GetClientSize().x; }
+  CWnd* GetSheetParent() override { return nullptr; }
   CView2DLink* GetView2DLink() override { return m_pView2D ? &m_view2DLink : nullptr; }
   CView3DLink* GetView3DLink() override { return m_pView3D ? &m_view3DLink : nullptr; }
   void ActivatePane(UINT nPaneId) override;

@@ -10,6 +10,17 @@ class CVxLtEntityItem;
 class CVxRenderWnd;
 class CWnd;
 
+// The program settings the 2-D view takes after the settings sheet.
+struct CProgramViewSettings
+{
+  BOOL bCanvasDisplay = TRUE; // setting 1
+  double dCanvasReal = 1.0;   // setting 2
+  BOOL bToolTips = TRUE;      // setting 4
+  BOOL bAutoSave = FALSE;     // setting 15
+  BOOL bStatusMessage = TRUE; // setting 6: the page library's status messages
+  int nCrossSize = 30;        // from setting 3, pixels
+};
+
 class CView2DLink
 {
 public:
@@ -23,6 +34,8 @@ public:
   // The quantity item is current (the quantity dialog is laid over the view) or not (it hides).
   virtual void ShowQuantityDialog(BOOL bQuantityItem) = 0;
   virtual void TakeFocus() = 0;
+  // Takes the program settings and redraws everything.
+  virtual void ApplyProgramSettings(const CProgramViewSettings& settings) = 0;
 };
 
 class CView3DLink

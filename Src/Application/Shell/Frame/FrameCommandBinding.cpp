@@ -5,6 +5,7 @@
 #include "Frame/FrameSurface.h"
 #include "Frame/InputPageHost.h"
 #include "Frame/PageCommandUpdate.h"
+#include "Frame/ProgramSettings.h"
 #include "Frame/SupportDetailFile.h"
 
 #include "Document/KsarDoc.h"
@@ -27,6 +28,12 @@ inline constexpr UINT kCmdNewDocument = 57600;
 inline constexpr UINT kCmdExistingLayer = 50192;
 inline constexpr UINT kCmdSiteLayers = 50193;
 inline constexpr UINT kCmdMultiSelect = 50349;
+inline constexpr UINT kCmdProgramSettings = 50288;
+
+BOOL IsEnvSheetCommand(UINT nId)
+{
+  return nId == 50163 || (nId >= 50165 && nId <= 50167);
+}
 
 // The page a page command opens: its own id, or the menu id of a ribbon command.
 UINT PageOfCommand(UINT nId)
@@ -163,6 +170,23 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
         // The exchange import and the exports come with the 3-D view's file commands.
         update.bEnable = (nId == kCmdReadSupportDetail || nId == kCmdWriteSupportDetail) &&
                                  surface.GetActiveChildDocument()
+                             ? TRUE
+                             : FALSE;
+      });
+
+  router.Bind(
+      CommandFamily::DrawingOutput,
+      [&surface](UINT nId)
+      {
+        if (nId == kCmdProgramSettings)
+          RunProgramSettings(surface);
+        else if (IsEnvSheetCommand(nId))
+          RunDrawingEnvironmentSheet(surface, nId);
+      },
+      [&surface](UINT nId, CCommandUpdate& update)
+      {
+        // The drawing set's and the drawing options' commands come with their libraries.
+        update.bEnable = nId == kCmdProgramSettings || (IsEnvSheetCommand(nId) && surface.GetActiveChildDocument())
                              ? TRUE
                              : FALSE;
       });

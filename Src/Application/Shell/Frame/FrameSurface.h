@@ -74,6 +74,9 @@ public:
   virtual CCmdLineModel& GetCmdLineModel() = 0;
   virtual void CmdLineChanged() = 0;
 
+  // The frame's client width in pixels; the window the frame's modal sheets belong to (null: none).
+  virtual int GetFrameClientWidth() = 0;
+  virtual CWnd* GetSheetParent() = 0;
   // Brings the 2-D or the 3-D view to the front.
   virtual void ShowView2D() = 0;
   virtual void ShowView3D() = 0;

@@ -260,8 +260,9 @@ void CPelmoEnvPage::RefreshListLine(int nEnv)
 
 // ---- the sheet -------------------------------------------------------------------------------------
 
-CPelmoOptionSheet::CPelmoOptionSheet(CPelmoOptionStd& option, DWORD dwPageSet, int nFirstPage, CDrawingSetLink* pDrawings)
-    : CPropertySheet("도면 환경 설정"), m_option(option), m_pDrawings(pDrawings), m_table(*option.GetEnvTable())
+CPelmoOptionSheet::CPelmoOptionSheet(CPelmoOptionStd& option, DWORD dwPageSet, int nFirstPage, CDrawingSetLink* pDrawings,
+                                     LPCTSTR pszCaption)
+    : CPropertySheet(pszCaption), m_option(option), m_pDrawings(pDrawings), m_table(*option.GetEnvTable())
 {
   RegisterPageTemplates();
   int nShown = 0;

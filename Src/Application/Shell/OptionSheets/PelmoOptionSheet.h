@@ -69,8 +69,9 @@ class CPelmoOptionSheet : public CPropertySheet
 {
 public:
   // Pages whose bit is set in dwPageSet (bit n: page n; 65519 shows all four), opening on
-  // nFirstPage. Neither object is owned; pDrawings may be null.
-  CPelmoOptionSheet(CPelmoOptionStd& option, DWORD dwPageSet, int nFirstPage, CDrawingSetLink* pDrawings);
+  // nFirstPage, under the caption. Neither object is owned; pDrawings may be null.
+  CPelmoOptionSheet(CPelmoOptionStd& option, DWORD dwPageSet, int nFirstPage, CDrawingSetLink* pDrawings,
+                    LPCTSTR pszCaption = "도면층");
   ~CPelmoOptionSheet() override;
 
   // The working copy the pages edit.

@@ -3,10 +3,13 @@
 #include "Frame/FrameCommandBinding.h"
 
 #include "Frame/CommandRouter.h"
+#include "Frame/ProgramSettings.h"
 
 #include "MessageRig.h"
 
 #include "Command/CmdManage.h"
+#include "EnvRegist.h"
+#include "Profile.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
@@ -168,6 +171,42 @@ TEST_F(FrameCommandBinding, OnlyTheSupportDetailCommandsOfTheFileFamilyAreEnable
     EXPECT_FALSE(router.Update(nId).bEnable) << nId;
   rig.surface.m_pDoc = nullptr;
   EXPECT_FALSE(router.Update(4820).bEnable);
+}
+
+TEST_F(FrameCommandBinding, DrawingOutputCommandsOfTheFrameAreEnabledAndTheOthersWaitForTheirLibraries)
+{
+  for (const UINT nId : {50288U, 50163U, 50165U, 50166U, 50167U})
+    EXPECT_TRUE(router.Update(nId).bEnable) << nId;
+  for (const UINT nId : {50144U, 50330U, 50148U, 50286U})
+    EXPECT_FALSE(router.Update(nId).bEnable) << nId;
+  rig.surface.m_pDoc = nullptr;
+  EXPECT_FALSE(router.Update(50163).bEnable) << "the option object is the document's";
+  EXPECT_TRUE(router.Update(50288).bEnable) << "the program settings need no document";
+}
+
+// The stored settings as the 2-D view takes them; the crosshair from setting 3 and half the
+// frame's client width.
+TEST(ProgramSettings, StoredSettingsReachTheViewWithTheCrosshairOfSettingThree)
+{
+  CProfileStore profile;
+  CEnvRegist env(&profile);
+  env.SaveEnvInt(1, 5);
+  env.SaveEnvDouble(2, 0.5);
+  env.SaveEnvInt(3, 50);
+  env.SaveEnvInt(4, 0);
+  env.SaveEnvInt(6, 0);
+  env.SaveEnvInt(15, 1);
+  const CProgramViewSettings settings = ReadProgramViewSettings(env, 1000);
+  EXPECT_TRUE(settings.bCanvasDisplay) << "any non-zero value is on";
+  EXPECT_EQ(settings.dCanvasReal, 0.5);
+  EXPECT_EQ(settings.nCrossSize, 250);
+  EXPECT_FALSE(settings.bToolTips);
+  EXPECT_FALSE(settings.bStatusMessage);
+  EXPECT_TRUE(settings.bAutoSave);
+  env.SaveEnvInt(3, 0);
+  EXPECT_EQ(ReadProgramViewSettings(env, 1000).nCrossSize, 30);
+  env.SaveEnvInt(3, 100);
+  EXPECT_EQ(ReadProgramViewSettings(env, 1000).nCrossSize, 0);
 }
 
 } // namespace

@@ -45,6 +45,10 @@ public:
   CWnd* GetDrawingView() override { return &m_canvas; }
   void ShowQuantityDialog(BOOL bQuantityItem) override { m_log.Addf("2D ShowQuantityDialog %d", bQuantityItem ? 1 : 0); }
   void TakeFocus() override { m_log.Add("2D TakeFocus"); }
+  void ApplyProgramSettings(const CProgramViewSettings& settings) override
+  {
+    m_log.Addf("2D ApplyProgramSettings %d", settings.nCrossSize);
+  }
 
   CCallLog& m_log;
   BOOL m_bDraws = TRUE;
@@ -84,6 +88,8 @@ public:
   CCmdLineModel& GetCmdLineModel() override { return m_cmdLine; }
   void CmdLineChanged() override { ++m_nCmdLineChanged; }
 
+  int GetFrameClientWidth() override { return m_nClientWidth; }
+  CWnd* GetSheetParent() override { return nullptr; }
   void ShowView2D() override { m_log.Add("ShowView2D"); }
   void ShowView3D() override { m_log.Add("ShowView3D"); }
   CView2DLink* GetView2DLink() override { return m_bHas2DView ? &m_view2D : nullptr; }
@@ -146,6 +152,7 @@ public:
   CKsarDoc* m_pDoc = nullptr;
   BOOL m_bHas2DView = TRUE;
   BOOL m_bHas3DView = TRUE;
+  int m_nClientWidth = 1000;
   std::map<UINT, CString> m_panes;
   std::vector<CString> m_messages;
   int m_nUnitEnabled = -1;
