@@ -6,6 +6,7 @@
 #include "Views/KsarView3D.h"
 
 #include "KsarMessages.h"
+#include "SkedraGLView.h"
 #include "View/CmdRenderWnd.h"
 
 CWnd* CFrameView2DLink::GetDrawingView()
