@@ -173,6 +173,8 @@ void CMainFrame::CreateDockingPanes()
                   OnPageChanged();
                 });
   m_pTabs->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [](wxAuiNotebookEvent& event) { event.Veto(); });
+  m_pTabs->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_DOWN, &CMainFrame::OnTabRightDown, this);
+  m_pDocking = std::make_unique<CChildDocking>(*this);
   m_mgr.AddPane(m_pTabs, wxAuiPaneInfo().Name("workspace").CenterPane().PaneBorder(false));
   wxRibbonBar* pRibbon = m_pRibbon->GetBar();
   m_mgr.AddPane(pRibbon, wxAuiPaneInfo()
@@ -329,6 +331,9 @@ void CMainFrame::CloseAllViewPages()
 {
   if (!m_pTabs)
     return;
+  // Docked pages go back to the tabs first, so they close with the others.
+  if (m_pDocking)
+    m_pDocking->UndockAll();
   while (m_pTabs->GetPageCount() > 0)
     m_pTabs->DeletePage(m_pTabs->GetPageCount() - 1);
   m_pView3D = nullptr;

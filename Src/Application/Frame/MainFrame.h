@@ -3,6 +3,7 @@
 // the handlers of the libraries' messages (through CMainFrameMessages).
 #pragma once
 
+#include "Frame/ChildDocking.h"
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
 #include "Frame/FrameViewLinks.h"
@@ -15,6 +16,7 @@
 #include <wx/longlong.h>
 #include <wx/weakref.h>
 
+#include <map>
 #include <memory>
 
 class CChildFrame;
@@ -34,6 +36,7 @@ class CVxLtEntityItem;
 class CViewTabClientWnd;
 class CXTPPropertyGrid;
 class CZnTreeListCtrl;
+class wxAuiNotebookEvent;
 class wxMenu;
 class wxSplashScreen;
 enum class KsarViewKind;
@@ -46,7 +49,7 @@ inline constexpr int kPaneObjectInfo = 105;
 inline constexpr int kPaneObjectTree = 257;
 inline constexpr int kPaneGroupTree = 258;
 
-class CMainFrame : public wxFrame, public IFrameSurface, public ICommandRouteSurface
+class CMainFrame : public wxFrame, public IFrameSurface, public ICommandRouteSurface, public IDockingSurface
 {
 public:
   explicit CMainFrame(CKsarApp& app);
@@ -145,7 +148,22 @@ public:
   void ShowPane(UINT nPaneId, BOOL bShow) override;
   BOOL IsActiveView3D() override;
 
+  // IDockingSurface: children are the tab positions; docked pages live in AUI panes "dock<n>".
+  int GetTabCount() override;
+  int GetActiveChild() override;
+  UINT GetFocusedDockPane() override;
+  BOOL GetChildDocumentTitle(int nChild, CString& strTitle) override;
+  BOOL IsChildView3D(int nChild) override;
+  void DockChild(int nChild, UINT nPaneId, DockSide side, CSize size, const CString& strTitle,
+                 BOOL bHas3DView) override;
+  void FloatPaneOverTabs(UINT nPaneId) override;
+  void UndockPane(UINT nPaneId) override;
+  BOOL IsTabRowAtBottom() override;
+  void SetTabRowAtBottom(BOOL bBottom) override;
+
 private:
+  // The tab row's right button: on a tab the child's menu, elsewhere the tab-row toggle.
+  void OnTabRightDown(wxAuiNotebookEvent& event);
   void CreateDockingPanes();
   void CreateObjectPanes();
   wxWindow* MakePaneHost(CViewHostWnd& host);
@@ -171,6 +189,8 @@ private:
   std::unique_ptr<CViewHostWnd> m_pInputHost;
   CFrameView2DLink m_view2DLink{*this};
   CFrameView3DLink m_view3DLink{*this};
+  std::map<UINT, CChildFrame*> m_dockedPages;
+  std::unique_ptr<CChildDocking> m_pDocking;
   std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;
   std::unique_ptr<CViewHostWnd> m_pObjectTreeHost;
   std::unique_ptr<CViewHostWnd> m_pGroupTreeHost;
