@@ -126,7 +126,7 @@ BOOL CMainFrame::IsTabRowAtBottom()
 
 void CMainFrame::SetTabRowAtBottom(BOOL bBottom)
 {
-  long nStyle = m_pTabs->GetWindowStyleFlag() & ~(wxAUI_NB_TOP | wxAUI_NB_BOTTOM);
+  auto nStyle = m_pTabs->GetWindowStyleFlag() & ~(wxAUI_NB_TOP | wxAUI_NB_BOTTOM);
   nStyle |= bBottom ? wxAUI_NB_BOTTOM : wxAUI_NB_TOP;
   m_pTabs->SetWindowStyleFlag(nStyle);
   m_pTabs->Refresh();

@@ -1,7 +1,7 @@
 // Reporting of dropped messages.
 #include "Frame/MessagePayload.h"
 
-#include <cstdio>
+#include <iostream>
 #include <mutex>
 #include <set>
 
@@ -12,7 +12,7 @@ void ReportMissingPayload(UINT nMessage)
   static std::set<UINT> reported;
   const std::lock_guard<std::mutex> guard(lock);
   if (reported.insert(nMessage).second)
-    std::fprintf(stderr, "message %u without its payload: dropped\n", nMessage);
+    std::cerr << "message " << nMessage << " without its payload: dropped\n";
 #else
   (void)nMessage;
 #endif
