@@ -142,16 +142,15 @@ void CMainFrame::BindCommands()
   hooks.fnSelectedNavigationItem = [this] { return m_pNavBar->GetSelectedItem(); };
   BindFrameCommands(m_router, *this, m_pMessages->GetPageHost(), std::move(hooks));
   // The workspace's docking and its tab row.
-  m_router.Bind(
-      CommandFamily::Workspace,
-      [this](UINT nId)
-      {
-        if (nId == kCmdToggleTabRow)
-          m_pDocking->ToggleTabRow();
-        else
-          m_pDocking->DockOrUndock(nId);
-      },
-      {});
+  m_router.Bind(CommandFamily::Workspace,
+                [this](UINT nId)
+                {
+                  if (nId == kCmdToggleTabRow)
+                    m_pDocking->ToggleTabRow();
+                  else
+                    m_pDocking->DockOrUndock(nId);
+                },
+                {});
   // The router takes a command first; what it has no route for goes to the application and the
   // frame's own handlers.
   Bind(wxEVT_MENU,

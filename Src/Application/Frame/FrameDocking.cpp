@@ -67,7 +67,8 @@ BOOL CMainFrame::GetChildDocumentTitle(int nChild, CString& strTitle)
 BOOL CMainFrame::IsChildView3D(int nChild)
 {
   CChildFrame* pPage = m_pTabs->GetChild(static_cast<size_t>(nChild));
-  return pPage && pPage->GetActiveView() && pPage->GetActiveView()->GetKind() == KsarViewKind::View3D ? TRUE : FALSE;
+  return pPage && pPage->GetActiveView() && pPage->GetActiveView()->GetKind() == KsarViewKind::View3D ? TRUE
+                                                                                                      : FALSE;
 }
 
 void CMainFrame::DockChild(int nChild, UINT nPaneId, DockSide side, CSize size, const CString& strTitle, BOOL)
@@ -78,14 +79,26 @@ void CMainFrame::DockChild(int nChild, UINT nPaneId, DockSide side, CSize size, 
   m_pTabs->RemovePage(static_cast<size_t>(nChild));
   pPage->Reparent(this);
   wxAuiPaneInfo info;
-  info.Name(DockPaneName(nPaneId)).Caption(wxString::FromUTF8(strTitle.GetString())).BestSize(size.cx, size.cy)
-      .FloatingSize(size.cx, size.cy).Layer(2).CloseButton(false);
+  info.Name(DockPaneName(nPaneId))
+      .Caption(wxString::FromUTF8(strTitle.GetString()))
+      .BestSize(size.cx, size.cy)
+      .FloatingSize(size.cx, size.cy)
+      .Layer(2)
+      .CloseButton(false);
   switch (side)
   {
-  case DockSide::Left: info.Left(); break;
-  case DockSide::Right: info.Right(); break;
-  case DockSide::Top: info.Top(); break;
-  case DockSide::Bottom: info.Bottom(); break;
+  case DockSide::Left:
+    info.Left();
+    break;
+  case DockSide::Right:
+    info.Right();
+    break;
+  case DockSide::Top:
+    info.Top();
+    break;
+  case DockSide::Bottom:
+    info.Bottom();
+    break;
   }
   m_mgr.AddPane(pPage, info);
   pPage->Show();

@@ -29,7 +29,10 @@ public:
   // The background of the colour theme (the buttons keep the desktop look).
   void SetThemeColour(const wxColour& background);
   // Called after the user selected an item, with its id and caption (not for SelectItem).
-  void SetOnUserSelect(std::function<void(UINT nId, const CString& strCaption)> fn) { m_fnUserSelect = std::move(fn); }
+  void SetOnUserSelect(std::function<void(UINT nId, const CString& strCaption)> fn)
+  {
+    m_fnUserSelect = std::move(fn);
+  }
 
 private:
   wxSimplebook* m_pBook = nullptr;

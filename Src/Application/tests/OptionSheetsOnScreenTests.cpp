@@ -27,8 +27,7 @@ CString ShotPath(const char* pszName)
 }
 
 // Runs the sheet modally; inside the run the check looks at it, captures it and presses OK.
-template <class Sheet>
-void RunAndCapture(Sheet& sheet, const char* pszShot)
+template <class Sheet> void RunAndCapture(Sheet& sheet, const char* pszShot)
 {
   bool bChecked = false;
   CGuiTestSession::Get().Post(

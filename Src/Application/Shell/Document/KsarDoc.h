@@ -71,7 +71,10 @@ public:
   // libraries' adapters, or tests' fakes). The document owns the link.
   CInputStdLink& GetInputLink() { return m_pInputLink ? *m_pInputLink : m_nullInputLink; }
   void SetInputLink(std::unique_ptr<CInputStdLink> pLink) { m_pInputLink = std::move(pLink); }
-  CDrawingSetLink& GetDrawingSetLink() { return m_pDrawingSetLink ? *m_pDrawingSetLink : m_nullDrawingSetLink; }
+  CDrawingSetLink& GetDrawingSetLink()
+  {
+    return m_pDrawingSetLink ? *m_pDrawingSetLink : m_nullDrawingSetLink;
+  }
   void SetDrawingSetLink(std::unique_ptr<CDrawingSetLink> pLink) { m_pDrawingSetLink = std::move(pLink); }
 
   // The frame's part of a new document; empty hooks by default.

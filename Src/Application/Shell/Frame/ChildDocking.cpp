@@ -3,7 +3,9 @@
 
 #include "MessageBox.h"
 
-CChildDocking::CChildDocking(IDockingSurface& surface, unsigned nSeed) : m_surface(surface), m_random(nSeed) {}
+CChildDocking::CChildDocking(IDockingSurface& surface, unsigned nSeed) : m_surface(surface), m_random(nSeed)
+{
+}
 
 void CChildDocking::DockOrUndock(UINT nCommand)
 {

@@ -89,7 +89,8 @@ BOOL ToggleSiteLayers(CKsarDoc& doc)
 
 int ExistingLayerCheck(CKsarDoc& doc)
 {
-  const CVxLtEntityItem* pItem = doc.m_pOrbentStd ? doc.m_pOrbentStd->GetFixedLt(OrbentFixedLt::Existing) : nullptr;
+  const CVxLtEntityItem* pItem =
+      doc.m_pOrbentStd ? doc.m_pOrbentStd->GetFixedLt(OrbentFixedLt::Existing) : nullptr;
   return pItem && pItem->GetLtState(0) ? 1 : 0;
 }
 
@@ -186,9 +187,10 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
       [&surface](UINT nId, CCommandUpdate& update)
       {
         // The drawing set's and the drawing options' commands come with their libraries.
-        update.bEnable = nId == kCmdProgramSettings || (IsEnvSheetCommand(nId) && surface.GetActiveChildDocument())
-                             ? TRUE
-                             : FALSE;
+        update.bEnable =
+            nId == kCmdProgramSettings || (IsEnvSheetCommand(nId) && surface.GetActiveChildDocument())
+                ? TRUE
+                : FALSE;
       });
 
   router.Bind(
@@ -219,6 +221,7 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
         else if (nId == kCmdSiteLayers)
           update.nCheck = pDoc ? SiteLayersCheck(*pDoc) : 0;
         else if (nId == kCmdMultiSelect)
-          update.nCheck = pDoc && pDoc->m_pOrbentStd && pDoc->m_pOrbentStd->GetCmdManage()->m_bMultiSelect ? 1 : 0;
+          update.nCheck =
+              pDoc && pDoc->m_pOrbentStd && pDoc->m_pOrbentStd->GetCmdManage()->m_bMultiSelect ? 1 : 0;
       });
 }

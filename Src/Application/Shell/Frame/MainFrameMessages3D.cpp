@@ -37,8 +37,7 @@ enum class RenderWndAction : UINT
 };
 // clang-format on
 
-template <class T>
-T* Word(DWORD_PTR dwWord)
+template <class T> T* Word(DWORD_PTR dwWord)
 {
   return reinterpret_cast<T*>(dwWord);
 }

@@ -73,7 +73,10 @@ LRESULT CMainFrameMessages::OnSetSetupPaneTitle(const CBusMessage& msg)
   return 0;
 }
 
-LRESULT CMainFrameMessages::OnIgnored(const CBusMessage&) { return 0; }
+LRESULT CMainFrameMessages::OnIgnored(const CBusMessage&)
+{
+  return 0;
+}
 
 LRESULT CMainFrameMessages::OnUpdateDrawingPages(const CBusMessage&)
 {

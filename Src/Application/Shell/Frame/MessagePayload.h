@@ -7,8 +7,7 @@
 void ReportMissingPayload(UINT nMessage);
 
 // The payload as a T, or null (then reported once in debug builds).
-template <class T>
-const T* RequirePayload(const CBusMessage& msg)
+template <class T> const T* RequirePayload(const CBusMessage& msg)
 {
   const T* p = msg.Payload<T>();
   if (!p)

@@ -63,7 +63,8 @@ void RunDrawingEnvironmentSheet(IFrameSurface& surface, UINT nCommand)
   for (const CEnvSheetCommand& c : kEnvSheetCommands)
     if (c.nCommand == nCommand)
     {
-      CPelmoOptionSheet sheet(*pDoc->m_pOptionStd, kAllEnvPages, c.nFirstPage, &pDoc->GetDrawingSetLink(), c.pszCaption);
+      CPelmoOptionSheet sheet(*pDoc->m_pOptionStd, kAllEnvPages, c.nFirstPage, &pDoc->GetDrawingSetLink(),
+                              c.pszCaption);
       if (sheet.DoModal() == IDOK)
         pDoc->SetModifiedFlag();
       return;

@@ -27,8 +27,8 @@ inline constexpr std::size_t kKsdMaxFileSize = 256u * 1024u * 1024u;
 
 BOOL PromptPath(BOOL bOpen, CString& strPath)
 {
-  CFileDialog dlg(bOpen, kKsdExtension, nullptr, bOpen ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST
-                                                        : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+  CFileDialog dlg(bOpen, kKsdExtension, nullptr,
+                  bOpen ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   kKsdFilter);
   dlg.m_ofn.lpstrTitle = bOpen ? "ksd file Open" : "ksd file Save";
   if (dlg.DoModal() != IDOK)

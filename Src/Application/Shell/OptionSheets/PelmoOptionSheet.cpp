@@ -83,14 +83,15 @@ void RegisterPageTemplates()
     t.strCaption = spec.pszCaption;
     t.size = {330, 200};
     t.dwStyle = WS_CHILD;
-    t.items.push_back(Item(kIdList, DialogItemKind::ListBox, {7, 7, 127, 193}, "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER));
+    t.items.push_back(
+        Item(kIdList, DialogItemKind::ListBox, {7, 7, 127, 193}, "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER));
     for (std::size_t i = 0; i < spec.fields.size(); ++i)
     {
       const int y = 9 + static_cast<int>(i) * 34;
-      t.items.push_back(Item(kIdFirstLabel + static_cast<UINT>(i), DialogItemKind::StaticLeft, {135, y, 323, y + 10},
-                             spec.fields[i].pszLabel));
-      t.items.push_back(Item(kIdFirstField + static_cast<UINT>(i), DialogItemKind::Edit, {135, y + 12, 323, y + 26}, "",
-                             ES_AUTOHSCROLL | WS_BORDER));
+      t.items.push_back(Item(kIdFirstLabel + static_cast<UINT>(i), DialogItemKind::StaticLeft,
+                             {135, y, 323, y + 10}, spec.fields[i].pszLabel));
+      t.items.push_back(Item(kIdFirstField + static_cast<UINT>(i), DialogItemKind::Edit,
+                             {135, y + 12, 323, y + 26}, "", ES_AUTOHSCROLL | WS_BORDER));
     }
     CResourceTable::Get().RegisterDialogTemplate(t);
   }
@@ -148,12 +149,16 @@ void CPelmoEnvPage::DoDataExchange(CDataExchange* pDX)
     const int nID = static_cast<int>(kIdFirstField + i);
     switch (spec.fields[i].type)
     {
-    case FieldType::Text: DDX_Text(pDX, nID, m_strText[i]); break;
+    case FieldType::Text:
+      DDX_Text(pDX, nID, m_strText[i]);
+      break;
     case FieldType::Int:
       DDX_Text(pDX, nID, m_nValue[i]);
       DDV_MinMaxInt(pDX, m_nValue[i], spec.fields[i].nMin, spec.fields[i].nMax);
       break;
-    case FieldType::Double: DDX_Text(pDX, nID, m_dValue[i]); break;
+    case FieldType::Double:
+      DDX_Text(pDX, nID, m_dValue[i]);
+      break;
     }
   }
 }
@@ -220,7 +225,9 @@ void CPelmoEnvPage::Load(const CPelmoEnvDef& def)
     m_dValue[1] = def.text.dHeight;
     m_dValue[2] = def.text.dWidthFactor;
     break;
-  case EnvPageKind::Weight: m_dValue[0] = def.dLineWeight; break;
+  case EnvPageKind::Weight:
+    m_dValue[0] = def.dLineWeight;
+    break;
   }
 }
 
@@ -245,7 +252,9 @@ void CPelmoEnvPage::Store(CPelmoEnvDef& def) const
     def.text.dHeight = m_dValue[1];
     def.text.dWidthFactor = m_dValue[2];
     break;
-  case EnvPageKind::Weight: def.dLineWeight = m_dValue[0]; break;
+  case EnvPageKind::Weight:
+    def.dLineWeight = m_dValue[0];
+    break;
   }
 }
 
@@ -260,8 +269,8 @@ void CPelmoEnvPage::RefreshListLine(int nEnv)
 
 // ---- the sheet -------------------------------------------------------------------------------------
 
-CPelmoOptionSheet::CPelmoOptionSheet(CPelmoOptionStd& option, DWORD dwPageSet, int nFirstPage, CDrawingSetLink* pDrawings,
-                                     LPCTSTR pszCaption)
+CPelmoOptionSheet::CPelmoOptionSheet(CPelmoOptionStd& option, DWORD dwPageSet, int nFirstPage,
+                                     CDrawingSetLink* pDrawings, LPCTSTR pszCaption)
     : CPropertySheet(pszCaption), m_option(option), m_pDrawings(pDrawings), m_table(*option.GetEnvTable())
 {
   RegisterPageTemplates();
@@ -270,7 +279,8 @@ CPelmoOptionSheet::CPelmoOptionSheet(CPelmoOptionStd& option, DWORD dwPageSet, i
   for (int k = 0; k < 4; ++k)
     if (dwPageSet & (1u << k))
     {
-      m_pages[static_cast<std::size_t>(k)] = std::make_unique<CPelmoEnvPage>(*this, static_cast<EnvPageKind>(k));
+      m_pages[static_cast<std::size_t>(k)] =
+          std::make_unique<CPelmoEnvPage>(*this, static_cast<EnvPageKind>(k));
       AddPage(m_pages[static_cast<std::size_t>(k)].get());
       if (k == nFirstPage)
         nStart = nShown;

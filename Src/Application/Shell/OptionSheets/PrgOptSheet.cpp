@@ -28,8 +28,8 @@ struct CFieldSpec
 {
   const char* pszLabel;
   FieldKind kind;
-  int n;                  // the numbered setting (EnvInt, EnvDouble)
-  CShellSetting setting;  // the shell's value (ShellText, ShellInt)
+  int n;                 // the numbered setting (EnvInt, EnvDouble)
+  CShellSetting setting; // the shell's value (ShellText, ShellInt)
   int nMin;
   int nMax;
 };
@@ -101,7 +101,8 @@ int CPrgOptPage::GetFieldCount()
 int CPrgOptPage::FieldOfEnvSetting(int n)
 {
   for (int i = 0; i < kFieldCount; ++i)
-    if ((kFields[i].kind == FieldKind::EnvInt || kFields[i].kind == FieldKind::EnvDouble) && kFields[i].n == n)
+    if ((kFields[i].kind == FieldKind::EnvInt || kFields[i].kind == FieldKind::EnvDouble) &&
+        kFields[i].n == n)
       return i;
   return -1;
 }
@@ -114,10 +115,18 @@ BOOL CPrgOptPage::OnInitDialog()
     const CFieldSpec& f = kFields[i];
     switch (f.kind)
     {
-    case FieldKind::EnvInt: m_nValues[i] = env.LoadEnvInt(f.n); break;
-    case FieldKind::EnvDouble: m_dValues[i] = env.LoadEnvDouble(f.n); break;
-    case FieldKind::ShellText: m_strValues[i] = GetShellSetting(f.setting, ""); break;
-    case FieldKind::ShellInt: m_nValues[i] = GetShellSettingInt(f.setting, 0); break;
+    case FieldKind::EnvInt:
+      m_nValues[i] = env.LoadEnvInt(f.n);
+      break;
+    case FieldKind::EnvDouble:
+      m_dValues[i] = env.LoadEnvDouble(f.n);
+      break;
+    case FieldKind::ShellText:
+      m_strValues[i] = GetShellSetting(f.setting, "");
+      break;
+    case FieldKind::ShellInt:
+      m_nValues[i] = GetShellSettingInt(f.setting, 0);
+      break;
     }
   }
   return CPropertyPage::OnInitDialog();
@@ -136,8 +145,12 @@ void CPrgOptPage::DoDataExchange(CDataExchange* pDX)
       DDX_Text(pDX, nID, m_nValues[i]);
       DDV_MinMaxInt(pDX, m_nValues[i], kFields[i].nMin, kFields[i].nMax);
       break;
-    case FieldKind::EnvDouble: DDX_Text(pDX, nID, m_dValues[i]); break;
-    case FieldKind::ShellText: DDX_TextAny(pDX, nID, m_strValues[i]); break;
+    case FieldKind::EnvDouble:
+      DDX_Text(pDX, nID, m_dValues[i]);
+      break;
+    case FieldKind::ShellText:
+      DDX_TextAny(pDX, nID, m_strValues[i]);
+      break;
     }
   }
 }
@@ -150,10 +163,18 @@ void CPrgOptPage::OnOK()
     const CFieldSpec& f = kFields[i];
     switch (f.kind)
     {
-    case FieldKind::EnvInt: env.SaveEnvInt(f.n, m_nValues[i]); break;
-    case FieldKind::EnvDouble: env.SaveEnvDouble(f.n, m_dValues[i]); break;
-    case FieldKind::ShellText: WriteShellSetting(f.setting, m_strValues[i].GetString()); break;
-    case FieldKind::ShellInt: WriteShellSettingInt(f.setting, m_nValues[i]); break;
+    case FieldKind::EnvInt:
+      env.SaveEnvInt(f.n, m_nValues[i]);
+      break;
+    case FieldKind::EnvDouble:
+      env.SaveEnvDouble(f.n, m_dValues[i]);
+      break;
+    case FieldKind::ShellText:
+      WriteShellSetting(f.setting, m_strValues[i].GetString());
+      break;
+    case FieldKind::ShellInt:
+      WriteShellSettingInt(f.setting, m_nValues[i]);
+      break;
     }
   }
   CPropertyPage::OnOK();

@@ -16,10 +16,7 @@ namespace
 class CRecordingDocking : public IDockingSurface
 {
 public:
-  CRecordingDocking()
-  {
-    m_tabs = {0, 1};
-  }
+  CRecordingDocking() { m_tabs = {0, 1}; }
   int GetTabCount() override { return static_cast<int>(m_tabs.size()); }
   int GetActiveChild() override { return m_tabs.empty() ? -1 : m_tabs.back(); }
   UINT GetFocusedDockPane() override { return m_nFocusPane; }
@@ -29,7 +26,8 @@ public:
     return TRUE;
   }
   BOOL IsChildView3D(int nChild) override { return nChild == 0 ? TRUE : FALSE; }
-  void DockChild(int nChild, UINT nPaneId, DockSide side, CSize size, const CString& strTitle, BOOL bHas3DView) override
+  void DockChild(int nChild, UINT nPaneId, DockSide side, CSize size, const CString& strTitle,
+                 BOOL bHas3DView) override
   {
     m_tabs.erase(std::find(m_tabs.begin(), m_tabs.end(), nChild));
     m_docked.push_back({nChild, nPaneId, side, size, strTitle, bHas3DView});

@@ -45,7 +45,10 @@ protected:
   }
 
   CCmdManage& Manage() { return *doc.m_pOrbentStd->GetCmdManage(); }
-  Bytes ProjectData() { return StoreBytes([&](CArchive& ar) { doc.m_pDataStd->Serialize(ar); }); }
+  Bytes ProjectData()
+  {
+    return StoreBytes([&](CArchive& ar) { doc.m_pDataStd->Serialize(ar); });
+  }
   std::vector<CString> StratumKeys() const
   {
     std::vector<CString> keys;

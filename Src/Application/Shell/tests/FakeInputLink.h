@@ -61,7 +61,8 @@ class CFakeInputStd : public CNullInputStdLink
 public:
   // The calls go into pSharedLog when given (so they interleave with another recorder's), else into
   // the manager's own list.
-  explicit CFakeInputStd(std::vector<CString>* pSharedLog = nullptr) : m_calls(pSharedLog ? *pSharedLog : m_ownCalls)
+  explicit CFakeInputStd(std::vector<CString>* pSharedLog = nullptr)
+      : m_calls(pSharedLog ? *pSharedLog : m_ownCalls)
   {
   }
   BOOL Exists() const override { return TRUE; }

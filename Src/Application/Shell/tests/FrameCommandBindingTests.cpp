@@ -114,7 +114,8 @@ TEST_F(FrameCommandBinding, InputBoxTogglesAndNewDocumentOpensTheNavigationItems
     UINT nNavItem;
     const char* pszExpected;
   };
-  const Case cases[] = {{50066, "SetCurrentInputMenuID 12001"}, {50072, "SetCurrentSetUpMenuID 12060"},
+  const Case cases[] = {{50066, "SetCurrentInputMenuID 12001"},
+                        {50072, "SetCurrentSetUpMenuID 12060"},
                         {50065, "SelectNavigationItem 50066"}};
   for (const Case& c : cases)
   {

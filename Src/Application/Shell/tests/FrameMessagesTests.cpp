@@ -212,10 +212,12 @@ TEST(FrameMessagesTable, EveryMessageWithAndWithoutItsPreconditions)
     LRESULT nResult;
     std::function<void(CMessageRig&)> check;
   };
-  const auto record = [](DWORD_PTR w0, DWORD_PTR w1, DWORD_PTR w2)
-  { return [=](CMessageRig&) { return std::any(CLtNotifyRecord{w0, w1, w2}); }; };
-  const auto itemRecord = [](CMessageRig& rig)
-  { return std::any(CLtNotifyRecord{0, reinterpret_cast<DWORD_PTR>(rig.LineLayer()), 0}); };
+  const auto record = [](DWORD_PTR w0, DWORD_PTR w1, DWORD_PTR w2) {
+    return [=](CMessageRig&) { return std::any(CLtNotifyRecord{w0, w1, w2}); };
+  };
+  const auto itemRecord = [](CMessageRig& rig) {
+    return std::any(CLtNotifyRecord{0, reinterpret_cast<DWORD_PTR>(rig.LineLayer()), 0});
+  };
   const auto action = [](std::function<void(CRenderWndActionPayload&, CMessageRig&)> fill)
   {
     return [fill](CMessageRig& rig)
@@ -322,13 +324,26 @@ TEST(FrameMessagesTable, EveryMessageWithAndWithoutItsPreconditions)
     CMessageRig rig;
     switch (c.given)
     {
-    case Given::NoDocument: rig.surface.m_pDoc = nullptr; break;
-    case Given::No2DView: rig.surface.m_bHas2DView = FALSE; break;
-    case Given::No3DView: rig.surface.m_bHas3DView = FALSE; break;
-    case Given::PageShown: rig.ShowPage(12001); break;
-    case Given::TallyShown: rig.ShowPage(12044); break;
-    case Given::SectionShown: rig.ShowPage(12050); break;
-    case Given::Document: break;
+    case Given::NoDocument:
+      rig.surface.m_pDoc = nullptr;
+      break;
+    case Given::No2DView:
+      rig.surface.m_bHas2DView = FALSE;
+      break;
+    case Given::No3DView:
+      rig.surface.m_bHas3DView = FALSE;
+      break;
+    case Given::PageShown:
+      rig.ShowPage(12001);
+      break;
+    case Given::TallyShown:
+      rig.ShowPage(12044);
+      break;
+    case Given::SectionShown:
+      rig.ShowPage(12050);
+      break;
+    case Given::Document:
+      break;
     }
     const std::any payload = c.payload ? c.payload(rig) : std::any();
     EXPECT_EQ(rig.bus.Send(rig.bus.GetMainWindow(), c.nMessage, c.wParam, c.lParam, payload), c.nResult);

@@ -54,7 +54,8 @@ TEST_F(InputPageHost, OpeningTheCurrentPageOnlyShowsThePane)
   EXPECT_TRUE(rig.doc.m_bProjectReady);
   const std::vector<CString> first = rig.surface.TakeCalls();
   EXPECT_TRUE(Contains(first, "SelectNavigationItem 50066"));
-  EXPECT_EQ(std::vector<CString>(first.end() - 2, first.end()), (std::vector<CString>{"ShowPane 103 1", "ActivatePane 103"}));
+  EXPECT_EQ(std::vector<CString>(first.end() - 2, first.end()),
+            (std::vector<CString>{"ShowPane 103 1", "ActivatePane 103"}));
   Host().OpenInputPage(12001);
   EXPECT_EQ(rig.surface.TakeCalls(), (std::vector<CString>{"ShowPane 103 1", "ActivatePane 103"}));
 }
@@ -86,8 +87,8 @@ TEST_F(InputPageHost, FitAfterAUserResizeSetsThePageSizeAgain)
     Host().FitInputPane();
     CString strForced;
     strForced.Format("SetPaneTrackSize 103 250 %d 32767 %d", nExpected, nExpected);
-    EXPECT_EQ(rig.surface.TakeCalls(), (std::vector<CString>{strForced, "RecalcPaneLayout",
-                                                             "SetPaneTrackSize 103 0 32 32767 32767"}));
+    EXPECT_EQ(rig.surface.TakeCalls(),
+              (std::vector<CString>{strForced, "RecalcPaneLayout", "SetPaneTrackSize 103 0 32 32767 32767"}));
   }
 }
 

@@ -46,7 +46,8 @@ TEST_F(OptionSheets, PageSetBitsChooseThePages)
     EXPECT_EQ(sheet.GetPageCount(), c.nCount);
   }
   CPelmoOptionSheet sheet(option, 65519, 2, &drawings);
-  EXPECT_EQ(sheet.GetActivePage(), sheet.GetEnvPage(EnvPageKind::TextStyle)) << "opens on the first page asked for";
+  EXPECT_EQ(sheet.GetActivePage(), sheet.GetEnvPage(EnvPageKind::TextStyle))
+      << "opens on the first page asked for";
 }
 
 TEST_F(OptionSheets, ChangedLayerColourReachesTheOptionObjectAndMarksAllPagesModified)
@@ -71,7 +72,7 @@ TEST_F(OptionSheets, ClashingLayerNameIsRefusedAndNothingChanges)
   ASSERT_TRUE(sheet.Create());
   CPelmoEnvTable& table = sheet.GetWorkingTable();
   table[1].nColour = table[1].nColour == 1 ? 2 : 1; // a sound change beside the refused one
-  table[2].strLayer = table[0].strLayer;           // clashes with code 0
+  table[2].strLayer = table[0].strLayer;            // clashes with code 0
   EXPECT_FALSE(sheet.ApplyChanges());
   EXPECT_EQ(*option.GetEnvTable(), before);
   EXPECT_EQ(drawings.m_nModifiedAll, 0);

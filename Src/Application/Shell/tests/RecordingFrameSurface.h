@@ -43,7 +43,10 @@ public:
   }
   void ExportAlignment(int nIndex) override { m_log.Addf("2D ExportAlignment %d", nIndex); }
   CWnd* GetDrawingView() override { return &m_canvas; }
-  void ShowQuantityDialog(BOOL bQuantityItem) override { m_log.Addf("2D ShowQuantityDialog %d", bQuantityItem ? 1 : 0); }
+  void ShowQuantityDialog(BOOL bQuantityItem) override
+  {
+    m_log.Addf("2D ShowQuantityDialog %d", bQuantityItem ? 1 : 0);
+  }
   void TakeFocus() override { m_log.Add("2D TakeFocus"); }
   void ApplyProgramSettings(const CProgramViewSettings& settings) override
   {
@@ -76,7 +79,10 @@ class CRecordingSurface : public IFrameSurface
 {
 public:
   // The input pane's host is a real (headless) window, so pages can be made inside it.
-  CRecordingSurface() { m_inputHost.CreateEx(0, "#32770", "입력", WS_POPUP, CRect(0, 0, 250, 400), nullptr, 0); }
+  CRecordingSurface()
+  {
+    m_inputHost.CreateEx(0, "#32770", "입력", WS_POPUP, CRect(0, 0, 250, 400), nullptr, 0);
+  }
   CKsarDoc* GetActiveChildDocument() override { return m_pDoc; }
   BOOL Has2DView() override { return m_bHas2DView; }
   void SetStatusPaneText(UINT nPaneId, const CString& strText) override { m_panes[nPaneId] = strText; }

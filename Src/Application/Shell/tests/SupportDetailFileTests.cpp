@@ -54,8 +54,10 @@ TEST_F(SupportDetailFile, WrittenFileReadsBackTheCatalogueAndTheUnitSystem)
   EXPECT_EQ(pDialogs->Requests()[1].strTitle, "ksd file Open");
   EXPECT_EQ(DataFileBytes(target.doc), DataFileBytes(source.doc));
   EXPECT_EQ(target.doc.m_pDataStd->m_nUnitType, nUnit);
-  EXPECT_EQ(target.surface.m_nUnitSelection, static_cast<int>(nUnit)) << "the unit box takes the file's unit system";
-  EXPECT_EQ(target.surface.TakeCalls(), (std::vector<CString>{"page 12001 SetGridData", "page 12001 SetDataInit"}))
+  EXPECT_EQ(target.surface.m_nUnitSelection, static_cast<int>(nUnit))
+      << "the unit box takes the file's unit system";
+  EXPECT_EQ(target.surface.TakeCalls(),
+            (std::vector<CString>{"page 12001 SetGridData", "page 12001 SetDataInit"}))
       << "the unit-system change refreshes the current page";
   EXPECT_TRUE(target.pBox->Calls().empty());
 }
@@ -90,7 +92,8 @@ TEST_F(SupportDetailFile, DamagedFileShowsTheMessageAndChangesNothing)
     EXPECT_EQ(target.doc.m_pDataStd->IsSI(), bSIBefore);
     EXPECT_EQ(target.surface.m_nUnitSelection, -1) << "the unit box is not touched";
     ASSERT_EQ(target.pBox->Calls().size(), 1U);
-    EXPECT_EQ(target.pBox->Calls()[0].text.Find("파일을 읽을 수 없습니다: "), 0) << target.pBox->Calls()[0].text.GetString();
+    EXPECT_EQ(target.pBox->Calls()[0].text.Find("파일을 읽을 수 없습니다: "), 0)
+        << target.pBox->Calls()[0].text.GetString();
   }
 }
 

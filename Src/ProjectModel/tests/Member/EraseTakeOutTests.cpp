@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::vector<CString> KeysInOrder(const CMapStringToPtr& map)
 {
@@ -50,7 +51,8 @@ TEST_F(EraseTakeOut, UndoPutsEveryMemberBackAtItsPlaceAndRedoTakesThemOutAgain)
     const char* name;
     std::vector<int> erased;
   };
-  const Case cases[] = {{"the middle one", {1}}, {"the first and the last", {0, 2}}, {"all, last first", {2, 1, 0}}};
+  const Case cases[] = {
+      {"the middle one", {1}}, {"the first and the last", {0, 2}}, {"all, last first", {2, 1, 0}}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
@@ -96,7 +98,8 @@ TEST_F(EraseTakeOut, AMemberOutsideItsMapGivesNoCompanionAndChangesNothing)
   // Another member now stands under the key: it is not this member's, so nothing is taken, and the
   // restore leaves the newcomer in place (the step keeps its own member).
   auto pOther = std::make_unique<CKsarGeologicColSec>();
-  CKsarGeologicColSec* pNew = MapSet<CKsarGeologicColSec, CKsarSmartData>(m_map, m_keys[0], std::move(pOther));
+  CKsarGeologicColSec* pNew =
+      MapSet<CKsarGeologicColSec, CKsarSmartData>(m_map, m_keys[0], std::move(pOther));
   EXPECT_EQ(TakeOutForErase(*m_members[0]).pObject, nullptr);
   EXPECT_FALSE(taken.fnRestore(taken.pObject.get()));
   EXPECT_EQ(GetSmartData<CKsarGeologicColSec>(m_map, m_keys[0]), pNew);
