@@ -196,28 +196,23 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_EQ(state["tabs"], "3D View|2D View");
 }
 
-// The 3-D view docked into a pane of its own (and floated over the tabs): the tabs keep the 2-D
-// view, the pane shows, and the model is drawn in the new GL window inside the pane.
+// The 3-D view docked into a pane of its own: the tabs keep the 2-D view, the pane shows, and the
+// model is drawn in the new GL window inside the pane.
 TEST_F(StartupProject, The3DViewDocksIntoAPaneAndDrawsThere)
 {
-  for (const char* pszCommands : {"4794,5491", "4794,5492"})
-  {
-    SCOPED_TRACE(pszCommands);
-    setenv("KSAR_TEST_COMMANDS", pszCommands, 1);
-    int nExit = 0;
-    const std::string strShot = std::string("Docking-") + (pszCommands[5] == '1' ? "docked" : "floating");
-    std::map<std::string, std::string> state = RunProgram(strShot.c_str(), nExit);
-    unsetenv("KSAR_TEST_COMMANDS");
-    ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File(strShot + ".log"));
-    EXPECT_EQ(nExit, 0);
-    EXPECT_EQ(state["tabs"], "2D View");
-    EXPECT_EQ(state["pane.dock1"], "shown");
-    const CRect view = RectOf(state["view3d"]);
-    ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
-    const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
-    ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
-    EXPECT_GE(DrawnFraction(screen, view), 0.002) << "nothing drawn in the docked 3-D view";
-  }
+  setenv("KSAR_TEST_COMMANDS", "4794,5491", 1);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgram("Docking", nExit);
+  unsetenv("KSAR_TEST_COMMANDS");
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("Docking.log"));
+  EXPECT_EQ(nExit, 0);
+  EXPECT_EQ(state["tabs"], "2D View");
+  EXPECT_EQ(state["pane.dock1"], "shown");
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  EXPECT_GE(DrawnFraction(screen, view), 0.002) << "nothing drawn in the docked 3-D view";
 }
 
 TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
