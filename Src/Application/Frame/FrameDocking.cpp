@@ -156,6 +156,8 @@ void CMainFrame::OnTabRightDown(wxAuiNotebookEvent& event)
     menu.Append(WxIdOfCommand(nId), wxString::FromUTF8(pszCaption));
   if (bOnTab)
   {
+    // The workspace keeps its two views: a page is not closed on its own.
+    menu.Enable(WxIdOfCommand(kCmdCloseChild), false);
     menu.AppendSeparator();
     menu.Append(WxIdOfCommand(kCmdToggleTabRow), "&Toggle Docking");
   }
