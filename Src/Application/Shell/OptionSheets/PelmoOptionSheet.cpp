@@ -30,7 +30,7 @@ enum class FieldType : int
   Double,
 };
 
-struct CEnvFieldSpec
+struct CEnvFieldDef
 {
   const char* pszLabel;
   FieldType type;
@@ -38,14 +38,14 @@ struct CEnvFieldSpec
   int nMax;
 };
 
-struct CEnvPageSpec
+struct CEnvPageDef
 {
   const char* pszCaption;
-  std::vector<CEnvFieldSpec> fields;
+  std::vector<CEnvFieldDef> fields;
 };
 
 // clang-format off
-const CEnvPageSpec kPageSpecs[] = {
+const CEnvPageDef kPageDefs[] = {
   {"도면층", {{"도면층 이름", FieldType::Text, 0, 0}, {"색상 (1-255)", FieldType::Int, 1, 255}, {"선 종류", FieldType::Int, 0, 99}}},
   {"치수 스타일", {{"끝 기호 (0 채운 화살표, 1 사선, 2 점, 3 열린 화살표)", FieldType::Int, 0, 3}, {"끝 기호 크기 (mm)", FieldType::Double, 0, 0},
                    {"문자 간격 (mm)", FieldType::Double, 0, 0}, {"연장선 길이 (mm)", FieldType::Double, 0, 0}, {"치수선 간격 (mm)", FieldType::Double, 0, 0}}},
@@ -54,9 +54,9 @@ const CEnvPageSpec kPageSpecs[] = {
 };
 // clang-format on
 
-const CEnvPageSpec& SpecOf(EnvPageKind kind)
+const CEnvPageDef& DefOf(EnvPageKind kind)
 {
-  return kPageSpecs[static_cast<int>(kind)];
+  return kPageDefs[static_cast<int>(kind)];
 }
 
 CDialogItem Item(UINT nID, DialogItemKind kind, CRect rect, const char* pszCaption, DWORD dwStyle = 0)
@@ -75,21 +75,21 @@ void RegisterPageTemplates()
 {
   for (int k = 0; k < 4; ++k)
   {
-    const CEnvPageSpec& spec = kPageSpecs[k];
+    const CEnvPageDef& def = kPageDefs[k];
     CDialogTemplate t;
     t.nIDD = kIdFirstPage + static_cast<UINT>(k);
     if (CResourceTable::Get().FindDialogTemplate(t.nIDD))
       continue;
-    t.strCaption = spec.pszCaption;
+    t.strCaption = def.pszCaption;
     t.size = {330, 200};
     t.dwStyle = WS_CHILD;
     t.items.push_back(
         Item(kIdList, DialogItemKind::ListBox, {7, 7, 127, 193}, "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER));
-    for (std::size_t i = 0; i < spec.fields.size(); ++i)
+    for (std::size_t i = 0; i < def.fields.size(); ++i)
     {
       const int y = 9 + static_cast<int>(i) * 34;
       t.items.push_back(Item(kIdFirstLabel + static_cast<UINT>(i), DialogItemKind::StaticLeft,
-                             {135, y, 323, y + 10}, spec.fields[i].pszLabel));
+                             {135, y, 323, y + 10}, def.fields[i].pszLabel));
       t.items.push_back(Item(kIdFirstField + static_cast<UINT>(i), DialogItemKind::Edit,
                              {135, y + 12, 323, y + 26}, "", ES_AUTOHSCROLL | WS_BORDER));
     }
@@ -143,18 +143,18 @@ void CPelmoEnvPage::DoDataExchange(CDataExchange* pDX)
 {
   CPropertyPage::DoDataExchange(pDX);
   DDX_Control(pDX, kIdList, *m_pList);
-  const CEnvPageSpec& spec = SpecOf(m_kind);
-  for (std::size_t i = 0; i < spec.fields.size(); ++i)
+  const CEnvPageDef& def = DefOf(m_kind);
+  for (std::size_t i = 0; i < def.fields.size(); ++i)
   {
     const int nID = static_cast<int>(kIdFirstField + i);
-    switch (spec.fields[i].type)
+    switch (def.fields[i].type)
     {
     case FieldType::Text:
       DDX_Text(pDX, nID, m_strText[i]);
       break;
     case FieldType::Int:
       DDX_Text(pDX, nID, m_nValue[i]);
-      DDV_MinMaxInt(pDX, m_nValue[i], spec.fields[i].nMin, spec.fields[i].nMax);
+      DDV_MinMaxInt(pDX, m_nValue[i], def.fields[i].nMin, def.fields[i].nMax);
       break;
     case FieldType::Double:
       DDX_Text(pDX, nID, m_dValue[i]);

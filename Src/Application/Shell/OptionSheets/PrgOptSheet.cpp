@@ -24,7 +24,7 @@ enum class FieldKind : int
   ShellInt,
 };
 
-struct CFieldSpec
+struct CFieldDef
 {
   const char* pszLabel;
   FieldKind kind;
@@ -37,7 +37,7 @@ struct CFieldSpec
 using namespace ShellSettings;
 
 // clang-format off
-const CFieldSpec kFields[] = {
+const CFieldDef kFields[] = {
   {"0  폴더 준비 (0: 다음 설정 때 프로그램 폴더를 다시 준비)", FieldKind::EnvInt, 0, {}, 0, 1},
   {"1  도면 화면 표시 (0 끔, 1 켬)", FieldKind::EnvInt, 1, {}, 0, 1},
   {"2  도면 화면 배율", FieldKind::EnvDouble, 2, {}, 0, 0},
@@ -112,7 +112,7 @@ BOOL CPrgOptPage::OnInitDialog()
   const CEnvRegist env;
   for (int i = 0; i < kFieldCount; ++i)
   {
-    const CFieldSpec& f = kFields[i];
+    const CFieldDef& f = kFields[i];
     switch (f.kind)
     {
     case FieldKind::EnvInt:
@@ -160,7 +160,7 @@ void CPrgOptPage::OnOK()
   CEnvRegist env;
   for (int i = 0; i < kFieldCount; ++i)
   {
-    const CFieldSpec& f = kFields[i];
+    const CFieldDef& f = kFields[i];
     switch (f.kind)
     {
     case FieldKind::EnvInt:

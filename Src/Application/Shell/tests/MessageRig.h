@@ -24,19 +24,19 @@ namespace ksar::test
 
 // The pages of the fake input manager: menu id and dialog template (the steel tally's and the
 // analysis section's templates are the ones the page re-check knows).
-struct CPageSpec
+struct CPageDef
 {
   UINT nMenuId;
   UINT nTemplateId;
 };
 // clang-format off
-inline const CPageSpec kPages[] = {{12001, 13001}, {12010, 13010}, {12044, 14851}, {12050, 13029}, {12060, 13060}, {12061, 13061}};
+inline const CPageDef kPages[] = {{12001, 13001}, {12010, 13010}, {12044, 14851}, {12050, 13029}, {12060, 13060}, {12061, 13061}};
 // clang-format on
 inline constexpr int kPageHeightDlu = 80; // 120 pixels at the headless base units
 
 inline void RegisterPageTemplates()
 {
-  for (const CPageSpec& page : kPages)
+  for (const CPageDef& page : kPages)
     dialog_test::RegisterTemplate(page.nTemplateId, {100, kPageHeightDlu}, {}, WS_CHILD);
 }
 
@@ -49,8 +49,8 @@ struct CMessageRig
     RegisterPageTemplates();
     auto pInput = std::make_unique<CFakeInputStd>(&surface.m_log.m_calls);
     input = pInput.get();
-    for (const CPageSpec& spec : kPages)
-      input->AddPage(spec.nMenuId, TRUE).m_nTemplateId = spec.nTemplateId;
+    for (const CPageDef& page : kPages)
+      input->AddPage(page.nMenuId, TRUE).m_nTemplateId = page.nTemplateId;
     doc.SetInputLink(std::move(pInput));
     doc.m_pOrbentStd->CreateFixedLt();
     surface.m_pDoc = &doc;
