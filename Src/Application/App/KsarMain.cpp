@@ -2,8 +2,10 @@
 // closes the main frame as a menu command would.
 #include "App/KsarApp.h"
 #include "App/StartupHooks.h"
+#include "Frame/CommandIds.h"
 #include "Frame/MainFrame.h"
 
+#include <wx/arrstr.h>
 #include <wx/ffile.h>
 
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -60,20 +63,33 @@ void ScheduleReadyFile(CMainFrame& frame)
     if (g_bTerminateAsked)
       CloseOnUiThread(*g_runningApp);
   }
-  // Test hook: KSAR_TEST_READY_FILE names the file the frame's state is written to once.
+  // Test hook: KSAR_TEST_READY_FILE names the file the frame's state is written to once;
+  // KSAR_TEST_COMMANDS (command ids separated by commas) are run as menu commands before.
   const char* pszReady = std::getenv("KSAR_TEST_READY_FILE");
   if (!pszReady || !*pszReady)
     return;
   const wxString strPath = wxString::FromUTF8(pszReady);
+  std::vector<int> commands;
+  if (const char* pszCommands = std::getenv("KSAR_TEST_COMMANDS"))
+    for (const wxString& strId : wxSplit(wxString::FromUTF8(pszCommands), ','))
+      if (int nId = 0; strId.ToInt(&nId))
+        commands.push_back(nId);
   auto pDone = std::make_shared<bool>(false);
   frame.Bind(wxEVT_IDLE,
-             [&frame, strPath, pDone](wxIdleEvent& event)
+             [&frame, strPath, pDone, commands](wxIdleEvent& event)
              {
                event.Skip();
                if (*pDone)
                  return;
                *pDone = true;
-               frame.WriteStateFile(strPath);
+               for (const int nId : commands)
+               {
+                 wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(static_cast<UINT>(nId)));
+                 command.SetEventObject(&frame);
+                 frame.GetEventHandler()->ProcessEvent(command);
+               }
+               // The state after the commands' layout has settled.
+               frame.CallAfter([&frame, strPath] { frame.WriteStateFile(strPath); });
              });
 }
 

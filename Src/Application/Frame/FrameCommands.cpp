@@ -7,11 +7,14 @@
 #include "Frame/ChildFrame.h"
 #include "Frame/CommandIds.h"
 #include "Frame/CustomizeSheet.h"
+#include "Frame/FrameCommandBinding.h"
+#include "Frame/MainFrameMessages.h"
 #include "Frame/CmdLinePane.h"
 #include "Frame/FrameKeyRouting.h"
 #include "Frame/NavigationBar.h"
 #include "Frame/RibbonRealiser.h"
 #include "Frame/RibbonTable.h"
+#include "Frame/SupportDetailFile.h"
 #include "Frame/WxKeys.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
@@ -58,6 +61,11 @@ void CMainFrame::CreateMenuBar()
   pFile->Append(WxIdOfCommand(57601), Utf8("열기(&O)...\tCtrl+O"));
   pFile->Append(WxIdOfCommand(57603), Utf8("저장(&S)\tCtrl+S"));
   pFile->Append(WxIdOfCommand(57604), Utf8("다른 이름으로 저장(&A)..."));
+  pFile->AppendSeparator();
+  pFile->Append(WxIdOfCommand(kCmdReadSupportDetail), Utf8("지보공 세부설정파일 열기"),
+                Utf8("지보공 세부설정 파일을 Open 합니다."));
+  pFile->Append(WxIdOfCommand(kCmdWriteSupportDetail), Utf8("지보공 세부설정파일 저장"),
+                Utf8("지보공 세부설정 파일을 저장 합니다."));
   pFile->AppendSeparator();
   auto* pImport = new wxMenu;
   pImport->Append(WxIdOfCommand(50325), "HVX file");
@@ -129,6 +137,20 @@ void ApplyRouterUpdate(wxUpdateUIEvent& event, const CCommandUpdate& update)
 
 void CMainFrame::BindCommands()
 {
+  CFrameCommandHooks hooks;
+  hooks.fnNewDocument = [this] { m_app.OnAppCommand(57600); };
+  hooks.fnSelectedNavigationItem = [this] { return m_pNavBar->GetSelectedItem(); };
+  BindFrameCommands(m_router, *this, m_pMessages->GetPageHost(), std::move(hooks));
+  // The workspace's docking and its tab row.
+  m_router.Bind(CommandFamily::Workspace,
+                [this](UINT nId)
+                {
+                  if (nId == kCmdToggleTabRow)
+                    m_pDocking->ToggleTabRow();
+                  else
+                    m_pDocking->DockOrUndock(nId);
+                },
+                {});
   // The router takes a command first; what it has no route for goes to the application and the
   // frame's own handlers.
   Bind(wxEVT_MENU,

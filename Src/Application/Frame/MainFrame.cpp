@@ -17,6 +17,7 @@
 #include "Document/KsarDoc.h"
 #include "EnvRegist.h"
 #include "PropertyGrid/PropertyGrid.h"
+#include "Resources/Menu.h"
 #include "ProgramFolders.h"
 #include "SymbolLibrary.h"
 #include "Tree/TreeListCtrl.h"
@@ -114,6 +115,8 @@ BOOL CMainFrame::LoadFrame()
   LoadLayout();
 
   m_pMessages = std::make_unique<CMainFrameMessages>(*this);
+  m_pNavBar->SetOnUserSelect([this](UINT nId, const CString& strCaption)
+                             { m_pMessages->OnNavigationSelect(nId, strCaption); });
   BindCommands();
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
@@ -170,6 +173,8 @@ void CMainFrame::CreateDockingPanes()
                   OnPageChanged();
                 });
   m_pTabs->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [](wxAuiNotebookEvent& event) { event.Veto(); });
+  m_pTabs->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_DOWN, &CMainFrame::OnTabRightDown, this);
+  m_pDocking = std::make_unique<CChildDocking>(*this);
   m_mgr.AddPane(m_pTabs, wxAuiPaneInfo().Name("workspace").CenterPane().PaneBorder(false));
   wxRibbonBar* pRibbon = m_pRibbon->GetBar();
   m_mgr.AddPane(pRibbon, wxAuiPaneInfo()
@@ -187,7 +192,8 @@ void CMainFrame::CreateDockingPanes()
                              .MinSize(pRibbon->GetBestSize()));
 
   m_pCmdLine = new CCmdLinePane(this, [this](UINT nId) { RunView3DCommand(nId); });
-  m_pInputPane = new wxPanel(this, wxID_ANY);
+  m_pInputHost = std::make_unique<CViewHostWnd>();
+  m_pInputPane = MakePaneHost(*m_pInputHost);
   CreateObjectPanes();
 
   const auto caption = [](const char* psz) { return wxString::FromUTF8(psz); };
@@ -325,6 +331,9 @@ void CMainFrame::CloseAllViewPages()
 {
   if (!m_pTabs)
     return;
+  // Docked pages go back to the tabs first, so they close with the others.
+  if (m_pDocking)
+    m_pDocking->UndockAll();
   while (m_pTabs->GetPageCount() > 0)
     m_pTabs->DeletePage(m_pTabs->GetPageCount() - 1);
   m_pView3D = nullptr;
@@ -474,6 +483,71 @@ void CMainFrame::ShowPane(UINT nPaneId, BOOL bShow)
     return;
   pane.Show(bShow ? true : false);
   m_mgr.Update();
+}
+
+void CMainFrame::ActivatePane(UINT nPaneId)
+{
+  wxAuiPaneInfo& pane = m_mgr.GetPane(PaneName(static_cast<int>(nPaneId)));
+  if (pane.IsOk() && pane.window)
+    pane.window->SetFocus();
+}
+
+void CMainFrame::SetPaneTitle(UINT nPaneId, const CString& strTitle)
+{
+  wxAuiPaneInfo& pane = m_mgr.GetPane(PaneName(static_cast<int>(nPaneId)));
+  if (!pane.IsOk())
+    return;
+  pane.Caption(wxString::FromUTF8(strTitle.GetString()));
+  m_mgr.Update();
+}
+
+void CMainFrame::SetPaneTrackSize(UINT nPaneId, CSize szMin, CSize szMax)
+{
+  wxAuiPaneInfo& pane = m_mgr.GetPane(PaneName(static_cast<int>(nPaneId)));
+  if (!pane.IsOk())
+    return;
+  pane.MinSize(szMin.cx, szMin.cy).MaxSize(szMax.cx, szMax.cy);
+  // The forced size is also the size the layout gives the pane now.
+  if (szMin.cx > 0 && szMin.cy > 32)
+    pane.BestSize(szMin.cx, szMin.cy);
+}
+
+void CMainFrame::RecalcPaneLayout()
+{
+  m_mgr.Update();
+}
+
+CWnd* CMainFrame::GetInputPaneHost()
+{
+  return m_pInputHost.get();
+}
+
+void CMainFrame::AttachInputPage(CWnd* pPage)
+{
+  m_pInputHost->SetFillChild(pPage);
+}
+
+void CMainFrame::SelectNavigationItemAt(int nPosition)
+{
+  const std::vector<UINT>& ids = CNavigationBar::GetItemIds();
+  if (nPosition >= 0 && static_cast<std::size_t>(nPosition) < ids.size())
+    m_pNavBar->SelectItem(ids[static_cast<std::size_t>(nPosition)]);
+}
+
+void CMainFrame::SelectNavigationItem(UINT nItemId)
+{
+  m_pNavBar->SelectItem(nItemId);
+}
+
+void CMainFrame::RedrawNavigation()
+{
+  m_pNavBar->Refresh();
+  m_pNavBar->Update();
+}
+
+void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)
+{
+  menu.TrackPopupMenu(0, ptScreen.x, ptScreen.y, pTarget ? pTarget : m_pInputHost.get());
 }
 
 BOOL CMainFrame::IsActiveView3D()

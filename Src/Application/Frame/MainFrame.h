@@ -3,8 +3,10 @@
 // the handlers of the libraries' messages (through CMainFrameMessages).
 #pragma once
 
+#include "Frame/ChildDocking.h"
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
+#include "Frame/FrameViewLinks.h"
 
 #include "Command/AccelAliasTable.h"
 #include "Document/DocFrameHooks.h"
@@ -14,6 +16,7 @@
 #include <wx/longlong.h>
 #include <wx/weakref.h>
 
+#include <map>
 #include <memory>
 
 class CChildFrame;
@@ -33,6 +36,7 @@ class CVxLtEntityItem;
 class CViewTabClientWnd;
 class CXTPPropertyGrid;
 class CZnTreeListCtrl;
+class wxAuiNotebookEvent;
 class wxMenu;
 class wxSplashScreen;
 enum class KsarViewKind;
@@ -45,7 +49,7 @@ inline constexpr int kPaneObjectInfo = 105;
 inline constexpr int kPaneObjectTree = 257;
 inline constexpr int kPaneGroupTree = 258;
 
-class CMainFrame : public wxFrame, public IFrameSurface, public ICommandRouteSurface
+class CMainFrame : public wxFrame, public IFrameSurface, public ICommandRouteSurface, public IDockingSurface
 {
 public:
   explicit CMainFrame(CKsarApp& app);
@@ -91,7 +95,7 @@ public:
   int GetActiveDocTemplate() const;
   CCmdLinePane* GetCmdLine() const { return m_pCmdLine; }
   // The object tree shows the layer items under the root.
-  void RebuildObjectTree(CVxLtEntityItem* pRoot);
+  void RebuildObjectTree(CVxLtEntityItem* pRoot) override;
   // The 3-D command name table with the user's aliases.
   const CAccelAliasTable& GetCommandNames() const { return m_aliases; }
 
@@ -110,6 +114,31 @@ public:
   void CentreProgressBox() override {}
   CCmdLineModel& GetCmdLineModel() override;
   void CmdLineChanged() override;
+  int GetFrameClientWidth() override { return GetClientSize().x; }
+  CWnd* GetSheetParent() override { return nullptr; }
+  CView2DLink* GetView2DLink() override { return m_pView2D ? &m_view2DLink : nullptr; }
+  CView3DLink* GetView3DLink() override { return m_pView3D ? &m_view3DLink : nullptr; }
+  void ActivatePane(UINT nPaneId) override;
+  void SetPaneTitle(UINT nPaneId, const CString& strTitle) override;
+  void SetPaneTrackSize(UINT nPaneId, CSize szMin, CSize szMax) override;
+  void RecalcPaneLayout() override;
+  CWnd* GetInputPaneHost() override;
+  void AttachInputPage(CWnd* pPage) override;
+  void SelectNavigationItemAt(int nPosition) override;
+  void SelectNavigationItem(UINT nItemId) override;
+  // The two navigation trees and the drawing list come with their panes; until then nothing.
+  void SelectInputTreeItem(UINT) override {}
+  void SelectDetailTreeItem(UINT) override {}
+  void RefreshDrawingList() override {}
+  void RefreshTreeStates() override {}
+  void RedrawNavigation() override;
+  // The ribbon's drawing-page group has no controls of its own yet.
+  void SetDrawingPageControls(const CDrawingPageControls&) override {}
+  void TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget) override;
+  // The quantity pane comes with the quantity take-off.
+  void ComputeAndClearQuantity() override {}
+  void ClearQuantityTree() override {}
+  void BuildQuantityIfEmpty() override {}
 
   // ICommandRouteSurface (the basic views have no command tables of their own yet)
   ICommandView* GetActiveCommandView() override { return nullptr; }
@@ -119,7 +148,22 @@ public:
   void ShowPane(UINT nPaneId, BOOL bShow) override;
   BOOL IsActiveView3D() override;
 
+  // IDockingSurface: children are the tab positions; docked pages live in AUI panes "dock<n>".
+  int GetTabCount() override;
+  int GetActiveChild() override;
+  UINT GetFocusedDockPane() override;
+  BOOL GetChildDocumentTitle(int nChild, CString& strTitle) override;
+  BOOL IsChildView3D(int nChild) override;
+  void DockChild(int nChild, UINT nPaneId, DockSide side, CSize size, const CString& strTitle,
+                 BOOL bHas3DView) override;
+  void FloatPaneOverTabs(UINT nPaneId) override;
+  void UndockPane(UINT nPaneId) override;
+  BOOL IsTabRowAtBottom() override;
+  void SetTabRowAtBottom(BOOL bBottom) override;
+
 private:
+  // The tab row's right button: on a tab the child's menu, elsewhere the tab-row toggle.
+  void OnTabRightDown(wxAuiNotebookEvent& event);
   void CreateDockingPanes();
   void CreateObjectPanes();
   wxWindow* MakePaneHost(CViewHostWnd& host);
@@ -142,6 +186,11 @@ private:
   CViewTabClientWnd* m_pTabs = nullptr;
   CCmdLinePane* m_pCmdLine = nullptr;
   wxWindow* m_pInputPane = nullptr;
+  std::unique_ptr<CViewHostWnd> m_pInputHost;
+  CFrameView2DLink m_view2DLink{*this};
+  CFrameView3DLink m_view3DLink{*this};
+  std::map<UINT, CChildFrame*> m_dockedPages;
+  std::unique_ptr<CChildDocking> m_pDocking;
   std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;
   std::unique_ptr<CViewHostWnd> m_pObjectTreeHost;
   std::unique_ptr<CViewHostWnd> m_pGroupTreeHost;

@@ -52,7 +52,13 @@ CNavigationBar::CNavigationBar(wxWindow* pParent) : wxPanel(pParent, wxID_ANY)
     const wxString strCaption = wxString::FromUTF8(item.pszCaption);
     auto* pButton = new wxToggleButton(this, wxID_ANY, strCaption);
     pButton->SetToolTip(strCaption);
-    pButton->Bind(wxEVT_TOGGLEBUTTON, [this, nId = item.nId](wxCommandEvent&) { SelectItem(nId); });
+    pButton->Bind(wxEVT_TOGGLEBUTTON,
+                  [this, nId = item.nId, pszCaption = item.pszCaption](wxCommandEvent&)
+                  {
+                    SelectItem(nId);
+                    if (m_fnUserSelect)
+                      m_fnUserSelect(nId, CString(pszCaption));
+                  });
     pSizer->Add(pButton, 0, wxEXPAND | wxTOP, 1);
     m_buttons.push_back(pButton);
   }

@@ -4,8 +4,11 @@
 
 #include "Types.h"
 
+#include "String.h"
+
 #include <wx/panel.h>
 
+#include <functional>
 #include <vector>
 
 class wxSimplebook;
@@ -25,9 +28,15 @@ public:
   wxWindow* GetItemWindow(UINT nId) const;
   // The background of the colour theme (the buttons keep the desktop look).
   void SetThemeColour(const wxColour& background);
+  // Called after the user selected an item, with its id and caption (not for SelectItem).
+  void SetOnUserSelect(std::function<void(UINT nId, const CString& strCaption)> fn)
+  {
+    m_fnUserSelect = std::move(fn);
+  }
 
 private:
   wxSimplebook* m_pBook = nullptr;
   std::vector<wxToggleButton*> m_buttons;
   UINT m_nSelected = 0;
+  std::function<void(UINT, const CString&)> m_fnUserSelect;
 };

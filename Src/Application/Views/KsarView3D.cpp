@@ -50,21 +50,11 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
 {
   if (doc.m_pOrbentStd)
     m_pRenderWnd->SetVxManage(doc.m_pOrbentStd->GetCmdManage());
-  m_pCanvas = new CVxGLCanvas(this, nullptr);
-  m_pRenderWnd->InitializeOpenGL(m_pCanvas, 1);
-  m_pCanvas->SetRenderWnd(m_pRenderWnd.get());
-  m_pRenderWnd->CompileMapping(-1);
-  auto* pSizer = new wxBoxSizer(wxVERTICAL);
-  pSizer->Add(m_pCanvas, 1, wxEXPAND);
-  SetSizer(pSizer);
-
   m_pPaintGuard = std::make_unique<CPaintGuard>(m_bWheel);
-  m_pCanvas->PushEventHandler(m_pPaintGuard.get());
+  SetSizer(new wxBoxSizer(wxVERTICAL));
+  MakeCanvas();
+  m_pRenderWnd->CompileMapping(-1);
   Bind(wxEVT_SIZE, &CKsarView3D::OnSize, this);
-  m_pCanvas->Bind(wxEVT_SET_FOCUS, &CKsarView3D::OnCanvasFocus, this);
-  m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKsarView3D::OnCanvasKey, this);
-  // A left double-click is not passed on: bound after the canvas's own handler, so it runs first.
-  m_pCanvas->Bind(wxEVT_LEFT_DCLICK, [](wxMouseEvent&) {});
   m_target = CBusTarget([](const CBusMessage&) -> LRESULT { return 0; });
 }
 
@@ -77,6 +67,30 @@ CKsarView3D::~CKsarView3D()
     doc.m_pOrbentStd->SetRenderWnd(0, nullptr);
   m_pCanvas->SetRenderWnd(nullptr);
   m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());
+}
+
+void CKsarView3D::MakeCanvas()
+{
+  m_pCanvas = new CVxGLCanvas(this, nullptr);
+  m_pRenderWnd->InitializeOpenGL(m_pCanvas, 1);
+  GetSizer()->Add(m_pCanvas, 1, wxEXPAND);
+  m_pCanvas->PushEventHandler(m_pPaintGuard.get());
+  m_pCanvas->Bind(wxEVT_SET_FOCUS, &CKsarView3D::OnCanvasFocus, this);
+  m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKsarView3D::OnCanvasKey, this);
+  // A left double-click is not passed on: bound after the canvas's own handler, so it runs first.
+  m_pCanvas->Bind(wxEVT_LEFT_DCLICK, [](wxMouseEvent&) {});
+}
+
+void CKsarView3D::RecreateCanvas()
+{
+  CVxGLCanvas* pOld = m_pCanvas;
+  pOld->SetRenderWnd(nullptr);
+  pOld->RemoveEventHandler(m_pPaintGuard.get());
+  GetSizer()->Detach(pOld);
+  pOld->Destroy();
+  MakeCanvas();
+  Layout();
+  m_pRenderWnd->InvalidateWnd();
 }
 
 wxWindow* CKsarView3D::GetCanvas() const

@@ -24,10 +24,14 @@ public:
 
   CCmdRenderWnd& GetRenderWnd() const { return *m_pRenderWnd; }
   wxWindow* GetCanvas() const;
+  // Makes a new GL window for the render window in the view's present parent (after the view moved
+  // between the tabs and a docking pane); the render window keeps its camera and display lists.
+  void RecreateCanvas();
   // The view's own target for the messages sent to the 3-D view.
   HWND GetBusHandle() const { return m_target.GetSafeHwnd(); }
 
 private:
+  void MakeCanvas();
   void OnSize(wxSizeEvent& event);
   void OnCanvasFocus(wxFocusEvent& event);
   void OnCanvasKey(wxKeyEvent& event);

@@ -138,6 +138,20 @@ CRect RectOf(const std::string& text)
   return CRect(values[0], values[1], values[0] + values[2], values[1] + values[3]);
 }
 
+// The share of the rectangle's pixels that differ from its most frequent colour (the background).
+double DrawnFraction(const CScreenshotStats& screen, const CRect& rect)
+{
+  std::map<std::uint32_t, std::int64_t> counts;
+  std::int64_t nPixels = 0;
+  for (int y = std::max(0, int(rect.top)); y < std::min(screen.nHeight, int(rect.bottom)); ++y)
+    for (int x = std::max(0, int(rect.left)); x < std::min(screen.nWidth, int(rect.right)); ++x, ++nPixels)
+      ++counts[screen.At(x, y)];
+  std::int64_t nMost = 0;
+  for (const auto& [colour, n] : counts)
+    nMost = std::max<std::int64_t>(nMost, n);
+  return nPixels > 0 ? 1.0 - double(nMost) / double(nPixels) : 0.0;
+}
+
 TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 {
   int nExit = 0;
@@ -161,17 +175,7 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   const CRect view = RectOf(state["view3d"]);
   ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
   // The model in the 3-D view: the view's own background is its most frequent colour.
-  std::map<std::uint32_t, std::int64_t> counts;
-  std::int64_t nPixels = 0;
-  for (int y = std::max(0, int(view.top)); y < std::min(screen.nHeight, int(view.bottom)); ++y)
-    for (int x = std::max(0, int(view.left)); x < std::min(screen.nWidth, int(view.right)); ++x, ++nPixels)
-      ++counts[screen.At(x, y)];
-  ASSERT_GT(nPixels, 0);
-  EXPECT_GE(counts.size(), 2u);
-  std::int64_t nMost = 0;
-  for (const auto& [colour, n] : counts)
-    nMost = std::max<std::int64_t>(nMost, n);
-  EXPECT_GE(1.0 - double(nMost) / double(nPixels), 0.002) << "nothing drawn in the 3-D view";
+  EXPECT_GE(DrawnFraction(screen, view), 0.002) << "nothing drawn in the 3-D view";
 
   const std::string profile = Profile();
   const std::string resources =
@@ -190,6 +194,25 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_EQ(state["pane.103"], "closed");
   EXPECT_EQ(state["pane.257"], "shown");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
+}
+
+// The 3-D view docked into a pane of its own: the tabs keep the 2-D view, the pane shows, and the
+// model is drawn in the new GL window inside the pane.
+TEST_F(StartupProject, The3DViewDocksIntoAPaneAndDrawsThere)
+{
+  setenv("KSAR_TEST_COMMANDS", "4794,5491", 1);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgram("Docking", nExit);
+  unsetenv("KSAR_TEST_COMMANDS");
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("Docking.log"));
+  EXPECT_EQ(nExit, 0);
+  EXPECT_EQ(state["tabs"], "2D View");
+  EXPECT_EQ(state["pane.dock1"], "shown");
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  EXPECT_GE(DrawnFraction(screen, view), 0.002) << "nothing drawn in the docked 3-D view";
 }
 
 TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)

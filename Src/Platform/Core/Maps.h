@@ -99,6 +99,41 @@ public:
     return Append(k)->value;
   }
   void SetAt(ARG_KEY key, ARG_VALUE value) { (*this)[key] = value; }
+  // Puts value under key so that the entry is the nIndex-th in the order (an index past the end
+  // appends); a key already there keeps its place and takes the value. Undo uses it to put an
+  // entry back where it was.
+  void InsertAt(INT_PTR nIndex, ARG_KEY key, ARG_VALUE value)
+  {
+    const KEY& k = key;
+    if (CAssoc* a = Find(k))
+    {
+      a->value = value;
+      return;
+    }
+    CAssoc* pBefore = m_pHead;
+    for (INT_PTR i = 0; pBefore && i < nIndex; ++i)
+      pBefore = pBefore->pNext;
+    auto a = std::make_unique<CAssoc>(k);
+    a->value = value;
+    m_index.insert(a.get());
+    a->pNext = pBefore;
+    a->pPrev = pBefore ? pBefore->pPrev : m_pTail;
+    (a->pPrev ? a->pPrev->pNext : m_pHead) = a.get();
+    (pBefore ? pBefore->pPrev : m_pTail) = a.get();
+    a.release();
+  }
+  // The place of key in the order (0 the first), or -1 when absent.
+  INT_PTR IndexOfKey(ARG_KEY key) const
+  {
+    const KEY& k = key;
+    if (!Find(k))
+      return -1;
+    INT_PTR i = 0;
+    for (const CAssoc* a = m_pHead; a; a = a->pNext, ++i)
+      if (a->key == k)
+        return i;
+    return -1;
+  }
 
   // Removes the entry under key; FALSE when there is none.
   BOOL RemoveKey(ARG_KEY key)

@@ -29,7 +29,7 @@ inline constexpr UINT WM_KSAR_REAGGREGATE_QUANTITIES = WM_USER + 400; // 1424: t
 inline constexpr UINT WM_KSAR_DELETE_3D_ENTITIES     = WM_USER + 500; // 1524: the entity keys, deleted as one undo step
 inline constexpr UINT WM_KSAR_UPDATE_PAGE_GRID       = 13053;         // 13053: the current input page reloads its grid
 inline constexpr UINT WM_KSAR_LAYER_TREE_NOTIFY      = 42318;         // wParam the notification code, the three-word record as payload
-inline constexpr UINT WM_KSAR_RENDER_WINDOW_ACTION   = 42319;         // wParam the action kind, the three-word record as payload
+inline constexpr UINT WM_KSAR_RENDER_WINDOW_ACTION   = 42319;         // wParam the action kind, CRenderWndActionPayload as payload
 // clang-format on
 
 // WM_KSAR_LAYER_TREE_NOTIFY codes (wParam). The payload is the entity framework's three-word
@@ -43,6 +43,26 @@ struct CDeleteEntitiesPayload
 {
   CStringArray m_arrKeyEtt; // entity keys, in deletion order
   CString m_strUndoCaption;
+};
+
+class CMenu;
+class CVxLtEntityItem;
+class CWnd;
+
+// WM_KSAR_RENDER_WINDOW_ACTION payload (wParam the action kind 0-5, lParam 0): the layer item, the
+// index and caption of a render window, a view normal and a window rectangle; for the pop-up menu
+// (kind 1) the menu, its screen point and the window that gets the chosen command. The pointers
+// are the sender's and stay valid during the synchronous send.
+struct CRenderWndActionPayload
+{
+  CVxLtEntityItem* pItem = nullptr;
+  int nWndIndex = 0;
+  CString strCaption;
+  double dNormal[3] = {0.0, 0.0, 1.0};
+  LONG rcWnd[4] = {0, 0, 0, 0}; // left, top, right, bottom
+  CMenu* pMenu = nullptr;
+  LONG ptScreen[2] = {0, 0};
+  CWnd* pWndTarget = nullptr;
 };
 
 // Names of the registered messages; RegisterWindowMessage gives their numbers for the run. The

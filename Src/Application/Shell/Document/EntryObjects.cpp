@@ -6,8 +6,11 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 #include "Manager/MeshDataStd.h"
+#include "Member/EraseTakeOut.h"
+#include "Member/KsarSmartData.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
+#include "VxEntityObj.h"
 
 namespace
 {
@@ -45,6 +48,13 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   set.m_pDBDataStd->m_pDBDefault->SetDBDefault();
   // 18 input manager -> detail-tree mode (input library)
   (void)nDetailTreeMode;
+  // 19 an erased entity's member leaves its owner map with it and comes back with the undo
+  set.m_pOrbentStd->GetCmdManage()->SetEraseHook(
+      [](CVxEntityObj& ett)
+      {
+        auto* pMember = dynamic_cast<CKsarSmartData*>(ett.GetSyncData());
+        return pMember ? TakeOutForErase(*pMember) : CCmdCompanion{};
+      });
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 
 #include "Document/DocFrameHooks.h"
 #include "Document/EntryObjects.h"
+#include "EntryLinks/DrawingSetLink.h"
+#include "EntryLinks/InputStdLink.h"
 
 #include "Exceptions.h"
 #include "String.h"
 #include "Types.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,6 +67,16 @@ public:
   const CString& GetTitle() const { return m_strTitle; }
   void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle ? pszTitle : ""; }
 
+  // The links to the input manager and the drawing set: the null links until a link is set (the
+  // libraries' adapters, or tests' fakes). The document owns the link.
+  CInputStdLink& GetInputLink() { return m_pInputLink ? *m_pInputLink : m_nullInputLink; }
+  void SetInputLink(std::unique_ptr<CInputStdLink> pLink) { m_pInputLink = std::move(pLink); }
+  CDrawingSetLink& GetDrawingSetLink()
+  {
+    return m_pDrawingSetLink ? *m_pDrawingSetLink : m_nullDrawingSetLink;
+  }
+  void SetDrawingSetLink(std::unique_ptr<CDrawingSetLink> pLink) { m_pDrawingSetLink = std::move(pLink); }
+
   // The frame's part of a new document; empty hooks by default.
   void SetFrameHooks(CDocFrameHooks hooks) { m_frameHooks = std::move(hooks); }
 
@@ -91,6 +104,10 @@ private:
   CString m_strPathName;
   CString m_strTitle;
   CDocFrameHooks m_frameHooks;
+  std::unique_ptr<CInputStdLink> m_pInputLink;
+  CNullInputStdLink m_nullInputLink;
+  std::unique_ptr<CDrawingSetLink> m_pDrawingSetLink;
+  CNullDrawingSetLink m_nullDrawingSetLink;
 };
 
 // A project file with data of a library this build does not have.

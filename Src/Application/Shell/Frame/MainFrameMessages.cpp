@@ -1,4 +1,5 @@
-// The main window's handlers of the library messages.
+// The main window's handlers of the library messages: the table, the status bar, the progress box
+// and the command line. The page and tree handlers and the 3-D handlers have their own files.
 #include "Frame/MainFrameMessages.h"
 
 #include "Frame/CmdLineModel.h"
@@ -23,7 +24,7 @@ const CString& PayloadText(const CBusMessage& msg)
 } // namespace
 
 CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
-    : m_surface(surface), m_bus(bus)
+    : m_surface(surface), m_bus(bus), m_pageHost(surface)
 {
   m_handlers = {
       {WM_KSAR_REFRESH_STATUS_BAR, &CMainFrameMessages::OnRefreshStatusBar},
@@ -33,6 +34,22 @@ CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
       {RegisterWindowMessage(kRegMsgSetProgressBar), &CMainFrameMessages::OnSetProgressBar},
       {RegisterWindowMessage(kRegMsgStatsToolTip), &CMainFrameMessages::OnStatusToolTip},
       {RegisterWindowMessage(kRegMsgCommandPrefix), &CMainFrameMessages::OnCommandPrefix},
+      {WM_KSAR_OPEN_INPUT_PAGE, &CMainFrameMessages::OnOpenInputPage},
+      {WM_KSAR_SELECT_INPUT_TREE, &CMainFrameMessages::OnSelectInTrees},
+      {WM_KSAR_SET_PANE_TITLE, &CMainFrameMessages::OnSetPaneTitle},
+      {WM_KSAR_SET_CURRENT_PAGE, &CMainFrameMessages::OnIgnored},
+      {WM_KSAR_UPDATE_DRAWING_PAGES, &CMainFrameMessages::OnUpdateDrawingPages},
+      {WM_KSAR_FIT_PANE_HEIGHT, &CMainFrameMessages::OnFitInputPane},
+      {WM_KSAR_OPEN_SETUP_PAGE, &CMainFrameMessages::OnOpenSetupPage},
+      {WM_KSAR_SET_SETUP_PANE_TITLE, &CMainFrameMessages::OnSetSetupPaneTitle},
+      {WM_KSAR_DRAW_CURRENT_PAGE, &CMainFrameMessages::OnDrawCurrentPage},
+      {WM_KSAR_RECHECK_CURRENT_PAGE, &CMainFrameMessages::OnRecheckCurrentPage},
+      {WM_KSAR_EXPORT_ALIGNMENT, &CMainFrameMessages::OnExportAlignment},
+      {WM_KSAR_REAGGREGATE_QUANTITIES, &CMainFrameMessages::OnReaggregateQuantities},
+      {WM_KSAR_DELETE_3D_ENTITIES, &CMainFrameMessages::OnDeleteEntities},
+      {WM_KSAR_UPDATE_PAGE_GRID, &CMainFrameMessages::OnUpdatePageGrid},
+      {WM_KSAR_LAYER_TREE_NOTIFY, &CMainFrameMessages::OnLayerTreeNotify},
+      {WM_KSAR_RENDER_WINDOW_ACTION, &CMainFrameMessages::OnRenderWindowAction},
   };
   m_target = CBusTarget([this](const CBusMessage& msg) { return Dispatch(msg); }, m_bus);
   m_bus.SetMainWindow(m_target.GetSafeHwnd());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Frame/FrameSurface.h"
+#include "Frame/InputPageHost.h"
 #include "Frame/ProgressBoxState.h"
 
 #include "MessageBus.h"
@@ -27,6 +28,14 @@ public:
   BOOL HasHandler(UINT nMessage) const { return m_handlers.count(nMessage) ? TRUE : FALSE; }
 
   const CProgressBoxState& GetProgressState() const { return m_progress; }
+  // The input pane's page protocol, which the frame's page commands use too.
+  CInputPageHost& GetPageHost() { return m_pageHost; }
+  // The navigation bar selected the item (its caption for pane 102): the pages, the drawings or the
+  // quantities come up. 1 when handled, 0 without an active document.
+  LRESULT OnNavigationSelect(UINT nItemId, const CString& strCaption);
+  // Set when the drawing pages are current, so the next "도면" selection does not rebuild them.
+  void SetDrawingsCurrent(BOOL bCurrent) { m_bDrawingsCurrent = bCurrent; }
+  UINT GetCurrentNavigationItem() const { return m_nCurrentNavItem; }
 
 private:
   using Handler = LRESULT (CMainFrameMessages::*)(const CBusMessage&);
@@ -48,9 +57,46 @@ private:
   // A running command's prompt, the payload's text.
   LRESULT OnCommandPrefix(const CBusMessage& msg);
 
+  // 1026: shows the input page of wParam (88888: the first); lParam is not read.
+  LRESULT OnOpenInputPage(const CBusMessage& msg);
+  // 1042: shows the setup page of wParam (88888: the first), fitting the pane when lParam is 1.
+  LRESULT OnOpenSetupPage(const CBusMessage& msg);
+  // 1032: selects the menu id of wParam in the navigation trees; 0 also returns the navigation bar
+  // to its start item and refreshes the trees' states, -1 refreshes only the drawing list.
+  LRESULT OnSelectInTrees(const CBusMessage& msg);
+  // 1034 and 1043: the input pane's title from the input tree's or the detail tree's page names; an
+  // id the tree does not hold keeps the title.
+  LRESULT OnSetPaneTitle(const CBusMessage& msg);
+  LRESULT OnSetSetupPaneTitle(const CBusMessage& msg);
+  // 1035: the 2-D view's current drawing page; nothing to do.
+  LRESULT OnIgnored(const CBusMessage& msg);
+  // 1037: the ribbon's drawing-page controls, with an input manager, a site and a drawing set.
+  LRESULT OnUpdateDrawingPages(const CBusMessage& msg);
+  // 1040: fits the input pane to the current page; -1 without an active page.
+  LRESULT OnFitInputPane(const CBusMessage& msg);
+  // 1203: the 2-D view draws its current sheet; 1 when drawn.
+  LRESULT OnDrawCurrentPage(const CBusMessage& msg);
+  // 1246: the current input page checks its data again.
+  LRESULT OnRecheckCurrentPage(const CBusMessage& msg);
+  // 1324: the 2-D view exports the alignment of index wParam.
+  LRESULT OnExportAlignment(const CBusMessage& msg);
+  // 1424: the quantity pane aggregates again.
+  LRESULT OnReaggregateQuantities(const CBusMessage& msg);
+  // 1524: the entities of the payload's keys are erased as one undo step named by its caption.
+  LRESULT OnDeleteEntities(const CBusMessage& msg);
+  // 13053: the current input page reloads its grid.
+  LRESULT OnUpdatePageGrid(const CBusMessage& msg);
+  // 42318: the layer tree's and the mesh manager's notifications, code in wParam.
+  LRESULT OnLayerTreeNotify(const CBusMessage& msg);
+  // 42319: the input pages' render-window actions, kind in wParam.
+  LRESULT OnRenderWindowAction(const CBusMessage& msg);
+
   IFrameSurface& m_surface;
   CMessageBus& m_bus;
   std::map<UINT, Handler> m_handlers;
   CProgressBoxState m_progress;
+  CInputPageHost m_pageHost;
+  UINT m_nCurrentNavItem = 0;
+  BOOL m_bDrawingsCurrent = FALSE;
   CBusTarget m_target;
 };

@@ -1,5 +1,6 @@
 // A recording input manager and page for the shell's tests: pages by menu id, a current page, the
-// annotation switch and the calls the pages received.
+// menu ids and switches the frame sets, and every call in order as one line of text (m_calls, shared
+// by the manager and its pages).
 #pragma once
 
 #include "EntryLinks/InputStdLink.h"
@@ -13,50 +14,127 @@
 class CFakeInputPage : public CInputPageLink
 {
 public:
-  CFakeInputPage(UINT nMenuId, BOOL bUsed) : m_nMenuId(nMenuId), m_bUsed(bUsed) {}
+  CFakeInputPage(UINT nMenuId, BOOL bUsed, std::vector<CString>& calls)
+      : m_nMenuId(nMenuId), m_bUsed(bUsed), m_nTemplateId(nMenuId + 1000), m_calls(calls)
+  {
+  }
   UINT GetMenuID() const override { return m_nMenuId; }
-  UINT GetTemplateID() const override { return m_nMenuId + 1000; }
+  UINT GetTemplateID() const override { return m_nTemplateId; }
   BOOL GetUseFlag() const override { return m_bUsed; }
   CDialog& GetDialog() override { return m_dialog; }
-  void SetDrawingView(CWnd*) override {}
-  void RemoveCaptionBar() override {}
-  void SetDataInit() override { m_calls.push_back("SetDataInit"); }
-  void SetGridData() override { m_calls.push_back("SetGridData"); }
-  void OnGridUpdate() override { m_calls.push_back("OnGridUpdate"); }
+  void SetDrawingView(CWnd* pView) override
+  {
+    Log("SetDrawingView");
+    m_pDrawingView = pView;
+  }
+  void RemoveCaptionBar() override { Log("RemoveCaptionBar"); }
+  void SetDataInit() override { Log("SetDataInit"); }
+  void SetGridData() override { Log("SetGridData"); }
+  void OnGridUpdate() override { Log("OnGridUpdate"); }
   BOOL IsGroundInfoUpdate() const override { return FALSE; }
   BOOL IsLinningBlockUpdate() const override { return FALSE; }
   BOOL IsStandUpdate() const override { return FALSE; }
-  void CheckBMData(int) override {}
-  void CheckCreateData(int) override {}
+  void CheckBMData(int nFlag) override { Log("CheckBMData", nFlag); }
+  void CheckCreateData(int nFlag) override { Log("CheckCreateData", nFlag); }
 
   UINT m_nMenuId;
   BOOL m_bUsed;
+  UINT m_nTemplateId;
   CDialog m_dialog;
-  std::vector<CString> m_calls;
+  CWnd* m_pDrawingView = nullptr;
+
+private:
+  void Log(const char* pszCall, int nValue = -1)
+  {
+    CString s;
+    if (nValue < 0)
+      s.Format("page %u %s", m_nMenuId, pszCall);
+    else
+      s.Format("page %u %s %d", m_nMenuId, pszCall, nValue);
+    m_calls.push_back(s);
+  }
+  std::vector<CString>& m_calls;
 };
 
 class CFakeInputStd : public CNullInputStdLink
 {
 public:
+  // The calls go into pSharedLog when given (so they interleave with another recorder's), else into
+  // the manager's own list.
+  explicit CFakeInputStd(std::vector<CString>* pSharedLog = nullptr)
+      : m_calls(pSharedLog ? *pSharedLog : m_ownCalls)
+  {
+  }
   BOOL Exists() const override { return TRUE; }
   CFakeInputPage& AddPage(UINT nMenuId, BOOL bUsed)
   {
-    return *(m_pages[nMenuId] = std::make_unique<CFakeInputPage>(nMenuId, bUsed));
+    return *(m_pages[nMenuId] = std::make_unique<CFakeInputPage>(nMenuId, bUsed, m_calls));
   }
   CInputPageLink* GetCurrentDialog() override { return m_pCurrent; }
+  UINT GetCurrentInputMenuID() const override { return m_nInputMenuId; }
+  UINT GetCurrentSetUpMenuID() const override { return m_nSetupMenuId; }
+  UINT GetSaveMenuID() const override { return m_nSaveMenuId; }
+  BOOL GetNoticeSwitch() const override { return m_bNotice; }
+  void SetNoticeSwitch(BOOL bOn) override { m_bNotice = bOn; }
   BOOL GetAnnotationSwitch() const override { return m_bAnnotation; }
   CInputPageLink* GetDialogByMenuID(UINT nMenuId) override
   {
     const auto it = m_pages.find(nMenuId);
     return it == m_pages.end() ? nullptr : it->second.get();
   }
+  void SetCurrentDialog(CInputPageLink* pPage) override
+  {
+    Logf("SetCurrentDialog %u", pPage ? pPage->GetMenuID() : 0);
+    m_pCurrent = pPage;
+  }
+  void SetCurrentInputMenuID(UINT nMenuId) override
+  {
+    Logf("SetCurrentInputMenuID %u", nMenuId);
+    m_nInputMenuId = nMenuId;
+  }
+  void SetCurrentSetUpMenuID(UINT nMenuId) override
+  {
+    Logf("SetCurrentSetUpMenuID %u", nMenuId);
+    m_nSetupMenuId = nMenuId;
+  }
+  void SetSaveMenuID(UINT nMenuId) override
+  {
+    Logf("SetSaveMenuID %u", nMenuId);
+    m_nSaveMenuId = nMenuId;
+  }
+  // Hiding destroys the current page's window, as the input manager does.
+  void HideDialog() override
+  {
+    Logf("HideDialog %u", m_pCurrent ? m_pCurrent->GetMenuID() : 0);
+    if (m_pCurrent)
+      m_pCurrent->GetDialog().DestroyWindow();
+  }
   BOOL IsEnableDialog(UINT nMenuId) override
   {
     const CInputPageLink* pPage = GetDialogByMenuID(nMenuId);
     return pPage ? pPage->GetUseFlag() : FALSE;
   }
+  void UpdateTree() override { m_calls.push_back("UpdateTree"); }
 
   std::map<UINT, std::unique_ptr<CFakeInputPage>> m_pages;
   CInputPageLink* m_pCurrent = nullptr;
+  UINT m_nInputMenuId = 0;
+  UINT m_nSetupMenuId = 0;
+  UINT m_nSaveMenuId = 88888;
+  BOOL m_bNotice = FALSE;
   BOOL m_bAnnotation = FALSE;
+
+private:
+  std::vector<CString> m_ownCalls;
+
+public:
+  std::vector<CString>& m_calls;
+
+private:
+  void Logf(ksar::fmt::FormatString<UINT> format, UINT nValue)
+  {
+    CString s;
+    s.Format(format, nValue);
+    m_calls.push_back(s);
+  }
 };

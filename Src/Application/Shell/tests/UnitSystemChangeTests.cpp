@@ -37,7 +37,7 @@ TEST(UnitSystemBox, SelectionChangesTheRootAndNoSelectionRestoresItBothRefreshin
     input.m_pCurrent = &page;
     EXPECT_EQ(ApplyUnitSystemSelection(data, c.nSelection, input), c.nShown);
     EXPECT_EQ(data.m_nUnitType, c.nRootAfter);
-    EXPECT_EQ(page.m_calls, (std::vector<CString>{"SetGridData", "SetDataInit"}));
+    EXPECT_EQ(input.m_calls, (std::vector<CString>{"page 12001 SetGridData", "page 12001 SetDataInit"}));
     CKsarDataStd expected;
     expected.m_nUnitType = c.nRootAfter;
     expected.SetStringUnitType();

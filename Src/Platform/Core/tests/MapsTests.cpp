@@ -47,6 +47,11 @@ TEST(CMap, IteratesInInsertionOrder)
     {"operator[] adds an empty value", [](CMapStringToString& m) { EXPECT_TRUE(m["new"].IsEmpty()); }, {{"c", "1"}, {"b", "2"}, {"토류판", "3"}, {"new", ""}}},
     {"keys differ by case and bytes", [](CMapStringToString& m) { m["C"] = "upper"; m["\xFF"] = "byte"; }, {{"c", "1"}, {"b", "2"}, {"토류판", "3"}, {"C", "upper"}, {"\xFF", "byte"}}},
     {"RemoveAll", [](CMapStringToString& m) { m.RemoveAll(); EXPECT_EQ(m.GetStartPosition(), nullptr); }, {}},
+    {"InsertAt the front", [](CMapStringToString& m) { m.InsertAt(0, "a", "9"); }, {{"a", "9"}, {"c", "1"}, {"b", "2"}, {"토류판", "3"}}},
+    {"InsertAt the middle", [](CMapStringToString& m) { m.InsertAt(2, "a", "9"); }, {{"c", "1"}, {"b", "2"}, {"a", "9"}, {"토류판", "3"}}},
+    {"InsertAt past the end appends", [](CMapStringToString& m) { m.InsertAt(7, "a", "9"); m.InsertAt(5, "d", "8"); }, {{"c", "1"}, {"b", "2"}, {"토류판", "3"}, {"a", "9"}, {"d", "8"}}},
+    {"InsertAt an existing key keeps its place", [](CMapStringToString& m) { m.InsertAt(0, "b", "x"); }, {{"c", "1"}, {"b", "x"}, {"토류판", "3"}}},
+    {"a removed key put back at its index", [](CMapStringToString& m) { const INT_PTR i = m.IndexOfKey("b"); m.RemoveKey("b"); m.InsertAt(i, "b", "2"); }, {{"c", "1"}, {"b", "2"}, {"토류판", "3"}}},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -60,6 +65,7 @@ TEST(CMap, IteratesInInsertionOrder)
     EXPECT_EQ(Iterate(map), c.expected);
     EXPECT_EQ(map.GetCount(), static_cast<INT_PTR>(c.expected.size()));
     EXPECT_EQ(map.GetSize(), map.GetCount());
+    EXPECT_EQ(map.IndexOfKey("zz"), -1);
     // Every iterated entry is found by lookup with the same value.
     for (const auto& [key, value] : c.expected)
     {
@@ -67,6 +73,9 @@ TEST(CMap, IteratesInInsertionOrder)
       EXPECT_TRUE(map.Lookup(CString(key), found)) << key;
       EXPECT_EQ(found.str(), value);
     }
+    // The index of every entry is its place in the iteration, so the order and the index agree.
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+      EXPECT_EQ(map.IndexOfKey(CString(c.expected[i].first)), static_cast<INT_PTR>(i));
   }
 }
 

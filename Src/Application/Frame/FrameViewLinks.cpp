@@ -1,0 +1,46 @@
+// The frame's view links over the basic views.
+#include "Frame/FrameViewLinks.h"
+
+#include "Frame/MainFrame.h"
+#include "Views/KsarView.h"
+#include "Views/KsarView3D.h"
+
+#include "KsarMessages.h"
+#include "SkedraGLView.h"
+#include "View/CmdRenderWnd.h"
+
+CWnd* CFrameView2DLink::GetDrawingView()
+{
+  CKsarView* pView = m_frame.GetView2D();
+  return pView ? &pView->GetCanvasView() : nullptr;
+}
+
+void CFrameView2DLink::TakeFocus()
+{
+  if (CKsarView* pView = m_frame.GetView2D())
+    pView->SetFocus();
+}
+
+void CFrameView2DLink::ApplyProgramSettings(const CProgramViewSettings&)
+{
+  if (CKsarView* pView = m_frame.GetView2D())
+    pView->Refresh();
+}
+
+CVxRenderWnd* CFrameView3DLink::GetRenderWnd()
+{
+  CKsarView3D* pView = m_frame.GetView3D();
+  return pView ? &pView->GetRenderWnd() : nullptr;
+}
+
+void CFrameView3DLink::SetEttsInEyes(int)
+{
+  if (CVxRenderWnd* pWnd = GetRenderWnd())
+    pWnd->InvalidateWnd();
+}
+
+void CFrameView3DLink::PostSelectionChanged()
+{
+  if (CKsarView3D* pView = m_frame.GetView3D())
+    PostMessage(pView->GetBusHandle(), WM_KSAR_SELECTION_CHANGED);
+}

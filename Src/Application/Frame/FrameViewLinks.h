@@ -1,0 +1,39 @@
+// The frame's two views as the message handlers reach them: the basic views of the frame offer the
+// render window and the canvas; the calls they do not offer yet do nothing.
+#pragma once
+
+#include "EntryLinks/ViewLinks.h"
+
+class CMainFrame;
+
+class CFrameView2DLink : public CView2DLink
+{
+public:
+  explicit CFrameView2DLink(CMainFrame& frame) : m_frame(frame) {}
+  BOOL DrawCurrentPage() override { return FALSE; }
+  void ExportAlignment(int) override {}
+  CWnd* GetDrawingView() override;
+  // The quantity dialog comes with the quantity take-off.
+  void ShowQuantityDialog(BOOL) override {}
+  void TakeFocus() override;
+  // The basic view has no canvas settings of its own yet: it redraws.
+  void ApplyProgramSettings(const CProgramViewSettings&) override;
+
+private:
+  CMainFrame& m_frame;
+};
+
+class CFrameView3DLink : public CView3DLink
+{
+public:
+  explicit CFrameView3DLink(CMainFrame& frame) : m_frame(frame) {}
+  CVxRenderWnd* GetRenderWnd() override;
+  // Redraws the model.
+  void SetEttsInEyes(int nFlag) override;
+  void PostSelectionChanged() override;
+  void SetCullingPlane(CVxLtEntityItem*) override {}
+  void OpenRenderWnd(int, const CString&) override {}
+
+private:
+  CMainFrame& m_frame;
+};

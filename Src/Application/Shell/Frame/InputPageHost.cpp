@@ -1,0 +1,154 @@
+// The input pane's page protocol.
+#include "Frame/InputPageHost.h"
+
+#include "Frame/CommandTables.h"
+
+#include "Document/KsarDoc.h"
+#include "EntryLinks/InputStdLink.h"
+#include "EntryLinks/ViewLinks.h"
+#include "Input/MenuTables.h"
+
+#include "Dialog/Dialog.h"
+#include "MessageBox.h"
+
+namespace
+{
+
+inline constexpr int kInputPaneWidth = 250;
+inline constexpr int kInputPaneExtraHeight = 25;
+inline constexpr LONG kPaneUnbounded = 32767;
+inline constexpr LONG kPaneMinHeight = 32;
+
+UINT CurrentMenuId(CInputStdLink& input)
+{
+  const CInputPageLink* pPage = input.GetCurrentDialog();
+  return pPage ? pPage->GetMenuID() : 0;
+}
+
+} // namespace
+
+CString GetSetupNoticeText()
+{
+  return CString("세부설정에서 입력값 변경시 도면에는 실시간 반영되지만\n") +
+         "3D에는 적용 버튼을 누르는 경우에만 반영됩니다.\n\n" +
+         "프로그램 속도 최적화를 위해 고려된 것으로 세부설정을\n" +
+         "변경하신 경우에는 반드시 적용 버튼을 누르시기 바랍니다.";
+}
+
+CInputStdLink* CInputPageHost::GetInput()
+{
+  CKsarDoc* pDoc = m_surface.GetActiveChildDocument();
+  return pDoc ? &pDoc->GetInputLink() : nullptr;
+}
+
+void CInputPageHost::ShowInputPage(UINT nId)
+{
+  ShowPage(nId == kNoPageMenuId ? kFirstInputMenuId : nId, FALSE, TRUE);
+}
+
+void CInputPageHost::ShowSetupPage(UINT nId, BOOL bFit)
+{
+  ShowPage(nId == kNoPageMenuId ? kFirstSetupMenuId : nId, TRUE, bFit);
+}
+
+void CInputPageHost::ShowPage(UINT nId, BOOL bSetup, BOOL bFit)
+{
+  const UINT nFirst = bSetup ? kFirstSetupMenuId : kFirstInputMenuId;
+  const UINT nLast = bSetup ? kLastSetupMenuId : kLastInputMenuId;
+  CInputStdLink* pInput = GetInput();
+  if (!pInput || nId < nFirst || nId > nLast)
+    return;
+  m_surface.AttachInputPage(nullptr);
+  if (pInput->GetCurrentDialog())
+    pInput->HideDialog();
+
+  CString strTitle;
+  if ((bSetup ? GetDetailTreePageNames() : GetInputTreePageNames()).FindName(nId, strTitle))
+    m_surface.SetPaneTitle(kInputPaneId, strTitle);
+
+  CInputPageLink* pPage = pInput->GetDialogByMenuID(nId);
+  pInput->SetCurrentDialog(pPage);
+  if (bSetup)
+    pInput->SetCurrentSetUpMenuID(nId);
+  else
+    pInput->SetCurrentInputMenuID(nId);
+  pInput->SetSaveMenuID(nId);
+
+  if (pPage && !pPage->GetDialog().GetSafeHwnd())
+  {
+    CView2DLink* pView2D = m_surface.GetView2DLink();
+    pPage->SetDrawingView(pView2D ? pView2D->GetDrawingView() : nullptr);
+    if (pPage->GetDialog().Create(pPage->GetTemplateID(), m_surface.GetInputPaneHost()))
+      pPage->RemoveCaptionBar();
+  }
+  if (bFit)
+    FitInputPane();
+
+  m_surface.SelectNavigationItemAt(bSetup ? kNavPosDetail : kNavPosInputTree);
+  if (bSetup)
+    m_surface.SelectDetailTreeItem(nId);
+  else
+    m_surface.SelectInputTreeItem(nId);
+  if (pPage && pPage->GetDialog().GetSafeHwnd())
+    m_surface.AttachInputPage(&pPage->GetDialog());
+  m_surface.RedrawNavigation();
+}
+
+void CInputPageHost::OpenInputPage(UINT nId)
+{
+  CKsarDoc* pDoc = m_surface.GetActiveChildDocument();
+  if (!pDoc)
+    return;
+  pDoc->m_bProjectReady = TRUE;
+  if (nId != CurrentMenuId(pDoc->GetInputLink()))
+  {
+    ShowInputPage(nId);
+    m_surface.SelectNavigationItem(kNavItemInputTree);
+    FitInputPane();
+  }
+  m_surface.ShowPane(kInputPaneId, TRUE);
+  m_surface.ActivatePane(kInputPaneId);
+}
+
+void CInputPageHost::OpenSetupPage(UINT nId)
+{
+  CKsarDoc* pDoc = m_surface.GetActiveChildDocument();
+  if (!pDoc)
+    return;
+  m_surface.ShowView2D();
+  CInputStdLink& input = pDoc->GetInputLink();
+  if (input.GetNoticeSwitch())
+  {
+    AfxMessageBox(GetSetupNoticeText(), MB_OK);
+    input.SetNoticeSwitch(FALSE);
+  }
+  pDoc->m_bProjectReady = TRUE;
+  if (nId != CurrentMenuId(input))
+  {
+    ShowSetupPage(nId, TRUE);
+    m_surface.SelectNavigationItem(kNavItemDetail);
+    FitInputPane();
+  }
+  m_surface.ShowPane(kInputPaneId, TRUE);
+  m_surface.ActivatePane(kInputPaneId);
+}
+
+void CInputPageHost::FitInputPane()
+{
+  CInputStdLink* pInput = GetInput();
+  CInputPageLink* pPage = pInput ? pInput->GetCurrentDialog() : nullptr;
+  if (!pPage || !pPage->GetDialog().GetSafeHwnd())
+    return;
+  CRect rect;
+  pPage->GetDialog().GetWindowRect(&rect);
+  SetPaneSize(kInputPaneId, kInputPaneWidth, rect.Height() + kInputPaneExtraHeight, TRUE);
+}
+
+void CInputPageHost::SetPaneSize(UINT nPaneId, int nWidth, int nHeight, BOOL bFixHeight)
+{
+  const CSize szMin(nWidth, nHeight);
+  const CSize szMax = bFixHeight ? CSize(kPaneUnbounded, nHeight) : CSize(nWidth, kPaneUnbounded);
+  m_surface.SetPaneTrackSize(nPaneId, szMin, szMax);
+  m_surface.RecalcPaneLayout();
+  m_surface.SetPaneTrackSize(nPaneId, CSize(0, kPaneMinHeight), CSize(kPaneUnbounded, kPaneUnbounded));
+}

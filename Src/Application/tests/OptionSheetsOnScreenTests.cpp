@@ -1,0 +1,78 @@
+// The drawing-environment sheet and the program-settings sheet on screen: they realise with their
+// pages and fields, show ink, and OK ends the run. The screenshots are kept for review.
+#include "GuiTestSession.h"
+#include "Screenshot.h"
+#include "WidgetInput.h"
+
+#include "OptionSheets/PelmoOptionSheet.h"
+#include "OptionSheets/PrgOptSheet.h"
+
+#include "MessageBox.h"
+#include "PelmoOptionStd.h"
+#include "Profile.h"
+#include "WinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace
+{
+
+CString ShotPath(const char* pszName)
+{
+  return CString(
+      (std::filesystem::path(CGuiTestSession::Get().GetScreenshotFolder().str()) / pszName).string().c_str());
+}
+
+// Runs the sheet modally; inside the run the check looks at it, captures it and presses OK.
+template <class Sheet> void RunAndCapture(Sheet& sheet, const char* pszShot)
+{
+  bool bChecked = false;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        bChecked = true;
+        struct CEndRun
+        {
+          CPropertySheet& sheet;
+          ~CEndRun()
+          {
+            if (!sheet.IsEnded())
+              sheet.EndDialog(IDABORT);
+          }
+        } endRun{sheet};
+        EXPECT_GT(CaptureWindow(sheet, ShotPath(pszShot)).dInkFraction, 0.03);
+        CWnd* pOk = sheet.GetDlgItem(IDOK);
+        ASSERT_NE(pOk, nullptr);
+        WxClick(*pOk);
+      });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_TRUE(bChecked);
+  CGuiTestSession::Get().Pump(20);
+}
+
+class OptionSheetsOnScreen : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite() { CGuiTestSession::Get(); }
+  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
+};
+
+TEST_F(OptionSheetsOnScreen, DrawingEnvironmentSheetShowsItsPagesAndAppliesOnOk)
+{
+  CPelmoOptionStd option;
+  CPelmoOptionSheet sheet(option, 65519, 0, nullptr, "도면층");
+  RunAndCapture(sheet, "drawing-environment-sheet.png");
+  EXPECT_EQ(sheet.GetPageCount(), 4);
+}
+
+TEST_F(OptionSheetsOnScreen, ProgramSettingsSheetShowsEveryFieldAndWritesOnOk)
+{
+  CPrgOptSheet sheet;
+  RunAndCapture(sheet, "program-settings-sheet.png");
+  EXPECT_EQ(sheet.GetPage().m_nValues.size(), static_cast<std::size_t>(CPrgOptPage::GetFieldCount()));
+}
+
+} // namespace
