@@ -45,6 +45,7 @@ CKsarCalcDanmyeon::CKsarCalcDanmyeon()
 CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
+  DeleteObArrayEntries(m_arrCalcSoilNail);
 }
 
 CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
@@ -57,6 +58,7 @@ void CKsarCalcDanmyeon::ResetResults()
   DeleteObArrayEntries(m_arrCalcStrut);
   m_pCalcRockBolt->ResetResults();
   m_pCalcTieCable->ResetResults();
+  DeleteObArrayEntries(m_arrCalcSoilNail);
   m_nWaleLoadCount = 0;
 }
 
@@ -74,6 +76,7 @@ void CKsarCalcDanmyeon::CalculateAll()
   SetRakerCalc();
   SetRockCalc();
   SetTieCableCalc();
+  SetSoilNailCalc();
   side.pDanmyun->SetCalcBokgong(side.pSite, m_nSection);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CKsarCalcRockBolt;
+class CKsarCalcSoilNail;
 class CKsarCalcStd;
 class CKsarCalcStrut;
 class CKsarCalcTieCable;
@@ -38,11 +39,15 @@ public:
   void SetRakerCalc();
   void SetRockCalc();
   void SetTieCableCalc();
+  // One soil-nail check per nail type at its stand of the largest force, with the wale loads.
+  void SetSoilNailCalc();
   // Every check loses its results (the driver's early end).
   void ResetResults();
 
   CKsarCalcStrut* GetStrutCalc(LONG i) const;
   LONG GetStrutCalcSize() const { return static_cast<LONG>(m_arrCalcStrut.GetSize()); }
+  CKsarCalcSoilNail* GetSoilNailCalc(LONG i) const;
+  LONG GetSoilNailCalcSize() const { return static_cast<LONG>(m_arrCalcSoilNail.GetSize()); }
 
   CKsarCalcStd* m_pCalcStd = nullptr; // owner; not owned
   LONG m_nSection = 0;
@@ -52,6 +57,7 @@ public:
   CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
   std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
   std::unique_ptr<CKsarCalcTieCable> m_pCalcTieCable; // every tie-cable level
+  CObArray m_arrCalcSoilNail; // CKsarCalcSoilNail*, one per nail type, owned
 
 private:
   // The side's objects and the analysed wall's digging points.
