@@ -8,6 +8,7 @@
 #include "Support/KsarCalcWale.h"
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcSettle.h"
+#include "Wall/KsarCalcSidePile.h"
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "ObjectContainers.h"
@@ -22,12 +23,17 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Support/KsarStrut.h"
+#include "Wall/KsarRetainingWall.h"
 
 namespace
 {
 // Growth step of the wale-load list.
 constexpr INT_PTR kWaleLoadGrowBy = 16;
+// Wall types of a top bit without side piles.
+constexpr LONG kSlurryWallType = 5;
+constexpr LONG kSheetPileType = 6;
 } // namespace
 
 CKsarCalcStd::CKsarCalcStd()
@@ -35,6 +41,8 @@ CKsarCalcStd::CKsarCalcStd()
 {
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSidePile = std::make_unique<CKsarCalcSidePile>();
+  m_pCalcSidePile->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
@@ -48,6 +56,8 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
 {
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSidePile = std::make_unique<CKsarCalcSidePile>();
+  m_pCalcSidePile->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
@@ -154,6 +164,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcDanmyeon->ResetResults();
+  m_pCalcSidePile->ResetResults();
   m_pCalcSettle->ResetResults();
   m_pCalcBoiling->ResetResults();
   ClearWaleLoad();
@@ -241,8 +252,24 @@ void CKsarCalcStd::RunWaleChecks(CRun& run)
 }
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
-void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/)
+void CKsarCalcStd::RunSidePileAndSettlement(CRun& run)
 {
+  // A wall whose top bit is a diaphragm wall or a sheet pile has no side piles to check; the
+  // check then keeps no numbers of an earlier side.
+  const CKsarDBRetainingWall* pTopBit =
+      run.pWall ? run.pWall->GetDBDataBit(run.pWall->GetBitKeyOfTopElev()) : nullptr;
+  const LONG nTopType = pTopBit ? pTopBit->m_nWallKind : -1;
+  if (nTopType != kSlurryWallType && nTopType != kSheetPileType)
+  {
+    m_pCalcSidePile->m_nSection = m_nSection;
+    m_pCalcSidePile->m_strSoilInfoGUID = run.pSide->GetGUID();
+    m_pCalcSidePile->m_strSidePileKey = run.pSide->GetSidePileKey();
+    m_pCalcSidePile->m_nSideFlag = m_nSide ? 0 : 1;
+    m_pCalcSidePile->m_nStructure = m_nSite;
+    m_pCalcSidePile->CalculateAll();
+  }
+  else
+    m_pCalcSidePile->ResetResults();
   m_pCalcSettle->CalculateAll();
 }
 

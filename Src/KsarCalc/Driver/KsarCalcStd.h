@@ -17,6 +17,7 @@ class CKsarAnalysisSoilInfo;
 class CKsarCalcDanmyeon;
 class CKsarCalcBoiling;
 class CKsarCalcSettle;
+class CKsarCalcSidePile;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -132,6 +133,7 @@ public:
   CObArray m_arrCalcSoilWall;                  // wall-bit dispatchers, owned
   CObArray m_arrCalcWale;                      // wales as continuous beams, owned
   CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
+  std::unique_ptr<CKsarCalcSidePile> m_pCalcSidePile; // the side-pile check
   std::unique_ptr<CKsarCalcSettle> m_pCalcSettle; // the settlement check
   CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
   CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned
