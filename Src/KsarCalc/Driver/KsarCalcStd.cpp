@@ -4,6 +4,7 @@
 #include "Deck/KsarCalcBokgong.h"
 #include "Fem/KsarSectionFem.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcMidPile.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcWale.h"
 #include "Ground/KsarCalcBoiling.h"
@@ -19,6 +20,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
@@ -26,6 +28,8 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Support/KsarStrut.h"
 #include "Wall/KsarRetainingWall.h"
+
+#include <cmath>
 
 namespace
 {
@@ -296,7 +300,28 @@ void CKsarCalcStd::RunDeckChecks(CRun& run)
 }
 
 // Step 13: the strut middle piles of the digging data.
-void CKsarCalcStd::RunMidPileChecks(CRun& /*run*/) {}
+void CKsarCalcStd::RunMidPileChecks(CRun& run)
+{
+  DeleteObArrayEntries(m_arrCalcMidPile);
+  for (INT_PTR i = 0; i < run.arrDigging.GetSize(); ++i)
+  {
+    const LONG nStand = static_cast<LONG>(std::lround(run.arrDigging[i].x));
+    const CKsarDanmyunStand* pStand = nStand >= 0 ? run.pDanmyun->GetDanmyunStand(nStand) : nullptr;
+    if (!pStand || pStand->GetType() != static_cast<LONG>(EDanmyunStandType::MidPile) ||
+        !run.pSite->GetDataMidPile(pStand->GetKey()))
+      continue;
+    auto pPile = std::make_unique<CKsarCalcMidPile>();
+    pPile->m_pCalcStd = this;
+    pPile->m_nSection = m_nSection;
+    pPile->m_nSideValue = m_nSideValue;
+    pPile->m_nSite = m_nSite;
+    pPile->m_strMemberKey = pStand->GetKey();
+    pPile->m_nOrdinal = static_cast<LONG>(m_arrCalcMidPile.GetSize());
+    pPile->m_strStandKey = pStand->GetStandKey();
+    pPile->CalculateAll();
+    m_arrCalcMidPile.Add(pPile.release());
+  }
+}
 
 // Step 14: heaving, boiling and the summary's check of the data.
 void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/)

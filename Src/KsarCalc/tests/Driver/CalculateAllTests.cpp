@@ -95,7 +95,8 @@ TEST(CalculateAll, BothModesRebuildTheDeckListsAndTheWaleLoads)
     for (CObArray* list : {&calc.m_arrCalcJuHyeung, &calc.m_arrCalcBearingBeam, &calc.m_arrCalcBokgongMid})
       EXPECT_EQ(list->GetSize(), 0);
     EXPECT_EQ(calc.m_arrWaleLoad.GetSize(), 0);
-    EXPECT_EQ(deleted, bDeckOnly ? 5 : 7);
+    // Both modes rebuild the deck and strut middle-pile lists; the full run the wale lists too.
+    EXPECT_EQ(deleted, bDeckOnly ? 6 : 8);
   }
 }
 
