@@ -165,7 +165,8 @@ public:
   CStringArray m_arrSoilInfoGuid;
   CDoubleArray m_arrStandIndex;
   CDPointArray m_arrTypeCount;
-  CStringArray m_arrReason; // per level: empty when checked, else why not
+  CStringArray m_arrReason;     // per level: empty when checked, else why not
+  CStringArray m_arrBondReason; // per level: why the bond length was not computed; empty when it was
 
 private:
   void AddLevel(const CAnchorLevel& level);

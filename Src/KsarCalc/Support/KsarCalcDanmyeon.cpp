@@ -3,6 +3,9 @@
 #include "Support/KsarCalcDanmyeon.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcAnchor.h"
+#include "Support/KsarCalcRaker.h"
+#include "Support/KsarCalcRakerBlock.h"
 #include "Support/KsarCalcRockBolt.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcTieCable.h"
@@ -34,10 +37,23 @@ LONG StandType(EDanmyunStandType type)
 {
   return static_cast<LONG>(type);
 }
+
+// The catalogue type of the stand's member of each kind; -1 without the member.
+LONG StrutTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
+{
+  const CKsarStrut* p = step.GetDataStrut(stand.GetKey());
+  return p ? p->GetIdxDB() : -1;
+}
+
+LONG RakerTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
+{
+  const CKsarRaker* p = step.GetDataRaker(stand.GetKey());
+  return p ? p->GetIdxDB() : -1;
+}
 } // namespace
 
 CKsarCalcDanmyeon::CKsarCalcDanmyeon()
-    : m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
+    : m_pCalcAnchor(std::make_unique<CKsarCalcAnchor>()), m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
       m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
 {
 }
@@ -45,6 +61,8 @@ CKsarCalcDanmyeon::CKsarCalcDanmyeon()
 CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
+  DeleteObArrayEntries(m_arrCalcRaker);
+  DeleteObArrayEntries(m_arrCalcRakerBlock);
   DeleteObArrayEntries(m_arrCalcSoilNail);
 }
 
@@ -53,9 +71,22 @@ CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
   return i >= 0 && i < GetStrutCalcSize() ? static_cast<CKsarCalcStrut*>(m_arrCalcStrut[i]) : nullptr;
 }
 
+CKsarCalcRaker* CKsarCalcDanmyeon::GetRakerCalc(LONG i) const
+{
+  return i >= 0 && i < GetRakerCalcSize() ? static_cast<CKsarCalcRaker*>(m_arrCalcRaker[i]) : nullptr;
+}
+
+CKsarCalcRakerBlock* CKsarCalcDanmyeon::GetRakerBlockCalc(LONG i) const
+{
+  return i >= 0 && i < GetRakerBlockCalcSize() ? static_cast<CKsarCalcRakerBlock*>(m_arrCalcRakerBlock[i]) : nullptr;
+}
+
 void CKsarCalcDanmyeon::ResetResults()
 {
   DeleteObArrayEntries(m_arrCalcStrut);
+  DeleteObArrayEntries(m_arrCalcRaker);
+  DeleteObArrayEntries(m_arrCalcRakerBlock);
+  m_pCalcAnchor->ResetResults();
   m_pCalcRockBolt->ResetResults();
   m_pCalcTieCable->ResetResults();
   DeleteObArrayEntries(m_arrCalcSoilNail);
@@ -74,6 +105,7 @@ void CKsarCalcDanmyeon::CalculateAll()
   SetStrutCalc();
   SetAnchorCalc();
   SetRakerCalc();
+  SetRakerBlockCalc();
   SetRockCalc();
   SetTieCableCalc();
   SetSoilNailCalc();
@@ -157,71 +189,147 @@ void CKsarCalcDanmyeon::SetStrutCalc()
     AddWaleLoad(FindPairWale(*side.pSite, *pStep, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()));
   }
 
-  // Each type is checked at the analysed wall's stand of the largest force (the first on equal
-  // forces). Stands of the other wall have no force of this wall's analysis.
-  for (const LONG nIdxDB : arrType)
+  for (const CGoverning& g : FindGoverning(side, nType, arrType, StrutTypeOf, &CKsarCalcStd::GetStrutAxialForce))
   {
-    const CKsarDanmyunStand* pGoverning = nullptr;
-    LONG nGoverning = -1;
-    double dMax = 0;
-    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
-    {
-      CKsarSppStep* pStep = nullptr;
-      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-      const CKsarStrut* pStrut = pStand ? pStep->GetDataStrut(pStand->GetKey()) : nullptr;
-      if (!pStrut || pStrut->GetIdxDB() != nIdxDB)
-        continue;
-      const LONG nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
-      const double dForce = std::fabs(m_pCalcStd->GetStrutAxialForce(nStand));
-      if (!pGoverning || dForce > dMax)
-      {
-        pGoverning = pStand;
-        nGoverning = nStand;
-        dMax = dForce;
-      }
-    }
     auto* pCheck = new CKsarCalcStrut;
     m_arrCalcStrut.Add(pCheck);
-    if (!pGoverning)
+    if (!g.pStand)
       continue;
     pCheck->m_pCalcStd = m_pCalcStd;
     pCheck->m_strWallKey = side.strWallKey;
-    pCheck->m_strStepKey = pGoverning->GetStepKey();
-    pCheck->m_strStrutKey = pGoverning->GetKey();
-    pCheck->m_nStand = nGoverning;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strStrutKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
     pCheck->CalculateAll();
   }
 }
 
+std::vector<CKsarCalcDanmyeon::CGoverning>
+CKsarCalcDanmyeon::FindGoverning(const CSide& side, LONG nStandType, const std::vector<LONG>& arrType,
+                                 LONG (*pfnType)(const CKsarSppStep&, const CKsarDanmyunStand&),
+                                 double (CKsarCalcStd::*pfnForce)(LONG) const) const
+{
+  // Each type is checked at the analysed wall's stand of the largest force (the first on equal
+  // forces). Stands of the other wall have no force of this wall's analysis.
+  std::vector<CGoverning> arrGoverning;
+  for (const LONG nIdxDB : arrType)
+  {
+    CGoverning g;
+    g.nIdxDB = nIdxDB;
+    double dMax = 0;
+    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+    {
+      CKsarSppStep* pStep = nullptr;
+      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nStandType, pStep);
+      if (!pStand || pfnType(*pStep, *pStand) != nIdxDB)
+        continue;
+      const LONG nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
+      const double dForce = std::fabs((m_pCalcStd->*pfnForce)(nStand));
+      if (!g.pStand || dForce > dMax)
+      {
+        g.pStand = pStand;
+        g.nStand = nStand;
+        dMax = dForce;
+      }
+    }
+    arrGoverning.push_back(g);
+  }
+  return arrGoverning;
+}
+
 void CKsarCalcDanmyeon::SetAnchorCalc()
 {
+  CKsarCalcAnchor& check = *m_pCalcAnchor;
+  check.m_pCalcStd = m_pCalcStd;
+  check.m_arrSoilInfoGuid.RemoveAll();
+  check.m_arrStepKey.RemoveAll();
+  check.m_arrAnchorKey.RemoveAll();
+  check.m_arrStandIndex.RemoveAll();
   CSide side;
-  if (!FindSide(side))
-    return;
-  const LONG nType = StandType(EDanmyunStandType::EarthAnchor);
-  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  if (FindSide(side))
   {
-    CKsarSppStep* pStep = nullptr;
-    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
-    const CKsarEarthAnchor* pAnchor = pStand ? pStep->GetDataEarthAnchor(pStand->GetKey()) : nullptr;
-    if (pAnchor)
+    const LONG nType = StandType(EDanmyunStandType::EarthAnchor);
+    for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+    {
+      CKsarSppStep* pStep = nullptr;
+      const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+      const CKsarEarthAnchor* pAnchor = pStand ? pStep->GetDataEarthAnchor(pStand->GetKey()) : nullptr;
+      if (!pAnchor)
+        continue;
+      check.m_arrSoilInfoGuid.Add(side.strWallKey);
+      check.m_arrStepKey.Add(pStand->GetStepKey());
+      check.m_arrAnchorKey.Add(pStand->GetKey());
+      check.m_arrStandIndex.Add(std::round(side.arrDigging[i].x));
+      check.m_nStand = static_cast<LONG>(std::lround(side.arrDigging[i].x));
       AddWaleLoad(pStep->GetWale(pAnchor->GetKeyDataWale()));
+    }
   }
+  // The check always runs: without anchors it holds empty lists.
+  check.CalculateAll();
 }
 
 void CKsarCalcDanmyeon::SetRakerCalc()
 {
+  DeleteObArrayEntries(m_arrCalcRaker);
   CSide side;
   if (!FindSide(side))
     return;
   const LONG nType = StandType(EDanmyunStandType::Raker);
+  std::vector<LONG> arrType;
   for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
   {
     CKsarSppStep* pStep = nullptr;
     const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
     const CKsarRaker* pRaker = pStand ? pStep->GetDataRaker(pStand->GetKey()) : nullptr;
-    if (pRaker)
-      AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
+    if (!pRaker)
+      continue;
+    if (std::find(arrType.begin(), arrType.end(), pRaker->GetIdxDB()) == arrType.end())
+      arrType.push_back(pRaker->GetIdxDB());
+    AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
+  }
+  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
+  {
+    auto* pCheck = new CKsarCalcRaker;
+    m_arrCalcRaker.Add(pCheck);
+    if (!g.pStand)
+      continue;
+    pCheck->m_pCalcStd = m_pCalcStd;
+    pCheck->m_strSoilInfoKey = side.strWallKey;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strRakerKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
+    pCheck->CalculateAll();
+  }
+}
+
+void CKsarCalcDanmyeon::SetRakerBlockCalc()
+{
+  DeleteObArrayEntries(m_arrCalcRakerBlock);
+  CSide side;
+  if (!FindSide(side))
+    return;
+  const LONG nType = StandType(EDanmyunStandType::Raker);
+  std::vector<LONG> arrType;
+  for (INT_PTR i = 0; i < side.arrDigging.GetSize(); ++i)
+  {
+    CKsarSppStep* pStep = nullptr;
+    const CKsarDanmyunStand* pStand = ResolveStand(side, side.arrDigging[i], nType, pStep);
+    const LONG nIdxDB = pStand ? RakerTypeOf(*pStep, *pStand) : -1;
+    if (nIdxDB >= 0 && std::find(arrType.begin(), arrType.end(), nIdxDB) == arrType.end())
+      arrType.push_back(nIdxDB);
+  }
+  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
+  {
+    auto* pCheck = new CKsarCalcRakerBlock;
+    m_arrCalcRakerBlock.Add(pCheck);
+    if (!g.pStand)
+      continue;
+    pCheck->m_pCalcStd = m_pCalcStd;
+    pCheck->m_strSoilInfoKey = side.strWallKey;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strRakerKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
+    pCheck->CalculateAll();
   }
 }
 

@@ -11,7 +11,11 @@
 #include "Arrays/DPointArray.h"
 
 #include <memory>
+#include <vector>
 
+class CKsarCalcAnchor;
+class CKsarCalcRaker;
+class CKsarCalcRakerBlock;
 class CKsarCalcRockBolt;
 class CKsarCalcSoilNail;
 class CKsarCalcStd;
@@ -37,6 +41,7 @@ public:
   void SetStrutCalc();
   void SetAnchorCalc();
   void SetRakerCalc();
+  void SetRakerBlockCalc();
   void SetRockCalc();
   void SetTieCableCalc();
   // One soil-nail check per nail type at its stand of the largest force, with the wale loads.
@@ -46,6 +51,10 @@ public:
 
   CKsarCalcStrut* GetStrutCalc(LONG i) const;
   LONG GetStrutCalcSize() const { return static_cast<LONG>(m_arrCalcStrut.GetSize()); }
+  CKsarCalcRaker* GetRakerCalc(LONG i) const;
+  LONG GetRakerCalcSize() const { return static_cast<LONG>(m_arrCalcRaker.GetSize()); }
+  CKsarCalcRakerBlock* GetRakerBlockCalc(LONG i) const;
+  LONG GetRakerBlockCalcSize() const { return static_cast<LONG>(m_arrCalcRakerBlock.GetSize()); }
   CKsarCalcSoilNail* GetSoilNailCalc(LONG i) const;
   LONG GetSoilNailCalcSize() const { return static_cast<LONG>(m_arrCalcSoilNail.GetSize()); }
 
@@ -55,6 +64,9 @@ public:
   LONG m_nSite = 0;
   LONG m_nWaleLoadCount = 0; // wale-load records of this run; the next record's ordinal
   CObArray m_arrCalcStrut;   // CKsarCalcStrut*, one per strut type, owned
+  std::unique_ptr<CKsarCalcAnchor> m_pCalcAnchor;     // every earth-anchor level
+  CObArray m_arrCalcRaker;                            // CKsarCalcRaker*, one per raker type, owned
+  CObArray m_arrCalcRakerBlock;                       // CKsarCalcRakerBlock*, one per raker type, owned
   std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
   std::unique_ptr<CKsarCalcTieCable> m_pCalcTieCable; // every tie-cable level
   CObArray m_arrCalcSoilNail; // CKsarCalcSoilNail*, one per nail type, owned
@@ -76,6 +88,18 @@ private:
   // site's first or second.
   static CKsarWale* FindPairWale(const CKsarObj& site, const CKsarSppStep& step, const CString& strWale1,
                                  const CString& strWale2);
+  // The governing stand of each catalogue type of a kind: the analysed wall's stand of the kind
+  // whose member has the type and the largest absolute force (the first on equal forces); null
+  // when none is found. pfnType gives a stand's member type, -1 without the member.
+  struct CGoverning
+  {
+    LONG nIdxDB = 0;
+    const CKsarDanmyunStand* pStand = nullptr;
+    LONG nStand = -1;
+  };
+  std::vector<CGoverning> FindGoverning(const CSide& side, LONG nStandType, const std::vector<LONG>& arrType,
+                                        LONG (*pfnType)(const CKsarSppStep&, const CKsarDanmyunStand&),
+                                        double (CKsarCalcStd::*pfnForce)(LONG) const) const;
   // Appends a wale-load record for the wale, when there is one.
   void AddWaleLoad(const CKsarWale* pWale);
 };

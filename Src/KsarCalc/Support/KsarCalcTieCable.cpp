@@ -4,6 +4,7 @@
 
 #include "Driver/KsarCalcStd.h"
 #include "Fem/StandSupport.h"
+#include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -26,26 +27,8 @@ namespace
 {
 constexpr double kFpu = 19000.0;          // kgf/cm²
 constexpr double kFpy = 16000.0;          // kgf/cm²
-constexpr double kEpCgs = 2000000.0;      // kgf/cm²
-constexpr double kEpSi = 200000.0;        // N/mm²
 constexpr double kSpareLength = 0.846;    // m
-constexpr double kMinLossLength = 4000.0; // mm
-constexpr double kRelaxation = 0.05;
 constexpr double kUsable = 0.95;
-
-// The factors on fpu and fpy by service condition; FALSE outside 0-2.
-BOOL GetFactors(LONG nCondition, double& dU, double& dY)
-{
-  static const double kU[] = {0.65, 0.60, 0.75}, kY[] = {0.80, 0.75, 0.90};
-  if (nCondition < 0 || nCondition > 2)
-  {
-    dU = dY = 0;
-    return FALSE;
-  }
-  dU = kU[nCondition];
-  dY = kY[nCondition];
-  return TRUE;
-}
 } // namespace
 
 const CCalcJudge& CKsarCalcTieCable::TensionJudge()
@@ -53,6 +36,11 @@ const CCalcJudge& CKsarCalcTieCable::TensionJudge()
   static const CCalcJudge judge(CCalcJudge::ERule::ActingLessEqual, CCalcJudge::EStyle::Therefore,
                                 CCalcJudge::ESigns::ActingAtMost);
   return judge;
+}
+
+double CKsarCalcTieCable::GetLossLength(double dFree, double dSpare)
+{
+  return std::max(RoundUp(2 * (dFree + dSpare) * 1000, 0), 4000.0);
 }
 
 BOOL CKsarCalcTieCable::IsChecked(LONG i) const
@@ -141,10 +129,10 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
   m_pRoot = &root;
   const BOOL bSI = root.IsSI();
   const double g = bSI ? 1000.0 : 0.001;
-  const double Ep = bSI ? kEpSi : kEpCgs;
+  const double Ep = bSI ? kStrandEpSi : kStrandEpCgs;
   const double fpu = root.GetValueUnitKg_Cm2(kFpu), fpy = root.GetValueUnitKg_Cm2(kFpy);
   double dU = 0, dY = 0;
-  const BOOL bCondition = GetFactors(root.m_nStrandStressCase, dU, dY);
+  const BOOL bCondition = GetStrandFactors(root.m_nStrandStressCase, dU, dY);
   const double fpt = std::min(dU * fpu, dY * fpy);
   for (LONG i = 0; i < nLevels; ++i)
   {
@@ -169,10 +157,9 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     m_arrFreeLength.Add(F);
     m_arrSpareLength.Add(S);
     m_arrArea.Add(A);
-    const double dLossLength = std::max(RoundUp(2 * (F + S) * 1000, 0), kMinLossLength); // mm
-    const double fps = Ep * 0.5 / (dLossLength * 0.1);
+    const double fps = Ep * 0.5 / (GetLossLength(F, S) * 0.1);
     const double Pp = A * fps * g;
-    const double Ppr = kRelaxation * A * fpt * g;
+    const double Ppr = kStrandRelaxation * A * fpt * g;
     const double Jf = Ppr + std::fabs(in.dForce) + Pp;
     const double L = 2 * (F + S) * 1000 * (bSI ? 0.001 : 0.1);
     m_arrFps.Add(fps);
@@ -191,8 +178,7 @@ void CKsarCalcTieCable::Calculate(const CKsarDataStd& root, const CTieCableLevel
     return;
   if (!bCondition)
   {
-    m_strReason =
-        "앵커 사용조건이 가설(0), 영구 상시(1), 영구 지진시(2)가 아니어서 허용인장력을 구할 수 없습니다.";
+    m_strReason = GetStrandConditionReason();
     return;
   }
   const double A = m_arrArea[m_nMaxIndex];

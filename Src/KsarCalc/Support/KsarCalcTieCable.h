@@ -45,6 +45,8 @@ public:
   // Area of one cable of tie-rod type nIndex: m² with bUnit in an SI project, else cm²; 0 without it.
   double GetWireArea(LONG nIndex, int bUnit) const;
   LONG GetLevelSize() const { return static_cast<LONG>(m_arrForce.GetSize()); }
+  // The length (mm) the draw-in loss is computed with: 2 (F + S) rounded up, at least 4000.
+  static double GetLossLength(double dFree, double dSpare);
 
   // 0.95 Pa at least Tmax ("≤ ∴O.K" / "＞ ∴N.G" as the line reads the design force first).
   static const CCalcJudge& TensionJudge();
@@ -54,6 +56,9 @@ public:
   // ---- the chapter -------------------------------------------------------------------------------
   void WriteCalcJewonTie(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcJackingForce_Elongation(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr;
   LONG m_nStand = 0;

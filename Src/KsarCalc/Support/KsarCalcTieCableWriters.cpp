@@ -1,6 +1,9 @@
-// The tie-cable chapter: the table of the levels and the allowable tension with its check.
+// The tie-cable chapter: the table of the levels, the allowable tension with its check, the losses
+// by draw-in and by relaxation, and the jacking force with the elongation.
 #include "Support/KsarCalcTieCable.h"
 
+#include "Support/LevelTable.h"
+#include "Support/StrandTension.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 
@@ -103,9 +106,8 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   text.GoPosition(-1, d + 3);
   text.AddFormatText("$h-허용인장력(Pa)는 다음중 작은 값 적용$n");
   text.GoPosition(-1, d + 2);
-  static const double kU[] = {0.65, 0.60, 0.75}, kY[] = {0.80, 0.75, 0.90};
-  const bool bKnown = nCondition >= 0 && nCondition <= 2;
-  const double dU = bKnown ? kU[nCondition] : 0, dY = bKnown ? kY[nCondition] : 0;
+  double dU = 0, dY = 0;
+  GetStrandFactors(nCondition, dU, dY);
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(kFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(kFpy);
   if (bSI)
   {
@@ -141,5 +143,155 @@ void CKsarCalcTieCable::WriteCalcAllowTie(CXLFormatText* pText, LONG a, LONG b, 
   else
     text.AddFormatText("$h$a$me5%s$m+06$m+01$c%s$m+02$a$me5%s$m+06$me4%s$m+05$a$#03%s$n", strActing, judge.GetSign(bPass),
                        strAllow, strPa, judge.GetVerdict(bPass));
+  text.AddText("$n");
+}
+
+void CKsarCalcTieCable::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+{
+  CXLFormatText& text = *pText;
+  text.GoPosition(-1, d + 1);
+  text.AddFormatText("$h%d.%d.%d 정착장치의 활동에 의한 Prestress의 감소$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
+  if (!m_pRoot)
+    return;
+  const CCalcUnitTexts unit(*m_pRoot);
+  const BOOL bSI = m_pRoot->IsSI();
+  const double g = bSI ? 1000.0 : 0.001;
+  const LONG n = GetLevelSize();
+  if (m_nMaxIndex >= 0)
+  {
+    const LONG m = m_nMaxIndex;
+    const double L = GetLossLength(m_arrFreeLength[m], m_arrSpareLength[m]);
+    text.GoPosition(-1, d + 2);
+    text.AddFormatText("$hΔfps = Ep × ΔL / L $m+06 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$c$f1%.1f$m+01$c/$m+01$me1$f0%.0f$m+02$c=$m+01$me1$f3%.3f$m+02%s$n",
+                       bSI ? kStrandEpSi : kStrandEpCgs, bSI ? 5.0 : 0.5, bSI ? L : L * 0.1, m_arrFps[m],
+                       unit.m_strStress);
+    text.AddFormatText("$hΔPp  = Δfps × A $m+05 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f7%.7f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
+                       m_arrFps[m] * g, m_arrArea[m], m_arrPp[m], unit.m_strForce);
+    text.AddFormatText("$h$me1여기서,$m+02$me1$cΔfps$m+02 $c: $m+01$me7P.C강선의 인장응력 감소량 (%s)$m+08$n",
+                       unit.m_strStress);
+    text.AddFormatText("$h$m+02$me1$cΔPp$m+02$c:$m+01$me8정착장치 활동에 의한 Prestress의 감소량$m+09$me1(%s)$m+02$n",
+                       unit.m_strForce);
+    text.AddFormatText("$h$m+02$me1$cΔL$m+02$c:$m+01$me7정착장치에서 P.C강선의 활동량$m+08 $me2(=0.5cm)$m+03$n");
+    text.AddFormatText("$h$m+02$me1$cEp$m+02$c:$m+01$me4 P.C강선의 탄성계수$m+05$n");
+    text.AddFormatText("$h$m+02$me1$cA$m+02$c:$m+01사용 P.C강선의 1ea당 단면적$n");
+  }
+  text.GoPosition(-1, d + 1);
+  WriteLevelTableHeader(text, n + 1, 23,
+                        {{"NO.", 2},
+                         {"여유장 \n(m)", 3},
+                         {"자유장 \n(m)", 3},
+                         {"총길이 \n(m)", 3},
+                         {"단면적\n(㎠)", 3},
+                         {TitleWithUnit("Δfps", unit.m_strStress), 3},
+                         {TitleWithUnit("ΔPp", unit.m_strForce), 3},
+                         {"비고", 3}});
+  for (LONG i = 0; i < n; ++i)
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
+                       static_cast<int>(i + 1), m_arrSpareLength[i], m_arrFreeLength[i],
+                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrArea[i] * (bSI ? 10000.0 : 1.0),
+                       m_arrFps[i], m_arrPp[i]);
+  for (LONG i = 0; i < n; ++i)
+    if (!IsChecked(i))
+      text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);
+  text.AddText("$n");
+}
+
+void CKsarCalcTieCable::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+{
+  CXLFormatText& text = *pText;
+  text.GoPosition(-1, d + 1);
+  text.AddFormatText("$h%d.%d.%d RELAXATION에 의한 Prestress의 감소$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
+  if (!m_pRoot)
+    return;
+  const CCalcUnitTexts unit(*m_pRoot);
+  const BOOL bSI = m_pRoot->IsSI();
+  const double g = bSI ? 1000.0 : 0.001;
+  const LONG u = m_pRoot->m_nStrandStressCase;
+  text.GoPosition(-1, d + 2);
+  text.AddFormatText("$hΔPpr = K × fpt × A × N $n");
+  text.AddFormatText("$h$me1여기서,$m+02$me1$cΔPpr$m+02 $c: $m+01RELAXATION에 의한 Prestress의 감소량(%s)$n",
+                     unit.m_strForce);
+  text.AddFormatText("$h$m+02$me1$cK$m+02$c:$m+01$me7P.C강선의 겉보기 RELAXATION $m+08$me2(%s)$m+03$n", "=5.0%");
+  CString strFpt;
+  strFpt.Format("손실이 일어난 후의 사용하중 상태에서의 응력(%s)", unit.m_strStress);
+  text.AddFormatText("$h$m+02$me1$cfpt$m+02$c:$m+01 %s$n", strFpt);
+  if (u == 0)
+    text.AddFormatText("$h$m+04(0.65fpu와 0.80fpy중 작은값 적용)$n");
+  else if (u == 1)
+    text.AddFormatText("$h$m+04(0.60fpu와 0.75fpy중 작은값 적용)$n");
+  else
+    text.AddFormatText("$h$m+04(0.75fpu와 0.90fpy중 작은값 적용)$n");
+  double dU = 0, dY = 0;
+  GetStrandFactors(u, dU, dY);
+  const double fpu = m_pRoot->GetValueUnitKg_Cm2(kFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(kFpy);
+  const double fpt = std::min(dU * fpu, dY * fpy);
+  for (LONG i = 0; i < GetLevelSize(); ++i)
+  {
+    if (!IsChecked(i))
+      continue;
+    text.GoPosition(-1, d + 2);
+    if (bSI)
+      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me2$f7%.7f$m+03$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+                         static_cast<int>(i + 1), fpt * g, m_arrArea[i], m_arrPpr[i], unit.m_strForce);
+    else
+      text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me1$f4%.4f$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
+                         static_cast<int>(i + 1), fpt * g, m_arrArea[i], m_arrPpr[i], unit.m_strForce);
+    text.GoPosition(-1, d + 3);
+    CString strU, strY, strMin;
+    strU.Format("%.2ffpu", dU);
+    strY.Format("%.2ffpy", dY);
+    strMin.Format("MIN(%.1f,%.1f)", dU * fpu, dY * fpy);
+    text.AddFormatText("$h$me2$c%s$m+03$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me2$f0%.0f$m+03$c=$m+01$me2$f1%.1f$m+03%s$n", strU,
+                       dU, fpu, dU * fpu, unit.m_strStress);
+    text.AddFormatText("$h$me2$c%s$m+03$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me2$f0%.0f$m+03$c=$m+01$me2$f1%.1f$m+03%s$n", strY,
+                       dY, fpy, dY * fpy, unit.m_strStress);
+    text.AddFormatText("$h∴$m+01fpt$m+01$c=$m+01$me5%s$m+06$c=$m+01$me2$f1%.1f$m+03%s$n$n", strMin, fpt,
+                       unit.m_strStress);
+  }
+  if (!m_strReason.IsEmpty())
+  {
+    text.GoPosition(-1, d + 2);
+    text.AddFormatText("$h%s$n", m_strReason);
+  }
+}
+
+void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, LONG a, LONG b, LONG c,
+                                                         LONG d) const
+{
+  CXLFormatText& text = *pText;
+  text.GoPosition(-1, d + 1);
+  text.AddFormatText("$h%d.%d.%d Jacking Force 및 늘음량(Elongation)$n", static_cast<int>(a), static_cast<int>(b),
+                     static_cast<int>(c));
+  if (!m_pRoot)
+    return;
+  const CCalcUnitTexts unit(*m_pRoot);
+  const LONG n = GetLevelSize();
+  text.GoPosition(-1, d + 2);
+  text.AddFormatText("$h(1) Jacking Force(Jf) = Tmax ＋ ΔPp ＋ ΔPpr$n");
+  text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A)$n$n");
+  CString strElong;
+  if (m_pRoot->IsSI())
+    strElong.Format("%s\nεm", "늘음량");
+  else
+    strElong.Format("%s\nε㎝", "늘음량");
+  text.GoPosition(-1, d + 1);
+  WriteLevelTableHeader(text, n + 1, 23,
+                        {{"NO.", 2},
+                         {TitleWithUnit("최소축력", unit.m_strForce), 3},
+                         {TitleWithUnit("ΔPp", unit.m_strForce), 3},
+                         {TitleWithUnit("ΔPpr", unit.m_strForce), 3},
+                         {TitleWithUnit("Jacking\nForce", unit.m_strForce), 3},
+                         {"총길이\n(m)", 3},
+                         {strElong, 3},
+                         {"비고", 3}});
+  for (LONG i = 0; i < n; ++i)
+    text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",
+                       static_cast<int>(i + 1), m_arrForce[i], m_arrPp[i], m_arrPpr[i], m_arrJackForce[i],
+                       2 * (m_arrFreeLength[i] + m_arrSpareLength[i]), m_arrElongation[i]);
+  for (LONG i = 0; i < n; ++i)
+    if (!IsChecked(i))
+      text.AddFormatText("$h%d : %s$n", static_cast<int>(i + 1), m_arrReason[i]);
   text.AddText("$n");
 }

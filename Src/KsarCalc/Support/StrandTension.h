@@ -1,0 +1,19 @@
+// The prestressing-strand rules shared by the earth-anchor and tie-cable checks: the allowable-
+// tension factors of the anchor service condition and the strand's elastic modulus.
+#pragma once
+
+#include "Types.h"
+
+// Ep: 2,000,000 kgf/cm², 200,000 N/mm² in SI.
+inline constexpr double kStrandEpCgs = 2000000.0;
+inline constexpr double kStrandEpSi = 200000.0;
+// The relaxation factor of the strand.
+inline constexpr double kStrandRelaxation = 0.05;
+
+// The factors c1 on fpu and c2 on fpy of service condition u: 0 temporary (0.65, 0.80), 1
+// permanent, normal (0.60, 0.75), 2 permanent, earthquake (0.75, 0.90). FALSE and both 0 for any
+// other value.
+BOOL GetStrandFactors(LONG nCondition, double& dFpu, double& dFpy);
+
+// The reason line of a service condition outside 0-2.
+const char* GetStrandConditionReason();

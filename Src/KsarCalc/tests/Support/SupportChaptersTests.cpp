@@ -1,0 +1,276 @@
+// The earth-anchor, tie-cable, raker and raker-block chapters of one case written into one workbook:
+// the text dump of every cell against its reviewed reference in both unit systems, no mark-up left,
+// every verdict in the colour of its verdict, and the saved .xlsx read back with openpyxl.
+#include "Support/SupportSection.h"
+
+#include "ChapterCells.h"
+
+#include "Support/KsarCalcAnchor.h"
+#include "Support/KsarCalcRaker.h"
+#include "Support/KsarCalcRakerBlock.h"
+#include "Support/KsarCalcTieCable.h"
+
+#include "Exceptions.h"
+#include "GoldenFile.h"
+#include "Records/Raker/KsarDBRaker.h"
+#include "Root/KsarDataStd.h"
+#include "TempDir.h"
+#include "XlsxDump.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+using namespace ksar::test;
+
+namespace
+{
+
+// The four checks of the case, computed in the unit system asked for.
+struct CChapterCase
+{
+  explicit CChapterCase(bool bSI)
+  {
+    SetStrutOptions(s.Root(), bSI);
+    s.Root().m_nStrandStressCase = 0;
+    s.Root().m_nAnchorSafetyCase = 0;
+    const double F = bSI ? 10 : 1;
+
+    CAnchorLevel level;
+    level.dDepth = 2.0;
+    level.dSpacing = 2.5;
+    level.dAngle = 30;
+    level.nWireSu = 4;
+    level.dArea = bSI ? 1.387e-4 : 1.387;
+    level.dAreaCm2 = 1.387;
+    level.dPerimeter = 1.27 * std::numbers::pi;
+    level.dFpu = 19000;
+    level.dFpy = 16000;
+    level.dLenFree = 8000;
+    level.dLenBond = 30000;
+    level.dFreeDesign = 7.2;
+    level.dFailDist = 4000;
+    level.dSafeDist = 1500;
+    level.strWire = "12.7mm 7연선";
+    level.strWire2 = "SWPC7B";
+    level.nFailLayer = 0;
+    level.nBondLayer = 0;
+    CAnchorLevel weak = level;
+    weak.dLenBond = 6000; // too short: its bond fails
+    CAnchorLevel missing;
+    missing.strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
+    level.dForce = 40 * F;
+    weak.dForce = 60 * F;
+    const CAnchorLevel levels[] = {level, missing, weak};
+    CAnchorLayer layer;
+    layer.strName = "풍화토";
+    layer.dN = 30;
+    layer.dDepth = 15;
+    layer.dPhi = 30;
+    layer.dFriction = 10;
+    layer.dBond = 60;
+    anchor.Calculate(s.Root(), levels, 3, {layer});
+
+    CTieCableLevel tie1, tie2;
+    for (CTieCableLevel* p : {&tie1, &tie2})
+    {
+      p->dDepth = 3.0;
+      p->dSpacing = 2.5;
+      p->dLength = 20.0;
+      p->dArea = bSI ? 0.9871e-4 : 0.9871;
+      p->strType = "7-wire";
+      p->strName = "TIE-1";
+    }
+    tie1.dForce = 10 * F;
+    tie2.dDepth = 5.0;
+    tie2.dForce = 11 * F;
+    const CTieCableLevel ties[] = {tie1, tie2};
+    tie.Calculate(s.Root(), ties, 2);
+
+    SetH300(*rakerType.m_pBeam);
+    CRakerInputs in;
+    in.dLengthHor = 6;
+    in.dLengthVer = 6;
+    in.dForce = 50 * F;
+    in.dSpacing = 3;
+    raker.Calculate(s.Root(), rakerType, in);
+
+    CRakerBlockInputs b;
+    b.nBlockType = 1;
+    b.dWidth = 1.5;
+    b.dHeight = 1.0;
+    b.dLength = 2.0;
+    b.dChamferWidth = 0.3;
+    b.dChamferHeight = 0.3;
+    b.dPileLength = 2.5;
+    b.dPileHeight = 300;
+    b.dRakerHeight = 300;
+    b.dRakerFlange = 300;
+    b.dRakerSpacing = 3;
+    b.bLayer = TRUE;
+    b.dPhi = 30;
+    b.dGammaT = 1.8;
+    b.dQu = 100;
+    for (const auto& [dForce, dAngle] : {std::pair{50.0, 45.0}, {30.0, 30.0}, {20.0, 30.0}})
+    {
+      b.arrForce.Add(dForce * F);
+      b.arrAngle.Add(dAngle);
+      b.arrCtc.Add(3);
+      b.arrLevel.Add(b.arrForce.GetSize());
+    }
+    block.Calculate(s.Root(), b);
+  }
+
+  // Every writer of the four chapters in the report's order.
+  void Write(CXLFormatText* t) const
+  {
+    anchor.WriteCalcJewonAnchor(t, 6, 1, 1, 0);
+    anchor.WriteCalcAllowTension(t, 6, 1, 2, 0);
+    anchor.WriteCalcGroundInfo(t, 6, 1, 3, 0);
+    anchor.WriteCalcSetJewon(t, 6, 1, 4, 0);
+    anchor.WriteCalcFreeLength(t, 6, 2, 1, 0);
+    anchor.WriteCalcJackingForce(t, 6, 3, 1, 0);
+    anchor.WriteCalcJackingForce_Prestree(t, 6, 3, 2, 0);
+    anchor.WriteCalcJackingForce_Elongation(t, 6, 3, 3, 0);
+    anchor.WriteCalcAnchorSettle(t, 6, 4, 1, 0);
+    anchor.WriteCalcAnchorLengthSummary(t, 6, 5, 1, 0);
+    anchor.WriteCalcAnchorSummary(t, 6, 6, 1, 0);
+    anchor.WriteCalcAnchorAllowCheck(t, 6, 7, 1, 0);
+    anchor.WriteCalcAnchorWireSu(t, 6, 8, 1, 0);
+    tie.WriteCalcJewonTie(t, 7, 1, 1, 0);
+    tie.WriteCalcAllowTie(t, 7, 2, 1, 0);
+    tie.WriteCalcJackingForce(t, 7, 3, 1, 0);
+    tie.WriteCalcJackingForce_Prestree(t, 7, 3, 2, 0);
+    tie.WriteCalcJackingForce_Elongation(t, 7, 3, 3, 0);
+    raker.WriteCalcJewonRaker(t, 8, 1, 1, 0);
+    raker.WriteCalcSectionLoadRaker(t, 8, 2, 1, 0);
+    raker.WriteCalcStressRaker(t, 8, 3, 1, 0);
+    raker.WriteCalcAllowStressRaker(t, 8, 4, 1, 0);
+    raker.WriteCalcAllowStressExamineRaker(t, 8, 5, 1, 0);
+    block.WriteCalcJewonRakerPile(t, 9, 1, 1, 0);
+    block.WriteCalcConditionSol_RakerPile(t, 9, 2, 1, 0);
+    block.WriteCalcSafeFactor_RakerPile(t, 9, 3, 1, 0);
+    block.WriteCalcRakerJewon_RakerPile(t, 9, 4, 1, 0);
+    block.WriteCalcConW_RakerPile(t, 9, 5, 1, 0);
+    block.WriteCalcPp_RakerPile(t, 9, 6, 1, 0);
+    block.WriteCalcPa_RakerPile(t, 9, 7, 1, 0);
+    block.WriteCalcPhmax_RakerPile(t, 9, 8, 1, 0);
+    block.WriteCalcPvmax_RakerPile(t, 9, 9, 1, 0);
+    block.WriteCalcPmax_RakerPile(t, 9, 10, 1, 0);
+    t->AddText("$n");
+    block.WriteCalcHwaldong_RakerPile(t, 9, 11, 1, 0);
+    block.WriteCalcJewondo_RakerPile(t, 9, 12, 1, 0);
+    block.WriteCalcGigi_RakerPile(t, 9, 13, 1, 0);
+  }
+
+  CSupportSection s;
+  CKsarCalcAnchor anchor;
+  CKsarCalcTieCable tie;
+  CKsarDBRaker rakerType;
+  CKsarCalcRaker raker;
+  CKsarCalcRakerBlock block;
+};
+
+// A verdict cell (the slenderness note "(ℓ/r ≤ 100 ∴O.K)" is a text that decides nothing).
+bool IsVerdict(const std::string& text)
+{
+  const bool bWord = text.find("O.K") != std::string::npos || text.find("N.G") != std::string::npos;
+  return (bWord && text.rfind("∴", 0) == 0) || text == "O.K!" || text == "N.G!" || text == "O.K" || text == "N.G";
+}
+
+// One line per cell in sheet order: position, colour (palette-free hex or "-"), and the text or
+// the number with six decimals.
+std::string Dump(const CChapterSheet& sheet)
+{
+  std::ostringstream out;
+  for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+  {
+    const auto colour = sheet.Colour(pos);
+    CString strColour = "-";
+    if (colour)
+      strColour.Format("%06X", static_cast<unsigned>(*colour));
+    CString strValue;
+    if (cell.kind == ESheetCellKind::Number)
+      strValue.Format("%.6f", cell.dValue);
+    else
+      strValue = cell.strText;
+    strValue.Replace("\n", "\\n");
+    out << "R" << pos.first << " C" << pos.second << " " << strColour.GetString() << " " << strValue.GetString()
+        << "\n";
+  }
+  return out.str();
+}
+
+TEST(SupportChapters, EveryCellMatchesTheReviewedDump)
+{
+  for (const bool bSI : {false, true})
+  {
+    SCOPED_TRACE(bSI ? "SI" : "CGS");
+    CChapterCase k(bSI);
+    CChapterSheet sheet;
+    k.Write(sheet.text.get());
+    sheet.ExpectNoMarkup();
+    // Every verdict in the colour of its verdict.
+    for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+      if (cell.kind != ESheetCellKind::Number && IsVerdict(cell.strText.GetString()))
+      {
+        const auto colour = sheet.Colour(pos);
+        ASSERT_TRUE(colour.has_value()) << cell.strText.GetString();
+        EXPECT_EQ(*colour, GetLegacyPaletteColour(cell.strText.Find("O.K") >= 0 ? 5 : 3))
+            << cell.strText.GetString() << " at " << pos.first << "," << pos.second;
+      }
+    const GoldenResult result =
+        CompareWithGolden(KSAR_TEST_DATA_DIR, bSI ? "chapters/support-si.dump" : "chapters/support-cgs.dump", Dump(sheet));
+    EXPECT_TRUE(result.bMatches) << result.strMessage;
+  }
+}
+
+// The saved workbook as a user opens it: the verdicts are there, passing ones in one colour and
+// failing ones in another, and no cell shows mark-up or NaN.
+TEST(SupportChapters, SavedWorkbookReadBackWithOpenpyxl)
+{
+  CChapterCase k(false);
+  CChapterSheet sheet;
+  k.Write(sheet.text.get());
+  TempDir dir;
+  std::string path = dir.File("support-chapters-1.xlsx");
+  if (const char* out = std::getenv("KSAR_CALC_OUT"); out && *out)
+    path = (std::filesystem::path(out) / "support-chapters-1.xlsx").string();
+  try
+  {
+    sheet.xl.SaveAs(CString(path.c_str()));
+  }
+  catch (const CException& e)
+  {
+    GTEST_SKIP() << "this build's workbook layer cannot save: " << e.what();
+  }
+  const XlsxDump dump = DumpXlsx(path);
+  if (dump.skipped)
+    GTEST_SKIP() << dump.error;
+  ASSERT_TRUE(dump.error.empty()) << dump.error;
+  std::map<std::string, std::string> colourOf; // "pass" / "fail" → colour
+  int nVerdicts = 0;
+  for (const XlsxRecord& r : dump.Find("cell", {}))
+  {
+    const std::string value = r.at("value");
+    EXPECT_EQ(value.find('$'), std::string::npos) << value;
+    EXPECT_EQ(value.find("nan"), std::string::npos) << value;
+    if (!IsVerdict(value))
+      continue;
+    const bool bPass = value.find("O.K") != std::string::npos;
+    ++nVerdicts;
+    const std::string key = bPass ? "pass" : "fail";
+    EXPECT_TRUE(!colourOf.count(key) || colourOf[key] == r.at("colour"))
+        << value << " " << r.at("colour") << " at " << r.at("ref");
+    colourOf[key] = r.at("colour");
+  }
+  EXPECT_GT(nVerdicts, 10);
+  ASSERT_EQ(colourOf.size(), 2u);
+  EXPECT_NE(colourOf["pass"], colourOf["fail"]);
+}
+
+} // namespace
