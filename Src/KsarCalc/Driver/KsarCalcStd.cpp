@@ -3,9 +3,12 @@
 
 #include "Deck/KsarCalcBokgong.h"
 #include "Fem/KsarSectionFem.h"
+#include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcMidPile.h"
+#include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
 #include "Support/KsarCalcWale.h"
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcSettle.h"
@@ -26,10 +29,14 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -224,35 +231,77 @@ void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
   }
 }
 
-// Step 10: the wales of every strut, anchor, raker and tie-cable check.
+// Step 10: the wales of every strut, anchor, raker and tie-cable check, continuous and simple.
 void CKsarCalcStd::RunWaleChecks(CRun& run)
 {
   DeleteObArrayEntries(m_arrCalcWale);
   DeleteObArrayEntries(m_arrCalcWaleSimple);
-  // One wale check per checked strut type in each list, continuous and simple.
-  for (LONG i = 0; i < m_pCalcDanmyeon->GetStrutCalcSize(); ++i)
+  struct CSupported
   {
-    const CKsarCalcStrut& strut = *m_pCalcDanmyeon->GetStrutCalc(i);
+    CString strWallKey, strStepKey, strSupportKey, strWaleKey;
+    LONG nKind;
+    LONG nIndex;
+  };
+  std::vector<CSupported> arrSupported;
+  const CKsarCalcDanmyeon& dispatch = *m_pCalcDanmyeon;
+  // The wale on the checked wall's side of a member between two walls.
+  const auto pairWale = [](const CString& strWall1, const CString& strWall, const CString& strWale1,
+                           const CString& strWale2) { return strWall1 != strWall ? strWale2 : strWale1; };
+  for (LONG i = 0; i < dispatch.GetStrutCalcSize(); ++i)
+  {
+    const CKsarCalcStrut& strut = *dispatch.GetStrutCalc(i);
     const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(strut.m_strStepKey);
     const CKsarStrut* pMember = pStep ? pStep->GetDataStrut(strut.m_strStrutKey) : nullptr;
-    for (CObArray* pList : {&m_arrCalcWale, &m_arrCalcWaleSimple})
+    const CString strWale = pMember ? pairWale(pMember->GetKeyDataRWall1(), strut.m_strWallKey,
+                                               pMember->GetKeyDataWale1(), pMember->GetKeyDataWale2())
+                                    : CString();
+    arrSupported.push_back({strut.m_strWallKey, strut.m_strStepKey, strut.m_strStrutKey, strWale, 0, i});
+  }
+  const CKsarCalcAnchor& anchor = *dispatch.m_pCalcAnchor;
+  for (INT_PTR i = 0; i < anchor.m_arrStepKey.GetSize(); ++i)
+  {
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(anchor.m_arrStepKey[i]);
+    const CKsarEarthAnchor* pMember = pStep ? pStep->GetDataEarthAnchor(anchor.m_arrAnchorKey[i]) : nullptr;
+    arrSupported.push_back({anchor.m_arrSoilInfoGuid[i], anchor.m_arrStepKey[i], anchor.m_arrAnchorKey[i],
+                            pMember ? pMember->GetKeyDataWale() : CString(), 1, static_cast<LONG>(i)});
+  }
+  for (LONG j = 0; j < dispatch.GetRakerCalcSize(); ++j)
+  {
+    const CKsarCalcRaker* pRaker = dispatch.GetRakerCalc(j);
+    if (!pRaker || pRaker->m_strRakerKey.IsEmpty())
+      continue;
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(pRaker->m_strStepKey);
+    const CKsarRaker* pMember = pStep ? pStep->GetDataRaker(pRaker->m_strRakerKey) : nullptr;
+    arrSupported.push_back({pRaker->m_strSoilInfoKey, pRaker->m_strStepKey, pRaker->m_strRakerKey,
+                            pMember ? pMember->GetKeyDataWale() : CString(), 2, j});
+  }
+  const CKsarCalcTieCable& tie = *dispatch.m_pCalcTieCable;
+  for (INT_PTR j = 0; j < tie.m_arrStepKey.GetSize(); ++j)
+  {
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(tie.m_arrStepKey[j]);
+    const CKsarTieCable* pMember = pStep ? pStep->GetDataTieCable(tie.m_arrCableKey[j]) : nullptr;
+    const CString strWale = pMember ? pairWale(pMember->GetKeyDataRWall1(), tie.m_arrSoilInfoKey[j],
+                                               pMember->GetKeyDataWale1(), pMember->GetKeyDataWale2())
+                                    : CString();
+    arrSupported.push_back({tie.m_arrSoilInfoKey[j], tie.m_arrStepKey[j], tie.m_arrCableKey[j], strWale, 3,
+                            static_cast<LONG>(j)});
+  }
+  // The continuous list first, then the simple one, each in the order above.
+  for (CObArray* pList : {&m_arrCalcWale, &m_arrCalcWaleSimple})
+    for (const CSupported& s : arrSupported)
     {
       auto* pWale = new CKsarCalcWale;
       pList->Add(pWale);
       pWale->m_pCalcStd = this;
-      pWale->m_strWallKey = strut.m_strWallKey;
-      pWale->m_strStepKey = strut.m_strStepKey;
-      pWale->m_strSupportKey = strut.m_strStrutKey;
-      // The wale on the checked wall's side of the strut.
-      if (pMember)
-        pWale->m_strWaleKey = pMember->GetKeyDataRWall1() != strut.m_strWallKey ? pMember->GetKeyDataWale2()
-                                                                                : pMember->GetKeyDataWale1();
-      pWale->m_nKind = 0;
-      pWale->m_nIndex = i;
+      pWale->m_strWallKey = s.strWallKey;
+      pWale->m_strStepKey = s.strStepKey;
+      pWale->m_strSupportKey = s.strSupportKey;
+      pWale->m_strWaleKey = s.strWaleKey;
+      pWale->m_nKind = s.nKind;
+      pWale->m_nIndex = s.nIndex;
       pWale->m_bContinuous = pList == &m_arrCalcWale ? 1 : 0;
       pWale->CalculateAll();
     }
-  }
 }
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
