@@ -112,6 +112,13 @@ public:
   int IsSoilWallShear(CString& strText, LONG nValue) const;
   int IsSoilWallBending(CString& strText, LONG nValue) const;
   int IsShearSidePile(CString& strText, LONG nValue) const;
+  // With bSidePile the side-pile check's stresses and combined ratio ("측면파일    O.K" / "N.G");
+  // 0 and no text without the side's results. The wall-bit branch (bSidePile 0) comes with the
+  // wall checks.
+  int IsStressSoilWall(CString& strText, LONG bSidePile) const;
+  // Every continuous-beam wale check passes ("띠장    O.K"), else "띠장    N.G" and 0; 1 without
+  // wale checks.
+  int IsStressWale(CString& strText) const;
   int IsMomentSidePile(CString& strText, LONG nValue1, LONG nValue2) const;
 
   // ---- links for the checks --------------------------------------------------------------------
