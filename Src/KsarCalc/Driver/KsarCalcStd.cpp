@@ -3,6 +3,7 @@
 
 #include "Deck/KsarCalcBokgong.h"
 #include "Fem/KsarSectionFem.h"
+#include "Summary/KsarCalcSummary.h"
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcMidPile.h"
@@ -54,6 +55,8 @@ CKsarCalcStd::CKsarCalcStd()
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSidePile = std::make_unique<CKsarCalcSidePile>();
   m_pCalcSidePile->m_pCalcStd = this;
+  m_pCalcSummary = std::make_unique<CKsarCalcSummary>();
+  m_pCalcSummary->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
@@ -69,6 +72,8 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
   m_pSectionFem->m_pCalcStd = this;
   m_pCalcSidePile = std::make_unique<CKsarCalcSidePile>();
   m_pCalcSidePile->m_pCalcStd = this;
+  m_pCalcSummary = std::make_unique<CKsarCalcSummary>();
+  m_pCalcSummary->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_arrWaleLoad.SetSize(0, kWaleLoadGrowBy);
@@ -176,6 +181,7 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcDanmyeon->ResetResults();
   m_pCalcSidePile->ResetResults();
+  m_pCalcSummary->m_bAllOk = 1;
   m_pCalcSettle->ResetResults();
   m_pCalcBoiling->ResetResults();
   ClearWaleLoad();
@@ -376,4 +382,9 @@ void CKsarCalcStd::RunMidPileChecks(CRun& run)
 void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/)
 {
   m_pCalcBoiling->CalculateAll();
+  m_pCalcSummary->m_nSection = m_nSection;
+  m_pCalcSummary->m_nSideValue = m_nSideValue;
+  m_pCalcSummary->m_nSideFlag = m_nSide ? 0 : 1;
+  m_pCalcSummary->m_nSite = m_nSite;
+  m_pCalcSummary->CheckData();
 }

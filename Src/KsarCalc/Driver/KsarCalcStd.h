@@ -18,6 +18,7 @@ class CKsarCalcDanmyeon;
 class CKsarCalcBoiling;
 class CKsarCalcSettle;
 class CKsarCalcSidePile;
+class CKsarCalcSummary;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -141,6 +142,7 @@ public:
   CObArray m_arrCalcWale;                      // wales as continuous beams, owned
   CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
   std::unique_ptr<CKsarCalcSidePile> m_pCalcSidePile; // the side-pile check
+  std::unique_ptr<CKsarCalcSummary> m_pCalcSummary;   // the check summary
   std::unique_ptr<CKsarCalcSettle> m_pCalcSettle; // the settlement check
   CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned
   CObArray m_arrCalcBokgongMid;                // deck middle-pile checks, owned

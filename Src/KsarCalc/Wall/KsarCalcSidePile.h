@@ -70,6 +70,7 @@ public:
   BOOL IsDisplaceOk() const;
   BOOL IsSidePileOk() const { return IsBendingOk() && IsCompressionOk() && IsShearOk() && IsCombinedOk(); }
   double GetAw() const { return m_dAw; } // web area, cm²
+  const CString& GetSectionName() const { return m_section.m_strName; }
   double GetSlenderness() const { return m_dLr; }  // L/r
   double GetFlangeRatio() const { return m_dLB; }  // L/B
 
