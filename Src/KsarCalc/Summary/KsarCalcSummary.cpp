@@ -12,7 +12,6 @@
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "Catalogue/KsarDBDefault.h"
-#include "Markup/XLFormatText.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
@@ -106,17 +105,12 @@ void CKsarCalcSummary::WriteSummarySoilWall(CXLFormatText* pText, LONG /*a*/, LO
   if (!pSite || !pSite->GetAnalysisByElas(m_pCalcStd->m_nSection))
     return;
   const CCalcUnitTexts unit(*pRoot);
-  struct CBlock
-  {
-    CString strLabel, strRemark;
-    std::vector<CSummaryRow> arrRow;
-  };
-  std::vector<CBlock> arrBlock;
+  std::vector<CSummaryBlock> arrBlock;
 
   const CKsarCalcSidePile& pile = *m_pCalcStd->m_pCalcSidePile;
   if (HasSidePile(GetTopBitType()) && pile.m_bResult)
   {
-    CBlock block;
+    CSummaryBlock block;
     block.strLabel = "측면\n파일\n";
     block.strRemark.Format("%s\n\nCTC %.2fM", pile.GetSectionName().GetString(), pile.m_dCtc);
     block.arrRow = {Row("휨응력", unit.m_strStress, pile.m_dfb, pile.m_dfba, pile.IsBendingOk()),
@@ -134,20 +128,13 @@ void CKsarCalcSummary::WriteSummarySoilWall(CXLFormatText* pText, LONG /*a*/, LO
     const CKsarCalcSheetPile& sheet = *bit.m_pCalcSheetPile;
     if (bit.GetWallType() != CKsarCalcSoilWall::kSheetPile || !sheet.HasResult())
       continue;
-    CBlock block;
+    CSummaryBlock block;
     block.strLabel.Format("%d단\nSheetPile", static_cast<int>(i + 1));
     block.arrRow = {Row("휨응력", unit.m_strStress, sheet.m_dfb, sheet.m_dfbaCorrected, sheet.IsPassBending()),
                     Row("전단응력", unit.m_strStress, sheet.m_dTau, sheet.m_dTauaCorrected, sheet.IsPassShear())};
     arrBlock.push_back(block);
   }
-  LONG nRows = 0;
-  for (const CBlock& block : arrBlock)
-    nRows += static_cast<LONG>(block.arrRow.size());
-  if (nRows == 0)
-    return;
-  OpenSummaryTable(*pText, nCol, nRows);
-  for (const CBlock& block : arrBlock)
-    WriteSummaryBlock(*pText, nCol, block.strLabel, MarkupLiteral(block.strRemark), block.arrRow);
+  WriteSummaryTable(*pText, nCol, arrBlock);
 }
 
 void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG nCol) const
@@ -158,12 +145,7 @@ void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG 
     return;
   const CCalcUnitTexts unit(*pRoot);
   const CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
-  struct CBlock
-  {
-    CString strLabel, strRemark;
-    std::vector<CSummaryRow> arrRow;
-  };
-  std::vector<CBlock> arrBlock;
+  std::vector<CSummaryBlock> arrBlock;
 
   const CKsarCalcDanmyeon& dispatch = *m_pCalcStd->m_pCalcDanmyeon;
   for (LONG i = 0; i < dispatch.GetStrutCalcSize(); ++i)
@@ -174,7 +156,7 @@ void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG 
     const CKsarSppStep* pStep = pSite->GetDataSppStepKey(strut.m_strStepKey);
     const CKsarStrut* pMember = pStep ? pStep->GetDataStrut(strut.m_strStrutKey) : nullptr;
     const CKsarDBStrut* pType = pMember && pDB ? pDB->GetStrut(pMember->GetIdxDB()) : nullptr;
-    CBlock block;
+    CSummaryBlock block;
     block.strLabel = "버팀보";
     block.strRemark = pType && pType->GetBeam(0) ? pType->GetBeam(0)->m_strName : CString();
     // The strut check's own values, allowables and safety factors.
@@ -204,7 +186,7 @@ void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG 
         pWale = pSite->GetWale(wale.m_strWaleKey);
       if (!pWale)
         continue; // a wale without a section record writes nothing
-      CBlock block;
+      CSummaryBlock block;
       switch (wale.m_nKind)
       {
       case 0:
@@ -226,12 +208,5 @@ void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG 
       arrBlock.push_back(block);
     }
 
-  LONG nRows = 0;
-  for (const CBlock& block : arrBlock)
-    nRows += static_cast<LONG>(block.arrRow.size());
-  if (nRows == 0)
-    return;
-  OpenSummaryTable(*pText, nCol, nRows);
-  for (const CBlock& block : arrBlock)
-    WriteSummaryBlock(*pText, nCol, block.strLabel, MarkupLiteral(block.strRemark), block.arrRow);
+  WriteSummaryTable(*pText, nCol, arrBlock);
 }

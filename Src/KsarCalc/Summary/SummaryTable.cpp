@@ -12,6 +12,8 @@ double SummaryFactor(double dActing, double dAllowable)
   return dActing != 0 ? std::fabs(dAllowable / dActing) : 0;
 }
 
+namespace
+{
 void OpenSummaryTable(CXLFormatText& text, LONG nCol, LONG nRows)
 {
   text.GoPosition(-1, nCol);
@@ -30,8 +32,6 @@ void OpenSummaryTable(CXLFormatText& text, LONG nCol, LONG nRows)
   text.AddFormatText("$n");
 }
 
-namespace
-{
 void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel, const CString& strRemark,
               BOOL bFirst)
 {
@@ -68,8 +68,6 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
                        "me1$c$a%s%s$m+02$me4$m+05$n",
                        r.strName, r.strUnit, r.dActing, r.dAllowable, r.dFactor, strColour, strVerdict);
 }
-} // namespace
-
 void WriteSummaryBlock(CXLFormatText& text, LONG nCol, const CString& strLabel, const CString& strRemark,
                        const std::vector<CSummaryRow>& arrRow)
 {
@@ -86,4 +84,17 @@ void WriteSummaryBlock(CXLFormatText& text, LONG nCol, const CString& strLabel, 
   text.GoPosition(-1, nCol);
   for (LONG i = 0; i < nRows; ++i)
     WriteRow(text, arrRow[i], strLabel, strRemark, i == 0);
+}
+} // namespace
+
+void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock)
+{
+  LONG nRows = 0;
+  for (const CSummaryBlock& block : arrBlock)
+    nRows += static_cast<LONG>(block.arrRow.size());
+  if (nRows == 0)
+    return;
+  OpenSummaryTable(text, nCol, nRows);
+  for (const CSummaryBlock& block : arrBlock)
+    WriteSummaryBlock(text, nCol, block.strLabel, MarkupLiteral(block.strRemark), block.arrRow);
 }

@@ -22,10 +22,16 @@ struct CSummaryRow
   BOOL bRangeForm = TRUE;      // an acting value of 0 shows "∽" and "범위초과"
 };
 
+// One member block: its label, its remark and its rows.
+struct CSummaryBlock
+{
+  CString strLabel;
+  CString strRemark; // shown as it stands (no mark-up)
+  std::vector<CSummaryRow> arrRow;
+};
+
 // |allowable / acting|, 0 for an acting value of 0.
 double SummaryFactor(double dActing, double dAllowable);
-// The table of nRows body rows from column nCol, with its header row.
-void OpenSummaryTable(CXLFormatText& text, LONG nCol, LONG nRows);
-// One member block: the label and remark merged over its rows, then the rows.
-void WriteSummaryBlock(CXLFormatText& text, LONG nCol, const CString& strLabel, const CString& strRemark,
-                       const std::vector<CSummaryRow>& arrRow);
+// The table from column nCol: the header, then each block with its label and remark merged over
+// its rows. Nothing without rows.
+void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock);

@@ -4,9 +4,9 @@
 
 #include "Allow/AllowStress.h"
 #include "Text/CalcHeading.h"
+#include "Text/CheckStateLine.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
-#include "Text/NoResultLine.h"
 #include "Text/SteelCorrection.h"
 
 #include "Markup/XLFormatText.h"
@@ -20,28 +20,12 @@ namespace
 // Rows the section figure takes beside the design data.
 constexpr LONG kFigureRows = 7;
 
-// A pile without results writes the no-result line, a pile not checked its reason; both FALSE.
-BOOL WriteState(CXLFormatText& text, const CKsarCalcMidPile& pile, LONG d)
-{
-  text.GoPosition(-1, d + 1);
-  if (!pile.m_bResult)
-  {
-    WriteNoResultLine(text);
-    return FALSE;
-  }
-  if (!pile.IsChecked())
-  {
-    text.AddFormatText("$h$#03%s$n", MarkupLiteral(pile.m_strReason));
-    return FALSE;
-  }
-  return TRUE;
-}
 } // namespace
 
 void CKsarCalcMidPile::WriteCalcJewonMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   CXLFormatText& text = *pText;
-  if (!WriteState(text, *this, d))
+  if (!WriteCheckState(text, m_bResult, m_strReason, d))
     return;
   const CCalcUnitTexts unit(*m_pRoot);
   text.AddFormatText("$h%d.%d.%d 사용강재 :$m+05%s$n", static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
@@ -91,7 +75,7 @@ void CKsarCalcMidPile::WriteCalcLoadMid(CXLFormatText* pText, LONG a, LONG b, LO
 void CKsarCalcMidPile::WriteCalcStressMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   CXLFormatText& text = *pText;
-  if (!WriteState(text, *this, d))
+  if (!WriteCheckState(text, m_bResult, m_strReason, d))
     return;
   const CCalcUnitTexts unit(*m_pRoot);
   const BOOL bSI = m_pRoot->IsSI();

@@ -3,9 +3,9 @@
 #include "Wall/KsarCalcSidePile.h"
 
 #include "Text/CalcHeading.h"
+#include "Text/CheckStateLine.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
-#include "Text/NoResultLine.h"
 #include "Text/SteelCorrection.h"
 
 #include "Markup/XLFormatText.h"
@@ -18,22 +18,6 @@ namespace
 constexpr LONG kLimitUser = 0;
 constexpr LONG kLimitDepthRatio = 1;
 
-// A pile without results writes the no-result line, a pile not checked its reason; both FALSE.
-BOOL WriteState(CXLFormatText& text, const CKsarCalcSidePile& pile, LONG d)
-{
-  text.GoPosition(-1, d + 1);
-  if (!pile.m_bResult)
-  {
-    WriteNoResultLine(text);
-    return FALSE;
-  }
-  if (!pile.IsChecked())
-  {
-    text.AddFormatText("$h$#03%s$n", MarkupLiteral(pile.m_strReason));
-    return FALSE;
-  }
-  return TRUE;
-}
 
 // "%.3f × %.3f" of one term.
 CString Product(double a, double b)
@@ -47,7 +31,7 @@ CString Product(double a, double b)
 void CKsarCalcSidePile::WriteCalcJewonSidePile(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   CXLFormatText& text = *pText;
-  if (!WriteState(text, *this, d))
+  if (!WriteCheckState(text, m_bResult, m_strReason, d))
     return;
   CCalcHeading h = CCalcHeading::Chapter(a, b, c, d);
   const CCalcUnitTexts unit(*m_pRoot);
@@ -250,7 +234,7 @@ void CKsarCalcSidePile::WriteCalcAllowStressSidePile(CXLFormatText* pText, LONG 
 void CKsarCalcSidePile::WriteCalcCheckStressSidePile(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   CXLFormatText& text = *pText;
-  if (!WriteState(text, *this, d))
+  if (!WriteCheckState(text, m_bResult, m_strReason, d))
     return;
   CCalcHeading h = CCalcHeading::Chapter(a, b, c, d);
   const CCalcUnitTexts unit(*m_pRoot);
@@ -309,7 +293,7 @@ void CKsarCalcSidePile::WriteCalcCheckStressSidePile(CXLFormatText* pText, LONG 
 void CKsarCalcSidePile::WriteCalcCheckDisSidePile(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   CXLFormatText& text = *pText;
-  if (!WriteState(text, *this, d))
+  if (!WriteCheckState(text, m_bResult, m_strReason, d))
     return;
   CCalcHeading h = CCalcHeading::Chapter(a, b, c, d);
   h.GoHeading(text);
