@@ -28,10 +28,10 @@
 
 namespace
 {
-constexpr double kSlipCm = 0.3;          // anchorage slip ΔL, cm
-constexpr double kMinSlipLength = 4000;  // mm
-constexpr double kMinUsedFree = 4.0;     // m
-constexpr double kBoreDiaCm = 10.0;      // shown in the installation table
+constexpr double kSlipCm = 0.3;                           // anchorage slip ΔL, cm
+constexpr double kMinSlipLength = 4000;                   // mm
+constexpr double kMinUsedFree = 4.0;                      // m
+constexpr double kBoreDiaCm = 10.0;                       // shown in the installation table
 constexpr double kBorePerimeter = 0.1 * std::numbers::pi; // π D with D = 0.1 m
 constexpr double kDegToRad = 0.017453292519943295;
 
@@ -110,11 +110,18 @@ BOOL CKsarCalcAnchor::IsAnchorOk(const CString& strAnchorKey) const
 
 void CKsarCalcAnchor::ResetResults()
 {
-  for (CDoubleArray* p :
-       {&m_arrAllowTension, &m_arrDepth, &m_arrCtc, &m_arrAngle, &m_arrAxialForce, &m_arrWireSu, &m_arrBoreDia,
-        &m_arrMinAxialForce, &m_arrFps, &m_arrPp, &m_arrPpr, &m_arrElongation, &m_arrJackForce, &m_arrWireSuReq,
-        &m_arrBondLength, &m_arrFreeLenAnalysis, &m_arrFreeLenUsed, &m_arrTensionFpu, &m_arrTensionFpy,
-        &m_arrFailDepth, &m_arrBondDepth, &m_arrFreeLenDesign, &m_arrFailDist, &m_arrSafeDist})
+  for (CDoubleArray* p : {&m_arrAllowTension, &m_arrDepth,
+                          &m_arrCtc,          &m_arrAngle,
+                          &m_arrAxialForce,   &m_arrWireSu,
+                          &m_arrBoreDia,      &m_arrMinAxialForce,
+                          &m_arrFps,          &m_arrPp,
+                          &m_arrPpr,          &m_arrElongation,
+                          &m_arrJackForce,    &m_arrWireSuReq,
+                          &m_arrBondLength,   &m_arrFreeLenAnalysis,
+                          &m_arrFreeLenUsed,  &m_arrTensionFpu,
+                          &m_arrTensionFpy,   &m_arrFailDepth,
+                          &m_arrBondDepth,    &m_arrFreeLenDesign,
+                          &m_arrFailDist,     &m_arrSafeDist})
     p->RemoveAll();
   m_arrReason.RemoveAll();
   m_arrBondReason.RemoveAll();
@@ -278,11 +285,18 @@ void CKsarCalcAnchor::AddLevel(const CAnchorLevel& in)
   m_arrBondReason.Add(strBond);
   if (!strReason.IsEmpty())
   {
-    for (CDoubleArray* p :
-         {&m_arrAllowTension, &m_arrDepth, &m_arrCtc, &m_arrAngle, &m_arrAxialForce, &m_arrWireSu, &m_arrBoreDia,
-          &m_arrMinAxialForce, &m_arrFps, &m_arrPp, &m_arrPpr, &m_arrElongation, &m_arrJackForce, &m_arrWireSuReq,
-          &m_arrBondLength, &m_arrFreeLenAnalysis, &m_arrFreeLenUsed, &m_arrTensionFpu, &m_arrTensionFpy,
-          &m_arrFailDepth, &m_arrBondDepth, &m_arrFreeLenDesign, &m_arrFailDist, &m_arrSafeDist})
+    for (CDoubleArray* p : {&m_arrAllowTension, &m_arrDepth,
+                            &m_arrCtc,          &m_arrAngle,
+                            &m_arrAxialForce,   &m_arrWireSu,
+                            &m_arrBoreDia,      &m_arrMinAxialForce,
+                            &m_arrFps,          &m_arrPp,
+                            &m_arrPpr,          &m_arrElongation,
+                            &m_arrJackForce,    &m_arrWireSuReq,
+                            &m_arrBondLength,   &m_arrFreeLenAnalysis,
+                            &m_arrFreeLenUsed,  &m_arrTensionFpu,
+                            &m_arrTensionFpy,   &m_arrFailDepth,
+                            &m_arrBondDepth,    &m_arrFreeLenDesign,
+                            &m_arrFailDist,     &m_arrSafeDist})
       p->Add(0);
     return;
   }
@@ -329,7 +343,8 @@ const CAnchorLevel* CKsarCalcAnchor::Level(LONG i) const
 
 const CAnchorLayer* CKsarCalcAnchor::Layer(LONG j) const
 {
-  return j >= 0 && j < static_cast<LONG>(m_arrLayer.size()) ? &m_arrLayer[static_cast<std::size_t>(j)] : nullptr;
+  return j >= 0 && j < static_cast<LONG>(m_arrLayer.size()) ? &m_arrLayer[static_cast<std::size_t>(j)]
+                                                            : nullptr;
 }
 
 LONG CKsarCalcAnchor::LayerAt(LONG i, double dDepth) const

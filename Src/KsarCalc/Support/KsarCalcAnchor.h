@@ -24,24 +24,24 @@ inline constexpr double kAnchorExtraLength = 1000.0;
 // What one level of the check reads from the section, the catalogue and the analysis.
 struct CAnchorLevel
 {
-  LONG nIdxDB = 0;         // catalogue type
-  double dForce = 0;       // design axial force P (project force unit)
-  double dDepth = 0;       // below the wall top, m
-  double dSpacing = 0;     // horizontal, m
-  double dAngle = 0;       // inclination θ, degrees
-  LONG nWireSu = 0;        // strands n
-  double dArea = 0;        // one strand: cm², m² in SI
-  double dAreaCm2 = 0;     // one strand, cm² in both unit systems
-  double dPerimeter = 0;   // tendon perimeter U, cm
-  double dFpy = 0;         // kgf/cm² as stored
-  double dFpu = 0;         // kgf/cm² as stored
-  double dLenFree = 0;     // Lf, mm
-  double dLenBond = 0;     // Lb, mm
-  double dFreeDesign = 0;  // Ld of the stand, m
-  double dFailDist = 0;    // failure-plane distance, mm
-  double dSafeDist = 0;    // safety distance, mm
-  CString strWire;         // strand designation
-  CString strWire2;        // its second designation text
+  LONG nIdxDB = 0;        // catalogue type
+  double dForce = 0;      // design axial force P (project force unit)
+  double dDepth = 0;      // below the wall top, m
+  double dSpacing = 0;    // horizontal, m
+  double dAngle = 0;      // inclination θ, degrees
+  LONG nWireSu = 0;       // strands n
+  double dArea = 0;       // one strand: cm², m² in SI
+  double dAreaCm2 = 0;    // one strand, cm² in both unit systems
+  double dPerimeter = 0;  // tendon perimeter U, cm
+  double dFpy = 0;        // kgf/cm² as stored
+  double dFpu = 0;        // kgf/cm² as stored
+  double dLenFree = 0;    // Lf, mm
+  double dLenBond = 0;    // Lb, mm
+  double dFreeDesign = 0; // Ld of the stand, m
+  double dFailDist = 0;   // failure-plane distance, mm
+  double dSafeDist = 0;   // safety distance, mm
+  CString strWire;        // strand designation
+  CString strWire2;       // its second designation text
   // The layers at the failure-plane depth and at the bond depth (GetBondDepth); -1: none.
   LONG nFailLayer = -1;
   LONG nBondLayer = -1;
@@ -86,11 +86,11 @@ public:
   double GetAnchorWireArea(LONG nDBIndex, int bUnit) const;
 
   // ---- per level i of the last run (0 for a level not checked or out of range) -----------------
-  double GetAnchorfps(LONG i) const;       // Δfps, stress unit
-  double GetAnchorPp(LONG i) const;        // ΔPp, force unit
-  double GetAnchorPpr(LONG i) const;       // ΔPpr, force unit
-  double GetAnchorJackForce(LONG i) const; // Jf = |P| + ΔPp + ΔPpr, force unit
-  double GetAnchorElogation(LONG i) const; // ε, cm (m in SI)
+  double GetAnchorfps(LONG i) const;        // Δfps, stress unit
+  double GetAnchorPp(LONG i) const;         // ΔPp, force unit
+  double GetAnchorPpr(LONG i) const;        // ΔPpr, force unit
+  double GetAnchorJackForce(LONG i) const;  // Jf = |P| + ΔPp + ΔPpr, force unit
+  double GetAnchorElogation(LONG i) const;  // ε, cm (m in SI)
   double GetAnchorWireSuCalc(LONG i) const; // N = Jf / per-strand allowable
   // Friction, bond and governing (the larger; L2 on equal) resistance lengths at a depth (m), mm.
   double GetAnchorFrictionLength(LONG i, double dDepth) const;

@@ -262,13 +262,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG b
                      GetSlipLength(0) * (bSI ? 1.0 : 0.1), m_arrFps[0], unit.m_strStress);
   text.AddFormatText("$hΔPp  = Δfps × A × N $m+06 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f7%.7f$m+03$c×$m+01%d$m+01$c=$m+01$me2$f3%.3f$m+03%s$n",
                      m_arrFps[0] * k, first.dArea, I(first.nWireSu), m_arrPp[0], unit.m_strForce);
-  text.AddFormatText("$h$me1여기서,$m+02$me1$cΔfps$m+02 $c: $m+01$me7P.C강선의 인장응력 감소량 (%s)$m+08$n",
-                     unit.m_strStress);
-  text.AddFormatText("$h$m+02$me1$cΔPp$m+02$c:$m+01$me8정착장치 활동에 의한 Prestress의 감소량$m+09$me1(%s)$m+02$n",
-                     unit.m_strForce);
-  text.AddFormatText("$h$m+02$me1$cΔL$m+02$c:$m+01$me7정착장치에서 P.C강선의 활동량$m+08 $me2(=0.3cm)$m+03$n");
-  text.AddFormatText("$h$m+02$me1$cEp$m+02$c:$m+01$me4 P.C강선의 탄성계수$m+05$n");
-  text.AddFormatText("$h$m+02$me1$cA$m+02$c:$m+01사용 P.C강선의 1ea당 단면적$n");
+  WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.3cm)");
   text.AddFormatText("$h$m+02$me1$cN$m+02$c:$m+01사용 P.C강선의 강선수$n");
   text.AddFormatText("$h$m+02$me1$cL$m+02$c:$m+01자유장 ＋ 0.5(m)$n$n");
 
@@ -304,19 +298,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG 
   text.GoPosition(-1, w + 1);
   text.AddFormatText("$h%d.%d.%d RELAXATION에 의한 Prestress의 감소$n", I(a), I(b), I(c));
   text.GoPosition(-1, w + 2);
-  text.AddFormatText("$hΔPpr = K × fpt × A × N $n");
-  text.AddFormatText("$h$me1여기서,$m+02$me1$cΔPpr$m+02 $c: $m+01RELAXATION에 의한 Prestress의 감소량(%s)$n",
-                     unit.m_strForce);
-  text.AddFormatText("$h$m+02$me1$cK$m+02$c:$m+01$me7P.C강선의 겉보기 RELAXATION $m+08$me2(%s)$m+03$n", "=5.0%");
-  CString strFpt;
-  strFpt.Format("손실이 일어난 후의 사용하중 상태에서의 응력(%s)", unit.m_strStress);
-  text.AddFormatText("$h$m+02$me1$cfpt$m+02$c:$m+01 %s$n", strFpt);
-  if (u == 0)
-    text.AddFormatText("$h$m+04(0.65fpu와 0.80fpy중 작은값 적용)$n");
-  else if (u == 1)
-    text.AddFormatText("$h$m+04(0.60fpu와 0.75fpy중 작은값 적용)$n");
-  else
-    text.AddFormatText("$h$m+04(0.75fpu와 0.90fpy중 작은값 적용)$n");
+  WriteRelaxationLegend(text, unit.m_strStress, unit.m_strForce, u);
   double c1 = 0, c2 = 0;
   GetStrandFactors(u, c1, c2);
   for (LONG i = 0; i < GetLevelSize(); ++i)
@@ -336,16 +318,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LONG 
                          I(i + 1), fpt * k, level.dArea, static_cast<double>(level.nWireSu), m_arrPpr[i],
                          unit.m_strForce);
     text.GoPosition(-1, w + 3);
-    CString strU, strY, strMin;
-    strU.Format("%.2ffpu", c1);
-    strY.Format("%.2ffpy", c2);
-    strMin.Format("MIN(%.1f,%.1f)", c1 * fpu, c2 * fpy);
-    text.AddFormatText("$h$me2$c%s$m+03$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me2$f0%.0f$m+03$c=$m+01$me2$f1%.1f$m+03%s$n", strU,
-                       c1, fpu, c1 * fpu, unit.m_strStress);
-    text.AddFormatText("$h$me2$c%s$m+03$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me2$f0%.0f$m+03$c=$m+01$me2$f1%.1f$m+03%s$n", strY,
-                       c2, fpy, c2 * fpy, unit.m_strStress);
-    text.AddFormatText("$h∴$m+01fpt$m+01$c=$m+01$me5%s$m+06$c=$m+01$me2$f1%.1f$m+03%s$n$n", strMin, fpt,
-                       unit.m_strStress);
+    WriteFptLines(text, c1, c2, fpu, fpy, unit.m_strStress);
   }
   text.GoPosition(-1, w + 2);
   WriteReasons(text, m_arrReason);
@@ -364,11 +337,6 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Elongation(CXLFormatText* pText, LON
   text.GoPosition(-1, w + 2);
   text.AddFormatText("$h(1) Jacking Force(Jf) = Tmax ＋ ΔPp ＋ ΔPpr$n");
   text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A × N)$n$n");
-  CString strElong;
-  if (bSI)
-    strElong.Format("%s\nεm", "늘음량");
-  else
-    strElong.Format("%s\nε㎝", "늘음량");
   text.GoPosition(-1, w + 1);
   WriteLevelTableHeader(text, n + 1, 22,
                         {{"앵커\nNO.", 2},
@@ -377,7 +345,7 @@ void CKsarCalcAnchor::WriteCalcJackingForce_Elongation(CXLFormatText* pText, LON
                          {TitleWithUnit("ΔPpr", unit.m_strForce), 3},
                          {TitleWithUnit("Jacking\nForce", unit.m_strForce), 3},
                          {"자유장\n(m)", 3},
-                         {strElong, 3},
+                         {ElongationTitle(bSI), 3},
                          {"비고", 3}});
   for (LONG i = 0; i < n; ++i)
     text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",

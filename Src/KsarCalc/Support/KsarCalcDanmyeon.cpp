@@ -38,6 +38,27 @@ LONG StandType(EDanmyunStandType type)
   return static_cast<LONG>(type);
 }
 
+// One raker or raker-block check per type, filled for its governing raker and run; a type without
+// a governing stand keeps an unfilled check.
+template <class TCheck>
+void RunRakerChecks(CObArray& arrCheck, const CKsarCalcDanmyeon& owner, const CString& strWallKey,
+                    const std::vector<CKsarCalcDanmyeon::CGoverning>& arrGoverning)
+{
+  for (const CKsarCalcDanmyeon::CGoverning& g : arrGoverning)
+  {
+    auto* pCheck = new TCheck;
+    arrCheck.Add(pCheck);
+    if (!g.pStand)
+      continue;
+    pCheck->m_pCalcStd = owner.m_pCalcStd;
+    pCheck->m_strSoilInfoKey = strWallKey;
+    pCheck->m_strStepKey = g.pStand->GetStepKey();
+    pCheck->m_strRakerKey = g.pStand->GetKey();
+    pCheck->m_nStand = g.nStand;
+    pCheck->CalculateAll();
+  }
+}
+
 // The catalogue type of the stand's member of each kind; -1 without the member.
 LONG StrutTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
 {
@@ -53,7 +74,8 @@ LONG RakerTypeOf(const CKsarSppStep& step, const CKsarDanmyunStand& stand)
 } // namespace
 
 CKsarCalcDanmyeon::CKsarCalcDanmyeon()
-    : m_pCalcAnchor(std::make_unique<CKsarCalcAnchor>()), m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
+    : m_pCalcAnchor(std::make_unique<CKsarCalcAnchor>()),
+      m_pCalcRockBolt(std::make_unique<CKsarCalcRockBolt>()),
       m_pCalcTieCable(std::make_unique<CKsarCalcTieCable>())
 {
 }
@@ -78,7 +100,8 @@ CKsarCalcRaker* CKsarCalcDanmyeon::GetRakerCalc(LONG i) const
 
 CKsarCalcRakerBlock* CKsarCalcDanmyeon::GetRakerBlockCalc(LONG i) const
 {
-  return i >= 0 && i < GetRakerBlockCalcSize() ? static_cast<CKsarCalcRakerBlock*>(m_arrCalcRakerBlock[i]) : nullptr;
+  return i >= 0 && i < GetRakerBlockCalcSize() ? static_cast<CKsarCalcRakerBlock*>(m_arrCalcRakerBlock[i])
+                                               : nullptr;
 }
 
 void CKsarCalcDanmyeon::ResetResults()
@@ -189,7 +212,8 @@ void CKsarCalcDanmyeon::SetStrutCalc()
     AddWaleLoad(FindPairWale(*side.pSite, *pStep, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()));
   }
 
-  for (const CGoverning& g : FindGoverning(side, nType, arrType, StrutTypeOf, &CKsarCalcStd::GetStrutAxialForce))
+  for (const CGoverning& g :
+       FindGoverning(side, nType, arrType, StrutTypeOf, &CKsarCalcStd::GetStrutAxialForce))
   {
     auto* pCheck = new CKsarCalcStrut;
     m_arrCalcStrut.Add(pCheck);
@@ -287,19 +311,9 @@ void CKsarCalcDanmyeon::SetRakerCalc()
       arrType.push_back(pRaker->GetIdxDB());
     AddWaleLoad(pStep->GetWale(pRaker->GetKeyDataWale()));
   }
-  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
-  {
-    auto* pCheck = new CKsarCalcRaker;
-    m_arrCalcRaker.Add(pCheck);
-    if (!g.pStand)
-      continue;
-    pCheck->m_pCalcStd = m_pCalcStd;
-    pCheck->m_strSoilInfoKey = side.strWallKey;
-    pCheck->m_strStepKey = g.pStand->GetStepKey();
-    pCheck->m_strRakerKey = g.pStand->GetKey();
-    pCheck->m_nStand = g.nStand;
-    pCheck->CalculateAll();
-  }
+  RunRakerChecks<CKsarCalcRaker>(
+      m_arrCalcRaker, *this, side.strWallKey,
+      FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce));
 }
 
 void CKsarCalcDanmyeon::SetRakerBlockCalc()
@@ -318,19 +332,9 @@ void CKsarCalcDanmyeon::SetRakerBlockCalc()
     if (nIdxDB >= 0 && std::find(arrType.begin(), arrType.end(), nIdxDB) == arrType.end())
       arrType.push_back(nIdxDB);
   }
-  for (const CGoverning& g : FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce))
-  {
-    auto* pCheck = new CKsarCalcRakerBlock;
-    m_arrCalcRakerBlock.Add(pCheck);
-    if (!g.pStand)
-      continue;
-    pCheck->m_pCalcStd = m_pCalcStd;
-    pCheck->m_strSoilInfoKey = side.strWallKey;
-    pCheck->m_strStepKey = g.pStand->GetStepKey();
-    pCheck->m_strRakerKey = g.pStand->GetKey();
-    pCheck->m_nStand = g.nStand;
-    pCheck->CalculateAll();
-  }
+  RunRakerChecks<CKsarCalcRakerBlock>(
+      m_arrCalcRakerBlock, *this, side.strWallKey,
+      FindGoverning(side, nType, arrType, RakerTypeOf, &CKsarCalcStd::GetRakerAxialForce));
 }
 
 void CKsarCalcDanmyeon::SetTieCableCalc()

@@ -58,6 +58,14 @@ public:
   CKsarCalcSoilNail* GetSoilNailCalc(LONG i) const;
   LONG GetSoilNailCalcSize() const { return static_cast<LONG>(m_arrCalcSoilNail.GetSize()); }
 
+  // The governing stand of one catalogue type of a kind (null when none is found).
+  struct CGoverning
+  {
+    LONG nIdxDB = 0;
+    const CKsarDanmyunStand* pStand = nullptr;
+    LONG nStand = -1;
+  };
+
   CKsarCalcStd* m_pCalcStd = nullptr; // owner; not owned
   LONG m_nSection = 0;
   LONG m_nSideFlag = 0; // the complement of the owner's side flag
@@ -91,12 +99,6 @@ private:
   // The governing stand of each catalogue type of a kind: the analysed wall's stand of the kind
   // whose member has the type and the largest absolute force (the first on equal forces); null
   // when none is found. pfnType gives a stand's member type, -1 without the member.
-  struct CGoverning
-  {
-    LONG nIdxDB = 0;
-    const CKsarDanmyunStand* pStand = nullptr;
-    LONG nStand = -1;
-  };
   std::vector<CGoverning> FindGoverning(const CSide& side, LONG nStandType, const std::vector<LONG>& arrType,
                                         LONG (*pfnType)(const CKsarSppStep&, const CKsarDanmyunStand&),
                                         double (CKsarCalcStd::*pfnForce)(LONG) const) const;

@@ -99,7 +99,8 @@ void CKsarCalcRaker::CalculateAll()
     return;
   }
   const double x = pWall->GetWidthSidePile(1) * (m_pCalcStd->m_nSide == 0 ? -1 : 1);
-  const CDPoint pt(x, pStep->GetElevation());
+  // The wale point in the section plane, mm: the side pile's half width, the level's elevation.
+  const CDPoint pt(x, pStep->GetElevation() * kMmPerM);
   CRakerInputs in;
   in.dLengthHor = pRaker->GetRakerHorOrVerLength(m_pCalcStd->m_nSection, m_strStepKey, pt, 0) * kMPerMm;
   in.dLengthVer = pRaker->GetRakerHorOrVerLength(m_pCalcStd->m_nSection, m_strStepKey, pt, 1) * kMPerMm;
@@ -147,9 +148,11 @@ void CKsarCalcRaker::Calculate(const CKsarDataStd& root, const CKsarDBRaker& rec
   const LONG nStandard = root.m_nDesignStandard;
   const LONG bNew = IsNewSteel(root);
   m_dLambdaY = L * 100 / beam.m_dRy;
-  m_dFca = c * CAllowStress(nStandard, bNew, m_dLambdaY, CAllowStress::kAxialCompression, bSI, 0).m_dAllowStress;
+  m_dFca =
+      c * CAllowStress(nStandard, bNew, m_dLambdaY, CAllowStress::kAxialCompression, bSI, 0).m_dAllowStress;
   m_dLambdaB = L * 100 / (beam.m_dB * 0.1);
-  m_dFba = c * CAllowStress(nStandard, bNew, m_dLambdaB, CAllowStress::kBendingCompression, bSI, 0).m_dAllowStress;
+  m_dFba =
+      c * CAllowStress(nStandard, bNew, m_dLambdaB, CAllowStress::kBendingCompression, bSI, 0).m_dAllowStress;
   m_dLambdaX = L * 100 / beam.m_dRx;
   m_dFea = c * (bSI ? kEulerSi : kEulerCgs) / (m_dLambdaX * m_dLambdaX);
   if (m_dFca <= 0 || m_dFba <= 0)

@@ -17,6 +17,7 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Units/LengthUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
@@ -134,7 +135,8 @@ void CKsarCalcRakerBlock::CalculateAll()
       continue;
     const double el = pWall->GetSupportingStepEL(pStand->GetStepKey());
     in.arrForce.Add(m_pCalcStd->GetRakerAxialForce(s));
-    in.arrAngle.Add(pOther->GetRakerAngAndLen(m_pCalcStd->m_nSection, pStand->GetStepKey(), CDPoint(x, el), 0));
+    in.arrAngle.Add(
+        pOther->GetRakerAngAndLen(m_pCalcStd->m_nSection, pStand->GetStepKey(), CDPoint(x, el * kMmPerM), 0));
     in.arrCtc.Add(GetStandSpacing(*pSite, *pStand));
     LONG nLevel = 0;
     while (nLevel < pSite->GetSizeDataSppStep() && pSite->GetDataSppStep(nLevel) != pLevel)
@@ -143,7 +145,9 @@ void CKsarCalcRakerBlock::CalculateAll()
   }
   // The layer at the block: the raker's base width along its inclination below the level.
   const double el = pWall->GetSupportingStepEL(m_strStepKey);
-  const double dAngle = pRaker->GetRakerAngAndLen(m_pCalcStd->m_nSection, m_strStepKey, CDPoint(x, el), 0);
+  // The wale point in the section plane is in mm.
+  const double dAngle =
+      pRaker->GetRakerAngAndLen(m_pCalcStd->m_nSection, m_strStepKey, CDPoint(x, el * kMmPerM), 0);
   const double t = pRaker->GetRakerBaseWidth() * std::tan(dAngle * kDegToRad);
   const LONG nLayer = m_pCalcStd->GetSoilNumber(m_strStepKey, t);
   in.bLayer = nLayer >= 0 && nLayer < pInput->m_arrPhi.GetSize() ? TRUE : FALSE;

@@ -21,10 +21,10 @@ inline constexpr double kRakerBlockConcreteWeight = 2350.0;
 // What the check reads from the section, the catalogue and the analysis.
 struct CRakerBlockInputs
 {
-  LONG nBlockType = 0;     // 1: a block with a chamfered corner
-  double dWidth = 0;       // B, m
-  double dHeight = 0;      // H, m
-  double dLength = 0;      // L, m
+  LONG nBlockType = 0;       // 1: a block with a chamfered corner
+  double dWidth = 0;         // B, m
+  double dHeight = 0;        // H, m
+  double dLength = 0;        // L, m
   double dChamferWidth = 0;  // b1, m
   double dChamferHeight = 0; // h1, m
   double dPileLength = 0;    // embedded H-pile Lf, m

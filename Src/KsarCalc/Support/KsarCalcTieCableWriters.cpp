@@ -168,13 +168,7 @@ void CKsarCalcTieCable::WriteCalcJackingForce(CXLFormatText* pText, LONG a, LONG
                        unit.m_strStress);
     text.AddFormatText("$hΔPp  = Δfps × A $m+05 $c=$m+01$me1$f0%.0f$m+02$c×$m+01$me2$f7%.7f$m+03$c=$m+01$me2$f3%.3f$m+03%s$n",
                        m_arrFps[m] * g, m_arrArea[m], m_arrPp[m], unit.m_strForce);
-    text.AddFormatText("$h$me1여기서,$m+02$me1$cΔfps$m+02 $c: $m+01$me7P.C강선의 인장응력 감소량 (%s)$m+08$n",
-                       unit.m_strStress);
-    text.AddFormatText("$h$m+02$me1$cΔPp$m+02$c:$m+01$me8정착장치 활동에 의한 Prestress의 감소량$m+09$me1(%s)$m+02$n",
-                       unit.m_strForce);
-    text.AddFormatText("$h$m+02$me1$cΔL$m+02$c:$m+01$me7정착장치에서 P.C강선의 활동량$m+08 $me2(=0.5cm)$m+03$n");
-    text.AddFormatText("$h$m+02$me1$cEp$m+02$c:$m+01$me4 P.C강선의 탄성계수$m+05$n");
-    text.AddFormatText("$h$m+02$me1$cA$m+02$c:$m+01사용 P.C강선의 1ea당 단면적$n");
+    WriteSlipLossLegend(text, unit.m_strStress, unit.m_strForce, "(=0.5cm)");
   }
   text.GoPosition(-1, d + 1);
   WriteLevelTableHeader(text, n + 1, 23,
@@ -210,19 +204,7 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LON
   const double g = bSI ? 1000.0 : 0.001;
   const LONG u = m_pRoot->m_nStrandStressCase;
   text.GoPosition(-1, d + 2);
-  text.AddFormatText("$hΔPpr = K × fpt × A × N $n");
-  text.AddFormatText("$h$me1여기서,$m+02$me1$cΔPpr$m+02 $c: $m+01RELAXATION에 의한 Prestress의 감소량(%s)$n",
-                     unit.m_strForce);
-  text.AddFormatText("$h$m+02$me1$cK$m+02$c:$m+01$me7P.C강선의 겉보기 RELAXATION $m+08$me2(%s)$m+03$n", "=5.0%");
-  CString strFpt;
-  strFpt.Format("손실이 일어난 후의 사용하중 상태에서의 응력(%s)", unit.m_strStress);
-  text.AddFormatText("$h$m+02$me1$cfpt$m+02$c:$m+01 %s$n", strFpt);
-  if (u == 0)
-    text.AddFormatText("$h$m+04(0.65fpu와 0.80fpy중 작은값 적용)$n");
-  else if (u == 1)
-    text.AddFormatText("$h$m+04(0.60fpu와 0.75fpy중 작은값 적용)$n");
-  else
-    text.AddFormatText("$h$m+04(0.75fpu와 0.90fpy중 작은값 적용)$n");
+  WriteRelaxationLegend(text, unit.m_strStress, unit.m_strForce, u);
   double dU = 0, dY = 0;
   GetStrandFactors(u, dU, dY);
   const double fpu = m_pRoot->GetValueUnitKg_Cm2(kFpu), fpy = m_pRoot->GetValueUnitKg_Cm2(kFpy);
@@ -239,16 +221,7 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Prestree(CXLFormatText* pText, LON
       text.AddFormatText("$h$me1$cΔPpr%d$m+02$c=$m+01$me1$c0.050$m+02$c×$m+01$me2$f0%.0f$m+03$c×$m+01$me1$f4%.4f$m+02$c=$m+01$a$me1$f3%.3f$m+02%s$n",
                          static_cast<int>(i + 1), fpt * g, m_arrArea[i], m_arrPpr[i], unit.m_strForce);
     text.GoPosition(-1, d + 3);
-    CString strU, strY, strMin;
-    strU.Format("%.2ffpu", dU);
-    strY.Format("%.2ffpy", dY);
-    strMin.Format("MIN(%.1f,%.1f)", dU * fpu, dY * fpy);
-    text.AddFormatText("$h$me2$c%s$m+03$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me2$f0%.0f$m+03$c=$m+01$me2$f1%.1f$m+03%s$n", strU,
-                       dU, fpu, dU * fpu, unit.m_strStress);
-    text.AddFormatText("$h$me2$c%s$m+03$c=$m+01$me1$f2%.2f$m+02$c×$m+01$me2$f0%.0f$m+03$c=$m+01$me2$f1%.1f$m+03%s$n", strY,
-                       dY, fpy, dY * fpy, unit.m_strStress);
-    text.AddFormatText("$h∴$m+01fpt$m+01$c=$m+01$me5%s$m+06$c=$m+01$me2$f1%.1f$m+03%s$n$n", strMin, fpt,
-                       unit.m_strStress);
+    WriteFptLines(text, dU, dY, fpu, fpy, unit.m_strStress);
   }
   if (!m_strReason.IsEmpty())
   {
@@ -271,11 +244,6 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, L
   text.GoPosition(-1, d + 2);
   text.AddFormatText("$h(1) Jacking Force(Jf) = Tmax ＋ ΔPp ＋ ΔPpr$n");
   text.AddFormatText("$h(2) Elongation(ε) = Jacking Force × L / (Ep × A)$n$n");
-  CString strElong;
-  if (m_pRoot->IsSI())
-    strElong.Format("%s\nεm", "늘음량");
-  else
-    strElong.Format("%s\nε㎝", "늘음량");
   text.GoPosition(-1, d + 1);
   WriteLevelTableHeader(text, n + 1, 23,
                         {{"NO.", 2},
@@ -284,7 +252,7 @@ void CKsarCalcTieCable::WriteCalcJackingForce_Elongation(CXLFormatText* pText, L
                          {TitleWithUnit("ΔPpr", unit.m_strForce), 3},
                          {TitleWithUnit("Jacking\nForce", unit.m_strForce), 3},
                          {"총길이\n(m)", 3},
-                         {strElong, 3},
+                         {ElongationTitle(m_pRoot->IsSI()), 3},
                          {"비고", 3}});
   for (LONG i = 0; i < n; ++i)
     text.AddFormatText("$h$me1$c%d$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$m+03$n",

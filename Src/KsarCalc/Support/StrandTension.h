@@ -1,7 +1,9 @@
 // The prestressing-strand rules shared by the earth-anchor and tie-cable checks: the allowable-
-// tension factors of the anchor service condition and the strand's elastic modulus.
+// tension factors of the anchor service condition, the strand's elastic modulus, and the texts of
+// the losses their chapters share.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
 
 // Ep: 2,000,000 kgf/cm², 200,000 N/mm² in SI.
@@ -17,3 +19,15 @@ BOOL GetStrandFactors(LONG nCondition, double& dFpu, double& dFpy);
 
 // The reason line of a service condition outside 0-2.
 const char* GetStrandConditionReason();
+
+class CXLFormatText;
+
+// ---- the texts of the strand losses, shared by the anchor and the tie-cable chapters ------------
+// The legend of the slip loss: Δfps, ΔPp, ΔL (szSlip, "(=0.3cm)" or "(=0.5cm)"), Ep and A.
+void WriteSlipLossLegend(CXLFormatText& text, const CString& strStress, const CString& strForce, const char* szSlip);
+// The relaxation formula, its legend and the rule line of service condition u.
+void WriteRelaxationLegend(CXLFormatText& text, const CString& strStress, const CString& strForce, LONG nCondition);
+// The two products c1 fpu and c2 fpy and fpt, their smaller.
+void WriteFptLines(CXLFormatText& text, double c1, double c2, double fpu, double fpy, const CString& strStress);
+// The elongation title "늘음량\nεm" (SI) or "늘음량\nε㎝".
+CString ElongationTitle(BOOL bSI);

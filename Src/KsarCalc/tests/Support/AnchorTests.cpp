@@ -8,6 +8,7 @@
 
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Support/StrandTension.h"
 
 #include "ArchiveBytes.h"
 
@@ -86,10 +87,10 @@ void SetOptions(CKsarDataStd& root, bool bSI)
 // (forces × 10, stresses × 0.1, the elongation cm → m, lengths × 1).
 TEST(CalcAnchor, ClosedFormsInBothUnitSystems)
 {
-  const double Pa1 = 0.001 * 1.387 * 19000 * 0.65; // 17.12945 tonf per strand
-  const double Pa2 = 0.001 * 1.387 * 16000 * 0.80; // 17.7536
+  const double Pa1 = 0.001 * 1.387 * 19000 * 0.65;   // 17.12945 tonf per strand
+  const double Pa2 = 0.001 * 1.387 * 16000 * 0.80;   // 17.7536
   const double fps = 2000000.0 * 0.3 / (8000 * 0.1); // 750 kgf/cm²
-  const double Pp = 4 * 1.387 * fps * 0.001;          // 4.161
+  const double Pp = 4 * 1.387 * fps * 0.001;         // 4.161
   const double Ppr = 0.05 * 1.387 * 4 * std::min(0.001 * 0.65 * 19000, 0.001 * 0.80 * 16000); // 3.42589
   const double Jf = 40 + Pp + Ppr;
   const double eps = Jf * 1000 * (8000 * 0.1) / (4 * 1.387 * 2000000.0); // cm
@@ -141,16 +142,16 @@ TEST(CalcAnchor, LengthRules)
   struct Case
   {
     const char* name;
-    double dLf;     // mm
-    double dLd;     // m
-    double dSlip;   // mm
-    double dUsed;   // m
+    double dLf;   // mm
+    double dLd;   // m
+    double dSlip; // mm
+    double dUsed; // m
   };
   // clang-format off
   const Case cases[] = {
     {"short tendon takes the minimum", 3500,   2.3, 4000, 4.0},
     {"fraction of a mm rounds up",     4000.2, 3.0, 4001, 4.0},
-    {"long tendon",                    8000,   4.2, 8000, 6.0},
+    {"tendon of 8 m",                  8000,   4.2, 8000, 6.0},
   };
   // clang-format on
   for (const Case& k : cases)
@@ -264,7 +265,7 @@ TEST(CalcAnchor, UnknownServiceConditionAndZeroBondData)
   }
   CChapterSheet sheet;
   c.WriteCalcAllowTension(sheet.text.get(), 6, 1, 2, 0);
-  EXPECT_FALSE(sheet.Find("앵커 사용조건이 가설(0), 영구 상시(1), 영구 지진시(2)가 아니어서 허용인장력을 구할 수 없습니다.").empty());
+  EXPECT_FALSE(sheet.Find(GetStrandConditionReason()).empty());
   sheet.ExpectNoMarkup();
 
   s.Root().m_nStrandStressCase = 0;
@@ -433,7 +434,11 @@ TEST(CalcAnchor, DispatchedOnTheExampleSectionWritesNothing)
   EXPECT_EQ(c.m_arrTypeCount[1].x, 1.0);
   EXPECT_EQ(c.m_arrTypeCount[1].y, 1.0);
   const CKsarDanmyunStand& stand = *a.s.Fx().Danmyun().GetDanmyunStand(0);
-  EXPECT_EQ(a.s.Fx().Site().GetDataSppStepKey(stand.GetStepKey())->GetDataEarthAnchor(stand.GetKey())->GetLenExtra(),
+  EXPECT_EQ(a.s.Fx()
+                .Site()
+                .GetDataSppStepKey(stand.GetStepKey())
+                ->GetDataEarthAnchor(stand.GetKey())
+                ->GetLenExtra(),
             1500.0);
   // The output drawings' path: the anchor dispatch on its own gives one jacking force per level.
   a.s.Calc().m_pCalcDanmyeon->SetAnchorCalc();

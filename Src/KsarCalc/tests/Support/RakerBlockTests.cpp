@@ -64,7 +64,8 @@ TEST(CalcRakerBlock, ClosedFormsInBothUnitSystems)
     LONG nType;
     double c;
   };
-  const Case cases[] = {{"chamfered block, cohesionless", 1, 0.0}, {"plain block, crack below its base", 0, 2.0}};
+  const Case cases[] = {{"chamfered block, cohesionless", 1, 0.0},
+                        {"plain block, crack below its base", 0, 2.0}};
   for (const Case& k : cases)
     for (const bool bSI : {false, true})
     {

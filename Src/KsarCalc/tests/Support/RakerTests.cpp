@@ -1,12 +1,24 @@
 // The raker check: closed forms of a single and a double raker in both unit systems, the guards
-// that leave a raker "not checked", one verdict at equality, and the chapter's texts.
+// that leave a raker "not checked", one verdict at equality, the chapter's texts, and the
+// dispatch of one raker and one block check per raker type.
 #include "Support/SupportSection.h"
 
 #include "CalcTolerance.h"
 #include "ChapterCells.h"
 
 #include "Allow/AllowStress.h"
+#include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcRaker.h"
+#include "Support/KsarCalcRakerBlock.h"
+
+#include "ArchiveBytes.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
 
 #include "Records/Raker/KsarDBRaker.h"
 #include "Root/KsarDataStd.h"
@@ -59,8 +71,10 @@ TEST(CalcRaker, ClosedFormsSingleAndDoubleInBothUnitSystems)
       const double fb = M * 100000 / 1360;  // over one member's Zx, kgf/cm²
       const double fc = P * 1000 / (m * 119.8);
       const double lambdaY = L * 100 / 7.51, lambdaB = L * 100 / 30.0, lambdaX = L * 100 / 13.1;
-      const double fca = 0.9 * CAllowStress(0, 0, lambdaY, CAllowStress::kAxialCompression, 0, 0).m_dAllowStress;
-      const double fba = 0.9 * CAllowStress(0, 0, lambdaB, CAllowStress::kBendingCompression, 0, 0).m_dAllowStress;
+      const double fca =
+          0.9 * CAllowStress(0, 0, lambdaY, CAllowStress::kAxialCompression, 0, 0).m_dAllowStress;
+      const double fba =
+          0.9 * CAllowStress(0, 0, lambdaB, CAllowStress::kBendingCompression, 0, 0).m_dAllowStress;
       const double fea = 0.9 * 12000000 / (lambdaX * lambdaX);
       EXPECT_CALC_EQ(c.m_dLength, L);
       EXPECT_CALC_EQ(c.m_dPmax, P * F);
@@ -170,6 +184,42 @@ TEST(CalcRaker, ChapterTextsFollowTheOptions)
     EXPECT_TRUE(sheet.HasNumber(13.1));
     sheet.ExpectNoMarkup();
   }
+}
+
+} // namespace
+
+namespace
+{
+
+// Rakers of two types on the example section: one raker check and one block check per type, in
+// order of first appearance, each at the stand of its type's largest force; the checks write
+// nothing into the project.
+TEST(CalcRaker, DispatchedPerTypeAtTheLargestForce)
+{
+  CSupportSection s;
+  CKsarDBDefault& db = *s.Fx().Project().Catalogue().m_pDBDefault;
+  if (db.GetRakerSize() < 2)
+    db.MakeTempRaker(2);
+  const LONG types[] = {0, 1, 0}; // stands 1, 2, 3
+  for (LONG i = 1; i <= 3; ++i)
+  {
+    CKsarDanmyunStand& stand = *s.Fx().Danmyun().GetDanmyunStand(i);
+    stand.SetType(static_cast<LONG>(EDanmyunStandType::Raker));
+    s.Fx().Site().GetDataSppStepKey(stand.GetStepKey())->AddDataRaker(stand.GetKey(), types[i - 1]);
+  }
+  s.SetForces({10, 20, 30, 40});
+  const auto store = [&] { return StoreBytes([&](CArchive& ar) { s.Fx().Site().Serialize(ar); }); };
+  const Bytes before = store();
+  s.Calc().CalculateAll(0);
+  EXPECT_EQ(store(), before);
+  const CKsarCalcDanmyeon& d = *s.Calc().m_pCalcDanmyeon;
+  ASSERT_EQ(d.GetRakerCalcSize(), 2);
+  ASSERT_EQ(d.GetRakerBlockCalcSize(), 2);
+  EXPECT_EQ(d.GetRakerCalc(0)->m_nStand, 3); // type 0: stands 1 (20) and 3 (40)
+  EXPECT_EQ(d.GetRakerCalc(1)->m_nStand, 2); // type 1
+  EXPECT_EQ(d.GetRakerBlockCalc(0)->m_nStand, 3);
+  EXPECT_EQ(d.GetRakerBlockCalc(1)->m_nStand, 2);
+  EXPECT_EQ(std::fabs(d.GetRakerCalc(0)->m_dRmax), 40.0);
 }
 
 } // namespace

@@ -179,7 +179,8 @@ struct CChapterCase
 bool IsVerdict(const std::string& text)
 {
   const bool bWord = text.find("O.K") != std::string::npos || text.find("N.G") != std::string::npos;
-  return (bWord && text.rfind("∴", 0) == 0) || text == "O.K!" || text == "N.G!" || text == "O.K" || text == "N.G";
+  return (bWord && text.rfind("∴", 0) == 0) || text == "O.K!" || text == "N.G!" || text == "O.K" ||
+         text == "N.G";
 }
 
 // One line per cell in sheet order: position, colour (palette-free hex or "-"), and the text or
@@ -199,8 +200,8 @@ std::string Dump(const CChapterSheet& sheet)
     else
       strValue = cell.strText;
     strValue.Replace("\n", "\\n");
-    out << "R" << pos.first << " C" << pos.second << " " << strColour.GetString() << " " << strValue.GetString()
-        << "\n";
+    out << "R" << pos.first << " C" << pos.second << " " << strColour.GetString() << " "
+        << strValue.GetString() << "\n";
   }
   return out.str();
 }
@@ -223,8 +224,8 @@ TEST(SupportChapters, EveryCellMatchesTheReviewedDump)
         EXPECT_EQ(*colour, GetLegacyPaletteColour(cell.strText.Find("O.K") >= 0 ? 5 : 3))
             << cell.strText.GetString() << " at " << pos.first << "," << pos.second;
       }
-    const GoldenResult result =
-        CompareWithGolden(KSAR_TEST_DATA_DIR, bSI ? "chapters/support-si.dump" : "chapters/support-cgs.dump", Dump(sheet));
+    const GoldenResult result = CompareWithGolden(
+        KSAR_TEST_DATA_DIR, bSI ? "chapters/support-si.dump" : "chapters/support-cgs.dump", Dump(sheet));
     EXPECT_TRUE(result.bMatches) << result.strMessage;
   }
 }
