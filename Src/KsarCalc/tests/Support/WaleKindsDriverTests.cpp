@@ -117,7 +117,9 @@ TEST(CalcWaleDriver, AnchorWaleByTheAnchorForceOption)
     EXPECT_CALC_EQ(c.m_dAnchorForce, F);
     EXPECT_CALC_EQ(c.m_dRmax, F * std::cos(20 * std::numbers::pi / 180));
     if (nOption == 0)
+    {
       EXPECT_GT(c.m_dAnchorForce, std::fabs(m.s.Calc().GetAnchorAxialForce(1)));
+    }
   }
 }
 
