@@ -327,3 +327,22 @@ TEST(CalcSidePile, ChapterInBothUnitSystems)
 }
 
 } // namespace
+
+namespace
+{
+
+// A check that never ran writes the no-result line in place of its chapter, and no number.
+TEST(CalcSidePile, ChapterWithoutResults)
+{
+  const CKsarCalcSidePile c;
+  CChapterSheet sheet;
+  c.WriteCalcJewonSidePile(sheet.text.get(), 3, 4, 1, 0);
+  c.WriteCalcLoadSidePile(sheet.text.get(), 3, 5, 1, 0);
+  c.WriteCalcCheckStressSidePile(sheet.text.get(), 3, 8, 1, 0);
+  c.WriteCalcCheckDisSidePile(sheet.text.get(), 3, 9, 1, 0);
+  EXPECT_EQ(sheet.Find("해석 결과가 없어 검토하지 않았습니다.").size(), 3u);
+  for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+    EXPECT_NE(cell.kind, ESheetCellKind::Number);
+}
+
+} // namespace
