@@ -7,12 +7,18 @@
 #include "Deck/KsarCalcBokgongMid.h"
 #include "Deck/KsarCalcJuHyeung.h"
 #include "Fem/KsarSectionFem.h"
+#include "Summary/KsarCalcSummary.h"
+#include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcMidPile.h"
+#include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
 #include "Support/KsarCalcWale.h"
 #include "Ground/KsarCalcBoiling.h"
 #include "Ground/KsarCalcHeaving.h"
 #include "Ground/KsarCalcSettle.h"
+#include "Wall/KsarCalcSidePile.h"
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "ObjectContainers.h"
@@ -27,16 +33,28 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
 // Growth step of the wale-load list.
 constexpr INT_PTR kWaleLoadGrowBy = 16;
+// Wall types of a top bit without side piles.
+constexpr LONG kSlurryWallType = 5;
+constexpr LONG kSheetPileType = 6;
 } // namespace
 
 CKsarCalcStd::CKsarCalcStd()
@@ -44,6 +62,10 @@ CKsarCalcStd::CKsarCalcStd()
 {
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSidePile = std::make_unique<CKsarCalcSidePile>();
+  m_pCalcSidePile->m_pCalcStd = this;
+  m_pCalcSummary = std::make_unique<CKsarCalcSummary>();
+  m_pCalcSummary->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_pCalcHeaving = std::make_unique<CKsarCalcHeaving>(this);
@@ -59,6 +81,10 @@ CKsarCalcStd::CKsarCalcStd(CKsarDataStd* pDataStd, CKsarObj* pTempObj, CPelmoOpt
 {
   m_pCalcDanmyeon->m_pCalcStd = this;
   m_pSectionFem->m_pCalcStd = this;
+  m_pCalcSidePile = std::make_unique<CKsarCalcSidePile>();
+  m_pCalcSidePile->m_pCalcStd = this;
+  m_pCalcSummary = std::make_unique<CKsarCalcSummary>();
+  m_pCalcSummary->m_pCalcStd = this;
   m_pCalcSettle = std::make_unique<CKsarCalcSettle>(this);
   m_pCalcBoiling = std::make_unique<CKsarCalcBoiling>(this);
   m_pCalcHeaving = std::make_unique<CKsarCalcHeaving>(this);
@@ -180,6 +206,8 @@ void CKsarCalcStd::ResetResults()
   DeleteObArrayEntries(m_arrCalcBokgongMid);
   DeleteObArrayEntries(m_arrCalcMidPile);
   m_pCalcDanmyeon->ResetResults();
+  m_pCalcSidePile->ResetResults();
+  m_pCalcSummary->m_bAllOk = 1;
   m_pCalcSettle->ResetResults();
   m_pCalcBoiling->ResetResults();
   m_pCalcHeaving->ResetResults();
@@ -236,40 +264,98 @@ void CKsarCalcStd::RunWallBitChecks(CRun& /*run*/, int bDeckOnly)
   }
 }
 
-// Step 10: the wales of every strut, anchor, raker and tie-cable check.
+// Step 10: the wales of every strut, anchor, raker and tie-cable check, continuous and simple.
 void CKsarCalcStd::RunWaleChecks(CRun& run)
 {
   DeleteObArrayEntries(m_arrCalcWale);
   DeleteObArrayEntries(m_arrCalcWaleSimple);
-  // One wale check per checked strut type in each list, continuous and simple.
-  for (LONG i = 0; i < m_pCalcDanmyeon->GetStrutCalcSize(); ++i)
+  struct CSupported
   {
-    const CKsarCalcStrut& strut = *m_pCalcDanmyeon->GetStrutCalc(i);
+    CString strWallKey, strStepKey, strSupportKey, strWaleKey;
+    LONG nKind;
+    LONG nIndex;
+  };
+  std::vector<CSupported> arrSupported;
+  const CKsarCalcDanmyeon& dispatch = *m_pCalcDanmyeon;
+  // The wale on the checked wall's side of a member between two walls.
+  const auto pairWale = [](const CString& strWall1, const CString& strWall, const CString& strWale1,
+                           const CString& strWale2) { return strWall1 != strWall ? strWale2 : strWale1; };
+  for (LONG i = 0; i < dispatch.GetStrutCalcSize(); ++i)
+  {
+    const CKsarCalcStrut& strut = *dispatch.GetStrutCalc(i);
     const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(strut.m_strStepKey);
     const CKsarStrut* pMember = pStep ? pStep->GetDataStrut(strut.m_strStrutKey) : nullptr;
-    for (CObArray* pList : {&m_arrCalcWale, &m_arrCalcWaleSimple})
+    const CString strWale = pMember ? pairWale(pMember->GetKeyDataRWall1(), strut.m_strWallKey,
+                                               pMember->GetKeyDataWale1(), pMember->GetKeyDataWale2())
+                                    : CString();
+    arrSupported.push_back({strut.m_strWallKey, strut.m_strStepKey, strut.m_strStrutKey, strWale, 0, i});
+  }
+  const CKsarCalcAnchor& anchor = *dispatch.m_pCalcAnchor;
+  for (INT_PTR i = 0; i < anchor.m_arrStepKey.GetSize(); ++i)
+  {
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(anchor.m_arrStepKey[i]);
+    const CKsarEarthAnchor* pMember = pStep ? pStep->GetDataEarthAnchor(anchor.m_arrAnchorKey[i]) : nullptr;
+    arrSupported.push_back({anchor.m_arrSoilInfoGuid[i], anchor.m_arrStepKey[i], anchor.m_arrAnchorKey[i],
+                            pMember ? pMember->GetKeyDataWale() : CString(), 1, static_cast<LONG>(i)});
+  }
+  for (LONG j = 0; j < dispatch.GetRakerCalcSize(); ++j)
+  {
+    const CKsarCalcRaker* pRaker = dispatch.GetRakerCalc(j);
+    if (!pRaker || pRaker->m_strRakerKey.IsEmpty())
+      continue;
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(pRaker->m_strStepKey);
+    const CKsarRaker* pMember = pStep ? pStep->GetDataRaker(pRaker->m_strRakerKey) : nullptr;
+    arrSupported.push_back({pRaker->m_strSoilInfoKey, pRaker->m_strStepKey, pRaker->m_strRakerKey,
+                            pMember ? pMember->GetKeyDataWale() : CString(), 2, j});
+  }
+  const CKsarCalcTieCable& tie = *dispatch.m_pCalcTieCable;
+  for (INT_PTR j = 0; j < tie.m_arrStepKey.GetSize(); ++j)
+  {
+    const CKsarSppStep* pStep = run.pSite->GetDataSppStepKey(tie.m_arrStepKey[j]);
+    const CKsarTieCable* pMember = pStep ? pStep->GetDataTieCable(tie.m_arrCableKey[j]) : nullptr;
+    const CString strWale = pMember ? pairWale(pMember->GetKeyDataRWall1(), tie.m_arrSoilInfoKey[j],
+                                               pMember->GetKeyDataWale1(), pMember->GetKeyDataWale2())
+                                    : CString();
+    arrSupported.push_back({tie.m_arrSoilInfoKey[j], tie.m_arrStepKey[j], tie.m_arrCableKey[j], strWale, 3,
+                            static_cast<LONG>(j)});
+  }
+  // The continuous list first, then the simple one, each in the order above.
+  for (CObArray* pList : {&m_arrCalcWale, &m_arrCalcWaleSimple})
+    for (const CSupported& s : arrSupported)
     {
       auto* pWale = new CKsarCalcWale;
       pList->Add(pWale);
       pWale->m_pCalcStd = this;
-      pWale->m_strWallKey = strut.m_strWallKey;
-      pWale->m_strStepKey = strut.m_strStepKey;
-      pWale->m_strSupportKey = strut.m_strStrutKey;
-      // The wale on the checked wall's side of the strut.
-      if (pMember)
-        pWale->m_strWaleKey = pMember->GetKeyDataRWall1() != strut.m_strWallKey ? pMember->GetKeyDataWale2()
-                                                                                : pMember->GetKeyDataWale1();
-      pWale->m_nKind = 0;
-      pWale->m_nIndex = i;
+      pWale->m_strWallKey = s.strWallKey;
+      pWale->m_strStepKey = s.strStepKey;
+      pWale->m_strSupportKey = s.strSupportKey;
+      pWale->m_strWaleKey = s.strWaleKey;
+      pWale->m_nKind = s.nKind;
+      pWale->m_nIndex = s.nIndex;
       pWale->m_bContinuous = pList == &m_arrCalcWale ? 1 : 0;
       pWale->CalculateAll();
     }
-  }
 }
 
 // Step 11: the side pile (not under a diaphragm or sheet-pile top bit) and the settlement.
-void CKsarCalcStd::RunSidePileAndSettlement(CRun& /*run*/)
+void CKsarCalcStd::RunSidePileAndSettlement(CRun& run)
 {
+  // A wall whose top bit is a diaphragm wall or a sheet pile has no side piles to check; the
+  // check then keeps no numbers of an earlier side.
+  const CKsarDBRetainingWall* pTopBit =
+      run.pWall ? run.pWall->GetDBDataBit(run.pWall->GetBitKeyOfTopElev()) : nullptr;
+  const LONG nTopType = pTopBit ? pTopBit->m_nWallKind : -1;
+  if (nTopType != kSlurryWallType && nTopType != kSheetPileType)
+  {
+    m_pCalcSidePile->m_nSection = m_nSection;
+    m_pCalcSidePile->m_strSoilInfoGUID = run.pSide->GetGUID();
+    m_pCalcSidePile->m_strSidePileKey = run.pSide->GetSidePileKey();
+    m_pCalcSidePile->m_nSideFlag = m_nSide ? 0 : 1;
+    m_pCalcSidePile->m_nStructure = m_nSite;
+    m_pCalcSidePile->CalculateAll();
+  }
+  else
+    m_pCalcSidePile->ResetResults();
   m_pCalcSettle->CalculateAll();
 }
 
@@ -420,11 +506,37 @@ void CKsarCalcStd::MakeSpareDeckChecks()
 }
 
 // Step 13: the strut middle piles of the digging data.
-void CKsarCalcStd::RunMidPileChecks(CRun& /*run*/) {}
+void CKsarCalcStd::RunMidPileChecks(CRun& run)
+{
+  DeleteObArrayEntries(m_arrCalcMidPile);
+  for (INT_PTR i = 0; i < run.arrDigging.GetSize(); ++i)
+  {
+    const LONG nStand = static_cast<LONG>(std::lround(run.arrDigging[i].x));
+    const CKsarDanmyunStand* pStand = nStand >= 0 ? run.pDanmyun->GetDanmyunStand(nStand) : nullptr;
+    if (!pStand || pStand->GetType() != static_cast<LONG>(EDanmyunStandType::MidPile) ||
+        !run.pSite->GetDataMidPile(pStand->GetKey()))
+      continue;
+    auto pPile = std::make_unique<CKsarCalcMidPile>();
+    pPile->m_pCalcStd = this;
+    pPile->m_nSection = m_nSection;
+    pPile->m_nSideValue = m_nSideValue;
+    pPile->m_nSite = m_nSite;
+    pPile->m_strMemberKey = pStand->GetKey();
+    pPile->m_nOrdinal = static_cast<LONG>(m_arrCalcMidPile.GetSize());
+    pPile->m_strStandKey = pStand->GetStandKey();
+    pPile->CalculateAll();
+    m_arrCalcMidPile.Add(pPile.release());
+  }
+}
 
 // Step 14: heaving, boiling and the summary's check of the data.
 void CKsarCalcStd::RunGroundChecksAndSummary(CRun& /*run*/)
 {
   m_pCalcHeaving->CalculateAll();
   m_pCalcBoiling->CalculateAll();
+  m_pCalcSummary->m_nSection = m_nSection;
+  m_pCalcSummary->m_nSideValue = m_nSideValue;
+  m_pCalcSummary->m_nSideFlag = m_nSide ? 0 : 1;
+  m_pCalcSummary->m_nSite = m_nSite;
+  m_pCalcSummary->CheckData();
 }

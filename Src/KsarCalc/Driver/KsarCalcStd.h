@@ -21,6 +21,8 @@ class CKsarCalcBokgong;
 class CKsarCalcJuHyeung;
 class CKsarCalcSettle;
 class CConcBasic;
+class CKsarCalcSidePile;
+class CKsarCalcSummary;
 class CKsarDanmyun;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -118,14 +120,18 @@ public:
   int IsDisSoilWall(CString& strText, LONG nStep) const;
   // The wall's check (nSidePile 0): the first governing bit's check of the top bit's wall type
   // judged by its chapters' rules, "토류판    O.K", "토류벽    N.G", "C.I.P    O.K",
-  // "SheetPile    N.G" and the like; other wall types, a side pile, no dispatcher or no result
-  // manager: 0 and the text unchanged.
+  // "SheetPile    N.G" and the like; other wall types or no dispatcher: 0 and the text unchanged.
+  // With nSidePile the side-pile check's stresses and combined ratio ("측면파일    O.K" / "N.G").
+  // No result manager: 0 and the text unchanged.
   int IsStressSoilWall(CString& strText, LONG nSidePile) const;
   // The settlement check's verdict: kind 0 the angular distortion, 1 the settlement.
   int IsCheckSettle(CString& strText, LONG nKind) const;
   int IsSoilWallShear(CString& strText, LONG nValue) const;
   int IsSoilWallBending(CString& strText, LONG nValue) const;
   int IsShearSidePile(CString& strText, LONG nValue) const;
+  // Every continuous-beam wale check passes ("띠장    O.K"), else "띠장    N.G" and 0; 1 without
+  // wale checks.
+  int IsStressWale(CString& strText) const;
   int IsMomentSidePile(CString& strText, LONG nValue1, LONG nValue2) const;
 
   // Position in m_arrCalcJuHyeung of the girder check of deck strDeckKey whose girder rests on the
@@ -153,6 +159,8 @@ public:
   CObArray m_arrCalcSoilWall;                  // wall-bit dispatchers, owned
   CObArray m_arrCalcWale;                      // wales as continuous beams, owned
   CObArray m_arrCalcWaleSimple;                // wales as simple beams, owned
+  std::unique_ptr<CKsarCalcSidePile> m_pCalcSidePile; // the side-pile check
+  std::unique_ptr<CKsarCalcSummary> m_pCalcSummary;   // the check summary
   std::unique_ptr<CKsarCalcSettle> m_pCalcSettle; // the settlement check
   std::unique_ptr<CKsarCalcHeaving> m_pCalcHeaving; // the heaving check
   CObArray m_arrCalcBearingBeam;               // bearing-beam checks, owned

@@ -85,6 +85,7 @@ CKsarCalcDanmyeon::~CKsarCalcDanmyeon()
   DeleteObArrayEntries(m_arrCalcStrut);
   DeleteObArrayEntries(m_arrCalcRaker);
   DeleteObArrayEntries(m_arrCalcRakerBlock);
+  DeleteObArrayEntries(m_arrCalcSoilNail);
 }
 
 CKsarCalcStrut* CKsarCalcDanmyeon::GetStrutCalc(LONG i) const
@@ -111,6 +112,7 @@ void CKsarCalcDanmyeon::ResetResults()
   m_pCalcAnchor->ResetResults();
   m_pCalcRockBolt->ResetResults();
   m_pCalcTieCable->ResetResults();
+  DeleteObArrayEntries(m_arrCalcSoilNail);
   m_nWaleLoadCount = 0;
 }
 
@@ -129,6 +131,7 @@ void CKsarCalcDanmyeon::CalculateAll()
   SetRakerBlockCalc();
   SetRockCalc();
   SetTieCableCalc();
+  SetSoilNailCalc();
   side.pDanmyun->SetCalcBokgong(side.pSite, m_nSection);
 }
 

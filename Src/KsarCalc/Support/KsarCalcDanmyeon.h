@@ -17,6 +17,7 @@ class CKsarCalcAnchor;
 class CKsarCalcRaker;
 class CKsarCalcRakerBlock;
 class CKsarCalcRockBolt;
+class CKsarCalcSoilNail;
 class CKsarCalcStd;
 class CKsarCalcStrut;
 class CKsarCalcTieCable;
@@ -43,6 +44,8 @@ public:
   void SetRakerBlockCalc();
   void SetRockCalc();
   void SetTieCableCalc();
+  // One soil-nail check per nail type at its stand of the largest force, with the wale loads.
+  void SetSoilNailCalc();
   // Every check loses its results (the driver's early end).
   void ResetResults();
 
@@ -52,6 +55,8 @@ public:
   LONG GetRakerCalcSize() const { return static_cast<LONG>(m_arrCalcRaker.GetSize()); }
   CKsarCalcRakerBlock* GetRakerBlockCalc(LONG i) const;
   LONG GetRakerBlockCalcSize() const { return static_cast<LONG>(m_arrCalcRakerBlock.GetSize()); }
+  CKsarCalcSoilNail* GetSoilNailCalc(LONG i) const;
+  LONG GetSoilNailCalcSize() const { return static_cast<LONG>(m_arrCalcSoilNail.GetSize()); }
 
   // The governing stand of one catalogue type of a kind (null when none is found).
   struct CGoverning
@@ -72,6 +77,7 @@ public:
   CObArray m_arrCalcRakerBlock;                       // CKsarCalcRakerBlock*, one per raker type, owned
   std::unique_ptr<CKsarCalcRockBolt> m_pCalcRockBolt; // every rock-bolt level
   std::unique_ptr<CKsarCalcTieCable> m_pCalcTieCable; // every tie-cable level
+  CObArray m_arrCalcSoilNail; // CKsarCalcSoilNail*, one per nail type, owned
 
 private:
   // The side's objects and the analysed wall's digging points.

@@ -4,16 +4,25 @@
 
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
+#include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
 #include "Text/CalcJudge.h"
 #include "Text/SteelCorrection.h"
 
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Anchor/KsarDBAnchor.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Sections/DBMatBeam.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "Units/AngleUnits.h"
 
@@ -25,6 +34,8 @@ constexpr LONG kStrut = 0;
 constexpr LONG kAnchor = 1;
 constexpr LONG kRaker = 2;
 constexpr LONG kTieCable = 3;
+constexpr LONG kAnchorForceAnalysis = 1; // the project's anchor-force option: the analysis force
+constexpr LONG kDoubleWaleType = 1;      // anchor type on a double wale
 constexpr double kTemperatureForce = 12.0; // tonf, added to a strut's force when the project says so
 } // namespace
 
@@ -110,6 +121,12 @@ void CKsarCalcWale::CalculateAll()
       in.dSpan = pStep->GetCtcDoubleStand(0, m_strSupportKey, 1, 0, 1);
     }
   }
+  else if (m_nKind == kAnchor)
+    ReadAnchor(*pRoot, *pStep, in);
+  else if (m_nKind == kRaker)
+    ReadRaker(*pStep, in);
+  else if (m_nKind == kTieCable)
+    ReadTieCable(*pStep, in);
   else
     in.strMissing = "띠장이 받는 지지공의 검토를 찾을 수 없어 검토하지 않았습니다.";
   if (pWale)
@@ -118,6 +135,67 @@ void CKsarCalcWale::CalculateAll()
     in.nMembers = pWale->GetBeamCount();
   }
   Calculate(*pRoot, in);
+}
+
+// An earth anchor: the force of its level (the jacking force, or the analysis force when the
+// project says so) at the type's inclination, over the anchor spacing.
+void CKsarCalcWale::ReadAnchor(const CKsarDataStd& root, const CKsarSppStep& step, CWaleInput& in) const
+{
+  const CKsarCalcDanmyeon* pDispatch = m_pCalcStd->m_pCalcDanmyeon.get();
+  const CKsarCalcAnchor* pCheck = pDispatch ? pDispatch->m_pCalcAnchor.get() : nullptr;
+  const CKsarEarthAnchor* pMember = step.GetDataEarthAnchor(m_strSupportKey);
+  const CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  const CKsarDBAnchor* pType = pMember && pDB ? pDB->GetAnchor(pMember->GetIdxDB()) : nullptr;
+  if (!pCheck || m_nIndex < 0 || m_nIndex >= pCheck->m_arrStandIndex.GetSize() || !pType)
+  {
+    in.strMissing = "어스앵커 또는 그 검토를 찾을 수 없어 검토하지 않았습니다.";
+    return;
+  }
+  const LONG nStand = static_cast<LONG>(pCheck->m_arrStandIndex[m_nIndex]);
+  if (root.m_bAnchorJackingInWale == kAnchorForceAnalysis)
+    in.dForce = m_pCalcStd->GetAnchorAxialForce(nStand);
+  else if (!pCheck->IsChecked(m_nIndex))
+  {
+    in.strMissing = "어스앵커가 검토되지 않아 긴장력이 없으므로 띠장을 검토하지 않았습니다.";
+    return;
+  }
+  else
+    in.dForce = pCheck->GetAnchorJackForce(m_nIndex);
+  in.dAngle = pType->m_dAngle;
+  in.bDoubleWale = pType->m_nWaleType == kDoubleWaleType ? TRUE : FALSE;
+  in.dSpan = step.GetCtcSingleStand(1, m_strSupportKey, 1);
+}
+
+// A raker: the force of its type's check at the type's inclination, over the raker spacing.
+void CKsarCalcWale::ReadRaker(const CKsarSppStep& step, CWaleInput& in) const
+{
+  const CKsarCalcDanmyeon* pDispatch = m_pCalcStd->m_pCalcDanmyeon.get();
+  const CKsarCalcRaker* pCheck = pDispatch ? pDispatch->GetRakerCalc(m_nIndex) : nullptr;
+  const CKsarRaker* pMember = step.GetDataRaker(m_strSupportKey);
+  const CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  const CKsarDBRaker* pType = pMember && pDB ? pDB->GetRaker(pMember->GetIdxDB()) : nullptr;
+  if (!pCheck || !pType)
+  {
+    in.strMissing = "레이커 또는 그 검토를 찾을 수 없어 검토하지 않았습니다.";
+    return;
+  }
+  in.dForce = m_pCalcStd->GetRakerAxialForce(pCheck->m_nStand);
+  in.dAngle = pType->m_dAngle;
+  in.dSpan = step.GetCtcSingleStand(0, m_strSupportKey, 1);
+}
+
+// A tie cable: the force of its level across the wale, over the cable spacing.
+void CKsarCalcWale::ReadTieCable(const CKsarSppStep& step, CWaleInput& in) const
+{
+  const CKsarCalcDanmyeon* pDispatch = m_pCalcStd->m_pCalcDanmyeon.get();
+  const CKsarCalcTieCable* pCheck = pDispatch ? pDispatch->m_pCalcTieCable.get() : nullptr;
+  if (!pCheck || m_nIndex < 0 || m_nIndex >= pCheck->m_arrStand.GetSize() || !step.GetDataTieCable(m_strSupportKey))
+  {
+    in.strMissing = "타이케이블 또는 그 검토를 찾을 수 없어 검토하지 않았습니다.";
+    return;
+  }
+  in.dForce = m_pCalcStd->GetTieCableAxialForce(static_cast<LONG>(pCheck->m_arrStand[m_nIndex]));
+  in.dSpan = step.GetCtcDoubleStand(1, m_strSupportKey, 1, 1, 0);
 }
 
 void CKsarCalcWale::Calculate(const CKsarDataStd& root, const CWaleInput& in)

@@ -12,6 +12,7 @@ class CCalcJudge;
 class CDBMatBeam;
 class CKsarCalcStd;
 class CKsarDataStd;
+class CKsarSppStep;
 class CXLFormatText;
 
 // What the check reads of the support, the wale and its section (section values in cm units, the
@@ -98,6 +99,11 @@ public:
   int m_bResult = 0;
 
 private:
+  // The support's force, angle and span by its kind; a reason in the input when they cannot be read.
+  void ReadAnchor(const CKsarDataStd& root, const CKsarSppStep& step, CWaleInput& in) const;
+  void ReadRaker(const CKsarSppStep& step, CWaleInput& in) const;
+  void ReadTieCable(const CKsarSppStep& step, CWaleInput& in) const;
+
   const CKsarDataStd* m_pRoot = nullptr;
   CWaleInput m_in;
   LONG m_nSystemMembers = 1;

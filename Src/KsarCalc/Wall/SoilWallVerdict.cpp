@@ -2,6 +2,7 @@
 // the rules of its chapters.
 #include "Driver/KsarCalcStd.h"
 
+#include "Wall/KsarCalcSidePile.h"
 #include "Wall/KsarCalcSoilWall.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -12,8 +13,18 @@
 
 int CKsarCalcStd::IsStressSoilWall(CString& strText, LONG nSidePile) const
 {
-  // The side-pile verdict comes with the side-pile check.
-  if (nSidePile != 0 || !GetResultManager() || m_arrCalcSoilWall.GetSize() == 0)
+  if (!GetResultManager())
+    return 0;
+  if (nSidePile != 0)
+  {
+    // The side-pile check's stresses and combined ratio.
+    if (!m_pCalcSidePile)
+      return 0;
+    const BOOL bPass = m_pCalcSidePile->IsSidePileOk();
+    strText = bPass ? "측면파일    O.K" : "측면파일    N.G";
+    return bPass ? 1 : 0;
+  }
+  if (m_arrCalcSoilWall.GetSize() == 0)
     return 0;
   const CKsarObj* pSite = m_pDataStd->GetTempObj(m_nSite);
   const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;

@@ -98,7 +98,8 @@ TEST(CalculateAll, BothModesRebuildTheDeckListsAndTheWaleLoads)
     EXPECT_EQ(calc.m_arrCalcBearingBeam.GetSize(), record.GetBearingBeamSize());
     EXPECT_EQ(calc.m_arrCalcBokgongMid.GetSize(), 0) << "the example deck has no middle piles";
     EXPECT_EQ(calc.m_arrWaleLoad.GetSize(), 0);
-    EXPECT_EQ(deleted, bDeckOnly ? 5 : 7);
+    // Both modes rebuild the deck and strut middle-pile lists; the full run the wale lists too.
+    EXPECT_EQ(deleted, bDeckOnly ? 6 : 8);
   }
 }
 

@@ -1,0 +1,37 @@
+// CKsarCalcSummary: the check summary of one analysed section side: the section's wall verdict and
+// the summary tables of the retaining wall and the supports, each row judged by its check.
+#pragma once
+
+#include "Object.h"
+#include "Types.h"
+
+class CKsarCalcStd;
+class CXLFormatText;
+
+class CKsarCalcSummary : public CObject
+{
+public:
+  CKsarCalcSummary() = default;
+  CKsarCalcSummary(const CKsarCalcSummary&) = delete;
+  CKsarCalcSummary& operator=(const CKsarCalcSummary&) = delete;
+  ~CKsarCalcSummary() override = default;
+
+  // m_bAllOk from the side pile (unless the top bit is a diaphragm wall or a sheet pile) and the
+  // wall-bit checks of the owner's current section; a check that has no results is not looked at.
+  void CheckData();
+  // The wall table: the side-pile block and one block per wall bit with results.
+  void WriteSummarySoilWall(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
+  // The support table: struts and the wales of both lists; a check without results writes no row.
+  void WriteSummaryStand(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
+
+  CKsarCalcStd* m_pCalcStd = nullptr;
+  LONG m_nSection = 0;
+  LONG m_nSideValue = 0;
+  LONG m_nSite = 0;
+  LONG m_nSideFlag = 0;
+  LONG m_bAllOk = 1;
+
+private:
+  // The design type of the analysed wall's top bit, -1 without it.
+  LONG GetTopBitType() const;
+};

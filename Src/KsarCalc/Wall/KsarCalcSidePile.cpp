@@ -1,0 +1,339 @@
+// The side-pile check: the loads of one pile read from the model and the analysis, the stresses
+// of its H-section, the allowables and the combined and displacement checks.
+#include "Wall/KsarCalcSidePile.h"
+
+#include "Allow/AllowStress.h"
+#include "Driver/KsarCalcStd.h"
+#include "Text/CalcJudge.h"
+#include "Text/SteelCorrection.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Anchor/KsarDBAnchor.h"
+#include "Records/Anchor/KsarDBRockBolt.h"
+#include "Records/Raker/KsarDBRaker.h"
+#include "Records/Strut/KsarDBStrut.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Units/MassUnits.h"
+#include "Units/UnitText.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+constexpr LONG kMomentColumn = 6;
+constexpr LONG kShearColumn = 5;
+constexpr LONG kDisplacementColumn = 3;
+constexpr LONG kLimitUser = 0;
+constexpr LONG kLimitDepthRatio = 1;
+constexpr double kDepthRatio = 0.002;
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr LONG kStrutStand = 0;
+constexpr LONG kAnchorStand = 2;
+constexpr LONG kRakerStand = 3;
+constexpr LONG kNailStand = 4;
+
+// A slenderness ratio of 0 (no unbraced length) takes the first range of the allowable: the pile
+// is braced everywhere, and CAllowStress gives nothing for a ratio that is not positive.
+CAllowStress Allowable(const CKsarDataStd& root, double dRatio, LONG nKind)
+{
+  const double dAsked = dRatio > 0 ? dRatio : std::numeric_limits<double>::min();
+  return CAllowStress(root.m_nDesignStandard, IsNewSteel(root), dAsked, nKind, root.IsSI() ? 1 : 0, 0);
+}
+} // namespace
+
+CKsarCalcSidePile::~CKsarCalcSidePile() = default;
+
+const CCalcJudge& CKsarCalcSidePile::StressJudge()
+{
+  static const CCalcJudge judge(CCalcJudge::ERule::AllowGreater, CCalcJudge::EStyle::Therefore,
+                                CCalcJudge::ESigns::AllowAtLeast);
+  return judge;
+}
+
+const CCalcJudge& CKsarCalcSidePile::LimitJudge()
+{
+  static const CCalcJudge judge(CCalcJudge::ERule::ActingLess, CCalcJudge::EStyle::Therefore,
+                                CCalcJudge::ESigns::ActingBelow);
+  return judge;
+}
+
+BOOL CKsarCalcSidePile::IsBendingOk() const
+{
+  return IsChecked() && StressJudge().IsPass(m_dfb, m_dfba);
+}
+
+BOOL CKsarCalcSidePile::IsCompressionOk() const
+{
+  return IsChecked() && StressJudge().IsPass(m_dfc, m_dfca);
+}
+
+BOOL CKsarCalcSidePile::IsShearOk() const
+{
+  return IsChecked() && StressJudge().IsPass(m_dTau, m_dTaua);
+}
+
+BOOL CKsarCalcSidePile::IsCombinedOk() const
+{
+  return IsChecked() && std::isfinite(m_dCombined) && LimitJudge().IsPass(m_dCombined, 1.0);
+}
+
+BOOL CKsarCalcSidePile::IsDisplaceOk() const
+{
+  return IsChecked() && LimitJudge().IsPass(m_dDisplace, m_dDisplaceAllow);
+}
+
+void CKsarCalcSidePile::ResetResults()
+{
+  for (double* p : {&m_dWeightPile, &m_dLengthPile, &m_dWeightWale, &m_dWeightStrut, &m_dVerticalSupport,
+                    &m_dPmax, &m_dMmax, &m_dSmax, &m_dfb, &m_dfc, &m_dTau, &m_dfba, &m_dfca, &m_dfcax,
+                    &m_dTaua, &m_dCombined, &m_dDisplace, &m_dDisplaceAllow, &m_dLengthUnbraced, &m_dCtc,
+                    &m_dUnitWeight, &m_dAw, &m_dLr, &m_dLB, &m_dC})
+    *p = 0;
+  m_nSectionId = 0;
+  m_bAnchor = m_bSoilNail = m_bRaker = 0;
+  m_arrStrutWeight.clear();
+  m_arrStrutLength.clear();
+  m_arrWale.clear();
+  m_section = CDBMatBeam();
+  for (CString* p : {&m_strReason, &m_strRangeB, &m_strFormulaB, &m_strRangeC, &m_strFormulaC, &m_strFormulaT})
+    p->Empty();
+  m_nDisplaceMode = 0;
+  m_bResult = 0;
+  m_pRoot = nullptr;
+}
+
+void CKsarCalcSidePile::CalculateAll()
+{
+  ResetResults();
+  const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
+  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nStructure) : nullptr;
+  CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
+  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pDanmyun ? pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput = pSide ? pSite->GetSoilElasticAnalySis(m_nSection) : nullptr;
+  if (!pInput)
+    return;
+  const CKsarRetainingWall* pWall = pSite->GetRetainingWall(pSide->GetGUID());
+  CKsarSidePile* pPile = pWall ? pWall->GetSidePile(m_strSidePileKey) : nullptr;
+  CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  const BOOL bSI = pRoot->IsSI();
+  const double dWeightUnit = kTonPerKg * (bSI ? kUnitGravity : 1.0);
+
+  CSidePileInput in;
+  CVector vStt, vEnd;
+  if (!pPile || !pDB)
+    in.strMissing = "측면말뚝을 찾을 수 없어 검토하지 않았습니다.";
+  else if (pWall->GetSidePileBeamType() != 0)
+    in.strMissing = "측면말뚝이 H형강이 아니어서 검토하지 않았습니다.";
+  else if (!pPile->GetBeamPosStt(vStt) || !pPile->GetBeamPosEnd(vEnd))
+    in.strMissing = "측면말뚝의 시점 또는 종점 위치가 없어 검토하지 않았습니다.";
+  else
+  {
+    // The section by its id, in the H-section table and then in the H-pile table.
+    CString strId;
+    strId.Format("%d", static_cast<int>(pPile->GetMatBeam().m_nID));
+    CString strName = pDB->m_DBControl.GetDataOnFindDB("HSteel", "Field1", strId, "Field2", 0, CString());
+    if (strName.IsEmpty())
+      strName = pDB->m_DBControl.GetDataOnFindDB("HSteelPile", "Field1", strId, "Field2", 0, CString());
+    if (strName.IsEmpty())
+      in.strMissing = "측면말뚝의 단면을 단면 자료에서 찾을 수 없어 검토하지 않았습니다.";
+    else
+      in.section = *pDB->SetCalcData(0, strName);
+    in.section.m_nID = pPile->GetMatBeam().m_nID;
+    in.dCtc = pSide->GetCtcSidePile() != 0 ? pSide->GetCtcSidePile() : pWall->GetCtcSidePile(m_strSidePileKey);
+    in.dLength = (vEnd - vStt).GetLength();
+  }
+  m_nSectionId = in.section.m_nID;
+
+  if (in.strMissing.IsEmpty())
+  {
+    for (INT_PTR i = 0; i < m_pCalcStd->m_arrWaleLoad.GetSize(); ++i)
+      in.arrWaleWeight.push_back(static_cast<const CKsarCalcWaleLoad*>(m_pCalcStd->m_arrWaleLoad[i])->m_dWeight);
+
+    CDPointArray arrDigging;
+    CStringArray arrKey;
+    pDanmyun->GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength, arrKey);
+    CDoubleArray arrTop;
+    pDanmyun->GetDimTopArray(arrTop, 1);
+    const CKsarAnalysisSoilInfo* pFirstSide = pDanmyun->GetAnalysisSoilInfo(0);
+    const BOOL bFirstSide = pFirstSide && pFirstSide->GetGUID() == pSide->GetGUID();
+    for (INT_PTR i = 0; i < arrDigging.GetSize(); ++i)
+    {
+      const LONG nStand = static_cast<LONG>(arrDigging[i].x);
+      const CKsarDanmyunStand* pStand = nStand >= 0 ? pDanmyun->GetDanmyunStand(nStand) : nullptr;
+      const CKsarSppStep* pStep = pStand ? pSite->GetDataSppStepKey(pStand->GetStepKey()) : nullptr;
+      if (!pStep)
+        continue;
+      const CString strKey = pStand->GetKey();
+      const LONG nType = pStand->GetType();
+      if (nType == kStrutStand)
+      {
+        const CKsarStrut* pStrut = pStep->GetDataStrut(strKey);
+        CVector s, e;
+        if (!pStrut || !pStrut->GetBeamPosStt(s) || !pStrut->GetBeamPosEnd(e))
+          continue;
+        const CKsarDBStrut* pType = pDB->GetStrut(pStrut->GetIdxDB());
+        const CDBMatBeam* pBeam = pType ? pType->GetBeam(0) : nullptr;
+        const double ws = (pBeam ? pBeam->m_dWeight : 0) * dWeightUnit;
+        double share = (e - s).GetLength() * 0.5;
+        if (arrTop.GetSize() >= 2)
+        {
+          const INT_PTR n = arrTop.GetSize();
+          share = bFirstSide ? (arrTop[1] - arrTop[0]) * 0.0005 : (arrTop[n - 1] - arrTop[n - 2]) * 0.0005;
+        }
+        in.arrStrut.emplace_back(ws, share);
+        continue;
+      }
+      CSidePileInput::CInclined term;
+      term.nKind = nType;
+      if (nType == kAnchorStand)
+      {
+        const CKsarEarthAnchor* pAnchor = pStep->GetDataEarthAnchor(strKey);
+        const CKsarDBAnchor* pType = pAnchor ? pDB->GetAnchor(pAnchor->GetIdxDB()) : nullptr;
+        if (!pType)
+          continue;
+        term.dForce = m_pCalcStd->GetAnchorAxialForce(nStand);
+        term.dCtc = pStep->GetCtcSingleStand(1, strKey, 1);
+        term.dAngle = pType->m_dAngle;
+      }
+      else if (nType == kNailStand)
+      {
+        const CKsarSoilNail* pNail = pStep->GetDataSoilNail(strKey);
+        const CKsarDBSoilNail* pType = pNail ? pDB->GetSoilNail(pNail->GetIdxDB()) : nullptr;
+        if (!pType)
+          continue;
+        term.dForce = m_pCalcStd->GetSoilNailAxialForce(nStand);
+        term.dCtc = pStep->GetCtcSingleStand(3, strKey, 1);
+        term.dAngle = pType->m_dAngle;
+      }
+      else if (nType == kRakerStand)
+      {
+        const CKsarRaker* pRaker = pStep->GetDataRaker(strKey);
+        const CKsarDBRaker* pType = pRaker ? pDB->GetRaker(pRaker->GetIdxDB()) : nullptr;
+        if (!pType)
+          continue;
+        term.dForce = m_pCalcStd->GetRakerAxialForce(nStand);
+        term.dCtc = pStep->GetCtcSingleStand(0, strKey, 1);
+        term.dAngle = pType->m_dAngle;
+      }
+      else
+        continue;
+      in.arrInclined.push_back(term);
+    }
+
+    in.dMomentPerM = std::fabs(m_pCalcStd->GetSoilWallMax(kMomentColumn, 0, 0, 0));
+    in.dShearPerM = std::fabs(m_pCalcStd->GetSoilWallMax(kShearColumn, 0, 0, 0));
+    in.dDisplace = std::fabs(m_pCalcStd->GetSoilWallMax(kDisplacementColumn, 0, 0, 0));
+    in.dDepthFinal = pInput->m_dDepthFinal;
+
+    // The unbraced length: the largest gap of the support depth chain after its first gap.
+    CDoubleArray arrChain;
+    double dRef = 0;
+    pDanmyun->GetDimSoilStand(pSide->GetGUID(), arrChain, dRef, 0);
+    double dLb = 0;
+    for (INT_PTR i = 2; i < arrChain.GetSize(); ++i)
+      dLb = std::max(dLb, arrChain[i] - arrChain[i - 1]);
+    in.dLb = dLb * 0.001;
+  }
+  Calculate(*pRoot, in);
+}
+
+void CKsarCalcSidePile::Calculate(const CKsarDataStd& root, const CSidePileInput& in)
+{
+  const LONG nSectionId = m_nSectionId;
+  ResetResults();
+  m_nSectionId = nSectionId;
+  m_pRoot = &root;
+  m_bResult = 1;
+  m_strReason = in.strMissing;
+  m_section = in.section;
+  m_dAw = (in.section.m_dH - 2 * in.section.m_dT2) * in.section.m_dT1 * 0.01;
+  if (m_strReason.IsEmpty() &&
+      (in.dCtc <= 0 || in.section.m_dArea <= 0 || in.section.m_dZx <= 0 || m_dAw <= 0 ||
+       in.section.m_dB <= 0 || in.section.m_dRx <= 0))
+    m_strReason = "측면말뚝의 간격 또는 단면 제원이 0이어서 검토하지 않았습니다.";
+  for (const CSidePileInput::CInclined& t : in.arrInclined)
+    if (m_strReason.IsEmpty() && t.dCtc <= 0)
+      m_strReason = "경사 지보재의 설치간격이 0이어서 측면말뚝을 검토하지 않았습니다.";
+  if (!m_strReason.IsEmpty())
+    return;
+
+  const BOOL bSI = root.IsSI();
+  m_dCtc = in.dCtc;
+  m_dUnitWeight = in.section.m_dWeight * kTonPerKg * (bSI ? kUnitGravity : 1.0);
+  m_dLengthPile = in.dLength;
+  m_dWeightPile = m_dLengthPile * m_dUnitWeight;
+  for (const double w : in.arrWaleWeight)
+  {
+    m_arrWale.push_back(w);
+    m_dWeightWale += w * m_dCtc;
+  }
+  for (const auto& [ws, share] : in.arrStrut)
+  {
+    m_arrStrutWeight.push_back(ws);
+    m_arrStrutLength.push_back(share);
+    m_dWeightStrut += ws * share;
+  }
+  // Each inclined support is one member spaced at its own spacing: the pile takes its share.
+  for (const CSidePileInput::CInclined& t : in.arrInclined)
+  {
+    m_dVerticalSupport += std::sin(t.dAngle * kDegToRad) * t.dForce * m_dCtc / t.dCtc;
+    (t.nKind == kAnchorStand ? m_bAnchor : t.nKind == kNailStand ? m_bSoilNail : m_bRaker) = 1;
+  }
+  m_dPmax = m_dWeightWale + m_dWeightPile + m_dVerticalSupport + m_dWeightStrut;
+  m_dMmax = in.dMomentPerM * m_dCtc;
+  m_dSmax = in.dShearPerM * m_dCtc;
+
+  const CDBMatBeam& s = in.section;
+  m_dfb = bSI ? m_dMmax * 1000 / s.m_dZx : m_dMmax * 100000 / s.m_dZx;
+  m_dfc = bSI ? m_dPmax * 10 / s.m_dArea : m_dPmax * 1000 / s.m_dArea;
+  m_dTau = bSI ? m_dSmax * 10 / m_dAw : m_dSmax * 1000 / m_dAw;
+
+  m_dLengthUnbraced = in.dLb;
+  m_dC = GetSteelCorrection(root);
+  m_dLB = m_dLengthUnbraced * 1000 / s.m_dB;
+  m_dLr = m_dLengthUnbraced * 1000 / (s.m_dRx * 10);
+  const CAllowStress bending = Allowable(root, m_dLB, CAllowStress::kBendingCompression);
+  const CAllowStress compression = Allowable(root, m_dLr, CAllowStress::kAxialCompression);
+  const CAllowStress shear = Allowable(root, m_dLr, CAllowStress::kShear);
+  m_dfba = m_dC * bending.m_dAllowStress;
+  m_strRangeB = bending.m_strRange;
+  m_strFormulaB = bending.m_strFormula;
+  m_dfca = m_dC * compression.m_dAllowStress;
+  m_strRangeC = compression.m_strRange;
+  m_strFormulaC = compression.m_strFormula;
+  m_dTaua = m_dC * shear.m_dAllowStress;
+  m_strFormulaT = shear.m_strFormula;
+  // Euler's allowable; without an unbraced length it is unbounded and its term drops out.
+  const double dEuler = bSI ? 1200000.0 : 12000000.0;
+  m_dfcax = m_dLr > 0 ? m_dC * dEuler / (m_dLr * m_dLr) * 1.5 : 0;
+
+  // A zero allowable (a ratio beyond every range) or a compression at Euler's allowable leaves the
+  // ratio unbounded: the check fails.
+  const double dInf = std::numeric_limits<double>::infinity();
+  const double dAxial = m_dfca > 0 ? m_dfc / m_dfca : dInf;
+  const double dAmplify = m_dfcax > 0 ? 1 - m_dfc / m_dfcax : 1;
+  const double dDenominator = m_dfba * dAmplify;
+  const double dBend = dDenominator > 0 ? m_dfb / dDenominator : dInf;
+  m_dCombined = dAxial + dBend;
+
+  m_dDisplace = std::fabs(in.dDisplace);
+  m_nDisplaceMode = root.m_nDisplacementLimitMode;
+  if (m_nDisplaceMode == kLimitUser)
+    m_dDisplaceAllow = root.m_dUserDisplacementLimit;
+  else if (m_nDisplaceMode == kLimitDepthRatio)
+    m_dDisplaceAllow = kDepthRatio * in.dDepthFinal;
+}
