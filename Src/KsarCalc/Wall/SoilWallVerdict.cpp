@@ -8,23 +8,28 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
 int CKsarCalcStd::IsStressSoilWall(CString& strText, LONG nSidePile) const
 {
-  if (!GetResultManager())
-    return 0;
   if (nSidePile != 0)
   {
-    // The side-pile check's stresses and combined ratio.
-    if (!m_pCalcSidePile)
+    // The side-pile check's stresses and combined ratio, from the side's own results, not made on
+    // demand: a model that was never analysed judges nothing.
+    const CKsarObj* pSite = m_pDataStd ? m_pDataStd->GetTempObj(m_nSite) : nullptr;
+    const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(m_nSection) : nullptr;
+    const LONG nIndex = pSite ? pSite->GetAnalysisSoilInfoIndex(m_nSection) : -1;
+    const INT_PTR nResults =
+        !pSection ? 0 : (m_bConstruction ? pSection->GetConTDMSize() : pSection->GetTDMSize());
+    if (!m_pCalcSidePile || nIndex < 0 || nIndex >= nResults)
       return 0;
     const BOOL bPass = m_pCalcSidePile->IsSidePileOk();
     strText = bPass ? "측면파일    O.K" : "측면파일    N.G";
     return bPass ? 1 : 0;
   }
-  if (m_arrCalcSoilWall.GetSize() == 0)
+  if (!GetResultManager() || m_arrCalcSoilWall.GetSize() == 0)
     return 0;
   const CKsarObj* pSite = m_pDataStd->GetTempObj(m_nSite);
   const CKsarAnalysisSoilInfo* pSide = pSite ? pSite->GetAnalysisSoilInfoByAna(m_nSection) : nullptr;

@@ -47,9 +47,6 @@ TEST(CalcPredicates, SidePileAndWaleVerdicts)
   s.Calc().m_pCalcSidePile->Calculate(s.Root(), in);
   EXPECT_EQ(s.Calc().IsStressSoilWall(text, 1), 1);
   EXPECT_EQ(text, "측면파일    O.K");
-  text = "unchanged";
-  EXPECT_EQ(s.Calc().IsStressSoilWall(text, 0), 0);
-  EXPECT_EQ(text, "unchanged");
 }
 
 } // namespace

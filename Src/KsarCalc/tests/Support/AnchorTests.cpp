@@ -411,12 +411,12 @@ struct CAnchorSection
 };
 
 // On the example section every anchor stand is listed once, in order of depth, with its own force;
-// the type counts follow first appearance; nothing of the project changes, the extra length least.
+// the type counts follow first appearance; no support record changes, the extra length least.
 TEST(CalcAnchor, DispatchedOnTheExampleSectionWritesNothing)
 {
   CAnchorSection a;
   a.s.SetForces({10, 20, 30, 40});
-  const auto store = [&] { return StoreBytes([&](CArchive& ar) { a.s.Fx().Site().Serialize(ar); }); };
+  const auto store = [&] { return a.s.StoreSupportRecords(); };
   const Bytes before = store();
   a.s.Calc().CalculateAll(0);
   EXPECT_EQ(store(), before);

@@ -193,7 +193,7 @@ namespace
 
 // Rakers of two types on the example section: one raker check and one block check per type, in
 // order of first appearance, each at the stand of its type's largest force; the checks write
-// nothing into the project.
+// nothing into the support records.
 TEST(CalcRaker, DispatchedPerTypeAtTheLargestForce)
 {
   CSupportSection s;
@@ -208,7 +208,7 @@ TEST(CalcRaker, DispatchedPerTypeAtTheLargestForce)
     s.Fx().Site().GetDataSppStepKey(stand.GetStepKey())->AddDataRaker(stand.GetKey(), types[i - 1]);
   }
   s.SetForces({10, 20, 30, 40});
-  const auto store = [&] { return StoreBytes([&](CArchive& ar) { s.Fx().Site().Serialize(ar); }); };
+  const auto store = [&] { return s.StoreSupportRecords(); };
   const Bytes before = store();
   s.Calc().CalculateAll(0);
   EXPECT_EQ(store(), before);

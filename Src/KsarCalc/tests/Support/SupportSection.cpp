@@ -1,5 +1,7 @@
 #include "Support/SupportSection.h"
 
+#include "ArchiveBytes.h"
+
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Model/TDM_Manager.h"
@@ -120,6 +122,18 @@ void CSupportSection::SetForces(const std::vector<double>& arrStandForce)
   fill(model.m_matStrutForce, struts);
   fill(model.m_matAnchorForce, anchors);
   model.m_bResult = 1;
+}
+
+std::vector<unsigned char> CSupportSection::StoreSupportRecords()
+{
+  return StoreBytes(
+      [&](CArchive& ar)
+      {
+        for (LONG i = 0; i < m_fx.Site().GetSizeDataSppStep(); ++i)
+          m_fx.Site().GetDataSppStep(i)->Serialize(ar);
+        for (INT_PTR i = 0; i < m_fx.Danmyun().GetDanmyunStandSize(); ++i)
+          m_fx.Danmyun().GetDanmyunStand(static_cast<LONG>(i))->Serialize(ar);
+      });
 }
 
 } // namespace ksar::test

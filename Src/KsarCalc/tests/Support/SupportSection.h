@@ -39,6 +39,9 @@ public:
   CKsarDBStrut& StrutType(LONG nType);
   // A driver on the side, the way the analysis page sets it up.
   CKsarCalcStd& Calc() { return m_calc; }
+  // The stored bytes of the site's support levels and of the section's stands: what the support
+  // checks must never write (the deck step writes its own results into the design records).
+  std::vector<unsigned char> StoreSupportRecords();
 
 private:
   CCalcSection m_fx;

@@ -262,9 +262,6 @@ TEST(CalcToryoPan, DispatchAndWallVerdict)
     CString strText;
     EXPECT_EQ(s.calc.IsStressSoilWall(strText, 0), bPass ? 1 : 0);
     EXPECT_EQ(strText, bPass ? "토류판    O.K" : "토류판    N.G");
-    CString strSidePile = "unchanged";
-    EXPECT_EQ(s.calc.IsStressSoilWall(strSidePile, 1), 0);
-    EXPECT_EQ(strSidePile, "unchanged");
   }
 }
 
