@@ -4,9 +4,11 @@
 #include "Catalogue/DrawKsarDBGeneral.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
+#include "Sections/KsarDrawGen.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Values/DRect.h"
 
 namespace ksar::test
 {
@@ -63,6 +65,13 @@ const std::vector<CEntryFigure>& CatalogueFigures()
        }},
       {"DrawBoltFront", [](Std& s, CSkedra& d) { D(s).DrawBoltFront(&d, {0, 0}, 22); }},
       {"DrawUBoltFront", [](Std& s, CSkedra& d) { D(s).DrawUBoltFront(&d, {0, 0}, 22); }},
+      {"DrawNG",
+       [](Std& s, CSkedra& d)
+       {
+         CDRect rect(0, 100, 60, 0);
+         s.m_pDrawGen->DrawNG(&d, rect);
+       }},
+      {"DrawEmbossingRect-arcs", [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawEmbossingRect(&d, 0, 120, 60, 0, kEmbossArcs, 6, 3); }},
   };
   return figures;
 }
