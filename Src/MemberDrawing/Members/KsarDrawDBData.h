@@ -55,6 +55,12 @@ public:
   void DrawBoltFront(CSkedra* pDom, CDPoint centre, double d);
   // A U-bolt leg seen along its axis: the hexagon round the circle and a centre cross of 1.3d.
   void DrawUBoltFront(CSkedra* pDom, CDPoint centre, double d);
+  // A hexagonal nut of size z in an oblique view about the base point: view 0 with all its edges, 1
+  // with the bolt end standing out of it, any other without the back edge of its top face. Turned by
+  // dAngle degrees about the base point; when a top edge of the unturned nut crosses Q1–Q2 (and Q1 ≠
+  // Q2), the side nSide of the line is trimmed away (canvas rule: side > 0 removes the left of Q1→Q2).
+  void DrawBolt3D(CSkedra* pDom, CDPoint base, double z, LONG nView, double dAngle, CDPoint q1, CDPoint q2,
+                  LONG nSide);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

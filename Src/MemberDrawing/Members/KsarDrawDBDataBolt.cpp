@@ -4,6 +4,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
 
+#include "Plane/LineMatch.h"
 #include "Skedra/Skedra.h"
 #include "Units/AngleUnits.h"
 
@@ -38,6 +39,37 @@ void FrontView(const CKsarDBDrawStd* pStd, CSkedra* pDom, const CDPoint& p, doub
   child.LineTo(CDPoint(p.x, p.y + dCross), CDPoint(p.x, p.y - dCross), -1);
   child.LineTo(CDPoint(p.x - dCross, p.y), CDPoint(p.x + dCross, p.y), -1);
   Merge(pDom, child);
+}
+
+// The top-face corners V0 … V5 of the nut of size z about the base point.
+void NutTop(const CDPoint& base, double z, CDPoint v[6])
+{
+  static const double corners[6][2] = {{28, 0.56}, {152, 0.56}, {180, 1.0}, {208, 0.56}, {332, 0.56}, {360, 1.0}};
+  const CDPoint c(base.x, base.y + 0.26 * z);
+  for (int i = 0; i < 6; ++i)
+  {
+    const double a = corners[i][0] * kRadiansPerDegree;
+    v[i] = c + CDPoint(std::cos(a), std::sin(a)) * (corners[i][1] * z);
+  }
+}
+
+// The nut's edges: the top face (its back edge V0 → V1 only with bBack), the four vertical and the
+// three bottom edges.
+void DrawNut(CSkedra& c, const CDPoint& base, double z, bool bBack)
+{
+  CDPoint v[6];
+  NutTop(base, z, v);
+  CDPoint w[6];
+  for (int i = 2; i < 6; ++i)
+    w[i] = CDPoint(v[i].x, v[i].y - 0.62 * z);
+  if (bBack)
+    c.LineTo(v[0], v[1], -1);
+  for (int i = 1; i < 6; ++i)
+    c.LineTo(v[i], v[(i + 1) % 6], -1);
+  for (int i = 2; i < 6; ++i)
+    c.LineTo(w[i], v[i], -1);
+  for (int i = 2; i < 5; ++i)
+    c.LineTo(w[i], w[i + 1], -1);
 }
 
 } // namespace
@@ -120,4 +152,30 @@ void CKsarDrawDBData::DrawBoltFront(CSkedra* pDom, CDPoint centre, double d)
 void CKsarDrawDBData::DrawUBoltFront(CSkedra* pDom, CDPoint centre, double d)
 {
   FrontView(m_pDBDrawStd, pDom, centre, d, (d / 2.0) / std::cos(30.0 * kRadiansPerDegree), 1.3 * d);
+}
+
+void CKsarDrawDBData::DrawBolt3D(CSkedra* pDom, CDPoint base, double z, LONG nView, double dAngle, CDPoint q1,
+                                 CDPoint q2, LONG nSide)
+{
+  CSkedra child = MakeChild(m_pDBDrawStd, pDom, 50);
+  DrawNut(child, base, z, nView == 0);
+  if (nView == 1)
+    DrawNut(child, CDPoint(base.x, base.y + 0.481 * z), z / 2.0, true);
+  const double a = dAngle * kRadiansPerDegree;
+  child.Rotate(base, CDPoint(std::cos(a), std::sin(a)));
+  const bool sameQ = std::fabs(q1.x - q2.x) <= 1e-5 && std::fabs(q1.y - q2.y) <= 1e-5;
+  if (!sameQ)
+  {
+    CDPoint v[6];
+    NutTop(base, z, v);
+    bool crosses = false;
+    for (int i = 0; i < 6 && !crosses; ++i)
+    {
+      CDPoint x;
+      crosses = GetXyMatchSegAndSeg(v[i], v[(i + 1) % 6], q1, q2, &x, 0.001) != FALSE;
+    }
+    if (crosses)
+      child.TrimByLineOnSide(q1, q2, static_cast<int>(nSide), 1);
+  }
+  Merge(pDom, child);
 }

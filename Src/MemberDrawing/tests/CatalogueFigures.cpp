@@ -65,6 +65,8 @@ const std::vector<CEntryFigure>& CatalogueFigures()
        }},
       {"DrawBoltFront", [](Std& s, CSkedra& d) { D(s).DrawBoltFront(&d, {0, 0}, 22); }},
       {"DrawUBoltFront", [](Std& s, CSkedra& d) { D(s).DrawUBoltFront(&d, {0, 0}, 22); }},
+      {"DrawBolt3D-view-1-turned",
+       [](Std& s, CSkedra& d) { D(s).DrawBolt3D(&d, {0, 0}, 30, 1, 20.0, {0, 0}, {0, 0}, 1); }},
       {"DrawNG",
        [](Std& s, CSkedra& d)
        {

@@ -281,3 +281,33 @@ TEST_F(SectionOutlines, FrontViewsOfBoltAndUBolt)
     EXPECT_EQ(dom.GetObj(7).attr.nEnvCode, 50);
   }
 }
+
+TEST_F(SectionOutlines, NutInObliqueViewTurnedAndCut)
+{
+  const auto draw = [this](LONG view, CDPoint q1, CDPoint q2, LONG side, double angle = 0.0)
+  {
+    CSkedra dom;
+    D().DrawBolt3D(&dom, {0, 0}, 100, view, angle, q1, q2, side);
+    return dom;
+  };
+  const CDPoint none(0, 0);
+  // View 0: 6 top, 4 vertical and 3 bottom edges; view 2 without the back edge; view 1 with the bolt end.
+  const CSkedra v0 = draw(0, none, none, 1);
+  const CSkedra v2 = draw(2, none, none, 1);
+  const CSkedra v1 = draw(1, none, none, 1);
+  EXPECT_EQ(v0.GetObjCount(), 13);
+  EXPECT_EQ(v2.GetObjCount(), 12);
+  EXPECT_EQ(v1.GetObjCount(), 12 + 13);
+  EXPECT_TRUE(HasLine(v0, {100, 26}, {100, 26 - 62}));
+  // The bolt end's top face is centred 0.481z + 0.13z above the base.
+  EXPECT_TRUE(HasLine(v1, {-50, 61.1}, {-50, 61.1 - 31}, 1e-9));
+  // Turned by 90° about the base.
+  EXPECT_TRUE(HasLine(draw(0, none, none, 1, 90.0), {-26, 100}, {62 - 26, 100}, 1e-9));
+  // Q1 = Q2 never trims; a line across the nut trims one side by its sign; a line clear of it none.
+  EXPECT_EQ(draw(0, {50, 50}, {50, 50}, 1).GetObjCount(), 13);
+  const CDRect left = draw(0, {0, -200}, {0, 200}, 1).GetExtRect();  // the left of the upward line goes
+  const CDRect right = draw(0, {0, -200}, {0, 200}, -1).GetExtRect();
+  EXPECT_NEAR(left.left, 0.0, 1e-6);
+  EXPECT_NEAR(right.right, 0.0, 1e-6);
+  EXPECT_EQ(draw(0, {500, -200}, {500, 200}, 1).GetExtRect().left, v0.GetExtRect().left);
+}
