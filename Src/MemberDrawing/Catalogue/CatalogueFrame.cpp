@@ -15,7 +15,8 @@ double BeginCatalogueDims(const CKsarDBDrawStd* pStd, CSkedra& child)
   SelectEnv(pStd, &child, 40);
   child.SetCalcExtRect(nullptr, nullptr);
   const CDRect ext = child.GetExtRect();
-  return std::sqrt((ext.right - ext.left) * (ext.right - ext.left) + (ext.bottom - ext.top) * (ext.bottom - ext.top));
+  return std::sqrt((ext.right - ext.left) * (ext.right - ext.left) +
+                   (ext.bottom - ext.top) * (ext.bottom - ext.top));
 }
 
 void SetCatalogueDimScale(CSkedra& child, double dScale)

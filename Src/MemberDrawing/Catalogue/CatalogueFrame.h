@@ -23,6 +23,7 @@ void CatalogueChain(CSkedra& child, const char* side, double x, double y, double
 void CatalogueOverChain(CSkedra& child, const char* side, double x, double y, double length,
                         const CString& upper, const CString& lower, int code);
 // A radius leader from the point with both lengths 7 × the dimension scale.
-void CatalogueLeader(CSkedra& child, double x, double y, int code, const CString& upper, const CString& lower);
+void CatalogueLeader(CSkedra& child, double x, double y, int code, const CString& upper,
+                     const CString& lower);
 
 } // namespace KsarDraw

@@ -22,7 +22,8 @@ public:
 
   // Table 0 "HSteel", 1 "HSteelPile". Scale flag 0: dimension scale 0.016 × the outline's diagonal;
   // 1: a tenth of the canvas's dimension scale.
-  void DrawDataBaseHSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString strUnused, LONG nUnused, int bScaleFlag);
+  void DrawDataBaseHSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString strUnused, LONG nUnused,
+                          int bScaleFlag);
   // "ISteel", inner flange faces sloped 8°.
   void DrawDataBaseISteel(CSkedra* pDom, LONG nRow, CString strUnused, LONG nUnused);
   // Table 0 "EqualAngles", 1 "UnequalAngles"; the first size is the vertical leg.

@@ -12,7 +12,8 @@
 
 using namespace KsarDraw;
 
-void CDrawKsarDBGeneral::DrawDataBaseHSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString, LONG, int bScaleFlag)
+void CDrawKsarDBGeneral::DrawDataBaseHSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString, LONG,
+                                            int bScaleFlag)
 {
   CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   const char* table = nTable == 0 ? "HSteel" : nTable == 1 ? "HSteelPile" : nullptr;

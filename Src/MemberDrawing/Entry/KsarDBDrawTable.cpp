@@ -55,8 +55,8 @@ CString TitleOf(LONG nKind, LONG nMode)
 
 } // namespace
 
-void CKsarDBDrawStd::DrawBokgongCalcResultTable(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strDeckKey,
-                                                LONG nKind, LONG nMode, LONG bLargeScale)
+void CKsarDBDrawStd::DrawBokgongCalcResultTable(CSkedra* pDom, LONG nSite, LONG nDesignSec,
+                                                CString strDeckKey, LONG nKind, LONG nMode, LONG bLargeScale)
 {
   if (!pDom || nSite < 0 || !m_pDataStd)
     return;

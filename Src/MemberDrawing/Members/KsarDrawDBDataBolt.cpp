@@ -44,7 +44,8 @@ void FrontView(const CKsarDBDrawStd* pStd, CSkedra* pDom, const CDPoint& p, doub
 // The top-face corners V0 … V5 of the nut of size z about the base point.
 void NutTop(const CDPoint& base, double z, CDPoint v[6])
 {
-  static const double corners[6][2] = {{28, 0.56}, {152, 0.56}, {180, 1.0}, {208, 0.56}, {332, 0.56}, {360, 1.0}};
+  static const double corners[6][2] = {{28, 0.56},  {152, 0.56}, {180, 1.0},
+                                       {208, 0.56}, {332, 0.56}, {360, 1.0}};
   const CDPoint c(base.x, base.y + 0.26 * z);
   for (int i = 0; i < 6; ++i)
   {
@@ -93,7 +94,8 @@ void CKsarDrawDBData::DrawBolt(CSkedra* pDom, CDPoint centre, LONG nForm, CDPoin
   }
   // (α, β) in the bolt's frame: a across, h towards the head.
   const auto P = [&](double alpha, double beta) { return centre + a * alpha + h * beta; };
-  const auto Line = [&](double x1, double y1, double x2, double y2) { child.LineTo(P(x1, y1), P(x2, y2), -1); };
+  const auto Line = [&](double x1, double y1, double x2, double y2)
+  { child.LineTo(P(x1, y1), P(x2, y2), -1); };
   const auto Arc3 = [&](double x1, double y1, double x2, double y2, double x3, double y3)
   { child.Arc(P(x1, y1), P(x2, y2), P(x3, y3)); };
 
@@ -110,7 +112,7 @@ void CKsarDrawDBData::DrawBolt(CSkedra* pDom, CDPoint centre, LONG nForm, CDPoin
     return;
   }
   // The chamfer bulges (1) and the centre-line overrun (10) are drawing units, not scaled.
-  const double k = 11.0 * s;  // flat outer face of the head
+  const double k = 11.0 * s;     // flat outer face of the head
   const double N = g + 18.0 * s; // outer face of the nut
   const double T0 = N + 1.0;
   const double T1 = T0 + 5.0 * s;

@@ -50,8 +50,8 @@ public:
   // The four edges (top, bottom, left, right) on a child in line colour 6: nCountTB along the top
   // and bottom, nCountLR along the sides.
   void DrawEmbossingRect(CSkedra* pDom, CDRect& rect, ULONG nStyle, int nCountTB, int nCountLR);
-  void DrawEmbossingRect(CSkedra* pDom, double dLeft, double dRight, double dTop, double dBottom, ULONG nStyle,
-                         int nCountTB, int nCountLR);
+  void DrawEmbossingRect(CSkedra* pDom, double dLeft, double dRight, double dTop, double dBottom,
+                         ULONG nStyle, int nCountTB, int nCountLR);
   // "N.G" at the rectangle's left top in text colour 4 (left set on the canvas), framed by teeth.
   void DrawNG(CSkedra* pDom, CDRect& rect);
 

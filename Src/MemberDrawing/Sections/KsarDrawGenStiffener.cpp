@@ -51,8 +51,8 @@ void CKsarDrawGen::DimDanmyun_HSfiffner(CSkedra* pDom, LONG& nRow, CDPoint start
     return;
   CSkedra child(pDom);
   CStringArray texts1, texts2;
-  CQnBaseDrawStd::AutoDimCont(&child, start, lengths, texts1, texts2, nRow, "TOP", -1.0, 0, 1, 0, 1, 0, 1, 1, 90.0,
-                              1, "", 0.0, "", 0);
+  CQnBaseDrawStd::AutoDimCont(&child, start, lengths, texts1, texts2, nRow, "TOP", -1.0, 0, 1, 0, 1, 0, 1, 1,
+                              90.0, 1, "", 0.0, "", 0);
   texts1.RemoveAll();
   texts2.RemoveAll();
   Merge(pDom, child);

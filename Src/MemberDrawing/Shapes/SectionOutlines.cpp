@@ -18,8 +18,8 @@ CDPoint MeetLines(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const
   return out;
 }
 
-CSlopedFlange BuildSlopedFlange(const CDPoint& reference, double slopeDeg, double xWeb, double xTip, double r1,
-                                double r2)
+CSlopedFlange BuildSlopedFlange(const CDPoint& reference, double slopeDeg, double xWeb, double xTip,
+                                double r1, double r2)
 {
   const double a = slopeDeg * kRadiansPerDegree;
   const CDPoint u(std::cos(a), std::sin(a));
@@ -86,14 +86,25 @@ CSlopedFlange ChannelUpperFlange(double H, double B, double t1, double t2, doubl
   return BuildSlopedFlange(CDPoint((B - t1) / 2.0 + t1, H / 2.0 - t2), kChannelSlopeDeg, t1, B, r1, r2);
 }
 
-void DrawIOutline(CSkedraBase& dom, double H, double B, double t1, double t2, double r1, double r2)
+namespace
 {
-  const CSlopedFlange u = IUpperFlange(H, B, t1, t2, r1, r2);
-  // The lower right flange is the mirror image in y: its arcs run from the edge and the web.
+
+// The toe and root arcs of the upper flange, then the root and toe arcs of the lower one (its mirror
+// image in y, whose arcs run from the web and the edge).
+void DrawFlangePairArcs(CSkedraBase& dom, const CSlopedFlange& u, double r1, double r2)
+{
   ArcByTangents(dom, u.toeCentre, r2, u.toeFace, u.toeEdge);
   ArcByTangents(dom, u.rootCentre, r1, u.rootFace, u.rootWeb);
   ArcByTangents(dom, MirrorY(u.rootCentre), r1, MirrorY(u.rootWeb), MirrorY(u.rootFace));
   ArcByTangents(dom, MirrorY(u.toeCentre), r2, MirrorY(u.toeEdge), MirrorY(u.toeFace));
+}
+
+} // namespace
+
+void DrawIOutline(CSkedraBase& dom, double H, double B, double t1, double t2, double r1, double r2)
+{
+  const CSlopedFlange u = IUpperFlange(H, B, t1, t2, r1, r2);
+  DrawFlangePairArcs(dom, u, r1, r2);
   // The left half, mirrored in x.
   const auto L = [](const CDPoint& p) { return MirrorX(p); };
   const auto LL = [](const CDPoint& p) { return MirrorX(MirrorY(p)); };
@@ -121,10 +132,7 @@ void DrawIOutline(CSkedraBase& dom, double H, double B, double t1, double t2, do
 void DrawChannelOutline(CSkedraBase& dom, double H, double B, double t1, double t2, double r1, double r2)
 {
   const CSlopedFlange u = ChannelUpperFlange(H, B, t1, t2, r1, r2);
-  ArcByTangents(dom, u.toeCentre, r2, u.toeFace, u.toeEdge);
-  ArcByTangents(dom, u.rootCentre, r1, u.rootFace, u.rootWeb);
-  ArcByTangents(dom, MirrorY(u.rootCentre), r1, MirrorY(u.rootWeb), MirrorY(u.rootFace));
-  ArcByTangents(dom, MirrorY(u.toeCentre), r2, MirrorY(u.toeEdge), MirrorY(u.toeFace));
+  DrawFlangePairArcs(dom, u, r1, r2);
   const double h = H / 2.0;
   // clang-format off
   const CDPoint edges[][2] = {
@@ -138,7 +146,8 @@ void DrawChannelOutline(CSkedraBase& dom, double H, double B, double t1, double 
     dom.LineTo(s[0], s[1], -1);
 }
 
-void DrawAngleOutline(CSkedraBase& dom, const CDPoint& heel, double A, double B, double t, double r1, double r2)
+void DrawAngleOutline(CSkedraBase& dom, const CDPoint& heel, double A, double B, double t, double r1,
+                      double r2)
 {
   const double x = heel.x;
   const double y = heel.y;

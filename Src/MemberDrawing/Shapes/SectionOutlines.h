@@ -16,11 +16,11 @@ namespace KsarDraw
 // xTip, web face at x = xWeb.
 struct CSlopedFlange
 {
-  CDPoint toeCentre, toeEdge, toeFace;    // toe fillet (radius r2): centre, tangent on the edge and the face
-  CDPoint rootCentre, rootFace, rootWeb;  // root fillet (radius r1): centre, tangent on the face and the web
+  CDPoint toeCentre, toeEdge, toeFace;   // toe fillet (radius r2): centre, tangent on the edge and the face
+  CDPoint rootCentre, rootFace, rootWeb; // root fillet (radius r1): centre, tangent on the face and the web
 };
-CSlopedFlange BuildSlopedFlange(const CDPoint& reference, double slopeDeg, double xWeb, double xTip, double r1,
-                                double r2);
+CSlopedFlange BuildSlopedFlange(const CDPoint& reference, double slopeDeg, double xWeb, double xTip,
+                                double r1, double r2);
 // The meeting of the line through p1 along d1 with the line through p2 along d2; p1 when they do not
 // meet (a collapsed section).
 CDPoint MeetLines(const CDPoint& p1, const CDPoint& d1, const CDPoint& p2, const CDPoint& d2);
@@ -39,7 +39,8 @@ void DrawIOutline(CSkedraBase& dom, double H, double B, double t1, double t2, do
 void DrawChannelOutline(CSkedraBase& dom, double H, double B, double t1, double t2, double r1, double r2);
 // Angle with its heel at the point, leg B along +x and leg A along +y: 6 edges, then the toe, root and
 // toe arcs.
-void DrawAngleOutline(CSkedraBase& dom, const CDPoint& heel, double A, double B, double t, double r1, double r2);
+void DrawAngleOutline(CSkedraBase& dom, const CDPoint& heel, double A, double B, double t, double r1,
+                      double r2);
 
 // The construction points of the channel (the catalogue figure's leaders start from them).
 CSlopedFlange ChannelUpperFlange(double H, double B, double t1, double t2, double r1, double r2);

@@ -86,10 +86,10 @@ struct CatalogueCase
   const char* name;
   double canvasScale; // the caller's dimension scale
   std::function<void(CDrawKsarDBGeneral&, CSkedra&)> draw;
-  double dimScale;                // of every chain and leader
-  std::vector<CString> texts;     // DimTexts
-  std::vector<CDPoint> points;    // HasPoint
-  std::vector<double> radii;      // HasRadius
+  double dimScale;             // of every chain and leader
+  std::vector<CString> texts;  // DimTexts
+  std::vector<CDPoint> points; // HasPoint
+  std::vector<double> radii;   // HasRadius
 };
 
 } // namespace

@@ -70,8 +70,12 @@ TEST_F(DeckResultTable, HeadingsRowsAndTitleByKindAndMode)
     CString title;
   };
   const Case cases[] = {
-      {"bearing capacity, section check", 3, 0, {"발생응력\n(kN/㎡)", "허용응력\n(kN/㎡)", "휨응력", "압축응력", "합성응력"},
-       {"전단응력"}, "단면검토"},
+      {"bearing capacity, section check",
+       3,
+       0,
+       {"발생응력\n(kN/㎡)", "허용응력\n(kN/㎡)", "휨응력", "압축응력", "합성응력"},
+       {"전단응력"},
+       "단면검토"},
       {"bolts, own check", 2, 1, {"소요수량", "사용수량", "판 정"}, {"휨응력"}, "볼트수량산정"},
       {"deflection", 0, 1, {"발생처짐", "허용처짐", "중앙부"}, {}, "처짐검토"},
       {"bearing capacity", 3, 1, {"최대축방향력", "허용지지력", "지지력"}, {}, "지지력검토"},

@@ -47,7 +47,8 @@ std::vector<BYTE> ToBytes(const std::string& s)
 }
 
 // The contact sheet of the figures against its reviewed image review/<name>.png.
-void ExpectReviewedImage(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures, const std::string& name)
+void ExpectReviewedImage(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures,
+                         const std::string& name)
 {
   const CFigureContactSheet sheet = ContactSheet(std, figures);
   CRenderOptions options = ReviewOptions();

@@ -77,22 +77,41 @@ TEST_F(SectionOutlines, SizesTurnAndScale)
     CDPoint mustHaveLine[2];
   };
   const Case cases[] = {
-      {"H 300x305 unturned", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 2, {0, 0}, 0, 0, 1, 0, 0); },
-       {305, 300}, {{0, 150}, {152.5, 150}}},
+      {"H 300x305 unturned",
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseHSteel(&c, 0, 2, {0, 0}, 0, 0, 1, 0, 0);
+       },
+       {305, 300},
+       {{0, 150}, {152.5, 150}}},
       {"H 300x305 turned 90: the height along x",
-       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 2, {0, 0}, 90, 0, 1, 0, 0); }, {300, 305},
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseHSteel(&c, 0, 2, {0, 0}, 90, 0, 1, 0, 0);
+       },
+       {300, 305},
        {{-150, 0}, {-150, 152.5}}},
       {"H scale 2 about (1000, 500)",
-       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {1000, 500}, 0, 0, 2, 0, 0); },
-       {600, 600}, {{1000, 800}, {1300, 800}}},
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseHSteel(&c, 0, 1, {1000, 500}, 0, 0, 2, 0, 0);
+       },
+       {600, 600},
+       {{1000, 800}, {1300, 800}}},
       {"channel: the back at the point, flanges to +x",
-       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseCSteel(&c, 1, {100, 0}, 0, 0, 1); }, {90, 300},
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseCSteel(&c, 1, {100, 0}, 0, 0, 1);
+       },
+       {90, 300},
        {{100, 150}, {100, -150}}},
       {"I built about the origin and moved",
-       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseISteel(&c, 1, {0, 1000}, 0, 0, 1); }, {150, 300},
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseISteel(&c, 1, {0, 1000}, 0, 0, 1);
+       },
+       {150, 300},
        {{0, 1150}, {75, 1150}}},
       {"unequal angle: leg A up, leg B along x",
-       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseLSteel(&c, 1, 1, {0, 0}, 0, 0, 1, 0, 0); }, {75, 125},
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseLSteel(&c, 1, 1, {0, 0}, 0, 0, 1, 0, 0);
+       },
+       {75, 125},
        {{0, 0}, {0, 125}}},
   };
   for (const Case& c : cases)
@@ -122,12 +141,30 @@ TEST_F(SectionOutlines, NoRowCollapsesOntoThePointStillMerged)
     std::function<void(CKsarDrawDBData&, CSkedra&)> draw;
   };
   const Case cases[] = {
-      {"H id -1", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, -1, {100, 50}, 30, 0, 1, 0, 0); }},
-      {"H kind 2", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 2, 1, {100, 50}, 0, 0, 1, 0, 0); }},
-      {"H row the table lacks", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 99, {100, 50}, 0, 0, 1, 0, 0); }},
-      {"channel id -1", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseCSteel(&c, -1, {100, 50}, 0, 0, 1); }},
-      {"I id -1", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseISteel(&c, -1, {100, 50}, 0, 0, 1); }},
-      {"angle kind 5", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseLSteel(&c, 5, 1, {100, 50}, 0, 0, 1, 1, 12); }},
+      {"H id -1",
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseHSteel(&c, 0, -1, {100, 50}, 30, 0, 1, 0, 0);
+       }},
+      {"H kind 2",
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseHSteel(&c, 2, 1, {100, 50}, 0, 0, 1, 0, 0);
+       }},
+      {"H row the table lacks",
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseHSteel(&c, 0, 99, {100, 50}, 0, 0, 1, 0, 0);
+       }},
+      {"channel id -1",
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseCSteel(&c, -1, {100, 50}, 0, 0, 1);
+       }},
+      {"I id -1",
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseISteel(&c, -1, {100, 50}, 0, 0, 1);
+       }},
+      {"angle kind 5",
+       [](CKsarDrawDBData& d, CSkedra& c) {
+         d.DrawDataBaseLSteel(&c, 5, 1, {100, 50}, 0, 0, 1, 1, 12);
+       }},
   };
   for (const Case& c : cases)
   {
@@ -152,14 +189,21 @@ TEST_F(SectionOutlines, EnvironmentBySwitchChoiceAndKeepFlag)
   };
   constexpr int kCaller = 57;
   const Case cases[] = {
-      {"H switch 0", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 0, 0); }, 58},
-      {"H switch 0 kept", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 1, 1, 0, 2); }, kCaller},
-      {"H switch 1 choice 0", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 1, 0); }, 31},
-      {"H switch 1 choice 1", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 1, 1, 1, 1); }, 37},
-      {"H switch 1 choice 2", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 1, 2); }, 46},
-      {"H switch 1 choice 5", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 1, 5); }, kCaller},
+      {"H switch 0",
+       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 0, 0); }, 58},
+      {"H switch 0 kept",
+       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 1, 1, 0, 2); }, kCaller},
+      {"H switch 1 choice 0",
+       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 1, 0); }, 31},
+      {"H switch 1 choice 1",
+       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 1, 1, 1, 1); }, 37},
+      {"H switch 1 choice 2",
+       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 1, 2); }, 46},
+      {"H switch 1 choice 5",
+       [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseHSteel(&c, 0, 1, {}, 0, 0, 1, 1, 5); }, kCaller},
       {"channel", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseCSteel(&c, 1, {}, 0, 0, 1); }, 58},
-      {"channel kept", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseCSteel(&c, 1, {}, 0, 1, 1); }, kCaller},
+      {"channel kept", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseCSteel(&c, 1, {}, 0, 1, 1); },
+       kCaller},
       {"I", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseISteel(&c, 1, {}, 0, 1, 1); }, 4},
       {"angle", [](CKsarDrawDBData& d, CSkedra& c) { d.DrawDataBaseLSteel(&c, 0, 1, {}, 0, 1, 1, 0, 0); }, 4},
   };
@@ -305,7 +349,7 @@ TEST_F(SectionOutlines, NutInObliqueViewTurnedAndCut)
   EXPECT_TRUE(HasLine(draw(0, none, none, 1, 90.0), {-26, 100}, {62 - 26, 100}, 1e-9));
   // Q1 = Q2 never trims; a line across the nut trims one side by its sign; a line clear of it none.
   EXPECT_EQ(draw(0, {50, 50}, {50, 50}, 1).GetObjCount(), 13);
-  const CDRect left = draw(0, {0, -200}, {0, 200}, 1).GetExtRect();  // the left of the upward line goes
+  const CDRect left = draw(0, {0, -200}, {0, 200}, 1).GetExtRect(); // the left of the upward line goes
   const CDRect right = draw(0, {0, -200}, {0, 200}, -1).GetExtRect();
   EXPECT_NEAR(left.left, 0.0, 1e-6);
   EXPECT_NEAR(right.right, 0.0, 1e-6);
