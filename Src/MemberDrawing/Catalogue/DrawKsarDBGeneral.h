@@ -1,9 +1,16 @@
-// CDrawKsarDBGeneral: the catalogue section figures (steel sections read from the section database).
-// Its figures come with the later drawing work; it exists so that the entry object always owns its
-// seven drawing objects.
+// CDrawKsarDBGeneral: the dimensioned catalogue figure of one steel section of the section database:
+// H, I, angle, channel, sheet pile or steel pipe, sized from one row and labelled with its symbols
+// and numbers. Each figure is drawn on a child of the caller's canvas about the origin (outline in
+// environment 4, dimensions in 40) and merged into it. Row −1, or a table argument that names no
+// table, reads nothing: the figure collapses onto the origin with empty number texts. The CString
+// and the long after the row number are not read (callers pass "" and −1).
 #pragma once
 
+#include "String.h"
+#include "Types.h"
+
 class CKsarDBDrawStd;
+class CSkedra;
 
 class CDrawKsarDBGeneral
 {
@@ -13,5 +20,23 @@ public:
   CDrawKsarDBGeneral& operator=(const CDrawKsarDBGeneral&) = default;
   virtual ~CDrawKsarDBGeneral() = default;
 
+  // Table 0 "HSteel", 1 "HSteelPile". Scale flag 0: dimension scale 0.016 × the outline's diagonal;
+  // 1: a tenth of the canvas's dimension scale.
+  void DrawDataBaseHSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString strUnused, LONG nUnused,
+                          int bScaleFlag);
+  // "ISteel", inner flange faces sloped 8°.
+  void DrawDataBaseISteel(CSkedra* pDom, LONG nRow, CString strUnused, LONG nUnused);
+  // Table 0 "EqualAngles", 1 "UnequalAngles"; the first size is the vertical leg.
+  void DrawDataBaseLSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString strUnused, LONG nUnused);
+  // "Channels", inner flange faces sloped 5°, the back on x = 0.
+  void DrawDataBaseCSteel(CSkedra* pDom, LONG nRow, CString strUnused, LONG nUnused);
+  // "SheetPile": the template profile scaled by the row's width and height; the thickness only
+  // labels. The row −1 is looked up like any other.
+  void DrawSheetPile(CSkedra* pDom, LONG nRow, CString strUnused, LONG nUnused);
+  // Table 0 "SteelPile", any other "HighSteelPile": the pipe wall with the diameter × dFactor (the
+  // wall stays as thick), centre lines and the diameter and thickness leaders.
+  void DrawDataBaseOSteel(CSkedra* pDom, LONG nRow, double dFactor, LONG nTable);
+
+  int m_nReserved = 0;                    // read by nothing
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

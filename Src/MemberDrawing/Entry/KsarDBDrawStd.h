@@ -71,6 +71,14 @@ public:
   CDBMatBeam DetailSectionById(const char* table, LONG nID) const;
   CDBMatBeam DetailSectionByName(LONG nKind, const CString& strName) const;
 
+  // The empty result table of one deck check on the canvas: four columns with their headings (the
+  // stress unit by the project's unit system), the title above and a shaded outline. Kind 0/1
+  // stresses and deflection, 2 bolts, 3 bearing capacity; mode 0 the section check, 1 the kind's own
+  // check; a large-scale flag gives the dimension scale 150, else 20. Nothing for a site, design
+  // section or deck the project lacks.
+  void DrawBokgongCalcResultTable(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strDeckKey, LONG nKind,
+                                  LONG nMode, LONG bLargeScale);
+
   // --- dimension and label helpers (all lengths in the unit of the points) ---------------------------
   // Sorts the row in place (by y for a row running straight up or down, else by x) and returns the
   // side of its chain, "TOP" or "BOTTOM", for the excavation direction; the angle (degrees) is that of

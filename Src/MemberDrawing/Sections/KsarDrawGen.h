@@ -10,8 +10,19 @@
 #include "Values/DPoint.h"
 
 class CDBMatBeam;
+class CDRect;
 class CKsarDBDrawStd;
 class CSkedra;
+class CVectorArray;
+
+// Edge codes of the embossed frames (top has the larger y) and their styles.
+inline constexpr ULONG kEmbossEdgeLeft = 10001;
+inline constexpr ULONG kEmbossEdgeRight = 10003;
+inline constexpr ULONG kEmbossEdgeTop = 10005;
+inline constexpr ULONG kEmbossEdgeBottom = 10009;
+inline constexpr ULONG kEmbossPlain = 10000;
+inline constexpr ULONG kEmbossArcs = 10001;
+inline constexpr ULONG kEmbossZigzag = 10003;
 
 class CKsarDrawGen
 {
@@ -29,6 +40,30 @@ public:
   // null section (nothing drawn); TRUE otherwise, also when the view draws nothing.
   int DrawBeam(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, CDPoint webDir, ULONG nView,
                int bLabel, CString strLabel);
+
+  // --- embossed frames and the NG mark, drawn straight on the canvas -----------------------------
+  // One edge of a frame: the top and bottom edges run from left to right, the left and right edges
+  // from the upper end down. Style 10000 is the straight line; 10001 count semicircles bulging
+  // outwards; 10003 count teeth as high as their step with the apex at the step's integer half. A
+  // count below 1 draws no arcs or teeth; any other style or edge draws nothing.
+  void DrawEmbossingLine(CSkedra* pDom, CDPoint& p1, CDPoint& p2, ULONG nEdge, ULONG nStyle, int nCount);
+  // The four edges (top, bottom, left, right) on a child in line colour 6: nCountTB along the top
+  // and bottom, nCountLR along the sides.
+  void DrawEmbossingRect(CSkedra* pDom, CDRect& rect, ULONG nStyle, int nCountTB, int nCountLR);
+  void DrawEmbossingRect(CSkedra* pDom, double dLeft, double dRight, double dTop, double dBottom,
+                         ULONG nStyle, int nCountTB, int nCountLR);
+  // "N.G" at the rectangle's left top in text colour 4 (left set on the canvas), framed by teeth.
+  void DrawNG(CSkedra* pDom, CDRect& rect);
+
+  // --- horizontal-stiffener section chains ---------------------------------------------------------
+  // Continues the caller's chain (its position and direction) on row nRow with the row's spacings
+  // grouped ("%d@%s=%s" for repeated ones) and returns their texts concatenated; with bDraw 0 only
+  // the texts.
+  void DimDanmyun_HSfiffner(CSkedra* pDom, LONG& nRow, CVectorArray& points, CString& strText, int bDraw);
+  // The automatic chain of the lengths from the start on the top side, turned by 90°.
+  void DimDanmyun_HSfiffner(CSkedra* pDom, LONG& nRow, CDPoint start, CDoubleArray& lengths, int nUnused);
+  // The deck on the developed wall elevation: draws nothing.
+  void DrawBokgong_Exp(CSkedra* pDom, LONG nUnused, int bUnused);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order

@@ -3,6 +3,7 @@
 
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Shapes/SectionOutlines.h"
 
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatPlate.h"
@@ -33,28 +34,7 @@ void CKsarDrawMaterial::DrawHBeam_Section(CSkedra* pDom, CDBMatBeam* pBeam, CDPo
   if (!pBeam)
     return;
   CSkedra child = MakeChild(m_pDBDrawStd, pDom);
-  const double H = pBeam->m_dH;
-  const double B = pBeam->m_dB;
-  const double a = pBeam->m_dT1 / 2.0;
-  const double f = H / 2.0 - pBeam->m_dT2; // inner face of the flanges
-  const double r = pBeam->m_dR1;
-  const double h = H / 2.0;
-  const double b = B / 2.0;
-  // clang-format off
-  const CDPoint segments[][2] = {
-    {{0, h}, {b, h}},             {{b, h}, {b, f}},             {{b, f}, {a + r, f}},
-    {{a, f - r}, {a, -(f - r)}},  {{a + r, -f}, {b, -f}},       {{b, -f}, {b, -h}},
-    {{b, -h}, {-b, -h}},          {{-b, -h}, {-b, -f}},         {{-b, -f}, {-a - r, -f}},
-    {{-a, -(f - r)}, {-a, f - r}}, {{-a - r, f}, {-b, f}},      {{-b, f}, {-b, h}},
-    {{-b, h}, {0, h}},
-  };
-  // clang-format on
-  for (const auto& s : segments)
-    child.LineTo(s[0], s[1], -1);
-  child.Arc(a + r, f - r, r, 90.0, 90.0);
-  child.Arc(a + r, -(f - r), r, 180.0, 90.0);
-  child.Arc(-a - r, -(f - r), r, 0.0, -90.0);
-  child.Arc(-a - r, f - r, r, 0.0, 90.0);
+  DrawHOutline(child, pBeam->m_dH, pBeam->m_dB, pBeam->m_dT1, pBeam->m_dT2, pBeam->m_dR1);
   // The web lies along +y in the local frame: turned by the web direction's angle − 90°, a zero
   // direction counting as angle 0 (a turn onto −y).
   Place(child, centre, webDir.GetLength() > 0.0 ? webDir.GetRotateCW90() : CDPoint(0.0, -1.0));

@@ -1,5 +1,6 @@
 // The golden dumps of the figures: each figure's canvas against its reviewed dump, nothing dropped as
 // non-finite, and nothing written into the catalogue or the project while drawing.
+#include "CatalogueFigures.h"
 #include "DrawingPurity.h"
 #include "DumpGolden.h"
 #include "EntryFigures.h"
@@ -28,6 +29,18 @@ TEST(FigureGoldens, EveryFigureMatchesItsDump)
   }
 }
 
+TEST(FigureGoldens, CatalogueFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : CatalogueFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(CatalogueDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
 TEST(FigureGoldens, FiguresLeaveTheCatalogueAndTheProjectUnchanged)
 {
   CTinyProject project;
@@ -37,6 +50,9 @@ TEST(FigureGoldens, FiguresLeaveTheCatalogueAndTheProjectUnchanged)
                                    [&]
                                    {
                                      for (const CEntryFigure& figure : EntryFigures())
+                                       DrawEntryFigure(std, figure);
+                                     // The catalogue figures on the project's own section database.
+                                     for (const CEntryFigure& figure : CatalogueFigures())
                                        DrawEntryFigure(std, figure);
                                    });
 }

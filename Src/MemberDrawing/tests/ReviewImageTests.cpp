@@ -2,6 +2,7 @@
 // 1600 px on white with the symbol hatch patterns, with ink in every cell, compared with the reviewed
 // image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
 // image into the build folder.
+#include "CatalogueFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
 
@@ -23,11 +24,10 @@ namespace
 
 constexpr int kReviewWidth = 1600;
 
-CFigureContactSheet EntrySheet()
+CFigureContactSheet ContactSheet(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures)
 {
-  CKsarDBDrawStd std;
   CFigureContactSheet sheet(6);
-  for (const CEntryFigure& figure : EntryFigures())
+  for (const CEntryFigure& figure : figures)
     sheet.Add(figure.pszName, DrawEntryFigure(std, figure));
   return sheet;
 }
@@ -46,11 +46,11 @@ std::vector<BYTE> ToBytes(const std::string& s)
   return std::vector<BYTE>(s.begin(), s.end());
 }
 
-} // namespace
-
-TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
+// The contact sheet of the figures against its reviewed image review/<name>.png.
+void ExpectReviewedImage(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures,
+                         const std::string& name)
 {
-  const CFigureContactSheet sheet = EntrySheet();
+  const CFigureContactSheet sheet = ContactSheet(std, figures);
   CRenderOptions options = ReviewOptions();
   // Line weights as on paper: the sheet's width spread over the 1600 px at 96 dpi.
   const CDRect ext = sheet.GetCanvas().GetExtRect();
@@ -58,7 +58,7 @@ TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
       (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (kReviewWidth / (96.0 / 25.4));
   const std::vector<BYTE> png = RenderPng(sheet.GetCanvas(), options);
   const CRenderLayout layout = ComputeRenderLayout(sheet.GetCanvas(), options);
-  ASSERT_EQ(layout.nWidth, kReviewWidth);
+  EXPECT_EQ(layout.nWidth, kReviewWidth);
 
   const LONGLONG ink = CountInkPixels(png, options.background);
   EXPECT_GE(static_cast<double>(ink), 0.01 * layout.nWidth * layout.nHeight) << "the image is nearly blank";
@@ -66,7 +66,7 @@ TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
   for (std::size_t i = 0; i < sheet.GetCells().size(); ++i)
   {
     const CDRect& cell = sheet.GetCells()[i];
-    SCOPED_TRACE(EntryFigures()[i].pszName);
+    SCOPED_TRACE(figures[i].pszName);
     // Inside the cell's frame, above its caption.
     const int x0 = static_cast<int>((cell.left - t.dOriginX) * t.dScale) + 4;
     const int x1 = static_cast<int>((cell.right - t.dOriginX) * t.dScale) - 4;
@@ -76,9 +76,9 @@ TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
   }
 
   const std::filesystem::path reference =
-      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.png";
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".png");
   const std::filesystem::path out =
-      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / "drawing-entry.out.png";
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".out.png");
   const CPngComparison result = std::filesystem::exists(reference)
                                     ? ComparePngImages(ToBytes(ReadAll(reference)), png)
                                     : CPngComparison{false, 0, 0, "no reviewed image yet", {}};
@@ -86,8 +86,21 @@ TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
   {
     WriteAll(out, std::string(png.begin(), png.end()));
     if (!result.diff.empty())
-      WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "drawing-entry.diff.png",
+      WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / (name + ".diff.png"),
                std::string(result.diff.begin(), result.diff.end()));
   }
   EXPECT_TRUE(result.bMatches) << result.strMessage.str() << "; the image is written to " << out.string();
+}
+
+} // namespace
+
+TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
+{
+  CKsarDBDrawStd std;
+  ExpectReviewedImage(std, EntryFigures(), "drawing-entry");
+}
+
+TEST(ReviewImage, CatalogueFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(CatalogueDrawStd(), CatalogueFigures(), "catalogue-figures");
 }

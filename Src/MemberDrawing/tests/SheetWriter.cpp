@@ -2,6 +2,7 @@
 // argument, <folder>/<topic>.dxf: the topic's figures at the sheet scale inside the A1 code border,
 // with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
 // also rendered to <folder>/<topic>.png for review.
+#include "CatalogueFigures.h"
 #include "EntryFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
@@ -81,6 +82,24 @@ CSkedra ShapesSheet()
   return LayOutInBorder(figures, S, "강재 단면 형상도");
 }
 
+// The catalogue section figures, section outlines and bolts at 1:5, each drawn on a canvas of the
+// sheet's scale (the catalogue figures size their dimensions from their own outlines).
+CSkedra CatalogueSheet()
+{
+  const double S = 5.0;
+  CKsarDBDrawStd& std = CatalogueDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : CatalogueFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "강재 단면 목록도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -89,6 +108,7 @@ struct SheetBuilder
 
 const SheetBuilder kSheets[] = {
     {"shapes", ShapesSheet},
+    {"catalogue", CatalogueSheet},
 };
 
 } // namespace
