@@ -73,9 +73,10 @@ void CBMData::RebuildShowFormula()
   std::string out;
   for (std::size_t i = 0; i < m_terms.size(); ++i)
   {
-    std::string term = m_terms[i].first.GetString();
+    CString strTerm = m_terms[i].first;
     if (m_terms[i].second > 1)
-      term += " x " + std::to_string(m_terms[i].second);
+      strTerm.AppendFormat(" x %d", m_terms[i].second);
+    const std::string term = strTerm.GetString();
     if (i > 0 && out.size() + 3 + term.size() > static_cast<std::size_t>(kMaxShownFormula))
     {
       out += " + ...";
