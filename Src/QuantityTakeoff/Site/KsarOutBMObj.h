@@ -27,13 +27,12 @@ class CKsarOutBMObj : public CObject
 public:
   static constexpr int kGroups = 24;
   static constexpr int kLists = kGroups + 1;
-  // clang-format off
   // Work groups: 0 general, 1 deck, 2 withdrawn steel, 3 buried steel, 4 CIP walls, 5 S.G.R,
   // 6 L.W, 7 J.S.P, 8 SCW walls, 9-18 the other grouting kinds, 19 earth anchors, 20 rock bolts,
   // 21 tie cables, 22 earthwork, 23 instrumentation.
-  enum Group : int { kGeneral = 0, kDeck = 1, kWithdrawnSteel = 2, kBuriedSteel = 3, kCipWall = 4,
-                     kEarthAnchor = 19, kRockBolt = 20, kTieCable = 21, kEarthwork = 22, kInstrument = 23 };
-  // clang-format on
+  static constexpr int kGeneral = 0;
+  static constexpr int kWithdrawnSteel = 2;
+  static constexpr int kBuriedSteel = 3;
 
   // Every list empty, no root and no base object, site index 0.
   explicit CKsarOutBMObj(CKsarObj* pTempObj);

@@ -29,7 +29,7 @@ struct WedgeSite
   CSupportLayoutFixture f;
   CKsarStrut* pStrut = nullptr;
 
-  explicit WedgeSite(double dAngle, bool bWale2 = true)
+  explicit WedgeSite(double dAngle, bool bWale2 = true, double dOmitAngle = kOmitAngle)
   {
     CKsarRetainingWall* pWall1 = f.AddLineWall(false);
     CKsarRetainingWall* pWall2 = f.AddLineWall(true);
@@ -44,7 +44,7 @@ struct WedgeSite
     pType->m_bHwata = 1;
     CKsarDBHwata* pHwata = pStrut->GetDBHwata();
     if (pHwata)
-      pHwata->m_dOmitAngle = kOmitAngle;
+      pHwata->m_dOmitAngle = dOmitAngle;
   }
 };
 
@@ -54,20 +54,22 @@ TEST(StrutWedge, EndsBelowAtAndAboveTheOmitAngle)
   {
     const char* name;
     double dAngle;
+    double dOmitAngle;
     bool bWedge; // the same for types 0, 1 and 2: both ends meet their walls at that angle
   };
   const Case cases[] = {
-      {"parallel to the walls", 0.0, true},
-      {"just below the omit angle", 29.0, true},
-      {"at the omit angle", 30.0, false},
-      {"perpendicular", 90.0, false},
-      {"at 180 less the omit angle", 150.0, false},
-      {"above 180 less the omit angle", 151.0, true},
+      {"parallel to the walls", 0.0, kOmitAngle, true},
+      {"just below the omit angle", 29.5, kOmitAngle, true},
+      {"just above the omit angle", 30.5, kOmitAngle, false},
+      {"at the omit angle (0, parallel)", 0.0, 0.0, false},
+      {"perpendicular", 90.0, kOmitAngle, false},
+      {"just below 180 less the omit angle", 149.5, kOmitAngle, false},
+      {"above 180 less the omit angle", 150.5, kOmitAngle, true},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    WedgeSite s(c.dAngle);
+    WedgeSite s(c.dAngle, true, c.dOmitAngle);
     ASSERT_NE(s.pStrut->GetDBHwata(), nullptr);
     for (LONG nType : {0L, 1L, 2L})
     {

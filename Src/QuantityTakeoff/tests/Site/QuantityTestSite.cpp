@@ -24,10 +24,10 @@ void CQuantityTestSite::Compute()
   ExpectSoundRecords(*pObj);
 }
 
-std::vector<const CBMDataTemp*> CQuantityTestSite::Records(int nGroup, int nCode) const
+std::vector<const CBMDataTemp*> CQuantityTestSite::RecordsOf(const CKsarOutBMObj& obj, int nGroup, int nCode)
 {
   std::vector<const CBMDataTemp*> out;
-  const CBMDataTempList* pList = pObj ? pObj->GetBMDataList(nGroup) : nullptr;
+  const CBMDataTempList* pList = obj.GetBMDataList(nGroup);
   for (INT_PTR i = 0; pList && i < pList->GetSize(); ++i)
     if (pList->GetAt(i)->m_nCode == nCode)
       out.push_back(pList->GetAt(i));
