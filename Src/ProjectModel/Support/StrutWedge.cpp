@@ -46,7 +46,8 @@ BOOL CKsarStrut::IsHwata(LONG nType) const
   const CKsarRetainingWall* pWall2 = pTempObj ? pTempObj->GetRetainingWall(GetKeyDataRWall2()) : nullptr;
   const CKsarDBStrut* pRecord = GetDBStrut();
   const CKsarDBHwata* pHwata = GetDBHwata();
-  if (!pStep || !GetDBDefaultOfTemp(pTempObj) || !pWall1 || !pWall2 || !pRecord || !pHwata || !pRecord->m_bHwata)
+  if (!pStep || !GetDBDefaultOfTemp(pTempObj) || !pWall1 || !pWall2 || !pRecord || !pHwata ||
+      !pRecord->m_bHwata)
     return FALSE;
   const CVector vDir = pStep->GetVDirStrut(GetKey(), 0);
   const double a1 = PlanAngle(vDir);

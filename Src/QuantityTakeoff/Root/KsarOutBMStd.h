@@ -92,8 +92,9 @@ public:
   CBMSumStringList* GetPtrBMSumString(LONG nKind);
   // Groups the girders by (section, standard-length class of lengths[i]) into names, length texts
   // and counts (emptied first); 1 when any group was made. The lengths are taken by value.
-  int GetMainGirderSmallClass(CDoubleArray dArrLength, const CTypedPtrArray<CPtrArray, CKsarMainGirder*>& girders,
-                              CStringArray& names, CStringArray& lengthTexts, CDoubleArray& counts) const;
+  int GetMainGirderSmallClass(CDoubleArray dArrLength,
+                              const CTypedPtrArray<CPtrArray, CKsarMainGirder*>& girders, CStringArray& names,
+                              CStringArray& lengthTexts, CDoubleArray& counts) const;
 
   // clang-format off
   CKsarDataStd* m_pDataStd = nullptr;          // the project, not owned

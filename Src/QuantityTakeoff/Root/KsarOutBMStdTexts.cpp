@@ -125,7 +125,8 @@ CString CKsarOutBMStd::GetStringKindGroutingBM(LONG nKind)
 
 int CKsarOutBMStd::GetMainGirderSmallClass(CDoubleArray dArrLength,
                                            const CTypedPtrArray<CPtrArray, CKsarMainGirder*>& girders,
-                                           CStringArray& names, CStringArray& lengthTexts, CDoubleArray& counts) const
+                                           CStringArray& names, CStringArray& lengthTexts,
+                                           CDoubleArray& counts) const
 {
   lengthTexts.RemoveAll();
   names.RemoveAll();

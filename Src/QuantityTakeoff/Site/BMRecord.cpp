@@ -62,7 +62,8 @@ void AddCounted(CBMDataTempList& list, const CBMDataTemp& tmpl, int nCount, bool
 CString GetSectionText(const CDBMatBeam& beam)
 {
   CString s;
-  s.Format("%s-%gx%gx%gx%g", beam.GetStringBeamType().GetString(), beam.m_dH, beam.m_dB, beam.m_dT1, beam.m_dT2);
+  s.Format("%s-%gx%gx%gx%g", beam.GetStringBeamType().GetString(), beam.m_dH, beam.m_dB, beam.m_dT1,
+           beam.m_dT2);
   return s;
 }
 

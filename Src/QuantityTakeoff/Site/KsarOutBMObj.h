@@ -93,11 +93,26 @@ public:
 
   // The lists (g a work group 0-23, k a merged or summary list 0-24); null outside.
   CBMDataTempList* GetBMDataList(int g) { return g >= 0 && g < kGroups ? &m_arrBMData[g] : nullptr; }
-  const CBMDataTempList* GetBMDataList(int g) const { return g >= 0 && g < kGroups ? &m_arrBMData[g] : nullptr; }
-  const CBMDataList* GetGroupMergedList(int g) const { return g >= 0 && g < kGroups ? &m_arrBMDataGroup[g] : nullptr; }
-  const CBMDataList* GetMergedList(int k) const { return k >= 0 && k < kLists ? &m_arrBMDataStd[k] : nullptr; }
-  const CBMSumStringList* GetSumStringList(int k) const { return k >= 0 && k < kLists ? &m_arrBMSumString[k] : nullptr; }
-  const CBMStringList* GetStringList(int g) const { return g >= 0 && g < kGroups ? &m_arrBMString[g] : nullptr; }
+  const CBMDataTempList* GetBMDataList(int g) const
+  {
+    return g >= 0 && g < kGroups ? &m_arrBMData[g] : nullptr;
+  }
+  const CBMDataList* GetGroupMergedList(int g) const
+  {
+    return g >= 0 && g < kGroups ? &m_arrBMDataGroup[g] : nullptr;
+  }
+  const CBMDataList* GetMergedList(int k) const
+  {
+    return k >= 0 && k < kLists ? &m_arrBMDataStd[k] : nullptr;
+  }
+  const CBMSumStringList* GetSumStringList(int k) const
+  {
+    return k >= 0 && k < kLists ? &m_arrBMSumString[k] : nullptr;
+  }
+  const CBMStringList* GetStringList(int g) const
+  {
+    return g >= 0 && g < kGroups ? &m_arrBMString[g] : nullptr;
+  }
   // Texts naming a member skipped for a reason the user can mend (site, member, reason).
   const CStringArray& GetNotes() const { return m_sArrNotes; }
 
@@ -159,13 +174,13 @@ private:
 
   CKsarObj* m_pTempObj = nullptr; // not owned
   LONG m_nIdxTempObj = 0;
-  CBMDataTempList m_arrBMData[kGroups];       // records per work group
-  CBMDataList m_arrBMDataStd[kLists];         // 0 the site merged, g + 1 group g merged
-  CBMSumStringList m_arrBMSumString[kLists];  // rows from merged list k
-  CBMDataList m_arrBMDataGroup[kGroups];      // group g merged from its records
-  CBMStringList m_arrBMString[kGroups];       // basis lines of group g
-  CQnBaseBMStd* m_pQnBaseBM = nullptr;        // not owned
-  CKsarOutBMStd* m_pOutBMStd = nullptr;       // not owned
+  CBMDataTempList m_arrBMData[kGroups];      // records per work group
+  CBMDataList m_arrBMDataStd[kLists];        // 0 the site merged, g + 1 group g merged
+  CBMSumStringList m_arrBMSumString[kLists]; // rows from merged list k
+  CBMDataList m_arrBMDataGroup[kGroups];     // group g merged from its records
+  CBMStringList m_arrBMString[kGroups];      // basis lines of group g
+  CQnBaseBMStd* m_pQnBaseBM = nullptr;       // not owned
+  CKsarOutBMStd* m_pOutBMStd = nullptr;      // not owned
   CStringArray m_sArrSortedSoilKey;
   CStringArray m_sArrNotes;
 };

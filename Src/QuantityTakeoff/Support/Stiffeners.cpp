@@ -26,7 +26,10 @@ constexpr double kLengthTolerance = 0.1; // m
 const char* const kLargeSize = "대형";
 const char* const kSmallSize = "소형";
 
-bool IsAngle(const CDBMatBeam& beam) { return beam.m_nType == 2 || beam.m_nType == 3; }
+bool IsAngle(const CDBMatBeam& beam)
+{
+  return beam.m_nType == 2 || beam.m_nType == 3;
+}
 
 CString LevelSizeText(const CKsarSppStep& step, const CString& strSize)
 {

@@ -25,7 +25,7 @@
 namespace
 {
 
-constexpr double kLengthTolerance = 0.1;      // m: a member counts when longer than this
+constexpr double kLengthTolerance = 0.1; // m: a member counts when longer than this
 constexpr double kQuantityTolerance = 0.00001;
 constexpr double kDefaultJointSpacing = 15.0; // m
 
@@ -245,7 +245,8 @@ void CKsarOutBMObj::AddStrutJackUp()
       if (pDB->m_nJackType != 0 && pDB->m_nJackType != 1)
       {
         CString strReason;
-        strReason.Format("잭 종류 %d은(는) 수량을 산출할 수 없는 종류입니다.", static_cast<int>(pDB->m_nJackType));
+        strReason.Format("잭 종류 %d은(는) 수량을 산출할 수 없는 종류입니다.",
+                         static_cast<int>(pDB->m_nJackType));
         AddNote(LevelText(step) + " " + strut.GetKey(), strReason);
         continue;
       }

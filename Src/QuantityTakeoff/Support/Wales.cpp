@@ -130,7 +130,8 @@ void CKsarOutBMObj::AddWaleJoint()
         continue;
       if (!(J > 0.0))
       {
-        AddNote(LevelText(step) + " " + wale.GetKey(), "띠장 이음 간격이 0 이하여서 띠장 이음을 산출하지 않았습니다.");
+        AddNote(LevelText(step) + " " + wale.GetKey(),
+                "띠장 이음 간격이 0 이하여서 띠장 이음을 산출하지 않았습니다.");
         continue;
       }
       if (!CompareValue(L, J, ">", kQuantityTolerance))
@@ -187,7 +188,8 @@ void CKsarOutBMObj::AddBracket()
         continue;
       if (!CompareValue(a, 0.0, ">", kQuantityTolerance))
       {
-        AddNote(LevelText(step) + " " + wale.GetKey(), "브라켓 설치 간격이 0이어서 브라켓을 산출하지 않았습니다.");
+        AddNote(LevelText(step) + " " + wale.GetKey(),
+                "브라켓 설치 간격이 0이어서 브라켓을 산출하지 않았습니다.");
         continue;
       }
       L = RoundHalfUp(L, 3);

@@ -77,10 +77,13 @@ void AddSubtotals(CBMStringList& dest, const std::vector<const CBMData*>& item)
   std::vector<const CBMData*> firsts;
   for (const CBMData* r : item)
   {
-    const bool bKnown = std::any_of(firsts.begin(), firsts.end(), [&](const CBMData* f) {
-      return nLevel == 2 ? f->m_nIdxSmallClass == r->m_nIdxSmallClass && f->m_strUnit == r->m_strUnit
-                         : f->m_nIdxItem == r->m_nIdxItem;
-    });
+    const bool bKnown = std::any_of(firsts.begin(), firsts.end(),
+                                    [&](const CBMData* f)
+                                    {
+                                      return nLevel == 2 ? f->m_nIdxSmallClass == r->m_nIdxSmallClass &&
+                                                               f->m_strUnit == r->m_strUnit
+                                                         : f->m_nIdxItem == r->m_nIdxItem;
+                                    });
     if (!bKnown)
       firsts.push_back(r);
   }
@@ -90,8 +93,9 @@ void AddSubtotals(CBMStringList& dest, const std::vector<const CBMData*>& item)
     int nLines = 0;
     for (const CBMData* r : item)
     {
-      const bool bIn = nLevel == 2 ? f->m_nIdxSmallClass == r->m_nIdxSmallClass && f->m_strUnit == r->m_strUnit
-                                   : f->m_nIdxItem == r->m_nIdxItem;
+      const bool bIn = nLevel == 2
+                           ? f->m_nIdxSmallClass == r->m_nIdxSmallClass && f->m_strUnit == r->m_strUnit
+                           : f->m_nIdxItem == r->m_nIdxItem;
       if (bIn)
       {
         dSum += r->GetResult();
@@ -208,7 +212,8 @@ void CQnBaseBMStd::MakeBMSumString(CBMSumStringList& dest, const CObArray& src, 
   for (INT_PTR i = 0; i < dest.GetSize(); ++i)
     rows.push_back(dest.GetAt(i));
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const CBMSumString* a, const CBMSumString* b) { return a->m_key.m_nCode < b->m_key.m_nCode; });
+                   [](const CBMSumString* a, const CBMSumString* b)
+                   { return a->m_key.m_nCode < b->m_key.m_nCode; });
   for (std::size_t i = 0; i < rows.size(); ++i)
     dest.SetAt(static_cast<INT_PTR>(i), rows[i]);
 }

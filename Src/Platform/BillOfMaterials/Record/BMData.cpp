@@ -116,8 +116,8 @@ void CBMData::Serialize(CArchive& ar)
   ar >> nVersion;
   CheckStoredVersion(ar, nVersion, kBMDataVersion, "CBMData");
   CBMData r;
-  ar >> r.m_nLevelTotal >> r.m_nIdxHead >> r.m_nLevelMerge >> r.m_nCode >> r.m_nIdxMidClass >> r.m_strMidClass >>
-      r.m_nIdxSmallClass >> r.m_nKindMember >> r.m_nIdxItem >> r.m_strBigClass;
+  ar >> r.m_nLevelTotal >> r.m_nIdxHead >> r.m_nLevelMerge >> r.m_nCode >> r.m_nIdxMidClass >>
+      r.m_strMidClass >> r.m_nIdxSmallClass >> r.m_nKindMember >> r.m_nIdxItem >> r.m_strBigClass;
   for (CString& s : r.m_strSpec)
     ar >> s;
   ar >> r.m_nUnitCode >> r.m_strUnit >> r.m_strPartName >> r.m_strPartName2 >> r.m_strCalcFormula >>

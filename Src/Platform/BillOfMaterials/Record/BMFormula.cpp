@@ -105,9 +105,18 @@ struct CodePoint
   std::size_t byteEnd;
 };
 
-bool IsBlank(std::uint32_t cp) { return cp == ' ' || cp == '\t' || cp == '\r' || cp == '\n' || cp == 0x3000; }
-bool IsDigit(std::uint32_t cp) { return cp >= '0' && cp <= '9'; }
-bool IsAsciiLetter(std::uint32_t cp) { return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'); }
+bool IsBlank(std::uint32_t cp)
+{
+  return cp == ' ' || cp == '\t' || cp == '\r' || cp == '\n' || cp == 0x3000;
+}
+bool IsDigit(std::uint32_t cp)
+{
+  return cp >= '0' && cp <= '9';
+}
+bool IsAsciiLetter(std::uint32_t cp)
+{
+  return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+}
 
 // Code points with a meaning of their own; every other non-ASCII code point belongs to a word.
 bool IsSymbol(std::uint32_t cp)
@@ -245,7 +254,8 @@ std::vector<Token> Scan(const std::string& text)
       const std::uint32_t after = cps[k].cp;
       const bool bValueBefore = IsDigit(before) || before == '.' || before == ')' || before == 0xFF09 ||
                                 before == 0x00B2 || before == 0x00B3 || before == 0x03C0;
-      const bool bValueAfter = IsDigit(after) || after == '.' || after == '(' || after == 0xFF08 || after == 0x03C0;
+      const bool bValueAfter =
+          IsDigit(after) || after == '.' || after == '(' || after == 0xFF08 || after == 0x03C0;
       bBetweenValues = bValueBefore && bValueAfter;
     }
     if ((bBlankBefore && bBlankAfter) || bBetweenValues)

@@ -28,7 +28,7 @@ public:
   int m_nCode = -1;
   int m_nIdxSmallClass = 0;
   int m_nIdxItem = 0;
-  CString m_strBigClass;  // work item
+  CString m_strBigClass; // work item
   CString m_strMidClass;
   CString m_strSpec[4];
   CString m_strUnit;
@@ -44,9 +44,9 @@ public:
   // A row without an item: the one row of a table built from empty lists.
   BOOL IsBlank() const { return m_bBlank; }
 
-  CString m_strBigClass;  // work item
+  CString m_strBigClass; // work item
   CString m_strMidClass;
-  CString m_strSpec;      // the specification lines of the merge level joined by one blank
+  CString m_strSpec; // the specification lines of the merge level joined by one blank
   CString m_strUnit;
   CDoubleArray m_dArrQuantity; // one quantity per column
   CBMItemKey m_key;            // the mode-1 item the row stands for

@@ -78,7 +78,8 @@ TEST(BMFormula, MalformedTextsAreErrorsNamingThePosition)
       {"unknown character", "2 = 2", "3번째 글자: 수식에 쓸 수 없는 문자입니다."},
       {"square without operand", "² 2", "1번째 글자: 제곱 앞에 값이 없습니다."},
       {"too long", std::string(CBMFormula::kMaxCharacters + 1, '1'), "수식이 너무 깁니다"},
-      {"too deep", std::string(CBMFormula::kMaxDepth + 1, '(') + "1" + std::string(CBMFormula::kMaxDepth + 1, ')'),
+      {"too deep",
+       std::string(CBMFormula::kMaxDepth + 1, '(') + "1" + std::string(CBMFormula::kMaxDepth + 1, ')'),
        "65번째 글자: 괄호가 너무 깊게"},
       {"invalid UTF-8 byte", "2 \xFF 2", "3번째 글자: 수식에 쓸 수 없는 문자입니다."},
   };
@@ -96,7 +97,8 @@ TEST(BMFormula, MalformedTextsAreErrorsNamingThePosition)
 
 TEST(BMFormula, DepthAtTheLimitStillEvaluates)
 {
-  const std::string s = std::string(CBMFormula::kMaxDepth, '(') + "4" + std::string(CBMFormula::kMaxDepth, ')');
+  const std::string s =
+      std::string(CBMFormula::kMaxDepth, '(') + "4" + std::string(CBMFormula::kMaxDepth, ')');
   double v = 0.0;
   CString err;
   EXPECT_TRUE(CBMFormula::Evaluate(s.c_str(), v, err)) << err.GetString();

@@ -111,29 +111,32 @@ TEST(BMMerge, SameItemKeysOfBothModes)
       {"equal records merge in mode 0", 0, [](CBMData&) {}, true},
       {"equal records merge in mode 1", 1, [](CBMData&) {}, true},
       {"floor area never merges with hard-rock volume", 1,
-       [](CBMData& b) {
+       [](CBMData& b)
+       {
          b.m_strUnit = "㎥";
          b.m_nUnitCode = 2;
        },
        false},
       {"part name tells apart in mode 0", 0, [](CBMData& b) { b.m_strPartName = "W2:"; }, false},
       {"part name is ignored in mode 1", 1, [](CBMData& b) { b.m_strPartName = "W2:"; }, true},
-      {"merge level 0 compares line 3", 1,
-       [](CBMData& b) { b.m_strSpec[2] = "2단"; }, false},
+      {"merge level 0 compares line 3", 1, [](CBMData& b) { b.m_strSpec[2] = "2단"; }, false},
       {"merge level 2 adds levels up", 1,
-       [](CBMData& b) {
+       [](CBMData& b)
+       {
          b.m_strSpec[2] = "2단";
          b.m_nLevelMerge = 2;
        },
        true},
       {"merge level 2 still compares line 2", 1,
-       [](CBMData& b) {
+       [](CBMData& b)
+       {
          b.m_strSpec[1] = "other";
          b.m_nLevelMerge = 2;
        },
        false},
       {"merge level 5 compares all four", 1,
-       [](CBMData& b) {
+       [](CBMData& b)
+       {
          b.m_strSpec[3] = "other";
          b.m_nLevelMerge = 5;
        },
@@ -180,7 +183,8 @@ TEST(BMStrings, AHeadingAloneForAnEmptyList)
 TEST(BMStrings, ItemsOrderedByCodeWithSubtotalsOfTheirLevelTotal)
 {
   CBMDataList src;
-  auto add = [&](int code, int level, int small, int item, const char* unit, double q) {
+  auto add = [&](int code, int level, int small, int item, const char* unit, double q)
+  {
     auto p = Record(code, "s", unit, q, "q");
     p->m_nLevelTotal = level;
     p->m_nIdxSmallClass = small;
@@ -206,14 +210,16 @@ TEST(BMStrings, ItemsOrderedByCodeWithSubtotalsOfTheirLevelTotal)
     double q;
     const char* spec;
   };
-  const Line expected[] = {
-      {K::Heading, -1, 0.0, ""},
-      {K::Item, 33, 1.0, "s"},      {K::Item, 33, 2.0, "s"},      {K::Item, 33, 3.0, "s"},
-      {K::Subtotal, 33, 4.0, "소 계"}, // small class 2 has two lines; class 0 only one
-      {K::Item, 34, 4.0, "s"},      {K::Item, 34, 5.0, "s"},      // level total 0: none
-      {K::Item, 105, 10.0, "s"},    {K::Item, 105, 20.0, "s"},    {K::Item, 105, 30.0, "s"},
-      {K::Subtotal, 105, 40.0, "소 계"}, {K::Subtotal, 105, 20.0, "소 계"}, {K::Total, 105, 60.0, "합 계"},
-  };
+  const Line expected[] =
+      {
+          {K::Heading, -1, 0.0, ""},         {K::Item, 33, 1.0, "s"},
+          {K::Item, 33, 2.0, "s"},           {K::Item, 33, 3.0, "s"},
+          {K::Subtotal, 33, 4.0, "소 계"}, // small class 2 has two lines; class 0 only one
+          {K::Item, 34, 4.0, "s"},           {K::Item, 34, 5.0, "s"}, // level total 0: none
+          {K::Item, 105, 10.0, "s"},         {K::Item, 105, 20.0, "s"},
+          {K::Item, 105, 30.0, "s"},         {K::Subtotal, 105, 40.0, "소 계"},
+          {K::Subtotal, 105, 20.0, "소 계"}, {K::Total, 105, 60.0, "합 계"},
+      };
   ASSERT_EQ(lines.GetSize(), static_cast<INT_PTR>(std::size(expected)));
   for (INT_PTR i = 0; i < lines.GetSize(); ++i)
   {
@@ -260,7 +266,8 @@ TEST(BMSummary, ColumnsPerCallRowsByItemAndABlankRowForEmptyLists)
   base.MakeBMSumString(table, empty, 1, 0, 0, 0);
   ASSERT_EQ(table.GetSize(), 1);
   EXPECT_TRUE(table[0]->IsBlank());
-  EXPECT_TRUE(table[0]->m_strBigClass.IsEmpty() && table[0]->m_strMidClass.IsEmpty() && table[0]->m_strSpec.IsEmpty());
+  EXPECT_TRUE(table[0]->m_strBigClass.IsEmpty() && table[0]->m_strMidClass.IsEmpty() &&
+              table[0]->m_strSpec.IsEmpty());
   EXPECT_EQ(table[0]->m_dArrQuantity.GetSize(), 2);
   // A later column with items replaces the blank row.
   base.MakeBMSumString(table, site2, 1, 0, 0, 0);

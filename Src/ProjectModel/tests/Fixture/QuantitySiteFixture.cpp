@@ -30,8 +30,8 @@ struct CQuantityBuilder
   CKsarObj& site;
   CKsarSppStep& step;
 
-  CSmartEntity* Beam(CKsarSmartData* pData, const CVector& a, const CVector& b, const CString& ref1 = CString(),
-                     const CString& ref2 = CString())
+  CSmartEntity* Beam(CKsarSmartData* pData, const CVector& a, const CVector& b,
+                     const CString& ref1 = CString(), const CString& ref2 = CString())
   {
     CSmartEntity* p = project.AddBeam(pData, a, b);
     p->SetEttKeyRef(ref1, ref2);

@@ -64,7 +64,8 @@ TEST(BMDataTemp, EqualityComparesOnlyTheTwoTexts)
 TEST(BMDataTemp, SectionsStayApartInTheGroupMergeAndAddUpOverTheSite)
 {
   CBMList<CBMDataTemp> records;
-  const std::pair<const char*, double> lines[] = {{"H-300x300x10x15", 1.0}, {"H-250x250x9x14", 2.0}, {"H-300x300x10x15", 3.0}};
+  const std::pair<const char*, double> lines[] = {
+      {"H-300x300x10x15", 1.0}, {"H-250x250x9x14", 2.0}, {"H-300x300x10x15", 3.0}};
   for (const auto& [section, q] : lines)
   {
     auto p = Punching(section, q);
@@ -77,7 +78,8 @@ TEST(BMDataTemp, SectionsStayApartInTheGroupMergeAndAddUpOverTheSite)
   ASSERT_EQ(group.GetSize(), 2);
   EXPECT_EQ(group[0]->GetResult(), 4.0);
   EXPECT_EQ(group[1]->GetResult(), 2.0);
-  EXPECT_NE(dynamic_cast<const CBMDataTemp*>(group.GetAt(0)), nullptr) << "the merge keeps the record's class";
+  EXPECT_NE(dynamic_cast<const CBMDataTemp*>(group.GetAt(0)), nullptr)
+      << "the merge keeps the record's class";
   CBMDataList site;
   base.MergeBMList(site, group, 1, 0, 0, 0);
   ASSERT_EQ(site.GetSize(), 1);

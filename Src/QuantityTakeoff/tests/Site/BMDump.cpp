@@ -3,7 +3,6 @@
 
 #include "Site/KsarOutBMObj.h"
 
-
 namespace
 {
 
@@ -31,10 +30,10 @@ void Record(std::string& out, const char* kind, int list, const CBMData& r)
   for (const CString& s : r.m_strSpec)
     out += std::string("\t") + s.GetString();
   out += std::string("\t") + r.m_strUnit.GetString() + "\t" + Int(r.m_nUnitCode) + "\t" +
-         r.m_strCalcFormula.GetString() + "\t" + r.m_strShowFormula.GetString() + "\t" + Number(r.m_dMultiplier) +
-         "\t" + Number(r.GetResult()) + "\t" + Int(r.m_nLevelTotal) + "\t" +
-         Int(r.m_nLevelMerge) + "\t" + r.m_strPartName.GetString() + "\t" + r.m_strRemark.GetString() +
-         "\t" + (p ? p->m_strSection.GetString() : "") + "\t" + (p ? p->m_strMemberKey.GetString() : "") + "\n";
+         r.m_strCalcFormula.GetString() + "\t" + r.m_strShowFormula.GetString() + "\t" +
+         Number(r.m_dMultiplier) + "\t" + Number(r.GetResult()) + "\t" + Int(r.m_nLevelTotal) + "\t" +
+         Int(r.m_nLevelMerge) + "\t" + r.m_strPartName.GetString() + "\t" + r.m_strRemark.GetString() + "\t" +
+         (p ? p->m_strSection.GetString() : "") + "\t" + (p ? p->m_strMemberKey.GetString() : "") + "\n";
 }
 
 } // namespace
@@ -60,8 +59,8 @@ std::string DumpBMLists(const CKsarOutBMObj& obj)
     for (INT_PTR i = 0; i < rows.GetSize(); ++i)
     {
       const CBMSumString& r = *rows.GetAt(i);
-      out += "S\t" + Int(k) + "\t" + Int(r.m_key.m_nCode) + "\t" + r.m_strBigClass.GetString() +
-             "\t" + r.m_strMidClass.GetString() + "\t" + r.m_strSpec.GetString() + "\t" + r.m_strUnit.GetString();
+      out += "S\t" + Int(k) + "\t" + Int(r.m_key.m_nCode) + "\t" + r.m_strBigClass.GetString() + "\t" +
+             r.m_strMidClass.GetString() + "\t" + r.m_strSpec.GetString() + "\t" + r.m_strUnit.GetString();
       for (INT_PTR c = 0; c < r.m_dArrQuantity.GetSize(); ++c)
         out += "\t" + Number(r.m_dArrQuantity[c]);
       out += "\n";
@@ -73,12 +72,13 @@ std::string DumpBMLists(const CKsarOutBMObj& obj)
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
     {
       const CBMString& l = *lines.GetAt(i);
-      out += "B\t" + Int(g) + "\t" + Int(static_cast<int>(l.m_nKind)) + "\t" +
-             Int(l.m_nCode) + "\t" + l.m_strBigClass.GetString();
+      out += "B\t" + Int(g) + "\t" + Int(static_cast<int>(l.m_nKind)) + "\t" + Int(l.m_nCode) + "\t" +
+             l.m_strBigClass.GetString();
       for (const CString& s : l.m_strSpec)
         out += std::string("\t") + s.GetString();
       out += std::string("\t") + l.m_strUnit.GetString() + "\t" + l.m_strShowFormula.GetString() + "\t" +
-             Number(l.m_dResult) + "\t" + l.m_strPartName.GetString() + "\t" + l.m_strRemark.GetString() + "\n";
+             Number(l.m_dResult) + "\t" + l.m_strPartName.GetString() + "\t" + l.m_strRemark.GetString() +
+             "\n";
     }
   }
   return out;

@@ -97,7 +97,8 @@ TEST(BMHandCount, QuantitySite)
     const double A = RoundHalfUp(p->m_dUnitWeight, 4);
     const double W = A * p->m_dExtraFactor;
     const bool bDeck = p->m_nClassBig == static_cast<LONG>(TakeOffKind::DeckPlate);
-    const double Q = bDeck ? p->m_dAreaTotal / p->m_dAreaUnit : (p->m_dLength - p->m_dLengthBurying) * p->m_dCount;
+    const double Q =
+        bDeck ? p->m_dAreaTotal / p->m_dAreaUnit : (p->m_dLength - p->m_dLengthBurying) * p->m_dCount;
     if (W * Q > 0.00001)
       dWithdrawn += W * Q;
     if (p->m_dLengthBurying > 0 && W * p->m_dCount * p->m_dLengthBurying > 0.00001)
@@ -109,7 +110,8 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
   // By hand: three struts of 20 m, one of them double (32: 1 + 2 + 1 records); the wales 25 m
   // single and 12 m double: installation 25 + 2 x 12 m.
-  cases.push_back({"strut fabrication records", 4, static_cast<double>(CQuantityTestSite::RecordsOf(obj, 0, 32).size())});
+  cases.push_back(
+      {"strut fabrication records", 4, static_cast<double>(CQuantityTestSite::RecordsOf(obj, 0, 32).size())});
   double dWaleMetres = 0.0;
   for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, 0, 19))
     if (r->m_strUnit == "m")

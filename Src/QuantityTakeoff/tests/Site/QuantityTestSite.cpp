@@ -42,7 +42,8 @@ void ExpectSoundRecords(const CKsarOutBMObj& obj)
     for (INT_PTR i = 0; i < list.GetSize(); ++i)
     {
       const CBMDataTemp& r = *list.GetAt(i);
-      SCOPED_TRACE(testing::Message() << "group " << g << " code " << r.m_nCode << " formula " << r.m_strShowFormula.GetString());
+      SCOPED_TRACE(testing::Message() << "group " << g << " code " << r.m_nCode << " formula "
+                                      << r.m_strShowFormula.GetString());
       EXPECT_TRUE(std::isfinite(r.GetResult()));
       EXPECT_EQ(r.m_nFormulaFlag, 1);
       EXPECT_EQ(r.m_strBigClass, CKsarOutBMObj::GetStringBigClass(r.m_nCode));

@@ -23,7 +23,10 @@ struct CQuantityTestSite
   // CalculateBM of the site, then the soundness checks below.
   void Compute();
   // The records of a work group with the code, in list order.
-  std::vector<const CBMDataTemp*> Records(int nGroup, int nCode) const { return RecordsOf(*pObj, nGroup, nCode); }
+  std::vector<const CBMDataTemp*> Records(int nGroup, int nCode) const
+  {
+    return RecordsOf(*pObj, nGroup, nCode);
+  }
   static std::vector<const CBMDataTemp*> RecordsOf(const CKsarOutBMObj& obj, int nGroup, int nCode);
 };
 

@@ -50,12 +50,16 @@ TEST(BMSteel, WithdrawnAndBuriedWeights)
     const char* buriedFormula;
   };
   const Case cases[] = {
-      {"strut without buried length", TakeOffKind::Strut, 10.0, 2, 0.0502, 1.05, 0.0, 1, 0, "20.000 x 0.0502 x 1.050", ""},
-      {"side pile partly buried", TakeOffKind::SidePile, 12.0, 1, 0.0502, 1.0, 3.0, 1, 1, "9.000 x 0.0502 x 1.000",
-       "3.000 x 0.0502 x 1.000"},
-      {"wholly buried", TakeOffKind::SidePile, 12.0, 1, 0.0502, 1.0, 12.0, 0, 1, "", "12.000 x 0.0502 x 1.000"},
-      {"unit weight 0.05016 rounds up", TakeOffKind::Strut, 1.0, 1, 0.05016, 1.0, 0.0, 1, 0, "1.000 x 0.0502 x 1.000", ""},
-      {"unit weight 0.05014 rounds down", TakeOffKind::Strut, 1.0, 1, 0.05014, 1.0, 0.0, 1, 0, "1.000 x 0.0501 x 1.000", ""},
+      {"strut without buried length", TakeOffKind::Strut, 10.0, 2, 0.0502, 1.05, 0.0, 1, 0,
+       "20.000 x 0.0502 x 1.050", ""},
+      {"side pile partly buried", TakeOffKind::SidePile, 12.0, 1, 0.0502, 1.0, 3.0, 1, 1,
+       "9.000 x 0.0502 x 1.000", "3.000 x 0.0502 x 1.000"},
+      {"wholly buried", TakeOffKind::SidePile, 12.0, 1, 0.0502, 1.0, 12.0, 0, 1, "",
+       "12.000 x 0.0502 x 1.000"},
+      {"unit weight 0.05016 rounds up", TakeOffKind::Strut, 1.0, 1, 0.05016, 1.0, 0.0, 1, 0,
+       "1.000 x 0.0502 x 1.000", ""},
+      {"unit weight 0.05014 rounds down", TakeOffKind::Strut, 1.0, 1, 0.05014, 1.0, 0.0, 1, 0,
+       "1.000 x 0.0501 x 1.000", ""},
   };
   for (const Case& c : cases)
   {

@@ -56,7 +56,11 @@ TEST(BMWale, InstallationAndPiecesByLength)
       {"12.0 m: a piece and a remainder", 12.0, 1, 1, {{"9-11m", 1}, {"3-5m", 1}}},
       {"25.0 m: two pieces and a remainder", 25.0, 1, 1, {{"9-11m", 2}, {"3-5m", 1}}},
       {"22.0 m: two pieces", 22.0, 1, 1, {{"9-11m", 2}}},
-      {"double 12.0 m measures both layers", 12.0, 2, 2, {{"9-11m", 1}, {"9-11m", 1}, {"3-5m", 1}, {"3-5m", 1}}},
+      {"double 12.0 m measures both layers",
+       12.0,
+       2,
+       2,
+       {{"9-11m", 1}, {"9-11m", 1}, {"3-5m", 1}, {"3-5m", 1}}},
       {"0.1 m is too short", 0.1, 1, 0, {}},
       {"0.1001 m counts", 0.1001, 1, 1, {{"3-5m", 1}}},
   };
