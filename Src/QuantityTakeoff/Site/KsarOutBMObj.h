@@ -170,7 +170,8 @@ private:
   void MakeBMEarthAnchor() {}
   void MakeBMRockBolt() {}
   void MakeBMTieCable() {}
-  void MakeBMInstrumentation() {}
+  // Monitoring instruments (Instrument/).
+  void MakeBMInstrumentation();
 
   CKsarObj* m_pTempObj = nullptr; // not owned
   LONG m_nIdxTempObj = 0;
