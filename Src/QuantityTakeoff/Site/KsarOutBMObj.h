@@ -144,7 +144,8 @@ private:
 
   // Builders of the other member families; each adds its records in its step of the order.
   void MakeBMRetainingWall() {}
-  void MakeBMSheetPile() {}
+  // Sheet piles (Wall/).
+  void MakeBMSheetPile();
   void AddSidePilePunching() {}
   void MakeBMSidePile() {}
   void MakeBMRaker() {}
