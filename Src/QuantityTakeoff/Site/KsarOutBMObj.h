@@ -15,8 +15,11 @@
 
 #include "Arrays/NumberArrays.h"
 
+#include <functional>
+
 class CKsarObj;
 class CKsarOutBMStd;
+class CKsarRetainingWall;
 class CKsarWale;
 class CQnBaseBMStd;
 
@@ -116,6 +119,20 @@ public:
   // Texts naming a member skipped for a reason the user can mend (site, member, reason).
   const CStringArray& GetNotes() const { return m_sArrNotes; }
 
+  // Length (m) of a pile standing in the wall's CIP and soil-cement segments; 0 when every side
+  // pile is refilled.
+  double GetLenExceptPunching(CKsarRetainingWall* pWall) const;
+  // Sum of the quantities of the list's records with one of the codes and the ground class.
+  static double GetDigData(const CBMDataTempList* pList, const CLongArray& codes, LONG nClass);
+  // The same over work group 0, classes 0-3 (every one for a negative class), mode 1 of the
+  // section text, mode 0 of the member key.
+  double GetDigData(const CLongArray& codes, LONG nClass, const CString& strText, LONG nMode) const;
+  // Counts those records (mode 1) into nCount; count × the added casing length in weathered rock (m).
+  double GetDigCaesingAdd(const CLongArray& codes, const CString& strText, LONG nClass, LONG& nCount) const;
+  // Mean applied side-pile length minus the mean height of the pile tops above the wall line, with
+  // its text; 0 for a missing or sheet-pile wall.
+  double GetDigDataSidePile(const CString& strWallKey, CString& strText) const;
+
   // Side-pile working lists of one computation (lengths m, class texts, counts).
   CDoubleArray m_dArrSidePileLength;
   CStringArray m_sArrSidePileText;
@@ -146,8 +163,24 @@ private:
   void MakeBMRetainingWall() {}
   // Sheet piles (Wall/).
   void MakeBMSheetPile();
-  void AddSidePilePunching() {}
-  void MakeBMSidePile() {}
+  // Side piles (Wall/): the boring pre-pass with the per-wall values, then the six builders.
+  void AddSidePilePunching();
+  void MakeBMSidePile();
+  void AddPunchingGround();
+  void AddCasingTube();
+  void AddSidePileRefill();
+  void AddSidePileCopping();
+  void AddHPilePicking();
+  void AddHPileJoint();
+  bool CanBuildSidePiles() const;
+  void ForEachSidePileWall(
+      LONG nCode, const std::function<void(CBMDataTemp&, LONG, INT_PTR, const CKsarRetainingWall&)>& fill);
+  static bool IsDigRecord(const CBMDataTemp& r, const CLongArray& codes, LONG nClass, const CString& strText,
+                          LONG nMode);
+  // Casing diameter (mm), H-pile joint length (m) and added casing length in weathered rock (m).
+  double GetCasingDiameterSidePile() const;
+  double GetHPileJointLength() const;
+  double GetCasingAddWeatheredRock() const;
   void MakeBMRaker() {}
   void MakeBMMiddlePile() {}
   void MakeBMHBracing() {}
