@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 using namespace ksar::test;
@@ -150,4 +151,64 @@ TEST(BMSidePile, NetLengthLeavesOutCastSegments)
   ASSERT_EQ(refill.size(), 2u);
   EXPECT_EQ(Formula(refill[0]), "20.000 - 6.000");
   EXPECT_NEAR(refill[0]->GetResult(), 14.0, 1e-9);
+}
+
+TEST(BMSidePile, BoringQueriesAndTheAddedCasingLength)
+{
+  CQuantityTestSite s;
+  CBMDataTempList& list = *s.pObj->GetBMDataList(0);
+  struct Boring
+  {
+    int nCode;
+    int nClass;
+    const char* section;
+    const char* key;
+    double dLength;
+  };
+  for (const Boring& b : {Boring{12, 0, "H-300", "W1", 5.0}, Boring{12, 1, "H-300", "W1", 15.0},
+                          Boring{12, 0, "H-300", "W2", 4.0}, Boring{12, 0, "H-250", "W3", 3.0},
+                          Boring{12, 4, "H-300", "W1", 100.0}, Boring{19, 0, "H-300", "W1", 50.0}})
+  {
+    auto p = std::make_unique<CBMDataTemp>();
+    p->m_nCode = b.nCode;
+    p->m_nIdxSmallClass = b.nClass;
+    p->m_strSection = b.section;
+    p->m_strMemberKey = b.key;
+    p->SetResult(b.dLength);
+    list.Add(p.release());
+  }
+  CLongArray codes;
+  codes.Add(12);
+  codes.Add(13);
+  EXPECT_DOUBLE_EQ(s.pObj->GetDigData(codes, 0, "H-300", 1), 9.0) << "soil of one section";
+  EXPECT_DOUBLE_EQ(s.pObj->GetDigData(codes, 0, "W1", 0), 5.0) << "soil of one wall";
+  EXPECT_DOUBLE_EQ(s.pObj->GetDigData(codes, -1, "", 2), 27.0) << "classes 0-3 of every record";
+  EXPECT_DOUBLE_EQ(CKsarOutBMObj::GetDigData(&list, codes, 4), 100.0);
+  EXPECT_DOUBLE_EQ(CKsarOutBMObj::GetDigData(nullptr, codes, 0), 0.0);
+
+  struct Case
+  {
+    const char* name;
+    BOOL bOption;
+    double dOptionLength; // m
+    double dStored;       // mm, the root's stored real
+    double dExpected;     // count 1 of weathered rock in H-300
+  };
+  const Case cases[] = {
+      {"defaults: no addition", TRUE, 0.0, 0.0, 0.0},
+      {"the option's 1.0 m", TRUE, 1.0, 0.0, 1.0},
+      {"the option off: the stored 500 mm", FALSE, 1.0, 500.0, 0.5},
+      {"the option on with 0: the stored 500 mm", TRUE, 0.0, 500.0, 0.5},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarOptBMData& o = *s.f.site.GetPtrTmpOptBMData();
+    o.m_bCasingWeatheredRock = c.bOption;
+    o.m_dCasingWeatheredRockLen = c.dOptionLength;
+    s.root.m_dCasingAddWeatheredRock = c.dStored;
+    LONG nCount = 0;
+    EXPECT_DOUBLE_EQ(s.pObj->GetDigCaesingAdd(codes, "H-300", 1, nCount), c.dExpected);
+    EXPECT_EQ(nCount, 1);
+  }
 }
