@@ -61,7 +61,7 @@ TEST(BMInstrumentation, RecordsPerTypeAndPeriod)
     const char* name;
     std::vector<std::string> types;
     std::vector<int> counts; // instruments per type index
-    long nMonths;
+    LONG nMonths;
     std::vector<Row> expected;
   };
   const Case cases[] = {

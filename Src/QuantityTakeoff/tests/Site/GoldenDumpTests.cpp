@@ -23,8 +23,8 @@ TEST(BMGolden, QuantitySiteDump)
   root.m_pDataStd = &project.Root();
   root.MakeTmpOutBMObj();
   ASSERT_EQ(root.ComputeAll(0), 1);
-  const GoldenResult r =
-      CompareWithGolden(KSAR_TEST_DATA_DIR, "dumps/quantity-site.dump", DumpBMLists(*root.GetTempOutBMObj(0)));
+  const GoldenResult r = CompareWithGolden(KSAR_TEST_DATA_DIR, "dumps/quantity-site.dump",
+                                           DumpBMLists(*root.GetTempOutBMObj(0)));
   EXPECT_TRUE(r.bMatches) << r.strMessage;
 }
 

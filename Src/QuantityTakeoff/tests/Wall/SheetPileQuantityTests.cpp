@@ -109,7 +109,7 @@ TEST(BMSheetPile, CornersJointsAndZeroLengths)
   const auto jointLength = [](double d)
   { return [d](CQuantityTestSite& s) { s.f.site.GetPtrTmpOptBMData()->m_dSheetPileJointLen = d; }; };
   const Case cases[] = {
-      {"a pile as long as the joint length", jointLength(11.5), 0, 25, 1, 1, 0},
+      {"a pile of exactly the joint length", jointLength(11.5), 0, 25, 1, 1, 0},
       {"piles 0.01 m shorter than the joint length", jointLength(11.51), 0, 0, 1, 1, 0},
       {"joint length 0: no joints, a note", jointLength(0.0), 0, 0, 1, 1, 1},
       {"two sheet-pile walls meeting end to start",

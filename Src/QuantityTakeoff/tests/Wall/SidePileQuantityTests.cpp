@@ -114,7 +114,11 @@ TEST(BMSidePile, RecordsOfOneWall)
     }
     ASSERT_EQ(s.Records(0, 16).size(), c.nTrim);
     for (const CBMDataTemp* r : s.Records(0, 16))
-      EXPECT_EQ(Formula(r), std::to_string(c.nPiles));
+    {
+      CString f;
+      f.Format("%d", c.nPiles);
+      EXPECT_EQ(r->m_strShowFormula, f);
+    }
     EXPECT_EQ(s.Records(0, 17).size(), c.nPull);
     const auto joints = s.Records(0, 18);
     ASSERT_EQ(joints.size(), c.joints ? 1u : 0u);
