@@ -3,7 +3,9 @@
 // them.
 #include "Site/QuantityTestSite.h"
 
+#include "Fixture/GroundFixture.h"
 #include "Fixture/PointRows.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
 #include "Support/MemberCatalogue.h"
@@ -11,6 +13,7 @@
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
 
+#include "BoringData.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 
@@ -214,5 +217,64 @@ TEST(BMSidePile, BoringQueriesAndTheAddedCasingLength)
     LONG nCount = 0;
     EXPECT_DOUBLE_EQ(s.pObj->GetDigCaesingAdd(codes, "H-300", 1, nCount), c.dExpected);
     EXPECT_EQ(nCount, 1);
+  }
+}
+
+TEST(BMSidePile, BoringPerClassAndCasingOverTheGroundModel)
+{
+  // Two 6 m piles under the ground model's top of 50 m, all in its one soil stratum.
+  struct Case
+  {
+    const char* name;
+    double dOptionLength; // m added per weathered-rock record
+    double dCasingDia;    // mm
+    const char* casingFormula;
+    double dCasing;
+    const char* boringRemark;
+  };
+  const Case cases[] = {
+      {"defaults", 0.0, 400.0, "12.000", 12.0, "도면 파일천공표 참조(D400.00㎜)"},
+      {"1.0 m added, but no weathered-rock boring", 1.0, 400.0, "12.000", 12.0,
+       "도면 파일천공표 참조(D400.00㎜)"},
+      {"diameter 0", 0.0, 0.0, "12.000", 12.0, "도면 파일천공표 참조"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CQuantityTestSite s;
+    const CGroundModelKeys keys = AddGroundModel(s.f.project.Root());
+    CKsarRetainingWall* pWall = s.f.site.AddRetainingWall();
+    pWall->SetArrBasicPosUpper(Points({CVector(0, 1, 50), CVector(8, 1, 50)}));
+    pWall->SetArrBasicPosLower(Points({CVector(0, 1, 44), CVector(8, 1, 44)}));
+    CKsarRetainingWallBit* pBit = pWall->AddBit();
+    pBit->SetBoundaryUpper(pWall->GetArrBasicPosUpper());
+    pBit->SetBoundaryLower(pWall->GetArrBasicPosLower());
+    for (double x : {1.0, 2.0})
+    {
+      CKsarSidePile* pPile = pWall->AddSidePile();
+      pPile->SetDistance(x * 1000.0);
+      pPile->SetKeyDataGeo("TP");
+      pPile->SetGroundEL(50.0);
+      s.f.project.AddBeam(pPile, CVector(x, 1, 50), CVector(x, 1, 44));
+    }
+    CKsarOptBMData& o = *s.f.site.GetPtrTmpOptBMData();
+    o.m_dCasingWeatheredRockLen = c.dOptionLength;
+    o.m_dCasingDiaSidePile = c.dCasingDia;
+    s.Compute();
+
+    const auto boring = s.Records(0, 12);
+    ASSERT_EQ(boring.size(), 1u);
+    EXPECT_EQ(boring[0]->m_strSpec[0], "토사 천공");
+    EXPECT_EQ(boring[0]->m_nIdxSmallClass, 0);
+    EXPECT_NEAR(boring[0]->GetResult(), 12.0, 1e-9);
+    EXPECT_EQ(boring[0]->m_strMemberKey, pWall->GetKey());
+    EXPECT_EQ(boring[0]->m_strRemark, c.boringRemark);
+    const auto casing = s.Records(0, 14);
+    ASSERT_EQ(casing.size(), 1u);
+    EXPECT_EQ(casing[0]->m_strShowFormula, c.casingFormula);
+    EXPECT_TRUE(casing[0]->m_strCalcFormula.IsEmpty());
+    EXPECT_NEAR(casing[0]->GetResult(), c.dCasing, 1e-9);
+    EXPECT_EQ(casing[0]->m_strSpec[3], boring[0]->m_strSection);
+    EXPECT_EQ(casing[0]->m_strSpec[0], c.dCasingDia > 0.0 ? "D400.00㎜" : "");
   }
 }
