@@ -812,6 +812,10 @@ public:
   CVxLtEntityItem* GetLtItemAt(int i) const { return i >= 0 && i < kLtItems ? m_pLtItem[i] : nullptr; }
   // m_arrDrawingNote becomes exactly the two general notes "NOTE1" and "NOTE2".
   void SetDrawingNote();
+  // Names of the usable zones under the group-tree item of that name ("천공진동구간" or
+  // "토공진동구간"): the child items carrying an entity that is more than a plain group, in child
+  // order. The list is emptied first; FALSE when the site has no such item.
+  BOOL GetUsableZoneNames(const CString& strItemName, CStringArray& names) const;
 
   // ---- soil layers, boring profiles and ground lines along the walls (Site/KsarObjGroundLines*.cpp)
   // Profile lines are (dx, elevation) points in m, dx the distance from the previous point (the first

@@ -113,6 +113,11 @@ public:
   // FALSE without a type or when the strut (distance between its stored ends) is shorter than the
   // type's minimum jack length; else whether the type has a jack.
   BOOL IsJack() const;
+  // Whether a wedge bracket is fitted: nType 0 at both ends, 1 at the start, 2 at the end. FALSE
+  // without the level, the catalogue, either wall, the type, its wedge record or its wedge flag.
+  // An end takes a wedge when the plan angle between strut and wall lies below the wedge's omit
+  // angle q or above 180 - q; any other type is TRUE once the links are there.
+  BOOL IsHwata(LONG nType) const;
 
 private:
   struct CData

@@ -94,3 +94,21 @@ void CKsarObj::SetLtPointerByTemp(const CKsarObj* pSrc)
   if (m_pLtItem[0])
     m_pLtItem[0]->SetOwnerObj(this);
 }
+
+BOOL CKsarObj::GetUsableZoneNames(const CString& strItemName, CStringArray& names) const
+{
+  names.RemoveAll();
+  const CVxLtEntityItem* pGroup = nullptr;
+  for (int i = 0; i < kLtItems && !pGroup; ++i)
+    if (kItems[i].nParent == 9 && strItemName == kItems[i].text)
+      pGroup = m_pLtItem[i];
+  if (!pGroup)
+    return FALSE;
+  for (const CVxLtEntityItem* pChild = pGroup->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
+  {
+    const CVxEntityObj* pEtt = pChild->GetEntity();
+    if (pEtt && pEtt->GetEttKind() != VxEttKind::Group)
+      names.Add(pChild->GetLtName());
+  }
+  return TRUE;
+}

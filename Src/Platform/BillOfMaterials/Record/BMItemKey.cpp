@@ -1,0 +1,36 @@
+// The item keys of the two merge modes.
+#include "BMItemKey.h"
+
+#include "BMData.h"
+
+CBMItemKey CBMItemKey::Of(const CBMData& r, int nMode)
+{
+  CBMItemKey k;
+  k.m_nMode = nMode == 0 ? 0 : 1;
+  k.m_nCode = r.m_nCode;
+  k.m_strBigClass = r.m_strBigClass;
+  k.m_nIdxMidClass = r.m_nIdxMidClass;
+  k.m_strMidClass = r.m_strMidClass;
+  k.m_nIdxSmallClass = r.m_nIdxSmallClass;
+  k.m_nIdxItem = r.m_nIdxItem;
+  k.m_strUnit = r.m_strUnit;
+  k.m_nUnitCode = r.m_nUnitCode;
+  if (k.m_nMode == 0)
+    k.m_strPartName = r.m_strPartName;
+  else
+  {
+    k.m_nLevelMerge = r.m_nLevelMerge;
+    const int m = r.m_nLevelMerge;
+    k.m_nSpecLines = m >= 1 && m < CBMData::kSpecLines ? m : CBMData::kSpecLines;
+  }
+  for (int i = 0; i < k.m_nSpecLines; ++i)
+    k.m_strSpec[i] = r.m_strSpec[i];
+  return k;
+}
+
+bool CBMItemKey::IsSameItem(const CBMData& a, const CBMData& b, int nMode)
+{
+  if (!(Of(a, nMode) == Of(b, nMode)))
+    return false;
+  return nMode != 0 || a.IsSameItemExtra(b);
+}

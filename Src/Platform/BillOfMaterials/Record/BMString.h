@@ -1,0 +1,54 @@
+// CBMString and CBMSumString: one line of a basis sheet (a heading, an item with its record's
+// texts and quantity, a subtotal or a total) and one row of a summary table (an item's texts with
+// one quantity per column).
+#pragma once
+
+#include "BMItemKey.h"
+
+#include "Object.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/NumberArrays.h"
+
+#include <cstdint>
+
+class CBMString : public CObject
+{
+public:
+  enum class Kind : std::int32_t
+  {
+    Heading = 0,
+    Item = 1,
+    Subtotal = 2,
+    Total = 3,
+  };
+
+  Kind m_nKind = Kind::Item;
+  int m_nCode = -1;
+  int m_nIdxSmallClass = 0;
+  int m_nIdxItem = 0;
+  CString m_strBigClass; // work item
+  CString m_strMidClass;
+  CString m_strSpec[4];
+  CString m_strUnit;
+  CString m_strShowFormula;
+  CString m_strPartName;
+  CString m_strRemark;
+  double m_dResult = 0.0;
+};
+
+class CBMSumString : public CObject
+{
+public:
+  // A row without an item: the one row of a table built from empty lists.
+  BOOL IsBlank() const { return m_bBlank; }
+
+  CString m_strBigClass; // work item
+  CString m_strMidClass;
+  CString m_strSpec; // the specification lines of the merge level joined by one blank
+  CString m_strUnit;
+  CDoubleArray m_dArrQuantity; // one quantity per column
+  CBMItemKey m_key;            // the mode-1 item the row stands for
+  BOOL m_bBlank = FALSE;
+};

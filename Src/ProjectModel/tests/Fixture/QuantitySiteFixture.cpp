@@ -1,0 +1,134 @@
+// The quantity site: members of every family the take-off builders of the support system read.
+#include "Fixture/QuantitySiteFixture.h"
+
+#include "Fixture/TinyProject.h"
+
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
+#include "Support/MemberCatalogue.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Strut/KsarDBHwata.h"
+#include "Records/Strut/KsarDBStiffener.h"
+#include "Records/Strut/KsarDBStrut.h"
+#include "Sections/DBMatBeam.h"
+#include "SmartEntity.h"
+
+namespace ksar::test
+{
+
+namespace
+{
+
+struct CQuantityBuilder
+{
+  CTinyProject& project;
+  CKsarObj& site;
+  CKsarSppStep& step;
+
+  CSmartEntity* Beam(CKsarSmartData* pData, const CVector& a, const CVector& b,
+                     const CString& ref1 = CString(), const CString& ref2 = CString())
+  {
+    CSmartEntity* p = project.AddBeam(pData, a, b);
+    p->SetEttKeyRef(ref1, ref2);
+    p->SetRfKeySppStep(step.GetKey());
+    return p;
+  }
+};
+
+} // namespace
+
+void AddQuantitySite(CTinyProject& project, int nSite)
+{
+  CKsarObj& site = *project.Site(nSite);
+  CKsarDBDefault& catalogue = *GetDBDefaultOfTemp(&site);
+  CKsarSppStep& step = *site.AddDataSppStep(CString());
+  step.SetElevation(8.0);
+  step.SetStep(0);
+  CQuantityBuilder b{project, site, step};
+
+  // Two walls along x facing each other 20 m apart.
+  CKsarRetainingWall* pWall1 = site.AddRetainingWall();
+  pWall1->SetWallName("W1");
+  CKsarRetainingWall* pWall2 = site.AddRetainingWall();
+  pWall2->SetWallName("W2");
+  const CString strWall1 = project.AddPiece(pWall1)->GetKey();
+  const CString strWall2 = project.AddPiece(pWall2)->GetKey();
+
+  // A single wale of 25 m on wall 1 and a double wale of 12 m on wall 2.
+  CKsarWale* pWale1 = step.AddWale();
+  const CString strWale1 = b.Beam(pWale1, CVector(0, 0, 8), CVector(25, 0, 8), strWall1)->GetKey();
+  CKsarWale* pWale2 = step.AddWale();
+  pWale2->SetBeamCount(2);
+  const CString strWale2 = b.Beam(pWale2, CVector(0, 20, 8), CVector(12, 20, 8), strWall2)->GetKey();
+
+  // Strut types: 0 single with a screw jack, 1 double with a preload jack, 2 a corner brace.
+  while (catalogue.GetStrutSize() < 3)
+    catalogue.MakeTempStrut(catalogue.GetStrutSize() + 1);
+  // Every H-300 member takes its section from the section database.
+  const CDBMatBeam* pH300 = catalogue.SetCalcData(0, "H-300x300x10x15");
+  const CDBMatBeam h300 = pH300 ? *pH300 : CDBMatBeam();
+  for (LONG i = 0; i < 3; ++i)
+    if (CDBMatBeam* pBeam = catalogue.GetStrut(i)->GetBeam(0))
+      *pBeam = h300;
+  *pWale1->GetDBMatBeam() = h300;
+  *pWale2->GetDBMatBeam() = h300;
+  CKsarDBStrut* pSingle = catalogue.GetStrut(0);
+  pSingle->m_nStrutType = 0;
+  pSingle->m_nJackType = 0;
+  pSingle->m_nJackCapacityIndex = 1;
+  CKsarDBStrut* pDouble = catalogue.GetStrut(1);
+  pDouble->m_nStrutType = 1;
+  pDouble->m_nJackType = 1;
+  pDouble->m_nJackCapacityIndex = 0;
+  CKsarDBStrut* pBrace = catalogue.GetStrut(2);
+  pBrace->m_bReinForce = 1;
+  pBrace->m_bHwata = 1;
+  pBrace->m_nJackCapacityIndex = 3;
+  if (CKsarDBHwata* pHwata = catalogue.GetHwata(pBrace->m_nHwataIndex))
+    pHwata->m_dOmitAngle = 30.0;
+
+  const struct
+  {
+    LONG nType;
+    double x;
+    double dLength;
+  } struts[] = {{0, 2.0, 20.0}, {1, 6.0, 20.0}, {0, 10.0, 20.0}};
+  for (const auto& s : struts)
+  {
+    CKsarStrut* pStrut = step.AddDataStrut(CString());
+    pStrut->SetIdxDB(s.nType);
+    pStrut->SetPositionStt(CVector(s.x, 0, 8));
+    pStrut->SetPositionEnd(CVector(s.x, s.dLength, 8));
+    b.Beam(pStrut, CVector(s.x, 0, 8), CVector(s.x, s.dLength, 8), strWale1, strWale2);
+  }
+  CKsarStrut* pCorner = step.AddDataStrut(CString());
+  pCorner->SetIdxDB(2);
+  b.Beam(pCorner, CVector(14, 0, 8), CVector(20, 0, 8), strWale1, strWale1);
+
+  // Horizontal stiffeners: one H section of 4.2 m, one angle of 3.0 m (types 0 and 1).
+  while (catalogue.GetStrutStiffHorSize() < 2)
+    catalogue.MakeTempStrutStiffHor(catalogue.GetStrutStiffHorSize() + 1);
+  CKsarDBStiffener* pH = catalogue.GetStrutStiffHor(0);
+  pH->m_nHorSize = 0;
+  *pH->m_pHorSmall = *pSingle->GetBeam(0);
+  CKsarDBStiffener* pAngle = catalogue.GetStrutStiffHor(1);
+  pAngle->m_nHorSize = 1;
+  pAngle->m_strName = "대형";
+  pAngle->m_pHorBig->m_nType = 2;
+  pAngle->m_pHorBig->m_dH = 75;
+  pAngle->m_pHorBig->m_dB = 75;
+  pAngle->m_pHorBig->m_strName = "L-75x75x6";
+  CKsarHStiffner* pStiffH = step.AddDataHStiffner(CString(), "G");
+  pStiffH->SetIdxDB(0);
+  b.Beam(pStiffH, CVector(2, 5, 8), CVector(6.2, 5, 8));
+  CKsarHStiffner* pStiffL = step.AddDataHStiffner(CString(), "G");
+  pStiffL->SetIdxDB(1);
+  b.Beam(pStiffL, CVector(6, 10, 8), CVector(9, 10, 8));
+}
+
+} // namespace ksar::test

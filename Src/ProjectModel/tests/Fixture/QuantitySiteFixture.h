@@ -1,0 +1,15 @@
+// Fixture piece of the quantity take-off: a site with two walls along a wall line, a level with a
+// single and a double wale, single and double struts, a corner brace, jacks of both kinds, and a
+// horizontal H stiffener and an angle stiffener, linked through beam entities as the shell links them.
+#pragma once
+
+namespace ksar::test
+{
+
+class CTinyProject;
+
+// Fills site nSite of the project (its catalogue types are changed where a member needs a kind the
+// defaults lack: a double strut type, a corner-brace type with wedges, a preload jack type).
+void AddQuantitySite(CTinyProject& project, int nSite);
+
+} // namespace ksar::test

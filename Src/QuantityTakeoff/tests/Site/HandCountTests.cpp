@@ -1,0 +1,132 @@
+// Hand counts on the quantity site: the withdrawn and buried steel against the closed form over the
+// site's steel take-off, the unit weight against the published section weight, and the support
+// records against counts made by hand. With KSAR_BM_OUT set, the dumps and the named cases go there
+// for review ("handcount.txt": name, expected, computed).
+#include "Root/KsarOutBMStd.h"
+
+#include "Fixture/QuantitySiteFixture.h"
+#include "Fixture/TinyProject.h"
+#include "Site/BMDump.h"
+#include "Site/QuantityTestSite.h"
+
+#include "Site/KsarObj.h"
+#include "Site/TempJewon.h"
+#include "Support/MemberCatalogue.h"
+#include "TakeOff/TakeOffKinds.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Sections/DBMatBeam.h"
+
+#include "Text/Rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+
+constexpr double kTol = 1e-9; // t
+
+struct NamedCase
+{
+  std::string name;
+  double expected;
+  double computed;
+};
+
+void WriteReview(const std::string& dumpName, const std::string& dump, const std::vector<NamedCase>& cases)
+{
+  const char* dir = std::getenv("KSAR_BM_OUT");
+  if (!dir || !*dir)
+    return;
+  std::ofstream(std::string(dir) + "/" + dumpName, std::ios::binary) << dump;
+  std::ofstream out(std::string(dir) + "/handcount.txt", std::ios::binary | std::ios::app);
+  for (const NamedCase& c : cases)
+  {
+    CString line;
+    line.Format("%s\t%.6f\t%.6f\n", c.name.c_str(), c.expected, c.computed);
+    out << line.GetString();
+  }
+}
+
+double Sum(const std::vector<const CBMDataTemp*>& records)
+{
+  double d = 0.0;
+  for (const CBMDataTemp* r : records)
+    d += r->GetResult();
+  return d;
+}
+
+TEST(BMHandCount, QuantitySite)
+{
+  CTinyProject project(1);
+  AddQuantitySite(project, 0);
+  CKsarOutBMStd root;
+  root.m_pDataStd = &project.Root();
+  root.MakeTmpOutBMObj();
+  ASSERT_EQ(root.ComputeAll(0), 1);
+  const CKsarOutBMObj& obj = *root.GetTempOutBMObj(0);
+  ExpectSoundRecords(obj);
+  const CKsarObj& site = *project.Site(0);
+
+  // The strut and wale section H-300x300x10x15 weighs 94.0 kg/m in the published tables; the steel
+  // take-off lists it as 0.094 t/m.
+  const CDBMatBeam* pH300 = GetDBDefaultOfTemp(&site)->SetCalcData(0, "H-300x300x10x15");
+  ASSERT_NE(pH300, nullptr);
+  EXPECT_EQ(pH300->m_dWeight, 94.0);
+  double dWithdrawn = 0.0;
+  double dBuried = 0.0;
+  int nSteel = 0;
+  for (INT_PTR i = 0; i < site.m_arrJewon.GetSize(); ++i)
+  {
+    const auto* p = dynamic_cast<const CTempJewon*>(site.m_arrJewon.GetAt(i));
+    ASSERT_NE(p, nullptr);
+    if (p->GetStringJewon() == "H-300x300x10x15" &&
+        (p->m_nClassBig == static_cast<LONG>(TakeOffKind::Strut) ||
+         p->m_nClassBig == static_cast<LONG>(TakeOffKind::Wale)))
+    {
+      EXPECT_EQ(p->m_dUnitWeight, RoundDown(94.0 / 1000.0, 4));
+      ++nSteel;
+    }
+    const double A = RoundHalfUp(p->m_dUnitWeight, 4);
+    const double W = A * p->m_dExtraFactor;
+    const bool bDeck = p->m_nClassBig == static_cast<LONG>(TakeOffKind::DeckPlate);
+    const double Q =
+        bDeck ? p->m_dAreaTotal / p->m_dAreaUnit : (p->m_dLength - p->m_dLengthBurying) * p->m_dCount;
+    if (W * Q > 0.00001)
+      dWithdrawn += W * Q;
+    if (p->m_dLengthBurying > 0 && W * p->m_dCount * p->m_dLengthBurying > 0.00001)
+      dBuried += W * p->m_dCount * p->m_dLengthBurying;
+  }
+  EXPECT_GT(nSteel, 0);
+  std::vector<NamedCase> cases;
+  cases.push_back({"withdrawn steel (t)", dWithdrawn, Sum(CQuantityTestSite::RecordsOf(obj, 2, 65))});
+  cases.push_back({"buried steel (t)", dBuried, Sum(CQuantityTestSite::RecordsOf(obj, 3, 66))});
+  // By hand: three struts of 20 m, one of them double (32: 1 + 2 + 1 records); the wales 25 m
+  // single and 12 m double: installation 25 + 2 x 12 m.
+  cases.push_back(
+      {"strut fabrication records", 4, static_cast<double>(CQuantityTestSite::RecordsOf(obj, 0, 32).size())});
+  double dWaleMetres = 0.0;
+  for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, 0, 19))
+    if (r->m_strUnit == "m")
+      dWaleMetres += r->GetResult();
+  cases.push_back({"wale installation (m)", 25.0 + 2 * 12.0, dWaleMetres});
+  cases.push_back({"screw jacks", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 42))});
+  cases.push_back({"preload jacks (double strut)", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 43))});
+  // Joints at 10 m: 25 m gives 2, each layer of the double 12 m wale 1.
+  cases.push_back({"wale joints", 2 + 2 * 1, Sum(CQuantityTestSite::RecordsOf(obj, 0, 20))});
+  for (const NamedCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(c.computed, c.expected, kTol);
+  }
+  WriteReview("quantity-site.dump", DumpBMLists(obj), cases);
+}
+
+} // namespace
