@@ -5,21 +5,19 @@
 
 #include "Controls/Button.h"
 #include "Dialog/Resize.h"
+#include "Arrays.h"
 #include "Maps.h"
 #include "String.h"
 #include "Types.h"
 
-class CArray2DPoints;
 class CGridCtrl;
 class CKsarDataStd;
 class CKsarInputStd;
 class CKsarObj;
-class CPtrArray;
 class CSkedraGLView;
 class CVxEntityObj;
 class CCmdActBase;
 class CVector;
-class CVxLtEntityItem;
 struct _TREEITEM;
 
 // Control ids the base knows.
@@ -69,6 +67,8 @@ public:
   // Loads the page (SetDataInit) and notes that it was loaded. Every framework call site loads
   // through here, so Next never stores controls that were never filled.
   void LoadPage();
+  // Ends an open cell edit of the page's grids through the grid's own end-edit path.
+  void EndOpenCellEdits();
 
   // ---- virtual protocol -------------------------------------------------------------------------
   virtual void DrawInputSkedraView(BOOL bZoom = TRUE);
@@ -131,15 +131,6 @@ public:
   static void ErrorMessageInGrid(CGridCtrl& grid, const CString& strText);
   // TRUE when x, y and z each satisfy the relation ("=", ">", "<" or a combination) within dTol.
   static BOOL CompareVec(const CVector& a, const CVector& b, const CString& strRelation, double dTol);
-  // The segments of the line (111) and polyline (112) entities, and the polylines' items; the caller
-  // owns the new segment arrays. A polyline's closing segment only when it is closed.
-  static void GetArrayOfCreatedAtEttLines(CPtrArray& arrSegments, CPtrArray& arrPolylines,
-                                          const CPtrArray& arrEtts);
-  // The highest elevation of the natural ground pieces, the lowest of the excavation pieces; 0.0
-  // without pieces.
-  double GetMaxElevationOnToporaphic() const;
-  double GetMinElevationOnDesigned() const;
-  static double GetMaxMinElevation(const CVxLtEntityItem* pGroup, BOOL bMax);
   // Struts (141) and rakers (142) get their cut-backs optimised after a catalogue change.
   static BOOL IsAutoCutbackAfterChangeDB(const CVxEntityObj* pEtt);
   // Runs "OPTIMIZE CUTBACK" twice (end 0, end 1) for every strut or raker with related entities.
@@ -168,7 +159,6 @@ protected:
   void RefuseSave() { m_bSaveRefused = TRUE; }
   // Stores through SetDataSave only when the page was loaded; FALSE when the save was refused.
   BOOL SaveIfLoaded();
-  void OnSize(UINT nType, int cx, int cy);
   void OnDeltaposSpinTempNo(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposSpinLinningNo(NMHDR* pNMHDR, LRESULT* pResult);
   void ReloadAfterSelection();
