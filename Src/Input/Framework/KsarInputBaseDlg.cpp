@@ -62,10 +62,7 @@ CKsarInputBaseDlg::CKsarInputBaseDlg(UINT nIDD, CWnd* pParent) : CXTResizeDialog
 {
 }
 
-CKsarInputBaseDlg::~CKsarInputBaseDlg()
-{
-  DestroyWindow();
-}
+CKsarInputBaseDlg::~CKsarInputBaseDlg() = default;
 
 CKsarDataStd* CKsarInputBaseDlg::GetDataStd() const
 {

@@ -59,10 +59,12 @@ CKsarInputStd::CKsarInputStd()
 CKsarInputStd::~CKsarInputStd()
 {
   // Page windows go before the pages, while the manager they call back into still exists.
-  for (CKsarInputBaseDlg* pPage : m_arrDlg)
-    pPage->DestroyWindow();
-  m_pLayoutBracing->DestroyWindow();
-  m_pDefJuhyeungOld->DestroyWindow();
+  for (const auto& pPage : m_pages)
+    if (pPage->GetSafeHwnd())
+      pPage->DestroyWindow();
+  for (CKsarInputBaseDlg* pPage : {m_pLayoutBracing.get(), m_pDefJuhyeungOld.get()})
+    if (pPage->GetSafeHwnd())
+      pPage->DestroyWindow();
 }
 
 void CKsarInputStd::AddDialog(UINT nMenuId, CKsarInputBaseDlg* pPage, BOOL bUsed, const CString& strMenuText)
