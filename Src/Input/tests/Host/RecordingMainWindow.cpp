@@ -5,6 +5,7 @@
 #include "KsarInputStd.h"
 
 #include "KsarMessages.h"
+#include "Window/Messages.h"
 
 CRecordingMainWindow::CRecordingMainWindow(CKsarInputStd& input)
     : m_input(input), m_target([this](const CBusMessage& msg) { return Handle(msg); })
@@ -59,4 +60,6 @@ void CRecordingMainWindow::ShowPage(UINT nMenuId, BOOL bSetup)
     pPage->Create(pPage->GetIDD(), nullptr);
     pPage->RemoveCaptionBar();
   }
+  // Docking the page in the pane shows it.
+  pPage->ShowWindow(SW_SHOW);
 }
