@@ -365,7 +365,7 @@ void CKsarInputBaseDlg::SetFocusItem(const CString& strName)
     const int nRow = focus.IsValid() ? focus.row : 1;
     pGrid->ResetSelectedRange();
     pGrid->SetFocusCell(nRow, c);
-    pGrid->SendMessage(WM_KEYDOWN, VK_F2, 0);
+    pGrid->UserKey(VK_F2);
     return;
   }
 }

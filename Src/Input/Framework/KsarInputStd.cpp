@@ -199,10 +199,12 @@ void CKsarInputStd::HideDialog()
   if (!pPage)
     return;
   pPage->SetDlgDestoryData();
-  pPage->EndOpenCellEdits();
+  if (pPage->GetSafeHwnd())
+    pPage->EndOpenCellEdits();
   if (CSkedraGLView* pView = pPage->GetView())
     pView->SetGL(0);
-  pPage->DestroyWindow();
+  if (pPage->GetSafeHwnd())
+    pPage->DestroyWindow();
   m_pCurrentDlg = nullptr;
 }
 
