@@ -8,6 +8,7 @@
 #include "Command/OrbentStd.h"
 #include "Exceptions.h"
 #include "FileDialogService.h"
+#include "Import/MeshDxfImporter.h"
 #include "MessageBox.h"
 
 #include <memory>
@@ -67,8 +68,11 @@ public:
 };
 } // namespace
 
-void RegisterInputCommands(COrbentStd& /*orbent*/)
+void RegisterInputCommands(COrbentStd& orbent)
 {
+  // The one DXF reader of the program; it keeps no state between files.
+  static CMeshDxfImporter importer;
+  orbent.GetCmdManage()->SetDrawingImporter(&importer);
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
 }

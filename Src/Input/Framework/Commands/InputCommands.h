@@ -15,7 +15,7 @@ inline constexpr LONG kCmdActionImportDrawing = 10035;
 inline constexpr const char* kDwgNotSupportedMessage =
     "DWG 파일은 지원하지 않습니다. 도면을 DXF로 저장한 뒤 DXFIN으로 불러오십시오.";
 
-// Installs the input library's actions:
+// Installs the input library's actions and gives the command manager the program's DXF reader:
 // - 10095 "OPTIMIZE CUTBACK": the cut-back of the entity at the head of the operand list, at the
 //   end the argument names (0 start, 1 end);
 // - 10035 drawing import: asks for a ".dxf" file and reads it into a new top-level item named after
