@@ -163,6 +163,10 @@ public:
   // A tree item dropped into a view: the page whose setup (then input) tree text names the item or
   // one of its parents creates its object for nValue.
   void SetCreateUserObj(_TREEITEM* pItem, LONG nValue);
+  // The index in the page list of the page that creates the object of a dropped item: the first
+  // setup-tree text naming the item or a parent (walking up), else the first input-tree text,
+  // counted after the setup texts; -1 when none names it.
+  INT_PTR FindCreateUserObjPage(_TREEITEM* pItem) const;
 
   // ---- shared operations for pages --------------------------------------------------------------
   // Marks every registered page with nFirst <= menu id <= nLast used, and every site's states

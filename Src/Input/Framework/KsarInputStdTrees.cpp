@@ -99,18 +99,19 @@ void CKsarInputStd::UpdateTree()
       pPage->SetTreeChildItem();
 }
 
-void CKsarInputStd::SetCreateUserObj(HTREEITEM hItem, LONG nValue)
+INT_PTR CKsarInputStd::FindCreateUserObjPage(HTREEITEM hItem) const
 {
   if (!hItem || !m_pInputTree)
-    return;
-  INT_PTR nPage = FindUpwards(*m_pInputTree, hItem, m_arrSetupTreeItemStr);
-  if (nPage < 0)
-  {
-    const INT_PTR nInput = FindUpwards(*m_pInputTree, hItem, m_arrInputTreeItemStr);
-    if (nInput < 0)
-      return;
-    nPage = m_arrSetupTreeItemStr.GetSize() + nInput;
-  }
-  if (CKsarInputBaseDlg* pPage = GetDialogAt(nPage))
+    return -1;
+  const INT_PTR nSetup = FindUpwards(*m_pInputTree, hItem, m_arrSetupTreeItemStr);
+  if (nSetup >= 0)
+    return nSetup;
+  const INT_PTR nInput = FindUpwards(*m_pInputTree, hItem, m_arrInputTreeItemStr);
+  return nInput < 0 ? -1 : m_arrSetupTreeItemStr.GetSize() + nInput;
+}
+
+void CKsarInputStd::SetCreateUserObj(HTREEITEM hItem, LONG nValue)
+{
+  if (CKsarInputBaseDlg* pPage = GetDialogAt(FindCreateUserObjPage(hItem)))
     pPage->SetCreateUserObj(nValue);
 }
