@@ -16,6 +16,7 @@
 #include "SkedraGLView.h"
 #include "KsarMessages.h"
 #include "MessageBus.h"
+#include "Numbers.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Window/Styles.h"
@@ -414,7 +415,7 @@ int CKsarInputStd::ImportType(const CString& strName)
       const int nX = strSizes.Find('x', nStart);
       if (nX < 0)
         break;
-      nSize[i] = std::atoi(strSizes.Mid(nStart, nX - nStart).GetString());
+      nSize[i] = _ttoi(strSizes.Mid(nStart, nX - nStart).GetString());
       nStart = nX + 1;
     }
   }

@@ -39,7 +39,9 @@ public:
   }
   void OptimizeCutback(int nEnd, const CPtrList& related) override
   {
-    Note("OptimizeCutback " + std::to_string(nEnd) + " with " + std::to_string(related.GetCount()));
+    CString text;
+    text.Format("OptimizeCutback %d with %d", nEnd, static_cast<int>(related.GetCount()));
+    Note(text.GetString());
   }
 
 private:
@@ -59,7 +61,9 @@ public:
   void OnStart() override
   {
     const CPtrList& list = GetManage()->m_listObjForAction;
-    g_calls.push_back("Modify action, " + std::to_string(list.GetCount()) + " operand(s)");
+    CString text;
+    text.Format("Modify action, %d operand(s)", static_cast<int>(list.GetCount()));
+    g_calls.push_back(text.GetString());
     Finish();
   }
 };
