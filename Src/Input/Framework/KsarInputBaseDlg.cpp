@@ -6,6 +6,7 @@
 
 #include "Controls/ComboBox.h"
 #include "Dialog/DataExchange.h"
+#include "DrawingEntry.h"
 #include "Grid/GridCtrl.h"
 #include "InputDocument.h"
 #include "KsarMessages.h"
@@ -17,6 +18,7 @@
 #include "SkedraGLView.h"
 #include "Tree/XTTreeCtrl.h"
 #include "Values/Vector.h"
+#include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
 #include "Window/Messages.h"
 #include "Window/Notifications.h"
@@ -386,7 +388,14 @@ void CKsarInputBaseDlg::DrawInputSkedraView(BOOL bZoom)
     }
     else
       m_pView->RedrawAll();
+    return;
   }
+  // The 3-D view is active: the project's members are drawn into its scene.
+  CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr;
+  if (!pRender || m_pStd->GetCurrentInputMenuID() > kInputMenuLast)
+    return;
+  drawing_entry::Draw3D(m_pStd->GetOptionStd(), GetDataStd(), m_pStd->m_nCurTempObj, pRender);
+  pRender->InvalidateAllWnd();
 }
 
 // ---- tree selection -----------------------------------------------------------------------------
