@@ -144,6 +144,13 @@ void CKsarInputBaseDlg::SetDataSave()
     m_pStd->GetDocument()->SetModifiedFlag(TRUE);
 }
 
+void CKsarInputBaseDlg::RefuseCellEntry(CGridCtrl& grid, int nRow, int nCol, const CString& strMessage)
+{
+  AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
+  grid.SetFocusCell(nRow, nCol);
+  RefuseSave();
+}
+
 BOOL CKsarInputBaseDlg::SaveIfLoaded()
 {
   m_bSaveRefused = FALSE;

@@ -157,6 +157,8 @@ protected:
   // A page's SetDataSave calls this on the first bad entry: the save stops and Apply, Next and
   // Previous do nothing more.
   void RefuseSave() { m_bSaveRefused = TRUE; }
+  // A refused cell: its message, the focus on the cell, and the save refused.
+  void RefuseCellEntry(CGridCtrl& grid, int nRow, int nCol, const CString& strMessage);
   // Stores through SetDataSave only when the page was loaded; FALSE when the save was refused.
   BOOL SaveIfLoaded();
   void OnDeltaposSpinTempNo(NMHDR* pNMHDR, LRESULT* pResult);

@@ -5,7 +5,6 @@
 
 #include "Dialog/DataExchange.h"
 #include "Dialog/EntryCheck.h"
-#include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
@@ -149,9 +148,7 @@ void CInputBaseProject::SetDataSave()
       const CString strMessage = UnstorableTextMessage(m_Grid.GetTextMatrix(r, 1));
       if (strMessage.IsEmpty())
         continue;
-      AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
-      m_Grid.SetFocusCell(r, 1);
-      RefuseSave();
+      RefuseCellEntry(m_Grid, r, 1, strMessage);
       return;
     }
     for (int r = 0; r < kRows; ++r)
