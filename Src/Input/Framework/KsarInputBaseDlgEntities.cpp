@@ -5,6 +5,7 @@
 #include "KsarInputStd.h"
 
 #include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
 #include "Commands/InputCommands.h"
 #include "Commands/SmartMemberEntity.h"
 #include "VxHostProgressBar.h"
@@ -14,9 +15,6 @@
 
 namespace
 {
-constexpr VxEttKind kEttKindStrut = static_cast<VxEttKind>(141);
-constexpr VxEttKind kEttKindRaker = static_cast<VxEttKind>(142);
-
 LONG Percent(INT_PTR k, INT_PTR n)
 {
   return n > 0 ? static_cast<LONG>(k * 100 / n) : 100;
