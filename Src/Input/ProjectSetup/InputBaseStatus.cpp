@@ -14,7 +14,8 @@
 
 namespace
 {
-const CSize kPageSize{250, 60};
+// About the 200 pixels the page is given with its detail hidden, so the button keeps its place.
+const CSize kPageSize{250, 107};
 
 CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption, DWORD dwStyle = 0, DWORD dwStyleOff = 0)
 {

@@ -5,7 +5,11 @@
 
 #include "InputTestProject.h"
 
+#include "ProjectSetup/DlgSetupSheet.h"
 #include "ProjectSetup/InputBaseProject.h"
+#include "ProjectSetup/InputBaseStatus.h"
+
+#include "Command/AccelAliasTable.h"
 
 #include "FrontEnd/PeerRegistry.h"
 #include "Hosting/WxHostWnd.h"
@@ -65,6 +69,58 @@ TEST(InputPagesGui, BasicDataPageScreenshot)
   page.DestroyWindow();
   host.DestroyWindow();
   pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST(InputPagesGui, ExistingStatePageScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "현황 입력", wxPoint(20, 20), wxSize(400, 200));
+  pFrame->Show();
+  CWxHostWnd host;
+  ASSERT_TRUE(host.Attach(pFrame));
+  CInputBaseStatus& page = *project.Input().GetDialogAs<CInputBaseStatus>(12004);
+  project.Input().SetCurrentDialog(&page);
+  ASSERT_TRUE(page.Create(CInputBaseStatus::IDD, &host));
+  page.RemoveCaptionBar();
+  CRect rcWindow;
+  page.GetWindowRect(&rcWindow);
+  pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+  page.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = CaptureWindow(page, ShotPath("input-base-status.png"));
+  ASSERT_GT(shot.nWidth, 0);
+  CRect rcButton;
+  page.GetDlgItem(IDC_STATUS_DXFIN)->GetWindowRect(&rcButton);
+  page.ScreenToClient(&rcButton);
+  EXPECT_TRUE(shot.HasInkIn(rcButton)) << "the import button is drawn";
+  page.DestroyWindow();
+  host.DestroyWindow();
+  pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST(InputPagesGui, SetupSheetScreenshot)
+{
+  CGuiTestSession::Get();
+  CAccelAliasTable table;
+  table.Add("LINE", "L", 40001);
+  table.Add("POLYLINE", "PL", 40002);
+  table.Add("ERASE", "E", 40003);
+  CDlgSetupSheet sheet("설정");
+  sheet.m_pageAccelerator.m_pAliasTable = &table;
+  ASSERT_TRUE(sheet.Create(nullptr));
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(sheet));
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = CaptureWindow(sheet, ShotPath("setup-sheet.png"));
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_GE(shot.nDistinctColours, 8);
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&sheet.m_pageAccelerator.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_EQ(pGrid->GetCellValue(2, 1), "PL");
+  sheet.DestroyWindow();
   CGuiTestSession::Get().Pump(50);
 }
 } // namespace
