@@ -17,8 +17,8 @@ BOOL ParseInputNumber(const CString& strText, double& value)
 BOOL ParseInputInteger(const CString& strText, LONG& value, BOOL* pbNotWhole)
 {
   long long parsed = 0;
-  const EntryCheck check = CheckWholeEntry(strText, std::numeric_limits<LONG>::min(),
-                                           std::numeric_limits<LONG>::max(), parsed);
+  const EntryCheck check =
+      CheckWholeEntry(strText, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), parsed);
   if (pbNotWhole)
     *pbNotWhole = check == EntryCheck::NotWhole ? TRUE : FALSE;
   if (check != EntryCheck::Accepted)

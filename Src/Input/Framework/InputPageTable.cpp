@@ -13,8 +13,7 @@
 
 namespace
 {
-template <class T>
-std::unique_ptr<CKsarInputBaseDlg> Make()
+template <class T> std::unique_ptr<CKsarInputBaseDlg> Make()
 {
   return std::make_unique<T>();
 }

@@ -45,18 +45,19 @@ CGridCtrl* GridOf(const CWnd& page, UINT nID)
 
 const CMessageMap* CKsarInputBaseDlg::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CKsarInputBaseDlg>(CXTResizeDialog::GetThisMessageMap())
-                                     .OnBnClicked(IDC_BUTTON_APPLY, &CKsarInputBaseDlg::OnButtonApply)
-                                     .OnBnClicked(IDC_BUTTON_NEXT, &CKsarInputBaseDlg::OnButtonNext)
-                                     .OnBnClicked(IDC_BUTTON_PREV, &CKsarInputBaseDlg::OnButtonPrev)
-                                     .OnBnClicked(IDC_BUTTON_DEFAULT, &CKsarInputBaseDlg::OnButtonDefault)
-                                     .OnBnClicked(IDC_INPUT_SHOW_DETAIL, &CKsarInputBaseDlg::OnCheckShowDetail)
-                                     .OnCbnSelChange(IDC_INPUT_COMBO_TEMP, &CKsarInputBaseDlg::OnSelchangeComboTemp)
-                                     .OnNotify(UDN_DELTAPOS, IDC_INPUT_SPIN_TEMP, &CKsarInputBaseDlg::OnDeltaposSpinTempNo)
-                                     .OnNotify(UDN_DELTAPOS, IDC_INPUT_SPIN_BOK, &CKsarInputBaseDlg::OnDeltaposSpinLinningNo)
-                                     .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID, &CKsarInputBaseDlg::OnCellChangedData)
-                                     .OnNotify(GVN_SELCHANGED, IDC_INPUT_GRID, &CKsarInputBaseDlg::OnCellChanged)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CKsarInputBaseDlg>(CXTResizeDialog::GetThisMessageMap())
+          .OnBnClicked(IDC_BUTTON_APPLY, &CKsarInputBaseDlg::OnButtonApply)
+          .OnBnClicked(IDC_BUTTON_NEXT, &CKsarInputBaseDlg::OnButtonNext)
+          .OnBnClicked(IDC_BUTTON_PREV, &CKsarInputBaseDlg::OnButtonPrev)
+          .OnBnClicked(IDC_BUTTON_DEFAULT, &CKsarInputBaseDlg::OnButtonDefault)
+          .OnBnClicked(IDC_INPUT_SHOW_DETAIL, &CKsarInputBaseDlg::OnCheckShowDetail)
+          .OnCbnSelChange(IDC_INPUT_COMBO_TEMP, &CKsarInputBaseDlg::OnSelchangeComboTemp)
+          .OnNotify(UDN_DELTAPOS, IDC_INPUT_SPIN_TEMP, &CKsarInputBaseDlg::OnDeltaposSpinTempNo)
+          .OnNotify(UDN_DELTAPOS, IDC_INPUT_SPIN_BOK, &CKsarInputBaseDlg::OnDeltaposSpinLinningNo)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID, &CKsarInputBaseDlg::OnCellChangedData)
+          .OnNotify(GVN_SELCHANGED, IDC_INPUT_GRID, &CKsarInputBaseDlg::OnCellChanged)
+          .Build();
   return &map;
 }
 
@@ -467,14 +468,14 @@ void CKsarInputBaseDlg::ErrorMessageInGrid(CGridCtrl& grid, const CString& strTe
   grid.SetRowHeight(0, 50);
 }
 
-BOOL CKsarInputBaseDlg::CompareVec(const CVector& a, const CVector& b, const CString& strRelation, double dTol)
+BOOL CKsarInputBaseDlg::CompareVec(const CVector& a, const CVector& b, const CString& strRelation,
+                                   double dTol)
 {
   const bool bEqual = strRelation.Find('=') >= 0;
   const bool bGreater = strRelation.Find('>') >= 0;
   const bool bLess = strRelation.Find('<') >= 0;
-  const auto holds = [&](double x, double y) {
-    return (bEqual && std::fabs(x - y) <= dTol) || (bGreater && x - y > dTol) || (bLess && y - x > dTol);
-  };
+  const auto holds = [&](double x, double y)
+  { return (bEqual && std::fabs(x - y) <= dTol) || (bGreater && x - y > dTol) || (bLess && y - x > dTol); };
   return holds(a.x, b.x) && holds(a.y, b.y) && holds(a.z, b.z) ? TRUE : FALSE;
 }
 

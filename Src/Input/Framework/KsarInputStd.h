@@ -80,8 +80,7 @@ public:
   CKsarInputBaseDlg* GetDialogByIDD(UINT nIDD) const;
   // The page of a menu id as a T; null when there is none or the page is of another class (a page
   // that is not built yet).
-  template <class T>
-  T* GetDialogAs(UINT nMenuId) const
+  template <class T> T* GetDialogAs(UINT nMenuId) const
   {
     return dynamic_cast<T*>(GetDialogByMenuID(nMenuId));
   }
@@ -205,14 +204,14 @@ public:
   void Serialize(CArchive& ar);
 
   // ---- plain members the shell reads and writes -------------------------------------------------
-  LONG m_nCurTempObj = 0;          // the site every page edits
-  LONG m_nCurLinning = 0;          // the deck of the deck pages
-  BOOL m_bCommentBar = TRUE;       // stored
+  LONG m_nCurTempObj = 0;                // the site every page edits
+  LONG m_nCurLinning = 0;                // the deck of the deck pages
+  BOOL m_bCommentBar = TRUE;             // stored
   BOOL m_bSupportDetailExpanded = FALSE; // stored: the input-tree branch "지보공 세부설정" is open
   BOOL m_bScaleEnabled = TRUE;
-  int m_nOptionSheetPage = 0;      // the option sheet reopens on this page (0, 1, 2)
-  int m_nDetailTreeMode = 0;       // not stored
-  BOOL m_bDisplayFlag = FALSE;     // command 4843; not stored
+  int m_nOptionSheetPage = 0;  // the option sheet reopens on this page (0, 1, 2)
+  int m_nDetailTreeMode = 0;   // not stored
+  BOOL m_bDisplayFlag = FALSE; // command 4843; not stored
   // The last pick of the 2-D view (state 1..4); not stored.
   double m_dPickX = 0;
   double m_dPickY = 0;
@@ -223,8 +222,8 @@ private:
   void SetLtCurrentLineOfImpediment(UINT nMenuId);
   CString BuildFemName(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bConstruction,
                        const char* pszExt) const;
-  CString PickedOrBuilt(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bUsePicked,
-                        BOOL bConstruction, const char* pszExt) const;
+  CString PickedOrBuilt(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bUsePicked, BOOL bConstruction,
+                        const char* pszExt) const;
   // Index of the page in the list, -1 when not registered.
   INT_PTR IndexOf(const CKsarInputBaseDlg* pPage) const;
 

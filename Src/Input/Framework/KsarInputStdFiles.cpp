@@ -47,7 +47,8 @@ CString CKsarInputStd::BuildFemName(const CKsarObj* pSite, LONG nSection, LONG n
   return strName;
 }
 
-CString CKsarInputStd::GetFemFileName(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bConstruction) const
+CString CKsarInputStd::GetFemFileName(const CKsarObj* pSite, LONG nSection, LONG nSide,
+                                      BOOL bConstruction) const
 {
   return BuildFemName(pSite, nSection, nSide, bConstruction, ".dat");
 }

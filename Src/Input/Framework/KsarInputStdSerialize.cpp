@@ -41,8 +41,9 @@ void CKsarInputStd::Serialize(CArchive& ar)
   if (nVersion < 0 || nVersion > kInputStateVersion)
   {
     CString strDetail;
-    strDetail.Format("입력 상태의 버전 %d은(는) 이 프로그램에서 읽을 수 없습니다 (읽을 수 있는 버전: %d 이하)", nVersion,
-                     kInputStateVersion);
+    strDetail.Format(
+        "입력 상태의 버전 %d은(는) 이 프로그램에서 읽을 수 없습니다 (읽을 수 있는 버전: %d 이하)", nVersion,
+        kInputStateVersion);
     ar.ThrowError(CArchiveException::badSchema, strDetail);
   }
   UINT nSaveMenuID = 0;

@@ -54,10 +54,11 @@ void RegisterTemplate()
 
 const CMessageMap* CInputBaseProject::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CInputBaseProject>(CKsarInputBaseDlg::GetThisMessageMap())
-                                     .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputBaseProject::OnSelchangeTab)
-                                     .OnNotify(TCN_SELCHANGING, IDC_INPUT_TAB, &CInputBaseProject::OnSelchangingTab)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CInputBaseProject>(CKsarInputBaseDlg::GetThisMessageMap())
+          .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputBaseProject::OnSelchangeTab)
+          .OnNotify(TCN_SELCHANGING, IDC_INPUT_TAB, &CInputBaseProject::OnSelchangingTab)
+          .Build();
   return &map;
 }
 

@@ -37,7 +37,8 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout layout(t);
-  layout.Line(Item(IDC_STATUS_DXFIN, DialogItemKind::PushButton, "현황 불러오기(Dxf In)"), 100, kTemplateButtonHeight);
+  layout.Line(Item(IDC_STATUS_DXFIN, DialogItemKind::PushButton, "현황 불러오기(Dxf In)"), 100,
+              kTemplateButtonHeight);
   // The hidden text and its label keep their place in the template; nothing shows them.
   layout.Row("현황 불러오기", Item(IDC_STATUS_TEXT, DialogItemKind::Edit, "", WS_DISABLED, WS_VISIBLE));
   for (CDialogItem& item : t.items)

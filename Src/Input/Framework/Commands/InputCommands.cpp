@@ -24,7 +24,8 @@ public:
   {
     CCmdManage* pManage = GetManage();
     if (pManage && !pManage->m_listObjForAction.IsEmpty())
-      if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(static_cast<CObject*>(pManage->m_listObjForAction.GetHead())))
+      if (auto* pEtt =
+              dynamic_cast<CSmartMemberEntity*>(static_cast<CObject*>(pManage->m_listObjForAction.GetHead())))
       {
         CPtrList related;
         pEtt->GetRelatedEttsForCutback(related);

@@ -121,9 +121,10 @@ TEST_F(InputBasePageEntities, EveryEntityIsRebuiltAfterTheModifyActionAndStrutsG
   for (const CProgressCall& c : Progress().Calls())
     if (c.kind == ProgressCallKind::SetPos && c.strText.Find("Recreate") == 0)
       positions.push_back(c);
-  EXPECT_EQ(positions, (std::vector<CProgressCall>{{ProgressCallKind::SetPos, 33, "Recreate Object [1/3]"},
-                                                   {ProgressCallKind::SetPos, 66, "Recreate Object [2/3]"},
-                                                   {ProgressCallKind::SetPos, 100, "Recreate Object [3/3]"}}));
+  EXPECT_EQ(positions,
+            (std::vector<CProgressCall>{{ProgressCallKind::SetPos, 33, "Recreate Object [1/3]"},
+                                        {ProgressCallKind::SetPos, 66, "Recreate Object [2/3]"},
+                                        {ProgressCallKind::SetPos, 100, "Recreate Object [3/3]"}}));
   EXPECT_EQ(Progress().Calls().back().kind, ProgressCallKind::Hide);
   EXPECT_TRUE(m_project.Manage().m_listObjForAction.IsEmpty()) << "no operand is left for the next action";
   EXPECT_FALSE(m_project.Render().Calls().empty()) << "the 3-D windows are redrawn";

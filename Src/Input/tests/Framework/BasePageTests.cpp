@@ -74,7 +74,10 @@ public:
     CKsarInputBaseDlg::SetDataSave();
   }
   void SetDataInit() override { m_calls.push_back("SetDataInit"); }
-  void SetDataDefault() override { m_calls.push_back(IsDefaultClicked() ? "SetDataDefault(clicked)" : "SetDataDefault"); }
+  void SetDataDefault() override
+  {
+    m_calls.push_back(IsDefaultClicked() ? "SetDataDefault(clicked)" : "SetDataDefault");
+  }
   void SetGridData() override
   {
     m_calls.push_back("SetGridData");
@@ -153,7 +156,8 @@ TEST_F(InputBasePage, ButtonsStoreOnlyWhatWasLoaded)
   m_probe.LoadPage();
   TakeCalls();
   ASSERT_TRUE(m_user.Click(IDC_BUTTON_APPLY));
-  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"SetDataSave", "Draw"})) << "Apply without 14719 does not reload";
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"SetDataSave", "Draw"}))
+      << "Apply without 14719 does not reload";
   EXPECT_TRUE(m_project.Document().m_bModified);
 
   // A new window has loaded nothing again.
@@ -175,7 +179,8 @@ TEST_F(InputBasePage, DefaultAsksFirstAndFlagsOnlyItsOwnRun)
   EXPECT_TRUE(TakeCalls().empty()) << "Default answered No changes nothing";
   EXPECT_FALSE(m_probe.IsDefaultClicked());
   ASSERT_EQ(Boxes().Calls().size(), 1u);
-  EXPECT_EQ(Boxes().Calls()[0].text, "현재 입력 상자의 데이터가 모두 기본값으로 바뀝니다. 계속 하시겠습니까?  ");
+  EXPECT_EQ(Boxes().Calls()[0].text,
+            "현재 입력 상자의 데이터가 모두 기본값으로 바뀝니다. 계속 하시겠습니까?  ");
   EXPECT_EQ(Boxes().Calls()[0].type, MB_YESNO | MB_ICONQUESTION);
 
   Boxes().AddAnswer(IDYES);

@@ -44,8 +44,8 @@ struct StepCase
   const char* name;
   UINT nFrom;
   UINT nButton;
-  UINT nShown;            // 0: no page afterwards
-  UINT nMessage;          // 0: nothing sent
+  UINT nShown;   // 0: no page afterwards
+  UINT nMessage; // 0: nothing sent
 };
 
 TEST_F(InputManagerNavigation, StepsAtTheEndsOfTheRanges)
@@ -95,7 +95,8 @@ TEST_F(InputManagerNavigation, InvalidateSendsOnlyForTheTwoRanges)
   m_project.Input().InvalidateDialog(12053);
   m_project.Input().InvalidateDialog(12060);
   EXPECT_EQ(m_project.MainWindow().Messages(),
-            (std::vector<CMainWindowMessage>{{WM_KSAR_OPEN_INPUT_PAGE, 12053, 1}, {WM_KSAR_OPEN_SETUP_PAGE, 12060, 1}}));
+            (std::vector<CMainWindowMessage>{{WM_KSAR_OPEN_INPUT_PAGE, 12053, 1},
+                                             {WM_KSAR_OPEN_SETUP_PAGE, 12060, 1}}));
 }
 
 TEST_F(InputManagerNavigation, TheObstacleWizardDrawsIntoTheObstacleGroup)

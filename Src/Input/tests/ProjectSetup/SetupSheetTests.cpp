@@ -42,52 +42,58 @@ protected:
 
 TEST_F(SetupSheet, TheGridHasAHeaderAndOneRowPerCommandWithOnlyAliasesEditable)
 {
-  Run([&](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page) {
-    const CGridCtrl& grid = page.m_Grid;
-    ASSERT_EQ(grid.GetRowCount(), 50);
-    ASSERT_EQ(grid.GetColumnCount(), 2);
-    EXPECT_EQ(grid.GetFixedRowCount(), 1);
-    EXPECT_EQ(grid.GetFixedColumnCount(), 1);
-    EXPECT_EQ(grid.GetTextMatrix(0, 0), "실제명령");
-    EXPECT_EQ(grid.GetTextMatrix(0, 1), "단축명령");
-    EXPECT_EQ(grid.GetTextMatrix(1, 0), "COMMAND00");
-    EXPECT_EQ(grid.GetTextMatrix(49, 1), "C48");
-    EXPECT_TRUE(grid.GetListMode());
-    EXPECT_TRUE(grid.GetSingleRowSelection());
-    EXPECT_FALSE(grid.GetHeaderSort());
-    EXPECT_FALSE(grid.IsCellEditable(5, 0));
-    EXPECT_TRUE(grid.IsCellEditable(5, 1));
-    EXPECT_FALSE(CGridDriver(&page.m_Grid).Edit(5, 0, "BAD"));
-    CWnd* pApply = driver.Window().GetDlgItem(ID_APPLY_NOW);
-    ASSERT_NE(pApply, nullptr);
-    EXPECT_TRUE(pApply->IsWindowVisible());
-    EXPECT_FALSE(pApply->IsWindowEnabled());
-    EXPECT_TRUE(CGridDriver(&page.m_Grid).Edit(5, 1, "X5"));
-    EXPECT_FALSE(pApply->IsWindowEnabled()) << "an edit does not enable Apply";
-    CString text;
-    driver.Window().GetDlgItem(IDOK)->GetWindowText(text);
-    EXPECT_EQ(text, "확인(&O)");
-    driver.Window().GetDlgItem(IDCANCEL)->GetWindowText(text);
-    EXPECT_EQ(text, "닫기(&C)");
-    driver.Cancel();
-  });
+  Run(
+      [&](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page)
+      {
+        const CGridCtrl& grid = page.m_Grid;
+        ASSERT_EQ(grid.GetRowCount(), 50);
+        ASSERT_EQ(grid.GetColumnCount(), 2);
+        EXPECT_EQ(grid.GetFixedRowCount(), 1);
+        EXPECT_EQ(grid.GetFixedColumnCount(), 1);
+        EXPECT_EQ(grid.GetTextMatrix(0, 0), "실제명령");
+        EXPECT_EQ(grid.GetTextMatrix(0, 1), "단축명령");
+        EXPECT_EQ(grid.GetTextMatrix(1, 0), "COMMAND00");
+        EXPECT_EQ(grid.GetTextMatrix(49, 1), "C48");
+        EXPECT_TRUE(grid.GetListMode());
+        EXPECT_TRUE(grid.GetSingleRowSelection());
+        EXPECT_FALSE(grid.GetHeaderSort());
+        EXPECT_FALSE(grid.IsCellEditable(5, 0));
+        EXPECT_TRUE(grid.IsCellEditable(5, 1));
+        EXPECT_FALSE(CGridDriver(&page.m_Grid).Edit(5, 0, "BAD"));
+        CWnd* pApply = driver.Window().GetDlgItem(ID_APPLY_NOW);
+        ASSERT_NE(pApply, nullptr);
+        EXPECT_TRUE(pApply->IsWindowVisible());
+        EXPECT_FALSE(pApply->IsWindowEnabled());
+        EXPECT_TRUE(CGridDriver(&page.m_Grid).Edit(5, 1, "X5"));
+        EXPECT_FALSE(pApply->IsWindowEnabled()) << "an edit does not enable Apply";
+        CString text;
+        driver.Window().GetDlgItem(IDOK)->GetWindowText(text);
+        EXPECT_EQ(text, "확인(&O)");
+        driver.Window().GetDlgItem(IDCANCEL)->GetWindowText(text);
+        EXPECT_EQ(text, "닫기(&C)");
+        driver.Cancel();
+      });
 }
 
 TEST_F(SetupSheet, CloseKeepsTheTableAndOkStoresExactlyTheEditedAliases)
 {
   const CAccelAliasTable before = m_table;
-  EXPECT_EQ(Run([](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page) {
-              ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(3, 1, "ZZ"));
-              driver.Cancel();
-            }),
+  EXPECT_EQ(Run(
+                [](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page)
+                {
+                  ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(3, 1, "ZZ"));
+                  driver.Cancel();
+                }),
             IDCANCEL);
   EXPECT_EQ(m_table, before);
 
-  EXPECT_EQ(Run([](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page) {
-              ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(3, 1, "ZZ"));
-              ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(49, 1, ""));
-              driver.Ok();
-            }),
+  EXPECT_EQ(Run(
+                [](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page)
+                {
+                  ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(3, 1, "ZZ"));
+                  ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(49, 1, ""));
+                  driver.Ok();
+                }),
             IDOK);
   for (int i = 0; i < m_table.GetSize(); ++i)
   {
@@ -100,11 +106,13 @@ TEST_F(SetupSheet, CloseKeepsTheTableAndOkStoresExactlyTheEditedAliases)
 TEST_F(SetupSheet, AnOverlongAliasIsCutAtACharacterBoundary)
 {
   const CString longHangul = "가나다라마바사아자차카타파하거"; // 15 characters, 30 CP949 bytes
-  Run([&](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page) {
-    ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(1, 1, longHangul));
-    ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(2, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"));
-    driver.Ok();
-  });
+  Run(
+      [&](CDialogDriver& driver, CDlgSetup2DDefaultAccelerator& page)
+      {
+        ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(1, 1, longHangul));
+        ASSERT_TRUE(CGridDriver(&page.m_Grid).Edit(2, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"));
+        driver.Ok();
+      });
   EXPECT_EQ(m_table.GetAt(0).m_strAlias, "가나다라마바사아자차카타파하") << "14 characters, 28 bytes";
   EXPECT_EQ(m_table.GetAt(1).m_strAlias, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
 }
