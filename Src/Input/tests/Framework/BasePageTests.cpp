@@ -6,6 +6,7 @@
 #include "KsarInputBaseDlg.h"
 
 #include "Controls/ComboBox.h"
+#include "Site/KsarObj.h"
 #include "Dialog/DataExchange.h"
 #include "Grid/GridCtrlMng.h"
 #include "Grid/GridDriver.h"
@@ -280,5 +281,61 @@ TEST_F(InputBasePage, StandUpdateOnlyOnTheSupportPageUnderItsFourthBranch)
   m_probe.SetMenuID(12020);
   EXPECT_TRUE(m_probe.IsLinningBlockUpdate());
   EXPECT_FALSE(m_probe.IsGroundInfoUpdate());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InputBasePage, IsFirstFollowsTheSitesDefaultStateAndTheDefaultButton)
+{
+  Create();
+  CKsarObj& site = *m_project.Root().GetTempObj(0);
+  EXPECT_TRUE(m_probe.IsFirst(0)) << "never defaulted";
+  EXPECT_FALSE(m_probe.IsFirst(7)) << "no such site";
+  EXPECT_FALSE(m_probe.IsFirst(-1));
+  site.SetDefaultedState(static_cast<LONG>(kProbeIDD), 1);
+  EXPECT_FALSE(m_probe.IsFirst(0));
+  EXPECT_TRUE(m_probe.IsFirst(1)) << "the state is per site";
+
+  // While Default runs, the current site counts as asked for, the others as they are.
+  std::vector<BOOL> seen;
+  struct CFirstProbe : CProbePage
+  {
+    std::vector<BOOL>* pSeen = nullptr;
+    void SetDataDefault() override
+    {
+      if (pSeen)
+        pSeen->insert(pSeen->end(), {IsFirst(1), IsClickDefaultButton(1), IsClickDefaultButton(2)});
+    }
+  } probe;
+  probe.SetParentStd(&m_project.Input());
+  probe.pSeen = &seen;
+  m_project.Input().m_nCurTempObj = 1;
+  ASSERT_TRUE(probe.Create(kProbeIDD));
+  seen.clear();
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(CDialogDriver(probe).Click(IDC_BUTTON_DEFAULT));
+  EXPECT_EQ(seen, (std::vector<BOOL>{FALSE, TRUE, FALSE}));
+}
+
+TEST_F(InputBasePage, AChangedCellStoresAndRedrawsOnceThePageIsLoaded)
+{
+  m_probe.ShowDetailBeforeCreation();
+  Create();
+  m_probe.SetGridData();
+  TakeCalls();
+  ASSERT_TRUE(CGridDriver(&m_probe.m_grid).Edit(1, 1, "2.5"));
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"SetDataSave", "Draw"}));
+}
+
+TEST_F(InputBasePage, TheManagersSetDataInitShowsThePageAndLoadsIt)
+{
+  CKsarInputBaseDlg& page = m_project.Page(12001);
+  m_project.Input().SetDataInit(12001);
+  EXPECT_EQ(m_project.Input().GetCurrentDialog(), &page);
+  EXPECT_NE(page.GetSafeHwnd(), nullptr);
+  EXPECT_TRUE(page.IsLoaded());
+  m_project.Input().SetDataInit(12009); // no page: nothing
+  EXPECT_EQ(m_project.Input().GetCurrentDialog(), &page);
 }
 } // namespace
