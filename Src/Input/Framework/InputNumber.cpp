@@ -16,7 +16,7 @@ BOOL ParseInputNumber(const CString& strText, double& value)
 
 BOOL ParseInputInteger(const CString& strText, LONG& value, BOOL* pbNotWhole)
 {
-  long long parsed = 0;
+  LONGLONG parsed = 0;
   const EntryCheck check =
       CheckWholeEntry(strText, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), parsed);
   if (pbNotWhole)
