@@ -248,6 +248,8 @@ void CKsarInputStd::SetDataInit(UINT nMenuId)
     return;
   if (pPage != m_pCurrentDlg)
   {
+    // The page shown so far goes first: once the new page is current nothing would hide it.
+    HideDialog();
     SetCurrentDialog(pPage);
     ShowDialogNextPrev(pPage, 1);
   }

@@ -331,7 +331,11 @@ TEST_F(InputBasePage, AChangedCellStoresAndRedrawsOnceThePageIsLoaded)
 TEST_F(InputBasePage, TheManagersSetDataInitShowsThePageAndLoadsIt)
 {
   CKsarInputBaseDlg& page = m_project.Page(12001);
+  CKsarInputBaseDlg& shown = m_project.Page(12004);
+  m_project.Open(12004);
+  ASSERT_NE(shown.GetSafeHwnd(), nullptr);
   m_project.Input().SetDataInit(12001);
+  EXPECT_EQ(shown.GetSafeHwnd(), nullptr) << "the page shown before is hidden";
   EXPECT_EQ(m_project.Input().GetCurrentDialog(), &page);
   EXPECT_NE(page.GetSafeHwnd(), nullptr);
   EXPECT_TRUE(page.IsLoaded());
