@@ -16,7 +16,7 @@ enum class MaterialDbConversion : int
   None = 0,        // shown as stored
   Weight = 1,      // kg, kg/m, ton ... through the unit system's weight factor
   EqualAngle = 2,  // times 10 in SI, the equal-angle table's own rule
-  ShearStress = 3, // kgf/㎠ shown in the stress unit of the system (MPa in SI)
+  ShearStress = 3, // kgf/㎠ shown in the stress unit of the project: MPa in SI
 };
 
 struct MaterialDbColumn
@@ -36,7 +36,7 @@ struct MaterialDbLayout
   int nHeaderHeight[3] = {20, 20, 20};
   std::vector<MaterialDbColumn> columns;
 
-  // The header text of a cell in the unit system (bSI).
+  // The header text of a cell, in the SI form when bSI is TRUE.
   const CString& Header(int nRow, int nCol, BOOL bSI) const;
 };
 

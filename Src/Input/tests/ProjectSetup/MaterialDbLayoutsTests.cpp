@@ -12,7 +12,7 @@
 
 namespace
 {
-// A data root in the unit system (0 gravitational, 1 SI) with its unit texts rebuilt.
+// A data root with the unit type (0 gravitational, 1 SI) and its unit texts rebuilt.
 std::unique_ptr<CKsarDataStd> RootIn(LONG nUnitType)
 {
   auto pRoot = std::make_unique<CKsarDataStd>();
