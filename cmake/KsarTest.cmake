@@ -1,14 +1,17 @@
-# ksar_add_test(<name> SOURCES ... LIBS ... [LABELS ...]): one GoogleTest executable registered with CTest.
+# ksar_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [PROPERTIES <name> <value> ...]): one GoogleTest
+# executable registered with CTest; PROPERTIES are further CTest properties of its tests.
 function(ksar_add_test name)
   if(NOT KSAR_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KSAR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   if(T_LABELS)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES})
+  elseif(T_PROPERTIES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${T_PROPERTIES})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()

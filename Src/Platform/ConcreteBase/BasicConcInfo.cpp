@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr LONG kBasicConcInfoVersion = 0;
+constexpr LONG kBasicConcInfoVersion = 1;
 
 struct RebarSeed
 {
@@ -52,6 +52,8 @@ void CBasicConcInfo::Serialize(CArchive& ar)
     ar << static_cast<int>(m_arrRebar.size());
     for (const CRebarRow& row : m_arrRebar)
       ar << row.m_strName << row.m_dDia << row.m_dArea;
+    for (double dWeight : m_dUnitWeight)
+      ar << dWeight;
     return;
   }
   int nVersion = 0;
@@ -66,5 +68,8 @@ void CBasicConcInfo::Serialize(CArchive& ar)
     ar >> row.m_strName >> row.m_dDia >> row.m_dArea;
     loaded.m_arrRebar.push_back(std::move(row));
   }
+  if (nVersion >= 1)
+    for (double& dWeight : loaded.m_dUnitWeight)
+      ar >> dWeight;
   *this = std::move(loaded);
 }

@@ -1,5 +1,6 @@
 // CBasicConcInfo: the concrete and rebar base data of a project: concrete strength, rebar yield
-// strength, moduli, cover, and the deformed-bar table (name, diameter, nominal area).
+// strength, moduli, cover, the deformed-bar table (name, diameter, nominal area) and the unit
+// weights of the common materials.
 #pragma once
 
 #include "Arrays.h"
@@ -7,6 +8,7 @@
 #include "String.h"
 #include "Types.h"
 
+#include <array>
 #include <vector>
 
 class CArchive;
@@ -29,7 +31,14 @@ public:
   CBasicConcInfo& operator=(const CBasicConcInfo&) = default;
   ~CBasicConcInfo() override = default;
 
+  // The unit weights, in this order (kgf/m³): steel, aluminium, reinforced concrete, plain
+  // concrete, cement mortar, timber, bitumen, pavement, gravel.
+  static constexpr int kUnitWeightCount = 9;
+  static constexpr std::array<double, kUnitWeightCount> kDefaultUnitWeights = {
+      7850.0, 2800.0, 2500.0, 2350.0, 2150.0, 800.0, 1100.0, 2300.0, 1900.0};
+
   // 0  strengths, moduli, cover, bar rows (count, then name, diameter, area)
+  // 1  the nine unit weights after the bar rows; version 0 loads the defaults
   // Loading reads into a fresh object and takes it over only when the whole record was read.
   void Serialize(CArchive& ar) override;
 
@@ -43,6 +52,7 @@ public:
   double m_dEc = 25800.0;   // concrete modulus (MPa)
   double m_dEs = 200000.0;  // rebar modulus (MPa)
   double m_dCover = 80.0;   // concrete cover (mm)
+  std::array<double, kUnitWeightCount> m_dUnitWeight = kDefaultUnitWeights; // kgf/m³, order above
 
 private:
   std::vector<CRebarRow> m_arrRebar;

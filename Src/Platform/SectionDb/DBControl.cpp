@@ -1,7 +1,8 @@
-// CDBControl over sqlite3: a read-only connection and a cache of prepared lookup statements keyed
-// by (table, key column, result column).
+// CDBControl over sqlite3: a connection (read-only until the first write moves it onto the per-user
+// copy) and a cache of prepared lookup statements keyed by (table, key column, result column).
 #include "DBControl.h"
 
+#include "ProgramFolders.h"
 #include "SectionSchema.h"
 
 #include <sqlite3.h>
@@ -10,9 +11,75 @@
 #include <string>
 #include <tuple>
 
+namespace
+{
+
+// The program file name of the section database; its per-user copy takes the writes.
+constexpr const char* kSectionDatabase = "TempDBData.qndb";
+
+// Opens a database file with the flags; nullptr when it cannot be opened or is not a database
+// (sqlite3 opens lazily, so the schema is read to prove it).
+sqlite3* OpenDatabase(const CString& path, int flags)
+{
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.GetString(), &db, flags, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+  {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+BOOL BindText(sqlite3_stmt* statement, int index, const CString& text)
+{
+  const std::string& bytes = text.str();
+  return sqlite3_bind_text(statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                           SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+CString ColumnText(sqlite3_stmt* statement, int column)
+{
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? CString(text, sqlite3_column_bytes(statement, column)) : CString();
+}
+
+// "Field1", ... "FieldN" of the table; with bAssign each column is followed by " = ?<n>".
+CString ColumnList(const SectionTable& table, BOOL bAssign)
+{
+  CString list;
+  for (int n = 1; n <= table.columnCount; ++n)
+  {
+    if (n > 1)
+      list += ", ";
+    if (bAssign)
+      list.AppendFormat("\"Field%d\" = ?%d", n, n);
+    else
+      list.AppendFormat("\"Field%d\"", n);
+  }
+  return list;
+}
+
+// The parameters ?1, ... ?<count>.
+CString ParameterList(int count)
+{
+  CString list;
+  for (int n = 1; n <= count; ++n)
+  {
+    if (n > 1)
+      list += ", ";
+    list.AppendFormat("?%d", n);
+  }
+  return list;
+}
+
+} // namespace
+
 struct CDBControl::Impl
 {
   sqlite3* db = nullptr;
+  BOOL bWritable = FALSE; // the connection is on the per-user copy, opened read-write
+  CString errorText;
   std::map<std::tuple<const SectionTable*, int, int>, sqlite3_stmt*> statements;
 
   ~Impl() { Close(); }
@@ -25,6 +92,46 @@ struct CDBControl::Impl
     if (db)
       sqlite3_close(db);
     db = nullptr;
+    bWritable = FALSE;
+  }
+
+  // The schema entry of the table for a call that needs an open file; nullptr, with the error
+  // text set, otherwise.
+  const SectionTable* Table(const CString& name)
+  {
+    errorText.Empty();
+    if (!db)
+    {
+      errorText = "단면 데이터베이스가 열려 있지 않습니다.";
+      return nullptr;
+    }
+    const SectionTable* table = FindSectionTable(name);
+    if (!table)
+      errorText.Format("단면 데이터베이스에 없는 테이블입니다: %s", name);
+    return table;
+  }
+
+  // The number of a column of the table; 0, with the error text set, for a name outside it.
+  int Column(const SectionTable& table, const CString& name)
+  {
+    const int n = SectionColumnNumber(table, name);
+    if (n == 0)
+      errorText.Format("테이블 %s에 없는 열입니다: %s", table.name, name);
+    return n;
+  }
+
+  BOOL FieldCountMatches(const SectionTable& table, const CStringArray& fields)
+  {
+    if (fields.GetSize() == table.columnCount)
+      return TRUE;
+    errorText.Format("테이블 %s의 필드 수는 %d개인데 %d개가 주어졌습니다.", table.name, table.columnCount,
+                     static_cast<int>(fields.GetSize()));
+    return FALSE;
+  }
+
+  void SetDatabaseError(const char* what)
+  {
+    errorText.Format("단면 데이터베이스 %s 실패: %s", what, db ? sqlite3_errmsg(db) : "");
   }
 
   // The cached statement for the lookup, prepared on first use; nullptr when the file lacks the
@@ -58,20 +165,8 @@ BOOL CDBControl::OpenDBFile(const CString& path)
   CloseDBFile();
   if (path.IsEmpty())
     return FALSE;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.GetString(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(db);
-    return FALSE;
-  }
-  // sqlite3 opens lazily: reading the schema proves the file is a database.
-  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(db);
-    return FALSE;
-  }
-  m_pImpl->db = db;
-  return TRUE;
+  m_pImpl->db = OpenDatabase(path, SQLITE_OPEN_READONLY);
+  return m_pImpl->db != nullptr;
 }
 
 BOOL CDBControl::IsOpenDB() const
@@ -113,4 +208,160 @@ CString CDBControl::GetDataOnFindDB(const CString& table, const CString& keyFiel
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   return result;
+}
+
+LONG CDBControl::GetRowCount(const CString& table)
+{
+  const SectionTable* schema = m_pImpl->Table(table);
+  if (!schema)
+    return 0;
+  CString sql;
+  sql.Format("SELECT count(*) FROM \"%s\"", schema->name);
+  sqlite3_stmt* statement = nullptr;
+  LONG count = 0;
+  if (sqlite3_prepare_v2(m_pImpl->db, sql.GetString(), -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW)
+    count = static_cast<LONG>(sqlite3_column_int64(statement, 0));
+  else
+    m_pImpl->SetDatabaseError("읽기");
+  sqlite3_finalize(statement);
+  return count;
+}
+
+LONG CDBControl::GetDBDataAll(const CString& table)
+{
+  return GetRowCount(table);
+}
+
+BOOL CDBControl::ReadTable(const CString& table, std::vector<CStringArray>& rows)
+{
+  rows.clear();
+  const SectionTable* schema = m_pImpl->Table(table);
+  if (!schema)
+    return FALSE;
+  CString sql;
+  sql.Format("SELECT %s FROM \"%s\" ORDER BY CAST(\"Field1\" AS INTEGER), rowid", ColumnList(*schema, FALSE),
+             schema->name);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(m_pImpl->db, sql.GetString(), -1, &statement, nullptr) != SQLITE_OK)
+  {
+    m_pImpl->SetDatabaseError("읽기");
+    sqlite3_finalize(statement);
+    return FALSE;
+  }
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+  {
+    CStringArray& fields = rows.emplace_back();
+    for (int column = 0; column < schema->columnCount; ++column)
+      fields.Add(ColumnText(statement, column));
+  }
+  const BOOL bDone = step == SQLITE_DONE;
+  if (!bDone)
+  {
+    m_pImpl->SetDatabaseError("읽기");
+    rows.clear();
+  }
+  sqlite3_finalize(statement);
+  return bDone;
+}
+
+BOOL CDBControl::InsertDBData(const CString& table, const CStringArray& fields)
+{
+  const SectionTable* schema = m_pImpl->Table(table);
+  if (!schema || !m_pImpl->FieldCountMatches(*schema, fields))
+    return FALSE;
+  CString sql;
+  sql.Format("INSERT INTO \"%s\" (%s) VALUES (%s)", schema->name, ColumnList(*schema, FALSE),
+             ParameterList(schema->columnCount));
+  std::vector<CString> values(fields.GetData(), fields.GetData() + fields.GetSize());
+  return RunWrite(sql, values, TRUE);
+}
+
+BOOL CDBControl::ModifyData(const CString& table, const CString& keyField, const CString& keyText,
+                            const CStringArray& fields)
+{
+  const SectionTable* schema = m_pImpl->Table(table);
+  if (!schema)
+    return FALSE;
+  const int keyColumn = m_pImpl->Column(*schema, keyField);
+  if (keyColumn == 0 || !m_pImpl->FieldCountMatches(*schema, fields))
+    return FALSE;
+  CString sql;
+  sql.Format("UPDATE \"%s\" SET %s WHERE \"Field%d\" = ?%d", schema->name, ColumnList(*schema, TRUE),
+             keyColumn, schema->columnCount + 1);
+  std::vector<CString> values(fields.GetData(), fields.GetData() + fields.GetSize());
+  values.push_back(keyText);
+  return RunWrite(sql, values, TRUE);
+}
+
+BOOL CDBControl::DeleteDBData(const CString& table, const CString& field, const CString& valueText)
+{
+  const SectionTable* schema = m_pImpl->Table(table);
+  if (!schema)
+    return FALSE;
+  const int column = m_pImpl->Column(*schema, field);
+  if (column == 0)
+    return FALSE;
+  CString sql;
+  sql.Format("DELETE FROM \"%s\" WHERE \"Field%d\" = ?1", schema->name, column);
+  return RunWrite(sql, {valueText}, TRUE);
+}
+
+const CString& CDBControl::GetErrorText() const
+{
+  return m_pImpl->errorText;
+}
+
+BOOL CDBControl::OpenForWrite()
+{
+  if (m_pImpl->bWritable)
+    return TRUE;
+  // The installed database stays read-only; the program finds the copy first at its next start.
+  const CString copy = UserDataCopy(kSectionDatabase);
+  sqlite3* db = copy.IsEmpty() ? nullptr : OpenDatabase(copy, SQLITE_OPEN_READWRITE);
+  if (!db)
+  {
+    CString target = GetUserDataFolder();
+    target += CString("/") + kSectionDatabase;
+    m_pImpl->errorText.Format("단면 데이터베이스를 사용자 폴더에 복사할 수 없습니다: %s", target);
+    return FALSE;
+  }
+  m_pImpl->Close();
+  m_pImpl->db = db;
+  m_pImpl->bWritable = TRUE;
+  return TRUE;
+}
+
+BOOL CDBControl::RunWrite(const CString& sql, const std::vector<CString>& values, BOOL mustChange)
+{
+  if (!OpenForWrite())
+    return FALSE;
+  sqlite3* db = m_pImpl->db;
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+  {
+    m_pImpl->SetDatabaseError("쓰기");
+    return FALSE;
+  }
+  sqlite3_stmt* statement = nullptr;
+  BOOL bDone = sqlite3_prepare_v2(db, sql.GetString(), -1, &statement, nullptr) == SQLITE_OK;
+  for (std::size_t i = 0; bDone && i < values.size(); ++i)
+    bDone = BindText(statement, static_cast<int>(i) + 1, values[i]);
+  bDone = bDone && sqlite3_step(statement) == SQLITE_DONE;
+  if (!bDone)
+    m_pImpl->SetDatabaseError("쓰기");
+  else if (mustChange && sqlite3_changes(db) == 0)
+  {
+    m_pImpl->errorText = "단면 데이터베이스에 해당하는 자료가 없습니다.";
+    bDone = FALSE;
+  }
+  sqlite3_finalize(statement);
+  if (bDone && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+  {
+    m_pImpl->SetDatabaseError("쓰기");
+    bDone = FALSE;
+  }
+  if (!bDone)
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return bDone;
 }

@@ -59,11 +59,39 @@ TEST(BasicConcInfo, RebarTableAndStream)
   EXPECT_EQ(loaded.GetRebarSize(), 12);
 
   Bytes newer = stored;
-  newer[0] = 1;
+  newer[0] = 2;
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
   const Bytes cut(stored.begin(), stored.end() - 3);
   EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
   EXPECT_EQ(loaded.m_dFck, 27.0);
+}
+
+TEST(BasicConcInfo, UnitWeightsStoredFromVersionOneAndDefaultedBeforeIt)
+{
+  CBasicConcInfo info(1);
+  EXPECT_EQ(info.m_dUnitWeight[0], 7850.0); // steel
+  EXPECT_EQ(info.m_dUnitWeight[2], 2500.0); // reinforced concrete
+  EXPECT_EQ(info.m_dUnitWeight[8], 1900.0); // gravel
+  info.m_dUnitWeight[2] = 2450.0;
+  info.m_dUnitWeight[8] = 1800.5;
+  const Bytes stored = StoreBytes([&](CArchive& ar) { info.Serialize(ar); });
+  CBasicConcInfo loaded(0);
+  LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.m_dUnitWeight, info.m_dUnitWeight);
+
+  // A version 0 record ends after the bar rows: its weights are the defaults.
+  Bytes v0(stored.begin(), stored.end() - 8 * CBasicConcInfo::kUnitWeightCount);
+  v0[0] = 0;
+  CBasicConcInfo old(1);
+  old.m_dUnitWeight.fill(1.0);
+  LoadBytes(v0, [&](CArchive& ar) { old.Serialize(ar); });
+  EXPECT_EQ(old.m_dUnitWeight, CBasicConcInfo::kDefaultUnitWeights);
+  EXPECT_EQ(old.GetRebarSize(), 12);
+
+  // A version 1 record cut inside the weights is refused and keeps the object as it was.
+  const Bytes cut(stored.begin(), stored.end() - 4);
+  EXPECT_THROW(LoadBytes(cut, [&](CArchive& ar) { old.Serialize(ar); }), CArchiveException);
+  EXPECT_EQ(old.m_dUnitWeight, CBasicConcInfo::kDefaultUnitWeights);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+// The input library's model-aware command pieces, installed once on a command generator by the
+// document (and by the test host).
+#pragma once
+
+#include "Types.h"
+
+class COrbentStd;
+
+// Action ids the input pages start.
+inline constexpr LONG kCmdActionModify = 10078;
+inline constexpr LONG kCmdActionOptimizeCutback = 10095;
+inline constexpr LONG kCmdActionImportDrawing = 10035;
+
+// The answer to a DWG import, which this program cannot read.
+inline constexpr const char* kDwgNotSupportedMessage =
+    "DWG 파일은 지원하지 않습니다. 도면을 DXF로 저장한 뒤 DXFIN으로 불러오십시오.";
+
+// Installs the input library's actions and gives the command manager the program's DXF reader:
+// - 10095 "OPTIMIZE CUTBACK": the cut-back of the entity at the head of the operand list, at the
+//   end the argument names (0 start, 1 end);
+// - 10035 drawing import: asks for a ".dxf" file and reads it into a new top-level item named after
+//   the file; argument 1 (DWG) first says that DWG is not read. An unreadable file shows the
+//   reader's message and adds nothing.
+void RegisterInputCommands(COrbentStd& orbent);

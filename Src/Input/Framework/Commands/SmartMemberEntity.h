@@ -1,0 +1,57 @@
+// CSmartMemberEntity: the base of every 3-D entity linked to a model member. It keeps the site, the
+// member's key, the support-level, group and deck keys and its kind; each member kind derives a
+// small class that rebuilds its geometry from the member and writes positions back into it.
+#pragma once
+
+#include "SmartEntity.h"
+#include "VxEttKind.h"
+
+#include "Lists.h"
+#include "String.h"
+
+class CSmartMemberEntity : public CSmartEntity
+{
+public:
+  explicit CSmartMemberEntity(VxEttKind kind = VxEttKind::Beam) : m_kind(kind) {}
+
+  CString GetRuntimeClassName() const override { return "CSmartMemberEntity"; }
+  VxEttKind GetEttKind() const override { return m_kind; }
+  void SetEttKind(VxEttKind kind) { m_kind = kind; }
+
+  // The site the member belongs to (not owned); re-linked by key after a load.
+  void SetTempObj(CObject* pSite) { m_pTempObj = pSite; }
+  CObject* GetTempObj() const { return m_pTempObj; }
+  void SetKeyData(const CString& strKey) { m_strKeyData = strKey; }
+  const CString& GetKeyData() const { return m_strKeyData; }
+  void SetKeySppStep(const CString& strKey) { m_strKeySppStep = strKey; }
+  const CString& GetKeySppStep() const { return m_strKeySppStep; }
+  void SetKeyGroup(const CString& strKey) { m_strKeyGroup = strKey; }
+  const CString& GetKeyGroup() const { return m_strKeyGroup; }
+  void SetKeyLinning(const CString& strKey) { m_strKeyLinning = strKey; }
+  const CString& GetKeyLinning() const { return m_strKeyLinning; }
+
+  // Geometry from the member: Create makes it the first time, Make and Modify rebuild it; the base
+  // keeps what it has. SetDataPosition writes the entity's position back into the member.
+  virtual BOOL Create() { return TRUE; }
+  virtual BOOL Make() { return TRUE; }
+  virtual BOOL Modify() { return TRUE; }
+  virtual void SetDataPosition() {}
+  // Rebuilds the display lists of one render window (-1: all).
+  void RecreateCallList(int nWnd)
+  {
+    DeleteCallList(nWnd);
+    CreateCallList(nWnd);
+  }
+  // The entities whose cut-back depends on this one, and the cut-back of an end (0 start, 1 end)
+  // fitted to them; both do nothing in the base.
+  virtual void GetRelatedEttsForCutback(CPtrList& /*related*/) {}
+  virtual void OptimizeCutback(int /*nEnd*/, const CPtrList& /*related*/) {}
+
+private:
+  VxEttKind m_kind;
+  CObject* m_pTempObj = nullptr;
+  CString m_strKeyData;
+  CString m_strKeySppStep;
+  CString m_strKeyGroup;
+  CString m_strKeyLinning;
+};

@@ -1,0 +1,27 @@
+// The drawing seam of the input pages: calls are logged for tests and draw nothing until the drawing
+// library is linked.
+#include "DrawingEntry.h"
+
+namespace
+{
+std::vector<CDrawingEntryCall>* g_pLog = nullptr;
+
+void Log(const char* pszName, std::vector<double> numbers, std::vector<CString> texts = {})
+{
+  if (g_pLog)
+    g_pLog->push_back({pszName, std::move(numbers), std::move(texts)});
+}
+} // namespace
+
+namespace drawing_entry
+{
+void SetTestLog(std::vector<CDrawingEntryCall>* pLog)
+{
+  g_pLog = pLog;
+}
+
+void Draw3D(const CPelmoOptionStd*, CKsarDataStd*, LONG nSite, CVxRenderWnd*)
+{
+  Log("Draw3D", {static_cast<double>(nSite), 1, 0, 1, 0});
+}
+} // namespace drawing_entry

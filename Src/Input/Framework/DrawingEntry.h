@@ -1,0 +1,31 @@
+// The input pages' calls into the drawing library, which this build does not have yet: each call has
+// the arguments the drawing entry object takes and draws nothing; a test log, when one is set, gets
+// one line per call (name, numbers, texts), so tests see what a page asked for.
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+
+#include <vector>
+
+class CKsarDataStd;
+class CPelmoOptionStd;
+class CVxRenderWnd;
+
+struct CDrawingEntryCall
+{
+  CString strName;
+  std::vector<double> numbers;
+  std::vector<CString> texts;
+  bool operator==(const CDrawingEntryCall&) const = default;
+};
+
+namespace drawing_entry
+{
+// Null (the default): calls are not recorded. The log is not owned.
+void SetTestLog(std::vector<CDrawingEntryCall>* pLog);
+
+// The project's members of a site drawn into the 3-D scene of the render window (a drawing entry
+// object for option, data and site with the flags 1, 0, 1, then its Draw3D(0)).
+void Draw3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nSite, CVxRenderWnd* pRenderWnd);
+} // namespace drawing_entry

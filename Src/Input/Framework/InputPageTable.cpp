@@ -1,0 +1,109 @@
+// The registration table of the input pages. A page that is not built yet has no factory and is
+// a pending page with its final IDD, menu id, menu text and caption, so navigation, the used flags
+// and the project file do not change when it lands.
+#include "InputPageTable.h"
+
+#include "InputPendingPage.h"
+
+#include "ProjectSetup/InputBaseProject.h"
+#include "ProjectSetup/InputBaseStatus.h"
+#include "StructureLayout/InputLayoutBracing.h"
+
+#include <array>
+
+namespace
+{
+template <class T> std::unique_ptr<CKsarInputBaseDlg> Make()
+{
+  return std::make_unique<T>();
+}
+
+// clang-format off
+const std::array<CInputPageRow, 59> kRows = {{
+    {12060, 13006, "지보재 기초설정", "지보재 기초설정", TRUE},
+    {12061, 13007, "버팀보", "버팀보", TRUE},
+    {12062, 14824, "화타쐐기", "화타쐐기", TRUE},
+    {12063, 13009, "래이커", "", TRUE},
+    {12064, 14838, "PS_Ⅱ 띠장", "PS-Ⅱ 띠장", TRUE},
+    {12065, 13010, "타이케이블", "타이케이블", TRUE},
+    {12066, 13011, "어스앵커", "", TRUE},
+    {12067, 13012, "록볼트", "", TRUE},
+    {12068, 14830, "소일네일", "소일네일", TRUE},
+    {12069, 13015, "흙막이벽", "", TRUE},
+    {12070, 13017, "그라우팅", "그라우팅", TRUE},
+    {12071, 13016, "이음", "", TRUE},
+    {12072, 14833, "보걸이", "보걸이", TRUE},
+    {12073, 14836, "U-볼트", "U-볼트", TRUE},
+    {12074, 17003, "버팀보 수평보강재", "버팀보 수평보강재", TRUE},
+    {12075, 17002, "버팀보 수직보강재", "버팀보 수직보강재", TRUE},
+    {12076, 17001, "버팀보 브레이싱", "버팀보 브레이싱", TRUE},
+    {12077, 17000, "중간파일", "중간파일", TRUE},
+    {12078, 17009, "측면파일 브레이싱", "측면파일 브레이싱", TRUE},
+    {12080, 13013, "복공판", "복공판", TRUE},
+    {12081, 14829, "주형보", "", TRUE},
+    {12082, 14835, "브레이싱", "브레이싱", TRUE},
+    {12083, 14832, "주형받침보", "", TRUE},
+    {12084, 13014, "피스브라켓", "피스브라켓", TRUE},
+    {12085, 14817, "중간파일", "중간파일", TRUE},
+    {12086, 14818, "중간파일 보강재", "중간파일 보강재", TRUE},
+    {12087, 17007, "중간파일 브레이싱", "중간파일 브레이싱", TRUE},
+    {12001, 13001, "기초자료 설정", "기초자료 설정", FALSE, &Make<CInputBaseProject>},
+    {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE},
+    {12003, 13003, "선형정보 입력", "선형정보 입력", FALSE},
+    {12004, 14827, "현황 입력", "현황 입력", FALSE, &Make<CInputBaseStatus>},
+    {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE},
+    {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE},
+    {12007, 13004, "가시설 구성", "가시설 구성", FALSE},
+    {12008, 13005, "평면 입력", "평면입력", FALSE},
+    {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE},
+    {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE},
+    {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE},
+    {12013, 13020, "지보단수 설정", "지보단수 설정", FALSE},
+    {12014, 14846, "띠장 설정", "띠장 설정", FALSE},
+    {12015, 14803, "지보재 배치", "지보재", FALSE},
+    {12016, 13023, "버팀보 보강재 배치", "보강재 배치", FALSE},
+    {12017, 13180, "중간파일 배치", "중간파일 배치(비복공)", FALSE},
+    {12020, 14804, "복공구간 설정", "복공구간 설정", FALSE},
+    {12021, 14806, "주형받침보", "주형 받침보 설정", FALSE},
+    {12022, 14805, "주형보", "주형보 설정", FALSE},
+    {12023, 14808, "주형 브레이싱", "ㅈ", FALSE},
+    {12024, 14855, "사용자 정의 복공", "사용자 정의 복공", FALSE},
+    {12025, 14809, "중간파일 설정", "중간파일 설정", FALSE},
+    {12026, 14854, "중간파일 보강재 배치", "중간파일 보강재 배치", FALSE},
+    {12040, 14810, "그라우팅", "그라우팅", FALSE},
+    {12041, 14850, "계측", "계측", FALSE},
+    {12042, 14851, "토공설정", "토공 및 지장물 설정", FALSE},
+    {12043, 14852, "지장물 입력", "지장물 입력 위저드", FALSE},
+    {12044, 14819, "강재집계", "강재 집계", FALSE},
+    {12050, 13029, "단면도설정", "`", FALSE},
+    {12051, 13030, "복공설계", "", FALSE},
+    {12052, 13031, "굴착단계해석", "", FALSE},
+    {12053, 14816, "시공단계해석", "", FALSE},
+}};
+
+const CInputPageRow kLayoutBracing = {0, 13026, "브레이싱 배치", "브레이싱 배치", FALSE, &Make<CInputLayoutBracing>};
+const CInputPageRow kDefJuhyeungOld = {0, 14840, "주형보", "주형보", FALSE};
+// clang-format on
+} // namespace
+
+std::span<const CInputPageRow> GetInputPageTable()
+{
+  return kRows;
+}
+
+const CInputPageRow& GetLayoutBracingRow()
+{
+  return kLayoutBracing;
+}
+
+const CInputPageRow& GetDefJuhyeungOldRow()
+{
+  return kDefJuhyeungOld;
+}
+
+std::unique_ptr<CKsarInputBaseDlg> MakeInputPage(const CInputPageRow& row)
+{
+  if (row.pfnMake)
+    return row.pfnMake();
+  return std::make_unique<CInputPendingPage>(row.nIDD, row.pszMenuText, row.pszCaption);
+}

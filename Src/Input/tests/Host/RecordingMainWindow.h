@@ -1,0 +1,44 @@
+// CRecordingMainWindow: the main window's part for the input tests. Registered as the bus's main
+// window, it shows pages for 1026 and 1042 with the shell's show sequence (headless windows) and
+// records every message it receives.
+#pragma once
+
+#include "MessageBus.h"
+#include "Types.h"
+
+#include <vector>
+
+class CKsarInputStd;
+
+struct CMainWindowMessage
+{
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  bool operator==(const CMainWindowMessage&) const = default;
+};
+
+class CRecordingMainWindow
+{
+public:
+  explicit CRecordingMainWindow(CKsarInputStd& input);
+  ~CRecordingMainWindow();
+  CRecordingMainWindow(const CRecordingMainWindow&) = delete;
+  CRecordingMainWindow& operator=(const CRecordingMainWindow&) = delete;
+
+  // Every message in arrival order.
+  const std::vector<CMainWindowMessage>& Messages() const { return m_messages; }
+  // The messages of one number.
+  std::vector<CMainWindowMessage> MessagesOf(UINT message) const;
+  void Clear() { m_messages.clear(); }
+
+private:
+  LRESULT Handle(const CBusMessage& msg);
+  // The shell's show sequence for a workflow page (bSetup FALSE) or a setup page.
+  void ShowPage(UINT nMenuId, BOOL bSetup);
+
+  CKsarInputStd& m_input;
+  CBusTarget m_target;
+  HWND m_hPreviousMain = nullptr;
+  std::vector<CMainWindowMessage> m_messages;
+};

@@ -1,0 +1,126 @@
+// The input pages on screen: the basic-data page realised inside a plain frame, as the shell docks
+// it, with its grid of project texts drawn.
+#include "GuiTestSession.h"
+#include "Screenshot.h"
+
+#include "InputTestProject.h"
+
+#include "ProjectSetup/DlgSetupSheet.h"
+#include "ProjectSetup/InputBaseProject.h"
+#include "ProjectSetup/InputBaseStatus.h"
+
+#include "Command/AccelAliasTable.h"
+
+#include "FrontEnd/PeerRegistry.h"
+#include "Hosting/WxHostWnd.h"
+
+#include <wx/frame.h>
+#include <wx/grid.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CString ShotPath(const char* name)
+{
+  return CGuiTestSession::Get().GetScreenshotFolder() + "/" + name;
+}
+
+TEST(InputPagesGui, BasicDataPageScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  project.Root().m_strProject[0] = "도로 확장 공사";
+  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "기초자료 설정", wxPoint(20, 20), wxSize(400, 200));
+  pFrame->Show();
+  CWxHostWnd host;
+  ASSERT_TRUE(host.Attach(pFrame));
+
+  CInputBaseProject& page = *project.Input().GetDialogAs<CInputBaseProject>(12001);
+  project.Input().SetCurrentDialog(&page);
+  ASSERT_TRUE(page.Create(CInputBaseProject::IDD, &host));
+  page.RemoveCaptionBar();
+  // The frame fits the page as the pane does, so the frame's sizing keeps the page's own size.
+  CRect rcWindow;
+  page.GetWindowRect(&rcWindow);
+  pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+  page.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+  CGuiTestSession::Get().Pump(150);
+
+  const CScreenshotStats shot = CaptureWindow(page, ShotPath("input-base-project.png"));
+  CRect rcPage;
+  page.GetClientRect(&rcPage);
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPage.Width());
+  EXPECT_EQ(shot.nHeight, rcPage.Height());
+  EXPECT_GE(shot.nDistinctColours, 8);
+  CRect rcGrid;
+  page.m_Grid.GetWindowRect(&rcGrid);
+  page.ScreenToClient(&rcGrid);
+  EXPECT_TRUE(shot.HasInkIn(rcGrid)) << "the grid is drawn";
+
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_EQ(pGrid->GetCellValue(0, 1), wxString::FromUTF8("도로 확장 공사"));
+  EXPECT_EQ(pGrid->GetCellValue(4, 1), wxString::FromUTF8("현장명"));
+  EXPECT_EQ(pGrid->GetCellBackgroundColour(0, 1), wxColour(225, 250, 250));
+
+  page.DestroyWindow();
+  host.DestroyWindow();
+  pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST(InputPagesGui, ExistingStatePageScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "현황 입력", wxPoint(20, 20), wxSize(400, 200));
+  pFrame->Show();
+  CWxHostWnd host;
+  ASSERT_TRUE(host.Attach(pFrame));
+  CInputBaseStatus& page = *project.Input().GetDialogAs<CInputBaseStatus>(12004);
+  project.Input().SetCurrentDialog(&page);
+  ASSERT_TRUE(page.Create(CInputBaseStatus::IDD, &host));
+  page.RemoveCaptionBar();
+  CRect rcWindow;
+  page.GetWindowRect(&rcWindow);
+  pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+  page.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = CaptureWindow(page, ShotPath("input-base-status.png"));
+  ASSERT_GT(shot.nWidth, 0);
+  CRect rcButton;
+  page.GetDlgItem(IDC_STATUS_DXFIN)->GetWindowRect(&rcButton);
+  page.ScreenToClient(&rcButton);
+  EXPECT_TRUE(shot.HasInkIn(rcButton)) << "the import button is drawn";
+  page.DestroyWindow();
+  host.DestroyWindow();
+  pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST(InputPagesGui, SetupSheetScreenshot)
+{
+  CGuiTestSession::Get();
+  CAccelAliasTable table;
+  table.Add("LINE", "L", 40001);
+  table.Add("POLYLINE", "PL", 40002);
+  table.Add("ERASE", "E", 40003);
+  CDlgSetupSheet sheet("설정");
+  sheet.m_pageAccelerator.m_pAliasTable = &table;
+  ASSERT_TRUE(sheet.Create(nullptr));
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(sheet));
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = CaptureWindow(sheet, ShotPath("setup-sheet.png"));
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_GE(shot.nDistinctColours, 8);
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&sheet.m_pageAccelerator.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_EQ(pGrid->GetCellValue(2, 1), "PL");
+  sheet.DestroyWindow();
+  CGuiTestSession::Get().Pump(50);
+}
+} // namespace
