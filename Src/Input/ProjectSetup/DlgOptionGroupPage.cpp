@@ -51,7 +51,7 @@ void RegisterTemplate(UINT nIDD, const COptionGroupTexts& texts)
   CDialogTemplate t;
   t.nIDD = nIDD;
   t.strCaption = texts.pszCaption;
-  t.size = {230, 160};
+  t.size = {280, 160};
   t.strFontFace = "굴림";
   t.dwStyle = WS_CHILD;
   CTemplateLayout layout(t, TemplateBottomBar::None);
