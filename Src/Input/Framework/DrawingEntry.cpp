@@ -24,4 +24,10 @@ void Draw3D(const CPelmoOptionStd*, CKsarDataStd*, LONG nSite, CVxRenderWnd*)
 {
   Log("Draw3D", {static_cast<double>(nSite), 1, 0, 1, 0});
 }
+
+void DrawCatalogueSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, int nKind,
+                          LONG nRow)
+{
+  Log("DrawCatalogueSection", {static_cast<double>(nKind), static_cast<double>(nRow), -1, 1, 0, 1});
+}
 } // namespace drawing_entry
