@@ -3,6 +3,8 @@
 // one line per call (name, numbers, texts), so tests see what a page asked for.
 #pragma once
 
+#include "SeamLog.h"
+
 #include "String.h"
 #include "Types.h"
 
@@ -14,13 +16,7 @@ class CSkedra;
 class CPelmoOptionStd;
 class CVxRenderWnd;
 
-struct CDrawingEntryCall
-{
-  CString strName;
-  std::vector<double> numbers;
-  std::vector<CString> texts;
-  bool operator==(const CDrawingEntryCall&) const = default;
-};
+using CDrawingEntryCall = CSeamCall;
 
 namespace drawing_entry
 {
