@@ -3,22 +3,20 @@
 // one line per call (name, numbers, texts), so tests see what a page asked for.
 #pragma once
 
+#include "SeamLog.h"
+
 #include "String.h"
 #include "Types.h"
 
 #include <vector>
 
 class CKsarDataStd;
+class CKsarDBDataStd;
+class CSkedra;
 class CPelmoOptionStd;
 class CVxRenderWnd;
 
-struct CDrawingEntryCall
-{
-  CString strName;
-  std::vector<double> numbers;
-  std::vector<CString> texts;
-  bool operator==(const CDrawingEntryCall&) const = default;
-};
+using CDrawingEntryCall = CSeamCall;
 
 namespace drawing_entry
 {
@@ -28,4 +26,9 @@ void SetTestLog(std::vector<CDrawingEntryCall>* pLog);
 // The project's members of a site drawn into the 3-D scene of the render window (a drawing entry
 // object for option, data and site with the flags 1, 0, 1, then its Draw3D(0)).
 void Draw3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nSite, CVxRenderWnd* pRenderWnd);
+// A catalogue section's dimensioned figure into a child of the canvas, merged back (a drawing entry
+// object for option, data and catalogue, site -1, flags 1, 0, 1): kind 0 and 1 an H-section of
+// "HSteel" or "HSteelPile", 2 and 3 an equal or unequal angle, 4 a channel; nRow is the table row.
+void DrawCatalogueSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                          CSkedra* pCanvas, int nKind, LONG nRow);
 } // namespace drawing_entry

@@ -10,10 +10,12 @@
 #include "String.h"
 #include "Types.h"
 
+class CDBMatBeam;
 class CGridCtrl;
 class CKsarDataStd;
 class CKsarInputStd;
 class CKsarObj;
+class CSkedra;
 class CSkedraGLView;
 class CVxEntityObj;
 class CCmdActBase;
@@ -135,6 +137,11 @@ public:
   static BOOL IsAutoCutbackAfterChangeDB(const CVxEntityObj* pEtt);
   // Runs "OPTIMIZE CUTBACK" twice (end 0, end 1) for every strut or raker with related entities.
   void ApplyCutbackEtts(CCmdActBase* pAction, const CPtrArray& arrEtts);
+  // The catalogue section selected on the page (member-type pages); null without one.
+  virtual CDBMatBeam* GetBeamSelectTree() const { return nullptr; }
+  // The selected section's figure into the canvas, found by its name in its kind's table; nothing
+  // without a section, canvas, catalogue or open section database, or for a name not in the table.
+  void DrawDataBase(CSkedra* pCanvas);
   BOOL IsGroundInfoUpdate() const;
   BOOL IsStandUpdate() const;
   BOOL IsLinningBlockUpdate() const;

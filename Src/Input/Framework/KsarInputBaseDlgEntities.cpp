@@ -32,9 +32,9 @@ void CKsarInputBaseDlg::SetRecreateSmartEtt()
   if (!GetCurrentSite() || !pManage)
     return;
   // The modify action finds the page at the head of its operand list.
-  pManage->m_listObjForAction.AddTail(static_cast<CWnd*>(this));
+  pManage->AddObjForNextAction(static_cast<CWnd*>(this));
   pManage->RunAction(pManage->CreateAction(kCmdActionModify, 0), "Modify");
-  pManage->m_listObjForAction.RemoveAll();
+  pManage->ClearObjForNextAction();
 
   CMapStringToPtr mapEtt;
   GetSmartEtt(mapEtt);
@@ -89,14 +89,14 @@ void CKsarInputBaseDlg::ApplyCutbackEtts(CCmdActBase* pAction, const CPtrArray& 
       continue;
     for (DWORD dwEnd = 0; dwEnd < 2; ++dwEnd)
     {
-      pManage->m_listObjForAction.RemoveAll();
-      pManage->m_listObjForAction.AddTail(static_cast<CObject*>(pEtt));
+      pManage->ClearObjForNextAction();
+      pManage->AddObjForNextAction(pEtt);
       if (pAction)
         pAction->StartSubAction(kCmdActionOptimizeCutback, "OPTIMIZE CUTBACK", dwEnd);
       else
         pManage->RunAction(pManage->CreateAction(kCmdActionOptimizeCutback, dwEnd), "OPTIMIZE CUTBACK");
     }
-    pManage->m_listObjForAction.RemoveAll();
+    pManage->ClearObjForNextAction();
   }
   progress.Stop();
 }

@@ -4,6 +4,7 @@
 
 #include "InputPageTable.h"
 #include "KsarInputBaseDlg.h"
+#include "ProjectSetup/DlgOptionSheet.h"
 
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
@@ -59,7 +60,10 @@ CKsarInputStd::CKsarInputStd()
 
 CKsarInputStd::~CKsarInputStd()
 {
-  // Page windows go before the pages, while the manager they call back into still exists.
+  // Page windows go before the pages, while the manager they call back into still exists; the
+  // option sheet's first, as it may be a child of one of them.
+  if (m_pOptionSheet && m_pOptionSheet->GetSafeHwnd())
+    m_pOptionSheet->DestroyWindow();
   for (const auto& pPage : m_pages)
     if (pPage->GetSafeHwnd())
       pPage->DestroyWindow();

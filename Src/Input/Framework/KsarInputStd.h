@@ -16,6 +16,7 @@
 class CArchive;
 class CCmdManage;
 class CComboBox;
+class CDlgOptionSheet;
 class CGridCtrl;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -196,6 +197,13 @@ public:
   // Section kind of a catalogue name: 0 H-section, 2 equal and 3 unequal angle, 4 channel.
   static int ImportType(const CString& strName);
 
+  // ---- plan overlay option sheet (KsarInputStdOptionSheet.cpp) -----------------------------------
+  // Shows the one modeless option sheet on the page that was active last, its window made on the
+  // first call as a child of the current page.
+  void CallInputOptionDlg();
+  // The sheet, made on the first call of CallInputOptionDlg; null before.
+  CDlgOptionSheet* GetOptionSheet() const { return m_pOptionSheet.get(); }
+
   // ---- project file -----------------------------------------------------------------------------
   // The input state. Loading reads into locals through bounded readers and applies only after the
   // whole record was read; a damaged or newer record throws CArchiveException and changes nothing.
@@ -241,6 +249,7 @@ private:
   std::vector<CString> m_arrMenuText;                      // beside the page list
   std::unique_ptr<CKsarInputBaseDlg> m_pLayoutBracing;
   std::unique_ptr<CKsarInputBaseDlg> m_pDefJuhyeungOld;
+  std::unique_ptr<CDlgOptionSheet> m_pOptionSheet;
 
   CKsarInputBaseDlg* m_pCurrentDlg = nullptr;
   UINT m_nCurrentInputMenuID = 0;

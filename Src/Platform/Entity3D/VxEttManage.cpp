@@ -40,14 +40,20 @@ CVxLtEntityItem* CVxEttManage::GetItem(const CString& strKey) const
 
 INT_PTR CVxEttManage::GetCount(VxEttKind kind) const
 {
-  INT_PTR count = 0;
+  CPtrArray arr;
+  GetEttsOfKind(kind, arr);
+  return arr.GetSize();
+}
+
+void CVxEttManage::GetEttsOfKind(VxEttKind kind, CPtrArray& arr) const
+{
+  arr.RemoveAll();
   for (const CMapStringToPtr::CPair* p = m_mapItem.PGetFirstAssoc(); p; p = m_mapItem.PGetNextAssoc(p))
   {
-    const CVxEntityObj* pEtt = static_cast<const CVxLtEntityItem*>(p->value)->GetEntity();
+    CVxEntityObj* pEtt = static_cast<CVxLtEntityItem*>(p->value)->GetEntity();
     if (pEtt && pEtt->GetEttKind() == kind)
-      ++count;
+      arr.Add(pEtt);
   }
-  return count;
 }
 
 void CVxEttManage::RemoveAllData(int)

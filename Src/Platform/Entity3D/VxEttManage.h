@@ -2,6 +2,7 @@
 // GUID key, the selected entities and the entities taken out of view.
 #pragma once
 
+#include "Arrays.h"
 #include "Lists.h"
 #include "Maps.h"
 #include "String.h"
@@ -38,6 +39,9 @@ public:
   const CMapStringToPtr& GetMapItem() const { return m_mapItem; }
   // Number of registered entities of a kind.
   INT_PTR GetCount(VxEttKind kind) const;
+  // The registered entities of a kind (CVxEntityObj*), in the map's order; the array is emptied
+  // first.
+  void GetEttsOfKind(VxEttKind kind, CPtrArray& arr) const;
 
   // Deletes every layer item and entity under the root; the root stays. The flag is accepted for the
   // callers' signature; the removal is complete either way.

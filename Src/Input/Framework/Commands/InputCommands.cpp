@@ -15,22 +15,19 @@
 
 namespace
 {
-// Fits the cut-back of one end of the entity at the head of the operand list to its related
-// entities. The list is left to its caller.
+// Fits the cut-back of one end of the entity that is the action's first operand to its related
+// entities.
 class CCmdActOptimizeCutback : public CCmdActBase
 {
 public:
   void OnStart() override
   {
-    CCmdManage* pManage = GetManage();
-    if (pManage && !pManage->m_listObjForAction.IsEmpty())
-      if (auto* pEtt =
-              dynamic_cast<CSmartMemberEntity*>(static_cast<CObject*>(pManage->m_listObjForAction.GetHead())))
-      {
-        CPtrList related;
-        pEtt->GetRelatedEttsForCutback(related);
-        pEtt->OptimizeCutback(static_cast<int>(GetArgument()), related);
-      }
+    if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(GetOperand(0)))
+    {
+      CPtrList related;
+      pEtt->GetRelatedEttsForCutback(related);
+      pEtt->OptimizeCutback(static_cast<int>(GetArgument()), related);
+    }
     Finish();
   }
 };

@@ -60,9 +60,9 @@ class CProbeModifyAction : public CCmdActBase
 public:
   void OnStart() override
   {
-    const CPtrList& list = GetManage()->m_listObjForAction;
     CString text;
-    text.Format("Modify action, %d operand(s)", static_cast<int>(list.GetCount()));
+    text.Format("Modify action, %d operand(s)%s", static_cast<int>(GetOperandCount()),
+                dynamic_cast<CKsarInputBaseDlg*>(GetOperandWnd(0)) ? ", the page first" : "");
     g_calls.push_back(text.GetString());
     Finish();
   }
@@ -111,7 +111,7 @@ TEST_F(InputBasePageEntities, EveryEntityIsRebuiltAfterTheModifyActionAndStrutsG
   m_page.SetRecreateSmartEtt();
   // clang-format off
   EXPECT_EQ(g_calls, (std::vector<std::string>{
-      "Modify action, 1 operand(s)",
+      "Modify action, 1 operand(s), the page first",
       "strut Modify", "strut SetDataPosition", "strut DeleteCallList(-1)", "strut CreateCallList(-1)",
       "wale Modify", "wale SetDataPosition", "wale DeleteCallList(-1)", "wale CreateCallList(-1)",
       "raker Modify", "raker SetDataPosition", "raker DeleteCallList(-1)", "raker CreateCallList(-1)",
@@ -126,14 +126,14 @@ TEST_F(InputBasePageEntities, EveryEntityIsRebuiltAfterTheModifyActionAndStrutsG
                                         {ProgressCallKind::SetPos, 66, "Recreate Object [2/3]"},
                                         {ProgressCallKind::SetPos, 100, "Recreate Object [3/3]"}}));
   EXPECT_EQ(Progress().Calls().back().kind, ProgressCallKind::Hide);
-  EXPECT_TRUE(m_project.Manage().m_listObjForAction.IsEmpty()) << "no operand is left for the next action";
+  EXPECT_TRUE(m_project.Manage().GetObjForNextActionCount() == 0) << "no operand is left for the next action";
   EXPECT_FALSE(m_project.Render().Calls().empty()) << "the 3-D windows are redrawn";
 }
 
 TEST_F(InputBasePageEntities, APageWithoutEntitiesStillRunsTheModifyActionAndTheRedraw)
 {
   m_page.SetRecreateSmartEtt();
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"Modify action, 1 operand(s)"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Modify action, 1 operand(s), the page first"}));
   ASSERT_FALSE(m_project.Render().Calls().empty());
   EXPECT_EQ(m_project.Render().Calls().back().name, "InvalidateAllWnd");
 }

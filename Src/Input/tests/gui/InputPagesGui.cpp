@@ -5,11 +5,14 @@
 
 #include "InputTestProject.h"
 
+#include "ProjectSetup/DlgOptionSheet.h"
 #include "ProjectSetup/DlgSetupSheet.h"
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
 
 #include "Command/AccelAliasTable.h"
+#include "Site/KsarObj.h"
+#include "Site/KsarOptionLayer.h"
 
 #include "FrontEnd/PeerRegistry.h"
 #include "Hosting/WxHostWnd.h"
@@ -120,6 +123,50 @@ TEST(InputPagesGui, SetupSheetScreenshot)
   auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&sheet.m_pageAccelerator.m_Grid));
   ASSERT_NE(pGrid, nullptr);
   EXPECT_EQ(pGrid->GetCellValue(2, 1), "PL");
+  sheet.DestroyWindow();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST(InputPagesGui, OptionSheetScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj& site = *project.Root().GetTempObj(0);
+  for (int i = 0; i < 7; ++i)
+    site.AddDataSppStep(CString());
+  CKsarOptionLayer* pGroup = site.AddOptLayer(-1, "평면 그룹 1");
+  pGroup->m_arrLayer[1] = 1.0;
+  pGroup->m_arrLayer[5] = 1.0;
+  site.AddOptLayer(-1, "평면 그룹 2");
+
+  project.Input().m_nOptionSheetPage = 0;
+  project.Input().CallInputOptionDlg();
+  CDlgOptionSheet& sheet = *project.Input().GetOptionSheet();
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(sheet));
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats input = CaptureWindow(sheet, ShotPath("option-sheet-input.png"));
+  ASSERT_GT(input.nWidth, 0);
+  CRect rcBox;
+  sheet.m_pageInput.GetDlgItem(IDC_OPTION_SHEETPILE)->GetWindowRect(&rcBox);
+  sheet.ScreenToClient(&rcBox);
+  EXPECT_TRUE(input.HasInkIn(rcBox)) << "the check boxes are drawn";
+
+  ASSERT_TRUE(sheet.SetActivePage(1));
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(sheet.m_pageLayer));
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = CaptureWindow(sheet, ShotPath("option-sheet.png"));
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_GE(shot.nDistinctColours, 8);
+  CRect rcGrid;
+  sheet.m_pageLayer.m_Grid.GetWindowRect(&rcGrid);
+  sheet.ScreenToClient(&rcGrid);
+  EXPECT_TRUE(shot.HasInkIn(rcGrid)) << "the tick grid is drawn";
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&sheet.m_pageLayer.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_EQ(pGrid->GetNumberRows(), 2);
+  EXPECT_EQ(pGrid->GetNumberCols(), 5);
+  EXPECT_EQ(pGrid->GetCellValue(0, 1), "1");
+  EXPECT_EQ(pGrid->GetCellBackgroundColour(1, 4), wxColour(255, 242, 200));
   sheet.DestroyWindow();
   CGuiTestSession::Get().Pump(50);
 }

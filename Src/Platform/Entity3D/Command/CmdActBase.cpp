@@ -65,6 +65,16 @@ std::unique_ptr<CCmdHistoryStep> CCmdActBase::TakeStep()
   return std::move(m_pStep);
 }
 
+CObject* CCmdActBase::GetOperand(INT_PTR i) const
+{
+  return i >= 0 && i < GetOperandCount() ? m_arrOperands[static_cast<std::size_t>(i)].pObject : nullptr;
+}
+
+CWnd* CCmdActBase::GetOperandWnd(INT_PTR i) const
+{
+  return i >= 0 && i < GetOperandCount() ? m_arrOperands[static_cast<std::size_t>(i)].pWnd : nullptr;
+}
+
 CCmdActBase* CCmdActBase::CreateSubAction(LONG nActionId, DWORD dwArgument)
 {
   if (!m_pManage)
@@ -81,6 +91,7 @@ BOOL CCmdActBase::StartSubAction(LONG nActionId, const char* pszName, DWORD dwAr
   if (!pSub)
     return FALSE;
   pSub->m_strName = pszName ? pszName : "";
+  m_pManage->GiveOperands(*pSub);
   pSub->OnStart();
   if (pSub->IsFinished())
     pSub->OnFinish();

@@ -12,6 +12,15 @@
 #include <vector>
 
 class CCmdManage;
+class CObject;
+class CWnd;
+
+// One operand of an action: an entity (or another object) or a page window, never both.
+struct CCmdOperand
+{
+  CObject* pObject = nullptr;
+  CWnd* pWnd = nullptr;
+};
 class CVector;
 class CVxEntityObj;
 
@@ -41,6 +50,12 @@ public:
   virtual void OnFinish() {}
 
   // Marks the action done; the manager ends it once the current call returns (FinishAction).
+  // The operands the caller listed for this action before it started (not owned).
+  INT_PTR GetOperandCount() const { return static_cast<INT_PTR>(m_arrOperands.size()); }
+  // Operand i as an object, or as a page window; null outside the list or for the other kind.
+  CObject* GetOperand(INT_PTR i) const;
+  CWnd* GetOperandWnd(INT_PTR i) const;
+
   void Finish() { m_bFinished = TRUE; }
   BOOL IsFinished() const { return m_bFinished; }
 
@@ -65,6 +80,7 @@ private:
   CCmdManage* m_pManage = nullptr;
   CCmdActBase* m_pParent = nullptr;
   BOOL m_bFinished = FALSE;
+  std::vector<CCmdOperand> m_arrOperands;
   std::unique_ptr<CCmdHistoryStep> m_pStep;
   std::vector<std::unique_ptr<CCmdActBase>> m_subActions;
 };

@@ -49,11 +49,42 @@ void CCmdManage::CancelAction()
   EndAction(TRUE);
 }
 
+void CCmdManage::AddObjForNextAction(CObject* pObj)
+{
+  if (pObj)
+    m_arrObjForAction.push_back({pObj, nullptr});
+}
+
+void CCmdManage::AddObjForNextAction(CWnd* pWnd)
+{
+  if (pWnd)
+    m_arrObjForAction.push_back({nullptr, pWnd});
+}
+
+CObject* CCmdManage::GetObjForNextAction(INT_PTR i) const
+{
+  return i >= 0 && i < GetObjForNextActionCount() ? m_arrObjForAction[static_cast<std::size_t>(i)].pObject
+                                                  : nullptr;
+}
+
+CWnd* CCmdManage::GetWndForNextAction(INT_PTR i) const
+{
+  return i >= 0 && i < GetObjForNextActionCount() ? m_arrObjForAction[static_cast<std::size_t>(i)].pWnd
+                                                  : nullptr;
+}
+
+void CCmdManage::GiveOperands(CCmdActBase& action)
+{
+  action.m_arrOperands = std::move(m_arrObjForAction);
+  m_arrObjForAction.clear();
+}
+
 BOOL CCmdManage::StartAction(LONG nActionId, const char* pszName, DWORD dwArgument)
 {
   CancelAction();
   m_pAction = MakeAction(nActionId, dwArgument);
   m_pAction->m_strName = pszName ? pszName : "";
+  GiveOperands(*m_pAction);
   m_pAction->OnStart();
   if (m_pAction && m_pAction->IsFinished())
     FinishAction();
@@ -73,6 +104,7 @@ BOOL CCmdManage::RunAction(CCmdActBase* pAction, const char* pszName)
   CancelAction();
   m_pAction = std::move(m_pCreated);
   m_pAction->m_strName = pszName ? pszName : "";
+  GiveOperands(*m_pAction);
   m_pAction->OnStart();
   FinishAction();
   return TRUE;

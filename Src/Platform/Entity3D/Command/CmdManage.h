@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CObject;
 class CVxEntityObj;
@@ -57,8 +58,16 @@ public:
   BOOL m_bMultiSelect = FALSE; // picks add to the selection
   BOOL m_bExport = FALSE;      // an export is running
   BOOL m_bZoomAll = TRUE;      // zoom to all after a model change
-  // Entities (or pages) the next action is to create or modify, appended by its caller; not owned.
-  CPtrList m_listObjForAction;
+  // The operands of the next action: entities it is to create or modify, or the page that starts
+  // it, appended by its caller and not owned; null is not taken. The action that starts next
+  // (started, run or a sub-action) takes the whole list over and reads it as its own operands.
+  void AddObjForNextAction(CObject* pObj);
+  void AddObjForNextAction(CWnd* pWnd);
+  INT_PTR GetObjForNextActionCount() const { return static_cast<INT_PTR>(m_arrObjForAction.size()); }
+  // Operand i as an object, or as a page window; null outside the list or for the other kind.
+  CObject* GetObjForNextAction(INT_PTR i) const;
+  CWnd* GetWndForNextAction(INT_PTR i) const;
+  void ClearObjForNextAction() { m_arrObjForAction.clear(); }
 
   // Ends the running action (cancelled) and starts the action of the id under the name. TRUE when
   // an action was started (one that ends at once counts).
@@ -93,7 +102,10 @@ public:
   std::unique_ptr<CCmdActBase> MakeAction(LONG nActionId, DWORD dwArgument);
 
 private:
+  friend class CCmdActBase;
   void EndAction(BOOL bCancelled);
+  // The operand list handed to an action that starts; the list is empty afterwards.
+  void GiveOperands(CCmdActBase& action);
 
   void* m_pUserData = nullptr;
   void* m_pRootUserData = nullptr;
@@ -107,4 +119,5 @@ private:
   CCmdActBase* m_pActForSub = nullptr;
   CCmdHistory m_history;
   CmdEraseHook m_fnEraseHook;
+  std::vector<CCmdOperand> m_arrObjForAction;
 };

@@ -31,6 +31,25 @@ std::vector<CString> ChildNames(const CVxLtEntityItem* pItem)
   return names;
 }
 
+TEST_F(LayerTree, EntitiesOfAKindComeInTheOrderTheyWereAttached)
+{
+  CVxLtEntityItem* pLayer = manage.GetRootItem()->TakeLtEtt(new CVxLtEntityItem("layer"));
+  std::vector<CVxEntityObj*> faces;
+  for (int i = 0; i < 3; ++i)
+  {
+    faces.push_back(static_cast<CVxEntityObj*>(pLayer->TakeLtEtt(new CVxEttFace())));
+    pLayer->TakeLtEtt(new CVxEntityObj()); // a group entity between them
+  }
+  CPtrArray arr;
+  arr.Add(nullptr); // emptied first
+  manage.GetEttsOfKind(VxEttKind::Face, arr);
+  ASSERT_EQ(arr.GetSize(), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(arr[i], faces[static_cast<std::size_t>(i)]) << i;
+  manage.GetEttsOfKind(VxEttKind::Solid, arr);
+  EXPECT_EQ(arr.GetSize(), 0);
+}
+
 TEST_F(LayerTree, AdoptedSubtreesJoinTheItemMapAndLeaveItWhenDeleted)
 {
   CVxLtEntityItem* pLayer = manage.GetRootItem()->TakeLtEtt(new CVxLtEntityItem("Exterior"));
