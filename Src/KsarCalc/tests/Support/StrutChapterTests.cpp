@@ -174,7 +174,9 @@ TEST(CalcStrutChapter, EveryWriterInAWorkbookReadBack)
     EXPECT_EQ(nPass, k.nPass);
     EXPECT_EQ(nFail, k.nFail);
     if (!passColour.empty() && !failColour.empty())
+    {
       EXPECT_NE(passColour, failColour);
+    }
     EXPECT_EQ(c.IsOk(), nFail == 0 ? TRUE : FALSE);
   }
 }
