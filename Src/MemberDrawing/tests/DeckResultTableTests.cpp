@@ -92,7 +92,9 @@ TEST_F(DeckResultTable, HeadingsRowsAndTitleByKindAndMode)
     for (const CString& t : c.absent)
       EXPECT_FALSE(Has(texts, t)) << t.GetString();
     if (!c.title.IsEmpty())
+    {
       EXPECT_TRUE(Has(texts, c.title));
+    }
     // The outline and its shade (a table without columns has no outline to draw).
     EXPECT_EQ(EntitiesOfEnv(dom, 53).empty(), c.kind > 3);
   }

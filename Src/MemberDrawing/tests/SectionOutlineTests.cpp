@@ -175,7 +175,9 @@ TEST_F(SectionOutlines, NoRowCollapsesOntoThePointStillMerged)
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     for (const CSkedraEntity& e : dom.GetEntities())
       if (const CSkLine* l = e.As<CSkLine>())
+      {
         EXPECT_TRUE(Near(l->p1, {100, 50}, 1e-6) || e.attr.nEnvCode == 50);
+      }
   }
 }
 
@@ -278,7 +280,9 @@ TEST_F(SectionOutlines, BoltFormsAndTheSimpleBar)
   D().DrawBolt(&collapsed, {5, 5}, 0, {1, 1}, {1, 1}, {0, 1}, 12, 13, 1);
   for (const CSkedraEntity& e : collapsed.GetEntities())
     if (const CSkLine* l = e.As<CSkLine>())
+    {
       EXPECT_TRUE(Near(l->p1, {5, 5}) && Near(l->p2, {5, 5}));
+    }
   // The simple bar of the entry object's m_bBoltDetail 0: 74 wide from 92.5 behind to 55.5 ahead.
   m_std.m_bBoltDetail = 0;
   CSkedra bar;
