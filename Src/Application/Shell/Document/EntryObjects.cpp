@@ -8,8 +8,10 @@
 #include "Manager/MeshDataStd.h"
 #include "Member/EraseTakeOut.h"
 #include "Member/KsarSmartData.h"
+#include "Document/KsarDoc.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
+#include "Root/KsarOutBMStd.h"
 #include "VxEntityObj.h"
 
 namespace
@@ -43,6 +45,9 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   // 14 base drawing library's option object: not a static here; the drawing calls take the option
   //    object per call.
   // 15 quantity take-off -> data root, document, option object
+  set.m_pOutBMStd->m_pDataStd = set.m_pDataStd;
+  set.m_pOutBMStd->m_pDoc = pDoc;
+  set.m_pOutBMStd->m_pOptionStd = set.m_pOptionStd;
   // 16 input manager -> data root, catalogue root, option object, document, quantity take-off
   // 17 the member catalogue gets its built-in defaults
   set.m_pDBDataStd->m_pDBDefault->SetDBDefault();
@@ -66,8 +71,10 @@ void CreateEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeM
     set.m_pOptionStd = new CPelmoOptionStd(5);
     set.m_pDataStd = new CKsarDataStd();
     set.m_pDBDataStd = new CKsarDBDataStd();
-    // The input manager, quantity take-off, drawing set, calculation driver, design report and
-    // drawing options come here, in that order, once their libraries are built.
+    // The input manager comes first here once its library is wired; then the quantity take-off;
+    // the drawing set, calculation driver, design report and drawing options follow, in that
+    // order, once their libraries are wired.
+    set.m_pOutBMStd = new CKsarOutBMStd();
     set.m_pOrbentStd = new COrbentStd();
     set.m_pOrbentStd->SetUserData(set.m_pDataStd);
     set.m_pMeshDataStd = new CMeshDataStd(set.m_pOrbentStd->GetCmdManage());
@@ -85,8 +92,9 @@ void DeleteEntryObjects(CKsarEntryObjects& set)
   delete set.m_pOptionStd;
   delete set.m_pDBDataStd;
   delete set.m_pDataStd;
-  // The input manager, quantity take-off, drawing set, calculation driver, design report and
-  // drawing options are deleted here, in that order, once their libraries are built.
+  // The input manager is deleted first here once its library is wired; then the quantity
+  // take-off; the drawing set, calculation driver, design report and drawing options follow.
+  delete set.m_pOutBMStd;
   // The mesh manager works on the command manager, which the command generator owns: the mesh
   // manager's destructor must not follow that link (the order of the table puts it last).
   delete set.m_pOrbentStd;

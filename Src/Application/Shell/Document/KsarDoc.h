@@ -8,6 +8,8 @@
 #include "EntryLinks/DrawingSetLink.h"
 #include "EntryLinks/InputStdLink.h"
 
+#include "InputDocument.h"
+
 #include "Exceptions.h"
 #include "String.h"
 #include "Types.h"
@@ -20,7 +22,7 @@ class CArchive;
 
 // The entry objects are the document's own pointers (m_pDataStd, m_pOrbentStd, ...), declared once
 // in CKsarEntryObjects.
-class CKsarDoc : public CKsarEntryObjects
+class CKsarDoc : public CKsarEntryObjects, public IInputDocument
 {
 public:
   // Creates and wires the entry objects; the member catalogue holds its built-in types afterwards.
@@ -60,11 +62,11 @@ public:
   virtual BOOL SaveModified();
 
   BOOL IsModified() const { return m_bModified; }
-  void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
-  const CString& GetPathName() const { return m_strPathName; }
+  void SetModifiedFlag(BOOL bModified = TRUE) override { m_bModified = bModified; }
+  CString GetPathName() const override { return m_strPathName; }
   // Sets the path and the title (the file name).
   void SetPathName(LPCTSTR pszPathName);
-  const CString& GetTitle() const { return m_strTitle; }
+  CString GetTitle() const override { return m_strTitle; }
   void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle ? pszTitle : ""; }
 
   // The links to the input manager and the drawing set: the null links until a link is set (the

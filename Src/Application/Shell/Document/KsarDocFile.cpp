@@ -9,6 +9,7 @@
 #include "Command/OrbentStd.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
+#include "Root/KsarOutBMStd.h"
 
 #include "Archive.h"
 #include "File.h"
@@ -89,7 +90,7 @@ CString FormatText(const char* pszFormat, const CString& a, const CString& b)
 // The archive, in order:
 //  1  one byte 0 (ignored on load)
 //  2  the header text of the process
-//  3  option object                 7  quantity take-off (absent)
+//  3  option object                 7  quantity take-off
 //  4  member-catalogue root         8  drawing set (absent)
 //  5  project data root             9  one byte: the project flag
 //  6  input manager (absent)       10  drawing output options (absent)
@@ -105,7 +106,7 @@ void CKsarDoc::SerializeArchive(CArchive& ar)
     m_pDBDataStd->Serialize(ar);
     m_pDataStd->Serialize(ar);
     StoreAbsent(ar); // input manager
-    StoreAbsent(ar); // quantity take-off
+    m_pOutBMStd->Serialize(ar);
     StoreAbsent(ar); // drawing set
     ar << static_cast<BYTE>(m_byProjectFlag);
     StoreAbsent(ar); // drawing output options
@@ -123,7 +124,7 @@ void CKsarDoc::LoadArchive(CArchive& ar, CKsarEntryObjects& set, CString& strHea
   LoadPresent(ar, *set.m_pDBDataStd);
   LoadPresent(ar, *set.m_pDataStd);
   LoadAbsent(ar); // input manager
-  LoadAbsent(ar); // quantity take-off
+  LoadPresent(ar, *set.m_pOutBMStd);
   LoadAbsent(ar); // drawing set
   BYTE byFlag = 0;
   ar >> byFlag;

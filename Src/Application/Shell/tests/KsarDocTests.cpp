@@ -9,6 +9,7 @@
 #include "Manager/MeshDataStd.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
+#include "Root/KsarOutBMStd.h"
 
 #include "MessageBox.h"
 #include "VxLtEntityItem.h"
@@ -34,9 +35,12 @@ TEST(KsarDoc, ConstructionCreatesAndWiresTheBuiltEntryObjects)
   ASSERT_NE(doc.m_pDBDataStd, nullptr);
   ASSERT_NE(doc.m_pOrbentStd, nullptr);
   ASSERT_NE(doc.m_pMeshDataStd, nullptr);
-  // The libraries not built yet.
+  ASSERT_NE(doc.m_pOutBMStd, nullptr);
+  EXPECT_EQ(doc.m_pOutBMStd->m_pDataStd, doc.m_pDataStd);
+  EXPECT_EQ(doc.m_pOutBMStd->m_pDoc, static_cast<IInputDocument*>(&doc));
+  EXPECT_EQ(doc.m_pOutBMStd->m_pOptionStd, doc.m_pOptionStd);
+  // The libraries not wired yet.
   EXPECT_EQ(doc.m_pInputStd, nullptr);
-  EXPECT_EQ(doc.m_pOutBMStd, nullptr);
   EXPECT_EQ(doc.m_pOutDrawStd, nullptr);
   EXPECT_EQ(doc.m_pCalcStd, nullptr);
   EXPECT_EQ(doc.m_pOutDesignStd, nullptr);

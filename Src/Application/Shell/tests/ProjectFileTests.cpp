@@ -9,6 +9,7 @@
 #include "Fixture/TenSiteProject.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
+#include "Root/KsarOutBMStd.h"
 
 #include "Archive.h"
 #include "FailingEntity.h"
@@ -179,12 +180,15 @@ TEST_F(ProjectFileTest, MarkerInPlaceOfABuiltObjectKeepsItsInitialState)
     Doc().m_pOptionStd->Serialize(ar);
     ar << kAbsentEntryObject; // member catalogue
     ar << kAbsentEntryObject; // data root
+    // input manager, quantity take-off (as files saved before it was stored), drawing set
     ar << kAbsentEntryObject << kAbsentEntryObject << kAbsentEntryObject << BYTE{3} << kAbsentEntryObject;
     ar << kAbsentEntryObject; // command generator
   }
   CKsarDoc loaded;
+  loaded.m_pOutBMStd->m_strRakerFormwork = "changed";
   loaded.LoadProjectFile(BuildProjectFileBytes(archive.GetBytes()));
   EXPECT_EQ(loaded.m_byProjectFlag, 3);
+  EXPECT_EQ(loaded.m_pOutBMStd->m_strRakerFormwork, "합판6회") << "the fresh take-off's initial state";
   EXPECT_EQ(loaded.m_pDataStd->GetTempObjSize(), 0);
   EXPECT_EQ(loaded.m_pOrbentStd->GetCmdManage()->GetMapItem().GetCount(), 0);
   EXPECT_EQ(CDocAppBase::GetHeaderText(), "h");
