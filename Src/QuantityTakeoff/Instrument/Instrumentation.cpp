@@ -34,7 +34,7 @@ void CKsarOutBMObj::MakeBMInstrumentation()
   {
     if (counts[i] <= 0)
       continue;
-    install.m_strSpec[0] = names[i];
+    install.m_strSize[0] = names[i];
     bm::AddCounted(list, install, static_cast<int>(counts[i]));
   }
 
@@ -47,7 +47,7 @@ void CKsarOutBMObj::MakeBMInstrumentation()
   {
     if (counts[i] <= 0)
       continue;
-    rental.m_strSpec[0] = names[i];
+    rental.m_strSize[0] = names[i];
     bm::AddCounted(list, rental, static_cast<int>(nMonths));
   }
   if (list.GetSize() == 0)
@@ -59,7 +59,7 @@ void CKsarOutBMObj::MakeBMInstrumentation()
   report.m_nLevelTotal = 2;
   for (const char* text : {"월간보고서", "최종보고서"})
   {
-    report.m_strSpec[0] = text;
+    report.m_strSize[0] = text;
     bm::AddMeasured(list, report, CString(), 0.0);
   }
 

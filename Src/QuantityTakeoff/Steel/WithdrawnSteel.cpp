@@ -59,9 +59,9 @@ void CKsarOutBMObj::MakeBMGangje()
       if (CompareValue(T, 0.0, ">", kWeightTolerance))
       {
         CBMDataTemp r = bm::NewRecord(65);
-        r.m_strSpec[0] = strSection;
+        r.m_strSize[0] = strSection;
         r.m_nKindMember = static_cast<int>(p->m_nClassBig);
-        r.m_strSpec[1] = strClass;
+        r.m_strSize[1] = strClass;
         r.m_strUnit = "TON";
         r.m_nUnitCode = 2;
         r.m_nLevelTotal = 2;
@@ -76,7 +76,7 @@ void CKsarOutBMObj::MakeBMGangje()
         if (CompareValue(T2, 0.0, ">", kWeightTolerance))
         {
           CBMDataTemp r = bm::NewRecord(66);
-          r.m_strSpec[0] = strSection;
+          r.m_strSize[0] = strSection;
           r.m_strUnit = "TON";
           r.m_nUnitCode = 2;
           r.m_nLevelTotal = 2;

@@ -77,8 +77,8 @@ void CKsarOutBMObj::MakeBMHStiffner()
       if (IsAngle(section) && (strSize == kLargeSize || pType->m_nHorSize == 1))
         strSize = kSmallSize;
       CBMDataTemp r = bm::NewRecord(44);
-      r.m_strSpec[0] = section.m_strName;
-      r.m_strSpec[2] = LevelSizeText(step, strSize);
+      r.m_strSize[0] = section.m_strName;
+      r.m_strSize[2] = LevelSizeText(step, strSize);
       r.m_nLevelMerge = 2;
       r.m_nLevelTotal = static_cast<int>(GetLevelTotal(44));
       r.m_strUnit = "m";
@@ -92,7 +92,7 @@ void CKsarOutBMObj::MakeBMHStiffner()
       const CHBeamPieces pieces = SplitHBeamPieces(L, options);
       CBMDataTemp p = bm::NewRecord(44);
       p.m_nIdxSmallClass = static_cast<int>(pieces.nClass);
-      p.m_strSpec[0] = options.GetTypeMaxLenHBeam(pieces.nClass);
+      p.m_strSize[0] = options.GetTypeMaxLenHBeam(pieces.nClass);
       p.m_strSection = section.m_strName;
       p.m_nLevelTotal = static_cast<int>(GetLevelTotal(44));
       p.m_strUnit = "본";
@@ -103,7 +103,7 @@ void CKsarOutBMObj::MakeBMHStiffner()
       {
         const LONG nClass = options.GetTypeMaxLenHBeam(pieces.dRemainder);
         p.m_nIdxSmallClass = static_cast<int>(nClass);
-        p.m_strSpec[0] = options.GetTypeMaxLenHBeam(nClass);
+        p.m_strSize[0] = options.GetTypeMaxLenHBeam(nClass);
         bm::AddCounted(list, p, 1);
       }
     }
@@ -125,8 +125,8 @@ void CKsarOutBMObj::MakeBMVStiffner()
       if (!CompareValue(L, 0.0, ">", kLengthTolerance) || !pSection || !pType)
         continue;
       CBMDataTemp r = bm::NewRecord(45);
-      r.m_strSpec[0] = pSection->m_strName;
-      r.m_strSpec[2] = LevelSizeText(step, pType->m_strName);
+      r.m_strSize[0] = pSection->m_strName;
+      r.m_strSize[2] = LevelSizeText(step, pType->m_strName);
       r.m_nLevelMerge = 2;
       r.m_nLevelTotal = 2;
       r.m_strUnit = "m";

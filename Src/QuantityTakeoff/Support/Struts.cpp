@@ -89,8 +89,8 @@ StrutLevels AddFabrication(const CKsarObj& site, CBMDataTempList& list, LONG nCo
         continue;
       pairs.emplace_back(strut.GetKey(), step.GetKey());
       CBMDataTemp r = bm::NewRecord(nCode);
-      r.m_strSpec[0] = bm::GetSectionText(*strut.GetDBMatBeam());
-      r.m_strSpec[2] = LevelText(step);
+      r.m_strSize[0] = bm::GetSectionText(*strut.GetDBMatBeam());
+      r.m_strSize[2] = LevelText(step);
       const CKsarRetainingWall* pWall1 = site.GetRetainingWall(strut.GetKeyDataRWall1());
       const CKsarRetainingWall* pWall2 = site.GetRetainingWall(strut.GetKeyDataRWall2());
       if (pWall1 && pWall2)
@@ -123,7 +123,7 @@ void AddInstallation(const CKsarObj& site, const CKsarOptBMData& options, CBMDat
     const CHBeamPieces pieces = SplitHBeamPieces(L, options);
     CBMDataTemp r = bm::NewRecord(nCode);
     r.m_nIdxSmallClass = static_cast<int>(pieces.nClass);
-    r.m_strSpec[0] = options.GetTypeMaxLenHBeam(pieces.nClass);
+    r.m_strSize[0] = options.GetTypeMaxLenHBeam(pieces.nClass);
     r.m_strSection = bm::GetSectionText(*pStrut->GetDBMatBeam());
     r.m_nLevelTotal = nLevelTotal;
     r.m_strUnit = "본";
@@ -135,7 +135,7 @@ void AddInstallation(const CKsarObj& site, const CKsarOptBMData& options, CBMDat
     {
       const LONG nClass = options.GetTypeMaxLenHBeam(pieces.dRemainder);
       r.m_nIdxSmallClass = static_cast<int>(nClass);
-      r.m_strSpec[0] = options.GetTypeMaxLenHBeam(nClass);
+      r.m_strSize[0] = options.GetTypeMaxLenHBeam(nClass);
       bm::AddCounted(list, r, 1, bDoubled);
     }
   }
@@ -172,7 +172,7 @@ void CKsarOutBMObj::AddStrutNoHwata()
     if (nJoints <= 0)
       continue;
     CBMDataTemp r = bm::NewRecord(34);
-    r.m_strSpec[0] = bm::GetSectionText(*pStrut->GetDBMatBeam());
+    r.m_strSize[0] = bm::GetSectionText(*pStrut->GetDBMatBeam());
     r.m_strUnit = "개소";
     r.m_nUnitCode = 3;
     r.m_strRemark.Format("L = %.3fm 마다 1개소", dSpacing);
@@ -196,7 +196,7 @@ void CKsarOutBMObj::AddStrutUseHwata()
     if (!pStrut)
       continue;
     CBMDataTemp r = bm::NewRecord(40);
-    r.m_strSpec[0] = bm::GetSectionText(*pStrut->GetDBMatBeam());
+    r.m_strSize[0] = bm::GetSectionText(*pStrut->GetDBMatBeam());
     r.m_strUnit = "개소";
     r.m_nUnitCode = 3;
     r.m_strMemberKey = pStrut->GetKey();
@@ -252,7 +252,7 @@ void CKsarOutBMObj::AddStrutJackUp()
       }
       double dLenJack = 0.0;
       CBMDataTemp r = bm::NewRecord(pDB->m_nJackType == 0 ? 42 : 43);
-      r.m_strSpec[0].Format("%g ton", strut.GetJackWeight(dLenJack));
+      r.m_strSize[0].Format("%g ton", strut.GetJackWeight(dLenJack));
       r.m_strUnit = "개소";
       r.m_nUnitCode = 3;
       r.m_strMemberKey = strut.GetKey();

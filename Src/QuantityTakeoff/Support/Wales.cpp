@@ -81,8 +81,8 @@ void CKsarOutBMObj::AddWale()
       const CString strSection = bm::GetSectionText(*wale.GetDBMatBeam());
       // Every layer is installed and removed, the second one of a double wale too.
       CBMDataTemp r = bm::NewRecord(19);
-      r.m_strSpec[0] = strSection;
-      r.m_strSpec[2] = LevelText(step);
+      r.m_strSize[0] = strSection;
+      r.m_strSize[2] = LevelText(step);
       r.m_strPartName = WallLabel(*m_pTempObj, wale);
       r.m_nLevelTotal = static_cast<int>(GetLevelTotal(19));
       r.m_nLevelMerge = 2;
@@ -96,7 +96,7 @@ void CKsarOutBMObj::AddWale()
       const CHBeamPieces pieces = SplitHBeamPieces(L, options);
       CBMDataTemp p = bm::NewRecord(19);
       p.m_nIdxSmallClass = static_cast<int>(pieces.nClass);
-      p.m_strSpec[0] = options.GetTypeMaxLenHBeam(pieces.nClass);
+      p.m_strSize[0] = options.GetTypeMaxLenHBeam(pieces.nClass);
       p.m_strSection = strSection;
       p.m_nLevelTotal = 2;
       p.m_nUnitCode = 3;
@@ -107,7 +107,7 @@ void CKsarOutBMObj::AddWale()
       {
         const LONG nClass = options.GetTypeMaxLenHBeam(pieces.dRemainder);
         p.m_nIdxSmallClass = static_cast<int>(nClass);
-        p.m_strSpec[0] = options.GetTypeMaxLenHBeam(nClass);
+        p.m_strSize[0] = options.GetTypeMaxLenHBeam(nClass);
         bm::AddCounted(list, p, 1, bDoubled);
       }
     }
@@ -142,8 +142,8 @@ void CKsarOutBMObj::AddWaleJoint()
         continue;
       const int nJoints = TruncToInt(RoundDown(q, 1));
       CBMDataTemp r = bm::NewRecord(20);
-      r.m_strSpec[0] = bm::GetSectionText(*wale.GetDBMatBeam());
-      r.m_strSpec[2] = LevelText(step);
+      r.m_strSize[0] = bm::GetSectionText(*wale.GetDBMatBeam());
+      r.m_strSize[2] = LevelText(step);
       r.m_strPartName = WallLabel(*m_pTempObj, wale);
       r.m_nLevelTotal = 2;
       r.m_nLevelMerge = 2;
@@ -171,11 +171,11 @@ void CKsarOutBMObj::AddBracket()
   if (!pEntry)
     return;
   const double a = pEntry->m_dPerMetre;
-  CString strSpec;
+  CString strSizeText;
   if (pEntry->m_nMaterial != 0)
-    strSpec = pEntry->m_pBeam ? pEntry->m_pBeam->m_strName : CString();
+    strSizeText = pEntry->m_pBeam ? pEntry->m_pBeam->m_strName : CString();
   else
-    strSpec.Format("D%0.f", pEntry->m_dRebarDia);
+    strSizeText.Format("D%0.f", pEntry->m_dRebarDia);
   CBMDataTempList& list = m_arrBMData[kGeneral];
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(m_pTempObj->m_mapSppStep))
   {
@@ -195,8 +195,8 @@ void CKsarOutBMObj::AddBracket()
       L = RoundHalfUp(L, 3);
       const int nCount = TruncToInt(RoundHalfUp(L / a, 0));
       CBMDataTemp r = bm::NewRecord(22);
-      r.m_strSpec[0] = strSpec;
-      r.m_strSpec[2] = LevelText(step);
+      r.m_strSize[0] = strSizeText;
+      r.m_strSize[2] = LevelText(step);
       r.m_strPartName = WallLabel(*m_pTempObj, wale);
       r.m_nLevelTotal = 2;
       r.m_nLevelMerge = 2;

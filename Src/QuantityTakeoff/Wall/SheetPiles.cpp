@@ -102,7 +102,7 @@ void CKsarOutBMObj::MakeBMSheetPile()
     CBMDataTemp r = bm::NewRecord(7);
     if (options.m_bSheetPileMethod)
       r.m_strMidClass = options.GetTypeSheetPile();
-    r.m_strSpec[0] = SheetPileText(*SheetPileSection(wall));
+    r.m_strSize[0] = SheetPileText(*SheetPileSection(wall));
     r.m_nUnitCode = 5;
     r.m_strUnit = "m";
     r.m_strMemberKey = wall.GetKey();
@@ -123,7 +123,7 @@ void CKsarOutBMObj::MakeBMSheetPile()
     if (!pNext || !IsSheetPileWall(*pNext) || !pSection)
       continue;
     CBMDataTemp r = bm::NewRecord(8);
-    r.m_strSpec[0] = SheetPileText(*pSection);
+    r.m_strSize[0] = SheetPileText(*pSection);
     r.m_nUnitCode = 3;
     r.m_strUnit = "본";
     r.m_strMemberKey = wall.GetKey();
@@ -143,7 +143,7 @@ void CKsarOutBMObj::MakeBMSheetPile()
       continue;
     }
     CBMDataTemp r = bm::NewRecord(9);
-    r.m_strSpec[0] = SheetPileText(*SheetPileSection(wall));
+    r.m_strSize[0] = SheetPileText(*SheetPileSection(wall));
     r.m_nUnitCode = 3;
     r.m_strUnit = "개소";
     r.m_strRemark.Format("%.2fm이상", dJoint);

@@ -109,7 +109,7 @@ void CKsarOutBMObj::AddSidePilePunching()
         continue;
       CBMDataTemp r = bm::NewRecord(12);
       r.m_nIdxSmallClass = j;
-      r.m_strSpec[0] = CKsarDataStd::GetStrDigType(j, 1);
+      r.m_strSize[0] = CKsarDataStd::GetStrDigType(j, 1);
       r.m_strSection = w.strSection;
       r.m_nUnitCode = 5;
       r.m_strUnit = "m";

@@ -51,7 +51,7 @@ void CKsarOutBMObj::ForEachSidePileWall(
     if (n <= 0)
       continue;
     CBMDataTemp r = bm::NewRecord(nCode);
-    r.m_strSpec[0] = walls[i].strSection;
+    r.m_strSize[0] = walls[i].strSection;
     r.m_strPartName = GetSoilNameBM(*walls[i].pWall);
     r.m_strMemberKey = walls[i].pWall->GetKey();
     fill(r, n, static_cast<INT_PTR>(i), *walls[i].pWall);
@@ -110,8 +110,8 @@ void CKsarOutBMObj::AddCasingTube()
     const double dAdd = GetDigCaesingAdd(codes, texts[i], 1, nCount);
     CBMDataTemp r = bm::NewRecord(14);
     if (std::fabs(D) > kDiameterTolerance)
-      r.m_strSpec[0].Format("D%.2f㎜", D);
-    r.m_strSpec[3] = texts[i];
+      r.m_strSize[0].Format("D%.2f㎜", D);
+    r.m_strSize[3] = texts[i];
     r.m_nUnitCode = 5;
     r.m_strUnit = "m";
     r.m_strMemberKey = m_sArrSortedSoilKey[m_sArrSortedSoilKey.GetSize() - 1];

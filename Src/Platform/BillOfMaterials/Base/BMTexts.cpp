@@ -43,8 +43,8 @@ std::unique_ptr<CBMString> ItemLine(const CBMData& r)
   p->m_nIdxItem = r.m_nIdxItem;
   p->m_strBigClass = r.m_strBigClass;
   p->m_strMidClass = r.m_strMidClass;
-  for (int i = 0; i < CBMData::kSpecLines; ++i)
-    p->m_strSpec[i] = r.m_strSpec[i];
+  for (int i = 0; i < CBMData::kSizeLines; ++i)
+    p->m_strSize[i] = r.m_strSize[i];
   p->m_strUnit = r.m_strUnit;
   p->m_strShowFormula = r.m_strShowFormula;
   p->m_strPartName = r.m_strPartName;
@@ -61,7 +61,7 @@ std::unique_ptr<CBMString> SumLine(CBMString::Kind kind, const CBMData& first, c
   p->m_nIdxSmallClass = first.m_nIdxSmallClass;
   p->m_nIdxItem = first.m_nIdxItem;
   p->m_strBigClass = first.m_strBigClass;
-  p->m_strSpec[0] = text;
+  p->m_strSize[0] = text;
   p->m_strUnit = first.m_strUnit;
   p->m_dResult = dSum;
   return p;
@@ -114,16 +114,16 @@ void AddSubtotals(CBMStringList& dest, const std::vector<const CBMData*>& item)
   }
 }
 
-CString JoinedSpec(const CBMItemKey& key)
+CString JoinedSize(const CBMItemKey& key)
 {
   CString s;
-  for (int i = 0; i < key.m_nSpecLines; ++i)
+  for (int i = 0; i < key.m_nSizeLines; ++i)
   {
-    if (key.m_strSpec[i].IsEmpty())
+    if (key.m_strSize[i].IsEmpty())
       continue;
     if (!s.IsEmpty())
       s += " ";
-    s += key.m_strSpec[i];
+    s += key.m_strSize[i];
   }
   return s;
 }
@@ -179,7 +179,7 @@ void CQnBaseBMStd::MakeBMSumString(CBMSumStringList& dest, const CObArray& src, 
       pNew->m_key = key;
       pNew->m_strBigClass = r->m_strBigClass;
       pNew->m_strMidClass = r->m_strMidClass;
-      pNew->m_strSpec = JoinedSpec(key);
+      pNew->m_strSize = JoinedSize(key);
       pNew->m_strUnit = r->m_strUnit;
       for (INT_PTR c = 0; c <= nColumn; ++c)
         pNew->m_dArrQuantity.Add(0.0);

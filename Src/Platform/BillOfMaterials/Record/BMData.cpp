@@ -91,7 +91,7 @@ void CBMData::RebuildShowFormula()
 
 // clang-format off
 // 0  level total, head index, merge level, code, classes, member kind, item index, work item, four
-//    specification lines, unit code and unit, part names, formulas, remarks, formula flag,
+//    size lines, unit code and unit, part names, formulas, remarks, formula flag,
 //    multiplier, result type, quantity, area shape (number, kind, two elevations, eight
 //    dimensions), calculation kind
 // clang-format on
@@ -102,7 +102,7 @@ void CBMData::Serialize(CArchive& ar)
     ar << static_cast<int>(kBMDataVersion);
     ar << m_nLevelTotal << m_nIdxHead << m_nLevelMerge << m_nCode << m_nIdxMidClass << m_strMidClass
        << m_nIdxSmallClass << m_nKindMember << m_nIdxItem << m_strBigClass;
-    for (const CString& s : m_strSpec)
+    for (const CString& s : m_strSize)
       ar << s;
     ar << m_nUnitCode << m_strUnit << m_strPartName << m_strPartName2 << m_strCalcFormula << m_strShowFormula
        << m_strRemark << m_strRemarkEx << m_nFormulaFlag << m_dMultiplier << m_nResultType << m_dResult;
@@ -118,7 +118,7 @@ void CBMData::Serialize(CArchive& ar)
   CBMData r;
   ar >> r.m_nLevelTotal >> r.m_nIdxHead >> r.m_nLevelMerge >> r.m_nCode >> r.m_nIdxMidClass >>
       r.m_strMidClass >> r.m_nIdxSmallClass >> r.m_nKindMember >> r.m_nIdxItem >> r.m_strBigClass;
-  for (CString& s : r.m_strSpec)
+  for (CString& s : r.m_strSize)
     ar >> s;
   ar >> r.m_nUnitCode >> r.m_strUnit >> r.m_strPartName >> r.m_strPartName2 >> r.m_strCalcFormula >>
       r.m_strShowFormula >> r.m_strRemark >> r.m_strRemarkEx >> r.m_nFormulaFlag >> r.m_dMultiplier >>

@@ -1,4 +1,4 @@
-// CBMData: one quantity record of the bill of materials: its work item and classes, specification
+// CBMData: one quantity record of the bill of materials: its work item and classes, size
 // lines, unit, formulas, remarks and quantity, and the area-shape fields of an earthwork record.
 #pragma once
 
@@ -14,7 +14,7 @@ class CArchive;
 class CBMData : public CObject
 {
 public:
-  static constexpr int kSpecLines = 4;
+  static constexpr int kSizeLines = 4;
   static constexpr int kShapeDimensions = 8;
   // Calculation kind of an earthwork area shape: the quantity is the shape's area.
   static constexpr int kCalcAreaShape = 4;
@@ -61,7 +61,7 @@ public:
   // clang-format off
   int m_nLevelTotal = 0;       // subtotal rule of the basis lines: 0 none, 2 per small class, 4 per item index with a total
   int m_nIdxHead = 0;          // heading index
-  int m_nLevelMerge = 0;       // specification lines that tell items apart when lists are merged (0: all four)
+  int m_nLevelMerge = 0;       // size lines that tell items apart when lists are merged (0: all four)
   int m_nCode = -1;            // work-item code
   int m_nIdxMidClass = 0;      // middle class index (a drilling-vibration zone, ...)
   CString m_strMidClass;       // middle class text
@@ -69,7 +69,7 @@ public:
   int m_nKindMember = 0;       // member kind of a steel take-off line
   int m_nIdxItem = 0;          // item index (the earthwork depth band)
   CString m_strBigClass;       // work item text
-  CString m_strSpec[kSpecLines]; // specification lines 1 to 4
+  CString m_strSize[kSizeLines]; // size lines 1 to 4
   int m_nUnitCode = 0;         // 1 ㎡, 2 TON and ㎥, 3 본 and 개소, 5 m
   CString m_strUnit;
   CString m_strPartName;

@@ -21,10 +21,10 @@ CBMItemKey CBMItemKey::Of(const CBMData& r, int nMode)
   {
     k.m_nLevelMerge = r.m_nLevelMerge;
     const int m = r.m_nLevelMerge;
-    k.m_nSpecLines = m >= 1 && m < CBMData::kSpecLines ? m : CBMData::kSpecLines;
+    k.m_nSizeLines = m >= 1 && m < CBMData::kSizeLines ? m : CBMData::kSizeLines;
   }
-  for (int i = 0; i < k.m_nSpecLines; ++i)
-    k.m_strSpec[i] = r.m_strSpec[i];
+  for (int i = 0; i < k.m_nSizeLines; ++i)
+    k.m_strSize[i] = r.m_strSize[i];
   return k;
 }
 

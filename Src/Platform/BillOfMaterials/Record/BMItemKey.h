@@ -10,8 +10,8 @@ class CBMData;
 struct CBMItemKey
 {
   // Mode 0: code, work item, middle class index and text, small class index, item index, the four
-  // specification lines, unit and unit code, part name. Mode 1: the same without the part name,
-  // with the specification lines 1 to m only (m the record's merge level; 0 and values above 4 mean
+  // size lines, unit and unit code, part name. Mode 1: the same without the part name,
+  // with the size lines 1 to m only (m the record's merge level; 0 and values above 4 mean
   // all four) and with the merge level itself. The section text of a derived record is compared
   // apart (CBMData::IsSameItemExtra).
   static CBMItemKey Of(const CBMData& r, int nMode);
@@ -27,8 +27,8 @@ struct CBMItemKey
   CString m_strMidClass;
   int m_nIdxSmallClass = 0;
   int m_nIdxItem = 0;
-  int m_nSpecLines = 4;
-  CString m_strSpec[4];
+  int m_nSizeLines = 4;
+  CString m_strSize[4];
   CString m_strUnit;
   int m_nUnitCode = 0;
   int m_nLevelMerge = 0;

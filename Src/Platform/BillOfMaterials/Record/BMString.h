@@ -30,7 +30,7 @@ public:
   int m_nIdxItem = 0;
   CString m_strBigClass; // work item
   CString m_strMidClass;
-  CString m_strSpec[4];
+  CString m_strSize[4];
   CString m_strUnit;
   CString m_strShowFormula;
   CString m_strPartName;
@@ -46,7 +46,7 @@ public:
 
   CString m_strBigClass; // work item
   CString m_strMidClass;
-  CString m_strSpec; // the specification lines of the merge level joined by one blank
+  CString m_strSize; // the size lines of the merge level joined by one blank
   CString m_strUnit;
   CDoubleArray m_dArrQuantity; // one quantity per column
   CBMItemKey m_key;            // the mode-1 item the row stands for

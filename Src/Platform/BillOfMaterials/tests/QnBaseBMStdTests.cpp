@@ -15,12 +15,12 @@
 namespace
 {
 
-std::unique_ptr<CBMData> Record(int nCode, const char* spec1, const char* unit, double dQuantity,
+std::unique_ptr<CBMData> Record(int nCode, const char* size1, const char* unit, double dQuantity,
                                 const char* formula)
 {
   auto p = std::make_unique<CBMData>();
   p->m_nCode = nCode;
-  p->m_strSpec[0] = spec1;
+  p->m_strSize[0] = size1;
   p->m_strUnit = unit;
   p->m_strShowFormula = formula;
   p->m_strCalcFormula = formula;
@@ -119,25 +119,25 @@ TEST(BMMerge, SameItemKeysOfBothModes)
        false},
       {"part name tells apart in mode 0", 0, [](CBMData& b) { b.m_strPartName = "W2:"; }, false},
       {"part name is ignored in mode 1", 1, [](CBMData& b) { b.m_strPartName = "W2:"; }, true},
-      {"merge level 0 compares line 3", 1, [](CBMData& b) { b.m_strSpec[2] = "2단"; }, false},
+      {"merge level 0 compares line 3", 1, [](CBMData& b) { b.m_strSize[2] = "2단"; }, false},
       {"merge level 2 adds levels up", 1,
        [](CBMData& b)
        {
-         b.m_strSpec[2] = "2단";
+         b.m_strSize[2] = "2단";
          b.m_nLevelMerge = 2;
        },
        true},
       {"merge level 2 still compares line 2", 1,
        [](CBMData& b)
        {
-         b.m_strSpec[1] = "other";
+         b.m_strSize[1] = "other";
          b.m_nLevelMerge = 2;
        },
        false},
       {"merge level 5 compares all four", 1,
        [](CBMData& b)
        {
-         b.m_strSpec[3] = "other";
+         b.m_strSize[3] = "other";
          b.m_nLevelMerge = 5;
        },
        false},
@@ -152,9 +152,9 @@ TEST(BMMerge, SameItemKeysOfBothModes)
     auto a = Record(33, "3-5m", "㎡", 1.0, "1");
     a->m_nIdxMidClass = 3;
     a->m_nUnitCode = 1;
-    a->m_strSpec[1] = "line 2";
-    a->m_strSpec[2] = "1단";
-    a->m_strSpec[3] = "line 4";
+    a->m_strSize[1] = "line 2";
+    a->m_strSize[2] = "1단";
+    a->m_strSize[3] = "line 4";
     a->m_strPartName = "W1:";
     const bool bLevel = c.change == cases[6].change || c.change == cases[7].change;
     a->m_nLevelMerge = bLevel ? 2 : (c.change == cases[8].change ? 5 : 0);
@@ -208,7 +208,7 @@ TEST(BMStrings, ItemsOrderedByCodeWithSubtotalsOfTheirLevelTotal)
     K kind;
     int code;
     double q;
-    const char* spec;
+    const char* sizeText;
   };
   const Line expected[] =
       {
@@ -227,7 +227,7 @@ TEST(BMStrings, ItemsOrderedByCodeWithSubtotalsOfTheirLevelTotal)
     EXPECT_EQ(lines[i]->m_nKind, expected[i].kind);
     EXPECT_EQ(lines[i]->m_nCode, expected[i].code);
     EXPECT_EQ(lines[i]->m_dResult, expected[i].q);
-    EXPECT_EQ(lines[i]->m_strSpec[0], expected[i].spec);
+    EXPECT_EQ(lines[i]->m_strSize[0], expected[i].sizeText);
   }
 }
 
@@ -248,14 +248,14 @@ TEST(BMSummary, ColumnsPerCallRowsByItemAndABlankRowForEmptyLists)
   ASSERT_EQ(table.GetSize(), 3);
   struct Row
   {
-    const char* spec;
+    const char* sizeText;
     double q[3];
   };
   const Row expected[] = {{"H-300", {9.5, 0, 0}}, {"3-5m", {2, 0, 3}}, {"H-300", {0, 0, 1}}};
   for (INT_PTR i = 0; i < 3; ++i)
   {
     SCOPED_TRACE(i);
-    EXPECT_EQ(table[i]->m_strSpec, expected[i].spec);
+    EXPECT_EQ(table[i]->m_strSize, expected[i].sizeText);
     ASSERT_EQ(table[i]->m_dArrQuantity.GetSize(), 3);
     for (int c = 0; c < 3; ++c)
       EXPECT_EQ(table[i]->m_dArrQuantity[c], expected[i].q[c]);
@@ -267,33 +267,33 @@ TEST(BMSummary, ColumnsPerCallRowsByItemAndABlankRowForEmptyLists)
   ASSERT_EQ(table.GetSize(), 1);
   EXPECT_TRUE(table[0]->IsBlank());
   EXPECT_TRUE(table[0]->m_strBigClass.IsEmpty() && table[0]->m_strMidClass.IsEmpty() &&
-              table[0]->m_strSpec.IsEmpty());
+              table[0]->m_strSize.IsEmpty());
   EXPECT_EQ(table[0]->m_dArrQuantity.GetSize(), 2);
   // A later column with items replaces the blank row.
   base.MakeBMSumString(table, site2, 1, 0, 0, 0);
   ASSERT_EQ(table.GetSize(), 2);
   EXPECT_FALSE(table[0]->IsBlank());
-  EXPECT_EQ(table[0]->m_strSpec, "3-5m");
+  EXPECT_EQ(table[0]->m_strSize, "3-5m");
   EXPECT_EQ(table[0]->m_dArrQuantity[2], 3.0);
 }
 
-TEST(BMSummary, SpecificationTextOfTheMergeLevel)
+TEST(BMSummary, SizeTextOfTheMergeLevel)
 {
   CBMDataList src;
   auto p = Record(32, "H-300x300x10x15", "본", 1.0, "1");
-  p->m_strSpec[2] = "3단";
+  p->m_strSize[2] = "3단";
   p->m_nLevelMerge = 2;
   Add(src, std::move(p));
   auto q = Record(19, "H-300", "m", 1.0, "1");
-  q->m_strSpec[1] = "two";
-  q->m_strSpec[2] = "three";
+  q->m_strSize[1] = "two";
+  q->m_strSize[2] = "three";
   Add(src, std::move(q));
   CBMSumStringList table;
   CQnBaseBMStd base;
   base.MakeBMSumString(table, src, 1, 1, 0, 0);
   ASSERT_EQ(table.GetSize(), 2);
-  EXPECT_EQ(table[0]->m_strSpec, "H-300 two three");
-  EXPECT_EQ(table[1]->m_strSpec, "H-300x300x10x15");
+  EXPECT_EQ(table[0]->m_strSize, "H-300 two three");
+  EXPECT_EQ(table[1]->m_strSize, "H-300x300x10x15");
 }
 
 TEST(BMData, StreamRoundTripKeepsEveryField)
@@ -310,7 +310,7 @@ TEST(BMData, StreamRoundTripKeepsEveryField)
   a.m_nIdxItem = 2;
   a.m_strBigClass = "인발강재";
   for (int i = 0; i < 4; ++i)
-    a.m_strSpec[i].Format("규격%d", i);
+    a.m_strSize[i].Format("규격%d", i);
   a.m_nUnitCode = 2;
   a.m_strUnit = "TON";
   a.m_strPartName = "W1:";
@@ -348,7 +348,7 @@ TEST(BMData, StreamRoundTripKeepsEveryField)
     b.Serialize(ar);
   }
   EXPECT_EQ(file.GetLength(), again.GetLength());
-  EXPECT_EQ(b.m_strSpec[3], "규격3");
+  EXPECT_EQ(b.m_strSize[3], "규격3");
   EXPECT_EQ(b.GetResult(), 2.5);
   EXPECT_EQ(b.m_dShapeDim[7], 7.5);
   EXPECT_EQ(b.m_nCalcKind, 4);

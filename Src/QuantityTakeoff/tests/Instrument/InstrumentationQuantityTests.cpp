@@ -20,7 +20,7 @@ namespace
 struct Row
 {
   int nCode;
-  std::string spec;
+  std::string sizeText;
   std::string formula;
   double dQuantity;
   std::string unit;
@@ -34,7 +34,7 @@ std::vector<Row> Rows(const CKsarOutBMObj& obj)
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
   {
     const CBMDataTemp& r = *list.GetAt(i);
-    out.push_back({r.m_nCode, r.m_strSpec[0].GetString(), r.m_strShowFormula.GetString(), r.GetResult(),
+    out.push_back({r.m_nCode, r.m_strSize[0].GetString(), r.m_strShowFormula.GetString(), r.GetResult(),
                    r.m_strUnit.GetString(), r.m_nUnitCode});
   }
   return out;
@@ -42,13 +42,13 @@ std::vector<Row> Rows(const CKsarOutBMObj& obj)
 
 bool operator==(const Row& a, const Row& b)
 {
-  return a.nCode == b.nCode && a.spec == b.spec && a.formula == b.formula && a.dQuantity == b.dQuantity &&
+  return a.nCode == b.nCode && a.sizeText == b.sizeText && a.formula == b.formula && a.dQuantity == b.dQuantity &&
          a.unit == b.unit && a.nUnitCode == b.nUnitCode;
 }
 
 std::ostream& operator<<(std::ostream& os, const Row& r)
 {
-  return os << r.nCode << " '" << r.spec << "' '" << r.formula << "' " << r.dQuantity << " " << r.unit << " "
+  return os << r.nCode << " '" << r.sizeText << "' '" << r.formula << "' " << r.dQuantity << " " << r.unit << " "
             << r.nUnitCode;
 }
 

@@ -22,7 +22,7 @@ std::unique_ptr<CBMDataTemp> Punching(const char* section, double q)
 {
   auto p = std::make_unique<CBMDataTemp>();
   p->m_nCode = 12;
-  p->m_strSpec[0] = "토사 천공";
+  p->m_strSize[0] = "토사 천공";
   p->m_strUnit = "m";
   p->m_strShowFormula.Format("%.3f", q);
   p->SetResult(q);

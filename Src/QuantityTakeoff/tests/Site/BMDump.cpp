@@ -27,7 +27,7 @@ void Record(std::string& out, const char* kind, int list, const CBMData& r)
   out += kind;
   out += "\t" + Int(list) + "\t" + Int(r.m_nCode) + "\t" + r.m_strBigClass.GetString() + "\t" +
          r.m_strMidClass.GetString() + "\t" + Int(r.m_nIdxSmallClass);
-  for (const CString& s : r.m_strSpec)
+  for (const CString& s : r.m_strSize)
     out += std::string("\t") + s.GetString();
   out += std::string("\t") + r.m_strUnit.GetString() + "\t" + Int(r.m_nUnitCode) + "\t" +
          r.m_strCalcFormula.GetString() + "\t" + r.m_strShowFormula.GetString() + "\t" +
@@ -60,7 +60,7 @@ std::string DumpBMLists(const CKsarOutBMObj& obj)
     {
       const CBMSumString& r = *rows.GetAt(i);
       out += "S\t" + Int(k) + "\t" + Int(r.m_key.m_nCode) + "\t" + r.m_strBigClass.GetString() + "\t" +
-             r.m_strMidClass.GetString() + "\t" + r.m_strSpec.GetString() + "\t" + r.m_strUnit.GetString();
+             r.m_strMidClass.GetString() + "\t" + r.m_strSize.GetString() + "\t" + r.m_strUnit.GetString();
       for (INT_PTR c = 0; c < r.m_dArrQuantity.GetSize(); ++c)
         out += "\t" + Number(r.m_dArrQuantity[c]);
       out += "\n";
@@ -74,7 +74,7 @@ std::string DumpBMLists(const CKsarOutBMObj& obj)
       const CBMString& l = *lines.GetAt(i);
       out += "B\t" + Int(g) + "\t" + Int(static_cast<int>(l.m_nKind)) + "\t" + Int(l.m_nCode) + "\t" +
              l.m_strBigClass.GetString();
-      for (const CString& s : l.m_strSpec)
+      for (const CString& s : l.m_strSize)
         out += std::string("\t") + s.GetString();
       out += std::string("\t") + l.m_strUnit.GetString() + "\t" + l.m_strShowFormula.GetString() + "\t" +
              Number(l.m_dResult) + "\t" + l.m_strPartName.GetString() + "\t" + l.m_strRemark.GetString() +

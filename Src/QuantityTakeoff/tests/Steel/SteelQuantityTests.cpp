@@ -74,7 +74,7 @@ TEST(BMSteel, WithdrawnAndBuriedWeights)
     {
       EXPECT_EQ(withdrawn[0]->m_strShowFormula, c.withdrawnFormula);
       EXPECT_NEAR(withdrawn[0]->GetResult(), (c.L - c.buried) * c.n * A * c.B, kTol);
-      EXPECT_EQ(withdrawn[0]->m_strSpec[0], "H-300x300x10x15");
+      EXPECT_EQ(withdrawn[0]->m_strSize[0], "H-300x300x10x15");
       EXPECT_EQ(withdrawn[0]->m_nKindMember, static_cast<int>(c.kind));
       EXPECT_EQ(withdrawn[0]->m_strUnit, "TON");
       EXPECT_EQ(withdrawn[0]->m_nUnitCode, 2);

@@ -71,12 +71,12 @@ TEST(BMStiffener, HorizontalLengthsAndPieces)
         ++nMetres;
         EXPECT_EQ(r->m_strShowFormula, c.formula);
         EXPECT_EQ(r->GetResult(), c.dLength);
-        EXPECT_EQ(r->m_strSpec[0], "H-300x300x10x15");
-        EXPECT_EQ(r->m_strSpec[2], "1단, 대형");
+        EXPECT_EQ(r->m_strSize[0], "H-300x300x10x15");
+        EXPECT_EQ(r->m_strSize[2], "1단, 대형");
       }
       else
       {
-        pieces.emplace_back(r->m_strSpec[0].GetString(), r->m_dMultiplier);
+        pieces.emplace_back(r->m_strSize[0].GetString(), r->m_dMultiplier);
         EXPECT_EQ(r->m_strSection, "H-300x300x10x15");
       }
     }
@@ -97,7 +97,7 @@ TEST(BMStiffener, AngleSectionIsRecordedSmallAndTheCatalogueIsUnchanged)
   const auto records = s.Records(0, 44);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]->m_strUnit, "m");
-  EXPECT_EQ(records[0]->m_strSpec[2], "1단, 소형");
+  EXPECT_EQ(records[0]->m_strSize[2], "1단, 소형");
   EXPECT_EQ(pType->m_strName, "대형");
   EXPECT_EQ(pType->m_nHorSize, 0);
   EXPECT_EQ(pType->m_nStiffOpt1, 1);
@@ -129,7 +129,7 @@ TEST(BMStiffener, ZeroSectionBorrowsTheLastOrIsSkippedWithANote)
       if (r->m_strUnit == "m" && r->GetResult() == 4.0)
       {
         ++nBorrowed;
-        EXPECT_EQ(r->m_strSpec[0], "H-300x300x10x15");
+        EXPECT_EQ(r->m_strSize[0], "H-300x300x10x15");
       }
     EXPECT_EQ(nBorrowed, 1);
     EXPECT_EQ(b->GetDBStiffner()->m_pHorSmall->m_strName, "H-0");
@@ -162,8 +162,8 @@ TEST(BMStiffener, VerticalStiffenersInMetres)
     if (c.bRecord)
     {
       EXPECT_EQ(records[0]->m_strShowFormula, "2.500");
-      EXPECT_EQ(records[0]->m_strSpec[0], "H-200x200x8x12");
-      EXPECT_EQ(records[0]->m_strSpec[2], "1단, 소형");
+      EXPECT_EQ(records[0]->m_strSize[0], "H-200x200x8x12");
+      EXPECT_EQ(records[0]->m_strSize[2], "1단, 소형");
       EXPECT_EQ(records[0]->m_nLevelTotal, 2);
     }
   }

@@ -28,7 +28,7 @@ Pieces PiecesOf(const std::vector<const CBMDataTemp*>& records)
 {
   Pieces out;
   for (const CBMDataTemp* r : records)
-    out.emplace_back(r->m_strSpec[0].GetString(), r->m_dMultiplier);
+    out.emplace_back(r->m_strSize[0].GetString(), r->m_dMultiplier);
   return out;
 }
 
@@ -67,8 +67,8 @@ TEST(BMStrut, InstallationPiecesAndJointsByLength)
     const auto fab = s.Records(0, 32);
     ASSERT_EQ(fab.size(), 1u);
     EXPECT_EQ(fab[0]->m_strShowFormula, "1");
-    EXPECT_EQ(fab[0]->m_strSpec[0], "H-300x300x10x15");
-    EXPECT_EQ(fab[0]->m_strSpec[2], "1단");
+    EXPECT_EQ(fab[0]->m_strSize[0], "H-300x300x10x15");
+    EXPECT_EQ(fab[0]->m_strSize[2], "1단");
     EXPECT_EQ(fab[0]->m_nLevelMerge, 2);
     EXPECT_EQ(fab[0]->m_strUnit, "본");
     EXPECT_EQ(PiecesOf(s.Records(0, 33)), c.pieces);
@@ -107,7 +107,7 @@ TEST(BMStrut, DoubleStrutDoublesEveryRecordButTheJack)
   const auto jacks = s.Records(0, 42);
   ASSERT_EQ(jacks.size(), 1u);
   EXPECT_EQ(jacks[0]->m_dMultiplier, 2.0);
-  EXPECT_EQ(jacks[0]->m_strSpec[0], "100 ton");
+  EXPECT_EQ(jacks[0]->m_strSize[0], "100 ton");
   EXPECT_EQ(jacks[0]->m_strBigClass, "JACK 설치, 철거(스크류잭)");
 }
 
@@ -120,7 +120,7 @@ TEST(BMStrut, JackRecordsByTypeAndSize)
     LONG nSize;
     double dLength; // beam length; the jack is 0.45 m of it
     int nCode;      // 0: no jack record
-    const char* spec;
+    const char* sizeText;
     bool bNote;
   };
   const Case cases[] = {
@@ -148,7 +148,7 @@ TEST(BMStrut, JackRecordsByTypeAndSize)
     {
       ASSERT_EQ(jacks.size(), 1u);
       EXPECT_EQ(jacks[0]->m_nCode, c.nCode);
-      EXPECT_EQ(jacks[0]->m_strSpec[0], c.spec);
+      EXPECT_EQ(jacks[0]->m_strSize[0], c.sizeText);
       EXPECT_EQ(jacks[0]->GetResult(), 1.0);
     }
     EXPECT_EQ(s.pObj->GetNotes().GetSize(), c.bNote ? 1 : 0);
@@ -169,7 +169,7 @@ TEST(BMStrut, LevelTextAndWallLabel)
   s.Compute();
   const auto fab = s.Records(0, 32);
   ASSERT_EQ(fab.size(), 1u);
-  EXPECT_EQ(fab[0]->m_strSpec[2], "3단");
+  EXPECT_EQ(fab[0]->m_strSize[2], "3단");
   EXPECT_EQ(fab[0]->m_strPartName, "W1:");
 }
 

@@ -78,16 +78,16 @@ TEST(BMWale, InstallationAndPiecesByLength)
       CString f;
       f.Format("%.3f", c.dLength);
       EXPECT_EQ(r->m_strShowFormula, f);
-      EXPECT_EQ(r->m_strSpec[0], "H-300x300x10x15");
-      EXPECT_EQ(r->m_strSpec[2], "1단");
+      EXPECT_EQ(r->m_strSize[0], "H-300x300x10x15");
+      EXPECT_EQ(r->m_strSize[2], "1단");
       EXPECT_EQ(r->m_nLevelMerge, 2);
     }
     Pieces pieces;
     for (const CBMDataTemp* r : ByUnit(records, "본"))
     {
-      pieces.emplace_back(r->m_strSpec[0].GetString(), r->m_dMultiplier);
+      pieces.emplace_back(r->m_strSize[0].GetString(), r->m_dMultiplier);
       EXPECT_EQ(r->m_strSection, "H-300x300x10x15");
-      EXPECT_TRUE(r->m_strSpec[2].IsEmpty());
+      EXPECT_TRUE(r->m_strSize[2].IsEmpty());
     }
     EXPECT_EQ(pieces, c.pieces);
   }
@@ -147,7 +147,7 @@ TEST(BMWale, BracketsByTheCurrentEntry)
     LONG nMaterial;
     int nRecords;
     double dCount;
-    const char* spec;
+    const char* sizeText;
   };
   const Case cases[] = {
       {"9.0 m at 2.0: 4.5 rounds up", 9.0, 2.0, 0, 1, 5, "D22"},
@@ -174,7 +174,7 @@ TEST(BMWale, BracketsByTheCurrentEntry)
     for (const CBMDataTemp* r : brackets)
     {
       EXPECT_EQ(r->GetResult(), c.dCount);
-      EXPECT_EQ(r->m_strSpec[0], c.spec);
+      EXPECT_EQ(r->m_strSize[0], c.sizeText);
       EXPECT_EQ(r->m_strUnit, "개소");
     }
     EXPECT_EQ(s.pObj->GetNotes().GetSize(), c.nRecords == 0 ? 1 : 0);

@@ -67,7 +67,7 @@ TEST(BMSheetPile, FortyFiveMetreWallWithDefaults)
   ASSERT_EQ(driving.size(), 113u);
   for (const CBMDataTemp* r : driving)
   {
-    EXPECT_EQ(r->m_strSpec[0], "U-400x150x13.1");
+    EXPECT_EQ(r->m_strSize[0], "U-400x150x13.1");
     EXPECT_EQ(r->m_strMidClass, s.f.site.GetPtrTmpOptBMData()->GetTypeSheetPile());
     EXPECT_EQ(r->m_strShowFormula, "11.500");
     EXPECT_TRUE(r->m_strCalcFormula.IsEmpty());

@@ -264,7 +264,7 @@ TEST(BMSidePile, BoringPerClassAndCasingOverTheGroundModel)
 
     const auto boring = s.Records(0, 12);
     ASSERT_EQ(boring.size(), 1u);
-    EXPECT_EQ(boring[0]->m_strSpec[0], "토사 천공");
+    EXPECT_EQ(boring[0]->m_strSize[0], "토사 천공");
     EXPECT_EQ(boring[0]->m_nIdxSmallClass, 0);
     EXPECT_NEAR(boring[0]->GetResult(), 12.0, 1e-9);
     EXPECT_EQ(boring[0]->m_strMemberKey, pWall->GetKey());
@@ -274,7 +274,7 @@ TEST(BMSidePile, BoringPerClassAndCasingOverTheGroundModel)
     EXPECT_EQ(casing[0]->m_strShowFormula, c.casingFormula);
     EXPECT_TRUE(casing[0]->m_strCalcFormula.IsEmpty());
     EXPECT_NEAR(casing[0]->GetResult(), c.dCasing, 1e-9);
-    EXPECT_EQ(casing[0]->m_strSpec[3], boring[0]->m_strSection);
-    EXPECT_EQ(casing[0]->m_strSpec[0], c.dCasingDia > 0.0 ? "D400.00㎜" : "");
+    EXPECT_EQ(casing[0]->m_strSize[3], boring[0]->m_strSection);
+    EXPECT_EQ(casing[0]->m_strSize[0], c.dCasingDia > 0.0 ? "D400.00㎜" : "");
   }
 }
