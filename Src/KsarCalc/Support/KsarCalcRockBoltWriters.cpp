@@ -3,6 +3,7 @@
 #include "Support/KsarCalcRockBolt.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Support/LevelTable.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
 
@@ -13,31 +14,6 @@
 
 namespace
 {
-struct CTitle
-{
-  CString text;
-  LONG width;
-};
-
-// The header row of a level table: one merged cell per column, then the rows start.
-void WriteHeader(CXLFormatText& text, LONG nRows, LONG nColumns, const std::vector<CTitle>& titles)
-{
-  text.AddTable(nRows, nColumns, 2, 2);
-  for (const CTitle& t : titles)
-  {
-    text.AddMergeFormatText(1, t.width - 1, "$c%s", t.text);
-    text.AddFormatText("$m+%02d", static_cast<int>(t.width));
-  }
-  text.AddFormatText("$n$n$h");
-}
-
-CString WithUnit(const char* szTitle, const CString& strUnit)
-{
-  CString s;
-  s.Format("%s\n(%s)", szTitle, strUnit);
-  return s;
-}
-
 CString LevelName(LONG i)
 {
   CString s;
@@ -108,15 +84,15 @@ void CKsarCalcRockBolt::WriteCalcLengthRock(CXLFormatText* pText, LONG a, LONG b
   text.GoPosition(-1, w + 2);
   text.AddFormatText("$h(1) L1의 길이 산정$n");
   text.GoPosition(-1, w);
-  WriteHeader(text, n + 1, 23,
+  WriteLevelTableHeader(text, n + 1, 23,
               {{"락볼트\nNO.", 2},
                {"설치위치 \n(EL.m)", 3},
                {"경사각\n(deg)", 3},
-               {WithUnit("T", unit.m_strForce), 3},
+               {TitleWithUnit("T", unit.m_strForce), 3},
                {"수평간격\n(m)", 3},
                {"Fs", 2},
                {"D\n(mm)", 2},
-               {WithUnit("τu", unit.m_strPressure), 3},
+               {TitleWithUnit("τu", unit.m_strPressure), 3},
                {"L1\n(m)", 3}});
   for (LONG i = 0; i < n; ++i)
     text.AddFormatText("$h$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+03$me2$c$f3%.3f$m+03$me2$c$f2%.2f$m+"
@@ -128,14 +104,14 @@ void CKsarCalcRockBolt::WriteCalcLengthRock(CXLFormatText* pText, LONG a, LONG b
   text.GoPosition(-1, w + 2);
   text.AddFormatText("$h(2) L2의 길이 산정$n");
   text.GoPosition(-1, w);
-  WriteHeader(text, n + 1, 23,
+  WriteLevelTableHeader(text, n + 1, 23,
               {{"락볼트\nNO.", 2},
                {"설치위치 \n(EL.m)", 3},
                {"경사각\n(deg)", 3},
-               {WithUnit("fy", unit.m_strStress), 3},
+               {TitleWithUnit("fy", unit.m_strStress), 3},
                {"As\n(㎟)", 3},
                {"Fs", 2},
-               {WithUnit("γ", unit.m_strUnitWeight), 2},
+               {TitleWithUnit("γ", unit.m_strUnitWeight), 2},
                {"A×B", 3},
                {"L2\n(m)", 3}});
   for (LONG i = 0; i < n; ++i)
@@ -151,7 +127,7 @@ void CKsarCalcRockBolt::WriteCalcCheckLengthRock(CXLFormatText* pText, LONG /*a*
   CXLFormatText& text = *pText;
   const LONG n = GetLevelSize();
   text.GoPosition(-1, w);
-  WriteHeader(text, n + 1, 21,
+  WriteLevelTableHeader(text, n + 1, 21,
               {{"락볼트\nNO.", 2},
                {"설치위치 \n(EL.m)", 3},
                {"규격", 3},
