@@ -816,6 +816,8 @@ public:
   // "토공진동구간"): the child items carrying an entity that is more than a plain group, in child
   // order. The list is emptied first; FALSE when the site has no such item.
   BOOL GetUsableZoneNames(const CString& strItemName, CStringArray& names) const;
+  // The same zones as their items (not owned), in the same order.
+  BOOL GetUsableZoneItems(const CString& strItemName, CPtrArray& items) const;
 
   // ---- soil layers, boring profiles and ground lines along the walls (Site/KsarObjGroundLines*.cpp)
   // Profile lines are (dx, elevation) points in m, dx the distance from the previous point (the first

@@ -95,20 +95,31 @@ void CKsarObj::SetLtPointerByTemp(const CKsarObj* pSrc)
     m_pLtItem[0]->SetOwnerObj(this);
 }
 
-BOOL CKsarObj::GetUsableZoneNames(const CString& strItemName, CStringArray& names) const
+BOOL CKsarObj::GetUsableZoneItems(const CString& strItemName, CPtrArray& items) const
 {
-  names.RemoveAll();
+  items.RemoveAll();
   const CVxLtEntityItem* pGroup = nullptr;
   for (int i = 0; i < kLtItems && !pGroup; ++i)
     if (kItems[i].nParent == 9 && strItemName == kItems[i].text)
       pGroup = m_pLtItem[i];
   if (!pGroup)
     return FALSE;
-  for (const CVxLtEntityItem* pChild = pGroup->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
+  for (CVxLtEntityItem* pChild = pGroup->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
   {
     const CVxEntityObj* pEtt = pChild->GetEntity();
     if (pEtt && pEtt->GetEttKind() != VxEttKind::Group)
-      names.Add(pChild->GetLtName());
+      items.Add(pChild);
   }
+  return TRUE;
+}
+
+BOOL CKsarObj::GetUsableZoneNames(const CString& strItemName, CStringArray& names) const
+{
+  names.RemoveAll();
+  CPtrArray items;
+  if (!GetUsableZoneItems(strItemName, items))
+    return FALSE;
+  for (INT_PTR i = 0; i < items.GetSize(); ++i)
+    names.Add(static_cast<const CVxLtEntityItem*>(items[i])->GetLtName());
   return TRUE;
 }

@@ -1,6 +1,8 @@
 // The record helpers of the builders.
 #include "Site/BMRecord.h"
 
+#include "Support/KsarSppStep.h"
+
 #include "Sections/DBMatBeam.h"
 
 #include <cmath>
@@ -64,6 +66,13 @@ CString GetSectionText(const CDBMatBeam& beam)
   CString s;
   s.Format("%s-%gx%gx%gx%g", beam.GetStringBeamType().GetString(), beam.m_dH, beam.m_dB, beam.m_dT1,
            beam.m_dT2);
+  return s;
+}
+
+CString LevelText(const CKsarSppStep& step)
+{
+  CString s;
+  s.Format("%d단", step.GetStep() + 1);
   return s;
 }
 

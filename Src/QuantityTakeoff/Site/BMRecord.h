@@ -6,6 +6,7 @@
 #include "Site/KsarOutBMObj.h"
 
 class CDBMatBeam;
+class CKsarSppStep;
 
 namespace bm
 {
@@ -22,6 +23,8 @@ void AddMeasured(CBMDataTempList& list, const CBMDataTemp& tmpl, const CString& 
 void AddCounted(CBMDataTempList& list, const CBMDataTemp& tmpl, int nCount, bool bDoubled = false);
 // "%s-%gx%gx%gx%g" of the section's type text, height, flange width, web and flange thickness.
 CString GetSectionText(const CDBMatBeam& beam);
+// "%d단" of the support level's number.
+CString LevelText(const CKsarSppStep& step);
 // "%.3f" of a length.
 CString LengthText(double dLength);
 

@@ -96,6 +96,7 @@ void CKsarOutBMObj::CalculateBM()
   MakeBMEarthAnchor();
   MakeBMRockBolt();
   MakeBMTieCable();
+  MakeBMSoilNail();
   MakeBMInstrumentation();
   ProgressStep();
 }

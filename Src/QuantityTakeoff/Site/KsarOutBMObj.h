@@ -14,12 +14,19 @@
 #include "Types.h"
 
 #include "Arrays/NumberArrays.h"
+#include "Arrays/VectorArray.h"
 
 #include <functional>
 
+class CKsarDBBoltingJoint;
+class CKsarDBRakerPile;
+class CKsarDBRetainingWall;
+class CKsarRaker;
+class CKsarSppStep;
 class CKsarObj;
 class CKsarOutBMStd;
 class CKsarRetainingWall;
+class CKsarRetainingWallBit;
 class CKsarWale;
 class CQnBaseBMStd;
 
@@ -36,6 +43,11 @@ public:
   static constexpr int kGeneral = 0;
   static constexpr int kWithdrawnSteel = 2;
   static constexpr int kBuriedSteel = 3;
+  static constexpr int kCIPWall = 4;
+  static constexpr int kSCWWall = 8;
+  static constexpr int kEarthAnchor = 19;
+  static constexpr int kRockBolt = 20;
+  static constexpr int kTieCable = 21;
 
   // Every list empty, no root and no base object, site index 0.
   explicit CKsarOutBMObj(CKsarObj* pTempObj);
@@ -133,6 +145,43 @@ public:
   // its text; 0 for a missing or sheet-pile wall.
   double GetDigDataSidePile(const CString& strWallKey, CString& strText) const;
 
+  // ---- C.I.P walls (Wall/) --------------------------------------------------------------------------
+  // The C.I.P height (m) of one segment at mid-length in one ground class (every class for -1), the
+  // trench depth taken off the soil once when trench digging is on; of the listed C.I.P segments.
+  double GetHeightDigCIP(const CString& strWall, const CString& strBit, LONG nClass) const;
+  double GetHeightDigCIP(const CString& strWall, const CStringArray& bits, LONG nClass) const;
+  // Sum of the wall's recorded C.I.P boring of the ground class (every class for -1).
+  double GetPuchingCIP(const CString& strWall, LONG nClass) const;
+  // The wall's total bored length: the recorded boring plus the boring of the H-pile holes.
+  double GetDiggingAllCIP(const CString& strWall, const CStringArray& bits) const;
+  // Number of C.I.P-only holes L / D - L / H-pile spacing and its text, of the wall with a record
+  // or of one C.I.P segment; 0 when the diameter or the spacing is not positive.
+  static double GetResultCIPBase(const CKsarRetainingWall* pWall, const CKsarDBRetainingWall* pDB);
+  static CString GetFormCIPBase(const CKsarRetainingWall* pWall, const CKsarDBRetainingWall* pDB);
+  static double GetResultCIPBase(const CKsarRetainingWallBit* pBit);
+  static CString GetFormCIPBase(const CKsarRetainingWallBit* pBit);
+  // Unit weight (kg/m) of a deformed bar by its diameter truncated to whole millimetres; 0 for a
+  // diameter the bar table lacks.
+  static double GetUnitWeigthRebar(double dDiameter);
+  // Drilling-vibration zones along a C.I.P segment: its upper start corner, the zone crossings
+  // sorted along it and its upper end corner (empty without the zone item); the cut of the vertical
+  // line through a point with the segment's upper and then lower row; the zone a vertical line
+  // through the point meets (1 on, in zone order; 0 none).
+  void GetMatchPosPunchingOsillation(const CKsarRetainingWallBit* pBit, CVectorArray& points) const;
+  static BOOL GetMatchPosUpperLower(const CKsarRetainingWallBit* pBit, const CVector& point, CVectorArray& cut);
+  LONG GetIndexPunchingOsillation(const CVector& point) const;
+
+  // ---- S.C.W walls (Wall/) --------------------------------------------------------------------------
+  // Sum of the guide-beam records; the column spacing of the first S.C.W segment (walls and
+  // segments in map order), 0 without one.
+  double GetSumBMDataSCWGuideBeam() const;
+  double dCTCForSCW() const;
+  // Column-line lengths at the first and last column of every S.C.W segment of the ground class;
+  // TRUE when there is one.
+  BOOL GetHeightArrForForPungchingSCW(CDoubleArray& heights, LONG nClass);
+  // Spoil factor of a ground class: 0.108, 0.075 for weathered rock, 0 for any other value.
+  static double GetQuantityForSandSoilSCW(LONG nClass);
+
   // Side-pile working lists of one computation (lengths m, class texts, counts).
   CDoubleArray m_dArrSidePileLength;
   CStringArray m_sArrSidePileText;
@@ -160,7 +209,36 @@ private:
   void AddBracket();
 
   // Builders of the other member families; each adds its records in its step of the order.
-  void MakeBMRetainingWall() {}
+  // Wall facing by segment kind, C.I.P segments handed to the C.I.P builders (Wall/).
+  void MakeBMRetainingWall();
+  void AddTimberLagging(const CString& strWall, const CString& strBit, int first);
+  void AddReinforcedLagging(const CString& strWall, const CString& strBit);
+  void AddShorCrete(const CString& strWall, const CString& strBit);
+  void AddFacingPanels(const CString& strWall, const CString& strBit, LONG nCode, int first);
+  // C.I.P boring: the per-segment entry, the panel builder, the zone panels.
+  void AddCIP(const CString& strWall, const CString& strBit);
+  void AddCIP(CKsarRetainingWall* pWall, CKsarRetainingWallBit* pBit, double dWidth, double dHeight,
+              const CVectorArray& cut);
+  void AddCIPbyPunchingOsillation(const CString& strWall, const CString& strBit, const CVectorArray& points);
+  // C.I.P work items.
+  void MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainingWall* pDB);
+  void MakeBMCIPConcrete(const CString& strWall, const CStringArray& bits);
+  void MakeBMCIPMachine(double dLength);
+  void MakeBMCIPPlant(double dLength);
+  void MakeBMCIPRebarNet(const CString& strWall, const CKsarDBRetainingWall* pDB);
+  void MakeBMCIPGuideCasing(const CString& strWall, const CStringArray& bits);
+  void MakeBMCIPChamfer(const CString& strWall, const CString& strBit);
+  void MakeBMCIPSlime(const CString& strWall, const CStringArray& bits);
+  void AddCIPMoves(LONG nCode, double dLength, double dPerMove);
+  static CBMDataTemp NewCIPRecord(LONG nCode, const CKsarRetainingWall& wall);
+  // Face-trimming records of one segment's crossing wales: column radius R, half flange depth a and
+  // column spacing (m); a ≥ R gives a note and no record.
+  void AddWaleTrimming(int nGroup, LONG nCode, const CKsarRetainingWall& wall, const CString& strBit, double R,
+                       double a, double dSpacing);
+  // TRUE when the record's diameter and H-pile spacing are both positive.
+  static bool HasCIPDivisors(const CKsarDBRetainingWall& db);
+  // The site's trench-digging switch, its depth (m) in dDepth.
+  bool IsTrenchDigging(double& dDepth) const;
   // Sheet piles (Wall/).
   void MakeBMSheetPile();
   // Side piles (Wall/): the boring pre-pass with the per-wall values, then the six builders.
@@ -181,7 +259,25 @@ private:
   double GetCasingDiameterSidePile() const;
   double GetHPileJointLength() const;
   double GetCasingAddWeatheredRock() const;
-  void MakeBMRaker() {}
+  // Rakers (Support/), in this order.
+  void MakeBMRaker();
+  void AddRaker();
+  void AddRakerJoint();
+  void AddRakerBolt();
+  void AddRakerBaseWale();
+  void AddRakerBasePile();
+  void AddRakerBaseConc();
+  void AddRakerBaseForm();
+  void AddRakerJack();
+  // Every raker in use, levels and rakers in map order; every distinct base block once per level
+  // with its first raker, base entry and plan length (m).
+  void ForEachRaker(const std::function<void(const CKsarSppStep&, const CKsarRaker&)>& visit) const;
+  void ForEachRakerBlock(const std::function<void(const CKsarSppStep&, const CKsarRaker&, const CKsarDBRakerPile&,
+                                                  double)>& visit) const;
+  CBMDataTemp NewRakerRecord(LONG nCode, const CKsarSppStep& step, const CKsarRaker& raker) const;
+  // The first raker joint entry for the raker's section with its joint count over the raker's
+  // geometric length; null when it has no joint.
+  const CKsarDBBoltingJoint* GetRakerJoint(const CKsarRaker& raker, int& nJoints) const;
   void MakeBMMiddlePile() {}
   void MakeBMHBracing() {}
   void MakeBMBokgong() {}
@@ -193,17 +289,26 @@ private:
   void MakeBMJuhyeungBracingMid() {}
   void MakeBMJuhyeungAngle() {}
   void MakeBMGrouting() {}
-  void MakeBMSCWGuideBeam() {}
-  void MakeBMSCWPunching() {}
-  void MakeBMSCWSandSoil() {}
-  void MakeBMSCWPileGround() {}
-  void MakeBMSCWConcreteCutting() {}
-  void MakeBMSCWPileDrive() {}
-  void MakeBMSCWMixerPlant() {}
+  // S.C.W walls (Wall/), in this order.
+  void MakeBMSCWGuideBeam();
+  void MakeBMSCWPunching();
+  void MakeBMSCWSandSoil();
+  void MakeBMSCWPileGround();
+  void MakeBMSCWConcreteCutting();
+  void MakeBMSCWPileDrive();
+  void MakeBMSCWMixerPlant();
+  void AddSCWMoves(LONG nCode, double dPerMove);
+  // Every S.C.W segment: walls and segments in map order.
+  void ForEachSCWBit(const std::function<void(CKsarRetainingWall&, CKsarRetainingWallBit&,
+                                              const CKsarDBRetainingWall&)>& visit) const;
   void MakeBMEarthWork() {}
-  void MakeBMEarthAnchor() {}
-  void MakeBMRockBolt() {}
-  void MakeBMTieCable() {}
+  // The wall of the level's wale; null without either.
+  const CKsarRetainingWall* WallOfWale(const CKsarSppStep& step, const CString& strWale) const;
+  // Earth anchors, rock bolts, tie cables and soil nails (Support/).
+  void MakeBMEarthAnchor();
+  void MakeBMRockBolt();
+  void MakeBMTieCable();
+  void MakeBMSoilNail();
   // Monitoring instruments (Instrument/).
   void MakeBMInstrumentation();
 

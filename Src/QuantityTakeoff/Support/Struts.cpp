@@ -57,13 +57,6 @@ CKsarStrut* Lookup(const CKsarObj& site, const std::pair<CString, CString>& pair
   return pStrut;
 }
 
-CString LevelText(const CKsarSppStep& step)
-{
-  CString s;
-  s.Format("%d단", step.GetStep() + 1);
-  return s;
-}
-
 } // namespace
 
 void CKsarOutBMObj::MakeBMStrut()
@@ -90,7 +83,7 @@ StrutLevels AddFabrication(const CKsarObj& site, CBMDataTempList& list, LONG nCo
       pairs.emplace_back(strut.GetKey(), step.GetKey());
       CBMDataTemp r = bm::NewRecord(nCode);
       r.m_strSize[0] = bm::GetSectionText(*strut.GetDBMatBeam());
-      r.m_strSize[2] = LevelText(step);
+      r.m_strSize[2] = bm::LevelText(step);
       const CKsarRetainingWall* pWall1 = site.GetRetainingWall(strut.GetKeyDataRWall1());
       const CKsarRetainingWall* pWall2 = site.GetRetainingWall(strut.GetKeyDataRWall2());
       if (pWall1 && pWall2)
@@ -247,7 +240,7 @@ void CKsarOutBMObj::AddStrutJackUp()
         CString strReason;
         strReason.Format("잭 종류 %d은(는) 수량을 산출할 수 없는 종류입니다.",
                          static_cast<int>(pDB->m_nJackType));
-        AddNote(LevelText(step) + " " + strut.GetKey(), strReason);
+        AddNote(bm::LevelText(step) + " " + strut.GetKey(), strReason);
         continue;
       }
       double dLenJack = 0.0;

@@ -28,13 +28,6 @@ constexpr double kLengthTolerance = 0.1; // m
 constexpr double kQuantityTolerance = 0.00001;
 constexpr double kDefaultJointInterval = 10.0; // m
 
-CString LevelText(const CKsarSppStep& step)
-{
-  CString s;
-  s.Format("%d단", step.GetStep() + 1);
-  return s;
-}
-
 // The wale qualifies for the installation and joint records: in use with a layer count, both beam
 // ends and a section; L is then the 3-D distance between the beam ends.
 bool Qualifies(const CKsarWale& wale, double& L)
@@ -82,7 +75,7 @@ void CKsarOutBMObj::AddWale()
       // Every layer is installed and removed, the second one of a double wale too.
       CBMDataTemp r = bm::NewRecord(19);
       r.m_strSize[0] = strSection;
-      r.m_strSize[2] = LevelText(step);
+      r.m_strSize[2] = bm::LevelText(step);
       r.m_strPartName = WallLabel(*m_pTempObj, wale);
       r.m_nLevelTotal = static_cast<int>(GetLevelTotal(19));
       r.m_nLevelMerge = 2;
@@ -130,7 +123,7 @@ void CKsarOutBMObj::AddWaleJoint()
         continue;
       if (!(J > 0.0))
       {
-        AddNote(LevelText(step) + " " + wale.GetKey(),
+        AddNote(bm::LevelText(step) + " " + wale.GetKey(),
                 "띠장 이음 간격이 0 이하여서 띠장 이음을 산출하지 않았습니다.");
         continue;
       }
@@ -143,7 +136,7 @@ void CKsarOutBMObj::AddWaleJoint()
       const int nJoints = TruncToInt(RoundDown(q, 1));
       CBMDataTemp r = bm::NewRecord(20);
       r.m_strSize[0] = bm::GetSectionText(*wale.GetDBMatBeam());
-      r.m_strSize[2] = LevelText(step);
+      r.m_strSize[2] = bm::LevelText(step);
       r.m_strPartName = WallLabel(*m_pTempObj, wale);
       r.m_nLevelTotal = 2;
       r.m_nLevelMerge = 2;
@@ -188,7 +181,7 @@ void CKsarOutBMObj::AddBracket()
         continue;
       if (!CompareValue(a, 0.0, ">", kQuantityTolerance))
       {
-        AddNote(LevelText(step) + " " + wale.GetKey(),
+        AddNote(bm::LevelText(step) + " " + wale.GetKey(),
                 "브라켓 설치 간격이 0이어서 브라켓을 산출하지 않았습니다.");
         continue;
       }
@@ -196,7 +189,7 @@ void CKsarOutBMObj::AddBracket()
       const int nCount = TruncToInt(RoundHalfUp(L / a, 0));
       CBMDataTemp r = bm::NewRecord(22);
       r.m_strSize[0] = strSizeText;
-      r.m_strSize[2] = LevelText(step);
+      r.m_strSize[2] = bm::LevelText(step);
       r.m_strPartName = WallLabel(*m_pTempObj, wale);
       r.m_nLevelTotal = 2;
       r.m_nLevelMerge = 2;

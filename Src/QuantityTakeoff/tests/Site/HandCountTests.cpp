@@ -7,6 +7,7 @@
 #include "Fixture/QuantitySiteFixture.h"
 #include "Fixture/TinyProject.h"
 #include "Site/BMDump.h"
+#include "Site/HandCountReview.h"
 #include "Site/QuantityTestSite.h"
 
 #include "Site/KsarObj.h"
@@ -46,13 +47,8 @@ void WriteReview(const std::string& dumpName, const std::string& dump, const std
   if (!dir || !*dir)
     return;
   std::ofstream(std::string(dir) + "/" + dumpName, std::ios::binary) << dump;
-  std::ofstream out(std::string(dir) + "/handcount.txt", std::ios::binary | std::ios::app);
   for (const NamedCase& c : cases)
-  {
-    CString line;
-    line.Format("%s\t%.6f\t%.6f\n", c.name.c_str(), c.expected, c.computed);
-    out << line.GetString();
-  }
+    AppendHandCount(c.name, c.expected, c.computed);
 }
 
 double Sum(const std::vector<const CBMDataTemp*>& records)

@@ -46,7 +46,13 @@ void ExpectSoundRecords(const CKsarOutBMObj& obj)
                                       << r.m_strShowFormula.GetString());
       EXPECT_TRUE(std::isfinite(r.GetResult()));
       EXPECT_EQ(r.m_nFormulaFlag, 1);
-      EXPECT_EQ(r.m_strBigClass, CKsarOutBMObj::GetStringBigClass(r.m_nCode));
+      // The C.I.P boring names its drilling-vibration zone after the work item.
+      if (r.m_nCode == 67)
+      {
+        EXPECT_EQ(r.m_strBigClass.Find(CKsarOutBMObj::GetStringBigClass(67) + " "), 0);
+      }
+      else
+        EXPECT_EQ(r.m_strBigClass, CKsarOutBMObj::GetStringBigClass(r.m_nCode));
       const CString& f = r.m_strShowFormula;
       bool bCounted = !f.IsEmpty();
       for (int k = 0; k < f.GetLength(); ++k)

@@ -1,0 +1,213 @@
+// The work items of a C.I.P wall, derived from its recorded boring and its catalogue record:
+// reinforcement cages, concrete, machine and plant moves, cage insertion, casing tubes, face
+// trimming where the wales bear on the piles, and slime removal.
+#include "Site/KsarOutBMObj.h"
+
+#include "Site/BMRecord.h"
+
+#include "Site/KsarObj.h"
+#include "Site/KsarOptBMData.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallGround.h"
+
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Sections/DBMatBeam.h"
+
+#include "Text/Rounding.h"
+#include "Units/RebarWeight.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+constexpr int kCIPKind = 3;
+constexpr double kQuantityTolerance = 1e-5;
+constexpr double kMinLength = 0.1;         // m
+constexpr double kDiameterTolerance = 0.1; // mm
+
+double RH(double d)
+{
+  return RoundHalfUp(d, 3);
+}
+
+} // namespace
+
+double CKsarOutBMObj::GetUnitWeigthRebar(double dDiameter)
+{
+  return GetRebarUnitWeight(std::trunc(dDiameter));
+}
+
+CBMDataTemp CKsarOutBMObj::NewCIPRecord(LONG nCode, const CKsarRetainingWall& wall)
+{
+  CBMDataTemp r = bm::NewRecord(nCode);
+  r.m_strPartName = GetSoilNameBM(wall);
+  return r;
+}
+
+void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainingWall* pDB)
+{
+  const CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  if (!pWall || !pDB || pDB->m_nWallKind != kCIPKind || !pDB->m_pCIP)
+    return;
+  const double B = GetPuchingCIP(strWall, -1);
+  if (!(B > kQuantityTolerance))
+    return;
+  const CKsarDBCIP& cip = *pDB->m_pCIP;
+  CBMDataTempList& list = m_arrBMData[kCIPWall];
+  CBMDataTemp r = NewCIPRecord(68, *pWall);
+  r.m_nUnitCode = 2;
+  r.m_strUnit = "TON";
+  r.m_nLevelTotal = static_cast<int>(GetLevelTotal(68));
+  const auto barNote = [&](double dDia) {
+    CString s;
+    s.Format("철근 D%g의 단위중량이 없어 철근 수량을 산출하지 않습니다", dDia);
+    AddNote(GetSoilNameBM(*pWall), s);
+  };
+
+  const int n = static_cast<int>(cip.GetCountMainRebar());
+  const double w = GetUnitWeigthRebar(cip.m_dMainDia);
+  if (w > 0.0)
+  {
+    CBMDataTemp main = r;
+    main.m_nIdxSmallClass = 4;
+    main.m_strSize[0].Format("주철근 : D%d", static_cast<int>(cip.m_dMainDia));
+    CString strShown;
+    strShown.Format("%.3f x %d EA x %.3f / %d", B, n, w, 1000);
+    bm::AddMeasured(list, main, strShown, RH(B) * n * w * 0.001);
+  }
+  else
+    barNote(cip.m_dMainDia);
+
+  const double wt = GetUnitWeigthRebar(cip.m_dTieDia);
+  const double s = cip.m_dTieCtc * 0.001;
+  if (wt <= 0.0)
+    barNote(cip.m_dTieDia);
+  else if (s <= 0.0)
+    AddNote(GetSoilNameBM(*pWall), "띠철근 간격이 0 이하여서 띠철근 수량을 산출하지 않습니다");
+  else
+  {
+    const double hoop = (pDB->m_dThick - cip.m_dCover * 0.002) * std::numbers::pi + 0.1;
+    CBMDataTemp tie = r;
+    tie.m_nIdxSmallClass = 5;
+    tie.m_strSize[0].Format("띠철근 : D%d", static_cast<int>(cip.m_dTieDia));
+    CString strShown;
+    strShown.Format("%.3f / %.3f x %.3f * %.3f / %d", B, s, hoop, wt, 1000);
+    bm::AddMeasured(list, tie, strShown, RH(B) / s * RH(hoop) * wt * 0.001);
+  }
+}
+
+void CKsarOutBMObj::MakeBMCIPConcrete(const CString& strWall, const CStringArray& bits)
+{
+  const CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
+  if (!pDB || !pDB->m_pBeam || !HasCIPDivisors(*pDB))
+    return;
+  const double total = RH(GetDiggingAllCIP(strWall, bits));
+  const double height = GetHeightDigCIP(strWall, bits, -1);
+  const double r = pDB->m_dThick * 0.5;
+  const double nH = RH(RoundHalfUp(pWall->GetLength(1), 3) / pDB->m_dSpace);
+  const double A = RH(pDB->m_pBeam->m_dArea * 0.0001);
+  CBMDataTemp rec = NewCIPRecord(69, *pWall);
+  rec.m_nUnitCode = 0;
+  rec.m_strUnit = "㎥";
+  CString strShown;
+  strShown.Format("(%.3f x π x %.3f x %.3f) - (%.3f x %.3f x %.3f)", total, r, r, nH, A, height);
+  bm::AddMeasured(m_arrBMData[kCIPWall], rec, strShown, r * r * total * std::numbers::pi - nH * A * height);
+}
+
+void CKsarOutBMObj::AddCIPMoves(LONG nCode, double dLength, double dPerMove)
+{
+  if (!(dPerMove > kMinLength) || dLength / dPerMove < 0.0)
+    return;
+  const double dMoves = RoundUp(dLength / dPerMove, 0);
+  CBMDataTemp r = bm::NewRecord(nCode);
+  r.m_nUnitCode = 3;
+  r.m_strUnit = "회";
+  r.m_nResultType = 1;
+  r.m_strRemark.Format("시공연장(L) = %.3f, %dm/1회", dLength, static_cast<int>(dPerMove));
+  CString strShown;
+  strShown.Format("%.3f / %d", dLength, static_cast<int>(dPerMove));
+  bm::AddMeasured(m_arrBMData[kCIPWall], r, strShown, dMoves);
+}
+
+void CKsarOutBMObj::MakeBMCIPMachine(double dLength)
+{
+  if (m_pTempObj)
+    AddCIPMoves(70, dLength, m_pTempObj->GetPtrTmpOptBMData()->m_dMachineCIP);
+}
+
+void CKsarOutBMObj::MakeBMCIPPlant(double dLength)
+{
+  if (m_pTempObj)
+    AddCIPMoves(71, dLength, m_pTempObj->GetPtrTmpOptBMData()->m_dPlantCIP);
+}
+
+void CKsarOutBMObj::MakeBMCIPRebarNet(const CString& strWall, const CKsarDBRetainingWall* pDB)
+{
+  const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  if (!pWall || !pDB || !HasCIPDivisors(*pDB))
+    return;
+  CBMDataTemp r = NewCIPRecord(72, *pWall);
+  r.m_nUnitCode = 3;
+  r.m_strUnit = "본";
+  bm::AddMeasured(m_arrBMData[kCIPWall], r, GetFormCIPBase(pWall, pDB),
+                  RoundHalfUp(GetResultCIPBase(pWall, pDB), 0));
+}
+
+void CKsarOutBMObj::MakeBMCIPGuideCasing(const CString& strWall, const CStringArray& bits)
+{
+  const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
+  if (!pDB)
+    return;
+  const double soil = GetPuchingCIP(strWall, 0);
+  if (!(soil > kQuantityTolerance))
+    return;
+  double add = 0.0;
+  const double Lw = GetCasingAddWeatheredRock();
+  if (Lw > 0.0)
+  {
+    const double hW = GetHeightDigCIP(strWall, bits, 1);
+    add = hW < Lw - kMinLength ? GetPuchingCIP(strWall, 1) : GetResultCIPBase(pWall, pDB) * Lw;
+  }
+  const double Dc = GetCasingDiameterSidePile();
+  CBMDataTemp r = NewCIPRecord(73, *pWall);
+  if (std::fabs(Dc) > kDiameterTolerance)
+    r.m_strMidClass.Format("D%.2f㎜", Dc);
+  r.m_nUnitCode = 5;
+  r.m_strUnit = "m";
+  CString strShown;
+  if (add > kQuantityTolerance)
+    strShown.Format("%.3f + %.3f", soil, add);
+  else
+    strShown.Format("%.3f", soil);
+  bm::AddMeasured(m_arrBMData[kCIPWall], r, strShown, soil + add);
+}
+
+void CKsarOutBMObj::MakeBMCIPChamfer(const CString& strWall, const CString& strBit)
+{
+  const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
+  if (!pDB || pDB->m_nWallKind != kCIPKind || !pDB->m_pBeam || !(pDB->m_dThick > 0.0))
+    return;
+  AddWaleTrimming(kCIPWall, 74, *pWall, strBit, pDB->m_dThick * 0.5, pDB->m_pBeam->m_dH * 0.001 * 0.5,
+                  pDB->m_dThick);
+}
+
+void CKsarOutBMObj::MakeBMCIPSlime(const CString& strWall, const CStringArray& bits)
+{
+  const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
+  if (!pDB || !HasCIPDivisors(*pDB))
+    return;
+  const double total = GetDiggingAllCIP(strWall, bits);
+  const double r = pDB->m_dThick * 0.5;
+  CBMDataTemp rec = NewCIPRecord(75, *pWall);
+  rec.m_nUnitCode = 0;
+  rec.m_strUnit = "㎥";
+  CString strShown;
+  strShown.Format("%.3f x π x %.3f x %.3f", total, r, r);
+  bm::AddMeasured(m_arrBMData[kCIPWall], rec, strShown, r * r * total * std::numbers::pi);
+}

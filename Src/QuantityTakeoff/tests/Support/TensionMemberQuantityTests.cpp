@@ -1,0 +1,183 @@
+// Earth anchors (the site's grout, cement, strand, head and plate records from the mean lengths),
+// rock bolts, tie cables and soil nails; members not in use are not taken off.
+#include "Site/QuantityTestSite.h"
+
+#include "Fixture/GroundFixture.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarTieCable.h"
+#include "Support/KsarWale.h"
+#include "Support/MemberCatalogue.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Records/Anchor/KsarDBRockBolt.h"
+#include "Records/Anchor/KsarDBTieRod.h"
+#include "Sections/DBMatPlate.h"
+
+#include "Text/Rounding.h"
+
+#include "Site/HandCountReview.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace ksar::test;
+
+namespace
+{
+
+constexpr double kTol = 1e-9;
+
+std::string Text(const CString& s)
+{
+  return s.GetString();
+}
+
+} // namespace
+
+TEST(BMEarthAnchor, SiteRecordsFromTheMeanLengths)
+{
+  // Two anchors without ground data: no drilling, but both count with their lengths.
+  CQuantityTestSite s;
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
+  CKsarEarthAnchor* a1 = s.f.AddEarthAnchor(pWale, CVector(2, 0, 8));
+  CKsarEarthAnchor* a2 = s.f.AddEarthAnchor(pWale, CVector(6, 0, 8));
+  a1->SetLenFree(8000);
+  a2->SetLenFree(10000);
+  a1->SetLenBond(6000);
+  a2->SetLenBond(6000);
+  CKsarEarthAnchor* pOff = s.f.AddEarthAnchor(pWale, CVector(8, 0, 8));
+  pOff->SetUse(0);
+  const double Ss = pWall->GetLenAnchorSafe(s.f.step.GetKey(), pWale->GetKey(), a1->GetKey()) +
+                    pWall->GetLenAnchorSafe(s.f.step.GetKey(), pWale->GetKey(), a2->GetKey());
+  ASSERT_GE(Ss, 2 * 1500.0);
+  s.Compute();
+
+  EXPECT_TRUE(s.Records(CKsarOutBMObj::kEarthAnchor, 100).empty());
+  const auto site = s.Records(CKsarOutBMObj::kEarthAnchor, 101);
+  ASSERT_EQ(site.size(), 7u);
+  const double Lf = 9.0;
+  const double Lb = 6.0;
+  const double Ls = Ss * 0.001 / 2;
+  CString f;
+  f.Format(" * 평균 천공장 : %.3f m", Ls + Lb + Lf);
+  EXPECT_EQ(site[0]->m_strSize[0], f);
+  EXPECT_EQ(Text(site[0]->m_strSize[1]), " * 평균 자유장 : 9.000 m");
+  EXPECT_EQ(Text(site[0]->m_strSize[2]), " * 평균 정착장 : 6.000 m");
+  EXPECT_EQ(Text(site[0]->m_strShowFormula), "π / 4 x 0.105² x 15.000 x 2본");
+  const double Va = 15 * 2 * 0.008659014751456867;
+  const double Vb = 2 * 9 * 0.017318029502913734;
+  const double Vc = 2 * 6 * 0.0259770442543706;
+  ExpectHandCount("anchor grout Va (m3)", Va, site[0]->GetResult(), kTol);
+  EXPECT_NEAR(Va, 0.259770, 1e-6);
+  EXPECT_EQ(Text(site[1]->m_strShowFormula), "π / 4 x 0.105² x 9.000 x 2배 x 2본");
+  EXPECT_NEAR(site[1]->GetResult(), Vb, kTol);
+  EXPECT_EQ(Text(site[2]->m_strShowFormula), "π / 4 x 0.105² x 6.000 x 3배 x 2본");
+  EXPECT_NEAR(site[2]->GetResult(), Vc, kTol);
+  EXPECT_NEAR(Vb, 0.311725, 1e-6);
+  EXPECT_EQ(Text(site[3]->m_strShowFormula), "0.883 x 1303 / 40");
+  ExpectHandCount("anchor cement (bags)", 29.0, site[3]->GetResult(), 0.0);
+  EXPECT_EQ(site[3]->m_strUnit, "포대");
+  for (int i = 4; i < 7; ++i)
+    EXPECT_EQ(site[i]->GetResult(), 2.0);
+  EXPECT_EQ(Text(site[4]->m_strSize[0]), "PC연선 제작설치");
+  EXPECT_EQ(Text(site[6]->m_strUnit), "EA");
+}
+
+TEST(BMEarthAnchor, NoAnchorNoSiteRecords)
+{
+  CQuantityTestSite s;
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
+  s.f.AddEarthAnchor(pWale, CVector(2, 0, 8))->SetUse(0);
+  s.Compute();
+  EXPECT_EQ(s.pObj->GetBMDataList(CKsarOutBMObj::kEarthAnchor)->GetSize(), 0);
+}
+
+TEST(BMRockBolt, OneRecordPerBoltWithItsLayer)
+{
+  CQuantityTestSite s;
+  AddGroundModel(s.f.project.Root());
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 1, 49), CVector(5, 1, 49));
+  CKsarDBDefault& catalogue = *GetDBDefaultOfTemp(&s.f.site);
+  if (catalogue.GetRockBoltSize() == 0)
+    catalogue.AddTempRockBolt(0);
+  catalogue.GetRockBolt(0)->m_dLength = 6.0;
+  for (int nUse : {1, 0})
+  {
+    CKsarRockBolt* pBolt = s.f.step.AddDataRockBolt(CString(), 0);
+    pBolt->SetIdxDB(0);
+    pBolt->SetUse(nUse);
+    pBolt->SetPositionStt(CVector(1, 1, 47.04));
+    pBolt->SetPositionEnd(CVector(1, 7, 47.04));
+    s.f.HangOnWale(pBolt, pWale, CVector(1, 1, 47.04), CVector(1, 7, 47.04));
+  }
+  s.Compute();
+  const auto bolts = s.Records(CKsarOutBMObj::kRockBolt, 102);
+  ASSERT_EQ(bolts.size(), 1u);
+  EXPECT_EQ(Text(bolts[0]->m_strSize[0]), "L=6.000m");
+  EXPECT_EQ(bolts[0]->GetResult(), 1.0);
+  EXPECT_EQ(Text(bolts[0]->m_strSize[2]), "1단");
+  const auto pCol = s.f.project.Root().GetGeoColSecInfo(CVector(1, 1, 47.04), 1);
+  ASSERT_NE(pCol, nullptr);
+  EXPECT_EQ(bolts[0]->m_strRemark, pCol->GetBoringNameAtEL(47.0));
+}
+
+TEST(BMTieCable, CablesThenPlatesOnlyInUse)
+{
+  CQuantityTestSite s;
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CKsarWale* w1 = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
+  CKsarWale* w2 = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 20, 8), CVector(10, 20, 8));
+  CKsarDBDefault& catalogue = *GetDBDefaultOfTemp(&s.f.site);
+  if (catalogue.GetTieRodSize() == 0)
+    catalogue.AddTempTieRod(0);
+  CKsarDBTieRod* pRod = catalogue.GetTieRod(0);
+  pRod->m_strName = "F100T";
+  pRod->m_pPlateH->m_dH = 240;
+  pRod->m_pPlateH->m_dB = 240;
+  pRod->m_pPlateH->m_dT = 19;
+  for (int nUse : {1, 0})
+  {
+    CKsarTieCable* pCable = s.f.AddTieCable(w1, w2, CVector(4, 0, 8), CVector(4, 20, 8));
+    pCable->SetIdxDB(0);
+    pCable->SetLength(20.0);
+    pCable->SetUse(nUse);
+  }
+  s.Compute();
+  const auto cables = s.Records(CKsarOutBMObj::kTieCable, 103);
+  ASSERT_EQ(cables.size(), 1u);
+  EXPECT_EQ(Text(cables[0]->m_strSize[0]), "F100T,L=20.000 m");
+  EXPECT_EQ(cables[0]->GetResult(), 1.0);
+  const auto plates = s.Records(CKsarOutBMObj::kTieCable, 104);
+  ASSERT_EQ(plates.size(), 1u);
+  EXPECT_EQ(plates[0]->GetResult(), 2.0);
+  EXPECT_TRUE(cables[0]->m_strSize[2].IsEmpty());
+}
+
+TEST(BMSoilNail, LengthRecordsInTheGeneralGroup)
+{
+  CQuantityTestSite s;
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
+  for (int nUse : {1, 0})
+  {
+    CKsarSoilNail* pNail = s.f.step.AddDataSoilNail(CString(), 0);
+    pNail->SetUse(nUse);
+    s.f.HangOnWale(pNail, pWale, CVector(3, 0, 8), CVector(3, 6, 8));
+  }
+  s.Compute();
+  const auto nails = s.Records(0, 31);
+  ASSERT_EQ(nails.size(), 1u);
+  EXPECT_EQ(Text(nails[0]->m_strShowFormula), "6.000");
+  EXPECT_NEAR(nails[0]->GetResult(), 6.0, kTol);
+  EXPECT_EQ(nails[0]->m_strUnit, "m");
+}
