@@ -168,7 +168,8 @@ public:
   // line through a point with the segment's upper and then lower row; the zone a vertical line
   // through the point meets (1 on, in zone order; 0 none).
   void GetMatchPosPunchingOsillation(const CKsarRetainingWallBit* pBit, CVectorArray& points) const;
-  static BOOL GetMatchPosUpperLower(const CKsarRetainingWallBit* pBit, const CVector& point, CVectorArray& cut);
+  static BOOL GetMatchPosUpperLower(const CKsarRetainingWallBit* pBit, const CVector& point,
+                                    CVectorArray& cut);
   LONG GetIndexPunchingOsillation(const CVector& point) const;
 
   // ---- S.C.W walls (Wall/) --------------------------------------------------------------------------
@@ -233,8 +234,8 @@ private:
   static CBMDataTemp NewCIPRecord(LONG nCode, const CKsarRetainingWall& wall);
   // Face-trimming records of one segment's crossing wales: column radius R, half flange depth a and
   // column spacing (m); a ≥ R gives a note and no record.
-  void AddWaleTrimming(int nGroup, LONG nCode, const CKsarRetainingWall& wall, const CString& strBit, double R,
-                       double a, double dSpacing);
+  void AddWaleTrimming(int nGroup, LONG nCode, const CKsarRetainingWall& wall, const CString& strBit,
+                       double R, double a, double dSpacing);
   // TRUE when the record's diameter and H-pile spacing are both positive.
   static bool HasCIPDivisors(const CKsarDBRetainingWall& db);
   // The site's trench-digging switch, its depth (m) in dDepth.
@@ -272,8 +273,8 @@ private:
   // Every raker in use, levels and rakers in map order; every distinct base block once per level
   // with its first raker, base entry and plan length (m).
   void ForEachRaker(const std::function<void(const CKsarSppStep&, const CKsarRaker&)>& visit) const;
-  void ForEachRakerBlock(const std::function<void(const CKsarSppStep&, const CKsarRaker&, const CKsarDBRakerPile&,
-                                                  double)>& visit) const;
+  void ForEachRakerBlock(const std::function<void(const CKsarSppStep&, const CKsarRaker&,
+                                                  const CKsarDBRakerPile&, double)>& visit) const;
   CBMDataTemp NewRakerRecord(LONG nCode, const CKsarSppStep& step, const CKsarRaker& raker) const;
   // The first raker joint entry for the raker's section with its joint count over the raker's
   // geometric length; null when it has no joint.

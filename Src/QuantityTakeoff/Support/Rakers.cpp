@@ -32,7 +32,7 @@ namespace
 {
 
 constexpr double kQuantityTolerance = 0.00001;
-constexpr double kSameBlock = 1e-5; // m, two block outlines are one block
+constexpr double kSameBlock = 1e-5;    // m, two block outlines are one block
 constexpr double kJackCapacity = 50.0; // ton
 
 // The raker's geometric length between its beam ends; false without them.
@@ -69,7 +69,8 @@ CBMDataTemp CKsarOutBMObj::NewRakerRecord(LONG nCode, const CKsarSppStep& step, 
   return r;
 }
 
-void CKsarOutBMObj::ForEachRaker(const std::function<void(const CKsarSppStep&, const CKsarRaker&)>& visit) const
+void CKsarOutBMObj::ForEachRaker(
+    const std::function<void(const CKsarSppStep&, const CKsarRaker&)>& visit) const
 {
   if (!m_pTempObj)
     return;
@@ -93,15 +94,17 @@ void CKsarOutBMObj::MakeBMRaker()
 
 void CKsarOutBMObj::AddRaker()
 {
-  ForEachRaker([&](const CKsarSppStep& step, const CKsarRaker& raker) {
-    double L = 0.0;
-    if (!raker.GetDBMatBeam() || !RakerLength(raker, L) || !(L > kQuantityTolerance))
-      return;
-    CBMDataTemp r = NewRakerRecord(23, step, raker);
-    r.m_nUnitCode = 5;
-    r.m_strUnit = "m";
-    bm::AddMeasured(m_arrBMData[kGeneral], r, bm::LengthText(L), L);
-  });
+  ForEachRaker(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker)
+      {
+        double L = 0.0;
+        if (!raker.GetDBMatBeam() || !RakerLength(raker, L) || !(L > kQuantityTolerance))
+          return;
+        CBMDataTemp r = NewRakerRecord(23, step, raker);
+        r.m_nUnitCode = 5;
+        r.m_strUnit = "m";
+        bm::AddMeasured(m_arrBMData[kGeneral], r, bm::LengthText(L), L);
+      });
 }
 
 const CKsarDBBoltingJoint* CKsarOutBMObj::GetRakerJoint(const CKsarRaker& raker, int& nJoints) const
@@ -127,41 +130,45 @@ const CKsarDBBoltingJoint* CKsarOutBMObj::GetRakerJoint(const CKsarRaker& raker,
 
 void CKsarOutBMObj::AddRakerJoint()
 {
-  ForEachRaker([&](const CKsarSppStep& step, const CKsarRaker& raker) {
-    int n = 0;
-    const CKsarDBBoltingJoint* pJoint = GetRakerJoint(raker, n);
-    if (!pJoint)
-      return;
-    const double plates[3][3] = {{pJoint->m_dFlangeL, pJoint->m_dFlangeW, pJoint->m_dFlangeT},
-                                 {pJoint->m_dEndL, pJoint->m_dEndW, pJoint->m_dEndT},
-                                 {pJoint->m_dStiffL, pJoint->m_dStiffW, pJoint->m_dStiffT}};
-    for (const auto& p : plates)
-    {
-      CBMDataTemp r = NewRakerRecord(24, step, raker);
-      r.m_strSize[0].Format("PL-%gx%gx%g", p[0], p[1], p[2]);
-      r.m_nUnitCode = 3;
-      r.m_strUnit = "개소";
-      bm::AddCounted(m_arrBMData[kGeneral], r, 2 * n);
-    }
-  });
+  ForEachRaker(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker)
+      {
+        int n = 0;
+        const CKsarDBBoltingJoint* pJoint = GetRakerJoint(raker, n);
+        if (!pJoint)
+          return;
+        const double plates[3][3] = {{pJoint->m_dFlangeL, pJoint->m_dFlangeW, pJoint->m_dFlangeT},
+                                     {pJoint->m_dEndL, pJoint->m_dEndW, pJoint->m_dEndT},
+                                     {pJoint->m_dStiffL, pJoint->m_dStiffW, pJoint->m_dStiffT}};
+        for (const auto& p : plates)
+        {
+          CBMDataTemp r = NewRakerRecord(24, step, raker);
+          r.m_strSize[0].Format("PL-%gx%gx%g", p[0], p[1], p[2]);
+          r.m_nUnitCode = 3;
+          r.m_strUnit = "개소";
+          bm::AddCounted(m_arrBMData[kGeneral], r, 2 * n);
+        }
+      });
 }
 
 void CKsarOutBMObj::AddRakerBolt()
 {
-  ForEachRaker([&](const CKsarSppStep& step, const CKsarRaker& raker) {
-    int n = 0;
-    const CKsarDBBoltingJoint* pJoint = GetRakerJoint(raker, n);
-    if (!pJoint || !pJoint->m_pBolt)
-      return;
-    const int b = static_cast<int>(4 * (pJoint->m_nBoltCount1 + pJoint->m_nBoltCount2) + 4);
-    if (b <= 0)
-      return;
-    CBMDataTemp r = NewRakerRecord(25, step, raker);
-    r.m_strSize[0] = pJoint->m_pBolt->m_strName;
-    r.m_nUnitCode = 3;
-    r.m_strUnit = "개소";
-    bm::AddCounted(m_arrBMData[kGeneral], r, n * b);
-  });
+  ForEachRaker(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker)
+      {
+        int n = 0;
+        const CKsarDBBoltingJoint* pJoint = GetRakerJoint(raker, n);
+        if (!pJoint || !pJoint->m_pBolt)
+          return;
+        const int b = static_cast<int>(4 * (pJoint->m_nBoltCount1 + pJoint->m_nBoltCount2) + 4);
+        if (b <= 0)
+          return;
+        CBMDataTemp r = NewRakerRecord(25, step, raker);
+        r.m_strSize[0] = pJoint->m_pBolt->m_strName;
+        r.m_nUnitCode = 3;
+        r.m_strUnit = "개소";
+        bm::AddCounted(m_arrBMData[kGeneral], r, n * b);
+      });
 }
 
 // The base wale asks for base points of kind 2, which the level's raker-base geometry never gives,
@@ -197,23 +204,25 @@ void CKsarOutBMObj::AddRakerBasePile()
   const CKsarDBDefault* pCatalogue = GetDBDefaultOfTemp(m_pTempObj);
   if (!pCatalogue)
     return;
-  ForEachRaker([&](const CKsarSppStep& step, const CKsarRaker& raker) {
-    const CKsarDBRakerPile* pBase = pCatalogue->GetRakerPile(raker.GetIdxBaseDB());
-    if (!pBase || !raker.GetDBMatBeam())
-      return;
-    const double L = pBase->m_dProtrude + pBase->m_dEmbed;
-    if (!(L > kQuantityTolerance))
-      return;
-    CBMDataTemp r = NewRakerRecord(27, step, raker);
-    r.m_strSize[0] = bm::GetSectionText(*raker.GetDBMatBeam());
-    r.m_nUnitCode = 5;
-    r.m_strUnit = "m";
-    bm::AddMeasured(m_arrBMData[kGeneral], r, bm::LengthText(L), L);
-  });
+  ForEachRaker(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker)
+      {
+        const CKsarDBRakerPile* pBase = pCatalogue->GetRakerPile(raker.GetIdxBaseDB());
+        if (!pBase || !raker.GetDBMatBeam())
+          return;
+        const double L = pBase->m_dProtrude + pBase->m_dEmbed;
+        if (!(L > kQuantityTolerance))
+          return;
+        CBMDataTemp r = NewRakerRecord(27, step, raker);
+        r.m_strSize[0] = bm::GetSectionText(*raker.GetDBMatBeam());
+        r.m_nUnitCode = 5;
+        r.m_strUnit = "m";
+        bm::AddMeasured(m_arrBMData[kGeneral], r, bm::LengthText(L), L);
+      });
 }
 
-void CKsarOutBMObj::ForEachRakerBlock(
-    const std::function<void(const CKsarSppStep&, const CKsarRaker&, const CKsarDBRakerPile&, double)>& visit) const
+void CKsarOutBMObj::ForEachRakerBlock(const std::function<void(const CKsarSppStep&, const CKsarRaker&,
+                                                               const CKsarDBRakerPile&, double)>& visit) const
 {
   const CKsarDBDefault* pCatalogue = GetDBDefaultOfTemp(m_pTempObj);
   if (!pCatalogue)
@@ -226,39 +235,43 @@ void CKsarOutBMObj::ForEachRakerBlock(
     CVectorArray outline;
   };
   std::vector<Seen> seen;
-  ForEachRaker([&](const CKsarSppStep& step, const CKsarRaker& raker) {
-    CVectorArray points;
-    const CKsarDBRakerPile* pBase = pCatalogue->GetRakerPile(raker.GetIdxBaseDB());
-    if (!step.GetVPosRakerBase(raker.GetKey(), 0, &points) || points.GetSize() <= 2 || !raker.GetDBMatBeam() ||
-        !pBase)
-      return;
-    for (const Seen& s : seen)
-      if (s.pStep == &step && SameOutline(s.outline, points))
-        return;
-    seen.push_back({&step, points});
-    visit(step, raker, *pBase, std::hypot(points[2].x - points[0].x, points[2].y - points[0].y));
-  });
+  ForEachRaker(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker)
+      {
+        CVectorArray points;
+        const CKsarDBRakerPile* pBase = pCatalogue->GetRakerPile(raker.GetIdxBaseDB());
+        if (!step.GetVPosRakerBase(raker.GetKey(), 0, &points) || points.GetSize() <= 2 ||
+            !raker.GetDBMatBeam() || !pBase)
+          return;
+        for (const Seen& s : seen)
+          if (s.pStep == &step && SameOutline(s.outline, points))
+            return;
+        seen.push_back({&step, points});
+        visit(step, raker, *pBase, std::hypot(points[2].x - points[0].x, points[2].y - points[0].y));
+      });
 }
 
 void CKsarOutBMObj::AddRakerBaseConc()
 {
   const CKsarDataStd* pData = m_pTempObj ? m_pTempObj->GetDataStd() : nullptr;
-  ForEachRakerBlock([&](const CKsarSppStep& step, const CKsarRaker& raker, const CKsarDBRakerPile& base, double Lb) {
-    const double w = base.m_dBlockWidth;
-    const double h = base.m_dBlockHeight;
-    const double V = RoundHalfUp(Lb * h * w, 3);
-    if (!(V > kQuantityTolerance))
-      return;
-    CBMDataTemp r = NewRakerRecord(28, step, raker);
-    if (pData)
-      r.m_strSize[0].Format("fck=%g %s", pData->GetValueUnitKg_Cm2(base.m_dFck),
-                            pData->GetUnitText(UnitSlot::Kg_Cm2).GetString());
-    r.m_nUnitCode = 0;
-    r.m_strUnit = "㎥";
-    CString strShown;
-    strShown.Format("%.3f x %.3f x %.3f", w, h, Lb);
-    bm::AddMeasured(m_arrBMData[kGeneral], r, strShown, V);
-  });
+  ForEachRakerBlock(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker, const CKsarDBRakerPile& base, double Lb)
+      {
+        const double w = base.m_dBlockWidth;
+        const double h = base.m_dBlockHeight;
+        const double V = RoundHalfUp(Lb * h * w, 3);
+        if (!(V > kQuantityTolerance))
+          return;
+        CBMDataTemp r = NewRakerRecord(28, step, raker);
+        if (pData)
+          r.m_strSize[0].Format("fck=%g %s", pData->GetValueUnitKg_Cm2(base.m_dFck),
+                                pData->GetUnitText(UnitSlot::Kg_Cm2).GetString());
+        r.m_nUnitCode = 0;
+        r.m_strUnit = "㎥";
+        CString strShown;
+        strShown.Format("%.3f x %.3f x %.3f", w, h, Lb);
+        bm::AddMeasured(m_arrBMData[kGeneral], r, strShown, V);
+      });
 }
 
 void CKsarOutBMObj::AddRakerBaseForm()
@@ -269,41 +282,45 @@ void CKsarOutBMObj::AddRakerBaseForm()
   if (options.m_bRakerFormwork && m_pOutBMStd)
     m_pOutBMStd->m_strRakerFormwork = options.m_strRakerFormwork;
   const CString strFormwork = m_pOutBMStd ? m_pOutBMStd->m_strRakerFormwork : options.m_strRakerFormwork;
-  ForEachRakerBlock([&](const CKsarSppStep& step, const CKsarRaker& raker, const CKsarDBRakerPile& base, double Lb) {
-    const double w = base.m_dBlockWidth;
-    const double h = base.m_dBlockHeight;
-    CBMDataTemp r = NewRakerRecord(29, step, raker);
-    r.m_strSize[0] = strFormwork;
-    r.m_nUnitCode = 1;
-    r.m_strUnit = "㎡";
-    const double F1 = RoundHalfUp(h * w * 2, 3);
-    CString strShown;
-    if (F1 > kQuantityTolerance)
-    {
-      strShown.Format("%.3f x %.3f, x 2", w, h);
-      bm::AddMeasured(m_arrBMData[kGeneral], r, strShown, F1);
-    }
-    const double F2 = RoundHalfUp(Lb * h * 2, 3);
-    if (F2 > kQuantityTolerance)
-    {
-      strShown.Format("%.3f x %.3f x 2", h, Lb);
-      bm::AddMeasured(m_arrBMData[kGeneral], r, strShown, F2);
-    }
-  });
+  ForEachRakerBlock(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker, const CKsarDBRakerPile& base, double Lb)
+      {
+        const double w = base.m_dBlockWidth;
+        const double h = base.m_dBlockHeight;
+        CBMDataTemp r = NewRakerRecord(29, step, raker);
+        r.m_strSize[0] = strFormwork;
+        r.m_nUnitCode = 1;
+        r.m_strUnit = "㎡";
+        const double F1 = RoundHalfUp(h * w * 2, 3);
+        CString strShown;
+        if (F1 > kQuantityTolerance)
+        {
+          strShown.Format("%.3f x %.3f, x 2", w, h);
+          bm::AddMeasured(m_arrBMData[kGeneral], r, strShown, F1);
+        }
+        const double F2 = RoundHalfUp(Lb * h * 2, 3);
+        if (F2 > kQuantityTolerance)
+        {
+          strShown.Format("%.3f x %.3f x 2", h, Lb);
+          bm::AddMeasured(m_arrBMData[kGeneral], r, strShown, F2);
+        }
+      });
 }
 
 void CKsarOutBMObj::AddRakerJack()
 {
   if (!m_pTempObj || !m_pTempObj->GetDataStd())
     return;
-  ForEachRaker([&](const CKsarSppStep& step, const CKsarRaker& raker) {
-    const CKsarDBRaker* pDB = raker.GetDBRaker();
-    if (!pDB || !(step.GetLenRaker(raker.GetKey()) > pDB->m_dJackMinLength))
-      return;
-    CBMDataTemp r = NewRakerRecord(30, step, raker);
-    r.m_strSize[0].Format("%g ton", kJackCapacity);
-    r.m_nUnitCode = 3;
-    r.m_strUnit = "개소";
-    bm::AddCounted(m_arrBMData[kGeneral], r, pDB->IsSingle() ? 1 : 2);
-  });
+  ForEachRaker(
+      [&](const CKsarSppStep& step, const CKsarRaker& raker)
+      {
+        const CKsarDBRaker* pDB = raker.GetDBRaker();
+        if (!pDB || !(step.GetLenRaker(raker.GetKey()) > pDB->m_dJackMinLength))
+          return;
+        CBMDataTemp r = NewRakerRecord(30, step, raker);
+        r.m_strSize[0].Format("%g ton", kJackCapacity);
+        r.m_nUnitCode = 3;
+        r.m_strUnit = "개소";
+        bm::AddCounted(m_arrBMData[kGeneral], r, pDB->IsSingle() ? 1 : 2);
+      });
 }

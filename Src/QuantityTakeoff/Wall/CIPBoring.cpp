@@ -66,7 +66,8 @@ bool CKsarOutBMObj::HasCIPDivisors(const CKsarDBRetainingWall& db)
 
 void CKsarOutBMObj::AddCIP(const CString& strWall, const CString& strBit)
 {
-  CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  CKsarRetainingWall* pWall =
+      m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   CKsarRetainingWallBit* pBit = pWall ? pWall->GetBit(strBit) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
   if (!pBit || !pDB || pDB->m_nWallKind != kCIPKind)
@@ -155,7 +156,8 @@ void CKsarOutBMObj::AddCIP(CKsarRetainingWall* pWall, CKsarRetainingWallBit* pBi
 
 double CKsarOutBMObj::GetHeightDigCIP(const CString& strWall, const CString& strBit, LONG nClass) const
 {
-  CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  CKsarRetainingWall* pWall =
+      m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   const CKsarRetainingWallBit* pBit = pWall ? pWall->GetBit(strBit) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
   CVector top;
@@ -214,7 +216,8 @@ double CKsarOutBMObj::GetPuchingCIP(const CString& strWall, LONG nClass) const
 
 double CKsarOutBMObj::GetDiggingAllCIP(const CString& strWall, const CStringArray& bits) const
 {
-  CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  CKsarRetainingWall* pWall =
+      m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
   if (!pDB || !HasCIPDivisors(*pDB))
     return 0.0;

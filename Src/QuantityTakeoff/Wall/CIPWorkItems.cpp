@@ -48,7 +48,8 @@ CBMDataTemp CKsarOutBMObj::NewCIPRecord(LONG nCode, const CKsarRetainingWall& wa
 
 void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainingWall* pDB)
 {
-  const CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  const CKsarRetainingWall* pWall =
+      m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   if (!pWall || !pDB || pDB->m_nWallKind != kCIPKind || !pDB->m_pCIP)
     return;
   const double B = GetPuchingCIP(strWall, -1);
@@ -60,7 +61,8 @@ void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainin
   r.m_nUnitCode = 2;
   r.m_strUnit = "TON";
   r.m_nLevelTotal = static_cast<int>(GetLevelTotal(68));
-  const auto barNote = [&](double dDia) {
+  const auto barNote = [&](double dDia)
+  {
     CString s;
     s.Format("철근 D%g의 단위중량이 없어 철근 수량을 산출하지 않습니다", dDia);
     AddNote(GetSoilNameBM(*pWall), s);
@@ -100,7 +102,8 @@ void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainin
 
 void CKsarOutBMObj::MakeBMCIPConcrete(const CString& strWall, const CStringArray& bits)
 {
-  const CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  const CKsarRetainingWall* pWall =
+      m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
   if (!pDB || !pDB->m_pBeam || !HasCIPDivisors(*pDB))
     return;

@@ -23,7 +23,7 @@ namespace
 
 const char* const kDrillingZones = "천공진동구간";
 constexpr double kCrossTolerance = 1e-10;
-constexpr double kEmptyPanel = 0.001; // m, two crossings at one place make no panel
+constexpr double kEmptyPanel = 0.001;  // m, two crossings at one place make no panel
 constexpr double kCutTolerance = 1e-4; // m, the vertical line meets a row piece
 
 // The crossing in plan of segment A-B with piece P-Q, interpolated along A-B (z included).
@@ -95,7 +95,8 @@ bool InsideInPlan(const CVectorArray& outline, const CVector& pt)
 
 } // namespace
 
-void CKsarOutBMObj::GetMatchPosPunchingOsillation(const CKsarRetainingWallBit* pBit, CVectorArray& points) const
+void CKsarOutBMObj::GetMatchPosPunchingOsillation(const CKsarRetainingWallBit* pBit,
+                                                  CVectorArray& points) const
 {
   points.RemoveAll();
   CPtrArray zones;
@@ -116,16 +117,17 @@ void CKsarOutBMObj::GetMatchPosPunchingOsillation(const CKsarRetainingWallBit* p
     }
   }
   // Interleaved zones give their crossings out of order: the panels need them along the segment.
-  std::stable_sort(crossings.begin(), crossings.end(), [&A](const CVector& a, const CVector& b) {
-    return (a - A).GetLength() < (b - A).GetLength();
-  });
+  std::stable_sort(crossings.begin(), crossings.end(),
+                   [&A](const CVector& a, const CVector& b)
+                   { return (a - A).GetLength() < (b - A).GetLength(); });
   points.Add(A);
   for (const CVector& X : crossings)
     points.Add(X);
   points.Add(B);
 }
 
-BOOL CKsarOutBMObj::GetMatchPosUpperLower(const CKsarRetainingWallBit* pBit, const CVector& point, CVectorArray& cut)
+BOOL CKsarOutBMObj::GetMatchPosUpperLower(const CKsarRetainingWallBit* pBit, const CVector& point,
+                                          CVectorArray& cut)
 {
   cut.RemoveAll();
   if (!pBit)
@@ -156,7 +158,8 @@ LONG CKsarOutBMObj::GetIndexPunchingOsillation(const CVector& point) const
 void CKsarOutBMObj::AddCIPbyPunchingOsillation(const CString& strWall, const CString& strBit,
                                                const CVectorArray& points)
 {
-  CKsarRetainingWall* pWall = m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  CKsarRetainingWall* pWall =
+      m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   CKsarRetainingWallBit* pBit = pWall ? pWall->GetBit(strBit) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
   if (points.GetSize() < 2 || !pBit || !pDB || pDB->m_nWallKind != 3)

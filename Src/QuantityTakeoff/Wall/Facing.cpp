@@ -56,7 +56,8 @@ struct Panel
 
 // The segment's elevation cut at its bend points into panels, from the segment's own start along
 // the wall; coincident bend points give no panel, and the last panel closes at the end height.
-std::vector<Panel> SegmentPanels(const CKsarRetainingWall& wall, const CKsarRetainingWallBit& bit, bool bAbsolute)
+std::vector<Panel> SegmentPanels(const CKsarRetainingWall& wall, const CKsarRetainingWallBit& bit,
+                                 bool bAbsolute)
 {
   const double hS = RoundHalfUp(bit.GetHeight(1), 3);
   const double hE = RoundHalfUp(bit.GetHeight(0), 3);
@@ -97,7 +98,8 @@ void CKsarOutBMObj::MakeBMRetainingWall()
   double dCIPLength = 0.0;
   bool bHadCIP = false;
   bool bMachineDone = false;
-  const auto addMachineAndPlant = [&]() {
+  const auto addMachineAndPlant = [&]()
+  {
     MakeBMCIPMachine(dCIPLength);
     MakeBMCIPPlant(dCIPLength);
     bMachineDone = true;
@@ -166,7 +168,8 @@ void CKsarOutBMObj::AddFacingPanels(const CString& strWall, const CString& strBi
   const bool bTimber = nCode == 0;
   const bool bShotcrete = nCode == 3;
   CBMDataTemp r = bm::NewRecord(nCode);
-  r.m_strSize[0].Format("T=%gmm", bTimber && pDB->m_nWallKind == 1 ? kTimberOfLagging : pDB->m_dThick * 1000.0);
+  r.m_strSize[0].Format("T=%gmm",
+                        bTimber && pDB->m_nWallKind == 1 ? kTimberOfLagging : pDB->m_dThick * 1000.0);
   if (nCode == 1)
     r.m_strRemark = options.GetTypeReinforcedLagging();
   else if (bShotcrete)

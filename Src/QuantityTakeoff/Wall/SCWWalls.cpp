@@ -26,14 +26,14 @@ namespace
 constexpr int kSCWKind = 4;
 constexpr int kClasses = 4;
 constexpr double kZero = 1e-5;
-constexpr double kMinLength = 0.1;            // m
-constexpr double kDriverLength = 20.0;        // m of wall per pile-driver move
-constexpr double kMixerPlantLength = 200.0;   // m of wall per mixer plant
+constexpr double kMinLength = 0.1;          // m
+constexpr double kDriverLength = 20.0;      // m of wall per pile-driver move
+constexpr double kMixerPlantLength = 200.0; // m of wall per mixer plant
 
 } // namespace
 
-void CKsarOutBMObj::ForEachSCWBit(
-    const std::function<void(CKsarRetainingWall&, CKsarRetainingWallBit&, const CKsarDBRetainingWall&)>& visit) const
+void CKsarOutBMObj::ForEachSCWBit(const std::function<void(CKsarRetainingWall&, CKsarRetainingWallBit&,
+                                                           const CKsarDBRetainingWall&)>& visit) const
 {
   if (!m_pTempObj)
     return;
@@ -60,33 +60,37 @@ double CKsarOutBMObj::dCTCForSCW() const
 {
   bool bFound = false;
   double c = 0.0;
-  ForEachSCWBit([&](CKsarRetainingWall&, CKsarRetainingWallBit&, const CKsarDBRetainingWall& db) {
-    if (!bFound)
-      c = db.m_dSpace;
-    bFound = true;
-  });
+  ForEachSCWBit(
+      [&](CKsarRetainingWall&, CKsarRetainingWallBit&, const CKsarDBRetainingWall& db)
+      {
+        if (!bFound)
+          c = db.m_dSpace;
+        bFound = true;
+      });
   return c;
 }
 
 BOOL CKsarOutBMObj::GetHeightArrForForPungchingSCW(CDoubleArray& heights, LONG nClass)
 {
   heights.RemoveAll();
-  ForEachSCWBit([&](CKsarRetainingWall& wall, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall&) {
-    CDoubleArray dists;
-    bit.GetCipScwDistArray(dists);
-    if (dists.GetSize() == 0 || GetStratumTypeAmongRetWallBit(wall, bit.GetKey()) != nClass)
-      return;
-    for (double d : {dists[0], dists[dists.GetSize() - 1]})
-    {
-      CVector top;
-      CVector bottom;
-      if (!bit.GetDistVector(d, top, bottom))
-        continue;
-      const double h = (top - bottom).GetLength();
-      if (h != 0.0)
-        heights.Add(h);
-    }
-  });
+  ForEachSCWBit(
+      [&](CKsarRetainingWall& wall, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall&)
+      {
+        CDoubleArray dists;
+        bit.GetCipScwDistArray(dists);
+        if (dists.GetSize() == 0 || GetStratumTypeAmongRetWallBit(wall, bit.GetKey()) != nClass)
+          return;
+        for (double d : {dists[0], dists[dists.GetSize() - 1]})
+        {
+          CVector top;
+          CVector bottom;
+          if (!bit.GetDistVector(d, top, bottom))
+            continue;
+          const double h = (top - bottom).GetLength();
+          if (h != 0.0)
+            heights.Add(h);
+        }
+      });
   return heights.GetSize() > 0;
 }
 
@@ -109,11 +113,13 @@ void CKsarOutBMObj::MakeBMSCWGuideBeam()
 {
   CString strShown;
   double dSum = 0.0;
-  ForEachSCWBit([&](CKsarRetainingWall&, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall&) {
-    const double L = RoundHalfUp(bit.GetLength(1), 3);
-    strShown += strShown.IsEmpty() ? bm::LengthText(L) : " + " + bm::LengthText(L);
-    dSum += L;
-  });
+  ForEachSCWBit(
+      [&](CKsarRetainingWall&, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall&)
+      {
+        const double L = RoundHalfUp(bit.GetLength(1), 3);
+        strShown += strShown.IsEmpty() ? bm::LengthText(L) : " + " + bm::LengthText(L);
+        dSum += L;
+      });
   if (strShown.IsEmpty())
     return;
   CBMDataTemp r = bm::NewRecord(81);
@@ -135,15 +141,17 @@ void CKsarOutBMObj::MakeBMSCWPunching()
   }
   // Each ground class is drilled over the columns of its own segments.
   double classLength[kClasses] = {};
-  ForEachSCWBit([&](CKsarRetainingWall& wall, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall&) {
-    const LONG g = GetStratumTypeAmongRetWallBit(wall, bit.GetKey());
-    if (g < 0 || g >= kClasses)
-    {
-      AddNote(GetSoilNameBM(wall), "S.C.W 구간의 지층을 찾을 수 없어 천공 수량에서 제외합니다");
-      return;
-    }
-    classLength[g] += RoundHalfUp(bit.GetLength(1), 3);
-  });
+  ForEachSCWBit(
+      [&](CKsarRetainingWall& wall, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall&)
+      {
+        const LONG g = GetStratumTypeAmongRetWallBit(wall, bit.GetKey());
+        if (g < 0 || g >= kClasses)
+        {
+          AddNote(GetSoilNameBM(wall), "S.C.W 구간의 지층을 찾을 수 없어 천공 수량에서 제외합니다");
+          return;
+        }
+        classLength[g] += RoundHalfUp(bit.GetLength(1), 3);
+      });
   for (int g = 0; g < kClasses; ++g)
   {
     CDoubleArray heights;
@@ -218,13 +226,15 @@ void CKsarOutBMObj::MakeBMSCWConcreteCutting()
 {
   if (!m_pTempObj)
     return;
-  ForEachSCWBit([&](CKsarRetainingWall& wall, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall& db) {
-    if (!(RoundHalfUp(bit.GetLength(1), 3) > kMinLength) || !db.m_pStressBeam || !(db.m_dSpace > kZero))
-      return;
-    // The column's own diameter; half the spacing only when the type holds none.
-    const double R = db.m_dThick > 0.0 ? db.m_dThick * 0.5 : db.m_dSpace * 0.5;
-    AddWaleTrimming(kSCWWall, 85, wall, bit.GetKey(), R, db.m_pStressBeam->m_dH * 0.0005, db.m_dSpace);
-  });
+  ForEachSCWBit(
+      [&](CKsarRetainingWall& wall, CKsarRetainingWallBit& bit, const CKsarDBRetainingWall& db)
+      {
+        if (!(RoundHalfUp(bit.GetLength(1), 3) > kMinLength) || !db.m_pStressBeam || !(db.m_dSpace > kZero))
+          return;
+        // The column's own diameter; half the spacing only when the type holds none.
+        const double R = db.m_dThick > 0.0 ? db.m_dThick * 0.5 : db.m_dSpace * 0.5;
+        AddWaleTrimming(kSCWWall, 85, wall, bit.GetKey(), R, db.m_pStressBeam->m_dH * 0.0005, db.m_dSpace);
+      });
 }
 
 void CKsarOutBMObj::AddSCWMoves(LONG nCode, double dPerMove)

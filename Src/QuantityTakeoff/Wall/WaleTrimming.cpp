@@ -31,8 +31,8 @@ double CircularSegmentArea(double R, double a)
 
 } // namespace
 
-void CKsarOutBMObj::AddWaleTrimming(int nGroup, LONG nCode, const CKsarRetainingWall& wall, const CString& strBit,
-                                    double R, double a, double dSpacing)
+void CKsarOutBMObj::AddWaleTrimming(int nGroup, LONG nCode, const CKsarRetainingWall& wall,
+                                    const CString& strBit, double R, double a, double dSpacing)
 {
   if (a >= R)
   {
@@ -63,6 +63,7 @@ void CKsarOutBMObj::AddWaleTrimming(int nGroup, LONG nCode, const CKsarRetaining
     r.m_strUnit = "㎥";
     CString strShown;
     strShown.Format("%.5f x %.3f본", dPerPile, dPiles);
-    bm::AddMeasured(m_arrBMData[nGroup], r, strShown, RoundHalfUp(dPerPile * dPiles, 3), pWale->GetBeamCount() == 2);
+    bm::AddMeasured(m_arrBMData[nGroup], r, strShown, RoundHalfUp(dPerPile * dPiles, 3),
+                    pWale->GetBeamCount() == 2);
   }
 }

@@ -1,5 +1,5 @@
-// The hand counts against their closed forms, and their review output of the hand counts: with KSAR_BM_OUT set, each named case is appended to
-// "handcount.txt" there (name, expected, computed).
+// The hand counts against their closed forms, and their review output of the hand counts: with KSAR_BM_OUT
+// set, each named case is appended to "handcount.txt" there (name, expected, computed).
 #pragma once
 
 #include <string>

@@ -35,8 +35,8 @@ namespace
 {
 
 constexpr double kTol = 1e-9;
-constexpr double D = 0.45;    // m
-constexpr double Hsp = 1.35;  // m
+constexpr double D = 0.45;      // m
+constexpr double Hsp = 1.35;    // m
 constexpr double kArea = 119.8; // cm², the H-pile section
 
 CKsarDBRetainingWall* AddCIPType(CQuantityTestSite& s, LONG& nIndex, double dDiameter = D)
@@ -127,8 +127,8 @@ TEST(BMCIP, BoringOfOneSegmentAndItsWorkItems)
                     concrete[0]->GetResult(), 1e-6);
     const auto slime = s.Records(CKsarOutBMObj::kCIPWall, 75);
     ASSERT_EQ(slime.size(), 1u);
-    ExpectHandCount(std::string("C.I.P slime, ") + c.name, r * r * total * std::numbers::pi, slime[0]->GetResult(),
-                    1e-6);
+    ExpectHandCount(std::string("C.I.P slime, ") + c.name, r * r * total * std::numbers::pi,
+                    slime[0]->GetResult(), 1e-6);
     const auto cages = s.Records(CKsarOutBMObj::kCIPWall, 72);
     ASSERT_EQ(cages.size(), 1u);
     EXPECT_EQ(cages[0]->m_strShowFormula, "10.000 / 0.450 - 10.000 / 1.350");
@@ -340,7 +340,11 @@ TEST(BMCIP, DrillingVibrationZonesCutTheSegment)
       {"two zones listed out of order",
        true,
        {{"구간A", 5.0, 8.0}, {"구간B", 2.0, 4.0}},
-       {{2.0, "CIP천공 "}, {2.0, "CIP천공 구간B"}, {1.0, "CIP천공 "}, {3.0, "CIP천공 구간A"}, {2.0, "CIP천공 "}},
+       {{2.0, "CIP천공 "},
+        {2.0, "CIP천공 구간B"},
+        {1.0, "CIP천공 "},
+        {3.0, "CIP천공 구간A"},
+        {2.0, "CIP천공 "}},
        0},
   };
   for (const Case& c : cases)

@@ -87,12 +87,14 @@ TEST(BMSCW, GuideBeamDrillingSpoilAndPiles)
   const double x1 = 12.3456;
   const double x2 = x1 + 7.5;
   CKsarRetainingWall* pWall = AddWall(s, {{0, 1, 50}, {x2, 1, 50}}, {{0, 1, 35}, {x2, 1, 35}});
-  CKsarRetainingWallBit* p1 = AddSegment(*pWall, nIndex, {{0, 1, 50}, {x1, 1, 50}}, {{0, 1, 34.8}, {x1, 1, 35.2}});
+  CKsarRetainingWallBit* p1 =
+      AddSegment(*pWall, nIndex, {{0, 1, 50}, {x1, 1, 50}}, {{0, 1, 34.8}, {x1, 1, 35.2}});
   CDoubleArray dists;
   dists.Add(0.0);
   dists.Add(x1);
   p1->SetCipScwDist(dists);
-  CKsarRetainingWallBit* p2 = AddSegment(*pWall, nIndex, {{x1, 1, 50}, {x2, 1, 50}}, {{x1, 1, 35}, {x2, 1, 35}});
+  CKsarRetainingWallBit* p2 =
+      AddSegment(*pWall, nIndex, {{x1, 1, 50}, {x2, 1, 50}}, {{x1, 1, 35}, {x2, 1, 35}});
   ASSERT_EQ(GetStratumTypeAmongRetWallBit(*pWall, p1->GetKey()), 0);
   ASSERT_EQ(GetStratumTypeAmongRetWallBit(*pWall, p2->GetKey()), 0);
   s.Compute();
@@ -232,11 +234,13 @@ TEST(BMSCW, ASegmentWithoutGroundClassIsLeftOutOfTheDrilling)
   const double x1 = 9.5;
   const double x2 = x1 + 7.5;
   CKsarRetainingWall* pWall = AddWall(s, {{0, 1, 50}, {x2, 1, 50}}, {{0, 1, 35}, {x2, 1, 35}});
-  CKsarRetainingWallBit* p1 = AddSegment(*pWall, nIndex, {{0, 1, 50}, {x1, 1, 50}}, {{0, 1, 35}, {x1, 1, 35}});
+  CKsarRetainingWallBit* p1 =
+      AddSegment(*pWall, nIndex, {{0, 1, 50}, {x1, 1, 50}}, {{0, 1, 35}, {x1, 1, 35}});
   CDoubleArray dists;
   dists.Add(0.0);
   p1->SetCipScwDist(dists);
-  CKsarRetainingWallBit* p2 = AddSegment(*pWall, nIndex, {{x1, 1, 50}, {x2, 1, 50}}, {{x1, 1, 35}, {x2, 1, 35}});
+  CKsarRetainingWallBit* p2 =
+      AddSegment(*pWall, nIndex, {{x1, 1, 50}, {x2, 1, 50}}, {{x1, 1, 35}, {x2, 1, 35}});
   ASSERT_EQ(GetStratumTypeAmongRetWallBit(*pWall, p2->GetKey()), -1);
   s.Compute();
   const auto drilling = s.Records(kSCW, 82);

@@ -15,7 +15,8 @@
 namespace ksar::test
 {
 
-CKsarDBRetainingWall* AddWallType(CQuantityTestSite& s, LONG nKind, double dThick, double dSpace, LONG& nIndex)
+CKsarDBRetainingWall* AddWallType(CQuantityTestSite& s, LONG nKind, double dThick, double dSpace,
+                                  LONG& nIndex)
 {
   CKsarDBDefault& catalogue = *GetDBDefaultOfTemp(&s.f.site);
   nIndex = catalogue.GetSoilWallSize();

@@ -19,7 +19,8 @@ namespace ksar::test
 
 // A new wall type appended to the site's catalogue: kind, thickness or diameter (m) and side-pile
 // or column spacing (m); its index in nIndex.
-CKsarDBRetainingWall* AddWallType(CQuantityTestSite& s, LONG nKind, double dThick, double dSpace, LONG& nIndex);
+CKsarDBRetainingWall* AddWallType(CQuantityTestSite& s, LONG nKind, double dThick, double dSpace,
+                                  LONG& nIndex);
 // A wall with its entity and the basic rows from the first to the last point of the two rows.
 CKsarRetainingWall* AddWall(CQuantityTestSite& s, std::initializer_list<CVector> upper,
                             std::initializer_list<CVector> lower);
