@@ -8,8 +8,7 @@
 namespace
 {
 // Calls visit(LONG&) on every stored index of the catalogue's records into the list.
-template <class Visit>
-void ForEachTypeRef(const CKsarDBDefault& catalogue, ECatalogueList list, Visit visit)
+template <class Visit> void ForEachTypeRef(const CKsarDBDefault& catalogue, ECatalogueList list, Visit visit)
 {
   auto& db = const_cast<CKsarDBDefault&>(catalogue);
   switch (list)

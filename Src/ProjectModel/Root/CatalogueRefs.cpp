@@ -59,8 +59,7 @@ void WalkStrutBracings(CKsarObj& site, const IndexMap& map)
 }
 
 // Calls visit on the cross-section part of every design and analysis section of the site.
-template <class Visit>
-void ForEachSectionBody(CKsarObj& site, Visit visit)
+template <class Visit> void ForEachSectionBody(CKsarObj& site, Visit visit)
 {
   for (LONG i = 0; i < site.GetDesignSecSize(); ++i)
     if (CKsarMapSoilAnalysis* p = site.GetDesingSec(i))
@@ -162,8 +161,7 @@ LONG ListSize(const CKsarDBDefault& db, ECatalogueList list)
 
 // Calls visit(row, site or null) for every row of the list and every site of the root; the
 // catalogue rows are visited once with a null site.
-template <class Visit>
-void ForEachHolder(const CKsarDataStd& root, ECatalogueList list, Visit visit)
+template <class Visit> void ForEachHolder(const CKsarDataStd& root, ECatalogueList list, Visit visit)
 {
   for (const CHolderRow& row : kHolderRows)
   {
@@ -181,8 +179,7 @@ void ForEachHolder(const CKsarDataStd& root, ECatalogueList list, Visit visit)
 }
 
 // How many indexes of the site's holders of the row satisfy the test.
-template <class Test>
-LONG CountRow(const CHolderRow& row, CKsarObj& site, Test test)
+template <class Test> LONG CountRow(const CHolderRow& row, CKsarObj& site, Test test)
 {
   LONG n = 0;
   row.walk(site,
@@ -268,7 +265,8 @@ LONG CCatalogueRefs::MaxIndexUsed(ECatalogueList list) const
 void CCatalogueRefs::ShiftAfterRemove(ECatalogueList list, LONG nRemoved)
 {
   ForEachHolder(m_root, list,
-                [&](const CHolderRow& row, CKsarObj* pSite) { ShiftRow(m_root, row, pSite, nRemoved + 1, -1); });
+                [&](const CHolderRow& row, CKsarObj* pSite)
+                { ShiftRow(m_root, row, pSite, nRemoved + 1, -1); });
 }
 
 void CCatalogueRefs::ShiftAfterInsert(ECatalogueList list, LONG nAt)

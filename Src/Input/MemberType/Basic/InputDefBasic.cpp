@@ -107,7 +107,8 @@ void CInputDefBasic::SetGridSettings()
   m_Grid.AddCell(0, 2, "설정");
   m_Grid.AddCell(1, 0, "적용설계");
   m_Grid.AddCell(2, 0, "적용단위");
-  m_Grid.AddCell(1, 1, &data.m_nDesignType, DT_RIGHT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO, &designs);
+  m_Grid.AddCell(1, 1, &data.m_nDesignType, DT_RIGHT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
+                 &designs);
   m_Grid.AddCell(2, 1, &data.m_nUnitType, DT_RIGHT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO, &units);
   const CString strUnit = data.GetStringUnitType("kgf/cm²", 0);
   const struct

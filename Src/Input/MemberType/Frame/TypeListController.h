@@ -34,8 +34,8 @@ inline constexpr const char* kTypeUserMore = "외 %d건";
 inline constexpr LONG kTypeUserLinesShown = 10;
 inline constexpr const char* kDefaultsLackUsedType =
     "배치된 부재가 사용하는 형식이 권고안에 없어 권고안으로 바꿀 수 없습니다.";
-inline constexpr const char* kDefaultsChangeMembers =
-    "배치된 부재 %d개가 이 형식을 사용합니다. 권고안으로 바꾸면 그 부재의 형식도 바뀝니다. 계속 하시겠습니까?";
+inline constexpr const char* kDefaultsChangeMembers = "배치된 부재 %d개가 이 형식을 사용합니다. 권고안으로 "
+                                                      "바꾸면 그 부재의 형식도 바뀝니다. 계속 하시겠습니까?";
 
 // Images of the tree (bitmap 14041).
 inline constexpr UINT IDB_TYPE_TREE = 14041;

@@ -8,8 +8,7 @@ namespace
 {
 // The name field of entry n of a list, through its getter; null outside the list. The clamping
 // getters answer entry 0 past the end, so the range is checked first.
-template <class T>
-CString* NameAt(T* pRecord, LONG n, LONG nSize)
+template <class T> CString* NameAt(T* pRecord, LONG n, LONG nSize)
 {
   return pRecord && n >= 0 && n < nSize ? &pRecord->m_strName : nullptr;
 }

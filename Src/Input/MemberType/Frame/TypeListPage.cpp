@@ -40,8 +40,10 @@ void RegisterTypePageTemplate(const CTypePageLayout& spec)
   const int yButtons = yBottom - kTemplateButtonHeight;
   const int yName = yButtons - kTemplateGap - kTemplateRowHeight;
   layout.Place(Item(IDC_TYPE_TREE, DialogItemKind::Tree), CRect(x0, yTop, x1, yName - kTemplateGap));
-  layout.Place(Item(spec.nLabelId, DialogItemKind::StaticLeft, "형식명 :"), CRect(x0, yName + 2, x0 + 28, yName + 10));
-  layout.Place(Item(IDC_TYPE_NAME, DialogItemKind::Edit), CRect(x0 + 30, yName, x1 - 26, yName + kTemplateRowHeight));
+  layout.Place(Item(spec.nLabelId, DialogItemKind::StaticLeft, "형식명 :"),
+               CRect(x0, yName + 2, x0 + 28, yName + 10));
+  layout.Place(Item(IDC_TYPE_NAME, DialogItemKind::Edit),
+               CRect(x0 + 30, yName, x1 - 26, yName + kTemplateRowHeight));
   layout.Place(Item(IDC_TYPE_RENAME, DialogItemKind::PushButton, "변경"),
                CRect(x1 - 24, yName, x1, yName + kTemplateRowHeight));
   const struct
@@ -53,7 +55,8 @@ void RegisterTypePageTemplate(const CTypePageLayout& spec)
   int x = x0;
   for (const auto& b : buttons)
   {
-    layout.Place(Item(b.nID, DialogItemKind::PushButton, b.caption), CRect(x, yButtons, x + cxButton, yBottom));
+    layout.Place(Item(b.nID, DialogItemKind::PushButton, b.caption),
+                 CRect(x, yButtons, x + cxButton, yBottom));
     x += cxButton + kTemplateGap;
   }
   // Grids on the right.
@@ -73,13 +76,14 @@ void RegisterTypePageTemplate(const CTypePageLayout& spec)
 
 const CMessageMap* CTypeListPage::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CTypeListPage>(CKsarInputBaseDlg::GetThisMessageMap())
-                                     .OnNotify(TVN_SELCHANGED, IDC_TYPE_TREE, &CTypeListPage::OnSelchangedTreeMain)
-                                     .OnBnClicked(IDC_TYPE_RENAME, &CTypeListPage::OnButtName)
-                                     .OnBnClicked(IDC_TYPE_ADD, &CTypeListPage::OnButtTreeadd)
-                                     .OnBnClicked(IDC_TYPE_DELETE, &CTypeListPage::OnButtTreeremove)
-                                     .OnBnClicked(IDC_TYPE_COPY, &CTypeListPage::OnButtTreecopy)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CTypeListPage>(CKsarInputBaseDlg::GetThisMessageMap())
+          .OnNotify(TVN_SELCHANGED, IDC_TYPE_TREE, &CTypeListPage::OnSelchangedTreeMain)
+          .OnBnClicked(IDC_TYPE_RENAME, &CTypeListPage::OnButtName)
+          .OnBnClicked(IDC_TYPE_ADD, &CTypeListPage::OnButtTreeadd)
+          .OnBnClicked(IDC_TYPE_DELETE, &CTypeListPage::OnButtTreeremove)
+          .OnBnClicked(IDC_TYPE_COPY, &CTypeListPage::OnButtTreecopy)
+          .Build();
   return &map;
 }
 

@@ -30,8 +30,8 @@ struct CTypePageLayout
 {
   UINT nIDD;
   const char* pszCaption;
-  CSize size;                  // dialog units
-  std::vector<UINT> grids;     // grid ids from the top
+  CSize size;                   // dialog units
+  std::vector<UINT> grids;      // grid ids from the top
   std::vector<int> gridHeights; // heights of all grids but the last
   UINT nLabelId = IDC_TYPE_NAME_LABEL;
 };

@@ -107,7 +107,10 @@ void CInputDefHwata::SetGridData()
   for (LONG i = 0; i < pDB->GetBoltSize(); ++i)
     m_arrBoltNames.Add(pDB->GetBolt(i)->m_strName);
   const auto button = [&](CGridCtrlMng& g, int c)
-  { g.AddCell(2, c, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice()); };
+  {
+    g.AddCell(2, c, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
+              &ButtonChoice());
+  };
   const auto textCombo = [&](int c, CString* p, const CStringArray& list)
   {
     if (p)

@@ -90,10 +90,10 @@ CString MainSectionName(const CKsarDBStrut& rec)
 
 const CMessageMap* CInputDefStrut::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CInputDefStrut>(CTypeListPage::GetThisMessageMap())
-                                     .OnNotify(GVN_CELLCHANGEDDATA, IDC_STRUT_JACK_GRID,
-                                               &CInputDefStrut::OnCellChangedDataJack)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CInputDefStrut>(CTypeListPage::GetThisMessageMap())
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_STRUT_JACK_GRID, &CInputDefStrut::OnCellChangedDataJack)
+          .Build();
   return &map;
 }
 
@@ -161,7 +161,10 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   g.AddCell(1, 0, "버팀보");
   g.AddCell(2, 0, "까치발");
   const auto button = [&](int r, int c)
-  { g.AddCell(r, c, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice()); };
+  {
+    g.AddCell(r, c, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
+              &ButtonChoice());
+  };
   const auto dash = [&](int r, int c) { g.AddCell(r, c, "-", GRID_FORMAT_DEFAULT, kReadOnly); };
   const auto textCombo = [&](int r, int c, CString* p, const CStringArray& list, UINT nFormat = kFormatText)
   { g.AddCell(r, c, p, nFormat, 0, CString(), GRID_KIND_COMBO, &list); };
@@ -185,7 +188,8 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   button(1, 6);
   dash(1, 7);
   dash(1, 8);
-  textCombo(1, 9, rec.m_pConnectShear->m_nUse ? &rec.m_pConnectShear->m_strName : &m_strNone[1], m_arrShearNone);
+  textCombo(1, 9, rec.m_pConnectShear->m_nUse ? &rec.m_pConnectShear->m_strName : &m_strNone[1],
+            m_arrShearNone);
   button(1, 10);
   number(1, 11, &rec.m_dStrutSpace, rec.m_nStrutType == 1 ? 0 : kReadOnly);
   textCombo(1, 12, &rec.m_pBeamPiece->m_strName, m_arrSectionsNone);
@@ -213,7 +217,8 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   button(2, 6);
   number(2, 7, &knee.m_dBraceLength);
   number(2, 8, &knee.m_dAngle);
-  textCombo(2, 9, knee.m_pConnectShear->m_nUse ? &knee.m_pConnectShear->m_strName : &m_strNone[4], m_arrShearNone);
+  textCombo(2, 9, knee.m_pConnectShear->m_nUse ? &knee.m_pConnectShear->m_strName : &m_strNone[4],
+            m_arrShearNone);
   button(2, 10);
   dash(2, 11);
   dash(2, 12);
@@ -240,13 +245,15 @@ void CInputDefStrut::SetGridJack(CKsarDBStrut& rec)
   const auto jackCell = [&](int c, LONG nKind, const CStringArray& list)
   {
     if (rec.m_nJackType == nKind)
-      g.AddCell(1, c, &rec.m_nJackCapacityIndex, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO, &list);
+      g.AddCell(1, c, &rec.m_nJackCapacityIndex, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
+                &list);
     else
       g.AddCell(1, c, &m_strNone[5], kFormatText, 0, CString(), GRID_KIND_COMBO, &list);
   };
   jackCell(1, 0, ScrewJacks());
   jackCell(2, 1, PreloadJacks());
-  for (auto [c, p] : {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
+  for (auto [c, p] :
+       {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
   {
     g.AddCell(1, c, p);
     g.SetCellDec(3);

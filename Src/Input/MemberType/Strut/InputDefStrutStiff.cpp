@@ -34,7 +34,8 @@ CKsarDBStiffener* RecordAt(const CTypeListController& list)
   const LONG n = list.GetCurrent();
   if (!pDB || n < 0)
     return nullptr;
-  return list.Def().list == ECatalogueList::StrutStiffHor ? pDB->GetStrutStiffHor(n) : pDB->GetStrutStiffVer(n);
+  return list.Def().list == ECatalogueList::StrutStiffHor ? pDB->GetStrutStiffHor(n)
+                                                          : pDB->GetStrutStiffVer(n);
 }
 } // namespace
 
@@ -45,13 +46,9 @@ CInputDefStrutStiff::CInputDefStrutStiff(const CStrutStiffPageRow& row)
   List().SetGrids({&m_Grid});
 }
 
-CInputDefStrutStiffHor::CInputDefStrutStiffHor() : CInputDefStrutStiff(kHorRow)
-{
-}
+CInputDefStrutStiffHor::CInputDefStrutStiffHor() : CInputDefStrutStiff(kHorRow) {}
 
-CInputDefStrutStiffVer::CInputDefStrutStiffVer() : CInputDefStrutStiff(kVerRow)
-{
-}
+CInputDefStrutStiffVer::CInputDefStrutStiffVer() : CInputDefStrutStiff(kVerRow) {}
 
 void CInputDefStrutStiff::DoDataExchange(CDataExchange* pDX)
 {

@@ -133,8 +133,9 @@ TEST_F(TypeListController, NoChangesNothingButTheStrutRefreshIsQueued)
     Press(nID);
   }
   EXPECT_EQ(Names(), before);
-  EXPECT_EQ(Boxes().Texts(), (std::vector<CString>{"버팀보를 추가하시겠습니까?", "선택한 버팀보를 복사하시겠습니까?",
-                                                   "선택한 버팀보를 삭제하시겠습니까?"}));
+  EXPECT_EQ(Boxes().Texts(),
+            (std::vector<CString>{"버팀보를 추가하시겠습니까?", "선택한 버팀보를 복사하시겠습니까?",
+                                  "선택한 버팀보를 삭제하시겠습니까?"}));
   EXPECT_EQ(Refreshes(), std::vector<UINT>{12015});
   EXPECT_FALSE(m_project.Document().m_bModified);
 }
