@@ -81,6 +81,7 @@ void CInputDefHwata::DoDataExchange(CDataExchange* pDX)
 
 void CInputDefHwata::SetPageResize()
 {
+  m_dlgAddPlate.m_pStd = m_pStd;
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_HWATA_GRID2, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
 }
@@ -106,10 +107,10 @@ void CInputDefHwata::SetGridData()
   m_arrBoltNames.RemoveAll();
   for (LONG i = 0; i < pDB->GetBoltSize(); ++i)
     m_arrBoltNames.Add(pDB->GetBolt(i)->m_strName);
-  const auto button = [&](CGridCtrlMng& g, int c)
+  const auto button = [&](CGridCtrlMng& g, int c, CUserDialog* pPopup)
   {
     g.AddCell(2, c, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
-              &ButtonChoice());
+              &ButtonChoice(), pPopup);
   };
   const auto textCombo = [&](int c, CString* p, const CStringArray& list)
   {
@@ -131,11 +132,11 @@ void CInputDefHwata::SetGridData()
     m_Grid.AddCell(1, c, kTitles[c]);
   }
   textCombo(0, pRec->GetPlate(0) ? &pRec->GetPlate(0)->m_strName : nullptr, m_arrPlateNames);
-  button(m_Grid, 1);
+  button(m_Grid, 1, &m_dlgAddPlate);
   textCombo(2, pRec->GetPlateMagam(0) ? &pRec->GetPlateMagam(0)->m_strName : nullptr, m_arrPlateNames);
-  button(m_Grid, 3);
+  button(m_Grid, 3, &m_dlgAddPlate);
   textCombo(4, pRec->GetBolt(0) ? &pRec->GetBolt(0)->m_strName : nullptr, m_arrBoltNames);
-  button(m_Grid, 5);
+  button(m_Grid, 5, nullptr);
   number(m_Grid, 6, &pRec->m_dAngleA, 0);
   number(m_Grid, 7, &pRec->m_dAngleB, 0);
   number(m_Grid, 8, &pRec->m_dLength, 3);
@@ -154,7 +155,7 @@ void CInputDefHwata::SetGridData()
   }
   m_Grid2.AddCell(2, 0, &pRec->m_nPlateIndex, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
                   &m_arrPlateNames);
-  button(m_Grid2, 1);
+  button(m_Grid2, 1, &m_dlgAddPlate);
   m_Grid2.AddCell(2, 2, &pRec->m_nStiffType, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
                   &StiffTypes());
   const UINT nSide = pRec->m_nStiffType == 0 ? kReadOnly : 0;

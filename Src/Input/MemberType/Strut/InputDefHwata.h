@@ -5,6 +5,7 @@
 #pragma once
 
 #include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Popup/DlgAddPlate.h"
 
 #include "Grid/GridCtrlMng.h"
 
@@ -41,6 +42,8 @@ public:
   CGridCtrlMng m_Grid2;
   // The drawing-inclusion flag of wedge brackets the grid shows.
   int m_bDrawHwata = 1;
+  // The add-plate popup of the plate buttons (general plate list).
+  CDlgAddPlate m_dlgAddPlate;
 
 protected:
   void SetPageResize() override;

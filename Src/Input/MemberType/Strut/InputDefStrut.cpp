@@ -99,6 +99,7 @@ const CMessageMap* CInputDefStrut::GetThisMessageMap()
 
 CInputDefStrut::CInputDefStrut() : CTypeListPage(IDD, StrutTypeList())
 {
+  m_dlgAddPlate.m_nPlateKind = 0;
   RegisterTypePageTemplate({IDD, "버팀보", {640, 170}, {IDC_INPUT_GRID, IDC_STRUT_JACK_GRID}, {70}});
   List().SetGrids({&m_Grid, &m_GridJack});
 }
@@ -112,6 +113,7 @@ void CInputDefStrut::DoDataExchange(CDataExchange* pDX)
 
 void CInputDefStrut::SetPageResize()
 {
+  m_dlgAddPlate.m_pStd = m_pStd;
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_STRUT_JACK_GRID, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
 }
@@ -160,10 +162,10 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
     g.AddCell(0, c, kMemberTitles[c]);
   g.AddCell(1, 0, "버팀보");
   g.AddCell(2, 0, "까치발");
-  const auto button = [&](int r, int c)
+  const auto button = [&](int r, int c, CUserDialog* pPopup = nullptr)
   {
     g.AddCell(r, c, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
-              &ButtonChoice());
+              &ButtonChoice(), pPopup);
   };
   const auto dash = [&](int r, int c) { g.AddCell(r, c, "-", GRID_FORMAT_DEFAULT, kReadOnly); };
   const auto textCombo = [&](int r, int c, CString* p, const CStringArray& list, UINT nFormat = kFormatText)
@@ -185,7 +187,9 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   else
     textCombo(1, 4, &m_strNone[0], m_arrHwataNames);
   indexCombo(1, 5, &rec.m_nPlateIndex, m_arrPlateNames);
-  button(1, 6);
+  // Always the add-plate popup: a loaded record's further flag would open another popup with a
+  // stale selection kind.
+  button(1, 6, &m_dlgAddPlate);
   dash(1, 7);
   dash(1, 8);
   textCombo(1, 9, rec.m_pConnectShear->m_nUse ? &rec.m_pConnectShear->m_strName : &m_strNone[1],
@@ -214,7 +218,7 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   else
     textCombo(2, 4, &m_strNone[3], m_arrHwataNames);
   indexCombo(2, 5, &knee.m_nPlateIndex, m_arrPlateNames);
-  button(2, 6);
+  button(2, 6, &m_dlgAddPlate);
   number(2, 7, &knee.m_dBraceLength);
   number(2, 8, &knee.m_dAngle);
   textCombo(2, 9, knee.m_pConnectShear->m_nUse ? &knee.m_pConnectShear->m_strName : &m_strNone[4],
@@ -265,7 +269,8 @@ void CInputDefStrut::SetGridJack(CKsarDBStrut& rec)
     g.AddCell(1, 6, "-", GRID_FORMAT_DEFAULT, kReadOnly);
   g.AddCell(1, 7, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice());
   g.AddCell(1, 8, &rec.m_pEndPlate->m_strName, kFormatText, 0, CString(), GRID_KIND_COMBO, &m_arrPlateNames);
-  g.AddCell(1, 9, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice());
+  g.AddCell(1, 9, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice(),
+            &m_dlgAddPlate);
   for (int c = 0; c < kJackColumns; ++c)
     g.SetColumnWidth(c, kJackWidths[c]);
   g.SetRowHeight(0, 35);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Popup/DlgAddPlate.h"
 
 #include "Values/DPoint.h"
 
@@ -44,6 +45,8 @@ public:
   // The drawing-inclusion flags of struts and knee braces the grid shows.
   int m_bDrawStrut = 1;
   int m_bDrawBracket = 1;
+  // The add-plate popup of the plate buttons (general plate list).
+  CDlgAddPlate m_dlgAddPlate;
 
 protected:
   void SetPageResize() override;
