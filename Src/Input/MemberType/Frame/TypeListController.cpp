@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <charconv>
 
 CTypeListController::CTypeListController(const CTypeListDef& def, CKsarInputBaseDlg& page, CTreeCtrl& tree,
                                          CString& strName)
@@ -134,12 +135,15 @@ CString CTypeListController::UniqueName(const CString& strName, LONG nExcept) co
   while (nDigits > 0 && std::isdigit(static_cast<unsigned char>(text[nDigits - 1])))
     --nDigits;
   const CString strBase = text.substr(0, nDigits).c_str();
-  long long nNumber = nDigits < text.size() ? std::stoll(text.substr(nDigits).substr(0, 15)) : 1;
+  // Up to nine digits are counted on, so the number stays within a LONG.
+  LONG nNumber = 1;
+  if (nDigits < text.size())
+    std::from_chars(text.data() + nDigits, text.data() + std::min(text.size(), nDigits + 9), nNumber);
   CString strCandidate;
   do
   {
     ++nNumber;
-    strCandidate.Format("%s%lld", strBase.GetString(), nNumber);
+    strCandidate.Format("%s%d", strBase.GetString(), static_cast<int>(nNumber));
   } while (IsNameTaken(strCandidate, nExcept));
   return strCandidate;
 }
