@@ -137,7 +137,9 @@ BOOL CDlgAddPlate::OnInitDialog()
     m_cbThickness.AddString(p);
   m_cbThickness.SetCurSel(0);
   m_strThickness = kThicknesses[0];
+  m_bShowing = true;
   UpdateData(FALSE);
+  m_bShowing = false;
   return TRUE;
 }
 
@@ -166,10 +168,24 @@ void CDlgAddPlate::ComputeProperties()
 
 void CDlgAddPlate::OnChangeEditSize()
 {
-  if (!UpdateData(TRUE))
+  // Showing the computed values changes the edits again; that change is not the user's. A text
+  // being typed that is no number yet (empty, a lone sign) computes nothing and shows no message.
+  if (m_bShowing)
     return;
+  CString strB;
+  CString strH;
+  GetDlgItemText(14360, strB);
+  GetDlgItemText(14368, strH);
+  if (!ParseInputNumber(strB, m_dB) || !ParseInputNumber(strH, m_dH))
+    return;
+  // The typed unit weight is kept when the values are shown again.
+  CString strWeight;
+  GetDlgItemText(14305, strWeight);
+  ParseInputNumber(strWeight, m_dWeight);
   ComputeProperties();
+  m_bShowing = true;
   UpdateData(FALSE);
+  m_bShowing = false;
 }
 
 double CDlgAddPlate::ThicknessOfText(const CString& strText)
@@ -238,8 +254,10 @@ void CDlgAddPlate::OnOK()
 void CDlgAddPlate::OnCancel()
 {
   ResetValues();
+  m_bShowing = true;
   if (GetSafeHwnd())
     UpdateData(FALSE);
+  m_bShowing = false;
   EndDialog(IDCANCEL);
 }
 

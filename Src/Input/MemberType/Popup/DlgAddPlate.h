@@ -57,4 +57,6 @@ private:
   void OnChangeEditSize();
   CKsarDBDefault* Catalogue() const;
   void ResetValues();
+
+  bool m_bShowing = false; // the values are being shown (their change notifications are ignored)
 };

@@ -39,8 +39,6 @@ protected:
                                 user.SetText(IDC_H, pszH);
                                 user.SelectCombo(IDC_THICKNESS, CString(pszThickness));
                                 user.Ok();
-                                if (m_dlg.GetSafeHwnd())
-                                  user.Cancel();
                               });
     return static_cast<int>(m_dlg.DoModal());
   }
@@ -86,7 +84,9 @@ TEST_F(AddPlatePopup, RefusalsAddNothing)
   Add(0, "100", "100", "10mm");
   EXPECT_EQ(Boxes().Texts().back(), kPlateSameThickness);
   EXPECT_EQ(DB().GetPlateSize(), n + 1);
+  const std::size_t nBoxes = Boxes().Texts().size();
   Add(1, "0", "100", "10mm");
+  ASSERT_EQ(Boxes().Texts().size(), nBoxes + 1) << "typing shows no message";
   EXPECT_EQ(Boxes().Texts().back(), kPlateSizeNotPositive);
   EXPECT_EQ(CDlgAddPlate::ThicknessOfText("12"), 0.0);
   EXPECT_EQ(CDlgAddPlate::ThicknessOfText("32mm"), 32.0);

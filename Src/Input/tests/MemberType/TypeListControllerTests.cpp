@@ -77,7 +77,7 @@ TEST_F(TypeListController, CopiesAreNamedCopyThenCopy2)
 TEST_F(TypeListController, RenameRefusesADuplicateAnEmptyAndAnUnstorableName)
 {
   // clang-format off
-  struct Case { const char* name; const char* pszNew; const char* pszMessage; };
+  struct Case { const char* name; CString strNew; const char* pszMessage; };
   // clang-format on
   for (const ListCase& list : kLists)
   {
@@ -95,7 +95,7 @@ TEST_F(TypeListController, RenameRefusesADuplicateAnEmptyAndAnUnstorableName)
       SCOPED_TRACE(std::string(list.name) + ": " + c.name);
       ASSERT_TRUE(SelectType(strOwn));
       const std::size_t nBefore = Boxes().Texts().size();
-      Rename(c.pszNew);
+      Rename(c.strNew);
       ASSERT_EQ(Boxes().Texts().size(), nBefore + 1);
       EXPECT_EQ(Boxes().Texts().back(), c.pszMessage);
       EXPECT_EQ(Names()[0], strOwn) << "the name is unchanged";
