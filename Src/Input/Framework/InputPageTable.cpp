@@ -5,6 +5,12 @@
 
 #include "InputPendingPage.h"
 
+#include "MemberType/Basic/InputDefBasic.h"
+#include "MemberType/Strut/InputDefHwata.h"
+#include "MemberType/Strut/InputDefStrut.h"
+#include "MemberType/Strut/InputDefStrutBracing.h"
+#include "MemberType/Strut/InputDefStrutStiff.h"
+
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
 #include "StructureLayout/InputLayoutBracing.h"
@@ -20,9 +26,9 @@ template <class T> std::unique_ptr<CKsarInputBaseDlg> Make()
 
 // clang-format off
 const std::array<CInputPageRow, 59> kRows = {{
-    {12060, 13006, "지보재 기초설정", "지보재 기초설정", TRUE},
-    {12061, 13007, "버팀보", "버팀보", TRUE},
-    {12062, 14824, "화타쐐기", "화타쐐기", TRUE},
+    {12060, 13006, "지보재 기초설정", "지보재 기초설정", TRUE, &Make<CInputDefBasic>},
+    {12061, 13007, "버팀보", "버팀보", TRUE, &Make<CInputDefStrut>},
+    {12062, 14824, "화타쐐기", "화타쐐기", TRUE, &Make<CInputDefHwata>},
     {12063, 13009, "래이커", "", TRUE},
     {12064, 14838, "PS_Ⅱ 띠장", "PS-Ⅱ 띠장", TRUE},
     {12065, 13010, "타이케이블", "타이케이블", TRUE},
@@ -34,9 +40,9 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12071, 13016, "이음", "", TRUE},
     {12072, 14833, "보걸이", "보걸이", TRUE},
     {12073, 14836, "U-볼트", "U-볼트", TRUE},
-    {12074, 17003, "버팀보 수평보강재", "버팀보 수평보강재", TRUE},
-    {12075, 17002, "버팀보 수직보강재", "버팀보 수직보강재", TRUE},
-    {12076, 17001, "버팀보 브레이싱", "버팀보 브레이싱", TRUE},
+    {12074, 17003, "버팀보 수평보강재", "버팀보 수평보강재", TRUE, &Make<CInputDefStrutStiffHor>},
+    {12075, 17002, "버팀보 수직보강재", "버팀보 수직보강재", TRUE, &Make<CInputDefStrutStiffVer>},
+    {12076, 17001, "버팀보 브레이싱", "버팀보 브레이싱", TRUE, &Make<CInputDefStrutBracing>},
     {12077, 17000, "중간파일", "중간파일", TRUE},
     {12078, 17009, "측면파일 브레이싱", "측면파일 브레이싱", TRUE},
     {12080, 13013, "복공판", "복공판", TRUE},

@@ -4,6 +4,7 @@
 // braces and rakers.
 #pragma once
 
+#include "Catalogue/CatalogueList.h"
 #include "TypePages/KsarDBTypeStore.h"
 
 #include "Values/DPoint.h"
@@ -76,6 +77,18 @@ public:
   // Appends a grouting type with the S.G.R defaults, named "Grouting%d" of its position; the
   // argument (the page passes the count before the append) is not needed.
   CKsarDBGrouting* AddTempGrouting(LONG nIndex);
+
+  // ---- the catalogue's own references between its lists ---------------------------------------------
+  // How many stored indexes of this catalogue's records name entry nIndex of the list: the corner-
+  // brace index of the strut types and of their knee brackets (Hwata); the stiffener-plate indexes
+  // of the strut types, their knee brackets, their own corner braces and of the corner-brace types
+  // (Plate). 0 for the other lists.
+  LONG CountTypeRefs(ECatalogueList list, LONG nIndex) const;
+  // Every such index at or above nFrom moves by nDelta.
+  void ShiftTypeRefs(ECatalogueList list, LONG nFrom, LONG nDelta);
+  // The largest such index (-1 when none) and how many lie outside the list.
+  LONG MaxTypeRefUsed(ECatalogueList list) const;
+  LONG CountTypeRefsOutOfRange(ECatalogueList list, LONG nListSize) const;
 
   // ---- upkeep of every load ------------------------------------------------------------------------
   // Each bearing beam's (main girder's) angle re-read under its own name from the angle table

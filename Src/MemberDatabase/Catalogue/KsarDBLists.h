@@ -44,7 +44,8 @@ class CKsarDBDefault;
 // one entry (nothing outside the list). CopyTemp<Kind>(name) appends a copy of the first entry of
 // that name named "%s_copy"; nothing for an empty list or name, and for a name no entry has either
 // entry 0 is copied (rule "first") or nothing (rule "none"). GetIdx<Kind> gives the first entry of
-// a name, or -1. Returned records stay owned by the list.
+// a name, or -1. CopyTemp<Kind>At(index) copies the entry at the index (nothing outside the list)
+// and returns the copy. Returned records stay owned by the list.
 class CKsarDBLists : public CObject, protected ksar::catalogue::ListRoutines
 {
 public:
@@ -59,6 +60,7 @@ public:
   void MakeTempStrut(LONG n) { Resize(m_arrStrut, n); }
   void RemoveTempStrut(LONG n, LONG, LONG) { RemoveEntry(m_arrStrut, n); }
   void CopyTempStrut(const CString& s) { CopyByName(m_arrStrut, s, TRUE); }
+  CKsarDBStrut* CopyTempStrutAt(LONG n) { return CopyAt(m_arrStrut, n); }
   // MidPileStiffner (clamping, first; found by GetIdxBogang)
   LONG GetMidPileStiffnerSize() const { return Size(m_arrMidPileStiffner); }
   CKsarDBStiffener* GetMidPileStiffner(LONG n) const { return Clamped(m_arrMidPileStiffner, n); }
@@ -72,11 +74,13 @@ public:
   void MakeTempStrutStiffHor(LONG n) { Resize(m_arrStrutStiffHor, n); }
   void RemoveTempStrutStiffHor(LONG n) { RemoveEntry(m_arrStrutStiffHor, n); }
   void CopyTempStrutStiffHor(const CString& s) { CopyByName(m_arrStrutStiffHor, s, FALSE); }
+  CKsarDBStiffener* CopyTempStrutStiffHorAt(LONG n) { return CopyAt(m_arrStrutStiffHor, n); }
   LONG GetStrutStiffVerSize() const { return Size(m_arrStrutStiffVer); }
   CKsarDBStiffener* GetStrutStiffVer(LONG n) const { return Clamped(m_arrStrutStiffVer, n); }
   void MakeTempStrutStiffVer(LONG n) { Resize(m_arrStrutStiffVer, n); }
   void RemoveTempStrutStiffVer(LONG n) { RemoveEntry(m_arrStrutStiffVer, n); }
   void CopyTempStrutStiffVer(const CString& s) { CopyByName(m_arrStrutStiffVer, s, FALSE); }
+  CKsarDBStiffener* CopyTempStrutStiffVerAt(LONG n) { return CopyAt(m_arrStrutStiffVer, n); }
   // TMidPile, LMidPile (clamping, none)
   LONG GetTMidPileSize() const { return Size(m_arrTMidPile); }
   CKsarDBMidPile* GetTMidPile(LONG n) const { return Clamped(m_arrTMidPile, n); }
@@ -95,6 +99,7 @@ public:
   void MakeTempStrutBracing(LONG n) { Resize(m_arrStrutBracing, n); }
   void RemoveTempStrutBracing(LONG n) { RemoveEntry(m_arrStrutBracing, n); }
   void CopyTempStrutBracing(const CString& s) { CopyByName(m_arrStrutBracing, s, TRUE); }
+  CKsarDBBracing* CopyTempStrutBracingAt(LONG n) { return CopyAt(m_arrStrutBracing, n); }
   LONG GetIdxBracing(const CString& s) const { return IndexOfName(m_arrStrutBracing, s); }
   LONG GetMidPileBracingSize() const { return Size(m_arrMidPileBracing); }
   CKsarDBBracing* GetMidPileBracing(LONG n) const { return Clamped(m_arrMidPileBracing, n); }
@@ -117,6 +122,7 @@ public:
   void MakeTempHwata(LONG n) { Resize(m_arrHwata, n); }
   void RemoveTempHwata(LONG n) { RemoveEntry(m_arrHwata, n); }
   void CopyTempHwata(const CString& s) { CopyByName(m_arrHwata, s, TRUE); }
+  CKsarDBHwata* CopyTempHwataAt(LONG n) { return CopyAt(m_arrHwata, n); }
   // Plate and bolt lists (strict)
   LONG GetPlateSize() const { return Size(m_arrPlate); }
   CDBMatPlate* GetPlate(LONG n) const { return Strict(m_arrPlate, n); }
@@ -347,6 +353,12 @@ protected:
   T* CopyByName(COwnedObArray<T>& list, const CString& strName, BOOL bFirst)
   {
     return ListRoutines::CopyByName(list, strName, bFirst, [this] { return NewRecord<T>(); });
+  }
+  // The copy by index of the family.
+  template <class T>
+  T* CopyAt(COwnedObArray<T>& list, LONG nIndex)
+  {
+    return ListRoutines::CopyAt(list, nIndex, [this] { return NewRecord<T>(); });
   }
 
   CKsarDBDefault* m_pCatalogue; // the derived catalogue object, for the records it owns

@@ -75,9 +75,25 @@ struct ListRoutines
     delete record;
   }
 
-  // Appends a copy (a record from make(), assigned from the source) of the first record of the
-  // name, named "%s_copy"; without a record of the name entry 0 is copied when bFirst is set,
-  // else nothing. Nothing for an empty list or name. Returns the copy, owned by the list.
+  // Appends a copy (a record from make(), assigned from the source) of the record at the index,
+  // named "%s_copy"; nothing outside the list. Returns the copy, owned by the list.
+  template <class T, class Make>
+  static T* CopyAt(COwnedObArray<T>& list, LONG nIndex, Make make)
+  {
+    const T* from = list.GetAtOrNull(nIndex);
+    if (!from)
+      return nullptr;
+    std::unique_ptr<T> copy(make());
+    *copy = *from;
+    CString name;
+    name.Format("%s_copy", EntryName(*from).GetString());
+    EntryName(*copy) = name;
+    list.Add(copy.get());
+    return copy.release();
+  }
+
+  // CopyAt of the first record of the name; without a record of the name entry 0 is copied when
+  // bFirst is set, else nothing. Nothing for an empty list or name.
   template <class T, class Make>
   static T* CopyByName(COwnedObArray<T>& list, const CString& strName, BOOL bFirst, Make make)
   {
@@ -86,14 +102,7 @@ struct ListRoutines
     const LONG source = IndexOfName(list, strName);
     if (source < 0 && !bFirst)
       return nullptr;
-    const T& from = *list.GetAt(source < 0 ? 0 : source);
-    std::unique_ptr<T> copy(make());
-    *copy = from;
-    CString name;
-    name.Format("%s_copy", EntryName(from).GetString());
-    EntryName(*copy) = name;
-    list.Add(copy.get());
-    return copy.release();
+    return CopyAt(list, source < 0 ? 0 : source, make);
   }
 
   // Sets the owner a record class keeps: the member-database root for most, the catalogue itself

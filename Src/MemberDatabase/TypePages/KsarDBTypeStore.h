@@ -28,15 +28,21 @@ public:
   // capacity, joint shear reinforcement, bolt, beam piece, push-prevention angle and knee bracket.
   void SetDataSaveStrut(LONG nIndex);
   void SetDataSaveHwata(const CString& strName);
+  // The index forms store the entry at the index (nothing outside the list); the type pages, which
+  // know their entry by its position, use these.
+  void SetDataSaveHwata(LONG nIndex);
   // Stiffeners: the large section when its size is chosen, else the small one (angles: t2 = t1);
   // the StrutStiffHor and StrutStiffVer steps do nothing for a name no entry has.
   void SetDataSaveMidPileStiffner(const CString& strName);
   void SetDataSaveStrutStiffHor(const CString& strName);
   void SetDataSaveStrutStiffVer(const CString& strName);
+  void SetDataSaveStrutStiffHor(LONG nIndex);
+  void SetDataSaveStrutStiffVer(LONG nIndex);
   // Middle piles (nothing for a name no entry has) and bracing.
   void SetDataSaveTMidPile(const CString& strName);
   void SetDataSaveLMidPile(const CString& strName);
   void SetDataSaveStrutBracing(const CString& strName);
+  void SetDataSaveStrutBracing(LONG nIndex);
   void SetDataSaveMidPileBracing(const CString& strName);
   void SetDataSaveSidePileBracing(const CString& strName);
   void SetDataSaveRaker(const CString& strName);
@@ -111,6 +117,8 @@ protected:
 
 private:
   void StoreStiffener(CKsarDBStiffener* pStiffener, BOOL bHorizontal, BOOL bVertical);
+  void StoreHwata(CKsarDBHwata* pHwata);
+  void StoreStrutBracing(CKsarDBBracing* pBracing);
   void StoreMidPile(CKsarDBMidPile* pPile);
   void StoreConnectShear(CKsarDBConnectShear& shear);
 };

@@ -187,7 +187,16 @@ void CKsarDBTypeStore::SetDataSaveStrut(LONG nIndex)
 
 void CKsarDBTypeStore::SetDataSaveHwata(const CString& strName)
 {
-  CKsarDBHwata* hwata = EntryToStore(m_arrHwata, strName);
+  StoreHwata(EntryToStore(m_arrHwata, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveHwata(LONG nIndex)
+{
+  StoreHwata(m_arrHwata.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreHwata(CKsarDBHwata* hwata)
+{
   if (!hwata)
     return;
   for (CDBMatPlate* plate : {hwata->GetPlate(0), hwata->GetPlateMagam(0)})
@@ -237,6 +246,16 @@ void CKsarDBTypeStore::SetDataSaveStrutStiffVer(const CString& strName)
   StoreStiffener(NamedEntry(m_arrStrutStiffVer, strName), FALSE, TRUE);
 }
 
+void CKsarDBTypeStore::SetDataSaveStrutStiffHor(LONG nIndex)
+{
+  StoreStiffener(m_arrStrutStiffHor.GetAtOrNull(nIndex), TRUE, FALSE);
+}
+
+void CKsarDBTypeStore::SetDataSaveStrutStiffVer(LONG nIndex)
+{
+  StoreStiffener(m_arrStrutStiffVer.GetAtOrNull(nIndex), FALSE, TRUE);
+}
+
 void CKsarDBTypeStore::StoreMidPile(CKsarDBMidPile* pPile)
 {
   if (!pPile)
@@ -258,7 +277,17 @@ void CKsarDBTypeStore::SetDataSaveLMidPile(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSaveStrutBracing(const CString& strName)
 {
-  if (CKsarDBBracing* bracing = EntryToStore(m_arrStrutBracing, strName))
+  StoreStrutBracing(EntryToStore(m_arrStrutBracing, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveStrutBracing(LONG nIndex)
+{
+  StoreStrutBracing(m_arrStrutBracing.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreStrutBracing(CKsarDBBracing* bracing)
+{
+  if (bracing)
     ReReadSection(*bracing->m_pSection1, GetSectionKindOfName(bracing->m_pSection1->m_strName));
 }
 

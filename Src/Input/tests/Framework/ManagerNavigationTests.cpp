@@ -71,7 +71,11 @@ TEST_F(InputManagerNavigation, StepsAtTheEndsOfTheRanges)
     ASSERT_TRUE(CDialogDriver(from).Click(c.nButton));
     EXPECT_EQ(from.GetSafeHwnd(), nullptr) << "the page left was hidden";
     EXPECT_EQ(project.Input().GetCurrentMenuID(), c.nShown);
-    const auto& messages = project.MainWindow().Messages();
+    // The basic settings page tells the main window of its unit system on every save.
+    std::vector<CMainWindowMessage> messages;
+    for (const CMainWindowMessage& m : project.MainWindow().Messages())
+      if (m.message != WM_KSAR_UPDATE_UNIT_SYSTEM)
+        messages.push_back(m);
     if (c.nMessage == 0)
       EXPECT_TRUE(messages.empty());
     else

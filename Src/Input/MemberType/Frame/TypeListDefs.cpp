@@ -1,0 +1,124 @@
+// The type-list rows of the strut system: their catalogue operations and texts.
+#include "MemberType/Frame/TypeListDefs.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Command/MemberEttKinds.h"
+
+namespace
+{
+// The name field of entry n of a list, through its getter; null outside the list. The clamping
+// getters answer entry 0 past the end, so the range is checked first.
+template <class T> CString* NameAt(T* pRecord, LONG n, LONG nSize)
+{
+  return pRecord && n >= 0 && n < nSize ? &pRecord->m_strName : nullptr;
+}
+
+constexpr std::array<VxEttKind, 2> Kinds(VxEttKind a, VxEttKind b = VxEttKind{})
+{
+  return {a, b};
+}
+
+// clang-format off
+const CTypeListDef kStrut = {
+    ECatalogueList::Strut, 4,
+    [](const CKsarDBDefault& db) { return db.GetStrutSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetStrut(n), n, db.GetStrutSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelStrut; },
+    [](CKsarDBDefault& db) { db.MakeTempStrutDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempStrut(n, 0); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempStrutAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempStrut(n, 0, 0); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveStrut(n); },
+    "버팀보%d", 12015, "지보재 배치", "버팀보", Kinds(kEttKindStrut), TRUE, "CSmartBeamStrut", TRUE,
+    {"버팀보 형식명", "버팀보를 추가하시겠습니까?", "선택한 버팀보를 복사하시겠습니까?",
+     "선택한 버팀보를 삭제하시겠습니까?", "최소한 1개이상의 버팀보가 있어야 합니다 !",
+     "버팀보 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kHwata = {
+    ECatalogueList::Hwata, 2,
+    [](const CKsarDBDefault& db) { return db.GetHwataSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetHwata(n), n, db.GetHwataSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelHwata; },
+    [](CKsarDBDefault& db) { db.MakeTempHwataDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempHwata(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempHwataAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempHwata(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveHwata(n); },
+    "화타쐐기%d", 0, nullptr, nullptr, Kinds(VxEttKind{}), TRUE, nullptr, TRUE,
+    {"화타쐐기 형식명", "화타쐐기를 추가하시겠습니까?", "선택한 화타쐐기를 복사하시겠습니까?",
+     "선택한 화타쐐기를 삭제하시겠습니까?", "최소한 1개이상의 화타쐐기가 있어야 합니다 !",
+     "화타쐐기 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kStrutBracing = {
+    ECatalogueList::StrutBracing, 2,
+    [](const CKsarDBDefault& db) { return db.GetStrutBracingSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetStrutBracing(n), n, db.GetStrutBracingSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelStrutBracing; },
+    [](CKsarDBDefault& db) { db.MakeTempBracingDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempStrutBracing(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempStrutBracingAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempStrutBracing(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveStrutBracing(n); },
+    nullptr, 0, "버팀보 보강재 배치", "버팀보 브레이싱", Kinds(kEttKindStrutBracing), TRUE,
+    "CSmartBeamStrutBracing", TRUE,
+    {"브레이싱 형식명", "브레이싱을 추가하시겠습니까?", "선택한 브레이싱을 복사하시겠습니까?",
+     "선택한 브레이싱을 삭제하시겠습니까?", "최소한 1개이상의 브레이싱이 있어야 합니다 !",
+     "브레이싱 형식 중 같은 이름이 있습니다."}};
+
+// The stiffener pages' shared refusal of deleting the last type.
+constexpr const char* kStiffMinOne = "최소한 1개이상의 보강재가 있어야 합니다 !";
+
+const CTypeListDef kStrutStiffHor = {
+    ECatalogueList::StrutStiffHor, 2,
+    [](const CKsarDBDefault& db) { return db.GetStrutStiffHorSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetStrutStiffHor(n), n, db.GetStrutStiffHorSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelStrutStiffHor; },
+    [](CKsarDBDefault& db) { db.MakeTempStrutStiffHorDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempStrutStiffHor(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempStrutStiffHorAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempStrutStiffHor(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveStrutStiffHor(n); },
+    nullptr, 0, "버팀보 보강재 배치", "수평 보강재", Kinds(kEttKindStrutStiffHor), TRUE,
+    "CSmartBeamStiffnerHorizontal", TRUE,
+    {"버팀보 수평보강재 형식명", "수평보강재를 추가하시겠습니까?", "선택한 수평보강재를 복사하시겠습니까?",
+     "선택한 수평보강재를 삭제하시겠습니까?", kStiffMinOne,
+     "버팀보 수평보강재 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kStrutStiffVer = {
+    ECatalogueList::StrutStiffVer, 2,
+    [](const CKsarDBDefault& db) { return db.GetStrutStiffVerSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetStrutStiffVer(n), n, db.GetStrutStiffVerSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelStrutStiffVer; },
+    [](CKsarDBDefault& db) { db.MakeTempStrutStiffVerDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempStrutStiffVer(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempStrutStiffVerAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempStrutStiffVer(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveStrutStiffVer(n); },
+    nullptr, 0, "버팀보 보강재 배치", "수직 보강재", Kinds(kEttKindStrutStiffVer), TRUE,
+    "CSmartBeamStiffnerVertical", TRUE,
+    {"버팀보 수직보강재 형식명", "수직보강재를 추가하시겠습니까?", "선택한 수직보강재를 복사하시겠습니까?",
+     "선택한 수직보강재를 삭제하시겠습니까?", kStiffMinOne,
+     "버팀보 수직보강재 형식 중 같은 이름이 있습니다."}};
+// clang-format on
+} // namespace
+
+const CTypeListDef& StrutTypeList()
+{
+  return kStrut;
+}
+const CTypeListDef& HwataTypeList()
+{
+  return kHwata;
+}
+const CTypeListDef& StrutBracingTypeList()
+{
+  return kStrutBracing;
+}
+const CTypeListDef& StrutStiffHorTypeList()
+{
+  return kStrutStiffHor;
+}
+const CTypeListDef& StrutStiffVerTypeList()
+{
+  return kStrutStiffVer;
+}

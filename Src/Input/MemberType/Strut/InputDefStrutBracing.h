@@ -1,0 +1,33 @@
+// CInputDefStrutBracing: the strut bracing type page (menu id 12076): one grid over the section,
+// the hidden installation method and the gap of the current bracing type; the preview is the
+// section's catalogue figure.
+#pragma once
+
+#include "MemberType/Frame/TypeListPage.h"
+
+#include "Grid/GridCtrlMng.h"
+
+class CInputDefStrutBracing : public CTypeListPage
+{
+public:
+  static constexpr UINT IDD = 17001;
+
+  CInputDefStrutBracing();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  void DrawInputSkedraView(BOOL bZoom = TRUE) override;
+  void SetDataSave() override;
+  void SetDataInit() override;
+  void SetGridData() override;
+  void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  // The current type's section; null without one.
+  CDBMatBeam* GetBeamSelectTree() const override;
+
+  CGridCtrlMng m_Grid;
+
+protected:
+  void SetPageResize() override;
+
+private:
+  int m_nButton = 0; // bound to the button cell
+};

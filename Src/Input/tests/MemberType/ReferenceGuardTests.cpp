@@ -1,0 +1,226 @@
+// The catalogue reference guard behind the type pages' delete and recommended values: one table
+// row per holder (struts of a level, a construction-stage stand, a strut type's corner-brace
+// index, stiffeners and bracing of a level). A used type is not deleted; once unused, deleting it
+// keeps every other holder on the record it named before (by index and by name), the project
+// reloads with the same types, and an insert then a remove at one place is the identity.
+#include "TypeListFixture.h"
+
+#include "MemberType/Frame/TypeListController.h"
+
+#include "Construction/ConstructionRecords.h"
+#include "Construction/KsarAnaysisConstruction.h"
+#include "Root/CatalogueRefs.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
+#include "Support/KsarStrut.h"
+
+#include "Archive.h"
+#include "File.h"
+#include "Resources/TemplateLayout.h"
+
+#include <cctype>
+#include <functional>
+
+namespace
+{
+// A holder of one stored index, made on the project.
+struct CHolder
+{
+  std::function<LONG()> get;
+  std::function<void(LONG)> set;
+};
+using MakeHolder = std::function<CHolder(CKsarDataStd& root, CKsarDBDefault& db, int nKey)>;
+
+CKsarSppStep& Level(CKsarDataStd& root)
+{
+  CKsarObj* pSite = root.GetTempObj(0);
+  CKsarSppStep* pLevel = pSite->GetDataSppStepKey("L1");
+  return pLevel ? *pLevel : *pSite->AddDataSppStep("L1");
+}
+
+CString Key(int n)
+{
+  CString s;
+  s.Format("K%d", n);
+  return s;
+}
+
+// clang-format off
+struct HolderCase
+{
+  const char* name;
+  UINT nMenuId;
+  const char* pszUserLine; // the refusal's line for one holder
+  MakeHolder make;
+};
+
+const HolderCase kHolders[] = {
+    {"a strut of a level", 12061, "가시설1 : 버팀보 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarStrut* p = Level(root).AddDataStrut(Key(n));
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a construction-stage strut stand", 12061, "가시설1 : 시공단계 버팀보 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarMapSoilAnalysis* pSec = root.GetTempObj(0)->AddDesignSec();
+       CKsarAnaysisConstruction* pModel = pSec->GetDanmyun()->AddConstruction(-1);
+       CConstructionStand* p = pModel->AddStand(-1);
+       p->m_nType = static_cast<LONG>(ConstructionStandKind::Strut);
+       return CHolder{[p] { return p->m_nIndexMember; }, [p](LONG k) { p->m_nIndexMember = k; }}; }},
+    {"a strut type's corner brace", 12062, "부재 형식 : 버팀보 형식 1개",
+     [](CKsarDataStd&, CKsarDBDefault& db, int n) {
+       CKsarDBStrut* p = db.GetStrut(n);
+       return CHolder{[p] { return p->m_nHwataIndex; }, [p](LONG k) { p->m_nHwataIndex = k; }}; }},
+    {"a knee brace's corner brace", 12062, "부재 형식 : 버팀보 형식 1개",
+     [](CKsarDataStd&, CKsarDBDefault& db, int n) {
+       CKsarDBBracket* p = db.GetStrut(n)->m_pBracket.get();
+       return CHolder{[p] { return p->m_nHwataIndex; }, [p](LONG k) { p->m_nHwataIndex = k; }}; }},
+    {"a horizontal stiffener", 12074, "가시설1 : 수평 보강재 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarHStiffner* p = Level(root).AddDataHStiffner(Key(n), "G");
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a vertical stiffener", 12075, "가시설1 : 수직 보강재 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarVStiffner* p = Level(root).AddDataVStiffner();
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a strut bracing", 12076, "가시설1 : 버팀보 브레이싱 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarStrutBracing* p = Level(root).AddDataHBracing(Key(n));
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+};
+// clang-format on
+
+class ReferenceGuard : public TypePageTest, public ::testing::WithParamInterface<HolderCase>
+{
+protected:
+  // The list of the case grown to four types named "형식0" ... "형식3", with holders at 1, 2, 3.
+  void SetUp() override
+  {
+    const HolderCase& c = GetParam();
+    OpenPage(c.nMenuId);
+    m_pDef = &Page().List().Def();
+    while (Count() < 4)
+      m_pDef->pfnAdd(DB(), Count());
+    for (LONG i = 0; i < 4; ++i)
+      m_pDef->pfnName(DB(), i)->Format("형식%d", static_cast<int>(i));
+    Page().List().InitTree();
+    for (int n = 0; n < 3; ++n)
+    {
+      m_holders.push_back(c.make(m_project.Root(), DB(), n));
+      m_holders.back().set(n + 1);
+    }
+  }
+  LONG Count() { return m_pDef->pfnSize(DB()); }
+  CString NameOf(LONG n) { return *m_pDef->pfnName(DB(), n); }
+  std::vector<CString> HeldNames()
+  {
+    std::vector<CString> names;
+    for (const CHolder& h : m_holders)
+      names.push_back(NameOf(h.get()));
+    return names;
+  }
+  // Deletes type n as the user does on the page (answering Yes), or through the guard's own steps.
+  BOOL Delete(LONG n)
+  {
+    const LONG nBefore = Count();
+    EXPECT_TRUE(m_user->Tree(IDC_TYPE_TREE).Select({m_pDef->texts.pszRoot, NameOf(n)}));
+    EXPECT_TRUE(m_user->Click(IDC_TYPE_DELETE));
+    return Count() < nBefore;
+  }
+
+  const CTypeListDef* m_pDef = nullptr;
+  std::vector<CHolder> m_holders;
+};
+
+TEST_P(ReferenceGuard, AUsedTypeIsKeptAndAnUnusedOneGoesWithoutMovingAnyMember)
+{
+  const HolderCase& c = GetParam();
+  CCatalogueRefs refs(m_project.Root());
+  ASSERT_TRUE(CCatalogueRefs::IsCovered(m_pDef->list));
+  EXPECT_EQ(refs.Count(m_pDef->list, 2), 1);
+  EXPECT_EQ(refs.MaxIndexUsed(m_pDef->list), 3);
+  EXPECT_EQ(refs.Users(m_pDef->list, 2, 10).size(), 1u);
+
+  EXPECT_FALSE(Delete(2)) << "type 2 is used";
+  EXPECT_EQ(Count(), 4);
+  CString strExpected;
+  strExpected.Format(CString(kTypeInUse), (CString(c.pszUserLine) + "\n").GetString());
+  EXPECT_EQ(Boxes().Texts().back(), strExpected);
+
+  // The member at 2 moves to 1; type 2 is then free and goes.
+  m_holders[1].set(1);
+  const std::vector<CString> before = HeldNames();
+  ASSERT_TRUE(Delete(2));
+  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(HeldNames(), before) << "every holder names the record it named before";
+  EXPECT_EQ(m_holders[0].get(), 1);
+  EXPECT_EQ(m_holders[1].get(), 1);
+  EXPECT_EQ(m_holders[2].get(), 2) << "the holder behind the removed type moved down by one";
+  EXPECT_EQ(refs.CountOutOfRange(m_pDef->list), 0);
+}
+
+TEST_P(ReferenceGuard, AnInsertThenARemoveAtOnePlaceIsTheIdentity)
+{
+  CCatalogueRefs refs(m_project.Root());
+  std::vector<LONG> before;
+  for (const CHolder& h : m_holders)
+    before.push_back(h.get());
+  refs.ShiftAfterInsert(m_pDef->list, 2);
+  EXPECT_EQ(m_holders[0].get(), 1);
+  EXPECT_EQ(m_holders[1].get(), 3);
+  refs.ShiftAfterRemove(m_pDef->list, 2);
+  std::vector<LONG> after;
+  for (const CHolder& h : m_holders)
+    after.push_back(h.get());
+  EXPECT_EQ(after, before);
+}
+
+TEST_P(ReferenceGuard, IndexesOutsideTheListAreCounted)
+{
+  CCatalogueRefs refs(m_project.Root());
+  m_holders[0].set(-1);
+  m_holders[1].set(Count());
+  EXPECT_EQ(refs.CountOutOfRange(m_pDef->list), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, ReferenceGuard, ::testing::ValuesIn(kHolders),
+                         [](const ::testing::TestParamInfo<HolderCase>& info)
+                         {
+                           std::string name;
+                           for (const char* p = info.param.name; *p; ++p)
+                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return name;
+                         });
+
+// The strut list stored and reloaded: the members keep their types after a delete.
+TEST(ReferenceGuardStore, AProjectStoredAfterADeleteReloadsWithTheSameMemberTypes)
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project;
+  CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+  CKsarSppStep& level = Level(project.Root());
+  CKsarStrut* pStrut = level.AddDataStrut("S");
+  pStrut->SetIdxDB(3);
+  const CString strName = db.GetStrut(3)->m_strName;
+  db.RemoveTempStrut(1, 0, 0);
+  CCatalogueRefs(project.Root()).ShiftAfterRemove(ECatalogueList::Strut, 1);
+  EXPECT_EQ(db.GetStrut(pStrut->GetIdxDB())->m_strName, strName);
+
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    level.Serialize(ar);
+  }
+  file.SeekToBegin();
+  CKsarSppStep loaded;
+  {
+    CArchive ar(&file, CArchive::load);
+    loaded.Serialize(ar);
+  }
+  ASSERT_NE(loaded.GetDataStrut("S"), nullptr);
+  EXPECT_EQ(loaded.GetDataStrut("S")->GetIdxDB(), 2);
+}
+} // namespace

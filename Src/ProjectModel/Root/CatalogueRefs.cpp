@@ -1,0 +1,292 @@
+// The reference guard: one table of holder rows, each a list, the kind text of its holders and a
+// walk over the stored index fields of one site (or of the catalogue's own records). Count, users,
+// shifts and range checks all walk the same rows.
+#include "Root/CatalogueRefs.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Construction/ConstructionRecords.h"
+#include "Construction/ConstructionStep.h"
+#include "Construction/KsarAnaysisConstruction.h"
+#include "Member/SmartContainers.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilAnalysis.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
+#include "Support/KsarStrut.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+// Maps a stored index to its new value; the walks write back only a changed value.
+using IndexMap = std::function<LONG(LONG)>;
+using SiteWalk = void (*)(CKsarObj& site, const IndexMap& map);
+
+template <class T>
+void WalkLevelMembers(CKsarObj& site, CMapStringToPtr CKsarSppStep::*pMap, const IndexMap& map)
+{
+  for (CKsarSppStep& level : SmartItems<CKsarSppStep>(site.m_mapSppStep))
+  {
+    for (T& member : SmartItems<T>(level.*pMap))
+    {
+      const LONG nNew = map(member.GetIdxDB());
+      if (nNew != member.GetIdxDB())
+        member.SetIdxDB(nNew);
+    }
+  }
+}
+
+void WalkStruts(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarStrut>(site, &CKsarSppStep::m_mapStrut, map);
+}
+void WalkHStiffners(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarHStiffner>(site, &CKsarSppStep::m_mapHStiffner, map);
+}
+void WalkVStiffners(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarVStiffner>(site, &CKsarSppStep::m_mapVStiffner, map);
+}
+void WalkStrutBracings(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarStrutBracing>(site, &CKsarSppStep::m_mapHBracing, map);
+}
+
+// Calls visit on the cross-section part of every design and analysis section of the site.
+template <class Visit> void ForEachSectionBody(CKsarObj& site, Visit visit)
+{
+  for (LONG i = 0; i < site.GetDesignSecSize(); ++i)
+    if (CKsarMapSoilAnalysis* p = site.GetDesingSec(i))
+      visit(static_cast<CKsarSoilAnalysisBody&>(*p));
+  for (LONG i = 0; i < site.GetAnalysisSize(); ++i)
+    if (CKsarSoilAnalysis* p = site.GetAnalysis(i))
+      visit(static_cast<CKsarSoilAnalysisBody&>(*p));
+}
+
+void MapStand(CConstructionStand* pStand, const IndexMap& map)
+{
+  const auto kind = static_cast<ConstructionStandKind>(pStand ? pStand->m_nType : 0);
+  if (pStand && (kind == ConstructionStandKind::Strut || kind == ConstructionStandKind::StrutOld))
+    pStand->m_nIndexMember = map(pStand->m_nIndexMember);
+}
+
+// The strut stands of every construction-stage model, its own list and those of its steps.
+void WalkStrutStands(CKsarObj& site, const IndexMap& map)
+{
+  ForEachSectionBody(site,
+                     [&](CKsarSoilAnalysisBody& body)
+                     {
+                       CKsarDanmyun* pDanmyun = body.GetDanmyun();
+                       for (LONG i = 0; pDanmyun && i < pDanmyun->GetConstructionSize(); ++i)
+                       {
+                         CKsarAnaysisConstruction* pModel = pDanmyun->GetConstruction(i);
+                         for (LONG k = 0; pModel && k < pModel->GetStandSize(); ++k)
+                           MapStand(pModel->GetStand(k), map);
+                         for (LONG s = 0; pModel && s < pModel->GetStepSize(); ++s)
+                         {
+                           CConstructionStep* pStep = pModel->GetStep(s);
+                           for (LONG k = 0; pStep && k < pStep->GetStandSize(); ++k)
+                             MapStand(pStep->GetStand(k), map);
+                         }
+                       }
+                     });
+}
+
+// The strut record each cross-section keeps for its analysis.
+void WalkSectionStruts(CKsarObj& site, const IndexMap& map)
+{
+  ForEachSectionBody(site,
+                     [&](CKsarSoilAnalysisBody& body)
+                     {
+                       if (CKsarStrut* pStrut = body.GetStrut())
+                         pStrut->SetIdxDB(map(pStrut->GetIdxDB()));
+                     });
+}
+
+// A holder row: the list, the kind text of its holders, and either a walk over one site or (null)
+// the catalogue's own references.
+struct CHolderRow
+{
+  ECatalogueList list;
+  const char* pszKind;
+  SiteWalk walk;
+};
+
+constexpr const char* kCatalogueSite = "부재 형식";
+
+// clang-format off
+const CHolderRow kHolderRows[] = {
+    {ECatalogueList::Strut,         "버팀보",           &WalkStruts},
+    {ECatalogueList::Strut,         "시공단계 버팀보",  &WalkStrutStands},
+    {ECatalogueList::Strut,         "단면 버팀보",      &WalkSectionStruts},
+    {ECatalogueList::Hwata,         "버팀보 형식",      nullptr},
+    {ECatalogueList::StrutStiffHor, "수평 보강재",      &WalkHStiffners},
+    {ECatalogueList::StrutStiffVer, "수직 보강재",      &WalkVStiffners},
+    {ECatalogueList::StrutBracing,  "버팀보 브레이싱",  &WalkStrutBracings},
+    {ECatalogueList::Plate,         "버팀보/화타 형식", nullptr},
+};
+// clang-format on
+
+CKsarDBDefault* CatalogueOf(const CKsarDataStd& root)
+{
+  return root.m_pDBDataStd ? root.m_pDBDataStd->m_pDBDefault.get() : nullptr;
+}
+
+LONG ListSize(const CKsarDBDefault& db, ECatalogueList list)
+{
+  switch (list)
+  {
+  case ECatalogueList::Strut:
+    return db.GetStrutSize();
+  case ECatalogueList::Hwata:
+    return db.GetHwataSize();
+  case ECatalogueList::StrutStiffHor:
+    return db.GetStrutStiffHorSize();
+  case ECatalogueList::StrutStiffVer:
+    return db.GetStrutStiffVerSize();
+  case ECatalogueList::StrutBracing:
+    return db.GetStrutBracingSize();
+  case ECatalogueList::Plate:
+    return db.GetPlateSize();
+  default:
+    return 0;
+  }
+}
+
+// Calls visit(row, site or null) for every row of the list and every site of the root; the
+// catalogue rows are visited once with a null site.
+template <class Visit> void ForEachHolder(const CKsarDataStd& root, ECatalogueList list, Visit visit)
+{
+  for (const CHolderRow& row : kHolderRows)
+  {
+    if (row.list != list)
+      continue;
+    if (!row.walk)
+    {
+      visit(row, nullptr);
+      continue;
+    }
+    for (INT_PTR s = 0; s < root.GetTempObjSize(); ++s)
+      if (CKsarObj* pSite = root.GetTempObj(s))
+        visit(row, pSite);
+  }
+}
+
+// How many indexes of the site's holders of the row satisfy the test.
+template <class Test> LONG CountRow(const CHolderRow& row, CKsarObj& site, Test test)
+{
+  LONG n = 0;
+  row.walk(site,
+           [&](LONG nIndex)
+           {
+             n += test(nIndex) ? 1 : 0;
+             return nIndex;
+           });
+  return n;
+}
+
+void ShiftRow(CKsarDataStd& root, const CHolderRow& row, CKsarObj* pSite, LONG nFrom, LONG nDelta)
+{
+  if (pSite)
+  {
+    row.walk(*pSite, [&](LONG nIndex) { return nIndex >= nFrom ? nIndex + nDelta : nIndex; });
+    return;
+  }
+  if (CKsarDBDefault* pDB = CatalogueOf(root))
+    pDB->ShiftTypeRefs(row.list, nFrom, nDelta);
+}
+} // namespace
+
+BOOL CCatalogueRefs::IsCovered(ECatalogueList list)
+{
+  return std::any_of(std::begin(kHolderRows), std::end(kHolderRows),
+                     [&](const CHolderRow& row) { return row.list == list; })
+             ? TRUE
+             : FALSE;
+}
+
+LONG CCatalogueRefs::Count(ECatalogueList list, LONG nIndex) const
+{
+  LONG n = 0;
+  for (const CCatalogueUser& user : Users(list, nIndex, -1))
+    n += user.nCount;
+  return n;
+}
+
+std::vector<CCatalogueUser> CCatalogueRefs::Users(ECatalogueList list, LONG nIndex, LONG nMaxRows) const
+{
+  std::vector<CCatalogueUser> users;
+  const CKsarDBDefault* pDB = CatalogueOf(m_root);
+  ForEachHolder(m_root, list,
+                [&](const CHolderRow& row, CKsarObj* pSite)
+                {
+                  const LONG n = pSite ? CountRow(row, *pSite, [&](LONG k) { return k == nIndex; })
+                                       : (pDB ? pDB->CountTypeRefs(list, nIndex) : 0);
+                  if (n > 0 && (nMaxRows < 0 || static_cast<LONG>(users.size()) < nMaxRows))
+                    users.push_back({pSite ? pSite->GetName() : CString(kCatalogueSite), row.pszKind, n});
+                });
+  return users;
+}
+
+LONG CCatalogueRefs::CountUserLines(ECatalogueList list, LONG nIndex) const
+{
+  return static_cast<LONG>(Users(list, nIndex, -1).size());
+}
+
+LONG CCatalogueRefs::MaxIndexUsed(ECatalogueList list) const
+{
+  LONG nMax = -1;
+  const CKsarDBDefault* pDB = CatalogueOf(m_root);
+  ForEachHolder(m_root, list,
+                [&](const CHolderRow& row, CKsarObj* pSite)
+                {
+                  if (!pSite)
+                  {
+                    if (pDB)
+                      nMax = std::max(nMax, pDB->MaxTypeRefUsed(list));
+                    return;
+                  }
+                  CountRow(row, *pSite,
+                           [&](LONG k)
+                           {
+                             nMax = std::max(nMax, k);
+                             return false;
+                           });
+                });
+  return nMax;
+}
+
+void CCatalogueRefs::ShiftAfterRemove(ECatalogueList list, LONG nRemoved)
+{
+  ForEachHolder(m_root, list,
+                [&](const CHolderRow& row, CKsarObj* pSite)
+                { ShiftRow(m_root, row, pSite, nRemoved + 1, -1); });
+}
+
+void CCatalogueRefs::ShiftAfterInsert(ECatalogueList list, LONG nAt)
+{
+  ForEachHolder(m_root, list,
+                [&](const CHolderRow& row, CKsarObj* pSite) { ShiftRow(m_root, row, pSite, nAt, +1); });
+}
+
+LONG CCatalogueRefs::CountOutOfRange(ECatalogueList list) const
+{
+  const CKsarDBDefault* pDB = CatalogueOf(m_root);
+  if (!pDB)
+    return 0;
+  const LONG nSize = ListSize(*pDB, list);
+  LONG n = 0;
+  ForEachHolder(m_root, list,
+                [&](const CHolderRow& row, CKsarObj* pSite)
+                {
+                  n += pSite ? CountRow(row, *pSite, [&](LONG k) { return k < 0 || k >= nSize; })
+                             : pDB->CountTypeRefsOutOfRange(list, nSize);
+                });
+  return n;
+}
