@@ -5,6 +5,7 @@
 
 #include "InputPendingPage.h"
 
+#include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
 #include "StructureLayout/InputLayoutBracing.h"
@@ -48,7 +49,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12086, 14818, "중간파일 보강재", "중간파일 보강재", TRUE},
     {12087, 17007, "중간파일 브레이싱", "중간파일 브레이싱", TRUE},
     {12001, 13001, "기초자료 설정", "기초자료 설정", FALSE, &Make<CInputBaseProject>},
-    {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE},
+    {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE, &Make<CInputBaseMaterialDB>},
     {12003, 13003, "선형정보 입력", "선형정보 입력", FALSE},
     {12004, 14827, "현황 입력", "현황 입력", FALSE, &Make<CInputBaseStatus>},
     {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE},
