@@ -5,6 +5,7 @@
 
 #include "InputPendingPage.h"
 
+#include "ProjectSetup/InputBaseComposition.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
@@ -54,7 +55,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12004, 14827, "현황 입력", "현황 입력", FALSE, &Make<CInputBaseStatus>},
     {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE},
     {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE},
-    {12007, 13004, "가시설 구성", "가시설 구성", FALSE},
+    {12007, 13004, "가시설 구성", "가시설 구성", FALSE, &Make<CInputBaseComposition>},
     {12008, 13005, "평면 입력", "평면입력", FALSE},
     {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE},
     {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE},

@@ -339,6 +339,10 @@ void CInputBaseMaterialDB::OnSelchangeTab(NMHDR*, LRESULT*)
   DrawInputSkedraView(TRUE);
 }
 
+void CInputBaseMaterialDB::OnCellChangedData(NMHDR*, LRESULT*)
+{
+}
+
 void CInputBaseMaterialDB::OnGridRowChanged(NMHDR*, LRESULT*)
 {
   DrawInputSkedraView(TRUE);

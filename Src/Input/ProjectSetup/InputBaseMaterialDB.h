@@ -48,6 +48,8 @@ public:
   void SetDataSave() override;
   void SetDataInit() override;
   void InitTabCtrl() override;
+  // A cell edit stores nothing: the unit weights wait for Apply.
+  void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
   // Leave the page without storing anything.
   void OnButtonNext() override;
   void OnButtonPrev() override;

@@ -1,7 +1,8 @@
 // The material catalogue page on a copy of the generated section database: stored weights shown
 // in the project's unit system, Apply that never rewrites a catalogue table, the unit weights
 // stored and refused, records added through the popups and deleted after the question, the tab
-// strips' carried-over sub-kind, and Next and Previous that store nothing.
+// strips' carried-over sub-kind, Next and Previous that store nothing, and the tie-rod detail
+// the tie-cable tab shows.
 #include "InputTestProject.h"
 
 #include "ProjectSetup/DlgAddSection.h"
@@ -13,6 +14,8 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "DBControl.h"
+#include "DxfCanvasReader.h"
+#include "DxfReader.h"
 #include "Grid/GridDriver.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -21,6 +24,7 @@
 #include "Root/KsarDataStd.h"
 #include "Script/DialogDriver.h"
 #include "Script/ModalScript.h"
+#include "Skedra/Skedra.h"
 #include "Window/Styles.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -143,7 +147,9 @@ TEST_F(MaterialDbPage, StoredWeightsAreShownInTheProjectsUnitSystem)
       // The column beside a converted one is shown as stored.
       const int nPlain = c.nColumn - 1;
       if (pLayout->columns[static_cast<std::size_t>(nPlain)].conversion == MaterialDbConversion::None)
+      {
         EXPECT_EQ(Grid().GetTextMatrix(r, nPlain), rows[0][nPlain]);
+      }
       EXPECT_EQ(Grid().GetTextMatrix(0, c.nColumn), pLayout->Header(0, c.nColumn, nUnit));
     }
   }
@@ -367,7 +373,7 @@ TEST_F(MaterialDbPage, DeleteRemovesTheFocusRowAfterTheQuestion)
   const std::vector<CStringArray> before = Rows("HSteel");
   ASSERT_GE(before.size(), 2u);
 
-  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  Grid().SetFocusCell(1, 1);
   ASSERT_TRUE(m_driver->Click(IDC_MATERIAL_DELETE));
   EXPECT_EQ(Boxes().Texts().back(), CInputBaseMaterialDB::kSelectToDelete) << "a header row";
 
@@ -388,5 +394,25 @@ TEST_F(MaterialDbPage, DeleteRemovesTheFocusRowAfterTheQuestion)
     EXPECT_NE(row[0], before[1][0]);
   EXPECT_EQ(after[1][0], before[2][0]) << "only the record of that index went, not rows of equal dimensions";
   ExpectInstalledUntouched();
+}
+} // namespace
+
+namespace
+{
+TEST(TieRodDetail, TheBuiltDrawingReadsBackThroughTheDxfReaders)
+{
+  const CString strPath = FindProgramFile("dxf\\Tierod.dxf");
+  ASSERT_FALSE(strPath.IsEmpty()) << "made at build time in the resource folder";
+  const CDxfDocument doc = ReadDxfFile(strPath);
+  std::size_t nLines = 0, nTexts = 0;
+  for (const CDxfEntity& e : doc.m_entities)
+  {
+    nLines += e.m_strType == "LINE" || e.m_strType == "LWPOLYLINE" ? 1 : 0;
+    nTexts += e.m_strType == "TEXT" || e.m_strType == "MTEXT" ? 1 : 0;
+  }
+  EXPECT_GE(nLines, 3u);
+  EXPECT_EQ(nTexts, 4u);
+  CSkedra canvas;
+  EXPECT_TRUE(DxfIn(canvas, strPath, nullptr));
 }
 } // namespace
