@@ -70,7 +70,8 @@ void RegisterTemplate()
 
 const CMessageMap* CDlgAddSection::GetThisMessageMap()
 {
-  static const CMessageMap map = [] {
+  static const CMessageMap map = []
+  {
     CMessageMapBuilder<CDlgAddSection> builder(CDialog::GetThisMessageMap());
     for (UINT nID : {IDC_B, IDC_H, IDC_T1, IDC_T2})
       builder.OnEnKillFocus(nID, &CDlgAddSection::OnKillFocusNamed);

@@ -56,7 +56,8 @@ void RegisterTemplate()
   CTemplateLayout layout(t);
   const int nBottom = layout.GetAreaBottom();
   layout.Place(Item(IDC_INPUT_GRID, DialogItemKind::Grid),
-               CRect(kTemplateMargin, kTemplateMargin, kPageSize.cx - kTemplateMargin, nBottom - kTemplateButtonHeight - kTemplateGap));
+               CRect(kTemplateMargin, kTemplateMargin, kPageSize.cx - kTemplateMargin,
+                     nBottom - kTemplateButtonHeight - kTemplateGap));
   const struct
   {
     UINT nID;
@@ -174,7 +175,8 @@ void CInputBaseComposition::SetDataSave()
     // Every text is checked before any is stored, so a refused one leaves all sites as they were.
     for (int r = 1; r <= nSites; ++r)
       for (int c = 1; c <= 2; ++c)
-        if (const CString strMessage = UnstorableTextMessage(m_Grid.GetTextMatrix(r, c)); !strMessage.IsEmpty())
+        if (const CString strMessage = UnstorableTextMessage(m_Grid.GetTextMatrix(r, c));
+            !strMessage.IsEmpty())
         {
           RefuseCellEntry(m_Grid, r, c, strMessage);
           return;
@@ -265,7 +267,8 @@ void CInputBaseComposition::EraseSiteEntities(CKsarObj& site)
   }
   for (CVxLtEntityItem* pItem : selected)
     pItem->SetSelection(FALSE);
-  std::function<void(CVxLtEntityItem*)> mark = [&](CVxLtEntityItem* pItem) {
+  std::function<void(CVxLtEntityItem*)> mark = [&](CVxLtEntityItem* pItem)
+  {
     for (CVxLtEntityItem* pChild = pItem->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
     {
       if (pChild->GetEntity())

@@ -83,7 +83,8 @@ void RegisterTemplate()
   const int nTop = layout.GetNextTop();
   const int nBottom = layout.GetAreaBottom();
   const int nRight = kPageSize.cx - kTemplateMargin;
-  layout.Place(Item(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(kTemplateMargin, nTop, nRight, nBottom - 14));
+  layout.Place(Item(IDC_INPUT_GRID, DialogItemKind::Grid),
+               CRect(kTemplateMargin, nTop, nRight, nBottom - 14));
   layout.Place(Item(IDC_MATERIAL_SUBTAB, DialogItemKind::TabStrip, "", TCS_BOTTOM),
                CRect(kTemplateMargin, nBottom - 14, nRight, nBottom));
   // Add, Delete and the hidden search button sit in the bottom row right of Default.
@@ -279,7 +280,8 @@ void CInputBaseMaterialDB::FillUnitWeightTable()
   m_Grid.AddCell(0, 0, "구  분");
   m_Grid.AddCell(0, 1, "설정값");
   m_Grid.AddCell(0, 2, "단  위");
-  const CString strShownUnit = pData ? pData->GetStringUnitType(kUnitWeightUnit, 0) : CString(kUnitWeightUnit);
+  const CString strShownUnit =
+      pData ? pData->GetStringUnitType(kUnitWeightUnit, 0) : CString(kUnitWeightUnit);
   for (int i = 0; i < CBasicConcInfo::kUnitWeightCount; ++i)
   {
     const int r = 1 + i;
@@ -339,9 +341,7 @@ void CInputBaseMaterialDB::OnSelchangeTab(NMHDR*, LRESULT*)
   DrawInputSkedraView(TRUE);
 }
 
-void CInputBaseMaterialDB::OnCellChangedData(NMHDR*, LRESULT*)
-{
-}
+void CInputBaseMaterialDB::OnCellChangedData(NMHDR*, LRESULT*) {}
 
 void CInputBaseMaterialDB::OnGridRowChanged(NMHDR*, LRESULT*)
 {

@@ -47,7 +47,8 @@ void CInputBaseMaterialDB::OnButtonAdd()
     CDlgAddSection dlg(this);
     dlg.SetKind(0, m_nSubKind);
     if (dlg.DoModal() == IDOK)
-      InsertRecord(GetSteelShapeTable(m_nSubKind), MakeSectionRecord(m_nSubKind, NextRecordIndex(), dlg.m_values));
+      InsertRecord(GetSteelShapeTable(m_nSubKind),
+                   MakeSectionRecord(m_nSubKind, NextRecordIndex(), dlg.m_values));
   }
   else if (m_nCategory == kTieCables)
   {

@@ -74,11 +74,26 @@ CStringArray MakeSectionRecord(int nSubKind, const CString& strIndex, const CSec
 
 CStringArray MakeTieCableRecord(const CString& strIndex, const CTieCableValues& v)
 {
-  return Fields({strIndex, v.m_strName, v.m_strComposition, Number(v.m_dDia), Number(v.m_dArea),
-                 Number(v.m_dUnitWeight), Number(v.m_dCableWeight), Number(v.m_dTu), Number(v.m_dTy),
-                 Number(v.m_dHarbour), Number(v.m_dEarthquake), Number(v.m_dLandPermanent),
-                 Number(v.m_dLandTemporary), Number(v.m_dCover), v.m_strPlate1, Number(v.m_dC),
-                 Number(v.m_dD), v.m_strChannelWale, v.m_strPlate2, v.m_strHBeamWale});
+  return Fields({strIndex,
+                 v.m_strName,
+                 v.m_strComposition,
+                 Number(v.m_dDia),
+                 Number(v.m_dArea),
+                 Number(v.m_dUnitWeight),
+                 Number(v.m_dCableWeight),
+                 Number(v.m_dTu),
+                 Number(v.m_dTy),
+                 Number(v.m_dHarbour),
+                 Number(v.m_dEarthquake),
+                 Number(v.m_dLandPermanent),
+                 Number(v.m_dLandTemporary),
+                 Number(v.m_dCover),
+                 v.m_strPlate1,
+                 Number(v.m_dC),
+                 Number(v.m_dD),
+                 v.m_strChannelWale,
+                 v.m_strPlate2,
+                 v.m_strHBeamWale});
 }
 
 CString NextMaterialDbIndex(const std::vector<CString>& indexTexts)

@@ -68,7 +68,8 @@ void ComputeSectionProperties(int nKind, CSectionValues& v)
   v.m_dIx = Round3((b * h * h * h - (b - w) * hw * hw * hw) / 12.0 +
                    nFillets * Fillet(r, h / 2.0 - f - kFilletCentroid * r));
   if (!bChannel)
-    v.m_dIy = Round3((hw * w * w * w + 2.0 * f * b * b * b) / 12.0 + 4.0 * Fillet(r, w / 2.0 + kFilletCentroid * r));
+    v.m_dIy = Round3((hw * w * w * w + 2.0 * f * b * b * b) / 12.0 +
+                     4.0 * Fillet(r, w / 2.0 + kFilletCentroid * r));
   else if (w != 0.0 || f != 0.0)
   {
     // About the axis through the centroid, c from the back of the web.

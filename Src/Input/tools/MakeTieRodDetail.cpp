@@ -10,9 +10,9 @@
 namespace
 {
 // mm
-constexpr double kWaleWidth = 150.0;   // channel depth across the cable
-constexpr double kWaleFlange = 75.0;   // channel flange along the cable
-constexpr double kPlateThick = 25.0;   // bearing plate
+constexpr double kWaleWidth = 150.0; // channel depth across the cable
+constexpr double kWaleFlange = 75.0; // channel flange along the cable
+constexpr double kPlateThick = 25.0; // bearing plate
 constexpr double kPlateWidth = 200.0;
 constexpr double kNutLength = 60.0;
 constexpr double kNutWidth = 70.0;

@@ -65,7 +65,8 @@ TEST(SectionProperties, AChannelTakesIyThroughItsCentroid)
   const double Iy = (h * c * c * c - hw * std::pow(c - w, 3) + 2 * f * std::pow(b - c, 3)) / 3 +
                     2 * Fillet(r, c - w - 0.2234 * r);
   EXPECT_NEAR(v.m_dIy, Iy, kTol);
-  EXPECT_NEAR(v.m_dIx, (b * h * h * h - (b - w) * hw * hw * hw) / 12 + 2 * Fillet(r, h / 2 - f - 0.2234 * r), kTol);
+  EXPECT_NEAR(v.m_dIx, (b * h * h * h - (b - w) * hw * hw * hw) / 12 + 2 * Fillet(r, h / 2 - f - 0.2234 * r),
+              kTol);
 
   CSectionValues noWebNoFlange = Section(200, 80, 0, 0, 0);
   ComputeSectionProperties(5, noWebNoFlange);
@@ -189,22 +190,24 @@ TEST_F(AddSectionPopup, TheNameFollowsTheDimensionsButNotTheRadiiOrDiameter)
   dlg.SetKind(0, 0);
   CString strAfterR1, strAfterB;
   BOOL bEnabledD = TRUE;
-  CScopedModalScript script(CDlgAddSection::IDD, [&](CDialogDriver& d) {
-    bEnabledD = d.Item(14344)->IsWindowEnabled();
-    d.SetText(14255, "300");
-    d.SetText(14253, "300");
-    d.KillFocus(14253);
-    d.SetText(14249, "내 이름");
-    d.KillFocus(14249);
-    d.SetText(14281, "18");
-    d.KillFocus(14281);
-    d.Item(14249)->GetWindowText(strAfterR1);
-    d.SetText(14260, "10");
-    d.KillFocus(14260);
-    d.Item(14249)->GetWindowText(strAfterB);
-    d.Key(14274, VK_RETURN);
-    d.Ok();
-  });
+  CScopedModalScript script(CDlgAddSection::IDD,
+                            [&](CDialogDriver& d)
+                            {
+                              bEnabledD = d.Item(14344)->IsWindowEnabled();
+                              d.SetText(14255, "300");
+                              d.SetText(14253, "300");
+                              d.KillFocus(14253);
+                              d.SetText(14249, "내 이름");
+                              d.KillFocus(14249);
+                              d.SetText(14281, "18");
+                              d.KillFocus(14281);
+                              d.Item(14249)->GetWindowText(strAfterR1);
+                              d.SetText(14260, "10");
+                              d.KillFocus(14260);
+                              d.Item(14249)->GetWindowText(strAfterB);
+                              d.Key(14274, VK_RETURN);
+                              d.Ok();
+                            });
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_FALSE(bEnabledD) << "an H shape has no diameter";
   EXPECT_EQ(strAfterR1, "내 이름") << "r1 recomputes the properties only";
@@ -228,17 +231,19 @@ TEST_F(AddSectionPopup, EnterNeverClosesAndBadEntriesKeepItOpen)
     CDlgAddSection dlg;
     dlg.SetKind(0, 0);
     BOOL bOpenAfterEnter = FALSE, bOpenAfterOk = FALSE;
-    CScopedModalScript script(CDlgAddSection::IDD, [&](CDialogDriver& d) {
-      d.SetText(14255, "300");
-      d.SetText(14253, "300");
-      d.SetText(14260, "10");
-      d.Key(14260, VK_RETURN);
-      bOpenAfterEnter = d.Window().GetSafeHwnd() != nullptr;
-      d.SetText(14274, c.pszT2);
-      d.Ok();
-      bOpenAfterOk = d.Window().GetSafeHwnd() != nullptr;
-      d.Cancel();
-    });
+    CScopedModalScript script(CDlgAddSection::IDD,
+                              [&](CDialogDriver& d)
+                              {
+                                d.SetText(14255, "300");
+                                d.SetText(14253, "300");
+                                d.SetText(14260, "10");
+                                d.Key(14260, VK_RETURN);
+                                bOpenAfterEnter = d.Window().GetSafeHwnd() != nullptr;
+                                d.SetText(14274, c.pszT2);
+                                d.Ok();
+                                bOpenAfterOk = d.Window().GetSafeHwnd() != nullptr;
+                                d.Cancel();
+                              });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(bOpenAfterEnter);
     EXPECT_TRUE(bOpenAfterOk);
@@ -261,24 +266,28 @@ TEST_F(AddSectionPopup, CaptionsAndEnabledEdits)
 TEST_F(AddSectionPopup, TheTieCableSearchThatIsCancelledKeepsTheField)
 {
   CDlgAddTieCable dlg;
-  CScopedModalScript script(CDlgAddTieCable::IDD, [](CDialogDriver& d) {
-    d.SetText(14336, "C-150x75x6.5x10");
-    d.Click(CDlgAddTieCable::IDC_SEARCH_CHANNEL);
-    d.SetText(14310, "12.7");
-    d.Ok();
-  });
+  CScopedModalScript script(CDlgAddTieCable::IDD,
+                            [](CDialogDriver& d)
+                            {
+                              d.SetText(14336, "C-150x75x6.5x10");
+                              d.Click(CDlgAddTieCable::IDC_SEARCH_CHANNEL);
+                              d.SetText(14310, "12.7");
+                              d.Ok();
+                            });
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_values.m_strChannelWale, "C-150x75x6.5x10");
   EXPECT_DOUBLE_EQ(dlg.m_values.m_dDia, 12.7);
 
   CDlgAddTieCable bad;
   BOOL bOpen = FALSE;
-  CScopedModalScript badScript(CDlgAddTieCable::IDD, [&](CDialogDriver& d) {
-    d.SetText(14322, "많이");
-    d.Ok();
-    bOpen = d.Window().GetSafeHwnd() != nullptr;
-    d.Cancel();
-  });
+  CScopedModalScript badScript(CDlgAddTieCable::IDD,
+                               [&](CDialogDriver& d)
+                               {
+                                 d.SetText(14322, "많이");
+                                 d.Ok();
+                                 bOpen = d.Window().GetSafeHwnd() != nullptr;
+                                 d.Cancel();
+                               });
   EXPECT_EQ(bad.DoModal(), IDCANCEL);
   EXPECT_TRUE(bOpen);
   EXPECT_EQ(Boxes().Texts().back(), "숫자를 입력하십시오.");

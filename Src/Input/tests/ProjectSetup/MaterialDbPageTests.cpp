@@ -143,7 +143,8 @@ TEST_F(MaterialDbPage, StoredWeightsAreShownInTheProjectsUnitSystem)
       ASSERT_EQ(Grid().GetRowCount(), pLayout->nHeaderRows + static_cast<int>(rows.size()));
       const int r = pLayout->nHeaderRows;
       const double dStored = _ttof(rows[0][c.nColumn].GetString());
-      EXPECT_EQ(Grid().GetTextMatrix(r, c.nColumn), Fixed(nUnit ? dStored * c.dFactorSI : dStored, c.nDecimals));
+      EXPECT_EQ(Grid().GetTextMatrix(r, c.nColumn),
+                Fixed(nUnit ? dStored * c.dFactorSI : dStored, c.nDecimals));
       // The column beside a converted one is shown as stored.
       const int nPlain = c.nColumn - 1;
       if (pLayout->columns[static_cast<std::size_t>(nPlain)].conversion == MaterialDbConversion::None)
@@ -284,15 +285,18 @@ TEST_F(MaterialDbPage, AnAddedHShapeGetsTheNextIndexInThePerUserCopy)
   Show(kSteelShapes, 0);
   const std::vector<CStringArray> before = Rows("HSteel");
   ASSERT_FALSE(before.empty());
-  CScopedModalScript script(CDlgAddSection::IDD, [](CDialogDriver& d) {
-    for (auto [nID, pszText] : {std::pair{14255u, "300"}, {14253u, "300"}, {14260u, "10"}, {14274u, "15"},
-                                {14281u, "18"}})
-    {
-      d.SetText(nID, pszText);
-      d.KillFocus(nID);
-    }
-    d.Ok();
-  });
+  CScopedModalScript script(
+      CDlgAddSection::IDD,
+      [](CDialogDriver& d)
+      {
+        for (auto [nID, pszText] :
+             {std::pair{14255u, "300"}, {14253u, "300"}, {14260u, "10"}, {14274u, "15"}, {14281u, "18"}})
+        {
+          d.SetText(nID, pszText);
+          d.KillFocus(nID);
+        }
+        d.Ok();
+      });
   ASSERT_TRUE(m_driver->Click(IDC_MATERIAL_ADD));
   EXPECT_TRUE(script.WasUsed());
   const std::vector<CStringArray> after = Rows("HSteel");
@@ -324,14 +328,16 @@ TEST_F(MaterialDbPage, AddedPipesGetTheirNineFieldsAndUnequalAnglesTheirTable)
     SCOPED_TRACE(c.name);
     Show(kSteelShapes, c.nSubKind);
     const std::size_t nBefore = Rows(c.table).size();
-    CScopedModalScript script(CDlgAddSection::IDD, [&](CDialogDriver& d) {
-      for (const auto& [nID, pszText] : c.texts)
-      {
-        d.SetText(nID, pszText);
-        d.KillFocus(nID);
-      }
-      d.Ok();
-    });
+    CScopedModalScript script(CDlgAddSection::IDD,
+                              [&](CDialogDriver& d)
+                              {
+                                for (const auto& [nID, pszText] : c.texts)
+                                {
+                                  d.SetText(nID, pszText);
+                                  d.KillFocus(nID);
+                                }
+                                d.Ok();
+                              });
     ASSERT_TRUE(m_driver->Click(IDC_MATERIAL_ADD));
     const std::vector<CStringArray> after = Rows(c.table);
     ASSERT_EQ(after.size(), nBefore + 1);
