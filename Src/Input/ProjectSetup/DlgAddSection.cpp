@@ -2,6 +2,7 @@
 // dimension and the checks of OK.
 #include "ProjectSetup/DlgAddSection.h"
 
+#include "ProjectSetup/PopupButtons.h"
 #include "ProjectSetup/SectionProperties.h"
 
 #include "Dialog/DataExchange.h"
@@ -11,7 +12,6 @@
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
 
-#include <algorithm>
 #include <array>
 
 namespace
@@ -57,13 +57,7 @@ void RegisterTemplate()
   layout.SetLabelWidth(90);
   for (const FieldRow& f : kFields)
     layout.Row(f.pszLabel, Item(f.nID, DialogItemKind::Edit), 100);
-  const int nTop = t.size.cy - kTemplateMargin - kTemplateButtonHeight;
-  const int nRight = t.size.cx - kTemplateMargin;
-  layout.Place(Item(IDOK, DialogItemKind::DefPushButton, "확인"),
-               CRect(nRight - 2 * kTemplateButtonWidth - kTemplateGap, nTop,
-                     nRight - kTemplateButtonWidth - kTemplateGap, nTop + kTemplateButtonHeight));
-  layout.Place(Item(IDCANCEL, DialogItemKind::PushButton, "취소"),
-               CRect(nRight - kTemplateButtonWidth, nTop, nRight, nTop + kTemplateButtonHeight));
+  PlacePopupButtons(layout, t, "확인", "취소");
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace

@@ -2,9 +2,9 @@
 #include "ProjectSetup/DlgAddTieCable.h"
 
 #include "MemberTypeEntry.h"
+#include "ProjectSetup/PopupButtons.h"
 
 #include "Dialog/DataExchange.h"
-#include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Window/MessageMap.h"
@@ -65,13 +65,7 @@ void RegisterTemplate()
                    CRect(nLeft, nTop, nLeft + kSearchWidth, nTop + kTemplateRowHeight));
     }
   }
-  const int nTop = t.size.cy - kTemplateMargin - kTemplateButtonHeight;
-  const int nRight = t.size.cx - kTemplateMargin;
-  layout.Place(Item(IDOK, DialogItemKind::DefPushButton, "확 인"),
-               CRect(nRight - 2 * kTemplateButtonWidth - kTemplateGap, nTop,
-                     nRight - kTemplateButtonWidth - kTemplateGap, nTop + kTemplateButtonHeight));
-  layout.Place(Item(IDCANCEL, DialogItemKind::PushButton, "취 소"),
-               CRect(nRight - kTemplateButtonWidth, nTop, nRight, nTop + kTemplateButtonHeight));
+  PlacePopupButtons(layout, t, "확 인", "취 소");
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace
