@@ -107,7 +107,7 @@ TEST_F(SiteListPage, MovesSwapNeighboursAndStopAtTheEnds)
     EXPECT_EQ(Names(), expected);
     EXPECT_EQ(Grid().GetFocusCell().row, c.nFocusRow);
   }
-  EXPECT_TRUE(Boxes().Texts().empty()) << "the ends say nothing";
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{}) << "the ends say nothing";
 }
 
 TEST_F(SiteListPage, DeleteAsksAndTheLastRowMovesTheCurrentSite)
