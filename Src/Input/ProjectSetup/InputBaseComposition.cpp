@@ -65,7 +65,8 @@ void RegisterTemplate()
   } buttons[] = {{IDC_COMPOSITION_UP, "위로 이동 ▲"},
                  {IDC_COMPOSITION_DOWN, "아래로 이동 ▼"},
                  {IDC_COMPOSITION_ADD, "가시설 추가"},
-                 {IDC_COMPOSITION_DELETE, "가시설 삭제"}};
+                 {IDC_COMPOSITION_DELETE, "가시설 삭제"},
+                 {IDC_COMPOSITION_ERASE, "가시설 객체 삭제"}};
   int nLeft = kTemplateMargin;
   const int nTop = nBottom - kTemplateButtonHeight;
   for (const auto& b : buttons)
@@ -85,6 +86,7 @@ const CMessageMap* CInputBaseComposition::GetThisMessageMap()
       CMessageMapBuilder<CInputBaseComposition>(CKsarInputBaseDlg::GetThisMessageMap())
           .OnBnClicked(IDC_COMPOSITION_ADD, &CInputBaseComposition::OnButtonAdd)
           .OnBnClicked(IDC_COMPOSITION_DELETE, &CInputBaseComposition::OnButtonDelete)
+          .OnBnClicked(IDC_COMPOSITION_ERASE, &CInputBaseComposition::OnButtonErase)
           .OnBnClicked(IDC_COMPOSITION_UP, &CInputBaseComposition::OnButtonUp)
           .OnBnClicked(IDC_COMPOSITION_DOWN, &CInputBaseComposition::OnButtonDown)
           .OnNotify(GVN_ROWCHANGED, IDC_INPUT_GRID, &CInputBaseComposition::OnGridRowChanged)
@@ -104,6 +106,13 @@ CString CInputBaseComposition::DeleteQuestion(const CString& strName)
   return s;
 }
 
+CString CInputBaseComposition::EraseQuestion(const CString& strName)
+{
+  CString s;
+  s.Format("%s 의 3D 객체(흙막이벽 포함)와 지반면 등 공통 객체를 모두 삭제하시겠습니까?", strName.GetString());
+  return s;
+}
+
 INT_PTR CInputBaseComposition::GetSiteCount() const
 {
   const CKsarDataStd* pData = GetDataStd();
@@ -117,13 +126,15 @@ void CInputBaseComposition::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_COMPOSITION_DOWN, m_btnDown);
   DDX_Control(pDX, IDC_COMPOSITION_DELETE, m_btnDelete);
   DDX_Control(pDX, IDC_COMPOSITION_ADD, m_btnAdd);
+  DDX_Control(pDX, IDC_COMPOSITION_ERASE, m_btnErase);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
 }
 
 void CInputBaseComposition::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
-  for (UINT nID : {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_DELETE})
+  for (UINT nID :
+       {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   LoadPage();
 }
@@ -249,13 +260,11 @@ void CInputBaseComposition::Move(int nStep)
   m_Grid.SetFocusCell(nOther, focus.col);
 }
 
-void CInputBaseComposition::EraseSiteEntities(CKsarObj& site)
+BOOL CInputBaseComposition::SelectEntitiesBelow(const std::vector<CVxLtEntityItem*>& items)
 {
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  CVxLtEntityItem* pSiteItem = site.GetLtItem();
-  if (!pManage || !pSiteItem)
-    return;
-  // Only the site's entities may be erased: the selection is set to exactly them.
+  if (!pManage)
+    return FALSE;
   std::vector<CVxLtEntityItem*> selected;
   POSITION pos = pManage->m_mapSelected.GetStartPosition();
   while (pos)
@@ -276,11 +285,52 @@ void CInputBaseComposition::EraseSiteEntities(CKsarObj& site)
       mark(pChild);
     }
   };
-  mark(pSiteItem);
+  for (CVxLtEntityItem* pItem : items)
+    if (pItem)
+      mark(pItem);
+  return TRUE;
+}
+
+void CInputBaseComposition::EraseSiteEntities(CKsarObj& site)
+{
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (!site.GetLtItem() || !SelectEntitiesBelow({site.GetLtItem()}))
+    return;
   // No undo may reach back before the deletion: the steps recorded so far go.
   pManage->GetHistory().Clear();
   if (!pManage->m_mapSelected.IsEmpty())
     pManage->StartAction(kCmdActionErase, "Erase", 0);
+}
+
+void CInputBaseComposition::OnButtonErase()
+{
+  CKsarDataStd* pData = GetDataStd();
+  if (!pData || !pData->m_pOrbentStd || GetSiteCount() == 0)
+    return;
+  const int nRow = m_Grid.GetFocusCell().row;
+  if (nRow < 1 || nRow > GetSiteCount())
+  {
+    AfxMessageBox(kSelectToDelete, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  CKsarObj* pSite = pData->GetTempObj(nRow - 1);
+  if (AfxMessageBox(EraseQuestion(pSite->GetName()), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return;
+  // The site's entities and those of the common layers (ground surfaces, geology, lines ...).
+  std::vector<CVxLtEntityItem*> items = {pSite->GetLtItem()};
+  for (int i = 0; i < kOrbentFixedLtCount; ++i)
+    items.push_back(pData->m_pOrbentStd->GetFixedLt(static_cast<OrbentFixedLt>(i)));
+  if (!SelectEntitiesBelow(items))
+    return;
+  CStringArray walls;
+  pSite->GetArrKeyRetWall(walls);
+  // With walls the shell erases the selection together with the walls as one step; without walls
+  // the selection is erased here, so it is never left behind.
+  if (walls.GetSize() > 0)
+    pSite->RemoveRetainingWall(walls);
+  else if (CCmdManage* pManage = m_pStd->GetManage(); !pManage->m_mapSelected.IsEmpty())
+    pManage->StartAction(kCmdActionErase, "Erase", 0);
+  LoadPage();
 }
 
 void CInputBaseComposition::OnButtonDelete()

@@ -7,10 +7,15 @@
 
 #include "Grid/GridCtrlMng.h"
 
+#include <vector>
+
+class CVxLtEntityItem;
+
 inline constexpr UINT IDC_COMPOSITION_UP = 14227;
 inline constexpr UINT IDC_COMPOSITION_DOWN = 14230;
 inline constexpr UINT IDC_COMPOSITION_ADD = 14234;
 inline constexpr UINT IDC_COMPOSITION_DELETE = 14236;
+inline constexpr UINT IDC_COMPOSITION_ERASE = 14237;
 
 class CInputBaseComposition : public CKsarInputBaseDlg
 {
@@ -21,11 +26,14 @@ public:
   static constexpr const char* kSelectToDelete = "삭제할 가시설 항목을 선택하세요";
   static constexpr const char* kSelectToMove = "이동할 항목을 선택하세요";
   static constexpr const char* kDeleteCaption = "가시설삭제";
+  static constexpr const char* kWallEraseCaption = "흙막이벽 삭제";
 
   CInputBaseComposition();
 
   // The question before the site named strName is deleted.
   static CString DeleteQuestion(const CString& strName);
+  // The question before the 3-D objects of the site named strName are erased.
+  static CString EraseQuestion(const CString& strName);
 
   void DoDataExchange(CDataExchange* pDX) override;
   void OnPreInitDialog() override;
@@ -42,16 +50,20 @@ public:
   CButton m_btnDown;
   CButton m_btnAdd;
   CButton m_btnDelete;
+  CButton m_btnErase;
 
 private:
   void OnButtonAdd();
   void OnButtonDelete();
+  void OnButtonErase();
   void OnButtonUp() { Move(-1); }
   void OnButtonDown() { Move(+1); }
   void OnGridRowChanged(NMHDR* pNMHDR, LRESULT* pResult);
   // The focus row's site moved one place up (-1) or down (+1).
   void Move(int nStep);
   void AddSite();
+  // The selection becomes exactly the entities below the items; FALSE without a command manager.
+  BOOL SelectEntitiesBelow(const std::vector<CVxLtEntityItem*>& items);
   // The site's entities erased as one step, the undo history dropped.
   void EraseSiteEntities(CKsarObj& site);
   INT_PTR GetSiteCount() const;

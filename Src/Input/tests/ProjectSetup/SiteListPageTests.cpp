@@ -1,5 +1,6 @@
 // The site list page: the first site of a new project, sites added, renamed (with their tree
-// items), moved and deleted after the question, and the focus and current site after a delete.
+// items), moved and deleted after the question, the focus and current site after a delete, and the
+// erase of a site's 3-D objects with the common layers.
 #include "InputTestProject.h"
 
 #include "ProjectSetup/InputBaseComposition.h"
@@ -10,6 +11,8 @@
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "Command/OrbentStd.h"
+#include "VxEttFace.h"
 #include "VxLtEntityItem.h"
 
 #include <gtest/gtest.h>
@@ -146,5 +149,41 @@ TEST_F(SiteListPage, DeleteAsksAndTheLastRowMovesTheCurrentSite)
   EXPECT_EQ(Names(), std::vector<CString>{before[1]});
   EXPECT_EQ(Root().GetTempObj(0)->GetIndex(), 0);
   EXPECT_EQ(m_project->Input().m_nCurTempObj, 0);
+}
+
+TEST_F(SiteListPage, EraseObjectsAsksAndErasesTheSitesAndTheCommonEntitiesAsOneStep)
+{
+  OpenUsed(1);
+  CKsarObj& site = *Root().GetTempObj(0);
+  if (!site.GetLtItem())
+    site.CreateLtObj(m_project->Manage().GetRootItem());
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_ADD));
+  CKsarObj& other = *Root().GetTempObj(1);
+  auto* pMine = new CVxEttFace();
+  site.GetLtItemAt(1)->TakeLtEtt(pMine);
+  auto* pGround = new CVxEttFace();
+  m_project->Orbent().GetFixedLt(OrbentFixedLt::Topographic)->TakeLtEtt(pGround);
+  auto* pOther = new CVxEttFace();
+  other.GetLtItemAt(1)->TakeLtEtt(pOther);
+  const CString strMine = pMine->GetKey(), strGround = pGround->GetKey(), strOther = pOther->GetKey();
+  ASSERT_EQ(site.GetRetainingWallSize(), 0);
+
+  Boxes().AddAnswer(IDNO);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_ERASE));
+  EXPECT_EQ(Boxes().Calls().back().text, CInputBaseComposition::EraseQuestion(site.GetName()));
+  EXPECT_EQ(DefaultMessageBoxButton(Boxes().Calls().back().type), IDNO);
+  EXPECT_NE(m_project->Manage().GetEtt(strMine), nullptr) << "No erases nothing";
+
+  const std::size_t nSteps = m_project->Manage().GetHistory().GetUndoCount();
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_ERASE));
+  EXPECT_EQ(m_project->Manage().GetEtt(strMine), nullptr);
+  EXPECT_EQ(m_project->Manage().GetEtt(strGround), nullptr);
+  EXPECT_NE(m_project->Manage().GetEtt(strOther), nullptr) << "another site keeps its entities";
+  EXPECT_EQ(m_project->Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one erase step";
+  EXPECT_TRUE(m_project->Manage().m_mapSelected.IsEmpty()) << "nothing is left marked";
+  EXPECT_EQ(Root().GetTempObjSize(), 2) << "the sites stay";
 }
 } // namespace
