@@ -10,7 +10,8 @@
 #include "MemberType/Strut/InputDefStrut.h"
 #include "MemberType/Strut/InputDefStrutBracing.h"
 #include "MemberType/Strut/InputDefStrutStiff.h"
-
+#include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
 #include "StructureLayout/InputLayoutBracing.h"
@@ -54,12 +55,12 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12086, 14818, "중간파일 보강재", "중간파일 보강재", TRUE},
     {12087, 17007, "중간파일 브레이싱", "중간파일 브레이싱", TRUE},
     {12001, 13001, "기초자료 설정", "기초자료 설정", FALSE, &Make<CInputBaseProject>},
-    {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE},
+    {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE, &Make<CInputBaseMaterialDB>},
     {12003, 13003, "선형정보 입력", "선형정보 입력", FALSE},
     {12004, 14827, "현황 입력", "현황 입력", FALSE, &Make<CInputBaseStatus>},
     {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE},
     {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE},
-    {12007, 13004, "가시설 구성", "가시설 구성", FALSE},
+    {12007, 13004, "가시설 구성", "가시설 구성", FALSE, &Make<CInputBaseComposition>},
     {12008, 13005, "평면 입력", "평면입력", FALSE},
     {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE},
     {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE},

@@ -83,9 +83,9 @@ TEST(InputBasePageDrawing, WhileThe3DViewIsActiveTheMembersAreDrawnIntoItsScene)
   drawing_entry::SetTestLog(&log);
   CSkedraGLView view;
   ASSERT_TRUE(view.Create(CRect(0, 0, 300, 200), nullptr, 1, WS_CHILD));
-  CKsarInputBaseDlg& page = project.Page(12002);
+  CKsarInputBaseDlg& page = project.Page(12010);
   page.SetView(&view);
-  project.Input().SetCurrentInputMenuID(12002);
+  project.Input().SetCurrentInputMenuID(12010);
   project.Input().m_nCurTempObj = 1;
 
   page.DrawInputSkedraView(TRUE);
@@ -99,7 +99,7 @@ TEST(InputBasePageDrawing, WhileThe3DViewIsActiveTheMembersAreDrawnIntoItsScene)
   EXPECT_TRUE(log.empty());
 
   // The 2-D view is shown: it is zoomed, the scene is left alone.
-  project.Input().SetCurrentInputMenuID(12002);
+  project.Input().SetCurrentInputMenuID(12010);
   view.ShowWindow(SW_SHOW);
   page.DrawInputSkedraView(TRUE);
   EXPECT_TRUE(log.empty());

@@ -1,0 +1,189 @@
+// The site list page: the first site of a new project, sites added, renamed (with their tree
+// items), moved and deleted after the question, the focus and current site after a delete, and the
+// erase of a site's 3-D objects with the common layers.
+#include "InputTestProject.h"
+
+#include "ProjectSetup/InputBaseComposition.h"
+
+#include "Command/CmdManage.h"
+#include "Grid/GridDriver.h"
+#include "MessageBox.h"
+#include "Resources/TemplateLayout.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "Command/OrbentStd.h"
+#include "VxEttFace.h"
+#include "VxLtEntityItem.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+class SiteListPage : public ::testing::Test
+{
+protected:
+  // A project whose page was used before, so opening it adds no site.
+  void OpenUsed(int nSites)
+  {
+    m_project.emplace(nSites);
+    m_project->Page(12007).SetUsedFlag(TRUE);
+    m_driver.emplace(m_project->Open(12007));
+  }
+  CInputBaseComposition& Page() { return *m_project->Input().GetDialogAs<CInputBaseComposition>(12007); }
+  CGridCtrl& Grid() { return Page().m_Grid; }
+  CKsarDataStd& Root() { return m_project->Root(); }
+  std::vector<CString> Names()
+  {
+    std::vector<CString> names;
+    for (INT_PTR i = 0; i < Root().GetTempObjSize(); ++i)
+      names.push_back(Root().GetTempObj(i)->GetName());
+    return names;
+  }
+  CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
+
+  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
+  std::optional<CInputTestProject> m_project;
+  std::optional<CDialogDriver> m_driver;
+};
+
+TEST_F(SiteListPage, TheFirstOpeningAddsOneSiteAndLaterOnesNone)
+{
+  m_project.emplace(0);
+  m_driver.emplace(m_project->Open(12007));
+  EXPECT_EQ(Names(), std::vector<CString>{"가시설1"});
+  ASSERT_EQ(Grid().GetRowCount(), 2);
+  EXPECT_EQ(Grid().GetTextMatrix(0, 1), "가시설명");
+  EXPECT_EQ(Grid().GetTextMatrix(1, 0), " 1");
+  EXPECT_EQ(Grid().GetTextMatrix(1, 1), "가시설1");
+  EXPECT_EQ(Grid().GetTextMatrix(1, 2), "가시설1 입니다");
+
+  m_project->Input().HideDialog();
+  m_driver.emplace(m_project->Open(12007));
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_driver->Click(IDC_BUTTON_DEFAULT));
+  EXPECT_EQ(Root().GetTempObjSize(), 1);
+}
+
+TEST_F(SiteListPage, AnAddedSiteIsListedAndARenameReachesItsTreeItem)
+{
+  OpenUsed(1);
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_ADD));
+  ASSERT_EQ(Root().GetTempObjSize(), 2);
+  CKsarObj* pNew = Root().GetTempObj(1);
+  EXPECT_EQ(pNew->GetName(), "가시설2");
+  EXPECT_EQ(pNew->GetIndex(), 1);
+  ASSERT_NE(pNew->GetLtItem(), nullptr);
+  EXPECT_EQ(pNew->GetLtItem()->GetParentItem(), m_project->Manage().GetRootItem());
+  EXPECT_EQ(Grid().GetRowCount(), 3);
+
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Edit(2, 1, "북측 가시설"));
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Edit(2, 2, "도로 북측"));
+  ASSERT_TRUE(m_driver->Click(IDC_BUTTON_APPLY));
+  EXPECT_EQ(pNew->GetName(), "북측 가시설");
+  EXPECT_EQ(pNew->GetDescription(), "도로 북측");
+  EXPECT_EQ(pNew->GetLtItem()->GetLtName(), "북측 가시설");
+}
+
+TEST_F(SiteListPage, MovesSwapNeighboursAndStopAtTheEnds)
+{
+  OpenUsed(3);
+  const std::vector<CString> before = Names();
+  // clang-format off
+  struct Case { const char* name; int nRow; UINT nButton; std::vector<int> order; int nFocusRow; };
+  const Case cases[] = {
+      {"the first up does nothing", 1, IDC_COMPOSITION_UP, {0, 1, 2}, 1},
+      {"the last down does nothing", 3, IDC_COMPOSITION_DOWN, {0, 1, 2}, 3},
+      {"the first down swaps with the second", 1, IDC_COMPOSITION_DOWN, {1, 0, 2}, 2},
+      {"and up again", 2, IDC_COMPOSITION_UP, {0, 1, 2}, 1},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(c.nRow, 1));
+    ASSERT_TRUE(m_driver->Click(c.nButton));
+    std::vector<CString> expected;
+    for (int i : c.order)
+      expected.push_back(before[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Grid().GetFocusCell().row, c.nFocusRow);
+  }
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{}) << "the ends say nothing";
+}
+
+TEST_F(SiteListPage, DeleteAsksAndTheLastRowMovesTheCurrentSite)
+{
+  OpenUsed(3);
+  const std::vector<CString> before = Names();
+  m_project->Input().m_nCurTempObj = 2;
+
+  Grid().SetFocusCell(0, 1);
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_DELETE));
+  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::kSelectToDelete);
+
+  Boxes().AddAnswer(IDNO);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(3, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_DELETE));
+  EXPECT_EQ(Names(), before);
+  ASSERT_FALSE(Boxes().Calls().empty());
+  EXPECT_EQ(Boxes().Calls().back().text, CInputBaseComposition::DeleteQuestion(before[2]));
+  EXPECT_EQ(Boxes().Calls().back().caption, CInputBaseComposition::kDeleteCaption);
+
+  m_project->MainWindow().Clear();
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(3, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_DELETE));
+  EXPECT_EQ(Names(), (std::vector<CString>{before[0], before[1]}));
+  EXPECT_EQ(m_project->Input().m_nCurTempObj, 1);
+  EXPECT_EQ(Grid().GetFocusCell(), (CCellID{2, 0}));
+  EXPECT_EQ(Grid().GetRowCount(), 3);
+  EXPECT_EQ(m_project->MainWindow().MessagesOf(42318).size(), 1u);
+  EXPECT_EQ(m_project->Manage().GetHistory().GetUndoCount(), 0u);
+
+  // A row that is not the last leaves the current site alone, but never past the list.
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_DELETE));
+  EXPECT_EQ(Names(), std::vector<CString>{before[1]});
+  EXPECT_EQ(Root().GetTempObj(0)->GetIndex(), 0);
+  EXPECT_EQ(m_project->Input().m_nCurTempObj, 0);
+}
+
+TEST_F(SiteListPage, EraseObjectsAsksAndErasesTheSitesAndTheCommonEntitiesAsOneStep)
+{
+  OpenUsed(1);
+  CKsarObj& site = *Root().GetTempObj(0);
+  if (!site.GetLtItem())
+    site.CreateLtObj(m_project->Manage().GetRootItem());
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_ADD));
+  CKsarObj& other = *Root().GetTempObj(1);
+  auto* pMine = new CVxEttFace();
+  site.GetLtItemAt(1)->TakeLtEtt(pMine);
+  auto* pGround = new CVxEttFace();
+  m_project->Orbent().GetFixedLt(OrbentFixedLt::Topographic)->TakeLtEtt(pGround);
+  auto* pOther = new CVxEttFace();
+  other.GetLtItemAt(1)->TakeLtEtt(pOther);
+  const CString strMine = pMine->GetKey(), strGround = pGround->GetKey(), strOther = pOther->GetKey();
+  ASSERT_EQ(site.GetRetainingWallSize(), 0);
+
+  Boxes().AddAnswer(IDNO);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_ERASE));
+  EXPECT_EQ(Boxes().Calls().back().text, CInputBaseComposition::EraseQuestion(site.GetName()));
+  EXPECT_EQ(DefaultMessageBoxButton(Boxes().Calls().back().type), IDNO);
+  EXPECT_NE(m_project->Manage().GetEtt(strMine), nullptr) << "No erases nothing";
+
+  const std::size_t nSteps = m_project->Manage().GetHistory().GetUndoCount();
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_ERASE));
+  EXPECT_EQ(m_project->Manage().GetEtt(strMine), nullptr);
+  EXPECT_EQ(m_project->Manage().GetEtt(strGround), nullptr);
+  EXPECT_NE(m_project->Manage().GetEtt(strOther), nullptr) << "another site keeps its entities";
+  EXPECT_EQ(m_project->Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one erase step";
+  EXPECT_TRUE(m_project->Manage().m_mapSelected.IsEmpty()) << "nothing is left marked";
+  EXPECT_EQ(Root().GetTempObjSize(), 2) << "the sites stay";
+}
+} // namespace

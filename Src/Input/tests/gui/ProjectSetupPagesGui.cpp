@@ -1,0 +1,94 @@
+// The material catalogue and site list pages on screen: realised in a plain frame as the shell
+// docks them, with their grids drawn from the section database and the project's sites.
+#include "GuiTestSession.h"
+#include "Screenshot.h"
+
+#include "InputTestProject.h"
+
+#include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/InputBaseMaterialDB.h"
+
+#include "FrontEnd/PeerRegistry.h"
+#include "Hosting/WxHostWnd.h"
+
+#include <wx/frame.h>
+#include <wx/grid.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A page realised in a frame of its size and shown, as the pane shows it; destroyed with the object.
+class CShownPage
+{
+public:
+  CShownPage(CKsarInputStd& input, CKsarInputBaseDlg& page, UINT nIDD) : m_page(page)
+  {
+    m_pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(20, 20), wxSize(400, 200));
+    m_pFrame->Show();
+    EXPECT_TRUE(m_host.Attach(m_pFrame));
+    input.SetCurrentDialog(&page);
+    EXPECT_TRUE(page.Create(nIDD, &m_host));
+    page.RemoveCaptionBar();
+    CRect rcWindow;
+    page.GetWindowRect(&rcWindow);
+    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+    page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+    CGuiTestSession::Get().Pump(150);
+  }
+  ~CShownPage()
+  {
+    m_page.DestroyWindow();
+    m_host.DestroyWindow();
+    m_pFrame->Destroy();
+    CGuiTestSession::Get().Pump(50);
+  }
+  CShownPage(const CShownPage&) = delete;
+  CShownPage& operator=(const CShownPage&) = delete;
+
+  // The page's screenshot, checked to have the page's size and more than a few colours.
+  void Capture(const char* pszShot)
+  {
+    const CScreenshotStats shot =
+        CaptureWindow(m_page, CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszShot);
+    CRect rcPage;
+    m_page.GetClientRect(&rcPage);
+    EXPECT_EQ(shot.nWidth, rcPage.Width());
+    EXPECT_EQ(shot.nHeight, rcPage.Height());
+    EXPECT_GE(shot.nDistinctColours, 8) << "not a uniform image";
+  }
+
+private:
+  CKsarInputBaseDlg& m_page;
+  wxFrame* m_pFrame = nullptr;
+  CWxHostWnd m_host;
+};
+
+TEST(InputPagesGui, MaterialCatalogueScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto& page = *project.Input().GetDialogAs<CInputBaseMaterialDB>(12002);
+  CShownPage shown(project.Input(), page, CInputBaseMaterialDB::IDD);
+  shown.Capture("input-base-material-db.png");
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_GT(pGrid->GetNumberRows(), 3) << "the H shapes of the section database";
+  EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8(page.m_Grid.GetTextMatrix(2, 1).GetString()));
+}
+
+TEST(InputPagesGui, SiteListScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto& page = *project.Input().GetDialogAs<CInputBaseComposition>(12007);
+  page.SetUsedFlag(TRUE);
+  CShownPage shown(project.Input(), page, CInputBaseComposition::IDD);
+  shown.Capture("input-base-composition.png");
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_EQ(pGrid->GetNumberRows(), 3);
+  EXPECT_EQ(pGrid->GetCellValue(0, 1), wxString::FromUTF8("가시설명"));
+}
+} // namespace
