@@ -538,6 +538,9 @@ CWnd* CMainFrame::GetInputPaneHost()
 void CMainFrame::AttachInputPage(CWnd* pPage)
 {
   m_pInputHost->SetFillChild(pPage);
+  // A page's template makes it hidden: the pane shows it once it fills the pane.
+  if (pPage && pPage->GetSafeHwnd())
+    pPage->ShowWindow(SW_SHOW);
 }
 
 void CMainFrame::SelectNavigationItemAt(int nPosition)
