@@ -1,12 +1,15 @@
 // The workspace pages and their tabs.
 #include "Frame/ChildFrame.h"
 
+#include "Frame/TabArt.h"
+#include "Frame/TabColours.h"
 #include "Views/KsarViewBase.h"
 
 #include <wx/sizer.h>
 
 CMDIChildWndEx::CMDIChildWndEx(wxWindow* pParent)
-    : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN)
+    : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
+      m_dwTabColour(NextTabColour())
 {
 }
 
@@ -26,6 +29,7 @@ CViewTabClientWnd::CViewTabClientWnd(wxWindow* pParent)
     : wxAuiNotebook(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                     wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS)
 {
+  SetArtProvider(new CColourTabArt);
 }
 
 int CViewTabClientWnd::UpdateContents()

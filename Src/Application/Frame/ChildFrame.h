@@ -13,15 +13,15 @@ class CKsarViewBase;
 class CMDIChildWndEx : public wxPanel
 {
 public:
+  // The child takes the next of the eight tab colours (TabColours.h).
   explicit CMDIChildWndEx(wxWindow* pParent);
 
-  // The tab's colour; kNoTabColour for the theme's own.
-  static constexpr COLORREF kNoTabColour = static_cast<COLORREF>(-1);
-  COLORREF GetTabColour() const { return m_clrTab; }
-  void SetTabColour(COLORREF clr) { m_clrTab = clr; }
+  // The tab's colour: 0x1000000-0x1000007, or kNoTabColour for the art's own.
+  DWORD GetTabColour() const { return m_dwTabColour; }
+  void SetTabColour(DWORD dwColour) { m_dwTabColour = dwColour; }
 
 private:
-  COLORREF m_clrTab = kNoTabColour;
+  DWORD m_dwTabColour;
 };
 
 class CChildFrame : public CMDIChildWndEx

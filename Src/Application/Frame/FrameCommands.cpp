@@ -15,10 +15,12 @@
 #include "Frame/RibbonRealiser.h"
 #include "Frame/RibbonTable.h"
 #include "Frame/SupportDetailFile.h"
+#include "Frame/TabColours.h"
 #include "Frame/WxKeys.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 
+#include "Document/KsarDoc.h"
 #include "View/CmdRenderWnd.h"
 #include "Window/Messages.h"
 
@@ -147,6 +149,8 @@ void CMainFrame::BindCommands()
                 {
                   if (nId == kCmdToggleTabRow)
                     m_pDocking->ToggleTabRow();
+                  else if (nId >= kFirstTabColourCommand && nId <= kNoTabColourCommand)
+                    m_pDocking->SetTabColour(nId);
                   else
                     m_pDocking->DockOrUndock(nId);
                 },
@@ -270,6 +274,11 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
     strTabs << (i ? "|" : "") << m_pTabs->GetPageText(i);
   strText << "tabs=" << strTabs << "\n";
+  wxString strColours;
+  for (size_t i = 0; i < m_pTabs->GetPageCount(); ++i)
+    if (const CChildFrame* pPage = m_pTabs->GetChild(i))
+      strColours << (i ? "|" : "") << wxString::Format("%X", pPage->GetTabColour());
+  strText << "tabcolours=" << strColours << "\n";
   const auto rectLine = [&](const char* pszName, const wxWindow* pWindow)
   {
     if (!pWindow || !pWindow->IsShownOnScreen())
@@ -279,6 +288,10 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   };
   rectLine("view3d", m_pView3D ? m_pView3D->GetCanvas() : nullptr);
   rectLine("view2d", m_pView2D);
+  rectLine("input", m_pInputPane);
+  if (CKsarDoc* pDoc = GetActiveChildDocument())
+    if (CInputPageLink* pPage = pDoc->GetInputLink().GetCurrentDialog())
+      strText << "inputpage=" << pPage->GetMenuID() << "\n";
   wxString strList;
   for (size_t i = 0; i < m_pRibbon->GetBar()->GetPageCount(); ++i)
     strList << (i ? "|" : "") << m_pRibbon->GetBar()->GetPage(i)->GetLabel();

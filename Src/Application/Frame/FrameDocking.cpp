@@ -4,6 +4,8 @@
 
 #include "Frame/ChildFrame.h"
 #include "Frame/CommandIds.h"
+#include "Frame/PaneMenu.h"
+#include "Frame/TabColours.h"
 #include "Views/KsarView3D.h"
 #include "Views/KsarViewBase.h"
 
@@ -145,6 +147,21 @@ void CMainFrame::SetTabRowAtBottom(BOOL bBottom)
   m_pTabs->Refresh();
 }
 
+DWORD CMainFrame::GetChildTabColour(int nChild)
+{
+  const CChildFrame* pPage = m_pTabs->GetChild(static_cast<size_t>(nChild));
+  return pPage ? pPage->GetTabColour() : kNoTabColour;
+}
+
+void CMainFrame::SetChildTabColour(int nChild, DWORD dwColour)
+{
+  if (CChildFrame* pPage = m_pTabs->GetChild(static_cast<size_t>(nChild)))
+  {
+    pPage->SetTabColour(dwColour);
+    m_pTabs->Refresh();
+  }
+}
+
 void CMainFrame::OnTabRightDown(wxAuiNotebookEvent& event)
 {
   const int nTab = event.GetSelection();
@@ -158,9 +175,35 @@ void CMainFrame::OnTabRightDown(wxAuiNotebookEvent& event)
   {
     // The workspace keeps its two views: a page is not closed on its own.
     menu.Enable(WxIdOfCommand(kCmdCloseChild), false);
+    auto* pColours = new wxMenu;
+    for (const auto& [nId, pszCaption] : GetTabColourMenu())
+    {
+      pColours->AppendCheckItem(WxIdOfCommand(nId), wxString::FromUTF8(pszCaption));
+      pColours->Check(WxIdOfCommand(nId), m_pDocking->IsTabColourChecked(nId) != FALSE);
+    }
+    menu.AppendSubMenu(pColours, wxString::FromUTF8(kTabColourMenuCaption));
     menu.AppendSeparator();
     menu.Append(WxIdOfCommand(kCmdToggleTabRow), "&Toggle Docking");
   }
   PopupMenu(&menu);
   m_pTabs->Refresh();
+}
+
+void CMainFrame::OnPaneRightDown(wxMouseEvent& event)
+{
+  event.Skip();
+  const wxPoint point = event.GetPosition();
+  const wxAuiPaneInfoArray& panes = m_mgr.GetAllPanes();
+  bool bOnPane = false;
+  for (size_t i = 0; i < panes.GetCount() && !bOnPane; ++i)
+    bOnPane = panes.Item(i).IsShown() && panes.Item(i).IsDocked() && panes.Item(i).rect.Contains(point);
+  if (!bOnPane)
+    return;
+  wxMenu menu;
+  for (const CPaneMenuItem& item : GetPaneMenu())
+  {
+    menu.AppendCheckItem(WxIdOfCommand(item.nCommand), wxString::FromUTF8(item.strCaption.GetString()));
+    menu.Check(WxIdOfCommand(item.nCommand), IsPaneOpen(item.nPane) != FALSE);
+  }
+  PopupMenu(&menu, point);
 }

@@ -174,6 +174,8 @@ void CMainFrame::CreateDockingPanes()
                 });
   m_pTabs->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [](wxAuiNotebookEvent& event) { event.Veto(); });
   m_pTabs->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_DOWN, &CMainFrame::OnTabRightDown, this);
+  // The frame's own surface under the docking manager: pane captions, borders and sashes.
+  Bind(wxEVT_RIGHT_DOWN, &CMainFrame::OnPaneRightDown, this);
   m_pDocking = std::make_unique<CChildDocking>(*this);
   m_mgr.AddPane(m_pTabs, wxAuiPaneInfo().Name("workspace").CenterPane().PaneBorder(false));
   wxRibbonBar* pRibbon = m_pRibbon->GetBar();
@@ -231,6 +233,12 @@ void CMainFrame::CreateObjectPanes()
   m_pObjectInfo = std::make_unique<CXTPPropertyGrid>();
   m_pObjectInfo->Create(client, m_pObjectInfoHost.get(), 1105);
   m_pObjectInfoHost->SetFillChild(m_pObjectInfo.get());
+  m_pObjectInfoHost->SetGridNotifyHandler(
+      [this](UINT nCode, CXTPPropertyGridItem* pItem)
+      {
+        if (m_pMessages)
+          m_pMessages->OnPropertyGridNotify(nCode, pItem);
+      });
 
   m_pObjectTree = std::make_unique<CZnTreeListCtrl>();
   m_pObjectTree->CreateLayerTree(m_pObjectTreeHost.get(), 1400);
@@ -331,6 +339,11 @@ void CMainFrame::CloseAllViewPages()
 {
   if (!m_pTabs)
     return;
+  // The input page draws into the 2-D view: it leaves the input pane before the views go.
+  if (m_pInputHost)
+    AttachInputPage(nullptr);
+  if (CKsarDoc* pDoc = m_app.GetDocument())
+    pDoc->GetInputLink().HideDialog();
   // Docked pages go back to the tabs first, so they close with the others.
   if (m_pDocking)
     m_pDocking->UndockAll();
@@ -525,6 +538,9 @@ CWnd* CMainFrame::GetInputPaneHost()
 void CMainFrame::AttachInputPage(CWnd* pPage)
 {
   m_pInputHost->SetFillChild(pPage);
+  // A page's template makes it hidden: the pane shows it once it fills the pane.
+  if (pPage && pPage->GetSafeHwnd())
+    pPage->ShowWindow(SW_SHOW);
 }
 
 void CMainFrame::SelectNavigationItemAt(int nPosition)
@@ -543,6 +559,12 @@ void CMainFrame::RedrawNavigation()
 {
   m_pNavBar->Refresh();
   m_pNavBar->Update();
+}
+
+void CMainFrame::BuildQuantityIfEmpty()
+{
+  if (CKsarDoc* pDoc = GetActiveChildDocument())
+    pDoc->GetQuantityLink().MakeTmpOutBMObj();
 }
 
 void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)

@@ -7,6 +7,7 @@
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
 #include "Frame/FrameViewLinks.h"
+#include "Frame/View2DCommands.h"
 
 #include "Command/AccelAliasTable.h"
 #include "Document/DocFrameHooks.h"
@@ -37,6 +38,7 @@ class CViewTabClientWnd;
 class CXTPPropertyGrid;
 class CZnTreeListCtrl;
 class wxAuiNotebookEvent;
+class wxMouseEvent;
 class wxMenu;
 class wxSplashScreen;
 enum class KsarViewKind;
@@ -135,14 +137,15 @@ public:
   // The ribbon's drawing-page group has no controls of its own yet.
   void SetDrawingPageControls(const CDrawingPageControls&) override {}
   void TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget) override;
-  // The quantity pane comes with the quantity take-off.
+  // The quantity pane comes with the quantity report; until then its tree is always empty, so the
+  // take-off builds its objects each time the quantities come up.
   void ComputeAndClearQuantity() override {}
   void ClearQuantityTree() override {}
-  void BuildQuantityIfEmpty() override {}
+  void BuildQuantityIfEmpty() override;
 
-  // ICommandRouteSurface (the basic views have no command tables of their own yet)
+  // ICommandRouteSurface (the basic 3-D view has no command table of its own yet)
   ICommandView* GetActiveCommandView() override { return nullptr; }
-  ICommandView* GetView2DCommands() override { return nullptr; }
+  ICommandView* GetView2DCommands() override { return m_pView2D ? &m_view2DCommands : nullptr; }
   ICommandView* GetView3DCommands() override { return nullptr; }
   BOOL IsPaneOpen(UINT nPaneId) override;
   void ShowPane(UINT nPaneId, BOOL bShow) override;
@@ -160,10 +163,14 @@ public:
   void UndockPane(UINT nPaneId) override;
   BOOL IsTabRowAtBottom() override;
   void SetTabRowAtBottom(BOOL bBottom) override;
+  DWORD GetChildTabColour(int nChild) override;
+  void SetChildTabColour(int nChild, DWORD dwColour) override;
 
 private:
   // The tab row's right button: on a tab the child's menu, elsewhere the tab-row toggle.
   void OnTabRightDown(wxAuiNotebookEvent& event);
+  // The right button on a docked pane's caption or border: the pane menu (154) at the point.
+  void OnPaneRightDown(wxMouseEvent& event);
   void CreateDockingPanes();
   void CreateObjectPanes();
   wxWindow* MakePaneHost(CViewHostWnd& host);
@@ -189,6 +196,7 @@ private:
   std::unique_ptr<CViewHostWnd> m_pInputHost;
   CFrameView2DLink m_view2DLink{*this};
   CFrameView3DLink m_view3DLink{*this};
+  CView2DCommands m_view2DCommands{*this};
   std::map<UINT, CChildFrame*> m_dockedPages;
   std::unique_ptr<CChildDocking> m_pDocking;
   std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;

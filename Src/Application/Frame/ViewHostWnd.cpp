@@ -1,12 +1,15 @@
 // The host window that keeps its child at its own size.
 #include "Frame/ViewHostWnd.h"
 
+#include "PropertyGrid/PropertyGrid.h"
 #include "Window/MessageMap.h"
 
 const CMessageMap* CViewHostWnd::GetThisMessageMap()
 {
-  static const CMessageMap map =
-      CMessageMapBuilder<CViewHostWnd>(CWxHostWnd::GetThisMessageMap()).OnSize(&CViewHostWnd::OnSize).Build();
+  static const CMessageMap map = CMessageMapBuilder<CViewHostWnd>(CWxHostWnd::GetThisMessageMap())
+                                     .OnSize(&CViewHostWnd::OnSize)
+                                     .OnMessage(XTPWM_PROPERTYGRID_NOTIFY, &CViewHostWnd::OnGridNotify)
+                                     .Build();
   return &map;
 }
 
@@ -28,4 +31,11 @@ void CViewHostWnd::FitChild()
   CRect client;
   GetClientRect(client);
   m_pChild->MoveWindow(client);
+}
+
+LRESULT CViewHostWnd::OnGridNotify(WPARAM wParam, LPARAM lParam)
+{
+  if (m_onGridNotify)
+    m_onGridNotify(static_cast<UINT>(wParam), reinterpret_cast<CXTPPropertyGridItem*>(lParam));
+  return 0;
 }

@@ -1,8 +1,13 @@
 // CViewHostWnd: a host window over a wx container whose one dialog-layer child fills it: every
-// size change of the container moves the child to the whole client area.
+// size change of the container moves the child to the whole client area. A property grid that fills
+// it sends its notifications here.
 #pragma once
 
 #include "Hosting/WxHostWnd.h"
+
+#include <functional>
+
+class CXTPPropertyGridItem;
 
 class CViewHostWnd : public CWxHostWnd
 {
@@ -11,10 +16,17 @@ class CViewHostWnd : public CWxHostWnd
 public:
   // The child that fills the host (not owned), or null.
   void SetFillChild(CWnd* pChild);
+  // Takes the notifications of a property grid that fills the host (code, item); none by default.
+  void SetGridNotifyHandler(std::function<void(UINT, CXTPPropertyGridItem*)> handler)
+  {
+    m_onGridNotify = std::move(handler);
+  }
 
 private:
   void OnSize(UINT nType, int cx, int cy);
   void FitChild();
+  LRESULT OnGridNotify(WPARAM wParam, LPARAM lParam);
 
   CWnd* m_pChild = nullptr;
+  std::function<void(UINT, CXTPPropertyGridItem*)> m_onGridNotify;
 };

@@ -108,6 +108,16 @@ protected:
     return state;
   }
 
+  // RunProgram with the command ids (comma-separated) run before the state is written.
+  std::map<std::string, std::string> RunProgramWithCommands(const char* pszCommands, const char* pszShot,
+                                                            int& nExit)
+  {
+    setenv("KSAR_TEST_COMMANDS", pszCommands, 1);
+    std::map<std::string, std::string> state = RunProgram(pszShot, nExit);
+    unsetenv("KSAR_TEST_COMMANDS");
+    return state;
+  }
+
   static std::string ScreenshotFolder()
   {
     const char* pszDir = std::getenv("KSAR_SCREENSHOT_DIR");
@@ -160,6 +170,7 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
   EXPECT_EQ(nExit, 0) << ksar::test::ReadAll(m_home.File("Startup.log"));
   EXPECT_EQ(state["maximised"], "1");
   EXPECT_EQ(state["tabs"], "3D View|2D View");
+  EXPECT_EQ(state["tabcolours"], "1000000|1000001") << "each child takes the next tab colour";
   EXPECT_EQ(state["title"].rfind("Norvik - 시험 현장", 0), 0u) << state["title"];
   EXPECT_EQ(state["ribbon"], "상세설정|가시설설정|해석단면설정|도구|명령어|3D 뷰|출력|도면편집|도움말");
   EXPECT_EQ(state["menus"], "파일|테마|도움말");
@@ -200,10 +211,8 @@ TEST_F(StartupProject, OpensTheProjectFromTheCommandLineAndKeepsTheLayout)
 // model is drawn in the new GL window inside the pane.
 TEST_F(StartupProject, The3DViewDocksIntoAPaneAndDrawsThere)
 {
-  setenv("KSAR_TEST_COMMANDS", "4794,5491", 1);
   int nExit = 0;
-  std::map<std::string, std::string> state = RunProgram("Docking", nExit);
-  unsetenv("KSAR_TEST_COMMANDS");
+  std::map<std::string, std::string> state = RunProgramWithCommands("4794,5491", "Docking", nExit);
   ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("Docking.log"));
   EXPECT_EQ(nExit, 0);
   EXPECT_EQ(state["tabs"], "2D View");
@@ -213,6 +222,35 @@ TEST_F(StartupProject, The3DViewDocksIntoAPaneAndDrawsThere)
   const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
   ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
   EXPECT_GE(DrawnFraction(screen, view), 0.002) << "nothing drawn in the docked 3-D view";
+}
+
+// The basic-data page from the input menu: the input manager's page is made inside the input pane,
+// which opens and shows the page's grid.
+TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
+{
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("12001", "InputPage", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("InputPage.log"));
+  EXPECT_EQ(nExit, 0);
+  EXPECT_EQ(state["pane.103"], "shown");
+  EXPECT_EQ(state["inputpage"], "12001");
+  const CRect pane = RectOf(state["input"]);
+  ASSERT_GT(pane.Width(), 0) << "the input pane is not on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  EXPECT_GE(DrawnFraction(screen, pane), 0.02) << "the page is not drawn in the input pane";
+}
+
+// A colour command of the tab menu gives the active child's tab that colour (the tab art draws it).
+TEST_F(StartupProject, TabColourCommandColoursTheActiveTab)
+{
+  int nExit = 0;
+  // The 3-D view in front, then "&Green".
+  std::map<std::string, std::string> state = RunProgramWithCommands("4794,302", "TabColour", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("TabColour.log"));
+  EXPECT_EQ(nExit, 0);
+  EXPECT_EQ(state["tabs"], "3D View|2D View");
+  EXPECT_EQ(state["tabcolours"], "1000002|1000001");
 }
 
 TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)

@@ -1,6 +1,9 @@
-// The quantity seam of the input pages: calls are logged for tests and answer as a project without
-// quantities until the quantity take-off is linked.
+// The quantity seam of the input pages: each call is logged for tests and forwarded to the quantity
+// take-off.
 #include "QuantityEntry.h"
+
+#include "Root/KsarOutBMStd.h"
+#include "Site/KsarOutBMObj.h"
 
 namespace
 {
@@ -22,18 +25,20 @@ void SetTestLog(std::vector<CQuantityEntryCall>* pLog)
 CKsarOutBMObj* GetTempOutBMObj(CKsarOutBMStd* pOutBM, LONG nSite)
 {
   g_log.Add("GetTempOutBMObj", {Present(pOutBM), static_cast<double>(nSite)});
-  return nullptr;
+  return pOutBM ? pOutBM->GetTempOutBMObj(nSite) : nullptr;
 }
 
 LONG GetTempOutBMObjSize(CKsarOutBMStd* pOutBM)
 {
   g_log.Add("GetTempOutBMObjSize", {Present(pOutBM)});
-  return 0;
+  return pOutBM ? static_cast<LONG>(pOutBM->GetTempOutBMSize()) : 0;
 }
 
 void MakeTmpOutBMObj(CKsarOutBMStd* pOutBM)
 {
   g_log.Add("MakeTmpOutBMObj", {Present(pOutBM)});
+  if (pOutBM)
+    pOutBM->MakeTmpOutBMObj();
 }
 
 void CheckBMData(CKsarOutBMObj* pOutBMObj, CKsarTogongDanmyun* pSection)
@@ -43,7 +48,10 @@ void CheckBMData(CKsarOutBMObj* pOutBMObj, CKsarTogongDanmyun* pSection)
 
 void GetStringArrayOscillation(CKsarOutBMObj* pOutBMObj, CStringArray& list)
 {
-  list.RemoveAll();
   g_log.Add("GetStringArrayOscillation", {Present(pOutBMObj)});
+  if (pOutBMObj)
+    pOutBMObj->GetStringArrayOscillation(list);
+  else
+    list.RemoveAll();
 }
 } // namespace quantity_entry

@@ -7,8 +7,11 @@
 #include "Command/OrbentStd.h"
 #include "Manager/MeshDataStd.h"
 #include "Member/EraseTakeOut.h"
+#include "Model/KsarOutDrawingOptionStd.h"
 #include "Member/KsarSmartData.h"
 #include "Document/KsarDoc.h"
+#include "Commands/InputCommands.h"
+#include "KsarInputStd.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarOutBMStd.h"
@@ -39,7 +42,9 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   // 9  drawing set -> document, data root, catalogue root, calculation driver, option object (own
   //    part and page-library base part)
   // 10 calculation driver -> option object
-  // 11 drawing options -> document
+  // 11 drawing options -> data root (it counts and links the sites through it; the root keeps no
+  //    document link)
+  set.m_pOutDrawingOptionStd->SetDataStd(set.m_pDataStd);
   // 12 drawing set -> drawing options
   // 13 drawing set's sheet border -> the data root's title text and first project text
   // 14 base drawing library's option object: not a static here; the drawing calls take the option
@@ -49,10 +54,15 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   set.m_pOutBMStd->m_pDoc = pDoc;
   set.m_pOutBMStd->m_pOptionStd = set.m_pOptionStd;
   // 16 input manager -> data root, catalogue root, option object, document, quantity take-off
+  set.m_pInputStd->SetDataStd(set.m_pDataStd);
+  set.m_pInputStd->SetDBDataStd(set.m_pDBDataStd);
+  set.m_pInputStd->SetOptionStd(set.m_pOptionStd);
+  set.m_pInputStd->SetDocument(pDoc);
+  set.m_pInputStd->SetOutBMStd(set.m_pOutBMStd);
   // 17 the member catalogue gets its built-in defaults
   set.m_pDBDataStd->m_pDBDefault->SetDBDefault();
-  // 18 input manager -> detail-tree mode (input library)
-  (void)nDetailTreeMode;
+  // 18 input manager -> detail-tree mode
+  set.m_pInputStd->m_nDetailTreeMode = nDetailTreeMode;
   // 19 an erased entity's member leaves its owner map with it and comes back with the undo
   set.m_pOrbentStd->GetCmdManage()->SetEraseHook(
       [](CVxEntityObj& ett)
@@ -60,6 +70,8 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
         auto* pMember = dynamic_cast<CKsarSmartData*>(ett.GetSyncData());
         return pMember ? TakeOutForErase(*pMember) : CCmdCompanion{};
       });
+  // 20 the input pages' actions on the command generator
+  RegisterInputCommands(*set.m_pOrbentStd);
 }
 
 } // namespace
@@ -71,10 +83,11 @@ void CreateEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeM
     set.m_pOptionStd = new CPelmoOptionStd(5);
     set.m_pDataStd = new CKsarDataStd();
     set.m_pDBDataStd = new CKsarDBDataStd();
-    // The input manager comes first here once its library is wired; then the quantity take-off;
-    // the drawing set, calculation driver, design report and drawing options follow, in that
-    // order, once their libraries are wired.
+    set.m_pInputStd = new CKsarInputStd();
     set.m_pOutBMStd = new CKsarOutBMStd();
+    // The drawing set, calculation driver and design report come here, in that order, once their
+    // libraries are wired.
+    set.m_pOutDrawingOptionStd = new CKsarOutDrawingOptionStd();
     set.m_pOrbentStd = new COrbentStd();
     set.m_pOrbentStd->SetUserData(set.m_pDataStd);
     set.m_pMeshDataStd = new CMeshDataStd(set.m_pOrbentStd->GetCmdManage());
@@ -92,9 +105,11 @@ void DeleteEntryObjects(CKsarEntryObjects& set)
   delete set.m_pOptionStd;
   delete set.m_pDBDataStd;
   delete set.m_pDataStd;
-  // The input manager is deleted first here once its library is wired; then the quantity
-  // take-off; the drawing set, calculation driver, design report and drawing options follow.
+  delete set.m_pInputStd;
   delete set.m_pOutBMStd;
+  // The drawing set, calculation driver and design report go here, in that order, once their
+  // libraries are wired.
+  delete set.m_pOutDrawingOptionStd;
   // The mesh manager works on the command manager, which the command generator owns: the mesh
   // manager's destructor must not follow that link (the order of the table puts it last).
   delete set.m_pOrbentStd;

@@ -24,12 +24,18 @@ CKsarDoc::~CKsarDoc()
 
 CKsarEntryObjects CKsarDoc::TakeEntryObjects()
 {
+  m_pInputAdapter.reset();
+  m_pDrawingOptionLink.reset();
+  m_pQuantityLink.reset();
   return std::exchange(static_cast<CKsarEntryObjects&>(*this), CKsarEntryObjects{});
 }
 
 void CKsarDoc::PutEntryObjects(const CKsarEntryObjects& set)
 {
   static_cast<CKsarEntryObjects&>(*this) = set;
+  m_pInputAdapter = std::make_unique<CInputStdAdapter>(*m_pInputStd);
+  m_pDrawingOptionLink = std::make_unique<CDrawingOptionAdapter>(*m_pOutDrawingOptionStd);
+  m_pQuantityLink = std::make_unique<CQuantityAdapter>(*m_pOutBMStd);
 }
 
 BOOL CKsarDoc::OnNewDocument()

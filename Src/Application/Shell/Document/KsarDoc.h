@@ -5,8 +5,10 @@
 
 #include "Document/DocFrameHooks.h"
 #include "Document/EntryObjects.h"
+#include "EntryLinks/DrawingOptionLink.h"
 #include "EntryLinks/DrawingSetLink.h"
-#include "EntryLinks/InputStdLink.h"
+#include "EntryLinks/InputStdAdapter.h"
+#include "EntryLinks/QuantityLink.h"
 
 #include "InputDocument.h"
 
@@ -69,15 +71,20 @@ public:
   CString GetTitle() const override { return m_strTitle; }
   void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle ? pszTitle : ""; }
 
-  // The links to the input manager and the drawing set: the null links until a link is set (the
-  // libraries' adapters, or tests' fakes). The document owns the link.
-  CInputStdLink& GetInputLink() { return m_pInputLink ? *m_pInputLink : m_nullInputLink; }
+  // The link to the input manager: the forwarding link of the document's own manager, unless a
+  // link was set (tests' fakes). The link to the drawing set: the null link until one is set. The
+  // document owns the links.
+  CInputStdLink& GetInputLink() { return m_pInputLink ? *m_pInputLink : *m_pInputAdapter; }
   void SetInputLink(std::unique_ptr<CInputStdLink> pLink) { m_pInputLink = std::move(pLink); }
   CDrawingSetLink& GetDrawingSetLink()
   {
     return m_pDrawingSetLink ? *m_pDrawingSetLink : m_nullDrawingSetLink;
   }
   void SetDrawingSetLink(std::unique_ptr<CDrawingSetLink> pLink) { m_pDrawingSetLink = std::move(pLink); }
+  // The link to the drawing-output options of the document's own option root.
+  CDrawingOptionLink& GetDrawingOptionLink() { return *m_pDrawingOptionLink; }
+  // The link to the document's own quantity take-off.
+  CQuantityLink& GetQuantityLink() { return *m_pQuantityLink; }
 
   // The frame's part of a new document; empty hooks by default.
   void SetFrameHooks(CDocFrameHooks hooks) { m_frameHooks = std::move(hooks); }
@@ -107,7 +114,9 @@ private:
   CString m_strTitle;
   CDocFrameHooks m_frameHooks;
   std::unique_ptr<CInputStdLink> m_pInputLink;
-  CNullInputStdLink m_nullInputLink;
+  std::unique_ptr<CInputStdAdapter> m_pInputAdapter;           // over m_pInputStd, made again with each set
+  std::unique_ptr<CDrawingOptionAdapter> m_pDrawingOptionLink; // over m_pOutDrawingOptionStd, likewise
+  std::unique_ptr<CQuantityAdapter> m_pQuantityLink;           // over m_pOutBMStd, likewise
   std::unique_ptr<CDrawingSetLink> m_pDrawingSetLink;
   CNullDrawingSetLink m_nullDrawingSetLink;
 };

@@ -7,6 +7,8 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Command/OrbentStd.h"
+#include "KsarInputStd.h"
+#include "Model/KsarOutDrawingOptionStd.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarOutBMStd.h"
@@ -93,7 +95,7 @@ CString FormatText(const char* pszFormat, const CString& a, const CString& b)
 //  3  option object                 7  quantity take-off
 //  4  member-catalogue root         8  drawing set (absent)
 //  5  project data root             9  one byte: the project flag
-//  6  input manager (absent)       10  drawing output options (absent)
+//  6  input manager                10  drawing output options
 //                                  11  command generator
 // clang-format on
 void CKsarDoc::SerializeArchive(CArchive& ar)
@@ -105,11 +107,11 @@ void CKsarDoc::SerializeArchive(CArchive& ar)
     m_pOptionStd->Serialize(ar);
     m_pDBDataStd->Serialize(ar);
     m_pDataStd->Serialize(ar);
-    StoreAbsent(ar); // input manager
+    m_pInputStd->Serialize(ar);
     m_pOutBMStd->Serialize(ar);
     StoreAbsent(ar); // drawing set
     ar << static_cast<BYTE>(m_byProjectFlag);
-    StoreAbsent(ar); // drawing output options
+    m_pOutDrawingOptionStd->Serialize(ar);
     m_pOrbentStd->Serialize(ar);
     return;
   }
@@ -123,13 +125,13 @@ void CKsarDoc::LoadArchive(CArchive& ar, CKsarEntryObjects& set, CString& strHea
   LoadPresent(ar, *set.m_pOptionStd);
   LoadPresent(ar, *set.m_pDBDataStd);
   LoadPresent(ar, *set.m_pDataStd);
-  LoadAbsent(ar); // input manager
+  LoadPresent(ar, *set.m_pInputStd);
   LoadPresent(ar, *set.m_pOutBMStd);
   LoadAbsent(ar); // drawing set
   BYTE byFlag = 0;
   ar >> byFlag;
   byProjectFlag = byFlag;
-  LoadAbsent(ar); // drawing output options
+  LoadPresent(ar, *set.m_pOutDrawingOptionStd);
   LoadPresent(ar, *set.m_pOrbentStd);
 }
 
@@ -172,8 +174,8 @@ void CKsarDoc::LoadIntoFreshObjects(CArchive& ar)
   m_byProjectFlag = byProjectFlag;
   m_bProjectReady = TRUE;
   m_bRegenLayerTree = TRUE;
-  // The input manager restores the detail-tree mode once its library is built; until then 0.
-  m_nDetailTreeMode = 0;
+  // The detail-tree mode is not stored: the fresh manager's, which the fresh objects were made with.
+  m_nDetailTreeMode = m_pInputStd->m_nDetailTreeMode;
 }
 
 void CKsarDoc::Serialize(CArchive& ar)

@@ -7,6 +7,7 @@
 #include "Types.h"
 
 class CVxLtEntityItem;
+class CXTPPropertyGridItem;
 class CVxRenderWnd;
 class CWnd;
 
@@ -52,4 +53,6 @@ public:
   virtual void SetCullingPlane(CVxLtEntityItem* pItem) = 0;
   // Opens the extra render window of the index with the caption.
   virtual void OpenRenderWnd(int nIndex, const CString& strCaption) = 0;
+  // The object-information grid's notification (code 3: the item's value changed); may throw.
+  virtual void OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem) = 0;
 };

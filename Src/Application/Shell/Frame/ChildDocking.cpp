@@ -1,6 +1,8 @@
 // Docking and undocking of the workspace's children.
 #include "Frame/ChildDocking.h"
 
+#include "Frame/TabColours.h"
+
 #include "MessageBox.h"
 
 CChildDocking::CChildDocking(IDockingSurface& surface, unsigned nSeed) : m_surface(surface), m_random(nSeed)
@@ -49,6 +51,19 @@ void CChildDocking::UndockAll()
   for (const auto& [nPane, nChild] : m_panes)
     m_surface.UndockPane(nPane);
   m_panes.clear();
+}
+
+void CChildDocking::SetTabColour(UINT nCommand)
+{
+  const int nChild = m_surface.GetActiveChild();
+  if (nChild >= 0)
+    m_surface.SetChildTabColour(nChild, TabColourOfCommand(nCommand));
+}
+
+BOOL CChildDocking::IsTabColourChecked(UINT nCommand)
+{
+  const int nChild = m_surface.GetActiveChild();
+  return nChild >= 0 ? IsTabColourCommandChecked(nCommand, m_surface.GetChildTabColour(nChild)) : FALSE;
 }
 
 std::vector<std::pair<UINT, const char*>> CChildDocking::GetTabRowMenu(BOOL bOnTab)

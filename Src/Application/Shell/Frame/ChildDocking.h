@@ -54,6 +54,9 @@ public:
   // The tab row at the bottom (TRUE) or the top.
   virtual BOOL IsTabRowAtBottom() = 0;
   virtual void SetTabRowAtBottom(BOOL bBottom) = 0;
+  // The tab colour of a child in the tabs (TabColours.h); the workspace redraws after a change.
+  virtual DWORD GetChildTabColour(int nChild) = 0;
+  virtual void SetChildTabColour(int nChild, DWORD dwColour) = 0;
 };
 
 class CChildDocking
@@ -69,6 +72,10 @@ public:
   void ToggleTabRow();
   // At close: every dynamic pane goes back to the tabs, so the layout is saved without them.
   void UndockAll();
+  // 300-308: the active child's tab takes the command's colour; nothing without an active child.
+  void SetTabColour(UINT nCommand);
+  // Whether the command is checked for the active child's colour; FALSE without an active child.
+  BOOL IsTabColourChecked(UINT nCommand);
 
   // Pane id to child of the docked children.
   const std::map<UINT, int>& GetDynamicPanes() const { return m_panes; }

@@ -104,6 +104,11 @@ UINT PaneOfToggleCommand(UINT nId)
   return Lookup(PaneToggles(), nId);
 }
 
+const std::vector<std::pair<UINT, UINT>>& GetPaneToggles()
+{
+  return PaneToggles();
+}
+
 CommandFamily CommandFamilyOf(UINT nId)
 {
   if (PaneOfToggleCommand(nId))
@@ -137,7 +142,7 @@ CommandFamily CommandFamilyOf(UINT nId)
     return CommandFamily::Help;
   if (OneOf(nId, {50074, 50075, 50076, 35001, 9607}))
     return CommandFamily::Theme;
-  if (OneOf(nId, {32787, 5491, 5492}))
+  if (OneOf(nId, {32787, 5491, 5492}) || InRanges(nId, {{300, 308}}))
     return CommandFamily::Workspace;
   if (OneOf(nId, {50002, 50003, 50178, 50204, 50207, 50218, 50219, 50230, 50244, 50245, 50281, 50282}) ||
       InRanges(nId, {{50168, 50175}, {50198, 50201}, {50209, 50212}, {50252, 50254}, {50257, 50259}}))

@@ -25,7 +25,7 @@ enum class CommandFamily : std::int32_t
   File,          // data files, ground exchange import and drawing export
   Help,          // help documents, samples, links and program information
   Theme,         // colour themes and customising
-  Workspace,     // tab position, docking and floating of the active child
+  Workspace,     // tab position, docking and floating of the active child, its tab colour
   Accepted,      // accepted without action so it stays enabled
   AnnotationBar, // 1268: no action, checked while the annotation bar is on
   ViewOwned,     // a ribbon control of a view's own table (drawing pages, running snaps): the
@@ -47,6 +47,8 @@ UINT PaneOfToggleCommand(UINT nId);
 const std::vector<std::pair<UINT, UINT>>& GetView2DForwards();
 const std::vector<std::pair<UINT, UINT>>& GetView3DForwards();
 const std::vector<std::pair<UINT, UINT>>& GetRibbonPageCommands();
+// The pane toggles (command, pane), in the order the ribbon shows them.
+const std::vector<std::pair<UINT, UINT>>& GetPaneToggles();
 
 // Menu id ranges of the input workflow and of the setup pages; 88888 means no page.
 inline constexpr UINT kFirstInputMenuId = 12001;

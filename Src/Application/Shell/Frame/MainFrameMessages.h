@@ -11,6 +11,8 @@
 
 #include <map>
 
+class CXTPPropertyGridItem;
+
 class CMainFrameMessages
 {
 public:
@@ -33,6 +35,10 @@ public:
   // The navigation bar selected the item (its caption for pane 102): the pages, the drawings or the
   // quantities come up. 1 when handled, 0 without an active document.
   LRESULT OnNavigationSelect(UINT nItemId, const CString& strCaption);
+  // The object-information grid's notification (XTPWM_PROPERTYGRID_NOTIFY): the 3-D view comes up,
+  // then, with an active document, the view takes the code and the item; what it throws is
+  // swallowed, so the grid stays usable. 0.
+  LRESULT OnPropertyGridNotify(UINT nCode, CXTPPropertyGridItem* pItem);
   // Set when the drawing pages are current, so the next "도면" selection does not rebuild them.
   void SetDrawingsCurrent(BOOL bCurrent) { m_bDrawingsCurrent = bCurrent; }
   UINT GetCurrentNavigationItem() const { return m_nCurrentNavItem; }

@@ -1,5 +1,5 @@
 // The main window's handlers of the 3-D model's messages: the erase of entities, the layer tree's
-// notifications and the render-window actions.
+// notifications, the render-window actions and the object-information grid's notification.
 #include "Frame/MainFrameMessages.h"
 
 #include "Frame/MessagePayload.h"
@@ -207,6 +207,23 @@ LRESULT CMainFrameMessages::OnRenderWindowAction(const CBusMessage& msg)
     break;
   default:
     break;
+  }
+  return 0;
+}
+
+LRESULT CMainFrameMessages::OnPropertyGridNotify(UINT nCode, CXTPPropertyGridItem* pItem)
+{
+  m_surface.ShowView3D();
+  CView3DLink* pView3D = m_surface.GetView3DLink();
+  if (!m_surface.GetActiveChildDocument() || !pView3D)
+    return 0;
+  // The render-settings pane takes the notification here too once it exists.
+  try
+  {
+    pView3D->OnRenderInfoChanged(nCode, pItem);
+  }
+  catch (...)
+  {
   }
   return 0;
 }

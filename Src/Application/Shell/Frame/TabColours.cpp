@@ -31,3 +31,12 @@ BOOL IsTabColourCommandChecked(UINT nId, DWORD dwColour)
     return FALSE;
   return TabColourOfCommand(nId) == dwColour ? TRUE : FALSE;
 }
+
+const std::vector<std::pair<UINT, const char*>>& GetTabColourMenu()
+{
+  static const std::vector<std::pair<UINT, const char*>> menu = {
+      {300, "&Blue"}, {301, "&Yellow"}, {302, "&Green"},    {303, "&Red"},  {304, "&Purple"},
+      {305, "&Cyan"}, {306, "&Orange"}, {307, "&Margenta"}, {308, "&None"},
+  };
+  return menu;
+}

@@ -4,6 +4,9 @@
 
 #include "Types.h"
 
+#include <utility>
+#include <vector>
+
 inline constexpr DWORD kFirstTabColour = 0x1000000;
 inline constexpr DWORD kLastTabColour = 0x1000007;
 inline constexpr DWORD kNoTabColour = 0xFFFFFF;
@@ -18,3 +21,7 @@ void ResetTabColourCounter();
 DWORD TabColourOfCommand(UINT nId);
 // Whether the command is the one checked for the colour.
 BOOL IsTabColourCommandChecked(UINT nId, DWORD dwColour);
+// The second pop-up of a child's tab menu, "Selection &Color": the commands 300-308 in order with
+// their captions.
+const std::vector<std::pair<UINT, const char*>>& GetTabColourMenu();
+inline constexpr char kTabColourMenuCaption[] = "Selection &Color";

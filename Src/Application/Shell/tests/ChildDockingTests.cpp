@@ -2,11 +2,14 @@
 // pane ids that are never reused, the seeded side and the tab row.
 #include "Frame/ChildDocking.h"
 
+#include "Frame/TabColours.h"
+
 #include "MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,6 +45,8 @@ public:
   }
   BOOL IsTabRowAtBottom() override { return m_bBottom; }
   void SetTabRowAtBottom(BOOL bBottom) override { m_bBottom = bBottom; }
+  DWORD GetChildTabColour(int nChild) override { return m_colours[nChild]; }
+  void SetChildTabColour(int nChild, DWORD dwColour) override { m_colours[nChild] = dwColour; }
 
   struct CDocked
   {
@@ -58,6 +63,7 @@ public:
   std::vector<UINT> m_undocked;
   UINT m_nFocusPane = 0;
   BOOL m_bBottom = FALSE;
+  std::map<int, DWORD> m_colours;
 };
 
 class ChildDocking : public ::testing::Test
@@ -154,3 +160,21 @@ TEST_F(ChildDocking, UndockAllReturnsEveryPaneBeforeTheLayoutIsSaved)
 }
 
 } // namespace
+
+TEST_F(ChildDocking, ColourCommandsColourTheActiveChildsTabAndCheckItsColour)
+{
+  surface.m_colours = {{0, 0x1000000}, {1, 0x1000001}};
+  docking.SetTabColour(303);
+  EXPECT_EQ(surface.m_colours[1], 0x1000003U) << "the active child";
+  EXPECT_EQ(surface.m_colours[0], 0x1000000U);
+  EXPECT_TRUE(docking.IsTabColourChecked(303));
+  EXPECT_FALSE(docking.IsTabColourChecked(300));
+  docking.SetTabColour(308);
+  EXPECT_EQ(surface.m_colours[1], kNoTabColour);
+  EXPECT_TRUE(docking.IsTabColourChecked(308));
+
+  surface.m_tabs.clear();
+  docking.SetTabColour(300);
+  EXPECT_FALSE(docking.IsTabColourChecked(308)) << "no active child: nothing checked";
+  EXPECT_EQ(surface.m_colours.size(), 2U) << "and nothing coloured";
+}

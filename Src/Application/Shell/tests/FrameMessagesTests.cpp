@@ -14,6 +14,7 @@
 #include "EntryLinks/DrawingSetLink.h"
 #include "KsarMessages.h"
 #include "LtNotify.h"
+#include "PropertyGrid/PropertyGrid.h"
 #include "Resources/Menu.h"
 #include "Site/KsarObj.h"
 #include "Tree/ZnTreeListCtrl.h"
@@ -395,6 +396,35 @@ TEST(FrameMessagesTable, DrawingPageControlsFromTheDrawingSet)
   noSites.doc.SetDrawingSetLink(std::make_unique<CFakeDrawingSet>());
   noSites.bus.Send(noSites.bus.GetMainWindow(), WM_KSAR_UPDATE_DRAWING_PAGES);
   EXPECT_TRUE(noSites.surface.TakeCalls().empty()) << "a project without sites has no drawing pages";
+}
+
+TEST(FrameMessagesTable, PropertyGridNotificationShowsThe3DViewAndReachesItSwallowingItsFaults)
+{
+  struct Case
+  {
+    const char* name;
+    BOOL bDocument;
+    BOOL bView3D;
+    BOOL bThrows;
+    std::vector<CString> calls;
+  };
+  const Case cases[] = {
+      {"with a document and a 3-D view", TRUE, TRUE, FALSE, {"ShowView3D", "3D OnRenderInfoChanged 3"}},
+      {"the view's fault is swallowed", TRUE, TRUE, TRUE, {"ShowView3D", "3D OnRenderInfoChanged 3"}},
+      {"without a 3-D view", TRUE, FALSE, FALSE, {"ShowView3D"}},
+      {"without a document", FALSE, TRUE, FALSE, {"ShowView3D"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CMessageRig rig;
+    if (!c.bDocument)
+      rig.surface.m_pDoc = nullptr;
+    rig.surface.m_bHas3DView = c.bView3D;
+    rig.surface.m_view3D.m_bThrowOnRenderInfo = c.bThrows;
+    EXPECT_EQ(rig.messages.OnPropertyGridNotify(XTP_PGN_ITEMVALUE_CHANGED, nullptr), 0);
+    EXPECT_EQ(rig.surface.TakeCalls(), c.calls);
+  }
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
+#include "KsarInputBaseDlg.h"
+#include "KsarInputStd.h"
 #include "Manager/MeshDataStd.h"
+#include "Model/KsarOutDrawingOptionStd.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarOutBMStd.h"
@@ -39,18 +42,25 @@ TEST(KsarDoc, ConstructionCreatesAndWiresTheBuiltEntryObjects)
   EXPECT_EQ(doc.m_pOutBMStd->m_pDataStd, doc.m_pDataStd);
   EXPECT_EQ(doc.m_pOutBMStd->m_pDoc, static_cast<IInputDocument*>(&doc));
   EXPECT_EQ(doc.m_pOutBMStd->m_pOptionStd, doc.m_pOptionStd);
+  ASSERT_NE(doc.m_pInputStd, nullptr);
+  EXPECT_EQ(doc.m_pInputStd->GetDataStd(), doc.m_pDataStd);
+  EXPECT_EQ(doc.m_pInputStd->GetDBDataStd(), doc.m_pDBDataStd);
+  EXPECT_EQ(doc.m_pInputStd->GetOptionStd(), doc.m_pOptionStd);
+  EXPECT_EQ(doc.m_pInputStd->GetDocument(), static_cast<IInputDocument*>(&doc));
+  EXPECT_EQ(doc.m_pInputStd->GetOutBMStd(), doc.m_pOutBMStd);
+  EXPECT_EQ(doc.m_pInputStd->GetManage(), doc.m_pOrbentStd->GetCmdManage());
+  ASSERT_NE(doc.m_pOutDrawingOptionStd, nullptr);
+  EXPECT_EQ(doc.m_pOutDrawingOptionStd->GetDataStd(), doc.m_pDataStd);
   // The libraries not wired yet.
-  EXPECT_EQ(doc.m_pInputStd, nullptr);
   EXPECT_EQ(doc.m_pOutDrawStd, nullptr);
   EXPECT_EQ(doc.m_pCalcStd, nullptr);
   EXPECT_EQ(doc.m_pOutDesignStd, nullptr);
-  EXPECT_EQ(doc.m_pOutDrawingOptionStd, nullptr);
 
   EXPECT_EQ(doc.m_pOptionStd->GetKind(), 5);
   EXPECT_EQ(doc.m_pDataStd->m_pOrbentStd, doc.m_pOrbentStd);
   EXPECT_EQ(doc.m_pDataStd->m_pDBDataStd, doc.m_pDBDataStd);
   EXPECT_EQ(doc.m_pDataStd->m_pMeshDataStd, doc.m_pMeshDataStd);
-  EXPECT_EQ(doc.m_pDataStd->m_pInputStd, nullptr);
+  EXPECT_EQ(doc.m_pDataStd->m_pInputStd, doc.m_pInputStd);
   EXPECT_EQ(doc.m_pDataStd->m_pOutDrawStd, nullptr);
   EXPECT_EQ(doc.m_pDBDataStd->m_pDoc, &doc);
   CCmdManage* pManage = doc.m_pOrbentStd->GetCmdManage();
@@ -109,6 +119,33 @@ TEST(KsarDoc, DestroysEveryObjectWithoutFollowingLinks)
   points.Add(CVector(10, 5, 0));
   pDoc->m_pOrbentStd->MakePolyLine(points, nullptr, "경계", 1);
   pDoc->m_pDataStd->AddTempObj();
+  pDoc->m_pOutDrawingOptionStd->MakeDrawingOption(-1);
   pDoc.reset();
   SUCCEED();
+}
+
+TEST(KsarDoc, TheLinksForwardToTheDocumentsOwnObjectsAlsoAfterALoad)
+{
+  ShellEnvironment env;
+  CKsarDoc doc;
+  doc.OnNewDocument();
+  doc.m_pDataStd->AddTempObj();
+  doc.m_pDataStd->AddTempObj();
+  doc.GetQuantityLink().MakeTmpOutBMObj();
+  EXPECT_EQ(doc.m_pOutBMStd->GetTempOutBMSize(), 2) << "one quantity object per site";
+  EXPECT_EQ(doc.GetQuantityLink().GetOutBMDlg(), nullptr) << "no report dialog yet";
+  doc.GetDrawingOptionLink().MakeDrawingOption(-1);
+  EXPECT_EQ(doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 2) << "one option record per site";
+  doc.GetDrawingOptionLink().SetCurrentStructure(1);
+  EXPECT_EQ(doc.GetDrawingOptionLink().GetCurrentStructure(), 1);
+  EXPECT_FALSE(doc.GetDrawingOptionLink().RunOptionSheet()) << "no sheet yet: nothing confirmed";
+
+  doc.LoadProjectFile(doc.BuildProjectFile());
+  EXPECT_EQ(doc.GetDrawingOptionLink().GetCurrentStructure(), 0)
+      << "a loaded project starts on its first site";
+  doc.m_pOutBMStd->InitTmpOutBMObj();
+  doc.GetQuantityLink().MakeTmpOutBMObj();
+  EXPECT_EQ(doc.m_pOutBMStd->GetTempOutBMSize(), 2) << "the link follows the loaded take-off";
+  EXPECT_EQ(&doc.GetInputLink().GetDialogByMenuID(12001)->GetDialog(),
+            doc.m_pInputStd->GetDialogByMenuID(12001));
 }

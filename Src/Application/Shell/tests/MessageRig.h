@@ -22,22 +22,25 @@
 namespace ksar::test
 {
 
-// The pages of the fake input manager: menu id and dialog template (the steel tally's and the
-// analysis section's templates are the ones the page re-check knows).
+// The pages of the fake input manager: menu id and dialog template. Their templates lie in
+// 39000-39999, apart from the real pages' (which the document's own input manager registers), but
+// for the steel tally's and the analysis section's, the ones the page re-check knows: those keep
+// the real page's template when it is registered.
 struct CPageDef
 {
   UINT nMenuId;
   UINT nTemplateId;
 };
 // clang-format off
-inline const CPageDef kPages[] = {{12001, 13001}, {12010, 13010}, {12044, 14851}, {12050, 13029}, {12060, 13060}, {12061, 13061}};
+inline const CPageDef kPages[] = {{12001, 39001}, {12010, 39010}, {12044, 14851}, {12050, 13029}, {12060, 39060}, {12061, 39061}};
 // clang-format on
 inline constexpr int kPageHeightDlu = 80; // 120 pixels at the headless base units
 
 inline void RegisterPageTemplates()
 {
   for (const CPageDef& page : kPages)
-    dialog_test::RegisterTemplate(page.nTemplateId, {100, kPageHeightDlu}, {}, WS_CHILD);
+    if (!CResourceTable::Get().FindDialogTemplate(page.nTemplateId))
+      dialog_test::RegisterTemplate(page.nTemplateId, {100, kPageHeightDlu}, {}, WS_CHILD);
 }
 
 // One fresh frame, document and input manager per case; the input manager's calls go into the

@@ -9,6 +9,8 @@
 #include "Fixture/TenSiteProject.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
+#include "KsarInputStd.h"
+#include "Model/KsarOutDrawingOptionStd.h"
 #include "Root/KsarOutBMStd.h"
 
 #include "Archive.h"
@@ -137,7 +139,7 @@ TEST_F(ProjectFileTest, LeadingBytesAreSkippedWhateverTheyHold)
 
 TEST_F(ProjectFileTest, AbsentObjectMarker)
 {
-  // A new document's archive: the items of the libraries not built yet are the marker.
+  // A new document's archive: the item of the library not built yet (the drawing set) is the marker.
   CMemFile archive;
   {
     CArchive ar(&archive, CArchive::store);
@@ -149,17 +151,19 @@ TEST_F(ProjectFileTest, AbsentObjectMarker)
   EXPECT_TRUE(golden.bMatches) << golden.strMessage;
 
   // Data where this build has only the marker: refused with its message, the document unchanged.
-  // The drawing output options' marker sits just before the command generator's item.
-  CMemFile orbent;
+  // The drawing set's marker is followed by the project flag, the drawing output options and the
+  // command generator's item.
+  CMemFile tail;
   {
-    CArchive ar(&orbent, CArchive::store);
+    CArchive ar(&tail, CArchive::store);
+    Doc().m_pOutDrawingOptionStd->Serialize(ar);
     Doc().m_pOrbentStd->Serialize(ar);
   }
-  const std::size_t lastMarker = stored.size() - static_cast<std::size_t>(orbent.GetLength()) - 4;
-  ASSERT_EQ(std::vector<BYTE>(stored.begin() + lastMarker, stored.begin() + lastMarker + 4),
+  const std::size_t marker = stored.size() - static_cast<std::size_t>(tail.GetLength()) - 1 - 4;
+  ASSERT_EQ(std::vector<BYTE>(stored.begin() + marker, stored.begin() + marker + 4),
             std::vector<BYTE>(4, 0xFF));
   std::vector<BYTE> foreign = stored;
-  foreign[lastMarker] = 0; // version 0 of a stream this build cannot read
+  foreign[marker] = 0; // version 0 of a stream this build cannot read
   Fill();
   const std::vector<BYTE> before = Doc().BuildProjectFile();
   const std::string path = m_dir.File("foreign.nvk");
@@ -168,6 +172,20 @@ TEST_F(ProjectFileTest, AbsentObjectMarker)
   ASSERT_EQ(Box().Texts().size(), 1u);
   EXPECT_EQ(Box().Texts()[0], kMsgProjectMissingLibrary);
   EXPECT_EQ(Doc().BuildProjectFile(), before);
+}
+
+TEST_F(ProjectFileTest, DrawingOptionsAreStoredWithOneRecordPerSite)
+{
+  Fill();
+  Doc().m_pOutDrawingOptionStd->m_nTypeEL = 2;
+  Doc().m_pOutDrawingOptionStd->m_strDrawNumPrefix = "KS-";
+  CKsarDoc loaded;
+  loaded.LoadProjectFile(Doc().BuildProjectFile());
+  EXPECT_EQ(loaded.m_pOutDrawingOptionStd->m_nTypeEL, 2);
+  EXPECT_EQ(loaded.m_pOutDrawingOptionStd->m_strDrawNumPrefix, "KS-");
+  EXPECT_EQ(loaded.m_pOutDrawingOptionStd->GetDrawingOptionSize(), ksar::test::kTenSiteProjectSites)
+      << "storing brings the records to the site count";
+  EXPECT_EQ(loaded.m_pOutDrawingOptionStd->GetDataStd(), loaded.m_pDataStd);
 }
 
 TEST_F(ProjectFileTest, MarkerInPlaceOfABuiltObjectKeepsItsInitialState)
@@ -180,15 +198,20 @@ TEST_F(ProjectFileTest, MarkerInPlaceOfABuiltObjectKeepsItsInitialState)
     Doc().m_pOptionStd->Serialize(ar);
     ar << kAbsentEntryObject; // member catalogue
     ar << kAbsentEntryObject; // data root
-    // input manager, quantity take-off (as files saved before it was stored), drawing set
+    // input manager, quantity take-off, drawing set, the project flag and the drawing output
+    // options, as files saved before they were stored
     ar << kAbsentEntryObject << kAbsentEntryObject << kAbsentEntryObject << BYTE{3} << kAbsentEntryObject;
     ar << kAbsentEntryObject; // command generator
   }
   CKsarDoc loaded;
   loaded.m_pOutBMStd->m_strRakerFormwork = "changed";
+  loaded.m_pInputStd->SetSaveMenuID(12010);
+  loaded.m_pOutDrawingOptionStd->m_nTypeEL = 2;
   loaded.LoadProjectFile(BuildProjectFileBytes(archive.GetBytes()));
   EXPECT_EQ(loaded.m_byProjectFlag, 3);
   EXPECT_EQ(loaded.m_pOutBMStd->m_strRakerFormwork, "합판6회") << "the fresh take-off's initial state";
+  EXPECT_EQ(loaded.m_pInputStd->GetSaveMenuID(), 0U) << "the fresh input manager's initial state";
+  EXPECT_EQ(loaded.m_pOutDrawingOptionStd->m_nTypeEL, 0) << "the fresh drawing options' initial state";
   EXPECT_EQ(loaded.m_pDataStd->GetTempObjSize(), 0);
   EXPECT_EQ(loaded.m_pOrbentStd->GetCmdManage()->GetMapItem().GetCount(), 0);
   EXPECT_EQ(CDocAppBase::GetHeaderText(), "h");

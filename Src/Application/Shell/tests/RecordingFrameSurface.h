@@ -14,6 +14,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -70,8 +71,15 @@ public:
   {
     m_log.Addf("3D OpenRenderWnd %d %s", nIndex, strCaption.GetString());
   }
+  void OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem*) override
+  {
+    m_log.Addf("3D OnRenderInfoChanged %u", nCode);
+    if (m_bThrowOnRenderInfo)
+      throw std::runtime_error("an item the view cannot take");
+  }
 
   CCallLog& m_log;
+  BOOL m_bThrowOnRenderInfo = FALSE;
   CVxRecordingRenderWnd m_renderWnd;
 };
 

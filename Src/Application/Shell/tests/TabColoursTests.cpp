@@ -1,6 +1,8 @@
 // The tab colour counter and the colour commands of a child's tab menu.
 #include "Frame/TabColours.h"
 
+#include "Frame/CommandTables.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,3 +41,16 @@ TEST(TabColours, CommandsSetAndCheckTheirColour)
 }
 
 } // namespace
+
+TEST(TabColours, TheColourMenuOffersTheNineCommandsInOrder)
+{
+  const auto& menu = GetTabColourMenu();
+  ASSERT_EQ(menu.size(), 9U);
+  for (std::size_t i = 0; i < menu.size(); ++i)
+    EXPECT_EQ(menu[i].first, kFirstTabColourCommand + i);
+  EXPECT_STREQ(menu[0].second, "&Blue");
+  EXPECT_STREQ(menu[7].second, "&Margenta");
+  EXPECT_STREQ(menu[8].second, "&None");
+  EXPECT_EQ(CommandFamilyOf(300), CommandFamily::Workspace);
+  EXPECT_EQ(CommandFamilyOf(308), CommandFamily::Workspace);
+}

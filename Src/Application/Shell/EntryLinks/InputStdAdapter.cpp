@@ -1,0 +1,201 @@
+// The forwarding links of the input manager and its pages.
+#include "EntryLinks/InputStdAdapter.h"
+
+#include "KsarInputBaseDlg.h"
+#include "KsarInputStd.h"
+#include "SkedraGLView.h"
+
+UINT CInputPageAdapter::GetMenuID() const
+{
+  return m_page.GetMenuID();
+}
+
+UINT CInputPageAdapter::GetTemplateID() const
+{
+  return m_page.GetIDD();
+}
+
+BOOL CInputPageAdapter::GetUseFlag() const
+{
+  return m_page.IsUsedFlag();
+}
+
+CDialog& CInputPageAdapter::GetDialog()
+{
+  return m_page;
+}
+
+void CInputPageAdapter::SetDrawingView(CWnd* pView)
+{
+  m_page.SetView(dynamic_cast<CSkedraGLView*>(pView));
+}
+
+void CInputPageAdapter::RemoveCaptionBar()
+{
+  m_page.RemoveCaptionBar();
+}
+
+void CInputPageAdapter::SetDataInit()
+{
+  m_page.LoadPage();
+}
+
+void CInputPageAdapter::SetGridData()
+{
+  m_page.SetGridData();
+}
+
+void CInputPageAdapter::OnGridUpdate()
+{
+  m_page.OnGridUpdate();
+}
+
+BOOL CInputPageAdapter::IsGroundInfoUpdate() const
+{
+  return m_page.IsGroundInfoUpdate();
+}
+
+BOOL CInputPageAdapter::IsLinningBlockUpdate() const
+{
+  return m_page.IsLinningBlockUpdate();
+}
+
+BOOL CInputPageAdapter::IsStandUpdate() const
+{
+  return m_page.IsStandUpdate();
+}
+
+CInputStdAdapter::CInputStdAdapter(CKsarInputStd& input) : m_input(input) {}
+
+CInputStdAdapter::~CInputStdAdapter() = default;
+
+CInputPageLink* CInputStdAdapter::LinkOf(CKsarInputBaseDlg* pPage)
+{
+  if (!pPage)
+    return nullptr;
+  std::unique_ptr<CInputPageAdapter>& pLink = m_pageLinks[pPage];
+  if (!pLink)
+    pLink = std::make_unique<CInputPageAdapter>(*pPage);
+  return pLink.get();
+}
+
+CKsarInputBaseDlg* CInputStdAdapter::PageOf(CInputPageLink* pLink)
+{
+  auto* pAdapter = dynamic_cast<CInputPageAdapter*>(pLink);
+  return pAdapter ? &pAdapter->GetPage() : nullptr;
+}
+
+CInputPageLink* CInputStdAdapter::GetCurrentDialog()
+{
+  return LinkOf(m_input.GetCurrentDialog());
+}
+
+UINT CInputStdAdapter::GetCurrentInputMenuID() const
+{
+  return m_input.GetCurrentInputMenuID();
+}
+
+UINT CInputStdAdapter::GetCurrentSetUpMenuID() const
+{
+  return m_input.GetCurrentSetUpMenuID();
+}
+
+UINT CInputStdAdapter::GetSaveMenuID() const
+{
+  return m_input.GetSaveMenuID();
+}
+
+BOOL CInputStdAdapter::GetDisplayFlag() const
+{
+  return m_input.m_bDisplayFlag;
+}
+
+BOOL CInputStdAdapter::GetNoticeSwitch() const
+{
+  return m_input.IsWarningMsgSetup();
+}
+
+void CInputStdAdapter::SetNoticeSwitch(BOOL bOn)
+{
+  m_input.SetWarningMsgSetup(bOn);
+}
+
+BOOL CInputStdAdapter::GetAnnotationSwitch() const
+{
+  return m_input.m_bCommentBar;
+}
+
+int CInputStdAdapter::GetDetailTreeMode() const
+{
+  return m_input.m_nDetailTreeMode;
+}
+
+void CInputStdAdapter::SetExpandedFlag(int nFlag)
+{
+  m_input.m_bSupportDetailExpanded = nFlag;
+}
+
+CInputPageLink* CInputStdAdapter::GetDialogByMenuID(UINT nMenuId)
+{
+  return LinkOf(m_input.GetDialogByMenuID(nMenuId));
+}
+
+void CInputStdAdapter::SetCurrentDialog(CInputPageLink* pPage)
+{
+  m_input.SetCurrentDialog(PageOf(pPage));
+}
+
+void CInputStdAdapter::SetCurrentInputMenuID(UINT nMenuId)
+{
+  m_input.SetCurrentInputMenuID(nMenuId);
+}
+
+void CInputStdAdapter::SetCurrentSetUpMenuID(UINT nMenuId)
+{
+  m_input.SetCurrentSetUpMenuID(nMenuId);
+}
+
+void CInputStdAdapter::SetSaveMenuID(UINT nMenuId)
+{
+  m_input.SetSaveMenuID(nMenuId);
+}
+
+void CInputStdAdapter::HideDialog()
+{
+  m_input.HideDialog();
+}
+
+void CInputStdAdapter::InvalidateDialog(UINT nMenuId)
+{
+  m_input.InvalidateDialog(nMenuId);
+}
+
+int CInputStdAdapter::ShowDialogNextPrev(CInputPageLink* pPage, int nDirection)
+{
+  return m_input.ShowDialogNextPrev(PageOf(pPage), nDirection);
+}
+
+void CInputStdAdapter::SetDataInit(UINT nMenuId)
+{
+  m_input.SetDataInit(nMenuId);
+}
+
+BOOL CInputStdAdapter::IsEnableDialog(UINT nMenuId)
+{
+  return m_input.IsEnableDialog(nMenuId);
+}
+
+void CInputStdAdapter::SetUseFlagRange(UINT nFirst, UINT nLast)
+{
+  m_input.SetUseFlagRange(nFirst, nLast);
+}
+
+void CInputStdAdapter::UpdateTree()
+{
+  m_input.UpdateTree();
+}
+
+void CInputStdAdapter::CallInputOptionDlg()
+{
+  m_input.CallInputOptionDlg();
+}

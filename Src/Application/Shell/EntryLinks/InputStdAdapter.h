@@ -1,0 +1,83 @@
+// The shell's links to the input library: the input manager and its pages forwarded under the
+// names the frame uses. The page links are made on first use and live as long as the manager link.
+#pragma once
+
+#include "EntryLinks/InputStdLink.h"
+
+#include <map>
+#include <memory>
+
+class CKsarInputBaseDlg;
+class CKsarInputStd;
+
+class CInputPageAdapter : public CInputPageLink
+{
+public:
+  explicit CInputPageAdapter(CKsarInputBaseDlg& page) : m_page(page) {}
+
+  CKsarInputBaseDlg& GetPage() const { return m_page; }
+
+  UINT GetMenuID() const override;
+  UINT GetTemplateID() const override;
+  BOOL GetUseFlag() const override;
+  CDialog& GetDialog() override;
+  // The page draws into the view when it is the 2-D canvas view; any other window gives it none.
+  void SetDrawingView(CWnd* pView) override;
+  void RemoveCaptionBar() override;
+  // Loads the page through the base's loading path, so a later Next stores what was loaded.
+  void SetDataInit() override;
+  void SetGridData() override;
+  void OnGridUpdate() override;
+  BOOL IsGroundInfoUpdate() const override;
+  BOOL IsLinningBlockUpdate() const override;
+  BOOL IsStandUpdate() const override;
+  // The steel-tally and analysis-section pages are not built yet: their re-checks come with them.
+  void CheckBMData(int) override {}
+  void CheckCreateData(int) override {}
+
+private:
+  CKsarInputBaseDlg& m_page;
+};
+
+class CInputStdAdapter : public CInputStdLink
+{
+public:
+  // The manager is not owned and outlives the link.
+  explicit CInputStdAdapter(CKsarInputStd& input);
+  ~CInputStdAdapter() override;
+
+  BOOL Exists() const override { return TRUE; }
+  CInputPageLink* GetCurrentDialog() override;
+  UINT GetCurrentInputMenuID() const override;
+  UINT GetCurrentSetUpMenuID() const override;
+  UINT GetSaveMenuID() const override;
+  BOOL GetDisplayFlag() const override;
+  BOOL GetNoticeSwitch() const override;
+  void SetNoticeSwitch(BOOL bOn) override;
+  BOOL GetAnnotationSwitch() const override;
+  int GetDetailTreeMode() const override;
+  void SetExpandedFlag(int nFlag) override;
+
+  CInputPageLink* GetDialogByMenuID(UINT nMenuId) override;
+  // A link this adapter did not hand out, or null, makes no page current.
+  void SetCurrentDialog(CInputPageLink* pPage) override;
+  void SetCurrentInputMenuID(UINT nMenuId) override;
+  void SetCurrentSetUpMenuID(UINT nMenuId) override;
+  void SetSaveMenuID(UINT nMenuId) override;
+  void HideDialog() override;
+  void InvalidateDialog(UINT nMenuId) override;
+  int ShowDialogNextPrev(CInputPageLink* pPage, int nDirection) override;
+  void SetDataInit(UINT nMenuId) override;
+  BOOL IsEnableDialog(UINT nMenuId) override;
+  void SetUseFlagRange(UINT nFirst, UINT nLast) override;
+  void UpdateTree() override;
+  void CallInputOptionDlg() override;
+
+private:
+  // The link of a page; null for null.
+  CInputPageLink* LinkOf(CKsarInputBaseDlg* pPage);
+  static CKsarInputBaseDlg* PageOf(CInputPageLink* pLink);
+
+  CKsarInputStd& m_input;
+  std::map<const CKsarInputBaseDlg*, std::unique_ptr<CInputPageAdapter>> m_pageLinks;
+};
