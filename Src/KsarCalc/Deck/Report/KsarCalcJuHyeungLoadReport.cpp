@@ -100,7 +100,7 @@ void CKsarCalcJuHyeung::WriteCalcLoadJuHyeung(CXLFormatText* pText, LONG a, LONG
   const bool bDB24 = pDeck->GetVehicleClass() == 0;
   const double L = m_dLength;
 
-  // Dead loads.
+  // Dead loads; the sum line prints the load unit alone.
   pText->AddFormatText("$h%d.%d.%d 고정하중 $n", a, b, c);
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$h(1)복 공 판$m+04$%s$m+09$c=$m+01$me2$c$f3%0.3f$m+03%s$n", "'=  복공판 자중 / 폭공판 폭원",
@@ -108,7 +108,7 @@ void CKsarCalcJuHyeung::WriteCalcLoadJuHyeung(CXLFormatText* pText, LONG a, LONG
   pText->AddFormatText("$h(2)주 형 보$m+04$%s$m+09$c=$m+01$me2$c$f3%0.3f$m+03%s$n", "'=  주형보의 단위길이당 중량",
                        m_dWGirder, szLoad);
   pText->AddFormatText("$h(3)기    타$m+04$m+09$c=$m+01$me2$c$f3%0.3f$m+03%s$n", m_dWEtc, szLoad);
-  pText->AddFormatText("$h$m+09$m+03$∑$m+01$c$'=$m+01$me2$c$f3%0.3f$m+03A%s$n$n", m_dWd, szLoad);
+  pText->AddFormatText("$h$m+09$m+03$∑$m+01$c$'=$m+01$me2$c$f3%0.3f$m+03%s$n$n", m_dWd, szLoad);
   pText->GoPosition(-1, d);
 
   // Live load: impact.

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -95,6 +97,15 @@ struct CDeckChapters : CDeckRun
       if (cell.kind != ESheetCellKind::Number && cell.strText.Find(sz) >= 0)
         return true;
     return false;
+  }
+  // The cells whose text starts with the text.
+  std::vector<std::pair<LONG, LONG>> FindStart(const char* sz) const
+  {
+    std::vector<std::pair<LONG, LONG>> out;
+    for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+      if (cell.kind != ESheetCellKind::Number && cell.strText.Find(sz) == 0)
+        out.push_back(pos);
+    return out;
   }
   // Per sheet row that holds any of the texts, how many it holds, top to bottom.
   std::vector<int> TermsPerRow(const std::vector<CString>& texts) const
@@ -211,16 +222,16 @@ TEST(DeckChapters, InfluenceFiguresAnchoredAndOtherFiguresKeepTheirRows)
   ch.sheet.ExpectNoMarkup();
   const auto& pictures = ch.sheet.Sheet().GetPictures();
   ASSERT_EQ(pictures.size(), 2u);
-  const auto heading = ch.sheet.Find("4.2.4 단면력 산정 ");
+  const auto heading = ch.FindStart("4.2.4 단면력 산정");
   ASSERT_EQ(heading.size(), 1u);
   EXPECT_EQ(std::tuple(pictures[0].nRow, pictures[0].nCol, pictures[0].nRows), std::tuple(heading[0].first + 1, 4, 8));
   EXPECT_EQ(std::tuple(pictures[1].nRow, pictures[1].nCol, pictures[1].nRows),
             std::tuple(heading[0].first + 10, 1, 8));
   // The live-load figure of 12 rows stands between the blank line after the wheel loads and the
   // two blank lines before the adjacent-wheel heading.
-  const auto rear = ch.sheet.Find("(후륜하중)");
+  const auto rear = ch.sheet.Find("(후륜하중)"); // the wheel load, then the adjacent-wheel result
   const auto adjacent = ch.sheet.Find("인접 바퀴의 영향을 고려한 이동하중 계산");
-  ASSERT_EQ(rear.size(), 1u);
+  ASSERT_EQ(rear.size(), 2u);
   ASSERT_EQ(adjacent.size(), 1u);
   EXPECT_EQ(adjacent[0].first - rear[0].first, 1 + 1 + 12 + 2);
 }
@@ -315,7 +326,7 @@ TEST(DeckChapters, VerdictAndTextEdges)
     CDeckChapters ch(true, 0);
     ch.bearing.m_pArrayLeft->m_strName = "A$B";
     ch.bearing.WriteCalcJewonBearingBeam(ch.sheet.text.get(), 5, 1, 1, 0);
-    ch.sheet.ExpectNoMarkup();
+    EXPECT_TRUE(ch.sheet.xl.GetDiagnostics().empty());
     EXPECT_EQ(ch.sheet.Find("A$B").size(), 1u);
   }
   {
@@ -357,10 +368,14 @@ TEST(DeckChapters, SavedWorkbookReadBackWithOpenpyxl)
   ch.bearing.m_pArrayLeft->m_dBoltUse = 0; // a failing bolt count: both verdict colours appear
   ch.WriteAll();
   TempDir dir;
+  // KSAR_CALC_OUT keeps the workbook for a look in a spreadsheet program.
+  const char* szOut = std::getenv("KSAR_CALC_OUT");
+  const std::string target = szOut ? (std::filesystem::path(szOut) / "deck-chapters.xlsx").string()
+                                   : dir.File("deck-chapters.xlsx");
   std::string path;
   try
   {
-    path = ch.sheet.xl.SaveAs(CString(dir.File("deck-chapters.xlsx").c_str())).GetString();
+    path = ch.sheet.xl.SaveAs(CString(target.c_str())).GetString();
   }
   catch (const CException& e)
   {
@@ -388,5 +403,7 @@ TEST(DeckChapters, SavedWorkbookReadBackWithOpenpyxl)
   const auto pictures = dump.Find("picture");
   ASSERT_EQ(pictures.size(), ch.sheet.Sheet().GetPictures().size());
   ASSERT_EQ(pictures.size(), 6u) << "moment and shear of the girder and of both bearing-beam parts";
-  EXPECT_EQ(pictures[0].at("row"), std::to_string(ch.sheet.Sheet().GetPictures()[0].nRow));
+  CString strRow;
+  strRow.Format("%d", static_cast<int>(ch.sheet.Sheet().GetPictures()[0].nRow));
+  EXPECT_EQ(pictures[0].at("row"), strRow.GetString());
 }

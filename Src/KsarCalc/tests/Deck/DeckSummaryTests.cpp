@@ -87,7 +87,7 @@ TEST(DeckSummary, OneBlockOfThreeRowsPerCheckInDeckOrder)
   EXPECT_EQ(s.Verdict("주형보1", "휨응력"), "O.K");
   // The signed factor allowable / acting of the girder's bending row.
   const CKsarCalcJuHyeung& g = *static_cast<CKsarCalcJuHyeung*>(s.calc.m_arrCalcJuHyeung[0]);
-  EXPECT_TRUE(s.sheet.HasNumber(g.m_dFba / g.m_dFb, 1e-9));
+  EXPECT_TRUE(s.sheet.HasNumber(g.m_dFba / g.m_dFb, 0.005)) << "shown to two decimals";
 }
 
 TEST(DeckSummary, FailingPartsAndChecksThatCouldNotBeComputed)
