@@ -98,8 +98,7 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
       block.arrRow.push_back(Row("처짐검토", "㎜", k.m_dDeltaMax, k.m_dDeltaAllow));
     else
       // The member angle as its reciprocal L/δ against 300.
-      block.arrRow.push_back(
-          LargeRow("처짐검토", "L/δ", 300, k.m_dDeltaAngle > 0 ? 1 / k.m_dDeltaAngle : 0));
+      block.arrRow.push_back(LargeRow("처짐검토", "L/δ", 300, k.m_dDeltaAngle > 0 ? 1 / k.m_dDeltaAngle : 0));
     FailWithReason(block, k.m_strReason);
     blocks.push_back(block);
   }
@@ -128,9 +127,10 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
     CSummaryBlock block;
     block.strLabel.Format("주형\n받침보%d", static_cast<int>(i + 1));
     block.strRemark = l.m_strJewon;
-    block.arrRow.push_back(Governing(Row("휨응력", strStress, l.m_dFb, l.m_dFba), Row("휨응력", strStress, r.m_dFb, r.m_dFba)));
     block.arrRow.push_back(
-        Governing(Row("전단응력", strStress, l.m_dTau, l.m_dTaua), Row("전단응력", strStress, r.m_dTau, r.m_dTaua)));
+        Governing(Row("휨응력", strStress, l.m_dFb, l.m_dFba), Row("휨응력", strStress, r.m_dFb, r.m_dFba)));
+    block.arrRow.push_back(Governing(Row("전단응력", strStress, l.m_dTau, l.m_dTaua),
+                                     Row("전단응력", strStress, r.m_dTau, r.m_dTaua)));
     block.arrRow.push_back(Governing(LargeRow("볼트갯수", "ea", l.m_dBoltReq, l.m_dBoltUse),
                                      LargeRow("볼트갯수", "ea", r.m_dBoltReq, r.m_dBoltUse)));
     FailWithReason(block, k.m_strReason);

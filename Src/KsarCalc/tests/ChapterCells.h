@@ -81,8 +81,8 @@ struct CChapterSheet
       else
         strValue = cell.strText;
       strValue.Replace("\n", "\\n");
-      out << "R" << pos.first << " C" << pos.second << " " << strColour.GetString() << " " << strValue.GetString()
-          << "\n";
+      out << "R" << pos.first << " C" << pos.second << " " << strColour.GetString() << " "
+          << strValue.GetString() << "\n";
     }
     return out.str();
   }

@@ -87,14 +87,14 @@ void DrawBokgongMidPile_LiveLoad(const CKsarCalcStd&, CSkedra&, const CDoubleArr
   Log("DrawBokgongMidPile_LiveLoad", std::move(numbers));
 }
 
-void DrawBokgongMidPile_MaxAxialLoad(const CKsarCalcStd&, CSkedra&, double dGirderSpaceMm, double dPileSpaceMm,
-                                     LONG nDirection)
+void DrawBokgongMidPile_MaxAxialLoad(const CKsarCalcStd&, CSkedra&, double dGirderSpaceMm,
+                                     double dPileSpaceMm, LONG nDirection)
 {
   Log("DrawBokgongMidPile_MaxAxialLoad", {dGirderSpaceMm, dPileSpaceMm, static_cast<double>(nDirection)});
 }
 
-void DrawDataBaseHSteel(const CKsarCalcStd&, CSkedra&, LONG nTable, LONG nRecord, const CString&, LONG nReserved,
-                        LONG nScaleFlag)
+void DrawDataBaseHSteel(const CKsarCalcStd&, CSkedra&, LONG nTable, LONG nRecord, const CString&,
+                        LONG nReserved, LONG nScaleFlag)
 {
   Log("DrawDataBaseHSteel", {static_cast<double>(nTable), static_cast<double>(nRecord),
                              static_cast<double>(nReserved), static_cast<double>(nScaleFlag)});

@@ -30,7 +30,7 @@ void ArrowHead(CSkedra& c, double x)
 void DrawBase(CSkedra& c, const CInfluenceLineData& data)
 {
   c.LineTo(0, 0, kSpan, 0);
-  const double a1 = 5.497787143782139; // 315°
+  const double a1 = 5.497787143782139;  // 315°
   const double a2 = 3.9269908169872414; // 225°
   const CDPoint p1(200 * std::cos(a1), 200 * std::sin(a1));
   const CDPoint p2(200 * std::cos(a2), 200 * std::sin(a2));

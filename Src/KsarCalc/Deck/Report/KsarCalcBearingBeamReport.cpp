@@ -40,9 +40,10 @@ void WriteReaction(CXLFormatText* p, int k, const CStringArray& names, const CSt
     const CString t1 = Term(names, i), t2 = Term(names, i + 1), t3 = Term(names, i + 2);
     const int nTerms = t3.IsEmpty() ? (t2.IsEmpty() ? 1 : 2) : 3;
     if (i == 0 && nTerms == 3)
-      p->AddFormatText("$h$m+03$cP%d$m+01$c=$m+01$cSd$m+01$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$c＋$m+01"
-                       "$me3$c%s$m+04$n",
-                       k, t1.GetString(), t2.GetString(), t3.GetString());
+      p->AddFormatText(
+          "$h$m+03$cP%d$m+01$c=$m+01$cSd$m+01$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$c＋$m+01"
+          "$me3$c%s$m+04$n",
+          k, t1.GetString(), t2.GetString(), t3.GetString());
     else if (i == 0 && nTerms == 2)
       p->AddFormatText("$h$m+03$cP%d$m+01$c=$m+01$cSd$m+01$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$n", k,
                        t1.GetString(), t2.GetString());
@@ -52,7 +53,8 @@ void WriteReaction(CXLFormatText* p, int k, const CStringArray& names, const CSt
       p->AddFormatText("$h$m+05$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$n",
                        t1.GetString(), t2.GetString(), t3.GetString());
     else if (nTerms == 2)
-      p->AddFormatText("$h$m+05$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$n", t1.GetString(), t2.GetString());
+      p->AddFormatText("$h$m+05$c＋$m+01$me3$c%s$m+04$c＋$m+01$me3$c%s$m+04$n", t1.GetString(),
+                       t2.GetString());
     else
       p->AddFormatText("$h$m+05$c＋$m+01$me3$c%s$m+04$n", t1.GetString());
   }
@@ -66,7 +68,8 @@ void WriteReaction(CXLFormatText* p, int k, const CStringArray& names, const CSt
     else if (i == 0)
       p->AddFormatText("$h$m+04$c=$m+01$me1$c$f3%.3f$m+02$c＋$m+01$me5$c%s$m+06$n", dSd, t1.GetString());
     else if (!t2.IsEmpty())
-      p->AddFormatText("$h$m+07$c＋$m+01$me5$c%s$m+06$c＋$m+01$me5$c%s$m+06$n", t1.GetString(), t2.GetString());
+      p->AddFormatText("$h$m+07$c＋$m+01$me5$c%s$m+06$c＋$m+01$me5$c%s$m+06$n", t1.GetString(),
+                       t2.GetString());
     else
       p->AddFormatText("$h$m+07$c＋$m+01$me5$c%s$m+06$n", t1.GetString());
   }
@@ -75,7 +78,8 @@ void WriteReaction(CXLFormatText* p, int k, const CStringArray& names, const CSt
 
 } // namespace
 
-void CKsarCalcBearingBeam::WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+void CKsarCalcBearingBeam::WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c,
+                                                     LONG d) const
 {
   if (!pText || !m_pCalcStd)
     return;
@@ -91,8 +95,8 @@ void CKsarCalcBearingBeam::WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG 
   {
     CString strText;
     int nWidth;
-  } header[] = {{"구 분", 4}, {"사용강재", 5}, {strWeight, 3}, {"A(㎟)", 3},
-                {"Ix(㎜⁴)", 4}, {"Zx(㎣)", 3},  {"Aw(㎟)", 3}};
+  } header[] = {{"구 분", 4},   {"사용강재", 5}, {strWeight, 3}, {"A(㎟)", 3},
+                {"Ix(㎜⁴)", 4}, {"Zx(㎣)", 3},   {"Aw(㎟)", 3}};
   for (const auto& h : header)
   {
     pText->AddMergeFormatText(0, h.nWidth - 1, "$c%s", MarkupLiteral(h.strText).GetString());
@@ -102,11 +106,12 @@ void CKsarCalcBearingBeam::WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG 
   for (const CCalcArrayBearingBeam* pPart : {m_pArrayLeft.get(), m_pArrayRight.get()})
   {
     const CDBMatBeam& s = *pPart->m_pJewon;
-    pText->AddFormatText("$h$me3$c%s$m+04$me4$c%s$m+05$me2$c$f1%.1f$m+03$me2$c$f0%.0f$m+03$me3$c$f0%.f$m+04$me2$c"
-                         "$f0%.0f$m+03$me2$c$f0%.0f$m+03$n",
-                         MarkupLiteral(pPart->m_strName).GetString(), MarkupLiteral(pPart->m_strJewon).GetString(),
-                         root.GetValueUnitKg_M(s.m_dWeight), s.m_dArea * 100, s.m_dIx * 1e4, s.m_dZx * 1000,
-                         (s.m_dH - 2 * s.m_dT2) * s.m_dT1);
+    pText->AddFormatText(
+        "$h$me3$c%s$m+04$me4$c%s$m+05$me2$c$f1%.1f$m+03$me2$c$f0%.0f$m+03$me3$c$f0%.f$m+04$me2$c"
+        "$f0%.0f$m+03$me2$c$f0%.0f$m+03$n",
+        MarkupLiteral(pPart->m_strName).GetString(), MarkupLiteral(pPart->m_strJewon).GetString(),
+        root.GetValueUnitKg_M(s.m_dWeight), s.m_dArea * 100, s.m_dIx * 1e4, s.m_dZx * 1000,
+        (s.m_dH - 2 * s.m_dT2) * s.m_dT1);
   }
 }
 
@@ -122,14 +127,15 @@ void CKsarCalcBearingBeam::WriteCalcReforceBearingBeam(CXLFormatText* pText, LON
   const char* szForce = units.m_strForce.GetString();
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$n$h%d.%d.%d 주형보 계산시 최대 반력 $n", a, b, c);
-  pText->AddFormatText("$h$r$c$me1Sd$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02(주형보 계산서의 단면력 산정 참조)$n", m_dSd,
-                       szForce);
+  pText->AddFormatText(
+      "$h$r$c$me1Sd$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02(주형보 계산서의 단면력 산정 참조)$n", m_dSd,
+      szForce);
   pText->AddFormatText("$h$r$c$me1Simax$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02$n", m_dSl, szForce);
   if (at.pDanmyun->m_nBokgongCalcOption == 0)
   {
-    pText->AddFormatText(
-        "$n$h%d.%d.%d 인접바퀴의 영향을 제거하여 해당하중(DB-24 편측륜의 주형상단을 주행)의 순수반력을 산정 $n", a, b,
-        c + 1);
+    pText->AddFormatText("$n$h%d.%d.%d 인접바퀴의 영향을 제거하여 해당하중(DB-24 편측륜의 주형상단을 주행)의 "
+                         "순수반력을 산정 $n",
+                         a, b, c + 1);
     CString strDivisor = "1";
     for (INT_PTR i = 0; i < m_sArrReactTerm.GetSize(); ++i)
     {
@@ -142,8 +148,9 @@ void CKsarCalcBearingBeam::WriteCalcReforceBearingBeam(CXLFormatText* pText, LON
     pText->AddFormatText("$h$r$c$me1P_24r$m+02$c=$m+01$me1$f3%.3f$m+02$c/$m+01%s$n", m_dSl,
                          MarkupLiteral(strParens).GetString());
     pText->AddFormatText("$h$m+03$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dP24r, szForce);
-    pText->AddFormatText("$n$h%d.%d.%d P_24r하중과의 비율에 의해 DB-18, DB-13.5 하중 주형상단 주행 재하시의 최대 반력 산정 $n",
-                         a, b, c + 2);
+    pText->AddFormatText(
+        "$n$h%d.%d.%d P_24r하중과의 비율에 의해 DB-18, DB-13.5 하중 주형상단 주행 재하시의 최대 반력 산정 $n",
+        a, b, c + 2);
     pText->AddFormatText("$h$r$c$me1P_18r$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01 18.0 / 24.0 $n", m_dP24r);
     pText->AddFormatText("$h$m+03$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dP18r, szForce);
     pText->AddFormatText("$h$r$c$me1P_13r$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01 13.5 / 18.0 $n", m_dP18r);
@@ -151,10 +158,11 @@ void CKsarCalcBearingBeam::WriteCalcReforceBearingBeam(CXLFormatText* pText, LON
   }
   else
   {
-    pText->AddFormatText("$n$h%d.%d.%d Pr하중과의 비율에 의해 Pf하중 주형상단 주행 재하시의 최대 반력 산정 $n", a, b,
-                         c + 1);
+    pText->AddFormatText(
+        "$n$h%d.%d.%d Pr하중과의 비율에 의해 Pf하중 주형상단 주행 재하시의 최대 반력 산정 $n", a, b, c + 1);
     pText->AddFormatText("$h$r$c$me1Pr$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$m+02$n", m_dPr, szForce);
-    pText->AddFormatText("$h$r$c$me1Pf$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$c1.0$m+01$c/$m+01$c4.0$m+01$n", m_dPr);
+    pText->AddFormatText("$h$r$c$me1Pf$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$c1.0$m+01$c/$m+01$c4.0$m+01$n",
+                         m_dPr);
     pText->AddFormatText("$h$r$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dPf, szForce);
   }
 }
@@ -167,7 +175,8 @@ void CKsarCalcBearingBeam::WriteCalcReforceMaxCalcLiveLoad(CXLFormatText* pText,
             : deck::CDeckSection();
   if (!at.pRegular || !at.pDeck || at.pDeck->GetBearingSize() == 0)
     return;
-  const CKsarDBMainGirder* pGirder = deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *at.pRegular, *at.pDeck);
+  const CKsarDBMainGirder* pGirder =
+      deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *at.pRegular, *at.pDeck);
   if (!pGirder)
     return;
   const CCalcUnitTexts units(*at.pRoot);
@@ -194,7 +203,8 @@ void CKsarCalcBearingBeam::WriteCalcReforceMaxCalcLiveLoad(CXLFormatText* pText,
   }
 }
 
-void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c,
+                                                     LONG d) const
 {
   const deck::CDeckSection at =
       pText ? deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning)

@@ -85,9 +85,11 @@ void WriteSpanReaction(CXLFormatText* p, const char* szLabel, const char* szSymb
   {
     p->AddFormatText("$n");
     if (bRight && n > 3)
-      p->AddFormatText("$h$m+06$c/$m+01$me1$f3%.3f$m+02$c=$m+01$me2$f4%.3f$m+03%s$n", dSpan, dResult, szForce);
+      p->AddFormatText("$h$m+06$c/$m+01$me1$f3%.3f$m+02$c=$m+01$me2$f4%.3f$m+03%s$n", dSpan, dResult,
+                       szForce);
     else
-      p->AddFormatText("$h$m+05$c/$m+01$me1$f3%.3f$m+02$c$=$m+01$me2$c$f3%.3f$m+03%s$n", dSpan, dResult, szForce);
+      p->AddFormatText("$h$m+05$c/$m+01$me1$f3%.3f$m+02$c$=$m+01$me2$c$f3%.3f$m+03%s$n", dSpan, dResult,
+                       szForce);
     return;
   }
   p->AddFormatText("$c/$m+01$me1$f3%.3f$m+02$n", dSpan);
@@ -155,8 +157,8 @@ void WriteGirderReaction(CXLFormatText* p, const CString& strName, const CString
 }
 
 // A pile reaction "P1 = names = values = result", two terms to a line.
-void WritePileReaction(CXLFormatText* p, const char* szName, const CStringArray& names, const CStringArray& values,
-                       double dResult, const char* szForce)
+void WritePileReaction(CXLFormatText* p, const char* szName, const CStringArray& names,
+                       const CStringArray& values, double dResult, const char* szForce)
 {
   p->AddFormatText("$h$m+01$me1$c%s$m+02$c=$m+01", szName);
   if (names.GetSize() == 0 && values.GetSize() == 0)
@@ -178,7 +180,8 @@ void WritePileReaction(CXLFormatText* p, const char* szName, const CStringArray&
 }
 
 // One row of the table of design live-load reactions.
-void WriteReactionRow(CXLFormatText* p, const char* szName, double dFirst, double dSecond, const CString& strRemark)
+void WriteReactionRow(CXLFormatText* p, const char* szName, double dFirst, double dSecond,
+                      const CString& strRemark)
 {
   p->AddFormatText("$h$m+04$me2$c%s", szName);
   p->AddFormatText("$h$m+07$me4$c$f3%.3f", dFirst);
@@ -192,8 +195,9 @@ void WriteReactionRow(CXLFormatText* p, const char* szName, double dFirst, doubl
 void CKsarCalcBokgongMid::WriteCalcLoadBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
 {
   const deck::CDeckSection at =
-      pText && m_pCalcStd ? deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning)
-                          : deck::CDeckSection();
+      pText && m_pCalcStd
+          ? deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning)
+          : deck::CDeckSection();
   if (!at.pDeck)
     return;
   if (at.pDanmyun->m_nBokgongCalcOption == 0)
@@ -231,17 +235,20 @@ struct CPileLoadChapter
     p->AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m.m_dWPile, Force());
     label.Format("(%d) 주형 지지보 자중", 2);
     if (bAcross)
-      p->AddFormatText("$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(주형지지보 거치길이)$m+06$c×"
-                       "$m+01$me1$c2.000$m+02$cea$n",
-                       label.GetString(), m.m_dUnitWBearing * 0.001, m.m_dCtc);
+      p->AddFormatText(
+          "$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(주형지지보 거치길이)$m+06$c×"
+          "$m+01$me1$c2.000$m+02$cea$n",
+          label.GetString(), m.m_dUnitWBearing * 0.001, m.m_dCtc);
     else
-      p->AddFormatText("$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(주형지지보 거치길이)$m+06$c×"
-                       "$m+01$me1$c2ea$m+02$n",
-                       label.GetString(), m.m_dUnitWBearing * 0.001, m.m_dCtc);
+      p->AddFormatText(
+          "$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c$f3%.3f$m+03(주형지지보 거치길이)$m+06$c×"
+          "$m+01$me1$c2ea$m+02$n",
+          label.GetString(), m.m_dUnitWBearing * 0.001, m.m_dCtc);
     p->AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m.m_dWBearing, Force());
     label.Format("(%d) 피스브라켓 자중", 3);
-    p->AddFormatText("$h%s$m+05$c'=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c0.5$m+02$c×$m+01$me1$c2.000$m+02$cea$n",
-                     label.GetString(), m.m_dUnitWBracket * 0.001);
+    p->AddFormatText(
+        "$h%s$m+05$c'=$m+01$me1$c$f3%.3f$m+02$c×$m+01$me1$c0.5$m+02$c×$m+01$me1$c2.000$m+02$cea$n",
+        label.GetString(), m.m_dUnitWBracket * 0.001);
     p->AddFormatText("$h$m+05$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m.m_dWBracket, Force());
     label.Format("(%d) 기타하중", 4);
     p->AddFormatText("$h%s$m+05$c=$m+01$me1$c$f3%.3f$m+02$c%s$n", label.GetString(), m.m_dPEtc, Force());
@@ -254,13 +261,15 @@ struct CPileLoadChapter
     p->GoPosition(-1, d + 1);
     p->AddFormatText("$h%d.%d.%d 주형보 고정하중(복공판, 주형, 기타하중 - 주형보 설계 참조)$n", a, b, c + 1);
     p->GoPosition(-1, d + 2);
-    p->AddFormatText("$h$%s$m+04$c:$m+01$me1$cSd1$m+02$c=$m+01$c($m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c$f3%.3f$m+03"
-                     "$c)$m+01$c/$m+01$c2$m+01$n",
-                     "(1) 좌측 주형보", m.m_dGirderWd, m.m_dSpanLeft);
+    p->AddFormatText(
+        "$h$%s$m+04$c:$m+01$me1$cSd1$m+02$c=$m+01$c($m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c$f3%.3f$m+03"
+        "$c)$m+01$c/$m+01$c2$m+01$n",
+        "(1) 좌측 주형보", m.m_dGirderWd, m.m_dSpanLeft);
     p->AddFormatText("$h$m+07$c=$m+01$me2$c$f3%.3f$m+03%s$n", m.m_dSd1, Force());
-    p->AddFormatText("$h$%s$m+04$c:$m+01$me1$cSd2$m+02$c=$m+01$c($m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c$f3%.3f$m+03"
-                     "$c)$m+01$c/$m+01$c2$m+01$n",
-                     "(2) 우측 주형보", m.m_dGirderWd, m.m_dSpanRight);
+    p->AddFormatText(
+        "$h$%s$m+04$c:$m+01$me1$cSd2$m+02$c=$m+01$c($m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c$f3%.3f$m+03"
+        "$c)$m+01$c/$m+01$c2$m+01$n",
+        "(2) 우측 주형보", m.m_dGirderWd, m.m_dSpanRight);
     p->AddFormatText("$h$m+07$c=$m+01$me2$c$f3%.3f$m+03%s$n", m.m_dSd2, Force());
     p->AddFormatText("$h$n");
   }
@@ -271,13 +280,16 @@ struct CPileLoadChapter
     p->AddFormatText("$h%d.%d.%d 충격계수$n", a, b, c + 2);
     p->GoPosition(-1, d + 2);
     const double L = std::min(m.m_dSpanLeft, m.m_dSpanRight);
-    p->AddFormatText("$h$m+01$ii$m+01$c$'=$m+01$%d$m+01$c$/$m+01$c$($m+01$%d$m+01$c$＋$m+01$L$m+01$c$)$m+01$c$=$m+01"
-                     "$%d$m+01$c$/$m+01$c$($m+01$%d$m+01$c$＋$m+01$me1$c$f3%.3f$m+02$c$)$n",
-                     15, 40, 15, 40, L);
+    p->AddFormatText(
+        "$h$m+01$ii$m+01$c$'=$m+01$%d$m+01$c$/$m+01$c$($m+01$%d$m+01$c$＋$m+01$L$m+01$c$)$m+01$c$=$m+01"
+        "$%d$m+01$c$/$m+01$c$($m+01$%d$m+01$c$＋$m+01$me1$c$f3%.3f$m+02$c$)$n",
+        15, 40, 15, 40, L);
     if (m.m_dImpactCalc > 0.3)
-      p->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c$>$m+01$me1$c$f1%.1f$m+02$이므로$n", m.m_dImpactCalc, 0.3);
+      p->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c$>$m+01$me1$c$f1%.1f$m+02$이므로$n",
+                       m.m_dImpactCalc, 0.3);
     else
-      p->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c$<=$m+01$me1$c$f1%.1f$m+02$이므로$n", m.m_dImpactCalc, 0.3);
+      p->AddFormatText("$h$m+02$c=$m+01$me2$c$f3%.3f$m+03$c$<=$m+01$me1$c$f1%.1f$m+02$이므로$n",
+                       m.m_dImpactCalc, 0.3);
     p->AddFormatText("$h$m+04$me2$i$∴Use,$m+03$ii$m+01$c$'=$m+01$me2$c$f3%.3f$m+03$적용$n", m.m_dImpact);
     p->AddFormatText("$h$n");
   }
@@ -304,7 +316,8 @@ struct CPileLoadChapter
     spans.Add((m.m_dSpanRight - m.m_dGap) * 1000);
     p->GoPosition(-1, d + 4);
     CSkedra figure = deck_figures::NewCanvas(80, 100);
-    deck_figures::DrawBokgongMidPile_LiveLoad(*m.m_pCalcStd, figure, spans, reactions, dLeadPos * 1000, nDirection);
+    deck_figures::DrawBokgongMidPile_LiveLoad(*m.m_pCalcStd, figure, spans, reactions, dLeadPos * 1000,
+                                              nDirection);
     deck_figures::InsertFigure(p, figure, 13);
     p->AddFormatText("$h$n$n");
     p->GoPosition(-1, d + 2);
@@ -312,8 +325,8 @@ struct CPileLoadChapter
 
   // The table of the design live-load reactions, two header rows (the load columns named with the
   // force unit) and two groups of two rows.
-  void ReactionTable(const char* szFirst, const char* szSecond, const char* szFirstSub, const char* szSecondSub,
-                     const double (&values)[4][2], const CString& strRemark) const
+  void ReactionTable(const char* szFirst, const char* szSecond, const char* szFirstSub,
+                     const char* szSecondSub, const double (&values)[4][2], const CString& strRemark) const
   {
     p->AddTable(5, 22, 2, 7);
     p->AddMergeFormatText(1, 5, "$c%s", "구  분");
@@ -348,8 +361,8 @@ struct CPileLoadChapter
     if (pGirder)
     {
       CSkedra figure = deck_figures::NewCanvas(80);
-      deck_figures::DrawBokgongMidPile_MaxAxialLoad(*m.m_pCalcStd, figure, pGirder->m_dGirderSpace, m.m_dCtc * 1000,
-                                                    bAcross ? 1 : 0);
+      deck_figures::DrawBokgongMidPile_MaxAxialLoad(*m.m_pCalcStd, figure, pGirder->m_dGirderSpace,
+                                                    m.m_dCtc * 1000, bAcross ? 1 : 0);
       deck_figures::InsertFigure(p, figure, nRows);
       p->AddFormatText("$h$n$n");
     }
@@ -398,7 +411,16 @@ void CKsarCalcBokgongMid::LoadBokgongMidType1(CXLFormatText* pText, LONG a, LONG
   const deck::CDeckSection at =
       deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
   const CKsarDataStd& root = *at.pRoot;
-  const CPileLoadChapter ch{*this, pText, root, *at.pSite, CCalcUnitTexts(root), a, b, c, d, false,
+  const CPileLoadChapter ch{*this,
+                            pText,
+                            root,
+                            *at.pSite,
+                            CCalcUnitTexts(root),
+                            a,
+                            b,
+                            c,
+                            d,
+                            false,
                             deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *at.pRegular, *at.pDeck)};
   const char* szForce = ch.Force();
   ch.Weights();
@@ -408,12 +430,14 @@ void CKsarCalcBokgongMid::LoadBokgongMidType1(CXLFormatText* pText, LONG a, LONG
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$h%d.%d.%d 전륜,후륜하중에 의한 활하중$n", a, b, c + 3);
   pText->GoPosition(-1, d + 2);
-  pText->AddFormatText("$h$m+01$%s$m+03$me1$cDB-24$m+02$c:$m+01$cPr$m+01$c=$m+01$me1$c$f1%.1f$m+02$c×$m+01$c($m+01"
-                       "$c1$m+01$c＋$m+01$me1$c$f3%.3f$m+02$c)$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-                       "(1) 후륜하중", root.GetValueUnitTon(ch.site.m_dWheelRearDB24), m_dImpact, m_dPr, szForce);
-  pText->AddFormatText("$h$m+01$%s$m+03$me1$cDB-24$m+02$c:$m+01$cPf$m+01$c=$m+01$me1$c$f1%.1f$m+02$c×$m+01$c($m+01"
-                       "$c1$m+01$c＋$m+01$me1$c$f3%.3f$m+02$c)$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-                       "(2) 전륜하중", root.GetValueUnitTon(ch.site.m_dWheelFrontDB24), m_dImpact, m_dPf, szForce);
+  pText->AddFormatText(
+      "$h$m+01$%s$m+03$me1$cDB-24$m+02$c:$m+01$cPr$m+01$c=$m+01$me1$c$f1%.1f$m+02$c×$m+01$c($m+01"
+      "$c1$m+01$c＋$m+01$me1$c$f3%.3f$m+02$c)$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+      "(1) 후륜하중", root.GetValueUnitTon(ch.site.m_dWheelRearDB24), m_dImpact, m_dPr, szForce);
+  pText->AddFormatText(
+      "$h$m+01$%s$m+03$me1$cDB-24$m+02$c:$m+01$cPf$m+01$c=$m+01$me1$c$f1%.1f$m+02$c×$m+01$c($m+01"
+      "$c1$m+01$c＋$m+01$me1$c$f3%.3f$m+02$c)$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+      "(2) 전륜하중", root.GetValueUnitTon(ch.site.m_dWheelFrontDB24), m_dImpact, m_dPf, szForce);
 
   ch.ReactionHeading();
   pText->AddFormatText("$h%s$n", "(1) DB-24 측륜이 주형선단을 주행");
@@ -423,30 +447,34 @@ void CKsarCalcBokgongMid::LoadBokgongMidType1(CXLFormatText* pText, LONG a, LONG
   ch.LiveLoadFigure(reactions, m_dLeadPos, 0);
   WriteSpanReaction(pText, "DB-24 :", "Rb24", false, m_sArrLeft, m_dSpanLeft, m_dRb24, szForce);
   WriteSpanReaction(pText, "DB-24 :", "Rc24", true, m_sArrRight, m_dSpanRight, m_dRc24, szForce);
-  pText->AddFormatText("$h$m+01$me1DB-18 :$m+02$me1$cRb18$m+02$c=$m+01$me2$c$f3%.3f$m+03$cx$m+01$me1$c$f3%.3f$m+02$c/"
-                       "$m+01$me1$c$f3%.3f$m+02$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
-                       m_dRb24, 18.0, 24.0, m_dRb18, szForce);
-  pText->AddFormatText("$h$m+01$me1DB-18 :$m+02$me1$cRc18$m+02$c=$m+01$me2$c$f3%.3f$m+03$cx$m+01$me1$c$f3%.3f$m+02$c/"
-                       "$m+01$me1$c$f3%.3f$m+02$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
-                       m_dRc24, 18.0, 24.0, m_dRc18, szForce);
+  pText->AddFormatText(
+      "$h$m+01$me1DB-18 :$m+02$me1$cRb18$m+02$c=$m+01$me2$c$f3%.3f$m+03$cx$m+01$me1$c$f3%.3f$m+02$c/"
+      "$m+01$me1$c$f3%.3f$m+02$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
+      m_dRb24, 18.0, 24.0, m_dRb18, szForce);
+  pText->AddFormatText(
+      "$h$m+01$me1DB-18 :$m+02$me1$cRc18$m+02$c=$m+01$me2$c$f3%.3f$m+03$cx$m+01$me1$c$f3%.3f$m+02$c/"
+      "$m+01$me1$c$f3%.3f$m+02$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
+      m_dRc24, 18.0, 24.0, m_dRc18, szForce);
   pText->AddFormatText("$h$n");
 
   pText->AddFormatText("$h%s$n", "(2) 편재하시(주형계산서 참조)");
   pText->AddFormatText("$h$m+01① DB-24 $n");
   WriteEccentricReaction(pText, m_sArrDistribution, m_dRbEcc, szForce);
-  pText->AddFormatText("$h$m+01$me1$cRc24$m+02$c=$m+1$%s$m+11$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", "편재하이므로 없음",
-                       0.0, szForce);
+  pText->AddFormatText("$h$m+01$me1$cRc24$m+02$c=$m+1$%s$m+11$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
+                       "편재하이므로 없음", 0.0, szForce);
   pText->AddFormatText("$h$n");
   pText->AddFormatText("$h$m+01② DB-18 $n");
-  pText->AddFormatText("$h$m+01$me1$cRb18$m+02$c=$m+01$%s$m+07$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c$f3%.3f$m+03$n",
-                       "DB-24 × 18.000 / 24.000", m_dRbEcc, 0.75);
+  pText->AddFormatText(
+      "$h$m+01$me1$cRb18$m+02$c=$m+01$%s$m+07$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me2$c$f3%.3f$m+03$n",
+      "DB-24 × 18.000 / 24.000", m_dRbEcc, 0.75);
   pText->AddFormatText("$h$m+03$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", m_dRbEcc18, szForce);
-  pText->AddFormatText("$h$m+01$me1$cRc18$m+02$c=$m+1$%s$m+11$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", "편재하이므로 없음",
-                       0.0, szForce);
+  pText->AddFormatText("$h$m+01$me1$cRc18$m+02$c=$m+1$%s$m+11$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
+                       "편재하이므로 없음", 0.0, szForce);
   pText->AddFormatText("$h$n");
 
   pText->AddFormatText("$h%s$n", "(3) 설계적용 활하중 반력");
-  const double values[4][2] = {{m_dRb24, m_dRb18}, {m_dRc24, m_dRc18}, {m_dRbEcc, m_dRbEcc18}, {m_dRcEcc, m_dRcEcc18}};
+  const double values[4][2] = {
+      {m_dRb24, m_dRb18}, {m_dRc24, m_dRc18}, {m_dRbEcc, m_dRbEcc18}, {m_dRcEcc, m_dRcEcc18}};
   ch.ReactionTable("DB-24 하중", "DB-18 하중", "24", "18", values, "(2차선재하시)");
 
   ch.GirderAndPileReactions(13);
@@ -458,7 +486,16 @@ void CKsarCalcBokgongMid::LoadBokgongMidType2(CXLFormatText* pText, LONG a, LONG
       deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
   const CKsarDataStd& root = *at.pRoot;
   const CKsarObj& site = *at.pSite;
-  const CPileLoadChapter ch{*this, pText, root, site, CCalcUnitTexts(root), a, b, c, d, true,
+  const CPileLoadChapter ch{*this,
+                            pText,
+                            root,
+                            site,
+                            CCalcUnitTexts(root),
+                            a,
+                            b,
+                            c,
+                            d,
+                            true,
                             deck::FindGirderRecord(m_pCalcStd->GetDBDefault(), *at.pRegular, *at.pDeck)};
   const char* szForce = ch.Force();
   ch.Weights();
@@ -481,11 +518,11 @@ void CKsarCalcBokgongMid::LoadBokgongMidType2(CXLFormatText* pText, LONG a, LONG
   {
     pText->AddFormatText("$h$%s$n", nFront ? "(2) 전륜하중" : "(1) 후륜하중");
     for (const auto& k : classes)
-      pText->AddFormatText("$h$r$%s$m+01$me1$c%s$m+02$c:$m+01$c%s$m+01$c=$m+01$me1$c$f1%.1f$m+02$c×$m+01$c($m+01$c1"
-                           "$m+01$c＋$m+01$me1$c$f3%.3f$m+02$c)$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-                           k.szMarker, k.szClass, nFront ? "Pf" : "Pr",
-                           root.GetValueUnitTon(nFront ? k.dFront : k.dRear), m_dImpact,
-                           nFront ? k.dFrontValue : k.dRearValue, szForce);
+      pText->AddFormatText(
+          "$h$r$%s$m+01$me1$c%s$m+02$c:$m+01$c%s$m+01$c=$m+01$me1$c$f1%.1f$m+02$c×$m+01$c($m+01$c1"
+          "$m+01$c＋$m+01$me1$c$f3%.3f$m+02$c)$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+          k.szMarker, k.szClass, nFront ? "Pf" : "Pr", root.GetValueUnitTon(nFront ? k.dFront : k.dRear),
+          m_dImpact, nFront ? k.dFrontValue : k.dRearValue, szForce);
   }
 
   ch.ReactionHeading();
@@ -507,32 +544,37 @@ void CKsarCalcBokgongMid::LoadBokgongMidType2(CXLFormatText* pText, LONG a, LONG
     ch.LiveLoadFigure(reactions, At(m_arrLeadPos, t), 1);
     WriteSpanReaction(pText, "후륜 :", "Rbr", false, *pLeft[t], m_dSpanLeft, At(m_arrRbr, t), szForce);
     WriteSpanReaction(pText, "후륜 :", "Rcr", true, *pRight[t], m_dSpanRight, At(m_arrRcr, t), szForce);
-    pText->AddFormatText("$h$m+01$me1전륜 :$m+02$me1$cRbf$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c0.250$m+02$c="
-                         "$m+01$me2$c$f3%.3f$m+03$c%s$n",
-                         At(m_arrRbr, t), 0.25 * At(m_arrRbr, t), szForce);
-    pText->AddFormatText("$h$m+01$me1전륜 :$m+02$me1$cRcf$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c0.250$m+02$c="
-                         "$m+01$me2$c$f3%.3f$m+03$c%s$n",
-                         At(m_arrRcr, t), 0.25 * At(m_arrRcr, t), szForce);
+    pText->AddFormatText(
+        "$h$m+01$me1전륜 :$m+02$me1$cRbf$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c0.250$m+02$c="
+        "$m+01$me2$c$f3%.3f$m+03$c%s$n",
+        At(m_arrRbr, t), 0.25 * At(m_arrRbr, t), szForce);
+    pText->AddFormatText(
+        "$h$m+01$me1전륜 :$m+02$me1$cRcf$m+02$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c0.250$m+02$c="
+        "$m+01$me2$c$f3%.3f$m+03$c%s$n",
+        At(m_arrRcr, t), 0.25 * At(m_arrRcr, t), szForce);
     pText->AddFormatText("$h$n");
   }
 
   pText->AddFormatText("$h%s$n", "(4) 편재하시(주형계산서 참조)");
   pText->AddFormatText("$h$m+01① 후륜 $n");
-  pText->AddFormatText("$h$r$me1$cRbr$m+02$c=$m+01휴륜하중 재하시 주형보 최대반력$m+08$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-                       m_dRbEccR, szForce);
-  pText->AddFormatText("$h$m+01$me1$cRcr$m+02$c=$m+1$%s$m+08$c=$m+01$me2$c$f3%.3f$m+03%s$n", "편재하이므로 없음", 0.0,
-                       szForce);
+  pText->AddFormatText(
+      "$h$r$me1$cRbr$m+02$c=$m+01휴륜하중 재하시 주형보 최대반력$m+08$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+      m_dRbEccR, szForce);
+  pText->AddFormatText("$h$m+01$me1$cRcr$m+02$c=$m+1$%s$m+08$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+                       "편재하이므로 없음", 0.0, szForce);
   pText->AddFormatText("$h$n");
   pText->AddFormatText("$h$m+01② 전륜 $n");
-  pText->AddFormatText("$h$m+01$me1$cRbf$m+02$c=$m+01후륜하중의 25％$m+04$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c0.250"
-                       "$m+02$c=$m+01$me2$f3%.3f$m+03$c%s$n",
-                       m_dRbEccR, m_dRbEccF, szForce);
-  pText->AddFormatText("$h$m+01$me1$cRcf$m+02$c=$m+1$%s$m+08$c=$m+01$me2$c$f3%.3f$m+03$c%s$n", "편재하이므로 없음", 0.0,
-                       szForce);
+  pText->AddFormatText(
+      "$h$m+01$me1$cRbf$m+02$c=$m+01후륜하중의 25％$m+04$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01$me1$c0.250"
+      "$m+02$c=$m+01$me2$f3%.3f$m+03$c%s$n",
+      m_dRbEccR, m_dRbEccF, szForce);
+  pText->AddFormatText("$h$m+01$me1$cRcf$m+02$c=$m+1$%s$m+08$c=$m+01$me2$c$f3%.3f$m+03$c%s$n",
+                       "편재하이므로 없음", 0.0, szForce);
   pText->AddFormatText("$h$n");
 
   pText->AddFormatText("$h%s$n", "(5) 설계적용 활하중 반력");
-  const double values[4][2] = {{m_dRbr, m_dRbf}, {m_dRcr, m_dRcf}, {m_dRbEccR, m_dRbEccF}, {m_dRcEccR, m_dRcEccF}};
+  const double values[4][2] = {
+      {m_dRbr, m_dRbf}, {m_dRcr, m_dRcf}, {m_dRbEccR, m_dRbEccF}, {m_dRcEccR, m_dRcEccF}};
   CString strRemark;
   strRemark.Format("(%d차선재하시)", static_cast<int>(m_nLane));
   ch.ReactionTable("후륜하중", "전륜하중", "r", "f", values, strRemark);

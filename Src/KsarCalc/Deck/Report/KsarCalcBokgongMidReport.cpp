@@ -35,23 +35,26 @@ void WriteStressVerdict(CXLFormatText* p, const char* szAllow, double dAllow, co
   const CString strSign = kJudge.GetSign(bPass);
   const CString strVerdict = kJudge.GetVerdict(bPass);
   if (bPass)
-    p->AddFormatText("$h$r$r%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                     "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
-                     szAllow, dAllow, szUnit, strSign.GetString(), szAct, dAct, szUnit, strVerdict.GetString());
+    p->AddFormatText(
+        "$h$r$r%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#05%s$m+02$n$n",
+        szAllow, dAllow, szUnit, strSign.GetString(), szAct, dAct, szUnit, strVerdict.GetString());
   else
-    p->AddFormatText("$h$r$r%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
-                     "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
-                     szAllow, dAllow, szUnit, strSign.GetString(), szAct, dAct, szUnit, strVerdict.GetString());
+    p->AddFormatText(
+        "$h$r$r%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s$m+02%s$m+02%s$m+01$c=$m+01$me2$c$f3%.3f$m+03%s"
+        "$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
+        szAllow, dAllow, szUnit, strSign.GetString(), szAct, dAct, szUnit, strVerdict.GetString());
 }
 
 // The slenderness line and the allowable line of one allowable stress.
 void WriteAllowable(CXLFormatText* p, const char* szRatio, double dLength, double dDivisor, double dRatio,
-                    const CAllowStress& allow, const char* szName, double f, double dValue, const char* szUnit)
+                    const CAllowStress& allow, const char* szName, double f, double dValue,
+                    const char* szUnit)
 {
-  p->AddFormatText("$h$r%s$m+02=$m+01$me1$f0%.0f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n", szRatio,
-                   dLength, dDivisor, dRatio, MarkupLiteral(allow.m_strRange).GetString());
-  p->AddFormatText("$h$r$c%s$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n", szName,
-                   f, MarkupLiteral(allow.m_strFormula).GetString(), dValue, szUnit);
+  p->AddFormatText("$h$r%s$m+02=$m+01$me1$f0%.0f$m+02/$m+01$me1$f2%.2f$m+02=$m+01$me2$f3%.3f$m+03(%s)$n",
+                   szRatio, dLength, dDivisor, dRatio, MarkupLiteral(allow.m_strRange).GetString());
+  p->AddFormatText("$h$r$c%s$m+02=$m+01$f1%.1f$m+01×$m+01$me7[%s]$m+08=$m+01$me1$co$me1$f2$f1%.1f$m+02%s$n",
+                   szName, f, MarkupLiteral(allow.m_strFormula).GetString(), dValue, szUnit);
 }
 
 // The Rt line of the skin friction: one "u×ℓ×τ" term per layer, three to a line.
@@ -90,12 +93,15 @@ void CKsarCalcBokgongMid::WriteCalcJewonBokgongMid(CXLFormatText* pText, LONG a,
   const CCalcUnitTexts units(*m_pCalcStd->m_pDataStd);
   const CDBMatBeam& s = *m_pMatBeam;
   pText->GoPosition(-1, d + 1);
-  pText->AddFormatText("$h%d.%d.%d 계산지간      : $m+07$c:$m+01$me1$c$f3%.3f$m+02$c+$m+01$me1$c$f3%.3f$m+02$c=$m+01"
-                       "$me2$c$f3%.3f m$n",
-                       a, b, c, m_dSpanLeft, m_dSpanRight, m_dSpanLeft + m_dSpanRight);
+  pText->AddFormatText(
+      "$h%d.%d.%d 계산지간      : $m+07$c:$m+01$me1$c$f3%.3f$m+02$c+$m+01$me1$c$f3%.3f$m+02$c=$m+01"
+      "$me2$c$f3%.3f m$n",
+      a, b, c, m_dSpanLeft, m_dSpanRight, m_dSpanLeft + m_dSpanRight);
   pText->AddFormatText("$h%d.%d.%d PILE 설치간격 :$m+07$c:$m+01$me1$c$f3%.3f$m+02 m$n", a, b, c + 1, m_dCtc);
-  pText->AddFormatText("$h%d.%d.%d 주형보 간격   :$m+07$c:$m+01$me1$c$f3%.3f$m+02 m$n", a, b, c + 2, m_dGirderCtc);
-  pText->AddFormatText("$h%d.%d.%d 사용강재 :$m+05$%s$n", a, b, c + 3, MarkupLiteral(s.m_strName).GetString());
+  pText->AddFormatText("$h%d.%d.%d 주형보 간격   :$m+07$c:$m+01$me1$c$f3%.3f$m+02 m$n", a, b, c + 2,
+                       m_dGirderCtc);
+  pText->AddFormatText("$h%d.%d.%d 사용강재 :$m+05$%s$n", a, b, c + 3,
+                       MarkupLiteral(s.m_strName).GetString());
   pText->AddFormatText("$h$n");
   pText->PushRow();
   CSkedra figure = deck_figures::NewCanvas(10, 150);
@@ -120,7 +126,8 @@ const CKsarLMidPile* CKsarCalcBokgongMid::FindPile() const
   return at.pDeck ? at.pDeck->GetMidPile(m_strMidPile) : nullptr;
 }
 
-void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const
+void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c,
+                                                    LONG d) const
 {
   const CKsarLMidPile* pPile = pText ? FindPile() : nullptr;
   if (!pPile)
@@ -162,7 +169,8 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   pText->AddMergeFormatText(0, 13, "$c%s", strLine.GetString());
   pText->AddFormatText("$h$n");
   pText->AddFormatText("$h$n");
-  pText->AddFormatText("$h$me2$i여기서,$m+03$%s$n", "'- 압축응력 및 지지력 검토시 (Pmax)=P1(연직력최대)+P2(연직력최대)+Ps");
+  pText->AddFormatText("$h$me2$i여기서,$m+03$%s$n",
+                       "'- 압축응력 및 지지력 검토시 (Pmax)=P1(연직력최대)+P2(연직력최대)+Ps");
   pText->AddFormatText("$h$%s$n", "'- 조합응력 검토의 압축응력 검토시 (Pp)=P1'(편재하시)+P2'(편재하시)+Ps");
   for (const char* szNote : {"'- 조합응력 검토의 휨응력 검토시 (Pm)=P1'(편재하시)-P2'(편재하시)",
                              "'- 중간말뚝의 종방향 강성을 증가시키기 위해 중간말뚝간에 사재등의 보강",
@@ -179,39 +187,46 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h%s$n", "(1) 압축응력 - 연직력 최대시");
   if (bSI)
-    pText->AddFormatText("$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-                         "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-                         m_dPmax, m_dArea, m_dFc, szStress);
+    pText->AddFormatText(
+        "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
+        "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+        m_dPmax, m_dArea, m_dFc, szStress);
   else
-    pText->AddFormatText("$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-                         "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-                         m_dPmax, m_dArea, m_dFc, szStress);
+    pText->AddFormatText(
+        "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
+        "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+        m_dPmax, m_dArea, m_dFc, szStress);
   pText->AddFormatText("$h%s$n", "(2) 압축응력 - 조합응력 최대시");
   if (bSI)
-    pText->AddFormatText("$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-                         "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
-                         m_dPp, m_dArea, m_dFcEcc, szStress);
+    pText->AddFormatText(
+        "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
+        "$me1$c1000$m+02$c/$m+01$me1$c$f0%.0f$m+02$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
+        m_dPp, m_dArea, m_dFcEcc, szStress);
   else
-    pText->AddFormatText("$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-                         "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
-                         m_dPp, m_dArea, m_dFcEcc, szStress);
+    pText->AddFormatText(
+        "$h$m+01$cfc$m+01$c=$m+01$me1$c∑ P$m+02$c/$m+01$cA$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
+        "$me2$c100000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c'=$m+01$me2$c$f3%.3f$m+03%s$n",
+        m_dPp, m_dArea, m_dFcEcc, szStress);
   const double e = (m_dPileH + m_dBearingB) * 0.5;
   const double dMmax = e * std::fabs(m_dPm);
   pText->AddFormatText("$h%s$n", "(3) 휨응력 ");
   if (bSI)
-    pText->AddFormatText("$h$m+01$cfb$m+01$c=$m+01$me1$cMmax $m+02$c/$m+01$cZx$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-                         "$me2$c1000000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c$n",
-                         dMmax, m_dZx);
+    pText->AddFormatText(
+        "$h$m+01$cfb$m+01$c=$m+01$me1$cMmax $m+02$c/$m+01$cZx$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
+        "$me2$c1000000$m+03$c/$m+01$me2$c$f0%.0f$m+03$c$n",
+        dMmax, m_dZx);
   else
-    pText->AddFormatText("$h$m+01$cfb$m+01$c=$m+01$me1$cMmax $m+02$c/$m+01$cZx$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
-                         "$me3$c100000000$m+04$c/$m+01$me2$c$f0%.0f$m+03$n",
-                         dMmax, m_dZx);
+    pText->AddFormatText(
+        "$h$m+01$cfb$m+01$c=$m+01$me1$cMmax $m+02$c/$m+01$cZx$m+01$c=$m+01$me2$c$f3%.3f$m+03$c×$m+01"
+        "$me3$c100000000$m+04$c/$m+01$me2$c$f0%.0f$m+03$n",
+        dMmax, m_dZx);
   pText->AddFormatText("$h$r$r$c=$m+01$me2$c$f3%.3f$m+03%s$n", m_dFb, szStress);
   pText->AddFormatText("$h$n");
   // The bending moment acts from the unbalance of either sign.
-  pText->AddFormatText("$h$m+01$me1$c여기서,$m+02$me1$cMmax$m+02$c=$m+01$cP$m+01$c×$m+01$me1$cemax$m+02$c=$m+01$me2$c"
-                       "$f3%.3f$m+03$c×$m+01$me1$c$f3%.3f$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n",
-                       std::fabs(m_dPm), e, dMmax, units.m_strMoment.GetString());
+  pText->AddFormatText(
+      "$h$m+01$me1$c여기서,$m+02$me1$cMmax$m+02$c=$m+01$cP$m+01$c×$m+01$me1$cemax$m+02$c=$m+01$me2$c"
+      "$f3%.3f$m+03$c×$m+01$me1$c$f3%.3f$m+02$c=$m+01$me2$c$f3%.3f$m+03%s$n",
+      std::fabs(m_dPm), e, dMmax, units.m_strMoment.GetString());
   pText->AddFormatText("$h$n$n");
 
   // 3. The allowable stresses.
@@ -256,15 +271,15 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   pText->AddFormatText("$h(4) 강축방향 휨응력$n");
   WriteAllowable(pText, "ℓ/B", 1000 * m_dLx, dFlange, dRatioB, bending, "fba", f, m_dFba, szStress);
   pText->AddFormatText("$h(5) Euler공식에 의한 허용압축응력$n");
-  pText->AddFormatText("$h$rℓ/R =$m+02$me1$f0%.0f$m+02/$m+01$me1$f1%.1f$m+02=$m+01$me1$f3%.3f$m+02$n", 1000 * m_dLx,
-                       m_dRx, dLambdaX);
+  pText->AddFormatText("$h$rℓ/R =$m+02$me1$f0%.0f$m+02/$m+01$me1$f1%.1f$m+02=$m+01$me1$f3%.3f$m+02$n",
+                       1000 * m_dLx, m_dRx, dLambdaX);
   CString strEuler;
   if (bSI)
     strEuler.Format("1200000 / %.3f²× 1.5", dLambdaX);
   else
     strEuler.Format("12000000 / %.3f²× 1.5", dLambdaX);
-  pText->AddFormatText("$h$rfcax  =$m+02$f1%.1f$m+01×$m+01$me6%s$m+07=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n$n", f,
-                       strEuler.GetString(), m_dFea, szStress);
+  pText->AddFormatText("$h$rfcax  =$m+02$f1%.1f$m+01×$m+01$me6%s$m+07=$m+01$me2$co$me1$f2$f3%.3f$m+03%s$n$n",
+                       f, strEuler.GetString(), m_dFea, szStress);
 
   // 4. The stress check: the compression against the smaller of the two axes' allowables.
   const bool bWeakGoverns = m_dFcaY < m_dFca;
@@ -278,25 +293,29 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   pText->AddFormatText("$h$m+02② 압축응력$n");
   WriteStressVerdict(pText, szFca, m_dFcaGovern, "fc", m_dFc, szStress);
   pText->AddFormatText("$h$m+02③ 조합응력 $n");
-  pText->AddFormatText("$h$r$me2fc/%s ＋$m+03$me1fb /$m+01/$m+01$me1[ fba$m+02×$m+01(1$m+01-$m+01$me2fc/fea )]$m+03≤"
-                       "$m+01$me1$f3%.3f$m+02$n",
-                       szFca, 1.0);
+  pText->AddFormatText(
+      "$h$r$me2fc/%s ＋$m+03$me1fb /$m+01/$m+01$me1[ fba$m+02×$m+01(1$m+01-$m+01$me2fc/fea )]$m+03≤"
+      "$m+01$me1$f3%.3f$m+02$n",
+      szFca, 1.0);
   CString strAxial, strEulerTerm, strBracket;
   strAxial.Format("%.1f/%.1f", m_dFcEcc, m_dFcaGovern);
   strEulerTerm.Format("(1-%.1f/%.1f)", m_dFcEcc, m_dFea);
   strBracket.Format("[%.1f × %s]", m_dFba, strEulerTerm.GetString());
   if (m_dFba == 0 || !m_strReason.IsEmpty())
-    pText->AddFormatText("$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me1$c∞$m+02$r$me1$a$#03%s"
-                         "$m+02$n",
-                         strAxial.GetString(), m_dFb, strBracket.GetString(), "∴N.G");
+    pText->AddFormatText(
+        "$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me1$c∞$m+02$r$me1$a$#03%s"
+        "$m+02$n",
+        strAxial.GetString(), m_dFb, strBracket.GetString(), "∴N.G");
   else if (m_dCombined <= 1)
-    pText->AddFormatText("$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
-                         "$a$#05%s$m+02$n",
-                         strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴O.K");
+    pText->AddFormatText(
+        "$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
+        "$a$#05%s$m+02$n",
+        strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴O.K");
   else
-    pText->AddFormatText("$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
-                         "$a$#03%s$m+02$n",
-                         strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴N.G");
+    pText->AddFormatText(
+        "$h$r$me2$c%s$m+03＋$m+01$me1$c$f3%.3f$m+02/$m+01$me6%s$m+07$c=$m+01$me2$f3%.3f$m+03$r$me1"
+        "$a$#03%s$m+02$n",
+        strAxial.GetString(), m_dFb, strBracket.GetString(), m_dCombined, "∴N.G");
   pText->AddFormatText("$h$n$n$n");
 }
 
@@ -361,8 +380,8 @@ void CKsarCalcBokgongMid::WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LO
       const double H = m_pMatBeam->m_dH * 0.001;
       const double B = m_pMatBeam->m_dB * 0.001;
       const double u = 2 * (H + B);
-      for (const char* szLegend : {"α : 시공조건에 의한 정수 (=1.0)", "β : 말뚝주의의 조건에 의한 정수 (=1.0)",
-                                   "Rt : 극한 주면 마찰력 (u×ℓ×τ)"})
+      for (const char* szLegend : {"α : 시공조건에 의한 정수 (=1.0)",
+                                   "β : 말뚝주의의 조건에 의한 정수 (=1.0)", "Rt : 극한 주면 마찰력 (u×ℓ×τ)"})
         pText->AddFormatText("$h$m+03 %s $n", szLegend);
       strLine.Format("u  : 말뚝둘레길이(m) = (%.3f ＋ %.3f) × 2면 = %.3f m", H, B, u);
       pText->AddFormatText("$h$m+03 %s $n", strLine.GetString());
@@ -385,12 +404,14 @@ void CKsarCalcBokgongMid::WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LO
     if (!bRock)
     {
       if (bFriction)
-        pText->AddFormatText("$n$h$r$cQ$m+01$c=$m+01$c$f0%.0f$m+01$c×$m+01$c$f0%.0f$m+01$c×$m+01$c$me2$f5%.5f$m+03$c"
-                             "＋$m+01$c1.0$m+01$c×$m+01$c1.0$m+01$c×$m+01$c$me2$f3%.3f$m+03$n",
-                             site.m_dBearingQdFactor, value(0), value(1), dRt);
+        pText->AddFormatText(
+            "$n$h$r$cQ$m+01$c=$m+01$c$f0%.0f$m+01$c×$m+01$c$f0%.0f$m+01$c×$m+01$c$me2$f5%.5f$m+03$c"
+            "＋$m+01$c1.0$m+01$c×$m+01$c1.0$m+01$c×$m+01$c$me2$f3%.3f$m+03$n",
+            site.m_dBearingQdFactor, value(0), value(1), dRt);
       else
-        pText->AddFormatText("$n$h$r$cQ$m+01$c=$m+01$c$f0%.0f$m+01$c×$m+01$c$f0%.0f$m+01$c×$m+01$c$me2$f5%.5f$m+03$c$n",
-                             site.m_dBearingQdFactor, value(0), value(1));
+        pText->AddFormatText(
+            "$n$h$r$cQ$m+01$c=$m+01$c$f0%.0f$m+01$c×$m+01$c$f0%.0f$m+01$c×$m+01$c$me2$f5%.5f$m+03$c$n",
+            site.m_dBearingQdFactor, value(0), value(1));
     }
     else
     {
@@ -401,9 +422,10 @@ void CKsarCalcBokgongMid::WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LO
       pText->AddFormatText("$h$m+03$c-$m+01$cAi$m+01$c=$m+01$me2$f5%.5f$m+03㎡$n", value(1));
       pText->AddFormatText("$h$m+03$c-$m+01$cPu$m+01$c=$m+01$me2$f5%.5f$m+03%s$n", dPu, szForce);
       if (bFriction)
-        pText->AddFormatText("$n$h$r$cQ$m+01$c=$m+01$c$me2$f3%.3f$m+03$c＋$m+01$c1.0$m+01$c×$m+01$c1.0$m+01$c×$m+01$c"
-                             "$me2$f3%.3f$m+03$n",
-                             dPu, dRt);
+        pText->AddFormatText(
+            "$n$h$r$cQ$m+01$c=$m+01$c$me2$f3%.3f$m+03$c＋$m+01$c1.0$m+01$c×$m+01$c1.0$m+01$c×$m+01$c"
+            "$me2$f3%.3f$m+03$n",
+            dPu, dRt);
       else
         pText->AddFormatText("$n$h$r$cQ$m+01$c=$m+01$c$me2$f3%.3f$m+03$n", dPu);
     }
@@ -420,8 +442,10 @@ void CKsarCalcBokgongMid::WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LO
   pText->AddFormatText("$n$h%d.%d.%d 최대반력 $n", a, b, c + 2);
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h$rR(최대반력)$m+03$c=$m+01$me2$f3%.3f$m+03%s$n", m_dPmax, szForce);
-  pText->AddFormatText("$h$m+03: 중간말뚝의 종방향 강성을 증가시키기 위해 중간말뚝간에 사재등의 보강부재를$n");
-  pText->AddFormatText("$h$m+03조립시킨 경우에는 하중분배를 고려할 수 있다. 다만 트러스 형태의 보강이 없는 $n");
+  pText->AddFormatText(
+      "$h$m+03: 중간말뚝의 종방향 강성을 증가시키기 위해 중간말뚝간에 사재등의 보강부재를$n");
+  pText->AddFormatText(
+      "$h$m+03조립시킨 경우에는 하중분배를 고려할 수 있다. 다만 트러스 형태의 보강이 없는 $n");
   pText->AddFormatText("$h$m+03중간말뚝은 단독으로 연직하중을 지지하는 것으로 본다.$n");
   pText->GoPosition(-1, d + 1);
   pText->AddFormatText("$n$h%d.%d.%d 지지력 검토 $n", a, b, c + 3);

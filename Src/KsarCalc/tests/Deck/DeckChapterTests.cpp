@@ -152,9 +152,10 @@ TEST(DeckChapters, EveryCellMatchesTheReviewedDump)
     LONG nDirection;
     const char* szGolden;
   };
-  const CCase cases[] = {{"SI, trucks along the girders", true, 0, "chapters/deck-si-along.dump"},
-                         {"SI, trucks across the girders", true, 1, "chapters/deck-si-across.dump"},
-                         {"gravitational, trucks along the girders", false, 0, "chapters/deck-cgs-along.dump"}};
+  const CCase cases[] = {
+      {"SI, trucks along the girders", true, 0, "chapters/deck-si-along.dump"},
+      {"SI, trucks across the girders", true, 1, "chapters/deck-si-across.dump"},
+      {"gravitational, trucks along the girders", false, 0, "chapters/deck-cgs-along.dump"}};
   for (const CCase& c : cases)
   {
     SCOPED_TRACE(c.szName);
@@ -164,9 +165,10 @@ TEST(DeckChapters, EveryCellMatchesTheReviewedDump)
     ASSERT_TRUE(ch.pile.m_strReason.IsEmpty()) << ch.pile.m_strReason.GetString();
     ch.WriteAll();
     ch.sheet.ExpectNoMarkup();
-    for (const char* sz : {"4.2.1 고정하중", "4.2.5 설계 적용 단면적(고정하중 + 활하중)", "5.1.1 사용 강재",
-                           "5.3.3 주형보 최대 반력(P3)", "5.4.6 볼트갯수 산정", "5.5.6 볼트갯수 산정",
-                           "6.1.4 사용강재 :", "6.2.7 중간말뚝 최대 반력산정", "6.3.4 응력검토", "6.4.4 지지력 검토"})
+    for (const char* sz :
+         {"4.2.1 고정하중", "4.2.5 설계 적용 단면적(고정하중 + 활하중)", "5.1.1 사용 강재",
+          "5.3.3 주형보 최대 반력(P3)", "5.4.6 볼트갯수 산정", "5.5.6 볼트갯수 산정",
+          "6.1.4 사용강재 :", "6.2.7 중간말뚝 최대 반력산정", "6.3.4 응력검토", "6.4.4 지지력 검토"})
       EXPECT_TRUE(ch.Contains(sz)) << sz;
     if (!c.bSI)
     {
@@ -191,11 +193,11 @@ TEST(DeckChapters, FigureSeamsGetTheirArguments)
     for (const auto& call : log)
       names.insert(call.strName);
     const CKsarCalcJuHyeung& g = ch.Girder();
-    const auto find = [&log](const char* sz) {
-      return std::find_if(log.begin(), log.end(), [sz](const auto& call) { return call.strName == sz; });
-    };
+    const auto find = [&log](const char* sz)
+    { return std::find_if(log.begin(), log.end(), [sz](const auto& call) { return call.strName == sz; }); };
     ASSERT_NE(find("DrawJuhyeungLoad"), log.end());
-    EXPECT_EQ(find("DrawJuhyeungLoad")->numbers, (std::vector<double>{g.m_dLength, g.m_dWd, double(nDirection)}));
+    EXPECT_EQ(find("DrawJuhyeungLoad")->numbers,
+              (std::vector<double>{g.m_dLength, g.m_dWd, double(nDirection)}));
     EXPECT_EQ(names.count("DrawJuhyeungLiveLoad"), nDirection == 0 ? 1u : 0u);
     EXPECT_EQ(names.count("DrawBearingBeamLoad"), 2u) << "one per part";
     EXPECT_EQ(names.count("DrawPieceBracket"), 2u);
@@ -224,7 +226,8 @@ TEST(DeckChapters, InfluenceFiguresAnchoredAndOtherFiguresKeepTheirRows)
   ASSERT_EQ(pictures.size(), 2u);
   const auto heading = ch.FindStart("4.2.4 단면력 산정");
   ASSERT_EQ(heading.size(), 1u);
-  EXPECT_EQ(std::tuple(pictures[0].nRow, pictures[0].nCol, pictures[0].nRows), std::tuple(heading[0].first + 1, 4, 8));
+  EXPECT_EQ(std::tuple(pictures[0].nRow, pictures[0].nCol, pictures[0].nRows),
+            std::tuple(heading[0].first + 1, 4, 8));
   EXPECT_EQ(std::tuple(pictures[1].nRow, pictures[1].nCol, pictures[1].nRows),
             std::tuple(heading[0].first + 10, 1, 8));
   // The live-load figure of 12 rows stands between the blank line after the wheel loads and the
@@ -290,7 +293,8 @@ TEST(DeckChapters, ManyTermFormulasLaidOutByTheirFamilies)
 
 TEST(DeckChapters, VerdictAndTextEdges)
 {
-  const auto write = [](CDeckChapters& ch, auto&& change) {
+  const auto write = [](CDeckChapters& ch, auto&& change)
+  {
     change(ch);
     ch.WriteAll();
     ch.sheet.ExpectNoMarkup();
@@ -370,8 +374,8 @@ TEST(DeckChapters, SavedWorkbookReadBackWithOpenpyxl)
   TempDir dir;
   // KSAR_CALC_OUT keeps the workbook for a look in a spreadsheet program.
   const char* szOut = std::getenv("KSAR_CALC_OUT");
-  const std::string target = szOut ? (std::filesystem::path(szOut) / "deck-chapters.xlsx").string()
-                                   : dir.File("deck-chapters.xlsx");
+  const std::string target =
+      szOut ? (std::filesystem::path(szOut) / "deck-chapters.xlsx").string() : dir.File("deck-chapters.xlsx");
   std::string path;
   try
   {

@@ -52,7 +52,10 @@ struct CDeckSummary : CDeckRun
     calc.m_arrCalcBokgongMid.Add(pMid);
     summary.m_pCalcStd = &calc;
   }
-  CKsarCalcBearingBeam& Bearing() { return *static_cast<CKsarCalcBearingBeam*>(calc.m_arrCalcBearingBeam[0]); }
+  CKsarCalcBearingBeam& Bearing()
+  {
+    return *static_cast<CKsarCalcBearingBeam*>(calc.m_arrCalcBearingBeam[0]);
+  }
   CKsarCalcBokgongMid& Pile() { return *static_cast<CKsarCalcBokgongMid*>(calc.m_arrCalcBokgongMid[0]); }
   void Write() { summary.WriteSummaryRegularLinning(sheet.text.get(), 3, 1, 4, 1); }
   // The verdict of the row named szName in the block whose label is szLabel.
