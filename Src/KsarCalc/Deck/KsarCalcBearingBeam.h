@@ -13,6 +13,7 @@
 
 class CCalcArrayBearingBeam;
 class CKsarCalcStd;
+class CXLFormatText;
 
 class CKsarCalcBearingBeam : public CObject
 {
@@ -53,6 +54,17 @@ public:
   LONG m_nBearingNo = 0; // the record's number, for the titles
   double m_dFactorN = 0; // along: the adjacent-wheel factor N
   CString m_strReason;   // why the check could not be computed (its girder's or a part's); empty otherwise
+
+  // Chapter writers (Deck/Report): a.b.c numbers the first heading, d is the report column. They
+  // read the last run's results. The section table of both parts; the girder reactions without
+  // the adjacent wheels (nothing without the section's deck); P1-P3 with their wheel figure
+  // (nothing without the regular deck, the deck, its bearing beams or the girder record); one
+  // sub-chapter per part, a.b left and a.(b + 1) right, with the part's writers (nothing without
+  // the regular deck or its design record m_nBearing).
+  void WriteCalcJewonBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcReforceBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcReforceMaxCalcLiveLoad(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
 
 private:
   // One wheel of a transverse train: position from the girder on the bearing beam, load, name.

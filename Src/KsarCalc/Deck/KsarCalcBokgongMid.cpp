@@ -174,6 +174,7 @@ void CKsarCalcBokgongMid::CalculateAll()
   if (!pGirderCheck)
     return Fail("중간파일이 받는 주형의 검토 결과가 없습니다");
   const double Wd = pGirderCheck->m_dWd;
+  m_dGirderWd = Wd;
   const double Sl = std::fabs(pGirderCheck->m_dSl);
   m_dSd1 = Wd * L1 * 0.5;
   m_dSd2 = Wd * L2 * 0.5;

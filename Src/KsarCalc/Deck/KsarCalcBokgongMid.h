@@ -18,6 +18,8 @@
 class CDBMatBeam;
 class CKsarCalcJuHyeung;
 class CKsarCalcStd;
+class CKsarLMidPile;
+class CXLFormatText;
 
 class CKsarCalcBokgongMid : public CObject
 {
@@ -108,10 +110,25 @@ public:
   double m_dCombined = 0;     // fcEcc / fca + fb / (fba (1 − fcEcc / fea))
   double m_dSafetyFactor = 0; // of the bearing capacity
   double m_dSteelFactor = 0;  // f
+  double m_dGirderWd = 0;     // the dead load per metre of the girder check the reactions came from
   CString m_strResult = "OK";
   CString m_strReason; // why the check could not be computed; empty otherwise
 
+  // Chapter writers (Deck/Report): a.b.c numbers the first heading, d is the report column. They
+  // read the last run's results. Design data from the check's fields alone; the load chapter by the
+  // section's truck direction (nothing without the deck or its regular deck record); the stresses
+  // and the bearing capacity (nothing without the deck or the pile).
+  void WriteCalcJewonBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcLoadBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+
 private:
+  // The pile of the check's own section and deck; null when missing.
+  const CKsarLMidPile* FindPile() const;
+  // The load chapter for trucks along the girders (type 1) and across them (type 2).
+  void LoadBokgongMidType1(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  void LoadBokgongMidType2(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void Fail(const char* szReason);
   // The girder check of the pile's deck, the driver's spare run for it when the list has none;
   // null when neither has values.

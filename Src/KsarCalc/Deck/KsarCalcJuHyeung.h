@@ -78,6 +78,9 @@ public:
   // stress-check writers write nothing when the driver's section has no deck or lacks the deck;
   // the section-data writer nothing without the check's own section.
   void WriteCalcJewonJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  // Loads and section forces with the load figures and the influence-line figures; nothing without
+  // the check's own section or deck.
+  void WriteCalcLoadJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcAllowStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcCheckStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;

@@ -10,9 +10,11 @@
 
 #include <vector>
 
+class CInfluenceLineData;
 class CKsarAnaysisConstruction;
 class CKsarCalcStd;
 class CKsarSoilElasticAnalySis;
+class CSkedra;
 class CStepData_DAVOR;
 class CTDM_Manager;
 
@@ -46,6 +48,14 @@ public:
   // "풍화토" 2, "매립토" 3, "자갈" 4, "풍화암" 5, "연암" 6, "경암" 7, "충적토" 8, "잔적토" 9,
   // "운적토" 10); 1 when none is found.
   static LONG GetNumberSoilExcav(const CString& strSoilName);
+
+  // The influence-line figures of a deck span (drawn 5000 units long, the beam on y = 0) into a
+  // child of pDom, merged back: the span with its dead load and the axles placed for the largest
+  // moment with every second point of the moment envelope and the moment position's dimension
+  // (DrawMaxMoment), or for the governing shear with the shear band (DrawMaxShear). dSpan is the
+  // span in m; nothing is drawn for a null canvas or data or a span that is not positive.
+  void DrawMaxMoment(CSkedra* pDom, double dSpan, const CInfluenceLineData* pData) const;
+  void DrawMaxShear(CSkedra* pDom, double dSpan, const CInfluenceLineData* pData) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr; // the owning driver; not owned
 

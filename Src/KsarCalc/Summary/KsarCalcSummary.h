@@ -23,6 +23,9 @@ public:
   void WriteSummarySoilWall(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
   // The support table: struts and the wales of both lists; a check without results writes no row.
   void WriteSummaryStand(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
+  // The deck table (Summary/DeckSummaryTable.cpp): deck plates, girders, bearing beams and deck
+  // middle piles; a check that could not be computed shows "N.G" with its reason as the remark.
+  void WriteSummaryRegularLinning(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr;
   LONG m_nSection = 0;

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace ksar::test
@@ -62,6 +64,27 @@ struct CChapterSheet
     for (const CSheetDiagnostic& d : xl.GetDiagnostics())
       ADD_FAILURE() << d.strWhat.GetString() << " at " << d.strWhere.GetString() << ": "
                     << d.strFormat.GetString();
+  }
+  // Every cell in sheet order, one line each: row, column, colour and text or number, for goldens.
+  std::string DumpCells() const
+  {
+    std::ostringstream out;
+    for (const auto& [pos, cell] : Sheet().GetCells())
+    {
+      const auto colour = Colour(pos);
+      CString strColour = "-";
+      if (colour)
+        strColour.Format("%06X", static_cast<unsigned>(*colour));
+      CString strValue;
+      if (cell.kind == ESheetCellKind::Number)
+        strValue.Format("%.6f", cell.dValue);
+      else
+        strValue = cell.strText;
+      strValue.Replace("\n", "\\n");
+      out << "R" << pos.first << " C" << pos.second << " " << strColour.GetString() << " "
+          << strValue.GetString() << "\n";
+    }
+    return out.str();
   }
   CXLControl xl{0};
   std::unique_ptr<CXLFormatText> text;

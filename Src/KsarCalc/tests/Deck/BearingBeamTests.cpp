@@ -45,22 +45,8 @@ struct CBearingRun : CDeckRun
   }
   void Run()
   {
-    DeleteObArrayEntries(calc.m_arrCalcJuHyeung);
-    for (LONG k = 0; k < 2; ++k)
-    {
-      auto* pGirder = new CKsarCalcJuHyeung;
-      Fill(*pGirder, k);
-      pGirder->CalculateAll();
-      calc.m_arrCalcJuHyeung.Add(pGirder);
-    }
-    const CKsarBearingBeamDesign& record = *Record().GetBearingBeam(0);
-    check.m_pCalcStd = &calc;
-    check.m_nSection = fx.SideIndex();
-    check.m_strLinning = Deck().GetKey();
-    check.m_nBearing = 0;
-    check.m_nBearingNo = record.m_nId;
-    check.m_strBearingLeft = record.m_beam1.m_strKey;
-    check.m_strBearingRight = record.m_beam2.m_strKey;
+    RunGirders();
+    Fill(check, 0);
     check.CalculateAll();
   }
   const CKsarCalcJuHyeung& Girder0() const

@@ -1,6 +1,9 @@
 #include "Fixture/DeckRun.h"
 
+#include "Deck/KsarCalcBearingBeam.h"
 #include "Deck/KsarCalcJuHyeung.h"
+
+#include "ObjectContainers.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -72,6 +75,30 @@ void CDeckRun::Fill(CKsarCalcJuHyeung& check, LONG k)
   check.m_strMainGirder = Record().GetMainGirder(k)->m_strKey;
   check.m_nGirder = k;
   check.m_nRegularLinning = 0;
+}
+
+void CDeckRun::RunGirders()
+{
+  DeleteObArrayEntries(calc.m_arrCalcJuHyeung);
+  for (LONG k = 0; k < 2; ++k)
+  {
+    auto* pGirder = new CKsarCalcJuHyeung;
+    Fill(*pGirder, k);
+    pGirder->CalculateAll();
+    calc.m_arrCalcJuHyeung.Add(pGirder);
+  }
+}
+
+void CDeckRun::Fill(CKsarCalcBearingBeam& check, LONG k)
+{
+  const CKsarBearingBeamDesign& record = *Record().GetBearingBeam(k);
+  check.m_pCalcStd = &calc;
+  check.m_nSection = fx.SideIndex();
+  check.m_strLinning = Deck().GetKey();
+  check.m_nBearing = k;
+  check.m_nBearingNo = record.m_nId;
+  check.m_strBearingLeft = record.m_beam1.m_strKey;
+  check.m_strBearingRight = record.m_beam2.m_strKey;
 }
 
 CKsarLMidPile* CDeckRun::AddMidPile(double x, LONG nBearing)

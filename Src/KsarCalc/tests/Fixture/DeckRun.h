@@ -8,6 +8,7 @@
 
 #include "Types.h"
 
+class CKsarCalcBearingBeam;
 class CKsarCalcJuHyeung;
 class CKsarDBMainGirder;
 class CKsarDBPieceBracket;
@@ -37,6 +38,10 @@ struct CDeckRun
   void SetSpan(double dSpan);
   // A girder check of design record k, filled as the driver fills it (not run).
   void Fill(CKsarCalcJuHyeung& check, LONG k = 0);
+  // The driver's girder checks of both girder design records, run, as the deck step leaves them.
+  void RunGirders();
+  // A bearing-beam check of design record k, filled as the driver fills it (not run).
+  void Fill(CKsarCalcBearingBeam& check, LONG k = 0);
   // A deck middle pile 15 m long of H-300x300x10x15 at x (m) under the deck record's bearing beam
   // nBearing, listed in the record: spacing 5 m, n 1.5, buckling lengths 3 m and 2 m, spans 10 m
   // entered, a user ultimate capacity of 1000 tonf. It has no catalogue type, so the support

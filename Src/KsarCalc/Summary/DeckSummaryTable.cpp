@@ -1,0 +1,158 @@
+// The deck table of the check summary: deck plates, main girders, bearing beams and deck middle
+// piles of the owner's current section, three rows each, in the layout of the summary tables.
+#include "Summary/KsarCalcSummary.h"
+
+#include "Deck/CalcArrayBearingBeam.h"
+#include "Deck/KsarCalcBearingBeam.h"
+#include "Deck/KsarCalcBokgong.h"
+#include "Deck/KsarCalcBokgongMid.h"
+#include "Deck/KsarCalcJuHyeung.h"
+#include "Driver/KsarCalcStd.h"
+#include "Summary/SummaryTable.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLinning.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Root/KsarDataStd.h"
+#include "Sections/DBMatBeam.h"
+#include "Site/KsarObj.h"
+
+#include <cmath>
+
+namespace
+{
+
+// A row of this table: safety factor allowable / acting with its sign, "O.K" from 1 up; an
+// acting value of 0 shows a factor of 0 and passes when nothing acts against a non-negative
+// allowable.
+CSummaryRow Row(const char* szName, const CString& strUnit, double dActing, double dAllowable)
+{
+  CSummaryRow r;
+  r.strName = szName;
+  r.strUnit = strUnit;
+  r.dActing = dActing;
+  r.dAllowable = dAllowable;
+  r.dFactor = dActing != 0 ? dAllowable / dActing : 0;
+  r.bPass = dActing != 0 ? r.dFactor >= 1 : dAllowable >= 0;
+  r.bRangeForm = FALSE;
+  return r;
+}
+
+// A row of a quantity that must be large (bolts provided against required, L/δ against its
+// limit): factor provided / required.
+CSummaryRow LargeRow(const char* szName, const CString& strUnit, double dRequired, double dProvided)
+{
+  CSummaryRow r = Row(szName, strUnit, dRequired, dProvided);
+  r.dFactor = dRequired != 0 ? dProvided / dRequired : 0;
+  r.bPass = dProvided >= dRequired;
+  return r;
+}
+
+// A check that could not be computed fails every row and says why in the remark.
+void FailWithReason(CSummaryBlock& block, const CString& strReason)
+{
+  if (strReason.IsEmpty())
+    return;
+  for (CSummaryRow& r : block.arrRow)
+    r.bPass = FALSE;
+  block.strRemark = strReason;
+}
+
+// Of the two parts of a bearing beam, the row with the smaller safety factor (a failing row first).
+const CSummaryRow& Governing(const CSummaryRow& left, const CSummaryRow& right)
+{
+  if (left.bPass != right.bPass)
+    return left.bPass ? right : left;
+  return right.dFactor < left.dFactor ? right : left;
+}
+
+} // namespace
+
+void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                                  LONG nCol) const
+{
+  const CKsarCalcStd* pCalc = m_pCalcStd;
+  const CKsarDataStd* pRoot = pText && pCalc ? pCalc->m_pDataStd : nullptr;
+  const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(pCalc->m_nSite) : nullptr;
+  if (!pSite || !pSite->GetAnalysisByElas(pCalc->m_nSection))
+    return;
+  const CKsarDataStd& root = *pRoot;
+  const CString strStress = root.GetStringUnitType("kgf/cm²");
+  const CKsarDBDefault* pDB = pCalc->GetDBDefault();
+  std::vector<CSummaryBlock> blocks;
+
+  for (INT_PTR i = 0; i < pCalc->m_arrCalcBokgong.GetSize(); ++i)
+  {
+    const auto& k = *static_cast<const CKsarCalcBokgong*>(pCalc->m_arrCalcBokgong[i]);
+    const CKsarLinning* pDeck = pSite->GetLining(k.m_strLinning);
+    CSummaryBlock block;
+    block.strLabel.Format("복공판%d", static_cast<int>(i + 1));
+    if (const CKsarDBBokgong* pPlate =
+            pDeck && pDB && pDeck->GetIdxBokgong() >= 0 && pDeck->GetIdxBokgong() < pDB->GetBokgongSize()
+                ? pDB->GetBokgong(pDeck->GetIdxBokgong())
+                : nullptr)
+      block.strRemark.Format("B-%0.f×%.0f×%.0f", pPlate->m_dDim[0], pPlate->m_dDim[1], pPlate->m_dDim[2]);
+    block.arrRow.push_back(Row("휨응력", strStress, k.m_dFb, k.m_dFba));
+    block.arrRow.push_back(Row("전단응력", strStress, k.m_dTau, k.m_dTaua));
+    if (pDeck && pDeck->GetDeflectionCriterion() == 1)
+      block.arrRow.push_back(Row("처짐검토", "㎜", k.m_dDeltaMax, k.m_dDeltaAllow));
+    else
+      // The member angle as its reciprocal L/δ against 300.
+      block.arrRow.push_back(LargeRow("처짐검토", "L/δ", 300, k.m_dDeltaAngle > 0 ? 1 / k.m_dDeltaAngle : 0));
+    FailWithReason(block, k.m_strReason);
+    blocks.push_back(block);
+  }
+
+  for (INT_PTR i = 0; i < pCalc->m_arrCalcJuHyeung.GetSize(); ++i)
+  {
+    const auto& k = *static_cast<const CKsarCalcJuHyeung*>(pCalc->m_arrCalcJuHyeung[i]);
+    const CKsarLinning* pDeck = pSite->GetLining(k.m_strLinning);
+    if (!pDeck || !pDeck->GetMainGirder(k.m_strMainGirder))
+      continue;
+    CSummaryBlock block;
+    block.strLabel.Format("주형보%d", static_cast<int>(i + 1));
+    block.strRemark = k.m_strJewon;
+    block.arrRow.push_back(Row("휨응력", strStress, k.m_dFb, k.m_dFba));
+    block.arrRow.push_back(Row("전단응력", strStress, k.m_dTau, k.m_dTaua));
+    block.arrRow.push_back(Row("처짐검토", "㎜", k.m_dDelta, k.m_dDeltaAllow));
+    FailWithReason(block, k.m_strReason);
+    blocks.push_back(block);
+  }
+
+  for (INT_PTR i = 0; i < pCalc->m_arrCalcBearingBeam.GetSize(); ++i)
+  {
+    const auto& k = *static_cast<const CKsarCalcBearingBeam*>(pCalc->m_arrCalcBearingBeam[i]);
+    const CCalcArrayBearingBeam& l = *k.m_pArrayLeft;
+    const CCalcArrayBearingBeam& r = *k.m_pArrayRight;
+    CSummaryBlock block;
+    block.strLabel.Format("주형\n받침보%d", static_cast<int>(i + 1));
+    block.strRemark = l.m_strJewon;
+    block.arrRow.push_back(
+        Governing(Row("휨응력", strStress, l.m_dFb, l.m_dFba), Row("휨응력", strStress, r.m_dFb, r.m_dFba)));
+    block.arrRow.push_back(Governing(Row("전단응력", strStress, l.m_dTau, l.m_dTaua),
+                                     Row("전단응력", strStress, r.m_dTau, r.m_dTaua)));
+    block.arrRow.push_back(Governing(LargeRow("볼트갯수", "ea", l.m_dBoltReq, l.m_dBoltUse),
+                                     LargeRow("볼트갯수", "ea", r.m_dBoltReq, r.m_dBoltUse)));
+    FailWithReason(block, k.m_strReason);
+    blocks.push_back(block);
+  }
+
+  for (INT_PTR i = 0; i < pCalc->m_arrCalcBokgongMid.GetSize(); ++i)
+  {
+    const auto& k = *static_cast<const CKsarCalcBokgongMid*>(pCalc->m_arrCalcBokgongMid[i]);
+    CSummaryBlock block;
+    block.strLabel.Format("중간\n파일%d", static_cast<int>(i + 1));
+    block.strRemark = k.m_pMatBeam->m_strName;
+    block.arrRow.push_back(Row("휨응력", strStress, k.m_dFb, k.m_dFba));
+    // Against the smaller allowable of the two axes, as the check judges it.
+    block.arrRow.push_back(Row("압축응력", strStress, k.m_dFc, k.m_dFcaGovern));
+    CSummaryRow combined = Row("조합응력", CString(), k.m_dCombined, 1.0);
+    combined.dFactor = k.m_dCombined != 0 ? std::fabs(1 / k.m_dCombined) : 0;
+    combined.bPass = k.m_dCombined <= 1;
+    combined.bRangeForm = TRUE;
+    block.arrRow.push_back(combined);
+    FailWithReason(block, k.m_strReason);
+    blocks.push_back(block);
+  }
+  WriteSummaryTable(*pText, nCol, blocks);
+}
