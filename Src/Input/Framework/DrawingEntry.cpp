@@ -1,10 +1,25 @@
-// The drawing seam of the input pages: calls are logged for tests and draw nothing until the drawing
-// library is linked.
+// The drawing seam of the input pages: each call is logged for tests, then drawn by the drawing
+// library where it has the figure.
 #include "DrawingEntry.h"
+
+#include "Catalogue/DrawKsarDBGeneral.h"
+#include "Entry/KsarDBDrawStd.h"
 
 namespace
 {
 CSeamLog g_log;
+
+// Draws through the catalogue-figure object of a drawing entry object for option, data and catalogue
+// (site −1, flags 1, 0, 1); nothing for a null canvas.
+template <class Draw>
+void DrawCatalogue(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
+                   Draw draw)
+{
+  if (!pCanvas)
+    return;
+  CKsarDBDrawStd std(pOption, pData, pDB, -1, 1, 0, 1);
+  draw(*std.m_pDrawDBGeneral, pCanvas);
+}
 } // namespace
 
 namespace drawing_entry
@@ -19,9 +34,72 @@ void Draw3D(const CPelmoOptionStd*, CKsarDataStd*, LONG nSite, CVxRenderWnd*)
   g_log.Add("Draw3D", {static_cast<double>(nSite), 1, 0, 1, 0});
 }
 
-void DrawCatalogueSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, int nKind,
-                          LONG nRow)
+void DrawCatalogueSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                          CSkedra* pCanvas, int nKind, LONG nRow)
 {
   g_log.Add("DrawCatalogueSection", {static_cast<double>(nKind), static_cast<double>(nRow), -1, 1, 0, 1});
+  if (nKind < 0 || nKind > 4)
+    return;
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
+                {
+                  // Each figure draws on its own child of the canvas and merges it back.
+                  if (nKind <= 1)
+                    g.DrawDataBaseHSteel(pDom, nKind, nRow, "", -1, 1);
+                  else if (nKind <= 3)
+                    g.DrawDataBaseLSteel(pDom, nKind - 2, nRow, "", -1);
+                  else
+                    g.DrawDataBaseCSteel(pDom, nRow, "", -1);
+                });
+}
+
+void DrawDataBaseHSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nTable, LONG nRow)
+{
+  g_log.Add("DrawDataBaseHSteel", {static_cast<double>(nTable), static_cast<double>(nRow), -1, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
+                { g.DrawDataBaseHSteel(pDom, nTable, nRow, "", -1, 0); });
+}
+
+void DrawDataBaseISteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRow)
+{
+  g_log.Add("DrawDataBaseISteel", {static_cast<double>(nRow), -1});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseISteel(pDom, nRow, "", -1); });
+}
+
+void DrawDataBaseLSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nTable, LONG nRow)
+{
+  g_log.Add("DrawDataBaseLSteel", {static_cast<double>(nTable), static_cast<double>(nRow), -1});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
+                { g.DrawDataBaseLSteel(pDom, nTable, nRow, "", -1); });
+}
+
+void DrawDataBaseCSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRow)
+{
+  g_log.Add("DrawDataBaseCSteel", {static_cast<double>(nRow), -1});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseCSteel(pDom, nRow, "", -1); });
+}
+
+void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
+                   LONG nRow)
+{
+  g_log.Add("DrawSheetPile", {static_cast<double>(nRow), -1});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawSheetPile(pDom, nRow, "", -1); });
+}
+
+void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRow, LONG nTable)
+{
+  g_log.Add("DrawDataBaseOSteel", {static_cast<double>(nRow), 1.0, static_cast<double>(nTable)});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
 }
 } // namespace drawing_entry

@@ -1,6 +1,6 @@
-// The input pages' calls into the drawing library, which this build does not have yet: each call has
-// the arguments the drawing entry object takes and draws nothing; a test log, when one is set, gets
-// one line per call (name, numbers, texts), so tests see what a page asked for.
+// The input pages' calls into the drawing library: each call has the arguments the drawing entry
+// object takes; calls whose figures the library does not draw yet draw nothing. A test log, when one
+// is set, gets one line per call (name, numbers, texts), so tests see what a page asked for.
 #pragma once
 
 #include "SeamLog.h"
@@ -28,7 +28,30 @@ void SetTestLog(std::vector<CDrawingEntryCall>* pLog);
 void Draw3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nSite, CVxRenderWnd* pRenderWnd);
 // A catalogue section's dimensioned figure into a child of the canvas, merged back (a drawing entry
 // object for option, data and catalogue, site -1, flags 1, 0, 1): kind 0 and 1 an H-section of
-// "HSteel" or "HSteelPile", 2 and 3 an equal or unequal angle, 4 a channel; nRow is the table row.
+// "HSteel" or "HSteelPile" at a tenth of the canvas's dimension scale, 2 and 3 an equal or unequal
+// angle, 4 a channel; nRow is the table row. Another kind or a null canvas draws nothing.
 void DrawCatalogueSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                           CSkedra* pCanvas, int nKind, LONG nRow);
+
+// The dimensioned catalogue figures of the type pages' section lists and the material-database page,
+// each through a drawing entry object as above, into the canvas (nothing for a null canvas); nRow is
+// the table row ("Field1").
+// Table 0 "HSteel", 1 "HSteelPile", the dimension scale from the figure's size.
+void DrawDataBaseHSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nTable, LONG nRow);
+// "ISteel".
+void DrawDataBaseISteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRow);
+// Table 0 "EqualAngles", 1 "UnequalAngles".
+void DrawDataBaseLSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nTable, LONG nRow);
+// "Channels".
+void DrawDataBaseCSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRow);
+// "SheetPile".
+void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
+                   LONG nRow);
+// Table 0 "SteelPile", 1 "HighSteelPile".
+void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRow, LONG nTable);
 } // namespace drawing_entry

@@ -4,11 +4,13 @@
 #include "Support/KsarCalcMidPile.h"
 
 #include "Allow/AllowStress.h"
+#include "Catalogue/DrawKsarDBGeneral.h"
 #include "Driver/KsarCalcStd.h"
 #include "Text/CalcJudge.h"
 #include "Text/SteelCorrection.h"
 
 #include "Control/XLControl.h"
+#include "Entry/KsarDBDrawStd.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -18,6 +20,7 @@
 #include "Section/MidPileBearing.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
 #include "Support/KsarTMidPile.h"
 
 #include <algorithm>
@@ -231,7 +234,14 @@ void CKsarCalcMidPile::Calculate(const CKsarDataStd& root, const CMidPileInput& 
   m_dQa = m_dQu / kBearingSafety;
 }
 
-void CKsarCalcMidPile::DrawSectionFigure(CSkedra& /*canvas*/) const {}
+void CKsarCalcMidPile::DrawSectionFigure(CSkedra& canvas) const
+{
+  if (!m_pRoot || !IsChecked())
+    return;
+  CPelmoOptionStd* pOption = m_pCalcStd ? m_pCalcStd->m_pDrawOptionStd : nullptr;
+  CKsarDBDrawStd std(pOption, nullptr, m_pRoot->m_pDBDataStd, -1, 1, 0, 1);
+  std.m_pDrawDBGeneral->DrawDataBaseHSteel(&canvas, 0, m_pSection->m_nID, "", -1, 1);
+}
 
 BOOL CKsarCalcMidPile::InsertPic(CXLControl* pTarget, LONG nRow, LONG nCol, const CString& strSheet,
                                  const CString& strPicture) const

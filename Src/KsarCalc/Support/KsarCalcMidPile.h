@@ -63,7 +63,8 @@ public:
   void WriteCalcStressMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcAllowStressMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcQuMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
-  // The section figure beside the design data; drawn by the drawing library once it is linked.
+  // The catalogue figure of the pile's H section (its row in "HSteel") on the canvas, through a
+  // drawing entry object of the member catalogue; nothing before a run or without a section.
   void DrawSectionFigure(CSkedra& canvas) const;
   // Copies a picture of the template workbook's sheet into the target at the cell's anchor; FALSE,
   // with a diagnostic of the target's sheet layer, when the template, sheet or picture is missing.

@@ -12,6 +12,7 @@
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
+#include "Skedra/Skedra.h"
 
 #include <cmath>
 
@@ -19,6 +20,7 @@ namespace
 {
 // Rows the section figure takes beside the design data.
 constexpr LONG kFigureRows = 7;
+constexpr int kFigureColumns = 14;
 
 } // namespace
 
@@ -31,10 +33,12 @@ void CKsarCalcMidPile::WriteCalcJewonMid(CXLFormatText* pText, LONG a, LONG b, L
   text.AddFormatText("$h%d.%d.%d 사용강재 :$m+05%s$n", static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
                      MarkupLiteral(m_pSection->m_strName));
   text.AddFormatText("$h$n");
-  // The figure's rows are kept so the design data stand beside it.
+  // The section figure over the reserved rows, the design data beside it.
   text.PushRow();
-  for (LONG i = 0; i < kFigureRows; ++i)
-    text.AddFormatText("$h$n");
+  CSkedra canvas;
+  canvas.SetScaleDim(10);
+  DrawSectionFigure(canvas);
+  text.InsertSkedra(&canvas, nullptr, kFigureRows, kFigureColumns);
   text.PopRow();
   text.GoPosition(-1, d + 7);
   text.AddTable(5, 9, 0, 5);

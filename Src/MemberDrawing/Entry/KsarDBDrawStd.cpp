@@ -29,14 +29,14 @@ CKsarDBDrawStd::CKsarDBDrawStd()
   SetStd();
 }
 
-CKsarDBDrawStd::CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nObj, int bFirst,
+CKsarDBDrawStd::CKsarDBDrawStd(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nObj, int bFirst,
                                int bSimpleSupport, int bBoltDetail)
     : CKsarDBDrawStd(pOption, pData, pData ? pData->m_pDBDataStd : nullptr, nObj, bFirst, bSimpleSupport,
                      bBoltDetail)
 {
 }
 
-CKsarDBDrawStd::CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDBData,
+CKsarDBDrawStd::CKsarDBDrawStd(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDBData,
                                LONG nObj, int bFirst, int bSimpleSupport, int bBoltDetail)
     : m_pDataStd(pData), m_pDBDataStd(pDBData), m_nObj(nObj), m_bFirstFlag(bFirst),
       m_bSimpleSupport(bSimpleSupport), m_bBoltDetail(bBoltDetail), m_option(SnapshotOf(pOption))

@@ -42,9 +42,9 @@ public:
   CKsarDBDrawStd();
   // The member-database root is the data root's own (none without a data root). A null option object
   // gives the default one; the object is copied, the caller's is never read again.
-  CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nObj, int bFirst, int bSimpleSupport,
-                 int bBoltDetail);
-  CKsarDBDrawStd(CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDBData, LONG nObj,
+  CKsarDBDrawStd(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nObj, int bFirst,
+                 int bSimpleSupport, int bBoltDetail);
+  CKsarDBDrawStd(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDBData, LONG nObj,
                  int bFirst, int bSimpleSupport, int bBoltDetail);
   // Deletes the drawing objects in the order they were made.
   ~CKsarDBDrawStd() override;

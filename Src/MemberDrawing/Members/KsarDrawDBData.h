@@ -7,6 +7,7 @@
 #include "Types.h"
 #include "Values/DPoint.h"
 
+class CDPointArray;
 class CKsarDBDrawStd;
 class CSkedra;
 
@@ -61,6 +62,71 @@ public:
   // Q2), the side nSide of the line is trimmed away (canvas rule: side > 0 removes the left of Q1→Q2).
   void DrawBolt3D(CSkedra* pDom, CDPoint base, double z, LONG nView, double dAngle, CDPoint q1, CDPoint q2,
                   LONG nSide);
+
+  // --- jacks ------------------------------------------------------------------------------------
+  // The jack assembly of strut type nStrut from the end face P1–P2 along the unit axis D: end plate
+  // (tp > 0), flange plate, near body and screw, neck, collar, head with pin hole and lugs, the far
+  // half, the far flange and plates (width dWf), all in environment 49 (sizes × s, the jack 500·s·L
+  // half long). far1/far2 get the far corners on the P1 and P2 sides; bolts is emptied and gets the
+  // four bolt centres (near P1, near P2, far P1, far P2) also when bBolt is 0. bLabel adds the leader
+  // with the jack's type and capacity in the project's force unit. A strut index outside the
+  // catalogue draws nothing and leaves the outputs alone.
+  void DrawJack(CSkedra* pDom, LONG nStrut, CDPoint p1, CDPoint p2, CDPoint D, double dWf, LONG nUnused,
+                CDPoint& far1, CDPoint& far2, CDPointArray& bolts, double tp, double tf, double s,
+                double dBoltFallback, int bLabel, int bBolt);
+
+  // The jack end of strut type nStrut in plan from the end face A–B (d along the strut away from the
+  // wale, dAngle the strut's angle to the wale), environment 49: the jack-end plate (square end: one
+  // plate; braced or skewed end: one or two plate lines), its two bolts with bDisplayZero, the offset
+  // piece of the jack offset length (× f) less the axis point's distance to the face (rolled with its
+  // web, or a pipe with collars), then the jack: DrawJack, or with bSimplified a box of the jack
+  // length with both diagonals. out1/out2 get the corners where the strut continues. A strut index
+  // outside the catalogue draws nothing and leaves the outputs alone.
+  void DrawStrutJackPlan(CSkedra* pDom, LONG nStrut, LONG nJackEnd, CDPoint jackPoint, CDPoint A, CDPoint B,
+                         CDPoint d, double dAngle, int bStart, int bBrace, int bSkewed, CDPoint& out1,
+                         CDPoint& out2, int bDetail, int bSimplified, double f, int bDisplayZero);
+
+  // --- corner braces -----------------------------------------------------------------------------
+  // The corner brace of strut type nStrut in plan, environment 37: its axis from A (on the wale face
+  // W0–W1) along the unit D for the brace length, its sides w apart (the section's width, for a double
+  // strut twice the member width and the gap) cut at the brace's angles on the end plate's face, the
+  // chamfer, the bolts at edge distance and pitch along the plate and the end plate overhanging by 60.
+  // Source 0 is the strut's brace (its end plate when the strut has braces, else the strut's own end
+  // plate), 1 the brace of the strut's bracket; another source draws nothing. Appends to bracePoints
+  // {F+, F−, first plate corner, the bolt centres, second plate corner} and to walePoints the sides'
+  // points on the plate face from the −w/2 side (two, four with a chamfer). No bolts with bNoBolts,
+  // a pitch that is not usable or more than 99 of them.
+  void DrawHwata_R(CSkedra* pDom, LONG nStrut, CDPoint D, CDPoint A, CDPoint W0, CDPoint W1,
+                   CDPointArray& bracePoints, CDPointArray& walePoints, int bDouble, double dGap,
+                   LONG nSource, int bNoBolts, double s);
+
+  // The corner brace on the detail sheets at full size (P the unit wale direction, D the axis, A on the
+  // wale start–end): the axis from a plate thickness off the wale (hidden for a double strut with
+  // bHiddenAxis), the "화타길이" text, the sides cut at the brace's angles on the plate face, the bolts
+  // along P, the end plate and the far-edge plate (environment 25) and the strut web hidden under the
+  // brace (environment 59; the −w/2 side for a double strut only). nBraceIndex −1 is the strut's own
+  // brace. farPlus/farMinus get the sides' far ends, points the wale-side points (appended).
+  void DrawHwata(CSkedra* pDom, LONG nStrut, CDPoint P, CDPoint D, CDPoint A, CDPoint waleStart,
+                 CDPoint waleEnd, CDPoint& farPlus, CDPoint& farMinus, CDPointArray& points, int bDouble,
+                 double dGap, LONG nSource, int bNoBolts, int bHiddenAxis, LONG nBraceIndex);
+  // The chains of that detail from the far ends F1 (−w/2) and F2 (+w/2) and the wale-side points
+  // DrawHwata returned (a copy): the sides' heights right and left, in mode 1 also the length and the
+  // top offset, and along the bottom the distances to the flanges and overall. Nothing for a brace or
+  // strut index outside the catalogue or fewer than two points.
+  void DrawHwata_Dim(CSkedra* pDom, LONG nMode, LONG nBraceIndex, LONG nStrut, CDPoint D, CDPoint F1,
+                     CDPoint F2, CDPointArray points);
+
+  // --- wale support bracket ----------------------------------------------------------------------
+  // Bracket type nIndex of the catalogue seen from the side with its top against the wall at P,
+  // projecting to +x (side 1 mirrors it about x = P.x, texts kept readable), its top member at
+  // dTheta degrees, sizes × s. Bent bar (material 0): the label "D%.0f L=%.3f" with the bar length of
+  // CKsarDBBogeoli::GetBarLength and "BRACKET" when bDim or bLabel is set, the diagonal's chain with
+  // bDim. Angles: the post, top member and diagonal with their labels by bAngleLabel; a vertical top
+  // member (θ = ±90°) leaves out the top member and the diagonal. bLabel 0 draws labels and chain at
+  // dimension scale 15 × s, otherwise at the caller's. An index outside the catalogue draws nothing;
+  // the catalogue is never written.
+  void DrawBogeoli(CSkedra* pDom, LONG nIndex, CDPoint P, LONG nSide, double dTheta, int bDim, double s,
+                   int bLabel, int bAngleLabel);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

@@ -2,12 +2,14 @@
 #include "CatalogueFigures.h"
 
 #include "Catalogue/DrawKsarDBGeneral.h"
+#include "Entry/DetailSection.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
 #include "Sections/KsarDrawGen.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Records/Connection/KsarDBBogeoli.h"
 #include "Values/DRect.h"
 
 namespace ksar::test
@@ -28,13 +30,33 @@ CKsarDrawDBData& D(Std& s)
   return *s.m_pDrawDBData;
 }
 
+// Two wale support brackets: 0 a bent bar of 13 mm, 1 a frame of 100 × 100 angles.
+bool AddBrackets(CKsarDBDefault& catalogue)
+{
+  CKsarDBBogeoli* bar = catalogue.AddTempBogeoli(1);
+  bar->m_nMaterial = 0;
+  bar->m_dWidth = 300;
+  bar->m_dHeight = 500;
+  bar->m_dDiagPos = 100;
+  bar->m_dRebarDia = 13;
+  CKsarDBBogeoli* angles = catalogue.AddTempBogeoli(2);
+  angles->m_nMaterial = 1;
+  angles->m_dWidth = 400;
+  angles->m_dHeight = 600;
+  angles->m_dDiagPos = 150;
+  *angles->m_pBeam = KsarDraw::DetailSectionByName(&catalogue, 1, "L-100x100x10");
+  angles->m_sMemberSection = "H-300x300x10x15";
+  return true;
+}
+
 } // namespace
 
 CKsarDBDrawStd& CatalogueDrawStd()
 {
   static CKsarDBDataStd root;
   static CKsarDBDrawStd std(nullptr, nullptr, &root, 0, 1, 0, 1);
-  static const bool opened = root.m_pDBDefault->m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB);
+  static const bool opened =
+      root.m_pDBDefault->m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB) && AddBrackets(*root.m_pDBDefault);
   (void)opened;
   return std;
 }
@@ -88,6 +110,14 @@ const std::vector<CEntryFigure>& CatalogueFigures()
       {"DrawBolt3D-view-1-turned",
        [](Std& s, CSkedra& d) {
          D(s).DrawBolt3D(&d, {0, 0}, 30, 1, 20.0, {0, 0}, {0, 0}, 1);
+       }},
+      {"DrawBogeoli-bar",
+       [](Std& s, CSkedra& d) {
+         D(s).DrawBogeoli(&d, 0, {0, 0}, 0, 0.0, 1, 1.0, 1, 1);
+       }},
+      {"DrawBogeoli-angles-mirrored",
+       [](Std& s, CSkedra& d) {
+         D(s).DrawBogeoli(&d, 1, {0, 0}, 1, 0.0, 1, 1.0, 1, 1);
        }},
       {"DrawNG",
        [](Std& s, CSkedra& d)

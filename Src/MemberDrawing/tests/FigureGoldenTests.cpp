@@ -4,8 +4,12 @@
 #include "DrawingPurity.h"
 #include "DumpGolden.h"
 #include "EntryFigures.h"
+#include "StrutFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/KsarDrawDBData.h"
+
+#include "Arrays/DPointArray.h"
 
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -41,6 +45,18 @@ TEST(FigureGoldens, CatalogueFiguresMatchTheirDumps)
   }
 }
 
+TEST(FigureGoldens, StrutFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : StrutFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(StrutDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
 TEST(FigureGoldens, FiguresLeaveTheCatalogueAndTheProjectUnchanged)
 {
   CTinyProject project;
@@ -54,6 +70,11 @@ TEST(FigureGoldens, FiguresLeaveTheCatalogueAndTheProjectUnchanged)
                                      // The catalogue figures on the project's own section database.
                                      for (const CEntryFigure& figure : CatalogueFigures())
                                        DrawEntryFigure(std, figure);
+                                     CDPoint far1, far2;
+                                     CDPointArray bolts;
+                                     CSkedra dom;
+                                     std.m_pDrawDBData->DrawJack(&dom, 0, {0, -150}, {0, 150}, {1, 0}, 300, 0,
+                                                                 far1, far2, bolts, 20, 15, 1.0, 0.0, 1, 1);
                                    });
 }
 

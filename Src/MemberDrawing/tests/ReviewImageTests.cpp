@@ -3,6 +3,7 @@
 // image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
 // image into the build folder.
 #include "CatalogueFigures.h"
+#include "StrutFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
 
@@ -103,4 +104,9 @@ TEST(ReviewImage, EntryFiguresMatchTheReviewedImage)
 TEST(ReviewImage, CatalogueFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(CatalogueDrawStd(), CatalogueFigures(), "catalogue-figures");
+}
+
+TEST(ReviewImage, StrutFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(StrutDrawStd(), StrutFigures(), "strut-plan");
 }

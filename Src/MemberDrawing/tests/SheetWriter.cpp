@@ -4,6 +4,7 @@
 // also rendered to <folder>/<topic>.png for review.
 #include "CatalogueFigures.h"
 #include "EntryFigures.h"
+#include "StrutFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
 
@@ -100,6 +101,23 @@ CSkedra CatalogueSheet()
   return LayOutInBorder(figures, S, "강재 단면 목록도");
 }
 
+// The strut figures in plan at 1:20.
+CSkedra StrutPlanSheet()
+{
+  const double S = 20.0;
+  CKsarDBDrawStd& std = StrutDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : StrutFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "버팀보 평면 상세도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -109,6 +127,7 @@ struct SheetBuilder
 const SheetBuilder kSheets[] = {
     {"shapes", ShapesSheet},
     {"catalogue", CatalogueSheet},
+    {"strut-plan", StrutPlanSheet},
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "RebarPlacing.h"
 
 #include "Plane/LineMatch.h"
+#include "Plane/RotateOffset.h"
+#include "Units/AngleUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -325,4 +327,9 @@ void CRebarPlacing::SetFromRect(CTwinVectorArray& list, const CDRect& r)
   list.Add(CTwinVector(rt, rb));
   list.Add(CTwinVector(rb, lb));
   list.Add(CTwinVector(lb, lt));
+}
+
+CDPoint CRebarPlacing::RotateXy(const CDPoint& point, const CDPoint& centre, double dAngle, BOOL)
+{
+  return GetXyRotatePoint(centre, point, dAngle * kRadiansPerDegree);
 }

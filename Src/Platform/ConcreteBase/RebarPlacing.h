@@ -60,4 +60,8 @@ public:
   static CDRect GetRect(const CTwinVectorArray& list);
   // The list replaced by the four sides of r: top, right, bottom, left (running clockwise).
   static void SetFromRect(CTwinVectorArray& list, const CDRect& r);
+
+  // The point turned in plan about the centre by dAngle degrees, counter-clockwise positive. The
+  // trailing argument is accepted and not read.
+  static CDPoint RotateXy(const CDPoint& point, const CDPoint& centre, double dAngle, BOOL bReserved = FALSE);
 };

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Numbers.h"
+#include "Skedra/Skedra.h"
+
+#include <algorithm>
 #include <cmath>
 
 using namespace ksar::test;
@@ -252,6 +256,44 @@ TEST(CalcMidPile, Chapter)
     EXPECT_EQ(sheet.Find("∴O.K!").size() + sheet.Find("∴N.G!").size(), 3u);
     EXPECT_EQ(sheet.Find("∴O.K").size() + sheet.Find("∴N.G").size(), 2u);
   }
+}
+
+// The design data's figure: the catalogue H section of the pile's row, drawn only for a checked pile.
+TEST(CalcMidPile, SectionFigureIsTheCatalogueSectionOfThePile)
+{
+  CSupportSection s;
+  SetOptions(s.Root(), false);
+  CKsarDBDefault& catalogue = *s.Root().m_pDBDataStd->m_pDBDefault;
+  ASSERT_TRUE(catalogue.m_DBControl.IsOpenDB());
+  CDBMatBeam section;
+  SetH300(section);
+  section.m_strName = "H-300x300x10x15";
+  const CString row = catalogue.ReadDB("HSteel", "Field2", section.m_strName, "Field1");
+  ASSERT_FALSE(row.IsEmpty());
+  section.m_nID = _ttoi(row.GetString());
+  CKsarCalcMidPile c;
+  CSkedra before;
+  c.DrawSectionFigure(before);
+  EXPECT_EQ(before.GetObjCount(), 0) << "nothing before a run";
+
+  c.Calculate(s.Root(), Pile(section, false));
+  ASSERT_TRUE(c.IsChecked());
+  CSkedra canvas;
+  canvas.SetScaleDim(10);
+  c.DrawSectionFigure(canvas);
+  EXPECT_GT(canvas.GetObjCount(), 0);
+  EXPECT_EQ(canvas.GetDroppedCount(), 0);
+  // The outline (environment 4) is the section at full size: 300 wide and 300 deep.
+  double dMaxX = 0, dMaxY = 0;
+  for (const CSkedraEntity& e : canvas.GetEntities())
+    if (const CSkLine* l = e.As<CSkLine>(); l && e.attr.nEnvCode == 4)
+      for (const CDPoint& p : {l->p1, l->p2})
+      {
+        dMaxX = std::max(dMaxX, std::fabs(p.x));
+        dMaxY = std::max(dMaxY, std::fabs(p.y));
+      }
+  EXPECT_NEAR(dMaxX, 150.0, 1e-6);
+  EXPECT_NEAR(dMaxY, 150.0, 1e-6);
 }
 
 // A picture of the base template is copied; a missing one is reported, not silently skipped.

@@ -2,10 +2,20 @@
 #include "Records/Connection/KsarDBBogeoli.h"
 
 #include "Archive.h"
+#include "Plane/LineMatch.h"
+#include "Plane/RotateOffset.h"
+#include "Units/AngleUnits.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr LONG kBogeoliVersion = 0;
+// The top leg as drawn reaches 0.964 of the width; the bar as drawn is 0.9909 of its diameter.
+constexpr double kTopLegReach = 0.964;
+constexpr double kBarDrawn = 0.9909;
+// The direction from the top leg's end to the outer point of its bend, degrees.
+constexpr double kBendDirection = 262.0;
 
 } // namespace
 
@@ -59,4 +69,29 @@ CString CKsarDBBogeoli::GetType() const
   default:
     return CString();
   }
+}
+
+SBogeoliBarDiagonal CKsarDBBogeoli::GetBarDiagonal(const CDPoint& top, double dTheta, double s) const
+{
+  const double a = dTheta * kRadiansPerDegree;
+  const CDPoint u(std::cos(a), std::sin(a));
+  const double b = kBendDirection * kRadiansPerDegree;
+  const CDPoint q0(top.x, top.y - s * (m_dHeight - m_dDiagPos));
+  SBogeoliBarDiagonal d;
+  d.dBar = kBarDrawn * s * m_dRebarDia;
+  d.R = top + u * (kTopLegReach * s * m_dWidth);
+  d.ROuter = d.R + CDPoint(std::cos(b), std::sin(b)) * d.dBar;
+  d.RInner = d.ROuter;
+  CDPoint q0Inner = q0;
+  GetXyOffsetSegment(d.RInner, q0Inner, -s * m_dRebarDia);
+  const CDPoint stubFace(top.x + s * m_dRebarDia, q0.y);
+  d.X = stubFace;
+  GetXyMatchLineAndLine(stubFace, CDPoint(0.0, 1.0), d.RInner, q0Inner - d.RInner, &d.X);
+  return d;
+}
+
+double CKsarDBBogeoli::GetBarLength(double dTheta) const
+{
+  const SBogeoliBarDiagonal d = GetBarDiagonal(CDPoint(), dTheta, 1.0);
+  return (m_dDiagPos + m_dWidth + kBarUpperStub + (d.X - d.RInner).GetLength()) * 0.001;
 }

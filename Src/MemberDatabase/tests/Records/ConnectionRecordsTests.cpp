@@ -208,6 +208,49 @@ TEST(ConnectionRecords, JointAndHangerTypes)
   }
 }
 
+// The bent bar's length: stubs, top leg and the diagonal's inner face from R'' down to the lower
+// stub's far face. With e the unit direction Q0 → R' and the face moved by d to the left of R' → Q0
+// (normal (e.y, −e.x)), the face meets x = P.x + d at |R'Q0| − d(1 − e.y)/e.x before R''.
+TEST(ConnectionRecords, HangerBarLength)
+{
+  struct Case
+  {
+    const char* name;
+    double d;
+  };
+  const Case cases[] = {{"13 mm bar", 13.0}, {"no bar thickness: the diagonal itself", 0.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CKsarDBBogeoli h;
+    h.m_dWidth = 300;
+    h.m_dHeight = 500;
+    h.m_dDiagPos = 100;
+    h.m_dRebarDia = c.d;
+    const double q = 0.9909 * c.d;
+    const double b = 262.0 * std::acos(-1.0) / 180.0;
+    const double rx = 0.964 * 300 + q * std::cos(b), ry = q * std::sin(b);
+    const double dx = rx, dy = ry + 400; // Q0 = (0, −400)
+    const double len = std::hypot(dx, dy);
+    const double ld = len - c.d * (1 - dy / len) / (dx / len);
+    EXPECT_NEAR(h.GetBarLength(0), (100 + 300 + 100 + ld) / 1000, 1e-9);
+
+    const SBogeoliBarDiagonal diag = h.GetBarDiagonal(CDPoint(50, 20), 0, 2.0);
+    EXPECT_NEAR((diag.X - diag.RInner).GetLength(), 2 * ld, 1e-9);
+    EXPECT_NEAR(diag.X.x, 50 + 2 * c.d, 1e-9);
+  }
+  // A steep top leg still gives a finite length, and the stored member length is not touched.
+  CKsarDBBogeoli h;
+  h.m_dWidth = 300;
+  h.m_dHeight = 500;
+  h.m_dDiagPos = 100;
+  h.m_dRebarDia = 13;
+  h.m_dMemberLength = 0.7;
+  EXPECT_TRUE(std::isfinite(h.GetBarLength(90)));
+  EXPECT_NE(h.GetBarLength(10), h.GetBarLength(0));
+  EXPECT_EQ(h.m_dMemberLength, 0.7);
+}
+
 TEST(ConnectionRecords, PieceBracketItems)
 {
   CKsarDBPieceBracket p;

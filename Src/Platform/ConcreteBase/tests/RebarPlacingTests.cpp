@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 constexpr double kTol = 1e-9;
@@ -139,4 +141,36 @@ TEST(RebarPlacing, CrossingsOverlapAndStretch)
   const CDRect r = CRebarPlacing::GetRect(Square10());
   EXPECT_EQ(r.top, 10.0);
   EXPECT_EQ(r.bottom, 0.0);
+}
+
+// The plan rotation in degrees: a quarter turn each way about a centre off the origin, a full turn
+// back onto the point, and the centre itself staying put.
+TEST(RebarPlacing, RotateXyTurnsByDegreesAboutTheCentre)
+{
+  struct Case
+  {
+    const char* name;
+    CDPoint point;
+    double angle;
+    CDPoint expected;
+  };
+  const CDPoint centre(10, 5);
+  const Case cases[] = {
+      {"quarter turn counter-clockwise", {20, 5}, 90.0, {10, 15}},
+      {"quarter turn clockwise", {20, 5}, -90.0, {10, -5}},
+      {"half turn", {13, 9}, 180.0, {7, 1}},
+      {"full turn", {13, 9}, 360.0, {13, 9}},
+      {"the centre", {10, 5}, 37.0, {10, 5}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CDPoint r = CRebarPlacing::RotateXy(c.point, centre, c.angle);
+    EXPECT_NEAR(r.x, c.expected.x, kTol);
+    EXPECT_NEAR(r.y, c.expected.y, kTol);
+  }
+  // 30° keeps the distance and turns the direction by 30°.
+  const CDPoint r = CRebarPlacing::RotateXy({20, 5}, centre, 30.0, TRUE);
+  EXPECT_NEAR(r.x, 10 + 10 * std::sqrt(3.0) / 2, kTol);
+  EXPECT_NEAR(r.y, 5 + 5.0, kTol);
 }
