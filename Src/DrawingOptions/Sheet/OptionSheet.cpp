@@ -7,6 +7,7 @@
 #include "Sheet/OptionSheetContext.h"
 
 #include "Dialog/FileDialog.h"
+#include "Resources/Font.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
@@ -24,7 +25,8 @@ namespace
 constexpr int kComboLeft = 7, kComboRight = 247, kComboTop = 25, kComboDrop = 500;
 constexpr int kButtonTop = 27, kButtonBottom = 3, kButtonWidth = 60, kButtonGap = 2;
 constexpr int kFirstButtonLeft = 255;
-constexpr int kRowGap = 6; // between the last of them and the sheet's OK button
+constexpr int kRowGap = 6;   // between the last of them and the sheet's OK button
+constexpr int kComboGap = 2; // between the page area and the combo
 // clang-format on
 
 // The structures the combo lists: the index of every site the project has.
@@ -86,20 +88,26 @@ BOOL COptionSheet::OnInitDialog()
   CPropertySheet::OnInitDialog();
   m_bInitialized = 1;
 
-  const CFontDescription font = CreateFontHalfWidth("굴림", 12);
+  // "굴림" 12 as the half-width font, at normal weight: the toolkit draws the thin weight of the
+  // half-width description as a light face that is hard to read.
+  const CFontDescription half = CreateFontHalfWidth("굴림", 12);
+  const CFontDescription font = CreateFontByFace(half.m_strFaceName, half.m_nHeight, half.m_nWidth, FW_NORMAL);
   m_font.CreateFontIndirect(&font);
   CRect client;
   GetClientRect(&client);
   const int b = client.bottom;
-  // The row keeps its sizes and is moved left, the combo shortened, where it would reach OK.
-  int okLeft = client.right;
+  // The row below the pages: the buttons level with OK and Cancel, kept left of OK (moved left
+  // and the combo shortened where they would reach it), and the combo's closed box from just
+  // below the page area, so a box taller than the buttons still fits above the sheet's edge.
+  CRect ok(client.right, b - kButtonTop, client.right, b - kButtonBottom);
   for (const CPropertySheetButton& button : GetLayout().buttons)
     if (button.nID == IDOK)
-      okLeft = button.rect.left;
+      ok = button.rect;
   const int lastRight = kFirstButtonLeft + 3 * kButtonWidth + 2 * kButtonGap;
-  const int shift = std::max(0, lastRight + kRowGap - okLeft);
+  const int shift = std::max(0, lastRight + kRowGap - ok.left);
+  const int comboTop = std::min(b - kComboTop, GetLayout().rcPage.bottom + kComboGap);
   m_comboStructure.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
-                          CRect(kComboLeft, b - kComboTop, kComboRight - shift, b + kComboDrop), this,
+                          CRect(kComboLeft, comboTop, kComboRight - shift, b + kComboDrop), this,
                           IDC_OPTION_STRUCTURE);
   m_comboStructure.SetFont(&m_font);
   InitComboCtrl();
@@ -115,7 +123,7 @@ BOOL COptionSheet::OnInitDialog()
   for (const auto& entry : buttons)
   {
     entry.button.Create(entry.caption, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                        CRect(left, b - kButtonTop, left + kButtonWidth, b - kButtonBottom), this, entry.nID);
+                        CRect(left, ok.top, left + kButtonWidth, ok.bottom), this, entry.nID);
     entry.button.SetFont(&m_font);
     left += kButtonWidth + kButtonGap;
   }

@@ -66,6 +66,8 @@ public:
     return sheet.DoModal();
   }
 
+  // Messages of the project's making (a section database that is not there) are not the sheet's.
+  CScopedMessageBoxService projectBoxes{std::make_unique<CRecordingMessageBox>()};
   ksar::test::CTinyProject project;
   CKsarOutDrawingOptionStd root;
   CDrawStd drawSet;

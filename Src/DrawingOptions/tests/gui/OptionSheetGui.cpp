@@ -80,6 +80,17 @@ TEST(OptionSheetGui, PagesDrawTheirTreesAndGrids)
   ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(sheet.m_pageGeneral));
   CGuiTestSession::Get().Pump(200);
   EXPECT_TRUE(sheet.m_comboStructure.IsWindowVisible());
+  // The controls under the pages keep their realised sizes inside the sheet.
+  CRect client;
+  sheet.GetClientRect(&client);
+  for (CWnd* pControl : {static_cast<CWnd*>(&sheet.m_comboStructure), static_cast<CWnd*>(&sheet.m_btnSave),
+                         static_cast<CWnd*>(&sheet.m_btnLoad), static_cast<CWnd*>(&sheet.m_btnDefault)})
+  {
+    const wxWindow* pWidget = GetRealisedWindow(pControl);
+    ASSERT_NE(pWidget, nullptr);
+    EXPECT_LE(pWidget->GetPosition().y + pWidget->GetSize().y, client.bottom) << "not clipped at the bottom";
+    EXPECT_GE(pWidget->GetPosition().y, sheet.GetLayout().rcPage.bottom) << "below the pages";
+  }
   const CScreenshotStats general = CaptureWindow(sheet, ShotPath("drawing-option-sheet.png"));
   ASSERT_GT(general.nWidth, 0);
   EXPECT_TRUE(general.HasInkIn(ClientRectOf(sheet, sheet.m_pageGeneral.m_Grid))) << "the grid is drawn";
