@@ -130,7 +130,8 @@ void CDrawingOptionCommon::FillTitleGrid()
   {
     const int nRow = static_cast<int>(i) + 1;
     m_GridTitle.AddCell(nRow, 0, pRoot->m_arrZorazTag[i]);
-    m_GridTitle.AddCell(nRow, 1, i < pRoot->m_arrZorazValue.GetSize() ? pRoot->m_arrZorazValue[i] : CString());
+    m_GridTitle.AddCell(nRow, 1,
+                        i < pRoot->m_arrZorazValue.GetSize() ? pRoot->m_arrZorazValue[i] : CString());
   }
   m_GridTitle.SetRedraw(TRUE);
 }

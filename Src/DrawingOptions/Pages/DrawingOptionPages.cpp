@@ -61,11 +61,11 @@ constexpr CDetailScaleRow kDetailScaleRows[] = {
 // The record's detail scales in the order of the rows above.
 std::vector<double*> DetailScales(COutDrawingOptionData& r)
 {
-  return {&r.m_dScaleDetail,    &r.m_dScaleStrut,     &r.m_dScaleHwata,      &r.m_dScaleBracket,
-          &r.m_dScaleMidPile,   &r.m_dScaleRaker,     &r.m_dScaleTie,        &r.m_dScaleAnchor,
-          &r.m_dScaleRockBolt,  &r.m_dScaleSoilNail,  &r.m_dScaleSoilWall,   &r.m_dScaleWeldJoint,
-          &r.m_dScaleBoltJoint, &r.m_dScaleBogeoli,   &r.m_dScaleJuBracing,  &r.m_dScaleBearingBeam,
-          &r.m_dScaleUBolt,     &r.m_dScaleLining,    &r.m_dScaleCIP,        &r.m_dScaleDetailTable};
+  return {&r.m_dScaleDetail,    &r.m_dScaleStrut,    &r.m_dScaleHwata,     &r.m_dScaleBracket,
+          &r.m_dScaleMidPile,   &r.m_dScaleRaker,    &r.m_dScaleTie,       &r.m_dScaleAnchor,
+          &r.m_dScaleRockBolt,  &r.m_dScaleSoilNail, &r.m_dScaleSoilWall,  &r.m_dScaleWeldJoint,
+          &r.m_dScaleBoltJoint, &r.m_dScaleBogeoli,  &r.m_dScaleJuBracing, &r.m_dScaleBearingBeam,
+          &r.m_dScaleUBolt,     &r.m_dScaleLining,   &r.m_dScaleCIP,       &r.m_dScaleDetailTable};
 }
 // A page of one tree (from nTreeTop) and one grid, cx by 325 dialog units.
 void RegisterTablePageTemplate(UINT nIDD, LPCTSTR caption, int cx, int nTreeTop)

@@ -27,7 +27,8 @@ const COptionItem* FindItem(std::span<const COptionItem> items, LPCTSTR key)
 }
 } // namespace
 
-void RegisterOptionTemplate(UINT nIDD, LPCTSTR caption, int cx, std::initializer_list<COptionControlPlace> controls)
+void RegisterOptionTemplate(UINT nIDD, LPCTSTR caption, int cx,
+                            std::initializer_list<COptionControlPlace> controls)
 {
   CDialogTemplate t;
   t.nIDD = nIDD;
@@ -61,7 +62,10 @@ const CMessageMap* COptionBase::GetThisMessageMap()
   return &map;
 }
 
-COptionBase::COptionBase(UINT nIDTemplate, int nPageIndex) : CPropertyPage(nIDTemplate), m_nPageIndex(nPageIndex) {}
+COptionBase::COptionBase(UINT nIDTemplate, int nPageIndex)
+    : CPropertyPage(nIDTemplate), m_nPageIndex(nPageIndex)
+{
+}
 
 CKsarOutDrawingOptionStd* COptionBase::GetOptionStd() const
 {
@@ -77,8 +81,9 @@ COutDrawingOptionData* COptionBase::GetRecord() const
 CKsarObj* COptionBase::GetSite() const
 {
   const CKsarDataStd* pData = m_pContext ? m_pContext->pDataStd : nullptr;
-  return pData && m_nStructure >= 0 && m_nStructure < pData->GetTempObjSize() ? pData->GetTempObj(m_nStructure)
-                                                                              : nullptr;
+  return pData && m_nStructure >= 0 && m_nStructure < pData->GetTempObjSize()
+             ? pData->GetTempObj(m_nStructure)
+             : nullptr;
 }
 
 void COptionBase::DoDataExchange(CDataExchange* pDX)
@@ -138,7 +143,8 @@ void COptionBase::OnDefaultCommand()
 
 void COptionBase::OnStructureCommand()
 {
-  auto* pCombo = GetParent() ? dynamic_cast<CComboBox*>(GetParent()->GetDlgItem(IDC_OPTION_STRUCTURE)) : nullptr;
+  auto* pCombo =
+      GetParent() ? dynamic_cast<CComboBox*>(GetParent()->GetDlgItem(IDC_OPTION_STRUCTURE)) : nullptr;
   if (!pCombo || pCombo->GetCurSel() < 0)
     return;
   const int nNew = static_cast<int>(pCombo->GetItemData(pCombo->GetCurSel()));
@@ -177,9 +183,11 @@ void COptionBase::AddRadio(LPCTSTR key, LPCTSTR text, int value, int current)
   m_options.AddItem(key, text, current, IDB_OPTION_RADIO_ON, IDB_OPTION_RADIO_OFF, value);
 }
 
-void COptionBase::AddFlagChecks(std::span<const COptionItem> items, DWORD dwFlags, std::span<const LPCTSTR> keys)
+void COptionBase::AddFlagChecks(std::span<const COptionItem> items, DWORD dwFlags,
+                                std::span<const LPCTSTR> keys)
 {
-  const auto add = [&](const COptionItem& item) { AddCheck(item.m_szKey, item.m_szText, (dwFlags & item.m_dwBit) != 0); };
+  const auto add = [&](const COptionItem& item)
+  { AddCheck(item.m_szKey, item.m_szText, (dwFlags & item.m_dwBit) != 0); };
   if (keys.empty())
     std::for_each(items.begin(), items.end(), add);
   for (LPCTSTR key : keys)

@@ -28,7 +28,8 @@ struct COptionControlPlace
 };
 
 // Registers a page template: caption, cx by 325 dialog units, font 9 "굴림", the controls given.
-void RegisterOptionTemplate(UINT nIDD, LPCTSTR caption, int cx, std::initializer_list<COptionControlPlace> controls);
+void RegisterOptionTemplate(UINT nIDD, LPCTSTR caption, int cx,
+                            std::initializer_list<COptionControlPlace> controls);
 
 // A key-down of Enter or Escape, which the option sheet leaves to the focused control.
 bool IsOptionSheetKey(const MSG* pMsg);

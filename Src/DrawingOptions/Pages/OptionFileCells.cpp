@@ -16,5 +16,6 @@ INT_PTR COptionFilePopup::DoModal()
 void COptionFileCells::Add(CGridCtrlMng& grid, int nRow, int nCol, const CString& path)
 {
   m_texts.push_back(path);
-  grid.AddCell(nRow, nCol, &m_texts.back(), GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_EDIT, nullptr, &m_popup);
+  grid.AddCell(nRow, nCol, &m_texts.back(), GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_EDIT, nullptr,
+               &m_popup);
 }

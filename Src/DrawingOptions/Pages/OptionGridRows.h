@@ -20,7 +20,8 @@ struct COptionGridRow
 COptionGridRow ScaleRow(LPCTSTR label, double& value, LPCTSTR format);
 COptionGridRow RealRow(LPCTSTR label, double& value, LPCTSTR format);
 COptionGridRow WholeRow(LPCTSTR label, double& value, LPCTSTR format);
-COptionGridRow CountRow(LPCTSTR label, LONG& value, LPCTSTR format, LONG nMinimum = 1, LONG nMaximum = 0x7FFFFFFF);
+COptionGridRow CountRow(LPCTSTR label, LONG& value, LPCTSTR format, LONG nMinimum = 1,
+                        LONG nMaximum = 0x7FFFFFFF);
 
 // Labels into column 0 and values into column 1 of rows 1 to N.
 void FillOptionRows(CGridCtrl& grid, const std::vector<COptionGridRow>& rows);

@@ -91,7 +91,8 @@ BOOL COptionSheet::OnInitDialog()
   // "굴림" 12 as the half-width font, at normal weight: the toolkit draws the thin weight of the
   // half-width description as a light face that is hard to read.
   const CFontDescription half = CreateFontHalfWidth("굴림", 12);
-  const CFontDescription font = CreateFontByFace(half.m_strFaceName, half.m_nHeight, half.m_nWidth, FW_NORMAL);
+  const CFontDescription font =
+      CreateFontByFace(half.m_strFaceName, half.m_nHeight, half.m_nWidth, FW_NORMAL);
   m_font.CreateFontIndirect(&font);
   CRect client;
   GetClientRect(&client);
@@ -147,7 +148,8 @@ void COptionSheet::InitComboCtrl()
   }
   m_comboStructure.SetCurSel(0);
   const CKsarOutDrawingOptionStd* pRoot = m_pContext ? m_pContext->pOptionStd : nullptr;
-  m_comboStructure.ShowWindow(pRoot && pRoot->m_nActivePage == CDrawingOptionCommon::kPageIndex ? SW_HIDE : SW_SHOW);
+  m_comboStructure.ShowWindow(pRoot && pRoot->m_nActivePage == CDrawingOptionCommon::kPageIndex ? SW_HIDE
+                                                                                                : SW_SHOW);
 }
 
 BOOL COptionSheet::PreTranslateMessage(MSG* pMsg)

@@ -73,7 +73,8 @@ public:
   CDrawStd drawSet;
   int currentStructure = 0;
   int documentMarks = 0;
-  COptionSheetContext context{&project.Root(), &root, &drawSet, currentStructure, [this] { ++documentMarks; }};
+  COptionSheetContext context{&project.Root(), &root, &drawSet, currentStructure,
+                              [this] { ++documentMarks; }};
   CRecordingMainWindow mainWindow;
   CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
   CScopedFileDialogService files{std::make_unique<CScriptedFileDialogs>()};

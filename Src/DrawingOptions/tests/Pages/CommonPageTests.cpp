@@ -15,11 +15,13 @@ namespace
 {
 
 // A border file whose title block has the code border's five attributes plus extra ones, or none.
-CString WriteBorder(const ksar::test::TempDir& dir, const char* name, int nExtra, bool bWithoutAttributes = false)
+CString WriteBorder(const ksar::test::TempDir& dir, const char* name, int nExtra,
+                    bool bWithoutAttributes = false)
 {
   CSkedraBlockDef border = MakeCodeBorderA1();
   if (bWithoutAttributes)
-    std::erase_if(border.attributes, [](const CSkedraAttributeDef& a) { return !IsZorazReservedTag(a.strTag); });
+    std::erase_if(border.attributes,
+                  [](const CSkedraAttributeDef& a) { return !IsZorazReservedTag(a.strTag); });
   for (int i = 0; i < nExtra; ++i)
   {
     CSkedraAttributeDef extra = border.attributes.back();

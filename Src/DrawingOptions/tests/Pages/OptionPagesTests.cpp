@@ -100,7 +100,8 @@ TEST(OptionPages, RefusedEntriesKeepThePageAndTheRecord)
       {"negative scale", 3, 2, "-20", "버팀보 스케일: 0보다 큰 값을 입력하십시오."},
       {"one pile-table column", 1, 12, "1", "파일천공표 횡수(col): 2 이상의 값을 입력하십시오."},
       {"no steel table rows", 5, 1, "0", "제원목록표 열수(row): 1 이상의 값을 입력하십시오."},
-      {"earthwork sections per sheet above 50", 2, 7, "51", "페이지 당 토공 단면 출력 수: 1와(과) 50 사이의 값을 입력하십시오."},
+      {"earthwork sections per sheet above 50", 2, 7, "51",
+       "페이지 당 토공 단면 출력 수: 1와(과) 50 사이의 값을 입력하십시오."},
   };
   for (const Case& c : cases)
   {

@@ -85,7 +85,8 @@ TEST(OptionSheet, TabsAndControlsUnderThePagesFitWithoutOverlap)
   h.Run(1,
         [&](COptionSheet& sheet, CDialogDriver& driver)
         {
-          const char* captions[] = {"도면 일반", "일반도", "단면도", "상세도", "상세도(전체출력시)", "강재재료", "표준도"};
+          const char* captions[] = {"도면 일반",          "일반도",   "단면도", "상세도",
+                                    "상세도(전체출력시)", "강재재료", "표준도"};
           ASSERT_EQ(sheet.GetTabControl()->GetItemCount(), 7);
           for (int i = 0; i < 7; ++i)
             EXPECT_EQ(sheet.GetTabControl()->GetItemText(i), captions[i]);

@@ -25,7 +25,8 @@ CString ShotPath(const char* name)
 wxTreeItemId FindItem(const wxTreeCtrl& tree, const wxTreeItemId& parent, const wxString& text)
 {
   wxTreeItemIdValue cookie;
-  for (wxTreeItemId item = tree.GetFirstChild(parent, cookie); item.IsOk(); item = tree.GetNextChild(parent, cookie))
+  for (wxTreeItemId item = tree.GetFirstChild(parent, cookie); item.IsOk();
+       item = tree.GetNextChild(parent, cookie))
   {
     if (tree.GetItemText(item) == text)
       return item;
@@ -68,7 +69,8 @@ TEST(OptionSheetGui, PagesDrawTheirTreesAndGrids)
   {
     const char* text;
     int state;
-  } looks[] = {{"\t테이블 테두리 입체 표현", 0}, {"\tEL. 15.000", 3}, {"\tEL.:15.000", 2}, {"\t일반 출력", 3}};
+  } looks[] = {
+      {"\t테이블 테두리 입체 표현", 0}, {"\tEL. 15.000", 3}, {"\tEL.:15.000", 2}, {"\t일반 출력", 3}};
   for (const auto& look : looks)
   {
     const wxTreeItemId item = FindItem(*pTree, pTree->GetRootItem(), wxString::FromUTF8(look.text));
