@@ -3,6 +3,8 @@
 // document and the messages.
 #include "Sheet/OptionSheetContext.h"
 
+#include "OptionTestSupport.h"
+
 #include "Model/KsarOutDrawingOptionStd.h"
 
 #include "DrawStd.h"
@@ -15,19 +17,6 @@
 
 namespace
 {
-
-struct CRecordingMainWindow
-{
-  std::vector<CBusMessage> seen;
-  CBusTarget target{[this](const CBusMessage& m)
-                    {
-                      seen.push_back(m);
-                      return LRESULT{0};
-                    }};
-  HWND previous = GetMainWindow();
-  CRecordingMainWindow() { SetMainWindow(target); }
-  ~CRecordingMainWindow() { SetMainWindow(previous); }
-};
 
 TEST(OptionSheetContext, AChangeMarksTheSetAndTheDocumentAndTellsTheMainWindow)
 {

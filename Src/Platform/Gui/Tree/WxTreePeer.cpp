@@ -6,6 +6,7 @@
 #include "FrontEnd/WxText.h"
 #include "Grid/WxGridLook.h"
 #include "Resources/ImageList.h"
+#include "Tree/CustomOptionsTreeCtrl.h"
 #include "Tree/XTTreeCtrl.h"
 #include "Window/Input.h"
 #include "Window/Messages.h"
@@ -45,23 +46,44 @@ long TreeStyle(DWORD dwStyle)
   return style;
 }
 
-// The clear and the ticked check box of the toolkit's theme, the state images of check-box trees.
+// The state images of check-box trees: the clear and the ticked check box of the toolkit's theme,
+// then the clear and the chosen radio button (the look of an option tree's radio items).
+constexpr int kRadioStateOffset = 2;
+
 wxImageList* MakeCheckStateImages(wxWindow* pWindow)
 {
   const wxSize size = wxRendererNative::Get().GetCheckBoxSize(pWindow);
-  auto* list = new wxImageList(size.x, size.y, true, 2);
-  for (int flags : {0, static_cast<int>(wxCONTROL_CHECKED)})
-  {
-    wxBitmap bitmap(size.x, size.y);
+  auto* list = new wxImageList(size.x, size.y, true, 4);
+  for (const bool bRadio : {false, true})
+    for (int flags : {0, static_cast<int>(wxCONTROL_CHECKED)})
     {
-      wxMemoryDC dc(bitmap);
-      dc.SetBackground(*wxWHITE_BRUSH);
-      dc.Clear();
-      wxRendererNative::Get().DrawCheckBox(pWindow, dc, wxRect(size), flags);
+      wxBitmap bitmap(size.x, size.y);
+      {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        if (bRadio)
+          wxRendererNative::Get().DrawRadioBitmap(pWindow, dc, wxRect(size), flags);
+        else
+          wxRendererNative::Get().DrawCheckBox(pWindow, dc, wxRect(size), flags);
+      }
+      list->Add(bitmap);
     }
-    list->Add(bitmap);
-  }
   return list;
+}
+
+// Whether the item shows a radio item of an option tree, which gets the radio look.
+bool IsOptionRadioItem(const CTreeCtrl& tree, HTREEITEM hItem)
+{
+  const auto* pOptionTree = dynamic_cast<const CCustomOptionsTreeCtrl*>(&tree);
+  const CCustomOptions* pOptions = pOptionTree ? pOptionTree->GetOptions() : nullptr;
+  if (!pOptions)
+    return false;
+  const auto& items = pOptions->GetItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (pOptionTree->GetItemOfOption(i) == hItem)
+      return items[i].IsRadio() != FALSE;
+  return false;
 }
 
 // The images of a model list, or nullptr.
@@ -161,7 +183,9 @@ void CWxTreePeer::ShowState(HTREEITEM hItem, const wxTreeItemId& item)
     widget->SetItemImage(item, nImage < count ? nImage : -1, wxTreeItemIcon_Normal);
     widget->SetItemImage(item, nSelected < count ? nSelected : -1, wxTreeItemIcon_Selected);
   }
-  const UINT stateImage = (Model().GetItemState(hItem, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) >> 12;
+  UINT stateImage = (Model().GetItemState(hItem, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) >> 12;
+  if (stateImage > 0 && (Model().GetStyle() & TVS_CHECKBOXES) && IsOptionRadioItem(Model(), hItem))
+    stateImage += kRadioStateOffset;
   if (stateImage > 0 && widget->GetStateImageList() &&
       static_cast<int>(stateImage) <= widget->GetStateImageList()->GetImageCount())
     widget->SetItemState(item, static_cast<int>(stateImage) - 1);
