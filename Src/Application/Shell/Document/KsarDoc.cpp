@@ -34,7 +34,8 @@ void CKsarDoc::PutEntryObjects(const CKsarEntryObjects& set)
 {
   static_cast<CKsarEntryObjects&>(*this) = set;
   m_pInputAdapter = std::make_unique<CInputStdAdapter>(*m_pInputStd);
-  m_pDrawingOptionLink = std::make_unique<CDrawingOptionAdapter>(*m_pOutDrawingOptionStd);
+  m_pDrawingOptionLink = std::make_unique<CDrawingOptionAdapter>(*m_pOutDrawingOptionStd, m_pDataStd,
+                                                                 [this] { SetModifiedFlag(); });
   m_pQuantityLink = std::make_unique<CQuantityAdapter>(*m_pOutBMStd);
 }
 

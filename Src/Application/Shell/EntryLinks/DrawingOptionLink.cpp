@@ -2,6 +2,8 @@
 #include "EntryLinks/DrawingOptionLink.h"
 
 #include "Model/KsarOutDrawingOptionStd.h"
+#include "Sheet/OptionSheet.h"
+#include "Sheet/OptionSheetContext.h"
 
 void CDrawingOptionAdapter::MakeDrawingOption(int nFlag)
 {
@@ -10,10 +12,8 @@ void CDrawingOptionAdapter::MakeDrawingOption(int nFlag)
 
 BOOL CDrawingOptionAdapter::RunOptionSheet()
 {
-  MakeDrawingOption(-1);
-  // OPTION SHEET: the modal COptionSheet("Ksar 도면 환경 설정", parent, m_nCurrentStructure) runs
-  // here on a COptionSheetContext of the document (data root, m_option, the drawing set's base or
-  // null, m_nCurrentStructure, the document's modified mark); after IDOK, NotifyOptionsChanged and
-  // TRUE. Until the sheet is built the command prepares the records and answers with nothing.
-  return FALSE;
+  // The sheet prepares the records itself and, after OK or a load, sends the refresh; the drawing
+  // set does not exist yet, so its pages are not marked.
+  COptionSheetContext context{m_pDataStd, &m_option, nullptr, m_nCurrentStructure, m_markModified};
+  return RunOptionSheet(context, nullptr);
 }

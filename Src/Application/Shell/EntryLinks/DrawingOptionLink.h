@@ -4,6 +4,9 @@
 
 #include "Types.h"
 
+#include <functional>
+
+class CKsarDataStd;
 class CKsarOutDrawingOptionStd;
 
 class CDrawingOptionLink
@@ -20,11 +23,16 @@ public:
   virtual BOOL RunOptionSheet() = 0;
 };
 
-// The link over the document's option root (not owned; it outlives the link).
+// The link over the document's option root and data root (neither owned; both outlive the link).
+// markModified marks the document modified after the sheet changed the options.
 class CDrawingOptionAdapter : public CDrawingOptionLink
 {
 public:
-  explicit CDrawingOptionAdapter(CKsarOutDrawingOptionStd& option) : m_option(option) {}
+  CDrawingOptionAdapter(CKsarOutDrawingOptionStd& option, CKsarDataStd* pDataStd,
+                        std::function<void()> markModified)
+      : m_option(option), m_pDataStd(pDataStd), m_markModified(std::move(markModified))
+  {
+  }
 
   void MakeDrawingOption(int nFlag) override;
   int GetCurrentStructure() const override { return m_nCurrentStructure; }
@@ -33,5 +41,7 @@ public:
 
 private:
   CKsarOutDrawingOptionStd& m_option;
+  CKsarDataStd* m_pDataStd;
+  std::function<void()> m_markModified;
   int m_nCurrentStructure = 0;
 };

@@ -15,6 +15,7 @@
 #include "Root/KsarOutBMStd.h"
 
 #include "MessageBox.h"
+#include "Script/ModalScript.h"
 #include "VxLtEntityItem.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,13 @@ TEST(KsarDoc, TheLinksForwardToTheDocumentsOwnObjectsAlsoAfterALoad)
   EXPECT_EQ(doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 2) << "one option record per site";
   doc.GetDrawingOptionLink().SetCurrentStructure(1);
   EXPECT_EQ(doc.GetDrawingOptionLink().GetCurrentStructure(), 1);
-  EXPECT_FALSE(doc.GetDrawingOptionLink().RunOptionSheet()) << "no sheet yet: nothing confirmed";
+  EXPECT_FALSE(doc.GetDrawingOptionLink().RunOptionSheet()) << "an unscripted sheet is cancelled";
+  doc.SetModifiedFlag(FALSE);
+  {
+    CScopedModalScript ok(0, [](CDialogDriver& driver) { driver.Ok(); });
+    EXPECT_TRUE(doc.GetDrawingOptionLink().RunOptionSheet());
+  }
+  EXPECT_TRUE(doc.IsModified()) << "the sheet's OK marks the document modified";
 
   doc.LoadProjectFile(doc.BuildProjectFile());
   EXPECT_EQ(doc.GetDrawingOptionLink().GetCurrentStructure(), 0)
