@@ -2,6 +2,7 @@
 // chapter says), the side pile left out under a sheet-pile top bit, and the wall and support tables
 // with one row per result, each verdict in its colour and as the check judged it.
 #include "ChapterCells.h"
+#include "Summary/SummarySheet.h"
 #include "Support/SavedChapter.h"
 #include "Support/SupportSection.h"
 
@@ -24,23 +25,6 @@ using namespace ksar::test;
 
 namespace
 {
-
-// A side pile of the closed-form case that passes every check.
-CSidePileInput PassingPile()
-{
-  CSidePileInput in;
-  SetH300(in.section);
-  in.section.m_strName = "H-300x300x10x15";
-  in.dCtc = 1.8;
-  in.dLength = 15;
-  in.arrWaleWeight = {0.094};
-  in.dMomentPerM = 5.0;
-  in.dShearPerM = 4.0;
-  in.dLb = 3.0;
-  in.dDisplace = 12;
-  in.dDepthFinal = 15000;
-  return in;
-}
 
 struct CSummarySection
 {
@@ -106,18 +90,6 @@ TEST(CalcSummary, CheckDataFollowsTheChecksJudges)
   s.SetForces({10, 20, 30, 40});
   s.Calc().CalculateAll(0);
   EXPECT_EQ(s.Calc().m_pCalcSummary->m_bAllOk, 0);
-}
-
-// Each row's verdict is its check's: the cells "O.K", "N.G" and "범위초과" number the rows the
-// table was opened with, in the verdict colours.
-void ExpectRows(const CChapterSheet& sheet, size_t nRows, size_t nPass)
-{
-  sheet.ExpectNoMarkup();
-  EXPECT_EQ(sheet.Find("O.K").size(), nPass);
-  EXPECT_EQ(sheet.Find("N.G").size() + sheet.Find("범위초과").size(), nRows - nPass);
-  for (const char* v : {"O.K", "N.G", "범위초과"})
-    for (const auto& pos : sheet.Find(v))
-      EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(CString(v) == "O.K" ? 5 : 3)) << v;
 }
 
 TEST(CalcSummary, WallTableRowsAgreeWithTheSidePileChapter)
