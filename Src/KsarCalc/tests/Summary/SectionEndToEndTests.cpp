@@ -1,0 +1,238 @@
+// The whole section, end to end, in both unit systems: the grown example section (strut, earth
+// anchor, raker on its block, rock bolt, tie cable, wale, timber lagging on side piles) goes through
+// the bridge, sxr, ReadOutput and CalculateAll(0); every check it calls for has results, both wale
+// lists hold a check per supported member, the verdict predicates answer with their texts, and every
+// writer, both summary tables and one diagram per step go into one workbook, saved and read back
+// with openpyxl. With KSAR_CALC_OUT set the workbook is kept there as section-report.xlsx.
+#include "ChapterCells.h"
+#include "Fixture/SupportKindsSection.h"
+#include "Summary/SummarySheet.h"
+#include "Support/SavedChapter.h"
+
+#include "Driver/KsarCalcStd.h"
+#include "Fem/KsarSectionFem.h"
+#include "Summary/KsarCalcSummary.h"
+#include "Support/KsarCalcAnchor.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcRaker.h"
+#include "Support/KsarCalcRakerBlock.h"
+#include "Support/KsarCalcRockBolt.h"
+#include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
+#include "Support/KsarCalcWale.h"
+#include "Wall/KsarCalcSidePile.h"
+#include "Wall/KsarCalcSoilWall.h"
+#include "Wall/KsarCalcToryoPan.h"
+
+#include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
+#include "RunProgram.h"
+#include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+using namespace ksar::test;
+
+namespace
+{
+
+// Every writer of every check of the run, the two summary tables and one diagram per step.
+void WriteReport(CKsarCalcStd& calc, CXLFormatText* t)
+{
+  const CKsarCalcDanmyeon& d = *calc.m_pCalcDanmyeon;
+  for (LONG i = 0; i < d.GetStrutCalcSize(); ++i)
+  {
+    const CKsarCalcStrut& c = *d.GetStrutCalc(i);
+    c.WriteCalcBuckling(*t, 5, 1, 0);
+    c.WriteCalcSectionForce(*t, 5, 2, 0);
+    c.WriteCalcStress(*t, 5, 3, 0);
+    c.WriteCalcAllowStree(*t, 5, 4, 0);
+    c.WriteCalcExamineStree(*t, 5, 5, 0);
+    c.WriteCalcAllowStressCheck(*t, 5, 6, 0);
+    c.WriteCalcBracket(*t, 5, 7, 0);
+  }
+  const CKsarCalcAnchor& a = *d.m_pCalcAnchor;
+  a.WriteCalcJewonAnchor(t, 6, 1, 1, 0);
+  a.WriteCalcAllowTension(t, 6, 1, 2, 0);
+  a.WriteCalcGroundInfo(t, 6, 1, 3, 0);
+  a.WriteCalcSetJewon(t, 6, 1, 4, 0);
+  a.WriteCalcFreeLength(t, 6, 2, 1, 0);
+  a.WriteCalcJackingForce(t, 6, 3, 1, 0);
+  a.WriteCalcJackingForce_Prestree(t, 6, 3, 2, 0);
+  a.WriteCalcJackingForce_Elongation(t, 6, 3, 3, 0);
+  a.WriteCalcAnchorSettle(t, 6, 4, 1, 0);
+  a.WriteCalcAnchorLengthSummary(t, 6, 5, 1, 0);
+  a.WriteCalcAnchorSummary(t, 6, 6, 1, 0);
+  a.WriteCalcAnchorAllowCheck(t, 6, 7, 1, 0);
+  a.WriteCalcAnchorWireSu(t, 6, 8, 1, 0);
+  const CKsarCalcTieCable& tie = *d.m_pCalcTieCable;
+  tie.WriteCalcJewonTie(t, 7, 1, 1, 0);
+  tie.WriteCalcAllowTie(t, 7, 2, 1, 0);
+  tie.WriteCalcJackingForce(t, 7, 3, 1, 0);
+  tie.WriteCalcJackingForce_Prestree(t, 7, 3, 2, 0);
+  tie.WriteCalcJackingForce_Elongation(t, 7, 3, 3, 0);
+  for (LONG i = 0; i < d.GetRakerCalcSize(); ++i)
+  {
+    const CKsarCalcRaker& r = *d.GetRakerCalc(i);
+    r.WriteCalcJewonRaker(t, 8, 1, 1, 0);
+    r.WriteCalcSectionLoadRaker(t, 8, 2, 1, 0);
+    r.WriteCalcStressRaker(t, 8, 3, 1, 0);
+    r.WriteCalcAllowStressRaker(t, 8, 4, 1, 0);
+    r.WriteCalcAllowStressExamineRaker(t, 8, 5, 1, 0);
+  }
+  for (LONG i = 0; i < d.GetRakerBlockCalcSize(); ++i)
+  {
+    const CKsarCalcRakerBlock& b = *d.GetRakerBlockCalc(i);
+    b.WriteCalcJewonRakerPile(t, 9, 1, 1, 0);
+    b.WriteCalcConditionSol_RakerPile(t, 9, 2, 1, 0);
+    b.WriteCalcSafeFactor_RakerPile(t, 9, 3, 1, 0);
+    b.WriteCalcRakerJewon_RakerPile(t, 9, 4, 1, 0);
+    b.WriteCalcConW_RakerPile(t, 9, 5, 1, 0);
+    b.WriteCalcPp_RakerPile(t, 9, 6, 1, 0);
+    b.WriteCalcPa_RakerPile(t, 9, 7, 1, 0);
+    b.WriteCalcPhmax_RakerPile(t, 9, 8, 1, 0);
+    b.WriteCalcPvmax_RakerPile(t, 9, 9, 1, 0);
+    b.WriteCalcPmax_RakerPile(t, 9, 10, 1, 0);
+    b.WriteCalcHwaldong_RakerPile(t, 9, 11, 1, 0);
+    b.WriteCalcJewondo_RakerPile(t, 9, 12, 1, 0);
+    b.WriteCalcGigi_RakerPile(t, 9, 13, 1, 0);
+  }
+  const CKsarCalcRockBolt& rock = *d.m_pCalcRockBolt;
+  rock.WriteCalcJewonRock(t, 10, 1, 1, 0);
+  rock.WriteCalcLengthRock(t, 10, 2, 1, 0);
+  rock.WriteCalcCheckLengthRock(t, 10, 3, 1, 0);
+  rock.WriteCalcCheckStressRock(t, 10, 4, 1, 0);
+  for (const CObArray* pList : {&calc.m_arrCalcWale, &calc.m_arrCalcWaleSimple})
+    for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+    {
+      const auto& w = *static_cast<const CKsarCalcWale*>((*pList)[i]);
+      w.WriteCalcJewonWale(t, 11, 1, 1, 0);
+      w.WriteCalcLoadWale(t, 11, 1, 2, 0);
+      w.WriteCalcStressWale(t, 11, 1, 3, 0);
+      w.WriteCalcAllowStressWale(t, 11, 1, 4, 0);
+      w.WriteCalcCheckStressWale(t, 11, 1, 5, 0);
+    }
+  const CKsarCalcSidePile& p = *calc.m_pCalcSidePile;
+  p.WriteCalcJewonSidePile(t, 3, 1, 1, 0);
+  p.WriteCalcLoadSidePile(t, 3, 1, 2, 0);
+  p.WriteCalcStressSidePile(t, 3, 1, 3, 0);
+  p.WriteCalcAllowStressSidePile(t, 3, 1, 4, 0);
+  p.WriteCalcCheckStressSidePile(t, 3, 1, 5, 0);
+  p.WriteCalcCheckDisSidePile(t, 3, 1, 6, 0);
+  for (INT_PTR i = 0; i < calc.m_arrCalcSoilWall.GetSize(); ++i)
+  {
+    const CKsarCalcToryoPan& lag = *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[i])->m_pCalcToryoPan;
+    lag.WriteCalcAllowStress(t, 2, 1, 1, 0);
+    lag.WriteCalcDesignL(t, 2, 1, 2, 0);
+    lag.WriteCalcLoad(t, 2, 1, 3, 0);
+    lag.WriteCalcThick(t, 2, 1, 4, 0);
+    lag.WriteCalcStress(t, 2, 1, 5, 0);
+    lag.WriteCalcTable(t, 2, 1, 6, 0);
+  }
+  calc.m_pCalcSummary->WriteSummarySoilWall(t, 12, 1, 1, 1);
+  calc.m_pCalcSummary->WriteSummaryStand(t, 12, 1, 2, 1);
+  const CTDM_Manager* pModel = calc.GetResultManager();
+  for (LONG s = 0; pModel && s < pModel->m_arrResultStep.GetSize(); ++s)
+  {
+    CSkedra dom;
+    calc.m_pSectionFem->DrawResultTotal(&dom, calc.m_nSite, s, TRUE, FALSE);
+    t->InsertSkedra(&dom, nullptr, 30, 0);
+  }
+}
+
+TEST(CalcEndToEnd, SectionThroughTheEngineIntoOneWorkbook)
+{
+  for (const LONG nUnit : {0, 1})
+  {
+    SCOPED_TRACE(nUnit ? "SI" : "CGS");
+    CSupportKindsSection fx;
+    fx.Root().m_nUnitType = nUnit;
+    fx.Root().SetStringUnitType();
+    fx.Root().m_nDisplacementLimitMode = 1;
+    TempDir dir;
+    CKsarCalcStd calc(&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0);
+    calc.m_pDBDataStd = &fx.Project().Catalogue();
+    const std::string deck = dir.File("section.dat");
+    ASSERT_TRUE(calc.m_pSectionFem->MakeInputData(deck.c_str(), 0));
+    const ProgramOutcome run = RunProgram({SXR_PROGRAM_PATH, deck}, std::chrono::seconds(60));
+    ASSERT_TRUE(run.m_bExited && run.m_nExitCode == 0) << run.m_strStderr;
+    CTDM_Manager& model = *fx.Site().GetSoilTDMManager(fx.SideIndex(), FALSE);
+    ASSERT_EQ(model.ReadOutput(dir.File("section.out").c_str()), TDMReadStatus::Read);
+    calc.CalculateAll(0);
+
+    // Every check the section's supports and bits call for, with its results.
+    const CKsarCalcDanmyeon& d = *calc.m_pCalcDanmyeon;
+    ASSERT_EQ(d.GetStrutCalcSize(), 1);
+    EXPECT_TRUE(d.GetStrutCalc(0)->m_bChecked) << d.GetStrutCalc(0)->m_strReason.GetString();
+    ASSERT_EQ(d.GetRakerCalcSize(), 1);
+    EXPECT_TRUE(d.GetRakerCalc(0)->IsChecked()) << d.GetRakerCalc(0)->m_strReason.GetString();
+    ASSERT_EQ(d.GetRakerBlockCalcSize(), 1);
+    ASSERT_EQ(d.m_pCalcAnchor->GetLevelSize(), 1);
+    EXPECT_TRUE(d.m_pCalcAnchor->IsChecked(0));
+    ASSERT_EQ(d.m_pCalcRockBolt->GetLevelSize(), 1);
+    ASSERT_EQ(d.m_pCalcTieCable->GetLevelSize(), 1);
+    EXPECT_TRUE(d.m_pCalcTieCable->IsChecked(0));
+    ASSERT_EQ(calc.m_arrCalcSoilWall.GetSize(), 1);
+    EXPECT_TRUE(static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[0])->m_pCalcToryoPan->HasResult());
+    // Both wale lists: one check per member on the wale (strut, anchor, raker, tie cable).
+    EXPECT_EQ(calc.m_arrCalcWale.GetSize(), 4);
+    EXPECT_EQ(calc.m_arrCalcWaleSimple.GetSize(), 4);
+
+    // The predicates answer with their texts.
+    CString strText;
+    calc.IsStressSoilWall(strText, 0);
+    EXPECT_FALSE(strText.IsEmpty());
+    strText.Empty();
+    calc.IsStressSoilWall(strText, 1);
+    EXPECT_FALSE(strText.IsEmpty());
+    strText.Empty();
+    calc.IsStressWale(strText);
+    EXPECT_FALSE(strText.IsEmpty());
+    for (LONG s = 0; s < model.m_arrResultStep.GetSize(); ++s)
+    {
+      strText.Empty();
+      calc.IsDisSoilWall(strText, s);
+      EXPECT_FALSE(strText.IsEmpty()) << s;
+    }
+    for (const LONG nKind : {0, 1})
+    {
+      strText.Empty();
+      calc.IsCheckSettle(strText, nKind);
+      EXPECT_FALSE(strText.IsEmpty()) << nKind;
+    }
+
+    // Every writer, both summary tables and the diagrams in one workbook.
+    CChapterSheet sheet;
+    WriteReport(calc, sheet.text.get());
+    sheet.ExpectNoMarkup();
+    for (const char* v : {"O.K", "N.G"})
+      for (const auto& pos : sheet.Find(v))
+        EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(CString(v) == "O.K" ? 5 : 3)) << v;
+    ExpectSavedChapter(sheet, nUnit ? "section-report-si.xlsx" : "section-report.xlsx", {"O.K"});
+
+    // The support summary agrees with the chapters' judges.
+    CChapterSheet summary;
+    calc.m_pCalcSummary->WriteSummaryStand(summary.text.get(), 0, 1, 1, 1);
+    const auto verdict = [](BOOL b) { return CString(b ? "O.K" : "N.G"); };
+    const CKsarCalcStrut& strut = *d.GetStrutCalc(0);
+    const LONG nStrut = RowOf(summary, "버팀보");
+    EXPECT_EQ(VerdictInRow(summary, nStrut), verdict(strut.IsBendingOk()));
+    EXPECT_EQ(VerdictInRow(summary, nStrut + 1), verdict(strut.IsAxialOk()));
+    const CKsarCalcRaker& raker = *d.GetRakerCalc(0);
+    if (raker.m_dFb != 0) // the raker installed after the last excavation carries no force
+    {
+      EXPECT_EQ(VerdictInRow(summary, RowOf(summary, "Raker")), verdict(raker.IsBendingOk()));
+    }
+    const LONG nAnchor = RowOf(summary, "앵커\n1단");
+    EXPECT_EQ(VerdictInRow(summary, nAnchor + 1), verdict(d.m_pCalcAnchor->IsFreeLengthOk(0)));
+    EXPECT_EQ(VerdictInRow(summary, nAnchor + 2), verdict(d.m_pCalcAnchor->IsBondOk(0)));
+    EXPECT_EQ(VerdictInRow(summary, RowOf(summary, "Tie\nCable-1")), verdict(d.m_pCalcTieCable->IsTensionOk(0)));
+  }
+}
+
+} // namespace
