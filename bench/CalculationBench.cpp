@@ -50,7 +50,9 @@ public:
       p->fx.Root().SetStringUnitType();
       p->calc = std::make_unique<CKsarCalcStd>(&p->fx.Root(), &p->fx.Site(), nullptr, p->fx.SideIndex(), 0);
       p->calc->m_pDBDataStd = &p->fx.Project().Catalogue();
-      p->strDeck = m_dir.File("section" + std::to_string(i) + ".dat");
+      CString strName;
+      strName.Format("section%d.dat", i);
+      p->strDeck = m_dir.File(strName.str());
       if (!p->calc->m_pSectionFem->MakeInputData(p->strDeck.c_str(), 0))
         throw std::runtime_error("the bridge wrote no deck");
       m_arrSection.push_back(std::move(p));

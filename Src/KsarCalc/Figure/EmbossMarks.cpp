@@ -8,13 +8,13 @@
 
 namespace
 {
-constexpr unsigned long kEdgeLeft = 10001;
-constexpr unsigned long kEdgeRight = 10003;
-constexpr unsigned long kEdgeTop = 10005;
-constexpr unsigned long kEdgeBottom = 10009;
-constexpr unsigned long kStyleStraight = 10000;
-constexpr unsigned long kStyleWave = 10001;
-constexpr unsigned long kStyleTeeth = 10003;
+constexpr DWORD kEdgeLeft = 10001;
+constexpr DWORD kEdgeRight = 10003;
+constexpr DWORD kEdgeTop = 10005;
+constexpr DWORD kEdgeBottom = 10009;
+constexpr DWORD kStyleStraight = 10000;
+constexpr DWORD kStyleWave = 10001;
+constexpr DWORD kStyleTeeth = 10003;
 } // namespace
 
 void CKsarSectionFem::DrawNG(CSkedra* pDom, const CDRect& rect) const
@@ -28,14 +28,14 @@ void CKsarSectionFem::DrawNG(CSkedra* pDom, const CDRect& rect) const
   DrawEmbossingRect(pDom, rect, kStyleTeeth, 6, 3);
 }
 
-void CKsarSectionFem::DrawEmbossingRect(CSkedra* pDom, const CDRect& rect, unsigned long nStyle, int nCountHor,
+void CKsarSectionFem::DrawEmbossingRect(CSkedra* pDom, const CDRect& rect, DWORD nStyle, int nCountHor,
                                         int nCountVer) const
 {
   DrawEmbossingRect(pDom, rect.left, rect.right, rect.top, rect.bottom, nStyle, nCountHor, nCountVer);
 }
 
 void CKsarSectionFem::DrawEmbossingRect(CSkedra* pDom, double x1, double x2, double y1, double y2,
-                                        unsigned long nStyle, int nCountHor, int nCountVer) const
+                                        DWORD nStyle, int nCountHor, int nCountVer) const
 {
   if (!pDom)
     return;
@@ -48,8 +48,8 @@ void CKsarSectionFem::DrawEmbossingRect(CSkedra* pDom, double x1, double x2, dou
   *pDom << border;
 }
 
-void CKsarSectionFem::DrawEmbossingLine(CSkedra* pDom, const CDPoint& p1, const CDPoint& p2, unsigned long nEdge,
-                                        unsigned long nStyle, int nCount) const
+void CKsarSectionFem::DrawEmbossingLine(CSkedra* pDom, const CDPoint& p1, const CDPoint& p2, DWORD nEdge,
+                                        DWORD nStyle, int nCount) const
 {
   if (!pDom || nCount <= 0)
     return;

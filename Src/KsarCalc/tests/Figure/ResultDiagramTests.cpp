@@ -100,9 +100,12 @@ TEST(CalcResultDiagram, SheetOfOneStepNormalAndEnlarged)
   ASSERT_GT(model.m_arrVWall.GetSize(), 0);
   const int nDepth = static_cast<int>(model.m_arrVWall[model.m_arrVWall.GetSize() - 1]->m_dValue1);
   const std::string dump = s.Sheet(nStep, FALSE);
-  for (int c = 0; c <= nDepth; ++c)
-    EXPECT_EQ(Count(dump, "\"" + std::to_string(c) + ".0\""), 1u) << c;
-  EXPECT_EQ(Count(dump, "\"" + std::to_string(nDepth + 1) + ".0\""), 0u);
+  for (int c = 0; c <= nDepth + 1; ++c)
+  {
+    CString strLabel;
+    strLabel.Format("\"%d.0\"", c);
+    EXPECT_EQ(Count(dump, strLabel.str()), c <= nDepth ? 1u : 0u) << c;
+  }
 
   // The enlarged sheet draws the diagrams three times deeper.
   CSkedra normal, enlarged;
