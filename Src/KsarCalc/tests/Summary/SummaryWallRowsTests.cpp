@@ -152,13 +152,9 @@ TEST(CalcSummary, WallBitBlocksAndTheSectionVerdictFollowTheBitsChecks)
       if (bBroken)
         k.breakFirst(w.Bit()); // equality fails, as the chapter's strict rule has it
       const std::vector<BOOL> v = k.verdicts(w.Bit());
-      size_t nPass = 0;
       BOOL bAll = TRUE;
       for (const BOOL b : v)
-      {
-        nPass += b ? 1 : 0;
         bAll = bAll && b;
-      }
       if (bBroken)
       {
         EXPECT_FALSE(v[0]);
@@ -166,10 +162,19 @@ TEST(CalcSummary, WallBitBlocksAndTheSectionVerdictFollowTheBitsChecks)
       CChapterSheet sheet;
       w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
       EXPECT_EQ(sheet.Find(k.szLabel).size(), 1u);
-      ExpectRows(sheet, 5 + v.size(), 5 + nPass);
-      // The bit's first row follows the check's first verdict.
+      sheet.ExpectNoMarkup();
+      EXPECT_EQ(sheet.Find("O.K").size() + sheet.Find("N.G").size() + sheet.Find("범위초과").size(), 5 + v.size());
+      // Each row of the bit follows its check's verdict; a quantity acting at 0 shows the "범위초과"
+      // form whatever its verdict.
       const LONG nRow = RowOf(sheet, k.szLabel);
-      EXPECT_EQ(VerdictInRow(sheet, nRow), v[0] ? "O.K" : "N.G");
+      for (size_t i = 0; i < v.size(); ++i)
+      {
+        const CString strVerdict = VerdictInRow(sheet, nRow + static_cast<LONG>(i));
+        if (i == 0 || strVerdict != "범위초과")
+        {
+          EXPECT_EQ(strVerdict, v[i] ? "O.K" : "N.G") << i;
+        }
+      }
       w.Summary().CheckData();
       EXPECT_EQ(w.Summary().m_bAllOk, bAll ? 1 : 0);
     }
