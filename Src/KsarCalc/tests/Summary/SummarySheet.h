@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 namespace ksar::test
 {
 
@@ -34,16 +37,25 @@ inline bool IsVerdictText(const CString& s)
   return s == "O.K" || s == "N.G" || s == "범위초과";
 }
 
-// Each row's verdict is its check's: the cells "O.K", "N.G" and "범위초과" number the rows the
-// table was opened with, in the verdict colours.
+// The verdict cell of every row (the last verdict text of the row, so that a "범위초과" standing in
+// an acting cell does not count): nRows rows in all, nPass of them "O.K", each in its verdict's
+// colour, and no mark-up left.
 inline void ExpectRows(const CChapterSheet& sheet, size_t nRows, size_t nPass)
 {
   sheet.ExpectNoMarkup();
-  EXPECT_EQ(sheet.Find("O.K").size(), nPass);
-  EXPECT_EQ(sheet.Find("N.G").size() + sheet.Find("범위초과").size(), nRows - nPass);
-  for (const char* v : {"O.K", "N.G", "범위초과"})
-    for (const auto& pos : sheet.Find(v))
-      EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(CString(v) == "O.K" ? 5 : 3)) << v;
+  std::map<LONG, std::pair<LONG, LONG>> verdicts; // row -> position of its verdict cell
+  for (const auto& [pos, cell] : sheet.Sheet().GetCells())
+    if (cell.kind != ESheetCellKind::Number && IsVerdictText(cell.strText))
+      verdicts[pos.first] = pos;
+  size_t nOk = 0;
+  for (const auto& [row, pos] : verdicts)
+  {
+    const bool bOk = sheet.Sheet().GetCells().at(pos).strText == "O.K";
+    nOk += bOk ? 1 : 0;
+    EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(bOk ? 5 : 3)) << row;
+  }
+  EXPECT_EQ(verdicts.size(), nRows);
+  EXPECT_EQ(nOk, nPass);
 }
 
 // The row of the first cell holding that text, -1 when none.

@@ -176,11 +176,10 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
   ASSERT_EQ(d.m_pCalcTieCable->GetLevelSize(), 2);
   CChapterSheet sheet;
   c.Write(sheet);
-  sheet.ExpectNoMarkup();
-  // Strut 3 (and its bracket), raker 3, block 3, rock bolt 2 × 2, anchor 4 × 3 and tie cable 2 × 1 verdicts (the
-  // tie cable's "J/F" rows carry none).
+  // Strut 3 (and its bracket), raker 3, block 3, rock bolt 2 × 2, anchor 4 × 3 and tie cable 2 × 1
+  // verdicts (the tie cable's "J/F" rows carry none).
   const size_t nBracket = d.GetStrutCalc(0)->m_bBracket ? 1 : 0;
-  EXPECT_EQ(sheet.Find("O.K").size() + sheet.Find("N.G").size() + sheet.Find("범위초과").size(), 27u + nBracket);
+  ExpectRows(sheet, 27u + nBracket, sheet.Find("O.K").size());
   for (const char* szLabel : {"버팀보", "Raker", "Kicker\nBlock", "락볼트\n1단", "락볼트\n2단", "앵커\n1단", "앵커\n2단",
                               "앵커\n3단", "Tie\nCable-1", "Tie\nCable-2"})
     EXPECT_GE(sheet.Find(szLabel).size(), 1u) << szLabel;

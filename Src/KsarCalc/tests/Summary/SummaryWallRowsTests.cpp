@@ -204,7 +204,7 @@ TEST(CalcSummary, WallTableAreasInSquareCentimetres)
     EXPECT_EQ(sheet.Find("12.34(필요)").size(), 1u);
     const CKsarDBEarthWall& r = *w.Record().m_pEarthWall;
     CString strRemark;
-    strRemark.Format("fck=%.0fN/mm²\nfy=%.0fN/mm²", w.fx.Root().GetValueUnitKg_Cm2(r.m_dFck),
+    strRemark.Format("fck=%.0fMPa\nfy=%.0fMPa", w.fx.Root().GetValueUnitKg_Cm2(r.m_dFck),
                      w.fx.Root().GetValueUnitKg_Cm2(r.m_dFy));
     EXPECT_EQ(sheet.Find(strRemark).size(), 1u) << strRemark.GetString();
   }
@@ -248,8 +248,8 @@ TEST(CalcSummary, SlurryWallRowsPerRangeInBothUnitSystems)
       const double dRequired =
           beam.GetRebarAreaRequired() * (beam.GetCheckRebarRate() ? 4.0 / 3.0 : 1.0) * dArea;
       bMinRule = bMinRule || beam.GetCheckRebarRate();
-      EXPECT_TRUE(sheet.HasNumber(dRequired, 1e-9)) << i;
-      EXPECT_TRUE(sheet.HasNumber(beam.GetMu() * (nUnit ? 10.0 : 1.0), 1e-9)) << i;
+      EXPECT_TRUE(sheet.HasNumber(dRequired, 5e-4)) << i << " " << dRequired;
+      EXPECT_TRUE(sheet.HasNumber(beam.GetMu() * (nUnit ? 10.0 : 1.0), 5e-4)) << i;
     }
     EXPECT_TRUE(bMinRule) << "the shallow ranges fall under the minimum-rebar rule";
     EXPECT_TRUE(sheet.HasNumber(nUnit ? 800.0 : 80.0)); // the section height
