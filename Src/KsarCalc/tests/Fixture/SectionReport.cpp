@@ -29,13 +29,19 @@ void WriteSectionReport(CKsarCalcStd& calc, CXLFormatText* t)
   for (LONG i = 0; i < d.GetStrutCalcSize(); ++i)
   {
     const CKsarCalcStrut& c = *d.GetStrutCalc(i);
+    // In the report's order: a pipe strut has its own allowable-stress chapter.
     c.WriteCalcBuckling(*t, 5, 1, 0);
     c.WriteCalcSectionForce(*t, 5, 2, 0);
     c.WriteCalcStress(*t, 5, 3, 0);
-    c.WriteCalcAllowStree(*t, 5, 4, 0);
-    c.WriteCalcExamineStree(*t, 5, 5, 0);
-    c.WriteCalcAllowStressCheck(*t, 5, 6, 0);
-    c.WriteCalcBracket(*t, 5, 7, 0);
+    if (c.IsPipe())
+      c.WriteCalcAllowStressCheck(*t, 5, 4, 0);
+    else
+    {
+      c.WriteCalcAllowStree(*t, 5, 4, 0);
+      c.WriteCalcExamineStree(*t, 5, 5, 0);
+    }
+    if (c.m_bBracket)
+      c.WriteCalcBracket(*t, 5, 6, 0);
   }
   const CKsarCalcAnchor& a = *d.m_pCalcAnchor;
   a.WriteCalcJewonAnchor(t, 6, 1, 1, 0);
