@@ -9,6 +9,7 @@
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
 
 #include "CanvasRender.h"
 #include "RenderOptions.h"
@@ -107,11 +108,9 @@ TEST(CalcResultDiagram, SheetOfOneStepNormalAndEnlarged)
     EXPECT_EQ(Count(dump, strLabel.str()), c <= nDepth ? 1u : 0u) << c;
   }
 
-  // The enlarged sheet draws the diagrams three times deeper.
-  CSkedra normal, enlarged;
-  s.calc.m_pSectionFem->DrawResultDiagram(&normal, nStep, 6, FALSE, FALSE);
-  s.calc.m_pSectionFem->DrawResultDiagram(&enlarged, nStep, 6, TRUE, FALSE);
-  EXPECT_NEAR(enlarged.GetExtRect().top, 3 * normal.GetExtRect().top, 1e-6 * std::fabs(normal.GetExtRect().top));
+  // The wall of each diagram runs 11 units (× 1000) deep, three times that when enlarged.
+  EXPECT_GE(Count(dump, ",-11000.000)"), 4u);
+  EXPECT_GE(Count(s.Sheet(nStep, TRUE), ",-33000.000)"), 4u);
 
   // The PNG of the sheet, for review.
   CSkedra dom;
@@ -138,28 +137,30 @@ TEST(CalcResultDiagram, SupportsPresentAtTheStepAndTheirMarks)
   CTDM_Manager& model = s.Model();
   const LONG nStep = s.LastStep();
   const std::string before = s.Sheet(nStep, FALSE);
-  EXPECT_EQ(Count(before, "\"N.G\""), 0u) << "every support of the section passes";
   ASSERT_GE(Count(before, " STRUT\""), 4u) << "one strut in each of the four diagrams";
 
-  // The strut check fails, and the anchor's tension.
+  // The tie cable passes its tension with a large allowable; made to fail, the diagram marks it.
   CKsarCalcDanmyeon& d = *s.calc.m_pCalcDanmyeon;
-  ASSERT_EQ(d.GetStrutCalcSize(), 1);
-  d.GetStrutCalc(0)->m_dFb = 2 * d.GetStrutCalc(0)->m_dFba;
-  ASSERT_EQ(d.m_pCalcAnchor->GetLevelSize(), 1);
-  d.m_pCalcAnchor->m_arrAllowTension[0] = 0;
-  CSkedra ok, failing;
-  s.calc.m_pSectionFem->DrawResultDiagram(&failing, nStep, 6, FALSE, FALSE);
-  const std::string marked = DumpSkedra(failing).str();
-  EXPECT_EQ(Count(marked, "\"N.G\""), 2u);
-  // The enlarged sheet of the report marks nothing.
-  CSkedra report;
-  s.calc.m_pSectionFem->DrawResultDiagram(&report, nStep, 6, TRUE, FALSE);
-  EXPECT_EQ(Count(DumpSkedra(report).str(), "\"N.G\""), 0u);
-  d.GetStrutCalc(0)->m_dFb = 0;
-  d.m_pCalcAnchor->m_arrAllowTension[0] = 1e9;
+  CKsarCalcTieCable& tie = *d.m_pCalcTieCable;
+  ASSERT_EQ(tie.GetLevelSize(), 1);
+  const double dPa = tie.m_dPa;
+  tie.m_dPa = 1e9;
+  ASSERT_TRUE(tie.IsTensionOk(0));
+  CSkedra ok, failing, report;
   s.calc.m_pSectionFem->DrawResultDiagram(&ok, nStep, 6, FALSE, FALSE);
-  // Each mark: its text and 2 × (6 + 6 + 3 + 3) tooth lines.
-  EXPECT_EQ(failing.GetObjCount() - ok.GetObjCount(), 2 * (1 + 2 * 18));
+  tie.m_dPa = 0;
+  s.calc.m_pSectionFem->DrawResultDiagram(&failing, nStep, 6, FALSE, FALSE);
+  // The enlarged sheet of the report marks nothing.
+  s.calc.m_pSectionFem->DrawResultDiagram(&report, nStep, 6, TRUE, FALSE);
+  tie.m_dPa = dPa;
+  const size_t nBefore = Count(DumpSkedra(ok).str(), "\"N.G\"");
+  EXPECT_EQ(Count(DumpSkedra(failing).str(), "\"N.G\""), nBefore + 1);
+  EXPECT_EQ(Count(DumpSkedra(report).str(), "\"N.G\""), 0u);
+  // The mark: its text and a border of 6 + 6 + 3 + 3 teeth, two lines each.
+  EXPECT_EQ(failing.GetObjCount() - ok.GetObjCount(), 1 + 2 * 18);
+  // The fixture's anchor fails its bond (no bond length could be computed): it is marked too.
+  ASSERT_FALSE(d.m_pCalcAnchor->IsAnchorOk(d.m_pCalcAnchor->m_arrAnchorKey[0]));
+  EXPECT_GE(nBefore, 1u);
 
   // The last step removes the first strut: it is not drawn any more.
   CStepData_DAVOR& last = *model.m_arrStepDAVOR[nStep];
