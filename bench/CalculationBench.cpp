@@ -111,7 +111,8 @@ void BM_CalculateAll10(benchmark::State& state)
   }
   // The calculation's time over the engine's for the same ten sections.
   if (state.iterations() > 0 && project.m_dEngineSeconds > 0)
-    state.counters["ratio_to_engine"] = dSeconds / static_cast<double>(state.iterations()) / project.m_dEngineSeconds;
+    state.counters["ratio_to_engine"] =
+        dSeconds / static_cast<double>(state.iterations()) / project.m_dEngineSeconds;
 }
 BENCHMARK(BM_CalculateAll10)->Unit(benchmark::kMillisecond);
 

@@ -61,14 +61,13 @@ public:
   void DrawResultDiagram(CSkedra* pDom, LONG nStep, LONG nColumn, BOOL bEnlarge, BOOL bConstruct);
   // The marks of a failing support: "N.G" and a toothed border round the rectangle.
   void DrawNG(CSkedra* pDom, const CDRect& rect) const;
-  void DrawEmbossingRect(CSkedra* pDom, const CDRect& rect, DWORD nStyle, int nCountHor,
-                         int nCountVer) const;
+  void DrawEmbossingRect(CSkedra* pDom, const CDRect& rect, DWORD nStyle, int nCountHor, int nCountVer) const;
   void DrawEmbossingRect(CSkedra* pDom, double x1, double x2, double y1, double y2, DWORD nStyle,
                          int nCountHor, int nCountVer) const;
   // One edge (10001 left, 10003 right, 10005 top, 10009 bottom) of style 10000 straight, 10001 half
   // circles or 10003 teeth, in nCount waves.
-  void DrawEmbossingLine(CSkedra* pDom, const CDPoint& p1, const CDPoint& p2, DWORD nEdge,
-                         DWORD nStyle, int nCount) const;
+  void DrawEmbossingLine(CSkedra* pDom, const CDPoint& p1, const CDPoint& p2, DWORD nEdge, DWORD nStyle,
+                         int nCount) const;
   // The figure's verdicts of a support: struts and rakers by their ordinal among the model's
   // supports of their kind (the check of their catalogue type), the others by member key; TRUE
   // when no check holds the member.

@@ -113,7 +113,8 @@ void CKsarSectionFem::DrawEmbossingLine(CSkedra* pDom, const CDPoint& p1, const 
   CDPoint current = start;
   for (int i = 0; i < nCount; ++i)
   {
-    const CDPoint peak(current.x + (bAlongX ? dHalf : 0) + offset.x, current.y + (bAlongX ? 0 : dHalf) + offset.y);
+    const CDPoint peak(current.x + (bAlongX ? dHalf : 0) + offset.x,
+                       current.y + (bAlongX ? 0 : dHalf) + offset.y);
     const CDPoint next(current.x + step.x, current.y + step.y);
     pDom->LineTo(current, peak);
     pDom->LineTo(peak, next);

@@ -59,8 +59,10 @@ BOOL OrdinalVerdict(const CKsarCalcStd* pCalcStd, LONG nStandType, LONG nOrdinal
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(pCalcStd->m_nSite) : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(pCalcStd->m_nSection) : nullptr;
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pDanmyun ? pSite->GetAnalysisSoilInfoByAna(pCalcStd->m_nSection) : nullptr;
-  const CKsarSoilElasticAnalySis* pInput = pSide ? pSite->GetSoilElasticAnalySis(pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pDanmyun ? pSite->GetAnalysisSoilInfoByAna(pCalcStd->m_nSection) : nullptr;
+  const CKsarSoilElasticAnalySis* pInput =
+      pSide ? pSite->GetSoilElasticAnalySis(pCalcStd->m_nSection) : nullptr;
   if (!pInput || nOrdinal < 0)
     return TRUE;
   CDPointArray arrDigging;
@@ -120,7 +122,8 @@ BOOL CKsarSectionFem::IsRakerOk(LONG nOrdinal) const
 
 BOOL CKsarSectionFem::IsAnchorOk(const CString& strKey) const
 {
-  return !m_pCalcStd || !m_pCalcStd->m_pCalcDanmyeon || m_pCalcStd->m_pCalcDanmyeon->m_pCalcAnchor->IsAnchorOk(strKey);
+  return !m_pCalcStd || !m_pCalcStd->m_pCalcDanmyeon ||
+         m_pCalcStd->m_pCalcDanmyeon->m_pCalcAnchor->IsAnchorOk(strKey);
 }
 
 BOOL CKsarSectionFem::IsRockBoltOk(const CString& strKey) const

@@ -48,7 +48,8 @@ void EnlargedText(CSkedra& canvas, BOOL bEnlarge, double dFactor)
 }
 } // namespace
 
-void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/, BOOL bEnlarge, BOOL bConstruct)
+void CKsarSectionFem::DrawSectionFem(CSkedra* pDom, LONG nStep, LONG /*nColumn*/, BOOL bEnlarge,
+                                     BOOL bConstruct)
 {
   const CFigureContext ctx(m_pCalcStd, bConstruct);
   if (!pDom || !ctx.pResult)

@@ -35,11 +35,13 @@ double StepExcavation(const CTDM_Manager& result, LONG nStep)
     return nStep >= 0 && nStep < result.m_arrStepEXCAV.GetSize()
                ? std::fabs(result.m_arrStepEXCAV[nStep]->m_dExcavation)
                : 0.0;
-  return nStep >= 0 && nStep < result.m_arrStepDAVOR.GetSize() ? result.m_arrStepDAVOR[nStep]->m_dExcavation : 0.0;
+  return nStep >= 0 && nStep < result.m_arrStepDAVOR.GetSize() ? result.m_arrStepDAVOR[nStep]->m_dExcavation
+                                                               : 0.0;
 }
 } // namespace
 
-void CKsarSectionFem::DrawResultDiagram(CSkedra* pDom, LONG nStep, LONG nColumn, BOOL bEnlarge, BOOL bConstruct)
+void CKsarSectionFem::DrawResultDiagram(CSkedra* pDom, LONG nStep, LONG nColumn, BOOL bEnlarge,
+                                        BOOL bConstruct)
 {
   const CFigureContext ctx(m_pCalcStd, bConstruct);
   if (!pDom || !ctx.pResult)
@@ -138,7 +140,8 @@ void CKsarSectionFem::DrawSectionGroundInfo(CSkedra* pDom, BOOL bEnlarge, LONG n
 
   // The ground-water level of the column at the side, lowered to the excavation less the margin
   // when the input lowers it.
-  const CKsarAnalysisSoilInfo* pSide = ctx.pSite ? ctx.pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      ctx.pSite ? ctx.pSite->GetAnalysisSoilInfoByAna(m_pCalcStd->m_nSection) : nullptr;
   const CSideColumn column = pSide ? FindSideColumn(*ctx.pRoot, *pSide) : CSideColumn();
   const CBoringDataEx* pBoring = column.pColumn ? column.pColumn->GetBoringDataEx() : nullptr;
   if (pBoring && pBoring->m_bWater)
@@ -160,7 +163,8 @@ void CKsarSectionFem::DrawSectionGroundInfo(CSkedra* pDom, BOOL bEnlarge, LONG n
       CString strWater;
       strWater.Format("지하수위 : %.3f m", J);
       ground.TextOut(L / 2, y + h / 2, strWater);
-      CQnBaseDrawStd::InsertMivarBlock(&ground, kBlockWaterLevel, CDPoint(L / 2, y), dMark, 0, 0, ctx.pOption);
+      CQnBaseDrawStd::InsertMivarBlock(&ground, kBlockWaterLevel, CDPoint(L / 2, y), dMark, 0, 0,
+                                       ctx.pOption);
     }
   }
   *pDom << ground;

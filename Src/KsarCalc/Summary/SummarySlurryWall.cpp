@@ -57,9 +57,9 @@ void CKsarCalcSummary::WriteSummarySlurryWall(CXLFormatText* pText, LONG /*a*/, 
     CString strUnit;
     int nSpan;
   };
-  const CHeader arrHeader[] = {{"위치", "(m)", 3},           {"깊이", strLength, 2}, {"dc", strLength, 2},
-                               {"Req. As", strArea, 3},      {"사용철근량", strArea, 5}, {"Mu", strMoment, 3},
-                               {"ΦMn", strMoment, 3},        {"안전도", CString(), 2}, {"비고", CString(), 2}};
+  const CHeader arrHeader[] = {{"위치", "(m)", 3},      {"깊이", strLength, 2},     {"dc", strLength, 2},
+                               {"Req. As", strArea, 3}, {"사용철근량", strArea, 5}, {"Mu", strMoment, 3},
+                               {"ΦMn", strMoment, 3},   {"안전도", CString(), 2},   {"비고", CString(), 2}};
   for (INT_PTR nBit = 0; nBit < m_pCalcStd->m_arrCalcSoilWall.GetSize(); ++nBit)
   {
     const CKsarCalcSlurryWall* pCheck = SlurryCheckAt(m_pCalcStd, static_cast<LONG>(nBit));
@@ -88,8 +88,8 @@ void CKsarCalcSummary::WriteSummarySlurryWall(CXLFormatText* pText, LONG /*a*/, 
   }
 }
 
-void CKsarCalcSummary::SetExcelCurve(CXLFormatText* pText, const CConcBasic* pSection, const CRectBeam* pCheck,
-                                     LONG nBit, LONG nRange) const
+void CKsarCalcSummary::SetExcelCurve(CXLFormatText* pText, const CConcBasic* pSection,
+                                     const CRectBeam* pCheck, LONG nBit, LONG nRange) const
 {
   const CKsarCalcSlurryWall* pWall = SlurryCheckAt(m_pCalcStd, nBit);
   if (!pText || !pSection || !pCheck || !pWall || nRange < 0 || nRange >= pWall->m_arrMoment.GetSize())

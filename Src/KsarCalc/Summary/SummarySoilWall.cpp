@@ -47,8 +47,8 @@ CString StrengthRemark(const CKsarDataStd& root, const CString& strStress, doubl
   return s;
 }
 
-CSummaryBlock LaggingBlock(const CKsarCalcToryoPan& c, const CKsarDBRetainingWall& record, const CCalcUnitTexts& unit,
-                           int n)
+CSummaryBlock LaggingBlock(const CKsarCalcToryoPan& c, const CKsarDBRetainingWall& record,
+                           const CCalcUnitTexts& unit, int n)
 {
   CSummaryBlock block;
   block.strLabel.Format("%d단\n토류판", n);
@@ -59,8 +59,9 @@ CSummaryBlock LaggingBlock(const CKsarCalcToryoPan& c, const CKsarDBRetainingWal
   thick.strActingSuffix = "(필요)";
   thick.strAllowSuffix = "(사용)";
   thick.dFactor = c.m_dThickReq != 0 ? c.m_dThickUsed / c.m_dThickReq : 0;
-  block.arrRow = {SummaryRow("휨응력", unit.m_strStress, c.m_dBendStress, c.m_dAllowBend, c.IsPassBend()),
-                  SummaryRow("전단응력", unit.m_strStress, c.m_dShearStress, c.m_dAllowShear, c.IsPassShear()), thick};
+  block.arrRow = {
+      SummaryRow("휨응력", unit.m_strStress, c.m_dBendStress, c.m_dAllowBend, c.IsPassBend()),
+      SummaryRow("전단응력", unit.m_strStress, c.m_dShearStress, c.m_dAllowShear, c.IsPassShear()), thick};
   return block;
 }
 
@@ -69,7 +70,8 @@ CSummaryBlock EarthWallBlock(const CKsarCalcEarthWall& c, const CKsarDBRetaining
 {
   CSummaryBlock block;
   block.strLabel.Format("%d단\n토류벽", n);
-  block.strRemark = StrengthRemark(root, unit.m_strStress, record.m_pEarthWall->m_dFck, record.m_pEarthWall->m_dFy);
+  block.strRemark =
+      StrengthRemark(root, unit.m_strStress, record.m_pEarthWall->m_dFck, record.m_pEarthWall->m_dFy);
   // The check's areas are cm² per metre, m² in SI.
   const double dArea = root.IsSI() ? kCm2PerM2 : 1.0;
   CSummaryRow dist = AreaRow("배력철근량", c.m_dAsMin * dArea, c.m_dAsDist * dArea, c.IsPassDistRebar());

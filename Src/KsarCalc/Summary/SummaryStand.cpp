@@ -54,7 +54,8 @@ CSummaryRow StoredRow(const char* szName, const CString& strUnit, const StrutChe
   return r;
 }
 
-void AddStrutBlocks(const CStandContext& ctx, const CKsarCalcStrut& strut, std::vector<CSummaryBlock>& arrBlock)
+void AddStrutBlocks(const CStandContext& ctx, const CKsarCalcStrut& strut,
+                    std::vector<CSummaryBlock>& arrBlock)
 {
   if (strut.m_strStrutKey.IsEmpty())
     return;
@@ -75,8 +76,8 @@ void AddStrutBlocks(const CStandContext& ctx, const CKsarCalcStrut& strut, std::
   CSummaryBlock bracket;
   bracket.strLabel = "사보강";
   bracket.strRemark = pType ? pType->m_pBracket->m_pBeam->m_strName : CString();
-  CSummaryRow r =
-      SummaryRow("휨응력", ctx.unit.m_strStress, strut.m_dBracketFc, strut.m_dBracketFca, strut.IsBracketOk());
+  CSummaryRow r = SummaryRow("휨응력", ctx.unit.m_strStress, strut.m_dBracketFc, strut.m_dBracketFca,
+                             strut.IsBracketOk());
   r.dFactor = strut.m_dBracketFc != 0 ? strut.m_dBracketFca / strut.m_dBracketFc : 0;
   bracket.arrRow = {r};
   arrBlock.push_back(bracket);
@@ -102,7 +103,8 @@ CSummaryBlock RakerBlockBlock(const CStandContext& ctx, const CKsarCalcRakerBloc
 {
   const CKsarSppStep* pStep = ctx.site.GetDataSppStepKey(block.m_strStepKey);
   const CKsarRaker* pMember = pStep ? pStep->GetDataRaker(block.m_strRakerKey) : nullptr;
-  const CKsarDBRakerPile* pPile = pMember && ctx.pDB ? ctx.pDB->GetRakerPile(pMember->GetIdxBaseDB()) : nullptr;
+  const CKsarDBRakerPile* pPile =
+      pMember && ctx.pDB ? ctx.pDB->GetRakerPile(pMember->GetIdxBaseDB()) : nullptr;
   CSummaryBlock out;
   out.strLabel = "Kicker\nBlock";
   out.strRemark.Format("%s m", pPile ? pPile->m_strName.GetString() : "");
@@ -120,13 +122,15 @@ CSummaryBlock RakerBlockBlock(const CStandContext& ctx, const CKsarCalcRakerBloc
   return out;
 }
 
-void AddRockBoltBlocks(const CStandContext& ctx, const CKsarCalcRockBolt& bolt, std::vector<CSummaryBlock>& arrBlock)
+void AddRockBoltBlocks(const CStandContext& ctx, const CKsarCalcRockBolt& bolt,
+                       std::vector<CSummaryBlock>& arrBlock)
 {
   for (LONG i = 0; i < bolt.GetLevelSize(); ++i)
   {
     CSummaryBlock block;
     block.strLabel.Format("락볼트\n%d단", static_cast<int>(i + 1));
-    block.strRemark.Format("%smm(%s)\nCTC %.2fM", bolt.m_arrName[i], bolt.m_arrGradeName[i], bolt.m_arrCtc[i]);
+    block.strRemark.Format("%smm(%s)\nCTC %.2fM", bolt.m_arrName[i], bolt.m_arrGradeName[i],
+                           bolt.m_arrCtc[i]);
     const double dRequired = bolt.GetLmax(i);
     CSummaryRow length = SummaryRow("길이", "m", bolt.m_arrLength[i], dRequired, bolt.IsLengthOk(i));
     length.dFactor = dRequired != 0 ? bolt.m_arrLength[i] / dRequired : 0;
@@ -141,7 +145,8 @@ void AddRockBoltBlocks(const CStandContext& ctx, const CKsarCalcRockBolt& bolt, 
   }
 }
 
-void AddAnchorBlocks(const CStandContext& ctx, const CKsarCalcAnchor& anchor, std::vector<CSummaryBlock>& arrBlock)
+void AddAnchorBlocks(const CStandContext& ctx, const CKsarCalcAnchor& anchor,
+                     std::vector<CSummaryBlock>& arrBlock)
 {
   CString strPerEa;
   strPerEa.Format("%s/ea", ctx.unit.m_strForce.GetString());
@@ -163,14 +168,15 @@ void AddAnchorBlocks(const CStandContext& ctx, const CKsarCalcAnchor& anchor, st
     block.arrRow = {SummaryRow("반력", strPerEa, dP, dTa, bChecked && tension.IsPass(std::fabs(dP), dTa)),
                     SummaryRow("자유장", "m", anchor.m_arrFreeLenAnalysis[i], anchor.m_arrFreeLenDesign[i],
                                anchor.IsFreeLengthOk(i)),
-                    SummaryRow("정착장", "m", anchor.m_arrBondLength[i], pLevel ? pLevel->dLenBond * kMPerMm : 0,
-                               anchor.IsBondOk(i)),
+                    SummaryRow("정착장", "m", anchor.m_arrBondLength[i],
+                               pLevel ? pLevel->dLenBond * kMPerMm : 0, anchor.IsBondOk(i)),
                     jack};
     arrBlock.push_back(block);
   }
 }
 
-void AddTieCableBlocks(const CStandContext& ctx, const CKsarCalcTieCable& tie, std::vector<CSummaryBlock>& arrBlock)
+void AddTieCableBlocks(const CStandContext& ctx, const CKsarCalcTieCable& tie,
+                       std::vector<CSummaryBlock>& arrBlock)
 {
   CString strPerEa;
   strPerEa.Format("%s/ea", ctx.unit.m_strForce.GetString());
@@ -216,14 +222,16 @@ void AddWaleBlocks(const CStandContext& ctx, const CObArray& list, std::vector<C
       break;
     }
     block.strRemark = pWale->GetDBMatBeam()->m_strName;
-    block.arrRow = {SummaryRow("휨응력", ctx.unit.m_strStress, wale.m_dFb, wale.m_dFba, wale.IsBendingOk()),
-                    SummaryRow("전단응력", ctx.unit.m_strStress, wale.m_dTau, wale.m_dTaua, wale.IsShearOk())};
+    block.arrRow = {
+        SummaryRow("휨응력", ctx.unit.m_strStress, wale.m_dFb, wale.m_dFba, wale.IsBendingOk()),
+        SummaryRow("전단응력", ctx.unit.m_strStress, wale.m_dTau, wale.m_dTaua, wale.IsShearOk())};
     arrBlock.push_back(block);
   }
 }
 } // namespace
 
-void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/, LONG nCol) const
+void CKsarCalcSummary::WriteSummaryStand(CXLFormatText* pText, LONG /*a*/, LONG /*b*/, LONG /*c*/,
+                                         LONG nCol) const
 {
   const CKsarDataStd* pRoot = m_pCalcStd ? m_pCalcStd->m_pDataStd : nullptr;
   const CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_pCalcStd->m_nSite) : nullptr;

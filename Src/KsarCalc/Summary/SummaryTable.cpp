@@ -12,7 +12,8 @@ double SummaryFactor(double dActing, double dAllowable)
   return dActing != 0 ? std::fabs(dAllowable / dActing) : 0;
 }
 
-CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActing, double dAllowable, BOOL bPass)
+CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActing, double dAllowable,
+                       BOOL bPass)
 {
   CSummaryRow r;
   r.strName = szName;
@@ -129,5 +130,6 @@ void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummar
     return;
   OpenSummaryTable(text, nCol, nRows);
   for (const CSummaryBlock& block : arrBlock)
-    WriteSummaryBlock(text, nCol, MarkupLiteral(block.strLabel), MarkupLiteral(block.strRemark), block.arrRow);
+    WriteSummaryBlock(text, nCol, MarkupLiteral(block.strLabel), MarkupLiteral(block.strRemark),
+                      block.arrRow);
 }

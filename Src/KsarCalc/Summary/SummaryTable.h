@@ -22,9 +22,9 @@ struct CSummaryRow
   int nAllowDecimals = 2;
   CString strActingSuffix; // printed after the acting value, e.g. "(필요)"
   CString strAllowSuffix;
-  CString strActingText;   // printed in place of the acting value when not empty
-  BOOL bOutOfRange = FALSE; // "∽" in place of the factor and the verdict "범위초과"
-  BOOL bValueOnly = FALSE;  // the acting value alone: no allowable, factor or verdict
+  CString strActingText;     // printed in place of the acting value when not empty
+  BOOL bOutOfRange = FALSE;  // "∽" in place of the factor and the verdict "범위초과"
+  BOOL bValueOnly = FALSE;   // the acting value alone: no allowable, factor or verdict
   BOOL bRepeatLabel = FALSE; // the block's label and remark written again in this row's cells
 };
 
@@ -40,7 +40,8 @@ struct CSummaryBlock
 double SummaryFactor(double dActing, double dAllowable);
 // The row of the common rule: |allowable / acting| as the factor, the "∽" form for an acting
 // value of 0, the verdict given by the check's judge.
-CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActing, double dAllowable, BOOL bPass);
+CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActing, double dAllowable,
+                       BOOL bPass);
 // A combined ratio against 1.00 (factor |1 / ratio|; an unbounded ratio shows 0).
 CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass);
 // The table from column nCol: the header, then each block with its label and remark merged over

@@ -86,9 +86,10 @@ TEST(CalcResultDiagram, SheetOfOneStepNormalAndEnlarged)
   for (const BOOL bEnlarge : {FALSE, TRUE})
   {
     const std::string dump = s.Sheet(nStep, bEnlarge);
-    const GoldenResult result = CompareWithGolden(
-        KSAR_TEST_DATA_DIR, bEnlarge ? "dumps/section-result-total-enlarged.dump" : "dumps/section-result-total-normal.dump",
-        dump);
+    const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR,
+                                                  bEnlarge ? "dumps/section-result-total-enlarged.dump"
+                                                           : "dumps/section-result-total-normal.dump",
+                                                  dump);
     EXPECT_TRUE(result.bMatches) << result.strMessage;
     EXPECT_EQ(dump.find("nan"), std::string::npos);
     // Four diagrams, each with its largest value.

@@ -113,7 +113,8 @@ void WriteSectionReport(CKsarCalcStd& calc, CXLFormatText* t)
   p.WriteCalcCheckDisSidePile(t, 3, 1, 6, 0);
   for (INT_PTR i = 0; i < calc.m_arrCalcSoilWall.GetSize(); ++i)
   {
-    const CKsarCalcToryoPan& lag = *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[i])->m_pCalcToryoPan;
+    const CKsarCalcToryoPan& lag =
+        *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[i])->m_pCalcToryoPan;
     lag.WriteCalcAllowStress(t, 2, 1, 1, 0);
     lag.WriteCalcDesignL(t, 2, 1, 2, 0);
     lag.WriteCalcLoad(t, 2, 1, 3, 0);

@@ -76,7 +76,8 @@ TEST(CalcEndToEnd, SectionThroughTheEngineIntoOneWorkbook)
     ASSERT_EQ(d.m_pCalcTieCable->GetLevelSize(), 1);
     EXPECT_TRUE(d.m_pCalcTieCable->IsChecked(0));
     ASSERT_EQ(calc.m_arrCalcSoilWall.GetSize(), 1);
-    EXPECT_TRUE(static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[0])->m_pCalcToryoPan->HasResult());
+    EXPECT_TRUE(
+        static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[0])->m_pCalcToryoPan->HasResult());
     // Both wale lists: one check per member on the wale (strut, anchor, raker, tie cable).
     EXPECT_EQ(calc.m_arrCalcWale.GetSize(), 4);
     EXPECT_EQ(calc.m_arrCalcWaleSimple.GetSize(), 4);
@@ -130,7 +131,8 @@ TEST(CalcEndToEnd, SectionThroughTheEngineIntoOneWorkbook)
     EXPECT_EQ(VerdictInRow(summary, nAnchor + 1), verdict(d.m_pCalcAnchor->IsFreeLengthOk(0)));
     // A bond length that could not be computed shows the failing "범위초과" form.
     EXPECT_EQ(VerdictInRow(summary, nAnchor + 2) == "O.K", d.m_pCalcAnchor->IsBondOk(0) != FALSE);
-    EXPECT_EQ(VerdictInRow(summary, RowOf(summary, "Tie\nCable-1")), verdict(d.m_pCalcTieCable->IsTensionOk(0)));
+    EXPECT_EQ(VerdictInRow(summary, RowOf(summary, "Tie\nCable-1")),
+              verdict(d.m_pCalcTieCable->IsTensionOk(0)));
   }
 }
 

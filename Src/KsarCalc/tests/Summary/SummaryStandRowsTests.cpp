@@ -158,7 +158,10 @@ struct CStandCase
   }
   CKsarCalcDanmyeon& Dispatch() { return *s.Calc().m_pCalcDanmyeon; }
   CKsarCalcRakerBlock& Block() { return *Dispatch().GetRakerBlockCalc(0); }
-  void Write(CChapterSheet& sheet) { s.Calc().m_pCalcSummary->WriteSummaryStand(sheet.text.get(), 0, 1, 1, 1); }
+  void Write(CChapterSheet& sheet)
+  {
+    s.Calc().m_pCalcSummary->WriteSummaryStand(sheet.text.get(), 0, 1, 1, 1);
+  }
 
   CSupportSection s;
   CKsarDBRaker rakerType;
@@ -180,8 +183,8 @@ TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
   // verdicts (the tie cable's "J/F" rows carry none).
   const size_t nBracket = d.GetStrutCalc(0)->m_bBracket ? 1 : 0;
   ExpectRows(sheet, 27u + nBracket, sheet.Find("O.K").size());
-  for (const char* szLabel : {"버팀보", "Raker", "Kicker\nBlock", "락볼트\n1단", "락볼트\n2단", "앵커\n1단", "앵커\n2단",
-                              "앵커\n3단", "Tie\nCable-1", "Tie\nCable-2"})
+  for (const char* szLabel : {"버팀보", "Raker", "Kicker\nBlock", "락볼트\n1단", "락볼트\n2단", "앵커\n1단",
+                              "앵커\n2단", "앵커\n3단", "Tie\nCable-1", "Tie\nCable-2"})
     EXPECT_GE(sheet.Find(szLabel).size(), 1u) << szLabel;
 
   const CKsarCalcAnchor& anchor = *d.m_pCalcAnchor;

@@ -108,11 +108,12 @@ TEST(CalcSummary, WallTableRowsAgreeWithTheSidePileChapter)
   EXPECT_EQ(nPass, 4u);
   // The example's lagging bit follows with its three rows; a quantity acting at 0 takes the
   // "범위초과" form.
-  const CKsarCalcToryoPan& lag = *static_cast<const CKsarCalcSoilWall*>(m.s.Calc().m_arrCalcSoilWall[0])->m_pCalcToryoPan;
+  const CKsarCalcToryoPan& lag =
+      *static_cast<const CKsarCalcSoilWall*>(m.s.Calc().m_arrCalcSoilWall[0])->m_pCalcToryoPan;
   ASSERT_TRUE(lag.HasResult());
-  for (const auto& [b, acting] : {std::pair{lag.IsPassBend(), lag.m_dBendStress},
-                                  std::pair{lag.IsPassShear(), lag.m_dShearStress},
-                                  std::pair{lag.IsPassThick(), lag.m_dThickReq}})
+  for (const auto& [b, acting] :
+       {std::pair{lag.IsPassBend(), lag.m_dBendStress}, std::pair{lag.IsPassShear(), lag.m_dShearStress},
+        std::pair{lag.IsPassThick(), lag.m_dThickReq}})
     nPass += b && acting != 0 ? 1 : 0;
   ExpectRows(sheet, 8, nPass);
   EXPECT_TRUE(sheet.HasNumber(p.m_dfb, 1e-3));

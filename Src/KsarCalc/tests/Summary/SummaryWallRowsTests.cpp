@@ -92,7 +92,8 @@ struct CWallBitCase
 size_t SidePilePasses(const CKsarCalcSidePile& p)
 {
   size_t n = 0;
-  for (const BOOL b : {p.IsBendingOk(), p.IsCompressionOk(), p.IsShearOk(), p.IsCombinedOk(), p.IsDisplaceOk()})
+  for (const BOOL b :
+       {p.IsBendingOk(), p.IsCompressionOk(), p.IsShearOk(), p.IsCombinedOk(), p.IsDisplaceOk()})
     n += b ? 1 : 0;
   return n;
 }
@@ -163,7 +164,8 @@ TEST(CalcSummary, WallBitBlocksAndTheSectionVerdictFollowTheBitsChecks)
       w.Summary().WriteSummarySoilWall(sheet.text.get(), 0, 1, 1, 1);
       EXPECT_EQ(sheet.Find(k.szLabel).size(), 1u);
       sheet.ExpectNoMarkup();
-      EXPECT_EQ(sheet.Find("O.K").size() + sheet.Find("N.G").size() + sheet.Find("범위초과").size(), 5 + v.size());
+      EXPECT_EQ(sheet.Find("O.K").size() + sheet.Find("N.G").size() + sheet.Find("범위초과").size(),
+                5 + v.size());
       // Each row of the bit follows its check's verdict; a quantity acting at 0 shows the "범위초과"
       // form whatever its verdict.
       const LONG nRow = RowOf(sheet, k.szLabel);
