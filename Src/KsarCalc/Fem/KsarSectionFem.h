@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class CDPoint;
+class CDRect;
 class CInfluenceLineData;
 class CKsarAnaysisConstruction;
 class CKsarCalcStd;
@@ -56,6 +58,36 @@ public:
   // span in m; nothing is drawn for a null canvas or data or a span that is not positive.
   void DrawMaxMoment(CSkedra* pDom, double dSpan, const CInfluenceLineData* pData) const;
   void DrawMaxShear(CSkedra* pDom, double dSpan, const CInfluenceLineData* pData) const;
+  // ---- result diagrams (Figure/) -------------------------------------------------------------
+  // The sheet of analysis step nStep of the driver's section side on site nSite: the earth-pressure,
+  // displacement, shear and moment diagrams side by side, the depth ruler and the four verdict
+  // boxes. bEnlarge draws every depth and value three times larger with fixed text heights (the
+  // report); bConstruct reads the construction-stage results. Nothing without a result manager.
+  void DrawResultTotal(CSkedra* pDom, LONG nSite, LONG nStep, BOOL bEnlarge, BOOL bConstruct);
+  // One diagram: the section figure, the ground, the curve of result column nColumn and its
+  // largest value. A step beyond the results draws the figure and the ground only.
+  void DrawResultDiagram(CSkedra* pDom, LONG nStep, LONG nColumn, BOOL bEnlarge, BOOL bConstruct);
+  // The marks of a failing support: "N.G" and a toothed border round the rectangle.
+  void DrawNG(CSkedra* pDom, const CDRect& rect) const;
+  void DrawEmbossingRect(CSkedra* pDom, const CDRect& rect, DWORD nStyle, int nCountHor, int nCountVer) const;
+  void DrawEmbossingRect(CSkedra* pDom, double x1, double x2, double y1, double y2, DWORD nStyle,
+                         int nCountHor, int nCountVer) const;
+  // One edge (10001 left, 10003 right, 10005 top, 10009 bottom) of style 10000 straight, 10001 half
+  // circles or 10003 teeth, in nCount waves.
+  void DrawEmbossingLine(CSkedra* pDom, const CDPoint& p1, const CDPoint& p2, DWORD nEdge, DWORD nStyle,
+                         int nCount) const;
+  // The figure's verdicts of a support: struts and rakers by their ordinal among the model's
+  // supports of their kind (the check of their catalogue type), the others by member key; TRUE
+  // when no check holds the member.
+  BOOL IsStrutOk(LONG nOrdinal) const;
+  BOOL IsRakerOk(LONG nOrdinal) const;
+  BOOL IsAnchorOk(const CString& strKey) const;
+  BOOL IsRockBoltOk(const CString& strKey) const;
+  BOOL IsTieOk(const CString& strKey) const;
+  // Drawing scales: 2.5 over the largest absolute value of the column at the step (0 for a column
+  // of zeros: the curve lies on the axis), 11 over the model depth; 1 without results.
+  double GetRateDrawingX(LONG nStep, LONG nColumn, BOOL bConstruct) const;
+  double GetRateDrawingY(BOOL bConstruct) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr; // the owning driver; not owned
 
@@ -98,6 +130,12 @@ private:
   void MakeAnchor_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel);
   void MakeStepData_Construct(const CSide& side, CKsarAnaysisConstruction& data, CTDM_Manager* pModel,
                               const CRecordNumbers& slabs, const CRecordNumbers& walls);
+
+  // Parts of a result diagram.
+  void DrawSectionGroundInfo(CSkedra* pDom, BOOL bEnlarge, LONG nStep, BOOL bConstruct);
+  void DrawSectionFem(CSkedra* pDom, LONG nStep, LONG nColumn, BOOL bEnlarge, BOOL bConstruct);
+  // The side's result manager of the mode, or null.
+  CTDM_Manager* GetFigureResult(BOOL bConstruct) const;
 
   CStringArray m_arrMessage;
   BOOL m_bRefused = FALSE; // a record of the last build could not be made

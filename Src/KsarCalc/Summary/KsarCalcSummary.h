@@ -5,7 +5,9 @@
 #include "Object.h"
 #include "Types.h"
 
+class CConcBasic;
 class CKsarCalcStd;
+class CRectBeam;
 class CXLFormatText;
 
 class CKsarCalcSummary : public CObject
@@ -17,15 +19,23 @@ public:
   ~CKsarCalcSummary() override = default;
 
   // m_bAllOk from the side pile (unless the top bit is a diaphragm wall or a sheet pile) and the
-  // wall-bit checks of the owner's current section; a check that has no results is not looked at.
+  // lagging, earth-wall, CIP and sheet-pile checks of the owner's current section; a check that has
+  // no results is not looked at.
   void CheckData();
   // The wall table: the side-pile block and one block per wall bit with results.
   void WriteSummarySoilWall(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
-  // The support table: struts and the wales of both lists; a check without results writes no row.
+  // The support table: struts (and their brackets), rakers, raker blocks, rock-bolt, anchor and
+  // tie-cable levels and the wales of both lists; a check without results writes no row.
   void WriteSummaryStand(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
   // The deck table (Summary/DeckSummaryTable.cpp): deck plates, girders, bearing beams and deck
   // middle piles; a check that could not be computed shows "N.G" with its reason as the remark.
   void WriteSummaryRegularLinning(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
+  // The diaphragm-wall table: one table per diaphragm-wall bit with ranges, a row per range.
+  void WriteSummarySlurryWall(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG nCol) const;
+  // One row of the diaphragm-wall table for range nRange of the bit at position nBit; nothing when
+  // the owner has no such bit check or range.
+  void SetExcelCurve(CXLFormatText* pText, const CConcBasic* pSection, const CRectBeam* pCheck, LONG nBit,
+                     LONG nRange) const;
 
   CKsarCalcStd* m_pCalcStd = nullptr;
   LONG m_nSection = 0;
@@ -37,4 +47,6 @@ public:
 private:
   // The design type of the analysed wall's top bit, -1 without it.
   LONG GetTopBitType() const;
+  // Whether a top bit of this type stands on side piles (neither a diaphragm wall nor a sheet pile).
+  static BOOL HasSidePileBlock(LONG nTopType);
 };

@@ -12,8 +12,49 @@ double SummaryFactor(double dActing, double dAllowable)
   return dActing != 0 ? std::fabs(dAllowable / dActing) : 0;
 }
 
+CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActing, double dAllowable,
+                       BOOL bPass)
+{
+  CSummaryRow r;
+  r.strName = szName;
+  r.strUnit = strUnit;
+  r.dActing = dActing;
+  r.dAllowable = dAllowable;
+  r.dFactor = SummaryFactor(dActing, dAllowable);
+  r.bPass = bPass;
+  r.bOutOfRange = dActing == 0;
+  return r;
+}
+
+CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass)
+{
+  const double dShown = std::isfinite(dRatio) ? dRatio : 0;
+  CSummaryRow r = SummaryRow("조합응력", CString(), dShown, 1.0, bPass);
+  r.bOutOfRange = FALSE;
+  return r;
+}
+
 namespace
 {
+// A number as the cell's decimal mark and its digits ("$f2" and "%.2f"), 1 to 3 decimals.
+CString NumberCell(double dValue, int nDecimals)
+{
+  CString s;
+  switch (nDecimals)
+  {
+  case 1:
+    s.Format("$f1%.1f", dValue);
+    break;
+  case 3:
+    s.Format("$f3%.3f", dValue);
+    break;
+  default:
+    s.Format("$f2%.2f", dValue);
+    break;
+  }
+  return s;
+}
+
 void OpenSummaryTable(CXLFormatText& text, LONG nCol, LONG nRows)
 {
   text.GoPosition(-1, nCol);
@@ -32,42 +73,35 @@ void OpenSummaryTable(CXLFormatText& text, LONG nCol, LONG nRows)
   text.AddFormatText("$n");
 }
 
+// One row of eight cells: label, check name, unit, acting, allowable, factor, verdict, remark.
 void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel, const CString& strRemark,
               BOOL bFirst)
 {
-  const CString strColour = CCalcJudge::GetColour(r.bPass);
-  const CString strVerdict = r.bPass ? "O.K" : "N.G";
-  if (r.bRangeForm && r.dActing == 0)
-  {
-    if (bFirst)
-      text.AddFormatText("$h$me1$c%s$m+02$me2$c%s$m+03$me1$c%s$m+02$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$me3$c∽$m+04$"
-                         "me1$c$a$#03범위초과$m+02$me4$c%s$m+05$n",
-                         strLabel, r.strName, r.strUnit, r.dActing, r.dAllowable, strRemark);
-    else
-      text.AddFormatText("$h$me1$m+02$me2$c%s$m+03$me1$c%s$m+02$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$me3$c∽$m+04$me1$c$a$"
-                         "#03범위초과$m+02$me4$m+05$n",
-                         r.strName, r.strUnit, r.dActing, r.dAllowable);
-    return;
-  }
-  if (bFirst && r.bThreeDecimals)
-    text.AddFormatText("$h$me1$c%s$m+02$me2$c%s$m+03$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me3$c$f2%.2f$m+"
-                       "04$me1$c$a%s%s$m+02$me4$c%s$m+05$n",
-                       strLabel, r.strName, r.strUnit, r.dActing, r.dAllowable, r.dFactor, strColour, strVerdict,
-                       strRemark);
-  else if (bFirst)
-    text.AddFormatText("$h$me1$c%s$m+02$me2$c%s$m+03$me1$c%s$m+02$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$me3$c$f2%.2f$m+"
-                       "04$me1$c$a%s%s$m+02$me4$c%s$m+05$n",
-                       strLabel, r.strName, r.strUnit, r.dActing, r.dAllowable, r.dFactor, strColour, strVerdict,
-                       strRemark);
-  else if (r.bThreeDecimals)
-    text.AddFormatText("$h$me1$m+02$me2$c%s$m+03$me1$c%s$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me3$c$f2%.2f$m+04$"
-                       "me1$c$a%s%s$m+02$me4$m+05$n",
-                       r.strName, r.strUnit, r.dActing, r.dAllowable, r.dFactor, strColour, strVerdict);
+  const BOOL bLabel = bFirst || r.bRepeatLabel;
+  if (bLabel)
+    text.AddFormatText("$h$me1$c%s$m+02", strLabel);
   else
-    text.AddFormatText("$h$me1$m+02$me2$c%s$m+03$me1$c%s$m+02$me2$c$f2%.2f$m+03$me2$c$f2%.2f$m+03$me3$c$f2%.2f$m+04$"
-                       "me1$c$a%s%s$m+02$me4$m+05$n",
-                       r.strName, r.strUnit, r.dActing, r.dAllowable, r.dFactor, strColour, strVerdict);
+    text.AddFormatText("$h$me1$m+02");
+  text.AddFormatText("$me2$c%s$m+03$me1$c%s$m+02", r.strName, r.strUnit);
+  if (r.strActingText.IsEmpty())
+    text.AddFormatText("$me2$c%s%s$m+03", NumberCell(r.dActing, r.nActingDecimals), r.strActingSuffix);
+  else
+    text.AddFormatText("$me2$c%s$m+03", r.strActingText);
+  if (r.bValueOnly)
+    text.AddFormatText("$me2$m+03$me3$m+04$me1$m+02");
+  else if (r.bOutOfRange)
+    text.AddFormatText("$me2$c%s%s$m+03$me3$c∽$m+04$me1$c$a$#03범위초과$m+02",
+                       NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix);
+  else
+    text.AddFormatText("$me2$c%s%s$m+03$me3$c$f2%.2f$m+04$me1$c$a%s%s$m+02",
+                       NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix, r.dFactor,
+                       CCalcJudge::GetColour(r.bPass), CString(r.bPass ? "O.K" : "N.G"));
+  if (bLabel)
+    text.AddFormatText("$me4$c%s$m+05$n", strRemark);
+  else
+    text.AddFormatText("$me4$m+05$n");
 }
+
 void WriteSummaryBlock(CXLFormatText& text, LONG nCol, const CString& strLabel, const CString& strRemark,
                        const std::vector<CSummaryRow>& arrRow)
 {
@@ -96,5 +130,6 @@ void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummar
     return;
   OpenSummaryTable(text, nCol, nRows);
   for (const CSummaryBlock& block : arrBlock)
-    WriteSummaryBlock(text, nCol, block.strLabel, MarkupLiteral(block.strRemark), block.arrRow);
+    WriteSummaryBlock(text, nCol, MarkupLiteral(block.strLabel), MarkupLiteral(block.strRemark),
+                      block.arrRow);
 }

@@ -18,8 +18,14 @@ struct CSummaryRow
   double dAllowable = 0;
   double dFactor = 0;
   BOOL bPass = FALSE;
-  BOOL bThreeDecimals = FALSE; // acting and allowable with three decimals
-  BOOL bRangeForm = TRUE;      // an acting value of 0 shows "∽" and "범위초과"
+  int nActingDecimals = 2;
+  int nAllowDecimals = 2;
+  CString strActingSuffix; // printed after the acting value, e.g. "(필요)"
+  CString strAllowSuffix;
+  CString strActingText;     // printed in place of the acting value when not empty
+  BOOL bOutOfRange = FALSE;  // "∽" in place of the factor and the verdict "범위초과"
+  BOOL bValueOnly = FALSE;   // the acting value alone: no allowable, factor or verdict
+  BOOL bRepeatLabel = FALSE; // the block's label and remark written again in this row's cells
 };
 
 // One member block: its label, its remark and its rows.
@@ -32,6 +38,12 @@ struct CSummaryBlock
 
 // |allowable / acting|, 0 for an acting value of 0.
 double SummaryFactor(double dActing, double dAllowable);
+// The row of the common rule: |allowable / acting| as the factor, the "∽" form for an acting
+// value of 0, the verdict given by the check's judge.
+CSummaryRow SummaryRow(const char* szName, const CString& strUnit, double dActing, double dAllowable,
+                       BOOL bPass);
+// A combined ratio against 1.00 (factor |1 / ratio|; an unbounded ratio shows 0).
+CSummaryRow SummaryCombinedRow(double dRatio, BOOL bPass);
 // The table from column nCol: the header, then each block with its label and remark merged over
 // its rows. Nothing without rows.
 void WriteSummaryTable(CXLFormatText& text, LONG nCol, const std::vector<CSummaryBlock>& arrBlock);

@@ -118,6 +118,8 @@ public:
   // The figure's verdict of the first level of that anchor key: its free length, bond and tension;
   // TRUE when no level has the key.
   BOOL IsAnchorOk(const CString& strAnchorKey) const;
+  // The inputs of checked level i of the last run; null for a level not checked.
+  const CAnchorLevel* Level(LONG i) const;
 
   // ---- the chapter -------------------------------------------------------------------------------
   void WriteCalcJewonAnchor(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG w) const;
@@ -173,7 +175,6 @@ private:
   // The layer of level i at a depth (m): the driver's look-up when the level is listed, else the
   // bond layer the level was given.
   LONG LayerAt(LONG i, double dDepth) const;
-  const CAnchorLevel* Level(LONG i) const;
   const CAnchorLayer* Layer(LONG j) const;
   // Per-strand allowable min(Pa1, Pa2) of level i; 0 outside the service conditions.
   double GetStrandAllowable(const CAnchorLevel& level) const;

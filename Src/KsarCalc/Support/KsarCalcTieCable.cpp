@@ -53,6 +53,12 @@ BOOL CKsarCalcTieCable::IsTieOk() const
   return m_nMaxIndex >= 0 && m_strReason.IsEmpty() && TensionJudge().IsPass(m_dTmax, kUsable * m_dPa);
 }
 
+BOOL CKsarCalcTieCable::IsTensionOk(LONG i) const
+{
+  return IsChecked(i) && m_nMaxIndex >= 0 && m_strReason.IsEmpty() &&
+         TensionJudge().IsPass(std::fabs(m_arrForce[i]), kUsable * m_dPa);
+}
+
 void CKsarCalcTieCable::ResetResults()
 {
   for (CDoubleArray* p : {&m_arrDepth, &m_arrCtc, &m_arrForce, &m_arrFreeLength, &m_arrSpareLength,

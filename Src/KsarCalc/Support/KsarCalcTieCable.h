@@ -52,6 +52,8 @@ public:
   static const CCalcJudge& TensionJudge();
   BOOL IsChecked(LONG i) const;
   BOOL IsTieOk() const;
+  // The tension rule for the design force of level i; FALSE for a level not checked.
+  BOOL IsTensionOk(LONG i) const;
 
   // ---- the chapter -------------------------------------------------------------------------------
   void WriteCalcJewonTie(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;

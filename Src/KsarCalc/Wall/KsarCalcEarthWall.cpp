@@ -126,6 +126,11 @@ BOOL CKsarCalcEarthWall::IsPassSteel() const
   return m_bResult && !m_bRefused && kWallJudge.IsPass(m_dfs, m_dfsa);
 }
 
+BOOL CKsarCalcEarthWall::IsPassDistRebar() const
+{
+  return m_bResult && !m_bRefused && m_dAsDist >= m_dAsMin;
+}
+
 BOOL CKsarCalcEarthWall::WriteNoCheck(CXLFormatText& text) const
 {
   if (!m_bResult)

@@ -35,6 +35,8 @@ public:
   BOOL IsPassRebar() const;
   BOOL IsPassConc() const;
   BOOL IsPassSteel() const;
+  // The distribution rebar at least its minimum (the chapter reports it without a verdict line).
+  BOOL IsPassDistRebar() const;
 
   void WriteCalcDesignL(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcConc(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;

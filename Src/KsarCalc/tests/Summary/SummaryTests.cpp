@@ -2,6 +2,7 @@
 // chapter says), the side pile left out under a sheet-pile top bit, and the wall and support tables
 // with one row per result, each verdict in its colour and as the check judged it.
 #include "ChapterCells.h"
+#include "Summary/SummarySheet.h"
 #include "Support/SavedChapter.h"
 #include "Support/SupportSection.h"
 
@@ -9,6 +10,8 @@
 #include "Support/KsarCalcDanmyeon.h"
 #include "Support/KsarCalcStrut.h"
 #include "Wall/KsarCalcSidePile.h"
+#include "Wall/KsarCalcSoilWall.h"
+#include "Wall/KsarCalcToryoPan.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
@@ -19,28 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace ksar::test;
 
 namespace
 {
-
-// A side pile of the closed-form case that passes every check.
-CSidePileInput PassingPile()
-{
-  CSidePileInput in;
-  SetH300(in.section);
-  in.section.m_strName = "H-300x300x10x15";
-  in.dCtc = 1.8;
-  in.dLength = 15;
-  in.arrWaleWeight = {0.094};
-  in.dMomentPerM = 5.0;
-  in.dShearPerM = 4.0;
-  in.dLb = 3.0;
-  in.dDisplace = 12;
-  in.dDepthFinal = 15000;
-  return in;
-}
 
 struct CSummarySection
 {
@@ -108,18 +95,6 @@ TEST(CalcSummary, CheckDataFollowsTheChecksJudges)
   EXPECT_EQ(s.Calc().m_pCalcSummary->m_bAllOk, 0);
 }
 
-// Each row's verdict is its check's: the cells "O.K", "N.G" and "범위초과" number the rows the
-// table was opened with, in the verdict colours.
-void ExpectRows(const CChapterSheet& sheet, size_t nRows, size_t nPass)
-{
-  sheet.ExpectNoMarkup();
-  EXPECT_EQ(sheet.Find("O.K").size(), nPass);
-  EXPECT_EQ(sheet.Find("N.G").size() + sheet.Find("범위초과").size(), nRows - nPass);
-  for (const char* v : {"O.K", "N.G", "범위초과"})
-    for (const auto& pos : sheet.Find(v))
-      EXPECT_EQ(sheet.Colour(pos), GetLegacyPaletteColour(CString(v) == "O.K" ? 5 : 3)) << v;
-}
-
 TEST(CalcSummary, WallTableRowsAgreeWithTheSidePileChapter)
 {
   CSummarySection m;
@@ -131,17 +106,27 @@ TEST(CalcSummary, WallTableRowsAgreeWithTheSidePileChapter)
   for (const BOOL b : {p.IsBendingOk(), p.IsCompressionOk(), p.IsShearOk(), p.IsCombinedOk(), p.IsDisplaceOk()})
     nPass += b ? 1 : 0;
   EXPECT_EQ(nPass, 4u);
-  ExpectRows(sheet, 5, nPass);
+  // The example's lagging bit follows with its three rows; a quantity acting at 0 takes the
+  // "범위초과" form.
+  const CKsarCalcToryoPan& lag =
+      *static_cast<const CKsarCalcSoilWall*>(m.s.Calc().m_arrCalcSoilWall[0])->m_pCalcToryoPan;
+  ASSERT_TRUE(lag.HasResult());
+  for (const auto& [b, acting] :
+       {std::pair{lag.IsPassBend(), lag.m_dBendStress}, std::pair{lag.IsPassShear(), lag.m_dShearStress},
+        std::pair{lag.IsPassThick(), lag.m_dThickReq}})
+    nPass += b && acting != 0 ? 1 : 0;
+  ExpectRows(sheet, 8, nPass);
   EXPECT_TRUE(sheet.HasNumber(p.m_dfb, 1e-3));
   EXPECT_EQ(sheet.Find("수평변위").size(), 1u);
   EXPECT_EQ(sheet.Find("H-300x300x10x15\n\nCTC 1.80M").size(), 1u);
   ExpectSavedChapter(sheet, "summary-wall.xlsx", {"O.K", "N.G"});
 
-  // A sheet-pile top bit has no side-pile block, and here no other row: no table.
+  // A sheet-pile top bit has no side-pile block.
   m.TopRecord().m_nWallKind = 6;
-  CChapterSheet empty;
-  m.Summary().WriteSummarySoilWall(empty.text.get(), 0, 1, 1, 1);
-  EXPECT_TRUE(empty.Sheet().GetCells().empty());
+  CChapterSheet other;
+  m.Summary().WriteSummarySoilWall(other.text.get(), 0, 1, 1, 1);
+  EXPECT_TRUE(other.Find("측면\n파일\n").empty());
+  EXPECT_TRUE(other.Find("수평변위").empty());
 }
 
 TEST(CalcSummary, SupportTableRowsAgreeWithTheStrutChapter)
@@ -155,7 +140,8 @@ TEST(CalcSummary, SupportTableRowsAgreeWithTheStrutChapter)
   size_t nPass = 0;
   for (const BOOL b : {strut.IsBendingOk(), strut.IsAxialOk(), strut.IsCombinedOk()})
     nPass += b ? 1 : 0;
-  // The example's wales have no section record: only the strut block is written.
+  // The example's wales have no section record: only the strut block is written (its combined row
+  // says "범위초과" in its acting cell where the combined check does not apply).
   ExpectRows(sheet, 3, nPass);
   EXPECT_EQ(sheet.Find("버팀보").size(), 1u);
 }

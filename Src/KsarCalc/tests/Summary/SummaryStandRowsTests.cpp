@@ -1,0 +1,250 @@
+// The support table's raker, raker-block, rock-bolt, earth-anchor and tie-cable blocks: one block
+// per check or level, every verdict its check's judge (equality as the chapter says), the
+// "범위초과" forms, and the tie cable's jacking-force row without a verdict.
+#include "ChapterCells.h"
+#include "Summary/SummarySheet.h"
+#include "Support/SupportSection.h"
+
+#include "Summary/KsarCalcSummary.h"
+#include "Support/KsarCalcAnchor.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcRaker.h"
+#include "Support/KsarCalcRakerBlock.h"
+#include "Support/KsarCalcRockBolt.h"
+#include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
+
+#include "Records/Raker/KsarDBRaker.h"
+#include "Root/KsarDataStd.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace ksar::test;
+
+namespace
+{
+
+CRockBoltLevel BoltLevel(double dForce)
+{
+  CRockBoltLevel level;
+  level.dForce = dForce;
+  level.dBarArea = 5.067;
+  level.dBarDia = 25;
+  level.dEffectiveDia = 25;
+  level.dLength = 3.0;
+  level.dFriction = 125;
+  level.dUnitWeight = 2.5;
+  level.dSpacing = 1.5;
+  level.dVerSpacing = 1.5;
+  level.dEl = 4.0;
+  return level;
+}
+
+// The example section's strut check, and beside it one raker with its block, two rock-bolt
+// levels, three anchor levels (checked, not checked, a bond too short) and two tie-cable levels,
+// computed from their inputs into the driver's own checks.
+struct CStandCase
+{
+  CStandCase()
+  {
+    s.Root().m_nDisplacementLimitMode = 1;
+    s.SetForces({10, 20, 30, 40});
+    s.Calc().CalculateAll(0);
+    CKsarCalcDanmyeon& d = Dispatch();
+    d.m_pCalcRockBolt->ResetResults();
+    d.m_pCalcAnchor->ResetResults();
+    d.m_pCalcTieCable->ResetResults();
+    DeleteRakers();
+
+    const CRockBoltLevel bolts[] = {BoltLevel(10), BoltLevel(12)};
+    d.m_pCalcRockBolt->Calculate(s.Root(), 1.5, bolts, 2);
+
+    CAnchorLevel level;
+    level.dDepth = 2.0;
+    level.dSpacing = 2.5;
+    level.dAngle = 30;
+    level.nWireSu = 4;
+    level.dArea = 1.387;
+    level.dAreaCm2 = 1.387;
+    level.dPerimeter = 1.27 * std::numbers::pi;
+    level.dFpu = 19000;
+    level.dFpy = 16000;
+    level.dLenFree = 8000;
+    level.dLenBond = 30000;
+    level.dFreeDesign = 7.2;
+    level.dFailDist = 4000;
+    level.dSafeDist = 1500;
+    level.strWire = "12.7mm 7연선";
+    level.nFailLayer = 0;
+    level.nBondLayer = 0;
+    level.dForce = 40;
+    CAnchorLevel weak = level;
+    weak.dLenBond = 6000;
+    weak.dForce = 60;
+    CAnchorLevel missing;
+    missing.strMissing = "어스앵커 또는 그 제원을 찾을 수 없어 검토하지 않았습니다.";
+    const CAnchorLevel levels[] = {level, missing, weak};
+    CAnchorLayer layer;
+    layer.strName = "풍화토";
+    layer.dN = 30;
+    layer.dDepth = 15;
+    layer.dPhi = 30;
+    layer.dFriction = 10;
+    layer.dBond = 60;
+    d.m_pCalcAnchor->Calculate(s.Root(), levels, 3, {layer});
+
+    CTieCableLevel tie1, tie2;
+    for (CTieCableLevel* p : {&tie1, &tie2})
+    {
+      p->dDepth = 3.0;
+      p->dSpacing = 2.5;
+      p->dLength = 20.0;
+      p->dArea = 0.9871;
+      p->strType = "7-wire";
+      p->strName = "TIE-1";
+    }
+    tie1.dForce = 10;
+    tie2.dDepth = 5.0;
+    tie2.dForce = 11;
+    const CTieCableLevel ties[] = {tie1, tie2};
+    d.m_pCalcTieCable->Calculate(s.Root(), ties, 2);
+
+    SetH300(*rakerType.m_pBeam);
+    auto* pRaker = new CKsarCalcRaker;
+    d.m_arrCalcRaker.Add(pRaker);
+    CRakerInputs in;
+    in.dLengthHor = 6;
+    in.dLengthVer = 6;
+    in.dForce = 50;
+    in.dSpacing = 3;
+    pRaker->Calculate(s.Root(), rakerType, in);
+
+    auto* pBlock = new CKsarCalcRakerBlock;
+    d.m_arrCalcRakerBlock.Add(pBlock);
+    CRakerBlockInputs b;
+    b.nBlockType = 1;
+    b.dWidth = 1.5;
+    b.dHeight = 1.0;
+    b.dLength = 2.0;
+    b.dChamferWidth = 0.3;
+    b.dChamferHeight = 0.3;
+    b.dPileLength = 2.5;
+    b.dPileHeight = 300;
+    b.dRakerHeight = 300;
+    b.dRakerFlange = 300;
+    b.dRakerSpacing = 3;
+    b.bLayer = TRUE;
+    b.dPhi = 30;
+    b.dGammaT = 1.8;
+    b.dQu = 100;
+    b.arrForce.Add(50);
+    b.arrAngle.Add(45);
+    b.arrCtc.Add(3);
+    b.arrLevel.Add(1);
+    pBlock->Calculate(s.Root(), b);
+  }
+  // The driver's own rakers and blocks make way for the case's (the dispatcher owns its entries).
+  void DeleteRakers()
+  {
+    CKsarCalcDanmyeon& d = Dispatch();
+    for (INT_PTR i = 0; i < d.m_arrCalcRaker.GetSize(); ++i)
+      delete static_cast<CKsarCalcRaker*>(d.m_arrCalcRaker[i]);
+    for (INT_PTR i = 0; i < d.m_arrCalcRakerBlock.GetSize(); ++i)
+      delete static_cast<CKsarCalcRakerBlock*>(d.m_arrCalcRakerBlock[i]);
+    d.m_arrCalcRaker.RemoveAll();
+    d.m_arrCalcRakerBlock.RemoveAll();
+  }
+  CKsarCalcDanmyeon& Dispatch() { return *s.Calc().m_pCalcDanmyeon; }
+  CKsarCalcRakerBlock& Block() { return *Dispatch().GetRakerBlockCalc(0); }
+  void Write(CChapterSheet& sheet)
+  {
+    s.Calc().m_pCalcSummary->WriteSummaryStand(sheet.text.get(), 0, 1, 1, 1);
+  }
+
+  CSupportSection s;
+  CKsarDBRaker rakerType;
+};
+
+TEST(CalcSummary, SupportTableHasABlockPerCheckAndLevel)
+{
+  CStandCase c;
+  CKsarCalcDanmyeon& d = c.Dispatch();
+  ASSERT_EQ(d.GetStrutCalcSize(), 1);
+  ASSERT_TRUE(d.GetRakerCalc(0)->IsChecked());
+  ASSERT_TRUE(c.Block().IsChecked());
+  ASSERT_EQ(d.m_pCalcRockBolt->GetLevelSize(), 2);
+  ASSERT_EQ(d.m_pCalcAnchor->GetLevelSize(), 3);
+  ASSERT_EQ(d.m_pCalcTieCable->GetLevelSize(), 2);
+  CChapterSheet sheet;
+  c.Write(sheet);
+  // Strut 3 (and its bracket), raker 3, block 3, rock bolt 2 × 2, anchor 4 × 3 and tie cable 2 × 1
+  // verdicts (the tie cable's "J/F" rows carry none).
+  const size_t nBracket = d.GetStrutCalc(0)->m_bBracket ? 1 : 0;
+  ExpectRows(sheet, 27u + nBracket, sheet.Find("O.K").size());
+  for (const char* szLabel : {"버팀보", "Raker", "Kicker\nBlock", "락볼트\n1단", "락볼트\n2단", "앵커\n1단",
+                              "앵커\n2단", "앵커\n3단", "Tie\nCable-1", "Tie\nCable-2"})
+    EXPECT_GE(sheet.Find(szLabel).size(), 1u) << szLabel;
+
+  const CKsarCalcAnchor& anchor = *d.m_pCalcAnchor;
+  const CKsarCalcTieCable& tie = *d.m_pCalcTieCable;
+  const CKsarCalcRaker& raker = *d.GetRakerCalc(0);
+  struct Row
+  {
+    const char* szLabel;
+    LONG nOffset; // rows below the block's first row
+    BOOL bPass;
+  };
+  const Row rows[] = {
+      {"Raker", 0, raker.IsBendingOk()},
+      {"Raker", 1, raker.IsAxialOk()},
+      {"Raker", 2, raker.IsRatioOk()},
+      {"Kicker\nBlock", 0, c.Block().IsOverturningOk()},
+      {"Kicker\nBlock", 1, c.Block().IsSlidingOk()},
+      {"Kicker\nBlock", 2, c.Block().IsBearingOk()},
+      {"락볼트\n1단", 0, d.m_pCalcRockBolt->IsLengthOk(0)},
+      {"앵커\n1단", 1, anchor.IsFreeLengthOk(0)},
+      {"앵커\n1단", 2, anchor.IsBondOk(0)},
+      {"앵커\n3단", 2, anchor.IsBondOk(2)},
+      {"Tie\nCable-1", 0, tie.IsTensionOk(0)},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(VerdictInRow(sheet, RowOf(sheet, r.szLabel) + r.nOffset), r.bPass ? "O.K" : "N.G")
+        << r.szLabel << " +" << r.nOffset;
+  EXPECT_FALSE(anchor.IsBondOk(2)) << "the short bond of the third level fails";
+  // The anchor level that could not be checked shows zeros in the "범위초과" form.
+  EXPECT_EQ(VerdictInRow(sheet, RowOf(sheet, "앵커\n2단")), "범위초과");
+  // The tie cable's jacking-force row: the force alone.
+  const LONG nTieJack = RowOf(sheet, "Tie\nCable-1") + 1;
+  EXPECT_EQ(VerdictInRow(sheet, nTieJack), "");
+  EXPECT_TRUE(sheet.HasNumber(tie.m_arrJackForce[0], 5e-3));
+}
+
+TEST(CalcSummary, SupportRowsAtEqualityFollowTheChapters)
+{
+  CStandCase c;
+  CKsarCalcDanmyeon& d = c.Dispatch();
+  // Sliding at exactly the project's required factor: the block's strict rule fails it, whatever
+  // the overturning factor.
+  c.Block().m_dFsSliding = c.s.Root().m_dSafetyRakerSliding;
+  c.Block().m_dFsOverturning = 100;
+  // A rock-bolt level whose applied length equals the larger required length passes.
+  CKsarCalcRockBolt& bolt = *d.m_pCalcRockBolt;
+  bolt.m_arrLength[1] = bolt.GetLmax(1);
+  // A strut whose combined check does not apply.
+  d.GetStrutCalc(0)->m_dFea = 0;
+  CChapterSheet sheet;
+  c.Write(sheet);
+  const LONG nBlock = RowOf(sheet, "Kicker\nBlock");
+  EXPECT_EQ(VerdictInRow(sheet, nBlock), "O.K");
+  EXPECT_EQ(VerdictInRow(sheet, nBlock + 1), "N.G");
+  EXPECT_EQ(VerdictInRow(sheet, RowOf(sheet, "락볼트\n2단")), "O.K");
+  const LONG nCombined = RowOf(sheet, "버팀보") + 2;
+  bool bText = false;
+  for (const auto& pos : sheet.Find("범위초과"))
+    bText = bText || pos.first == nCombined;
+  EXPECT_TRUE(bText) << "the acting cell of the strut's combined row";
+}
+
+} // namespace
