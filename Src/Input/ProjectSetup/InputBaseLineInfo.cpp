@@ -441,10 +441,19 @@ BOOL CInputBaseLineInfo::SaveTable(CLineInfo& line)
 {
   const int nRows = m_Grid.GetRowCount();
   const int nCols = m_Grid.GetColumnCount();
-  // Every cell is read before any value is stored, so a refused one leaves the line as it was.
+  // Every cell is read before any value is stored, so a refused one leaves the line as it was. A row
+  // left wholly empty (the blank row of an empty profile) holds no point.
   std::vector<std::vector<double>> values(static_cast<std::size_t>(std::max(nRows, 0)),
                                           std::vector<double>(static_cast<std::size_t>(std::max(nCols, 0))));
+  std::vector<int> filledRows;
   for (int r = 1; r < nRows; ++r)
+  {
+    BOOL bBlank = TRUE;
+    for (int c = 1; c < nCols; ++c)
+      bBlank = bBlank && m_Grid.GetTextMatrix(r, c).Trim().IsEmpty();
+    if (bBlank && m_nTab != kTabPlan)
+      continue;
+    filledRows.push_back(r);
     for (int c = 1; c < nCols; ++c)
     {
       const CString strText = m_Grid.GetTextMatrix(r, c);
@@ -456,6 +465,7 @@ BOOL CInputBaseLineInfo::SaveTable(CLineInfo& line)
         return FALSE;
       }
     }
+  }
   auto at = [&values](int r, int c)
   { return values[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
   switch (m_nTab)
@@ -472,22 +482,30 @@ BOOL CInputBaseLineInfo::SaveTable(CLineInfo& line)
     break;
   }
   case kTabDesignProfile:
-    for (int r = 1; r < nRows && r <= static_cast<int>(line.m_arrVip.size()); ++r)
-      line.m_arrVip[static_cast<std::size_t>(r - 1)] = {at(r, 1) * kMm, at(r, 2) * kMm, at(r, 3) * kMm};
+    for (int r : filledRows)
+      if (r <= static_cast<int>(line.m_arrVip.size()))
+        line.m_arrVip[static_cast<std::size_t>(r - 1)] = {at(r, 1) * kMm, at(r, 2) * kMm, at(r, 3) * kMm};
     break;
   case kTabGroundProfile:
-    line.m_arrEarth.resize(static_cast<std::size_t>(nRows - 1));
-    for (int r = 1; r < nRows; ++r)
-      line.m_arrEarth[static_cast<std::size_t>(r - 1)] = {at(r, 1) * kMm, at(r, 2) * kMm};
+    line.m_arrEarth.clear();
+    for (int r : filledRows)
+      line.m_arrEarth.push_back({at(r, 1) * kMm, at(r, 2) * kMm});
     break;
   default:
-    line.m_arrSlope.resize(static_cast<std::size_t>(nRows - 1));
-    for (int r = 1; r < nRows; ++r)
+  {
+    // Both sides share the stations of one list; a new point's other side is level.
+    std::vector<CVLineSlope> slopes;
+    for (int r : filledRows)
     {
-      CVLineSlope& s = line.m_arrSlope[static_cast<std::size_t>(r - 1)];
+      CVLineSlope s = r <= static_cast<int>(line.m_arrSlope.size())
+                          ? line.m_arrSlope[static_cast<std::size_t>(r - 1)]
+                          : CVLineSlope();
       s.dSta = at(r, 1) * kMm;
       (m_nTab == kTabSlopeLeft ? s.dLeft : s.dRight) = at(r, 2) / kPercent;
+      slopes.push_back(s);
     }
+    line.m_arrSlope = slopes;
+  }
   }
   return TRUE;
 }

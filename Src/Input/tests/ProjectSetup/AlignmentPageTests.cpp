@@ -238,6 +238,23 @@ TEST_F(AlignmentPage, ASlopeRowIsAddedHalfwayAndDeletedAgain)
   EXPECT_DOUBLE_EQ(m_pLine->m_arrSlope[1].dLeft, -0.03);
 }
 
+TEST_F(AlignmentPage, TheBlankRowOfAnEmptyGroundProfileStoresNoPoint)
+{
+  m_project.emplace(1);
+  m_pLine = AddTestAlignment(Root());
+  m_pLine->m_arrEarth.clear();
+  ShowDetail();
+  ASSERT_TRUE(m_driver->SelectTab(IDC_INPUT_TAB, CInputBaseLineInfo::kTabGroundProfile));
+  ASSERT_EQ(Grid().GetRowCount(), 2);
+  ASSERT_TRUE(m_driver->Click(IDC_BUTTON_APPLY));
+  EXPECT_TRUE(Boxes().Calls().empty());
+  EXPECT_TRUE(m_pLine->m_arrEarth.empty());
+  // A partly filled row is refused as any other non-number.
+  ASSERT_TRUE(GridDriver().Edit(1, 1, "10"));
+  EXPECT_EQ(Boxes().Calls().size(), 1u);
+  EXPECT_TRUE(m_pLine->m_arrEarth.empty());
+}
+
 TEST_F(AlignmentPage, WithoutAlignmentsTheGridAndEditsAreEmptyAndImportDisabled)
 {
   Open();
