@@ -11,6 +11,7 @@
 #include "MemberType/Strut/InputDefStrutBracing.h"
 #include "MemberType/Strut/InputDefStrutStiff.h"
 #include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
@@ -56,7 +57,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12087, 17007, "중간파일 브레이싱", "중간파일 브레이싱", TRUE},
     {12001, 13001, "기초자료 설정", "기초자료 설정", FALSE, &Make<CInputBaseProject>},
     {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE, &Make<CInputBaseMaterialDB>},
-    {12003, 13003, "선형정보 입력", "선형정보 입력", FALSE},
+    {12003, 13003, "선형정보 입력", "선형정보 입력", FALSE, &Make<CInputBaseLineInfo>},
     {12004, 14827, "현황 입력", "현황 입력", FALSE, &Make<CInputBaseStatus>},
     {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE},
     {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE},

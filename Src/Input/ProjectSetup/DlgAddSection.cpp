@@ -2,6 +2,7 @@
 // dimension and the checks of OK.
 #include "ProjectSetup/DlgAddSection.h"
 
+#include "ProjectSetup/TemplateItem.h"
 #include "ProjectSetup/PopupButtons.h"
 #include "ProjectSetup/SectionProperties.h"
 
@@ -37,15 +38,6 @@ const std::array<const char*, 7> kCaptions = {
     "부등변 L형강 데이터 추가", "ㄷ형강 데이터 추가", "강관 데이터 추가"};
 // clang-format on
 
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "")
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  item.strCaption = caption;
-  return item;
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -56,7 +48,7 @@ void RegisterTemplate()
   CTemplateLayout layout(t, TemplateBottomBar::None);
   layout.SetLabelWidth(90);
   for (const FieldRow& f : kFields)
-    layout.Row(f.pszLabel, Item(f.nID, DialogItemKind::Edit), 100);
+    layout.Row(f.pszLabel, TemplateItem(f.nID, DialogItemKind::Edit), 100);
   PlacePopupButtons(layout, t, "확인", "취소");
   CResourceTable::Get().RegisterDialogTemplate(t);
 }

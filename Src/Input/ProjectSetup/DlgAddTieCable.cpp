@@ -1,6 +1,7 @@
 // The add-tie-cable popup: its template, the exchange of its nineteen fields and the searches.
 #include "ProjectSetup/DlgAddTieCable.h"
 
+#include "ProjectSetup/TemplateItem.h"
 #include "MemberTypeEntry.h"
 #include "ProjectSetup/PopupButtons.h"
 
@@ -14,15 +15,6 @@ namespace
 {
 constexpr int kEditWidth = 110;
 constexpr int kSearchWidth = 80;
-
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "")
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  item.strCaption = caption;
-  return item;
-}
 
 // The fields in dialog order; search is the button beside the field (0: none).
 struct FieldRow
@@ -57,11 +49,11 @@ void RegisterTemplate()
   for (const FieldRow& f : kFields)
   {
     const int nTop = layout.GetNextTop();
-    layout.Row(f.pszLabel, Item(f.nID, DialogItemKind::Edit), kEditWidth);
+    layout.Row(f.pszLabel, TemplateItem(f.nID, DialogItemKind::Edit), kEditWidth);
     if (f.nSearch)
     {
       const int nLeft = kTemplateMargin + 110 + kTemplateGap + kEditWidth + kTemplateGap;
-      layout.Place(Item(f.nSearch, DialogItemKind::PushButton, "데이터베이스로 검색"),
+      layout.Place(TemplateItem(f.nSearch, DialogItemKind::PushButton, "데이터베이스로 검색"),
                    CRect(nLeft, nTop, nLeft + kSearchWidth, nTop + kTemplateRowHeight));
     }
   }

@@ -1,6 +1,7 @@
 // The site list page: its template, the list of sites and the add, delete, move and rename of sites.
 #include "ProjectSetup/InputBaseComposition.h"
 
+#include "ProjectSetup/TemplateItem.h"
 #include "KsarInputStd.h"
 
 #include "Command/CmdManage.h"
@@ -36,15 +37,6 @@ constexpr UINT kMsgSiteListChanged = 42318; // to the main window; wParam 7: a s
 constexpr WPARAM kSiteDeleted = 7;
 // clang-format on
 
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "")
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  item.strCaption = caption;
-  return item;
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -55,7 +47,7 @@ void RegisterTemplate()
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout layout(t);
   const int nBottom = layout.GetAreaBottom();
-  layout.Place(Item(IDC_INPUT_GRID, DialogItemKind::Grid),
+  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
                CRect(kTemplateMargin, kTemplateMargin, kPageSize.cx - kTemplateMargin,
                      nBottom - kTemplateButtonHeight - kTemplateGap));
   const struct
@@ -71,7 +63,7 @@ void RegisterTemplate()
   const int nTop = nBottom - kTemplateButtonHeight;
   for (const auto& b : buttons)
   {
-    layout.Place(Item(b.nID, DialogItemKind::PushButton, b.pszCaption),
+    layout.Place(TemplateItem(b.nID, DialogItemKind::PushButton, b.pszCaption),
                  CRect(nLeft, nTop, nLeft + kTemplateButtonWidth + 10, nTop + kTemplateButtonHeight));
     nLeft += kTemplateButtonWidth + 10 + kTemplateGap;
   }

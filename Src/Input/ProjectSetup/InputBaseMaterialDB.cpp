@@ -2,6 +2,7 @@
 // stored and the preview of the selected record.
 #include "ProjectSetup/InputBaseMaterialDB.h"
 
+#include "ProjectSetup/TemplateItem.h"
 #include "DrawingEntry.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/MaterialDbLayouts.h"
@@ -58,18 +59,6 @@ const std::array<int, 3> kUnitWeightWidths = {200, 80, 80};
 constexpr const char* kUnitWeightUnit = "kgf/m³";
 // clang-format on
 
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "", DWORD dwStyle = 0,
-                 DWORD dwStyleOff = 0)
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  item.strCaption = caption;
-  item.dwStyle = dwStyle;
-  item.dwStyleOff = dwStyleOff;
-  return item;
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -79,13 +68,13 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout layout(t);
-  layout.Line(Item(IDC_INPUT_TAB, DialogItemKind::TabStrip), 0, kTemplateButtonHeight);
+  layout.Line(TemplateItem(IDC_INPUT_TAB, DialogItemKind::TabStrip), 0, kTemplateButtonHeight);
   const int nTop = layout.GetNextTop();
   const int nBottom = layout.GetAreaBottom();
   const int nRight = kPageSize.cx - kTemplateMargin;
-  layout.Place(Item(IDC_INPUT_GRID, DialogItemKind::Grid),
+  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
                CRect(kTemplateMargin, nTop, nRight, nBottom - 14));
-  layout.Place(Item(IDC_MATERIAL_SUBTAB, DialogItemKind::TabStrip, "", TCS_BOTTOM),
+  layout.Place(TemplateItem(IDC_MATERIAL_SUBTAB, DialogItemKind::TabStrip, "", TCS_BOTTOM),
                CRect(kTemplateMargin, nBottom - 14, nRight, nBottom));
   // Add, Delete and the hidden search button sit in the bottom row right of Default.
   const int nButtonTop = kPageSize.cy - kTemplateMargin - kTemplateButtonHeight;
@@ -100,7 +89,7 @@ void RegisterTemplate()
                  {IDC_MATERIAL_SEARCH, "데이터 검색", WS_VISIBLE}};
   for (const auto& b : buttons)
   {
-    layout.Place(Item(b.nID, DialogItemKind::PushButton, b.pszCaption, 0, b.dwStyleOff),
+    layout.Place(TemplateItem(b.nID, DialogItemKind::PushButton, b.pszCaption, 0, b.dwStyleOff),
                  CRect(nLeft, nButtonTop, nLeft + kTemplateButtonWidth, nButtonTop + kTemplateButtonHeight));
     nLeft += kTemplateButtonWidth + kTemplateGap;
   }

@@ -1,11 +1,13 @@
-// The material catalogue and site list pages on screen: realised in a plain frame as the shell
+// The material catalogue, alignment and site list pages on screen: realised in a plain frame as the shell
 // docks them, with their grids drawn from the section database and the project's sites.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
+#include "AlignmentFixture.h"
 #include "InputTestProject.h"
 
 #include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
 
 #include "FrontEnd/PeerRegistry.h"
@@ -30,9 +32,7 @@ public:
     input.SetCurrentDialog(&page);
     EXPECT_TRUE(page.Create(nIDD, &m_host));
     page.RemoveCaptionBar();
-    CRect rcWindow;
-    page.GetWindowRect(&rcWindow);
-    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+    Fit();
     page.ShowWindow(SW_SHOW);
     EXPECT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
     CGuiTestSession::Get().Pump(150);
@@ -46,6 +46,15 @@ public:
   }
   CShownPage(const CShownPage&) = delete;
   CShownPage& operator=(const CShownPage&) = delete;
+
+  // The frame sized to the page again (after the page changed its own size).
+  void Fit()
+  {
+    CRect rcWindow;
+    m_page.GetWindowRect(&rcWindow);
+    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+    CGuiTestSession::Get().Pump(150);
+  }
 
   // The page's screenshot, checked to have the page's size and more than a few colours.
   void Capture(const char* pszShot)
@@ -76,6 +85,24 @@ TEST(InputPagesGui, MaterialCatalogueScreenshot)
   ASSERT_NE(pGrid, nullptr);
   EXPECT_GT(pGrid->GetNumberRows(), 3) << "the H shapes of the section database";
   EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8(page.m_Grid.GetTextMatrix(2, 1).GetString()));
+}
+
+TEST(InputPagesGui, AlignmentScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  AddTestAlignment(project.Root());
+  auto& page = *project.Input().GetDialogAs<CInputBaseLineInfo>(12003);
+  CShownPage shown(project.Input(), page, CInputBaseLineInfo::IDD);
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
+  page.OnCheckShowDetail();
+  shown.Fit();
+  shown.Capture("input-base-line-info.png");
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  ASSERT_EQ(pGrid->GetNumberRows(), 4) << "the header, BP, one intersection point and EP";
+  EXPECT_EQ(pGrid->GetCellValue(3, 0), "EP");
+  EXPECT_EQ(pGrid->GetCellValue(3, 2), "200.000000") << "the plan x in the column \"Y 좌표 (m)\"";
 }
 
 TEST(InputPagesGui, SiteListScreenshot)
