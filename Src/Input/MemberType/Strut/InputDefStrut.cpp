@@ -93,6 +93,7 @@ const CMessageMap* CInputDefStrut::GetThisMessageMap()
   static const CMessageMap map =
       CMessageMapBuilder<CInputDefStrut>(CTypeListPage::GetThisMessageMap())
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_STRUT_JACK_GRID, &CInputDefStrut::OnCellChangedDataJack)
+          .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefStrut::OnCellChangedCol)
           .Build();
   return &map;
 }
@@ -114,6 +115,7 @@ void CInputDefStrut::DoDataExchange(CDataExchange* pDX)
 void CInputDefStrut::SetPageResize()
 {
   m_dlgAddPlate.m_pStd = m_pStd;
+  m_dlgSteelSelect.m_pStd = m_pStd;
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_STRUT_JACK_GRID, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
 }
@@ -199,7 +201,7 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   textCombo(1, 12, &rec.m_pBeamPiece->m_strName, m_arrSectionsNone);
   button(1, 13);
   textCombo(1, 14, &rec.m_pPushAngle->m_strName, db.m_sArrPushAngle, GRID_FORMAT_DEFAULT);
-  button(1, 15);
+  button(1, 15, &m_dlgSteelSelect);
   g.AddCell(1, 16, &m_bDrawStrut, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
   g.AddCell(1, 17, &rec.m_bReinForce, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
   // Row 2: the knee braces.
@@ -353,6 +355,17 @@ void CInputDefStrut::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
   SetDataSave();
   SetDataInit();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputDefStrut::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
+{
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  if (m_Grid.GetTextMatrix(0, pNotify->iColumn) == "밀림방지앵글")
+  {
+    m_dlgSteelSelect.m_nSelectKind = 8;
+    m_dlgSteelSelect.m_nFamily = 2;
+    m_dlgSteelSelect.m_nTypeIndex = List().GetCurrent();
+  }
 }
 
 void CInputDefStrut::ApplyJackRule(CKsarDBStrut& rec, int nCol)
