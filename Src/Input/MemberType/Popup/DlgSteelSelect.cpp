@@ -93,6 +93,12 @@ void RegisterTemplate()
 }
 } // namespace
 
+BOOL IsPopupButton(const CGridCtrl& grid, int nRow, int nCol)
+{
+  const CGridCell* pCell = grid.GetCellInfo(nRow, nCol);
+  return pCell && pCell->IsButton() && pCell->m_pPopup ? TRUE : FALSE;
+}
+
 const CMessageMap* CDlgSteelSelect::GetThisMessageMap()
 {
   static const CMessageMap map = []
@@ -110,6 +116,15 @@ const CMessageMap* CDlgSteelSelect::GetThisMessageMap()
 CDlgSteelSelect::CDlgSteelSelect() : CUserDialog(IDD)
 {
   RegisterTemplate();
+}
+
+void CDlgSteelSelect::Prepare(int nSelectKind, const CString& strCaption, const CString& strSection)
+{
+  m_nSelectKind = nSelectKind;
+  m_strCaption = strCaption;
+  const int nFamily = CKsarInputStd::ImportType(strSection);
+  if (nFamily >= 0 && nFamily < kFamilies)
+    m_nFamily = nFamily;
 }
 
 CString CDlgSteelSelect::FamilyTable(int nFamily)

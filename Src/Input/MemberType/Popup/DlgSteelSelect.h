@@ -11,7 +11,11 @@
 #include "MemberType/Popup/TickSelectGrid.h"
 #include "SkedraView.h"
 
+class CGridCtrl;
 class CKsarInputStd;
+
+// Whether the grid's cell is a button cell with a popup (the cells a page prepares a popup for).
+BOOL IsPopupButton(const CGridCtrl& grid, int nRow, int nCol);
 
 class CDlgSteelSelect : public CUserDialog
 {
@@ -30,6 +34,9 @@ public:
   BOOL OnInitDialog() override;
   void OnOK() override;
 
+  // The caller's preparation before an opening: the kind, the caption and the family of the
+  // section named (kept when the name is of no family of the popup).
+  void Prepare(int nSelectKind, const CString& strCaption, const CString& strSection);
   // The section table of a family; empty outside 0-4.
   static CString FamilyTable(int nFamily);
 

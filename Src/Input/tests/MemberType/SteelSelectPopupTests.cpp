@@ -6,6 +6,8 @@
 
 #include "MemberType/Popup/DlgSteelSelect.h"
 #include "MemberType/Strut/InputDefStrut.h"
+#include "MemberType/Strut/InputDefStrutBracing.h"
+#include "MemberType/Strut/InputDefStrutStiff.h"
 
 #include "DrawingEntry.h"
 
@@ -265,5 +267,73 @@ TEST(SteelSelectOnStrutPage, ThePushAngleButtonAddsAnAngleToTheCurrentStrut)
   EXPECT_EQ(page.m_dlgSteelSelect.m_nSelectKind, 8);
   EXPECT_EQ(Count(db.m_sArrPushAngle, strName), 1);
   EXPECT_EQ(page.m_Grid.GetComboStrings(1, 14).back(), strName) << "the combo offers it after the save";
+}
+
+struct CSectionButtonCase
+{
+  const char* pszName;
+  UINT nMenu;
+  BOOL bLarge; // the stiffener type's large flag
+  int nKind;
+  const char* pszCaption;
+  CStringArray CKsarDBDefault::*pList;
+};
+
+// clang-format off
+const CSectionButtonCase kSectionButtons[] = {
+    {"strut bracing",             12076, FALSE, 2,  "브레이싱 데이터 추가",          &CKsarDBDefault::m_sArrStrutBracing},
+    {"large horizontal stiffener",12074, TRUE,  10, "대형 버팀보 보강재 데이터 추가", &CKsarDBDefault::m_sArrStiffHorBig},
+    {"small horizontal stiffener",12074, FALSE, 11, "소형 버팀보 보강재 데이터 추가", &CKsarDBDefault::m_sArrStiffHorSmall},
+    {"large vertical stiffener",  12075, TRUE,  12, "대형 버팀보 보강재 데이터 추가", &CKsarDBDefault::m_sArrStiffVerBig},
+    {"small vertical stiffener",  12075, FALSE, 13, "소형 버팀보 보강재 데이터 추가", &CKsarDBDefault::m_sArrStiffVerSmall},
+};
+// clang-format on
+
+TEST(SteelSelectOnSectionButtons, TheButtonOpensThePopupForThePagesListWithTheSectionsFamily)
+{
+  for (const CSectionButtonCase& c : kSectionButtons)
+  {
+    SCOPED_TRACE(c.pszName);
+    CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+    CInputTestProject project;
+    CDialogDriver user = project.Open(c.nMenu);
+    CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+    CDlgSteelSelect* pPopup = nullptr;
+    CGridCtrlMng* pGrid = nullptr;
+    if (c.nMenu == 12076)
+    {
+      auto* pPage = project.Input().GetDialogAs<CInputDefStrutBracing>(c.nMenu);
+      pPopup = &pPage->m_dlgSteelSelect;
+      pGrid = &pPage->m_Grid;
+    }
+    else
+    {
+      auto* pPage = project.Input().GetDialogAs<CInputDefStrutStiff>(c.nMenu);
+      auto* pRec = c.nMenu == 12074 ? db.GetStrutStiffHor(db.m_nSelStrutStiffHor)
+                                    : db.GetStrutStiffVer(db.m_nSelStrutStiffVer);
+      ASSERT_NE(pRec, nullptr);
+      pPage->Row().pfnSize(*pRec) = c.bLarge ? 1 : 0;
+      pPage->SetDataInit();
+      pPopup = &pPage->m_dlgSteelSelect;
+      pGrid = &pPage->m_Grid;
+    }
+    const int nFamily = CKsarInputStd::ImportType(pGrid->GetTextMatrix(2, 1));
+    ASSERT_TRUE(nFamily >= 0 && nFamily < 5) << pGrid->GetTextMatrix(2, 1).GetString();
+    CString strName;
+    CScopedModalScript script(CDlgSteelSelect::IDD,
+                              [&](CDialogDriver& popup)
+                              {
+                                EXPECT_EQ(pPopup->m_nSelectKind, c.nKind);
+                                EXPECT_EQ(pPopup->m_strCaption, c.pszCaption);
+                                EXPECT_EQ(pPopup->m_nFamily, nFamily);
+                                ASSERT_TRUE(popup.Grid(IDC_GRID).Check(3, 0));
+                                strName = db.ReadDB(CDlgSteelSelect::FamilyTable(pPopup->m_nFamily), "Field1",
+                                                    pPopup->m_Grid.GetTextMatrix(3, 1), "Field2");
+                                popup.Ok();
+                              });
+    ASSERT_TRUE(user.Grid(IDC_INPUT_GRID).Click(2, 2));
+    EXPECT_TRUE(script.WasUsed());
+    EXPECT_EQ(Count(db.*c.pList, strName), 1) << strName.GetString();
+  }
 }
 } // namespace
