@@ -2,6 +2,7 @@
 #include "MemberType/Popup/DlgSteelSelect.h"
 
 #include "DrawingEntry.h"
+#include "MemberType/Popup/SectionLayouts.h"
 #include "KsarInputStd.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -25,26 +26,6 @@ constexpr unsigned kAngles = 0b01100;
 const char* const kTables[kFamilies] = {"HSteel", "HSteelPile", "EqualAngles", "UnequalAngles", "Channels"};
 const char* const kRadioTexts[kFamilies] = {"H 형강", "H 형강 말뚝", "등변 L 형강", "부등변 L 형강", "ㄷ 형강"};
 
-constexpr const char* kDims = "표준단면치수(mm)";
-constexpr const char* kInertia = "단면2차모멘트(cm^4)";
-constexpr const char* kRadius = "단면2차반경(cm)";
-constexpr const char* kModulus = "단면계수(cm^3)";
-// A null upper title is the unit-weight title.
-const CTickColumn kHLayout[] = {
-    {"선택\n", nullptr, 45}, {"Index\n", nullptr, 0}, {"공칭치수\n", nullptr, 130}, {kDims, "H×B", 70},
-    {kDims, "t1", 45}, {kDims, "t2", 45}, {kDims, "r", 45}, {"단면적(cm^2)", "A", 100}, {nullptr, "", 100},
-    {kInertia, "Ix", 70}, {kInertia, "Iy", 70}, {kRadius, "ix", 70}, {kRadius, "iy", 70},
-    {kModulus, "Sx", 70}, {kModulus, "Sy", 70}};
-const CTickColumn kAngleLayout[] = {
-    {"선택\n", nullptr, 45}, {"Index\n", nullptr, 0}, {"공칭치수\n", nullptr, 130}, {kDims, "A×B", 70},
-    {kDims, "t", 45}, {kDims, "r1", 45}, {kDims, "r2", 45}, {"단면적(cm^2)", "A", 100}, {nullptr, "W", 100},
-    {kInertia, "Ix", 70}, {kInertia, "Iy", 70}, {kRadius, "ix", 70}, {kRadius, "iy", 70},
-    {kModulus, "Sx", 70}, {kModulus, "Sy", 70}};
-const CTickColumn kChannelLayout[] = {
-    {"선택\n", nullptr, 45}, {"Index\n", nullptr, 0}, {"공칭치수\n", nullptr, 130}, {kDims, "H×B", 70},
-    {kDims, "t1", 45}, {kDims, "t2", 45}, {kDims, "r1", 45}, {kDims, "r2", 45}, {"단면적(cm^2)", "A", 100},
-    {nullptr, "W", 100}, {kInertia, "Ix", 70}, {kInertia, "Iy", 70}, {kRadius, "ix", 70},
-    {kRadius, "iy", 70}, {kModulus, "Sx", 70}, {kModulus, "Sy", 70}};
 // The unit weight (kg/m stored) in N/m with a gravity of 10 in SI.
 const CTickConvert kWeightCol8[] = {{8, 10.0, 1.0, 1}};
 const CTickConvert kWeightCol9[] = {{9, 10.0, 1.0, 1}};
@@ -166,12 +147,12 @@ void CDlgSteelSelect::FillGrid()
   const BOOL bSI = m_pStd && m_pStd->GetDataStd() && m_pStd->GetDataStd()->IsSI();
   CKsarDBDataStd* pRoot = m_pStd ? m_pStd->GetDBDataStd() : nullptr;
   CDBControl* pDB = pRoot && pRoot->m_pDBDefault ? &pRoot->m_pDBDefault->m_DBControl : nullptr;
-  const CString strWeight = bSI ? "단위무게(N/m)" : "단위무게(kg/m)";
+  const CString strWeight = UnitWeightTitle(bSI);
   if (m_nFamily == 4)
-    m_ticks.Fill(kChannelLayout, strWeight, pDB, kTables[4], kWeightCol9, bSI);
+    m_ticks.Fill(ChannelLayout(), strWeight, pDB, kTables[4], kWeightCol9, bSI);
   else
-    m_ticks.Fill(m_nFamily < 2 ? std::span<const CTickColumn>(kHLayout) : std::span<const CTickColumn>(kAngleLayout),
-                 strWeight, pDB, kTables[m_nFamily], kWeightCol8, bSI);
+    m_ticks.Fill(m_nFamily < 2 ? HSectionLayout(FALSE) : AngleLayout(), strWeight, pDB, kTables[m_nFamily],
+                 kWeightCol8, bSI);
 }
 
 void CDlgSteelSelect::DrawFigure()
