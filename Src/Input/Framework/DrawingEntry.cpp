@@ -24,4 +24,14 @@ void DrawCatalogueSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*
 {
   g_log.Add("DrawCatalogueSection", {static_cast<double>(nKind), static_cast<double>(nRow), -1, 1, 0, 1});
 }
+
+void DrawPipeSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRow)
+{
+  g_log.Add("DrawDataBaseOSteel", {static_cast<double>(nRow), 1.0, 1});
+}
+
+void DrawBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+{
+  g_log.Add("DrawBolt", {0, 0, 0, 100, 0, -100, 0, 0, 1, 20.0, 0.0, 1.0});
+}
 } // namespace drawing_entry

@@ -31,4 +31,10 @@ void Draw3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nSite, CVx
 // "HSteel" or "HSteelPile", 2 and 3 an equal or unequal angle, 4 a channel; nRow is the table row.
 void DrawCatalogueSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                           CSkedra* pCanvas, int nKind, LONG nRow);
+// A steel pipe of "HighSteelPile" (the catalogue figure's table 1) with scale 1.0; nRow is the row.
+void DrawPipeSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
+                     LONG nRow);
+// The fixed bolt figure: base point (0, 0), index 0, the points (100, 0) and (-100, 0), the direction
+// (0, 1), diameter 20.0, 0.0 and scale 1.0.
+void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);
 } // namespace drawing_entry
