@@ -3,6 +3,7 @@
 // bolted joint's bolt, kind 3's result text); the bolt and pipe columns in both unit systems; the
 // strut page's buttons preparing it.
 #include "InputTestProject.h"
+#include "MemberTypeEntry.h"
 
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
 #include "MemberType/Strut/InputDefStrut.h"
@@ -264,5 +265,29 @@ TEST(SteelBoltSelectOnStrutPage, TheButtonsPrepareThePopupForTheirCells)
                             });
   ASSERT_TRUE(user.Grid(IDC_INPUT_GRID).Click(1, 2));
   EXPECT_EQ(Count(db.m_sArrStrut, strName), 1);
+}
+} // namespace
+
+namespace
+{
+TEST(SteelBoltSelectEntry, KindThreeAnswersTheTickedHSectionsName)
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project;
+  CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+  CString strExpected;
+  CScopedModalScript script(CDlgSteelBoltSelect::IDD,
+                            [&](CDialogDriver& dlg)
+                            {
+                              auto& grid = static_cast<CGridCtrlMng&>(*dlg.Grid(IDC_GRID).Grid());
+                              ASSERT_TRUE(dlg.Grid(IDC_GRID).Check(3, 0));
+                              strExpected = db.ReadDB("HSteel", "Field1", grid.GetTextMatrix(3, 1), "Field2");
+                              dlg.Ok();
+                            });
+  CString strResult;
+  EXPECT_EQ(member_type_entry::RunSteelBoltSelect(&project.Input(), 3, strResult), IDOK);
+  EXPECT_FALSE(strExpected.IsEmpty());
+  EXPECT_EQ(strResult, strExpected);
+  EXPECT_EQ(member_type_entry::RunSteelBoltSelect(nullptr, 3, strResult), IDCANCEL);
 }
 } // namespace
