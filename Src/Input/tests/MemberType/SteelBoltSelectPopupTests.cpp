@@ -2,6 +2,7 @@
 // shown and what OK writes (a combo list once, the bolt list with the table's properties, one
 // bolted joint's bolt, kind 3's result text); the bolt and pipe columns in both unit systems; the
 // strut page's buttons preparing it.
+#include "InputNumber.h"
 #include "InputTestProject.h"
 #include "MemberTypeEntry.h"
 
@@ -25,6 +26,13 @@
 
 namespace
 {
+double Number(const CString& strText)
+{
+  double d = 0;
+  EXPECT_TRUE(ParseInputNumber(strText, d)) << strText.GetString();
+  return d;
+}
+
 constexpr UINT IDC_GRID = CDlgSteelBoltSelect::IDC_GRID;
 
 int Count(const CStringArray& list, const CString& strName)
@@ -192,7 +200,7 @@ TEST_F(SteelBoltSelectPopup, BoltAndPipeColumnsFollowTheUnitSystem)
           strId = m_dlg.m_Grid.GetTextMatrix(2, 1);
           strTitle = m_dlg.m_Grid.GetTextMatrix(0, 4);
         });
-    const auto stored = [&](const char* f) { return std::stod(DB().ReadDB("Bolt", "Field1", strId, f).GetString()); };
+    const auto stored = [&](const char* f) { return Number(DB().ReadDB("Bolt", "Field1", strId, f)); };
     CString e;
     e.Format("%.1f", stored("Field4") * g);
     EXPECT_EQ(shown[0], e);
@@ -217,7 +225,7 @@ TEST_F(SteelBoltSelectPopup, BoltAndPipeColumnsFollowTheUnitSystem)
           strTitle = m_dlg.m_Grid.GetTextMatrix(0, 6);
         });
     EXPECT_EQ(strTitle, nUnit ? "단위무게(N/m)\n" : "단위무게(kg/m)\n");
-    e.Format("%.1f", std::stod(DB().ReadDB("HighSteelPile", "Field1", strId, "Field6").GetString()) * g);
+    e.Format("%.1f", Number(DB().ReadDB("HighSteelPile", "Field1", strId, "Field6")) * g);
     EXPECT_EQ(strPipeWeight, e) << "the unit weight column is converted";
     EXPECT_EQ(strPipeArea, DB().ReadDB("HighSteelPile", "Field1", strId, "Field5")) << "the area is not";
   }

@@ -2,6 +2,7 @@
 // the catalogue list OK adds to (once); kind 7 changing no catalogue, kind 8 with no such strut
 // adding nothing; the tick rules of the shared tick grid (one row, column 0 only, cleared by a
 // family change); SI unit weights; the figure by the row's id; and the strut page's angle button.
+#include "InputNumber.h"
 #include "InputTestProject.h"
 
 #include "MemberType/Popup/DlgSteelSelect.h"
@@ -27,6 +28,13 @@
 
 namespace
 {
+double Number(const CString& strText)
+{
+  double d = 0;
+  EXPECT_TRUE(ParseInputNumber(strText, d)) << strText.GetString();
+  return d;
+}
+
 constexpr UINT IDC_GRID = CDlgSteelSelect::IDC_GRID;
 
 class SteelSelectPopup : public ::testing::Test
@@ -219,7 +227,7 @@ TEST_F(SteelSelectPopup, HeaderHidesTheIdAndSiShowsTheUnitWeightInNewtons)
         });
     EXPECT_EQ(strTitle, nUnit ? "단위무게(N/m)" : "단위무게(kg/m)");
     CString strExpected;
-    strExpected.Format("%.1f", std::stod(strStored.GetString()) * (nUnit ? 10.0 : 1.0));
+    strExpected.Format("%.1f", Number(strStored) * (nUnit ? 10.0 : 1.0));
     EXPECT_EQ(strShown, strExpected);
   }
 }
