@@ -102,4 +102,9 @@ void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
   DrawCatalogue(pOption, pData, pDB, pCanvas,
                 [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
 }
+
+void DrawBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+{
+  g_log.Add("DrawBolt", {0, 0, 0, 100, 0, -100, 0, 0, 1, 20.0, 0.0, 1.0});
+}
 } // namespace drawing_entry

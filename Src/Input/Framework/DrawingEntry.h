@@ -54,4 +54,7 @@ void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBD
 // Table 0 "SteelPile", 1 "HighSteelPile".
 void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                         CSkedra* pCanvas, LONG nRow, LONG nTable);
+// The fixed bolt figure: base point (0, 0), index 0, the points (100, 0) and (-100, 0), the direction
+// (0, 1), diameter 20.0, 0.0 and scale 1.0.
+void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);
 } // namespace drawing_entry

@@ -1,10 +1,25 @@
-// The member-type seam: answers as a cancelled popup until the popups are built.
+// The member-type popups opened by pages of other input sections.
 #include "MemberTypeEntry.h"
+
+#include "MemberType/Popup/DlgSteelBoltSelect.h"
 
 namespace member_type_entry
 {
 BOOL RunTieCableSelect(CKsarInputStd*, int, CString&)
 {
   return FALSE;
+}
+
+int RunSteelBoltSelect(CKsarInputStd* pManager, int nSelectKind, CString& strResult)
+{
+  if (!pManager)
+    return IDCANCEL;
+  CDlgSteelBoltSelect popup;
+  popup.m_pStd = pManager;
+  popup.m_nSelectKind = nSelectKind;
+  const int nResult = static_cast<int>(popup.DoModal());
+  if (nResult == IDOK)
+    strResult = popup.m_strText;
+  return nResult;
 }
 } // namespace member_type_entry

@@ -1,5 +1,4 @@
-// The setup pages' calls into the member-type popups that this build does not have yet: each call
-// answers as a cancelled popup, so the caller's fields stay as they are.
+// The member-type popups that pages of other input sections open.
 #pragma once
 
 #include "String.h"
@@ -10,6 +9,10 @@ class CKsarInputStd;
 namespace member_type_entry
 {
 // The tie-cable search popup in a mode (0 and 2 bearing plates, 1 channel wales, 3 H-beam wales):
-// TRUE with the chosen text in strResult on OK, FALSE (strResult unchanged) on Cancel.
+// TRUE with the chosen text in strResult on OK, FALSE (strResult unchanged) on Cancel. The popup is
+// not built yet: every call answers as a cancelled popup, so the caller's fields stay as they are.
 BOOL RunTieCableSelect(CKsarInputStd* pStd, int nMode, CString& strResult);
+// The steel and bolt selection popup in the selection kind; on IDOK the result text is the
+// popup's (kind 3: the name of the ticked H section, empty for none). IDCANCEL without a manager.
+int RunSteelBoltSelect(CKsarInputStd* pManager, int nSelectKind, CString& strResult);
 } // namespace member_type_entry

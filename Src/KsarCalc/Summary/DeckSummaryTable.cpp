@@ -34,7 +34,6 @@ CSummaryRow Row(const char* szName, const CString& strUnit, double dActing, doub
   r.dAllowable = dAllowable;
   r.dFactor = dActing != 0 ? dAllowable / dActing : 0;
   r.bPass = dActing != 0 ? r.dFactor >= 1 : dAllowable >= 0;
-  r.bRangeForm = FALSE;
   return r;
 }
 
@@ -149,7 +148,7 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
     CSummaryRow combined = Row("조합응력", CString(), k.m_dCombined, 1.0);
     combined.dFactor = k.m_dCombined != 0 ? std::fabs(1 / k.m_dCombined) : 0;
     combined.bPass = k.m_dCombined <= 1;
-    combined.bRangeForm = TRUE;
+    combined.bOutOfRange = k.m_dCombined == 0;
     block.arrRow.push_back(combined);
     FailWithReason(block, k.m_strReason);
     blocks.push_back(block);

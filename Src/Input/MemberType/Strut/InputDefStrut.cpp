@@ -93,6 +93,8 @@ const CMessageMap* CInputDefStrut::GetThisMessageMap()
   static const CMessageMap map =
       CMessageMapBuilder<CInputDefStrut>(CTypeListPage::GetThisMessageMap())
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_STRUT_JACK_GRID, &CInputDefStrut::OnCellChangedDataJack)
+          .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefStrut::OnCellChangedCol)
+          .OnNotify(GVN_CELLCLICK, IDC_STRUT_JACK_GRID, &CInputDefStrut::OnCellChangedColJack)
           .Build();
   return &map;
 }
@@ -114,6 +116,8 @@ void CInputDefStrut::DoDataExchange(CDataExchange* pDX)
 void CInputDefStrut::SetPageResize()
 {
   m_dlgAddPlate.m_pStd = m_pStd;
+  m_dlgSteelSelect.m_pStd = m_pStd;
+  m_dlgSteelBoltSelect.m_pStd = m_pStd;
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_STRUT_JACK_GRID, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
 }
@@ -180,7 +184,7 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   CDBMatBeam* pMain = rec.GetBeam(0);
   // Row 1: the strut.
   textCombo(1, 1, rec.m_bPipe || !pMain ? &rec.m_pPipe->m_strName : &pMain->m_strName, db.m_sArrStrut);
-  button(1, 2);
+  button(1, 2, &m_dlgSteelBoltSelect);
   indexCombo(1, 3, &rec.m_nStrutType, StrutKinds());
   if (rec.m_bHwata)
     indexCombo(1, 4, &rec.m_nHwataIndex, m_arrHwataNames);
@@ -194,12 +198,12 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   dash(1, 8);
   textCombo(1, 9, rec.m_pConnectShear->m_nUse ? &rec.m_pConnectShear->m_strName : &m_strNone[1],
             m_arrShearNone);
-  button(1, 10);
+  button(1, 10, &m_dlgSteelBoltSelect);
   number(1, 11, &rec.m_dStrutSpace, rec.m_nStrutType == 1 ? 0 : kReadOnly);
   textCombo(1, 12, &rec.m_pBeamPiece->m_strName, m_arrSectionsNone);
-  button(1, 13);
+  button(1, 13, &m_dlgSteelBoltSelect);
   textCombo(1, 14, &rec.m_pPushAngle->m_strName, db.m_sArrPushAngle, GRID_FORMAT_DEFAULT);
-  button(1, 15);
+  button(1, 15, &m_dlgSteelSelect);
   g.AddCell(1, 16, &m_bDrawStrut, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
   g.AddCell(1, 17, &rec.m_bReinForce, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
   // Row 2: the knee braces.
@@ -211,7 +215,7 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   }
   else
     textCombo(2, 1, rec.m_bBracket ? &knee.m_strName : &m_strNone[2], m_arrKneeNone);
-  button(2, 2);
+  button(2, 2, &m_dlgSteelBoltSelect);
   indexCombo(2, 3, &knee.m_nValue2, KneePositions());
   if (knee.m_bHwata)
     indexCombo(2, 4, &knee.m_nHwataIndex, m_arrHwataNames);
@@ -223,7 +227,7 @@ void CInputDefStrut::SetGridMember(CKsarDBStrut& rec)
   number(2, 8, &knee.m_dAngle);
   textCombo(2, 9, knee.m_pConnectShear->m_nUse ? &knee.m_pConnectShear->m_strName : &m_strNone[4],
             m_arrShearNone);
-  button(2, 10);
+  button(2, 10, &m_dlgSteelBoltSelect);
   dash(2, 11);
   dash(2, 12);
   dash(2, 13);
@@ -267,7 +271,8 @@ void CInputDefStrut::SetGridJack(CKsarDBStrut& rec)
     g.AddCell(1, 6, &pBolt->m_strName, kFormatText, 0, CString(), GRID_KIND_COMBO, &m_arrBoltNames);
   else
     g.AddCell(1, 6, "-", GRID_FORMAT_DEFAULT, kReadOnly);
-  g.AddCell(1, 7, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice());
+  g.AddCell(1, 7, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice(),
+            &m_dlgSteelBoltSelect);
   g.AddCell(1, 8, &rec.m_pEndPlate->m_strName, kFormatText, 0, CString(), GRID_KIND_COMBO, &m_arrPlateNames);
   g.AddCell(1, 9, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice(),
             &m_dlgAddPlate);
@@ -353,6 +358,45 @@ void CInputDefStrut::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
   SetDataSave();
   SetDataInit();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputDefStrut::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
+{
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  const CString strTitle = m_Grid.GetTextMatrix(0, pNotify->iColumn);
+  CDlgSteelBoltSelect& bolt = m_dlgSteelBoltSelect;
+  bolt.m_nPipeOption = 0;
+  if (strTitle == "강종")
+  {
+    bolt.m_nSelectKind = 0;
+    bolt.m_nSubKind = m_Grid.GetTextMatrix(pNotify->iRow, 0) == "까치발" ? 1 : 0;
+    bolt.m_nPipeOption = 1;
+  }
+  else if (strTitle == "접합부 전단보강" || strTitle == "Beam Piece")
+  {
+    bolt.m_nSelectKind = strTitle == "Beam Piece" ? 0 : 1;
+    bolt.m_nSubKind = 0;
+  }
+  else if (strTitle == "밀림방지앵글")
+  {
+    m_dlgSteelSelect.m_nSelectKind = 8;
+    m_dlgSteelSelect.m_nFamily = 2;
+    m_dlgSteelSelect.m_nTypeIndex = List().GetCurrent();
+  }
+}
+
+void CInputDefStrut::OnCellChangedColJack(NMHDR* pNMHDR, LRESULT*)
+{
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  const CString strTitle = m_GridJack.GetTextMatrix(0, pNotify->iColumn);
+  m_dlgSteelBoltSelect.m_nPipeOption = 0;
+  if (strTitle == "볼트")
+  {
+    m_dlgSteelBoltSelect.m_nSelectKind = 2;
+    m_dlgSteelBoltSelect.m_nSubKind = 0;
+  }
+  else if (strTitle == "마감판 강재")
+    m_dlgAddPlate.m_nPlateKind = 0;
 }
 
 void CInputDefStrut::ApplyJackRule(CKsarDBStrut& rec, int nCol)

@@ -5,6 +5,8 @@
 
 #include "MemberType/Frame/TypeListPage.h"
 #include "MemberType/Popup/DlgAddPlate.h"
+#include "MemberType/Popup/DlgSteelBoltSelect.h"
+#include "MemberType/Popup/DlgSteelSelect.h"
 
 #include "Values/DPoint.h"
 
@@ -47,6 +49,10 @@ public:
   int m_bDrawBracket = 1;
   // The add-plate popup of the plate buttons (general plate list).
   CDlgAddPlate m_dlgAddPlate;
+  // The H-steel popup of the push-prevention angle button.
+  CDlgSteelSelect m_dlgSteelSelect;
+  // The steel and bolt popup of the section, shear reinforcement, beam piece and bolt buttons.
+  CDlgSteelBoltSelect m_dlgSteelBoltSelect;
 
 protected:
   void SetPageResize() override;
@@ -56,6 +62,9 @@ private:
   void SetGridMember(CKsarDBStrut& rec);
   void SetGridJack(CKsarDBStrut& rec);
   void OnCellChangedDataJack(NMHDR* pNMHDR, LRESULT* pResult);
+  // Popup preparation of a clicked member-grid cell, before its popup opens.
+  void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnCellChangedColJack(NMHDR* pNMHDR, LRESULT* pResult);
   // The rules of a changed cell, after the grid was stored.
   void ApplyMemberRule(CKsarDBStrut& rec, int nRow, int nCol);
   void ApplyJackRule(CKsarDBStrut& rec, int nCol);

@@ -3,6 +3,7 @@
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Dialog/DataExchange.h"
+#include "Window/MessageMap.h"
 #include "MemberType/Frame/TypePagePreview.h"
 #include "Sections/DBMatBeam.h"
 
@@ -23,6 +24,14 @@ constexpr int kColumnWidths[] = {100, 150, 16, 0, 100};
 // clang-format on
 } // namespace
 
+const CMessageMap* CInputDefStrutBracing::GetThisMessageMap()
+{
+  static const CMessageMap map = CMessageMapBuilder<CInputDefStrutBracing>(CTypeListPage::GetThisMessageMap())
+                                     .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefStrutBracing::OnCellChangedCol)
+                                     .Build();
+  return &map;
+}
+
 CInputDefStrutBracing::CInputDefStrutBracing() : CTypeListPage(IDD, StrutBracingTypeList())
 {
   RegisterTypePageTemplate({IDD, "버팀보 브레이싱", {420, 150}, {IDC_INPUT_GRID}, {}});
@@ -37,6 +46,7 @@ void CInputDefStrutBracing::DoDataExchange(CDataExchange* pDX)
 
 void CInputDefStrutBracing::SetPageResize()
 {
+  m_dlgSteelSelect.m_pStd = m_pStd;
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 }
 
@@ -66,7 +76,8 @@ void CInputDefStrutBracing::SetGridData()
   m_Grid.AddCell(2, 0, "브레이싱");
   m_Grid.AddCell(2, 1, &rec.m_pSection1->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  &pDB->m_sArrStrutBracing);
-  m_Grid.AddCell(2, 2, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON);
+  m_Grid.AddCell(2, 2, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
+                 &m_dlgSteelSelect);
   m_Grid.AddCell(2, 3, &rec.m_nInstall, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(), GRID_KIND_COMBO,
                  &InstallChoices());
   m_Grid.AddCell(2, 4, &rec.m_dOffset);
@@ -95,6 +106,13 @@ void CInputDefStrutBracing::OnCellChangedData(NMHDR*, LRESULT*)
   SetDataSave();
   SetDataInit();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputDefStrutBracing::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
+{
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  if (IsPopupButton(m_Grid, pNotify->iRow, pNotify->iColumn))
+    m_dlgSteelSelect.Prepare(2, "브레이싱 데이터 추가", m_Grid.GetTextMatrix(pNotify->iRow, pNotify->iColumn - 1));
 }
 
 void CInputDefStrutBracing::DrawInputSkedraView(BOOL bZoom)

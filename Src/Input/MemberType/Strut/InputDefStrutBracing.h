@@ -4,11 +4,14 @@
 #pragma once
 
 #include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Popup/DlgSteelSelect.h"
 
 #include "Grid/GridCtrlMng.h"
 
 class CInputDefStrutBracing : public CTypeListPage
 {
+  DECLARE_MESSAGE_MAP()
+
 public:
   static constexpr UINT IDD = 17001;
 
@@ -24,10 +27,14 @@ public:
   CDBMatBeam* GetBeamSelectTree() const override;
 
   CGridCtrlMng m_Grid;
+  // The H-steel popup of the section button: adds a section to the page's section list.
+  CDlgSteelSelect m_dlgSteelSelect;
 
 protected:
   void SetPageResize() override;
 
 private:
+  // Popup preparation of a clicked cell, before its popup opens.
+  void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
   int m_nButton = 0; // bound to the button cell
 };

@@ -3,6 +3,7 @@
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Dialog/DataExchange.h"
+#include "Window/MessageMap.h"
 #include "MemberType/Frame/TypePagePreview.h"
 #include "Sections/DBMatBeam.h"
 
@@ -39,6 +40,14 @@ CKsarDBStiffener* RecordAt(const CTypeListController& list)
 }
 } // namespace
 
+const CMessageMap* CInputDefStrutStiff::GetThisMessageMap()
+{
+  static const CMessageMap map = CMessageMapBuilder<CInputDefStrutStiff>(CTypeListPage::GetThisMessageMap())
+                                     .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefStrutStiff::OnCellChangedCol)
+                                     .Build();
+  return &map;
+}
+
 CInputDefStrutStiff::CInputDefStrutStiff(const CStrutStiffPageRow& row)
     : CTypeListPage(row.nIDD, row.pfnList()), m_row(row)
 {
@@ -58,6 +67,7 @@ void CInputDefStrutStiff::DoDataExchange(CDataExchange* pDX)
 
 void CInputDefStrutStiff::SetPageResize()
 {
+  m_dlgSteelSelect.m_pStd = m_pStd;
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 }
 
@@ -90,7 +100,8 @@ void CInputDefStrutStiff::SetGridData()
   m_Grid.AddCell(2, 0, "보강재");
   m_Grid.AddCell(2, 1, &m_row.pfnSection(*pRec, bLarge).m_strName, GRID_FORMAT_DEFAULT, 0, CString(),
                  GRID_KIND_COMBO, &m_row.pfnChoices(*List().Catalogue(), bLarge));
-  m_Grid.AddCell(2, 2, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON);
+  m_Grid.AddCell(2, 2, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
+                 &m_dlgSteelSelect);
   m_Grid.AddCell(2, 3, &m_row.pfnSpacing(*pRec, bLarge));
   m_Grid.SetCellDec(3);
   for (int r = 0; r < 3; ++r)
@@ -123,6 +134,18 @@ void CInputDefStrutStiff::OnCellChangedData(NMHDR*, LRESULT*)
   SetDataSave();
   SetDataInit();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputDefStrutStiff::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
+{
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  CKsarDBStiffener* pRec = GetCurrentRecord();
+  if (!pRec || !IsPopupButton(m_Grid, pNotify->iRow, pNotify->iColumn))
+    return;
+  const BOOL bLarge = m_row.pfnSize(*pRec) != 0;
+  m_dlgSteelSelect.Prepare(bLarge ? m_row.nSelectKindLarge : m_row.nSelectKindLarge + 1,
+                           bLarge ? "대형 버팀보 보강재 데이터 추가" : "소형 버팀보 보강재 데이터 추가",
+                           m_Grid.GetTextMatrix(pNotify->iRow, pNotify->iColumn - 1));
 }
 
 void CInputDefStrutStiff::DrawInputSkedraView(BOOL bZoom)

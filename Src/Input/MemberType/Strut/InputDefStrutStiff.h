@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Popup/DlgSteelSelect.h"
 
 #include "Grid/GridCtrlMng.h"
 
@@ -29,6 +30,8 @@ struct CStrutStiffPageRow
 
 class CInputDefStrutStiff : public CTypeListPage
 {
+  DECLARE_MESSAGE_MAP()
+
 public:
   explicit CInputDefStrutStiff(const CStrutStiffPageRow& row);
 
@@ -43,11 +46,15 @@ public:
   const CStrutStiffPageRow& Row() const { return m_row; }
 
   CGridCtrlMng m_Grid;
+  // The H-steel popup of the section button: adds a section to the page's section list.
+  CDlgSteelSelect m_dlgSteelSelect;
 
 protected:
   void SetPageResize() override;
 
 private:
+  // Popup preparation of a clicked cell, before its popup opens.
+  void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
   CKsarDBStiffener* GetCurrentRecord() const;
 
   const CStrutStiffPageRow& m_row;

@@ -1,5 +1,6 @@
 // The member-type pages on screen: the strut page realised inside a plain frame with the second
-// strut type selected, its 18-column member grid and merged titles drawn.
+// strut type selected, its 18-column member grid and merged titles drawn; then the H-steel popup
+// opened from the push-prevention angle button through the real modal run, a row ticked.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
@@ -63,6 +64,33 @@ TEST(MemberTypePagesGui, StrutPageScreenshot)
   EXPECT_EQ(nCols, 2) << "스티프너 Plate spans columns 5-6";
   EXPECT_EQ(pGrid->GetCellValue(0, 5), wxString::FromUTF8("스티프너 Plate"));
   EXPECT_EQ(page.List().GetCurrent(), 1);
+
+  // The H-steel popup: shot, checked and closed once its modal run is on screen.
+  CDlgSteelSelect& popup = page.m_dlgSteelSelect;
+  CScreenshotStats popupShot;
+  CRect rcPopup;
+  int nPopupRows = 0;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        popup.m_Grid.UserToggleCheck(4, 0);
+        CGuiTestSession::Get().Pump(150);
+        popup.GetClientRect(&rcPopup);
+        popupShot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() +
+                                             "/member-type-steel-select.png");
+        if (auto* pPopupGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid)))
+          nPopupRows = pPopupGrid->GetNumberRows();
+        popup.EndDialog(IDCANCEL);
+      });
+  ASSERT_TRUE(page.m_Grid.UserPressButton(1, 15));
+  EXPECT_EQ(popup.m_nSelectKind, 8);
+  EXPECT_EQ(popup.m_nFamily, 2);
+  ASSERT_GT(popupShot.nWidth, 0);
+  EXPECT_EQ(popupShot.nWidth, rcPopup.Width());
+  EXPECT_EQ(popupShot.nHeight, rcPopup.Height());
+  EXPECT_GE(popupShot.nDistinctColours, 8);
+  EXPECT_GT(nPopupRows, 2) << "the equal angles are listed under the two header rows";
 
   page.DestroyWindow();
   host.DestroyWindow();
