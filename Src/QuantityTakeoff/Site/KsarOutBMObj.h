@@ -194,6 +194,10 @@ public:
   void AddMiddlePileBM();
   void AddBokgongMidPileBM();
 
+  // ---- Deck (Deck/) -------------------------------------------------------------------------------
+  // Plan area (m²) of a user deck area's outline (m), whatever its turning sense.
+  static double GetUserDeckArea(const CVectorArray& outline);
+
   // Side-pile working lists of one computation (lengths m, class texts, counts).
   CDoubleArray m_dArrSidePileLength;
   CStringArray m_sArrSidePileText;
@@ -291,8 +295,9 @@ private:
   // geometric length; null when it has no joint.
   const CKsarDBBoltingJoint* GetRakerJoint(const CKsarRaker& raker, int& nJoints) const;
   void MakeBMMiddlePile() { AddMiddlePileBM(); }
-  void MakeBMHBracing() {}
-  void MakeBMBokgong() {}
+  // Horizontal bracing (general list) and deck plates and user areas (deck list) (Deck/).
+  void MakeBMHBracing();
+  void MakeBMBokgong();
   void MakeBMJuhyeung() {}
   void MakeBMBearingBeam() {}
   void MakeBMBokgongMidPile() { AddBokgongMidPileBM(); }
