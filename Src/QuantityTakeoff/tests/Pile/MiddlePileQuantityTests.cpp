@@ -79,15 +79,15 @@ TEST(BMMiddlePile, RecordsOfTheSupportSystemPiles)
     std::vector<double> boring; // quantities of the code-46 records in order
     double dSoil;               // the casing's quantity, 0: no record
     const char* casingLine1;
-    std::vector<int> joints; // per pile with a joint record
+    std::vector<const char*> joints; // formula per pile with a joint record
   };
   const Case cases[] = {
       {"no middle piles", {}, 0, TRUE, 400.0, {}, 0.0, "", {}},
-      {"per pile and class", {6.0, 15.0}, 0, TRUE, 400.0, {6.0, 15.0}, 21.0, "D400.00㎜", {1}},
+      {"per pile and class", {6.0, 15.0}, 0, TRUE, 400.0, {6.0, 15.0}, 21.0, "D400.00㎜", {"1"}},
       {"class totals", {6.0, 5.0, 4.0}, 1, TRUE, 400.0, {15.0}, 15.0, "D400.00㎜", {}},
       {"a diameter of 0 leaves line 1 empty", {6.0}, 0, TRUE, 0.0, {6.0}, 6.0, "", {}},
       {"the flag clear: 400 mm", {6.0}, 0, FALSE, 0.0, {6.0}, 6.0, "D400.00㎜", {}},
-      {"the entered diameter", {30.0}, 0, TRUE, 500.0, {30.0}, 30.0, "D500.00㎜", {2}},
+      {"the entered diameter", {30.0}, 0, TRUE, 500.0, {30.0}, 30.0, "D500.00㎜", {"2"}},
       {"14.99 m: no joint", {14.99}, 0, TRUE, 400.0, {14.99}, 14.99, "D400.00㎜", {}},
   };
   for (const Case& c : cases)
@@ -131,7 +131,7 @@ TEST(BMMiddlePile, RecordsOfTheSupportSystemPiles)
     ASSERT_EQ(joints.size(), c.joints.size());
     for (size_t i = 0; i < joints.size(); ++i)
     {
-      EXPECT_EQ(Text(joints[i]->m_strShowFormula), std::to_string(c.joints[i]));
+      EXPECT_EQ(Text(joints[i]->m_strShowFormula), c.joints[i]);
       EXPECT_EQ(Text(joints[i]->m_strUnit), "개소");
       EXPECT_EQ(Text(joints[i]->m_strRemark), "L = 15m 마다");
     }
