@@ -41,6 +41,7 @@ public:
   // 6 L.W, 7 J.S.P, 8 SCW walls, 9-18 the other grouting kinds, 19 earth anchors, 20 rock bolts,
   // 21 tie cables, 22 earthwork, 23 instrumentation.
   static constexpr int kGeneral = 0;
+  static constexpr int kDeck = 1;
   static constexpr int kWithdrawnSteel = 2;
   static constexpr int kBuriedSteel = 3;
   static constexpr int kCIPWall = 4;
@@ -183,6 +184,20 @@ public:
   // Spoil factor of a ground class: 0.108, 0.075 for weathered rock, 0 for any other value.
   static double GetQuantityForSandSoilSCW(LONG nClass);
 
+  // ---- Middle piles (Pile/) ------------------------------------------------------------------------
+  // The distinct section texts of the site's middle piles, or of the middle piles of the decks in
+  // use, in map order (piles without a section passed over); 1 when the list ends non-empty.
+  int GetStringMidPileSmallClass(CStringArray& list) const;
+  int GetStringBokgongMidPileSmallClass(CStringArray& list) const;
+  // Boring per ground class, driving, casing, refilling, head trimming, pulling and joints of the
+  // site's middle piles (general list) and of the deck middle piles (deck list).
+  void AddMiddlePileBM();
+  void AddBokgongMidPileBM();
+
+  // ---- Deck (Deck/) -------------------------------------------------------------------------------
+  // Plan area (m²) of a user deck area's outline (m), whatever its turning sense.
+  static double GetUserDeckArea(const CVectorArray& outline);
+
   // Side-pile working lists of one computation (lengths m, class texts, counts).
   CDoubleArray m_dArrSidePileLength;
   CStringArray m_sArrSidePileText;
@@ -279,12 +294,20 @@ private:
   // The first raker joint entry for the raker's section with its joint count over the raker's
   // geometric length; null when it has no joint.
   const CKsarDBBoltingJoint* GetRakerJoint(const CKsarRaker& raker, int& nJoints) const;
-  void MakeBMMiddlePile() {}
-  void MakeBMHBracing() {}
-  void MakeBMBokgong() {}
+  void MakeBMMiddlePile() { AddMiddlePileBM(); }
+  // Horizontal bracing (general list) and deck plates and user areas (deck list) (Deck/).
+  void MakeBMHBracing();
+  void MakeBMBokgong();
   void MakeBMJuhyeung() {}
   void MakeBMBearingBeam() {}
-  void MakeBMBokgongMidPile() {}
+  void MakeBMBokgongMidPile() { AddBokgongMidPileBM(); }
+  // The piles of the support system or of the decks in use, with what the two builders differ in.
+  struct CMidPileSource;
+  CMidPileSource GetMidPileSource(bool bDeck) const;
+  int GetStringSmallClassOf(const CMidPileSource& src, CStringArray& list) const;
+  void AddMidPileBM(const CMidPileSource& src);
+  // A boring record of the ground class 0-3, without its section and quantity.
+  static CBMDataTemp NewMidPileBoringRecord(int nClass);
   void MakeBMPieceBracket() {}
   void MakeBMBearingBeamAngle() {}
   void MakeBMJuhyeungBracingMid() {}
