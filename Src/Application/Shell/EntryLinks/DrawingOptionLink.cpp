@@ -15,5 +15,5 @@ BOOL CDrawingOptionAdapter::RunOptionSheet()
   // The sheet prepares the records itself and, after OK or a load, sends the refresh; the drawing
   // set does not exist yet, so its pages are not marked.
   COptionSheetContext context{m_pDataStd, &m_option, nullptr, m_nCurrentStructure, m_markModified};
-  return RunOptionSheet(context, nullptr);
+  return ::RunOptionSheet(context, nullptr);
 }

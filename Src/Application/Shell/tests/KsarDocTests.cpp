@@ -15,6 +15,7 @@
 #include "Root/KsarOutBMStd.h"
 
 #include "MessageBox.h"
+#include "Script/DialogDriver.h"
 #include "Script/ModalScript.h"
 #include "VxLtEntityItem.h"
 
