@@ -23,7 +23,7 @@ TEST(MemberTypePagesGui, StrutPageScreenshot)
 {
   CGuiTestSession::Get();
   CInputTestProject project;
-  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "버팀보", wxPoint(20, 20), wxSize(900, 300));
+  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "버팀보", wxPoint(0, 0), wxSize(900, 300));
   pFrame->Show();
   CWxHostWnd host;
   ASSERT_TRUE(host.Attach(pFrame));
