@@ -23,12 +23,12 @@ CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "")
 }
 } // namespace
 
-void RegisterTypePageTemplate(const CTypePageLayout& spec)
+void RegisterTypePageTemplate(const CTypePageLayout& page)
 {
   CDialogTemplate t;
-  t.nIDD = spec.nIDD;
-  t.strCaption = spec.pszCaption;
-  t.size = spec.size;
+  t.nIDD = page.nIDD;
+  t.strCaption = page.pszCaption;
+  t.size = page.size;
   t.strFontFace = "굴림";
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout layout(t);
@@ -40,7 +40,7 @@ void RegisterTypePageTemplate(const CTypePageLayout& spec)
   const int yButtons = yBottom - kTemplateButtonHeight;
   const int yName = yButtons - kTemplateGap - kTemplateRowHeight;
   layout.Place(Item(IDC_TYPE_TREE, DialogItemKind::Tree), CRect(x0, yTop, x1, yName - kTemplateGap));
-  layout.Place(Item(spec.nLabelId, DialogItemKind::StaticLeft, "형식명 :"),
+  layout.Place(Item(page.nLabelId, DialogItemKind::StaticLeft, "형식명 :"),
                CRect(x0, yName + 2, x0 + 28, yName + 10));
   layout.Place(Item(IDC_TYPE_NAME, DialogItemKind::Edit),
                CRect(x0 + 30, yName, x1 - 26, yName + kTemplateRowHeight));
@@ -63,11 +63,11 @@ void RegisterTypePageTemplate(const CTypePageLayout& spec)
   const int xGrid = x1 + kTemplateGap;
   const int xRight = t.size.cx - kTemplateMargin;
   int y = yTop;
-  for (std::size_t i = 0; i < spec.grids.size(); ++i)
+  for (std::size_t i = 0; i < page.grids.size(); ++i)
   {
-    const bool bLast = i + 1 == spec.grids.size();
-    const int cy = bLast ? yBottom - y : spec.gridHeights[i];
-    layout.Place(Item(spec.grids[i], DialogItemKind::Grid), CRect(xGrid, y, xRight, y + cy));
+    const bool bLast = i + 1 == page.grids.size();
+    const int cy = bLast ? yBottom - y : page.gridHeights[i];
+    layout.Place(Item(page.grids[i], DialogItemKind::Grid), CRect(xGrid, y, xRight, y + cy));
     y += cy + kTemplateGap;
   }
   layout.BottomBar();
