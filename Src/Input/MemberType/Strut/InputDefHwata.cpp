@@ -2,6 +2,7 @@
 #include "MemberType/Strut/InputDefHwata.h"
 
 #include "KsarInputStd.h"
+#include "MemberType/Frame/CatalogueNames.h"
 #include "MemberType/Frame/TypePagePreview.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -101,12 +102,8 @@ void CInputDefHwata::SetGridData()
   CKsarDBDefault* pDB = List().Catalogue();
   if (!pRec || !pDB)
     return;
-  m_arrPlateNames.RemoveAll();
-  for (LONG i = 0; i < pDB->GetPlateSize(); ++i)
-    m_arrPlateNames.Add(pDB->GetPlate(i)->m_strName);
-  m_arrBoltNames.RemoveAll();
-  for (LONG i = 0; i < pDB->GetBoltSize(); ++i)
-    m_arrBoltNames.Add(pDB->GetBolt(i)->m_strName);
+  FillPlateNames(*pDB, m_arrPlateNames);
+  FillBoltNames(*pDB, m_arrBoltNames);
   const auto button = [&](CGridCtrlMng& g, int c, CUserDialog* pPopup)
   {
     g.AddCell(2, c, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,

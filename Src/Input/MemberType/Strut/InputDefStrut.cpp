@@ -2,6 +2,7 @@
 #include "MemberType/Strut/InputDefStrut.h"
 
 #include "KsarInputStd.h"
+#include "MemberType/Frame/CatalogueNames.h"
 #include "MemberType/Frame/TypePagePreview.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -143,12 +144,8 @@ void CInputDefStrut::SetGridData()
   for (LONG i = 0; i < pDB->GetHwataSize(); ++i)
     m_arrHwataNames.Add(pDB->GetHwata(i)->m_strName);
   m_arrHwataNames.Add(kNone);
-  m_arrPlateNames.RemoveAll();
-  for (LONG i = 0; i < pDB->GetPlateSize(); ++i)
-    m_arrPlateNames.Add(pDB->GetPlate(i)->m_strName);
-  m_arrBoltNames.RemoveAll();
-  for (LONG i = 0; i < pDB->GetBoltSize(); ++i)
-    m_arrBoltNames.Add(pDB->GetBolt(i)->m_strName);
+  FillPlateNames(*pDB, m_arrPlateNames);
+  FillBoltNames(*pDB, m_arrBoltNames);
   CopyWithNone(pDB->m_sArrStrut, m_arrSectionsNone);
   CopyWithNone(pDB->m_sArrKneeBrace, m_arrKneeNone);
   CopyWithNone(pDB->m_sArrConnectShear, m_arrShearNone);
