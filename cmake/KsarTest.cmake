@@ -1,5 +1,10 @@
 # ksar_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [PROPERTIES <name> <value> ...]): one GoogleTest
 # executable registered with CTest; PROPERTIES are further CTest properties of its tests.
+#
+# Display tests (label gui) are registered one CTest test per GoogleTest test, so a window left open
+# by one cannot disturb the next. Every other executable is registered one CTest test per test suite
+# (`Suite.*`): a sanitizer build spends most of a short test's time starting the process, and a
+# suite per process keeps a full run affordable on a small machine.
 function(ksar_add_test name)
   if(NOT KSAR_TESTS)
     return()
@@ -8,11 +13,19 @@ function(ksar_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KSAR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  if(T_LABELS)
+  if("gui" IN_LIST T_LABELS)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES})
-  elseif(T_PROPERTIES)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${T_PROPERTIES})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    return()
   endif()
+  # The suites are listed when CTest starts (and again only after the executable changed).
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(ksar_suite_exe [==[$<TARGET_FILE:${name}>]==])
+set(ksar_suite_dir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(ksar_suite_list [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(ksar_suite_labels [==[${T_LABELS}]==])
+set(ksar_suite_properties [==[${T_PROPERTIES}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/KsarTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
