@@ -83,7 +83,8 @@ void CCmdManage::JournalLine(const CString& strLine)
     m_pJournal->Add(strLine);
 }
 
-void CCmdManage::JournalAction(const char* pszCall, LONG nActionId, const char* pszName, const DWORD* pArgument)
+void CCmdManage::JournalAction(const char* pszCall, LONG nActionId, const char* pszName, const DWORD* pArgument,
+                               BOOL bHandsOperands)
 {
   if (!m_pJournal)
     return;
@@ -93,7 +94,7 @@ void CCmdManage::JournalAction(const char* pszCall, LONG nActionId, const char* 
     strLine.AppendFormat(" \"%s\"", pszName);
   if (pArgument)
     strLine.AppendFormat(" %u", static_cast<unsigned>(*pArgument));
-  if (const INT_PTR n = GetObjForNextActionCount(); n > 0)
+  if (const INT_PTR n = GetObjForNextActionCount(); bHandsOperands && n > 0)
     strLine.AppendFormat(" [%d object%s]", static_cast<int>(n), n == 1 ? "" : "s");
   m_pJournal->Add(strLine);
 }
@@ -148,7 +149,7 @@ BOOL CCmdManage::StartAction(LONG nActionId, const char* pszName, DWORD dwArgume
 
 CCmdActBase* CCmdManage::CreateAction(LONG nActionId, DWORD dwArgument)
 {
-  JournalAction("CreateAction", nActionId, nullptr, &dwArgument);
+  JournalAction("CreateAction", nActionId, nullptr, &dwArgument, FALSE);
   m_pCreated = MakeAction(nActionId, dwArgument);
   return m_pCreated.get();
 }

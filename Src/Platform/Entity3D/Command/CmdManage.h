@@ -143,8 +143,9 @@ public:
   void SetJournal(CStringArray* pJournal) { m_pJournal = pJournal; }
   void JournalLine(const CString& strLine);
   // One line "<call> <id> \"<name>\" <argument>", the name and the argument left out when null,
-  // with the operand count when the list is not empty.
-  void JournalAction(const char* pszCall, LONG nActionId, const char* pszName, const DWORD* pArgument);
+  // with the operand count when the call hands the list over and it is not empty.
+  void JournalAction(const char* pszCall, LONG nActionId, const char* pszName, const DWORD* pArgument,
+                     BOOL bHandsOperands = TRUE);
 
 private:
   friend class CCmdActBase;
