@@ -3,6 +3,7 @@
 
 #include "Command/CmdManage.h"
 
+#include "KsarMessages.h"
 #include "MessageBus.h"
 
 #include <map>
@@ -42,7 +43,7 @@ std::unique_ptr<CCmdActBase> CreateRegisteredCmdAction(LONG nActionId)
 
 void CCmdActBase::ShowStatusText(const CString& strText)
 {
-  static const UINT nStatsToolTip = RegisterWindowMessage("WM_REGMSG_STATS_TOOLTIP");
+  static const UINT nStatsToolTip = RegisterWindowMessage(kRegMsgStatsToolTip);
   if (HWND hMain = GetMainWindow())
     SendMessage(hMain, nStatsToolTip, 0, 0, strText);
 }

@@ -105,8 +105,8 @@ public:
   std::unique_ptr<CCmdHistoryStep> TakeStep();
 
 protected:
-  // Shows the text in the program's status bar (the message "WM_REGMSG_STATS_TOOLTIP", kind 0,
-  // with the text as an owned payload, to the main window).
+  // Writes the text as a line of the command-line log (the message "WM_REGMSG_STATS_TOOLTIP", kind
+  // 0, with the text as an owned payload, to the main window).
   static void ShowStatusText(const CString& strText);
 
 private:

@@ -14,7 +14,7 @@ struct CCmdInteractiveRow
 // The row of an interactive id, or null.
 const CCmdInteractiveRow* FindInteractiveAction(LONG nActionId);
 
-// An interactive action before its picking steps exist: it shows its name in the status bar and
+// An interactive action before its picking steps exist: it logs its name on the command line and
 // never finishes by itself; the next action, undo or redo cancels it, leaving the model unchanged.
 class CCmdActInteractive : public CCmdActBase
 {
