@@ -28,7 +28,8 @@ void CollectEntities(const CVxLtEntityItem* pItem, std::vector<const CVxEntityOb
 // The highest (bMax) or lowest drawn point of the entities under the fixed item; 0.0 without any.
 double GetMaxMinElevation(const CKsarDataStd* pData, OrbentFixedLt group, bool bMax)
 {
-  const CVxLtEntityItem* pGroup = pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(group) : nullptr;
+  const CVxLtEntityItem* pGroup =
+      pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(group) : nullptr;
   if (!pGroup)
     return 0.0;
   std::vector<const CVxEntityObj*> etts;
@@ -66,8 +67,8 @@ void CKsarInputBaseDlg::GetArrayOfCreatedAtEttLines(CVxGeoCurveArray& arrSegment
         arrSegment.Add(CVxGeoCurve(pLine->GetPointStt(), pLine->GetPointEnd()));
       continue;
     }
-    const auto* pPolyline = pEtt->GetEttKind() == kCmdEttKindPolyline ? dynamic_cast<const CCmdEttPolyline*>(pEtt)
-                                                                       : nullptr;
+    const auto* pPolyline =
+        pEtt->GetEttKind() == kCmdEttKindPolyline ? dynamic_cast<const CCmdEttPolyline*>(pEtt) : nullptr;
     if (!pPolyline)
       continue;
     arrPolyline.Add(const_cast<CCmdEttPolyline*>(pPolyline));

@@ -47,7 +47,8 @@ TEST(InputBasePageGeometry, ElevationsOfTheGroundSurfacesAndZeroWithoutAny)
   EXPECT_EQ(page.GetMinElevationOnDesigned(), 0.0);
 
   COrbentStd& orbent = project.Orbent();
-  orbent.MakeSurface(Points({{0, 0, 12.5}, {10, 0, 11.0}, {0, 10, 10.0}}), {{0, 1, 2}}, kOrbentSurfaceNatural);
+  orbent.MakeSurface(Points({{0, 0, 12.5}, {10, 0, 11.0}, {0, 10, 10.0}}), {{0, 1, 2}},
+                     kOrbentSurfaceNatural);
   // A piece under the exterior sub-item counts too.
   auto pOuter = std::make_unique<CCmdEttPolyline>();
   pOuter->SetVectorArray(Points({{0, 0, 14.0}, {1, 0, 13.0}}));
@@ -76,8 +77,10 @@ TEST(InputBasePageGeometry, LinesAndPolylinesGiveTheirPlanSegments)
   CKsarInputBaseDlg::GetArrayOfCreatedAtEttLines(segments, polylines, etts);
   ASSERT_EQ(segments.GetSize(), 1 + 2 + 3);
   EXPECT_EQ(Xyz(segments[0].GetPointEnd()), (std::vector<double>{5, 0, 0}));
-  EXPECT_EQ(Xyz(segments[2].GetPointEnd()), (std::vector<double>{1, 1, 0})) << "the open polyline has no closing segment";
-  EXPECT_EQ(Xyz(segments[5].GetPointStt()), (std::vector<double>{3, 1, 0})) << "the closed one ends at its first vertex";
+  EXPECT_EQ(Xyz(segments[2].GetPointEnd()), (std::vector<double>{1, 1, 0}))
+      << "the open polyline has no closing segment";
+  EXPECT_EQ(Xyz(segments[5].GetPointStt()), (std::vector<double>{3, 1, 0}))
+      << "the closed one ends at its first vertex";
   EXPECT_EQ(Xyz(segments[5].GetPointEnd()), (std::vector<double>{2, 0, 0}));
   ASSERT_EQ(polylines.GetSize(), 2);
   EXPECT_EQ(polylines[0], &open);

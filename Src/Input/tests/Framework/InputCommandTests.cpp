@@ -67,8 +67,8 @@ protected:
       const CString strKey = pCol->GetKey();
       pCol->SetName(CString("col") + static_cast<char>('A' + i));
       CKsarGeologicColSec* pMember = SetSmartData(Map(), strKey, std::move(pCol));
-      auto* pEtt = static_cast<CCountingEntity*>(
-          m_project.Orbent().GetLtLineItem()->TakeLtEtt(new CCountingEntity()));
+      auto* pEtt =
+          static_cast<CCountingEntity*>(m_project.Orbent().GetLtLineItem()->TakeLtEtt(new CCountingEntity()));
       pEtt->SetSyncData(pMember);
       pEtt->SetKeyData(strKey);
       m_members.push_back(pMember);

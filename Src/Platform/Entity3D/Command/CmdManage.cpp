@@ -83,8 +83,8 @@ void CCmdManage::JournalLine(const CString& strLine)
     m_pJournal->Add(strLine);
 }
 
-void CCmdManage::JournalAction(const char* pszCall, LONG nActionId, const char* pszName, const DWORD* pArgument,
-                               BOOL bHandsOperands)
+void CCmdManage::JournalAction(const char* pszCall, LONG nActionId, const char* pszName,
+                               const DWORD* pArgument, BOOL bHandsOperands)
 {
   if (!m_pJournal)
     return;

@@ -29,8 +29,9 @@ inline constexpr LONG kCmdActionRecommend = 10083;
 // Creates entities of the prototype's kind at the target entities (dropped from the input tree):
 // the render window, the targets (CVxEntityObj*, in order), the prototype (not owned; the handler
 // makes its own entities) and the two values of the drop.
-using CmdDragDropHandler = std::function<void(CCmdManage& manage, CVxRenderWnd* pWnd, const CPtrArray& targets,
-                                              CVxEntityObj& prototype, LONG nValue1, LONG nValue2)>;
+using CmdDragDropHandler =
+    std::function<void(CCmdManage& manage, CVxRenderWnd* pWnd, const CPtrArray& targets,
+                       CVxEntityObj& prototype, LONG nValue1, LONG nValue2)>;
 // Registers (or replaces) the drag-drop handler of a prototype class (GetRuntimeClassName).
 void RegisterDragDropHandler(const CString& strClassName, CmdDragDropHandler handler);
 

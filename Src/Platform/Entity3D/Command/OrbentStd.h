@@ -24,23 +24,23 @@ struct CVxThreeNode;
 // The fixed layer items, in the order CreateFixedLt makes them.
 enum class OrbentFixedLt : std::int32_t
 {
-  Existing = 0,    // "현황": the existing condition (command 50192 toggles it)
-  Alignment = 1,   // "선형" under it
-  Obstacle = 2,    // "지장물"
-  Topographic = 3, // "원지반면": the natural ground surfaces
-  Designed = 4,    // "굴착지반면": the excavation ground surfaces
-  Geology = 5,     // "지반정보"
-  Line = 6,        // "Line": the group of new lines
-  Face = 7,        // "Face": the group of new faces
-  TopographicExterior = 8,  // "Exterior" and "Interior" under the natural ground item
+  Existing = 0,            // "현황": the existing condition (command 50192 toggles it)
+  Alignment = 1,           // "선형" under it
+  Obstacle = 2,            // "지장물"
+  Topographic = 3,         // "원지반면": the natural ground surfaces
+  Designed = 4,            // "굴착지반면": the excavation ground surfaces
+  Geology = 5,             // "지반정보"
+  Line = 6,                // "Line": the group of new lines
+  Face = 7,                // "Face": the group of new faces
+  TopographicExterior = 8, // "Exterior" and "Interior" under the natural ground item
   TopographicInterior = 9,
-  DesignedExterior = 10,    // "Exterior" and "Interior" under the excavation ground item
+  DesignedExterior = 10, // "Exterior" and "Interior" under the excavation ground item
   DesignedInterior = 11,
-  StratumSoil = 12,         // the stratum items under "지반정보": "토사", "풍화암", "연암", "경암"
+  StratumSoil = 12, // the stratum items under "지반정보": "토사", "풍화암", "연암", "경암"
   StratumWeatheredRock = 13,
   StratumSoftRock = 14,
   StratumHardRock = 15,
-  GroundWater = 16,         // "지하수" under "지반정보"
+  GroundWater = 16, // "지하수" under "지반정보"
 };
 inline constexpr int kOrbentFixedLtCount = 17;
 // The items a version-0 stream stores.

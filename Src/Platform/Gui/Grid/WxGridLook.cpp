@@ -83,7 +83,8 @@ void CWxGridControlRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, 
     return;
   SetTextColoursAndFont(grid, attr, dc, false);
   dc.SetTextForeground(attr.GetTextColour());
-  const wxRect textRect(mark.GetRight() + 1 + kLabelGap, rect.y, rect.GetRight() - mark.GetRight() - kLabelGap, rect.height);
+  const wxRect textRect(mark.GetRight() + 1 + kLabelGap, rect.y,
+                        rect.GetRight() - mark.GetRight() - kLabelGap, rect.height);
   grid.DrawTextRectangle(dc, label, textRect, wxALIGN_LEFT, wxALIGN_CENTRE);
 }
 

@@ -63,8 +63,9 @@ TEST(OrbentStd, FixedLayersAreMadeOnceInTheirTable)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetLtName(), c.name);
     EXPECT_TRUE(p->IsReadOnly());
-    EXPECT_EQ(p->GetParentItem(), c.parent == kRoot ? orbent.GetCmdManage()->GetRootItem()
-                                                    : orbent.GetFixedLt(static_cast<OrbentFixedLt>(c.parent)));
+    EXPECT_EQ(p->GetParentItem(), c.parent == kRoot
+                                      ? orbent.GetCmdManage()->GetRootItem()
+                                      : orbent.GetFixedLt(static_cast<OrbentFixedLt>(c.parent)));
   }
   EXPECT_EQ(orbent.GetCmdManage()->GetMapItem().GetCount(), kOrbentFixedLtCount);
 }

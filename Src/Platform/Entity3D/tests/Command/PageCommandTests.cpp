@@ -215,14 +215,15 @@ TEST_F(PageCommands, DragDropRunsTheHandlerOfThePrototypesClassOnly)
   LONG nSeenValue = -1;
   CVxRecordingRenderWnd render;
   CVxRenderWnd* pSeenWnd = nullptr;
-  RegisterDragDropHandler(prototype.GetRuntimeClassName(),
-                          [&](CCmdManage&, CVxRenderWnd* pWnd, const CPtrArray& targets, CVxEntityObj&, LONG n1, LONG)
-                          {
-                            for (INT_PTR i = 0; i < targets.GetSize(); ++i)
-                              seen.push_back(targets[i]);
-                            nSeenValue = n1;
-                            pSeenWnd = pWnd;
-                          });
+  RegisterDragDropHandler(
+      prototype.GetRuntimeClassName(),
+      [&](CCmdManage&, CVxRenderWnd* pWnd, const CPtrArray& targets, CVxEntityObj&, LONG n1, LONG)
+      {
+        for (INT_PTR i = 0; i < targets.GetSize(); ++i)
+          seen.push_back(targets[i]);
+        nSeenValue = n1;
+        pSeenWnd = pWnd;
+      });
   EXPECT_TRUE(Manage().CreateSelectedEttsByDragDrop(&render, &prototype, 2, 0));
   RegisterDragDropHandler(prototype.GetRuntimeClassName(), nullptr);
   EXPECT_EQ(seen, (std::vector<void*>{pB, pA})) << "in the order of selection";

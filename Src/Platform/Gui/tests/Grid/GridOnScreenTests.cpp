@@ -310,7 +310,8 @@ TEST_F(PlatformGuiGridOnScreen, TickCellsShowTheirLabelsBesideTheBox)
   ASSERT_GT(shot.nWidth, 0);
   // The label's ink lies right of the box; a bare box stays centred, leaving its right part blank.
   const wxRect labelled = pWidget->CellToRect(1, 1);
-  EXPECT_TRUE(shot.HasInkIn(CRect(labelled.x + 28, labelled.y + 3, labelled.GetRight() - 2, labelled.GetBottom() - 3)));
+  EXPECT_TRUE(shot.HasInkIn(
+      CRect(labelled.x + 28, labelled.y + 3, labelled.GetRight() - 2, labelled.GetBottom() - 3)));
   const wxRect bare = pWidget->CellToRect(1, 2);
   EXPECT_FALSE(shot.HasInkIn(CRect(bare.x + 46, bare.y + 3, bare.GetRight() - 2, bare.GetBottom() - 3)));
 }
