@@ -404,6 +404,8 @@ void CKsarInputBaseDlg::DrawInputSkedraView(BOOL bZoom)
     return;
   drawing_entry::Draw3D(m_pStd->GetOptionStd(), GetDataStd(), m_pStd->m_nCurTempObj, pRender);
   pRender->InvalidateAllWnd();
+  if (HWND hRender = pRender->GetSafeHwnd())
+    ::SendMessage(hRender, WM_VX_RENDER_RECOMPILE, 0, 0);
 }
 
 // ---- tree selection -----------------------------------------------------------------------------

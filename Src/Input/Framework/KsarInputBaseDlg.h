@@ -18,6 +18,7 @@ class CKsarObj;
 class CSkedra;
 class CSkedraGLView;
 class CVxEntityObj;
+class CVxGeoCurveArray;
 class CCmdActBase;
 class CVector;
 struct _TREEITEM;
@@ -133,6 +134,16 @@ public:
   static void ErrorMessageInGrid(CGridCtrl& grid, const CString& strText);
   // TRUE when x, y and z each satisfy the relation ("=", ">", "<" or a combination) within dTol.
   static BOOL CompareVec(const CVector& a, const CVector& b, const CString& strRelation, double dTol);
+  // The highest elevation (m) over the entities under the command generator's natural ground item
+  // and the lowest under its excavation ground item (their sub-items included); 0.0 when there is
+  // none, or no command generator.
+  double GetMaxElevationOnToporaphic() const;
+  double GetMinElevationOnDesigned() const;
+  // Plan segments of the entities (CVxEntityObj*): a line (111) gives one segment from its start to
+  // its end, a polyline (112) goes to arrPolyline and gives one segment per pair of consecutive
+  // vertices, with the closing segment only when it is closed. The segments are appended.
+  static void GetArrayOfCreatedAtEttLines(CVxGeoCurveArray& arrSegment, CPtrArray& arrPolyline,
+                                          const CPtrArray& arrEtt);
   // Struts (141) and rakers (142) get their cut-backs optimised after a catalogue change.
   static BOOL IsAutoCutbackAfterChangeDB(const CVxEntityObj* pEtt);
   // Runs "OPTIMIZE CUTBACK" twice (end 0, end 1) for every strut or raker with related entities.

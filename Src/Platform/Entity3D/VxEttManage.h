@@ -86,6 +86,15 @@ public:
   const std::vector<CString>* GetBoundRangeKeys(int nWnd) const;
   static constexpr double kMinBoundRange = 10.0;
 
+  // The transaction count, advanced by the number of element records a mesh layer added
+  // (negative counts are ignored).
+  void InsertTransCount(LONG nCount)
+  {
+    if (nCount > 0)
+      m_nTransCount += nCount;
+  }
+  LONG GetTransCount() const { return m_nTransCount; }
+
   // The entity selected last, or null (the selection map is in the order of selection).
   CVxEntityObj* GetLastSelectedObj() const;
 
@@ -118,5 +127,6 @@ private:
   const CVxEttManage* m_pCompanion = nullptr;
   HWND m_hWndTree = nullptr;
   int m_nRenderLock = 0;
+  LONG m_nTransCount = 0;
   std::map<int, std::vector<CString>> m_mapBoundKeys;
 };

@@ -4,6 +4,17 @@
 #include <iterator>
 #include <utility>
 
+CVxRecordingRenderWnd::CVxRecordingRenderWnd()
+    : m_busTarget(
+          [this](const CBusMessage& msg) -> LRESULT
+          {
+            Record("Message", {static_cast<double>(msg.message), static_cast<double>(msg.wParam),
+                               static_cast<double>(msg.lParam)});
+            return 0;
+          })
+{
+}
+
 void CVxRecordingRenderWnd::Record(const char* name, std::vector<double> values)
 {
   m_calls.push_back({CString(name), std::move(values)});

@@ -2,6 +2,7 @@
 // 3-D view implements it; CVxRecordingRenderWnd records the calls for tests.
 #pragma once
 
+#include "MessageBus.h"
 #include "String.h"
 #include "Types.h"
 
@@ -14,6 +15,10 @@
 
 class CVxEttManage;
 class CVxLtEntityItem;
+
+// Message 1135 to a render window's bus target: the stale display lists are rebuilt and the window
+// redraws.
+inline constexpr UINT WM_VX_RENDER_RECOMPILE = WM_USER + 111;
 
 // The light colour components of the render context.
 enum class VxLightKind : std::int32_t
@@ -103,6 +108,8 @@ public:
   virtual void ClearCullingPlane() = 0;
   // Builds one combined display list of the shown children of the layer item.
   virtual void CompileItemList(CVxLtEntityItem* pItem) = 0;
+  // The window's bus target (message 1135); null when it has none.
+  virtual HWND GetSafeHwnd() const { return nullptr; }
 
   // A public state word of the window.
   int m_nState = 0;
@@ -119,6 +126,11 @@ struct CRenderWndCall
 class CVxRecordingRenderWnd : public CVxRenderWnd
 {
 public:
+  // The window registers its own bus target, whose messages are recorded as calls "Message" with
+  // the message number and both parameters.
+  CVxRecordingRenderWnd();
+  CVxRecordingRenderWnd(const CVxRecordingRenderWnd&) = delete;
+  CVxRecordingRenderWnd& operator=(const CVxRecordingRenderWnd&) = delete;
   void OpenGLRenderStart() override;
   void OpenGLRenderEnd() override;
   void InvalidateAllWnd() override;
@@ -148,6 +160,7 @@ public:
   void SetCullingPlane(const CVector& pt, const CVector& normal) override;
   void ClearCullingPlane() override;
   void CompileItemList(CVxLtEntityItem* pItem) override;
+  HWND GetSafeHwnd() const override { return m_busTarget.GetSafeHwnd(); }
 
   const std::vector<CRenderWndCall>& Calls() const { return m_calls; }
   // Names of the calls, in order.
@@ -172,4 +185,5 @@ private:
 
   std::vector<CRenderWndCall> m_calls;
   int m_nDepth = 0;
+  CBusTarget m_busTarget;
 };

@@ -6,16 +6,13 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 #include "Manager/MeshDataStd.h"
-#include "Member/EraseTakeOut.h"
 #include "Model/KsarOutDrawingOptionStd.h"
-#include "Member/KsarSmartData.h"
 #include "Document/KsarDoc.h"
 #include "Commands/InputCommands.h"
 #include "KsarInputStd.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarOutBMStd.h"
-#include "VxEntityObj.h"
 
 namespace
 {
@@ -63,14 +60,8 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   set.m_pDBDataStd->m_pDBDefault->SetDBDefault();
   // 18 input manager -> detail-tree mode
   set.m_pInputStd->m_nDetailTreeMode = nDetailTreeMode;
-  // 19 an erased entity's member leaves its owner map with it and comes back with the undo
-  set.m_pOrbentStd->GetCmdManage()->SetEraseHook(
-      [](CVxEntityObj& ett)
-      {
-        auto* pMember = dynamic_cast<CKsarSmartData*>(ett.GetSyncData());
-        return pMember ? TakeOutForErase(*pMember) : CCmdCompanion{};
-      });
-  // 20 the input pages' actions on the command generator
+  // 19 the input pages' actions on the command generator, with the erase action's member hook (an
+  //    erased entity's member leaves its owner map with it and comes back with the undo)
   RegisterInputCommands(*set.m_pOrbentStd);
 }
 

@@ -102,8 +102,9 @@ TEST(KsarDoc, NewDocumentResetsTheFlagsAndMakesTheFixedLayersOnce)
   EXPECT_EQ(pCurrent, doc.m_pOrbentStd);
   CCmdManage* pManage = doc.m_pOrbentStd->GetCmdManage();
   EXPECT_EQ(pManage->GetParentForAction(), reinterpret_cast<HWND>(0x1234));
-  // "현황" with five children, "Line" and "Face": 8 items, made once.
-  EXPECT_EQ(pManage->GetMapItem().GetCount(), 8);
+  // "현황" with five children, "Line" and "Face", the two surface items' "Exterior" and "Interior"
+  // and the five ground items under "지반정보": the whole fixed table, made once.
+  EXPECT_EQ(pManage->GetMapItem().GetCount(), kOrbentFixedLtCount);
   EXPECT_EQ(pManage->GetRootItem()->GetChildCount(), 3);
   EXPECT_EQ(pManage->GetLtCurrentLine(), doc.m_pOrbentStd->GetLtLineItem());
   EXPECT_EQ(pManage->GetLtCurrentFace(), doc.m_pOrbentStd->GetLtFaceItem());

@@ -1,6 +1,7 @@
 // The input library's actions on the command generator.
 #include "Commands/InputCommands.h"
 
+#include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 
 #include "Command/CmdActBase.h"
@@ -9,7 +10,12 @@
 #include "Exceptions.h"
 #include "FileDialogService.h"
 #include "Import/MeshDxfImporter.h"
+#include "Member/EraseTakeOut.h"
+#include "Member/KsarSmartData.h"
 #include "MessageBox.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "VxLtEntityItem.h"
 
 #include <memory>
 
@@ -64,13 +70,50 @@ public:
     }
   }
 };
+// Gives every member entity under the item the site.
+void LinkSite(CVxLtEntityItem* pItem, CKsarObj* pSite)
+{
+  for (CVxLtEntityItem* pChild = pItem->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
+  {
+    if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(pChild))
+      pEtt->SetTempObj(pSite);
+    LinkSite(pChild, pSite);
+  }
+}
+
 } // namespace
+
+void RelinkEntitySites(CCmdManage& manage)
+{
+  // Entities of a site that is gone lose their link; the others get their site by its tree item.
+  LinkSite(manage.GetRootItem(), nullptr);
+  const auto* pData = static_cast<const CKsarDataStd*>(manage.GetUserData());
+  if (!pData)
+    return;
+  for (INT_PTR i = 0; i < pData->GetTempObjSize(); ++i)
+  {
+    CKsarObj* pSite = pData->GetTempObj(i);
+    CVxLtEntityItem* pItem = pSite ? pSite->GetLtItem() : nullptr;
+    if (pItem && manage.GetItem(pItem->GetKey()) == pItem)
+      LinkSite(pItem, pSite);
+  }
+}
 
 void RegisterInputCommands(COrbentStd& orbent)
 {
+  CCmdManage& manage = *orbent.GetCmdManage();
   // The one DXF reader of the program; it keeps no state between files.
   static CMeshDxfImporter importer;
-  orbent.GetCmdManage()->SetDrawingImporter(&importer);
+  manage.SetDrawingImporter(&importer);
+  // An erased entity's member leaves its owner map with it and comes back with the undo.
+  manage.SetEraseHook(
+      [](CVxEntityObj& ett)
+      {
+        auto* pMember = dynamic_cast<CKsarSmartData*>(ett.GetSyncData());
+        return pMember ? TakeOutForErase(*pMember) : CCmdCompanion{};
+      });
+  manage.SetAllTempPointerHandler(RelinkEntitySites);
+  RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
 }

@@ -4,6 +4,7 @@
 
 #include "Types.h"
 
+class CCmdManage;
 class COrbentStd;
 
 // Action ids the input pages start.
@@ -15,7 +16,16 @@ inline constexpr LONG kCmdActionImportDrawing = 10035;
 inline constexpr const char* kDwgNotSupportedMessage =
     "DWG 파일은 지원하지 않습니다. 도면을 DXF로 저장한 뒤 DXFIN으로 불러오십시오.";
 
+// Gives every member entity the site whose entity-tree item holds it (null outside every site's
+// item); the manager's user data is the project data root.
+void RelinkEntitySites(CCmdManage& manage);
+
 // Installs the input library's actions and gives the command manager the program's DXF reader:
+// - the erase action's member hook: an erased entity's member leaves its owner map into the step
+//   (TakeOutForErase) and the undo puts it back at its place;
+// - SetAllTempPointer: RelinkEntitySites;
+// - 10078 modify (also "Modify Wale" as a sub-action): the listed member entities rebuilt from
+//   their members, the members' stored bytes kept for undo (CCmdActModifyMembers);
 // - 10095 "OPTIMIZE CUTBACK": the cut-back of the entity at the head of the operand list, at the
 //   end the argument names (0 start, 1 end);
 // - 10035 drawing import: asks for a ".dxf" file and reads it into a new top-level item named after

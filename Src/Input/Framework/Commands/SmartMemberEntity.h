@@ -8,6 +8,9 @@
 
 #include "Lists.h"
 #include "String.h"
+#include "Types.h"
+
+#include <vector>
 
 class CSmartMemberEntity : public CSmartEntity
 {
@@ -47,6 +50,11 @@ public:
   virtual void GetRelatedEttsForCutback(CPtrList& /*related*/) {}
   virtual void OptimizeCutback(int /*nEnd*/, const CPtrList& /*related*/) {}
 
+  // The member's stored bytes as the entity last showed them (empty until the modify action first
+  // rebuilt it); the modify action's undo returns the member to them.
+  const std::vector<BYTE>& GetShownMemberBytes() const { return m_shownMemberBytes; }
+  void SetShownMemberBytes(std::vector<BYTE> bytes) { m_shownMemberBytes = std::move(bytes); }
+
 private:
   VxEttKind m_kind;
   CObject* m_pTempObj = nullptr;
@@ -54,4 +62,5 @@ private:
   CString m_strKeySppStep;
   CString m_strKeyGroup;
   CString m_strKeyLinning;
+  std::vector<BYTE> m_shownMemberBytes;
 };

@@ -127,6 +127,12 @@ TEST_F(InputBasePageEntities, EveryEntityIsRebuiltAfterTheModifyActionAndStrutsG
                                         {ProgressCallKind::SetPos, 100, "Recreate Object [3/3]"}}));
   EXPECT_EQ(Progress().Calls().back().kind, ProgressCallKind::Hide);
   EXPECT_TRUE(m_project.Manage().GetObjForNextActionCount() == 0) << "no operand is left for the next action";
+  // clang-format off
+  EXPECT_EQ(m_project.Journal(), (std::vector<CString>{
+      "CreateAction 10078 0", "RunAction 10078 \"Modify\" [1 object]",
+      "CreateAction 10095 0", "RunAction 10095 \"OPTIMIZE CUTBACK\" [1 object]",
+      "CreateAction 10095 1", "RunAction 10095 \"OPTIMIZE CUTBACK\" [1 object]"}));
+  // clang-format on
   EXPECT_FALSE(m_project.Render().Calls().empty()) << "the 3-D windows are redrawn";
 }
 

@@ -90,7 +90,11 @@ TEST(InputBasePageDrawing, WhileThe3DViewIsActiveTheMembersAreDrawnIntoItsScene)
 
   page.DrawInputSkedraView(TRUE);
   EXPECT_EQ(log, (std::vector<CDrawingEntryCall>{{"Draw3D", {1, 1, 0, 1, 0}, {}}}));
-  EXPECT_EQ(project.Render().Names().back(), "InvalidateAllWnd");
+  const std::vector<CRenderWndCall>& calls = project.Render().Calls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[calls.size() - 2].name, "InvalidateAllWnd");
+  EXPECT_EQ(calls.back().name, "Message") << "then 1135 to the render window's target";
+  EXPECT_EQ(calls.back().values, (std::vector<double>{1135, 0, 0}));
 
   // A setup page is current: nothing is drawn into the scene.
   log.clear();

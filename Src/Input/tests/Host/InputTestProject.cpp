@@ -14,6 +14,7 @@ CInputTestProject::CInputTestProject(int nSites) : m_project(nSites)
   m_orbent.SetUserData(&Root());
   m_orbent.CreateFixedLt();
   RegisterInputCommands(m_orbent);
+  Manage().SetJournal(&m_journal);
   Root().m_pOrbentStd = &m_orbent;
   m_render.m_pVxManage = m_orbent.GetCmdManage();
   const CRect rcTree(0, 0, 200, 400);
@@ -34,6 +35,7 @@ CInputTestProject::CInputTestProject(int nSites) : m_project(nSites)
 
 CInputTestProject::~CInputTestProject()
 {
+  Manage().SetJournal(nullptr);
   m_pMainWindow.reset();
   m_pInput.reset();
   Root().m_pInputStd = nullptr;
@@ -53,4 +55,12 @@ CDialogDriver CInputTestProject::Open(UINT nMenuId)
   CKsarInputBaseDlg& page = Page(nMenuId);
   m_pInput->InvalidateDialog(nMenuId);
   return CDialogDriver(page);
+}
+
+std::vector<CString> CInputTestProject::Journal() const
+{
+  std::vector<CString> lines;
+  for (INT_PTR i = 0; i < m_journal.GetSize(); ++i)
+    lines.push_back(m_journal[i]);
+  return lines;
 }

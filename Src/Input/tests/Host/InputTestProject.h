@@ -17,6 +17,7 @@
 #include "Fixture/TinyProject.h"
 
 #include <memory>
+#include <vector>
 
 class CKsarInputBaseDlg;
 
@@ -50,6 +51,10 @@ public:
   CXTTreeCtrl& InputTree() { return m_inputTree; }
   CXTTreeCtrl& SetupTree() { return m_setupTree; }
   CRecordingMainWindow& MainWindow() { return *m_pMainWindow; }
+  // The command manager's journal since the project was made: one line per call of the pages'
+  // command interface.
+  std::vector<CString> Journal() const;
+  void ClearJournal() { m_journal.RemoveAll(); }
 
   // Shows the page of the menu id through the main window (1026 or 1042) and returns a driver on
   // its window; the page must exist.
@@ -66,4 +71,5 @@ private:
   CXTTreeCtrl m_setupTree;
   std::unique_ptr<CKsarInputStd> m_pInput;
   std::unique_ptr<CRecordingMainWindow> m_pMainWindow;
+  CStringArray m_journal;
 };

@@ -55,6 +55,7 @@ struct CGridCell
   int m_nType = GRID_KIND_EDIT;    // what GetCellType answers: the AddCell kind or the SetCellType value
   std::vector<CString> m_choices;  // entries of a choice cell
   CString m_strHelp;               // help or unit text of a bound cell
+  CString m_strCheckLabel;         // text drawn beside the box of a check or radio cell
   CUserDialog* m_pPopup = nullptr; // not owned
   int m_nBinding = -1;             // index of the cell's bound value in its grid manager, -1 unbound
   int m_nMergeRow = -1;            // first cell of the merge covering this cell, -1 when not merged

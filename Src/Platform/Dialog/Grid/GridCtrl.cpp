@@ -391,6 +391,22 @@ BOOL CGridCtrl::GetCheck(int nRow, int nCol) const
   return cell && cell->IsCheckLike() && cell->m_strText == "1";
 }
 
+BOOL CGridCtrl::SetCheckLabel(int nRow, int nCol, const CString& strLabel)
+{
+  CGridCell* cell = CellFor("SetCheckLabel", nRow, nCol);
+  if (!cell || !cell->IsCheckLike())
+    return FALSE;
+  cell->m_strCheckLabel = strLabel;
+  PushContent();
+  return TRUE;
+}
+
+CString CGridCtrl::GetCheckLabel(int nRow, int nCol) const
+{
+  const CGridCell* cell = CellFor("GetCheckLabel", nRow, nCol);
+  return cell && cell->IsCheckLike() ? cell->m_strCheckLabel : CString();
+}
+
 void CGridCtrl::SetComboString(int nRow, int nCol, const CStringArray& choices)
 {
   CGridCell* cell = CellFor("SetComboString", nRow, nCol);

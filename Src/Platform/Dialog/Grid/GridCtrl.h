@@ -101,6 +101,10 @@ public:
   int GetCellType(int nRow, int nCol) const;
   BOOL SetCheck(int nRow, int nCol, BOOL bChecked = TRUE);
   BOOL GetCheck(int nRow, int nCol) const;
+  // The label of a check or radio cell, drawn beside its box (a tick cell's text is its state).
+  // FALSE, and nothing kept, for another kind of cell or one outside the grid.
+  BOOL SetCheckLabel(int nRow, int nCol, const CString& strLabel);
+  CString GetCheckLabel(int nRow, int nCol) const;
   void SetComboString(int nRow, int nCol, const CStringArray& choices);
   // The index of the cell's text in its choices, -1 when it is none of them.
   int GetComboIndex(int nRow, int nCol) const;

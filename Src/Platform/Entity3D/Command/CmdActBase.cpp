@@ -3,6 +3,7 @@
 
 #include "Command/CmdManage.h"
 
+#include "KsarMessages.h"
 #include "MessageBus.h"
 
 #include <map>
@@ -40,11 +41,16 @@ std::unique_ptr<CCmdActBase> CreateRegisteredCmdAction(LONG nActionId)
   return factory();
 }
 
+void CCmdActBase::ShowStatusText(const CString& strText)
+{
+  static const UINT nStatsToolTip = RegisterWindowMessage(kRegMsgStatsToolTip);
+  if (HWND hMain = GetMainWindow())
+    SendMessage(hMain, nStatsToolTip, 0, 0, strText);
+}
+
 void CCmdActLogOnly::OnStart()
 {
-  static const UINT nStatsToolTip = RegisterWindowMessage("WM_REGMSG_STATS_TOOLTIP");
-  if (HWND hMain = GetMainWindow())
-    SendMessage(hMain, nStatsToolTip, 0, 0, GetActionName());
+  ShowStatusText(GetActionName());
   Finish();
 }
 
@@ -87,13 +93,37 @@ CCmdActBase* CCmdActBase::CreateSubAction(LONG nActionId, DWORD dwArgument)
 
 BOOL CCmdActBase::StartSubAction(LONG nActionId, const char* pszName, DWORD dwArgument)
 {
-  CCmdActBase* pSub = CreateSubAction(nActionId, dwArgument);
-  if (!pSub)
+  if (!m_pManage)
     return FALSE;
-  pSub->m_strName = pszName ? pszName : "";
-  m_pManage->GiveOperands(*pSub);
-  pSub->OnStart();
-  if (pSub->IsFinished())
-    pSub->OnFinish();
+  m_pManage->JournalAction("StartSubAction", nActionId, pszName, &dwArgument);
+  RunSubAction(m_pManage->MakeAction(nActionId, dwArgument), pszName, FALSE);
   return TRUE;
+}
+
+void CCmdActBase::RunSubAction(std::unique_ptr<CCmdActBase> pSub, const char* pszName, BOOL bEndAtOnce)
+{
+  pSub->m_pParent = this;
+  pSub->m_strName = pszName ? pszName : "";
+  m_subActions.push_back(std::move(pSub));
+  CCmdActBase& sub = *m_subActions.back();
+  m_pManage->GiveOperands(sub);
+  sub.OnStart();
+  if (bEndAtOnce || sub.IsFinished())
+    sub.OnFinish();
+}
+
+void CCmdActBase::CloseAction()
+{
+  if (!m_pManage || m_pManage->GetCurAction() != this)
+    return;
+  CString strLine;
+  strLine.Format("CloseAction %d", static_cast<int>(m_nActionId));
+  m_pManage->JournalLine(strLine);
+  m_pManage->EndAction(FALSE);
+}
+
+void CCmdActBase::SetWallLinePoints(const CVectorArray& upper, const CVectorArray& lower)
+{
+  m_arrWallLineUpper = upper;
+  m_arrWallLineLower = lower;
 }

@@ -4,6 +4,9 @@
 
 #include "Command/CmdHistory.h"
 
+#include "VxEttKind.h"
+
+#include "Arrays/VectorArray.h"
 #include "String.h"
 #include "Types.h"
 
@@ -23,6 +26,8 @@ struct CCmdOperand
 };
 class CVector;
 class CVxEntityObj;
+class CVxLtEntityItem;
+class CVxRenderWnd;
 
 class CCmdActBase
 {
@@ -49,15 +54,43 @@ public:
   virtual void OnCancel() {}
   virtual void OnFinish() {}
 
-  // Marks the action done; the manager ends it once the current call returns (FinishAction).
   // The operands the caller listed for this action before it started (not owned).
   INT_PTR GetOperandCount() const { return static_cast<INT_PTR>(m_arrOperands.size()); }
   // Operand i as an object, or as a page window; null outside the list or for the other kind.
   CObject* GetOperand(INT_PTR i) const;
   CWnd* GetOperandWnd(INT_PTR i) const;
 
+  // Marks the action done; the manager ends it once the current call returns (FinishAction).
   void Finish() { m_bFinished = TRUE; }
   BOOL IsFinished() const { return m_bFinished; }
+  // A frame stays current until CloseAction; every action started or run meanwhile becomes its
+  // sub-action, so all their changes make the frame's one history step.
+  virtual BOOL IsFrame() const { return FALSE; }
+  // An interactive action whose picks have not come yet: it stays current with its parameters.
+  virtual BOOL IsWaitingForInput() const { return FALSE; }
+  // Ends the action (FinishAction) when it is its manager's current action; nothing otherwise.
+  void CloseAction();
+
+  // What the starting page hands the action (not owned; the defaults are empty): the item new
+  // entities go under, the entity kind, the render window, the deck key, the upper and lower
+  // elevation limits (m), the site, and copies of the upper and lower wall-line point rows.
+  void SetParentItem(CVxLtEntityItem* pItem) { m_pParentItem = pItem; }
+  CVxLtEntityItem* GetParentItem() const { return m_pParentItem; }
+  void SetEttKind(VxEttKind kind) { m_ettKind = kind; }
+  VxEttKind GetEttKind() const { return m_ettKind; }
+  void SetRenderWnd(CVxRenderWnd* pWnd) { m_pRenderWnd = pWnd; }
+  CVxRenderWnd* GetRenderWnd() const { return m_pRenderWnd; }
+  void SetKeyLinning(const CString& strKey) { m_strKeyLinning = strKey; }
+  const CString& GetKeyLinning() const { return m_strKeyLinning; }
+  void SetUpperLimit(double dLimit) { m_dUpperLimit = dLimit; }
+  double GetUpperLimit() const { return m_dUpperLimit; }
+  void SetLowerLimit(double dLimit) { m_dLowerLimit = dLimit; }
+  double GetLowerLimit() const { return m_dLowerLimit; }
+  void SetTempObj(CObject* pSite) { m_pTempObj = pSite; }
+  CObject* GetTempObj() const { return m_pTempObj; }
+  void SetWallLinePoints(const CVectorArray& upper, const CVectorArray& lower);
+  const CVectorArray& GetWallLineUpper() const { return m_arrWallLineUpper; }
+  const CVectorArray& GetWallLineLower() const { return m_arrWallLineLower; }
 
   // A new action of the id (the registered one, else one that logs its name and ends), made by this
   // action's manager as a step of this action; owned by this action. Null without a manager.
@@ -71,8 +104,16 @@ public:
   // Hands the step over when the action ends (the manager files it in the history).
   std::unique_ptr<CCmdHistoryStep> TakeStep();
 
+protected:
+  // Writes the text as a line of the command-line log (the message "WM_REGMSG_STATS_TOOLTIP", kind
+  // 0, with the text as an owned payload, to the main window).
+  static void ShowStatusText(const CString& strText);
+
 private:
   friend class CCmdManage;
+  // Takes over an action made by the manager as a sub-action, starts it under the name with the
+  // manager's operands, and ends it when it is done (bEndAtOnce: always, as RunAction does).
+  void RunSubAction(std::unique_ptr<CCmdActBase> pSub, const char* pszName, BOOL bEndAtOnce);
 
   LONG m_nActionId = 0;
   CString m_strName;
@@ -83,6 +124,15 @@ private:
   std::vector<CCmdOperand> m_arrOperands;
   std::unique_ptr<CCmdHistoryStep> m_pStep;
   std::vector<std::unique_ptr<CCmdActBase>> m_subActions;
+  CVxLtEntityItem* m_pParentItem = nullptr;
+  VxEttKind m_ettKind = VxEttKind::Group;
+  CVxRenderWnd* m_pRenderWnd = nullptr;
+  CString m_strKeyLinning;
+  double m_dUpperLimit = 0.0;
+  double m_dLowerLimit = 0.0;
+  CObject* m_pTempObj = nullptr;
+  CVectorArray m_arrWallLineUpper;
+  CVectorArray m_arrWallLineLower;
 };
 
 using CmdActionFactory = std::function<std::unique_ptr<CCmdActBase>()>;

@@ -4,6 +4,7 @@
 #include "VxEttKind.h"
 
 // clang-format off
+inline constexpr VxEttKind kCmdEttKindLine             = static_cast<VxEttKind>(111);
 inline constexpr VxEttKind kCmdEttKindPolyline         = static_cast<VxEttKind>(112);
 inline constexpr VxEttKind kCmdEttKindNaturalGround    = static_cast<VxEttKind>(129);
 inline constexpr VxEttKind kCmdEttKindExcavationGround = static_cast<VxEttKind>(130);

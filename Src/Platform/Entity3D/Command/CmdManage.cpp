@@ -1,7 +1,10 @@
 // The command manager: actions and their history.
 #include "Command/CmdManage.h"
 
+#include "Command/CmdActCommit.h"
 #include "Command/CmdActErase.h"
+#include "Command/CmdActInteractive.h"
+#include "Command/CmdActRecommandData.h"
 
 CCmdManage::CCmdManage() = default;
 
@@ -18,6 +21,12 @@ std::unique_ptr<CCmdActBase> CCmdManage::MakeAction(LONG nActionId, DWORD dwArgu
   std::unique_ptr<CCmdActBase> pAction = CreateRegisteredCmdAction(nActionId);
   if (!pAction && nActionId == kCmdActionErase)
     pAction = std::make_unique<CCmdActErase>();
+  if (!pAction && nActionId == kCmdActionCommit)
+    pAction = std::make_unique<CCmdActCommit>();
+  if (!pAction && nActionId == kCmdActionRecommend)
+    pAction = std::make_unique<CCmdActRecommandData>();
+  if (!pAction && FindInteractiveAction(nActionId))
+    pAction = std::make_unique<CCmdActInteractive>();
   if (!pAction)
     pAction = std::make_unique<CCmdActLogOnly>();
   pAction->m_nActionId = nActionId;
@@ -41,12 +50,53 @@ void CCmdManage::EndAction(BOOL bCancelled)
 
 void CCmdManage::FinishAction()
 {
+  if (m_pAction)
+  {
+    CString strLine;
+    strLine.Format("FinishAction %d", static_cast<int>(m_pAction->GetActionId()));
+    JournalLine(strLine);
+  }
   EndAction(FALSE);
 }
 
 void CCmdManage::CancelAction()
 {
   EndAction(TRUE);
+}
+
+void CCmdManage::ClearCmdHistory()
+{
+  JournalLine("ClearCmdHistory");
+  m_history.Clear();
+}
+
+void CCmdManage::SetAllTempPointer()
+{
+  JournalLine("SetAllTempPointer");
+  if (m_fnAllTempPointer)
+    m_fnAllTempPointer(*this);
+}
+
+void CCmdManage::JournalLine(const CString& strLine)
+{
+  if (m_pJournal)
+    m_pJournal->Add(strLine);
+}
+
+void CCmdManage::JournalAction(const char* pszCall, LONG nActionId, const char* pszName,
+                               const DWORD* pArgument, BOOL bHandsOperands)
+{
+  if (!m_pJournal)
+    return;
+  CString strLine;
+  strLine.Format("%s %d", pszCall, static_cast<int>(nActionId));
+  if (pszName)
+    strLine.AppendFormat(" \"%s\"", pszName);
+  if (pArgument)
+    strLine.AppendFormat(" %u", static_cast<unsigned>(*pArgument));
+  if (const INT_PTR n = GetObjForNextActionCount(); bHandsOperands && n > 0)
+    strLine.AppendFormat(" [%d object%s]", static_cast<int>(n), n == 1 ? "" : "s");
+  m_pJournal->Add(strLine);
 }
 
 void CCmdManage::AddObjForNextAction(CObject* pObj)
@@ -81,18 +131,25 @@ void CCmdManage::GiveOperands(CCmdActBase& action)
 
 BOOL CCmdManage::StartAction(LONG nActionId, const char* pszName, DWORD dwArgument)
 {
+  JournalAction("StartAction", nActionId, pszName, &dwArgument);
+  if (m_pAction && m_pAction->IsFrame())
+  {
+    m_pAction->RunSubAction(MakeAction(nActionId, dwArgument), pszName, FALSE);
+    return TRUE;
+  }
   CancelAction();
   m_pAction = MakeAction(nActionId, dwArgument);
   m_pAction->m_strName = pszName ? pszName : "";
   GiveOperands(*m_pAction);
   m_pAction->OnStart();
   if (m_pAction && m_pAction->IsFinished())
-    FinishAction();
+    EndAction(FALSE);
   return TRUE;
 }
 
 CCmdActBase* CCmdManage::CreateAction(LONG nActionId, DWORD dwArgument)
 {
+  JournalAction("CreateAction", nActionId, nullptr, &dwArgument, FALSE);
   m_pCreated = MakeAction(nActionId, dwArgument);
   return m_pCreated.get();
 }
@@ -101,12 +158,18 @@ BOOL CCmdManage::RunAction(CCmdActBase* pAction, const char* pszName)
 {
   if (!pAction || pAction != m_pCreated.get())
     return FALSE;
+  JournalAction("RunAction", pAction->GetActionId(), pszName, nullptr);
+  if (m_pAction && m_pAction->IsFrame())
+  {
+    m_pAction->RunSubAction(std::move(m_pCreated), pszName, TRUE);
+    return TRUE;
+  }
   CancelAction();
   m_pAction = std::move(m_pCreated);
   m_pAction->m_strName = pszName ? pszName : "";
   GiveOperands(*m_pAction);
   m_pAction->OnStart();
-  FinishAction();
+  EndAction(FALSE);
   return TRUE;
 }
 

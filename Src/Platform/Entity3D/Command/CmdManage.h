@@ -8,18 +8,32 @@
 
 #include "VxManage.h"
 
+#include "Arrays.h"
 #include "Lists.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+class CCmdManage;
 class CObject;
 class CVxEntityObj;
 class CVxLtEntityItem;
+class CVxRenderWnd;
 
 // Action ids the framework itself knows.
 inline constexpr LONG kCmdActionErase = 10005;
+inline constexpr LONG kCmdActionCommit = 10068;
+inline constexpr LONG kCmdActionRecommend = 10083;
+
+// Creates entities of the prototype's kind at the target entities (dropped from the input tree):
+// the render window, the targets (CVxEntityObj*, in order), the prototype (not owned; the handler
+// makes its own entities) and the two values of the drop.
+using CmdDragDropHandler =
+    std::function<void(CCmdManage& manage, CVxRenderWnd* pWnd, const CPtrArray& targets,
+                       CVxEntityObj& prototype, LONG nValue1, LONG nValue2)>;
+// Registers (or replaces) the drag-drop handler of a prototype class (GetRuntimeClassName).
+void RegisterDragDropHandler(const CString& strClassName, CmdDragDropHandler handler);
 
 // Called for every erased entity that has sync data, before it leaves the tree; may return a
 // companion that the erase step keeps (an empty one when nothing is to be kept).
@@ -40,6 +54,19 @@ public:
   // The object the next action works on (pages set their site); not owned.
   void SetTemp(CObject* pTemp) { m_pTemp = pTemp; }
   CObject* GetTemp() const { return m_pTemp; }
+  // Re-links every entity's site after the list of sites changed, through the handler the owner
+  // installed (nothing without one).
+  void SetAllTempPointer();
+  void SetAllTempPointerHandler(std::function<void(CCmdManage&)> handler)
+  {
+    m_fnAllTempPointer = std::move(handler);
+  }
+  // The entity the running action works on (not owned, may be null) and the busy flag an action
+  // sets while it changes the model.
+  void SetCurEtt(CVxEntityObj* pEtt) { m_pCurEtt = pEtt; }
+  CVxEntityObj* GetCurEtt() const { return m_pCurEtt; }
+  void SetBusy(BOOL bBusy) { m_bBusy = bBusy; }
+  BOOL IsBusy() const { return m_bBusy; }
 
   // The current item of the 3-D view (not owned, may be null).
   CVxLtEntityItem* GetCurItem() const { return m_pCurItem; }
@@ -69,14 +96,15 @@ public:
   CWnd* GetWndForNextAction(INT_PTR i) const;
   void ClearObjForNextAction() { m_arrObjForAction.clear(); }
 
-  // Ends the running action (cancelled) and starts the action of the id under the name. TRUE when
-  // an action was started (one that ends at once counts).
+  // Ends the running action (cancelled) and starts the action of the id under the name. While a
+  // frame (10083) is current the new action becomes its sub-action instead. TRUE when an action
+  // was started (one that ends at once counts).
   BOOL StartAction(LONG nActionId, const char* pszName, DWORD dwArgument);
   // A new action of the id, not started; the manager owns it until RunAction or the next
   // CreateAction.
   CCmdActBase* CreateAction(LONG nActionId, DWORD dwArgument);
-  // Starts the action made by CreateAction under the name and ends it at once. FALSE for an action
-  // this manager did not create.
+  // Starts the action made by CreateAction under the name and ends it at once (inside a current
+  // frame, as its sub-action). FALSE for an action this manager did not create.
   BOOL RunAction(CCmdActBase* pAction, const char* pszName);
   // The action that owns later sub-actions (null: the running one).
   void SetActForSubAction(CCmdActBase* pAction) { m_pActForSub = pAction; }
@@ -90,6 +118,8 @@ public:
 
   // The undo history. Undo and redo end a running action first.
   CCmdHistory& GetHistory() { return m_history; }
+  // Empties the history, so no undo reaches back before this point.
+  void ClearCmdHistory();
   BOOL UnDoCmdHsry();
   BOOL ReDoCmdHsry();
 
@@ -97,9 +127,26 @@ public:
   void SetEraseHook(CmdEraseHook hook) { m_fnEraseHook = std::move(hook); }
   const CmdEraseHook& GetEraseHook() const { return m_fnEraseHook; }
 
-  // The action for an id: the registered one, else the erase action for 10005, else one that logs
-  // its name; bound to this manager.
+  // Drag-drop creation from the input tree: the handler registered for the prototype's class runs
+  // on the selected entities (in the order of selection) or on the given ones. FALSE, and nothing
+  // made, when no handler is registered for the class.
+  BOOL CreateSelectedEttsByDragDrop(CVxRenderWnd* pWnd, CVxEntityObj* pPrototype, LONG nValue1, LONG nValue2);
+  BOOL CreateEttsByDragDrop(CVxRenderWnd* pWnd, const CPtrArray& etts, CVxEntityObj* pPrototype, LONG nValue1,
+                            LONG nValue2);
+
+  // The action for an id: the registered one, else the framework's own (erase 10005, commit 10068,
+  // recommendation frame 10083, the interactive actions that wait for 3-D input), else one that
+  // logs its name; bound to this manager.
   std::unique_ptr<CCmdActBase> MakeAction(LONG nActionId, DWORD dwArgument);
+
+  // The journal (tests): while set, every call of the pages' interface appends one line, such as
+  // `StartAction 10068 "지보단수 생성" 0 [3 objects]` or `CloseAction 10083`. Not owned.
+  void SetJournal(CStringArray* pJournal) { m_pJournal = pJournal; }
+  void JournalLine(const CString& strLine);
+  // One line "<call> <id> \"<name>\" <argument>", the name and the argument left out when null,
+  // with the operand count when the call hands the list over and it is not empty.
+  void JournalAction(const char* pszCall, LONG nActionId, const char* pszName, const DWORD* pArgument,
+                     BOOL bHandsOperands = TRUE);
 
 private:
   friend class CCmdActBase;
@@ -120,4 +167,8 @@ private:
   CCmdHistory m_history;
   CmdEraseHook m_fnEraseHook;
   std::vector<CCmdOperand> m_arrObjForAction;
+  std::function<void(CCmdManage&)> m_fnAllTempPointer;
+  CVxEntityObj* m_pCurEtt = nullptr;
+  BOOL m_bBusy = FALSE;
+  CStringArray* m_pJournal = nullptr;
 };

@@ -17,7 +17,7 @@
 namespace
 {
 
-constexpr LONG kOrbentVersion = 0;
+constexpr LONG kOrbentVersion = 1;
 
 struct FixedLtRow
 {
@@ -36,6 +36,15 @@ constexpr FixedLtRow kFixedLt[kOrbentFixedLtCount] = {
   {OrbentFixedLt::Geology,     "지반정보",    0},
   {OrbentFixedLt::Line,        "Line",       -1},
   {OrbentFixedLt::Face,        "Face",       -1},
+  {OrbentFixedLt::TopographicExterior,  "Exterior", 3},
+  {OrbentFixedLt::TopographicInterior,  "Interior", 3},
+  {OrbentFixedLt::DesignedExterior,     "Exterior", 4},
+  {OrbentFixedLt::DesignedInterior,     "Interior", 4},
+  {OrbentFixedLt::StratumSoil,          "토사",     5},
+  {OrbentFixedLt::StratumWeatheredRock, "풍화암",   5},
+  {OrbentFixedLt::StratumSoftRock,      "연암",     5},
+  {OrbentFixedLt::StratumHardRock,      "경암",     5},
+  {OrbentFixedLt::GroundWater,          "지하수",   5},
 };
 // clang-format on
 
@@ -189,9 +198,11 @@ void COrbentStd::Serialize(CArchive& ar)
   CheckStoredVersion(ar, nVersion, kOrbentVersion, "COrbentStd");
   CCmdManage fresh;
   fresh.Serialize(ar, 0);
+  // Items a version-0 stream lacks keep empty keys and are made below.
   std::array<CString, kOrbentFixedLtCount> strFixedKey;
-  for (CString& strKey : strFixedKey)
-    ar >> strKey;
+  const int nStoredKeys = nVersion >= 1 ? kOrbentFixedLtCount : kOrbentFixedLtCountV0;
+  for (int i = 0; i < nStoredKeys; ++i)
+    ar >> strFixedKey[i];
   CString strLineKey;
   CString strFaceKey;
   ar >> strLineKey >> strFaceKey;

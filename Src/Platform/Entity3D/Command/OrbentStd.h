@@ -24,16 +24,27 @@ struct CVxThreeNode;
 // The fixed layer items, in the order CreateFixedLt makes them.
 enum class OrbentFixedLt : std::int32_t
 {
-  Existing = 0,    // "현황": the existing condition (command 50192 toggles it)
-  Alignment = 1,   // "선형" under it
-  Obstacle = 2,    // "지장물"
-  Topographic = 3, // "원지반면": the natural ground surfaces
-  Designed = 4,    // "굴착지반면": the excavation ground surfaces
-  Geology = 5,     // "지반정보"
-  Line = 6,        // "Line": the group of new lines
-  Face = 7,        // "Face": the group of new faces
+  Existing = 0,            // "현황": the existing condition (command 50192 toggles it)
+  Alignment = 1,           // "선형" under it
+  Obstacle = 2,            // "지장물"
+  Topographic = 3,         // "원지반면": the natural ground surfaces
+  Designed = 4,            // "굴착지반면": the excavation ground surfaces
+  Geology = 5,             // "지반정보"
+  Line = 6,                // "Line": the group of new lines
+  Face = 7,                // "Face": the group of new faces
+  TopographicExterior = 8, // "Exterior" and "Interior" under the natural ground item
+  TopographicInterior = 9,
+  DesignedExterior = 10, // "Exterior" and "Interior" under the excavation ground item
+  DesignedInterior = 11,
+  StratumSoil = 12, // the stratum items under "지반정보": "토사", "풍화암", "연암", "경암"
+  StratumWeatheredRock = 13,
+  StratumSoftRock = 14,
+  StratumHardRock = 15,
+  GroundWater = 16, // "지하수" under "지반정보"
 };
-inline constexpr int kOrbentFixedLtCount = 8;
+inline constexpr int kOrbentFixedLtCount = 17;
+// The items a version-0 stream stores.
+inline constexpr int kOrbentFixedLtCountV0 = 8;
 
 // Surface types of MakeSurface.
 inline constexpr int kOrbentSurfaceNatural = 0;
@@ -83,6 +94,7 @@ public:
   // The command generator's part of the project file. Loading reads into a fresh manager and takes it
   // over only when everything was read; a fixed item whose key no longer resolves is made again.
   // 0  entity manager's stream, keys of the fixed items, keys of the current line and face layers
+  // 1  the keys of the nine surface, stratum and ground-water items after the first eight keys
   void Serialize(CArchive& ar);
 
 private:

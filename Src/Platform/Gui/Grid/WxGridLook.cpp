@@ -2,6 +2,7 @@
 #include "Grid/WxGridLook.h"
 
 #include "Grid/GridCell.h"
+#include "Grid/WxGridTable.h"
 
 #include <wx/dc.h>
 #include <wx/renderer.h>
@@ -67,15 +68,34 @@ void CWxGridControlRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, 
     return;
   }
   const wxSize box = renderer.GetCheckBoxSize(&grid);
-  const wxRect mark(rect.x + (rect.width - box.x) / 2, rect.y + (rect.height - box.y) / 2, box.x, box.y);
-  const int flags = text == "1" ? wxCONTROL_CHECKED : 0;
+  const auto* pTable = dynamic_cast<const CWxGridTable*>(grid.GetTable());
+  const wxString label = pTable ? pTable->GetCheckLabel(row, col) : wxString();
+  // A labelled box sits at the left with its label after it; a bare box is centred.
+  constexpr int kLabelGap = 3;
+  const int x = label.empty() ? rect.x + (rect.width - box.x) / 2 : rect.x + kLabelGap;
+  const wxRect mark(x, rect.y + (rect.height - box.y) / 2, box.x, box.y);
+  const int flags = text == "1" ? static_cast<int>(wxCONTROL_CHECKED) : 0;
   if (m_kind == Kind::Check)
     renderer.DrawCheckBox(&grid, dc, mark, flags);
   else
     renderer.DrawRadioBitmap(&grid, dc, mark, flags);
+  if (label.empty())
+    return;
+  SetTextColoursAndFont(grid, attr, dc, false);
+  dc.SetTextForeground(attr.GetTextColour());
+  const wxRect textRect(mark.GetRight() + 1 + kLabelGap, rect.y,
+                        rect.GetRight() - mark.GetRight() - kLabelGap, rect.height);
+  grid.DrawTextRectangle(dc, label, textRect, wxALIGN_LEFT, wxALIGN_CENTRE);
 }
 
-wxSize CWxGridControlRenderer::GetBestSize(wxGrid& grid, wxGridCellAttr&, wxDC&, int, int)
+wxSize CWxGridControlRenderer::GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col)
 {
-  return wxRendererNative::Get().GetCheckBoxSize(&grid) + wxSize(4, 4);
+  wxSize size = wxRendererNative::Get().GetCheckBoxSize(&grid) + wxSize(4, 4);
+  const auto* pTable = dynamic_cast<const CWxGridTable*>(grid.GetTable());
+  if (const wxString label = pTable ? pTable->GetCheckLabel(row, col) : wxString(); !label.empty())
+  {
+    dc.SetFont(attr.GetFont());
+    size.x += dc.GetTextExtent(label).x + 6;
+  }
+  return size;
 }

@@ -82,6 +82,12 @@ bool CWxGridTable::IsEmptyCell(int row, int col)
   return !cell || cell->m_strText.IsEmpty();
 }
 
+wxString CWxGridTable::GetCheckLabel(int row, int col) const
+{
+  const CGridCell* cell = Cell(row, col);
+  return cell && cell->IsCheckLike() ? wxString::FromUTF8(cell->m_strCheckLabel.GetString()) : wxString();
+}
+
 wxGridCellAttr* CWxGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind)
 {
   m_nLastAttrRow = row;

@@ -36,6 +36,9 @@ public:
   int GetLastAttrRow() const { return m_nLastAttrRow; }
   int GetLastAttrCol() const { return m_nLastAttrCol; }
 
+  // The label the model gives a check or radio cell (empty for others).
+  wxString GetCheckLabel(int row, int col) const;
+
 private:
   const CGridCell* Cell(int row, int col) const;
   // Tells the toolkit of inserted or removed rows or columns (the message's two numbers).

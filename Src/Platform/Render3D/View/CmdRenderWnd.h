@@ -26,8 +26,6 @@ class CVxSceneCache;
 class IVxCmdInput;
 class IVxGLSurface;
 
-// Message 1135: the stale display lists are rebuilt and the window redraws.
-inline constexpr UINT WM_VX_RENDER_RECOMPILE = WM_USER + 111;
 // The layer-tree message code the window sends to the main window after the user changed the
 // selection (the shell then refreshes the object information).
 inline constexpr WPARAM kVxSelectionChangedCode = 7;
@@ -72,7 +70,7 @@ public:
   void SetWndNumber(int n) { m_nWndNumber = n; }
   int GetWndNumber() const { return m_nWndNumber; }
   // The bus handle of the window (message 1135).
-  HWND GetSafeHwnd() const { return m_busTarget.GetSafeHwnd(); }
+  HWND GetSafeHwnd() const override { return m_busTarget.GetSafeHwnd(); }
   // The command generator's input; while it takes input, clicks and moves go to it. Not owned.
   void SetCmdInput(IVxCmdInput* pInput) { m_pCmdInput = pInput; }
 

@@ -180,11 +180,11 @@ TEST_F(CmdHistoryTest, AnUnregisteredActionLogsItsNameAndEnds)
       });
   const HWND hPrevious = GetMainWindow();
   SetMainWindow(main);
-  EXPECT_TRUE(Manage().StartAction(10039, "Strut", 0));
+  EXPECT_TRUE(Manage().StartAction(10087, "EarthWorkSec", 0));
   CCmdActBase* pAction = Manage().CreateAction(10054, 0);
   EXPECT_TRUE(Manage().RunAction(pAction, "주형받침보 수동설치"));
   SetMainWindow(hPrevious);
-  EXPECT_EQ(logged, (std::vector<CString>{"Strut", "주형받침보 수동설치"}));
+  EXPECT_EQ(logged, (std::vector<CString>{"EarthWorkSec", "주형받침보 수동설치"}));
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u);
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -33,23 +35,37 @@ TEST(OrbentStd, FixedLayersAreMadeOnceInTheirTable)
   ASSERT_NE(pExisting, nullptr);
   EXPECT_EQ(pExisting->GetLtName(), "현황");
   EXPECT_TRUE(pExisting->IsReadOnly());
+  constexpr int kRoot = -1;
   struct Case
   {
     OrbentFixedLt kind;
     const char* name;
-    bool underExisting;
+    int parent; // the parent's fixed item, kRoot for the manager's root
   };
-  for (const Case& c :
-       {Case{OrbentFixedLt::Alignment, "선형", true}, Case{OrbentFixedLt::Obstacle, "지장물", true},
-        Case{OrbentFixedLt::Topographic, "원지반면", true}, Case{OrbentFixedLt::Designed, "굴착지반면", true},
-        Case{OrbentFixedLt::Geology, "지반정보", true}, Case{OrbentFixedLt::Line, "Line", false},
-        Case{OrbentFixedLt::Face, "Face", false}})
+  using L = OrbentFixedLt;
+  constexpr int kTopo = static_cast<int>(L::Topographic);
+  constexpr int kDesigned = static_cast<int>(L::Designed);
+  constexpr int kGeology = static_cast<int>(L::Geology);
+  // clang-format off
+  for (const Case& c : {
+         Case{L::Alignment, "선형", 0}, Case{L::Obstacle, "지장물", 0}, Case{L::Topographic, "원지반면", 0},
+         Case{L::Designed, "굴착지반면", 0}, Case{L::Geology, "지반정보", 0}, Case{L::Line, "Line", kRoot},
+         Case{L::Face, "Face", kRoot},
+         Case{L::TopographicExterior, "Exterior", kTopo}, Case{L::TopographicInterior, "Interior", kTopo},
+         Case{L::DesignedExterior, "Exterior", kDesigned}, Case{L::DesignedInterior, "Interior", kDesigned},
+         Case{L::StratumSoil, "토사", kGeology}, Case{L::StratumWeatheredRock, "풍화암", kGeology},
+         Case{L::StratumSoftRock, "연암", kGeology}, Case{L::StratumHardRock, "경암", kGeology},
+         Case{L::GroundWater, "지하수", kGeology}})
+  // clang-format on
   {
     SCOPED_TRACE(c.name);
     CVxLtEntityItem* p = orbent.GetFixedLt(c.kind);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetLtName(), c.name);
-    EXPECT_EQ(p->GetParentItem(), c.underExisting ? pExisting : orbent.GetCmdManage()->GetRootItem());
+    EXPECT_TRUE(p->IsReadOnly());
+    EXPECT_EQ(p->GetParentItem(), c.parent == kRoot
+                                      ? orbent.GetCmdManage()->GetRootItem()
+                                      : orbent.GetFixedLt(static_cast<OrbentFixedLt>(c.parent)));
   }
   EXPECT_EQ(orbent.GetCmdManage()->GetMapItem().GetCount(), kOrbentFixedLtCount);
 }
@@ -111,4 +127,37 @@ TEST(OrbentStd, StreamRoundTripAndADamagedStream)
   const std::vector<BYTE> cut(bytes.begin(), bytes.end() - 6);
   EXPECT_THROW(ksar::test::LoadInto(loaded, cut), CArchiveException);
   EXPECT_EQ(ksar::test::Stored(loaded), bytes);
+}
+
+TEST(OrbentStd, AVersionZeroStreamGetsTheItemsItLacks)
+{
+  // A version-0 stream stores the first eight fixed keys only.
+  COrbentStd old;
+  old.CreateFixedLt();
+  for (int i = kOrbentFixedLtCountV0; i < kOrbentFixedLtCount; ++i)
+  {
+    CVxLtEntityItem* pItem = old.GetFixedLt(static_cast<OrbentFixedLt>(i));
+    std::unique_ptr<CVxLtEntityItem>(pItem->GetParentItem()->ReleaseLtEtt(pItem));
+  }
+  ksar::test::StreamBytes v0;
+  v0.Int(0).Add(ksar::test::StoreBytes([&](CArchive& ar) { old.GetCmdManage()->Serialize(ar, 0); }));
+  for (int i = 0; i < kOrbentFixedLtCountV0; ++i)
+    v0.Str(old.GetFixedLt(static_cast<OrbentFixedLt>(i))->GetKey());
+  v0.Str(old.GetLtLineItem()->GetKey()).Str(old.GetLtFaceItem()->GetKey());
+
+  COrbentStd loaded;
+  ksar::test::LoadInto(loaded, v0.bytes());
+  for (int i = 0; i < kOrbentFixedLtCount; ++i)
+  {
+    SCOPED_TRACE(i);
+    ASSERT_NE(loaded.GetFixedLt(static_cast<OrbentFixedLt>(i)), nullptr);
+    if (i < kOrbentFixedLtCountV0)
+    {
+      EXPECT_EQ(loaded.GetFixedLt(static_cast<OrbentFixedLt>(i))->GetKey(),
+                old.GetFixedLt(static_cast<OrbentFixedLt>(i))->GetKey());
+    }
+  }
+  EXPECT_EQ(loaded.GetFixedLt(OrbentFixedLt::GroundWater)->GetParentItem(),
+            loaded.GetFixedLt(OrbentFixedLt::Geology));
+  EXPECT_EQ(loaded.GetCmdManage()->GetMapItem().GetCount(), kOrbentFixedLtCount);
 }

@@ -275,6 +275,47 @@ TEST_F(PlatformGuiGridOnScreen, ClickOnACheckCellTogglesTheModelOnce)
   EXPECT_EQ(pWidget->GetGridCursorCol(), 3);
   EXPECT_FALSE(pWidget->IsCellEditControlShown());
 }
+TEST_F(PlatformGuiGridOnScreen, TickCellsShowTheirLabelsBesideTheBox)
+{
+  // Seven labelled ticks in rows of five (the option sheet's group grid), one bare tick, and a
+  // read-only filler.
+  CGridCtrlMng& grid = fx.page.m_grid;
+  grid.SetGridDefault(2, 5, 0, 0);
+  for (int c = 0; c < 5; ++c)
+    grid.SetColumnWidth(c, 60);
+  for (int k = 0; k < 10; ++k)
+  {
+    const int r = k / 5;
+    const int c = k % 5;
+    if (k < 8)
+      grid.SetCellType(r, c, GRID_TYPE_CHECK);
+    if (k < 7)
+    {
+      CString label;
+      label.Format("%d단", k + 1);
+      EXPECT_TRUE(grid.SetCheckLabel(r, c, label));
+    }
+  }
+  grid.SetItemState(1, 3, GVIS_READONLY);
+  EXPECT_FALSE(grid.SetCheckLabel(1, 4, "x")) << "no label on a text cell";
+  grid.SetCheck(0, 1, TRUE);
+  grid.Invalidate();
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(fx.page));
+  pWidget = dynamic_cast<wxGrid*>(GetRealisedWindow(&grid));
+  ASSERT_NE(pWidget, nullptr);
+  Pump(50);
+  EXPECT_EQ(grid.GetCheckLabel(1, 1), "7단");
+  const CScreenshotStats shot =
+      CaptureWindow(grid, CGuiTestSession::Get().GetScreenshotFolder() + "/grid-tick-labels.png");
+  ASSERT_GT(shot.nWidth, 0);
+  // The label's ink lies right of the box; a bare box stays centred, leaving its right part blank.
+  const wxRect labelled = pWidget->CellToRect(1, 1);
+  EXPECT_TRUE(shot.HasInkIn(
+      CRect(labelled.x + 28, labelled.y + 3, labelled.GetRight() - 2, labelled.GetBottom() - 3)));
+  const wxRect bare = pWidget->CellToRect(1, 2);
+  EXPECT_FALSE(shot.HasInkIn(CRect(bare.x + 46, bare.y + 3, bare.GetRight() - 2, bare.GetBottom() - 3)));
+}
+
 TEST_F(PlatformGuiGridOnScreen, NestedPopupOfAButtonCellReturnsItsTextToTheCell)
 {
   CGridCtrlMng& grid = fx.page.m_grid;
