@@ -3,6 +3,7 @@
 // a bearing beam, and a check that could not be computed shown failing with its reason.
 
 #include "ChapterCells.h"
+#include "GoldenFile.h"
 #include "Deck/CalcArrayBearingBeam.h"
 #include "Deck/KsarCalcBearingBeam.h"
 #include "Deck/KsarCalcBokgong.h"
@@ -28,13 +29,13 @@ namespace
 
 // The example deck's plate (built-in "B-1-750", 43.2 tonf, share 0.222), girders, its bearing beam
 // of record 0 and one middle pile in the driver's lists; the plate judged by the member angle
-// (criterion 0) or the allowable deflection (1).
+// (criterion 0) or the allowable deflection (1); SI or gravitational units.
 struct CDeckSummary : CDeckRun
 {
   CKsarCalcSummary summary;
   CChapterSheet sheet;
 
-  explicit CDeckSummary(LONG nPlateCriterion = 0) : CDeckRun(true, 0, 10.0, 2.0)
+  explicit CDeckSummary(LONG nPlateCriterion = 0, bool bSI = true) : CDeckRun(bSI, 0, 10.0, 2.0)
   {
     Deck().SetIdxBokgong(0);
     Deck().SetWeightTotal(43.2);
@@ -213,5 +214,29 @@ TEST(DeckSummary, CountsAndDeflectionsShowTheirValuesAndVerdictButNoFactor)
     EXPECT_EQ(bolts.count(kFactorCol) ? bolts.at(kFactorCol) : CString(), "");
     // The stress rows keep their factor.
     EXPECT_NE(s.RowCells("복공판1", "휨응력").count(kFactorCol), 0u);
+  }
+}
+
+TEST(DeckSummary, TableMatchesTheReviewedDumps)
+{
+  struct CCase
+  {
+    const char* szName;
+    bool bSI;
+    LONG nPlateCriterion;
+    const char* szGolden;
+  };
+  const CCase cases[] = {
+      {"SI, the plate judged by its deflection", true, 1, "chapters/deck-summary-si.dump"},
+      {"gravitational, the plate judged by its member angle", false, 0, "chapters/deck-summary-cgs.dump"},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    CDeckSummary s(c.nPlateCriterion, c.bSI);
+    s.Write();
+    s.sheet.ExpectNoMarkup();
+    const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, c.szGolden, s.sheet.DumpCells());
+    EXPECT_TRUE(result.bMatches) << result.strMessage;
   }
 }
