@@ -1,11 +1,13 @@
-// Benchmarks of the design calculation against the analysis it reads: ten analysed sections (the
-// grown example section: strut, earth anchor, raker on its block, rock bolt, tie cable, wale and
-// timber lagging on side piles), their decks written by the bridge and analysed by the engine in
-// process once before timing. BM_Engine10 is the engine's run of the ten decks; BM_CalculateAll10
+// Benchmarks of the design calculation against the analysis it reads: ten analysed sections, the
+// strut-and-deck section (four struts on a wale, a strut middle pile, timber lagging on side piles,
+// clay over rock) and the anchored CIP section (soil nail, earth anchor, raker on its block, rock
+// bolt and tie cable on a wale, CIP piles, sand under water), each five times with the ground 0 to
+// 0.8 m lower, their decks written by the bridge and analysed by the engine in process once before
+// timing. BM_Engine10 is the engine's run of the ten decks; BM_CalculateAll10
 // the driver's CalculateAll(0) of the ten sections, reported as a ratio to the engine's time
 // (target: at most 0.1); BM_WriteChapters10 every chapter of the ten into one in-memory workbook.
 #include "Fixture/SectionReport.h"
-#include "Fixture/SupportKindsSection.h"
+#include "Fixture/CheckedSections.h"
 
 #include "Driver/KsarCalcStd.h"
 #include "Fem/KsarSectionFem.h"
@@ -32,7 +34,23 @@ constexpr int kSections = 10;
 
 struct CBenchSection
 {
-  ksar::test::CSupportKindsSection fx;
+  // Section i of the project: the strut-and-deck section for even i, the anchored CIP section for
+  // odd i, with the ground 0.2 m × (i / 2) lower.
+  explicit CBenchSection(int i)
+  {
+    const double dLower = 0.2 * (i / 2);
+    if (i % 2 == 0)
+      pStrutDeck = std::make_unique<ksar::test::CStrutDeckSection>(dLower);
+    else
+      pAnchoredCip = std::make_unique<ksar::test::CAnchoredCipSection>(dLower);
+  }
+  ksar::test::CCalcSection& Fx()
+  {
+    return pStrutDeck ? static_cast<ksar::test::CCalcSection&>(*pStrutDeck) : *pAnchoredCip;
+  }
+
+  std::unique_ptr<ksar::test::CStrutDeckSection> pStrutDeck;
+  std::unique_ptr<ksar::test::CAnchoredCipSection> pAnchoredCip;
   std::unique_ptr<CKsarCalcStd> calc;
   std::string strDeck;
 };
@@ -45,11 +63,12 @@ public:
   {
     for (int i = 0; i < kSections; ++i)
     {
-      auto p = std::make_unique<CBenchSection>();
-      p->fx.Root().m_nUnitType = 0;
-      p->fx.Root().SetStringUnitType();
-      p->calc = std::make_unique<CKsarCalcStd>(&p->fx.Root(), &p->fx.Site(), nullptr, p->fx.SideIndex(), 0);
-      p->calc->m_pDBDataStd = &p->fx.Project().Catalogue();
+      auto p = std::make_unique<CBenchSection>(i);
+      ksar::test::CCalcSection& fx = p->Fx();
+      fx.Root().m_nUnitType = 0;
+      fx.Root().SetStringUnitType();
+      p->calc = std::make_unique<CKsarCalcStd>(&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0);
+      p->calc->m_pDBDataStd = &fx.Project().Catalogue();
       CString strName;
       strName.Format("section%d.dat", i);
       p->strDeck = m_dir.File(strName.str());
@@ -62,7 +81,7 @@ public:
     m_dEngineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (auto& p : m_arrSection)
     {
-      CTDM_Manager& model = *p->fx.Site().GetSoilTDMManager(p->fx.SideIndex(), FALSE);
+      CTDM_Manager& model = *p->Fx().Site().GetSoilTDMManager(p->Fx().SideIndex(), FALSE);
       if (model.ReadOutput(GetSxrResultPath(p->strDeck, "out").c_str()) != TDMReadStatus::Read)
         throw std::runtime_error("the engine's results could not be read");
     }

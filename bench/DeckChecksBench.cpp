@@ -1,7 +1,8 @@
 // Benchmarks of the deck checks: the moving-load envelope of a main girder under two DB-24 trucks
 // (six loads) on a 15 m span, the middle-pile reaction search of two trucks over two 15 m spans in
 // 0.01 m steps (alone and through the check), and the whole deck step of the driver's deck mode
-// on the example deck (plate, two girders, two bearing beams, three middle piles).
+// on the example deck (plate, two girders, two bearing beams, three middle piles) and on two decks
+// (two plates, six girders, six bearing beams, three middle piles).
 #include "Deck/InfluenceLineData.h"
 #include "Deck/KsarCalcBokgongMid.h"
 #include "Deck/PileReactionSearch.h"
@@ -72,5 +73,16 @@ void BM_DeckStep(benchmark::State& state)
   }
 }
 BENCHMARK(BM_DeckStep)->Unit(benchmark::kMillisecond);
+
+void BM_TwoDeckStep(benchmark::State& state)
+{
+  ksar::test::CTwoDeckRun run(true, 0);
+  for (auto _ : state)
+  {
+    run.calc.CalculateAll(1);
+    benchmark::DoNotOptimize(run.calc.m_arrCalcBokgongMid.GetSize());
+  }
+}
+BENCHMARK(BM_TwoDeckStep)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -37,13 +37,40 @@ CSummaryRow Row(const char* szName, const CString& strUnit, double dActing, doub
   return r;
 }
 
-// A row of a quantity that must be large (bolts provided against required, L/δ against its
-// limit): factor provided / required.
-CSummaryRow LargeRow(const char* szName, const CString& strUnit, double dRequired, double dProvided)
+// A row without safety factor: the two values and the verdict "O.K" when bPass. The factor is
+// kept for choosing the governing part of a bearing beam, not shown.
+CSummaryRow VerdictRow(const char* szName, const CString& strUnit, double dActing, double dAllowable,
+                       BOOL bPass)
 {
-  CSummaryRow r = Row(szName, strUnit, dRequired, dProvided);
+  CSummaryRow r = Row(szName, strUnit, dActing, dAllowable);
+  r.bNoFactor = TRUE;
+  r.bPass = bPass;
+  return r;
+}
+
+// Bolts provided against required: "O.K" when at least the required number is provided.
+CSummaryRow BoltRow(double dRequired, double dProvided)
+{
+  CSummaryRow r = VerdictRow("볼트갯수", "ea", dRequired, dProvided, dProvided >= dRequired);
   r.dFactor = dRequired != 0 ? dProvided / dRequired : 0;
-  r.bPass = dProvided >= dRequired;
+  return r;
+}
+
+// The deflection and its allowable, both in mm: "O.K" when the allowable is at least the deflection.
+CSummaryRow DeflectionRow(double dDelta, double dAllowable)
+{
+  return VerdictRow("처짐검토", CString(), dDelta, dAllowable, dAllowable >= dDelta);
+}
+
+// The member angle δ/L as "1/N" against "1/300"; a plate that does not deflect shows "1/∞", as its
+// chapter does.
+CSummaryRow DeflectionAngleRow(double dAngle)
+{
+  CSummaryRow r = DeflectionRow(dAngle, 1.0 / 300);
+  r.strActingText = "1/∞";
+  if (dAngle > 0)
+    r.strActingText.Format("1/%.0f", 1 / dAngle);
+  r.strAllowText = "1/300";
   return r;
 }
 
@@ -94,10 +121,9 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
     block.arrRow.push_back(Row("휨응력", strStress, k.m_dFb, k.m_dFba));
     block.arrRow.push_back(Row("전단응력", strStress, k.m_dTau, k.m_dTaua));
     if (pDeck && pDeck->GetDeflectionCriterion() == 1)
-      block.arrRow.push_back(Row("처짐검토", "㎜", k.m_dDeltaMax, k.m_dDeltaAllow));
+      block.arrRow.push_back(DeflectionRow(k.m_dDeltaMax, k.m_dDeltaAllow));
     else
-      // The member angle as its reciprocal L/δ against 300.
-      block.arrRow.push_back(LargeRow("처짐검토", "L/δ", 300, k.m_dDeltaAngle > 0 ? 1 / k.m_dDeltaAngle : 0));
+      block.arrRow.push_back(DeflectionAngleRow(k.m_dDeltaAngle));
     FailWithReason(block, k.m_strReason);
     blocks.push_back(block);
   }
@@ -113,7 +139,7 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
     block.strRemark = k.m_strJewon;
     block.arrRow.push_back(Row("휨응력", strStress, k.m_dFb, k.m_dFba));
     block.arrRow.push_back(Row("전단응력", strStress, k.m_dTau, k.m_dTaua));
-    block.arrRow.push_back(Row("처짐검토", "㎜", k.m_dDelta, k.m_dDeltaAllow));
+    block.arrRow.push_back(DeflectionRow(k.m_dDelta, k.m_dDeltaAllow));
     FailWithReason(block, k.m_strReason);
     blocks.push_back(block);
   }
@@ -130,8 +156,8 @@ void CKsarCalcSummary::WriteSummaryRegularLinning(CXLFormatText* pText, LONG /*a
         Governing(Row("휨응력", strStress, l.m_dFb, l.m_dFba), Row("휨응력", strStress, r.m_dFb, r.m_dFba)));
     block.arrRow.push_back(Governing(Row("전단응력", strStress, l.m_dTau, l.m_dTaua),
                                      Row("전단응력", strStress, r.m_dTau, r.m_dTaua)));
-    block.arrRow.push_back(Governing(LargeRow("볼트갯수", "ea", l.m_dBoltReq, l.m_dBoltUse),
-                                     LargeRow("볼트갯수", "ea", r.m_dBoltReq, r.m_dBoltUse)));
+    block.arrRow.push_back(
+        Governing(BoltRow(l.m_dBoltReq, l.m_dBoltUse), BoltRow(r.m_dBoltReq, r.m_dBoltUse)));
     FailWithReason(block, k.m_strReason);
     blocks.push_back(block);
   }

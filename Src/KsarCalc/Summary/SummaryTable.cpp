@@ -88,14 +88,24 @@ void WriteRow(CXLFormatText& text, const CSummaryRow& r, const CString& strLabel
   else
     text.AddFormatText("$me2$c%s$m+03", r.strActingText);
   if (r.bValueOnly)
+  {
     text.AddFormatText("$me2$m+03$me3$m+04$me1$m+02");
-  else if (r.bOutOfRange)
-    text.AddFormatText("$me2$c%s%s$m+03$me3$c∽$m+04$me1$c$a$#03범위초과$m+02",
-                       NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix);
+  }
   else
-    text.AddFormatText("$me2$c%s%s$m+03$me3$c$f2%.2f$m+04$me1$c$a%s%s$m+02",
-                       NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix, r.dFactor,
-                       CCalcJudge::GetColour(r.bPass), CString(r.bPass ? "O.K" : "N.G"));
+  {
+    if (r.strAllowText.IsEmpty())
+      text.AddFormatText("$me2$c%s%s$m+03", NumberCell(r.dAllowable, r.nAllowDecimals), r.strAllowSuffix);
+    else
+      text.AddFormatText("$me2$c%s$m+03", r.strAllowText);
+    if (r.bOutOfRange)
+      text.AddFormatText("$me3$c∽$m+04$me1$c$a$#03범위초과$m+02");
+    else if (r.bNoFactor)
+      text.AddFormatText("$me3$c$m+04$me1$c$a%s%s$m+02", CCalcJudge::GetColour(r.bPass),
+                         CString(r.bPass ? "O.K" : "N.G"));
+    else
+      text.AddFormatText("$me3$c$f2%.2f$m+04$me1$c$a%s%s$m+02", r.dFactor, CCalcJudge::GetColour(r.bPass),
+                         CString(r.bPass ? "O.K" : "N.G"));
+  }
   if (bLabel)
     text.AddFormatText("$me4$c%s$m+05$n", strRemark);
   else

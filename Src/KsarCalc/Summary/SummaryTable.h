@@ -23,6 +23,8 @@ struct CSummaryRow
   CString strActingSuffix; // printed after the acting value, e.g. "(필요)"
   CString strAllowSuffix;
   CString strActingText;     // printed in place of the acting value when not empty
+  CString strAllowText;      // printed in place of the allowable value when not empty
+  BOOL bNoFactor = FALSE;    // the factor cell left empty, the verdict shown (counts, deflections)
   BOOL bOutOfRange = FALSE;  // "∽" in place of the factor and the verdict "범위초과"
   BOOL bValueOnly = FALSE;   // the acting value alone: no allowable, factor or verdict
   BOOL bRepeatLabel = FALSE; // the block's label and remark written again in this row's cells

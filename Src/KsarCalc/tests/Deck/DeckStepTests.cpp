@@ -1,5 +1,5 @@
 // The driver's deck step: which checks it makes, in which order, and that the deck mode runs
-// without the wall analysis.
+// without the wall analysis, on one deck and on two.
 
 #include "Fixture/DeckRun.h"
 #include "Deck/KsarCalcBearingBeam.h"
@@ -19,6 +19,8 @@
 #include "Site/KsarObj.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace ksar::test;
 
@@ -105,4 +107,60 @@ TEST(DeckStep, ModelWritesSurviveSaveAndLoad)
   EXPECT_EQ(pile.GetCheck().m_dBucklingWeak, dWeak) << "computed buckling length kept";
   EXPECT_EQ(pile.GetCheck().m_dBucklingStrong, 3.0) << "entered buckling length unchanged";
   EXPECT_EQ(danmyun.m_dValue30, run.fx.Danmyun().m_dValue30);
+}
+
+TEST(DeckStep, TwoDecksInDeckOrderEveryCheckComputed)
+{
+  for (const LONG nDirection : {0, 1})
+  {
+    SCOPED_TRACE(nDirection == 0 ? "trucks along the girders" : "trucks across the girders");
+    CTwoDeckRun run(true, nDirection);
+    const CString strFirst = run.Deck().GetKey();
+    const CString strSecond = run.SecondDeck().GetKey();
+    ASSERT_EQ(run.SecondRecord().GetMainGirderSize(), 4);
+    ASSERT_EQ(run.SecondRecord().GetBearingBeamSize(), 4);
+    run.calc.CalculateAll(1);
+
+    // Each list holds the first deck's checks, then the second's.
+    const auto decks = [](const CObArray& arr, auto key)
+    {
+      std::vector<CString> out;
+      for (INT_PTR i = 0; i < arr.GetSize(); ++i)
+        out.push_back(key(arr[i]));
+      return out;
+    };
+    using V = std::vector<CString>;
+    EXPECT_EQ(decks(run.calc.m_arrCalcBokgong,
+                    [](CObject* p) { return static_cast<CKsarCalcBokgong*>(p)->m_strLinning; }),
+              (V{strFirst, strSecond}));
+    EXPECT_EQ(decks(run.calc.m_arrCalcJuHyeung,
+                    [](CObject* p) { return static_cast<CKsarCalcJuHyeung*>(p)->m_strLinning; }),
+              (V{strFirst, strFirst, strSecond, strSecond, strSecond, strSecond}));
+    EXPECT_EQ(decks(run.calc.m_arrCalcBearingBeam,
+                    [](CObject* p) { return static_cast<CKsarCalcBearingBeam*>(p)->m_strLinning; }),
+              (V{strFirst, strFirst, strSecond, strSecond, strSecond, strSecond}));
+    EXPECT_EQ(decks(run.calc.m_arrCalcBokgongMid,
+                    [](CObject* p) { return static_cast<CKsarCalcBokgongMid*>(p)->m_strLinning; }),
+              (V{strSecond, strSecond, strSecond}));
+
+    // Every check of the second deck computed: a verdict and no reason of an undefined input.
+    for (INT_PTR i = 2; i < run.calc.m_arrCalcJuHyeung.GetSize(); ++i)
+    {
+      const auto& g = *static_cast<CKsarCalcJuHyeung*>(run.calc.m_arrCalcJuHyeung[i]);
+      EXPECT_TRUE(g.m_strReason.IsEmpty()) << g.m_strReason.GetString();
+      EXPECT_GT(g.m_dFb, 0) << i;
+    }
+    for (INT_PTR i = 2; i < run.calc.m_arrCalcBearingBeam.GetSize(); ++i)
+    {
+      const auto& b = *static_cast<CKsarCalcBearingBeam*>(run.calc.m_arrCalcBearingBeam[i]);
+      EXPECT_TRUE(b.m_strReason.IsEmpty()) << b.m_strReason.GetString();
+      EXPECT_GT(b.m_dP1, 0) << i;
+    }
+    for (INT_PTR i = 0; i < run.calc.m_arrCalcBokgongMid.GetSize(); ++i)
+    {
+      const auto& m = *static_cast<CKsarCalcBokgongMid*>(run.calc.m_arrCalcBokgongMid[i]);
+      EXPECT_TRUE(m.m_strReason.IsEmpty()) << m.m_strReason.GetString();
+      EXPECT_GT(m.m_dFc, 0) << i;
+    }
+  }
 }

@@ -4,7 +4,6 @@
 
 #include "Construction/ConstructionRecords.h"
 #include "Construction/KsarAnaysisConstruction.h"
-#include "Ground/KsarGroundInfoWaterCell.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
@@ -18,7 +17,6 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
 
-#include "Fixture/GroundFixture.h"
 #include "Fixture/WallDeckFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,20 +55,6 @@ void AddCipUpperWall(CCalcSection& fx)
   AddSampleSegment(wall, 3, 10.0, 6.0);
 }
 
-// The tiny project's ground model under the side, with its water at level z (m): the wall top is
-// at 10 m and its tip at 0.
-void SetWaterAt(CCalcSection& fx, double z)
-{
-  const CGroundModelKeys keys = AddGroundModel(fx.Root());
-  CKsarGroundInfoWaterCell& water = *fx.Root().GetWaterCell(keys.strWaterCell);
-  CVectorArray shape;
-  water.GetVecArrShape(shape);
-  for (INT_PTR i = 0; i < shape.GetSize(); ++i)
-    shape[i].z = z;
-  water.SetVecArrShape(shape);
-  fx.Side().m_vPos = CVector(2.0, 2.0, 0.0);
-}
-
 struct GoldenCase
 {
   const char* name;
@@ -97,12 +81,12 @@ TEST(SectionFemGolden, DecksOfTheExampleSection)
        0,
        [](CCalcSection& fx)
        {
-         SetWaterAt(fx, 8.0);
+         fx.SetWaterAt(8.0);
          fx.Input().m_nWaterDown = 1;
          fx.Input().m_dWaterDown = 0.5;
        }},
       {"water below the wall's tip", "section_davor_water_below_tip.dat", 0, 0,
-       [](CCalcSection& fx) { SetWaterAt(fx, -1.0); }},
+       [](CCalcSection& fx) { fx.SetWaterAt(-1.0); }},
       {"wall top 1 m above the ground", "section_davor_top_above_ground.dat", 0, 0,
        [](CCalcSection& fx) { fx.Side().m_dGroundLevel = 9000.0; }},
       {"construction stages with a 20 m slab at 7 m", "section_davor_construction.dat", 0, 1,

@@ -1,16 +1,24 @@
 // The analysable example design section.
 #include "Fixture/CalcSection.h"
 
+#include "Fixture/GroundFixture.h"
 #include "Fixture/WallDeckFixture.h"
 
+#include "Ground/KsarGroundInfoWaterCell.h"
+#include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
+
+#include "SmartEntity.h"
 
 namespace ksar::test
 {
@@ -47,27 +55,70 @@ CCalcSection::CCalcSection()
     Danmyun().GetDanmyunStand(static_cast<LONG>(i))->SetLength(20.0);
 
   // Two soil layers: fill down to 3 m, weathered soil below the wall's tip.
-  CKsarSoilElasticAnalySis& in = Input();
-  // clang-format off
-  struct Layer { const char* name; double N, depth, gammaT, gammaSub, c, phi, ks, friction; };
-  const Layer layers[] = {
+  SetLayers({
       {"매립토", 10.0, 3.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0},
       {"풍화토", 30.0, 15.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0},
-  };
-  // clang-format on
-  for (const Layer& l : layers)
+  });
+}
+
+void CCalcSection::SetLayers(const std::vector<CSoilLayer>& layers)
+{
+  CKsarSoilElasticAnalySis& in = Input();
+  for (CDoubleArray* p : {&in.m_arrN, &in.m_arrDepth, &in.m_arrGammaT, &in.m_arrGammaSub, &in.m_arrCohesion,
+                          &in.m_arrPhi, &in.m_arrKs, &in.m_arrFriction})
+    p->RemoveAll();
+  in.m_arrSoilName.RemoveAll();
+  in.m_arrLayerChange.RemoveAll();
+  for (const CSoilLayer& l : layers)
   {
-    in.m_arrSoilName.Add(l.name);
-    in.m_arrN.Add(l.N);
-    in.m_arrDepth.Add(l.depth);
-    in.m_arrGammaT.Add(l.gammaT);
-    in.m_arrGammaSub.Add(l.gammaSub);
-    in.m_arrCohesion.Add(l.c);
-    in.m_arrPhi.Add(l.phi);
-    in.m_arrKs.Add(l.ks);
-    in.m_arrFriction.Add(l.friction);
+    in.m_arrSoilName.Add(l.szName);
+    in.m_arrN.Add(l.dN);
+    in.m_arrDepth.Add(l.dDepth);
+    in.m_arrGammaT.Add(l.dGammaT);
+    in.m_arrGammaSub.Add(l.dGammaSub);
+    in.m_arrCohesion.Add(l.dCohesion);
+    in.m_arrPhi.Add(l.dPhi);
+    in.m_arrKs.Add(l.dKs);
+    in.m_arrFriction.Add(l.dFriction);
     in.m_arrLayerChange.Add("");
   }
+}
+
+void CCalcSection::SetWaterAt(double z)
+{
+  const CGroundModelKeys keys = AddGroundModel(Root());
+  CKsarGroundInfoWaterCell& water = *Root().GetWaterCell(keys.strWaterCell);
+  CVectorArray shape;
+  water.GetVecArrShape(shape);
+  for (INT_PTR i = 0; i < shape.GetSize(); ++i)
+    shape[i].z = z;
+  water.SetVecArrShape(shape);
+  Side().m_vPos = CVector(2.0, 2.0, 0.0);
+}
+
+CKsarWale& CCalcSection::AddWale()
+{
+  CKsarSppStep& step = *m_example.pStep;
+  CKsarWale* pWale = step.AddWale();
+  pWale->SetDistStt(CVector(-50, 0, 0));
+  pWale->SetDistEnd(CVector(50, 0, 0));
+  pWale->SetLength(100);
+  CDBMatBeam& beam = *pWale->GetDBMatBeam();
+  beam.m_dH = 300;
+  beam.m_dB = 300;
+  beam.m_dWeight = 94.0;
+  const double el = step.GetElevation();
+  CSmartEntity* pWallEtt = m_project.AddPiece(m_example.pWall);
+  m_pWaleEtt = m_project.AddBeam(pWale, CVector(0, 0, el), CVector(10, 0, el));
+  m_pWaleEtt->SetEttKeyRef(pWallEtt->GetKey(), CString());
+  return *pWale;
+}
+
+void CCalcSection::HangOnWale(CKsarSmartData* pMember, const CVector& vEnd)
+{
+  const double el = m_example.pStep->GetElevation();
+  m_project.AddBeam(pMember, CVector(5, 0, el), vEnd)
+      ->SetEttKeyRef(m_pWaleEtt->GetKey(), m_pWaleEtt->GetKey());
 }
 
 CKsarDanmyun& CCalcSection::Danmyun()

@@ -7,11 +7,17 @@
 
 #include "Types.h"
 
+#include <vector>
+
 class CKsarAnalysisSoilInfo;
 class CKsarDanmyun;
 class CKsarObj;
 class CKsarSidePile;
+class CKsarSmartData;
 class CKsarSoilElasticAnalySis;
+class CKsarWale;
+class CSmartEntity;
+class CVector;
 
 namespace ksar::test
 {
@@ -22,6 +28,13 @@ namespace ksar::test
 //   2.5 m) and a wall line, so the wall has a section to write;
 // - its strut stands get the length 20.0 m (stand lengths are metres);
 // - its input gets two soil layers: fill ("매립토") to 3 m and weathered soil ("풍화토") to 15 m.
+// One soil layer of the section's input, down to dDepth (m below the top).
+struct CSoilLayer
+{
+  const char* szName;
+  double dN, dDepth, dGammaT, dGammaSub, dCohesion, dPhi, dKs, dFriction;
+};
+
 class CCalcSection
 {
 public:
@@ -40,10 +53,22 @@ public:
   // Index of the analysed side (the section index of the calculation).
   LONG SideIndex() const { return m_nSide; }
 
+  // Replaces the input's soil layers.
+  void SetLayers(const std::vector<CSoilLayer>& layers);
+  // The tiny project's ground model under the side, with its water at level z (m): the wall top is
+  // at 10 m and its tip at 0.
+  void SetWaterAt(double z);
+  // One wale of H-300×300 along the wall on the example's support level, its entity referring to
+  // the wall's; members hung on it with HangOnWale find it, as the shell links them.
+  CKsarWale& AddWale();
+  // The member's beam from the wall at the level to vEnd, referring to the wale's (AddWale first).
+  void HangOnWale(CKsarSmartData* pMember, const CVector& vEnd);
+
 private:
   CTinyProject m_project{1};
   CExampleDesignSection m_example;
   CKsarSidePile* m_pSidePile = nullptr;
+  CSmartEntity* m_pWaleEtt = nullptr;
   LONG m_nSide = -1;
 };
 

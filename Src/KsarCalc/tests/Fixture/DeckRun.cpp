@@ -1,3 +1,4 @@
+// The deck-check runs of the example section: one deck, or the example deck and a second one.
 #include "Fixture/DeckRun.h"
 
 #include "Deck/KsarCalcBearingBeam.h"
@@ -7,8 +8,11 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Deck/KsarDBMainGirder.h"
@@ -103,7 +107,13 @@ void CDeckRun::Fill(CKsarCalcBearingBeam& check, LONG k)
 
 CKsarLMidPile* CDeckRun::AddMidPile(double x, LONG nBearing)
 {
-  CKsarLMidPile* pPile = Deck().AddMidPile();
+  return AddMidPile(Deck(), Record(), x, nBearing);
+}
+
+CKsarLMidPile* CDeckRun::AddMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x,
+                                    LONG nBearing)
+{
+  CKsarLMidPile* pPile = deck.AddMidPile();
   pPile->SetDBIndex(-1);
   pPile->SetPositionStt(CVector(x, 0, 10));
   pPile->SetPositionEnd(CVector(x, 0, -5));
@@ -117,9 +127,45 @@ CKsarLMidPile* CDeckRun::AddMidPile(double x, LONG nBearing)
   in.m_bRecommendSpan = 0;
   in.m_dSpanLeft = in.m_dSpanRight = 10.0;
   fx.Site().m_bUserUltimateBearing = 1;
-  Record().m_arrMidPileKey.Add(pPile->GetKey());
-  Record().m_arrMidPileKey2.Add(Record().m_arrText2[nBearing]);
+  record.m_arrMidPileKey.Add(pPile->GetKey());
+  record.m_arrMidPileKey2.Add(record.m_arrText2[nBearing]);
   return pPile;
+}
+
+CTwoDeckRun::CTwoDeckRun(bool bSI, LONG nDirection) : CDeckRun(bSI, nDirection, 10.0, 2.0)
+{
+  // Laid out as the example lays out its deck: bearing beams across the cut, a girder along each
+  // span, the design record cut by the section line and filled with the recommended values.
+  CKsarObj& site = fx.Site();
+  CKsarDanmyun& danmyun = fx.Danmyun();
+  m_pSecond = site.AddBokgong();
+  m_pSecond->SetIdxBokgong(0);
+  m_pSecondRecord = danmyun.AddRegularLinning(-1);
+  m_pSecondRecord->m_strLinningKey = m_pSecond->GetKey();
+  const double xs[] = {0.0, 5.0, 10.0, 15.0, 20.0};
+  for (double x : xs)
+  {
+    CKsarBearingBeam* pBeam = m_pSecond->AddBearingBeam();
+    pBeam->SetPosPlanStt(CDPoint(x, -5.0));
+    pBeam->SetPosPlanEnd(CDPoint(x, 5.0));
+    fx.Project().AddBeam(pBeam, CVector(x, -5.0, 10.0), CVector(x, 5.0, 10.0));
+    m_pSecondRecord->m_arrText2.Add(pBeam->GetKey());
+    m_pSecondRecord->m_arrPoint1.Add(CVector(x, 0.0, 10.0));
+  }
+  for (std::size_t i = 0; i + 1 < std::size(xs); ++i)
+  {
+    CKsarMainGirder* pGirder = m_pSecond->AddMainGirder();
+    const CVector vStt(xs[i] - 0.5, 0.0, 10.0);
+    const CVector vEnd(xs[i + 1] + 0.5, 0.0, 10.0);
+    pGirder->SetPositionStt(vStt);
+    pGirder->SetPositionEnd(vEnd);
+    fx.Project().AddBeam(pGirder, vStt, vEnd);
+  }
+  danmyun.GetCrossSectionMainGrider(m_pSecond->GetKey(), danmyun.m_arrVecPoint[0], danmyun.m_arrVecPoint[1]);
+  danmyun.GetCrossSectionMidPile(m_pSecond->GetKey(), danmyun.m_arrVecPoint[0], danmyun.m_arrVecPoint[1]);
+  site.SetDefaultBokgongCalc(-1, site.GetIdxAnalysis(fx.Example().pSection));
+  for (LONG k = 1; k <= 3; ++k)
+    AddMidPile(*m_pSecond, *m_pSecondRecord, xs[k], k);
 }
 
 } // namespace ksar::test

@@ -47,6 +47,25 @@ struct CDeckRun
   // entered, a user ultimate capacity of 1000 tonf. It has no catalogue type, so the support
   // step leaves its entered data as they are.
   CKsarLMidPile* AddMidPile(double x, LONG nBearing);
+  // The same pile on deck `deck` of design record `record`.
+  CKsarLMidPile* AddMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x, LONG nBearing);
+};
+
+// The example deck and a second regular deck over the same cut, for the whole deck step: the second
+// deck carries the plate of the first, bearing beams at 0, 5, 10, 15 and 20 m with a girder on each
+// of its four spans (four girder and four bearing-beam design records), and three middle piles
+// under its inner bearing beams. The example deck keeps its two girders and two bearing-beam
+// records.
+struct CTwoDeckRun : CDeckRun
+{
+  CTwoDeckRun(bool bSI, LONG nDirection);
+
+  CKsarLinning& SecondDeck() { return *m_pSecond; }
+  CKsarDanmyunRegularLinning& SecondRecord() { return *m_pSecondRecord; }
+
+private:
+  CKsarLinning* m_pSecond = nullptr;
+  CKsarDanmyunRegularLinning* m_pSecondRecord = nullptr;
 };
 
 } // namespace ksar::test

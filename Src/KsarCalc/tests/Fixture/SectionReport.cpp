@@ -5,13 +5,18 @@
 #include "Fem/KsarSectionFem.h"
 #include "Summary/KsarCalcSummary.h"
 #include "Support/KsarCalcAnchor.h"
+#include "Ground/KsarCalcBoiling.h"
+#include "Ground/KsarCalcHeaving.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcMidPile.h"
 #include "Support/KsarCalcRaker.h"
 #include "Support/KsarCalcRakerBlock.h"
 #include "Support/KsarCalcRockBolt.h"
+#include "Support/KsarCalcSoilNail.h"
 #include "Support/KsarCalcStrut.h"
 #include "Support/KsarCalcTieCable.h"
 #include "Support/KsarCalcWale.h"
+#include "Wall/KsarCalcCIP.h"
 #include "Wall/KsarCalcSidePile.h"
 #include "Wall/KsarCalcSoilWall.h"
 #include "Wall/KsarCalcToryoPan.h"
@@ -94,6 +99,22 @@ void WriteSectionReport(CKsarCalcStd& calc, CXLFormatText* t)
   rock.WriteCalcLengthRock(t, 10, 2, 1, 0);
   rock.WriteCalcCheckLengthRock(t, 10, 3, 1, 0);
   rock.WriteCalcCheckStressRock(t, 10, 4, 1, 0);
+  for (LONG i = 0; i < d.GetSoilNailCalcSize(); ++i)
+  {
+    const CKsarCalcSoilNail& n = *d.GetSoilNailCalc(i);
+    n.WriteCalcJewonNail(t, 10, 5, 1, 0);
+    n.WriteCalcCheckAllowStress(t, 10, 5, 2, 0);
+    n.WriteCalcCheckLength(t, 10, 5, 3, 0);
+  }
+  for (INT_PTR i = 0; i < calc.m_arrCalcMidPile.GetSize(); ++i)
+  {
+    const auto& m = *static_cast<const CKsarCalcMidPile*>(calc.m_arrCalcMidPile[i]);
+    m.WriteCalcJewonMid(t, 13, 1, 1, 0);
+    m.WriteCalcLoadMid(t, 13, 1, 2, 0);
+    m.WriteCalcStressMid(t, 13, 1, 3, 0);
+    m.WriteCalcAllowStressMid(t, 13, 1, 4, 0);
+    m.WriteCalcQuMid(t, 13, 1, 5, 0);
+  }
   for (const CObArray* pList : {&calc.m_arrCalcWale, &calc.m_arrCalcWaleSimple})
     for (INT_PTR i = 0; i < pList->GetSize(); ++i)
     {
@@ -111,10 +132,21 @@ void WriteSectionReport(CKsarCalcStd& calc, CXLFormatText* t)
   p.WriteCalcAllowStressSidePile(t, 3, 1, 4, 0);
   p.WriteCalcCheckStressSidePile(t, 3, 1, 5, 0);
   p.WriteCalcCheckDisSidePile(t, 3, 1, 6, 0);
+  // Each wall bit's chapter of its kind: the CIP piles, or the timber lagging.
   for (INT_PTR i = 0; i < calc.m_arrCalcSoilWall.GetSize(); ++i)
   {
-    const CKsarCalcToryoPan& lag =
-        *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[i])->m_pCalcToryoPan;
+    const auto& bit = *static_cast<const CKsarCalcSoilWall*>(calc.m_arrCalcSoilWall[i]);
+    if (bit.m_pCalcCIP && bit.m_pCalcCIP->HasResult())
+    {
+      const CKsarCalcCIP& cip = *bit.m_pCalcCIP;
+      cip.WriteCalcJewonCIP(t, 2, 1, 1, 0);
+      cip.WriteCalcLoadCIP(t, 2, 1, 2, 0);
+      cip.WriteCalcAllowStressCIP(t, 2, 1, 3, 0);
+      cip.WriteCalcRebarCheckCIP(t, 2, 1, 4, 0);
+      cip.WriteCalcStressCheckCIP(t, 2, 1, 5, 0);
+      continue;
+    }
+    const CKsarCalcToryoPan& lag = *bit.m_pCalcToryoPan;
     lag.WriteCalcAllowStress(t, 2, 1, 1, 0);
     lag.WriteCalcDesignL(t, 2, 1, 2, 0);
     lag.WriteCalcLoad(t, 2, 1, 3, 0);
@@ -122,6 +154,8 @@ void WriteSectionReport(CKsarCalcStd& calc, CXLFormatText* t)
     lag.WriteCalcStress(t, 2, 1, 5, 0);
     lag.WriteCalcTable(t, 2, 1, 6, 0);
   }
+  calc.m_pCalcHeaving->WriteCalcHeaving(t, 4, 1, 0);
+  calc.m_pCalcBoiling->WriteCalcBoiling(t, 4, 2, 0);
   calc.m_pCalcSummary->WriteSummarySoilWall(t, 12, 1, 1, 1);
   calc.m_pCalcSummary->WriteSummaryStand(t, 12, 1, 2, 1);
   const CTDM_Manager* pModel = calc.GetResultManager();

@@ -3,7 +3,6 @@
 
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
-#include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
@@ -13,31 +12,15 @@
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
 
-#include "SmartEntity.h"
-
 namespace ksar::test
 {
 
 CSupportKindsSection::CSupportKindsSection()
 {
   CKsarSppStep& step = *Example().pStep;
-  m_pWale = step.AddWale();
-  m_pWale->SetDistStt(CVector(-50, 0, 0));
-  m_pWale->SetDistEnd(CVector(50, 0, 0));
-  m_pWale->SetLength(100);
-  CDBMatBeam& beam = *m_pWale->GetDBMatBeam();
-  beam.m_dH = 300;
-  beam.m_dB = 300;
-  beam.m_dWeight = 94.0;
-
-  // The wale's beam along the wall at the level, its entity referring to the wall's; each member's
-  // beam refers to the wale's, the way the shell links them, so the members find their wale.
+  m_pWale = &AddWale();
   const double el = step.GetElevation();
-  CSmartEntity* pWallEtt = Project().AddPiece(Example().pWall);
-  CSmartEntity* pWaleEtt = Project().AddBeam(m_pWale, CVector(0, 0, el), CVector(10, 0, el));
-  pWaleEtt->SetEttKeyRef(pWallEtt->GetKey(), CString());
-  const auto hang = [&](CKsarSmartData* pData, const CVector& vEnd)
-  { Project().AddBeam(pData, CVector(5, 0, el), vEnd)->SetEttKeyRef(pWaleEtt->GetKey(), pWaleEtt->GetKey()); };
+  const auto hang = [this](CKsarSmartData* pData, const CVector& vEnd) { HangOnWale(pData, vEnd); };
   const CKsarDanmyunStand& strutStand = *Danmyun().GetDanmyunStand(kStrutStand);
   hang(step.GetDataStrut(strutStand.GetKey()), CVector(5, 20, el));
 

@@ -23,7 +23,6 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
-#include <sstream>
 
 using namespace ksar::test;
 
@@ -183,29 +182,6 @@ bool IsVerdict(const std::string& text)
          text == "N.G";
 }
 
-// One line per cell in sheet order: position, colour (palette-free hex or "-"), and the text or
-// the number with six decimals.
-std::string Dump(const CChapterSheet& sheet)
-{
-  std::ostringstream out;
-  for (const auto& [pos, cell] : sheet.Sheet().GetCells())
-  {
-    const auto colour = sheet.Colour(pos);
-    CString strColour = "-";
-    if (colour)
-      strColour.Format("%06X", static_cast<unsigned>(*colour));
-    CString strValue;
-    if (cell.kind == ESheetCellKind::Number)
-      strValue.Format("%.6f", cell.dValue);
-    else
-      strValue = cell.strText;
-    strValue.Replace("\n", "\\n");
-    out << "R" << pos.first << " C" << pos.second << " " << strColour.GetString() << " "
-        << strValue.GetString() << "\n";
-  }
-  return out.str();
-}
-
 TEST(SupportChapters, EveryCellMatchesTheReviewedDump)
 {
   for (const bool bSI : {false, true})
@@ -224,8 +200,9 @@ TEST(SupportChapters, EveryCellMatchesTheReviewedDump)
         EXPECT_EQ(*colour, GetLegacyPaletteColour(cell.strText.Find("O.K") >= 0 ? 5 : 3))
             << cell.strText.GetString() << " at " << pos.first << "," << pos.second;
       }
-    const GoldenResult result = CompareWithGolden(
-        KSAR_TEST_DATA_DIR, bSI ? "chapters/support-si.dump" : "chapters/support-cgs.dump", Dump(sheet));
+    const GoldenResult result =
+        CompareWithGolden(KSAR_TEST_DATA_DIR, bSI ? "chapters/support-si.dump" : "chapters/support-cgs.dump",
+                          sheet.DumpCells());
     EXPECT_TRUE(result.bMatches) << result.strMessage;
   }
 }
