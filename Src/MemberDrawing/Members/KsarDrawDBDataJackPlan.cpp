@@ -5,6 +5,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/StrutParts.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Strut/KsarDBHwata.h"
@@ -44,18 +45,14 @@ void CKsarDrawDBData::DrawStrutJackPlan(CSkedra* pDom, LONG nStrut, LONG nJackEn
                                         int bBrace, int bSkewed, CDPoint& out1, CDPoint& out2,
                                         int /*bDetail*/, int bSimplified, double f, int bDisplayZero)
 {
-  CKsarDBDefault* pCatalogue = m_pDBDrawStd ? m_pDBDrawStd->GetDBDefault() : nullptr;
-  if (!pCatalogue || nStrut < 0 || nStrut >= pCatalogue->GetStrutSize())
+  SStrutParts parts;
+  if (!StrutPartsOf(m_pDBDrawStd, nStrut, parts))
     return;
-  const CKsarDBStrut& strut = *pCatalogue->GetStrut(nStrut);
-  const CDBMatBeam* pMain = strut.GetBeam(0);
-  const double B0 = pMain ? pMain->m_dB : 0.0;
-  const double t1 = pMain ? pMain->m_dT1 : 0.0;
-  const double t2 = pMain ? pMain->m_dT2 : 0.0;
-  const CKsarDBHwata* pBrace = pCatalogue->GetHwata(strut.m_nHwataIndex);
-  const CDBMatPlate* pPlate = strut.m_bHwata && pBrace ? pBrace->GetPlateMagam(0) : strut.m_pEndPlate.get();
-  const double tp = pPlate ? pPlate->m_dT : 0.0;
-  const double W = f * B0;
+  const CKsarDBStrut& strut = *parts.pStrut;
+  const double t1 = parts.t1;
+  const double t2 = parts.t2;
+  const double tp = parts.tp;
+  const double W = f * parts.B;
   const bool bJack = strut.IsCreateJack() != FALSE;
   CSkedra c = MakeChild(m_pDBDrawStd, pDom, 49);
 
