@@ -5,6 +5,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/PipePiece.h"
 #include "Members/StrutParts.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -125,27 +126,7 @@ void CKsarDrawDBData::DrawStrutJackPlan(CSkedra* pDom, LONG nStrut, LONG nJackEn
       const CDPoint e2 = B + u * (r - W / 2.0);
       const CDPoint e1f = SquareEnd(e1, d, farMid, a);
       const CDPoint e2f = SquareEnd(e2, d, farMid, a);
-      c.LineTo(e1, e1f, -1);
-      c.LineTo(e2, e2f, -1);
-      c.LineTo(e1, e2, -1);
-      c.LineTo(e1f, e2f, -1);
-      // A collar tw thick at each end, bolted through with the display option.
-      const CDPoint collar[2][2] = {{e1 + d * tw, e2 + d * tw}, {e1f - d * tw, e2f - d * tw}};
-      for (const auto& ends : collar)
-      {
-        c.LineTo(ends[0], ends[1], -1);
-        if (bDisplayZero)
-        {
-          for (const double k : {1.8, 0.3})
-            DrawBolt(&c, ends[0] + u * (k * r), 0, ends[0], ends[1], CDPoint(1, 0), tw, 0.0, f);
-          SelectEnv(m_pDBDrawStd, &c, 49);
-        }
-      }
-      for (const double k : {0.1, 0.3, 0.6, 1.9, 1.7, 1.4})
-        c.LineTo(e1 + u * (k * r), e1f + u * (k * r), -1);
-      SelectEnv(m_pDBDrawStd, &c, 36);
-      c.LineTo(e1 + u * r, e1f + u * r, -1);
-      SelectEnv(m_pDBDrawStd, &c, 49);
+      DrawPipePiece(*this, c, 49, {e1, e2, e1f, e2f, d, r, tw, f}, true, false, bDisplayZero != 0);
       a2 = SquareEnd(A, d, farMid, a);
       b2 = SquareEnd(B, d, farMid, a);
     }

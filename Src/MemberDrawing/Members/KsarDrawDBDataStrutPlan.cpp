@@ -5,6 +5,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/PipePiece.h"
 #include "Members/StrutParts.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -187,29 +188,7 @@ CDRect CKsarDrawDBData::DrawStrutPlan(CSkedra* pDom, LONG nStrut, LONG nJackEnd,
     M.LineTo(E1, e1, -1);
     M.LineTo(E2, e2, -1);
     M.LineTo(E3, e3, -1);
-    M.LineTo(e0, e2, -1);
-    M.LineTo(e1, e3, -1);
-    // A collar tw thick at each face, bolted through in detail mode.
-    const CDPoint collars[2][2] = {{e0 + d * tw, e1 + d * tw}, {e2 - d * tw, e3 - d * tw}};
-    const CDPoint faces[2][2] = {{e0, e1}, {e2, e3}};
-    for (int i = 0; i < 2; ++i)
-    {
-      M.LineTo(collars[i][0], collars[i][1], -1);
-      M.LineTo(faces[i][0], collars[i][0], -1);
-      M.LineTo(faces[i][1], collars[i][1], -1);
-      if (bDetail)
-      {
-        const CDPoint u = UnitOrRaw(collars[i][0], collars[i][1]);
-        for (const double k : {1.8, 0.3})
-          DrawBolt(&M, collars[i][0] + u * (k * r), 0, collars[i][0], collars[i][1], CDPoint(1, 0), tw, 0.0,
-                   f);
-      }
-    }
-    SelectEnv(m_pDBDrawStd, &M, 37);
-    for (const double k : {0.1, 0.3, 0.6, 1.9, 1.7, 1.4})
-      M.LineTo(e0 + us * (k * r), e2 + uf * (k * r), -1);
-    SelectEnv(m_pDBDrawStd, &M, 36);
-    M.LineTo(e0 + us * r, e2 + uf * r, -1);
+    DrawPipePiece(*this, M, 37, {e0, e1, e2, e3, d, r, tw, f}, false, true, bDetail != 0);
     SelectEnv(m_pDBDrawStd, &M, 37);
   }
 

@@ -66,8 +66,8 @@ protected:
     CSkedra dom;
     dom.SetScaleDim(10);
     m_std.m_pDrawDBData->DrawBracket(
-        &dom, nStrut, {0, 0}, {0, 1}, PointList({{-5000, 0}, {5000, 0}, {-5000, 6000}, {5000, 6000}}),
-        PointList({{-150, 0}, {150, 0}, {-150, 6000}, {150, 6000}}), bDetailOff, 1, nEnd, 1.0);
+        &dom, nStrut, {0, 0}, {0, 1}, PlanPoints({{-5000, 0}, {5000, 0}, {-5000, 6000}, {5000, 6000}}),
+        PlanPoints({{-150, 0}, {150, 0}, {-150, 6000}, {150, 6000}}), bDetailOff, 1, nEnd, 1.0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     return dom;
   }

@@ -5,7 +5,7 @@
 #include "Members/KsarDrawDBData.h"
 
 #include "DrawingPurity.h"
-#include "PointList.h"
+#include "Fixture/PointRows.h"
 
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
@@ -97,7 +97,7 @@ CDPointArray WaleFacesAt(const CKsarSppStep& step, const CKsarObj& site, const C
   };
   const auto [w0, w1] = Face(a);
   const auto [w2, w3] = Face(b);
-  return PointList({w0, w1, w2, w3});
+  return PlanPoints({w0, w1, w2, w3});
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Whether a canvas holds a line between two points (either way round), for the plan-figure tests;
-// with the point list from braces.
+// with the plan point lists of the model tests.
 #pragma once
 
 #include "CanvasQuery.h"
-#include "PointList.h"
+#include "Fixture/PointRows.h"
 
 #include "Skedra/SkedraBase.h"
 

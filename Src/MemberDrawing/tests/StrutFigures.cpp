@@ -1,7 +1,7 @@
 // The strut figures in plan.
 #include "StrutFigures.h"
 
-#include "PointList.h"
+#include "Fixture/PointRows.h"
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
@@ -98,7 +98,7 @@ private:
 // The wales of a straight strut: y = 0 and y = 2500, from x = -2500 to 2500.
 CDPointArray StraightWales()
 {
-  return PointList({{-2500, 0}, {2500, 0}, {-2500, 2500}, {2500, 2500}});
+  return PlanPoints({{-2500, 0}, {2500, 0}, {-2500, 2500}, {2500, 2500}});
 }
 
 // Strut type nStrut square across the straight wales (detail marks with bDetail), braced or not.
@@ -128,7 +128,7 @@ void DrawDoubleStrut(Std& s, CSkedra& d, int bDetail)
 // A corner strut of type 2 at 135° to the wale y = 0, reaching the wale x = 0.
 void DrawCornerStrut(Std& s, CSkedra& d, int bDetail)
 {
-  const CDPointArray wales = PointList({{0, 0}, {5000, 0}, {0, 0}, {0, 5000}});
+  const CDPointArray wales = PlanPoints({{0, 0}, {5000, 0}, {0, 0}, {0, 5000}});
   s.m_pDrawDBData->DrawPlan_Strut_Single(&d, wales, {2500, 0}, 135.0, 2, 0, 0, 0, 0, 1.0, bDetail, {0, 2500},
                                          0, 0);
 }
@@ -153,7 +153,7 @@ void DrawBracketPair(Std& s, CSkedra& d)
   CStrutFields keep(strut);
   const double B = strut.GetBeam(0)->m_dB;
   s.m_pDrawDBData->DrawBracket(&d, 3, {0, 0}, {0, 1}, StraightWales(),
-                               PointList({{-B / 2, 0}, {B / 2, 0}, {-B / 2, 2500}, {B / 2, 2500}}), 0, 1, 2,
+                               PlanPoints({{-B / 2, 0}, {B / 2, 0}, {-B / 2, 2500}, {B / 2, 2500}}), 0, 1, 2,
                                1.0);
 }
 

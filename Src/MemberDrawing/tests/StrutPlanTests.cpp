@@ -94,8 +94,8 @@ protected:
     CSkedra dom;
     dom.SetScaleDim(10);
     const CDRect rect = m_std.m_pDrawDBData->DrawStrutPlan(
-        &dom, 0, 0, 0, PointList({{-3000, 0}, {3000, 0}, {-3000, 6000}, {3000, 6000}}),
-        PointList({{-dHalfStart, 0}, {dHalfStart, 0}, {-150, 6000}, {150, 6000}}), {0, 0}, {0, 6000}, {0, 1},
+        &dom, 0, 0, 0, PlanPoints({{-3000, 0}, {3000, 0}, {-3000, 6000}, {3000, 6000}}),
+        PlanPoints({{-dHalfStart, 0}, {dHalfStart, 0}, {-150, 6000}, {150, 6000}}), {0, 0}, {0, 6000}, {0, 1},
         {0, -1}, dAngles, dAngles, 0, 0, bDetail, 0, 1.0, 0, 1);
     if (pRect)
       *pRect = rect;
@@ -110,7 +110,7 @@ protected:
     dom.SetScaleDim(10);
     const CDPoint far0(-4000, dLength), far1(4000, dLength);
     const CDPointArray wales =
-        PointList({{-4000, 0}, {4000, 0}, bSwapFar ? far1 : far0, bSwapFar ? far0 : far1});
+        PlanPoints({{-4000, 0}, {4000, 0}, bSwapFar ? far1 : far0, bSwapFar ? far0 : far1});
     const CDPoint d = Direction(dAxis);
     const CDPoint end = d * (dLength / d.y);
     m_std.m_pDrawDBData->DrawPlan_Strut_Single(&dom, wales, {0, 0}, dAxis, 0, 0, 0, 0, 0, 1.0, bDetail, end,
@@ -293,7 +293,7 @@ TEST_F(StrutPlan, ADoubleStrutHasOneMemberOnEitherSideOfTheAxis)
   Strut().m_dStrutSpace = 200;
   Strut().m_nJackCapacityIndex = 3;
   CSkedra dom;
-  m_std.m_pDrawDBData->DrawPlan_Strut(&dom, PointList({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}}),
+  m_std.m_pDrawDBData->DrawPlan_Strut(&dom, PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}}),
                                       {0, 0}, 90, 0, 0, 0, 0, 0, {0, 6000}, 0, 0);
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   // The members' axes at ±(200 + 300) / 2, their long sides 150 either side, from the end plates
@@ -308,13 +308,13 @@ TEST_F(StrutPlan, ADoubleStrutHasOneMemberOnEitherSideOfTheAxis)
 TEST_F(StrutPlan, TooFewPointsOrAStrutTheCatalogueLacksDrawNothing)
 {
   CSkedra dom;
-  m_std.m_pDrawDBData->DrawPlan_Strut(&dom, PointList({{-4000, 0}, {4000, 0}, {-4000, 6000}}), {0, 0}, 90, 0,
+  m_std.m_pDrawDBData->DrawPlan_Strut(&dom, PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}}), {0, 0}, 90, 0,
                                       0, 0, 0, 0, {0, 6000}, 0, 0);
   EXPECT_EQ(dom.GetObjCount(), 0);
-  m_std.m_pDrawDBData->DrawPlan_Strut(&dom, PointList({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}}),
+  m_std.m_pDrawDBData->DrawPlan_Strut(&dom, PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}}),
                                       {0, 0}, 90, Catalogue().GetStrutSize(), 0, 0, 0, 0, {0, 6000}, 0, 0);
   EXPECT_EQ(dom.GetObjCount(), 0);
-  const CDRect rect = m_std.m_pDrawDBData->DrawPlan_Strut_Single(&dom, PointList({{0, 0}}), {0, 0}, 90, 0, 0,
+  const CDRect rect = m_std.m_pDrawDBData->DrawPlan_Strut_Single(&dom, PlanPoints({{0, 0}}), {0, 0}, 90, 0, 0,
                                                                  0, 0, 0, 1.0, 1, {0, 6000}, 0, 0);
   EXPECT_EQ(rect.right, 0.0);
 }
