@@ -318,3 +318,36 @@ TEST_F(StrutPlan, TooFewPointsOrAStrutTheCatalogueLacksDrawNothing)
                                                                  0, 0, 0, 1.0, 1, {0, 6000}, 0, 0);
   EXPECT_EQ(rect.right, 0.0);
 }
+
+TEST_F(StrutPlan, ABracedEndsBoltsFollowTheDisplayOptionAsThePlatesDo)
+{
+  Strut().m_bHwata = 1;
+  const auto Bolts = [&](int bDisplayZero)
+  {
+    CSkedra dom;
+    m_std.m_pDrawDBData->DrawStrutHWataPlan(&dom, 0, 0, 0, 1, {0, 0}, {0, 5000}, {-1000, 0}, {1000, 0},
+                                            {0, 1}, {0, 1}, 90, 90, 90, 90, m_c1, m_c2, m_marker, 0, 0, 1.0,
+                                            bDisplayZero);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    return EntitiesOfEnv(dom, 50).size();
+  };
+  EXPECT_GT(Bolts(1), 0u);
+  EXPECT_EQ(Bolts(0), 0u);
+}
+
+TEST_F(StrutPlan, ADoubleStrutNeedsItsMiddlePileEntry)
+{
+  Strut().m_nStrutType = 1;
+  CSkedra dom;
+  const CDRect rect = m_std.m_pDrawDBData->DrawPlan_Strut_Double(
+      &dom, PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}}), {0, 0}, 90, 0,
+      Catalogue().GetLMidPileSize(), 0, 0, 0, 1.0, 0, {0, 6000}, 0, 0);
+  EXPECT_EQ(dom.GetObjCount(), 0);
+  EXPECT_EQ(rect.right - rect.left, 0.0);
+  EXPECT_GT(m_std.m_pDrawDBData
+                ->DrawPlan_Strut_Double(&dom,
+                                        PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}}),
+                                        {0, 0}, 90, 0, 0, 0, 0, 0, 1.0, 0, {0, 6000}, 0, 0)
+                .right,
+            0.0);
+}
