@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -350,4 +351,43 @@ TEST_F(StrutPlan, ADoubleStrutNeedsItsMiddlePileEntry)
                                         {0, 0}, 90, 0, 0, 0, 0, 0, 1.0, 0, {0, 6000}, 0, 0)
                 .right,
             0.0);
+}
+
+TEST_F(StrutPlan, DamagedInputDrawsADegenerateFigureWithoutNonFiniteEntities)
+{
+  Strut().m_bHwata = 1;
+  Strut().m_bBracket = 1;
+  Strut().m_pBracket->m_dBraceLength = 1.0;
+  const struct
+  {
+    const char* name;
+    std::function<void(CKsarDBStrut&)> damage;
+    CDPointArray wales;
+  } cases[] = {
+      {"coinciding wale points: the offset alone is the direction", [](CKsarDBStrut&) {},
+       PlanPoints({{0, 0}, {0, 0}, {-4000, 6000}, {4000, 6000}})},
+      {"a section of no size", [](CKsarDBStrut& s) { *s.GetBeam(0) = CDBMatBeam(); },
+       PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}})},
+      {"a jack of no length", [](CKsarDBStrut& s) { s.m_dJackLength = 0; },
+       PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}})},
+      {"a bracket along the wale and a brace pitch of 0",
+       [](CKsarDBStrut& s)
+       {
+         s.m_pBracket->m_dAngle = 0;
+         s.m_pBracket->m_pHwata->m_dPartMiddle = 0;
+       },
+       PlanPoints({{-4000, 0}, {4000, 0}, {-4000, 6000}, {4000, 6000}})},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CTinyProject project{1};
+    CKsarDBDrawStd std{nullptr, &project.Root(), 0, 1, 0, 1};
+    CKsarDBStrut& strut = *project.Catalogue().m_pDBDefault->GetStrut(2);
+    c.damage(strut);
+    CSkedra dom;
+    std.m_pDrawDBData->DrawPlan_Strut_Single(&dom, c.wales, {0, 0}, 90, 2, 0, 0, 0, 0, 1.0, 1, {0, 6000}, 0,
+                                             0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+  }
 }
