@@ -16,7 +16,6 @@
 #include "Arrays/DPointArray.h"
 #include "Plane/Angles.h"
 #include "Plane/LineMatch.h"
-#include "Plane/RotateOffset.h"
 #include "Skedra/Skedra.h"
 #include "Text/Rounding.h"
 #include "Units/AngleUnits.h"

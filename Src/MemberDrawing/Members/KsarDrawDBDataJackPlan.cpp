@@ -8,8 +8,6 @@
 #include "Members/PipePiece.h"
 #include "Members/StrutParts.h"
 
-#include "Catalogue/KsarDBDefault.h"
-#include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStrut.h"
 
 #include "Arrays/DPointArray.h"

@@ -5,7 +5,6 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
 
-#include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStrut.h"

@@ -10,7 +10,6 @@
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Strut/KsarDBBracket.h"
-#include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStrut.h"
 
 #include "Arrays/DPointArray.h"
