@@ -4,6 +4,9 @@
 
 #include "Catalogue/DrawKsarDBGeneral.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/KsarDrawDBData.h"
+
+#include "Arrays/DPointArray.h"
 
 namespace
 {
@@ -101,6 +104,26 @@ void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
   g_log.Add("DrawDataBaseOSteel", {static_cast<double>(nRow), 1.0, static_cast<double>(nTable)});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
                 [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
+}
+
+void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                    CSkedra* pCanvas, const CDPointArray& points, const CDPoint& start, double dAngle,
+                    LONG nStrut, LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1,
+                    const CDPoint& end, int bWall, int nUnused2)
+{
+  std::vector<double> numbers;
+  for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    numbers.insert(numbers.end(), {points[i].x, points[i].y});
+  numbers.insert(numbers.end(), {start.x, start.y, dAngle, static_cast<double>(nStrut),
+                                 static_cast<double>(nMidPile), static_cast<double>(nJackEnd),
+                                 static_cast<double>(bSimplified), static_cast<double>(nUnused1), end.x,
+                                 end.y, static_cast<double>(bWall), static_cast<double>(nUnused2)});
+  g_log.Add("DrawPlan_Strut", std::move(numbers));
+  if (!pCanvas)
+    return;
+  CKsarDBDrawStd std(pOption, pData, pDB, -1, 1, 0, 1);
+  std.m_pDrawDBData->DrawPlan_Strut(pCanvas, points, start, dAngle, nStrut, nMidPile, nJackEnd, bSimplified,
+                                    nUnused1, end, bWall, nUnused2);
 }
 
 void DrawBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class CDPoint;
+class CDPointArray;
 class CKsarDataStd;
 class CKsarDBDataStd;
 class CSkedra;
@@ -54,6 +56,13 @@ void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBD
 // Table 0 "SteelPile", 1 "HighSteelPile".
 void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                         CSkedra* pCanvas, LONG nRow, LONG nTable);
+// The strut type nStrut in plan between two wale (with bWall: wall) lines of the points, from start
+// at dAngle degrees to the first line, through a drawing entry object as above (site −1): the
+// drawing library's DrawPlan_Strut with the same arguments. Nothing for a null canvas.
+void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                    CSkedra* pCanvas, const CDPointArray& points, const CDPoint& start, double dAngle,
+                    LONG nStrut, LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1,
+                    const CDPoint& end, int bWall, int nUnused2);
 // The fixed bolt figure: base point (0, 0), index 0, the points (100, 0) and (-100, 0), the direction
 // (0, 1), diameter 20.0, 0.0 and scale 1.0.
 void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);

@@ -6,6 +6,7 @@
 #include "String.h"
 #include "Types.h"
 #include "Values/DPoint.h"
+#include "Values/DRect.h"
 
 class CDPointArray;
 class CKsarDBDrawStd;
@@ -115,6 +116,67 @@ public:
   // strut index outside the catalogue or fewer than two points.
   void DrawHwata_Dim(CSkedra* pDom, LONG nMode, LONG nBraceIndex, LONG nStrut, CDPoint D, CDPoint F1,
                      CDPoint F2, CDPointArray points);
+
+  // --- brackets and struts in plan -------------------------------------------------------------
+  // The knee braces of strut type nStrut at the strut end A (on the wale, B the unit axis into the
+  // strut), environment 32. waleLines holds the two wale lines (0–1 and 2–3; the one nearer A is used),
+  // strutFeet the strut's long sides where they meet those wales (0, 1 on the first, 2, 3 on the
+  // second). Each bracket meets its strut side at the bracket length from the wale and leaves the
+  // wale at the bracket angle, turned by CRebarPlacing::RotateXy; it ends on a plate on the flange
+  // with four bolts and, unless the angle lies in the brace's omit band, a corner brace. nSide 1 takes
+  // the side right of B first, 0 the one left of it; nEnd 0 draws the first only, 1 the second, any
+  // other value both. bDetailOff leaves out bolts and corner braces. A bracket angle of 0 or 180, an
+  // index outside the catalogue or a bracket reaching more than 100000 from its wale point draws
+  // nothing more. The arrays are copies, emptied before the routine returns.
+  void DrawBracket(CSkedra* pDom, LONG nStrut, CDPoint A, CDPoint B, CDPointArray waleLines,
+                   CDPointArray strutFeet, int bDetailOff, int nSide, LONG nEnd, double s);
+
+  // The member of strut type nStrut in plan between its end faces E0–E1 (start) and E2–E3 (far, E0
+  // and E2 on one long side), environment 37: the long sides, the web, the filler plates at a braced
+  // end opposite the jack, the jack end's stiffener plates, the brackets (end angles above 70°), or
+  // the pipe with its collars, shading and centre line (environment 36); with bDetail the "CORNER
+  // STRUT" leader, the plate label and the bolts (environment 40 for texts). Returns the extent of
+  // the member lines before the labels join them; zero for an index outside the catalogue or fewer
+  // than four points.
+  CDRect DrawStrutPlan(CSkedra* pDom, LONG nStrut, LONG nJackEnd, int bBrace, CDPointArray walePoints,
+                       CDPointArray faceCorners, CDPoint start, CDPoint end, CDPoint dir, CDPoint dirBack,
+                       double dAngleStart, double dAngleEnd, int bBraceStart, int bBraceEnd, int bDetail,
+                       int bSimplified, double f, int nBracketStyle, int bBracketOrientation);
+
+  // One end connection of strut type nStrut in plan at thisPoint on the wale A–B (inward the unit
+  // axis into the strut): with bBrace the corner brace, else the end plate (plain at a square jack
+  // end: nothing drawn), skewed at a skewed jack end, or ordinary with 60 overhang outside 80°–90°,
+  // its bolts with bDisplayZero; the push-prevention angle for a brace angle below 80° or above 110°;
+  // with bDetail the leaders, the bolt chain at the far end and the section mark "B" at the start.
+  // corner1/corner2 get the end face's corners, marker (1, 1) at a skewed start jack end and (0, 0) at
+  // a skewed far one. An index outside the catalogue draws nothing and leaves the outputs alone.
+  void DrawStrutHWataPlan(CSkedra* pDom, int bStart, LONG nStrut, LONG nJackEnd, int bBrace,
+                          CDPoint thisPoint, CDPoint otherPoint, CDPoint waleA, CDPoint waleB, CDPoint inward,
+                          CDPoint inward2, double dAngleOffset, double dBraceAngle, double dAlpha,
+                          double dBeta, CDPoint& corner1, CDPoint& corner2, CDPoint& marker, int bDetail,
+                          int bSimplified, double f, int bDisplayZero);
+
+  // One strut of strut type nStrut in plan between the wale lines W0–W1 (start) and W2–W3 (far), its
+  // direction the start wale's turned by dAngleOffset degrees: the end connections, the jack at
+  // nJackEnd (0 start, 1 far; none for jack kind 3 or a strut not longer than the record's minimum),
+  // the member and, with bDetail, the section mark "A". bWall turns wall plan points into wall-side
+  // points first and moves the axis ends onto the wale lines. Returns the member's extent; zero, with
+  // nothing drawn, for fewer than four points or an index outside the catalogue. The unnamed integers
+  // are accepted and not read.
+  CDRect DrawPlan_Strut_Single(CSkedra* pDom, CDPointArray walePoints, CDPoint start, double dAngleOffset,
+                               LONG nStrut, LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1,
+                               double f, int bDetail, CDPoint end, int bWall, int nUnused2);
+  // The double strut: its two members (spacing + B) / 2 either side of the axis, the second drawn
+  // from the far wale back, the jack always at the start end of each. Also nothing without an L
+  // middle-pile entry nMidPile.
+  CDRect DrawPlan_Strut_Double(CSkedra* pDom, CDPointArray walePoints, CDPoint start, double dAngleOffset,
+                               LONG nStrut, LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1,
+                               double f, int bDetail, CDPoint end, int bWall, int nUnused2);
+  // The plans' entry: the single or double form by the record, at size factor 1 without detail marks,
+  // merged into the canvas (an empty child for an index outside the catalogue).
+  void DrawPlan_Strut(CSkedra* pDom, CDPointArray walePoints, CDPoint start, double dAngleOffset, LONG nStrut,
+                      LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1, CDPoint end, int bWall,
+                      int nUnused2);
 
   // --- wale support bracket ----------------------------------------------------------------------
   // Bracket type nIndex of the catalogue seen from the side with its top against the wall at P,

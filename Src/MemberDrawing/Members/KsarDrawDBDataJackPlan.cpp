@@ -5,9 +5,9 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/PipePiece.h"
+#include "Members/StrutParts.h"
 
-#include "Catalogue/KsarDBDefault.h"
-#include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStrut.h"
 
 #include "Arrays/DPointArray.h"
@@ -44,18 +44,14 @@ void CKsarDrawDBData::DrawStrutJackPlan(CSkedra* pDom, LONG nStrut, LONG nJackEn
                                         int bBrace, int bSkewed, CDPoint& out1, CDPoint& out2,
                                         int /*bDetail*/, int bSimplified, double f, int bDisplayZero)
 {
-  CKsarDBDefault* pCatalogue = m_pDBDrawStd ? m_pDBDrawStd->GetDBDefault() : nullptr;
-  if (!pCatalogue || nStrut < 0 || nStrut >= pCatalogue->GetStrutSize())
+  SStrutParts parts;
+  if (!StrutPartsOf(m_pDBDrawStd, nStrut, parts))
     return;
-  const CKsarDBStrut& strut = *pCatalogue->GetStrut(nStrut);
-  const CDBMatBeam* pMain = strut.GetBeam(0);
-  const double B0 = pMain ? pMain->m_dB : 0.0;
-  const double t1 = pMain ? pMain->m_dT1 : 0.0;
-  const double t2 = pMain ? pMain->m_dT2 : 0.0;
-  const CKsarDBHwata* pBrace = pCatalogue->GetHwata(strut.m_nHwataIndex);
-  const CDBMatPlate* pPlate = strut.m_bHwata && pBrace ? pBrace->GetPlateMagam(0) : strut.m_pEndPlate.get();
-  const double tp = pPlate ? pPlate->m_dT : 0.0;
-  const double W = f * B0;
+  const CKsarDBStrut& strut = *parts.pStrut;
+  const double t1 = parts.t1;
+  const double t2 = parts.t2;
+  const double tp = parts.tp;
+  const double W = f * parts.B;
   const bool bJack = strut.IsCreateJack() != FALSE;
   CSkedra c = MakeChild(m_pDBDrawStd, pDom, 49);
 
@@ -128,27 +124,7 @@ void CKsarDrawDBData::DrawStrutJackPlan(CSkedra* pDom, LONG nStrut, LONG nJackEn
       const CDPoint e2 = B + u * (r - W / 2.0);
       const CDPoint e1f = SquareEnd(e1, d, farMid, a);
       const CDPoint e2f = SquareEnd(e2, d, farMid, a);
-      c.LineTo(e1, e1f, -1);
-      c.LineTo(e2, e2f, -1);
-      c.LineTo(e1, e2, -1);
-      c.LineTo(e1f, e2f, -1);
-      // A collar tw thick at each end, bolted through with the display option.
-      const CDPoint collar[2][2] = {{e1 + d * tw, e2 + d * tw}, {e1f - d * tw, e2f - d * tw}};
-      for (const auto& ends : collar)
-      {
-        c.LineTo(ends[0], ends[1], -1);
-        if (bDisplayZero)
-        {
-          for (const double k : {1.8, 0.3})
-            DrawBolt(&c, ends[0] + u * (k * r), 0, ends[0], ends[1], CDPoint(1, 0), tw, 0.0, f);
-          SelectEnv(m_pDBDrawStd, &c, 49);
-        }
-      }
-      for (const double k : {0.1, 0.3, 0.6, 1.9, 1.7, 1.4})
-        c.LineTo(e1 + u * (k * r), e1f + u * (k * r), -1);
-      SelectEnv(m_pDBDrawStd, &c, 36);
-      c.LineTo(e1 + u * r, e1f + u * r, -1);
-      SelectEnv(m_pDBDrawStd, &c, 49);
+      DrawPipePiece(*this, c, 49, {e1, e2, e1f, e2f, d, r, tw, f}, true, false, bDisplayZero != 0);
       a2 = SquareEnd(A, d, farMid, a);
       b2 = SquareEnd(B, d, farMid, a);
     }

@@ -5,6 +5,7 @@
 #include "Entry/KsarDBDrawStd.h"
 
 #include "CanvasQuery.h"
+#include "PlanLines.h"
 #include "Fixture/TinyProject.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -18,20 +19,6 @@
 #include <cmath>
 
 using namespace ksar::test;
-
-namespace
-{
-
-bool HasLine(const CSkedraBase& dom, const CDPoint& a, const CDPoint& b)
-{
-  for (const Segment& s : SegmentsOf(AllParts(dom)))
-    if (((s.a - a).GetLength() < 1e-9 && (s.b - b).GetLength() < 1e-9) ||
-        ((s.a - b).GetLength() < 1e-9 && (s.b - a).GetLength() < 1e-9))
-      return true;
-  return false;
-}
-
-} // namespace
 
 class JackPlan : public ::testing::Test
 {

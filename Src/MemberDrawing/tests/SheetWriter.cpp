@@ -27,8 +27,9 @@ using namespace ksar::test;
 namespace
 {
 
-// Lays the figures row by row from the top left of the drawing area (paper mm × scale), the tallest
-// first, each captioned below, and returns the sheet canvas.
+// Lays the figures in rows from the top left of the drawing area (paper mm × scale), the tallest
+// first, each in the first row with room left for it (a new row below otherwise), captioned below,
+// and returns the sheet canvas.
 CSkedra LayOutInBorder(std::vector<std::pair<CString, CSkedra>> figures, double S, const CString& title)
 {
   const auto height = [](const CSkedra& c) { return c.GetExtRect().bottom - c.GetExtRect().top; };
@@ -38,10 +39,15 @@ CSkedra LayOutInBorder(std::vector<std::pair<CString, CSkedra>> figures, double 
   sheet.SetScaleDim(S);
   CDrawZoraz border;
   border.Add(&sheet, 1, S, "", "KSD-", title, 0, "", TRUE);
-  // The drawing area of the A1 border, left of and above its title block.
+  // The drawing area of the A1 border: left of its title block, and wider above it.
   const double left = 40.0 * S, right = 640.0 * S, top = 560.0 * S;
+  const double wideRight = 820.0 * S, titleTop = 160.0 * S;
   const double gap = 20.0 * S;
-  double x = left, y = top, rowHeight = 0.0;
+  struct SRow
+  {
+    double y, x, height;
+  };
+  std::vector<SRow> rows;
   CKsarDBDrawStd std;
   for (const auto& [name, figure] : figures)
   {
@@ -50,20 +56,22 @@ CSkedra LayOutInBorder(std::vector<std::pair<CString, CSkedra>> figures, double 
     const CDRect ext = copy.GetExtRect();
     const double w = ext.right - ext.left;
     const double h = ext.bottom - ext.top;
-    if (x + w > right && x > left)
-    {
-      x = left;
-      y -= rowHeight + 2.0 * gap;
-      rowHeight = 0.0;
-    }
-    copy.Move(x - ext.left, y - ext.bottom, 0.0);
-    sheet << copy;
     CSkedra caption(&sheet);
     std.m_pPelmoOptionStd->SetEnvType(&caption, 40, 0, -1);
-    caption.TextOut(x, y - h - 0.8 * gap, name);
+    const double width = std::max(w, caption.GetTextWidth(name, 0));
+    const auto RightOf = [&](const SRow& r) { return r.y - r.height > titleTop ? wideRight : right; };
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const SRow& r) { return r.x + w <= RightOf(r); });
+    if (row == rows.end())
+    {
+      const double y = rows.empty() ? top : rows.back().y - rows.back().height - 2.0 * gap;
+      rows.push_back({y, left, h});
+      row = rows.end() - 1;
+    }
+    copy.Move(row->x - ext.left, row->y - ext.bottom, 0.0);
+    sheet << copy;
+    caption.TextOut(row->x, row->y - h - 0.8 * gap, name);
     sheet << caption;
-    x += std::max(w, caption.GetTextWidth(name, 0)) + gap;
-    rowHeight = std::max(rowHeight, h);
+    row->x += width + gap;
   }
   return sheet;
 }

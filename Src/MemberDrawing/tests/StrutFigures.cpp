@@ -1,6 +1,8 @@
 // The strut figures in plan.
 #include "StrutFigures.h"
 
+#include "Fixture/PointRows.h"
+
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
 
@@ -66,6 +68,95 @@ void DrawBraceDetail(Std& s, CSkedra& d, int bDouble)
   s.m_pDrawDBData->DrawHwata_Dim(&d, 1, 0, 0, {std::cos(a), std::sin(a)}, farMinus, farPlus, points);
 }
 
+// The strut type's fields the plan figures change, put back when the figure is drawn.
+class CStrutFields
+{
+public:
+  explicit CStrutFields(CKsarDBStrut& strut)
+      : m_strut(strut), m_bPipe(strut.m_bPipe), m_bBracket(strut.m_bBracket), m_bHwata(strut.m_bHwata),
+        m_dSpace(strut.m_dStrutSpace), m_pipe(*strut.m_pPipe)
+  {
+  }
+  ~CStrutFields()
+  {
+    m_strut.m_bPipe = m_bPipe;
+    m_strut.m_bBracket = m_bBracket;
+    m_strut.m_bHwata = m_bHwata;
+    m_strut.m_dStrutSpace = m_dSpace;
+    *m_strut.m_pPipe = m_pipe;
+  }
+  CStrutFields(const CStrutFields&) = delete;
+  CStrutFields& operator=(const CStrutFields&) = delete;
+
+private:
+  CKsarDBStrut& m_strut;
+  LONG m_bPipe, m_bBracket, m_bHwata;
+  double m_dSpace;
+  CDBMatOBeam m_pipe;
+};
+
+// The wales of a straight strut: y = 0 and y = 2500, from x = -2500 to 2500.
+CDPointArray StraightWales()
+{
+  return PlanPoints({{-2500, 0}, {2500, 0}, {-2500, 2500}, {2500, 2500}});
+}
+
+// Strut type nStrut square across the straight wales (detail marks with bDetail), braced or not.
+void DrawStraightStrut(Std& s, CSkedra& d, LONG nStrut, int bDetail, int bBrace)
+{
+  CKsarDBStrut& strut = *s.GetDBDefault()->GetStrut(nStrut);
+  CStrutFields keep(strut);
+  strut.m_bHwata = bBrace;
+  strut.m_dStrutSpace = 200.0;
+  if (bDetail)
+    s.m_pDrawDBData->DrawPlan_Strut_Single(&d, StraightWales(), {0, 0}, 90.0, nStrut, 0, 0, 0, 0, 1.0, 1,
+                                           {0, 2500}, 0, 0);
+  else
+    s.m_pDrawDBData->DrawPlan_Strut(&d, StraightWales(), {0, 0}, 90.0, nStrut, 0, 0, 0, 0, {0, 2500}, 0, 0);
+}
+
+// The double strut type 3 with its jacks and brackets, with detail marks.
+void DrawDoubleStrut(Std& s, CSkedra& d, int bDetail)
+{
+  CKsarDBStrut& strut = *s.GetDBDefault()->GetStrut(3);
+  CStrutFields keep(strut);
+  strut.m_dStrutSpace = 200.0;
+  s.m_pDrawDBData->DrawPlan_Strut_Double(&d, StraightWales(), {0, 0}, 90.0, 3, 0, 0, 0, 0, 1.0, bDetail,
+                                         {0, 2500}, 0, 0);
+}
+
+// A corner strut of type 2 at 135° to the wale y = 0, reaching the wale x = 0.
+void DrawCornerStrut(Std& s, CSkedra& d, int bDetail)
+{
+  const CDPointArray wales = PlanPoints({{0, 0}, {5000, 0}, {0, 0}, {0, 5000}});
+  s.m_pDrawDBData->DrawPlan_Strut_Single(&d, wales, {2500, 0}, 135.0, 2, 0, 0, 0, 0, 1.0, bDetail, {0, 2500},
+                                         0, 0);
+}
+
+// Strut type 2 as a steel pipe of 406.4 × 12.
+void DrawPipeStrut(Std& s, CSkedra& d, int bDetail)
+{
+  CKsarDBStrut& strut = *s.GetDBDefault()->GetStrut(2);
+  CStrutFields keep(strut);
+  strut.m_bPipe = 1;
+  strut.m_pPipe->m_dDia = 406.4;
+  strut.m_pPipe->m_dThick = 12.0;
+  strut.m_bHwata = 0;
+  s.m_pDrawDBData->DrawPlan_Strut_Single(&d, StraightWales(), {0, 0}, 90.0, 2, 0, 0, 0, 0, 1.0, bDetail,
+                                         {0, 2500}, 0, 0);
+}
+
+// The bracket pair of strut type 3 at a square end on the wale y = 0.
+void DrawBracketPair(Std& s, CSkedra& d)
+{
+  CKsarDBStrut& strut = *s.GetDBDefault()->GetStrut(3);
+  CStrutFields keep(strut);
+  const double B = strut.GetBeam(0)->m_dB;
+  s.m_pDrawDBData->DrawBracket(&d, 3, {0, 0}, {0, 1}, StraightWales(),
+                               PlanPoints({{-B / 2, 0}, {B / 2, 0}, {-B / 2, 2500}, {B / 2, 2500}}), 0, 1, 2,
+                               1.0);
+}
+
 } // namespace
 
 CKsarDBDrawStd& StrutDrawStd()
@@ -87,6 +178,15 @@ const std::vector<CEntryFigure>& StrutFigures()
       {"DrawStrutJackPlan-square", [](Std& s, CSkedra& d) { DrawJackEnd(s, d, 0, 0); }},
       {"DrawStrutJackPlan-braced-simplified", [](Std& s, CSkedra& d) { DrawJackEnd(s, d, 1, 1); }},
       {"DrawHwata_R-double", [](Std& s, CSkedra& d) { DrawBrace(s, d, 90.0, 1); }},
+      {"DrawBracket-pair", [](Std& s, CSkedra& d) { DrawBracketPair(s, d); }},
+      {"DrawPlan_Strut-single", [](Std& s, CSkedra& d) { DrawStraightStrut(s, d, 2, 0, 1); }},
+      {"DrawPlan_Strut_Single-detail", [](Std& s, CSkedra& d) { DrawStraightStrut(s, d, 2, 1, 1); }},
+      {"DrawPlan_Strut_Single-plate-detail", [](Std& s, CSkedra& d) { DrawStraightStrut(s, d, 2, 1, 0); }},
+      {"DrawPlan_Strut_Double-detail", [](Std& s, CSkedra& d) { DrawDoubleStrut(s, d, 1); }},
+      {"DrawPlan_Strut_Double-plain", [](Std& s, CSkedra& d) { DrawDoubleStrut(s, d, 0); }},
+      {"DrawPlan_Strut_Single-corner-detail", [](Std& s, CSkedra& d) { DrawCornerStrut(s, d, 1); }},
+      {"DrawPlan_Strut_Single-corner", [](Std& s, CSkedra& d) { DrawCornerStrut(s, d, 0); }},
+      {"DrawPlan_Strut_Single-pipe-detail", [](Std& s, CSkedra& d) { DrawPipeStrut(s, d, 1); }},
   };
   return figures;
 }

@@ -1,10 +1,12 @@
 // The strut type page: template, the member and jack grids, their cell rules and the preview.
 #include "MemberType/Strut/InputDefStrut.h"
 
+#include "Framework/DrawingEntry.h"
 #include "KsarInputStd.h"
 #include "MemberType/Frame/CatalogueNames.h"
 #include "MemberType/Frame/TypePagePreview.h"
 
+#include "Arrays/DPointArray.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Plane/LineMatch.h"
 #include "Sections/DBMatBeam.h"
@@ -447,6 +449,25 @@ void CInputDefStrut::GetTestStrutLine(double dAngle, CDPoint& xyStt, CDPoint& xy
   }
 }
 
+void CInputDefStrut::GetTestOutlinePoints(double dAngle, CDPointArray& points)
+{
+  CDPoint xyStt;
+  CDPoint xyEnd;
+  GetTestStrutLine(dAngle, xyStt, xyEnd);
+  points.RemoveAll();
+  points.Add(CDPoint(kOutlineMin.x, kOutlineMax.y));
+  points.Add(CDPoint(kOutlineMax.x, kOutlineMax.y));
+  // The edge the test strut meets: bottom, then left, then right.
+  const CDPoint a(kOutlineMin.x, kOutlineMin.y);
+  const CDPoint b(kOutlineMax.x, kOutlineMin.y);
+  const CDPoint c(kOutlineMin.x, kOutlineMax.y);
+  const CDPoint d(kOutlineMax.x, kOutlineMax.y);
+  const bool bBottom = std::fabs(xyEnd.y - kOutlineMin.y) < 1e-9;
+  const bool bLeft = !bBottom && std::fabs(xyEnd.x - kOutlineMin.x) < 1e-9;
+  points.Add(bBottom ? a : bLeft ? a : b);
+  points.Add(bBottom ? b : bLeft ? c : d);
+}
+
 void CInputDefStrut::DrawPreview(CSkedra& canvas, const CKsarDBStrut& rec)
 {
   CPelmoOptionStd* pOption = m_pStd ? m_pStd->GetOptionStd() : nullptr;
@@ -457,6 +478,11 @@ void CInputDefStrut::DrawPreview(CSkedra& canvas, const CKsarDBStrut& rec)
   CDPoint xyEnd;
   GetTestStrutLine(m_dTestAngle, xyStt, xyEnd);
   plan.LineTo(xyStt, xyEnd);
+  CDPointArray outline;
+  GetTestOutlinePoints(m_dTestAngle, outline);
+  drawing_entry::DrawPlan_Strut(pOption, GetDataStd(), m_pStd ? m_pStd->GetDBDataStd() : nullptr, &plan,
+                                outline, xyStt, m_dTestAngle, List().GetCurrent(), m_nTestStiff, 0, 0, 0,
+                                CDPoint(0, 0), 1, 1);
   // Titles: environment code 4, text height 6, centred.
   CSkedra titles(&canvas);
   if (pOption)

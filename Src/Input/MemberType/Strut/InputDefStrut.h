@@ -12,6 +12,7 @@
 
 #include "Grid/GridCtrlMng.h"
 
+class CDPointArray;
 class CKsarDBStrut;
 class CSkedra;
 
@@ -38,6 +39,9 @@ public:
   // The strut line of the preview's test outline for the test angle: from the middle of the top
   // edge to the first of the bottom, left and right edges it meets.
   static void GetTestStrutLine(double dAngle, CDPoint& xyStt, CDPoint& xyEnd);
+  // The two wall lines of the test outline handed to the strut plan: the top edge, then the edge
+  // the test strut meets.
+  static void GetTestOutlinePoints(double dAngle, CDPointArray& points);
 
   CGridCtrlMng m_Grid;
   CGridCtrlMng m_GridJack;

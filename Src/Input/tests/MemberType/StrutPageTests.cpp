@@ -4,7 +4,9 @@
 // input-tree entries of the strut-system pages.
 #include "TypeListFixture.h"
 
+#include "Framework/DrawingEntry.h"
 #include "MemberType/Frame/TypeListController.h"
+#include "MemberType/Frame/TypePagePreview.h"
 #include "MemberType/Strut/InputDefStrut.h"
 #include "MemberType/Strut/InputDefStrutBracing.h"
 #include "MemberType/Strut/InputDefStrutStiff.h"
@@ -15,9 +17,14 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 
+#include "Arrays/DPointArray.h"
 #include "Grid/GridDriver.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
+#include "Window/Styles.h"
 #include "Tree/XTTreeCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include "Resources/TemplateLayout.h"
@@ -232,3 +239,59 @@ TEST(StrutPreview, TheTestStrutRunsFromTheTopMiddleToTheEdgeItMeetsFirst)
   }
 }
 } // namespace
+
+namespace
+{
+TEST(StrutPreview, TheOutlineHandsTheTopEdgeAndTheEdgeTheStrutMeets)
+{
+  // clang-format off
+  struct Case { const char* name; double dAngle; CDPoint p2, p3; };
+  const Case cases[] = {
+      {"90 degrees: the bottom edge", 90.0, {0.0, 40000.0}, {10000.0, 40000.0}},
+      {"45 degrees: the left edge", 45.0, {0.0, 40000.0}, {0.0, 48660.0}},
+      {"135 degrees: the right edge", 135.0, {10000.0, 40000.0}, {10000.0, 48660.0}},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CDPointArray points;
+    CInputDefStrut::GetTestOutlinePoints(c.dAngle, points);
+    ASSERT_EQ(points.GetSize(), 4);
+    EXPECT_EQ(points[0], CDPoint(0.0, 48660.0));
+    EXPECT_EQ(points[1], CDPoint(10000.0, 48660.0));
+    EXPECT_EQ(points[2], c.p2);
+    EXPECT_EQ(points[3], c.p3);
+  }
+}
+} // namespace
+
+TEST_F(StrutPage, ThePreviewDrawsTheCurrentStrutInPlanThroughTheDrawingSeam)
+{
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 300, 200), nullptr, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  CSkedraGLView* pOldView = Strut().GetView();
+  Strut().SetView(&view);
+  std::vector<CDrawingEntryCall> log;
+  drawing_entry::SetTestLog(&log);
+  Strut().DrawInputSkedraView(TRUE);
+  drawing_entry::SetTestLog(nullptr);
+  const auto call = std::find_if(log.begin(), log.end(),
+                                 [](const CDrawingEntryCall& c) { return c.strName == "DrawPlan_Strut"; });
+  ASSERT_NE(call, log.end());
+  // The outline, the start at the top edge's middle, the test angle, the current strut and stiffener,
+  // then 0, 0, 0, (0, 0), 1, 1.
+  const std::vector<double> expected = {
+      0, 48660, 10000, 48660, 0, 40000, 10000, 40000, 5000, 48660, 90.0, double(DB().m_nSelStrut),
+      0, 0,     0,     0,     0, 0,     1,     1};
+  EXPECT_EQ(call->numbers, expected);
+  const CSkedra* pCanvas = GetVisiblePreviewCanvas(Strut());
+  ASSERT_NE(pCanvas, nullptr);
+  int nStrutLines = 0;
+  for (const CSkedraEntity& e : pCanvas->GetEntities())
+    nStrutLines += e.attr.nEnvCode == 37 ? 1 : 0;
+  EXPECT_GT(nStrutLines, 0) << "the strut's member lines";
+  EXPECT_EQ(pCanvas->GetDroppedCount(), 0);
+  Strut().SetView(pOldView);
+}

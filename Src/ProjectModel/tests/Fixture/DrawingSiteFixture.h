@@ -19,4 +19,11 @@ inline constexpr double kDrawingSiteLevel = 5.0;
 // its wall's. Nothing without the site.
 void AddDrawingSite(CTinyProject& project, LONG nSite);
 
+// The struts of the drawing site's level (after AddDrawingSite), each with a beam entity: three struts
+// of the default single type with jacks (catalogue index 2) across the short side, between the wale
+// faces of the two long walls, laid by SetDataDefaultStrut at a 6 m span; one corner strut of that
+// type from the first long wall's face to the next wall's, 3 m from their corner; one double strut
+// (index 3) across the short side 3 m from the other side wall. Nothing without the site or its level.
+void AddDrawingStruts(CTinyProject& project, LONG nSite);
+
 } // namespace ksar::test
