@@ -132,6 +132,8 @@ public:
   void SelectInputTreeItem(UINT) override {}
   void SelectDetailTreeItem(UINT) override {}
   void RefreshDrawingList() override {}
+  void SelectDrawingListPage(int) override {}
+  void SetPrinting(BOOL bPrinting) override { m_nPrinting = bPrinting ? 1 : 0; }
   void RefreshTreeStates() override {}
   void RedrawNavigation() override;
   // The ribbon's drawing-page group has no controls of its own yet.
