@@ -26,7 +26,6 @@ constexpr UINT kKeyF11 = 0x7A;
 CKsarViewCore::CKsarViewCore(CKsarDoc& doc, IFrameSurface& surface)
     : m_doc(doc), m_surface(surface), m_pCanvas(std::make_unique<CKsarCanvasView>())
 {
-  m_pCanvas->SetGL(1);
   m_pCanvas->onTimer = [this](UINT_PTR nIDEvent) { OnTimer(nIDEvent); };
   m_pCanvas->onKey = [this](UINT nKey, UINT nFlags, BOOL bChar) { return OnKey(nKey, nFlags, bChar); };
   m_pCanvas->onMouse = [this](const CViewMouse& mouse) { return OnMouse(mouse); };
