@@ -13,6 +13,7 @@
 #include "Frame/ViewHostWnd.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
+#include "View2D/KsarViewCore.h"
 
 #include "Document/KsarDoc.h"
 #include "EnvRegist.h"
@@ -570,6 +571,16 @@ void CMainFrame::BuildQuantityIfEmpty()
 void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)
 {
   menu.TrackPopupMenu(0, ptScreen.x, ptScreen.y, pTarget ? pTarget : m_pInputHost.get());
+}
+
+ICommandView* CMainFrame::GetActiveCommandView()
+{
+  return m_pView2D && IsActiveViewOf(KsarViewKind::View2D) ? &m_pView2D->GetCore() : nullptr;
+}
+
+ICommandView* CMainFrame::GetView2DCommands()
+{
+  return m_pView2D ? &m_pView2D->GetCore() : nullptr;
 }
 
 BOOL CMainFrame::IsActiveView3D()

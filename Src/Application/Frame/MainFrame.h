@@ -7,7 +7,6 @@
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
 #include "Frame/FrameViewLinks.h"
-#include "Frame/View2DCommands.h"
 
 #include "Command/AccelAliasTable.h"
 #include "Document/DocFrameHooks.h"
@@ -145,9 +144,9 @@ public:
   void ClearQuantityTree() override {}
   void BuildQuantityIfEmpty() override;
 
-  // ICommandRouteSurface (the basic 3-D view has no command table of its own yet)
-  ICommandView* GetActiveCommandView() override { return nullptr; }
-  ICommandView* GetView2DCommands() override { return m_pView2D ? &m_view2DCommands : nullptr; }
+  // ICommandRouteSurface (the 2-D view's logic is its command table; the basic 3-D view has none yet)
+  ICommandView* GetActiveCommandView() override;
+  ICommandView* GetView2DCommands() override;
   ICommandView* GetView3DCommands() override { return nullptr; }
   BOOL IsPaneOpen(UINT nPaneId) override;
   void ShowPane(UINT nPaneId, BOOL bShow) override;
@@ -198,7 +197,6 @@ private:
   std::unique_ptr<CViewHostWnd> m_pInputHost;
   CFrameView2DLink m_view2DLink{*this};
   CFrameView3DLink m_view3DLink{*this};
-  CView2DCommands m_view2DCommands{*this};
   std::map<UINT, CChildFrame*> m_dockedPages;
   std::unique_ptr<CChildDocking> m_pDocking;
   std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;

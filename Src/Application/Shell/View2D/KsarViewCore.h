@@ -5,6 +5,7 @@
 #pragma once
 
 #include "View2D/KsarCanvasView.h"
+#include "View2D/PrintJob.h"
 
 #include "EntryLinks/ViewLinks.h"
 #include "Frame/CommandRouter.h"
@@ -64,6 +65,9 @@ public:
   BOOL IsStatsMessage() const { return m_bStatsMessage; }
 
   // --- printing -----------------------------------------------------------------------------------
+  // The sheets in sequence order (without a drawing set, the view's canvas as one page) on the print
+  // plan of the option object's print settings.
+  CPrintJob MakePrintJob();
   // Writes the sheets in sequence order (without a drawing set, the view's canvas as one page) as one
   // PDF at the print plan's paper sizes; FALSE with the reason in strError.
   BOOL WritePrintPdf(const CString& strPath, CString& strError);

@@ -70,7 +70,7 @@ CString BaseName(const CString& strPath)
 }
 } // namespace
 
-BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
+CPrintJob CKsarViewCore::MakePrintJob()
 {
   std::vector<CPrintedSheet> sheets;
   std::vector<CPrintPageInput> inputs;
@@ -94,8 +94,24 @@ BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
     inputs.push_back({1, canvas.GetExtRect(), dScale});
   }
   const CPrintSettings settings = m_doc.m_pOptionStd ? m_doc.m_pOptionStd->GetPrintSettings() : CPrintSettings();
-  const std::vector<CPrintPlanPage> plan = MakePrintPlan(inputs, settings);
-  if (plan.empty())
+  CPrintJob job;
+  job.options.bMonochrome = settings.bMonochrome ? true : false;
+  job.options.pHatchPatterns = m_pCanvas->GetHatchPatterns();
+  job.options.strFontFolder = m_pCanvas->GetFontDir();
+  for (const CPrintPlanPage& page : MakePrintPlan(inputs, settings))
+    for (CPrintedSheet& sheet : sheets)
+      if (sheet.nPage == page.nPage)
+      {
+        job.sheets.push_back({std::move(sheet.canvas), page});
+        break;
+      }
+  return job;
+}
+
+BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
+{
+  const CPrintJob job = MakePrintJob();
+  if (job.sheets.empty())
   {
     strError = "인쇄할 도면이 없습니다.";
     return FALSE;
@@ -104,17 +120,9 @@ BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
   {
     CPdfWriter writer;
     writer.Begin(strPath);
-    CRenderOptions options;
-    options.bMonochrome = settings.bMonochrome ? true : false;
-    options.pHatchPatterns = m_pCanvas->GetHatchPatterns();
-    options.strFontFolder = m_pCanvas->GetFontDir();
-    for (const CPrintPlanPage& page : plan)
-      for (const CPrintedSheet& sheet : sheets)
-        if (sheet.nPage == page.nPage)
-        {
-          writer.AddPage(sheet.canvas, page.dPaperWidthMm, page.dPaperHeightMm, page.GetPaperView(), options);
-          break;
-        }
+    for (const CPrintJob::CSheet& sheet : job.sheets)
+      writer.AddPage(sheet.canvas, sheet.plan.dPaperWidthMm, sheet.plan.dPaperHeightMm, sheet.plan.GetPaperView(),
+                     job.options);
     writer.Commit();
   }
   catch (const CException& e)
