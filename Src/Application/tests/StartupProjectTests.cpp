@@ -1,6 +1,7 @@
 // Starts the program on a project in a fresh profile under the virtual display: the frame, its
 // tabs and panes, the drawn 3-D model, the profile written at the end, and a second start that
 // restores the layout.
+#include "ProgramOnPath.h"
 #include "Screenshot.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -69,6 +70,9 @@ protected:
     setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
     // The toolkit's own libraries keep allocations until exit; leak checks belong to our tests.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    // The program settings were set up once: the 2-D view opens without the settings sheet first.
+    std::filesystem::create_directories(m_home.Path() / ".config/Quorin");
+    std::ofstream(m_home.Path() / ".config/Quorin/ksar.ini") << ";ksar-profile 1\n\n[Settings]\nEnv0=1\n";
     m_strProject = home + "/현장 자료/시험 현장.nvk";
     std::filesystem::create_directories(m_home.Path() / "현장 자료");
     CChildProcessStart fixture;
@@ -264,8 +268,7 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     const char* pszLog; // a text the program's output contains
   } const kCases[] = {
       {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
-      {"printing is not available yet", {"/P", m_strProject.c_str()}, 3, "print"},
-      {"printing with -p", {"-p", m_strProject.c_str()}, 3, "print"},
+      {"printing a project that cannot be opened", {"/P", (m_strProject + ".missing").c_str()}, 3, "print"},
   };
   for (const Case& c : kCases)
   {
@@ -277,6 +280,26 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     EXPECT_EQ(RunToEnd(start, 120s), c.nExit);
     EXPECT_NE(ksar::test::ReadAll(m_home.File("exit.log")).find(c.pszLog), std::string::npos)
         << ksar::test::ReadAll(m_home.File("exit.log"));
+  }
+}
+
+// "/P" without a printer: the sheets go into "<project name>.pdf" beside the project and the program
+// ends with status 0.
+TEST_F(StartupProject, PrintingFromTheCommandLineWritesThePdfBesideTheProject)
+{
+  unsetenv("KSAR_TEST_READY_FILE");
+  if (!ksar::test::FindProgramOnPath("lp").empty())
+    GTEST_SKIP() << "a print spooler is installed: the sheets would go to its printer";
+  const std::filesystem::path pdf = std::filesystem::path(m_strProject).parent_path() / "시험 현장.pdf";
+  for (const char* pszOption : {"/P", "-p"})
+  {
+    SCOPED_TRACE(pszOption);
+    std::filesystem::remove(pdf);
+    CChildProcessStart start;
+    start.arrArgs = {KSAR_PROGRAM_PATH, pszOption, m_strProject.c_str()};
+    start.strLogPath = m_home.File("print.log").c_str();
+    EXPECT_EQ(RunToEnd(start, 120s), 0) << ksar::test::ReadAll(m_home.File("print.log"));
+    EXPECT_TRUE(std::filesystem::exists(pdf));
   }
 }
 

@@ -32,6 +32,8 @@ CWxSkedraWindow::CWxSkedraWindow(wxWindow* pParent, CSkedraView* pView, const wx
   Bind(wxEVT_RIGHT_DOWN, &CWxSkedraWindow::OnButton, this);
   Bind(wxEVT_RIGHT_UP, &CWxSkedraWindow::OnButton, this);
   Bind(wxEVT_LEAVE_WINDOW, &CWxSkedraWindow::OnLeave, this);
+  // A pointer that is over the panel when it appears counts as a move (the crosshair shows at once).
+  Bind(wxEVT_ENTER_WINDOW, &CWxSkedraWindow::OnMotion, this);
   Bind(wxEVT_KEY_DOWN, &CWxSkedraWindow::OnKeyDown, this);
   Bind(wxEVT_CHAR, &CWxSkedraWindow::OnChar, this);
 }
