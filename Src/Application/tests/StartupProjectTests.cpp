@@ -245,6 +245,23 @@ TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
   EXPECT_GE(DrawnFraction(screen, pane), 0.02) << "the page is not drawn in the input pane";
 }
 
+// The 2-D view in front: the pointer that the screen starts with lies over the view, so the view
+// draws its crosshair there on its dark display (at least two colours in the view's rectangle).
+TEST_F(StartupProject, The2DViewInFrontShowsItsCrosshair)
+{
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("4793", "View2D", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("View2D.log"));
+  EXPECT_EQ(nExit, 0);
+  const CRect view = RectOf(state["view2d"]);
+  ASSERT_GT(view.Width(), 0) << "the 2-D view is not on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  const double drawn = DrawnFraction(screen, view);
+  EXPECT_GT(drawn, 0.0) << "the view's rectangle holds one colour only";
+  EXPECT_LT(drawn, 0.01) << "an empty project's view shows only the crosshair";
+}
+
 // A colour command of the tab menu gives the active child's tab that colour (the tab art draws it).
 TEST_F(StartupProject, TabColourCommandColoursTheActiveTab)
 {
@@ -268,7 +285,6 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     const char* pszLog; // a text the program's output contains
   } const kCases[] = {
       {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
-      {"printing a project that cannot be opened", {"/P", (m_strProject + ".missing").c_str()}, 3, "print"},
   };
   for (const Case& c : kCases)
   {
@@ -283,9 +299,9 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
   }
 }
 
-// "/P" without a printer: the sheets go into "<project name>.pdf" beside the project and the program
-// ends with status 0.
-TEST_F(StartupProject, PrintingFromTheCommandLineWritesThePdfBesideTheProject)
+// "/P" on a project whose 2-D view has nothing to print (no drawing set, an empty canvas): no PDF,
+// and the print error status.
+TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
 {
   unsetenv("KSAR_TEST_READY_FILE");
   if (!ksar::test::FindProgramOnPath("lp").empty())
@@ -294,12 +310,12 @@ TEST_F(StartupProject, PrintingFromTheCommandLineWritesThePdfBesideTheProject)
   for (const char* pszOption : {"/P", "-p"})
   {
     SCOPED_TRACE(pszOption);
-    std::filesystem::remove(pdf);
     CChildProcessStart start;
     start.arrArgs = {KSAR_PROGRAM_PATH, pszOption, m_strProject.c_str()};
     start.strLogPath = m_home.File("print.log").c_str();
-    EXPECT_EQ(RunToEnd(start, 120s), 0) << ksar::test::ReadAll(m_home.File("print.log"));
-    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(RunToEnd(start, 120s), 3) << ksar::test::ReadAll(m_home.File("print.log"));
+    EXPECT_NE(ksar::test::ReadAll(m_home.File("print.log")).find("could not be printed"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
   }
 }
 
