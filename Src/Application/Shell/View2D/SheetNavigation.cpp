@@ -29,7 +29,7 @@ namespace
 // The number a page edit holds: its leading digits, 0 for a text that is not a number.
 int NumberOfText(const CString& strText)
 {
-  const long n = std::strtol(strText.GetString(), nullptr, 10);
+  const LONGLONG n = std::strtoll(strText.GetString(), nullptr, 10);
   return n > 100000 ? 100000 : n < -100000 ? -100000 : static_cast<int>(n);
 }
 } // namespace
