@@ -12,6 +12,8 @@
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 
+#include "MessageBus.h"
+
 #include <memory>
 
 namespace ksar::test
@@ -32,6 +34,8 @@ struct CViewCoreRig : CMessageRig
     drawings = pSet.get();
     doc.SetDrawingSetLink(std::move(pSet));
     doc.m_bProjectReady = bProjectReady;
+    m_hPreviousMain = GetMainWindow();
+    SetMainWindow(m_main);
     pCore = std::make_unique<CKsarViewCore>(doc, surface);
     pCore->runProgramSettingsSheet = [this] { ++nSettingsSheets; };
     CKsarCanvasView& view = pCore->GetCanvasView();
@@ -39,7 +43,11 @@ struct CViewCoreRig : CMessageRig
     view.UserSized(600, 400);
     surface.TakeCalls();
   }
-  ~CViewCoreRig() { pCore->GetCanvasView().DestroyWindow(); }
+  ~CViewCoreRig()
+  {
+    pCore->GetCanvasView().DestroyWindow();
+    SetMainWindow(m_hPreviousMain);
+  }
 
   CKsarViewCore& Core() { return *pCore; }
   CKsarCanvasView& View() { return pCore->GetCanvasView(); }
@@ -48,6 +56,13 @@ struct CViewCoreRig : CMessageRig
   CFakeDrawingSet* drawings = nullptr;
   std::unique_ptr<CKsarViewCore> pCore;
   int nSettingsSheets = 0;
+
+private:
+  // What the view sends the main window on the program's bus reaches the rig's frame handlers.
+  CBusTarget m_main{[this](const CBusMessage& m) {
+    return bus.Send(bus.GetMainWindow(), m.message, m.wParam, m.lParam, m.payload);
+  }};
+  HWND m_hPreviousMain = nullptr;
 };
 
 } // namespace ksar::test
