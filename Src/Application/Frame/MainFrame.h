@@ -20,6 +20,8 @@
 #include <memory>
 
 class CChildFrame;
+class CDrawTreeCtrl;
+class CDrawingListPane;
 class CCmdLinePane;
 class CCmdRenderWnd;
 class CKsarApp;
@@ -130,8 +132,8 @@ public:
   // The two navigation trees and the drawing list come with their panes; until then nothing.
   void SelectInputTreeItem(UINT) override {}
   void SelectDetailTreeItem(UINT) override {}
-  void RefreshDrawingList() override {}
-  void SelectDrawingListPage(int) override {}
+  void RefreshDrawingList() override;
+  void SelectDrawingListPage(int nSequence) override;
   void SetPrinting(BOOL bPrinting) override { m_nPrinting = bPrinting ? 1 : 0; }
   void RefreshTreeStates() override {}
   void RedrawNavigation() override;
@@ -174,6 +176,7 @@ private:
   void OnPaneRightDown(wxMouseEvent& event);
   void CreateDockingPanes();
   void CreateObjectPanes();
+  void CreateDrawingList();
   wxWindow* MakePaneHost(CViewHostWnd& host);
   void LoadLayout();
   void SaveLayout();
@@ -202,6 +205,9 @@ private:
   std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;
   std::unique_ptr<CViewHostWnd> m_pObjectTreeHost;
   std::unique_ptr<CViewHostWnd> m_pGroupTreeHost;
+  std::unique_ptr<CViewHostWnd> m_pDrawingListHost;
+  std::unique_ptr<CDrawTreeCtrl> m_pDrawingTree;
+  std::unique_ptr<CDrawingListPane> m_pDrawingList;
   std::unique_ptr<CXTPPropertyGrid> m_pObjectInfo;
   std::unique_ptr<CZnTreeListCtrl> m_pObjectTree;
   std::unique_ptr<CTreeListCtrl> m_pGroupTree;
