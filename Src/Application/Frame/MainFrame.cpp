@@ -562,7 +562,8 @@ void CMainFrame::CreateDrawingList()
   m_pDrawingTree->SetBkColor(RGB(253, 250, 255));
   m_pDrawingListHost->SetFillChild(m_pDrawingTree.get());
   m_pDrawingList = std::make_unique<CDrawingListPane>(*m_pDrawingTree);
-  m_pDrawingTree->onSelChanged = [this] { m_pDrawingList->OnSelectionChanged(GetActiveChildDocument(), m_nPrinting); };
+  m_pDrawingTree->onSelChanged = [this]
+  { m_pDrawingList->OnSelectionChanged(GetActiveChildDocument(), m_nPrinting); };
 }
 
 void CMainFrame::RefreshDrawingList()

@@ -87,11 +87,14 @@ void CKsarView::RunToolkitPrint(bool bPreview)
       m_pCore->SetPrinting(FALSE);
       return;
     }
-    auto* pFrame = new wxPreviewFrame(pPreview, &m_frame, "인쇄 미리보기", wxDefaultPosition, wxSize(1000, 760));
-    pFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-      m_pCore->SetPrinting(FALSE);
-      event.Skip();
-    });
+    auto* pFrame =
+        new wxPreviewFrame(pPreview, &m_frame, "인쇄 미리보기", wxDefaultPosition, wxSize(1000, 760));
+    pFrame->Bind(wxEVT_CLOSE_WINDOW,
+                 [this](wxCloseEvent& event)
+                 {
+                   m_pCore->SetPrinting(FALSE);
+                   event.Skip();
+                 });
     pFrame->Centre();
     pFrame->Initialize();
     pFrame->Show();

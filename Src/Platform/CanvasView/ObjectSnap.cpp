@@ -121,8 +121,8 @@ std::optional<CDPoint> Intersect(const CSegment& s, const CSegment& t)
 }
 } // namespace
 
-std::optional<CObjectSnapHit> FindObjectSnap(const CSkedraBase& canvas, const CDPoint& p, double tol, DWORD mode,
-                                             const CDPoint* pFrom)
+std::optional<CObjectSnapHit> FindObjectSnap(const CSkedraBase& canvas, const CDPoint& p, double tol,
+                                             DWORD mode, const CDPoint* pFrom)
 {
   if (mode == 0 || !(tol > 0.0) || !std::isfinite(p.x) || !std::isfinite(p.y))
     return std::nullopt;

@@ -27,5 +27,5 @@ struct CObjectSnapHit
 // The snap point of the kinds in dwMode within dTolerance (drawing units) of the point, the nearest one
 // first; semantic entities and inserts are searched as their primitives. pFrom is the point a
 // perpendicular is dropped from (no perpendicular without it).
-std::optional<CObjectSnapHit> FindObjectSnap(const CSkedraBase& canvas, const CDPoint& point, double dTolerance,
-                                             DWORD dwMode, const CDPoint* pFrom = nullptr);
+std::optional<CObjectSnapHit> FindObjectSnap(const CSkedraBase& canvas, const CDPoint& point,
+                                             double dTolerance, DWORD dwMode, const CDPoint* pFrom = nullptr);

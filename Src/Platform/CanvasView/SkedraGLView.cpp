@@ -8,7 +8,7 @@ namespace
 {
 constexpr int kPickPixels = 2;
 constexpr int kSnapPixels = 8;
-constexpr int kDragPixels = 3;        // a press that moves further is a drag
+constexpr int kDragPixels = 3;         // a press that moves further is a drag
 constexpr double kDragZoomBase = 1.01; // window factor per pixel of a zoom drag
 constexpr UINT kKeyEscape = 0x1B;
 
@@ -83,8 +83,9 @@ CRect CSkedraGLView::ClientBoxOf(const CDRect& box) const
 {
   const CDPoint a = ModelToClient(CDPoint(box.left, box.top));
   const CDPoint b = ModelToClient(CDPoint(box.right, box.bottom));
-  return CRect(static_cast<int>(std::floor(std::fmin(a.x, b.x))), static_cast<int>(std::floor(std::fmin(a.y, b.y))),
-               static_cast<int>(std::ceil(std::fmax(a.x, b.x))), static_cast<int>(std::ceil(std::fmax(a.y, b.y))));
+  return CRect(
+      static_cast<int>(std::floor(std::fmin(a.x, b.x))), static_cast<int>(std::floor(std::fmin(a.y, b.y))),
+      static_cast<int>(std::ceil(std::fmax(a.x, b.x))), static_cast<int>(std::ceil(std::fmax(a.y, b.y))));
 }
 
 void CSkedraGLView::SetTextFrame(BOOL bOn, const CRect& rc, BOOL bPressed)
@@ -121,7 +122,8 @@ void CSkedraGLView::HandleMouse(const CViewMouse& mouse)
     if (m_dwOsnap)
     {
       const CDPoint* pFrom = m_lastPick ? &*m_lastPick : nullptr;
-      m_snap = FindObjectSnap(*GetSkedra(), GetModelPoint(pt), kSnapPixels / GetMapping().dScale, m_dwOsnap, pFrom);
+      m_snap = FindObjectSnap(*GetSkedra(), GetModelPoint(pt), kSnapPixels / GetMapping().dScale, m_dwOsnap,
+                              pFrom);
     }
     if (m_bDragging)
       ToolDrag(pt);

@@ -12,12 +12,12 @@ class CDrawStd;
 // One sheet record of the drawing set.
 struct CKsarPageInfo
 {
-  int m_nPage = 0;       // page number, from 1
-  int m_nSubPage = 0;    // sequence number (written by the drawing list)
+  int m_nPage = 0;    // page number, from 1
+  int m_nSubPage = 0; // sequence number (written by the drawing list)
   CString m_strTitle;
-  CString m_strKey;      // the record's stable key
-  int m_nTemp = 0;       // site index
-  int m_nCategory = 0;   // category index
+  CString m_strKey;        // the record's stable key
+  int m_nTemp = 0;         // site index
+  int m_nCategory = 0;     // category index
   void* m_hItem = nullptr; // the drawing list's tree item (written by the drawing list)
 };
 

@@ -76,7 +76,8 @@ void CDrawingListPane::Fill(CKsarDoc* pDoc)
   m_tree.DeleteAllItems();
   const CKsarDataStd* pData = pDoc->m_pDataStd;
   const INT_PTR nSites = pData ? pData->GetTempObjSize() : 0;
-  const BOOL bDetailPerSite = !pDoc->m_pOutDrawingOptionStd || pDoc->m_pOutDrawingOptionStd->m_bDetailPerStructure != 0;
+  const BOOL bDetailPerSite =
+      !pDoc->m_pOutDrawingOptionStd || pDoc->m_pOutDrawingOptionStd->m_bDetailPerStructure != 0;
   CTreeFiller filler(m_tree, drawings);
   for (INT_PTR i = 0; i < std::max<INT_PTR>(nSites, 1); ++i)
   {
@@ -110,7 +111,8 @@ void CDrawingListPane::Fill(CKsarDoc* pDoc)
 BOOL CDrawingListPane::SelectPage(int nPage)
 {
   for (HTREEITEM hRoot = m_tree.GetRootItem(); hRoot; hRoot = m_tree.GetNextSiblingItem(hRoot))
-    for (HTREEITEM hCategory = m_tree.GetChildItem(hRoot); hCategory; hCategory = m_tree.GetNextSiblingItem(hCategory))
+    for (HTREEITEM hCategory = m_tree.GetChildItem(hRoot); hCategory;
+         hCategory = m_tree.GetNextSiblingItem(hCategory))
       for (HTREEITEM hPage = m_tree.GetChildItem(hCategory); hPage; hPage = m_tree.GetNextSiblingItem(hPage))
         if (static_cast<int>(m_tree.GetItemData(hPage)) == nPage)
         {

@@ -3,8 +3,9 @@
 
 const CMessageMap* CKsarCanvasView::GetThisMessageMap()
 {
-  static const CMessageMap map =
-      CMessageMapBuilder<CKsarCanvasView>(CSkedraGLView::GetThisMessageMap()).OnTimer(&CKsarCanvasView::OnTimer).Build();
+  static const CMessageMap map = CMessageMapBuilder<CKsarCanvasView>(CSkedraGLView::GetThisMessageMap())
+                                     .OnTimer(&CKsarCanvasView::OnTimer)
+                                     .Build();
   return &map;
 }
 

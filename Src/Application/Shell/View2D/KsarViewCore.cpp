@@ -174,10 +174,10 @@ BOOL CKsarViewCore::OnCommand(UINT nId)
     if (!pDraw || !IsProjectReady())
       return TRUE;
     using Layout = void (CDrawStd::*)();
-    static const Layout layouts[] = {&CDrawStd::OnAlignLeft,   &CDrawStd::OnAlignCenter, &CDrawStd::OnAlignRight,
-                                     &CDrawStd::OnAlignTop,    &CDrawStd::OnAlignVCenter, &CDrawStd::OnAlignBottom,
-                                     &CDrawStd::OnAlignHorz,   &CDrawStd::OnAlignVer,    &CDrawStd::OnAttachHor,
-                                     &CDrawStd::OnAttachVer};
+    static const Layout layouts[] = {
+        &CDrawStd::OnAlignLeft,    &CDrawStd::OnAlignCenter, &CDrawStd::OnAlignRight, &CDrawStd::OnAlignTop,
+        &CDrawStd::OnAlignVCenter, &CDrawStd::OnAlignBottom, &CDrawStd::OnAlignHorz,  &CDrawStd::OnAlignVer,
+        &CDrawStd::OnAttachHor,    &CDrawStd::OnAttachVer};
     (pDraw->*layouts[nId - kFirstLayout])();
     RunPageLibrary();
     return TRUE;
@@ -202,7 +202,8 @@ BOOL CKsarViewCore::OnUpdateCommand(UINT nId, CCommandUpdate& update)
     update.nCheck = m_bMoveMode ? 1 : 0;
     return TRUE;
   }
-  if ((nId >= kFirstRuled && nId <= kLastRuled) || nId == kPrint || nId == kPrintDirect || nId == kPrintPreview)
+  if ((nId >= kFirstRuled && nId <= kLastRuled) || nId == kPrint || nId == kPrintDirect ||
+      nId == kPrintPreview)
   {
     update.bEnable = IsProjectReady();
     SendToFrame(WM_KSAR_REFRESH_STATUS_BAR);

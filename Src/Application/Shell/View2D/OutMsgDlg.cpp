@@ -7,7 +7,8 @@
 
 BOOL COutMsgDlg::m_bStatsMessage = FALSE;
 
-COutMsgDlg::COutMsgDlg(CSkedraView& view, CDrawStd& drawStd, std::function<void(const CString&)> statusMessage)
+COutMsgDlg::COutMsgDlg(CSkedraView& view, CDrawStd& drawStd,
+                       std::function<void(const CString&)> statusMessage)
     : m_view(view), m_drawStd(drawStd), m_statusMessage(std::move(statusMessage))
 {
 }
@@ -24,10 +25,12 @@ public:
   {
     m_progress.Begin(title);
     stage(title);
-    m_mng.SetProgressSink([this, stage](const CString& text, int percent) {
-      m_progress.SetPos(percent, text);
-      stage(text);
-    });
+    m_mng.SetProgressSink(
+        [this, stage](const CString& text, int percent)
+        {
+          m_progress.SetPos(percent, text);
+          stage(text);
+        });
     m_view.Freeze();
   }
   ~CDrawRunScope()

@@ -149,7 +149,8 @@ void CKsarViewCore::MoveCategory(int nDirection)
     if (nFirst > 0)
       nSequence = drawings.GetSubPage(nFirst);
   }
-  const int nTarget = nDirection < 0 ? drawings.GetPrevCategory(nSequence) : drawings.GetNextCategory(nSequence);
+  const int nTarget =
+      nDirection < 0 ? drawings.GetPrevCategory(nSequence) : drawings.GetNextCategory(nSequence);
   const int nNewPage = drawings.GetOrgPage(nTarget);
   if (nNewPage > 0)
     drawings.SetCurPage(nNewPage);
@@ -176,7 +177,8 @@ void CKsarViewCore::SortCategories()
   drawings.MakePageInfo();
   m_surface.RefreshDrawingList();
   for (int nPage = 1; nPage <= drawings.GetCountTotalPage(); ++nPage)
-    if (const CKsarPageInfo* pInfo = drawings.GetPageInfo(nPage); pInfo && !strKey.IsEmpty() && pInfo->m_strKey == strKey)
+    if (const CKsarPageInfo* pInfo = drawings.GetPageInfo(nPage);
+        pInfo && !strKey.IsEmpty() && pInfo->m_strKey == strKey)
     {
       drawings.SetCurPage(nPage);
       break;
@@ -189,7 +191,8 @@ void CKsarViewCore::ResetLayout()
   CDrawStd* pDraw = Drawings().GetDrawStd();
   if (!IsProjectReady() || !pDraw)
     return;
-  if (AfxMessageBox("현재 도면의 배치 정보를 삭제하고 초기화합니다. 계속하시겠습니까?  ", MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (AfxMessageBox("현재 도면의 배치 정보를 삭제하고 초기화합니다. 계속하시겠습니까?  ",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   PrepareSheetAction(TRUE, TRUE);
   pDraw->InitMovePointInfo();

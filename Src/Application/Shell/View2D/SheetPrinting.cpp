@@ -93,7 +93,8 @@ CPrintJob CKsarViewCore::MakePrintJob()
     sheets.push_back({1, canvas});
     inputs.push_back({1, canvas.GetExtRect(), dScale});
   }
-  const CPrintSettings settings = m_doc.m_pOptionStd ? m_doc.m_pOptionStd->GetPrintSettings() : CPrintSettings();
+  const CPrintSettings settings =
+      m_doc.m_pOptionStd ? m_doc.m_pOptionStd->GetPrintSettings() : CPrintSettings();
   CPrintJob job;
   job.options.bMonochrome = settings.bMonochrome ? true : false;
   job.options.pHatchPatterns = m_pCanvas->GetHatchPatterns();
@@ -121,8 +122,8 @@ BOOL CKsarViewCore::WritePrintPdf(const CString& strPath, CString& strError)
     CPdfWriter writer;
     writer.Begin(strPath);
     for (const CPrintJob::CSheet& sheet : job.sheets)
-      writer.AddPage(sheet.canvas, sheet.plan.dPaperWidthMm, sheet.plan.dPaperHeightMm, sheet.plan.GetPaperView(),
-                     job.options);
+      writer.AddPage(sheet.canvas, sheet.plan.dPaperWidthMm, sheet.plan.dPaperHeightMm,
+                     sheet.plan.GetPaperView(), job.options);
     writer.Commit();
   }
   catch (const CException& e)
@@ -152,7 +153,8 @@ BOOL CKsarViewCore::PrintDirect()
   else
   {
     const CString strProject = m_doc.GetPathName();
-    const CString strFolder = strProject.IsEmpty() ? GetWorkDirectory(TRUE) : strProject.Left(strProject.ReverseFind('/'));
+    const CString strFolder =
+        strProject.IsEmpty() ? GetWorkDirectory(TRUE) : strProject.Left(strProject.ReverseFind('/'));
     const CString strName = strProject.IsEmpty() ? m_doc.GetTitle() : BaseName(strProject);
     strPdf = strFolder + "/" + (strName.IsEmpty() ? CString("Ksar") : strName) + ".pdf";
   }
@@ -171,7 +173,8 @@ BOOL CKsarViewCore::PrintDirect()
   const BOOL bPrinted = RunSpooler({strLp, strPdf}, strLog);
   std::remove(strLog.GetString());
   std::remove(strPdf.GetString());
-  m_surface.SetMessageText(bPrinted ? CString("기본 프린터로 인쇄했습니다.") : CString("인쇄 작업을 보내지 못했습니다."));
+  m_surface.SetMessageText(bPrinted ? CString("기본 프린터로 인쇄했습니다.")
+                                    : CString("인쇄 작업을 보내지 못했습니다."));
   return bPrinted;
 }
 

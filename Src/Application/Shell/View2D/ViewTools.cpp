@@ -103,7 +103,8 @@ BOOL CKsarViewCore::OnToolCommand(UINT nId)
     view.SetZoomMode(kZoomModeObjectInfo);
     return TRUE;
   case kObjectEdit:
-    if (CDrawStd* pDraw = Drawings().GetDrawStd(); pDraw && m_doc.GetInputLink().GetSaveMenuID() == kNoPageMenuId)
+    if (CDrawStd* pDraw = Drawings().GetDrawStd();
+        pDraw && m_doc.GetInputLink().GetSaveMenuID() == kNoPageMenuId)
       pDraw->SetObjectEdit(pDraw->IsObjectEdit() ? FALSE : TRUE);
     return TRUE;
   case kDisabledSnap1:
@@ -123,7 +124,8 @@ BOOL CKsarViewCore::OnToolUpdate(UINT nId, CCommandUpdate& update)
     return TRUE;
   }
   CInputStdLink& input = m_doc.GetInputLink();
-  const BOOL bPageShown = input.Exists() && input.GetSaveMenuID() != kNoPageMenuId && input.GetCurrentDialog();
+  const BOOL bPageShown =
+      input.Exists() && input.GetSaveMenuID() != kNoPageMenuId && input.GetCurrentDialog();
   switch (nId)
   {
   case kDisabledSnap1:

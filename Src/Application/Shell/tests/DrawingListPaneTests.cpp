@@ -32,7 +32,8 @@ HTREEITEM Child(const CTreeCtrl& tree, HTREEITEM hParent, int n)
 
 struct PaneRig : CViewCoreRig
 {
-  explicit PaneRig(std::vector<CFakeCategory> categories = ksar::test::TwelveSheets()) : CViewCoreRig(std::move(categories))
+  explicit PaneRig(std::vector<CFakeCategory> categories = ksar::test::TwelveSheets())
+      : CViewCoreRig(std::move(categories))
   {
     tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 400), nullptr, 5468);
     surface.m_bHas2DView = TRUE;
@@ -58,7 +59,8 @@ TEST(DrawingListPane, SitesCategoriesAndNumberedSheets)
   EXPECT_EQ(Children(rig.tree, TVI_ROOT), (std::vector<CString>{"1공구", "2공구"}));
   HTREEITEM hSecond = Child(rig.tree, TVI_ROOT, 1);
   EXPECT_EQ(Children(rig.tree, hSecond), (std::vector<CString>{"일반도", "상세도", "구조도"}));
-  EXPECT_EQ(Children(rig.tree, Child(rig.tree, hSecond, 2)), (std::vector<CString>{"010 : 구조도 1", "011 : 구조도 2", "012 : 구조도 3"}));
+  EXPECT_EQ(Children(rig.tree, Child(rig.tree, hSecond, 2)),
+            (std::vector<CString>{"010 : 구조도 1", "011 : 구조도 2", "012 : 구조도 3"}));
   HTREEITEM hFirstSheet = Child(rig.tree, Child(rig.tree, TVI_ROOT, 0), 0);
   EXPECT_EQ(rig.tree.GetItemText(Child(rig.tree, hFirstSheet, 0)), "001 : 일반도 1");
   EXPECT_EQ(rig.tree.GetItemData(Child(rig.tree, hFirstSheet, 0)), 1u);
@@ -71,7 +73,8 @@ TEST(DrawingListPane, SitesCategoriesAndNumberedSheets)
     noSites.doc.m_pDataStd->RemoveTempObj(0);
   noSites.pane.Fill(&noSites.doc);
   EXPECT_EQ(Children(noSites.tree, TVI_ROOT), std::vector<CString>{"테스트"});
-  EXPECT_EQ(Children(noSites.tree, Child(noSites.tree, TVI_ROOT, 0)).size(), 3u) << "the categories of site 0";
+  EXPECT_EQ(Children(noSites.tree, Child(noSites.tree, TVI_ROOT, 0)).size(), 3u)
+      << "the categories of site 0";
 }
 
 TEST(DrawingListPane, ProjectWideDetailsHaveTheirOwnRoot)

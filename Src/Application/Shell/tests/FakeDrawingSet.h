@@ -139,7 +139,8 @@ public:
   }
   CKsarPageInfo* GetPageInfo(int nPage) override
   {
-    return nPage >= 1 && nPage <= GetCountTotalPage() ? &m_records[static_cast<std::size_t>(nPage - 1)] : nullptr;
+    return nPage >= 1 && nPage <= GetCountTotalPage() ? &m_records[static_cast<std::size_t>(nPage - 1)]
+                                                      : nullptr;
   }
   CKsarPageInfo* GetPageInfo(int nTemp, int nCategory, int nIndex) override
   {
@@ -170,7 +171,8 @@ private:
   }
   const CKsarPageInfo* Record(int nPage) const
   {
-    return nPage >= 1 && nPage <= GetCountTotalPage() ? &m_records[static_cast<std::size_t>(nPage - 1)] : nullptr;
+    return nPage >= 1 && nPage <= GetCountTotalPage() ? &m_records[static_cast<std::size_t>(nPage - 1)]
+                                                      : nullptr;
   }
   int NeighbourCategory(int nSequence, int nStep)
   {

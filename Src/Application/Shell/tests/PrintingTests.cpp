@@ -94,5 +94,6 @@ TEST(Printing, PrintDirectWithoutASpoolerKeepsThePdfBesideTheProjectAndNamesIt)
   const std::filesystem::path pdf = dir.Path() / "현장A.pdf";
   EXPECT_TRUE(std::filesystem::exists(pdf));
   ASSERT_FALSE(rig.surface.m_messages.empty());
-  EXPECT_EQ(rig.surface.m_messages.back(), CString("프린터가 없어 PDF 파일로 저장했습니다: ") + pdf.string().c_str());
+  EXPECT_EQ(rig.surface.m_messages.back(),
+            CString("프린터가 없어 PDF 파일로 저장했습니다: ") + pdf.string().c_str());
 }

@@ -45,7 +45,8 @@ TEST(SheetNavigation, ASiteAndCategoryWithoutSheetsKeepsTheNumberAndSaysSo)
   CViewCoreRig rig;
   rig.Core().OnPageControl(kPageEdit, "3", 0);
   rig.Core().OnPageControl(kCategoryCombo, CString(), 1); // "상세도" has no sheets
-  EXPECT_EQ(rig.Boxes(), std::vector<CString>{"선택된 카테고리에 SubPage가 없습니다.\n이전 상태로 바뀝니다."});
+  EXPECT_EQ(rig.Boxes(),
+            std::vector<CString>{"선택된 카테고리에 SubPage가 없습니다.\n이전 상태로 바뀝니다."});
   EXPECT_EQ(rig.pBox->Calls()[0].type, MB_ICONINFORMATION);
   EXPECT_EQ(rig.surface.m_drawingControls.strSubPage, "3");
   EXPECT_EQ(rig.surface.m_drawingControls.nCategory, 0);
@@ -133,9 +134,11 @@ TEST(SheetNavigation, TheLayoutResetAsksFirst)
     rig.Core().OnCommand(kRedrawSheet);
     COutMovePoint* pRecord = rig.drawings->m_set.GetMovePoint(1);
     ASSERT_NE(pRecord, nullptr);
-    rig.drawings->m_set.GetMovePointStore().Set(rig.drawings->m_set.GetPageKey(1), 1, CDPoint(5, 5), "block 1");
+    rig.drawings->m_set.GetMovePointStore().Set(rig.drawings->m_set.GetPageKey(1), 1, CDPoint(5, 5),
+                                                "block 1");
     rig.Core().OnCommand(kResetLayout);
-    EXPECT_EQ(rig.Boxes(), std::vector<CString>{"현재 도면의 배치 정보를 삭제하고 초기화합니다. 계속하시겠습니까?  "});
+    EXPECT_EQ(rig.Boxes(),
+              std::vector<CString>{"현재 도면의 배치 정보를 삭제하고 초기화합니다. 계속하시겠습니까?  "});
     EXPECT_EQ(rig.drawings->m_set.GetMovePointStore().GetCount() == 0, answer == IDYES) << answer;
   }
 }
@@ -143,8 +146,8 @@ TEST(SheetNavigation, TheLayoutResetAsksFirst)
 TEST(SheetNavigation, WithoutAProjectTheSheetCommandsAreDisabledAndDrawNothing)
 {
   CViewCoreRig rig(ksar::test::TwelveSheets(), FALSE);
-  for (const UINT nId : {kPrevSheet, kNextSheet, kRedrawSheet, kResetLayout, kFirstLayout, kZoomAll, kDrawingSettings,
-                         kZoomMove, 50038u, kExportTool1, kMoveMode, kPrintDirect})
+  for (const UINT nId : {kPrevSheet, kNextSheet, kRedrawSheet, kResetLayout, kFirstLayout, kZoomAll,
+                         kDrawingSettings, kZoomMove, 50038u, kExportTool1, kMoveMode, kPrintDirect})
   {
     CCommandUpdate update;
     EXPECT_TRUE(rig.Core().OnUpdateCommand(nId, update)) << nId;

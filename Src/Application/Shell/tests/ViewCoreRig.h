@@ -59,9 +59,8 @@ struct CViewCoreRig : CMessageRig
 
 private:
   // What the view sends the main window on the program's bus reaches the rig's frame handlers.
-  CBusTarget m_main{[this](const CBusMessage& m) {
-    return bus.Send(bus.GetMainWindow(), m.message, m.wParam, m.lParam, m.payload);
-  }};
+  CBusTarget m_main{[this](const CBusMessage& m)
+                    { return bus.Send(bus.GetMainWindow(), m.message, m.wParam, m.lParam, m.payload); }};
   HWND m_hPreviousMain = nullptr;
 };
 

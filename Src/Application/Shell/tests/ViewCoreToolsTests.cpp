@@ -111,8 +111,11 @@ TEST(ViewTools, LetterKeysStartTheirTools)
     char key;
     int mode;
   };
-  const Case cases[] = {{'w', kZoomModeWindow}, {'d', kZoomModeDynamic}, {'m', kZoomModeMove},
-                        {'r', kZoomModeRealtime}, {'t', kZoomModeObjectInfo}};
+  const Case cases[] = {{'w', kZoomModeWindow},
+                        {'d', kZoomModeDynamic},
+                        {'m', kZoomModeMove},
+                        {'r', kZoomModeRealtime},
+                        {'t', kZoomModeObjectInfo}};
   for (const Case& c : cases)
   {
     CViewCoreRig rig;
@@ -173,7 +176,8 @@ TEST(ViewTools, TheMouseShowsThePositionAndDragsBlocksInMoveMode)
   view.UserMouse({EViewMouse::LeftDown, at, kViewFlagLeft});
   view.UserMouse({EViewMouse::Move, CPoint(at.x + 20, at.y), kViewFlagLeft});
   view.UserMouse({EViewMouse::LeftUp, CPoint(at.x + 20, at.y), 0});
-  const CMovePointOffset* pOffset = rig.drawings->m_set.GetMovePointStore().Find(rig.drawings->m_set.GetPageKey(1), 1);
+  const CMovePointOffset* pOffset =
+      rig.drawings->m_set.GetMovePointStore().Find(rig.drawings->m_set.GetPageKey(1), 1);
   ASSERT_NE(pOffset, nullptr) << "the block moved";
   EXPECT_GT(pOffset->offsetMm.x, 0.0);
 }

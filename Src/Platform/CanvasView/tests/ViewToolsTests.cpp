@@ -81,7 +81,9 @@ TEST(CanvasViewTools, MoveAndZoomDragsChangeTheWindowAsOneRunAndTheRightButtonEn
     const CDRect r = zoom.view.GetViewRect();
     EXPECT_LT(r.right - r.left, 200.0) << mode;
     if (mode == kZoomModeRealtime) // about the point pressed (50, 50)
+    {
       EXPECT_NEAR((50 - r.left) / (r.right - r.left), 0.25, 1e-9);
+    }
     Send(zoom.view, EViewMouse::RightDown, 10, 10);
     EXPECT_TRUE(zoom.view.IsToolFree()) << mode;
   }
@@ -210,12 +212,20 @@ TEST(CanvasViewTools, HooksRunFirstAndCanKeepTheViewFromHandling)
 {
   ToolRig rig;
   int seen = 0;
-  rig.view.onMouse = [&](const CViewMouse&) { ++seen; return TRUE; };
+  rig.view.onMouse = [&](const CViewMouse&)
+  {
+    ++seen;
+    return TRUE;
+  };
   rig.view.SetZoomMode(kZoomModeWindow);
   Click(rig.view, 10, 10);
   EXPECT_EQ(seen, 3);
   EXPECT_FALSE(rig.view.GetOverlay().bRubberRect);
-  rig.view.onKey = [&](UINT, UINT, BOOL) { ++seen; return TRUE; };
+  rig.view.onKey = [&](UINT, UINT, BOOL)
+  {
+    ++seen;
+    return TRUE;
+  };
   EXPECT_TRUE(rig.view.UserKey(0x1B, 0, FALSE));
   EXPECT_EQ(rig.view.GetZoomMode(), kZoomModeWindow);
 }

@@ -140,7 +140,8 @@ void CWxSkedraWindow::DrawOverlay(wxDC& dc)
   if (o.bSnap)
   {
     dc.SetPen(wxPen(wxColour(255, 160, 0), 2));
-    dc.DrawRectangle(o.snap.x - o.nSnapHalf, o.snap.y - o.nSnapHalf, 2 * o.nSnapHalf + 1, 2 * o.nSnapHalf + 1);
+    dc.DrawRectangle(o.snap.x - o.nSnapHalf, o.snap.y - o.nSnapHalf, 2 * o.nSnapHalf + 1,
+                     2 * o.nSnapHalf + 1);
   }
 }
 
@@ -212,7 +213,8 @@ void CWxSkedraWindow::OnKeyDown(wxKeyEvent& event)
 void CWxSkedraWindow::OnChar(wxKeyEvent& event)
 {
   const wxChar ch = event.GetUnicodeKey();
-  if (!m_pView || ch == WXK_NONE || ch < 0x20 || !m_pView->UserKey(static_cast<UINT>(ch), KeyFlags(event), TRUE))
+  if (!m_pView || ch == WXK_NONE || ch < 0x20 ||
+      !m_pView->UserKey(static_cast<UINT>(ch), KeyFlags(event), TRUE))
     event.Skip();
   else
     Refresh(false);

@@ -77,7 +77,8 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(m_dialog.Create(IDD_SHEET));
-    m_dialog.SetWindowPos(nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Clear of the preview dialog's place, for suites run side by side on one screen.
+    m_dialog.SetWindowPos(nullptr, 760, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(m_dialog));
     // One A1 sheet at 1 : 100 with its border, drawn by the page library into the view's canvas.
     m_set.GetPageMng().AddOnePage(new ksar::test::CFakePage(1, 100.0), "평면도", &m_set);
@@ -149,6 +150,7 @@ TEST_F(PlatformGuiSheetView, DrawsTheCrosshairAndTheSnapMarkerOverTheSheet)
   shot = Shot("sheet-view-snap.png");
   ASSERT_TRUE(m_view.GetSnap().has_value());
   const CDPoint snap = m_view.ModelToClient(m_view.GetSnap()->point);
-  EXPECT_EQ(shot.At(static_cast<int>(std::lround(snap.x)) + 5, static_cast<int>(std::lround(snap.y))), 0xFFA000u)
+  EXPECT_EQ(shot.At(static_cast<int>(std::lround(snap.x)) + 5, static_cast<int>(std::lround(snap.y))),
+            0xFFA000u)
       << "the snap marker's right side";
 }
