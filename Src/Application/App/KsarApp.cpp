@@ -6,7 +6,8 @@
 #include "Frame/ChildFrame.h"
 #include "Frame/MainFrame.h"
 #include "Frame/ProgramInfo.h"
-#include "Views/KsarViewBase.h"
+#include "Views/KsarView.h"
+#include "View2D/KsarViewCore.h"
 
 #include "CommandNames/CommandNameTable.h"
 #include "Dialog/FileDialog.h"
@@ -136,9 +137,15 @@ void CKsarApp::RunStartupSteps()
                                                                   : cmdInfo.strFileName.GetString());
   if (cmdInfo.nShellCommand == ShellCommand::FilePrint)
   {
-    // Printing from the command line needs the 2-D view's direct print, which this build lacks.
-    std::cerr << "Ksar: printing from the command line is not available in this build\n";
-    throw CStartupEnd(KSAR_EXIT_PRINT_ERROR);
+    // The sheets go to the default printer, or into a PDF beside the project; then the program ends.
+    CKsarDoc* pDoc = GetDocument();
+    if (pDoc)
+      OpenViewFrame(KsarViewKind::View2D, *pDoc, TRUE);
+    CKsarView* pView = m_pMainFrame->GetView2D();
+    const BOOL bPrinted = pView && pView->GetCore().PrintDirect();
+    if (!bPrinted)
+      std::cerr << "Ksar: the project could not be printed\n";
+    throw CStartupEnd(bPrinted ? 0 : KSAR_EXIT_PRINT_ERROR);
   }
   wxCommandEvent initial(wxEVT_MENU, 13000); // nothing handles it
   m_pMainFrame->GetEventHandler()->ProcessEvent(initial);

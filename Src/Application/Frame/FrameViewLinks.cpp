@@ -1,9 +1,10 @@
-// The frame's view links over the basic views.
+// The frame's view links over its views.
 #include "Frame/FrameViewLinks.h"
 
 #include "Frame/MainFrame.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
+#include "View2D/KsarViewCore.h"
 
 #include "KsarMessages.h"
 #include "SkedraGLView.h"
@@ -21,10 +22,16 @@ void CFrameView2DLink::TakeFocus()
     pView->SetFocus();
 }
 
-void CFrameView2DLink::ApplyProgramSettings(const CProgramViewSettings&)
+void CFrameView2DLink::ApplyProgramSettings(const CProgramViewSettings& settings)
 {
   if (CKsarView* pView = m_frame.GetView2D())
-    pView->Refresh();
+    pView->GetCore().ApplyProgramSettings(settings);
+}
+
+BOOL CFrameView2DLink::DrawCurrentPage()
+{
+  CKsarView* pView = m_frame.GetView2D();
+  return pView ? pView->GetCore().DrawCurrentPage() : FALSE;
 }
 
 CVxRenderWnd* CFrameView3DLink::GetRenderWnd()

@@ -1,5 +1,5 @@
-// The frame's two views as the message handlers reach them: the basic views of the frame offer the
-// render window and the canvas; the calls they do not offer yet do nothing.
+// The frame's two views as the message handlers reach them: the 2-D view's logic and the basic 3-D
+// view's render window; the calls they do not offer yet do nothing.
 #pragma once
 
 #include "EntryLinks/ViewLinks.h"
@@ -10,14 +10,14 @@ class CFrameView2DLink : public CView2DLink
 {
 public:
   explicit CFrameView2DLink(CMainFrame& frame) : m_frame(frame) {}
-  BOOL DrawCurrentPage() override { return FALSE; }
+  BOOL DrawCurrentPage() override;
+  // The alignment export comes with the alignment program's link.
   void ExportAlignment(int) override {}
   CWnd* GetDrawingView() override;
   // The quantity dialog comes with the quantity take-off.
   void ShowQuantityDialog(BOOL) override {}
   void TakeFocus() override;
-  // The basic view has no canvas settings of its own yet: it redraws.
-  void ApplyProgramSettings(const CProgramViewSettings&) override;
+  void ApplyProgramSettings(const CProgramViewSettings& settings) override;
 
 private:
   CMainFrame& m_frame;

@@ -13,6 +13,9 @@
 #include "Frame/ViewHostWnd.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
+#include "View2D/KsarViewCore.h"
+#include "Panes/DrawTreeCtrl.h"
+#include "Panes/DrawingListPane.h"
 
 #include "Document/KsarDoc.h"
 #include "EnvRegist.h"
@@ -197,6 +200,7 @@ void CMainFrame::CreateDockingPanes()
   m_pInputHost = std::make_unique<CViewHostWnd>();
   m_pInputPane = MakePaneHost(*m_pInputHost);
   CreateObjectPanes();
+  CreateDrawingList();
 
   const auto caption = [](const char* psz) { return wxString::FromUTF8(psz); };
   // clang-format off
@@ -543,6 +547,38 @@ void CMainFrame::AttachInputPage(CWnd* pPage)
     pPage->ShowWindow(SW_SHOW);
 }
 
+void CMainFrame::CreateDrawingList()
+{
+  wxWindow* pItemWindow = m_pNavBar->GetItemWindow(kNavItemDrawings);
+  if (!pItemWindow)
+    return;
+  m_pDrawingListHost = std::make_unique<CViewHostWnd>();
+  m_pDrawingListHost->Attach(pItemWindow);
+  CRect client;
+  m_pDrawingListHost->GetClientRect(client);
+  m_pDrawingTree = std::make_unique<CDrawTreeCtrl>();
+  m_pDrawingTree->Create(WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS | TVS_LINESATROOT | TVS_HASBUTTONS, client,
+                         m_pDrawingListHost.get(), 5468);
+  m_pDrawingTree->SetBkColor(RGB(253, 250, 255));
+  m_pDrawingListHost->SetFillChild(m_pDrawingTree.get());
+  m_pDrawingList = std::make_unique<CDrawingListPane>(*m_pDrawingTree);
+  m_pDrawingTree->onSelChanged = [this]
+  { m_pDrawingList->OnSelectionChanged(GetActiveChildDocument(), m_nPrinting); };
+}
+
+void CMainFrame::RefreshDrawingList()
+{
+  if (m_pDrawingList)
+    m_pDrawingList->Fill(GetActiveChildDocument());
+}
+
+void CMainFrame::SelectDrawingListPage(int nSequence)
+{
+  CKsarDoc* pDoc = GetActiveChildDocument();
+  if (m_pDrawingList && pDoc)
+    m_pDrawingList->SelectPage(pDoc->GetDrawingSetLink().GetOrgPage(nSequence));
+}
+
 void CMainFrame::SelectNavigationItemAt(int nPosition)
 {
   const std::vector<UINT>& ids = CNavigationBar::GetItemIds();
@@ -570,6 +606,16 @@ void CMainFrame::BuildQuantityIfEmpty()
 void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)
 {
   menu.TrackPopupMenu(0, ptScreen.x, ptScreen.y, pTarget ? pTarget : m_pInputHost.get());
+}
+
+ICommandView* CMainFrame::GetActiveCommandView()
+{
+  return m_pView2D && IsActiveViewOf(KsarViewKind::View2D) ? &m_pView2D->GetCore() : nullptr;
+}
+
+ICommandView* CMainFrame::GetView2DCommands()
+{
+  return m_pView2D ? &m_pView2D->GetCore() : nullptr;
 }
 
 BOOL CMainFrame::IsActiveView3D()

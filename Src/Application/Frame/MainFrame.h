@@ -7,7 +7,6 @@
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
 #include "Frame/FrameViewLinks.h"
-#include "Frame/View2DCommands.h"
 
 #include "Command/AccelAliasTable.h"
 #include "Document/DocFrameHooks.h"
@@ -21,6 +20,8 @@
 #include <memory>
 
 class CChildFrame;
+class CDrawTreeCtrl;
+class CDrawingListPane;
 class CCmdLinePane;
 class CCmdRenderWnd;
 class CKsarApp;
@@ -131,7 +132,9 @@ public:
   // The two navigation trees and the drawing list come with their panes; until then nothing.
   void SelectInputTreeItem(UINT) override {}
   void SelectDetailTreeItem(UINT) override {}
-  void RefreshDrawingList() override {}
+  void RefreshDrawingList() override;
+  void SelectDrawingListPage(int nSequence) override;
+  void SetPrinting(BOOL bPrinting) override { m_nPrinting = bPrinting ? 1 : 0; }
   void RefreshTreeStates() override {}
   void RedrawNavigation() override;
   // The ribbon's drawing-page group has no controls of its own yet.
@@ -143,9 +146,9 @@ public:
   void ClearQuantityTree() override {}
   void BuildQuantityIfEmpty() override;
 
-  // ICommandRouteSurface (the basic 3-D view has no command table of its own yet)
-  ICommandView* GetActiveCommandView() override { return nullptr; }
-  ICommandView* GetView2DCommands() override { return m_pView2D ? &m_view2DCommands : nullptr; }
+  // ICommandRouteSurface (the 2-D view's logic is its command table; the basic 3-D view has none yet)
+  ICommandView* GetActiveCommandView() override;
+  ICommandView* GetView2DCommands() override;
   ICommandView* GetView3DCommands() override { return nullptr; }
   BOOL IsPaneOpen(UINT nPaneId) override;
   void ShowPane(UINT nPaneId, BOOL bShow) override;
@@ -173,6 +176,7 @@ private:
   void OnPaneRightDown(wxMouseEvent& event);
   void CreateDockingPanes();
   void CreateObjectPanes();
+  void CreateDrawingList();
   wxWindow* MakePaneHost(CViewHostWnd& host);
   void LoadLayout();
   void SaveLayout();
@@ -196,12 +200,14 @@ private:
   std::unique_ptr<CViewHostWnd> m_pInputHost;
   CFrameView2DLink m_view2DLink{*this};
   CFrameView3DLink m_view3DLink{*this};
-  CView2DCommands m_view2DCommands{*this};
   std::map<UINT, CChildFrame*> m_dockedPages;
   std::unique_ptr<CChildDocking> m_pDocking;
   std::unique_ptr<CViewHostWnd> m_pObjectInfoHost;
   std::unique_ptr<CViewHostWnd> m_pObjectTreeHost;
   std::unique_ptr<CViewHostWnd> m_pGroupTreeHost;
+  std::unique_ptr<CViewHostWnd> m_pDrawingListHost;
+  std::unique_ptr<CDrawTreeCtrl> m_pDrawingTree;
+  std::unique_ptr<CDrawingListPane> m_pDrawingList;
   std::unique_ptr<CXTPPropertyGrid> m_pObjectInfo;
   std::unique_ptr<CZnTreeListCtrl> m_pObjectTree;
   std::unique_ptr<CTreeListCtrl> m_pGroupTree;

@@ -1,55 +1,141 @@
-// The 2-D view in its basic form: the canvas view hosted in the view, zoomed to all at every size.
+// The 2-D view: its logic's canvas view hosted in the view, zoomed to all at every size; the toolkit's
+// printing draws the same sheets as the PDF path.
 #include "Views/KsarView.h"
 
 #include "Frame/MainFrame.h"
 #include "Frame/ViewHostWnd.h"
+#include "Views/SheetPrintout.h"
 
+#include "OptionSheets/PrgOptSheet.h"
+#include "Startup/ShellFolders.h"
+#include "View2D/KsarViewCore.h"
+
+#include "EnvRegist.h"
 #include "KsarMessages.h"
 #include "SkedraGLView.h"
 
+#include <wx/menu.h>
+#include <wx/print.h>
+
 namespace
 {
-
 constexpr UINT kCanvasViewId = 1000;
-
 } // namespace
 
 CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
     : CKsarViewBase(pParent, doc, "Ksar2D View"), m_frame(frame), m_pHost(std::make_unique<CViewHostWnd>()),
-      m_pCanvasView(std::make_unique<CSkedraGLView>())
+      m_pCore(std::make_unique<CKsarViewCore>(doc, frame))
 {
   m_pHost->Attach(this);
   CRect client;
   m_pHost->GetClientRect(client);
-  m_pCanvasView->Create(client, m_pHost.get(), kCanvasViewId);
-  m_pCanvasView->SetGL(1);
-  m_pHost->SetFillChild(m_pCanvasView.get());
+  CSkedraGLView& canvas = m_pCore->GetCanvasView();
+  canvas.Create(client, m_pHost.get(), kCanvasViewId);
+  m_pHost->SetFillChild(&canvas);
+  m_pCore->runProgramSettingsSheet = []
+  {
+    if (CEnvRegist().LoadEnvInt(0, 0) == 0)
+      PrepareProgramFolders();
+    CPrgOptSheet sheet(nullptr);
+    sheet.DoModal();
+  };
+  m_pCore->runToolkitPrint = [this](BOOL bPreview) { RunToolkitPrint(bPreview != FALSE); };
   Bind(wxEVT_SIZE,
        [this](wxSizeEvent& event)
        {
          event.Skip();
          // After the host has moved the canvas view to the new size.
-         CallAfter([this] { m_pCanvasView->ZoomAll(); });
+         CallAfter([this] { m_pCore->GetCanvasView().ZoomAll(); });
        });
+  Bind(wxEVT_CONTEXT_MENU, &CKsarView::OnContextMenu, this);
 }
 
 CKsarView::~CKsarView()
 {
   m_frame.OnViewDestroyed(this);
   m_pHost->SetFillChild(nullptr);
-  m_pCanvasView->DestroyWindow();
+  m_pCore->GetCanvasView().DestroyWindow();
   m_pHost->DestroyWindow();
+}
+
+CSkedraGLView& CKsarView::GetCanvasView() const
+{
+  return m_pCore->GetCanvasView();
 }
 
 void CKsarView::OnInitialUpdate()
 {
   m_frame.SetView2D(this);
-  m_pCanvasView->ZoomAll();
-  SendMessage(GetMainWindow(), WM_KSAR_REFRESH_STATUS_BAR);
-  SendMessage(GetMainWindow(), WM_KSAR_UPDATE_UNIT_SYSTEM);
+  m_pCore->OnInitialUpdate(GetClientSize().x);
+  m_pCore->GetCanvasView().ZoomAll();
 }
 
 void CKsarView::OnActivateView()
 {
   SendMessage(GetMainWindow(), WM_KSAR_SET_STATUS_MESSAGE, 0, 0, CString());
+}
+
+void CKsarView::RunToolkitPrint(bool bPreview)
+{
+  m_pCore->SetPrinting(TRUE);
+  if (bPreview)
+  {
+    auto* pPreview = new wxPrintPreview(new CSheetPrintout(*m_pCore), new CSheetPrintout(*m_pCore));
+    if (!pPreview->IsOk())
+    {
+      delete pPreview;
+      m_pCore->SetPrinting(FALSE);
+      return;
+    }
+    auto* pFrame =
+        new wxPreviewFrame(pPreview, &m_frame, "인쇄 미리보기", wxDefaultPosition, wxSize(1000, 760));
+    pFrame->Bind(wxEVT_CLOSE_WINDOW,
+                 [this](wxCloseEvent& event)
+                 {
+                   m_pCore->SetPrinting(FALSE);
+                   event.Skip();
+                 });
+    pFrame->Centre();
+    pFrame->Initialize();
+    pFrame->Show();
+    return;
+  }
+  wxPrinter printer;
+  CSheetPrintout printout(*m_pCore);
+  printer.Print(this, &printout, true);
+  m_pCore->SetPrinting(FALSE);
+}
+
+void CKsarView::OnContextMenu(wxContextMenuEvent& event)
+{
+  if (!m_pCore->WantsContextMenu())
+    return;
+  // The zoom and snap commands of the view.
+  wxMenu menu;
+  menu.Append(50015, "전체 보기\tA");
+  menu.Append(50016, "창 확대\tW");
+  menu.Append(50017, "이전 보기\tP");
+  menu.Append(50019, "확대\tI");
+  menu.Append(50021, "축소\tO");
+  menu.Append(1238, "이동\tM");
+  menu.AppendSeparator();
+  menu.AppendCheckItem(50038, "끝점");
+  menu.AppendCheckItem(50039, "중간점");
+  menu.AppendCheckItem(50041, "중심점");
+  menu.AppendCheckItem(50044, "수직점");
+  menu.AppendCheckItem(50046, "근접점");
+  menu.AppendCheckItem(50040, "사분점");
+  menu.AppendCheckItem(50045, "교차점");
+  menu.AppendSeparator();
+  menu.Append(50061, "거리 재기");
+  menu.Append(50062, "객체 정보\tT");
+  for (wxMenuItem* pItem : menu.GetMenuItems())
+    if (pItem->IsCheckable())
+    {
+      CCommandUpdate update;
+      m_pCore->OnUpdateCommand(static_cast<UINT>(pItem->GetId()), update);
+      pItem->Check(update.nCheck == 1);
+    }
+  menu.Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_pCore->OnCommand(static_cast<UINT>(e.GetId())); });
+  PopupMenu(&menu, ScreenToClient(event.GetPosition()));
 }

@@ -1,11 +1,12 @@
-// CKsarView: the 2-D drawing view of a project: the canvas view control on the view's own canvas,
-// realised inside the view's panel.
+// CKsarView: the 2-D drawing view of a project: the view's logic (CKsarViewCore) with its canvas view
+// realised inside the view's panel, the toolkit's printing and the context menu.
 #pragma once
 
 #include "Views/KsarViewBase.h"
 
 #include <memory>
 
+class CKsarViewCore;
 class CMainFrame;
 class CSkedraGLView;
 class CViewHostWnd;
@@ -20,10 +21,15 @@ public:
   void OnInitialUpdate() override;
   void OnActivateView() override;
 
-  CSkedraGLView& GetCanvasView() const { return *m_pCanvasView; }
+  CSkedraGLView& GetCanvasView() const;
+  CKsarViewCore& GetCore() const { return *m_pCore; }
 
 private:
+  // The toolkit's print dialog (GTK's, which also prints to a PDF file) or its preview.
+  void RunToolkitPrint(bool bPreview);
+  void OnContextMenu(wxContextMenuEvent& event);
+
   CMainFrame& m_frame;
   std::unique_ptr<CViewHostWnd> m_pHost;
-  std::unique_ptr<CSkedraGLView> m_pCanvasView;
+  std::unique_ptr<CKsarViewCore> m_pCore;
 };

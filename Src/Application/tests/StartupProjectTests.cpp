@@ -1,6 +1,7 @@
 // Starts the program on a project in a fresh profile under the virtual display: the frame, its
 // tabs and panes, the drawn 3-D model, the profile written at the end, and a second start that
 // restores the layout.
+#include "ProgramOnPath.h"
 #include "Screenshot.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -69,6 +70,9 @@ protected:
     setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
     // The toolkit's own libraries keep allocations until exit; leak checks belong to our tests.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    // The program settings were set up once: the 2-D view opens without the settings sheet first.
+    std::filesystem::create_directories(m_home.Path() / ".config/Quorin");
+    std::ofstream(m_home.Path() / ".config/Quorin/ksar.ini") << ";ksar-profile 1\n\n[Settings]\nEnv0=1\n";
     m_strProject = home + "/현장 자료/시험 현장.nvk";
     std::filesystem::create_directories(m_home.Path() / "현장 자료");
     CChildProcessStart fixture;
@@ -241,6 +245,23 @@ TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
   EXPECT_GE(DrawnFraction(screen, pane), 0.02) << "the page is not drawn in the input pane";
 }
 
+// The 2-D view in front: the pointer that the screen starts with lies over the view, so the view
+// draws its crosshair there on its dark display (at least two colours in the view's rectangle).
+TEST_F(StartupProject, The2DViewInFrontShowsItsCrosshair)
+{
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("4793", "View2D", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("View2D.log"));
+  EXPECT_EQ(nExit, 0);
+  const CRect view = RectOf(state["view2d"]);
+  ASSERT_GT(view.Width(), 0) << "the 2-D view is not on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  const double drawn = DrawnFraction(screen, view);
+  EXPECT_GT(drawn, 0.0) << "the view's rectangle holds one colour only";
+  EXPECT_LT(drawn, 0.01) << "an empty project's view shows only the crosshair";
+}
+
 // A colour command of the tab menu gives the active child's tab that colour (the tab art draws it).
 TEST_F(StartupProject, TabColourCommandColoursTheActiveTab)
 {
@@ -264,8 +285,6 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     const char* pszLog; // a text the program's output contains
   } const kCases[] = {
       {"an unknown option prints the usage", {"--bogus"}, 2, "Ksar"},
-      {"printing is not available yet", {"/P", m_strProject.c_str()}, 3, "print"},
-      {"printing with -p", {"-p", m_strProject.c_str()}, 3, "print"},
   };
   for (const Case& c : kCases)
   {
@@ -277,6 +296,26 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
     EXPECT_EQ(RunToEnd(start, 120s), c.nExit);
     EXPECT_NE(ksar::test::ReadAll(m_home.File("exit.log")).find(c.pszLog), std::string::npos)
         << ksar::test::ReadAll(m_home.File("exit.log"));
+  }
+}
+
+// "/P" on a project whose 2-D view has nothing to print (no drawing set, an empty canvas): no PDF,
+// and the print error status.
+TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
+{
+  unsetenv("KSAR_TEST_READY_FILE");
+  if (!ksar::test::FindProgramOnPath("lp").empty())
+    GTEST_SKIP() << "a print spooler is installed: the sheets would go to its printer";
+  const std::filesystem::path pdf = std::filesystem::path(m_strProject).parent_path() / "시험 현장.pdf";
+  for (const char* pszOption : {"/P", "-p"})
+  {
+    SCOPED_TRACE(pszOption);
+    CChildProcessStart start;
+    start.arrArgs = {KSAR_PROGRAM_PATH, pszOption, m_strProject.c_str()};
+    start.strLogPath = m_home.File("print.log").c_str();
+    EXPECT_EQ(RunToEnd(start, 120s), 3) << ksar::test::ReadAll(m_home.File("print.log"));
+    EXPECT_NE(ksar::test::ReadAll(m_home.File("print.log")).find("could not be printed"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
   }
 }
 

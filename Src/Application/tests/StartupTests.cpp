@@ -1,7 +1,11 @@
 // Starts the program under the virtual display and asks it to close, as a session end would.
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <csignal>
 #include <cstdlib>
 #include <spawn.h>
@@ -34,12 +38,19 @@ TEST(Startup, ShowsMainFrameAndClosesCleanlyOnTerminate)
 {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
 
+  // A profile of its own in which the program settings were set up once, so the new project's 2-D
+  // view opens without the settings sheet first.
+  ksar::test::TempDir config;
+  std::filesystem::create_directories(config.Path() / "Quorin");
+  std::ofstream(config.Path() / "Quorin/ksar.ini") << ";ksar-profile 1\n\n[Settings]\nEnv0=1\n";
+
   // The toolkit's own libraries keep allocations until exit; leak checks belong to our tests.
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0)
+    if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0 && std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0)
       env.emplace_back(*e);
   env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+  env.emplace_back("XDG_CONFIG_HOME=" + config.Path().string());
   std::vector<char*> envp;
   for (std::string& e : env)
     envp.push_back(e.data());

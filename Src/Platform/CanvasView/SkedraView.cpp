@@ -159,8 +159,13 @@ void CSkedraView::UserWheel(CPoint clientPoint, int nSteps)
 {
   if (nSteps == 0)
     return;
-  const CDPoint fixed = ClientToModel(CDPoint(clientPoint.x, clientPoint.y));
-  const double f = std::pow(kWheelStepFactor, -nSteps);
+  UserZoomAbout(ClientToModel(CDPoint(clientPoint.x, clientPoint.y)), std::pow(kWheelStepFactor, -nSteps));
+}
+
+void CSkedraView::UserZoomAbout(const CDPoint& fixed, double f)
+{
+  if (!std::isfinite(f) || f <= 0.0 || f == 1.0)
+    return;
   const CDRect next = ScaledAbout(m_rcView, fixed, f);
   if (IsZoomable(next))
     ChangeWindow(next, true);

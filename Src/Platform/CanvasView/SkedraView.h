@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Skedra/Skedra.h"
+#include "ViewInput.h"
 #include "ViewMapping.h"
 #include "Window/Wnd.h"
 
@@ -73,9 +74,23 @@ public:
   // (dx, dy) pixels. A run of wheel steps and pan moves is one entry of the zoom history.
   void UserWheel(CPoint clientPoint, int nSteps);
   void UserPan(int dx, int dy);
+  // Scales the window by f about a drawing point (f < 1 zooms in), as one step of the same user run.
+  void UserZoomAbout(const CDPoint& fixed, double f);
   // The client became cx x cy pixels: the window keeps its centre and scale (a first size only
   // fits the window).
   void UserSized(int cx, int cy);
+  // The pointer and the keys of the realised widget (client pixels); the base view takes none.
+  virtual void UserMouse(const CViewMouse&) {}
+  // A key code (bChar FALSE) or a typed character (bChar TRUE) with kViewFlag modifiers; TRUE when taken.
+  virtual BOOL UserKey(UINT, UINT, BOOL) { return FALSE; }
+  // What the widget draws over the canvas image, the paper colour, the line-weight scale of the screen
+  // and the application font folder the canvas is drawn with.
+  virtual CViewOverlay GetOverlay() const { return {}; }
+  virtual COLORREF GetPaperColour() const { return RGB(255, 255, 255); }
+  virtual double GetLineScale() const { return 1.0; }
+  virtual CString GetFontDir() const { return CString(); }
+  // The tooltip at a client point; empty for none.
+  virtual CString GetToolTipText(CPoint) const { return CString(); }
 
   void TakeOverFrom(CWnd& standIn) override;
 

@@ -1,6 +1,8 @@
 // CDrawPageMng: ownership and order of the parts, start pages, progress and the deferred deletion.
 #include "DrawPageMng.h"
 
+#include "PageSortDialog.h"
+
 #include <algorithm>
 
 CDrawPageMng::~CDrawPageMng() = default;
@@ -76,6 +78,22 @@ void CDrawPageMng::ApplyPartOrder()
                    [&](const std::unique_ptr<CDrawPage>& a, const std::unique_ptr<CDrawPage>& b) {
                      return rank(*a) < rank(*b);
                    });
+}
+
+BOOL CDrawPageMng::ResetPageSort()
+{
+  std::unique_ptr<IPageSortDialog> dialog = MakePageSortDialog();
+  if (!dialog)
+    return FALSE;
+  CStringArray titles;
+  for (const auto& part : m_parts)
+    titles.Add(part->GetPartTitle());
+  if (!dialog->Run(titles))
+    return FALSE;
+  SetPartOrder(titles);
+  AssignStartPages();
+  SetPageModifyAll();
+  return TRUE;
 }
 
 LONG CDrawPageMng::AssignStartPages()

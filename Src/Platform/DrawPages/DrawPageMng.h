@@ -44,6 +44,9 @@ public:
   const CStringArray& GetPartOrder() const { return m_partOrder; }
   void SetPartOrder(const CStringArray& order);
   void ApplyPartOrder();
+  // The page-sort dialog (PageSortDialog.h) on the part titles in their order; when the user confirms,
+  // the new order is taken and the start pages are assigned again. TRUE when confirmed.
+  BOOL ResetPageSort();
 
   // --- pages ------------------------------------------------------------------------------------
   // Counts every part (CountPages, in the call scope) and gives each the cumulative start page; returns

@@ -105,9 +105,13 @@ public:
   virtual void SelectInputTreeItem(UINT nMenuId) = 0;
   virtual void SelectDetailTreeItem(UINT nMenuId) = 0;
   virtual void RefreshDrawingList() = 0;
+  // The drawing list selects the sheet of the sequence number (nothing while it has none).
+  virtual void SelectDrawingListPage(int nSequence) = 0;
   virtual void RefreshTreeStates() = 0;
   virtual void RedrawNavigation() = 0;
 
+  // The frame prints or previews (the drawing list ignores clicks meanwhile).
+  virtual void SetPrinting(BOOL bPrinting) = 0;
   // The ribbon's drawing-page controls.
   virtual void SetDrawingPageControls(const CDrawingPageControls& controls) = 0;
   // Tracks the pop-up menu at the screen point; the chosen command goes to the target window.

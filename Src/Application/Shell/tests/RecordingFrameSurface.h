@@ -139,6 +139,8 @@ public:
   void SelectInputTreeItem(UINT nMenuId) override { m_log.Addf("SelectInputTreeItem %u", nMenuId); }
   void SelectDetailTreeItem(UINT nMenuId) override { m_log.Addf("SelectDetailTreeItem %u", nMenuId); }
   void RefreshDrawingList() override { m_log.Add("RefreshDrawingList"); }
+  void SetPrinting(BOOL bPrinting) override { m_log.Addf("SetPrinting %d", bPrinting ? 1 : 0); }
+  void SelectDrawingListPage(int nSequence) override { m_log.Addf("SelectDrawingListPage %d", nSequence); }
   void RefreshTreeStates() override { m_log.Add("RefreshTreeStates"); }
   void RedrawNavigation() override { m_log.Add("RedrawNavigation"); }
   void SetDrawingPageControls(const CDrawingPageControls& controls) override

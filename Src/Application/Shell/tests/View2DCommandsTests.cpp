@@ -1,8 +1,6 @@
-// The basic 2-D view's commands through the router: the frame's drawing-environment command reaches
-// the drawing options of the active document.
-#include "Frame/View2DCommands.h"
-
-#include "RecordingFrameSurface.h"
+// The 2-D view's commands through the router: the frame's drawing-environment command reaches the
+// drawing options of the view's document.
+#include "ViewCoreRig.h"
 
 #include "Document/KsarDoc.h"
 
@@ -34,29 +32,21 @@ private:
 
 TEST(View2DCommands, TheDrawingEnvironmentCommandPreparesEverySitesOptions)
 {
-  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
-  CRecordingSurface surface;
-  CView2DCommands commands(surface);
-  CView2DOnlySurface routeSurface(commands);
+  ksar::test::CViewCoreRig rig(ksar::test::TwelveSheets(), FALSE);
+  CView2DOnlySurface routeSurface(rig.Core());
   CCommandRouter router(routeSurface);
   constexpr UINT kFrameCommand = 50143;
 
-  EXPECT_FALSE(router.Update(kFrameCommand).bEnable) << "no document";
-  EXPECT_TRUE(router.Route(kFrameCommand)) << "taken, and nothing happens without a document";
-
-  CKsarDoc doc;
-  doc.OnNewDocument();
-  surface.m_pDoc = &doc;
   EXPECT_FALSE(router.Update(kFrameCommand).bEnable) << "no project ready yet";
-  doc.m_bProjectReady = TRUE;
+  EXPECT_TRUE(router.Route(kFrameCommand)) << "taken, and nothing happens without a project";
+  EXPECT_EQ(rig.doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 0);
+  rig.doc.m_bProjectReady = TRUE;
   EXPECT_TRUE(router.Update(kFrameCommand).bEnable);
 
-  doc.m_pDataStd->AddTempObj();
-  doc.m_pDataStd->AddTempObj();
-  ASSERT_EQ(doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 0);
+  ASSERT_EQ(rig.doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 0);
   EXPECT_TRUE(router.Route(kFrameCommand));
-  EXPECT_EQ(doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 2) << "one option record per site";
-  EXPECT_FALSE(commands.OnCommand(50055)) << "a 2-D view command this build does not have";
+  EXPECT_EQ(rig.doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 2) << "one option record per site";
+  EXPECT_FALSE(rig.Core().OnCommand(50055)) << "a 2-D view command this build does not have";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "CanvasView/WxSkedraWindow.h"
 
 #include "CanvasRenderCairo.h"
+#include "FrontEnd/WxText.h"
+#include "Peers/KeyRouting.h"
 #include "SkedraView.h"
 
 #include <wx/dcclient.h>
@@ -25,6 +27,15 @@ CWxSkedraWindow::CWxSkedraWindow(wxWindow* pParent, CSkedraView* pView, const wx
   Bind(wxEVT_MIDDLE_UP, &CWxSkedraWindow::OnMiddleUp, this);
   Bind(wxEVT_MOTION, &CWxSkedraWindow::OnMotion, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CWxSkedraWindow::OnCaptureLost, this);
+  Bind(wxEVT_LEFT_DOWN, &CWxSkedraWindow::OnButton, this);
+  Bind(wxEVT_LEFT_UP, &CWxSkedraWindow::OnButton, this);
+  Bind(wxEVT_RIGHT_DOWN, &CWxSkedraWindow::OnButton, this);
+  Bind(wxEVT_RIGHT_UP, &CWxSkedraWindow::OnButton, this);
+  Bind(wxEVT_LEAVE_WINDOW, &CWxSkedraWindow::OnLeave, this);
+  // A pointer that is over the panel when it appears counts as a move (the crosshair shows at once).
+  Bind(wxEVT_ENTER_WINDOW, &CWxSkedraWindow::OnMotion, this);
+  Bind(wxEVT_KEY_DOWN, &CWxSkedraWindow::OnKeyDown, this);
+  Bind(wxEVT_CHAR, &CWxSkedraWindow::OnChar, this);
 }
 
 void CWxSkedraWindow::SetView(CSkedraView* pView)
@@ -43,7 +54,8 @@ void CWxSkedraWindow::RenderImage(const wxSize& size)
 {
   m_image = wxBitmap(size.x, size.y, 24);
   wxMemoryDC dc(m_image);
-  dc.SetBackground(*wxWHITE_BRUSH);
+  const COLORREF paper = m_pView ? m_pView->GetPaperColour() : RGB(255, 255, 255);
+  dc.SetBackground(wxBrush(wxColour(GetRValue(paper), GetGValue(paper), GetBValue(paper))));
   dc.Clear();
   if (!m_pView)
     return;
@@ -62,9 +74,12 @@ void CWxSkedraWindow::RenderImage(const wxSize& size)
   transform.dScale = mapping.dScale;
   transform.dOriginX = mapping.dOriginX;
   transform.dOriginY = mapping.dOriginY;
+  transform.dHairline = m_pView->GetLineScale();
+  transform.dDeviceUnitsPerMm *= m_pView->GetLineScale();
   CRenderOptions options;
-  options.background = RGB(255, 255, 255);
+  options.background = paper;
   options.pHatchPatterns = m_pView->GetHatchPatterns();
+  options.strFontFolder = m_pView->GetFontDir();
   RenderToCairo(cr, *m_pView->GetSkedra(), transform, options);
 }
 
@@ -85,6 +100,137 @@ void CWxSkedraWindow::OnPaint(wxPaintEvent&)
     dc.Clear(); // a frozen view that never drew at this size shows white around its last image
   if (m_image.IsOk())
     dc.DrawBitmap(m_image, 0, 0);
+  DrawOverlay(dc);
+}
+
+void CWxSkedraWindow::DrawOverlay(wxDC& dc)
+{
+  if (!m_pView)
+    return;
+  const CViewOverlay o = m_pView->GetOverlay();
+  const wxSize size = GetClientSize();
+  const wxColour colour(GetRValue(o.colour), GetGValue(o.colour), GetBValue(o.colour));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  if (o.bTextFrame)
+  {
+    // A 3-D frame: light top-left and dark bottom-right when raised, the other way when pressed.
+    const wxRect rc(o.textFrame.left, o.textFrame.top, o.textFrame.Width(), o.textFrame.Height());
+    const wxColour light(255, 255, 255), dark(96, 96, 96);
+    dc.SetPen(wxPen(o.bTextPressed ? dark : light, 2));
+    dc.DrawLine(rc.GetLeft(), rc.GetBottom(), rc.GetLeft(), rc.GetTop());
+    dc.DrawLine(rc.GetLeft(), rc.GetTop(), rc.GetRight(), rc.GetTop());
+    dc.SetPen(wxPen(o.bTextPressed ? light : dark, 2));
+    dc.DrawLine(rc.GetRight(), rc.GetTop(), rc.GetRight(), rc.GetBottom());
+    dc.DrawLine(rc.GetRight(), rc.GetBottom(), rc.GetLeft(), rc.GetBottom());
+  }
+  dc.SetPen(wxPen(colour, 1, wxPENSTYLE_DOT));
+  if (o.bRubberRect)
+    dc.DrawRectangle(wxRect(wxPoint(o.rubberFrom.x, o.rubberFrom.y), wxPoint(o.cursor.x, o.cursor.y)));
+  if (o.bRubberLine)
+    dc.DrawLine(o.rubberFrom.x, o.rubberFrom.y, o.cursor.x, o.cursor.y);
+  dc.SetPen(wxPen(colour, 1));
+  if (o.bCrossHair)
+  {
+    const int half = o.nCrossSize;
+    const int x = o.cursor.x, y = o.cursor.y;
+    dc.DrawLine(half > 0 ? x - half : 0, y, half > 0 ? x + half + 1 : size.x, y);
+    dc.DrawLine(x, half > 0 ? y - half : 0, x, half > 0 ? y + half + 1 : size.y);
+    dc.DrawRectangle(x - 3, y - 3, 7, 7); // the pick box
+  }
+  if (o.bSnap)
+  {
+    dc.SetPen(wxPen(wxColour(255, 160, 0), 2));
+    dc.DrawRectangle(o.snap.x - o.nSnapHalf, o.snap.y - o.nSnapHalf, 2 * o.nSnapHalf + 1,
+                     2 * o.nSnapHalf + 1);
+  }
+}
+
+namespace
+{
+UINT MouseFlags(const wxMouseEvent& event)
+{
+  UINT flags = 0;
+  if (event.LeftIsDown())
+    flags |= kViewFlagLeft;
+  if (event.RightIsDown())
+    flags |= kViewFlagRight;
+  if (event.ShiftDown())
+    flags |= kViewFlagShift;
+  if (event.ControlDown())
+    flags |= kViewFlagControl;
+  return flags;
+}
+
+UINT KeyFlags(const wxKeyEvent& event)
+{
+  return (event.ShiftDown() ? kViewFlagShift : 0) | (event.ControlDown() ? kViewFlagControl : 0);
+}
+} // namespace
+
+void CWxSkedraWindow::OnButton(wxMouseEvent& event)
+{
+  event.Skip();
+  if (!m_pView)
+    return;
+  CViewMouse mouse;
+  if (event.LeftDown())
+    mouse.eKind = EViewMouse::LeftDown;
+  else if (event.LeftUp())
+    mouse.eKind = EViewMouse::LeftUp;
+  else if (event.RightDown())
+    mouse.eKind = EViewMouse::RightDown;
+  else
+    mouse.eKind = EViewMouse::RightUp;
+  if (mouse.eKind == EViewMouse::LeftDown || mouse.eKind == EViewMouse::RightDown)
+    SetFocus();
+  mouse.point = CPoint(event.GetX(), event.GetY());
+  mouse.nFlags = MouseFlags(event);
+  m_pView->UserMouse(mouse);
+  Refresh(false);
+}
+
+void CWxSkedraWindow::OnLeave(wxMouseEvent& event)
+{
+  event.Skip();
+  if (!m_pView || m_bPanning)
+    return;
+  CViewMouse mouse;
+  mouse.eKind = EViewMouse::Leave;
+  mouse.point = CPoint(event.GetX(), event.GetY());
+  m_pView->UserMouse(mouse);
+  Refresh(false);
+}
+
+void CWxSkedraWindow::OnKeyDown(wxKeyEvent& event)
+{
+  const UINT key = VirtualKeyOf(event.GetKeyCode());
+  if (!m_pView || key == 0 || !m_pView->UserKey(key, KeyFlags(event), FALSE))
+    event.Skip();
+  else
+    Refresh(false);
+}
+
+void CWxSkedraWindow::OnChar(wxKeyEvent& event)
+{
+  const wxChar ch = event.GetUnicodeKey();
+  if (!m_pView || ch == WXK_NONE || ch < 0x20 ||
+      !m_pView->UserKey(static_cast<UINT>(ch), KeyFlags(event), TRUE))
+    event.Skip();
+  else
+    Refresh(false);
+}
+
+void CWxSkedraWindow::UpdateToolTip(const wxPoint& point)
+{
+  const CString text = m_pView->GetToolTipText(CPoint(point.x, point.y));
+  const wxString tip = ToWx(text);
+  if (tip == m_strToolTip)
+    return;
+  m_strToolTip = tip;
+  if (tip.empty())
+    UnsetToolTip();
+  else
+    SetToolTip(tip);
 }
 
 void CWxSkedraWindow::OnSize(wxSizeEvent& event)
@@ -123,9 +269,20 @@ void CWxSkedraWindow::OnMiddleUp(wxMouseEvent&)
 
 void CWxSkedraWindow::OnMotion(wxMouseEvent& event)
 {
-  if (!m_bPanning || !m_pView)
+  if (!m_pView)
   {
     event.Skip();
+    return;
+  }
+  if (!m_bPanning)
+  {
+    event.Skip();
+    CViewMouse mouse;
+    mouse.point = CPoint(event.GetX(), event.GetY());
+    mouse.nFlags = MouseFlags(event);
+    m_pView->UserMouse(mouse);
+    UpdateToolTip(event.GetPosition());
+    Refresh(false);
     return;
   }
   const wxPoint now = event.GetPosition();

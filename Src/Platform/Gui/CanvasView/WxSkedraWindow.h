@@ -1,6 +1,8 @@
 // CWxSkedraWindow: the panel that shows a canvas view. It paints the view's canvas through the
-// canvas renderer at the view's mapping on white and turns the wheel, middle-button drags and size
-// changes into the view's user entry points. Names wx types: Gui only.
+// canvas renderer at the view's mapping on the view's paper, draws the view's overlay (crosshair,
+// snap marker, rubber band, text frame) over it, turns the wheel, middle-button drags and size
+// changes into the view's user entry points and hands it the other buttons, the pointer's moves and
+// the keys. Names wx types: Gui only.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -27,6 +29,12 @@ private:
   void OnMiddleUp(wxMouseEvent& event);
   void OnMotion(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnButton(wxMouseEvent& event);
+  void OnLeave(wxMouseEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void DrawOverlay(wxDC& dc);
+  void UpdateToolTip(const wxPoint& point);
   void EndPan();
   // Draws the canvas into the kept image (the image a frozen view goes on showing).
   void RenderImage(const wxSize& size);
@@ -37,4 +45,5 @@ private:
   bool m_bPanning = false;
   wxPoint m_panFrom;
   int m_nWheelRest = 0; // wheel rotation short of a whole step
+  wxString m_strToolTip;
 };

@@ -17,7 +17,10 @@ namespace ksar::test
 class CFakePage : public CDrawPage
 {
 public:
-  CFakePage(LONG count, double scale, int blocks = 3) : m_nCount(count), m_nBlocks(blocks) { m_dScale = scale; }
+  CFakePage(LONG count, double scale, int blocks = 3) : m_nCount(count), m_nBlocks(blocks)
+  {
+    m_dScale = scale;
+  }
 
   LONG CountPages() override
   {

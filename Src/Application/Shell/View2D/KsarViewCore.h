@@ -1,0 +1,133 @@
+// CKsarViewCore: the toolkit-free logic of the 2-D view: the sheets of the drawing set and the moves
+// between them, the ribbon's page controls, the zoom and snap tools, the update rules, the letter
+// keys and keys, the autosave timer, printing and the hosted functions. The wx view grows around it:
+// it realises the canvas view, forwards the commands and the ribbon's notifications and paints.
+#pragma once
+
+#include "View2D/KsarCanvasView.h"
+#include "View2D/PrintJob.h"
+
+#include "EntryLinks/ViewLinks.h"
+#include "Frame/CommandRouter.h"
+#include "Frame/FrameSurface.h"
+#include "ProjectFile/AutoSave.h"
+
+#include "String.h"
+#include "Types.h"
+
+#include <functional>
+#include <memory>
+
+class CDrawingSetLink;
+class CKsarDoc;
+class IFrameSurface;
+
+class CKsarViewCore : public ICommandView
+{
+public:
+  // The document and the surface are not owned and outlive the view.
+  CKsarViewCore(CKsarDoc& doc, IFrameSurface& surface);
+  ~CKsarViewCore() override;
+  CKsarViewCore(const CKsarViewCore&) = delete;
+  CKsarViewCore& operator=(const CKsarViewCore&) = delete;
+
+  CKsarCanvasView& GetCanvasView() { return *m_pCanvas; }
+  CKsarDoc& GetDocument() { return m_doc; }
+
+  // The initial update: the crosshair, the program settings (the settings sheet first while they were
+  // never set up), the drawing set's canvas, the refresh messages, the unit box, the modified flag.
+  void OnInitialUpdate(int nClientWidth);
+  // Runs the program-settings sheet (1254 and the first initial update); replaced by tests.
+  std::function<void()> runProgramSettingsSheet;
+
+  // --- ICommandView --------------------------------------------------------------------------------
+  BOOL OnCommand(UINT nId) override;
+  BOOL OnUpdateCommand(UINT nId, CCommandUpdate& update) override;
+
+  // --- sheets --------------------------------------------------------------------------------------
+  // Draws the current sheet (only while a project is ready); TRUE when a sheet was drawn.
+  BOOL DrawCurrentPage();
+  // The ribbon's page controls: the text of a page edit (50022, 50152) or the selection of a site or
+  // category combo (50023, 50024, 50153, 50154); the controls shown are then written back.
+  void OnPageControl(UINT nControl, const CString& strText, int nSelection);
+  // What the page controls show now.
+  const CDrawingPageControls& GetPageControls() const { return m_controls; }
+
+  // --- settings, timer ----------------------------------------------------------------------------
+  void ApplyProgramSettings(const CProgramViewSettings& settings);
+  // Starts (TRUE) or stops timer 300 of 300000 ms; each tick writes the autosave copy.
+  void SetAutoSave(BOOL bOn);
+  BOOL IsAutoSaveOn() const;
+  void OnTimer(UINT_PTR nIDEvent);
+  BOOL IsMoveMode() const { return m_bMoveMode; }
+  BOOL GetToolTips() const { return m_bToolTips; }
+  // The page library's status messages (setting 6).
+  BOOL IsStatsMessage() const { return m_bStatsMessage; }
+
+  // --- printing -----------------------------------------------------------------------------------
+  // The sheets in sequence order (without a drawing set, the view's canvas as one page) on the print
+  // plan of the option object's print settings.
+  CPrintJob MakePrintJob();
+  // Writes the sheets in sequence order (without a drawing set, the view's canvas as one page) as one
+  // PDF at the print plan's paper sizes; FALSE with the reason in strError.
+  BOOL WritePrintPdf(const CString& strPath, CString& strError);
+  // Print direct: the PDF handed to the default printer through "lp" when there is one, else kept as
+  // "<project name>.pdf" beside the project file (the work folder for an untitled project) and named
+  // in the status message pane. TRUE when printed or written.
+  BOOL PrintDirect();
+  // The program that starts the print spooler's commands; replaced by tests (empty: none found).
+  CString m_strSpoolerFolder = "/usr/bin";
+  // Runs the toolkit's print dialog or preview (57607, 57609); installed by the wx view.
+  std::function<void(BOOL bPreview)> runToolkitPrint;
+  // The frame's printing flag while the toolkit prints or previews.
+  void SetPrinting(BOOL bPrinting);
+
+  // The last right release may open the context menu: a click without a drag while no tool runs.
+  BOOL WantsContextMenu() const { return m_bRightClickMenu && m_pCanvas->IsToolFree(); }
+
+  // --- keys ---------------------------------------------------------------------------------------
+  // A key or character of the canvas view (kViewFlag modifiers); TRUE when taken.
+  BOOL OnKey(UINT nKey, UINT nFlags, BOOL bChar);
+
+private:
+  CDrawingSetLink& Drawings();
+  BOOL IsProjectReady() const;
+  void StatusMessage(const CString& strText);
+  void SendToFrame(UINT nMessage, WPARAM wParam = 0);
+
+  // Sheet actions (SheetNavigation.cpp).
+  void PrepareSheetAction(BOOL bDrawingOption, BOOL bSelectDrawings);
+  void RunPageLibrary();
+  int ClampedCurrentPage();
+  void RedrawSheet();
+  void MoveSheet(int nDirection);
+  void MoveCategory(int nDirection);
+  void SortCategories();
+  void ResetLayout();
+  void OnGroupPageControl(UINT nControl, const CString& strText, int nSelection);
+  void OnOutputPageControl(UINT nControl, const CString& strText, int nSelection);
+  void ShowPageOfNumber(int nNumber);
+  void SelectInDrawingList(int nSequence);
+  void FillPageControls();
+  void RunDrawingSettings();
+  void SetMoveMode(BOOL bOn);
+
+  // Tools and hosted functions (ViewTools.cpp).
+  BOOL OnToolCommand(UINT nId);
+  BOOL OnToolUpdate(UINT nId, CCommandUpdate& update);
+  BOOL OnHostedCommand(UINT nId);
+  void ToggleSnap(DWORD dwBit);
+  BOOL OnMouse(const CViewMouse& mouse);
+
+  CKsarDoc& m_doc;
+  IFrameSurface& m_surface;
+  std::unique_ptr<CKsarCanvasView> m_pCanvas;
+  CAutoSave m_autoSave;
+  CDrawingPageControls m_controls;
+  BOOL m_bToolTips = TRUE;
+  BOOL m_bMoveMode = FALSE;
+  BOOL m_bCrossBeforeMove = FALSE;
+  BOOL m_bRightClickMenu = FALSE;
+  BOOL m_bStatsMessage = FALSE;
+  BOOL m_bInitialised = FALSE;
+};

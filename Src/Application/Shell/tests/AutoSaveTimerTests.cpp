@@ -1,0 +1,73 @@
+// The 2-D view's autosave timer: on, each tick writes the copy; off, no tick does; a tick while the
+// shell is busy writes nothing.
+#include "ViewCoreRig.h"
+
+#include "TempDir.h"
+
+#include "ProjectFile/AutoSave.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace view2d;
+using ksar::test::CViewCoreRig;
+
+namespace
+{
+class CStateHome
+{
+public:
+  CStateHome()
+  {
+    const char* previous = std::getenv("XDG_STATE_HOME");
+    m_bHad = previous != nullptr;
+    m_strPrevious = previous ? previous : "";
+    setenv("XDG_STATE_HOME", m_dir.Path().c_str(), 1);
+  }
+  ~CStateHome()
+  {
+    if (m_bHad)
+      setenv("XDG_STATE_HOME", m_strPrevious.c_str(), 1);
+    else
+      unsetenv("XDG_STATE_HOME");
+  }
+  std::filesystem::path Copy() const { return m_dir.Path() / "ksar" / CAutoSave::kFileName; }
+
+private:
+  ksar::test::TempDir m_dir;
+  bool m_bHad = false;
+  std::string m_strPrevious;
+};
+} // namespace
+
+TEST(AutoSaveTimer, TicksWriteOnlyWhileTheTimerRunsAndTheShellIsNotBusy)
+{
+  CStateHome home;
+  CViewCoreRig rig;
+  CKsarCanvasView& view = rig.View();
+  EXPECT_FALSE(rig.Core().IsAutoSaveOn()) << "nothing starts it at start-up";
+  rig.doc.SetModifiedFlag();
+  view.SendMessage(WM_TIMER, kAutoSaveTimer);
+  EXPECT_FALSE(std::filesystem::exists(home.Copy())) << "off: no tick writes";
+
+  rig.Core().SetAutoSave(TRUE);
+  EXPECT_TRUE(view.HasTimer(kAutoSaveTimer));
+  {
+    CBusyScope busy; // the alignment program's wait
+    view.SendMessage(WM_TIMER, kAutoSaveTimer);
+    EXPECT_FALSE(std::filesystem::exists(home.Copy())) << "busy";
+  }
+  view.SendMessage(WM_TIMER, kAutoSaveTimer);
+  EXPECT_TRUE(std::filesystem::exists(home.Copy()));
+
+  std::filesystem::remove(home.Copy());
+  rig.doc.SetModifiedFlag();
+  CProgramViewSettings settings;
+  settings.bAutoSave = FALSE; // the frame's settings command switches it by setting 15
+  rig.Core().ApplyProgramSettings(settings);
+  EXPECT_FALSE(view.HasTimer(kAutoSaveTimer));
+  view.SendMessage(WM_TIMER, kAutoSaveTimer);
+  EXPECT_FALSE(std::filesystem::exists(home.Copy()));
+}
