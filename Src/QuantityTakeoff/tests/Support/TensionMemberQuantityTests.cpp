@@ -181,3 +181,42 @@ TEST(BMSoilNail, LengthRecordsInTheGeneralGroup)
   EXPECT_NEAR(nails[0]->GetResult(), 6.0, kTol);
   EXPECT_EQ(nails[0]->m_strUnit, "m");
 }
+
+TEST(BMEarthAnchor, SafetyLengthByTheWallHeight)
+{
+  // 0.15 x the wall's height above the anchor's level, at least 1.5 m: 8 m gives the minimum, which
+  // the mean drilled length carries.
+  struct Case
+  {
+    const char* name;
+    double dHeight; // m
+    double dSafe;   // mm
+  };
+  const Case cases[] = {{"8 m wall: the minimum", 8.0, 1500.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CQuantityTestSite s;
+    // The fixture's level lies at 8 m.
+    const double zTop = 8.0 + c.dHeight;
+    s.f.site.m_arrIPUpper.Add(CVector(0, 0, zTop));
+    s.f.site.m_arrIPUpper.Add(CVector(10, 0, zTop));
+    s.f.site.m_arrIPLower.Add(CVector(0, 0, -10));
+    s.f.site.m_arrIPLower.Add(CVector(10, 0, -10));
+    CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+    ASSERT_EQ(pWall->GetSupportingStepEL(s.f.step.GetKey()), 8.0);
+    CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 6), CVector(10, 0, 6));
+    CKsarEarthAnchor* pAnchor = s.f.AddEarthAnchor(pWale, CVector(2, 0, 6));
+    pAnchor->SetLenFree(8000);
+    pAnchor->SetLenBond(6000);
+    EXPECT_EQ(pWall->GetLenAnchorSafe(s.f.step.GetKey(), pWale->GetKey(), pAnchor->GetKey()), c.dSafe);
+    s.Compute();
+    const auto site = s.Records(CKsarOutBMObj::kEarthAnchor, 101);
+    ASSERT_EQ(site.size(), 7u);
+    CString f;
+    f.Format(" * 평균 천공장 : %.3f m", 8.0 + 6.0 + c.dSafe * 0.001);
+    EXPECT_EQ(Text(site[0]->m_strSize[0]), Text(f));
+    ExpectHandCount(std::string("anchor grout Va (m3), ") + c.name, (8.0 + 6.0) * 0.008659014751456867,
+                    site[0]->GetResult(), kTol);
+  }
+}
