@@ -184,15 +184,15 @@ TEST(BMSoilNail, LengthRecordsInTheGeneralGroup)
 
 TEST(BMEarthAnchor, SafetyLengthByTheWallHeight)
 {
-  // 0.15 x the wall's height above the anchor's level, at least 1.5 m: 8 m gives the minimum, which
-  // the mean drilled length carries.
+  // 0.15 x the wall's height above the supporting level, at least 1.5 m: 8 m gives the minimum,
+  // 12 m gives 1.8 m; the mean drilled length carries it.
   struct Case
   {
     const char* name;
     double dHeight; // m
     double dSafe;   // mm
   };
-  const Case cases[] = {{"8 m wall: the minimum", 8.0, 1500.0}};
+  const Case cases[] = {{"8 m wall: the minimum", 8.0, 1500.0}, {"12 m wall: 0.15 x 12 m", 12.0, 1800.0}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
@@ -204,9 +204,21 @@ TEST(BMEarthAnchor, SafetyLengthByTheWallHeight)
     s.f.site.m_arrIPLower.Add(CVector(0, 0, -10));
     s.f.site.m_arrIPLower.Add(CVector(10, 0, -10));
     CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+    s.f.AddBodySegment(*pWall, 0.0, 10.0, zTop, -10.0);
     ASSERT_EQ(pWall->GetSupportingStepEL(s.f.step.GetKey()), 8.0);
     CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 6), CVector(10, 0, 6));
-    CKsarEarthAnchor* pAnchor = s.f.AddEarthAnchor(pWale, CVector(2, 0, 6));
+    // The anchor 2 m along the wale from where the wall places the wale's start, so the height is
+    // read 2 m along the wall.
+    CVector vStt;
+    CVector vEnd;
+    CDPoint cutStt;
+    CDPoint cutEnd;
+    ASSERT_TRUE(
+        pWall->GetVPosWale(s.f.step.GetKey(), pWale->GetKey(), 1, vStt, vEnd, cutStt, cutEnd, FALSE, FALSE));
+    CKsarEarthAnchor* pAnchor = s.f.AddEarthAnchor(pWale, vStt + CVector(2, 0, 0));
+    ASSERT_NEAR(pWall->GetDistAnchorFrRet(s.f.step.GetKey(), pWale->GetKey(), pAnchor->GetPositionStt()), 2.0,
+                1e-9);
+    ASSERT_EQ(pWall->GetDistVector(2.0, TRUE).z, zTop);
     pAnchor->SetLenFree(8000);
     pAnchor->SetLenBond(6000);
     EXPECT_EQ(pWall->GetLenAnchorSafe(s.f.step.GetKey(), pWale->GetKey(), pAnchor->GetKey()), c.dSafe);
