@@ -20,6 +20,7 @@
 
 #include "Text/Rounding.h"
 
+#include "Site/BMRecord.h"
 #include "Site/HandCountReview.h"
 
 #include <gtest/gtest.h>
@@ -231,4 +232,35 @@ TEST(BMEarthAnchor, SafetyLengthByTheWallHeight)
     ExpectHandCount(std::string("anchor grout Va (m3), ") + c.name, (8.0 + 6.0) * 0.008659014751456867,
                     site[0]->GetResult(), kTol);
   }
+}
+
+TEST(BMEarthAnchor, InclinedDrillingThroughSoilAndWeatheredRock)
+{
+  // A 14 m anchor (free 8 m, bond 6 m) at 30 degrees from its head at el. 49 under ground at 50:
+  // soil to el. 48, weathered rock to 44, so 1 / sin 30 = 2 m in soil and the other 12 m in rock.
+  CQuantityTestSite s;
+  CKsarDataStd& root = s.f.project.Root();
+  AddWeatheredRockCell(root, AddGroundModel(root));
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 1, 49), CVector(5, 1, 49));
+  CKsarEarthAnchor* pAnchor = s.f.AddEarthAnchor(pWale, CVector(1, 1, 49));
+  pAnchor->SetLenFree(8000);
+  pAnchor->SetLenBond(6000);
+  pAnchor->SetGroundTopEL(50.0);
+  ASSERT_EQ(pAnchor->GetAngle(), 30.0);
+  s.Compute();
+  CVector head;
+  CVector tip;
+  ASSERT_TRUE(s.f.step.GetVPosEarthAnchor(pAnchor->GetKey(), pWall->GetKey(), head, tip));
+  ASSERT_NEAR((tip - head).GetLength(), 14.0, 1e-9);
+  ASSERT_NEAR(tip.z, 42.0, 1e-9);
+  const auto drilling = s.Records(CKsarOutBMObj::kEarthAnchor, 100);
+  ASSERT_EQ(drilling.size(), 2u);
+  EXPECT_EQ(Text(drilling[0]->m_strSize[0]), "토사 천공");
+  EXPECT_EQ(Text(drilling[0]->m_strShowFormula), "2.000");
+  ExpectHandCount("inclined anchor drilling in soil (m)", 2.0, drilling[0]->GetResult(), 1e-9);
+  EXPECT_EQ(Text(drilling[1]->m_strSize[0]), "풍화암 천공");
+  ExpectHandCount("inclined anchor drilling in weathered rock (m)", 12.0, drilling[1]->GetResult(), 1e-9);
+  EXPECT_EQ(Text(drilling[1]->m_strSize[2]), Text(bm::LevelText(s.f.step)));
+  EXPECT_EQ(Text(drilling[1]->m_strRemark), "도면 앵커천공표 참조");
 }

@@ -5,9 +5,6 @@
 #include "Wall/WallTestSite.h"
 
 #include "Fixture/GroundFixture.h"
-#include "Ground/KsarGeologicColSec.h"
-#include "Ground/KsarGeologicColSecGroup.h"
-#include "Ground/KsarGroundInfoStratumCell.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
@@ -19,7 +16,6 @@
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarRetainingWallGround.h"
 
-#include "BoringData.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "VxEttLines.h"
@@ -409,25 +405,7 @@ TEST(BMCIP, CasingAddsTheWeatheredRock)
     SCOPED_TRACE(c.name);
     CQuantityTestSite s;
     CKsarDataStd& root = s.f.project.Root();
-    const CGroundModelKeys keys = AddGroundModel(root);
-    // A weathered-rock cell from the soil cell (2 m down) to the bottom of the third layer.
-    CKsarGroundInfoStratumCell* pRock = root.AddStratumCell(keys.strGroup);
-    pRock->SetTypeStratum(1);
-    CKsarGeologicColSecGroup* pGroup = root.GetGeoColSecGroup(keys.strGroup);
-    pGroup->AddStratumCellKey(pRock->GetKey());
-    for (const CString& strCol : keys.strColSec)
-    {
-      pRock->AddGeoColSecNode(strCol, "3");
-      CBoringDataEx* pBoring = root.GetGeoColSec(strCol)->GetBoringDataEx();
-      for (INT_PTR i : {1, 2})
-      {
-        pBoring->GetBoringByIndex(i)->m_nType = 1;
-        pBoring->GetBoringByIndex(i)->m_nSoilCode = 8; // "풍화암"
-      }
-    }
-    CVectorArray shape;
-    pGroup->GetDefaultShapeArray(shape, pRock->GetKey());
-    pRock->SetVecArrShape(shape);
+    AddWeatheredRockCell(root, AddGroundModel(root));
     LONG nIndex = 0;
     ASSERT_NE(AddCIPType(s, nIndex), nullptr);
     CKsarRetainingWall* pWall = AddCIPWall(s, c.dHeight, nIndex);

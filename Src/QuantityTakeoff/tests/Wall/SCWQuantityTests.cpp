@@ -14,7 +14,6 @@
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarRetainingWallGround.h"
 
-#include "BoringData.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
 
@@ -75,29 +74,6 @@ CGroundModelKeys AddWideGroundModel(CQuantityTestSite& s)
   pGroup->GetDefaultShapeArray(shape, keys.strStratumCell);
   root.GetStratumCell(keys.strStratumCell)->SetVecArrShape(shape);
   return keys;
-}
-
-// A weathered-rock cell under the soil cell, down to the bottom of the third layer (el. 48-44).
-void AddWeatheredRockCell(CQuantityTestSite& s, const CGroundModelKeys& keys)
-{
-  CKsarDataStd& root = s.f.project.Root();
-  CKsarGroundInfoStratumCell* pRock = root.AddStratumCell(keys.strGroup);
-  pRock->SetTypeStratum(1);
-  CKsarGeologicColSecGroup* pGroup = root.GetGeoColSecGroup(keys.strGroup);
-  pGroup->AddStratumCellKey(pRock->GetKey());
-  for (const CString& strCol : keys.strColSec)
-  {
-    pRock->AddGeoColSecNode(strCol, "3");
-    CBoringDataEx* pBoring = root.GetGeoColSec(strCol)->GetBoringDataEx();
-    for (INT_PTR i : {1, 2})
-    {
-      pBoring->GetBoringByIndex(i)->m_nType = 1;
-      pBoring->GetBoringByIndex(i)->m_nSoilCode = 8; // "풍화암"
-    }
-  }
-  CVectorArray shape;
-  pGroup->GetDefaultShapeArray(shape, pRock->GetKey());
-  pRock->SetVecArrShape(shape);
 }
 
 } // namespace
@@ -283,7 +259,7 @@ TEST(BMSCW, ASoilAndAWeatheredRockSegmentAreDrilledApart)
   // Weathered rock 2-6 m below the ground model's top: the first segment (el. 50-48.5) lies in the
   // soil, the second (el. 47.5-45) in the rock only.
   CQuantityTestSite s;
-  AddWeatheredRockCell(s, AddWideGroundModel(s));
+  AddWeatheredRockCell(s.f.project.Root(), AddWideGroundModel(s));
   LONG nIndex = 0;
   ASSERT_NE(AddSCWType(s, nIndex, 0.55), nullptr);
   const double x1 = 9.0;
