@@ -16,11 +16,14 @@
 #include "Support/KsarPeaceBracketTMidPile.h"
 #include "Support/KsarTMidPile.h"
 #include "Support/MemberCatalogue.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Deck/KsarDBMainGirder.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
 #include "SmartEntity.h"
 
@@ -147,6 +150,44 @@ TEST(BMDeckGirders, BearingBeamsLengthAndPieces)
       EXPECT_EQ(Text(piece.m_strUnit), "본");
     }
   }
+}
+
+TEST(BMDeckGirders, ABearingBeamAlongAWallCountsOnBothSides)
+{
+  // A wall along (0, 0)-(10, 0) with a 300 mm side pile; a 10 m bearing beam 0.15 m off its face
+  // (within 1.25 x 300 mm) is a wall beam (58, 2 x L); the beam inside the excavation stays 57.
+  CQuantityTestSite s;
+  s.f.site.GetPtrTmpOptBMData()->m_nTypeMaxLenHBeam = 1;
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  pWall->SetExcavateDir(FALSE);
+  s.f.AddBodySegment(*pWall, 0.0, 10.0, 10.0, 0.0);
+  CKsarDBRetainingWall* pWallType = pWall->GetDBDataLast();
+  ASSERT_NE(pWallType, nullptr);
+  pWallType->m_nSectionKind = 0;
+  pWallType->m_pBeam->m_dH = 400.0;
+  pWall->AddSidePile()->GetMatBeam().m_dH = 300.0;
+  CKsarLinning* pDeck = AddDeck(s);
+  CKsarBearingBeam* pAtWall = pDeck->AddBearingBeam();
+  pAtWall->SetDouble(FALSE);
+  const CVector a(10, 0.15, 9.5);
+  const CVector b(0, 0.15, 9.5);
+  pAtWall->SetLine1(a, b);
+  pAtWall->SetRef(a, b);
+  s.f.project.AddBeam(pAtWall, a, b);
+  ASSERT_EQ(pAtWall->IsAroundRetWall(pWall->GetKey()), 1);
+  AddBearing(s, *pDeck, 3.0, 6.0, FALSE);
+  s.Compute();
+
+  const auto wall = s.Records(CKsarOutBMObj::kDeck, 58);
+  ASSERT_EQ(wall.size(), 3u) << "the length, a 6-8m piece and the remainder's piece";
+  EXPECT_EQ(Text(wall[0]->m_strShowFormula), "2.000 x 10.000");
+  ExpectHandCount("bearing beam along a wall (m)", 20.0, wall[0]->GetResult(), kTol);
+  EXPECT_EQ(Text(wall[0]->m_strUnit), "m");
+  for (std::size_t i = 1; i < wall.size(); ++i)
+    EXPECT_EQ(Text(wall[i]->m_strUnit), "본") << "the wall beam's pieces keep its code";
+  const auto inside = s.Records(CKsarOutBMObj::kDeck, 57);
+  ASSERT_FALSE(inside.empty());
+  EXPECT_EQ(Text(inside[0]->m_strShowFormula), "1.000 x 6.000");
 }
 
 TEST(BMDeckGirders, GirderBracingOnePlaceEach)
