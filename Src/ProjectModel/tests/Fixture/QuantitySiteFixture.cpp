@@ -1,11 +1,13 @@
 // The quantity site: members of every family the take-off builders of the support system read, and
-// a deck with its girders, bearing beam, bracing and brackets.
+// a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck.
 #include "Fixture/QuantitySiteFixture.h"
 
+#include "Fixture/GroundFixture.h"
 #include "Fixture/TinyProject.h"
 
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarPeaceBracket.h"
@@ -13,6 +15,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarRetainingWall.h"
@@ -162,6 +165,20 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   if (CKsarDBMainGirder* pGirderType = catalogue.GetJuhyeung(pDeck->GetIdxMainGirder()))
     pGirderType->m_dStiffSpace = 1500.0;
   project.AddBeam(pDeck->AddGirderBracing(), CVector(4, 3, 11), CVector(4, 9, 11));
+  // The tiny ground model (soil from el. 50 to 48, columns at (0, 0), (10, 0), (0, 10)) and middle
+  // piles in it from el. 50: support-system piles of 18 m (one joint) and 1.5 m, and a deck pile of
+  // 12 m.
+  AddGroundModel(project.Root());
+  for (const double dLength : {18.0, 1.5})
+  {
+    CKsarTMidPile* pPile = site.AddDataMidPile(CString());
+    pPile->SetGroundTopEL(50.0);
+    const double x = dLength > 12.0 ? 2.0 : 3.0;
+    project.AddBeam(pPile, CVector(x, 2, 50), CVector(x, 2, 50 - dLength));
+  }
+  CKsarLMidPile* pDeckPile = pDeck->AddMidPile();
+  pDeckPile->SetGroundTopEL(50.0);
+  project.AddBeam(pDeckPile, CVector(4, 3, 50), CVector(4, 3, 38));
   CKsarLinning* pUnused = site.AddBokgong();
   pUnused->SetUse(FALSE);
   project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));

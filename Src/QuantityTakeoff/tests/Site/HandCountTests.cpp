@@ -134,6 +134,21 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"bearing beam brackets", 3, Sum(CQuantityTestSite::RecordsOf(obj, d, 61))});
   cases.push_back({"bearing beam angle (m)", 6.0, Sum(CQuantityTestSite::RecordsOf(obj, d, 62))});
   cases.push_back({"girder bracing places", 1, Sum(CQuantityTestSite::RecordsOf(obj, d, 63))});
+  // The middle piles in the ground model's soil: 18 m and 1.5 m in the general list, one joint for
+  // the 18 m by int(L / 15); a 12 m deck pile. Each pile is driven, trimmed and pulled once, its
+  // whole length bored, cased and refilled.
+  cases.push_back({"middle pile boring (m)", 18.0 + 1.5, Sum(CQuantityTestSite::RecordsOf(obj, 0, 46))});
+  cases.push_back({"middle pile casing (m)", 19.5, Sum(CQuantityTestSite::RecordsOf(obj, 0, 48))});
+  cases.push_back({"middle pile refilling (m)", 19.5, Sum(CQuantityTestSite::RecordsOf(obj, 0, 49))});
+  for (int nCode : {47, 50, 51})
+    cases.push_back(
+        {"middle piles driven, trimmed, pulled", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, nCode))});
+  cases.push_back({"middle pile joints", 1, Sum(CQuantityTestSite::RecordsOf(obj, 0, 52))});
+  cases.push_back({"deck pile boring (m)", 12.0, Sum(CQuantityTestSite::RecordsOf(obj, d, 46))});
+  cases.push_back({"deck pile casing (m)", 12.0, Sum(CQuantityTestSite::RecordsOf(obj, d, 48))});
+  for (int nCode : {47, 50, 51})
+    cases.push_back(
+        {"deck pile driven, trimmed, pulled", 1, Sum(CQuantityTestSite::RecordsOf(obj, d, nCode))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);
