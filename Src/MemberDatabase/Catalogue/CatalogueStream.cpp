@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr LONG kCatalogueVersion = 7;
+constexpr LONG kCatalogueVersion = 8;
 
 // Calls visit(&CKsarDBDefault::member) for every item a stream of that version holds, in stream
 // order. Version ledger:
@@ -22,6 +22,7 @@ constexpr LONG kCatalogueVersion = 7;
 // 5  PieceBracket
 // 6  SidePileBracing; combo list 53
 // 7  UBolt; combo lists 36 and 46 (anchor wale sections, U-bolt angles)
+// 8  the cap-beam flag of the C.I.P walls
 template <class Visit>
 void ForEachStoredItem(LONG version, Visit&& visit)
 {
@@ -85,6 +86,8 @@ void ForEachStoredItem(LONG version, Visit&& visit)
   {
     visit(&C::m_arrUBolt);         visit(&C::m_sArrAnchorWale);     visit(&C::m_sArrUBoltAngle);
   }
+  if (version > 7)
+    visit(&C::m_bCapBeam);
   // clang-format on
 }
 

@@ -27,7 +27,7 @@ public:
   // catalogue's.
   CKsarDBDefault& operator=(const CKsarDBDefault& src);
 
-  // Version 7 (ledger in CatalogueStream.cpp). Loading reads into a separate catalogue and takes
+  // Version 8 (ledger in CatalogueStream.cpp). Loading reads into a separate catalogue and takes
   // it over only when the whole stream was read: a damaged stream (CArchiveException) or one of a
   // newer version leaves this catalogue as it was. Lists an older stream lacks keep what they
   // held; the sample list, the selection indexes and the scratch records are not stored. After a

@@ -143,6 +143,8 @@ public:
 
   // Option values 1-4, stored; the strut page shows 2 and 3 beside the push-prevention angles.
   LONG m_nOption1 = 1, m_nOption2 = 1, m_nOption3 = 1, m_nOption4 = 0;
+  // Cap beam on every C.I.P wall (0/1), stored; the take-off makes the cap-beam quantities when set.
+  LONG m_bCapBeam = 0;
   // clang-format on
 
 protected:

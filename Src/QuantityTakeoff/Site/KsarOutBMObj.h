@@ -18,11 +18,14 @@
 
 #include <functional>
 
+class CDBMatBeam;
+class CGroutingSortBM;
 class CKsarDBBoltingJoint;
 class CKsarDBRakerPile;
 class CKsarDBRetainingWall;
 class CKsarRaker;
 class CKsarSppStep;
+class CKsarLinning;
 class CKsarObj;
 class CKsarOutBMStd;
 class CKsarRetainingWall;
@@ -164,6 +167,10 @@ public:
   // Unit weight (kg/m) of a deformed bar by its diameter truncated to whole millimetres; 0 for a
   // diameter the bar table lacks.
   static double GetUnitWeigthRebar(double dDiameter);
+  // Number of support levels with a wale of the segment's wall that meets the segment, is longer
+  // than 0.1 m, has its 3-D entity and whose mid elevation lies within the segment's elevations;
+  // 0 without the site, its data root or the entity manager.
+  LONG GetWaleDanCount(const CKsarRetainingWallBit* pBit) const;
   // Drilling-vibration zones along a C.I.P segment: its upper start corner, the zone crossings
   // sorted along it and its upper end corner (empty without the zone item); the cut of the vertical
   // line through a point with the segment's upper and then lower row; the zone a vertical line
@@ -193,10 +200,38 @@ public:
   // site's middle piles (general list) and of the deck middle piles (deck list).
   void AddMiddlePileBM();
   void AddBokgongMidPileBM();
+  // Each work item on its own, not in the calculation order: boring (the combined builder's boring
+  // records only), driving, head trimming and pulling (one per pile with a section), casing and
+  // refilling (every pile with a beam and a column, bored between its beam's ends, without the
+  // diameter text), joints (the site's pile length, or the deck pile's beam length, per 15 m).
+  void AddMidPilePunching();
+  void AddMidPilePunchingGround();
+  void AddMidPileCasingTube();
+  void AddMidPileRefill();
+  void AddMidPileCopping();
+  void AddMidPilePicking();
+  void AddMidPileJoint();
+  void AddBokgongMidPilePunching();
+  void AddBokgongMidPilePunchingGround();
+  void AddBokgongMidPileCasingTube();
+  void AddBokgongMidPileRefill();
+  void AddBokgongMidPileCopping();
+  void AddBokgongMidPilePicking();
+  void AddBokgongMidPileJoint();
+
+  // ---- Grouting (Grouting/) -------------------------------------------------------------------------
+  // The site's sort records refilled with the stratum pieces of the kind's zones whose first layer is
+  // of the ground class; a zone whose entry has no spacing for its wall piece is left out with a note.
+  void SetCalcGroutingBM(LONG nKind, LONG nClass);
+  // Sum (m) of the plan lengths of the distinct walls carrying zones of the kind, each appended to
+  // lengths; 0 without site, root or catalogue.
+  double GetLengthGrouting(CDoubleArray& lengths, LONG nKind) const;
 
   // ---- Deck (Deck/) -------------------------------------------------------------------------------
   // Plan area (m²) of a user deck area's outline (m), whatever its turning sense.
   static double GetUserDeckArea(const CVectorArray& outline);
+  // Girder bracing at the deck ends (code 60): one place per bracing entry; not in the order.
+  void MakeBMJuhyeungBracing();
 
   // Side-pile working lists of one computation (lengths m, class texts, counts).
   CDoubleArray m_dArrSidePileLength;
@@ -245,6 +280,10 @@ private:
   void MakeBMCIPGuideCasing(const CString& strWall, const CStringArray& bits);
   void MakeBMCIPChamfer(const CString& strWall, const CString& strBit);
   void MakeBMCIPSlime(const CString& strWall, const CStringArray& bits);
+  // Cap-beam bars and concrete over the wall's plan length, when the catalogue's cap-beam flag is set.
+  void MakeBMCIPCambeam(const CString& strWall);
+  // A note that a bar of the diameter has no unit weight, so its quantity is not taken off.
+  void AddRebarNote(const CKsarRetainingWall& wall, double dDiameter);
   void AddCIPMoves(LONG nCode, double dLength, double dPerMove);
   static CBMDataTemp NewCIPRecord(LONG nCode, const CKsarRetainingWall& wall);
   // Face-trimming records of one segment's crossing wales: column radius R, half flange depth a and
@@ -298,21 +337,62 @@ private:
   // Horizontal bracing (general list) and deck plates and user areas (deck list) (Deck/).
   void MakeBMHBracing();
   void MakeBMBokgong();
-  void MakeBMJuhyeung() {}
-  void MakeBMBearingBeam() {}
+  // Main girders and bearing beams in H-beam pieces (deck list).
+  void MakeBMJuhyeung();
+  void MakeBMBearingBeam();
+  // The piece records of a member length in the site's length class with its remainder record,
+  // appended to the deck list (twice each for a doubled member).
+  void AddHBeamPieceRecords(const CBMDataTemp& tmpl, double dLength, bool bDoubled);
   void MakeBMBokgongMidPile() { AddBokgongMidPileBM(); }
   // The piles of the support system or of the decks in use, with what the two builders differ in.
   struct CMidPileSource;
   CMidPileSource GetMidPileSource(bool bDeck) const;
   int GetStringSmallClassOf(const CMidPileSource& src, CStringArray& list) const;
-  void AddMidPileBM(const CMidPileSource& src);
+  // The combined builder; bBoringOnly keeps only the boring records.
+  void AddMidPileBM(const CMidPileSource& src, bool bBoringOnly = false);
+  void AddMidPileItem(const CMidPileSource& src, LONG nCode);
+  // Boring of the pile per ground class between S and E (its column assigned first when it has
+  // none); false without a column.
+  struct CMidPileEntry;
+  bool GetMidPileBoring(const CMidPileSource& src, const CMidPileEntry& e, const CVector& S, const CVector& E,
+                        double (&l)[4]);
   // A boring record of the ground class 0-3, without its section and quantity.
   static CBMDataTemp NewMidPileBoringRecord(int nClass);
-  void MakeBMPieceBracket() {}
-  void MakeBMBearingBeamAngle() {}
-  void MakeBMJuhyeungBracingMid() {}
-  void MakeBMJuhyeungAngle() {}
-  void MakeBMGrouting() {}
+  // Piece brackets on the bearing beams and deck middle piles of a deck (deck list) and on the
+  // site's middle piles (general list, one record per pile).
+  void MakeBMPieceBracket();
+  void MakeBMPieceBracketAtBearingBeam(const CKsarLinning* pDeck);
+  void MakeBMPieceBracketAtLMidPile(const CKsarLinning* pDeck);
+  void MakeBMPieceBracketAtTMidPile();
+  // One record of count brackets of the section; nothing for a null section or a count below 1.
+  void AddBMPieceBracket(const CDBMatBeam* pSection, LONG nCount, int bDeckList);
+  // Bearing-beam angles and the girders' earth-retaining angles (deck list).
+  void MakeBMBearingBeamAngle();
+  void MakeBMJuhyeungAngle();
+  // Girder bracing at the deck's middle (63, in the order) and ends (60, not in the order): one
+  // place per bracing entry of a deck in use with main girders.
+  void MakeBMJuhyeungBracingMid();
+  void AddGirderBracing(LONG nCode);
+  // Grouting (Grouting/): every kind 0-12 into its own list; S.G.R, L.W and J.S.P also get their
+  // plant and machinery moves, L.W its seal and manchette tube.
+  void MakeBMGrouting();
+  void MakeBMGroutingSGR();
+  void MakeBMGroutingLW();
+  void MakeBMGroutingJSP();
+  void MakeBMGroutingWithMoves(LONG nKind);
+  // Drilling per ground class of the kind's sort records, with their injection records.
+  void MakeBMGroutingPunching(LONG nKind);
+  void MakeBMGroutingInject(LONG nKind, const CGroutingSortBM& sort);
+  void MakeBMGroutingInjectSeal(LONG nKind, const CGroutingSortBM& sort);
+  void MakeBMGroutingManChetteTube(LONG nKind, const CDoubleArray& lengths, double L);
+  void MakeBMGroutingPlant(LONG nKind, double L);
+  void MakeBMGroutingMachine(LONG nKind, double L);
+  void AddGroutingMoves(LONG nKind, LONG nCode, double L, double dPerMove);
+  // A bag record (cement of 40 kg per 200 l of grout) of the volume (m³) in the kind's list.
+  void AddGroutingBags(LONG nKind, LONG nCode, const CGroutingSortBM& sort, double dVolume);
+  static CBMDataTemp NewGroutingRecord(LONG nKind, LONG nCode);
+  // Deletes the site's sort records.
+  void ClearGroutingSort();
   // S.C.W walls (Wall/), in this order.
   void MakeBMSCWGuideBeam();
   void MakeBMSCWPunching();

@@ -1,13 +1,20 @@
 // The work items of a C.I.P wall, derived from its recorded boring and its catalogue record:
 // reinforcement cages, concrete, machine and plant moves, cage insertion, casing tubes, face
-// trimming where the wales bear on the piles, and slime removal.
+// trimming where the wales bear on the piles, slime removal and the cap beam.
 #include "Site/KsarOutBMObj.h"
 
 #include "Site/BMRecord.h"
 
+#include "Catalogue/KsarDBDefault.h"
+#include "Member/EntityLink.h"
+#include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
+#include "Support/MemberCatalogue.h"
+#include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarRetainingWallGround.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -39,6 +46,13 @@ double CKsarOutBMObj::GetUnitWeigthRebar(double dDiameter)
   return GetRebarUnitWeight(std::trunc(dDiameter));
 }
 
+void CKsarOutBMObj::AddRebarNote(const CKsarRetainingWall& wall, double dDiameter)
+{
+  CString s;
+  s.Format("철근 D%g의 단위중량이 없어 철근 수량을 산출하지 않습니다", dDiameter);
+  AddNote(GetSoilNameBM(wall), s);
+}
+
 CBMDataTemp CKsarOutBMObj::NewCIPRecord(LONG nCode, const CKsarRetainingWall& wall)
 {
   CBMDataTemp r = bm::NewRecord(nCode);
@@ -61,12 +75,7 @@ void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainin
   r.m_nUnitCode = 2;
   r.m_strUnit = "TON";
   r.m_nLevelTotal = static_cast<int>(GetLevelTotal(68));
-  const auto barNote = [&](double dDia)
-  {
-    CString s;
-    s.Format("철근 D%g의 단위중량이 없어 철근 수량을 산출하지 않습니다", dDia);
-    AddNote(GetSoilNameBM(*pWall), s);
-  };
+  const auto barNote = [&](double dDia) { AddRebarNote(*pWall, dDia); };
 
   const int n = static_cast<int>(cip.GetCountMainRebar());
   const double w = GetUnitWeigthRebar(cip.m_dMainDia);
@@ -213,4 +222,77 @@ void CKsarOutBMObj::MakeBMCIPSlime(const CString& strWall, const CStringArray& b
   CString strShown;
   strShown.Format("%.3f x π x %.3f x %.3f", total, r, r);
   bm::AddMeasured(m_arrBMData[kCIPWall], rec, strShown, r * r * total * std::numbers::pi);
+}
+
+void CKsarOutBMObj::MakeBMCIPCambeam(const CString& strWall)
+{
+  const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
+  const CKsarDBDefault* pCatalogue = pWall ? GetDBDefaultOfTemp(m_pTempObj) : nullptr;
+  if (!pCatalogue || !pCatalogue->m_bCapBeam)
+    return;
+  const CKsarOptBMData& options = *m_pTempObj->GetPtrTmpOptBMData();
+  const double L = RoundHalfUp(pWall->GetLength(1), 3);
+  CBMDataTempList& list = m_arrBMData[kCIPWall];
+  CBMDataTemp r = NewCIPRecord(76, *pWall);
+  r.m_nLevelTotal = static_cast<int>(GetLevelTotal(76));
+
+  // Main bars and ties by their weight per metre of cap beam (bars x unit weight).
+  const auto addBars = [&](double dDia, double dBarsPerMetre)
+  {
+    const double w = GetUnitWeigthRebar(dDia);
+    if (!(w > 0.0))
+    {
+      AddRebarNote(*pWall, dDia);
+      return;
+    }
+    CBMDataTemp bars = r;
+    bars.m_nUnitCode = 2;
+    bars.m_strUnit = "TON";
+    bars.m_strSize[0].Format("D%d", static_cast<int>(dDia));
+    CString strShown;
+    strShown.Format("%.3f x %.3f x %.3f x %.3f", dBarsPerMetre, w, 0.001, L);
+    bm::AddMeasured(list, bars, strShown, w * dBarsPerMetre * 0.001 * L);
+  };
+  addBars(options.GetDiaCapMainRebar(), 4.0);
+  addBars(options.GetDiaCapTieRebar(), 2.22);
+
+  CBMDataTemp concrete = r;
+  concrete.m_nUnitCode = 0;
+  concrete.m_strUnit = "㎥";
+  concrete.m_strSize[0] = "레미콘";
+  CString strShown;
+  strShown.Format("%.3f x %.3f x %.3f", L, options.m_dCapBeamWidth, options.m_dCapBeamHeight);
+  bm::AddMeasured(list, concrete, strShown, options.m_dCapBeamWidth * options.m_dCapBeamHeight * L);
+}
+
+LONG CKsarOutBMObj::GetWaleDanCount(const CKsarRetainingWallBit* pBit) const
+{
+  const CKsarRetainingWall* pWall =
+      pBit && m_pTempObj ? m_pTempObj->GetRetainingWall(pBit->GetKeyDataRWall()) : nullptr;
+  if (!pWall || !m_pTempObj->GetDataStd())
+    return 0;
+  const double zLow = pBit->GetMaxMinElev(0) - kQuantityTolerance;
+  const double zHigh = pBit->GetMaxMinElev(1) + kQuantityTolerance;
+  LONG nCount = 0;
+  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(m_pTempObj->m_mapSppStep))
+  {
+    for (const CKsarWale& wale : SmartItems<const CKsarWale>(step.m_mapWale))
+    {
+      // A wale stands on the segment when it is this wall's and its beam line meets the segment.
+      CVectorArray crossing;
+      CVector s;
+      CVector e;
+      if (wale.GetKeyRWall() != pWall->GetKey() || !(wale.GetLength() > kMinLength) ||
+          !GetEttOfTemp(m_pTempObj, wale.GetKeyEtt()) || !wale.GetBeamPosStt(s) || !wale.GetBeamPosEnd(e) ||
+          !pWall->GetVecArrCrossWaleWithBit(crossing, pBit->GetKey(), wale.GetKey(), step.GetKey()))
+        continue;
+      const double z = (s.z + e.z) * 0.5;
+      if (z >= zLow && z <= zHigh)
+      {
+        ++nCount;
+        break;
+      }
+    }
+  }
+  return nCount;
 }

@@ -152,6 +152,7 @@ void CKsarOutBMObj::MakeBMRetainingWall()
     MakeBMCIPRebarNet(strWall, pCIP);
     MakeBMCIPGuideCasing(strWall, sortedBits);
     MakeBMCIPSlime(strWall, sortedBits);
+    MakeBMCIPCambeam(strWall);
   }
   if (bHadCIP && !bMachineDone)
     addMachineAndPlant();

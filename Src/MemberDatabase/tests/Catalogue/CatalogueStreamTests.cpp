@@ -1,4 +1,4 @@
-// Tests of the catalogue's stream: the exact item order of version 7, byte-stable round trips that
+// Tests of the catalogue's stream: the exact item order of version 8, byte-stable round trips that
 // keep the user's choices, streams of every older version, the load upkeep, the root's stream,
 // copying a catalogue, and damaged or newer streams that must leave the catalogue as it was.
 #include "DefaultCatalogue.h"
@@ -37,7 +37,7 @@ Bytes StringsBytes(T& list)
   return StreamBytes().Record(list);
 }
 
-// The stored items that later versions added, one tail per version 1-7.
+// The stored items that later versions added, one tail per version 1-8.
 std::vector<Bytes> VersionTails(CKsarDBDefault& c)
 {
   return {
@@ -55,6 +55,7 @@ std::vector<Bytes> VersionTails(CKsarDBDefault& c)
       StreamBytes().List(c.m_arrPieceBracket),
       StreamBytes().List(c.m_arrSidePileBracing).Record(c.m_sArrSidePileBracing),
       StreamBytes().List(c.m_arrUBolt).Record(c.m_sArrAnchorWale).Record(c.m_sArrUBoltAngle),
+      StreamBytes().Int(c.m_bCapBeam),
   };
 }
 
@@ -78,7 +79,7 @@ void FillEveryList(CKsarDBDefault& c)
 
 } // namespace
 
-TEST(CatalogueStream, Version7ItemsInTheirOrder)
+TEST(CatalogueStream, Version8ItemsInTheirOrder)
 {
   DefaultCatalogue d(false);
   CKsarDBDefault& c = d.c;
@@ -187,13 +188,14 @@ TEST(CatalogueStream, Version7ItemsInTheirOrder)
   c.m_nOption2 = 12;
   c.m_nOption3 = 13;
   c.m_nOption4 = 14;
+  c.m_bCapBeam = 1;
   c.MakeTempPS2WaleDefault();
   c.GetPS2Wale()->SetLength(3.5);
 
   // The order as the stream's definition lists it.
   auto combo = [&](int number) { return StringsBytes(*combos[number - 1]); };
   StreamBytes expected;
-  expected.Int(7)
+  expected.Int(8)
       .List(c.m_arrStrutSpare1)
       .List(c.m_arrMidPileStiffner)
       .List(c.m_arrStrutBracing)
@@ -241,7 +243,7 @@ TEST(CatalogueStream, Version7ItemsInTheirOrder)
     expected.Add(combo(number));
   expected.List(c.m_arrMidPileBracing).Add(combo(52)).Add(combo(6));
   expected.Int(1).Int(7).List(c.m_arrPieceBracket).List(c.m_arrSidePileBracing).Add(combo(53));
-  expected.List(c.m_arrUBolt).Add(combo(36)).Add(combo(46));
+  expected.List(c.m_arrUBolt).Add(combo(36)).Add(combo(46)).Int(1);
   EXPECT_EQ(StoredCatalogue(c), expected.bytes());
 }
 
@@ -305,6 +307,7 @@ TEST(CatalogueStream, OlderVersionsKeepTheListsTheyLack)
   a.GetSidePileBracing(0)->m_strName = "stored";
   a.GetUBolt(0)->m_strName = "stored";
   a.m_sArrUBoltAngle.Add("stored");
+  a.m_bCapBeam = 1;
   const Bytes current = StoredCatalogue(a);
   const std::vector<Bytes> tails = VersionTails(a);
   // The later items are the stream's last ones, in version order.
@@ -314,7 +317,7 @@ TEST(CatalogueStream, OlderVersionsKeepTheListsTheyLack)
   ASSERT_LE(end.size(), current.size());
   EXPECT_EQ(Bytes(current.end() - static_cast<std::ptrdiff_t>(end.size()), current.end()), end);
 
-  for (LONG version = 0; version <= 7; ++version)
+  for (LONG version = 0; version <= 8; ++version)
   {
     SCOPED_TRACE(version);
     DefaultCatalogue target;
@@ -333,6 +336,7 @@ TEST(CatalogueStream, OlderVersionsKeepTheListsTheyLack)
     EXPECT_EQ(b.GetSidePileBracingSize(), version >= 6 ? 1 : 0);
     kept(version >= 7, b.GetUBolt(0)->m_strName);
     EXPECT_EQ(b.m_sArrUBoltAngle.GetSize(), version >= 7 ? 2 : 1);
+    EXPECT_EQ(b.m_bCapBeam, version >= 8 ? 1 : 0);
     // The items every version holds come from the stream.
     EXPECT_EQ(b.GetStrut(0)->m_strName, a.GetStrut(0)->m_strName);
   }
@@ -427,8 +431,8 @@ TEST(CatalogueStream, DamagedAndNewerStreamsLeaveTheCatalogueAsItWas)
   };
   std::vector<Case> cases = {
       {"empty stream", Bytes()},
-      {"version word only", Int32Bytes(7)},
-      {"newer version", withInt(0, 8)},
+      {"version word only", Int32Bytes(8)},
+      {"newer version", withInt(0, 9)},
       {"negative version", withInt(0, -1)},
       {"negative count of the first list", withInt(4, -1)},
       {"count larger than the bytes left", withInt(4, 0x10000000)},

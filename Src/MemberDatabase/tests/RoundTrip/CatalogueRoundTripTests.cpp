@@ -42,6 +42,7 @@ void FillWholeCatalogue(CKsarDBDefault& c)
   c.GetRetainingWall(0, 0)->m_strName = "토류판 벽체";
   c.m_nOption1 = 5;
   c.m_nOption4 = 7;
+  c.m_bCapBeam = 1;
   c.GetPS2Wale()->SetLength(11.0);
 }
 

@@ -492,6 +492,7 @@ void CheckFields(FieldCheck check, const CKsarDBDefault& a, const CKsarDBDefault
   UNSTORED(m_nSelUBolt); UNSTORED(m_nSelBokBracing); UNSTORED(m_nSelLMidPile); UNSTORED(m_nSelMidPileStiffner2);
   UNSTORED(m_nSelMidPileBracing); UNSTORED(m_nSelSidePileBracing);
   STORED(m_nOption1); STORED(m_nOption2); STORED(m_nOption3); STORED(m_nOption4);
+  STORED(m_bCapBeam);
 }
 
 void CheckFields(FieldCheck check, const CKsarDBDataStd& a, const CKsarDBDataStd& b)

@@ -65,6 +65,27 @@ CGroundModelKeys AddGroundModel(CKsarDataStd& root)
   return keys;
 }
 
+void AddWeatheredRockCell(CKsarDataStd& root, const CGroundModelKeys& keys)
+{
+  CKsarGroundInfoStratumCell* pRock = root.AddStratumCell(keys.strGroup);
+  pRock->SetTypeStratum(1);
+  CKsarGeologicColSecGroup* pGroup = root.GetGeoColSecGroup(keys.strGroup);
+  pGroup->AddStratumCellKey(pRock->GetKey());
+  for (const CString& strCol : keys.strColSec)
+  {
+    pRock->AddGeoColSecNode(strCol, "3");
+    CBoringDataEx* pBoring = root.GetGeoColSec(strCol)->GetBoringDataEx();
+    for (INT_PTR i : {1, 2})
+    {
+      pBoring->GetBoringByIndex(i)->m_nType = 1;
+      pBoring->GetBoringByIndex(i)->m_nSoilCode = 8; // "풍화암"
+    }
+  }
+  CVectorArray shape;
+  pGroup->GetDefaultShapeArray(shape, pRock->GetKey());
+  pRock->SetVecArrShape(shape);
+}
+
 Bytes StrBytes(const std::string& text)
 {
   return Concat(MakeBytes({static_cast<int>(text.size())}), TextBytes(text));

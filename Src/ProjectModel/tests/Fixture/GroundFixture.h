@@ -31,6 +31,10 @@ struct CGroundModelKeys
 // (stratum type 0) and a water cell 1 m below the tops, both with their default shapes; a stratum
 // "Sand" at level 0 and a water level "GWL" listing the cells.
 CGroundModelKeys AddGroundModel(CKsarDataStd& root);
+// A weathered-rock cell (stratum type 1) under the soil cell down to node 3 of every column, with
+// the columns' second and third layers weathered rock (soil code 8): el. 48-44 at the top of 50.
+// Call it after moving the columns, as it takes the group's default shape.
+void AddWeatheredRockCell(CKsarDataStd& root, const CGroundModelKeys& keys);
 
 // An archive text of up to 254 bytes: its length byte, then the bytes.
 Bytes StrBytes(const std::string& text);

@@ -1,17 +1,28 @@
-// The quantity site: members of every family the take-off builders of the support system read.
+// The quantity site: members of every family the take-off builders of the support system read, and
+// a deck with its girders, bearing beam, bracing and brackets; middle piles of the site and the deck.
 #include "Fixture/QuantitySiteFixture.h"
 
+#include "Fixture/GroundFixture.h"
 #include "Fixture/TinyProject.h"
 
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
+#include "Deck/KsarPeaceBracket.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBMainGirder.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
@@ -129,6 +140,48 @@ void AddQuantitySite(CTinyProject& project, int nSite)
   CKsarHStiffner* pStiffL = step.AddDataHStiffner(CString(), "G");
   pStiffL->SetIdxDB(1);
   b.Beam(pStiffL, CVector(6, 10, 8), CVector(9, 10, 8));
+
+  // A deck in use: 12 lining boards of the default plate, main girders of 25 m (with two pairs of
+  // earth-retaining angles) and 10 m, a single bearing beam of 6 m inside with three piece brackets,
+  // a girder bracing of 6 m; and a deck not in use with a girder.
+  CKsarLinning* pDeck = site.AddBokgong();
+  pDeck->SetUse(TRUE);
+  while (pDeck->GetLinningBoardSize() < 12)
+    pDeck->AddLinningBoard();
+  CKsarMainGirder* pLong = pDeck->AddMainGirder();
+  pLong->SetStiffner(TRUE);
+  pLong->SetStiffnerCount(2);
+  project.AddBeam(pLong, CVector(-2, 3, 11), CVector(23, 3, 11));
+  project.AddBeam(pDeck->AddMainGirder(), CVector(0, 6, 11), CVector(10, 6, 11));
+  CKsarBearingBeam* pBearing = pDeck->AddBearingBeam();
+  pBearing->SetDouble(FALSE);
+  pBearing->SetLine1(CVector(5, 2, 10.5), CVector(5, 8, 10.5));
+  const CString strBearing = project.AddBeam(pBearing, CVector(5, 2, 10.5), CVector(5, 8, 10.5))->GetKey();
+  if (CKsarDBPieceBracket* pBracketType = catalogue.GetPieceBracket(0))
+    *pBracketType->m_pBeam = *pSingle->GetBeam(0);
+  for (int i = 0; i < 3; ++i)
+    project.AddBeam(pDeck->AddDataBearing_PeaceBracket(), CVector(5, 3 + i, 10.5), CVector(5, 3 + i, 10))
+        ->SetEttKeyRef(strBearing, CString());
+  if (CKsarDBMainGirder* pGirderType = catalogue.GetJuhyeung(pDeck->GetIdxMainGirder()))
+    pGirderType->m_dStiffSpace = 1500.0;
+  project.AddBeam(pDeck->AddGirderBracing(), CVector(4, 3, 11), CVector(4, 9, 11));
+  // The tiny ground model (soil from el. 50 to 48, columns at (0, 0), (10, 0), (0, 10)) and middle
+  // piles in it from el. 50: support-system piles of 18 m (one joint) and 1.5 m, and a deck pile of
+  // 12 m.
+  AddGroundModel(project.Root());
+  for (const double dLength : {18.0, 1.5})
+  {
+    CKsarTMidPile* pPile = site.AddDataMidPile(CString());
+    pPile->SetGroundTopEL(50.0);
+    const double x = dLength > 12.0 ? 2.0 : 3.0;
+    project.AddBeam(pPile, CVector(x, 2, 50), CVector(x, 2, 50 - dLength));
+  }
+  CKsarLMidPile* pDeckPile = pDeck->AddMidPile();
+  pDeckPile->SetGroundTopEL(50.0);
+  project.AddBeam(pDeckPile, CVector(4, 3, 50), CVector(4, 3, 38));
+  CKsarLinning* pUnused = site.AddBokgong();
+  pUnused->SetUse(FALSE);
+  project.AddBeam(pUnused->AddMainGirder(), CVector(0, 12, 11), CVector(8, 12, 11));
 }
 
 } // namespace ksar::test

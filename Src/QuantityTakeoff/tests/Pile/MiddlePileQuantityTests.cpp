@@ -221,3 +221,54 @@ TEST(BMMiddlePile, DeckPilesGoToTheDeckListWithoutADiameter)
     }
   }
 }
+
+TEST(BMMiddlePile, SingleItemOperations)
+{
+  // Two piles of 6 m and 15 m in soil; each operation on its own after the whole computation adds
+  // what its table row says.
+  struct Case
+  {
+    const char* name;
+    void (CKsarOutBMObj::*op)();
+    LONG nCode;
+    size_t nAdded;
+  };
+  const Case cases[] = {
+      {"boring", &CKsarOutBMObj::AddMidPilePunching, 46, 2},
+      {"driving: one per pile with a section", &CKsarOutBMObj::AddMidPilePunchingGround, 47, 2},
+      {"casing: one record of the soil boring", &CKsarOutBMObj::AddMidPileCasingTube, 48, 1},
+      {"refilling: one record of all boring", &CKsarOutBMObj::AddMidPileRefill, 49, 1},
+      {"head trimming", &CKsarOutBMObj::AddMidPileCopping, 50, 2},
+      {"pulling", &CKsarOutBMObj::AddMidPilePicking, 51, 2},
+      {"deck piles: none without a deck", &CKsarOutBMObj::AddBokgongMidPilePunchingGround, 47, 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CQuantityTestSite s;
+    AddGroundModel(s.f.project.Root());
+    AddMidPile(s, 1.0, 50.0, 44.0);
+    AddMidPile(s, 2.0, 50.0, 35.0);
+    s.Compute();
+    const auto before = s.Records(0, c.nCode);
+    (s.pObj->*c.op)();
+    const auto after = s.Records(0, c.nCode);
+    ASSERT_EQ(after.size(), before.size() + c.nAdded);
+    for (size_t i = 0; i < c.nAdded; ++i)
+    {
+      const CBMDataTemp& added = *after[before.size() + i];
+      if (c.nCode == 48)
+      {
+        EXPECT_NEAR(added.GetResult(), 21.0, 1e-9);
+        EXPECT_EQ(Text(added.m_strSize[0]), Text(before[0]->m_strSize[3]))
+            << "the first section, no diameter";
+        EXPECT_TRUE(added.m_strSize[3].IsEmpty());
+      }
+      else
+      {
+        EXPECT_EQ(Text(added.m_strShowFormula), Text(before[i]->m_strShowFormula));
+        EXPECT_EQ(added.GetResult(), before[i]->GetResult());
+      }
+    }
+  }
+}

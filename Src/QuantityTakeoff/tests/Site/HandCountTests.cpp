@@ -117,6 +117,38 @@ TEST(BMHandCount, QuantitySite)
   cases.push_back({"preload jacks (double strut)", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, 43))});
   // Joints at 10 m: 25 m gives 2, each layer of the double 12 m wale 1.
   cases.push_back({"wale joints", 2 + 2 * 1, Sum(CQuantityTestSite::RecordsOf(obj, 0, 20))});
+  // The deck: 12 plates of 1.5 m²; girders of 25 m and 10 m in pieces of the site's 11 m class
+  // (2 + a 3 m remainder, and 1); the 25 m girder's two angle pairs of (700 - 2 x 24) mm, four
+  // angles each; the 6 m bearing beam in one piece, its three brackets and its 6 m angle; one
+  // bracing place.
+  const int d = CKsarOutBMObj::kDeck;
+  cases.push_back({"deck plates (m2)", 12 * 1.5, Sum(CQuantityTestSite::RecordsOf(obj, d, 55))});
+  cases.push_back({"main girder pieces", 2 + 1 + 1, Sum(CQuantityTestSite::RecordsOf(obj, d, 56))});
+  cases.push_back({"girder angles (m)", 2 * 4 * 0.652, Sum(CQuantityTestSite::RecordsOf(obj, d, 64))});
+  double dBearingMetres = 0.0;
+  double dBearingPieces = 0.0;
+  for (const CBMDataTemp* r : CQuantityTestSite::RecordsOf(obj, d, 57))
+    (r->m_strUnit == "m" ? dBearingMetres : dBearingPieces) += r->GetResult();
+  cases.push_back({"bearing beam (m)", 6.0, dBearingMetres});
+  cases.push_back({"bearing beam pieces", 1, dBearingPieces});
+  cases.push_back({"bearing beam brackets", 3, Sum(CQuantityTestSite::RecordsOf(obj, d, 61))});
+  cases.push_back({"bearing beam angle (m)", 6.0, Sum(CQuantityTestSite::RecordsOf(obj, d, 62))});
+  cases.push_back({"girder bracing places", 1, Sum(CQuantityTestSite::RecordsOf(obj, d, 63))});
+  // The middle piles in the ground model's soil: 18 m and 1.5 m in the general list, one joint for
+  // the 18 m by int(L / 15); a 12 m deck pile. Each pile is driven, trimmed and pulled once, its
+  // whole length bored, cased and refilled.
+  cases.push_back({"middle pile boring (m)", 18.0 + 1.5, Sum(CQuantityTestSite::RecordsOf(obj, 0, 46))});
+  cases.push_back({"middle pile casing (m)", 19.5, Sum(CQuantityTestSite::RecordsOf(obj, 0, 48))});
+  cases.push_back({"middle pile refilling (m)", 19.5, Sum(CQuantityTestSite::RecordsOf(obj, 0, 49))});
+  for (int nCode : {47, 50, 51})
+    cases.push_back(
+        {"middle piles driven, trimmed, pulled", 2, Sum(CQuantityTestSite::RecordsOf(obj, 0, nCode))});
+  cases.push_back({"middle pile joints", 1, Sum(CQuantityTestSite::RecordsOf(obj, 0, 52))});
+  cases.push_back({"deck pile boring (m)", 12.0, Sum(CQuantityTestSite::RecordsOf(obj, d, 46))});
+  cases.push_back({"deck pile casing (m)", 12.0, Sum(CQuantityTestSite::RecordsOf(obj, d, 48))});
+  for (int nCode : {47, 50, 51})
+    cases.push_back(
+        {"deck pile driven, trimmed, pulled", 1, Sum(CQuantityTestSite::RecordsOf(obj, d, nCode))});
   for (const NamedCase& c : cases)
   {
     SCOPED_TRACE(c.name);

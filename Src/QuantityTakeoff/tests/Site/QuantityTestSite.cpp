@@ -34,6 +34,20 @@ std::vector<const CBMDataTemp*> CQuantityTestSite::RecordsOf(const CKsarOutBMObj
   return out;
 }
 
+namespace
+{
+
+// The grouting kind whose records work group g holds; -1 for a group of no grouting kind.
+LONG KindOfGroup(int g)
+{
+  for (LONG k = 0; k <= 12; ++k)
+    if (CKsarOutBMObj::GetGroupOfGroutingKind(k) == g)
+      return k;
+  return -1;
+}
+
+} // namespace
+
 void ExpectSoundRecords(const CKsarOutBMObj& obj)
 {
   for (int g = 0; g < CKsarOutBMObj::kGroups; ++g)
@@ -50,6 +64,12 @@ void ExpectSoundRecords(const CKsarOutBMObj& obj)
       if (r.m_nCode == 67)
       {
         EXPECT_EQ(r.m_strBigClass.Find(CKsarOutBMObj::GetStringBigClass(67) + " "), 0);
+      }
+      else if (KindOfGroup(g) >= 0)
+      {
+        // Grouting records begin with their kind's text.
+        EXPECT_EQ(r.m_strBigClass, CKsarOutBMStd::GetStringKindGroutingBM(KindOfGroup(g)) + " " +
+                                       CKsarOutBMObj::GetStringBigClass(r.m_nCode));
       }
       else
         EXPECT_EQ(r.m_strBigClass, CKsarOutBMObj::GetStringBigClass(r.m_nCode));

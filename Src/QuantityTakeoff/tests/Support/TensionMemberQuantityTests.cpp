@@ -20,6 +20,7 @@
 
 #include "Text/Rounding.h"
 
+#include "Site/BMRecord.h"
 #include "Site/HandCountReview.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +181,86 @@ TEST(BMSoilNail, LengthRecordsInTheGeneralGroup)
   EXPECT_EQ(Text(nails[0]->m_strShowFormula), "6.000");
   EXPECT_NEAR(nails[0]->GetResult(), 6.0, kTol);
   EXPECT_EQ(nails[0]->m_strUnit, "m");
+}
+
+TEST(BMEarthAnchor, SafetyLengthByTheWallHeight)
+{
+  // 0.15 x the wall's height above the supporting level, at least 1.5 m: 8 m gives the minimum,
+  // 12 m gives 1.8 m; the mean drilled length carries it.
+  struct Case
+  {
+    const char* name;
+    double dHeight; // m
+    double dSafe;   // mm
+  };
+  const Case cases[] = {{"8 m wall: the minimum", 8.0, 1500.0}, {"12 m wall: 0.15 x 12 m", 12.0, 1800.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CQuantityTestSite s;
+    // The fixture's level lies at 8 m.
+    const double zTop = 8.0 + c.dHeight;
+    s.f.site.m_arrIPUpper.Add(CVector(0, 0, zTop));
+    s.f.site.m_arrIPUpper.Add(CVector(10, 0, zTop));
+    s.f.site.m_arrIPLower.Add(CVector(0, 0, -10));
+    s.f.site.m_arrIPLower.Add(CVector(10, 0, -10));
+    CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+    s.f.AddBodySegment(*pWall, 0.0, 10.0, zTop, -10.0);
+    ASSERT_EQ(pWall->GetSupportingStepEL(s.f.step.GetKey()), 8.0);
+    CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 6), CVector(10, 0, 6));
+    // The anchor 2 m along the wale from where the wall places the wale's start, so the height is
+    // read 2 m along the wall.
+    CVector vStt;
+    CVector vEnd;
+    CDPoint cutStt;
+    CDPoint cutEnd;
+    ASSERT_TRUE(
+        pWall->GetVPosWale(s.f.step.GetKey(), pWale->GetKey(), 1, vStt, vEnd, cutStt, cutEnd, FALSE, FALSE));
+    CKsarEarthAnchor* pAnchor = s.f.AddEarthAnchor(pWale, vStt + CVector(2, 0, 0));
+    ASSERT_NEAR(pWall->GetDistAnchorFrRet(s.f.step.GetKey(), pWale->GetKey(), pAnchor->GetPositionStt()), 2.0,
+                1e-9);
+    ASSERT_EQ(pWall->GetDistVector(2.0, TRUE).z, zTop);
+    pAnchor->SetLenFree(8000);
+    pAnchor->SetLenBond(6000);
+    EXPECT_EQ(pWall->GetLenAnchorSafe(s.f.step.GetKey(), pWale->GetKey(), pAnchor->GetKey()), c.dSafe);
+    s.Compute();
+    const auto site = s.Records(CKsarOutBMObj::kEarthAnchor, 101);
+    ASSERT_EQ(site.size(), 7u);
+    CString f;
+    f.Format(" * 평균 천공장 : %.3f m", 8.0 + 6.0 + c.dSafe * 0.001);
+    EXPECT_EQ(Text(site[0]->m_strSize[0]), Text(f));
+    ExpectHandCount(std::string("anchor grout Va (m3), ") + c.name, (8.0 + 6.0) * 0.008659014751456867,
+                    site[0]->GetResult(), kTol);
+  }
+}
+
+TEST(BMEarthAnchor, InclinedDrillingThroughSoilAndWeatheredRock)
+{
+  // A 14 m anchor (free 8 m, bond 6 m) at 30 degrees from its head at el. 49 under ground at 50:
+  // soil to el. 48, weathered rock to 44, so 1 / sin 30 = 2 m in soil and the other 12 m in rock.
+  CQuantityTestSite s;
+  CKsarDataStd& root = s.f.project.Root();
+  AddWeatheredRockCell(root, AddGroundModel(root));
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CKsarWale* pWale = s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 1, 49), CVector(5, 1, 49));
+  CKsarEarthAnchor* pAnchor = s.f.AddEarthAnchor(pWale, CVector(1, 1, 49));
+  pAnchor->SetLenFree(8000);
+  pAnchor->SetLenBond(6000);
+  pAnchor->SetGroundTopEL(50.0);
+  ASSERT_EQ(pAnchor->GetAngle(), 30.0);
+  s.Compute();
+  CVector head;
+  CVector tip;
+  ASSERT_TRUE(s.f.step.GetVPosEarthAnchor(pAnchor->GetKey(), pWall->GetKey(), head, tip));
+  ASSERT_NEAR((tip - head).GetLength(), 14.0, 1e-9);
+  ASSERT_NEAR(tip.z, 42.0, 1e-9);
+  const auto drilling = s.Records(CKsarOutBMObj::kEarthAnchor, 100);
+  ASSERT_EQ(drilling.size(), 2u);
+  EXPECT_EQ(Text(drilling[0]->m_strSize[0]), "토사 천공");
+  EXPECT_EQ(Text(drilling[0]->m_strShowFormula), "2.000");
+  ExpectHandCount("inclined anchor drilling in soil (m)", 2.0, drilling[0]->GetResult(), 1e-9);
+  EXPECT_EQ(Text(drilling[1]->m_strSize[0]), "풍화암 천공");
+  ExpectHandCount("inclined anchor drilling in weathered rock (m)", 12.0, drilling[1]->GetResult(), 1e-9);
+  EXPECT_EQ(Text(drilling[1]->m_strSize[2]), Text(bm::LevelText(s.f.step)));
+  EXPECT_EQ(Text(drilling[1]->m_strRemark), "도면 앵커천공표 참조");
 }

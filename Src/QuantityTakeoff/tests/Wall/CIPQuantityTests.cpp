@@ -1,16 +1,22 @@
 // C.I.P walls: the boring of the holes without H-pile per ground class over the ground model, with
 // the trench reduction, and the work items built on it: cages, concrete, insertion, slime, machine
-// and plant moves for the site's summed length, and the face trimming at the wales.
+// and plant moves for the site's summed length, the casing with its weathered-rock addition, the
+// face trimming at the wales, the cap beam and the count of wale levels on a segment.
 #include "Wall/WallTestSite.h"
 
 #include "Fixture/GroundFixture.h"
+#include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptBMData.h"
+#include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
+#include "Support/MemberCatalogue.h"
 #include "Member/SmartContainers.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
+#include "Wall/KsarRetainingWallGround.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "VxEttLines.h"
 #include "VxLtEntityItem.h"
@@ -377,4 +383,136 @@ TEST(BMCIP, DrillingVibrationZonesCutTheSegment)
     EXPECT_NEAR(Sum(boring), (10 / D - 10 / Hsp) * 5.3, 1e-6);
     EXPECT_EQ(s.Records(CKsarOutBMObj::kCIPWall, 74).size(), c.nTrimming);
   }
+}
+
+TEST(BMCIP, CasingAddsTheWeatheredRock)
+{
+  // Layers 2-6 m below the top are weathered rock; the option adds Lw = 1.0 m.
+  struct Case
+  {
+    const char* name;
+    double dHeight; // m of wall
+    double dRock;   // m of weathered rock at the wall
+    bool bHoles;    // holes x Lw, else the recorded rock boring
+  };
+  const Case cases[] = {
+      {"0.5 m of rock: the recorded rock boring", 2.5, 0.5, false},
+      {"3.0 m of rock: holes x 1.0", 5.0, 3.0, true},
+  };
+  const double holes = 10 / D - 10 / Hsp;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CQuantityTestSite s;
+    CKsarDataStd& root = s.f.project.Root();
+    AddWeatheredRockCell(root, AddGroundModel(root));
+    LONG nIndex = 0;
+    ASSERT_NE(AddCIPType(s, nIndex), nullptr);
+    CKsarRetainingWall* pWall = AddCIPWall(s, c.dHeight, nIndex);
+    CKsarOptBMData& o = *s.f.site.GetPtrTmpOptBMData();
+    o.m_bLineDigging = FALSE;
+    o.m_bCasingWeatheredRock = TRUE;
+    o.m_dCasingWeatheredRockLen = 1.0;
+    s.Compute();
+    EXPECT_NEAR(s.pObj->GetPuchingCIP(pWall->GetKey(), 1), holes * c.dRock, 1e-6);
+    const auto casing = s.Records(CKsarOutBMObj::kCIPWall, 73);
+    ASSERT_EQ(casing.size(), 1u);
+    const double soil = holes * 2.0;
+    const double add = c.bHoles ? holes * 1.0 : holes * c.dRock;
+    CString f;
+    f.Format("%.3f + %.3f", soil, add);
+    EXPECT_EQ(Text(casing[0]->m_strShowFormula), Text(f));
+    ExpectHandCount(std::string("C.I.P casing, ") + c.name, soil + add, casing[0]->GetResult(), 1e-6);
+  }
+}
+
+TEST(BMCIP, CapBeamWhenTheCatalogueAsksForIt)
+{
+  struct Case
+  {
+    const char* name;
+    LONG bCapBeam;
+    LONG nMainType; // 0 D19, 1 D16, other: no such bar
+    double dMain;   // kg/m of the main bar, 0 for no record
+    const char* mainText;
+  };
+  const Case cases[] = {
+      {"flag not set", 0, 0, 0.0, ""},
+      {"D19 main bars, D13 ties", 1, 0, 2.25, "D19"},
+      {"D16 main bars", 1, 1, 1.56, "D16"},
+      {"an unknown main-bar choice: a note, no main-bar record", 1, 5, 0.0, ""},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CQuantityTestSite s;
+    AddGroundModel(s.f.project.Root());
+    LONG nIndex = 0;
+    ASSERT_NE(AddCIPType(s, nIndex), nullptr);
+    const CKsarRetainingWall* pWall = AddCIPWall(s, 5.3, nIndex);
+    GetDBDefaultOfTemp(&s.f.site)->m_bCapBeam = c.bCapBeam;
+    s.f.site.GetPtrTmpOptBMData()->m_nTypeCapMainRebar = c.nMainType;
+    s.Compute();
+    const auto records = s.Records(CKsarOutBMObj::kCIPWall, 76);
+    if (!c.bCapBeam)
+    {
+      EXPECT_TRUE(records.empty());
+      continue;
+    }
+    const bool bMain = c.dMain > 0.0;
+    ASSERT_EQ(records.size(), bMain ? 3u : 2u);
+    size_t i = 0;
+    if (bMain)
+    {
+      EXPECT_EQ(Text(records[0]->m_strSize[0]), c.mainText);
+      CString f;
+      f.Format("4.000 x %.3f x 0.001 x 10.000", c.dMain);
+      EXPECT_EQ(Text(records[0]->m_strShowFormula), Text(f));
+      ExpectHandCount(std::string("cap-beam main bars, ") + c.name, c.dMain * 4.0 * 0.001 * 10.0,
+                      records[0]->GetResult(), kTol);
+      EXPECT_EQ(Text(records[0]->m_strUnit), "TON");
+      ++i;
+    }
+    else
+      EXPECT_EQ(s.pObj->GetNotes().GetSize(), 1);
+    EXPECT_EQ(Text(records[i]->m_strSize[0]), "D13");
+    EXPECT_EQ(Text(records[i]->m_strShowFormula), "2.220 x 0.995 x 0.001 x 10.000");
+    ExpectHandCount("cap-beam ties (t)", 0.995 * 2.22 * 0.001 * 10.0, records[i]->GetResult(), kTol);
+    const CBMDataTemp& concrete = *records[i + 1];
+    EXPECT_EQ(Text(concrete.m_strSize[0]), "레미콘");
+    EXPECT_EQ(Text(concrete.m_strShowFormula), "10.000 x 0.450 x 0.300");
+    ExpectHandCount("cap-beam concrete (m3)", 10.0 * 0.45 * 0.3, concrete.GetResult(), kTol);
+    EXPECT_EQ(Text(concrete.m_strUnit), "㎥");
+    for (const CBMDataTemp* r : records)
+    {
+      EXPECT_EQ(r->m_nLevelTotal, CKsarOutBMObj::GetLevelTotal(76));
+      EXPECT_EQ(Text(r->m_strPartName), Text(GetSoilNameBM(*pWall)));
+    }
+  }
+}
+
+TEST(BMCIP, WaleLevelsStandingOnASegment)
+{
+  CQuantityTestSite s;
+  LONG nIndex = 0;
+  ASSERT_NE(AddCIPType(s, nIndex), nullptr);
+  CKsarRetainingWall* pWall = s.f.AddLineWall(false);
+  CSupportLayoutFixture::AddBodySegment(*pWall, 0, 10, 10, 0);
+  CKsarRetainingWallBit* pBit = nullptr;
+  for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(pWall->GetMapBit()))
+    pBit = &bit;
+  ASSERT_NE(pBit, nullptr);
+  EXPECT_EQ(s.pObj->GetWaleDanCount(pBit), 0) << "no wale";
+  // Two wales on the first level count it once; a second level at 5 m counts; a level whose wale
+  // lies above the segment and one whose wale is 0.05 m long do not.
+  s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 8), CVector(10, 0, 8));
+  s.f.AddWale(pWall, 0.0, 10.0, CVector(0, 0, 7.5), CVector(10, 0, 7.5));
+  CKsarSppStep* pSecond = s.f.site.AddDataSppStep("");
+  s.f.AddWaleOn(*pSecond, pWall, 0.0, 10.0, CVector(0, 0, 5), CVector(10, 0, 5));
+  CKsarSppStep* pAbove = s.f.site.AddDataSppStep("");
+  s.f.AddWaleOn(*pAbove, pWall, 0.0, 10.0, CVector(0, 0, 12), CVector(10, 0, 12));
+  CKsarSppStep* pShort = s.f.site.AddDataSppStep("");
+  s.f.AddWaleOn(*pShort, pWall, 0.0, 0.05, CVector(2, 0, 3), CVector(2.05, 0, 3));
+  EXPECT_EQ(s.pObj->GetWaleDanCount(pBit), 2);
+  EXPECT_EQ(s.pObj->GetWaleDanCount(nullptr), 0);
 }

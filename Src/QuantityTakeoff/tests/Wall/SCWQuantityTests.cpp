@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 using namespace ksar::test;
 
@@ -56,7 +57,7 @@ void AddPlainSCW(CQuantityTestSite& s, double L, LONG nIndex)
 }
 
 // The ground model with its columns three times as far apart, so a 20 m wall lies inside it.
-void AddWideGroundModel(CQuantityTestSite& s)
+CGroundModelKeys AddWideGroundModel(CQuantityTestSite& s)
 {
   CKsarDataStd& root = s.f.project.Root();
   const CGroundModelKeys keys = AddGroundModel(root);
@@ -72,6 +73,7 @@ void AddWideGroundModel(CQuantityTestSite& s)
   pGroup->SetVecArrShape(shape);
   pGroup->GetDefaultShapeArray(shape, keys.strStratumCell);
   root.GetStratumCell(keys.strStratumCell)->SetVecArrShape(shape);
+  return keys;
 }
 
 } // namespace
@@ -250,4 +252,56 @@ TEST(BMSCW, ASegmentWithoutGroundClassIsLeftOutOfTheDrilling)
   EXPECT_EQ(Text(drilling[0]->m_strSize[3]), "15.000 + 15.000 / 2");
   EXPECT_NEAR(drilling[0]->GetResult(), RoundHalfUp(9.5 / c, 3) * 15.0, kTol);
   EXPECT_EQ(s.pObj->GetNotes().GetSize(), 1);
+}
+
+TEST(BMSCW, ASoilAndAWeatheredRockSegmentAreDrilledApart)
+{
+  // Weathered rock 2-6 m below the ground model's top: the first segment (el. 50-48.5) lies in the
+  // soil, the second (el. 47.5-45) in the rock only.
+  CQuantityTestSite s;
+  AddWeatheredRockCell(s.f.project.Root(), AddWideGroundModel(s));
+  LONG nIndex = 0;
+  ASSERT_NE(AddSCWType(s, nIndex, 0.55), nullptr);
+  const double x1 = 9.0;
+  const double x2 = x1 + 4.5;
+  CKsarRetainingWall* pWall = AddWall(s, {{0, 1, 50}, {x2, 1, 50}}, {{0, 1, 45}, {x2, 1, 45}});
+  CKsarRetainingWallBit* p1 =
+      AddSegment(*pWall, nIndex, {{0, 1, 50}, {x1, 1, 50}}, {{0, 1, 48.5}, {x1, 1, 48.5}});
+  CKsarRetainingWallBit* p2 =
+      AddSegment(*pWall, nIndex, {{x1, 1, 47.5}, {x2, 1, 47.5}}, {{x1, 1, 45}, {x2, 1, 45}});
+  // One column per segment, at its distance along the wall.
+  for (auto [p, d] : {std::pair{p1, 0.0}, std::pair{p2, x1 + 1.0}})
+  {
+    CDoubleArray dists;
+    dists.Add(d);
+    p->SetCipScwDist(dists);
+  }
+  EXPECT_EQ(GetStratumTypeAmongRetWallBit(*pWall, p1->GetKey()), 0);
+  ASSERT_EQ(GetStratumTypeAmongRetWallBit(*pWall, p2->GetKey()), 1);
+  s.Compute();
+
+  // Each class over its own segments: 9 / 0.45 = 20 columns 1.5 m high in the soil, 4.5 / 0.45 = 10
+  // columns 2.5 m high in the rock; the spoil with each class's factor; the piles over both.
+  const auto drilling = s.Records(kSCW, 82);
+  ASSERT_EQ(drilling.size(), 2u);
+  EXPECT_EQ(Text(drilling[0]->m_strSize[0]), "토사");
+  EXPECT_EQ(Text(drilling[0]->m_strSize[2]), "9.000 / 0.450 = 20.000");
+  ExpectHandCount("S.C.W drilling in soil (m)", 20 * 1.5, drilling[0]->GetResult(), 1e-9);
+  EXPECT_EQ(Text(drilling[1]->m_strSize[0]), "풍화암");
+  EXPECT_EQ(Text(drilling[1]->m_strSize[2]), "4.500 / 0.450 = 10.000");
+  EXPECT_EQ(Text(drilling[1]->m_strSize[3]), "2.500 + 2.500 / 2");
+  ExpectHandCount("S.C.W drilling in weathered rock (m)", 10 * 2.5, drilling[1]->GetResult(), 1e-9);
+
+  const auto spoil = s.Records(kSCW, 83);
+  ASSERT_EQ(spoil.size(), 2u);
+  EXPECT_EQ(Text(spoil[0]->m_strShowFormula), "30.000 x 0.108");
+  EXPECT_EQ(Text(spoil[1]->m_strShowFormula), "25.000 x 0.075");
+  ExpectHandCount("S.C.W spoil, soil and weathered rock (㎥)", 30 * 0.108 + 25 * 0.075,
+                  spoil[0]->GetResult() + spoil[1]->GetResult(), 1e-9);
+
+  const auto piles = s.Records(kSCW, 84);
+  ASSERT_EQ(piles.size(), 1u);
+  EXPECT_EQ(Text(piles[0]->m_strShowFormula), "13.500 / 0.450");
+  EXPECT_EQ(piles[0]->GetResult(), 30.0);
+  EXPECT_TRUE(s.pObj->GetNotes().IsEmpty());
 }
