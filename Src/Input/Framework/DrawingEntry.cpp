@@ -4,6 +4,7 @@
 
 #include "Catalogue/DrawKsarDBGeneral.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/KsarDrawDBData.h"
 
 namespace
 {
@@ -17,8 +18,8 @@ void DrawCatalogue(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBD
 {
   if (!pCanvas)
     return;
-  CKsarDBDrawStd std(pOption, pData, pDB, -1, 1, 0, 1);
-  draw(*std.m_pDrawDBGeneral, pCanvas);
+  CKsarDBDrawStd entry(pOption, pData, pDB, -1, 1, 0, 1);
+  draw(entry, pCanvas);
 }
 } // namespace
 
@@ -41,15 +42,15 @@ void DrawCatalogueSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, C
   if (nKind < 0 || nKind > 4)
     return;
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
                 {
                   // Each figure draws on its own child of the canvas and merges it back.
                   if (nKind <= 1)
-                    g.DrawDataBaseHSteel(pDom, nKind, nRow, "", -1, 1);
+                    entry.m_pDrawDBGeneral->DrawDataBaseHSteel(pDom, nKind, nRow, "", -1, 1);
                   else if (nKind <= 3)
-                    g.DrawDataBaseLSteel(pDom, nKind - 2, nRow, "", -1);
+                    entry.m_pDrawDBGeneral->DrawDataBaseLSteel(pDom, nKind - 2, nRow, "", -1);
                   else
-                    g.DrawDataBaseCSteel(pDom, nRow, "", -1);
+                    entry.m_pDrawDBGeneral->DrawDataBaseCSteel(pDom, nRow, "", -1);
                 });
 }
 
@@ -58,8 +59,8 @@ void DrawDataBaseHSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseHSteel", {static_cast<double>(nTable), static_cast<double>(nRow), -1, 0});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
-                { g.DrawDataBaseHSteel(pDom, nTable, nRow, "", -1, 0); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseHSteel(pDom, nTable, nRow, "", -1, 0); });
 }
 
 void DrawDataBaseISteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -67,7 +68,8 @@ void DrawDataBaseISteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseISteel", {static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseISteel(pDom, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseISteel(pDom, nRow, "", -1); });
 }
 
 void DrawDataBaseLSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -75,8 +77,8 @@ void DrawDataBaseLSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseLSteel", {static_cast<double>(nTable), static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
-                { g.DrawDataBaseLSteel(pDom, nTable, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseLSteel(pDom, nTable, nRow, "", -1); });
 }
 
 void DrawDataBaseCSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -84,7 +86,8 @@ void DrawDataBaseCSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseCSteel", {static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseCSteel(pDom, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseCSteel(pDom, nRow, "", -1); });
 }
 
 void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
@@ -92,7 +95,8 @@ void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBD
 {
   g_log.Add("DrawSheetPile", {static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawSheetPile(pDom, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawSheetPile(pDom, nRow, "", -1); });
 }
 
 void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -100,11 +104,18 @@ void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseOSteel", {static_cast<double>(nRow), 1.0, static_cast<double>(nTable)});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
 }
 
-void DrawBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas)
 {
   g_log.Add("DrawBolt", {0, 0, 0, 100, 0, -100, 0, 0, 1, 20.0, 0.0, 1.0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  entry.m_pDrawDBData->DrawBolt(pDom, CDPoint(0.0, 0.0), 0, CDPoint(100.0, 0.0),
+                                                CDPoint(-100.0, 0.0), CDPoint(0.0, 1.0), 20.0, 0.0, 1.0);
+                });
 }
 } // namespace drawing_entry
