@@ -11,6 +11,7 @@
 
 #include "InputPendingPage.h"
 #include "Root/KsarDataStd.h"
+#include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
@@ -18,6 +19,7 @@
 #include "Grid/GridDriver.h"
 #include "Tree/XTTreeCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include "Resources/TemplateLayout.h"
@@ -197,6 +199,22 @@ TEST_F(StrutPage, RecommendedValuesGoThroughTheGuard)
   EXPECT_EQ(DB().GetStrutSize(), 4);
   EXPECT_TRUE(m_project.Document().m_bModified);
   EXPECT_EQ(TreeNames(), Names());
+}
+
+// A section keeps no link to a joint that no longer serves it once a type page saved.
+TEST_F(StrutPage, ASaveRebuildsTheJointLinksOfTheSections)
+{
+  CDBMatBeam& section = *Current().GetBeam(0);
+  section.m_nWeldingIndex = DB().GetWeldingSize() + 5;
+  section.m_nBoltingIndex = DB().GetBoltingSize() + 5;
+  Page().SetDataSave();
+  EXPECT_LT(section.m_nWeldingIndex, std::max<LONG>(DB().GetWeldingSize(), 1));
+  EXPECT_LT(section.m_nBoltingIndex, std::max<LONG>(DB().GetBoltingSize(), 1));
+  // The links equal those the link steps give from new section records.
+  const LONG nWelding = section.m_nWeldingIndex;
+  section.m_nWeldingIndex = 0;
+  DB().SetWeldingSave();
+  EXPECT_EQ(section.m_nWeldingIndex, nWelding);
 }
 
 TEST_F(StrutPage, RecommendedValuesDoNothingWhileTheButtonIsNotHandled)
