@@ -10,6 +10,7 @@
 #include "MemberType/Strut/InputDefStrut.h"
 #include "MemberType/Strut/InputDefStrutBracing.h"
 #include "MemberType/Strut/InputDefStrutStiff.h"
+#include "MemberType/Wale/InputDefPS2Wale.h"
 #include "ProjectSetup/InputBaseComposition.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
@@ -32,7 +33,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12061, 13007, "버팀보", "버팀보", TRUE, &Make<CInputDefStrut>},
     {12062, 14824, "화타쐐기", "화타쐐기", TRUE, &Make<CInputDefHwata>},
     {12063, 13009, "래이커", "", TRUE},
-    {12064, 14838, "PS_Ⅱ 띠장", "PS-Ⅱ 띠장", TRUE},
+    {12064, 14838, "PS_Ⅱ 띠장", "PS-Ⅱ 띠장", TRUE, &Make<CInputDefPS2Wale>},
     {12065, 13010, "타이케이블", "타이케이블", TRUE},
     {12066, 13011, "어스앵커", "", TRUE},
     {12067, 13012, "록볼트", "", TRUE},
