@@ -118,4 +118,55 @@ void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataSt
                                                 CDPoint(-100.0, 0.0), CDPoint(0.0, 1.0), 20.0, 0.0, 1.0);
                 });
 }
+
+void DrawAnchorSide(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
+                    LONG nAnchor, double dBond, double dFree, double dExtra)
+{
+  g_log.Add("DrawAnchorSide",
+            {x, y, static_cast<double>(nAnchor), dBond, dFree, dExtra, 1, 1, 800.0, 1, 300.0, 0, 0, 0, 0});
+}
+
+void DrawSangseAnchorNaeha(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+{
+  g_log.Add("DrawSangseAnchorNaeha", {});
+}
+
+void DrawSangseAnchorSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double dScale)
+{
+  g_log.Add("DrawSangseAnchorSection", {dScale, 0, 0});
+}
+
+void DrawSangseAnchorPlate(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nWaleType,
+                           LONG nAnchor)
+{
+  g_log.Add("DrawSangseAnchorPlate", {static_cast<double>(nWaleType), static_cast<double>(nAnchor), 1.5, 0});
+}
+
+void DrawTieFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
+                  LONG nTie)
+{
+  g_log.Add("DrawTieFront", {x, y, static_cast<double>(nTie), 3, 3, 5000.0, 0, 1, 1.0, 0, 0});
+}
+
+void DrawTiePlanSangse(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
+                       LONG nTie)
+{
+  g_log.Add("DrawTiePlanSangse", {x, y, static_cast<double>(nTie), 3, 3, 5000.0, 1.0, 0});
+}
+
+void DrawSangseRockBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRockBolt)
+{
+  g_log.Add("DrawSangseRockBolt", {static_cast<double>(nRockBolt), 27, 0, 1.0, 0});
+}
+
+void DrawSoilNailFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nNail, double x,
+                       double y, double dAngle, double dLength)
+{
+  g_log.Add("DrawSoilNailFront", {static_cast<double>(nNail), x, y, dAngle, dLength, 0, 1, 1, 0, 0});
+}
+
+void DrawSangseSocket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+{
+  g_log.Add("DrawSangseSocket", {1.0, 0});
+}
 } // namespace drawing_entry

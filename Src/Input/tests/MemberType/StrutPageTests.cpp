@@ -85,7 +85,8 @@ TEST(MemberTypeRegistration, TheStrutSystemTypesHangUnderTheirInputTreeItems)
       texts.push_back(tree.GetItemText(c));
     return texts;
   };
-  EXPECT_EQ(children(hLayout), std::vector<CString>{"버팀보"});
+  EXPECT_EQ(children(hLayout),
+            (std::vector<CString>{"버팀보", "타이케이블", "어스앵커", "록볼트", "소일네일"}));
   EXPECT_EQ(children(hStiff), (std::vector<CString>{"수평 보강재", "수직 보강재", "버팀보 브레이싱"}));
   CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
   const std::vector<CString> struts = children(tree.GetChildItem(hLayout));
