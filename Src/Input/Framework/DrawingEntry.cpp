@@ -20,8 +20,8 @@ void DrawCatalogue(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBD
 {
   if (!pCanvas)
     return;
-  CKsarDBDrawStd std(pOption, pData, pDB, -1, 1, 0, 1);
-  draw(*std.m_pDrawDBGeneral, pCanvas);
+  CKsarDBDrawStd entry(pOption, pData, pDB, -1, 1, 0, 1);
+  draw(entry, pCanvas);
 }
 } // namespace
 
@@ -44,15 +44,15 @@ void DrawCatalogueSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, C
   if (nKind < 0 || nKind > 4)
     return;
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
                 {
                   // Each figure draws on its own child of the canvas and merges it back.
                   if (nKind <= 1)
-                    g.DrawDataBaseHSteel(pDom, nKind, nRow, "", -1, 1);
+                    entry.m_pDrawDBGeneral->DrawDataBaseHSteel(pDom, nKind, nRow, "", -1, 1);
                   else if (nKind <= 3)
-                    g.DrawDataBaseLSteel(pDom, nKind - 2, nRow, "", -1);
+                    entry.m_pDrawDBGeneral->DrawDataBaseLSteel(pDom, nKind - 2, nRow, "", -1);
                   else
-                    g.DrawDataBaseCSteel(pDom, nRow, "", -1);
+                    entry.m_pDrawDBGeneral->DrawDataBaseCSteel(pDom, nRow, "", -1);
                 });
 }
 
@@ -61,8 +61,8 @@ void DrawDataBaseHSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseHSteel", {static_cast<double>(nTable), static_cast<double>(nRow), -1, 0});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
-                { g.DrawDataBaseHSteel(pDom, nTable, nRow, "", -1, 0); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseHSteel(pDom, nTable, nRow, "", -1, 0); });
 }
 
 void DrawDataBaseISteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -70,7 +70,8 @@ void DrawDataBaseISteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseISteel", {static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseISteel(pDom, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseISteel(pDom, nRow, "", -1); });
 }
 
 void DrawDataBaseLSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -78,8 +79,8 @@ void DrawDataBaseLSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseLSteel", {static_cast<double>(nTable), static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom)
-                { g.DrawDataBaseLSteel(pDom, nTable, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseLSteel(pDom, nTable, nRow, "", -1); });
 }
 
 void DrawDataBaseCSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -87,7 +88,8 @@ void DrawDataBaseCSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseCSteel", {static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseCSteel(pDom, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseCSteel(pDom, nRow, "", -1); });
 }
 
 void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
@@ -95,7 +97,8 @@ void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBD
 {
   g_log.Add("DrawSheetPile", {static_cast<double>(nRow), -1});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawSheetPile(pDom, nRow, "", -1); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawSheetPile(pDom, nRow, "", -1); });
 }
 
 void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -103,7 +106,8 @@ void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 {
   g_log.Add("DrawDataBaseOSteel", {static_cast<double>(nRow), 1.0, static_cast<double>(nTable)});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CDrawKsarDBGeneral& g, CSkedra* pDom) { g.DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBGeneral->DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
 }
 
 void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
@@ -119,15 +123,73 @@ void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDB
                                  static_cast<double>(bSimplified), static_cast<double>(nUnused1), end.x,
                                  end.y, static_cast<double>(bWall), static_cast<double>(nUnused2)});
   g_log.Add("DrawPlan_Strut", std::move(numbers));
-  if (!pCanvas)
-    return;
-  CKsarDBDrawStd std(pOption, pData, pDB, -1, 1, 0, 1);
-  std.m_pDrawDBData->DrawPlan_Strut(pCanvas, points, start, dAngle, nStrut, nMidPile, nJackEnd, bSimplified,
-                                    nUnused1, end, bWall, nUnused2);
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  entry.m_pDrawDBData->DrawPlan_Strut(pDom, points, start, dAngle, nStrut, nMidPile, nJackEnd,
+                                                      bSimplified, nUnused1, end, bWall, nUnused2);
+                });
 }
 
-void DrawBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas)
 {
   g_log.Add("DrawBolt", {0, 0, 0, 100, 0, -100, 0, 0, 1, 20.0, 0.0, 1.0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  entry.m_pDrawDBData->DrawBolt(pDom, CDPoint(0.0, 0.0), 0, CDPoint(100.0, 0.0),
+                                                CDPoint(-100.0, 0.0), CDPoint(0.0, 1.0), 20.0, 0.0, 1.0);
+                });
+}
+
+void DrawAnchorSide(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
+                    LONG nAnchor, double dBond, double dFree, double dExtra)
+{
+  g_log.Add("DrawAnchorSide",
+            {x, y, static_cast<double>(nAnchor), dBond, dFree, dExtra, 1, 1, 800.0, 1, 300.0, 0, 0, 0, 0});
+}
+
+void DrawSangseAnchorNaeha(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+{
+  g_log.Add("DrawSangseAnchorNaeha", {});
+}
+
+void DrawSangseAnchorSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double dScale)
+{
+  g_log.Add("DrawSangseAnchorSection", {dScale, 0, 0});
+}
+
+void DrawSangseAnchorPlate(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nWaleType,
+                           LONG nAnchor)
+{
+  g_log.Add("DrawSangseAnchorPlate", {static_cast<double>(nWaleType), static_cast<double>(nAnchor), 1.5, 0});
+}
+
+void DrawTieFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
+                  LONG nTie)
+{
+  g_log.Add("DrawTieFront", {x, y, static_cast<double>(nTie), 3, 3, 5000.0, 0, 1, 1.0, 0, 0});
+}
+
+void DrawTiePlanSangse(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
+                       LONG nTie)
+{
+  g_log.Add("DrawTiePlanSangse", {x, y, static_cast<double>(nTie), 3, 3, 5000.0, 1.0, 0});
+}
+
+void DrawSangseRockBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRockBolt)
+{
+  g_log.Add("DrawSangseRockBolt", {static_cast<double>(nRockBolt), 27, 0, 1.0, 0});
+}
+
+void DrawSoilNailFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nNail, double x,
+                       double y, double dAngle, double dLength)
+{
+  g_log.Add("DrawSoilNailFront", {static_cast<double>(nNail), x, y, dAngle, dLength, 0, 1, 1, 0, 0});
+}
+
+void DrawSangseSocket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+{
+  g_log.Add("DrawSangseSocket", {1.0, 0});
 }
 } // namespace drawing_entry

@@ -66,4 +66,37 @@ void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDB
 // The fixed bolt figure: base point (0, 0), index 0, the points (100, 0) and (-100, 0), the direction
 // (0, 1), diameter 20.0, 0.0 and scale 1.0.
 void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);
+
+// The anchor, tie cable, rock bolt and soil nail figures of the type pages' previews, each into the canvas
+// with the routine's fixed arguments; the drawing library draws none of them yet (logged only).
+// Earth anchor type nAnchor in side view at the point, with the bond, free and extra lengths (mm)
+// and the flags 1, 1, 800.0, 1, 300.0, 0, 0, 0, 0, no section.
+void DrawAnchorSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                    CSkedra* pCanvas, double x, double y, LONG nAnchor, double dBond, double dFree,
+                    double dExtra);
+// The anchor seat detail sheet.
+void DrawSangseAnchorNaeha(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas);
+// The strand sections A-A, B-B, C-C at the scale, flags 0, 0.
+void DrawSangseAnchorSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, double dScale);
+// The head plate detail of the wale arrangement for type nAnchor, scale 1.5, flag 0.
+void DrawSangseAnchorPlate(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nWaleType, LONG nAnchor);
+// Tie cable type nTie in side view at the point, with the arguments 3, 3, 5000.0, 0, 1, 1.0, 0, 0.
+void DrawTieFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
+                  double x, double y, LONG nTie);
+// The plan detail sheet of tie cable type nTie at the point, with the arguments 3, 3, 5000.0, 1.0, 0.
+void DrawTiePlanSangse(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, double x, double y, LONG nTie);
+// The rock bolt detail sheet of type nRockBolt with the arguments 27, 0, 1.0, 0.
+void DrawSangseRockBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRockBolt);
+// Soil nail type nNail in side view at the point with its angle (degrees) and the drawn length (mm),
+// flags 0, 1, 1, 0, 0.
+void DrawSoilNailFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nNail, double x, double y, double dAngle, double dLength);
+// The soil nail socket detail sheet at scale 1.0, flag 0.
+void DrawSangseSocket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                      CSkedra* pCanvas);
 } // namespace drawing_entry

@@ -5,11 +5,16 @@
 
 #include "InputPendingPage.h"
 
+#include "MemberType/Anchor/InputDefAnchor.h"
+#include "MemberType/Anchor/InputDefRockBolt.h"
+#include "MemberType/Anchor/InputDefTieCable.h"
 #include "MemberType/Basic/InputDefBasic.h"
+#include "MemberType/Connection/InputDefUBolt.h"
 #include "MemberType/Strut/InputDefHwata.h"
 #include "MemberType/Strut/InputDefStrut.h"
 #include "MemberType/Strut/InputDefStrutBracing.h"
 #include "MemberType/Strut/InputDefStrutStiff.h"
+#include "MemberType/Wale/InputDefPS2Wale.h"
 #include "ProjectSetup/InputBaseComposition.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
@@ -32,16 +37,16 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12061, 13007, "버팀보", "버팀보", TRUE, &Make<CInputDefStrut>},
     {12062, 14824, "화타쐐기", "화타쐐기", TRUE, &Make<CInputDefHwata>},
     {12063, 13009, "래이커", "", TRUE},
-    {12064, 14838, "PS_Ⅱ 띠장", "PS-Ⅱ 띠장", TRUE},
-    {12065, 13010, "타이케이블", "타이케이블", TRUE},
-    {12066, 13011, "어스앵커", "", TRUE},
-    {12067, 13012, "록볼트", "", TRUE},
-    {12068, 14830, "소일네일", "소일네일", TRUE},
+    {12064, 14838, "PS_Ⅱ 띠장", "PS-Ⅱ 띠장", TRUE, &Make<CInputDefPS2Wale>},
+    {12065, 13010, "타이케이블", "타이케이블", TRUE, &Make<CInputDefTieCable>},
+    {12066, 13011, "어스앵커", "", TRUE, &Make<CInputDefAnchor>},
+    {12067, 13012, "록볼트", "", TRUE, &Make<CInputDefRockBolt>},
+    {12068, 14830, "소일네일", "소일네일", TRUE, &Make<CInputDefSoilNail>},
     {12069, 13015, "흙막이벽", "", TRUE},
     {12070, 13017, "그라우팅", "그라우팅", TRUE},
     {12071, 13016, "이음", "", TRUE},
     {12072, 14833, "보걸이", "보걸이", TRUE},
-    {12073, 14836, "U-볼트", "U-볼트", TRUE},
+    {12073, 14836, "U-볼트", "U-볼트", TRUE, &Make<CInputDefUBolt>},
     {12074, 17003, "버팀보 수평보강재", "버팀보 수평보강재", TRUE, &Make<CInputDefStrutStiffHor>},
     {12075, 17002, "버팀보 수직보강재", "버팀보 수직보강재", TRUE, &Make<CInputDefStrutStiffVer>},
     {12076, 17001, "버팀보 브레이싱", "버팀보 브레이싱", TRUE, &Make<CInputDefStrutBracing>},

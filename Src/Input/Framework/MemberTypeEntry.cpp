@@ -1,13 +1,22 @@
 // The member-type popups opened by pages of other input sections.
 #include "MemberTypeEntry.h"
 
+#include "MemberType/Anchor/DlgTieCableSelect.h"
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
 
 namespace member_type_entry
 {
-BOOL RunTieCableSelect(CKsarInputStd*, int, CString&)
+BOOL RunTieCableSelect(CKsarInputStd* pStd, int nMode, CString& strResult)
 {
-  return FALSE;
+  if (!pStd)
+    return FALSE;
+  CDlgTieCableSelect popup;
+  popup.m_pStd = pStd;
+  popup.m_nMode = nMode;
+  if (popup.DoModal() != IDOK)
+    return FALSE;
+  strResult = popup.m_strText;
+  return TRUE;
 }
 
 int RunSteelBoltSelect(CKsarInputStd* pManager, int nSelectKind, CString& strResult)

@@ -9,8 +9,8 @@ class CKsarInputStd;
 namespace member_type_entry
 {
 // The tie-cable search popup in a mode (0 and 2 bearing plates, 1 channel wales, 3 H-beam wales):
-// TRUE with the chosen text in strResult on OK, FALSE (strResult unchanged) on Cancel. The popup is
-// not built yet: every call answers as a cancelled popup, so the caller's fields stay as they are.
+// TRUE with the ticked cable's text of the mode in strResult on OK (empty without a tick), FALSE
+// (strResult unchanged) on Cancel or without a manager.
 BOOL RunTieCableSelect(CKsarInputStd* pStd, int nMode, CString& strResult);
 // The steel and bolt selection popup in the selection kind; on IDOK the result text is the
 // popup's (kind 3: the name of the ticked H section, empty for none). IDCANCEL without a manager.

@@ -148,30 +148,35 @@ public:
   void MakeTempRaker(LONG n) { Resize(m_arrRaker, n); }
   void RemoveTempRaker(LONG n) { RemoveEntry(m_arrRaker, n); }
   void CopyTempRaker(const CString& s) { CopyByName(m_arrRaker, s, TRUE); }
+  CKsarDBRaker* CopyTempRakerAt(LONG n) { return CopyAt(m_arrRaker, n); }
   LONG GetIdxRaker(const CString& s) const { return IndexOfName(m_arrRaker, s); }
   LONG GetRakerPileSize() const { return Size(m_arrRakerPile); }
   CKsarDBRakerPile* GetRakerPile(LONG n) const { return Clamped(m_arrRakerPile, n); }
   void MakeTempRakerPile(LONG n) { Resize(m_arrRakerPile, n); }
   void RemoveTempRakerPile(LONG n) { RemoveEntry(m_arrRakerPile, n); }
   void CopyTempRakerPile(const CString& s) { CopyByName(m_arrRakerPile, s, TRUE); }
+  CKsarDBRakerPile* CopyTempRakerPileAt(LONG n) { return CopyAt(m_arrRakerPile, n); }
   LONG GetIdxRakerPile(const CString& s) const { return IndexOfName(m_arrRakerPile, s); }
   LONG GetTieRodSize() const { return Size(m_arrTieRod); }
   CKsarDBTieRod* GetTieRod(LONG n) const { return Clamped(m_arrTieRod, n); }
   void MakeTempTieRod(LONG n) { Resize(m_arrTieRod, n); }
   void RemoveTempTieRod(LONG n) { RemoveEntry(m_arrTieRod, n); }
   void CopyTempTieRod(const CString& s) { CopyByName(m_arrTieRod, s, TRUE); }
+  CKsarDBTieRod* CopyTempTieRodAt(LONG n) { return CopyAt(m_arrTieRod, n); }
   LONG GetIdxTieRod(const CString& s) const { return IndexOfName(m_arrTieRod, s); }
   LONG GetRockBoltSize() const { return Size(m_arrRockBolt); }
   CKsarDBRockBolt* GetRockBolt(LONG n) const { return Clamped(m_arrRockBolt, n); }
   void MakeTempRockBolt(LONG n) { Resize(m_arrRockBolt, n); }
   void RemoveTempRockBolt(LONG n) { RemoveEntry(m_arrRockBolt, n); }
   void CopyTempRockBolt(const CString& s) { CopyByName(m_arrRockBolt, s, TRUE); }
+  CKsarDBRockBolt* CopyTempRockBoltAt(LONG n) { return CopyAt(m_arrRockBolt, n); }
   LONG GetIdxRockBolt(const CString& s) const { return IndexOfName(m_arrRockBolt, s); }
   LONG GetSoilNailSize() const { return Size(m_arrSoilNail); }
   CKsarDBSoilNail* GetSoilNail(LONG n) const { return Clamped(m_arrSoilNail, n); }
   void MakeTempSoilNail(LONG n) { Resize(m_arrSoilNail, n); }
   void RemoveTempSoilNail(LONG n) { RemoveEntry(m_arrSoilNail, n); }
   void CopyTempSoilNail(const CString& s) { CopyByName(m_arrSoilNail, s, TRUE); }
+  CKsarDBSoilNail* CopyTempSoilNailAt(LONG n) { return CopyAt(m_arrSoilNail, n); }
   LONG GetIdxSoilNail(const CString& s) const { return IndexOfName(m_arrSoilNail, s); }
   // Bokgong, Juhyeung, Bearing (clamping, first); Anchor, PieceBracket (strict, first)
   LONG GetBokgongSize() const { return Size(m_arrBokgong); }
@@ -194,6 +199,7 @@ public:
   void MakeTempAnchor(LONG n) { Resize(m_arrAnchor, n); }
   void RemoveTempAnchor(LONG n) { RemoveEntry(m_arrAnchor, n); }
   void CopyTempAnchor(const CString& s) { CopyByName(m_arrAnchor, s, TRUE); }
+  CKsarDBAnchor* CopyTempAnchorAt(LONG n) { return CopyAt(m_arrAnchor, n); }
   LONG GetIdxAnchor(const CString& s) const { return IndexOfName(m_arrAnchor, s); }
   LONG GetPieceBracketSize() const { return Size(m_arrPieceBracket); }
   CKsarDBPieceBracket* GetPieceBracket(LONG n) const { return Strict(m_arrPieceBracket, n); }
@@ -217,12 +223,14 @@ public:
   void MakeTempWelding(LONG n) { Resize(m_arrWelding, n); }
   void RemoveTempWelding(LONG n) { RemoveEntry(m_arrWelding, n); }
   void CopyTempWelding(const CString& s) { CopyByName(m_arrWelding, s, TRUE); }
+  CKsarDBWeldingJoint* CopyTempWeldingAt(LONG n) { return CopyAt(m_arrWelding, n); }
   LONG GetWeldingIndex(const CString& s) const { return IndexOfName(m_arrWelding, s); }
   LONG GetBoltingSize() const { return Size(m_arrBolting); }
   CKsarDBBoltingJoint* GetBolting(LONG n) const { return Strict(m_arrBolting, n); }
   void MakeTempBolting(LONG n) { Resize(m_arrBolting, n); }
   void RemoveTempBolting(LONG n) { RemoveEntry(m_arrBolting, n); }
   void CopyTempBolting(const CString& s) { CopyByName(m_arrBolting, s, TRUE); }
+  CKsarDBBoltingJoint* CopyTempBoltingAt(LONG n) { return CopyAt(m_arrBolting, n); }
   LONG GetBoltingIndex(const CString& s) const { return IndexOfName(m_arrBolting, s); }
   LONG GetBogeoliSize() const { return Size(m_arrBogeoli); }
   CKsarDBBogeoli* GetBogeoli(LONG n) const { return Strict(m_arrBogeoli, n); }
@@ -235,6 +243,7 @@ public:
   void MakeTempUBolt(LONG n) { Resize(m_arrUBolt, n); }
   void RemoveTempUBolt(LONG n) { RemoveEntry(m_arrUBolt, n); }
   void CopyTempUBolt(const CString& s) { CopyByName(m_arrUBolt, s, TRUE); }
+  CKsarDBUBolt* CopyTempUBoltAt(LONG n) { return CopyAt(m_arrUBolt, n); }
   LONG GetIdxUBolt(const CString& s) const { return IndexOfName(m_arrUBolt, s); }
   // Grouting (clamping); its copies are owned by this catalogue
   LONG GetGroutingSize() const { return Size(m_arrGrouting); }

@@ -47,12 +47,20 @@ public:
   void SetDataSaveSidePileBracing(const CString& strName);
   void SetDataSaveRaker(const CString& strName);
   void SetDataSaveRakerPile(const CString& strName);
+  void SetDataSaveRaker(LONG nIndex);
+  void SetDataSaveRakerPile(LONG nIndex);
+  // Anchor: its strand and wale section re-read by their names.
   void SetDataSaveAnchor(const CString& strName);
+  void SetDataSaveAnchor(LONG nIndex);
   // Tie cable of that entry name (nothing for a name no entry has): the wale and bearing plate of
   // its recommended wale kind.
   void SetDataSaveTieRod(const CString& strName);
+  void SetDataSaveTieRod(LONG nIndex);
+  // Rock bolt and soil nail: the plate of their plate index copied in.
   void SetDataSaveRockBolt(const CString& strName);
   void SetDataSaveSoilNail(const CString& strName);
+  void SetDataSaveRockBolt(LONG nIndex);
+  void SetDataSaveSoilNail(LONG nIndex);
   void SetDataSaveJuhyeng(const CString& strName);
   void SetDataSaveBokBracing(const CString& strName);
   void SetDataSaveBearing(const CString& strName);
@@ -73,6 +81,10 @@ public:
   void SetWeldingSave();
   void SetBoltingSave();
   void SetBogeoliSave();
+  // The three links rebuilt from nothing: every member section's welded-joint, bolted-joint and
+  // beam-hanger link reset to a new section's, then the three steps above, so that no section
+  // keeps a link to a joint that no longer serves it.
+  void RelinkJoints();
 
   // The lookup kind code a section name implies: "H" 0; else "L" 1 when the equal-leg table has
   // the name, 2 otherwise; else "ㄷ" 3; else 0.
@@ -118,6 +130,11 @@ protected:
 private:
   void StoreStiffener(CKsarDBStiffener* pStiffener, BOOL bHorizontal, BOOL bVertical);
   void StoreHwata(CKsarDBHwata* pHwata);
+  void StoreAnchor(CKsarDBAnchor* pAnchor);
+  void StoreRaker(CKsarDBRaker* pRaker);
+  void StoreTieRod(CKsarDBTieRod* pTie);
+  void StoreRockBolt(CKsarDBRockBolt* pBolt);
+  void StoreSoilNail(CKsarDBSoilNail* pNail);
   void StoreStrutBracing(CKsarDBBracing* pBracing);
   void StoreMidPile(CKsarDBMidPile* pPile);
   void StoreConnectShear(CKsarDBConnectShear& shear);

@@ -307,7 +307,16 @@ void CKsarDBTypeStore::SetDataSaveSidePileBracing(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSaveRaker(const CString& strName)
 {
-  CKsarDBRaker* raker = EntryToStore(m_arrRaker, strName);
+  StoreRaker(EntryToStore(m_arrRaker, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveRaker(LONG nIndex)
+{
+  StoreRaker(m_arrRaker.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreRaker(CKsarDBRaker* raker)
+{
   if (!raker)
     return;
   ReReadSection(*raker->m_pBeam, 0);
@@ -322,9 +331,24 @@ void CKsarDBTypeStore::SetDataSaveRakerPile(const CString& strName)
     ReReadSection(*pile->m_pBeam, 0);
 }
 
+void CKsarDBTypeStore::SetDataSaveRakerPile(LONG nIndex)
+{
+  if (CKsarDBRakerPile* pile = m_arrRakerPile.GetAtOrNull(nIndex))
+    ReReadSection(*pile->m_pBeam, 0);
+}
+
 void CKsarDBTypeStore::SetDataSaveAnchor(const CString& strName)
 {
-  CKsarDBAnchor* anchor = EntryToStore(m_arrAnchor, strName);
+  StoreAnchor(EntryToStore(m_arrAnchor, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveAnchor(LONG nIndex)
+{
+  StoreAnchor(m_arrAnchor.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreAnchor(CKsarDBAnchor* anchor)
+{
   if (!anchor)
     return;
   *anchor->m_pWire = *SetCalcDataWire(anchor->m_pWire->m_strName);
@@ -333,7 +357,16 @@ void CKsarDBTypeStore::SetDataSaveAnchor(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSaveTieRod(const CString& strName)
 {
-  CKsarDBTieRod* tie = NamedEntry(m_arrTieRod, strName);
+  StoreTieRod(NamedEntry(m_arrTieRod, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveTieRod(LONG nIndex)
+{
+  StoreTieRod(m_arrTieRod.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreTieRod(CKsarDBTieRod* tie)
+{
   if (!tie)
     return;
   // The wale texts carry the member count first ("2H-300x300x10x15").
@@ -353,7 +386,16 @@ void CKsarDBTypeStore::SetDataSaveTieRod(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSaveRockBolt(const CString& strName)
 {
-  CKsarDBRockBolt* bolt = EntryToStore(m_arrRockBolt, strName);
+  StoreRockBolt(EntryToStore(m_arrRockBolt, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveRockBolt(LONG nIndex)
+{
+  StoreRockBolt(m_arrRockBolt.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreRockBolt(CKsarDBRockBolt* bolt)
+{
   if (!bolt)
     return;
   if (const CDBMatPlate* plate = GetPlateRockBolt(bolt->m_nPlateIndex))
@@ -362,7 +404,16 @@ void CKsarDBTypeStore::SetDataSaveRockBolt(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSaveSoilNail(const CString& strName)
 {
-  CKsarDBSoilNail* nail = EntryToStore(m_arrSoilNail, strName);
+  StoreSoilNail(EntryToStore(m_arrSoilNail, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveSoilNail(LONG nIndex)
+{
+  StoreSoilNail(m_arrSoilNail.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreSoilNail(CKsarDBSoilNail* nail)
+{
   if (!nail)
     return;
   if (const CDBMatPlate* plate = GetPlateSoilNail(nail->m_nPlateIndex))

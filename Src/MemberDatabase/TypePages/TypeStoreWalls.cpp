@@ -154,6 +154,28 @@ void CKsarDBTypeStore::SetBoltingSave()
               &CDBMatBeam::m_nBoltingIndex);
 }
 
+void CKsarDBTypeStore::RelinkJoints()
+{
+  SectionList sections = FirstSections(m_arrStrut);
+  for (const SectionList& more : {MainSections(m_arrLMidPile), MainSections(m_arrRaker)})
+    sections.insert(sections.end(), more.begin(), more.end());
+  for (LONG i = 0; i < GetSoilWallSize(); ++i)
+    sections.push_back(m_arrSoilWall.GetAt(i)->m_pBeam.get());
+  for (LONG i = 0; i < GetAnchorSize(); ++i)
+    sections.push_back(GetAnchor(i)->m_pWale.get());
+  // A new section record's links.
+  const CDBMatBeam fresh;
+  for (CDBMatBeam* section : sections)
+  {
+    section->m_nWeldingIndex = fresh.m_nWeldingIndex;
+    section->m_nBoltingIndex = fresh.m_nBoltingIndex;
+    section->m_nBogeoliIndex = fresh.m_nBogeoliIndex;
+  }
+  SetWeldingSave();
+  SetBoltingSave();
+  SetBogeoliSave();
+}
+
 void CKsarDBTypeStore::SetBogeoliSave()
 {
   SectionList wales;

@@ -14,9 +14,11 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 
 #include <algorithm>
 #include <functional>
@@ -57,6 +59,37 @@ void WalkStrutBracings(CKsarObj& site, const IndexMap& map)
 {
   WalkLevelMembers<CKsarStrutBracing>(site, &CKsarSppStep::m_mapHBracing, map);
 }
+void WalkTieCables(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarTieCable>(site, &CKsarSppStep::m_mapTieCable, map);
+}
+void WalkEarthAnchors(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarEarthAnchor>(site, &CKsarSppStep::m_mapEarthAnchor, map);
+}
+void WalkRockBolts(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarRockBolt>(site, &CKsarSppStep::m_mapRockBolt, map);
+}
+void WalkSoilNails(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarSoilNail>(site, &CKsarSppStep::m_mapSoilNail, map);
+}
+
+// The U-bolt types of the horizontal stiffeners whose U-bolt switch is set (a switched-off
+// stiffener's index is not a use).
+void WalkUBolts(CKsarObj& site, const IndexMap& map)
+{
+  for (CKsarSppStep& level : SmartItems<CKsarSppStep>(site.m_mapSppStep))
+    for (CKsarHStiffner& stiff : SmartItems<CKsarHStiffner>(level.m_mapHStiffner))
+    {
+      if (!stiff.GetUBolt())
+        continue;
+      const LONG nNew = map(stiff.GetIdxUBolt());
+      if (nNew != stiff.GetIdxUBolt())
+        stiff.SetIdxUBolt(static_cast<int>(nNew));
+    }
+}
 
 // Calls visit on the cross-section part of every design and analysis section of the site.
 template <class Visit> void ForEachSectionBody(CKsarObj& site, Visit visit)
@@ -69,15 +102,21 @@ template <class Visit> void ForEachSectionBody(CKsarObj& site, Visit visit)
       visit(static_cast<CKsarSoilAnalysisBody&>(*p));
 }
 
-void MapStand(CConstructionStand* pStand, const IndexMap& map)
+// A stand of the support kind (the old strut kind counted as a strut).
+void MapStand(CConstructionStand* pStand, ConstructionStandKind kind, const IndexMap& map)
 {
-  const auto kind = static_cast<ConstructionStandKind>(pStand ? pStand->m_nType : 0);
-  if (pStand && (kind == ConstructionStandKind::Strut || kind == ConstructionStandKind::StrutOld))
+  if (!pStand)
+    return;
+  auto standKind = static_cast<ConstructionStandKind>(pStand->m_nType);
+  if (standKind == ConstructionStandKind::StrutOld)
+    standKind = ConstructionStandKind::Strut;
+  if (standKind == kind)
     pStand->m_nIndexMember = map(pStand->m_nIndexMember);
 }
 
-// The strut stands of every construction-stage model, its own list and those of its steps.
-void WalkStrutStands(CKsarObj& site, const IndexMap& map)
+// The stands of the support kind in every construction-stage model, its own list and those of its
+// steps.
+template <ConstructionStandKind kKind> void WalkStands(CKsarObj& site, const IndexMap& map)
 {
   ForEachSectionBody(site,
                      [&](CKsarSoilAnalysisBody& body)
@@ -87,12 +126,12 @@ void WalkStrutStands(CKsarObj& site, const IndexMap& map)
                        {
                          CKsarAnaysisConstruction* pModel = pDanmyun->GetConstruction(i);
                          for (LONG k = 0; pModel && k < pModel->GetStandSize(); ++k)
-                           MapStand(pModel->GetStand(k), map);
+                           MapStand(pModel->GetStand(k), kKind, map);
                          for (LONG s = 0; pModel && s < pModel->GetStepSize(); ++s)
                          {
                            CConstructionStep* pStep = pModel->GetStep(s);
                            for (LONG k = 0; pStep && k < pStep->GetStandSize(); ++k)
-                             MapStand(pStep->GetStand(k), map);
+                             MapStand(pStep->GetStand(k), kKind, map);
                          }
                        }
                      });
@@ -123,12 +162,21 @@ constexpr const char* kCatalogueSite = "부재 형식";
 // clang-format off
 const CHolderRow kHolderRows[] = {
     {ECatalogueList::Strut,         "버팀보",           &WalkStruts},
-    {ECatalogueList::Strut,         "시공단계 버팀보",  &WalkStrutStands},
+    {ECatalogueList::Strut,         "시공단계 버팀보",  &WalkStands<ConstructionStandKind::Strut>},
     {ECatalogueList::Strut,         "단면 버팀보",      &WalkSectionStruts},
     {ECatalogueList::Hwata,         "버팀보 형식",      nullptr},
     {ECatalogueList::StrutStiffHor, "수평 보강재",      &WalkHStiffners},
     {ECatalogueList::StrutStiffVer, "수직 보강재",      &WalkVStiffners},
     {ECatalogueList::StrutBracing,  "버팀보 브레이싱",  &WalkStrutBracings},
+    {ECatalogueList::TieRod,        "타이케이블",       &WalkTieCables},
+    {ECatalogueList::TieRod,        "시공단계 타이케이블", &WalkStands<ConstructionStandKind::TieCable>},
+    {ECatalogueList::Anchor,        "어스앵커",         &WalkEarthAnchors},
+    {ECatalogueList::Anchor,        "시공단계 어스앵커", &WalkStands<ConstructionStandKind::Anchor>},
+    {ECatalogueList::RockBolt,      "록볼트",           &WalkRockBolts},
+    {ECatalogueList::RockBolt,      "시공단계 록볼트",  &WalkStands<ConstructionStandKind::RockBolt>},
+    {ECatalogueList::SoilNail,      "소일네일",         &WalkSoilNails},
+    {ECatalogueList::SoilNail,      "시공단계 소일네일", &WalkStands<ConstructionStandKind::SoilNail>},
+    {ECatalogueList::UBolt,         "수평 보강재",      &WalkUBolts},
     {ECatalogueList::Plate,         "버팀보/화타 형식", nullptr},
 };
 // clang-format on
@@ -154,6 +202,16 @@ LONG ListSize(const CKsarDBDefault& db, ECatalogueList list)
     return db.GetStrutBracingSize();
   case ECatalogueList::Plate:
     return db.GetPlateSize();
+  case ECatalogueList::UBolt:
+    return db.GetUBoltSize();
+  case ECatalogueList::Anchor:
+    return db.GetAnchorSize();
+  case ECatalogueList::TieRod:
+    return db.GetTieRodSize();
+  case ECatalogueList::RockBolt:
+    return db.GetRockBoltSize();
+  case ECatalogueList::SoilNail:
+    return db.GetSoilNailSize();
   default:
     return 0;
   }

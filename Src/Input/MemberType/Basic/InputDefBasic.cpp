@@ -3,6 +3,7 @@
 #include "MemberType/Basic/InputDefBasic.h"
 
 #include "KsarInputStd.h"
+#include "MemberType/Frame/PageItems.h"
 #include "MemberType/Frame/TypePagePreview.h"
 
 #include "Root/KsarDataStd.h"
@@ -26,21 +27,6 @@ constexpr double kEgDefault = 2100000.0; // kgf/cm²
 const char* const kBoltSizes[] = {"M12", "M16", "M20", "M22", "M24"};
 // clang-format on
 
-CStringArray Choices(std::initializer_list<const char*> texts)
-{
-  CStringArray a;
-  for (const char* p : texts)
-    a.Add(p);
-  return a;
-}
-
-CDialogItem TemplateItem(UINT nID, DialogItemKind kind)
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  return item;
-}
 } // namespace
 
 const CMessageMap* CInputDefBasic::GetThisMessageMap()
@@ -60,8 +46,8 @@ CInputDefBasic::CInputDefBasic() : CKsarInputBaseDlg(IDD)
   t.strFontFace = "굴림";
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout(t)
-      .Line(TemplateItem(IDC_INPUT_TAB, DialogItemKind::TabStrip), 0, kTemplateButtonHeight)
-      .Body(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid))
+      .Line(PageItem(IDC_INPUT_TAB, DialogItemKind::TabStrip, "", CRect()), 0, kTemplateButtonHeight)
+      .Body(PageItem(IDC_INPUT_GRID, DialogItemKind::Grid, "", CRect()))
       .BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
 }

@@ -1,4 +1,4 @@
-// The type-list rows of the strut system: their catalogue operations and texts.
+// The type-list rows of the member-type pages: their catalogue operations and texts.
 #include "MemberType/Frame/TypeListDefs.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -99,6 +99,84 @@ const CTypeListDef kStrutStiffVer = {
     {"버팀보 수직보강재 형식명", "수직보강재를 추가하시겠습니까?", "선택한 수직보강재를 복사하시겠습니까?",
      "선택한 수직보강재를 삭제하시겠습니까?", kStiffMinOne,
      "버팀보 수직보강재 형식 중 같은 이름이 있습니다."}};
+
+// The earth-retaining anchor kinds.
+const CTypeListDef kAnchor = {
+    ECatalogueList::Anchor, 2,
+    [](const CKsarDBDefault& db) { return db.GetAnchorSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetAnchor(n), n, db.GetAnchorSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelAnchor; },
+    [](CKsarDBDefault& db) { db.MakeTempAnchorDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempAnchor(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempAnchorAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempAnchor(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveAnchor(n); },
+    nullptr, 12015, "지보재 배치", "어스앵커", Kinds(kEttKindEarthAnchor), TRUE, "CSmartBeamEarthAnchor", TRUE,
+    {"앵커 형식명", "앵커형식을 추가하시겠습니까?", "선택한 앵커형식을 복사하시겠습니까?",
+     "선택한 앵커형식을 삭제하시겠습니까?", "최소한 1개이상의 앵커가 있어야 합니다 !",
+     "앵커 형식 중 같은 이름이 있습니다."}};
+
+// A tie cable's type name is its entry name; m_strName holds its cable designation.
+const CTypeListDef kTieRod = {
+    ECatalogueList::TieRod, 3,
+    [](const CKsarDBDefault& db) { return db.GetTieRodSize(); },
+    [](CKsarDBDefault& db, LONG n) -> CString* {
+      return n >= 0 && n < db.GetTieRodSize() ? &db.GetTieRod(n)->m_sName : nullptr; },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelTieRod; },
+    [](CKsarDBDefault& db) { db.MakeTempTieRodDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempTieRod(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempTieRodAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempTieRod(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveTieRod(n); },
+    nullptr, 12015, "지보재 배치", "타이케이블", Kinds(kEttKindTieCable), TRUE, "CSmartBeamTieCable", TRUE,
+    {"타이케이블 형식명", "타이케이블형식을 추가하시겠습니까?", "선택한 타이케이블형식을 복사하시겠습니까?",
+     "선택한 타이케이블형식을 삭제하시겠습니까?", "최소한 1개이상의 타이케이블이 있어야 합니다 !",
+     "타이케이블 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kRockBolt = {
+    ECatalogueList::RockBolt, 1,
+    [](const CKsarDBDefault& db) { return db.GetRockBoltSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetRockBolt(n), n, db.GetRockBoltSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelRockBolt; },
+    [](CKsarDBDefault& db) { db.MakeTempRockBoltDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempRockBolt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempRockBoltAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempRockBolt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveRockBolt(n); },
+    nullptr, 12015, "지보재 배치", "록볼트", Kinds(kEttKindRockBolt), TRUE, "CSmartBeamRockBolt", TRUE,
+    {"록볼트 형식명", "록볼트형식을 추가하시겠습니까?", "선택한 록볼트형식을 복사하시겠습니까?",
+     "선택한 록볼트형식을 삭제하시겠습니까?", "최소한 1개이상의 록볼트가 있어야 합니다 !",
+     "록볼트 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kSoilNail = {
+    ECatalogueList::SoilNail, 2,
+    [](const CKsarDBDefault& db) { return db.GetSoilNailSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetSoilNail(n), n, db.GetSoilNailSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelSoilNail; },
+    [](CKsarDBDefault& db) { db.MakeTempSoilNailDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempSoilNail(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempSoilNailAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempSoilNail(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveSoilNail(n); },
+    nullptr, 12015, "지보재 배치", "소일네일", Kinds(kEttKindSoilNail), TRUE, "CSmartBeamSoilNail", TRUE,
+    {"소일네일 형식명", "소일네일형식을 추가하시겠습니까?", "선택한 소일네일형식을 복사하시겠습니까?",
+     "선택한 소일네일형식을 삭제하시겠습니까?", "최소한 1개이상의 소일네일이 있어야 합니다 !",
+     "소일네일 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kUBolt = {
+    ECatalogueList::UBolt, 2,
+    [](const CKsarDBDefault& db) { return db.GetUBoltSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetUBolt(n), n, db.GetUBoltSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelUBolt; },
+    [](CKsarDBDefault& db) { db.MakeTempUBoltDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempUBolt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempUBoltAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempUBolt(n); },
+    [](CKsarDBDefault& db, LONG) { db.SetDataSaveUBolt(); },
+    nullptr, 0, "U-Bolt 배치", "U-Bolt", Kinds(VxEttKind{}), FALSE, nullptr, TRUE,
+    {"U-Bolt 형식명", "U-Bolt를 추가하시겠습니까?", "선택한 U-Bolt를 복사하시겠습니까?",
+     "선택한 U-Bolt를 삭제하시겠습니까?", "최소한 1개이상의 U-Bolt가 있어야 합니다 !",
+     "U-Bolt 형식 중 같은 이름이 있습니다."}};
 // clang-format on
 } // namespace
 
@@ -121,4 +199,24 @@ const CTypeListDef& StrutStiffHorTypeList()
 const CTypeListDef& StrutStiffVerTypeList()
 {
   return kStrutStiffVer;
+}
+const CTypeListDef& UBoltTypeList()
+{
+  return kUBolt;
+}
+const CTypeListDef& AnchorTypeList()
+{
+  return kAnchor;
+}
+const CTypeListDef& TieRodTypeList()
+{
+  return kTieRod;
+}
+const CTypeListDef& RockBoltTypeList()
+{
+  return kRockBolt;
+}
+const CTypeListDef& SoilNailTypeList()
+{
+  return kSoilNail;
 }

@@ -68,3 +68,10 @@ const CTypeListDef& HwataTypeList();
 const CTypeListDef& StrutBracingTypeList();
 const CTypeListDef& StrutStiffHorTypeList();
 const CTypeListDef& StrutStiffVerTypeList();
+// The anchor rows.
+const CTypeListDef& AnchorTypeList();
+const CTypeListDef& TieRodTypeList();
+const CTypeListDef& RockBoltTypeList();
+const CTypeListDef& SoilNailTypeList();
+// The connection rows.
+const CTypeListDef& UBoltTypeList();

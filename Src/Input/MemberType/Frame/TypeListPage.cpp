@@ -2,6 +2,8 @@
 // list controller.
 #include "MemberType/Frame/TypeListPage.h"
 
+#include "Catalogue/KsarDBDefault.h"
+
 #include "Dialog/DataExchange.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
@@ -59,16 +61,23 @@ void RegisterTypePageTemplate(const CTypePageLayout& page)
                  CRect(x, yButtons, x + cxButton, yBottom));
     x += cxButton + kTemplateGap;
   }
-  // Grids on the right.
+  // Grids on the right, then the strip of the page's further controls.
   const int xGrid = x1 + kTemplateGap;
   const int xRight = t.size.cx - kTemplateMargin;
+  const int yGridsBottom = page.nExtraHeight > 0 ? yBottom - page.nExtraHeight - kTemplateGap : yBottom;
   int y = yTop;
   for (std::size_t i = 0; i < page.grids.size(); ++i)
   {
     const bool bLast = i + 1 == page.grids.size();
-    const int cy = bLast ? yBottom - y : page.gridHeights[i];
+    const int cy = bLast ? yGridsBottom - y : page.gridHeights[i];
     layout.Place(Item(page.grids[i], DialogItemKind::Grid), CRect(xGrid, y, xRight, y + cy));
     y += cy + kTemplateGap;
+  }
+  for (CDialogItem item : page.extras)
+  {
+    CRect rect = item.rect;
+    rect.OffsetRect(xGrid, yGridsBottom + kTemplateGap);
+    layout.Place(item, rect);
   }
   layout.BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
@@ -120,6 +129,9 @@ void CTypeListPage::SetDataDefault()
 void CTypeListPage::SetDataSave()
 {
   m_list.StoreCurrent();
+  // A changed section name or member kind can move which joint serves a section.
+  if (CKsarDBDefault* pDB = m_list.Catalogue())
+    pDB->RelinkJoints();
   CKsarInputBaseDlg::SetDataSave();
 }
 

@@ -34,6 +34,10 @@ struct CTypePageLayout
   std::vector<UINT> grids;      // grid ids from the top
   std::vector<int> gridHeights; // heights of all grids but the last
   UINT nLabelId = IDC_TYPE_NAME_LABEL;
+  // Further controls in a strip below the grids, nExtraHeight high, their rects relative to the
+  // strip's top-left corner.
+  std::vector<CDialogItem> extras = {};
+  int nExtraHeight = 0;
 };
 
 // Registers the template of the layout (the page's constructor calls it).
@@ -55,7 +59,8 @@ public:
   // Replaces the list by its built-in types while the recommended-values button is handled
   // (through the guard); nothing otherwise or on a page whose row keeps its list.
   void SetDataDefault() override;
-  // The catalogue's store step of the current type, then the base save (document modified).
+  // The catalogue's store step of the current type, the joint links rebuilt, then the base save
+  // (document modified).
   void SetDataSave() override;
   void SetTreeChildItem(_TREEITEM* pItem) override;
   using CKsarInputBaseDlg::SetTreeChildItem;

@@ -156,3 +156,13 @@ void CDlgPlateData::OnCancel()
     *pPlate = m_backup;
   EndDialog(IDCANCEL);
 }
+
+BOOL RunPlateData(CKsarInputStd* pStd, LONG nPlateKind, LONG nPlateIndex, const CString& strCaption)
+{
+  CDlgPlateData dlg;
+  dlg.m_pStd = pStd;
+  dlg.m_nPlateKind = nPlateKind;
+  dlg.m_nPlateIndex = nPlateIndex;
+  dlg.m_strCaption = strCaption;
+  return dlg.DoModal() == IDOK ? TRUE : FALSE;
+}

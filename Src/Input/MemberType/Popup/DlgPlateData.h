@@ -45,3 +45,7 @@ private:
 
   CDBMatPlate m_backup;
 };
+
+// Opens the plate data popup over plate nIndex of the list of the kind with the caption; TRUE after
+// OK (the plate edited in place), FALSE after Cancel or a refusal.
+BOOL RunPlateData(CKsarInputStd* pStd, LONG nPlateKind, LONG nPlateIndex, const CString& strCaption);

@@ -37,7 +37,7 @@ const CSelectKind kKinds[] = {
     {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1}, {0b00101, 0}, {kAllButPile, -1},
     {0, 0}, {0, 4}, {kHAndPile, -1}, {kAngles, -1}, {kAngles, -1}, {kAllButPile, -1},
     {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1},
-    {kAllButPile, -1}};
+    {kAllButPile, -1}, {0, 0}, {0, 4}};
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
 // clang-format on
@@ -212,6 +212,12 @@ void CDlgSteelSelect::AddToCatalogue(LONG nID)
   case 14: pDB->SetDataAddStrutStiffMidPile(nFamily, nID); break;
   case 15: pDB->SetDataAddLMidPileBracing(nFamily, nID); break;
   case 16: pDB->SetDataAddSidePileBracing(nFamily, nID); break;
+  case 17:
+    pDB->SetDataAddBeamTieRod(nID, 1);
+    break; // a double H wale of the tie cables
+  case 18:
+    pDB->SetDataAddBeamTieRod(nID, 2);
+    break;        // a double channel wale of the tie cables
   default: break; // kind 7 and unknown kinds change no catalogue
   }
 }

@@ -3,6 +3,7 @@
 
 #include "KsarInputStd.h"
 #include "MemberType/Frame/CatalogueNames.h"
+#include "MemberType/Frame/PageItems.h"
 #include "MemberType/Frame/TypePagePreview.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -35,23 +36,7 @@ const CTitle kFigureTitles[] = {
 
 const CStringArray& StiffTypes()
 {
-  static const CStringArray a = []
-  {
-    CStringArray c;
-    for (const char* p : {"single", "double", "triple"})
-      c.Add(p);
-    return c;
-  }();
-  return a;
-}
-const CStringArray& ButtonChoice()
-{
-  static const CStringArray a = []
-  {
-    CStringArray c;
-    c.Add("");
-    return c;
-  }();
+  static const CStringArray a = Choices({"single", "double", "triple"});
   return a;
 }
 } // namespace
@@ -83,6 +68,7 @@ void CInputDefHwata::DoDataExchange(CDataExchange* pDX)
 void CInputDefHwata::SetPageResize()
 {
   m_dlgAddPlate.m_pStd = m_pStd;
+  m_dlgSteelBoltSelect.m_pStd = m_pStd;
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_HWATA_GRID2, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
 }
@@ -133,7 +119,7 @@ void CInputDefHwata::SetGridData()
   textCombo(2, pRec->GetPlateMagam(0) ? &pRec->GetPlateMagam(0)->m_strName : nullptr, m_arrPlateNames);
   button(m_Grid, 3, &m_dlgAddPlate);
   textCombo(4, pRec->GetBolt(0) ? &pRec->GetBolt(0)->m_strName : nullptr, m_arrBoltNames);
-  button(m_Grid, 5, nullptr);
+  button(m_Grid, 5, &m_dlgSteelBoltSelect);
   number(m_Grid, 6, &pRec->m_dAngleA, 0);
   number(m_Grid, 7, &pRec->m_dAngleB, 0);
   number(m_Grid, 8, &pRec->m_dLength, 3);
@@ -221,7 +207,11 @@ CString CInputDefHwata::GetCursorText(const CGridCtrl& grid, int nCol)
 void CInputDefHwata::OnCellClicked(NMHDR* pNMHDR, LRESULT* pResult)
 {
   if (const auto* p = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR))
+  {
+    // The bolt columns list bolts (added to the bolt list), any other column sections.
+    m_dlgSteelBoltSelect.m_nSelectKind = m_Grid.GetTextMatrix(0, p->iColumn).Find("볼트") >= 0 ? 2 : 0;
     m_strCursor = GetCursorText(m_Grid, p->iColumn);
+  }
   if (pResult)
     *pResult = 0;
 }

@@ -6,6 +6,7 @@
 
 #include "MemberType/Frame/TypeListPage.h"
 #include "MemberType/Popup/DlgAddPlate.h"
+#include "MemberType/Popup/DlgSteelBoltSelect.h"
 
 #include "Grid/GridCtrlMng.h"
 
@@ -44,6 +45,8 @@ public:
   int m_bDrawHwata = 1;
   // The add-plate popup of the plate buttons (general plate list).
   CDlgAddPlate m_dlgAddPlate;
+  // The steel and bolt popup of the bolt button.
+  CDlgSteelBoltSelect m_dlgSteelBoltSelect;
 
 protected:
   void SetPageResize() override;

@@ -4,6 +4,7 @@
 #include "Framework/DrawingEntry.h"
 #include "KsarInputStd.h"
 #include "MemberType/Frame/CatalogueNames.h"
+#include "MemberType/Frame/PageItems.h"
 #include "MemberType/Frame/TypePagePreview.h"
 
 #include "Arrays/DPointArray.h"
@@ -41,14 +42,6 @@ const CDPoint kOutlineMin{0.0, 40000.0};
 const CDPoint kOutlineMax{10000.0, 48660.0};
 // clang-format on
 
-CStringArray Choices(std::initializer_list<const char*> texts)
-{
-  CStringArray a;
-  for (const char* p : texts)
-    a.Add(p);
-  return a;
-}
-
 const CStringArray& StrutKinds()
 {
   static const CStringArray a = Choices({"single", "double"});
@@ -67,11 +60,6 @@ const CStringArray& ScrewJacks()
 const CStringArray& PreloadJacks()
 {
   static const CStringArray a = Choices({"100tonf", "150tonf", "200tonf", CInputDefStrut::kNone});
-  return a;
-}
-const CStringArray& ButtonChoice()
-{
-  static const CStringArray a = Choices({""});
   return a;
 }
 

@@ -14,6 +14,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
@@ -90,6 +91,31 @@ const HolderCase kHolders[] = {
      [](CKsarDataStd& root, CKsarDBDefault&, int n) {
        CKsarStrutBracing* p = Level(root).AddDataHBracing(Key(n));
        return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"an earth anchor of a level", 12066, "가시설1 : 어스앵커 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarEarthAnchor* p = Level(root).AddDataEarthAnchor(Key(n), 0);
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a construction-stage anchor stand", 12066, "가시설1 : 시공단계 어스앵커 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarMapSoilAnalysis* pSec = root.GetTempObj(0)->AddDesignSec();
+       CKsarAnaysisConstruction* pModel = pSec->GetDanmyun()->AddConstruction(-1);
+       CConstructionStand* p = pModel->AddStand(-1);
+       p->m_nType = static_cast<LONG>(ConstructionStandKind::Anchor);
+       return CHolder{[p] { return p->m_nIndexMember; }, [p](LONG k) { p->m_nIndexMember = k; }}; }},
+    {"a rock bolt of a level", 12067, "가시설1 : 록볼트 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarRockBolt* p = Level(root).AddDataRockBolt(Key(n), 0);
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a soil nail of a level", 12068, "가시설1 : 소일네일 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarSoilNail* p = Level(root).AddDataSoilNail(Key(n), 0);
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a horizontal stiffener's U-bolt", 12073, "가시설1 : 수평 보강재 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarHStiffner* p = Level(root).AddDataHStiffner(Key(n), "G");
+       p->SetUBolt(1);
+       return CHolder{[p] { return LONG{p->GetIdxUBolt()}; },
+                      [p](LONG k) { p->SetIdxUBolt(static_cast<int>(k)); }}; }},
 };
 // clang-format on
 
@@ -196,6 +222,28 @@ INSTANTIATE_TEST_SUITE_P(Holders, ReferenceGuard, ::testing::ValuesIn(kHolders),
                          });
 
 // The strut list stored and reloaded: the members keep their types after a delete.
+// A strut stand is not a use of the anchor type of the same index, nor an anchor stand one of the
+// strut type; a U-bolt index of a stiffener whose U-bolt switch is off is no use either.
+TEST(ReferenceGuardKinds, StandsCountForTheirOwnKindAndASwitchedOffUBoltForNone)
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project;
+  CKsarDataStd& root = project.Root();
+  CKsarAnaysisConstruction* pModel = root.GetTempObj(0)->AddDesignSec()->GetDanmyun()->AddConstruction(-1);
+  CConstructionStand* pStand = pModel->AddStand(-1);
+  pStand->m_nType = static_cast<LONG>(ConstructionStandKind::Anchor);
+  pStand->m_nIndexMember = 1;
+  CKsarHStiffner* pStiff = Level(root).AddDataHStiffner("S", "G");
+  pStiff->SetIdxUBolt(1);
+  pStiff->SetUBolt(0);
+  const CCatalogueRefs refs(root);
+  EXPECT_EQ(refs.Count(ECatalogueList::Anchor, 1), 1);
+  EXPECT_EQ(refs.Count(ECatalogueList::Strut, 1), 0);
+  EXPECT_EQ(refs.Count(ECatalogueList::UBolt, 1), 0);
+  pStiff->SetUBolt(1);
+  EXPECT_EQ(refs.Count(ECatalogueList::UBolt, 1), 1);
+}
+
 TEST(ReferenceGuardStore, AProjectStoredAfterADeleteReloadsWithTheSameMemberTypes)
 {
   CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};

@@ -1,12 +1,13 @@
 // The steel and bolt selection popup: per kind and sub-kind the table listed, the radio groups
 // shown and what OK writes (a combo list once, the bolt list with the table's properties, one
 // bolted joint's bolt, kind 3's result text); the bolt and pipe columns in both unit systems; the
-// strut page's buttons preparing it.
+// strut and wedge pages' buttons preparing it.
 #include "InputNumber.h"
 #include "InputTestProject.h"
 #include "MemberTypeEntry.h"
 
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
+#include "MemberType/Strut/InputDefHwata.h"
 #include "MemberType/Strut/InputDefStrut.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -14,6 +15,7 @@
 #include "Records/Connection/KsarDBJoint.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBolt.h"
+#include "Skedra/Skedra.h"
 
 #include "Grid/GridDriver.h"
 #include "MessageBox.h"
@@ -273,6 +275,39 @@ TEST(SteelBoltSelectOnStrutPage, TheButtonsPrepareThePopupForTheirCells)
                             });
   ASSERT_TRUE(user.Grid(IDC_INPUT_GRID).Click(1, 2));
   EXPECT_EQ(Count(db.m_sArrStrut, strName), 1);
+}
+
+TEST(SteelBoltSelectOnWedgePage, TheBoltButtonListsBoltsAndAppendsTheTickedOne)
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project;
+  CDialogDriver user = project.Open(12062);
+  CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+  auto& page = *project.Input().GetDialogAs<CInputDefHwata>(12062);
+  const LONG nBolts = db.GetBoltSize();
+  CString strName;
+  CString strTable;
+  int nFigureObjects = 0;
+  CScopedModalScript script(
+      CDlgSteelBoltSelect::IDD,
+      [&](CDialogDriver& dlg)
+      {
+        strTable = page.m_dlgSteelBoltSelect.ListedTable();
+        nFigureObjects = page.m_dlgSteelBoltSelect.m_view.GetSkedra()->GetObjCount();
+        ASSERT_TRUE(dlg.Grid(IDC_GRID).Check(5, 0));
+        strName = db.ReadDB("Bolt", "Field1", page.m_dlgSteelBoltSelect.m_Grid.GetTextMatrix(5, 1), "Field3");
+        dlg.Ok();
+      });
+  ASSERT_TRUE(user.Grid(IDC_INPUT_GRID).Click(2, 5));
+  ASSERT_TRUE(script.WasUsed());
+  EXPECT_EQ(strTable, "Bolt");
+  EXPECT_GT(nFigureObjects, 0) << "the bolt figure is drawn";
+  EXPECT_FALSE(strName.IsEmpty());
+  LONG nFound = 0;
+  for (LONG i = 0; i < db.GetBoltSize(); ++i)
+    nFound += db.GetBolt(i)->m_strName == strName ? 1 : 0;
+  EXPECT_EQ(nFound, 1);
+  EXPECT_LE(db.GetBoltSize(), nBolts + 1);
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 
 #include "InputPendingPage.h"
 #include "Root/KsarDataStd.h"
+#include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
@@ -90,7 +91,8 @@ TEST(MemberTypeRegistration, TheStrutSystemTypesHangUnderTheirInputTreeItems)
       texts.push_back(tree.GetItemText(c));
     return texts;
   };
-  EXPECT_EQ(children(hLayout), std::vector<CString>{"버팀보"});
+  EXPECT_EQ(children(hLayout),
+            (std::vector<CString>{"버팀보", "타이케이블", "어스앵커", "록볼트", "소일네일"}));
   EXPECT_EQ(children(hStiff), (std::vector<CString>{"수평 보강재", "수직 보강재", "버팀보 브레이싱"}));
   CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
   const std::vector<CString> struts = children(tree.GetChildItem(hLayout));
@@ -204,6 +206,22 @@ TEST_F(StrutPage, RecommendedValuesGoThroughTheGuard)
   EXPECT_EQ(DB().GetStrutSize(), 4);
   EXPECT_TRUE(m_project.Document().m_bModified);
   EXPECT_EQ(TreeNames(), Names());
+}
+
+// A section keeps no link to a joint that no longer serves it once a type page saved.
+TEST_F(StrutPage, ASaveRebuildsTheJointLinksOfTheSections)
+{
+  CDBMatBeam& section = *Current().GetBeam(0);
+  section.m_nWeldingIndex = DB().GetWeldingSize() + 5;
+  section.m_nBoltingIndex = DB().GetBoltingSize() + 5;
+  Page().SetDataSave();
+  EXPECT_LT(section.m_nWeldingIndex, std::max<LONG>(DB().GetWeldingSize(), 1));
+  EXPECT_LT(section.m_nBoltingIndex, std::max<LONG>(DB().GetBoltingSize(), 1));
+  // The links equal those the link steps give from new section records.
+  const LONG nWelding = section.m_nWeldingIndex;
+  section.m_nWeldingIndex = 0;
+  DB().SetWeldingSave();
+  EXPECT_EQ(section.m_nWeldingIndex, nWelding);
 }
 
 TEST_F(StrutPage, RecommendedValuesDoNothingWhileTheButtonIsNotHandled)

@@ -1,0 +1,19 @@
+// Small pieces the member-type pages and popups build their grids and templates from.
+#pragma once
+
+#include "Arrays.h"
+#include "Resources/DialogTemplate.h"
+
+#include <initializer_list>
+
+// The choices of a combo cell, in order.
+CStringArray Choices(std::initializer_list<const char*> texts);
+// The one empty choice a button cell is given.
+const CStringArray& ButtonChoice();
+// A control of a template at a rect (dialog units).
+CDialogItem PageItem(UINT nID, DialogItemKind kind, const char* caption, const CRect& rect);
+
+class CWnd;
+// The number an edit of the page holds, into value; FALSE (value kept, no message) while the text
+// is no number, as it is while the user types or before the edit is filled.
+BOOL ReadEditNumber(CWnd& page, UINT nID, double& value);
