@@ -86,6 +86,11 @@ public:
   const std::vector<CString>* GetBoundRangeKeys(int nWnd) const;
   static constexpr double kMinBoundRange = 10.0;
 
+  // The transaction count: advanced by the number of records a command brought in at once (the
+  // cells of a ground surface), read by the view's status; in memory only.
+  void InsertTransCount(LONG nCount) { m_nTransCount += nCount; }
+  LONG GetTransCount() const { return m_nTransCount; }
+
   // The entity selected last, or null (the selection map is in the order of selection).
   CVxEntityObj* GetLastSelectedObj() const;
 
@@ -118,5 +123,6 @@ private:
   const CVxEttManage* m_pCompanion = nullptr;
   HWND m_hWndTree = nullptr;
   int m_nRenderLock = 0;
+  LONG m_nTransCount = 0;
   std::map<int, std::vector<CString>> m_mapBoundKeys;
 };

@@ -94,7 +94,9 @@ TEST(SmartEntityPiece, ValidityAndFlatness)
     EXPECT_EQ(piece.IsValidPiece(), c.bValid);
     EXPECT_EQ(piece.IsFlatPiece(1e-3), c.bFlat);
     if (!c.bValid)
+    {
       EXPECT_EQ(piece.GetNormal().GetLength(), 0.0);
+    }
   }
 }
 
