@@ -1,6 +1,7 @@
 // The site list page: its template, the list of sites and the add, delete, move and rename of sites.
 #include "ProjectSetup/InputBaseComposition.h"
 
+#include "ProjectSetup/SiteCopy.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "KsarInputStd.h"
 
@@ -16,6 +17,7 @@
 #include "Site/KsarObj.h"
 #include "VxEntityObj.h"
 #include "VxLtEntityItem.h"
+#include "VxLtTreeCopy.h"
 #include "Window/MessageMap.h"
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
@@ -54,11 +56,9 @@ void RegisterTemplate()
   {
     UINT nID;
     const char* pszCaption;
-  } buttons[] = {{IDC_COMPOSITION_UP, "위로 이동 ▲"},
-                 {IDC_COMPOSITION_DOWN, "아래로 이동 ▼"},
-                 {IDC_COMPOSITION_ADD, "가시설 추가"},
-                 {IDC_COMPOSITION_DELETE, "가시설 삭제"},
-                 {IDC_COMPOSITION_ERASE, "가시설 객체 삭제"}};
+  } buttons[] = {{IDC_COMPOSITION_UP, "위로 이동 ▲"},     {IDC_COMPOSITION_DOWN, "아래로 이동 ▼"},
+                 {IDC_COMPOSITION_ADD, "가시설 추가"},    {IDC_COMPOSITION_COPY, "가시설 복사"},
+                 {IDC_COMPOSITION_DELETE, "가시설 삭제"}, {IDC_COMPOSITION_ERASE, "가시설 객체 삭제"}};
   int nLeft = kTemplateMargin;
   const int nTop = nBottom - kTemplateButtonHeight;
   for (const auto& b : buttons)
@@ -77,6 +77,7 @@ const CMessageMap* CInputBaseComposition::GetThisMessageMap()
   static const CMessageMap map =
       CMessageMapBuilder<CInputBaseComposition>(CKsarInputBaseDlg::GetThisMessageMap())
           .OnBnClicked(IDC_COMPOSITION_ADD, &CInputBaseComposition::OnButtonAdd)
+          .OnBnClicked(IDC_COMPOSITION_COPY, &CInputBaseComposition::OnButtonCopy)
           .OnBnClicked(IDC_COMPOSITION_DELETE, &CInputBaseComposition::OnButtonDelete)
           .OnBnClicked(IDC_COMPOSITION_ERASE, &CInputBaseComposition::OnButtonErase)
           .OnBnClicked(IDC_COMPOSITION_UP, &CInputBaseComposition::OnButtonUp)
@@ -118,6 +119,7 @@ void CInputBaseComposition::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_COMPOSITION_DOWN, m_btnDown);
   DDX_Control(pDX, IDC_COMPOSITION_DELETE, m_btnDelete);
   DDX_Control(pDX, IDC_COMPOSITION_ADD, m_btnAdd);
+  DDX_Control(pDX, IDC_COMPOSITION_COPY, m_btnCopy);
   DDX_Control(pDX, IDC_COMPOSITION_ERASE, m_btnErase);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
 }
@@ -125,8 +127,8 @@ void CInputBaseComposition::DoDataExchange(CDataExchange* pDX)
 void CInputBaseComposition::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
-  for (UINT nID :
-       {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
+  for (UINT nID : {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_COPY,
+                   IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   LoadPage();
 }
@@ -224,6 +226,48 @@ void CInputBaseComposition::AddSite()
 void CInputBaseComposition::OnButtonAdd()
 {
   AddSite();
+  LoadPage();
+}
+
+void CInputBaseComposition::OnButtonCopy()
+{
+  CKsarDataStd* pData = GetDataStd();
+  if (!pData || GetSiteCount() == 0)
+    return;
+  const int nRow = m_Grid.GetFocusCell().row;
+  if (nRow < 1 || nRow > GetSiteCount())
+  {
+    AfxMessageBox(kSelectToCopy, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  CKsarObj* pSource = pData->GetTempObj(nRow - 1);
+  CKsarObj* pCopy = pData->AddTempObj();
+  if (!pSource || !pCopy)
+    return;
+  *pCopy = *pSource;
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (pManage && pSource->GetLtItem())
+  {
+    CopyLtTree(*pSource->GetLtItem(), pManage->GetRootItem());
+    pCopy->SetLtPointerByTemp(pSource);
+  }
+  pCopy->SetName(pSource->GetName() + kCopySuffix);
+  if (CVxLtEntityItem* pItem = pCopy->GetLtItem())
+    pItem->SetLtName(pCopy->GetName());
+  if (pManage)
+  {
+    RelinkCopiedSite(*pCopy, *pManage);
+    // The copied smart entities are drawn again from their new members.
+    if (CVxLtEntityItem* pItem = pCopy->GetLtItem())
+    {
+      CPtrList entities;
+      pItem->GetListEntitiesBelow(entities);
+      for (POSITION pos = entities.GetHeadPosition(); pos;)
+        if (auto* pEtt = static_cast<CVxEntityObj*>(entities.GetNext(pos)); pEtt->IsSmartObject())
+          pEtt->RecreateCallList(-1);
+    }
+  }
+  pData->InitTmpObj();
   LoadPage();
 }
 

@@ -14,6 +14,7 @@ class CVxLtEntityItem;
 inline constexpr UINT IDC_COMPOSITION_UP = 14227;
 inline constexpr UINT IDC_COMPOSITION_DOWN = 14230;
 inline constexpr UINT IDC_COMPOSITION_ADD = 14234;
+inline constexpr UINT IDC_COMPOSITION_COPY = 14235;
 inline constexpr UINT IDC_COMPOSITION_DELETE = 14236;
 inline constexpr UINT IDC_COMPOSITION_ERASE = 14237;
 
@@ -23,6 +24,8 @@ class CInputBaseComposition : public CKsarInputBaseDlg
 
 public:
   static constexpr UINT IDD = 13004;
+  static constexpr const char* kSelectToCopy = "복사할 가시설 항목을 선택하세요";
+  static constexpr const char* kCopySuffix = " - 복사";
   static constexpr const char* kSelectToDelete = "삭제할 가시설 항목을 선택하세요";
   static constexpr const char* kSelectToMove = "이동할 항목을 선택하세요";
   static constexpr const char* kDeleteCaption = "가시설삭제";
@@ -49,11 +52,14 @@ public:
   CButton m_btnUp;
   CButton m_btnDown;
   CButton m_btnAdd;
+  CButton m_btnCopy;
   CButton m_btnDelete;
   CButton m_btnErase;
 
 private:
   void OnButtonAdd();
+  // The focus row's site copied to the end of the list, with its members and its entities.
+  void OnButtonCopy();
   void OnButtonDelete();
   void OnButtonErase();
   void OnButtonUp() { Move(-1); }

@@ -11,6 +11,10 @@
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "SmartEntity.h"
+#include "VxEntityFactory.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 #include "Command/OrbentStd.h"
 #include "VxEttFace.h"
 #include "VxLtEntityItem.h"
@@ -185,5 +189,66 @@ TEST_F(SiteListPage, EraseObjectsAsksAndErasesTheSitesAndTheCommonEntitiesAsOneS
   EXPECT_EQ(m_project->Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one erase step";
   EXPECT_TRUE(m_project->Manage().m_mapSelected.IsEmpty()) << "nothing is left marked";
   EXPECT_EQ(Root().GetTempObjSize(), 2) << "the sites stay";
+}
+// A member's entity as the member pages make them: a smart entity of a class the tree can copy.
+class CProbeMemberEntity : public CSmartEntity
+{
+public:
+  CString GetRuntimeClassName() const override { return "CProbeMemberEntity"; }
+};
+
+TEST_F(SiteListPage, ACopyIsNamedAfterItsSourceAndItsMembersPointOnlyAtCopiedEntities)
+{
+  RegisterVxItemClass("CProbeMemberEntity", [] { return std::make_unique<CProbeMemberEntity>(); });
+  OpenUsed(1);
+  CKsarObj& site = *Root().GetTempObj(0);
+  if (!site.GetLtItem())
+    site.CreateLtObj(m_project->Manage().GetRootItem());
+  CKsarSppStep* pLevel = site.AddDataSppStep("level-1");
+  CKsarStrut* pStrut = pLevel->AddDataStrut("strut-1");
+  auto* pEtt = new CProbeMemberEntity();
+  site.GetLtItemAt(1)->TakeLtEtt(pEtt);
+  pStrut->SetKeyEtt(pEtt->GetKey());
+  // A member whose entity lies outside the site's tree is not copied with it.
+  CKsarStrut* pLoose = pLevel->AddDataStrut("strut-2");
+  auto* pOutside = new CProbeMemberEntity();
+  m_project->Manage().GetRootItem()->TakeLtEtt(pOutside);
+  pLoose->SetKeyEtt(pOutside->GetKey());
+
+  Page().m_Grid.SetFocusCell(-1, -1);
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_COPY));
+  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::kSelectToCopy);
+  EXPECT_EQ(Root().GetTempObjSize(), 1);
+
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_COPY));
+  ASSERT_EQ(Root().GetTempObjSize(), 2);
+  CKsarObj& copy = *Root().GetTempObj(1);
+  EXPECT_EQ(copy.GetName(), site.GetName() + " - 복사");
+  EXPECT_EQ(Grid().GetTextMatrix(2, 1), copy.GetName());
+  ASSERT_NE(copy.GetLtItem(), nullptr);
+  EXPECT_NE(copy.GetLtItem(), site.GetLtItem());
+  EXPECT_EQ(copy.GetLtItem()->GetLtName(), copy.GetName());
+
+  CKsarSppStep* pCopyLevel = static_cast<CKsarSppStep*>(copy.m_mapSppStep.PGetFirstAssoc()->value);
+  ASSERT_NE(pCopyLevel, pLevel);
+  // The copies are filed under new keys, in the order of their sources.
+  const CMapStringToPtr* pStruts = pCopyLevel->GetMapsBySeqNumber(2);
+  ASSERT_EQ(pStruts->GetCount(), 2);
+  auto* pCopied = static_cast<CKsarStrut*>(pStruts->PGetFirstAssoc()->value);
+  auto* pCopiedLoose = static_cast<CKsarStrut*>(pStruts->PGetNextAssoc(pStruts->PGetFirstAssoc())->value);
+  ASSERT_NE(pCopied, pStrut);
+  EXPECT_EQ(pCopied->GetTempObj(), &copy);
+  auto* pCopiedEtt = dynamic_cast<CSmartEntity*>(m_project->Manage().GetEtt(pCopied->GetKeyEtt()));
+  ASSERT_NE(pCopiedEtt, nullptr);
+  EXPECT_NE(pCopiedEtt, pEtt);
+  EXPECT_TRUE(copy.GetLtItem()->IsAncestorOf(pCopiedEtt));
+  EXPECT_EQ(pCopiedEtt->GetSyncData(), pCopied);
+  EXPECT_EQ(pCopiedEtt->GetRfKeySppStep(), pCopyLevel->GetKey());
+  EXPECT_TRUE(pCopiedLoose->GetKeyEtt().IsEmpty()) << "never the source's entity";
+  // The source keeps its own.
+  EXPECT_EQ(pStrut->GetKeyEtt(), pEtt->GetKey());
+  EXPECT_EQ(pLoose->GetKeyEtt(), pOutside->GetKey());
+  EXPECT_EQ(pStrut->GetTempObj(), &site);
 }
 } // namespace
