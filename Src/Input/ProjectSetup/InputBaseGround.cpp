@@ -22,7 +22,6 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
-#include "Window/Notifications.h"
 #include "Window/Styles.h"
 
 #include <cmath>
@@ -30,20 +29,21 @@
 namespace
 {
 // clang-format off
-const CSize kPageSize{495, 230};
+// The pane gives the page about 200 pixels: four columns of five rows above the bottom bar.
+const CSize kPageSize{495, 107};
 constexpr double kMm = 1000.0;
-constexpr int kLabelWidth = 80;
-constexpr int kValueWidth = 70;
+constexpr int kLabelWidth = 58;
+constexpr int kValueWidth = 52;
 constexpr int kColumnWidth = kLabelWidth + kValueWidth + 3 * kTemplateGap;
+constexpr int kRowStep = kTemplateRowHeight + 3;
 
 const CGroundPageKind kNaturalGround = {
     CInputBaseGround::IDD, "원 지반면 입력", "10", 14743, 14735, 14787, 14785, "원지반면 파일 불러오기",
-    "원지반 메쉬절점", "원지반 메쉬요소", OrbentFixedLt::Topographic, static_cast<VxEttKind>(129), "Create ", 4,
-    "TopoGroud", "원지반면 메쉬입력", TRUE};
+    OrbentFixedLt::Topographic, static_cast<VxEttKind>(129), "Create ", 4, "TopoGroud", "원지반면 메쉬입력", TRUE};
 const CGroundPageKind kExcavationGround = {
     CInputBaseDesigned::IDD, "굴착 지반면 입력", "0", 14895, 20007, 17508, 14788, "굴착지반면 파일 불러오기",
-    "굴착지반 메쉬절점", "굴착지반 메쉬요소", OrbentFixedLt::Designed, static_cast<VxEttKind>(130), "Create", 15468,
-    "DesignedGroud", "굴착지반면 메쉬입력", FALSE};
+    OrbentFixedLt::Designed, static_cast<VxEttKind>(130), "Create", 15468, "DesignedGroud", "굴착지반면 메쉬입력",
+    FALSE};
 // clang-format on
 
 void RegisterTemplate(const CGroundPageKind& kind)
@@ -55,59 +55,49 @@ void RegisterTemplate(const CGroundPageKind& kind)
   t.strFontFace = "굴림";
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout layout(t);
-  const int nStep = kTemplateRowHeight + kTemplateGap;
-  // A label and its control in a column (0 the band mesh, 1 the base mesh, 2 the contours) and row.
+  const auto left = [](int nColumn) { return kTemplateMargin + nColumn * kColumnWidth; };
+  const auto top = [](int nRow) { return kTemplateMargin + nRow * kRowStep; };
+  // A label and its control in a column and row.
   const auto field = [&](int nColumn, int nRow, const char* pszLabel, CDialogItem item)
   {
-    const int nLeft = kTemplateMargin + nColumn * kColumnWidth;
-    const int nTop = kTemplateMargin + nRow * nStep;
-    if (pszLabel)
-      layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, pszLabel),
-                   CRect(nLeft, nTop + 2, nLeft + kLabelWidth, nTop + kTemplateRowHeight));
-    layout.Place(item, CRect(nLeft + kLabelWidth + kTemplateGap, nTop,
-                             nLeft + kLabelWidth + kTemplateGap + kValueWidth, nTop + kTemplateRowHeight));
+    const int x = left(nColumn), y = top(nRow);
+    layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, pszLabel),
+                 CRect(x, y + 2, x + kLabelWidth, y + kTemplateRowHeight));
+    layout.Place(item, CRect(x + kLabelWidth + kTemplateGap, y, x + kLabelWidth + kTemplateGap + kValueWidth,
+                             y + kTemplateRowHeight));
   };
-  const auto button = [&](int nColumn, int nRow, UINT nID, const char* pszCaption, DWORD dwStyleOff = 0)
+  const auto wide = [&](int nColumn, int nRow, CDialogItem item)
   {
-    const int nLeft = kTemplateMargin + nColumn * kColumnWidth;
-    const int nTop = kTemplateMargin + nRow * nStep;
-    layout.Place(
-        TemplateItem(nID, DialogItemKind::PushButton, pszCaption, 0, dwStyleOff),
-        CRect(nLeft, nTop, nLeft + kLabelWidth + kTemplateGap + kValueWidth, nTop + kTemplateButtonHeight));
+    const int x = left(nColumn), y = top(nRow);
+    layout.Place(item, CRect(x, y, x + kColumnWidth - 2 * kTemplateGap, y + kTemplateRowHeight));
   };
   const DWORD dwDropDown = CBS_DROPDOWNLIST | WS_VSCROLL;
+  // The band along a line.
   field(0, 0, "선형", TemplateItem(IDC_GROUND_LINE, DialogItemKind::ComboBox, "", dwDropDown));
   if (kind.bNatural)
     field(0, 1, "종단", TemplateItem(IDC_GROUND_PROFILE, DialogItemKind::ComboBox, "", dwDropDown));
   field(0, 2, "시점 Station(m)", TemplateItem(IDC_GROUND_STA_START, DialogItemKind::Edit));
   field(0, 3, "끝 Station(m)", TemplateItem(IDC_GROUND_STA_END, DialogItemKind::Edit));
-  field(0, 4, "Width", TemplateItem(IDC_GROUND_BAND_WIDTH, DialogItemKind::Edit));
-  field(0, 5, "메쉬분할 최소길이(m)", TemplateItem(IDC_GROUND_BAND_MIN, DialogItemKind::Edit));
-  layout.Place(TemplateItem(IDC_GROUND_STA_TEXT, DialogItemKind::StaticLeft, "STA.(m)"),
-               CRect(kTemplateMargin, kTemplateMargin + 6 * nStep + 2,
-                     kTemplateMargin + kColumnWidth - kTemplateGap,
-                     kTemplateMargin + 6 * nStep + kTemplateRowHeight));
-  button(0, 7, IDC_GROUND_BAND, "선형기준 생성");
-
-  field(1, 0, "EL(m)", TemplateItem(IDC_GROUND_BASE_EL, DialogItemKind::Edit));
-  field(1, 1, "Center X", TemplateItem(IDC_GROUND_CENTER_X, DialogItemKind::Edit));
-  field(1, 2, "Center Y", TemplateItem(IDC_GROUND_CENTER_Y, DialogItemKind::Edit));
-  field(1, 3, "Width", TemplateItem(IDC_GROUND_BASE_WIDTH, DialogItemKind::Edit));
-  field(1, 4, "메쉬분할 최소길이(m)", TemplateItem(IDC_GROUND_BASE_MIN, DialogItemKind::Edit));
-  field(1, 5, "메쉬높이(m)", TemplateItem(kind.nMeshHeightId, DialogItemKind::Edit));
-  button(1, 7, IDC_GROUND_BASE, "기본 지반면 생성");
-
-  field(2, 0, "메쉬분할 최소길이(m)", TemplateItem(kind.nContourDistId, DialogItemKind::Edit));
-  button(2, 1, kind.nContourButtonId, "등고선 기준 생성...");
-  // The mesh-file button is hidden in the form; command and callers reach its handler.
-  button(2, 2, kind.nMeshFileButtonId, kind.pszMeshFileCaption, WS_VISIBLE);
-
-  const int nTabTop = kTemplateMargin + 8 * nStep + kTemplateGap;
-  const int nRight = kPageSize.cx - kTemplateMargin;
-  layout.Place(TemplateItem(IDC_INPUT_TAB, DialogItemKind::TabStrip),
-               CRect(kTemplateMargin, nTabTop, nRight, nTabTop + kTemplateButtonHeight));
-  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-               CRect(kTemplateMargin, nTabTop + kTemplateButtonHeight, nRight, layout.GetAreaBottom()));
+  wide(0, 4, TemplateItem(IDC_GROUND_STA_TEXT, DialogItemKind::StaticLeft, "STA.(m)"));
+  field(1, 0, "Width", TemplateItem(IDC_GROUND_BAND_WIDTH, DialogItemKind::Edit));
+  field(1, 1, "메쉬분할 최소길이(m)", TemplateItem(IDC_GROUND_BAND_MIN, DialogItemKind::Edit));
+  wide(1, 2, TemplateItem(IDC_GROUND_BAND, DialogItemKind::PushButton, "선형기준 생성"));
+  // The flat base square.
+  field(2, 0, "EL(m)", TemplateItem(IDC_GROUND_BASE_EL, DialogItemKind::Edit));
+  field(2, 1, "Center X", TemplateItem(IDC_GROUND_CENTER_X, DialogItemKind::Edit));
+  field(2, 2, "Center Y", TemplateItem(IDC_GROUND_CENTER_Y, DialogItemKind::Edit));
+  field(2, 3, "Width", TemplateItem(IDC_GROUND_BASE_WIDTH, DialogItemKind::Edit));
+  field(2, 4, "메쉬분할 최소길이(m)", TemplateItem(IDC_GROUND_BASE_MIN, DialogItemKind::Edit));
+  field(3, 0, "메쉬높이(m)", TemplateItem(kind.nMeshHeightId, DialogItemKind::Edit));
+  wide(3, 1, TemplateItem(IDC_GROUND_BASE, DialogItemKind::PushButton, "기본 지반면 생성"));
+  // Contours and mesh files.
+  field(3, 2, "메쉬분할 최소길이(m)", TemplateItem(kind.nContourDistId, DialogItemKind::Edit));
+  wide(3, 3,
+       TemplateItem(kind.nContourButtonId, DialogItemKind::PushButton, "등고선 기준 생성...", WS_DISABLED));
+  // The mesh-file button is hidden in the form; the page's callers reach its handler.
+  wide(3, 4,
+       TemplateItem(kind.nMeshFileButtonId, DialogItemKind::PushButton, kind.pszMeshFileCaption, 0,
+                    WS_VISIBLE));
   layout.BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
@@ -127,7 +117,6 @@ const CMessageMap* CInputBaseGround::GetThisMessageMap()
           .OnBnClicked(kNaturalGround.nMeshFileButtonId, &CInputBaseGround::OnMeshFileImport)
           .OnBnClicked(kExcavationGround.nMeshFileButtonId, &CInputBaseGround::OnMeshFileImport)
           .OnCbnSelChange(IDC_GROUND_LINE, &CInputBaseGround::OnSelchangeLine)
-          .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputBaseGround::OnSelchangeTab)
           .Build();
   return &map;
 }
@@ -148,8 +137,6 @@ void CInputBaseGround::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_GROUND_LINE, m_cbLine);
   if (m_kind.bNatural)
     DDX_Control(pDX, IDC_GROUND_PROFILE, m_cbProfile);
-  DDX_Control(pDX, IDC_INPUT_TAB, m_ctlTab);
-  DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   DDX_TextAny(pDX, IDC_GROUND_STA_START, m_strStaStart);
   DDX_TextAny(pDX, IDC_GROUND_STA_END, m_strStaEnd);
   DDX_TextAny(pDX, IDC_GROUND_BAND_WIDTH, m_strBandWidth);
@@ -171,8 +158,6 @@ void CInputBaseGround::DoDataExchange(CDataExchange* pDX)
 
 void CInputBaseGround::OnPreInitDialog()
 {
-  SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
-  SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   if (m_kind.bNatural)
   {
     m_cbProfile.ResetContent();
@@ -180,25 +165,9 @@ void CInputBaseGround::OnPreInitDialog()
     m_cbProfile.AddString("종단 계획고");
   }
   FillLineCombo();
-  InitTabCtrl();
   SetControl();
   SetEnableWindow();
   ResizeDlg();
-}
-
-void CInputBaseGround::InitTabCtrl()
-{
-  if (m_pStd)
-    m_pStd->SetTabCtrl(&m_ctlTab);
-  m_ctlTab.DeleteAllItems();
-  m_ctlTab.InsertItem(0, m_kind.pszNodeTab);
-  m_ctlTab.InsertItem(1, m_kind.pszCellTab);
-  m_ctlTab.SetCurSel(m_nTab);
-}
-
-void CInputBaseGround::OnSelchangeTab(NMHDR*, LRESULT*)
-{
-  m_nTab = m_ctlTab.GetCurSel();
 }
 
 void CInputBaseGround::FillLineCombo()
@@ -272,12 +241,6 @@ void CInputBaseGround::SetDataSave()
 void CInputBaseGround::SetDataInit()
 {
   UpdateData(FALSE);
-}
-
-void CInputBaseGround::SetGridData()
-{
-  // Neither tab lists anything: the surfaces are shown in the 3-D view.
-  m_Grid.SetGridDefault(0, 0, 0, 0);
 }
 
 CCmdManage* CInputBaseGround::GetManage() const

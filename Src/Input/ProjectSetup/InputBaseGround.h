@@ -1,16 +1,15 @@
 // CInputBaseGround and CInputBaseDesigned: the twin ground-surface pages (menu ids 12005, 12006).
 // They make the natural and the excavation ground surfaces as mesh layers (a band along an
-// alignment line, a flat base square, contour lines of a drawing, or a mesh file) and hand each to
-// ApplyMeshData, which renders it as pieces under the page's ground item. The pages keep no surface
-// data: the surfaces are entities of the command generator.
+// alignment line, a flat base square or a mesh file; the contour button stays disabled until the
+// contour meshing exists) and hand each to ApplyMeshData, which renders it as pieces under the
+// page's ground item. The pages keep no surface data: the surfaces are entities of the command
+// generator.
 #pragma once
 
 #include "KsarInputBaseDlg.h"
 
 #include "Command/OrbentStd.h"
 #include "Controls/ComboBox.h"
-#include "Controls/TabCtrl.h"
-#include "Grid/GridCtrlMng.h"
 #include "VxEttKind.h"
 
 class CLineInfo;
@@ -42,8 +41,6 @@ struct CGroundPageKind
   UINT nContourButtonId;
   UINT nMeshFileButtonId;
   const char* pszMeshFileCaption;
-  const char* pszNodeTab;
-  const char* pszCellTab;
   OrbentFixedLt groundItem;
   VxEttKind kind;
   const char* pszCreatePrefix; // "Create " + layer name, or "Create" + layer name
@@ -73,9 +70,7 @@ public:
   void OnPreInitDialog() override;
   void SetDataSave() override;
   void SetDataInit() override;
-  void SetGridData() override;
   void SetEnableWindow() override;
-  void InitTabCtrl() override;
   // (10034, "TopoGroud" / "DesignedGroud", 0) with the ground item as parent and the page's kind.
   void ExecuteActionAA() override;
   // Natural ground: the band mesh (with a message when no line is chosen).
@@ -100,8 +95,6 @@ public:
 
   CComboBox m_cbLine;
   CComboBox m_cbProfile;
-  CXTTabCtrl m_ctlTab;
-  CGridCtrlMng m_Grid;
 
 protected:
   explicit CInputBaseGround(const CGroundPageKind& kind);
@@ -109,9 +102,7 @@ protected:
 private:
   void OnButtonBand();
   void OnButtonBase();
-  void OnButtonContour();
   void OnSelchangeLine();
-  void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
   // Fills the band edits and the station text from the chosen line.
   void SetControl();
   void FillLineCombo();
@@ -125,7 +116,6 @@ private:
   CGroundPageKind m_kind;
   int m_nLine = 0;
   int m_nProfile = 1;
-  int m_nTab = 0;
   CString m_strStaStart;
   CString m_strStaEnd;
   CString m_strBandWidth;
