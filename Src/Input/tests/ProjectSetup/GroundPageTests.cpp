@@ -61,7 +61,7 @@ CLineInfoApp* MakeStraightFile(std::initializer_list<const char*> names, double 
     pLine->SetPointEnd(CDPoint(dEnd, 0.0));
     pLine->m_arrVip = {{0.0, 10000.0, 0.0}, {dEnd, 10000.0, 0.0}};
     pLine->m_arrEarth = {{0.0, 9000.0}, {dEnd, 9000.0}};
-    pLine->m_arrSlope = {{0.0, -0.02, 0.02}, {dEnd, -0.02, 0.02}};
+    pLine->SetSlopePairs({{0.0, -0.02, 0.02}, {dEnd, -0.02, 0.02}});
   }
   CString strError;
   pApp->SetDataIp(strError);
