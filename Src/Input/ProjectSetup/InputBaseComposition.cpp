@@ -333,7 +333,7 @@ void CInputBaseComposition::EraseSiteEntities(CKsarObj& site)
   if (!site.GetLtItem() || !SelectEntitiesBelow({site.GetLtItem()}))
     return;
   // No undo may reach back before the deletion: the steps recorded so far go.
-  pManage->GetHistory().Clear();
+  pManage->ResetCmdHistory(TRUE, TRUE);
   if (!pManage->m_mapSelected.IsEmpty())
     pManage->StartAction(kCmdActionErase, "Erase", 0);
 }
@@ -391,7 +391,7 @@ void CInputBaseComposition::OnButtonDelete()
   ::SendMessage(::GetMainWindow(), kMsgSiteListChanged, kSiteDeleted, 0);
   // Nor may the erase step itself be undone once the site is gone.
   if (CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr)
-    pManage->GetHistory().Clear();
+    pManage->ClearCmdHistory();
   const BOOL bLast = nRow == GetSiteCount() + 1;
   if (bLast && m_pStd && m_pStd->m_nCurTempObj > 0)
     --m_pStd->m_nCurTempObj;

@@ -90,6 +90,11 @@ public:
 
   // The undo history. Undo and redo end a running action first.
   CCmdHistory& GetHistory() { return m_history; }
+  // Ends a running action (cancelled), then drops the undo steps (bUndo) and the redo steps (bRedo),
+  // so that no undo reaches back before what follows (a site list deletion calls it with 1, 1).
+  void ResetCmdHistory(BOOL bUndo, BOOL bRedo);
+  // Drops every step of the history.
+  void ClearCmdHistory() { m_history.Clear(); }
   BOOL UnDoCmdHsry();
   BOOL ReDoCmdHsry();
 
