@@ -235,6 +235,33 @@ TEST_F(GroundPage, TheBandWidthRoundsToTwoCellsAndTheBandIsApplied)
   EXPECT_EQ(g_created.size(), 2u);
 }
 
+TEST_F(GroundPage, TheBandTakesTheChosenProfileAndTheExcavationBandTheDesignProfile)
+{
+  // The test line's ground is at 9 m and its design profile at 10 m; cross slopes stay within 0.4 m.
+  struct Case
+  {
+    UINT nMenuId;
+    int nProfile; // natural ground only
+    double dElevation;
+  };
+  const Case cases[] = {{12005, 0, 9.0}, {12005, 1, 10.0}, {12006, -1, 10.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.nMenuId * 10 + c.nProfile);
+    g_created.clear();
+    Open(c.nMenuId);
+    if (c.nProfile >= 0)
+      ASSERT_TRUE(m_driver->SelectCombo(IDC_GROUND_PROFILE, c.nProfile));
+    ASSERT_TRUE(m_driver->Click(IDC_GROUND_BAND));
+    ASSERT_EQ(g_created.size(), 1u);
+    const std::vector<CSmartEntityPiece*> pieces = Pieces();
+    ASSERT_FALSE(pieces.empty());
+    for (const CSmartEntityPiece* pPiece : pieces)
+      for (INT_PTR i = 0; i < pPiece->GetVertexArray().GetSize(); ++i)
+        ASSERT_NEAR(pPiece->GetVertexArray()[i].z, c.dElevation, 0.41);
+  }
+}
+
 TEST_F(GroundPage, TheBaseWidthRoundsToWholeCellsAndTooManyCellsAreRefused)
 {
   Open(12005);
