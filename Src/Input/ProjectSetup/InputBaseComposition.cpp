@@ -30,10 +30,14 @@ namespace
 {
 // clang-format off
 const CSize kPageSize{495, 134};
+constexpr int kWizardLeft = 200;      // dialog units: the wizard grids' left edge
+constexpr int kWizardTypeHeight = 26; // the type grid's two rows
 constexpr int kRowHeight = 20;
 constexpr int kNumberWidth = 50;
 constexpr int kNameWidth = 250;
 constexpr int kDescriptionWidth = 450;
+constexpr int kWizardNameWidth = 100;
+constexpr int kWizardDescriptionWidth = 190;
 constexpr COLORREF kEditableColour = RGB(225, 250, 250);
 constexpr UINT kMsgSiteListChanged = 42318; // to the main window; wParam 7: a site was deleted
 constexpr WPARAM kSiteDeleted = 7;
@@ -49,9 +53,20 @@ void RegisterTemplate()
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout layout(t);
   const int nBottom = layout.GetAreaBottom();
+  const int nRight = kPageSize.cx - kTemplateMargin;
+  const int nGridTop = kTemplateMargin + kTemplateRowHeight + kTemplateGap;
+  const int nGridBottom = nBottom - kTemplateButtonHeight - kTemplateGap;
+  layout.Place(TemplateItem(IDC_COMPOSITION_WIZARD, DialogItemKind::AutoCheckBox,
+                            "간편 입력 위자드 ( 일면 가시설 / 양면 가시설 / 교각 가시설 )"),
+               CRect(kTemplateMargin, kTemplateMargin, nRight, kTemplateMargin + kTemplateRowHeight));
+  // The list to the left; with the wizard on, the type grid and the level grid to its right.
   layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-               CRect(kTemplateMargin, kTemplateMargin, kPageSize.cx - kTemplateMargin,
-                     nBottom - kTemplateButtonHeight - kTemplateGap));
+               CRect(kTemplateMargin, nGridTop, kWizardLeft - 1, nGridBottom));
+  const int nTypeBottom = nGridTop + kWizardTypeHeight;
+  layout.Place(TemplateItem(IDC_INPUT_GRID2, DialogItemKind::Grid),
+               CRect(kWizardLeft, nGridTop, nRight, nTypeBottom));
+  layout.Place(TemplateItem(IDC_INPUT_GRID3, DialogItemKind::Grid),
+               CRect(kWizardLeft, nTypeBottom + kTemplateGap, nRight, nGridBottom));
   const struct
   {
     UINT nID;
@@ -82,7 +97,10 @@ const CMessageMap* CInputBaseComposition::GetThisMessageMap()
           .OnBnClicked(IDC_COMPOSITION_ERASE, &CInputBaseComposition::OnButtonErase)
           .OnBnClicked(IDC_COMPOSITION_UP, &CInputBaseComposition::OnButtonUp)
           .OnBnClicked(IDC_COMPOSITION_DOWN, &CInputBaseComposition::OnButtonDown)
+          .OnBnClicked(IDC_COMPOSITION_WIZARD, &CInputBaseComposition::OnCheckWizard)
           .OnNotify(GVN_ROWCHANGED, IDC_INPUT_GRID, &CInputBaseComposition::OnGridRowChanged)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID2, &CInputBaseComposition::OnTypeGridChanged)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID3, &CInputBaseComposition::OnLevelGridChanged)
           .Build();
   return &map;
 }
@@ -122,14 +140,22 @@ void CInputBaseComposition::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_COMPOSITION_COPY, m_btnCopy);
   DDX_Control(pDX, IDC_COMPOSITION_ERASE, m_btnErase);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
+  DDX_GridControl(pDX, IDC_INPUT_GRID2, m_GridType);
+  DDX_GridControl(pDX, IDC_INPUT_GRID3, m_GridLevel);
 }
 
 void CInputBaseComposition::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
+  SetResize(IDC_INPUT_GRID2, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  SetResize(IDC_INPUT_GRID3, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   for (UINT nID : {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_COPY,
                    IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+  if (const CKsarDataStd* pData = GetDataStd())
+    m_nWizard = pData->m_nEasyInputWizard ? 1 : 0;
+  CheckDlgButton(IDC_COMPOSITION_WIZARD, static_cast<UINT>(m_nWizard));
+  ShowWizard();
   LoadPage();
 }
 
@@ -151,10 +177,11 @@ void CInputBaseComposition::SetGridData()
   for (int r = 0; r < nRows; ++r)
     m_Grid.SetRowHeight(r, kRowHeight);
   m_Grid.SetColumnWidth(0, kNumberWidth);
-  m_Grid.SetColumnWidth(1, kNameWidth);
-  m_Grid.SetColumnWidth(2, kDescriptionWidth);
+  m_Grid.SetColumnWidth(1, IsWizard() ? kWizardNameWidth : kNameWidth);
+  m_Grid.SetColumnWidth(2, IsWizard() ? kWizardDescriptionWidth : kDescriptionWidth);
   m_Grid.SetTextBkColor(kEditableColour);
   m_Grid.Invalidate();
+  SetWizardGrids();
 }
 
 void CInputBaseComposition::SetDataInit()
@@ -276,6 +303,7 @@ void CInputBaseComposition::OnGridRowChanged(NMHDR*, LRESULT*)
   const int nRow = m_Grid.GetFocusCell().row;
   if (m_pStd && nRow >= 1 && nRow <= GetSiteCount())
     m_pStd->m_nCurTempObj = nRow - 1;
+  SetWizardGrids();
   DrawInputSkedraView(TRUE);
 }
 

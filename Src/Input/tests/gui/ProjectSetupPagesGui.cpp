@@ -10,6 +10,9 @@
 
 #include "ProjectSetup/DlgBoringPattern.h"
 #include "ProjectSetup/InputBaseComposition.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Site/KsarObj.h"
 #include "ProjectSetup/InputBaseGround.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
@@ -122,6 +125,31 @@ TEST(InputPagesGui, SiteListScreenshot)
   EXPECT_EQ(pGrid->GetNumberRows(), 3);
   EXPECT_EQ(pGrid->GetCellValue(0, 1), wxString::FromUTF8("가시설명"));
 }
+TEST(InputPagesGui, SiteListWizardScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  project.Root().m_nEasyInputWizard = 1;
+  CKsarEasyBaseTempConst& record = *project.Root().GetTempObj(0)->GetEasyBaseTempConst();
+  record.m_nTempType = 1;
+  record.MakeLayer(3);
+  auto& page = *project.Input().GetDialogAs<CInputBaseComposition>(12007);
+  page.SetUsedFlag(TRUE);
+  CShownPage shown(project.Input(), page, CInputBaseComposition::IDD);
+  shown.Capture("input-base-composition-wizard.png");
+  auto* pType = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_GridType));
+  auto* pLevel = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_GridLevel));
+  ASSERT_NE(pType, nullptr);
+  ASSERT_NE(pLevel, nullptr);
+  EXPECT_TRUE(pType->IsShownOnScreen());
+  EXPECT_EQ(pType->GetCellValue(1, 0), wxString::FromUTF8("양면가시설"));
+  EXPECT_EQ(pLevel->GetNumberCols(), 5) << "the heading, the count and three levels";
+  CRect rcList, rcType;
+  page.GetDlgItem(IDC_INPUT_GRID)->GetWindowRect(&rcList);
+  page.GetDlgItem(IDC_INPUT_GRID2)->GetWindowRect(&rcType);
+  EXPECT_LE(rcList.right, rcType.left) << "the list ends before the wizard grids";
+}
+
 TEST(InputPagesGui, GroundSurfaceScreenshot)
 {
   CGuiTestSession::Get();
