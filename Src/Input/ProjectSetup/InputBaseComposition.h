@@ -99,6 +99,8 @@ private:
 
   // ---- the quick-input wizard (ProjectSetup/InputBaseCompositionWizard.cpp) ----
   void OnCheckWizard();
+  // The base resize, then the list's width rule of the wizard switch.
+  void OnSize(UINT nType, int cx, int cy);
   // The two wizard grids shown with the wizard on; the list as wide as the rule of the switch.
   void ShowWizard();
   // The current site's record, or null.

@@ -90,6 +90,13 @@ void CInputBaseComposition::OnCheckWizard()
   DrawInputSkedraView(TRUE);
 }
 
+void CInputBaseComposition::OnSize(UINT nType, int cx, int cy)
+{
+  CKsarInputBaseDlg::OnSize(nType, cx, cy);
+  if (GetDlgItem(IDC_INPUT_GRID))
+    ShowWizard();
+}
+
 void CInputBaseComposition::ShowWizard()
 {
   CWnd* pList = GetDlgItem(IDC_INPUT_GRID);

@@ -378,4 +378,16 @@ TEST_F(SiteListWizard, ApplyWithoutASitePasses)
   ASSERT_TRUE(m_driver->Click(IDC_BUTTON_APPLY));
   EXPECT_EQ(Boxes().Calls().size(), nBoxes) << "no check message";
 }
+
+TEST_F(SiteListWizard, AResizeKeepsTheListBesideTheWizardGrids)
+{
+  OpenWizard(1);
+  CRect rcPage;
+  Page().GetWindowRect(&rcPage);
+  Page().MoveWindow(0, 0, rcPage.Width() + 200, rcPage.Height() + 100);
+  CRect rcList, rcType;
+  Page().GetDlgItem(IDC_INPUT_GRID)->GetWindowRect(&rcList);
+  Page().GetDlgItem(IDC_INPUT_GRID2)->GetWindowRect(&rcType);
+  EXPECT_EQ(rcList.right, rcType.left - 2);
+}
 } // namespace
