@@ -1,5 +1,6 @@
 // The site list page: its template, the list of sites and the add, delete, move and rename of sites.
 #include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/DlgBoringPattern.h"
 
 #include "ProjectSetup/SiteCopy.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -29,9 +30,10 @@
 namespace
 {
 // clang-format off
-const CSize kPageSize{495, 134};
+const CSize kPageSize{495, 190};
 constexpr int kWizardLeft = 200;      // dialog units: the wizard grids' left edge
 constexpr int kWizardTypeHeight = 26; // the type grid's two rows
+constexpr int kWizardLevelHeight = 38; // the level grid's three rows
 constexpr int kRowHeight = 20;
 constexpr int kNumberWidth = 50;
 constexpr int kNameWidth = 250;
@@ -65,8 +67,11 @@ void RegisterTemplate()
   const int nTypeBottom = nGridTop + kWizardTypeHeight;
   layout.Place(TemplateItem(IDC_INPUT_GRID2, DialogItemKind::Grid),
                CRect(kWizardLeft, nGridTop, nRight, nTypeBottom));
+  const int nLevelBottom = nTypeBottom + kTemplateGap + kWizardLevelHeight;
   layout.Place(TemplateItem(IDC_INPUT_GRID3, DialogItemKind::Grid),
-               CRect(kWizardLeft, nTypeBottom + kTemplateGap, nRight, nGridBottom));
+               CRect(kWizardLeft, nTypeBottom + kTemplateGap, nRight, nLevelBottom));
+  layout.Place(TemplateItem(IDC_COMPOSITION_LAYERS, DialogItemKind::Grid),
+               CRect(kWizardLeft, nLevelBottom + kTemplateGap, nRight, nGridBottom));
   const struct
   {
     UINT nID;
@@ -102,6 +107,7 @@ const CMessageMap* CInputBaseComposition::GetThisMessageMap()
           .OnNotify(GVN_ROWCHANGED, IDC_INPUT_GRID, &CInputBaseComposition::OnGridRowChanged)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID2, &CInputBaseComposition::OnTypeGridChanged)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID3, &CInputBaseComposition::OnLevelGridChanged)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_COMPOSITION_LAYERS, &CInputBaseComposition::OnLayerGridChanged)
           .Build();
   return &map;
 }
@@ -143,13 +149,15 @@ void CInputBaseComposition::DoDataExchange(CDataExchange* pDX)
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   DDX_GridControl(pDX, IDC_INPUT_GRID2, m_GridType);
   DDX_GridControl(pDX, IDC_INPUT_GRID3, m_GridLevel);
+  DDX_GridControl(pDX, IDC_COMPOSITION_LAYERS, m_GridLayer);
 }
 
 void CInputBaseComposition::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
   SetResize(IDC_INPUT_GRID2, SZ_TOP_LEFT, SZ_TOP_RIGHT);
-  SetResize(IDC_INPUT_GRID3, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  SetResize(IDC_INPUT_GRID3, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  SetResize(IDC_COMPOSITION_LAYERS, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   for (UINT nID : {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_COPY,
                    IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);

@@ -1,16 +1,18 @@
 // CInputBaseComposition: the site list page (menu id 12007). It lists the project's sites (number,
 // name, description) and adds, copies, deletes, reorders and renames them; a new project gets its
-// first site when the page is first opened. With the quick-input wizard on, two grids beside the list
+// first site when the page is first opened. With the quick-input wizard on, three grids beside the list
 // edit the current site's quick-input record (site and wall type, sizes, ground water; the support
-// levels or the pier footing), checked on Apply, Next and Previous.
+// levels or the pier footing; the soil layers), checked on Apply, Next and Previous.
 #pragma once
 
 #include "KsarInputBaseDlg.h"
 
 #include "Grid/GridCtrlMng.h"
 
+#include <memory>
 #include <vector>
 
+class CDlgBoringPattern;
 class CKsarEasyBaseTempConst;
 
 class CVxLtEntityItem;
@@ -22,6 +24,7 @@ inline constexpr UINT IDC_COMPOSITION_COPY = 14235;
 inline constexpr UINT IDC_COMPOSITION_DELETE = 14236;
 inline constexpr UINT IDC_COMPOSITION_ERASE = 14237;
 inline constexpr UINT IDC_COMPOSITION_WIZARD = 14696;
+inline constexpr UINT IDC_COMPOSITION_LAYERS = 14698;
 
 class CInputBaseComposition : public CKsarInputBaseDlg
 {
@@ -41,6 +44,7 @@ public:
                                              142, 143, 174, 175, 145, 136, 170, 132, 177, 134};
 
   CInputBaseComposition();
+  ~CInputBaseComposition() override;
 
   // The question before the site named strName is deleted.
   static CString DeleteQuestion(const CString& strName);
@@ -72,6 +76,7 @@ public:
   CGridCtrlMng m_Grid;
   CGridCtrlMng m_GridType;
   CGridCtrlMng m_GridLevel;
+  CGridCtrlMng m_GridLayer;
   CButton m_btnUp;
   CButton m_btnDown;
   CButton m_btnAdd;
@@ -115,6 +120,11 @@ private:
   BOOL ConfirmObjects();
   void OnTypeGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
   void OnLevelGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnLayerGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
+  // The layer grid built and filled from the record's column (each layer's class from its soil).
+  void SetLayerGrid(CKsarEasyBaseTempConst& record);
+  // The layer grid into the record's column, the tonf values converted back.
+  void ReadLayerGrid(CKsarEasyBaseTempConst& record);
 
   int m_nWizard = 0;
   // The values the wizard grids show and edit (the record is written from them).
@@ -130,4 +140,9 @@ private:
   CString m_strLevelCount;
   std::vector<double> m_arrSpacing;
   std::vector<CString> m_arrStandType;
+  CString m_strLayerCount;
+  // Per layer, as shown: cumulative depth (m), soil name, rt, r', c, phi, Ks (display units).
+  std::vector<double> m_arrLayerDepth, m_arrGammaT, m_arrGammaSub, m_arrCohesion, m_arrPhi, m_arrKs;
+  std::vector<CString> m_arrSoilName;
+  std::unique_ptr<CDlgBoringPattern> m_pPatternPopup;
 };

@@ -3,6 +3,12 @@
 #include "ProjectSetup/InputBaseComposition.h"
 
 #include "KsarInputStd.h"
+#include "ProjectSetup/DlgBoringPattern.h"
+
+#include "BoringData.h"
+#include "BoringSoilValues.h"
+#include "ConcSymbol.h"
+#include "Ground/KsarGeologicColSec.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -30,6 +36,7 @@ constexpr UINT kReadOnly = 0x2;
 constexpr LONG kPierSite = 2;
 constexpr LONG kOneSided = 0;
 constexpr int kMaxLevels = 20;
+constexpr int kMaxLayers = 10;
 constexpr double kPierLevelSpacing = 2.5; // m: one strut level per full 2.5 m above the footing
 const char* const kSiteTypes[] = {"일면가시설", "양면가시설", "교각가시설"};
 const char* const kStandTypes[] = {"버팀보", "어스앵커", "레이커", "록볼트"};
@@ -62,7 +69,27 @@ int LevelCountOfText(const CString& strText, int nOld)
       return n;
   return nOld;
 }
+CString LayerCountText(int n)
+{
+  CString s;
+  if (n <= 0)
+    return "없음";
+  s.Format("%d개", n);
+  return s;
+}
+
+int LayerCountOfText(const CString& strText, int nOld)
+{
+  if (strText == "없음")
+    return 0;
+  for (int n = 1; n <= kMaxLayers; ++n)
+    if (strText == LayerCountText(n))
+      return n;
+  return nOld;
+}
 } // namespace
+
+CInputBaseComposition::~CInputBaseComposition() = default;
 
 CString CInputBaseComposition::ObjectsQuestion(const std::vector<CString>& names)
 {
@@ -101,7 +128,7 @@ void CInputBaseComposition::ShowWizard()
 {
   CWnd* pList = GetDlgItem(IDC_INPUT_GRID);
   CWnd* pType = GetDlgItem(IDC_INPUT_GRID2);
-  for (UINT nID : {IDC_INPUT_GRID2, IDC_INPUT_GRID3})
+  for (UINT nID : {IDC_INPUT_GRID2, IDC_INPUT_GRID3, IDC_COMPOSITION_LAYERS})
     if (CWnd* pWnd = GetDlgItem(static_cast<int>(nID)))
       pWnd->ShowWindow(IsWizard() ? SW_SHOW : SW_HIDE);
   if (!pList || !pType)
@@ -122,6 +149,7 @@ void CInputBaseComposition::SetWizardGrids()
   {
     m_GridType.SetGridDefault(0, 0, 0, 0);
     m_GridLevel.SetGridDefault(0, 0, 0, 0);
+    m_GridLayer.SetGridDefault(0, 0, 0, 0);
     return;
   }
   m_strTempType = pRecord->GetTempType();
@@ -229,6 +257,147 @@ void CInputBaseComposition::SetWizardGrids()
   m_GridLevel.SetTextBkColor(kEditableColour);
   m_GridType.UpdateData(FALSE);
   m_GridLevel.UpdateData(FALSE);
+  SetLayerGrid(*pRecord);
+}
+
+void CInputBaseComposition::SetLayerGrid(CKsarEasyBaseTempConst& record)
+{
+  CKsarGeologicColSec* pColumn = record.GetGeoColSec();
+  CBoringDataEx* pBoring = pColumn->GetBoringDataEx();
+  const CKsarDataStd* pData = GetDataStd();
+  const int nLayers = static_cast<int>(record.GetBoringSize());
+  const CConcSymbol symbols;
+  const std::size_t n = static_cast<std::size_t>(nLayers);
+  m_strLayerCount = LayerCountText(nLayers);
+  for (std::vector<double>* pList :
+       {&m_arrLayerDepth, &m_arrGammaT, &m_arrGammaSub, &m_arrCohesion, &m_arrPhi, &m_arrKs})
+    pList->assign(n, 0.0);
+  m_arrSoilName.assign(n, CString());
+  auto shown = [pData](double d) { return pData ? pData->GetValueUnitTon_M2(d) : d; };
+  for (int i = 0; i < nLayers; ++i)
+  {
+    CBoringData* pLayer = pBoring->GetBoringByIndex(i);
+    if (!pLayer)
+      continue;
+    const std::size_t k = static_cast<std::size_t>(i);
+    pLayer->m_nType = CKsarDataStd::GetBoringType(pLayer->m_nSoilCode);
+    m_arrLayerDepth[k] = pLayer->m_dDepth;
+    m_arrSoilName[k] = symbols.GetSoilName(static_cast<int>(pLayer->m_nSoilCode));
+    m_arrGammaT[k] = shown(BoringSoilValue(*pLayer, EBoringSoilValue::GammaT));
+    m_arrGammaSub[k] = shown(i < pColumn->m_dArrGammaSub.GetSize() ? pColumn->m_dArrGammaSub[i] : 0.0);
+    m_arrCohesion[k] = shown(BoringSoilValue(*pLayer, EBoringSoilValue::Cohesion));
+    m_arrPhi[k] = pLayer->m_dFrictionAngle;
+    m_arrKs[k] = shown(BoringSoilValue(*pLayer, EBoringSoilValue::Ks));
+  }
+  if (!m_pPatternPopup)
+    m_pPatternPopup = std::make_unique<CDlgBoringPattern>();
+
+  const CString strWeight = pData ? pData->GetUnitText(UnitSlot::Ton_M3) : CString("tonf/m³");
+  const CString strStress = pData ? pData->GetUnitText(UnitSlot::Ton_M2) : CString("tonf/m²");
+  CStringArray counts;
+  counts.Add("없음");
+  for (int c = 1; c <= kMaxLayers; ++c)
+    counts.Add(LayerCountText(c));
+  const int nRows = std::max(nLayers + 1, 2);
+  m_GridLayer.SetGridDefault(nRows, 9, 1, 0);
+  const CString headers[] = {"토층수",
+                             "토층명",
+                             "누적깊이(m)",
+                             "보링명칭",
+                             "rt(" + strWeight + ")",
+                             "r'(" + strWeight + ")",
+                             "c(" + strStress + ")",
+                             "φ",
+                             "Ks(" + strWeight + ")"};
+  for (int c = 0; c < 9; ++c)
+    m_GridLayer.AddCell(0, c, headers[c]);
+  m_GridLayer.AddCell(1, 0, &m_strLayerCount, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO, &counts);
+  for (int r = 2; r < nRows; ++r)
+  {
+    m_GridLayer.AddCell(r, 0, CString(), GRID_FORMAT_DEFAULT, kReadOnly);
+    m_GridLayer.SetItemState(r, 0, GVIS_READONLY);
+  }
+  if (nLayers == 0)
+    for (int c = 1; c < 9; ++c)
+    {
+      m_GridLayer.AddCell(1, c, CString(), GRID_FORMAT_DEFAULT, kReadOnly);
+      m_GridLayer.SetItemState(1, c, GVIS_READONLY);
+      m_GridLayer.SetItemBkColour(1, c, kReadOnlyColour);
+    }
+  for (int i = 0; i < nLayers; ++i)
+  {
+    const int r = i + 1;
+    const std::size_t k = static_cast<std::size_t>(i);
+    const CBoringData* pLayer = pBoring->GetBoringByIndex(i);
+    m_GridLayer.AddCell(r, 1, pLayer ? CKsarDataStd::GetStrDigType(pLayer->m_nType, 0) : CString(),
+                        GRID_FORMAT_DEFAULT, kReadOnly);
+    m_GridLayer.SetItemState(r, 1, GVIS_READONLY);
+    m_GridLayer.AddCell(r, 2, &m_arrLayerDepth[k]);
+    m_GridLayer.SetCellDec(3);
+    m_GridLayer.AddCell(r, 3, &m_arrSoilName[k], GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
+                        m_pPatternPopup.get());
+    double* values[] = {&m_arrGammaT[k], &m_arrGammaSub[k], &m_arrCohesion[k], &m_arrPhi[k], &m_arrKs[k]};
+    for (int c = 4; c < 9; ++c)
+    {
+      m_GridLayer.AddCell(r, c, values[c - 4]);
+      m_GridLayer.SetCellDec(3);
+    }
+  }
+  for (int r = 0; r < nRows; ++r)
+    m_GridLayer.SetRowHeight(r, kRowHeight);
+  for (int c = 0; c < 9; ++c)
+    m_GridLayer.SetColumnWidth(c, c == 0 ? 50 : c == 7 ? 60 : 80);
+  m_GridLayer.SetTextBkColor(kEditableColour);
+  m_GridLayer.UpdateData(FALSE);
+}
+
+void CInputBaseComposition::ReadLayerGrid(CKsarEasyBaseTempConst& record)
+{
+  CKsarGeologicColSec* pColumn = record.GetGeoColSec();
+  const int nLayers = LayerCountOfText(m_strLayerCount, static_cast<int>(record.GetBoringSize()));
+  record.MakeBoring(nLayers);
+  const CKsarDataStd* pData = GetDataStd();
+  const CConcSymbol symbols;
+  auto stored2 = [pData](double d) { return pData ? pData->GetValueUnitSetTon_M2(d) : d; };
+  auto stored3 = [pData](double d) { return pData ? pData->GetValueUnitSetTon_M3(d) : d; };
+  CBoringDataEx* pBoring = pColumn->GetBoringDataEx();
+  for (int i = 0; i < nLayers && static_cast<std::size_t>(i) < m_arrLayerDepth.size(); ++i)
+  {
+    CBoringData* pLayer = pBoring->GetBoringByIndex(i);
+    if (!pLayer)
+      continue;
+    const std::size_t k = static_cast<std::size_t>(i);
+    pLayer->m_dDepth = m_arrLayerDepth[k];
+    for (int code = 0; code < CDlgBoringPattern::kPatternCount; ++code)
+      if (symbols.GetSoilName(code) == m_arrSoilName[k])
+      {
+        pLayer->m_nSoilCode = code;
+        break;
+      }
+    BoringSoilValue(*pLayer, EBoringSoilValue::GammaT) = stored3(m_arrGammaT[k]);
+    if (i < pColumn->m_dArrGammaSub.GetSize())
+      pColumn->m_dArrGammaSub[i] = stored2(m_arrGammaSub[k]);
+    BoringSoilValue(*pLayer, EBoringSoilValue::Cohesion) = stored2(m_arrCohesion[k]);
+    pLayer->m_dFrictionAngle = m_arrPhi[k];
+    BoringSoilValue(*pLayer, EBoringSoilValue::Ks) = stored2(m_arrKs[k]);
+  }
+}
+
+void CInputBaseComposition::OnLayerGridChanged(NMHDR*, LRESULT*)
+{
+  CKsarEasyBaseTempConst* pRecord = IsWizard() ? GetRecord() : nullptr;
+  if (!pRecord || !m_GridLayer.UpdateData(TRUE))
+    return;
+  if (m_GridLayer.GetFocusCell().col == 0)
+  {
+    // A new count: the column resized, the grid rebuilt and read back.
+    pRecord->MakeBoring(LayerCountOfText(m_strLayerCount, static_cast<int>(pRecord->GetBoringSize())));
+    SetLayerGrid(*pRecord);
+    ReadLayerGrid(*pRecord);
+    return;
+  }
+  ReadLayerGrid(*pRecord);
+  SetLayerGrid(*pRecord);
 }
 
 BOOL CInputBaseComposition::ReadWizardGrids()
@@ -236,8 +405,9 @@ BOOL CInputBaseComposition::ReadWizardGrids()
   CKsarEasyBaseTempConst* pRecord = IsWizard() ? GetRecord() : nullptr;
   if (!pRecord)
     return TRUE;
-  if (!m_GridType.UpdateData(TRUE) || !m_GridLevel.UpdateData(TRUE))
+  if (!m_GridType.UpdateData(TRUE) || !m_GridLevel.UpdateData(TRUE) || !m_GridLayer.UpdateData(TRUE))
     return FALSE;
+  ReadLayerGrid(*pRecord);
   const LONG nOldType = pRecord->m_nTempType;
   pRecord->m_nTempType = CKsarEasyBaseTempConst::GetTempType(m_strTempType);
   pRecord->m_nTypeRetWall = CKsarDBTypeStore::GetSoilWallType(m_strWallType);

@@ -14,6 +14,10 @@
 #include "Site/KsarObj.h"
 #include "SmartEntity.h"
 #include "SmartEntityPiece.h"
+#include "BoringData.h"
+#include "BoringSoilValues.h"
+#include "ConcSymbol.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "VxEntityFactory.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
@@ -389,5 +393,33 @@ TEST_F(SiteListWizard, AResizeKeepsTheListBesideTheWizardGrids)
   Page().GetDlgItem(IDC_INPUT_GRID)->GetWindowRect(&rcList);
   Page().GetDlgItem(IDC_INPUT_GRID2)->GetWindowRect(&rcType);
   EXPECT_EQ(rcList.right, rcType.left - 2);
+}
+
+TEST_F(SiteListWizard, TheLayerGridMakesLayersAndStoresTheirValuesInTonfUnits)
+{
+  OpenWizard(1);
+  CGridCtrl& layers = Page().m_GridLayer;
+  ASSERT_EQ(layers.GetRowCount(), 2);
+  EXPECT_EQ(layers.GetTextMatrix(1, 0), "없음");
+  EXPECT_TRUE(layers.GetItemState(1, 2) & GVIS_READONLY) << "no layer, nothing to edit";
+
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 0, "2개"));
+  EXPECT_EQ(Record().GetBoringSize(), 2);
+  ASSERT_EQ(layers.GetRowCount(), 3);
+  EXPECT_FALSE(layers.GetItemState(1, 2) & GVIS_READONLY);
+
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 4, "1.8"));
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 7, "30"));
+  const CBoringData* pLayer = Record().GetGeoColSec()->GetBoringDataEx()->GetBoringByIndex(0);
+  ASSERT_NE(pLayer, nullptr);
+  EXPECT_DOUBLE_EQ(BoringSoilValue(*pLayer, EBoringSoilValue::GammaT), Root().GetValueUnitSetTon_M3(1.8));
+  EXPECT_DOUBLE_EQ(pLayer->m_dFrictionAngle, 30.0);
+  EXPECT_EQ(layers.GetTextMatrix(1, 3), CConcSymbol().GetSoilName(pLayer->m_nSoilCode));
+  EXPECT_EQ(layers.GetTextMatrix(1, 1),
+            CKsarDataStd::GetStrDigType(CKsarDataStd::GetBoringType(pLayer->m_nSoilCode), 0));
+
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 0, "없음"));
+  EXPECT_EQ(Record().GetBoringSize(), 0);
+  EXPECT_EQ(layers.GetRowCount(), 2);
 }
 } // namespace
