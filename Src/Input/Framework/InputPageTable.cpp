@@ -16,6 +16,7 @@
 #include "MemberType/Strut/InputDefStrutStiff.h"
 #include "MemberType/Wale/InputDefPS2Wale.h"
 #include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/InputBaseGround.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBaseProject.h"
@@ -64,8 +65,8 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE, &Make<CInputBaseMaterialDB>},
     {12003, 13003, "선형정보 입력", "선형정보 입력", FALSE, &Make<CInputBaseLineInfo>},
     {12004, 14827, "현황 입력", "현황 입력", FALSE, &Make<CInputBaseStatus>},
-    {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE},
-    {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE},
+    {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE, &Make<CInputBaseGround>},
+    {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE, &Make<CInputBaseDesigned>},
     {12007, 13004, "가시설 구성", "가시설 구성", FALSE, &Make<CInputBaseComposition>},
     {12008, 13005, "평면 입력", "평면입력", FALSE},
     {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE},

@@ -1,6 +1,8 @@
 // The site list page: its template, the list of sites and the add, delete, move and rename of sites.
 #include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/DlgBoringPattern.h"
 
+#include "ProjectSetup/SiteCopy.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "KsarInputStd.h"
 
@@ -16,6 +18,7 @@
 #include "Site/KsarObj.h"
 #include "VxEntityObj.h"
 #include "VxLtEntityItem.h"
+#include "VxLtTreeCopy.h"
 #include "Window/MessageMap.h"
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
@@ -27,11 +30,16 @@
 namespace
 {
 // clang-format off
-const CSize kPageSize{495, 134};
+const CSize kPageSize{495, 190};
+constexpr int kWizardLeft = 200;      // dialog units: the wizard grids' left edge
+constexpr int kWizardTypeHeight = 26; // the type grid's two rows
+constexpr int kWizardLevelHeight = 38; // the level grid's three rows
 constexpr int kRowHeight = 20;
 constexpr int kNumberWidth = 50;
 constexpr int kNameWidth = 250;
 constexpr int kDescriptionWidth = 450;
+constexpr int kWizardNameWidth = 100;
+constexpr int kWizardDescriptionWidth = 190;
 constexpr COLORREF kEditableColour = RGB(225, 250, 250);
 constexpr UINT kMsgSiteListChanged = 42318; // to the main window; wParam 7: a site was deleted
 constexpr WPARAM kSiteDeleted = 7;
@@ -47,18 +55,30 @@ void RegisterTemplate()
   t.dwStyle = WS_CHILD | WS_CAPTION;
   CTemplateLayout layout(t);
   const int nBottom = layout.GetAreaBottom();
+  const int nRight = kPageSize.cx - kTemplateMargin;
+  const int nGridTop = kTemplateMargin + kTemplateRowHeight + kTemplateGap;
+  const int nGridBottom = nBottom - kTemplateButtonHeight - kTemplateGap;
+  layout.Place(TemplateItem(IDC_COMPOSITION_WIZARD, DialogItemKind::AutoCheckBox,
+                            "간편 입력 위자드 ( 일면 가시설 / 양면 가시설 / 교각 가시설 )"),
+               CRect(kTemplateMargin, kTemplateMargin, nRight, kTemplateMargin + kTemplateRowHeight));
+  // The list to the left; with the wizard on, the type grid and the level grid to its right.
   layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-               CRect(kTemplateMargin, kTemplateMargin, kPageSize.cx - kTemplateMargin,
-                     nBottom - kTemplateButtonHeight - kTemplateGap));
+               CRect(kTemplateMargin, nGridTop, kWizardLeft - 1, nGridBottom));
+  const int nTypeBottom = nGridTop + kWizardTypeHeight;
+  layout.Place(TemplateItem(IDC_INPUT_GRID2, DialogItemKind::Grid),
+               CRect(kWizardLeft, nGridTop, nRight, nTypeBottom));
+  const int nLevelBottom = nTypeBottom + kTemplateGap + kWizardLevelHeight;
+  layout.Place(TemplateItem(IDC_INPUT_GRID3, DialogItemKind::Grid),
+               CRect(kWizardLeft, nTypeBottom + kTemplateGap, nRight, nLevelBottom));
+  layout.Place(TemplateItem(IDC_COMPOSITION_LAYERS, DialogItemKind::Grid),
+               CRect(kWizardLeft, nLevelBottom + kTemplateGap, nRight, nGridBottom));
   const struct
   {
     UINT nID;
     const char* pszCaption;
-  } buttons[] = {{IDC_COMPOSITION_UP, "위로 이동 ▲"},
-                 {IDC_COMPOSITION_DOWN, "아래로 이동 ▼"},
-                 {IDC_COMPOSITION_ADD, "가시설 추가"},
-                 {IDC_COMPOSITION_DELETE, "가시설 삭제"},
-                 {IDC_COMPOSITION_ERASE, "가시설 객체 삭제"}};
+  } buttons[] = {{IDC_COMPOSITION_UP, "위로 이동 ▲"},     {IDC_COMPOSITION_DOWN, "아래로 이동 ▼"},
+                 {IDC_COMPOSITION_ADD, "가시설 추가"},    {IDC_COMPOSITION_COPY, "가시설 복사"},
+                 {IDC_COMPOSITION_DELETE, "가시설 삭제"}, {IDC_COMPOSITION_ERASE, "가시설 객체 삭제"}};
   int nLeft = kTemplateMargin;
   const int nTop = nBottom - kTemplateButtonHeight;
   for (const auto& b : buttons)
@@ -77,11 +97,17 @@ const CMessageMap* CInputBaseComposition::GetThisMessageMap()
   static const CMessageMap map =
       CMessageMapBuilder<CInputBaseComposition>(CKsarInputBaseDlg::GetThisMessageMap())
           .OnBnClicked(IDC_COMPOSITION_ADD, &CInputBaseComposition::OnButtonAdd)
+          .OnBnClicked(IDC_COMPOSITION_COPY, &CInputBaseComposition::OnButtonCopy)
           .OnBnClicked(IDC_COMPOSITION_DELETE, &CInputBaseComposition::OnButtonDelete)
           .OnBnClicked(IDC_COMPOSITION_ERASE, &CInputBaseComposition::OnButtonErase)
           .OnBnClicked(IDC_COMPOSITION_UP, &CInputBaseComposition::OnButtonUp)
           .OnBnClicked(IDC_COMPOSITION_DOWN, &CInputBaseComposition::OnButtonDown)
+          .OnBnClicked(IDC_COMPOSITION_WIZARD, &CInputBaseComposition::OnCheckWizard)
+          .OnSize(&CInputBaseComposition::OnSize)
           .OnNotify(GVN_ROWCHANGED, IDC_INPUT_GRID, &CInputBaseComposition::OnGridRowChanged)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID2, &CInputBaseComposition::OnTypeGridChanged)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID3, &CInputBaseComposition::OnLevelGridChanged)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_COMPOSITION_LAYERS, &CInputBaseComposition::OnLayerGridChanged)
           .Build();
   return &map;
 }
@@ -118,16 +144,27 @@ void CInputBaseComposition::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_COMPOSITION_DOWN, m_btnDown);
   DDX_Control(pDX, IDC_COMPOSITION_DELETE, m_btnDelete);
   DDX_Control(pDX, IDC_COMPOSITION_ADD, m_btnAdd);
+  DDX_Control(pDX, IDC_COMPOSITION_COPY, m_btnCopy);
   DDX_Control(pDX, IDC_COMPOSITION_ERASE, m_btnErase);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
+  DDX_GridControl(pDX, IDC_INPUT_GRID2, m_GridType);
+  DDX_GridControl(pDX, IDC_INPUT_GRID3, m_GridLevel);
+  DDX_GridControl(pDX, IDC_COMPOSITION_LAYERS, m_GridLayer);
 }
 
 void CInputBaseComposition::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
-  for (UINT nID :
-       {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
+  SetResize(IDC_INPUT_GRID2, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  SetResize(IDC_INPUT_GRID3, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  SetResize(IDC_COMPOSITION_LAYERS, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  for (UINT nID : {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_COPY,
+                   IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+  if (const CKsarDataStd* pData = GetDataStd())
+    m_nWizard = pData->m_nEasyInputWizard ? 1 : 0;
+  CheckDlgButton(IDC_COMPOSITION_WIZARD, static_cast<UINT>(m_nWizard));
+  ShowWizard();
   LoadPage();
 }
 
@@ -149,10 +186,11 @@ void CInputBaseComposition::SetGridData()
   for (int r = 0; r < nRows; ++r)
     m_Grid.SetRowHeight(r, kRowHeight);
   m_Grid.SetColumnWidth(0, kNumberWidth);
-  m_Grid.SetColumnWidth(1, kNameWidth);
-  m_Grid.SetColumnWidth(2, kDescriptionWidth);
+  m_Grid.SetColumnWidth(1, IsWizard() ? kWizardNameWidth : kNameWidth);
+  m_Grid.SetColumnWidth(2, IsWizard() ? kWizardDescriptionWidth : kDescriptionWidth);
   m_Grid.SetTextBkColor(kEditableColour);
   m_Grid.Invalidate();
+  SetWizardGrids();
 }
 
 void CInputBaseComposition::SetDataInit()
@@ -227,11 +265,54 @@ void CInputBaseComposition::OnButtonAdd()
   LoadPage();
 }
 
+void CInputBaseComposition::OnButtonCopy()
+{
+  CKsarDataStd* pData = GetDataStd();
+  if (!pData || GetSiteCount() == 0)
+    return;
+  const int nRow = m_Grid.GetFocusCell().row;
+  if (nRow < 1 || nRow > GetSiteCount())
+  {
+    AfxMessageBox(kSelectToCopy, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  CKsarObj* pSource = pData->GetTempObj(nRow - 1);
+  CKsarObj* pCopy = pData->AddTempObj();
+  if (!pSource || !pCopy)
+    return;
+  *pCopy = *pSource;
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (pManage && pSource->GetLtItem())
+  {
+    CopyLtTree(*pSource->GetLtItem(), pManage->GetRootItem());
+    pCopy->SetLtPointerByTemp(pSource);
+  }
+  pCopy->SetName(pSource->GetName() + kCopySuffix);
+  if (CVxLtEntityItem* pItem = pCopy->GetLtItem())
+    pItem->SetLtName(pCopy->GetName());
+  if (pManage)
+  {
+    RelinkCopiedSite(*pCopy, *pManage);
+    // The copied smart entities are drawn again from their new members.
+    if (CVxLtEntityItem* pItem = pCopy->GetLtItem())
+    {
+      CPtrList entities;
+      pItem->GetListEntitiesBelow(entities);
+      for (POSITION pos = entities.GetHeadPosition(); pos;)
+        if (auto* pEtt = static_cast<CVxEntityObj*>(entities.GetNext(pos)); pEtt->IsSmartObject())
+          pEtt->RecreateCallList(-1);
+    }
+  }
+  pData->InitTmpObj();
+  LoadPage();
+}
+
 void CInputBaseComposition::OnGridRowChanged(NMHDR*, LRESULT*)
 {
   const int nRow = m_Grid.GetFocusCell().row;
   if (m_pStd && nRow >= 1 && nRow <= GetSiteCount())
     m_pStd->m_nCurTempObj = nRow - 1;
+  SetWizardGrids();
   DrawInputSkedraView(TRUE);
 }
 
@@ -289,7 +370,7 @@ void CInputBaseComposition::EraseSiteEntities(CKsarObj& site)
   if (!site.GetLtItem() || !SelectEntitiesBelow({site.GetLtItem()}))
     return;
   // No undo may reach back before the deletion: the steps recorded so far go.
-  pManage->GetHistory().Clear();
+  pManage->ResetCmdHistory(TRUE, TRUE);
   if (!pManage->m_mapSelected.IsEmpty())
     pManage->StartAction(kCmdActionErase, "Erase", 0);
 }
@@ -347,7 +428,7 @@ void CInputBaseComposition::OnButtonDelete()
   ::SendMessage(::GetMainWindow(), kMsgSiteListChanged, kSiteDeleted, 0);
   // Nor may the erase step itself be undone once the site is gone.
   if (CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr)
-    pManage->GetHistory().Clear();
+    pManage->ClearCmdHistory();
   const BOOL bLast = nRow == GetSiteCount() + 1;
   if (bLast && m_pStd && m_pStd->m_nCurTempObj > 0)
     --m_pStd->m_nCurTempObj;

@@ -1,21 +1,30 @@
 // CInputBaseComposition: the site list page (menu id 12007). It lists the project's sites (number,
-// name, description) and adds, deletes, reorders and renames them; a new project gets its first
-// site when the page is first opened.
+// name, description) and adds, copies, deletes, reorders and renames them; a new project gets its
+// first site when the page is first opened. With the quick-input wizard on, three grids beside the list
+// edit the current site's quick-input record (site and wall type, sizes, ground water; the support
+// levels or the pier footing; the soil layers), checked on Apply, Next and Previous.
 #pragma once
 
 #include "KsarInputBaseDlg.h"
 
 #include "Grid/GridCtrlMng.h"
 
+#include <memory>
 #include <vector>
+
+class CDlgBoringPattern;
+class CKsarEasyBaseTempConst;
 
 class CVxLtEntityItem;
 
 inline constexpr UINT IDC_COMPOSITION_UP = 14227;
 inline constexpr UINT IDC_COMPOSITION_DOWN = 14230;
 inline constexpr UINT IDC_COMPOSITION_ADD = 14234;
+inline constexpr UINT IDC_COMPOSITION_COPY = 14235;
 inline constexpr UINT IDC_COMPOSITION_DELETE = 14236;
 inline constexpr UINT IDC_COMPOSITION_ERASE = 14237;
+inline constexpr UINT IDC_COMPOSITION_WIZARD = 14696;
+inline constexpr UINT IDC_COMPOSITION_LAYERS = 14698;
 
 class CInputBaseComposition : public CKsarInputBaseDlg
 {
@@ -23,17 +32,26 @@ class CInputBaseComposition : public CKsarInputBaseDlg
 
 public:
   static constexpr UINT IDD = 13004;
+  static constexpr const char* kSelectToCopy = "복사할 가시설 항목을 선택하세요";
+  static constexpr const char* kCopySuffix = " - 복사";
   static constexpr const char* kSelectToDelete = "삭제할 가시설 항목을 선택하세요";
   static constexpr const char* kSelectToMove = "이동할 항목을 선택하세요";
   static constexpr const char* kDeleteCaption = "가시설삭제";
   static constexpr const char* kWallEraseCaption = "흙막이벽 삭제";
+  static constexpr const char* kWizardCaption = "간편입력";
+  // The entity kinds whose objects stand in the way of a quick-input generation, in the order asked.
+  static constexpr LONG kGeneratedKinds[] = {129, 130, 131, 169, 137, 140, 168, 133, 141, 144,
+                                             142, 143, 174, 175, 145, 136, 170, 132, 177, 134};
 
   CInputBaseComposition();
+  ~CInputBaseComposition() override;
 
   // The question before the site named strName is deleted.
   static CString DeleteQuestion(const CString& strName);
   // The question before the 3-D objects of the site named strName are erased.
   static CString EraseQuestion(const CString& strName);
+  // The question before a quick-input generation over the named objects.
+  static CString ObjectsQuestion(const std::vector<CString>& names);
 
   void DoDataExchange(CDataExchange* pDX) override;
   void OnPreInitDialog() override;
@@ -44,16 +62,32 @@ public:
   void SetDataDefault() override;
   void SetGridData() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  // With the wizard on: the object question, the record check, the grids into the record, the
+  // generation, the used pages and the tree refresh; then the base Apply.
+  void OnButtonApply() override;
+  // With the wizard on, the page is left only when the record passes its check.
+  void OnButtonNext() override;
+  void OnButtonPrev() override;
+  // The quick-input generation of the current site from its record; the support-layout pages supply
+  // it, until then it generates nothing.
+  void GenerateEasyInput() {}
+  BOOL IsWizard() const { return m_nWizard != 0; }
 
   CGridCtrlMng m_Grid;
+  CGridCtrlMng m_GridType;
+  CGridCtrlMng m_GridLevel;
+  CGridCtrlMng m_GridLayer;
   CButton m_btnUp;
   CButton m_btnDown;
   CButton m_btnAdd;
+  CButton m_btnCopy;
   CButton m_btnDelete;
   CButton m_btnErase;
 
 private:
   void OnButtonAdd();
+  // The focus row's site copied to the end of the list, with its members and its entities.
+  void OnButtonCopy();
   void OnButtonDelete();
   void OnButtonErase();
   void OnButtonUp() { Move(-1); }
@@ -67,4 +101,48 @@ private:
   // The site's entities erased as one step, the undo history dropped.
   void EraseSiteEntities(CKsarObj& site);
   INT_PTR GetSiteCount() const;
+
+  // ---- the quick-input wizard (ProjectSetup/InputBaseCompositionWizard.cpp) ----
+  void OnCheckWizard();
+  // The base resize, then the list's width rule of the wizard switch.
+  void OnSize(UINT nType, int cx, int cy);
+  // The two wizard grids shown with the wizard on; the list as wide as the rule of the switch.
+  void ShowWizard();
+  // The current site's record, or null.
+  CKsarEasyBaseTempConst* GetRecord() const;
+  // The record into the wizard values and both grids built and filled; empty without a record.
+  void SetWizardGrids();
+  // The grids into the record; FALSE when a cell was refused.
+  BOOL ReadWizardGrids();
+  // The record's own check, its message in a box captioned "간편입력"; TRUE without a record.
+  BOOL CheckRecord();
+  // FALSE when objects the generation would meet exist and the user does not answer Yes.
+  BOOL ConfirmObjects();
+  void OnTypeGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnLevelGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnLayerGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
+  // The layer grid built and filled from the record's column (each layer's class from its soil).
+  void SetLayerGrid(CKsarEasyBaseTempConst& record);
+  // The layer grid into the record's column, the tonf values converted back.
+  void ReadLayerGrid(CKsarEasyBaseTempConst& record);
+
+  int m_nWizard = 0;
+  // The values the wizard grids show and edit (the record is written from them).
+  CString m_strTempType;
+  CString m_strWallType;
+  double m_dDepth = 0.0;
+  double m_dLength = 0.0;
+  double m_dWidth = 0.0;
+  double m_dTop = 0.0;
+  int m_bWater = 0;
+  double m_dWaterDepth = 0.0;
+  double m_dFooting = 0.0;
+  CString m_strLevelCount;
+  std::vector<double> m_arrSpacing;
+  std::vector<CString> m_arrStandType;
+  CString m_strLayerCount;
+  // Per layer, as shown: cumulative depth (m), soil name, rt, r', c, phi, Ks (display units).
+  std::vector<double> m_arrLayerDepth, m_arrGammaT, m_arrGammaSub, m_arrCohesion, m_arrPhi, m_arrKs;
+  std::vector<CString> m_arrSoilName;
+  std::unique_ptr<CDlgBoringPattern> m_pPatternPopup;
 };

@@ -280,7 +280,7 @@ int CInputBaseLineInfo::GetTableRowCount(const CLineInfo& line) const
   case kTabGroundProfile:
     return std::max<int>(static_cast<int>(line.m_arrEarth.size()) + 1, 2);
   default:
-    return static_cast<int>(line.m_arrSlope.size()) + 1;
+    return static_cast<int>(SlopeSide(line).size()) + 1;
   }
 }
 
@@ -391,13 +391,23 @@ void CInputBaseLineInfo::InitGroundProfileTable(const CLineInfo& line)
   }
 }
 
+std::vector<CVLineSlopeSide>& CInputBaseLineInfo::SlopeSide(CLineInfo& line) const
+{
+  return m_nTab == kTabSlopeLeft ? line.m_arrSlopeLeft : line.m_arrSlopeRight;
+}
+
+const std::vector<CVLineSlopeSide>& CInputBaseLineInfo::SlopeSide(const CLineInfo& line) const
+{
+  return m_nTab == kTabSlopeLeft ? line.m_arrSlopeLeft : line.m_arrSlopeRight;
+}
+
 void CInputBaseLineInfo::InitSlopeTable(const CLineInfo& line, BOOL bLeft)
 {
-  for (std::size_t i = 0; i < line.m_arrSlope.size(); ++i)
+  const std::vector<CVLineSlopeSide>& side = bLeft ? line.m_arrSlopeLeft : line.m_arrSlopeRight;
+  for (std::size_t i = 0; i < side.size(); ++i)
   {
-    const CVLineSlope& s = line.m_arrSlope[i];
-    m_Grid.SetTextMatrix(static_cast<int>(i) + 1, 1, Shown(s.dSta / kMm));
-    m_Grid.SetTextMatrix(static_cast<int>(i) + 1, 2, Shown((bLeft ? s.dLeft : s.dRight) * kPercent));
+    m_Grid.SetTextMatrix(static_cast<int>(i) + 1, 1, Shown(side[i].dSta / kMm));
+    m_Grid.SetTextMatrix(static_cast<int>(i) + 1, 2, Shown(side[i].dSlope * kPercent));
   }
 }
 
@@ -493,18 +503,11 @@ BOOL CInputBaseLineInfo::SaveTable(CLineInfo& line)
     break;
   default:
   {
-    // Both sides share the stations of one list; a new point's other side is level.
-    std::vector<CVLineSlope> slopes;
+    // Each side has its own stations.
+    std::vector<CVLineSlopeSide>& side = SlopeSide(line);
+    side.clear();
     for (int r : filledRows)
-    {
-      CVLineSlope s = r <= static_cast<int>(line.m_arrSlope.size())
-                          ? line.m_arrSlope[static_cast<std::size_t>(r - 1)]
-                          : CVLineSlope();
-      s.dSta = at(r, 1) * kMm;
-      (m_nTab == kTabSlopeLeft ? s.dLeft : s.dRight) = at(r, 2) / kPercent;
-      slopes.push_back(s);
-    }
-    line.m_arrSlope = slopes;
+      side.push_back({at(r, 1) * kMm, at(r, 2) / kPercent});
   }
   }
   return TRUE;
@@ -641,7 +644,7 @@ void CInputBaseLineInfo::OnButtonAddRow()
   else if (m_nTab == kTabGroundProfile)
     pLine->m_arrEarth.emplace_back();
   else
-    pLine->m_arrSlope.emplace_back();
+    SlopeSide(*pLine).emplace_back();
   SetGridData();
   for (std::size_t r = 0; r < rows.size() && static_cast<int>(r) + 1 < m_Grid.GetRowCount(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c)
@@ -676,7 +679,7 @@ void CInputBaseLineInfo::OnButtonDeleteRow()
   else if (m_nTab == kTabGroundProfile)
     pLine->m_arrEarth.pop_back();
   else
-    pLine->m_arrSlope.pop_back();
+    SlopeSide(*pLine).pop_back();
   SetRowLabels();
   m_Grid.SetFocusCell(std::min(nRow, m_Grid.GetRowCount() - 1), 1);
   SetDataSave();

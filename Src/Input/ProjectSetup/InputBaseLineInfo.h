@@ -9,7 +9,10 @@
 #include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
+#include <vector>
+
 class CLineInfo;
+struct CVLineSlopeSide;
 class CLineInfoApp;
 class CVxLtEntityItem;
 
@@ -107,6 +110,9 @@ private:
   // The current tab's table into the line; FALSE (with the cell refused) on a non-number.
   BOOL SaveTable(CLineInfo& line);
   void AddPlanRow(int nRow);
+  // The slope list of the current slope tab's side (the right one on the other tabs).
+  std::vector<CVLineSlopeSide>& SlopeSide(CLineInfo& line) const;
+  const std::vector<CVLineSlopeSide>& SlopeSide(const CLineInfo& line) const;
   // The row count of the current tab's table for the line.
   int GetTableRowCount(const CLineInfo& line) const;
   // The entity-tree item of a line's 3-D objects: the first child of the alignment item with its name.

@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr LONG kVLineVersion = 0;
+constexpr LONG kVLineVersion = 1;
 
 // Linear interpolation in a station-ordered list, level beyond its ends.
 template <class T, class F> double Interpolate(const std::vector<T>& list, double dSta, F value)
@@ -109,11 +109,21 @@ BOOL CVLine::GetElevationErathOnStation(double dSta, double& dEl) const
 
 double CVLine::GetSlope(double dSta, double dDis) const
 {
-  if (m_arrSlope.empty())
+  const std::vector<CVLineSlopeSide>& side = dDis < 0.0 ? m_arrSlopeLeft : m_arrSlopeRight;
+  if (side.empty())
     return 0.0;
-  if (dDis < 0.0)
-    return Interpolate(m_arrSlope, dSta, [](const CVLineSlope& s) { return s.dLeft; });
-  return Interpolate(m_arrSlope, dSta, [](const CVLineSlope& s) { return s.dRight; });
+  return Interpolate(side, dSta, [](const CVLineSlopeSide& s) { return s.dSlope; });
+}
+
+void CVLine::SetSlopePairs(const std::vector<CVLineSlope>& pairs)
+{
+  m_arrSlopeLeft.clear();
+  m_arrSlopeRight.clear();
+  for (const CVLineSlope& s : pairs)
+  {
+    m_arrSlopeLeft.push_back({s.dSta, s.dLeft});
+    m_arrSlopeRight.push_back({s.dSta, s.dRight});
+  }
 }
 
 BOOL CVLine::CheckProfile(CString& strMessage) const
@@ -155,9 +165,12 @@ void CVLine::Serialize(CArchive& ar)
     ar << static_cast<LONG>(m_arrEarth.size());
     for (const CVLineEarth& e : m_arrEarth)
       ar << e.dSta << e.dEl;
-    ar << static_cast<LONG>(m_arrSlope.size());
-    for (const CVLineSlope& s : m_arrSlope)
-      ar << s.dSta << s.dLeft << s.dRight;
+    for (const std::vector<CVLineSlopeSide>* pSide : {&m_arrSlopeLeft, &m_arrSlopeRight})
+    {
+      ar << static_cast<LONG>(pSide->size());
+      for (const CVLineSlopeSide& s : *pSide)
+        ar << s.dSta << s.dSlope;
+    }
     return;
   }
   LONG version = 0;
@@ -169,10 +182,25 @@ void CVLine::Serialize(CArchive& ar)
   std::vector<CVLineEarth> earth(static_cast<std::size_t>(ar.ReadObjectCount(16)));
   for (CVLineEarth& e : earth)
     ar >> e.dSta >> e.dEl;
-  std::vector<CVLineSlope> slopes(static_cast<std::size_t>(ar.ReadObjectCount(24)));
-  for (CVLineSlope& s : slopes)
-    ar >> s.dSta >> s.dLeft >> s.dRight;
+  CVLine read; // the two side lists, read aside
+  if (version >= 1)
+  {
+    for (std::vector<CVLineSlopeSide>* pSide : {&read.m_arrSlopeLeft, &read.m_arrSlopeRight})
+    {
+      pSide->resize(static_cast<std::size_t>(ar.ReadObjectCount(16)));
+      for (CVLineSlopeSide& s : *pSide)
+        ar >> s.dSta >> s.dSlope;
+    }
+  }
+  else
+  {
+    std::vector<CVLineSlope> pairs(static_cast<std::size_t>(ar.ReadObjectCount(24)));
+    for (CVLineSlope& s : pairs)
+      ar >> s.dSta >> s.dLeft >> s.dRight;
+    read.SetSlopePairs(pairs);
+  }
   m_arrVip = std::move(vips);
   m_arrEarth = std::move(earth);
-  m_arrSlope = std::move(slopes);
+  m_arrSlopeLeft = std::move(read.m_arrSlopeLeft);
+  m_arrSlopeRight = std::move(read.m_arrSlopeRight);
 }

@@ -24,8 +24,15 @@ struct CVLineEarth
   double dEl = 0.0;
 };
 
-// Cross slopes at a station, as rises per unit of offset (−0.02 falls 2 % away from the line), on the
-// left (negative offsets) and on the right (positive offsets).
+// The cross slope of one side at a station, as a rise per unit of offset (−0.02 falls 2 % away from
+// the line).
+struct CVLineSlopeSide
+{
+  double dSta = 0.0;
+  double dSlope = 0.0;
+};
+
+// Cross slopes of both sides at one station: left (negative offsets) and right (positive offsets).
 struct CVLineSlope
 {
   double dSta = 0.0;
@@ -51,9 +58,11 @@ public:
   // The ground elevation at a station, linear between ground points and level beyond the first and
   // last. FALSE without ground points; dEl is then the planned elevation.
   BOOL GetElevationErathOnStation(double dSta, double& dEl) const;
-  // The cross slope at a station on the side of the offset (left for dDis < 0, right otherwise),
-  // linear between slope stations, level beyond them; 0 without slope stations.
+  // The cross slope at a station from the list of the offset's side (left for dDis < 0, right
+  // otherwise), linear between that list's stations, level beyond them; 0 for an empty list.
   double GetSlope(double dSta, double dDis) const;
+  // Both side lists from pairs at common stations.
+  void SetSlopePairs(const std::vector<CVLineSlope>& pairs);
 
   // Checks the profile: stations increasing, vertical curves not overlapping each other or reaching past
   // the first or last point. FALSE with the reason appended to strMessage.
@@ -62,8 +71,12 @@ public:
   // The inputs, kept in station order by the callers.
   std::vector<CVLineVip> m_arrVip;
   std::vector<CVLineEarth> m_arrEarth;
-  std::vector<CVLineSlope> m_arrSlope;
+  // The cross slopes of the two sides, each with its own stations.
+  std::vector<CVLineSlopeSide> m_arrSlopeLeft;
+  std::vector<CVLineSlopeSide> m_arrSlopeRight;
 
-  // 0  VIPs (station, elevation, curve length), ground points, slopes
+  // 1  the left and the right slope lists, each (station, slope), in place of the pairs
+  // 0  VIPs (station, elevation, curve length), ground points, slopes as (station, left, right); a
+  //    load gives both lists those stations
   void Serialize(CArchive& ar) override;
 };

@@ -1,6 +1,7 @@
 // The class-name registry of the entity framework, filled with the framework's own classes.
 #include "VxEntityFactory.h"
 
+#include "SmartEntityPiece.h"
 #include "VxEttLines.h"
 #include "VxEttSolid.h"
 #include "VxLtEntityItem.h"
@@ -25,6 +26,7 @@ struct Registry
     Add<CVxEttSolid>("CVxEttSolid");
     Add<CVxEttWire>("CVxEttWire");
     Add<CVxEttEdge>("CVxEttEdge");
+    Add<CSmartEntityPiece>("CSmartEntityPiece");
   }
 
   template <class T> void Add(const char* name)

@@ -133,6 +133,16 @@ void CVxLtEntityItem::GetListChildItems(CPtrList& list) const
     list.AddTail(p);
 }
 
+void CVxLtEntityItem::GetListEntitiesBelow(CPtrList& list) const
+{
+  for (CVxLtEntityItem* p = m_pFirstChild; p; p = p->m_pNext)
+  {
+    if (CVxEntityObj* pEtt = p->GetEntity())
+      list.AddTail(pEtt);
+    p->GetListEntitiesBelow(list);
+  }
+}
+
 CVxLtEntityItem* CVxLtEntityItem::TakeLtEtt(CVxLtEntityItem* pItem, const CString& strName)
 {
   if (!pItem || pItem->IsAncestorOf(this))

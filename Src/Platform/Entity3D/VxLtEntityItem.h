@@ -82,6 +82,8 @@ public:
   BOOL IsAncestorOf(const CVxLtEntityItem* pItem) const;
   // Appends the direct children (layer items and entities, as CVxLtEntityItem*) to the list.
   void GetListChildItems(CPtrList& list) const;
+  // Appends every entity below the item (CVxEntityObj*, depth first in child order) to the list.
+  void GetListEntitiesBelow(CPtrList& list) const;
 
   // Adopts pItem as the last child (the item is detached from a former parent first) and, when the
   // name is not empty, names it. Returns pItem; null (nothing done) for null, this item or one of its

@@ -4,6 +4,7 @@
 #include "Layer/MeshUnits.h"
 
 #include "LineInfo.h"
+#include "SmartEntityPiece.h"
 #include "VxEttFace.h"
 #include "VxEttLines.h"
 #include "VxEttSolid.h"
@@ -15,12 +16,25 @@
 
 void CMeshLayer::RenderMeshLayer(CVxLtEntityItem* pItem)
 {
+  RenderCells(
+      pItem, [] { return std::make_unique<CVxEttFace>(); }, nullptr);
+}
+
+void CMeshLayer::RenderMeshLayer(CVxLtEntityItem* pItem, VxEttKind kind, CPtrList& listCreated)
+{
+  RenderCells(
+      pItem, [kind] { return std::make_unique<CSmartEntityPiece>(kind); }, &listCreated);
+}
+
+void CMeshLayer::RenderCells(CVxLtEntityItem* pItem, const std::function<std::unique_ptr<CVxEttFace>()>& make,
+                             CPtrList* pCreated)
+{
   if (!pItem)
     return;
   for (CMapPtrToPtr::CPair* p = m_mapElement.PGetFirstAssoc(); p; p = m_mapElement.PGetNextAssoc(p))
   {
     auto* pCell = static_cast<CMeshRecElement*>(p->value);
-    auto* pFace = new CVxEttFace();
+    CVxEttFace* pFace = make().release();
     RenderFaceFrMeshLayer(pCell, pFace);
     pItem->TakeLtEtt(pFace, "MeshElement");
     pFace->CreateCallList(-1);
@@ -28,6 +42,8 @@ void CMeshLayer::RenderMeshLayer(CVxLtEntityItem* pItem)
     // keys must stay unique in the manager: such a cell takes its new face's key instead.
     if (pCell->GetGUID().IsEmpty() || !pFace->SetKey(pCell->GetGUID()))
       pCell->SetGUID(pFace->GetKey());
+    if (pCreated)
+      pCreated->AddTail(pFace);
   }
 }
 

@@ -14,6 +14,11 @@
 #include "Values/DPoint.h"
 #include "Values/Vector.h"
 
+#include "VxEttKind.h"
+
+#include <functional>
+#include <memory>
+
 class CArchive;
 class CStdioFile;
 class CLineInfo;
@@ -165,6 +170,9 @@ public:
   // One new face entity named "MeshElement" per cell under pItem; the cell's key names its face (a
   // cell whose key is empty or already taken gets the new face's key). Nothing for a null item.
   void RenderMeshLayer(CVxLtEntityItem* pItem);
+  // The same with one planar piece (CSmartEntityPiece) of the kind per cell, each also appended to
+  // listCreated (CVxEntityObj*, owned by the tree) for the action that records the creation.
+  void RenderMeshLayer(CVxLtEntityItem* pItem, VxEttKind kind, CPtrList& listCreated);
   // Sets the face to the cell's corner points and discards its display list.
   void RenderFaceFrMeshLayer(const CMeshRecElement* pCell, CVxEttFace* pFace) const;
   // Rebuilds the layer as triangles from the faces and solids of its entity manager (or of manage).
@@ -195,6 +203,9 @@ private:
   BOOL GetCrossPolygonToLine(CVector& ptCross, const CVectorArray* pPolygon, const CVector& a,
                              const CVector& b, const CVector& vNormal, int nFlag, double dTol) const;
   void CreateOneMeshLayerFrFace(CVxEttFace* pFace);
+  // One face made by make per cell under pItem, named "MeshElement", appended to pCreated when given.
+  void RenderCells(CVxLtEntityItem* pItem, const std::function<std::unique_ptr<CVxEttFace>()>& make,
+                   CPtrList* pCreated);
   void ImportSAP2000Joint(CStdioFile& file);
   void ImportSAP2000Shell(CStdioFile& file);
   // A new cell over the nodes with id = number of cells + 1, entered through AddRecElement.

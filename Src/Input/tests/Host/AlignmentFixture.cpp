@@ -16,7 +16,7 @@ CLineInfoApp* MakeTestAlignment(double dRadius)
   pLine->SetPointEnd(CDPoint(200000.0, 0.0));
   pLine->m_arrVip = {{0.0, 10000.0, 0.0}, {300000.0, 13000.0, 0.0}};
   pLine->m_arrEarth = {{0.0, 9000.0}, {300000.0, 12000.0}};
-  pLine->m_arrSlope = {{0.0, -0.02, 0.02}, {300000.0, -0.03, 0.03}};
+  pLine->SetSlopePairs({{0.0, -0.02, 0.02}, {300000.0, -0.03, 0.03}});
   CString strError;
   pApp->SetDataIp(strError);
   return pApp;

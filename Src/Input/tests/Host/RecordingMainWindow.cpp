@@ -31,6 +31,8 @@ std::vector<CMainWindowMessage> CRecordingMainWindow::MessagesOf(UINT message) c
 LRESULT CRecordingMainWindow::Handle(const CBusMessage& msg)
 {
   m_messages.push_back({msg.message, msg.wParam, msg.lParam});
+  if (const CString* pText = msg.Payload<CString>())
+    m_texts.push_back(*pText);
   if (msg.message == WM_KSAR_OPEN_INPUT_PAGE)
     ShowPage(static_cast<UINT>(msg.wParam), FALSE);
   else if (msg.message == WM_KSAR_OPEN_SETUP_PAGE)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MessageBus.h"
+#include "String.h"
 #include "Types.h"
 
 #include <vector>
@@ -30,7 +31,13 @@ public:
   const std::vector<CMainWindowMessage>& Messages() const { return m_messages; }
   // The messages of one number.
   std::vector<CMainWindowMessage> MessagesOf(UINT message) const;
-  void Clear() { m_messages.clear(); }
+  // The texts the messages carried (a CString payload, as the command log's), in arrival order.
+  const std::vector<CString>& Texts() const { return m_texts; }
+  void Clear()
+  {
+    m_messages.clear();
+    m_texts.clear();
+  }
 
 private:
   LRESULT Handle(const CBusMessage& msg);
@@ -41,4 +48,5 @@ private:
   CBusTarget m_target;
   HWND m_hPreviousMain = nullptr;
   std::vector<CMainWindowMessage> m_messages;
+  std::vector<CString> m_texts;
 };

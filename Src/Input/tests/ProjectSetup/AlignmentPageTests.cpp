@@ -138,7 +138,8 @@ TEST_F(AlignmentPage, ProfileTablesShowDashesAndPercentAndStoreMillimetresAndRat
   EXPECT_EQ(Grid().GetTextMatrix(0, 2), "편경사 (%)");
   EXPECT_EQ(Grid().GetTextMatrix(1, 2), "2.000000");
   ASSERT_TRUE(GridDriver().Edit(1, 2, "2.5"));
-  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlope[0].dRight, 0.025);
+  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlopeRight[0].dSlope, 0.025);
+  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlopeLeft[0].dSlope, -0.02) << "the other side keeps its own";
   EXPECT_EQ(Grid().GetTextMatrix(1, 2), "2.500000");
 
   ASSERT_TRUE(m_driver->SetText(IDC_LINEINFO_STATION, "12.5"));
@@ -227,15 +228,16 @@ TEST_F(AlignmentPage, ASlopeRowIsAddedHalfwayAndDeletedAgain)
   ASSERT_TRUE(m_driver->SelectTab(IDC_INPUT_TAB, CInputBaseLineInfo::kTabSlopeLeft));
   Grid().SetFocusCell(1, 1);
   ASSERT_TRUE(m_driver->Click(IDC_LINEINFO_ADD_ROW));
-  ASSERT_EQ(m_pLine->m_arrSlope.size(), 3u);
-  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlope[1].dSta, 150000.0);
-  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlope[1].dLeft, 0.0);
-  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlope[2].dSta, 300000.0);
+  ASSERT_EQ(m_pLine->m_arrSlopeLeft.size(), 3u);
+  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlopeLeft[1].dSta, 150000.0);
+  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlopeLeft[1].dSlope, 0.0);
+  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlopeLeft[2].dSta, 300000.0);
+  EXPECT_EQ(m_pLine->m_arrSlopeRight.size(), 2u) << "each side has its own stations";
   Grid().SetFocusCell(2, 1);
   ASSERT_TRUE(m_driver->Click(IDC_LINEINFO_DELETE_ROW));
-  ASSERT_EQ(m_pLine->m_arrSlope.size(), 2u);
-  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlope[1].dSta, 300000.0);
-  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlope[1].dLeft, -0.03);
+  ASSERT_EQ(m_pLine->m_arrSlopeLeft.size(), 2u);
+  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlopeLeft[1].dSta, 300000.0);
+  EXPECT_DOUBLE_EQ(m_pLine->m_arrSlopeLeft[1].dSlope, -0.03);
 }
 
 TEST_F(AlignmentPage, TheBlankRowOfAnEmptyGroundProfileStoresNoPoint)

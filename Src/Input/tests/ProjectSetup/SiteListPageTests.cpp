@@ -10,7 +10,17 @@
 #include "MessageBox.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
+#include "SmartEntity.h"
+#include "SmartEntityPiece.h"
+#include "BoringData.h"
+#include "BoringSoilValues.h"
+#include "ConcSymbol.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "VxEntityFactory.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 #include "Command/OrbentStd.h"
 #include "VxEttFace.h"
 #include "VxLtEntityItem.h"
@@ -185,5 +195,231 @@ TEST_F(SiteListPage, EraseObjectsAsksAndErasesTheSitesAndTheCommonEntitiesAsOneS
   EXPECT_EQ(m_project->Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one erase step";
   EXPECT_TRUE(m_project->Manage().m_mapSelected.IsEmpty()) << "nothing is left marked";
   EXPECT_EQ(Root().GetTempObjSize(), 2) << "the sites stay";
+}
+// A member's entity as the member pages make them: a smart entity of a class the tree can copy.
+class CProbeMemberEntity : public CSmartEntity
+{
+public:
+  CString GetRuntimeClassName() const override { return "CProbeMemberEntity"; }
+};
+
+TEST_F(SiteListPage, ACopyIsNamedAfterItsSourceAndItsMembersPointOnlyAtCopiedEntities)
+{
+  RegisterVxItemClass("CProbeMemberEntity", [] { return std::make_unique<CProbeMemberEntity>(); });
+  OpenUsed(1);
+  CKsarObj& site = *Root().GetTempObj(0);
+  if (!site.GetLtItem())
+    site.CreateLtObj(m_project->Manage().GetRootItem());
+  CKsarSppStep* pLevel = site.AddDataSppStep("level-1");
+  CKsarStrut* pStrut = pLevel->AddDataStrut("strut-1");
+  auto* pEtt = new CProbeMemberEntity();
+  site.GetLtItemAt(1)->TakeLtEtt(pEtt);
+  pStrut->SetKeyEtt(pEtt->GetKey());
+  // A member whose entity lies outside the site's tree is not copied with it.
+  CKsarStrut* pLoose = pLevel->AddDataStrut("strut-2");
+  auto* pOutside = new CProbeMemberEntity();
+  m_project->Manage().GetRootItem()->TakeLtEtt(pOutside);
+  pLoose->SetKeyEtt(pOutside->GetKey());
+
+  Page().m_Grid.SetFocusCell(-1, -1);
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_COPY));
+  EXPECT_EQ(Boxes().Texts().back(), CInputBaseComposition::kSelectToCopy);
+  EXPECT_EQ(Root().GetTempObjSize(), 1);
+
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_COPY));
+  ASSERT_EQ(Root().GetTempObjSize(), 2);
+  CKsarObj& copy = *Root().GetTempObj(1);
+  EXPECT_EQ(copy.GetName(), site.GetName() + " - 복사");
+  EXPECT_EQ(Grid().GetTextMatrix(2, 1), copy.GetName());
+  ASSERT_NE(copy.GetLtItem(), nullptr);
+  EXPECT_NE(copy.GetLtItem(), site.GetLtItem());
+  EXPECT_EQ(copy.GetLtItem()->GetLtName(), copy.GetName());
+
+  CKsarSppStep* pCopyLevel = static_cast<CKsarSppStep*>(copy.m_mapSppStep.PGetFirstAssoc()->value);
+  ASSERT_NE(pCopyLevel, pLevel);
+  // The copies are filed under new keys, in the order of their sources.
+  const CMapStringToPtr* pStruts = pCopyLevel->GetMapsBySeqNumber(2);
+  ASSERT_EQ(pStruts->GetCount(), 2);
+  auto* pCopied = static_cast<CKsarStrut*>(pStruts->PGetFirstAssoc()->value);
+  auto* pCopiedLoose = static_cast<CKsarStrut*>(pStruts->PGetNextAssoc(pStruts->PGetFirstAssoc())->value);
+  ASSERT_NE(pCopied, pStrut);
+  EXPECT_EQ(pCopied->GetTempObj(), &copy);
+  auto* pCopiedEtt = dynamic_cast<CSmartEntity*>(m_project->Manage().GetEtt(pCopied->GetKeyEtt()));
+  ASSERT_NE(pCopiedEtt, nullptr);
+  EXPECT_NE(pCopiedEtt, pEtt);
+  EXPECT_TRUE(copy.GetLtItem()->IsAncestorOf(pCopiedEtt));
+  EXPECT_EQ(pCopiedEtt->GetSyncData(), pCopied);
+  EXPECT_EQ(pCopiedEtt->GetRfKeySppStep(), pCopyLevel->GetKey());
+  EXPECT_TRUE(pCopiedLoose->GetKeyEtt().IsEmpty()) << "never the source's entity";
+  // The source keeps its own.
+  EXPECT_EQ(pStrut->GetKeyEtt(), pEtt->GetKey());
+  EXPECT_EQ(pLoose->GetKeyEtt(), pOutside->GetKey());
+  EXPECT_EQ(pStrut->GetTempObj(), &site);
+}
+
+// ---- the quick-input wizard ----
+class SiteListWizard : public SiteListPage
+{
+protected:
+  void OpenWizard(LONG nTempType)
+  {
+    OpenUsed(1);
+    Record().m_nTempType = nTempType;
+    ASSERT_TRUE(m_driver->Check(IDC_COMPOSITION_WIZARD, 1));
+    ASSERT_TRUE(Page().IsWizard());
+  }
+  CKsarEasyBaseTempConst& Record() { return *Root().GetTempObj(0)->GetEasyBaseTempConst(); }
+  CGridCtrl& TypeGrid() { return Page().m_GridType; }
+  CGridCtrl& LevelGrid() { return Page().m_GridLevel; }
+  int Width(UINT nID)
+  {
+    CRect rc;
+    Page().GetDlgItem(static_cast<int>(nID))->GetWindowRect(&rc);
+    return rc.Width();
+  }
+};
+
+TEST_F(SiteListWizard, TheSwitchShowsTheGridsBesideANarrowerListAndIsKeptByTheProject)
+{
+  OpenUsed(1);
+  EXPECT_FALSE(Page().GetDlgItem(IDC_INPUT_GRID2)->IsWindowVisible());
+  EXPECT_FALSE(Page().GetDlgItem(IDC_INPUT_GRID3)->IsWindowVisible());
+  const int nWide = Width(IDC_INPUT_GRID);
+
+  ASSERT_TRUE(m_driver->Check(IDC_COMPOSITION_WIZARD, 1));
+  EXPECT_EQ(Root().m_nEasyInputWizard, 1);
+  EXPECT_TRUE(Page().GetDlgItem(IDC_INPUT_GRID2)->IsWindowVisible());
+  EXPECT_TRUE(Page().GetDlgItem(IDC_INPUT_GRID3)->IsWindowVisible());
+  EXPECT_LT(Width(IDC_INPUT_GRID), nWide);
+  EXPECT_EQ(TypeGrid().GetRowCount(), 2);
+  EXPECT_EQ(TypeGrid().GetTextMatrix(0, 0), "가시설 형식");
+
+  ASSERT_TRUE(m_driver->Check(IDC_COMPOSITION_WIZARD, 0));
+  EXPECT_EQ(Root().m_nEasyInputWizard, 0);
+  EXPECT_FALSE(Page().GetDlgItem(IDC_INPUT_GRID2)->IsWindowVisible());
+  EXPECT_EQ(Width(IDC_INPUT_GRID), nWide);
+}
+
+TEST_F(SiteListWizard, AOneSidedSiteHasNoWidthAndNoStrutLevels)
+{
+  OpenWizard(0);
+  EXPECT_TRUE(TypeGrid().GetItemState(1, 4) & GVIS_READONLY);
+  EXPECT_EQ(TypeGrid().GetItemBkColour(1, 4), RGB(255, 242, 200));
+  Record().MakeLayer(2);
+  Page().LoadPage();
+  ASSERT_EQ(LevelGrid().GetColumnCount(), 4);
+  EXPECT_EQ(LevelGrid().GetTextMatrix(0, 2), "1단");
+  // The stand-type choices of a one-sided site leave out the strut; a two-sided site offers it.
+  ASSERT_NE(LevelGrid().GetCellInfo(2, 2), nullptr);
+  EXPECT_EQ(LevelGrid().GetCellInfo(2, 2)->m_choices, (std::vector<CString>{"어스앵커", "레이커", "록볼트"}));
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID2).Edit(1, 0, "양면가시설"));
+  EXPECT_EQ(Record().m_nTempType, 1);
+  EXPECT_FALSE(TypeGrid().GetItemState(1, 4) & GVIS_READONLY);
+  EXPECT_EQ(LevelGrid().GetCellInfo(2, 2)->m_choices.front(), "버팀보");
+}
+
+TEST_F(SiteListWizard, ALevelCountMakesTheLevelsAndNoneEmptiesThem)
+{
+  OpenWizard(1);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID3).Edit(1, 1, "3단"));
+  EXPECT_EQ(Record().m_xyArrSppStep.GetSize(), 3);
+  EXPECT_EQ(LevelGrid().GetColumnCount(), 5);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID3).Edit(1, 1, "없음"));
+  EXPECT_EQ(Record().m_xyArrSppStep.GetSize(), 0);
+  EXPECT_EQ(LevelGrid().GetColumnCount(), 2);
+}
+
+TEST_F(SiteListWizard, APierSiteGetsOneLevelPerFull2Point5MetresAboveTheFooting)
+{
+  OpenWizard(2);
+  ASSERT_EQ(LevelGrid().GetColumnCount(), 1);
+  EXPECT_EQ(LevelGrid().GetTextMatrix(0, 0), "교각기초두께(m)");
+  struct Case
+  {
+    const char* footing;
+    INT_PTR nLevels;
+  };
+  for (const Case& c : {Case{"2.5", 3}, Case{"10", 0}, Case{"5", 2}})
+  {
+    SCOPED_TRACE(c.footing);
+    ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID3).Edit(1, 0, c.footing));
+    EXPECT_EQ(Record().m_xyArrSppStep.GetSize(), c.nLevels);
+  }
+}
+
+TEST_F(SiteListWizard, NextIsRefusedWithTheRecordsMessage)
+{
+  OpenWizard(1);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID2).Edit(1, 2, "0"));
+  Page().OnButtonNext();
+  ASSERT_FALSE(Boxes().Calls().empty());
+  EXPECT_EQ(Boxes().Calls().back().text, "굴착깊이 데이터를 0보다 큰값을 입력해 주십시오");
+  EXPECT_EQ(Boxes().Calls().back().caption, CInputBaseComposition::kWizardCaption);
+}
+
+TEST_F(SiteListWizard, ApplyAsksAboutExistingObjectsWithNoAsTheDefault)
+{
+  OpenWizard(1);
+  auto* pPiece = new CSmartEntityPiece(static_cast<VxEttKind>(131));
+  pPiece->SetLtName("흙막이벽1");
+  m_project->Manage().GetRootItem()->TakeLtEtt(pPiece);
+  Boxes().AddAnswer(IDNO);
+  ASSERT_TRUE(m_driver->Click(IDC_BUTTON_APPLY));
+  ASSERT_FALSE(Boxes().Calls().empty());
+  EXPECT_EQ(Boxes().Calls().back().text, CInputBaseComposition::ObjectsQuestion({pPiece->GetLtName()}));
+  EXPECT_EQ(DefaultMessageBoxButton(Boxes().Calls().back().type), IDNO);
+}
+
+TEST_F(SiteListWizard, ApplyWithoutASitePasses)
+{
+  OpenWizard(1);
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Focus(1, 1));
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_DELETE));
+  ASSERT_EQ(Root().GetTempObjSize(), 0);
+  const std::size_t nBoxes = Boxes().Calls().size();
+  ASSERT_TRUE(m_driver->Click(IDC_BUTTON_APPLY));
+  EXPECT_EQ(Boxes().Calls().size(), nBoxes) << "no check message";
+}
+
+TEST_F(SiteListWizard, AResizeKeepsTheListBesideTheWizardGrids)
+{
+  OpenWizard(1);
+  CRect rcPage;
+  Page().GetWindowRect(&rcPage);
+  Page().MoveWindow(0, 0, rcPage.Width() + 200, rcPage.Height() + 100);
+  CRect rcList, rcType;
+  Page().GetDlgItem(IDC_INPUT_GRID)->GetWindowRect(&rcList);
+  Page().GetDlgItem(IDC_INPUT_GRID2)->GetWindowRect(&rcType);
+  EXPECT_EQ(rcList.right, rcType.left - 2);
+}
+
+TEST_F(SiteListWizard, TheLayerGridMakesLayersAndStoresTheirValuesInTonfUnits)
+{
+  OpenWizard(1);
+  CGridCtrl& layers = Page().m_GridLayer;
+  ASSERT_EQ(layers.GetRowCount(), 2);
+  EXPECT_EQ(layers.GetTextMatrix(1, 0), "없음");
+  EXPECT_TRUE(layers.GetItemState(1, 2) & GVIS_READONLY) << "no layer, nothing to edit";
+
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 0, "2개"));
+  EXPECT_EQ(Record().GetBoringSize(), 2);
+  ASSERT_EQ(layers.GetRowCount(), 3);
+  EXPECT_FALSE(layers.GetItemState(1, 2) & GVIS_READONLY);
+
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 4, "1.8"));
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 7, "30"));
+  const CBoringData* pLayer = Record().GetGeoColSec()->GetBoringDataEx()->GetBoringByIndex(0);
+  ASSERT_NE(pLayer, nullptr);
+  EXPECT_DOUBLE_EQ(BoringSoilValue(*pLayer, EBoringSoilValue::GammaT), Root().GetValueUnitSetTon_M3(1.8));
+  EXPECT_DOUBLE_EQ(pLayer->m_dFrictionAngle, 30.0);
+  EXPECT_EQ(layers.GetTextMatrix(1, 3), CConcSymbol().GetSoilName(pLayer->m_nSoilCode));
+  EXPECT_EQ(layers.GetTextMatrix(1, 1),
+            CKsarDataStd::GetStrDigType(CKsarDataStd::GetBoringType(pLayer->m_nSoilCode), 0));
+
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Edit(1, 0, "없음"));
+  EXPECT_EQ(Record().GetBoringSize(), 0);
+  EXPECT_EQ(layers.GetRowCount(), 2);
 }
 } // namespace

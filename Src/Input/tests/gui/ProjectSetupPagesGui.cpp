@@ -1,12 +1,19 @@
-// The material catalogue, alignment and site list pages on screen: realised in a plain frame as the shell
-// docks them, with their grids drawn from the section database and the project's sites.
+// The material catalogue, alignment, ground-surface and site list pages and the boring-pattern picker on
+// screen: realised in a plain frame as the shell docks them, with their grids drawn from the section
+// database and the project's sites.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
 #include "AlignmentFixture.h"
 #include "InputTestProject.h"
+#include "LineInfo.h"
 
+#include "ProjectSetup/DlgBoringPattern.h"
 #include "ProjectSetup/InputBaseComposition.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Site/KsarObj.h"
+#include "ProjectSetup/InputBaseGround.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
 
@@ -117,5 +124,68 @@ TEST(InputPagesGui, SiteListScreenshot)
   ASSERT_NE(pGrid, nullptr);
   EXPECT_EQ(pGrid->GetNumberRows(), 3);
   EXPECT_EQ(pGrid->GetCellValue(0, 1), wxString::FromUTF8("가시설명"));
+}
+TEST(InputPagesGui, SiteListWizardScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  project.Root().m_nEasyInputWizard = 1;
+  CKsarEasyBaseTempConst& record = *project.Root().GetTempObj(0)->GetEasyBaseTempConst();
+  record.m_nTempType = 1;
+  record.MakeLayer(3);
+  auto& page = *project.Input().GetDialogAs<CInputBaseComposition>(12007);
+  page.SetUsedFlag(TRUE);
+  CShownPage shown(project.Input(), page, CInputBaseComposition::IDD);
+  shown.Capture("input-base-composition-wizard.png");
+  auto* pType = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_GridType));
+  auto* pLevel = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_GridLevel));
+  ASSERT_NE(pType, nullptr);
+  ASSERT_NE(pLevel, nullptr);
+  EXPECT_TRUE(pType->IsShownOnScreen());
+  EXPECT_EQ(pType->GetCellValue(1, 0), wxString::FromUTF8("양면가시설"));
+  EXPECT_EQ(pLevel->GetNumberCols(), 5) << "the heading, the count and three levels";
+  CRect rcList, rcType;
+  page.GetDlgItem(IDC_INPUT_GRID)->GetWindowRect(&rcList);
+  page.GetDlgItem(IDC_INPUT_GRID2)->GetWindowRect(&rcType);
+  EXPECT_LE(rcList.right, rcType.left) << "the list ends before the wizard grids";
+}
+
+TEST(InputPagesGui, GroundSurfaceScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  const CLineInfo* pLine = AddTestAlignment(project.Root());
+  auto& page = *project.Input().GetDialogAs<CInputBaseGround>(12005);
+  CShownPage shown(project.Input(), page, CInputBaseGround::IDD);
+  shown.Capture("input-base-ground.png");
+  CString strEnd;
+  page.GetDlgItemText(IDC_GROUND_STA_END, strEnd);
+  CString strExpected;
+  strExpected.Format("%lf", pLine->GetStationEpLine() / 1000.0);
+  EXPECT_EQ(strEnd, strExpected) << "the line's EP station in m";
+}
+
+TEST(InputPagesGui, BoringPatternPickerScreenshot)
+{
+  CGuiTestSession::Get();
+  CDlgBoringPattern popup;
+  popup.m_strText = "점토";
+  CScreenshotStats shot;
+  CRect rcPopup;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        CGuiTestSession::Get().Pump(150);
+        popup.GetClientRect(&rcPopup);
+        shot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/boring-pattern.png");
+        popup.EndDialog(IDCANCEL);
+      });
+  EXPECT_EQ(popup.DoModal(), IDCANCEL);
+  EXPECT_EQ(popup.GetPattern(), 1) << "the radio of the cell's soil";
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPopup.Width());
+  EXPECT_EQ(shot.nHeight, rcPopup.Height());
+  EXPECT_GE(shot.nDistinctColours, 8);
 }
 } // namespace

@@ -73,10 +73,17 @@ TEST(Profile, GroundLineAndCrossSlopes)
   EXPECT_NEAR(el, 9500.0, kTol);
 
   EXPECT_EQ(v.GetSlope(0.0, 1.0), 0.0);
-  v.m_arrSlope = {{0.0, -0.02, -0.02}, {100000.0, 0.04, -0.04}};
+  v.SetSlopePairs({{0.0, -0.02, -0.02}, {100000.0, 0.04, -0.04}});
   EXPECT_NEAR(v.GetSlope(50000.0, -3.0), 0.01, kTol) << "left side";
   EXPECT_NEAR(v.GetSlope(50000.0, 3.0), -0.03, kTol) << "right side";
   EXPECT_NEAR(v.GetSlope(50000.0, 0.0), -0.03, kTol) << "the centre counts as right";
+  // Each side at its own stations.
+  v.m_arrSlopeRight = {{0.0, -0.02}, {20000.0, -0.04}};
+  EXPECT_NEAR(v.GetSlope(10000.0, 3.0), -0.03, kTol);
+  EXPECT_NEAR(v.GetSlope(50000.0, 3.0), -0.04, kTol) << "level beyond the right list's last station";
+  EXPECT_NEAR(v.GetSlope(50000.0, -3.0), 0.01, kTol) << "the left list is unchanged";
+  v.m_arrSlopeLeft.clear();
+  EXPECT_EQ(v.GetSlope(50000.0, -3.0), 0.0);
 }
 
 TEST(Profile, OverlappingVerticalCurvesAreRefused)
@@ -103,7 +110,8 @@ CLineInfoApp MakeCollection()
   a->SetPointEnd(CDPoint(500000, 150000));
   static_cast<CVLine&>(*a) = MakeProfile();
   a->m_arrEarth = {{0.0, 9000.0}};
-  a->m_arrSlope = {{0.0, -0.02, 0.03}};
+  a->m_arrSlopeLeft = {{0.0, -0.02}, {40000.0, -0.025}};
+  a->m_arrSlopeRight = {{0.0, 0.03}};
   CLineInfo* b = app.AddLineInfo();
   b->SetName("ramp");
   b->SetPointEnd(CDPoint(100, 0));
@@ -127,7 +135,11 @@ TEST(LineCollection, StreamReloadsTheInputsAndGeometryIsRebuilt)
   EXPECT_EQ(line->GetIpsu(), 1);
   EXPECT_EQ(line->GetLineSplitByIp(0)->m_dA2, 40000.0);
   EXPECT_EQ(line->m_arrVip.size(), 3u);
-  EXPECT_EQ(line->m_arrSlope[0].dRight, 0.03);
+  ASSERT_EQ(line->m_arrSlopeLeft.size(), 2u);
+  EXPECT_EQ(line->m_arrSlopeLeft[1].dSta, 40000.0);
+  EXPECT_EQ(line->m_arrSlopeLeft[1].dSlope, -0.025);
+  ASSERT_EQ(line->m_arrSlopeRight.size(), 1u);
+  EXPECT_EQ(line->m_arrSlopeRight[0].dSlope, 0.03);
   EXPECT_FALSE(line->IsHasData()) << "geometry is rebuilt, not stored";
   ASSERT_TRUE(back.SetDataIp(msg));
   EXPECT_DOUBLE_EQ(back.GetLine(0)->GetStationEpLine(), app.GetLine(0)->GetStationEpLine());
@@ -187,15 +199,28 @@ TEST(LineCollection, StreamMatchesTheStoredReference)
 {
   CLineInfoApp app = MakeCollection();
   const Bytes bytes = StoreBytes([&](CArchive& ar) { app.Serialize(ar); });
-  const ksar::test::GoldenResult r = ksar::test::CompareWithGolden(KSAR_TEST_DATA_DIR, "road_v0.lin",
+  const ksar::test::GoldenResult r = ksar::test::CompareWithGolden(KSAR_TEST_DATA_DIR, "road_v1.lin",
                                                                    std::string(bytes.begin(), bytes.end()));
   EXPECT_TRUE(r.bMatches) << r.strMessage;
+}
+
+TEST(LineCollection, AVersion0ProfileGivesBothSlopeListsTheStationsOfItsPairs)
+{
+  // road_v0.lin holds the collection as version 0 stored it, one slope pair (0, -2 %, +3 %).
   const std::string stored = ksar::test::ReadAll(ksar::test::FixturePath(KSAR_TEST_DATA_DIR, "road_v0.lin"));
   CLineInfoApp loaded;
   LoadBytes(Bytes(stored.begin(), stored.end()), [&](CArchive& ar) { loaded.Serialize(ar); });
   CString msg;
   ASSERT_TRUE(loaded.SetDataIp(msg)) << msg.GetString();
-  EXPECT_EQ(loaded.GetLine(0)->GetName(), "본선");
+  const CLineInfo* line = loaded.GetLine(0);
+  EXPECT_EQ(line->GetName(), "본선");
+  ASSERT_EQ(line->m_arrSlopeLeft.size(), 1u);
+  ASSERT_EQ(line->m_arrSlopeRight.size(), 1u);
+  EXPECT_EQ(line->m_arrSlopeLeft[0].dSta, line->m_arrSlopeRight[0].dSta);
+  EXPECT_EQ(line->m_arrSlopeLeft[0].dSlope, -0.02);
+  EXPECT_EQ(line->m_arrSlopeRight[0].dSlope, 0.03);
+  EXPECT_EQ(line->GetSlope(500000.0, -1.0), -0.02);
+  EXPECT_EQ(line->GetSlope(500000.0, 1.0), 0.03);
 }
 
 } // namespace

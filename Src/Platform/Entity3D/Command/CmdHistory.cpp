@@ -123,8 +123,10 @@ BOOL CCmdHistory::Redo(CVxEttManage& manage)
   return TRUE;
 }
 
-void CCmdHistory::Clear()
+void CCmdHistory::Clear(BOOL bUndo, BOOL bRedo)
 {
-  m_undo.clear();
-  m_redo.clear();
+  if (bUndo)
+    m_undo.clear();
+  if (bRedo)
+    m_redo.clear();
 }

@@ -94,7 +94,8 @@ public:
   BOOL Undo(CVxEttManage& manage);
   // Redoes the newest undone step (FALSE when none).
   BOOL Redo(CVxEttManage& manage);
-  void Clear();
+  // Drops the done steps (bUndo) and the undone ones (bRedo) with their objects.
+  void Clear(BOOL bUndo = TRUE, BOOL bRedo = TRUE);
 
   std::size_t GetUndoCount() const { return m_undo.size(); }
   std::size_t GetRedoCount() const { return m_redo.size(); }

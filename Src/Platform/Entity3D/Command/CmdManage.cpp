@@ -173,6 +173,12 @@ BOOL CCmdManage::RunAction(CCmdActBase* pAction, const char* pszName)
   return TRUE;
 }
 
+void CCmdManage::ResetCmdHistory(BOOL bUndo, BOOL bRedo)
+{
+  CancelAction();
+  m_history.Clear(bUndo, bRedo);
+}
+
 BOOL CCmdManage::UnDoCmdHsry()
 {
   CancelAction();

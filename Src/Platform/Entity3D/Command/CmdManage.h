@@ -120,6 +120,9 @@ public:
   CCmdHistory& GetHistory() { return m_history; }
   // Empties the history, so no undo reaches back before this point.
   void ClearCmdHistory();
+  // Ends a running action (cancelled), then drops the undo steps (bUndo) and the redo steps (bRedo),
+  // so that no undo reaches back before what follows (a site list deletion calls it with 1, 1).
+  void ResetCmdHistory(BOOL bUndo, BOOL bRedo);
   BOOL UnDoCmdHsry();
   BOOL ReDoCmdHsry();
 

@@ -32,7 +32,7 @@ inline void MakeLine(CLineInfo& line, const char* name = "본선")
   line.SetPointStt(CDPoint(0, 0));
   line.SetPointEnd(CDPoint(250000, 0));
   line.m_arrVip = {{1000000.0, 10000.0, 0.0}, {1250000.0, 10000.0 + 0.05 * 250000.0, 0.0}};
-  line.m_arrSlope = {{1000000.0, -0.02, -0.02}};
+  line.SetSlopePairs({{1000000.0, -0.02, -0.02}});
   line.m_arrEarth = {{1000000.0, 9000.0}, {1250000.0, 9000.0}};
   CString msg;
   EXPECT_TRUE(line.SetDataIp(msg)) << msg.GetString();

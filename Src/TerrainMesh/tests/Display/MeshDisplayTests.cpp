@@ -5,6 +5,7 @@
 
 #include "Guid.h"
 #include "LineInfo.h"
+#include "SmartEntityPiece.h"
 #include "VxEttFace.h"
 #include "VxEttLines.h"
 #include "VxEttSolid.h"
@@ -61,6 +62,28 @@ TEST_F(MeshDisplay, EveryCellGetsAFaceNamedByItsKey)
     EXPECT_EQ(face->GetVertexArray()[2].x, layer.GetCoodinate(cell->m_nNode3)->x);
   }
   layer.RenderMeshLayer(nullptr); // no item: nothing to draw into
+}
+
+TEST_F(MeshDisplay, PiecesOfTheKindAreListedInCellOrder)
+{
+  TwoCells();
+  CPtrList created;
+  layer.RenderMeshLayer(pItem, static_cast<VxEttKind>(130), created);
+  ASSERT_EQ(created.GetCount(), 2);
+  ASSERT_EQ(pItem->GetChildCount(), 2);
+  POSITION pos = created.GetHeadPosition();
+  for (LONG id = 1; id <= 2; ++id)
+  {
+    auto* piece = dynamic_cast<CSmartEntityPiece*>(static_cast<CVxEntityObj*>(created.GetNext(pos)));
+    ASSERT_NE(piece, nullptr) << "cell " << id;
+    EXPECT_EQ(piece->GetEttKind(), static_cast<VxEttKind>(130));
+    EXPECT_EQ(piece->GetParentItem(), pItem);
+    EXPECT_EQ(piece->GetKey(), layer.GetMeshRecElement(id)->GetGUID());
+    EXPECT_TRUE(piece->IsFlatPiece(1e-9));
+  }
+  CPtrList none;
+  layer.RenderMeshLayer(nullptr, static_cast<VxEttKind>(129), none);
+  EXPECT_TRUE(none.IsEmpty());
 }
 
 TEST_F(MeshDisplay, LayerRebuiltFromASolidSharesItsCorners)

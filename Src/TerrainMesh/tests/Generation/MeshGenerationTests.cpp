@@ -26,7 +26,7 @@ CLineInfo StraightLine()
   line.SetPointStt(CDPoint(0, 0));
   line.SetPointEnd(CDPoint(1000000, 0));
   line.m_arrVip = {{0.0, 10000.0, 0.0}, {1000000.0, 20000.0, 0.0}};
-  line.m_arrSlope = {{0.0, -0.03, -0.02}};
+  line.SetSlopePairs({{0.0, -0.03, -0.02}});
   line.m_arrEarth = {{0.0, 9000.0}, {1000000.0, 9000.0}};
   CString msg;
   EXPECT_TRUE(line.SetDataIp(msg));

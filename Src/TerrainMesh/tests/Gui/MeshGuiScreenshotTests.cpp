@@ -35,7 +35,7 @@ void MakeLine(CLineInfo& line)
   line.SetPointStt(CDPoint(0, 0));
   line.SetPointEnd(CDPoint(250000, 0));
   line.m_arrVip = {{1000000.0, 10000.0, 0.0}, {1250000.0, 22500.0, 0.0}};
-  line.m_arrSlope = {{1000000.0, -0.02, -0.02}};
+  line.SetSlopePairs({{1000000.0, -0.02, -0.02}});
   line.m_arrEarth = {{1000000.0, 9000.0}, {1250000.0, 9000.0}};
   CString msg;
   EXPECT_TRUE(line.SetDataIp(msg));

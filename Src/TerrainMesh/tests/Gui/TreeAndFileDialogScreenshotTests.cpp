@@ -267,7 +267,7 @@ TEST_F(TesselaGuiTreeAndDialogs, MeasurePlaneInARealRenderWindow)
   line.SetPointStt(CDPoint(0, 0));
   line.SetPointEnd(CDPoint(100000, 0));
   line.m_arrVip = {{0.0, 0.0, 0.0}, {100000.0, 0.0, 0.0}};
-  line.m_arrSlope = {{0.0, -0.02, -0.02}};
+  line.SetSlopePairs({{0.0, -0.02, -0.02}});
   line.m_arrEarth = {{0.0, 0.0}, {100000.0, 0.0}};
   CString message;
   ASSERT_TRUE(line.SetDataIp(message));

@@ -188,3 +188,36 @@ TEST_F(CmdHistoryTest, AnUnregisteredActionLogsItsNameAndEnds)
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u);
 }
+
+namespace
+{
+TEST_F(CmdHistoryTest, ResetDropsTheUndoAndTheRedoStepsAsAsked)
+{
+  struct Case
+  {
+    const char* name;
+    BOOL bUndo, bRedo;
+    std::size_t nUndoLeft, nRedoLeft;
+  };
+  const Case cases[] = {{"both", TRUE, TRUE, 0, 0},
+                        {"undo steps only", TRUE, FALSE, 0, 1},
+                        {"redo steps only", FALSE, TRUE, 1, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Manage().ClearCmdHistory();
+    // Two erase steps of entities of their own: a dropped step deletes what it removed.
+    for (int i = 0; i < 2; ++i)
+    {
+      m_orbent.GetLtFaceItem()->TakeLtEtt(new CVxEntityObj())->GetEntity()->SetSelection(TRUE);
+      Manage().StartAction(kCmdActionErase, "Erase", 0);
+    }
+    ASSERT_TRUE(Manage().UnDoCmdHsry());
+    ASSERT_EQ(Manage().GetHistory().GetUndoCount(), 1u);
+    ASSERT_EQ(Manage().GetHistory().GetRedoCount(), 1u);
+    Manage().ResetCmdHistory(c.bUndo, c.bRedo);
+    EXPECT_EQ(Manage().GetHistory().GetUndoCount(), c.nUndoLeft);
+    EXPECT_EQ(Manage().GetHistory().GetRedoCount(), c.nRedoLeft);
+  }
+}
+} // namespace
