@@ -204,8 +204,8 @@ void CDlgOptionGroupPage::BuildGrid()
     const int c = k % nCols;
     if (k < n)
     {
-      // A tick cell's text is its state; the member's label is not drawn by the grid's tick cells.
       m_Grid.SetCellType(r, c, GRID_TYPE_CHECK);
+      m_Grid.SetCheckLabel(r, c, members[k]);
       m_Grid.SetItemFormat(r, c, kCellFormat);
     }
     else

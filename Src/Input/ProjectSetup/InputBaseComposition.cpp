@@ -255,7 +255,10 @@ void CInputBaseComposition::AddSite()
     return;
   CKsarObj* pSite = pData->AddTempObj();
   if (CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr)
+  {
     pSite->CreateLtObj(pManage->GetRootItem());
+    pManage->SetAllTempPointer();
+  }
   pData->InitTmpObj();
 }
 
@@ -302,6 +305,7 @@ void CInputBaseComposition::OnButtonCopy()
         if (auto* pEtt = static_cast<CVxEntityObj*>(entities.GetNext(pos)); pEtt->IsSmartObject())
           pEtt->RecreateCallList(-1);
     }
+    pManage->SetAllTempPointer();
   }
   pData->InitTmpObj();
   LoadPage();

@@ -251,7 +251,9 @@ TEST_F(GroundPage, TheBandTakesTheChosenProfileAndTheExcavationBandTheDesignProf
     g_created.clear();
     Open(c.nMenuId);
     if (c.nProfile >= 0)
+    {
       ASSERT_TRUE(m_driver->SelectCombo(IDC_GROUND_PROFILE, c.nProfile));
+    }
     ASSERT_TRUE(m_driver->Click(IDC_GROUND_BAND));
     ASSERT_EQ(g_created.size(), 1u);
     const std::vector<CSmartEntityPiece*> pieces = Pieces();
