@@ -24,6 +24,7 @@
 #include "ObjectContainers.h"
 
 #include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
@@ -113,6 +114,9 @@ void CKsarCalcStd::CalculateAll(int bDeckOnly)
   // Steps 1-6: the side, its digging data, the wale loads, the results to use and the wall. The
   // deck mode needs none of the wall results: the deck design page runs it before any analysis.
   m_bConstruction = 0;
+  // The checks look sections up by the hundred: one read transaction serves them all.
+  CKsarDBDefault* pCatalogue = GetDBDefault();
+  const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
   CRun run;
   if (FindSide(run))
     run.pInput = run.pSite->GetSoilElasticAnalySis(m_nSection);

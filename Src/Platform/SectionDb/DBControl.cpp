@@ -79,6 +79,7 @@ struct CDBControl::Impl
 {
   sqlite3* db = nullptr;
   BOOL bWritable = FALSE; // the connection is on the per-user copy, opened read-write
+  int nReadSessions = 0;  // depth of the read sessions; a read transaction is open while above 0
   CString errorText;
   std::map<std::tuple<const SectionTable*, int, int>, sqlite3_stmt*> statements;
 
@@ -129,6 +130,18 @@ struct CDBControl::Impl
     return FALSE;
   }
 
+  // The read transaction of an open session, ended around a write and taken up again after it.
+  void SuspendRead()
+  {
+    if (nReadSessions > 0 && db)
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  void ResumeRead()
+  {
+    if (nReadSessions > 0 && db)
+      sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  }
+
   void SetDatabaseError(const char* what)
   {
     errorText.Format("단면 데이터베이스 %s 실패: %s", what, db ? sqlite3_errmsg(db) : "");
@@ -177,6 +190,22 @@ BOOL CDBControl::IsOpenDB() const
 void CDBControl::CloseDBFile()
 {
   m_pImpl->Close();
+  m_pImpl->nReadSessions = 0;
+}
+
+void CDBControl::BeginReadSession()
+{
+  if (m_pImpl->nReadSessions++ == 0)
+    m_pImpl->ResumeRead();
+}
+
+void CDBControl::EndReadSession()
+{
+  if (m_pImpl->nReadSessions == 0)
+    return;
+  if (m_pImpl->nReadSessions == 1)
+    m_pImpl->SuspendRead();
+  --m_pImpl->nReadSessions;
 }
 
 CString CDBControl::GetDataOnFindDB(const CString& table, const CString& keyField, const CString& keyText,
@@ -334,6 +363,14 @@ BOOL CDBControl::OpenForWrite()
 }
 
 BOOL CDBControl::RunWrite(const CString& sql, const std::vector<CString>& values, BOOL mustChange)
+{
+  m_pImpl->SuspendRead();
+  const BOOL bDone = RunWriteTransaction(sql, values, mustChange);
+  m_pImpl->ResumeRead();
+  return bDone;
+}
+
+BOOL CDBControl::RunWriteTransaction(const CString& sql, const std::vector<CString>& values, BOOL mustChange)
 {
   if (!OpenForWrite())
     return FALSE;

@@ -56,6 +56,12 @@ public:
   // The reason of the last refused or failed call; empty after a successful one.
   const CString& GetErrorText() const;
 
+  // Holds one read transaction over a run of lookups (nestable), so that sqlite takes its file lock
+  // once for the run instead of once a lookup. A write inside the run commits at once as before;
+  // closing the file ends the run.
+  void BeginReadSession();
+  void EndReadSession();
+
   // Fills a grid with the table: record i goes into row firstRow + i, field n into column
   // firstColumn + n - 1 (firstColumn -1 counts as 0, so field n is in column n - 1), and the row
   // count becomes firstRow + the number of records. A negative firstRow means the grid's fixed
@@ -73,9 +79,32 @@ private:
   // Runs one write statement of the schema's identifiers with the values bound in order, inside a
   // transaction; a statement that changes no row fails when mustChange is TRUE.
   BOOL RunWrite(const CString& sql, const std::vector<CString>& values, BOOL mustChange);
+  // RunWrite outside any read session's transaction.
+  BOOL RunWriteTransaction(const CString& sql, const std::vector<CString>& values, BOOL mustChange);
 
   struct Impl;
   std::unique_ptr<Impl> m_pImpl;
+};
+
+// A read session for the lifetime of the object; nothing for a null connection.
+class CDBReadSession
+{
+public:
+  explicit CDBReadSession(CDBControl* pDB) : m_pDB(pDB)
+  {
+    if (m_pDB)
+      m_pDB->BeginReadSession();
+  }
+  ~CDBReadSession()
+  {
+    if (m_pDB)
+      m_pDB->EndReadSession();
+  }
+  CDBReadSession(const CDBReadSession&) = delete;
+  CDBReadSession& operator=(const CDBReadSession&) = delete;
+
+private:
+  CDBControl* m_pDB;
 };
 
 template <class Grid>

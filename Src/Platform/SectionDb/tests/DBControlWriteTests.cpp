@@ -139,6 +139,33 @@ TEST_F(DBControlWrite, NamesWithQuotesAndSeparatorsRoundTripThroughTheUserCopy)
   ExpectInstalledUntouched();
 }
 
+// Writes inside nested read sessions commit at once: a second connection on the user copy sees
+// them before the sessions end, and lookups go on reading the written rows.
+TEST_F(DBControlWrite, WritesInsideReadSessionsCommitAtOnce)
+{
+  const CString existing = m_db.GetDataOnFindDB("SteelPile", "Field2", "", "Field1");
+  {
+    const CDBReadSession outer(&m_db);
+    const CDBReadSession inner(&m_db);
+    ASSERT_TRUE(m_db.InsertDBData("SteelPile", PipeFields("905", "O-in session")))
+        << m_db.GetErrorText().GetString();
+    EXPECT_EQ(m_db.GetDataOnFindDB("SteelPile", "Field1", "905", "Field2"), "O-in session");
+
+    CDBControl other;
+    ASSERT_TRUE(other.OpenDBFile(UserCopy()));
+    EXPECT_EQ(other.GetDataOnFindDB("SteelPile", "Field1", "905", "Field2"), "O-in session");
+    ASSERT_TRUE(m_db.ModifyData("SteelPile", "Field1", "905", PipeFields("905", "O-changed")))
+        << m_db.GetErrorText().GetString();
+    EXPECT_EQ(other.GetDataOnFindDB("SteelPile", "Field1", "905", "Field2"), "O-changed");
+  }
+  // An end without a begin, and sessions on no connection, change nothing.
+  m_db.EndReadSession();
+  const CDBReadSession none(nullptr);
+  EXPECT_EQ(m_db.GetDataOnFindDB("SteelPile", "Field1", "905", "Field2"), "O-changed");
+  EXPECT_EQ(m_db.GetDataOnFindDB("SteelPile", "Field2", "", "Field1"), existing);
+  ExpectInstalledUntouched();
+}
+
 TEST_F(DBControlWrite, RefusedWritesChangeNothingAndMakeNoCopy)
 {
   const LONG before = m_db.GetRowCount("SteelPile");
