@@ -48,7 +48,7 @@ void CKsarOutBMObj::AddGirderBracing(LONG nCode)
       const CKsarDBBracing* pType = pDB->GetBokBracing(TruncToInt(entry.z));
       if (!pType || !pType->m_pSection5)
         continue;
-      // One place per bracing; its length goes to the specification, not into the quantity.
+      // One place per bracing; its length goes into the size text, not into the quantity.
       CBMDataTemp r = bm::NewRecord(nCode);
       r.m_strSize[0] = pType->m_pSection5->m_strName;
       r.m_strSize[1].Format("L=%.3fm", entry.x);

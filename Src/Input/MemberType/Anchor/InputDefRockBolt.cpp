@@ -17,11 +17,11 @@ namespace
 {
 
 // clang-format off
-const CNailPageSpec kRockBoltSpec = {
+const CNailPageSettings kRockBoltSettings = {
     CInputDefRockBolt::IDD, "록볼트", 2, 2, "록볼트 플레이트 상세",
     [](const CKsarDBDefault& db) { return db.GetPlateRockBoltSize(); },
     [](const CKsarDBDefault& db, LONG n) { return db.GetPlateRockBolt(n); }};
-const CNailPageSpec kSoilNailSpec = {
+const CNailPageSettings kSoilNailSettings = {
     CInputDefSoilNail::IDD, "소일네일", 4, 3, "소일네일 플레이트 상세",
     [](const CKsarDBDefault& db) { return db.GetPlateSoilNailSize(); },
     [](const CKsarDBDefault& db, LONG n) { return db.GetPlateSoilNail(n); }};
@@ -54,7 +54,7 @@ CPreview StartPreview(CTypeListPage& page, CKsarInputStd* pStd, CKsarDataStd* pD
 }
 } // namespace
 
-CInputDefRockBolt::CInputDefRockBolt() : CNailTypePage(RockBoltTypeList(), kRockBoltSpec) {}
+CInputDefRockBolt::CInputDefRockBolt() : CNailTypePage(RockBoltTypeList(), kRockBoltSettings) {}
 
 CKsarDBRockBolt* CInputDefRockBolt::GetCurrentRecord() const
 {
@@ -116,7 +116,7 @@ void CInputDefRockBolt::DrawInputSkedraView(BOOL bZoom)
   CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
 }
 
-CInputDefSoilNail::CInputDefSoilNail() : CNailTypePage(SoilNailTypeList(), kSoilNailSpec) {}
+CInputDefSoilNail::CInputDefSoilNail() : CNailTypePage(SoilNailTypeList(), kSoilNailSettings) {}
 
 CKsarDBSoilNail* CInputDefSoilNail::GetCurrentRecord() const
 {

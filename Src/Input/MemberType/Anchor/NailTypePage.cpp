@@ -33,10 +33,10 @@ const CMessageMap* CNailTypePage::GetThisMessageMap()
   return &map;
 }
 
-CNailTypePage::CNailTypePage(const CTypeListDef& def, const CNailPageSpec& spec)
-    : CTypeListPage(spec.nIDD, def), m_spec(spec)
+CNailTypePage::CNailTypePage(const CTypeListDef& def, const CNailPageSettings& settings)
+    : CTypeListPage(settings.nIDD, def), m_settings(settings)
 {
-  CTypePageLayout layout{spec.nIDD, spec.pszCaption,        {495, 189}, {IDC_INPUT_GRID},
+  CTypePageLayout layout{settings.nIDD, settings.pszCaption,        {495, 189}, {IDC_INPUT_GRID},
                          {},        IDC_TYPE_NAME_LABEL_ALT};
   layout.extras = {
       PageItem(14475, DialogItemKind::GroupBox, "※도면보기(임시, 도면테스트용)", CRect(0, 0, 120, 26)),
@@ -46,7 +46,7 @@ CNailTypePage::CNailTypePage(const CTypeListDef& def, const CNailPageSpec& spec)
                CRect(130, 9, 210, 23))};
   layout.nExtraHeight = 26;
   RegisterTypePageTemplate(layout);
-  m_dlgAddPlate.m_nPlateKind = spec.nAddPlateKind;
+  m_dlgAddPlate.m_nPlateKind = settings.nAddPlateKind;
   List().SetGrids({&m_Grid});
 }
 
@@ -82,8 +82,8 @@ void CNailTypePage::EndGrid(int nCol, LONG* pPlateIndex)
 {
   const CKsarDBDefault& db = *List().Catalogue();
   m_arrPlateNames.RemoveAll();
-  for (LONG i = 0; i < m_spec.pfnPlateSize(db); ++i)
-    m_arrPlateNames.Add(m_spec.pfnPlate(db, i)->m_strName);
+  for (LONG i = 0; i < m_settings.pfnPlateSize(db); ++i)
+    m_arrPlateNames.Add(m_settings.pfnPlate(db, i)->m_strName);
   m_Grid.AddCell(0, nCol, "Plate\n");
   m_Grid.AddCell(0, nCol + 1, "Plate\n");
   m_Grid.AddCell(1, nCol, pPlateIndex, DT_RIGHT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
@@ -129,7 +129,7 @@ void CNailTypePage::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
 {
   const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
   if (pNotify && IsPopupButton(m_Grid, pNotify->iRow, pNotify->iColumn))
-    m_dlgAddPlate.m_nPlateKind = m_spec.nAddPlateKind;
+    m_dlgAddPlate.m_nPlateKind = m_settings.nAddPlateKind;
 }
 
 void CNailTypePage::OnPlateDetail()
@@ -137,7 +137,7 @@ void CNailTypePage::OnPlateDetail()
   const LONG* pPlateIndex = GetCurrentPlateIndex();
   if (!pPlateIndex)
     return;
-  if (RunPlateData(m_pStd, m_spec.nPlateDataKind, *pPlateIndex, m_spec.pszPlateCaption))
+  if (RunPlateData(m_pStd, m_settings.nPlateDataKind, *pPlateIndex, m_settings.pszPlateCaption))
     SetDataSave();
 }
 

@@ -19,7 +19,7 @@ inline constexpr UINT IDC_NAIL_TEST_LENGTH = 14412;
 inline constexpr UINT WM_NAIL_PAGE_REFRESH = 10048;
 
 // What differs between the two pages, as data.
-struct CNailPageSpec
+struct CNailPageSettings
 {
   UINT nIDD;
   const char* pszCaption;
@@ -38,7 +38,7 @@ class CNailTypePage : public CTypeListPage
 public:
   static constexpr const char* kDiameterTitle = "록볼트 지름";
 
-  CNailTypePage(const CTypeListDef& def, const CNailPageSpec& spec);
+  CNailTypePage(const CTypeListDef& def, const CNailPageSettings& settings);
 
   void DoDataExchange(CDataExchange* pDX) override;
   void SetDataSave() override;
@@ -66,7 +66,7 @@ protected:
   // The current type's plate index; null without a type.
   virtual LONG* GetCurrentPlateIndex() const = 0;
 
-  const CNailPageSpec& m_spec;
+  const CNailPageSettings& m_settings;
 
 private:
   void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
