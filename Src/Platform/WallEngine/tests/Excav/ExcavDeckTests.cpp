@@ -348,7 +348,9 @@ TEST(ExcavDeck, AtRestAndCaquotTheories)
   const double k0 = 1 - std::sin(28 * 3.14159265358979323846 / 180);
   for (const CWallNodeResult& n : results.back().m_arrNode)
     if (n.m_dDepth < 2.5 - 1e-9)
+    {
       EXPECT_NEAR(n.m_dEarthPressure, k0 * 1.8 * n.m_dDepth, 1e-9) << n.m_dDepth;
+    }
 
   lines[21] = "STEP/    1    2    0    0    0    0    0    0     0.000     0.000     0.000";
   const CWallDeck caquot = ReadAndCheck(Join(lines));
