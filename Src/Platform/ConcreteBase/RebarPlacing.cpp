@@ -283,6 +283,52 @@ void CRebarPlacing::StretchTvArr(CTwinVectorArray& list, double d1, double d2)
   last.m_v2.y += u2.y * d2;
 }
 
+void CRebarPlacing::Offset(CTwinVector& tv, double d1, double d2)
+{
+  const CDPoint u = (CDPoint(tv.m_v2) - CDPoint(tv.m_v1)).GetUnitVector();
+  if (u.x == 0.0 && u.y == 0.0)
+    return;
+  // The right-hand normal of the segment's direction.
+  const CDPoint n(u.y, -u.x);
+  tv.m_v1.x += n.x * d1;
+  tv.m_v1.y += n.y * d1;
+  tv.m_v2.x += n.x * d2;
+  tv.m_v2.y += n.y * d2;
+}
+
+void CRebarPlacing::TrimTvArrayByLine(CTwinVectorArray& list, const CDPoint& p1, const CDPoint& p2, BOOL bRight,
+                                      BOOL, BOOL, BOOL)
+{
+  const CDPoint dir = p2 - p1;
+  const double len = dir.GetLength();
+  if (len == 0.0)
+    return;
+  // Signed distance from the line, positive on the side that is kept.
+  const double sign = bRight ? -1.0 : 1.0;
+  const auto side = [&](const CVector& v) { return sign * Cross(dir, CDPoint(v) - p1) / len; };
+  CTwinVectorArray out;
+  for (INT_PTR i = 0; i < list.GetSize(); ++i)
+  {
+    const CTwinVector& tv = list[i];
+    const double s1 = side(tv.m_v1);
+    const double s2 = side(tv.m_v2);
+    const bool keep1 = s1 >= -kOnLineTol;
+    const bool keep2 = s2 >= -kOnLineTol;
+    if (keep1 && keep2)
+    {
+      out.Add(tv);
+      continue;
+    }
+    if (!keep1 && !keep2)
+      continue;
+    // One end on each side: cut where the segment meets the line.
+    const CVector cut = Lerp(tv.m_v1, tv.m_v2, s1 / (s1 - s2));
+    out.Add(keep1 ? CTwinVector(tv.m_v1, cut, tv.m_sInfo) : CTwinVector(cut, tv.m_v2, tv.m_sInfo));
+  }
+  RemoveMinLengthLine(out);
+  list = std::move(out);
+}
+
 CDPoint CRebarPlacing::GetXyLeft(const CTwinVectorArray& list)
 {
   return PickPoint(list, [](const CDPoint& p, const CDPoint& b) { return p.x < b.x; });
