@@ -44,6 +44,8 @@ void MakeTmpOutBMObj(CKsarOutBMStd* pOutBM)
 void CheckBMData(CKsarOutBMObj* pOutBMObj, CKsarTogongDanmyun* pSection)
 {
   g_log.Add("CheckBMData", {Present(pOutBMObj), Present(pSection)});
+  if (pOutBMObj)
+    pOutBMObj->CheckBMData(pSection);
 }
 
 void GetStringArrayOscillation(CKsarOutBMObj* pOutBMObj, CStringArray& list)

@@ -29,8 +29,8 @@ CKsarOutBMObj* GetTempOutBMObj(CKsarOutBMStd* pOutBM, LONG nSite);
 LONG GetTempOutBMObjSize(CKsarOutBMStd* pOutBM);
 // One quantity object made again per site of the project; nothing without a take-off.
 void MakeTmpOutBMObj(CKsarOutBMStd* pOutBM);
-// An earthwork section completed with its earthwork areas and lower-soil data. The take-off has no
-// earthwork yet, so nothing is computed.
+// An earthwork section completed with its earthwork areas and lower-soil data, computing only what it
+// lacks; nothing without a quantity object or section.
 void CheckBMData(CKsarOutBMObj* pOutBMObj, CKsarTogongDanmyun* pSection);
 // The drilling-method choices of a site's quantity object ("적용안함" first); emptied without one.
 void GetStringArrayOscillation(CKsarOutBMObj* pOutBMObj, CStringArray& list);

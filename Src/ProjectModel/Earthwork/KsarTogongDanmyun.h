@@ -74,6 +74,7 @@ public:
   // The earthwork areas (owned; the take-off appends areas it created).
   CObArray* GetPtrArrEarthWorkArea() { return &m_pArrEarthWorkArea; }
   CKsarEarthWorkArea* GetEarthWorkArea(LONG i) const;
+  INT_PTR GetEarthWorkAreaSize() const { return m_pArrEarthWorkArea.GetSize(); }
 
   // ---- simple accessors --------------------------------------------------------------------------
   CVectorArray& GetBoundary() { return m_vArrBoundary; }

@@ -15,6 +15,7 @@
 
 #include "Arrays/NumberArrays.h"
 #include "Arrays/VectorArray.h"
+#include "TwinVectorArrayArray.h"
 
 #include <functional>
 
@@ -26,6 +27,8 @@ class CKsarDBRetainingWall;
 class CKsarRaker;
 class CKsarSppStep;
 class CKsarLinning;
+class CKsarTogongDanmyun;
+class CTwinVectorAreaShape;
 class CKsarObj;
 class CKsarOutBMStd;
 class CKsarRetainingWall;
@@ -34,6 +37,7 @@ class CKsarWale;
 class CQnBaseBMStd;
 
 using CBMDataTempList = CBMList<CBMDataTemp>;
+using CAreaShapeList = CTypedPtrArray<CObArray, CTwinVectorAreaShape*>;
 
 class CKsarOutBMObj : public CObject
 {
@@ -227,6 +231,34 @@ public:
   // lengths; 0 without site, root or catalogue.
   double GetLengthGrouting(CDoubleArray& lengths, LONG nKind) const;
 
+  // ---- Earthwork (Earthwork/) ----------------------------------------------------------------------
+  // The section's earthwork areas and lower-soil widths, computing only what is missing; nothing for a
+  // null section. Never throws: a section whose geometry cannot be used keeps what it had.
+  void CheckBMData(CKsarTogongDanmyun* pSection);
+  // The areas of the section with the key computed again from its wall pairs and ground lines; they
+  // replace the old ones only when the computation went through (a skipped section keeps them).
+  void CalcEarthWorkAreaData(const CString& strKey);
+  // One earthwork area per piece of the polygon (mm) by depth band, stratum and ground water, appended
+  // to areas (CKsarEarthWorkArea*, owned by the list's owner).
+  void CalcEarthWorkAreaData(CKsarTogongDanmyun* pSection, const CTwinVectorArray& polygon, CObArray& areas);
+  // The depth-band rectangles of a polygon (mm), band 0 at its top; TRUE when there is one.
+  BOOL GetTvArrArrMeterArea(const CTwinVectorArray& polygon, CTwinVectorArrayArray& bands) const;
+  // "0∼4m", then "%d∼%dm" per 2 m under the quantity basis 1, else "4m초과".
+  CString GetMeterText(LONG nBand) const;
+  // The polygon split into shapes numbered from nFirst, appended to shapes (owned by the caller; with
+  // bClear the old ones are deleted first).
+  static void CalAreaConc(CAreaShapeList& shapes, const CTwinVectorArray* pPolygon, LONG nFirst, BOOL bReserved,
+                          BOOL bClear);
+  // A record that computes the shape's area (m², calculation kind 4); nothing for a null argument.
+  static void GetBMDataTupagi(CBMData* pRecord, const CTwinVectorAreaShape* pShape);
+  // The depth bands that occur in any area of any section, each once, in order of first occurrence.
+  void GetArrIdxMeter(CLongArray& bands) const;
+  // Excavation volume (m³) per soil class of one band (every band for -1) over the sections; the
+  // floor quantity per soil class; both at once. Empty without a site or sections.
+  void GetEarthWorkAreaData(CDoubleArray& values, LONG nBand) const;
+  void GetEarthWorkBaseLineData(CDoubleArray& values) const;
+  void GetTogongExcaveData(CDoubleArray& volumes, CDoubleArray& floors) const;
+
   // ---- Deck (Deck/) -------------------------------------------------------------------------------
   // Plan area (m²) of a user deck area's outline (m), whatever its turning sense.
   static double GetUserDeckArea(const CVectorArray& outline);
@@ -405,7 +437,12 @@ private:
   // Every S.C.W segment: walls and segments in map order.
   void ForEachSCWBit(const std::function<void(CKsarRetainingWall&, CKsarRetainingWallBit&,
                                               const CKsarDBRetainingWall&)>& visit) const;
-  void MakeBMEarthWork() {}
+  // Earthwork volumes per band and soil class, then the floor (Earthwork/).
+  void MakeBMEarthWork();
+  // The section volumes of the values per soil class (areas in m² or floor widths in m), by the
+  // site's volume method.
+  void SumSectionVolumes(CDoubleArray& values, const std::function<void(const CKsarTogongDanmyun&, CDoubleArray&)>& get,
+                         double dFactor) const;
   // The wall of the level's wale; null without either.
   const CKsarRetainingWall* WallOfWale(const CKsarSppStep& step, const CString& strWale) const;
   // Earth anchors, rock bolts, tie cables and soil nails (Support/).

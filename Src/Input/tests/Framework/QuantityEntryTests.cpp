@@ -2,8 +2,12 @@
 // object, forwards to the take-off when it has one, and records each call for the pages' tests.
 #include "QuantityEntry.h"
 
+#include "Earthwork/KsarTogongDanmyun.h"
 #include "Root/KsarOutBMStd.h"
+#include "Site/KsarObj.h"
+#include "Site/KsarOutBMObj.h"
 
+#include "Fixture/EarthworkFixture.h"
 #include "Fixture/TinyProject.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +60,17 @@ TEST(QuantityEntry, ForwardsToTheTakeOffOfTheProject)
   ASSERT_EQ(list.GetSize(), 1) << "a site without drilling zones offers only the first choice";
   EXPECT_EQ(list[0], CString("적용안함"));
 
+  // An earthwork section of the site gets what it lacks from the site's quantity object.
+  CKsarTogongDanmyun* pSection = pSite1->GetTempObj()->AddTogongDanmyun();
+  ksar::test::FillLayeredCut(*pSection);
+  quantity_entry::CheckBMData(pSite1, pSection);
+  EXPECT_GT(pSection->m_dArrLowerSoilData.GetSize(), 0);
+
   const std::vector<CQuantityEntryCall> expected = {
       {"GetTempOutBMObjSize", {1}, {}},       {"MakeTmpOutBMObj", {1}, {}},
       {"GetTempOutBMObjSize", {1}, {}},       {"GetTempOutBMObj", {1, 1}, {}},
       {"GetTempOutBMObj", {1, 2}, {}},        {"GetTempOutBMObj", {1, -1}, {}},
-      {"GetStringArrayOscillation", {1}, {}},
+      {"GetStringArrayOscillation", {1}, {}}, {"CheckBMData", {1, 1}, {}},
   };
   EXPECT_EQ(log, expected);
   quantity_entry::SetTestLog(nullptr);

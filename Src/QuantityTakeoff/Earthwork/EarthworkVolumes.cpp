@@ -1,0 +1,190 @@
+// Earthwork volumes and records: the sections' areas and floor widths summed by average end areas
+// or by occupied width, the excavation records per depth band and soil class, the floor record, and
+// the preparation of a section's areas on request.
+#include "Site/KsarOutBMObj.h"
+
+#include "Site/BMRecord.h"
+
+#include "Earthwork/KsarEarthWorkArea.h"
+#include "Earthwork/KsarTogongDanmyun.h"
+#include "Site/KsarObj.h"
+#include "Site/KsarOptBMData.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace
+{
+constexpr int kEarthwork = 22;
+constexpr LONG kEarthworkCode = 105;
+constexpr double kMinQuantity = 1e-5;
+
+bool IsAverageEndAreas(const CKsarObj& site)
+{
+  return site.m_nTypeCalcBM == 0;
+}
+
+// The floor quantities are multiplied by the levelling thickness (cm) when levelling is on.
+bool IsLevelling(CKsarObj& site)
+{
+  return site.GetPtrTmpOptBMData()->m_bSurfaceLeveling != 0;
+}
+
+double LevellingFactor(CKsarObj& site)
+{
+  return IsLevelling(site) ? site.GetPtrTmpOptBMData()->m_dSurfaceLevelingDepth * 0.01 : 1.0;
+}
+} // namespace
+
+void CKsarOutBMObj::SumSectionVolumes(CDoubleArray& values,
+                                      const std::function<void(const CKsarTogongDanmyun&, CDoubleArray&)>& get,
+                                      double dFactor) const
+{
+  values.RemoveAll();
+  if (!m_pTempObj)
+    return;
+  CStringArray keys;
+  m_pTempObj->GetArrKeyEarthWorkByIdx(keys);
+  if (keys.GetSize() == 0)
+    return;
+  const INT_PTR nSoils = m_pTempObj->m_arrTogongSoilName.GetSize();
+  for (INT_PTR i = 0; i < nSoils; ++i)
+    values.Add(0.0);
+  const bool bEndAreas = IsAverageEndAreas(*m_pTempObj);
+  for (INT_PTR n = 0; n < keys.GetSize(); ++n)
+  {
+    const CKsarTogongDanmyun* pSec = m_pTempObj->GetTogong(keys[n]);
+    if (!pSec || pSec->GetAnalysisSoilInfoSize() == 0)
+      continue;
+    const double d = bEndAreas && pSec->GetIndex() == 0 ? 0.0 : pSec->GetRangeValue();
+    CDoubleArray a;
+    get(*pSec, a);
+    CDoubleArray aPrev;
+    const CKsarTogongDanmyun* pPrev = pSec->m_nLinkOrder >= 0 ? m_pTempObj->GetTogong(pSec->m_nLinkOrder) : nullptr;
+    if (bEndAreas && pPrev)
+      get(*pPrev, aPrev);
+    const INT_PTR nCount = std::min(values.GetSize(), a.GetSize());
+    for (INT_PTR i = 0; i < nCount; ++i)
+    {
+      const double dPrev = i < aPrev.GetSize() ? aPrev[i] : 0.0;
+      values[i] += (bEndAreas ? d * (a[i] + dPrev) * 0.5 : d * a[i]) * dFactor;
+    }
+  }
+}
+
+void CKsarOutBMObj::GetArrIdxMeter(CLongArray& bands) const
+{
+  bands.RemoveAll();
+  if (!m_pTempObj)
+    return;
+  CStringArray keys;
+  m_pTempObj->GetArrKeyEarthWorkByIdx(keys);
+  for (INT_PTR n = 0; n < keys.GetSize(); ++n)
+  {
+    const CKsarTogongDanmyun* pSec = m_pTempObj->GetTogong(keys[n]);
+    for (LONG i = 0; pSec && i < static_cast<LONG>(pSec->GetEarthWorkAreaSize()); ++i)
+    {
+      const LONG nBand = pSec->GetEarthWorkArea(i)->GetMeterIdx();
+      bool bSeen = false;
+      for (INT_PTR k = 0; k < bands.GetSize() && !bSeen; ++k)
+        bSeen = bands[k] == nBand;
+      if (!bSeen)
+        bands.Add(nBand);
+    }
+  }
+}
+
+void CKsarOutBMObj::GetEarthWorkAreaData(CDoubleArray& values, LONG nBand) const
+{
+  SumSectionVolumes(
+      values, [nBand](const CKsarTogongDanmyun& sec, CDoubleArray& a) { sec.GetEarthWorkAreaData(a, nBand); }, 1.0);
+}
+
+void CKsarOutBMObj::GetEarthWorkBaseLineData(CDoubleArray& values) const
+{
+  values.RemoveAll();
+  if (!m_pTempObj)
+    return;
+  SumSectionVolumes(
+      values, [](const CKsarTogongDanmyun& sec, CDoubleArray& a) { sec.GetEarthWorkLowerSoilData(a); },
+      LevellingFactor(*m_pTempObj));
+}
+
+void CKsarOutBMObj::GetTogongExcaveData(CDoubleArray& volumes, CDoubleArray& floors) const
+{
+  GetEarthWorkAreaData(volumes, -1);
+  GetEarthWorkBaseLineData(floors);
+}
+
+void CKsarOutBMObj::MakeBMEarthWork()
+{
+  if (!m_pTempObj || !m_pTempObj->GetDataStd())
+    return;
+  CBMDataTempList& list = m_arrBMData[kEarthwork];
+  const CStringArray& soils = m_pTempObj->m_arrTogongSoilName;
+  const CString strMethod = IsAverageEndAreas(*m_pTempObj) ? "양단평균법" : "단면당 점유폭 방식";
+  CLongArray bands;
+  GetArrIdxMeter(bands);
+  for (INT_PTR b = 0; b < bands.GetSize(); ++b)
+  {
+    CDoubleArray volumes;
+    GetEarthWorkAreaData(volumes, static_cast<LONG>(b));
+    for (INT_PTR j = 0; j < volumes.GetSize(); ++j)
+    {
+      const double V = volumes[j];
+      if (!(V > kMinQuantity))
+        continue;
+      CBMDataTemp r = bm::NewRecord(kEarthworkCode);
+      r.m_nLevelTotal = static_cast<int>(GetLevelTotal(kEarthworkCode));
+      r.m_nIdxMidClass = static_cast<int>(j);
+      r.m_strMidClass = j < soils.GetSize() ? soils[j] : CString();
+      r.m_nIdxItem = static_cast<int>(b);
+      r.m_strSize[2] = GetMeterText(static_cast<LONG>(b));
+      r.m_strUnit = "㎥";
+      r.m_nUnitCode = 2;
+      r.m_strRemark = strMethod;
+      CString shown;
+      shown.Format("%.3f", V);
+      bm::AddMeasured(list, r, shown, V);
+    }
+  }
+
+  CDoubleArray floors;
+  GetEarthWorkBaseLineData(floors);
+  double F = 0.0;
+  for (INT_PTR j = 0; j < floors.GetSize(); ++j)
+    F += floors[j];
+  if (!(F > kMinQuantity))
+    return;
+  CBMDataTemp r = bm::NewRecord(kEarthworkCode);
+  r.m_nLevelTotal = static_cast<int>(GetLevelTotal(kEarthworkCode));
+  r.m_nIdxMidClass = 3;
+  r.m_strMidClass = "바닥정리";
+  // With levelling the quantity is the floor area times the thickness: a volume.
+  const bool bVolume = IsLevelling(*m_pTempObj);
+  r.m_strUnit = bVolume ? "㎥" : "㎡";
+  r.m_nUnitCode = bVolume ? 0 : 1;
+  CString shown;
+  shown.Format("%3.3f", F);
+  bm::AddMeasured(list, r, shown, F);
+}
+
+void CKsarOutBMObj::CheckBMData(CKsarTogongDanmyun* pSection)
+{
+  if (!pSection)
+    return;
+  try
+  {
+    // The widths are kept per soil name: a site without names gets the defaults first, as the
+    // take-off gives them, or its sections would store no width at all.
+    SetTogongSoilName();
+    if (pSection->GetEarthWorkAreaSize() == 0)
+      CalcEarthWorkAreaData(pSection->GetKeyDataEarthWork());
+    if (pSection->m_dArrLowerSoilData.GetSize() == 0)
+      pSection->CalcEarthWorkLowerSoilData();
+  }
+  catch (const std::exception&)
+  {
+    AddNote(pSection->m_strName, "토공 수량 자료를 준비하지 못했습니다");
+  }
+}
