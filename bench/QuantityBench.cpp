@@ -1,11 +1,14 @@
 // Benchmarks of the quantity take-off: the whole computation of a ten-site project whose every site
 // carries the quantity fixture's members, with the sites' steel take-off lists kept from the set-up
-// (as a session's later computations find them) and rebuilt in every iteration.
+// (as a session's later computations find them) and rebuilt in every iteration; and the earthwork
+// areas of ten sites of three layered-cut sections each, under ground water, computed again.
+#include "Fixture/EarthworkFixture.h"
 #include "Fixture/QuantitySiteFixture.h"
 #include "Fixture/TinyProject.h"
 #include "Root/KsarOutBMStd.h"
 #include "Site/KsarOutBMObj.h"
 
+#include "Earthwork/KsarTogongDanmyun.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Site/TempJewon.h"
@@ -74,5 +77,37 @@ void BM_ComputeAllFresh10(benchmark::State& state)
   SetCounters(state, p);
 }
 BENCHMARK(BM_ComputeAllFresh10)->Unit(benchmark::kMillisecond);
+
+void BM_EarthworkAreas10(benchmark::State& state)
+{
+  ksar::test::CTinyProject project{kSites};
+  CKsarOutBMStd root;
+  root.m_pDataStd = &project.Root();
+  root.MakeTmpOutBMObj();
+  constexpr LONG kSections = 3;
+  for (int i = 0; i < kSites; ++i)
+    for (LONG n = 0; n < kSections; ++n)
+      *ksar::test::AddLayeredCutSection(*project.Site(i), n)->GetTvArrGroundInfo(6) =
+          ksar::test::LevelLine(-2000, 12000, -3000);
+  double dAreas = 0.0;
+  for (auto _ : state)
+  {
+    dAreas = 0.0;
+    for (int i = 0; i < kSites; ++i)
+    {
+      CKsarOutBMObj* pObj = root.GetTempOutBMObj(i);
+      CStringArray keys;
+      project.Site(i)->GetArrKeyEarthWorkByIdx(keys);
+      for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+      {
+        pObj->CalcEarthWorkAreaData(keys[k]);
+        dAreas += static_cast<double>(project.Site(i)->GetTogong(keys[k])->GetEarthWorkAreaSize());
+      }
+    }
+  }
+  state.counters["sections"] = kSites * kSections;
+  state.counters["areas"] = dAreas;
+}
+BENCHMARK(BM_EarthworkAreas10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -138,6 +138,27 @@ void FillLayeredCut(CKsarTogongDanmyun& sec)
   *sec.GetTvArrGroundInfo(2) = LevelLine(-2000, 12000, -9000);
 }
 
+void AddWallSide(CKsarTogongDanmyun& sec, const char* strKey, double x, double dToe)
+{
+  CKsarAnalysisSoilInfo* p = sec.AddAnalysisSoilInfo(-1);
+  p->SetGUID(strKey);
+  p->m_ptWallTop = CDPoint(x, 0.0);
+  p->m_ptWallBottom = CDPoint(x, dToe);
+}
+
+CKsarTogongDanmyun* AddLayeredCutSection(CKsarObj& site, LONG n, bool bReversed)
+{
+  CKsarTogongDanmyun* p = site.AddTogongDanmyun();
+  p->m_strName.Format("S%d", static_cast<int>(n));
+  p->SetIndex(n);
+  p->m_dInterval = 20.0;
+  p->m_nLinkOrder = n - 1;
+  FillLayeredCut(*p);
+  AddWallSide(*p, bReversed ? "W2" : "W1", bReversed ? 10000.0 : 0.0);
+  AddWallSide(*p, bReversed ? "W1" : "W2", bReversed ? 0.0 : 10000.0);
+  return p;
+}
+
 void AddExcavationWalls(CKsarObj& site)
 {
   SetWall(AddSampleWall(site), CDPoint(1, 1), CDPoint(7, 1));

@@ -22,6 +22,13 @@ void SetWallUpper(CKsarRetainingWall* pWall, const CVector& a, const CVector& b)
 // weathered rock down to -8000 (below the excavation), soft rock down to -9000.
 void FillLayeredCut(CKsarTogongDanmyun& sec);
 
+// A wall side of the section: the record of the wall with the key, standing at x (mm) from its toe
+// at dToe up to the ground level 0.
+void AddWallSide(CKsarTogongDanmyun& sec, const char* strKey, double x, double dToe = -6000.0);
+// Section n of a site over the layered cut between walls "W1" at 0 and "W2" at 10 m (entered right
+// to left with bReversed): named "S<n>", range 20 m, linked to section n - 1.
+CKsarTogongDanmyun* AddLayeredCutSection(CKsarObj& site, LONG n, bool bReversed = false);
+
 // The excavation: a south wall from (1, 1) to (7, 1) and a north wall from (7, 3) to (1, 3) (plan, m),
 // tops at the ground (50 m), bottoms at the excavation level 45 m.
 inline constexpr double kExcavationTop = 50.0;

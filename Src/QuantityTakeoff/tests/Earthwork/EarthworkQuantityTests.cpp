@@ -34,28 +34,7 @@ struct CEarthworkSite : CQuantityTestSite
 {
   CKsarObj& Site() { return f.site; }
 
-  // A wall side of the section at x (mm), from its toe at dToe up to the ground.
-  static void AddSide(CKsarTogongDanmyun& sec, const char* key, double x, double dToe = -6000.0)
-  {
-    CKsarAnalysisSoilInfo* p = sec.AddAnalysisSoilInfo(-1);
-    p->SetGUID(key);
-    p->m_ptWallTop = CDPoint(x, 0.0);
-    p->m_ptWallBottom = CDPoint(x, dToe);
-  }
-
-  // Section n of the layered cut between walls at 0 and 10 m, 20 m of range, linked to section n - 1.
-  CKsarTogongDanmyun* AddCut(LONG n, bool bReversed = false)
-  {
-    CKsarTogongDanmyun* p = Site().AddTogongDanmyun();
-    p->m_strName.Format("S%d", static_cast<int>(n));
-    p->SetIndex(n);
-    p->m_dInterval = 20.0;
-    p->m_nLinkOrder = n - 1;
-    FillLayeredCut(*p);
-    AddSide(*p, bReversed ? "W2" : "W1", bReversed ? 10000.0 : 0.0);
-    AddSide(*p, bReversed ? "W1" : "W2", bReversed ? 0.0 : 10000.0);
-    return p;
-  }
+  CKsarTogongDanmyun* AddCut(LONG n, bool bReversed = false) { return AddLayeredCutSection(Site(), n, bReversed); }
 
   void AddThreeCuts(double dWaterEL = std::numeric_limits<double>::quiet_NaN())
   {
@@ -221,10 +200,10 @@ TEST(BMEarthwork, PairOrderAndTwoPairsOfOneSection)
   ground.Add(CTwinVector(CVector(0, 0, 0), CVector(5000, 0, 0)));
   ground.Add(CTwinVector(CVector(5000, 0, 0), CVector(5000, -1000, 0)));
   ground.Add(CTwinVector(CVector(5000, -1000, 0), CVector(10000, -1000, 0)));
-  CEarthworkSite::AddSide(*pTwo, "A1", 0.0);
-  CEarthworkSite::AddSide(*pTwo, "A2", 4000.0);
-  CEarthworkSite::AddSide(*pTwo, "B1", 6000.0);
-  CEarthworkSite::AddSide(*pTwo, "B2", 10000.0);
+  AddWallSide(*pTwo, "A1", 0.0);
+  AddWallSide(*pTwo, "A2", 4000.0);
+  AddWallSide(*pTwo, "B1", 6000.0);
+  AddWallSide(*pTwo, "B2", 10000.0);
   s.pObj->CheckBMData(pTwo);
   // Pair A: soil 2 m × 4 m and rock 2 m × 4 m in band 0, rock 1 m × 4 m in band 1. Pair B: soil
   // 1 m × 4 m and rock 3 m × 4 m, all in band 0.
@@ -234,7 +213,7 @@ TEST(BMEarthwork, PairOrderAndTwoPairsOfOneSection)
   EXPECT_TRUE(s.pObj->GetNotes().GetSize() == 0);
 
   // A fifth side has no partner: the pairs still count and a note names it.
-  CEarthworkSite::AddSide(*pTwo, "C1", 11000.0);
+  AddWallSide(*pTwo, "C1", 11000.0);
   s.pObj->CalcEarthWorkAreaData(pTwo->GetKeyDataEarthWork());
   EXPECT_NEAR(AreaOf(*pTwo, 0, 1), 20.0, 1e-9);
   ASSERT_EQ(s.pObj->GetNotes().GetSize(), 1);
