@@ -71,6 +71,8 @@ void CKsarOutBMObj::AddSidePilePunching()
     double dLengthSum = 0.0;
     double dBelowSum = 0.0;
     double dJoints = 0.0;
+    // The drilling-vibration zone of the records is the one the wall's last pile stands in.
+    LONG nZone = 0;
     CStringArray keys;
     wall.GetSortedSidePileKeyArray(keys);
     for (INT_PTR i = 0; i < keys.GetSize(); ++i)
@@ -84,6 +86,7 @@ void CKsarOutBMObj::AddSidePilePunching()
       if (!(RoundHalfUp(l, 3) > kMinPileLength))
         continue;
       dLengthSum += l;
+      nZone = GetIndexPunchingOsillation(S);
       if (J > 0.0 && l - J > kQuantityTolerance)
         dJoints += std::floor(l / J);
       const double d = std::hypot(S.x - U.x, S.y - U.y);
@@ -108,6 +111,8 @@ void CKsarOutBMObj::AddSidePilePunching()
       if (classSum[j] == 0.0)
         continue;
       CBMDataTemp r = bm::NewRecord(12);
+      r.m_nIdxMidClass = static_cast<int>(nZone);
+      r.m_strMidClass = nZone != 0 ? GetStringOscillation(nZone) : CString();
       r.m_nIdxSmallClass = j;
       r.m_strSize[0] = CKsarDataStd::GetStrDigType(j, 1);
       r.m_strSection = w.strSection;

@@ -18,8 +18,6 @@
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
-#include "VxEttLines.h"
-#include "VxLtEntityItem.h"
 #include "Sections/DBMatBeam.h"
 
 #include "Text/Rounding.h"
@@ -30,7 +28,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -305,24 +302,6 @@ TEST(BMCIP, ZeroDiameterOrSpacingGivesANoteAndNoRecord)
     EXPECT_GE(s.pObj->GetNotes().GetSize(), 1);
   }
 }
-
-namespace
-{
-
-// A drilling-vibration zone: a closed plan rectangle x0..x1 across the wall line.
-void AddZone(CQuantityTestSite& s, const char* name, double x0, double x1)
-{
-  auto p = std::make_unique<CVxEttWire>();
-  CVectorArray pts;
-  for (const CVector& v : {CVector(x0, -2, 50), CVector(x1, -2, 50), CVector(x1, 4, 50), CVector(x0, 4, 50),
-                           CVector(x0, -2, 50)})
-    pts.Add(v);
-  p->SetVectorArray(pts);
-  ASSERT_NE(s.f.site.GetLtItemAt(17)->TakeLtEtt(p.get(), name), nullptr);
-  p.release();
-}
-
-} // namespace
 
 TEST(BMCIP, DrillingVibrationZonesCutTheSegment)
 {

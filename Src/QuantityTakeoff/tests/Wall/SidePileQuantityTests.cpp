@@ -2,6 +2,7 @@
 // trimming, pulling and joints by the joint length, with the options and zero lengths that change
 // them.
 #include "Site/QuantityTestSite.h"
+#include "Wall/WallTestSite.h"
 
 #include "Fixture/GroundFixture.h"
 #include "Fixture/PointRows.h"
@@ -231,18 +232,25 @@ TEST(BMSidePile, BoringPerClassAndCasingOverTheGroundModel)
     const char* casingFormula;
     double dCasing;
     const char* boringRemark;
+    const char* zone; // the drilling-vibration zone around the last pile, or none
   };
   const Case cases[] = {
-      {"defaults", 0.0, 400.0, "12.000", 12.0, "도면 파일천공표 참조(D400.00㎜)"},
+      {"defaults", 0.0, 400.0, "12.000", 12.0, "도면 파일천공표 참조(D400.00㎜)", nullptr},
       {"1.0 m added, but no weathered-rock boring", 1.0, 400.0, "12.000", 12.0,
-       "도면 파일천공표 참조(D400.00㎜)"},
-      {"diameter 0", 0.0, 0.0, "12.000", 12.0, "도면 파일천공표 참조"},
+       "도면 파일천공표 참조(D400.00㎜)", nullptr},
+      {"diameter 0", 0.0, 0.0, "12.000", 12.0, "도면 파일천공표 참조", nullptr},
+      {"the last pile in a zone", 0.0, 400.0, "12.000", 12.0, "도면 파일천공표 참조(D400.00㎜)", "구간A"},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
     CQuantityTestSite s;
     const CGroundModelKeys keys = AddGroundModel(s.f.project.Root());
+    if (c.zone)
+    {
+      s.f.site.CreateLtObj(s.f.project.Entities().GetRootItem());
+      AddZone(s, c.zone, 1.5, 3.0);
+    }
     CKsarRetainingWall* pWall = s.f.site.AddRetainingWall();
     pWall->SetArrBasicPosUpper(Points({CVector(0, 1, 50), CVector(8, 1, 50)}));
     pWall->SetArrBasicPosLower(Points({CVector(0, 1, 44), CVector(8, 1, 44)}));
@@ -269,6 +277,8 @@ TEST(BMSidePile, BoringPerClassAndCasingOverTheGroundModel)
     EXPECT_NEAR(boring[0]->GetResult(), 12.0, 1e-9);
     EXPECT_EQ(boring[0]->m_strMemberKey, pWall->GetKey());
     EXPECT_EQ(boring[0]->m_strRemark, c.boringRemark);
+    EXPECT_EQ(boring[0]->m_nIdxMidClass, c.zone ? 1 : 0);
+    EXPECT_EQ(boring[0]->m_strMidClass, c.zone ? c.zone : "");
     const auto casing = s.Records(0, 14);
     ASSERT_EQ(casing.size(), 1u);
     EXPECT_EQ(casing[0]->m_strShowFormula, c.casingFormula);

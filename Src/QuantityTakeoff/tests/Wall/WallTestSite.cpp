@@ -10,7 +10,12 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 
+#include "VxEttLines.h"
+#include "VxLtEntityItem.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace ksar::test
 {
@@ -58,6 +63,18 @@ CKsarRetainingWallBit* AddSegment(CKsarRetainingWall& wall, LONG nIndex, const s
   pBit->SetBoundaryExcvWall(outline);
   pBit->SetIdxDB(nIndex);
   return pBit;
+}
+
+void AddZone(CQuantityTestSite& s, const char* name, double x0, double x1)
+{
+  auto p = std::make_unique<CVxEttWire>();
+  CVectorArray pts;
+  for (const CVector& v : {CVector(x0, -2, 50), CVector(x1, -2, 50), CVector(x1, 4, 50), CVector(x0, 4, 50),
+                           CVector(x0, -2, 50)})
+    pts.Add(v);
+  p->SetVectorArray(pts);
+  ASSERT_NE(s.f.site.GetLtItemAt(17)->TakeLtEtt(p.get(), name), nullptr);
+  p.release();
 }
 
 } // namespace ksar::test

@@ -28,4 +28,8 @@ CKsarRetainingWall* AddWall(CQuantityTestSite& s, std::initializer_list<CVector>
 CKsarRetainingWallBit* AddSegment(CKsarRetainingWall& wall, LONG nIndex, const std::vector<CVector>& upper,
                                   const std::vector<CVector>& lower);
 
+// A drilling-vibration zone: a closed plan rectangle x0..x1 across the wall line (y -2..4 m), under the
+// site's zone item (the site's tree items must exist).
+void AddZone(CQuantityTestSite& s, const char* name, double x0, double x1);
+
 } // namespace ksar::test
