@@ -65,6 +65,11 @@ BOOL CInputPageAdapter::IsStandUpdate() const
   return m_page.IsStandUpdate();
 }
 
+void CInputPageAdapter::DrawInputSkedraView(BOOL bZoom)
+{
+  m_page.DrawInputSkedraView(bZoom);
+}
+
 CInputStdAdapter::CInputStdAdapter(CKsarInputStd& input) : m_input(input) {}
 
 CInputStdAdapter::~CInputStdAdapter() = default;
@@ -108,6 +113,26 @@ UINT CInputStdAdapter::GetSaveMenuID() const
 BOOL CInputStdAdapter::GetDisplayFlag() const
 {
   return m_input.m_bDisplayFlag;
+}
+
+void CInputStdAdapter::SetDisplayFlag(BOOL bOn)
+{
+  m_input.m_bDisplayFlag = bOn;
+}
+
+BOOL CInputStdAdapter::IsScaleInputDialog() const
+{
+  return m_input.IsScaleInputDialog();
+}
+
+void CInputStdAdapter::IncreaseScaleInputDialog(int nFlag)
+{
+  m_input.IncreaseScaleInputDialog(nFlag);
+}
+
+void CInputStdAdapter::DecreaseScaleInputDialog(int nFlag)
+{
+  m_input.DecreaseScaleInputDialog(nFlag);
 }
 
 BOOL CInputStdAdapter::GetNoticeSwitch() const

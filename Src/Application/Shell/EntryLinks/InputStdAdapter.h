@@ -34,6 +34,7 @@ public:
   // The steel-tally and analysis-section pages are not built yet: their re-checks come with them.
   void CheckBMData(int) override {}
   void CheckCreateData(int) override {}
+  void DrawInputSkedraView(BOOL bZoom) override;
 
 private:
   CKsarInputBaseDlg& m_page;
@@ -52,6 +53,10 @@ public:
   UINT GetCurrentSetUpMenuID() const override;
   UINT GetSaveMenuID() const override;
   BOOL GetDisplayFlag() const override;
+  void SetDisplayFlag(BOOL bOn) override;
+  BOOL IsScaleInputDialog() const override;
+  void IncreaseScaleInputDialog(int nFlag) override;
+  void DecreaseScaleInputDialog(int nFlag) override;
   BOOL GetNoticeSwitch() const override;
   void SetNoticeSwitch(BOOL bOn) override;
   BOOL GetAnnotationSwitch() const override;

@@ -31,6 +31,8 @@ public:
   // The re-checks of the support-member page (template 14851) and the creation page (13029).
   virtual void CheckBMData(int nFlag) = 0;
   virtual void CheckCreateData(int nFlag) = 0;
+  // The page's drawing in the 2-D view made again (zoomed to its extent with bZoom).
+  virtual void DrawInputSkedraView(BOOL bZoom) = 0;
 };
 
 class CInputStdLink
@@ -44,6 +46,12 @@ public:
   virtual UINT GetCurrentSetUpMenuID() const = 0;
   virtual UINT GetSaveMenuID() const = 0;
   virtual BOOL GetDisplayFlag() const = 0;
+  virtual void SetDisplayFlag(BOOL bOn) = 0;
+  // TRUE while the current page has a drawing scale that Page Up and Page Down step.
+  virtual BOOL IsScaleInputDialog() const = 0;
+  // The current page's scale one step up or down, three steps with nFlag.
+  virtual void IncreaseScaleInputDialog(int nFlag) = 0;
+  virtual void DecreaseScaleInputDialog(int nFlag) = 0;
   virtual BOOL GetNoticeSwitch() const = 0;
   virtual void SetNoticeSwitch(BOOL bOn) = 0;
   virtual BOOL GetAnnotationSwitch() const = 0;
@@ -75,6 +83,10 @@ public:
   UINT GetCurrentSetUpMenuID() const override { return 0; }
   UINT GetSaveMenuID() const override { return 88888; }
   BOOL GetDisplayFlag() const override { return FALSE; }
+  void SetDisplayFlag(BOOL) override {}
+  BOOL IsScaleInputDialog() const override { return FALSE; }
+  void IncreaseScaleInputDialog(int) override {}
+  void DecreaseScaleInputDialog(int) override {}
   BOOL GetNoticeSwitch() const override { return FALSE; }
   void SetNoticeSwitch(BOOL) override {}
   BOOL GetAnnotationSwitch() const override { return FALSE; }

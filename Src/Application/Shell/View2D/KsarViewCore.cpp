@@ -6,6 +6,7 @@
 
 #include "Document/KsarDoc.h"
 #include "EntryLinks/DrawingSetLink.h"
+#include "EntryLinks/InputStdLink.h"
 #include "Frame/FrameSurface.h"
 #include "Frame/UnitSystemChange.h"
 
@@ -21,6 +22,8 @@ namespace
 constexpr UINT kKeyEscape = 0x1B;
 constexpr UINT kKeyF8 = 0x77;
 constexpr UINT kKeyF11 = 0x7A;
+constexpr UINT kKeyPageUp = 0x21;
+constexpr UINT kKeyPageDown = 0x22;
 } // namespace
 
 CKsarViewCore::CKsarViewCore(CKsarDoc& doc, IFrameSurface& surface)
@@ -279,6 +282,21 @@ BOOL CKsarViewCore::OnKey(UINT nKey, UINT nFlags, BOOL bChar)
       RedrawSheet();
     else
       view.RedrawAll();
+    return TRUE;
+  }
+  case kKeyPageUp:
+  case kKeyPageDown:
+  {
+    // While the current input page has a drawing scale, the keys step it (three steps with Ctrl).
+    CInputStdLink& input = m_doc.GetInputLink();
+    if (!input.IsScaleInputDialog())
+      break;
+    const int nThree = (nFlags & kViewFlagControl) ? 1 : 0;
+    if (nKey == kKeyPageUp)
+      input.IncreaseScaleInputDialog(nThree);
+    else
+      input.DecreaseScaleInputDialog(nThree);
+    RefreshInputPage();
     return TRUE;
   }
   default:

@@ -114,6 +114,8 @@ private:
 
   // Tools and hosted functions (ViewTools.cpp).
   BOOL OnToolCommand(UINT nId);
+  // The current input page's drawing made again, when a page is shown.
+  void RefreshInputPage();
   BOOL OnToolUpdate(UINT nId, CCommandUpdate& update);
   BOOL OnHostedCommand(UINT nId);
   void ToggleSnap(DWORD dwBit);

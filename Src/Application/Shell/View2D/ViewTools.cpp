@@ -194,9 +194,22 @@ BOOL CKsarViewCore::OnHostedCommand(UINT nId)
   case kInputOption:
     m_doc.GetInputLink().CallInputOptionDlg();
     return TRUE;
+  case kInputDisplay:
+  {
+    CInputStdLink& input = m_doc.GetInputLink();
+    input.SetDisplayFlag(input.GetDisplayFlag() ? FALSE : TRUE);
+    RefreshInputPage();
+    return TRUE;
+  }
   default:
     return FALSE;
   }
+}
+
+void CKsarViewCore::RefreshInputPage()
+{
+  if (CInputPageLink* pPage = m_doc.GetInputLink().GetCurrentDialog())
+    pPage->DrawInputSkedraView(TRUE);
 }
 
 BOOL CKsarViewCore::OnMouse(const CViewMouse& mouse)

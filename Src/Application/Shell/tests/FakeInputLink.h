@@ -36,6 +36,7 @@ public:
   BOOL IsStandUpdate() const override { return FALSE; }
   void CheckBMData(int nFlag) override { Log("CheckBMData", nFlag); }
   void CheckCreateData(int nFlag) override { Log("CheckCreateData", nFlag); }
+  void DrawInputSkedraView(BOOL bZoom) override { Log("DrawInputSkedraView", bZoom); }
 
   UINT m_nMenuId;
   BOOL m_bUsed;
@@ -77,6 +78,11 @@ public:
   BOOL GetNoticeSwitch() const override { return m_bNotice; }
   void SetNoticeSwitch(BOOL bOn) override { m_bNotice = bOn; }
   BOOL GetAnnotationSwitch() const override { return m_bAnnotation; }
+  BOOL GetDisplayFlag() const override { return m_bDisplay; }
+  void SetDisplayFlag(BOOL bOn) override { m_bDisplay = bOn; }
+  BOOL IsScaleInputDialog() const override { return m_bScale; }
+  void IncreaseScaleInputDialog(int nFlag) override { Logf("IncreaseScaleInputDialog %u", static_cast<UINT>(nFlag)); }
+  void DecreaseScaleInputDialog(int nFlag) override { Logf("DecreaseScaleInputDialog %u", static_cast<UINT>(nFlag)); }
   CInputPageLink* GetDialogByMenuID(UINT nMenuId) override
   {
     const auto it = m_pages.find(nMenuId);
@@ -123,6 +129,8 @@ public:
   UINT m_nSaveMenuId = 88888;
   BOOL m_bNotice = FALSE;
   BOOL m_bAnnotation = FALSE;
+  BOOL m_bDisplay = FALSE;
+  BOOL m_bScale = FALSE;
 
 private:
   std::vector<CString> m_ownCalls;

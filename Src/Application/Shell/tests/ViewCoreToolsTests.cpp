@@ -1,5 +1,6 @@
 // The 2-D view's tools through its commands and keys: zooms and their second ids, the snap toggles,
 // the letter keys, F8, Esc and the move mode, the crosshair rule.
+#include "FakeInputLink.h"
 #include "ViewCoreRig.h"
 
 #include "Frame/UnitSystemChange.h"
@@ -180,4 +181,35 @@ TEST(ViewTools, TheMouseShowsThePositionAndDragsBlocksInMoveMode)
       rig.drawings->m_set.GetMovePointStore().Find(rig.drawings->m_set.GetPageKey(1), 1);
   ASSERT_NE(pOffset, nullptr) << "the block moved";
   EXPECT_GT(pOffset->offsetMm.x, 0.0);
+}
+
+TEST(ViewTools, TheInputDisplayFlagAndThePageScaleKeysRefreshTheCurrentPage)
+{
+  CViewCoreRig rig;
+  auto pInput = std::make_unique<CFakeInputStd>();
+  CFakeInputStd& input = *pInput;
+  rig.doc.SetInputLink(std::move(pInput));
+  CCommandUpdate update;
+  rig.Core().OnUpdateCommand(kInputDisplay, update);
+  EXPECT_FALSE(update.bEnable) << "no page shown";
+
+  // Without a page the flag still toggles; nothing is drawn.
+  rig.Core().OnCommand(kInputDisplay);
+  EXPECT_TRUE(input.GetDisplayFlag());
+  input.m_pCurrent = &input.AddPage(12005, TRUE);
+  input.m_calls.clear();
+  rig.Core().OnCommand(kInputDisplay);
+  EXPECT_FALSE(input.GetDisplayFlag());
+  EXPECT_EQ(input.m_calls, std::vector<CString>{"page 12005 DrawInputSkedraView 1"});
+
+  // Page Up and Page Down step the scale only while the page has one; Ctrl makes three steps.
+  input.m_calls.clear();
+  EXPECT_FALSE(rig.View().UserKey(0x21, 0, FALSE)) << "no scale: the key goes on to the drawing set";
+  EXPECT_TRUE(input.m_calls.empty());
+  input.m_bScale = TRUE;
+  EXPECT_TRUE(rig.View().UserKey(0x21, 0, FALSE));
+  EXPECT_TRUE(rig.View().UserKey(0x22, kViewFlagControl, FALSE));
+  const std::vector<CString> expected = {"IncreaseScaleInputDialog 0", "page 12005 DrawInputSkedraView 1",
+                                         "DecreaseScaleInputDialog 1", "page 12005 DrawInputSkedraView 1"};
+  EXPECT_EQ(input.m_calls, expected);
 }
