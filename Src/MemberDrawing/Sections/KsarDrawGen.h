@@ -87,6 +87,16 @@ public:
   // The deck across the bearing beam on two middle piles: girder and pile spacing (mm), mode 0
   // wheels across the deck, 1 along it.
   void DrawBokgongMidPile_MaxAxialLoad(CSkedra* pDom, double dGirderSpacing, double dPileSpacing, LONG nMode);
+  // --- deck section figures (DeckSections/) ----------------------------------------------------
+  // The catalogue piece bracket nIndex at the origin with the flange width and name of the section:
+  // bolts, the bolt leader, its chains and the name leader. Nothing for a null section or an index
+  // outside the catalogue. A bolt of diameter 0 is drawn as M19; the catalogue is not changed.
+  void DrawPieceBracket(CSkedra* pDom, LONG nIndex, const CDBMatBeam* pSection);
+  // The four U-bolts around the crossing of a middle pile's stiffener and a strut at the centre, their
+  // seat angles and, for U-bolt type 1, the cross angles. Nothing without a site, a U-bolt entry, the
+  // strut's first section or the stiffener's section.
+  void DrawDanmyunVStiff_UBolt(CSkedra* pDom, CDPoint centre, LONG nUnused, LONG nStiffener, LONG nStrut,
+                               LONG nUBolt);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order

@@ -89,9 +89,10 @@ void DrawBearingBeamMaxAxialLoad(const CKsarCalcStd& calc, CSkedra& canvas, doub
   DrawStd(calc).m_pDrawGen->DrawBearingBeamMaxAxialLoad(&canvas, dGirderSpaceMm, nDirection);
 }
 
-void DrawPieceBracket(const CKsarCalcStd&, CSkedra&, LONG nBracket, const CDBMatBeam* pSection)
+void DrawPieceBracket(const CKsarCalcStd& calc, CSkedra& canvas, LONG nBracket, const CDBMatBeam* pSection)
 {
   Log("DrawPieceBracket", {static_cast<double>(nBracket), pSection ? 1.0 : 0.0});
+  DrawStd(calc).m_pDrawGen->DrawPieceBracket(&canvas, nBracket, pSection);
 }
 
 void DrawBokgongMidPile_LiveLoad(const CKsarCalcStd& calc, CSkedra& canvas, const CDoubleArray& spans,
