@@ -1,6 +1,7 @@
 // The deck section figures: the piece bracket with its bolts, chains and leaders, the U-bolt section
 // of a middle pile's stiffener, the missing entries that draw nothing and a catalogue that drawing
 // never changes.
+#include "DeckFigureList.h"
 #include "DrawingPurity.h"
 #include "PlanLines.h"
 
@@ -51,33 +52,8 @@ protected:
   void SetUp() override
   {
     m_project.Populate();
-    CKsarDBDefault& catalogue = Catalogue();
-    if (catalogue.GetPieceBracketSize() == 0)
-      catalogue.AddTempPieceBracket(0);
-    CKsarDBPieceBracket& bracket = *catalogue.GetPieceBracket(0);
-    bracket.m_dLength = 400;
-    bracket.m_dEndPlateT = 14;
-    bracket.m_nBoltRows = 4;
-    bracket.m_dBoltSpace = 90;
-    bracket.m_pBolt->m_dDia = 22;
-    bracket.m_pBolt->m_strName = "F10T M22";
-    m_column.m_dB = 380;
-    m_column.m_strName = "H-400x380x13x21";
-
-    if (catalogue.GetUBoltSize() == 0)
-      catalogue.AddTempUBolt(0);
-    CKsarDBUBolt& ubolt = *catalogue.GetUBolt(0);
-    ubolt.m_pBolt->m_dDia = 20;
-    ubolt.m_pAngle->m_dB = 75;
-    ubolt.m_pAngle->m_dT1 = 6;
-    ubolt.m_nUBoltType = 0;
-    ASSERT_NE(catalogue.GetStrut(0), nullptr);
-    ASSERT_NE(catalogue.GetStrut(0)->GetBeam(0), nullptr);
-    catalogue.GetStrut(0)->GetBeam(0)->m_dH = 300;
-    catalogue.GetStrut(0)->GetBeam(0)->m_dB = 305;
-    if (!catalogue.GetMidPileStiffner(0))
-      catalogue.AddTempLMidPileStiffner(0);
-    GetStiffenerSection(catalogue.GetMidPileStiffner(0), EStiffenerGroup::First)->m_dB = 90;
+    PrepareDeckSectionCatalogue(Catalogue());
+    m_column = DeckSectionColumn();
   }
 
   CKsarDBDefault& Catalogue() { return *m_project.Catalogue().m_pDBDefault; }

@@ -71,6 +71,18 @@ TEST(FigureGoldens, DeckFiguresMatchTheirDumps)
   }
 }
 
+TEST(FigureGoldens, DeckSectionFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : DeckSectionFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawDeckSectionFigure(DeckSectionDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
 TEST(FigureGoldens, FiguresLeaveTheCatalogueAndTheProjectUnchanged)
 {
   CTinyProject project;

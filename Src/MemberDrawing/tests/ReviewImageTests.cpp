@@ -121,3 +121,8 @@ TEST(ReviewImage, DeckFiguresMatchTheReviewedImage)
   CKsarDBDrawStd std;
   ExpectReviewedImage(std, DeckFigures(), "deck-figures", DrawDeckFigure);
 }
+
+TEST(ReviewImage, DeckSectionFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(DeckSectionDrawStd(), DeckSectionFigures(), "deck-sections", DrawDeckSectionFigure);
+}

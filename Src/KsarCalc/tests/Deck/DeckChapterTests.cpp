@@ -408,9 +408,9 @@ TEST(DeckChapters, SavedWorkbookReadBackWithOpenpyxl)
   EXPECT_FALSE(dump.Find("merge").empty());
   const auto pictures = dump.Find("picture");
   ASSERT_EQ(pictures.size(), ch.sheet.Sheet().GetPictures().size());
-  ASSERT_EQ(pictures.size(), 14u) << "moment and shear of the girder and of both bearing-beam parts, the "
-                                     "girder's two load figures, the bearing beam's three, the middle "
-                                     "pile's two and its section";
+  ASSERT_EQ(pictures.size(), 16u) << "moment and shear of the girder and of both bearing-beam parts, the "
+                                     "girder's two load figures, the bearing beam's three and its two piece "
+                                     "brackets, the middle pile's two and its section";
   CString strRow;
   strRow.Format("%d", static_cast<int>(ch.sheet.Sheet().GetPictures()[0].nRow));
   EXPECT_EQ(pictures[0].at("row"), strRow.GetString());
