@@ -1,6 +1,6 @@
-// The deck figures of the calculation workbook (load figures), each drawn on its own canvas at the
-// workbook's dimension scale: the one list behind their golden dumps, the review image and the DXF
-// sheet.
+// The deck figures of the calculation workbook, each drawn on its own canvas at the workbook's
+// dimension scale: the load figures (golden dumps, review image and DXF sheet) and the section
+// figures on a prepared catalogue (golden dumps and review image).
 #pragma once
 
 #include "EntryFigures.h"
