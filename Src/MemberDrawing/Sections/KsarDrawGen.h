@@ -65,6 +65,39 @@ public:
   // The deck on the developed wall elevation: draws nothing.
   void DrawBokgong_Exp(CSkedra* pDom, LONG nUnused, int bUnused);
 
+  // --- deck load figures of the calculation workbook (LoadFigures/) -----------------------------
+  // Each is laid out at a fixed size (the member 5000 units long, a girder spacing 2000 units wide);
+  // the real values appear in the texts. A non-positive or non-finite governing length or spacing
+  // draws nothing.
+  // The girder's dead load, moving load and trucks: span (m), dead load, 1 girders across the
+  // driving direction (five lanes at the span's scale), 0 along it (the two-truck picture).
+  void DrawJuhyeungLoad(CSkedra* pDom, double dLength, double dDeadLoad, LONG bPerpendicular);
+  // The wheels on one girder through the deck plates with the girder's influence line; spacing (mm).
+  void DrawJuhyeungLiveLoad(CSkedra* pDom, double dSpacing);
+  // The bearing beam between two side piles: girder spacing (mm), pile spacing (m), dead load in the
+  // project's force unit.
+  void DrawBearingBeamLoad(CSkedra* pDom, double dGirderSpacing, double dPileSpacing, double dDeadLoad);
+  // The wheels across six girders for the largest girder reactions; girder spacing (mm).
+  void DrawBearingBeamMaxAxialLoad(CSkedra* pDom, double dGirderSpacing, LONG bPerpendicular);
+  // The girder over four supports with the wheels and reactions: three spans (mm), four reactions,
+  // the last wheel (mm from the first support), mode 0 one truck, 1 four trucks side by side, any
+  // other the girder and its supports. Fewer spans or reactions draw nothing; the arrays are read only.
+  void DrawBokgongMidPile_LiveLoad(CSkedra* pDom, const CDoubleArray& spans, const CDoubleArray& reactions,
+                                   double dLast, LONG nMode);
+  // The deck across the bearing beam on two middle piles: girder and pile spacing (mm), mode 0
+  // wheels across the deck, 1 along it.
+  void DrawBokgongMidPile_MaxAxialLoad(CSkedra* pDom, double dGirderSpacing, double dPileSpacing, LONG nMode);
+  // --- deck section figures (DeckSections/) ----------------------------------------------------
+  // The catalogue piece bracket nIndex at the origin with the flange width and name of the section:
+  // bolts, the bolt leader, its chains and the name leader. Nothing for a null section or an index
+  // outside the catalogue. A bolt of diameter 0 is drawn as M19; the catalogue is not changed.
+  void DrawPieceBracket(CSkedra* pDom, LONG nIndex, const CDBMatBeam* pSection);
+  // The four U-bolts around the crossing of a middle pile's stiffener and a strut at the centre, their
+  // seat angles and, for U-bolt type 1, the cross angles. Nothing without a site, a U-bolt entry, the
+  // strut's first section or the stiffener's section.
+  void DrawDanmyunVStiff_UBolt(CSkedra* pDom, CDPoint centre, LONG nUnused, LONG nStiffener, LONG nStrut,
+                               LONG nUBolt);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order
   CDoubleArray m_arrDistSidePile;         // developed x (mm) of the side piles of the last pass

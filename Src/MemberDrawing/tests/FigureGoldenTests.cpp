@@ -1,6 +1,7 @@
 // The golden dumps of the figures: each figure's canvas against its reviewed dump, nothing dropped as
 // non-finite, and nothing written into the catalogue or the project while drawing.
 #include "CatalogueFigures.h"
+#include "DeckFigureList.h"
 #include "DrawingPurity.h"
 #include "DumpGolden.h"
 #include "EntryFigures.h"
@@ -51,6 +52,31 @@ TEST(FigureGoldens, StrutFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(StrutDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, DeckFiguresMatchTheirDumps)
+{
+  CKsarDBDrawStd std;
+  for (const CEntryFigure& figure : DeckFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawDeckFigure(std, figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, DeckSectionFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : DeckSectionFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawDeckSectionFigure(DeckSectionDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

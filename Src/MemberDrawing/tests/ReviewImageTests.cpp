@@ -3,6 +3,7 @@
 // image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
 // image into the build folder.
 #include "CatalogueFigures.h"
+#include "DeckFigureList.h"
 #include "StrutFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
@@ -25,11 +26,15 @@ namespace
 
 constexpr int kReviewWidth = 1600;
 
-CFigureContactSheet ContactSheet(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures)
+// How a topic draws one of its figures on a fresh canvas.
+using FigureDrawer = CSkedra (*)(CKsarDBDrawStd&, const CEntryFigure&);
+
+CFigureContactSheet ContactSheet(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures,
+                                 FigureDrawer draw)
 {
   CFigureContactSheet sheet(6);
   for (const CEntryFigure& figure : figures)
-    sheet.Add(figure.pszName, DrawEntryFigure(std, figure));
+    sheet.Add(figure.pszName, draw(std, figure));
   return sheet;
 }
 
@@ -49,9 +54,9 @@ std::vector<BYTE> ToBytes(const std::string& s)
 
 // The contact sheet of the figures against its reviewed image review/<name>.png.
 void ExpectReviewedImage(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures,
-                         const std::string& name)
+                         const std::string& name, FigureDrawer draw = DrawEntryFigure)
 {
-  const CFigureContactSheet sheet = ContactSheet(std, figures);
+  const CFigureContactSheet sheet = ContactSheet(std, figures, draw);
   CRenderOptions options = ReviewOptions();
   // Line weights as on paper: the sheet's width spread over the 1600 px at 96 dpi.
   const CDRect ext = sheet.GetCanvas().GetExtRect();
@@ -109,4 +114,15 @@ TEST(ReviewImage, CatalogueFiguresMatchTheReviewedImage)
 TEST(ReviewImage, StrutFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(StrutDrawStd(), StrutFigures(), "strut-plan");
+}
+
+TEST(ReviewImage, DeckFiguresMatchTheReviewedImage)
+{
+  CKsarDBDrawStd std;
+  ExpectReviewedImage(std, DeckFigures(), "deck-figures", DrawDeckFigure);
+}
+
+TEST(ReviewImage, DeckSectionFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(DeckSectionDrawStd(), DeckSectionFigures(), "deck-sections", DrawDeckSectionFigure);
 }

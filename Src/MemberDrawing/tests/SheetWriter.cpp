@@ -3,6 +3,7 @@
 // with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
 // also rendered to <folder>/<topic>.png for review.
 #include "CatalogueFigures.h"
+#include "DeckFigureList.h"
 #include "EntryFigures.h"
 #include "StrutFigures.h"
 
@@ -126,6 +127,24 @@ CSkedra StrutPlanSheet()
   return LayOutInBorder(figures, S, "버팀보 평면 상세도");
 }
 
+// The deck load figures at 1:50 (their fixed layout, a member 5000 units long, does not fit A1 at a
+// larger scale).
+CSkedra DeckFiguresSheet()
+{
+  const double S = 50.0;
+  CKsarDBDrawStd std;
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : DeckFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "복공 검토 하중도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -136,6 +155,7 @@ const SheetBuilder kSheets[] = {
     {"shapes", ShapesSheet},
     {"catalogue", CatalogueSheet},
     {"strut-plan", StrutPlanSheet},
+    {"deck-figures", DeckFiguresSheet},
 };
 
 } // namespace

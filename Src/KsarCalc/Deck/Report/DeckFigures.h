@@ -1,6 +1,6 @@
-// The deck chapters' figures drawn by the drawing library, which this library does not link yet:
-// each function has the drawing routine's arguments and draws nothing (a test log, when one is
-// set, gets one line per call); and the one place that puts a deck figure into the workbook.
+// The deck chapters' figures drawn by the drawing library: each function has the drawing routine's
+// arguments and draws on the canvas (a test log, when one is set, gets one line per call); and the
+// one place that puts a deck figure into the workbook.
 #pragma once
 
 #include "Arrays/NumberArrays.h"

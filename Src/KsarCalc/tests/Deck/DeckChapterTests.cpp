@@ -223,12 +223,12 @@ TEST(DeckChapters, InfluenceFiguresAnchoredAndOtherFiguresKeepTheirRows)
   ch.WriteGirder();
   ch.sheet.ExpectNoMarkup();
   const auto& pictures = ch.sheet.Sheet().GetPictures();
-  ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_EQ(pictures.size(), 4u) << "the live-load and load figures, then the two influence figures";
   const auto heading = ch.FindStart("4.2.4 단면력 산정");
   ASSERT_EQ(heading.size(), 1u);
-  EXPECT_EQ(std::tuple(pictures[0].nRow, pictures[0].nCol, pictures[0].nRows),
+  EXPECT_EQ(std::tuple(pictures[2].nRow, pictures[2].nCol, pictures[2].nRows),
             std::tuple(heading[0].first + 1, 4, 8));
-  EXPECT_EQ(std::tuple(pictures[1].nRow, pictures[1].nCol, pictures[1].nRows),
+  EXPECT_EQ(std::tuple(pictures[3].nRow, pictures[3].nCol, pictures[3].nRows),
             std::tuple(heading[0].first + 10, 1, 8));
   // The live-load figure of 12 rows stands between the blank line after the wheel loads and the
   // two blank lines before the adjacent-wheel heading.
@@ -237,6 +237,8 @@ TEST(DeckChapters, InfluenceFiguresAnchoredAndOtherFiguresKeepTheirRows)
   ASSERT_EQ(rear.size(), 2u);
   ASSERT_EQ(adjacent.size(), 1u);
   EXPECT_EQ(adjacent[0].first - rear[0].first, 1 + 1 + 12 + 2);
+  EXPECT_EQ(std::tuple(pictures[0].nRow, pictures[0].nRows), std::tuple(rear[0].first + 2, 12));
+  EXPECT_EQ(pictures[1].nRows, 8) << "the girder's load figure";
 }
 
 TEST(DeckChapters, ManyTermFormulasLaidOutByTheirFamilies)
@@ -406,7 +408,9 @@ TEST(DeckChapters, SavedWorkbookReadBackWithOpenpyxl)
   EXPECT_FALSE(dump.Find("merge").empty());
   const auto pictures = dump.Find("picture");
   ASSERT_EQ(pictures.size(), ch.sheet.Sheet().GetPictures().size());
-  ASSERT_EQ(pictures.size(), 6u) << "moment and shear of the girder and of both bearing-beam parts";
+  ASSERT_EQ(pictures.size(), 16u) << "moment and shear of the girder and of both bearing-beam parts, the "
+                                     "girder's two load figures, the bearing beam's three and its two piece "
+                                     "brackets, the middle pile's two and its section";
   CString strRow;
   strRow.Format("%d", static_cast<int>(ch.sheet.Sheet().GetPictures()[0].nRow));
   EXPECT_EQ(pictures[0].at("row"), strRow.GetString());
