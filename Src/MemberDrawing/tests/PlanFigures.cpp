@@ -44,10 +44,10 @@ void EachWall(Std& s, CSkedra& d, F draw)
 }
 
 // A fresh plan: the context emptied, the canvas at the plan scale.
-void Start(Std& s, CSkedra& d)
+void Start(Std& s, CSkedra& d, double dScale = kPlanScale)
 {
   s.m_PlanContext = CKsarPlanContext();
-  d.SetScaleDim(kPlanScale);
+  d.SetScaleDim(dScale);
 }
 
 } // namespace
@@ -66,9 +66,9 @@ CKsarDBDrawStd& PlanDrawStd()
   return std;
 }
 
-void DrawDeckPlan(CKsarDBDrawStd& s, CSkedra& d)
+void DrawDeckPlan(CKsarDBDrawStd& s, CSkedra& d, double dScale)
 {
-  Start(s, d);
+  Start(s, d, dScale);
   CKsarDrawSoilWall& wall = *s.m_pDrawSoilWall;
   s.m_PlanContext.ClearSite(0);
   wall.DrawBokgongPlanDom(&d, CString(), 1);
@@ -161,7 +161,7 @@ const std::vector<CEntryFigure>& PlanFigures()
          for (LONG t = 0; t < 10; ++t)
            s.m_pDrawGen->DrawTelemeterShape(&d, t, CDPoint(1500.0 * t, 0.0), 5.0, 0.0, -1);
        }},
-      {"DeckPlan-sheet-order", DrawDeckPlan},
+      {"DeckPlan-sheet-order", [](Std& s, CSkedra& d) { DrawDeckPlan(s, d); }},
   };
   return figures;
 }

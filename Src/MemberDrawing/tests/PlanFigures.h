@@ -16,6 +16,7 @@ const std::vector<CEntryFigure>& PlanFigures();
 CKsarDBDrawStd& PlanDrawStd();
 // The deck plan in its sheet's order on the canvas: the deck outlines emptied, deck, bearing beams,
 // then per wall the wall, side piles and wales cut under the deck, the chains, the middle piles.
-void DrawDeckPlan(CKsarDBDrawStd& std, CSkedra& dom);
+// The canvas takes the dimension scale dScale.
+void DrawDeckPlan(CKsarDBDrawStd& std, CSkedra& dom, double dScale = kPlanScale);
 
 } // namespace ksar::test

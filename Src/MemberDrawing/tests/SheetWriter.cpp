@@ -4,6 +4,7 @@
 // also rendered to <folder>/<topic>.png for review.
 #include "CatalogueFigures.h"
 #include "EntryFigures.h"
+#include "PlanFigures.h"
 #include "StrutFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
@@ -126,6 +127,17 @@ CSkedra StrutPlanSheet()
   return LayOutInBorder(figures, S, "버팀보 평면 상세도");
 }
 
+// The deck plan of the drawing site at 1:200, in its sheet's order.
+CSkedra DeckPlanSheet()
+{
+  const double S = 200.0;
+  CSkedra dom;
+  DrawDeckPlan(PlanDrawStd(), dom, S);
+  std::vector<std::pair<CString, CSkedra>> figures;
+  figures.emplace_back("DeckPlan-sheet-order", std::move(dom));
+  return LayOutInBorder(figures, S, "복공 및 주형받침보 평면도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -136,6 +148,7 @@ const SheetBuilder kSheets[] = {
     {"shapes", ShapesSheet},
     {"catalogue", CatalogueSheet},
     {"strut-plan", StrutPlanSheet},
+    {"deck-plan", DeckPlanSheet},
 };
 
 } // namespace

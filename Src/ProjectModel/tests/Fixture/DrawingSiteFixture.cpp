@@ -197,20 +197,22 @@ void AddDrawingDeck(CTinyProject& project, LONG nSite)
     project.AddBeam(pBeam, At(bLower ? x0 + 1.0 : x0 + 10.0, y, zTop - 0.5),
                     At(bLower ? x0 + 10.0 : x0 + 1.0, y, zTop - 0.5));
   }
-  // The position-placed double beam across the middle, its runs either side of the reference line.
+  // The position-placed double beam across the pit 2.5 m below its middle line, its runs either side
+  // of the reference line.
+  const double yb = ym - 2.5;
   CKsarBearingBeam* pMiddle = pDeck->AddBearingBeam();
   pMiddle->SetDBIndex(0);
-  pMiddle->SetLine1(At(x0 + 1.0, ym - 0.2, zTop - 0.5), At(x0 + 10.0, ym - 0.2, zTop - 0.5));
-  pMiddle->SetLine2(At(x0 + 1.0, ym + 0.2, zTop - 0.5), At(x0 + 10.0, ym + 0.2, zTop - 0.5));
-  pMiddle->SetRef(At(x0 + 1.0, ym, zTop - 0.5), At(x0 + 10.0, ym, zTop - 0.5));
-  pMiddle->SetPosPlanStt(CDPoint(x0 + 1.0, ym));
-  pMiddle->SetPosPlanEnd(CDPoint(x0 + 10.0, ym));
+  pMiddle->SetLine1(At(x0 + 1.0, yb - 0.2, zTop - 0.5), At(x0 + 12.0, yb - 0.2, zTop - 0.5));
+  pMiddle->SetLine2(At(x0 + 1.0, yb + 0.2, zTop - 0.5), At(x0 + 12.0, yb + 0.2, zTop - 0.5));
+  pMiddle->SetRef(At(x0 + 1.0, yb, zTop - 0.5), At(x0 + 12.0, yb, zTop - 0.5));
+  pMiddle->SetPosPlanStt(CDPoint(x0 + 1.0, yb));
+  pMiddle->SetPosPlanEnd(CDPoint(x0 + 12.0, yb));
   const CString middleEtt = project.AddBeam(pMiddle, pMiddle->GetRefStt(), pMiddle->GetRefEnd())->GetKey();
-  for (const double x : {x0 + 4.25, x0 + 7.25})
+  for (const double x : {x0 + 3.5, x0 + 9.5})
   {
     CKsarLMidPile* pPile = pDeck->AddMidPile();
     pPile->SetDBIndex(0);
-    project.AddBeam(pPile, At(x, ym, zTop - 0.5), At(x, ym, 0.0))->SetEttKeyRef(middleEtt, CString());
+    project.AddBeam(pPile, At(x, yb, zTop - 0.5), At(x, yb, 0.0))->SetEttKeyRef(middleEtt, CString());
   }
 
   for (int i = 0; i < 4; ++i)
