@@ -23,7 +23,10 @@
 #include "Support/KsarInstrumentation.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Support/KsarSelect.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
 
 #include "CanvasRender.h"
 #include "PngCompare.h"
@@ -37,6 +40,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 using namespace ksar::test;
 
@@ -441,4 +445,123 @@ TEST(PlanGoldens, DeckPlanRendersWithInk)
   const CRenderLayout layout = ComputeRenderLayout(dom, options);
   EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)), 0.01 * layout.nWidth * layout.nHeight);
   WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "deck-plan.png", std::string(png.begin(), png.end()));
+}
+
+TEST(PlanWalls, SlurryWallStandsBehindItsSidePileLine)
+{
+  CPlanSite site;
+  CKsarFigureCallLog log;
+  site.std.m_pFigureLog = &log;
+  const CString key = site.Walls()[0];
+  CKsarRetainingWall& wall = *site.Site().GetRetainingWall(key);
+  wall.GetDBDataBit(wall.GetBitKeyOfTopElev())->m_nWallKind = 5;
+  CSkedra dom = site.Canvas();
+  site.std.m_pDrawSoilWall->DrawSoilWall_Plane(&dom, key, site.Level(), 0, 0);
+  ASSERT_EQ(log.GetCalls().size(), 1u);
+  const std::vector<double>& n = log.GetCalls()[0].arrNumbers;
+  const double w = wall.GetWidthSidePile(1);
+  ASSERT_GT(w, 0.0);
+  const CDPoint e = wall.GetExcavateDir();
+  EXPECT_NEAR(n[0], wall.GetIPUpper(1).x * 1000.0 - w * e.x, 1e-6);
+  EXPECT_NEAR(n[1], wall.GetIPUpper(1).y * 1000.0 - w * e.y, 1e-6);
+  EXPECT_NEAR(n[2], wall.GetIPUpper(0).x * 1000.0 - w * e.x, 1e-6);
+  EXPECT_NEAR(n[3], wall.GetIPUpper(0).y * 1000.0 - w * e.y, 1e-6);
+}
+
+TEST(PlanSidePiles, OriginPilesAreUnplacedAndCutModesChooseTheOutlines)
+{
+  CPlanSite site;
+  const CString key = site.Walls()[0];
+  CKsarRetainingWall& wall = *site.Site().GetRetainingWall(key);
+  CSkedra before = site.Canvas();
+  site.std.m_pDrawSoilWall->DrawSidePile_Plan(&before, key, 0);
+  struct Case
+  {
+    const char* name;
+    double x;
+    bool drawn;
+  };
+  for (const Case& c : {Case{"within 0.001 m of the origin", 0.0004, false}, Case{"just beyond it", 0.002, true}})
+  {
+    SCOPED_TRACE(c.name);
+    CKsarSidePile* pPile = wall.AddSidePile();
+    site.project.AddBeam(pPile, CVector(c.x, 0.0, 7.0), CVector(c.x, 0.0, 0.0));
+    CSkedra dom = site.Canvas();
+    site.std.m_pDrawSoilWall->DrawSidePile_Plan(&dom, key, 0);
+    EXPECT_EQ(dom.GetObjCount() > before.GetObjCount(), c.drawn);
+    before = dom;
+  }
+
+  // A deck outline over everything: mode 0 ignores it, mode 1 cuts under it, mode 2 reads the
+  // empty lining-board list.
+  CDPointArray all;
+  for (const CDPoint& p : {CDPoint(-1e6, -1e6), CDPoint(1e6, -1e6), CDPoint(1e6, 1e6), CDPoint(-1e6, 1e6)})
+    all.Add(p);
+  site.std.m_PlanContext.AddSiteOutline(0, all);
+  CSkedra whole = site.Canvas(), deck = site.Canvas(), lining = site.Canvas();
+  site.std.m_pDrawSoilWall->DrawSidePile_Plan(&whole, key, 0);
+  site.std.m_pDrawSoilWall->DrawSidePile_Plan(&deck, key, 1);
+  site.std.m_pDrawSoilWall->DrawSidePile_Plan(&lining, key, 2);
+  EXPECT_EQ(Dump(whole), Dump(before));
+  EXPECT_EQ(Dump(lining), Dump(before));
+  EXPECT_EQ(deck.GetObjCount(), 0);
+}
+
+TEST(PlanWalls, SelectionHighlights)
+{
+  CPlanSite site;
+  const auto Add = [](CObArray& list, BOOL bSelected, BOOL bClose, int nKey)
+  {
+    CKsarSelect* pSel = new CKsarSelect;
+    pSel->SetSelected(bSelected);
+    pSel->SetClose(bClose);
+    pSel->m_nIndex = nKey;
+    pSel->m_vPoint1 = CVector(0, 0, 0);
+    pSel->m_vPoint2 = CVector(1, 0, 0);
+    list.Add(pSel);
+  };
+  CKsarObj& s = site.Site();
+  Add(s.m_arrSelectBokgong, TRUE, FALSE, 0);
+  Add(s.m_arrSelectBokgong, FALSE, TRUE, 0);
+  Add(s.m_arrSelectBokgong, FALSE, FALSE, 0);
+  Add(s.m_arrSelectStand, FALSE, TRUE, -1);
+  Add(s.m_arrSelectStand, FALSE, TRUE, 3);
+  Add(s.m_arrSelectSingleStand, FALSE, TRUE, 2);
+  Add(s.m_arrSelectSingleStand, FALSE, TRUE, 5);
+  Add(s.m_arrSelectSingleStand, FALSE, FALSE, 5);
+  struct Case
+  {
+    const char* name;
+    std::function<void(CSkedra&)> draw;
+    std::size_t lines;
+  };
+  CKsarDrawSoilWall& plan = *site.std.m_pDrawSoilWall;
+  const Case cases[] = {
+      {"deck edges selected", [&](CSkedra& d) { plan.DrawBokgongSelect(&d, 1); }, 1},
+      {"deck edges highlighted", [&](CSkedra& d) { plan.DrawBokgongSelect(&d, 0); }, 1},
+      {"stand key -1 only", [&](CSkedra& d) { plan.DrawStandSelect(&d, -1); }, 1},
+      {"single stand -1 every highlighted", [&](CSkedra& d) { plan.DrawSingleStandSelect(&d, -1); }, 2},
+      {"single stand by key", [&](CSkedra& d) { plan.DrawSingleStandSelect(&d, 5); }, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CSkedra dom = site.Canvas();
+    c.draw(dom);
+    EXPECT_EQ(EntitiesOfKind(dom, ESkedraKind::Polyline).size(), c.lines);
+  }
+}
+
+TEST(PlanInstruments, TheTiltmeterTurnsOnlyItsLetter)
+{
+  CPlanSite site;
+  CSkedra flat = site.Canvas(), turned = site.Canvas();
+  site.std.m_pDrawGen->DrawTelemeterShape(&flat, 5, CDPoint(), 5.0, 0.0, -1);
+  site.std.m_pDrawGen->DrawTelemeterShape(&turned, 5, CDPoint(), 5.0, 90.0, -1);
+  const std::vector<Segment> a = SegmentsOf(AllParts(flat));
+  const std::vector<Segment> b = SegmentsOf(AllParts(turned));
+  EXPECT_TRUE(SameSegments(a, b, 1e-6));
+  ASSERT_EQ(TextsEqual(flat, "T").size(), 1u);
+  ASSERT_EQ(TextsEqual(turned, "T").size(), 1u);
+  EXPECT_NEAR(TextsEqual(turned, "T")[0].dAngle - TextsEqual(flat, "T")[0].dAngle, 90.0, 1e-9);
 }
