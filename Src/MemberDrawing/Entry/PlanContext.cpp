@@ -14,14 +14,16 @@ LONG CKsarPlanContext::GetLevelOutlineCount(const CString& strLevelKey, LONG nKi
   return pLists ? static_cast<LONG>(pLists->outlines[LevelKind(nKind)].size()) : 0;
 }
 
-const CDPointArray* CKsarPlanContext::GetLevelOutline(const CString& strLevelKey, LONG nIndex, LONG nKind) const
+const CDPointArray* CKsarPlanContext::GetLevelOutline(const CString& strLevelKey, LONG nIndex,
+                                                      LONG nKind) const
 {
   const CLevelLists* pLists = FindLevel(strLevelKey);
   if (!pLists)
     return nullptr;
   const std::vector<CDPointArray>& list = pLists->outlines[LevelKind(nKind)];
-  return nIndex >= 0 && static_cast<std::size_t>(nIndex) < list.size() ? &list[static_cast<std::size_t>(nIndex)]
-                                                                        : nullptr;
+  return nIndex >= 0 && static_cast<std::size_t>(nIndex) < list.size()
+             ? &list[static_cast<std::size_t>(nIndex)]
+             : nullptr;
 }
 
 void CKsarPlanContext::AddSiteOutline(LONG nKind, const CDPointArray& points)

@@ -198,8 +198,8 @@ public:
   // start→end. Logs {start, end, direction, the integers and scale in order, the side-pile count and
   // points} and the record's name; nothing for a null record.
   void DrawSoilWallDBPlan(CSkedra* pDom, const CKsarDBRetainingWall* pRecord, CDPoint start, CDPoint end,
-                          CDPoint dir, const CDPointArray& sidePiles, int nUnused1, double dScale, int nFigure,
-                          int nUnused2, int nUnused3, int nUnused4, int bLeftSide);
+                          CDPoint dir, const CDPointArray& sidePiles, int nUnused1, double dScale,
+                          int nFigure, int nUnused2, int nUnused3, int nUnused4, int bLeftSide);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

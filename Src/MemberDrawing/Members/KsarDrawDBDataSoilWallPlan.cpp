@@ -10,17 +10,19 @@
 #include "Arrays/DPointArray.h"
 
 void CKsarDrawDBData::DrawSoilWallDBPlan(CSkedra*, const CKsarDBRetainingWall* pRecord, CDPoint start,
-                                         CDPoint end, CDPoint dir, const CDPointArray& sidePiles, int nUnused1,
-                                         double dScale, int nFigure, int nUnused2, int nUnused3, int nUnused4,
-                                         int bLeftSide)
+                                         CDPoint end, CDPoint dir, const CDPointArray& sidePiles,
+                                         int nUnused1, double dScale, int nFigure, int nUnused2, int nUnused3,
+                                         int nUnused4, int bLeftSide)
 {
   if (!pRecord || !m_pDBDrawStd || !m_pDBDrawStd->m_pFigureLog)
     return;
   CKsarFigureCall call{"DrawSoilWallDBPlan", {}, {pRecord->m_strName}};
-  call.arrNumbers = {start.x, start.y, end.x, end.y, dir.x, dir.y, static_cast<double>(nUnused1), dScale,
-                     static_cast<double>(nFigure), static_cast<double>(nUnused2), static_cast<double>(nUnused3),
-                     static_cast<double>(nUnused4), static_cast<double>(bLeftSide),
-                     static_cast<double>(sidePiles.GetSize())};
+  call.arrNumbers = {start.x, start.y, end.x, end.y, dir.x, dir.y};
+  call.arrNumbers.push_back(nUnused1);
+  call.arrNumbers.push_back(dScale);
+  for (const int n : {nFigure, nUnused2, nUnused3, nUnused4, bLeftSide})
+    call.arrNumbers.push_back(n);
+  call.arrNumbers.push_back(static_cast<double>(sidePiles.GetSize()));
   for (INT_PTR i = 0; i < sidePiles.GetSize(); ++i)
   {
     call.arrNumbers.push_back(sidePiles.GetAt(i).x);

@@ -120,7 +120,8 @@ void CKsarDrawDoubleStand::DrawMiddlePile_Plane(CSkedra* pDom, CString strPileKe
                 {
                   SelectEnv(m_pDBDrawStd, &L, 40);
                   const double s = M.GetScaleDim();
-                  L.GiSiArrowExtend(pile.P.x, pile.P.y, 7.0 * s, 25.0 * s, 1, "중간파일", pile.pSection->m_strName, 0);
+                  L.GiSiArrowExtend(pile.P.x, pile.P.y, 7.0 * s, 25.0 * s, 1, "중간파일",
+                                    pile.pSection->m_strName, 0);
                   M << L;
                 }
                 ++i;

@@ -111,7 +111,8 @@ void CKsarDrawSoilWall::DrawBokgongPlanDom(CSkedra* pDom, CString strDeckKey, in
   {
     const bool bDraw = IsDrawnDeck(strDeckKey, *pDeck);
     SelectEnv(m_pDBDrawStd, &M, 28);
-    const CKsarDBMainGirder* pRecord = pCatalogue ? pCatalogue->GetJuhyeung(pDeck->GetIdxMainGirder()) : nullptr;
+    const CKsarDBMainGirder* pRecord =
+        pCatalogue ? pCatalogue->GetJuhyeung(pDeck->GetIdxMainGirder()) : nullptr;
     if (pRecord)
     {
       const CDBMatBeam& section = *pRecord->m_pBeam;
@@ -130,8 +131,8 @@ void CKsarDrawSoilWall::DrawBokgongPlanDom(CSkedra* pDom, CString strDeckKey, in
           if (bLabel && g % kGirderLabelStep == 0)
           {
             const CDPoint mid = (S + T) * 0.5;
-            L.GiSiArrowExtend(mid.x, mid.y, 2.0 * M.GetScaleDim(), measure.GetTextWidth(section.m_strName, 0), 0,
-                              "주형보", section.m_strName, 0);
+            L.GiSiArrowExtend(mid.x, mid.y, 2.0 * M.GetScaleDim(), measure.GetTextWidth(section.m_strName, 0),
+                              0, "주형보", section.m_strName, 0);
           }
           M << L;
         }
@@ -153,7 +154,8 @@ void CKsarDrawSoilWall::DrawBokgongPlanDom(CSkedra* pDom, CString strDeckKey, in
   Merge(pDom, M);
 }
 
-void CKsarDrawSoilWall::DrawBearingBeamPlan(CSkedra* pDom, CString strDeckKey, LONG, int, int, int, int bLabel)
+void CKsarDrawSoilWall::DrawBearingBeamPlan(CSkedra* pDom, CString strDeckKey, LONG, int, int, int,
+                                            int bLabel)
 {
   CKsarObj* pSite = GetPlanSite(false);
   if (!pSite)
@@ -189,7 +191,8 @@ void CKsarDrawSoilWall::DrawBearingBeamPlan(CSkedra* pDom, CString strDeckKey, L
         const CDPoint P2 = GetPointInMm(pBeam->GetLine2Stt());
         const CDPoint P3 = GetPointInMm(pBeam->GetLine2End());
         const CDPoint Q = GetPointInMm(pBeam->GetRefStt());
-        const bool bAtRef = std::fabs(P0.x - Q.x) <= kSmallTol * kMmPerM && std::fabs(P0.y - Q.y) <= kSmallTol * kMmPerM;
+        const bool bAtRef =
+            std::fabs(P0.x - Q.x) <= kSmallTol * kMmPerM && std::fabs(P0.y - Q.y) <= kSmallTol * kMmPerM;
         DrawRun(M, P0, P1, bAtRef ? UnitOrRaw(P2, Q) : UnitOrRaw(Q, P0), B);
         DrawRun(M, P2, P3, UnitOrRaw(Q, P2), B);
         anchor = (P0 + P1) * 0.5;

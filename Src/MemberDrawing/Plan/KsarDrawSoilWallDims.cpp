@@ -57,7 +57,8 @@ void CKsarDrawSoilWall::DimSoilWall_Plane(CSkedra* pDom, CString strWallKey, CSt
   points.Add(GetVectorInMm(pWall->GetIPUpper(0)));
   if (SamePoint(points.GetAt(0), points.GetAt(1)))
     return;
-  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(), kWallText, nRow, true);
+  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(), kWallText, nRow,
+                true);
 }
 
 void CKsarDrawSoilWall::DimSidePile_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG& nRow)
@@ -70,7 +71,8 @@ void CKsarDrawSoilWall::DimSidePile_Plane(CSkedra* pDom, CString strWallKey, CSt
   pWall->GetArrVPosSidePile(&points, 1);
   if (points.GetSize() == 2 && SamePoint(points.GetAt(0), points.GetAt(1)))
     return;
-  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetVDirExcave(), pWall->GetVDirExcave(), kSidePileText, nRow);
+  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetVDirExcave(), pWall->GetVDirExcave(), kSidePileText,
+                nRow);
 }
 
 void CKsarDrawSoilWall::DimSoilWall_Plane_All(CSkedra* pDom, CStringArray* pWalls, LONG& nRow)

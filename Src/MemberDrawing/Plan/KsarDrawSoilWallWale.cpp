@@ -38,7 +38,8 @@ CDPoint TurnBy(const CDPoint& v, const CDPoint& t)
 
 } // namespace
 
-void CKsarDrawSoilWall::DrawSoilWale_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, int, LONG nCut)
+void CKsarDrawSoilWall::DrawSoilWale_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, int,
+                                           LONG nCut)
 {
   if (!m_pDBDrawStd || !m_pDBDrawStd->m_pDrawMaterial)
     return;

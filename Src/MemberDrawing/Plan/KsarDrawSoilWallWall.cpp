@@ -56,7 +56,8 @@ CKsarObj* CKsarDrawSoilWall::GetPlanSite(bool bWallSwitch) const
 {
   if (!m_pDBDrawStd)
     return nullptr;
-  if (bWallSwitch && m_pDBDrawStd->m_pDataStd && m_pDBDrawStd->m_pDataStd->m_nInputOption[kWallPlanOption] == 0)
+  if (bWallSwitch && m_pDBDrawStd->m_pDataStd &&
+      m_pDBDrawStd->m_pDataStd->m_nInputOption[kWallPlanOption] == 0)
     return nullptr;
   return m_pDBDrawStd->GetSite();
 }
@@ -67,8 +68,8 @@ void CKsarDrawSoilWall::TrimByCutMode(CSkedra& child, LONG nCut) const
     m_pDBDrawStd->m_PlanContext.TrimBySiteOutlines(&child, nCut == kCutDeck ? 0 : 1);
 }
 
-void CKsarDrawSoilWall::DrawSoilWall_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, int nFigure,
-                                           LONG nCut)
+void CKsarDrawSoilWall::DrawSoilWall_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey,
+                                           int nFigure, LONG nCut)
 {
   CKsarObj* pSite = GetPlanSite(true);
   if (!pSite || !m_pDBDrawStd->m_pDrawDBData)
@@ -186,8 +187,8 @@ void CKsarDrawSoilWall::DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LON
         continue;
       const double angle = CKsarDataStd::GetBetaAngleReCalc(pPile->GetBeamBetaAngle()) - 90.0;
       // The keep flag leaves this child's side-pile environment in force.
-      m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pSection->m_nID, GetPointInMm(top), angle, 1, 1.0,
-                                                      0, 0);
+      m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pSection->m_nID, GetPointInMm(top), angle, 1,
+                                                      1.0, 0, 0);
     }
   }
   TrimByCutMode(child, nCut);

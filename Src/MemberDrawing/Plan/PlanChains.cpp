@@ -109,7 +109,8 @@ bool DrawWallGroupChains(CKsarDBDrawStd& std, CSkedra* pDom, const CStringArray*
                          LONG& nRow, bool bSkipBareWalls)
 {
   CKsarObj* pSite = std.GetSite();
-  if (!pSite || !std.GetDBDefault() || !pWalls || pWalls->GetSize() == 0 || (pLevels && pLevels->GetSize() == 0))
+  if (!pSite || !std.GetDBDefault() || !pWalls || pWalls->GetSize() == 0 ||
+      (pLevels && pLevels->GetSize() == 0))
     return false;
   CSkedra routine(pDom);
   CSkedra group(pDom);
@@ -161,8 +162,8 @@ bool DrawWallGroupChains(CKsarDBDrawStd& std, CSkedra* pDom, const CStringArray*
     }
     if (points.GetSize() == 0 || (bSkipBareWalls && nRaw == 2 * static_cast<INT_PTR>(members.size())))
       continue;
-    DrawRow(std, group, points, pFirst->GetVDirExcave(), pFirst->GetVDirExcave(), strStart, static_cast<int>(nRow),
-            true, false);
+    DrawRow(std, group, points, pFirst->GetVDirExcave(), pFirst->GetVDirExcave(), strStart,
+            static_cast<int>(nRow), true, false);
     routine << group;
   }
   ++nRow;

@@ -26,8 +26,8 @@ bool DrawWallChain(CKsarDBDrawStd& std, CSkedra* pDom, CVectorArray points, cons
 
 // The member positions (mm) of one kind on a wall at a level (an empty level key for kinds that do not
 // depend on one), appended to the array.
-using WallPositions = std::function<void(const CKsarRetainingWall& wall, const CString& strLevelKey,
-                                         CVectorArray& points)>;
+using WallPositions =
+    std::function<void(const CKsarRetainingWall& wall, const CString& strLevelKey, CVectorArray& points)>;
 
 // The chains along all walls of the list, one per group of consecutive walls parallel to the group's
 // first (a wall that is missing or has no H side piles is passed over, a turn ends the group), every

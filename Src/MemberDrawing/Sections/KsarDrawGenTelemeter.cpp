@@ -60,7 +60,8 @@ void InsetPair(CSkedra& c, double x1, double yTop, double x2, double yBottom, do
 
 } // namespace
 
-void CKsarDrawGen::DrawTelemeterShape(CSkedra* pDom, LONG nType, CDPoint point, double a, double b, LONG nSite)
+void CKsarDrawGen::DrawTelemeterShape(CSkedra* pDom, LONG nType, CDPoint point, double a, double b,
+                                      LONG nSite)
 {
   if (!m_pDBDrawStd || !m_pDBDrawStd->m_pDataStd || nType < 0 || nType >= kSymbolTypes)
     return;
@@ -188,11 +189,13 @@ void CKsarDrawGen::DrawTelemeter(CSkedra* pDom, const CString& strLevelKey)
   if (!pSite)
     return;
   CSkedra child(pDom);
-  for (const CKsarInstrumentation* pInst : ksar::site::MapMembers<CKsarInstrumentation>(pSite->m_mapInstrumentation))
+  for (const CKsarInstrumentation* pInst :
+       ksar::site::MapMembers<CKsarInstrumentation>(pSite->m_mapInstrumentation))
   {
     if (pInst->GetKeyDataSppStep() != strLevelKey)
       continue;
-    DrawTelemeterShape(&child, pInst->GetType(), GetPointInMm(pInst->GetPosition()), pInst->GetMarkSize(), 0.0, -1);
+    DrawTelemeterShape(&child, pInst->GetType(), GetPointInMm(pInst->GetPosition()), pInst->GetMarkSize(),
+                       0.0, -1);
   }
   Merge(pDom, child);
 }

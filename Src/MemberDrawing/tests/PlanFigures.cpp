@@ -34,8 +34,7 @@ CString Level(Std& s)
 }
 
 // Runs the plan routine for every wall of the site on a canvas at the plan scale.
-template <class F>
-void EachWall(Std& s, CSkedra& d, F draw)
+template <class F> void EachWall(Std& s, CSkedra& d, F draw)
 {
   d.SetScaleDim(kPlanScale);
   const CStringArray walls = Walls(s);
@@ -96,12 +95,16 @@ const std::vector<CEntryFigure>& PlanFigures()
   static const std::vector<CEntryFigure> figures = {
       {"DrawSoilWall_Plane_Simple-site",
        [](Std& s, CSkedra& d)
-       { EachWall(s, d, [&](const CString& w) { s.m_pDrawSoilWall->DrawSoilWall_Plane_Simple(&d, w, Level(s)); }); }},
+       {
+         EachWall(s, d,
+                  [&](const CString& w) { s.m_pDrawSoilWall->DrawSoilWall_Plane_Simple(&d, w, Level(s)); });
+       }},
       {"DrawSoilWale_Plane-site",
        [](Std& s, CSkedra& d)
        {
          Start(s, d);
-         EachWall(s, d, [&](const CString& w) { s.m_pDrawSoilWall->DrawSoilWale_Plane(&d, w, Level(s), 1, 0); });
+         EachWall(s, d,
+                  [&](const CString& w) { s.m_pDrawSoilWall->DrawSoilWale_Plane(&d, w, Level(s), 1, 0); });
        }},
       {"DrawSidePile_Plan-site",
        [](Std& s, CSkedra& d)

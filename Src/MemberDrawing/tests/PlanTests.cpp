@@ -93,8 +93,11 @@ TEST(PlanContext, KeepsEachListApartAndClearsAsThePlansNeed)
     LONG nKind;
     LONG nList;
   };
-  const Case cases[] = {{"struts at the level", 0, 0},   {"lower struts", 1, 1}, {"stiffeners", 2, 2},
-                        {"bracing", 3, 3},               {"other kind to bracing", 7, 3},
+  const Case cases[] = {{"struts at the level", 0, 0},
+                        {"lower struts", 1, 1},
+                        {"stiffeners", 2, 2},
+                        {"bracing", 3, 3},
+                        {"other kind to bracing", 7, 3},
                         {"negative kind to bracing", -1, 3}};
   for (const Case& c : cases)
     ctx.AddLevelOutline("L1", c.nKind, square);
@@ -217,8 +220,8 @@ TEST(PlanWales, BlankSectionIsDrawnWithACopyAndTheRecordStays)
   wale.GetDBMatBeam()->m_strName.Empty();
   wale.GetDBMatBeam()->m_dB = 0.0;
   CSkedra blank = site.Canvas();
-  ExpectDrawingLeavesDataUnchanged(site.project,
-                                   [&] { site.std.m_pDrawSoilWall->DrawSoilWale_Plane(&blank, walls[0], level, 1, 0); });
+  ExpectDrawingLeavesDataUnchanged(
+      site.project, [&] { site.std.m_pDrawSoilWall->DrawSoilWale_Plane(&blank, walls[0], level, 1, 0); });
   EXPECT_EQ(wale.GetDBMatBeam()->m_dB, 0.0);
   // The first wale without a section is drawn 300 wide.
   const CDRect e = blank.GetExtRect();
@@ -269,7 +272,8 @@ TEST(PlanDeck, GirderOutlinesLabelsAndBearingBeamNumbers)
   const CDPointArray* pOutline = site.std.m_PlanContext.GetSiteOutline(0, 0);
   ASSERT_NE(pOutline, nullptr);
   ASSERT_EQ(pOutline->GetSize(), 4);
-  EXPECT_NEAR(((*pOutline)[0] - (*pOutline)[1]).GetLength(), ((*pOutline)[2] - (*pOutline)[3]).GetLength(), 1e-9);
+  EXPECT_NEAR(((*pOutline)[0] - (*pOutline)[1]).GetLength(), ((*pOutline)[2] - (*pOutline)[3]).GetLength(),
+              1e-9);
   EXPECT_GT(((*pOutline)[0] - (*pOutline)[1]).GetLength(), 1000.0);
 
   CSkedra beams = site.Canvas();
@@ -393,7 +397,8 @@ TEST(PlanInstruments, SymbolsByTypeSizeAngleAndLevel)
   CSkedra flat = site.Canvas(), upright = site.Canvas();
   gen.DrawTelemeterShape(&flat, 2, CDPoint(), 5.0, 0.0, -1);
   gen.DrawTelemeterShape(&upright, 2, CDPoint(), 5.0, 90.0, -1);
-  EXPECT_GT(flat.GetExtRect().right - flat.GetExtRect().left, flat.GetExtRect().bottom - flat.GetExtRect().top);
+  EXPECT_GT(flat.GetExtRect().right - flat.GetExtRect().left,
+            flat.GetExtRect().bottom - flat.GetExtRect().top);
   EXPECT_LT(upright.GetExtRect().right - upright.GetExtRect().left,
             upright.GetExtRect().bottom - upright.GetExtRect().top);
   CSkedra diamond = site.Canvas(), turned = site.Canvas();
@@ -443,8 +448,10 @@ TEST(PlanGoldens, DeckPlanRendersWithInk)
   options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (1600 / (96.0 / 25.4));
   const std::vector<BYTE> png = RenderPng(dom, options);
   const CRenderLayout layout = ComputeRenderLayout(dom, options);
-  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)), 0.01 * layout.nWidth * layout.nHeight);
-  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "deck-plan.png", std::string(png.begin(), png.end()));
+  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
+            0.01 * layout.nWidth * layout.nHeight);
+  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "deck-plan.png",
+           std::string(png.begin(), png.end()));
 }
 
 TEST(PlanWalls, SlurryWallStandsBehindItsSidePileLine)
@@ -481,7 +488,8 @@ TEST(PlanSidePiles, OriginPilesAreUnplacedAndCutModesChooseTheOutlines)
     double x;
     bool drawn;
   };
-  for (const Case& c : {Case{"within 0.001 m of the origin", 0.0004, false}, Case{"just beyond it", 0.002, true}})
+  for (const Case& c :
+       {Case{"within 0.001 m of the origin", 0.0004, false}, Case{"just beyond it", 0.002, true}})
   {
     SCOPED_TRACE(c.name);
     CKsarSidePile* pPile = wall.AddSidePile();

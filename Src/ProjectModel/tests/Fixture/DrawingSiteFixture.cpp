@@ -222,7 +222,8 @@ void AddDrawingDeck(CTinyProject& project, LONG nSite)
     project.AddBeam(pBoard, At(x0 + 1.5, y, zTop), At(x0 + 8.5, y, zTop));
   }
   CKsarUserDefLinning* pArea = pDeck->AddUserDefLinning();
-  for (const CVector& p : {At(x0 + 9.0, y1 - 4.0, zTop), At(x0 + 11.0, y1 - 4.0, zTop), At(x0 + 10.0, y1 - 2.0, zTop)})
+  for (const CVector& p :
+       {At(x0 + 9.0, y1 - 4.0, zTop), At(x0 + 11.0, y1 - 4.0, zTop), At(x0 + 10.0, y1 - 2.0, zTop)})
     pArea->GetPolygon().Add(p);
 
   for (const double x : {x0 + 12.0, x0 + 15.0, x0 + 18.0})
