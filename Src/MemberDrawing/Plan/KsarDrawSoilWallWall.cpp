@@ -31,10 +31,11 @@ namespace
 // The input option of the data root that switches the walls (and their side piles) on in plan.
 constexpr int kWallPlanOption = 0;
 
-// Draws the highlight lines of one selection list that pass the test.
+// Draws the highlight lines of one selection list that pass the test on a child of the canvas.
 template <class Test>
-void DrawSelectLines(CSkedra& child, const CObArray& list, int nColour, double dWidth, Test test)
+void DrawSelectLines(CSkedra* pDom, const CObArray& list, int nColour, double dWidth, Test test)
 {
+  CSkedra child(pDom);
   child.SetLineColor(nColour);
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
   {
@@ -48,6 +49,7 @@ void DrawSelectLines(CSkedra& child, const CObArray& list, int nColour, double d
     child.PLineTo(b.x, b.y, dWidth);
     child.PLineEnd();
   }
+  Merge(pDom, child);
 }
 
 } // namespace
@@ -130,38 +132,26 @@ void CKsarDrawSoilWall::DrawSoilWall_Plane_Simple(CSkedra* pDom, CString strWall
 void CKsarDrawSoilWall::DrawBokgongSelect(CSkedra* pDom, int bSelected)
 {
   CKsarObj* pSite = GetPlanSite(false);
-  if (!pSite)
-    return;
-  CSkedra child(pDom);
-  if (bSelected)
-    DrawSelectLines(child, pSite->m_arrSelectBokgong, 5, 600.0,
+  if (pSite && bSelected)
+    DrawSelectLines(pDom, pSite->m_arrSelectBokgong, 5, 600.0,
                     [](const CKsarSelect& s) { return s.IsSelected() != 0; });
-  else
-    DrawSelectLines(child, pSite->m_arrSelectBokgong, 1, 400.0,
+  else if (pSite)
+    DrawSelectLines(pDom, pSite->m_arrSelectBokgong, 1, 400.0,
                     [](const CKsarSelect& s) { return s.IsClose() && !s.IsSelected(); });
-  Merge(pDom, child);
 }
 
 void CKsarDrawSoilWall::DrawStandSelect(CSkedra* pDom, LONG nKey)
 {
-  CKsarObj* pSite = GetPlanSite(false);
-  if (!pSite)
-    return;
-  CSkedra child(pDom);
-  DrawSelectLines(child, pSite->m_arrSelectStand, 1, 400.0,
-                  [nKey](const CKsarSelect& s) { return s.IsClose() && s.m_nIndex == nKey; });
-  Merge(pDom, child);
+  if (CKsarObj* pSite = GetPlanSite(false))
+    DrawSelectLines(pDom, pSite->m_arrSelectStand, 1, 400.0,
+                    [nKey](const CKsarSelect& s) { return s.IsClose() && s.m_nIndex == nKey; });
 }
 
 void CKsarDrawSoilWall::DrawSingleStandSelect(CSkedra* pDom, LONG nKey)
 {
-  CKsarObj* pSite = GetPlanSite(false);
-  if (!pSite)
-    return;
-  CSkedra child(pDom);
-  DrawSelectLines(child, pSite->m_arrSelectSingleStand, 1, 400.0,
-                  [nKey](const CKsarSelect& s) { return s.IsClose() && (nKey == -1 || s.m_nIndex == nKey); });
-  Merge(pDom, child);
+  if (CKsarObj* pSite = GetPlanSite(false))
+    DrawSelectLines(pDom, pSite->m_arrSelectSingleStand, 1, 400.0,
+                    [nKey](const CKsarSelect& s) { return s.IsClose() && (nKey == -1 || s.m_nIndex == nKey); });
 }
 
 void CKsarDrawSoilWall::DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LONG nCut)
