@@ -14,6 +14,7 @@
 #include "Sections/KsarDrawGen.h"
 
 #include "CanvasQuery.h"
+#include "PlanLines.h"
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
 #include "Fixture/DrawingSiteFixture.h"
@@ -572,4 +573,27 @@ TEST(PlanInstruments, TheTiltmeterTurnsOnlyItsLetter)
   ASSERT_EQ(TextsEqual(flat, "T").size(), 1u);
   ASSERT_EQ(TextsEqual(turned, "T").size(), 1u);
   EXPECT_NEAR(TextsEqual(turned, "T")[0].dAngle - TextsEqual(flat, "T")[0].dAngle, 90.0, 1e-9);
+}
+
+TEST(PlanWales, SquareCutsCloseTheWaleAtRightAngles)
+{
+  CPlanSite site;
+  const CString wallKey = site.Walls()[0];
+  const CString level = site.Level();
+  const CKsarRetainingWall& wall = *site.Site().GetRetainingWall(wallKey);
+  CStringList wales;
+  site.Site().GetDataSppStep(LONG{0})->GetWaleKeyArray(wales, wallKey);
+  const CKsarWale& wale = *site.Site().GetDataSppStep(LONG{0})->GetWale(wales.GetHead());
+  CVector a, b;
+  CDPoint c1, c2;
+  ASSERT_TRUE(wall.GetVPosWale(level, wale.GetKey(), 2, a, b, c1, c2, 0, 1));
+  ASSERT_NEAR(c1.x, 1.0, 1e-12) << "the fixture's wales have square ends";
+  ASSERT_NEAR(c2.x, 1.0, 1e-12);
+  CSkedra dom = site.Canvas();
+  site.std.m_pDrawSoilWall->DrawSoilWale_Plane(&dom, wallKey, level, 1, 0);
+  const CDPoint S(a.x * 1000.0, a.y * 1000.0), T(b.x * 1000.0, b.y * 1000.0);
+  // C1 is the left normal of S→T and C2 its opposite: both ends square across the flange width.
+  const CDPoint half = (T - S).GetUnitVector().GetRotateCCW90() * (wale.GetDBMatBeam()->m_dB / 2.0);
+  EXPECT_TRUE(HasLine(dom, S + half, S - half, 1e-3));
+  EXPECT_TRUE(HasLine(dom, T + half, T - half, 1e-3));
 }
