@@ -5,6 +5,7 @@
 // the plans and sections share.
 #pragma once
 
+#include "Entry/PlanContext.h"
 #include "PelmoOptionStd.h"
 #include "Sections/DBMatBeam.h"
 #include "Worker/ThreadWork.h"
@@ -127,6 +128,10 @@ public:
   // environments through (always &m_option).
   CPelmoOptionStd m_option;
   CPelmoOptionStd* m_pPelmoOptionStd = &m_option;
+
+  // The outline and lower-member lists of this operation's plans; the plan sheets empty them where a
+  // plan starts (ClearLevel, ClearSite).
+  CKsarPlanContext m_PlanContext;
 
   // The log of the figures declared but not drawn yet; null (no log) unless a test installs one.
   CKsarFigureCallLog* m_pFigureLog = nullptr;

@@ -10,6 +10,7 @@
 
 class CDPointArray;
 class CKsarDBDrawStd;
+class CKsarDBRetainingWall;
 class CSkedra;
 
 class CKsarDrawDBData
@@ -189,6 +190,16 @@ public:
   // the catalogue is never written.
   void DrawBogeoli(CSkedra* pDom, LONG nIndex, CDPoint P, LONG nSide, double dTheta, int bDim, double s,
                    int bLabel, int bAngleLabel);
+
+  // --- wall figures of the plans (declared for the plans; recorded in the entry object's figure log
+  // and not drawn yet) ------------------------------------------------------------------------------
+  // The plan figure of one wall section from start to end (mm) along the unit direction, with the side
+  // piles as (distance along the wall, angle) points; bLeftSide 1 when the excavation lies left of
+  // start→end. Logs {start, end, direction, the integers and scale in order, the side-pile count and
+  // points} and the record's name; nothing for a null record.
+  void DrawSoilWallDBPlan(CSkedra* pDom, const CKsarDBRetainingWall* pRecord, CDPoint start, CDPoint end,
+                          CDPoint dir, const CDPointArray& sidePiles, int nUnused1, double dScale,
+                          int nFigure, int nUnused2, int nUnused3, int nUnused4, int bLeftSide);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

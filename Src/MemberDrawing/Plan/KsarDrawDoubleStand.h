@@ -1,9 +1,15 @@
-// CKsarDrawDoubleStand: the plans of struts, tie cables, stiffeners, bracing and middle piles.
-// Its figures come with the later drawing work; it exists so that the entry object always owns its
-// seven drawing objects.
+// CKsarDrawDoubleStand: the plans of the members between two walls; here the middle piles of the
+// support system and of the decks. It keeps no state and ends silently when the site, the catalogue
+// or a pile's section or position is missing. Positions are read in metres and drawn in millimetres.
 #pragma once
 
+#include "String.h"
+#include "Types.h"
+#include "Values/DPoint.h"
+
+class CDBMatBeam;
 class CKsarDBDrawStd;
+class CSkedra;
 
 class CKsarDrawDoubleStand
 {
@@ -13,5 +19,25 @@ public:
   CKsarDrawDoubleStand& operator=(const CKsarDrawDoubleStand&) = default;
   virtual ~CKsarDrawDoubleStand() = default;
 
+  // The middle piles (every one for an empty key, else the pile of the key) in environment 31: a
+  // circle of radius 1.2·H about the H outline turned to the pile, a "중간파일" leader on the 1st, 5th,
+  // 9th … support pile and again from the first deck pile (labels switch); support and deck piles by
+  // their switches. Everything, leaders too, is cut under the deck outlines.
+  void DrawMiddlePile_Plane(CSkedra* pDom, CString strPileKey, int bLabel, int bSupport, int bDeck);
+  // Every middle pile with its mark "M%d" in a circle up and right of it by twice the pile's radius,
+  // the support piles numbered first, then the deck piles; a pile without section takes no number.
+  void DrawMiddlePile_Plane_Table(CSkedra* pDom);
+  // Merges an empty child when the project has a catalogue and the site a support level.
+  void DimTextMiddlePile_Plane(CSkedra* pDom, LONG nUnused, int bUnused);
+  // These draw nothing.
+  void DrawMiddlePileStiff(CSkedra*, LONG) {}
+  void DrawUBolt_Plane(CSkedra*, const CString&, LONG, int, int) {}
+  void DrawUBolt_VStiff_Plane(CSkedra*, LONG, LONG, int, int) {}
+  void DrawUBolt_Plane_AtPoint(CSkedra*, LONG, LONG, LONG, CDPoint, CDPoint, LONG, LONG, double, LONG, int) {}
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
+
+private:
+  // The pile at P (mm): the circle and the section's H outline turned by dAngle degrees.
+  void DrawPileFigure(CSkedra& dom, const CDPoint& P, const CDBMatBeam& section, double dAngle) const;
 };

@@ -97,6 +97,15 @@ public:
   // strut's first section or the stiffener's section.
   void DrawDanmyunVStiff_UBolt(CSkedra* pDom, CDPoint centre, LONG nUnused, LONG nStiffener, LONG nStrut,
                                LONG nUBolt);
+  // --- instrument symbols in plan -----------------------------------------------------------------
+  // The symbol of instrument type 0-9 centred at the point (mm) in environment 24, its radius R =
+  // 100·a at the canvas's scale, turned by b degrees counter-clockwise (type 5 turns only its letter,
+  // type 9 never turns). Another type, a site index naming no site (-1: the entry object's site) or a
+  // dimension scale that is not positive and finite draws nothing.
+  void DrawTelemeterShape(CSkedra* pDom, LONG nType, CDPoint point, double a, double b, LONG nSite);
+  // The symbols of the site's instruments whose level key is exactly the key, at their plan positions
+  // with their mark sizes, unturned.
+  void DrawTelemeter(CSkedra* pDom, const CString& strLevelKey);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order

@@ -5,6 +5,7 @@
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
+#include "PlanFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
 
@@ -125,4 +126,9 @@ TEST(ReviewImage, DeckFiguresMatchTheReviewedImage)
 TEST(ReviewImage, DeckSectionFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(DeckSectionDrawStd(), DeckSectionFigures(), "deck-sections", DrawDeckSectionFigure);
+}
+
+TEST(ReviewImage, PlanFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(PlanDrawStd(), PlanFigures(), "plan-frame-deck");
 }

@@ -5,6 +5,7 @@
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
+#include "PlanFigures.h"
 #include "StrutFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
@@ -145,6 +146,17 @@ CSkedra DeckFiguresSheet()
   return LayOutInBorder(figures, S, "복공 검토 하중도");
 }
 
+// The deck plan of the drawing site at 1:200, in its sheet's order.
+CSkedra DeckPlanSheet()
+{
+  const double S = 200.0;
+  CSkedra dom;
+  DrawDeckPlan(PlanDrawStd(), dom, S);
+  std::vector<std::pair<CString, CSkedra>> figures;
+  figures.emplace_back("DeckPlan-sheet-order", std::move(dom));
+  return LayOutInBorder(figures, S, "복공 및 주형받침보 평면도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -156,6 +168,7 @@ const SheetBuilder kSheets[] = {
     {"catalogue", CatalogueSheet},
     {"strut-plan", StrutPlanSheet},
     {"deck-figures", DeckFiguresSheet},
+    {"deck-plan", DeckPlanSheet},
 };
 
 } // namespace

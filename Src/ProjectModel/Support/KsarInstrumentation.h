@@ -29,6 +29,9 @@ public:
   // Position, m; z its elevation.
   CVector GetPosition() const { return m_d.m_vPosition; }
   void SetPosition(const CVector& v) { m_d.m_vPosition = v; }
+  // Size of the instrument's plan symbol (the site's mark size when it was placed; 0 when created).
+  double GetMarkSize() const { return m_d.m_dValue3; }
+  void SetMarkSize(double d) { m_d.m_dValue3 = d; }
   // The site's type name at the type index; empty without site or for an index outside the list.
   CString GetTypeName() const;
   // The key of the level whose band holds the instrument's elevation: level 0 for an instrument

@@ -4,12 +4,22 @@
 #include "Fixture/TinyProject.h"
 #include "Fixture/WallLineFixture.h"
 
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarLinningBoard.h"
+#include "Deck/KsarMainGirder.h"
+#include "Deck/KsarUserDefLinning.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
+#include "Support/KsarInstrumentation.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarTMidPile.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
 
 #include "Plane/LineMatch.h"
 #include "SmartEntity.h"
@@ -47,7 +57,9 @@ void AddDrawingSite(CTinyProject& project, LONG nSite)
       CVector stt = pWall->GetIPUpper(1);
       CVector end = pWall->GetIPUpper(0);
       stt.z = end.z = kDrawingSiteLevel;
-      project.AddBeam(pWale, stt, end)->SetEttKeyRef(wallEtt, CString());
+      CSmartEntity* pEtt = project.AddBeam(pWale, stt, end);
+      pEtt->SetEttKeyRef(wallEtt, CString());
+      pEtt->SetRfKeySppStep(pStep->GetKey());
     }
   }
 }
@@ -130,6 +142,121 @@ void AddDrawingStruts(CTinyProject& project, LONG nSite)
 
   for (CKsarStrut* pStrut : ksar::site::MapMembers<CKsarStrut>(pStep->m_mapStrut))
     project.AddBeam(pStrut, pStrut->GetPositionStt(), pStrut->GetPositionEnd());
+}
+
+} // namespace ksar::test
+
+namespace ksar::test
+{
+
+void AddDrawingDeck(CTinyProject& project, LONG nSite)
+{
+  CKsarObj* pSite = project.Site(nSite);
+  CKsarSppStep* pStep = pSite && pSite->GetSizeDataSppStep() > 0 ? pSite->GetDataSppStep(LONG{0}) : nullptr;
+  if (!pStep)
+    return;
+  // The pit's plan extent from its walls.
+  CStringArray walls;
+  pSite->GetSoilGroup(-1, &walls, FALSE);
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    for (const int bStart : {1, 0})
+    {
+      const CVector p = pSite->GetRetainingWall(walls[i])->GetIPUpper(bStart);
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+  const double zTop = 7.0;
+  const double ym = (y0 + y1) / 2.0;
+  const auto At = [](double x, double y, double z) { return CVector(x, y, z); };
+
+  CKsarLinning* pDeck = pSite->AddBokgong();
+  pDeck->SetIdxMainGirder(0);
+  pDeck->SetIdxBokgong(0);
+  std::vector<CKsarMainGirder*> girders;
+  for (int i = 0; i < 5; ++i)
+  {
+    CKsarMainGirder* pGirder = pDeck->AddMainGirder();
+    const double x = x0 + 2.0 + 1.5 * i;
+    project.AddBeam(pGirder, At(x, y0 - 0.5, zTop), At(x, y1 + 0.5, zTop));
+    girders.push_back(pGirder);
+  }
+  CKsarGirderBracing* pBracing = pDeck->AddGirderBracing();
+  pBracing->SetDBIndex(0);
+  project.AddBeam(pBracing, At(x0 + 2.0, ym + 2.0, zTop), At(x0 + 3.5, ym + 2.0, zTop));
+
+  // Wall-placed beams along the two long walls, inside the pit.
+  for (const double y : {y0 + 0.3, y1 - 0.3})
+  {
+    CKsarBearingBeam* pBeam = pDeck->AddBearingBeam();
+    pBeam->SetDBIndex(0);
+    pBeam->SetWallBeam(TRUE);
+    const bool bLower = y < ym;
+    project.AddBeam(pBeam, At(bLower ? x0 + 1.0 : x0 + 10.0, y, zTop - 0.5),
+                    At(bLower ? x0 + 10.0 : x0 + 1.0, y, zTop - 0.5));
+  }
+  // The position-placed double beam across the pit 2.5 m below its middle line, its runs either side
+  // of the reference line.
+  const double yb = ym - 2.5;
+  CKsarBearingBeam* pMiddle = pDeck->AddBearingBeam();
+  pMiddle->SetDBIndex(0);
+  pMiddle->SetLine1(At(x0 + 1.0, yb - 0.2, zTop - 0.5), At(x0 + 12.0, yb - 0.2, zTop - 0.5));
+  pMiddle->SetLine2(At(x0 + 1.0, yb + 0.2, zTop - 0.5), At(x0 + 12.0, yb + 0.2, zTop - 0.5));
+  pMiddle->SetRef(At(x0 + 1.0, yb, zTop - 0.5), At(x0 + 12.0, yb, zTop - 0.5));
+  pMiddle->SetPosPlanStt(CDPoint(x0 + 1.0, yb));
+  pMiddle->SetPosPlanEnd(CDPoint(x0 + 12.0, yb));
+  const CString middleEtt = project.AddBeam(pMiddle, pMiddle->GetRefStt(), pMiddle->GetRefEnd())->GetKey();
+  for (const double x : {x0 + 3.5, x0 + 9.5})
+  {
+    CKsarLMidPile* pPile = pDeck->AddMidPile();
+    pPile->SetDBIndex(0);
+    project.AddBeam(pPile, At(x, yb, zTop - 0.5), At(x, yb, 0.0))->SetEttKeyRef(middleEtt, CString());
+  }
+
+  for (int i = 0; i < 4; ++i)
+  {
+    CKsarLinningBoard* pBoard = pDeck->AddLinningBoard();
+    const double y = y0 + 1.0 + 0.75 * i;
+    project.AddBeam(pBoard, At(x0 + 1.5, y, zTop), At(x0 + 8.5, y, zTop));
+  }
+  CKsarUserDefLinning* pArea = pDeck->AddUserDefLinning();
+  for (const CVector& p :
+       {At(x0 + 9.0, y1 - 4.0, zTop), At(x0 + 11.0, y1 - 4.0, zTop), At(x0 + 10.0, y1 - 2.0, zTop)})
+    pArea->GetPolygon().Add(p);
+
+  for (const double x : {x0 + 12.0, x0 + 15.0, x0 + 18.0})
+  {
+    CKsarTMidPile* pPile = pSite->AddDataMidPile(CString());
+    pPile->SetIdxDB(0);
+    project.AddBeam(pPile, At(x, ym, kDrawingSiteLevel), At(x, ym, 0.0));
+  }
+
+  // The side piles stand where the wall places them.
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    CKsarRetainingWall* pWall = pSite->GetRetainingWall(walls[i]);
+    CStringArray piles;
+    pWall->GetSortedSidePileKeyArray(piles);
+    for (INT_PTR j = 0; j < piles.GetSize(); ++j)
+    {
+      CVector top, bottom;
+      if (pWall->GetVPosSidePile(piles[j], top, bottom))
+        project.AddBeam(pWall->GetSidePile(piles[j]), top, bottom);
+    }
+  }
+
+  // A second level lets every instrument find its level band.
+  pSite->AddDataSppStep(CString())->SetElevation(2.0);
+  int nType = 0;
+  for (const CVector& p : {At(x0 + 13.5, y0 + 2.0, 6.0), At(x0 + 16.5, y1 - 2.0, 4.0)})
+  {
+    CKsarInstrumentation* pInst = pSite->AddInstrumentation();
+    pInst->SetType(nType++);
+    pInst->SetPosition(p);
+    pInst->SetMarkSize(5.0);
+  }
 }
 
 } // namespace ksar::test

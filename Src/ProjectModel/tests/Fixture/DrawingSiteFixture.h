@@ -26,4 +26,13 @@ void AddDrawingSite(CTinyProject& project, LONG nSite);
 // (index 3) across the short side 3 m from the other side wall. Nothing without the site or its level.
 void AddDrawingStruts(CTinyProject& project, LONG nSite);
 
+// The deck, middle piles and instruments of the drawing site (after AddDrawingSite), with beam
+// entities where the plans read beam ends: one deck over the left part of the pit
+// with five main girders across the pit at 1.5 m, girder bracing between the first two, a wall-placed
+// bearing beam along each long wall and a position-placed double one across the pit carrying two
+// deck middle piles, four lining boards and a three-point user area; three support middle piles on the
+// pit's middle line in the other half; a second support level at 2.0 m and two instruments (types 0
+// and 1, size 5) within the first level's band. Nothing without the site or its level.
+void AddDrawingDeck(CTinyProject& project, LONG nSite);
+
 } // namespace ksar::test

@@ -1,0 +1,72 @@
+// CKsarPlanContext: the working lists of one plan drawing operation: the outlines that hide what is
+// drawn later (per support level: struts at the level, lower struts, horizontal stiffeners,
+// horizontal bracing; per site: deck and lining boards) and the key lists of a level's lower members.
+// The entry object owns one, so a plan never sees the outlines another operation left behind and the
+// project stores none of it.
+#pragma once
+
+#include "Arrays.h"
+#include "String.h"
+#include "Types.h"
+
+#include "Arrays/DPointArray.h"
+
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+class CSkedraBase;
+
+class CKsarPlanContext
+{
+public:
+  // The level outline lists: 0 struts at the level, 1 lower struts, 2 horizontal stiffeners, 3
+  // horizontal bracing (any other kind goes to 3).
+  static constexpr int kLevelKinds = 4;
+  // The site outline lists: 0 deck, 1 lining boards.
+  static constexpr int kSiteKinds = 2;
+
+  // Appends a copy of the closed outline (mm) to the level's list of that kind.
+  void AddLevelOutline(const CString& strLevelKey, LONG nKind, const CDPointArray& points);
+  LONG GetLevelOutlineCount(const CString& strLevelKey, LONG nKind) const;
+  // The outline at the index of that list; null outside the list. Valid until the list changes.
+  const CDPointArray* GetLevelOutline(const CString& strLevelKey, LONG nIndex, LONG nKind) const;
+
+  // Appends a copy of the outline to the site's list of kind 0 or 1; another kind is kept nowhere.
+  void AddSiteOutline(LONG nKind, const CDPointArray& points);
+  LONG GetSiteOutlineCount(LONG nKind) const;
+  const CDPointArray* GetSiteOutline(LONG nIndex, LONG nKind) const;
+
+  // The key lists of a level's lower struts, lower horizontal stiffeners and lower horizontal bracing
+  // (made empty on first use).
+  CStringArray& GetLowerStruts(const CString& strLevelKey);
+  CStringArray& GetLowerHStiffs(const CString& strLevelKey);
+  CStringArray& GetLowerHBracings(const CString& strLevelKey);
+
+  // Empties the level's four outline lists and its lower-strut list (the plan's first step).
+  void ClearLevel(const CString& strLevelKey);
+  // Empties one site list (nothing for another kind).
+  void ClearSite(LONG nKind);
+
+  // Cuts away what the canvas holds inside each outline of the level's lists, kind by kind in the
+  // given order; empty outlines are skipped.
+  void TrimByOutlines(CSkedraBase* pDom, const CString& strLevelKey, std::initializer_list<LONG> kinds) const;
+  // The same under the site's list of one kind (nothing for another kind).
+  void TrimBySiteOutlines(CSkedraBase* pDom, LONG nKind) const;
+
+private:
+  struct CLevelLists
+  {
+    std::vector<CDPointArray> outlines[kLevelKinds];
+    CStringArray lowerStruts;
+    CStringArray lowerHStiffs;
+    CStringArray lowerHBracings;
+  };
+  static int LevelKind(LONG nKind) { return nKind >= 0 && nKind < kLevelKinds ? static_cast<int>(nKind) : 3; }
+  static bool IsSiteKind(LONG nKind) { return nKind >= 0 && nKind < kSiteKinds; }
+  const CLevelLists* FindLevel(const CString& strLevelKey) const;
+  static void Trim(CSkedraBase* pDom, const std::vector<CDPointArray>& outlines);
+
+  std::map<CString, CLevelLists> m_levels;
+  std::vector<CDPointArray> m_site[kSiteKinds];
+};
