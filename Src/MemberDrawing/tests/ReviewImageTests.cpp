@@ -4,6 +4,7 @@
 // image into the build folder.
 #include "CatalogueFigures.h"
 #include "StrutFigures.h"
+#include "SectionFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
 
@@ -109,4 +110,9 @@ TEST(ReviewImage, CatalogueFiguresMatchTheReviewedImage)
 TEST(ReviewImage, StrutFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(StrutDrawStd(), StrutFigures(), "strut-plan");
+}
+
+TEST(ReviewImage, SectionFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(SectionDrawStd(), SectionFigures(), "cross-section-walls");
 }

@@ -4,6 +4,7 @@
 // also rendered to <folder>/<topic>.png for review.
 #include "CatalogueFigures.h"
 #include "EntryFigures.h"
+#include "SectionFigures.h"
 #include "StrutFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
@@ -126,6 +127,23 @@ CSkedra StrutPlanSheet()
   return LayOutInBorder(figures, S, "버팀보 평면 상세도");
 }
 
+// The cross-section figures of the fixture's drawing section at 1:100.
+CSkedra SectionWallsSheet()
+{
+  const double S = kSectionScale;
+  CKsarDBDrawStd& std = SectionDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : SectionFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "단면도 토류벽");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -136,6 +154,7 @@ const SheetBuilder kSheets[] = {
     {"shapes", ShapesSheet},
     {"catalogue", CatalogueSheet},
     {"strut-plan", StrutPlanSheet},
+    {"section-walls", SectionWallsSheet},
 };
 
 } // namespace

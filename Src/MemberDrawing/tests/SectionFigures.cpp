@@ -1,0 +1,133 @@
+// The cross-section figures.
+#include "SectionFigures.h"
+
+#include "Entry/KsarDBDrawStd.h"
+#include "Sections/KsarDrawGen.h"
+
+#include "Fixture/DrawingSectionFixture.h"
+#include "Fixture/DrawingSiteFixture.h"
+#include "Fixture/TinyProject.h"
+
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/TypeDanmyeonDetail.h"
+
+namespace ksar::test
+{
+
+namespace
+{
+
+using Std = CKsarDBDrawStd;
+
+struct CSectionProject
+{
+  CTinyProject project;
+  CDrawingSection section;
+  CSectionProject()
+  {
+    AddDrawingSite(project, 1);
+    section = AddDrawingSection(project, 1);
+    // Two detail marks: a plain one at the first wall's toe and a doubled one at mid-span.
+    CKsarDanmyun* pDanmyun = section.pSection->GetDanmyun();
+    CTypeDanmyeonDetail* pFirst = pDanmyun->AddTypeDanmyeonDetail(-1);
+    pFirst->m_dValue1 = 0.0;
+    pFirst->m_dValue2 = 0.0;
+    CTypeDanmyeonDetail* pSecond = pDanmyun->AddTypeDanmyeonDetail(-1);
+    pSecond->m_dValue1 = 7500.0;
+    pSecond->m_dValue2 = 3500.0;
+    pSecond->m_nValue1 = 1;
+    pSecond->m_nValue3 = 1;
+  }
+};
+
+CSectionProject& SectionProject()
+{
+  static CSectionProject project;
+  return project;
+}
+
+// Figures of the whole section at the section scale.
+void AtSectionScale(CSkedra& d)
+{
+  d.SetScaleDim(kSectionScale);
+}
+
+} // namespace
+
+CKsarDBDrawStd& SectionDrawStd()
+{
+  static CKsarDBDrawStd std(nullptr, &SectionProject().project.Root(), 1, 1, 0, 1);
+  return std;
+}
+
+LONG SectionDesignIndex()
+{
+  return SectionProject().section.nDesignSec;
+}
+
+void DrawWholeSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  gen.DrawCrossSection_RetainingWall(&dom, std.m_nObj, nDesignSec, 0);
+  gen.DrawCrossSection_LowerSoil(&dom, std.m_nObj, nDesignSec);
+  gen.DrawCrossSection_Boring(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
+  gen.DrawCrossSection_Rock(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
+}
+
+const std::vector<CEntryFigure>& SectionFigures()
+{
+  static const std::vector<CEntryFigure> figures = {
+      {"DrawSoilDanmyun_Matrial-lagging",
+       [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 0, 100, {0, 0}, {0, -1000}, 0); }},
+      {"DrawSoilDanmyun_Matrial-SCW",
+       [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 4, 550, {1000, 0}, {1000, -2000}, 0); }},
+      {"DrawDanDrain-leader", [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawDanDrain(&d, {0, 0}, TRUE); }},
+      {"DrawDanmyunDetailMark",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawDanmyunDetailMark(&d, SectionDesignIndex());
+       }},
+      {"DrawCrossSection_RetainingWall",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_RetainingWall(&d, 1, SectionDesignIndex(), 0);
+       }},
+      {"DrawCrossSection_Grouting",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_Grouting(&d, 1, SectionDesignIndex(), 0);
+       }},
+      {"DrawCrossSection_LowerSoil",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_LowerSoil(&d, 1, SectionDesignIndex());
+       }},
+      {"DrawCrossSection_Boring",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_Boring(&d, 1, SectionDesignIndex(), kSectionBoringLeft,
+                                               kSectionBoringRight);
+       }},
+      {"DrawCrossSection_Rock",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_Rock(&d, 1, SectionDesignIndex(), kSectionBoringLeft, kSectionBoringRight);
+       }},
+      {"CrossSection-walls-and-ground",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         DrawWholeSection(s, d, SectionDesignIndex());
+       }},
+  };
+  return figures;
+}
+
+} // namespace ksar::test
