@@ -168,7 +168,9 @@ TEST(SectionGeometry, SegmentLevelAtThePerpendicularFoot)
     const std::optional<double> level = SegmentLevelAtPoint(outline, c.P);
     ASSERT_EQ(level.has_value(), c.level.has_value());
     if (level)
+    {
       EXPECT_NEAR(*level, *c.level, 1e-9);
+    }
   }
   // The closed outline of a segment 10 m long from 7 m down to 0 m: both crossings at the section.
   CVectorArray boundary;
