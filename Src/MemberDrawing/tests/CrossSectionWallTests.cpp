@@ -6,6 +6,7 @@
 #include "Sections/SectionGeometry.h"
 
 #include "DrawingPurity.h"
+#include "SectionCase.h"
 #include "Fixture/DrawingSectionFixture.h"
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
@@ -39,60 +40,6 @@ using namespace KsarDraw;
 
 namespace
 {
-
-constexpr double kScale = 100.0;
-
-// The fixture's drawing section on site 1 of a fresh tiny project, with its entry object.
-struct CSectionCase
-{
-  CTinyProject project;
-  CDrawingSection section;
-  CKsarDBDrawStd std;
-  CSectionCase() : section(Build(project)), std(nullptr, &project.Root(), 1, 1, 0, 1) {}
-  static CDrawingSection Build(CTinyProject& project)
-  {
-    AddDrawingSite(project, 1);
-    return AddDrawingSection(project, 1);
-  }
-  CKsarDanmyun& Danmyun() { return *section.pSection->GetDanmyun(); }
-  CKsarAnalysisSoilInfo& Side(LONG i) { return *Danmyun().GetAnalysisSoilInfo(i); }
-  CSkedra DrawWalls()
-  {
-    CSkedra dom;
-    dom.SetScaleDim(kScale);
-    std.m_pDrawGen->DrawCrossSection_RetainingWall(&dom, 1, section.nDesignSec, 0);
-    return dom;
-  }
-  // The catalogue index of the first retaining-wall type of the kind.
-  LONG WallTypeOfKind(LONG nKind)
-  {
-    const CKsarDBDefault& db = *project.Catalogue().m_pDBDefault;
-    for (LONG i = 0; i < db.GetSoilWallSize(); ++i)
-    {
-      if (const CKsarDBRetainingWall* p = db.GetRetainingWall(i, 0); p && p->m_nWallKind == nKind)
-        return i;
-    }
-    return -1;
-  }
-  // Splits the left wall's segment at level z (m): the upper part of catalogue type nUpper, the lower
-  // part a new segment of type nLower.
-  void SplitLeftWall(double z, LONG nUpper, LONG nLower)
-  {
-    CKsarRetainingWall& wall = *section.pWallLeft;
-    CKsarRetainingWallBit* pTop = ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit()).front();
-    CVectorArray upper, lower, cut;
-    pTop->GetVecArrUpper(upper);
-    pTop->GetVecArrLower(lower);
-    for (INT_PTR i = 0; i < upper.GetSize(); ++i)
-      cut.Add(CVector(upper[i].x, upper[i].y, z));
-    pTop->SetBoundaryLower(cut);
-    pTop->SetIdxDB(nUpper);
-    CKsarRetainingWallBit* pBottom = wall.AddBit();
-    pBottom->SetBoundaryUpper(cut);
-    pBottom->SetBoundaryLower(lower);
-    pBottom->SetIdxDB(nLower);
-  }
-};
 
 // The closed rectangles (as extents) of the canvas in one environment.
 std::vector<CDRect> RectsOfEnv(const CSkedraBase& dom, int nEnv)
@@ -276,7 +223,7 @@ TEST(CrossSectionWalls, CIPShelfIsATenthWiderThanItsText)
       ksar::site::MapMembers<CKsarRetainingWallBit>(c.section.pWallLeft->GetMapBit()).front()->GetKey(), 1);
   const CSkedra dom = c.DrawWalls();
   CSkedra measure;
-  measure.SetScaleDim(kScale);
+  measure.SetScaleDim(kSectionCaseScale);
   c.std.m_pPelmoOptionStd->SetEnvType(&measure, 40, 0, -1);
   int nChecked = 0;
   for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Leader))
@@ -306,7 +253,7 @@ TEST(CrossSectionWalls, GroundLinesAndEarthSymbolsOnlyAtTheOuterSides)
   EXPECT_NEAR(earth[0]->p.x, -900.0, 1e-6);
   EXPECT_NEAR(earth[1]->p.x, 4000.0 + 900.0, 1e-6);
   EXPECT_NEAR(earth[0]->p.y, kDrawingSectionGround, 1e-6);
-  EXPECT_NEAR(earth[0]->dScaleX, kScale, 1e-9);
+  EXPECT_NEAR(earth[0]->dScaleX, kSectionCaseScale, 1e-9);
   EXPECT_EQ(LinesBetween(dom, {-125, kDrawingSectionGround}, {-1800, kDrawingSectionGround}), 1);
   EXPECT_EQ(LinesBetween(dom, {4125, kDrawingSectionGround}, {5800, kDrawingSectionGround}), 1);
   // The middle side (the right wall at 15 m) has none.
@@ -345,7 +292,7 @@ TEST(CrossSectionWalls, EveryGroutingZoneKeepsItsOwnDiameterAndTexts)
   const double D1 = db.GetGrouting(nOther)->GetDia(strWall) * 1000.0;
 
   CSkedra dom;
-  dom.SetScaleDim(kScale);
+  dom.SetScaleDim(kSectionCaseScale);
   c.std.m_pDrawGen->DrawCrossSection_Grouting(&dom, 1, c.section.nDesignSec, 0);
   std::vector<const CSkHatch*> hatches;
   for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Hatch))
