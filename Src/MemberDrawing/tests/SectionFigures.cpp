@@ -2,6 +2,7 @@
 #include "SectionFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
+#include "Members/KsarDrawDBData.h"
 #include "Sections/KsarDrawGen.h"
 
 #include "Fixture/DrawingSectionFixture.h"
@@ -45,6 +46,13 @@ CSectionProject& SectionProject()
 {
   static CSectionProject project;
   return project;
+}
+
+// Strut type nStrut of the project's catalogue between wall faces 6 m apart, 2 m down.
+void DrawStrut(Std& s, CSkedra& d, LONG nStrut, LONG nJackSide)
+{
+  s.m_pDrawDBData->DrawStrutFront(&d, {3000, -2000}, {0, 0}, {0, -5000}, {6000, 0}, {6000, -5000}, nStrut, 1,
+                                  nJackSide, 0, 1, nullptr, 0.0);
 }
 
 // Figures of the whole section at the section scale.
@@ -120,6 +128,14 @@ const std::vector<CEntryFigure>& SectionFigures()
          AtSectionScale(d);
          s.m_pDrawGen->DrawCrossSection_Rock(&d, 1, SectionDesignIndex(), kSectionBoringLeft, kSectionBoringRight);
        }},
+      {"DrawStrutFront-jack-left", [](Std& s, CSkedra& d) { DrawStrut(s, d, 2, 0); }},
+      {"DrawStrutFront-double-type-jack-right", [](Std& s, CSkedra& d) { DrawStrut(s, d, 3, 1); }},
+      {"DrawConerStrutFront-jack",
+       [](Std& s, CSkedra& d)
+       { s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, 4000, 2, 0, 0, 0, 1, nullptr); }},
+      {"DrawConerStrutFront-plate-towards-left",
+       [](Std& s, CSkedra& d)
+       { s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, -4000, 2, 0, 1, 0, 0, nullptr); }},
       {"CrossSection-walls-and-ground",
        [](Std& s, CSkedra& d)
        {
