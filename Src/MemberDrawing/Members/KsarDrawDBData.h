@@ -199,6 +199,12 @@ public:
   void DrawConerStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoint A2, double dLength, LONG nStrut,
                            int nUnused, LONG nAlternate, int bSimpleJack, int bBracket, CDBMatBeam* pWale);
 
+  // A tie cable of tie-rod type nTie in side view from the point over the span (× dScale), with the
+  // side-pile sections of the walls of catalogue types nWall1 and nWall2. Declared for the cross
+  // section; it records its call in the entry object's figure log and draws nothing yet.
+  void DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan, int n1,
+                    int n2, double dScale, int n3, int n4);
+
   // --- wale support bracket ----------------------------------------------------------------------
   // Bracket type nIndex of the catalogue seen from the side with its top against the wall at P,
   // projecting to +x (side 1 mirrors it about x = P.x, texts kept readable), its top member at

@@ -110,6 +110,13 @@ public:
   // layer of the column from the wall outwards with "%s N=%d" and "EL.%.3f", in the environment of
   // the layer's rock name (연암 13, 경암 14, 풍화암 11, other 9).
   void DrawCrossSection_Rock(CSkedra* pDom, LONG nSite, LONG nDesignSec, double xLeft, double xRight);
+  // The struts (highest level first; of equal levels the later stand first) between the faces of the
+  // section's sides at their levels, corner struts meeting one side with two thirds of their length,
+  // then the tie cables; the regular, corner-left and corner-right struts each alternate their jack
+  // side. One "STRUT" leader per section name (struts and tie cables counted apart); a member without
+  // its 3-D beam is drawn unlabelled. Stands without their level, member, wale or sides are skipped.
+  // Reads the section points the wall routine stores, so it runs after it.
+  void DrawCrossSection_DoubleStand(CSkedra* pDom, LONG nSite, LONG nDesignSec);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order

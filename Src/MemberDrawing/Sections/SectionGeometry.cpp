@@ -8,6 +8,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
@@ -94,6 +95,27 @@ CKsarSidePile* FindSidePileOfSide(const CKsarRetainingWall& wall, const CKsarAna
 CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVector& pileToe)
 {
   return {CDPoint(X, pileTop.z * kMmPerM), CDPoint(X, pileToe.z * kMmPerM)};
+}
+
+CKsarWale* FindStandWale(const CKsarSppStep* pStep, const CKsarObj* pSite, const CString& strKey1,
+                         const CString& strKey2, int nAttempts)
+{
+  if (!pStep)
+    return nullptr;
+  CKsarWale* pWale = nullptr;
+  for (int k = 0; k < nAttempts && !pWale; ++k)
+  {
+    switch (k)
+    {
+    case 0: pWale = pStep->GetWale(strKey1); break;
+    case 1: pWale = pStep->GetWale(strKey2); break;
+    case 2: pWale = pStep->GetWale(0.0); break;
+    case 3: pWale = pSite ? pSite->GetWale(strKey1) : nullptr; break;
+    case 4: pWale = pSite ? pSite->GetWale(strKey2) : nullptr; break;
+    default: break;
+    }
+  }
+  return pWale;
 }
 
 LONG RockLayerEnv(const CString& strSoilName)

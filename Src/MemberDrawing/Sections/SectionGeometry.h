@@ -17,6 +17,8 @@ class CKsarMapSoilAnalysis;
 class CKsarObj;
 class CKsarRetainingWall;
 class CKsarSidePile;
+class CKsarSppStep;
+class CKsarWale;
 class CVector;
 class CVectorArray;
 
@@ -63,6 +65,12 @@ struct CSectionPoints
   CDPoint toe;
 };
 CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVector& pileToe);
+
+// The wale a support bears on, tried in this order until one is found: the level's wale under key 1,
+// under key 2, the level's wale at distance 0, the site's wale under key 1, under key 2. nAttempts
+// (1-5) says how many of these a caller tries. Null when none is found or without a level.
+CKsarWale* FindStandWale(const CKsarSppStep* pStep, const CKsarObj* pSite, const CString& strKey1,
+                         const CString& strKey2, int nAttempts = 5);
 
 // The drawing environment of a rock line by the layer's soil name: 13 for "연암" (tested first), 14
 // for "경암", 11 for "풍화암", 9 for any other name.
