@@ -11,7 +11,15 @@
 
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyunStand.h"
 #include "Section/TypeDanmyeonDetail.h"
+#include "Site/KsarObj.h"
+#include "SmartEntity.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
 
 namespace ksar::test
 {
@@ -39,6 +47,30 @@ struct CSectionProject
     pSecond->m_dValue2 = 3500.0;
     pSecond->m_nValue1 = 1;
     pSecond->m_nValue3 = 1;
+    AddSectionStrut();
+  }
+  // A strut of the default type with jacks straight across the section on the drawing level,
+  // bearing on the left wall's wale, with its stand.
+  void AddSectionStrut()
+  {
+    CKsarObj& site = *project.Site(1);
+    CKsarSppStep& step = *site.GetDataSppStep(LONG{0});
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    const CVector a = danmyun.GetAnalysisSoilInfo(0)->m_vPos, b = danmyun.GetAnalysisSoilInfo(1)->m_vPos;
+    CKsarStrut* pStrut = step.AddDataStrut(CString());
+    pStrut->SetIdxDB(2);
+    pStrut->SetPositionStt(CVector(a.x, a.y, step.GetElevation()));
+    pStrut->SetPositionEnd(CVector(b.x, b.y, step.GetElevation()));
+    CStringList wales;
+    step.GetWaleKeyArray(wales, section.pWallLeft->GetKey());
+    project.AddBeam(pStrut, pStrut->GetPositionStt(), pStrut->GetPositionEnd())
+        ->SetEttKeyRef(step.GetWale(wales.GetHead())->GetKeyEtt(), CString());
+    CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
+    pStand->SetType(0);
+    pStand->SetKey(pStrut->GetKey());
+    pStand->SetStepKey(step.GetKey());
+    pStand->SetRtWall1(section.pWallLeft->GetKey());
+    pStand->SetRtWall2(section.pWallRight->GetKey());
   }
 };
 
@@ -78,6 +110,7 @@ void DrawWholeSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
   gen.DrawCrossSection_RetainingWall(&dom, std.m_nObj, nDesignSec, 0);
+  gen.DrawCrossSection_DoubleStand(&dom, std.m_nObj, nDesignSec);
   gen.DrawCrossSection_LowerSoil(&dom, std.m_nObj, nDesignSec);
   gen.DrawCrossSection_Boring(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
   gen.DrawCrossSection_Rock(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
@@ -114,6 +147,15 @@ const std::vector<CEntryFigure>& SectionFigures()
        {
          AtSectionScale(d);
          s.m_pDrawGen->DrawCrossSection_LowerSoil(&d, 1, SectionDesignIndex());
+       }},
+      {"DrawCrossSection_DoubleStand",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_RetainingWall(&d, 1, SectionDesignIndex(), 0);
+         CSkedra stands(&d);
+         s.m_pDrawGen->DrawCrossSection_DoubleStand(&stands, 1, SectionDesignIndex());
+         d = stands;
        }},
       {"DrawCrossSection_Boring",
        [](Std& s, CSkedra& d)

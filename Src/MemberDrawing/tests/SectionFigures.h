@@ -16,12 +16,12 @@ inline constexpr double kSectionBoringRight = 16500.0;
 
 const std::vector<CEntryFigure>& SectionFigures();
 // The entry object on site 1 of a tiny project with the drawing site and its drawing section, two
-// detail entries on the section (made once).
+// detail entries and a strut across it on the drawing level (made once).
 CKsarDBDrawStd& SectionDrawStd();
 // The design-section index of the drawing section in SectionDrawStd's project.
 LONG SectionDesignIndex();
-// The whole section as the section sheets draw it: walls and grouting, lower soil, then borings and
-// rock at the figure positions.
+// The whole section as the section sheets draw it: walls and grouting, struts and tie cables, lower
+// soil, then borings and rock at the figure positions.
 void DrawWholeSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec);
 
 } // namespace ksar::test
