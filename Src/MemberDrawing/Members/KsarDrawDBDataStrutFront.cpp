@@ -92,8 +92,8 @@ void PipeBody(const CKsarDBDrawStd* pStd, CSkedra& C, double xa, double ya, doub
 } // namespace
 
 void CKsarDrawDBData::DrawStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoint A2, CDPoint B1, CDPoint B2,
-                                     LONG nStrut, int bJackLabel, LONG nJackSide, int bSimpleJack, int bBracket,
-                                     CDBMatBeam* pWale, double dRightLevel)
+                                     LONG nStrut, int bJackLabel, LONG nJackSide, int bSimpleJack,
+                                     int bBracket, CDBMatBeam* pWale, double dRightLevel)
 {
   const CKsarDBDefault* pCatalogue = m_pDBDrawStd ? m_pDBDrawStd->GetDBDefault() : nullptr;
   const LONG n = pCatalogue ? pCatalogue->GetStrutSize() : 0;
@@ -120,7 +120,8 @@ void CKsarDrawDBData::DrawStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoi
   // The wales in section with their brackets.
   DrawDataBaseHSteel(&C, 0, W.m_nID, CDPoint(L.x + WH / 2.0, L.y), 90.0, 0, 1.0, 0, 0);
   SelectEnv(m_pDBDrawStd, &C, 37);
-  C.LineTo(CDPoint(L.x + WH / 2.0 - WB / 2.0, L.y + WH / 2.0), CDPoint(L.x + WH / 2.0 + WB / 2.0, L.y + WH / 2.0));
+  C.LineTo(CDPoint(L.x + WH / 2.0 - WB / 2.0, L.y + WH / 2.0),
+           CDPoint(L.x + WH / 2.0 + WB / 2.0, L.y + WH / 2.0));
   DrawBogeoli(&C, W.m_nBogeoliIndex, CDPoint(L.x, L.y - WB / 2.0), 0, 0.0, 0, 1.0, nJackSide == 0 ? 1 : 0,
               bAngleLabel);
   DrawDataBaseHSteel(&C, 0, W.m_nID, CDPoint(R.x - WH / 2.0, R.y), 90.0, 0, 1.0, 0, 0);
@@ -192,8 +193,10 @@ void CKsarDrawDBData::DrawStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoi
       DrawBolt(&C, CDPoint(xb, yf - r + 0.2 * r), 0, bLeft ? fb : ft, bLeft ? ft : fb, x, tpipe, 0.0, 1.0);
       // On the inner face of the far wale's flange, heads inside the wale.
       const CDPoint wb(xf, yfb), wt(xf, yft);
-      DrawBolt(&C, CDPoint(xf + e * tfS, yfb + 0.2 * WB), 0, bLeft ? wt : wb, bLeft ? wb : wt, x, tfS, 0.0, 1.0);
-      DrawBolt(&C, CDPoint(xf + e * tfS, yfb + 0.8 * WB), 0, bLeft ? wt : wb, bLeft ? wb : wt, x, tfS, 0.0, 1.0);
+      DrawBolt(&C, CDPoint(xf + e * tfS, yfb + 0.2 * WB), 0, bLeft ? wt : wb, bLeft ? wb : wt, x, tfS, 0.0,
+               1.0);
+      DrawBolt(&C, CDPoint(xf + e * tfS, yfb + 0.8 * WB), 0, bLeft ? wt : wb, bLeft ? wb : wt, x, tfS, 0.0,
+               1.0);
     }
   }
   Merge(pDom, C);

@@ -70,7 +70,8 @@ public:
   // the caller's environment: kind 0 lagging boards 150 high stacked down from the upper point (the
   // last partial board left out), kind 2 one layer of thickness t, kinds 3-5 a band t wide centred on
   // the wall line; other kinds nothing. A non-zero facing puts boards and layer on the −x side.
-  void DrawSoilDanmyun_Matrial(CSkedra* pDom, LONG nKind, double t, CDPoint upper, CDPoint lower, int bFacing);
+  void DrawSoilDanmyun_Matrial(CSkedra* pDom, LONG nKind, double t, CDPoint upper, CDPoint lower,
+                               int bFacing);
   // "DETAIL-A", "DETAIL-B", … over the design section's detail entries (null entries take no letter):
   // a circle of 15 paper mm (twice that when both kind flags are 1) with a 45° leader, environment 36.
   void DrawDanmyunDetailMark(CSkedra* pDom, LONG nDesignSec);

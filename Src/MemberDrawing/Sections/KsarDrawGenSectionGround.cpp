@@ -85,7 +85,8 @@ void CKsarDrawGen::DrawCrossSection_LowerSoil(CSkedra* pDom, LONG nSite, LONG nD
   Merge(pDom, child);
 }
 
-void CKsarDrawGen::DrawCrossSection_Boring(CSkedra* pDom, LONG nSite, LONG nDesignSec, double xLeft, double xRight)
+void CKsarDrawGen::DrawCrossSection_Boring(CSkedra* pDom, LONG nSite, LONG nDesignSec, double xLeft,
+                                           double xRight)
 {
   const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, nSite, nDesignSec);
   if (!refs)
@@ -99,9 +100,10 @@ void CKsarDrawGen::DrawCrossSection_Boring(CSkedra* pDom, LONG nSite, LONG nDesi
     if (!pLog)
       continue;
     CSkedra Q = MakeChild(m_pDBDrawStd, pDom, 58);
-    symbol.DrawBoringSymbol(&Q, pLog, pLog->m_dELTop, 0.0, 1.0, 1, 0.0, 1, pLog->m_strName, Q.Always(5.0), 1, 0,
-                            0.0, 0, 0, 0);
-    const double dx = outer.bLeft ? (bRock ? 2.0 * xLeft : xLeft) : (bRock ? xRight + 20.0 * Q.GetScaleDim() : xRight);
+    symbol.DrawBoringSymbol(&Q, pLog, pLog->m_dELTop, 0.0, 1.0, 1, 0.0, 1, pLog->m_strName, Q.Always(5.0), 1,
+                            0, 0.0, 0, 0, 0);
+    const double dx =
+        outer.bLeft ? (bRock ? 2.0 * xLeft : xLeft) : (bRock ? xRight + 20.0 * Q.GetScaleDim() : xRight);
     Q.Move(dx, pLog->m_dELTop * kMmPerM, 0.0);
     if (pLog->m_bWater)
     {
@@ -114,7 +116,8 @@ void CKsarDrawGen::DrawCrossSection_Boring(CSkedra* pDom, LONG nSite, LONG nDesi
   }
 }
 
-void CKsarDrawGen::DrawCrossSection_Rock(CSkedra* pDom, LONG nSite, LONG nDesignSec, double xLeft, double xRight)
+void CKsarDrawGen::DrawCrossSection_Rock(CSkedra* pDom, LONG nSite, LONG nDesignSec, double xLeft,
+                                         double xRight)
 {
   const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, nSite, nDesignSec);
   if (!refs || !refs->pSite->m_bCheckRock)

@@ -60,7 +60,8 @@ std::vector<CStrutStand> StrutOrder(const CKsarObj& site, const CKsarDanmyun& da
       order.push_back({pStand, pStep, pStrut});
   }
   std::reverse(order.begin(), order.end());
-  std::stable_sort(order.begin(), order.end(), [](const CStrutStand& a, const CStrutStand& b)
+  std::stable_sort(order.begin(), order.end(),
+                   [](const CStrutStand& a, const CStrutStand& b)
                    { return a.pStep->GetElevation() > b.pStep->GetElevation(); });
   return order;
 }
@@ -85,8 +86,8 @@ void StandLabel(CKsarDBDrawStd* pStd, CSkedra& C, std::vector<CString>& labelled
                 const CDPoint& anchor, double dRise, double dSign, LONG nCode)
 {
   SelectEnv(pStd, &C, 40);
-  C.GiSiArrowExtend(anchor.x, anchor.y, dRise * C.GetScaleDim(), dSign * C.GetTextWidth(strName), nCode, "STRUT",
-                    strName, 0);
+  C.GiSiArrowExtend(anchor.x, anchor.y, dRise * C.GetScaleDim(), dSign * C.GetTextWidth(strName), nCode,
+                    "STRUT", strName, 0);
   labelled.push_back(strName);
 }
 
@@ -158,8 +159,8 @@ void CKsarDrawGen::DrawCrossSection_DoubleStand(CSkedra* pDom, LONG nSite, LONG 
           continue;
         const CVector& end = pSide->GetGUID() == m ? S : E;
         const CVector& other = pSide->GetGUID() == m ? E : S;
-        const CDPoint Q = CDPoint(end.x, end.y) + UnitOrRaw(CDPoint(end.x, end.y), CDPoint(other.x, other.y)) *
-                                                      kCornerProbe;
+        const CDPoint Q = CDPoint(end.x, end.y) +
+                          UnitOrRaw(CDPoint(end.x, end.y), CDPoint(other.x, other.y)) * kCornerProbe;
         const bool bLeft = i == 0 || (P0 - Q).GetLength() > (P0 - SidePlanPoint(*pSide)).GetLength();
         (bLeft ? A : B) = {pSide, HalfPileWidth(site, *pSide), end.z};
       }
@@ -174,8 +175,8 @@ void CKsarDrawGen::DrawCrossSection_DoubleStand(CSkedra* pDom, LONG nSite, LONG 
       const CDPoint& b1 = B.pSide->m_ptWallTop;
       const CDPoint& b2 = B.pSide->m_ptWallBottom;
       figures.DrawStrutFront(&C, CDPoint(A.w, A.z), CDPoint(a1.x + A.w, a1.y), CDPoint(a2.x + A.w, a2.y),
-                             CDPoint(b1.x - B.w, b1.y), CDPoint(b2.x - B.w, b2.y), nIdx, 0, nFlagRegular, 0, 1,
-                             pWaleSection, B.z);
+                             CDPoint(b1.x - B.w, b1.y), CDPoint(b2.x - B.w, b2.y), nIdx, 0, nFlagRegular, 0,
+                             1, pWaleSection, B.z);
       nFlagRegular = !nFlagRegular;
     }
     else if (s.pStand->IsCorner() && (A.pSide || B.pSide))
@@ -187,7 +188,8 @@ void CKsarDrawGen::DrawCrossSection_DoubleStand(CSkedra* pDom, LONG nSite, LONG 
       const CDPoint& b = side.pSide->m_ptWallBottom;
       LONG& nFlag = A.pSide ? nFlagLeft : nFlagRight;
       figures.DrawConerStrutFront(&C, CDPoint(side.w, side.z), CDPoint(t.x + sign * side.w, t.y),
-                                  CDPoint(b.x + sign * side.w, b.y), sign * L, nIdx, 0, nFlag, 0, 1, pWaleSection);
+                                  CDPoint(b.x + sign * side.w, b.y), sign * L, nIdx, 0, nFlag, 0, 1,
+                                  pWaleSection);
       nFlag = !nFlag;
     }
     else

@@ -162,8 +162,8 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
           pMaterial->DrawOBeam_Vert(&A, &pPile->GetMatOBeam(), top, toe, 1);
         if (nPileKind == kSidePileH || nPileKind == kSidePilePipe)
         {
-          const CString strName = nPileKind == kSidePileH ? pPile->GetMatBeam().m_strName
-                                                          : pPile->GetMatOBeam().m_strName;
+          const CString strName =
+              nPileKind == kSidePileH ? pPile->GetMatBeam().m_strName : pPile->GetMatOBeam().m_strName;
           CString strLabel;
           strLabel.Format("SIDE PILE - %s", strName.str());
           const CDPoint at(X - pile->dH * f / 2.0, toe.y + std::fabs(top.y - toe.y) / 3.0);
@@ -180,7 +180,8 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
     // inner face unless the segment above was a CIP or SCW wall.
     bool bLabelCIP = false, bLabelSCW = false, bLabelOther = false;
     LONG nPrevKind = kWallLagging;
-    for (const CKsarRetainingWallBit* pBit : ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
+    for (const CKsarRetainingWallBit* pBit :
+         ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
     {
       const CString strKey = pBit->GetKey();
       const CKsarDBRetainingWall* pRecord = pWall->GetDBDataBit(strKey);

@@ -79,12 +79,14 @@ std::vector<double> OutlineLevelsAtPoint(const CVectorArray& boundary, const CDP
   std::vector<double> levels;
   const INT_PTR n = boundary.GetSize();
   for (INT_PTR i = 0; n >= 2 && i < n; ++i)
-    if (const std::optional<double> level = EdgeLevelAtPoint(boundary.GetAt(i), boundary.GetAt((i + 1) % n), P))
+    if (const std::optional<double> level =
+            EdgeLevelAtPoint(boundary.GetAt(i), boundary.GetAt((i + 1) % n), P))
       levels.push_back(*level);
   return levels;
 }
 
-CKsarSidePile* FindSidePileOfSide(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side, bool bKeyOnly)
+CKsarSidePile* FindSidePileOfSide(const CKsarRetainingWall& wall, const CKsarAnalysisSoilInfo& side,
+                                  bool bKeyOnly)
 {
   CString strKey = side.GetSidePileKey();
   if (strKey.IsEmpty() && !bKeyOnly)
@@ -107,12 +109,23 @@ CKsarWale* FindStandWale(const CKsarSppStep* pStep, const CKsarObj* pSite, const
   {
     switch (k)
     {
-    case 0: pWale = pStep->GetWale(strKey1); break;
-    case 1: pWale = pStep->GetWale(strKey2); break;
-    case 2: pWale = pStep->GetWale(0.0); break;
-    case 3: pWale = pSite ? pSite->GetWale(strKey1) : nullptr; break;
-    case 4: pWale = pSite ? pSite->GetWale(strKey2) : nullptr; break;
-    default: break;
+    case 0:
+      pWale = pStep->GetWale(strKey1);
+      break;
+    case 1:
+      pWale = pStep->GetWale(strKey2);
+      break;
+    case 2:
+      pWale = pStep->GetWale(0.0);
+      break;
+    case 3:
+      pWale = pSite ? pSite->GetWale(strKey1) : nullptr;
+      break;
+    case 4:
+      pWale = pSite ? pSite->GetWale(strKey2) : nullptr;
+      break;
+    default:
+      break;
     }
   }
   return pWale;

@@ -85,8 +85,8 @@ TEST(SectionGeometry, RockLineEnvironmentByName)
     const char* name;
     LONG nEnv;
   };
-  const Case cases[] = {{"연암", 13},     {"경암", 14},   {"풍화암", 11},        {"풍화암(경질)", 11},
-                        {"연암(절리)", 13}, {"경암 연암", 13}, {"모래", 9}, {"", 9}};
+  const Case cases[] = {{"연암", 13},       {"경암", 14},      {"풍화암", 11}, {"풍화암(경질)", 11},
+                        {"연암(절리)", 13}, {"경암 연암", 13}, {"모래", 9},    {"", 9}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
@@ -181,7 +181,8 @@ TEST(CrossSectionGround, NoGroundWaterNoWaterMark)
 {
   CGroundCase c;
   // The water cell moved away from the pit: the columns built at the sides have no water.
-  for (CKsarGeologicColSecGroup& group : SmartItems<CKsarGeologicColSecGroup>(c.project.Root().m_mapGeoColSecGroup))
+  for (CKsarGeologicColSecGroup& group :
+       SmartItems<CKsarGeologicColSecGroup>(c.project.Root().m_mapGeoColSecGroup))
     for (POSITION pos = group.GetListKeyWaterCell().GetHeadPosition(); pos;)
     {
       CVectorArray far;

@@ -100,8 +100,14 @@ TEST(SectionGeometry, SegmentLevelAtThePerpendicularFoot)
   };
   const Case cases[] = {
       {"wall along plan x, point in front of it", {{0, 0, 5}, {10, 0, 7}}, {5000, -3000}, 6000.0},
-      {"wall along plan y (a fixed (0, 1) direction finds nothing)", {{0, 0, 5}, {0, 10, 7}}, {-2000, 2500}, 5500.0},
-      {"oblique wall: level at the foot, not at the point's x", {{0, 0, 5}, {10, 10, 7}}, {4000, 6000}, 6000.0},
+      {"wall along plan y (a fixed (0, 1) direction finds nothing)",
+       {{0, 0, 5}, {0, 10, 7}},
+       {-2000, 2500},
+       5500.0},
+      {"oblique wall: level at the foot, not at the point's x",
+       {{0, 0, 5}, {10, 10, 7}},
+       {4000, 6000},
+       6000.0},
       {"second edge met after the first is missed", {{0, 0, 5}, {4, 0, 5}, {10, 0, 8}}, {7000, 1000}, 6500.0},
       {"point beyond the wall's end", {{0, 0, 5}, {10, 0, 7}}, {12000, 0}, std::nullopt},
       {"a single point", {{0, 0, 5}}, {0, 0}, std::nullopt},
@@ -173,9 +179,9 @@ TEST(CrossSectionWalls, PileOnceLabelOncePerKindGroupAndMaterialOffsets)
   struct Case
   {
     const char* name;
-    LONG nUpperKind;  // -1: the fixture's single lagging segment
+    LONG nUpperKind; // -1: the fixture's single lagging segment
     LONG nLowerKind;
-    int nLeftLabels;  // leaders on the left wall
+    int nLeftLabels;   // leaders on the left wall
     double xLowerLeft; // where the left wall's lower lagging starts (mm)
   };
   const Case cases[] = {
@@ -243,7 +249,8 @@ TEST(CrossSectionWalls, GroundLinesAndEarthSymbolsOnlyAtTheOuterSides)
   // A third side on the left wall 4 m further along: the section's last side.
   CKsarAnalysisSoilInfo* pThird = c.Danmyun().AddAnalysisSoilInfo(-1);
   *pThird = c.Side(0);
-  const CVector along = (c.section.pWallLeft->GetIPUpper(0) - c.section.pWallLeft->GetIPUpper(1)).GetUnitVector();
+  const CVector along =
+      (c.section.pWallLeft->GetIPUpper(0) - c.section.pWallLeft->GetIPUpper(1)).GetUnitVector();
   pThird->m_vPos = c.Side(0).m_vPos + along * 4.0;
   pThird->SetSidePileKey(CString());
   pThird->m_ptSideDir = CDPoint(-1.0, 0.0);

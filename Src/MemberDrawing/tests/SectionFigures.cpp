@@ -120,10 +120,17 @@ const std::vector<CEntryFigure>& SectionFigures()
 {
   static const std::vector<CEntryFigure> figures = {
       {"DrawSoilDanmyun_Matrial-lagging",
-       [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 0, 100, {0, 0}, {0, -1000}, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 0, 100, {0, 0}, {0, -1000}, 0);
+       }},
       {"DrawSoilDanmyun_Matrial-SCW",
-       [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 4, 550, {1000, 0}, {1000, -2000}, 0); }},
-      {"DrawDanDrain-leader", [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawDanDrain(&d, {0, 0}, TRUE); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 4, 550, {1000, 0}, {1000, -2000}, 0);
+       }},
+      {"DrawDanDrain-leader",
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawGen->DrawDanDrain(&d, {0, 0}, TRUE);
+       }},
       {"DrawDanmyunDetailMark",
        [](Std& s, CSkedra& d)
        {
@@ -168,16 +175,21 @@ const std::vector<CEntryFigure>& SectionFigures()
        [](Std& s, CSkedra& d)
        {
          AtSectionScale(d);
-         s.m_pDrawGen->DrawCrossSection_Rock(&d, 1, SectionDesignIndex(), kSectionBoringLeft, kSectionBoringRight);
+         s.m_pDrawGen->DrawCrossSection_Rock(&d, 1, SectionDesignIndex(), kSectionBoringLeft,
+                                             kSectionBoringRight);
        }},
       {"DrawStrutFront-jack-left", [](Std& s, CSkedra& d) { DrawStrut(s, d, 2, 0); }},
       {"DrawStrutFront-double-type-jack-right", [](Std& s, CSkedra& d) { DrawStrut(s, d, 3, 1); }},
       {"DrawConerStrutFront-jack",
-       [](Std& s, CSkedra& d)
-       { s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, 4000, 2, 0, 0, 0, 1, nullptr); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, 4000, 2, 0, 0, 0, 1,
+                                              nullptr);
+       }},
       {"DrawConerStrutFront-plate-towards-left",
-       [](Std& s, CSkedra& d)
-       { s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, -4000, 2, 0, 1, 0, 0, nullptr); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, -4000, 2, 0, 1, 0, 0,
+                                              nullptr);
+       }},
       {"CrossSection-walls-and-ground",
        [](Std& s, CSkedra& d)
        {

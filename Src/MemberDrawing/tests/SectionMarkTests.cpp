@@ -50,9 +50,20 @@ TEST(SectionWallMaterial, BoardsLayersAndBandsByKind)
     std::vector<std::array<double, 4>> rects;
   };
   const Case cases[] = {
-      {"lagging: whole boards down from the upper point", 0, 100, {0, 0}, {0, -449}, 0,
+      {"lagging: whole boards down from the upper point",
+       0,
+       100,
+       {0, 0},
+       {0, -449},
+       0,
        {{0, 0, 100, -150}, {0, -150, 100, -300}}},
-      {"lagging facing the other way", 0, 100, {0, 0}, {0, -449}, 1, {{0, 0, -100, -150}, {0, -150, -100, -300}}},
+      {"lagging facing the other way",
+       0,
+       100,
+       {0, 0},
+       {0, -449},
+       1,
+       {{0, 0, -100, -150}, {0, -150, -100, -300}}},
       {"lagging shorter than a board", 0, 100, {0, 0}, {0, -149}, 0, {}},
       {"shotcrete layer", 2, 100, {0, 0}, {0, -1000}, 1, {{0, 0, -100, -1000}}},
       {"SCW band centred on the wall line", 4, 550, {1000, 0}, {1000, -8000}, 0, {{725, 0, 1275, -8000}}},
@@ -137,7 +148,8 @@ TEST(SectionDrain, PipeTrenchGravelAndLeader)
   std.m_pDrawGen->DrawDanDrain(&two, {500, 0}, FALSE);
   int shared = 0;
   for (const Segment& s : SegmentsOf(AllParts(two)))
-    shared += s.a.x == 500.0 && s.b.x == 500.0 && std::min(s.a.y, s.b.y) == -500.0 && std::max(s.a.y, s.b.y) == 0.0;
+    shared +=
+        s.a.x == 500.0 && s.b.x == 500.0 && std::min(s.a.y, s.b.y) == -500.0 && std::max(s.a.y, s.b.y) == 0.0;
   EXPECT_EQ(shared, 2);
 
   // Without a site nothing is drawn.

@@ -53,8 +53,8 @@ struct CStrutFrontCase
   CSkedra Front(LONG nStrut, LONG nJackSide, int bSimple, CDBMatBeam* pWale, double dRight = 0.0)
   {
     CSkedra dom;
-    std.m_pDrawDBData->DrawStrutFront(&dom, {5000, -2000}, {0, 0}, {0, -8000}, {10000, 0}, {10000, -8000}, nStrut,
-                                      0, nJackSide, bSimple, 0, pWale, dRight);
+    std.m_pDrawDBData->DrawStrutFront(&dom, {5000, -2000}, {0, 0}, {0, -8000}, {10000, 0}, {10000, -8000},
+                                      nStrut, 0, nJackSide, bSimple, 0, pWale, dRight);
     return dom;
   }
   CSkedra Corner(LONG nStrut, double dLength, LONG nAlternate)
@@ -85,7 +85,8 @@ TEST(StrutFront, HBodyBetweenTheWalesAndTheRightLevel)
     double dRight;
     double yRightBottom;
   };
-  const Case cases[] = {{"both ends at P's level", 0.0, -2150.0}, {"input 13 sets the right end", -2500.0, -2650.0}};
+  const Case cases[] = {{"both ends at P's level", 0.0, -2150.0},
+                        {"input 13 sets the right end", -2500.0, -2650.0}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);

@@ -129,8 +129,8 @@ CDrawingSection AddDrawingSection(CTinyProject& project, LONG nSite)
   const CDPoint mid((a0.x + a1.x) / 2.0, (a0.y + a1.y) / 2.0);
   const CDPoint along = CDPoint(a1.x - a0.x, a1.y - a0.y).GetUnitVector();
   CDPoint foot = mid;
-  GetXyMatchLineAndLine(mid, CDPoint(-along.y, along.x), CDPoint(b0.x, b0.y), CDPoint(b1.x - b0.x, b1.y - b0.y),
-                        &foot);
+  GetXyMatchLineAndLine(mid, CDPoint(-along.y, along.x), CDPoint(b0.x, b0.y),
+                        CDPoint(b1.x - b0.x, b1.y - b0.y), &foot);
 
   out.pSection = pSite->AddDesignSec();
   out.pSection->m_strSectionName = "A-A";
@@ -184,7 +184,8 @@ CDrawingSection AddDrawingSection(CTinyProject& project, LONG nSite)
     y0 = std::min(y0, v.y);
     y1 = std::max(y1, v.y);
   }
-  AddColumnsAround(project.Root(), x0 - 10.0, y0 - 10.0, x1 + 10.0, y1 + 10.0, kDrawingSectionGround / 1000.0);
+  AddColumnsAround(project.Root(), x0 - 10.0, y0 - 10.0, x1 + 10.0, y1 + 10.0,
+                   kDrawingSectionGround / 1000.0);
   pSite->m_bCheckDrain = 1;
   pSite->m_bCheckRock = 1;
   return out;

@@ -33,8 +33,9 @@ inline constexpr double kDrawingSectionBottom = 0.0;
 // its side pile, side 1 on the other facing −x without one (found at its plan point). Every side pile
 // of the two walls gets its beam entity; the left wall gets a grouting zone from level 6.0 m down
 // to 1.0 m of grouting type 0; the root gets four boring columns at the corners of a square around
-// the pit (sand to 3 m, weathered rock to 6 m, soft rock to 10 m below the top, ground water 1.5 m below it, each with its stratum cell and a water cell), and the site
-// its drain and rock-line flags. Empty without the site or its walls.
+// the pit (sand to 3 m, weathered rock to 6 m, soft rock to 10 m below the top, ground water 1.5 m below it,
+// each with its stratum cell and a water cell), and the site its drain and rock-line flags. Empty without the
+// site or its walls.
 CDrawingSection AddDrawingSection(CTinyProject& project, LONG nSite);
 
 } // namespace ksar::test
