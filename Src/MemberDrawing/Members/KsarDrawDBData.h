@@ -8,6 +8,7 @@
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+class CDBMatBeam;
 class CDPointArray;
 class CKsarDBDrawStd;
 class CKsarDBRetainingWall;
@@ -178,6 +179,32 @@ public:
   void DrawPlan_Strut(CSkedra* pDom, CDPointArray walePoints, CDPoint start, double dAngleOffset, LONG nStrut,
                       LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1, CDPoint end, int bWall,
                       int nUnused2);
+
+  // --- strut front views on the cross section (Members/KsarDrawDBDataStrutFront.cpp) -------------
+  // Strut type nStrut seen from the side between the wall faces A1–A2 (left) and B1–B2 (right) at
+  // the level of P (mm): both wales in section (pWale, or the strut's main section when null) with
+  // their wale support brackets (bBracket to both), the jack at the left (nJackSide 0, bJackLabel
+  // handed to it) or the right end, or with bSimpleJack a crossed box of the jack length in
+  // environment 10 and no bolt anywhere; the H body or the pipe with its tapers, ribs, rings and
+  // shading; the end bolts. dRightLevel, when not 0, is the right end's level. A face the level
+  // does not cross gives its vertical through its top, else (0, 0). An index beyond the catalogue
+  // draws the last type; a negative index or an empty catalogue draws nothing.
+  void DrawStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoint A2, CDPoint B1, CDPoint B2, LONG nStrut,
+                      int bJackLabel, LONG nJackSide, int bSimpleJack, int bBracket, CDBMatBeam* pWale,
+                      double dRightLevel);
+  // A corner strut of type nStrut from the wall face A1–A2 at P's level, running dLength (signed,
+  // mm) across the section: the wale with its bracket (side 1 for a negative length), at the wall
+  // the end plate (nAlternate not 0) or the jack, the body cut by a break line at its far end (a
+  // pipe's far taper and ring stand there; no wale, so no wale bolts). An index outside the
+  // catalogue draws nothing.
+  void DrawConerStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoint A2, double dLength, LONG nStrut,
+                           int nUnused, LONG nAlternate, int bSimpleJack, int bBracket, CDBMatBeam* pWale);
+
+  // A tie cable of tie-rod type nTie in side view from the point over the span (× dScale), with the
+  // side-pile sections of the walls of catalogue types nWall1 and nWall2. Declared for the cross
+  // section; it records its call in the entry object's figure log and draws nothing yet.
+  void DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan, int n1,
+                    int n2, double dScale, int n3, int n4);
 
   // --- wale support bracket ----------------------------------------------------------------------
   // Bracket type nIndex of the catalogue seen from the side with its top against the wall at P,

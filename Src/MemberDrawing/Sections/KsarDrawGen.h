@@ -107,6 +107,60 @@ public:
   // with their mark sizes, unturned.
   void DrawTelemeter(CSkedra* pDom, const CString& strLevelKey);
 
+  // --- section wall material, detail marks and the drain -----------------------------------------
+  // The material of one wall segment cut by a section, between its upper and lower points (mm), in
+  // the caller's environment: kind 0 lagging boards 150 high stacked down from the upper point (the
+  // last partial board left out), kind 2 one layer of thickness t, kinds 3-5 a band t wide centred on
+  // the wall line; other kinds nothing. A non-zero facing puts boards and layer on the −x side.
+  void DrawSoilDanmyun_Matrial(CSkedra* pDom, LONG nKind, double t, CDPoint upper, CDPoint lower,
+                               int bFacing);
+  // "DETAIL-A", "DETAIL-B", … over the design section's detail entries (null entries take no letter):
+  // a circle of 15 paper mm (twice that when both kind flags are 1) with a 45° leader, environment 36.
+  void DrawDanmyunDetailMark(CSkedra* pDom, LONG nDesignSec);
+  // Merges an empty child when the design section has middle piles: nothing is drawn.
+  void DrawDanmyunMidPile(CSkedra* pDom, LONG nDesignSec, LONG nUnused, int bUnused);
+  // Empty bodies kept for the callers.
+  void DrawDanmyun_MidPileStiff(CSkedra* pDom, LONG nUnused, int bUnused);
+  void DimTextSoilWale_Exp(CSkedra* pDom, LONG nUnused1, LONG nUnused2);
+  void DrawDanmyeonBokgong(CSkedra* pDom, LONG nUnused, int bUnused);
+  void DrawDanmyun_DoubleStand(CSkedra* pDom, LONG nUnused1, ULONG nUnused2, int bUnused);
+  // The perforated drain with its trench's upper left corner at the point (mm): the Φ250 pipe with
+  // its hatched ring (environment 10), the trench open at the top with its gravel bands (45) and,
+  // with bLeader, the leader "유공관 Φ250" from the pipe centre (40). Nothing without a site.
+  void DrawDanDrain(CSkedra* pDom, CDPoint corner, BOOL bLeader);
+
+  // --- the cross section of a design section: walls, grouting, ground ----------------------------
+  // Section coordinates: x (mm) the plan distance from the first side's point, y the level (mm).
+  // Every routine ends silently without the site, the design section or its cross section, and
+  // passes over a side without its record or wall.
+  // Per side: the side pile once (H or pipe, its label once), every wall segment's material at the
+  // section point in the environment of its wall kind with one label per kind group, and at the first
+  // and the last side the ground line with "CGEARTH". Stores each side's top and toe section points
+  // (the one write of a drawing into the model: recomputed the same on every pass), then draws the
+  // grouting zones. nPass is handed to the grouting routine.
+  void DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LONG nDesignSec, LONG nPass);
+  // The grouting zones of each side's wall as hatched column bands beside the side pile, each zone
+  // with its own crossings, diameter and texts (environment 23).
+  void DrawCrossSection_Grouting(CSkedra* pDom, LONG nSite, LONG nDesignSec, LONG nUnused);
+  // With the site's drain flag: the drain at the left end of the excavation-bottom line with its
+  // leader and, for a section of more than one side, at the right end without it (environment 8).
+  void DrawCrossSection_LowerSoil(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The boring columns beside the first and the last side at xLeft and xRight (twice xLeft and 20
+  // paper mm beyond xRight with the site's rock-line flag), with "CGWELEV" at the wall when the column
+  // has ground water.
+  void DrawCrossSection_Boring(CSkedra* pDom, LONG nSite, LONG nDesignSec, double xLeft, double xRight);
+  // With the site's rock-line flag: beside the first and the last side, a line at the top of every
+  // layer of the column from the wall outwards with "%s N=%d" and "EL.%.3f", in the environment of
+  // the layer's rock name (연암 13, 경암 14, 풍화암 11, other 9).
+  void DrawCrossSection_Rock(CSkedra* pDom, LONG nSite, LONG nDesignSec, double xLeft, double xRight);
+  // The struts (highest level first; of equal levels the later stand first) between the faces of the
+  // section's sides at their levels, corner struts meeting one side with two thirds of their length,
+  // then the tie cables; the regular, corner-left and corner-right struts each alternate their jack
+  // side. One "STRUT" leader per section name (struts and tie cables counted apart); a member without
+  // its 3-D beam is drawn unlabelled. Stands without their level, member, wale or sides are skipped.
+  // Reads the section points the wall routine stores, so it runs after it.
+  void DrawCrossSection_DoubleStand(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order
   CDoubleArray m_arrDistSidePile;         // developed x (mm) of the side piles of the last pass

@@ -6,6 +6,7 @@
 #include "DumpGolden.h"
 #include "EntryFigures.h"
 #include "StrutFigures.h"
+#include "SectionFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
@@ -77,6 +78,18 @@ TEST(FigureGoldens, DeckSectionFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawDeckSectionFigure(DeckSectionDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, SectionFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : SectionFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(SectionDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

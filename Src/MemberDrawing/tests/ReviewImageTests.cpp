@@ -5,6 +5,7 @@
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
+#include "SectionFigures.h"
 #include "PlanFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
@@ -131,4 +132,9 @@ TEST(ReviewImage, DeckSectionFiguresMatchTheReviewedImage)
 TEST(ReviewImage, PlanFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(PlanDrawStd(), PlanFigures(), "plan-frame-deck");
+}
+
+TEST(ReviewImage, SectionFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(SectionDrawStd(), SectionFigures(), "cross-section-walls");
 }

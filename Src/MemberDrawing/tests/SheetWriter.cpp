@@ -5,6 +5,7 @@
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
+#include "SectionFigures.h"
 #include "PlanFigures.h"
 #include "StrutFigures.h"
 
@@ -157,6 +158,23 @@ CSkedra DeckPlanSheet()
   return LayOutInBorder(figures, S, "복공 및 주형받침보 평면도");
 }
 
+// The cross-section figures of the fixture's drawing section at 1:100.
+CSkedra SectionWallsSheet()
+{
+  const double S = kSectionScale;
+  CKsarDBDrawStd& std = SectionDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : SectionFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "단면도 토류벽");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -169,6 +187,7 @@ const SheetBuilder kSheets[] = {
     {"strut-plan", StrutPlanSheet},
     {"deck-figures", DeckFiguresSheet},
     {"deck-plan", DeckPlanSheet},
+    {"section-walls", SectionWallsSheet},
 };
 
 } // namespace

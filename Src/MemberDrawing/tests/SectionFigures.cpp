@@ -1,0 +1,203 @@
+// The cross-section figures.
+#include "SectionFigures.h"
+
+#include "Entry/KsarDBDrawStd.h"
+#include "Members/KsarDrawDBData.h"
+#include "Sections/KsarDrawGen.h"
+
+#include "Fixture/DrawingSectionFixture.h"
+#include "Fixture/DrawingSiteFixture.h"
+#include "Fixture/TinyProject.h"
+
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Section/TypeDanmyeonDetail.h"
+#include "Site/KsarObj.h"
+#include "SmartEntity.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
+
+namespace ksar::test
+{
+
+namespace
+{
+
+using Std = CKsarDBDrawStd;
+
+struct CSectionProject
+{
+  CTinyProject project;
+  CDrawingSection section;
+  CSectionProject()
+  {
+    AddDrawingSite(project, 1);
+    section = AddDrawingSection(project, 1);
+    // Two detail marks: a plain one at the first wall's toe and a doubled one at mid-span.
+    CKsarDanmyun* pDanmyun = section.pSection->GetDanmyun();
+    CTypeDanmyeonDetail* pFirst = pDanmyun->AddTypeDanmyeonDetail(-1);
+    pFirst->m_dValue1 = 0.0;
+    pFirst->m_dValue2 = 0.0;
+    CTypeDanmyeonDetail* pSecond = pDanmyun->AddTypeDanmyeonDetail(-1);
+    pSecond->m_dValue1 = 7500.0;
+    pSecond->m_dValue2 = 3500.0;
+    pSecond->m_nValue1 = 1;
+    pSecond->m_nValue3 = 1;
+    AddSectionStrut();
+  }
+  // A strut of the default type with jacks straight across the section on the drawing level,
+  // bearing on the left wall's wale, with its stand.
+  void AddSectionStrut()
+  {
+    CKsarObj& site = *project.Site(1);
+    CKsarSppStep& step = *site.GetDataSppStep(LONG{0});
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    const CVector a = danmyun.GetAnalysisSoilInfo(0)->m_vPos, b = danmyun.GetAnalysisSoilInfo(1)->m_vPos;
+    CKsarStrut* pStrut = step.AddDataStrut(CString());
+    pStrut->SetIdxDB(2);
+    pStrut->SetPositionStt(CVector(a.x, a.y, step.GetElevation()));
+    pStrut->SetPositionEnd(CVector(b.x, b.y, step.GetElevation()));
+    CStringList wales;
+    step.GetWaleKeyArray(wales, section.pWallLeft->GetKey());
+    project.AddBeam(pStrut, pStrut->GetPositionStt(), pStrut->GetPositionEnd())
+        ->SetEttKeyRef(step.GetWale(wales.GetHead())->GetKeyEtt(), CString());
+    CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
+    pStand->SetType(0);
+    pStand->SetKey(pStrut->GetKey());
+    pStand->SetStepKey(step.GetKey());
+    pStand->SetRtWall1(section.pWallLeft->GetKey());
+    pStand->SetRtWall2(section.pWallRight->GetKey());
+  }
+};
+
+CSectionProject& SectionProject()
+{
+  static CSectionProject project;
+  return project;
+}
+
+// Strut type nStrut of the project's catalogue between wall faces 6 m apart, 2 m down.
+void DrawStrut(Std& s, CSkedra& d, LONG nStrut, LONG nJackSide)
+{
+  s.m_pDrawDBData->DrawStrutFront(&d, {3000, -2000}, {0, 0}, {0, -5000}, {6000, 0}, {6000, -5000}, nStrut, 1,
+                                  nJackSide, 0, 1, nullptr, 0.0);
+}
+
+// Figures of the whole section at the section scale.
+void AtSectionScale(CSkedra& d)
+{
+  d.SetScaleDim(kSectionScale);
+}
+
+} // namespace
+
+CKsarDBDrawStd& SectionDrawStd()
+{
+  static CKsarDBDrawStd std(nullptr, &SectionProject().project.Root(), 1, 1, 0, 1);
+  return std;
+}
+
+LONG SectionDesignIndex()
+{
+  return SectionProject().section.nDesignSec;
+}
+
+void DrawWholeSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  gen.DrawCrossSection_RetainingWall(&dom, std.m_nObj, nDesignSec, 0);
+  gen.DrawCrossSection_DoubleStand(&dom, std.m_nObj, nDesignSec);
+  gen.DrawCrossSection_LowerSoil(&dom, std.m_nObj, nDesignSec);
+  gen.DrawCrossSection_Boring(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
+  gen.DrawCrossSection_Rock(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
+}
+
+const std::vector<CEntryFigure>& SectionFigures()
+{
+  static const std::vector<CEntryFigure> figures = {
+      {"DrawSoilDanmyun_Matrial-lagging",
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 0, 100, {0, 0}, {0, -1000}, 0);
+       }},
+      {"DrawSoilDanmyun_Matrial-SCW",
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawGen->DrawSoilDanmyun_Matrial(&d, 4, 550, {1000, 0}, {1000, -2000}, 0);
+       }},
+      {"DrawDanDrain-leader",
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawGen->DrawDanDrain(&d, {0, 0}, TRUE);
+       }},
+      {"DrawDanmyunDetailMark",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawDanmyunDetailMark(&d, SectionDesignIndex());
+       }},
+      {"DrawCrossSection_RetainingWall",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_RetainingWall(&d, 1, SectionDesignIndex(), 0);
+       }},
+      {"DrawCrossSection_Grouting",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_Grouting(&d, 1, SectionDesignIndex(), 0);
+       }},
+      {"DrawCrossSection_LowerSoil",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_LowerSoil(&d, 1, SectionDesignIndex());
+       }},
+      {"DrawCrossSection_DoubleStand",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_RetainingWall(&d, 1, SectionDesignIndex(), 0);
+         CSkedra stands(&d);
+         s.m_pDrawGen->DrawCrossSection_DoubleStand(&stands, 1, SectionDesignIndex());
+         d = stands;
+       }},
+      {"DrawCrossSection_Boring",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_Boring(&d, 1, SectionDesignIndex(), kSectionBoringLeft,
+                                               kSectionBoringRight);
+       }},
+      {"DrawCrossSection_Rock",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_Rock(&d, 1, SectionDesignIndex(), kSectionBoringLeft,
+                                             kSectionBoringRight);
+       }},
+      {"DrawStrutFront-jack-left", [](Std& s, CSkedra& d) { DrawStrut(s, d, 2, 0); }},
+      {"DrawStrutFront-double-type-jack-right", [](Std& s, CSkedra& d) { DrawStrut(s, d, 3, 1); }},
+      {"DrawConerStrutFront-jack",
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, 4000, 2, 0, 0, 0, 1,
+                                              nullptr);
+       }},
+      {"DrawConerStrutFront-plate-towards-left",
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, -4000, 2, 0, 1, 0, 0,
+                                              nullptr);
+       }},
+      {"CrossSection-walls-and-ground",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         DrawWholeSection(s, d, SectionDesignIndex());
+       }},
+  };
+  return figures;
+}
+
+} // namespace ksar::test
