@@ -103,9 +103,7 @@ void CInputDefAnchor::SetPageResize()
 
 CKsarDBAnchor* CInputDefAnchor::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetAnchor(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetAnchor);
 }
 
 void CInputDefAnchor::SetGridData()

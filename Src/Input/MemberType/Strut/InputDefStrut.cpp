@@ -115,9 +115,7 @@ void CInputDefStrut::SetPageResize()
 
 CKsarDBStrut* CInputDefStrut::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetStrut(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetStrut);
 }
 
 void CInputDefStrut::SetGridData()
