@@ -185,14 +185,17 @@ void CInputDefJoint::SetGridDataBolting(CKsarDBBoltingJoint& rec)
     g.AddCell(r, c, p);
     g.SetCellDec(nDecimals);
   };
-  // A plate row: its three sizes, the thickness again (merged with the first), blank further cells.
+  // A plate row: its three sizes, the thickness again under the merge (shown, never stored, so an
+  // edit of the thickness is not overwritten), blank further cells.
   const auto plate = [&](int r, const char* pszTitle, double* pL, double* pW, double* pT, bool bBlankMember)
   {
     g.AddCell(r, 0, pszTitle);
     number(r, 1, pL, 1);
     number(r, 2, pW, 1);
     number(r, 3, pT, 1);
-    number(r, 4, pT, 1);
+    CString strThickness;
+    strThickness.Format("%.1f", *pT);
+    g.AddCell(r, 4, strThickness, GRID_FORMAT_DEFAULT, kReadOnly);
     for (int c = bBlankMember ? 5 : 8; c < kBoltColumns; ++c)
       blank(r, c);
   };
@@ -238,9 +241,9 @@ void CInputDefJoint::SetDataInit()
     return;
   }
   m_Grid.MergeGrid(0, kBoltHeaderRows - 1, 0, nCols - 1);
-  // Each plate thickness shows once over its two columns.
-  for (int r = kBoltHeaderRows; r < nRows; ++r)
-    m_Grid.MergeGrid(r, r, 3, 4, TRUE, FALSE);
+  // Each plate thickness shows once over its two columns (the bolt row keeps its button).
+  for (int r = kBoltHeaderRows; r < kBoltButtonRow; ++r)
+    m_Grid.SetMergeCol(r, 3, 4);
 }
 
 void CInputDefJoint::SetDataSave()
