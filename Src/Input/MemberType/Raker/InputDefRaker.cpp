@@ -111,7 +111,7 @@ const CMessageMap* CInputDefRaker::GetThisMessageMap()
 CInputDefRaker::CInputDefRaker()
     : CTypeListPage(IDD, RakerTypeList()), m_baseList(RakerPileTypeList(), *this, m_Tree, m_strName)
 {
-  CTypePageLayout layout{IDD, "래이커", {500, 200}, {IDC_INPUT_GRID, IDC_RAKER_JACK_GRID}, {65}, IDC_TYPE_NAME_LABEL_ALT};
+  CTypePageLayout layout{IDD, "래이커", {580, 200}, {IDC_INPUT_GRID, IDC_RAKER_JACK_GRID}, {65}, IDC_TYPE_NAME_LABEL_ALT};
   layout.extras = TestLengthItems();
   layout.nExtraHeight = 26;
   layout.nTabId = IDC_INPUT_TAB;
