@@ -12,7 +12,6 @@
 
 #include "Grid/GridCtrlMng.h"
 
-
 #include <array>
 
 class CKsarDBAnchor;

@@ -55,10 +55,11 @@ const CStringArray& BoltMemberKinds()
 
 const CMessageMap* CInputDefJoint::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CInputDefJoint>(CTypeListPage::GetThisMessageMap())
-                                     .OnMessage(WM_XTP_TABSELCHANGE, &CInputDefJoint::OnSelchangeTab)
-                                     .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefJoint::OnCellChangedCol)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CInputDefJoint>(CTypeListPage::GetThisMessageMap())
+          .OnMessage(WM_XTP_TABSELCHANGE, &CInputDefJoint::OnSelchangeTab)
+          .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefJoint::OnCellChangedCol)
+          .Build();
   return &map;
 }
 
@@ -142,7 +143,8 @@ void CInputDefJoint::SetGridData()
 void CInputDefJoint::SetGridDataWelding(CKsarDBWeldingJoint& rec)
 {
   const CKsarDBDefault& db = *FirstList().Catalogue();
-  const CStringArray* sections[] = {&db.m_sArrWeldingSidePile, &db.m_sArrWeldingWale, &db.m_sArrWeldingMidPile};
+  const CStringArray* sections[] = {&db.m_sArrWeldingSidePile, &db.m_sArrWeldingWale,
+                                    &db.m_sArrWeldingMidPile};
   const CStringArray& list = *sections[std::clamp<LONG>(rec.m_nMemberKind, 0, 2)];
   CGridCtrlMng& g = m_Grid;
   g.SetGridDefault(3, 6, 1, 1);

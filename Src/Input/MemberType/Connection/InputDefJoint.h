@@ -44,7 +44,8 @@ public:
   // The moves of the front view, the section and the 3-D view against the side view: by the joint
   // kind (0 welded, 1 bolted), the welded joint's member kind, the views' dimension scale s and the
   // flange plate length (mm). The bolted joint has no section (its move is unused).
-  static std::array<CDPoint, 3> GetViewMoves(LONG nJointKind, LONG nMemberKind, double s, double dFlangeLength);
+  static std::array<CDPoint, 3> GetViewMoves(LONG nJointKind, LONG nMemberKind, double s,
+                                             double dFlangeLength);
 
   CXTTabCtrl m_ctlTab;
   CGridCtrlMng m_Grid;

@@ -76,7 +76,8 @@ void RegisterTypePageTemplate(const CTypePageLayout& page)
   int y = yTop;
   if (page.nTabId)
   {
-    layout.Place(Item(page.nTabId, DialogItemKind::TabStrip), CRect(xGrid, y, xRight, y + kTemplateButtonHeight));
+    layout.Place(Item(page.nTabId, DialogItemKind::TabStrip),
+                 CRect(xGrid, y, xRight, y + kTemplateButtonHeight));
     y += kTemplateButtonHeight + kTemplateGap;
   }
   for (std::size_t i = 0; i < page.grids.size(); ++i)

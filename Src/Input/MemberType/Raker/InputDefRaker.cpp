@@ -111,7 +111,8 @@ const CMessageMap* CInputDefRaker::GetThisMessageMap()
 CInputDefRaker::CInputDefRaker()
     : CTypeListPage(IDD, RakerTypeList()), m_baseList(RakerPileTypeList(), *this, m_Tree, m_strName)
 {
-  CTypePageLayout layout{IDD, "래이커", {580, 200}, {IDC_INPUT_GRID, IDC_RAKER_JACK_GRID}, {65}, IDC_TYPE_NAME_LABEL_ALT};
+  CTypePageLayout layout{
+      IDD, "래이커", {580, 200}, {IDC_INPUT_GRID, IDC_RAKER_JACK_GRID}, {65}, IDC_TYPE_NAME_LABEL_ALT};
   layout.extras = TestLengthItems();
   layout.nExtraHeight = 26;
   layout.nTabId = IDC_INPUT_TAB;
@@ -211,14 +212,16 @@ void CInputDefRaker::SetGridDataRaker(CKsarDBRaker& rec)
   g.SetGridDefault(2, 1, 1, 0, 1, 0);
   for (int c = 0; c < static_cast<int>(std::size(kRakerTitles)); ++c)
     g.AddCell(0, c, kRakerTitles[c]);
-  g.AddCell(1, 0, &rec.m_nRakerType, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO, &Arrangements());
-  g.AddCell(1, kRakerSectionColumn, rec.m_bBeam ? &rec.m_pBeam->m_strName : &m_strNone, kFormatText, 0, CString(),
-            GRID_KIND_COMBO, &m_arrRakerSections);
+  g.AddCell(1, 0, &rec.m_nRakerType, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
+            &Arrangements());
+  g.AddCell(1, kRakerSectionColumn, rec.m_bBeam ? &rec.m_pBeam->m_strName : &m_strNone, kFormatText, 0,
+            CString(), GRID_KIND_COMBO, &m_arrRakerSections);
   g.AddCell(1, kRakerButtonColumn, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
             &ButtonChoice(), &m_dlgSteelBoltSelect);
   g.AddCell(1, 3, &rec.m_dAngle);
   g.SetCellDec(3);
-  g.AddCell(1, 4, &rec.m_nPlateIndex, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO, &m_arrPlateNames);
+  g.AddCell(1, 4, &rec.m_nPlateIndex, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
+            &m_arrPlateNames);
   g.AddCell(1, 5, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice(),
             &m_dlgAddPlate);
   // The spacing between the two rakers of a double raker.
@@ -247,7 +250,8 @@ void CInputDefRaker::SetGridDataJack(CKsarDBRaker& rec)
   };
   jackCell(1, 0, ScrewJacks());
   jackCell(2, 1, PreloadJacks());
-  for (auto [c, p] : {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
+  for (auto [c, p] :
+       {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
   {
     g.AddCell(1, c, p);
     g.SetCellDec(3);
@@ -283,7 +287,8 @@ void CInputDefRaker::SetGridDataBlock(CKsarDBRakerPile& rec)
   columns.push_back({"슬럼프(cm)", &rec.m_dSlump, 0, 100, 0});
   g.AddCell(0, 0, "Raker Block");
   g.AddCell(1, 0, "타입");
-  g.AddCell(2, 0, &rec.m_nBlockType, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO, &BlockTypes());
+  g.AddCell(2, 0, &rec.m_nBlockType, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
+            &BlockTypes());
   g.SetColumnWidth(0, 80);
   int c = 1;
   for (const CColumn& col : columns)
@@ -310,8 +315,8 @@ void CInputDefRaker::SetGridDataPile(CKsarDBRakerPile& rec)
     g.AddCell(0, c, "지지말뚝");
     g.AddCell(1, c, kPileTitles[c]);
   }
-  g.AddCell(2, kPileSectionColumn, rec.m_bBeam ? &rec.m_pBeam->m_strName : &m_strNone, kFormatText, 0, CString(),
-            GRID_KIND_COMBO, &m_arrPileSections);
+  g.AddCell(2, kPileSectionColumn, rec.m_bBeam ? &rec.m_pBeam->m_strName : &m_strNone, kFormatText, 0,
+            CString(), GRID_KIND_COMBO, &m_arrPileSections);
   g.AddCell(2, 1, &m_nButton, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice(),
             &m_dlgSteelBoltSelect);
   for (auto [c, p] : {std::pair{2, &rec.m_dProtrude}, {3, &rec.m_dEmbed}, {4, &rec.m_dPosition}})

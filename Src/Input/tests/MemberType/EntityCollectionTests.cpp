@@ -153,8 +153,9 @@ protected:
       RegisterVxItemClass(strClass, [strClass] { return std::make_unique<CDragProbe>(strClass); });
       RegisterDragDropHandler(strClass,
                               [this](CCmdManage&, CVxRenderWnd*, const CPtrArray&, CVxEntityObj& prototype,
-                                     LONG nValue1, LONG nValue2)
-                              { m_seen.push_back({prototype.GetRuntimeClassName(), nValue1, nValue2}); });
+                                     LONG nValue1, LONG nValue2) {
+                                m_seen.push_back({prototype.GetRuntimeClassName(), nValue1, nValue2});
+                              });
     }
     // A target entity for the drop.
     m_project.Manage().GetRootItem()->TakeLtEtt(new CSmartMemberEntity(kEttKindWale));

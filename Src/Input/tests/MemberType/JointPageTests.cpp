@@ -70,7 +70,8 @@ TEST_F(JointPage, TheWeldedMemberKindTakesTheFirstSectionOfItsList)
   ASSERT_TRUE(Grid().Edit(1, 5, "띠장"));
   EXPECT_EQ(rec.m_nMemberKind, 1);
   EXPECT_EQ(rec.m_sMemberSection, DB().m_sArrWeldingWale[0]);
-  EXPECT_EQ(Joint().m_Grid.GetComboStrings(1, 4), ToVector(DB().m_sArrWeldingWale)) << "the wale list offered";
+  EXPECT_EQ(Joint().m_Grid.GetComboStrings(1, 4), ToVector(DB().m_sArrWeldingWale))
+      << "the wale list offered";
   ASSERT_TRUE(Grid().Edit(1, 1, "320"));
   EXPECT_DOUBLE_EQ(rec.m_dFlangeL, 320.0);
 }

@@ -55,7 +55,8 @@ TEST(RakerTypePageGui, TheBlockTabWithATypeTwoBlock)
   EXPECT_EQ(shot.nHeight, rcPage.Height());
   EXPECT_GE(shot.nDistinctColours, 8);
 
-  auto* pStrip = dynamic_cast<CWxTabStrip*>(GetRealisedWindow(page.GetDlgItem(static_cast<int>(IDC_INPUT_TAB))));
+  auto* pStrip =
+      dynamic_cast<CWxTabStrip*>(GetRealisedWindow(page.GetDlgItem(static_cast<int>(IDC_INPUT_TAB))));
   ASSERT_NE(pStrip, nullptr);
   for (int i = 0; i < 3; ++i)
     EXPECT_FALSE(pStrip->GetTabRect(i).IsEmpty()) << i;
