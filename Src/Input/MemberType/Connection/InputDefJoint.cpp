@@ -19,7 +19,6 @@
 namespace
 {
 // clang-format off
-const char* const kTabs[] = {"용접이음", "볼트이음"};
 const char* const kWeldTitles[] = {"구분", "길이(mm)", "폭(mm)", "두께(mm)", "적용강재", "적용부재"};
 constexpr int kWeldWidths[] = {150, 80, 80, 80, 150, 100};
 const char* const kBoltTitles[3][12] = {
@@ -56,15 +55,14 @@ const CStringArray& BoltMemberKinds()
 const CMessageMap* CInputDefJoint::GetThisMessageMap()
 {
   static const CMessageMap map =
-      CMessageMapBuilder<CInputDefJoint>(CTypeListPage::GetThisMessageMap())
-          .OnMessage(WM_XTP_TABSELCHANGE, &CInputDefJoint::OnSelchangeTab)
+      CMessageMapBuilder<CInputDefJoint>(CTabbedTypeListPage::GetThisMessageMap())
           .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefJoint::OnCellChangedCol)
           .Build();
   return &map;
 }
 
 CInputDefJoint::CInputDefJoint()
-    : CTypeListPage(IDD, WeldingTypeList()), m_boltList(BoltingTypeList(), *this, m_Tree, m_strName)
+    : CTabbedTypeListPage(IDD, WeldingTypeList(), {"용접이음", "볼트이음"}), m_boltList(BoltingTypeList(), *this, m_Tree, m_strName)
 {
   CTypePageLayout layout{IDD, "이음", {560, 190}, {IDC_INPUT_GRID}, {}, IDC_TYPE_NAME_LABEL_ALT};
   layout.nTabId = IDC_INPUT_TAB;
@@ -75,8 +73,7 @@ CInputDefJoint::CInputDefJoint()
 
 void CInputDefJoint::DoDataExchange(CDataExchange* pDX)
 {
-  CTypeListPage::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_INPUT_TAB, m_ctlTab);
+  CTabbedTypeListPage::DoDataExchange(pDX);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
 }
 
@@ -84,38 +81,15 @@ void CInputDefJoint::SetPageResize()
 {
   m_dlgSteelBoltSelect.m_pStd = m_pStd;
   m_dlgSteelSelect.m_pStd = m_pStd;
-  SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  CTabbedTypeListPage::SetPageResize();
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
-  SetActiveList(m_nTab == 0 ? WeldingList() : m_boltList);
 }
 
 void CInputDefJoint::OnPreInitDialog()
 {
   if (CKsarDBDefault* pDB = WeldingList().Catalogue())
     pDB->SetInputComboJoint();
-  InitTabCtrl();
-  CTypeListPage::OnPreInitDialog();
-}
-
-void CInputDefJoint::InitTabCtrl()
-{
-  m_ctlTab.DeleteAllItems();
-  if (m_pStd)
-    m_pStd->SetTabCtrl(&m_ctlTab);
-  for (int i = 0; i < static_cast<int>(std::size(kTabs)); ++i)
-    m_ctlTab.InsertItem(i, kTabs[i]);
-  m_ctlTab.SetCurSel(m_nTab);
-}
-
-LRESULT CInputDefJoint::OnSelchangeTab(WPARAM, LPARAM)
-{
-  EndOpenCellEdits();
-  m_nTab = std::max(0, m_ctlTab.GetCurSel());
-  SetActiveList(m_nTab == 0 ? WeldingList() : m_boltList);
-  List().InitTree();
-  SetDataInit();
-  DrawInputSkedraView(FALSE);
-  return 0;
+  CTabbedTypeListPage::OnPreInitDialog();
 }
 
 CKsarDBWeldingJoint* CInputDefJoint::GetWelding() const
@@ -131,7 +105,7 @@ CKsarDBBoltingJoint* CInputDefJoint::GetBolting() const
 void CInputDefJoint::SetGridData()
 {
   m_Grid.SetGridDefault(0, 0, 0, 0);
-  if (m_nTab == 0)
+  if (GetTab() == 0)
   {
     if (CKsarDBWeldingJoint* pRec = GetWelding())
       SetGridDataWelding(*pRec);
@@ -237,7 +211,7 @@ void CInputDefJoint::SetDataInit()
   m_Grid.GetCellCount(nRows, nCols);
   if (nCols == 0)
     return;
-  if (m_nTab == 0)
+  if (GetTab() == 0)
   {
     m_Grid.MergeGrid(0, 0, 0, nCols - 1);
     return;
@@ -263,19 +237,19 @@ void CInputDefJoint::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
     return;
   const CString strValue = m_Grid.GetTextMatrix(pNotify->iRow, pNotify->iColumn);
   const CString strName = List().GetName(n);
-  if (m_nTab == 0 && pNotify->iRow == kWeldKindRow && pNotify->iColumn == kWeldKindColumn)
+  if (GetTab() == 0 && pNotify->iRow == kWeldKindRow && pNotify->iColumn == kWeldKindColumn)
   {
     // The member kind takes the first section of its list.
     const LONG nKind = strValue == "측면말뚝" ? 0 : (strValue == "띠장" ? 1 : 2);
     pDB->SetJointModify(0, strName, nKind);
     SetDataInit();
   }
-  else if (m_nTab == 1 && pNotify->iRow == kBoltKindRow && pNotify->iColumn == kBoltKindColumn)
+  else if (GetTab() == 1 && pNotify->iRow == kBoltKindRow && pNotify->iColumn == kBoltKindColumn)
   {
     pDB->SetJointModify(1, strName, strValue == "버팀보" ? 0 : 1);
     SetDataInit();
   }
-  else if (m_nTab == 1 && pNotify->iRow == kBoltButtonRow && pNotify->iColumn == kBoltButtonColumn)
+  else if (GetTab() == 1 && pNotify->iRow == kBoltButtonRow && pNotify->iColumn == kBoltButtonColumn)
     SetDataInit(); // the chosen bolt's name
   SetDataSave();
   DrawInputSkedraView(TRUE);
@@ -283,7 +257,7 @@ void CInputDefJoint::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
 
 void CInputDefJoint::OnCellChangedCol(NMHDR*, LRESULT*)
 {
-  if (m_nTab != 1 || m_boltList.GetCount() == 0)
+  if (GetTab() != 1 || m_boltList.GetCount() == 0)
     return;
   // The chosen bolt goes to the selected bolted joint.
   m_dlgSteelBoltSelect.m_nSelectKind = 2;
@@ -312,7 +286,7 @@ void CInputDefJoint::DrawInputSkedraView(BOOL bZoom)
       pCanvas->SetScaleDim(m_pStd->GetScaleInputDialog());
     pCanvas->SetScaleDim(kViewScale);
   }
-  const LONG nJointKind = m_nTab == 0 ? 0 : 1;
+  const LONG nJointKind = GetTab() == 0 ? 0 : 1;
   const LONG n = List().GetCurrent();
   if (pCanvas && n >= 0)
   {

@@ -3,13 +3,12 @@
 // on the list of the current tab. Every change of either list rebuilds the sections' joint links.
 #pragma once
 
-#include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Frame/TabbedTypeListPage.h"
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
 #include "MemberType/Popup/DlgSteelSelect.h"
 
 #include "Values/DPoint.h"
 
-#include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
 #include <array>
@@ -17,7 +16,7 @@
 class CKsarDBBoltingJoint;
 class CKsarDBWeldingJoint;
 
-class CInputDefJoint : public CTypeListPage
+class CInputDefJoint : public CTabbedTypeListPage
 {
   DECLARE_MESSAGE_MAP()
 
@@ -33,11 +32,8 @@ public:
   void SetDataSave() override;
   void SetDataInit() override;
   void SetGridData() override;
-  void InitTabCtrl() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
 
-  // The tab shown (0 welded, 1 bolted); kept while the page lives.
-  int GetTab() const { return m_nTab; }
   CTypeListController& WeldingList() { return FirstList(); }
   CTypeListController& BoltingList() { return m_boltList; }
 
@@ -47,7 +43,6 @@ public:
   static std::array<CDPoint, 3> GetViewMoves(LONG nJointKind, LONG nMemberKind, double s,
                                              double dFlangeLength);
 
-  CXTTabCtrl m_ctlTab;
   CGridCtrlMng m_Grid;
   // The bolt button's popup: the chosen bolt goes to the selected bolted joint.
   CDlgSteelBoltSelect m_dlgSteelBoltSelect;
@@ -55,6 +50,8 @@ public:
   CDlgSteelSelect m_dlgSteelSelect;
 
 protected:
+  // Tab 0 the welded joints, tab 1 the bolted joints.
+  CTypeListController& ListOfTab(int nTab) override { return nTab == 0 ? WeldingList() : m_boltList; }
   void SetPageResize() override;
 
 private:
@@ -62,10 +59,8 @@ private:
   CKsarDBBoltingJoint* GetBolting() const;
   void SetGridDataWelding(CKsarDBWeldingJoint& rec);
   void SetGridDataBolting(CKsarDBBoltingJoint& rec);
-  LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
   void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
 
   CTypeListController m_boltList;
-  int m_nTab = 0;
   int m_nButton = 0;
 };

@@ -19,6 +19,26 @@ const CStringArray& ButtonChoice()
   return a;
 }
 
+const CStringArray& ScrewJackChoices()
+{
+  static const CStringArray a = Choices({"50tonf", "100tonf", "150tonf", kNoneChoice});
+  return a;
+}
+
+const CStringArray& PreloadJackChoices()
+{
+  static const CStringArray a = Choices({"100tonf", "150tonf", "200tonf", kNoneChoice});
+  return a;
+}
+
+void CopyWithNone(const CStringArray& from, CStringArray& to)
+{
+  to.RemoveAll();
+  for (INT_PTR i = 0; i < from.GetSize(); ++i)
+    to.Add(from[i]);
+  to.Add(kNoneChoice);
+}
+
 CDialogItem PageItem(UINT nID, DialogItemKind kind, const char* caption, const CRect& rect)
 {
   CDialogItem item;

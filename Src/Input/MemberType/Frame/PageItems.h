@@ -10,6 +10,13 @@
 CStringArray Choices(std::initializer_list<const char*> texts);
 // The one empty choice a button cell is given.
 const CStringArray& ButtonChoice();
+// The choice that switches a feature off (a section, a pile, a jack capacity).
+inline constexpr const char* kNoneChoice = "None_";
+// The capacities of a screw jack and of a preload jack, "None_" last.
+const CStringArray& ScrewJackChoices();
+const CStringArray& PreloadJackChoices();
+// The texts of from, then "None_", into to.
+void CopyWithNone(const CStringArray& from, CStringArray& to);
 // A control of a template at a rect (dialog units).
 CDialogItem PageItem(UINT nID, DialogItemKind kind, const char* caption, const CRect& rect);
 

@@ -23,7 +23,6 @@
 namespace
 {
 // clang-format off
-const char* const kTabs[] = {"레이커형식", "레이커블럭", "지지말뚝"};
 const char* const kRakerTitles[] = {"구분", "강종", "강종", "설치각도(˚)", "Plate", "Plate", "Raker간격"};
 constexpr int kRakerWidths[] = {100, 150, 16, 100, 100, 0, 0}; // 0: the grid's default width
 const char* const kJackTitles[] = {"구분", "스큐류잭", "선행하중잭", "잭위치(m)", "잭설치 최소길이(m)", "잭길이(m)"};
@@ -50,16 +49,6 @@ const CStringArray& Arrangements()
   static const CStringArray a = Choices({"single", "double"});
   return a;
 }
-const CStringArray& ScrewJacks()
-{
-  static const CStringArray a = Choices({"50tonf", "100tonf", "150tonf", CInputDefRaker::kNone});
-  return a;
-}
-const CStringArray& PreloadJacks()
-{
-  static const CStringArray a = Choices({"100tonf", "150tonf", "200tonf", CInputDefRaker::kNone});
-  return a;
-}
 const CStringArray& BlockTypes()
 {
   static const CStringArray a = Choices({"Type 1", "Type 2"});
@@ -71,13 +60,6 @@ const CStringArray& PileArrangements()
   return a;
 }
 
-void ListWithNone(const CStringArray& from, CStringArray& to)
-{
-  to.RemoveAll();
-  for (INT_PTR i = 0; i < from.GetSize(); ++i)
-    to.Add(from[i]);
-  to.Add(CInputDefRaker::kNone);
-}
 
 // The group of the preview's test length below the grids.
 std::vector<CDialogItem> TestLengthItems()
@@ -99,8 +81,7 @@ void SetColumns(CGridCtrlMng& g, const int* pWidths, int nColumns)
 const CMessageMap* CInputDefRaker::GetThisMessageMap()
 {
   static const CMessageMap map =
-      CMessageMapBuilder<CInputDefRaker>(CTypeListPage::GetThisMessageMap())
-          .OnMessage(WM_XTP_TABSELCHANGE, &CInputDefRaker::OnSelchangeTab)
+      CMessageMapBuilder<CInputDefRaker>(CTabbedTypeListPage::GetThisMessageMap())
           .OnNotify(GVN_CELLCLICK, IDC_INPUT_GRID, &CInputDefRaker::OnCellChangedCol)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_RAKER_JACK_GRID, &CInputDefRaker::OnCellChangedDataJack)
           .OnEnChange(IDC_RAKER_LENGTH, &CInputDefRaker::OnLengthChanged)
@@ -109,7 +90,7 @@ const CMessageMap* CInputDefRaker::GetThisMessageMap()
 }
 
 CInputDefRaker::CInputDefRaker()
-    : CTypeListPage(IDD, RakerTypeList()), m_baseList(RakerPileTypeList(), *this, m_Tree, m_strName)
+    : CTabbedTypeListPage(IDD, RakerTypeList(), {"레이커형식", "레이커블럭", "지지말뚝"}), m_baseList(RakerPileTypeList(), *this, m_Tree, m_strName)
 {
   CTypePageLayout layout{
       IDD, "래이커", {580, 200}, {IDC_INPUT_GRID, IDC_RAKER_JACK_GRID}, {65}, IDC_TYPE_NAME_LABEL_ALT};
@@ -124,8 +105,7 @@ CInputDefRaker::CInputDefRaker()
 
 void CInputDefRaker::DoDataExchange(CDataExchange* pDX)
 {
-  CTypeListPage::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_INPUT_TAB, m_ctlTab);
+  CTabbedTypeListPage::DoDataExchange(pDX);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   DDX_GridControl(pDX, IDC_RAKER_JACK_GRID, m_GridJack);
   DDX_Text(pDX, IDC_RAKER_LENGTH, m_dRakerLength);
@@ -135,39 +115,11 @@ void CInputDefRaker::SetPageResize()
 {
   m_dlgSteelBoltSelect.m_pStd = m_pStd;
   m_dlgAddPlate.m_pStd = m_pStd;
-  SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  CTabbedTypeListPage::SetPageResize();
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_RAKER_JACK_GRID, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
   for (UINT nID : {14475u, 14431u, IDC_RAKER_LENGTH})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
-  SetActiveList(m_nTab == 0 ? RakerList() : m_baseList);
-}
-
-void CInputDefRaker::OnPreInitDialog()
-{
-  InitTabCtrl();
-  CTypeListPage::OnPreInitDialog();
-}
-
-void CInputDefRaker::InitTabCtrl()
-{
-  m_ctlTab.DeleteAllItems();
-  if (m_pStd)
-    m_pStd->SetTabCtrl(&m_ctlTab);
-  for (int i = 0; i < static_cast<int>(std::size(kTabs)); ++i)
-    m_ctlTab.InsertItem(i, kTabs[i]);
-  m_ctlTab.SetCurSel(m_nTab);
-}
-
-LRESULT CInputDefRaker::OnSelchangeTab(WPARAM, LPARAM)
-{
-  EndOpenCellEdits();
-  m_nTab = std::max(0, m_ctlTab.GetCurSel());
-  SetActiveList(m_nTab == 0 ? RakerList() : m_baseList);
-  List().InitTree();
-  SetDataInit();
-  DrawInputSkedraView(FALSE);
-  return 0;
 }
 
 CKsarDBRaker* CInputDefRaker::GetRaker() const
@@ -184,7 +136,7 @@ void CInputDefRaker::SetGridData()
 {
   m_Grid.SetGridDefault(0, 0, 0, 0);
   m_GridJack.SetGridDefault(0, 0, 0, 0);
-  if (m_nTab == 0)
+  if (GetTab() == 0)
   {
     if (CKsarDBRaker* pRec = GetRaker())
     {
@@ -194,7 +146,7 @@ void CInputDefRaker::SetGridData()
   }
   else if (CKsarDBRakerPile* pRec = GetRakerPile())
   {
-    if (m_nTab == 1)
+    if (GetTab() == 1)
       SetGridDataBlock(*pRec);
     else
       SetGridDataPile(*pRec);
@@ -204,7 +156,7 @@ void CInputDefRaker::SetGridData()
 void CInputDefRaker::SetGridDataRaker(CKsarDBRaker& rec)
 {
   CKsarDBDefault& db = *RakerList().Catalogue();
-  ListWithNone(db.m_sArrRaker, m_arrRakerSections);
+  CopyWithNone(db.m_sArrRaker, m_arrRakerSections);
   m_arrPlateNames.RemoveAll();
   for (LONG i = 0; i < db.GetPlateRakerSize(); ++i)
     m_arrPlateNames.Add(db.GetPlateRaker(i)->m_strName);
@@ -248,8 +200,8 @@ void CInputDefRaker::SetGridDataJack(CKsarDBRaker& rec)
     else
       g.AddCell(1, c, kNone, GRID_FORMAT_DEFAULT, kReadOnly);
   };
-  jackCell(1, 0, ScrewJacks());
-  jackCell(2, 1, PreloadJacks());
+  jackCell(1, 0, ScrewJackChoices());
+  jackCell(2, 1, PreloadJackChoices());
   for (auto [c, p] :
        {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
   {
@@ -307,7 +259,7 @@ void CInputDefRaker::SetGridDataBlock(CKsarDBRakerPile& rec)
 void CInputDefRaker::SetGridDataPile(CKsarDBRakerPile& rec)
 {
   CKsarDBDefault& db = *m_baseList.Catalogue();
-  ListWithNone(db.m_sArrRakerPile, m_arrPileSections);
+  CopyWithNone(db.m_sArrRakerPile, m_arrPileSections);
   CGridCtrlMng& g = m_Grid;
   g.SetGridDefault(2, 1, 2, 0, 1, 0);
   for (int c = 0; c < static_cast<int>(std::size(kPileTitles)); ++c)
@@ -340,7 +292,7 @@ void CInputDefRaker::SetDataInit()
   int nCols = 0;
   m_Grid.GetCellCount(nRows, nCols);
   if (nCols > 0)
-    m_Grid.MergeGrid(0, m_nTab == 0 ? 0 : 1, 0, nCols - 1);
+    m_Grid.MergeGrid(0, GetTab() == 0 ? 0 : 1, 0, nCols - 1);
 }
 
 void CInputDefRaker::SetDataSave()
@@ -358,7 +310,7 @@ void CInputDefRaker::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
   if (!pNotify)
     return;
   const CString strValue = m_Grid.GetTextMatrix(pNotify->iRow, pNotify->iColumn);
-  if (m_nTab == 0)
+  if (GetTab() == 0)
   {
     CKsarDBRaker* pRec = GetRaker();
     if (!pRec)
@@ -371,7 +323,7 @@ void CInputDefRaker::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
       pRec->m_pBeam->m_strName = strValue;
     }
   }
-  else if (m_nTab == 2)
+  else if (GetTab() == 2)
   {
     CKsarDBRakerPile* pRec = GetRakerPile();
     if (!pRec)
@@ -394,7 +346,7 @@ void CInputDefRaker::OnCellChangedDataJack(NMHDR*, LRESULT* pResult)
 {
   if (pResult)
     *pResult = 0;
-  if (m_nTab != 0 || !GetRaker())
+  if (GetTab() != 0 || !GetRaker())
     return;
   SetDataSave();
   SetDataInit();
@@ -405,7 +357,7 @@ void CInputDefRaker::OnCellChangedCol(NMHDR*, LRESULT*)
 {
   // Before a button's popup opens: a section goes to the raker (kind 2) or supporting-pile (3) list.
   m_dlgSteelBoltSelect.m_nSelectKind = 0;
-  m_dlgSteelBoltSelect.m_nSubKind = m_nTab == 0 ? 2 : 3;
+  m_dlgSteelBoltSelect.m_nSubKind = GetTab() == 0 ? 2 : 3;
   m_dlgSteelBoltSelect.m_nPipeOption = 0;
   m_dlgAddPlate.m_nPlateKind = 3;
 }
@@ -452,9 +404,9 @@ const char* CInputDefRaker::GetDragPrototype(LONG& nValue) const
 void CInputDefRaker::GetSmartEtt(CMapStringToPtr& map)
 {
   std::array<VxEttKind, 2> kinds = {kEttKindRaker, VxEttKind{}};
-  if (m_nTab == 1)
+  if (GetTab() == 1)
     kinds = {kEttKindRakerBlock, VxEttKind{}};
-  else if (m_nTab == 2)
+  else if (GetTab() == 2)
     kinds = {kEttKindRakerPile1, kEttKindRakerPile2};
   List().GetSmartEtt(map, kinds);
 }

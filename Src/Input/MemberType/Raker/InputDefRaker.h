@@ -4,13 +4,13 @@
 // preview shows the construction sequence, details A and B and the two quantity tables.
 #pragma once
 
-#include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Frame/TabbedTypeListPage.h"
+#include "MemberType/Frame/PageItems.h"
 #include "MemberType/Popup/DlgAddPlate.h"
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
 
 #include "Values/DPoint.h"
 
-#include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
 #include <array>
@@ -21,14 +21,14 @@ class CKsarDBRakerPile;
 inline constexpr UINT IDC_RAKER_JACK_GRID = 14217;
 inline constexpr UINT IDC_RAKER_LENGTH = 14412;
 
-class CInputDefRaker : public CTypeListPage
+class CInputDefRaker : public CTabbedTypeListPage
 {
   DECLARE_MESSAGE_MAP()
 
 public:
   static constexpr UINT IDD = 13009;
   // The choice that switches a raker's section or a base's pile off.
-  static constexpr const char* kNone = "None_";
+  static constexpr const char* kNone = kNoneChoice;
   static constexpr const char* kDetailA = " DETAIL 'A'";
   static constexpr const char* kDetailB = " DETAIL 'B'";
 
@@ -36,11 +36,9 @@ public:
 
   void DoDataExchange(CDataExchange* pDX) override;
   void DrawInputSkedraView(BOOL bZoom = TRUE) override;
-  void OnPreInitDialog() override;
   void SetDataSave() override;
   void SetDataInit() override;
   void SetGridData() override;
-  void InitTabCtrl() override;
   void SetTreeChildItem(_TREEITEM* pItem) override;
   using CTypeListPage::SetTreeChildItem;
   // 0 under "래이커 형식명", 1 under "래이커 기초명" of the input tree, -1 elsewhere.
@@ -49,8 +47,6 @@ public:
   void GetSmartEtt(CMapStringToPtr& map) override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
 
-  // The tab shown (0 raker types, 1 blocks, 2 supporting piles); kept while the page lives.
-  int GetTab() const { return m_nTab; }
   CTypeListController& RakerList() { return FirstList(); }
   const CTypeListController& RakerList() const { return FirstList(); }
   CTypeListController& BaseList() { return m_baseList; }
@@ -59,7 +55,6 @@ public:
   // extent (w, h) of the construction step 0 and the dimension scale k.
   static std::array<CDPoint, 4> GetDetailMoves(double w, double h, double k);
 
-  CXTTabCtrl m_ctlTab;
   CGridCtrlMng m_Grid;
   CGridCtrlMng m_GridJack;
   // The preview's test length (not drawn, not stored).
@@ -68,8 +63,10 @@ public:
   CDlgAddPlate m_dlgAddPlate;
 
 protected:
+  // Tab 0 the raker types, 1 (blocks) and 2 (supporting piles) the raker bases.
+  CTypeListController& ListOfTab(int nTab) override { return nTab == 0 ? RakerList() : m_baseList; }
   void SetPageResize() override;
-  BOOL IsListButtonsIdle() const override { return m_nTab == 2; }
+  BOOL IsListButtonsIdle() const override { return GetTab() == 2; }
   const char* GetDragPrototype(LONG& nValue) const override;
 
 private:
@@ -79,13 +76,11 @@ private:
   void SetGridDataJack(CKsarDBRaker& rec);
   void SetGridDataBlock(CKsarDBRakerPile& rec);
   void SetGridDataPile(CKsarDBRakerPile& rec);
-  LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
   void OnCellChangedDataJack(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
   void OnLengthChanged();
 
   CTypeListController m_baseList;
-  int m_nTab = 0;
   CStringArray m_arrRakerSections; // the raker sections and "None_"
   CStringArray m_arrPileSections;  // the supporting-pile sections and "None_"
   CStringArray m_arrPlateNames;    // the raker plates

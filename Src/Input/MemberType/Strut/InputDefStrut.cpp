@@ -52,24 +52,7 @@ const CStringArray& KneePositions()
   static const CStringArray a = Choices({"시·종점부", "시점부", "종점부"});
   return a;
 }
-const CStringArray& ScrewJacks()
-{
-  static const CStringArray a = Choices({"50tonf", "100tonf", "150tonf", CInputDefStrut::kNone});
-  return a;
-}
-const CStringArray& PreloadJacks()
-{
-  static const CStringArray a = Choices({"100tonf", "150tonf", "200tonf", CInputDefStrut::kNone});
-  return a;
-}
 
-void CopyWithNone(const CStringArray& from, CStringArray& to)
-{
-  to.RemoveAll();
-  for (INT_PTR i = 0; i < from.GetSize(); ++i)
-    to.Add(from[i]);
-  to.Add(CInputDefStrut::kNone);
-}
 
 CString MainSectionName(const CKsarDBStrut& rec)
 {
@@ -243,8 +226,8 @@ void CInputDefStrut::SetGridJack(CKsarDBStrut& rec)
     else
       g.AddCell(1, c, &m_strNone[5], kFormatText, 0, CString(), GRID_KIND_COMBO, &list);
   };
-  jackCell(1, 0, ScrewJacks());
-  jackCell(2, 1, PreloadJacks());
+  jackCell(1, 0, ScrewJackChoices());
+  jackCell(2, 1, PreloadJackChoices());
   for (auto [c, p] :
        {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
   {

@@ -6,8 +6,7 @@
 
 #include "InputTestProject.h"
 
-#include "MemberType/Connection/InputDefJoint.h"
-#include "MemberType/Raker/InputDefRaker.h"
+#include "MemberType/Frame/TabbedTypeListPage.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -22,6 +21,47 @@
 
 namespace
 {
+// A page of the project realised in a plain frame, on the tab given.
+class CRealisedPage
+{
+public:
+  CRealisedPage(CInputTestProject& project, UINT nMenuId, int nTab)
+      : m_pFrame(new wxFrame(nullptr, wxID_ANY, "page", wxPoint(0, 0), wxSize(900, 400))),
+        m_page(static_cast<CTabbedTypeListPage&>(project.Page(nMenuId)))
+  {
+    m_pFrame->Show();
+    EXPECT_TRUE(m_host.Attach(m_pFrame));
+    project.Input().SetCurrentDialog(&m_page);
+    EXPECT_TRUE(m_page.Create(m_page.GetIDD(), &m_host));
+    m_page.RemoveCaptionBar();
+    CRect rcWindow;
+    m_page.GetWindowRect(&rcWindow);
+    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+    m_page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(m_page.m_ctlTab.UserSelect(nTab));
+    EXPECT_EQ(m_page.GetTab(), nTab);
+    EXPECT_TRUE(CGuiTestSession::Get().PumpUntilPainted(m_page));
+    CGuiTestSession::Get().Pump(150);
+  }
+  ~CRealisedPage()
+  {
+    m_page.DestroyWindow();
+    m_host.DestroyWindow();
+    m_pFrame->Destroy();
+    CGuiTestSession::Get().Pump(50);
+  }
+  CTabbedTypeListPage& Page() { return m_page; }
+  wxGrid* Grid()
+  {
+    return dynamic_cast<wxGrid*>(GetRealisedWindow(m_page.GetDlgItem(static_cast<int>(IDC_INPUT_GRID))));
+  }
+
+private:
+  wxFrame* m_pFrame;
+  CWxHostWnd m_host;
+  CTabbedTypeListPage& m_page;
+};
+
 TEST(RakerTypePageGui, TheBlockTabWithATypeTwoBlock)
 {
   CGuiTestSession::Get();
@@ -29,22 +69,8 @@ TEST(RakerTypePageGui, TheBlockTabWithATypeTwoBlock)
   CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
   db.MakeTempRakerPileDefault();
   db.GetRakerPile(db.m_nSelRakerPile)->m_nBlockType = 1;
-  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(0, 0), wxSize(900, 400));
-  pFrame->Show();
-  CWxHostWnd host;
-  ASSERT_TRUE(host.Attach(pFrame));
-  auto& page = static_cast<CInputDefRaker&>(project.Page(12063));
-  project.Input().SetCurrentDialog(&page);
-  ASSERT_TRUE(page.Create(page.GetIDD(), &host));
-  page.RemoveCaptionBar();
-  CRect rcWindow;
-  page.GetWindowRect(&rcWindow);
-  pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
-  page.ShowWindow(SW_SHOW);
-  ASSERT_TRUE(page.m_ctlTab.UserSelect(1));
-  EXPECT_EQ(page.GetTab(), 1);
-  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
-  CGuiTestSession::Get().Pump(150);
+  CRealisedPage realised(project, 12063, 1);
+  CTabbedTypeListPage& page = realised.Page();
 
   const CScreenshotStats shot =
       CaptureWindow(page, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-raker.png");
@@ -61,44 +87,19 @@ TEST(RakerTypePageGui, TheBlockTabWithATypeTwoBlock)
   for (int i = 0; i < 3; ++i)
     EXPECT_FALSE(pStrip->GetTabRect(i).IsEmpty()) << i;
   EXPECT_TRUE(pStrip->GetTabRect(3).IsEmpty()) << "three tabs";
-  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(page.GetDlgItem(static_cast<int>(IDC_INPUT_GRID))));
-  ASSERT_NE(pGrid, nullptr);
-  EXPECT_EQ(pGrid->GetNumberCols(), 9);
-
-  page.DestroyWindow();
-  host.DestroyWindow();
-  pFrame->Destroy();
-  CGuiTestSession::Get().Pump(50);
+  ASSERT_NE(realised.Grid(), nullptr);
+  EXPECT_EQ(realised.Grid()->GetNumberCols(), 9);
 }
 
 TEST(RakerTypePageGui, TheJointPageOnItsBoltedTab)
 {
   CGuiTestSession::Get();
   CInputTestProject project;
-  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(0, 0), wxSize(900, 400));
-  pFrame->Show();
-  CWxHostWnd host;
-  ASSERT_TRUE(host.Attach(pFrame));
-  auto& page = static_cast<CInputDefJoint&>(project.Page(12071));
-  project.Input().SetCurrentDialog(&page);
-  ASSERT_TRUE(page.Create(page.GetIDD(), &host));
-  page.RemoveCaptionBar();
-  CRect rcWindow;
-  page.GetWindowRect(&rcWindow);
-  pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
-  page.ShowWindow(SW_SHOW);
-  ASSERT_TRUE(page.m_ctlTab.UserSelect(1));
-  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
-  CGuiTestSession::Get().Pump(150);
-  const CScreenshotStats shot =
-      CaptureWindow(page, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-joint.png");
+  CRealisedPage realised(project, 12071, 1);
+  const CScreenshotStats shot = CaptureWindow(
+      realised.Page(), CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-joint.png");
   EXPECT_GE(shot.nDistinctColours, 8);
-  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(page.GetDlgItem(static_cast<int>(IDC_INPUT_GRID))));
-  ASSERT_NE(pGrid, nullptr);
-  EXPECT_EQ(pGrid->GetNumberCols(), 12);
-  page.DestroyWindow();
-  host.DestroyWindow();
-  pFrame->Destroy();
-  CGuiTestSession::Get().Pump(50);
+  ASSERT_NE(realised.Grid(), nullptr);
+  EXPECT_EQ(realised.Grid()->GetNumberCols(), 12);
 }
 } // namespace
