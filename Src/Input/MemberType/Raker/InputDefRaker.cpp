@@ -30,7 +30,6 @@ constexpr int kJackWidths[] = {100, 80, 80, 70, 125, 70};
 const char* const kPileTitles[] = {"강종", "강종", "돌출높이(m)", "묻힘깊이(m)", "위치", "설치간격"};
 constexpr int kPileWidths[] = {150, 16, 80, 80, 80, 150};
 constexpr UINT kFormatText = DT_RIGHT;
-constexpr UINT kReadOnly = GRID_ATTR_INDEX | GRID_ATTR_READONLY;
 constexpr int kRakerSectionColumn = 1;
 constexpr int kRakerButtonColumn = 2;
 constexpr int kPileSectionColumn = 0;
@@ -190,24 +189,8 @@ void CInputDefRaker::SetGridDataJack(CKsarDBRaker& rec)
   g.SetGridDefault(2, 1, 1, 1, 1, 0);
   for (int c = 0; c < static_cast<int>(std::size(kJackTitles)); ++c)
     g.AddCell(0, c, kJackTitles[c]);
-  g.AddCell(1, 0, "JACK");
-  // The capacity choice of the record's jack kind; the other kind shows "None_".
-  const auto jackCell = [&](int c, LONG nKind, const CStringArray& list)
-  {
-    if (rec.m_nJackType == nKind)
-      g.AddCell(1, c, &rec.m_nJackCapacityIndex, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
-                &list);
-    else
-      g.AddCell(1, c, kNone, GRID_FORMAT_DEFAULT, kReadOnly);
-  };
-  jackCell(1, 0, ScrewJackChoices());
-  jackCell(2, 1, PreloadJackChoices());
-  for (auto [c, p] :
-       {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
-  {
-    g.AddCell(1, c, p);
-    g.SetCellDec(3);
-  }
+  AddJackCells(g, rec.m_nJackType, rec.m_nJackCapacityIndex, nullptr, rec.m_dJackPosition, rec.m_dJackMinLength,
+               rec.m_dJackLength);
   SetColumns(g, kJackWidths, static_cast<int>(std::size(kJackWidths)));
   g.SetRowHeight(0, 35);
   g.SetRowHeight(1, 20);
