@@ -192,4 +192,50 @@ void DrawSangseSocket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CS
 {
   g_log.Add("DrawSangseSocket", {1.0, 0});
 }
+
+void DrawSangseRakerSigong(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRaker,
+                           LONG nBase, LONG nStep)
+{
+  g_log.Add("DrawSangseRakerSigong", {static_cast<double>(nRaker), static_cast<double>(nBase), 26,
+                                      static_cast<double>(nStep), 1.0, 0});
+}
+
+void DrawSangseRakerDetail(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRaker,
+                           LONG nBase, LONG nDetail)
+{
+  g_log.Add("DrawSangseRakerDetail", {static_cast<double>(nRaker), static_cast<double>(nBase), 26,
+                                      static_cast<double>(nDetail), 2.0, 0});
+}
+
+void DrawBMTableRaker_Input(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nIndex,
+                            LONG nKind)
+{
+  g_log.Add("DrawBMTableRaker_Input", {static_cast<double>(nIndex), static_cast<double>(nKind)});
+}
+
+void DrawSangseJointBeamSide(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*,
+                             LONG nJointKind, LONG nIndex)
+{
+  g_log.Add("DrawSangseJointBeamSide",
+            {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+}
+
+void DrawSangseJointBeamFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*,
+                              LONG nJointKind, LONG nIndex)
+{
+  g_log.Add("DrawSangseJointBeamFront",
+            {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+}
+
+void DrawSangseJointSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nJointKind,
+                            LONG nIndex)
+{
+  g_log.Add("DrawSangseJointSection", {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+}
+
+void DrawSangseJoint3D(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nJointKind,
+                       LONG nIndex)
+{
+  g_log.Add("DrawSangseJoint3D", {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+}
 } // namespace drawing_entry

@@ -99,4 +99,26 @@ void DrawSoilNailFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsa
 // The soil nail socket detail sheet at scale 1.0, flag 0.
 void DrawSangseSocket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                       CSkedra* pCanvas);
+
+// The raker figures of the raker type page (logged only): step nStep (0, 1, 2) of the construction
+// sequence of raker type nRaker on raker base nBase, with 26, scale 1.0, flag 0.
+void DrawSangseRakerSigong(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nRaker, LONG nBase, LONG nStep);
+// Detail A (0) or B (1) of the raker on its base, with 26, scale 2.0, flag 0.
+void DrawSangseRakerDetail(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nRaker, LONG nBase, LONG nDetail);
+// The quantity table of raker type nIndex (kind 0) or raker base nIndex (kind 1).
+void DrawBMTableRaker_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nIndex, LONG nKind);
+
+// The joint views of the joint type page (logged only): the splice of the welded (nJointKind 0) or
+// bolted (1) joint type nIndex, scale 1.0, flag 0; side view, front view, section and 3-D view.
+void DrawSangseJointBeamSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, LONG nJointKind, LONG nIndex);
+void DrawSangseJointBeamFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                              CSkedra* pCanvas, LONG nJointKind, LONG nIndex);
+void DrawSangseJointSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nJointKind, LONG nIndex);
+void DrawSangseJoint3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nJointKind, LONG nIndex);
 } // namespace drawing_entry

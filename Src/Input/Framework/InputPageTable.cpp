@@ -9,7 +9,9 @@
 #include "MemberType/Anchor/InputDefRockBolt.h"
 #include "MemberType/Anchor/InputDefTieCable.h"
 #include "MemberType/Basic/InputDefBasic.h"
+#include "MemberType/Connection/InputDefJoint.h"
 #include "MemberType/Connection/InputDefUBolt.h"
+#include "MemberType/Raker/InputDefRaker.h"
 #include "MemberType/Strut/InputDefHwata.h"
 #include "MemberType/Strut/InputDefStrut.h"
 #include "MemberType/Strut/InputDefStrutBracing.h"
@@ -37,7 +39,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12060, 13006, "지보재 기초설정", "지보재 기초설정", TRUE, &Make<CInputDefBasic>},
     {12061, 13007, "버팀보", "버팀보", TRUE, &Make<CInputDefStrut>},
     {12062, 14824, "화타쐐기", "화타쐐기", TRUE, &Make<CInputDefHwata>},
-    {12063, 13009, "래이커", "", TRUE},
+    {12063, 13009, "래이커", "", TRUE, &Make<CInputDefRaker>},
     {12064, 14838, "PS_Ⅱ 띠장", "PS-Ⅱ 띠장", TRUE, &Make<CInputDefPS2Wale>},
     {12065, 13010, "타이케이블", "타이케이블", TRUE, &Make<CInputDefTieCable>},
     {12066, 13011, "어스앵커", "", TRUE, &Make<CInputDefAnchor>},
@@ -45,7 +47,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12068, 14830, "소일네일", "소일네일", TRUE, &Make<CInputDefSoilNail>},
     {12069, 13015, "흙막이벽", "", TRUE},
     {12070, 13017, "그라우팅", "그라우팅", TRUE},
-    {12071, 13016, "이음", "", TRUE},
+    {12071, 13016, "이음", "", TRUE, &Make<CInputDefJoint>},
     {12072, 14833, "보걸이", "보걸이", TRUE},
     {12073, 14836, "U-볼트", "U-볼트", TRUE, &Make<CInputDefUBolt>},
     {12074, 17003, "버팀보 수평보강재", "버팀보 수평보강재", TRUE, &Make<CInputDefStrutStiffHor>},

@@ -4,6 +4,7 @@
 #include "Catalogue/KsarDBDefault.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace
 {
@@ -31,6 +32,25 @@ template <class Visit> void ForEachTypeRef(const CKsarDBDefault& catalogue, ECat
     }
     for (LONG i = 0; i < db.GetHwataSize(); ++i)
       visit(db.GetHwata(i)->m_nPlateIndex);
+    break;
+  case ECatalogueList::PlateTie:
+    // -1: the form has no plate.
+    for (LONG i = 0; i < db.GetTieRodSize(); ++i)
+      for (LONG* pIndex : {&db.GetTieRod(i)->m_nPlateHIdx, &db.GetTieRod(i)->m_nPlateCIdx})
+        if (*pIndex >= 0)
+          visit(*pIndex);
+    break;
+  case ECatalogueList::PlateRockBolt:
+    for (LONG i = 0; i < db.GetRockBoltSize(); ++i)
+      visit(db.GetRockBolt(i)->m_nPlateIndex);
+    break;
+  case ECatalogueList::PlateSoilNail:
+    for (LONG i = 0; i < db.GetSoilNailSize(); ++i)
+      visit(db.GetSoilNail(i)->m_nPlateIndex);
+    break;
+  case ECatalogueList::PlateRaker:
+    for (LONG i = 0; i < db.GetRakerSize(); ++i)
+      visit(db.GetRaker(i)->m_nPlateIndex);
     break;
   default:
     break;

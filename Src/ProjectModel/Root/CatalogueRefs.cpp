@@ -15,6 +15,8 @@
 #include "Section/KsarSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarRakerPile.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
@@ -89,6 +91,30 @@ void WalkUBolts(CKsarObj& site, const IndexMap& map)
       if (nNew != stiff.GetIdxUBolt())
         stiff.SetIdxUBolt(static_cast<int>(nNew));
     }
+}
+
+// The raker types of the rakers of every level.
+void WalkRakers(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarRaker>(site, &CKsarSppStep::m_mapRaker, map);
+}
+
+// The raker bases: the base index of every raker, the raker bases and the horizontal and vertical
+// raker piles of every level.
+void WalkRakerBases(CKsarObj& site, const IndexMap& map)
+{
+  for (CKsarSppStep& level : SmartItems<CKsarSppStep>(site.m_mapSppStep))
+  {
+    for (CKsarRaker& raker : SmartItems<CKsarRaker>(level.m_mapRaker))
+    {
+      const LONG nNew = map(raker.GetIdxBaseDB());
+      if (nNew != raker.GetIdxBaseDB())
+        raker.SetIdxBaseDB(nNew);
+    }
+  }
+  WalkLevelMembers<CKsarRakerBase>(site, &CKsarSppStep::m_mapRakerBase, map);
+  WalkLevelMembers<CKsarRakerPileHor>(site, &CKsarSppStep::m_mapRakerPileHor, map);
+  WalkLevelMembers<CKsarRakerPileVer>(site, &CKsarSppStep::m_mapRakerPileVer, map);
 }
 
 // Calls visit on the cross-section part of every design and analysis section of the site.
@@ -178,6 +204,17 @@ const CHolderRow kHolderRows[] = {
     {ECatalogueList::SoilNail,      "시공단계 소일네일", &WalkStands<ConstructionStandKind::SoilNail>},
     {ECatalogueList::UBolt,         "수평 보강재",      &WalkUBolts},
     {ECatalogueList::Plate,         "버팀보/화타 형식", nullptr},
+    {ECatalogueList::Raker,         "레이커",           &WalkRakers},
+    {ECatalogueList::Raker,         "시공단계 레이커",  &WalkStands<ConstructionStandKind::Raker>},
+    {ECatalogueList::RakerPile,     "레이커 기초",      &WalkRakerBases},
+    // No member stores a joint index (the sections' joint links are rebuilt from the lists).
+    {ECatalogueList::Welding,       "용접이음",         nullptr},
+    {ECatalogueList::Bolting,       "볼트이음",         nullptr},
+    // The plate indexes of the types; a kind's recommended values rebuild its plates with its types.
+    {ECatalogueList::PlateTie,      "타이케이블 형식",  nullptr},
+    {ECatalogueList::PlateRockBolt, "록볼트 형식",      nullptr},
+    {ECatalogueList::PlateSoilNail, "소일네일 형식",    nullptr},
+    {ECatalogueList::PlateRaker,    "레이커 형식",      nullptr},
 };
 // clang-format on
 
@@ -212,6 +249,22 @@ LONG ListSize(const CKsarDBDefault& db, ECatalogueList list)
     return db.GetRockBoltSize();
   case ECatalogueList::SoilNail:
     return db.GetSoilNailSize();
+  case ECatalogueList::Raker:
+    return db.GetRakerSize();
+  case ECatalogueList::RakerPile:
+    return db.GetRakerPileSize();
+  case ECatalogueList::Welding:
+    return db.GetWeldingSize();
+  case ECatalogueList::Bolting:
+    return db.GetBoltingSize();
+  case ECatalogueList::PlateTie:
+    return db.GetPlateTieSize();
+  case ECatalogueList::PlateRockBolt:
+    return db.GetPlateRockBoltSize();
+  case ECatalogueList::PlateSoilNail:
+    return db.GetPlateSoilNailSize();
+  case ECatalogueList::PlateRaker:
+    return db.GetPlateRakerSize();
   default:
     return 0;
   }

@@ -26,6 +26,8 @@ constexpr int kWidths[] = {50, 110, 16, 70, 130, 80, 130, 16};
 constexpr int kColumns = 8;
 constexpr UINT kFormatText = DT_RIGHT;
 constexpr int kStrandColumn = 1;
+constexpr int kSpacingModeColumn = 4;
+constexpr int kWaleTypeColumn = 5;
 // The side view's base point and the text height of the title canvas.
 const CDPoint kSideBase{1000.0, 1000.0};
 constexpr double kTitleHeight = 2.0;
@@ -103,9 +105,7 @@ void CInputDefAnchor::SetPageResize()
 
 CKsarDBAnchor* CInputDefAnchor::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetAnchor(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetAnchor);
 }
 
 void CInputDefAnchor::SetGridData()
@@ -135,8 +135,8 @@ void CInputDefAnchor::SetGridData()
   button(2, &m_dlgAddStrand);
   m_Grid.AddCell(2, 3, &pRec->m_dAngle);
   m_Grid.SetCellDec(3);
-  indexCombo(4, &pRec->m_nSpaceType, SpacingModes());
-  indexCombo(5, &pRec->m_nWaleType, WaleTypes());
+  indexCombo(kSpacingModeColumn, &pRec->m_nSpaceType, SpacingModes());
+  indexCombo(kWaleTypeColumn, &pRec->m_nWaleType, WaleTypes());
   textCombo(6, &pRec->m_pWale->m_strName, pDB->m_sArrAnchorWale);
   button(7, &m_dlgSteelBoltSelect);
   for (int r = 0; r < 3; ++r)
@@ -179,12 +179,34 @@ void CInputDefAnchor::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
   CKsarDBAnchor* pRec = GetCurrentRecord();
   if (!pRec || !pNotify)
     return;
+  if (pNotify->iColumn == kSpacingModeColumn)
+  {
+    ApplySpacingModeRule(m_Grid, pNotify->iRow, m_Grid.GetTextMatrix(pNotify->iRow, pNotify->iColumn));
+    m_Grid.Invalidate();
+  }
   // The store step re-reads the strand by its new name; the strengths follow from it.
   SetDataSave();
   if (pNotify->iColumn == kStrandColumn)
     SetStrengthsFromStrand(*pRec);
   SetDataInit();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputDefAnchor::ApplySpacingModeRule(CGridCtrl& grid, int nRow, const CString& strMode)
+{
+  const UINT nState = grid.GetItemState(nRow, kWaleTypeColumn);
+  if (strMode == "사용자 입력")
+  {
+    grid.SetItemState(nRow, kWaleTypeColumn, nState & ~GVIS_READONLY);
+    grid.SetItemFgColour(nRow, kWaleTypeColumn, RGB(0, 0, 0));
+    grid.SetItemBkColour(nRow, kWaleTypeColumn, RGB(253, 250, 255));
+  }
+  else
+  {
+    grid.SetItemState(nRow, kWaleTypeColumn, nState | GVIS_READONLY);
+    grid.SetItemFgColour(nRow, kWaleTypeColumn, RGB(128, 128, 128));
+    grid.SetItemBkColour(nRow, kWaleTypeColumn, RGB(255, 240, 201));
+  }
 }
 
 void CInputDefAnchor::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)

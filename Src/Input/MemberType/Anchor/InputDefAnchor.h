@@ -42,6 +42,9 @@ public:
   // Where the preview moves the seat detail, the strand sections and the head plate detail: by the
   // bond and free lengths, the wale arrangement and the side view's dimension scale s.
   static std::array<CDPoint, 3> GetDetailMoves(double dBond, double dFree, LONG nWaleType, double s);
+  // The spacing-mode rule on the grid's data row: "사용자 입력" frees the wale arrangement cell
+  // (column 5), any other mode greys it read-only. The page rebuilds the grid right after it.
+  static void ApplySpacingModeRule(CGridCtrl& grid, int nRow, const CString& strMode);
 
   CGridCtrlMng m_Grid;
   CDlgAddStrand m_dlgAddStrand;

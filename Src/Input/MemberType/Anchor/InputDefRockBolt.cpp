@@ -58,9 +58,7 @@ CInputDefRockBolt::CInputDefRockBolt() : CNailTypePage(RockBoltTypeList(), kRock
 
 CKsarDBRockBolt* CInputDefRockBolt::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetRockBolt(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetRockBolt);
 }
 
 LONG* CInputDefRockBolt::GetCurrentPlateIndex() const
@@ -120,9 +118,7 @@ CInputDefSoilNail::CInputDefSoilNail() : CNailTypePage(SoilNailTypeList(), kSoil
 
 CKsarDBSoilNail* CInputDefSoilNail::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetSoilNail(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetSoilNail);
 }
 
 LONG* CInputDefSoilNail::GetCurrentPlateIndex() const

@@ -84,9 +84,7 @@ void CInputDefTieCable::SetPageResize()
 
 CKsarDBTieRod* CInputDefTieCable::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetTieRod(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetTieRod);
 }
 
 void CInputDefTieCable::SetGridData()

@@ -70,9 +70,7 @@ void CInputDefUBolt::SetPageResize()
 
 CKsarDBUBolt* CInputDefUBolt::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetUBolt(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetUBolt);
 }
 
 void CInputDefUBolt::SetGridData()

@@ -175,7 +175,11 @@ void CTypeListController::ClearGrids()
 void CTypeListController::AfterListChange(LONG nCurrent)
 {
   if (CKsarDBDefault* pDB = Catalogue())
+  {
     m_def.pfnSel(*pDB) = nCurrent;
+    if (m_def.pfnAfterChange)
+      m_def.pfnAfterChange(*pDB);
+  }
   InitTree();
   m_page.SetDataInit();
   m_page.DrawInputSkedraView(TRUE);
@@ -362,14 +366,27 @@ void CTypeListController::SetTreeChildItem(_TREEITEM* pItem) const
   if (!m_def.pszInputAnchor || !pStd || !pItem || !pStd->GetInputTreeCtrl() ||
       pItem != pStd->GetTreeItemInput(m_def.pszInputAnchor))
     return;
+  InsertInputTreeItems(pItem, m_def.pszInputKind);
+}
+
+void CTypeListController::InsertInputTreeItems(_TREEITEM* hParent, const char* pszKind) const
+{
+  CKsarInputStd* pStd = m_page.GetParentStd();
+  if (!pStd || !pStd->GetInputTreeCtrl())
+    return;
   EnsureFilled();
   CTreeCtrl& tree = *pStd->GetInputTreeCtrl();
-  const HTREEITEM hKind = tree.InsertItem(m_def.pszInputKind, kTypeTreeImageRoot, kTypeTreeImageRoot, pItem);
+  const HTREEITEM hKind = tree.InsertItem(pszKind, kTypeTreeImageRoot, kTypeTreeImageRoot, hParent);
   for (LONG i = 0; i < GetCount(); ++i)
     tree.InsertItem(GetName(i), kTypeTreeImageRoot, kTypeTreeImageRoot, hKind);
 }
 
 void CTypeListController::GetSmartEtt(CMapStringToPtr& map) const
+{
+  GetSmartEtt(map, m_def.kinds);
+}
+
+void CTypeListController::GetSmartEtt(CMapStringToPtr& map, const std::array<VxEttKind, 2>& kinds) const
 {
   CKsarInputStd* pStd = m_page.GetParentStd();
   if (!pStd || (m_def.bCurrentSiteOnly && !pStd->GetCurrentSite()))
@@ -378,7 +395,7 @@ void CTypeListController::GetSmartEtt(CMapStringToPtr& map) const
   CVxEttManage* pManage = pRender ? pRender->GetVxManage() : nullptr;
   if (!pManage)
     return;
-  for (const VxEttKind kind : m_def.kinds)
+  for (const VxEttKind kind : kinds)
   {
     if (kind == VxEttKind{})
       continue;

@@ -89,6 +89,12 @@ public:
   // The entities of the row's kinds, by key (nothing without a current site, when the row asks
   // for one, or without a render window).
   void GetSmartEtt(CMapStringToPtr& map) const;
+  // The same for the given kinds (0 for unused slots) instead of the row's.
+  void GetSmartEtt(CMapStringToPtr& map, const std::array<VxEttKind, 2>& kinds) const;
+  // Inserts the kind item under hParent and one item per type name (an empty list filled first).
+  void InsertInputTreeItems(_TREEITEM* hParent, const char* pszKind) const;
+  // Queues the tree refresh of the row's workflow page (nothing for a row without one).
+  void QueueTreeRefresh() const;
 
   // A name free among the other types: the name itself, else its trailing number counted up
   // ("버팀보4" gives "버팀보5", "a_copy" gives "a_copy2").
@@ -100,7 +106,6 @@ private:
   BOOL GuardDelete(LONG n) const;
   void ClearGrids();
   void AfterListChange(LONG nCurrent);
-  void QueueTreeRefresh() const;
   void MarkModified() const;
   BOOL Ask(const char* pszQuestion, unsigned nIcon) const;
 

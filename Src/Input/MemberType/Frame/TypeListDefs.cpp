@@ -100,6 +100,9 @@ const CTypeListDef kStrutStiffVer = {
      "선택한 수직보강재를 삭제하시겠습니까?", kStiffMinOne,
      "버팀보 수직보강재 형식 중 같은 이름이 있습니다."}};
 
+// The raker pages' shared refusal of deleting the last raker type or base.
+constexpr const char* kRakerMinOne = "최소한 1개이상의 레이커가 있어야 합니다 !";
+
 // The earth-retaining anchor kinds.
 const CTypeListDef kAnchor = {
     ECatalogueList::Anchor, 2,
@@ -177,6 +180,72 @@ const CTypeListDef kUBolt = {
     {"U-Bolt 형식명", "U-Bolt를 추가하시겠습니까?", "선택한 U-Bolt를 복사하시겠습니까?",
      "선택한 U-Bolt를 삭제하시겠습니까?", "최소한 1개이상의 U-Bolt가 있어야 합니다 !",
      "U-Bolt 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kRaker = {
+    ECatalogueList::Raker, 2,
+    [](const CKsarDBDefault& db) { return db.GetRakerSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetRaker(n), n, db.GetRakerSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelRaker; },
+    [](CKsarDBDefault& db) { db.MakeTempRakerDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempRaker(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempRakerAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempRaker(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveRaker(n); },
+    nullptr, 12015, "지보재 배치", "래이커 형식명", Kinds(kEttKindRaker), TRUE, "CSmartBeamRaker", TRUE,
+    {"래이커 형식명", "레이커형식을 추가하시겠습니까?", "선택한 레이커형식을 복사하시겠습니까?",
+     "선택한 레이커형식을 삭제하시겠습니까?", kRakerMinOne, "레이커 형식 중 같은 이름이 있습니다."}};
+
+const CTypeListDef kRakerPile = {
+    ECatalogueList::RakerPile, 2,
+    [](const CKsarDBDefault& db) { return db.GetRakerPileSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetRakerPile(n), n, db.GetRakerPileSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelRakerPile; },
+    [](CKsarDBDefault& db) { db.MakeTempRakerPileDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempRakerPile(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempRakerPileAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempRakerPile(n); },
+    [](CKsarDBDefault& db, LONG n) { db.SetDataSaveRakerPile(n); },
+    nullptr, 12015, "지보재 배치", "래이커 기초명", Kinds(kEttKindRakerBlock), TRUE, "CSmartBeamRakerBase", TRUE,
+    {"레이커 기초명", "레이커기초를 추가하시겠습니까?", "선택한 레이커기초를 복사하시겠습니까?",
+     "선택한 레이커기초를 삭제하시겠습니까?", kRakerMinOne, "레이커기초 중 같은 이름이 있습니다."}};
+
+// The joints' refusal of deleting the last type of either list.
+constexpr const char* kJointMinOne = "최소한 1개이상의 이음이 있어야 합니다 !";
+// Which joint serves a member section follows the joint lists: the links are rebuilt after a change.
+void RelinkJoints(CKsarDBDefault& db)
+{
+  db.RelinkJoints();
+}
+
+const CTypeListDef kWelding = {
+    ECatalogueList::Welding, 3,
+    [](const CKsarDBDefault& db) { return db.GetWeldingSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetWelding(n), n, db.GetWeldingSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelWelding; },
+    [](CKsarDBDefault& db) { db.MakeTempWeldingDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempWelding(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempWeldingAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempWelding(n); },
+    [](CKsarDBDefault& db, LONG) { db.SetWeldingSave(); },
+    nullptr, 0, nullptr, nullptr, Kinds(VxEttKind{}), FALSE, nullptr, TRUE,
+    {"용접이음 형식명", "용접이음을 추가하시겠습니까?", "선택한 용접이음을 복사하시겠습니까?",
+     "선택한 용접이음을 삭제하시겠습니까?", kJointMinOne, "용접이음 형식 중 같은 이름이 있습니다."},
+    &RelinkJoints};
+
+const CTypeListDef kBolting = {
+    ECatalogueList::Bolting, 2,
+    [](const CKsarDBDefault& db) { return db.GetBoltingSize(); },
+    [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetBolting(n), n, db.GetBoltingSize()); },
+    [](CKsarDBDefault& db) -> LONG& { return db.m_nSelBolting; },
+    [](CKsarDBDefault& db) { db.MakeTempBoltingDefault(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempBolting(n); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempBoltingAt(n); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempBolting(n); },
+    [](CKsarDBDefault& db, LONG) { db.SetBoltingSave(); },
+    nullptr, 0, nullptr, nullptr, Kinds(VxEttKind{}), FALSE, nullptr, TRUE,
+    {"볼트이음 형식명", "볼트이음을 추가하시겠습니까?", "선택한 볼트이음을 복사하시겠습니까?",
+     "선택한 볼트이음을 삭제하시겠습니까?", kJointMinOne, "볼트이음 중 같은 이름이 있습니다."},
+    &RelinkJoints};
 // clang-format on
 } // namespace
 
@@ -219,4 +288,20 @@ const CTypeListDef& RockBoltTypeList()
 const CTypeListDef& SoilNailTypeList()
 {
   return kSoilNail;
+}
+const CTypeListDef& RakerTypeList()
+{
+  return kRaker;
+}
+const CTypeListDef& RakerPileTypeList()
+{
+  return kRakerPile;
+}
+const CTypeListDef& WeldingTypeList()
+{
+  return kWelding;
+}
+const CTypeListDef& BoltingTypeList()
+{
+  return kBolting;
 }

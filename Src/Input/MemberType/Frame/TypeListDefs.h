@@ -60,6 +60,8 @@ struct CTypeListDef
   // The page overrides SetDataDefault (its recommended values replace the list).
   BOOL bDefaults;
   CTypeListTexts texts;
+  // Runs after every add, copy, delete, rename and reset of the list; null for none.
+  void (*pfnAfterChange)(CKsarDBDefault& db) = nullptr;
 };
 
 // The rows of the strut system.
@@ -73,5 +75,10 @@ const CTypeListDef& AnchorTypeList();
 const CTypeListDef& TieRodTypeList();
 const CTypeListDef& RockBoltTypeList();
 const CTypeListDef& SoilNailTypeList();
+// The raker rows: raker types and raker bases.
+const CTypeListDef& RakerTypeList();
+const CTypeListDef& RakerPileTypeList();
 // The connection rows.
 const CTypeListDef& UBoltTypeList();
+const CTypeListDef& WeldingTypeList();
+const CTypeListDef& BoltingTypeList();

@@ -2,7 +2,13 @@
 // list controller.
 #include "MemberType/Frame/TypeListPage.h"
 
+#include "KsarInputStd.h"
+
 #include "Catalogue/KsarDBDefault.h"
+
+#include "Command/CmdManage.h"
+#include "VxEntityObj.h"
+#include "VxRenderWnd.h"
 
 #include "Dialog/DataExchange.h"
 #include "Resources/ResourceTable.h"
@@ -10,6 +16,8 @@
 #include "Window/MessageMap.h"
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
+
+#include <memory>
 
 namespace
 {
@@ -66,6 +74,12 @@ void RegisterTypePageTemplate(const CTypePageLayout& page)
   const int xRight = t.size.cx - kTemplateMargin;
   const int yGridsBottom = page.nExtraHeight > 0 ? yBottom - page.nExtraHeight - kTemplateGap : yBottom;
   int y = yTop;
+  if (page.nTabId)
+  {
+    layout.Place(Item(page.nTabId, DialogItemKind::TabStrip),
+                 CRect(xGrid, y, xRight, y + kTemplateButtonHeight));
+    y += kTemplateButtonHeight + kTemplateGap;
+  }
   for (std::size_t i = 0; i < page.grids.size(); ++i)
   {
     const bool bLast = i + 1 == page.grids.size();
@@ -116,38 +130,77 @@ void CTypeListPage::OnPreInitDialog()
                    IDC_TYPE_DELETE, IDC_TYPE_COPY})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   SetPageResize();
-  m_list.InitTree();
+  List().InitTree();
   LoadPage();
 }
 
 void CTypeListPage::SetDataDefault()
 {
-  if (m_list.Def().bDefaults)
-    m_list.ResetToDefaults();
+  if (List().Def().bDefaults)
+    List().ResetToDefaults();
 }
 
 void CTypeListPage::SetDataSave()
 {
-  m_list.StoreCurrent();
+  List().StoreCurrent();
   // A changed section name or member kind can move which joint serves a section.
-  if (CKsarDBDefault* pDB = m_list.Catalogue())
+  if (CKsarDBDefault* pDB = List().Catalogue())
     pDB->RelinkJoints();
   CKsarInputBaseDlg::SetDataSave();
 }
 
 void CTypeListPage::SetTreeChildItem(_TREEITEM* pItem)
 {
-  m_list.SetTreeChildItem(pItem);
+  List().SetTreeChildItem(pItem);
 }
 
 void CTypeListPage::GetSmartEtt(CMapStringToPtr& map)
 {
-  m_list.GetSmartEtt(map);
+  List().GetSmartEtt(map);
+}
+
+void CTypeListPage::SetCreateUserObj(LONG nValue)
+{
+  const char* pszClass = GetDragPrototype(nValue);
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr;
+  if (!pszClass || !pManage || !pRender)
+    return;
+  // The 3-D layer registers the member entity classes; an unknown class makes nothing.
+  const std::unique_ptr<CVxEntityObj> pPrototype(pManage->CreateEtt(pszClass));
+  if (!pPrototype)
+    return;
+  pManage->CreateSelectedEttsByDragDrop(pRender, pPrototype.get(), nValue, 0);
+  pRender->InvalidateAllWnd();
+}
+
+void CTypeListPage::OnButtTreeadd()
+{
+  if (IsListButtonsIdle())
+    List().QueueTreeRefresh();
+  else
+    List().Add();
+}
+
+void CTypeListPage::OnButtTreecopy()
+{
+  if (IsListButtonsIdle())
+    List().QueueTreeRefresh();
+  else
+    List().Copy();
+}
+
+void CTypeListPage::OnButtTreeremove()
+{
+  if (IsListButtonsIdle())
+    List().QueueTreeRefresh();
+  else
+    List().Delete();
 }
 
 void CTypeListPage::OnSelchangedTreeMain(NMHDR* pNMHDR, LRESULT* pResult)
 {
-  m_list.OnSelChanged(pNMHDR);
+  List().OnSelChanged(pNMHDR);
   if (pResult)
     *pResult = 0;
 }

@@ -38,6 +38,8 @@ struct CTypePageLayout
   // strip's top-left corner.
   std::vector<CDialogItem> extras = {};
   int nExtraHeight = 0;
+  // A tab strip over the grids (0 for none); the grids start below it.
+  UINT nTabId = 0;
 };
 
 // Registers the template of the layout (the page's constructor calls it).
@@ -50,8 +52,10 @@ class CTypeListPage : public CKsarInputBaseDlg
 public:
   CTypeListPage(UINT nIDD, const CTypeListDef& def);
 
-  CTypeListController& List() { return m_list; }
-  const CTypeListController& List() const { return m_list; }
+  // The list the tree, the name box and the buttons work on (the first list, or the one a page
+  // with two lists made active).
+  CTypeListController& List() { return *m_pActive; }
+  const CTypeListController& List() const { return *m_pActive; }
 
   void DoDataExchange(CDataExchange* pDX) override;
   // Resize rules of the frame's controls, the tree, then the page loaded.
@@ -65,6 +69,10 @@ public:
   void SetTreeChildItem(_TREEITEM* pItem) override;
   using CKsarInputBaseDlg::SetTreeChildItem;
   void GetSmartEtt(CMapStringToPtr& map) override;
+  // Drag creation from the input tree: an empty entity of the dragged kind's class is handed to the
+  // command manager's drag-drop creation with the value, then every render window is redrawn.
+  // Nothing without a command manager or render window, or while no one registered the class.
+  void SetCreateUserObj(LONG nValue) override;
 
   CTreeCtrl m_Tree;
   CString m_strName;
@@ -72,13 +80,35 @@ public:
 protected:
   // The page's own resize rules (grids stretch); called by OnPreInitDialog.
   virtual void SetPageResize() {}
+  // The list the page was made with.
+  CTypeListController& FirstList() { return m_list; }
+  const CTypeListController& FirstList() const { return m_list; }
+  // The list the frame's controls work on from now on (a list of the page; not owned).
+  void SetActiveList(CTypeListController& list) { m_pActive = &list; }
+  // TRUE while add, copy and delete only queue the row's tree refresh (a tab that shows a list it
+  // does not edit).
+  virtual BOOL IsListButtonsIdle() const { return FALSE; }
+  // The class of the entity a drag from the input tree makes, and the value handed on with it;
+  // null for none.
+  virtual const char* GetDragPrototype(LONG& /*nValue*/) const { return List().Def().pszPrototype; }
 
 private:
   void OnSelchangedTreeMain(NMHDR* pNMHDR, LRESULT* pResult);
-  void OnButtName() { m_list.Rename(); }
-  void OnButtTreeadd() { m_list.Add(); }
-  void OnButtTreecopy() { m_list.Copy(); }
-  void OnButtTreeremove() { m_list.Delete(); }
+  void OnButtName() { List().Rename(); }
+  void OnButtTreeadd();
+  void OnButtTreecopy();
+  void OnButtTreeremove();
 
   CTypeListController m_list;
+  CTypeListController* m_pActive = &m_list;
 };
+
+// The record of the list's current type through the catalogue's getter (&CKsarDBDefault::GetAnchor);
+// null without a catalogue or a type.
+template <class Getter>
+auto CurrentRecord(const CTypeListController& list, Getter get) -> decltype((list.Catalogue()->*get)(0))
+{
+  CKsarDBDefault* pDB = list.Catalogue();
+  const LONG n = list.GetCurrent();
+  return pDB && n >= 0 ? (pDB->*get)(n) : nullptr;
+}

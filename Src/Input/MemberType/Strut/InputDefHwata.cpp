@@ -75,9 +75,7 @@ void CInputDefHwata::SetPageResize()
 
 CKsarDBHwata* CInputDefHwata::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetHwata(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetHwata);
 }
 
 void CInputDefHwata::SetGridData()

@@ -52,24 +52,7 @@ const CStringArray& KneePositions()
   static const CStringArray a = Choices({"시·종점부", "시점부", "종점부"});
   return a;
 }
-const CStringArray& ScrewJacks()
-{
-  static const CStringArray a = Choices({"50tonf", "100tonf", "150tonf", CInputDefStrut::kNone});
-  return a;
-}
-const CStringArray& PreloadJacks()
-{
-  static const CStringArray a = Choices({"100tonf", "150tonf", "200tonf", CInputDefStrut::kNone});
-  return a;
-}
 
-void CopyWithNone(const CStringArray& from, CStringArray& to)
-{
-  to.RemoveAll();
-  for (INT_PTR i = 0; i < from.GetSize(); ++i)
-    to.Add(from[i]);
-  to.Add(CInputDefStrut::kNone);
-}
 
 CString MainSectionName(const CKsarDBStrut& rec)
 {
@@ -115,9 +98,7 @@ void CInputDefStrut::SetPageResize()
 
 CKsarDBStrut* CInputDefStrut::GetCurrentRecord() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetStrut(n) : nullptr;
+  return CurrentRecord(List(), &CKsarDBDefault::GetStrut);
 }
 
 void CInputDefStrut::SetGridData()
@@ -236,23 +217,8 @@ void CInputDefStrut::SetGridJack(CKsarDBStrut& rec)
   g.SetGridDefault(2, 1, 1, 1, 1, 0);
   for (int c = 0; c < kJackColumns; ++c)
     g.AddCell(0, c, kJackTitles[c]);
-  g.AddCell(1, 0, "JACK");
-  const auto jackCell = [&](int c, LONG nKind, const CStringArray& list)
-  {
-    if (rec.m_nJackType == nKind)
-      g.AddCell(1, c, &rec.m_nJackCapacityIndex, kFormatText, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_COMBO,
-                &list);
-    else
-      g.AddCell(1, c, &m_strNone[5], kFormatText, 0, CString(), GRID_KIND_COMBO, &list);
-  };
-  jackCell(1, 0, ScrewJacks());
-  jackCell(2, 1, PreloadJacks());
-  for (auto [c, p] :
-       {std::pair{3, &rec.m_dJackPosition}, {4, &rec.m_dJackMinLength}, {5, &rec.m_dJackLength}})
-  {
-    g.AddCell(1, c, p);
-    g.SetCellDec(3);
-  }
+  AddJackCells(g, rec.m_nJackType, rec.m_nJackCapacityIndex, &m_strNone[5], rec.m_dJackPosition, rec.m_dJackMinLength,
+               rec.m_dJackLength);
   CDBMatBolt* pBolt = rec.GetBolt(0);
   if (pBolt)
     g.AddCell(1, 6, &pBolt->m_strName, kFormatText, 0, CString(), GRID_KIND_COMBO, &m_arrBoltNames);

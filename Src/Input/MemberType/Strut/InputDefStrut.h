@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Frame/PageItems.h"
 #include "MemberType/Popup/DlgAddPlate.h"
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
 #include "MemberType/Popup/DlgSteelSelect.h"
@@ -25,7 +26,7 @@ class CInputDefStrut : public CTypeListPage
 public:
   static constexpr UINT IDD = 13007;
   // The placeholder a switched-off feature's cell shows.
-  static constexpr const char* kNone = "None_";
+  static constexpr const char* kNone = kNoneChoice;
 
   CInputDefStrut();
 

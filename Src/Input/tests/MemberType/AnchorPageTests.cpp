@@ -79,6 +79,29 @@ TEST_F(AnchorPage, AStrandChangeRecomputesBothStrengthsAndKeepsTheOtherFields)
   EXPECT_EQ(Current().m_nStrandIdx, nStrands);
 }
 
+TEST_F(AnchorPage, TheSpacingModeGreysOrFreesTheWaleArrangementAndTheRebuildFollows)
+{
+  CGridCtrl& g = Anchor().m_Grid;
+  CInputDefAnchor::ApplySpacingModeRule(g, 2, "측면파일 사이마다");
+  EXPECT_FALSE(g.IsCellEditable(2, 5));
+  EXPECT_EQ(g.GetItemFgColour(2, 5), RGB(128, 128, 128));
+  EXPECT_EQ(g.GetItemBkColour(2, 5), RGB(255, 240, 201));
+  CInputDefAnchor::ApplySpacingModeRule(g, 2, "사용자 입력");
+  EXPECT_TRUE(g.IsCellEditable(2, 5));
+  EXPECT_EQ(g.GetItemFgColour(2, 5), RGB(0, 0, 0));
+  EXPECT_EQ(g.GetItemBkColour(2, 5), RGB(253, 250, 255));
+  // Through the page the mode is stored and the grid rebuilt right after the rule.
+  const LONG nWale = Current().m_nWaleType;
+  for (const char* pszMode : {"측면파일 사이마다", "사용자 입력"})
+  {
+    SCOPED_TRACE(pszMode);
+    ASSERT_TRUE(Grid().Edit(2, 4, pszMode));
+    EXPECT_EQ(Current().m_nSpaceType, CString(pszMode) == "사용자 입력" ? 1 : 0);
+    EXPECT_TRUE(Anchor().m_Grid.IsCellEditable(2, 5));
+    EXPECT_EQ(Current().m_nWaleType, nWale);
+  }
+}
+
 TEST(AnchorStrengths, The127mmStrandAndAStrandWithoutArea)
 {
   CKsarDBAnchor rec;

@@ -15,6 +15,8 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarRakerPile.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
@@ -57,6 +59,7 @@ struct HolderCase
   UINT nMenuId;
   const char* pszUserLine; // the refusal's line for one holder
   MakeHolder make;
+  int nTab = 0;            // the page's tab that shows the list
 };
 
 const HolderCase kHolders[] = {
@@ -116,6 +119,33 @@ const HolderCase kHolders[] = {
        p->SetUBolt(1);
        return CHolder{[p] { return LONG{p->GetIdxUBolt()}; },
                       [p](LONG k) { p->SetIdxUBolt(static_cast<int>(k)); }}; }},
+    {"a raker of a level", 12063, "가시설1 : 레이커 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarRaker* p = Level(root).AddDataRaker(Key(n), 0);
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a construction-stage raker stand", 12063, "가시설1 : 시공단계 레이커 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarMapSoilAnalysis* pSec = root.GetTempObj(0)->AddDesignSec();
+       CKsarAnaysisConstruction* pModel = pSec->GetDanmyun()->AddConstruction(-1);
+       CConstructionStand* p = pModel->AddStand(-1);
+       p->m_nType = static_cast<LONG>(ConstructionStandKind::Raker);
+       return CHolder{[p] { return p->m_nIndexMember; }, [p](LONG k) { p->m_nIndexMember = k; }}; }},
+    {"a raker's base", 12063, "가시설1 : 레이커 기초 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarRaker* p = Level(root).AddDataRaker(Key(n), 0);
+       return CHolder{[p] { return p->GetIdxBaseDB(); }, [p](LONG k) { p->SetIdxBaseDB(k); }}; }, 1},
+    {"a raker base of a level", 12063, "가시설1 : 레이커 기초 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarRakerBase* p = Level(root).AddDataRakerBase(0);
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }, 1},
+    {"a horizontal raker pile only", 12063, "가시설1 : 레이커 기초 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarRakerPileHor* p = Level(root).AddDataRakerPileHor(0);
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }, 1},
+    {"a vertical raker pile only", 12063, "가시설1 : 레이커 기초 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarRakerPileVer* p = Level(root).AddDataRakerPileVer(0);
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }, 1},
 };
 // clang-format on
 
@@ -127,6 +157,10 @@ protected:
   {
     const HolderCase& c = GetParam();
     OpenPage(c.nMenuId);
+    if (c.nTab != 0)
+    {
+      ASSERT_TRUE(m_user->SelectTab(IDC_INPUT_TAB, c.nTab));
+    }
     m_pDef = &Page().List().Def();
     while (Count() < 4)
       m_pDef->pfnAdd(DB(), Count());
@@ -242,6 +276,54 @@ TEST(ReferenceGuardKinds, StandsCountForTheirOwnKindAndASwitchedOffUBoltForNone)
   EXPECT_EQ(refs.Count(ECatalogueList::UBolt, 1), 0);
   pStiff->SetUBolt(1);
   EXPECT_EQ(refs.Count(ECatalogueList::UBolt, 1), 1);
+}
+
+// The plate lists of tie cables, rock bolts, soil nails and rakers are named by their types' plate
+// indexes (catalogue rows); a tie cable form without a plate (-1) names none. The joint lists have
+// rows without holders: they delete freely.
+TEST(ReferenceGuardPlates, TheTypesPlateIndexesAreCatalogueRows)
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project;
+  CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+  const CCatalogueRefs refs(project.Root());
+  // clang-format off
+  const struct
+  {
+    ECatalogueList list;
+    const char* pszKind;
+    LONG& (*ref)(CKsarDBDefault& db);
+  } cases[] = {
+      {ECatalogueList::PlateTie, "타이케이블 형식", [](CKsarDBDefault& d) -> LONG& { return d.GetTieRod(0)->m_nPlateCIdx; }},
+      {ECatalogueList::PlateRockBolt, "록볼트 형식", [](CKsarDBDefault& d) -> LONG& { return d.GetRockBolt(0)->m_nPlateIndex; }},
+      {ECatalogueList::PlateSoilNail, "소일네일 형식", [](CKsarDBDefault& d) -> LONG& { return d.GetSoilNail(0)->m_nPlateIndex; }},
+      {ECatalogueList::PlateRaker, "레이커 형식", [](CKsarDBDefault& d) -> LONG& { return d.GetRaker(0)->m_nPlateIndex; }},
+  };
+  // clang-format on
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.pszKind);
+    ASSERT_TRUE(CCatalogueRefs::IsCovered(c.list));
+    constexpr LONG kFar = 57;
+    c.ref(db) = kFar;
+    EXPECT_EQ(refs.Count(c.list, kFar), 1);
+    EXPECT_EQ(refs.MaxIndexUsed(c.list), kFar);
+    EXPECT_EQ(refs.Users(c.list, kFar, 10), (std::vector<CCatalogueUser>{{"부재 형식", c.pszKind, 1}}));
+    EXPECT_GE(refs.CountOutOfRange(c.list), 1);
+    CCatalogueRefs(project.Root()).ShiftAfterInsert(c.list, kFar);
+    EXPECT_EQ(c.ref(db), kFar + 1);
+    CCatalogueRefs(project.Root()).ShiftAfterRemove(c.list, 0);
+    EXPECT_EQ(c.ref(db), kFar);
+    c.ref(db) = 0;
+  }
+  db.GetTieRod(0)->m_nPlateCIdx = -1;
+  EXPECT_EQ(refs.CountOutOfRange(ECatalogueList::PlateTie), 0) << "a form without a plate";
+  for (ECatalogueList list : {ECatalogueList::Welding, ECatalogueList::Bolting})
+  {
+    EXPECT_TRUE(CCatalogueRefs::IsCovered(list));
+    EXPECT_EQ(refs.Count(list, 0), 0);
+    EXPECT_EQ(refs.MaxIndexUsed(list), -1);
+  }
 }
 
 TEST(ReferenceGuardStore, AProjectStoredAfterADeleteReloadsWithTheSameMemberTypes)

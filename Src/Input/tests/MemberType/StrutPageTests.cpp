@@ -54,7 +54,7 @@ TEST(MemberTypeRegistration, TheStrutSystemPagesSitInTheirRowsAndTheOthersStayPe
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutStiffHor>(12074)->GetIDD(), 17003u);
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutStiffVer>(12075)->GetIDD(), 17002u);
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutBracing>(12076)->GetIDD(), 17001u);
-  for (UINT nMenu : {12063u, 12069u, 12077u, 12087u})
+  for (UINT nMenu : {12069u, 12077u, 12087u})
     EXPECT_NE(input.GetDialogAs<CInputPendingPage>(nMenu), nullptr) << nMenu;
 }
 
@@ -92,7 +92,7 @@ TEST(MemberTypeRegistration, TheStrutSystemTypesHangUnderTheirInputTreeItems)
     return texts;
   };
   EXPECT_EQ(children(hLayout),
-            (std::vector<CString>{"버팀보", "타이케이블", "어스앵커", "록볼트", "소일네일"}));
+            (std::vector<CString>{"버팀보", "래이커", "타이케이블", "어스앵커", "록볼트", "소일네일"}));
   EXPECT_EQ(children(hStiff), (std::vector<CString>{"수평 보강재", "수직 보강재", "버팀보 브레이싱"}));
   CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
   const std::vector<CString> struts = children(tree.GetChildItem(hLayout));
