@@ -10,6 +10,7 @@
 #include "MemberType/Anchor/InputDefTieCable.h"
 #include "MemberType/Basic/InputDefBasic.h"
 #include "MemberType/Connection/InputDefUBolt.h"
+#include "MemberType/Grouting/InputDefGrouting.h"
 #include "MemberType/Strut/InputDefHwata.h"
 #include "MemberType/Strut/InputDefStrut.h"
 #include "MemberType/Strut/InputDefStrutBracing.h"
@@ -46,7 +47,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12067, 13012, "록볼트", "", TRUE, &Make<CInputDefRockBolt>},
     {12068, 14830, "소일네일", "소일네일", TRUE, &Make<CInputDefSoilNail>},
     {12069, 13015, "흙막이벽", "", TRUE, &Make<CInputDefRetainingWall>},
-    {12070, 13017, "그라우팅", "그라우팅", TRUE},
+    {12070, 13017, "그라우팅", "그라우팅", TRUE, &Make<CInputDefGrouting>},
     {12071, 13016, "이음", "", TRUE},
     {12072, 14833, "보걸이", "보걸이", TRUE},
     {12073, 14836, "U-볼트", "U-볼트", TRUE, &Make<CInputDefUBolt>},
