@@ -16,6 +16,7 @@
 #include "MemberType/Strut/InputDefStrutBracing.h"
 #include "MemberType/Strut/InputDefStrutStiff.h"
 #include "MemberType/Wale/InputDefPS2Wale.h"
+#include "MemberType/Wall/InputDefBogeoli.h"
 #include "MemberType/Wall/InputDefPileBracing.h"
 #include "MemberType/Wall/InputDefRetainingWall.h"
 #include "ProjectSetup/InputBaseComposition.h"
@@ -49,7 +50,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12069, 13015, "흙막이벽", "", TRUE, &Make<CInputDefRetainingWall>},
     {12070, 13017, "그라우팅", "그라우팅", TRUE, &Make<CInputDefGrouting>},
     {12071, 13016, "이음", "", TRUE},
-    {12072, 14833, "보걸이", "보걸이", TRUE},
+    {12072, 14833, "보걸이", "보걸이", TRUE, &Make<CInputDefBogeoli>},
     {12073, 14836, "U-볼트", "U-볼트", TRUE, &Make<CInputDefUBolt>},
     {12074, 17003, "버팀보 수평보강재", "버팀보 수평보강재", TRUE, &Make<CInputDefStrutStiffHor>},
     {12075, 17002, "버팀보 수직보강재", "버팀보 수직보강재", TRUE, &Make<CInputDefStrutStiffVer>},

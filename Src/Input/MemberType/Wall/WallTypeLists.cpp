@@ -1,4 +1,5 @@
-// The type-list rows of the wall, pile-bracing, wale-support-bracket and grouting pages.
+// The type-list rows of the wall, pile-bracing, wale-support-bracket and grouting pages. Every
+// change of the wale support bracket list rebuilds the member sections' links to the brackets.
 #include "MemberType/Wall/WallTypeLists.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -85,10 +86,10 @@ const CTypeListDef kBogeoli = {
     [](const CKsarDBDefault& db) { return db.GetBogeoliSize(); },
     [](CKsarDBDefault& db, LONG n) { return NameAt(db.GetBogeoli(n), n, db.GetBogeoliSize()); },
     [](CKsarDBDefault& db) -> LONG& { return db.m_nSelBogeoli; },
-    [](CKsarDBDefault& db) { db.MakeTempBogeoliDefault(); },
-    [](CKsarDBDefault& db, LONG n) { db.AddTempBogeoli(n); },
-    [](CKsarDBDefault& db, LONG n) { db.CopyTempBogeoli(*NameAt(db.GetBogeoli(n), n, db.GetBogeoliSize())); },
-    [](CKsarDBDefault& db, LONG n) { db.RemoveTempBogeoli(n); },
+    [](CKsarDBDefault& db) { db.MakeTempBogeoliDefault(); db.RelinkJoints(); },
+    [](CKsarDBDefault& db, LONG n) { db.AddTempBogeoli(n); db.RelinkJoints(); },
+    [](CKsarDBDefault& db, LONG n) { db.CopyTempBogeoli(*NameAt(db.GetBogeoli(n), n, db.GetBogeoliSize())); db.RelinkJoints(); },
+    [](CKsarDBDefault& db, LONG n) { db.RemoveTempBogeoli(n); db.RelinkJoints(); },
     [](CKsarDBDefault& db, LONG) { StoreEveryBogeoli(db); },
     nullptr, 0, nullptr, nullptr, Kinds(VxEttKind{}), TRUE, nullptr, TRUE,
     {"보걸이 형식명", "보걸이를 추가하시겠습니까?", "선택한 보걸이를 복사하시겠습니까?",
