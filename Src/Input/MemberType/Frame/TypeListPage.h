@@ -43,6 +43,15 @@ struct CTypePageLayout
 // Registers the template of the layout (the page's constructor calls it).
 void RegisterTypePageTemplate(const CTypePageLayout& layout);
 
+// The record of the list's current type, get(catalogue, index); null without a catalogue or a type.
+template <class Get>
+auto CurrentRecord(const CTypeListController& list, Get get) -> decltype(get(*list.Catalogue(), LONG{}))
+{
+  CKsarDBDefault* pDB = list.Catalogue();
+  const LONG n = list.GetCurrent();
+  return pDB && n >= 0 ? get(*pDB, n) : nullptr;
+}
+
 class CTypeListPage : public CKsarInputBaseDlg
 {
   DECLARE_MESSAGE_MAP()

@@ -55,9 +55,7 @@ void CInputDefGrouting::SetPageResize()
 
 CKsarDBGrouting* CInputDefGrouting::Current() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetGrouting(n) : nullptr;
+  return CurrentRecord(List(), [](CKsarDBDefault& db, LONG n) { return db.GetGrouting(n); });
 }
 
 LONG CInputDefGrouting::WallKind() const

@@ -66,9 +66,7 @@ void CInputDefBogeoli::SetPageResize()
 
 CKsarDBBogeoli* CInputDefBogeoli::Current() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetBogeoli(n) : nullptr;
+  return CurrentRecord(List(), [](CKsarDBDefault& db, LONG n) { return db.GetBogeoli(n); });
 }
 
 void CInputDefBogeoli::SetGridData()

@@ -25,11 +25,6 @@ const CPileBracingSpec kSidePile = {CInputDefSidePileBracing::IDD,
                                     16};
 constexpr int kColumnWidths[] = {100, 150, 16, 100};
 constexpr const char* kPopupCaption = "브레이싱 데이터 추가";
-
-CKsarDBBracing* BracingAt(CKsarDBDefault& db, ECatalogueList list, LONG n)
-{
-  return list == ECatalogueList::MidPileBracing ? db.GetMidPileBracing(n) : db.GetSidePileBracing(n);
-}
 } // namespace
 
 const CMessageMap* CPileBracingPage::GetThisMessageMap()
@@ -63,21 +58,30 @@ void CPileBracingPage::SetPageResize()
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 }
 
+CKsarDBBracing* CPileBracingPage::Current() const
+{
+  const ECatalogueList list = List().Def().list;
+  return CurrentRecord(List(),
+                       [list](CKsarDBDefault& db, LONG n) {
+                         return list == ECatalogueList::MidPileBracing ? db.GetMidPileBracing(n)
+                                                                       : db.GetSidePileBracing(n);
+                       });
+}
+
 CDBMatBeam* CPileBracingPage::GetBeamSelectTree() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? (BracingAt(*pDB, List().Def().list, n)->*m_spec.pSection).get() : nullptr;
+  CKsarDBBracing* pRec = Current();
+  return pRec ? (pRec->*m_spec.pSection).get() : nullptr;
 }
 
 void CPileBracingPage::SetGridData()
 {
   m_Grid.SetGridDefault(0, 0, 0, 0);
   CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  if (!pDB || n < 0)
+  CKsarDBBracing* pRec = Current();
+  if (!pDB || !pRec)
     return;
-  CKsarDBBracing& rec = *BracingAt(*pDB, List().Def().list, n);
+  CKsarDBBracing& rec = *pRec;
   m_Grid.SetGridDefault(3, 4, 2, 1);
   const char* row0[] = {"구분\n", "브레이싱", "브레이싱", "브레이싱"};
   const char* row1[] = {"구분\n", "종류", "종류", "이격(mm)"};

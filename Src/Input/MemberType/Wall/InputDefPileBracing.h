@@ -37,6 +37,8 @@ public:
   void SetDataInit() override;
   void SetGridData() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  // The current type; null without one.
+  CKsarDBBracing* Current() const;
   // The current type's edited section; null without one.
   CDBMatBeam* GetBeamSelectTree() const override;
   // Readies the H-steel popup for the button at the cell (the section family from the cell left

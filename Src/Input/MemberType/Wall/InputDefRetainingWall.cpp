@@ -82,9 +82,7 @@ void CInputDefRetainingWall::SetPageResize()
 
 CKsarDBRetainingWall* CInputDefRetainingWall::Current() const
 {
-  CKsarDBDefault* pDB = List().Catalogue();
-  const LONG n = List().GetCurrent();
-  return pDB && n >= 0 ? pDB->GetRetainingWall(n, 0) : nullptr;
+  return CurrentRecord(List(), [](CKsarDBDefault& db, LONG n) { return db.GetRetainingWall(n, 0); });
 }
 
 void CInputDefRetainingWall::SetGridData()
