@@ -13,22 +13,19 @@ class CKsarDBGrouting;
 inline constexpr const char* kGroutingNotNegative = "0 이상의 값을 입력하십시오.";
 
 // The columns of the grid's row 1.
-enum EGroutingColumn : int
-{
-  kGcMethod = 0,
-  kGcMethodButton = 1,
-  kGcWall = 2,
-  kGcSpan = 3,
-  kGcDia = 4,
-  kGcRow = 5,
-  kGcOffsetType = 6,
-  kGcOffset1Label = 7,
-  kGcOffset1 = 8,
-  kGcOffset2Label = 9,
-  kGcOffset2 = 10,
-  kGcShape = 11,
-  kGcCount = 12,
-};
+inline constexpr int kGcMethod = 0;
+inline constexpr int kGcMethodButton = 1;
+inline constexpr int kGcWall = 2;
+inline constexpr int kGcSpan = 3;
+inline constexpr int kGcDia = 4;
+inline constexpr int kGcRow = 5;
+inline constexpr int kGcOffsetType = 6;
+inline constexpr int kGcOffset1Label = 7;
+inline constexpr int kGcOffset1 = 8;
+inline constexpr int kGcOffset2Label = 9;
+inline constexpr int kGcOffset2 = 10;
+inline constexpr int kGcShape = 11;
+inline constexpr int kGcCount = 12;
 
 struct CGroutingRow
 {
