@@ -12,11 +12,15 @@
 #include "MemberType/Connection/InputDefJoint.h"
 #include "MemberType/Connection/InputDefUBolt.h"
 #include "MemberType/Raker/InputDefRaker.h"
+#include "MemberType/Grouting/InputDefGrouting.h"
 #include "MemberType/Strut/InputDefHwata.h"
 #include "MemberType/Strut/InputDefStrut.h"
 #include "MemberType/Strut/InputDefStrutBracing.h"
 #include "MemberType/Strut/InputDefStrutStiff.h"
 #include "MemberType/Wale/InputDefPS2Wale.h"
+#include "MemberType/Wall/InputDefBogeoli.h"
+#include "MemberType/Wall/InputDefPileBracing.h"
+#include "MemberType/Wall/InputDefRetainingWall.h"
 #include "ProjectSetup/InputBaseComposition.h"
 #include "ProjectSetup/InputBaseGround.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
@@ -45,16 +49,16 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12066, 13011, "어스앵커", "", TRUE, &Make<CInputDefAnchor>},
     {12067, 13012, "록볼트", "", TRUE, &Make<CInputDefRockBolt>},
     {12068, 14830, "소일네일", "소일네일", TRUE, &Make<CInputDefSoilNail>},
-    {12069, 13015, "흙막이벽", "", TRUE},
-    {12070, 13017, "그라우팅", "그라우팅", TRUE},
+    {12069, 13015, "흙막이벽", "", TRUE, &Make<CInputDefRetainingWall>},
+    {12070, 13017, "그라우팅", "그라우팅", TRUE, &Make<CInputDefGrouting>},
     {12071, 13016, "이음", "", TRUE, &Make<CInputDefJoint>},
-    {12072, 14833, "보걸이", "보걸이", TRUE},
+    {12072, 14833, "보걸이", "보걸이", TRUE, &Make<CInputDefBogeoli>},
     {12073, 14836, "U-볼트", "U-볼트", TRUE, &Make<CInputDefUBolt>},
     {12074, 17003, "버팀보 수평보강재", "버팀보 수평보강재", TRUE, &Make<CInputDefStrutStiffHor>},
     {12075, 17002, "버팀보 수직보강재", "버팀보 수직보강재", TRUE, &Make<CInputDefStrutStiffVer>},
     {12076, 17001, "버팀보 브레이싱", "버팀보 브레이싱", TRUE, &Make<CInputDefStrutBracing>},
     {12077, 17000, "중간파일", "중간파일", TRUE},
-    {12078, 17009, "측면파일 브레이싱", "측면파일 브레이싱", TRUE},
+    {12078, 17009, "측면파일 브레이싱", "측면파일 브레이싱", TRUE, &Make<CInputDefSidePileBracing>},
     {12080, 13013, "복공판", "복공판", TRUE},
     {12081, 14829, "주형보", "", TRUE},
     {12082, 14835, "브레이싱", "브레이싱", TRUE},
@@ -62,7 +66,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12084, 13014, "피스브라켓", "피스브라켓", TRUE},
     {12085, 14817, "중간파일", "중간파일", TRUE},
     {12086, 14818, "중간파일 보강재", "중간파일 보강재", TRUE},
-    {12087, 17007, "중간파일 브레이싱", "중간파일 브레이싱", TRUE},
+    {12087, 17007, "중간파일 브레이싱", "중간파일 브레이싱", TRUE, &Make<CInputDefMidPileBracing>},
     {12001, 13001, "기초자료 설정", "기초자료 설정", FALSE, &Make<CInputBaseProject>},
     {12002, 13002, "재료 D/B 입력", "재료 DB입력", FALSE, &Make<CInputBaseMaterialDB>},
     {12003, 13003, "선형정보 입력", "선형정보 입력", FALSE, &Make<CInputBaseLineInfo>},

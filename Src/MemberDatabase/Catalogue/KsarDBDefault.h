@@ -82,13 +82,21 @@ public:
   // How many stored indexes of this catalogue's records name entry nIndex of the list: the corner-
   // brace index of the strut types and of their knee brackets (Hwata); the stiffener-plate indexes
   // of the strut types, their knee brackets, their own corner braces and of the corner-brace types
-  // (Plate). 0 for the other lists.
+  // (Plate); the mixed walls' plan-wall index and the single types their components name (SoilWall;
+  // a name is counted but never renumbered). 0 for the other lists.
   LONG CountTypeRefs(ECatalogueList list, LONG nIndex) const;
   // Every such index at or above nFrom moves by nDelta.
   void ShiftTypeRefs(ECatalogueList list, LONG nFrom, LONG nDelta);
   // The largest such index (-1 when none) and how many lie outside the list.
   LONG MaxTypeRefUsed(ECatalogueList list) const;
   LONG CountTypeRefsOutOfRange(ECatalogueList list, LONG nListSize) const;
+  // The catalogue's references by name follow a rename: for SoilWall the mixed walls' components
+  // and, of every grouting type, its per-wall data and its current wall type. Nothing for the
+  // other lists.
+  void RenameTypeRefs(ECatalogueList list, const CString& strOld, const CString& strNew);
+  // After entry strName was removed: for SoilWall every grouting type drops its per-wall data of
+  // that name, and one whose current wall type it was takes the first wall type.
+  void DropTypeRefs(ECatalogueList list, const CString& strName);
 
   // ---- upkeep of every load ------------------------------------------------------------------------
   // Each bearing beam's (main girder's) angle re-read under its own name from the angle table

@@ -72,9 +72,11 @@ public:
   void SetDataSaveSoilWall(const CString& strName);
   // The mixed wall's components as copies of the retaining-wall types they name.
   void SetDataSaveSoilWallMix(const CString& strName);
+  // The wale support bracket of that name (nothing for a name no entry has): an angle bracket's
+  // angle re-read by its name from the equal or unequal angle table.
+  void SetDataSaveBogeoli(const CString& strName);
   // The pages of these types edit the entry completely; nothing is refreshed.
   void SetDataSaveGrouting(const CString& strName);
-  void SetDataSaveBogeoli(const CString& strName);
   void SetDataSaveBokgong(const CString& strName);
   // Write the index of each welded joint, bolted joint and beam hanger into the member sections it
   // serves (the first section of its member kind with its section name; a later entry wins).

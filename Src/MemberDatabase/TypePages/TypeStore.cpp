@@ -499,6 +499,12 @@ void CKsarDBTypeStore::SetDataSaveUBolt()
 
 void CKsarDBTypeStore::SetDataSaveGrouting(const CString& /*strName*/) {}
 
-void CKsarDBTypeStore::SetDataSaveBogeoli(const CString& /*strName*/) {}
+void CKsarDBTypeStore::SetDataSaveBogeoli(const CString& strName)
+{
+  // An angle bracket's properties follow its (possibly changed) angle name.
+  CKsarDBBogeoli* pBracket = NamedEntry(m_arrBogeoli, strName);
+  if (pBracket && pBracket->m_nMaterial == 1 && !pBracket->m_pBeam->m_strName.IsEmpty())
+    ReReadAngle(*pBracket->m_pBeam);
+}
 
 void CKsarDBTypeStore::SetDataSaveBokgong(const CString& /*strName*/) {}

@@ -8,6 +8,7 @@
 #include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
+#include "Earthwork/KsarGrouting.h"
 #include "Member/SmartContainers.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
@@ -17,10 +18,14 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarRakerPile.h"
+#include "Support/KsarPileBracing.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
+#include "Support/MemberCatalogue.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
 
 #include <algorithm>
 #include <functional>
@@ -174,6 +179,81 @@ void WalkSectionStruts(CKsarObj& site, const IndexMap& map)
                      });
 }
 
+// ---- wall types, grouting types, pile bracing ----------------------------------------------------
+// Walls and their segments name a wall type by one combined index: below the number of single
+// types a single type, from it on a mixed type (index - count).
+template <class Visit> void ForEachWallTypeIndex(CKsarObj& site, Visit visit)
+{
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(site.m_mapRetainingWall))
+  {
+    LONG nIndex = wall.GetIdxDBLast();
+    visit(nIndex);
+    if (nIndex != wall.GetIdxDBLast())
+      wall.SetIdxDBLast(nIndex);
+    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
+    {
+      LONG nBit = bit.GetIdxDB();
+      visit(nBit);
+      if (nBit != bit.GetIdxDB())
+        bit.SetIdxDB(nBit);
+    }
+  }
+}
+
+void WalkWallTypes(CKsarObj& site, const IndexMap& map)
+{
+  ForEachWallTypeIndex(site, [&](LONG& nIndex) { nIndex = map(nIndex); });
+}
+
+// The mixed part of the combined index, as a position in the mixed list.
+void WalkWallMixTypes(CKsarObj& site, const IndexMap& map)
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(&site);
+  if (!pDB)
+    return;
+  const LONG nSingles = pDB->GetSoilWallSize();
+  ForEachWallTypeIndex(site,
+                       [&](LONG& nIndex)
+                       {
+                         if (nIndex >= nSingles)
+                           nIndex = nSingles + map(nIndex - nSingles);
+                       });
+}
+
+// The grouting zones' wall type, by name: counted as a use of the type of that name, never
+// renumbered.
+void WalkGroutingWallNames(CKsarObj& site, const IndexMap& map)
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(&site);
+  if (!pDB)
+    return;
+  for (const CKsarGrouting& zone : SmartItems<const CKsarGrouting>(site.m_mapGrouting))
+    for (LONG i = 0; i < pDB->GetSoilWallSize(); ++i)
+      if (pDB->GetRetainingWall(i, 0)->m_strName == zone.GetDBNameRWallBit())
+      {
+        map(i);
+        break;
+      }
+}
+
+void WalkGroutingTypes(CKsarObj& site, const IndexMap& map)
+{
+  for (CKsarGrouting& zone : SmartItems<CKsarGrouting>(site.m_mapGrouting))
+    if (const LONG nNew = map(zone.GetIdxDB()); nNew != zone.GetIdxDB())
+      zone.SetIdxDB(nNew);
+}
+void WalkMidPileBracings(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarMidPileBracing>(site, &CKsarSppStep::m_mapMidPileBracing, map);
+}
+void WalkSidePileBracings(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarSidePileBracing>(site, &CKsarSppStep::m_mapSidePileBracing, map);
+}
+// The wale support brackets are named by no stored index (the member sections' links to them are
+// rebuilt from the list after every change).
+void WalkNone(CKsarObj&, const IndexMap&) {}
+
 // A holder row: the list, the kind text of its holders, and either a walk over one site or (null)
 // the catalogue's own references.
 struct CHolderRow
@@ -215,6 +295,15 @@ const CHolderRow kHolderRows[] = {
     {ECatalogueList::PlateRockBolt, "록볼트 형식",      nullptr},
     {ECatalogueList::PlateSoilNail, "소일네일 형식",    nullptr},
     {ECatalogueList::PlateRaker,    "레이커 형식",      nullptr},
+    // wall types, grouting types, pile bracing, wale support brackets
+    {ECatalogueList::SoilWall,        "흙막이벽",         &WalkWallTypes},
+    {ECatalogueList::SoilWall,        "그라우팅 벽체",    &WalkGroutingWallNames},
+    {ECatalogueList::SoilWall,        "복합벽체 형식",    nullptr},
+    {ECatalogueList::SoilWallMix,     "흙막이벽",         &WalkWallMixTypes},
+    {ECatalogueList::Grouting,        "그라우팅",         &WalkGroutingTypes},
+    {ECatalogueList::MidPileBracing,  "중간파일 브레이싱", &WalkMidPileBracings},
+    {ECatalogueList::SidePileBracing, "측면파일 브레이싱", &WalkSidePileBracings},
+    {ECatalogueList::Bogeoli,         "보걸이",           &WalkNone},
 };
 // clang-format on
 
@@ -265,6 +354,17 @@ LONG ListSize(const CKsarDBDefault& db, ECatalogueList list)
     return db.GetPlateSoilNailSize();
   case ECatalogueList::PlateRaker:
     return db.GetPlateRakerSize();
+  case ECatalogueList::SoilWall:
+  case ECatalogueList::SoilWallMix: // combined index: a mixed holder lies beyond the single types
+    return db.GetSoilWallSize() + db.GetSoilWallMixSize();
+  case ECatalogueList::Grouting:
+    return db.GetGroutingSize();
+  case ECatalogueList::MidPileBracing:
+    return db.GetMidPileBracingSize();
+  case ECatalogueList::SidePileBracing:
+    return db.GetSidePileBracingSize();
+  case ECatalogueList::Bogeoli:
+    return db.GetBogeoliSize();
   default:
     return 0;
   }
@@ -400,4 +500,17 @@ LONG CCatalogueRefs::CountOutOfRange(ECatalogueList list) const
                              : pDB->CountTypeRefsOutOfRange(list, nSize);
                 });
   return n;
+}
+
+void CCatalogueRefs::MoveNameRefs(ECatalogueList list, const CString& strOld, const CString& strNew)
+{
+  if (list != ECatalogueList::SoilWall || strOld == strNew)
+    return;
+  if (CKsarDBDefault* pDB = CatalogueOf(m_root))
+    pDB->RenameTypeRefs(list, strOld, strNew);
+  for (INT_PTR s = 0; s < m_root.GetTempObjSize(); ++s)
+    if (CKsarObj* pSite = m_root.GetTempObj(s))
+      for (CKsarGrouting& zone : SmartItems<CKsarGrouting>(pSite->m_mapGrouting))
+        if (zone.GetDBNameRWallBit() == strOld)
+          zone.SetDBNameRWallBit(strNew);
 }

@@ -44,6 +44,9 @@ public:
   void ShiftAfterRemove(ECatalogueList list, LONG nRemoved);
   // Every stored index at or above nAt increases by one (call after an entry was inserted at nAt).
   void ShiftAfterInsert(ECatalogueList list, LONG nAt);
+  // After entry strOld of the list was renamed strNew: every reference by name follows (for the
+  // wall types the grouting zones' wall type and the catalogue's, CKsarDBDefault::RenameTypeRefs).
+  void MoveNameRefs(ECatalogueList list, const CString& strOld, const CString& strNew);
   // How many stored indexes lie outside 0 ... count - 1 of the list (a damaged or edited project).
   LONG CountOutOfRange(ECatalogueList list) const;
 

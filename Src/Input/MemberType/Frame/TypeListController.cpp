@@ -211,7 +211,10 @@ void CTypeListController::Rename()
     m_page.UpdateData(FALSE);
     return;
   }
+  const CString strOld = GetName(n);
   *m_def.pfnName(*pDB, n) = strNew;
+  if (CKsarDataStd* pData = m_page.GetParentStd()->GetDataStd())
+    CCatalogueRefs(*pData).MoveNameRefs(m_def.list, strOld, strNew);
   AfterListChange(n);
 }
 
@@ -239,6 +242,7 @@ void CTypeListController::Add()
       strName.Format(CString(m_def.pszAddName), static_cast<int>(nNew + 1));
     *pName = UniqueName(strName, nNew);
   }
+  ShiftAfterAppend(nNew);
   AfterListChange(nNew);
 }
 
@@ -258,7 +262,17 @@ void CTypeListController::Copy()
   const LONG nNew = GetCount() - 1;
   if (CString* pName = m_def.pfnName(*pDB, nNew))
     *pName = UniqueName(*pName, nNew);
+  ShiftAfterAppend(nNew);
   AfterListChange(nNew);
+}
+
+void CTypeListController::ShiftAfterAppend(LONG nNew) const
+{
+  // An append is an insert at the end: it moves only what indexes past the list, which for the
+  // wall types are the mixed types of the combined index.
+  if (CKsarDataStd* pData = m_page.GetParentStd()->GetDataStd();
+      pData && CCatalogueRefs::IsCovered(m_def.list))
+    CCatalogueRefs(*pData).ShiftAfterInsert(m_def.list, nNew);
 }
 
 BOOL CTypeListController::GuardDelete(LONG n) const
@@ -376,7 +390,9 @@ void CTypeListController::InsertInputTreeItems(_TREEITEM* hParent, const char* p
     return;
   EnsureFilled();
   CTreeCtrl& tree = *pStd->GetInputTreeCtrl();
-  const HTREEITEM hKind = tree.InsertItem(pszKind, kTypeTreeImageRoot, kTypeTreeImageRoot, hParent);
+  // A null kind puts the names directly under the parent item.
+  const HTREEITEM hKind =
+      pszKind ? tree.InsertItem(pszKind, kTypeTreeImageRoot, kTypeTreeImageRoot, hParent) : hParent;
   for (LONG i = 0; i < GetCount(); ++i)
     tree.InsertItem(GetName(i), kTypeTreeImageRoot, kTypeTreeImageRoot, hKind);
 }

@@ -104,6 +104,8 @@ private:
   BOOL IsNameTaken(const CString& strName, LONG nExcept) const;
   // TRUE when the guard lets type n go; otherwise its refusal was shown.
   BOOL GuardDelete(LONG n) const;
+  // The stored indexes at or past the appended entry nNew move one place along.
+  void ShiftAfterAppend(LONG nNew) const;
   void ClearGrids();
   void AfterListChange(LONG nCurrent);
   void MarkModified() const;

@@ -49,7 +49,8 @@ struct CTypeListDef
   const char* pszAddName;
   // The workflow page whose tree the list operations refresh; 0 for none.
   UINT nTreeRefreshMenu;
-  // Input-tree entries: the anchor item's text and the kind item's text; null anchor for none.
+  // Input-tree entries: the anchor item's text and the kind item's text; null anchor for none, null
+  // kind item for the type names directly under the anchor.
   const char* pszInputAnchor;
   const char* pszInputKind;
   // Entity kinds of the members (0 for unused slots) and whether only the current site's count.

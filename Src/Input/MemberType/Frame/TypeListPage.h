@@ -12,6 +12,7 @@
 #include "Resources/DialogTemplate.h"
 #include "Tree/TreeCtrl.h"
 
+#include <functional>
 #include <vector>
 
 inline constexpr UINT IDC_TYPE_TREE = 14296;
@@ -44,6 +45,17 @@ struct CTypePageLayout
 
 // Registers the template of the layout (the page's constructor calls it).
 void RegisterTypePageTemplate(const CTypePageLayout& layout);
+
+// The record of the list's current type: get(catalogue, index) for a callable, or the catalogue's
+// getter (&CKsarDBDefault::GetAnchor); null without a catalogue or a type.
+template <class Get>
+auto CurrentRecord(const CTypeListController& list, Get get)
+    -> decltype(std::invoke(get, *list.Catalogue(), LONG{}))
+{
+  CKsarDBDefault* pDB = list.Catalogue();
+  const LONG n = list.GetCurrent();
+  return pDB && n >= 0 ? std::invoke(get, *pDB, n) : nullptr;
+}
 
 class CTypeListPage : public CKsarInputBaseDlg
 {
@@ -103,12 +115,3 @@ private:
   CTypeListController* m_pActive = &m_list;
 };
 
-// The record of the list's current type through the catalogue's getter (&CKsarDBDefault::GetAnchor);
-// null without a catalogue or a type.
-template <class Getter>
-auto CurrentRecord(const CTypeListController& list, Getter get) -> decltype((list.Catalogue()->*get)(0))
-{
-  CKsarDBDefault* pDB = list.Catalogue();
-  const LONG n = list.GetCurrent();
-  return pDB && n >= 0 ? (pDB->*get)(n) : nullptr;
-}

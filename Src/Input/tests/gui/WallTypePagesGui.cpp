@@ -1,0 +1,84 @@
+// The retaining-wall (a C.I.P type shown), grouting, wale support bracket and pile bracing type
+// pages on screen, each realised inside a plain frame with its grid's columns.
+#include "GuiTestSession.h"
+#include "Screenshot.h"
+
+#include "InputTestProject.h"
+
+#include "KsarInputBaseDlg.h"
+#include "MemberType/Wall/InputDefRetainingWall.h"
+
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "FrontEnd/PeerRegistry.h"
+#include "Grid/GridCtrl.h"
+#include "Hosting/WxHostWnd.h"
+
+#include <wx/frame.h>
+#include <wx/grid.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// clang-format off
+struct PageCase { UINT nMenuId; const char* pszFile; int nColumns; };
+const PageCase kPages[] = {
+    {12069, "member-type-wall.png", 9},
+    {12070, "member-type-grouting.png", 12},
+    {12072, "member-type-wale-bracket.png", 9},
+    {12078, "member-type-side-pile-bracing.png", 4},
+    {12087, "member-type-mid-pile-bracing.png", 4},
+};
+// clang-format on
+
+TEST(WallTypePagesGui, PageScreenshots)
+{
+  CGuiTestSession::Get();
+  for (const PageCase& c : kPages)
+  {
+    SCOPED_TRACE(c.pszFile);
+    CInputTestProject project;
+    // The wall page shows the built-in C.I.P type.
+    project.Project().Catalogue().m_pDBDefault->m_nSelSoilWall = 3;
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(0, 0), wxSize(1000, 300));
+    pFrame->Show();
+    CWxHostWnd host;
+    ASSERT_TRUE(host.Attach(pFrame));
+    CKsarInputBaseDlg& page = project.Page(c.nMenuId);
+    project.Input().SetCurrentDialog(&page);
+    ASSERT_TRUE(page.Create(page.GetIDD(), &host));
+    page.RemoveCaptionBar();
+    CRect rcWindow;
+    page.GetWindowRect(&rcWindow);
+    pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+    CGuiTestSession::Get().Pump(150);
+
+    const CScreenshotStats shot =
+        CaptureWindow(page, CGuiTestSession::Get().GetScreenshotFolder() + "/" + c.pszFile);
+    CRect rcPage;
+    page.GetClientRect(&rcPage);
+    ASSERT_GT(shot.nWidth, 0);
+    EXPECT_EQ(shot.nWidth, rcPage.Width());
+    EXPECT_EQ(shot.nHeight, rcPage.Height());
+    EXPECT_GE(shot.nDistinctColours, 8);
+    CWnd* pGridWnd = page.GetDlgItem(static_cast<int>(IDC_INPUT_GRID));
+    ASSERT_NE(pGridWnd, nullptr);
+    auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(pGridWnd));
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_EQ(pGrid->GetNumberCols(), c.nColumns);
+    if (c.nMenuId == 12069)
+    {
+      const CGridCtrl& grid = static_cast<CInputDefRetainingWall&>(page).m_Grid;
+      EXPECT_EQ(grid.GetMergeOrigin(0, 1), (CCellID{0, 0})) << "\"Type\" spans two columns";
+      EXPECT_EQ(grid.GetTextMatrix(0, 8), "CAP BEAM");
+    }
+    page.DestroyWindow();
+    host.DestroyWindow();
+    pFrame->Destroy();
+    CGuiTestSession::Get().Pump(50);
+  }
+}
+} // namespace
