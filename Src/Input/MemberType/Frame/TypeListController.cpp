@@ -364,7 +364,10 @@ void CTypeListController::SetTreeChildItem(_TREEITEM* pItem) const
     return;
   EnsureFilled();
   CTreeCtrl& tree = *pStd->GetInputTreeCtrl();
-  const HTREEITEM hKind = tree.InsertItem(m_def.pszInputKind, kTypeTreeImageRoot, kTypeTreeImageRoot, pItem);
+  // Without a kind item the names stand directly under the anchor.
+  const HTREEITEM hKind = m_def.pszInputKind
+                              ? tree.InsertItem(m_def.pszInputKind, kTypeTreeImageRoot, kTypeTreeImageRoot, pItem)
+                              : pItem;
   for (LONG i = 0; i < GetCount(); ++i)
     tree.InsertItem(GetName(i), kTypeTreeImageRoot, kTypeTreeImageRoot, hKind);
 }

@@ -49,11 +49,12 @@ struct CTypeListDef
   const char* pszAddName;
   // The workflow page whose tree the list operations refresh; 0 for none.
   UINT nTreeRefreshMenu;
-  // Input-tree entries: the anchor item's text and the kind item's text; null anchor for none.
+  // Input-tree entries: the anchor item's text and the kind item's text; null anchor for none, null
+  // kind for the names directly under the anchor.
   const char* pszInputAnchor;
   const char* pszInputKind;
   // Entity kinds of the members (0 for unused slots) and whether only the current site's count.
-  std::array<VxEttKind, 2> kinds;
+  std::array<VxEttKind, 3> kinds;
   BOOL bCurrentSiteOnly;
   // Class name of the drag prototype (made through Entity3D's class factory); null for none.
   const char* pszPrototype;
@@ -75,3 +76,14 @@ const CTypeListDef& RockBoltTypeList();
 const CTypeListDef& SoilNailTypeList();
 // The connection rows.
 const CTypeListDef& UBoltTypeList();
+// The middle-pile rows: the support system's and the deck's middle piles, the deck middle piles'
+// stiffeners.
+const CTypeListDef& TMidPileTypeList();
+const CTypeListDef& LMidPileTypeList();
+const CTypeListDef& MidPileStiffenerTypeList();
+// The deck rows.
+const CTypeListDef& BokgongTypeList();
+const CTypeListDef& JuhyeungTypeList();
+const CTypeListDef& BokBracingTypeList();
+const CTypeListDef& BearingTypeList();
+const CTypeListDef& PieceBracketTypeList();

@@ -43,6 +43,15 @@ struct CTypePageLayout
 // Registers the template of the layout (the page's constructor calls it).
 void RegisterTypePageTemplate(const CTypePageLayout& layout);
 
+// The record of the list's current type through the catalogue's getter of its list; null without a
+// catalogue or for an empty list.
+template <class T, class DB> T* CurrentRecord(const CTypeListController& list, T* (DB::*pGet)(LONG) const)
+{
+  DB* pDB = list.Catalogue();
+  const LONG n = list.GetCurrent();
+  return pDB && n >= 0 ? (pDB->*pGet)(n) : nullptr;
+}
+
 class CTypeListPage : public CKsarInputBaseDlg
 {
   DECLARE_MESSAGE_MAP()
