@@ -20,14 +20,8 @@
 namespace
 {
 constexpr int kFamilies = 5;
-enum Family : int
-{
-  kH = 0,
-  kI = 1,
-  kEqual = 2,
-  kUnequal = 3,
-  kChannel = 4
-};
+// The families.
+constexpr int kH = 0, kI = 1, kEqual = 2, kUnequal = 3, kChannel = 4;
 // clang-format off
 const char* const kTables[kFamilies] = {"HSteel", "ISteel", "EqualAngles", "UnequalAngles", "Channels"};
 const char* const kRadioTexts[kFamilies] = {"H 형강", "I 형강", "등변 L 형강", "부등변 L 형강", "ㄷ형강"};

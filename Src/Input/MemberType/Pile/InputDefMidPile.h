@@ -1,5 +1,5 @@
-// CInputDefMidPile / CInputDefLMidPile: the middle-pile type pages of the support system (menu id
-// 12077) and of the deck (12085): one page over two catalogue lists of the same record, told apart
+// CInputDefMidPile / CInputDefLMidPile: the middle-pile type pages of the supports (menu id 12077)
+// and of the deck (12085): one page over two catalogue lists of the same record, told apart
 // by a CMidPilePageRow. The grid shows the pile section, the installation method beside the struts,
 // the spacing and, on the deck page, the installation method under the deck; the preview draws the
 // pile through a waterproofed base slab in four views.
