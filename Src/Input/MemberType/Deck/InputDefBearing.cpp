@@ -60,12 +60,12 @@ void CInputDefBearing::SetGridData()
     m_Grid.AddCell(0, c, titles[c]);
   m_Grid.AddCell(1, 0, &pRec->m_pBeam->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  &db.m_sArrBearing);
-  m_Grid.AddCell(1, kSectionButton, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON,
+  m_Grid.AddCell(1, kSectionButton, &m_nButton, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
                  &ButtonChoice(), &m_dlgSteelSelect);
   m_Grid.AddCell(1, 2, &pRec->m_pAngle->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  &db.m_sArrBearingAngle);
-  m_Grid.AddCell(1, 3, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice(),
-                 &m_dlgSteelSelect);
+  m_Grid.AddCell(1, 3, &m_nButton, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
+                 &ButtonChoice(), &m_dlgSteelSelect);
   m_Grid.SetRowHeight(0, 35);
   m_Grid.SetRowHeight(1, 20);
   for (int c = 0; c < 4; ++c)

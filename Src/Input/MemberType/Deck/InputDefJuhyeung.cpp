@@ -61,7 +61,7 @@ void CInputDefJuhyeung::SetGridData()
     m_Grid.AddCell(0, c, titles[c]);
   m_Grid.AddCell(1, 0, &pRec->m_pBeam->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  &db.m_sArrJuhyeung);
-  m_Grid.AddCell(1, kSectionButton, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON,
+  m_Grid.AddCell(1, kSectionButton, &m_nButton, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
                  &ButtonChoice(), &m_dlgSteelSelect);
   m_Grid.AddCell(1, 2, &pRec->m_dStiffSpace);
   m_Grid.SetCellDec(0);
@@ -69,7 +69,7 @@ void CInputDefJuhyeung::SetGridData()
   m_Grid.SetCellDec(0);
   m_Grid.AddCell(1, 4, &pRec->m_pAngle->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  &db.m_sArrJuhyeungAngle);
-  m_Grid.AddCell(1, kAngleButton, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON,
+  m_Grid.AddCell(1, kAngleButton, &m_nButton, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
                  &ButtonChoice(), &m_dlgSteelSelect);
   m_Grid.AddCell(1, 6, &pRec->m_dGirderSpace);
   m_Grid.SetCellDec(0);

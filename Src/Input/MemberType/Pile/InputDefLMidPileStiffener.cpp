@@ -1,6 +1,7 @@
 // The middle-pile stiffener type page: template, grid, popup and picture.
 #include "MemberType/Pile/InputDefLMidPileStiffener.h"
 
+#include "MemberType/Frame/PageItems.h"
 #include "MemberType/Frame/TypePagePreview.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -70,8 +71,8 @@ void CInputDefLMidPileStiffener::SetGridData()
   CDBMatBeam& section = bLarge ? *pRec->m_pHorBig : *pRec->m_pHorSmall;
   m_Grid.AddCell(1, kSectionColumn, &section.m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  &m_choices);
-  m_Grid.AddCell(1, 2, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
-                 &m_dlgSteelSelect);
+  m_Grid.AddCell(1, 2, &m_nButton, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
+                 &ButtonChoice(), &m_dlgSteelSelect);
   m_Grid.AddCell(1, 3, bLarge ? &pRec->m_dHorSpaceBig : &pRec->m_dHorSpaceSmall);
   m_Grid.SetCellDec(3);
   for (int r = 0; r < 2; ++r)

@@ -93,16 +93,18 @@ void CInputDefMidPile::SetGridData()
   m_Grid.AddCell(1, 0, "중간파일");
   m_Grid.AddCell(1, 1, &pRec->m_pBeam->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  &m_row.pfnChoices(*List().Catalogue()));
-  m_Grid.AddCell(1, 2, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, &ButtonChoice(),
-                 &m_dlgSteelSelect);
+  m_Grid.AddCell(1, 2, &m_nButton, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
+                 &ButtonChoice(), &m_dlgSteelSelect);
   static const CStringArray kInstall = Choices({"double버팀보 중앙", "single버팀보 측면", "버팀보와 무관"});
-  m_Grid.AddCell(1, 3, &pRec->m_nInstallType, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO, &kInstall);
+  m_Grid.AddCell(1, 3, &pRec->m_nInstallType, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(),
+                 GRID_KIND_COMBO, &kInstall);
   m_Grid.AddCell(1, 4, &pRec->m_dSpace);
   m_Grid.SetCellDec(3);
   if (m_row.bDeckColumn)
   {
     static const CStringArray kDeckInstall = Choices({"주형보에 간격 맞춤", "동일 간격으로 적용"});
-    m_Grid.AddCell(1, 5, &pRec->m_nDeckInstallType, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
+    m_Grid.AddCell(1, 5, &pRec->m_nDeckInstallType, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(),
+                   GRID_KIND_COMBO,
                    &kDeckInstall);
   }
   for (int r = 0; r < 2; ++r)

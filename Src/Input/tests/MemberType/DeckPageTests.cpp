@@ -43,7 +43,8 @@ protected:
     CScopedModalScript script(CDlgDeckSteelSelect::IDD,
                               [&](CDialogDriver& dlg)
                               {
-                                result = {this->Deck().m_dlgSteelSelect.m_nSelectKind, this->Deck().m_dlgSteelSelect.m_nFamily};
+                                const CDlgDeckSteelSelect& popup = this->Deck().m_dlgSteelSelect;
+                                result = {popup.m_nSelectKind, popup.m_nFamily};
                                 dlg.Cancel();
                               });
     EXPECT_TRUE(Grid().Click(1, nCol));
