@@ -11,6 +11,7 @@
 #include "MemberType/Basic/InputDefBasic.h"
 #include "MemberType/Connection/InputDefUBolt.h"
 #include "MemberType/Deck/InputDefBearing.h"
+#include "MemberType/Deck/InputDefBokBracing.h"
 #include "MemberType/Deck/InputDefJuhyeung.h"
 #include "MemberType/Pile/InputDefLMidPileStiffener.h"
 #include "MemberType/Pile/InputDefMidPile.h"
@@ -59,7 +60,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12078, 17009, "측면파일 브레이싱", "측면파일 브레이싱", TRUE},
     {12080, 13013, "복공판", "복공판", TRUE},
     {12081, 14829, "주형보", "", TRUE, &Make<CInputDefJuhyeung>},
-    {12082, 14835, "브레이싱", "브레이싱", TRUE},
+    {12082, 14835, "브레이싱", "브레이싱", TRUE, &Make<CInputDefBokBracing>},
     {12083, 14832, "주형받침보", "", TRUE, &Make<CInputDefBearing>},
     {12084, 13014, "피스브라켓", "피스브라켓", TRUE},
     {12085, 14817, "중간파일", "중간파일", TRUE, &Make<CInputDefLMidPile>},

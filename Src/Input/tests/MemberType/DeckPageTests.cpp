@@ -7,6 +7,7 @@
 #include "Framework/DrawingEntry.h"
 #include "MemberType/Deck/BearingBeamPreview.h"
 #include "MemberType/Deck/InputDefBearing.h"
+#include "MemberType/Deck/InputDefBokBracing.h"
 #include "MemberType/Deck/InputDefJuhyeung.h"
 
 #include "Grid/GridDriver.h"
@@ -123,6 +124,34 @@ TEST_F(BearingPage, TheButtonsOpenThePopupForTheSectionAndTheAngle)
 {
   EXPECT_EQ(PopupOf(1), std::make_pair(2, 0));
   EXPECT_EQ(PopupOf(3), std::make_pair(3, 2));
+}
+
+class BracingPage : public DeckPage<CInputDefBokBracing>
+{
+protected:
+  void SetUp() override { Open(12082); }
+};
+
+TEST_F(BracingPage, ACopyIsOfTheCurrentTypeAndTheButtonPicksAnAngleForTheFirstList)
+{
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(SelectType(Names()[0]));
+  ASSERT_TRUE(m_user->Click(IDC_TYPE_ADD));
+  EXPECT_EQ(Names().back(), "브레이싱2");
+  EXPECT_EQ(m_project.Input().GetUpdateTreeQueue().back(), 12023u);
+  ASSERT_TRUE(Grid().Edit(1, 2, "2.5"));
+  EXPECT_DOUBLE_EQ(DB().GetBokBracing(1)->m_dSpacing, 2.5);
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_user->Click(IDC_TYPE_COPY));
+  EXPECT_EQ(Names().back(), "브레이싱2_copy");
+  EXPECT_DOUBLE_EQ(DB().GetBokBracing(2)->m_dSpacing, 2.5);
+  EXPECT_EQ(PopupOf(1), std::make_pair(1, 2));
+  EXPECT_EQ(Deck().m_dlgSteelSelect.m_nBracingList, 0);
+  m_calls.clear();
+  Deck().DrawInputSkedraView(TRUE);
+  ASSERT_FALSE(m_calls.empty());
+  EXPECT_EQ(m_calls[0].strName, "DrawSangseJuhyungBracing");
+  EXPECT_EQ(m_calls[0].numbers.back(), 1);
 }
 
 // ---- the deck steel popup --------------------------------------------------------------------------

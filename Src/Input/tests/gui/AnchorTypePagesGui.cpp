@@ -35,6 +35,7 @@ const PageCase kPages[] = {
     {12085, "member-type-deck-mid-pile.png", 6, 0},
     {12086, "member-type-mid-pile-stiffener.png", 4, 0},
     {12081, "member-type-main-girder.png", 7, 0},
+    {12082, "member-type-girder-bracing.png", 3, 0},
     {12083, "member-type-bearing-beam.png", 4, 0},
 };
 // clang-format on
