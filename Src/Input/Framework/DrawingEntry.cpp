@@ -238,4 +238,33 @@ void DrawSangseJoint3D(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, C
 {
   g_log.Add("DrawSangseJoint3D", {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
 }
+
+void DrawSangseMidPileWater(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nMidPile,
+                            LONG nView, double dScale, LONG nFlag, LONG nKind)
+{
+  g_log.Add("DrawSangseMidPileWater", {static_cast<double>(nMidPile), static_cast<double>(nView), dScale,
+                                       static_cast<double>(nFlag), static_cast<double>(nKind)});
+}
+
+void DrawSangseBearingBeamSide(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSide)
+{
+  g_log.Add("DrawSangseBearingBeamSide", {0, 0, static_cast<double>(nSide), 1.0, 1}, {CString()});
+}
+
+void DrawSangseBearingBeamFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSide)
+{
+  g_log.Add("DrawSangseBearingBeamFront", {0, 0, static_cast<double>(nSide), 1.0, 1}, {CString()});
+}
+
+void DrawSangseJuhyungBracing(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+{
+  g_log.Add("DrawSangseJuhyungBracing", {0, 0, 0, 1.0, 1}, {CString()});
+}
+
+void DrawSangsePieceBracket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nColumnSectionId,
+                            LONG nBracket, LONG nView)
+{
+  g_log.Add("DrawSangsePieceBracket", {static_cast<double>(nColumnSectionId), static_cast<double>(nBracket),
+                                       static_cast<double>(nView), 1.0, 0});
+}
 } // namespace drawing_entry

@@ -121,4 +121,24 @@ void DrawSangseJointSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
                             CSkedra* pCanvas, LONG nJointKind, LONG nIndex);
 void DrawSangseJoint3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                        CSkedra* pCanvas, LONG nJointKind, LONG nIndex);
+
+// The middle-pile and deck figures of the type pages' previews, each into the canvas with the
+// routine's fixed arguments; the drawing library draws none of them yet (logged only).
+// View nView (0-3) of middle-pile type nMidPile through a waterproofed base slab at the scale;
+// nKind 1 the support system's middle piles, 2 the deck's.
+void DrawSangseMidPileWater(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nMidPile, LONG nView, double dScale, LONG nFlag, LONG nKind);
+// The bearing beam in side or front view on the outer (nSide 0) or inner (1) deck side, scale 1.0,
+// the types taken from the catalogue's current indexes (last argument 1).
+void DrawSangseBearingBeamSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                               CSkedra* pCanvas, LONG nSide);
+void DrawSangseBearingBeamFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                CSkedra* pCanvas, LONG nSide);
+// The girder bracing detail of the first angle, scale 1.0, the current types (last argument 1).
+void DrawSangseJuhyungBracing(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                              CSkedra* pCanvas);
+// View nView (0, 1) of piece-bracket type nBracket on the column of section nColumnSectionId
+// ("HSteel" Field1; 0 draws no column), scale 1.0, flag 0.
+void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nColumnSectionId, LONG nBracket, LONG nView);
 } // namespace drawing_entry

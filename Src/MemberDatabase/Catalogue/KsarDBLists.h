@@ -67,6 +67,7 @@ public:
   void MakeTempMidPileStiffner(LONG n) { Resize(m_arrMidPileStiffner, n); }
   void RemoveTempMidPileStiffner(LONG n) { RemoveEntry(m_arrMidPileStiffner, n); }
   void CopyTempMidPIleStiffner(const CString& s) { CopyByName(m_arrMidPileStiffner, s, TRUE); }
+  CKsarDBStiffener* CopyTempMidPileStiffnerAt(LONG n) { return CopyAt(m_arrMidPileStiffner, n); }
   LONG GetIdxBogang(const CString& s) const { return IndexOfName(m_arrMidPileStiffner, s); }
   // StrutStiffHor, StrutStiffVer (clamping, none)
   LONG GetStrutStiffHorSize() const { return Size(m_arrStrutStiffHor); }
@@ -87,11 +88,13 @@ public:
   void MakeTempTMidPile(LONG n) { Resize(m_arrTMidPile, n); }
   void RemoveTempTMidPile(LONG n) { RemoveEntry(m_arrTMidPile, n); }
   void CopyTempStrutMidPile(const CString& s) { CopyByName(m_arrTMidPile, s, FALSE); }
+  CKsarDBMidPile* CopyTempTMidPileAt(LONG n) { return CopyAt(m_arrTMidPile, n); }
   LONG GetLMidPileSize() const { return Size(m_arrLMidPile); }
   CKsarDBMidPile* GetLMidPile(LONG n) const { return Clamped(m_arrLMidPile, n); }
   void MakeTempLMidPile(LONG n) { Resize(m_arrLMidPile, n); }
   void RemoveTempLMidPile(LONG n) { RemoveEntry(m_arrLMidPile, n); }
   void CopyTempLMidPile(const CString& s) { CopyByName(m_arrLMidPile, s, FALSE); }
+  CKsarDBMidPile* CopyTempLMidPileAt(LONG n) { return CopyAt(m_arrLMidPile, n); }
   // StrutBracing (clamping, first; found by GetIdxBracing); MidPileBracing, SidePileBracing
   // (clamping, none); BokBracing (clamping, first)
   LONG GetStrutBracingSize() const { return Size(m_arrStrutBracing); }
@@ -116,6 +119,7 @@ public:
   void MakeTempBokBracing(LONG n) { Resize(m_arrBokBracing, n); }
   void RemoveTempBokBracing(LONG n) { RemoveEntry(m_arrBokBracing, n); }
   void CopyTempBokBracing(const CString& s) { CopyByName(m_arrBokBracing, s, TRUE); }
+  CKsarDBBracing* CopyTempBokBracingAt(LONG n) { return CopyAt(m_arrBokBracing, n); }
   // Hwata (strict, first)
   LONG GetHwataSize() const { return Size(m_arrHwata); }
   CKsarDBHwata* GetHwata(LONG n) const { return Strict(m_arrHwata, n); }
@@ -184,16 +188,19 @@ public:
   void MakeTempBokgong(LONG n) { Resize(m_arrBokgong, n); }
   void RemoveTempBokgong(LONG n) { RemoveEntry(m_arrBokgong, n); }
   void CopyTempBokgong(const CString& s) { CopyByName(m_arrBokgong, s, TRUE); }
+  CKsarDBBokgong* CopyTempBokgongAt(LONG n) { return CopyAt(m_arrBokgong, n); }
   LONG GetJuhyeungSize() const { return Size(m_arrJuhyeung); }
   CKsarDBMainGirder* GetJuhyeung(LONG n) const { return Clamped(m_arrJuhyeung, n); }
   void MakeTempJuhyeung(LONG n) { Resize(m_arrJuhyeung, n); }
   void RemoveTempJuhyeung(LONG n) { RemoveEntry(m_arrJuhyeung, n); }
   void CopyTempJuhyeung(const CString& s) { CopyByName(m_arrJuhyeung, s, TRUE); }
+  CKsarDBMainGirder* CopyTempJuhyeungAt(LONG n) { return CopyAt(m_arrJuhyeung, n); }
   LONG GetBearingSize() const { return Size(m_arrBearing); }
   CKsarDBBearingBeam* GetBearing(LONG n) const { return Clamped(m_arrBearing, n); }
   void MakeTempBearing(LONG n) { Resize(m_arrBearing, n); }
   void RemoveTempBearing(LONG n) { RemoveEntry(m_arrBearing, n); }
   void CopyTempBearing(const CString& s) { CopyByName(m_arrBearing, s, TRUE); }
+  CKsarDBBearingBeam* CopyTempBearingAt(LONG n) { return CopyAt(m_arrBearing, n); }
   LONG GetAnchorSize() const { return Size(m_arrAnchor); }
   CKsarDBAnchor* GetAnchor(LONG n) const { return Strict(m_arrAnchor, n); }
   void MakeTempAnchor(LONG n) { Resize(m_arrAnchor, n); }
@@ -206,6 +213,7 @@ public:
   void MakeTempPieceBracket(LONG n) { Resize(m_arrPieceBracket, n); }
   void RemoveTempPieceBracket(LONG n) { RemoveEntry(m_arrPieceBracket, n); }
   void CopyTempPieceBracket(const CString& s) { CopyByName(m_arrPieceBracket, s, TRUE); }
+  CKsarDBPieceBracket* CopyTempPieceBracketAt(LONG n) { return CopyAt(m_arrPieceBracket, n); }
   // SoilWall (read through GetRetainingWall, first); SoilWallMix (clamping, first; its records and
   // their copies are owned by this catalogue)
   LONG GetSoilWallSize() const { return Size(m_arrSoilWall); }

@@ -57,6 +57,7 @@ public:
   void SetDataAddStrutStiffMidPile(LONG nSectionKind, LONG nID);  // 47
   void SetDataAddLMidPileBracing(LONG nSectionKind, LONG nID);    // 52
   void SetDataAddSidePileBracing(LONG nSectionKind, LONG nID);    // 53
+  void SetDataAddLMidPile(LONG nSectionKind, LONG nID);           // 13
   // nList 0-7: combo list 9, 10, 11, 47, 14, 12, 50, 51.
   void SetDataAddStiff(LONG nSectionKind, LONG nID, LONG nList);
   // nSectionKind 2 equal, 3 unequal angle, into combo list 46.

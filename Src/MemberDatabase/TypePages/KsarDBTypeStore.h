@@ -34,6 +34,7 @@ public:
   // Stiffeners: the large section when its size is chosen, else the small one (angles: t2 = t1);
   // the StrutStiffHor and StrutStiffVer steps do nothing for a name no entry has.
   void SetDataSaveMidPileStiffner(const CString& strName);
+  void SetDataSaveMidPileStiffner(LONG nIndex);
   void SetDataSaveStrutStiffHor(const CString& strName);
   void SetDataSaveStrutStiffVer(const CString& strName);
   void SetDataSaveStrutStiffHor(LONG nIndex);
@@ -41,6 +42,8 @@ public:
   // Middle piles (nothing for a name no entry has) and bracing.
   void SetDataSaveTMidPile(const CString& strName);
   void SetDataSaveLMidPile(const CString& strName);
+  void SetDataSaveTMidPile(LONG nIndex);
+  void SetDataSaveLMidPile(LONG nIndex);
   void SetDataSaveStrutBracing(const CString& strName);
   void SetDataSaveStrutBracing(LONG nIndex);
   void SetDataSaveMidPileBracing(const CString& strName);
@@ -65,6 +68,10 @@ public:
   void SetDataSaveBokBracing(const CString& strName);
   void SetDataSaveBearing(const CString& strName);
   void SetDataSavePieceBracket(const CString& strName);
+  void SetDataSaveJuhyeng(LONG nIndex);
+  void SetDataSaveBokBracing(LONG nIndex);
+  void SetDataSaveBearing(LONG nIndex);
+  void SetDataSavePieceBracket(LONG nIndex);
   // Every U-bolt's angle.
   void SetDataSaveUBolt();
   // The retaining-wall type (entry 0 also for an empty name): the section kinds its wall kind
@@ -139,5 +146,9 @@ private:
   void StoreSoilNail(CKsarDBSoilNail* pNail);
   void StoreStrutBracing(CKsarDBBracing* pBracing);
   void StoreMidPile(CKsarDBMidPile* pPile);
+  void StoreJuhyeng(CKsarDBMainGirder* girder);
+  void StoreBokBracing(CKsarDBBracing* bracing);
+  void StoreBearing(CKsarDBBearingBeam* beam);
+  void StorePieceBracket(CKsarDBPieceBracket* bracket);
   void StoreConnectShear(CKsarDBConnectShear& shear);
 };

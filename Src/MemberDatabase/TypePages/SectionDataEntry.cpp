@@ -147,6 +147,11 @@ void CKsarDBComboLists::SetDataAddSidePileBracing(LONG nSectionKind, LONG nID)
   AddPickedSection(*this, nSectionKind, nID, m_sArrSidePileBracing);
 }
 
+void CKsarDBComboLists::SetDataAddLMidPile(LONG nSectionKind, LONG nID)
+{
+  AddPickedSection(*this, nSectionKind, nID, m_sArrLMidPile);
+}
+
 void CKsarDBComboLists::SetDataAddStiff(LONG nSectionKind, LONG nID, LONG nList)
 {
   CStringArray* const lists[] = {&m_sArrMidPileStiffner, &m_sArrStiffList1,   &m_sArrStrutBracing,

@@ -236,6 +236,11 @@ void CKsarDBTypeStore::SetDataSaveMidPileStiffner(const CString& strName)
   StoreStiffener(EntryToStore(m_arrMidPileStiffner, strName), TRUE, FALSE);
 }
 
+void CKsarDBTypeStore::SetDataSaveMidPileStiffner(LONG nIndex)
+{
+  StoreStiffener(m_arrMidPileStiffner.GetAtOrNull(nIndex), TRUE, FALSE);
+}
+
 void CKsarDBTypeStore::SetDataSaveStrutStiffHor(const CString& strName)
 {
   StoreStiffener(NamedEntry(m_arrStrutStiffHor, strName), TRUE, FALSE);
@@ -273,6 +278,16 @@ void CKsarDBTypeStore::SetDataSaveTMidPile(const CString& strName)
 void CKsarDBTypeStore::SetDataSaveLMidPile(const CString& strName)
 {
   StoreMidPile(NamedEntry(m_arrLMidPile, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveTMidPile(LONG nIndex)
+{
+  StoreMidPile(m_arrTMidPile.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::SetDataSaveLMidPile(LONG nIndex)
+{
+  StoreMidPile(m_arrLMidPile.GetAtOrNull(nIndex));
 }
 
 void CKsarDBTypeStore::SetDataSaveStrutBracing(const CString& strName)
@@ -424,7 +439,16 @@ void CKsarDBTypeStore::StoreSoilNail(CKsarDBSoilNail* nail)
 
 void CKsarDBTypeStore::SetDataSaveJuhyeng(const CString& strName)
 {
-  CKsarDBMainGirder* girder = EntryToStore(m_arrJuhyeung, strName);
+  StoreJuhyeng(EntryToStore(m_arrJuhyeung, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveJuhyeng(LONG nIndex)
+{
+  StoreJuhyeng(m_arrJuhyeung.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreJuhyeng(CKsarDBMainGirder* girder)
+{
   if (!girder)
     return;
   // An H section is typed H also when only the H-pile table holds it.
@@ -449,7 +473,16 @@ void CKsarDBTypeStore::SetDataSaveJuhyeng(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSaveBokBracing(const CString& strName)
 {
-  CKsarDBBracing* bracing = EntryToStore(m_arrBokBracing, strName);
+  StoreBokBracing(EntryToStore(m_arrBokBracing, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveBokBracing(LONG nIndex)
+{
+  StoreBokBracing(m_arrBokBracing.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreBokBracing(CKsarDBBracing* bracing)
+{
   if (!bracing)
     return;
   for (CDBMatBeam* section : {bracing->m_pSection5.get(), bracing->m_pSection6.get()})
@@ -463,7 +496,16 @@ void CKsarDBTypeStore::SetDataSaveBokBracing(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSaveBearing(const CString& strName)
 {
-  CKsarDBBearingBeam* beam = EntryToStore(m_arrBearing, strName);
+  StoreBearing(EntryToStore(m_arrBearing, strName));
+}
+
+void CKsarDBTypeStore::SetDataSaveBearing(LONG nIndex)
+{
+  StoreBearing(m_arrBearing.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StoreBearing(CKsarDBBearingBeam* beam)
+{
   if (!beam)
     return;
   ReReadSection(*beam->m_pBeam, beam->m_pBeam->m_strName.Find("H-") >= 0 ? 0 : 3);
@@ -475,7 +517,16 @@ void CKsarDBTypeStore::SetDataSaveBearing(const CString& strName)
 
 void CKsarDBTypeStore::SetDataSavePieceBracket(const CString& strName)
 {
-  CKsarDBPieceBracket* bracket = EntryToStore(m_arrPieceBracket, strName);
+  StorePieceBracket(EntryToStore(m_arrPieceBracket, strName));
+}
+
+void CKsarDBTypeStore::SetDataSavePieceBracket(LONG nIndex)
+{
+  StorePieceBracket(m_arrPieceBracket.GetAtOrNull(nIndex));
+}
+
+void CKsarDBTypeStore::StorePieceBracket(CKsarDBPieceBracket* bracket)
+{
   if (!bracket)
     return;
   // Position 0 is the column's own section, which leaves the bracket's section alone.

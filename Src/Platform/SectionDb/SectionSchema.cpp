@@ -6,7 +6,7 @@
 namespace {
 
 // clang-format off
-constexpr std::array<SectionTable, 15> kTables{{
+constexpr std::array<SectionTable, 16> kTables{{
   {"HSteel",                          14, 2},
   {"HSteelPile",                      14, 2},
   {"ISteel",                          15, 2},
@@ -22,6 +22,7 @@ constexpr std::array<SectionTable, 15> kTables{{
   {"SheetPile_AlternateDoubleBoxTyp", 14, 14},
   {"Bolt",                            18, 3},
   {"TieRod",                          20, 2},
+  {"Bokgong",                         11, 2},
 }};
 // clang-format on
 

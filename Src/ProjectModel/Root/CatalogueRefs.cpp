@@ -9,15 +9,24 @@
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
 #include "Earthwork/KsarGrouting.h"
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarLinningBoard.h"
+#include "Deck/KsarMainGirder.h"
+#include "Deck/KsarPeaceBracket.h"
 #include "Member/SmartContainers.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarRakerPile.h"
+#include "Support/KsarPeaceBracketTMidPile.h"
 #include "Support/KsarPileBracing.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
@@ -26,6 +35,7 @@
 #include "Support/MemberCatalogue.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
+#include "Support/KsarTMidPile.h"
 
 #include <algorithm>
 #include <functional>
@@ -253,6 +263,95 @@ void WalkSidePileBracings(CKsarObj& site, const IndexMap& map)
 // The wale support brackets are named by no stored index (the member sections' links to them are
 // rebuilt from the list after every change).
 void WalkNone(CKsarObj&, const IndexMap&) {}
+// ---- the middle-pile and deck holders ----
+// One stored index of a record through its getter and setter, written back only when changed.
+template <class T, class R, class A> void Remap(T& rec, R (T::*pGet)() const, void (T::*pSet)(A), const IndexMap& map)
+{
+  const LONG n = static_cast<LONG>((rec.*pGet)());
+  const LONG nNew = map(n);
+  if (nNew != n)
+    (rec.*pSet)(static_cast<A>(nNew));
+}
+
+// A field of the records of one of the site's own maps.
+template <CMapStringToPtr CKsarObj::*pMap, class T, auto pGet, auto pSet>
+void WalkSiteMembers(CKsarObj& site, const IndexMap& map)
+{
+  for (T& member : SmartItems<T>(site.*pMap))
+    Remap(member, pGet, pSet, map);
+}
+
+// A field of every deck of the site.
+template <auto pGet, auto pSet> void WalkDecks(CKsarObj& site, const IndexMap& map)
+{
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(site.m_mapLinning))
+    Remap(deck, pGet, pSet, map);
+}
+
+// A field of the members of one map of every deck of the site.
+template <const CMapStringToPtr& (CKsarLinning::*pMap)() const, class T, auto pGet, auto pSet>
+void WalkDeckMembers(CKsarObj& site, const IndexMap& map)
+{
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(site.m_mapLinning))
+    for (T& member : SmartItems<T>((deck.*pMap)()))
+      Remap(member, pGet, pSet, map);
+}
+
+// The bearing-beam designs of the regular decks of every cross-section: both beams of each pair.
+template <LONG CKsarBearingBeamDesign::Beam::*pField> void WalkSectionBearings(CKsarObj& site, const IndexMap& map)
+{
+  ForEachSectionBody(site,
+                     [&](CKsarSoilAnalysisBody& body)
+                     {
+                       CKsarDanmyun* pDanmyun = body.GetDanmyun();
+                       for (LONG i = 0; pDanmyun && i < pDanmyun->GetRegularLinningSize(); ++i)
+                       {
+                         CKsarDanmyunRegularLinning* pDeck = pDanmyun->GetRegularLinning(i);
+                         for (LONG k = 0; pDeck && k < pDeck->GetBearingBeamSize(); ++k)
+                           if (CKsarBearingBeamDesign* pPair = pDeck->GetBearingBeam(k))
+                             for (CKsarBearingBeamDesign::Beam* pBeam : {&pPair->m_beam1, &pPair->m_beam2})
+                               pBeam->*pField = map(pBeam->*pField);
+                       }
+                     });
+}
+
+// clang-format off
+constexpr auto WalkStrutMidPiles = &WalkSiteMembers<&CKsarObj::m_mapTMidPile, CKsarTMidPile,
+                                                    &CKsarTMidPile::GetIdxDB, &CKsarTMidPile::SetIdxDB>;
+constexpr auto WalkStrutMidPileStiffeners = &WalkSiteMembers<&CKsarObj::m_mapTMidPile, CKsarTMidPile,
+                                                    &CKsarTMidPile::GetIdxDBStiffner, &CKsarTMidPile::SetIdxDBStiffner>;
+constexpr auto WalkStrutMidPileBrackets = &WalkSiteMembers<&CKsarObj::m_mapPeaceBracketTMidPile,
+    CKsarPeaceBracket_TMidPile, &CKsarPeaceBracket_TMidPile::GetIdxDB, &CKsarPeaceBracket_TMidPile::SetIdxDB>;
+void WalkMidPileStiffeners(CKsarObj& site, const IndexMap& map)
+{
+  WalkLevelMembers<CKsarMidPileStiffner>(site, &CKsarSppStep::m_mapMidPileStiffner, map);
+}
+constexpr auto WalkDeckPlates = &WalkDecks<&CKsarLinning::GetIdxBokgong, &CKsarLinning::SetIdxBokgong>;
+constexpr auto WalkDeckGirders = &WalkDecks<&CKsarLinning::GetIdxMainGirder, &CKsarLinning::SetIdxMainGirder>;
+constexpr auto WalkDeckBracings = &WalkDecks<&CKsarLinning::GetIdxGirderBracing, &CKsarLinning::SetIdxGirderBracing>;
+constexpr auto WalkLiningBoards = &WalkDeckMembers<&CKsarLinning::GetMapLinningBoard, CKsarLinningBoard,
+                                                   &CKsarLinningBoard::GetIdxDB, &CKsarLinningBoard::SetIdxDB>;
+constexpr auto WalkMainGirders = &WalkDeckMembers<&CKsarLinning::GetMapMainGirder, CKsarMainGirder,
+                                                  &CKsarMainGirder::GetDBIndex, &CKsarMainGirder::SetDBIndex>;
+constexpr auto WalkGirderBracings = &WalkDeckMembers<&CKsarLinning::GetMapGirderBracing, CKsarGirderBracing,
+                                                     &CKsarGirderBracing::GetDBIndex, &CKsarGirderBracing::SetDBIndex>;
+constexpr auto WalkGirderStiffenerGirders = &WalkDeckMembers<&CKsarLinning::GetMapGirderStiffner,
+    CKsarGirderStiffner, &CKsarGirderStiffner::GetIdxDBMainGirder, &CKsarGirderStiffner::SetIdxDBMainGirder>;
+constexpr auto WalkBearingBeams = &WalkDeckMembers<&CKsarLinning::GetMapBearing, CKsarBearingBeam,
+                                                   &CKsarBearingBeam::GetDBIndex, &CKsarBearingBeam::SetDBIndex>;
+constexpr auto WalkBearingBeamBrackets = &WalkDeckMembers<&CKsarLinning::GetMapBearing, CKsarBearingBeam,
+    &CKsarBearingBeam::GetIdxPieceBracket, &CKsarBearingBeam::SetIdxPieceBracket>;
+constexpr auto WalkDeckMidPiles = &WalkDeckMembers<&CKsarLinning::GetMapMidPile, CKsarLMidPile,
+                                                   &CKsarLMidPile::GetDBIndex, &CKsarLMidPile::SetDBIndex>;
+constexpr auto WalkDeckMidPileBearings = &WalkDeckMembers<&CKsarLinning::GetMapMidPile, CKsarLMidPile,
+                                                          &CKsarLMidPile::GetIdxBearing, &CKsarLMidPile::SetIdxBearing>;
+constexpr auto WalkBearingBrackets = &WalkDeckMembers<&CKsarLinning::GetMapPeaceBracketBearing,
+    CKsarPeaceBracket_BearingBeam, &CKsarPeaceBracket_BearingBeam::GetIdxDB, &CKsarPeaceBracket_BearingBeam::SetIdxDB>;
+constexpr auto WalkDeckMidPileBrackets = &WalkDeckMembers<&CKsarLinning::GetMapPeaceBracketMidPile,
+    CKsarPeaceBracket_LMidPile, &CKsarPeaceBracket_LMidPile::GetDBIndex, &CKsarPeaceBracket_LMidPile::SetDBIndex>;
+constexpr auto WalkSectionBearingBeams = &WalkSectionBearings<&CKsarBearingBeamDesign::Beam::m_nIdxDB>;
+constexpr auto WalkSectionBearingBrackets = &WalkSectionBearings<&CKsarBearingBeamDesign::Beam::m_nIdxBracket>;
+// clang-format on
 
 // A holder row: the list, the kind text of its holders, and either a walk over one site or (null)
 // the catalogue's own references.
@@ -304,6 +403,26 @@ const CHolderRow kHolderRows[] = {
     {ECatalogueList::MidPileBracing,  "중간파일 브레이싱", &WalkMidPileBracings},
     {ECatalogueList::SidePileBracing, "측면파일 브레이싱", &WalkSidePileBracings},
     {ECatalogueList::Bogeoli,         "보걸이",           &WalkNone},
+    // Middle piles, their stiffeners and the deck.
+    {ECatalogueList::TMidPile,        "중간파일",             WalkStrutMidPiles},
+    {ECatalogueList::LMidPile,        "복공 중간파일",        WalkDeckMidPiles},
+    {ECatalogueList::MidPileStiffner, "중간파일 보강재",      &WalkMidPileStiffeners},
+    {ECatalogueList::MidPileStiffner, "중간파일",             WalkStrutMidPileStiffeners},
+    {ECatalogueList::Bokgong,         "복공",                 WalkDeckPlates},
+    {ECatalogueList::Bokgong,         "복공판",               WalkLiningBoards},
+    {ECatalogueList::Juhyeung,        "복공",                 WalkDeckGirders},
+    {ECatalogueList::Juhyeung,        "주형보",               WalkMainGirders},
+    {ECatalogueList::Juhyeung,        "주형 보강재",          WalkGirderStiffenerGirders},
+    {ECatalogueList::BokBracing,      "복공",                 WalkDeckBracings},
+    {ECatalogueList::BokBracing,      "주형 브레이싱",        WalkGirderBracings},
+    {ECatalogueList::Bearing,         "주형받침보",           WalkBearingBeams},
+    {ECatalogueList::Bearing,         "복공 중간파일",        WalkDeckMidPileBearings},
+    {ECatalogueList::Bearing,         "단면 주형받침보",      WalkSectionBearingBeams},
+    {ECatalogueList::PieceBracket,    "중간파일 피스브라켓",  WalkStrutMidPileBrackets},
+    {ECatalogueList::PieceBracket,    "주형받침보 피스브라켓", WalkBearingBrackets},
+    {ECatalogueList::PieceBracket,    "복공 중간파일 피스브라켓", WalkDeckMidPileBrackets},
+    {ECatalogueList::PieceBracket,    "주형받침보",           WalkBearingBeamBrackets},
+    {ECatalogueList::PieceBracket,    "단면 주형받침보",      WalkSectionBearingBrackets},
 };
 // clang-format on
 
@@ -365,6 +484,22 @@ LONG ListSize(const CKsarDBDefault& db, ECatalogueList list)
     return db.GetSidePileBracingSize();
   case ECatalogueList::Bogeoli:
     return db.GetBogeoliSize();
+  case ECatalogueList::TMidPile:
+    return db.GetTMidPileSize();
+  case ECatalogueList::LMidPile:
+    return db.GetLMidPileSize();
+  case ECatalogueList::MidPileStiffner:
+    return db.GetMidPileStiffnerSize();
+  case ECatalogueList::Bokgong:
+    return db.GetBokgongSize();
+  case ECatalogueList::Juhyeung:
+    return db.GetJuhyeungSize();
+  case ECatalogueList::BokBracing:
+    return db.GetBokBracingSize();
+  case ECatalogueList::Bearing:
+    return db.GetBearingSize();
+  case ECatalogueList::PieceBracket:
+    return db.GetPieceBracketSize();
   default:
     return 0;
   }

@@ -33,25 +33,6 @@ constexpr double kNailX = 1000.0;
 constexpr double kNailY = 1000.0;
 constexpr double kTitleHeight = 2.0;
 
-// The preview's canvas and drawing arguments of a page; null canvas when the view is hidden.
-struct CPreview
-{
-  CSkedra* pCanvas;
-  const CPelmoOptionStd* pOption;
-  CKsarDataStd* pData;
-  CKsarDBDataStd* pDB;
-};
-CPreview StartPreview(CTypeListPage& page, CKsarInputStd* pStd, CKsarDataStd* pData)
-{
-  CSkedra* pCanvas = GetVisiblePreviewCanvas(page);
-  if (pCanvas)
-  {
-    pCanvas->ClearEtt(1, 0);
-    if (pStd)
-      pCanvas->SetScaleDim(pStd->GetScaleInputDialog());
-  }
-  return {pCanvas, pStd ? pStd->GetOptionStd() : nullptr, pData, pStd ? pStd->GetDBDataStd() : nullptr};
-}
 } // namespace
 
 CInputDefRockBolt::CInputDefRockBolt() : CNailTypePage(RockBoltTypeList(), kRockBoltSettings) {}

@@ -1,22 +1,14 @@
 // The type-list rows of the member-type pages: their catalogue operations and texts.
 #include "MemberType/Frame/TypeListDefs.h"
+#include "MemberType/Frame/TypeListRows.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Command/MemberEttKinds.h"
 
 namespace
 {
-// The name field of entry n of a list, through its getter; null outside the list. The clamping
-// getters answer entry 0 past the end, so the range is checked first.
-template <class T> CString* NameAt(T* pRecord, LONG n, LONG nSize)
-{
-  return pRecord && n >= 0 && n < nSize ? &pRecord->m_strName : nullptr;
-}
+using namespace type_list_rows;
 
-constexpr std::array<VxEttKind, 2> Kinds(VxEttKind a, VxEttKind b = VxEttKind{})
-{
-  return {a, b};
-}
 
 // clang-format off
 const CTypeListDef kStrut = {

@@ -54,7 +54,7 @@ struct CTypeListDef
   const char* pszInputAnchor;
   const char* pszInputKind;
   // Entity kinds of the members (0 for unused slots) and whether only the current site's count.
-  std::array<VxEttKind, 2> kinds;
+  std::array<VxEttKind, 3> kinds;
   BOOL bCurrentSiteOnly;
   // Class name of the drag prototype (made through Entity3D's class factory); null for none.
   const char* pszPrototype;
@@ -83,3 +83,14 @@ const CTypeListDef& RakerPileTypeList();
 const CTypeListDef& UBoltTypeList();
 const CTypeListDef& WeldingTypeList();
 const CTypeListDef& BoltingTypeList();
+// The middle-pile rows: the support system's and the deck's middle piles, the deck middle piles'
+// stiffeners.
+const CTypeListDef& TMidPileTypeList();
+const CTypeListDef& LMidPileTypeList();
+const CTypeListDef& MidPileStiffenerTypeList();
+// The deck rows.
+const CTypeListDef& BokgongTypeList();
+const CTypeListDef& JuhyeungTypeList();
+const CTypeListDef& BokBracingTypeList();
+const CTypeListDef& BearingTypeList();
+const CTypeListDef& PieceBracketTypeList();

@@ -37,7 +37,7 @@ const CSelectKind kKinds[] = {
     {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1}, {0b00101, 0}, {kAllButPile, -1},
     {0, 0}, {0, 4}, {kHAndPile, -1}, {kAngles, -1}, {kAngles, -1}, {kAllButPile, -1},
     {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1}, {kAllButPile, -1},
-    {kAllButPile, -1}, {0, 0}, {0, 4}};
+    {kAllButPile, -1}, {0, 0}, {0, 4}, {kAllButPile, -1}};
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
 // clang-format on
@@ -218,6 +218,7 @@ void CDlgSteelSelect::AddToCatalogue(LONG nID)
   case 18:
     pDB->SetDataAddBeamTieRod(nID, 2);
     break;        // a double channel wale of the tie cables
+  case 19: pDB->SetDataAddLMidPile(nFamily, nID); break; // the deck middle piles' sections
   default: break; // kind 7 and unknown kinds change no catalogue
   }
 }

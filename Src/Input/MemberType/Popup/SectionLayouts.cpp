@@ -23,6 +23,13 @@ const CTickColumn kAngle[] = {
     {"선택\n", nullptr, 45}, {"Index\n", nullptr, 0}, {"공칭치수\n", nullptr, 130}, {kDims, "A×B", 70},
     {kDims, "t", 45}, {kDims, "r1", 45}, {kDims, "r2", 45}, {"단면적(cm^2)", "A", 100}, {nullptr, "W", 100},
     KSAR_SECTION_TAIL};
+const CTickColumn kI[] = {
+    {"선택\n", "선택\n", 45}, {"Index\n", "Index\n", 0}, {"공칭치수\n", "공칭치수\n", 130},
+    {"표준단면치수(mm)", "H×B", 70}, {"표준단면치수(mm)", "t1", 45}, {"표준단면치수(mm)", "t2", 45},
+    {"표준단면치수(mm)", "r1", 45}, {"표준단면치수(mm)", "r2", 45}, {"단면적(cm^2)", "A", 100},
+    {nullptr, "W", 100}, {"단면2차모멘트(cm^4)", "Ix", 70}, {"단면2차모멘트(cm^4)", "Iy", 70},
+    {"단면2차반경(cm)", "ix", 70}, {"단면2차반경(cm)", "iy", 70}, {"단면계수(cm^3)", "Sx", 70},
+    {"단면계수(cm^3)", "Sy", 70}};
 const CTickColumn kChannel[] = {
     {"선택\n", nullptr, 45}, {"Index\n", nullptr, 0}, {"공칭치수\n", nullptr, 130}, {kDims, "H×B", 70},
     {kDims, "t1", 45}, {kDims, "t2", 45}, {kDims, "r1", 45}, {kDims, "r2", 45}, {"단면적(cm^2)", "A", 100},
@@ -56,6 +63,11 @@ std::span<const CTickColumn> HSectionLayout(BOOL bWeightW)
 std::span<const CTickColumn> AngleLayout()
 {
   return kAngle;
+}
+
+std::span<const CTickColumn> ISectionLayout()
+{
+  return kI;
 }
 
 std::span<const CTickColumn> ChannelLayout()

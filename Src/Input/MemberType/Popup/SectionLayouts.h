@@ -9,6 +9,8 @@
 // bWeightW: "W" under the unit-weight title (empty otherwise).
 std::span<const CTickColumn> HSectionLayout(BOOL bWeightW);
 std::span<const CTickColumn> AngleLayout();
+// The I sections: 16 columns, the unit weight in column 9.
+std::span<const CTickColumn> ISectionLayout();
 std::span<const CTickColumn> ChannelLayout();
 std::span<const CTickColumn> PipeLayout();
 std::span<const CTickColumn> BoltLayout(BOOL bSI);

@@ -9,6 +9,9 @@
 
 #include "Construction/ConstructionRecords.h"
 #include "Construction/KsarAnaysisConstruction.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Member/SmartContainers.h"
 #include "Root/CatalogueRefs.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
@@ -17,9 +20,11 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarRakerPile.h"
+#include "Support/KsarPileBracing.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTMidPile.h"
 
 #include "Archive.h"
 #include "File.h"
@@ -43,6 +48,15 @@ CKsarSppStep& Level(CKsarDataStd& root)
   CKsarObj* pSite = root.GetTempObj(0);
   CKsarSppStep* pLevel = pSite->GetDataSppStepKey("L1");
   return pLevel ? *pLevel : *pSite->AddDataSppStep("L1");
+}
+
+// The site's first deck, made on first use.
+CKsarLinning& Deck(CKsarDataStd& root)
+{
+  CKsarObj* pSite = root.GetTempObj(0);
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(pSite->m_mapLinning))
+    return deck;
+  return *pSite->AddBokgong();
 }
 
 CString Key(int n)
@@ -146,6 +160,23 @@ const HolderCase kHolders[] = {
      [](CKsarDataStd& root, CKsarDBDefault&, int) {
        CKsarRakerPileVer* p = Level(root).AddDataRakerPileVer(0);
        return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }, 1},
+    {"a middle pile of the site", 12077, "가시설1 : 중간파일 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarTMidPile* p = root.GetTempObj(0)->AddDataMidPile(Key(n));
+       return CHolder{[p] { return LONG{p->GetIdxDB()}; }, [p](LONG k) { p->SetIdxDB(static_cast<int>(k)); }}; }},
+    {"a middle pile's stiffener", 12086, "가시설1 : 중간파일 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int n) {
+       CKsarTMidPile* p = root.GetTempObj(0)->AddDataMidPile(Key(n));
+       return CHolder{[p] { return LONG{p->GetIdxDBStiffner()}; },
+                      [p](LONG k) { p->SetIdxDBStiffner(static_cast<int>(k)); }}; }},
+    {"a middle-pile stiffener of a level", 12086, "가시설1 : 중간파일 보강재 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarMidPileStiffner* p = Level(root).AddDataMidPileStiffner();
+       return CHolder{[p] { return p->GetIdxDB(); }, [p](LONG k) { p->SetIdxDB(k); }}; }},
+    {"a deck middle pile", 12085, "가시설1 : 복공 중간파일 1개",
+     [](CKsarDataStd& root, CKsarDBDefault&, int) {
+       CKsarLMidPile* p = Deck(root).AddMidPile();
+       return CHolder{[p] { return p->GetDBIndex(); }, [p](LONG k) { p->SetDBIndex(k); }}; }},
 };
 // clang-format on
 

@@ -100,6 +100,7 @@ const CKindCase kKindCases[] = {
     {"middle-pile stiffener",       14, 0, 0b11101, 0, &CKsarDBDefault::m_sArrTMidPile},
     {"middle-pile bracing",         15, 2, 0b11101, 2, &CKsarDBDefault::m_sArrMidPileBracing},
     {"side-pile bracing",           16, 3, 0b11101, 3, &CKsarDBDefault::m_sArrSidePileBracing},
+    {"deck middle pile",            19, 0, 0b11101, 0, &CKsarDBDefault::m_sArrLMidPile},
 };
 // clang-format on
 

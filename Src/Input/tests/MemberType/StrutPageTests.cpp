@@ -54,7 +54,7 @@ TEST(MemberTypeRegistration, TheStrutSystemPagesSitInTheirRowsAndTheOthersStayPe
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutStiffHor>(12074)->GetIDD(), 17003u);
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutStiffVer>(12075)->GetIDD(), 17002u);
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutBracing>(12076)->GetIDD(), 17001u);
-  for (UINT nMenu : {12069u, 12077u, 12087u})
+  for (UINT nMenu : {12080u, 12084u})
     EXPECT_NE(input.GetDialogAs<CInputPendingPage>(nMenu), nullptr) << nMenu;
 }
 

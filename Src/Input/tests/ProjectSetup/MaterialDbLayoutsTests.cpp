@@ -42,7 +42,8 @@ TEST(MaterialDbLayouts, EveryLayoutHasOneColumnPerFieldOfItsTable)
       ++nLayouts;
     }
   }
-  EXPECT_EQ(nLayouts, static_cast<int>(SectionTables().size()));
+  // The deck-plate table is edited by the deck-plate page's own popups.
+  EXPECT_EQ(nLayouts, static_cast<int>(SectionTables().size()) - 1);
 }
 
 TEST(MaterialDbLayouts, LookupOfCategoriesAndSubKinds)

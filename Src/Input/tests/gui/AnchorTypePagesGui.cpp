@@ -1,5 +1,5 @@
-// The anchor, tie cable, PS-II wale and U-bolt type pages on screen, each realised inside a plain frame: the
-// page's grid drawn with its columns, the strip of items below the grids where the page has one.
+// The anchor, tie cable, PS-II wale, U-bolt, middle-pile and deck type pages on screen, each realised
+// inside a plain frame: the page's grid drawn with its columns, the strip of items below the grids where the page has one.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
@@ -30,6 +30,13 @@ const PageCase kPages[] = {
     {12067, "member-type-rock-bolt.png", 9, IDC_NAIL_PLATE_DETAIL},
     {12068, "member-type-soil-nail.png", 6, IDC_NAIL_TEST_LENGTH},
     {12073, "member-type-u-bolt.png", 5, 0},
+    // The middle-pile and deck pages.
+    {12077, "member-type-mid-pile.png", 5, 0},
+    {12085, "member-type-deck-mid-pile.png", 6, 0},
+    {12086, "member-type-mid-pile-stiffener.png", 4, 0},
+    {12081, "member-type-main-girder.png", 7, 0},
+    {12082, "member-type-girder-bracing.png", 3, 0},
+    {12083, "member-type-bearing-beam.png", 4, 0},
 };
 // clang-format on
 

@@ -172,3 +172,15 @@ TEST_F(SectionDataTest, BoxWallsFollowFromTheirPiles)
   EXPECT_LT(alternate, 2 * wallI);
   EXPECT_FALSE(Field("SheetPile_AlternateDoubleBoxTyp", 14, "U_T4 400x150x13.1", 1).IsEmpty());
 }
+
+// The deck-plate table's row 2 is the catalogue's built-in deck plate type (its table index 2).
+TEST_F(SectionDataTest, DeckPlateRowTwoIsTheBuiltInType)
+{
+  const char* const expected[] = {"2",   "B-1-750", "B 2000x750x200", "750",  "1990", "200",
+                                  "1.5", "280",     "138.06",         "6413", "443"};
+  for (int column = 1; column <= 11; ++column)
+  {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(m_db.GetDataOnFindDB("Bokgong", "Field1", "2", SectionColumnName(column)), expected[column - 1]);
+  }
+}

@@ -330,6 +330,7 @@ void Build(const fs::path& data, const fs::path& output, bool partial)
   tables["SheetPile"] = rows("sheetpile.txt", [](const SectionDataFile& f) { return AsWritten(f, 13, 2); });
   tables["Bolt"] = rows("bolt.txt", [](const SectionDataFile& f) { return AsWritten(f, 17, 2); });
   tables["TieRod"] = rows("tierod.txt", [](const SectionDataFile& f) { return AsWritten(f, 19, 2, {13, 16, 17, 18}); });
+  tables["Bokgong"] = rows("bokgong.txt", [](const SectionDataFile& f) { return AsWritten(f, 10, 2); });
   const auto boxes = read("sheetpile_box.txt");
   const auto piles = read("sheetpile.txt");
   if (boxes && piles)
