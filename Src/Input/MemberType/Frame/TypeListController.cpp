@@ -402,7 +402,7 @@ void CTypeListController::GetSmartEtt(CMapStringToPtr& map) const
   GetSmartEtt(map, m_def.kinds);
 }
 
-void CTypeListController::GetSmartEtt(CMapStringToPtr& map, const std::array<VxEttKind, 2>& kinds) const
+void CTypeListController::GetSmartEtt(CMapStringToPtr& map, const std::array<VxEttKind, 3>& kinds) const
 {
   CKsarInputStd* pStd = m_page.GetParentStd();
   if (!pStd || (m_def.bCurrentSiteOnly && !pStd->GetCurrentSite()))

@@ -90,7 +90,7 @@ public:
   // for one, or without a render window).
   void GetSmartEtt(CMapStringToPtr& map) const;
   // The same for the given kinds (0 for unused slots) instead of the row's.
-  void GetSmartEtt(CMapStringToPtr& map, const std::array<VxEttKind, 2>& kinds) const;
+  void GetSmartEtt(CMapStringToPtr& map, const std::array<VxEttKind, 3>& kinds) const;
   // Inserts the kind item under hParent and one item per type name (an empty list filled first).
   void InsertInputTreeItems(_TREEITEM* hParent, const char* pszKind) const;
   // Queues the tree refresh of the row's workflow page (nothing for a row without one).

@@ -386,7 +386,7 @@ const char* CInputDefRaker::GetDragPrototype(LONG& nValue) const
 
 void CInputDefRaker::GetSmartEtt(CMapStringToPtr& map)
 {
-  std::array<VxEttKind, 2> kinds = {kEttKindRaker, VxEttKind{}};
+  std::array<VxEttKind, 3> kinds = {kEttKindRaker, VxEttKind{}, VxEttKind{}};
   if (GetTab() == 1)
     kinds = {kEttKindRakerBlock, VxEttKind{}};
   else if (GetTab() == 2)

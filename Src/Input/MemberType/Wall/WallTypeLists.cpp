@@ -2,21 +2,15 @@
 // change of the wale support bracket list rebuilds the member sections' links to the brackets.
 #include "MemberType/Wall/WallTypeLists.h"
 
+#include "MemberType/Frame/TypeListRows.h"
+
 #include "Catalogue/KsarDBDefault.h"
 #include "Command/MemberEttKinds.h"
 
 namespace
 {
-// The name field of entry n; null outside the list (the clamping getters answer entry 0 past it).
-template <class T> CString* NameAt(T* pRecord, LONG n, LONG nSize)
-{
-  return pRecord && n >= 0 && n < nSize ? &pRecord->m_strName : nullptr;
-}
-
-constexpr std::array<VxEttKind, 2> Kinds(VxEttKind a, VxEttKind b = VxEttKind{})
-{
-  return {a, b};
-}
+using type_list_rows::Kinds;
+using type_list_rows::NameAt;
 
 CString SoilWallName(const CKsarDBDefault& db, LONG n)
 {
