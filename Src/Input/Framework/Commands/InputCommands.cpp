@@ -1,8 +1,10 @@
 // The input library's actions on the command generator.
 #include "Commands/InputCommands.h"
 
+#include "Commands/ExcavationWallPiece.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
+#include "Commands/WallEntities.h"
 
 #include "Command/CmdActBase.h"
 #include "Command/CmdManage.h"
@@ -15,6 +17,7 @@
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "VxEntityFactory.h"
 #include "VxLtEntityItem.h"
 
 #include <memory>
@@ -77,8 +80,24 @@ void LinkSite(CVxLtEntityItem* pItem, CKsarObj* pSite)
   {
     if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(pChild))
       pEtt->SetTempObj(pSite);
+    else if (auto* pFace = dynamic_cast<CSmartPieceExcavationWall*>(pChild))
+      pFace->SetTempObj(pSite);
     LinkSite(pChild, pSite);
   }
+}
+
+template <class T> void RegisterEntityClass()
+{
+  RegisterVxItemClass(T().GetRuntimeClassName(), [] { return std::make_unique<T>(); });
+}
+
+// The wall and excavation-face entities come back from the manager's stream by class name.
+void RegisterWallEntityClasses()
+{
+  RegisterEntityClass<CSmartBeamRetWall>();
+  RegisterEntityClass<CSmartBeamRetWallBit>();
+  RegisterEntityClass<CSmartBeamSidePile>();
+  RegisterEntityClass<CSmartPieceExcavationWall>();
 }
 
 } // namespace
@@ -113,6 +132,7 @@ void RegisterInputCommands(COrbentStd& orbent)
         return pMember ? TakeOutForErase(*pMember) : CCmdCompanion{};
       });
   manage.SetAllTempPointerHandler(RelinkEntitySites);
+  RegisterWallEntityClasses();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
