@@ -41,6 +41,13 @@ public:
   }
 };
 
+// The excavation-wall creation frame: the faces and walls a creation run commits become one step.
+class CCmdActCreateExcv : public CCmdActBase
+{
+public:
+  BOOL IsFrame() const override { return TRUE; }
+};
+
 // Reads a drawing the user picks into the manager; the DWG variant explains first that only DXF
 // is read and then offers the DXF prompt.
 class CCmdActImportDrawing : public CCmdActBase
@@ -134,6 +141,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   manage.SetAllTempPointerHandler(RelinkEntitySites);
   RegisterWallEntityClasses();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
+  RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
 }

@@ -90,7 +90,7 @@ BOOL CSmartBeamRetWall::Make()
   SetSyncData(pWall);
   if (!pWall)
     return FALSE;
-  SetLtName(pWall->GetName());
+  SetLtName(pWall->GetWallName());
   m_arrLine = pWall->GetArrBasicPosUpper();
   if (m_arrLine.GetSize() >= 2)
     SetPosition(m_arrLine.GetAt(0), m_arrLine.GetAt(m_arrLine.GetSize() - 1));

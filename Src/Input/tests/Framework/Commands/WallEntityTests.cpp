@@ -48,13 +48,13 @@ TEST_F(WallEntities, EachEntityRebuildsFromItsMember)
   wallEtt.SetTempObj(&Site());
   ASSERT_TRUE(wallEtt.Create(pWall->GetKey()));
   EXPECT_EQ(wallEtt.GetEttKind(), kEttKindRetainingWall);
-  EXPECT_EQ(wallEtt.GetLtName(), pWall->GetName());
+  EXPECT_EQ(wallEtt.GetLtName(), pWall->GetWallName());
   EXPECT_EQ(wallEtt.GetSyncData(), pWall);
   CVxRenderData line;
   wallEtt.GetRenderData(line);
   ASSERT_EQ(line.m_strips.size(), 1u);
   EXPECT_EQ(line.m_strips[0].size(), static_cast<std::size_t>(pWall->GetArrBasicPosUpper().GetSize()));
-  pWall->SetName("W renamed");
+  pWall->SetWallName("W renamed");
   ASSERT_TRUE(wallEtt.Make());
   EXPECT_EQ(wallEtt.GetLtName(), "W renamed");
 

@@ -1,0 +1,227 @@
+// The plan page's creation run on lines: the plan segments of the picked lines, the surface pieces
+// beneath each, the wall-line points on both surfaces, then per segment one vertical face between
+// the highest ground and the lowest bottom, its wall and the wall's entity.
+#include "ProjectSetup/InputBasePlan.h"
+
+#include "KsarInputStd.h"
+
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+#include "Commands/ExcavationWallPiece.h"
+#include "Commands/WallEntities.h"
+#include "MessageBox.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "SmartEntityPiece.h"
+#include "Space/LinesAndSegments.h"
+#include "VxGeoCurve.h"
+#include "VxHostProgressBar.h"
+#include "VxLtEntityItem.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace
+{
+constexpr double kTol = 0.001; // m
+constexpr const char* kRunTitle = "굴착벽면 생성";
+
+CVector Plan(const CVector& v)
+{
+  return CVector(v.x, v.y, 0.0);
+}
+
+std::vector<const CSmartEntityPiece*> SurfacePieces(const CKsarDataStd* pData, OrbentFixedLt surface)
+{
+  std::vector<const CSmartEntityPiece*> pieces;
+  const CVxLtEntityItem* pItem = pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(surface) : nullptr;
+  if (!pItem)
+    return pieces;
+  CPtrList list;
+  pItem->GetListEntitiesBelow(list);
+  for (POSITION pos = list.GetHeadPosition(); pos;)
+    if (const auto* p = dynamic_cast<const CSmartEntityPiece*>(static_cast<CVxEntityObj*>(list.GetNext(pos)));
+        p && p->IsValidPiece())
+      pieces.push_back(p);
+  return pieces;
+}
+
+CVectorArray PlanBoundary(const CSmartEntityPiece& piece)
+{
+  CVectorArray pts;
+  piece.GetArrayBoundary(pts);
+  for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+    pts.SetAt(i, Plan(pts.GetAt(i)));
+  return pts;
+}
+
+BOOL IsInPlan(const CVectorArray& plan, const CVector& p)
+{
+  CVector projected;
+  return plan.IsInPolygon(Plan(p), projected, CVector(0.0, 0.0, 1.0), FALSE, kTol);
+}
+
+// The segment lies over the piece in plan: it crosses one of its edges or an end lies inside.
+BOOL IsUnderSegment(const CSmartEntityPiece& piece, const CVxGeoCurve& seg)
+{
+  const CVectorArray plan = PlanBoundary(piece);
+  const CVector a = Plan(seg.GetPointStt()), b = Plan(seg.GetPointEnd());
+  for (INT_PTR i = 0; i < plan.GetSize(); ++i)
+  {
+    CVector out;
+    if (GetXyzMatchSegAndSegTol(a, b, plan.GetAt(i), plan.GetAt((i + 1) % plan.GetSize()), out, kTol))
+      return TRUE;
+  }
+  return IsInPlan(plan, a) || IsInPlan(plan, b);
+}
+
+// The elevation of the piece's plane over the plan point when the point lies inside the piece.
+std::optional<double> ElevationOn(const CSmartEntityPiece& piece, const CVector& p)
+{
+  const CVector n = piece.GetNormal(0);
+  if (std::fabs(n.z) < 1e-12 || !IsInPlan(PlanBoundary(piece), p))
+    return std::nullopt;
+  CVectorArray pts;
+  piece.GetArrayBoundary(pts);
+  const CVector o = pts.GetAt(0);
+  return o.z - (n.x * (p.x - o.x) + n.y * (p.y - o.y)) / n.z;
+}
+
+// The highest (bHighest) or lowest elevation of the pieces at the plan point.
+std::optional<double> ExtremeElevation(const std::vector<const CSmartEntityPiece*>& pieces, const CVector& p,
+                                       bool bHighest)
+{
+  std::optional<double> best;
+  for (const CSmartEntityPiece* piece : pieces)
+    if (const std::optional<double> z = ElevationOn(*piece, p))
+      if (!best || (bHighest ? *z > *best : *z < *best))
+        best = z;
+  return best;
+}
+
+void Commit(CCmdManage& manage, CVxLtEntityItem* pParent, CVxEntityObj* pEtt, const char* pszName)
+{
+  manage.AddObjForNextAction(pEtt);
+  if (CCmdActBase* pCommit = manage.CreateAction(kCmdActionCommit, 0))
+  {
+    pCommit->SetParentItem(pParent);
+    manage.RunAction(pCommit, pszName);
+  }
+}
+} // namespace
+
+void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
+{
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  CKsarObj* pSite = GetCurrentSite();
+  if (!pManage)
+    return;
+  CVxGeoCurveArray segments;
+  CPtrArray polylines;
+  GetArrayOfCreatedAtEttLines(segments, polylines, picked);
+  const INT_PTR nCount = segments.GetSize();
+  if (nCount == 0)
+    return;
+  CVxHostProgressBar progress;
+  progress.Start(kRunTitle);
+  progress.SetPos(1, "굴착벽면 생성 ...(범위)");
+
+  // The surface pieces beneath each segment.
+  const std::vector<const CSmartEntityPiece*> upperAll = SurfacePieces(GetDataStd(), OrbentFixedLt::Topographic);
+  const std::vector<const CSmartEntityPiece*> lowerAll = SurfacePieces(GetDataStd(), OrbentFixedLt::Designed);
+  std::vector<std::vector<const CSmartEntityPiece*>> upper(static_cast<std::size_t>(nCount));
+  std::vector<std::vector<const CSmartEntityPiece*>> lower(static_cast<std::size_t>(nCount));
+  CString strText;
+  for (INT_PTR i = 0; i < nCount; ++i)
+  {
+    strText.Format("굴착벽면 생성 ...(지반면분류 %ld/%ld)", static_cast<long>(i + 1), static_cast<long>(nCount));
+    progress.SetPos(static_cast<LONG>(10 * (i + 1) / nCount), strText);
+    for (const CSmartEntityPiece* p : upperAll)
+      if (IsUnderSegment(*p, segments[i]))
+        upper[static_cast<std::size_t>(i)].push_back(p);
+    for (const CSmartEntityPiece* p : lowerAll)
+      if (IsUnderSegment(*p, segments[i]))
+        lower[static_cast<std::size_t>(i)].push_back(p);
+  }
+
+  // Wall-line points: each end on the highest ground and the lowest bottom beneath the segment.
+  progress.SetPos(10, "굴착벽면 생성 ...(상하부 절점)");
+  for (INT_PTR i = 0; i < nCount && pSite; ++i)
+  {
+    strText.Format("굴착벽면 생성 ...(상하부절점 %ld/%ld)", static_cast<long>(i + 1), static_cast<long>(nCount));
+    progress.SetPos(static_cast<LONG>(10 + 10 * (i + 1) / nCount), strText);
+    const CVxGeoCurve& seg = segments[i];
+    if ((seg.GetPointStt() - seg.GetPointEnd()).GetLength() == 0.0)
+      continue;
+    for (const CVector& p : {seg.GetPointStt(), seg.GetPointEnd()})
+    {
+      const std::optional<double> zUp = ExtremeElevation(upper[static_cast<std::size_t>(i)], p, true);
+      const std::optional<double> zLow = ExtremeElevation(lower[static_cast<std::size_t>(i)], p, false);
+      if (!zUp || !zLow)
+        continue;
+      pSite->m_arrIPUpper.Add(CVector(p.x, p.y, *zUp));
+      pSite->m_arrIPLower.Add(CVector(p.x, p.y, *zLow));
+    }
+  }
+  if (CCmdActBase* pAction = pManage->GetCurAction(); pAction && pSite)
+  {
+    pAction->SetTempObj(pSite);
+    pAction->SetWallLinePoints(pSite->m_arrIPUpper, pSite->m_arrIPLower);
+  }
+
+  const double dTop = GetMaxElevationOnToporaphic();
+  const double dBottom = GetMinElevationOnDesigned();
+  for (INT_PTR i = 0; i < nCount; ++i)
+  {
+    strText.Format("굴착벽면 생성 ...(굴착면 생성 %ld/%ld)", static_cast<long>(i + 1), static_cast<long>(nCount));
+    progress.SetPos(static_cast<LONG>(20 + 70 * i / nCount), strText);
+    CVxLtEntityItem* pSiteItem = pSite ? pSite->GetLtItem() : nullptr;
+    if (!pSiteItem)
+      continue;
+    const CVxGeoCurve& seg = segments[i];
+    const LONG nStt = CKsarRetainingWall::FindPosIdxCDPoint(CDPoint(seg.GetPointStt().x, seg.GetPointStt().y),
+                                                            pSite->m_arrIPUpper);
+    const LONG nEnd = CKsarRetainingWall::FindPosIdxCDPoint(CDPoint(seg.GetPointEnd().x, seg.GetPointEnd().y),
+                                                            pSite->m_arrIPUpper);
+    if (nStt < 0 || nEnd < 0)
+    {
+      ShowMessageBox(kNoSurfaceMessage, kNoSurfaceCaption, MB_OK | MB_ICONERROR);
+      continue;
+    }
+    auto at = [](const CVectorArray& row, LONG n, double z)
+    {
+      const CVector p = row.GetAt(n);
+      return CVector(p.x, p.y, z);
+    };
+    auto pFace = std::make_unique<CSmartPieceExcavationWall>();
+    pFace->SetTempObj(pSite);
+    pFace->SetRectangle(at(pSite->m_arrIPUpper, nStt, dTop), at(pSite->m_arrIPLower, nStt, dBottom),
+                        at(pSite->m_arrIPLower, nEnd, dBottom), at(pSite->m_arrIPUpper, nEnd, dTop));
+    if (!pFace->IsFlatPiece(kTol))
+      continue;
+    CString strName;
+    strName.Format("ExcavationWall%d", static_cast<int>(pSite->GetRetainingWallSize()) + 1);
+    pFace->SetLtName(strName);
+    CSmartPieceExcavationWall* pFaceEtt = pFace.get();
+    Commit(*pManage, pSiteItem, pFace.release(), "Create ExcavationWall");
+
+    CKsarRetainingWall* pWall = pSite->AddRetainingWall();
+    CDoubleArray ip;
+    ip.Add(static_cast<double>(nStt));
+    ip.Add(static_cast<double>(nEnd));
+    pWall->SetArrIP(ip);
+    pWall->SetArrBasicPosByTempData();
+    auto pWallEtt = std::make_unique<CSmartBeamRetWall>();
+    pWallEtt->SetTempObj(pSite);
+    pWallEtt->Create(pWall->GetKey());
+    pWall->SetKeyEtt(pWallEtt->GetKey());
+    pWallEtt->RecreateCallList(-1);
+    pFaceEtt->SetKeyEttRWall(pWallEtt->GetKey());
+    Commit(*pManage, pSiteItem, pWallEtt.release(), "Create RetWall");
+    pFaceEtt->RecreateCallList(-1);
+  }
+  progress.SetPos(90, "굴착벽면 생성 ...(생성시 분할)");
+  progress.Stop();
+}
