@@ -4,8 +4,10 @@
 #include "ProjectSetup/InputBasePlan.h"
 
 #include "KsarInputStd.h"
+#include "ProjectSetup/ExcavationFaceBoundary.h"
 
 #include "Command/CmdManage.h"
+#include "Layer/MeshLayer.h"
 #include "Command/OrbentStd.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/WallEntities.h"
@@ -77,28 +79,21 @@ BOOL IsUnderSegment(const CSmartEntityPiece& piece, const CVxGeoCurve& seg)
   return IsInPlan(plan, a) || IsInPlan(plan, b);
 }
 
-// The elevation of the piece's plane over the plan point when the point lies inside the piece.
-std::optional<double> ElevationOn(const CSmartEntityPiece& piece, const CVector& p)
+// The pieces as the mesh routines take them (CVxLtEntityItem*).
+CPtrList FaceList(const std::vector<const CSmartEntityPiece*>& pieces)
 {
-  const CVector n = piece.GetNormal(0);
-  if (std::fabs(n.z) < 1e-12 || !IsInPlan(PlanBoundary(piece), p))
-    return std::nullopt;
-  CVectorArray pts;
-  piece.GetArrayBoundary(pts);
-  const CVector o = pts.GetAt(0);
-  return o.z - (n.x * (p.x - o.x) + n.y * (p.y - o.y)) / n.z;
+  CPtrList list;
+  for (const CSmartEntityPiece* p : pieces)
+    list.AddTail(static_cast<CVxLtEntityItem*>(const_cast<CSmartEntityPiece*>(p)));
+  return list;
 }
 
-// The highest (bHighest) or lowest elevation of the pieces at the plan point.
-std::optional<double> ExtremeElevation(const std::vector<const CSmartEntityPiece*>& pieces, const CVector& p,
-                                       bool bHighest)
+// The highest (nMode 1) or lowest (0) elevation of the pieces at the plan point.
+std::optional<double> ElevationAt(const CPtrList& faces, const CVector& p, int nMode)
 {
-  std::optional<double> best;
-  for (const CSmartEntityPiece* piece : pieces)
-    if (const std::optional<double> z = ElevationOn(*piece, p))
-      if (!best || (bHighest ? *z > *best : *z < *best))
-        best = z;
-  return best;
+  int bFound = 0;
+  const double z = CMeshLayer::GetElevationAtPoint(faces, CDPoint(p.x, p.y), bFound, nMode, kTol);
+  return bFound ? std::optional<double>(z) : std::nullopt;
 }
 
 void Commit(CCmdManage& manage, CVxLtEntityItem* pParent, CVxEntityObj* pEtt, const char* pszName)
@@ -157,8 +152,8 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
       continue;
     for (const CVector& p : {seg.GetPointStt(), seg.GetPointEnd()})
     {
-      const std::optional<double> zUp = ExtremeElevation(upper[static_cast<std::size_t>(i)], p, true);
-      const std::optional<double> zLow = ExtremeElevation(lower[static_cast<std::size_t>(i)], p, false);
+      const std::optional<double> zUp = ElevationAt(FaceList(upper[static_cast<std::size_t>(i)]), p, 1);
+      const std::optional<double> zLow = ElevationAt(FaceList(lower[static_cast<std::size_t>(i)]), p, 0);
       if (!zUp || !zLow)
         continue;
       pSite->m_arrIPUpper.Add(CVector(p.x, p.y, *zUp));
@@ -220,6 +215,15 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
     pWallEtt->RecreateCallList(-1);
     pFaceEtt->SetKeyEttRWall(pWallEtt->GetKey());
     Commit(*pManage, pSiteItem, pWallEtt.release(), "Create RetWall");
+    // The face clipped to both surfaces; the wall line takes the ground points between its ends.
+    CExcavationFaceBoundary boundary;
+    if (MakeExcavationFaceBoundary(*pFaceEtt, upper[static_cast<std::size_t>(i)],
+                                   lower[static_cast<std::size_t>(i)], seg.GetPointStt(), boundary))
+    {
+      pWall->SetMiddleIP(FaceList(upper[static_cast<std::size_t>(i)]), FaceList(lower[static_cast<std::size_t>(i)]),
+                         boundary.upper, boundary.lower, kTol);
+      pFaceEtt->SetBoundaryArray(boundary.boundary);
+    }
     pFaceEtt->RecreateCallList(-1);
   }
   progress.SetPos(90, "굴착벽면 생성 ...(생성시 분할)");

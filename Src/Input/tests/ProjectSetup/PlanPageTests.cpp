@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -297,6 +298,67 @@ TEST_F(PlanPage, ASegmentOffTheSurfacesIsSkippedWithTheBoxAndTheOthersAreMade)
   const std::vector<CSmartPieceExcavationWall*> faces = SiteFaces();
   ASSERT_EQ(faces.size(), 1u);
   EXPECT_EQ(faces[0]->GetLtName(), "ExcavationWall3");
+}
+
+TEST_F(PlanPage, OfStackedGroundPiecesOnlyTheUpperOneBoundsTheFace)
+{
+  AddSurfaces();
+  // A second ground piece 2 m below the first, and a bottom piece 1 m above the lowest.
+  COrbentStd& orbent = m_project.Orbent();
+  orbent.GetFixedLt(OrbentFixedLt::TopographicExterior)
+      ->TakeLtEtt(Square(kCmdEttKindNaturalGround, 0, 0, 10, 10, 8), "buried");
+  orbent.GetFixedLt(OrbentFixedLt::DesignedExterior)
+      ->TakeLtEtt(Square(kCmdEttKindExcavationGround, 0, 0, 10, 10, 1), "raised");
+  AddPolyline({{2, 2, 0}, {8, 2, 0}}, FALSE)->SetSelection(TRUE);
+  ASSERT_TRUE(m_user->Click(IDC_PLAN_CREATE_BY_LINE));
+  const std::vector<CSmartPieceExcavationWall*> faces = SiteFaces();
+  ASSERT_EQ(faces.size(), 1u);
+  CVectorArray pts;
+  faces[0]->GetArrayBoundary(pts);
+  ASSERT_GE(pts.GetSize(), 4);
+  for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+  {
+    SCOPED_TRACE(i);
+    const double z = pts.GetAt(i).z;
+    EXPECT_TRUE(std::fabs(z - 10.0) < 1e-9 || std::fabs(z) < 1e-9) << z;
+    EXPECT_NEAR(pts.GetAt(i).y, 2.0, 1e-9);
+    EXPECT_TRUE(std::fabs(pts.GetAt(i).x - 2.0) < 1e-9 || std::fabs(pts.GetAt(i).x - 8.0) < 1e-9);
+  }
+  CStringArray keys;
+  Site().GetArrKeyRetWall(keys);
+  const CKsarRetainingWall* pWall = Site().GetRetainingWall(keys[0]);
+  ASSERT_EQ(pWall->GetArrBasicPosUpper().GetSize(), 2);
+  EXPECT_DOUBLE_EQ(pWall->GetArrBasicPosUpper().GetAt(0).z, 10.0);
+  EXPECT_DOUBLE_EQ(pWall->GetArrBasicPosLower().GetAt(0).z, 0.0);
+}
+
+TEST_F(PlanPage, TheFaceFollowsTheGroundBetweenItsEnds)
+{
+  COrbentStd& orbent = m_project.Orbent();
+  CVxLtEntityItem* pTop = orbent.GetFixedLt(OrbentFixedLt::TopographicExterior);
+  pTop->TakeLtEtt(Square(kCmdEttKindNaturalGround, 0, 0, 5, 10, 10), "flat");
+  auto* pSlope = new CSmartEntityPiece(kCmdEttKindNaturalGround);
+  pSlope->SetRectangle(CVector(5, 0, 10), CVector(10, 0, 14), CVector(10, 10, 14), CVector(5, 10, 10));
+  pTop->TakeLtEtt(pSlope, "slope");
+  orbent.GetFixedLt(OrbentFixedLt::DesignedExterior)
+      ->TakeLtEtt(Square(kCmdEttKindExcavationGround, 0, 0, 10, 10, 0), "bottom");
+  AddPolyline({{2, 2, 0}, {8, 2, 0}}, FALSE)->SetSelection(TRUE);
+  ASSERT_TRUE(m_user->Click(IDC_PLAN_CREATE_BY_LINE));
+  const std::vector<CSmartPieceExcavationWall*> faces = SiteFaces();
+  ASSERT_EQ(faces.size(), 1u);
+  CVectorArray pts;
+  faces[0]->GetArrayBoundary(pts);
+  // Along the ground (2, 10) -> (5, 10) -> (8, 12.4), back along the bottom (8, 0) -> (2, 0).
+  const CVector expected[] = {{2, 2, 10}, {5, 2, 10}, {8, 2, 12.4}, {8, 2, 0}, {2, 2, 0}};
+  ASSERT_EQ(pts.GetSize(), 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR((pts.GetAt(i) - expected[i]).GetLength(), 0.0, 1e-6) << i;
+  CStringArray keys;
+  Site().GetArrKeyRetWall(keys);
+  CKsarRetainingWall* pWall = Site().GetRetainingWall(keys[0]);
+  EXPECT_DOUBLE_EQ(pWall->GetArrBasicPosUpper().GetAt(1).z, 12.4) << "the end on the slope";
+  ASSERT_EQ(pWall->GetMidIPCount(), 1) << "the ground's break at x = 5";
+  EXPECT_NEAR(pWall->GetArrMiddleIP().GetAt(0).y, 10.0, 1e-9);
 }
 
 } // namespace
