@@ -6,10 +6,12 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/ExcavationFaceBoundary.h"
 
+#include "Command/CmdEttKinds.h"
 #include "Command/CmdManage.h"
 #include "Layer/MeshLayer.h"
 #include "Command/OrbentStd.h"
 #include "Commands/ExcavationWallPiece.h"
+#include "Commands/InputCommands.h"
 #include "Commands/WallEntities.h"
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
@@ -18,9 +20,11 @@
 #include "Space/LinesAndSegments.h"
 #include "VxGeoCurve.h"
 #include "VxHostProgressBar.h"
+#include "VxEttLines.h"
 #include "VxLtEntityItem.h"
 #include "Wall/KsarRetainingWall.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -105,6 +109,134 @@ void Commit(CCmdManage& manage, CVxLtEntityItem* pParent, CVxEntityObj* pEtt, co
     manage.RunAction(pCommit, pszName);
   }
 }
+
+void AddCurves(CVxGeoCurveArray& curves, const CVectorArray& profile)
+{
+  for (INT_PTR i = 0; i + 1 < profile.GetSize(); ++i)
+    curves.Add(CVxGeoCurve(profile.GetAt(i), profile.GetAt(i + 1)));
+}
+
+void AddOnce(std::vector<const CSmartEntityPiece*>& set, const std::vector<const CSmartEntityPiece*>& pieces)
+{
+  for (const CSmartEntityPiece* p : pieces)
+    if (std::find(set.begin(), set.end(), p) == set.end())
+      set.push_back(p);
+}
+
+void SelectOnly(CCmdManage& manage, const std::vector<const CSmartEntityPiece*>& pieces)
+{
+  std::vector<CVxLtEntityItem*> selected;
+  for (POSITION pos = manage.m_mapSelected.GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    manage.m_mapSelected.GetNextAssoc(pos, strKey, pValue);
+    selected.push_back(static_cast<CVxEntityObj*>(pValue));
+  }
+  for (CVxLtEntityItem* pItem : selected)
+    pItem->SetSelection(FALSE);
+  for (const CSmartEntityPiece* p : pieces)
+    const_cast<CSmartEntityPiece*>(p)->SetSelection(TRUE);
+}
+
+// The pieces of the surface's "Exterior" whose mean point lies inside an outline go to "Interior" in
+// one retake step; the others have their inside mark cleared.
+void RetakeInteriorPieces(CCmdManage& manage, CVxLtEntityItem* pExterior, CVxLtEntityItem* pInterior,
+                          const std::vector<CVectorArray>& outlines)
+{
+  if (!pExterior || !pInterior)
+    return;
+  std::vector<CSmartEntityPiece*> inside;
+  for (CVxLtEntityItem* pChild = pExterior->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
+  {
+    auto* pPiece = dynamic_cast<CSmartEntityPiece*>(pChild);
+    if (!pPiece || !pPiece->IsValidPiece())
+      continue;
+    CVectorArray pts;
+    pPiece->GetArrayBoundary(pts);
+    if (pts.GetSize() <= 2)
+      continue;
+    CVector mean;
+    for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+      mean += pts.GetAt(i);
+    mean = Plan(mean / static_cast<double>(pts.GetSize()));
+    BOOL bInside = FALSE;
+    for (const CVectorArray& outline : outlines)
+    {
+      CVectorArray plan;
+      for (INT_PTR i = 0; i < outline.GetSize(); ++i)
+        plan.Add(Plan(outline.GetAt(i)));
+      CVector projected;
+      bInside |= plan.GetSize() >= 3 && plan.IsInPolygon(mean, projected, CVector(0.0, 0.0, 1.0), FALSE, 1e-8);
+    }
+    pPiece->SetPieceState(0, bInside);
+    if (bInside)
+      inside.push_back(pPiece);
+  }
+  if (inside.empty())
+    return;
+  for (CSmartEntityPiece* pPiece : inside)
+    manage.AddObjForNextAction(pPiece);
+  if (CCmdActBase* pRetake = manage.CreateAction(kCmdActionRetakePiece, 0))
+  {
+    pRetake->SetParentItem(pInterior);
+    manage.RunAction(pRetake, "Retake PieceEntity");
+  }
+}
+
+// Cuts both surfaces along the new faces: each surface's pieces beneath the segments become a mesh
+// divided by the cut curves and rendered again, and the pieces inside the outlines go to "Interior".
+void SplitSurfaces(CCmdManage& manage, COrbentStd& orbent, const std::vector<const CSmartEntityPiece*>& upperSet,
+                   const std::vector<const CSmartEntityPiece*>& lowerSet, const CVxGeoCurveArray& upperCuts,
+                   const CVxGeoCurveArray& lowerCuts, const std::vector<CVectorArray>& outlines,
+                   CVxProgressBar& progress)
+{
+  CMeshLayer upperLayer, lowerLayer;
+  upperLayer.SetVxManage(&manage);
+  lowerLayer.SetVxManage(&manage);
+  upperLayer.CreateMeshLayerFrPieces(FaceList(upperSet));
+  lowerLayer.CreateMeshLayerFrPieces(FaceList(lowerSet));
+  upperLayer.SetDivide(upperCuts, &progress, "원지반면 분할", 90);
+  lowerLayer.SetDivide(lowerCuts, &progress, "바닥지반면 분할", 95);
+  progress.SetPos(99, "굴착벽면 생성 ...(생성시 분할 종료중...)");
+  CPtrArray fences;
+  for (const CVectorArray& outline : outlines)
+    fences.Add(const_cast<CVectorArray*>(&outline));
+  upperLayer.SetStateInOutOnFence(fences, TRUE);
+  lowerLayer.SetStateInOutOnFence(fences, TRUE);
+
+  std::vector<const CSmartEntityPiece*> old = upperSet;
+  AddOnce(old, lowerSet);
+  SelectOnly(manage, old);
+  if (!old.empty())
+    manage.StartAction(kCmdActionErase, "Erase for Divide", 0);
+
+  const struct
+  {
+    CMeshLayer* pLayer;
+    OrbentFixedLt exterior, interior;
+    VxEttKind kind;
+    const char* pszAction;
+  } surfaces[] = {{&upperLayer, OrbentFixedLt::TopographicExterior, OrbentFixedLt::TopographicInterior,
+                   kCmdEttKindNaturalGround, "Create Topographic for Divide"},
+                  {&lowerLayer, OrbentFixedLt::DesignedExterior, OrbentFixedLt::DesignedInterior,
+                   kCmdEttKindExcavationGround, "Create Designed for Divide"}};
+  for (const auto& surface : surfaces)
+  {
+    CPtrList created;
+    surface.pLayer->RenderMeshLayer(orbent.GetFixedLt(surface.exterior), surface.kind, created);
+    for (POSITION pos = created.GetHeadPosition(); pos;)
+      manage.AddObjForNextAction(static_cast<CVxEntityObj*>(created.GetNext(pos)));
+    if (!created.IsEmpty())
+      manage.StartAction(kCmdActionCommit, surface.pszAction, 0);
+  }
+  // The pieces inside the outlines, the new ones included, move to "Interior".
+  for (const auto& surface : surfaces)
+    RetakeInteriorPieces(manage, orbent.GetFixedLt(surface.exterior), orbent.GetFixedLt(surface.interior),
+                         outlines);
+  manage.InsertTransCount(static_cast<LONG>(upperLayer.GetCellCount()));
+  manage.InsertTransCount(static_cast<LONG>(lowerLayer.GetCellCount()));
+}
 } // namespace
 
 void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
@@ -166,6 +298,7 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
     pAction->SetWallLinePoints(pSite->m_arrIPUpper, pSite->m_arrIPLower);
   }
 
+  CVxGeoCurveArray upperCuts, lowerCuts;
   const double dTop = GetMaxElevationOnToporaphic();
   const double dBottom = GetMinElevationOnDesigned();
   for (INT_PTR i = 0; i < nCount; ++i)
@@ -223,9 +356,26 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
       pWall->SetMiddleIP(FaceList(upper[static_cast<std::size_t>(i)]), FaceList(lower[static_cast<std::size_t>(i)]),
                          boundary.upper, boundary.lower, kTol);
       pFaceEtt->SetBoundaryArray(boundary.boundary);
+      AddCurves(upperCuts, boundary.upper);
+      AddCurves(lowerCuts, boundary.lower);
     }
     pFaceEtt->RecreateCallList(-1);
   }
   progress.SetPos(90, "굴착벽면 생성 ...(생성시 분할)");
+  CKsarDataStd* pData = GetDataStd();
+  if (m_nSplitOnCreate && pData && pData->m_pOrbentStd)
+  {
+    std::vector<const CSmartEntityPiece*> upperSet, lowerSet;
+    for (INT_PTR i = 0; i < nCount; ++i)
+    {
+      AddOnce(upperSet, upper[static_cast<std::size_t>(i)]);
+      AddOnce(lowerSet, lower[static_cast<std::size_t>(i)]);
+    }
+    std::vector<CVectorArray> outlines;
+    for (INT_PTR i = 0; i < polylines.GetSize(); ++i)
+      if (const auto* pLine = static_cast<const CVxEttWire*>(polylines[i]))
+        outlines.push_back(pLine->GetVectorArray());
+    SplitSurfaces(*pManage, *pData->m_pOrbentStd, upperSet, lowerSet, upperCuts, lowerCuts, outlines, progress);
+  }
   progress.Stop();
 }

@@ -48,6 +48,33 @@ public:
   BOOL IsFrame() const override { return TRUE; }
 };
 
+// Moves the listed entities under the parent item, as one undoable change: the step takes each
+// entity out of its old place and records a copy of it added under the new one.
+class CCmdActRetakePiece : public CCmdActBase
+{
+public:
+  void OnStart() override
+  {
+    CVxLtEntityItem* pTarget = GetParentItem();
+    for (INT_PTR i = 0; pTarget && i < GetOperandCount(); ++i)
+    {
+      auto* pEtt = dynamic_cast<CVxEntityObj*>(GetOperand(i));
+      if (!pEtt || pEtt->GetParentItem() == pTarget)
+        continue;
+      std::unique_ptr<CVxLtEntityItem> pItem = CreateVxItemByClassName(pEtt->GetRuntimeClassName());
+      auto* pCopy = dynamic_cast<CVxEntityObj*>(pItem.get());
+      if (!pCopy)
+        continue;
+      pCopy->CopyFrom(*pEtt);
+      const CString strName = pEtt->GetLtName();
+      GetStep().RemoveItem(pEtt);
+      pTarget->TakeLtEtt(pItem.release(), strName);
+      GetStep().AddAddedKey(pCopy->GetKey());
+    }
+    Finish();
+  }
+};
+
 // Reads a drawing the user picks into the manager; the DWG variant explains first that only DXF
 // is read and then offers the DXF prompt.
 class CCmdActImportDrawing : public CCmdActBase
@@ -142,6 +169,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterWallEntityClasses();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });
+  RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
 }

@@ -361,4 +361,69 @@ TEST_F(PlanPage, TheFaceFollowsTheGroundBetweenItsEnds)
   EXPECT_NEAR(pWall->GetArrMiddleIP().GetAt(0).y, 10.0, 1e-9);
 }
 
+TEST_F(PlanPage, SplitOnCreateMovesThePiecesInsideTheOutlineInTheSameStep)
+{
+  struct Case
+  {
+    const char* name;
+    BOOL bSplit;
+  } cases[] = {{"split off", FALSE}, {"split on", TRUE}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CInputTestProject project;
+    CKsarObj& site = *project.Root().GetTempObj(0);
+    site.SetLtItem(project.Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
+    CDialogDriver user = project.Open(12008);
+    COrbentStd& orbent = project.Orbent();
+    orbent.GetFixedLt(OrbentFixedLt::TopographicExterior)
+        ->TakeLtEtt(Square(kCmdEttKindNaturalGround, 0, 0, 10, 10, 10), "top");
+    orbent.GetFixedLt(OrbentFixedLt::DesignedExterior)
+        ->TakeLtEtt(Square(kCmdEttKindExcavationGround, 0, 0, 10, 10, 0), "bottom");
+    auto* pLine = new CCmdEttPolyline;
+    CVectorArray arr;
+    for (const CVector& p : {CVector(2, 2, 0), CVector(8, 2, 0), CVector(8, 8, 0), CVector(2, 8, 0)})
+      arr.Add(p);
+    pLine->SetVectorArray(arr);
+    pLine->SetClosed(TRUE);
+    orbent.GetLtLineItem()->TakeLtEtt(pLine, "outline")->SetSelection(TRUE);
+    ASSERT_TRUE(user.Check(IDC_PLAN_SPLIT_ON_CREATE, c.bSplit));
+    const std::size_t nSteps = project.Manage().GetHistory().GetUndoCount();
+    project.ClearJournal();
+    ASSERT_TRUE(user.Click(IDC_PLAN_CREATE_BY_LINE));
+
+    EXPECT_EQ(site.GetRetainingWallSize(), 4);
+    EXPECT_EQ(project.Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one step for the run";
+    const std::vector<CString> journal = project.Journal();
+    auto has = [&journal](const char* pszText)
+    { return std::any_of(journal.begin(), journal.end(), [&](const CString& s) { return s.Find(pszText) >= 0; }); };
+    EXPECT_EQ(has("\"Erase for Divide\""), c.bSplit);
+    EXPECT_EQ(has("\"Retake PieceEntity\""), c.bSplit);
+    EXPECT_EQ(has("\"Create Topographic for Divide\""), c.bSplit);
+    CPtrList inside;
+    orbent.GetFixedLt(OrbentFixedLt::TopographicInterior)->GetListEntitiesBelow(inside);
+    CPtrList outside;
+    orbent.GetFixedLt(OrbentFixedLt::TopographicExterior)->GetListEntitiesBelow(outside);
+    if (!c.bSplit)
+    {
+      EXPECT_TRUE(inside.IsEmpty());
+      EXPECT_EQ(outside.GetCount(), 1);
+      continue;
+    }
+    EXPECT_FALSE(inside.IsEmpty());
+    EXPECT_FALSE(outside.IsEmpty());
+    // Every piece inside lies within the square in plan, every one outside beyond it.
+    for (POSITION pos = inside.GetHeadPosition(); pos;)
+    {
+      CVectorArray pts;
+      static_cast<CSmartEntityPiece*>(static_cast<CVxEntityObj*>(inside.GetNext(pos)))->GetArrayBoundary(pts);
+      for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+      {
+        EXPECT_GE(pts.GetAt(i).x, 2.0 - 1e-6);
+        EXPECT_LE(pts.GetAt(i).x, 8.0 + 1e-6);
+      }
+    }
+  }
+}
+
 } // namespace
