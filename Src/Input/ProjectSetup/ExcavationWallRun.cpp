@@ -263,7 +263,7 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
   CString strText;
   for (INT_PTR i = 0; i < nCount; ++i)
   {
-    strText.Format("굴착벽면 생성 ...(지반면분류 %ld/%ld)", static_cast<long>(i + 1), static_cast<long>(nCount));
+    strText.Format("굴착벽면 생성 ...(지반면분류 %d/%d)", static_cast<int>(i + 1), static_cast<int>(nCount));
     progress.SetPos(static_cast<LONG>(10 * (i + 1) / nCount), strText);
     for (const CSmartEntityPiece* p : upperAll)
       if (IsUnderSegment(*p, segments[i]))
@@ -277,7 +277,7 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
   progress.SetPos(10, "굴착벽면 생성 ...(상하부 절점)");
   for (INT_PTR i = 0; i < nCount && pSite; ++i)
   {
-    strText.Format("굴착벽면 생성 ...(상하부절점 %ld/%ld)", static_cast<long>(i + 1), static_cast<long>(nCount));
+    strText.Format("굴착벽면 생성 ...(상하부절점 %d/%d)", static_cast<int>(i + 1), static_cast<int>(nCount));
     progress.SetPos(static_cast<LONG>(10 + 10 * (i + 1) / nCount), strText);
     const CVxGeoCurve& seg = segments[i];
     if ((seg.GetPointStt() - seg.GetPointEnd()).GetLength() == 0.0)
@@ -303,7 +303,7 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
   const double dBottom = GetMinElevationOnDesigned();
   for (INT_PTR i = 0; i < nCount; ++i)
   {
-    strText.Format("굴착벽면 생성 ...(굴착면 생성 %ld/%ld)", static_cast<long>(i + 1), static_cast<long>(nCount));
+    strText.Format("굴착벽면 생성 ...(굴착면 생성 %d/%d)", static_cast<int>(i + 1), static_cast<int>(nCount));
     progress.SetPos(static_cast<LONG>(20 + 70 * i / nCount), strText);
     CVxLtEntityItem* pSiteItem = pSite ? pSite->GetLtItem() : nullptr;
     if (!pSiteItem)

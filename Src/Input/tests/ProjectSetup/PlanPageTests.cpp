@@ -151,7 +151,7 @@ TEST_F(PlanPage, SavingStoresNamesAndGroupsAndNamesADuplicateOnce)
   Page().SetDataSave();
   std::vector<CString> texts = Boxes().Texts();
   const CString expected = "같은이름을 가진 흙막이벽이 존재합니다.\n흙막이벽명을 수정해 주십시오\n\n중복된 흙막이벽명 : A";
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), static_cast<long>(texts.size()));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), static_cast<std::ptrdiff_t>(texts.size()));
   EXPECT_FALSE(texts.empty());
   CStringArray keys;
   Site().GetArrKeyRetWall(keys);
