@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr double kTol = 0.001;   // m
-constexpr int kProbeSteps = 10;  // a curve is probed at 11 points
+constexpr double kTol = 0.001;  // m
+constexpr int kProbeSteps = 10; // a curve is probed at 11 points
 constexpr double kProbeRise = 1000.0;
 
 using Curve = std::pair<CVector, CVector>;
@@ -26,7 +26,8 @@ BOOL SamePlan(const CVector& a, const CVector& b)
   return std::fabs(a.x - b.x) <= kTol && std::fabs(a.y - b.y) <= kTol;
 }
 
-std::vector<Curve> CutCurves(const CSmartEntityPiece& face, const std::vector<const CSmartEntityPiece*>& pieces)
+std::vector<Curve> CutCurves(const CSmartEntityPiece& face,
+                             const std::vector<const CSmartEntityPiece*>& pieces)
 {
   std::vector<Curve> curves;
   for (const CSmartEntityPiece* piece : pieces)
@@ -51,13 +52,14 @@ void KeepOuterCurves(std::vector<Curve>& curves, bool bUpper)
     BOOL bCovered = TRUE;
     for (int j = 0; j <= kProbeSteps && bCovered; ++j)
     {
-      const CVector p = curves[i].first + (curves[i].second - curves[i].first) * (static_cast<double>(j) / kProbeSteps);
+      const CVector p =
+          curves[i].first + (curves[i].second - curves[i].first) * (static_cast<double>(j) / kProbeSteps);
       BOOL bHit = FALSE;
       for (std::size_t k = 0; k < curves.size() && !bHit; ++k)
       {
         CVector out;
-        if (k != i && GetXyzMatchLineAndSeg(p, p + CVector(0.0, 0.0, kProbeRise), curves[k].first, curves[k].second,
-                                            out, kTol))
+        if (k != i && GetXyzMatchLineAndSeg(p, p + CVector(0.0, 0.0, kProbeRise), curves[k].first,
+                                            curves[k].second, out, kTol))
           bHit = bUpper ? out.z >= p.z - kTol : out.z <= p.z + kTol;
       }
       bCovered = bHit;
@@ -116,7 +118,8 @@ CVectorArray ChainProfile(std::vector<Curve> curves, const CVector& vSegStt)
 
 } // namespace
 
-BOOL MakeExcavationFaceBoundary(const CSmartEntityPiece& face, const std::vector<const CSmartEntityPiece*>& upper,
+BOOL MakeExcavationFaceBoundary(const CSmartEntityPiece& face,
+                                const std::vector<const CSmartEntityPiece*>& upper,
                                 const std::vector<const CSmartEntityPiece*>& lower, const CVector& vSegStt,
                                 CExcavationFaceBoundary& out)
 {

@@ -21,6 +21,7 @@ struct CExcavationFaceBoundary
 // excavation bottom (lower) beneath its segment, which starts in plan at vSegStt. Of pieces lying one
 // above the other only the highest ground and the lowest bottom count. FALSE (out untouched) when
 // the face meets no piece of either surface.
-BOOL MakeExcavationFaceBoundary(const CSmartEntityPiece& face, const std::vector<const CSmartEntityPiece*>& upper,
+BOOL MakeExcavationFaceBoundary(const CSmartEntityPiece& face,
+                                const std::vector<const CSmartEntityPiece*>& upper,
                                 const std::vector<const CSmartEntityPiece*>& lower, const CVector& vSegStt,
                                 CExcavationFaceBoundary& out);

@@ -42,7 +42,8 @@ CVector Plan(const CVector& v)
 std::vector<const CSmartEntityPiece*> SurfacePieces(const CKsarDataStd* pData, OrbentFixedLt surface)
 {
   std::vector<const CSmartEntityPiece*> pieces;
-  const CVxLtEntityItem* pItem = pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(surface) : nullptr;
+  const CVxLtEntityItem* pItem =
+      pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(surface) : nullptr;
   if (!pItem)
     return pieces;
   CPtrList list;
@@ -167,7 +168,8 @@ void RetakeInteriorPieces(CCmdManage& manage, CVxLtEntityItem* pExterior, CVxLtE
       for (INT_PTR i = 0; i < outline.GetSize(); ++i)
         plan.Add(Plan(outline.GetAt(i)));
       CVector projected;
-      bInside |= plan.GetSize() >= 3 && plan.IsInPolygon(mean, projected, CVector(0.0, 0.0, 1.0), FALSE, 1e-8);
+      bInside |=
+          plan.GetSize() >= 3 && plan.IsInPolygon(mean, projected, CVector(0.0, 0.0, 1.0), FALSE, 1e-8);
     }
     pPiece->SetPieceState(0, bInside);
     if (bInside)
@@ -186,7 +188,8 @@ void RetakeInteriorPieces(CCmdManage& manage, CVxLtEntityItem* pExterior, CVxLtE
 
 // Cuts both surfaces along the new faces: each surface's pieces beneath the segments become a mesh
 // divided by the cut curves and rendered again, and the pieces inside the outlines go to "Interior".
-void SplitSurfaces(CCmdManage& manage, COrbentStd& orbent, const std::vector<const CSmartEntityPiece*>& upperSet,
+void SplitSurfaces(CCmdManage& manage, COrbentStd& orbent,
+                   const std::vector<const CSmartEntityPiece*>& upperSet,
                    const std::vector<const CSmartEntityPiece*>& lowerSet, const CVxGeoCurveArray& upperCuts,
                    const CVxGeoCurveArray& lowerCuts, const std::vector<CVectorArray>& outlines,
                    CVxProgressBar& progress)
@@ -256,7 +259,8 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
   progress.SetPos(1, "굴착벽면 생성 ...(범위)");
 
   // The surface pieces beneath each segment.
-  const std::vector<const CSmartEntityPiece*> upperAll = SurfacePieces(GetDataStd(), OrbentFixedLt::Topographic);
+  const std::vector<const CSmartEntityPiece*> upperAll =
+      SurfacePieces(GetDataStd(), OrbentFixedLt::Topographic);
   const std::vector<const CSmartEntityPiece*> lowerAll = SurfacePieces(GetDataStd(), OrbentFixedLt::Designed);
   std::vector<std::vector<const CSmartEntityPiece*>> upper(static_cast<std::size_t>(nCount));
   std::vector<std::vector<const CSmartEntityPiece*>> lower(static_cast<std::size_t>(nCount));
@@ -353,8 +357,8 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
     if (MakeExcavationFaceBoundary(*pFaceEtt, upper[static_cast<std::size_t>(i)],
                                    lower[static_cast<std::size_t>(i)], seg.GetPointStt(), boundary))
     {
-      pWall->SetMiddleIP(FaceList(upper[static_cast<std::size_t>(i)]), FaceList(lower[static_cast<std::size_t>(i)]),
-                         boundary.upper, boundary.lower, kTol);
+      pWall->SetMiddleIP(FaceList(upper[static_cast<std::size_t>(i)]),
+                         FaceList(lower[static_cast<std::size_t>(i)]), boundary.upper, boundary.lower, kTol);
       pFaceEtt->SetBoundaryArray(boundary.boundary);
       AddCurves(upperCuts, boundary.upper);
       AddCurves(lowerCuts, boundary.lower);
@@ -375,7 +379,8 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
     for (INT_PTR i = 0; i < polylines.GetSize(); ++i)
       if (const auto* pLine = static_cast<const CVxEttWire*>(polylines[i]))
         outlines.push_back(pLine->GetVectorArray());
-    SplitSurfaces(*pManage, *pData->m_pOrbentStd, upperSet, lowerSet, upperCuts, lowerCuts, outlines, progress);
+    SplitSurfaces(*pManage, *pData->m_pOrbentStd, upperSet, lowerSet, upperCuts, lowerCuts, outlines,
+                  progress);
   }
   progress.Stop();
 }

@@ -99,7 +99,8 @@ void RegisterTemplate()
 // A picked piece on which a new wall may stand: valid, flat, vertical.
 BOOL IsWallFace(const CSmartEntityPiece& piece)
 {
-  return piece.IsValidPiece() && piece.IsFlatPiece(kFlatTol) && std::fabs(piece.GetNormal(0).z) <= kVerticalNormalZ;
+  return piece.IsValidPiece() && piece.IsFlatPiece(kFlatTol) &&
+         std::fabs(piece.GetNormal(0).z) <= kVerticalNormalZ;
 }
 
 std::vector<CVxEntityObj*> SelectedEntities(const CCmdManage& manage)
@@ -140,12 +141,13 @@ void ClearSelection(CCmdManage& manage)
 
 const CMessageMap* CInputBasePlan::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CInputBasePlan>(CKsarInputBaseDlg::GetThisMessageMap())
-                                     .OnBnClicked(IDC_PLAN_CREATE_BY_LINE, &CInputBasePlan::OnButtonCreateByLine)
-                                     .OnBnClicked(IDC_PLAN_CREATE_BY_FACE, &CInputBasePlan::OnButtonCreateByFace)
-                                     .OnBnClicked(IDC_PLAN_CHECK_FACES, &CInputBasePlan::OnButtonCheckExcvWall)
-                                     .OnBnClicked(IDC_PLAN_DELETE_WALL, &CInputBasePlan::OnButtonDeleteRetWall)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CInputBasePlan>(CKsarInputBaseDlg::GetThisMessageMap())
+          .OnBnClicked(IDC_PLAN_CREATE_BY_LINE, &CInputBasePlan::OnButtonCreateByLine)
+          .OnBnClicked(IDC_PLAN_CREATE_BY_FACE, &CInputBasePlan::OnButtonCreateByFace)
+          .OnBnClicked(IDC_PLAN_CHECK_FACES, &CInputBasePlan::OnButtonCheckExcvWall)
+          .OnBnClicked(IDC_PLAN_DELETE_WALL, &CInputBasePlan::OnButtonDeleteRetWall)
+          .Build();
   return &map;
 }
 
@@ -469,12 +471,10 @@ void CInputBasePlan::OnButtonCreateByLine()
   if (!pManage)
     return;
   const std::vector<CVxEntityObj*> picked = SelectedEntities(*pManage);
-  const BOOL bAnyLine = std::any_of(picked.begin(), picked.end(),
-                                    [](const CVxEntityObj* p)
-                                    {
-                                      return p->GetEttKind() == kCmdEttKindLine ||
-                                             p->GetEttKind() == kCmdEttKindPolyline;
-                                    });
+  const BOOL bAnyLine =
+      std::any_of(picked.begin(), picked.end(),
+                  [](const CVxEntityObj* p)
+                  { return p->GetEttKind() == kCmdEttKindLine || p->GetEttKind() == kCmdEttKindPolyline; });
   if (!bAnyLine)
   {
     AfxMessageBox(kNoLineMessage, MB_OK | MB_ICONWARNING);

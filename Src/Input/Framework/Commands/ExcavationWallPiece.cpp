@@ -28,7 +28,8 @@ CKsarRetainingWall* WallOfEntityKey(const CKsarObj& site, const CString& strKeyE
 }
 
 // The two ends, along vDir, of the boundary points within dTol of the elevation.
-BOOL EdgeEnds(const CVectorArray& pts, double dZ, double dTol, const CVector& vDir, CVector& vFirst, CVector& vLast)
+BOOL EdgeEnds(const CVectorArray& pts, double dZ, double dTol, const CVector& vDir, CVector& vFirst,
+              CVector& vLast)
 {
   BOOL bAny = FALSE;
   double dMin = 0.0, dMax = 0.0;
@@ -68,7 +69,8 @@ void CSmartPieceExcavationWall::Serialize(CArchive& ar)
 {
   if (ar.IsStoring())
   {
-    ar << kExcavationWallVersion << m_strKeyEttRWall << m_strKeyEttGrouting << m_nDivideStartNo << m_nDivideDirNo;
+    ar << kExcavationWallVersion << m_strKeyEttRWall << m_strKeyEttGrouting << m_nDivideStartNo
+       << m_nDivideDirNo;
   }
   else
   {
@@ -126,7 +128,8 @@ BOOL CSmartPieceExcavationWall::SetDataRWallByCreatebyfaceExcv(double dTol)
   }
   const CVector vDir = CVector(-n.y, n.x, 0.0).Normalized();
   CVector vUpper1, vUpper2, vLower1, vLower2;
-  if (!EdgeEnds(pts, dTop, dTol, vDir, vUpper1, vUpper2) || !EdgeEnds(pts, dBottom, dTol, vDir, vLower1, vLower2))
+  if (!EdgeEnds(pts, dTop, dTol, vDir, vUpper1, vUpper2) ||
+      !EdgeEnds(pts, dBottom, dTol, vDir, vLower1, vLower2))
     return FALSE;
   const INT_PTR nFirst = std::max(pSite->m_arrIPUpper.GetSize(), pSite->m_arrIPLower.GetSize());
   // Both rows share the index; a shorter row is padded so the new points stand at the same place.

@@ -62,9 +62,9 @@ CSectionLoop Centred(CSectionLoop loop)
 
 CSectionLoop HLoop(double h, double b, double tw, double tf)
 {
-  return {{-b / 2, h / 2},         {b / 2, h / 2},          {b / 2, h / 2 - tf},     {tw / 2, h / 2 - tf},
-          {tw / 2, -h / 2 + tf},   {b / 2, -h / 2 + tf},    {b / 2, -h / 2},         {-b / 2, -h / 2},
-          {-b / 2, -h / 2 + tf},   {-tw / 2, -h / 2 + tf},  {-tw / 2, h / 2 - tf},   {-b / 2, h / 2 - tf}};
+  return {{-b / 2, h / 2},       {b / 2, h / 2},         {b / 2, h / 2 - tf},   {tw / 2, h / 2 - tf},
+          {tw / 2, -h / 2 + tf}, {b / 2, -h / 2 + tf},   {b / 2, -h / 2},       {-b / 2, -h / 2},
+          {-b / 2, -h / 2 + tf}, {-tw / 2, -h / 2 + tf}, {-tw / 2, h / 2 - tf}, {-b / 2, h / 2 - tf}};
 }
 
 CSectionLoop ChannelLoop(double h, double b, double tw, double tf)
@@ -97,9 +97,14 @@ CSectionLoop SheetPileLoop(double b, double h, double t)
   // The side's horizontal offset for a wall t thick measured square to the slope.
   const double slope = std::hypot(xTop - xBottom, h);
   const double dx = t * slope / h;
-  return {{-xTop, top},       {-xBottom, bottom},          {xBottom, bottom},          {xTop, top},
-          {xTop - dx, top},   {xBottom - dx + t * (xTop - xBottom) / h, bottom + t},
-          {-xBottom + dx - t * (xTop - xBottom) / h, bottom + t}, {-xTop + dx, top}};
+  return {{-xTop, top},
+          {-xBottom, bottom},
+          {xBottom, bottom},
+          {xTop, top},
+          {xTop - dx, top},
+          {xBottom - dx + t * (xTop - xBottom) / h, bottom + t},
+          {-xBottom + dx - t * (xTop - xBottom) / h, bottom + t},
+          {-xTop + dx, top}};
 }
 
 } // namespace

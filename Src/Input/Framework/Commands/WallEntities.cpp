@@ -115,8 +115,8 @@ CSmartBeamRetWallBit::CSmartBeamRetWallBit() : CSmartMemberEntity(kEttKindWallSe
 CKsarRetainingWallBit* CSmartBeamRetWallBit::GetBit() const
 {
   const CString strKey = GetKeyData();
-  CKsarRetainingWall* pWall =
-      FindWallHolding(GetEntitySite(*this), [&strKey](const CKsarRetainingWall& w) { return w.GetBit(strKey); });
+  CKsarRetainingWall* pWall = FindWallHolding(GetEntitySite(*this), [&strKey](const CKsarRetainingWall& w)
+                                              { return w.GetBit(strKey); });
   return pWall ? pWall->GetBit(strKey) : nullptr;
 }
 

@@ -74,8 +74,9 @@ TEST_F(ExistingStatePage, TheButtonAndTheCommandsAreJournalledAsTheImportAction)
   ASSERT_TRUE(m_user->Click(IDC_STATUS_DXFIN));
   Page().ExecuteActionAA();
   Page().ExecuteActionBB();
-  EXPECT_EQ(m_project.Journal(), (std::vector<CString>{"StartAction 10035 \"DXFIN\" 0", "StartAction 10035 \"DXFIN\" 0",
-                                                       "StartAction 10035 \"DWGIN\" 1"}));
+  EXPECT_EQ(m_project.Journal(),
+            (std::vector<CString>{"StartAction 10035 \"DXFIN\" 0", "StartAction 10035 \"DXFIN\" 0",
+                                  "StartAction 10035 \"DWGIN\" 1"}));
 }
 
 TEST_F(ExistingStatePage, ADxfIsReadUnderANewItemAndADamagedOneAddsNothing)

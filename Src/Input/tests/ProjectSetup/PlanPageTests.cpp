@@ -150,7 +150,8 @@ TEST_F(PlanPage, SavingStoresNamesAndGroupsAndNamesADuplicateOnce)
   ASSERT_TRUE(Page().m_Grid.UserEndEdit(2, 1, "그룹-2"));
   Page().SetDataSave();
   std::vector<CString> texts = Boxes().Texts();
-  const CString expected = "같은이름을 가진 흙막이벽이 존재합니다.\n흙막이벽명을 수정해 주십시오\n\n중복된 흙막이벽명 : A";
+  const CString expected =
+      "같은이름을 가진 흙막이벽이 존재합니다.\n흙막이벽명을 수정해 주십시오\n\n중복된 흙막이벽명 : A";
   EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), static_cast<std::ptrdiff_t>(texts.size()));
   EXPECT_FALSE(texts.empty());
   CStringArray keys;
@@ -396,7 +397,10 @@ TEST_F(PlanPage, SplitOnCreateMovesThePiecesInsideTheOutlineInTheSameStep)
     EXPECT_EQ(project.Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one step for the run";
     const std::vector<CString> journal = project.Journal();
     auto has = [&journal](const char* pszText)
-    { return std::any_of(journal.begin(), journal.end(), [&](const CString& s) { return s.Find(pszText) >= 0; }); };
+    {
+      return std::any_of(journal.begin(), journal.end(),
+                         [&](const CString& s) { return s.Find(pszText) >= 0; });
+    };
     EXPECT_EQ(has("\"Erase for Divide\""), c.bSplit);
     EXPECT_EQ(has("\"Retake PieceEntity\""), c.bSplit);
     EXPECT_EQ(has("\"Create Topographic for Divide\""), c.bSplit);

@@ -54,9 +54,9 @@ TEST(SweptOutline, ClosedSolidsWithTheSectionAreaTimesTheLength)
 {
   // An H of flange width b, depth h, web tw, flanges tf (m), clockwise on purpose.
   const double b = 0.3, h = 0.3, tw = 0.01, tf = 0.015;
-  const CSectionLoop hShape = {{-b / 2, h / 2},       {b / 2, h / 2},        {b / 2, h / 2 - tf},
-                               {tw / 2, h / 2 - tf},  {tw / 2, -h / 2 + tf}, {b / 2, -h / 2 + tf},
-                               {b / 2, -h / 2},       {-b / 2, -h / 2},      {-b / 2, -h / 2 + tf},
+  const CSectionLoop hShape = {{-b / 2, h / 2},        {b / 2, h / 2},        {b / 2, h / 2 - tf},
+                               {tw / 2, h / 2 - tf},   {tw / 2, -h / 2 + tf}, {b / 2, -h / 2 + tf},
+                               {b / 2, -h / 2},        {-b / 2, -h / 2},      {-b / 2, -h / 2 + tf},
                                {-tw / 2, -h / 2 + tf}, {-tw / 2, h / 2 - tf}, {-b / 2, h / 2 - tf}};
   // A regular 16-gon of circumradius r has area 8 r² sin(2π/16).
   const double ring = 8.0 * (0.25 - 0.16) * std::sin(2.0 * std::numbers::pi / 16.0);
@@ -68,7 +68,11 @@ TEST(SweptOutline, ClosedSolidsWithTheSectionAreaTimesTheLength)
     double area;
   } cases[] = {
       {"square pile upright", {Rectangle(0.3, 0.3)}, {1, 2, 0}, {1, 2, -10}, {1, 0, 0}, 0.09},
-      {"H beam, clockwise outline", {hShape}, {0, 0, 0}, {6, 0, 0}, {0, 0, 1},
+      {"H beam, clockwise outline",
+       {hShape},
+       {0, 0, 0},
+       {6, 0, 0},
+       {0, 0, 1},
        2 * b * tf + (h - 2 * tf) * tw},
       {"pipe ring of two loops", {Circle(0.5, 16), Circle(0.4, 16)}, {0, 0, 0}, {3, 4, 0}, {0, 0, 1}, ring},
       {"up along the axis takes another up", {Rectangle(0.2, 0.5)}, {0, 0, 0}, {0, 0, 2}, {0, 0, 1}, 0.1},

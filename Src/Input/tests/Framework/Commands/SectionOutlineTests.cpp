@@ -52,8 +52,7 @@ TEST(SectionOutline, CornersAndAreasFromTheNames)
       {"ㄷ-100x50x5x7.5", ESectionFamily::Channel, 1, 8, (2 * 50 * 7.5 + 85 * 5) * mm2},
       {"L-100x75x7x7", ESectionFamily::UnequalAngle, 1, 6, (100 * 7 + 68 * 7) * mm2},
       {"L-90x90x10x10", ESectionFamily::EqualAngle, 1, 6, (90 * 10 + 80 * 10) * mm2},
-      {"O-318.5x6.9", ESectionFamily::Pipe, 2, 16,
-       octagonFactor * (159.25 * 159.25 - 152.35 * 152.35) * mm2},
+      {"O-318.5x6.9", ESectionFamily::Pipe, 2, 16, octagonFactor * (159.25 * 159.25 - 152.35 * 152.35) * mm2},
       {"PL-350x250x32", ESectionFamily::Plate, 1, 4, 350 * 32 * mm2},
       {"300x500", ESectionFamily::Rectangle, 1, 4, 300 * 500 * mm2},
   };

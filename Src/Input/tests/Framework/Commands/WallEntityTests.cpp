@@ -113,8 +113,8 @@ TEST_F(WallEntities, TheFaceGivesItsWallTheEndsOfItsEdges)
   CSmartPieceExcavationWall face;
   CVectorArray pts;
   // A vertical 10 m x 10 m face in the plane y = 2, the top edge with a point in its middle.
-  for (const CVector& p : {CVector(10, 2, 0), CVector(10, 2, 10), CVector(5, 2, 10), CVector(0, 2, 10),
-                           CVector(0, 2, 0)})
+  for (const CVector& p :
+       {CVector(10, 2, 0), CVector(10, 2, 10), CVector(5, 2, 10), CVector(0, 2, 10), CVector(0, 2, 0)})
     pts.Add(p);
   face.SetBoundaryArray(pts);
   face.Init();
