@@ -5,6 +5,7 @@
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/ExcavationFaceBoundary.h"
+#include "ProjectSetup/PickedEntities.h"
 
 #include "Command/CmdEttKinds.h"
 #include "Command/CmdManage.h"
@@ -126,16 +127,7 @@ void AddOnce(std::vector<const CSmartEntityPiece*>& set, const std::vector<const
 
 void SelectOnly(CCmdManage& manage, const std::vector<const CSmartEntityPiece*>& pieces)
 {
-  std::vector<CVxLtEntityItem*> selected;
-  for (POSITION pos = manage.m_mapSelected.GetStartPosition(); pos;)
-  {
-    CString strKey;
-    void* pValue = nullptr;
-    manage.m_mapSelected.GetNextAssoc(pos, strKey, pValue);
-    selected.push_back(static_cast<CVxEntityObj*>(pValue));
-  }
-  for (CVxLtEntityItem* pItem : selected)
-    pItem->SetSelection(FALSE);
+  ClearPickedEntities(manage);
   for (const CSmartEntityPiece* p : pieces)
     const_cast<CSmartEntityPiece*>(p)->SetSelection(TRUE);
 }

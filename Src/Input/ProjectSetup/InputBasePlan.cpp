@@ -3,6 +3,7 @@
 #include "ProjectSetup/InputBasePlan.h"
 
 #include "KsarInputStd.h"
+#include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Command/CmdEttKinds.h"
@@ -103,21 +104,6 @@ BOOL IsWallFace(const CSmartEntityPiece& piece)
          std::fabs(piece.GetNormal(0).z) <= kVerticalNormalZ;
 }
 
-std::vector<CVxEntityObj*> SelectedEntities(const CCmdManage& manage)
-{
-  std::vector<CVxEntityObj*> etts;
-  POSITION pos = manage.m_mapSelected.GetStartPosition();
-  while (pos)
-  {
-    CString strKey;
-    void* pValue = nullptr;
-    manage.m_mapSelected.GetNextAssoc(pos, strKey, pValue);
-    if (pValue)
-      etts.push_back(static_cast<CVxEntityObj*>(pValue));
-  }
-  return etts;
-}
-
 // The excavation-wall faces under the item (its sub-items included).
 std::vector<CSmartPieceExcavationWall*> FacesBelow(const CVxLtEntityItem* pItem)
 {
@@ -132,11 +118,6 @@ std::vector<CSmartPieceExcavationWall*> FacesBelow(const CVxLtEntityItem* pItem)
   return faces;
 }
 
-void ClearSelection(CCmdManage& manage)
-{
-  for (CVxEntityObj* pEtt : SelectedEntities(manage))
-    pEtt->SetSelection(FALSE);
-}
 } // namespace
 
 const CMessageMap* CInputBasePlan::GetThisMessageMap()
@@ -321,7 +302,7 @@ void CInputBasePlan::OnButtonCreateByFace()
     return;
   std::vector<CSmartEntityPiece*> picked;
   BOOL bAnyNew = FALSE;
-  for (CVxEntityObj* pEtt : SelectedEntities(*pManage))
+  for (CVxEntityObj* pEtt : GetPickedEntities(*pManage))
     if (auto* pPiece = dynamic_cast<CSmartEntityPiece*>(pEtt); pPiece && IsWallFace(*pPiece))
     {
       picked.push_back(pPiece);
@@ -374,7 +355,7 @@ void CInputBasePlan::OnButtonCreateByFace()
     pFace->RecreateCallList(-1);
   }
   // The picked faces go through the erase action, so their removal can be undone too.
-  ClearSelection(*pManage);
+  ClearPickedEntities(*pManage);
   for (CVxEntityObj* pEtt : replaced)
     pEtt->SetSelection(TRUE);
   if (!replaced.empty())
@@ -405,7 +386,7 @@ void CInputBasePlan::EraseFacesOfWall(const CString& strKeyEttWall)
   const CKsarObj* pSite = GetCurrentSite();
   if (!pManage || !pSite || strKeyEttWall.IsEmpty())
     return;
-  ClearSelection(*pManage);
+  ClearPickedEntities(*pManage);
   BOOL bAny = FALSE;
   for (CSmartPieceExcavationWall* pFace : FacesBelow(pManage->GetRootItem()))
     if (pFace->GetKeyEttRWall() == strKeyEttWall)
@@ -470,7 +451,7 @@ void CInputBasePlan::OnButtonCreateByLine()
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (!pManage)
     return;
-  const std::vector<CVxEntityObj*> picked = SelectedEntities(*pManage);
+  const std::vector<CVxEntityObj*> picked = GetPickedEntities(*pManage);
   const BOOL bAnyLine =
       std::any_of(picked.begin(), picked.end(),
                   [](const CVxEntityObj* p)
