@@ -23,6 +23,7 @@
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
 #include "StructureLayout/InputLayoutBracing.h"
+#include "StructureLayout/InputLayoutSidePile.h"
 
 #include <array>
 
@@ -72,7 +73,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12008, 13005, "평면 입력", "평면입력", FALSE, &Make<CInputBasePlan>},
     {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE},
     {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE},
-    {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE},
+    {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE, &Make<CInputLayoutSidePile>},
     {12013, 13020, "지보단수 설정", "지보단수 설정", FALSE},
     {12014, 14846, "띠장 설정", "띠장 설정", FALSE},
     {12015, 14803, "지보재 배치", "지보재", FALSE},
