@@ -37,7 +37,9 @@ constexpr int kPileColumnWidth = 120;
 constexpr int kWallKindSidePiles = 5; // catalogue wall kind whose segments carry the side piles
 constexpr const char* kInputModes[] = {"흙막이벽 별 측면파일 설정", "측면파일 개별 설정"};
 constexpr const char* kPileHeaders[] = {"구분", "위치(mm)", "간격(mm)", "돌출높이(mm)", "근입깊이(mm)", "유무", "종류"};
-enum PileRow { kRowName, kRowDist, kRowSpace, kRowProtrusion, kRowEmbed, kRowUse, kRowSection, kPileRows };
+// Rows of the pile table, from the top.
+constexpr int kRowName = 0, kRowDist = 1, kRowSpace = 2, kRowProtrusion = 3, kRowEmbed = 4, kRowUse = 5, kRowSection = 6;
+constexpr int kPileRows = 7;
 // clang-format on
 
 void RegisterTemplate()
@@ -201,29 +203,23 @@ void CInputLayoutSidePile::SetGridPiles()
 {
   CKsarRetainingWall* pWall = GetCurrentWall();
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  m_Grid.SetGridDefault(kPileRows, 1, 0, 1, 1, 0);
-  for (int r = 0; r < kPileRows; ++r)
+  if (pWall && pWall->GetDBDataLast() && pManage)
   {
-    m_Grid.AddCell(r, 0, kPileHeaders[r]);
-    m_Grid.SetRowHeight(r, kRowHeight);
-  }
-  m_Grid.SetColumnWidth(0, kColumnWidth);
-  if (!pWall || !pWall->GetDBDataLast() || !pManage)
-    return;
-  CStringArray keys;
-  pWall->GetSortedSidePileKeyArray(keys);
-  double dPrevious = 0.0;
-  BOOL bFirst = TRUE;
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-  {
-    CKsarSidePile* pPile = pWall->GetSidePile(keys[i]);
-    if (!pPile || !pManage->GetEtt(pPile->GetKeyEtt()))
-      continue;
-    pPile->SetSpacing(bFirst ? 0.0 : pPile->GetDistance() - dPrevious);
-    dPrevious = pPile->GetDistance();
-    bFirst = FALSE;
-    m_pileRows.push_back({keys[i], pPile->GetDistance(), pPile->GetSpacing(), pPile->GetProtrusion(),
-                          pPile->GetEmbedment(), pPile->IsUse(), pWall->GetSidePileBeamSection(keys[i])});
+    CStringArray keys;
+    pWall->GetSortedSidePileKeyArray(keys);
+    double dPrevious = 0.0;
+    BOOL bFirst = TRUE;
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    {
+      CKsarSidePile* pPile = pWall->GetSidePile(keys[i]);
+      if (!pPile || !pManage->GetEtt(pPile->GetKeyEtt()))
+        continue;
+      pPile->SetSpacing(bFirst ? 0.0 : pPile->GetDistance() - dPrevious);
+      dPrevious = pPile->GetDistance();
+      bFirst = FALSE;
+      m_pileRows.push_back({keys[i], pPile->GetDistance(), pPile->GetSpacing(), pPile->GetProtrusion(),
+                            pPile->GetEmbedment(), pPile->IsUse(), pWall->GetSidePileBeamSection(keys[i])});
+    }
   }
   const int nCols = static_cast<int>(m_pileRows.size());
   m_Grid.SetGridDefault(kPileRows, nCols + 1, 0, 1, 1, 0);
@@ -233,6 +229,8 @@ void CInputLayoutSidePile::SetGridPiles()
     m_Grid.SetRowHeight(r, kRowHeight);
   }
   m_Grid.SetColumnWidth(0, kColumnWidth);
+  if (nCols == 0)
+    return;
   CStringArray types;
   pWall->GetSidePileSectionType(types);
   for (int c = 0; c < nCols; ++c)

@@ -10,7 +10,9 @@
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
+#include "VxRenderData.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,9 @@ protected:
     pWall->SetWallName(strName);
     pWall->SetArrBasicPosUpper(Row({CVector(0, y, 10), CVector(10, y, 10)}));
     pWall->SetArrBasicPosLower(Row({CVector(0, y, 0), CVector(10, y, 0)}));
+    CKsarRetainingWallBit* pBit = pWall->AddBit();
+    pBit->SetBoundaryUpper(Row({CVector(0, y, 10), CVector(10, y, 10)}));
+    pBit->SetBoundaryLower(Row({CVector(0, y, 0), CVector(10, y, 0)}));
     for (double d : dists)
     {
       CKsarSidePile* pPile = pWall->AddSidePile();
@@ -154,6 +159,31 @@ TEST_F(SidePilePage, ThePresentFlagShowsOrHidesThePileEntity)
   EXPECT_FALSE(Manage().GetEtt(pPile->GetKeyEtt())->GetLtState(0));
   ASSERT_TRUE(Page().m_Grid.UserToggleCheck(5, 2));
   EXPECT_TRUE(Manage().GetEtt(pPile->GetKeyEtt())->GetLtState(0));
+}
+
+TEST_F(SidePilePage, ApplyPerWallRebuildsOnlyTheTickedWalls)
+{
+  // The first pile of each wall moves 1 m along it; only wall A is ticked "3D 적용".
+  auto firstPileEntityCentreX = [this](const CString& strWall)
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    CVxRenderData data;
+    Manage().GetEtt(Wall(strWall).GetSidePile(keys[0])->GetKeyEtt())->GetRenderData(data);
+    CVector vMin, vMax;
+    EXPECT_TRUE(data.GetExtent(vMin, vMax));
+    return (vMin.x + vMax.x) / 2;
+  };
+  for (const CString& strWall : {m_wallA, m_wallB})
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    Wall(strWall).GetSidePile(keys[0])->SetDistance(1000.0);
+  }
+  ASSERT_TRUE(Page().m_Grid.UserToggleCheck(2, 5));
+  Page().OnButtonApply();
+  EXPECT_NEAR(firstPileEntityCentreX(m_wallA), 1.0, 1e-6);
+  EXPECT_NEAR(firstPileEntityCentreX(m_wallB), 0.0, 1e-6);
 }
 
 TEST_F(SidePilePage, TheBracingCommandNeedsTheBracingItem)
