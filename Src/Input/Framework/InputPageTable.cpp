@@ -28,11 +28,13 @@
 #include "MemberType/Wall/InputDefRetainingWall.h"
 #include "ProjectSetup/InputBaseComposition.h"
 #include "ProjectSetup/InputBaseGround.h"
+#include "ProjectSetup/InputBasePlan.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
 #include "StructureLayout/InputLayoutBracing.h"
+#include "StructureLayout/InputLayoutSidePile.h"
 
 #include <array>
 
@@ -79,10 +81,10 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12005, 14802, "원지반면 입력", "원 지반면 입력", FALSE, &Make<CInputBaseGround>},
     {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE, &Make<CInputBaseDesigned>},
     {12007, 13004, "가시설 구성", "가시설 구성", FALSE, &Make<CInputBaseComposition>},
-    {12008, 13005, "평면 입력", "평면입력", FALSE},
+    {12008, 13005, "평면 입력", "평면입력", FALSE, &Make<CInputBasePlan>},
     {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE},
     {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE},
-    {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE},
+    {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE, &Make<CInputLayoutSidePile>},
     {12013, 13020, "지보단수 설정", "지보단수 설정", FALSE},
     {12014, 14846, "띠장 설정", "띠장 설정", FALSE},
     {12015, 14803, "지보재 배치", "지보재", FALSE},

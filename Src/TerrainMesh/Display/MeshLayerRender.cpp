@@ -94,6 +94,14 @@ void CMeshLayer::CreateMeshLayerFrRender(CVxEttManage& manage)
   }
 }
 
+void CMeshLayer::CreateMeshLayerFrPieces(const CPtrList& pieces)
+{
+  RemoveMesh();
+  m_bTriangle = TRUE;
+  for (POSITION pos = pieces.GetHeadPosition(); pos;)
+    CreateOneMeshLayerFrFace(static_cast<CVxEttFace*>(pieces.GetNext(pos)));
+}
+
 void CMeshLayer::CreateOneMeshLayerFrFace(CVxEttFace* pFace)
 {
   if (!pFace)

@@ -2,7 +2,7 @@
 // item of its drawing layer.
 #include "Import/MeshDxfImporter.h"
 
-#include "Import/PolygonTriangulation.h"
+#include "Polygon/PolygonTriangulation.h"
 
 #include "DxfFaces.h"
 #include "VxEttFace.h"

@@ -178,6 +178,8 @@ public:
   // Rebuilds the layer as triangles from the faces and solids of its entity manager (or of manage).
   void CreateMeshLayerFrRender();
   void CreateMeshLayerFrRender(CVxEttManage& manage);
+  // Rebuilds the layer as triangles from the faces in the list (CVxEttFace*, pieces included).
+  void CreateMeshLayerFrPieces(const CPtrList& pieces);
   // Draws the alignment under pItem in the scene's metres: "MainLine", "IPLine" and its "IPUpward Line"
   // edges (200 m below and above each intersection point).
   void RenderLine(CVxLtEntityItem* pItem);

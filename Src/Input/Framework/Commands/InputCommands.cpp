@@ -1,8 +1,10 @@
 // The input library's actions on the command generator.
 #include "Commands/InputCommands.h"
 
+#include "Commands/ExcavationWallPiece.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
+#include "Commands/WallEntities.h"
 
 #include "Command/CmdActBase.h"
 #include "Command/CmdManage.h"
@@ -15,6 +17,7 @@
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "VxEntityFactory.h"
 #include "VxLtEntityItem.h"
 
 #include <memory>
@@ -33,6 +36,40 @@ public:
       CPtrList related;
       pEtt->GetRelatedEttsForCutback(related);
       pEtt->OptimizeCutback(static_cast<int>(GetArgument()), related);
+    }
+    Finish();
+  }
+};
+
+// The excavation-wall creation frame: the faces and walls a creation run commits become one step.
+class CCmdActCreateExcv : public CCmdActBase
+{
+public:
+  BOOL IsFrame() const override { return TRUE; }
+};
+
+// Moves the listed entities under the parent item, as one undoable change: the step takes each
+// entity out of its old place and records a copy of it added under the new one.
+class CCmdActRetakePiece : public CCmdActBase
+{
+public:
+  void OnStart() override
+  {
+    CVxLtEntityItem* pTarget = GetParentItem();
+    for (INT_PTR i = 0; pTarget && i < GetOperandCount(); ++i)
+    {
+      auto* pEtt = dynamic_cast<CVxEntityObj*>(GetOperand(i));
+      if (!pEtt || pEtt->GetParentItem() == pTarget)
+        continue;
+      std::unique_ptr<CVxLtEntityItem> pItem = CreateVxItemByClassName(pEtt->GetRuntimeClassName());
+      auto* pCopy = dynamic_cast<CVxEntityObj*>(pItem.get());
+      if (!pCopy)
+        continue;
+      pCopy->CopyFrom(*pEtt);
+      const CString strName = pEtt->GetLtName();
+      GetStep().RemoveItem(pEtt);
+      pTarget->TakeLtEtt(pItem.release(), strName);
+      GetStep().AddAddedKey(pCopy->GetKey());
     }
     Finish();
   }
@@ -77,8 +114,24 @@ void LinkSite(CVxLtEntityItem* pItem, CKsarObj* pSite)
   {
     if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(pChild))
       pEtt->SetTempObj(pSite);
+    else if (auto* pFace = dynamic_cast<CSmartPieceExcavationWall*>(pChild))
+      pFace->SetTempObj(pSite);
     LinkSite(pChild, pSite);
   }
+}
+
+template <class T> void RegisterEntityClass()
+{
+  RegisterVxItemClass(T().GetRuntimeClassName(), [] { return std::make_unique<T>(); });
+}
+
+// The wall and excavation-face entities come back from the manager's stream by class name.
+void RegisterWallEntityClasses()
+{
+  RegisterEntityClass<CSmartBeamRetWall>();
+  RegisterEntityClass<CSmartBeamRetWallBit>();
+  RegisterEntityClass<CSmartBeamSidePile>();
+  RegisterEntityClass<CSmartPieceExcavationWall>();
 }
 
 } // namespace
@@ -113,7 +166,10 @@ void RegisterInputCommands(COrbentStd& orbent)
         return pMember ? TakeOutForErase(*pMember) : CCmdCompanion{};
       });
   manage.SetAllTempPointerHandler(RelinkEntitySites);
+  RegisterWallEntityClasses();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
+  RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });
+  RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
 }

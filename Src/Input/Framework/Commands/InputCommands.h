@@ -11,6 +11,8 @@ class COrbentStd;
 inline constexpr LONG kCmdActionModify = 10078;
 inline constexpr LONG kCmdActionOptimizeCutback = 10095;
 inline constexpr LONG kCmdActionImportDrawing = 10035;
+inline constexpr LONG kCmdActionCreateExcv = 10091;
+inline constexpr LONG kCmdActionRetakePiece = 10092;
 
 // The answer to a DWG import, which this program cannot read.
 inline constexpr const char* kDwgNotSupportedMessage =
@@ -26,6 +28,10 @@ void RelinkEntitySites(CCmdManage& manage);
 // - SetAllTempPointer: RelinkEntitySites;
 // - 10078 modify (also "Modify Wale" as a sub-action): the listed member entities rebuilt from
 //   their members, the members' stored bytes kept for undo (CCmdActModifyMembers);
+// - 10091 "굴착벽면 생성" (CCmdActCreateExcv): a frame; the entities committed while it is current
+//   join its one history step, which its CloseAction files;
+// - 10092 "Retake PieceEntity": every listed entity moves under the action's parent item (the
+//   step keeps the entity removed from its old place and the copy added at the new one);
 // - 10095 "OPTIMIZE CUTBACK": the cut-back of the entity at the head of the operand list, at the
 //   end the argument names (0 start, 1 end);
 // - 10035 drawing import: asks for a ".dxf" file and reads it into a new top-level item named after

@@ -18,6 +18,9 @@ public:
   explicit CSmartMemberEntity(VxEttKind kind = VxEttKind::Beam) : m_kind(kind) {}
 
   CString GetRuntimeClassName() const override { return "CSmartMemberEntity"; }
+  // 0  kind, member key, support-level, group and deck keys (the geometry is rebuilt from the
+  //    member after a load)
+  void Serialize(CArchive& ar) override;
   VxEttKind GetEttKind() const override { return m_kind; }
   void SetEttKind(VxEttKind kind) { m_kind = kind; }
 

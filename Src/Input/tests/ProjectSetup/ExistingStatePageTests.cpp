@@ -68,6 +68,17 @@ TEST_F(ExistingStatePage, TheButtonAndTheCommandsImportThroughTheRenderWindowsMa
   EXPECT_EQ(Manage().GetCurAction(), nullptr) << "the import ends at once";
 }
 
+TEST_F(ExistingStatePage, TheButtonAndTheCommandsAreJournalledAsTheImportAction)
+{
+  m_project.ClearJournal();
+  ASSERT_TRUE(m_user->Click(IDC_STATUS_DXFIN));
+  Page().ExecuteActionAA();
+  Page().ExecuteActionBB();
+  EXPECT_EQ(m_project.Journal(),
+            (std::vector<CString>{"StartAction 10035 \"DXFIN\" 0", "StartAction 10035 \"DXFIN\" 0",
+                                  "StartAction 10035 \"DWGIN\" 1"}));
+}
+
 TEST_F(ExistingStatePage, ADxfIsReadUnderANewItemAndADamagedOneAddsNothing)
 {
   const std::vector<CString> before = TopLevelNames(Manage());

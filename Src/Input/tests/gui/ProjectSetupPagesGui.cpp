@@ -16,6 +16,8 @@
 #include "ProjectSetup/InputBaseGround.h"
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
+#include "ProjectSetup/InputBasePlan.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include "FrontEnd/PeerRegistry.h"
 #include "Hosting/WxHostWnd.h"
@@ -163,6 +165,31 @@ TEST(InputPagesGui, GroundSurfaceScreenshot)
   CString strExpected;
   strExpected.Format("%lf", pLine->GetStationEpLine() / 1000.0);
   EXPECT_EQ(strEnd, strExpected) << "the line's EP station in m";
+}
+
+TEST(InputPagesGui, PlanScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj* pSite = project.Root().GetTempObj(0);
+  for (const char* pszName : {"W10", "W 2", "W 1"})
+    pSite->AddRetainingWall()->SetWallName(pszName);
+  auto& page = *project.Input().GetDialogAs<CInputBasePlan>(12008);
+  CShownPage shown(project.Input(), page, CInputBasePlan::IDD);
+  // The grids show with the detail input.
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, BST_CHECKED);
+  page.OnCheckShowDetail();
+  shown.Fit();
+  shown.Capture("input-base-plan.png");
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  ASSERT_EQ(pGrid->GetNumberRows(), 4);
+  EXPECT_EQ(pGrid->GetCellValue(1, 0), "W 1");
+  EXPECT_TRUE(pGrid->IsShownOnScreen());
+  EXPECT_EQ(page.m_Grid.GetTextMatrix(1, 0), "W 1");
+  EXPECT_EQ(page.m_Grid.GetTextMatrix(3, 0), "W10");
+  auto* pNote = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_GridNote));
+  ASSERT_NE(pNote, nullptr);
 }
 
 TEST(InputPagesGui, BoringPatternPickerScreenshot)

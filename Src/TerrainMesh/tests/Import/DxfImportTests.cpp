@@ -1,7 +1,7 @@
 // Tests of the DXF surface import: polygons triangulated in their own plane (convex, concave, vertical,
 // either way round) and closed polylines read into face entities under their layer.
 #include "Import/MeshDxfImporter.h"
-#include "Import/PolygonTriangulation.h"
+#include "Polygon/PolygonTriangulation.h"
 
 #include "TempDir.h"
 #include "TestFiles.h"

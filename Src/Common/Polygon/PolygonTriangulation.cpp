@@ -1,5 +1,5 @@
 // Ear clipping of a polygon projected onto the coordinate plane its normal is closest to.
-#include "Import/PolygonTriangulation.h"
+#include "Polygon/PolygonTriangulation.h"
 
 #include <cmath>
 

@@ -1,0 +1,29 @@
+// The member entity's stream: its kind and keys; the site link and the geometry come back from
+// the member after a load.
+#include "Commands/SmartMemberEntity.h"
+
+#include "Archive.h"
+
+namespace
+{
+constexpr LONG kMemberEntityVersion = 0;
+} // namespace
+
+void CSmartMemberEntity::Serialize(CArchive& ar)
+{
+  if (ar.IsStoring())
+  {
+    ar << kMemberEntityVersion << static_cast<int>(m_kind) << m_strKeyData << m_strKeySppStep << m_strKeyGroup
+       << m_strKeyLinning;
+  }
+  else
+  {
+    LONG nVersion = 0;
+    int nKind = 0;
+    ar >> nVersion;
+    CheckStoredVersion(ar, nVersion, kMemberEntityVersion, "CSmartMemberEntity");
+    ar >> nKind >> m_strKeyData >> m_strKeySppStep >> m_strKeyGroup >> m_strKeyLinning;
+    m_kind = static_cast<VxEttKind>(nKind);
+  }
+  CSmartEntity::Serialize(ar);
+}

@@ -1,0 +1,107 @@
+// CInputLayoutSidePile: the side-pile page (menu id 12012). It edits the side piles of the current
+// site's walls, either per wall (section, spacing, protrusion, embedment, "3D 적용") or pile by
+// pile for the current wall, rebuilds their 3-D entities and starts the side-pile bracing command.
+#pragma once
+
+#include "KsarInputBaseDlg.h"
+
+#include "Controls/ComboBox.h"
+#include "Grid/GridCtrlMng.h"
+
+#include <set>
+#include <vector>
+
+class CKsarRetainingWall;
+class CVxProgressBar;
+
+inline constexpr UINT IDC_SIDEPILE_WALL = 14285;
+inline constexpr UINT IDC_SIDEPILE_MODE = 14286;
+
+class CInputLayoutSidePile : public CKsarInputBaseDlg
+{
+  DECLARE_MESSAGE_MAP()
+
+public:
+  static constexpr UINT IDD = 14844;
+  static constexpr const char* kTreeItemText = "측면파일 설정";
+  static constexpr const char* kBracingItemText = "측면파일 브레이싱";
+  static constexpr const char* kSelectSubMenu = "측면파일설정 메뉴에서 서브메뉴를 선택해 주세요.";
+  static constexpr LONG kActionBracing = 10103;
+  // Input modes of the combo 14286.
+  static constexpr int kPerWall = 0;
+  static constexpr int kPerPile = 1;
+
+  CInputLayoutSidePile();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnPreInitDialog() override;
+  void SetGridData() override;
+  void SetDataInit() override;
+  // Grid back to the model. In the per-wall table only the walls whose row changed pass their
+  // values on to their piles; the piles of the other walls keep their own values.
+  void SetDataSave() override;
+  void SetDataDefault() override;
+  // Saves, then rebuilds the entities of the ticked walls (per wall) or of the current wall.
+  void OnButtonApply() override;
+  void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  void SetTreeChildItem() override;
+  using CKsarInputBaseDlg::SetTreeChildItem;
+  // 1 when the item or one of its ancestors is "측면파일 브레이싱", else -1.
+  LONG GetParentIdxSelectItem(HTREEITEM& hItem) const override;
+  void ExecuteActionAA() override;
+  BOOL IsValidCommandAA() const override { return TRUE; }
+  void GetCommandHelpAA(CString& strHelp) override;
+
+  void OnSelchangeWall();
+  void OnSelchangeMode();
+
+  // The input mode and the current wall (index into the walls in name order).
+  int m_nInputMode = kPerWall;
+  int m_nWallIndex = 0;
+  CComboBox m_cbSite;
+  CComboBox m_cbWall;
+  CComboBox m_cbMode;
+  CGridCtrlMng m_Grid;
+
+  // Working rows of the two tables, bound to the grid cells.
+  struct CWallRow
+  {
+    CString strKey;
+    CString strSection;
+    double dSpace = 0.0;      // mm
+    double dProtrusion = 0.0; // mm
+    double dEmbed = 0.0;      // mm
+    int nApply3D = 0;
+  };
+  struct CPileRow
+  {
+    CString strKey;
+    double dDist = 0.0;       // mm
+    double dSpace = 0.0;      // mm
+    double dProtrusion = 0.0; // mm
+    double dEmbed = 0.0;      // mm
+    int nUse = 0;
+    CString strSection;
+  };
+  const std::vector<CWallRow>& GetWallRows() const { return m_wallRows; }
+  const std::vector<CPileRow>& GetPileRows() const { return m_pileRows; }
+
+private:
+  CKsarRetainingWall* GetCurrentWall() const;
+  BOOL IsApply3D(const CString& strKeyWall) const { return m_apply3D.count(strKeyWall) ? TRUE : FALSE; }
+  void SetGridWalls();
+  void SetGridPiles();
+  // Every pile of the wall takes the wall's protrusion, embedment, spacing and section.
+  static void InitPiles(CKsarRetainingWall& wall);
+  // The positions of the wall's piles in sorted order become the running sums of their spacings.
+  void SetPositionsFromSpacings(CKsarRetainingWall& wall);
+  // Its side-pile-carrying segments, then its side piles, each with an entity.
+  void RebuildWall(CKsarRetainingWall& wall, CVxProgressBar& progress);
+
+  CStringArray m_arrKeyWall;
+  CStringArray m_arrSectionTypes;
+  std::vector<CWallRow> m_wallRows;
+  std::vector<CPileRow> m_pileRows;
+  // The walls ticked "3D 적용", for the page's lifetime.
+  std::set<CString> m_apply3D;
+};

@@ -1,0 +1,209 @@
+// The side-pile page: the per-wall save passes values only to the piles of edited walls, the pile
+// table lists piles with an entity and turns spacings into positions, and the bracing command
+// needs the bracing item of the input tree.
+#include "InputTestProject.h"
+
+#include "StructureLayout/InputLayoutSidePile.h"
+
+#include "Command/CmdManage.h"
+#include "Commands/WallEntities.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "VxLtEntityItem.h"
+#include "VxRenderData.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+#include "Wall/KsarSidePile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace
+{
+
+CVectorArray Row(std::initializer_list<CVector> pts)
+{
+  CVectorArray arr;
+  for (const CVector& p : pts)
+    arr.Add(p);
+  return arr;
+}
+
+class SidePilePage : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Site().SetLtItem(Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
+    m_wallA = AddWall("W 1", 0.0, {0.0, 2000.0, 4000.0});
+    m_wallB = AddWall("W 2", 20.0, {0.0, 2000.0});
+    m_user.emplace(m_project.Open(12012));
+    m_project.ClearJournal();
+  }
+  CInputLayoutSidePile& Page() { return *m_project.Input().GetDialogAs<CInputLayoutSidePile>(12012); }
+  CCmdManage& Manage() { return m_project.Manage(); }
+  CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
+  CKsarRetainingWall& Wall(const CString& strKey) { return *Site().GetRetainingWall(strKey); }
+
+  // A straight 10 m wall at plan offset y, its piles at the distances (mm), each with an entity.
+  CString AddWall(const CString& strName, double y, std::initializer_list<double> dists)
+  {
+    CKsarRetainingWall* pWall = Site().AddRetainingWall();
+    pWall->SetWallName(strName);
+    pWall->SetArrBasicPosUpper(Row({CVector(0, y, 10), CVector(10, y, 10)}));
+    pWall->SetArrBasicPosLower(Row({CVector(0, y, 0), CVector(10, y, 0)}));
+    CKsarRetainingWallBit* pBit = pWall->AddBit();
+    pBit->SetBoundaryUpper(Row({CVector(0, y, 10), CVector(10, y, 10)}));
+    pBit->SetBoundaryLower(Row({CVector(0, y, 0), CVector(10, y, 0)}));
+    for (double d : dists)
+    {
+      CKsarSidePile* pPile = pWall->AddSidePile();
+      pPile->SetDistance(d);
+      AddEntity(*pPile);
+    }
+    return pWall->GetKey();
+  }
+  void AddEntity(CKsarSidePile& pile)
+  {
+    auto* pEtt = new CSmartBeamSidePile;
+    pEtt->SetTempObj(&Site());
+    pEtt->Create(pile.GetKey());
+    pile.SetKeyEtt(pEtt->GetKey());
+    Site().GetLtItem()->TakeLtEtt(pEtt, "pile");
+  }
+  std::vector<double> Distances(const CString& strWall)
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    std::vector<double> d;
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+      d.push_back(Wall(strWall).GetSidePile(keys[i])->GetDistance());
+    return d;
+  }
+  void ShowPileTable()
+  {
+    Page().m_nInputMode = CInputLayoutSidePile::kPerPile;
+    Page().m_nWallIndex = 0;
+    Page().SetDataInit();
+  }
+  void EditPileCell(int nRow, int nCol, const CString& text)
+  {
+    ASSERT_TRUE(Page().m_Grid.UserEndEdit(nRow, nCol, text));
+  }
+
+  CInputTestProject m_project;
+  std::optional<CDialogDriver> m_user;
+  CString m_wallA, m_wallB;
+};
+
+TEST_F(SidePilePage, EditingOneWallKeepsThePileValuesOfTheOthers)
+{
+  // Pile values entered one by one on wall B.
+  CStringArray keysB;
+  Wall(m_wallB).GetSortedSidePileKeyArray(keysB);
+  Wall(m_wallB).GetSidePile(keysB[0])->SetProtrusion(777.0);
+  Page().SetDataInit();
+  ASSERT_EQ(Page().GetWallRows().size(), 2u);
+  ASSERT_EQ(Page().GetWallRows()[0].strKey, m_wallA);
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 3), "돌출높이(mm)");
+
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(2, 3, "250"));
+
+  EXPECT_DOUBLE_EQ(Wall(m_wallA).GetTopExtension(), 250.0);
+  CStringArray keysA;
+  Wall(m_wallA).GetSortedSidePileKeyArray(keysA);
+  for (INT_PTR i = 0; i < keysA.GetSize(); ++i)
+    EXPECT_DOUBLE_EQ(Wall(m_wallA).GetSidePile(keysA[i])->GetProtrusion(), 250.0)
+        << "the edited wall's pile " << i;
+  EXPECT_DOUBLE_EQ(Wall(m_wallB).GetSidePile(keysB[0])->GetProtrusion(), 777.0);
+}
+
+TEST_F(SidePilePage, ANonNumberIsRefusedAndStoresNothing)
+{
+  const double dBefore = Wall(m_wallA).GetSidePileSpace();
+  Page().m_Grid.UserEndEdit(2, 2, "abc");
+  EXPECT_DOUBLE_EQ(Wall(m_wallA).GetSidePileSpace(), dBefore);
+}
+
+TEST_F(SidePilePage, ThePileTableListsPilesWithAnEntityAndTheirSpacings)
+{
+  Wall(m_wallA).AddSidePile()->SetDistance(6000.0); // no entity
+  ShowPileTable();
+  ASSERT_EQ(Page().GetPileRows().size(), 3u);
+  EXPECT_EQ(Page().m_Grid.GetColumnCount(), 4);
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 0), "간격(mm)");
+  const std::vector<double> spacings = {Page().GetPileRows()[0].dSpace, Page().GetPileRows()[1].dSpace,
+                                        Page().GetPileRows()[2].dSpace};
+  EXPECT_EQ(spacings, (std::vector<double>{0.0, 2000.0, 2000.0}));
+}
+
+TEST_F(SidePilePage, ASpacingMovesThatPileAndAllLaterOnes)
+{
+  ShowPileTable();
+  EditPileCell(2, 2, "1500");
+  EXPECT_EQ(Distances(m_wallA), (std::vector<double>{0.0, 1500.0, 3500.0}));
+  EXPECT_EQ(Distances(m_wallB), (std::vector<double>{0.0, 2000.0})) << "other walls untouched";
+  EXPECT_DOUBLE_EQ(Page().GetPileRows()[2].dDist, 3500.0) << "the table shows the new positions";
+}
+
+TEST_F(SidePilePage, ThePresentFlagShowsOrHidesThePileEntity)
+{
+  ShowPileTable();
+  CStringArray keys;
+  Wall(m_wallA).GetSortedSidePileKeyArray(keys);
+  const CKsarSidePile* pPile = Wall(m_wallA).GetSidePile(keys[1]);
+  ASSERT_TRUE(Page().m_Grid.UserToggleCheck(5, 2));
+  EXPECT_FALSE(pPile->IsUse());
+  EXPECT_FALSE(Manage().GetEtt(pPile->GetKeyEtt())->GetLtState(0));
+  ASSERT_TRUE(Page().m_Grid.UserToggleCheck(5, 2));
+  EXPECT_TRUE(Manage().GetEtt(pPile->GetKeyEtt())->GetLtState(0));
+}
+
+TEST_F(SidePilePage, ApplyPerWallRebuildsOnlyTheTickedWalls)
+{
+  // The first pile of each wall moves 1 m along it; only wall A is ticked "3D 적용".
+  auto firstPileEntityCentreX = [this](const CString& strWall)
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    CVxRenderData data;
+    Manage().GetEtt(Wall(strWall).GetSidePile(keys[0])->GetKeyEtt())->GetRenderData(data);
+    CVector vMin, vMax;
+    EXPECT_TRUE(data.GetExtent(vMin, vMax));
+    return (vMin.x + vMax.x) / 2;
+  };
+  for (const CString& strWall : {m_wallA, m_wallB})
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    Wall(strWall).GetSidePile(keys[0])->SetDistance(1000.0);
+  }
+  ASSERT_TRUE(Page().m_Grid.UserToggleCheck(2, 5));
+  Page().OnButtonApply();
+  EXPECT_NEAR(firstPileEntityCentreX(m_wallA), 1.0, 1e-6);
+  EXPECT_NEAR(firstPileEntityCentreX(m_wallB), 0.0, 1e-6);
+}
+
+TEST_F(SidePilePage, TheBracingCommandNeedsTheBracingItem)
+{
+  CXTTreeCtrl& tree = m_project.InputTree();
+  HTREEITEM hOther = tree.InsertItem("측면파일 설정");
+  HTREEITEM hBracing = tree.InsertItem(CInputLayoutSidePile::kBracingItemText);
+  HTREEITEM hType = tree.InsertItem("H-300x300x10x15", hBracing);
+  EXPECT_EQ(Page().GetParentIdxSelectItem(hType), 1);
+  EXPECT_EQ(Page().GetParentIdxSelectItem(hBracing), 1);
+  EXPECT_EQ(Page().GetParentIdxSelectItem(hOther), -1);
+
+  tree.SelectItem(hOther);
+  Page().ExecuteActionAA();
+  const std::vector<CString> journal = m_project.Journal();
+  EXPECT_TRUE(
+      std::none_of(journal.begin(), journal.end(), [](const CString& s) { return s.Find("10103") >= 0; }));
+  CString strHelp;
+  Page().GetCommandHelpAA(strHelp);
+  EXPECT_EQ(strHelp, "관련 명령이 없습니다.");
+}
+
+} // namespace
