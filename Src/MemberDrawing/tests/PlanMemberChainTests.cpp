@@ -1,0 +1,226 @@
+// The strut and tie-cable spacing chains in plan on the drawing site with its struts: one wall and the
+// groups of parallel walls, the row counter, levels without members; the golden dump and review image.
+#include "DumpGolden.h"
+#include "FigureContactSheet.h"
+
+#include "Entry/KsarDBDrawStd.h"
+#include "Plan/KsarDrawDoubleStand.h"
+#include "Plan/KsarDrawSoilWall.h"
+
+#include "CanvasQuery.h"
+#include "Fixture/DrawingSiteFixture.h"
+#include "Fixture/TinyProject.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include "CanvasRender.h"
+#include "PngCompare.h"
+#include "QnBaseDrawStd.h"
+#include "Skedra/Skedra.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+using namespace ksar::test;
+
+namespace
+{
+
+constexpr double kScale = 100.0;
+
+// The drawing site with its struts and a second level (from the deck) without struts.
+struct CStrutSite
+{
+  CTinyProject project;
+  CKsarDBDrawStd std;
+  CStrutSite() : std(nullptr, &project.Root(), 1, 1, 0, 1)
+  {
+    AddDrawingSite(project, 1);
+    AddDrawingStruts(project, 1);
+    AddDrawingDeck(project, 1);
+    std.SetStd();
+  }
+  CKsarObj& Site() { return *std.GetSite(); }
+  CString Level(LONG n = 0) { return Site().GetDataSppStep(n)->GetKey(); }
+  CStringArray Walls()
+  {
+    CStringArray walls;
+    Site().GetSoilGroup(-1, &walls, FALSE);
+    return walls;
+  }
+  CKsarDrawDoubleStand& Plan() { return *std.m_pDrawDoubleStand; }
+  static CSkedra Canvas()
+  {
+    CSkedra dom;
+    dom.SetScaleDim(kScale);
+    return dom;
+  }
+};
+
+std::vector<const CSkChain*> Chains(const CSkedraBase& dom)
+{
+  std::vector<const CSkChain*> out;
+  for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Chain))
+    out.push_back(e->As<CSkChain>());
+  return out;
+}
+
+double ChainLength(const CSkChain& chain)
+{
+  double d = 0.0;
+  for (const CSkChainStep& step : chain.steps)
+    d += std::fabs(step.dLength);
+  return d;
+}
+
+} // namespace
+
+TEST(PlanStrutChains, OneWallRunsFromTheWallStartOverItsStrutsToItsEnd)
+{
+  CStrutSite site;
+  const CStringArray walls = site.Walls();
+  const CString level = site.Level();
+  LONG row = 0;
+  LONG nWithStruts = 0;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    SCOPED_TRACE(walls[i].GetString());
+    CVectorArray points;
+    site.Site().GetDataSppStepKey(level)->GetVPosStrutSoil(walls[i], &points, 1);
+    CSkedra dom = CStrutSite::Canvas();
+    const LONG before = row;
+    site.Plan().DimStrut_Plane(&dom, walls[i], level, row);
+    const std::vector<const CSkChain*> chains = Chains(dom);
+    if (points.GetSize() == 0)
+    {
+      // A wall no strut meets: nothing, the counter stays.
+      EXPECT_TRUE(chains.empty());
+      EXPECT_EQ(row, before);
+      continue;
+    }
+    ++nWithStruts;
+    EXPECT_EQ(row, before + 1);
+    ASSERT_EQ(chains.size(), 1u);
+    EXPECT_EQ(chains[0]->strTitle, "STRUT");
+    EXPECT_EQ(chains[0]->nRow, before);
+    // The spacings add up to the wall's plan length (the chain holds the wall's ends).
+    const CKsarRetainingWall& wall = *site.Site().GetRetainingWall(walls[i]);
+    EXPECT_NEAR(ChainLength(*chains[0]), wall.GetLength(1) * 1000.0, 1.0);
+  }
+  // Both long walls and the side wall of the corner strut.
+  EXPECT_EQ(nWithStruts, 3);
+
+  // Names that name nothing leave the counter.
+  CSkedra dom = CStrutSite::Canvas();
+  site.Plan().DimStrut_Plane(&dom, "no wall", level, row);
+  site.Plan().DimStrut_Plane(&dom, walls[0], "no level", row);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(dom.GetObjCount(), 0);
+}
+
+TEST(PlanStrutChains, AllWallsOneRowPerCallAndLevelsWithoutStruts)
+{
+  CStrutSite site;
+  CStringArray walls = site.Walls();
+  CStringArray one;
+  one.Add(site.Level());
+  CSkedra dom = CStrutSite::Canvas();
+  LONG row = 2;
+  site.Plan().DimStrut_Plane_All(&dom, &walls, &one, row);
+  EXPECT_EQ(row, 3);
+  // Four walls turning at every corner: one chain per wall that a strut meets, all on row 2.
+  const std::vector<const CSkChain*> chains = Chains(dom);
+  ASSERT_EQ(chains.size(), 3u);
+  for (const CSkChain* pChain : chains)
+  {
+    EXPECT_EQ(pChain->strTitle, "STRUT");
+    EXPECT_EQ(pChain->nRow, 2);
+  }
+
+  // The strutless second level adds neither the ends of its walls nor a chain for the wall no strut
+  // meets: the same chains as the first level alone.
+  CStringArray both = one;
+  both.Add(site.Level(1));
+  ASSERT_EQ(site.Site().GetDataSppStepKey(both[1])->GetSizeDataStrut(), 0);
+  CSkedra again = CStrutSite::Canvas();
+  row = 2;
+  site.Plan().DimStrut_Plane_All(&again, &walls, &both, row);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(DumpSkedra(again), DumpSkedra(dom));
+
+  // Levels holding no strut, an empty level list and a missing list leave the counter.
+  CStringArray strutless;
+  strutless.Add(site.Level(1));
+  strutless.Add("no level");
+  CStringArray none;
+  CSkedra empty = CStrutSite::Canvas();
+  site.Plan().DimStrut_Plane_All(&empty, &walls, &strutless, row);
+  site.Plan().DimStrut_Plane_All(&empty, &walls, &none, row);
+  site.Plan().DimStrut_Plane_All(&empty, &walls, nullptr, row);
+  site.Plan().DimStrut_Plane_All(&empty, nullptr, &one, row);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(empty.GetObjCount(), 0);
+
+  // Walls that name nothing, on a level with struts: no group, the counter still rises once.
+  CStringArray unknown;
+  unknown.Add("no wall");
+  site.Plan().DimStrut_Plane_All(&empty, &unknown, &one, row);
+  EXPECT_EQ(row, 4);
+  EXPECT_EQ(empty.GetObjCount(), 0);
+}
+
+TEST(PlanTieCableChains, NothingWithoutCables)
+{
+  CStrutSite site;
+  CStringArray walls = site.Walls();
+  CStringArray levels;
+  levels.Add(site.Level());
+  CSkedra dom = CStrutSite::Canvas();
+  LONG row = 0;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    site.Plan().DimTieCable_Plane(&dom, walls[i], site.Level(), row);
+  site.Plan().DimTieCable_Plane(&dom, "no wall", site.Level(), row);
+  site.Plan().DimTieCable_Plane_All(&dom, &walls, &levels, row);
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(dom.GetObjCount(), 0);
+}
+
+// The walls, wales and strut chains of the level: the golden dump and the review image.
+TEST(PlanStrutChains, StrutChainsMatchTheirDumpAndRender)
+{
+  CStrutSite site;
+  CStringArray walls = site.Walls();
+  CStringArray levels;
+  levels.Add(site.Level());
+  CSkedra dom = CStrutSite::Canvas();
+  CKsarDrawSoilWall& wall = *site.std.m_pDrawSoilWall;
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    wall.DrawSoilWall_Plane(&dom, walls[i], site.Level(), 0, CKsarDrawSoilWall::kCutDeck);
+    wall.DrawSoilWale_Plane(&dom, walls[i], site.Level(), 1, CKsarDrawSoilWall::kCutDeck);
+  }
+  site.std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  LONG row = 0;
+  site.Plan().DimStrut_Plane_All(&dom, &walls, &levels, row);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    site.Plan().DimStrut_Plane(&dom, walls[i], site.Level(), row);
+  EXPECT_EQ(row, 4);
+  EXPECT_EQ(dom.GetDroppedCount(), 0);
+  ExpectDumpGolden("DimStrut_Plane-site", dom);
+
+  CRenderOptions options;
+  options.nPixelWidth = 1600;
+  options.background = RGB(255, 255, 255);
+  options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
+  const CDRect ext = dom.GetExtRect();
+  options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (1600 / (96.0 / 25.4));
+  const std::vector<BYTE> png = RenderPng(dom, options);
+  const CRenderLayout layout = ComputeRenderLayout(dom, options);
+  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
+            0.005 * layout.nWidth * layout.nHeight);
+  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "strut-chains.png", std::string(png.begin(), png.end()));
+}
