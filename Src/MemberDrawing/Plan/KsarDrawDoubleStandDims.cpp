@@ -54,7 +54,8 @@ void CKsarDrawDoubleStand::DimStrut_Plane(CSkedra* pDom, CString strWallKey, CSt
     return;
   CVectorArray points;
   pLevel->GetVPosStrutSoil(strWallKey, &points, 1);
-  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(), kStrutText, nRow);
+  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(), kStrutText,
+                nRow);
 }
 
 void CKsarDrawDoubleStand::DimStrut_Plane_All(CSkedra* pDom, CStringArray* pWalls, CStringArray* pLevels,
@@ -63,12 +64,13 @@ void CKsarDrawDoubleStand::DimStrut_Plane_All(CSkedra* pDom, CStringArray* pWall
   CKsarObj* pSite = GetPlanSite();
   if (!pSite || !pLevels || pSite->GetSizeStrut(pLevels) == 0)
     return;
-  const auto positions = [pSite](const CKsarRetainingWall& wall, const CString& strLevelKey, CVectorArray& points)
-  { StrutPositions(*pSite, wall, strLevelKey, points); };
+  const auto positions = [pSite](const CKsarRetainingWall& wall, const CString& strLevelKey,
+                                 CVectorArray& points) { StrutPositions(*pSite, wall, strLevelKey, points); };
   DrawWallGroupChains(*m_pDBDrawStd, pDom, pWalls, pLevels, positions, kStrutText, nRow, false);
 }
 
-void CKsarDrawDoubleStand::DimTieCable_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG& nRow)
+void CKsarDrawDoubleStand::DimTieCable_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey,
+                                             LONG& nRow)
 {
   CKsarObj* pSite = GetPlanSite();
   const CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(strWallKey) : nullptr;
@@ -87,7 +89,8 @@ void CKsarDrawDoubleStand::DimTieCable_Plane_All(CSkedra* pDom, CStringArray* pW
   CKsarObj* pSite = GetPlanSite();
   if (!pSite || !pLevels || pSite->GetSizeTieCable(pLevels) == 0)
     return;
-  const auto positions = [pSite](const CKsarRetainingWall& wall, const CString& strLevelKey, CVectorArray& points)
+  const auto positions =
+      [pSite](const CKsarRetainingWall& wall, const CString& strLevelKey, CVectorArray& points)
   { TieCablePositions(*pSite, wall, strLevelKey, points); };
   DrawWallGroupChains(*m_pDBDrawStd, pDom, pWalls, pLevels, positions, kTieCableText, nRow, false);
 }

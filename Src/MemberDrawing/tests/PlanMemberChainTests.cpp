@@ -222,5 +222,6 @@ TEST(PlanStrutChains, StrutChainsMatchTheirDumpAndRender)
   const CRenderLayout layout = ComputeRenderLayout(dom, options);
   EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
             0.005 * layout.nWidth * layout.nHeight);
-  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "strut-chains.png", std::string(png.begin(), png.end()));
+  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "strut-chains.png",
+           std::string(png.begin(), png.end()));
 }
