@@ -5,13 +5,17 @@
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Plan/KsarDrawDoubleStand.h"
+#include "Plan/KsarDrawSingleStand.h"
 #include "Plan/KsarDrawSoilWall.h"
 
 #include "CanvasQuery.h"
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "CanvasRender.h"
@@ -224,4 +228,106 @@ TEST(PlanStrutChains, StrutChainsMatchTheirDumpAndRender)
             0.005 * layout.nWidth * layout.nHeight);
   WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "strut-chains.png",
            std::string(png.begin(), png.end()));
+}
+
+namespace
+{
+
+// Members of the kind on the first wale of the wall, each with a beam from its point on the wall line
+// 3 m into the ground behind it, at the given distances (m) from the wall's start.
+template <class TMember, class FAdd>
+void AddOnWall(CStrutSite& site, const CString& strWall, const std::vector<double>& distances, FAdd add)
+{
+  CKsarSppStep& level = *site.Site().GetDataSppStepKey(site.Level());
+  CStringList wales;
+  level.GetWaleKeyArray(wales, strWall);
+  const CString waleEtt = level.GetWale(wales.GetHead())->GetKeyEtt();
+  const CKsarRetainingWall& wall = *site.Site().GetRetainingWall(strWall);
+  const CVector a = wall.GetIPUpper(1);
+  const CVector b = wall.GetIPUpper(0);
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  const CVector u((b.x - a.x) / len, (b.y - a.y) / len, 0.0);
+  const CVector out = -wall.GetVDirExcave();
+  for (const double d : distances)
+  {
+    TMember* pMember = add(level);
+    const CVector p(a.x + u.x * d, a.y + u.y * d, kDrawingSiteLevel);
+    const CVector q(p.x + out.x * 3.0, p.y + out.y * 3.0, kDrawingSiteLevel - 1.0);
+    if constexpr (requires { pMember->SetDistance(d); })
+      pMember->SetDistance(d);
+    site.project.AddBeam(pMember, p, q)->SetEttKeyRef(waleEtt, CString());
+  }
+}
+
+} // namespace
+
+TEST(PlanSingleStandChains, SpacingsStartTextsAndGroups)
+{
+  CStrutSite site;
+  CStringArray walls = site.Walls();
+  // Rakers 1 m from the start of the first wall and then every 2 m; anchors on the second wall.
+  AddOnWall<CKsarRaker>(site, walls[0], {1, 3, 5, 7, 9, 11, 13, 15, 17, 19},
+                        [](CKsarSppStep& l) { return l.AddDataRaker(CString(), 0); });
+  AddOnWall<CKsarEarthAnchor>(site, walls[1], {2, 4},
+                              [](CKsarSppStep& l) { return l.AddDataEarthAnchor(CString(), 0); });
+  CKsarDrawSingleStand& plan = *site.std.m_pDrawSingleStand;
+  CSkedra dom = CStrutSite::Canvas();
+  LONG row = 0;
+  plan.DimRaker_Plane(&dom, walls[0], site.Level(), row);
+  EXPECT_EQ(row, 1);
+  std::vector<const CSkChain*> chains = Chains(dom);
+  ASSERT_EQ(chains.size(), 1u);
+  EXPECT_EQ(chains[0]->strTitle, "RAKER");
+  ASSERT_EQ(chains[0]->steps.size(), 3u);
+  EXPECT_EQ(chains[0]->steps[0].strUpper, "1,000");
+  EXPECT_EQ(chains[0]->steps[1].strUpper, "9@2,000=18,000");
+  EXPECT_EQ(chains[0]->steps[2].strUpper, "1,000");
+
+  // Walls without members of the kind, kinds without members, unknown names: nothing, counter kept.
+  CSkedra none = CStrutSite::Canvas();
+  plan.DimRaker_Plane(&none, walls[1], site.Level(), row);
+  plan.DimEarthAnchor_Plane(&none, walls[0], site.Level(), row);
+  plan.DimRockBolt_Plane(&none, walls[0], site.Level(), row);
+  plan.DimSoilNail_Plane(&none, walls[0], site.Level(), row);
+  plan.DimRaker_Plane(&none, walls[0], "no level", row);
+  plan.DimRaker_Plane(&none, "no wall", site.Level(), row);
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(none.GetObjCount(), 0);
+
+  CSkedra anchor = CStrutSite::Canvas();
+  plan.DimEarthAnchor_Plane(&anchor, walls[1], site.Level(), row);
+  EXPECT_EQ(row, 2);
+  ASSERT_EQ(Chains(anchor).size(), 1u);
+  EXPECT_EQ(Chains(anchor)[0]->strTitle, "ANCHOR");
+
+  // All walls: each kind's chain only where its members are, the other walls of the list do not drop
+  // it; "EARTH_ANCHOR" for the anchors; one row per call.
+  CStringArray levels;
+  levels.Add(site.Level());
+  levels.Add("no level");
+  struct SCase
+  {
+    LONG nKind;
+    const char* pszTitle;
+    std::size_t nChains;
+    LONG nRise;
+  };
+  for (const SCase& c : {SCase{CKsarDrawSingleStand::kRaker, "RAKER", 1, 1},
+                         SCase{CKsarDrawSingleStand::kEarthAnchor, "EARTH_ANCHOR", 1, 1},
+                         SCase{CKsarDrawSingleStand::kRockBolt, "", 0, 0},
+                         SCase{CKsarDrawSingleStand::kSoilNail, "", 0, 0}, SCase{4, "", 0, 0}})
+  {
+    SCOPED_TRACE(c.nKind);
+    CSkedra all = CStrutSite::Canvas();
+    LONG r = 5;
+    plan.Dim_Plane_All(&all, &walls, &levels, r, c.nKind);
+    EXPECT_EQ(r, 5 + c.nRise);
+    const std::vector<const CSkChain*> rows = Chains(all);
+    ASSERT_EQ(rows.size(), c.nChains);
+    for (const CSkChain* pChain : rows)
+    {
+      EXPECT_EQ(pChain->strTitle, c.pszTitle);
+      EXPECT_EQ(pChain->nRow, 5);
+    }
+  }
 }
