@@ -81,6 +81,22 @@ double ChainLength(const CSkChain& chain)
   return d;
 }
 
+// Renders the canvas to a PNG in the build folder for review, with some ink on it.
+void WriteReviewImage(const CSkedraBase& dom, const char* pszName)
+{
+  CRenderOptions options;
+  options.nPixelWidth = 1600;
+  options.background = RGB(255, 255, 255);
+  options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
+  const CDRect ext = dom.GetExtRect();
+  options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (1600 / (96.0 / 25.4));
+  const std::vector<BYTE> png = RenderPng(dom, options);
+  const CRenderLayout layout = ComputeRenderLayout(dom, options);
+  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
+            0.005 * layout.nWidth * layout.nHeight);
+  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / pszName, std::string(png.begin(), png.end()));
+}
+
 } // namespace
 
 TEST(PlanStrutChains, OneWallRunsFromTheWallStartOverItsStrutsToItsEnd)
@@ -216,18 +232,7 @@ TEST(PlanStrutChains, StrutChainsMatchTheirDumpAndRender)
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("DimStrut_Plane-site", dom);
 
-  CRenderOptions options;
-  options.nPixelWidth = 1600;
-  options.background = RGB(255, 255, 255);
-  options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
-  const CDRect ext = dom.GetExtRect();
-  options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (1600 / (96.0 / 25.4));
-  const std::vector<BYTE> png = RenderPng(dom, options);
-  const CRenderLayout layout = ComputeRenderLayout(dom, options);
-  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
-            0.005 * layout.nWidth * layout.nHeight);
-  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "strut-chains.png",
-           std::string(png.begin(), png.end()));
+  WriteReviewImage(dom, "strut-chains.png");
 }
 
 namespace
@@ -330,4 +335,17 @@ TEST(PlanSingleStandChains, SpacingsStartTextsAndGroups)
       EXPECT_EQ(pChain->nRow, 5);
     }
   }
+
+  // The wales with the raker and anchor chains of one call each.
+  CSkedra review = CStrutSite::Canvas();
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    site.std.m_pDrawSoilWall->DrawSoilWale_Plane(&review, walls[i], site.Level(), 1,
+                                                 CKsarDrawSoilWall::kCutNone);
+  site.std.m_pPelmoOptionStd->SetEnvType(&review, 40, 0, -1);
+  LONG r = 0;
+  plan.Dim_Plane_All(&review, &walls, &levels, r, CKsarDrawSingleStand::kRaker);
+  plan.Dim_Plane_All(&review, &walls, &levels, r, CKsarDrawSingleStand::kEarthAnchor);
+  EXPECT_EQ(review.GetDroppedCount(), 0);
+  ExpectDumpGolden("Dim_Plane_All-rakers-anchors", review);
+  WriteReviewImage(review, "single-stand-chains.png");
 }
