@@ -13,7 +13,6 @@ class CKsarDBDrawStd;
 class CKsarObj;
 class CSkedra;
 
-
 class CKsarDrawDoubleStand
 {
 public:
@@ -22,6 +21,10 @@ public:
   CKsarDrawDoubleStand& operator=(const CKsarDrawDoubleStand&) = default;
   virtual ~CKsarDrawDoubleStand() = default;
 
+  // The level entry: environment 58 on the caller's canvas (it stays in force), the U-bolts (which
+  // draw nothing) by their switch and all support middle piles, labelled by bLabel, by theirs.
+  void DrawDoubleStand_Plane(CSkedra* pDom, const CString& strLevelKey, int bLabel, int bMiddlePile,
+                             int bUBolt);
   // The middle piles (every one for an empty key, else the pile of the key) in environment 31: a
   // circle of radius 1.2·H about the H outline turned to the pile, a "중간파일" leader on the 1st, 5th,
   // 9th … support pile and again from the first deck pile (labels switch); support and deck piles by

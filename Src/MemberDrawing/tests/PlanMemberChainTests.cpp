@@ -349,3 +349,31 @@ TEST(PlanSingleStandChains, SpacingsStartTextsAndGroups)
   ExpectDumpGolden("Dim_Plane_All-rakers-anchors", review);
   WriteReviewImage(review, "single-stand-chains.png");
 }
+
+TEST(PlanDoubleStand, LevelEntryLeavesItsEnvironmentAndDrawsTheSupportPiles)
+{
+  CStrutSite site;
+  CKsarDrawDoubleStand& plan = site.Plan();
+  // Without piles: only the environment, in force for the line drawn next.
+  CSkedra entry = CStrutSite::Canvas();
+  plan.DrawDoubleStand_Plane(&entry, site.Level(), 1, 0, 1);
+  EXPECT_EQ(entry.GetObjCount(), 0);
+  entry.LineTo(0.0, 0.0, 1000.0, 0.0);
+  CSkedra manual = CStrutSite::Canvas();
+  site.std.m_pPelmoOptionStd->SetEnvType(&manual, 58, 0, -1);
+  manual.LineTo(0.0, 0.0, 1000.0, 0.0);
+  EXPECT_EQ(DumpSkedra(entry), DumpSkedra(manual));
+
+  // With piles: the support piles alone, labelled.
+  CSkedra piles = CStrutSite::Canvas();
+  plan.DrawDoubleStand_Plane(&piles, site.Level(), 1, 1, 0);
+  CSkedra support = CStrutSite::Canvas();
+  site.std.m_pPelmoOptionStd->SetEnvType(&support, 58, 0, -1);
+  plan.DrawMiddlePile_Plane(&support, CString(), 1, 1, 0);
+  EXPECT_GT(piles.GetObjCount(), 0);
+  EXPECT_EQ(DumpSkedra(piles), DumpSkedra(support));
+  EXPECT_FALSE(TextsEqual(piles, "중간파일").empty());
+
+  // No canvas: nothing happens.
+  plan.DrawDoubleStand_Plane(nullptr, site.Level(), 1, 1, 1);
+}
