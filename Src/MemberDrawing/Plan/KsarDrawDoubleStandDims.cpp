@@ -16,26 +16,37 @@ using namespace KsarDraw;
 namespace
 {
 
-const CString kStrutText = "STRUT";
-const CString kTieCableText = "TIECABLE";
-
-// The strut crossings of the wall at the level with the wall's ends (mm); nothing for a level without
-// struts, whose list would hold the two ends alone and so no strut position.
-void StrutPositions(const CKsarObj& site, const CKsarRetainingWall& wall, const CString& strLevelKey,
-                    CVectorArray& points)
+// What one member kind supplies to the chains.
+struct SKind
 {
-  const CKsarSppStep* pLevel = site.GetDataSppStepKey(strLevelKey);
-  if (pLevel && pLevel->GetSizeDataStrut() > 0)
-    pLevel->GetVPosStrutSoil(wall.GetKey(), &points, 1);
-}
+  // The wall's start, the level's crossings of the wall and its end (mm).
+  void (CKsarSppStep::*positions)(const CString&, CVectorArray*, int) const;
+  LONG (CKsarSppStep::*levelCount)() const;
+  LONG (CKsarObj::*siteCount)(const CStringArray*) const;
+  const char* pszText;
+};
 
-// The tie-cable crossings of the wall at the level with the wall's ends (mm); nothing without a cable
-// on the wall.
-void TieCablePositions(const CKsarObj& site, const CKsarRetainingWall& wall, const CString& strLevelKey,
-                       CVectorArray& points)
+const SKind kStruts = {&CKsarSppStep::GetVPosStrutSoil, &CKsarSppStep::GetSizeDataStrut,
+                       &CKsarObj::GetSizeStrut, "STRUT"};
+const SKind kTieCables = {&CKsarSppStep::GetVPosTieCableSoil, &CKsarSppStep::GetSizeDataTieCable,
+                          &CKsarObj::GetSizeTieCable, "TIECABLE"};
+
+// The chains of the kind along the wall groups; a level without members of the kind adds nothing
+// (for struts its list would hold the wall's two ends alone, no member position).
+void DimAll(CKsarDBDrawStd* pStd, const SKind& kind, CSkedra* pDom, const CStringArray* pWalls,
+            const CStringArray* pLevels, LONG& nRow)
 {
-  if (const CKsarSppStep* pLevel = site.GetDataSppStepKey(strLevelKey))
-    pLevel->GetVPosTieCableSoil(wall.GetKey(), &points, 1);
+  const CKsarObj* pSite = pStd ? pStd->GetSite() : nullptr;
+  if (!pSite || !pLevels || (pSite->*kind.siteCount)(pLevels) == 0)
+    return;
+  const auto positions =
+      [pSite, &kind](const CKsarRetainingWall& wall, const CString& strLevelKey, CVectorArray& points)
+  {
+    const CKsarSppStep* pLevel = pSite->GetDataSppStepKey(strLevelKey);
+    if (pLevel && (pLevel->*kind.levelCount)() > 0)
+      (pLevel->*kind.positions)(wall.GetKey(), &points, 1);
+  };
+  DrawWallGroupChains(*pStd, pDom, pWalls, pLevels, positions, kind.pszText, nRow, false);
 }
 
 } // namespace
@@ -54,19 +65,14 @@ void CKsarDrawDoubleStand::DimStrut_Plane(CSkedra* pDom, CString strWallKey, CSt
     return;
   CVectorArray points;
   pLevel->GetVPosStrutSoil(strWallKey, &points, 1);
-  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(), kStrutText,
+  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(), kStruts.pszText,
                 nRow);
 }
 
 void CKsarDrawDoubleStand::DimStrut_Plane_All(CSkedra* pDom, CStringArray* pWalls, CStringArray* pLevels,
                                               LONG& nRow)
 {
-  CKsarObj* pSite = GetPlanSite();
-  if (!pSite || !pLevels || pSite->GetSizeStrut(pLevels) == 0)
-    return;
-  const auto positions = [pSite](const CKsarRetainingWall& wall, const CString& strLevelKey,
-                                 CVectorArray& points) { StrutPositions(*pSite, wall, strLevelKey, points); };
-  DrawWallGroupChains(*m_pDBDrawStd, pDom, pWalls, pLevels, positions, kStrutText, nRow, false);
+  DimAll(m_pDBDrawStd, kStruts, pDom, pWalls, pLevels, nRow);
 }
 
 void CKsarDrawDoubleStand::DimTieCable_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey,
@@ -79,18 +85,12 @@ void CKsarDrawDoubleStand::DimTieCable_Plane(CSkedra* pDom, CString strWallKey, 
     return;
   CVectorArray points;
   pLevel->GetVPosTieCableSoil(strWallKey, &points, 1);
-  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(), kTieCableText,
-                nRow);
+  DrawWallChain(*m_pDBDrawStd, pDom, points, pWall->GetDirStt(1, 1), pWall->GetVDirExcave(),
+                kTieCables.pszText, nRow);
 }
 
 void CKsarDrawDoubleStand::DimTieCable_Plane_All(CSkedra* pDom, CStringArray* pWalls, CStringArray* pLevels,
                                                  LONG& nRow)
 {
-  CKsarObj* pSite = GetPlanSite();
-  if (!pSite || !pLevels || pSite->GetSizeTieCable(pLevels) == 0)
-    return;
-  const auto positions =
-      [pSite](const CKsarRetainingWall& wall, const CString& strLevelKey, CVectorArray& points)
-  { TieCablePositions(*pSite, wall, strLevelKey, points); };
-  DrawWallGroupChains(*m_pDBDrawStd, pDom, pWalls, pLevels, positions, kTieCableText, nRow, false);
+  DimAll(m_pDBDrawStd, kTieCables, pDom, pWalls, pLevels, nRow);
 }
