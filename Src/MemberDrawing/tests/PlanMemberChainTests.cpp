@@ -2,6 +2,7 @@
 // groups of parallel walls, the row counter, levels without members; the golden dump and review image.
 #include "DumpGolden.h"
 #include "FigureContactSheet.h"
+#include "PlanReviewImage.h"
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Plan/KsarDrawDoubleStand.h"
@@ -79,22 +80,6 @@ double ChainLength(const CSkChain& chain)
   for (const CSkChainStep& step : chain.steps)
     d += std::fabs(step.dLength);
   return d;
-}
-
-// Renders the canvas to a PNG in the build folder for review, with some ink on it.
-void WriteReviewImage(const CSkedraBase& dom, const char* pszName)
-{
-  CRenderOptions options;
-  options.nPixelWidth = 1600;
-  options.background = RGB(255, 255, 255);
-  options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
-  const CDRect ext = dom.GetExtRect();
-  options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (1600 / (96.0 / 25.4));
-  const std::vector<BYTE> png = RenderPng(dom, options);
-  const CRenderLayout layout = ComputeRenderLayout(dom, options);
-  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
-            0.005 * layout.nWidth * layout.nHeight);
-  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / pszName, std::string(png.begin(), png.end()));
 }
 
 } // namespace
@@ -232,7 +217,7 @@ TEST(PlanStrutChains, StrutChainsMatchTheirDumpAndRender)
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("DimStrut_Plane-site", dom);
 
-  WriteReviewImage(dom, "strut-chains.png");
+  WritePlanReviewImage(dom, "strut-chains.png", 0.005);
 }
 
 namespace
@@ -347,7 +332,7 @@ TEST(PlanSingleStandChains, SpacingsStartTextsAndGroups)
   plan.Dim_Plane_All(&review, &walls, &levels, r, CKsarDrawSingleStand::kEarthAnchor);
   EXPECT_EQ(review.GetDroppedCount(), 0);
   ExpectDumpGolden("Dim_Plane_All-rakers-anchors", review);
-  WriteReviewImage(review, "single-stand-chains.png");
+  WritePlanReviewImage(review, "single-stand-chains.png", 0.005);
 }
 
 TEST(PlanDoubleStand, LevelEntryLeavesItsEnvironmentAndDrawsTheSupportPiles)
