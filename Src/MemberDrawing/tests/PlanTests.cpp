@@ -6,6 +6,7 @@
 #include "DrawingPurity.h"
 #include "DumpGolden.h"
 #include "FigureContactSheet.h"
+#include "PlanReviewImage.h"
 
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -441,18 +442,7 @@ TEST(PlanGoldens, DeckPlanRendersWithInk)
 {
   CSkedra dom;
   DrawDeckPlan(PlanDrawStd(), dom);
-  CRenderOptions options;
-  options.nPixelWidth = 1600;
-  options.background = RGB(255, 255, 255);
-  options.pHatchPatterns = &CQnBaseDrawStd::GetHatchPatterns();
-  const CDRect ext = dom.GetExtRect();
-  options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (1600 / (96.0 / 25.4));
-  const std::vector<BYTE> png = RenderPng(dom, options);
-  const CRenderLayout layout = ComputeRenderLayout(dom, options);
-  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
-            0.01 * layout.nWidth * layout.nHeight);
-  WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / "deck-plan.png",
-           std::string(png.begin(), png.end()));
+  WritePlanReviewImage(dom, "deck-plan.png", 0.01);
 }
 
 TEST(PlanWalls, SlurryWallStandsBehindItsSidePileLine)
