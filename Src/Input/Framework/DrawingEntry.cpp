@@ -7,6 +7,7 @@
 #include "Members/KsarDrawDBData.h"
 
 #include "Arrays/DPointArray.h"
+#include "VxRenderWnd.h"
 
 namespace
 {
@@ -32,9 +33,16 @@ void SetTestLog(std::vector<CDrawingEntryCall>* pLog)
   g_log.Set(pLog);
 }
 
-void Draw3D(const CPelmoOptionStd*, CKsarDataStd*, LONG nSite, CVxRenderWnd*)
+void Draw3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nSite, CVxRenderWnd* pRenderWnd)
 {
   g_log.Add("Draw3D", {static_cast<double>(nSite), 1, 0, 1, 0});
+  if (!pRenderWnd)
+    return;
+  // Into the window's preview manager: the model manager holds the project's members.
+  CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
+  entry.m_pRenderWnd = pRenderWnd;
+  entry.m_pManage = pRenderWnd->GetPreviewManage();
+  entry.Draw3D(0);
 }
 
 void DrawCatalogueSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

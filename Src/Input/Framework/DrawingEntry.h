@@ -25,8 +25,9 @@ namespace drawing_entry
 // Null (the default): calls are not recorded. The log is not owned.
 void SetTestLog(std::vector<CDrawingEntryCall>* pLog);
 
-// The project's members of a site drawn into the 3-D scene of the render window (a drawing entry
-// object for option, data and site with the flags 1, 0, 1, then its Draw3D(0)).
+// The project's members of a site drawn into the preview manager of the render window (a drawing
+// entry object for option, data and site with the flags 1, 0, 1, then its Draw3D(0)); the window's
+// model manager is left as it is. Nothing but the log for a null window.
 void Draw3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, LONG nSite, CVxRenderWnd* pRenderWnd);
 // A catalogue section's dimensioned figure into a child of the canvas, merged back (a drawing entry
 // object for option, data and catalogue, site -1, flags 1, 0, 1): kind 0 and 1 an H-section of

@@ -82,6 +82,7 @@ void CKsarDBDrawStd::DeleteMember()
 
 UINT CKsarDBDrawStd::DoWork()
 {
+  Draw3D(1);
   return 0;
 }
 

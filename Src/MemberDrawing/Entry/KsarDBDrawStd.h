@@ -58,8 +58,22 @@ public:
   // Deletes the drawing objects (the destructor's part); the pointers become null.
   void DeleteMember();
 
-  // Returns 0; no caller starts the worker thread.
+  // Runs Draw3D(1) and returns 0; no caller starts the worker thread.
   UINT DoWork() override;
+
+  // --- 3-D support preview (lengths in millimetres) --------------------------------------------------
+  // Rebuilds the support model of the current site in m_pManage under the wait cursor (restored also
+  // when an exception leaves it): the manager's RemoveAllData with the flag, the window's display
+  // lists dropped, then the horizontal bracing, with progress posted on the way. Nothing without a
+  // manager, or when m_pManage is the render window's own model manager, which holds the project's
+  // members and must never be emptied: the preview belongs in the window's preview manager.
+  void Draw3D(int nFlag);
+  // One beam per horizontal bracing in use with a section, per support level of the site, named
+  // "브레이싱/지보단수<n>/수평브레이싱2" with the level's number, its second number the level's index.
+  void Draw3DHBracing();
+  // Shows only the beams of one layer number (property 102 of the render window); other entities keep
+  // their state. Nothing without a manager or a window.
+  void Draw3DShowOnLayer(LONG nLayer);
   // Exported and without effect.
   void Draw3DBearingBeam() {}
   void Draw3DMidStiffner() {}

@@ -2,6 +2,7 @@
 #include "VxEntityFactory.h"
 
 #include "SmartEntityPiece.h"
+#include "VxEttBeam.h"
 #include "VxEttLines.h"
 #include "VxEttSolid.h"
 #include "VxLtEntityItem.h"
@@ -27,6 +28,9 @@ struct Registry
     Add<CVxEttWire>("CVxEttWire");
     Add<CVxEttEdge>("CVxEttEdge");
     Add<CSmartEntityPiece>("CSmartEntityPiece");
+    Add<CVxEttBeam>("CVxEttBeam");
+    Add<CVxEttRound>("CVxEttRound");
+    Add<CVxEttPlate>("CVxEttPlate");
   }
 
   template <class T> void Add(const char* name)

@@ -38,6 +38,8 @@ void CVxEntityObj::CopyFrom(const CVxEntityObj& other)
   m_bColorSet = other.m_bColorSet;
   m_vColor = other.m_vColor;
   m_dTrans = other.m_dTrans;
+  m_nUserA = other.m_nUserA;
+  m_nUserB = other.m_nUserB;
   Invalidate();
 }
 

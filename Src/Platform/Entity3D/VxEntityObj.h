@@ -89,6 +89,19 @@ public:
   // window sees a RecreateCallList between two paints.
   unsigned GetCallListStamp() const { return m_nCallListStamp; }
 
+  // Two numbers the caller attaches to the entity (a member's kind and index, say); 0, 0 until set.
+  // The base stream does not keep them; entities that need them stored keep them in their own.
+  void SetUserData(LONG nA, LONG nB)
+  {
+    m_nUserA = nA;
+    m_nUserB = nB;
+  }
+  void GetUserData(LONG& nA, LONG& nB) const
+  {
+    nA = m_nUserA;
+    nB = m_nUserB;
+  }
+
   // Fills data with what the entity draws (model coordinates, m) and its looks; the base clears the
   // geometry and sets the looks (a group draws nothing). Non-finite points are left out and counted.
   virtual void GetRenderData(CVxRenderData& data) const;
@@ -112,4 +125,6 @@ private:
   double m_dTrans = 1.0;
   BOOL m_bCallList = FALSE;
   unsigned m_nCallListStamp = 0;
+  LONG m_nUserA = 0;
+  LONG m_nUserB = 0;
 };

@@ -2,6 +2,8 @@
 // notifications to the layer tree.
 #include "VxEttManage.h"
 
+#include "VxEttBeam.h"
+
 #include "Guid.h"
 #include "LtNotify.h"
 #include "MessageBus.h"

@@ -15,8 +15,11 @@
 #include <memory>
 #include <vector>
 
+class CVectorArray;
 class CVxEntityObj;
+class CVxEttPlate;
 class CVxLtEntityItem;
+struct CVxBeamProfile;
 
 class CVxEttManage
 {
@@ -51,6 +54,22 @@ public:
   // tree; the caller owns it. Its manager is this one, so it can be recreated and attached later. Null
   // for an unknown name or a name that is not an entity class.
   CVxEntityObj* CreateEtt(const CString& strClassName);
+
+  // The profile the next beam gets (CVxManage::AddBeam takes it and clears it, so no later beam
+  // gets a stale one). Sizes in the manager's length unit; non-finite sizes set nothing and clear
+  // a pending profile.
+  void AddSection(const CString& strName, LONG nKind, double s1, double s0, double s4, double s5);
+  BOOL HasPendingSection() const { return m_pPendingSection != nullptr; }
+  // A plate between the outlines (point for point), in the colour (fractions) and opacity, filed
+  // under the name (see FileEntity). Null, nothing added, for outlines of fewer than 3 points or of
+  // different sizes, or a non-finite point. The numbers and texts after the name are accepted for
+  // the callers' signature.
+  CVxEttPlate* AddPlate(LONG n1, LONG n2, const CVectorArray& outline1, const CVectorArray& outline2,
+                        const CVector& colour, double dTrans, const CString& strName, int nFlag,
+                        const CString& strExtra, int nExtra1, int nExtra2);
+  // Attaches a new entity under the layer path of a '/'-separated name: every part but the last names
+  // a layer item (made on demand below the root), the last names the entity. Returns the entity.
+  CVxEntityObj* FileEntity(std::unique_ptr<CVxEntityObj> pEtt, const CString& strName);
 
   // Rendering is held back while locked: the render window skips drawing until every LockRender has
   // been matched by an UnLockRender (an extra UnLockRender is ignored).
@@ -112,6 +131,9 @@ protected:
   // Sends one tree notification when a tree window is set.
   void NotifyLt(UINT nCode, const CVxLtEntityItem* pA, const CVxLtEntityItem* pB) const;
 
+  // The pending profile, taken (null when none).
+  std::unique_ptr<CVxBeamProfile> TakePendingSection();
+
 private:
   friend class CVxLtEntityItem;
 
@@ -129,4 +151,5 @@ private:
   int m_nRenderLock = 0;
   LONG m_nTransCount = 0;
   std::map<int, std::vector<CString>> m_mapBoundKeys;
+  std::unique_ptr<CVxBeamProfile> m_pPendingSection;
 };

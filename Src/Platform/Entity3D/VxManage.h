@@ -5,7 +5,10 @@
 #include "VxEttManage.h"
 
 class CArchive;
+class CDPoint;
 class CVector;
+class CVxEttBeam;
+class CVxEttRound;
 class IVxDrawingImporter;
 
 class CVxManage : public CVxEttManage
@@ -46,6 +49,17 @@ public:
   // can be handed over without renaming.
   void InitStartForNewOtherVxManage(CVxEttManage* pMain);
   void InitEndForNewOtherVxManage();
+
+  // A beam from start to end with its numbers (n2 the layer number) and orientation (cos, sin), filed
+  // under the name (FileEntity); it takes the pending section as its profile. Null, nothing added
+  // (and the pending section cleared), for a non-finite point or a zero-length axis.
+  CVxEttBeam* AddBeam(LONG n1, LONG n2, const CVector& vStt, const CVector& vEnd, const CDPoint& xyOrient,
+                      LONG n3, const CString& strName);
+  // A round solid of the diameter from start to end, filed under the name. Null for a non-finite
+  // input, a zero-length axis or a diameter that is not positive. The numbers are accepted for the
+  // callers' signature.
+  CVxEttRound* AddCircleBeamBySolid(LONG n1, LONG n2, const CVector& vStt, const CVector& vEnd,
+                                    double dDiameter, const CString& strName);
 
   // A public state word of the view that owns the manager; 0 after construction.
   int m_nState = 0;

@@ -172,3 +172,9 @@ void CVxRecordingRenderWnd::CompileItemList(CVxLtEntityItem* pItem)
   m_pLastCompiledItem = pItem;
   Record("CompileItemList");
 }
+
+void CVxRecordingRenderWnd::SetValueProprety(CVxEntityObj* pEtt, LONG nId, const void* pValue)
+{
+  CVxRenderWnd::SetValueProprety(pEtt, nId, pValue);
+  Record("SetValueProprety", {static_cast<double>(nId), pValue ? static_cast<double>(*static_cast<const BOOL*>(pValue)) : -1.0});
+}

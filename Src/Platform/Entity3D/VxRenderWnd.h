@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MessageBus.h"
+#include "VxDisplayState.h"
 #include "String.h"
 #include "Types.h"
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+class CVxEntityObj;
 class CVxEttManage;
 class CVxLtEntityItem;
 
@@ -111,8 +113,21 @@ public:
   // The window's bus target (message 1135); null when it has none.
   virtual HWND GetSafeHwnd() const { return nullptr; }
 
+  // Sets a display property of an entity of the window: id 102 (kVxPropDisplay) with a BOOL value
+  // shows (TRUE) or hides it; other ids are ignored.
+  virtual void SetValueProprety(CVxEntityObj* pEtt, LONG nId, const void* pValue)
+  {
+    m_display.SetValue(pEtt, nId, pValue);
+  }
+  BOOL IsEntityDisplayed(const CVxEntityObj* pEtt) const { return m_display.IsDisplayed(pEtt); }
+  // The preview manager the window owns and draws over its model (lengths in millimetres).
+  CVxManage* GetPreviewManage() { return &m_display.m_preview; }
+
   // A public state word of the window.
   int m_nState = 0;
+
+private:
+  CVxDisplayState m_display;
 };
 
 // One call seen by the recording window: its name and the numbers it carried.
@@ -161,6 +176,8 @@ public:
   void ClearCullingPlane() override;
   void CompileItemList(CVxLtEntityItem* pItem) override;
   HWND GetSafeHwnd() const override { return m_busTarget.GetSafeHwnd(); }
+  // Recorded as "SetValueProprety" with the id and the value (read as a BOOL; -1 for none).
+  void SetValueProprety(CVxEntityObj* pEtt, LONG nId, const void* pValue) override;
 
   const std::vector<CRenderWndCall>& Calls() const { return m_calls; }
   // Names of the calls, in order.

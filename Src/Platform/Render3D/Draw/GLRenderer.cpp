@@ -241,6 +241,8 @@ void CVxGLRenderer::DrawEntities()
   std::vector<const CVxSceneEntry*> later;
   for (CVxSceneEntry* e : pCache->GetEntries())
   {
+    if (!m_wnd.IsEntityDisplayed(e->pEtt))
+      continue;
     if (bFast && e->bExtent && ProjectedSize(camera, e->vMin, e->vMax) < s.m_nFastFactor)
       continue;
     const BOOL bSelected = e->pEtt->IsSelected();
@@ -282,4 +284,24 @@ void CVxGLRenderer::DrawEntities()
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glLineWidth(1.0f);
+  DrawPreview();
+}
+
+void CVxGLRenderer::DrawPreview()
+{
+  CVxSceneCache* pCache = m_wnd.GetPreviewCache();
+  pCache->Refresh();
+  // The preview is redrawn directly each paint: its entities change with every rebuild.
+  pCache->GetListsToDelete().clear();
+  const CVxRenderSettings& s = m_wnd.m_settings;
+  glPushMatrix();
+  glScaled(CCmdRenderWnd::kPreviewToModel, CCmdRenderWnd::kPreviewToModel, CCmdRenderWnd::kPreviewToModel);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const CVxSceneEntry* e : pCache->GetEntries())
+    if (m_wnd.IsEntityDisplayed(e->pEtt))
+      DrawData(e->data, s, e->data.m_vColor, static_cast<float>(e->data.m_dTrans),
+               static_cast<float>(e->data.m_dLineWidth), TRUE);
+  glDisable(GL_BLEND);
+  glPopMatrix();
 }

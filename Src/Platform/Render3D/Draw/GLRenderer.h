@@ -32,6 +32,8 @@ private:
   void DrawBackground();
   void SetupLights();
   void DrawEntities();
+  // The preview manager's shown entities over the model, in millimetres scaled to the model's metres.
+  void DrawPreview();
   void DrawReferenceLine();
   void DrawAssistanceLine();
   void DrawSphere();

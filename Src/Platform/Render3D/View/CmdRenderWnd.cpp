@@ -101,6 +101,13 @@ void CCmdRenderWnd::InvalidateAllWnd()
       pWnd->InvalidateWnd();
 }
 
+CVxSceneCache* CCmdRenderWnd::GetPreviewCache()
+{
+  if (!m_pPreviewCache)
+    m_pPreviewCache = std::make_unique<CVxSceneCache>(GetPreviewManage());
+  return m_pPreviewCache.get();
+}
+
 void CCmdRenderWnd::RefreshCache()
 {
   if (m_pCache)

@@ -95,6 +95,10 @@ public:
   // Window commands kVxCmdFitAll and kVxCmdRegen; others do nothing.
   void OnWndCommand(UINT nId);
   CVxSceneCache* GetSceneCache() const { return m_pCache.get(); }
+  // The render data of the preview manager (GetPreviewManage), drawn after the model.
+  CVxSceneCache* GetPreviewCache();
+  // The preview is in millimetres, the model in metres.
+  static constexpr double kPreviewToModel = 0.001;
 
   // Camera.
   const CVxCamera& GetCamera() const { return m_camera; }
@@ -251,6 +255,7 @@ private:
 
   CVxEttManage* m_pManage = nullptr;
   std::shared_ptr<CVxSceneCache> m_pCache;
+  std::unique_ptr<CVxSceneCache> m_pPreviewCache;
   IVxGLSurface* m_pSurface = nullptr;
   std::unique_ptr<CVxGLRenderer> m_pRenderer;
   IVxCmdInput* m_pCmdInput = nullptr;

@@ -1,12 +1,13 @@
 // The render window drawn with Mesa's OpenGL under a display: a small scene in a realised control,
 // the background gradient, lit faces, edges, the selection look, the culling plane, transparency,
-// what is picked is what is seen, lists shared by two canvases, and captures of any size.
+// what is picked is what is seen, the preview over the model, lists shared by two canvases, and captures of any size.
 #include "RenderFixture.h"
 
 #include "GuiTestSession.h"
 #include "Hosting/WxHostWnd.h"
 #include "Screenshot.h"
 #include "View/RenderCtrl.h"
+#include "VxEttBeam.h"
 #include "VxEttSolid.h"
 #include "Wx/GLCanvas.h"
 
@@ -255,6 +256,36 @@ TEST_F(DrawnScene, SolidIsShadedSideBySideWithTheSceneAids)
   const CPoint snap = PixelOf(CVector(6, -6, 8));
   const Rgb marker = PixelAt(image, snap.x - wnd->m_settings.m_nOsnapSize / 2, snap.y);
   EXPECT_TRUE(Near(marker, ColourOf(wnd->m_settings.m_clrOsnap), 40)) << "the snap marker " << Describe(marker);
+}
+
+TEST_F(DrawnScene, PreviewBeamIsDrawnOverTheModelBeamAndHiddenByItsDisplayFlag)
+{
+  // A red model beam across the square (m) and a green preview beam crossing it higher up (mm).
+  manage.AddSection("model", 1, 2, 2, 0, 0);
+  CVxEttBeam* pModel = manage.AddBeam(-1, 0, CVector(-8, 4, 1), CVector(8, 4, 1), CDPoint(0, 1), -1, "model");
+  ASSERT_NE(pModel, nullptr);
+  pModel->SetDrawColor(0.9, 0.1, 0.1);
+  CVxManage* pPreview = wnd->GetPreviewManage();
+  pPreview->AddSection("preview", 1, 2000, 2000, 0, 0);
+  CVxEttBeam* pBeam = pPreview->AddBeam(-1, 0, CVector(0, -8000, 3000), CVector(0, 8000, 3000), CDPoint(0, 1),
+                                        -1, "브레이싱/지보단수1/수평브레이싱2");
+  ASSERT_NE(pBeam, nullptr);
+  pBeam->SetDrawColor(0.1, 0.9, 0.1);
+  wnd->SetStandardView(0);
+  const CRgbaImage shown = Capture();
+  SavePng(shown, ScreenshotPath("render3d-preview.png"));
+  const CPoint crossing = PixelOf(CVector(0, 4, 4));
+  const CPoint modelOnly = PixelOf(CVector(-6, 4, 2));
+  const Rgb over = PixelAt(shown, crossing.x, crossing.y);
+  const Rgb model = PixelAt(shown, modelOnly.x, modelOnly.y);
+  EXPECT_TRUE(over.g > 2 * over.r) << "the preview beam on top " << Describe(over);
+  EXPECT_TRUE(model.r > 2 * model.g) << "the model beam beside it " << Describe(model);
+
+  const BOOL off = FALSE;
+  wnd->SetValueProprety(pBeam, kVxPropDisplay, &off);
+  const CRgbaImage hidden = Capture();
+  const Rgb under = PixelAt(hidden, crossing.x, crossing.y);
+  EXPECT_TRUE(under.r > 2 * under.g) << "the model beam once the preview beam is off " << Describe(under);
 }
 
 TEST_F(DrawnScene, FastRenderingLeavesOutSmallEntitiesWhileNavigating)
