@@ -14,6 +14,14 @@ BOOL IsOnPage(const CKsarExtraction& r, LONG nTemp, LONG nCategory, LONG nSubPag
   return r.m_nTemp == nTemp && r.m_nCategory == nCategory && r.m_nSubPage == nSubPage;
 }
 
+void AddOnce(CKsarPageInfo& page, CKsarExtraction* pRecord)
+{
+  for (INT_PTR i = 0; i < page.m_arrExtraction.GetSize(); ++i)
+    if (page.m_arrExtraction.GetAt(i) == pRecord)
+      return;
+  page.m_arrExtraction.Add(pRecord);
+}
+
 void RemovePointer(CKsarPageInfo& page, const CKsarExtraction* pRecord)
 {
   for (INT_PTR i = page.m_arrExtraction.GetSize() - 1; i >= 0; --i)
@@ -46,18 +54,20 @@ void CKsarOutDrawStd::CleanUpWrongExtraction()
     RemoveExtraction(p);
 }
 
+// The general builder calls the marking once per site, each time over all records: a record already
+// on its page is not added again.
 void CKsarOutDrawStd::AddExtractionToPlan()
 {
   for (const auto& p : m_listExtraction)
     if (p->m_nMode == static_cast<LONG>(EExtractionMode::MarkOnPage) && p->IsPlan(*this))
-      GetPageInfo(p->m_nTemp, p->m_nCategory, p->m_nSubPage)->m_arrExtraction.Add(p.get());
+      AddOnce(*GetPageInfo(p->m_nTemp, p->m_nCategory, p->m_nSubPage), p.get());
 }
 
 void CKsarOutDrawStd::AddExtractionToProfile()
 {
   for (const auto& p : m_listExtraction)
     if (p->m_nMode == static_cast<LONG>(EExtractionMode::MarkOnPage) && p->IsProfile(*this))
-      GetPageInfo(p->m_nTemp, p->m_nCategory, p->m_nSubPage)->m_arrExtraction.Add(p.get());
+      AddOnce(*GetPageInfo(p->m_nTemp, p->m_nCategory, p->m_nSubPage), p.get());
 }
 
 CKsarExtraction* CKsarOutDrawStd::AddExtraction(const CKsarPageInfo& page, LONG nMode)
