@@ -8,4 +8,6 @@ class CKsarPageCubicEffect : public CKsarPageBase
 public:
   CKsarPageCubicEffect() = default;
   ~CKsarPageCubicEffect() override = default;
+
+  EMissingSitePolicy GetMissingSitePolicy() const override { return EMissingSitePolicy::DrawAll; }
 };

@@ -8,4 +8,8 @@ class CKsarPageContents : public CKsarPageBase
 public:
   CKsarPageContents() = default;
   ~CKsarPageContents() override = default;
+
+  EMissingSitePolicy GetMissingSitePolicy() const override { return EMissingSitePolicy::DrawAll; }
+  // The cover sheet's border carries no title.
+  CString GetFrameTitle(const CKsarPageInfo& info) const override;
 };

@@ -8,4 +8,6 @@ class CKsarPageBM : public CKsarPageBase
 public:
   CKsarPageBM() = default;
   ~CKsarPageBM() override = default;
+
+  EMissingSitePolicy GetMissingSitePolicy() const override { return EMissingSitePolicy::DiscardBorder; }
 };

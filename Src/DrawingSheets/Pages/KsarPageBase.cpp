@@ -35,3 +35,8 @@ CString CKsarPageBase::GetTitle()
   const CKsarPageInfo* pInfo = GetDrawRecord();
   return pInfo ? pInfo->m_strTitle : CString();
 }
+
+CString CKsarPageBase::GetFrameTitle(const CKsarPageInfo& info) const
+{
+  return info.m_strTitle;
+}

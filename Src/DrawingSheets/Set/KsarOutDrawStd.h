@@ -9,6 +9,7 @@
 #include "DrawStd.h"
 #include "Lists.h"
 #include "PelmoOptionStd.h"
+#include "Set/DrawingExportScope.h"
 #include "String.h"
 #include "Types.h"
 #include "Window/Notifications.h"
@@ -154,6 +155,11 @@ public:
   // Moves the site's list and the offsets of its pages to the new name; nothing when another site
   // already bears the new name.
   void OnSiteRenamed(const CString& strOld, const CString& strNew);
+
+  // --- whole-set export (ExportPages.cpp) --------------------------------------------------------
+  // Brings the option records to the sites, rebuilds the pages and hands the chosen pages to the sink,
+  // each drawn afresh for output, in sequence order.
+  void ExportPages(IPageSink& sink, const CDrawingExportScope& scope);
 
   // --- context ----------------------------------------------------------------------------------
   // The drawing context of one draw: a fresh copy of the document's option object with the
