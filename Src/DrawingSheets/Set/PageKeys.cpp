@@ -57,9 +57,13 @@ CString CKsarOutDrawStd::GetPageItem(const CKsarPageInfo& info) const
   else if (strCategory == kCategoryGeneral &&
            (info.m_nKind == kKindProfile || info.m_nKind == kKindPileTable))
   {
+    // The pile table has its own prefix: sharing the profile's would hand it the profile's offsets
+    // whenever the profile sheet is switched off.
     const CKsarOptionProfile* pProfile =
         pSite && info.m_nIndex >= 0 ? pSite->GetOptProfile(info.m_nIndex) : nullptr;
-    strItem = "P:" + (info.m_nIndex < 0 ? CString("all") : pProfile ? pProfile->m_strName : CString());
+    strItem = CString(info.m_nKind == kKindProfile ? "P:" : "PT:") + (info.m_nIndex < 0 ? CString("all")
+                                                                      : pProfile        ? pProfile->m_strName
+                                                                                        : CString());
   }
   else if (strCategory == kCategoryGeneral && info.m_nKind == kKindAnchorTable)
     strItem = "G:" + (pSite ? pSite->GetSoilGroupName(info.m_nIndex) : CString());
