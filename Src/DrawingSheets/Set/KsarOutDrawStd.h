@@ -12,6 +12,7 @@
 #include "Set/DrawingExportScope.h"
 #include "String.h"
 #include "Types.h"
+#include "Values/DPoint.h"
 #include "Window/Notifications.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ class CKsarExtraction;
 class CKsarObj;
 class CKsarOutDrawingOptionStd;
 class CKsarPageInfo;
+class CSkedra;
 class COutDrawingOptionData;
 
 // The status text while a worker holds the model.
@@ -155,6 +157,19 @@ public:
   // Moves the site's list and the offsets of its pages to the new name; nothing when another site
   // already bears the new name.
   void OnSiteRenamed(const CString& strOld, const CString& strNew);
+
+  // --- sheet titles and layer separation (Shared/SheetTitles.cpp) ---------------------------------
+  // The title of one drawing at the point: the framed box with its shadow (title-box flag), the
+  // detail-number bubble with its line (unless standard mode) and the scale text (alignment >= 0).
+  void AddTitleOnDom(CSkedra* pDom, LONG nUnused, const CString& strTitle, const CDPoint& xy, LONG nAlign,
+                     double dScale, LONG nNumber);
+  // Moves the figure from the drawing layers to the separate output layers, replaces its dimension
+  // terminators by blocks when blocks are in use, and renames its "CG..." blocks "CX...".
+  void ChangeSeperateLayer(CSkedra* pDom);
+  // With a movable-block record on the current page: the extent's upper-left corner to the origin.
+  void DomMoveOrg(CSkedra* pDom, LONG nUnused);
+  // The note under the figure's right end (environment 43).
+  void DrawNoteBottomOfSkedra(CSkedra* pDom, const CString& strNote);
 
   // --- whole-set export (ExportPages.cpp) --------------------------------------------------------
   // Brings the option records to the sites, rebuilds the pages and hands the chosen pages to the sink,
