@@ -1,8 +1,6 @@
 // The common page frame.
 #include "Pages/KsarPageFrame.h"
 
-#include "KsarMessages.h"
-#include "MessageBus.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Pages/KsarPageBase.h"
 #include "Pages/KsarPageInfo.h"
@@ -23,11 +21,8 @@ BOOL DrawPageThroughFrame(CKsarPageBase& part)
   CKsarOutDrawStd* pSet = part.GetSet();
   if (!pSet)
     return FALSE;
-  if (pSet->IsModelBusy())
-  {
-    SendMessage(GetMainWindow(), WM_KSAR_REFRESH_STATUS_BAR, 0, 0, CString(kTextModelBusy));
+  if (pSet->RefuseWhileBusy())
     return FALSE;
-  }
   const LONG n = pSet->m_nCurPage;
   CSkedra* pPage = pSet->GetSkedra(n);
   CKsarPageInfo* pInfo = part.GetDrawRecord();

@@ -69,13 +69,18 @@ void CKsarOutDrawStd::SetAddOnePage()
   m_PageMng.ApplyPartOrder();
 }
 
+BOOL CKsarOutDrawStd::RefuseWhileBusy() const
+{
+  if (!IsModelBusy())
+    return FALSE;
+  SendMessage(GetMainWindow(), WM_KSAR_SET_STATUS_MESSAGE, 0, 0, CString(kTextModelBusy));
+  return TRUE;
+}
+
 void CKsarOutDrawStd::MakePageInfo()
 {
-  if (IsModelBusy())
-  {
-    SendMessage(GetMainWindow(), WM_KSAR_REFRESH_STATUS_BAR, 0, 0, CString(kTextModelBusy));
+  if (RefuseWhileBusy())
     return;
-  }
   m_bBuilding = TRUE;
   SetAddOnePage();
   m_arrPageInfo.clear();

@@ -183,6 +183,8 @@ public:
   // Installed by the document; while it answers true nothing is built or drawn.
   void SetModelBusyProbe(std::function<bool()> probe) { m_busyProbe = std::move(probe); }
   BOOL IsModelBusy() const { return m_busyProbe && m_busyProbe() ? TRUE : FALSE; }
+  // TRUE while the model is busy, after telling the status pane that nothing is drawn.
+  BOOL RefuseWhileBusy() const;
   // TRUE while MakePageInfo runs (the parts' page counts then read the records as they are).
   BOOL IsBuildingPages() const { return m_bBuilding; }
   // One line per page: page|seq|site|cat|sub|kind|index|key|opt|title|user|details|pagekey.

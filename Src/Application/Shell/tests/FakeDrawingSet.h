@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ksar::test
@@ -160,6 +161,12 @@ public:
   int GetCnvPage(int nNumber) override { return nNumber; }
   void SetModifiedAll() override { m_set.SetModifiedAll(TRUE); }
   CDrawStd* GetDrawStd() override { return &m_set; }
+  void OnSiteRenamed(const CString& strOld, const CString& strNew) override
+  {
+    m_renames.emplace_back(strOld, strNew);
+  }
+
+  std::vector<std::pair<CString, CString>> m_renames;
 
   CFakeDrawSet m_set;
 

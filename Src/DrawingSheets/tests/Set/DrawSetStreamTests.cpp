@@ -48,6 +48,20 @@ void WriteBase(CArchive& ar)
   ar << LONG{0};
   base.Serialize(ar);
 }
+// A part with one user drawing of site "가시설1" and no records.
+std::vector<BYTE> WriteOneUserDrawing(const char* szName)
+{
+  return WritePart(
+      [&](CArchive& ar)
+      {
+        WriteBase(ar);
+        ar << LONG{1} << CString("가시설1");
+        CStringList names;
+        names.AddTail(szName);
+        names.Serialize(ar);
+        ar << LONG{0};
+      });
+}
 } // namespace
 
 TEST(DrawSetStream, RoundTripKeepsUserListsRecordsAndOffsets)
@@ -110,16 +124,7 @@ TEST(DrawSetStream, DamagedPartsThrowAndChangeNothing)
                                             WriteBase(ar);
                                             ar << LONG{0} << LONG{500};
                                           })},
-      {"user drawing name with a folder", WritePart(
-                                              [](CArchive& ar)
-                                              {
-                                                WriteBase(ar);
-                                                ar << LONG{1} << CString("가시설1");
-                                                CStringList names;
-                                                names.AddTail("../x.dxf");
-                                                names.Serialize(ar);
-                                                ar << LONG{0};
-                                              })},
+      {"user drawing name with a folder", WriteOneUserDrawing("../x.dxf")},
       {"non-finite rectangle", WritePart(
                                    [&](CArchive& ar)
                                    {
@@ -153,16 +158,7 @@ TEST(DrawSetStream, DamagedPartsThrowAndChangeNothing)
 
 TEST(DrawSetStream, RefusedNameIsNamedInTheMessage)
 {
-  const std::vector<BYTE> bytes = WritePart(
-      [](CArchive& ar)
-      {
-        WriteBase(ar);
-        ar << LONG{1} << CString("가시설1");
-        CStringList names;
-        names.AddTail("a/b.dxf");
-        names.Serialize(ar);
-        ar << LONG{0};
-      });
+  const std::vector<BYTE> bytes = WriteOneUserDrawing("a/b.dxf");
   CDrawingSetHarness h;
   try
   {
