@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace ksar::test
@@ -161,12 +160,7 @@ public:
   int GetCnvPage(int nNumber) override { return nNumber; }
   void SetModifiedAll() override { m_set.SetModifiedAll(TRUE); }
   CDrawStd* GetDrawStd() override { return &m_set; }
-  void OnSiteRenamed(const CString& strOld, const CString& strNew) override
-  {
-    m_renames.emplace_back(strOld, strNew);
-  }
-
-  std::vector<std::pair<CString, CString>> m_renames;
+  void OnSiteRenamed(const CString&, const CString&) override {}
 
   CFakeDrawSet m_set;
 
