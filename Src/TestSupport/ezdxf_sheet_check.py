@@ -2,11 +2,13 @@
 """Checks the DXF sheets of a folder against their reviewed entity counts.
 
 Usage: ezdxf_sheet_check.py <sheet folder> <reference folder>
+       ezdxf_sheet_check.py --audit-only <folder>
 
 Every <name>.dxf of the sheet folder must be read by ezdxf and audited without errors. Its model-space
 entity count per (layer, DXF type) must equal <reference folder>/<name>.counts (a mismatch writes
 <name>.out.counts beside it for review, promoted by scripts/promote-golden), and every layer listed in
-<reference folder>/<name>.layers must hold entities. Exits 77 (skipped) only when ezdxf is missing.
+<reference folder>/<name>.layers must hold entities. With --audit-only every DXF file under the folder
+(sub-folders included) is read and audited, without counts. Exits 77 (skipped) only when ezdxf is missing.
 """
 import collections
 import pathlib
@@ -60,7 +62,29 @@ def check(path, references):
     return ok
 
 
+def audit_only(folder):
+    files = sorted(p for p in folder.rglob("*.dxf") if ".out." not in p.name)
+    if not files:
+        print(f"no DXF files under {folder}")
+        return 1
+    ok = True
+    for path in files:
+        try:
+            doc = ezdxf.readfile(str(path))
+        except Exception as error:  # a structural error ezdxf cannot read past
+            print(f"{path}: cannot be read: {error}")
+            ok = False
+            continue
+        for entry in doc.audit().errors:
+            print(f"{path}: audit error {entry.code}: {entry.message}")
+            ok = False
+    print(f"{len(files)} DXF files audited")
+    return 0 if ok else 1
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--audit-only":
+        return audit_only(pathlib.Path(sys.argv[2]))
     if len(sys.argv) != 3:
         print(__doc__)
         return 2

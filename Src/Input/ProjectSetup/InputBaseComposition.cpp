@@ -10,6 +10,7 @@
 #include "Command/OrbentStd.h"
 #include "Dialog/DataExchange.h"
 #include "Dialog/EntryCheck.h"
+#include "KsarMessages.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
 #include "Resources/ResourceTable.h"
@@ -225,7 +226,12 @@ void CInputBaseComposition::SetDataSave()
     for (INT_PTR i = 0; i < nSites; ++i)
     {
       CKsarObj* pSite = pData->GetTempObj(i);
+      const CString strOld = pSite->GetName();
       pSite->SetName(m_Grid.GetTextMatrix(static_cast<int>(i) + 1, 1));
+      // The drawing set keeps the site's user drawings and block offsets under its name.
+      if (pSite->GetName() != strOld)
+        ::SendMessage(GetMainWindow(), RegisterWindowMessage(kRegMsgSiteRenamed), 0, 0,
+                      CSiteRenamed{strOld, pSite->GetName()});
       pSite->SetDescription(m_Grid.GetTextMatrix(static_cast<int>(i) + 1, 2));
       if (CVxLtEntityItem* pItem = pSite->GetLtItem())
         pItem->SetLtName(pSite->GetName());

@@ -71,4 +71,12 @@ struct CRenderWndActionPayload
 inline constexpr const char* kRegMsgStatsToolTip   = "WM_REGMSG_STATS_TOOLTIP";  // a line for the command-line log
 inline constexpr const char* kRegMsgCommandPrefix  = "WM_REGMSG_COMMAND_PREFIX"; // the command line's prompt
 inline constexpr const char* kRegMsgSetProgressBar = "WM_REGMSG_SETPROGRESSBAR"; // progress box: payload the CString, lParam the position (-1 hides)
+inline constexpr const char* kRegMsgSiteRenamed    = "WM_REGMSG_SITE_RENAMED";   // a site's name changed: payload CSiteRenamed, sent synchronously
 // clang-format on
+
+// The payload of "WM_REGMSG_SITE_RENAMED": the site's name before and after the change.
+struct CSiteRenamed
+{
+  CString strOld;
+  CString strNew;
+};

@@ -282,6 +282,12 @@ CString GetUserDataFolder()
   return home.IsEmpty() ? CString() : home + "/ksar";
 }
 
+CString GetUserDetailFolder()
+{
+  const CString folder = GetUserDataFolder();
+  return folder.IsEmpty() ? CString() : folder + "/Dxf/추가상세도/";
+}
+
 void SetUserDataFolder(LPCTSTR folder)
 {
   std::lock_guard lock(g_mutex);

@@ -32,6 +32,9 @@ void SetResourceFolder(LPCTSTR folder);
 // It is created on the first copy into it, not here.
 CString GetUserDataFolder();
 void SetUserDataFolder(LPCTSTR folder);
+// The folder of the user's own detail drawings, with a trailing '/': <user data folder>/Dxf/추가상세도/;
+// empty without a user data folder. Not created here.
+CString GetUserDetailFolder();
 
 // Full path of a program file named relative to the program folders, looked up in the user folder
 // first, then in the resource folder. '\\' and '/' both separate components, and every component

@@ -69,6 +69,8 @@ public:
   // The page-library part of the set: the view canvas, the border, the page manager, the layout
   // commands and the view hooks; null for the null link.
   virtual CDrawStd* GetDrawStd() = 0;
+  // A site was renamed: its user drawings and the block offsets of its pages follow the new name.
+  virtual void OnSiteRenamed(const CString& strOld, const CString& strNew) = 0;
 };
 
 class CNullDrawingSetLink : public CDrawingSetLink
@@ -99,4 +101,5 @@ public:
   int GetCnvPage(int nNumber) override { return nNumber; }
   void SetModifiedAll() override {}
   CDrawStd* GetDrawStd() override { return nullptr; }
+  void OnSiteRenamed(const CString&, const CString&) override {}
 };

@@ -34,6 +34,7 @@ CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
       {RegisterWindowMessage(kRegMsgSetProgressBar), &CMainFrameMessages::OnSetProgressBar},
       {RegisterWindowMessage(kRegMsgStatsToolTip), &CMainFrameMessages::OnStatusToolTip},
       {RegisterWindowMessage(kRegMsgCommandPrefix), &CMainFrameMessages::OnCommandPrefix},
+      {RegisterWindowMessage(kRegMsgSiteRenamed), &CMainFrameMessages::OnSiteRenamed},
       {WM_KSAR_OPEN_INPUT_PAGE, &CMainFrameMessages::OnOpenInputPage},
       {WM_KSAR_SELECT_INPUT_TREE, &CMainFrameMessages::OnSelectInTrees},
       {WM_KSAR_SET_PANE_TITLE, &CMainFrameMessages::OnSetPaneTitle},
@@ -65,6 +66,16 @@ LRESULT CMainFrameMessages::Dispatch(const CBusMessage& msg)
 {
   const auto it = m_handlers.find(msg.message);
   return it == m_handlers.end() ? 0 : (this->*(it->second))(msg);
+}
+
+LRESULT CMainFrameMessages::OnSiteRenamed(const CBusMessage& msg)
+{
+  CKsarDoc* pDoc = m_surface.GetActiveChildDocument();
+  const CSiteRenamed* pRename = msg.Payload<CSiteRenamed>();
+  if (!pDoc || !pRename)
+    return 0;
+  pDoc->GetDrawingSetLink().OnSiteRenamed(pRename->strOld, pRename->strNew);
+  return 1;
 }
 
 LRESULT CMainFrameMessages::OnRefreshStatusBar(const CBusMessage&)

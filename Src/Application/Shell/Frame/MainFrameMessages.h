@@ -57,6 +57,8 @@ private:
   LRESULT OnShowUpdateDialog(const CBusMessage& msg);
   // The progress message: the payload's text at the position lParam.
   LRESULT OnSetProgressBar(const CBusMessage& msg);
+  // "WM_REGMSG_SITE_RENAMED": forwards the two names to the drawing set.
+  LRESULT OnSiteRenamed(const CBusMessage& msg);
   // A running command's status line: the payload's text (kind 0) or the name of the command in
   // wParam (kind 1), the kind in lParam.
   LRESULT OnStatusToolTip(const CBusMessage& msg);

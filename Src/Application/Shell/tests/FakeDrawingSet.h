@@ -160,6 +160,7 @@ public:
   int GetCnvPage(int nNumber) override { return nNumber; }
   void SetModifiedAll() override { m_set.SetModifiedAll(TRUE); }
   CDrawStd* GetDrawStd() override { return &m_set; }
+  void OnSiteRenamed(const CString&, const CString&) override {}
 
   CFakeDrawSet m_set;
 

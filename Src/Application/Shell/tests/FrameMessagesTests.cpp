@@ -398,6 +398,28 @@ TEST(FrameMessagesTable, DrawingPageControlsFromTheDrawingSet)
   EXPECT_TRUE(noSites.surface.TakeCalls().empty()) << "a project without sites has no drawing pages";
 }
 
+// A site renamed on the site list reaches the drawing set with both names.
+TEST(DrawingSetLink, SiteRenamedReachesManager)
+{
+  class CRenameRecorder : public CNullDrawingSetLink
+  {
+  public:
+    void OnSiteRenamed(const CString& strOld, const CString& strNew) override
+    {
+      renames.emplace_back(strOld, strNew);
+    }
+    std::vector<std::pair<CString, CString>> renames;
+  };
+  CMessageRig rig;
+  auto pLink = std::make_unique<CRenameRecorder>();
+  CRenameRecorder* pRecorder = pLink.get();
+  rig.doc.SetDrawingSetLink(std::move(pLink));
+  EXPECT_EQ(rig.bus.Send(rig.bus.GetMainWindow(), RegisterWindowMessage(kRegMsgSiteRenamed), 0, 0,
+                         CSiteRenamed{"가시설1", "A동"}),
+            1);
+  EXPECT_EQ(pRecorder->renames, (std::vector<std::pair<CString, CString>>{{"가시설1", "A동"}}));
+}
+
 TEST(FrameMessagesTable, PropertyGridNotificationShowsThe3DViewAndReachesItSwallowingItsFaults)
 {
   struct Case

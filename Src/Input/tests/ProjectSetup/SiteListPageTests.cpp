@@ -7,6 +7,7 @@
 
 #include "Command/CmdManage.h"
 #include "Grid/GridDriver.h"
+#include "KsarMessages.h"
 #include "MessageBox.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
@@ -28,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -94,6 +97,29 @@ TEST_F(SiteListPage, AnAddedSiteIsListedAndARenameReachesItsTreeItem)
   EXPECT_EQ(pNew->GetName(), "북측 가시설");
   EXPECT_EQ(pNew->GetDescription(), "도로 북측");
   EXPECT_EQ(pNew->GetLtItem()->GetLtName(), "북측 가시설");
+}
+
+// A changed name is announced once, with both names, to the main window; an unchanged one is not.
+TEST_F(SiteListPage, RenameSendsSiteRenamed)
+{
+  OpenUsed(2);
+  std::vector<std::pair<CString, CString>> renames;
+  const UINT nRenamed = RegisterWindowMessage(kRegMsgSiteRenamed);
+  CBusTarget window(
+      [&](const CBusMessage& msg)
+      {
+        if (const CSiteRenamed* p = msg.message == nRenamed ? msg.Payload<CSiteRenamed>() : nullptr)
+          renames.emplace_back(p->strOld, p->strNew);
+        return LRESULT{0};
+      });
+  const HWND hPrevious = GetMainWindow();
+  SetMainWindow(window);
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Edit(2, 1, "B동"));
+  ASSERT_TRUE(m_driver->Click(IDC_BUTTON_APPLY));
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID).Edit(1, 2, "설명만 바뀜"));
+  ASSERT_TRUE(m_driver->Click(IDC_BUTTON_APPLY));
+  SetMainWindow(hPrevious);
+  EXPECT_EQ(renames, (std::vector<std::pair<CString, CString>>{{"가시설2", "B동"}}));
 }
 
 TEST_F(SiteListPage, MovesSwapNeighboursAndStopAtTheEnds)

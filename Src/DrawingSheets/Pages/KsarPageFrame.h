@@ -1,0 +1,29 @@
+// The frame every page class draws its page through: record, site and option record, the drawing
+// context, environment 45 and the sheet scale, the border and title block with the project texts,
+// the body, and the progress reports around them.
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+#include "Values/DRect.h"
+
+class CKsarPageBase;
+class CKsarPageInfo;
+class CSkedra;
+
+// What a page class does when its page's site (or first detail) is missing.
+enum class EMissingSitePolicy : LONG
+{
+  DrawAll = 0,       // the bird's-eye and cover pages: everything but the project texts
+  DiscardBorder = 1, // the material tables: the border is thrown away
+  MergeNothing = 2,  // the general, section and standard sheets: nothing is merged
+  NothingAtAll = 3,  // the detail sheets: nothing, not even the border, without the first detail
+};
+
+// clang-format off
+inline constexpr const char* kTextProgressStart = "도각 출력 중...";
+inline constexpr const char* kTextProgressDone  = "출력 완료  ...";
+// clang-format on
+
+// Draws the owner's current page of the part through the frame. FALSE when nothing was drawn.
+BOOL DrawPageThroughFrame(CKsarPageBase& part);

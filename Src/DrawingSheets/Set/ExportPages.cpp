@@ -1,0 +1,38 @@
+// Whole-set export: the chosen pages of a fresh page list, drawn for output into a sink.
+#include "Set/KsarOutDrawStd.h"
+
+#include "Model/KsarOutDrawingOptionStd.h"
+#include "Pages/KsarPageInfo.h"
+
+#include <algorithm>
+
+void CKsarOutDrawStd::ExportPages(IPageSink& sink, const CDrawingExportScope& scope)
+{
+  if (m_pOptionStd)
+    m_pOptionStd->MakeDrawingOption(-1);
+  MakePageInfo();
+  CDWordArray pages;
+  for (LONG p = 1; p <= GetCountTotalPage(); ++p)
+  {
+    const CKsarPageInfo* pInfo = GetPageInfo(p);
+    BOOL bChosen = FALSE;
+    switch (scope.kind)
+    {
+    case EDrawingExportKind::All:
+      bChosen = TRUE;
+      break;
+    case EDrawingExportKind::Site:
+      bChosen = pInfo->m_nTemp == scope.nSite;
+      break;
+    case EDrawingExportKind::Page:
+      bChosen = !scope.pages.empty() && scope.pages.front() == p;
+      break;
+    case EDrawingExportKind::Pages:
+      bChosen = std::find(scope.pages.begin(), scope.pages.end(), p) != scope.pages.end();
+      break;
+    }
+    if (bChosen)
+      pages.Add(static_cast<DWORD>(p));
+  }
+  MakeTotalDomPage(sink, &pages);
+}

@@ -1,0 +1,126 @@
+// KsarDrawingSetWriter <dir>: writes the fixture's drawing set in each variant as one PDF, one DXF per
+// sheet and all sheets in one DXF, with the list of exported pages; and the review sheets (a DXF and a
+// PNG of each) whose entity counts are pinned.
+#include "SetVariants.h"
+
+#include "CanvasRender.h"
+#include "DxfPageSink.h"
+#include "Exceptions.h"
+#include "Pages/KsarPageInfo.h"
+#include "PdfPageSink.h"
+#include "Set/CategoryTitles.h"
+#include "Skedra/Skedra.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+using namespace ksar::test;
+namespace fs = std::filesystem;
+
+namespace
+{
+// Keeps the sink's pages in order and forwards them to every sink.
+class CFanOutSink : public IPageSink
+{
+public:
+  explicit CFanOutSink(std::vector<IPageSink*> sinks) : m_sinks(std::move(sinks)) {}
+  void Begin(const CPageSetInfo& info) override
+  {
+    for (IPageSink* p : m_sinks)
+      p->Begin(info);
+  }
+  void Page(const CString& key, LONG seq, const CString& title, const CSkedraBase& canvas, double w, double h,
+            double s) override
+  {
+    CString line;
+    // The last field tells whether anything was drawn (pages whose site is missing may stay blank).
+    line.Format("%d|%s|%s|%d\n", static_cast<int>(seq), title.GetString(), key.GetString(),
+                canvas.GetEntities().empty() ? 0 : 1);
+    m_strPages += line;
+    for (IPageSink* p : m_sinks)
+      p->Page(key, seq, title, canvas, w, h, s);
+  }
+  void End() override
+  {
+    for (IPageSink* p : m_sinks)
+      p->End();
+  }
+  const CString& Pages() const { return m_strPages; }
+
+private:
+  std::vector<IPageSink*> m_sinks;
+  CString m_strPages;
+};
+
+void WriteText(const fs::path& path, const CString& text)
+{
+  std::ofstream out(path, std::ios::binary);
+  out << text.str();
+}
+
+void WriteVariant(const fs::path& root, const char* szVariant)
+{
+  const fs::path dir = root / szVariant;
+  fs::create_directories(dir / "sheets");
+  fs::create_directories(dir / "all");
+  const auto h = MakeDrawingSetVariant(szVariant);
+  CRenderOptions options;
+  CPdfPageSink pdf(CString((dir / "set.pdf").string().c_str()), options);
+  CDxfPageSink sheets(CString((dir / "sheets").string().c_str()), "KS-", FALSE);
+  CDxfPageSink all(CString((dir / "all").string().c_str()), "KS-", TRUE);
+  CFanOutSink sink({&pdf, &sheets, &all});
+  h->set.ExportPages(sink, CDrawingExportScope());
+  WriteText(dir / "pages.txt", sink.Pages());
+}
+
+// A bordered page with an empty body: the first material table of the defaults.
+void WriteReviewSheets(const fs::path& root)
+{
+  const fs::path dir = root / "review-sheets";
+  fs::create_directories(dir);
+  const auto h = MakeDrawingSetVariant("defaults");
+  const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(kCategoryBM, 1);
+  CDrawingExportScope scope;
+  scope.kind = EDrawingExportKind::Page;
+  scope.pages.push_back(pInfo->m_nPage);
+  CRecordingPageSink recorded;
+  h->set.ExportPages(recorded, scope);
+  if (recorded.GetPages().size() != 1)
+    throw CException("the review page was not drawn");
+  const CRecordingPageSink::CPageRecord& page = recorded.GetPages().front();
+  CDxfPageSink dxf(CString(dir.string().c_str()), "set-frame", TRUE);
+  dxf.Begin(CPageSetInfo());
+  dxf.Page(page.strKey, page.nSequence, page.strTitle, page.canvas, page.dPaperWidthMm, page.dPaperHeightMm,
+           page.dSheetScale);
+  dxf.End();
+  CRenderOptions png;
+  png.nPixelWidth = 1600;
+  png.dUnitsPerMm = page.dSheetScale;
+  RenderPngFile(page.canvas, CString((dir / "set-frame.png").string().c_str()), png);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc != 2)
+  {
+    std::cerr << "usage: KsarDrawingSetWriter <dir>\n";
+    return 2;
+  }
+  try
+  {
+    const fs::path root(argv[1]);
+    for (const char* szVariant : DrawingSetVariants())
+      WriteVariant(root, szVariant);
+    WriteReviewSheets(root);
+  }
+  catch (const std::exception& e)
+  {
+    std::cerr << "KsarDrawingSetWriter: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

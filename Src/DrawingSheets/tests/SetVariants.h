@@ -1,0 +1,21 @@
+// The fixture variants of the drawing set: the same small project under different drawing options.
+#pragma once
+
+#include "DrawingSetHarness.h"
+
+#include <memory>
+#include <vector>
+
+namespace ksar::test
+{
+
+// "defaults", "project-details", "standard", "options" and "no-sites".
+const std::vector<const char*>& DrawingSetVariants();
+
+// The project of the variant, wired and with its page list built. Two sites: site 0 with levels
+// numbered 2, 0, 1 in map order, five earthwork sections at two per sheet and two design sections of
+// one name; site 1 with one level and one design section. "options" gives site 1 a support-group and
+// a profile option and turns both option switches on; "no-sites" has no site.
+std::unique_ptr<CDrawingSetHarness> MakeDrawingSetVariant(const char* szVariant);
+
+} // namespace ksar::test
