@@ -13,6 +13,7 @@
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarOutBMStd.h"
+#include "Set/KsarOutDrawStd.h"
 
 namespace
 {
@@ -36,13 +37,18 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   set.m_pDBDataStd->m_pDoc = pDoc;
   // 7  calculation driver -> document, data root, catalogue root (calculation library)
   // 8  design report -> document, option object, data root, catalogue root, calculation driver
-  // 9  drawing set -> document, data root, catalogue root, calculation driver, option object (own
-  //    part and page-library base part)
+  // 9  drawing set -> data root, catalogue root, calculation driver (null until its library is
+  //    wired), option object (the page-library base part's document option object)
+  set.m_pOutDrawStd->m_pDataStd = set.m_pDataStd;
+  set.m_pOutDrawStd->m_pDBDataStd = set.m_pDBDataStd;
+  set.m_pOutDrawStd->m_pCalcStd = set.m_pCalcStd;
+  set.m_pOutDrawStd->m_pPelmoOptionDoc = set.m_pOptionStd;
   // 10 calculation driver -> option object
   // 11 drawing options -> data root (it counts and links the sites through it; the root keeps no
   //    document link)
   set.m_pOutDrawingOptionStd->SetDataStd(set.m_pDataStd);
   // 12 drawing set -> drawing options
+  set.m_pOutDrawStd->m_pOptionStd = set.m_pOutDrawingOptionStd;
   // 13 drawing set's sheet border -> the data root's title text and first project text
   // 14 base drawing library's option object: not a static here; the drawing calls take the option
   //    object per call.
@@ -76,8 +82,9 @@ void CreateEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeM
     set.m_pDBDataStd = new CKsarDBDataStd();
     set.m_pInputStd = new CKsarInputStd();
     set.m_pOutBMStd = new CKsarOutBMStd();
-    // The drawing set, calculation driver and design report come here, in that order, once their
-    // libraries are wired.
+    set.m_pOutDrawStd = new CKsarOutDrawStd();
+    // The calculation driver and design report come here, in that order, once their libraries are
+    // wired.
     set.m_pOutDrawingOptionStd = new CKsarOutDrawingOptionStd();
     set.m_pOrbentStd = new COrbentStd();
     set.m_pOrbentStd->SetUserData(set.m_pDataStd);
@@ -98,8 +105,9 @@ void DeleteEntryObjects(CKsarEntryObjects& set)
   delete set.m_pDataStd;
   delete set.m_pInputStd;
   delete set.m_pOutBMStd;
-  // The drawing set, calculation driver and design report go here, in that order, once their
-  // libraries are wired.
+  delete set.m_pOutDrawStd;
+  // The calculation driver and design report go here, in that order, once their libraries are
+  // wired.
   delete set.m_pOutDrawingOptionStd;
   // The mesh manager works on the command manager, which the command generator owns: the mesh
   // manager's destructor must not follow that link (the order of the table puts it last).

@@ -6,7 +6,7 @@
 #include "Document/DocFrameHooks.h"
 #include "Document/EntryObjects.h"
 #include "EntryLinks/DrawingOptionLink.h"
-#include "EntryLinks/DrawingSetLink.h"
+#include "EntryLinks/DrawingSetLinkAdapter.h"
 #include "EntryLinks/InputStdAdapter.h"
 #include "EntryLinks/QuantityLink.h"
 
@@ -72,13 +72,13 @@ public:
   void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle ? pszTitle : ""; }
 
   // The link to the input manager: the forwarding link of the document's own manager, unless a
-  // link was set (tests' fakes). The link to the drawing set: the null link until one is set. The
-  // document owns the links.
+  // link was set (tests' fakes). The link to the drawing set: the forwarding link of the document's
+  // own drawing set, unless a link was set. The document owns the links.
   CInputStdLink& GetInputLink() { return m_pInputLink ? *m_pInputLink : *m_pInputAdapter; }
   void SetInputLink(std::unique_ptr<CInputStdLink> pLink) { m_pInputLink = std::move(pLink); }
   CDrawingSetLink& GetDrawingSetLink()
   {
-    return m_pDrawingSetLink ? *m_pDrawingSetLink : m_nullDrawingSetLink;
+    return m_pDrawingSetLink ? *m_pDrawingSetLink : *m_pDrawingSetAdapter;
   }
   void SetDrawingSetLink(std::unique_ptr<CDrawingSetLink> pLink) { m_pDrawingSetLink = std::move(pLink); }
   // The link to the drawing-output options of the document's own option root.
@@ -117,23 +117,14 @@ private:
   std::unique_ptr<CInputStdAdapter> m_pInputAdapter;           // over m_pInputStd, made again with each set
   std::unique_ptr<CDrawingOptionAdapter> m_pDrawingOptionLink; // over m_pOutDrawingOptionStd, likewise
   std::unique_ptr<CQuantityAdapter> m_pQuantityLink;           // over m_pOutBMStd, likewise
+  std::unique_ptr<CDrawingSetLinkAdapter> m_pDrawingSetAdapter; // over m_pOutDrawStd, likewise
   std::unique_ptr<CDrawingSetLink> m_pDrawingSetLink;
-  CNullDrawingSetLink m_nullDrawingSetLink;
 };
 
-// A project file with data of a library this build does not have.
-class CProjectMissingDataException : public CArchiveException
-{
-public:
-  CProjectMissingDataException();
-};
-
-// The value an entry object whose library is not built yet is stored as, in place of its stream.
-// Every entry object's stream starts with a non-negative version, so the two never collide.
+// The value older files hold in place of the stream of an entry object whose library was not built
+// yet. Every entry object's stream starts with a non-negative version, so the two never collide.
 inline constexpr LONG kAbsentEntryObject = -1;
 
 // The messages of the project file.
 inline constexpr char kMsgProjectDamaged[] = "프로젝트 파일이 손상되었습니다: %s (%s)";
 inline constexpr char kMsgProjectSaveFailed[] = "프로젝트 파일을 저장하지 못했습니다: %s";
-inline constexpr char kMsgProjectMissingLibrary[] =
-    "이 프로젝트 파일에는 이 프로그램에 없는 데이터가 있습니다.";

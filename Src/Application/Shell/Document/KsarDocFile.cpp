@@ -12,6 +12,7 @@
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarOutBMStd.h"
+#include "Set/KsarOutDrawStd.h"
 
 #include "Archive.h"
 #include "File.h"
@@ -20,11 +21,6 @@
 #include "SaveFile.h"
 
 #include <new>
-
-CProjectMissingDataException::CProjectMissingDataException()
-    : CArchiveException(CArchiveException::badClass, kMsgProjectMissingLibrary)
-{
-}
 
 namespace
 {
@@ -45,8 +41,8 @@ LONG PeekLong(CArchive& ar)
                            (static_cast<DWORD>(bytes[2]) << 16) | (static_cast<DWORD>(bytes[3]) << 24));
 }
 
-// The item of an entry object this build has: its stream, or the absent marker, after which the
-// object keeps the state it was created with.
+// The item of an entry object this build has: its stream, or the absent marker (files written before
+// the object's library was built), after which the object keeps the state it was created with.
 template <class T> void LoadPresent(CArchive& ar, T& object)
 {
   if (PeekLong(ar) == kAbsentEntryObject)
@@ -56,20 +52,6 @@ template <class T> void LoadPresent(CArchive& ar, T& object)
     return;
   }
   object.Serialize(ar);
-}
-
-// The item of an entry object whose library this build lacks: only the marker is accepted.
-void LoadAbsent(CArchive& ar)
-{
-  if (PeekLong(ar) != kAbsentEntryObject)
-    throw CProjectMissingDataException();
-  LONG nMarker = 0;
-  ar >> nMarker;
-}
-
-void StoreAbsent(CArchive& ar)
-{
-  ar << kAbsentEntryObject;
 }
 
 CString FormatText(const char* pszFormat, const CString& a)
@@ -93,7 +75,7 @@ CString FormatText(const char* pszFormat, const CString& a, const CString& b)
 //  1  one byte 0 (ignored on load)
 //  2  the header text of the process
 //  3  option object                 7  quantity take-off
-//  4  member-catalogue root         8  drawing set (absent)
+//  4  member-catalogue root         8  drawing set
 //  5  project data root             9  one byte: the project flag
 //  6  input manager                10  drawing output options
 //                                  11  command generator
@@ -109,7 +91,7 @@ void CKsarDoc::SerializeArchive(CArchive& ar)
     m_pDataStd->Serialize(ar);
     m_pInputStd->Serialize(ar);
     m_pOutBMStd->Serialize(ar);
-    StoreAbsent(ar); // drawing set
+    m_pOutDrawStd->Serialize(ar);
     ar << static_cast<BYTE>(m_byProjectFlag);
     m_pOutDrawingOptionStd->Serialize(ar);
     m_pOrbentStd->Serialize(ar);
@@ -127,7 +109,7 @@ void CKsarDoc::LoadArchive(CArchive& ar, CKsarEntryObjects& set, CString& strHea
   LoadPresent(ar, *set.m_pDataStd);
   LoadPresent(ar, *set.m_pInputStd);
   LoadPresent(ar, *set.m_pOutBMStd);
-  LoadAbsent(ar); // drawing set
+  LoadPresent(ar, *set.m_pOutDrawStd);
   BYTE byFlag = 0;
   ar >> byFlag;
   byProjectFlag = byFlag;
@@ -217,11 +199,6 @@ BOOL CKsarDoc::OnOpenDocument(LPCTSTR pszPathName)
     if (data.size() > kProjectMaxFileSize)
       throw CArchiveException(CArchiveException::badIndex, "파일이 2 GiB보다 큽니다");
     LoadProjectFile(std::vector<BYTE>(data.begin(), data.end()));
-  }
-  catch (const CProjectMissingDataException&)
-  {
-    AfxMessageBox(kMsgProjectMissingLibrary, MB_OK | MB_ICONERROR);
-    return FALSE;
   }
   catch (const CArchiveException& e)
   {

@@ -1,25 +1,15 @@
-// The shell's link to the drawing set, whose library is not built yet: the queries of its pages,
-// categories and sites that the 2-D view, the frame's drawing-page controls and the drawing list
-// read, and its page-library part that draws the sheets. The document hands out the null link while
-// it has no drawing set; the library's first change adds the forwarding adapter here.
+// The shell's link to the drawing set: the queries of its pages, categories and sites that the 2-D
+// view, the frame's drawing-page controls and the drawing list read, and its page-library part that
+// draws the sheets. The document hands out the forwarding adapter over its drawing set; the null link
+// stands in where no drawing set exists.
 #pragma once
+
+#include "Pages/KsarPageInfo.h"
 
 #include "String.h"
 #include "Types.h"
 
 class CDrawStd;
-
-// One sheet record of the drawing set.
-struct CKsarPageInfo
-{
-  int m_nPage = 0;    // page number, from 1
-  int m_nSubPage = 0; // sequence number (written by the drawing list)
-  CString m_strTitle;
-  CString m_strKey;        // the record's stable key
-  int m_nTemp = 0;         // site index
-  int m_nCategory = 0;     // category index
-  void* m_hItem = nullptr; // the drawing list's tree item (written by the drawing list)
-};
 
 class CDrawingSetLink
 {

@@ -42,9 +42,9 @@ public:
     for (int k = 0; k < nCount; ++k)
       if (CKsarPageInfo* pInfo = m_drawings.GetPageInfo(nSite, nCategory, k + 1))
       {
-        pInfo->m_nSubPage = ++m_nSequence;
+        pInfo->m_nSeq = ++m_nSequence;
         CString strText;
-        strText.Format("%03d : %s", pInfo->m_nSubPage, pInfo->m_strTitle.GetString());
+        strText.Format("%03d : %s", static_cast<int>(pInfo->m_nSeq), pInfo->m_strTitle.GetString());
         HTREEITEM hPage = m_tree.InsertItem(strText, kImagePage, kImagePage, hCategory);
         m_tree.SetItemData(hPage, static_cast<DWORD_PTR>(pInfo->m_nPage));
         pInfo->m_hItem = hPage;

@@ -53,14 +53,16 @@ public:
       for (std::size_t site = 0; site < category.pagesPerSite.size(); ++site)
         for (int k = 1; k <= category.pagesPerSite[site]; ++k)
         {
-          CKsarPageInfo info;
-          info.m_nPage = static_cast<int>(m_records.size()) + 1;
-          info.m_nSubPage = info.m_nPage;
-          info.m_nTemp = static_cast<int>(site);
-          info.m_nCategory = static_cast<int>(i);
+          auto pInfo = std::make_unique<CKsarPageInfo>();
+          CKsarPageInfo& info = *pInfo;
+          info.m_nPage = static_cast<LONG>(m_records.size()) + 1;
+          info.m_nSeq = info.m_nPage;
+          info.m_nTemp = static_cast<LONG>(site);
+          info.m_nCategory = i;
+          info.m_nSubPage = k - 1;
           info.m_strTitle.Format("%s %d", category.strTitle.GetString(), k);
           info.m_strKey.Format("%s|%d|%d", category.strTitle.GetString(), static_cast<int>(site), k);
-          m_records.push_back(info);
+          m_records.push_back(std::move(pInfo));
         }
     }
   }
@@ -70,7 +72,7 @@ public:
     if (nPage == 0)
       return 1;
     const CKsarPageInfo* p = Record(nPage);
-    return p ? p->m_nSubPage : -1;
+    return p ? p->m_nSeq : -1;
   }
   int GetTempNumber(int nPage) const override
   {
@@ -93,7 +95,7 @@ public:
   int GetCategorySttPage(int nCategory) const override
   {
     return static_cast<int>(std::count_if(m_records.begin(), m_records.end(),
-                                          [&](const CKsarPageInfo& r) { return r.m_nCategory < nCategory; }));
+                                          [&](const auto& r) { return r->m_nCategory < nCategory; }));
   }
   int GetCountCategoryPage(const CString& strTitle) const override
   {
@@ -102,8 +104,8 @@ public:
   int GetCountTempCategoryPage(int nTemp, const CString& strTitle) const override
   {
     int n = 0;
-    for (const CKsarPageInfo& r : m_records)
-      if (GetTitleCategory(r.m_nCategory) == strTitle && (nTemp < 0 || r.m_nTemp == nTemp))
+    for (const auto& r : m_records)
+      if (GetTitleCategory(r->m_nCategory) == strTitle && (nTemp < 0 || r->m_nTemp == nTemp))
         ++n;
     return n;
   }
@@ -112,9 +114,9 @@ public:
     if (m_records.empty())
       return -1;
     nSequence = std::clamp(nSequence, 1, GetCountTotalPage());
-    for (const CKsarPageInfo& r : m_records)
-      if (r.m_nSubPage == nSequence)
-        return r.m_nPage;
+    for (const auto& r : m_records)
+      if (r->m_nSeq == nSequence)
+        return r->m_nPage;
     return -1;
   }
   int GetPrevCategory(int nSequence) override { return NeighbourCategory(nSequence, -1); }
@@ -125,36 +127,36 @@ public:
   }
   int GetSubFirstPage(int nTemp, int nCategory) const override
   {
-    for (const CKsarPageInfo& r : m_records)
-      if (r.m_nTemp == nTemp && r.m_nCategory == nCategory)
-        return r.m_nSubPage;
+    for (const auto& r : m_records)
+      if (r->m_nTemp == nTemp && r->m_nCategory == nCategory)
+        return r->m_nSeq;
     return -1;
   }
   int GetPageFirstCategory(int nCategory) const override
   {
-    for (const CKsarPageInfo& r : m_records)
-      if (r.m_nCategory == nCategory)
-        return r.m_nPage;
+    for (const auto& r : m_records)
+      if (r->m_nCategory == nCategory)
+        return r->m_nPage;
     return -1;
   }
   CKsarPageInfo* GetPageInfo(int nPage) override
   {
-    return nPage >= 1 && nPage <= GetCountTotalPage() ? &m_records[static_cast<std::size_t>(nPage - 1)]
+    return nPage >= 1 && nPage <= GetCountTotalPage() ? m_records[static_cast<std::size_t>(nPage - 1)].get()
                                                       : nullptr;
   }
   CKsarPageInfo* GetPageInfo(int nTemp, int nCategory, int nIndex) override
   {
     int k = 0;
-    for (CKsarPageInfo& r : m_records)
-      if (r.m_nCategory == nCategory && (nTemp < 0 || r.m_nTemp == nTemp) && ++k == nIndex)
-        return &r;
+    for (const auto& r : m_records)
+      if (r->m_nCategory == nCategory && (nTemp < 0 || r->m_nTemp == nTemp) && ++k == nIndex)
+        return r.get();
     return nullptr;
   }
   CKsarPageInfo* GetPageInfoOfItem(const void* hItem) override
   {
-    for (CKsarPageInfo& r : m_records)
-      if (hItem && r.m_hItem == hItem)
-        return &r;
+    for (const auto& r : m_records)
+      if (hItem && r->m_hItem == hItem)
+        return r.get();
     return nullptr;
   }
   int GetCnvPage(int nNumber) override { return nNumber; }
@@ -172,7 +174,7 @@ private:
   }
   const CKsarPageInfo* Record(int nPage) const
   {
-    return nPage >= 1 && nPage <= GetCountTotalPage() ? &m_records[static_cast<std::size_t>(nPage - 1)]
+    return nPage >= 1 && nPage <= GetCountTotalPage() ? m_records[static_cast<std::size_t>(nPage - 1)].get()
                                                       : nullptr;
   }
   int NeighbourCategory(int nSequence, int nStep)
@@ -186,7 +188,7 @@ private:
   }
 
   std::vector<CFakeCategory> m_categories;
-  std::vector<CKsarPageInfo> m_records;
+  std::vector<std::unique_ptr<CKsarPageInfo>> m_records;
 };
 
 } // namespace ksar::test

@@ -1,6 +1,7 @@
 // The document: its entry objects after construction, their wiring, a new document and the
 // destruction order.
 #include "Document/KsarDoc.h"
+#include "Set/KsarOutDrawStd.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -53,8 +54,13 @@ TEST(KsarDoc, ConstructionCreatesAndWiresTheBuiltEntryObjects)
   EXPECT_EQ(doc.m_pInputStd->GetManage(), doc.m_pOrbentStd->GetCmdManage());
   ASSERT_NE(doc.m_pOutDrawingOptionStd, nullptr);
   EXPECT_EQ(doc.m_pOutDrawingOptionStd->GetDataStd(), doc.m_pDataStd);
+  ASSERT_NE(doc.m_pOutDrawStd, nullptr);
+  EXPECT_EQ(doc.m_pOutDrawStd->m_pDataStd, doc.m_pDataStd);
+  EXPECT_EQ(doc.m_pOutDrawStd->m_pDBDataStd, doc.m_pDBDataStd);
+  EXPECT_EQ(doc.m_pOutDrawStd->m_pOptionStd, doc.m_pOutDrawingOptionStd);
+  EXPECT_EQ(doc.m_pOutDrawStd->m_pPelmoOptionDoc, doc.m_pOptionStd);
+  EXPECT_EQ(doc.GetDrawingSetLink().GetDrawStd(), doc.m_pOutDrawStd);
   // The libraries not wired yet.
-  EXPECT_EQ(doc.m_pOutDrawStd, nullptr);
   EXPECT_EQ(doc.m_pCalcStd, nullptr);
   EXPECT_EQ(doc.m_pOutDesignStd, nullptr);
 
@@ -63,7 +69,7 @@ TEST(KsarDoc, ConstructionCreatesAndWiresTheBuiltEntryObjects)
   EXPECT_EQ(doc.m_pDataStd->m_pDBDataStd, doc.m_pDBDataStd);
   EXPECT_EQ(doc.m_pDataStd->m_pMeshDataStd, doc.m_pMeshDataStd);
   EXPECT_EQ(doc.m_pDataStd->m_pInputStd, doc.m_pInputStd);
-  EXPECT_EQ(doc.m_pDataStd->m_pOutDrawStd, nullptr);
+  EXPECT_EQ(doc.m_pDataStd->m_pOutDrawStd, doc.m_pOutDrawStd);
   EXPECT_EQ(doc.m_pDBDataStd->m_pDoc, &doc);
   CCmdManage* pManage = doc.m_pOrbentStd->GetCmdManage();
   EXPECT_EQ(pManage->GetUserData(), doc.m_pDataStd);

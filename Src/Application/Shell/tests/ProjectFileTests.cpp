@@ -12,6 +12,7 @@
 #include "KsarInputStd.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Root/KsarOutBMStd.h"
+#include "Set/KsarOutDrawStd.h"
 
 #include "Archive.h"
 #include "FailingEntity.h"
@@ -137,9 +138,9 @@ TEST_F(ProjectFileTest, LeadingBytesAreSkippedWhateverTheyHold)
   EXPECT_TRUE(loaded.m_bProjectReady);
 }
 
-TEST_F(ProjectFileTest, AbsentObjectMarker)
+TEST_F(ProjectFileTest, NewDocumentArchive)
 {
-  // A new document's archive: the item of the library not built yet (the drawing set) is the marker.
+  // A new document's archive, every entry object's item with its stream.
   CMemFile archive;
   {
     CArchive ar(&archive, CArchive::store);
@@ -149,29 +150,28 @@ TEST_F(ProjectFileTest, AbsentObjectMarker)
   const ksar::test::GoldenResult golden = ksar::test::CompareWithGolden(
       KSAR_TEST_DATA_DIR, "new-document-archive.bin", std::string(stored.begin(), stored.end()));
   EXPECT_TRUE(golden.bMatches) << golden.strMessage;
+}
 
-  // Data where this build has only the marker: refused with its message, the document unchanged.
-  // The drawing set's marker is followed by the project flag, the drawing output options and the
-  // command generator's item.
-  CMemFile tail;
-  {
-    CArchive ar(&tail, CArchive::store);
-    Doc().m_pOutDrawingOptionStd->Serialize(ar);
-    Doc().m_pOrbentStd->Serialize(ar);
-  }
-  const std::size_t marker = stored.size() - static_cast<std::size_t>(tail.GetLength()) - 1 - 4;
-  ASSERT_EQ(std::vector<BYTE>(stored.begin() + marker, stored.begin() + marker + 4),
-            std::vector<BYTE>(4, 0xFF));
-  std::vector<BYTE> foreign = stored;
-  foreign[marker] = 0; // version 0 of a stream this build cannot read
+TEST_F(ProjectFileTest, DrawingSetIsStoredWithTheProject)
+{
   Fill();
-  const std::vector<BYTE> before = Doc().BuildProjectFile();
-  const std::string path = m_dir.File("foreign.nvk");
-  WriteAll(path, BuildProjectFileBytes(foreign));
-  EXPECT_FALSE(Doc().OnOpenDocument(path.c_str()));
-  ASSERT_EQ(Box().Texts().size(), 1u);
-  EXPECT_EQ(Box().Texts()[0], kMsgProjectMissingLibrary);
-  EXPECT_EQ(Doc().BuildProjectFile(), before);
+  CKsarOutDrawStd& drawings = *Doc().m_pOutDrawStd;
+  const CString strSite = "흙막이 2";
+  ASSERT_TRUE(drawings.AddUserAddingDrawing("detail-a.dxf", strSite));
+  ASSERT_TRUE(drawings.AddUserAddingDrawing("detail-b.dxf", strSite));
+  drawings.MakePageInfo();
+  const std::vector<BYTE> bytes = Doc().BuildProjectFile();
+  CKsarDoc loaded;
+  loaded.LoadProjectFile(bytes);
+  const CStringList* pList = loaded.m_pOutDrawStd->GetUserDrawings(strSite);
+  ASSERT_NE(pList, nullptr);
+  EXPECT_EQ(pList->GetCount(), 2);
+  EXPECT_EQ(pList->GetHead(), "detail-a.dxf");
+  EXPECT_EQ(loaded.m_pDataStd->m_pOutDrawStd, loaded.m_pOutDrawStd);
+  EXPECT_EQ(loaded.m_pOutDrawStd->m_pDataStd, loaded.m_pDataStd);
+  EXPECT_EQ(loaded.m_pOutDrawStd->m_pOptionStd, loaded.m_pOutDrawingOptionStd);
+  EXPECT_EQ(loaded.m_pOutDrawStd->m_pPelmoOptionDoc, loaded.m_pOptionStd);
+  EXPECT_EQ(loaded.BuildProjectFile(), bytes) << "store, load and store give the same bytes";
 }
 
 TEST_F(ProjectFileTest, DrawingOptionsAreStoredWithOneRecordPerSite)
@@ -207,11 +207,13 @@ TEST_F(ProjectFileTest, MarkerInPlaceOfABuiltObjectKeepsItsInitialState)
   loaded.m_pOutBMStd->m_strRakerFormwork = "changed";
   loaded.m_pInputStd->SetSaveMenuID(12010);
   loaded.m_pOutDrawingOptionStd->m_nTypeEL = 2;
+  loaded.m_pOutDrawStd->AddUserAddingDrawing("old.dxf", "site");
   loaded.LoadProjectFile(BuildProjectFileBytes(archive.GetBytes()));
   EXPECT_EQ(loaded.m_byProjectFlag, 3);
   EXPECT_EQ(loaded.m_pOutBMStd->m_strRakerFormwork, "합판6회") << "the fresh take-off's initial state";
   EXPECT_EQ(loaded.m_pInputStd->GetSaveMenuID(), 0U) << "the fresh input manager's initial state";
   EXPECT_EQ(loaded.m_pOutDrawingOptionStd->m_nTypeEL, 0) << "the fresh drawing options' initial state";
+  EXPECT_TRUE(loaded.m_pOutDrawStd->GetUserDrawingMap().empty()) << "the fresh drawing set's initial state";
   EXPECT_EQ(loaded.m_pDataStd->GetTempObjSize(), 0);
   EXPECT_EQ(loaded.m_pOrbentStd->GetCmdManage()->GetMapItem().GetCount(), 0);
   EXPECT_EQ(CDocAppBase::GetHeaderText(), "h");
