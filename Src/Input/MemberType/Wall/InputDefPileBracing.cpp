@@ -11,13 +11,13 @@
 
 namespace
 {
-const CPileBracingSpec kMidPile = {CInputDefMidPileBracing::IDD,
+const CPileBracingKind kMidPile = {CInputDefMidPileBracing::IDD,
                                    "중간파일 브레이싱",
                                    &MidPileBracingTypeList,
                                    &CKsarDBBracing::m_pSection2,
                                    &CKsarDBDefault::m_sArrMidPileBracing,
                                    15};
-const CPileBracingSpec kSidePile = {CInputDefSidePileBracing::IDD,
+const CPileBracingKind kSidePile = {CInputDefSidePileBracing::IDD,
                                     "측면파일 브레이싱",
                                     &SidePileBracingTypeList,
                                     &CKsarDBBracing::m_pSection4,
@@ -36,7 +36,7 @@ const CMessageMap* CPileBracingPage::GetThisMessageMap()
   return &map;
 }
 
-CPileBracingPage::CPileBracingPage(const CPileBracingSpec& spec)
+CPileBracingPage::CPileBracingPage(const CPileBracingKind& spec)
     : CTypeListPage(spec.nIDD, spec.pfnList()), m_spec(spec)
 {
   RegisterTypePageTemplate({spec.nIDD, spec.pszCaption, {420, 150}, {IDC_INPUT_GRID}, {}});

@@ -13,7 +13,7 @@
 class CKsarDBBracing;
 
 // What the twins differ in.
-struct CPileBracingSpec
+struct CPileBracingKind
 {
   UINT nIDD;
   const char* pszCaption;
@@ -28,9 +28,9 @@ class CPileBracingPage : public CTypeListPage
   DECLARE_MESSAGE_MAP()
 
 public:
-  explicit CPileBracingPage(const CPileBracingSpec& spec);
+  explicit CPileBracingPage(const CPileBracingKind& spec);
 
-  const CPileBracingSpec& Spec() const { return m_spec; }
+  const CPileBracingKind& Kind() const { return m_spec; }
   void DoDataExchange(CDataExchange* pDX) override;
   void DrawInputSkedraView(BOOL bZoom = TRUE) override;
   void SetDataSave() override;
@@ -53,7 +53,7 @@ protected:
 
 private:
   void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
-  const CPileBracingSpec& m_spec;
+  const CPileBracingKind& m_spec;
   int m_nButton = 0;
 };
 
