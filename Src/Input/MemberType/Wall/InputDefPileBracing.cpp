@@ -36,10 +36,10 @@ const CMessageMap* CPileBracingPage::GetThisMessageMap()
   return &map;
 }
 
-CPileBracingPage::CPileBracingPage(const CPileBracingKind& spec)
-    : CTypeListPage(spec.nIDD, spec.pfnList()), m_spec(spec)
+CPileBracingPage::CPileBracingPage(const CPileBracingKind& kind)
+    : CTypeListPage(kind.nIDD, kind.pfnList()), m_kind(kind)
 {
-  RegisterTypePageTemplate({spec.nIDD, spec.pszCaption, {420, 150}, {IDC_INPUT_GRID}, {}});
+  RegisterTypePageTemplate({kind.nIDD, kind.pszCaption, {420, 150}, {IDC_INPUT_GRID}, {}});
   List().SetGrids({&m_Grid});
 }
 
@@ -71,7 +71,7 @@ CKsarDBBracing* CPileBracingPage::Current() const
 CDBMatBeam* CPileBracingPage::GetBeamSelectTree() const
 {
   CKsarDBBracing* pRec = Current();
-  return pRec ? (pRec->*m_spec.pSection).get() : nullptr;
+  return pRec ? (pRec->*m_kind.pSection).get() : nullptr;
 }
 
 void CPileBracingPage::SetGridData()
@@ -91,8 +91,8 @@ void CPileBracingPage::SetGridData()
     m_Grid.AddCell(1, c, row1[c]);
   }
   m_Grid.AddCell(2, 0, "브레이싱");
-  m_Grid.AddCell(2, 1, &(rec.*m_spec.pSection)->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
-                 &(pDB->*m_spec.pSectionList));
+  m_Grid.AddCell(2, 1, &(rec.*m_kind.pSection)->m_strName, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
+                 &(pDB->*m_kind.pSectionList));
   m_Grid.AddCell(2, 2, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
                  &m_dlgSteelSelect);
   m_Grid.AddCell(2, 3, &rec.m_dOffset);
@@ -124,7 +124,7 @@ void CPileBracingPage::OnCellChangedData(NMHDR*, LRESULT*)
 
 void CPileBracingPage::PreparePopup(int nRow, int nCol)
 {
-  m_dlgSteelSelect.Prepare(m_spec.nSelectKind, kPopupCaption, m_Grid.GetTextMatrix(nRow, nCol - 1));
+  m_dlgSteelSelect.Prepare(m_kind.nSelectKind, kPopupCaption, m_Grid.GetTextMatrix(nRow, nCol - 1));
 }
 
 void CPileBracingPage::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)

@@ -28,9 +28,9 @@ class CPileBracingPage : public CTypeListPage
   DECLARE_MESSAGE_MAP()
 
 public:
-  explicit CPileBracingPage(const CPileBracingKind& spec);
+  explicit CPileBracingPage(const CPileBracingKind& kind);
 
-  const CPileBracingKind& Kind() const { return m_spec; }
+  const CPileBracingKind& Kind() const { return m_kind; }
   void DoDataExchange(CDataExchange* pDX) override;
   void DrawInputSkedraView(BOOL bZoom = TRUE) override;
   void SetDataSave() override;
@@ -53,7 +53,7 @@ protected:
 
 private:
   void OnCellChangedCol(NMHDR* pNMHDR, LRESULT* pResult);
-  const CPileBracingKind& m_spec;
+  const CPileBracingKind& m_kind;
   int m_nButton = 0;
 };
 
