@@ -6,7 +6,7 @@
 #include "DxfFaces.h"
 #include "DxfReader.h"
 #include "Exceptions.h"
-#include "Import/PolygonTriangulation.h"
+#include "Polygon/PolygonTriangulation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
