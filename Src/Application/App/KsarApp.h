@@ -42,13 +42,14 @@ public:
   static BOOL IsAppCommand(int nId);
 
   CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  // The open prompt, then the chosen project (the start pane's "기타 설계 문서...").
+  void OnFileOpen();
 
 private:
   // The start-up steps in their order; throws on a failure that must end the program.
   void RunStartupSteps();
   // Shows the error, writes a crash report to the state folder; for start-up failures.
   void ReportFault(const char* pszWhat);
-  void OnFileOpen();
   void OnFileSave(BOOL bSaveAs);
   void OnPrintSetup();
 

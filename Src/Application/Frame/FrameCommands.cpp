@@ -17,6 +17,7 @@
 #include "Frame/SupportDetailFile.h"
 #include "Frame/TabColours.h"
 #include "Frame/WxKeys.h"
+#include "Panes/PaneTreeCtrl.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 
@@ -111,6 +112,7 @@ void CMainFrame::CreateMenuBar()
 
 void CMainFrame::RefreshRecentFiles()
 {
+  RefreshStartPane();
   if (!m_pRecentMenu)
     return;
   while (m_pRecentMenu->GetMenuItemCount() > 0)
@@ -289,6 +291,10 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   rectLine("view3d", m_pView3D ? m_pView3D->GetCanvas() : nullptr);
   rectLine("view2d", m_pView2D);
   rectLine("input", m_pInputPane);
+  rectLine("navpane", m_pNavBar->GetItemWindow(m_pNavBar->GetSelectedItem()));
+  if (m_pInputTree && m_pInputTree->GetSelectedItem())
+    strText << "inputtree=" << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
+            << "\n";
   if (CKsarDoc* pDoc = GetActiveChildDocument())
     if (CInputPageLink* pPage = pDoc->GetInputLink().GetCurrentDialog())
       strText << "inputpage=" << pPage->GetMenuID() << "\n";

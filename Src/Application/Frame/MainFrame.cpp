@@ -201,6 +201,7 @@ void CMainFrame::CreateDockingPanes()
   m_pInputPane = MakePaneHost(*m_pInputHost);
   CreateObjectPanes();
   CreateDrawingList();
+  CreateNavigationPanes();
 
   const auto caption = [](const char* psz) { return wxString::FromUTF8(psz); };
   // clang-format off

@@ -22,6 +22,11 @@
 class CChildFrame;
 class CDrawTreeCtrl;
 class CDrawingListPane;
+class CInputTreePane;
+class CPaneTreeCtrl;
+class CStartPane;
+class CStartPanel;
+class CSupportDetailPane;
 class CCmdLinePane;
 class CCmdRenderWnd;
 class CKsarApp;
@@ -129,13 +134,16 @@ public:
   void AttachInputPage(CWnd* pPage) override;
   void SelectNavigationItemAt(int nPosition) override;
   void SelectNavigationItem(UINT nItemId) override;
-  // The two navigation trees and the drawing list come with their panes; until then nothing.
-  void SelectInputTreeItem(UINT) override {}
-  void SelectDetailTreeItem(UINT) override {}
+  void SelectInputTreeItem(UINT nMenuId) override;
+  void SelectDetailTreeItem(UINT nMenuId) override;
+  void MarkTreePageOpened(UINT nMenuId, BOOL bSetup) override;
+  void GiveInputTrees(CInputStdLink& input) override;
+  void RefreshStartPane() override;
   void RefreshDrawingList() override;
   void SelectDrawingListPage(int nSequence) override;
   void SetPrinting(BOOL bPrinting) override { m_nPrinting = bPrinting ? 1 : 0; }
-  void RefreshTreeStates() override {}
+  // The input tree loses what pages hung under it; both trees draw their states again.
+  void RefreshTreeStates() override;
   void RedrawNavigation() override;
   // The ribbon's drawing-page group has no controls of its own yet.
   void SetDrawingPageControls(const CDrawingPageControls&) override {}
@@ -177,6 +185,9 @@ private:
   void CreateDockingPanes();
   void CreateObjectPanes();
   void CreateDrawingList();
+  // The input tree, the detail input tree and the start pane in their navigation items.
+  void CreateNavigationPanes();
+  std::unique_ptr<CPaneTreeCtrl> CreatePaneTree(UINT nItemId, UINT nTreeId, std::unique_ptr<CViewHostWnd>& pHost);
   wxWindow* MakePaneHost(CViewHostWnd& host);
   void LoadLayout();
   void SaveLayout();
@@ -208,6 +219,14 @@ private:
   std::unique_ptr<CViewHostWnd> m_pDrawingListHost;
   std::unique_ptr<CDrawTreeCtrl> m_pDrawingTree;
   std::unique_ptr<CDrawingListPane> m_pDrawingList;
+  std::unique_ptr<CViewHostWnd> m_pInputTreeHost;
+  std::unique_ptr<CPaneTreeCtrl> m_pInputTree;
+  std::unique_ptr<CInputTreePane> m_pInputTreePane;
+  std::unique_ptr<CViewHostWnd> m_pDetailTreeHost;
+  std::unique_ptr<CPaneTreeCtrl> m_pDetailTree;
+  std::unique_ptr<CSupportDetailPane> m_pDetailPane;
+  std::unique_ptr<CStartPane> m_pStartPane;
+  CStartPanel* m_pStartPanel = nullptr;
   std::unique_ptr<CXTPPropertyGrid> m_pObjectInfo;
   std::unique_ptr<CZnTreeListCtrl> m_pObjectTree;
   std::unique_ptr<CTreeListCtrl> m_pGroupTree;

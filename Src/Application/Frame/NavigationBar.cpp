@@ -40,12 +40,12 @@ CNavigationBar::CNavigationBar(wxWindow* pParent) : wxPanel(pParent, wxID_ANY)
 {
   auto* pSizer = new wxBoxSizer(wxVERTICAL);
   m_pBook = new wxSimplebook(this);
-  m_pBook->AddPage(new CStartPane(m_pBook), "");
-  m_pBook->AddPage(new CSupportDetailPane(m_pBook), "");
-  m_pBook->AddPage(new CInputTreePane(m_pBook), "");
-  m_pBook->AddPage(new CDrawingListPane(m_pBook), "");
-  m_pBook->AddPage(new CRenderSettingPane(m_pBook), "");
-  m_pBook->AddPage(new CQuantityPane(m_pBook), "");
+  m_pBook->AddPage(new CStartPaneWindow(m_pBook), "");
+  m_pBook->AddPage(new CSupportDetailPaneWindow(m_pBook), "");
+  m_pBook->AddPage(new CInputTreePaneWindow(m_pBook), "");
+  m_pBook->AddPage(new CDrawingListPaneWindow(m_pBook), "");
+  m_pBook->AddPage(new CRenderSettingPaneWindow(m_pBook), "");
+  m_pBook->AddPage(new CQuantityPaneWindow(m_pBook), "");
   pSizer->Add(m_pBook, 1, wxEXPAND);
   for (const CNavItem& item : kItems)
   {

@@ -13,34 +13,34 @@ public:
   }
 };
 
-// One class per item, so each feature grows its own.
-class CStartPane : public CNavigationPane
+// One window class per item, so each feature grows its own; the panes' content classes fill them.
+class CStartPaneWindow : public CNavigationPane
 {
 public:
-  explicit CStartPane(wxWindow* pParent) : CNavigationPane(pParent, "StartPane") {}
+  explicit CStartPaneWindow(wxWindow* pParent) : CNavigationPane(pParent, "StartPane") {}
 };
-class CSupportDetailPane : public CNavigationPane
+class CSupportDetailPaneWindow : public CNavigationPane
 {
 public:
-  explicit CSupportDetailPane(wxWindow* pParent) : CNavigationPane(pParent, "SupportDetailPane") {}
+  explicit CSupportDetailPaneWindow(wxWindow* pParent) : CNavigationPane(pParent, "SupportDetailPane") {}
 };
-class CInputTreePane : public CNavigationPane
+class CInputTreePaneWindow : public CNavigationPane
 {
 public:
-  explicit CInputTreePane(wxWindow* pParent) : CNavigationPane(pParent, "InputTreePane") {}
+  explicit CInputTreePaneWindow(wxWindow* pParent) : CNavigationPane(pParent, "InputTreePane") {}
 };
-class CDrawingListPane : public CNavigationPane
+class CDrawingListPaneWindow : public CNavigationPane
 {
 public:
-  explicit CDrawingListPane(wxWindow* pParent) : CNavigationPane(pParent, "DrawingListPane") {}
+  explicit CDrawingListPaneWindow(wxWindow* pParent) : CNavigationPane(pParent, "DrawingListPane") {}
 };
-class CRenderSettingPane : public CNavigationPane
+class CRenderSettingPaneWindow : public CNavigationPane
 {
 public:
-  explicit CRenderSettingPane(wxWindow* pParent) : CNavigationPane(pParent, "RenderSettingPane") {}
+  explicit CRenderSettingPaneWindow(wxWindow* pParent) : CNavigationPane(pParent, "RenderSettingPane") {}
 };
-class CQuantityPane : public CNavigationPane
+class CQuantityPaneWindow : public CNavigationPane
 {
 public:
-  explicit CQuantityPane(wxWindow* pParent) : CNavigationPane(pParent, "QuantityPane") {}
+  explicit CQuantityPaneWindow(wxWindow* pParent) : CNavigationPane(pParent, "QuantityPane") {}
 };

@@ -243,6 +243,12 @@ TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
   const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
   ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
   EXPECT_GE(DrawnFraction(screen, pane), 0.02) << "the page is not drawn in the input pane";
+  // The navigation bar went to the input tree, which shows the workflow with the page selected.
+  EXPECT_EQ(state["navigation"], "50067|50072|50066|50065|50321|50322,50066");
+  EXPECT_EQ(state["inputtree"], "기초자료 설정");
+  const CRect tree = RectOf(state["navpane"]);
+  ASSERT_GT(tree.Width(), 0) << "the input tree is not on screen";
+  EXPECT_GE(DrawnFraction(screen, tree), 0.03) << "the input tree shows no items";
 }
 
 // The 2-D view in front: the pointer that the screen starts with lies over the view, so the view

@@ -1,6 +1,8 @@
 // The forwarding links of the input manager and its pages.
 #include "EntryLinks/InputStdAdapter.h"
 
+#include "Input/MenuTables.h"
+
 #include "KsarInputBaseDlg.h"
 #include "KsarInputStd.h"
 #include "SkedraGLView.h"
@@ -223,4 +225,32 @@ void CInputStdAdapter::UpdateTree()
 void CInputStdAdapter::CallInputOptionDlg()
 {
   m_input.CallInputOptionDlg();
+}
+
+void CInputStdAdapter::SetTreeCtrls(CXTTreeCtrl* pInputTree, CXTTreeCtrl* pSetupTree)
+{
+  m_input.SetInputTreeCtrl(pInputTree);
+  m_input.SetSetupTreeCtrl(pSetupTree);
+}
+
+void CInputStdAdapter::SetTreeItemNames(const CInputPageNames& input, const CInputPageNames& setup)
+{
+  CDWordArray ids;
+  for (UINT nId : input.ids)
+    ids.Add(nId);
+  m_input.SetArrInputTreeItemID(ids);
+  const auto texts = [](const CInputPageNames& names)
+  {
+    CStringArray array;
+    for (const CString& strName : names.names)
+      array.Add(strName);
+    return array;
+  };
+  m_input.SetArrInputTreeItemStr(texts(input));
+  m_input.SetArrSetupTreeItemStr(texts(setup));
+}
+
+void CInputStdAdapter::SetCreateUserObj(_TREEITEM* pItem, LONG nValue)
+{
+  m_input.SetCreateUserObj(pItem, nValue);
 }

@@ -77,6 +77,9 @@ public:
   void SetUseFlagRange(UINT nFirst, UINT nLast) override;
   void UpdateTree() override;
   void CallInputOptionDlg() override;
+  void SetTreeCtrls(CXTTreeCtrl* pInputTree, CXTTreeCtrl* pSetupTree) override;
+  void SetTreeItemNames(const CInputPageNames& input, const CInputPageNames& setup) override;
+  void SetCreateUserObj(_TREEITEM* pItem, LONG nValue) override;
 
 private:
   // The link of a page; null for null.

@@ -7,6 +7,9 @@
 
 class CDialog;
 class CWnd;
+class CXTTreeCtrl;
+struct CInputPageNames;
+struct _TREEITEM;
 
 // One input page as the frame reaches it. The frame keeps menu ids, never page pointers across a
 // hide: hiding destroys the page's window, and the page is looked up again each time.
@@ -71,6 +74,11 @@ public:
   virtual void SetUseFlagRange(UINT nFirst, UINT nLast) = 0;
   virtual void UpdateTree() = 0;
   virtual void CallInputOptionDlg() = 0;
+  // The frame's input tree and detail (setup) tree, not owned, with their page names and menu ids.
+  virtual void SetTreeCtrls(CXTTreeCtrl* pInputTree, CXTTreeCtrl* pSetupTree) = 0;
+  virtual void SetTreeItemNames(const CInputPageNames& input, const CInputPageNames& setup) = 0;
+  // An input-tree item was dropped: the page it names creates its object for the index.
+  virtual void SetCreateUserObj(_TREEITEM* pItem, LONG nValue) = 0;
 };
 
 // The link while there is no input manager: no page, nothing enabled, every call does nothing.
@@ -105,4 +113,7 @@ public:
   void SetUseFlagRange(UINT, UINT) override {}
   void UpdateTree() override {}
   void CallInputOptionDlg() override {}
+  void SetTreeCtrls(CXTTreeCtrl*, CXTTreeCtrl*) override {}
+  void SetTreeItemNames(const CInputPageNames&, const CInputPageNames&) override {}
+  void SetCreateUserObj(_TREEITEM*, LONG) override {}
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCmdLineModel;
+class CInputStdLink;
 class CKsarDoc;
 class CMenu;
 class CView2DLink;
@@ -104,6 +105,12 @@ public:
   virtual void SelectNavigationItem(UINT nItemId) = 0;
   virtual void SelectInputTreeItem(UINT nMenuId) = 0;
   virtual void SelectDetailTreeItem(UINT nMenuId) = 0;
+  // The tree of an opened page (the detail tree for a setup page) draws it enabled and selected.
+  virtual void MarkTreePageOpened(UINT nMenuId, BOOL bSetup) = 0;
+  // The input manager gets the input and detail trees and their page names and menu ids.
+  virtual void GiveInputTrees(CInputStdLink& input) = 0;
+  // The start pane lists the recent files again.
+  virtual void RefreshStartPane() = 0;
   virtual void RefreshDrawingList() = 0;
   // The drawing list selects the sheet of the sequence number (nothing while it has none).
   virtual void SelectDrawingListPage(int nSequence) = 0;

@@ -85,10 +85,7 @@ void CInputPageHost::ShowPage(UINT nId, BOOL bSetup, BOOL bFit)
     FitInputPane();
 
   m_surface.SelectNavigationItemAt(bSetup ? kNavPosDetail : kNavPosInputTree);
-  if (bSetup)
-    m_surface.SelectDetailTreeItem(nId);
-  else
-    m_surface.SelectInputTreeItem(nId);
+  m_surface.MarkTreePageOpened(nId, bSetup);
   if (pPage && pPage->GetDialog().GetSafeHwnd())
     m_surface.AttachInputPage(&pPage->GetDialog());
   m_surface.RedrawNavigation();

@@ -80,11 +80,13 @@ void CKsarViewCore::OnInitialUpdate(int nClientWidth)
   m_bStatsMessage = TRUE;
   if (CDrawStd* pDraw = Drawings().GetDrawStd())
     pDraw->SetSkedra(m_pCanvas->GetSkedra());
+  m_surface.RefreshStartPane();
   SendToFrame(WM_KSAR_SELECT_INPUT_TREE, static_cast<WPARAM>(-1));
   SendToFrame(WM_KSAR_REFRESH_STATUS_BAR);
   SendToFrame(WM_KSAR_UPDATE_DRAWING_PAGES);
   SendToFrame(WM_KSAR_UPDATE_UNIT_SYSTEM);
   m_doc.SetModifiedFlag(FALSE);
+  m_surface.GiveInputTrees(m_doc.GetInputLink());
 }
 
 void CKsarViewCore::ApplyProgramSettings(const CProgramViewSettings& settings)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EntryLinks/InputStdLink.h"
+#include "Input/MenuTables.h"
 
 #include "Dialog/Dialog.h"
 
@@ -121,9 +122,32 @@ public:
     return pPage ? pPage->GetUseFlag() : FALSE;
   }
   void UpdateTree() override { m_calls.push_back("UpdateTree"); }
+  void SetTreeCtrls(CXTTreeCtrl* pInputTree, CXTTreeCtrl* pSetupTree) override
+  {
+    m_pInputTree = pInputTree;
+    m_pSetupTree = pSetupTree;
+  }
+  void SetTreeItemNames(const CInputPageNames& input, const CInputPageNames& setup) override
+  {
+    m_nInputNames = input.names.size();
+    m_nSetupNames = setup.names.size();
+  }
+  void SetCreateUserObj(_TREEITEM* pItem, LONG nValue) override
+  {
+    m_pDropped = pItem;
+    Logf("SetCreateUserObj %u", static_cast<UINT>(nValue));
+  }
+  void SetDataInit(UINT nMenuId) override { Logf("SetDataInit %u", nMenuId); }
+  void SetExpandedFlag(int nFlag) override { m_nExpandedFlag = nFlag; }
 
   std::map<UINT, std::unique_ptr<CFakeInputPage>> m_pages;
   CInputPageLink* m_pCurrent = nullptr;
+  CXTTreeCtrl* m_pInputTree = nullptr;
+  CXTTreeCtrl* m_pSetupTree = nullptr;
+  std::size_t m_nInputNames = 0;
+  std::size_t m_nSetupNames = 0;
+  _TREEITEM* m_pDropped = nullptr;
+  int m_nExpandedFlag = -1;
   UINT m_nInputMenuId = 0;
   UINT m_nSetupMenuId = 0;
   UINT m_nSaveMenuId = 88888;

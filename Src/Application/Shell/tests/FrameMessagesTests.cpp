@@ -241,7 +241,7 @@ TEST(FrameMessagesTable, EveryMessageWithAndWithoutItsPreconditions)
     {"1026 with a setup id shows no page", Given::Document, 1026, 12060, 0, {}, {}, 0, {}},
     {"1026 with an id without a page leaves the pane empty", Given::Document, 1026, 12002, 0, {},
      {"ReleaseInputPage", "SetPaneTitle 103 가시설 기본설정 - 재료 D/B 입력", "SetCurrentDialog 0", "SetCurrentInputMenuID 12002",
-      "SetSaveMenuID 12002", "SelectNavigationItemAt 2", "SelectInputTreeItem 12002", "RedrawNavigation"}, 0, {}},
+      "SetSaveMenuID 12002", "SelectNavigationItemAt 2", "MarkTreePageOpened 12002", "RedrawNavigation"}, 0, {}},
     {"1042 with 88888 and 1 opens the first setup page fitted", Given::Document, 1042, 88888, 1, {},
      ShowSequence(12060, "지보공 세부설정 - 지보재 기초설정", TRUE, TRUE), 0, {}},
     {"1042 with 0 in lParam does not fit", Given::Document, 1042, 12061, 0, {},

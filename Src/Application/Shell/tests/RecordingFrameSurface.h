@@ -138,6 +138,12 @@ public:
   void SelectNavigationItem(UINT nItemId) override { m_log.Addf("SelectNavigationItem %u", nItemId); }
   void SelectInputTreeItem(UINT nMenuId) override { m_log.Addf("SelectInputTreeItem %u", nMenuId); }
   void SelectDetailTreeItem(UINT nMenuId) override { m_log.Addf("SelectDetailTreeItem %u", nMenuId); }
+  void MarkTreePageOpened(UINT nMenuId, BOOL bSetup) override
+  {
+    m_log.Addf("MarkTreePageOpened %u%s", nMenuId, bSetup ? " setup" : "");
+  }
+  void GiveInputTrees(CInputStdLink&) override { m_log.Add("GiveInputTrees"); }
+  void RefreshStartPane() override { m_log.Add("RefreshStartPane"); }
   void RefreshDrawingList() override { m_log.Add("RefreshDrawingList"); }
   void SetPrinting(BOOL bPrinting) override { m_log.Addf("SetPrinting %d", bPrinting ? 1 : 0); }
   void SelectDrawingListPage(int nSequence) override { m_log.Addf("SelectDrawingListPage %d", nSequence); }
