@@ -23,8 +23,8 @@ namespace
 using D = CDlgAnalysisOption;
 
 // clang-format off
-constexpr int kGridWidth = 490;   // dialog units: the 709 pixels of the columns and a scroll bar
-constexpr int kGridHeight = 472;  // the 35 rows of 20 pixels
+constexpr int kGridWidth = 366;   // dialog units: the 709 pixels of the columns and a scroll bar
+constexpr int kGridHeight = 378;  // the 35 rows of 20 pixels
 constexpr int kButtonWidth = 70;
 constexpr int kButtonHeight = 14;
 constexpr char kUseDefaults[] =

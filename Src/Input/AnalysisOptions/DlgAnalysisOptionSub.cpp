@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr int kPictureWidth = 400;
-constexpr int kPictureHeight = 160;
+constexpr int kPictureWidth = 300;
+constexpr int kPictureHeight = 128;
 
 void RegisterTemplate()
 {

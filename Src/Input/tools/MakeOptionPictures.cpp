@@ -12,15 +12,17 @@
 
 namespace
 {
-// Drawing units are the pixels of the pictures, y upwards.
-constexpr double kTableWidth = 450.0;
-constexpr double kTableHeight = 150.0;
-constexpr double kKindWidth = 300.0;
+// Drawing units are the pixels of the pictures, y upwards. The tables fill their picture control of
+// 300 x 100 dialog units (two header rows of 14, four rows of 18), so that each row stands beside its
+// radio.
+constexpr double kTableWidth = 600.0;
+constexpr double kTableHeight = 187.0;
+constexpr double kKindWidth = 400.0;
 constexpr double kValueWidth = (kTableWidth - kKindWidth) / 2.0;
-constexpr double kHeaderRow = 21.0; // two header rows
+constexpr double kHeaderRow = 26.0; // two header rows
 constexpr double kGroupRow = (kTableHeight - 2.0 * kHeaderRow) / 4.0;
-constexpr double kTextHeight = 11.0;
-constexpr double kSmallText = 10.0;
+constexpr double kTextHeight = 12.0;
+constexpr double kSmallText = 12.0;
 // kgf/cm² to MPa with the program's gravity of 10 m/s².
 constexpr double kMpaPerKgfCm2 = 0.1;
 
