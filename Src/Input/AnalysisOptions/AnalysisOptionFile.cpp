@@ -24,7 +24,8 @@ constexpr std::size_t kKsaMaxFileSize = 1024u * 1024u;
 BOOL PromptPath(BOOL bOpen, CWnd* pParent, CString& strPath)
 {
   CLwFileDialogBase dlg(bOpen, kKsaExtension, nullptr,
-                        bOpen ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kKsaFilter, pParent);
+                        bOpen ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kKsaFilter,
+                        pParent);
   dlg.m_ofn.lpstrTitle = bOpen ? "ksa file import..." : "ksa file Export...";
   if (dlg.DoModal() != IDOK)
     return FALSE;

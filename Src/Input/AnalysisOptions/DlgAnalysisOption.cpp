@@ -69,10 +69,13 @@ void RegisterTemplate()
           CRect(x, y1, x + kButtonWidth, y1 + kButtonHeight));
     x += kButtonWidth + 4;
   }
-  Place(t, TemplateItem(D::IDC_IS_CHECK, DialogItemKind::AutoCheckBox, "해석옵션 창 열때 레지스트리 기본값 체크 여부"),
+  Place(t,
+        TemplateItem(D::IDC_IS_CHECK, DialogItemKind::AutoCheckBox,
+                     "해석옵션 창 열때 레지스트리 기본값 체크 여부"),
         CRect(7, y2, 7 + 250, y2 + 12));
   const int xOk = t.size.cx - 7 - 2 * 50 - 4;
-  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인(&O)"), CRect(xOk, y2, xOk + 50, y2 + kButtonHeight));
+  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인(&O)"),
+        CRect(xOk, y2, xOk + 50, y2 + kButtonHeight));
   Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소(&C)"),
         CRect(xOk + 54, y2, xOk + 104, y2 + kButtonHeight));
   CResourceTable::Get().RegisterDialogTemplate(t);

@@ -78,6 +78,6 @@ private:
 
   CDlgAnalysisOptionSub m_dlgChart;
   CDlgTimberStress m_dlgTimber;
-  CString m_strChartButton = "...";  // the popup-button cells of rows 13 and 33
+  CString m_strChartButton = "..."; // the popup-button cells of rows 13 and 33
   CString m_strTimberButton = "...";
 };

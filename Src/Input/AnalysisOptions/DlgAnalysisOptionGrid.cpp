@@ -218,8 +218,8 @@ void CDlgAnalysisOption::AddValueCells()
   m_Grid.AddCell(kTimberRow, kValueCol, "");
   m_Grid.AddCell(kTimberRow, kFolderCol, "");
   m_Grid.SetMergeCol(kTimberRow, kValueCol, kFolderCol);
-  m_Grid.AddCell(kTimberRow, kButtonCol, &m_strTimberButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_EDIT,
-                 nullptr, &m_dlgTimber);
+  m_Grid.AddCell(kTimberRow, kButtonCol, &m_strTimberButton, GRID_FORMAT_DEFAULT, 0, CString(),
+                 GRID_KIND_EDIT, nullptr, &m_dlgTimber);
 }
 
 void CDlgAnalysisOption::SetGridData()
@@ -245,7 +245,8 @@ void CDlgAnalysisOption::SetGridData()
   const char* const kAnchorFactors[] = {"1.5", "2.5", "2.0"};
   const int nAnchor = m_values.m_nAnchorSF;
   m_Grid.SetTextMatrix(kAnchorRow, kUnitCol,
-                       nAnchor >= 0 && nAnchor < 3 ? CString(kAnchorFactors[nAnchor]) : Number(m_values.m_dAnchorSF));
+                       nAnchor >= 0 && nAnchor < 3 ? CString(kAnchorFactors[nAnchor])
+                                                   : Number(m_values.m_dAnchorSF));
   m_Grid.UpdateData(FALSE);
   ShowTimberStress();
   m_Grid.SetRedraw(TRUE);

@@ -32,7 +32,8 @@ constexpr int kRadioLeft = kPictureLeft + kPictureWidth + 12;
 constexpr int kWidth = kRadioLeft + 40;
 // clang-format on
 
-const UINT kPictureIds[] = {D::IDC_PICTURE_SI, D::IDC_PICTURE_SI_DIRECT, D::IDC_PICTURE, D::IDC_PICTURE_DIRECT};
+const UINT kPictureIds[] = {D::IDC_PICTURE_SI, D::IDC_PICTURE_SI_DIRECT, D::IDC_PICTURE,
+                            D::IDC_PICTURE_DIRECT};
 const UINT kPictureBitmaps[] = {kTimberBitmapSI, kTimberBitmapSIDirect, kTimberBitmapGravity,
                                 kTimberBitmapGravityDirect};
 
@@ -58,7 +59,8 @@ void RegisterTemplate()
     CString strFile;
     strFile.Format("res\\bitmap\\%u.png", picture.nBitmapID);
     CResourceTable::Get().RegisterBitmap(picture.nBitmapID, strFile);
-    Place(t, picture, CRect(kPictureLeft, kPictureTop, kPictureLeft + kPictureWidth, kPictureTop + kPictureHeight));
+    Place(t, picture,
+          CRect(kPictureLeft, kPictureTop, kPictureLeft + kPictureWidth, kPictureTop + kPictureHeight));
   }
   Place(t, TemplateItem(IDC_STATIC, DialogItemKind::GroupBox, "선택"),
         CRect(kRadioLeft - 6, kPictureTop, kWidth - 4, kPictureTop + kPictureHeight));
@@ -80,7 +82,8 @@ void RegisterTemplate()
         CRect(kPictureLeft + 208, nUserTop - 1, kPictureLeft + 258, nUserTop + 11));
   Place(t, TemplateItem(D::IDC_CODE_LABEL, DialogItemKind::StaticLeft, "※ 적용설계기준"),
         CRect(kPictureLeft, nUserTop + 24, kPictureLeft + 60, nUserTop + 34));
-  Place(t, TemplateItem(D::IDC_CODE_LIST, DialogItemKind::ComboBox), CRect(kPictureLeft + 62, nUserTop + 22, kPictureLeft + 200, nUserTop + 80));
+  Place(t, TemplateItem(D::IDC_CODE_LIST, DialogItemKind::ComboBox),
+        CRect(kPictureLeft + 62, nUserTop + 22, kPictureLeft + 200, nUserTop + 80));
   Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"),
         CRect(kWidth - 57, nUserTop + 22, kWidth - 7, nUserTop + 36));
   CResourceTable::Get().RegisterDialogTemplate(t);

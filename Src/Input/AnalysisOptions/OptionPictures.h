@@ -7,11 +7,11 @@
 
 struct CTimberStressRow
 {
-  const char* pszKind;     // the timber of the group
-  double dBending;         // codes 0-2
-  double dShear;           // codes 0-2
-  double dBendingDirect;   // code 3
-  double dShearDirect;     // code 3
+  const char* pszKind;   // the timber of the group
+  double dBending;       // codes 0-2
+  double dShear;         // codes 0-2
+  double dBendingDirect; // code 3
+  double dShearDirect;   // code 3
 };
 
 // clang-format off

@@ -60,8 +60,7 @@ void WriteTimberTable(bool bSI, bool bDirect, const CString& strPath)
   const double yBody = top - 2.0 * kHeaderRow;
   canvas.LineTo(0.0, yBody, right, yBody);
   CentreText(canvas, 0.0, yBody, kKindWidth, top, "목재의 종류");
-  CentreText(canvas, kKindWidth, top - kHeaderRow, right, top,
-             bSI ? "허용응력 (Mpa)" : "허용응력 (kgf/cm²)");
+  CentreText(canvas, kKindWidth, top - kHeaderRow, right, top, bSI ? "허용응력 (Mpa)" : "허용응력 (kgf/cm²)");
   CentreText(canvas, kKindWidth, yBody, xShear, top - kHeaderRow, "휨");
   CentreText(canvas, xShear, yBody, right, top - kHeaderRow, "전단");
   const double factor = bSI ? kMpaPerKgfCm2 : 1.0;

@@ -66,47 +66,48 @@ protected:
 
 TEST_F(AnalysisOptionPopup, ANewProjectShowsItsDefaultsInTheLaidOutGrid)
 {
-  ASSERT_EQ(Run(
-                [&](CDialogDriver&, D& dlg)
-                {
-                  CGridCtrlMng& grid = dlg.m_Grid;
-                  EXPECT_EQ(grid.GetRowCount(), 35);
-                  EXPECT_EQ(grid.GetColumnCount(), 7);
-                  EXPECT_EQ(grid.GetFixedRowCount(), 1);
-                  EXPECT_EQ(grid.GetFixedColumnCount(), 3);
-                  const int widths[] = {120, 135, 170, 16, 180, 18, 70};
-                  for (int c = 0; c < 7; ++c)
-                    EXPECT_EQ(grid.GetColumnWidth(c), widths[c]) << c;
-                  EXPECT_EQ(grid.GetRowHeight(20), 20);
-                  EXPECT_EQ(Cell(dlg, 0, 0), "구분");
-                  EXPECT_EQ(grid.GetMergeOrigin(0, 2), (CCellID{0, 0}));
-                  EXPECT_EQ(grid.GetMergeOrigin(0, 5), (CCellID{0, 3}));
-                  EXPECT_EQ(grid.GetMergeOrigin(25, 0), (CCellID{14, 0})) << "the safety-factor group";
-                  EXPECT_EQ(grid.GetMergeOrigin(20, 1), (CCellID{19, 1})) << "heaving item over its two cases";
-                  EXPECT_EQ(grid.GetMergeOrigin(15, 2), (CCellID{15, 1})) << "an item without case";
-                  EXPECT_EQ(grid.GetMergeOrigin(6, 2), (CCellID{6, 0})) << "a label without group";
-                  EXPECT_EQ(grid.GetMergeOrigin(7, 5), (CCellID{7, 3}));
-                  EXPECT_EQ(grid.GetMergeOrigin(13, 4), (CCellID{13, 3}));
-                  EXPECT_EQ(grid.GetMergeOrigin(13, 5), (CCellID{13, 5})) << "the chart button stands alone";
-                  EXPECT_TRUE(grid.GetCheck(1, 3));
-                  EXPECT_FALSE(grid.GetCheck(2, 3));
-                  EXPECT_EQ(Cell(dlg, 1, 4), "C:\\Program Files\\DAVOR Program");
-                  EXPECT_EQ(Cell(dlg, 2, 4), "C:\\ExcavW");
-                  EXPECT_EQ(Cell(dlg, 3, 3), "철도교 설계기준(일반)");
-                  EXPECT_EQ(Cell(dlg, 5, 6), "0.9");
-                  EXPECT_EQ(Cell(dlg, 7, 3), "0.4");
-                  EXPECT_EQ(Cell(dlg, 7, 6), "MPa");
-                  EXPECT_EQ(Cell(dlg, 11, 3), "총 굴착 깊이 × 0.2%");
-                  EXPECT_EQ(Cell(dlg, 11, 6), "mm");
-                  EXPECT_EQ(Cell(dlg, 14, 6), "2.5");
-                  EXPECT_EQ(Cell(dlg, 29, 3), "0.6");
-                  EXPECT_EQ(Cell(dlg, 29, 6), "m");
-                  EXPECT_EQ(Cell(dlg, 33, 3), "휨:135.000 , 전단:10.500");
-                  EXPECT_EQ(grid.GetItemState(18, 3) & GVIS_READONLY, GVIS_READONLY) << "embedment factor";
-                  EXPECT_EQ(grid.GetItemBkColour(4, 6), RGB(255, 242, 200));
-                  EXPECT_EQ(grid.GetComboStrings(30, 3), (std::vector<CString>{"포함", "포함하지 않음"}));
-                }),
-            IDOK);
+  ASSERT_EQ(
+      Run(
+          [&](CDialogDriver&, D& dlg)
+          {
+            CGridCtrlMng& grid = dlg.m_Grid;
+            EXPECT_EQ(grid.GetRowCount(), 35);
+            EXPECT_EQ(grid.GetColumnCount(), 7);
+            EXPECT_EQ(grid.GetFixedRowCount(), 1);
+            EXPECT_EQ(grid.GetFixedColumnCount(), 3);
+            const int widths[] = {120, 135, 170, 16, 180, 18, 70};
+            for (int c = 0; c < 7; ++c)
+              EXPECT_EQ(grid.GetColumnWidth(c), widths[c]) << c;
+            EXPECT_EQ(grid.GetRowHeight(20), 20);
+            EXPECT_EQ(Cell(dlg, 0, 0), "구분");
+            EXPECT_EQ(grid.GetMergeOrigin(0, 2), (CCellID{0, 0}));
+            EXPECT_EQ(grid.GetMergeOrigin(0, 5), (CCellID{0, 3}));
+            EXPECT_EQ(grid.GetMergeOrigin(25, 0), (CCellID{14, 0})) << "the safety-factor group";
+            EXPECT_EQ(grid.GetMergeOrigin(20, 1), (CCellID{19, 1})) << "heaving item over its two cases";
+            EXPECT_EQ(grid.GetMergeOrigin(15, 2), (CCellID{15, 1})) << "an item without case";
+            EXPECT_EQ(grid.GetMergeOrigin(6, 2), (CCellID{6, 0})) << "a label without group";
+            EXPECT_EQ(grid.GetMergeOrigin(7, 5), (CCellID{7, 3}));
+            EXPECT_EQ(grid.GetMergeOrigin(13, 4), (CCellID{13, 3}));
+            EXPECT_EQ(grid.GetMergeOrigin(13, 5), (CCellID{13, 5})) << "the chart button stands alone";
+            EXPECT_TRUE(grid.GetCheck(1, 3));
+            EXPECT_FALSE(grid.GetCheck(2, 3));
+            EXPECT_EQ(Cell(dlg, 1, 4), "C:\\Program Files\\DAVOR Program");
+            EXPECT_EQ(Cell(dlg, 2, 4), "C:\\ExcavW");
+            EXPECT_EQ(Cell(dlg, 3, 3), "철도교 설계기준(일반)");
+            EXPECT_EQ(Cell(dlg, 5, 6), "0.9");
+            EXPECT_EQ(Cell(dlg, 7, 3), "0.4");
+            EXPECT_EQ(Cell(dlg, 7, 6), "MPa");
+            EXPECT_EQ(Cell(dlg, 11, 3), "총 굴착 깊이 × 0.2%");
+            EXPECT_EQ(Cell(dlg, 11, 6), "mm");
+            EXPECT_EQ(Cell(dlg, 14, 6), "2.5");
+            EXPECT_EQ(Cell(dlg, 29, 3), "0.6");
+            EXPECT_EQ(Cell(dlg, 29, 6), "m");
+            EXPECT_EQ(Cell(dlg, 33, 3), "휨:135.000 , 전단:10.500");
+            EXPECT_EQ(grid.GetItemState(18, 3) & GVIS_READONLY, GVIS_READONLY) << "embedment factor";
+            EXPECT_EQ(grid.GetItemBkColour(4, 6), RGB(255, 242, 200));
+            EXPECT_EQ(grid.GetComboStrings(30, 3), (std::vector<CString>{"포함", "포함하지 않음"}));
+          }),
+      IDOK);
   EXPECT_TRUE(Boxes().Texts().empty()) << "no registry defaults: no question";
 }
 
@@ -115,17 +116,22 @@ TEST_F(AnalysisOptionPopup, EveryChoiceRowMapsItsTextsToCodesAndBack)
   struct Case
   {
     int nRow;
-    LONG CKsarDataStd::* pMember;
+    LONG CKsarDataStd::*pMember;
     std::vector<const char*> texts;
   };
   const Case cases[] = {
-      {3, &CKsarDataStd::m_nDesignStandard,
-       {"도로교 설계기준", "지하철 설계기준(2005)", "철도교 설계기준(일반)", "철도교 설계기준(철도하중 직접지지)"}},
+      {3,
+       &CKsarDataStd::m_nDesignStandard,
+       {"도로교 설계기준", "지하철 설계기준(2005)", "철도교 설계기준(일반)",
+        "철도교 설계기준(철도하중 직접지지)"}},
       {4, &CKsarDataStd::m_nStressIncreaseMode, {"설계기준에 따라 자동적용", "사용자 정의"}},
       {5, &CKsarDataStd::m_nStressDecreaseMode, {"구 강재 적용(0.9)", "신 강재 적용(1.0)"}},
-      {6, &CKsarDataStd::m_nStrandStressCase, {"일시,2년 미만", "영구,상시,2년 이상", "영구,지진시,2년 이상"}},
+      {6,
+       &CKsarDataStd::m_nStrandStressCase,
+       {"일시,2년 미만", "영구,상시,2년 이상", "영구,지진시,2년 이상"}},
       {11, &CKsarDataStd::m_nDisplacementLimitMode, {"사용자 입력(mm)", "총 굴착 깊이 × 0.2%", "검토안함"}},
-      {14, &CKsarDataStd::m_nAnchorSafetyCase,
+      {14,
+       &CKsarDataStd::m_nAnchorSafetyCase,
        {"일시앵커 : 2년미만 (1.5)", "영구앵커 : 상시 (2.5)", "영구앵커 : 지진시 (2.0)", "사용자 입력"}},
       {26, &CKsarDataStd::m_bAnchorJackingInWale, {"적용", "비적용"}},
       {27, &CKsarDataStd::m_bStrutPlanAngle, {"적용", "비적용"}},
@@ -145,7 +151,9 @@ TEST_F(AnalysisOptionPopup, EveryChoiceRowMapsItsTextsToCodesAndBack)
                       EXPECT_EQ(dlg.m_Grid.GetComboStrings(c.nRow, 3).size(), c.texts.size());
                       EXPECT_TRUE(user.Grid(IDC_GRID).Edit(c.nRow, 3, c.texts[code]));
                       if (c.nRow != 14 && CString(c.texts[code]).Find("사용자") >= 0)
+                      {
                         EXPECT_TRUE(user.Grid(IDC_GRID).Edit(c.nRow, 6, "1")) << "a user choice needs its value";
+                      }
                     }),
                 IDOK);
       EXPECT_EQ(Root().*c.pMember, static_cast<LONG>(code));
@@ -155,7 +163,7 @@ TEST_F(AnalysisOptionPopup, EveryChoiceRowMapsItsTextsToCodesAndBack)
   {
     const char* name;
     int nRow;
-    LONG CKsarDataStd::* pMember;
+    LONG CKsarDataStd::*pMember;
     LONG nBefore, nAfter;
   };
   const Unknown unknowns[] = {
@@ -323,8 +331,9 @@ TEST_F(AnalysisOptionPopup, RegistryDefaultsAreOfferedOnOpeningAndTakenOnRequest
                 FALSE),
             IDCANCEL);
   ASSERT_EQ(Boxes().Texts().size(), 1u);
-  EXPECT_EQ(Boxes().Texts()[0], "레지스트리에 해석옵션에 대한 기본값들이 저장되어져 있지 않습니다.\n현재 값들을 "
-                                "기본값으로 저장하시겠습니까?");
+  EXPECT_EQ(Boxes().Texts()[0],
+            "레지스트리에 해석옵션에 대한 기본값들이 저장되어져 있지 않습니다.\n현재 값들을 "
+            "기본값으로 저장하시겠습니까?");
   CProfileStore& profile = AfxGetApp()->GetProfileStore();
   EXPECT_EQ(profile.GetString(kOptionSection, "SOILNAIL_SF"), "3.5");
   EXPECT_EQ(profile.GetInt(kOptionSection, kOptionIsCheck, 0), 1u) << "the check box writes at once";

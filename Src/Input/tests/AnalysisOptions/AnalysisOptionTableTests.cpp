@@ -76,7 +76,8 @@ TEST(AnalysisOptionTable, EachOptionHasOneRootMemberOfItsKindAndTheProjectFileKe
   EXPECT_EQ(root.m_dAllowCoef[1], edited.m_dFckShear);
   EXPECT_EQ(root.m_dUserStressDecrease, edited.m_dCoffDecrease);
   CKsarDataStd reloaded;
-  LoadBytes(StoreBytes([&](CArchive& ar) { root.Serialize(ar); }), [&](CArchive& ar) { reloaded.Serialize(ar); });
+  LoadBytes(StoreBytes([&](CArchive& ar) { root.Serialize(ar); }),
+            [&](CArchive& ar) { reloaded.Serialize(ar); });
   CAnalysisOptionValues back;
   SetOptionsFromRoot(back, reloaded);
   EXPECT_EQ(back, edited) << "every option, the stress increase and decrease included, survives the file";
@@ -127,10 +128,8 @@ TEST(AnalysisOptionTable, RegistryDefaultsAreWrittenInKeyOrderAndReadBackWithMis
     const char* pszText; // nullptr deletes the key
   };
   const Case cases[] = {
-      {"absent double", "PILE_SF", nullptr},
-      {"double that is no number", "PILE_SF", "2.0x"},
-      {"absent integer", "ANCHOR_SF", nullptr},
-      {"integer with a fraction", "ANCHOR_SF", "1.5"},
+      {"absent double", "PILE_SF", nullptr},    {"double that is no number", "PILE_SF", "2.0x"},
+      {"absent integer", "ANCHOR_SF", nullptr}, {"integer with a fraction", "ANCHOR_SF", "1.5"},
       {"absent text", "DAVOR_DIR", nullptr},
   };
   for (const Case& c : cases)
@@ -143,7 +142,8 @@ TEST(AnalysisOptionTable, RegistryDefaultsAreWrittenInKeyOrderAndReadBackWithMis
     ASSERT_TRUE(LoadOptionRegistry(kept, nCheck, damaged));
     const CAnalysisOptionValues initial;
     EXPECT_EQ(kept.m_dPileSF, std::string(c.pszKey) == "PILE_SF" ? initial.m_dPileSF : saved.m_dPileSF);
-    EXPECT_EQ(kept.m_nAnchorSF, std::string(c.pszKey) == "ANCHOR_SF" ? initial.m_nAnchorSF : saved.m_nAnchorSF);
+    EXPECT_EQ(kept.m_nAnchorSF,
+              std::string(c.pszKey) == "ANCHOR_SF" ? initial.m_nAnchorSF : saved.m_nAnchorSF);
     EXPECT_EQ(kept.m_strDavorDir,
               std::string(c.pszKey) == "DAVOR_DIR" ? initial.m_strDavorDir : saved.m_strDavorDir);
     damaged.WriteString(kOptionSection, c.pszKey, nullptr);

@@ -2,6 +2,7 @@
 // values kept, and the group stored at once whatever closes the popup.
 #include "AnalysisOptions/DlgTimberStress.h"
 
+#include "InputNumber.h"
 #include "InputTestProject.h"
 
 #include "Root/KsarDataStd.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 namespace
@@ -34,7 +34,9 @@ protected:
   {
     CString strText;
     user.Window().GetDlgItemText(static_cast<int>(nID), strText);
-    return std::atof(strText.GetString());
+    double dValue = -1.0;
+    EXPECT_TRUE(ParseInputNumber(strText, dValue)) << strText.GetString();
+    return dValue;
   }
 
   CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
@@ -66,7 +68,8 @@ TEST_F(TimberStressPopup, TheGroupShowsTheTableOfTheDesignCodeInTheProjectUnits)
     Run(
         [&](CDialogDriver& user)
         {
-          for (UINT nID : {T::IDC_PICTURE, T::IDC_PICTURE_SI, T::IDC_PICTURE_DIRECT, T::IDC_PICTURE_SI_DIRECT})
+          for (UINT nID :
+               {T::IDC_PICTURE, T::IDC_PICTURE_SI, T::IDC_PICTURE_DIRECT, T::IDC_PICTURE_SI_DIRECT})
             EXPECT_EQ(user.Item(nID)->IsWindowVisible(), nID == c.nPicture) << nID;
           EXPECT_FALSE(user.Item(T::IDC_CODE_LIST)->IsWindowVisible());
           EXPECT_FALSE(user.Item(T::IDC_BENDING)->IsWindowEnabled());

@@ -41,14 +41,14 @@ TEST(InputPagesGui, AnalysisOptionsScreenshot)
   CInputTestProject project;
   CDlgAnalysisOption popup;
   popup.m_pStd = &project.Input();
-  const CScreenshotStats shot = Capture(popup, "analysis-options.png",
-                                        [&]
-                                        {
-                                          auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid));
-                                          ASSERT_NE(pGrid, nullptr);
-                                          EXPECT_EQ(pGrid->GetNumberRows() + (pGrid->GetColLabelSize() > 0 ? 1 : 0),
-                                                    CDlgAnalysisOption::kRows);
-                                        });
+  const CScreenshotStats shot = Capture(
+      popup, "analysis-options.png",
+      [&]
+      {
+        auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid));
+        ASSERT_NE(pGrid, nullptr);
+        EXPECT_EQ(pGrid->GetNumberRows() + (pGrid->GetColLabelSize() > 0 ? 1 : 0), CDlgAnalysisOption::kRows);
+      });
   ASSERT_GT(shot.nWidth, 0);
   EXPECT_GE(shot.nDistinctColours, 8) << "not blank";
 }

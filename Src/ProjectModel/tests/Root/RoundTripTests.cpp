@@ -118,8 +118,7 @@ TEST(RootRoundTrip, SettingsThatAreNotStoredAreListed)
   EXPECT_EQ(loaded->m_strStructureTitle, "기본 가시설");
   EXPECT_EQ(loaded->m_nReserved45, 1);
   EXPECT_EQ(loaded->m_nInputOption[19], 1);
-  for (const char* field : {"m_strStructureTitle", "m_nReserved45",
-                            "m_nInputOption[19], m_nInputOption[20]"})
+  for (const char* field : {"m_strStructureTitle", "m_nReserved45", "m_nInputOption[19], m_nInputOption[20]"})
     EXPECT_TRUE(IsUnstoredField("CKsarDataStd", field)) << field;
 }
 
