@@ -28,7 +28,7 @@
 
 namespace
 {
-constexpr LONG kDataStdVersion = 4;
+constexpr LONG kDataStdVersion = 5;
 
 // Smallest stored site / alignment / boring record: a version word and one more byte.
 constexpr std::size_t kMinRecordBytes = 5;
@@ -64,6 +64,7 @@ struct SitesItem
 // 2  m_nReserved37
 // 3  m_mapStratumCell, m_mapWaterCell (stored before the items of versions 1 and 2)
 // 4  m_nStressIncreaseMode, m_dUserStressIncrease
+// 5  m_dUserStressDecrease
 template <class Visit, class... Root>
 void CKsarDataStd::ForEachStoredItem(LONG nVersion, Visit&& visit, Root&... r)
 {
@@ -122,6 +123,8 @@ void CKsarDataStd::ForEachStoredItem(LONG nVersion, Visit&& visit, Root&... r)
     fields(&C::m_nReserved37);                                                                   // 103
   if (nVersion > 3)
     fields(&C::m_nStressIncreaseMode, &C::m_dUserStressIncrease);                                // 104-105
+  if (nVersion > 4)
+    fields(&C::m_dUserStressDecrease);                                                           // 106
   // clang-format on
 }
 
@@ -144,7 +147,6 @@ void CKsarDataStd::Serialize(CArchive& ar)
   pLoaded->m_pOutDrawStd = m_pOutDrawStd;
   pLoaded->m_pInputStd = m_pInputStd;
   // Members not stored keep this root's values.
-  pLoaded->m_dUserStressDecrease = m_dUserStressDecrease;
   pLoaded->m_nReserved45 = m_nReserved45;
   pLoaded->m_strStructureTitle = m_strStructureTitle;
   // So does a plain field an older section does not hold; the load overwrites the others.

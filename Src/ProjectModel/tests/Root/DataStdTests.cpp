@@ -70,6 +70,7 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
   root.m_nReserved37 = 9;
   root.m_nStressIncreaseMode = 1;
   root.m_dUserStressIncrease = 1.3;
+  root.m_dUserStressDecrease = 0.9;
   auto* pBoring = new CBoringDataEx;
   pBoring->m_strName = "BH-1";
   pBoring->m_arrBoring.Add(new CBoringData);
@@ -79,7 +80,6 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
 
   CTinyProject other(3);
   CKsarDataStd& target = other.Root();
-  target.m_dUserStressDecrease = 0.9; // not stored: survives the load
   LoadBytes(stored, [&](CArchive& ar) { target.Serialize(ar); });
   EXPECT_EQ(target.m_nUnitType, 0);
   EXPECT_EQ(target.m_strUnit[0], "kgf") << "unit texts rebuilt after the load";
@@ -110,12 +110,14 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
   source.m_nReserved37 = 9;
   source.m_nStressIncreaseMode = 1;
   source.m_dUserStressIncrease = 1.3;
+  source.m_dUserStressDecrease = 0.9;
   const Bytes current = Stored(source);
-  // The tail of a version-4 section: two empty cell maps, "P", 9, mode 1, factor 1.3.
+  // The tail of a version-5 section: two empty cell maps, "P", 9, mode 1, factor 1.3, decrease 0.9.
   const Bytes increase = Concat(Int32Bytes(1), DoubleBytes(1.3));
   const Bytes v3Tail =
       Concat(Concat(Concat(Int32Bytes(0), Int32Bytes(0)), MakeBytes({1, 'P'})), Int32Bytes(9));
-  const Bytes tail = Concat(v3Tail, increase);
+  const Bytes v4Tail = Concat(v3Tail, increase);
+  const Bytes tail = Concat(v4Tail, DoubleBytes(0.9));
   ASSERT_GE(current.size(), tail.size());
   ASSERT_EQ(Bytes(current.end() - static_cast<std::ptrdiff_t>(tail.size()), current.end()), tail);
   const Bytes body(current.begin() + 4, current.end() - static_cast<std::ptrdiff_t>(tail.size()));
@@ -129,14 +131,16 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
     LONG nMember37;
     LONG nIncreaseMode;
     double dIncrease;
+    double dDecrease;
   };
   const Case cases[] = {
-      {"version 0 reads neither profile name nor member 37", 0, {}, "keep", 5, 0, 1.5},
-      {"version 1 reads the profile name", 1, MakeBytes({1, 'P'}), "P", 5, 0, 1.5},
+      {"version 0 reads neither profile name nor member 37", 0, {}, "keep", 5, 0, 1.5, 1.0},
+      {"version 1 reads the profile name", 1, MakeBytes({1, 'P'}), "P", 5, 0, 1.5, 1.0},
       {"version 2 reads member 37 but no cell maps", 2, Concat(MakeBytes({1, 'P'}), Int32Bytes(9)), "P", 9, 0,
-       1.5},
-      {"version 3 keeps the initial stress increase", 3, v3Tail, "P", 9, 0, 1.5},
-      {"version 4 reads the stress increase", 4, tail, "P", 9, 1, 1.3},
+       1.5, 1.0},
+      {"version 3 keeps the initial stress increase", 3, v3Tail, "P", 9, 0, 1.5, 1.0},
+      {"version 4 reads the stress increase but keeps the initial decrease", 4, v4Tail, "P", 9, 1, 1.3, 1.0},
+      {"version 5 reads the stress decrease", 5, tail, "P", 9, 1, 1.3, 0.9},
   };
   for (const Case& c : cases)
   {
@@ -149,6 +153,7 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
     EXPECT_EQ(target.m_nReserved37, c.nMember37);
     EXPECT_EQ(target.m_nStressIncreaseMode, c.nIncreaseMode);
     EXPECT_EQ(target.m_dUserStressIncrease, c.dIncrease);
+    EXPECT_EQ(target.m_dUserStressDecrease, c.dDecrease);
   }
 }
 
@@ -163,8 +168,8 @@ TEST(DataStd, DamagedSectionLeavesRootUnchanged)
     Bytes bytes;
   };
   Bytes newer = stored;
-  newer[0] = 5;
-  std::vector<Case> cases = {{"newer section version 5", newer}, {"empty file", {}}};
+  newer[0] = 6;
+  std::vector<Case> cases = {{"newer section version 6", newer}, {"empty file", {}}};
   for (std::size_t n = 1; n < stored.size(); n += 1)
     cases.push_back({"truncated", Bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(n))});
 
@@ -187,8 +192,8 @@ TEST(DataStd, NonEmptyPlaceholderCollectionIsRejected)
   CKsarDataStd source;
   Bytes stored = Stored(source);
   // The last fields: water-cell map count (4 bytes), profile name (1 byte), member 37 (4 bytes),
-  // stress-increase mode (4 bytes) and factor (8 bytes).
-  const std::size_t at = stored.size() - 4 - 1 - 4 - 4 - 8;
+  // stress-increase mode (4 bytes) and factor (8 bytes), stress-decrease factor (8 bytes).
+  const std::size_t at = stored.size() - 4 - 1 - 4 - 4 - 8 - 8;
   stored[at] = 1;
   CKsarDataStd target;
   EXPECT_THROW(LoadBytes(stored, [&](CArchive& ar) { target.Serialize(ar); }), CArchiveException);

@@ -30,7 +30,7 @@ LONG R::* const kRootLongs[] = {
     &R::m_bBackAnalysis,
 };
 double R::* const kRootDoubles[] = {
-    &R::m_dWidthStratum, &R::m_dReportFontSize, &R::m_dUserStressIncrease, &R::m_dReserved47,
+    &R::m_dWidthStratum, &R::m_dReportFontSize, &R::m_dUserStressIncrease, &R::m_dUserStressDecrease, &R::m_dReserved47,
     &R::m_dUserDisplacementLimit, &R::m_dSettlementLimit, &R::m_dAngularDistortionLimit,
     &R::m_dUserAnchorSafety, &R::m_dSafetyRakerSliding, &R::m_dSafetyRakerOverturning,
     &R::m_dSafetyRakerBearing, &R::m_dEsRebar, &R::m_dEsSteel, &R::m_dSheetPileModulusRatio,
@@ -105,22 +105,20 @@ TEST(RootRoundTrip, EveryStoredSettingAndRebuiltUnitTexts)
   EXPECT_EQ(loaded->GetUnitText(UnitSlot::Kg_MM2), "kgf/mm²");
   EXPECT_TRUE(IsUnstoredField("CKsarDataStd", "m_strUnit"));
   EXPECT_FALSE(IsUnstoredField("CKsarDataStd", "m_nStressIncreaseMode"));
+  EXPECT_FALSE(IsUnstoredField("CKsarDataStd", "m_dUserStressDecrease"));
 }
 
 TEST(RootRoundTrip, SettingsThatAreNotStoredAreListed)
 {
   CKsarDataStd root;
-  root.m_dUserStressDecrease = 0.9;
   root.m_strStructureTitle = "다른 제목";
   root.m_nReserved45 = 7;
   root.m_nInputOption[19] = 0;
   const auto loaded = ReloadedCopy(root);
-  EXPECT_EQ(loaded->m_dUserStressDecrease, 1.0);
   EXPECT_EQ(loaded->m_strStructureTitle, "기본 가시설");
   EXPECT_EQ(loaded->m_nReserved45, 1);
   EXPECT_EQ(loaded->m_nInputOption[19], 1);
-  for (const char* field : {"m_dUserStressDecrease", "m_strStructureTitle", "m_nReserved45",
-                            "m_nInputOption[19], m_nInputOption[20]"})
+  for (const char* field : {"m_strStructureTitle", "m_nReserved45", "m_nInputOption[19], m_nInputOption[20]"})
     EXPECT_TRUE(IsUnstoredField("CKsarDataStd", field)) << field;
 }
 
