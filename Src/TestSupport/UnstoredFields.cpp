@@ -169,6 +169,7 @@ const std::vector<UnstoredField> kFields = {
     {"CKsarDataStd", "m_MatBoltLen", "fixed bolt-length table, built by the constructor"},
     {"CKsarDataStd", "m_strUnit", "unit texts, rebuilt from the stored unit type after load"},
     {"CKsarDataStd", "m_strStructureTitle", "fixed title of the drawing sheets; no page edits it"},
+    {"CKsarDataStd", "m_bImportProject", "set by the exchange-file import for the session"},
     {"CKsarDataStd", "m_nReserved45", "never read nor set"},
     {"CKsarDataStd", "m_nInputOption[19], m_nInputOption[20]", "set only by the input-option defaults that the constructor runs"},
     {"CKsarDataStd", "m_arrSkedraDetailTypeUse", kTakeOff},

@@ -12,6 +12,7 @@
 #include "CommandNames/CommandNameTable.h"
 #include "Dialog/FileDialog.h"
 #include "Document/KsarDoc.h"
+#include "Import/KsxImport.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
 #include "ProgramFolders.h"
@@ -259,6 +260,7 @@ BOOL CKsarApp::IsAppCommand(int nId)
   case 50053:
   case 57664:
   case 57606:
+  case 4815:
     return TRUE;
   default:
     return nId >= 57616 && nId <= 57631 ? TRUE : FALSE;
@@ -293,6 +295,9 @@ BOOL CKsarApp::OnAppCommand(int nId)
     return TRUE;
   case 57606:
     OnPrintSetup();
+    return TRUE;
+  case 4815:
+    RunKsxImport(*this);
     return TRUE;
   default:
     break;

@@ -183,6 +183,13 @@ void CMainFrame::BindCommands()
        });
 }
 
+void CMainFrame::RunFrameCommand(UINT nId)
+{
+  wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(nId));
+  command.SetEventObject(this);
+  GetEventHandler()->ProcessEvent(command);
+}
+
 void CMainFrame::RunCommand(int nId)
 {
   if (m_app.OnAppCommand(nId))

@@ -139,6 +139,7 @@ public:
   void MarkTreePageOpened(UINT nMenuId, BOOL bSetup) override;
   void GiveInputTrees(CInputStdLink& input) override;
   void RefreshStartPane() override;
+  void RunFrameCommand(UINT nId) override;
   void RefreshDrawingList() override;
   void SelectDrawingListPage(int nSequence) override;
   void SetPrinting(BOOL bPrinting) override { m_nPrinting = bPrinting ? 1 : 0; }

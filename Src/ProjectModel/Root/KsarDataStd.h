@@ -337,6 +337,7 @@ public:
   CKsarInputStd* m_pInputStd = nullptr;  // the input manager (not owned)
   CString m_strUnit[kUnitSlots];         // unit texts by slot, rebuilt by SetStringUnitType
   LONG m_nEasyInputWizard = 0;           // quick-input wizard switch of the composition page
+  BOOL m_bImportProject = FALSE;         // the project came from an exchange file (not stored)
   CString m_strStructureTitle = "기본 가시설";
   LONG m_nUnitType = 1;                  // 0 gravitational (kgf, tonf), 1 SI (N, kN, MPa)
   LONG m_nDesignType = 0;                // 0 building, 1 civil

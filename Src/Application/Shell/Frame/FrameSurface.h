@@ -111,6 +111,8 @@ public:
   virtual void GiveInputTrees(CInputStdLink& input) = 0;
   // The start pane lists the recent files again.
   virtual void RefreshStartPane() = 0;
+  // Runs the id as the menu command of that id (WM_COMMAND to the main window).
+  virtual void RunFrameCommand(UINT nId) = 0;
   virtual void RefreshDrawingList() = 0;
   // The drawing list selects the sheet of the sequence number (nothing while it has none).
   virtual void SelectDrawingListPage(int nSequence) = 0;

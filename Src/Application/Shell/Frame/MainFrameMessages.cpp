@@ -51,6 +51,7 @@ CMainFrameMessages::CMainFrameMessages(IFrameSurface& surface, CMessageBus& bus)
       {WM_KSAR_UPDATE_PAGE_GRID, &CMainFrameMessages::OnUpdatePageGrid},
       {WM_KSAR_LAYER_TREE_NOTIFY, &CMainFrameMessages::OnLayerTreeNotify},
       {WM_KSAR_RENDER_WINDOW_ACTION, &CMainFrameMessages::OnRenderWindowAction},
+      {WM_COMMAND, &CMainFrameMessages::OnCommand},
   };
   m_target = CBusTarget([this](const CBusMessage& msg) { return Dispatch(msg); }, m_bus);
   m_bus.SetMainWindow(m_target.GetSafeHwnd());
@@ -66,6 +67,12 @@ LRESULT CMainFrameMessages::Dispatch(const CBusMessage& msg)
 {
   const auto it = m_handlers.find(msg.message);
   return it == m_handlers.end() ? 0 : (this->*(it->second))(msg);
+}
+
+LRESULT CMainFrameMessages::OnCommand(const CBusMessage& msg)
+{
+  m_surface.RunFrameCommand(static_cast<UINT>(msg.wParam));
+  return 0;
 }
 
 LRESULT CMainFrameMessages::OnSiteRenamed(const CBusMessage& msg)

@@ -98,6 +98,8 @@ private:
   LRESULT OnLayerTreeNotify(const CBusMessage& msg);
   // 42319: the input pages' render-window actions, kind in wParam.
   LRESULT OnRenderWindowAction(const CBusMessage& msg);
+  // WM_COMMAND from the panes and views: the id runs as the menu command of that id.
+  LRESULT OnCommand(const CBusMessage& msg);
 
   IFrameSurface& m_surface;
   CMessageBus& m_bus;

@@ -144,6 +144,7 @@ public:
   }
   void GiveInputTrees(CInputStdLink&) override { m_log.Add("GiveInputTrees"); }
   void RefreshStartPane() override { m_log.Add("RefreshStartPane"); }
+  void RunFrameCommand(UINT nId) override { m_log.Addf("RunFrameCommand %u", nId); }
   void RefreshDrawingList() override { m_log.Add("RefreshDrawingList"); }
   void SetPrinting(BOOL bPrinting) override { m_log.Addf("SetPrinting %d", bPrinting ? 1 : 0); }
   void SelectDrawingListPage(int nSequence) override { m_log.Addf("SelectDrawingListPage %d", nSequence); }
