@@ -17,6 +17,7 @@
 #include "KsarMessages.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
+#include "Window/Messages.h"
 
 #include <new>
 

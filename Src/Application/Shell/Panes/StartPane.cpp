@@ -5,6 +5,7 @@
 #include "Startup/ShellFolders.h"
 
 #include "MessageBus.h"
+#include "Window/Messages.h"
 
 namespace
 {

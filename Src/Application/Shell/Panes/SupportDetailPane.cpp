@@ -5,6 +5,7 @@
 #include "EntryLinks/InputStdLink.h"
 
 #include "MessageBus.h"
+#include "Window/Messages.h"
 #include "Tree/XTTreeCtrl.h"
 
 CSupportDetailPane::CSupportDetailPane(CXTTreeCtrl& tree)
