@@ -10,6 +10,7 @@
 #include "ProgressService.h"
 #include "Root/KsarDataStd.h"
 #include "Startup/VersionCheck.h"
+#include "Window/Messages.h"
 
 namespace
 {

@@ -113,7 +113,7 @@ void RunKsxImport(CDocAppBase& app)
   if (!ParseKsxBytes(bytes, file, strReason))
   {
     CString strMessage;
-    strMessage.Format(kMsgKsxUnreadable, GetPathFileName(strPath).GetString(), strReason.GetString());
+    strMessage.Format("ksx 파일을 읽을 수 없습니다: %s (%s)", GetPathFileName(strPath).GetString(), strReason.GetString());
     AfxMessageBox(strMessage, MB_OK | MB_ICONERROR);
     return;
   }

@@ -5,12 +5,11 @@
 #include "String.h"
 #include "Types.h"
 
+#include <string>
+
 class CDocAppBase;
 class CKsarDoc;
 struct CKsxFile;
-
-// The message of a file that does not read: its name and the reason.
-inline constexpr char kMsgKsxUnreadable[] = "ksx 파일을 읽을 수 없습니다: %s (%s)";
 
 // Parses the file's bytes; FALSE with the reason when they do not read whole.
 BOOL ParseKsxBytes(const std::string& bytes, CKsxFile& file, CString& strReason);

@@ -6,6 +6,7 @@
 #include "Input/MenuTables.h"
 
 #include "Types.h"
+#include "Window/Notifications.h"
 
 #include <functional>
 #include <vector>
