@@ -5,7 +5,7 @@
 #include "Import/KsxFile.h"
 #include "Import/KsxImport.h"
 
-#include "Ground/KsarGeologicColSecGroup.h"
+#include "Ground/KsarGroundInfo.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 
