@@ -16,6 +16,10 @@
 #include "View2D/KsarViewCore.h"
 #include "Panes/DrawTreeCtrl.h"
 #include "Panes/DrawingListPane.h"
+#include "Panes/InputTreePane.h"
+#include "Panes/PaneTreeCtrl.h"
+#include "Panes/StartPane.h"
+#include "Panes/SupportDetailPane.h"
 
 #include "Document/KsarDoc.h"
 #include "EnvRegist.h"
