@@ -1,8 +1,7 @@
 // The piece bracket page and the deck plate table popup on screen: the page realised inside a plain
 // frame with its ten columns and the three titles that head a pair each; the table popup opened
 // from the deck plate page's button through the real modal run, one row per row of the table.
-#include "GuiTestSession.h"
-#include "Screenshot.h"
+#include "ShownPage.h"
 
 #include "InputTestProject.h"
 
@@ -16,49 +15,13 @@
 #include "DBControl.h"
 
 #include "FrontEnd/PeerRegistry.h"
-#include "Hosting/WxHostWnd.h"
 
-#include <wx/frame.h>
 #include <wx/grid.h>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// A type page realised inside a plain frame sized to it, shown and painted.
-class CShownPage
-{
-public:
-  CShownPage(CInputTestProject& project, UINT nMenuId) : m_page(project.Page(nMenuId))
-  {
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(0, 0), wxSize(900, 300));
-    m_pFrame->Show();
-    EXPECT_TRUE(m_host.Attach(m_pFrame));
-    project.Input().SetCurrentDialog(&m_page);
-    EXPECT_TRUE(m_page.Create(m_page.GetIDD(), &m_host));
-    m_page.RemoveCaptionBar();
-    CRect rcWindow;
-    m_page.GetWindowRect(&rcWindow);
-    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
-    m_page.ShowWindow(SW_SHOW);
-    EXPECT_TRUE(CGuiTestSession::Get().PumpUntilPainted(m_page));
-    CGuiTestSession::Get().Pump(150);
-  }
-  ~CShownPage()
-  {
-    m_page.DestroyWindow();
-    m_host.DestroyWindow();
-    m_pFrame->Destroy();
-    CGuiTestSession::Get().Pump(50);
-  }
-  CKsarInputBaseDlg& Page() { return m_page; }
-
-private:
-  CKsarInputBaseDlg& m_page;
-  wxFrame* m_pFrame = nullptr;
-  CWxHostWnd m_host;
-};
-
 void ExpectShotOfClient(const CScreenshotStats& shot, const CRect& rcClient)
 {
   ASSERT_GT(shot.nWidth, 0);
@@ -71,13 +34,9 @@ TEST(DeckTypePagesGui, PieceBracketPageScreenshot)
 {
   CGuiTestSession::Get();
   CInputTestProject project;
-  CShownPage shown(project, 12084);
-  auto& page = static_cast<CInputDefPieceBracket&>(shown.Page());
-  const CScreenshotStats shot =
-      CaptureWindow(page, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-piece-bracket.png");
-  CRect rcPage;
-  page.GetClientRect(&rcPage);
-  ExpectShotOfClient(shot, rcPage);
+  auto& page = *project.Input().GetDialogAs<CInputDefPieceBracket>(12084);
+  CShownPage shown(project.Input(), page, CInputDefPieceBracket::IDD);
+  shown.Capture("member-type-piece-bracket.png");
   auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
   ASSERT_NE(pGrid, nullptr);
   EXPECT_EQ(pGrid->GetNumberCols(), 10);
@@ -96,7 +55,7 @@ TEST(DeckTypePagesGui, DeckPlateTablePopupScreenshot)
 {
   CGuiTestSession::Get();
   CInputTestProject project;
-  CShownPage shown(project, 12080);
+  CShownPage shown(project.Input(), project.Page(12080), CInputDefBokgong::IDD);
   CDBControl& db = project.Project().Catalogue().m_pDBDefault->m_DBControl;
   std::vector<CStringArray> rows;
   ASSERT_TRUE(db.ReadTable(kBokgongTable, rows));
