@@ -1,11 +1,11 @@
 // The retaining-wall (a C.I.P type shown), grouting, wale support bracket and pile bracing type
 // pages on screen, each realised inside a plain frame with its grid's columns.
-#include "GuiTestSession.h"
-#include "Screenshot.h"
+#include "ShownPage.h"
 
 #include "InputTestProject.h"
 
 #include "KsarInputBaseDlg.h"
+#include "MemberType/Grouting/InputDefGrouting.h"
 #include "MemberType/Wall/DlgRebarCIP.h"
 #include "MemberType/Wall/InputDefRetainingWall.h"
 
@@ -119,6 +119,38 @@ TEST(WallTypePagesGui, ReinforcementPopupScreenshot)
   EXPECT_GE(shot.nDistinctColours, 8);
   EXPECT_EQ(nCols, 8);
   EXPECT_EQ(nSpan, 3) << "주철근 over Dia, cover and count";
+}
+
+TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto& page = *project.Input().GetDialogAs<CInputDefGrouting>(12070);
+  CShownPage shown(project.Input(), page, CInputDefGrouting::IDD);
+  CDlgGroutingMethod& popup = page.m_dlgMethod;
+  CScreenshotStats shot;
+  CRect rcPopup;
+  int nCols = 0;
+  BOOL bRadio = FALSE;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        CGuiTestSession::Get().Pump(150);
+        popup.GetClientRect(&rcPopup);
+        shot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-grouting-method.png");
+        if (auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid)))
+          nCols = pGrid->GetNumberCols();
+        bRadio = popup.m_Grid.GetCellType(CDlgGroutingMethod::kRadioRow, 1) == GRID_KIND_RADIO;
+        popup.EndDialog(IDCANCEL);
+      });
+  ASSERT_TRUE(page.m_Grid.UserPressButton(1, kGcMethodButton));
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPopup.Width());
+  EXPECT_EQ(shot.nHeight, rcPopup.Height());
+  EXPECT_GE(shot.nDistinctColours, 8);
+  EXPECT_EQ(nCols, 15);
+  EXPECT_TRUE(bRadio);
 }
 } // namespace
 
