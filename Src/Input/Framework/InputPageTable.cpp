@@ -15,7 +15,9 @@
 #include "MemberType/Grouting/InputDefGrouting.h"
 #include "MemberType/Deck/InputDefBearing.h"
 #include "MemberType/Deck/InputDefBokBracing.h"
+#include "MemberType/Deck/InputDefBokgong.h"
 #include "MemberType/Deck/InputDefJuhyeung.h"
+#include "MemberType/Deck/InputDefPieceBracket.h"
 #include "MemberType/Pile/InputDefLMidPileStiffener.h"
 #include "MemberType/Pile/InputDefMidPile.h"
 #include "MemberType/Strut/InputDefHwata.h"
@@ -66,11 +68,11 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12076, 17001, "버팀보 브레이싱", "버팀보 브레이싱", TRUE, &Make<CInputDefStrutBracing>},
     {12077, 17000, "중간파일", "중간파일", TRUE, &Make<CInputDefMidPile>},
     {12078, 17009, "측면파일 브레이싱", "측면파일 브레이싱", TRUE, &Make<CInputDefSidePileBracing>},
-    {12080, 13013, "복공판", "복공판", TRUE},
+    {12080, 13013, "복공판", "복공판", TRUE, &Make<CInputDefBokgong>},
     {12081, 14829, "주형보", "", TRUE, &Make<CInputDefJuhyeung>},
     {12082, 14835, "브레이싱", "브레이싱", TRUE, &Make<CInputDefBokBracing>},
     {12083, 14832, "주형받침보", "", TRUE, &Make<CInputDefBearing>},
-    {12084, 13014, "피스브라켓", "피스브라켓", TRUE},
+    {12084, 13014, "피스브라켓", "피스브라켓", TRUE, &Make<CInputDefPieceBracket>},
     {12085, 14817, "중간파일", "중간파일", TRUE, &Make<CInputDefLMidPile>},
     {12086, 14818, "중간파일 보강재", "중간파일 보강재", TRUE, &Make<CInputDefLMidPileStiffener>},
     {12087, 17007, "중간파일 브레이싱", "중간파일 브레이싱", TRUE, &Make<CInputDefMidPileBracing>},

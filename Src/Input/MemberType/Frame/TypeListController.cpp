@@ -221,7 +221,7 @@ void CTypeListController::Rename()
 void CTypeListController::Add()
 {
   CKsarDBDefault* pDB = Catalogue();
-  if (!pDB || GetSelectedIndex() < 0)
+  if (!pDB || (GetSelectedIndex() < 0 && !m_def.bAddWithoutSelection))
     return;
   m_page.EndOpenCellEdits();
   const BOOL bYes = Ask(m_def.texts.pszAddQuestion, MB_ICONINFORMATION);

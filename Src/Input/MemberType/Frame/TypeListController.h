@@ -72,7 +72,8 @@ public:
   // page and redraws; program selections and the root change nothing.
   void OnSelChanged(NMHDR* pNMHDR);
 
-  // The buttons. Each needs a selected type item and asks the page's question first.
+  // The buttons. Each needs a selected type item (add not on a row that says so) and asks the
+  // page's question first.
   void Rename();
   void Add();
   void Copy();

@@ -63,6 +63,8 @@ struct CTypeListDef
   CTypeListTexts texts;
   // Runs after every add, copy, delete, rename and reset of the list; null for none.
   void (*pfnAfterChange)(CKsarDBDefault& db) = nullptr;
+  // Add works with no type selected in the tree (the other buttons still need one).
+  BOOL bAddWithoutSelection = FALSE;
 };
 
 // The rows of the strut system.

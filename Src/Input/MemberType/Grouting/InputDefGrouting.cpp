@@ -130,7 +130,7 @@ void CInputDefGrouting::SetGridData()
   };
   text(kGcMethod, &m_row.strMethod, FALSE);
   m_Grid.AddCell(1, kGcMethodButton, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON,
-                 &ButtonChoice(), nullptr);
+                 &ButtonChoice(), &m_dlgMethod);
   text(kGcWall, &m_row.strWall, TRUE);
   text(kGcSpan, &m_row.strSpan, FALSE);
   text(kGcDia, &m_row.strDia, FALSE);
@@ -227,6 +227,12 @@ void CInputDefGrouting::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
   const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
   if (!pNotify || pNotify->iRow != 1)
     return;
+  if (pNotify->iColumn == kGcMethodButton)
+  {
+    m_dlgMethod.m_pStd = m_pStd;
+    m_dlgMethod.m_nGroutingIndex = List().GetCurrent();
+    return;
+  }
   const CStringArray choices = ChoicesOf(pNotify->iColumn);
   if (choices.GetSize() > 0 || m_Grid.GetCellType(1, pNotify->iColumn) == GRID_KIND_COMBO)
     m_Grid.SetComboString(1, pNotify->iColumn, choices);

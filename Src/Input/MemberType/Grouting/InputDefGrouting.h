@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MemberType/Frame/TypeListPage.h"
+#include "MemberType/Grouting/DlgGroutingMethod.h"
 #include "MemberType/Grouting/GroutingRow.h"
 
 #include "Grid/GridCtrlMng.h"
@@ -36,6 +37,8 @@ public:
   CStringArray ChoicesOf(int nCol) const;
 
   CGridCtrlMng m_Grid;
+  // The method popup of the method button.
+  CDlgGroutingMethod m_dlgMethod;
 
 protected:
   void SetPageResize() override;

@@ -115,7 +115,7 @@ void CInputDefRetainingWall::SetGridData()
   m_Grid.AddCell(1, k, &wall.m_nWallKind, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(), GRID_KIND_COMBO,
                  pDB->m_pOwner ? &pDB->m_pOwner->m_sArrSoilWallKind : &noKinds);
   if (nKind == 1 || nKind == 3)
-    button(kTitleKind, nullptr);
+    button(kTitleKind, &m_dlgRebar);
   k = column(kTitleSidePile, 150);
   m_Grid.AddCell(1, k, SidePileName(wall), GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  SidePileChoices(*pDB, nKind));
@@ -240,7 +240,15 @@ void CInputDefRetainingWall::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
   const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
   if (!pNotify || !IsPopupButton(m_Grid, pNotify->iRow, pNotify->iColumn))
     return;
-  if (m_Grid.GetTextMatrix(0, pNotify->iColumn) == kTitleStress)
+  const CString strTitle = m_Grid.GetTextMatrix(0, pNotify->iColumn);
+  if (strTitle == kTitleKind)
+  {
+    CKsarDBRetainingWall* pWall = Current();
+    m_dlgRebar.m_pStd = m_pStd;
+    m_dlgRebar.m_nTypeIndex = List().GetCurrent();
+    m_dlgRebar.m_nMode = pWall && pWall->m_nWallKind == 3 ? CDlgRebarCIP::kCIP : CDlgRebarCIP::kEarthWall;
+  }
+  if (strTitle == kTitleStress)
   {
     m_dlgSteelBolt.m_pStd = m_pStd;
     m_dlgSteelBolt.m_nSelectKind = 0;

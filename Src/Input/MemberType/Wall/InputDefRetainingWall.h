@@ -5,6 +5,7 @@
 
 #include "MemberType/Frame/TypeListPage.h"
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
+#include "MemberType/Wall/DlgRebarCIP.h"
 
 #include "Grid/GridCtrlMng.h"
 
@@ -33,6 +34,8 @@ public:
   CGridCtrlMng m_Grid;
   // The steel popup of the stress member's button (kind 4): adds a section to the stress-member list.
   CDlgSteelBoltSelect m_dlgSteelBolt;
+  // The reinforcement popup of the "Type" button (kinds 1 and 3).
+  CDlgRebarCIP m_dlgRebar;
 
 protected:
   void SetPageResize() override;

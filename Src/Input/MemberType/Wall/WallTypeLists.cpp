@@ -103,7 +103,8 @@ const CTypeListDef kGrouting = {
     nullptr, 12040, "그라우팅", nullptr, Kinds(kEttKindGrouting), FALSE, "CSmartBeamGrouting", TRUE,
     {"그라우팅 형식명", "그라우팅을 추가하시겠습니까?", "선택한 그라우팅을 복사하시겠습니까?",
      "선택한 그라우팅을 삭제하시겠습니까?", "최소한 1개이상의 그라우팅은 있어야 합니다!",
-     "그라우팅 형식 중 같은 이름이 있습니다."}};
+     "그라우팅 형식 중 같은 이름이 있습니다."},
+    nullptr, TRUE};
 // clang-format on
 } // namespace
 

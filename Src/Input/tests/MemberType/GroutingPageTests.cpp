@@ -85,3 +85,24 @@ TEST_F(GroutingPage, TheChoicesFollowTheMethodAndTheWallKind)
   EXPECT_EQ(Grouting().ChoicesOf(kGcWall).GetSize(), DB().GetSoilWallSize());
 }
 } // namespace
+
+namespace
+{
+TEST_F(GroutingPage, AddWorksWithNothingSelectedWhileCopyAndDeleteNeedAType)
+{
+  CTreeCtrl& tree = Page().m_Tree;
+  ASSERT_TRUE(m_user->Tree(IDC_TYPE_TREE).Select({Page().List().Def().texts.pszRoot}));
+  ASSERT_EQ(tree.GetSelectedItem(), tree.GetRootItem());
+  const LONG nBefore = Page().List().GetCount();
+  ASSERT_TRUE(m_user->Click(IDC_TYPE_COPY));
+  ASSERT_TRUE(m_user->Click(IDC_TYPE_DELETE));
+  EXPECT_EQ(Page().List().GetCount(), nBefore);
+  EXPECT_TRUE(Boxes().Texts().empty()) << "no question without a selected type";
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(m_user->Click(IDC_TYPE_ADD));
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{"그라우팅을 추가하시겠습니까?"});
+  ASSERT_EQ(Page().List().GetCount(), nBefore + 1);
+  EXPECT_EQ(DB().m_nSelGrouting, nBefore) << "the added type is current";
+  EXPECT_EQ(SelectedText(), Names().back());
+}
+} // namespace

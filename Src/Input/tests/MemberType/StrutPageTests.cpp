@@ -42,7 +42,7 @@ protected:
   CGridDriver Jack() { return m_user->Grid(IDC_STRUT_JACK_GRID); }
 };
 
-TEST(MemberTypeRegistration, TheStrutSystemPagesSitInTheirRowsAndTheOthersStayPending)
+TEST(MemberTypeRegistration, TheStrutSystemPagesSitInTheirRowsAndNoMemberTypePageIsPending)
 {
   CInputTestProject project;
   CKsarInputStd& input = project.Input();
@@ -54,8 +54,8 @@ TEST(MemberTypeRegistration, TheStrutSystemPagesSitInTheirRowsAndTheOthersStayPe
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutStiffHor>(12074)->GetIDD(), 17003u);
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutStiffVer>(12075)->GetIDD(), 17002u);
   EXPECT_EQ(input.GetDialogAs<CInputDefStrutBracing>(12076)->GetIDD(), 17001u);
-  for (UINT nMenu : {12080u, 12084u})
-    EXPECT_NE(input.GetDialogAs<CInputPendingPage>(nMenu), nullptr) << nMenu;
+  for (UINT nMenu = 12061; nMenu <= 12087; ++nMenu)
+    EXPECT_EQ(input.GetDialogAs<CInputPendingPage>(nMenu), nullptr) << nMenu;
 }
 
 TEST(MemberTypeRegistration, WindowlessPagesAnswerTheTreeAndEntityCallsWithoutAControl)

@@ -16,6 +16,12 @@
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/KsarSidePile.h"
 
+#include "Archive.h"
+#include "File.h"
+
+#include <functional>
+#include <map>
+
 namespace
 {
 class WallTypeRefs : public TypePageTest
@@ -197,5 +203,52 @@ TEST_F(WallTypeRefs, AChangedSidePileSectionReachesOnlyPilesOfTheTypeThatCarryTh
   EXPECT_EQ(m_pWall->GetSidePileBeamSection(pInherited->GetKey()), "H-400x400x13x21");
   EXPECT_EQ(m_pWall->GetSidePileBeamSection(pOwn->GetKey()), "H-350x350x12x19");
   EXPECT_EQ(pOther->GetSidePileBeamSection(pOtherPile->GetKey()), strOld);
+}
+} // namespace
+
+namespace
+{
+// The type names of a site's walls and segments, by key, through the combined index.
+std::map<CString, CString> WallTypeNames(const CKsarObj& site, const std::function<CString(LONG)>& typeAt)
+{
+  std::map<CString, CString> names;
+  CStringArray keys;
+  site.GetArrKeyRetWall(keys);
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    const CKsarRetainingWall& wall = *site.GetRetainingWall(keys[i]);
+    names[keys[i]] = typeAt(wall.GetIdxDBLast());
+    CStringArray bits;
+    wall.GetSortedBitKeyArray(bits);
+    for (INT_PTR k = 0; k < bits.GetSize(); ++k)
+      names[keys[i] + "|" + bits[k]] = typeAt(wall.GetBitDBIndex(bits[k]));
+  }
+  return names;
+}
+
+TEST_F(WallTypeRefs, StoringAndReloadingTheSitesKeepsEveryWallsTypeAfterAnAdd)
+{
+  Boxes().AddAnswer(IDYES);
+  ASSERT_TRUE(Press(Name(0), IDC_TYPE_ADD));
+  const auto typeAt = [this](LONG n) { return TypeAt(n); };
+  for (LONG s = 0; s < 2; ++s)
+  {
+    SCOPED_TRACE(s);
+    CKsarObj& site = *m_project.Root().GetTempObj(s);
+    const std::map<CString, CString> before = WallTypeNames(site, typeAt);
+    ASSERT_FALSE(before.empty());
+    CMemFile file;
+    {
+      CArchive ar(&file, CArchive::store);
+      site.Serialize(ar);
+    }
+    file.SeekToBegin();
+    CKsarObj loaded;
+    {
+      CArchive ar(&file, CArchive::load);
+      loaded.Serialize(ar);
+    }
+    EXPECT_EQ(WallTypeNames(loaded, typeAt), before);
+  }
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "MemberType/Anchor/InputDefAnchor.h"
 #include "MemberType/Anchor/InputDefTieCable.h"
 #include "MemberType/Anchor/NailTypePage.h"
+#include "MemberType/Deck/InputDefBokgong.h"
 
 #include "FrontEnd/PeerRegistry.h"
 #include "Grid/GridCtrl.h"
@@ -37,6 +38,7 @@ const PageCase kPages[] = {
     {12081, "member-type-main-girder.png", 7, 0},
     {12082, "member-type-girder-bracing.png", 3, 0},
     {12083, "member-type-bearing-beam.png", 4, 0},
+    {12080, "member-type-deck-plate.png", 9, IDC_BOKGONG_DB},
 };
 // clang-format on
 

@@ -1,11 +1,12 @@
 // The retaining-wall (a C.I.P type shown), grouting, wale support bracket and pile bracing type
 // pages on screen, each realised inside a plain frame with its grid's columns.
-#include "GuiTestSession.h"
-#include "Screenshot.h"
+#include "ShownPage.h"
 
 #include "InputTestProject.h"
 
 #include "KsarInputBaseDlg.h"
+#include "MemberType/Grouting/InputDefGrouting.h"
+#include "MemberType/Wall/DlgRebarCIP.h"
 #include "MemberType/Wall/InputDefRetainingWall.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -81,4 +82,75 @@ TEST(WallTypePagesGui, PageScreenshots)
     CGuiTestSession::Get().Pump(50);
   }
 }
+
+TEST(WallTypePagesGui, ReinforcementPopupScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+  CDlgRebarCIP popup;
+  popup.m_pStd = &project.Input();
+  popup.m_nMode = CDlgRebarCIP::kCIP;
+  popup.m_nTypeIndex = 0;
+  db.GetRetainingWall(0, 0)->m_nWallKind = 3;
+  CScreenshotStats shot;
+  CRect rcPopup;
+  int nCols = 0;
+  int nSpan = 0;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        CGuiTestSession::Get().Pump(150);
+        popup.GetClientRect(&rcPopup);
+        shot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-wall-rebar.png");
+        if (auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid)))
+        {
+          nCols = pGrid->GetNumberCols();
+          int nRows = 0;
+          pGrid->GetCellSize(0, 3, &nRows, &nSpan);
+        }
+        popup.EndDialog(IDCANCEL);
+      });
+  EXPECT_EQ(popup.DoModal(), IDCANCEL);
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPopup.Width());
+  EXPECT_EQ(shot.nHeight, rcPopup.Height());
+  EXPECT_GE(shot.nDistinctColours, 8);
+  EXPECT_EQ(nCols, 8);
+  EXPECT_EQ(nSpan, 3) << "주철근 over Dia, cover and count";
+}
+
+TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto& page = *project.Input().GetDialogAs<CInputDefGrouting>(12070);
+  CShownPage shown(project.Input(), page, CInputDefGrouting::IDD);
+  CDlgGroutingMethod& popup = page.m_dlgMethod;
+  CScreenshotStats shot;
+  CRect rcPopup;
+  int nCols = 0;
+  BOOL bRadio = FALSE;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        CGuiTestSession::Get().Pump(150);
+        popup.GetClientRect(&rcPopup);
+        shot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-grouting-method.png");
+        if (auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid)))
+          nCols = pGrid->GetNumberCols();
+        bRadio = popup.m_Grid.GetCellType(CDlgGroutingMethod::kRadioRow, 1) == GRID_KIND_RADIO;
+        popup.EndDialog(IDCANCEL);
+      });
+  ASSERT_TRUE(page.m_Grid.UserPressButton(1, kGcMethodButton));
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPopup.Width());
+  EXPECT_EQ(shot.nHeight, rcPopup.Height());
+  EXPECT_GE(shot.nDistinctColours, 8);
+  EXPECT_EQ(nCols, 15);
+  EXPECT_TRUE(bRadio);
+}
 } // namespace
+

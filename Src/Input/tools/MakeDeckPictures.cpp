@@ -1,0 +1,121 @@
+// Writes the deck pictures of the resource folder at build time: "dxf/Bokgong.dxf" (a deck plate
+// in plan and in section with its width, length and height marked), "dxf/MidPile_Stiff.dxf" (a
+// middle pile with its large and small horizontal stiffeners at their spacing) and the deck plate
+// panel "res/bitmap/14038.png" that the deck plate popups show.
+#include "CanvasRender.h"
+#include "DxfWriter.h"
+#include "Skedra/Skedra.h"
+
+#include <exception>
+#include <iostream>
+
+namespace
+{
+// The built-in deck plate, mm.
+constexpr double kWidth = 750.0;
+constexpr double kLength = 1990.0;
+constexpr double kHeight = 200.0;
+constexpr double kPlate = 12.0; // top plate
+constexpr double kRib = 10.0;   // longitudinal ribs
+constexpr int kRibs = 4;
+constexpr double kText = 90.0;
+constexpr double kTick = 25.0;
+
+// A dimension along x from x1 to x2 at height y, ticks at both ends and the text above.
+void DimX(CSkedra& c, double x1, double x2, double y, const char* pszText)
+{
+  c.LineTo(x1, y, x2, y);
+  c.LineTo(x1, y - kTick, x1, y + kTick);
+  c.LineTo(x2, y - kTick, x2, y + kTick);
+  c.TextOut((x1 + x2) / 2.0, y + kTick, pszText);
+}
+
+// A dimension along y from y1 to y2 at x, the text to its right.
+void DimY(CSkedra& c, double x, double y1, double y2, const char* pszText)
+{
+  c.LineTo(x, y1, x, y2);
+  c.LineTo(x - kTick, y1, x + kTick, y1);
+  c.LineTo(x - kTick, y2, x + kTick, y2);
+  c.TextOut(x + 2.0 * kTick, (y1 + y2) / 2.0, pszText);
+}
+
+// The plan (the panel seen from above, its ribs dashed) with its lower left corner at the origin,
+// and the section across the width below it.
+void DrawDeckPlate(CSkedra& c)
+{
+  c.SetTextHeight(kText);
+  c.SetTextAlignHorz(1);
+  c.Rectangle(0.0, 0.0, kLength, kWidth);
+  for (int i = 0; i < kRibs; ++i)
+  {
+    const double y = kWidth * (i + 0.5) / kRibs;
+    c.LineTo(0.0, y, kLength, y, 1);
+  }
+  DimX(c, 0.0, kLength, kWidth + 120.0, "L = 1990");
+  DimY(c, kLength + 120.0, 0.0, kWidth, "B = 750");
+  c.TextOut(kLength / 2.0, -150.0, "평 면");
+  // The section: the top plate over the ribs, the width across.
+  const double y0 = -900.0;
+  c.Rectangle(0.0, y0 + kHeight - kPlate, kWidth, y0 + kHeight);
+  for (int i = 0; i < kRibs; ++i)
+  {
+    const double x = kWidth * (i + 0.5) / kRibs;
+    c.Rectangle(x - kRib / 2.0, y0, x + kRib / 2.0, y0 + kHeight - kPlate);
+  }
+  c.LineTo(0.0, y0, kWidth, y0);
+  DimX(c, 0.0, kWidth, y0 + kHeight + 120.0, "B = 750");
+  DimY(c, kWidth + 120.0, y0, y0 + kHeight, "H = 200");
+  c.TextOut(kWidth / 2.0, y0 - 150.0, "단 면");
+}
+
+// A middle pile in elevation with large stiffeners at 3000 and small ones between them.
+void DrawMidPileStiffeners(CSkedra& c)
+{
+  constexpr double kPile = 300.0;
+  constexpr double kHeightPile = 9000.0;
+  constexpr double kSpace = 3000.0;
+  c.SetTextHeight(150.0);
+  c.Rectangle(-kPile / 2.0, 0.0, kPile / 2.0, kHeightPile);
+  c.LineTo(0.0, -300.0, 0.0, kHeightPile + 300.0, 1);
+  for (double y = kSpace; y < kHeightPile; y += kSpace)
+  {
+    c.Rectangle(-kPile / 2.0 - 400.0, y - 10.0, kPile / 2.0 + 400.0, y + 10.0);
+    c.TextOut(kPile / 2.0 + 500.0, y, "대형 보강재");
+    const double ySmall = y - kSpace / 2.0;
+    c.Rectangle(-kPile / 2.0 - 200.0, ySmall - 8.0, kPile / 2.0 + 200.0, ySmall + 8.0);
+    c.TextOut(kPile / 2.0 + 500.0, ySmall, "소형 보강재");
+  }
+  DimY(c, -kPile / 2.0 - 800.0, kSpace, 2.0 * kSpace, "@ 3000");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc != 3)
+  {
+    std::cerr << "usage: MakeDeckPictures <dxf folder> <bitmap folder>\n";
+    return 2;
+  }
+  try
+  {
+    const CString strDxf = argv[1];
+    CSkedra plate;
+    DrawDeckPlate(plate);
+    DxfWrite(plate, strDxf + "/Bokgong.dxf");
+    CSkedra pile;
+    DrawMidPileStiffeners(pile);
+    DxfWrite(pile, strDxf + "/MidPile_Stiff.dxf");
+    CRenderOptions options;
+    options.nPixelWidth = 360;
+    options.nPixelHeight = 180;
+    options.dMargin = 0.08;
+    options.dUnitsPerMm = 10.0;
+    RenderPngFile(plate, CString(argv[2]) + "/14038.png", options);
+  }
+  catch (const std::exception& e)
+  {
+    std::cerr << "MakeDeckPictures: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
