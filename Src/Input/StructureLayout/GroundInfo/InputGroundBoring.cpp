@@ -243,11 +243,6 @@ void CInputGroundBoringList::SetGridData()
     m_Grid.SetCellDec(3);
     m_Grid.AddCell(r + 1, kColZ, &row.dZ, GRID_FORMAT_DEFAULT, nZAttr);
     m_Grid.SetCellDec(3);
-    if (nZAttr)
-    {
-      m_Grid.SetItemState(r + 1, kColZ, GVIS_READONLY);
-      m_Grid.SetItemBkColour(r + 1, kColZ, GRID_CLR_READONLY);
-    }
     m_Grid.AddCell(r + 1, kColLayers, &row.strLayers);
   }
   for (int r = 0; r <= nRows; ++r)
@@ -255,6 +250,12 @@ void CInputGroundBoringList::SetGridData()
   SetGridNetwork();
   if (m_pStd)
     m_pStd->SetGridEdit(&m_Grid);
+  // Z follows the picked surfaces unless it is entered by hand.
+  for (int r = 1; nZAttr && r <= nRows; ++r)
+  {
+    m_Grid.SetItemState(r, kColZ, GVIS_READONLY);
+    m_Grid.SetItemBkColour(r, kColZ, GRID_CLR_READONLY);
+  }
 }
 
 void CInputGroundBoringList::SetGridNetwork()

@@ -285,8 +285,6 @@ void CInputGroundBoringLog::SetGridData()
     strNumber.Format("%d", r);
     m_Grid.AddCell(r, 0, strNumber);
     m_Grid.AddCell(r, 1, CString(), GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
-    m_Grid.SetItemState(r, 1, GVIS_READONLY);
-    m_Grid.SetItemBkColour(r, 1, GRID_CLR_READONLY);
     m_Grid.AddCell(r, kColSoil, &row.strSoil, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
                    m_pPatternPopup.get());
     double* values[] = {&row.dN, &row.dDepth, &row.dPhi};
@@ -305,6 +303,12 @@ void CInputGroundBoringLog::SetGridData()
     m_Grid.SetRowHeight(r, kRowHeight);
   if (m_pStd)
     m_pStd->SetGridEdit(&m_Grid);
+  // The ground class follows the soil: shown, never typed.
+  for (int r = 1; r <= nLayers; ++r)
+  {
+    m_Grid.SetItemState(r, 1, GVIS_READONLY);
+    m_Grid.SetItemBkColour(r, 1, GRID_CLR_READONLY);
+  }
 }
 
 void CInputGroundBoringLog::SetDataInit()

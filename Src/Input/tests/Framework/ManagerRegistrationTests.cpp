@@ -100,10 +100,10 @@ TEST(InputManagerRegistration, TypedLookupGivesBuiltPagesAndNullForPendingOnes)
 {
   CKsarInputStd input;
   EXPECT_NE(input.GetDialogAs<CInputBaseProject>(12001), nullptr);
-  EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(12010), nullptr);
-  const auto* pPending = input.GetDialogAs<CInputPendingPage>(12010);
+  EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(12011), nullptr);
+  const auto* pPending = input.GetDialogAs<CInputPendingPage>(12011);
   ASSERT_NE(pPending, nullptr);
-  EXPECT_EQ(pPending->GetMenuText(), "지반정보 입력");
+  EXPECT_EQ(pPending->GetMenuText(), "흙막이벽 설정");
   EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(88888), nullptr);
 }
 } // namespace

@@ -199,6 +199,7 @@ TEST_F(GroundInfoPage, ColumnsAreListedByBoringNameInTheCollatedOrder)
   CGridCtrl& list = Grid(Page().m_boringList);
   EXPECT_EQ(list.GetTextMatrix(1, 0), "BH 1");
   EXPECT_EQ(list.GetTextMatrix(3, 0), "BH10");
+  EXPECT_FALSE(list.IsCellEditable(1, 3)) << "Z is computed unless entered by hand";
   EXPECT_EQ(Grid(Page().m_boringList, IDC_INPUT_GRID2).GetTextMatrix(0, 0), CInputGroundBoringList::kNoGroups);
 }
 
@@ -263,6 +264,7 @@ TEST_F(GroundInfoPage, TheBoringLogShowsTheCurrentColumnInTheProjectsUnits)
   EXPECT_EQ(log.GetTextMatrix(2, 1), "풍화암");
   EXPECT_EQ(log.GetTextMatrix(3, 2), "연암");
   EXPECT_FALSE(log.IsCellEditable(1, 1));
+  EXPECT_EQ(log.GetItemBkColour(1, 1), GRID_CLR_READONLY);
 
   Root().m_nUnitType = 0;
   Root().SetStringUnitType();

@@ -227,7 +227,7 @@ TEST(InputPagesGui, GroundInfoBoringLogScreenshot)
   CKsarGeologicColSec* pColumn = project.Root().AddGeoColSec();
   pColumn->GetBoringDataEx()->m_strName = "BH-1";
   pColumn->MakeBoring(3);
-  const LONG codes[] = {0, 8, 9}; // 실트, 풍화암, 연암
+  const LONG codes[] = {4, 8, 9}; // 실트, 풍화암, 연암
   for (INT_PTR i = 0; i < 3; ++i)
   {
     CBoringData* pLayer = pColumn->GetBoringDataEx()->GetBoringByIndex(i);
@@ -250,6 +250,7 @@ TEST(InputPagesGui, GroundInfoBoringLogScreenshot)
   EXPECT_EQ(pGrid->GetCellValue(1, 1), wxString::FromUTF8("토사"));
   EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8("풍화암"));
   EXPECT_EQ(pGrid->GetCellValue(0, 6), wxString::FromUTF8("rt(kN/m³)"));
+  EXPECT_EQ(pGrid->GetCellValue(1, 2), wxString::FromUTF8("실트"));
 }
 
 } // namespace
