@@ -6,6 +6,7 @@
 #include "Commands/GroundEntities.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
+#include "Commands/WallLayoutActions.h"
 #include "Commands/WallEntities.h"
 
 #include "Command/CmdActBase.h"
@@ -192,4 +193,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
   RegisterCmdAction(kCmdActionDivideHorz, [] { return std::make_unique<CCmdActDivideFaces>(); });
+  RegisterCmdAction(kCmdActionDivideVert, [] { return std::make_unique<CCmdActDivideFaces>(); });
+  RegisterCmdAction(kCmdActionLayoutWalls, [] { return std::make_unique<CCmdActLayoutWalls>(); });
+  RegisterCmdAction(kCmdActionReplaceSidePiles, [] { return std::make_unique<CCmdActReplaceSidePiles>(); });
 }

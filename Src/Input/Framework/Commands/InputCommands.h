@@ -34,8 +34,9 @@ void RelinkEntitySites(CCmdManage& manage);
 //   step keeps the entity removed from its old place and the copy added at the new one);
 // - 10095 "OPTIMIZE CUTBACK": the cut-back of the entity at the head of the operand list, at the
 //   end the argument names (0 start, 1 end);
-// - 10100 "굴착벽면 수평분할" (CCmdActDivideFaces): the listed faces and target cells; the cut
-//   itself is not built yet, so the run changes nothing;
+// - 10100 "굴착벽면 수평분할" and 10101 "굴착벽면 수직분할" (CCmdActDivideFaces), 10085
+//   "흙막이벽 재료 배치" and 10107 "측면파일 다시 배치" (WallLayoutActions.h): they take the page's
+//   inputs; their geometry is not built yet, so their runs change nothing;
 // - 10035 drawing import: asks for a ".dxf" file and reads it into a new top-level item named after
 //   the file; argument 1 (DWG) first says that DWG is not read. An unreadable file shows the
 //   reader's message and adds nothing.
