@@ -64,7 +64,11 @@ void RegisterTemplate()
     int nLeft = kTemplateMargin;
     for (const Item& item : items)
     {
-      const DWORD dwStyle = item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
+      DWORD dwStyle = item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
+      // Each radio pair is a group of its own.
+      if (item.nID == IDC_RETWALL_BY_FACE || item.nID == IDC_RETWALL_SPACE_LINE ||
+          item.nID == IDC_RETWALL_KEEP_DIST || item.nID == IDC_RETWALL_PLACEMENT)
+        dwStyle |= WS_GROUP;
       layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
                    CRect(nLeft, nTop, nLeft + item.cx, nTop + kTemplateButtonHeight));
       nLeft += item.cx + kTemplateGap;
