@@ -57,6 +57,7 @@ const CMessageMap* CInputGroundBarRock::GetThisMessageMap()
           .OnBnClicked(IDC_GROUND_LINE_INPUT, &CInputGroundBarRock::OnCheckLineInput)
           .OnBnClicked(IDC_GROUND_MANUAL_EL, &CInputGroundBarRock::OnCheckManualEL)
           .OnEnChange(IDC_GROUND_LINE_WIDTH, &CInputGroundBarRock::OnChangeWidth)
+          .OnEnKillFocus(IDC_GROUND_LINE_WIDTH, &CInputGroundBarRock::OnKillFocusWidth)
           .OnBnClicked(IDC_GROUND_AUTO_EL, &CInputGroundBarRock::OnButtonAutoEL)
           .Build();
   return &map;
@@ -129,14 +130,17 @@ void CInputGroundBarRock::OnChangeWidth()
   CString strText;
   GetDlgItemText(IDC_GROUND_LINE_WIDTH, strText);
   double dWidth = 0.0;
-  if (!pData)
-    return;
+  if (pData && ParseInputNumber(strText, dWidth))
+    pData->SetWidthStratum(dWidth);
+}
+
+void CInputGroundBarRock::OnKillFocusWidth()
+{
+  CString strText;
+  GetDlgItemText(IDC_GROUND_LINE_WIDTH, strText);
+  double dWidth = 0.0;
   if (!ParseInputNumber(strText, dWidth))
-  {
     AfxMessageBox(NotANumberMessage(), MB_OK | MB_ICONWARNING);
-    return;
-  }
-  pData->SetWidthStratum(dWidth);
 }
 
 void CInputGroundBarRock::OnButtonAutoEL()

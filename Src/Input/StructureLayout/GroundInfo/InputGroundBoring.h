@@ -26,9 +26,10 @@ public:
   BOOL OnInitDialog() override;
   void OnCheckLineInput();
   void OnCheckManualEL();
-  // The width edit's text as the root's band width (m); a text that is not a number is refused
-  // with the number message and stores nothing.
+  // The width edit's text as the root's band width (m) whenever it is a number; a text that is
+  // none stores nothing, and leaving the edit with it shows the number message.
   void OnChangeWidth();
+  void OnKillFocusWidth();
   // Every column with an entity moves its top to the first selected entity that the vertical line
   // through its top meets; nothing changes without a selection.
   void OnButtonAutoEL();

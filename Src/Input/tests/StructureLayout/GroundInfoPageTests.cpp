@@ -219,8 +219,13 @@ TEST_F(GroundInfoPage, TheLineInputSwitchChangesTheColumnsAndTheWidthIsStored)
 
   ASSERT_TRUE(bar.SetText(IDC_GROUND_LINE_WIDTH, "2.5"));
   EXPECT_DOUBLE_EQ(Root().GetWidthStratum(), 2.5);
+  const std::size_t nBoxes = Boxes().Calls().size();
+  ASSERT_TRUE(bar.SetText(IDC_GROUND_LINE_WIDTH, ""));
   ASSERT_TRUE(bar.SetText(IDC_GROUND_LINE_WIDTH, "넓게"));
   EXPECT_DOUBLE_EQ(Root().GetWidthStratum(), 2.5) << "a text that is no number stores nothing";
+  EXPECT_EQ(Boxes().Calls().size(), nBoxes) << "no message while typing";
+  ASSERT_TRUE(bar.KillFocus(IDC_GROUND_LINE_WIDTH));
+  ASSERT_EQ(Boxes().Calls().size(), nBoxes + 1);
   EXPECT_EQ(Boxes().Texts().back(), "숫자를 입력하십시오.");
 
   ASSERT_TRUE(bar.Check(IDC_GROUND_LINE_INPUT, 0));
