@@ -195,7 +195,8 @@ void CInputBasePlan::OrderKeysByName(std::vector<std::pair<CString, CString>> en
     }
 }
 
-void CInputBasePlan::GetArrKeyRetainingWallByName(const CKsarObj* pSite, CWnd* /*pParent*/, CStringArray& keys)
+void CInputBasePlan::GetArrKeyRetainingWallByName(const CKsarObj* pSite, CWnd* /*pParent*/,
+                                                  CStringArray& keys)
 {
   keys.RemoveAll();
   if (!pSite)

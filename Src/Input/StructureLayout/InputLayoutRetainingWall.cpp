@@ -314,7 +314,8 @@ void CInputLayoutRetainingWall::SetGridData()
                       pFace->GetDivideDist().GetSize() > 0 ? pFace->GetDivideDist()[0] : 0.0});
   const int nRows = static_cast<int>(m_rows.size());
   m_Grid.SetGridDefault(nRows + 2, 5, 2, 0);
-  const char* headers0[] = {"No", "굴착벽면 이름", "분할 시작번호", "분할 진행번호", "분할시작번호부터 이격거리 입력(m)"};
+  const char* headers0[] = {"No", "굴착벽면 이름", "분할 시작번호", "분할 진행번호",
+                            "분할시작번호부터 이격거리 입력(m)"};
   const char* headers1[] = {"No", "굴착벽면 이름", "분할 시작번호", "분할 진행번호", "분할점위치"};
   for (int c = 0; c < 5; ++c)
   {
@@ -371,7 +372,8 @@ void CInputLayoutRetainingWall::SetDataSave()
 
 // ---- vertical division -----------------------------------------------------------------------------
 
-std::vector<CVector> CInputLayoutRetainingWall::GetDivisionPoints(const std::vector<CSmartPieceExcavationWall*>& faces)
+std::vector<CVector>
+CInputLayoutRetainingWall::GetDivisionPoints(const std::vector<CSmartPieceExcavationWall*>& faces)
 {
   std::vector<CVector> points;
   for (const CSmartPieceExcavationWall* pFace : faces)
@@ -478,7 +480,8 @@ void CInputLayoutRetainingWall::ExecuteActionBB()
     return;
   }
   pManage->SetTemp(pSite);
-  if (auto* pAction = dynamic_cast<CCmdActReplaceSidePiles*>(pManage->CreateAction(kCmdActionReplaceSidePiles, 0)))
+  if (auto* pAction =
+          dynamic_cast<CCmdActReplaceSidePiles*>(pManage->CreateAction(kCmdActionReplaceSidePiles, 0)))
   {
     pAction->SetSpacing(dSpacing);
     pManage->RunAction(pAction, "측면파일 다시 배치");

@@ -28,5 +28,5 @@ public:
 private:
   std::vector<CVxEntityObj*> m_faces;   // not owned
   std::vector<CVxEntityObj*> m_targets; // not owned
-  CVector m_vPoint;                      // m
+  CVector m_vPoint;                     // m
 };

@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr double kColumnSide = 0.3;   // m, the side of a column's square post
+constexpr double kColumnSide = 0.3;    // m, the side of a column's square post
 constexpr double kSamePointTol = 1e-6; // m
 
 BOOL IsFinite(const CVector& v)
@@ -314,8 +314,8 @@ CVxLtEntityItem* GetStratumLayerItem(COrbentStd& orbent, LONG nGroundClass)
 {
   if (nGroundClass < 0 || nGroundClass > 3)
     return nullptr;
-  return orbent.GetFixedLt(
-      static_cast<OrbentFixedLt>(static_cast<int>(OrbentFixedLt::StratumSoil) + static_cast<int>(nGroundClass)));
+  return orbent.GetFixedLt(static_cast<OrbentFixedLt>(static_cast<int>(OrbentFixedLt::StratumSoil) +
+                                                      static_cast<int>(nGroundClass)));
 }
 
 void RegisterGroundEntityClasses()
@@ -330,21 +330,20 @@ void RegisterGroundEntityClasses()
 void RegisterGroundDragDropHandlers()
 {
   // Dropping a ground class on stratum cells gives them that stratum type, as one modify step.
-  RegisterDragDropHandler("CSmartPieceStratumCell",
-                          [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&,
-                             LONG nClass, LONG)
-                          {
-                            if (nClass < 0 || nClass > 3)
-                              return;
-                            for (INT_PTR i = 0; i < targets.GetSize(); ++i)
-                              if (auto* pEtt = dynamic_cast<CSmartPieceStratumCell*>(
-                                      static_cast<CVxEntityObj*>(targets[i])))
-                                if (CKsarGroundInfoStratumCell* pCell = pEtt->GetStratumCell())
-                                {
-                                  pCell->SetTypeStratum(nClass);
-                                  manage.AddObjForNextAction(pEtt);
-                                }
-                            if (manage.GetObjForNextActionCount() > 0)
-                              manage.StartAction(kCmdActionModify, "토층 수정", 0);
-                          });
+  RegisterDragDropHandler(
+      "CSmartPieceStratumCell",
+      [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&, LONG nClass, LONG)
+      {
+        if (nClass < 0 || nClass > 3)
+          return;
+        for (INT_PTR i = 0; i < targets.GetSize(); ++i)
+          if (auto* pEtt = dynamic_cast<CSmartPieceStratumCell*>(static_cast<CVxEntityObj*>(targets[i])))
+            if (CKsarGroundInfoStratumCell* pCell = pEtt->GetStratumCell())
+            {
+              pCell->SetTypeStratum(nClass);
+              manage.AddObjForNextAction(pEtt);
+            }
+        if (manage.GetObjForNextActionCount() > 0)
+          manage.StartAction(kCmdActionModify, "토층 수정", 0);
+      });
 }

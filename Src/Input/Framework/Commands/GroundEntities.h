@@ -121,7 +121,8 @@ public:
 // A new column entity of the root's column under the command generator's "지반정보" item, built
 // and with its display lists, its key stored in the column; owned by the manager's tree. Null
 // without the column or the item.
-CSmartBeamGeologicColSec* CreateGeoColSecObject(COrbentStd& orbent, CKsarDataStd& root, const CString& strKey);
+CSmartBeamGeologicColSec* CreateGeoColSecObject(COrbentStd& orbent, CKsarDataStd& root,
+                                                const CString& strKey);
 
 // The stratum layer item of the command generator for a ground class (0-3); null outside.
 class CVxLtEntityItem;

@@ -30,8 +30,9 @@
 
 namespace
 {
-template <class T> std::vector<T*> MapValues(const CKsarDataStd& data, const CMapStringToPtr& map,
-                                             T* (CKsarDataStd::*get)(const CString&) const)
+template <class T>
+std::vector<T*> MapValues(const CKsarDataStd& data, const CMapStringToPtr& map,
+                          T* (CKsarDataStd::*get)(const CString&) const)
 {
   std::vector<T*> values;
   CString strKey;
@@ -61,7 +62,8 @@ std::vector<LONG> GroundClassList(const CKsarDataStd& data)
   auto eachCell = [](const CKsarGeologicColSecGroup& group, auto&& f)
   {
     for (POSITION pos = group.GetListKeyStratumCell().GetHeadPosition(); pos;)
-      if (const CKsarGroundInfoStratumCell* pCell = group.GetStratumCell(group.GetListKeyStratumCell().GetNext(pos)))
+      if (const CKsarGroundInfoStratumCell* pCell =
+              group.GetStratumCell(group.GetListKeyStratumCell().GetNext(pos)))
         f(pCell->GetStratumType());
   };
   eachCell(*pLargest, [&classes](LONG nClass) { classes.push_back(nClass); });
@@ -89,7 +91,8 @@ void CInputLayoutGroundInfo::GetArrKeyGeoColSecSorted(CStringArray& keys) const
   pData->GetArrKeyGeoColSec(allKeys);
   for (INT_PTR i = 0; i < allKeys.GetSize(); ++i)
     if (const CKsarGeologicColSec* pColumn = pData->GetGeoColSec(allKeys[i]))
-      entries.emplace_back(allKeys[i], pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->m_strName : CString());
+      entries.emplace_back(allKeys[i],
+                           pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->m_strName : CString());
   CInputBasePlan::OrderKeysByName(std::move(entries), keys);
 }
 
@@ -229,7 +232,8 @@ void CInputLayoutGroundInfo::DivideExcavationFaces(BOOL bSelected)
       for (CVxEntityObj* pEtt : picked)
         if (const auto* pCell = bStratum ? dynamic_cast<CSmartPieceStratumCell*>(pEtt) : nullptr)
         {
-          const CKsarStratum* pOwner = pCell->GetStratumCell() ? pCell->GetStratumCell()->GetStratum() : nullptr;
+          const CKsarStratum* pOwner =
+              pCell->GetStratumCell() ? pCell->GetStratumCell()->GetStratum() : nullptr;
           if (pOwner && pOwner->GetKey() == strOwner)
             targets.push_back(pEtt);
         }
@@ -247,8 +251,9 @@ void CInputLayoutGroundInfo::DivideExcavationFaces(BOOL bSelected)
     }
     for (INT_PTR i = 0; i < cellKeys.GetSize(); ++i)
     {
-      const CKsarSmartData* pCell = bStratum ? static_cast<const CKsarSmartData*>(pData->GetStratumCell(cellKeys[i]))
-                                             : pData->GetWaterCell(cellKeys[i]);
+      const CKsarSmartData* pCell =
+          bStratum ? static_cast<const CKsarSmartData*>(pData->GetStratumCell(cellKeys[i]))
+                   : pData->GetWaterCell(cellKeys[i]);
       if (CVxEntityObj* pEtt = pCell ? pManage->GetEtt(pCell->GetKeyEtt()) : nullptr)
         targets.push_back(pEtt);
     }

@@ -65,28 +65,28 @@ const CMessageMap* CInputGroundBarRock::GetThisMessageMap()
 
 CInputGroundBarRock::CInputGroundBarRock() : CInputGroundChild(IDD)
 {
-  RegisterGroundChildTemplate(IDD, CSize(420, 20),
-                              [](CTemplateLayout& layout)
-                              {
-                                const struct
-                                {
-                                  UINT nID;
-                                  DialogItemKind kind;
-                                  const char* pszCaption;
-                                  int cx;
-                                } row[] = {{IDC_GROUND_LINE_INPUT, DialogItemKind::AutoCheckBox,
-                                            "선형에서 입력시 암면 폭원(m)", 115},
-                                           {IDC_GROUND_LINE_WIDTH, DialogItemKind::Edit, "", 40},
-                                           {IDC_GROUND_MANUAL_EL, DialogItemKind::AutoCheckBox, "Z(EL.) 수동입력", 70},
-                                           {IDC_GROUND_AUTO_EL, DialogItemKind::PushButton, "EL. 자동계산", 55}};
-                                int nLeft = kTemplateMargin;
-                                for (const auto& item : row)
-                                {
-                                  layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption),
-                                               CRect(nLeft, 3, nLeft + item.cx, 3 + kTemplateButtonHeight));
-                                  nLeft += item.cx + kTemplateGap;
-                                }
-                              });
+  RegisterGroundChildTemplate(
+      IDD, CSize(420, 20),
+      [](CTemplateLayout& layout)
+      {
+        const struct
+        {
+          UINT nID;
+          DialogItemKind kind;
+          const char* pszCaption;
+          int cx;
+        } row[] = {{IDC_GROUND_LINE_INPUT, DialogItemKind::AutoCheckBox, "선형에서 입력시 암면 폭원(m)", 115},
+                   {IDC_GROUND_LINE_WIDTH, DialogItemKind::Edit, "", 40},
+                   {IDC_GROUND_MANUAL_EL, DialogItemKind::AutoCheckBox, "Z(EL.) 수동입력", 70},
+                   {IDC_GROUND_AUTO_EL, DialogItemKind::PushButton, "EL. 자동계산", 55}};
+        int nLeft = kTemplateMargin;
+        for (const auto& item : row)
+        {
+          layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption),
+                       CRect(nLeft, 3, nLeft + item.cx, 3 + kTemplateButtonHeight));
+          nLeft += item.cx + kTemplateGap;
+        }
+      });
 }
 
 BOOL CInputGroundBarRock::OnInitDialog()
@@ -155,7 +155,8 @@ void CInputGroundBarRock::OnButtonAutoEL()
   for (POSITION pos = pManage->m_mapSelected.GetStartPosition(); pos;)
   {
     pManage->m_mapSelected.GetNextAssoc(pos, strKey, pValue);
-    if (auto* pEtt = static_cast<CVxEntityObj*>(pValue); pEtt && !dynamic_cast<CSmartBeamGeologicColSec*>(pEtt))
+    if (auto* pEtt = static_cast<CVxEntityObj*>(pValue);
+        pEtt && !dynamic_cast<CSmartBeamGeologicColSec*>(pEtt))
       selected.push_back(pEtt);
   }
   CStringArray keys;
@@ -183,13 +184,13 @@ void CInputGroundBarRock::OnButtonAutoEL()
 
 CInputGroundBoringList::CInputGroundBoringList() : CInputGroundChild(IDD)
 {
-  RegisterGroundChildTemplate(IDD, CSize(420, 150),
-                              [](CTemplateLayout& layout)
-                              {
-                                layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 210, 150));
-                                layout.Place(TemplateItem(IDC_INPUT_GRID2, DialogItemKind::Grid),
-                                             CRect(210, 0, 420, 150));
-                              });
+  RegisterGroundChildTemplate(
+      IDD, CSize(420, 150),
+      [](CTemplateLayout& layout)
+      {
+        layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 210, 150));
+        layout.Place(TemplateItem(IDC_INPUT_GRID2, DialogItemKind::Grid), CRect(210, 0, 420, 150));
+      });
 }
 
 void CInputGroundBoringList::DoDataExchange(CDataExchange* pDX)
@@ -230,7 +231,8 @@ void CInputGroundBoringList::SetGridData()
   }
   const int nRows = static_cast<int>(m_rows.size());
   m_Grid.SetGridDefault(nRows + 1, 5, 1, 0);
-  const char* headers[] = {"보링공 명칭", bLine ? "STA.(m)" : "x", bLine ? "이격거리(m)" : "y", "Z(EL.)", "토층수"};
+  const char* headers[] = {"보링공 명칭", bLine ? "STA.(m)" : "x", bLine ? "이격거리(m)" : "y", "Z(EL.)",
+                           "토층수"};
   for (int c = 0; c < 5; ++c)
   {
     m_Grid.AddCell(0, c, headers[c]);
@@ -295,8 +297,10 @@ void CInputGroundBoringList::SetGridNetwork()
       pGroup->GetArrKeyGeoColSec(columns);
     for (int c = 1; c < nCols; ++c)
     {
-      const CKsarGeologicColSec* pColumn = c - 1 < columns.GetSize() ? pData->GetGeoColSec(columns[c - 1]) : nullptr;
-      const CString strName = pColumn && pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->m_strName : CString();
+      const CKsarGeologicColSec* pColumn =
+          c - 1 < columns.GetSize() ? pData->GetGeoColSec(columns[c - 1]) : nullptr;
+      const CString strName =
+          pColumn && pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->m_strName : CString();
       m_GridNetwork.AddCell(r, c, strName, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
       m_GridNetwork.SetItemState(r, c, GVIS_READONLY);
     }

@@ -63,9 +63,9 @@ public:
   {
     CString strKey;
     CString strName;
-    double dX = 0.0;  // m: plan x, or the station in line input
-    double dY = 0.0;  // m: plan y, or the offset in line input
-    double dZ = 0.0;  // m
+    double dX = 0.0;   // m: plan x, or the station in line input
+    double dY = 0.0;   // m: plan y, or the offset in line input
+    double dZ = 0.0;   // m
     CString strLayers; // whole number 1-100
   };
   const std::vector<CRow>& GetRows() const { return m_rows; }

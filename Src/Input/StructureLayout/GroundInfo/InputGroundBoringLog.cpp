@@ -104,10 +104,11 @@ const std::array<const char*, 7> CInputGroundBarBoring::kFormulas = {
 
 const CMessageMap* CInputGroundBarBoring::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CInputGroundBarBoring>(CInputGroundChild::GetThisMessageMap())
-                                     .OnCbnSelChange(IDC_GROUND_COLUMN, &CInputGroundBarBoring::OnSelchangeColumn)
-                                     .OnCbnSelChange(IDC_GROUND_FORMULA, &CInputGroundBarBoring::OnSelchangeFormula)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CInputGroundBarBoring>(CInputGroundChild::GetThisMessageMap())
+          .OnCbnSelChange(IDC_GROUND_COLUMN, &CInputGroundBarBoring::OnSelchangeColumn)
+          .OnCbnSelChange(IDC_GROUND_FORMULA, &CInputGroundBarBoring::OnSelchangeFormula)
+          .Build();
   return &map;
 }
 
@@ -129,8 +130,9 @@ CInputGroundBarBoring::CInputGroundBarBoring() : CInputGroundChild(IDD)
                                 int nLeft = kTemplateMargin;
                                 for (const auto& item : row)
                                 {
-                                  const DWORD dwStyle =
-                                      item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
+                                  const DWORD dwStyle = item.kind == DialogItemKind::ComboBox
+                                                            ? CBS_DROPDOWNLIST | WS_VSCROLL
+                                                            : 0;
                                   layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
                                                CRect(nLeft, 3, nLeft + item.cx, 3 + kTemplateButtonHeight));
                                   nLeft += item.cx + kTemplateGap;
@@ -156,7 +158,8 @@ void CInputGroundBarBoring::OnPreInitDialog()
   FillColumnCombo();
   m_cbColumn.SetCurSel(m_nColumn);
   if (m_pHost)
-    m_pHost->m_strKeyColSec = m_nColumn >= 0 && m_nColumn < m_arrKey.GetSize() ? m_arrKey[m_nColumn] : CString();
+    m_pHost->m_strKeyColSec =
+        m_nColumn >= 0 && m_nColumn < m_arrKey.GetSize() ? m_arrKey[m_nColumn] : CString();
 }
 
 void CInputGroundBarBoring::SetDataDefault()
@@ -176,7 +179,8 @@ void CInputGroundBarBoring::FillColumnCombo()
   for (INT_PTR i = 0; pData && i < m_arrKey.GetSize(); ++i)
   {
     const CKsarGeologicColSec* pColumn = pData->GetGeoColSec(m_arrKey[i]);
-    m_cbColumn.AddString(pColumn && pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->m_strName : CString());
+    m_cbColumn.AddString(pColumn && pColumn->GetBoringDataEx() ? pColumn->GetBoringDataEx()->m_strName
+                                                               : CString());
   }
   m_cbColumn.SetCurSel(m_nColumn);
 }
@@ -189,7 +193,8 @@ void CInputGroundBarBoring::SelectCurrentColumn()
     if (m_arrKey[i] == m_pHost->m_strKeyColSec)
       m_nColumn = static_cast<int>(i);
   m_cbColumn.SetCurSel(m_nColumn);
-  m_pHost->m_strKeyColSec = m_nColumn >= 0 && m_nColumn < m_arrKey.GetSize() ? m_arrKey[m_nColumn] : CString();
+  m_pHost->m_strKeyColSec =
+      m_nColumn >= 0 && m_nColumn < m_arrKey.GetSize() ? m_arrKey[m_nColumn] : CString();
 }
 
 void CInputGroundBarBoring::OnSelchangeColumn()
@@ -197,7 +202,8 @@ void CInputGroundBarBoring::OnSelchangeColumn()
   m_nColumn = m_cbColumn.GetCurSel();
   RedrawAll();
   const CKsarDataStd* pData = GetDataStd();
-  if (!m_pHost || !pData || m_nColumn < 0 || m_nColumn >= m_arrKey.GetSize() || !pData->GetGeoColSec(m_arrKey[m_nColumn]))
+  if (!m_pHost || !pData || m_nColumn < 0 || m_nColumn >= m_arrKey.GetSize() ||
+      !pData->GetGeoColSec(m_arrKey[m_nColumn]))
     return;
   m_pHost->m_strKeyColSec = m_arrKey[m_nColumn];
   RefreshHost();
@@ -218,11 +224,10 @@ void CInputGroundBarBoring::OnSelchangeFormula()
 
 CInputGroundBoringLog::CInputGroundBoringLog() : CInputGroundChild(IDD)
 {
-  RegisterGroundChildTemplate(IDD, CSize(420, 150),
-                              [](CTemplateLayout& layout)
-                              {
-                                layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 420, 150));
-                              });
+  RegisterGroundChildTemplate(
+      IDD, CSize(420, 150),
+      [](CTemplateLayout& layout)
+      { layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 420, 150)); });
 }
 
 CInputGroundBoringLog::~CInputGroundBoringLog() = default;
@@ -238,7 +243,8 @@ void CInputGroundBoringLog::OnPreInitDialog()
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 }
 
-std::array<CString, CInputGroundBoringLog::kColumns> CInputGroundBoringLog::GetHeaders(const CKsarDataStd& data)
+std::array<CString, CInputGroundBoringLog::kColumns>
+CInputGroundBoringLog::GetHeaders(const CKsarDataStd& data)
 {
   const CString strWeight = data.GetUnitText(UnitSlot::Ton_M3);
   const CString strStress = data.GetUnitText(UnitSlot::Ton_M2);
@@ -394,8 +400,9 @@ void CInputGroundBoringLog::RebuildCurrentEntity() const
 {
   CKsarGeologicColSec* pColumn = m_pHost ? m_pHost->GetCurGeoColSec() : nullptr;
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (auto* pEtt = pColumn && pManage ? dynamic_cast<CSmartBeamGeologicColSec*>(pManage->GetEtt(pColumn->GetKeyEtt()))
-                                      : nullptr)
+  if (auto* pEtt = pColumn && pManage
+                       ? dynamic_cast<CSmartBeamGeologicColSec*>(pManage->GetEtt(pColumn->GetKeyEtt()))
+                       : nullptr)
   {
     pEtt->Make();
     pEtt->RecreateCallList(-1);

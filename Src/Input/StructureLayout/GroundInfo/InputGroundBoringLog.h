@@ -80,8 +80,8 @@ public:
   {
     CString strSoil;
     double dN = 0.0;
-    double dDepth = 0.0;  // m
-    double dPhi = 0.0;    // degrees
+    double dDepth = 0.0;   // m
+    double dPhi = 0.0;     // degrees
     double dValue[7] = {}; // shown units: rt, r', c, Ks, friction, bond, bearing
   };
   const std::vector<CRow>& GetRows() const { return m_rows; }

@@ -28,7 +28,8 @@ void CInputGroundChild::RedrawAll() const
     pRender->InvalidateAllWnd();
 }
 
-void RegisterGroundChildTemplate(UINT nIDD, const CSize& size, const std::function<void(CTemplateLayout&)>& place)
+void RegisterGroundChildTemplate(UINT nIDD, const CSize& size,
+                                 const std::function<void(CTemplateLayout&)>& place)
 {
   if (CResourceTable::Get().FindDialogTemplate(nIDD))
     return;

@@ -35,4 +35,5 @@ protected:
 
 // Registers a child template of the size (dialog units): a child window without caption or bottom
 // bar, its items placed by the callback.
-void RegisterGroundChildTemplate(UINT nIDD, const CSize& size, const std::function<void(CTemplateLayout&)>& place);
+void RegisterGroundChildTemplate(UINT nIDD, const CSize& size,
+                                 const std::function<void(CTemplateLayout&)>& place);

@@ -64,7 +64,8 @@ void EraseGroupCells(CCmdManage& manage, const CKsarGeologicColSecGroup& group)
   ClearPickedEntities(manage);
   BOOL bAny = FALSE;
   for (POSITION pos = group.GetListKeyStratumCell().GetHeadPosition(); pos;)
-    if (const CKsarGroundInfoStratumCell* pCell = group.GetStratumCell(group.GetListKeyStratumCell().GetNext(pos)))
+    if (const CKsarGroundInfoStratumCell* pCell =
+            group.GetStratumCell(group.GetListKeyStratumCell().GetNext(pos)))
       if (CVxEntityObj* pEtt = manage.GetEtt(pCell->GetKeyEtt()))
       {
         pEtt->SetSelection(TRUE);
@@ -105,7 +106,8 @@ BOOL CInputGroundBarStratum::OnInitDialog()
 {
   CInputGroundChild::OnInitDialog();
   const CKsarDataStd* pData = GetDataStd();
-  CheckDlgButton(IDC_GROUND_STRATUM_DETAIL, pData && pData->IsViewStratumDetail() ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_GROUND_STRATUM_DETAIL,
+                 pData && pData->IsViewStratumDetail() ? BST_CHECKED : BST_UNCHECKED);
   return TRUE;
 }
 
@@ -151,7 +153,8 @@ void CInputGroundBarStratum::OnButtonMakeStratum()
       }
       if (const GeoColSec_Info* pFirst = pAuto->GetGeoColSecInfo(0))
         if (const CKsarGeologicColSec* pColumn = pData->GetGeoColSec(pFirst->strKeyGeoColSec))
-          if (const CBoringData* pLayer = pColumn->GetBoringDataEx()->GetBoringByIndex(pFirst->nIndexNode - 1))
+          if (const CBoringData* pLayer =
+                  pColumn->GetBoringDataEx()->GetBoringByIndex(pFirst->nIndexNode - 1))
             pCell->SetTypeStratum(pLayer->m_nType);
       auto pEtt = std::make_unique<CSmartPieceStratumCell>();
       pEtt->SetDataStd(pData);
@@ -179,11 +182,10 @@ void CInputGroundBarStratum::OnButtonMakeStratum()
 
 CInputGroundRockLine::CInputGroundRockLine() : CInputGroundChild(IDD)
 {
-  RegisterGroundChildTemplate(IDD, CSize(420, 150),
-                              [](CTemplateLayout& layout)
-                              {
-                                layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 420, 150));
-                              });
+  RegisterGroundChildTemplate(
+      IDD, CSize(420, 150),
+      [](CTemplateLayout& layout)
+      { layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 420, 150)); });
 }
 
 void CInputGroundRockLine::DoDataExchange(CDataExchange* pDX)
@@ -221,28 +223,30 @@ void CInputGroundRockLine::SetDataInit()
 
 const CMessageMap* CInputGroundBarWater::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CInputGroundBarWater>(CInputGroundChild::GetThisMessageMap())
-                                     .OnBnClicked(IDC_GROUND_MAKE_WATER, &CInputGroundBarWater::OnButtonMakeWater)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CInputGroundBarWater>(CInputGroundChild::GetThisMessageMap())
+          .OnBnClicked(IDC_GROUND_MAKE_WATER, &CInputGroundBarWater::OnButtonMakeWater)
+          .Build();
   return &map;
 }
 
 CInputGroundBarWater::CInputGroundBarWater() : CInputGroundChild(IDD)
 {
-  RegisterGroundChildTemplate(IDD, CSize(420, 20),
-                              [](CTemplateLayout& layout)
-                              {
-                                layout.Place(TemplateItem(IDC_GROUND_MAKE_WATER, DialogItemKind::PushButton, "지하수위 생성"),
-                                             CRect(kTemplateMargin, 3, kTemplateMargin + 60, 3 + kTemplateButtonHeight));
-                              });
+  RegisterGroundChildTemplate(
+      IDD, CSize(420, 20),
+      [](CTemplateLayout& layout)
+      {
+        layout.Place(TemplateItem(IDC_GROUND_MAKE_WATER, DialogItemKind::PushButton, "지하수위 생성"),
+                     CRect(kTemplateMargin, 3, kTemplateMargin + 60, 3 + kTemplateButtonHeight));
+      });
 }
 
 void CInputGroundBarWater::OnButtonMakeWater()
 {
   CKsarDataStd* pData = GetDataStd();
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  CVxLtEntityItem* pWaterItem = pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(OrbentFixedLt::GroundWater)
-                                                             : nullptr;
+  CVxLtEntityItem* pWaterItem =
+      pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(OrbentFixedLt::GroundWater) : nullptr;
   if (!pData || !pManage || !pWaterItem)
     return;
   ClearPickedEntities(*pManage);
@@ -270,7 +274,8 @@ void CInputGroundBarWater::OnButtonMakeWater()
   RedrawAll();
 }
 
-void MakeGroundWaterCell(CPtrArray& arrEtt, const CString& strKeyGroup, CKsarDataStd* pData, CVxEttManage* pManage)
+void MakeGroundWaterCell(CPtrArray& arrEtt, const CString& strKeyGroup, CKsarDataStd* pData,
+                         CVxEttManage* pManage)
 {
   arrEtt.RemoveAll();
   CKsarGeologicColSecGroup* pGroup = pData ? pData->GetGeoColSecGroup(strKeyGroup) : nullptr;
@@ -310,11 +315,10 @@ void MakeGroundWaterCell(CPtrArray& arrEtt, const CString& strKeyGroup, CKsarDat
 
 CInputGroundBoringOffset::CInputGroundBoringOffset() : CInputGroundChild(IDD)
 {
-  RegisterGroundChildTemplate(IDD, CSize(420, 150),
-                              [](CTemplateLayout& layout)
-                              {
-                                layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 420, 150));
-                              });
+  RegisterGroundChildTemplate(
+      IDD, CSize(420, 150),
+      [](CTemplateLayout& layout)
+      { layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid), CRect(0, 0, 420, 150)); });
 }
 
 void CInputGroundBoringOffset::DoDataExchange(CDataExchange* pDX)

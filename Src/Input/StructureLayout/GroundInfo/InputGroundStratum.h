@@ -22,7 +22,8 @@ class CInputGroundBarStratum : public CInputGroundChild
 
 public:
   static constexpr UINT IDD = 14813;
-  static constexpr const char* kReplaceQuestion = "이미 생성된 토층면이 있습니다. 지우고 다시 생성하시겠습니까?";
+  static constexpr const char* kReplaceQuestion =
+      "이미 생성된 토층면이 있습니다. 지우고 다시 생성하시겠습니까?";
   CInputGroundBarStratum();
 
   BOOL OnInitDialog() override;
@@ -89,4 +90,5 @@ private:
 // The ground-water cell of the column group with its entity (not yet in the tree), appended to
 // arrEtt (emptied first; nothing for an unknown group). The group's columns are marked as having
 // their water level set; the cell joins the root's first ground-water level (made when none).
-void MakeGroundWaterCell(CPtrArray& arrEtt, const CString& strKeyGroup, CKsarDataStd* pData, CVxEttManage* pManage);
+void MakeGroundWaterCell(CPtrArray& arrEtt, const CString& strKeyGroup, CKsarDataStd* pData,
+                         CVxEttManage* pManage);

@@ -46,8 +46,9 @@ void RegisterTemplate()
   CTemplateLayout layout(t);
   const int nRight = kPageSize.cx - kTemplateMargin;
   int nTop = layout.GetNextTop();
-  layout.Place(TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
-               CRect(kTemplateMargin, nTop, kTemplateMargin + 80, nTop + kTemplateButtonHeight));
+  layout.Place(
+      TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
+      CRect(kTemplateMargin, nTop, kTemplateMargin + 80, nTop + kTemplateButtonHeight));
   layout.Place(TemplateItem(IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, "Spin1"),
                CRect(kTemplateMargin + 82, nTop, kTemplateMargin + 92, nTop + kTemplateButtonHeight));
   layout.Place(TemplateItem(IDC_INPUT_SHOW_DETAIL, DialogItemKind::AutoCheckBox, "상세입력 보기"),

@@ -94,7 +94,9 @@ TEST(GroundCellSurface, BandsTrianglesAndUnusablePoints)
   EXPECT_DOUBLE_EQ(band.GetAt(0).y, 2.0);
   EXPECT_DOUBLE_EQ(band.GetAt(2).y, -2.0);
   EXPECT_DOUBLE_EQ(band.GetAt(1).z, 3.0) << "the band keeps the heights of its two points";
-  EXPECT_EQ(GetGroundCellSurface(row({CVector(0, 0, 1), CVector(4, 0, 1), CVector(0, 3, 1)}), FALSE, 1.0).GetSize(), 3);
+  EXPECT_EQ(
+      GetGroundCellSurface(row({CVector(0, 0, 1), CVector(4, 0, 1), CVector(0, 3, 1)}), FALSE, 1.0).GetSize(),
+      3);
   struct Case
   {
     const char* name;
@@ -200,7 +202,8 @@ TEST_F(GroundInfoPage, ColumnsAreListedByBoringNameInTheCollatedOrder)
   EXPECT_EQ(list.GetTextMatrix(1, 0), "BH 1");
   EXPECT_EQ(list.GetTextMatrix(3, 0), "BH10");
   EXPECT_FALSE(list.IsCellEditable(1, 3)) << "Z is computed unless entered by hand";
-  EXPECT_EQ(Grid(Page().m_boringList, IDC_INPUT_GRID2).GetTextMatrix(0, 0), CInputGroundBoringList::kNoGroups);
+  EXPECT_EQ(Grid(Page().m_boringList, IDC_INPUT_GRID2).GetTextMatrix(0, 0),
+            CInputGroundBoringList::kNoGroups);
 }
 
 TEST_F(GroundInfoPage, TheLineInputSwitchChangesTheColumnsAndTheWidthIsStored)
@@ -292,7 +295,7 @@ TEST_F(GroundInfoPage, ThePickedSoilSetsTheCodeAndTheClassFollowsIt)
     LONG groundClass;
   };
   const Case cases[] = {{"취약암", 14, 1}, {"풍화암(WR)", 34, 1}, {"보통암", 22, 2}, {"연암(SR)", 35, 2},
-                        {"극경암", 21, 3}, {"경암(HR)", 36, 3}, {"점토", 1, 0}};
+                        {"극경암", 21, 3}, {"경암(HR)", 36, 3},   {"점토", 1, 0}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
@@ -455,7 +458,8 @@ TEST_F(GroundInfoPage, TheMergeNumbersRepeatedClassesAndDropsEmptyStrata)
   ASSERT_NE(Root().GetStratumByName("풍화암1"), nullptr);
   EXPECT_EQ(Root().GetStratumByName("토사1")->GetIndexLevel(), 0);
   EXPECT_EQ(Root().GetStratumByName("토사2")->GetIndexLevel(), 1);
-  EXPECT_EQ(Root().GetStratumByName("토사1")->GetCellCount() + Root().GetStratumByName("토사2")->GetCellCount(), 2);
+  EXPECT_EQ(
+      Root().GetStratumByName("토사1")->GetCellCount() + Root().GetStratumByName("토사2")->GetCellCount(), 2);
   EXPECT_EQ(Root().GetStratumCount(), 3) << "the stratum without cells is gone";
   EXPECT_EQ(Root().GetStratum(strLeftOver), nullptr);
   // The cells hang under their stratum entities.

@@ -30,14 +30,18 @@ protected:
     ASSERT_TRUE(m_user->Check(IDC_INPUT_SHOW_DETAIL, 1));
     m_project.ClearJournal();
   }
-  CInputLayoutRetainingWall& Page() { return *m_project.Input().GetDialogAs<CInputLayoutRetainingWall>(12011); }
+  CInputLayoutRetainingWall& Page()
+  {
+    return *m_project.Input().GetDialogAs<CInputLayoutRetainingWall>(12011);
+  }
   CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
   CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
   // A vertical 10 m x 10 m face along x from x0, under the site's item.
   CSmartPieceExcavationWall* AddFace(double x0, LONG nStart, LONG nDir, std::initializer_list<double> offsets)
   {
     auto* pFace = new CSmartPieceExcavationWall;
-    pFace->SetRectangle(CVector(x0, 0, 10), CVector(x0, 0, 0), CVector(x0 + 10, 0, 0), CVector(x0 + 10, 0, 10));
+    pFace->SetRectangle(CVector(x0, 0, 10), CVector(x0, 0, 0), CVector(x0 + 10, 0, 0),
+                        CVector(x0 + 10, 0, 10));
     pFace->SetDivideStartNo(nStart);
     pFace->SetDivideDirNo(nDir);
     CDoubleArray dists;
@@ -138,7 +142,8 @@ TEST_F(RetainingWallLayoutPage, EachDivisionPointIsOneRunOverAllFaces)
   EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 2), "2");
   EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 4), "분할점위치");
   ASSERT_TRUE(m_user->Click(IDC_RETWALL_DIVIDE));
-  EXPECT_EQ(JournalCount("RunAction 10101 \"굴착벽면 수직분할\""), 2) << "the face out of range gives no point";
+  EXPECT_EQ(JournalCount("RunAction 10101 \"굴착벽면 수직분할\""), 2)
+      << "the face out of range gives no point";
 }
 
 TEST_F(RetainingWallLayoutPage, StationCommandsNeedAnAlignment)
