@@ -37,6 +37,8 @@
 #include "ProjectSetup/InputBaseStatus.h"
 #include "StructureLayout/InputLayoutBracing.h"
 #include "StructureLayout/InputLayoutSidePile.h"
+#include "StructureLayout/InputLayoutRetainingWall.h"
+#include "StructureLayout/GroundInfo/InputLayoutGroundInfo.h"
 
 #include <array>
 
@@ -84,8 +86,8 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12006, 14849, "굴착지반면 입력", "굴착 지반면 입력", FALSE, &Make<CInputBaseDesigned>},
     {12007, 13004, "가시설 구성", "가시설 구성", FALSE, &Make<CInputBaseComposition>},
     {12008, 13005, "평면 입력", "평면입력", FALSE, &Make<CInputBasePlan>},
-    {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE},
-    {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE},
+    {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE, &Make<CInputLayoutGroundInfo>},
+    {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE, &Make<CInputLayoutRetainingWall>},
     {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE, &Make<CInputLayoutSidePile>},
     {12013, 13020, "지보단수 설정", "지보단수 설정", FALSE},
     {12014, 14846, "띠장 설정", "띠장 설정", FALSE},

@@ -175,33 +175,39 @@ void CInputBasePlan::SortStringArray(CStringArray& strings, CWnd* /*pParent*/)
     strings.Add(s);
 }
 
-void CInputBasePlan::GetArrKeyRetainingWallByName(const CKsarObj* pSite, CWnd* pParent, CStringArray& keys)
+void CInputBasePlan::OrderKeysByName(std::vector<std::pair<CString, CString>> entries, CStringArray& keys)
+{
+  keys.RemoveAll();
+  CStringArray names;
+  for (const auto& entry : entries)
+    names.Add(entry.second);
+  SortStringArray(names, nullptr);
+  for (INT_PTR i = 0; i < names.GetSize(); ++i)
+    for (auto it = entries.begin(); it != entries.end();)
+    {
+      if (it->second == names[i])
+      {
+        keys.Add(it->first);
+        it = entries.erase(it);
+      }
+      else
+        ++it;
+    }
+}
+
+void CInputBasePlan::GetArrKeyRetainingWallByName(const CKsarObj* pSite, CWnd* /*pParent*/,
+                                                  CStringArray& keys)
 {
   keys.RemoveAll();
   if (!pSite)
     return;
   CStringArray allKeys;
   pSite->GetArrKeyRetWall(allKeys);
-  std::vector<std::pair<CString, CString>> left; // key, name in map order
-  CStringArray names;
+  std::vector<std::pair<CString, CString>> entries; // key, name in map order
   for (INT_PTR i = 0; i < allKeys.GetSize(); ++i)
     if (const CKsarRetainingWall* pWall = pSite->GetRetainingWall(allKeys[i]))
-    {
-      left.emplace_back(allKeys[i], pWall->GetWallName());
-      names.Add(pWall->GetWallName());
-    }
-  SortStringArray(names, pParent);
-  for (INT_PTR i = 0; i < names.GetSize(); ++i)
-    for (auto it = left.begin(); it != left.end();)
-    {
-      if (it->second == names[i])
-      {
-        keys.Add(it->first);
-        it = left.erase(it);
-      }
-      else
-        ++it;
-    }
+      entries.emplace_back(allKeys[i], pWall->GetWallName());
+  OrderKeysByName(std::move(entries), keys);
 }
 
 // ---- grids -----------------------------------------------------------------------------------------

@@ -9,6 +9,9 @@
 #include "Controls/ComboBox.h"
 #include "Grid/GridCtrlMng.h"
 
+#include <utility>
+#include <vector>
+
 class CKsarObj;
 class CPtrArray;
 
@@ -53,6 +56,9 @@ public:
   // Sorts the texts stably by the collation of the sorted combo boxes, the same on every machine;
   // no window is needed (the argument is not used).
   static void SortStringArray(CStringArray& strings, CWnd* pParent);
+  // The keys of the (key, name) entries ordered by name as SortStringArray orders them, each key
+  // once; entries of equal names keep their order.
+  static void OrderKeysByName(std::vector<std::pair<CString, CString>> entries, CStringArray& keys);
 
   // The creation run on the picked lines and polylines (CVxEntityObj*): one excavation-wall face and
   // one wall per plan segment, from the original ground down to the excavation bottom. The caller

@@ -1,9 +1,12 @@
 // The input library's actions on the command generator.
 #include "Commands/InputCommands.h"
 
+#include "Commands/DivideFaces.h"
 #include "Commands/ExcavationWallPiece.h"
+#include "Commands/GroundEntities.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
+#include "Commands/WallLayoutActions.h"
 #include "Commands/WallEntities.h"
 
 #include "Command/CmdActBase.h"
@@ -136,11 +139,26 @@ void RegisterWallEntityClasses()
 
 } // namespace
 
+namespace
+{
+// Gives every ground entity under the item the project root.
+void LinkRoot(CVxLtEntityItem* pItem, CKsarDataStd* pData)
+{
+  for (CVxLtEntityItem* pChild = pItem->GetChildItem(); pChild; pChild = pChild->GetNextSiblingItem())
+  {
+    if (auto* pEtt = dynamic_cast<CSmartGroundEntity*>(pChild))
+      pEtt->SetDataStd(pData);
+    LinkRoot(pChild, pData);
+  }
+}
+} // namespace
+
 void RelinkEntitySites(CCmdManage& manage)
 {
   // Entities of a site that is gone lose their link; the others get their site by its tree item.
   LinkSite(manage.GetRootItem(), nullptr);
-  const auto* pData = static_cast<const CKsarDataStd*>(manage.GetUserData());
+  auto* pData = static_cast<CKsarDataStd*>(manage.GetUserData());
+  LinkRoot(manage.GetRootItem(), pData);
   if (!pData)
     return;
   for (INT_PTR i = 0; i < pData->GetTempObjSize(); ++i)
@@ -167,9 +185,15 @@ void RegisterInputCommands(COrbentStd& orbent)
       });
   manage.SetAllTempPointerHandler(RelinkEntitySites);
   RegisterWallEntityClasses();
+  RegisterGroundEntityClasses();
+  RegisterGroundDragDropHandlers();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });
   RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
+  RegisterCmdAction(kCmdActionDivideHorz, [] { return std::make_unique<CCmdActDivideFaces>(); });
+  RegisterCmdAction(kCmdActionDivideVert, [] { return std::make_unique<CCmdActDivideFaces>(); });
+  RegisterCmdAction(kCmdActionLayoutWalls, [] { return std::make_unique<CCmdActLayoutWalls>(); });
+  RegisterCmdAction(kCmdActionReplaceSidePiles, [] { return std::make_unique<CCmdActReplaceSidePiles>(); });
 }

@@ -19,7 +19,7 @@ inline constexpr const char* kDwgNotSupportedMessage =
     "DWG 파일은 지원하지 않습니다. 도면을 DXF로 저장한 뒤 DXFIN으로 불러오십시오.";
 
 // Gives every member entity the site whose entity-tree item holds it (null outside every site's
-// item); the manager's user data is the project data root.
+// item), and every ground entity the project data root, which is the manager's user data.
 void RelinkEntitySites(CCmdManage& manage);
 
 // Installs the input library's actions and gives the command manager the program's DXF reader:
@@ -34,6 +34,9 @@ void RelinkEntitySites(CCmdManage& manage);
 //   step keeps the entity removed from its old place and the copy added at the new one);
 // - 10095 "OPTIMIZE CUTBACK": the cut-back of the entity at the head of the operand list, at the
 //   end the argument names (0 start, 1 end);
+// - 10100 "굴착벽면 수평분할" and 10101 "굴착벽면 수직분할" (CCmdActDivideFaces), 10085
+//   "흙막이벽 재료 배치" and 10107 "측면파일 다시 배치" (WallLayoutActions.h): they take the page's
+//   inputs; their geometry is not built yet, so their runs change nothing;
 // - 10035 drawing import: asks for a ".dxf" file and reads it into a new top-level item named after
 //   the file; argument 1 (DWG) first says that DWG is not read. An unreadable file shows the
 //   reader's message and adds nothing.

@@ -7,6 +7,8 @@
 #include "ProjectSetup/InputBaseProject.h"
 #include "StructureLayout/InputLayoutBracing.h"
 
+#include "InputPageTable.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -100,10 +102,16 @@ TEST(InputManagerRegistration, TypedLookupGivesBuiltPagesAndNullForPendingOnes)
 {
   CKsarInputStd input;
   EXPECT_NE(input.GetDialogAs<CInputBaseProject>(12001), nullptr);
-  EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(12010), nullptr);
-  const auto* pPending = input.GetDialogAs<CInputPendingPage>(12010);
+  // A row whose page is not built yet.
+  const CInputPageRow* pRow = nullptr;
+  for (const CInputPageRow& row : GetInputPageTable())
+    if (!row.pfnMake && row.nMenuId != 0 && !pRow)
+      pRow = &row;
+  ASSERT_NE(pRow, nullptr);
+  EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(pRow->nMenuId), nullptr);
+  const auto* pPending = input.GetDialogAs<CInputPendingPage>(pRow->nMenuId);
   ASSERT_NE(pPending, nullptr);
-  EXPECT_EQ(pPending->GetMenuText(), "지반정보 입력");
+  EXPECT_EQ(pPending->GetMenuText(), pRow->pszMenuText);
   EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(88888), nullptr);
 }
 } // namespace

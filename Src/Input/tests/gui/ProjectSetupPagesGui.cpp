@@ -17,6 +17,13 @@
 #include "ProjectSetup/InputBaseLineInfo.h"
 #include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBasePlan.h"
+#include "StructureLayout/GroundInfo/InputLayoutGroundInfo.h"
+#include "StructureLayout/InputLayoutRetainingWall.h"
+#include "Commands/ExcavationWallPiece.h"
+#include "Command/CmdManage.h"
+#include "VxLtEntityItem.h"
+#include "BoringData.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "FrontEnd/PeerRegistry.h"
@@ -215,4 +222,65 @@ TEST(InputPagesGui, BoringPatternPickerScreenshot)
   EXPECT_EQ(shot.nHeight, rcPopup.Height());
   EXPECT_GE(shot.nDistinctColours, 8);
 }
+TEST(InputPagesGui, GroundInfoBoringLogScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  project.Root().m_nUnitType = 1;
+  project.Root().SetStringUnitType();
+  CKsarGeologicColSec* pColumn = project.Root().AddGeoColSec();
+  pColumn->GetBoringDataEx()->m_strName = "BH-1";
+  pColumn->MakeBoring(3);
+  const LONG codes[] = {4, 8, 9}; // 실트, 풍화암, 연암
+  for (INT_PTR i = 0; i < 3; ++i)
+  {
+    CBoringData* pLayer = pColumn->GetBoringDataEx()->GetBoringByIndex(i);
+    pLayer->m_nSoilCode = codes[i];
+    pLayer->m_dDepth = 3.0 * static_cast<double>(i + 1);
+  }
+  auto& page = *project.Input().GetDialogAs<CInputLayoutGroundInfo>(12010);
+  page.SetCurTab(CInputLayoutGroundInfo::kTabBoring);
+  CShownPage shown(project.Input(), page, CInputLayoutGroundInfo::IDD);
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, BST_CHECKED);
+  page.OnCheckShowDetail();
+  shown.Fit();
+  CGuiTestSession::Get().Pump(150);
+  shown.Capture("input-layout-ground-info.png");
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_boringLog.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_TRUE(pGrid->IsShownOnScreen());
+  EXPECT_TRUE(pGrid->IsReadOnly(1, 1));
+  EXPECT_EQ(pGrid->GetCellBackgroundColour(1, 1), wxColour(255, 242, 200));
+  EXPECT_EQ(pGrid->GetCellValue(1, 1), wxString::FromUTF8("토사"));
+  EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8("풍화암"));
+  EXPECT_EQ(pGrid->GetCellValue(0, 6), wxString::FromUTF8("rt(kN/m³)"));
+  EXPECT_EQ(pGrid->GetCellValue(1, 2), wxString::FromUTF8("실트"));
+}
+
+TEST(InputPagesGui, RetainingWallLayoutScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj* pSite = project.Root().GetTempObj(0);
+  pSite->SetLtItem(project.Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
+  for (int i = 0; i < 2; ++i)
+  {
+    auto* pFace = new CSmartPieceExcavationWall;
+    const double x = 10.0 * i;
+    pFace->SetRectangle(CVector(x, 0, 10), CVector(x, 0, 0), CVector(x + 10, 0, 0), CVector(x + 10, 0, 10));
+    pSite->GetLtItem()->TakeLtEtt(pFace, i == 0 ? "ExcavationWall1" : "ExcavationWall2");
+  }
+  auto& page = *project.Input().GetDialogAs<CInputLayoutRetainingWall>(12011);
+  CShownPage shown(project.Input(), page, CInputLayoutRetainingWall::IDD);
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, BST_CHECKED);
+  page.OnCheckShowDetail();
+  shown.Fit();
+  shown.Capture("input-layout-retaining-wall.png");
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_TRUE(pGrid->IsShownOnScreen());
+  EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8("ExcavationWall1"));
+  EXPECT_EQ(pGrid->GetCellValue(1, 4), wxString::FromUTF8("분할점위치"));
+}
+
 } // namespace

@@ -1,0 +1,93 @@
+// The boring-log tab of the ground-information page: the tool bar CInputGroundBarBoring (the
+// column being edited and the friction-angle formula) over the boring log CInputGroundBoringLog
+// (the layers of the current column with their soil constants, in the project's units).
+#pragma once
+
+#include "StructureLayout/GroundInfo/InputGroundChild.h"
+
+#include "Controls/ComboBox.h"
+#include "Grid/GridCtrlMng.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CDlgBoringPattern;
+class CKsarDataStd;
+
+inline constexpr UINT IDC_GROUND_COLUMN = 14505;
+inline constexpr UINT IDC_GROUND_FORMULA = 14504;
+
+class CInputGroundBarBoring : public CInputGroundChild
+{
+  DECLARE_MESSAGE_MAP()
+
+public:
+  static constexpr UINT IDD = 14812;
+  static constexpr int kFormulaDefault = 3;
+  static constexpr int kFormulaUser = 6;
+  static const std::array<const char*, 7> kFormulas;
+  CInputGroundBarBoring();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnPreInitDialog() override;
+  // Selects formula 3 (the stored index and the layers stay).
+  void SetDataDefault() override;
+  // The boring names of all columns in sorted key order.
+  void FillColumnCombo();
+  // Selects the host's current column (the selection stays when it is not listed) and makes the
+  // selected column the host's current one.
+  void SelectCurrentColumn();
+  void OnSelchangeColumn();
+  void OnSelchangeFormula();
+
+  CComboBox m_cbColumn;
+  CComboBox m_cbFormula;
+  int m_nColumn = 0;
+  int m_nFormulaSel = kFormulaDefault;
+
+private:
+  CStringArray m_arrKey;
+};
+
+class CInputGroundBoringLog : public CInputGroundChild
+{
+public:
+  static constexpr UINT IDD = 14821;
+  static constexpr int kColumns = 13;
+  CInputGroundBoringLog();
+  ~CInputGroundBoringLog() override;
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnPreInitDialog() override;
+  void SetGridData() override;
+  void SetDataInit() override;
+  // The layers back into the current column, converted to the stored tonf units.
+  void SetDataSave() override;
+  // The current column's layers: phi 27, soil code 0, N 10, depth 5 m per layer. On a first entry
+  // only a column the boring list just gave its first layer.
+  void SetDataDefault() override;
+  void OnButtonApply() override;
+  void OnButtonDefault() override;
+  void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+
+  // The header texts in the root's unit system.
+  static std::array<CString, kColumns> GetHeaders(const CKsarDataStd& data);
+
+  CGridCtrlMng m_Grid;
+
+  struct CRow
+  {
+    CString strSoil;
+    double dN = 0.0;
+    double dDepth = 0.0;   // m
+    double dPhi = 0.0;     // degrees
+    double dValue[7] = {}; // shown units: rt, r', c, Ks, friction, bond, bearing
+  };
+  const std::vector<CRow>& GetRows() const { return m_rows; }
+
+private:
+  void RebuildCurrentEntity() const;
+  std::vector<CRow> m_rows;
+  std::unique_ptr<CDlgBoringPattern> m_pPatternPopup;
+};

@@ -1,0 +1,169 @@
+// The retaining-wall page: the placement combo's items by the settings, the site settings stored
+// as they are left, the division points of the faces and their runs, and the layout commands that
+// need the alignment.
+#include "InputTestProject.h"
+
+#include "StructureLayout/InputLayoutRetainingWall.h"
+
+#include "AlignmentFixture.h"
+#include "Command/CmdManage.h"
+#include "Commands/ExcavationWallPiece.h"
+#include "MessageBox.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "VxLtEntityItem.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+
+class RetainingWallLayoutPage : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Site().SetLtItem(m_project.Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
+    m_user.emplace(m_project.Open(12011));
+    ASSERT_TRUE(m_user->Check(IDC_INPUT_SHOW_DETAIL, 1));
+    m_project.ClearJournal();
+  }
+  CInputLayoutRetainingWall& Page()
+  {
+    return *m_project.Input().GetDialogAs<CInputLayoutRetainingWall>(12011);
+  }
+  CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
+  CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
+  // A vertical 10 m x 10 m face along x from x0, under the site's item.
+  CSmartPieceExcavationWall* AddFace(double x0, LONG nStart, LONG nDir, std::initializer_list<double> offsets)
+  {
+    auto* pFace = new CSmartPieceExcavationWall;
+    pFace->SetRectangle(CVector(x0, 0, 10), CVector(x0, 0, 0), CVector(x0 + 10, 0, 0),
+                        CVector(x0 + 10, 0, 10));
+    pFace->SetDivideStartNo(nStart);
+    pFace->SetDivideDirNo(nDir);
+    CDoubleArray dists;
+    for (double d : offsets)
+      dists.Add(d);
+    pFace->SetDivideDist(dists);
+    Site().GetLtItem()->TakeLtEtt(pFace, "face");
+    return pFace;
+  }
+  INT_PTR JournalCount(const char* pszText)
+  {
+    INT_PTR n = 0;
+    for (const CString& line : m_project.Journal())
+      n += line.Find(pszText) >= 0 ? 1 : 0;
+    return n;
+  }
+
+  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject m_project;
+  std::optional<CDialogDriver> m_user;
+};
+
+TEST_F(RetainingWallLayoutPage, ThePlacementComboOffersTwoOrFourItems)
+{
+  struct Case
+  {
+    const char* name;
+    UINT nBasis;
+    UINT nSpacing;
+    int nKeep;
+    int nItems;
+  };
+  const Case cases[] = {
+      {"alignment placement, alignment spacing", IDC_RETWALL_BY_LINE, IDC_RETWALL_SPACE_LINE, 0, 2},
+      {"alignment placement, face spacing", IDC_RETWALL_BY_LINE, IDC_RETWALL_SPACE_FACE, 0, 4},
+      {"face placement, continuous", IDC_RETWALL_BY_FACE, IDC_RETWALL_SPACE_LINE, 1, 2},
+      {"face placement, one wall at a time", IDC_RETWALL_BY_FACE, IDC_RETWALL_SPACE_LINE, 0, 4},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(m_user->Click(c.nBasis));
+    if (c.nBasis == IDC_RETWALL_BY_LINE)
+      ASSERT_TRUE(m_user->Click(c.nSpacing));
+    else
+      ASSERT_TRUE(m_user->Check(IDC_RETWALL_KEEP_DIST, c.nKeep));
+    EXPECT_EQ(Page().m_cbPlacement.GetCount(), c.nItems);
+    EXPECT_EQ(Site().IsCreateRetWallLineMode(), c.nBasis == IDC_RETWALL_BY_LINE);
+  }
+  EXPECT_FALSE(Site().IsKeepDistHPile());
+}
+
+TEST_F(RetainingWallLayoutPage, SiteValuesAreStoredAsTheirEditsAreLeft)
+{
+  ASSERT_TRUE(m_user->SetText(IDC_RETWALL_PROTRUSION, "0.5"));
+  ASSERT_TRUE(m_user->KillFocus(IDC_RETWALL_PROTRUSION));
+  EXPECT_DOUBLE_EQ(Site().GetRetWProtrusion(), 0.5);
+  ASSERT_TRUE(m_user->SetText(IDC_RETWALL_ADD_END, "얼마"));
+  ASSERT_TRUE(m_user->KillFocus(IDC_RETWALL_ADD_END));
+  EXPECT_DOUBLE_EQ(Site().m_dRetWAddDistEnd, 0.0) << "a text that is no number stores nothing";
+  EXPECT_EQ(Boxes().Texts().back(), "숫자를 입력하십시오.");
+}
+
+TEST_F(RetainingWallLayoutPage, DivisionPointsFollowTheStartAndDirectionNodes)
+{
+  // Nodes of a face: 1 (x0, 0, 10), 2 (x0, 0, 0), 3 (x0 + 10, 0, 0), 4 (x0 + 10, 0, 10).
+  struct Case
+  {
+    const char* name;
+    LONG nStart;
+    LONG nDir;
+    std::vector<CVector> expected;
+  };
+  const Case cases[] = {
+      {"along the bottom from node 2", 2, 3, {CVector(3, 0, 0)}},
+      {"equal numbers: the start node", 3, 3, {CVector(10, 0, 0)}},
+      {"start number 0", 0, 3, {}},
+      {"start number beyond the nodes", 5, 3, {}},
+      {"direction number beyond the nodes", 2, 9, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CSmartPieceExcavationWall* pFace = AddFace(0.0, c.nStart, c.nDir, {3.0});
+    const std::vector<CVector> points = CInputLayoutRetainingWall::GetDivisionPoints({pFace});
+    ASSERT_EQ(points.size(), c.expected.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+      EXPECT_LT((points[i] - c.expected[i]).GetLength(), 1e-9);
+  }
+}
+
+TEST_F(RetainingWallLayoutPage, EachDivisionPointIsOneRunOverAllFaces)
+{
+  AddFace(0.0, 2, 3, {3.0});
+  AddFace(20.0, 2, 3, {4.0});
+  AddFace(40.0, 0, 3, {5.0});
+  Page().SetDataInit();
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 2), "2");
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 4), "분할점위치");
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_DIVIDE));
+  EXPECT_EQ(JournalCount("RunAction 10101 \"굴착벽면 수직분할\""), 2)
+      << "the face out of range gives no point";
+}
+
+TEST_F(RetainingWallLayoutPage, StationCommandsNeedAnAlignment)
+{
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_BY_LINE));
+  ASSERT_TRUE(m_user->SetText(IDC_RETWALL_STA_STT, "10"));
+  ASSERT_TRUE(m_user->SetText(IDC_RETWALL_STA_END, "50"));
+  EXPECT_FALSE(Page().GetStationPoint(10.0).has_value());
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_AA));
+  EXPECT_EQ(JournalCount("10085"), 0) << "no alignment: nothing happens";
+
+  AddTestAlignment(m_project.Root());
+  const std::optional<CVector> p = Page().GetStationPoint(0.0);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_NEAR(p->x, 0.0, 1e-6) << "station 0 is the start of the line";
+  EXPECT_NEAR(p->y, 0.0, 1e-6);
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_AA));
+  EXPECT_EQ(JournalCount("RunAction 10085 \"흙막이벽 재료 배치\""), 1);
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_BB));
+  EXPECT_EQ(JournalCount("RunAction 10107 \"측면파일 다시 배치\""), 1);
+}
+
+} // namespace
