@@ -106,11 +106,6 @@ void RegisterTemplate()
     nLeft += b.cx + kTemplateGap;
   }
   layout.BottomBar();
-  // The bottom row holds the page's own buttons; the standard bar sits at its right end.
-  for (CDialogItem& item : t.items)
-    if (item.nID == IDC_BUTTON_DEFAULT)
-      item.rect =
-          CRect(nLeft, nButtonsTop, nLeft + kTemplateButtonWidth, nButtonsTop + kTemplateButtonHeight);
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
@@ -333,7 +328,7 @@ void CInputLayoutWale::SetDataInit()
         m_Grid.SetItemBkColour(r, c + kColGap, kTailColour);
       }
       m_Grid.AddCell(r, c + kColType, &cell.strType);
-      m_Grid.AddCell(r, c + kColButton, &m_nButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON);
+      m_Grid.AddCell(r, c + kColButton, &m_strButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON);
     }
   }
   m_Grid.SetMergeRow(0, 1, 0);

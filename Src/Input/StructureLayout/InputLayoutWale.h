@@ -107,5 +107,5 @@ private:
 
   CStringArray m_arrKeyWall;
   std::vector<CWaleCell> m_cells;
-  int m_nButton = 0;
+  CString m_strButton; // the section buttons carry no text
 };
