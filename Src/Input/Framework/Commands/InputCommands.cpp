@@ -5,6 +5,7 @@
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 #include "Commands/StiffenerEntities.h"
+#include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
 #include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
@@ -141,6 +142,7 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamStiffnerHorizontal>();
   RegisterEntityClass<CSmartBeamStiffnerVertical>();
   RegisterEntityClass<CSmartBeamStrutBracing>();
+  RegisterEntityClass<CSmartBeamStrut>();
 }
 
 } // namespace

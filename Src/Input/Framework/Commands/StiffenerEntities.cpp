@@ -58,9 +58,16 @@ void CSmartBeamStrutMember::GetRenderData(CVxRenderData& data) const
     pBeam = p->GetDBMatBeam();
   else if (const auto* p = dynamic_cast<const CKsarStrutBracing*>(pMember))
     pBeam = p->GetDBMatBeam();
-  AddSweptOutline(data, BeamOutline(pBeam), GetPositionStt(), GetPositionEnd(), CVector(0.0, 0.0, 1.0));
+  else if (const auto* p = dynamic_cast<const CKsarStrut*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  // The solid runs between the ends less their cut-backs.
+  CVector d = GetPositionEnd() - GetPositionStt();
+  d = d.GetLength() > 0.0 ? d.Normalized() : CVector();
+  const CVector a = GetPositionStt() + d * GetCutbackLengthStt();
+  const CVector b = GetPositionEnd() - d * GetCutbackLengthEnd();
+  AddSweptOutline(data, BeamOutline(pBeam), a, b, CVector(0.0, 0.0, 1.0));
   if (data.IsEmpty())
-    data.AddLine(GetPositionStt(), GetPositionEnd());
+    data.AddLine(a, b);
 }
 
 // ---- horizontal stiffeners ------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 
 class CKsarSppStep;
 
-// The shared part: the level of the entity, the ends and the section solid.
+// The shared part: the level of the entity, the ends and the section solid between the ends less
+// their cut-backs.
 class CSmartBeamStrutMember : public CSmartMemberEntity
 {
 public:

@@ -7,6 +7,8 @@
 
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
+#include "Commands/InputCommands.h"
+#include "Commands/StrutEntity.h"
 #include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
 #include "Controls/SpinButtonCtrl.h"
@@ -15,6 +17,7 @@
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderData.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace
@@ -290,6 +294,52 @@ TEST_F(WalePage, TheCutbackTrimsAWaleEndAtAnotherWallsWale)
   Page().ApplyCutbackWale();
   EXPECT_DOUBLE_EQ(EntityOf(*pA).GetCutbackLengthStt(), 0.0);
   EXPECT_NEAR(EntityOf(*pA).GetCutbackLengthEnd(), 0.15, 1e-12);
+}
+
+} // namespace
+
+namespace
+{
+
+// A strut of "H-300x300x10x15" between the wales of walls A (y 0) and B (y 8), at x 5 on level 1,
+// its ends on the wales' centre lines.
+TEST_F(WalePage, AStrutIsCutBackToTheWaleFacesAndDrawnAsItsSection)
+{
+  CKsarWale* pA = AddWale(m_level1, m_wallA, 0.0, 20.0);
+  CKsarWale* pB = AddWale(m_level1, m_wallB, 0.0, 20.0);
+  OpenPage();
+  CSmartBeamWale& wa = EntityOf(*pA);
+  CSmartBeamWale& wb = EntityOf(*pB);
+  CKsarSppStep& step = Level(m_level1);
+  CKsarStrut* pStrut = step.AddDataStrut(CString());
+  const double yA = wa.GetPositionStt().y, yB = wb.GetPositionStt().y;
+  pStrut->SetPositionStt(CVector(5.0, yA, 7.5));
+  pStrut->SetPositionEnd(CVector(5.0, yB, 7.5));
+  auto* pEtt = new CSmartBeamStrut;
+  pEtt->SetTempObj(&Site());
+  pEtt->SetKeyData(pStrut->GetKey());
+  pEtt->SetRfKeySppStep(m_level1);
+  pEtt->SetKeyWale1(wa.GetKey());
+  pEtt->SetKeyWale2(wb.GetKey());
+  Site().GetLtItem()->TakeLtEtt(pEtt, "strut");
+  pStrut->SetKeyEtt(pEtt->GetKey());
+  ASSERT_TRUE(pEtt->Make());
+  for (int nEnd : {0, 1})
+  {
+    Manage().AddObjForNextAction(pEtt);
+    Manage().StartAction(kCmdActionOptimizeCutback, "OPTIMIZE CUTBACK", static_cast<DWORD>(nEnd));
+  }
+  // Both wales run across the strut: each end is trimmed by the wale's half width, 0.15 m.
+  EXPECT_NEAR(pEtt->GetCutbackLengthStt(), 0.15, 1e-12);
+  EXPECT_NEAR(pEtt->GetCutbackLengthEnd(), 0.15, 1e-12);
+  CVxRenderData data;
+  pEtt->GetRenderData(data);
+  CVector vMin, vMax;
+  ASSERT_TRUE(data.GetExtent(vMin, vMax));
+  const double L = std::fabs(yB - yA);
+  EXPECT_NEAR(vMax.y - vMin.y, L - 0.3, 1e-9) << "the cut-back length";
+  EXPECT_NEAR(vMax.x - vMin.x, 0.3, 1e-9) << "the flange width B";
+  EXPECT_NEAR(vMax.z - vMin.z, 0.3, 1e-9) << "the depth H";
 }
 
 } // namespace
