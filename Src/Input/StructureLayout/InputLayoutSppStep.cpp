@@ -121,12 +121,8 @@ void CInputLayoutSppStep::OnPreInitDialog()
 
 std::vector<CKsarSppStep*> CInputLayoutSppStep::GetLevels() const
 {
-  std::vector<CKsarSppStep*> levels;
   const CKsarObj* pSite = GetCurrentSite();
-  for (LONG i = 0; pSite && i < pSite->GetSizeDataSppStep(); ++i)
-    if (CKsarSppStep* pStep = pSite->GetDataSppStep(i))
-      levels.push_back(pStep);
-  return levels;
+  return pSite ? GetLevelsInOrder(*pSite) : std::vector<CKsarSppStep*>();
 }
 
 double CInputLayoutSppStep::GetTopElevation() const

@@ -139,16 +139,6 @@ const CStringArray& LayerChoices()
   return choices;
 }
 
-// The site's levels in position order, positions whose lookup fails skipped.
-std::vector<CKsarSppStep*> LevelsOf(const CKsarObj& site)
-{
-  std::vector<CKsarSppStep*> levels;
-  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
-    if (CKsarSppStep* p = site.GetDataSppStep(i))
-      levels.push_back(p);
-  return levels;
-}
-
 // The level's wales of the wall, by start distance.
 std::vector<CString> WalesOfWall(const CKsarSppStep& step, const CString& strWall)
 {
@@ -247,7 +237,7 @@ void CInputLayoutWale::SetDataInit()
   if (!pSite || !pWall)
     return;
   const CString strWall = pWall->GetKey();
-  const std::vector<CKsarSppStep*> levels = LevelsOf(*pSite);
+  const std::vector<CKsarSppStep*> levels = GetLevelsInOrder(*pSite);
   std::vector<std::vector<CString>> wales;
   int nStretch = static_cast<int>(pWall->GetMaxWaleBlock());
   for (const CKsarSppStep* pStep : levels)
@@ -455,7 +445,7 @@ void CInputLayoutWale::OnButtonRecommendWall()
 void CInputLayoutWale::RecommendWaleOfWall(const CString& strWall)
 {
   CKsarObj* pSite = GetCurrentSite();
-  for (CKsarSppStep* pStep : LevelsOf(*pSite))
+  for (CKsarSppStep* pStep : GetLevelsInOrder(*pSite))
     pStep->CreateOrRemoveWaleByDefault(strWall);
   CreateWaleEtt(strWall);
   if (!IsFirst(m_pStd->m_nCurTempObj))
@@ -472,7 +462,7 @@ void CInputLayoutWale::CreateWaleEtt(const CString& strWall)
   const CKsarRetainingWall* pWall = pSite->GetRetainingWall(strWall);
   if (!pWall)
     return;
-  for (CKsarSppStep* pStep : LevelsOf(*pSite))
+  for (CKsarSppStep* pStep : GetLevelsInOrder(*pSite))
   {
     CStringList keys;
     pStep->GetWaleKeyArray(keys, strWall);
@@ -503,7 +493,7 @@ std::vector<CVxEntityObj*> CInputLayoutWale::GetWaleEtts(const CString& strWall)
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (!pSite || !pManage)
     return etts;
-  for (CKsarSppStep* pStep : LevelsOf(*pSite))
+  for (CKsarSppStep* pStep : GetLevelsInOrder(*pSite))
   {
     CStringList keys;
     pStep->GetWaleKeyArray(keys, strWall);
@@ -522,7 +512,7 @@ void CInputLayoutWale::ModifyWaleEtt(const CString& strWall)
     pManage->AddObjForNextAction(pEtt);
   if (pManage->GetObjForNextActionCount() > 0)
     pManage->StartAction(kCmdActionModify, "띠장 수정", 0);
-  for (CKsarSppStep* pStep : LevelsOf(*GetCurrentSite()))
+  for (CKsarSppStep* pStep : GetLevelsInOrder(*GetCurrentSite()))
     pStep->ModifyWaleByDefault(strWall);
 }
 

@@ -30,6 +30,15 @@ CVxLtEntityItem* GetSupportItem(CCmdManage& manage, const CKsarObj& site)
   return site.GetLtItem() ? site.GetLtItem() : manage.GetRootItem();
 }
 
+std::vector<CKsarSppStep*> GetLevelsInOrder(const CKsarObj& site)
+{
+  std::vector<CKsarSppStep*> levels;
+  for (LONG i = 0; i < site.GetSizeDataSppStep(); ++i)
+    if (CKsarSppStep* p = site.GetDataSppStep(i))
+      levels.push_back(p);
+  return levels;
+}
+
 // ---- the level group ------------------------------------------------------------------------------
 
 CSmartGrpSppStep::CSmartGrpSppStep() : CSmartMemberEntity(kEttKindLevelGroup) {}

@@ -6,6 +6,8 @@
 
 #include "Arrays/VectorArray.h"
 
+#include <vector>
+
 class CCmdManage;
 class CKsarObj;
 class CKsarSppStep;
@@ -14,6 +16,8 @@ class CVxLtEntityItem;
 // The item under which the site's support entities are kept: the site's item, or the manager's
 // root while the site has none.
 CVxLtEntityItem* GetSupportItem(CCmdManage& manage, const CKsarObj& site);
+// The site's levels in position order (0 the highest); positions whose lookup fails are skipped.
+std::vector<CKsarSppStep*> GetLevelsInOrder(const CKsarObj& site);
 
 // The group entity of one support level (kind 170): named "%d단" after the level, found by the
 // level's key (its key data).
