@@ -39,6 +39,10 @@
 #include "StructureLayout/InputLayoutSidePile.h"
 #include "StructureLayout/InputLayoutRetainingWall.h"
 #include "StructureLayout/GroundInfo/InputLayoutGroundInfo.h"
+#include "StructureLayout/InputLayoutMidPile.h"
+#include "StructureLayout/InputLayoutSppStep.h"
+#include "StructureLayout/InputLayoutStiffener.h"
+#include "StructureLayout/InputLayoutWale.h"
 
 #include <array>
 
@@ -89,11 +93,11 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12010, 13018, "지반정보 입력", "지반정보 입력", FALSE, &Make<CInputLayoutGroundInfo>},
     {12011, 13019, "흙막이벽 설정", "흙막이벽 설정", FALSE, &Make<CInputLayoutRetainingWall>},
     {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE, &Make<CInputLayoutSidePile>},
-    {12013, 13020, "지보단수 설정", "지보단수 설정", FALSE},
-    {12014, 14846, "띠장 설정", "띠장 설정", FALSE},
+    {12013, 13020, "지보단수 설정", "지보단수 설정", FALSE, &Make<CInputLayoutSppStep>},
+    {12014, 14846, "띠장 설정", "띠장 설정", FALSE, &Make<CInputLayoutWale>},
     {12015, 14803, "지보재 배치", "지보재", FALSE},
-    {12016, 13023, "버팀보 보강재 배치", "보강재 배치", FALSE},
-    {12017, 13180, "중간파일 배치", "중간파일 배치(비복공)", FALSE},
+    {12016, 13023, "버팀보 보강재 배치", "보강재 배치", FALSE, &Make<CInputLayoutStiffener>},
+    {12017, 13180, "중간파일 배치", "중간파일 배치(비복공)", FALSE, &Make<CInputLayoutMidPile>},
     {12020, 14804, "복공구간 설정", "복공구간 설정", FALSE},
     {12021, 14806, "주형받침보", "주형 받침보 설정", FALSE},
     {12022, 14805, "주형보", "주형보 설정", FALSE},

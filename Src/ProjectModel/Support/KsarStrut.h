@@ -131,6 +131,8 @@ private:
     double m_dValue2 = 0.0;
     LONG m_nIdxDB = 0;
     double m_dLength = 0.0; // m
+    // Station, mm along the excavation: the alignment station when the member was placed along an
+    // alignment, else the distance of its start along wale 1 from that wale's start point.
     double m_dStation = 0.0;
     CString m_strName;
     CVector m_vPosStt;

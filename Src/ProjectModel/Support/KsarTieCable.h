@@ -80,5 +80,7 @@ private:
   };
   static void IoData(CArchive& ar, CData& d, int nVersion);
   CData m_d;
+  // Station, mm along the excavation: the alignment station when the member was placed along an
+  // alignment, else the distance of its start along wale 1 from that wale's start point.
   double m_dStation = 0.0;
 };

@@ -7,6 +7,10 @@
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 #include "Commands/WallLayoutActions.h"
+#include "Commands/StiffenerEntities.h"
+#include "Commands/StrutEntity.h"
+#include "Commands/SupportLevelEntities.h"
+#include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
 
 #include "Command/CmdActBase.h"
@@ -128,13 +132,20 @@ template <class T> void RegisterEntityClass()
   RegisterVxItemClass(T().GetRuntimeClassName(), [] { return std::make_unique<T>(); });
 }
 
-// The wall and excavation-face entities come back from the manager's stream by class name.
+// The wall, excavation-face and support entities come back from the manager's stream by class name.
 void RegisterWallEntityClasses()
 {
   RegisterEntityClass<CSmartBeamRetWall>();
   RegisterEntityClass<CSmartBeamRetWallBit>();
   RegisterEntityClass<CSmartBeamSidePile>();
   RegisterEntityClass<CSmartPieceExcavationWall>();
+  RegisterEntityClass<CSmartGrpSppStep>();
+  RegisterEntityClass<CSmartPieceSppStep>();
+  RegisterEntityClass<CSmartBeamWale>();
+  RegisterEntityClass<CSmartBeamStiffnerHorizontal>();
+  RegisterEntityClass<CSmartBeamStiffnerVertical>();
+  RegisterEntityClass<CSmartBeamStrutBracing>();
+  RegisterEntityClass<CSmartBeamStrut>();
 }
 
 } // namespace

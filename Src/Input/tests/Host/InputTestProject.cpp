@@ -4,6 +4,7 @@
 #include "KsarInputBaseDlg.h"
 
 #include "Command/CmdManage.h"
+#include "Manager/MeshDataStd.h"
 #include "Commands/InputCommands.h"
 #include "Window/Styles.h"
 
@@ -35,6 +36,8 @@ CInputTestProject::CInputTestProject(int nSites) : m_project(nSites)
 
 CInputTestProject::~CInputTestProject()
 {
+  if (m_pMeshOnCommands)
+    Root().m_pMeshDataStd = m_pMeshBefore;
   Manage().SetJournal(nullptr);
   m_pMainWindow.reset();
   m_pInput.reset();
@@ -63,4 +66,11 @@ std::vector<CString> CInputTestProject::Journal() const
   for (INT_PTR i = 0; i < m_journal.GetSize(); ++i)
     lines.push_back(m_journal[i]);
   return lines;
+}
+
+void CInputTestProject::WireModelToCommands()
+{
+  m_pMeshBefore = Root().m_pMeshDataStd;
+  m_pMeshOnCommands = std::make_unique<CMeshDataStd>(m_orbent.GetCmdManage());
+  Root().m_pMeshDataStd = m_pMeshOnCommands.get();
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CKsarInputBaseDlg;
+class CMeshDataStd;
 
 // The document as the input pages see it: a path and the modified flag.
 class CInputDocumentStub : public IInputDocument
@@ -60,6 +61,9 @@ public:
   // its window; the page must exist.
   CDialogDriver Open(UINT nMenuId);
   CKsarInputBaseDlg& Page(UINT nMenuId);
+  // Lets the model find its members' entities in the command generator, as the document wires it
+  // (the tiny project's own entity manager is used otherwise).
+  void WireModelToCommands();
 
 private:
   ksar::test::CTinyProject m_project;
@@ -72,4 +76,6 @@ private:
   std::unique_ptr<CKsarInputStd> m_pInput;
   std::unique_ptr<CRecordingMainWindow> m_pMainWindow;
   CStringArray m_journal;
+  std::unique_ptr<CMeshDataStd> m_pMeshOnCommands;
+  CMeshDataStd* m_pMeshBefore = nullptr;
 };

@@ -1,0 +1,115 @@
+// The stiffener and strut-bracing entities: their members on the entity's level, their ends and
+// section solids.
+#include "Commands/StiffenerEntities.h"
+
+#include "Commands/SectionOutline.h"
+#include "Commands/WallEntities.h"
+
+#include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
+#include "Member/KsarSmartData.h"
+#include "Sections/DBMatBeam.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
+#include "Support/KsarStrut.h"
+#include "VxRenderData.h"
+
+namespace
+{
+// The section outline of a member's catalogue beam; empty without one.
+CSectionOutline BeamOutline(const CDBMatBeam* pBeam)
+{
+  return pBeam ? GetSectionOutline(pBeam->m_strName, static_cast<ESectionFamily>(pBeam->m_nType))
+               : CSectionOutline();
+}
+} // namespace
+
+CSmartBeamStrutMember::CSmartBeamStrutMember(VxEttKind kind) : CSmartMemberEntity(kind)
+{
+  SetSmartBeam(TRUE);
+}
+
+CKsarSppStep* CSmartBeamStrutMember::GetSppStep() const
+{
+  const CKsarObj* pSite = GetEntitySite(*this);
+  return pSite ? pSite->GetDataSppStepKey(GetRfKeySppStep()) : nullptr;
+}
+
+BOOL CSmartBeamStrutMember::MakeFromMember()
+{
+  CVector vStt, vEnd;
+  if (!GetMemberEnds(vStt, vEnd))
+    return FALSE;
+  SetPosition(vStt, vEnd);
+  Invalidate();
+  return TRUE;
+}
+
+void CSmartBeamStrutMember::GetRenderData(CVxRenderData& data) const
+{
+  data.Clear();
+  data.m_vColor = GetDrawColor();
+  const auto* pMember = dynamic_cast<const CKsarSmartData*>(GetSyncData());
+  const CDBMatBeam* pBeam = nullptr;
+  if (const auto* p = dynamic_cast<const CKsarHStiffner*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarVStiffner*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarStrutBracing*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarStrut*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  // The solid runs between the ends less their cut-backs.
+  CVector d = GetPositionEnd() - GetPositionStt();
+  d = d.GetLength() > 0.0 ? d.Normalized() : CVector();
+  const CVector a = GetPositionStt() + d * GetCutbackLengthStt();
+  const CVector b = GetPositionEnd() - d * GetCutbackLengthEnd();
+  AddSweptOutline(data, BeamOutline(pBeam), a, b, CVector(0.0, 0.0, 1.0));
+  if (data.IsEmpty())
+    data.AddLine(a, b);
+}
+
+// ---- horizontal stiffeners ------------------------------------------------------------------------
+
+CSmartBeamStiffnerHorizontal::CSmartBeamStiffnerHorizontal() : CSmartBeamStrutMember(kEttKindStrutStiffHor) {}
+
+BOOL CSmartBeamStiffnerHorizontal::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarHStiffner* pStiff = pStep ? pStep->GetDataHStiffner(GetKeyData()) : nullptr;
+  SetSyncData(pStiff);
+  return pStiff && pStep->GetVPosHStiffner(GetKeyData(), vStt, vEnd);
+}
+
+BOOL CSmartBeamStiffnerHorizontal::Make(const CString& strKeyStrutA, const CString& strKeyStrutB, int)
+{
+  const CKsarSppStep* pStep = GetSppStep();
+  const CKsarStrut* pA = pStep ? pStep->GetDataStrut(strKeyStrutA) : nullptr;
+  const CKsarStrut* pB = pStep ? pStep->GetDataStrut(strKeyStrutB) : nullptr;
+  SetEttKeyRef(pA ? pA->GetKeyEtt() : CString(), pB ? pB->GetKeyEtt() : CString());
+  return MakeFromMember();
+}
+
+// ---- vertical stiffeners and strut bracing --------------------------------------------------------
+
+CSmartBeamStiffnerVertical::CSmartBeamStiffnerVertical() : CSmartBeamStrutMember(kEttKindStrutStiffVer) {}
+
+BOOL CSmartBeamStiffnerVertical::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarVStiffner* pStiff = pStep ? pStep->GetDataVStiffner(GetKeyData()) : nullptr;
+  SetSyncData(pStiff);
+  CVector vAngle;
+  return pStiff && pStep->GetVPosVStiffner(GetKeyData(), vStt, vEnd, vAngle);
+}
+
+CSmartBeamStrutBracing::CSmartBeamStrutBracing() : CSmartBeamStrutMember(kEttKindStrutBracing) {}
+
+BOOL CSmartBeamStrutBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarStrutBracing* pBracing = pStep ? pStep->GetDataHBracing(GetKeyData()) : nullptr;
+  SetSyncData(pBracing);
+  return pBracing && pStep->GetVPosHBracing(GetKeyData(), vStt, vEnd);
+}

@@ -1,0 +1,59 @@
+// The entities of the members that stiffen the struts of a level: the horizontal stiffener between
+// two struts (151), the vertical stiffener at a strut crossing (152) and the strut bracing (157).
+// Each finds its member on the entity's level and draws its section between its ends.
+#pragma once
+
+#include "Commands/SmartMemberEntity.h"
+
+class CKsarSppStep;
+
+// The shared part: the level of the entity, the ends and the section solid between the ends less
+// their cut-backs.
+class CSmartBeamStrutMember : public CSmartMemberEntity
+{
+public:
+  explicit CSmartBeamStrutMember(VxEttKind kind);
+  CKsarSppStep* GetSppStep() const;
+  void GetRenderData(CVxRenderData& data) const override;
+
+protected:
+  // Links the member as the sync data and gives its ends (m); FALSE without it.
+  virtual BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) = 0;
+  BOOL MakeFromMember();
+};
+
+class CSmartBeamStiffnerHorizontal : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamStiffnerHorizontal();
+  CString GetRuntimeClassName() const override { return "CSmartBeamStiffnerHorizontal"; }
+  // Between the struts of the two keys (their entities become the references); nEnd is kept for
+  // the callers that place several stiffeners between one pair. FALSE without the stiffener.
+  BOOL Make(const CString& strKeyStrutA, const CString& strKeyStrutB, int nEnd);
+  BOOL Make() override { return MakeFromMember(); }
+
+protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+class CSmartBeamStiffnerVertical : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamStiffnerVertical();
+  CString GetRuntimeClassName() const override { return "CSmartBeamStiffnerVertical"; }
+  BOOL Make() override { return MakeFromMember(); }
+
+protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+class CSmartBeamStrutBracing : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamStrutBracing();
+  CString GetRuntimeClassName() const override { return "CSmartBeamStrutBracing"; }
+  BOOL Make() override { return MakeFromMember(); }
+
+protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};

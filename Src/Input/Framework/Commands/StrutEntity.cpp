@@ -1,0 +1,65 @@
+// The strut entity: its ends from the strut, its cut-backs from the wales at its ends.
+#include "Commands/StrutEntity.h"
+
+#include "Commands/WaleEntity.h"
+
+#include "Command/MemberEttKinds.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "VxEttManage.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double kParallelTol = 1e-9;
+
+// The entity of the key among the related ones, as a wale.
+CSmartBeamWale* FindWale(const CPtrList& related, const CString& strKey)
+{
+  for (POSITION pos = related.GetHeadPosition(); pos;)
+    if (auto* pWale = dynamic_cast<CSmartBeamWale*>(static_cast<CVxEntityObj*>(related.GetNext(pos)));
+        pWale && !strKey.IsEmpty() && pWale->GetKey() == strKey)
+      return pWale;
+  return nullptr;
+}
+} // namespace
+
+CSmartBeamStrut::CSmartBeamStrut() : CSmartBeamStrutMember(kEttKindStrut) {}
+
+BOOL CSmartBeamStrut::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarStrut* pStrut = pStep ? pStep->GetDataStrut(GetKeyData()) : nullptr;
+  SetSyncData(pStrut);
+  if (!pStrut)
+    return FALSE;
+  vStt = pStrut->GetPositionStt();
+  vEnd = pStrut->GetPositionEnd();
+  return TRUE;
+}
+
+void CSmartBeamStrut::GetRelatedEttsForCutback(CPtrList& related)
+{
+  const CVxEttManage* pManage = GetVxManage();
+  for (const CString& strKey : {GetEttKeyRefFirst(), GetEttKeyRefSecond()})
+    if (CVxEntityObj* pEtt = pManage && !strKey.IsEmpty() ? pManage->GetEtt(strKey) : nullptr)
+      related.AddTail(pEtt);
+}
+
+void CSmartBeamStrut::OptimizeCutback(int nEnd, const CPtrList& related)
+{
+  const CSmartBeamWale* pWale = FindWale(related, nEnd == 0 ? GetEttKeyRefFirst() : GetEttKeyRefSecond());
+  double dCut = 0.0;
+  CVector axis = GetPositionEnd() - GetPositionStt();
+  axis.z = 0.0;
+  const CVector along = pWale ? pWale->GetDirection(1) : CVector();
+  if (pWale && axis.GetLength() > 0.0 && along.GetLength() > 0.0)
+  {
+    const CVector normal(-along.y, along.x, 0.0);
+    const double c = std::fabs(axis.Normalized().x * normal.x + axis.Normalized().y * normal.y);
+    dCut = c > kParallelTol ? pWale->GetHalfWidth() / c : 0.0;
+  }
+  SetCutbackLength(nEnd == 0 ? dCut : GetCutbackLengthStt(), nEnd == 0 ? GetCutbackLengthEnd() : dCut);
+  Invalidate();
+}

@@ -1,0 +1,26 @@
+// The strut entity (kind 141): the strut's section between its two positions, its ends cut back to
+// the faces of the wales they bear on.
+#pragma once
+
+#include "Commands/StiffenerEntities.h"
+
+class CSmartBeamStrut : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamStrut();
+  CString GetRuntimeClassName() const override { return "CSmartBeamStrut"; }
+
+  // The wale entities at the start (first reference) and at the end (second reference).
+  void SetKeyWale1(const CString& strKeyEtt) { SetEttKeyRef(strKeyEtt, GetEttKeyRefSecond()); }
+  void SetKeyWale2(const CString& strKeyEtt) { SetEttKeyRef(GetEttKeyRefFirst(), strKeyEtt); }
+  BOOL Make() override { return MakeFromMember(); }
+  // The wale entities at the two ends (those that exist).
+  void GetRelatedEttsForCutback(CPtrList& related) override;
+  // The end (0 start, 1 end) cut back to the face of the wale it bears on: the wale's half width
+  // over the cosine between the strut axis and the wale's plan normal; 0 without that wale or for a
+  // strut along it.
+  void OptimizeCutback(int nEnd, const CPtrList& related) override;
+
+protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
