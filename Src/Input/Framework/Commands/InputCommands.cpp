@@ -1,6 +1,7 @@
 // The input library's actions on the command generator.
 #include "Commands/InputCommands.h"
 
+#include "Commands/DeckEntities.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
@@ -167,6 +168,7 @@ void RegisterInputCommands(COrbentStd& orbent)
       });
   manage.SetAllTempPointerHandler(RelinkEntitySites);
   RegisterWallEntityClasses();
+  RegisterDeckAndSiteEntityClasses();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });
   RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });
