@@ -117,7 +117,9 @@ TEST(InputPagesGui, BearingBeamScreenshot)
   {
     SCOPED_TRACE(r);
     EXPECT_EQ(page.m_Grid.GetCellType(r, 2), GRID_KIND_RADIO);
-    EXPECT_EQ(pGrid->GetCellRenderer(r, 2), pRadio) << "radio cells in column 2";
+    wxGridCellRenderer* pRowRadio = pGrid->GetCellRenderer(r, 2);
+    EXPECT_EQ(pRowRadio, pRadio) << "radio cells in column 2";
+    pRowRadio->DecRef();
     for (int c : {3, 4})
     {
       wxGridCellEditor* pEditor = pGrid->GetCellEditor(r, c);
