@@ -35,6 +35,13 @@
 #include "ProjectSetup/InputBaseMaterialDB.h"
 #include "ProjectSetup/InputBaseProject.h"
 #include "ProjectSetup/InputBaseStatus.h"
+#include "StructureLayout/Deck/InputLiningBearingBeam.h"
+#include "StructureLayout/Deck/InputLiningDeckMembers.h"
+#include "StructureLayout/Deck/InputLiningGrouting.h"
+#include "StructureLayout/Deck/InputLiningInstrument.h"
+#include "StructureLayout/Deck/InputLiningMainGirder.h"
+#include "StructureLayout/Deck/InputLiningUtilityWizard.h"
+#include "StructureLayout/Deck/InputLiningZone.h"
 #include "StructureLayout/InputLayoutBracing.h"
 #include "StructureLayout/InputLayoutSidePile.h"
 #include "StructureLayout/InputLayoutRetainingWall.h"
@@ -98,17 +105,17 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12015, 14803, "지보재 배치", "지보재", FALSE},
     {12016, 13023, "버팀보 보강재 배치", "보강재 배치", FALSE, &Make<CInputLayoutStiffener>},
     {12017, 13180, "중간파일 배치", "중간파일 배치(비복공)", FALSE, &Make<CInputLayoutMidPile>},
-    {12020, 14804, "복공구간 설정", "복공구간 설정", FALSE},
-    {12021, 14806, "주형받침보", "주형 받침보 설정", FALSE},
-    {12022, 14805, "주형보", "주형보 설정", FALSE},
-    {12023, 14808, "주형 브레이싱", "ㅈ", FALSE},
-    {12024, 14855, "사용자 정의 복공", "사용자 정의 복공", FALSE},
-    {12025, 14809, "중간파일 설정", "중간파일 설정", FALSE},
-    {12026, 14854, "중간파일 보강재 배치", "중간파일 보강재 배치", FALSE},
-    {12040, 14810, "그라우팅", "그라우팅", FALSE},
-    {12041, 14850, "계측", "계측", FALSE},
+    {12020, 14804, "복공구간 설정", "복공구간 설정", FALSE, &Make<CInputLiningZone>},
+    {12021, 14806, "주형받침보", "주형 받침보 설정", FALSE, &Make<CInputLiningBearingBeam>},
+    {12022, 14805, "주형보", "주형보 설정", FALSE, &Make<CInputLiningMainGirder>},
+    {12023, 14808, "주형 브레이싱", "ㅈ", FALSE, &Make<CInputLiningGirderBracing>},
+    {12024, 14855, "사용자 정의 복공", "사용자 정의 복공", FALSE, &Make<CInputLiningUser>},
+    {12025, 14809, "중간파일 설정", "중간파일 설정", FALSE, &Make<CInputLiningMidPile>},
+    {12026, 14854, "중간파일 보강재 배치", "중간파일 보강재 배치", FALSE, &Make<CInputLiningMidPileStiffener>},
+    {12040, 14810, "그라우팅", "그라우팅", FALSE, &Make<CInputLiningGrouting>},
+    {12041, 14850, "계측", "계측", FALSE, &Make<CInputLiningInstrument>},
     {12042, 14851, "토공설정", "토공 및 지장물 설정", FALSE},
-    {12043, 14852, "지장물 입력", "지장물 입력 위저드", FALSE},
+    {12043, 14852, "지장물 입력", "지장물 입력 위저드", FALSE, &Make<CInputLiningUtilityWizard>},
     {12044, 14819, "강재집계", "강재 집계", FALSE},
     {12050, 13029, "단면도설정", "`", FALSE},
     {12051, 13030, "복공설계", "", FALSE},

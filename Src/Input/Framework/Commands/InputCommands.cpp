@@ -1,6 +1,7 @@
 // The input library's actions on the command generator.
 #include "Commands/InputCommands.h"
 
+#include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/GroundEntities.h"
@@ -198,6 +199,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterWallEntityClasses();
   RegisterGroundEntityClasses();
   RegisterGroundDragDropHandlers();
+  RegisterDeckAndSiteEntityClasses();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });
   RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });

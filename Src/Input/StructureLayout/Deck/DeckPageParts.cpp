@@ -1,0 +1,57 @@
+// The deck pages' template pieces and the deck's items of the entity tree.
+#include "StructureLayout/Deck/DeckPageParts.h"
+
+#include "KsarInputBaseDlg.h"
+
+#include "Deck/KsarLinning.h"
+#include "ProjectSetup/TemplateItem.h"
+#include "Site/KsarObj.h"
+#include "VxLtEntityItem.h"
+#include "Window/Styles.h"
+
+namespace
+{
+constexpr int kSpinWidth = 10;
+constexpr int kComboWidth = 80;
+} // namespace
+
+int PlaceTemplateRow(CTemplateLayout& layout, int nLeft, int nTop,
+                     std::initializer_list<CTemplateRowItem> items)
+{
+  for (const CTemplateRowItem& item : items)
+  {
+    const DWORD dwStyle = item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
+    layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
+                 CRect(nLeft, nTop, nLeft + item.cx, nTop + kTemplateButtonHeight));
+    nLeft += item.cx + kTemplateGap;
+  }
+  return nLeft;
+}
+
+int PlaceSiteDeckSelectors(CTemplateLayout& layout, int nTop, bool bDeck)
+{
+  int nLeft = PlaceTemplateRow(layout, kTemplateMargin, nTop,
+                               {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", kComboWidth},
+                                {IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, "", kSpinWidth}});
+  if (bDeck)
+    nLeft = PlaceTemplateRow(layout, nLeft, nTop,
+                             {{IDC_INPUT_COMBO_BOK, DialogItemKind::ComboBox, "", kComboWidth},
+                              {IDC_INPUT_SPIN_BOK, DialogItemKind::Spin, "", kSpinWidth}});
+  return nLeft;
+}
+
+void SetTemplateCaption(CDialogTemplate& t, UINT nID, const char* pszCaption)
+{
+  for (CDialogItem& item : t.items)
+    if (item.nID == nID)
+      item.strCaption = pszCaption;
+}
+
+CVxLtEntityItem* GetDeckTreeItem(const CKsarObj& site, const CKsarLinning& deck, const char* pszGroup)
+{
+  CVxLtEntityItem* pDecks = site.GetLtItemLinning();
+  CVxLtEntityItem* pOwn = pDecks ? pDecks->GetChildItem(deck.GetLinningName()) : nullptr;
+  if (!pOwn || !pszGroup)
+    return pOwn;
+  return pOwn->GetChildItem(CString(pszGroup));
+}

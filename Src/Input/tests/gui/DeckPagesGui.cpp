@@ -1,0 +1,170 @@
+// The deck pages on screen: the bearing-beam page of a deck with two beams of the offset layout and
+// one placed by hand, its cell kinds as the realised grid has them; the deck-zone and main-girder
+// pages drawn beside it.
+#include "GuiTestSession.h"
+#include "Screenshot.h"
+
+#include "DeckFixture.h"
+#include "InputTestProject.h"
+
+#include "StructureLayout/Deck/InputLiningBearingBeam.h"
+
+#include "Deck/KsarLinning.h"
+#include "MessageBox.h"
+#include "Resources/TemplateLayout.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+
+#include "FrontEnd/PeerRegistry.h"
+#include "Hosting/WxHostWnd.h"
+
+#include <wx/frame.h>
+#include <wx/grid.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ksar::test;
+
+namespace
+{
+
+// Realises the page of the menu id in a frame of its own size and pumps until it is painted.
+class CShownPage
+{
+public:
+  CShownPage(CInputTestProject& project, UINT nMenuId) : m_page(project.Page(nMenuId))
+  {
+    m_pFrame = new wxFrame(nullptr, wxID_ANY, "page", wxPoint(20, 20), wxSize(900, 400));
+    m_pFrame->Show();
+    m_host.Attach(m_pFrame);
+    project.Input().SetCurrentDialog(&m_page);
+    m_bCreated = m_page.Create(m_page.GetIDD(), &m_host);
+    m_page.RemoveCaptionBar();
+    CRect rcWindow;
+    m_page.GetWindowRect(&rcWindow);
+    m_pFrame->SetClientSize(rcWindow.Width(), rcWindow.Height());
+    m_page.ShowWindow(SW_SHOW);
+    m_bPainted = CGuiTestSession::Get().PumpUntilPainted(m_page);
+    CGuiTestSession::Get().Pump(150);
+  }
+  ~CShownPage()
+  {
+    m_page.DestroyWindow();
+    m_host.DestroyWindow();
+    m_pFrame->Destroy();
+    CGuiTestSession::Get().Pump(50);
+  }
+  CShownPage(const CShownPage&) = delete;
+  CShownPage& operator=(const CShownPage&) = delete;
+
+  BOOL IsShown() const { return m_bCreated && m_bPainted; }
+  CScreenshotStats Capture(const char* pszFile)
+  {
+    return CaptureWindow(m_page, CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszFile);
+  }
+  CKsarInputBaseDlg& Page() { return m_page; }
+
+private:
+  CKsarInputBaseDlg& m_page;
+  wxFrame* m_pFrame = nullptr;
+  CWxHostWnd m_host;
+  BOOL m_bCreated = FALSE;
+  BOOL m_bPainted = FALSE;
+};
+
+TEST(InputPagesGui, BearingBeamScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj& site = *project.Root().GetTempObj(0);
+  AddSiteTree(project, site);
+  NameDeckCatalogue(project);
+  AddBearingWall(site);
+  CKsarLinning* pDeck = AddDeckAlongWall(site);
+  pDeck->SetBearingOffsetFrTop(500.0);
+  pDeck->SetDefaultBearingBeamByOffset();
+  pDeck->AddBearingBeam(); // placed by hand
+  ASSERT_EQ(pDeck->GetBearingSize(), 3);
+
+  CShownPage shown(project, 12021);
+  ASSERT_TRUE(shown.IsShown());
+  auto& page = static_cast<CInputLiningBearingBeam&>(shown.Page());
+  const CScreenshotStats shot = shown.Capture("input-lining-bearing.png");
+  CRect rcPage;
+  page.GetClientRect(&rcPage);
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPage.Width());
+  EXPECT_EQ(shot.nHeight, rcPage.Height());
+  EXPECT_GE(shot.nDistinctColours, 8) << "not a uniform image";
+
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  ASSERT_EQ(pGrid->GetNumberRows(), 5);
+  ASSERT_EQ(pGrid->GetNumberCols(), 13);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(pGrid->GetCellValue(i + 2, 0), wxString::Format("P%d", i + 1));
+  // The check cell is only on the row of the beam placed by hand.
+  wxGridCellRenderer* pHandTick = pGrid->GetCellRenderer(4, 1);
+  wxGridCellRenderer* pPlacedTick = pGrid->GetCellRenderer(2, 1);
+  wxGridCellRenderer* pRadio = pGrid->GetCellRenderer(2, 2);
+  EXPECT_NE(pHandTick, pPlacedTick);
+  EXPECT_NE(pHandTick, pRadio);
+  EXPECT_EQ(page.m_Grid.GetCellType(4, 1), GRID_KIND_CHECK);
+  EXPECT_NE(page.m_Grid.GetCellType(2, 1), GRID_KIND_CHECK);
+  for (int r = 2; r < 5; ++r)
+  {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(page.m_Grid.GetCellType(r, 2), GRID_KIND_RADIO);
+    wxGridCellRenderer* pRowRadio = pGrid->GetCellRenderer(r, 2);
+    EXPECT_EQ(pRowRadio, pRadio) << "radio cells in column 2";
+    pRowRadio->DecRef();
+    for (int c : {3, 4})
+    {
+      wxGridCellEditor* pEditor = pGrid->GetCellEditor(r, c);
+      EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(pEditor), nullptr);
+      pEditor->DecRef();
+    }
+    for (int c = 5; c < 13; ++c)
+      EXPECT_TRUE(pGrid->IsReadOnly(r, c)) << "column " << c;
+  }
+  for (wxGridCellRenderer* p : {pHandTick, pPlacedTick, pRadio})
+    p->DecRef();
+  EXPECT_EQ(page.m_Grid.GetComboStrings(2, 3), (std::vector<CString>{"받침보-A", "받침보-B"}));
+  EXPECT_EQ(page.m_Grid.GetComboStrings(3, 4), (std::vector<CString>{"브라켓-A", "브라켓-B"}));
+  EXPECT_EQ(pGrid->GetCellValue(2, 6), "W1");
+  CRect rcGrid;
+  page.m_Grid.GetWindowRect(&rcGrid);
+  page.ScreenToClient(&rcGrid);
+  EXPECT_TRUE(shot.HasInkIn(rcGrid)) << "the grid is drawn";
+}
+
+TEST(InputPagesGui, DeckZoneAndMainGirderScreenshots)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj& site = *project.Root().GetTempObj(0);
+  AddSiteTree(project, site);
+  NameDeckCatalogue(project);
+  AddBearingWall(site);
+  AddDeckAlongWall(site);
+  const struct
+  {
+    UINT nMenuId;
+    const char* pszFile;
+  } pages[] = {{12020, "input-lining-zone.png"},
+               {12022, "input-lining-girder.png"},
+               {12025, "input-lining-midpile.png"}};
+  for (const auto& p : pages)
+  {
+    SCOPED_TRACE(p.pszFile);
+    CShownPage shown(project, p.nMenuId);
+    ASSERT_TRUE(shown.IsShown());
+    const CScreenshotStats shot = shown.Capture(p.pszFile);
+    ASSERT_GT(shot.nWidth, 0);
+    EXPECT_GE(shot.nDistinctColours, 8);
+  }
+}
+
+} // namespace
