@@ -19,8 +19,8 @@ void Log(const CKsarDBDrawStd* pStd, const char* pszName, std::vector<double> nu
 
 } // namespace
 
-void CKsarDrawDBData::DrawTiePlanCable(CSkedra*, CDPointArray waleRow, LONG nTieRod, double dValue, CDPoint start,
-                                       CDPoint end, int bSimplified, double dWallThick)
+void CKsarDrawDBData::DrawTiePlanCable(CSkedra*, CDPointArray waleRow, LONG nTieRod, double dValue,
+                                       CDPoint start, CDPoint end, int bSimplified, double dWallThick)
 {
   std::vector<double> numbers = {double(waleRow.GetSize())};
   for (INT_PTR i = 0; i < waleRow.GetSize(); ++i)
@@ -28,7 +28,7 @@ void CKsarDrawDBData::DrawTiePlanCable(CSkedra*, CDPointArray waleRow, LONG nTie
     numbers.push_back(waleRow[i].x);
     numbers.push_back(waleRow[i].y);
   }
-  numbers.insert(numbers.end(), {double(nTieRod), dValue, start.x, start.y, end.x, end.y, double(bSimplified),
-                                 dWallThick});
+  numbers.insert(numbers.end(),
+                 {double(nTieRod), dValue, start.x, start.y, end.x, end.y, double(bSimplified), dWallThick});
   Log(m_pDBDrawStd, "DrawTiePlanCable", std::move(numbers));
 }

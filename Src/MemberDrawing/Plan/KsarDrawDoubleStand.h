@@ -84,8 +84,8 @@ public:
                           int bOmitTest);
   // The listed lower stiffeners, cut under the level's stiffener, strut, bracing and lower-strut
   // outlines (the leader is not cut). Nothing with an empty list.
-  void DrawStiffner_Plane_Low(CSkedra* pDom, const CString& strLevelKey, const CString& strStiffKey, int bLabel,
-                              int nUnused);
+  void DrawStiffner_Plane_Low(CSkedra* pDom, const CString& strLevelKey, const CString& strStiffKey,
+                              int bLabel, int nUnused);
   // The level's vertical stiffeners as angles seen from above at their starts, turned by their beta
   // angles; the 1st, 7th, 13th … drawn gets the "수직보강재" leader (bLabel).
   void DrawVStiffner_Plane(CSkedra* pDom, CString strLevelKey, CString strStiffKey, int bLabel, int nUnused);
@@ -95,7 +95,8 @@ public:
   void DrawHBracing_Plane(CSkedra* pDom, const CString& strLevelKey, const CString& strUnused, int bLabel);
   // The listed lower bracing (environment 34), cut as the lower stiffeners; the level's lower-stiffener
   // list is emptied first. Nothing with an empty list.
-  void DrawHBracing_Plane_Low(CSkedra* pDom, const CString& strLevelKey, const CString& strUnused, int bLabel);
+  void DrawHBracing_Plane_Low(CSkedra* pDom, const CString& strLevelKey, const CString& strUnused,
+                              int bLabel);
 
   // --- chains (the counter rises by one for each chain row drawn) --------------------------------
   // "STRUT": the spacings of the level's strut crossings from the wall's start to its end; nothing

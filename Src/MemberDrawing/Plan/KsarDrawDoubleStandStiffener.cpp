@@ -13,7 +13,6 @@
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
-#include "Site/KsarObjSupportDefaultsMaps.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 
@@ -90,8 +89,9 @@ void CKsarDrawDoubleStand::DrawStiffner_Plane_Low(CSkedra* pDom, const CString& 
   DrawHStiffners(pDom, strLevelKey, strStiffKey, bLabel, 1, true);
 }
 
-void CKsarDrawDoubleStand::DrawHStiffners(CSkedra* pDom, const CString& strLevelKey, const CString& strStiffKey,
-                                          int bLabel, int bOmitTest, bool bLowerList)
+void CKsarDrawDoubleStand::DrawHStiffners(CSkedra* pDom, const CString& strLevelKey,
+                                          const CString& strStiffKey, int bLabel, int bOmitTest,
+                                          bool bLowerList)
 {
   CKsarObj* pSite = GetPlanSite();
   const CKsarSppStep* pStep = pSite ? pSite->GetDataSppStepKey(strLevelKey) : nullptr;
@@ -99,21 +99,13 @@ void CKsarDrawDoubleStand::DrawHStiffners(CSkedra* pDom, const CString& strLevel
     return;
   CKsarPlanContext& context = m_pDBDrawStd->m_PlanContext;
   CStringArray& lowerKeys = context.GetLowerHStiffs(strLevelKey);
-  std::vector<const CKsarHStiffner*> stiffs;
-  if (bLowerList)
-  {
-    if (lowerKeys.GetSize() == 0)
-      return;
-    for (INT_PTR i = 0; i < lowerKeys.GetSize(); ++i)
-      if (const CKsarHStiffner* pStiff = pStep->GetDataHStiffner(lowerKeys[i]))
-        stiffs.push_back(pStiff);
-  }
-  else
-  {
+  if (bLowerList && lowerKeys.GetSize() == 0)
+    return;
+  if (!bLowerList)
     lowerKeys.RemoveAll();
-    for (const CKsarHStiffner* pStiff : MapMembers<CKsarHStiffner>(pStep->m_mapHStiffner))
-      stiffs.push_back(pStiff);
-  }
+  const std::vector<const CKsarHStiffner*> stiffs =
+      GetLevelMembers<CKsarHStiffner>(pStep->m_mapHStiffner, bLowerList ? &lowerKeys : nullptr,
+                                      [pStep](const CString& k) { return pStep->GetDataHStiffner(k); });
   const CString strFirst = pStep->GetFirstKeyDataHStiffner();
   CSkedra M(pDom);
   CSkedra L(pDom);
@@ -154,12 +146,12 @@ void CKsarDrawDoubleStand::DrawHStiffners(CSkedra* pDom, const CString& strLevel
   Merge(pDom, M);
 }
 
-void CKsarDrawDoubleStand::DrawVStiffner_Plane(CSkedra* pDom, CString strLevelKey, CString strStiffKey, int bLabel,
-                                               int)
+void CKsarDrawDoubleStand::DrawVStiffner_Plane(CSkedra* pDom, CString strLevelKey, CString strStiffKey,
+                                               int bLabel, int)
 {
   CKsarObj* pSite = GetPlanSite();
-  const CKsarSppStep* pStep = pSite && m_pDBDrawStd->GetDBDefault() ? pSite->GetDataSppStepKey(strLevelKey)
-                                                                      : nullptr;
+  const CKsarSppStep* pStep =
+      pSite && m_pDBDrawStd->GetDBDefault() ? pSite->GetDataSppStepKey(strLevelKey) : nullptr;
   if (!pStep || pStep->m_mapVStiffner.GetCount() == 0 || !m_pDBDrawStd->m_pDrawMaterial)
     return;
   CSkedra M(pDom);
@@ -169,12 +161,13 @@ void CKsarDrawDoubleStand::DrawVStiffner_Plane(CSkedra* pDom, CString strLevelKe
   {
     CDBMatBeam* pSection = pStiff->GetDBMatBeam();
     CVector stt, end;
-    if ((!strStiffKey.IsEmpty() && pStiff->GetKey() != strStiffKey) || !pSection || !pStiff->GetBeamPosStt(stt) ||
-        !pStiff->GetBeamPosEnd(end))
+    if ((!strStiffKey.IsEmpty() && pStiff->GetKey() != strStiffKey) || !pSection ||
+        !pStiff->GetBeamPosStt(stt) || !pStiff->GetBeamPosEnd(end))
       continue;
     const double a = ToRadian(CKsarDataStd::GetBetaAngleReCalc(pStiff->GetBeamBetaAngle()) - 90.0);
     const CDPoint S = GetPointInMm(stt);
-    m_pDBDrawStd->m_pDrawMaterial->DrawLBeam_VStiffnerFront(&M, pSection, S, CDPoint(std::cos(a), std::sin(a)));
+    m_pDBDrawStd->m_pDrawMaterial->DrawLBeam_VStiffnerFront(&M, pSection, S,
+                                                            CDPoint(std::cos(a), std::sin(a)));
     if (bLabel && n % kVStiffLabelStep == 0)
     {
       SelectEnv(m_pDBDrawStd, &L, 40);
@@ -199,7 +192,8 @@ void CKsarDrawDoubleStand::DrawHBracing_Plane_Low(CSkedra* pDom, const CString& 
   DrawHBracings(pDom, strLevelKey, bLabel, true);
 }
 
-void CKsarDrawDoubleStand::DrawHBracings(CSkedra* pDom, const CString& strLevelKey, int bLabel, bool bLowerList)
+void CKsarDrawDoubleStand::DrawHBracings(CSkedra* pDom, const CString& strLevelKey, int bLabel,
+                                         bool bLowerList)
 {
   CKsarObj* pSite = GetPlanSite();
   const CKsarSppStep* pStep = pSite ? pSite->GetDataSppStepKey(strLevelKey) : nullptr;
@@ -207,23 +201,16 @@ void CKsarDrawDoubleStand::DrawHBracings(CSkedra* pDom, const CString& strLevelK
     return;
   CKsarPlanContext& context = m_pDBDrawStd->m_PlanContext;
   CStringArray& lowerKeys = context.GetLowerHBracings(strLevelKey);
-  std::vector<const CKsarStrutBracing*> bracings;
+  if (bLowerList && lowerKeys.GetSize() == 0)
+    return;
+  // The lower stiffeners are drawn before the lower bracing; their list is spent.
   if (bLowerList)
-  {
-    if (lowerKeys.GetSize() == 0)
-      return;
-    // The lower stiffeners are drawn before the lower bracing; their list is spent.
     context.GetLowerHStiffs(strLevelKey).RemoveAll();
-    for (INT_PTR i = 0; i < lowerKeys.GetSize(); ++i)
-      if (const CKsarStrutBracing* pBracing = pStep->GetDataHBracing(lowerKeys[i]))
-        bracings.push_back(pBracing);
-  }
   else
-  {
     lowerKeys.RemoveAll();
-    for (const CKsarStrutBracing* pBracing : MapMembers<CKsarStrutBracing>(pStep->m_mapHBracing))
-      bracings.push_back(pBracing);
-  }
+  const std::vector<const CKsarStrutBracing*> bracings =
+      GetLevelMembers<CKsarStrutBracing>(pStep->m_mapHBracing, bLowerList ? &lowerKeys : nullptr,
+                                         [pStep](const CString& k) { return pStep->GetDataHBracing(k); });
   const CString strFirst = pStep->GetFirstKeyDataHBracing();
   CSkedra M(pDom);
   CSkedra L(pDom);

@@ -57,7 +57,8 @@ std::vector<CDPointArray> StrutOutlines(const CKsarDBStrut& record, const CDBMat
 
 // The side points of the two wale segments and the angle (degrees) of the strut to the first side;
 // false when the side points cannot be formed.
-bool SidePoints(const SWaleLine& w1, const SWaleLine& w2, double dStrutAngle, CDPointArray& side, double& dAngle)
+bool SidePoints(const SWaleLine& w1, const SWaleLine& w2, double dStrutAngle, CDPointArray& side,
+                double& dAngle)
 {
   CDPointArray points;
   points.Add(w1.a);
@@ -86,14 +87,15 @@ void CKsarDrawDoubleStand::DrawStrut_Plane_SoilWall(CSkedra* pDom, CString strWa
   DrawWallStruts(pDom, strWallKey, strLevelKey, bLabel, bSimplified, false);
 }
 
-void CKsarDrawDoubleStand::DrawStrut_Plane_SoilWall_Low(CSkedra* pDom, CString strWallKey, CString strLevelKey,
-                                                        int bLabel, int bSimplified)
+void CKsarDrawDoubleStand::DrawStrut_Plane_SoilWall_Low(CSkedra* pDom, CString strWallKey,
+                                                        CString strLevelKey, int bLabel, int bSimplified)
 {
   DrawWallStruts(pDom, strWallKey, strLevelKey, bLabel, bSimplified, true);
 }
 
-void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallKey, const CString& strLevelKey,
-                                          int bLabel, int bSimplified, bool bLowerList)
+void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallKey,
+                                          const CString& strLevelKey, int bLabel, int bSimplified,
+                                          bool bLowerList)
 {
   CKsarObj* pSite = GetPlanSite();
   const CKsarDBDefault* pDB = pSite ? m_pDBDrawStd->GetDBDefault() : nullptr;
@@ -102,22 +104,12 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
   if (!pStep || !m_pDBDrawStd->m_pDrawDBData || pStep->GetSizeDataStrut() == 0)
     return;
   CKsarPlanContext& context = m_pDBDrawStd->m_PlanContext;
-  std::vector<const CKsarStrut*> struts;
-  if (bLowerList)
-  {
-    const CStringArray& keys = context.GetLowerStruts(strLevelKey);
-    if (keys.GetSize() == 0)
-      return;
-    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
-      if (const CKsarStrut* pStrut = pStep->GetDataStrut(keys[i]))
-        struts.push_back(pStrut);
-  }
-  else
-  {
-    for (const CKsarStrut* pStrut : MapMembers<CKsarStrut>(pStep->m_mapStrut))
-      struts.push_back(pStrut);
-  }
-
+  const CStringArray& lowerKeys = context.GetLowerStruts(strLevelKey);
+  if (bLowerList && lowerKeys.GetSize() == 0)
+    return;
+  const std::vector<const CKsarStrut*> struts =
+      GetLevelMembers<CKsarStrut>(pStep->m_mapStrut, bLowerList ? &lowerKeys : nullptr,
+                                  [pStep](const CString& k) { return pStep->GetDataStrut(k); });
   CSkedra M(pDom);
   CSkedra L(pDom);
   bool bLabelled = false;
@@ -163,9 +155,11 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
     double dAngle = 0.0;
     if (!bW1 || !bW2 || !SidePoints(w1, w2, dStrutAngle, side, dAngle))
       continue;
-    m_pDBDrawStd->m_pDrawDBData->DrawPlan_Strut(&M, side, S, dAngle, pStrut->GetIdxDB(), 0, pStrut->GetPosJack(),
-                                                bSimplified != 0, 0, E, 0, 0);
-    if (!bLabel || bLabelled)
+    const int nBefore = M.GetObjCount();
+    m_pDBDrawStd->m_pDrawDBData->DrawPlan_Strut(&M, side, S, dAngle, pStrut->GetIdxDB(), 0,
+                                                pStrut->GetPosJack(), bSimplified != 0, 0, E, 0, 0);
+    // Only a strut the figure drew takes the leader.
+    if (!bLabel || bLabelled || M.GetObjCount() == nBefore)
       continue;
     bLabelled = true;
     SelectEnv(m_pDBDrawStd, &L, 40);
@@ -189,8 +183,8 @@ void CKsarDrawDoubleStand::DrawWallStruts(CSkedra* pDom, const CString& strWallK
   Merge(pDom, M);
 }
 
-void CKsarDrawDoubleStand::DrawStrut_Plane(CSkedra* pDom, const CString& strLevelKey, const CString& strStrutKey,
-                                           int bLabel, int bCorner, int)
+void CKsarDrawDoubleStand::DrawStrut_Plane(CSkedra* pDom, const CString& strLevelKey,
+                                           const CString& strStrutKey, int bLabel, int bCorner, int)
 {
   CKsarObj* pSite = GetPlanSite();
   const CKsarDBDefault* pDB = pSite ? m_pDBDrawStd->GetDBDefault() : nullptr;
@@ -230,12 +224,14 @@ void CKsarDrawDoubleStand::DrawStrut_Plane(CSkedra* pDom, const CString& strLeve
         !GetWaleLine(*pWall2, strLevelKey, pStrut->GetKeyDataWale2(), kWaleFaceAxis, w2) ||
         !SidePoints(w1, w2, dStrutAngle, side, dAngle))
       continue;
-    m_pDBDrawStd->m_pDrawDBData->DrawPlan_Strut(&M, side, S, dAngle, pStrut->GetIdxDB(),
-                                                pSite->GetDBIdxMidPile(strLevelKey, strKey), pStrut->GetPosJack(),
-                                                bSimplified, 0, CDPoint(0.0, 0.0), 1, 1);
+    const int nBefore = M.GetObjCount();
+    m_pDBDrawStd->m_pDrawDBData->DrawPlan_Strut(
+        &M, side, S, dAngle, pStrut->GetIdxDB(), pSite->GetDBIdxMidPile(strLevelKey, strKey),
+        pStrut->GetPosJack(), bSimplified, 0, CDPoint(0.0, 0.0), 1, 1);
     const CKsarDBStrut* pRecord = pDB->GetStrut(pStrut->GetIdxDB());
     const CDBMatBeam* pMain = pRecord ? pRecord->GetBeam(0) : nullptr;
-    if (!bLabel || !pMain)
+    // A double strut without a middle pile at it has no figure and no leader.
+    if (!bLabel || !pMain || M.GetObjCount() == nBefore)
       continue;
     // A run of struts of one section names it once; the level's first strut always names it.
     CString strText = pMain->m_strName;

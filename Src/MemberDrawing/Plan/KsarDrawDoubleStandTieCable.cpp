@@ -72,8 +72,8 @@ void CKsarDrawDoubleStand::DrawTieCable_Plane_SoilWall(CSkedra* pDom, CString st
                                                        int bLabel)
 {
   CKsarObj* pSite = GetPlanSite();
-  const CKsarRetainingWall* pWall = pSite && m_pDBDrawStd->GetDBDefault() ? pSite->GetRetainingWall(strWallKey)
-                                                                          : nullptr;
+  const CKsarRetainingWall* pWall =
+      pSite && m_pDBDrawStd->GetDBDefault() ? pSite->GetRetainingWall(strWallKey) : nullptr;
   const CKsarSppStep* pStep = pWall ? pSite->GetDataSppStepKey(strLevelKey) : nullptr;
   if (!pStep || !m_pDBDrawStd->m_pDrawDBData || pStep->GetSizeDataTieCable() == 0)
     return;
@@ -86,7 +86,8 @@ void CKsarDrawDoubleStand::DrawTieCable_Plane_SoilWall(CSkedra* pDom, CString st
     const CString strWall1 = pCable->GetKeyDataRWall1();
     const CString strWall2 = pCable->GetKeyDataRWall2();
     CVector stt, end;
-    if ((strWall1 != strWallKey && strWall2 != strWallKey) || !pStep->GetVPosTieCable(pCable->GetKey(), stt, end))
+    if ((strWall1 != strWallKey && strWall2 != strWallKey) ||
+        !pStep->GetVPosTieCable(pCable->GetKey(), stt, end))
       continue;
     const CDPoint S = GetPointInMm(stt);
     const CDPoint E = GetPointInMm(end);
@@ -106,8 +107,8 @@ void CKsarDrawDoubleStand::DrawTieCable_Plane_SoilWall(CSkedra* pDom, CString st
   Merge(pDom, M);
 }
 
-void CKsarDrawDoubleStand::DrawTieCable_Plane(CSkedra* pDom, const CString& strLevelKey, const CString& strCableKey,
-                                              int bLabel)
+void CKsarDrawDoubleStand::DrawTieCable_Plane(CSkedra* pDom, const CString& strLevelKey,
+                                              const CString& strCableKey, int bLabel)
 {
   CKsarObj* pSite = GetPlanSite();
   const CKsarDBDefault* pDB = pSite ? m_pDBDrawStd->GetDBDefault() : nullptr;
@@ -142,7 +143,8 @@ void CKsarDrawDoubleStand::DrawTieCable_Plane(CSkedra* pDom, const CString& strL
     MeetWaleAtEnd(*pSite, *pStep, strLevelKey, S1, E1, 0, w2, bW2);
     if (!bW1 || !bW2)
       continue;
-    const double dThick = ThickInMm(pDB->GetRetainingWall(pWall1->GetBitDBIndex(pWall1->GetBitKeyOfTopElev()), 0));
+    const double dThick =
+        ThickInMm(pDB->GetRetainingWall(pWall1->GetBitDBIndex(pWall1->GetBitKeyOfTopElev()), 0));
     m_pDBDrawStd->m_pDrawDBData->DrawTiePlanCable(&M, WaleRow(w1, w2, true), pCable->GetIdxDB(), 0.0, S, E,
                                                   bSimplified, dThick);
     M.MoveTo(S.x, S.y);

@@ -33,9 +33,9 @@ void GetExtendedAxis(const CDPoint& S, const CDPoint& E, CDPoint& S1, CDPoint& E
   E1 = E + u * dQuarter;
 }
 
-const CKsarRetainingWall* MeetWaleAtEnd(const CKsarObj& site, const CKsarSppStep& step, const CString& strLevelKey,
-                                        const CDPoint& S1, const CDPoint& E1, int bNearStart, SWaleLine& line,
-                                        bool& bHave)
+const CKsarRetainingWall* MeetWaleAtEnd(const CKsarObj& site, const CKsarSppStep& step,
+                                        const CString& strLevelKey, const CDPoint& S1, const CDPoint& E1,
+                                        int bNearStart, SWaleLine& line, bool& bHave)
 {
   CDPoint x;
   if (bHave && GetXyMatchSegAndSeg(S1, E1, line.a, line.b, &x, kPointTol))

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "Arrays/DPointArray.h"
+#include "Site/KsarObjSupportDefaultsMaps.h"
 #include "String.h"
 #include "Values/DPoint.h"
+
+#include <vector>
 
 class CKsarObj;
 class CKsarRetainingWall;
@@ -34,9 +37,27 @@ void GetExtendedAxis(const CDPoint& S, const CDPoint& E, CDPoint& S1, CDPoint& E
 // When the extended axis S1–E1 does not meet the line (or there is none, bHave false), the
 // excavation face of the level's wale the axis meets nearest S1 (bNearStart) or E1 replaces it.
 // Returns the wall of the wale met, null when the line stays; bHave tells whether a line is there.
-const CKsarRetainingWall* MeetWaleAtEnd(const CKsarObj& site, const CKsarSppStep& step, const CString& strLevelKey,
-                                        const CDPoint& S1, const CDPoint& E1, int bNearStart, SWaleLine& line,
-                                        bool& bHave);
+const CKsarRetainingWall* MeetWaleAtEnd(const CKsarObj& site, const CKsarSppStep& step,
+                                        const CString& strLevelKey, const CDPoint& S1, const CDPoint& E1,
+                                        int bNearStart, SWaleLine& line, bool& bHave);
+
+// The members a level routine visits: every member of the map in map order, or with keys the members
+// get(key) finds for them in list order (keys naming nothing are passed over).
+template <class T, class FGet>
+std::vector<const T*> GetLevelMembers(const CMapStringToPtr& map, const CStringArray* pKeys, FGet get)
+{
+  std::vector<const T*> out;
+  if (!pKeys)
+  {
+    for (const T* p : ksar::site::MapMembers<T>(map))
+      out.push_back(p);
+    return out;
+  }
+  for (INT_PTR i = 0; i < pKeys->GetSize(); ++i)
+    if (const T* p = get((*pKeys)[i]))
+      out.push_back(p);
+  return out;
+}
 
 // The outline (mm) of the band between the offsets o1 and o2 of S–E along its right-hand normal:
 // S + o1, E + o1, E + o2, S + o2 (a zero-length S–E collapses onto its points).

@@ -5,6 +5,7 @@
 #include "PlanReviewImage.h"
 
 #include "CanvasQuery.h"
+#include "PlanLines.h"
 #include "DumpGolden.h"
 
 #include "Sections/DBMatBeam.h"
@@ -61,19 +62,6 @@ std::vector<Segment> MemberLines(const CSkedraBase& dom)
   return SegmentsOf(parts);
 }
 
-bool HasLineNear(const std::vector<Segment>& lines, const CDPoint& p, double dist)
-{
-  for (const Segment& s : lines)
-  {
-    const CDPoint d = s.b - s.a;
-    const double len2 = d.x * d.x + d.y * d.y;
-    const double t = len2 > 0 ? std::clamp(((p - s.a).x * d.x + (p - s.a).y * d.y) / len2, 0.0, 1.0) : 0.0;
-    if ((p - (s.a + d * t)).GetLength() <= dist)
-      return true;
-  }
-  return false;
-}
-
 CDPoint PlanMm(const CVector& v)
 {
   return CDPoint(v.x * 1000.0, v.y * 1000.0);
@@ -93,7 +81,8 @@ TEST(PlanStiffeners, UpperAndLowerByTheQueryTheStoredFlagsUntouched)
     const CVector c = Ett(site, *stiffs[1]).GetPositionStt();
     const CVector d = Ett(site, *stiffs[1]).GetPositionEnd();
     site.project.AddBeam(site.Step().AddDataHStiffner(CString(), "G"),
-                         CVector((a.x + c.x) / 2, (a.y + c.y) / 2, a.z), CVector((b.x + d.x) / 2, (b.y + d.y) / 2, b.z));
+                         CVector((a.x + c.x) / 2, (a.y + c.y) / 2, a.z),
+                         CVector((b.x + d.x) / 2, (b.y + d.y) / 2, b.z));
   }
   stiffs = HStiffs(site);
   ASSERT_EQ(stiffs.size(), 3u);
@@ -113,7 +102,8 @@ TEST(PlanStiffeners, UpperAndLowerByTheQueryTheStoredFlagsUntouched)
   for (std::size_t i = 0; i < stiffs.size(); ++i)
     EXPECT_EQ(stiffs[i]->IsBottomAtStrut(), stored[i]);
   // The lower one is not drawn by the upper routine; the first stiffener is labelled.
-  const CDPoint mid1 = (PlanMm(Ett(site, *stiffs[1]).GetPositionStt()) + PlanMm(Ett(site, *stiffs[1]).GetPositionEnd())) * 0.5;
+  const CDPoint mid1 =
+      (PlanMm(Ett(site, *stiffs[1]).GetPositionStt()) + PlanMm(Ett(site, *stiffs[1]).GetPositionEnd())) * 0.5;
   EXPECT_FALSE(HasLineNear(MemberLines(dom), mid1, 100.0));
   EXPECT_EQ(LeaderUppers(dom), std::vector<CString>{stiffs[0]->GetStrType()});
   EXPECT_FALSE(TextsEqual(dom, stiffs[0]->GetDBMatBeam()->m_strName).empty());
@@ -136,7 +126,8 @@ TEST(PlanStiffeners, UpperAndLowerByTheQueryTheStoredFlagsUntouched)
   const std::vector<Segment> lines = MemberLines(low);
   const CKsarStrut& strut = *ksar::site::MapMembers<CKsarStrut>(site.Step().m_mapStrut)[1];
   const CDPoint S = PlanMm(strut.GetPositionStt()), E = PlanMm(strut.GetPositionEnd());
-  const CDPoint P = PlanMm(Ett(site, *stiffs[1]).GetPositionStt()), Q = PlanMm(Ett(site, *stiffs[1]).GetPositionEnd());
+  const CDPoint P = PlanMm(Ett(site, *stiffs[1]).GetPositionStt()),
+                Q = PlanMm(Ett(site, *stiffs[1]).GetPositionEnd());
   // Where the middle strut crosses the lower stiffener, and a metre before it.
   CDPoint x = S + (E - S) * 0.65;
   EXPECT_FALSE(HasLineNear(lines, x, 100.0));

@@ -5,6 +5,7 @@
 #include "PlanReviewImage.h"
 
 #include "CanvasQuery.h"
+#include "PlanLines.h"
 #include "DumpGolden.h"
 
 #include "Arrays/DPointArray.h"
@@ -42,20 +43,6 @@ CKsarStrut& LowerStrut(CLevelSite& site)
 CDPoint MidInMm(const CKsarStrut& strut)
 {
   return (CDPoint(strut.GetPositionStt()) + CDPoint(strut.GetPositionEnd())) * 500.0;
-}
-
-// Whether a line of the canvas passes within the distance (mm) of the point.
-bool HasLineNear(const CSkedraBase& dom, const CDPoint& p, double dist)
-{
-  for (const Segment& s : SegmentsOf(AllParts(dom)))
-  {
-    const CDPoint d = s.b - s.a;
-    const double len2 = d.x * d.x + d.y * d.y;
-    const double t = len2 > 0 ? std::clamp(((p - s.a).x * d.x + (p - s.a).y * d.y) / len2, 0.0, 1.0) : 0.0;
-    if ((p - (s.a + d * t)).GetLength() <= dist)
-      return true;
-  }
-  return false;
 }
 
 std::vector<CString> LeaderLowerTexts(const CSkedraBase& dom, const CString& upper)
@@ -126,7 +113,9 @@ TEST(PlanStruts, EachWallCallOutlinesItsStrutsListsTheLowerOneAndLabelsOnce)
     nCallsWithStruts += nMeeting > 0 ? 1 : 0;
     // The lower strut is not drawn from the wall.
     if (nLowerMeeting > 0)
+    {
       EXPECT_FALSE(HasLineNear(dom, MidInMm(lower), 200.0));
+    }
     EXPECT_EQ(dom.GetDroppedCount(), 0);
   }
   // Both long walls and the side wall of the corner strut; the lower strut from each long wall.
@@ -233,7 +222,8 @@ TEST(PlanStruts, CornerStrutEndsOnTheWaleItsExtendedAxisMeetsNearest)
 
   // Its second end referring to the far long wall's wale, which the extended axis does not reach.
   const CKsarStrut* pAcross = Struts(site)[0];
-  const CString farWale = pAcross->GetKeyDataRWall1() == wall1 ? pAcross->GetKeyDataWale2() : pAcross->GetKeyDataWale1();
+  const CString farWale =
+      pAcross->GetKeyDataRWall1() == wall1 ? pAcross->GetKeyDataWale2() : pAcross->GetKeyDataWale1();
   auto* pEtt = dynamic_cast<CSmartEntity*>(site.project.Entities().GetEtt(pCorner->GetKeyEtt()));
   pEtt->SetEttKeyRef(pEtt->GetEttKeyRefFirst(), site.Step().GetWale(farWale)->GetKeyEtt());
   ASSERT_NE(pCorner->GetKeyDataRWall2(), wall1);
@@ -246,20 +236,27 @@ TEST(PlanStruts, CornerStrutEndsOnTheWaleItsExtendedAxisMeetsNearest)
 TEST(PlanStruts, LevelPlanLabelsEveryStrutAndShortensRepeatedSections)
 {
   CLevelSite site;
-  // The double type named apart from the single one (both are of one section in the catalogue).
+  // The corner strut of another single type, its section named apart.
   const CKsarDBDefault& db = *site.std.GetDBDefault();
   const CString single = db.GetStrut(2)->GetBeam(0)->m_strName;
-  db.GetStrut(3)->GetBeam(0)->m_strName = single + "-2";
-  const CString twin = db.GetStrut(3)->GetBeam(0)->m_strName;
+  LONG nOther = -1;
+  for (LONG i = 0; i < db.GetStrutSize() && nOther < 0; ++i)
+    if (i != 2 && db.GetStrut(i)->m_nStrutType == 0)
+      nOther = i;
+  ASSERT_GE(nOther, 0);
+  db.GetStrut(nOther)->GetBeam(0)->m_strName = single + "-2";
+  const CString other = db.GetStrut(nOther)->GetBeam(0)->m_strName;
+  Struts(site)[3]->SetIdxDB(nOther);
   const struct Case
   {
     const char* name;
     int bCorner;
     std::vector<CString> labels;
   } cases[] = {
-      // Map order: three struts at 6 m, the corner strut, the double strut, the lower strut.
-      {"every strut", 0, {single, "H-D0", "H-D0", "H-D0", twin, single}},
-      {"corner struts left out", 1, {single, "H-D0", "H-D0", twin, single}},
+      // Map order: three struts at 6 m, the corner strut, the double strut (no middle pile at it, so
+      // no figure and no leader), the lower strut.
+      {"every strut", 0, {single, "H-D0", "H-D0", other, single}},
+      {"corner struts left out", 1, {single, "H-D0", "H-D0", "H-D0"}},
   };
   for (const Case& c : cases)
   {

@@ -203,7 +203,8 @@ BOOL CKsarSppStep::GetHBracingPositionFlag(const CString& strKey) const
     return FALSE;
   CVector a;
   CVector b;
-  const int nFlag = GetBeamEnds(pBracing, a, b) ? BottomFlagAtStruts(m_mapStrut, a, b, std::max(a.z, b.z)) : -1;
+  const int nFlag =
+      GetBeamEnds(pBracing, a, b) ? BottomFlagAtStruts(m_mapStrut, a, b, std::max(a.z, b.z)) : -1;
   return nFlag >= 0 ? nFlag : pBracing->IsBottomAtStrut();
 }
 

@@ -281,7 +281,8 @@ const CKsarWale* WaleNearest(const CKsarObj& site, const CKsarSppStep& step, con
     const CKsarRetainingWall* pWall = site.GetRetainingWall(pWale->GetKeyRWall());
     CVector a, b;
     CDPoint cs, ce;
-    if (!pWale->IsbUse() || !pWall || !pWall->GetVPosWale(step.GetKey(), pWale->GetKey(), 1, a, b, cs, ce, 0, 0))
+    if (!pWale->IsbUse() || !pWall ||
+        !pWall->GetVPosWale(step.GetKey(), pWale->GetKey(), 1, a, b, cs, ce, 0, 0))
       continue;
     // Distance from the point to the face segment in plan.
     const CDPoint A(a.x, a.y), B(b.x, b.y), P(p.x, p.y);
@@ -298,8 +299,8 @@ const CKsarWale* WaleNearest(const CKsarObj& site, const CKsarSppStep& step, con
 }
 
 // Points the member's entity at the wales its ends stand on.
-void LinkToWales(CTinyProject& project, const CKsarObj& site, const CKsarSppStep& step, CKsarSmartData& member, const CVector& stt,
-                 const CVector& end)
+void LinkToWales(CTinyProject& project, const CKsarObj& site, const CKsarSppStep& step,
+                 CKsarSmartData& member, const CVector& stt, const CVector& end)
 {
   auto* pEtt = dynamic_cast<CSmartEntity*>(project.Entities().GetEtt(member.GetKeyEtt()));
   const CKsarWale* pWale1 = WaleNearest(site, step, stt);
