@@ -228,5 +228,14 @@ public:
                           CDPoint dir, const CDPointArray& sidePiles, int nUnused1, double dScale,
                           int nFigure, int nUnused2, int nUnused3, int nUnused4, int bLeftSide);
 
+  // --- member figures of the plans (declared for the plans; recorded in the entry object's figure log
+  // and not drawn yet) ------------------------------------------------------------------------------
+  // The tie cable of tie-rod type nTieRod between its wale lines (the row: first line's start and end,
+  // second line's start and end, closed by the first point again for five), start to end with the
+  // wall thickness, all mm. Logs {row count, row points, nTieRod, dValue, start, end, bSimplified,
+  // dWallThick}.
+  void DrawTiePlanCable(CSkedra* pDom, CDPointArray waleRow, LONG nTieRod, double dValue, CDPoint start,
+                        CDPoint end, int bSimplified, double dWallThick);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

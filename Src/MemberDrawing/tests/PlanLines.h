@@ -1,11 +1,14 @@
-// Whether a canvas holds a line between two points (either way round), for the plan-figure tests;
-// with the plan point lists of the model tests.
+// Whether a canvas holds a line between two points (either way round) or a line near a point, for the
+// plan-figure tests; with the plan point lists of the model tests.
 #pragma once
 
 #include "CanvasQuery.h"
 #include "Fixture/PointRows.h"
 
 #include "Skedra/SkedraBase.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace ksar::test
 {
@@ -17,6 +20,25 @@ inline bool HasLine(const CSkedraBase& dom, const CDPoint& a, const CDPoint& b, 
         ((s.a - b).GetLength() < tol && (s.b - a).GetLength() < tol))
       return true;
   return false;
+}
+
+// Whether one of the segments passes within the distance of the point.
+inline bool HasLineNear(const std::vector<Segment>& lines, const CDPoint& p, double dist)
+{
+  for (const Segment& s : lines)
+  {
+    const CDPoint d = s.b - s.a;
+    const double len2 = d.x * d.x + d.y * d.y;
+    const double t = len2 > 0 ? std::clamp(((p - s.a).x * d.x + (p - s.a).y * d.y) / len2, 0.0, 1.0) : 0.0;
+    if ((p - (s.a + d * t)).GetLength() <= dist)
+      return true;
+  }
+  return false;
+}
+
+inline bool HasLineNear(const CSkedraBase& dom, const CDPoint& p, double dist)
+{
+  return HasLineNear(SegmentsOf(AllParts(dom)), p, dist);
 }
 
 } // namespace ksar::test

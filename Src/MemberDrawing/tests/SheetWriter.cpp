@@ -7,6 +7,8 @@
 #include "EntryFigures.h"
 #include "SectionFigures.h"
 #include "PlanFigures.h"
+#include "PlanLevelSite.h"
+#include "PlanSequence.h"
 #include "StrutFigures.h"
 
 #include "Entry/KsarDBDrawStd.h"
@@ -158,6 +160,19 @@ CSkedra DeckPlanSheet()
   return LayOutInBorder(figures, S, "복공 및 주형받침보 평면도");
 }
 
+// The support-level plan of the drawing site's level with all its members, in the sheet's order, at 1:200.
+CSkedra SupportLevelPlanSheet()
+{
+  const double S = 200.0;
+  static CLevelSite site;
+  CSkedra dom;
+  dom.SetScaleDim(S);
+  DrawSupportLevelPlan(site.std, dom, site.Level());
+  std::vector<std::pair<CString, CSkedra>> figures;
+  figures.emplace_back("plan-support-level", std::move(dom));
+  return LayOutInBorder(figures, S, "지보재 평면도");
+}
+
 // The cross-section figures of the fixture's drawing section at 1:100.
 CSkedra SectionWallsSheet()
 {
@@ -188,6 +203,7 @@ const SheetBuilder kSheets[] = {
     {"deck-figures", DeckFiguresSheet},
     {"deck-plan", DeckPlanSheet},
     {"section-walls", SectionWallsSheet},
+    {"support-level-plan", SupportLevelPlanSheet},
 };
 
 } // namespace

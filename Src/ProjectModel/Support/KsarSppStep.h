@@ -381,6 +381,10 @@ public:
   // member (a bracing member's higher end); kept when no strut crosses.
   void SetHStiffPosition(CString strKey);
   void SetHBracingPosition(CString strKey);
+  // The flag SetHStiffPosition / SetHBracingPosition would store, without storing it (the stored one
+  // when no strut crosses or the member has no beam ends); FALSE for a key naming nothing.
+  BOOL GetHStiffPositionFlag(const CString& strKey) const;
+  BOOL GetHBracingPositionFlag(const CString& strKey) const;
   // Working plan polygons of type 0, 1, 2 or any other: a new empty one (owned by the level), or
   // the one at the index (null outside the list).
   CPolygon* AddPolygon(LONG nUnused, LONG nType);

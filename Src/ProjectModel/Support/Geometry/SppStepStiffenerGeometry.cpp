@@ -185,28 +185,39 @@ void CKsarSppStep::GetStiffnerCrossStrut(const CString&, LONG, CVectorArray* pPo
   }
 }
 
-void CKsarSppStep::SetHStiffPosition(CString strKey)
+BOOL CKsarSppStep::GetHStiffPositionFlag(const CString& strKey) const
 {
-  CKsarHStiffner* pStiff = GetDataHStiffner(strKey);
+  const CKsarHStiffner* pStiff = GetDataHStiffner(strKey);
+  if (!pStiff)
+    return FALSE;
   CVector a;
   CVector b;
-  if (!GetBeamEnds(pStiff, a, b))
-    return;
-  const int nFlag = BottomFlagAtStruts(m_mapStrut, a, b, a.z);
-  if (nFlag >= 0)
-    pStiff->SetBottomAtStrut(nFlag);
+  const int nFlag = GetBeamEnds(pStiff, a, b) ? BottomFlagAtStruts(m_mapStrut, a, b, a.z) : -1;
+  return nFlag >= 0 ? nFlag : pStiff->IsBottomAtStrut();
+}
+
+BOOL CKsarSppStep::GetHBracingPositionFlag(const CString& strKey) const
+{
+  const CKsarStrutBracing* pBracing = GetDataHBracing(strKey);
+  if (!pBracing)
+    return FALSE;
+  CVector a;
+  CVector b;
+  const int nFlag =
+      GetBeamEnds(pBracing, a, b) ? BottomFlagAtStruts(m_mapStrut, a, b, std::max(a.z, b.z)) : -1;
+  return nFlag >= 0 ? nFlag : pBracing->IsBottomAtStrut();
+}
+
+void CKsarSppStep::SetHStiffPosition(CString strKey)
+{
+  if (CKsarHStiffner* pStiff = GetDataHStiffner(strKey))
+    pStiff->SetBottomAtStrut(GetHStiffPositionFlag(strKey));
 }
 
 void CKsarSppStep::SetHBracingPosition(CString strKey)
 {
-  CKsarStrutBracing* pBracing = GetDataHBracing(strKey);
-  CVector a;
-  CVector b;
-  if (!GetBeamEnds(pBracing, a, b))
-    return;
-  const int nFlag = BottomFlagAtStruts(m_mapStrut, a, b, std::max(a.z, b.z));
-  if (nFlag >= 0)
-    pBracing->SetBottomAtStrut(nFlag);
+  if (CKsarStrutBracing* pBracing = GetDataHBracing(strKey))
+    pBracing->SetBottomAtStrut(GetHBracingPositionFlag(strKey));
 }
 
 CPolygon* CKsarSppStep::AddPolygon(LONG, LONG nType)

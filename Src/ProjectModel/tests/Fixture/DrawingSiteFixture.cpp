@@ -16,16 +16,20 @@
 #include "Support/KsarInstrumentation.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarTMidPile.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
 #include "Plane/LineMatch.h"
 #include "SmartEntity.h"
+#include "VxManage.h"
 #include "Values/TwVector.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace ksar::test
@@ -257,6 +261,121 @@ void AddDrawingDeck(CTinyProject& project, LONG nSite)
     pInst->SetPosition(p);
     pInst->SetMarkSize(5.0);
   }
+}
+
+} // namespace ksar::test
+
+namespace ksar::test
+{
+
+namespace
+{
+
+// The wale of the level in use whose excavation face lies nearest the plan point (m), or null.
+const CKsarWale* WaleNearest(const CKsarObj& site, const CKsarSppStep& step, const CVector& p)
+{
+  const CKsarWale* pBest = nullptr;
+  double dBest = 1e300;
+  for (const CKsarWale* pWale : ksar::site::MapMembers<CKsarWale>(step.m_mapWale))
+  {
+    const CKsarRetainingWall* pWall = site.GetRetainingWall(pWale->GetKeyRWall());
+    CVector a, b;
+    CDPoint cs, ce;
+    if (!pWale->IsbUse() || !pWall ||
+        !pWall->GetVPosWale(step.GetKey(), pWale->GetKey(), 1, a, b, cs, ce, 0, 0))
+      continue;
+    // Distance from the point to the face segment in plan.
+    const CDPoint A(a.x, a.y), B(b.x, b.y), P(p.x, p.y);
+    const CDPoint d = B - A;
+    const double t = std::clamp(((P - A).x * d.x + (P - A).y * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
+    const double dist = (P - (A + d * t)).GetLength();
+    if (dist < dBest)
+    {
+      dBest = dist;
+      pBest = pWale;
+    }
+  }
+  return pBest;
+}
+
+// Points the member's entity at the wales its ends stand on.
+void LinkToWales(CTinyProject& project, const CKsarObj& site, const CKsarSppStep& step,
+                 CKsarSmartData& member, const CVector& stt, const CVector& end)
+{
+  auto* pEtt = dynamic_cast<CSmartEntity*>(project.Entities().GetEtt(member.GetKeyEtt()));
+  const CKsarWale* pWale1 = WaleNearest(site, step, stt);
+  const CKsarWale* pWale2 = WaleNearest(site, step, end);
+  if (!pEtt || !pWale1 || !pWale2)
+    return;
+  pEtt->SetEttKeyRef(pWale1->GetKeyEtt(), pWale2->GetKeyEtt());
+  pEtt->SetRfKeySppStep(step.GetKey());
+}
+
+} // namespace
+
+void AddDrawingLevelMembers(CTinyProject& project, LONG nSite)
+{
+  CKsarObj* pSite = project.Site(nSite);
+  CKsarSppStep* pStep = pSite && pSite->GetSizeDataSppStep() > 0 ? pSite->GetDataSppStep(LONG{0}) : nullptr;
+  const std::vector<CKsarStrut*> struts =
+      pStep ? ksar::site::MapMembers<CKsarStrut>(pStep->m_mapStrut) : std::vector<CKsarStrut*>();
+  if (struts.size() < 5)
+    return;
+  // The double strut (the last) runs across the short side 3 m from a side wall; the members here are
+  // its line moved along the long walls, towards the pit's middle for a positive distance (m).
+  const CVector a = struts.back()->GetPositionStt();
+  const CVector b = struts.back()->GetPositionEnd();
+  CDPoint along = CDPoint(b - a).GetRotateCW90().GetUnitVector();
+  CStringArray walls;
+  pSite->GetSoilGroup(-1, &walls, FALSE);
+  CDPoint middle(0.0, 0.0);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    middle = middle + CDPoint(pSite->GetRetainingWall(walls[i])->GetIPUpper(1)) * (1.0 / walls.GetSize());
+  const CDPoint toMiddle = middle - CDPoint(a);
+  if (toMiddle.x * along.x + toMiddle.y * along.y < 0.0)
+    along = along * -1.0;
+  const auto Across = [&](double d, double dz, CVector& p, CVector& q)
+  {
+    p = CVector(a.x + along.x * d, a.y + along.y * d, a.z + dz);
+    q = CVector(b.x + along.x * d, b.y + along.y * d, b.z + dz);
+  };
+
+  CVector p, q;
+  CKsarStrut* pLower = pStep->AddDataStrut(CString());
+  pLower->SetIdxDB(2);
+  Across(6.5, -1.0, p, q);
+  pLower->SetPositionStt(p);
+  pLower->SetPositionEnd(q);
+  project.AddBeam(pLower, p, q);
+
+  CKsarTieCable* pCable = pStep->AddDataTieCable(CString());
+  pCable->SetIdxDB(0);
+  Across(-1.5, 0.0, p, q);
+  pCable->SetPositionStt(p);
+  pCable->SetPositionEnd(q);
+  project.AddBeam(pCable, p, q);
+
+  // Stiffeners across the three struts at 6 m, bracing between them, vertical stiffeners on the middle
+  // one: at fraction f of strut i's length, dz (m) above its ends.
+  const auto On = [&](int i, double f, double dz)
+  {
+    const CVector s = struts[i]->GetPositionStt();
+    const CVector e = struts[i]->GetPositionEnd();
+    return CVector(s.x + (e.x - s.x) * f, s.y + (e.y - s.y) * f, s.z + dz);
+  };
+  for (const auto& [f, dz] : {std::pair{0.35, 0.4}, std::pair{0.65, 0.0}})
+    project.AddBeam(pStep->AddDataHStiffner(CString(), "G"), On(0, f, dz), On(2, f, dz));
+  for (int i = 0; i < 10; ++i)
+  {
+    const CVector p = On(1, 0.05 + 0.1 * i, 0.0);
+    project.AddBeam(pStep->AddDataVStiffner(), CVector(p.x, p.y, p.z + 0.5), CVector(p.x, p.y, p.z - 0.5));
+  }
+  project.AddBeam(pStep->AddDataHBracing(CString()), On(0, 0.15, 0.4), On(1, 0.3, 0.4));
+  project.AddBeam(pStep->AddDataHBracing(CString()), On(1, 0.8, -0.2), On(2, 0.9, -0.2));
+
+  for (CKsarStrut* pStrut : ksar::site::MapMembers<CKsarStrut>(pStep->m_mapStrut))
+    LinkToWales(project, *pSite, *pStep, *pStrut, pStrut->GetPositionStt(), pStrut->GetPositionEnd());
+  LinkToWales(project, *pSite, *pStep, *pCable, pCable->GetPositionStt(), pCable->GetPositionEnd());
 }
 
 } // namespace ksar::test

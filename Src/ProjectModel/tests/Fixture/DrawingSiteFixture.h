@@ -35,4 +35,14 @@ void AddDrawingStruts(CTinyProject& project, LONG nSite);
 // and 1, size 5) within the first level's band. Nothing without the site or its level.
 void AddDrawingDeck(CTinyProject& project, LONG nSite);
 
+// The members of the drawing site's level for its support-level plan (after AddDrawingStruts): every
+// strut's entity refers to the wales its ends stand on; a lower strut of the single type 1.0 m below
+// the level across the short side, 9.5 m from the side wall the double strut stands 3 m from; a tie
+// cable (tie-rod type 0) across the short side 1.5 m from that wall, each linked to its wales; two
+// horizontal stiffeners across the three struts at 6 m, at 35 % of their length 0.4 m above them and at
+// 65 % level with them (below the struts in plan terms); ten vertical stiffeners 1 m apart along the
+// middle strut; two bracing, one 0.4 m above the struts between the first two, one 0.2 m below them
+// between the last two. Nothing without the site, its level or its struts.
+void AddDrawingLevelMembers(CTinyProject& project, LONG nSite);
+
 } // namespace ksar::test

@@ -68,6 +68,9 @@ TEST(StiffenerPlacement, BottomFlagFromTheStrutHeightAtTheCrossing)
       CKsarStrutBracing* p = f.step.AddDataHBracing(CString());
       f.project.AddBeam(p, CVector(5, -2, c.zStt), CVector(5, 2, c.zEnd));
       p->SetBottomAtStrut(!c.bFlag);
+      // The query computes the flag and leaves the stored one; the setter stores the same value.
+      EXPECT_EQ(f.step.GetHBracingPositionFlag(p->GetKey()), c.bFlag);
+      EXPECT_EQ(p->IsBottomAtStrut(), !c.bFlag);
       f.step.SetHBracingPosition(p->GetKey());
       EXPECT_EQ(p->IsBottomAtStrut(), c.bFlag);
     }
@@ -75,6 +78,8 @@ TEST(StiffenerPlacement, BottomFlagFromTheStrutHeightAtTheCrossing)
     {
       CKsarHStiffner* p = f.AddHStiffner(CVector(5, -2, c.zStt), CVector(5, 2, c.zEnd));
       p->SetBottomAtStrut(!c.bFlag);
+      EXPECT_EQ(f.step.GetHStiffPositionFlag(p->GetKey()), c.bFlag);
+      EXPECT_EQ(p->IsBottomAtStrut(), !c.bFlag);
       f.step.SetHStiffPosition(p->GetKey());
       EXPECT_EQ(p->IsBottomAtStrut(), c.bFlag);
     }
@@ -86,9 +91,20 @@ TEST(StiffenerPlacement, FlagKeptWhenNoStrutCrosses)
   CSupportLayoutFixture f;
   f.AddStrut(nullptr, nullptr, CVector(0, 0, 9), CVector(10, 0, 11));
   CKsarHStiffner* p = f.AddHStiffner(CVector(12, -2, 20), CVector(12, 2, 20));
-  p->SetBottomAtStrut(1);
-  f.step.SetHStiffPosition(p->GetKey());
-  EXPECT_EQ(p->IsBottomAtStrut(), 1);
+  for (const BOOL bStored : {0, 1})
+  {
+    p->SetBottomAtStrut(bStored);
+    EXPECT_EQ(f.step.GetHStiffPositionFlag(p->GetKey()), bStored);
+    f.step.SetHStiffPosition(p->GetKey());
+    EXPECT_EQ(p->IsBottomAtStrut(), bStored);
+  }
+  // A bracing no strut crosses answers its stored flag; keys naming nothing answer FALSE.
+  CKsarStrutBracing* pBracing = f.step.AddDataHBracing(CString());
+  f.project.AddBeam(pBracing, CVector(12, -2, 20), CVector(12, 2, 20));
+  pBracing->SetBottomAtStrut(0);
+  EXPECT_EQ(f.step.GetHBracingPositionFlag(pBracing->GetKey()), 0);
+  EXPECT_EQ(f.step.GetHStiffPositionFlag("missing"), FALSE);
+  EXPECT_EQ(f.step.GetHBracingPositionFlag("missing"), FALSE);
 }
 
 TEST(StiffenerPlacement, PolygonListsByTypeAndCheckedIndex)

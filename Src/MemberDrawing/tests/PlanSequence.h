@@ -1,0 +1,83 @@
+// The plan sheets' order of calls, replayed on one canvas for the tests and benchmarks: the
+// support-level plan of one level (outlines first, members from the top down, lower members under
+// the outlines, the chains on one counter) and the lining-board plan. The sheets own this order.
+#pragma once
+
+#include "Entry/KsarDBDrawStd.h"
+#include "Plan/KsarDrawDoubleStand.h"
+#include "Plan/KsarDrawSingleStand.h"
+#include "Plan/KsarDrawSoilWall.h"
+
+#include "PelmoOptionStd.h"
+#include "Site/KsarObj.h"
+
+#include "Skedra/Skedra.h"
+
+namespace ksar::test
+{
+
+inline CStringArray PlanWalls(CKsarDBDrawStd& std)
+{
+  CStringArray walls;
+  std.GetSite()->GetSoilGroup(-1, &walls, FALSE);
+  return walls;
+}
+
+// The support-level plan of the level on the canvas.
+inline void DrawSupportLevelPlan(CKsarDBDrawStd& std, CSkedra& dom, const CString& strLevel)
+{
+  CKsarDrawDoubleStand& stand = *std.m_pDrawDoubleStand;
+  CKsarDrawSingleStand& single = *std.m_pDrawSingleStand;
+  CKsarDrawSoilWall& wall = *std.m_pDrawSoilWall;
+  std.m_PlanContext.ClearLevel(strLevel);
+  stand.DrawStiffner_Plane(&dom, strLevel, CString(), 1, 0);
+  stand.DrawHBracing_Plane(&dom, strLevel, CString(), 1);
+  CStringArray walls = PlanWalls(std);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    wall.DrawSoilWall_Plane(&dom, walls[i], strLevel, 0, CKsarDrawSoilWall::kCutNone);
+    wall.DrawSidePile_Plan(&dom, walls[i], CKsarDrawSoilWall::kCutNone);
+    wall.DrawSoilWale_Plane(&dom, walls[i], strLevel, 1, 0);
+    stand.DrawStrut_Plane_SoilWall(&dom, walls[i], strLevel, 1, 0);
+    stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[i], strLevel, 1, 1);
+    stand.DrawTieCable_Plane_SoilWall(&dom, walls[i], strLevel, 1);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  }
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+    stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[i], strLevel, 1, 1);
+  stand.DrawStiffner_Plane_Low(&dom, strLevel, CString(), 1, 0);
+  stand.DrawHBracing_Plane_Low(&dom, strLevel, CString(), 1);
+  stand.DrawDoubleStand_Plane(&dom, strLevel, 1, 0, 0);
+  stand.DrawVStiffner_Plane(&dom, strLevel, CString(), 1, 0);
+  stand.DrawMiddlePile_Plane(&dom, CString(), 1, 1, 0);
+
+  std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  CStringArray levels;
+  levels.Add(strLevel);
+  LONG row = 0;
+  wall.DimSidePile_Plane_All(&dom, &walls, row);
+  for (LONG nKind = CKsarDrawSingleStand::kRaker; nKind <= CKsarDrawSingleStand::kSoilNail; ++nKind)
+    single.Dim_Plane_All(&dom, &walls, &levels, row, nKind);
+  stand.DimStrut_Plane_All(&dom, &walls, &levels, row);
+  stand.DimTieCable_Plane_All(&dom, &walls, &levels, row);
+  wall.DimSoilWall_Plane_All(&dom, &walls, row);
+}
+
+// The lining-board plan: the boards, then the walls, side piles and wales cut under them, the chains.
+inline void DrawLiningBoardPlan(CKsarDBDrawStd& std, CSkedra& dom, const CString& strLevel)
+{
+  CKsarDrawSoilWall& wall = *std.m_pDrawSoilWall;
+  std.m_PlanContext.ClearSite(1);
+  wall.DrawLinningBoardPlanDom(&dom, CString(), 1);
+  CStringArray walls = PlanWalls(std);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    wall.DrawSoilWall_Plane(&dom, walls[i], strLevel, 0, CKsarDrawSoilWall::kCutLining);
+    wall.DrawSoilWale_Plane(&dom, walls[i], strLevel, 1, CKsarDrawSoilWall::kCutLining);
+  }
+  std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  LONG row = 0;
+  wall.DimSoilWall_Plane_All(&dom, &walls, row);
+}
+
+} // namespace ksar::test
