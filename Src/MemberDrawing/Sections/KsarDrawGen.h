@@ -160,6 +160,25 @@ public:
   // its 3-D beam is drawn unlabelled. Stands without their level, member, wale or sides are skipped.
   // Reads the section points the wall routine stores, so it runs after it.
   void DrawCrossSection_DoubleStand(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The single stands in four passes, each in list order: earth anchors, rakers, soil nails, rock
+  // bolts. Each starts at its wall's section x (its plan distance from the section's origin) moved by
+  // the wall's side-pile half width: anchors, nails and bolts to +x with their direction flag set
+  // (−x without), rakers the other way; anchors at their level, the others at their stand's start
+  // level. A raker takes its type's angle when the stand gives none. Stands without their level,
+  // member, wale, side, wall or catalogue type are skipped.
+  void DrawCrossSection_SingleStand(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The whole cross section on a child, later parts over earlier ones: walls and grouting, the
+  // double stands, the single stands, the lower soil. Nothing without the site, the design section or
+  // its cross section. Borings and rock are the caller's, placed from the extent drawn.
+  void DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The section's chains in environment 40, read from the section points the drawing stores (so
+  // drawn after it): per side, "LEFT" at side 0 and "RIGHT" at the others, the levels of its wall from
+  // the toe up on row 4 and the pile's levels from the toe raised by its embedment on row 5 (a span
+  // too small to write joins its neighbour, so every tick stays at its level); along the top from the
+  // first side at the highest wall top, the horizontal-stiffener spans in runs on row 0, the middle
+  // piles (deck and support, one mark per position) on row 1 and the section's length on the next row.
+  // Nothing without a side.
+  void DimCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order

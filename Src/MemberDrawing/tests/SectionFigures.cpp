@@ -16,6 +16,8 @@
 #include "Section/TypeDanmyeonDetail.h"
 #include "Site/KsarObj.h"
 #include "SmartEntity.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
@@ -48,6 +50,7 @@ struct CSectionProject
     pSecond->m_nValue1 = 1;
     pSecond->m_nValue3 = 1;
     AddSectionStrut();
+    AddSectionSingleStands();
   }
   // A strut of the default type with jacks straight across the section on the drawing level,
   // bearing on the left wall's wale, with its stand.
@@ -71,6 +74,38 @@ struct CSectionProject
     pStand->SetStepKey(step.GetKey());
     pStand->SetRtWall1(section.pWallLeft->GetKey());
     pStand->SetRtWall2(section.pWallRight->GetKey());
+  }
+  // An earth anchor on the left wall and a raker on the right wall of the drawing level, bearing on
+  // the level's wale, with their stands.
+  void AddSectionSingleStands()
+  {
+    CKsarObj& site = *project.Site(1);
+    CKsarSppStep& step = *site.GetDataSppStep(LONG{0});
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    CStringList wales;
+    step.GetWaleKeyArray(wales, section.pWallLeft->GetKey());
+    const CString waleEtt = step.GetWale(wales.GetHead())->GetKeyEtt();
+    CKsarSmartData* pAnchor = step.AddDataEarthAnchor(CString(), 0);
+    CKsarSmartData* pRaker = step.AddDataRaker(CString(), 0);
+    const struct
+    {
+      LONG nType;
+      CKsarSmartData* pMember;
+      CKsarRetainingWall* pWall;
+      int nDir;
+    } stands[] = {{2, pAnchor, section.pWallLeft, 0}, {3, pRaker, section.pWallRight, 1}};
+    for (const auto& s : stands)
+    {
+      project.AddPiece(s.pMember)->SetEttKeyRef(waleEtt, CString());
+      CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
+      pStand->SetType(s.nType);
+      pStand->SetKey(s.pMember->GetKey());
+      pStand->SetStepKey(step.GetKey());
+      pStand->SetRtWall1(s.pWall->GetKey());
+      pStand->SetDir(s.nDir);
+      pStand->SetVPosStt(CVector(0.0, 0.0, step.GetElevation()));
+      pStand->SetWidth(3000.0);
+    }
   }
 };
 
@@ -114,6 +149,31 @@ void DrawWholeSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec)
   gen.DrawCrossSection_LowerSoil(&dom, std.m_nObj, nDesignSec);
   gen.DrawCrossSection_Boring(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
   gen.DrawCrossSection_Rock(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
+}
+
+void DrawDimensionedSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  gen.DrawCrossSection(&dom, std.m_nObj, nDesignSec);
+  gen.DimCrossSection(&dom, std.m_nObj, nDesignSec);
+  dom.SetCalcExtRect();
+  const CDRect extent = dom.GetExtRect();
+  const double xLeft = extent.left - kSectionExtentMargin, xRight = extent.right + kSectionExtentMargin;
+  gen.DrawCrossSection_Boring(&dom, std.m_nObj, nDesignSec, xLeft, xRight);
+  gen.DrawCrossSection_Rock(&dom, std.m_nObj, nDesignSec, xLeft, xRight);
+}
+
+const std::vector<CEntryFigure>& CrossSectionFigures()
+{
+  static const std::vector<CEntryFigure> figures = {
+      {"cross-section-whole",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         DrawDimensionedSection(s, d, SectionDesignIndex());
+       }},
+  };
+  return figures;
 }
 
 const std::vector<CEntryFigure>& SectionFigures()
