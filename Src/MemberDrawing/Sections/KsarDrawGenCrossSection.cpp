@@ -24,6 +24,8 @@ void CKsarDrawGen::DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec)
   DrawCrossSection_DoubleStand(&C, nSite, nDesignSec);
   DrawCrossSection_SingleStand(&C, nSite, nDesignSec);
   DrawCrossSection_LowerSoil(&C, nSite, nDesignSec);
+  DrawCrossSection_HStiff(&C, nSite, nDesignSec);
+  DrawCrossSection_VStiff(&C, nSite, nDesignSec);
   Merge(pDom, C);
 }
 

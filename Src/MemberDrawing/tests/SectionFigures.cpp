@@ -19,6 +19,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
@@ -51,6 +52,7 @@ struct CSectionProject
     pSecond->m_nValue3 = 1;
     AddSectionStrut();
     AddSectionSingleStands();
+    AddSectionStiffeners();
   }
   // A strut of the default type with jacks straight across the section on the drawing level,
   // bearing on the left wall's wale, with its stand.
@@ -105,6 +107,32 @@ struct CSectionProject
       pStand->SetDir(s.nDir);
       pStand->SetVPosStt(CVector(0.0, 0.0, step.GetElevation()));
       pStand->SetWidth(3000.0);
+    }
+  }
+  // Two horizontal stiffeners at a third and two thirds of the span under the drawing level's strut
+  // and a vertical stiffener at each, from the level down 1.5 m, with their stands.
+  void AddSectionStiffeners()
+  {
+    CKsarSppStep& step = *project.Site(1)->GetDataSppStep(LONG{0});
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    const double J = step.GetElevation() * 1000.0;
+    auto stand = [&](LONG nType, const CKsarSmartData& member)
+    {
+      CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
+      pStand->SetType(nType);
+      pStand->SetKey(member.GetKey());
+      pStand->SetStepKey(step.GetKey());
+      return pStand;
+    };
+    for (double x : {5000.0, 10000.0})
+    {
+      CKsarHStiffner* pH = step.AddDataHStiffner(CString(), CString());
+      project.AddBeam(pH, CVector(0, 0, step.GetElevation()), CVector(0, 1, step.GetElevation()));
+      stand(6, *pH)->SetPos(CDPoint(x, J));
+      CKsarDanmyunStand* pV = stand(8, *step.AddDataVStiffner());
+      pV->SetPos(CDPoint(x, J));
+      pV->SetPointStt(CDPoint(x, J));
+      pV->SetPointEnd(CDPoint(x, J - 1500.0));
     }
   }
 };
