@@ -177,8 +177,14 @@ public:
   // The vertical stiffeners (environment 48) as bands of the section's width between their stands'
   // section points, with one "수직보강재" leader per level that has at least two, at its middle one.
   void DrawCrossSection_VStiff(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The section's utilities (environment 51) at their section points: a pipe of more than two points
+  // as lines between its points paired by proximity (worked out on a copy: the stored order stays),
+  // a drawn outline as its polyline hatched through its first four distinct corners, a drawn
+  // two-point utility as its line hatched against the first other utility sharing one of its ends.
+  void DrawCrossSection_Utility(CSkedra* pDom, LONG nSite, LONG nDesignSec);
   // The whole cross section on a child, later parts over earlier ones: walls and grouting, the
-  // double stands, the single stands, the lower soil, the horizontal and vertical stiffeners. Nothing without
+  // double stands, the single stands, the lower soil, the horizontal and vertical stiffeners, the
+  // utilities when the section shows them. Nothing without
   // the site, the design section or its cross section. Borings and rock are the caller's, placed from the
   // extent drawn.
   void DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec);

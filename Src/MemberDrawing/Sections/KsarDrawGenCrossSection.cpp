@@ -17,7 +17,8 @@ using namespace KsarDraw;
 
 void CKsarDrawGen::DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec)
 {
-  if (!FindCrossSection(m_pDBDrawStd, nSite, nDesignSec))
+  const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, nSite, nDesignSec);
+  if (!refs)
     return;
   CSkedra C(pDom);
   DrawCrossSection_RetainingWall(&C, nSite, nDesignSec, 0);
@@ -26,6 +27,8 @@ void CKsarDrawGen::DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec)
   DrawCrossSection_LowerSoil(&C, nSite, nDesignSec);
   DrawCrossSection_HStiff(&C, nSite, nDesignSec);
   DrawCrossSection_VStiff(&C, nSite, nDesignSec);
+  if (refs->pDanmyun->IsDrawUtility())
+    DrawCrossSection_Utility(&C, nSite, nDesignSec);
   Merge(pDom, C);
 }
 

@@ -12,6 +12,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyunRecords.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/TypeDanmyeonDetail.h"
 #include "Site/KsarObj.h"
@@ -53,6 +54,7 @@ struct CSectionProject
     AddSectionStrut();
     AddSectionSingleStands();
     AddSectionStiffeners();
+    AddSectionUtilities();
   }
   // A strut of the default type with jacks straight across the section on the drawing level,
   // bearing on the left wall's wale, with its stand.
@@ -134,6 +136,23 @@ struct CSectionProject
       pV->SetPointStt(CDPoint(x, J));
       pV->SetPointEnd(CDPoint(x, J - 1500.0));
     }
+  }
+  // A duct outline 1 m square under the middle of the pit floor and a two-pipe line beside it.
+  void AddSectionUtilities()
+  {
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    const CVector o = danmyun.m_vOrigin;
+    const CVector along = (danmyun.GetAnalysisSoilInfo(1)->m_vPos - o).GetUnitVector();
+    auto at = [&](double x, double z) { return CVector(o.x, o.y, 0.0) + along * x + CVector(0.0, 0.0, z); };
+    CVectorArray duct, pipes;
+    for (const auto& [x, z] : {std::pair{7.0, -1.0}, {8.0, -1.0}, {8.0, -2.0}, {7.0, -2.0}, {7.0, -1.0}})
+      duct.Add(at(x, z));
+    for (const auto& [x, z] : {std::pair{10.0, -1.2}, {11.0, -1.2}, {10.0, -1.6}, {11.0, -1.6}})
+      pipes.Add(at(x, z));
+    CKsarDanmyunUtility* pDuct = danmyun.AddDamyunUtility(-1);
+    pDuct->SetVectorArray(duct);
+    pDuct->SetBoudary(1);
+    danmyun.AddDamyunUtility(-1)->SetVectorArray(pipes);
   }
 };
 
