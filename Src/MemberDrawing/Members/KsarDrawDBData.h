@@ -205,6 +205,26 @@ public:
   // section; it records its call in the entry object's figure log and draws nothing yet.
   void DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan, int n1,
                     int n2, double dScale, int n3, int n4);
+  // An earth anchor of anchor type nAnchor in side view from its head point: bond, free and head
+  // lengths (mm, 0 for the type's defaults), pointing right with bRight; pBeam the wale section or
+  // null for the type's. Declared for the cross section; it logs its call and draws nothing yet.
+  void DrawAnchorSide(CSkedra* pDom, CDPoint pt, LONG nAnchor, double dBond, double dFree, double dHead,
+                      int bLengthDim, int bRight, double dAux, int bDetail, double dWall, int bStage,
+                      int bScaled, int bLarge, int bKeepDimScale, CDBMatBeam* pBeam);
+  // A raker of raker type nRaker on foundation type nBase in side view from the wale face point pt,
+  // reaching dReach (mm) at dAngle degrees (0: the type's), towards −x with bSide, bearing on the
+  // wale section of id nWaleID; dDrop the vertical drop to the block top (0: computed). Declared
+  // for the cross section; it logs its call and draws nothing yet.
+  void DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,
+                 double dAngle, int bSide, int bShortLabel, int bFoot, int bDetail, double dScale,
+                 int bLeaderPos, int bRecordAngle, int bSimple, int bSectionLabel, double dDrop);
+  // A soil nail of nail type nNail from P at dAngle degrees below the horizontal, dLength mm long,
+  // towards −x with bSide. Declared for the cross section; it logs its call and draws nothing yet.
+  void DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, double dAngle, double dLength, int bSide,
+                         int bLabel, int bFacing, int bPlain, int bKeepScale);
+  // A rock bolt of bolt type nBolt from P, dLength mm long, towards −x with bSide. Declared for the
+  // cross section; it logs its call and draws nothing yet.
+  void DrawRockBoltDanmyeon(CSkedra* pDom, LONG nBolt, CDPoint P, double dLength, int bSide, int bThread);
 
   // --- wale support bracket ----------------------------------------------------------------------
   // Bracket type nIndex of the catalogue seen from the side with its top against the wall at P,

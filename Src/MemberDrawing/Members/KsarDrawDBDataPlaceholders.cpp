@@ -5,13 +5,61 @@
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
 
+#include "Sections/DBMatBeam.h"
+
+namespace
+{
+
+void Log(const CKsarDBDrawStd* pStd, const char* name, std::vector<double> numbers,
+         std::vector<CString> texts = {})
+{
+  if (pStd && pStd->m_pFigureLog)
+    pStd->m_pFigureLog->Record({name, std::move(numbers), std::move(texts)});
+}
+
+} // namespace
+
 void CKsarDrawDBData::DrawTieFront(CSkedra*, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan,
                                    int n1, int n2, double dScale, int n3, int n4)
 {
-  if (!m_pDBDrawStd || !m_pDBDrawStd->m_pFigureLog)
-    return;
-  m_pDBDrawStd->m_pFigureLog->Record({"DrawTieFront",
-                                      {point.x, point.y, double(nTie), double(nWall1), double(nWall2), dSpan,
-                                       double(n1), double(n2), dScale, double(n3), double(n4)},
-                                      {}});
+  Log(m_pDBDrawStd, "DrawTieFront",
+      {point.x, point.y, double(nTie), double(nWall1), double(nWall2), dSpan, double(n1), double(n2), dScale,
+       double(n3), double(n4)});
+}
+
+void CKsarDrawDBData::DrawAnchorSide(CSkedra*, CDPoint pt, LONG nAnchor, double dBond, double dFree,
+                                     double dHead, int bLengthDim, int bRight, double dAux, int bDetail,
+                                     double dWall, int bStage, int bScaled, int bLarge, int bKeepDimScale,
+                                     CDBMatBeam* pBeam)
+{
+  Log(m_pDBDrawStd, "DrawAnchorSide",
+      {pt.x, pt.y, double(nAnchor), dBond, dFree, dHead, double(bLengthDim), double(bRight), dAux,
+       double(bDetail), dWall, double(bStage), double(bScaled), double(bLarge), double(bKeepDimScale)},
+      {pBeam ? pBeam->m_strName : CString()});
+}
+
+void CKsarDrawDBData::DrawRaker(CSkedra*, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,
+                                double dAngle, int bSide, int bShortLabel, int bFoot, int bDetail,
+                                double dScale, int bLeaderPos, int bRecordAngle, int bSimple,
+                                int bSectionLabel, double dDrop)
+{
+  Log(m_pDBDrawStd, "DrawRaker",
+      {double(nRaker), double(nBase), double(nWaleID), pt.x, pt.y, dReach, dAngle, double(bSide),
+       double(bShortLabel), double(bFoot), double(bDetail), dScale, double(bLeaderPos), double(bRecordAngle),
+       double(bSimple), double(bSectionLabel), dDrop});
+}
+
+void CKsarDrawDBData::DrawSoilNailFront(CSkedra*, LONG nNail, CDPoint P, double dAngle, double dLength,
+                                        int bSide, int bLabel, int bFacing, int bPlain, int bKeepScale)
+{
+  Log(m_pDBDrawStd, "DrawSoilNailFront",
+      {double(nNail), P.x, P.y, dAngle, dLength, double(bSide), double(bLabel), double(bFacing),
+       double(bPlain), double(bKeepScale)});
+}
+
+void CKsarDrawDBData::DrawRockBoltDanmyeon(CSkedra*, LONG nBolt, CDPoint P, double dLength, int bSide,
+                                           int bThread)
+{
+  Log(m_pDBDrawStd, "DrawRockBoltDanmyeon",
+      {double(nBolt), P.x, P.y, dLength, double(bSide), double(bThread)});
 }

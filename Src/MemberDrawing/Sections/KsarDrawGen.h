@@ -160,6 +160,53 @@ public:
   // its 3-D beam is drawn unlabelled. Stands without their level, member, wale or sides are skipped.
   // Reads the section points the wall routine stores, so it runs after it.
   void DrawCrossSection_DoubleStand(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The single stands in four passes, each in list order: earth anchors, rakers, soil nails, rock
+  // bolts. Each starts at its wall's section x (its plan distance from the section's origin) moved by
+  // the wall's side-pile half width: anchors, nails and bolts to +x with their direction flag set
+  // (−x without), rakers the other way; anchors at their level, the others at their stand's start
+  // level. A raker takes its type's angle when the stand gives none. Stands without their level,
+  // member, wale, side, wall or catalogue type are skipped.
+  void DrawCrossSection_SingleStand(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The horizontal stiffeners (environment 47) at their stands' section positions, H/2 above with
+  // beam cardinal point 2 and H/2 below otherwise: an H section in side view, an angle end-on (mirrored
+  // with a beta angle), a channel facing away from the end nearer to the cut; other section kinds are
+  // only labelled. One "수평보강재" leader per level at its middle stiffener. The section's kind comes
+  // from its name on a local copy. Stands without their level, stiffener, section or 3-D beam are
+  // skipped.
+  void DrawCrossSection_HStiff(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The vertical stiffeners (environment 48) as bands of the section's width between their stands'
+  // section points, with one "수직보강재" leader per level that has at least two, at its middle one.
+  void DrawCrossSection_VStiff(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The section's utilities (environment 51) at their section points: a pipe of more than two points
+  // as lines between its points paired by proximity (worked out on a copy: the stored order stays),
+  // a drawn outline as its polyline hatched through its first four distinct corners, a drawn
+  // two-point utility as its line hatched against the first other utility sharing one of its ends.
+  void DrawCrossSection_Utility(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The whole cross section on a child, later parts over earlier ones: walls and grouting, the
+  // double stands, the single stands, the lower soil, the horizontal and vertical stiffeners, the
+  // utilities when the section shows them. Nothing without
+  // the site, the design section or its cross section. Borings and rock are the caller's, placed from the
+  // extent drawn.
+  void DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // The section's chains in environment 40, read from the section points the drawing stores (so
+  // drawn after it): per side, "LEFT" at side 0 and "RIGHT" at the others, the levels of its wall from
+  // the toe up on row 4 and the pile's levels from the toe raised by its embedment on row 5 (a span
+  // too small to write joins its neighbour, so every tick stays at its level); along the top from the
+  // first side at the highest wall top, the horizontal-stiffener spans in runs on row 0, the middle
+  // piles (deck and support, one mark per position) on row 1 and the section's length on the next row.
+  // Nothing without a side.
+  void DimCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+
+  // --- where the sections are taken, on the site's plan (environment 40) ------------------------
+  // The section-cut mark of design section nDesignSec of the entry object's site, or of every one
+  // for a negative index: across the pit from the first side's wall top to the last side's with the
+  // line between and the section's name at its middle, or 3500 long at a section meeting one wall.
+  // The letter is GetSectionLetter's, the index's number past it. The marks are drawn at twice the
+  // inherited dimension scale for fewer than 10 walls, four times for 10-19 and eight times from 20.
+  void DrawMakingPlanDanmyeon(CSkedra* pDom, LONG nDesignSec);
+  // The cut lines of earthwork sections nFirst up to (not including) nEnd of site nSite, at the
+  // inherited scale, between the crossing points of the first and the last wall of each.
+  void DrawSliceLineToTogong(CSkedra* pDom, LONG nSite, LONG nFirst, LONG nEnd);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order

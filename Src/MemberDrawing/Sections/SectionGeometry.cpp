@@ -131,6 +131,19 @@ CKsarWale* FindStandWale(const CKsarSppStep* pStep, const CKsarObj* pSite, const
   return pWale;
 }
 
+CString GetSectionLetter(LONG nIndex)
+{
+  constexpr LONG kLetters = 26;
+  CString letter;
+  if (nIndex >= 0 && nIndex < kLetters)
+    letter.Format("%c", static_cast<char>('A' + nIndex));
+  else if (nIndex >= kLetters && nIndex < 2 * kLetters)
+    letter.Format("%c", static_cast<char>('a' + nIndex - kLetters));
+  else if (nIndex == 2 * kLetters)
+    letter = "#";
+  return letter;
+}
+
 LONG RockLayerEnv(const CString& strSoilName)
 {
   if (strSoilName.Find("연암") >= 0)

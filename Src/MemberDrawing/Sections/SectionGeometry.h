@@ -72,6 +72,10 @@ CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVec
 CKsarWale* FindStandWale(const CKsarSppStep* pStep, const CKsarObj* pSite, const CString& strKey1,
                          const CString& strKey2, int nAttempts = 5);
 
+// The letter of the section of index nIndex on the plan: 'A'-'Z' for 0-25, 'a'-'z' for 26-51, '#'
+// for 52; empty for any other index.
+CString GetSectionLetter(LONG nIndex);
+
 // The drawing environment of a rock line by the layer's soil name: 13 for "연암" (tested first), 14
 // for "경암", 11 for "풍화암", 9 for any other name.
 LONG RockLayerEnv(const CString& strSoilName);

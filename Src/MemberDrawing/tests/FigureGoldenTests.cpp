@@ -86,7 +86,9 @@ TEST(FigureGoldens, DeckSectionFiguresMatchTheirDumps)
 
 TEST(FigureGoldens, SectionFiguresMatchTheirDumps)
 {
-  for (const CEntryFigure& figure : SectionFigures())
+  std::vector<CEntryFigure> figures = SectionFigures();
+  figures.insert(figures.end(), CrossSectionFigures().begin(), CrossSectionFigures().end());
+  for (const CEntryFigure& figure : figures)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(SectionDrawStd(), figure);

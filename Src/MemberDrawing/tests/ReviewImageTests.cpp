@@ -138,3 +138,8 @@ TEST(ReviewImage, SectionFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(SectionDrawStd(), SectionFigures(), "cross-section-walls");
 }
+
+TEST(ReviewImage, CrossSectionFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(SectionDrawStd(), CrossSectionFigures(), "cross-section");
+}

@@ -12,11 +12,15 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyunRecords.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/TypeDanmyeonDetail.h"
 #include "Site/KsarObj.h"
 #include "SmartEntity.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
@@ -48,6 +52,9 @@ struct CSectionProject
     pSecond->m_nValue1 = 1;
     pSecond->m_nValue3 = 1;
     AddSectionStrut();
+    AddSectionSingleStands();
+    AddSectionStiffeners();
+    AddSectionUtilities();
   }
   // A strut of the default type with jacks straight across the section on the drawing level,
   // bearing on the left wall's wale, with its stand.
@@ -71,6 +78,81 @@ struct CSectionProject
     pStand->SetStepKey(step.GetKey());
     pStand->SetRtWall1(section.pWallLeft->GetKey());
     pStand->SetRtWall2(section.pWallRight->GetKey());
+  }
+  // An earth anchor on the left wall and a raker on the right wall of the drawing level, bearing on
+  // the level's wale, with their stands.
+  void AddSectionSingleStands()
+  {
+    CKsarObj& site = *project.Site(1);
+    CKsarSppStep& step = *site.GetDataSppStep(LONG{0});
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    CStringList wales;
+    step.GetWaleKeyArray(wales, section.pWallLeft->GetKey());
+    const CString waleEtt = step.GetWale(wales.GetHead())->GetKeyEtt();
+    CKsarSmartData* pAnchor = step.AddDataEarthAnchor(CString(), 0);
+    CKsarSmartData* pRaker = step.AddDataRaker(CString(), 0);
+    const struct
+    {
+      LONG nType;
+      CKsarSmartData* pMember;
+      CKsarRetainingWall* pWall;
+      int nDir;
+    } stands[] = {{2, pAnchor, section.pWallLeft, 0}, {3, pRaker, section.pWallRight, 1}};
+    for (const auto& s : stands)
+    {
+      project.AddPiece(s.pMember)->SetEttKeyRef(waleEtt, CString());
+      CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
+      pStand->SetType(s.nType);
+      pStand->SetKey(s.pMember->GetKey());
+      pStand->SetStepKey(step.GetKey());
+      pStand->SetRtWall1(s.pWall->GetKey());
+      pStand->SetDir(s.nDir);
+      pStand->SetVPosStt(CVector(0.0, 0.0, step.GetElevation()));
+      pStand->SetWidth(3000.0);
+    }
+  }
+  // Two horizontal stiffeners at a third and two thirds of the span under the drawing level's strut
+  // and a vertical stiffener at each, from the level down 1.5 m, with their stands.
+  void AddSectionStiffeners()
+  {
+    CKsarSppStep& step = *project.Site(1)->GetDataSppStep(LONG{0});
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    const double J = step.GetElevation() * 1000.0;
+    auto stand = [&](LONG nType, const CKsarSmartData& member)
+    {
+      CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
+      pStand->SetType(nType);
+      pStand->SetKey(member.GetKey());
+      pStand->SetStepKey(step.GetKey());
+      return pStand;
+    };
+    for (double x : {5000.0, 10000.0})
+    {
+      CKsarHStiffner* pH = step.AddDataHStiffner(CString(), CString());
+      project.AddBeam(pH, CVector(0, 0, step.GetElevation()), CVector(0, 1, step.GetElevation()));
+      stand(6, *pH)->SetPos(CDPoint(x, J));
+      CKsarDanmyunStand* pV = stand(8, *step.AddDataVStiffner());
+      pV->SetPos(CDPoint(x, J));
+      pV->SetPointStt(CDPoint(x, J));
+      pV->SetPointEnd(CDPoint(x, J - 1500.0));
+    }
+  }
+  // A duct outline 1 m square under the middle of the pit floor and a two-pipe line beside it.
+  void AddSectionUtilities()
+  {
+    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
+    const CVector o = danmyun.m_vOrigin;
+    const CVector along = (danmyun.GetAnalysisSoilInfo(1)->m_vPos - o).GetUnitVector();
+    auto at = [&](double x, double z) { return CVector(o.x, o.y, 0.0) + along * x + CVector(0.0, 0.0, z); };
+    CVectorArray duct, pipes;
+    for (const auto& [x, z] : {std::pair{7.0, -1.0}, {8.0, -1.0}, {8.0, -2.0}, {7.0, -2.0}, {7.0, -1.0}})
+      duct.Add(at(x, z));
+    for (const auto& [x, z] : {std::pair{10.0, -1.2}, {11.0, -1.2}, {10.0, -1.6}, {11.0, -1.6}})
+      pipes.Add(at(x, z));
+    CKsarDanmyunUtility* pDuct = danmyun.AddDamyunUtility(-1);
+    pDuct->SetVectorArray(duct);
+    pDuct->SetBoudary(1);
+    danmyun.AddDamyunUtility(-1)->SetVectorArray(pipes);
   }
 };
 
@@ -114,6 +196,31 @@ void DrawWholeSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec)
   gen.DrawCrossSection_LowerSoil(&dom, std.m_nObj, nDesignSec);
   gen.DrawCrossSection_Boring(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
   gen.DrawCrossSection_Rock(&dom, std.m_nObj, nDesignSec, kSectionBoringLeft, kSectionBoringRight);
+}
+
+void DrawDimensionedSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  gen.DrawCrossSection(&dom, std.m_nObj, nDesignSec);
+  gen.DimCrossSection(&dom, std.m_nObj, nDesignSec);
+  dom.SetCalcExtRect();
+  const CDRect extent = dom.GetExtRect();
+  const double xLeft = extent.left - kSectionExtentMargin, xRight = extent.right + kSectionExtentMargin;
+  gen.DrawCrossSection_Boring(&dom, std.m_nObj, nDesignSec, xLeft, xRight);
+  gen.DrawCrossSection_Rock(&dom, std.m_nObj, nDesignSec, xLeft, xRight);
+}
+
+const std::vector<CEntryFigure>& CrossSectionFigures()
+{
+  static const std::vector<CEntryFigure> figures = {
+      {"cross-section-whole",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         DrawDimensionedSection(s, d, SectionDesignIndex());
+       }},
+  };
+  return figures;
 }
 
 const std::vector<CEntryFigure>& SectionFigures()

@@ -24,4 +24,11 @@ LONG SectionDesignIndex();
 // soil, then borings and rock at the figure positions.
 void DrawWholeSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec);
 
+// The boring margins of the whole drawn and dimensioned section (beyond its extent, mm).
+inline constexpr double kSectionExtentMargin = 1500.0;
+// The cross section drawn whole and dimensioned, then the borings and rock at its extent's margins.
+void DrawDimensionedSection(CKsarDBDrawStd& std, CSkedra& dom, LONG nDesignSec);
+// The figures of the whole section on SectionDrawStd's project.
+const std::vector<CEntryFigure>& CrossSectionFigures();
+
 } // namespace ksar::test

@@ -173,13 +173,13 @@ CSkedra SupportLevelPlanSheet()
   return LayOutInBorder(figures, S, "지보재 평면도");
 }
 
-// The cross-section figures of the fixture's drawing section at 1:100.
-CSkedra SectionWallsSheet()
+// Figures of the fixture's drawing section at 1:100 under the title.
+CSkedra SectionSheet(const std::vector<CEntryFigure>& list, const CString& strTitle)
 {
   const double S = kSectionScale;
   CKsarDBDrawStd& std = SectionDrawStd();
   std::vector<std::pair<CString, CSkedra>> figures;
-  for (const CEntryFigure& figure : SectionFigures())
+  for (const CEntryFigure& figure : list)
   {
     CSkedra dom;
     dom.SetScaleDim(S);
@@ -187,7 +187,7 @@ CSkedra SectionWallsSheet()
     figure.draw(std, dom);
     figures.emplace_back(figure.pszName, std::move(dom));
   }
-  return LayOutInBorder(figures, S, "단면도 토류벽");
+  return LayOutInBorder(figures, S, strTitle);
 }
 
 struct SheetBuilder
@@ -202,7 +202,8 @@ const SheetBuilder kSheets[] = {
     {"strut-plan", StrutPlanSheet},
     {"deck-figures", DeckFiguresSheet},
     {"deck-plan", DeckPlanSheet},
-    {"section-walls", SectionWallsSheet},
+    {"section-walls", [] { return SectionSheet(SectionFigures(), "단면도 토류벽"); }},
+    {"cross-section", [] { return SectionSheet(CrossSectionFigures(), "단면도"); }},
     {"support-level-plan", SupportLevelPlanSheet},
 };
 

@@ -1,0 +1,163 @@
+// The earth anchors, rakers, soil nails and rock bolts of the cross section, on the fixture's drawing
+// section: what each pass hands its member figure.
+#include "SectionCase.h"
+
+#include "Entry/FigureCallLog.h"
+
+#include "Records/Raker/KsarDBRaker.h"
+#include "Section/KsarDanmyunStand.h"
+#include "Site/KsarObj.h"
+#include "SmartEntity.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
+
+#include <gtest/gtest.h>
+
+using namespace ksar::test;
+
+namespace
+{
+
+constexpr LONG kAnchor = 2, kRaker = 3, kNail = 4, kBolt = 5;
+
+struct CSingleStandCase : CSectionCase
+{
+  CKsarFigureCallLog log;
+  CSingleStandCase() { std.m_pFigureLog = &log; }
+  CKsarObj& Site() { return *project.Site(1); }
+  CKsarSppStep& Level() { return *Site().GetDataSppStep(LONG{0}); }
+  CString RightWall() { return section.pWallRight->GetKey(); }
+  double W() { return section.pWallRight->GetWidthSidePile(1); }
+  // Points the member at the right wall's first wale of the level.
+  template <class T> T* OnWale(T* pMember)
+  {
+    CStringList wales;
+    Level().GetWaleKeyArray(wales, RightWall());
+    project.AddPiece(pMember)->SetEttKeyRef(Level().GetWale(wales.GetHead())->GetKeyEtt(), CString());
+    return pMember;
+  }
+  // A stand of the kind on the right wall at start level z (m) with the direction flag.
+  CKsarDanmyunStand* AddStand(LONG nType, const CKsarSmartData& member, int nDir, double z = 3.0,
+                              CString wall = CString())
+  {
+    CKsarDanmyunStand* pStand = Danmyun().AddDanmyunStand(-1);
+    pStand->SetType(nType);
+    pStand->SetKey(member.GetKey());
+    pStand->SetStepKey(Level().GetKey());
+    pStand->SetRtWall1(wall.IsEmpty() ? RightWall() : wall);
+    pStand->SetDir(nDir);
+    pStand->SetVPosStt(CVector(0.0, 0.0, z));
+    return pStand;
+  }
+  CKsarEarthAnchor* Anchor() { return OnWale(Level().AddDataEarthAnchor(CString(), 0)); }
+  CKsarRaker* Raker(LONG nIdx = 0)
+  {
+    CKsarRaker* pRaker = OnWale(Level().AddDataRaker(CString(), 0));
+    pRaker->SetIdxDB(nIdx);
+    return pRaker;
+  }
+  std::vector<CKsarFigureCall> Draw()
+  {
+    log.Clear();
+    CSkedra dom;
+    dom.SetScaleDim(kSectionCaseScale);
+    std.m_pDrawGen->DrawCrossSection_SingleStand(&dom, 1, section.nDesignSec);
+    EXPECT_EQ(dom.GetObjCount(), 0); // the member figures draw nothing yet
+    return log.GetCalls();
+  }
+};
+
+} // namespace
+
+TEST(CrossSectionSingleStands, PassesInKindOrderWithTheirHeads)
+{
+  CSingleStandCase c;
+  const double S = 15000.0, w = c.W(), J = kDrawingSiteLevel * 1000.0;
+  // An anchor, a raker, a nail, a bolt and a second anchor in list order, direction flags 0 and 1.
+  c.AddStand(kAnchor, *c.Anchor(), 0);
+  c.AddStand(kRaker, *c.Raker(), 0, 2.5);
+  c.AddStand(kNail, *c.OnWale(c.Level().AddDataSoilNail(CString(), 0)), 1, 2.0);
+  c.AddStand(kBolt, *c.OnWale(c.Level().AddDataRockBolt(CString(), 0)), 1, 1.5);
+  c.AddStand(kAnchor, *c.Anchor(), 1);
+  const std::vector<CKsarFigureCall> calls = c.Draw();
+  struct Expected
+  {
+    const char* name;
+    size_t xAt; // index of the head point's x in the call's numbers
+    double x, y;
+  };
+  const Expected expected[] = {
+      {"DrawAnchorSide", 0, S - w, J},         // flag 0: towards −x, at the level
+      {"DrawAnchorSide", 0, S + w, J},         // flag 1
+      {"DrawRaker", 3, S + w, 2500.0},         // flag 0: the other way, at the stand's start
+      {"DrawSoilNailFront", 1, S + w, 2000.0}, // flag 1
+      {"DrawRockBoltDanmyeon", 1, S + w, 1500.0},
+  };
+  ASSERT_EQ(calls.size(), std::size(expected));
+  for (size_t i = 0; i < calls.size(); ++i)
+  {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(calls[i].strName, CString(expected[i].name));
+    EXPECT_DOUBLE_EQ(calls[i].arrNumbers[expected[i].xAt], expected[i].x);
+    EXPECT_DOUBLE_EQ(calls[i].arrNumbers[expected[i].xAt + 1], expected[i].y);
+  }
+  // The anchor points right with flag 0, its lengths from the member, the wale section passed.
+  EXPECT_EQ(calls[0].arrNumbers[7], 1.0);
+  EXPECT_EQ(calls[1].arrNumbers[7], 0.0);
+  EXPECT_FALSE(calls[0].arrTexts[0].IsEmpty());
+  // The bolt is as long as its type; the nail as placed.
+  EXPECT_DOUBLE_EQ(calls[4].arrNumbers[3],
+                   c.project.Catalogue().m_pDBDefault->GetRockBolt(0)->m_dLength * 1000.0);
+  EXPECT_DOUBLE_EQ(calls[3].arrNumbers[4], 10000.0);
+}
+
+TEST(CrossSectionSingleStands, RakerAngleAndDrop)
+{
+  const CKsarDBRaker* pType = nullptr;
+  struct Case
+  {
+    const char* name;
+    double dAngle, dAdd;
+    bool bTypeAngle;
+    double dDropAdd; // the drop less the type's section depth, or −1 for no drop
+  };
+  const Case cases[] = {
+      {"no angle takes the type's", 0.0, 0.0, true, -1.0},
+      {"the stand's angle", 30.0, 0.0, false, -1.0},
+      {"a height difference adds the section depth", 30.0, 400.0, false, 400.0},
+  };
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.name);
+    CSingleStandCase c;
+    pType = c.project.Catalogue().m_pDBDefault->GetRaker(0);
+    ASSERT_NE(pType, nullptr);
+    CKsarDanmyunStand* pStand = c.AddStand(kRaker, *c.Raker(), 1);
+    pStand->SetAngle(k.dAngle);
+    pStand->SetAddLength(k.dAdd);
+    pStand->SetWidth(3500.0);
+    const std::vector<CKsarFigureCall> calls = c.Draw();
+    ASSERT_EQ(calls.size(), 1u);
+    const std::vector<double>& n = calls[0].arrNumbers;
+    EXPECT_DOUBLE_EQ(n[3], 15000.0 - c.W());
+    EXPECT_DOUBLE_EQ(n[5], 3500.0);
+    EXPECT_DOUBLE_EQ(n[6], k.bTypeAngle ? pType->m_dAngle : k.dAngle);
+    EXPECT_DOUBLE_EQ(n[16], k.dDropAdd < 0 ? 0.0 : pType->m_pBeam->m_dH + k.dDropAdd);
+  }
+}
+
+TEST(CrossSectionSingleStands, StandsWithoutTheirPiecesAreSkipped)
+{
+  CSingleStandCase c;
+  c.AddStand(kRaker, *c.Raker(-1), 0);                                 // no raker type
+  c.AddStand(kAnchor, *c.Anchor(), 0, 3.0, "no such wall");            // no side record
+  c.AddStand(kAnchor, *c.Level().AddDataEarthAnchor(CString(), 0), 0); // no wale anywhere
+  c.AddStand(kAnchor, *c.Anchor(), 0)->SetKey("no such anchor");       // no member
+  c.AddStand(kNail, *c.Anchor(), 0);                                   // not a nail
+  EXPECT_TRUE(c.Draw().empty());
+  // The same section with one complete anchor draws that one only.
+  c.AddStand(kAnchor, *c.Anchor(), 1);
+  EXPECT_EQ(c.Draw().size(), 1u);
+}
