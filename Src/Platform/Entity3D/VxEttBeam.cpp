@@ -5,6 +5,9 @@
 #include "VxPrism.h"
 #include "VxRenderData.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace
 {
 constexpr LONG kBeamVersion = 0;
@@ -124,6 +127,19 @@ void CVxEttBeam::GetRenderData(CVxRenderData& data) const
   if (!m_bProfile || !GetAxisFrame(m_vStt, m_vEnd, m_xyOrient, u, v))
   {
     data.AddLine(m_vStt, m_vEnd);
+    return;
+  }
+  if (m_profile.nKind == kVxSectionRound)
+  {
+    std::vector<CVector> a, e;
+    for (int i = 0; i < kRoundSides; ++i)
+    {
+      const double t = 2 * std::numbers::pi * i / kRoundSides;
+      const CVector c = v * (m_profile.s1 / 2 * std::cos(t)) + u * (m_profile.s0 / 2 * std::sin(t));
+      a.push_back(m_vStt + c);
+      e.push_back(m_vEnd + c);
+    }
+    AddPrism(data, a, e);
     return;
   }
   for (const ProfileBox& box : GetProfileBoxes(m_profile))

@@ -14,6 +14,7 @@ inline constexpr LONG kVxSectionChannel       = 1; // a web along one side and t
 inline constexpr LONG kVxSectionAngle         = 4; // two legs of one thickness
 inline constexpr LONG kVxSectionUnequalAngle  = 5;
 inline constexpr LONG kVxSectionRectangle     = 2; // a solid rectangle
+inline constexpr LONG kVxSectionRound         = 3; // a solid round (an ellipse of width × depth)
 // clang-format on
 
 // A section profile as the entity manager hands it to the next beam: a name, the section's kind and
@@ -53,8 +54,8 @@ public:
   BOOL HasProfile() const { return m_bProfile; }
   const CVxBeamProfile& GetProfile() const { return m_profile; }
 
-  // The profile's outline along the axis (an H, a channel, an angle or a solid rectangle of its
-  // depth and width); a line without a profile.
+  // The profile's outline along the axis (an H, a channel, an angle, a round or a solid rectangle
+  // of its depth and width); a line without a profile.
   void GetRenderData(CVxRenderData& data) const override;
   void CopyFrom(const CVxEntityObj& other) override;
   void Move(const CVector& v) override;

@@ -116,6 +116,7 @@ TEST_F(BeamEntities, ProfileIsDrawnByItsSectionKind)
       {"channel: the web along one side", kVxSectionChannel, 10, 15, 36, 90},
       {"equal angle: two legs", kVxSectionAngle, 20, 0, 24, 80},
       {"rectangle: one solid box", kVxSectionRectangle, 0, 0, 12, box},
+      {"round: a sixteen-sided prism", kVxSectionRound, 0, 0, 16 * 2 + 14 * 2, box},
       {"H with flanges too thick to fit: the box", kVxSectionH, 10, 160, 12, box},
   };
   for (const Case& c : cases)
