@@ -6,6 +6,8 @@
 #include "Fixture/TinyProject.h"
 
 #include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Strut/KsarDBHwata.h"
+#include "Root/KsarLine.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatOBeam.h"
 #include "Site/KsarObj.h"
@@ -13,6 +15,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 
+#include "Arrays/VectorArray.h"
 #include "MessageBox.h"
 #include "VxEttBeam.h"
 #include "VxManage.h"
@@ -20,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -40,8 +44,10 @@ CDBMatBeam Section(LONG nType, double H, double B, double t1, double t2)
   return s;
 }
 
-void ExpectVector(const CVector& got, const CVector& want, double tol = 1e-9)
+void ExpectVector(const CVector& got, const CVector& want, const char* what = "")
 {
+  SCOPED_TRACE(what);
+  constexpr double tol = 1e-9;
   EXPECT_NEAR(got.x, want.x, tol);
   EXPECT_NEAR(got.y, want.y, tol);
   EXPECT_NEAR(got.z, want.z, tol);
@@ -393,6 +399,178 @@ TEST_F(StrutSolids, ScrewJackIsThreeTaperingPiecesFromEachEnd)
     EXPECT_EQ(Preview().GetMapItem().GetCount(), 0);
   }
   EXPECT_EQ(entry.Draw3DPieceBracket(-1, -1, CVector(0, 0, 0), CVector(1, 0, 0), 10), 0.0);
+}
+
+class BraceSolids : public Solids3D
+{
+protected:
+  BraceSolids()
+  {
+    hwata.m_dAngleA = 45;
+    pBox = new CRecordingMessageBox;
+    scoped = std::make_unique<CScopedMessageBoxService>(std::unique_ptr<IMessageBoxService>(pBox));
+  }
+  // The wedge's plan corners, rounded to 1e-6 and sorted, so the outline's order does not matter.
+  std::vector<std::pair<double, double>> PlanCorners(const CVxEttPlate& plate)
+  {
+    std::vector<std::pair<double, double>> out;
+    for (const CVector& q : plate.GetOutline(0))
+      out.emplace_back(std::round(q.x * 1e6) / 1e6, std::round(q.y * 1e6) / 1e6);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  CKsarDBHwata hwata;
+  CRecordingMessageBox* pBox = nullptr;
+  std::unique_ptr<CScopedMessageBoxService> scoped;
+};
+
+TEST_F(BraceSolids, WedgeOnTheWaleBetweenTheTwoMeetingsRisingTowardsTheCorner)
+{
+  // A wale along x (mm); the strut's lines cross it at x = 1000 and 3000; the corner lies on the +y side.
+  CKsarLine wale(CVector(0, 0, -500), CVector(10000, 0, -500));
+  double dLength = 0;
+  CVector vEnd1, vEnd2;
+  ASSERT_EQ(entry.MakeHwata(&hwata, CDPoint(0, 2000), wale, CVector(0, 1, 0), CDPoint(1000, 500), CVector(0, 1, 0),
+                            CDPoint(3000, 500), 300, 1, 255, "화타", dLength, vEnd1, vEnd2),
+            1);
+  EXPECT_TRUE(pBox->Calls().empty());
+  EXPECT_NEAR(dLength, 2000, 1e-9);
+  ExpectVector(vEnd1, CVector(1000, 0, -500));
+  ExpectVector(vEnd2, CVector(3000, 0, -500));
+  ASSERT_EQ(Plates().size(), 1u);
+  const CVxEttPlate& plate = *Plates()[0];
+  const std::vector<std::pair<double, double>> want{{1000, 0}, {1000, 2000}, {3000, 0}};
+  EXPECT_EQ(PlanCorners(plate), want) << "45° over a base of 2000, the right angle at the first end";
+  EXPECT_NEAR(plate.GetOutline(0)[0].z, -650, 1e-9);
+  EXPECT_NEAR(plate.GetOutline(1)[0].z, -350, 1e-9);
+  ExpectVector(plate.GetDrawColor(), CVector(1, 0, 0));
+
+  struct Case
+  {
+    const char* name;
+    bool bRecord;
+    CVector dir1, dir2;
+    bool bManage;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no record", false, CVector(0, 1, 0), CVector(0, 1, 0), true, "[Error]::MakeHwata() CKsarDBHwata(NULL)"},
+      {"first line parallel to the wale", true, CVector(1, 0, 0), CVector(0, 1, 0), true,
+       "[Error]::MakeHwata() 화타쇄기의 왼쪽 교점을 찾지 못하였습니다(0)"},
+      {"second line parallel to the wale", true, CVector(0, 1, 0), CVector(-1, 0, 0), true,
+       "[Error]::MakeHwata() 화타쇄기의 오른쪽 교점을 찾지 못하였습니다(0)"},
+      {"no plate made", true, CVector(0, 1, 0), CVector(0, 1, 0), false, "[Error]::MakeBokgongPlate() CVxEttPlate(NULL)"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    entry.m_pManage = c.bManage ? wnd.GetPreviewManage() : nullptr;
+    const std::size_t nCalls = pBox->Calls().size();
+    EXPECT_EQ(entry.MakeHwata(c.bRecord ? &hwata : nullptr, CDPoint(0, 2000), wale, c.dir1, CDPoint(1000, 500), c.dir2,
+                              CDPoint(3000, 500), 300, 1, 255, "화타", dLength, vEnd1, vEnd2),
+              0);
+    ASSERT_EQ(pBox->Calls().size(), nCalls + 1);
+    EXPECT_EQ(pBox->Calls().back().text, c.text);
+    EXPECT_EQ(pBox->Calls().back().type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(Plates().size(), 1u);
+  }
+}
+
+TEST_F(BraceSolids, CornerWedgeJoinsTheCornerAndBothSidesEnds)
+{
+  // Side 1 leaves the corner at 0° + 45° and ends on x = 1000; side 2 at 90° + 45° and ends on y = 1000.
+  CKsarLine own1(CVector(0, 0, 0), CVector(5000, 0, 0)), opposite1(CVector(1000, -5000, 0), CVector(1000, 5000, 0));
+  CKsarLine own2(CVector(0, 0, 0), CVector(0, 5000, 0)), opposite2(CVector(-5000, 1000, 0), CVector(5000, 1000, 0));
+  ASSERT_EQ(entry.MakeHwata(&hwata, CVector(0, 0, 0), CDPoint(0, 0), own1, opposite1, own2, opposite2, 200, 65280,
+                            "화타"),
+            1);
+  ASSERT_EQ(Plates().size(), 1u);
+  const std::vector<std::pair<double, double>> want{{-1000, 1000}, {0, 0}, {1000, 1000}};
+  EXPECT_EQ(PlanCorners(*Plates()[0]), want);
+
+  // A side whose direction runs along its opposite line meets nothing: nothing is built, no message.
+  // With a brace angle of 0 side 1 leaves along x, parallel to y = 1000.
+  hwata.m_dAngleA = 0;
+  EXPECT_EQ(entry.MakeHwata(&hwata, CVector(0, 0, 0), CDPoint(0, 0), own1, opposite2, own2, opposite2, 200, 65280, "x"),
+            1);
+  EXPECT_EQ(Plates().size(), 1u);
+  EXPECT_TRUE(pBox->Calls().empty());
+  EXPECT_EQ(entry.MakeHwata(nullptr, CVector(0, 0, 0), CDPoint(0, 0), own1, opposite1, own2, opposite2, 200, 0, "x"), 0);
+  ASSERT_EQ(pBox->Calls().size(), 1u);
+  EXPECT_EQ(pBox->Calls()[0].text, "[Error]::MakeHwata() CKsarDBHwata(NULL)");
+}
+
+class UBoltSolids : public Solids3D
+{
+protected:
+  UBoltSolids()
+  {
+    ubolt.m_pBolt->m_dDia = 20;
+    *ubolt.m_pAngle = Section(2, 75, 75, 6, 6);
+  }
+  static CVectorArray Points(std::initializer_list<CVector> pts)
+  {
+    CVectorArray arr;
+    for (const CVector& p : pts)
+      arr.Add(p);
+    return arr;
+  }
+  CKsarDBUBolt ubolt;
+};
+
+TEST_F(UBoltSolids, PillarRodsAndTheirAngleAboveOrBelow)
+{
+  CVectorArray first = Points({CVector(0, 0, 0), CVector(0, 1, 0), CVector(0, 2, 0)});
+  CVectorArray second = Points({CVector(0.5, 0, 0), CVector(0.5, 1, 0), CVector(0.5, 2, 0)});
+  ASSERT_EQ(entry.MakeUBoltPillarBeam(&ubolt, 0x1000 | 0x1, first, second, "U-bolt"), 1);
+  ASSERT_EQ(Rounds().size(), 3u);
+  ExpectVector(Rounds()[1]->GetPositionStt(), CVector(0, 1000, 0));
+  ExpectVector(Rounds()[1]->GetPositionEnd(), CVector(500, 1000, 0));
+  EXPECT_EQ(Rounds()[1]->GetDiameter(), 20);
+  ASSERT_EQ(Beams().size(), 1u);
+  ExpectVector(Beams()[0]->GetPositionStt(), CVector(0, 200, 37.5));
+  ExpectVector(Beams()[0]->GetPositionEnd(), CVector(0, 1800, 37.5));
+
+  Preview().RemoveAllData(0);
+  ASSERT_EQ(entry.MakeUBoltPillarBeam(&ubolt, 0x100 | 0x10, first, second, "U-bolt"), 1);
+  ASSERT_EQ(Beams().size(), 1u);
+  ExpectVector(Beams()[0]->GetPositionStt(), CVector(0, 1800, -37.5), "below, the ends swapped");
+  ExpectVector(Beams()[0]->GetPositionEnd(), CVector(0, 200, -37.5));
+  EXPECT_EQ(Beams()[0]->GetOrientation().y, -1);
+
+  // Three first points and two second points, or none: nothing.
+  Preview().RemoveAllData(0);
+  CVectorArray two = Points({CVector(0.5, 0, 0), CVector(0.5, 1, 0)}), none;
+  EXPECT_EQ(entry.MakeUBoltPillarBeam(&ubolt, 0x1000, first, two, "x"), 0);
+  EXPECT_EQ(entry.MakeUBoltPillarBeam(&ubolt, 0x1000, none, none, "x"), 0);
+  EXPECT_EQ(entry.MakeUBoltPillarBeam(nullptr, 0x1000, first, second, "x"), 0);
+  EXPECT_EQ(Preview().GetMapItem().GetCount(), 0);
+}
+
+TEST_F(UBoltSolids, ConnectBeamTiesAreRodsOrShortAngles)
+{
+  CVector first[2] = {CVector(0, 0, 0), CVector(0, 500, 0)};
+  CVector second[2] = {CVector(1000, 0, 0), CVector(1000, 500, 0)};
+  ASSERT_EQ(entry.MakeUBoltConnectBeam(&ubolt, 0x1000, first, second, "U-bolt"), 1);
+  ASSERT_EQ(Rounds().size(), 2u);
+  ExpectVector(Rounds()[1]->GetPositionStt(), CVector(0, 500, -10), "half the rod down under a host above");
+  ExpectVector(Rounds()[1]->GetPositionEnd(), CVector(1000, 500, -10));
+
+  Preview().RemoveAllData(0);
+  ubolt.m_nUBoltType = 1;
+  ASSERT_EQ(entry.MakeUBoltConnectBeam(&ubolt, 0x100, first, second, "U-bolt"), 1);
+  ASSERT_EQ(Beams().size(), 2u);
+  ExpectVector(Beams()[0]->GetPositionStt(), CVector(400, 0, 37.5), "a fifth of the pair, up by half the angle");
+  ExpectVector(Beams()[0]->GetPositionEnd(), CVector(600, 0, 37.5));
+  ASSERT_TRUE(Beams()[0]->HasProfile());
+
+  Preview().RemoveAllData(0);
+  ubolt.m_nUBoltType = 2;
+  EXPECT_EQ(entry.MakeUBoltConnectBeam(&ubolt, 0x100, first, second, "x"), 0) << "record kind 2";
+  ubolt.m_nUBoltType = 0;
+  EXPECT_EQ(entry.MakeUBoltConnectBeam(&ubolt, 0, first, second, "x"), 0) << "no kind";
+  EXPECT_EQ(entry.MakeUBoltConnectBeam(&ubolt, 0x100, nullptr, second, "x"), 0);
+  EXPECT_EQ(Preview().GetMapItem().GetCount(), 0);
 }
 
 } // namespace
