@@ -121,7 +121,7 @@ TEST_F(Solids3D, MakeBeamGivesAProfileByTheSectionTypeAndNoneToIAndUSections)
   const Case cases[] = {
       {"H section", 0, true, kVxSectionH, 200},
       {"I section: no profile", 1, false, 0, 0},
-      {"equal angle: both legs as long as the first", 2, true, kVxSectionAngle, 300},
+      {"equal angle: both legs the first leg's size", 2, true, kVxSectionAngle, 300},
       {"unequal angle", 3, true, kVxSectionUnequalAngle, 200},
       {"channel", 4, true, kVxSectionChannel, 200},
       {"U section: no profile", 5, false, 0, 0},
