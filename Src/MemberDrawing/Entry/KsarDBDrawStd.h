@@ -22,6 +22,9 @@ class CDrawKsarDBGeneral;
 class CKsarDataStd;
 class CKsarDBDataStd;
 class CKsarDBDefault;
+class CKsarDBHwata;
+class CKsarDBPieceBracket;
+class CKsarDBUBolt;
 class CKsarDrawDBData;
 class CKsarDrawDoubleStand;
 class CKsarDrawGen;
@@ -29,7 +32,9 @@ class CKsarDrawMaterial;
 class CKsarDrawSingleStand;
 class CKsarDrawSoilWall;
 class CKsarFigureCallLog;
+class CKsarLine;
 class CKsarObj;
+class CKsarStrut;
 class CSkedra;
 class CVector;
 class CVectorArray;
@@ -77,6 +82,89 @@ public:
   // Exported and without effect.
   void Draw3DBearingBeam() {}
   void Draw3DMidStiffner() {}
+
+  // --- member solids in m_pManage (the preview manager: lengths in millimetres) -----------------------
+  // Colours are colour values (red in the low byte); names are filed under their '/'-separated layer
+  // path. Each returns 1 when built and 0 otherwise, leaving what was made before a failure in place.
+  // One beam of the section from start to end: the section's profile for H, channel and angle
+  // sections (none for I, U and H-pile sections), the orientation's x and y as its turn, the two
+  // numbers (the second the layer), the user data, transparency and colour. 0 without a section.
+  int MakeBeam(CDBMatBeam* pSection, CVector vStt, CVector vEnd, CVector vOrient, COLORREF colour,
+               double dTrans, CString strName, LONG n1, LONG n2, LONG nUser1, LONG nUser2, int nFlag);
+  // A plate of width × length around the centre, its length along the direction and its width
+  // across it horizontally, rising by the thickness from the centre.
+  int MakePlate(CVector vCentre, CVector vDir, double dWidth, double dLength, double dThick, COLORREF colour,
+                double dTrans, CString strName);
+  // A grey deck plate with its first corner at the origin, length along the direction, width across.
+  int MakeBokgongPlate(CVector vOrigin, CVector vDir, double dWidth, double dLength, double dThick,
+                       CString strName);
+  // The end plate of the member from the first to the second point, at the first point (bAtFirst)
+  // or the second, facing along the member and reaching the thickness inwards; its width lies towards
+  // the third point (across the member horizontally when the third point gives no direction).
+  int MakeTopOfPlate(CVector v1, CVector v2, CVector v3, double dWidth, double dHeight, double dThick,
+                     CString strName, COLORREF colour, int bAtFirst);
+  // A round end piece of the length and diameter at the first point (bAtFirst) or the second,
+  // reaching towards the other.
+  int MakeTopOfBeam(CVector v1, CVector v2, double dLength, double dDiameter, CString strName,
+                    COLORREF colour, int bAtFirst);
+  // A bearing beam along the first two points, the third point's x and y as the sections' turn: kind
+  // 256 two beams side by side, kind 4096 one; any other kind builds nothing and gives 1. Without a
+  // manager or a site it says so in a message box and gives 0; a beam that cannot be made is reported
+  // as well.
+  int MakeBearingBeam(CDBMatBeam* pSection, CVector v1, CVector v2, CVector v3, COLORREF colour, LONG n1,
+                      LONG n2, CString strName, DWORD nKind);
+  // A piece bracket hanging from the first point towards the second: its top plate (the bracket
+  // section's width and depth, the record's top-plate thickness, turned along the third point's
+  // direction) and below it the stub of the section, dStubLength long (the record's body length when
+  // not positive). dPlateGap lowers both below the first point.
+  int MakePicecBracket(CKsarDBPieceBracket* pBracket, CDBMatBeam* pSection, CVector v1, CVector v2,
+                       CVector v3, double dPlateGap, COLORREF colour, double dStubLength, CString strName);
+  // A strut from start to end (metres, drawn in millimetres): kind 16 a rolled beam in green, kind 256
+  // a round pipe of the strut's pipe diameter. 1 when the solid was made.
+  int Draw3DStrutEtt(LONG n1, LONG n2, DWORD nKind, CKsarStrut* pStrut, CVector vStt, CVector vEnd, int nFlag,
+                     double dSize1, double dSize2, double dSize3, CString strName);
+  // A screw jack between the first two points by the low 16 bits of the kind: 1 against a plate
+  // (nothing is built, 0), 16 between two beams; any other kind 0. 0 also without the data root's
+  // catalogue.
+  int Draw3DJack(DWORD nKind, CVector v1, CVector v2, CVector v3, double dSize1, double dSize2,
+                 CString strName, LONG n1, LONG n2);
+  // The jack as coaxial pieces: from each end (after an end piece of 5 chosen by the high 16 bits of
+  // the kind: 16 a plate, 256 a round piece) three pieces of 0.3, 0.15 and 0.05 of the length between
+  // the ends less 30, each 0.7 times as thick as the one before, starting at half the two sizes. 0,
+  // nothing built, when the points are 30 or less apart.
+  int Draw3DJackToBeam(DWORD nKind, CVector v1, CVector v2, CVector v3, double dSize1, double dSize2,
+                       CString strName, LONG n1, LONG n2);
+  // Builds nothing; 0.
+  int Draw3DJackToPlate(DWORD nKind, CVector v1, CVector v2, CVector v3, double dSize1, double dSize2,
+                        CString strName, LONG n1, LONG n2);
+  // The width of a piece bracket between two beams: 0.0 (no bracket is modelled).
+  double Draw3DPieceBracket(LONG n1, LONG n2, CVector v1, CVector v2, double dSize);
+  // A corner-brace wedge on the wale between where the lines through the two points along their
+  // directions meet it (plan points lifted onto the wale): a right-angled block rising towards the
+  // corner's side at the record's angle from the wale, its right angle at the first end (bApexAtFirst)
+  // or the second, dSize high. Gives the distance between the ends and the ends. A missing record, a
+  // missing meeting or a refused plate is shown in a message box and gives 0.
+  int MakeHwata(CKsarDBHwata* pHwata, CDPoint corner, CKsarLine& wale, CVector vDir1, CDPoint pt1,
+                CVector vDir2, CDPoint pt2, double dSize, int bApexAtFirst, COLORREF colour, CString strName,
+                double& dLength, CVector& vEnd1, CVector& vEnd2);
+  // A corner-brace wedge between two sides at the corner: each side leaves the corner at its own
+  // line's plan angle plus the record's angle and ends on its opposite line (side 1: lines 1 and 2,
+  // side 2: lines 3 and 4); the wedge joins the corner point and both ends, the side with the larger
+  // angle between its lines first, dSize high. 1 without building when a side meets nothing.
+  int MakeHwata(CKsarDBHwata* pHwata, CVector vCorner, CDPoint corner, CKsarLine& line1, CKsarLine& line2,
+                CKsarLine& line3, CKsarLine& line4, double dSize, COLORREF colour, CString strName);
+  // U-bolt rods to a pillar from each first point to the matching second point (metres, drawn in
+  // millimetres) and, with two or more rods, the connecting angle from the first rod to the last, a
+  // tenth drawn in at each end, half its size above the rods (host kind bit 0x1000) or below them
+  // (bit 0x100). 0 for missing or unequal point lists or a record without its sections.
+  int MakeUBoltPillarBeam(CKsarDBUBolt* pUBolt, DWORD nKind, CVectorArray& arrFirst, CVectorArray& arrSecond,
+                          CString strName);
+  // The two U-bolt ties of a member to a connecting beam, one per point pair: rods (record kind 0)
+  // or short angles of a fifth of the pair's distance (kind 1), moved by half the rod's or angle's
+  // size, down for host kind bit 0x1000 and up otherwise. 0 without a record, a kind, the points or
+  // the record's sections, and for any other record kind.
+  int MakeUBoltConnectBeam(CKsarDBUBolt* pUBolt, DWORD nKind, CVector* pFirst, CVector* pSecond,
+                           CString strName);
 
   // The current site (GetTempObj of the data root for m_nObj), or null, also without a data root.
   CKsarObj* GetSite() const;

@@ -5,6 +5,9 @@
 #include "VxPrism.h"
 #include "VxRenderData.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace
 {
 constexpr LONG kBeamVersion = 0;
@@ -40,6 +43,37 @@ std::vector<CVector> LoadOutline(CArchive& ar)
   for (CVector& p : pts)
     ar >> p;
   return pts;
+}
+// One rectangle of a profile: x across the beam (width), y along the section's up direction.
+struct ProfileBox
+{
+  double x0, x1, y0, y1;
+};
+
+// The rectangles that make up the profile, centred on its bounding box. Thicknesses that are not
+// positive or do not fit the profile draw the whole bounding box.
+std::vector<ProfileBox> GetProfileBoxes(const CVxBeamProfile& p)
+{
+  const double b = p.s1 / 2, h = p.s0 / 2, tw = p.s4, tf = p.s5;
+  const ProfileBox whole{-b, b, -h, h};
+  switch (p.nKind)
+  {
+  case kVxSectionH:
+    if (tw <= 0 || tf <= 0 || tw >= p.s1 || 2 * tf >= p.s0)
+      return {whole};
+    return {{-b, b, h - tf, h}, {-b, b, -h, -h + tf}, {-tw / 2, tw / 2, -h + tf, h - tf}};
+  case kVxSectionChannel:
+    if (tw <= 0 || tf <= 0 || tw >= p.s1 || 2 * tf >= p.s0)
+      return {whole};
+    return {{-b, b, h - tf, h}, {-b, b, -h, -h + tf}, {-b, -b + tw, -h + tf, h - tf}};
+  case kVxSectionAngle:
+  case kVxSectionUnequalAngle:
+    if (tw <= 0 || tw >= p.s1 || tw >= p.s0)
+      return {whole};
+    return {{-b, -b + tw, -h + tw, h}, {-b, b, -h, -h + tw}};
+  default:
+    return {whole};
+  }
 }
 } // namespace
 
@@ -95,15 +129,31 @@ void CVxEttBeam::GetRenderData(CVxRenderData& data) const
     data.AddLine(m_vStt, m_vEnd);
     return;
   }
-  const double h = m_profile.s1 / 2, b = m_profile.s0 / 2;
-  const CVector corner[4] = {u * h + v * b, u * h - v * b, u * -h - v * b, u * -h + v * b};
-  std::vector<CVector> a, e;
-  for (const CVector& c : corner)
+  if (m_profile.nKind == kVxSectionRound)
   {
-    a.push_back(m_vStt + c);
-    e.push_back(m_vEnd + c);
+    std::vector<CVector> a, e;
+    for (int i = 0; i < kRoundSides; ++i)
+    {
+      const double t = 2 * std::numbers::pi * i / kRoundSides;
+      const CVector c = v * (m_profile.s1 / 2 * std::cos(t)) + u * (m_profile.s0 / 2 * std::sin(t));
+      a.push_back(m_vStt + c);
+      e.push_back(m_vEnd + c);
+    }
+    AddPrism(data, a, e);
+    return;
   }
-  AddPrism(data, a, e);
+  for (const ProfileBox& box : GetProfileBoxes(m_profile))
+  {
+    const CVector corner[4] = {v * box.x0 + u * box.y0, v * box.x1 + u * box.y0, v * box.x1 + u * box.y1,
+                               v * box.x0 + u * box.y1};
+    std::vector<CVector> a, e;
+    for (const CVector& c : corner)
+    {
+      a.push_back(m_vStt + c);
+      e.push_back(m_vEnd + c);
+    }
+    AddPrism(data, a, e);
+  }
 }
 
 void CVxEttBeam::CopyFrom(const CVxEntityObj& other)

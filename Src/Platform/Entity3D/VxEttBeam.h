@@ -7,16 +7,26 @@
 
 #include <vector>
 
+// The section kinds a profile is drawn by; any other kind draws a solid rectangle of its two sizes.
+// clang-format off
+inline constexpr LONG kVxSectionH             = 0; // two flanges and a web
+inline constexpr LONG kVxSectionChannel       = 1; // a web along one side and two flanges
+inline constexpr LONG kVxSectionAngle         = 4; // two legs of one thickness
+inline constexpr LONG kVxSectionUnequalAngle  = 5;
+inline constexpr LONG kVxSectionRectangle     = 2; // a solid rectangle
+inline constexpr LONG kVxSectionRound         = 3; // a solid round (an ellipse of width × depth)
+// clang-format on
+
 // A section profile as the entity manager hands it to the next beam: a name, the section's kind and
-// four sizes (depth, width and two thicknesses), in the manager's length unit.
+// four sizes, in the manager's length unit.
 struct CVxBeamProfile
 {
   CString strName;
   LONG nKind = 0;
-  double s1 = 0; // depth
-  double s0 = 0; // width
-  double s4 = 0;
-  double s5 = 0;
+  double s1 = 0; // width, across the beam
+  double s0 = 0; // depth, along the section's up direction
+  double s4 = 0; // web thickness; the legs' thickness of an angle
+  double s5 = 0; // flange thickness
 };
 CArchive& operator<<(CArchive& ar, const CVxBeamProfile& p);
 CArchive& operator>>(CArchive& ar, CVxBeamProfile& p);
@@ -44,7 +54,8 @@ public:
   BOOL HasProfile() const { return m_bProfile; }
   const CVxBeamProfile& GetProfile() const { return m_profile; }
 
-  // A box of the profile's depth and width along the axis; a line without a profile.
+  // The profile's outline along the axis (an H, a channel, an angle, a round or a solid rectangle
+  // of its depth and width); a line without a profile.
   void GetRenderData(CVxRenderData& data) const override;
   void CopyFrom(const CVxEntityObj& other) override;
   void Move(const CVector& v) override;

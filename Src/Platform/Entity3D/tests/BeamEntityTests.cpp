@@ -97,6 +97,51 @@ TEST_F(BeamEntities, PendingSectionGoesToTheNextBeamOnly)
   EXPECT_NEAR(hi.x - lo.x, 1000, 1e-9);
 }
 
+TEST_F(BeamEntities, ProfileIsDrawnByItsSectionKind)
+{
+  // A beam along x from 0 to 1000 with width 200 (across, y) and depth 300 (up, z). Each rectangle of
+  // the profile is one prism of 12 triangles; the inner face of the web (or the upright leg) tells
+  // the shapes apart.
+  struct Case
+  {
+    const char* name;
+    LONG nKind;
+    double s4, s5;
+    std::size_t nTriangles;
+    double yInner; // y of the web's inner face (the section's left side is +y here); NaN for a box
+  };
+  const double box = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"H: two flanges and a web", kVxSectionH, 10, 15, 36, 5},
+      {"channel: the web along one side", kVxSectionChannel, 10, 15, 36, 90},
+      {"equal angle: two legs", kVxSectionAngle, 20, 0, 24, 80},
+      {"rectangle: one solid box", kVxSectionRectangle, 0, 0, 12, box},
+      {"round: a sixteen-sided prism", kVxSectionRound, 0, 0, 16 * 2 + 14 * 2, box},
+      {"H with flanges too thick to fit: the box", kVxSectionH, 10, 160, 12, box},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    manage.AddSection("", c.nKind, 200, 300, c.s4, c.s5);
+    CVxEttBeam* p = manage.AddBeam(-1, 0, CVector(0, 0, 0), CVector(1000, 0, 0), CDPoint(0, 1), -1, c.name);
+    ASSERT_NE(p, nullptr);
+    CVxRenderData data;
+    p->GetRenderData(data);
+    EXPECT_EQ(data.m_triangles.size(), c.nTriangles);
+    CVector lo, hi;
+    ASSERT_TRUE(data.GetExtent(lo, hi));
+    EXPECT_NEAR(hi.y - lo.y, 200, 1e-9) << "width across";
+    EXPECT_NEAR(hi.z - lo.z, 300, 1e-9) << "depth up";
+    if (std::isnan(c.yInner))
+      continue;
+    bool bInner = false;
+    for (const CVxRenderTriangle& t : data.m_triangles)
+      for (const CVector& q : {t.a, t.b, t.c})
+        bInner = bInner || std::fabs(q.y - c.yInner) < 1e-9;
+    EXPECT_TRUE(bInner);
+  }
+}
+
 TEST_F(BeamEntities, BadInputGivesNoEntity)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();
