@@ -182,7 +182,7 @@ TEST(ExcavRoundTrip, TitlesCarryingTheReadersMarkersDoNotMisleadThem)
 TEST(ExcavRoundTrip, BothPathsReadTheSameValues)
 {
   // The DAVOR twin's listing and totals read by a DAVOR model with the same supports.
-  const auto davorRun = AnalyseDeckBytes(ExcavWallDavorTwin());
+  const auto davorRun = AnalyseDeckBytes(JoinDeckLines(ExcavWallDavorLines()));
   CTDM_Manager davor(0);
   davor.AddStrut(1.0, 0.009218);
   davor.AddAnchor(4.0, 0.0004, 30.0);

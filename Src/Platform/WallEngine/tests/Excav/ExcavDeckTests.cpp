@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -96,37 +97,95 @@ bool Same(double a, double b)
   return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
 
+// Lines taken out of a deck by their 0-based indices.
+void EraseLines(std::vector<std::string>& lines, std::vector<std::size_t> indices)
+{
+  std::sort(indices.rbegin(), indices.rend());
+  for (std::size_t i : indices)
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 TEST(ExcavDeck, AnalysesExactlyAsTheDavorDeckOfTheSameWall)
 {
-  CWallDeck excav = ReadAndCheck(JoinDeckLines(ExcavWallLines()));
-  const std::unique_ptr<CEngineRun> davor = AnalyseDeckBytes(ExcavWallDavorTwin());
-  const CWallAnalysis analysis(excav);
-  const std::vector<CWallStageResult> results = analysis.Run();
-  ASSERT_EQ(results.size(), davor->m_arrResult.size());
-  for (std::size_t s = 0; s < results.size(); ++s)
+  // Each case changes the EXCAV deck and its DAVOR twin alike (0-based line indices).
+  struct Case
   {
-    const CWallStageResult& a = results[s];
-    const CWallStageResult& b = davor->m_arrResult[s];
-    ASSERT_EQ(a.m_arrNode.size(), b.m_arrNode.size()) << s;
-    for (std::size_t n = 0; n < a.m_arrNode.size(); ++n)
+    const char* name;
+    void (*change)(std::vector<std::string>& excav, std::vector<std::string>& davor);
+  };
+  const Case cases[] = {
+      {"propped H-pile wall: surcharge, strip load, water, a prestressed anchor, a strut removed",
+       [](std::vector<std::string>&, std::vector<std::string>&) {}},
+      {"a raker 30 degrees from the vertical",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[13] = "    1            STRUT      30.0       0.0     92.18       0.0     10.00       0.0";
+         davor[9] = "STRUT    1  1.000 0.009218 10.000 3.000 0.00 0.00 0.00 30.00";
+       }},
+      {"no water and no surface loads",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[5] = "LOAD/         0";
+         EraseLines(excav, {6, 7, 17, 18});
+         EraseLines(davor, {14, 15, 16});
+       }},
+      {"a cantilever sheet pile",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[9][9] = '4';
+         excav[11] = "ANCHOR/  0";
+         excav[19] = "BOTTOM/  0    0    0    4      9.50 0.00 0.00 0.00 0.00 0.00      0.00 0.00";
+         excav[20] = "    -1.000    -1.500    -2.000    -2.500";
+         EraseLines(excav, {12, 13, 14, 15});
+         davor[8] = "VWALL    1   12.00 0.009218 0.000108 21000000.00 1.00 1.00 1.00 0.00";
+         davor[17] = "            EXCAVATION  1.000";
+         davor[20] = "            EXCAVATION  1.500";
+         davor[23] = "            EXCAVATION  2.000";
+         davor[26] = "            EXCAVATION  2.500";
+         EraseLines(davor, {9, 10, 19, 22, 25});
+       }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> excavLines = ExcavWallLines();
+    std::vector<std::string> davorLines = ExcavWallDavorLines();
+    c.change(excavLines, davorLines);
+    CWallDeck excav = ReadAndCheck(JoinDeckLines(excavLines));
+    const std::unique_ptr<CEngineRun> davor = AnalyseDeckBytes(JoinDeckLines(davorLines));
+    ASSERT_EQ(excav.m_arrStrut.size(), davor->m_deck.m_arrStrut.size());
+    ASSERT_EQ(excav.m_arrAnchor.size(), davor->m_deck.m_arrAnchor.size());
+    for (std::size_t k = 0; k < excav.m_arrStrut.size(); ++k)
+      EXPECT_DOUBLE_EQ(excav.m_arrStrut[k].m_dAngle, davor->m_deck.m_arrStrut[k].m_dAngle);
+    const CWallAnalysis analysis(excav);
+    const std::vector<CWallStageResult> results = analysis.Run();
+    ASSERT_EQ(results.size(), davor->m_arrResult.size());
+    for (std::size_t s = 0; s < results.size(); ++s)
     {
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dDisplacement, b.m_arrNode[n].m_dDisplacement)) << s << " " << n;
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dMoment, b.m_arrNode[n].m_dMoment)) << s << " " << n;
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dShear, b.m_arrNode[n].m_dShear)) << s << " " << n;
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dEarthPressure, b.m_arrNode[n].m_dEarthPressure)) << s << " " << n;
-    }
-    for (WallMemberKind kind : {WallMemberKind::Strut, WallMemberKind::Anchor})
-    {
-      ASSERT_EQ(a.Of(kind).size(), b.Of(kind).size());
-      for (std::size_t k = 0; k < a.Of(kind).size(); ++k)
+      const CWallStageResult& a = results[s];
+      const CWallStageResult& b = davor->m_arrResult[s];
+      ASSERT_EQ(a.m_arrNode.size(), b.m_arrNode.size()) << s;
+      EXPECT_GT(PeakOf(a, &CWallNodeResult::m_dMoment), 0.0) << s;
+      for (std::size_t n = 0; n < a.m_arrNode.size(); ++n)
       {
-        EXPECT_EQ(a.Of(kind)[k].m_bActive, b.Of(kind)[k].m_bActive) << s;
-        EXPECT_TRUE(Same(a.Of(kind)[k].m_dMemberForce, b.Of(kind)[k].m_dMemberForce)) << s;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dDisplacement, b.m_arrNode[n].m_dDisplacement)) << s << " " << n;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dMoment, b.m_arrNode[n].m_dMoment)) << s << " " << n;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dShear, b.m_arrNode[n].m_dShear)) << s << " " << n;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dEarthPressure, b.m_arrNode[n].m_dEarthPressure)) << s << " " << n;
+      }
+      for (WallMemberKind kind : {WallMemberKind::Strut, WallMemberKind::Anchor})
+      {
+        ASSERT_EQ(a.Of(kind).size(), b.Of(kind).size());
+        for (std::size_t k = 0; k < a.Of(kind).size(); ++k)
+        {
+          EXPECT_EQ(a.Of(kind)[k].m_bActive, b.Of(kind)[k].m_bActive) << s;
+          EXPECT_TRUE(Same(a.Of(kind)[k].m_dMemberForce, b.Of(kind)[k].m_dMemberForce)) << s;
+        }
       }
     }
+    EXPECT_TRUE(results.back().m_bSettlement);
+    EXPECT_TRUE(Same(results.back().m_settlement.m_dWall, davor->m_arrResult.back().m_settlement.m_dWall));
   }
-  EXPECT_TRUE(results.back().m_bSettlement);
-  EXPECT_TRUE(Same(results.back().m_settlement.m_dWall, davor->m_arrResult.back().m_settlement.m_dWall));
 }
 
 TEST(ExcavDeck, WallKindsGiveTheirWidths)

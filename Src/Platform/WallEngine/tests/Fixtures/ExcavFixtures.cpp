@@ -39,9 +39,9 @@ std::vector<std::string> ExcavWallLines()
   };
 }
 
-std::string ExcavWallDavorTwin()
+std::vector<std::string> ExcavWallDavorLines()
 {
-  const std::vector<std::string> lines = {
+  return {
       "PROJECT    test wall",
       "UNIT       m",
       "SOIL    1   LAYER 1",
@@ -72,7 +72,6 @@ std::string ExcavWallDavorTwin()
       "            GROUND SETTLEMENT",
       "END",
   };
-  return JoinDeckLines(lines);
 }
 
 std::string JoinDeckLines(const std::vector<std::string>& lines)

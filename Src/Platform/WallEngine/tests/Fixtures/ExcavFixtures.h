@@ -16,8 +16,8 @@ namespace ksar::test
 // prestressed anchor (installed in stage 3) and one strut (installed in stage 2, removed in stage
 // 4), four stages. One entry per line, without line ends; entry k is line k + 1.
 std::vector<std::string> ExcavWallLines();
-// The DAVOR deck of the same wall.
-std::string ExcavWallDavorTwin();
+// The DAVOR deck of the same wall, one entry per line.
+std::vector<std::string> ExcavWallDavorLines();
 // The lines joined with CR LF after each.
 std::string JoinDeckLines(const std::vector<std::string>& lines);
 // Reads, checks and analyses EXCAV deck bytes; the engine's exceptions pass through.
