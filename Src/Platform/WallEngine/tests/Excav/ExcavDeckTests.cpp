@@ -271,6 +271,74 @@ TEST(ExcavDeck, MalformedDecksAreRefusedOnTheirLineAndCard)
   EXPECT_THROW(ReadExcavDeck(""), CWallDeckException);
 }
 
+void Insert(std::vector<std::string>& lines, std::size_t at, const std::string& line)
+{
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+}
+
+TEST(ExcavDeck, CardsOutsideTheWallAnalysisAreReadAndNamedInAWarning)
+{
+  // Each case changes the base deck (0-based line indices); the warning names its 1-based line.
+  struct Case
+  {
+    const char* name;
+    void (*change)(std::vector<std::string>& lines);
+    int line;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a soil-nail row",
+       [](std::vector<std::string>& lines) {
+         lines[11].replace(lines[11].size() - 10, 5, "  1.0");
+         Insert(lines, 14, "    NAIL-1   1.0  2.0  3.0  4.0  5.0  6.0  7.0");
+       },
+       15, "ANCHOR/: a soil-nail row"},
+      {"a tie-cable row",
+       [](std::vector<std::string>& lines) {
+         lines[11].replace(lines[11].size() - 5, 5, "    1");
+         Insert(lines, 14, "    TIE-1    1.0  2.0  3.0  4.0");
+       },
+       15, "ANCHOR/: a tie-cable row"},
+      {"a further wall section",
+       [](std::vector<std::string>& lines) {
+         lines[8] = "HPILE/        2";
+         Insert(lines, 11, lines[10]);
+         Insert(lines, 11, "    2" + lines[9].substr(5));
+       },
+       12, "HPILE/: a further wall section"},
+      {"wale rows", [](std::vector<std::string>& lines) { Insert(lines, 17, "    1    1      2.00"); }, 17,
+       "WALE/: wales"},
+      {"a permanent wall",
+       [](std::vector<std::string>& lines) {
+         Insert(lines, 17, "    1      1.00");
+         Insert(lines, 17, "WALL/         1");
+       },
+       18, "WALL/: permanent walls"},
+      {"block lines of a stage", [](std::vector<std::string>& lines) { Insert(lines, 23, "    1      2.00      3.00"); },
+       24, "STEP/: the stage's block lines"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = ExcavWallLines();
+    c.change(lines);
+    CWallDeck deck = ReadAndCheck(JoinDeckLines(lines));
+    EXPECT_EQ(deck.m_arrStrut.size(), 1u);
+    EXPECT_EQ(deck.m_arrAnchor.size(), 1u);
+    EXPECT_EQ(deck.m_arrStage.size(), 4u);
+    const WallDeckWarning* found = nullptr;
+    for (const WallDeckWarning& w : deck.m_arrWarning)
+      if (w.m_strText.Find(c.text) == 0)
+        found = &w;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_nLine, c.line);
+    // The listing carries the warning in its heading.
+    const CWallAnalysis analysis(deck);
+    const std::string listing = WriteExcavListing(analysis, analysis.Run());
+    EXPECT_NE(listing.find("  Warning : " + Utf8ToCp949(found->GetText().str())), std::string::npos);
+  }
+}
+
 TEST(ExcavDeck, FieldsAfterLongNamesAreTakenFromTheLineEnd)
 {
   for (const std::size_t bytes : {20u, 40u})
