@@ -288,19 +288,22 @@ TEST(ExcavDeck, CardsOutsideTheWallAnalysisAreReadAndNamedInAWarning)
   };
   const Case cases[] = {
       {"a soil-nail row",
-       [](std::vector<std::string>& lines) {
+       [](std::vector<std::string>& lines)
+       {
          lines[11].replace(lines[11].size() - 10, 5, "  1.0");
          Insert(lines, 14, "    NAIL-1   1.0  2.0  3.0  4.0  5.0  6.0  7.0");
        },
        15, "ANCHOR/: a soil-nail row"},
       {"a tie-cable row",
-       [](std::vector<std::string>& lines) {
+       [](std::vector<std::string>& lines)
+       {
          lines[11].replace(lines[11].size() - 5, 5, "    1");
          Insert(lines, 14, "    TIE-1    1.0  2.0  3.0  4.0");
        },
        15, "ANCHOR/: a tie-cable row"},
       {"a further wall section",
-       [](std::vector<std::string>& lines) {
+       [](std::vector<std::string>& lines)
+       {
          lines[8] = "HPILE/        2";
          Insert(lines, 11, lines[10]);
          Insert(lines, 11, "    2" + lines[9].substr(5));
@@ -309,13 +312,15 @@ TEST(ExcavDeck, CardsOutsideTheWallAnalysisAreReadAndNamedInAWarning)
       {"wale rows", [](std::vector<std::string>& lines) { Insert(lines, 17, "    1    1      2.00"); }, 17,
        "WALE/: wales"},
       {"a permanent wall",
-       [](std::vector<std::string>& lines) {
+       [](std::vector<std::string>& lines)
+       {
          Insert(lines, 17, "    1      1.00");
          Insert(lines, 17, "WALL/         1");
        },
        18, "WALL/: permanent walls"},
-      {"block lines of a stage", [](std::vector<std::string>& lines) { Insert(lines, 23, "    1      2.00      3.00"); },
-       24, "STEP/: the stage's block lines"},
+      {"block lines of a stage",
+       [](std::vector<std::string>& lines) { Insert(lines, 23, "    1      2.00      3.00"); }, 24,
+       "STEP/: the stage's block lines"},
   };
   for (const Case& c : cases)
   {
