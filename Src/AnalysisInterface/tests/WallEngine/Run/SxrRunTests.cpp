@@ -325,7 +325,7 @@ std::string LongExcavDeck(int stages)
 {
   std::vector<std::string> lines = {
       "big.dat",
-      "TITLE/  long",
+      "TITLE/  deep excavation",
       "LAYER/        1",
       "    1      0.00    -40.00     1.80010.00     0.000     30.00    0 0.00   3000.00",
       "LOAD/         0",
