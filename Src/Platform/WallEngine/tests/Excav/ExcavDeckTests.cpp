@@ -97,6 +97,12 @@ bool Same(double a, double b)
   return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
 
+// A line put into a deck before its 0-based index.
+void Insert(std::vector<std::string>& lines, std::size_t at, const std::string& line)
+{
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+}
+
 // Lines taken out of a deck by their 0-based indices.
 void EraseLines(std::vector<std::string>& lines, std::vector<std::size_t> indices)
 {
@@ -112,23 +118,39 @@ TEST(ExcavDeck, AnalysesExactlyAsTheDavorDeckOfTheSameWall)
   {
     const char* name;
     void (*change)(std::vector<std::string>& excav, std::vector<std::string>& davor);
+    std::size_t struts, anchors;
   };
   const Case cases[] = {
       {"propped H-pile wall: surcharge, strip load, water, a prestressed anchor, a strut removed",
-       [](std::vector<std::string>&, std::vector<std::string>&) {}},
+       [](std::vector<std::string>&, std::vector<std::string>&) {}, 1, 1},
       {"a raker 30 degrees from the vertical",
        [](std::vector<std::string>& excav, std::vector<std::string>& davor)
        {
          excav[13] = "    1            STRUT      30.0       0.0     92.18       0.0     10.00       0.0";
          davor[9] = "STRUT    1  1.000 0.009218 10.000 3.000 0.00 0.00 0.00 30.00";
-       }},
+       },
+       1, 1},
+      {"two struts and a prestressed anchor",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[11].replace(8, 2, " 3");
+         excav[11].replace(excav[11].size() - 35, 5, "    2");
+         Insert(excav, 16,
+                "    3    2      2.50      3.00      0.00      0.00      0.00    3   -1     0.000");
+         Insert(excav, 14,
+                "    2            STRUT       0.0       0.0     92.18       0.0     10.00       0.0");
+         Insert(davor, 23, "            CONSTRUCTION  STRUT  2");
+         Insert(davor, 10, "STRUT    2  2.500 0.009218 10.000 3.000 0.00 0.00 0.00 0.00");
+       },
+       2, 1},
       {"no water and no surface loads",
        [](std::vector<std::string>& excav, std::vector<std::string>& davor)
        {
          excav[5] = "LOAD/         0";
          EraseLines(excav, {6, 7, 17, 18});
          EraseLines(davor, {14, 15, 16});
-       }},
+       },
+       1, 1},
       {"a cantilever sheet pile",
        [](std::vector<std::string>& excav, std::vector<std::string>& davor)
        {
@@ -143,7 +165,8 @@ TEST(ExcavDeck, AnalysesExactlyAsTheDavorDeckOfTheSameWall)
          davor[23] = "            EXCAVATION  2.000";
          davor[26] = "            EXCAVATION  2.500";
          EraseLines(davor, {9, 10, 19, 22, 25});
-       }},
+       },
+       0, 0},
   };
   for (const Case& c : cases)
   {
@@ -153,8 +176,10 @@ TEST(ExcavDeck, AnalysesExactlyAsTheDavorDeckOfTheSameWall)
     c.change(excavLines, davorLines);
     CWallDeck excav = ReadAndCheck(JoinDeckLines(excavLines));
     const std::unique_ptr<CEngineRun> davor = AnalyseDeckBytes(JoinDeckLines(davorLines));
-    ASSERT_EQ(excav.m_arrStrut.size(), davor->m_deck.m_arrStrut.size());
-    ASSERT_EQ(excav.m_arrAnchor.size(), davor->m_deck.m_arrAnchor.size());
+    ASSERT_EQ(excav.m_arrStrut.size(), c.struts);
+    ASSERT_EQ(excav.m_arrAnchor.size(), c.anchors);
+    ASSERT_EQ(davor->m_deck.m_arrStrut.size(), c.struts);
+    ASSERT_EQ(davor->m_deck.m_arrAnchor.size(), c.anchors);
     for (std::size_t k = 0; k < excav.m_arrStrut.size(); ++k)
       EXPECT_DOUBLE_EQ(excav.m_arrStrut[k].m_dAngle, davor->m_deck.m_arrStrut[k].m_dAngle);
     const CWallAnalysis analysis(excav);
@@ -269,11 +294,6 @@ TEST(ExcavDeck, MalformedDecksAreRefusedOnTheirLineAndCard)
     }
   }
   EXPECT_THROW(ReadExcavDeck(""), CWallDeckException);
-}
-
-void Insert(std::vector<std::string>& lines, std::size_t at, const std::string& line)
-{
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
 }
 
 TEST(ExcavDeck, CardsOutsideTheWallAnalysisAreReadAndNamedInAWarning)
