@@ -197,4 +197,22 @@ TEST(SectionFemExcav, DeckCarriesSupportsStagesAndTheTip)
   }
 }
 
+TEST(SectionFemExcav, DrainCountedInTheExcavationLeavesBothTipsAtTheWallsEnd)
+{
+  // The drain ditch (0.5 m) counted in the final excavation depth, as the analysis defaults do.
+  const auto drain = [](CCalcSection& fx) { fx.Input().m_dDepthFinal += 500.0; };
+  CSolverPath davor(0, 0, drain);
+  CSolverPath excav(0, 1, drain);
+  ASSERT_TRUE(davor.m_bRead && excav.m_bRead);
+  const CTDM_Manager& d = davor.Model();
+  const CTDM_Manager& e = excav.Model();
+  ASSERT_GT(d.m_arrVWall.GetSize(), 0);
+  ASSERT_GT(e.m_arrStepEXCAV.GetSize(), 0);
+  const double deepest = -e.m_arrStepEXCAV[e.m_arrStepEXCAV.GetSize() - 1]->m_dExcavation;
+  EXPECT_NEAR(deepest, excav.fx.Input().m_dDepthFinal * 0.001, 1e-9) << "the drain is in the excavation";
+  const double davorTip = d.m_arrVWall[d.m_arrVWall.GetSize() - 1]->m_dValue1;
+  EXPECT_NEAR(deepest + e.m_dBottom1, davorTip, 1e-9) << "EXCAV tip against the DAVOR wall's end";
+  EXPECT_NEAR(e.m_arrVWall[0]->m_dValue1, davorTip, 1e-9) << "the EXCAV wall record's length";
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "Deck/DeckCheck.h"
 #include "Deck/DeckReader.h"
+#include "Deck/ExcavDeckReader.h"
+#include "Fixtures/ExcavFixtures.h"
 #include "Fixtures/ModelDecks.h"
 #include "WallEngineErrors.h"
 #include "Fixtures/SxrProgram.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <filesystem>
 #include <thread>
 
@@ -317,33 +320,84 @@ TEST(SxrProgram, ExitStatusAndOneLineMessage)
   }
 }
 
+// The EXCAV deck of a 40 m wall excavated in stages steps of 0.1 m (stage s to 0.1 (s / 10)).
+std::string LongExcavDeck(int stages)
+{
+  std::vector<std::string> lines = {
+      "big.dat",
+      "TITLE/  deep excavation",
+      "LAYER/        1",
+      "    1      0.00    -40.00     1.80010.00     0.000     30.00    0 0.00   3000.00",
+      "LOAD/         0",
+      "HPILE/        1",
+      "    1    4 SHEET PILE               250.0     250.0      9.00     14.00  0.0 1.00",
+      "           2000000.0    200.00    4000.0     867.0     10.80      6.29",
+      "ANCHOR/  0",
+  };
+  const double deepest = 0.1 * ((stages - 1) / 10);
+  CString line;
+  line.Format("BOTTOM/  0    0    0%5d%10.2f 0.00 0.00 0.00 0.00 0.00      0.00 0.00", stages,
+              40.0 - deepest);
+  lines.push_back(line.str());
+  std::string depths;
+  for (int s = 0; s < stages; ++s)
+  {
+    line.Format("%10.3f", -0.1 * (s / 10));
+    depths += line.str();
+    if ((s + 1) % 8 == 0 || s + 1 == stages)
+    {
+      lines.push_back(depths);
+      depths.clear();
+    }
+  }
+  for (int s = 0; s < stages; ++s)
+  {
+    line.Format("STEP/%5d    0    0    0    0    0    0    0     0.000     0.000     0.000", s + 1);
+    lines.push_back(line.str());
+  }
+  return JoinDeckLines(lines);
+}
+
 TEST(SxrProgram, StopsPromptlyOnSigtermLeavingNothing)
 {
-  // A deck large enough to take a while: 400 stages on a 40 m wall at 0.1 m, excavated in steps
-  // of the division.
+  // Decks large enough to take a while: 400 stages on a 40 m wall at 0.1 m, excavated in steps
+  // of the division, as a DAVOR and as an EXCAV deck.
   CTDM_Manager m;
   m.AddSoil("sand", 1.8, 0.9, 0.0, 30.0, 3000.0);
   m.AddProfile(0, 40.0, 0, 0);
   m.AddVWall(40.0, 0.02, 4.0e-4, 2.0e7, 1.0, 1.0, 1.0, 0.0);
   for (int s = 0; s < 400; ++s)
     SetExcavation(AddStage(m, "stage"), 0.1 * (s / 10));
-  TempDir dir;
-  WriteModelDeck(m, dir.File("big.dat"));
-  const auto start = std::chrono::steady_clock::now();
-  const ProgramOutcome run = RunSxr(dir.File("big.dat"),
-                                    [](pid_t pid)
-                                    {
-                                      std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                                      kill(pid, SIGTERM);
-                                    });
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // Either the handler stopped the run (status 143) or the signal came before it was installed.
-  const bool stopped = (run.m_bExited && run.m_nExitCode == 143) || run.m_nSignal == SIGTERM;
-  if (!stopped && run.m_bExited && run.m_nExitCode == 0)
-    GTEST_SKIP() << "the run ended before the signal (" << seconds << " s)";
-  EXPECT_TRUE(stopped) << run.m_nExitCode << " " << run.m_nSignal << " " << run.m_strStderr;
-  EXPECT_LT(seconds, 10.0);
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"big.dat"});
+  TempDir davorDir;
+  WriteModelDeck(m, davorDir.File("big.dat"));
+  TempDir excavDir;
+  WriteAll(excavDir.File("big.dat"), LongExcavDeck(400));
+  // The EXCAV deck is sound: the run is stopped in its analysis, not refused.
+  CWallDeck excav = ReadExcavDeck(LongExcavDeck(400));
+  EXPECT_NO_THROW(CheckWallDeck(excav));
+  EXPECT_EQ(excav.m_arrStage.size(), 400u);
+  for (const TempDir* dir : {&davorDir, &excavDir})
+  {
+    SCOPED_TRACE(dir == &davorDir ? "DAVOR" : "EXCAV");
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramOutcome run = RunSxr(dir->File("big.dat"),
+                                      [](pid_t pid)
+                                      {
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                                        kill(pid, SIGTERM);
+                                      });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Either the handler stopped the run (status 143) or the signal came before it was installed.
+    const bool stopped = (run.m_bExited && run.m_nExitCode == 143) || run.m_nSignal == SIGTERM;
+    if (!stopped && run.m_bExited && run.m_nExitCode == 0)
+    {
+      std::cout << "the run ended before the signal (" << seconds << " s)\n";
+      continue;
+    }
+    EXPECT_TRUE(stopped) << run.m_nExitCode << " " << run.m_nSignal << " " << run.m_strStderr;
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_EQ(Names(dir->Path()), std::vector<std::string>{"big.dat"});
+  }
 }
 
 } // namespace

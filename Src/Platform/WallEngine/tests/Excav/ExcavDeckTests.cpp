@@ -5,6 +5,7 @@
 #include "Deck/ExcavDeckReader.h"
 #include "Deck/WallDeckException.h"
 #include "Fixtures/EngineFixtures.h"
+#include "Fixtures/ExcavFixtures.h"
 #include "Output/ExcavListingWriter.h"
 #include "Run/SxrRun.h"
 #include "WallEngineErrors.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -25,49 +27,6 @@ namespace ksar::test
 namespace
 {
 
-// A propped H-pile wall: two layers, a surcharge and a strip load, water behind the wall, one
-// prestressed anchor and one strut, four stages (line numbers in the comments).
-std::vector<std::string> BaseLines()
-{
-  return {
-      "deck.dat",                                                                            // 1
-      "TITLE/  test wall",                                                                   // 2
-      "LAYER/        2",                                                                     // 3
-      "    1      0.00     -3.00     1.80010.00     0.000     28.00    0 0.20   1500.00",    // 4
-      "    2     -3.00    -15.00     1.90030.00     1.000     32.00    0 0.40   3000.00",    // 5
-      "LOAD/         2",                                                                     // 6
-      "    1       0.0       0.0      1.00      1.00",                                       // 7
-      "    2       2.0       5.0      2.00      1.00",                                       // 8
-      "HPILE/        1",                                                                     // 9
-      "    1    1 H-250x250x9x14             250.0     250.0      9.00     14.00  0.0 2.00", // 10
-      "           2100000.0     92.18   10800.0     867.0     10.80      6.29",              // 11
-      "ANCHOR/  2    0    240.00            STRUT         1  0.0  0.00.000  0.0  0.0    0",  // 12
-      "       0.0      4.00     12.00      30.0       0.0       0.0",                        // 13
-      "    1            STRUT       0.0       0.0     92.18       0.0     10.00       0.0",  // 14
-      "    1    1      4.00      2.00     20.00      5.00      0.00    3   -1     0.000",    // 15
-      "    2    1      1.00      3.00      0.00      0.00      0.00    2    4     0.000",    // 16
-      "WALE/         0    1",                                                                // 17
-      "WATER/      0",                                                                       // 18
-      "     -4.00      0.00      1.00      0.00",                                            // 19
-      "BOTTOM/  0    0    0    4      5.00 0.00 0.00 0.00 0.00 0.00      0.00 0.00",         // 20
-      "    -1.500    -4.500    -6.000    -7.000",                                            // 21
-      "STEP/    1    0    0    0    0    0    0    0    10.000     0.000     0.000",         // 22
-      "STEP/    2    0    0    0    0    0    0    0     0.000     0.000     0.000",         // 23
-      "STEP/    3    0    0    0    0    0    0    0     0.000     0.000     0.000",         // 24
-      "STEP/    4    0    0    0    0    0    0    0     0.000     0.000     0.000",         // 25
-      "BACK/    0    0    0    0    0",                                                      // 26
-      "METH/    0    0",                                                                     // 27
-  };
-}
-
-std::string Join(const std::vector<std::string>& lines)
-{
-  std::string bytes;
-  for (const std::string& line : lines)
-    bytes += line + "\r\n";
-  return bytes;
-}
-
 CWallDeck ReadAndCheck(const std::string& bytes)
 {
   CWallDeck deck = ReadExcavDeck(bytes);
@@ -77,7 +36,7 @@ CWallDeck ReadAndCheck(const std::string& bytes)
 
 TEST(ExcavDeck, CardsMapOntoTheEngineDeck)
 {
-  const std::string bytes = Join(BaseLines());
+  const std::string bytes = JoinDeckLines(ExcavWallLines());
   ASSERT_TRUE(IsExcavDeck(bytes));
   EXPECT_FALSE(IsExcavDeck("PROJECT x\r\nUNIT m\r\n"));
   const CWallDeck deck = ReadAndCheck(bytes);
@@ -133,82 +92,125 @@ TEST(ExcavDeck, CardsMapOntoTheEngineDeck)
   EXPECT_TRUE(deck.m_arrStage[3].m_bGroundSettlement);
 }
 
-// The DAVOR deck of the base EXCAV deck's wall, written by hand after the card meanings.
-std::string DavorTwin()
-{
-  const std::vector<std::string> lines = {
-      "PROJECT    test wall",
-      "UNIT       m",
-      "SOIL    1   LAYER 1",
-      "           1.80 0.80 0.00 28.00 1500.00 0.00 28.00 1500.00",
-      "        2   LAYER 2",
-      "           1.90 0.90 1.00 32.00 3000.00 1.00 32.00 3000.00",
-      "PROFILE   1  3.00  1  1",
-      "          2 15.00  2  2",
-      "VWALL    1   12.00 0.009218 0.000108 21000000.00 2.00 0.75 0.25 0.00",
-      "STRUT    1  1.000 0.009218 10.000 3.000 0.00 0.00 0.00 0.00",
-      "ANCHOR    1  4.000 0.0004 30.0 12.000 2.000 20.00 5.00 0.00",
-      "DIVISION       0.10",
-      "STEP    1",
-      "            RANKINE  1.00  0.00  10.00",
-      "            SURCHARGE  1.00  0.00",
-      "            LOAD  0.0  2.0,2.0,5.0,1.0",
-      "            GWL  4.00  0.00  1.00",
-      "            EXCAVATION  1.500",
-      "STEP    2",
-      "            CONSTRUCTION  STRUT  1",
-      "            EXCAVATION  4.500",
-      "STEP    3",
-      "            CONSTRUCTION  ANCHOR  1",
-      "            EXCAVATION  6.000",
-      "STEP    4",
-      "            REMOVE  STRUT  1",
-      "            EXCAVATION  7.000",
-      "            GROUND SETTLEMENT",
-      "END",
-  };
-  std::string bytes;
-  for (const std::string& line : lines)
-    bytes += line + "\r\n";
-  return bytes;
-}
-
 bool Same(double a, double b)
 {
   return std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
 
+// A line put into a deck before its 0-based index.
+void Insert(std::vector<std::string>& lines, std::size_t at, const std::string& line)
+{
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+}
+
+// Lines taken out of a deck by their 0-based indices.
+void EraseLines(std::vector<std::string>& lines, std::vector<std::size_t> indices)
+{
+  std::sort(indices.rbegin(), indices.rend());
+  for (std::size_t i : indices)
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 TEST(ExcavDeck, AnalysesExactlyAsTheDavorDeckOfTheSameWall)
 {
-  CWallDeck excav = ReadAndCheck(Join(BaseLines()));
-  const std::unique_ptr<CEngineRun> davor = AnalyseDeckBytes(DavorTwin());
-  const CWallAnalysis analysis(excav);
-  const std::vector<CWallStageResult> results = analysis.Run();
-  ASSERT_EQ(results.size(), davor->m_arrResult.size());
-  for (std::size_t s = 0; s < results.size(); ++s)
+  // Each case changes the EXCAV deck and its DAVOR twin alike (0-based line indices).
+  struct Case
   {
-    const CWallStageResult& a = results[s];
-    const CWallStageResult& b = davor->m_arrResult[s];
-    ASSERT_EQ(a.m_arrNode.size(), b.m_arrNode.size()) << s;
-    for (std::size_t n = 0; n < a.m_arrNode.size(); ++n)
+    const char* name;
+    void (*change)(std::vector<std::string>& excav, std::vector<std::string>& davor);
+    std::size_t struts, anchors;
+  };
+  const Case cases[] = {
+      {"propped H-pile wall: surcharge, strip load, water, a prestressed anchor, a strut removed",
+       [](std::vector<std::string>&, std::vector<std::string>&) {}, 1, 1},
+      {"a raker 30 degrees from the vertical",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[13] = "    1            STRUT      30.0       0.0     92.18       0.0     10.00       0.0";
+         davor[9] = "STRUT    1  1.000 0.009218 10.000 3.000 0.00 0.00 0.00 30.00";
+       },
+       1, 1},
+      {"two struts and a prestressed anchor",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[11].replace(8, 2, " 3");
+         excav[11].replace(excav[11].size() - 35, 5, "    2");
+         Insert(excav, 16,
+                "    3    2      2.50      3.00      0.00      0.00      0.00    3   -1     0.000");
+         Insert(excav, 14,
+                "    2            STRUT       0.0       0.0     92.18       0.0     10.00       0.0");
+         Insert(davor, 23, "            CONSTRUCTION  STRUT  2");
+         Insert(davor, 10, "STRUT    2  2.500 0.009218 10.000 3.000 0.00 0.00 0.00 0.00");
+       },
+       2, 1},
+      {"no water and no surface loads",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[5] = "LOAD/         0";
+         EraseLines(excav, {6, 7, 17, 18});
+         EraseLines(davor, {14, 15, 16});
+       },
+       1, 1},
+      {"a cantilever sheet pile",
+       [](std::vector<std::string>& excav, std::vector<std::string>& davor)
+       {
+         excav[9][9] = '4';
+         excav[11] = "ANCHOR/  0";
+         excav[19] = "BOTTOM/  0    0    0    4      9.50 0.00 0.00 0.00 0.00 0.00      0.00 0.00";
+         excav[20] = "    -1.000    -1.500    -2.000    -2.500";
+         EraseLines(excav, {12, 13, 14, 15});
+         davor[8] = "VWALL    1   12.00 0.009218 0.000108 21000000.00 1.00 1.00 1.00 0.00";
+         davor[17] = "            EXCAVATION  1.000";
+         davor[20] = "            EXCAVATION  1.500";
+         davor[23] = "            EXCAVATION  2.000";
+         davor[26] = "            EXCAVATION  2.500";
+         EraseLines(davor, {9, 10, 19, 22, 25});
+       },
+       0, 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> excavLines = ExcavWallLines();
+    std::vector<std::string> davorLines = ExcavWallDavorLines();
+    c.change(excavLines, davorLines);
+    CWallDeck excav = ReadAndCheck(JoinDeckLines(excavLines));
+    const std::unique_ptr<CEngineRun> davor = AnalyseDeckBytes(JoinDeckLines(davorLines));
+    ASSERT_EQ(excav.m_arrStrut.size(), c.struts);
+    ASSERT_EQ(excav.m_arrAnchor.size(), c.anchors);
+    ASSERT_EQ(davor->m_deck.m_arrStrut.size(), c.struts);
+    ASSERT_EQ(davor->m_deck.m_arrAnchor.size(), c.anchors);
+    for (std::size_t k = 0; k < excav.m_arrStrut.size(); ++k)
+      EXPECT_DOUBLE_EQ(excav.m_arrStrut[k].m_dAngle, davor->m_deck.m_arrStrut[k].m_dAngle);
+    const CWallAnalysis analysis(excav);
+    const std::vector<CWallStageResult> results = analysis.Run();
+    ASSERT_EQ(results.size(), davor->m_arrResult.size());
+    for (std::size_t s = 0; s < results.size(); ++s)
     {
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dDisplacement, b.m_arrNode[n].m_dDisplacement)) << s << " " << n;
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dMoment, b.m_arrNode[n].m_dMoment)) << s << " " << n;
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dShear, b.m_arrNode[n].m_dShear)) << s << " " << n;
-      EXPECT_TRUE(Same(a.m_arrNode[n].m_dEarthPressure, b.m_arrNode[n].m_dEarthPressure)) << s << " " << n;
-    }
-    for (WallMemberKind kind : {WallMemberKind::Strut, WallMemberKind::Anchor})
-    {
-      ASSERT_EQ(a.Of(kind).size(), b.Of(kind).size());
-      for (std::size_t k = 0; k < a.Of(kind).size(); ++k)
+      const CWallStageResult& a = results[s];
+      const CWallStageResult& b = davor->m_arrResult[s];
+      ASSERT_EQ(a.m_arrNode.size(), b.m_arrNode.size()) << s;
+      EXPECT_GT(PeakOf(a, &CWallNodeResult::m_dMoment), 0.0) << s;
+      for (std::size_t n = 0; n < a.m_arrNode.size(); ++n)
       {
-        EXPECT_EQ(a.Of(kind)[k].m_bActive, b.Of(kind)[k].m_bActive) << s;
-        EXPECT_TRUE(Same(a.Of(kind)[k].m_dMemberForce, b.Of(kind)[k].m_dMemberForce)) << s;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dDisplacement, b.m_arrNode[n].m_dDisplacement)) << s << " " << n;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dMoment, b.m_arrNode[n].m_dMoment)) << s << " " << n;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dShear, b.m_arrNode[n].m_dShear)) << s << " " << n;
+        EXPECT_TRUE(Same(a.m_arrNode[n].m_dEarthPressure, b.m_arrNode[n].m_dEarthPressure)) << s << " " << n;
+      }
+      for (WallMemberKind kind : {WallMemberKind::Strut, WallMemberKind::Anchor})
+      {
+        ASSERT_EQ(a.Of(kind).size(), b.Of(kind).size());
+        for (std::size_t k = 0; k < a.Of(kind).size(); ++k)
+        {
+          EXPECT_EQ(a.Of(kind)[k].m_bActive, b.Of(kind)[k].m_bActive) << s;
+          EXPECT_TRUE(Same(a.Of(kind)[k].m_dMemberForce, b.Of(kind)[k].m_dMemberForce)) << s;
+        }
       }
     }
+    EXPECT_TRUE(results.back().m_bSettlement);
+    EXPECT_TRUE(Same(results.back().m_settlement.m_dWall, davor->m_arrResult.back().m_settlement.m_dWall));
   }
-  EXPECT_TRUE(results.back().m_bSettlement);
-  EXPECT_TRUE(Same(results.back().m_settlement.m_dWall, davor->m_arrResult.back().m_settlement.m_dWall));
 }
 
 TEST(ExcavDeck, WallKindsGiveTheirWidths)
@@ -228,9 +230,9 @@ TEST(ExcavDeck, WallKindsGiveTheirWidths)
   };
   for (const Case& c : cases)
   {
-    std::vector<std::string> lines = BaseLines();
+    std::vector<std::string> lines = ExcavWallLines();
     lines[9][9] = static_cast<char>('0' + c.kind);
-    const CWallDeck deck = ReadAndCheck(Join(lines));
+    const CWallDeck deck = ReadAndCheck(JoinDeckLines(lines));
     const WallDeckSection& s = deck.m_arrSection[0];
     EXPECT_NEAR(s.m_dArea, c.area, 1e-12) << c.name;
     EXPECT_NEAR(s.m_dInertia, c.inertia, 1e-14) << c.name;
@@ -275,14 +277,14 @@ TEST(ExcavDeck, MalformedDecksAreRefusedOnTheirLineAndCard)
   };
   for (const Case& c : cases)
   {
-    std::vector<std::string> lines = BaseLines();
+    std::vector<std::string> lines = ExcavWallLines();
     if (c.line > 0)
       lines[static_cast<std::size_t>(c.line - 1)] = c.text;
     else
       lines.resize(static_cast<std::size_t>(c.errorLine));
     try
     {
-      ReadAndCheck(Join(lines));
+      ReadAndCheck(JoinDeckLines(lines));
       ADD_FAILURE() << c.name << ": accepted";
     }
     catch (const CWallDeckException& e)
@@ -294,6 +296,74 @@ TEST(ExcavDeck, MalformedDecksAreRefusedOnTheirLineAndCard)
   EXPECT_THROW(ReadExcavDeck(""), CWallDeckException);
 }
 
+TEST(ExcavDeck, CardsOutsideTheWallAnalysisAreReadAndNamedInAWarning)
+{
+  // Each case changes the base deck (0-based line indices); the warning names its 1-based line.
+  struct Case
+  {
+    const char* name;
+    void (*change)(std::vector<std::string>& lines);
+    int line;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a soil-nail row",
+       [](std::vector<std::string>& lines)
+       {
+         lines[11].replace(lines[11].size() - 10, 5, "  1.0");
+         Insert(lines, 14, "    NAIL-1   1.0  2.0  3.0  4.0  5.0  6.0  7.0");
+       },
+       15, "ANCHOR/: a soil-nail row"},
+      {"a tie-cable row",
+       [](std::vector<std::string>& lines)
+       {
+         lines[11].replace(lines[11].size() - 5, 5, "    1");
+         Insert(lines, 14, "    TIE-1    1.0  2.0  3.0  4.0");
+       },
+       15, "ANCHOR/: a tie-cable row"},
+      {"a further wall section",
+       [](std::vector<std::string>& lines)
+       {
+         lines[8] = "HPILE/        2";
+         Insert(lines, 11, lines[10]);
+         Insert(lines, 11, "    2" + lines[9].substr(5));
+       },
+       12, "HPILE/: a further wall section"},
+      {"wale rows", [](std::vector<std::string>& lines) { Insert(lines, 17, "    1    1      2.00"); }, 17,
+       "WALE/: wales"},
+      {"a permanent wall",
+       [](std::vector<std::string>& lines)
+       {
+         Insert(lines, 17, "    1      1.00");
+         Insert(lines, 17, "WALL/         1");
+       },
+       18, "WALL/: permanent walls"},
+      {"block lines of a stage",
+       [](std::vector<std::string>& lines) { Insert(lines, 23, "    1      2.00      3.00"); }, 24,
+       "STEP/: the stage's block lines"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = ExcavWallLines();
+    c.change(lines);
+    CWallDeck deck = ReadAndCheck(JoinDeckLines(lines));
+    EXPECT_EQ(deck.m_arrStrut.size(), 1u);
+    EXPECT_EQ(deck.m_arrAnchor.size(), 1u);
+    EXPECT_EQ(deck.m_arrStage.size(), 4u);
+    const WallDeckWarning* found = nullptr;
+    for (const WallDeckWarning& w : deck.m_arrWarning)
+      if (w.m_strText.Find(c.text) == 0)
+        found = &w;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_nLine, c.line);
+    // The listing carries the warning in its heading.
+    const CWallAnalysis analysis(deck);
+    const std::string listing = WriteExcavListing(analysis, analysis.Run());
+    EXPECT_NE(listing.find("  Warning : " + Utf8ToCp949(found->GetText().str())), std::string::npos);
+  }
+}
+
 TEST(ExcavDeck, FieldsAfterLongNamesAreTakenFromTheLineEnd)
 {
   for (const std::size_t bytes : {20u, 40u})
@@ -302,25 +372,25 @@ TEST(ExcavDeck, FieldsAfterLongNamesAreTakenFromTheLineEnd)
     while (name.size() < bytes)
       name += Utf8ToCp949("버팀대");
     name.resize(bytes);
-    std::vector<std::string> lines = BaseLines();
+    std::vector<std::string> lines = ExcavWallLines();
     lines[13] = "    1" + name + "  0.0       0.0     92.18       0.0     10.00       0.0";
     lines[11] = "ANCHOR/  2    0    240.00" + name + "    1  0.0  0.00.000  0.0  0.0    0";
-    const CWallDeck deck = ReadAndCheck(Join(lines));
+    const CWallDeck deck = ReadAndCheck(JoinDeckLines(lines));
     EXPECT_DOUBLE_EQ(deck.m_arrStrut[0].m_dLength, 10.0) << bytes;
     EXPECT_EQ(deck.m_arrAnchor.size(), 1u) << bytes;
   }
   // Bytes that are no CP949 in a name that is not used do not stop the reading.
-  std::vector<std::string> lines = BaseLines();
+  std::vector<std::string> lines = ExcavWallLines();
   lines[9] = "    1    1 H-250\xff\xfe" + std::string(10, ' ') +
              "       250.0     250.0      9.00     14.00  0.0 2.00";
-  EXPECT_DOUBLE_EQ(ReadAndCheck(Join(lines)).m_arrSection[0].m_dWidth1, 2.0);
+  EXPECT_DOUBLE_EQ(ReadAndCheck(JoinDeckLines(lines)).m_arrSection[0].m_dWidth1, 2.0);
 }
 
 TEST(ExcavDeck, AtRestAndCaquotTheories)
 {
-  std::vector<std::string> lines = BaseLines();
+  std::vector<std::string> lines = ExcavWallLines();
   lines[21] = "STEP/    1    3    0    0    0    0    0    0     0.000     0.000     0.000";
-  const CWallDeck deck = ReadAndCheck(Join(lines));
+  const CWallDeck deck = ReadAndCheck(JoinDeckLines(lines));
   ASSERT_TRUE(deck.m_arrStage[1].m_earthPressure);
   // Down to the stage's excavation level (4.5 m): K0 σ'v at 3 m in the first soil,
   // (1 - sin 28°) (1 + 1.8 × 3), and at 4.5 m in the second (water at 4 m).
@@ -342,7 +412,7 @@ TEST(ExcavDeck, AtRestAndCaquotTheories)
   for (std::string& line : cantilever)
     if (line.rfind("    -1.500", 0) == 0)
       line = "    -1.000    -1.500    -2.000    -2.500";
-  CWallDeck rest = ReadAndCheck(Join(cantilever));
+  CWallDeck rest = ReadAndCheck(JoinDeckLines(cantilever));
   const CWallAnalysis analysis(rest);
   const std::vector<CWallStageResult> results = analysis.Run();
   const double k0 = 1 - std::sin(28 * 3.14159265358979323846 / 180);
@@ -353,7 +423,7 @@ TEST(ExcavDeck, AtRestAndCaquotTheories)
     }
 
   lines[21] = "STEP/    1    2    0    0    0    0    0    0     0.000     0.000     0.000";
-  const CWallDeck caquot = ReadAndCheck(Join(lines));
+  const CWallDeck caquot = ReadAndCheck(JoinDeckLines(lines));
   EXPECT_EQ(caquot.m_arrStage[0].m_theory->m_nTheory, WallTheory::Coulomb);
   bool bWarned = false;
   for (const WallDeckWarning& w : caquot.m_arrWarning)
@@ -363,7 +433,7 @@ TEST(ExcavDeck, AtRestAndCaquotTheories)
 
 TEST(ExcavDeck, DamagedDecksReadOrAreRefusedCleanly)
 {
-  const std::string base = Join(BaseLines());
+  const std::string base = JoinDeckLines(ExcavWallLines());
   std::vector<std::string> damaged;
   for (std::size_t cut = 0; cut < base.size(); cut += 7)
     damaged.push_back(base.substr(0, cut));
@@ -400,7 +470,7 @@ double FieldAt(const std::string& line, std::size_t at, std::size_t width = 8)
 
 TEST(ExcavListing, TablesHoldEveryStageNodeAndSupport)
 {
-  const std::string bytes = Join(BaseLines());
+  const std::string bytes = JoinDeckLines(ExcavWallLines());
   CWallDeck deck = ReadAndCheck(bytes);
   const CWallAnalysis analysis(deck);
   const std::vector<CWallStageResult> results = analysis.Run();
@@ -464,7 +534,7 @@ TEST(ExcavListing, TablesHoldEveryStageNodeAndSupport)
 
 TEST(ExcavListing, ValueTooLargeForItsFieldEndsTheRun)
 {
-  CWallDeck deck = ReadAndCheck(Join(BaseLines()));
+  CWallDeck deck = ReadAndCheck(JoinDeckLines(ExcavWallLines()));
   const CWallAnalysis analysis(deck);
   std::vector<CWallStageResult> results = analysis.Run();
   results[2].m_arrNode[5].m_dMoment = 1e9;
@@ -487,7 +557,7 @@ TEST(ExcavRun, LeavesTheListingAloneBesideTheDeck)
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / name.str();
   std::filesystem::create_directories(folder);
   const std::filesystem::path deckPath = folder / "wall.dat";
-  std::ofstream(deckPath, std::ios::binary) << Join(BaseLines());
+  std::ofstream(deckPath, std::ios::binary) << JoinDeckLines(ExcavWallLines());
   std::ofstream(folder / "wall.tot", std::ios::binary) << "stale";
   CSxrRequest request;
   request.m_arrArgument = {deckPath.string()};

@@ -20,8 +20,13 @@ namespace ksar::test
 
 std::unique_ptr<CEngineRun> AnalyseDeckBytes(const std::string& bytes)
 {
+  return AnalyseWallDeck(ReadWallDeck(bytes));
+}
+
+std::unique_ptr<CEngineRun> AnalyseWallDeck(CWallDeck deck)
+{
   auto run = std::make_unique<CEngineRun>();
-  run->m_deck = ReadWallDeck(bytes);
+  run->m_deck = std::move(deck);
   CheckWallDeck(run->m_deck);
   run->m_pAnalysis = std::make_unique<CWallAnalysis>(run->m_deck);
   run->m_arrResult = run->m_pAnalysis->Run();

@@ -23,6 +23,8 @@ struct CEngineRun
 
 // Reads, checks and analyses deck bytes; the engine's exceptions pass through.
 std::unique_ptr<CEngineRun> AnalyseDeckBytes(const std::string& bytes);
+// Checks and analyses a deck already read; the engine's exceptions pass through.
+std::unique_ptr<CEngineRun> AnalyseWallDeck(CWallDeck deck);
 // Analyses iterations randomly damaged copies of the seed decks in turn (truncations, damaged,
 // inserted, lost and repeated bytes, from a generator seeded with rngSeed): each either runs, and
 // then writes a listing and totals, or ends with the engine's own exception; anything else (a
