@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KsarInputBaseDlg.h"
+#include "StructureLayout/LayoutButtons.h"
 
 #include "StructureLayout/GroundInfo/InputGroundBoring.h"
 #include "StructureLayout/GroundInfo/InputGroundBoringLog.h"
@@ -26,7 +27,6 @@ inline constexpr UINT IDC_GROUND_ARRANGE = 14897;
 inline constexpr UINT IDC_GROUND_DIVIDE_ALL = 14927;
 inline constexpr UINT IDC_GROUND_DIVIDE_SELECTED = 14928;
 inline constexpr UINT IDC_INPUT_BUTTON_AA = 17504;
-inline constexpr UINT IDC_INPUT_BUTTON_BB = 17505;
 
 class CInputLayoutGroundInfo : public CKsarInputBaseDlg
 {
