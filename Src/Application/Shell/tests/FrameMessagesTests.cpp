@@ -178,10 +178,7 @@ std::vector<CString> ShowSequence(UINT nId, const char* pszTitle, BOOL bSetup, B
     calls.insert(calls.end(), {"SetPaneTrackSize 103 250 145 32767 145", "RecalcPaneLayout",
                                "SetPaneTrackSize 103 0 32 32767 32767"});
   calls.push_back(bSetup ? "SelectNavigationItemAt 1" : "SelectNavigationItemAt 2");
-  if (bSetup)
-    s.Format("SelectDetailTreeItem %u", nId);
-  else
-    s.Format("SelectInputTreeItem %u", nId);
+  s.Format("MarkTreePageOpened %u%s", nId, bSetup ? " setup" : "");
   calls.push_back(s);
   calls.insert(calls.end(), {"AttachInputPage", "RedrawNavigation"});
   return calls;

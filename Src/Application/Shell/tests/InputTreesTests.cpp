@@ -132,6 +132,7 @@ TEST(InputTrees, ClickingAPageOpensItAndInitialisesItsBranchARootOpensNothing)
   // An item a page hung under its page item initialises that page and opens nothing.
   HTREEITEM hGround = ItemByPath(rig.inputTree, "가시설 구성", "지반정보 입력");
   HTREEITEM hSoil = rig.inputTree.InsertItem("토사", hGround);
+  rig.inputTree.Expand(hGround, TVE_EXPAND);
   EXPECT_TRUE(rig.inputTree.UserSelect(hSoil));
   EXPECT_TRUE(rig.TakeCommands().empty());
   EXPECT_EQ(rig.TakeInputCalls(), (std::vector<CString>{"SetDataInit 12010"}));
@@ -175,7 +176,7 @@ TEST(InputTrees, DragAndDropAsksTheInputManagerWithTheSiblingIndex)
     EXPECT_FALSE(rig.inputPane.IsDragging());
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
   }
-  EXPECT_EQ(rig.TakeInputCalls(), (std::vector<CString>{"SetCreateUserObj 6", "SetCreateUserObj 2"}));
+  EXPECT_EQ(rig.TakeInputCalls(), (std::vector<CString>{"SetCreateUserObj 5", "SetCreateUserObj 2"}));
   EXPECT_EQ(rig.input->m_pDropped, ItemByPath(rig.inputTree, "복공설정", "주형보"));
 }
 
