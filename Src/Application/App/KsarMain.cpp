@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <thread>
 #include <vector>
@@ -22,7 +23,7 @@ namespace
 // to close the main frame.
 std::mutex g_appMutex;
 wxApp* g_runningApp = nullptr;
-int g_nExitStatus = 0;
+std::optional<int> g_nExitStatus; // set when the start-up ends the program itself
 
 bool g_bTerminateAsked = false; // a SIGTERM came before start-up had finished
 
@@ -115,5 +116,5 @@ int main(int argc, char** argv)
   pthread_sigmask(SIG_BLOCK, &term, nullptr);
   std::thread(WaitForTerminate, term).detach();
   const int nResult = wxEntry(argc, argv);
-  return g_nExitStatus != 0 ? g_nExitStatus : nResult;
+  return g_nExitStatus.value_or(nResult);
 }

@@ -9,5 +9,6 @@ class CMainFrame;
 void ScheduleReadyFile(CMainFrame& frame);
 // The application is ending: the session-end signal no longer reaches it.
 void EndStartupHooks();
-// The exit status main returns when it is not 0 (1 after a failed start-up, 2 for a bad command line).
+// The exit status main returns when the start-up ends the program (0 after printing from the command
+// line, 1 after a failed start-up, 2 for a bad command line).
 void SetProgramExitStatus(int nStatus);

@@ -305,8 +305,8 @@ TEST_F(StartupProject, CommandLinesThatEndTheProgramAtOnceGiveTheirExitStatus)
   }
 }
 
-// "/P" on a project whose 2-D view has nothing to print (no drawing set, an empty canvas): no PDF,
-// and the print error status.
+// "/P" without a print spooler: the drawing set goes into a PDF beside the project and the program
+// ends with success.
 TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
 {
   unsetenv("KSAR_TEST_READY_FILE");
@@ -316,12 +316,13 @@ TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
   for (const char* pszOption : {"/P", "-p"})
   {
     SCOPED_TRACE(pszOption);
+    std::filesystem::remove(pdf);
     CChildProcessStart start;
     start.arrArgs = {KSAR_PROGRAM_PATH, pszOption, m_strProject.c_str()};
     start.strLogPath = m_home.File("print.log").c_str();
-    EXPECT_EQ(RunToEnd(start, 120s), 3) << ksar::test::ReadAll(m_home.File("print.log"));
-    EXPECT_NE(ksar::test::ReadAll(m_home.File("print.log")).find("could not be printed"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(RunToEnd(start, 120s), 0) << ksar::test::ReadAll(m_home.File("print.log"));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(ksar::test::ReadAll(pdf).rfind("%PDF", 0), 0u);
   }
 }
 
