@@ -321,7 +321,10 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   const wxAuiPaneInfoArray& panes = m_mgr.GetAllPanes();
   for (size_t i = 0; i < panes.GetCount(); ++i)
     if (const wxAuiPaneInfo& pane = panes.Item(i); pane.name != "workspace")
+    {
       strText << "pane." << pane.name << "=" << (pane.IsShown() ? "shown" : "closed") << "\n";
+      strText << "pane." << pane.name << ".title=" << pane.caption << "\n";
+    }
   wxFFile file(strPath, "w");
   if (file.IsOpened())
     file.Write(strText, wxConvUTF8);

@@ -587,8 +587,12 @@ void CMainFrame::SelectDrawingListPage(int nSequence)
 void CMainFrame::SelectNavigationItemAt(int nPosition)
 {
   const std::vector<UINT>& ids = CNavigationBar::GetItemIds();
-  if (nPosition >= 0 && static_cast<std::size_t>(nPosition) < ids.size())
-    m_pNavBar->SelectItem(ids[static_cast<std::size_t>(nPosition)]);
+  if (nPosition < 0 || static_cast<std::size_t>(nPosition) >= ids.size())
+    return;
+  const UINT nId = ids[static_cast<std::size_t>(nPosition)];
+  m_pNavBar->SelectItem(nId);
+  // The pane's title follows the shown item, as after a click on it.
+  SetPaneTitle(kNavigationPaneId, CNavigationBar::GetItemCaption(nId));
 }
 
 void CMainFrame::SelectNavigationItem(UINT nItemId)

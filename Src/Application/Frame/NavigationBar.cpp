@@ -36,6 +36,14 @@ const std::vector<UINT>& CNavigationBar::GetItemIds()
   return ids;
 }
 
+CString CNavigationBar::GetItemCaption(UINT nId)
+{
+  for (const CNavItem& item : kItems)
+    if (item.nId == nId)
+      return item.pszCaption;
+  return CString();
+}
+
 CNavigationBar::CNavigationBar(wxWindow* pParent) : wxPanel(pParent, wxID_ANY)
 {
   auto* pSizer = new wxBoxSizer(wxVERTICAL);

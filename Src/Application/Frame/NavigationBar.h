@@ -21,6 +21,8 @@ public:
 
   // The items' command ids in their order; the first is selected at creation.
   static const std::vector<UINT>& GetItemIds();
+  // The caption of the item of the command id; empty for an id that is not an item.
+  static CString GetItemCaption(UINT nId);
   // Selects the item of the command id; FALSE for an id that is not an item.
   BOOL SelectItem(UINT nId);
   UINT GetSelectedItem() const { return m_nSelected; }

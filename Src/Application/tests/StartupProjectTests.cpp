@@ -245,6 +245,7 @@ TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
   EXPECT_GE(DrawnFraction(screen, pane), 0.02) << "the page is not drawn in the input pane";
   // The navigation bar went to the input tree, which shows the workflow with the page selected.
   EXPECT_EQ(state["navigation"], "50067|50072|50066|50065|50321|50322,50066");
+  EXPECT_EQ(state["pane.102.title"], "입력트리");
   EXPECT_EQ(state["inputtree"], "기초자료 설정");
   const CRect tree = RectOf(state["navpane"]);
   ASSERT_GT(tree.Width(), 0) << "the input tree is not on screen";
