@@ -34,6 +34,12 @@ BOOL CFrameView2DLink::DrawCurrentPage()
   return pView ? pView->GetCore().DrawCurrentPage() : FALSE;
 }
 
+void CFrameView2DLink::ExportAlignment(int nIndex)
+{
+  if (CKsarView* pView = m_frame.GetView2D())
+    pView->GetCore().ExportAlignment(nIndex);
+}
+
 CVxRenderWnd* CFrameView3DLink::GetRenderWnd()
 {
   CKsarView3D* pView = m_frame.GetView3D();

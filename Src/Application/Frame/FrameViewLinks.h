@@ -11,8 +11,7 @@ class CFrameView2DLink : public CView2DLink
 public:
   explicit CFrameView2DLink(CMainFrame& frame) : m_frame(frame) {}
   BOOL DrawCurrentPage() override;
-  // The alignment export comes with the alignment program's link.
-  void ExportAlignment(int) override {}
+  void ExportAlignment(int nIndex) override;
   CWnd* GetDrawingView() override;
   // The quantity dialog comes with the quantity take-off.
   void ShowQuantityDialog(BOOL) override {}

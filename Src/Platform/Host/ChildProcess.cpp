@@ -251,6 +251,14 @@ void CChildProcess::Terminate()
     m_bEnded = TRUE;
 }
 
+void CChildProcess::Detach()
+{
+  if (!IsRunning())
+    return;
+  DetachedChildren().Add(m_pid);
+  m_bEnded = TRUE;
+}
+
 void CChildProcess::Record(int status)
 {
   m_bEnded = TRUE;

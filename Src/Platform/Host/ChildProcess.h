@@ -42,6 +42,9 @@ public:
   // child has ended or 2 s have passed; returns after the child was reaped. Nothing for a child
   // that has already ended.
   void Terminate();
+  // Stops waiting for a child that still runs: the Host reaps it in the background as a detached
+  // child (StartDetachedProcess) and this object lets it be. Nothing for a child that has ended.
+  void Detach();
 
   // The child's process id (also its group id); 0 before Start.
   pid_t GetPid() const { return m_pid; }

@@ -85,6 +85,11 @@ public:
   // The last right release may open the context menu: a click without a drag while no tool runs.
   BOOL WantsContextMenu() const { return m_bRightClickMenu && m_pCanvas->IsToolFree(); }
 
+  // --- alignment export ---------------------------------------------------------------------------
+  // Exports the project's alignment of the index to the outside alignment program (1206 for index 0,
+  // message 1324 for the alignment page's file); the reasons of a failure go to the status pane.
+  void ExportAlignment(int nIndex);
+
   // --- keys ---------------------------------------------------------------------------------------
   // A key or character of the canvas view (kViewFlag modifiers); TRUE when taken.
   BOOL OnKey(UINT nKey, UINT nFlags, BOOL bChar);

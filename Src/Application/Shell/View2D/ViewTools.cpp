@@ -2,6 +2,7 @@
 // and the hosted functions.
 #include "View2D/KsarViewCore.h"
 
+#include "View2D/AlignmentExport.h"
 #include "View2D/View2DIds.h"
 
 #include "Document/KsarDoc.h"
@@ -194,6 +195,9 @@ BOOL CKsarViewCore::OnHostedCommand(UINT nId)
   case kInputOption:
     m_doc.GetInputLink().CallInputOptionDlg();
     return TRUE;
+  case kExportAlignment:
+    ExportAlignment(0);
+    return TRUE;
   case kInputDisplay:
   {
     CInputStdLink& input = m_doc.GetInputLink();
@@ -204,6 +208,11 @@ BOOL CKsarViewCore::OnHostedCommand(UINT nId)
   default:
     return FALSE;
   }
+}
+
+void CKsarViewCore::ExportAlignment(int nIndex)
+{
+  RunAlignmentExport(m_doc, nIndex, [this](const CString& text) { StatusMessage(text); });
 }
 
 void CKsarViewCore::RefreshInputPage()

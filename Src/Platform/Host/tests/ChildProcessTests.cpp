@@ -377,6 +377,27 @@ TEST_F(ChildProcess, LeftRunningChildrenAndDetachedOnesAreReaped)
   }
   ExpectNoChildLeft();
 
+  // A child let go while it runs outlives its object and is reaped once it ends.
+  {
+    const std::string log = m_dir.File("let-go.log");
+    {
+      CChildProcess child;
+      ASSERT_TRUE(child.Start(FixtureStart({"sleep"}, log)));
+      ASSERT_TRUE(WaitForReady(log));
+      pid = child.GetPid();
+      child.Detach();
+      EXPECT_FALSE(child.IsRunning());
+    }
+    EXPECT_EQ(::kill(pid, 0), 0) << "the object ended a child it had let go";
+    EXPECT_EQ(ReapDetachedProcesses(), 1);
+    ::kill(pid, SIGKILL);
+    const auto deadline = Clock::now() + kPatience;
+    while (ReapDetachedProcesses() > 0 && Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ReapDetachedProcesses(), 0);
+  }
+  ExpectNoChildLeft();
+
   CString error;
   ASSERT_TRUE(
       StartDetachedProcess(FixtureStart({"exit", "0", "editor closed"}, m_dir.File("editor.log")), error))
