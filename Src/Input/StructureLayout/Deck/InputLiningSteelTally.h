@@ -26,16 +26,13 @@ class CInputLiningSteelTally : public CKsarInputBaseDlg
 public:
   static constexpr UINT IDD = 14819;
   // The tables in tab order.
-  enum Tab : int
-  {
-    kTabList = 0,
-    kTabBuje = 1,
-    kTabJewon = 2,
-    kTabLength = 3,
-    kTabPile = 4,
-    kTabAnchor = 5,
-    kTabs = 6
-  };
+  static constexpr int kTabList = 0;
+  static constexpr int kTabBuje = 1;
+  static constexpr int kTabJewon = 2;
+  static constexpr int kTabLength = 3;
+  static constexpr int kTabPile = 4;
+  static constexpr int kTabAnchor = 5;
+  static constexpr int kTabs = 6;
   // Class code of the deck-plate records, whose buried quantity is never edited.
   static constexpr LONG kClassDeckPlate = 16;
 
