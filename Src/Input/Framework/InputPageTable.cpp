@@ -40,6 +40,7 @@
 #include "StructureLayout/Deck/InputLiningGrouting.h"
 #include "StructureLayout/Deck/InputLiningInstrument.h"
 #include "StructureLayout/Deck/InputLiningMainGirder.h"
+#include "StructureLayout/Deck/InputLiningSteelTally.h"
 #include "StructureLayout/Deck/InputLiningUtilityWizard.h"
 #include "StructureLayout/Deck/InputLiningZone.h"
 #include "StructureLayout/InputLayoutBracing.h"
@@ -116,7 +117,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12041, 14850, "계측", "계측", FALSE, &Make<CInputLiningInstrument>},
     {12042, 14851, "토공설정", "토공 및 지장물 설정", FALSE},
     {12043, 14852, "지장물 입력", "지장물 입력 위저드", FALSE, &Make<CInputLiningUtilityWizard>},
-    {12044, 14819, "강재집계", "강재 집계", FALSE},
+    {12044, 14819, "강재집계", "강재 집계", FALSE, &Make<CInputLiningSteelTally>},
     {12050, 13029, "단면도설정", "`", FALSE},
     {12051, 13030, "복공설계", "", FALSE},
     {12052, 13031, "굴착단계해석", "", FALSE},

@@ -5,6 +5,8 @@
 
 #include "Maps.h"
 
+#include <memory>
+
 namespace
 {
 
@@ -17,6 +19,15 @@ INT_PTR TakeOut(CMapStringToPtr& map, const CString& strKey, const CKsarSmartDat
   const INT_PTR nIndex = map.IndexOfKey(strKey);
   map.RemoveKey(strKey);
   return nIndex;
+}
+
+// Puts the member back under the key at the index, unless another member took the key meanwhile.
+BOOL PutBack(CMapStringToPtr& map, const CString& strKey, INT_PTR nIndex, CObject* pObject)
+{
+  if (map.PLookup(strKey))
+    return FALSE;
+  map.InsertAt(nIndex, strKey, static_cast<void*>(static_cast<CKsarSmartData*>(pObject)));
+  return TRUE;
 }
 
 } // namespace
@@ -33,15 +44,31 @@ CCmdCompanion TakeOutForErase(CKsarSmartData& member)
   CCmdCompanion companion;
   companion.pObject.reset(&member);
   CKsarSmartData* pMember = &member;
+  // A member put under the key meanwhile keeps its place; this one then stays with the step.
   companion.fnRestore = [pMap, strKey, nIndex](CObject* pObject)
-  {
-    // A member put under the key meanwhile keeps its place; this one then stays with the step.
-    if (pMap->PLookup(strKey))
-      return FALSE;
-    pMap->InsertAt(nIndex, strKey, static_cast<void*>(static_cast<CKsarSmartData*>(pObject)));
-    return TRUE;
-  };
+  { return PutBack(*pMap, strKey, nIndex, pObject); };
   companion.fnRedo = [pMap, strKey, pMember]() -> CObject*
   { return TakeOut(*pMap, strKey, pMember) < 0 ? nullptr : pMember; };
+  return companion;
+}
+
+CCmdCompanion KeepAddedForUndo(CKsarSmartData& member)
+{
+  CMapStringToPtr* pMap = member.GetMapParent();
+  const CString strKey = member.GetMapParentKey();
+  void* pStored = nullptr;
+  if (!pMap || !pMap->Lookup(strKey, pStored) || static_cast<CKsarSmartData*>(pStored) != &member)
+    return {};
+  CCmdCompanion companion;
+  CKsarSmartData* pMember = &member;
+  // The place the undo took it from, for the redo.
+  auto pIndex = std::make_shared<INT_PTR>(-1);
+  companion.fnRedo = [pMap, strKey, pMember, pIndex]() -> CObject*
+  {
+    *pIndex = TakeOut(*pMap, strKey, pMember);
+    return *pIndex < 0 ? nullptr : pMember;
+  };
+  companion.fnRestore = [pMap, strKey, pIndex](CObject* pObject)
+  { return PutBack(*pMap, strKey, *pIndex, pObject); };
   return companion;
 }

@@ -1,5 +1,6 @@
 // Taking a member out of its owner map when its 3-D entity is erased, so that the erase step keeps
-// it and its undo puts it back under its key at its former place.
+// it and its undo puts it back under its key at its former place; and the reverse for a member a
+// step added, which its undo takes out.
 #pragma once
 
 #include "Command/CmdHistory.h"
@@ -11,3 +12,7 @@ class CKsarSmartData;
 // it back under its key at its former position, its redo takes it out again. An empty companion
 // (no object) when the member is not in its owner map; then nothing changes.
 CCmdCompanion TakeOutForErase(CKsarSmartData& member);
+// The companion of a member an action added (it stays in its owner map): the step's undo takes it
+// out and owns it, its redo puts it back under its key at the place it had. An empty companion when
+// the member is not in its owner map.
+CCmdCompanion KeepAddedForUndo(CKsarSmartData& member);

@@ -15,6 +15,7 @@
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
 #include "Dialog/DataExchange.h"
+#include "Member/EraseTakeOut.h"
 #include "Member/SmartContainers.h"
 #include "MessageBox.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -28,6 +29,7 @@
 #include "Window/Styles.h"
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -277,10 +279,18 @@ void CInputLiningBearingBeam::LayoutBeams(bool bByOffset)
     }
   if (bAny)
     pManage->StartAction(kCmdActionErase, "Erase", 0);
+  std::set<CString> before;
+  for (const CKsarBearingBeam& beam : SmartItems<CKsarBearingBeam>(pDeck->GetMapBearing()))
+    before.insert(beam.GetKey());
   if (bByOffset)
     pDeck->SetDefaultBearingBeamByOffset();
   else
     pDeck->SetDefaultBearingBeamByElev();
+  // The new beams belong to the recommendation's step too: its undo takes them out again.
+  if (CCmdActBase* pFrame = pManage->GetCurAction())
+    for (CKsarBearingBeam& beam : SmartItems<CKsarBearingBeam>(pDeck->GetMapBearing()))
+      if (!before.count(beam.GetKey()))
+        pFrame->GetStep().AddAddedCompanion(KeepAddedForUndo(beam));
 }
 
 void CInputLiningBearingBeam::CreateMissingEntities()

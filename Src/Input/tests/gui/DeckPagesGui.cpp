@@ -1,6 +1,6 @@
 // The deck pages on screen: the bearing-beam page of a deck with two beams of the offset layout and
 // one placed by hand, its cell kinds as the realised grid has them; the deck-zone and main-girder
-// pages drawn beside it.
+// pages drawn beside it; the steel tally's member list of a site with struts and wales.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
@@ -8,8 +8,10 @@
 #include "InputTestProject.h"
 
 #include "StructureLayout/Deck/InputLiningBearingBeam.h"
+#include "StructureLayout/Deck/InputLiningSteelTally.h"
 
 #include "Deck/KsarLinning.h"
+#include "Fixture/QuantitySiteFixture.h"
 #include "MessageBox.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
@@ -165,6 +167,31 @@ TEST(InputPagesGui, DeckZoneAndMainGirderScreenshots)
     ASSERT_GT(shot.nWidth, 0);
     EXPECT_GE(shot.nDistinctColours, 8);
   }
+}
+
+TEST(InputPagesGui, SteelTallyScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  AddQuantitySite(project.Project(), 0);
+  CShownPage shown(project, 12044);
+  ASSERT_TRUE(shown.IsShown());
+  auto& page = static_cast<CInputLiningSteelTally&>(shown.Page());
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
+  page.OnCheckShowDetail();
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = shown.Capture("input-lining-steel-tally.png");
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_GE(shot.nDistinctColours, 8);
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_GT(pGrid->GetNumberRows(), 2) << "the records under the two header rows";
+  EXPECT_EQ(pGrid->GetNumberCols(), 12);
+  EXPECT_TRUE(pGrid->IsReadOnly(2, 4)) << "the length is shown, not edited";
+  CRect rcGrid;
+  page.m_Grid.GetWindowRect(&rcGrid);
+  page.ScreenToClient(&rcGrid);
+  EXPECT_TRUE(shot.HasInkIn(rcGrid)) << "the grid is drawn";
 }
 
 } // namespace

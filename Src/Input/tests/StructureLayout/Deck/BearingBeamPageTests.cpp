@@ -108,9 +108,17 @@ TEST_F(BearingBeamPage, TheOffsetLayoutMakesOneBeamPerSegmentWithItsEntityInOneS
   EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 5), "흙막이벽");
   EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 6), "W1") << "wall index 0 with the wall flag";
 
-  // One undo takes beams and entities away together.
+  // One undo takes beams and entities away together; redo brings both back.
+  const std::vector<CString> keys = {beams[0]->GetKey(), beams[1]->GetKey()};
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_TRUE(BeamEntities().empty());
+  EXPECT_TRUE(Beams(*m_pDeck).empty()) << "no beam of the step is left without its entity";
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  ASSERT_EQ(Beams(*m_pDeck).size(), 2u);
+  EXPECT_EQ(Beams(*m_pDeck)[0]->GetKey(), keys[0]);
+  EXPECT_EQ(Beams(*m_pDeck)[1]->GetKey(), keys[1]);
+  for (CSmartBeamBearing* pEtt : BeamEntities())
+    EXPECT_NE(pEtt->GetBearingBeam(), nullptr);
 }
 
 TEST_F(BearingBeamPage, ARecommendationErasesTheOldBeamsEntitiesInsideItsStep)
@@ -142,6 +150,10 @@ TEST_F(BearingBeamPage, ARecommendationErasesTheOldBeamsEntitiesInsideItsStep)
     EXPECT_EQ(pEtt->GetBearingBeam(), pBeam);
   }
   EXPECT_EQ(BeamEntities().size(), 2u);
+  const std::vector<CKsarBearingBeam*> restored = Beams(*m_pDeck);
+  ASSERT_EQ(restored.size(), 2u) << "the new beams leave with their entities";
+  EXPECT_EQ(restored[0]->GetKey(), oldKeys[0]);
+  EXPECT_EQ(restored[1]->GetKey(), oldKeys[1]);
 }
 
 TEST_F(BearingBeamPage, NoToTheFirstStillMakesMissingEntitiesNoToTheSecondDoesNothing)

@@ -16,7 +16,7 @@ namespace
 TEST(ObstacleWizardPage, TheCommandDrawsObstaclesIntoTheObstacleItem)
 {
   CInputTestProject project;
-  CDialogDriver user = project.Open(12043);
+  project.Open(12043);
   CVxLtEntityItem* pObstacles = project.Orbent().GetFixedLt(OrbentFixedLt::Obstacle);
   ASSERT_NE(pObstacles, nullptr);
   EXPECT_EQ(project.Manage().GetLtCurrentLine(), pObstacles);
