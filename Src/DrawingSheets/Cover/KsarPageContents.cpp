@@ -54,6 +54,11 @@ void CKsarPageContents::DrawBody(CSkedra& page, const CKsarPageInfo& info)
     page << child;
     return;
   }
+  // The list shows every site, so every site's records exist before it is drawn: the sheet then
+  // does not depend on which covers were drawn first.
+  for (LONG i = 0; const CKsarObj* pOther = pSet->m_pDataStd->GetTempObj(i); ++i)
+    if (pOther->m_arrContents.GetSize() == 0)
+      pSet->SetDomContentsDefault(i);
   pSet->DrawContentsTable(&child, 0);
   PlaceStandardBlock(*pSet, page, child, s, CDPoint(200.0, 500.0), kBlockContents, "도면목차0");
 }

@@ -181,12 +181,6 @@ public:
   LONG DrawBMTable(CSkedra* pDom, LONG nFirst, LONG nLines, CDPoint origin,
                    const CTypedPtrArray<CObArray, CVolumnBM*>& records, int bShade, CString strTitle,
                    CBasicConcInfo* pInfo, LONG nUnused);
-  // The steel sections of one support level (a key) or of one support-group option (empty key);
-  // returns the row after the last entry, -1 when the level or the option does not exist. The grid
-  // has at least the rows its entries need.
-  LONG DrawGenPlanTable(CSkedra* pDom, LONG nTemp, LONG nUnused, LONG nRows, CDPoint origin, int bShade,
-                        CString strTitle, CBasicConcInfo* pInfo, LONG nUnused2, CString strStepKey,
-                        LONG nLayer);
   // The wale-bracket table of a detail (nTemp -1: the project's detail list); returns its rows, 0
   // without the detail or its bracket.
   LONG DrawBogeoliTable(CSkedra* pDom, LONG nTemp, LONG nDetail, LONG nUnused, CDPoint origin, int bShade,
