@@ -33,10 +33,10 @@ struct SSheetKind
 };
 // The first block id and the block name of each sheet kind; tables are numbered from 0 on their sheet.
 const SSheetKind kSheetKinds[] = {
-  {1000, "강재재료(제원목록)-"},
-  {2010, "강재재료(부재별)-"},
-  {3011, "강재재료(규격별)-"},
-  {4021, "강재재료(길이별)-"},
+    {1000, "강재재료(제원목록)-"},
+    {2010, "강재재료(부재별)-"},
+    {3011, "강재재료(규격별)-"},
+    {4021, "강재재료(길이별)-"},
 };
 
 const CTempJewon* RecordAt(const CObArray& list, LONG i)
@@ -78,13 +78,13 @@ double CKsarPageBM::GetScaleByKind(LONG nKind, LONG nTemp) const
 {
   CKsarOutDrawStd* pSet = GetSet();
   const COutDrawingOptionData* pOpt =
-    pSet && pSet->m_pOptionStd && nTemp >= 0 ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+      pSet && pSet->m_pOptionStd && nTemp >= 0 ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
   if (!pOpt)
     return 100.0;
-  const double scales[] = {pOpt->m_dScaleGeneral,   pOpt->m_dScaleGenPlan,  pOpt->m_dScaleJuPlan,
-                           pOpt->m_dScaleTelPlan,   pOpt->m_dScaleProfile,  pOpt->m_dScaleGrouting,
-                           pOpt->m_dScaleKeyPlan,   pOpt->m_dScalePileTable, pOpt->m_dScaleGenTable,
-                           pOpt->m_dScaleSteel,     pOpt->m_dScaleMidPilePlan};
+  const double scales[] = {pOpt->m_dScaleGeneral, pOpt->m_dScaleGenPlan,    pOpt->m_dScaleJuPlan,
+                           pOpt->m_dScaleTelPlan, pOpt->m_dScaleProfile,    pOpt->m_dScaleGrouting,
+                           pOpt->m_dScaleKeyPlan, pOpt->m_dScalePileTable,  pOpt->m_dScaleGenTable,
+                           pOpt->m_dScaleSteel,   pOpt->m_dScaleMidPilePlan};
   if (nKind < -1 || nKind > 9)
     return 100.0;
   return GetDrawingScale(scales[nKind + 1], 100.0);
@@ -134,7 +134,8 @@ void CKsarPageBM::DrawMaterialTables(CSkedra& target, const CKsarPageInfo& info)
     break;
   }
   const double s = target.GetScaleDim();
-  m_dRowHeight = GetDrawingScale(m_pOption->m_dSteelTableHeight, 500.0) / GetScaleByKind(kScaleKindSteel, info.m_nTemp) * s;
+  m_dRowHeight = GetDrawingScale(m_pOption->m_dSteelTableHeight, 500.0) /
+                 GetScaleByKind(kScaleKindSteel, info.m_nTemp) * s;
   DrawTableSeries(target, nKind, *pList);
   m_pOption = nullptr;
 }
@@ -161,8 +162,8 @@ LONG CKsarPageBM::DrawTableHeader(CSkedra& target, LONG nKind, CDPoint& cursor)
     first[0] = szSize, first[1] = szLength, first[2] = szWork;
   else if (nKind == 3)
     first[0] = szLength, first[1] = szSize, first[2] = szWork;
-  table.SetHeader({first[0], first[1], first[2], "수    량\n( E A )", "단위중량\n( Kg/m )", "중    량\n( Ton )",
-                   "할 증 률", "매몰수량"});
+  table.SetHeader({first[0], first[1], first[2], "수    량\n( E A )", "단위중량\n( Kg/m )",
+                   "중    량\n( Ton )", "할 증 률", "매몰수량"});
   table.FinishLined();
   cursor.y -= m_dRowHeight;
   return 8;
@@ -187,8 +188,8 @@ void CKsarPageBM::SetRecordRow(CGridSkedraEx& grid, int row, const CTempJewon& r
   grid.SetTextMatrix(row, 7, FormatFixed3(rec.m_dLengthBurying));
 }
 
-void CKsarPageBM::DrawTableBodyGrouped(CSkedra& target, LONG nRows, const CObArray& list, SMaterialSeries& series,
-                                       LONG nKind, CDPoint& cursor)
+void CKsarPageBM::DrawTableBodyGrouped(CSkedra& target, LONG nRows, const CObArray& list,
+                                       SMaterialSeries& series, LONG nKind, CDPoint& cursor)
 {
   CSheetTable table(*GetSet(), target, target.GetScaleDim(), cursor);
   SetupGrid(table, nRows);
@@ -298,9 +299,9 @@ void CKsarPageBM::DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& l
       DrawTableBodyBySize(piece, nRows, list, series.nNext, cursor);
     else
       DrawTableBodyByLength(piece, nRows, list, series.nNext, cursor);
-    const CDRect extent = PlaceMovedPiece(set, target, piece, CDPoint(x, kTableTop * s),
-                                          kSheetKinds[nKind].nFirstId + t,
-                                          BlockName(kSheetKinds[nKind].szName, t + 1));
+    const CDRect extent =
+        PlaceMovedPiece(set, target, piece, CDPoint(x, kTableTop * s), kSheetKinds[nKind].nFirstId + t,
+                        BlockName(kSheetKinds[nKind].szName, t + 1));
     x = std::floor(kTableGap * s + extent.right);
     nDone += nRows;
   }

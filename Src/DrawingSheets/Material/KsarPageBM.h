@@ -6,8 +6,10 @@
 #include "String.h"
 #include "Values/DPoint.h"
 
+class CGridSkedraEx;
 class CObArray;
 class COutDrawingOptionData;
+class CSheetTable;
 class CTempJewon;
 
 // The running state of one sheet's tables: the next record, the class in progress and its sums.
@@ -47,9 +49,10 @@ public:
 private:
   // The sheet's tables side by side: total rows, rows per table, the first id and the name format.
   void DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& list);
-  void DrawTableBody(CSkedra& target, LONG nRows, const CObArray& list, LONG& nNext, LONG nKind, CDPoint& cursor);
-  void SetupGrid(class CSheetTable& table, LONG nRows) const;
-  void SetRecordRow(class CGridSkedraEx& grid, int row, const CTempJewon& rec, LONG nKind) const;
+  void DrawTableBody(CSkedra& target, LONG nRows, const CObArray& list, LONG& nNext, LONG nKind,
+                     CDPoint& cursor);
+  void SetupGrid(CSheetTable& table, LONG nRows) const;
+  void SetRecordRow(CGridSkedraEx& grid, int row, const CTempJewon& rec, LONG nKind) const;
 
   const COutDrawingOptionData* m_pOption = nullptr; // the page's site's record while it is drawn
   double m_dRowHeight = 0.0;

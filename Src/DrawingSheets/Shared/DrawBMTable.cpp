@@ -29,9 +29,9 @@ LONG CKsarOutDrawStd::DrawBMTable(CSkedra* pDom, LONG nFirst, LONG nLines, CDPoi
   nLines = std::max<LONG>(nLines, 0);
   grid.SetRowCount(static_cast<int>(nLines) + 1);
   grid.SetMargin(5.0);
-  table.SetHeader({"공 종", "규 격\n(mm)", "길 이\n(M)", "개 수", "개당중량\n(Kgf/ea)", "총중량\n(Kgf)",
-                   "비 고\n(+10%)"},
-                  {9, 17, 17, 9, 17, 17, 17});
+  table.SetHeader(
+      {"공 종", "규 격\n(mm)", "길 이\n(M)", "개 수", "개당중량\n(Kgf/ea)", "총중량\n(Kgf)", "비 고\n(+10%)"},
+      {9, 17, 17, 9, 17, 17, 17});
 
   double dWeight = 0.0, dWeightAdd = 0.0;
   LONG nRecord = nFirst;

@@ -26,8 +26,8 @@ struct SBracketRow
 };
 } // namespace
 
-LONG CKsarOutDrawStd::DrawBogeoliTable(CSkedra* pDom, LONG nTemp, LONG nDetail, LONG, CDPoint origin, int bShade,
-                                       CString strTitle, CBasicConcInfo*, LONG)
+LONG CKsarOutDrawStd::DrawBogeoliTable(CSkedra* pDom, LONG nTemp, LONG nDetail, LONG, CDPoint origin,
+                                       int bShade, CString strTitle, CBasicConcInfo*, LONG)
 {
   if (!pDom || !m_pDataStd)
     return 0;
@@ -37,7 +37,8 @@ LONG CKsarOutDrawStd::DrawBogeoliTable(CSkedra* pDom, LONG nTemp, LONG nDetail, 
   else if (const CKsarObj* pSite = GetSite(nTemp))
     pDetail = pSite->GetDetail(nDetail);
   const CKsarDBDefault* pCatalogue = m_pDBDataStd ? m_pDBDataStd->m_pDBDefault.get() : nullptr;
-  const CKsarDBBogeoli* pBracket = pDetail && pCatalogue ? pCatalogue->GetBogeoli(pDetail->m_nIndex) : nullptr;
+  const CKsarDBBogeoli* pBracket =
+      pDetail && pCatalogue ? pCatalogue->GetBogeoli(pDetail->m_nIndex) : nullptr;
   if (!pBracket)
     return 0;
 
@@ -69,9 +70,9 @@ LONG CKsarOutDrawStd::DrawBogeoliTable(CSkedra* pDom, LONG nTemp, LONG nDetail, 
   table.SetColumns({20, 25, 10, 10, 15, 15, 15});
   grid.SetRowCount(static_cast<int>(rows.size()) + 1);
   grid.SetMargin(5.0);
-  table.SetHeader({"공 종", "규 격\n(mm)", "길 이\n(M)", "개 수", "개당중량\n(Kgf/ea)", "총중량\n(Kgf)",
-                   "비 고\n(+10%)"},
-                  {9, 17, 17, 9, 17, 17, 17});
+  table.SetHeader(
+      {"공 종", "규 격\n(mm)", "길 이\n(M)", "개 수", "개당중량\n(Kgf/ea)", "총중량\n(Kgf)", "비 고\n(+10%)"},
+      {9, 17, 17, 9, 17, 17, 17});
   int r = 1;
   for (const SBracketRow& row : rows)
   {

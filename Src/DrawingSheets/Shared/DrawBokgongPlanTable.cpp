@@ -50,8 +50,8 @@ void AddMember(SMemberRow& row, const CKsarSmartData& member, const CDBMatBeam* 
 }
 } // namespace
 
-LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG /*nRows*/, CDPoint origin, int bShade,
-                                           CString strTitle, CBasicConcInfo*, LONG)
+LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG /*nRows*/, CDPoint origin,
+                                           int bShade, CString strTitle, CBasicConcInfo*, LONG)
 {
   if (nTemp == -1)
     return -1;
@@ -73,7 +73,8 @@ LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG
     SRow row;
     row.text[0] = deck.GetLinningName();
     const CKsarDBBokgong* pPlate = pCatalogue ? pCatalogue->GetBokgong(deck.GetIdxBokgong()) : nullptr;
-    const CKsarDBMainGirder* pGirder = pCatalogue ? pCatalogue->GetJuhyeung(deck.GetIdxMainGirder()) : nullptr;
+    const CKsarDBMainGirder* pGirder =
+        pCatalogue ? pCatalogue->GetJuhyeung(deck.GetIdxMainGirder()) : nullptr;
     if (pPlate)
     {
       const double dPlates = static_cast<double>(deck.GetLinningBoardSize());
@@ -94,8 +95,8 @@ LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG
     for (const CKsarGirderBracing& m : SmartItems<const CKsarGirderBracing>(deck.GetMapGirderBracing()))
       AddMember(bracing, m, m.GetBeam(), dUnit);
   }
-  for (const auto& [pName, pSum] : {std::pair{"주형받침보", &bearing}, std::pair{"중간파일", &piles},
-                                    std::pair{"브레이싱", &bracing}})
+  for (const auto& [pName, pSum] :
+       {std::pair{"주형받침보", &bearing}, std::pair{"중간파일", &piles}, std::pair{"브레이싱", &bracing}})
   {
     if (!pSum->bAny)
       continue;
@@ -121,8 +122,8 @@ LONG CKsarOutDrawStd::DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG, LONG
   grid.SetRowCount(static_cast<int>(r + 1));
   grid.SetMargin(5.0);
   if (bSI)
-    table.SetHeader({"구   분", "Type", "강종", "복개면적\n(㎡)", "개당중량\n(N/ea or N/m)", "면적 or 길이\n(㎡ or m)",
-                     "총중량\n(KN)"});
+    table.SetHeader({"구   분", "Type", "강종", "복개면적\n(㎡)", "개당중량\n(N/ea or N/m)",
+                     "면적 or 길이\n(㎡ or m)", "총중량\n(KN)"});
   else
     table.SetHeader({"구   분", "Type", "강종", "복개면적\n(㎡)", "개당중량\n(Kgf/ea or Kgf/m)",
                      "면적 or 길이\n(㎡ or m)", "총중량\n(tonf)"});

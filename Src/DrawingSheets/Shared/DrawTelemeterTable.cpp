@@ -13,8 +13,9 @@
 
 #include <algorithm>
 
-LONG CKsarOutDrawStd::DrawTelemeterTable(CSkedra* pDom, LONG nTemp, const CString& strStepKey, LONG, LONG nRows,
-                                         CDPoint origin, int bShade, CString strTitle, CBasicConcInfo*, LONG)
+LONG CKsarOutDrawStd::DrawTelemeterTable(CSkedra* pDom, LONG nTemp, const CString& strStepKey, LONG,
+                                         LONG nRows, CDPoint origin, int bShade, CString strTitle,
+                                         CBasicConcInfo*, LONG)
 {
   CKsarObj* pSite = GetSite(nTemp);
   if (!pDom || !pSite)

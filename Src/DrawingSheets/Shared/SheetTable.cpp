@@ -16,7 +16,7 @@ constexpr LONG kEnvTableFrame = 53;
 } // namespace
 
 CSheetTable::CSheetTable(CKsarOutDrawStd& set, CSkedra& target, double s, const CDPoint& origin)
-  : m_set(set), m_target(target), m_grid(&target), m_dScale(s), m_origin(origin)
+    : m_set(set), m_target(target), m_grid(&target), m_dScale(s), m_origin(origin)
 {
   m_grid.SetScaleDim(s);
   m_grid.SetBasePoint(origin);

@@ -77,7 +77,8 @@ void WriteVariant(const fs::path& root, const char* szVariant)
 }
 
 // One page of the harness drawn for output, as a DXF and a PNG named after the sheet.
-void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* szCategory, LONG k, const char* szName)
+void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* szCategory, LONG k,
+                      const char* szName)
 {
   const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k);
   if (!pInfo)

@@ -119,10 +119,11 @@ TEST(MaterialSheets, MovedTableKeepsItsPlaceWhenRowsChange)
   const CKsarPageInfo* pInfo = SheetOf(h, 0, "제원목록(기초DB)");
   const SDrawn before = Draw(h, pInfo);
   ASSERT_EQ(before.blocks.size(), 3u);
-  h.set.GetMovePointStore().Set(h.set.GetPageKey(pInfo->m_nPage), 1001, CDPoint(0.0, -40.0), "moved"); // paper mm
+  h.set.GetMovePointStore().Set(h.set.GetPageKey(pInfo->m_nPage), 1001, CDPoint(0.0, -40.0),
+                                "moved"); // paper mm
   const SDrawn moved = Draw(h, pInfo);
-  EXPECT_NEAR(FindBlock(h.set.GetMovePoint(pInfo->m_nPage), 1001)->extent.top, before.blocks[1].extent.top - 2000.0,
-              1e-6);
+  EXPECT_NEAR(FindBlock(h.set.GetMovePoint(pInfo->m_nPage), 1001)->extent.top,
+              before.blocks[1].extent.top - 2000.0, 1e-6);
   EXPECT_NEAR(moved.blocks[0].extent.top, before.blocks[0].extent.top, 1e-6);
   // More rows per table: the second table is still the one moved.
   h.Option(0).m_nIndicatorRows = 12;

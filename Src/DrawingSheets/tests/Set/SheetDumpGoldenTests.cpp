@@ -24,12 +24,12 @@ CString PageDump(CDrawingSetHarness& h, const char* szCategory, LONG k)
     return "no page\n";
   CString progress;
   h.set.GetPageMng().SetProgressSink(
-    [&](const CString& text, int percent)
-    {
-      CString line;
-      line.Format("progress %d %s\n", percent, text.GetString());
-      progress += line;
-    });
+      [&](const CString& text, int percent)
+      {
+        CString line;
+        line.Format("progress %d %s\n", percent, text.GetString());
+        progress += line;
+      });
   CSkedra canvas;
   h.set.DrawPageTo(pInfo->m_nPage, canvas, 0, nullptr);
   h.set.GetPageMng().SetProgressSink(nullptr);

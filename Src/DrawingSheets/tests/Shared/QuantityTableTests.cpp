@@ -63,7 +63,8 @@ TEST(QuantityTables, MaterialTableLinesTotalAndReturn)
     CVolumnBMArray rows;
     FillRecords(rows, c.records);
     CSkedra target;
-    EXPECT_EQ(h.set.DrawBMTable(&target, c.first, c.lines, CDPoint(0, 0), rows, 0, "", nullptr, 0), c.returned);
+    EXPECT_EQ(h.set.DrawBMTable(&target, c.first, c.lines, CDPoint(0, 0), rows, 0, "", nullptr, 0),
+              c.returned);
     EXPECT_NEAR(BottomOf(target), -(18.0 + 9.0 * c.dataRows) * s, 1e-6);
     EXPECT_EQ(HasText(target, "총   계"), c.total);
     EXPECT_TRUE(HasText(target, "(개소당)"));
@@ -87,7 +88,7 @@ TEST(QuantityTables, MaterialTablePrintsOnlyPositiveValues)
   rows.GetAt(2)->m_dUnitWeight = std::numeric_limits<double>::infinity();
   CSkedra target;
   h.set.DrawBMTable(&target, 0, 5, CDPoint(0, 0), rows, 1, "재료표", nullptr, 0);
-  EXPECT_TRUE(HasText(target, "L=1.2"));  // no length: the length text
+  EXPECT_TRUE(HasText(target, "L=1.2")); // no length: the length text
   EXPECT_TRUE(HasText(target, "1.250"));
   EXPECT_FALSE(HasText(target, "-5.000")); // negative weights stay empty
   EXPECT_FALSE(HasText(target, "0"));      // a count of 0 stays empty
@@ -145,4 +146,21 @@ TEST(QuantityTables, WaleBracketRowsByMaterial)
   EXPECT_EQ(h.set.DrawBogeoliTable(&none, 0, 5, 0, CDPoint(0, 0), 1, "", nullptr, 0), 0);
   EXPECT_EQ(h.set.DrawBogeoliTable(&none, -1, 0, 0, CDPoint(0, 0), 1, "", nullptr, 0), 0);
   EXPECT_EQ(none.GetObjCount(), 0);
+}
+
+TEST(QuantityTables, InstrumentLegendStandsOnItsGivenCorner)
+{
+  CDrawingSetHarness h;
+  const double s = h.set.m_nTableScale;
+  CSkedra target;
+  // A level without instruments: the header alone, four columns, raised by the requested rows.
+  EXPECT_EQ(h.set.DrawTelemeterTable(&target, 0, "none", 0, 3, CDPoint(100.0, 200.0), 0, "", nullptr, 0), 1);
+  EXPECT_TRUE(HasText(target, "비   고"));
+  EXPECT_FALSE(HasText(target, "설   명"));
+  const CDRect ext = target.GetExtRect();
+  EXPECT_NEAR(ext.bottom, 200.0 + 4 * 6.0 * s, 1e-6);
+  EXPECT_NEAR(ext.top, 200.0 + 4 * 6.0 * s - 12.0 * s, 1e-6);
+  EXPECT_NEAR(ext.right - ext.left, 110.0 * s, 1e-6);
+  CSkedra none;
+  EXPECT_EQ(h.set.DrawTelemeterTable(&none, 7, "none", 0, 3, CDPoint(0, 0), 0, "", nullptr, 0), 0);
 }
