@@ -200,13 +200,6 @@ public:
   void SetDomContentsDefault(LONG nTemp);
   // The drawing-list table of every site, numbered through.
   void DrawContentsTable(CSkedra* pDom, LONG nUnused);
-  // Installed by the document: called when a dialog changed records stored with the project.
-  void SetDocumentModifiedCallback(std::function<void()> callback) { m_modified = std::move(callback); }
-  void NotifyDocumentModified() const
-  {
-    if (m_modified)
-      m_modified();
-  }
 
   // --- whole-set export (ExportPages.cpp) --------------------------------------------------------
   // Brings the option records to the sites, rebuilds the pages and hands the chosen pages to the sink,
@@ -256,6 +249,5 @@ private:
   std::vector<CString> m_pageKeys;                           // by page number - 1
   std::unique_ptr<CPelmoOptionStd> m_pContext;
   std::function<bool()> m_busyProbe;
-  std::function<void()> m_modified;
   BOOL m_bBuilding = FALSE;
 };
