@@ -67,3 +67,12 @@ void PlaceStandardBlock(CKsarOutDrawStd& set, CSkedra& target, CSkedra& block, d
   block.Move(paperOffset.x * s, paperOffset.y * s);
   Place(set, target, block, id, name);
 }
+
+CDRect PlaceMovedPiece(CKsarOutDrawStd& set, CSkedra& target, CSkedra& piece, const CDPoint& offset, LONG id,
+                       const CString& name)
+{
+  piece.Move(offset.x, offset.y);
+  const CDRect extent = ExtentOf(piece);
+  Place(set, target, piece, id, name);
+  return extent;
+}

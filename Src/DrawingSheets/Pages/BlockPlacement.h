@@ -35,6 +35,10 @@ CDRect PlaceDetailFigure(CKsarOutDrawStd& set, CSkedra& frame, CSkedra& child, d
 void PlaceStandardBlock(CKsarOutDrawStd& set, CSkedra& target, CSkedra& block, double s,
                         const CDPoint& paperOffset, LONG id, const CString& name);
 
+// A piece moved by the drawing-unit offset, then placed. Returns its extent before the user's offset.
+CDRect PlaceMovedPiece(CKsarOutDrawStd& set, CSkedra& target, CSkedra& piece, const CDPoint& offset, LONG id,
+                       const CString& name);
+
 // Integer progress steps: step k of total in from .. from + span percent. A total of 0 gives no step.
 class CProgressSteps
 {

@@ -266,10 +266,13 @@ void CKsarOutDrawStd::MakeCategoryBM(LONG, LONG nCategory)
                                         "길이 그룹별 집계표"};
   for (LONG i = 0; GetSite(i); ++i)
   {
-    if (m_pOptionStd)
-      m_pOptionStd->GetDrawingOption(i);
+    // Only the sheets the site's steel flags select; the record's kind tells which sheet it is.
+    const COutDrawingOptionData* pOpt = m_pOptionStd ? m_pOptionStd->GetDrawingOption(i) : nullptr;
+    const DWORD dwSteel = pOpt ? pOpt->m_dwSteel : 0xFu;
+    LONG nSub = 0;
     for (LONG k = 0; k < 4; ++k)
-      AddPageInfo(i, nCategory, k, kTitles[k], -1);
+      if (dwSteel & (1u << k))
+        AddPageInfo(i, nCategory, nSub++, kTitles[k], -1)->m_nKind = k;
   }
 }
 

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class CBasicConcInfo;
 class CKsarCalcStd;
 class CKsarDataStd;
 class CKsarDBDataStd;
@@ -29,6 +30,7 @@ class CKsarOutDrawingOptionStd;
 class CKsarPageInfo;
 class CSkedra;
 class COutDrawingOptionData;
+class CVolumnBM;
 
 // The status text while a worker holds the model.
 inline constexpr const char* kTextModelBusy = "구조계산서 출력 중에는 도면을 그리지 않습니다.";
@@ -170,6 +172,34 @@ public:
   void DomMoveOrg(CSkedra* pDom, LONG nUnused);
   // The note under the figure's right end (environment 43).
   void DrawNoteBottomOfSkedra(CSkedra* pDom, const CString& strNote);
+
+  // --- shared quantity tables (Shared/) -----------------------------------------------------------
+  // Each draws a grid at the table scale m_nTableScale with its top-left corner at the origin, and
+  // its title (when not empty) under its right edge; the concrete info and the last long are unused.
+  // A member's own material list from record nFirst in at most nLines lines, with the grand total
+  // when the list ends in the table; returns the first record not drawn (0 for an empty list).
+  LONG DrawBMTable(CSkedra* pDom, LONG nFirst, LONG nLines, CDPoint origin,
+                   const CTypedPtrArray<CObArray, CVolumnBM*>& records, int bShade, CString strTitle,
+                   CBasicConcInfo* pInfo, LONG nUnused);
+  // The wale-bracket table of a detail (nTemp -1: the project's detail list); returns its rows, 0
+  // without the detail or its bracket.
+  LONG DrawBogeoliTable(CSkedra* pDom, LONG nTemp, LONG nDetail, LONG nUnused, CDPoint origin, int bShade,
+                        CString strTitle, CBasicConcInfo* pInfo, LONG nUnused2);
+  // The instrument legend of a level; origin is the bottom-left corner of a table of nRows rows.
+  // Returns the row after the last instrument.
+  LONG DrawTelemeterTable(CSkedra* pDom, LONG nTemp, const CString& strStepKey, LONG nUnused, LONG nRows,
+                          CDPoint origin, int bShade, CString strTitle, CBasicConcInfo* pInfo, LONG nUnused2);
+  // The deck quantities of a site: one row per deck, then bearing beams, deck middle piles and girder
+  // bracing; returns the row after the last one written, -1 for nTemp -1. The grid has at least the
+  // rows its entries need.
+  LONG DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG nUnused, LONG nRows, CDPoint origin, int bShade,
+                            CString strTitle, CBasicConcInfo* pInfo, LONG nUnused2);
+
+  // --- cover and drawing list (Cover/) ---------------------------------------------------------------
+  // Rebuilds the site's drawing-list records from its page records (cover and list left out).
+  void SetDomContentsDefault(LONG nTemp);
+  // The drawing-list table of every site, numbered through.
+  void DrawContentsTable(CSkedra* pDom, LONG nUnused);
 
   // --- whole-set export (ExportPages.cpp) --------------------------------------------------------
   // Brings the option records to the sites, rebuilds the pages and hands the chosen pages to the sink,

@@ -3,7 +3,11 @@
 
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "ObjectContainers.h"
 #include "Site/KsarObj.h"
+#include "Site/TempJewon.h"
+#include "Site/VxSceneData.h"
+#include "Skedra/Skedra.h"
 #include "Support/KsarSppStep.h"
 
 #include <cstring>
@@ -72,6 +76,40 @@ std::unique_ptr<CDrawingSetHarness> MakeDrawingSetVariant(const char* szVariant)
   }
   h->set.MakePageInfo();
   return h;
+}
+
+void SeedReviewContent(CDrawingSetHarness& h)
+{
+  CKsarObj& site = *h.project.Site(0);
+  DeleteObArrayEntries(site.m_arrJewon);
+  const LONG kinds[] = {0, 2, 6};
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < 4; ++i)
+    {
+      auto* p = new CTempJewon;
+      p->m_nClassBig = kinds[k];
+      p->m_dJewonH = p->m_dJewonB = 300.0;
+      p->m_dJewonT1 = 10.0;
+      p->m_dJewonT2 = 15.0;
+      p->m_dLength = 6.0 + i;
+      p->m_dCount = 4.0 + k;
+      p->m_dUnitWeight = 0.094;
+      p->m_dExtraFactor = 1.1;
+      p->m_dWeight = p->m_dLength * p->m_dCount * p->m_dUnitWeight;
+      p->m_dWeightTotal = p->m_dWeight * p->m_dExtraFactor;
+      p->m_dLengthBurying = i == 0 ? 1.5 : 0.0;
+      site.m_arrJewon.Add(p);
+    }
+  auto* pScene = new CVxSceneData;
+  pScene->m_strName = "가시설 전경";
+  pScene->m_bDrawing = 1;
+  pScene->m_nObjIndex = 0;
+  // The picture as the 3-D view leaves it: placed 70 mm right and 200 mm down on the sheet.
+  pScene->m_Skedra.Rectangle(0.0, 22000.0, 54000.0, 57000.0);
+  pScene->m_Skedra.LineTo(0.0, 22000.0, 54000.0, 57000.0);
+  h.project.Root().m_arrSceneData.Add(pScene);
+  h.project.Root().m_strProject[0] = "도시철도 정거장 가시설";
+  h.set.MakePageInfo();
 }
 
 } // namespace ksar::test

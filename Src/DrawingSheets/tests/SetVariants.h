@@ -18,4 +18,8 @@ const std::vector<const char*>& DrawingSetVariants();
 // a profile option and turns both option switches on; "no-sites" has no site.
 std::unique_ptr<CDrawingSetHarness> MakeDrawingSetVariant(const char* szVariant);
 
+// Content for the whole-sheet reviews: site 0 gets a take-off of three classes (twelve records), a
+// saved scene with a picture marked for output and a project name; the page list is rebuilt.
+void SeedReviewContent(CDrawingSetHarness& h);
+
 } // namespace ksar::test

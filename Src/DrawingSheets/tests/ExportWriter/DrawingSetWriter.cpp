@@ -76,22 +76,22 @@ void WriteVariant(const fs::path& root, const char* szVariant)
   WriteText(dir / "pages.txt", sink.Pages());
 }
 
-// A bordered page with an empty body: the first material table of the defaults.
-void WriteReviewSheets(const fs::path& root)
+// One page of the harness drawn for output, as a DXF and a PNG named after the sheet.
+void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* szCategory, LONG k,
+                      const char* szName)
 {
-  const fs::path dir = root / "review-sheets";
-  fs::create_directories(dir);
-  const auto h = MakeDrawingSetVariant("defaults");
-  const CKsarPageInfo* pInfo = h->set.GetPageInfoOrg(kCategoryBM, 1);
+  const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k);
+  if (!pInfo)
+    throw CException("the review page does not exist");
   CDrawingExportScope scope;
   scope.kind = EDrawingExportKind::Page;
   scope.pages.push_back(pInfo->m_nPage);
   CRecordingPageSink recorded;
-  h->set.ExportPages(recorded, scope);
+  h.set.ExportPages(recorded, scope);
   if (recorded.GetPages().size() != 1)
     throw CException("the review page was not drawn");
   const CRecordingPageSink::CPageRecord& page = recorded.GetPages().front();
-  CDxfPageSink dxf(CString(dir.string().c_str()), "set-frame", TRUE);
+  CDxfPageSink dxf(CString(dir.string().c_str()), szName, TRUE);
   dxf.Begin(CPageSetInfo());
   dxf.Page(page.strKey, page.nSequence, page.strTitle, page.canvas, page.dPaperWidthMm, page.dPaperHeightMm,
            page.dSheetScale);
@@ -99,7 +99,31 @@ void WriteReviewSheets(const fs::path& root)
   CRenderOptions png;
   png.nPixelWidth = 1600;
   png.dUnitsPerMm = page.dSheetScale;
-  RenderPngFile(page.canvas, CString((dir / "set-frame.png").string().c_str()), png);
+  RenderPngFile(page.canvas, CString((dir / (std::string(szName) + ".png")).string().c_str()), png);
+}
+
+// The review sheets: the frame of a page without content (the material sheet of a site without a
+// take-off), and the first whole sheets: cover, drawing list, bird's-eye view and the four material
+// sheets of a seeded take-off.
+void WriteReviewSheets(const fs::path& root)
+{
+  const fs::path dir = root / "review-sheets";
+  fs::create_directories(dir);
+  {
+    const auto h = MakeDrawingSetVariant("defaults");
+    WriteReviewSheet(dir, *h, kCategoryBM, 5, "set-frame");
+  }
+  const auto h = MakeDrawingSetVariant("defaults");
+  SeedReviewContent(*h);
+  WriteReviewSheet(dir, *h, kCategoryContents, 1, "cover");
+  WriteReviewSheet(dir, *h, kCategoryContents, 2, "contents-list");
+  WriteReviewSheet(dir, *h, kCategoryCubicEffect, 1, "birdseye");
+  for (LONG k = 1; k <= 4; ++k)
+  {
+    CString name;
+    name.Format("material-%d", static_cast<int>(k - 1));
+    WriteReviewSheet(dir, *h, kCategoryBM, k, k == 1 ? "material-sheet" : name.GetString());
+  }
 }
 } // namespace
 

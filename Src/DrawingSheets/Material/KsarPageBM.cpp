@@ -1,0 +1,308 @@
+// The material-table sheets: the take-off lists of a site in side-by-side tables.
+#include "Material/KsarPageBM.h"
+
+#include "Model/KsarOutDrawingOptionStd.h"
+#include "Model/OptionGuards.h"
+#include "Model/OutDrawingOptionData.h"
+#include "Pages/BlockPlacement.h"
+#include "Pages/KsarPageInfo.h"
+#include "Root/KsarDataStd.h"
+#include "Set/KsarOutDrawStd.h"
+#include "Shared/SheetTable.h"
+#include "Site/KsarObj.h"
+#include "Site/TempJewon.h"
+#include "Skedra/Skedra.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// clang-format off
+constexpr LONG   kScaleKindSteel  = 8;
+constexpr double kFirstTableX     = 3500.0; // drawing units, not scaled
+constexpr double kTableTop        = 470.0;  // x s
+constexpr double kTableGap        = 47.0;   // x s
+constexpr LONG   kDefaultRows     = 30;
+// clang-format on
+
+struct SSheetKind
+{
+  LONG nFirstId;
+  const char* szName; // followed by the table's number from 1
+};
+// The first block id and the block name of each sheet kind; tables are numbered from 0 on their sheet.
+const SSheetKind kSheetKinds[] = {
+    {1000, "강재재료(제원목록)-"},
+    {2010, "강재재료(부재별)-"},
+    {3011, "강재재료(규격별)-"},
+    {4021, "강재재료(길이별)-"},
+};
+
+const CTempJewon* RecordAt(const CObArray& list, LONG i)
+{
+  return i >= 0 && i < list.GetSize() ? dynamic_cast<const CTempJewon*>(list.GetAt(i)) : nullptr;
+}
+
+CString AddRateText(double factor)
+{
+  CString text;
+  if (std::isfinite(factor))
+    text.Format("Add %d%%", static_cast<int>(std::lround((factor - 1.0) * 100.0)));
+  return text;
+}
+
+CString BlockName(const char* szPrefix, LONG nNumber)
+{
+  CString number;
+  number.Format("%d", static_cast<int>(nNumber));
+  return CString(szPrefix) + number;
+}
+
+// 1 + the places where the class text changes between consecutive records.
+LONG CountGroups(const CObArray& list)
+{
+  LONG nGroups = list.GetSize() > 0 ? 1 : 0;
+  for (LONG i = 1; i < list.GetSize(); ++i)
+  {
+    const CTempJewon* a = RecordAt(list, i - 1);
+    const CTempJewon* b = RecordAt(list, i);
+    if (a && b && a->GetStringClassBig() != b->GetStringClassBig())
+      ++nGroups;
+  }
+  return nGroups;
+}
+} // namespace
+
+double CKsarPageBM::GetScaleByKind(LONG nKind, LONG nTemp) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  const COutDrawingOptionData* pOpt =
+      pSet && pSet->m_pOptionStd && nTemp >= 0 ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+  if (!pOpt)
+    return 100.0;
+  const double scales[] = {pOpt->m_dScaleGeneral, pOpt->m_dScaleGenPlan,    pOpt->m_dScaleJuPlan,
+                           pOpt->m_dScaleTelPlan, pOpt->m_dScaleProfile,    pOpt->m_dScaleGrouting,
+                           pOpt->m_dScaleKeyPlan, pOpt->m_dScalePileTable,  pOpt->m_dScaleGenTable,
+                           pOpt->m_dScaleSteel,   pOpt->m_dScaleMidPilePlan};
+  if (nKind < -1 || nKind > 9)
+    return 100.0;
+  return GetDrawingScale(scales[nKind + 1], 100.0);
+}
+
+double CKsarPageBM::GetSheetScale(const CKsarPageInfo& info) const
+{
+  return GetScaleByKind(kScaleKindSteel, info.m_nTemp);
+}
+
+void CKsarPageBM::DrawBody(CSkedra& page, const CKsarPageInfo& info)
+{
+  CSkedra child = NewPieceCanvas(page, page.GetScaleDim());
+  DrawMaterialTables(child, info);
+  page << child;
+}
+
+void CKsarPageBM::DrawMaterialTables(CSkedra& target, const CKsarPageInfo& info)
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  CKsarObj* pSite = pSet && pSet->m_pDataStd ? pSet->m_pDataStd->GetTempObj(info.m_nTemp) : nullptr;
+  m_pOption = pSite && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(info.m_nTemp) : nullptr;
+  if (!pSite || !m_pOption)
+    return;
+  const LONG nKind = info.m_nKind;
+  if (nKind < 0 || nKind > 3)
+    return;
+  // Every list is derived from the full take-off, which is built once.
+  if (pSite->m_arrJewon.GetSize() == 0)
+    pSite->MakeJewonListAll(0);
+  const CObArray* pList = &pSite->m_arrJewon;
+  switch (nKind)
+  {
+  case 1:
+    pSite->MakeJewonListBuje();
+    pList = &pSite->m_arrJewonBuje;
+    break;
+  case 2:
+    pSite->MakeJewonListJewon();
+    pList = &pSite->m_arrJewonJewon;
+    break;
+  case 3:
+    pSite->MakeJewonListLength();
+    pList = &pSite->m_arrJewonLength;
+    break;
+  default:
+    break;
+  }
+  const double s = target.GetScaleDim();
+  m_dRowHeight = GetDrawingScale(m_pOption->m_dSteelTableHeight, 500.0) /
+                 GetScaleByKind(kScaleKindSteel, info.m_nTemp) * s;
+  DrawTableSeries(target, nKind, *pList);
+  m_pOption = nullptr;
+}
+
+void CKsarPageBM::SetupGrid(CSheetTable& table, LONG nRows) const
+{
+  CGridSkedraEx& grid = table.Grid();
+  table.SetColumns({30, 50, 30, 30, 30, 30, 30, 30});
+  grid.SetRowCount(static_cast<int>(nRows));
+  for (int r = 0; r < grid.GetRowCount(); ++r)
+    grid.SetRowHeight(r, m_dRowHeight);
+  grid.SetGridLines(3);
+}
+
+LONG CKsarPageBM::DrawTableHeader(CSkedra& target, LONG nKind, CDPoint& cursor)
+{
+  CSheetTable table(*GetSet(), target, target.GetScaleDim(), cursor);
+  SetupGrid(table, 1);
+  const char* const szLength = "길    이\n( M )";
+  const char* const szSize = "규    격";
+  const char* const szWork = "공    종";
+  const char* first[3] = {szWork, szSize, szLength};
+  if (nKind == 2)
+    first[0] = szSize, first[1] = szLength, first[2] = szWork;
+  else if (nKind == 3)
+    first[0] = szLength, first[1] = szSize, first[2] = szWork;
+  table.SetHeader({first[0], first[1], first[2], "수    량\n( E A )", "단위중량\n( Kg/m )",
+                   "중    량\n( Ton )", "할 증 률", "매몰수량"});
+  table.FinishLined();
+  cursor.y -= m_dRowHeight;
+  return 8;
+}
+
+void CKsarPageBM::SetRecordRow(CGridSkedraEx& grid, int row, const CTempJewon& rec, LONG nKind) const
+{
+  const CString strClass = rec.GetStringClassBig();
+  const CString strSize = rec.GetStringJewon();
+  const CString strLength = FormatFixed3(rec.m_dLength);
+  const CString* first[3] = {&strClass, &strSize, &strLength};
+  if (nKind == 2)
+    first[0] = &strSize, first[1] = &strLength, first[2] = &strClass;
+  else if (nKind == 3)
+    first[0] = &strLength, first[1] = &strSize, first[2] = &strClass;
+  for (int c = 0; c < 3; ++c)
+    grid.SetTextMatrix(row, c, *first[c]);
+  grid.SetTextMatrix(row, 3, FormatFixed3(rec.m_dCount));
+  grid.SetTextMatrix(row, 4, FormatFixed3(rec.m_dUnitWeight * 1000.0));
+  grid.SetTextMatrix(row, 5, FormatFixed3(rec.m_dWeight));
+  grid.SetTextMatrix(row, 6, AddRateText(rec.m_dExtraFactor));
+  grid.SetTextMatrix(row, 7, FormatFixed3(rec.m_dLengthBurying));
+}
+
+void CKsarPageBM::DrawTableBodyGrouped(CSkedra& target, LONG nRows, const CObArray& list,
+                                       SMaterialSeries& series, LONG nKind, CDPoint& cursor)
+{
+  CSheetTable table(*GetSet(), target, target.GetScaleDim(), cursor);
+  SetupGrid(table, nRows);
+  CGridSkedraEx& grid = table.Grid();
+  auto subTotal = [&](int row)
+  {
+    grid.SetTextMatrix(row, 0, "Sub-Total");
+    grid.SetTextMatrix(row, 5, FormatFixed3(series.dWeight));
+    // The weight with extra stands under "할 증 률", as the sheets have always shown it.
+    grid.SetTextMatrix(row, 6, FormatFixed3(series.dWeightTotal));
+    grid.SetTextMatrix(row, 7, FormatFixed3(series.dBurying));
+    grid.SetMergeCol(row, 0, 1, 1);
+    series.dWeight = series.dWeightTotal = series.dBurying = 0.0;
+  };
+  const LONG nCount = static_cast<LONG>(list.GetSize());
+  LONG nDrawn = 0;
+  for (int row = 0; row < nRows; ++row)
+  {
+    const CTempJewon* pRec = RecordAt(list, series.nNext + nDrawn);
+    if (series.nNext + nDrawn >= nCount)
+    {
+      // The list ended inside this table: the last class's sub-total, once.
+      if (series.bClass)
+        subTotal(row);
+      series.bClass = FALSE;
+      break;
+    }
+    if (!pRec)
+    {
+      ++nDrawn;
+      continue;
+    }
+    const CString strClass = pRec->GetStringClassBig();
+    if (!series.bClass)
+    {
+      series.bClass = TRUE;
+      series.strClass = strClass;
+    }
+    if (strClass != series.strClass)
+    {
+      subTotal(row);
+      series.strClass = strClass;
+      continue;
+    }
+    SetRecordRow(grid, row, *pRec, nKind);
+    if (std::isfinite(pRec->m_dWeight))
+      series.dWeight += pRec->m_dWeight;
+    if (std::isfinite(pRec->m_dWeightTotal))
+      series.dWeightTotal += pRec->m_dWeightTotal;
+    if (std::isfinite(pRec->m_dLengthBurying))
+      series.dBurying += pRec->m_dLengthBurying;
+    ++nDrawn;
+  }
+  series.nNext += nDrawn;
+  table.FinishLined();
+  cursor.y -= m_dRowHeight * static_cast<double>(nRows);
+}
+
+void CKsarPageBM::DrawTableBody(CSkedra& target, LONG nRows, const CObArray& list, LONG& nNext, LONG nKind,
+                                CDPoint& cursor)
+{
+  CSheetTable table(*GetSet(), target, target.GetScaleDim(), cursor);
+  SetupGrid(table, nRows);
+  LONG j = 0;
+  for (; j < nRows && nNext + j < static_cast<LONG>(list.GetSize()); ++j)
+    if (const CTempJewon* pRec = RecordAt(list, nNext + j))
+      SetRecordRow(table.Grid(), static_cast<int>(j), *pRec, nKind);
+  nNext += j;
+  table.FinishLined();
+  cursor.y -= m_dRowHeight * static_cast<double>(nRows);
+}
+
+void CKsarPageBM::DrawTableBodyBySize(CSkedra& target, LONG nRows, const CObArray& list, LONG& nNext,
+                                      CDPoint& cursor)
+{
+  DrawTableBody(target, nRows, list, nNext, 2, cursor);
+}
+
+void CKsarPageBM::DrawTableBodyByLength(CSkedra& target, LONG nRows, const CObArray& list, LONG& nNext,
+                                        CDPoint& cursor)
+{
+  DrawTableBody(target, nRows, list, nNext, 3, cursor);
+}
+
+void CKsarPageBM::DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& list)
+{
+  if (list.GetSize() == 0)
+    return;
+  const bool bGrouped = nKind <= 1;
+  const LONG nTotal = static_cast<LONG>(list.GetSize()) + (bGrouped ? CountGroups(list) : 0);
+  const LONG rowsByKind[] = {m_pOption->m_nIndicatorRows, m_pOption->m_nBujeRows, m_pOption->m_nJewonRows,
+                             m_pOption->m_nLengthRows};
+  const LONG nPerTable = GetTableCount(rowsByKind[nKind], 1, kDefaultRows);
+  const double s = target.GetScaleDim();
+  CKsarOutDrawStd& set = *GetSet();
+  double x = kFirstTableX;
+  SMaterialSeries series;
+  for (LONG nDone = 0, t = 0; nDone < nTotal; ++t)
+  {
+    const LONG nRows = std::min(nPerTable, nTotal - nDone);
+    CSkedra piece = NewPieceCanvas(target, s);
+    CDPoint cursor(0.0, 0.0);
+    DrawTableHeader(piece, nKind, cursor);
+    if (bGrouped)
+      DrawTableBodyGrouped(piece, nRows, list, series, nKind, cursor);
+    else if (nKind == 2)
+      DrawTableBodyBySize(piece, nRows, list, series.nNext, cursor);
+    else
+      DrawTableBodyByLength(piece, nRows, list, series.nNext, cursor);
+    const CDRect extent =
+        PlaceMovedPiece(set, target, piece, CDPoint(x, kTableTop * s), kSheetKinds[nKind].nFirstId + t,
+                        BlockName(kSheetKinds[nKind].szName, t + 1));
+    x = std::floor(kTableGap * s + extent.right);
+    nDone += nRows;
+  }
+}

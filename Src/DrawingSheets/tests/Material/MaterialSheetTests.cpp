@@ -1,0 +1,190 @@
+// The material-table sheets: tables broken at the rows option with one sub-total per class, the
+// add-rate text, the side-by-side layout, block ids that do not move with the rows option, each
+// site's own lists, scale and flags, and a rows option of 0 from an old file.
+#include "DrawingSetHarness.h"
+#include "SheetTexts.h"
+
+#include "ObjectContainers.h"
+#include "Pages/KsarPageInfo.h"
+#include "Set/CategoryTitles.h"
+#include "Site/KsarObj.h"
+#include "Site/TempJewon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+// A full take-off of classes (take-off kind codes) with the given record counts.
+void SetTakeOff(CKsarObj& site, const std::vector<std::pair<LONG, int>>& classes, double factor = 1.1)
+{
+  DeleteObArrayEntries(site.m_arrJewon);
+  for (const auto& [kind, count] : classes)
+    for (int i = 0; i < count; ++i)
+    {
+      auto* p = new CTempJewon;
+      p->m_nClassBig = kind;
+      p->m_dJewonH = p->m_dJewonB = 300;
+      p->m_dJewonT1 = 10;
+      p->m_dJewonT2 = 15;
+      p->m_dLength = 1.0 + i;
+      p->m_dCount = 2;
+      p->m_dUnitWeight = 0.094;
+      p->m_dExtraFactor = factor;
+      p->m_dWeight = 0.188 * p->m_dLength;
+      p->m_dWeightTotal = p->m_dWeight * factor;
+      site.m_arrJewon.Add(p);
+    }
+}
+
+const CKsarPageInfo* SheetOf(CDrawingSetHarness& h, LONG nTemp, const char* szTitle)
+{
+  for (LONG k = 1; const CKsarPageInfo* p = h.set.GetPageInfoOrg(kCategoryBM, k); ++k)
+    if (p->m_nTemp == nTemp && p->m_strTitle == szTitle)
+      return p;
+  return nullptr;
+}
+
+struct SDrawn
+{
+  CSkedra canvas;
+  CDrawnPageInfo info;
+  std::vector<CMovableBlock> blocks;
+};
+
+SDrawn Draw(CDrawingSetHarness& h, const CKsarPageInfo* pInfo)
+{
+  SDrawn d;
+  EXPECT_NE(pInfo, nullptr);
+  if (pInfo && h.set.DrawPageTo(pInfo->m_nPage, d.canvas, 0, &d.info))
+    d.blocks = h.set.GetMovePoint(pInfo->m_nPage)->GetBlocks();
+  return d;
+}
+} // namespace
+
+TEST(MaterialSheets, TablesBreakWithOneSubTotalPerClass)
+{
+  // Classes ending on a table's last row, and a class whose sub-total opens the next table.
+  const std::vector<std::vector<std::pair<LONG, int>>> lists = {{{0, 9}, {2, 9}, {6, 7}},
+                                                                {{0, 10}, {2, 8}, {6, 7}}};
+  for (const auto& classes : lists)
+  {
+    SCOPED_TRACE(classes[0].second);
+    CDrawingSetHarness h;
+    h.Option(0).m_nIndicatorRows = 10;
+    SetTakeOff(*h.project.Site(0), classes);
+    h.set.MakePageInfo();
+    const SDrawn d = Draw(h, SheetOf(h, 0, "제원목록(기초DB)"));
+    EXPECT_EQ(CountText(d.canvas, "Sub-Total"), 3);
+    ASSERT_EQ(d.blocks.size(), 3u);
+    const double s = 50.0, rowHeight = 500.0;
+    const int rows[] = {10, 10, 8};
+    double x = 3500.0;
+    for (int t = 0; t < 3; ++t)
+    {
+      EXPECT_EQ(d.blocks[t].nId, 1000 + t);
+      CString name;
+      name.Format("강재재료(제원목록)-%d", t + 1);
+      EXPECT_EQ(d.blocks[t].strName, name);
+      EXPECT_NEAR(d.blocks[t].extent.left, x, 1e-6);
+      EXPECT_NEAR(d.blocks[t].extent.bottom - d.blocks[t].extent.top, (rows[t] + 1) * rowHeight, 1e-6);
+      EXPECT_NEAR(d.blocks[t].extent.bottom, 470.0 * s, 1e-6);
+      x = std::floor(47.0 * s + d.blocks[t].extent.right);
+    }
+  }
+}
+
+TEST(MaterialSheets, AddRateTexts)
+{
+  for (const auto& [factor, text] : {std::pair{1.15, "Add 15%"}, std::pair{1.0, "Add 0%"}})
+  {
+    CDrawingSetHarness h;
+    SetTakeOff(*h.project.Site(0), {{6, 2}}, factor);
+    h.set.MakePageInfo();
+    const SDrawn d = Draw(h, SheetOf(h, 0, "제원목록(기초DB)"));
+    EXPECT_EQ(CountText(d.canvas, text), 2) << text;
+  }
+}
+
+TEST(MaterialSheets, MovedTableKeepsItsPlaceWhenRowsChange)
+{
+  CDrawingSetHarness h;
+  h.Option(0).m_nIndicatorRows = 10;
+  SetTakeOff(*h.project.Site(0), {{0, 9}, {2, 9}, {6, 7}});
+  h.set.MakePageInfo();
+  const CKsarPageInfo* pInfo = SheetOf(h, 0, "제원목록(기초DB)");
+  const SDrawn before = Draw(h, pInfo);
+  ASSERT_EQ(before.blocks.size(), 3u);
+  h.set.GetMovePointStore().Set(h.set.GetPageKey(pInfo->m_nPage), 1001, CDPoint(0.0, -40.0),
+                                "moved"); // paper mm
+  const SDrawn moved = Draw(h, pInfo);
+  EXPECT_NEAR(FindBlock(h.set.GetMovePoint(pInfo->m_nPage), 1001)->extent.top,
+              before.blocks[1].extent.top - 2000.0, 1e-6);
+  EXPECT_NEAR(moved.blocks[0].extent.top, before.blocks[0].extent.top, 1e-6);
+  // More rows per table: the second table is still the one moved.
+  h.Option(0).m_nIndicatorRows = 12;
+  const SDrawn more = Draw(h, pInfo);
+  ASSERT_EQ(more.blocks.size(), 3u);
+  EXPECT_EQ(more.blocks[1].nId, 1001);
+  EXPECT_NEAR(more.blocks[1].extent.bottom, 470.0 * 50.0 - 2000.0, 1e-6);
+  EXPECT_NEAR(more.blocks[2].extent.bottom, 470.0 * 50.0, 1e-6);
+}
+
+TEST(MaterialSheets, EachSiteItsOwnListScaleAndFlags)
+{
+  CDrawingSetHarness h;
+  SetTakeOff(*h.project.Site(0), {{0, 3}});
+  SetTakeOff(*h.project.Site(1), {{1, 2}});
+  h.Option(1).m_dScaleSteel = 100.0;
+  h.Option(0).m_dwSteel = ~0x2u;
+  h.set.MakePageInfo();
+  EXPECT_EQ(SheetOf(h, 0, "부재별 집계표"), nullptr);
+  ASSERT_NE(SheetOf(h, 0, "규격별 집계표"), nullptr);
+  EXPECT_EQ(SheetOf(h, 0, "규격별 집계표")->m_nKind, 2);
+  ASSERT_NE(SheetOf(h, 1, "부재별 집계표"), nullptr);
+
+  const SDrawn site0 = Draw(h, SheetOf(h, 0, "제원목록(기초DB)"));
+  const SDrawn site1 = Draw(h, SheetOf(h, 1, "제원목록(기초DB)"));
+  EXPECT_DOUBLE_EQ(site0.info.dSheetScale, 50.0);
+  EXPECT_DOUBLE_EQ(site1.info.dSheetScale, 100.0);
+  EXPECT_TRUE(HasText(site0.canvas, "측면 PILE"));
+  EXPECT_FALSE(HasText(site0.canvas, "SHEET PILE"));
+  EXPECT_TRUE(HasText(site1.canvas, "SHEET PILE"));
+  // Derived sheets carry the merged lists (2010, 3011, 4021 ranges).
+  const SDrawn bySize = Draw(h, SheetOf(h, 1, "규격별 집계표"));
+  ASSERT_FALSE(bySize.blocks.empty());
+  EXPECT_EQ(bySize.blocks[0].nId, 3011);
+  EXPECT_EQ(bySize.blocks[0].strName, "강재재료(규격별)-1");
+}
+
+TEST(MaterialSheets, RowsOfZeroFromAnOldFileGiveThirty)
+{
+  CDrawingSetHarness h;
+  h.Option(0).m_nIndicatorRows = 0;
+  h.Option(0).m_nLengthRows = -3;
+  SetTakeOff(*h.project.Site(0), {{0, 20}, {2, 12}});
+  h.set.MakePageInfo();
+  const SDrawn full = Draw(h, SheetOf(h, 0, "제원목록(기초DB)"));
+  ASSERT_EQ(full.blocks.size(), 2u); // 34 rows: 30 and 4
+  EXPECT_NEAR(full.blocks[0].extent.bottom - full.blocks[0].extent.top, 31 * 500.0, 1e-6);
+  const SDrawn byLength = Draw(h, SheetOf(h, 0, "길이 그룹별 집계표"));
+  EXPECT_EQ(byLength.blocks.size(), 2u);
+}
+
+TEST(MaterialSheets, MissingSiteDrawsNothing)
+{
+  CDrawingSetHarness h;
+  SetTakeOff(*h.project.Site(1), {{1, 2}});
+  h.set.MakePageInfo();
+  const CKsarPageInfo* pInfo = SheetOf(h, 1, "제원목록(기초DB)");
+  ASSERT_NE(pInfo, nullptr);
+  const LONG nPage = pInfo->m_nPage;
+  h.project.Root().RemoveTempObj(1);
+  CSkedra canvas;
+  h.set.DrawPageTo(nPage, canvas, 0, nullptr);
+  EXPECT_EQ(CountText(canvas, "SHEET PILE"), 0);
+}
