@@ -68,7 +68,8 @@ CDPoint DirOfDegrees(double deg)
 
 void CKsarDrawGen::DrawDetailDanmyeon(CSkedra* pDom, LONG nDesignSec, LONG nStand)
 {
-  const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
+  const std::optional<CCrossSectionRefs> refs =
+      FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
   const CKsarDanmyunStand* pStand = refs ? refs->pDanmyun->GetDanmyunStand(nStand) : nullptr;
   if (!pStand)
     return;
@@ -82,7 +83,8 @@ void CKsarDrawGen::DrawDetailDanmyeon(CSkedra* pDom, LONG nDesignSec, LONG nStan
 
 void CKsarDrawGen::DrawDetailDanmyeonAnchor(CSkedra* pDom, LONG nDesignSec, LONG nStand)
 {
-  const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
+  const std::optional<CCrossSectionRefs> refs =
+      FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
   const CKsarDanmyunStand* pStand = FindStand(refs, nStand, kStandAnchor);
   if (!pStand || !m_pDBDrawStd->m_pDrawDBData)
     return;
@@ -129,7 +131,8 @@ void CKsarDrawGen::DrawDetailDanmyeonAnchor(CSkedra* pDom, LONG nDesignSec, LONG
 
 void CKsarDrawGen::DrawDetailDanmyeonStrut(CSkedra* pDom, LONG nDesignSec, LONG nStand)
 {
-  const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
+  const std::optional<CCrossSectionRefs> refs =
+      FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
   const CKsarDanmyunStand* pStand = FindStand(refs, nStand, kStandStrut);
   if (!pStand || !m_pDBDrawStd->m_pDrawDBData)
     return;
@@ -138,7 +141,8 @@ void CKsarDrawGen::DrawDetailDanmyeonStrut(CSkedra* pDom, LONG nDesignSec, LONG 
   const CKsarStrut* pStrut = pStep ? pStep->GetDataStrut(pStand->GetKey()) : nullptr;
   if (!pStrut)
     return;
-  CKsarWale* pWale = StandWaleOnLevelOrSite(*pStep, site, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2());
+  CKsarWale* pWale =
+      StandWaleOnLevelOrSite(*pStep, site, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2());
   if (!pWale)
     return;
   CSkedra D = MakeChild(m_pDBDrawStd, pDom);
@@ -152,14 +156,15 @@ void CKsarDrawGen::DrawDetailDanmyeonStrut(CSkedra* pDom, LONG nDesignSec, LONG 
 
 void CKsarDrawGen::DrawDetailDanmyeonRaker(CSkedra* pDom, LONG nDesignSec, LONG nDetail)
 {
-  const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
+  const std::optional<CCrossSectionRefs> refs =
+      FindCrossSection(m_pDBDrawStd, m_pDBDrawStd->m_nObj, nDesignSec);
   const CTypeDanmyeonDetail* pDetail = refs ? refs->pDanmyun->GetTypeDanmyeonDetail(nDetail) : nullptr;
   CKsarDBDefault* pCatalogue = m_pDBDrawStd->GetDBDefault();
   if (!pDetail || !pCatalogue || !m_pDBDrawStd->m_pDrawDBData || pDetail->m_nValue1 != kDetailRaker)
     return;
   CSkedra D = MakeChild(m_pDBDrawStd, pDom);
   const LONG nSection = pCatalogue->ReadRowID("HSteel", "Field2", kRakerDetailSection);
-  m_pDBDrawStd->m_pDrawDBData->DrawSangseRakerDetail(&D, pDetail->m_nValue2, pDetail->m_nValue4,
-                                                     nSection, pDetail->m_nValue3 == 0 ? 1 : 0, 0.8, 1);
+  m_pDBDrawStd->m_pDrawDBData->DrawSangseRakerDetail(&D, pDetail->m_nValue2, pDetail->m_nValue4, nSection,
+                                                     pDetail->m_nValue3 == 0 ? 1 : 0, 0.8, 1);
   Merge(pDom, D);
 }

@@ -109,7 +109,8 @@ std::vector<double> MarkPositions(double x1, double dLength, double dStep)
 
 } // namespace KsarDraw
 
-void CKsarDrawGen::DrawCrossSection_RegularLinning(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strDeckKey)
+void CKsarDrawGen::DrawCrossSection_RegularLinning(CSkedra* pDom, LONG nSite, LONG nDesignSec,
+                                                   CString strDeckKey)
 {
   const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, nSite, nDesignSec);
   if (!refs)
@@ -191,9 +192,9 @@ void CKsarDrawGen::DrawCrossSection_RegularLinning(CSkedra* pDom, LONG nSite, LO
   Merge(pDom, C);
 }
 
-void CKsarDrawGen::DrawCrossSection_BearingBeam(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strDeckKey,
-                                                CString strBearingKey, CDPoint centre, double dThick, int bLabel,
-                                                int nSide)
+void CKsarDrawGen::DrawCrossSection_BearingBeam(CSkedra* pDom, LONG nSite, LONG nDesignSec,
+                                                CString strDeckKey, CString strBearingKey, CDPoint centre,
+                                                double dThick, int bLabel, int nSide)
 {
   const std::optional<CCrossSectionRefs> refs = FindCrossSection(m_pDBDrawStd, nSite, nDesignSec);
   const CKsarLinning* pDeck = refs ? refs->pSite->GetLining(strDeckKey) : nullptr;
@@ -236,8 +237,8 @@ void CKsarDrawGen::DrawCrossSection_BearingBeam(CSkedra* pDom, LONG nSite, LONG 
   if (bH)
   {
     F.HatchRect(CDPoint(xL, yT), CDPoint(xW, yT), CDPoint(xW, yB), CDPoint(xL, yB), "KHAT02", 1000);
-    data.DrawBolt(&F, CDPoint((xL + xW) / 2.0, yT), 0, CDPoint(xW, yT), CDPoint(xL, yT), CDPoint(1, 0), tf, tfG,
-                  1.0);
+    data.DrawBolt(&F, CDPoint((xL + xW) / 2.0, yT), 0, CDPoint(xW, yT), CDPoint(xL, yT), CDPoint(1, 0), tf,
+                  tfG, 1.0);
   }
   box(xL, xW);
   const double xR = bH ? cx + B / 2.0 : cx + B, xWR = cx + tw / 2.0;

@@ -60,8 +60,8 @@ std::vector<CMidPileFigure> SupportMidPiles(const CKsarObj& site, const CKsarDan
     if (!pSection)
       continue;
     const CVector top = pStand->GetVPosStt(), bottom = pStand->GetVPosEnd();
-    piles.push_back({(GetPointInMm(top) - P0).GetLength(), pSection, top.z * kMmPerM, bottom.z * kMmPerM,
-                     2.0 / 3.0});
+    piles.push_back(
+        {(GetPointInMm(top) - P0).GetLength(), pSection, top.z * kMmPerM, bottom.z * kMmPerM, 2.0 / 3.0});
   }
   return piles;
 }
@@ -184,8 +184,9 @@ void CKsarDrawGen::DrawCrossSection_MidPile(CSkedra* pDom, LONG nSite, LONG nDes
   for (const CLevelLabel& label : LevelLabels(marks))
   {
     SelectEnv(m_pDBDrawStd, &D, 40);
-    D.GiSiArrowExtend(label.point.x, label.point.y, 8.0 * D.GetScaleDim(), D.GetTextWidth(label.strName) * label.nSide,
-                      label.nSide > 0 ? 0 : 4, "수평보강재", label.strName, 0);
+    D.GiSiArrowExtend(label.point.x, label.point.y, 8.0 * D.GetScaleDim(),
+                      D.GetTextWidth(label.strName) * label.nSide, label.nSide > 0 ? 0 : 4, "수평보강재",
+                      label.strName, 0);
   }
   for (INT_PTR i = 0; i < danmyun.GetDanmyunStandSize(); ++i)
   {

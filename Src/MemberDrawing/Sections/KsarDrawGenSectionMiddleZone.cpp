@@ -33,13 +33,11 @@ using namespace KsarDraw;
 namespace
 {
 
-enum EZoneKind : LONG
-{
-  kZoneStrut = 0,
-  kZoneVStiff = 1,
-  kZoneHStiff = 2,
-  kZonePile = 3
-};
+// The middle-zone record kinds.
+constexpr LONG kZoneStrut = 0;
+constexpr LONG kZoneVStiff = 1;
+constexpr LONG kZoneHStiff = 2;
+constexpr LONG kZonePile = 3;
 
 } // namespace
 
@@ -78,7 +76,8 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
       }
     }
   };
-  const auto step = [&](const CKsarDanmyunMiddleZone& zone) { return site.GetDataSppStepKey(zone.GetStepKey()); };
+  const auto step = [&](const CKsarDanmyunMiddleZone& zone)
+  { return site.GetDataSppStepKey(zone.GetStepKey()); };
 
   walk(kZoneStrut, 37,
        [&](const CKsarDanmyunMiddleZone& zone, CSkedra* pLabel)
@@ -103,9 +102,10 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
            data.DrawDataBaseHSteel(&M, 0, pSection->m_nID, pos, 0.0, 0, 1.0, 0, 0);
          }
          if (pLabel)
-           pLabel->GiSiArrowExtend(pos.x, pos.y, leader,
-                                   std::max(pDom->GetTextWidth("버팀보"), pDom->GetTextWidth(pSection->m_strName)),
-                                   1, "버팀보", pSection->m_strName, 0);
+           pLabel->GiSiArrowExtend(
+               pos.x, pos.y, leader,
+               std::max(pDom->GetTextWidth("버팀보"), pDom->GetTextWidth(pSection->m_strName)), 1, "버팀보",
+               pSection->m_strName, 0);
          return true;
        });
 
@@ -125,7 +125,8 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
          M.LineTo(S.x + g, S.y, E.x + g, E.y);
          if (pLabel)
            pLabel->GiSiArrowExtend(S.x, S.y - std::fabs(S.y - E.y) / 2.0, leader,
-                                   M.GetTextWidth(pSection->m_strName), 0, "수직보강재", pSection->m_strName, 0);
+                                   M.GetTextWidth(pSection->m_strName), 0, "수직보강재", pSection->m_strName,
+                                   0);
          return true;
        });
 
@@ -163,7 +164,8 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
            return true;
          }
          const double rise = nCardinal == 4 ? H / 2.0 : (nCardinal == 5 ? 0.0 : -H / 2.0);
-         const CDPoint S(zone.GetXyStt().x, zone.GetXyStt().y + rise), E(zone.GetXyEnd().x, zone.GetXyEnd().y + rise);
+         const CDPoint S(zone.GetXyStt().x, zone.GetXyStt().y + rise),
+             E(zone.GetXyEnd().x, zone.GetXyEnd().y + rise);
          const double g = H / 2.0;
          M.LineTo(S.x, S.y + g, S.x, S.y - g);
          M.LineTo(E.x, E.y + g, E.x, E.y - g);
@@ -171,7 +173,8 @@ void CKsarDrawGen::DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG n
          M.LineTo(S.x, S.y - g, E.x, E.y - g);
          if (pLabel)
            pLabel->GiSiArrowExtend(E.x + 2.0 / 3.0 * std::fabs(S.x - E.x), S.y, leader,
-                                   M.GetTextWidth(pSection->m_strName), 1, "수평보강재", pSection->m_strName, 0);
+                                   M.GetTextWidth(pSection->m_strName), 1, "수평보강재", pSection->m_strName,
+                                   0);
          return true;
        });
 

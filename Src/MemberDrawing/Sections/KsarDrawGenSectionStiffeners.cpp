@@ -106,8 +106,9 @@ void CKsarDrawGen::DrawCrossSection_HStiff(CSkedra* pDom, LONG nSite, LONG nDesi
         marks.push_back({p, step.GetStep(), pSection->m_strName});
         const CDPoint P0 = pFirst ? SidePlanPoint(*pFirst) : CDPoint();
         const CDPoint dir = pFirst ? pFirst->m_ptDirExcave : CDPoint();
-        DrawStiffenerEndOn(*this, material, D, site, *pSection, p, stiff.GetBeamBetaAngle(),
-                           [&] { return ChannelFacing(GetPointInMm(a), GetPointInMm(b), P0, dir, stiff.GetStiffType()); });
+        DrawStiffenerEndOn(
+            *this, material, D, site, *pSection, p, stiff.GetBeamBetaAngle(),
+            [&] { return ChannelFacing(GetPointInMm(a), GetPointInMm(b), P0, dir, stiff.GetStiffType()); });
       });
   LabelLevels(m_pDBDrawStd, D, marks, 1, 8.0, 1, "수평보강재");
   Merge(pDom, D);

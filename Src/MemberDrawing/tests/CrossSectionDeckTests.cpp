@@ -7,7 +7,11 @@
 #include "DrawingPurity.h"
 #include "SectionMembersCase.h"
 
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarDanmyunStand.h"
 
@@ -30,11 +34,21 @@ struct CDeckCase : CSectionMembersCase
   CSkedra DrawDeck()
   {
     const CString key = Record().m_strLinningKey;
-    return Draw([&](CKsarDrawGen& gen, CSkedra* d) { gen.DrawCrossSection_RegularLinning(d, 1, section.nDesignSec, key); });
+    return Draw([&](CKsarDrawGen& gen, CSkedra* d)
+                { gen.DrawCrossSection_RegularLinning(d, 1, section.nDesignSec, key); });
+  }
+  // The left wall-borne bearing beam alone, centred at the origin with its support on its smaller-x side.
+  CSkedra DrawBearingBeam()
+  {
+    const CString deck = Record().m_strLinningKey, beam = Record().m_arrText2[0];
+    return Draw(
+        [&](CKsarDrawGen& gen, CSkedra* d)
+        { gen.DrawCrossSection_BearingBeam(d, 1, section.nDesignSec, deck, beam, CDPoint(), 10.0, 1, 1); });
   }
   CSkedra DrawSupportPiles()
   {
-    return Draw([&](CKsarDrawGen& gen, CSkedra* d) { gen.DrawCrossSection_MidPile(d, 1, section.nDesignSec, "", 1); });
+    return Draw([&](CKsarDrawGen& gen, CSkedra* d)
+                { gen.DrawCrossSection_MidPile(d, 1, section.nDesignSec, "", 1); });
   }
   // The stand index of the first stand of the type.
   LONG StandOfType(LONG nType)
@@ -95,7 +109,8 @@ TEST(CrossSectionDeckGeometry, MarksAtTheSpacingAndNoneForADamagedOne)
   ASSERT_EQ(exact.size(), 3u);
   EXPECT_DOUBLE_EQ(exact.back(), 6100.0); // the last mark at the second end
   EXPECT_EQ(MarkPositions(0, 7500, 750).size(), 10u);
-  for (double bad : {0.0, -750.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+  for (double bad :
+       {0.0, -750.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
     EXPECT_TRUE(MarkPositions(0, 7500, bad).empty()) << bad;
 }
 
@@ -120,6 +135,29 @@ TEST(CrossSectionDeck, WallBorneBeamOnItsFarSideAloneCarriesTheLeaders)
   // The deck's own middle pile; its stiffeners belong to the section's support-system call.
   EXPECT_EQ(TextsStartingWith(dom, "MID PILE - "), 1u);
   EXPECT_TRUE(PileStiffenerLeaders(dom).empty());
+}
+
+TEST(CrossSectionDeck, BracketBoltRowHasTheCatalogueCountAndAChannelOneTopBolt)
+{
+  CDeckCase c;
+  CKsarDBDefault& db = *c.project.Catalogue().m_pDBDefault;
+  CKsarDBPieceBracket& bracket = *db.GetPieceBracket(0);
+  const auto bolts = [&](LONG n)
+  {
+    bracket.m_nBoltRows = n;
+    return EntitiesOfEnv(c.DrawBearingBeam(), 50).size();
+  };
+  const size_t none = bolts(0), one = bolts(1), four = bolts(4);
+  ASSERT_GT(one, none);
+  EXPECT_EQ(four - none, 4 * (one - none)); // a row of n bolts, none for n = 0
+  const size_t perBolt = one - none;
+  // An H section: both compartments hatched, a bolt through each and two through the bracket's top
+  // plate; a channel: the right compartment alone, one bolt there and one in the top plate.
+  const size_t hBolts = bolts(0);
+  EXPECT_EQ(EntitiesOfKind(c.DrawBearingBeam(), ESkedraKind::Hatch).size(), 2u);
+  db.GetBearing(0)->m_pBeam->m_nType = 4;
+  EXPECT_EQ(EntitiesOfKind(c.DrawBearingBeam(), ESkedraKind::Hatch).size(), 1u);
+  EXPECT_EQ(hBolts - bolts(0), 2 * perBolt);
 }
 
 TEST(CrossSectionDeck, FlagsNotPairedWithTheBeamsDropTheWholeDeck)

@@ -35,11 +35,13 @@ struct CDetailCase : CSectionMembersCase
   CSkedra Detail(LONG nStand)
   {
     log.Clear();
-    return Draw([&](CKsarDrawGen& gen, CSkedra* d) { gen.DrawDetailDanmyeon(d, section.nDesignSec, nStand); });
+    return Draw([&](CKsarDrawGen& gen, CSkedra* d)
+                { gen.DrawDetailDanmyeon(d, section.nDesignSec, nStand); });
   }
   CSkedra MiddleZone()
   {
-    return Draw([&](CKsarDrawGen& gen, CSkedra* d) { gen.DrawCrossSection_MiddleZone(d, 1, section.nDesignSec); });
+    return Draw([&](CKsarDrawGen& gen, CSkedra* d)
+                { gen.DrawCrossSection_MiddleZone(d, 1, section.nDesignSec); });
   }
 };
 
@@ -133,7 +135,7 @@ TEST(CrossSectionDetails, StrutConnectionCutAroundItsPoint)
   const std::vector<CKsarFigureCall> calls = CallsOf(c.log, "DrawSangseJackConnectSingleWale");
   ASSERT_EQ(calls.size(), 1u);
   const std::vector<double> expected = {2.0, 0.0, 0.0, 0.0, 1.0, 0.0, 1.0, 1.0};
-  EXPECT_EQ(calls[0].arrNumbers, expected); // strut type 2, section view at (0, 0)
+  EXPECT_EQ(calls[0].arrNumbers, expected);     // strut type 2, section view at (0, 0)
   EXPECT_FALSE(calls[0].arrTexts[0].IsEmpty()); // the wale's section
 }
 
@@ -143,7 +145,8 @@ TEST(CrossSectionDetails, RakerDetailByRecordWithTheNamedSection)
   const auto raker = [&](LONG nDetail)
   {
     c.log.Clear();
-    c.Draw([&](CKsarDrawGen& gen, CSkedra* d) { gen.DrawDetailDanmyeonRaker(d, c.section.nDesignSec, nDetail); });
+    c.Draw([&](CKsarDrawGen& gen, CSkedra* d)
+           { gen.DrawDetailDanmyeonRaker(d, c.section.nDesignSec, nDetail); });
     return CallsOf(c.log, "DrawSangseRakerDetail");
   };
   CTypeDanmyeonDetail* pDetail = c.Danmyun().AddTypeDanmyeonDetail(-1);

@@ -46,7 +46,7 @@ namespace ksar::test
 // The members AddDrawingSectionMembers put on the drawing section (x across the section in m from
 // its first side, owned by the project).
 inline constexpr double kSectionDeckBeams[] = {0.3, 7.5, 14.7}; // bearing beams (wall, pile, wall)
-inline constexpr double kSectionSupportPileX = 11.0;              // the support system's middle pile
+inline constexpr double kSectionSupportPileX = 11.0;            // the support system's middle pile
 
 // After AddDrawingSection: the members the section cuts on the drawing level (5.0 m), each with its
 // stand and, where the figures read beam ends, its beam entity: a strut of the default type with

@@ -39,7 +39,10 @@ struct CSectionLine
 {
   CVector origin;
   CVector along;
-  CVector At(double x, double z) const { return CVector(origin.x, origin.y, 0.0) + along * x + CVector(0, 0, z); }
+  CVector At(double x, double z) const
+  {
+    return CVector(origin.x, origin.y, 0.0) + along * x + CVector(0, 0, z);
+  }
   // The plan direction along the walls (square to the section).
   CDPoint Across() const { return CDPoint(-along.y, along.x); }
 };
@@ -55,7 +58,8 @@ CKsarDanmyunStand* AddStand(CKsarDanmyun& danmyun, LONG nType, const CKsarSmartD
 }
 
 // The strut, the anchor and the raker of the level, and its stiffeners.
-void AddSupports(CTinyProject& project, CKsarSppStep& step, CKsarDanmyun& danmyun, const CDrawingSection& section)
+void AddSupports(CTinyProject& project, CKsarSppStep& step, CKsarDanmyun& danmyun,
+                 const CDrawingSection& section)
 {
   const CVector a = danmyun.GetAnalysisSoilInfo(0)->m_vPos, b = danmyun.GetAnalysisSoilInfo(1)->m_vPos;
   CStringList wales;
@@ -65,7 +69,8 @@ void AddSupports(CTinyProject& project, CKsarSppStep& step, CKsarDanmyun& danmyu
   pStrut->SetIdxDB(2);
   pStrut->SetPositionStt(CVector(a.x, a.y, step.GetElevation()));
   pStrut->SetPositionEnd(CVector(b.x, b.y, step.GetElevation()));
-  project.AddBeam(pStrut, pStrut->GetPositionStt(), pStrut->GetPositionEnd())->SetEttKeyRef(waleEtt, CString());
+  project.AddBeam(pStrut, pStrut->GetPositionStt(), pStrut->GetPositionEnd())
+      ->SetEttKeyRef(waleEtt, CString());
   CKsarDanmyunStand* pStand = AddStand(danmyun, 0, *pStrut, step);
   pStand->SetRtWall1(section.pWallLeft->GetKey());
   pStand->SetRtWall2(section.pWallRight->GetKey());
@@ -133,7 +138,8 @@ void AddDeck(CTinyProject& project, CKsarObj& site, CKsarDanmyun& danmyun, const
     pBeam->SetDBIndex(0);
     pBeam->SetIdxPieceBracket(0);
     const CVector q = line.At(x, zBearing);
-    const CVector s = q - CVector(across.x, across.y, 0.0) * 3.0, e = q + CVector(across.x, across.y, 0.0) * 3.0;
+    const CVector s = q - CVector(across.x, across.y, 0.0) * 3.0,
+                  e = q + CVector(across.x, across.y, 0.0) * 3.0;
     pBeam->SetPosPlanStt(CDPoint(s.x, s.y));
     pBeam->SetPosPlanEnd(CDPoint(e.x, e.y));
     project.AddBeam(pBeam, s, e);
@@ -195,7 +201,8 @@ void AddMiddlePilesAndZone(CTinyProject& project, CKsarObj& site, CKsarSppStep& 
     CKsarMidPileStiffner* pStiff = step.AddDataMidPileStiffner();
     pStiff->SetIdxDB(0);
     project.AddBeam(pStiff, line.At((X + dx) / 1000.0, step.GetElevation()),
-                    line.At((X + dx) / 1000.0, step.GetElevation()) + CVector(line.Across().x, line.Across().y, 0.0));
+                    line.At((X + dx) / 1000.0, step.GetElevation()) +
+                        CVector(line.Across().x, line.Across().y, 0.0));
     AddStand(danmyun, 10, *pStiff, step)->SetPos(CDPoint(X + dx, J));
   }
   CKsarMidPileBracing* pBracing = step.AddDataMidPileBracing();
