@@ -135,6 +135,7 @@ TEST(CrossSectionDeck, WallBorneBeamOnItsFarSideAloneCarriesTheLeaders)
   // The deck's own middle pile; its stiffeners belong to the section's support-system call.
   EXPECT_EQ(TextsStartingWith(dom, "MID PILE - "), 1u);
   EXPECT_TRUE(PileStiffenerLeaders(dom).empty());
+  EXPECT_EQ(dom.GetDroppedCount(), 0);
 }
 
 TEST(CrossSectionDeck, BracketBoltRowHasTheCatalogueCountAndAChannelOneTopBolt)
@@ -191,6 +192,7 @@ TEST(CrossSectionMidPiles, StiffenerLabelAtTheLargerOfTwoOnTheSideAwayFromThePil
   EXPECT_GT(labels[0]->p.x, kSectionSupportPileX * 1000.0);
   EXPECT_EQ(labels[0]->nCode, 0);
   EXPECT_GT(labels[0]->dShelf, 0.0);
+  EXPECT_EQ(dom.GetDroppedCount(), 0);
 }
 
 TEST(CrossSectionMidPiles, StiffenerOverThePileFacesTheSmallerX)
@@ -229,4 +231,5 @@ TEST(CrossSectionMidPiles, StiffenersDrawnOnceWhateverTheNumberOfDecks)
   const CSkedra dom =
       c.Draw([&](CKsarDrawGen& gen, CSkedra* d) { gen.DrawCrossSection(d, 1, c.section.nDesignSec); });
   EXPECT_EQ(PileStiffenerLeaders(dom).size(), 1u);
+  EXPECT_EQ(dom.GetDroppedCount(), 0);
 }

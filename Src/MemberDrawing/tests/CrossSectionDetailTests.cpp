@@ -82,6 +82,7 @@ TEST(CrossSectionMiddleZone, FirstMemberOfEachKindLabelledAndEveryPile)
     if (const CSkText* t = e.As<CSkText>(); t && t->strText.Find("MID PILE - ") == 0)
       ++piles;
   EXPECT_EQ(piles, 1u);
+  EXPECT_EQ(dom.GetDroppedCount(), 0);
 }
 
 TEST(CrossSectionMiddleZone, MemberNotFoundGetsNoLeader)
