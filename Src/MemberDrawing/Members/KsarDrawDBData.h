@@ -226,6 +226,19 @@ public:
   // cross section; it logs its call and draws nothing yet.
   void DrawRockBoltDanmyeon(CSkedra* pDom, LONG nBolt, CDPoint P, double dLength, int bSide, int bThread);
 
+  // The raker detail of raker type nRaker on foundation type nBase with the H section of id
+  // nSectionId, step 0 the foot ("A"), 1 the head ("B"), at factor dScale; bSheet for a drawing
+  // sheet. Declared for the detail sections; it logs its call and draws nothing yet.
+  void DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
+                             double dScale, int bSheet);
+  // The jack end of strut type nStrut on a single wale (pWale, or null for the strut's section), view
+  // 0 section, 1 plan, at factor dScale; returns its extent and, in the section view, writes the
+  // connection's reference point into centre. Declared for the detail sections; it logs its call,
+  // draws nothing, leaves the point as passed and returns an empty rectangle.
+  CDRect DrawSangseJackConnectSingleWale(CSkedra* pDom, LONG nStrut, LONG nView, CDPoint& centre,
+                                         double dScale, int bCompact, int bShort, int bInset,
+                                         CDBMatBeam* pWale);
+
   // --- wale support bracket ----------------------------------------------------------------------
   // Bracket type nIndex of the catalogue seen from the side with its top against the wall at P,
   // projecting to +x (side 1 mirrors it about x = P.x, texts kept readable), its top member at

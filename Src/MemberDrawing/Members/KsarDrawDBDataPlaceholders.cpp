@@ -63,3 +63,21 @@ void CKsarDrawDBData::DrawRockBoltDanmyeon(CSkedra*, LONG nBolt, CDPoint P, doub
   Log(m_pDBDrawStd, "DrawRockBoltDanmyeon",
       {double(nBolt), P.x, P.y, dLength, double(bSide), double(bThread)});
 }
+
+void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra*, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
+                                            double dScale, int bSheet)
+{
+  Log(m_pDBDrawStd, "DrawSangseRakerDetail",
+      {double(nRaker), double(nBase), double(nSectionId), double(nStep), dScale, double(bSheet)});
+}
+
+CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale(CSkedra*, LONG nStrut, LONG nView, CDPoint& centre,
+                                                        double dScale, int bCompact, int bShort, int bInset,
+                                                        CDBMatBeam* pWale)
+{
+  Log(m_pDBDrawStd, "DrawSangseJackConnectSingleWale",
+      {double(nStrut), double(nView), centre.x, centre.y, dScale, double(bCompact), double(bShort),
+       double(bInset)},
+      {pWale ? pWale->m_strName : CString()});
+  return CDRect();
+}

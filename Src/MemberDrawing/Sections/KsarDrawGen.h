@@ -182,11 +182,55 @@ public:
   // a drawn outline as its polyline hatched through its first four distinct corners, a drawn
   // two-point utility as its line hatched against the first other utility sharing one of its ends.
   void DrawCrossSection_Utility(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+  // --- the deck, middle piles and middle zone on the cross section ---------------------------------
+  // The regular deck deckKey as the section cuts it (environments 30 and 28): each bearing beam at
+  // its bearing point, one borne by a wall beside the wall (with both leaders when the wall lies on
+  // its smaller-x side), one borne by a middle pile once per crossed plan line on either side of the
+  // pile; the girders with the nearer end first (at negative x when the reference point lies between
+  // the ends); the deck's middle piles. Nothing of the deck when its flag vectors and bearing keys
+  // differ in number; a wall-borne beam whose side cannot be found is skipped.
+  void DrawCrossSection_RegularLinning(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strDeckKey);
+  // One bearing beam cut across with its centre at the point: the H or channel section, the flange
+  // compartments (a channel's left one outlined only), the bolts through the girder, the piece bracket
+  // on the support's side (nSide 1: the support lies at smaller x) bolted through the support's
+  // flange dThick thick; with bLabel the "주형받침보" and "PieceBracket" leaders.
+  void DrawCrossSection_BearingBeam(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strDeckKey,
+                                    CString strBearingKey, CDPoint centre, double dThick, int bLabel,
+                                    int nSide);
+  // One main girder in side view between its axis ends (section mm) with its stiffener marks at the
+  // catalogue spacing, the deck plates on it with their joints and the labels "주형보 %s" and
+  // "복공판 …". A spacing or plate width that is not positive and finite draws no marks or joints.
+  void DrawCrossSection_MainGirder(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strDeckKey,
+                                   CString strGirderKey, CDPoint first, CDPoint second);
+  // Mode 0: the middle piles of the deck strKey; any other mode: the support system's middle piles,
+  // then the middle-pile stiffeners (one "수평보강재" leader per level) and bracing of the section,
+  // each on the side away from the nearest pile of the whole section (support and deck piles). The
+  // stiffeners are drawn once per section, by the support-system call.
+  void DrawCrossSection_MidPile(CSkedra* pDom, LONG nSite, LONG nDesignSec, CString strKey, LONG nMode);
+  // The members the section meets away from the walls, at their stored section positions: struts
+  // ("버팀보" on the first drawn), vertical and horizontal stiffeners (one leader each on the first
+  // drawn) and middle piles (each with its text).
+  void DrawCrossSection_MiddleZone(CSkedra* pDom, LONG nSite, LONG nDesignSec);
+
+  // --- detail sections of one support (the entry object's site) -----------------------------------
+  // The detail of stand nStand of the design section: an earth anchor's head or a strut's jack
+  // connection; other stand types draw nothing.
+  void DrawDetailDanmyeon(CSkedra* pDom, LONG nDesignSec, LONG nStand);
+  // The anchor's head cut out by a circle of 55 paper mm with the H section of its type, the break
+  // lines and the tendon's break line across the anchor.
+  void DrawDetailDanmyeonAnchor(CSkedra* pDom, LONG nDesignSec, LONG nStand);
+  // The strut's jack connection to its wale cut out by a circle of 50 paper mm about its point.
+  void DrawDetailDanmyeonStrut(CSkedra* pDom, LONG nDesignSec, LONG nStand);
+  // The raker detail of detail record nDetail (kind 1) with the H 300×300 section; nothing for an
+  // index outside the records.
+  void DrawDetailDanmyeonRaker(CSkedra* pDom, LONG nDesignSec, LONG nDetail);
+
   // The whole cross section on a child, later parts over earlier ones: walls and grouting, the
-  // double stands, the single stands, the lower soil, the horizontal and vertical stiffeners, the
-  // utilities when the section shows them. Nothing without
-  // the site, the design section or its cross section. Borings and rock are the caller's, placed from the
-  // extent drawn.
+  // regular decks in record order, the double stands, the single stands, the lower soil, the
+  // horizontal and vertical stiffeners, the support system's middle piles with the middle-pile
+  // stiffeners and bracing, the utilities when the section shows them, the middle zone. Nothing
+  // without the site, the design section or its cross section. Borings and rock are the caller's,
+  // placed from the extent drawn.
   void DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec);
   // The section's chains in environment 40, read from the section points the drawing stores (so
   // drawn after it): per side, "LEFT" at side 0 and "RIGHT" at the others, the levels of its wall from

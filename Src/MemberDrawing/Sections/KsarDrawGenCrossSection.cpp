@@ -8,6 +8,7 @@
 
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
 
 #include "Arrays/NumberArrays.h"
 #include "ProgramSettingMng.h"
@@ -21,14 +22,20 @@ void CKsarDrawGen::DrawCrossSection(CSkedra* pDom, LONG nSite, LONG nDesignSec)
   if (!refs)
     return;
   CSkedra C(pDom);
+  const CKsarDanmyun& danmyun = *refs->pDanmyun;
   DrawCrossSection_RetainingWall(&C, nSite, nDesignSec, 0);
+  for (INT_PTR i = 0; i < danmyun.GetRegularLinningSize(); ++i)
+    if (const CKsarDanmyunRegularLinning* pRec = danmyun.GetRegularLinning(static_cast<LONG>(i)))
+      DrawCrossSection_RegularLinning(&C, nSite, nDesignSec, pRec->m_strLinningKey);
   DrawCrossSection_DoubleStand(&C, nSite, nDesignSec);
   DrawCrossSection_SingleStand(&C, nSite, nDesignSec);
   DrawCrossSection_LowerSoil(&C, nSite, nDesignSec);
   DrawCrossSection_HStiff(&C, nSite, nDesignSec);
   DrawCrossSection_VStiff(&C, nSite, nDesignSec);
-  if (refs->pDanmyun->IsDrawUtility())
+  DrawCrossSection_MidPile(&C, nSite, nDesignSec, CString(), 1);
+  if (danmyun.IsDrawUtility())
     DrawCrossSection_Utility(&C, nSite, nDesignSec);
+  DrawCrossSection_MiddleZone(&C, nSite, nDesignSec);
   Merge(pDom, C);
 }
 

@@ -7,9 +7,9 @@
 #include "Entry/KsarDBDrawStd.h"
 #include "Sections/LevelLabels.h"
 #include "Sections/SectionGeometry.h"
+#include "Sections/StiffenerEndOn.h"
 #include "Shapes/KsarDrawMaterial.h"
 
-#include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
@@ -21,9 +21,7 @@
 #include "Sections/DBMatBeam.h"
 #include "Skedra/Skedra.h"
 
-#include <cmath>
 #include <functional>
-#include <numbers>
 
 using namespace KsarDraw;
 
@@ -102,39 +100,15 @@ void CKsarDrawGen::DrawCrossSection_HStiff(CSkedra* pDom, LONG nSite, LONG nDesi
         const CDBMatBeam* pSection = stiff.GetDBMatBeam();
         if (!pSection || !stiff.GetBeamPosStt(a) || !stiff.GetBeamPosEnd(b))
           return;
-        // The type code comes from the name on a local copy: the catalogue keeps its own.
-        CDBMatBeam section = *pSection;
-        section.m_nType = site.SetBeamType(section.m_strName);
-        const double H = section.m_dH;
+        const double H = pSection->m_dH;
         const CDPoint p(stand.GetPos().x,
                         stand.GetPos().y + (stiff.GetBeamCardinalPoint() == kCardinalTop ? H : -H) / 2.0);
-        const double beta = stiff.GetBeamBetaAngle();
-        const double angle = CKsarDataStd::GetBetaAngleReCalc(beta) * std::numbers::pi / 180.0;
-        const CDPoint Dr(std::cos(angle), std::sin(angle));
-        const int F = beta != 0.0 ? 1 : 0;
-        marks.push_back({p, step.GetStep(), section.m_strName});
-        switch (section.m_nType)
-        {
-        case 0:
-          DrawBeam(&D, &section, p, p, Dr, 256, 0, CString());
-          break;
-        case 2:
-        case 3:
-          material.DrawLBeam_HStiffnerFront(&D, &section,
-                                            CDPoint(p.x + (F ? -1.0 : 1.0) * section.m_dB / 2.0, p.y), Dr, F);
-          break;
-        case 4:
-        {
-          const CDPoint P0 = pFirst ? SidePlanPoint(*pFirst) : CDPoint();
-          const CDPoint dir = pFirst ? pFirst->m_ptDirExcave : CDPoint();
-          material.DrawCBeam_Section(
-              &D, &section, CDPoint(p.x + section.m_dT1, p.y),
-              ChannelFacing(GetPointInMm(a), GetPointInMm(b), P0, dir, stiff.GetStiffType()));
-          break;
-        }
-        default:
-          break;
-        }
+        marks.push_back({p, step.GetStep(), pSection->m_strName});
+        const CDPoint P0 = pFirst ? SidePlanPoint(*pFirst) : CDPoint();
+        const CDPoint dir = pFirst ? pFirst->m_ptDirExcave : CDPoint();
+        DrawStiffenerEndOn(
+            *this, material, D, site, *pSection, p, stiff.GetBeamBetaAngle(),
+            [&] { return ChannelFacing(GetPointInMm(a), GetPointInMm(b), P0, dir, stiff.GetStiffType()); });
       });
   LabelLevels(m_pDBDrawStd, D, marks, 1, 8.0, 1, "수평보강재");
   Merge(pDom, D);

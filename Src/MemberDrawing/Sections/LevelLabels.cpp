@@ -15,18 +15,19 @@ std::vector<CLevelLabel> LevelLabels(const std::vector<CLevelMark>& marks)
   std::vector<CLevelLabel> labels;
   for (LONG nLevel : levels)
   {
-    std::vector<CDPoint> points;
+    std::vector<const CLevelMark*> members;
     CLevelLabel label;
     for (const CLevelMark& m : marks)
       if (m.nLevel == nLevel)
       {
-        points.push_back(m.point);
+        members.push_back(&m);
         label.strName = m.strName;
       }
-    std::stable_sort(points.begin(), points.end(),
-                     [](const CDPoint& a, const CDPoint& b) { return a.x < b.x; });
-    label.nCount = points.size();
-    label.point = points[points.size() / 2];
+    std::stable_sort(members.begin(), members.end(),
+                     [](const CLevelMark* a, const CLevelMark* b) { return a->point.x < b->point.x; });
+    label.nCount = members.size();
+    label.point = members[members.size() / 2]->point;
+    label.nSide = members[members.size() / 2]->nSide;
     labels.push_back(label);
   }
   return labels;

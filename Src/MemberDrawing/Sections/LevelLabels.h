@@ -17,6 +17,7 @@ struct CLevelMark
   CDPoint point;
   LONG nLevel = 0;
   CString strName;
+  int nSide = 1; // the side its leader's shelf points to (+1 or -1)
 };
 
 // The leader of one level: its point, the name of the level's last recorded member and how many
@@ -26,6 +27,7 @@ struct CLevelLabel
   CDPoint point;
   CString strName;
   size_t nCount = 0;
+  int nSide = 1; // the side of the member at the point
 };
 
 // One label per level, levels ascending: a single member's point, or of several, ordered by x, the

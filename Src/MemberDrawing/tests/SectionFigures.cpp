@@ -13,6 +13,7 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunRecords.h"
+#include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/TypeDanmyeonDetail.h"
 #include "Site/KsarObj.h"
@@ -51,108 +52,7 @@ struct CSectionProject
     pSecond->m_dValue2 = 3500.0;
     pSecond->m_nValue1 = 1;
     pSecond->m_nValue3 = 1;
-    AddSectionStrut();
-    AddSectionSingleStands();
-    AddSectionStiffeners();
-    AddSectionUtilities();
-  }
-  // A strut of the default type with jacks straight across the section on the drawing level,
-  // bearing on the left wall's wale, with its stand.
-  void AddSectionStrut()
-  {
-    CKsarObj& site = *project.Site(1);
-    CKsarSppStep& step = *site.GetDataSppStep(LONG{0});
-    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
-    const CVector a = danmyun.GetAnalysisSoilInfo(0)->m_vPos, b = danmyun.GetAnalysisSoilInfo(1)->m_vPos;
-    CKsarStrut* pStrut = step.AddDataStrut(CString());
-    pStrut->SetIdxDB(2);
-    pStrut->SetPositionStt(CVector(a.x, a.y, step.GetElevation()));
-    pStrut->SetPositionEnd(CVector(b.x, b.y, step.GetElevation()));
-    CStringList wales;
-    step.GetWaleKeyArray(wales, section.pWallLeft->GetKey());
-    project.AddBeam(pStrut, pStrut->GetPositionStt(), pStrut->GetPositionEnd())
-        ->SetEttKeyRef(step.GetWale(wales.GetHead())->GetKeyEtt(), CString());
-    CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
-    pStand->SetType(0);
-    pStand->SetKey(pStrut->GetKey());
-    pStand->SetStepKey(step.GetKey());
-    pStand->SetRtWall1(section.pWallLeft->GetKey());
-    pStand->SetRtWall2(section.pWallRight->GetKey());
-  }
-  // An earth anchor on the left wall and a raker on the right wall of the drawing level, bearing on
-  // the level's wale, with their stands.
-  void AddSectionSingleStands()
-  {
-    CKsarObj& site = *project.Site(1);
-    CKsarSppStep& step = *site.GetDataSppStep(LONG{0});
-    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
-    CStringList wales;
-    step.GetWaleKeyArray(wales, section.pWallLeft->GetKey());
-    const CString waleEtt = step.GetWale(wales.GetHead())->GetKeyEtt();
-    CKsarSmartData* pAnchor = step.AddDataEarthAnchor(CString(), 0);
-    CKsarSmartData* pRaker = step.AddDataRaker(CString(), 0);
-    const struct
-    {
-      LONG nType;
-      CKsarSmartData* pMember;
-      CKsarRetainingWall* pWall;
-      int nDir;
-    } stands[] = {{2, pAnchor, section.pWallLeft, 0}, {3, pRaker, section.pWallRight, 1}};
-    for (const auto& s : stands)
-    {
-      project.AddPiece(s.pMember)->SetEttKeyRef(waleEtt, CString());
-      CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
-      pStand->SetType(s.nType);
-      pStand->SetKey(s.pMember->GetKey());
-      pStand->SetStepKey(step.GetKey());
-      pStand->SetRtWall1(s.pWall->GetKey());
-      pStand->SetDir(s.nDir);
-      pStand->SetVPosStt(CVector(0.0, 0.0, step.GetElevation()));
-      pStand->SetWidth(3000.0);
-    }
-  }
-  // Two horizontal stiffeners at a third and two thirds of the span under the drawing level's strut
-  // and a vertical stiffener at each, from the level down 1.5 m, with their stands.
-  void AddSectionStiffeners()
-  {
-    CKsarSppStep& step = *project.Site(1)->GetDataSppStep(LONG{0});
-    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
-    const double J = step.GetElevation() * 1000.0;
-    auto stand = [&](LONG nType, const CKsarSmartData& member)
-    {
-      CKsarDanmyunStand* pStand = danmyun.AddDanmyunStand(-1);
-      pStand->SetType(nType);
-      pStand->SetKey(member.GetKey());
-      pStand->SetStepKey(step.GetKey());
-      return pStand;
-    };
-    for (double x : {5000.0, 10000.0})
-    {
-      CKsarHStiffner* pH = step.AddDataHStiffner(CString(), CString());
-      project.AddBeam(pH, CVector(0, 0, step.GetElevation()), CVector(0, 1, step.GetElevation()));
-      stand(6, *pH)->SetPos(CDPoint(x, J));
-      CKsarDanmyunStand* pV = stand(8, *step.AddDataVStiffner());
-      pV->SetPos(CDPoint(x, J));
-      pV->SetPointStt(CDPoint(x, J));
-      pV->SetPointEnd(CDPoint(x, J - 1500.0));
-    }
-  }
-  // A duct outline 1 m square under the middle of the pit floor and a two-pipe line beside it.
-  void AddSectionUtilities()
-  {
-    CKsarDanmyun& danmyun = *section.pSection->GetDanmyun();
-    const CVector o = danmyun.m_vOrigin;
-    const CVector along = (danmyun.GetAnalysisSoilInfo(1)->m_vPos - o).GetUnitVector();
-    auto at = [&](double x, double z) { return CVector(o.x, o.y, 0.0) + along * x + CVector(0.0, 0.0, z); };
-    CVectorArray duct, pipes;
-    for (const auto& [x, z] : {std::pair{7.0, -1.0}, {8.0, -1.0}, {8.0, -2.0}, {7.0, -2.0}, {7.0, -1.0}})
-      duct.Add(at(x, z));
-    for (const auto& [x, z] : {std::pair{10.0, -1.2}, {11.0, -1.2}, {10.0, -1.6}, {11.0, -1.6}})
-      pipes.Add(at(x, z));
-    CKsarDanmyunUtility* pDuct = danmyun.AddDamyunUtility(-1);
-    pDuct->SetVectorArray(duct);
-    pDuct->SetBoudary(1);
-    danmyun.AddDamyunUtility(-1)->SetVectorArray(pipes);
+    AddDrawingSectionMembers(project, 1, section);
   }
 };
 
@@ -160,6 +60,22 @@ CSectionProject& SectionProject()
 {
   static CSectionProject project;
   return project;
+}
+
+// The key of the deck the drawing section cuts.
+CString SectionDeckKey()
+{
+  return SectionProject().section.pSection->GetDanmyun()->GetRegularLinning(LONG{0})->m_strLinningKey;
+}
+
+// The index of the drawing section's first stand of the type.
+LONG SectionStandOfType(LONG nType)
+{
+  const CKsarDanmyun& danmyun = *SectionProject().section.pSection->GetDanmyun();
+  for (LONG i = 0; i < danmyun.GetDanmyunStandSize(); ++i)
+    if (danmyun.GetDanmyunStand(i)->GetType() == nType)
+      return i;
+  return -1;
 }
 
 // Strut type nStrut of the project's catalogue between wall faces 6 m apart, 2 m down.
@@ -218,6 +134,12 @@ const std::vector<CEntryFigure>& CrossSectionFigures()
        {
          AtSectionScale(d);
          DrawDimensionedSection(s, d, SectionDesignIndex());
+       }},
+      {"DrawDetailDanmyeon-anchor",
+       [](Std& s, CSkedra& d)
+       {
+         d.SetScaleDim(20.0);
+         s.m_pDrawGen->DrawDetailDanmyeon(&d, SectionDesignIndex(), SectionStandOfType(2));
        }},
   };
   return figures;
@@ -296,6 +218,24 @@ const std::vector<CEntryFigure>& SectionFigures()
        [](Std& s, CSkedra& d) {
          s.m_pDrawDBData->DrawConerStrutFront(&d, {0, -2000}, {0, 0}, {0, -5000}, -4000, 2, 0, 1, 0, 0,
                                               nullptr);
+       }},
+      {"DrawCrossSection_RegularLinning",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_RegularLinning(&d, 1, SectionDesignIndex(), SectionDeckKey());
+       }},
+      {"DrawCrossSection_MidPile-support",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_MidPile(&d, 1, SectionDesignIndex(), CString(), 1);
+       }},
+      {"DrawCrossSection_MiddleZone",
+       [](Std& s, CSkedra& d)
+       {
+         AtSectionScale(d);
+         s.m_pDrawGen->DrawCrossSection_MiddleZone(&d, 1, SectionDesignIndex());
        }},
       {"CrossSection-walls-and-ground",
        [](Std& s, CSkedra& d)

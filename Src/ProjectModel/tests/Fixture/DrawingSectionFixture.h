@@ -39,3 +39,25 @@ inline constexpr double kDrawingSectionBottom = 0.0;
 CDrawingSection AddDrawingSection(CTinyProject& project, LONG nSite);
 
 } // namespace ksar::test
+
+namespace ksar::test
+{
+
+// The members AddDrawingSectionMembers put on the drawing section (x across the section in m from
+// its first side, owned by the project).
+inline constexpr double kSectionDeckBeams[] = {0.3, 7.5, 14.7}; // bearing beams (wall, pile, wall)
+inline constexpr double kSectionSupportPileX = 11.0;            // the support system's middle pile
+
+// After AddDrawingSection: the members the section cuts on the drawing level (5.0 m), each with its
+// stand and, where the figures read beam ends, its beam entity: a strut of the default type with
+// jacks straight across, bearing on the left wall's wale; an earth anchor on the left wall and a
+// raker on the right wall; two horizontal stiffeners at 5 m and 10 m under the strut with a vertical
+// stiffener down 1.5 m at each; a duct outline 1 m square under the pit floor and a two-pipe line
+// beside it; a regular deck across the pit (catalogue types 0) with a wall-borne bearing beam near
+// each wall and a pile-borne one at mid-span on a deck middle pile, two girder spans between them and
+// the record's support flags; a support middle pile at 11 m with two middle-pile stiffeners either side
+// of it and a bracing band beside it; and the middle zone: a strut, a vertical and a horizontal
+// stiffener in side view and a middle pile. Nothing without the section.
+void AddDrawingSectionMembers(CTinyProject& project, LONG nSite, const CDrawingSection& section);
+
+} // namespace ksar::test
