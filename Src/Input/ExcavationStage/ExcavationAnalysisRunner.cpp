@@ -125,28 +125,8 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   }
 
   const CInputState before(*t.pInput);
-  t.pInput->m_nIdxAnalysis = g;
-  m_calc.m_pDataStd = &m_root;
-  m_calc.m_pTempObj = t.pSite;
-  m_calc.m_nSite = m_nSite;
-  m_calc.m_nSection = g;
-  m_calc.m_nSide = t.pInput->m_nSide;
-  t.pModel->SetSolver(nProgram);
-  if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))
-  {
-    strMessage = Join(m_calc.m_pSectionFem->GetMessages());
+  if (!WriteDeck(g, t, nProgram, strDeck, strMessage))
     return ExcavationRunResult::DeckRefused;
-  }
-  // A repeated run writes the same notes again: each is shown once.
-  const CStringArray& arrNotes = m_calc.m_pSectionFem->GetMessages();
-  for (INT_PTR i = 0; i < arrNotes.GetSize(); ++i)
-  {
-    BOOL bKnown = FALSE;
-    for (INT_PTR k = 0; k < m_arrDeckMessage.GetSize() && !bKnown; ++k)
-      bKnown = m_arrDeckMessage[k] == arrNotes[i];
-    if (!bKnown)
-      m_arrDeckMessage.Add(arrNotes[i]);
-  }
 
   auto endWithout = [&](ExcavationRunResult result)
   {
@@ -195,17 +175,86 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   }
   if (nProgram == 1)
     t.pInput->m_strText34 = strResult;
+  if (!ReadAndStore(t, strResult, nProgram, strMessage))
+    return endWithout(ExcavationRunResult::NotRead);
+  return ExcavationRunResult::Read;
+}
+
+BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, const CString& strDeck,
+                                          CString& strMessage)
+{
+  t.pInput->m_nIdxAnalysis = g;
+  m_calc.m_pDataStd = &m_root;
+  m_calc.m_pTempObj = t.pSite;
+  m_calc.m_nSite = m_nSite;
+  m_calc.m_nSection = g;
+  m_calc.m_nSide = t.pInput->m_nSide;
+  t.pModel->SetSolver(nProgram);
+  if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))
+  {
+    strMessage = Join(m_calc.m_pSectionFem->GetMessages());
+    return FALSE;
+  }
+  // A repeated run writes the same notes again: each is shown once.
+  const CStringArray& arrNotes = m_calc.m_pSectionFem->GetMessages();
+  for (INT_PTR i = 0; i < arrNotes.GetSize(); ++i)
+  {
+    BOOL bKnown = FALSE;
+    for (INT_PTR k = 0; k < m_arrDeckMessage.GetSize() && !bKnown; ++k)
+      bKnown = m_arrDeckMessage[k] == arrNotes[i];
+    if (!bKnown)
+      m_arrDeckMessage.Add(arrNotes[i]);
+  }
+  return TRUE;
+}
+
+BOOL CExcavationAnalysisRunner::ReadAndStore(CTarget& t, const CString& strResult, LONG nProgram,
+                                             CString& strMessage)
+{
   if (t.pModel->ReadOutput(strResult) != TDMReadStatus::Read)
   {
     const CStringArray& findings = t.pModel->m_ReadReport.m_arrMessage;
     strMessage.Format("해석 결과를 읽을 수 없습니다.\n%s",
                       findings.GetSize() ? findings[0].GetString() : strResult.GetString());
-    return endWithout(ExcavationRunResult::NotRead);
+    return FALSE;
   }
   CDPointArray arrDigging;
   CStringArray arrKey;
   t.pDanmyun->GetDiggingDataAtRtWall(t.pSide->GetGUID(), arrDigging, t.pInput->m_dEmbedLength, arrKey);
   StoreSupportForceMaxima(*t.pInput, *t.pModel, arrDigging, *t.pDanmyun, nProgram);
+  return TRUE;
+}
+
+ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMessage)
+{
+  strMessage.Empty();
+  CTarget t;
+  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram == 1)
+    return ExcavationRunResult::Missing;
+  const CString strDeck = m_deckPathOf(g);
+  if (strDeck.IsEmpty())
+  {
+    strMessage = kNotSavedMessage;
+    return ExcavationRunResult::NotSaved;
+  }
+  if (!WriteDeck(g, t, 0, strDeck, strMessage))
+    return ExcavationRunResult::DeckRefused;
+  CFileDialogRequest request;
+  request.filters = {{"Davor Output File(*.out)", {"*.out"}}, {"모든파일 (*.*)", {"*.*"}}};
+  request.strDefaultExt = "out";
+  request.bHideReadOnly = TRUE;
+  request.bFileMustExist = TRUE;
+  CFileDialogResult picked;
+  if (!GetFileDialogService().ShowFileDialog(request, picked) || picked.paths.empty())
+    return ExcavationRunResult::NothingPicked;
+  const CInputState before(*t.pInput);
+  if (!ReadAndStore(t, picked.paths[0], 0, strMessage))
+  {
+    before.Restore(*t.pInput);
+    ForgetResults(*t.pModel);
+    return ExcavationRunResult::NotRead;
+  }
+  m_calc.CalculateAll(0);
   return ExcavationRunResult::Read;
 }
 

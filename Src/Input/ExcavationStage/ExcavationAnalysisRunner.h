@@ -58,6 +58,11 @@ public:
   // shown through the message box when bShowMessages, else collected (GetBatchMessages).
   ExcavationRunResult RunOptimised(LONG g, BOOL bOptimise, int nStepItem, BOOL bShowMessages);
 
+  // "Output불러들이기" of analysis g (DAVOR): the deck written, a listing picked by the user read
+  // into the model, the forces refilled and the checks run. Nothing is read on Cancel; a file
+  // that is no listing of the deck gives NotRead with its message and the model without results.
+  ExcavationRunResult LoadOutput(LONG g, CString& strMessage);
+
   // Every analysis of the site in order, in one wait state; Cancel ends the batch after the
   // current run. The messages of the whole batch are shown once at its end.
   void RunAll(BOOL bOptimise, int nStepItem);
@@ -72,6 +77,10 @@ public:
 private:
   struct CTarget;
   BOOL FindTarget(LONG g, CTarget& target) const;
+  // The driver pointed at analysis g and the deck written; FALSE with the bridge's reasons.
+  BOOL WriteDeck(LONG g, CTarget& target, LONG nProgram, const CString& strDeck, CString& strMessage);
+  // The results read (status Read, else the message) and the forces refilled.
+  BOOL ReadAndStore(CTarget& target, const CString& strResult, LONG nProgram, CString& strMessage);
   // The text shown at the end of a command: the collected messages, one block per analysis.
   void Report(const CString& strName, const CString& strMessage);
   void ShowReport();

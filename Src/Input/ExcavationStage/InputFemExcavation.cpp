@@ -11,6 +11,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Grid/GridNotify.h"
 #include "InputDocument.h"
+#include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
@@ -90,6 +91,7 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
   static const CMessageMap map =
       CMessageMapBuilder<CInputFemExcavation>(CKsarInputBaseDlg::GetThisMessageMap())
           .OnBnClicked(IDC_FEM_RUN, &CInputFemExcavation::OnButtRunAnalysis)
+          .OnBnClicked(IDC_FEM_LOAD_OUTPUT, &CInputFemExcavation::OnButtLoadOutput)
           .OnBnClicked(IDC_FEM_OPTIMISE, &CInputFemExcavation::OnCheckOptimizeEmbedment)
           .OnBnClicked(IDC_FEM_RUN_DAVOR, &CInputFemExcavation::OnCheckDavorRun)
           .OnNotify(GVN_BUTTONCLICK, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellButtonClickSection)
@@ -274,4 +276,18 @@ void CInputFemExcavation::OnCheckDavorRun()
   UpdateData(TRUE);
   if (CKsarObj* pSite = GetCurrentSite())
     pSite->m_bUseDavor = m_bDavorRun ? TRUE : FALSE;
+}
+
+void CInputFemExcavation::OnButtLoadOutput()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  SetDataSave();
+  CString strMessage;
+  if (MakeRunner().LoadOutput(m_nCurAnalysis, strMessage) != ExcavationRunResult::Read &&
+      !strMessage.IsEmpty())
+    AfxMessageBox(strMessage, MB_ICONWARNING);
+  SetGridData();
+  SetDataInit();
+  DrawInputSkedraView(TRUE);
 }

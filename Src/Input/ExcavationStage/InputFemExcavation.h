@@ -50,6 +50,8 @@ public:
   // The captions of the run buttons by the project's analysis program.
   void SetCaptions();
   void OnButtRunAnalysis();
+  // Reads a listing the user picks for the current analysis (DAVOR).
+  void OnButtLoadOutput();
   void OnCheckOptimizeEmbedment();
   void OnCheckDavorRun();
   void OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResult);

@@ -206,3 +206,34 @@ TEST_F(ExcavationRunnerTest, PickedResultsAreReadForTheirAnalysisOnly)
   ASSERT_EQ(pDialogs->Requests().size(), 2u);
   EXPECT_EQ(pDialogs->Requests()[0].strTitle, "Davor 결과파일 읽어오기");
 }
+
+TEST_F(ExcavationRunnerTest, LoadedListingIsReadOnlyWhenItIsOne)
+{
+  ASSERT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
+  const fs::path kept = m_dir.Path() / "kept.out";
+  fs::copy_file(CAnalysisRun::GetOutPath(Deck().c_str()).str(), kept);
+  fs::copy_file(CAnalysisRun::GetTotPath(Deck().c_str()).str(), m_dir.Path() / "kept.tot");
+  const fs::path garbage = m_dir.Path() / "garbage.out";
+  std::ofstream(garbage) << "no listing at all\n";
+  auto dialogs = std::make_unique<CScriptedFileDialogs>();
+  CScriptedFileDialogs* pDialogs = dialogs.get();
+  CScopedFileDialogService scope(std::move(dialogs));
+  pDialogs->AddCancel();
+  pDialogs->AddAnswer(garbage.c_str());
+  pDialogs->AddAnswer(kept.c_str());
+  Input().m_arrSupportValue[0][0].RemoveAll();
+  Input().m_arrSupportValue[0][0].Add(5.0);
+
+  CString message;
+  EXPECT_EQ(Runner().LoadOutput(fx.SideIndex(), message), ExcavationRunResult::NothingPicked);
+  EXPECT_TRUE(message.IsEmpty());
+  EXPECT_EQ(Runner().LoadOutput(fx.SideIndex(), message), ExcavationRunResult::NotRead);
+  EXPECT_EQ(message.Find("해석 결과를 읽을 수 없습니다.\n"), 0) << message.str();
+  EXPECT_EQ(Model().m_bResult, 0);
+  ASSERT_EQ(Input().m_arrSupportValue[0][0].GetSize(), 1);
+  EXPECT_EQ(Input().m_arrSupportValue[0][0][0], 5.0);
+  EXPECT_EQ(Runner().LoadOutput(fx.SideIndex(), message), ExcavationRunResult::Read) << message.str();
+  EXPECT_EQ(Model().m_bResult, 1);
+  EXPECT_GT(Input().m_arrSupportValue[0][0].GetSize(), 1);
+  EXPECT_EQ(pDialogs->Requests().size(), 3u);
+}
