@@ -225,6 +225,25 @@ BOOL CExcavationAnalysisRunner::ReadAndStore(CTarget& t, const CString& strResul
   return TRUE;
 }
 
+ExcavationRunResult CExcavationAnalysisRunner::WriteInputDeck(LONG g, CString& strDeck, CString& strMessage)
+{
+  strMessage.Empty();
+  CTarget t;
+  if (!FindTarget(g, t))
+    return ExcavationRunResult::Missing;
+  strDeck = m_deckPathOf(g);
+  if (strDeck.IsEmpty())
+  {
+    strMessage = kNotSavedMessage;
+    return ExcavationRunResult::NotSaved;
+  }
+  if (t.pModel->m_bResult)
+    return ExcavationRunResult::Read;
+  return WriteDeck(g, t, m_root.m_nAnalysisProgram == 1 ? 1 : 0, strDeck, strMessage)
+             ? ExcavationRunResult::DeckWritten
+             : ExcavationRunResult::DeckRefused;
+}
+
 ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMessage)
 {
   strMessage.Empty();

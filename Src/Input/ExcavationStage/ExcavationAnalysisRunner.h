@@ -58,6 +58,10 @@ public:
   // shown through the message box when bShowMessages, else collected (GetBatchMessages).
   ExcavationRunResult RunOptimised(LONG g, BOOL bOptimise, int nStepItem, BOOL bShowMessages);
 
+  // The deck of analysis g for the input button: written unless its model holds results (the deck
+  // on disk is the one they came from). strDeck receives its path.
+  ExcavationRunResult WriteInputDeck(LONG g, CString& strDeck, CString& strMessage);
+
   // "Output불러들이기" of analysis g (DAVOR): the deck written, a listing picked by the user read
   // into the model, the forces refilled and the checks run. Nothing is read on Cancel; a file
   // that is no listing of the deck gives NotRead with its message and the model without results.

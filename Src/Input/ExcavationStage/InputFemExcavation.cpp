@@ -3,6 +3,9 @@
 
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 
+#include "AnalysisRun/AnalysisRun.h"
+#include "AnalysisRun/TextFileOpen.h"
+
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
 
@@ -92,6 +95,8 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
       CMessageMapBuilder<CInputFemExcavation>(CKsarInputBaseDlg::GetThisMessageMap())
           .OnBnClicked(IDC_FEM_RUN, &CInputFemExcavation::OnButtRunAnalysis)
           .OnBnClicked(IDC_FEM_LOAD_OUTPUT, &CInputFemExcavation::OnButtLoadOutput)
+          .OnBnClicked(IDC_FEM_INPUT_FILE, &CInputFemExcavation::OnButtInputFile)
+          .OnBnClicked(IDC_FEM_OUTPUT_FILE, &CInputFemExcavation::OnButtOutputFile)
           .OnBnClicked(IDC_FEM_OPTIMISE, &CInputFemExcavation::OnCheckOptimizeEmbedment)
           .OnBnClicked(IDC_FEM_RUN_DAVOR, &CInputFemExcavation::OnCheckDavorRun)
           .OnNotify(GVN_BUTTONCLICK, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellButtonClickSection)
@@ -290,4 +295,40 @@ void CInputFemExcavation::OnButtLoadOutput()
   SetGridData();
   SetDataInit();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::OpenFile(const CString& strPath)
+{
+  OpenTextFile(strPath, [this](const CString& strFile, const CString& strText)
+               { m_viewers.Show(strFile, strText, this); });
+}
+
+void CInputFemExcavation::OnButtInputFile()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  SetDataSave();
+  CString strDeck, strMessage;
+  const ExcavationRunResult result = MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage);
+  if (!strMessage.IsEmpty())
+    AfxMessageBox(strMessage, MB_ICONWARNING);
+  if (result == ExcavationRunResult::Read || result == ExcavationRunResult::DeckWritten)
+    OpenFile(strDeck);
+}
+
+void CInputFemExcavation::OnButtOutputFile()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  CString strDeck, strMessage;
+  if (MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage) == ExcavationRunResult::Missing)
+    return;
+  if (strDeck.IsEmpty())
+  {
+    AfxMessageBox(strMessage, MB_ICONWARNING);
+    return;
+  }
+  OpenFile(CAnalysisRun::GetOutPath(strDeck));
+  if (GetDataStd()->m_nAnalysisProgram != 1)
+    OpenFile(CAnalysisRun::GetTotPath(strDeck));
 }

@@ -5,6 +5,8 @@
 
 #include "KsarInputBaseDlg.h"
 
+#include "AnalysisRun/DlgTextViewer.h"
+
 #include "Controls/ComboBox.h"
 #include "Grid/GridCtrlMng.h"
 
@@ -52,6 +54,12 @@ public:
   void OnButtRunAnalysis();
   // Reads a listing the user picks for the current analysis (DAVOR).
   void OnButtLoadOutput();
+  // The current analysis's deck (written unless it has results), and its listing and summary,
+  // in the configured editor or the viewer.
+  void OnButtInputFile();
+  void OnButtOutputFile();
+
+  CTextViewers& GetViewers() { return m_viewers; }
   void OnCheckOptimizeEmbedment();
   void OnCheckDavorRun();
   void OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResult);
@@ -73,5 +81,9 @@ private:
   // The runner of the current site, its deck names from the project path.
   CExcavationAnalysisRunner MakeRunner();
 
+  // Opens a file in the editor or the viewer; a missing file is reported.
+  void OpenFile(const CString& strPath);
+
   std::unique_ptr<CKsarCalcStd> m_pCalc;
+  CTextViewers m_viewers;
 };

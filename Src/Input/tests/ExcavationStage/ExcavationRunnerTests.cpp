@@ -237,3 +237,17 @@ TEST_F(ExcavationRunnerTest, LoadedListingIsReadOnlyWhenItIsOne)
   EXPECT_GT(Input().m_arrSupportValue[0][0].GetSize(), 1);
   EXPECT_EQ(pDialogs->Requests().size(), 3u);
 }
+
+TEST_F(ExcavationRunnerTest, InputDeckIsWrittenOnlyWhileTheModelHasNoResults)
+{
+  CString deck, message;
+  EXPECT_EQ(Runner().WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::DeckWritten);
+  EXPECT_EQ(deck, Deck().c_str());
+  EXPECT_TRUE(fs::exists(Deck()));
+  ASSERT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
+  fs::remove(Deck());
+  EXPECT_EQ(Runner().WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::Read);
+  EXPECT_FALSE(fs::exists(Deck())) << "the deck of the results is not replaced";
+  EXPECT_EQ(Runner(false).WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::NotSaved);
+  EXPECT_EQ(message, "해석 파일을 만들려면 먼저 프로젝트를 저장하십시오.");
+}
