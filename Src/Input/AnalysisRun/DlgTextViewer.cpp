@@ -43,6 +43,13 @@ void CDlgTextViewer::SetText(const CString& strText)
   SetDlgItemText(IDC_TEXT, strText);
 }
 
+CTextViewers::~CTextViewers()
+{
+  for (auto& entry : m_viewers)
+    if (entry.second->GetSafeHwnd())
+      entry.second->DestroyWindow();
+}
+
 void CTextViewers::Show(const CString& strPath, const CString& strText, CWnd* pParent)
 {
   std::unique_ptr<CDlgTextViewer>& pViewer = m_viewers[strPath];

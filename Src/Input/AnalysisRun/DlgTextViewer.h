@@ -30,6 +30,12 @@ private:
 class CTextViewers
 {
 public:
+  CTextViewers() = default;
+  // The popups are destroyed before they are deleted.
+  ~CTextViewers();
+  CTextViewers(const CTextViewers&) = delete;
+  CTextViewers& operator=(const CTextViewers&) = delete;
+
   // Shows the text of the file in its popup (made on the first call for the path).
   void Show(const CString& strPath, const CString& strText, CWnd* pParent);
   // The popup of a path, or null.
