@@ -1,0 +1,393 @@
+// The excavation-stage runs: one analysis, the embedment optimisation and the batch of a site.
+#include "ExcavationAnalysisRunner.h"
+
+#include "AnalysisRun/AnalysisProgramLocator.h"
+#include "AnalysisRun/AnalysisRun.h"
+#include "AnalysisRun/SupportForceMaxima.h"
+
+#include "Driver/KsarCalcStd.h"
+#include "Fem/KsarSectionFem.h"
+#include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+
+#include "ChildProcess.h"
+#include "FileDialogService.h"
+#include "MessageBox.h"
+#include "WaitService.h"
+
+namespace
+{
+
+// What a command may change in the input and puts back when its run ends without a read.
+struct CInputState
+{
+  explicit CInputState(const CKsarSoilElasticAnalySis& input)
+      : dEmbed(input.m_dEmbedLength), nCheck(input.m_nCheckEmbed), strExcavResult(input.m_strText34)
+  {
+    for (int k = 0; k < CKsarSoilElasticAnalySis::kSupportKinds; ++k)
+      arrForce[k] = input.m_arrSupportValue[k][0];
+  }
+  void Restore(CKsarSoilElasticAnalySis& input) const
+  {
+    input.m_dEmbedLength = dEmbed;
+    input.m_nCheckEmbed = nCheck;
+    input.m_strText34 = strExcavResult;
+    for (int k = 0; k < CKsarSoilElasticAnalySis::kSupportKinds; ++k)
+      input.m_arrSupportValue[k][0] = arrForce[k];
+  }
+
+  double dEmbed;
+  LONG nCheck;
+  CString strExcavResult;
+  CDoubleArray arrForce[CKsarSoilElasticAnalySis::kSupportKinds];
+};
+
+BOOL HasZero(const CDoubleArray& values)
+{
+  for (INT_PTR i = 0; i < values.GetSize(); ++i)
+    if (values[i] == 0.0)
+      return TRUE;
+  return FALSE;
+}
+
+CString Join(const CStringArray& lines)
+{
+  CString text;
+  for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+    text += (i ? "\n" : "") + lines[i];
+  return text;
+}
+
+void ForgetResults(CTDM_Manager& model)
+{
+  model.ClearOutput();
+  model.m_bResult = 0;
+}
+
+} // namespace
+
+struct CExcavationAnalysisRunner::CTarget
+{
+  CKsarObj* pSite = nullptr;
+  CKsarMapSoilAnalysis* pSection = nullptr;
+  CKsarDanmyun* pDanmyun = nullptr;
+  CKsarAnalysisSoilInfo* pSide = nullptr;
+  CKsarSoilElasticAnalySis* pInput = nullptr;
+  CTDM_Manager* pModel = nullptr;
+};
+
+CExcavationAnalysisRunner::CExcavationAnalysisRunner(CKsarDataStd& root, LONG nSite, CKsarCalcStd& calc,
+                                                     DeckPathOf deckPathOf)
+    : m_root(root), m_nSite(nSite), m_calc(calc), m_deckPathOf(std::move(deckPathOf))
+{
+}
+
+BOOL CExcavationAnalysisRunner::FindTarget(LONG g, CTarget& target) const
+{
+  // Found again by index before every run: the project may have changed since the last one.
+  target.pSite = m_root.GetTempObj(m_nSite);
+  target.pSection = target.pSite ? target.pSite->GetAnalysisByElas(g) : nullptr;
+  target.pDanmyun = target.pSection ? target.pSection->GetDanmyun() : nullptr;
+  target.pSide = target.pDanmyun ? target.pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
+  target.pInput = target.pSide ? target.pSite->GetSoilElasticAnalySis(g) : nullptr;
+  target.pModel = target.pInput ? target.pSite->GetSoilTDMManager(g, FALSE) : nullptr;
+  return target.pModel && target.pSite->GetRetainingWall(target.pSide->GetGUID()) ? TRUE : FALSE;
+}
+
+ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& strWaitText,
+                                                       CString& strMessage)
+{
+  strMessage.Empty();
+  CTarget t;
+  if (!FindTarget(g, t))
+    return ExcavationRunResult::Missing;
+  const LONG nProgram = m_root.m_nAnalysisProgram == 1 ? 1 : 0;
+  const BOOL bRunsItself = t.pSite->m_bUseDavor || nProgram == 1;
+  CAnalysisProgram program;
+  if (bRunsItself && !CAnalysisProgramLocator(m_root.m_strDavorPath, m_root.m_strExcavPath)
+                          .Locate(nProgram, FALSE, program, strMessage))
+    return ExcavationRunResult::NoProgram;
+  if (t.pInput->m_arrKs.GetSize() == 0)
+  {
+    strMessage = kNoKsMessage;
+    return ExcavationRunResult::NoSoilKs;
+  }
+  const CString strDeck = m_deckPathOf(g);
+  if (strDeck.IsEmpty())
+  {
+    strMessage = kNotSavedMessage;
+    return ExcavationRunResult::NotSaved;
+  }
+
+  const CInputState before(*t.pInput);
+  if (!WriteDeck(g, t, nProgram, strDeck, strMessage))
+    return ExcavationRunResult::DeckRefused;
+
+  auto endWithout = [&](ExcavationRunResult result)
+  {
+    before.Restore(*t.pInput);
+    ForgetResults(*t.pModel);
+    return result;
+  };
+  CString strResult = CAnalysisRun::GetOutPath(strDeck);
+  if (program.bForeignExcav)
+  {
+    CChildProcessStart start;
+    start.arrArgs = {program.strProgram};
+    start.strWorkFolder = program.strFolder;
+    CString strError;
+    if (!StartDetachedProcess(start, strError))
+    {
+      strMessage.Format("해석 프로그램을 시작할 수 없습니다.\n%s\n%s", program.strProgram.GetString(),
+                        strError.GetString());
+      return endWithout(ExcavationRunResult::RunEnded);
+    }
+    strMessage = "Input 파일이 생성되었습니다.\nExcav를 실행하여 해석을 하세요";
+    return ExcavationRunResult::DeckWritten;
+  }
+  if (bRunsItself)
+  {
+    CAnalysisRun run;
+    if (run.Run(program, strDeck, nProgram == 0, strWaitText) != AnalysisRunOutcome::Done)
+    {
+      strMessage = run.GetMessage();
+      return endWithout(ExcavationRunResult::RunEnded);
+    }
+  }
+  else
+  {
+    // The site's run switch is off: the user picks this analysis's listing.
+    CFileDialogRequest request;
+    request.strTitle = "Davor 결과파일 읽어오기";
+    request.filters = {{"davor 결과 파일(*.out)", {"*.out"}}};
+    request.strDefaultExt = "out";
+    request.bHideReadOnly = TRUE;
+    request.bFileMustExist = TRUE;
+    CFileDialogResult picked;
+    if (!GetFileDialogService().ShowFileDialog(request, picked) || picked.paths.empty())
+      return endWithout(ExcavationRunResult::NothingPicked);
+    strResult = picked.paths[0];
+  }
+  if (nProgram == 1)
+    t.pInput->m_strText34 = strResult;
+  if (!ReadAndStore(t, strResult, nProgram, strMessage))
+    return endWithout(ExcavationRunResult::NotRead);
+  return ExcavationRunResult::Read;
+}
+
+BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, const CString& strDeck,
+                                          CString& strMessage)
+{
+  t.pInput->m_nIdxAnalysis = g;
+  m_calc.m_pDataStd = &m_root;
+  m_calc.m_pTempObj = t.pSite;
+  m_calc.m_nSite = m_nSite;
+  m_calc.m_nSection = g;
+  m_calc.m_nSide = t.pInput->m_nSide;
+  t.pModel->SetSolver(nProgram);
+  if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))
+  {
+    strMessage = Join(m_calc.m_pSectionFem->GetMessages());
+    return FALSE;
+  }
+  // A repeated run writes the same notes again: each is shown once.
+  const CStringArray& arrNotes = m_calc.m_pSectionFem->GetMessages();
+  for (INT_PTR i = 0; i < arrNotes.GetSize(); ++i)
+  {
+    BOOL bKnown = FALSE;
+    for (INT_PTR k = 0; k < m_arrDeckMessage.GetSize() && !bKnown; ++k)
+      bKnown = m_arrDeckMessage[k] == arrNotes[i];
+    if (!bKnown)
+      m_arrDeckMessage.Add(arrNotes[i]);
+  }
+  return TRUE;
+}
+
+BOOL CExcavationAnalysisRunner::ReadAndStore(CTarget& t, const CString& strResult, LONG nProgram,
+                                             CString& strMessage)
+{
+  if (t.pModel->ReadOutput(strResult) != TDMReadStatus::Read)
+  {
+    const CStringArray& findings = t.pModel->m_ReadReport.m_arrMessage;
+    strMessage.Format("해석 결과를 읽을 수 없습니다.\n%s",
+                      findings.GetSize() ? findings[0].GetString() : strResult.GetString());
+    return FALSE;
+  }
+  CDPointArray arrDigging;
+  CStringArray arrKey;
+  t.pDanmyun->GetDiggingDataAtRtWall(t.pSide->GetGUID(), arrDigging, t.pInput->m_dEmbedLength, arrKey);
+  StoreSupportForceMaxima(*t.pInput, *t.pModel, arrDigging, *t.pDanmyun, nProgram);
+  return TRUE;
+}
+
+ExcavationRunResult CExcavationAnalysisRunner::WriteInputDeck(LONG g, CString& strDeck, CString& strMessage)
+{
+  strMessage.Empty();
+  CTarget t;
+  if (!FindTarget(g, t))
+    return ExcavationRunResult::Missing;
+  strDeck = m_deckPathOf(g);
+  if (strDeck.IsEmpty())
+  {
+    strMessage = kNotSavedMessage;
+    return ExcavationRunResult::NotSaved;
+  }
+  if (t.pModel->m_bResult)
+    return ExcavationRunResult::Read;
+  return WriteDeck(g, t, m_root.m_nAnalysisProgram == 1 ? 1 : 0, strDeck, strMessage)
+             ? ExcavationRunResult::DeckWritten
+             : ExcavationRunResult::DeckRefused;
+}
+
+ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMessage)
+{
+  strMessage.Empty();
+  CTarget t;
+  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram == 1)
+    return ExcavationRunResult::Missing;
+  const CString strDeck = m_deckPathOf(g);
+  if (strDeck.IsEmpty())
+  {
+    strMessage = kNotSavedMessage;
+    return ExcavationRunResult::NotSaved;
+  }
+  if (!WriteDeck(g, t, 0, strDeck, strMessage))
+    return ExcavationRunResult::DeckRefused;
+  CFileDialogRequest request;
+  request.filters = {{"Davor Output File(*.out)", {"*.out"}}, {"모든파일 (*.*)", {"*.*"}}};
+  request.strDefaultExt = "out";
+  request.bHideReadOnly = TRUE;
+  request.bFileMustExist = TRUE;
+  CFileDialogResult picked;
+  if (!GetFileDialogService().ShowFileDialog(request, picked) || picked.paths.empty())
+    return ExcavationRunResult::NothingPicked;
+  const CInputState before(*t.pInput);
+  if (!ReadAndStore(t, picked.paths[0], 0, strMessage))
+  {
+    before.Restore(*t.pInput);
+    ForgetResults(*t.pModel);
+    return ExcavationRunResult::NotRead;
+  }
+  m_calc.CalculateAll(0);
+  return ExcavationRunResult::Read;
+}
+
+ExcavationRunResult CExcavationAnalysisRunner::RunOptimised(LONG g, BOOL bOptimise, int nStepItem,
+                                                            BOOL bShowMessages)
+{
+  if (bShowMessages)
+  {
+    m_arrDeckMessage.RemoveAll();
+    m_arrReport.RemoveAll();
+    m_strZeroKsNames.Empty();
+  }
+  m_nRuns = 0;
+  CTarget t;
+  if (!FindTarget(g, t))
+    return ExcavationRunResult::Missing;
+  const CString strName = t.pInput->m_strName;
+  ExcavationRunResult result = ExcavationRunResult::Read;
+  CString strMessage;
+  if (m_root.m_nAnalysisProgram == 1)
+  {
+    // An EXCAV listing has no depth check: one run, the check as it was.
+    CString strText;
+    strText.Format("해석 %d/%d : %s (%d회)", m_nBatchIndex + 1, m_nBatchCount, strName.GetString(), 1);
+    m_arrWaitText.Add(strText);
+    m_nRuns = 1;
+    result = RunOnce(g, strText, strMessage);
+  }
+  else
+  {
+    const double dPass = m_root.m_dSafetyFactor[3];
+    CString strLoopMessage;
+    BOOL bZeroKs = FALSE;
+    const auto runOnce = [&](int nRun)
+    {
+      CEmbedmentRun run;
+      CString strText;
+      strText.Format("해석 %d/%d : %s (%d회)", m_nBatchIndex + 1, m_nBatchCount, strName.GetString(),
+                     nRun + 1);
+      m_arrWaitText.Add(strText);
+      result = RunOnce(g, strText, strMessage);
+      CTarget now;
+      if (result != ExcavationRunResult::Read || !FindTarget(g, now))
+        return run;
+      run.bRead = TRUE;
+      run.bHasRatio = now.pModel->m_bSafetyFactor;
+      run.dRatio = now.pModel->m_dSafetyFactor;
+      bZeroKs = bZeroKs || HasZero(now.pInput->m_arrKs);
+      const CTDM_Manager& model = *now.pModel;
+      if (model.m_arrVWall.GetSize() && model.m_arrProfile.GetSize() &&
+          model.m_arrVWall[model.m_arrVWall.GetSize() - 1]->m_dValue1 >
+              model.m_arrProfile[model.m_arrProfile.GetSize() - 1]->m_dDepth)
+      {
+        strLoopMessage = kWallBelowLayersMessage;
+        run.bStop = TRUE;
+      }
+      return run;
+    };
+    const EmbedmentLoopOutcome outcome =
+        RunEmbedmentLoop(*t.pInput, bOptimise, GetEmbedmentStep(nStepItem), dPass, runOnce, m_nRuns);
+    if (outcome == EmbedmentLoopOutcome::NoRatio && bOptimise)
+      strMessage = kNoEmbedmentCheckMessage;
+    else if (!strLoopMessage.IsEmpty())
+      strMessage = strLoopMessage;
+    if (bZeroKs)
+      m_strZeroKsNames += (m_strZeroKsNames.IsEmpty() ? "" : ", ") + strName;
+  }
+  Report(strName, strMessage);
+  if (bShowMessages)
+    ShowReport();
+  return result;
+}
+
+void CExcavationAnalysisRunner::RunAll(BOOL bOptimise, int nStepItem)
+{
+  m_arrDeckMessage.RemoveAll();
+  m_arrReport.RemoveAll();
+  m_strZeroKsNames.Empty();
+  CKsarObj* pSite = m_root.GetTempObj(m_nSite);
+  if (!pSite)
+    return;
+  LONG nCount = 0;
+  while (pSite->GetSoilElasticAnalySis(nCount))
+    ++nCount;
+  {
+    CWaitScope wait("해석");
+    m_nBatchCount = nCount;
+    for (LONG g = 0; g < nCount && !GetWaitService().IsCancelled(); ++g)
+    {
+      m_nBatchIndex = g;
+      RunOptimised(g, bOptimise, nStepItem, FALSE);
+    }
+  }
+  m_nBatchIndex = 0;
+  m_nBatchCount = 1;
+  ShowReport();
+}
+
+void CExcavationAnalysisRunner::Report(const CString& strName, const CString& strMessage)
+{
+  if (!strMessage.IsEmpty())
+    m_arrReport.Add(m_nBatchCount > 1 ? strName + ": " + strMessage : strMessage);
+}
+
+void CExcavationAnalysisRunner::ShowReport()
+{
+  CStringArray lines;
+  lines.Append(m_arrReport);
+  lines.Append(m_arrDeckMessage);
+  if (!m_strZeroKsNames.IsEmpty())
+    lines.Add(CString(kZeroKsMessage) + "\n(" + m_strZeroKsNames + ")");
+  if (lines.GetSize())
+    AfxMessageBox(Join(lines), MB_ICONINFORMATION);
+  m_arrReport.RemoveAll();
+  m_arrDeckMessage.RemoveAll();
+  m_strZeroKsNames.Empty();
+}

@@ -1,0 +1,102 @@
+// CExcavationAnalysisRunner: the excavation-stage analyses of one site run through the run
+// service: one analysis (its deck written, the program run and awaited, the results read and the
+// support forces refilled), one analysis with the embedment optimisation, and a batch of every
+// analysis of the site inside one wait state. A run that does not end in a read leaves the
+// analysis input as it was before the command and its model without results.
+#pragma once
+
+#include "EmbedmentLoop.h"
+
+#include "Arrays.h"
+#include "String.h"
+#include "Types.h"
+
+#include <cstdint>
+#include <functional>
+
+class CKsarCalcStd;
+class CKsarDataStd;
+class CKsarObj;
+class CKsarSoilElasticAnalySis;
+
+enum class ExcavationRunResult : std::int32_t
+{
+  Read = 0,          // results read and the forces refilled
+  Missing = 1,       // the analysis, its design section, input, model or wall is gone
+  NoProgram = 2,     // no program to run (nothing written)
+  NoSoilKs = 3,      // the input has no subgrade moduli (nothing written)
+  NotSaved = 4,      // the project has no path yet (nothing written)
+  DeckRefused = 5,   // the bridge wrote no deck
+  RunEnded = 6,      // the program failed, was cancelled or left no results
+  NotRead = 7,       // the results could not be read
+  NothingPicked = 8, // the site runs no program and the user picked no result file
+  DeckWritten = 9,   // a foreign EXCAV was started on the written deck; nothing read
+};
+
+class CExcavationAnalysisRunner
+{
+public:
+  // The deck path of analysis g of the site; empty while the project has not been saved.
+  using DeckPathOf = std::function<CString(LONG nAnalysis)>;
+
+  static constexpr const char* kNoKsMessage = "지반정수가 입력되어 있지 않습니다.";
+  static constexpr const char* kNotSavedMessage = "해석 파일을 만들려면 먼저 프로젝트를 저장하십시오.";
+  static constexpr const char* kZeroKsMessage = "지반스프링정수(Ks) 중 0 값이 있습니다.!";
+  static constexpr const char* kWallBelowLayersMessage = "흙막이벽 깊이가 최하단 토층의 깊이를 넘었습니다.!";
+
+  // calc is the page's driver; the runner points it at each analysis it runs.
+  CExcavationAnalysisRunner(CKsarDataStd& root, LONG nSite, CKsarCalcStd& calc, DeckPathOf deckPathOf);
+
+  // One run of analysis g: the program found, the input checked, the deck written, run and read,
+  // the forces refilled. strWaitText is shown while the program runs. On any result but Read the
+  // input's embedment, check, forces and EXCAV result path are as before and strMessage says why
+  // (empty for Missing). Messages of a deck that was written are kept (GetDeckMessages).
+  ExcavationRunResult RunOnce(LONG g, const CString& strWaitText, CString& strMessage);
+
+  // Analysis g with the embedment optimisation (DAVOR; EXCAV runs once and keeps the check): the
+  // passing ratio is the project's embedment safety factor. The messages of the command are
+  // shown through the message box when bShowMessages, else collected (GetBatchMessages).
+  ExcavationRunResult RunOptimised(LONG g, BOOL bOptimise, int nStepItem, BOOL bShowMessages);
+
+  // The deck of analysis g for the input button: written unless its model holds results (the deck
+  // on disk is the one they came from). strDeck receives its path.
+  ExcavationRunResult WriteInputDeck(LONG g, CString& strDeck, CString& strMessage);
+
+  // "Output불러들이기" of analysis g (DAVOR): the deck written, a listing picked by the user read
+  // into the model, the forces refilled and the checks run. Nothing is read on Cancel; a file
+  // that is no listing of the deck gives NotRead with its message and the model without results.
+  ExcavationRunResult LoadOutput(LONG g, CString& strMessage);
+
+  // Every analysis of the site in order, in one wait state; Cancel ends the batch after the
+  // current run. The messages of the whole batch are shown once at its end.
+  void RunAll(BOOL bOptimise, int nStepItem);
+
+  // Wait texts of the runs made, in order ("해석 %d/%d : %s (%d회)").
+  const CStringArray& GetWaitTexts() const { return m_arrWaitText; }
+  // Messages a written deck came with, since the last command began.
+  const CStringArray& GetDeckMessages() const { return m_arrDeckMessage; }
+  // Number of runs of the last RunOptimised.
+  int GetRunCount() const { return m_nRuns; }
+
+private:
+  struct CTarget;
+  BOOL FindTarget(LONG g, CTarget& target) const;
+  // The driver pointed at analysis g and the deck written; FALSE with the bridge's reasons.
+  BOOL WriteDeck(LONG g, CTarget& target, LONG nProgram, const CString& strDeck, CString& strMessage);
+  // The results read (status Read, else the message) and the forces refilled.
+  BOOL ReadAndStore(CTarget& target, const CString& strResult, LONG nProgram, CString& strMessage);
+  // The text shown at the end of a command: the collected messages, one block per analysis.
+  void Report(const CString& strName, const CString& strMessage);
+  void ShowReport();
+
+  CKsarDataStd& m_root;
+  LONG m_nSite;
+  CKsarCalcStd& m_calc;
+  DeckPathOf m_deckPathOf;
+  CStringArray m_arrWaitText;
+  CStringArray m_arrDeckMessage;
+  CStringArray m_arrReport;
+  CString m_strZeroKsNames;
+  int m_nRuns = 0;
+  LONG m_nBatchIndex = 0, m_nBatchCount = 1;
+};

@@ -1,0 +1,334 @@
+// The excavation-stage analysis page: its template, the analysis list and the run commands.
+#include "ExcavationStage/InputFemExcavation.h"
+
+#include "ExcavationStage/ExcavationAnalysisRunner.h"
+
+#include "AnalysisRun/AnalysisRun.h"
+#include "AnalysisRun/TextFileOpen.h"
+
+#include "KsarInputStd.h"
+#include "ProjectSetup/TemplateItem.h"
+
+#include "Controls/ControlExchange.h"
+#include "Dialog/DataExchange.h"
+#include "Driver/KsarCalcStd.h"
+#include "Grid/GridNotify.h"
+#include "InputDocument.h"
+#include "MessageBox.h"
+#include "Resources/ResourceTable.h"
+#include "Resources/TemplateLayout.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Window/MessageMap.h"
+#include "Window/Styles.h"
+
+namespace
+{
+// clang-format off
+const CSize kPageSize{460, 260};
+constexpr int kListWidth = 190;
+constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
+                                  "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
+constexpr int kListColumnWidths[] = {120, 60, 30, 30, 50, 40};
+// clang-format on
+
+void RegisterTemplate()
+{
+  CDialogTemplate t;
+  t.nIDD = CInputFemExcavation::IDD;
+  t.strCaption = "";
+  t.size = kPageSize;
+  t.strFontFace = "굴림";
+  t.dwStyle = WS_CHILD | WS_CAPTION;
+  CTemplateLayout layout(t);
+  const int nTop = layout.GetNextTop();
+  const int nRight = kPageSize.cx - kTemplateMargin;
+  int nLeft = kTemplateMargin;
+  const auto place = [&](CDialogItem item, int cx)
+  {
+    layout.Place(item, CRect(nLeft, nTop, nLeft + cx, nTop + kTemplateButtonHeight));
+    nLeft += cx + kTemplateGap;
+  };
+  place(TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 80);
+  place(TemplateItem(IDC_FEM_OPTIMISE, DialogItemKind::AutoCheckBox, "해석 개별 수행시 근입장 최적화"), 120);
+  place(TemplateItem(IDC_FEM_STEP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 50);
+  place(TemplateItem(IDC_FEM_SHOW_SECTION, DialogItemKind::AutoCheckBox, "단면도"), 40);
+  place(TemplateItem(IDC_FEM_SHOW_RESULT, DialogItemKind::AutoCheckBox, "해석결과보기"), 60);
+
+  const int nListTop = nTop + kTemplateButtonHeight + kTemplateGap;
+  const int nButtonTop = layout.GetAreaBottom() - kTemplateButtonHeight;
+  layout.Place(TemplateItem(IDC_FEM_ANALYSIS_LIST, DialogItemKind::Grid),
+               CRect(kTemplateMargin, nListTop, kTemplateMargin + kListWidth, nButtonTop - kTemplateGap));
+  layout.Place(
+      TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
+      CRect(kTemplateMargin + kListWidth + kTemplateGap, nListTop, nRight, nButtonTop - kTemplateGap));
+  nLeft = kTemplateMargin;
+  const struct
+  {
+    UINT nID;
+    DialogItemKind kind;
+    const char* pszCaption;
+    int cx;
+  } buttons[] = {{IDC_FEM_RUN, DialogItemKind::PushButton, "DAVOR 자동실행 (전체)", 80},
+                 {IDC_FEM_INPUT_FILE, DialogItemKind::PushButton, "DAVOR INPUT 생성", 70},
+                 {IDC_FEM_OUTPUT_FILE, DialogItemKind::PushButton, "DAVOR OUTPUT 보기", 75},
+                 {IDC_FEM_LOAD_OUTPUT, DialogItemKind::PushButton, "Output불러들이기", 65},
+                 {IDC_FEM_SUMMARY, DialogItemKind::PushButton, "해석결과 요약보기", 70},
+                 {IDC_FEM_RUN_DAVOR, DialogItemKind::AutoCheckBox, "해석시 Davor 실행", 70}};
+  for (const auto& b : buttons)
+  {
+    layout.Place(TemplateItem(b.nID, b.kind, b.pszCaption),
+                 CRect(nLeft, nButtonTop, nLeft + b.cx, nButtonTop + kTemplateButtonHeight));
+    nLeft += b.cx + kTemplateGap;
+  }
+  layout.BottomBar();
+  CResourceTable::Get().RegisterDialogTemplate(t);
+}
+
+} // namespace
+
+const CMessageMap* CInputFemExcavation::GetThisMessageMap()
+{
+  static const CMessageMap map =
+      CMessageMapBuilder<CInputFemExcavation>(CKsarInputBaseDlg::GetThisMessageMap())
+          .OnBnClicked(IDC_FEM_RUN, &CInputFemExcavation::OnButtRunAnalysis)
+          .OnBnClicked(IDC_FEM_LOAD_OUTPUT, &CInputFemExcavation::OnButtLoadOutput)
+          .OnBnClicked(IDC_FEM_INPUT_FILE, &CInputFemExcavation::OnButtInputFile)
+          .OnBnClicked(IDC_FEM_OUTPUT_FILE, &CInputFemExcavation::OnButtOutputFile)
+          .OnBnClicked(IDC_FEM_OPTIMISE, &CInputFemExcavation::OnCheckOptimizeEmbedment)
+          .OnBnClicked(IDC_FEM_RUN_DAVOR, &CInputFemExcavation::OnCheckDavorRun)
+          .OnNotify(GVN_BUTTONCLICK, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellButtonClickSection)
+          .Build();
+  return &map;
+}
+
+CInputFemExcavation::CInputFemExcavation() : CKsarInputBaseDlg(IDD), m_pCalc(std::make_unique<CKsarCalcStd>())
+{
+  RegisterTemplate();
+}
+
+CInputFemExcavation::~CInputFemExcavation() = default;
+
+void CInputFemExcavation::DoDataExchange(CDataExchange* pDX)
+{
+  CKsarInputBaseDlg::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_INPUT_COMBO_TEMP, m_cbSite);
+  DDX_Control(pDX, IDC_FEM_STEP, m_cbStep);
+  DDX_GridControl(pDX, IDC_FEM_ANALYSIS_LIST, m_GridSection);
+  DDX_Check(pDX, IDC_FEM_OPTIMISE, m_bOptimizeEmbed);
+  DDX_Check(pDX, IDC_FEM_RUN_DAVOR, m_bDavorRun);
+  DDX_Check(pDX, IDC_FEM_SHOW_SECTION, m_bShowSection);
+  DDX_Check(pDX, IDC_FEM_SHOW_RESULT, m_bShowResult);
+  DDX_CBIndex(pDX, IDC_FEM_STEP, m_nStepItem);
+}
+
+void CInputFemExcavation::OnPreInitDialog()
+{
+  SetResize(IDC_FEM_ANALYSIS_LIST, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
+  SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  for (UINT nID : {IDC_FEM_RUN, IDC_FEM_INPUT_FILE, IDC_FEM_OUTPUT_FILE, IDC_FEM_SUMMARY, IDC_FEM_LOAD_OUTPUT,
+                   IDC_FEM_RUN_DAVOR})
+    SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
+  m_cbStep.ResetContent();
+  for (const char* psz : kSteps)
+    m_cbStep.AddString(psz);
+  m_cbStep.SetCurSel(m_nStepItem);
+  if (m_pStd)
+    m_pStd->SetTempCombo(&m_cbSite);
+  if (const CKsarObj* pSite = GetCurrentSite())
+    m_bDavorRun = pSite->m_bUseDavor ? 1 : 0;
+  SetCaptions();
+  ResizeDlg();
+  SetGridData();
+  LoadPage();
+}
+
+void CInputFemExcavation::SetCaptions()
+{
+  const CKsarDataStd* pRoot = GetDataStd();
+  const BOOL bExcav = pRoot && pRoot->m_nAnalysisProgram == 1;
+  SetDlgItemText(IDC_FEM_RUN, bExcav ? "EXCAVE 실행" : "DAVOR 자동실행 (전체)");
+  SetDlgItemText(IDC_FEM_INPUT_FILE, bExcav ? "EXCAVE INPUT 생성" : "DAVOR INPUT 생성");
+  SetDlgItemText(IDC_FEM_OUTPUT_FILE, bExcav ? "EXCAVE OUTPUT 읽기" : "DAVOR OUTPUT 보기");
+  if (CWnd* pCheck = GetDlgItem(IDC_FEM_RUN_DAVOR))
+    pCheck->ShowWindow(bExcav ? SW_HIDE : SW_SHOW);
+}
+
+void CInputFemExcavation::SetEnableWindow()
+{
+  if (CWnd* pStep = GetDlgItem(IDC_FEM_STEP))
+    pStep->EnableWindow(m_bOptimizeEmbed ? TRUE : FALSE);
+}
+
+LONG CInputFemExcavation::GetAnalysisCount() const
+{
+  const CKsarObj* pSite = GetCurrentSite();
+  LONG n = 0;
+  while (pSite && pSite->GetSoilElasticAnalySis(n))
+    ++n;
+  return n;
+}
+
+void CInputFemExcavation::SetGridData()
+{
+  const CKsarObj* pSite = GetCurrentSite();
+  const CKsarDataStd* pRoot = GetDataStd();
+  const BOOL bExcav = pRoot && pRoot->m_nAnalysisProgram == 1;
+  const LONG nCount = GetAnalysisCount();
+  m_GridSection.SetGridDefault(nCount + 1, 6, 1, 1, 1, 0);
+  const CString strRun = bExcav ? "\nExcav\nInput 생성" : "\n탄소성 해석\n자동 실행";
+  const CString headers[] = {"단면 명칭", "\n근입장\n(mm)", "\n근입장\n(mm)", strRun, strRun, strRun};
+  for (int c = 0; c < 6; ++c)
+  {
+    m_GridSection.AddCell(0, c, headers[c]);
+    m_GridSection.SetColumnWidth(c, kListColumnWidths[c]);
+  }
+  m_GridSection.SetRowHeight(0, 50);
+  for (LONG g = 0; g < nCount; ++g)
+  {
+    CKsarSoilElasticAnalySis* pInput = pSite->GetSoilElasticAnalySis(g);
+    const int r = static_cast<int>(g) + 1;
+    m_GridSection.SetRowHeight(r, 20);
+    m_GridSection.AddCell(r, kColName, &pInput->m_strName);
+    m_GridSection.AddCell(r, kColEmbed, &pInput->m_dEmbedLength);
+    m_GridSection.SetCellDec(0);
+    m_GridSection.AddCell(r, kColResetRun, "▶");
+    m_GridSection.AddCell(r, kColCurrent, &m_nCurAnalysis, GRID_FORMAT_DEFAULT, 0, CString(),
+                          GRID_KIND_RADIO);
+    m_GridSection.AddCell(r, kColRun, "▶");
+    m_GridSection.AddCell(r, kColCheck,
+                          bExcav ? CString() : (pInput->m_nCheckEmbed ? pInput->m_strOK : pInput->m_strNG),
+                          GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+  }
+}
+
+void CInputFemExcavation::SetDataInit()
+{
+  m_GridSection.UpdateData(FALSE);
+  m_GridSection.MergeGrid(0, 0, 0, kColCheck);
+  for (int r = 1; r <= GetAnalysisCount(); ++r)
+    for (int c : {kColResetRun, kColRun})
+      m_GridSection.SetCellType(r, c, GRID_KIND_BUTTON);
+  UpdateData(FALSE);
+  SetEnableWindow();
+}
+
+void CInputFemExcavation::SetDataSave()
+{
+  CKsarInputBaseDlg::SetDataSave();
+  m_GridSection.UpdateData(TRUE);
+}
+
+CExcavationAnalysisRunner CInputFemExcavation::MakeRunner()
+{
+  CKsarInputStd* pStd = m_pStd;
+  CKsarObj* pSite = GetCurrentSite();
+  auto deckPathOf = [pStd, pSite](LONG g)
+  {
+    const IInputDocument* pDoc = pStd ? pStd->GetDocument() : nullptr;
+    if (!pDoc || pDoc->GetPathName().IsEmpty() || !pSite)
+      return CString();
+    return pStd->GetFemFileName(pSite, pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(g)),
+                                pSite->GetAnalysisSoilInfoIndex(g), FALSE);
+  };
+  m_pCalc->m_pDBDataStd = pStd ? pStd->GetDBDataStd() : nullptr;
+  return CExcavationAnalysisRunner(*GetDataStd(), pStd ? pStd->m_nCurTempObj : 0, *m_pCalc, deckPathOf);
+}
+
+void CInputFemExcavation::OnButtRunAnalysis()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  SetDataSave();
+  MakeRunner().RunAll(m_bOptimizeEmbed, m_nStepItem);
+  m_bShowResult = 1;
+  m_bShowSection = 0;
+  SetGridData();
+  SetDataInit();
+  DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  if (!pNotify || pNotify->iRow < 1 || !GetDataStd() || !GetCurrentSite())
+    return;
+  const LONG g = pNotify->iRow - 1;
+  if (g >= GetAnalysisCount() || (pNotify->iColumn != kColResetRun && pNotify->iColumn != kColRun))
+    return;
+  SetDataSave();
+  m_nCurAnalysis = static_cast<int>(g);
+  MakeRunner().RunOptimised(g, m_bOptimizeEmbed, m_nStepItem, TRUE);
+  m_bShowResult = 1;
+  m_bShowSection = 0;
+  SetGridData();
+  SetDataInit();
+  DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::OnCheckOptimizeEmbedment()
+{
+  UpdateData(TRUE);
+  SetEnableWindow();
+}
+
+void CInputFemExcavation::OnCheckDavorRun()
+{
+  UpdateData(TRUE);
+  if (CKsarObj* pSite = GetCurrentSite())
+    pSite->m_bUseDavor = m_bDavorRun ? TRUE : FALSE;
+}
+
+void CInputFemExcavation::OnButtLoadOutput()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  SetDataSave();
+  CString strMessage;
+  if (MakeRunner().LoadOutput(m_nCurAnalysis, strMessage) != ExcavationRunResult::Read &&
+      !strMessage.IsEmpty())
+    AfxMessageBox(strMessage, MB_ICONWARNING);
+  SetGridData();
+  SetDataInit();
+  DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::OpenFile(const CString& strPath)
+{
+  OpenTextFile(strPath, [this](const CString& strFile, const CString& strText)
+               { m_viewers.Show(strFile, strText, this); });
+}
+
+void CInputFemExcavation::OnButtInputFile()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  SetDataSave();
+  CString strDeck, strMessage;
+  const ExcavationRunResult result = MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage);
+  if (!strMessage.IsEmpty())
+    AfxMessageBox(strMessage, MB_ICONWARNING);
+  if (result == ExcavationRunResult::Read || result == ExcavationRunResult::DeckWritten)
+    OpenFile(strDeck);
+}
+
+void CInputFemExcavation::OnButtOutputFile()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  CString strDeck, strMessage;
+  if (MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage) == ExcavationRunResult::Missing)
+    return;
+  if (strDeck.IsEmpty())
+  {
+    AfxMessageBox(strMessage, MB_ICONWARNING);
+    return;
+  }
+  OpenFile(CAnalysisRun::GetOutPath(strDeck));
+  if (GetDataStd()->m_nAnalysisProgram != 1)
+    OpenFile(CAnalysisRun::GetTotPath(strDeck));
+}

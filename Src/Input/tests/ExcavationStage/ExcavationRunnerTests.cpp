@@ -1,0 +1,253 @@
+// The excavation-stage runs of the example section: through the shipped engine end to end (forces
+// refilled in tonf in both unit systems, no stray files), through the stand-in engine for a
+// failure, the refusals before any file is written, and results picked by the user.
+#include "ExcavationStage/ExcavationAnalysisRunner.h"
+
+#include "AnalysisRun/AnalysisRun.h"
+
+#include "Fixture/CalcSection.h"
+#include "TempDir.h"
+
+#include "Driver/KsarCalcStd.h"
+#include "Fem/SupportOrdinal.h"
+#include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+
+#include "FileDialogService.h"
+#include "MessageBox.h"
+#include "ProgramFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <set>
+
+using namespace ksar::test;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::set<std::string> FilesIn(const fs::path& folder)
+{
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The example section, a saved-project folder for its decks and the build's resource folder, so
+// the stored default folder texts find the shipped engine.
+class ExcavationRunnerTest : public ::testing::Test
+{
+protected:
+  ExcavationRunnerTest()
+  {
+    SetResourceFolder(KSAR_BUILD_RESOURCE_DIR);
+    fs::create_directories(Folder());
+    auto boxes = std::make_unique<CRecordingMessageBox>();
+    m_pBoxes = boxes.get();
+    m_pBoxScope = std::make_unique<CScopedMessageBoxService>(std::move(boxes));
+  }
+  ~ExcavationRunnerTest() override { SetResourceFolder(nullptr); }
+
+  fs::path Folder() const { return m_dir.Path() / "프로젝트 1"; }
+  fs::path Deck() const { return Folder() / "예제_단면1-1.dat"; }
+  CExcavationAnalysisRunner Runner(bool bSaved = true)
+  {
+    const CString deck = bSaved ? CString(Deck().c_str()) : CString();
+    return CExcavationAnalysisRunner(fx.Root(), 0, calc, [deck](LONG) { return deck; });
+  }
+  CTDM_Manager& Model() { return *fx.Site().GetSoilTDMManager(fx.SideIndex(), FALSE); }
+  CKsarSoilElasticAnalySis& Input() { return fx.Input(); }
+
+  TempDir m_dir;
+  CCalcSection fx;
+  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
+  CRecordingMessageBox* m_pBoxes = nullptr;
+  std::unique_ptr<CScopedMessageBoxService> m_pBoxScope;
+
+  CRecordingMessageBox& Boxes() { return *m_pBoxes; }
+};
+
+} // namespace
+
+TEST_F(ExcavationRunnerTest, ShippedEngineRunFillsTheForcesInTonf)
+{
+  for (LONG nUnit : {0, 1})
+  {
+    SCOPED_TRACE(nUnit ? "SI project" : "gravitational project");
+    fx.Root().m_nUnitType = nUnit;
+    fx.Root().SetStringUnitType();
+    CExcavationAnalysisRunner runner = Runner();
+    ASSERT_EQ(runner.RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read)
+        << (Boxes().Texts().empty() ? "" : Boxes().Texts().back().str());
+    EXPECT_EQ(Model().m_bResult, 1);
+    EXPECT_EQ(runner.GetRunCount(), 1);
+    EXPECT_EQ(FilesIn(Folder()), (std::set<std::string>{"예제_단면1-1.dat", "예제_단면1-1.out",
+                                                        "예제_단면1-1.tot", "예제_단면1-1.log"}));
+    CDPointArray digging;
+    CStringArray keys;
+    fx.Danmyun().GetDiggingDataAtRtWall(fx.Side().GetGUID(), digging, Input().m_dEmbedLength, keys);
+    const CDoubleArray& struts = Input().m_arrSupportValue[0][0];
+    INT_PTR nListed = 0;
+    double dLargest = 0.0;
+    for (INT_PTR i = 0; i < digging.GetSize(); ++i)
+    {
+      const LONG nOrdinal = GetModelSupportOrdinal(fx.Danmyun(), digging, static_cast<LONG>(digging[i].x), 0);
+      if (nOrdinal < 0)
+        continue;
+      ASSERT_LT(nOrdinal, struts.GetSize());
+      const double read = Model().GetValueStrutForceMax(nOrdinal);
+      dLargest = std::max(dLargest, read);
+      EXPECT_DOUBLE_EQ(struts[nOrdinal], nUnit ? read / 10.0 : read);
+      ++nListed;
+    }
+    EXPECT_GT(dLargest, 0.0); // a strut installed above the final excavation carries load
+    EXPECT_EQ(nListed + (FindDeckStrutGirder(fx.Danmyun(), digging) ? 1 : 0), struts.GetSize());
+    // The pass flag follows the ratio against the project's factor.
+    ASSERT_TRUE(Model().m_bSafetyFactor);
+    EXPECT_EQ(Input().m_nCheckEmbed, Model().m_dSafetyFactor >= fx.Root().m_dSafetyFactor[3] ? 1 : 0);
+  }
+}
+
+TEST_F(ExcavationRunnerTest, FailedRunLeavesTheInputAsItWas)
+{
+  const fs::path engine = m_dir.Path() / "engine";
+  fs::create_directories(engine);
+  fs::create_symlink(KSAR_ANALYSIS_FIXTURE_ENGINE, engine / "sxr");
+  std::ofstream(engine / "mode") << "exit\n1\nsxr: the deck is refused";
+  fx.Root().m_strDavorPath = engine.c_str();
+  Input().m_arrSupportValue[0][0].Add(5.0);
+  Input().m_nCheckEmbed = 1;
+  const double dEmbed = Input().m_dEmbedLength;
+  Model().m_bResult = 1;
+  for (const char* ext : {".out", ".tot"})
+    std::ofstream(CAnalysisRun::GetBasePath(Deck().c_str()).str() + ext) << "old\n";
+
+  CExcavationAnalysisRunner runner = Runner();
+  EXPECT_EQ(runner.RunOptimised(fx.SideIndex(), TRUE, 0, TRUE), ExcavationRunResult::RunEnded);
+  EXPECT_EQ(runner.GetRunCount(), 1);
+  ASSERT_EQ(Boxes().Texts().size(), 1u);
+  EXPECT_EQ(Boxes().Texts()[0].Find("해석이 실패했습니다 (종료 코드 1).\nsxr: the deck is refused"), 0)
+      << Boxes().Texts()[0].str();
+  EXPECT_EQ(Input().m_arrSupportValue[0][0].GetSize(), 1);
+  EXPECT_EQ(Input().m_arrSupportValue[0][0][0], 5.0);
+  EXPECT_EQ(Input().m_nCheckEmbed, 1);
+  EXPECT_EQ(Input().m_dEmbedLength, dEmbed);
+  EXPECT_EQ(Model().m_bResult, 0);
+  EXPECT_FALSE(fs::exists(CAnalysisRun::GetOutPath(Deck().c_str()).str()));
+  EXPECT_FALSE(fs::exists(CAnalysisRun::GetTotPath(Deck().c_str()).str()));
+}
+
+TEST_F(ExcavationRunnerTest, RefusalsComeBeforeAnyFileIsWritten)
+{
+  struct Case
+  {
+    const char* name;
+    const char* davorPath;
+    bool bClearKs;
+    bool bSaved;
+    ExcavationRunResult result;
+    CString message;
+  };
+  const Case cases[] = {
+      {"no program", "/nowhere/davor", false, true, ExcavationRunResult::NoProgram,
+       "DAVOR 경로가 이상합니다.\n단면도설정 해석옵션창에서 확인하세요\n(/nowhere/davor)"},
+      {"no subgrade moduli", "", true, true, ExcavationRunResult::NoSoilKs,
+       "지반정수가 입력되어 있지 않습니다."},
+      {"project not saved", "", false, false, ExcavationRunResult::NotSaved,
+       "해석 파일을 만들려면 먼저 프로젝트를 저장하십시오."},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    fx.Root().m_strDavorPath = c.davorPath;
+    CDoubleArray ks = Input().m_arrKs;
+    if (c.bClearKs)
+      Input().m_arrKs.RemoveAll();
+    CExcavationAnalysisRunner runner = Runner(c.bSaved);
+    CString message;
+    EXPECT_EQ(runner.RunOnce(fx.SideIndex(), "", message), c.result);
+    EXPECT_EQ(message, c.message);
+    EXPECT_TRUE(fs::is_empty(Folder()));
+    Input().m_arrKs = ks;
+  }
+}
+
+TEST_F(ExcavationRunnerTest, PickedResultsAreReadForTheirAnalysisOnly)
+{
+  // A listing of this deck made by the shipped engine, kept aside.
+  ASSERT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
+  const fs::path kept = m_dir.Path() / "kept.out";
+  fs::copy_file(CAnalysisRun::GetOutPath(Deck().c_str()).str(), kept);
+  fs::copy_file(CAnalysisRun::GetTotPath(Deck().c_str()).str(), m_dir.Path() / "kept.tot");
+  fx.Site().m_bUseDavor = FALSE;
+  auto dialogs = std::make_unique<CScriptedFileDialogs>();
+  CScriptedFileDialogs* pDialogs = dialogs.get();
+  CScopedFileDialogService scope(std::move(dialogs));
+  pDialogs->AddCancel();
+  pDialogs->AddAnswer(kept.c_str());
+  Input().m_arrSupportValue[0][0].RemoveAll();
+
+  CString message;
+  EXPECT_EQ(Runner().RunOnce(fx.SideIndex(), "", message), ExcavationRunResult::NothingPicked);
+  EXPECT_EQ(Input().m_arrSupportValue[0][0].GetSize(), 0);
+  EXPECT_EQ(Model().m_bResult, 0);
+  EXPECT_EQ(Runner().RunOnce(fx.SideIndex(), "", message), ExcavationRunResult::Read) << message.str();
+  EXPECT_GT(Input().m_arrSupportValue[0][0].GetSize(), 0);
+  ASSERT_EQ(pDialogs->Requests().size(), 2u);
+  EXPECT_EQ(pDialogs->Requests()[0].strTitle, "Davor 결과파일 읽어오기");
+}
+
+TEST_F(ExcavationRunnerTest, LoadedListingIsReadOnlyWhenItIsOne)
+{
+  ASSERT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
+  const fs::path kept = m_dir.Path() / "kept.out";
+  fs::copy_file(CAnalysisRun::GetOutPath(Deck().c_str()).str(), kept);
+  fs::copy_file(CAnalysisRun::GetTotPath(Deck().c_str()).str(), m_dir.Path() / "kept.tot");
+  const fs::path garbage = m_dir.Path() / "garbage.out";
+  std::ofstream(garbage) << "no listing at all\n";
+  auto dialogs = std::make_unique<CScriptedFileDialogs>();
+  CScriptedFileDialogs* pDialogs = dialogs.get();
+  CScopedFileDialogService scope(std::move(dialogs));
+  pDialogs->AddCancel();
+  pDialogs->AddAnswer(garbage.c_str());
+  pDialogs->AddAnswer(kept.c_str());
+  Input().m_arrSupportValue[0][0].RemoveAll();
+  Input().m_arrSupportValue[0][0].Add(5.0);
+
+  CString message;
+  EXPECT_EQ(Runner().LoadOutput(fx.SideIndex(), message), ExcavationRunResult::NothingPicked);
+  EXPECT_TRUE(message.IsEmpty());
+  EXPECT_EQ(Runner().LoadOutput(fx.SideIndex(), message), ExcavationRunResult::NotRead);
+  EXPECT_EQ(message.Find("해석 결과를 읽을 수 없습니다.\n"), 0) << message.str();
+  EXPECT_EQ(Model().m_bResult, 0);
+  ASSERT_EQ(Input().m_arrSupportValue[0][0].GetSize(), 1);
+  EXPECT_EQ(Input().m_arrSupportValue[0][0][0], 5.0);
+  EXPECT_EQ(Runner().LoadOutput(fx.SideIndex(), message), ExcavationRunResult::Read) << message.str();
+  EXPECT_EQ(Model().m_bResult, 1);
+  EXPECT_GT(Input().m_arrSupportValue[0][0].GetSize(), 1);
+  EXPECT_EQ(pDialogs->Requests().size(), 3u);
+}
+
+TEST_F(ExcavationRunnerTest, InputDeckIsWrittenOnlyWhileTheModelHasNoResults)
+{
+  CString deck, message;
+  EXPECT_EQ(Runner().WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::DeckWritten);
+  EXPECT_EQ(deck, Deck().c_str());
+  EXPECT_TRUE(fs::exists(Deck()));
+  ASSERT_EQ(Runner().RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
+  fs::remove(Deck());
+  EXPECT_EQ(Runner().WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::Read);
+  EXPECT_FALSE(fs::exists(Deck())) << "the deck of the results is not replaced";
+  EXPECT_EQ(Runner(false).WriteInputDeck(fx.SideIndex(), deck, message), ExcavationRunResult::NotSaved);
+  EXPECT_EQ(message, "해석 파일을 만들려면 먼저 프로젝트를 저장하십시오.");
+}
