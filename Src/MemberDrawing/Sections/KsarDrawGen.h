@@ -103,6 +103,14 @@ public:
   void DrawDoubleStand_Exp(CSkedra* pDom, LONG nGroup, int bFlag);
   void DrawStrut_Exp(CSkedra* pDom, LONG nGroup, int bUnused);
   void DrawTieCable_Exp(CSkedra* pDom, LONG nGroup);
+  // The grouting zones of walls in the list (environment 23): per zone, columns one span wide along
+  // its developed boundaries (direct input every span from the start, tangent every pitch with one
+  // more after a drawn last column), the top levelled to the higher corner and the bottom to the
+  // lower, hatched "KHAT03" for lists of fewer than 10 walls. A zone without its type record, wall,
+  // boundaries or a usable spacing draws no columns.
+  void DrawGrouting(CSkedra* pDom, LONG nGroup);
+  // The grouting texts of the sheet: draws nothing (kept for the callers).
+  void DimTextGrouting(CSkedra* pDom, LONG nGroup);
   // "SIDEPILE": the side-pile spacings in runs ("%d@%s=%s") on row nRow from the elevation's start
   // at the group top level, closed back to the start; nRow + 1 when drawn.
   void DimSidePile_Exp(CSkedra* pDom, LONG nGroup, LONG& nRow);

@@ -12,6 +12,10 @@
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
 
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Earthwork/KsarGrouting.h"
+#include "Records/Wall/KsarDBGrouting.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
@@ -502,4 +506,103 @@ TEST(ElevationSheet, TheSheetSequenceDrawsTheSameTwiceAndIsReviewed)
   EXPECT_EQ(DumpSkedra(dom), DumpSkedra(draw()));
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   WritePlanReviewImage(dom, "developed-elevation.png", 0.005);
+}
+
+namespace
+{
+
+// A grouting zone on wall nWall of the list from the wall's start along its line over dLength (mm),
+// between 6.0 m and 1.0 m, with its type's span (m), diameter (m) and layout text for the zone.
+CKsarGrouting& AddZone(CElevationSite& s, INT_PTR nWall, double dLength, double dSpan, const CString& strLayout)
+{
+  CKsarRetainingWall& wall = s.Wall(nWall);
+  CKsarGrouting* pZone = s.Site().AddGrouting();
+  s.project.AddPiece(pZone)->SetEttKeyRef(wall.GetKeyEtt(), CString());
+  pZone->SetIdxDB(0);
+  CKsarDBGrouting* pType = s.project.Catalogue().m_pDBDefault->GetGrouting(0);
+  pZone->SetDBNameRWallBit(pType->m_strSoilWall);
+  CString span, dia;
+  span.Format("%.6f", dSpan);
+  dia.Format("%.6f", 0.5);
+  pType->m_mapSpan.SetAt(pType->m_strSoilWall, span);
+  pType->m_mapDia.SetAt(pType->m_strSoilWall, dia);
+  pType->m_mapOffsetType.SetAt(pType->m_strSoilWall, strLayout);
+  const CVector S = wall.GetIPUpper(1);
+  const CVector E = wall.GetIPUpper(0);
+  const CDPoint u = CDPoint(E.x - S.x, E.y - S.y).GetUnitVector();
+  const double d = dLength / 1000.0;
+  CVectorArray upper, lower;
+  for (const double z : {6.0, 1.0})
+  {
+    CVectorArray& row = z > 2.0 ? upper : lower;
+    row.Add(CVector(S.x, S.y, z));
+    row.Add(CVector(S.x + u.x * d, S.y + u.y * d, z));
+  }
+  pZone->SetVecArrayUpper(upper);
+  pZone->SetVecArrayLower(lower);
+  return *pZone;
+}
+
+std::vector<const CSkHatch*> HatchesOf(const CSkedraBase& dom)
+{
+  std::vector<const CSkHatch*> out;
+  for (const CSkedraEntity& e : dom.GetEntities())
+    if (const CSkHatch* h = e.As<CSkHatch>())
+      out.push_back(h);
+  return out;
+}
+
+} // namespace
+
+TEST(ElevationGrouting, ColumnCountsFollowTheLayout)
+{
+  struct Case
+  {
+    double dLength;
+    double dSpan;
+    const char* layout;
+    std::size_t nColumns;
+  };
+  const Case cases[] = {
+      {5000.0, 1.0, "직접입력", 5}, {5000.4, 1.0, "직접입력", 5}, {5001.0, 1.0, "직접입력", 6},
+      {5000.0, 0.0, "직접입력", 0}, {5000.0, 1.0, "없는배치", 0},
+  };
+  for (const Case& c : cases)
+  {
+    CElevationSite s;
+    AddZone(s, 2, c.dLength, c.dSpan, c.layout);
+    CSkedra dom = CElevationSite::Canvas();
+    s.Gen().DrawGrouting(&dom, -1);
+    const std::vector<const CSkHatch*> hatches = HatchesOf(dom);
+    ASSERT_EQ(hatches.size(), c.nColumns) << c.dLength << " " << c.dSpan << " " << c.layout;
+    if (c.nColumns == 0)
+      continue;
+    // The first column is centred on the third wall's start, one span wide.
+    const CDevelopedWalls walls(s.Site(), s.Gen().m_arrKeyRetWall);
+    const CDRect ext = dom.GetExtRect();
+    EXPECT_NEAR(ext.left, walls[2].dOffset - 500.0, 1e-6);
+    EXPECT_NEAR(ext.top, 1000.0, 1e-6);
+    EXPECT_NEAR(ext.bottom, 6000.0, 1e-6);
+  }
+}
+
+TEST(ElevationGrouting, TangentRowsCloseWithOneMoreColumnAndLongListsAreNotHatched)
+{
+  CElevationSite s;
+  const double p = s.Wall(0).GetWidthSidePile(1);
+  ASSERT_GT(p, 0.0);
+  AddZone(s, 0, 4.0 * p, 0.8, "접선배치");
+  CSkedra dom = CElevationSite::Canvas();
+  s.Gen().DrawGrouting(&dom, -1);
+  EXPECT_EQ(HatchesOf(dom).size(), 5u);
+  const CDRect ext = dom.GetExtRect();
+  EXPECT_NEAR(ext.left, -p / 2.0 - 400.0, 1e-6);
+  EXPECT_NEAR(ext.right, 4.0 * p - p / 2.0 + 400.0, 1e-6);
+  // Ten keys in the list (missing ones included): outlines only.
+  for (int i = 0; i < 6; ++i)
+    s.Gen().m_arrKeyRetWall.Add("no such wall");
+  CSkedra plain = CElevationSite::Canvas();
+  s.Gen().DrawGrouting(&plain, -1);
+  EXPECT_TRUE(HatchesOf(plain).empty());
+  EXPECT_EQ(EntitiesOfKind(plain, ESkedraKind::Line).size(), 20u);
 }
