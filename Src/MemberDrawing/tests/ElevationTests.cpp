@@ -2,6 +2,7 @@
 // rectangles, the walls, side piles and lagging, the supports, the top and level chains and marks,
 // nothing carried from one drawing to the next, and the review image of the sheet sequence.
 #include "DrawingPurity.h"
+#include "ElevationSequence.h"
 #include "PlanReviewImage.h"
 
 #include "Elevation/DevelopedWalls.h"
@@ -79,31 +80,13 @@ struct CElevationSite
     dom.SetScaleDim(kScale);
     return dom;
   }
-  // The sheet's figure sequence: wales first, then the walls, side piles and supports they cut.
   CSkedra DrawFigures()
   {
     CSkedra dom = Canvas();
-    Gen().DrawSideWale_Exp(&dom, -1);
-    Gen().DrawSoilWall_Exp(&dom, -1, 1);
-    Gen().DrawSidePile_Exp(&dom, -1, 0);
-    Gen().DrawSingleStand_Exp(&dom, -1, 1);
-    Gen().DrawDoubleStand_Exp(&dom, -1, 1);
+    DrawElevationFigures(std, dom, -1, 1);
     return dom;
   }
-  // The sheet's dimension sequence after the figures.
-  void DrawDims(CSkedra& dom)
-  {
-    LONG nRow = 0;
-    Gen().DimSidePile_Exp(&dom, -1, nRow);
-    Gen().DimAnchor_Exp(&dom, -1, nRow);
-    Gen().DimSoilWall_ExpTop(&dom, -1, nRow);
-    Gen().DimSoilWale_ExpLeft(&dom, -1, -1);
-    Gen().DimSoilWale_ExpRight(&dom, -1);
-    Gen().DimELSoilWall_Exp(&dom, -1, 1, 0);
-    Gen().DimELSoilWall_Exp(&dom, -1, 0, 0);
-    Gen().DimTextSoilWall_Exp(&dom, -1, -1, 1, 1, 0);
-    Gen().DimTextSoilWallIP_Exp(&dom, -1, 1);
-  }
+  void DrawDims(CSkedra& dom) { DrawElevationSheetDims(std, dom, -1); }
 };
 
 std::vector<std::pair<double, CString>> Steps(const CSkChain& chain)
@@ -298,22 +281,8 @@ TEST(ElevationFrame, NothingOfAnEarlierDrawingReachesTheNext)
   CKsarDBDrawStd fresh(nullptr, &s.project.Root(), 1, 1, 0, 1);
   fresh.m_pDrawGen->m_arrKeyRetWall.Copy(s.Gen().m_arrKeyRetWall);
   CSkedra expected = CElevationSite::Canvas();
-  CKsarDrawGen& g = *fresh.m_pDrawGen;
-  g.DrawSideWale_Exp(&expected, -1);
-  g.DrawSoilWall_Exp(&expected, -1, 1);
-  g.DrawSidePile_Exp(&expected, -1, 0);
-  g.DrawSingleStand_Exp(&expected, -1, 1);
-  g.DrawDoubleStand_Exp(&expected, -1, 1);
-  LONG nRow = 0;
-  g.DimSidePile_Exp(&expected, -1, nRow);
-  g.DimAnchor_Exp(&expected, -1, nRow);
-  g.DimSoilWall_ExpTop(&expected, -1, nRow);
-  g.DimSoilWale_ExpLeft(&expected, -1, -1);
-  g.DimSoilWale_ExpRight(&expected, -1);
-  g.DimELSoilWall_Exp(&expected, -1, 1, 0);
-  g.DimELSoilWall_Exp(&expected, -1, 0, 0);
-  g.DimTextSoilWall_Exp(&expected, -1, -1, 1, 1, 0);
-  g.DimTextSoilWallIP_Exp(&expected, -1, 1);
+  DrawElevationFigures(fresh, expected, -1, 1);
+  DrawElevationSheetDims(fresh, expected, -1);
   EXPECT_EQ(DumpSkedra(second), DumpSkedra(expected));
 }
 
@@ -494,18 +463,30 @@ TEST(ElevationStands, StrutsStandAtBothOfTheirWalls)
   EXPECT_LE(ext.right, walls.GetTotalLength() + 1000.0);
 }
 
-TEST(ElevationSheet, TheSheetSequenceDrawsTheSameTwiceAndIsReviewed)
+TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwiceAndAreReviewed)
 {
-  auto draw = [] {
-    CElevationSite s;
-    CSkedra dom = s.DrawFigures();
-    s.DrawDims(dom);
-    return dom;
+  using Draw = std::function<void(CKsarDBDrawStd&, CSkedra&)>;
+  const std::vector<std::pair<const char*, Draw>> pages = {
+      {"sheet", [](CKsarDBDrawStd& std, CSkedra& dom) { DrawElevationSheet(std, dom); }},
+      {"quantity", [](CKsarDBDrawStd& std, CSkedra& dom) { DrawElevationQuantityPage(std, dom, 2); }},
   };
-  const CSkedra dom = draw();
-  EXPECT_EQ(DumpSkedra(dom), DumpSkedra(draw()));
-  EXPECT_EQ(dom.GetDroppedCount(), 0);
-  WritePlanReviewImage(dom, "developed-elevation.png", 0.005);
+  for (const auto& [name, page] : pages)
+  {
+    auto draw = [&page]
+    {
+      CElevationSite s;
+      CSkedra dom = CElevationSite::Canvas();
+      page(s.std, dom);
+      return dom;
+    };
+    const CSkedra dom = draw();
+    EXPECT_EQ(DumpSkedra(dom), DumpSkedra(draw())) << name;
+    EXPECT_EQ(dom.GetDroppedCount(), 0) << name;
+    EXPECT_NE(ChainTitled(dom, "SIDEPILE"), nullptr) << name;
+    EXPECT_NE(ChainTitled(dom, "TOTAL"), nullptr) << name;
+    if (CString(name) == "sheet")
+      WritePlanReviewImage(dom, "developed-elevation.png", 0.005);
+  }
 }
 
 namespace
