@@ -101,13 +101,15 @@ std::optional<CDevelopedZone> DevelopZone(const CKsarObj& site, const CStringArr
   const CDPointArray upper = DevelopRow(frame, upperRow);
   const CDPointArray lower = DevelopRow(frame, lowerRow);
   std::vector<double> stations;
-  auto add = [&](const CDPointArray& row) {
+  auto add = [&](const CDPointArray& row)
+  {
     for (INT_PTR i = 0; i < row.GetSize(); ++i)
     {
       if (bEndsOnly && i != 0 && i != row.GetSize() - 1)
         continue;
       const double s = row[i].x;
-      if (std::none_of(stations.begin(), stations.end(), [&](double t) { return std::fabs(s - t) < kSameStationTol; }))
+      if (std::none_of(stations.begin(), stations.end(),
+                       [&](double t) { return std::fabs(s - t) < kSameStationTol; }))
         stations.push_back(s);
     }
   };

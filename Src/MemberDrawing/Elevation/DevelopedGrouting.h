@@ -20,8 +20,8 @@ namespace KsarDraw
 struct CDevelopedZone
 {
   const CKsarRetainingWall* pWall = nullptr;
-  double dOffset = 0.0;  // mm
-  CDPointArray upper;    // (station, level) mm, ordered by station
+  double dOffset = 0.0; // mm
+  CDPointArray upper;   // (station, level) mm, ordered by station
   CDPointArray lower;
 };
 

@@ -22,8 +22,8 @@ struct CDevelopedWall
 {
   CString strKey;
   CKsarRetainingWall* pWall = nullptr;
-  double dOffset = 0.0; // mm
-  double dLength = 0.0; // mm, GetLength(1) × 1000
+  double dOffset = 0.0;   // mm
+  double dLength = 0.0;   // mm, GetLength(1) × 1000
   CVector U1, U0, L1, L0; // upper start, upper end, lower start, lower end (m)
 
   // The plan distance (mm) of a model point (m) from the upper start point.

@@ -71,8 +71,8 @@ std::optional<CDPoint> HitAt(const CDPointArray& row, double x, double y0)
 
 // One column from xl to xr between the boundaries, its top levelled to the higher corner and its
 // bottom to the lower; false when an edge misses a boundary.
-bool DrawColumn(CSkedra& child, const CDPointArray& upper, const CDPointArray& lower, double xl, double xr, double y0,
-                bool bHatch)
+bool DrawColumn(CSkedra& child, const CDPointArray& upper, const CDPointArray& lower, double xl, double xr,
+                double y0, bool bHatch)
 {
   std::optional<CDPoint> UL = HitAt(upper, xl, y0), UR = HitAt(upper, xr, y0);
   std::optional<CDPoint> LL = HitAt(lower, xl, y0), LR = HitAt(lower, xr, y0);

@@ -59,8 +59,8 @@ std::vector<double> WaleLevelsOnWall(const CKsarObj& site, const CKsarRetainingW
 
 // One wall's chain at x0 from topZ down to botZ and the extension e; without wale levels only when
 // bPlain, as the height and the extension.
-void DimWallLevels(CSkedra& child, double x0, double topZ, double botZ, double e, const std::vector<double>& levels,
-                   bool bPlain)
+void DimWallLevels(CSkedra& child, double x0, double topZ, double botZ, double e,
+                   const std::vector<double>& levels, bool bPlain)
 {
   if (levels.empty())
   {

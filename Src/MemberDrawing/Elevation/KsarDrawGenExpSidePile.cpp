@@ -76,8 +76,8 @@ void DrawHPiles(CKsarDrawMaterial& material, CSkedra& piles, const CDevelopedWal
 }
 
 // The sheet piles of a wall at its default distances; FALSE without the sheet-pile section.
-bool DrawSheetPiles(CKsarDrawMaterial& material, CSkedra& piles, const CDevelopedWall& w, CDBMatSheetPile* pSheet,
-                    CDoubleArray& all)
+bool DrawSheetPiles(CKsarDrawMaterial& material, CSkedra& piles, const CDevelopedWall& w,
+                    CDBMatSheetPile* pSheet, CDoubleArray& all)
 {
   if (!pSheet)
     return false;
@@ -88,7 +88,8 @@ bool DrawSheetPiles(CKsarDrawMaterial& material, CSkedra& piles, const CDevelope
     const CVector V1 = w.pWall->GetDistVector(dists[i] * kMPerMm, 1);
     const CVector V2 = w.pWall->GetDistVector(dists[i] * kMPerMm, 0);
     all.Add(w.X(V1));
-    material.DrawSheetHBeam_Vert(&piles, pSheet, CDPoint(w.X(V1), V1.z * kMmPerM + w.pWall->GetTopExtension()),
+    material.DrawSheetHBeam_Vert(&piles, pSheet,
+                                 CDPoint(w.X(V1), V1.z * kMmPerM + w.pWall->GetTopExtension()),
                                  CDPoint(w.X(V2), V2.z * kMmPerM - w.pWall->GetBottomExtension()), 0);
   }
   return true;
@@ -178,7 +179,8 @@ void CKsarDrawGen::DrawSidePile_Exp(CSkedra* pDom, LONG, int)
     else if (nKind == kSidePileSheet &&
              !DrawSheetPiles(material, piles, w, dynamic_cast<CDBMatSheetPile*>(pSection), m_arrDistSidePile))
       continue;
-    for (const CKsarRetainingWallBit* pBit : ksar::site::MapMembers<CKsarRetainingWallBit>(w.pWall->GetMapBit()))
+    for (const CKsarRetainingWallBit* pBit :
+         ksar::site::MapMembers<CKsarRetainingWallBit>(w.pWall->GetMapBit()))
     {
       const CKsarDBRetainingWall* pRecord = w.pWall->GetDBDataBit(pBit->GetKey());
       if (!pRecord)

@@ -114,8 +114,8 @@ void CKsarDrawGen::DrawRaker_Exp(CSkedra* pDom, LONG, int)
         const CDPoint centre = w.Point(head);
         const int nTimes = pRecord->m_nRakerType == kDoubleRaker ? 2 : 1;
         for (int k = 0; k < nTimes; ++k)
-          m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pRecord->m_pBeam->m_nID, centre, 0.0, 1, 1.0, 1,
-                                                          kRakerView);
+          m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pRecord->m_pBeam->m_nID, centre, 0.0, 1,
+                                                          1.0, 1, kRakerView);
       }
   Merge(pDom, child);
 }
@@ -131,7 +131,8 @@ void CKsarDrawGen::DrawEarthAnchor_Exp(CSkedra* pDom, LONG)
   std::vector<double> xs;
   for (const CDevelopedWall& w : CDevelopedWalls(*pSite, m_arrKeyRetWall))
     for (const CKsarSppStep* pStep : ksar::site::MapMembers<CKsarSppStep>(pSite->m_mapSppStep))
-      for (const CKsarEarthAnchor* pAnchor : ksar::site::MapMembers<CKsarEarthAnchor>(pStep->m_mapEarthAnchor))
+      for (const CKsarEarthAnchor* pAnchor :
+           ksar::site::MapMembers<CKsarEarthAnchor>(pStep->m_mapEarthAnchor))
       {
         const CKsarWale* pWale = pStep->GetWale(pAnchor->GetKeyDataWale());
         CVector head;
@@ -205,8 +206,8 @@ void CKsarDrawGen::DrawStrut_Exp(CSkedra* pDom, LONG, int)
       // Each end at its own wall, with that wall's offset.
       for (const CString& strKey : {strWall1, pStrut->GetKeyDataRWall2()})
       {
-        const auto it =
-            std::find_if(walls.begin(), walls.end(), [&](const CDevelopedWall& w) { return w.strKey == strKey; });
+        const auto it = std::find_if(walls.begin(), walls.end(),
+                                     [&](const CDevelopedWall& w) { return w.strKey == strKey; });
         CVector head, far;
         if (strKey.IsEmpty() || it == walls.end() || !MemberEnds(*pStrut, strKey == strWall1, head, far) ||
             !CrossesWallLine(head, far, it->U1, it->L0))
@@ -218,7 +219,8 @@ void CKsarDrawGen::DrawStrut_Exp(CSkedra* pDom, LONG, int)
         if (pRecord->m_nStrutType != 0)
           centres = {CDPoint(c.x - g / 2.0 - B / 2.0, c.y), CDPoint(c.x + g / 2.0 + B / 2.0, c.y)};
         for (const CDPoint& p : centres)
-          m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pBeam->m_nID, p, 0.0, 1, 1.0, 1, kStrutView);
+          m_pDBDrawStd->m_pDrawDBData->DrawDataBaseHSteel(&child, 0, pBeam->m_nID, p, 0.0, 1, 1.0, 1,
+                                                          kStrutView);
       }
     }
   Merge(pDom, child);
@@ -241,9 +243,10 @@ void CKsarDrawGen::DrawTieCable_Exp(CSkedra* pDom, LONG)
       const CString strWall1 = pTie->GetKeyDataRWall1();
       const CString strWall2 = pTie->GetKeyDataRWall2();
       // Only at the first wall of the list that the cable uses.
-      const auto it = std::find_if(walls.begin(), walls.end(), [&](const CDevelopedWall& w) {
-        return !w.strKey.IsEmpty() && (w.strKey == strWall1 || w.strKey == strWall2);
-      });
+      const auto it =
+          std::find_if(walls.begin(), walls.end(),
+                       [&](const CDevelopedWall& w)
+                       { return !w.strKey.IsEmpty() && (w.strKey == strWall1 || w.strKey == strWall2); });
       CVector head, far;
       if (it == walls.end() || !MemberEnds(*pTie, it->strKey == strWall1, head, far) ||
           !CrossesWallLine(head, far, it->U1, it->L0))

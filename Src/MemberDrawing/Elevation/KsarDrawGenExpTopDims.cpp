@@ -102,7 +102,8 @@ void CKsarDrawGen::DimSoilWall_ExpTop(CSkedra* pDom, LONG nGroup, LONG& nRow)
   starts.push_back(total);
   std::vector<double> distinct;
   for (const double p : starts)
-    if (std::none_of(distinct.begin(), distinct.end(), [&](double q) { return std::fabs(p - q) <= kSameStartTol; }))
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [&](double q) { return std::fabs(p - q) <= kSameStartTol; }))
       distinct.push_back(p);
   std::sort(distinct.begin(), distinct.end());
   std::vector<double> values{0.0};
@@ -143,7 +144,8 @@ void CKsarDrawGen::DimTextSoilWall_Exp(CSkedra* pDom, LONG, LONG, int bTypes, in
     if (!bTypes)
       continue;
     child.SetTextAngle(0.0);
-    for (const CKsarRetainingWallBit* pBit : ksar::site::MapMembers<CKsarRetainingWallBit>(w.pWall->GetMapBit()))
+    for (const CKsarRetainingWallBit* pBit :
+         ksar::site::MapMembers<CKsarRetainingWallBit>(w.pWall->GetMapBit()))
     {
       CVectorArray U, W;
       pBit->GetVecArrUpperApplyDepth(U);
@@ -169,9 +171,10 @@ void CKsarDrawGen::DimELSoilWall_Exp(CSkedra* pDom, LONG, int bTop, LONG nFormat
     return;
   const CConcSymbol symbol(m_pDBDrawStd->m_pPelmoOptionStd);
   CSkedra child = MakeChild(m_pDBDrawStd, pDom);
-  auto mark = [&](double x, double z, int side) {
-    symbol.ArrowElevation(&child, m_pDBDrawStd->GetStrEL(z, nFormat), CString(), CDPoint(x, z * kMmPerM), side,
-                          bTop, CString());
+  auto mark = [&](double x, double z, int side)
+  {
+    symbol.ArrowElevation(&child, m_pDBDrawStd->GetStrEL(z, nFormat), CString(), CDPoint(x, z * kMmPerM),
+                          side, bTop, CString());
   };
   for (const CDevelopedWall& w : walls)
     mark(w.dOffset, bTop ? w.U1.z : w.L1.z, 1);

@@ -68,7 +68,8 @@ void CKsarDrawGen::DrawSideWale_Exp(CSkedra* pDom, LONG)
 {
   // The cut-outs belong to this drawing only: nothing of an earlier drawing may cut the walls.
   m_mapCutOut.clear();
-  if (!m_pDBDrawStd || !m_pDBDrawStd->m_pDrawMaterial || !IsElevationOptionOn(m_pDBDrawStd, kElevationWaleOption))
+  if (!m_pDBDrawStd || !m_pDBDrawStd->m_pDrawMaterial ||
+      !IsElevationOptionOn(m_pDBDrawStd, kElevationWaleOption))
     return;
   CKsarObj* pSite = m_pDBDrawStd->GetSite();
   if (!pSite)
@@ -88,8 +89,8 @@ void CKsarDrawGen::DrawSideWale_Exp(CSkedra* pDom, LONG)
       for (const CKsarWale* pWale : ksar::site::MapMembers<CKsarWale>(pStep->m_mapWale))
       {
         CVector S, E;
-        if (pWale->GetKeySppStep() != pStep->GetKey() || !pWale->IsbUse() || pWale->GetKeyRWall() != w.strKey ||
-            !pWale->GetBeamPosStt(S) || !pWale->GetBeamPosEnd(E))
+        if (pWale->GetKeySppStep() != pStep->GetKey() || !pWale->IsbUse() ||
+            pWale->GetKeyRWall() != w.strKey || !pWale->GetBeamPosStt(S) || !pWale->GetBeamPosEnd(E))
           continue;
         const CDPoint n = UnitOrRaw(Plan(S), Plan(E)).GetRotateCCW90();
         const CDPoint Ps = FootOnWall(Plan(S), n, U1, line->u);
@@ -111,19 +112,23 @@ void CKsarDrawGen::DrawSideWale_Exp(CSkedra* pDom, LONG)
           continue;
         const CDPoint toStart = UnitOrRaw(line->F, Ps);
         const double s =
-            std::fabs(toStart.x - line->u.x) <= kSmallTol && std::fabs(toStart.y - line->u.y) <= kSmallTol ? 1.0 : -1.0;
+            std::fabs(toStart.x - line->u.x) <= kSmallTol && std::fabs(toStart.y - line->u.y) <= kSmallTol
+                ? 1.0
+                : -1.0;
         const double X1 = w.dOffset + s * dS;
         const double X2 = w.dOffset + dE;
         const double zS = kMmPerM * S.z;
         const double zE = kMmPerM * E.z;
         if (dS > H)
-          material.DrawHBeam_Section(&child, &section, CDPoint(w.dOffset + s * (dS - H / 2.0), zS), CDPoint(0, 0));
+          material.DrawHBeam_Section(&child, &section, CDPoint(w.dOffset + s * (dS - H / 2.0), zS),
+                                     CDPoint(0, 0));
         if (w.dLength - dE > H)
           material.DrawHBeam_Section(&child, &section, CDPoint(w.dOffset + dE + H / 2.0, zE), CDPoint(0, 0));
         const double B = section.m_dB;
-        auto member = [&](double o) {
-          material.DrawHBeam_Plane(&child, &section, CDPoint(X1, zS + o), CDPoint(X2, zE + o), 2, CDPoint(0, 1),
-                                   CDPoint(0, 1), 1, 1, 0);
+        auto member = [&](double o)
+        {
+          material.DrawHBeam_Plane(&child, &section, CDPoint(X1, zS + o), CDPoint(X2, zE + o), 2,
+                                   CDPoint(0, 1), CDPoint(0, 1), 1, 1, 0);
           cutOuts.emplace_back(X1, zS + o + B / 2.0, X2, zE + o - B / 2.0);
         };
         if (pWale->GetBeamCount() == 1)

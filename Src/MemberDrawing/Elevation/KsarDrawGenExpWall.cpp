@@ -48,7 +48,8 @@ void CKsarDrawGen::DrawSoilWall_Exp(CSkedra* pDom, LONG, int)
   CSkedra collect = MakeChild(m_pDBDrawStd, pDom);
   for (const CDevelopedWall& w : CDevelopedWalls(*pSite, m_arrKeyRetWall))
   {
-    for (const CKsarRetainingWallBit* pBit : ksar::site::MapMembers<CKsarRetainingWallBit>(w.pWall->GetMapBit()))
+    for (const CKsarRetainingWallBit* pBit :
+         ksar::site::MapMembers<CKsarRetainingWallBit>(w.pWall->GetMapBit()))
     {
       CDPointArray outline;
       if (!w.pWall->GetSoilWallIpPoint_Exp_Profile(outline, pBit->GetKey()))

@@ -326,7 +326,9 @@ TEST(ElevationChains, PositionChainsGroupRunsAndCloseBack)
       {"SIDEPILE", {1500, 3000, 4500, 6000}, {{6000, "4@1,500=6,000"}, {-6000, "-6,000"}}},
       {"ANCHOR", {2000, 4000, 6000, 8000}, {{8000, "4@2,000=8,000"}, {-8000, "-8,000"}}},
       {"ANCHOR", {3000}, {{3000, "3,000"}, {-3000, "-3,000"}}},
-      {"SIDEPILE", {1000, 3000, 5000, 6000}, {{1000, "1,000"}, {4000, "2@2,000=4,000"}, {1000, "1,000"}, {-6000, "-6,000"}}},
+      {"SIDEPILE",
+       {1000, 3000, 5000, 6000},
+       {{1000, "1,000"}, {4000, "2@2,000=4,000"}, {1000, "1,000"}, {-6000, "-6,000"}}},
   };
   for (const Case& c : cases)
   {
@@ -494,7 +496,8 @@ namespace
 
 // A grouting zone on wall nWall of the list from the wall's start along its line over dLength (mm),
 // between 6.0 m and 1.0 m, with its type's span (m), diameter (m) and layout text for the zone.
-CKsarGrouting& AddZone(CElevationSite& s, INT_PTR nWall, double dLength, double dSpan, const CString& strLayout)
+CKsarGrouting& AddZone(CElevationSite& s, INT_PTR nWall, double dLength, double dSpan,
+                       const CString& strLayout)
 {
   CKsarRetainingWall& wall = s.Wall(nWall);
   CKsarGrouting* pZone = s.Site().AddGrouting();
