@@ -8,9 +8,15 @@
 #include "String.h"
 #include "Types.h"
 #include "Values/DPoint.h"
+#include "Values/DRect.h"
+
+#include <map>
+#include <vector>
 
 class CDBMatBeam;
-class CDRect;
+class CDPointArray;
+class CKsarDBRetainingWall;
+class CKsarRetainingWallBit;
 class CKsarDBDrawStd;
 class CSkedra;
 class CVectorArray;
@@ -64,6 +70,67 @@ public:
   void DimDanmyun_HSfiffner(CSkedra* pDom, LONG& nRow, CDPoint start, CDoubleArray& lengths, int nUnused);
   // The deck on the developed wall elevation: draws nothing.
   void DrawBokgong_Exp(CSkedra* pDom, LONG nUnused, int bUnused);
+
+  // --- the developed elevation of the wall-key list (Elevation/) --------------------------------
+  // Developed coordinates: the walls of m_arrKeyRetWall laid one after another (a key without a wall
+  // adds nothing), x = offset + 1000 × the plan distance from the wall's upper start, y the level (mm).
+  // Every routine draws nothing without the site; the group only chooses the group top level.
+  // The wales (environment 35): per wall, each wale in use of every level as an H member between the
+  // feet of its ends on the wall line, single or double, with an H section beside each end that stops
+  // more than the reference depth short of the wall's ends. Rebuilds the cut-out rectangles of this
+  // drawing (one per member, over the flange width) and empties them when the wale switch is off, so
+  // the walls and side piles drawn next are cut only by this drawing's wales.
+  void DrawSideWale_Exp(CSkedra* pDom, LONG nGroup);
+  // Each wall's segment outlines (environment 7) cut by that wall's rectangles.
+  void DrawSoilWall_Exp(CSkedra* pDom, LONG nGroup, int bUnused);
+  // "CGRECON" at the middle of the first four points (environment 45); nothing for fewer points.
+  void DrawDetailConc_exp(CSkedra* pDom, CDPointArray* pPoints, int nUnused1, LONG nUnused2);
+  // With the side-pile switch on: H piles with the wall end (recorded in the side-pile list), sheet
+  // piles (recorded), CIP and SCW columns (environments 18, 19) and, on an H-pile wall longer than
+  // 4 m, the lagging detail at its middle pile. Each wall's figures are cut by its rectangles. The
+  // side-pile list is emptied at every call, switch off included, and ends sorted upward.
+  void DrawSidePile_Exp(CSkedra* pDom, LONG nGroup, int bUnused);
+  // The supports where they meet the walls, at the developed x of their heads: rakers, earth anchors
+  // (environment 38, recorded in the anchor-position list, which is emptied at every call), rock bolts
+  // (41) and soil nails (44) whose plan line crosses their wall line.
+  void DrawSingleStand_Exp(CSkedra* pDom, LONG nGroup, int bFlag);
+  void DrawRaker_Exp(CSkedra* pDom, LONG nGroup, int bUnused);
+  void DrawEarthAnchor_Exp(CSkedra* pDom, LONG nGroup);
+  void DrawRockBolt_Exp(CSkedra* pDom, LONG nGroup);
+  void DrawSoilNail_Exp(CSkedra* pDom, LONG nGroup);
+  // Environment 58 on the caller's canvas, then the struts at each of their walls in the list (a
+  // double strut as two sections a gap apart) and the tie cables (42) at the first wall they use.
+  void DrawDoubleStand_Exp(CSkedra* pDom, LONG nGroup, int bFlag);
+  void DrawStrut_Exp(CSkedra* pDom, LONG nGroup, int bUnused);
+  void DrawTieCable_Exp(CSkedra* pDom, LONG nGroup);
+  // The grouting zones of walls in the list (environment 23): per zone, columns one span wide along
+  // its developed boundaries (direct input every span from the start, tangent every pitch with one
+  // more after a drawn last column), the top levelled to the higher corner and the bottom to the
+  // lower, hatched "KHAT03" for lists of fewer than 10 walls. A zone without its type record, wall,
+  // boundaries or a usable spacing draws no columns.
+  void DrawGrouting(CSkedra* pDom, LONG nGroup);
+  // The grouting texts of the sheet: draws nothing (kept for the callers).
+  void DimTextGrouting(CSkedra* pDom, LONG nGroup);
+  // "SIDEPILE": the side-pile spacings in runs ("%d@%s=%s") on row nRow from the elevation's start
+  // at the group top level, closed back to the start; nRow + 1 when drawn.
+  void DimSidePile_Exp(CSkedra* pDom, LONG nGroup, LONG& nRow);
+  // "ANCHOR": the same chain over the anchor-position list; nRow + 1 when drawn.
+  void DimAnchor_Exp(CSkedra* pDom, LONG nGroup, LONG& nRow);
+  // "흙막이벽" (0, 0, the wall lengths, 0) and "TOTAL" at the highest wall start level; nRow + 2.
+  void DimSoilWall_ExpTop(CSkedra* pDom, LONG nGroup, LONG& nRow);
+  // The wall names above the walls and each segment's type text at a quarter of its wall.
+  void DimTextSoilWall_Exp(CSkedra* pDom, LONG nUnused1, LONG nUnused2, int bTypes, int bNames, int nUnused3);
+  // "LEFT" level chains at each wall start but the last of several: the height divided at the wale
+  // levels on the wall, the extension below, and on row 1 the whole height; from the second wall on
+  // obliqued 30°.
+  void DimSoilWale_ExpLeft(CSkedra* pDom, LONG nGroup, LONG nUnused);
+  // The chain of the last wall at the end of the elevation; nothing without a wale level on it.
+  void DimSoilWale_ExpRight(CSkedra* pDom, LONG nGroup);
+  // Level marks at each wall's start corner, top (bTop) or bottom, and at the end of the last wall.
+  void DimELSoilWall_Exp(CSkedra* pDom, LONG nUnused, int bTop, LONG nFormat);
+  // The one-based number of each wall's first outline point in a circle 500 into the wall, in the
+  // middle of dimension row nRow above the group top level; no circle for a wall off the outline.
+  void DimTextSoilWallIP_Exp(CSkedra* pDom, LONG nGroup, LONG nRow);
 
   // --- deck load figures of the calculation workbook (LoadFigures/) -----------------------------
   // Each is laid out at a fixed size (the member 5000 units long, a girder spacing 2000 units wide);
@@ -257,8 +324,20 @@ public:
   CDoubleArray m_arrDistSidePile;         // developed x (mm) of the side piles of the last pass
   CDoubleArray m_arrDistAnchor;           // developed x (mm) of the earth-anchor heads of the last pass
   double m_dELMaxSoilGroup = 0.0;         // highest wall top of the group (mm); 0 means not set
+  // The cut-out rectangles of the wales of the current drawing, by wall key (developed mm).
+  std::map<CString, std::vector<CDRect>> m_mapCutOut;
 
 private:
+  // Cuts the child by the wall's rectangles of this drawing.
+  void TrimByCutOuts(CSkedra& child, const CString& strWallKey) const;
+  // The lagging boards between the middle pile and its neighbours inside a circle, with the leader
+  // "토류판" on the text child.
+  void DrawLaggingDetail(CSkedra* pDom, CSkedra& lagging, CSkedra& text, CDoubleArray& piles,
+                         const CKsarRetainingWallBit& bit, const CKsarDBRetainingWall& record,
+                         const CDBMatBeam* pSection, double dScaleDim);
+  // A spacing chain over sorted positions, titled, from the start and closed back to it.
+  void DimPositionChain(CSkedra* pDom, LONG nGroup, LONG& nRow, const CDoubleArray& positions,
+                        const CString& strTitle);
   void DrawBeam_Front(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint stt, CDPoint end, int bLabel,
                       const CString& strLabel);
   void DrawBeam_Left(CSkedra* pDom, CDBMatBeam* pBeam, CDPoint centre, CDPoint webDir, int bLabel,

@@ -1,0 +1,77 @@
+// The developed-elevation pages' order of calls, replayed on one canvas for the tests and benchmarks:
+// the sheet (figures, then the chains on one counter) and the first quantity page. The sheets and the
+// quantity take-off own this order.
+#pragma once
+
+#include "Entry/KsarDBDrawStd.h"
+#include "Sections/KsarDrawGen.h"
+
+#include "PelmoOptionStd.h"
+#include "Site/KsarObj.h"
+
+#include "Skedra/Skedra.h"
+
+namespace ksar::test
+{
+
+// The figures every developed-elevation page draws, wales first so that their cut-outs trim the
+// walls and side piles drawn after them.
+inline void DrawElevationFigures(CKsarDBDrawStd& std, CSkedra& dom, LONG nGroup, int bWallFlag)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  gen.DrawSideWale_Exp(&dom, nGroup);
+  gen.DrawSoilWall_Exp(&dom, nGroup, bWallFlag);
+  gen.DrawSidePile_Exp(&dom, nGroup, 0);
+  gen.DrawSingleStand_Exp(&dom, nGroup, 1);
+  gen.DrawDoubleStand_Exp(&dom, nGroup, 1);
+}
+
+// The sheet's chains and marks over the wall-key list as it stands.
+inline void DrawElevationSheetDims(CKsarDBDrawStd& std, CSkedra& dom, LONG nGroup)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  LONG nRow = 0;
+  gen.DimSidePile_Exp(&dom, nGroup, nRow);
+  gen.DimAnchor_Exp(&dom, nGroup, nRow);
+  gen.DimSoilWall_ExpTop(&dom, nGroup, nRow);
+  gen.DimSoilWale_ExpLeft(&dom, nGroup, -1);
+  gen.DimSoilWale_ExpRight(&dom, nGroup);
+  gen.DimELSoilWall_Exp(&dom, nGroup, 1, 0);
+  gen.DimELSoilWall_Exp(&dom, nGroup, 0, 0);
+  gen.DimTextSoilWall_Exp(&dom, nGroup, -1, 1, 1, 0);
+  gen.DimTextSoilWallIP_Exp(&dom, nGroup, 1);
+}
+
+// The developed-elevation sheet of all walls of the site along the excavation outline.
+inline void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  const LONG nGroup = -1;
+  gen.m_arrKeyRetWall.RemoveAll();
+  std.GetSite()->GetSoilGroup(nGroup, &gen.m_arrKeyRetWall, TRUE);
+  gen.m_dELMaxSoilGroup = std.GetSite()->GetELMaxSoilGroup(nGroup, 1);
+  DrawElevationFigures(std, dom, nGroup, 1);
+  DrawElevationSheetDims(std, dom, nGroup);
+}
+
+// The developed elevation of the first quantity page: the group level left to the figures, the
+// chains above nRow (the rows the page's plan chains took).
+inline void DrawElevationQuantityPage(CKsarDBDrawStd& std, CSkedra& dom, LONG nRow)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  gen.m_arrKeyRetWall.RemoveAll();
+  std.GetSite()->GetSoilGroup(-1, &gen.m_arrKeyRetWall, TRUE);
+  DrawElevationFigures(std, dom, -1, 0);
+  std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  gen.DimTextSoilWall_Exp(&dom, -1, -1, 0, 1, 0);
+  gen.DimSidePile_Exp(&dom, -1, nRow);
+  gen.DimSoilWall_ExpTop(&dom, -1, nRow);
+  gen.DimELSoilWall_Exp(&dom, -1, 1, 0);
+  gen.DimELSoilWall_Exp(&dom, -1, 0, 0);
+  gen.DimTextSoilWallIP_Exp(&dom, -1, nRow + 1);
+  gen.DimSoilWale_ExpLeft(&dom, -1, -1);
+  gen.DimSoilWale_ExpRight(&dom, -1);
+}
+
+} // namespace ksar::test
