@@ -10,6 +10,7 @@
 #include "MessageBus.h"
 #include "ProgramFolders.h"
 #include "SaveFile.h"
+#include "WaitService.h"
 
 #include <new>
 
@@ -30,7 +31,8 @@ CBusyScope::~CBusyScope()
 }
 BOOL CBusyScope::IsBusy()
 {
-  return g_nBusy > 0 ? TRUE : FALSE;
+  // A modal wait (an analysis run of an input page, which cannot hold a scope) counts as busy too.
+  return g_nBusy > 0 || GetWaitService().GetDepth() > 0 ? TRUE : FALSE;
 }
 
 CAutoSave::CAutoSave() = default;

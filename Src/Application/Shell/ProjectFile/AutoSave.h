@@ -20,7 +20,7 @@ public:
   CBusyScope(const CBusyScope&) = delete;
   CBusyScope& operator=(const CBusyScope&) = delete;
 
-  // TRUE while any scope lives (UI thread).
+  // TRUE while any scope lives or a modal wait is open (UI thread).
   static BOOL IsBusy();
 };
 

@@ -16,6 +16,8 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 
+#include "WaitService.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -82,6 +84,10 @@ TEST_F(AutoSaveTest, WritesOnlyWhenDueAndTheCopyOpens)
   {
     CBusyScope busy;
     EXPECT_FALSE(autosave.WriteNow(doc)) << "busy";
+  }
+  {
+    CWaitScope wait("해석 중");
+    EXPECT_FALSE(autosave.WriteNow(doc)) << "in a modal wait";
   }
   EXPECT_FALSE(std::filesystem::exists(Copy()));
   EXPECT_TRUE(autosave.WriteNow(doc));
