@@ -64,7 +64,7 @@ void CKsarDrawDBData::DrawAnchorPlan(CSkedra* pDom, CDPoint pt, CDPoint dir, LON
       {pt.x, pt.y, dir.x, dir.y, double(nAnchor), dBond, dFree, dHead, double(bAux), dWaleGap, double(bPlain)},
       {});
   const CKsarDBAnchor* pAnchor = FindAnchor(m_pDBDrawStd, nAnchor);
-  if (!pAnchor)
+  if (!pAnchor || !IsDrawableAnchor(*pAnchor, {pt.x, pt.y, dir.x, dir.y, dBond, dFree, dHead, dWaleGap}))
     return;
   const CDBMatBeam wale = m_pDBDrawStd->DetailSectionById("HSteel", pAnchor->m_pWale->m_nID);
   CSkedra F = MakeChild(m_pDBDrawStd, pDom, 38);

@@ -47,7 +47,7 @@ void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAncho
                                           CDBMatBeam* pBeam)
 {
   const CKsarDBAnchor* pAnchor = FindAnchor(m_pDBDrawStd, nAnchor);
-  if (!pAnchor || !m_pDBDrawStd)
+  if (!pAnchor || !m_pDBDrawStd || !IsDrawableAnchor(*pAnchor, {pt.x, pt.y, dBond, dFree, dHead, dAux, dWall}))
     return;
   CSkedra F = MakeChild(m_pDBDrawStd, pDom, 38);
   CSkedra L = MakeChild(m_pDBDrawStd, pDom, 40);
@@ -107,7 +107,10 @@ void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAncho
   const double Xw = C.x;
   const CDPoint upper(pt.x - f.dSide * B / 2.0, C.y + dAux / 3.0);
   const CDPoint lower(pt.x - f.dSide * B / 2.0, C.y - dAux / 2.0);
-  DrawDataBaseHSteel(&F, 0, wale.m_nID, upper, 90.0, 0, 1.0, 0, 0);
+  // Both wales lie with their depth along x; the left figure turns them the other way round, which
+  // draws the same outline mirrored point for point.
+  const double waleAngle = f.dSide * 90.0;
+  DrawDataBaseHSteel(&F, 0, wale.m_nID, upper, waleAngle, 0, 1.0, 0, 0);
   if ((bDetail || bLengthDim) && !bScaled)
   {
     leader(upper, 2.0 * SZ, WaleLabel(bDetail != 0, wale.m_strName), 1, 7);
@@ -119,7 +122,7 @@ void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAncho
     leader(pt, 3.0 * SZ, "ANCHOR", 4, 0);
     Merge(&F, L);
   }
-  DrawDataBaseHSteel(&F, 0, wale.m_nID, lower, 90.0, 0, 1.0, 0, 0);
+  DrawDataBaseHSteel(&F, 0, wale.m_nID, lower, waleAngle, 0, 1.0, 0, 0);
   DrawBogeoli(&F, wale.m_nBogeoliIndex, CDPoint(pt.x, C.y - dAux / 2.0 - H / 2.0), f.IsRight() ? 1 : 0, 0.0, 0,
               1.0, bLarge, bLarge);
 

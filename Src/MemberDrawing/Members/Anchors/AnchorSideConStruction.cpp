@@ -71,7 +71,7 @@ void CKsarDrawDBData::DrawAnchorSideConStruction(CSkedra* pDom, CDPoint pt, LONG
                                                  int bLarge, int bKeepDimScale, CDBMatBeam*)
 {
   const CKsarDBAnchor* pAnchor = FindAnchor(m_pDBDrawStd, nAnchor);
-  if (!pAnchor || !m_pDBDrawStd)
+  if (!pAnchor || !m_pDBDrawStd || !IsDrawableAnchor(*pAnchor, {pt.x, pt.y, dBond, dFree, dHead, dWall}))
     return;
   CSkedra F = MakeChild(m_pDBDrawStd, pDom, 38);
   CSkedra L = MakeChild(m_pDBDrawStd, pDom, 40);

@@ -31,6 +31,9 @@ constexpr double kClampWidth = 10.0;
 constexpr double kRestartInset = 0.0389;
 constexpr double kUnitOffset = 135.0;
 constexpr double kLastUnitOffset = 117.5;
+// The most units a bond zone draws: 100 units are 62 m of bond, beyond any anchor; a longer (damaged)
+// length lengthens the straight lead instead.
+constexpr int kMaxUnits = 100;
 
 using Strands = std::array<CDPoint, 4>;
 
@@ -131,6 +134,12 @@ const CKsarDBAnchor* FindAnchor(const CKsarDBDrawStd* pStd, LONG nAnchor)
 {
   const CKsarDBDefault* pCatalogue = pStd ? pStd->GetDBDefault() : nullptr;
   return pCatalogue ? pCatalogue->GetAnchor(nAnchor) : nullptr;
+}
+
+bool IsDrawableAnchor(const CKsarDBAnchor& anchor, std::initializer_list<double> lengths)
+{
+  return std::isfinite(anchor.m_dAngle) &&
+         std::all_of(lengths.begin(), lengths.end(), [](double v) { return std::isfinite(v); });
 }
 
 SAnchorSide MakeAnchorSide(const CKsarDBAnchor& anchor, CDPoint pt, int bRight, int bScaled, int bLarge,
@@ -266,7 +275,7 @@ void DrawBondZone(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& F,
   const CSideFrame& f = side.frame;
   const bool bCivil = eStyle == EBondStyle::Civil;
   // At least one unit, and no straight lead of negative length, for short bond lengths.
-  const int N = std::max(1, CountOf((dBond - kUnitLead) / kUnitPitch));
+  const int N = std::max(1, CountOf((dBond - kUnitLead) / kUnitPitch, kMaxUnits));
   const double S0 = std::max(0.0, dBond - kLeadBase - kUnitPitch * (N - 1));
 
   Strands q;

@@ -10,6 +10,8 @@
 #include "String.h"
 #include "Types.h"
 
+#include <initializer_list>
+
 class CKsarDBAnchor;
 class CKsarDBDrawStd;
 class CKsarDrawDBData;
@@ -42,6 +44,8 @@ SAnchorSide MakeAnchorSide(const CKsarDBAnchor& anchor, CDPoint pt, int bRight, 
 
 // The anchor record at the index in the entry object's catalogue, or null.
 const CKsarDBAnchor* FindAnchor(const CKsarDBDrawStd* pStd, LONG nAnchor);
+// Whether the record's angle and the lengths are finite: a damaged value draws nothing at all.
+bool IsDrawableAnchor(const CKsarDBAnchor& anchor, std::initializer_list<double> lengths);
 
 // The bore hole: a band 200 wide from the wall line to its far end square to the axis at s = dLength;
 // with bAxis also the axis line from the head point. Nothing when cos A is not usable.
