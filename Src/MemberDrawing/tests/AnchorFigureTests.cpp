@@ -69,17 +69,17 @@ std::vector<Segment> Mirrored(std::vector<Segment> segments, double x)
 // The first segments of a that b lacks, for the failure message.
 std::string Unmatched(const std::vector<Segment>& a, const std::vector<Segment>& b)
 {
-  std::string out = std::to_string(a.size()) + " vs " + std::to_string(b.size()) + ":";
+  CString out;
+  out.Format("%d vs %d:", int(a.size()), int(b.size()));
   int shown = 0;
   for (const Segment& s : a)
   {
     const bool found = std::any_of(b.begin(), b.end(), [&](const Segment& t)
                                    { return SameSegments({s}, {t}, 1e-6); });
     if (!found && shown++ < 6)
-      out += " (" + std::to_string(s.a.x) + "," + std::to_string(s.a.y) + ")-(" + std::to_string(s.b.x) + "," +
-             std::to_string(s.b.y) + ")";
+      out.AppendFormat(" (%.3f,%.3f)-(%.3f,%.3f)", s.a.x, s.a.y, s.b.x, s.b.y);
   }
-  return out;
+  return out.GetString();
 }
 
 std::vector<const CSkLine*> LinesOf(const CSkedraBase& dom, int env = -2)
@@ -424,7 +424,7 @@ TEST_F(AnchorFigures, CivilPlateWedgeAndConeOfTheDoubleWale)
   EXPECT_TRUE(HasLine(dom, CDPoint(Xw, Cy + 0.4 * Tp), CDPoint(Xw, Cy - 0.5 * Tp)));
   const CDPoint Ft(Xw - 30.0, Cy + 0.4 * Tp);
   const CDPoint w(std::sin(30.0 * M_PI / 180.0), std::cos(30.0 * M_PI / 180.0));
-  EXPECT_TRUE(HasLine(dom, Ft, Ft - w * (Tp * 0.5))) << "face piece square to the axis, 468.33 long";
+  EXPECT_TRUE(HasLine(dom, Ft, Ft - w * (Tp * 0.5))) << "face piece square to the axis, 468.33 from Ft";
 
   Anchor(kDouble).m_dAngle = 0.0;
   const CSkedra flat = Side(kDouble, a);
