@@ -41,18 +41,25 @@ CKsarDBDrawStd& AnchorDrawStd()
 const std::vector<CEntryFigure>& AnchorFigures()
 {
   static const std::vector<CEntryFigure> figures = {
-      {"DrawAnchorNaeha-unit", [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawAnchorNaeha(&d, {0, 0}, {1, 0}); }},
+      {"DrawAnchorNaeha-unit",
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawAnchorNaeha(&d, {0, 0}, {1, 0});
+       }},
       {"DrawAnchorPcCone-cone",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawAnchorPcCone(&d, {0, 0}, {1, 0}, 200); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawAnchorPcCone(&d, {0, 0}, {1, 0}, 200);
+       }},
       {"DrawAnchorSideCivil-type-page", [](Std& s, CSkedra& d) { TypePage(s, d, 1, 1); }},
       {"DrawAnchorSideCivil-detail-section-left", [](Std& s, CSkedra& d) { DetailSection(s, d, 1, 0); }},
       {"DrawAnchorSideConStruction-type-page", [](Std& s, CSkedra& d) { TypePage(s, d, 0, 1); }},
-      {"DrawAnchorSideConStruction-detail-section-left", [](Std& s, CSkedra& d) { DetailSection(s, d, 0, 0); }},
+      {"DrawAnchorSideConStruction-detail-section-left",
+       [](Std& s, CSkedra& d) { DetailSection(s, d, 0, 0); }},
       {"DrawAnchorPlan-plan",
        [](Std& s, CSkedra& d)
        {
          const double a = 60.0 * 0.017453292519943295;
-         s.m_pDrawDBData->DrawAnchorPlan(&d, {0, 0}, {std::cos(a), std::sin(a)}, 0, 3400, 1260, 1000, 0, 0, 0);
+         s.m_pDrawDBData->DrawAnchorPlan(&d, {0, 0}, {std::cos(a), std::sin(a)}, 0, 3400, 1260, 1000, 0, 0,
+                                         0);
        }},
   };
   return figures;

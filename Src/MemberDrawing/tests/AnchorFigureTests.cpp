@@ -74,8 +74,8 @@ std::string Unmatched(const std::vector<Segment>& a, const std::vector<Segment>&
   int shown = 0;
   for (const Segment& s : a)
   {
-    const bool found = std::any_of(b.begin(), b.end(), [&](const Segment& t)
-                                   { return SameSegments({s}, {t}, 1e-6); });
+    const bool found =
+        std::any_of(b.begin(), b.end(), [&](const Segment& t) { return SameSegments({s}, {t}, 1e-6); });
     if (!found && shown++ < 6)
       out.AppendFormat(" (%.3f,%.3f)-(%.3f,%.3f)", s.a.x, s.a.y, s.b.x, s.b.y);
   }
@@ -431,7 +431,8 @@ TEST_F(AnchorFigures, CivilPlateWedgeAndConeOfTheDoubleWale)
   const double Tp0 = Tp;
   EXPECT_TRUE(HasLine(flat, CDPoint(-B - tf - 30, 0.4 * Tp0), CDPoint(-B - tf - 30, -0.5 * Tp0)))
       << "at A = 0 the wedge face is the plate's front line";
-  EXPECT_TRUE(HasLine(flat, CDPoint(-B - tf - 30, 100), CDPoint(-B - tf - 30, -100))) << "cone at (Ft.x, pt.y)";
+  EXPECT_TRUE(HasLine(flat, CDPoint(-B - tf - 30, 100), CDPoint(-B - tf - 30, -100)))
+      << "cone at (Ft.x, pt.y)";
 }
 
 TEST_F(AnchorFigures, CivilLabelsOfTheLengthFormAndAGivenWale)
@@ -493,8 +494,8 @@ TEST_F(AnchorFigures, FirstClampAtThirtyDegreesForBothStyles)
     // The first gathering arcs end 41.6 apart, so the first clamp is 1.25 × 41.6 = 52.0 long.
     int clamps = 0;
     for (const CSkLine* l : LinesOf(dom, 38))
-      if (std::fabs((l->p1 - l->p2).GetLength() - 1.25 * 2.0 * (45.0 - 116.4 * std::sin(12.0 * M_PI / 180.0))) <
-          1e-6)
+      if (std::fabs((l->p1 - l->p2).GetLength() -
+                    1.25 * 2.0 * (45.0 - 116.4 * std::sin(12.0 * M_PI / 180.0))) < 1e-6)
         ++clamps;
     EXPECT_EQ(clamps, 2) << "side 1 and side 2";
   }
@@ -531,7 +532,8 @@ TEST_F(AnchorFigures, ConstructionWedgeHatchEndsInsideTheTriangle)
   const double area2 = std::fabs((C4 - C1).x * (C5 - C1).y - (C4 - C1).y * (C5 - C1).x);
   const auto inside = [&](const CDPoint& p)
   {
-    const auto cross = [](CDPoint a, CDPoint b, CDPoint q) { return std::fabs((b - a).x * (q - a).y - (b - a).y * (q - a).x); };
+    const auto cross = [](CDPoint a, CDPoint b, CDPoint q)
+    { return std::fabs((b - a).x * (q - a).y - (b - a).y * (q - a).x); };
     return std::fabs(cross(C1, C4, p) + cross(C4, C5, p) + cross(C5, C1, p) - area2) < 1e-3;
   };
   // The hatch lines run at A + 100 = 130°, with both ends on the triangle's sides.
@@ -595,7 +597,8 @@ TEST_F(AnchorFigures, LeftPointingAnchorIsTheMirrorOfTheRightOne)
   for (const LONG nAnchor : {kSingle, kDouble})
     for (const bool bDetail : {true, false})
     {
-      SCOPED_TRACE(std::string(nAnchor == kSingle ? "single" : "double") + (bDetail ? " detail" : " section"));
+      SCOPED_TRACE(std::string(nAnchor == kSingle ? "single" : "double") +
+                   (bDetail ? " detail" : " section"));
       SSideArgs a;
       a.bDetail = a.bLengthDim = bDetail ? 1 : 0;
       a.bScaled = bDetail ? 0 : 1;

@@ -66,7 +66,9 @@ struct CSingleStandCase : CSectionCase
     std.m_pDrawGen->DrawCrossSection_SingleStand(&dom, 1, section.nDesignSec);
     // The member figures other than the earth anchor draw nothing yet.
     if (log.GetCalls("DrawAnchorSide").empty())
+    {
       EXPECT_EQ(dom.GetObjCount(), 0);
+    }
     return log.GetCalls();
   }
 };

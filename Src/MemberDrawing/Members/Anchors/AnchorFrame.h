@@ -24,7 +24,8 @@ struct CSideFrame
   {
     const double a = dAngle * kRadiansPerDegree;
     const double side = bRight ? 1.0 : -1.0;
-    return {origin, CDPoint(side * std::cos(a), -std::sin(a)), CDPoint(side * std::sin(a), std::cos(a)), side};
+    return {origin, CDPoint(side * std::cos(a), -std::sin(a)), CDPoint(side * std::sin(a), std::cos(a)),
+            side};
   }
 
   bool IsRight() const { return dSide > 0.0; }

@@ -18,7 +18,8 @@ using namespace KsarDraw;
 namespace
 {
 
-void Log(const CKsarDBDrawStd* pStd, const char* name, std::vector<double> numbers, std::vector<CString> texts)
+void Log(const CKsarDBDrawStd* pStd, const char* name, std::vector<double> numbers,
+         std::vector<CString> texts)
 {
   if (pStd && pStd->m_pFigureLog)
     pStd->m_pFigureLog->Record({name, std::move(numbers), std::move(texts)});
@@ -48,11 +49,11 @@ void CKsarDrawDBData::DrawAnchorSide(CSkedra* pDom, CDPoint pt, LONG nAnchor, do
     dFree = OrDefault(dFree, 1260.0);
     dHead = OrDefault(dHead, 1000.0);
     if (pAnchor->m_nWaleType == 1)
-      DrawAnchorSideCivil(&C, pt, nAnchor, dBond, dFree, dHead, bLengthDim, bRight, dAux, bDetail, dWall, bStage,
-                          bScaled, bLarge, bKeepDimScale, pBeam);
+      DrawAnchorSideCivil(&C, pt, nAnchor, dBond, dFree, dHead, bLengthDim, bRight, dAux, bDetail, dWall,
+                          bStage, bScaled, bLarge, bKeepDimScale, pBeam);
     else if (pAnchor->m_nWaleType == 0)
-      DrawAnchorSideConStruction(&C, pt, nAnchor, dBond, dFree, dHead, bLengthDim, bRight, dAux, bDetail, dWall,
-                                 bStage, bScaled, bLarge, bKeepDimScale, pBeam);
+      DrawAnchorSideConStruction(&C, pt, nAnchor, dBond, dFree, dHead, bLengthDim, bRight, dAux, bDetail,
+                                 dWall, bStage, bScaled, bLarge, bKeepDimScale, pBeam);
   }
   Merge(pDom, C);
 }
@@ -61,7 +62,8 @@ void CKsarDrawDBData::DrawAnchorPlan(CSkedra* pDom, CDPoint pt, CDPoint dir, LON
                                      double dFree, double dHead, int bAux, double dWaleGap, int bPlain)
 {
   Log(m_pDBDrawStd, "DrawAnchorPlan",
-      {pt.x, pt.y, dir.x, dir.y, double(nAnchor), dBond, dFree, dHead, double(bAux), dWaleGap, double(bPlain)},
+      {pt.x, pt.y, dir.x, dir.y, double(nAnchor), dBond, dFree, dHead, double(bAux), dWaleGap,
+       double(bPlain)},
       {});
   const CKsarDBAnchor* pAnchor = FindAnchor(m_pDBDrawStd, nAnchor);
   if (!pAnchor || !IsDrawableAnchor(*pAnchor, {pt.x, pt.y, dir.x, dir.y, dBond, dFree, dHead, dWaleGap}))

@@ -43,11 +43,12 @@ CString WaleLabel(bool bLong, const CString& name)
 
 void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAnchor, double dBond, double dFree,
                                           double dHead, int bLengthDim, int bRight, double dAux, int bDetail,
-                                          double dWall, int bStage, int bScaled, int bLarge, int bKeepDimScale,
-                                          CDBMatBeam* pBeam)
+                                          double dWall, int bStage, int bScaled, int bLarge,
+                                          int bKeepDimScale, CDBMatBeam* pBeam)
 {
   const CKsarDBAnchor* pAnchor = FindAnchor(m_pDBDrawStd, nAnchor);
-  if (!pAnchor || !m_pDBDrawStd || !IsDrawableAnchor(*pAnchor, {pt.x, pt.y, dBond, dFree, dHead, dAux, dWall}))
+  if (!pAnchor || !m_pDBDrawStd ||
+      !IsDrawableAnchor(*pAnchor, {pt.x, pt.y, dBond, dFree, dHead, dAux, dWall}))
     return;
   CSkedra F = MakeChild(m_pDBDrawStd, pDom, 38);
   CSkedra L = MakeChild(m_pDBDrawStd, pDom, 40);
@@ -76,7 +77,8 @@ void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAncho
   if (bDetail)
     DrawLengthChain(F, L, f, dFree, "FREE LENGTH", dBond, "BOND LENGTH");
   else if (bLengthDim)
-    DrawLengthChain(F, L, f, dFree, CProgramSettingMng::Comma(dFree), dBond, CProgramSettingMng::Comma(dBond));
+    DrawLengthChain(F, L, f, dFree, CProgramSettingMng::Comma(dFree), dBond,
+                    CProgramSettingMng::Comma(dBond));
 
   if (!bStage && side.bSloped)
   {
@@ -123,8 +125,8 @@ void CKsarDrawDBData::DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAncho
     Merge(&F, L);
   }
   DrawDataBaseHSteel(&F, 0, wale.m_nID, lower, waleAngle, 0, 1.0, 0, 0);
-  DrawBogeoli(&F, wale.m_nBogeoliIndex, CDPoint(pt.x, C.y - dAux / 2.0 - H / 2.0), f.IsRight() ? 1 : 0, 0.0, 0,
-              1.0, bLarge, bLarge);
+  DrawBogeoli(&F, wale.m_nBogeoliIndex, CDPoint(pt.x, C.y - dAux / 2.0 - H / 2.0), f.IsRight() ? 1 : 0, 0.0,
+              0, 1.0, bLarge, bLarge);
 
   // Bearing plate ② with its wedge face ④.
   SelectEnv(m_pDBDrawStd, &F, 25);

@@ -96,7 +96,8 @@ void CKsarDrawDBData::DrawAnchorSideConStruction(CSkedra* pDom, CDPoint pt, LONG
   if (bDetail)
     DrawLengthChain(F, L, f, dFree, "FREE LENGTH", dBond, "BOND LENGTH");
   else if (bLengthDim)
-    DrawLengthChain(F, L, f, dFree, CProgramSettingMng::Comma(dFree), dBond, CProgramSettingMng::Comma(dBond));
+    DrawLengthChain(F, L, f, dFree, CProgramSettingMng::Comma(dFree), dBond,
+                    CProgramSettingMng::Comma(dBond));
   if (!bStage)
   {
     DrawFreeTendons(F, side, dFree);

@@ -215,7 +215,8 @@ void DrawDetailWall(const CKsarDBDrawStd* pStd, CSkedra& F, const CSideFrame& fr
   const CDPoint& pt = frame.Origin();
   const double top = pt.y + dHeight;
   const double bottom = pt.y - dHeight;
-  const auto face = [&](double x) { F.LineTo(pt.x + frame.dSide * x, top, pt.x + frame.dSide * x, bottom, -1); };
+  const auto face = [&](double x)
+  { F.LineTo(pt.x + frame.dSide * x, top, pt.x + frame.dSide * x, bottom, -1); };
   face(0.0);
   face(W);
   SelectEnv(pStd, &F, 56);
@@ -328,7 +329,8 @@ void DrawBondZone(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& F,
     for (int i = 0; i < 4; ++i)
     {
       gathered[i] = lines[i] + Toward(f, i, 14.0) * (58.2 * std::cos(14.0 * kRadiansPerDegree));
-      F.Arc(lines[i], lines[i] + Toward(f, i, 11.0) * (30.0 * std::cos(11.0 * kRadiansPerDegree)), gathered[i]);
+      F.Arc(lines[i], lines[i] + Toward(f, i, 11.0) * (30.0 * std::cos(11.0 * kRadiansPerDegree)),
+            gathered[i]);
     }
     Straights(F, f, gathered, 0.0, 20.0);
     const CDPoint centre = Mid(gathered[1], gathered[2]) + f.u * 15.0;
