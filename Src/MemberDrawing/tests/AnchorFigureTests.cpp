@@ -656,3 +656,36 @@ TEST_F(AnchorFigures, DamagedLengthsAndAnglesDrawWithoutNonFiniteValues)
       Plan(nAnchor, 0.0, 0, c.dLength, c.dLength, c.dLength);
     }
 }
+
+TEST_F(AnchorFigures, LeadersTakeTheirOwnCodesOnEachSide)
+{
+  struct Case
+  {
+    LONG nAnchor;
+    const char* text;
+    int nRight, nLeft;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {kDouble, "GROUTING HOSE", 1, 3}, {kDouble, "WALE 2H-300x300x10x15", 1, 7}, {kDouble, " ②  ", 1, 3},
+      {kDouble, " ④  ", 4, 7},          {kDouble, " ③  ", 4, 7},                  {kDouble, " ①  ", 3, 1},
+      {kDouble, "P.C CONE", 3, 1},      {kDouble, "⑤", 1, 3},
+      {kSingle, "WALE H-300x300x10x15", 5, 7}, {kSingle, " ②  ", 1, 3}, {kSingle, " ①  ", 1, 3},
+      {kSingle, " ④  ", 3, 1},                 {kSingle, " ③  ", 1, 3},
+  };
+  // clang-format on
+  SSideArgs a;
+  for (const int bRight : {1, 0})
+  {
+    a.bRight = bRight;
+    const CSkedra single = Side(kSingle, a);
+    const CSkedra twin = Side(kDouble, a);
+    for (const Case& c : cases)
+    {
+      SCOPED_TRACE(std::string(c.text) + (bRight ? " right" : " left"));
+      const CSkedraEntity* e = FindLeader(c.nAnchor == kSingle ? single : twin, c.text);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->As<CSkLeader>()->nCode, bRight ? c.nRight : c.nLeft);
+    }
+  }
+}
