@@ -150,11 +150,18 @@ void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataSt
                 });
 }
 
-void DrawAnchorSide(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
-                    LONG nAnchor, double dBond, double dFree, double dExtra)
+void DrawAnchorSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                    CSkedra* pCanvas, double x, double y, LONG nAnchor, double dBond, double dFree,
+                    double dExtra)
 {
   g_log.Add("DrawAnchorSide",
             {x, y, static_cast<double>(nAnchor), dBond, dFree, dExtra, 1, 1, 800.0, 1, 300.0, 0, 0, 0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  entry.m_pDrawDBData->DrawAnchorSide(pDom, CDPoint(x, y), nAnchor, dBond, dFree, dExtra, 1,
+                                                      1, 800.0, 1, 300.0, 0, 0, 0, 0, nullptr);
+                });
 }
 
 void DrawSangseAnchorNaeha(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)

@@ -207,7 +207,8 @@ public:
                     int n2, double dScale, int n3, int n4);
   // An earth anchor of anchor type nAnchor in side view from its head point: bond, free and head
   // lengths (mm, 0 for the type's defaults), pointing right with bRight; pBeam the wale section or
-  // null for the type's. Declared for the cross section; it logs its call and draws nothing yet.
+  // null for the type's. The civil style for a double wale, the construction style for a single
+  // wale, nothing for another arrangement or an index outside the catalogue (its call is logged).
   void DrawAnchorSide(CSkedra* pDom, CDPoint pt, LONG nAnchor, double dBond, double dFree, double dHead,
                       int bLengthDim, int bRight, double dAux, int bDetail, double dWall, int bStage,
                       int bScaled, int bLarge, int bKeepDimScale, CDBMatBeam* pBeam);
@@ -269,6 +270,33 @@ public:
   // dWallThick}.
   void DrawTiePlanCable(CSkedra* pDom, CDPointArray waleRow, LONG nTieRod, double dValue, CDPoint start,
                         CDPoint end, int bSimplified, double dWallThick);
+
+  // --- earth anchors (Members/Anchors/) ----------------------------------------------------------
+  // The side view of a double-wale anchor (arguments as DrawAnchorSide, lengths as given): bore hole,
+  // tendons and hose, bond units, both wales with the bracket, plate, wedge, filler, bolts, block,
+  // strand ends and cone; the detail form adds the wall, angle mark, lengths, section marks A-C and
+  // the leaders ①-⑤. pBeam, when given, is the wale section. The −x figure mirrors the +x one.
+  void DrawAnchorSideCivil(CSkedra* pDom, CDPoint pt, LONG nAnchor, double dBond, double dFree, double dHead,
+                           int bLengthDim, int bRight, double dAux, int bDetail, double dWall, int bStage,
+                           int bScaled, int bLarge, int bKeepDimScale, CDBMatBeam* pBeam);
+  // The side view of a single-wale anchor: bore hole, tendons, bond units, looped strand ends, the
+  // wale box on its hatched wedge bracket, head extension and cone. dAux and pBeam are not read.
+  void DrawAnchorSideConStruction(CSkedra* pDom, CDPoint pt, LONG nAnchor, double dBond, double dFree,
+                                  double dHead, int bLengthDim, int bRight, double dAux, int bDetail,
+                                  double dWall, int bStage, int bScaled, int bLarge, int bKeepDimScale,
+                                  CDBMatBeam* pBeam);
+  // The load-bearing unit (105 lines, 350 mm nominal) from O along d (used unnormalised), in the
+  // caller's current environment.
+  void DrawAnchorNaeha(CSkedra* pDom, CDPoint O, CDPoint d);
+  // The P.C cone with its plate's front face centred at O facing +d, every size a fraction of S (mm),
+  // environment 38.
+  void DrawAnchorPcCone(CSkedra* pDom, CDPoint O, CDPoint d, double S);
+  // An earth anchor of type nAnchor in plan from pt along the unit dir: the bore hole band of plan
+  // length (bond + free)·cos A, its axis, the head strands behind pt and the cone dWaleGap + H (or
+  // H + B/2 for 0) behind pt, all mm; bPlain leaves out axis and cone, bAux is not read. Nothing for
+  // an index outside the catalogue.
+  void DrawAnchorPlan(CSkedra* pDom, CDPoint pt, CDPoint dir, LONG nAnchor, double dBond, double dFree,
+                      double dHead, int bAux, double dWaleGap, int bPlain);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

@@ -5,8 +5,6 @@
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
 
-#include "Sections/DBMatBeam.h"
-
 namespace
 {
 
@@ -25,17 +23,6 @@ void CKsarDrawDBData::DrawTieFront(CSkedra*, CDPoint point, LONG nTie, LONG nWal
   Log(m_pDBDrawStd, "DrawTieFront",
       {point.x, point.y, double(nTie), double(nWall1), double(nWall2), dSpan, double(n1), double(n2), dScale,
        double(n3), double(n4)});
-}
-
-void CKsarDrawDBData::DrawAnchorSide(CSkedra*, CDPoint pt, LONG nAnchor, double dBond, double dFree,
-                                     double dHead, int bLengthDim, int bRight, double dAux, int bDetail,
-                                     double dWall, int bStage, int bScaled, int bLarge, int bKeepDimScale,
-                                     CDBMatBeam* pBeam)
-{
-  Log(m_pDBDrawStd, "DrawAnchorSide",
-      {pt.x, pt.y, double(nAnchor), dBond, dFree, dHead, double(bLengthDim), double(bRight), dAux,
-       double(bDetail), dWall, double(bStage), double(bScaled), double(bLarge), double(bKeepDimScale)},
-      {pBeam ? pBeam->m_strName : CString()});
 }
 
 void CKsarDrawDBData::DrawRaker(CSkedra*, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,

@@ -64,7 +64,11 @@ struct CSingleStandCase : CSectionCase
     CSkedra dom;
     dom.SetScaleDim(kSectionCaseScale);
     std.m_pDrawGen->DrawCrossSection_SingleStand(&dom, 1, section.nDesignSec);
-    EXPECT_EQ(dom.GetObjCount(), 0); // the member figures draw nothing yet
+    // The member figures other than the earth anchor draw nothing yet.
+    if (log.GetCalls("DrawAnchorSide").empty())
+    {
+      EXPECT_EQ(dom.GetObjCount(), 0);
+    }
     return log.GetCalls();
   }
 };

@@ -1,5 +1,6 @@
 // The golden dumps of the figures: each figure's canvas against its reviewed dump, nothing dropped as
 // non-finite, and nothing written into the catalogue or the project while drawing.
+#include "AnchorFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
@@ -135,4 +136,16 @@ TEST(FigureGoldens, AMismatchWritesTheOutputBesideTheReference)
   // The output, once promoted, matches.
   std::filesystem::rename(out, dir.Path() / "figure.dump");
   EXPECT_TRUE(CompareDumpGolden(dir.Path().string(), "figure", dom).bMatches);
+}
+
+TEST(FigureGoldens, AnchorFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : AnchorFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(AnchorDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
 }

@@ -2,6 +2,7 @@
 // 1600 px on white with the symbol hatch patterns, with ink in every cell, compared with the reviewed
 // image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
 // image into the build folder.
+#include "AnchorFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
@@ -142,4 +143,9 @@ TEST(ReviewImage, SectionFiguresMatchTheReviewedImage)
 TEST(ReviewImage, CrossSectionFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(SectionDrawStd(), CrossSectionFigures(), "cross-section");
+}
+
+TEST(ReviewImage, AnchorFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(AnchorDrawStd(), AnchorFigures(), "anchor-figures");
 }

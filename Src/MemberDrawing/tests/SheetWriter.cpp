@@ -2,6 +2,7 @@
 // argument, <folder>/<topic>.dxf: the topic's figures at the sheet scale inside the A1 code border,
 // with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
 // also rendered to <folder>/<topic>.png for review.
+#include "AnchorFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -131,6 +132,23 @@ CSkedra StrutPlanSheet()
   return LayOutInBorder(figures, S, "버팀보 평면 상세도");
 }
 
+// The earth-anchor figures at 1:20.
+CSkedra AnchorSheet()
+{
+  const double S = 20.0;
+  CKsarDBDrawStd& std = AnchorDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : AnchorFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "어스앵커 상세도");
+}
+
 // The deck load figures at 1:50 (their fixed layout, a member 5000 units long, does not fit A1 at a
 // larger scale).
 CSkedra DeckFiguresSheet()
@@ -205,6 +223,7 @@ const SheetBuilder kSheets[] = {
     {"section-walls", [] { return SectionSheet(SectionFigures(), "단면도 토류벽"); }},
     {"cross-section", [] { return SectionSheet(CrossSectionFigures(), "단면도"); }},
     {"support-level-plan", SupportLevelPlanSheet},
+    {"anchors", AnchorSheet},
 };
 
 } // namespace
