@@ -626,9 +626,7 @@ void CInputLayoutRetainingWall::OnButtonApply()
       CString strText;
       strText.Format("흙막이벽 [%d/%d]", static_cast<int>(nCount), static_cast<int>(nTotal));
       progress.SetPos(nTotal > 0 ? nCount * 100 / nTotal : 100, strText);
-      if (!pEtt->GetKeyFace().IsEmpty())
-        pEtt->Make(pBit->GetIdxDB(), pEtt->GetKeyFace());
-      pEtt->RecreateCallList(-1);
+      pEtt->Rebuild();
     }
   }
   progress.Stop();

@@ -397,7 +397,8 @@ void CInputLayoutSidePile::RebuildWall(CKsarRetainingWall& wall, CVxProgressBar&
     if (const CKsarRetainingWallBit* pBit = wall.GetBit(keys[i]))
       if (const CKsarDBRetainingWall* pDB = pBit->GetDBDataBit();
           pDB && pDB->m_nWallKind == kWallKindSidePiles)
-        RecreateEntity(*pManage, pBit->GetKeyEtt());
+        if (auto* pEtt = dynamic_cast<CSmartBeamRetWallBit*>(pManage->GetEtt(pBit->GetKeyEtt())))
+          pEtt->Rebuild();
   wall.GetSortedSidePileKeyArray(keys);
   const LONG nTotal = wall.GetSidePileSize(0);
   CString strProgress;

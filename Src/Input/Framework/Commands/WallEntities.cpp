@@ -169,6 +169,14 @@ BOOL CSmartBeamRetWallBit::Make(LONG nIndex, const CString& strKeyFace)
   return Make();
 }
 
+BOOL CSmartBeamRetWallBit::Rebuild()
+{
+  const CKsarRetainingWallBit* pBit = GetBit();
+  const BOOL bMade = pBit && !m_strKeyFace.IsEmpty() ? Make(pBit->GetIdxDB(), m_strKeyFace) : Make();
+  RecreateCallList(-1);
+  return bMade;
+}
+
 void CSmartBeamRetWallBit::Serialize(CArchive& ar)
 {
   CSmartMemberEntity::Serialize(ar);

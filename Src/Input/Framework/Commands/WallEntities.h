@@ -51,6 +51,9 @@ public:
   // the face's plan extent, with the site's margins), and the entity names that face; then Make.
   // FALSE without the segment or the face.
   BOOL Make(LONG nIndex, const CString& strKeyFace);
+  // Make(index, face) with the segment's own catalogue index when the entity names a face, else
+  // Make(); then the display lists again.
+  BOOL Rebuild();
   CKsarRetainingWallBit* GetBit() const;
   void GetRenderData(CVxRenderData& data) const override;
   // The entity key of the excavation-wall face the segment stands on; empty when none.
