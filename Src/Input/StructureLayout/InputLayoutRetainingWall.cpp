@@ -4,6 +4,7 @@
 
 #include "InputNumber.h"
 #include "KsarInputStd.h"
+#include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Command/CmdManage.h"
@@ -11,7 +12,7 @@
 #include "Commands/DivideFaces.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/WallEntities.h"
-#include "Commands/WallLayoutActions.h"
+#include "Commands/RetWallLayout.h"
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
 #include "Dialog/EntryCheck.h"
@@ -19,7 +20,10 @@
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Support/MemberCatalogue.h"
 #include "Site/KsarObj.h"
 #include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
@@ -292,17 +296,8 @@ void CInputLayoutRetainingWall::OnSelchangeComboTemp()
 
 std::vector<CSmartPieceExcavationWall*> CInputLayoutRetainingWall::GetSiteFaces() const
 {
-  std::vector<CSmartPieceExcavationWall*> faces;
   const CKsarObj* pSite = GetCurrentSite();
-  const CVxLtEntityItem* pItem = pSite ? pSite->GetLtItem() : nullptr;
-  if (!pItem)
-    return faces;
-  CPtrList list;
-  pItem->GetListEntitiesBelow(list);
-  for (POSITION pos = list.GetHeadPosition(); pos;)
-    if (auto* pFace = dynamic_cast<CSmartPieceExcavationWall*>(static_cast<CVxEntityObj*>(list.GetNext(pos))))
-      faces.push_back(pFace);
-  return faces;
+  return pSite ? GetSiteExcavationFaces(*pSite) : std::vector<CSmartPieceExcavationWall*>{};
 }
 
 void CInputLayoutRetainingWall::SetGridData()
@@ -401,25 +396,44 @@ void CInputLayoutRetainingWall::OnButtonDivide()
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (!pManage)
     return;
-  CPtrArray faces;
-  pManage->GetEttsOfKind(kEttKindExcavationWallFace, faces);
+  auto allFaces = [pManage]
+  {
+    CPtrArray faces;
+    pManage->GetEttsOfKind(kEttKindExcavationWallFace, faces);
+    return faces;
+  };
   std::vector<CSmartPieceExcavationWall*> withOffsets;
+  const CPtrArray faces = allFaces();
   for (INT_PTR i = 0; i < faces.GetSize(); ++i)
     if (auto* pFace = dynamic_cast<CSmartPieceExcavationWall*>(static_cast<CVxEntityObj*>(faces[i]));
         pFace && pFace->GetDivideDist().GetSize() > 0)
       withOffsets.push_back(pFace);
-  // Each point is its own run over all the faces, so each division is undone on its own.
+  // The first division owns the others as its sub-actions, so the series is one step. Each one
+  // takes the faces as they are after the divisions before it.
+  CCmdActDivideFaces* pFirst = nullptr;
   for (const CVector& vPoint : GetDivisionPoints(withOffsets))
   {
-    auto* pAction = dynamic_cast<CCmdActDivideFaces*>(pManage->CreateAction(kCmdActionDivideVert, 0));
+    auto* pAction =
+        dynamic_cast<CCmdActDivideFaces*>(pFirst ? pFirst->CreateSubAction(kCmdActionDivideVert, 0)
+                                                 : pManage->CreateAction(kCmdActionDivideVert, 0));
     if (!pAction)
       continue;
-    for (INT_PTR i = 0; i < faces.GetSize(); ++i)
-      pAction->AddFace(static_cast<CVxEntityObj*>(faces[i]));
+    if (!pFirst)
+    {
+      pFirst = pAction;
+      pManage->SetActForSubAction(pFirst);
+    }
+    const CPtrArray current = allFaces();
+    for (INT_PTR i = 0; i < current.GetSize(); ++i)
+      pAction->AddFace(static_cast<CVxEntityObj*>(current[i]));
     pAction->SetDivisionPoint(vPoint);
     pManage->RunAction(pAction, "굴착벽면 수직분할");
   }
+  if (pFirst)
+    pManage->SetActForSubAction(nullptr);
   SetDataInit();
+  if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
+    pRender->InvalidateAllWnd();
 }
 
 // ---- layout commands ---------------------------------------------------------------------------------
@@ -488,6 +502,98 @@ void CInputLayoutRetainingWall::ExecuteActionBB()
   }
 }
 
+// ---- drag-and-drop of a wall type ----------------------------------------------------------------
+
+std::vector<std::vector<CSmartPieceExcavationWall*>>
+CInputLayoutRetainingWall::GroupFacesBySide(const std::vector<CSmartPieceExcavationWall*>& faces,
+                                            const CVector& vStt, const CVector& vEnd)
+{
+  std::vector<std::vector<CSmartPieceExcavationWall*>> groups(2);
+  CVector axis = vEnd - vStt;
+  axis.z = 0.0;
+  const double dLength = axis.GetLength();
+  if (dLength <= 0.0)
+    return {};
+  axis = axis / dLength;
+  const CVector side(-axis.y, axis.x, 0.0);
+  std::vector<std::pair<double, CSmartPieceExcavationWall*>> sides[2];
+  for (CSmartPieceExcavationWall* pFace : faces)
+  {
+    CVectorArray pts;
+    pFace->GetArrayBoundary(pts);
+    if (pts.GetSize() == 0)
+      continue;
+    CVector centre;
+    double dLow = 0.0, dHigh = 0.0;
+    for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+    {
+      centre += pts.GetAt(i);
+      const double a = (pts.GetAt(i) - vStt).Dot(axis);
+      dLow = i == 0 ? a : std::min(dLow, a);
+      dHigh = i == 0 ? a : std::max(dHigh, a);
+    }
+    centre = centre / static_cast<double>(pts.GetSize());
+    // Only faces reaching between the two points take part.
+    if (dHigh < 0.0 || dLow > dLength)
+      continue;
+    const CVector d = centre - vStt;
+    sides[d.Dot(side) > 0.0 ? 0 : 1].emplace_back(d.Dot(axis), pFace);
+  }
+  for (int k = 0; k < 2; ++k)
+  {
+    std::stable_sort(sides[k].begin(), sides[k].end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& entry : sides[k])
+      groups[static_cast<std::size_t>(k)].push_back(entry.second);
+  }
+  return groups;
+}
+
+void CInputLayoutRetainingWall::SetCreateUserObj(LONG nIndex)
+{
+  CKsarObj* pSite = GetCurrentSite();
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr;
+  if (!pSite || !pManage || !pRender)
+    return;
+  std::vector<std::vector<CSmartPieceExcavationWall*>> groups;
+  CVector vStt, vEnd;
+  if (m_nBasis == 0)
+  {
+    std::vector<CSmartPieceExcavationWall*> picked;
+    for (CVxEntityObj* pEtt : GetPickedEntities(*pManage))
+      if (auto* pFace = dynamic_cast<CSmartPieceExcavationWall*>(pEtt);
+          pFace && pEtt->GetEttKind() == kEttKindExcavationWallFace)
+        picked.push_back(pFace);
+    groups.push_back(picked);
+  }
+  else
+  {
+    if (!GetStationPoints(vStt, vEnd))
+      return;
+    groups = GroupFacesBySide(GetSiteFaces(), vStt, vEnd);
+  }
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(pSite);
+  const CKsarDBRetainingWall* pType = pDB ? pDB->GetRetainingWall(nIndex, 0) : nullptr;
+  pManage->SetTemp(pSite);
+  for (const std::vector<CSmartPieceExcavationWall*>& group : groups)
+  {
+    CPtrArray etts;
+    for (CSmartPieceExcavationWall* pFace : group)
+      etts.Add(static_cast<CVxEntityObj*>(pFace));
+    CSmartBeamRetWallBit prototype;
+    const BOOL bReady = m_nBasis == 0 ? SetRetWallDataNormalMode(prototype, etts, pSite)
+                                      : SetRetWallDataLineMode(prototype, etts, pSite, vStt, vEnd);
+    if (!bReady || !pType)
+      continue;
+    if (m_nBasis == 1)
+      pSite->SetKeepDistHPile(m_nSpacingBasis == 0);
+    SetRetWallDataBeforeCreate(prototype, pType->m_dSpace * kMmPerM);
+    pManage->CreateEttsByDragDrop(pRender, etts, &prototype, nIndex, 0);
+  }
+  pRender->InvalidateAllWnd();
+}
+
 // ---- apply and tree ---------------------------------------------------------------------------------
 
 void CInputLayoutRetainingWall::OnButtonApply()
@@ -520,8 +626,7 @@ void CInputLayoutRetainingWall::OnButtonApply()
       CString strText;
       strText.Format("흙막이벽 [%d/%d]", static_cast<int>(nCount), static_cast<int>(nTotal));
       progress.SetPos(nTotal > 0 ? nCount * 100 / nTotal : 100, strText);
-      pEtt->Make();
-      pEtt->RecreateCallList(-1);
+      pEtt->Rebuild();
     }
   }
   progress.Stop();

@@ -59,6 +59,9 @@ public:
   void GetCommandHelpBB(CString& strHelp) override { strHelp = "흙막이벽 생성"; }
   void SetTreeChildItem() override;
   using CKsarInputBaseDlg::SetTreeChildItem;
+  // Lays the wall type of the catalogue index on the picked faces (face placement) or on the faces
+  // between the two stations, one group per side of the line between them.
+  void SetCreateUserObj(LONG nIndex) override;
 
   void OnClickBasis();
   void OnClickSpacingBasis();
@@ -79,6 +82,11 @@ public:
   // The plan point (m, z 0) of a station (m) on the first line of the first alignment; none
   // without an alignment.
   std::optional<CVector> GetStationPoint(double dStation) const;
+  // The faces reaching between the two points in two groups, the left side of the line from the
+  // first point to the second, then the right, each ordered along the line; none for equal points.
+  static std::vector<std::vector<CSmartPieceExcavationWall*>>
+  GroupFacesBySide(const std::vector<CSmartPieceExcavationWall*>& faces, const CVector& vStt,
+                   const CVector& vEnd);
 
   int m_nBasis = 0;        // 0 by face, 1 by alignment station
   int m_nSpacingBasis = 0; // 0 alignment spacing, 1 face spacing

@@ -168,7 +168,7 @@ void CInputLayoutSidePile::SetGridWalls()
   {
     const CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]);
     m_wallRows.push_back({m_arrKeyWall[i], pWall->GetSidePileSection(), pWall->GetSidePileSpace(),
-                          pWall->GetTopExtension(), pWall->GetBottomExtension(), IsApply3D(m_arrKeyWall[i])});
+                          pWall->GetTopExtension(), pWall->GetBottomExtension(), pWall->GetApply3D()});
   }
   const int nRows = static_cast<int>(m_wallRows.size());
   m_Grid.SetGridDefault(nRows + 2, 6, 2, 1, 1, 0);
@@ -284,10 +284,7 @@ void CInputLayoutSidePile::SetDataSave()
     pWall->SetSidePileSpace(row.dSpace);
     pWall->SetTopExtension(row.dProtrusion);
     pWall->SetBottomExtension(row.dEmbed);
-    if (row.nApply3D)
-      m_apply3D.insert(row.strKey);
-    else
-      m_apply3D.erase(row.strKey);
+    pWall->SetApply3D(row.nApply3D);
     // Only an edited wall passes its values to its piles, so the piles edited one by one on the
     // other walls keep theirs.
     if (bPileValuesChanged)
@@ -330,7 +327,6 @@ void CInputLayoutSidePile::SetDataDefault()
       if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]))
       {
         pWall->SetDataDefaultSidePile();
-        m_apply3D.erase(m_arrKeyWall[i]);
         InitPiles(*pWall);
       }
   SetDataInit();
@@ -401,7 +397,8 @@ void CInputLayoutSidePile::RebuildWall(CKsarRetainingWall& wall, CVxProgressBar&
     if (const CKsarRetainingWallBit* pBit = wall.GetBit(keys[i]))
       if (const CKsarDBRetainingWall* pDB = pBit->GetDBDataBit();
           pDB && pDB->m_nWallKind == kWallKindSidePiles)
-        RecreateEntity(*pManage, pBit->GetKeyEtt());
+        if (auto* pEtt = dynamic_cast<CSmartBeamRetWallBit*>(pManage->GetEtt(pBit->GetKeyEtt())))
+          pEtt->Rebuild();
   wall.GetSortedSidePileKeyArray(keys);
   const LONG nTotal = wall.GetSidePileSize(0);
   CString strProgress;
@@ -431,8 +428,7 @@ void CInputLayoutSidePile::OnButtonApply()
   }
   else
     for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)
-      if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]);
-          pWall && IsApply3D(m_arrKeyWall[i]))
+      if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]); pWall && pWall->GetApply3D())
         RebuildWall(*pWall, progress);
   progress.Stop();
   if (CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr)

@@ -8,7 +8,6 @@
 #include "Controls/ComboBox.h"
 #include "Grid/GridCtrlMng.h"
 
-#include <set>
 #include <vector>
 
 class CKsarRetainingWall;
@@ -88,7 +87,6 @@ public:
 
 private:
   CKsarRetainingWall* GetCurrentWall() const;
-  BOOL IsApply3D(const CString& strKeyWall) const { return m_apply3D.count(strKeyWall) ? TRUE : FALSE; }
   void SetGridWalls();
   void SetGridPiles();
   // Every pile of the wall takes the wall's protrusion, embedment, spacing and section.
@@ -102,6 +100,4 @@ private:
   CStringArray m_arrSectionTypes;
   std::vector<CWallRow> m_wallRows;
   std::vector<CPileRow> m_pileRows;
-  // The walls ticked "3D 적용", for the page's lifetime.
-  std::set<CString> m_apply3D;
 };

@@ -117,6 +117,10 @@ public:
   void SetSidePileDistStt(double dMM) { m_d.m_dSidePileDistStt = dMM; }
   double GetSidePileDistEnd() const { return m_d.m_dSidePileDistEnd; }
   void SetSidePileDistEnd(double dMM) { m_d.m_dSidePileDistEnd = dMM; }
+  // The side-pile page's "3D 적용" tick (0 or 1): its Apply rebuilds the side piles of the ticked
+  // walls; SetDataDefaultSidePile clears it.
+  int GetApply3D() const { return m_d.m_nSidePileReserved; }
+  void SetApply3D(int nApply) { m_d.m_nSidePileReserved = nApply ? 1 : 0; }
   CString GetSidePileSection() const { return m_d.m_strSidePileSection; }
   void SetSidePileSection(const CString& strName) { m_d.m_strSidePileSection = strName; }
   // Side-pile top offset (mm) read by the unfolded elevation.

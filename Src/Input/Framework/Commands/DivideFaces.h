@@ -1,6 +1,7 @@
-// CCmdActDivideFaces: the division of excavation-wall faces (10100 horizontal, at stratum and
-// ground-water cells; 10101 vertical, at a point): the page lists the faces and the target cell
-// entities or the division point before it runs it.
+// CCmdActDivideFaces: the division of excavation-wall faces (10100 horizontal, along the lines
+// where stratum and ground-water cells meet the faces; 10101 vertical, at the vertical line through
+// a point). Each divided face is replaced by its pieces, which keep its wall link and division
+// parameters, in the action's one step; a face that nothing crosses is left as it is.
 #pragma once
 
 #include "Command/CmdActBase.h"
@@ -22,8 +23,7 @@ public:
   const std::vector<CVxEntityObj*>& GetTargets() const { return m_targets; }
   void SetDivisionPoint(const CVector& v) { m_vPoint = v; }
   const CVector& GetDivisionPoint() const { return m_vPoint; }
-  // The faces' division comes with the geometry of the cut; until then the run changes nothing.
-  void OnStart() override { Finish(); }
+  void OnStart() override;
 
 private:
   std::vector<CVxEntityObj*> m_faces;   // not owned

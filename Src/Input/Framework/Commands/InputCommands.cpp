@@ -6,8 +6,8 @@
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/GroundEntities.h"
 #include "Commands/ModifyMembers.h"
+#include "Commands/RetWallLayout.h"
 #include "Commands/SmartMemberEntity.h"
-#include "Commands/WallLayoutActions.h"
 #include "Commands/StiffenerEntities.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
@@ -199,6 +199,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterWallEntityClasses();
   RegisterGroundEntityClasses();
   RegisterGroundDragDropHandlers();
+  RegisterRetWallDragDropHandler();
   RegisterDeckAndSiteEntityClasses();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });

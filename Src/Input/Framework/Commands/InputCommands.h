@@ -34,9 +34,10 @@ void RelinkEntitySites(CCmdManage& manage);
 //   step keeps the entity removed from its old place and the copy added at the new one);
 // - 10095 "OPTIMIZE CUTBACK": the cut-back of the entity at the head of the operand list, at the
 //   end the argument names (0 start, 1 end);
-// - 10100 "굴착벽면 수평분할" and 10101 "굴착벽면 수직분할" (CCmdActDivideFaces), 10085
-//   "흙막이벽 재료 배치" and 10107 "측면파일 다시 배치" (WallLayoutActions.h): they take the page's
-//   inputs; their geometry is not built yet, so their runs change nothing;
+// - 10100 "굴착벽면 수평분할" and 10101 "굴착벽면 수직분할" (DivideFaces.h): the listed faces split
+//   along the target cells or at the division point; 10085 "흙막이벽 재료 배치" and 10107 "측면파일
+//   다시 배치" (RetWallLayout.h): the site's walls laid out again, or its side piles placed again;
+// - the drag-drop of a wall type (prototype CSmartBeamRetWallBit) on excavation-wall faces;
 // - 10035 drawing import: asks for a ".dxf" file and reads it into a new top-level item named after
 //   the file; argument 1 (DWG) first says that DWG is not read. An unreadable file shows the
 //   reader's message and adds nothing.

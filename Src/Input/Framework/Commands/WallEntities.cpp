@@ -2,7 +2,9 @@
 // geometry rebuilt from them, their solids for the 3-D view.
 #include "Commands/WallEntities.h"
 
+#include "Archive.h"
 #include "Command/MemberEttKinds.h"
+#include "Commands/ExcavationWallPiece.h"
 #include "Site/KsarObj.h"
 #include "VxRenderData.h"
 #include "Wall/KsarRetainingWall.h"
@@ -18,6 +20,7 @@
 
 namespace
 {
+constexpr LONG kRetWallBitVersion = 0;
 
 // The wall of the site that holds the member of the key, by the wall's own lookup; null without.
 template <class Lookup> CKsarRetainingWall* FindWallHolding(const CKsarObj* pSite, Lookup holds)
@@ -140,6 +143,52 @@ BOOL CSmartBeamRetWallBit::Make()
     SetPosition(m_arrUpper.GetAt(0), m_arrUpper.GetAt(m_arrUpper.GetSize() - 1));
   Invalidate();
   return TRUE;
+}
+
+BOOL CSmartBeamRetWallBit::Make(LONG nIndex, const CString& strKeyFace)
+{
+  CKsarRetainingWallBit* pBit = GetBit();
+  const CKsarObj* pSite = GetEntitySite(*this);
+  const CSmartPieceExcavationWall* pFace = pSite ? FindExcavationFace(*pSite, strKeyFace) : nullptr;
+  const CKsarRetainingWall* pWall = pBit ? pBit->GetRetainingWall() : nullptr;
+  if (!pFace || !pWall)
+    return FALSE;
+  CVectorArray boundary, upper, lower;
+  pFace->GetArrayBoundary(boundary);
+  if (!GetFaceRows(boundary, WallPlanDirection(*pWall), upper, lower))
+    return FALSE;
+  pBit->SetIdxDB(nIndex);
+  pBit->SetBoundaryUpper(upper);
+  pBit->SetBoundaryLower(lower);
+  pBit->SetBoundaryExcvWall(boundary);
+  pBit->SetProtrusion(pSite->GetRetWProtrusion());
+  pBit->SetUnderDepth(pSite->GetRetWUnderDepth());
+  pBit->SetAddDistStt(pSite->m_dRetWAddDistStt);
+  pBit->SetAddDistEnd(pSite->m_dRetWAddDistEnd);
+  m_strKeyFace = strKeyFace;
+  return Make();
+}
+
+BOOL CSmartBeamRetWallBit::Rebuild()
+{
+  const CKsarRetainingWallBit* pBit = GetBit();
+  const BOOL bMade = pBit && !m_strKeyFace.IsEmpty() ? Make(pBit->GetIdxDB(), m_strKeyFace) : Make();
+  RecreateCallList(-1);
+  return bMade;
+}
+
+void CSmartBeamRetWallBit::Serialize(CArchive& ar)
+{
+  CSmartMemberEntity::Serialize(ar);
+  if (ar.IsStoring())
+    ar << kRetWallBitVersion << m_strKeyFace;
+  else
+  {
+    LONG nVersion = 0;
+    ar >> nVersion;
+    CheckStoredVersion(ar, nVersion, kRetWallBitVersion, "CSmartBeamRetWallBit");
+    ar >> m_strKeyFace;
+  }
 }
 
 void CSmartBeamRetWallBit::GetRenderData(CVxRenderData& data) const

@@ -3,6 +3,7 @@
 // Each finds its member through its site and key and rebuilds its geometry from it.
 #pragma once
 
+#include "Commands/RetWallLayout.h"
 #include "Commands/SectionOutline.h"
 #include "Commands/SmartMemberEntity.h"
 
@@ -46,10 +47,27 @@ public:
   BOOL Create(const CString& strBitKey);
   // The boundary again from the segment; FALSE without the segment.
   BOOL Make() override;
+  // The segment takes the catalogue index and the rows of the excavation-wall face of the key (over
+  // the face's plan extent, with the site's margins), and the entity names that face; then Make.
+  // FALSE without the segment or the face.
+  BOOL Make(LONG nIndex, const CString& strKeyFace);
+  // Make(index, face) with the segment's own catalogue index when the entity names a face, else
+  // Make(); then the display lists again.
+  BOOL Rebuild();
   CKsarRetainingWallBit* GetBit() const;
   void GetRenderData(CVxRenderData& data) const override;
+  // The entity key of the excavation-wall face the segment stands on; empty when none.
+  const CString& GetKeyFace() const { return m_strKeyFace; }
+  void SetKeyFace(const CString& strKey) { m_strKeyFace = strKey; }
+  // 0  face key (after the member entity's stream)
+  void Serialize(CArchive& ar) override;
+
+  // What the next drop of this entity as a prototype lays out.
+  CRetWallLayoutRequest& GetLayoutRequest() { return m_request; }
 
 private:
+  CString m_strKeyFace;
+  CRetWallLayoutRequest m_request;
   CVectorArray m_arrUpper;
   CVectorArray m_arrLower;
   double m_dThick = 0.0; // m

@@ -7,7 +7,14 @@
 
 #include "AlignmentFixture.h"
 #include "Command/CmdManage.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Commands/ExcavationWallPiece.h"
+#include "Commands/WallEntities.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Resources/TemplateLayout.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -15,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -50,6 +58,27 @@ protected:
     pFace->SetDivideDist(dists);
     Site().GetLtItem()->TakeLtEtt(pFace, "face");
     return pFace;
+  }
+  // A wall along x from x0 (10 m long, 10 m high) with its entity and its excavation-wall face.
+  CKsarRetainingWall& AddWallWithFace(double x0)
+  {
+    CKsarRetainingWall* pWall = Site().AddRetainingWall();
+    CVectorArray upper, lower;
+    upper.Add(CVector(x0, 0, 10));
+    upper.Add(CVector(x0 + 10, 0, 10));
+    lower.Add(CVector(x0, 0, 0));
+    lower.Add(CVector(x0 + 10, 0, 0));
+    pWall->SetArrBasicPosUpper(upper);
+    pWall->SetArrBasicPosLower(lower);
+    auto* pWallEtt = new CSmartBeamRetWall;
+    pWallEtt->SetTempObj(&Site());
+    pWallEtt->Create(pWall->GetKey());
+    pWall->SetKeyEtt(pWallEtt->GetKey());
+    Site().GetLtItem()->TakeLtEtt(pWallEtt, "wall");
+    CSmartPieceExcavationWall* pFace = AddFace(x0, 1, 2, {});
+    pFace->SetTempObj(&Site());
+    pFace->SetKeyEttRWall(pWallEtt->GetKey());
+    return *pWall;
   }
   INT_PTR JournalCount(const char* pszText)
   {
@@ -133,17 +162,99 @@ TEST_F(RetainingWallLayoutPage, DivisionPointsFollowTheStartAndDirectionNodes)
   }
 }
 
-TEST_F(RetainingWallLayoutPage, EachDivisionPointIsOneRunOverAllFaces)
+TEST_F(RetainingWallLayoutPage, TheDivisionPointsRunAsOneActionWithSubActions)
 {
   AddFace(0.0, 2, 3, {3.0});
   AddFace(20.0, 2, 3, {4.0});
-  AddFace(40.0, 0, 3, {5.0});
+  AddFace(40.0, 2, 3, {5.0});
+  AddFace(60.0, 0, 3, {5.0});
   Page().SetDataInit();
   EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 2), "2");
   EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 4), "분할점위치");
+  const std::size_t nSteps = m_project.Manage().GetHistory().GetUndoCount();
   ASSERT_TRUE(m_user->Click(IDC_RETWALL_DIVIDE));
-  EXPECT_EQ(JournalCount("RunAction 10101 \"굴착벽면 수직분할\""), 2)
-      << "the face out of range gives no point";
+
+  EXPECT_EQ(JournalCount("CreateAction 10101"), 1);
+  EXPECT_EQ(JournalCount("CreateSubAction 10101"), 2) << "the face out of range gives no point";
+  EXPECT_EQ(JournalCount("RunAction 10101 \"굴착벽면 수직분할\""), 3);
+  EXPECT_EQ(m_project.Manage().GetActForSubAction(), nullptr) << "the owner registration is cleared";
+  EXPECT_EQ(m_project.Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one step for the series";
+  const std::vector<CSmartPieceExcavationWall*> faces = Page().GetSiteFaces();
+  ASSERT_EQ(faces.size(), 7u);
+  const auto nWithStart2 =
+      std::count_if(faces.begin(), faces.end(),
+                    [](const CSmartPieceExcavationWall* p) { return p->GetDivideStartNo() == 2; });
+  EXPECT_EQ(nWithStart2, 6) << "the pieces keep their face's division parameters";
+  EXPECT_EQ(Page().m_Grid.GetRowCount(), 9) << "the table shows the pieces";
+
+  ASSERT_TRUE(m_project.Manage().UnDoCmdHsry());
+  EXPECT_EQ(Page().GetSiteFaces().size(), 4u) << "one undo brings the four faces back";
+}
+
+TEST_F(RetainingWallLayoutPage, DroppingAWallTypeLaysASegmentAndSidePilesOnThePickedFace)
+{
+  CKsarDBRetainingWall& type = *m_project.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0);
+  type.m_nWallKind = 0;
+  type.m_nSectionKind = 0;
+  type.m_dSpace = 2.0;
+  CKsarRetainingWall& wall = AddWallWithFace(0.0);
+  CSmartPieceExcavationWall* pFace = Page().GetSiteFaces().front();
+  pFace->SetSelection(TRUE);
+
+  Page().SetCreateUserObj(9999);
+  EXPECT_EQ(JournalCount("10068"), 0) << "an unknown catalogue index creates nothing";
+  EXPECT_EQ(wall.GetBitSize(), 0);
+
+  Page().SetCreateUserObj(0);
+  EXPECT_EQ(JournalCount("RunAction 10068 \"Create RetWall\""), 1);
+  ASSERT_EQ(wall.GetBitSize(), 1);
+  EXPECT_EQ(wall.GetSidePileSize(0), 6) << "a 10 m wall at 2 m spacing";
+  EXPECT_EQ(wall.GetIdxDBLast(), 0);
+  CStringArray bits;
+  wall.GetSortedBitKeyArray(bits);
+  const CKsarRetainingWallBit* pBit = wall.GetBit(bits[0]);
+  auto* pEtt = dynamic_cast<CSmartBeamRetWallBit*>(m_project.Manage().GetEtt(pBit->GetKeyEtt()));
+  ASSERT_NE(pEtt, nullptr);
+  EXPECT_EQ(pEtt->GetKeyFace(), pFace->GetKey());
+  CVectorArray upper;
+  pBit->GetVecArrUpper(upper);
+  ASSERT_EQ(upper.GetSize(), 2);
+  EXPECT_NEAR(upper.GetAt(0).z, 10.0, 1e-9);
+
+  // Apply rebuilds the segment over its face with the site's margins.
+  Site().SetRetWProtrusion(0.5);
+  ASSERT_TRUE(m_user->Click(IDC_BUTTON_APPLY));
+  EXPECT_DOUBLE_EQ(wall.GetBit(bits[0])->GetProtrusion(), 0.5);
+}
+
+TEST_F(RetainingWallLayoutPage, TheLayoutCommandsReplaceTheOldMembersInOneStep)
+{
+  CKsarDBRetainingWall& type = *m_project.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0);
+  type.m_nSectionKind = 0;
+  type.m_dSpace = 2.0;
+  CKsarRetainingWall& wall = AddWallWithFace(0.0);
+  CKsarRetainingWall& bare = AddWallWithFace(20.0);
+  bare.SetIdxDBLast(9999); // no chosen type: left as it is
+  Page().GetSiteFaces().front()->SetSelection(TRUE);
+  Page().SetCreateUserObj(0);
+  ASSERT_EQ(wall.GetBitSize(), 1);
+
+  const std::size_t nSteps = m_project.Manage().GetHistory().GetUndoCount();
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_AA));
+  EXPECT_EQ(wall.GetBitSize(), 1) << "the old segment went, the new one came";
+  EXPECT_EQ(wall.GetSidePileSize(0), 6);
+  EXPECT_EQ(bare.GetBitSize(), 0);
+  EXPECT_EQ(m_project.Manage().GetHistory().GetUndoCount(), nSteps + 1);
+
+  ASSERT_TRUE(m_user->SetText(IDC_RETWALL_BB_SPACE, "5"));
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_BB));
+  EXPECT_EQ(wall.GetSidePileSize(0), 3) << "piles at 0, 5 and 10 m";
+  ASSERT_TRUE(m_project.Manage().UnDoCmdHsry());
+  EXPECT_EQ(wall.GetSidePileSize(0), 6) << "the undo brings the old piles back";
+
+  ASSERT_TRUE(m_user->SetText(IDC_RETWALL_BB_SPACE, "0"));
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_BB));
+  EXPECT_EQ(wall.GetSidePileSize(0), 6) << "no spacing: nothing changes";
 }
 
 TEST_F(RetainingWallLayoutPage, StationCommandsNeedAnAlignment)

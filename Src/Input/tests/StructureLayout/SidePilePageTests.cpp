@@ -181,6 +181,8 @@ TEST_F(SidePilePage, ApplyPerWallRebuildsOnlyTheTickedWalls)
     Wall(strWall).GetSidePile(keys[0])->SetDistance(1000.0);
   }
   ASSERT_TRUE(Page().m_Grid.UserToggleCheck(2, 5));
+  EXPECT_EQ(Wall(m_wallA).GetApply3D(), 1) << "the tick is the wall's own";
+  EXPECT_EQ(Wall(m_wallB).GetApply3D(), 0);
   Page().OnButtonApply();
   EXPECT_NEAR(firstPileEntityCentreX(m_wallA), 1.0, 1e-6);
   EXPECT_NEAR(firstPileEntityCentreX(m_wallB), 0.0, 1e-6);

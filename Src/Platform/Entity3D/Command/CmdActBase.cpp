@@ -85,6 +85,7 @@ CCmdActBase* CCmdActBase::CreateSubAction(LONG nActionId, DWORD dwArgument)
 {
   if (!m_pManage)
     return nullptr;
+  m_pManage->JournalAction("CreateSubAction", nActionId, nullptr, &dwArgument, FALSE);
   std::unique_ptr<CCmdActBase> pSub = m_pManage->MakeAction(nActionId, dwArgument);
   pSub->m_pParent = this;
   m_subActions.push_back(std::move(pSub));
@@ -106,6 +107,7 @@ void CCmdActBase::RunSubAction(std::unique_ptr<CCmdActBase> pSub, const char* ps
   pSub->m_strName = pszName ? pszName : "";
   m_subActions.push_back(std::move(pSub));
   CCmdActBase& sub = *m_subActions.back();
+  sub.m_bStarted = TRUE;
   m_pManage->GiveOperands(sub);
   sub.OnStart();
   if (bEndAtOnce || sub.IsFinished())

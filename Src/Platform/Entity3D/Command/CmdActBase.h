@@ -121,6 +121,7 @@ private:
   CCmdManage* m_pManage = nullptr;
   CCmdActBase* m_pParent = nullptr;
   BOOL m_bFinished = FALSE;
+  BOOL m_bStarted = FALSE;
   std::vector<CCmdOperand> m_arrOperands;
   std::unique_ptr<CCmdHistoryStep> m_pStep;
   std::vector<std::unique_ptr<CCmdActBase>> m_subActions;

@@ -73,7 +73,12 @@ void CCmdHistoryStep::Undo(CVxEttManage& manage)
     Reattach(manage, *it);
   m_removed.clear();
   for (auto it = m_companions.rbegin(); it != m_companions.rend(); ++it)
-    if (it->pObject && it->fnRestore && it->fnRestore(it->pObject.get()))
+    if (it->bAdded)
+    {
+      if (!it->pObject && it->fnRedo)
+        it->pObject.reset(it->fnRedo());
+    }
+    else if (it->pObject && it->fnRestore && it->fnRestore(it->pObject.get()))
       (void)it->pObject.release();
   for (auto it = m_addedCompanions.rbegin(); it != m_addedCompanions.rend(); ++it)
     if (!it->pObject && it->fnRedo)
@@ -89,7 +94,12 @@ void CCmdHistoryStep::Redo(CVxEttManage& manage)
     if (companion.pObject && companion.fnRestore && companion.fnRestore(companion.pObject.get()))
       (void)companion.pObject.release();
   for (CCmdCompanion& companion : m_companions)
-    if (!companion.pObject && companion.fnRedo)
+    if (companion.bAdded)
+    {
+      if (companion.pObject && companion.fnRestore && companion.fnRestore(companion.pObject.get()))
+        (void)companion.pObject.release();
+    }
+    else if (!companion.pObject && companion.fnRedo)
       companion.pObject.reset(companion.fnRedo());
   m_removed.clear();
   for (INT_PTR i = 0; i < m_arrRemovedKey.GetSize(); ++i)

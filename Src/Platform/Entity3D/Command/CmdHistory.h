@@ -27,6 +27,9 @@ struct CCmdCompanion
   std::function<BOOL(CObject* pObject)> fnRestore;
   // Takes the object out again; returns the object the step owns from then on (null: none).
   std::function<CObject*()> fnRedo;
+  // An object the step brought in: the roles swap, undo takes it out (fnRedo) and redo puts it
+  // back (fnRestore).
+  BOOL bAdded = FALSE;
 };
 
 // One entity out of the tree: the entity, its parent's key and its sibling position.

@@ -156,6 +156,17 @@ CCmdActBase* CCmdManage::CreateAction(LONG nActionId, DWORD dwArgument)
 
 BOOL CCmdManage::RunAction(CCmdActBase* pAction, const char* pszName)
 {
+  if (pAction && m_pAction && pAction->m_pParent == m_pAction.get() && !pAction->m_bStarted)
+  {
+    // A sub-action the running series owner made: its changes join the owner's step.
+    JournalAction("RunAction", pAction->GetActionId(), pszName, nullptr);
+    pAction->m_strName = pszName ? pszName : "";
+    pAction->m_bStarted = TRUE;
+    GiveOperands(*pAction);
+    pAction->OnStart();
+    pAction->OnFinish();
+    return TRUE;
+  }
   if (!pAction || pAction != m_pCreated.get())
     return FALSE;
   JournalAction("RunAction", pAction->GetActionId(), pszName, nullptr);
@@ -167,10 +178,21 @@ BOOL CCmdManage::RunAction(CCmdActBase* pAction, const char* pszName)
   CancelAction();
   m_pAction = std::move(m_pCreated);
   m_pAction->m_strName = pszName ? pszName : "";
+  m_pAction->m_bStarted = TRUE;
   GiveOperands(*m_pAction);
   m_pAction->OnStart();
-  EndAction(FALSE);
+  // The owner of a series stays current until its registration is cleared.
+  if (m_pActForSub != m_pAction.get())
+    EndAction(FALSE);
   return TRUE;
+}
+
+void CCmdManage::SetActForSubAction(CCmdActBase* pAction)
+{
+  CCmdActBase* pOwner = m_pActForSub;
+  m_pActForSub = pAction;
+  if (!pAction && pOwner && pOwner == m_pAction.get())
+    EndAction(FALSE);
 }
 
 void CCmdManage::ResetCmdHistory(BOOL bUndo, BOOL bRedo)

@@ -104,10 +104,13 @@ public:
   // CreateAction.
   CCmdActBase* CreateAction(LONG nActionId, DWORD dwArgument);
   // Starts the action made by CreateAction under the name and ends it at once (inside a current
-  // frame, as its sub-action). FALSE for an action this manager did not create.
+  // frame, as its sub-action), or runs a sub-action the running action created. FALSE for any
+  // other action.
   BOOL RunAction(CCmdActBase* pAction, const char* pszName);
-  // The action that owns later sub-actions (null: the running one).
-  void SetActForSubAction(CCmdActBase* pAction) { m_pActForSub = pAction; }
+  // The action that owns later sub-actions (null: the running one). An owner registered before it
+  // is run stays current after RunAction, and the sub-actions it creates (CreateSubAction) are run
+  // with RunAction into its one step; clearing the registration ends it.
+  void SetActForSubAction(CCmdActBase* pAction);
   CCmdActBase* GetActForSubAction() const { return m_pActForSub ? m_pActForSub : m_pAction.get(); }
   // Ends the running action: its OnFinish, then its step goes into the history (a step without
   // change is dropped). Nothing when no action runs.

@@ -178,4 +178,17 @@ TEST_F(WallEntities, TheFaceFlattensAndKeepsItsStream)
   EXPECT_EQ(back.GetVertexArray().GetSize(), 4);
 }
 
+TEST_F(WallEntities, TheSegmentEntityKeepsItsFaceInItsStream)
+{
+  CSmartBeamRetWallBit ett;
+  ett.SetKeyData("{BIT}");
+  ett.SetKeyFace("{FACE}");
+  const ksar::test::Bytes bytes = ksar::test::StoreBytes([&](CArchive& ar) { ett.Serialize(ar); });
+  CSmartBeamRetWallBit back;
+  ksar::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.GetKeyData(), "{BIT}");
+  EXPECT_EQ(back.GetKeyFace(), "{FACE}");
+  EXPECT_EQ(back.GetEttKind(), kEttKindWallSegment);
+}
+
 } // namespace
