@@ -109,13 +109,7 @@ void AddToStep(CCmdActBase& action, CKsarObj& site, std::vector<std::unique_ptr<
   for (std::unique_ptr<CSmartMemberEntity>& pEtt : etts)
   {
     if (auto* pMember = dynamic_cast<CKsarSmartData*>(pEtt->GetSyncData()))
-    {
-      CCmdCompanion companion = TakeOutForErase(*pMember);
-      if (companion.pObject && companion.fnRestore && companion.fnRestore(companion.pObject.get()))
-        (void)companion.pObject.release();
-      companion.bAdded = TRUE;
-      action.GetStep().AddCompanion(std::move(companion));
-    }
+      action.GetStep().AddAddedCompanion(KeepAddedForUndo(*pMember));
     CVxLtEntityItem* pItem = pParent->TakeLtEtt(pEtt.release());
     action.GetStep().AddAddedKey(pItem->GetKey());
   }

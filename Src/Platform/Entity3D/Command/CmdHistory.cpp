@@ -10,17 +10,13 @@ CCmdHistoryStep::~CCmdHistoryStep()
 {
   // Companions go first: an object may refer to an entity the step still holds.
   m_companions.clear();
-  m_addedCompanions.clear();
   m_removed.clear();
   m_added.clear();
 }
 
 BOOL CCmdHistoryStep::IsEmpty() const
 {
-  return m_arrRemovedKey.GetSize() == 0 && m_arrAddedKey.GetSize() == 0 && m_companions.empty() &&
-                 m_addedCompanions.empty()
-             ? TRUE
-             : FALSE;
+  return m_arrRemovedKey.GetSize() == 0 && m_arrAddedKey.GetSize() == 0 && m_companions.empty() ? TRUE : FALSE;
 }
 
 CCmdRemovedItem CCmdHistoryStep::Detach(CVxLtEntityItem* pItem)
@@ -80,9 +76,6 @@ void CCmdHistoryStep::Undo(CVxEttManage& manage)
     }
     else if (it->pObject && it->fnRestore && it->fnRestore(it->pObject.get()))
       (void)it->pObject.release();
-  for (auto it = m_addedCompanions.rbegin(); it != m_addedCompanions.rend(); ++it)
-    if (!it->pObject && it->fnRedo)
-      it->pObject.reset(it->fnRedo());
 }
 
 void CCmdHistoryStep::Redo(CVxEttManage& manage)
@@ -90,9 +83,6 @@ void CCmdHistoryStep::Redo(CVxEttManage& manage)
   for (auto it = m_added.rbegin(); it != m_added.rend(); ++it)
     Reattach(manage, *it);
   m_added.clear();
-  for (CCmdCompanion& companion : m_addedCompanions)
-    if (companion.pObject && companion.fnRestore && companion.fnRestore(companion.pObject.get()))
-      (void)companion.pObject.release();
   for (CCmdCompanion& companion : m_companions)
     if (companion.bAdded)
     {

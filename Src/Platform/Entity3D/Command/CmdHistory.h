@@ -58,9 +58,13 @@ public:
   // The action added the entity with this key.
   void AddAddedKey(const CString& strKey) { m_arrAddedKey.Add(strKey); }
   void AddCompanion(CCmdCompanion companion) { m_companions.push_back(std::move(companion)); }
-  // A member the action added beside its entities (the step owns nothing yet): undo takes it out
-  // through fnRedo and the step owns it while undone; redo puts it back through fnRestore.
-  void AddAddedCompanion(CCmdCompanion companion) { m_addedCompanions.push_back(std::move(companion)); }
+  // A member the action added beside its entities (the step owns nothing yet; bAdded is set here):
+  // undo takes it out through fnRedo and the step owns it while undone; redo puts it back.
+  void AddAddedCompanion(CCmdCompanion companion)
+  {
+    companion.bAdded = TRUE;
+    m_companions.push_back(std::move(companion));
+  }
 
   // Reverses the step on the manager: added entities come out (kept for redo), removed ones go
   // back under their parents in their places (in reverse order of removal), companions are restored.
@@ -81,7 +85,6 @@ private:
   CStringArray m_arrAddedKey;
   std::vector<CCmdRemovedItem> m_added; // added by the action, owned while the step is undone
   std::vector<CCmdCompanion> m_companions;
-  std::vector<CCmdCompanion> m_addedCompanions;
 };
 
 class CCmdHistory
