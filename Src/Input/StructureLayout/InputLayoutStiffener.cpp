@@ -2,6 +2,7 @@
 // the crossing popup, the placing commands and the recommendation of horizontal stiffeners.
 #include "StructureLayout/InputLayoutStiffener.h"
 #include "StructureLayout/LayoutStatusText.h"
+#include "StructureLayout/LayoutTreeKind.h"
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -304,24 +305,12 @@ void CInputLayoutStiffener::OnButtonCross()
 
 void CInputLayoutStiffener::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefreshLayoutTreeItem(m_pStd, kTreeItemText);
 }
 
 LONG CInputLayoutStiffener::GetParentIdxSelectItem(HTREEITEM& hItem) const
 {
-  const CXTTreeCtrl* pTree = m_pStd ? m_pStd->GetInputTreeCtrl() : nullptr;
-  for (HTREEITEM h = pTree ? hItem : nullptr; h; h = pTree->GetParentItem(h))
-    for (LONG k = 0; k < 3; ++k)
-      if (pTree->GetItemText(h) == kKindTexts[k])
-        return k;
-  return -1;
+  return GetLayoutTreeKind(m_pStd, hItem, kKindTexts);
 }
 
 LONG CInputLayoutStiffener::GetKind() const

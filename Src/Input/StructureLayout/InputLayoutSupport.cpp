@@ -8,6 +8,7 @@
 #include "ProjectSetup/TemplateItem.h"
 #include "StructureLayout/DlgPicture.h"
 #include "StructureLayout/LayoutStatusText.h"
+#include "StructureLayout/LayoutTreeKind.h"
 
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
@@ -34,7 +35,6 @@ namespace
 const CSize kPageSize{330, 230};
 struct CKindRow
 {
-  const char* pszTreeText;
   const char* pszName;
   VxEttKind kind;
   LONG nAction;
@@ -43,14 +43,17 @@ struct CKindRow
   const char* pszHelpBB;
 };
 const CKindRow kKinds[] = {
-    {"버팀보",     "버팀보",     kEttKindStrut,       10039, "Strut",        "버팀보 설치",     "버팀보 선형 설치"},
-    {"래이커",     "레이커",     kEttKindRaker,       10041, "Raker",        "래이커 설치",     "래이커 선형 설치"},
-    {"타이케이블", "타이케이블", kEttKindTieCable,    10044, "Tilcable",     "타이케이블 설치", "타이케이블 선형 설치"},
-    {"어스앵커",   "어스앵커",   kEttKindEarthAnchor, 10040, "Earth Anghor", "어스앵커 설치",   "어스앵커 선형 설치"},
-    {"록볼트",     "록볼트",     kEttKindRockBolt,    10042, "RockBolt",     "록볼트 설치",     "록볼트 선형 설치"},
-    {"소일네일",   "소일네일",   kEttKindSoilNail,    10043, "SoilNail",     "소일네일 설치",   "소일네일 선형 설치"},
+    {"버팀보",     kEttKindStrut,       10039, "Strut",        "버팀보 설치",     "버팀보 선형 설치"},
+    {"레이커",     kEttKindRaker,       10041, "Raker",        "래이커 설치",     "래이커 선형 설치"},
+    {"타이케이블", kEttKindTieCable,    10044, "Tilcable",     "타이케이블 설치", "타이케이블 선형 설치"},
+    {"어스앵커",   kEttKindEarthAnchor, 10040, "Earth Anghor", "어스앵커 설치",   "어스앵커 선형 설치"},
+    {"록볼트",     kEttKindRockBolt,    10042, "RockBolt",     "록볼트 설치",     "록볼트 선형 설치"},
+    {"소일네일",   kEttKindSoilNail,    10043, "SoilNail",     "소일네일 설치",   "소일네일 선형 설치"},
 };
 constexpr LONG kKindCount = static_cast<LONG>(std::size(kKinds));
+// The tree texts of the kinds, in kind order.
+constexpr const char* kTreeTexts[] = {"버팀보", "래이커", "타이케이블", "어스앵커", "록볼트", "소일네일"};
+static_assert(std::size(kTreeTexts) == std::size(kKinds));
 constexpr const char* kSortTexts[] = {"시점부터 배치", "중앙부터 배치", "종점부터 배치"};
 constexpr const char* kBaseTexts[] = {"흙막이벽 기준", "띠장 기준"};
 constexpr const char* kPhiTexts[] = {"거리별 가중치", "최근접 주상도", "사용자 정의"};
@@ -437,24 +440,12 @@ void CInputLayoutSupport::SetDataSave()
 
 void CInputLayoutSupport::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefreshLayoutTreeItem(m_pStd, kTreeItemText);
 }
 
 LONG CInputLayoutSupport::GetParentIdxSelectItem(HTREEITEM& hItem) const
 {
-  const CXTTreeCtrl* pTree = m_pStd ? m_pStd->GetInputTreeCtrl() : nullptr;
-  for (HTREEITEM h = pTree ? hItem : nullptr; h; h = pTree->GetParentItem(h))
-    for (LONG k = 0; k < kKindCount; ++k)
-      if (pTree->GetItemText(h) == kKinds[k].pszTreeText)
-        return k;
-  return -1;
+  return GetLayoutTreeKind(m_pStd, hItem, kTreeTexts);
 }
 
 const char* CInputLayoutSupport::GetKindName(LONG nKind)
