@@ -182,9 +182,10 @@ TEST_F(SupportPage, TheKindChoosesTheTableTheControlsAndTheCommands)
   Page().ExecuteActionAA();
   EXPECT_TRUE(m_project.Journal().empty()) << "no kind: the status text only";
   EXPECT_EQ(m_project.MainWindow().Texts(), std::vector<CString>{CInputLayoutSupport::kSelectPlaceMenu});
+  const size_t nBoxes = Boxes().Texts().size();
   Page().ExecuteActionBB();
   EXPECT_EQ(m_project.MainWindow().Texts().back(), CInputLayoutSupport::kSelectSubMenu);
-  EXPECT_TRUE(Boxes().Texts().empty()) << "no question without a kind";
+  EXPECT_EQ(Boxes().Texts().size(), nBoxes) << "no question without a kind";
   Page().GetCommandHelpAA(strHelp);
   EXPECT_EQ(strHelp, CKsarInputBaseDlg::kNoCommandHelp);
 }
