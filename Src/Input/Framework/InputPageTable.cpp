@@ -51,6 +51,7 @@
 #include "StructureLayout/InputLayoutMidPile.h"
 #include "StructureLayout/InputLayoutSppStep.h"
 #include "StructureLayout/InputLayoutStiffener.h"
+#include "StructureLayout/InputLayoutSupport.h"
 #include "StructureLayout/InputLayoutWale.h"
 
 #include <array>
@@ -104,7 +105,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12012, 14844, "측면파일 설정", "측면파일 설정", FALSE, &Make<CInputLayoutSidePile>},
     {12013, 13020, "지보단수 설정", "지보단수 설정", FALSE, &Make<CInputLayoutSppStep>},
     {12014, 14846, "띠장 설정", "띠장 설정", FALSE, &Make<CInputLayoutWale>},
-    {12015, 14803, "지보재 배치", "지보재", FALSE},
+    {12015, 14803, "지보재 배치", "지보재", FALSE, &Make<CInputLayoutSupport>},
     {12016, 13023, "버팀보 보강재 배치", "보강재 배치", FALSE, &Make<CInputLayoutStiffener>},
     {12017, 13180, "중간파일 배치", "중간파일 배치(비복공)", FALSE, &Make<CInputLayoutMidPile>},
     {12020, 14804, "복공구간 설정", "복공구간 설정", FALSE, &Make<CInputLiningZone>},

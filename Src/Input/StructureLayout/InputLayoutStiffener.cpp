@@ -1,6 +1,8 @@
 // The stiffener and bracing page: its template, the kind from the input tree, the site settings,
 // the crossing popup, the placing commands and the recommendation of horizontal stiffeners.
 #include "StructureLayout/InputLayoutStiffener.h"
+#include "StructureLayout/LayoutStatusText.h"
+#include "StructureLayout/LayoutTreeKind.h"
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -10,8 +12,6 @@
 #include "Commands/SupportLevelEntities.h"
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
-#include "KsarMessages.h"
-#include "MessageBus.h"
 #include "Plane/LineMatch.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
@@ -92,13 +92,6 @@ void RegisterTemplate()
     if (item.nID == IDC_BUTTON_DEFAULT)
       item.strCaption = "권고안(AA)";
   CResourceTable::Get().RegisterDialogTemplate(t);
-}
-
-void ShowStatusText(const CString& strText)
-{
-  static const UINT nStatusText = RegisterWindowMessage(kRegMsgStatsToolTip);
-  if (HWND hMain = GetMainWindow())
-    ::SendMessage(hMain, nStatusText, 0, 0, strText);
 }
 
 // A strut of a level with its entity's ends (m) and its station rounded to 3 decimals.
@@ -312,24 +305,12 @@ void CInputLayoutStiffener::OnButtonCross()
 
 void CInputLayoutStiffener::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefreshLayoutTreeItem(m_pStd, kTreeItemText);
 }
 
 LONG CInputLayoutStiffener::GetParentIdxSelectItem(HTREEITEM& hItem) const
 {
-  const CXTTreeCtrl* pTree = m_pStd ? m_pStd->GetInputTreeCtrl() : nullptr;
-  for (HTREEITEM h = pTree ? hItem : nullptr; h; h = pTree->GetParentItem(h))
-    for (LONG k = 0; k < 3; ++k)
-      if (pTree->GetItemText(h) == kKindTexts[k])
-        return k;
-  return -1;
+  return GetLayoutTreeKind(m_pStd, hItem, kKindTexts);
 }
 
 LONG CInputLayoutStiffener::GetKind() const
@@ -349,7 +330,7 @@ void CInputLayoutStiffener::ExecuteActionAA()
   const LONG nKind = GetKind();
   if (nKind < 0)
   {
-    ShowStatusText(kSelectSubMenu);
+    ShowLayoutStatusText(kSelectSubMenu);
     return;
   }
   pManage->StartAction(kKindActions[nKind], kKindActionNames[nKind], 0);
@@ -360,7 +341,7 @@ void CInputLayoutStiffener::ExecuteActionBB()
   if (GetKind() == kHorizontal)
     RecommendHStiffner();
   else
-    ShowStatusText(kSelectSubMenu);
+    ShowLayoutStatusText(kSelectSubMenu);
 }
 
 void CInputLayoutStiffener::GetCommandHelpAA(CString& strHelp)

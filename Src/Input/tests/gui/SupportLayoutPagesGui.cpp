@@ -1,20 +1,23 @@
 // The support-layout pages on screen: the wale page realised for a wall with two wales on its
 // first level and one on its second, its stretch table drawn with the coloured tail, the layer
-// drop-downs and the section buttons.
+// drop-downs and the section buttons; the support placement page with its earth-anchor table.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
 #include "InputTestProject.h"
 
 #include "StructureLayout/InputLayoutSppStep.h"
+#include "StructureLayout/InputLayoutSupport.h"
 #include "StructureLayout/InputLayoutWale.h"
 
 #include "Command/CmdManage.h"
+#include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
 #include "Fixture/SiteSupportFixture.h"
 #include "Script/DialogDriver.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
 #include "VxLtEntityItem.h"
@@ -37,7 +40,8 @@ CString ShotPath(const char* name)
 }
 
 // A wale of the wall on the level from x0 over the length (m), with its entity.
-void AddWale(CKsarObj& site, CKsarSppStep& step, const CKsarRetainingWall& wall, double x0, double dLength)
+CKsarWale* AddWale(CKsarObj& site, CKsarSppStep& step, const CKsarRetainingWall& wall, double x0,
+                   double dLength)
 {
   CKsarWale* pWale = step.AddWale();
   const double z = step.GetElevation() - 10.0;
@@ -52,6 +56,7 @@ void AddWale(CKsarObj& site, CKsarSppStep& step, const CKsarRetainingWall& wall,
   site.GetLtItem()->TakeLtEtt(pEtt, "wale");
   pWale->SetKeyEtt(pEtt->GetKey());
   pEtt->Create();
+  return pWale;
 }
 
 // Shows the page in a frame of its own size, as the pane docks it.
@@ -155,6 +160,74 @@ TEST(InputPagesGui, SupportLevelPageScreenshot)
   ASSERT_NE(pGrid, nullptr);
   EXPECT_EQ(pGrid->GetNumberCols(), 4) << "three recommended levels";
   EXPECT_EQ(pGrid->GetCellValue(2, 1), "7.500");
+  page.DestroyWindow();
+  host.DestroyWindow();
+  pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST(InputPagesGui, SupportPlacementAnchorTableScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  project.WireModelToCommands();
+  CKsarObj& site = *project.Root().GetTempObj(0);
+  site.SetLtItem(project.Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
+  CKsarRetainingWall* pWall = ksar::test::AddSiteWall(site, CVector(0, 0, 10), CVector(20, 0, 10), 0.0);
+  pWall->SetWallName("W 1");
+  auto* pWallEtt = new CSmartBeamRetWall;
+  pWallEtt->SetTempObj(&site);
+  pWallEtt->Create(pWall->GetKey());
+  pWall->SetKeyEtt(pWallEtt->GetKey());
+  site.GetLtItem()->TakeLtEtt(pWallEtt, "W 1");
+  CKsarSppStep* pLevel = site.AddDataSppStep(CString());
+  pLevel->SetElevation(7.5);
+  const CKsarWale* pWale = AddWale(site, *pLevel, *pWall, 0.0, 20.0);
+  // Two anchors of known types and one whose type the catalogue lacks.
+  for (const auto& [pszName, nType] : {std::pair{"EA-1", 0}, std::pair{"EA-2", 99}, std::pair{"EA-3", 1}})
+  {
+    CKsarEarthAnchor* pAnchor = pLevel->AddDataEarthAnchor(CString(), nType);
+    pAnchor->SetName(pszName);
+    pAnchor->SetPositionStt(CVector(5, 0, 7));
+    pAnchor->SetLenFree(5000.0);
+    pAnchor->SetLenBond(4500.0);
+    auto* pEtt = new CSmartBeamEarthAnchor;
+    pEtt->SetTempObj(&site);
+    pEtt->SetRfKeySppStep(pLevel->GetKey());
+    pEtt->SetKeyData(pAnchor->GetKey());
+    pEtt->SetKeyEttWale(pWale->GetKeyEtt());
+    site.GetLtItem()->TakeLtEtt(pEtt, pszName);
+    pAnchor->SetKeyEtt(pEtt->GetKey());
+    pEtt->Make();
+  }
+  CXTTreeCtrl& tree = project.InputTree();
+  tree.SelectItem(tree.InsertItem("type", tree.InsertItem("어스앵커")));
+
+  CInputLayoutSupport& page = *project.Input().GetDialogAs<CInputLayoutSupport>(12015);
+  CWxHostWnd host;
+  wxFrame* pFrame = nullptr;
+  ShowPage(project, page, host, pFrame);
+  const CScreenshotStats shot = CaptureWindow(page, ShotPath("input-layout-support.png"));
+  CRect rcPage;
+  page.GetClientRect(&rcPage);
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPage.Width());
+  EXPECT_EQ(shot.nHeight, rcPage.Height());
+  EXPECT_GE(shot.nDistinctColours, 8) << "not uniform";
+
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  ASSERT_EQ(pGrid->GetNumberCols(), 9);
+  ASSERT_EQ(pGrid->GetNumberRows(), 5);
+  EXPECT_EQ(pGrid->GetCellValue(1, 6), wxString::FromUTF8("자유장"));
+  EXPECT_EQ(pGrid->GetCellValue(3, 6), "-") << "the anchor without its type keeps a row";
+  EXPECT_TRUE(pGrid->IsReadOnly(3, 6));
+  EXPECT_EQ(pGrid->GetCellBackgroundColour(2, 2), wxColour(255, 242, 200));
+  wxGridCellEditor* pEditor = pGrid->GetCellEditor(2, 1);
+  EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(pEditor), nullptr) << "a drop-down for the type";
+  pEditor->DecRef();
+  EXPECT_FALSE(page.GetDlgItem(IDC_SUPPORT_CC)->IsWindowVisible());
+
   page.DestroyWindow();
   host.DestroyWindow();
   pFrame->Destroy();
