@@ -122,10 +122,12 @@ TEST(CrossSectionDetails, AnchorHeadBesideTheWallWithItsSectionLines)
     EXPECT_DOUBLE_EQ(calls[0].arrNumbers[3], 3000.0);
     EXPECT_DOUBLE_EQ(calls[0].arrNumbers[4], 2000.0);
     EXPECT_DOUBLE_EQ(calls[0].arrNumbers[7], nDir ? 0.0 : 1.0);
-    // Four section lines stepping away from the head: at 0, tf, H − tf and H.
+    // Section lines stepping away from the head start at the head (the anchor figure adds its own
+    // vertical lines beside them).
     const std::vector<double> xs = VerticalLineXs(dom);
     ASSERT_GE(xs.size(), 4u);
-    EXPECT_NEAR(nDir ? xs.back() : xs.front(), xh, 1e-6);
+    EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [xh](double x) { return std::abs(x - xh) < 1e-6; }))
+        << "no section line at the head";
   }
 }
 
