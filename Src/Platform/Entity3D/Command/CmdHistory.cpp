@@ -4,6 +4,25 @@
 #include "VxEttManage.h"
 #include "VxLtEntityItem.h"
 
+namespace
+{
+
+// The companion's object goes back to its owner, who takes it over when fnRestore says so.
+void PutBack(CCmdCompanion& companion)
+{
+  if (companion.pObject && companion.fnRestore && companion.fnRestore(companion.pObject.get()))
+    (void)companion.pObject.release();
+}
+
+// The companion's object is taken out again and owned by the step.
+void TakeOut(CCmdCompanion& companion)
+{
+  if (!companion.pObject && companion.fnRedo)
+    companion.pObject.reset(companion.fnRedo());
+}
+
+} // namespace
+
 CCmdHistoryStep::CCmdHistoryStep(const CString& strName) : m_strName(strName) {}
 
 CCmdHistoryStep::~CCmdHistoryStep()
@@ -68,14 +87,9 @@ void CCmdHistoryStep::Undo(CVxEttManage& manage)
   for (auto it = m_removed.rbegin(); it != m_removed.rend(); ++it)
     Reattach(manage, *it);
   m_removed.clear();
+  // A companion the step brought in comes out; one it took out goes back.
   for (auto it = m_companions.rbegin(); it != m_companions.rend(); ++it)
-    if (it->bAdded)
-    {
-      if (!it->pObject && it->fnRedo)
-        it->pObject.reset(it->fnRedo());
-    }
-    else if (it->pObject && it->fnRestore && it->fnRestore(it->pObject.get()))
-      (void)it->pObject.release();
+    it->bAdded ? TakeOut(*it) : PutBack(*it);
 }
 
 void CCmdHistoryStep::Redo(CVxEttManage& manage)
@@ -84,13 +98,7 @@ void CCmdHistoryStep::Redo(CVxEttManage& manage)
     Reattach(manage, *it);
   m_added.clear();
   for (CCmdCompanion& companion : m_companions)
-    if (companion.bAdded)
-    {
-      if (companion.pObject && companion.fnRestore && companion.fnRestore(companion.pObject.get()))
-        (void)companion.pObject.release();
-    }
-    else if (!companion.pObject && companion.fnRedo)
-      companion.pObject.reset(companion.fnRedo());
+    companion.bAdded ? PutBack(companion) : TakeOut(companion);
   m_removed.clear();
   for (INT_PTR i = 0; i < m_arrRemovedKey.GetSize(); ++i)
     if (CVxLtEntityItem* pItem = manage.GetItem(m_arrRemovedKey[i]); pItem && pItem->GetParentItem())
