@@ -6,14 +6,13 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/AlignmentCheck.h"
 
-#include "Archive.h"
 #include "Command/OrbentStd.h"
 #include "Dialog/DataExchange.h"
 #include "Dialog/EntryCheck.h"
 #include "Dialog/FileDialog.h"
-#include "File.h"
 #include "InputNumber.h"
 #include "LineInfoApp.h"
+#include "LineInfoFile.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
 #include "Resources/ResourceTable.h"
@@ -687,24 +686,10 @@ void CInputBaseLineInfo::OnButtonDeleteRow()
 
 void CInputBaseLineInfo::LoadLineFile(const CString& strPath)
 {
-  CFile file;
-  if (!file.Open(strPath, CFile::modeRead))
-    return;
-  auto pApp = std::make_unique<CLineInfoApp>();
-  try
-  {
-    CArchive ar(&file, CArchive::load, 4096);
-    pApp->Serialize(ar);
-  }
-  catch (const CArchiveException&)
-  {
-    return;
-  }
-  catch (const CFileException&)
-  {
-    return;
-  }
   CString strError;
+  std::unique_ptr<CLineInfoApp> pApp = ReadLineInfoFile(strPath, strError);
+  if (!pApp)
+    return;
   if (!pApp->SetDataIp(strError))
     AfxMessageBox(strError, MB_OK | MB_ICONWARNING);
   for (LONG i = 0; i < pApp->GetLinesu(); ++i)

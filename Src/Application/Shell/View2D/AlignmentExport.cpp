@@ -13,8 +13,8 @@
 
 #include "Archive.h"
 #include "File.h"
-#include "FileBytes.h"
 #include "LineInfoApp.h"
+#include "LineInfoFile.h"
 #include "Root/KsarDataStd.h"
 #include "SaveFile.h"
 
@@ -27,8 +27,6 @@ namespace
 constexpr const char* kWaitCaption = "TREVO 프로그램 종료 대기";
 constexpr const char* kWaitText = "Trevo 프로그램과 연결중입니다.\n\n연결을 중지하시려면 [취소] 버튼을 클릭하세요.";
 constexpr char kApplyQuestion[] = "Trevo에서 수정된 %s 파일을 현재 파일에 반영하시겠습니까 ?";
-// An alignment file is a few kilobytes; a larger file is not one.
-constexpr std::size_t kMaxLineFileSize = 64u * 1024u * 1024u;
 
 BOOL PromptLineFile(CString& strPath)
 {
@@ -62,32 +60,6 @@ BOOL WriteLineFile(CLineInfoApp& app, const CString& strPath, CString& strError)
     strError = e.GetMessageText();
     return FALSE;
   }
-}
-
-// The whole file read into a fresh collection; null with the reason when it is not an alignment file.
-std::unique_ptr<CLineInfoApp> ReadLineFile(const CString& strPath, CString& strError)
-{
-  std::string bytes;
-  int nOsError = 0;
-  if (!ksar::core::ReadFileBytes(strPath.str(), kMaxLineFileSize + 1, bytes, nOsError) ||
-      bytes.size() > kMaxLineFileSize)
-  {
-    strError = "선형 파일을 읽을 수 없습니다";
-    return nullptr;
-  }
-  auto pApp = std::make_unique<CLineInfoApp>();
-  try
-  {
-    CMemFile file(std::vector<BYTE>(bytes.begin(), bytes.end()));
-    CArchive ar(&file, CArchive::load);
-    pApp->Serialize(ar);
-  }
-  catch (const CException& e)
-  {
-    strError = e.GetMessageText();
-    return nullptr;
-  }
-  return pApp;
 }
 
 CString Reason(const char* pszWhat, const CString& strDetail)
@@ -152,7 +124,7 @@ BOOL RunAlignmentExport(CKsarDoc& doc, int nIndex, const std::function<void(cons
   strQuestion.Format(kApplyQuestion, strPath.GetString());
   if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return FALSE;
-  std::unique_ptr<CLineInfoApp> pEdited = ReadLineFile(strPath, strError);
+  std::unique_ptr<CLineInfoApp> pEdited = ReadLineInfoFile(strPath, strError);
   if (!pEdited)
   {
     status(Reason("선형 파일을 읽을 수 없습니다", strError));
