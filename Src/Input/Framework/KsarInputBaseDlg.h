@@ -112,6 +112,11 @@ public:
   virtual void GetCommandHelpCC(CString& strHelp) { strHelp = kNoCommandHelp; }
   // The cursor the 2-D view shows over the page's drawing; FALSE keeps the view's own.
   virtual BOOL OnViewCursor() { return FALSE; }
+  // The page wants the 2-D view's picks (its pick flag is set).
+  BOOL GetPickFlag() const { return m_nPickFlag != 0 ? TRUE : FALSE; }
+  // A text of the page's drawing clicked in the 2-D view: does the page take it, and taking it.
+  virtual BOOL IsTextPickTarget(const CString& /*strText*/) { return FALSE; }
+  virtual void ApplyTextPick(const CString& /*strText*/) {}
   // Does nothing; kept for the pages that pass their help topic.
   void SetHyperHelp(const CString&) {}
 

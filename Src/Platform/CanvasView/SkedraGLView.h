@@ -76,6 +76,9 @@ public:
   BOOL IsClickWithoutDrag() const { return m_bClickNoDrag; }
   // The text frame drawn over a pick target (nothing while bOn is FALSE).
   void SetTextFrame(BOOL bOn, const CRect& rc = CRect(), BOOL bPressed = FALSE);
+  // The cursor a client of the view chose (a resource id, 0 for the widget's own).
+  void SetCursorId(UINT nId) { m_nCursorId = nId; }
+  UINT GetCursorId() const override { return m_nCursorId; }
 
   // Runs before the view's own handling of every pointer event; TRUE keeps the view from handling it.
   std::function<BOOL(const CViewMouse&)> onMouse;
@@ -131,5 +134,6 @@ private:
   BOOL m_bTextFrame = FALSE;
   BOOL m_bTextPressed = FALSE;
   CRect m_rcTextFrame;
+  UINT m_nCursorId = 0;
   CSkedraTool m_tool;
 };

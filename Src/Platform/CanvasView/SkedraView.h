@@ -91,6 +91,8 @@ public:
   virtual CString GetFontDir() const { return CString(); }
   // The tooltip at a client point; empty for none.
   virtual CString GetToolTipText(CPoint) const { return CString(); }
+  // The resource id of the cursor over the canvas; 0 for the widget's own.
+  virtual UINT GetCursorId() const { return 0; }
 
   void TakeOverFrom(CWnd& standIn) override;
 

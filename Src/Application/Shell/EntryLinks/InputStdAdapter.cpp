@@ -72,6 +72,26 @@ void CInputPageAdapter::DrawInputSkedraView(BOOL bZoom)
   m_page.DrawInputSkedraView(bZoom);
 }
 
+BOOL CInputPageAdapter::GetPickFlag() const
+{
+  return m_page.GetPickFlag();
+}
+
+BOOL CInputPageAdapter::OnViewCursor()
+{
+  return m_page.OnViewCursor();
+}
+
+BOOL CInputPageAdapter::IsTextPickTarget(const CString& strText)
+{
+  return m_page.IsTextPickTarget(strText);
+}
+
+void CInputPageAdapter::ApplyTextPick(const CString& strText)
+{
+  m_page.ApplyTextPick(strText);
+}
+
 CInputStdAdapter::CInputStdAdapter(CKsarInputStd& input) : m_input(input) {}
 
 CInputStdAdapter::~CInputStdAdapter() = default;
@@ -160,6 +180,18 @@ int CInputStdAdapter::GetDetailTreeMode() const
 void CInputStdAdapter::SetExpandedFlag(int nFlag)
 {
   m_input.m_bSupportDetailExpanded = nFlag;
+}
+
+void CInputStdAdapter::SetPickRecord(double dX, double dY, int nState)
+{
+  SetPickPoint(dX, dY);
+  m_input.m_nPickState = nState;
+}
+
+void CInputStdAdapter::SetPickPoint(double dX, double dY)
+{
+  m_input.m_dPickX = dX;
+  m_input.m_dPickY = dY;
 }
 
 CInputPageLink* CInputStdAdapter::GetDialogByMenuID(UINT nMenuId)

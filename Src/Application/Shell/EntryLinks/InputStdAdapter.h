@@ -35,6 +35,10 @@ public:
   void CheckBMData(int) override {}
   void CheckCreateData(int) override {}
   void DrawInputSkedraView(BOOL bZoom) override;
+  BOOL GetPickFlag() const override;
+  BOOL OnViewCursor() override;
+  BOOL IsTextPickTarget(const CString& strText) override;
+  void ApplyTextPick(const CString& strText) override;
 
 private:
   CKsarInputBaseDlg& m_page;
@@ -62,6 +66,8 @@ public:
   BOOL GetAnnotationSwitch() const override;
   int GetDetailTreeMode() const override;
   void SetExpandedFlag(int nFlag) override;
+  void SetPickRecord(double dX, double dY, int nState) override;
+  void SetPickPoint(double dX, double dY) override;
 
   CInputPageLink* GetDialogByMenuID(UINT nMenuId) override;
   // A link this adapter did not hand out, or null, makes no page current.

@@ -3,6 +3,7 @@
 // while it has no input manager; the library's first change adds the forwarding adapter here.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
 
 class CDialog;
@@ -36,6 +37,12 @@ public:
   virtual void CheckCreateData(int nFlag) = 0;
   // The page's drawing in the 2-D view made again (zoomed to its extent with bZoom).
   virtual void DrawInputSkedraView(BOOL bZoom) = 0;
+  // What the 2-D view asks while the pointer is over the page's drawing: the page wants picks (its
+  // pick flag), the pick cursor, a clicked text as a target, and the clicked text itself.
+  virtual BOOL GetPickFlag() const = 0;
+  virtual BOOL OnViewCursor() = 0;
+  virtual BOOL IsTextPickTarget(const CString& strText) = 0;
+  virtual void ApplyTextPick(const CString& strText) = 0;
 };
 
 class CInputStdLink
@@ -60,6 +67,11 @@ public:
   virtual BOOL GetAnnotationSwitch() const = 0;
   virtual int GetDetailTreeMode() const = 0;
   virtual void SetExpandedFlag(int nFlag) = 0;
+  // The pick record the 2-D view writes before it hands a pointer event to the current page: the
+  // model point and the state (1 move, 2 left down, 3 left up, 4 right down); the point alone while
+  // the cursor is chosen.
+  virtual void SetPickRecord(double dX, double dY, int nState) = 0;
+  virtual void SetPickPoint(double dX, double dY) = 0;
 
   virtual CInputPageLink* GetDialogByMenuID(UINT nMenuId) = 0;
   virtual void SetCurrentDialog(CInputPageLink* pPage) = 0;
@@ -100,6 +112,8 @@ public:
   BOOL GetAnnotationSwitch() const override { return FALSE; }
   int GetDetailTreeMode() const override { return 0; }
   void SetExpandedFlag(int) override {}
+  void SetPickRecord(double, double, int) override {}
+  void SetPickPoint(double, double) override {}
   CInputPageLink* GetDialogByMenuID(UINT) override { return nullptr; }
   void SetCurrentDialog(CInputPageLink*) override {}
   void SetCurrentInputMenuID(UINT) override {}

@@ -19,6 +19,7 @@
 #include <memory>
 
 class CDrawingSetLink;
+class CInputPageLink;
 class CKsarDoc;
 class IFrameSurface;
 
@@ -126,6 +127,19 @@ private:
   void ToggleSnap(DWORD dwBit);
   BOOL OnMouse(const CViewMouse& mouse);
 
+  // Picks for the current input page (InputPicking.cpp).
+  // The page that takes the view's picks now: the input pane is open, no view tool runs and a page
+  // with a window is current; null otherwise.
+  CInputPageLink* PickingPage();
+  // The pick record gets the point and the state, then the page's window the pointer message.
+  void PickForInputPage(const CViewMouse& mouse, const CDPoint& model, int nState, UINT nMessage);
+  // The text under the pointer that the current page takes as a target; empty for none.
+  CString TextTargetAt(CPoint client, CRect& rcFrame);
+  void PressTextTarget(CPoint client);
+  void ReleaseTextTarget(CPoint client);
+  // The pick point of pages 13023 and 13029 and the pick cursor of page 13029.
+  void ChooseInputCursor(const CDPoint& model);
+
   CKsarDoc& m_doc;
   IFrameSurface& m_surface;
   std::unique_ptr<CKsarCanvasView> m_pCanvas;
@@ -136,5 +150,6 @@ private:
   BOOL m_bCrossBeforeMove = FALSE;
   BOOL m_bRightClickMenu = FALSE;
   BOOL m_bStatsMessage = FALSE;
+  BOOL m_bTextPressed = FALSE;
   BOOL m_bInitialised = FALSE;
 };

@@ -29,6 +29,8 @@ inline constexpr UINT kEnvLayers = 1225, kEnvLineWidths = 1226, kEnvTextStyles =
                       kProgramSettings = 1254, kExportTool1 = 1204, kExportTool2 = 1205, kRebuildList = 23352,
                       kUserDetail = 50052, kDesignReport = 50055, kQuantityView = 50056, kImportKsx = 4815,
                       kApplyHere = 4832, kInputOption = 4842, kInputDisplay = 4843, kExportAlignment = 1206;
+// The input pages the pointer rules name (dialog templates) and the pick cursor.
+inline constexpr UINT kApplyHerePage = 13023, kAnalysisSectionPage = 13029, kPickCursor = 1161;
 // The frame command of the export tool.
 inline constexpr UINT kFrameExportTool = 4834;
 // The range of the general update rule.

@@ -17,6 +17,7 @@
 #include "Root/KsarDataStd.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
+#include "Window/Messages.h"
 
 using namespace view2d;
 
@@ -37,8 +38,6 @@ constexpr std::pair<UINT, UINT> kEnvSheets[] = {
   {kEnvLayers, 50163}, {kEnvDimStyles, 50167}, {kEnvTextStyles, 50166}, {kEnvLineWidths, 50165},
 };
 // clang-format on
-constexpr UINT kApplyHerePage = 13023;
-
 const CSnapCommand* FindSnap(UINT nId)
 {
   for (const CSnapCommand& c : kSnapCommands)
@@ -235,6 +234,10 @@ BOOL CKsarViewCore::OnMouse(const CViewMouse& mouse)
     CString strPosition;
     strPosition.Format("%14.6lf, %14.6lf", model.x, model.y);
     m_surface.SetStatusPaneText(kStatusPaneMessage, strPosition);
+    if (!m_bTextPressed)
+      view.SetTextFrame(FALSE); // a raised frame lasts until the pointer moves on
+    ChooseInputCursor(model);
+    PickForInputPage(mouse, model, 1, WM_MOUSEMOVE);
     if (!pDraw)
       return FALSE;
     pDraw->OnMouseMove(model, nPageFlags);
@@ -248,10 +251,17 @@ BOOL CKsarViewCore::OnMouse(const CViewMouse& mouse)
   case EViewMouse::LeftDown:
     if (pDraw && ((pDraw->IsObjectEdit() && bNoPage) || (m_bMoveMode && view.IsToolFree())))
       pDraw->OnLButtonDown(model, nPageFlags);
+    PickForInputPage(mouse, model, 2, WM_LBUTTONDOWN);
+    PressTextTarget(mouse.point);
     return FALSE;
   case EViewMouse::LeftUp:
     if (pDraw && m_bMoveMode && pDraw->OnLButtonUp(model, nPageFlags))
       RunPageLibrary();
+    ReleaseTextTarget(mouse.point);
+    PickForInputPage(mouse, model, 3, WM_LBUTTONUP);
+    return FALSE;
+  case EViewMouse::RightDown:
+    PickForInputPage(mouse, model, 4, 0);
     return FALSE;
   case EViewMouse::RightUp:
     view.HandleMouse(mouse);

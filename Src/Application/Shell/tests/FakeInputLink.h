@@ -7,10 +7,24 @@
 #include "Input/MenuTables.h"
 
 #include "Dialog/Dialog.h"
+#include "Window/Messages.h"
 
 #include <map>
 #include <memory>
 #include <vector>
+
+// A page window that keeps the pointer messages it receives.
+class CPointerLogDialog : public CDialog
+{
+public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+  {
+    if (message >= WM_MOUSEMOVE && message <= WM_LBUTTONUP)
+      m_pointer.push_back(message);
+    return CDialog::WindowProc(message, wParam, lParam);
+  }
+  std::vector<UINT> m_pointer;
+};
 
 class CFakeInputPage : public CInputPageLink
 {
@@ -38,12 +52,19 @@ public:
   void CheckBMData(int nFlag) override { Log("CheckBMData", nFlag); }
   void CheckCreateData(int nFlag) override { Log("CheckCreateData", nFlag); }
   void DrawInputSkedraView(BOOL bZoom) override { Log("DrawInputSkedraView", bZoom); }
+  BOOL GetPickFlag() const override { return m_bPickFlag; }
+  BOOL OnViewCursor() override { return m_bPickCursor; }
+  BOOL IsTextPickTarget(const CString& strText) override { return strText == m_strTextTarget; }
+  void ApplyTextPick(const CString& strText) override { m_calls.push_back("page ApplyTextPick " + strText); }
 
   UINT m_nMenuId;
   BOOL m_bUsed;
   UINT m_nTemplateId;
-  CDialog m_dialog;
+  CPointerLogDialog m_dialog;
   CWnd* m_pDrawingView = nullptr;
+  BOOL m_bPickFlag = FALSE;
+  BOOL m_bPickCursor = FALSE;
+  CString m_strTextTarget; // the one canvas text the page takes
 
 private:
   void Log(const char* pszCall, int nValue = -1)
@@ -139,6 +160,16 @@ public:
   }
   void SetDataInit(UINT nMenuId) override { Logf("SetDataInit %u", nMenuId); }
   void SetExpandedFlag(int nFlag) override { m_nExpandedFlag = nFlag; }
+  void SetPickRecord(double dX, double dY, int nState) override
+  {
+    SetPickPoint(dX, dY);
+    m_nPickState = nState;
+  }
+  void SetPickPoint(double dX, double dY) override
+  {
+    m_dPickX = dX;
+    m_dPickY = dY;
+  }
 
   std::map<UINT, std::unique_ptr<CFakeInputPage>> m_pages;
   CInputPageLink* m_pCurrent = nullptr;
@@ -148,6 +179,9 @@ public:
   std::size_t m_nSetupNames = 0;
   _TREEITEM* m_pDropped = nullptr;
   int m_nExpandedFlag = -1;
+  double m_dPickX = 0;
+  double m_dPickY = 0;
+  int m_nPickState = 0;
   UINT m_nInputMenuId = 0;
   UINT m_nSetupMenuId = 0;
   UINT m_nSaveMenuId = 88888;

@@ -1,6 +1,7 @@
 // The canvas view's panel: a kept image drawn with the canvas renderer on a cairo context, painted on
 // every expose; the image is redrawn when the view asked for it and is not frozen.
 #include "CanvasView/WxSkedraWindow.h"
+#include "Host/WxResourceCursor.h"
 
 #include "CanvasRenderCairo.h"
 #include "FrontEnd/WxText.h"
@@ -282,12 +283,22 @@ void CWxSkedraWindow::OnMotion(wxMouseEvent& event)
     mouse.nFlags = MouseFlags(event);
     m_pView->UserMouse(mouse);
     UpdateToolTip(event.GetPosition());
+    UpdateCursor();
     Refresh(false);
     return;
   }
   const wxPoint now = event.GetPosition();
   m_pView->UserPan(now.x - m_panFrom.x, now.y - m_panFrom.y);
   m_panFrom = now;
+}
+
+void CWxSkedraWindow::UpdateCursor()
+{
+  const UINT nId = m_pView->GetCursorId();
+  if (nId == m_nCursorId)
+    return;
+  m_nCursorId = nId;
+  SetCursor(nId == 0 ? wxNullCursor : ResourceCursor(nId));
 }
 
 void CWxSkedraWindow::OnCaptureLost(wxMouseCaptureLostEvent&)

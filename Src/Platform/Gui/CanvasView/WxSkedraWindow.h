@@ -35,6 +35,8 @@ private:
   void OnChar(wxKeyEvent& event);
   void DrawOverlay(wxDC& dc);
   void UpdateToolTip(const wxPoint& point);
+  // The cursor the view chose, set on the widget when it changed.
+  void UpdateCursor();
   void EndPan();
   // Draws the canvas into the kept image (the image a frozen view goes on showing).
   void RenderImage(const wxSize& size);
@@ -43,6 +45,7 @@ private:
   wxBitmap m_image;
   bool m_bImageStale = true;
   bool m_bPanning = false;
+  UINT m_nCursorId = 0;
   wxPoint m_panFrom;
   int m_nWheelRest = 0; // wheel rotation short of a whole step
   wxString m_strToolTip;
