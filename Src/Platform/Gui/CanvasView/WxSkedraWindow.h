@@ -45,7 +45,7 @@ private:
   wxBitmap m_image;
   bool m_bImageStale = true;
   bool m_bPanning = false;
-  UINT m_nCursorId = 0;
+  unsigned m_nCursorId = 0; // the cursor resource last set, 0 for the panel's own
   wxPoint m_panFrom;
   int m_nWheelRest = 0; // wheel rotation short of a whole step
   wxString m_strToolTip;
