@@ -20,6 +20,7 @@
 #include "Startup/ShellFolders.h"
 #include "Startup/ShellSettings.h"
 #include "Startup/VersionSchedule.h"
+#include "View2D/PageSortDlg.h"
 #include "WxHostServices.h"
 #include "Wx/GLCanvas.h"
 
@@ -99,6 +100,7 @@ void CKsarApp::RunStartupSteps()
   SetAppDisplayName(wxString::FromUTF8(kProgramDisplayName));
   SetRegistryKey("Quorin");
   InstallWxHostServices();
+  InstallPageSortDlg();
   InstallRender3D();
   PrepareProgramFolders();
   AddDocTemplateFilter("Ksar3D 파일 (*.nvk)", ".nvk");

@@ -1,11 +1,14 @@
-// The drawing-environment sheet and the program-settings sheet on screen: they realise with their
-// pages and fields, show ink, and OK ends the run. The screenshots are kept for review.
+// The drawing-environment sheet, the program-settings sheet and the 2-D view's layout dialogs on
+// screen: they realise with their pages and fields, show ink, and OK ends the run. The screenshots
+// are kept for review.
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 #include "WidgetInput.h"
 
 #include "OptionSheets/PelmoOptionSheet.h"
 #include "OptionSheets/PrgOptSheet.h"
+#include "View2D/AlignSelectDlg.h"
+#include "View2D/PageSortDlg.h"
 
 #include "MessageBox.h"
 #include "PelmoOptionStd.h"
@@ -36,7 +39,7 @@ template <class Sheet> void RunAndCapture(Sheet& sheet, const char* pszShot)
         bChecked = true;
         struct CEndRun
         {
-          CPropertySheet& sheet;
+          Sheet& sheet;
           ~CEndRun()
           {
             if (!sheet.IsEnded())
@@ -73,6 +76,17 @@ TEST_F(OptionSheetsOnScreen, ProgramSettingsSheetShowsEveryFieldAndWritesOnOk)
   CPrgOptSheet sheet;
   RunAndCapture(sheet, "program-settings-sheet.png");
   EXPECT_EQ(sheet.GetPage().m_nValues.size(), static_cast<std::size_t>(CPrgOptPage::GetFieldCount()));
+}
+
+TEST_F(OptionSheetsOnScreen, LayoutDialogsShowTheirChoices)
+{
+  CAlignSelectDlg align;
+  RunAndCapture(align, "align-select-dialog.png");
+  CPageSortDlg sort;
+  for (const char* pszTitle : {"일반도", "상세도", "구조도", "수량표"})
+    sort.m_titles.Add(pszTitle);
+  RunAndCapture(sort, "page-sort-dialog.png");
+  EXPECT_EQ(sort.m_titles.GetSize(), 4);
 }
 
 } // namespace

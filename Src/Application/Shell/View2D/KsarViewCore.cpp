@@ -1,6 +1,7 @@
 // The 2-D view's set-up, command dispatch, update rules, keys, settings and the autosave timer.
 #include "View2D/KsarViewCore.h"
 
+#include "View2D/AlignSelectDlg.h"
 #include "View2D/OutMsgDlg.h"
 #include "View2D/View2DIds.h"
 
@@ -149,6 +150,14 @@ BOOL CKsarViewCore::OnCommand(UINT nId)
     return TRUE;
   case kMoveMode:
     SetMoveMode(m_bMoveMode ? FALSE : TRUE);
+    return TRUE;
+  case kAlignDialog:
+    if (Drawings().GetDrawStd() && IsProjectReady())
+    {
+      CAlignSelectDlg dlg;
+      if (dlg.DoModal() == IDOK)
+        return OnCommand(kFirstLayout + static_cast<UINT>(dlg.m_nAlign));
+    }
     return TRUE;
   case kDrawingSettings:
     RunDrawingSettings();
