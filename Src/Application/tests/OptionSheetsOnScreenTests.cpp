@@ -9,6 +9,7 @@
 #include "OptionSheets/PrgOptSheet.h"
 #include "View2D/AlignSelectDlg.h"
 #include "View2D/PageSortDlg.h"
+#include "View2D/UserDetailDlg.h"
 
 #include "MessageBox.h"
 #include "PelmoOptionStd.h"
@@ -29,8 +30,9 @@ CString ShotPath(const char* pszName)
       (std::filesystem::path(CGuiTestSession::Get().GetScreenshotFolder().str()) / pszName).string().c_str());
 }
 
-// Runs the sheet modally; inside the run the check looks at it, captures it and presses OK.
-template <class Sheet> void RunAndCapture(Sheet& sheet, const char* pszShot)
+// Runs the sheet modally; inside the run the check looks at it, captures it and presses the button
+// (OK unless given), whose id ends the run.
+template <class Sheet> void RunAndCapture(Sheet& sheet, const char* pszShot, int nButton = IDOK)
 {
   bool bChecked = false;
   CGuiTestSession::Get().Post(
@@ -47,11 +49,11 @@ template <class Sheet> void RunAndCapture(Sheet& sheet, const char* pszShot)
           }
         } endRun{sheet};
         EXPECT_GT(CaptureWindow(sheet, ShotPath(pszShot)).dInkFraction, 0.03);
-        CWnd* pOk = sheet.GetDlgItem(IDOK);
-        ASSERT_NE(pOk, nullptr);
-        WxClick(*pOk);
+        CWnd* pButton = sheet.GetDlgItem(nButton);
+        ASSERT_NE(pButton, nullptr);
+        WxClick(*pButton);
       });
-  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(sheet.DoModal(), nButton);
   EXPECT_TRUE(bChecked);
   CGuiTestSession::Get().Pump(20);
 }
@@ -87,6 +89,8 @@ TEST_F(OptionSheetsOnScreen, LayoutDialogsShowTheirChoices)
     sort.m_titles.Add(pszTitle);
   RunAndCapture(sort, "page-sort-dialog.png");
   EXPECT_EQ(sort.m_titles.GetSize(), 4);
+  CUserDetailDlg details;
+  RunAndCapture(details, "user-detail-dialog.png", IDCANCEL);
 }
 
 } // namespace

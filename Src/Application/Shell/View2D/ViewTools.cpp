@@ -3,6 +3,7 @@
 #include "View2D/KsarViewCore.h"
 
 #include "View2D/AlignmentExport.h"
+#include "View2D/UserDetailDlg.h"
 #include "View2D/View2DIds.h"
 
 #include "Document/KsarDoc.h"
@@ -194,6 +195,12 @@ BOOL CKsarViewCore::OnHostedCommand(UINT nId)
   case kInputOption:
     m_doc.GetInputLink().CallInputOptionDlg();
     return TRUE;
+  case kUserDetail:
+  {
+    CUserDetailDlg dlg;
+    dlg.DoModal();
+    return TRUE;
+  }
   case kExportAlignment:
     ExportAlignment(0);
     return TRUE;
