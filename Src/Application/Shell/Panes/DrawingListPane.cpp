@@ -1,5 +1,6 @@
 // The drawing list: the tree from the drawing set's records, the selection and the page lookup.
 #include "Panes/DrawingListPane.h"
+#include "Panes/PaneIcons.h"
 
 #include "Document/KsarDoc.h"
 #include "EntryLinks/DrawingOptionLink.h"
@@ -68,6 +69,7 @@ int CategoryIndexOf(const CDrawingSetLink& drawings, const CString& strTitle)
 
 void CDrawingListPane::Fill(CKsarDoc* pDoc)
 {
+  m_tree.SetImageList(&LoadPaneIcons(m_icons, kDrawingListIconsBitmap), TVSIL_NORMAL);
   if (!pDoc)
     return;
   CDrawingSetLink& drawings = pDoc->GetDrawingSetLink();

@@ -4,6 +4,7 @@
 // frame realises in the pane.
 #pragma once
 
+#include "Resources/ImageList.h"
 #include "Types.h"
 
 class CKsarDoc;
@@ -33,4 +34,5 @@ public:
 
 private:
   CTreeCtrl& m_tree;
+  CImageList m_icons;
 };

@@ -1,5 +1,6 @@
 // The input menus' trees.
 #include "Panes/MenuTreePane.h"
+#include "Panes/PaneIcons.h"
 
 #include "Tree/XTTreeCtrl.h"
 
@@ -7,12 +8,13 @@
 
 namespace
 {
-constexpr int kFirstPageIcon = 5;
+constexpr int kFirstPageIcon = kPaneTreeRootIcons;
 constexpr SHORT kItemHeight = 18;
 } // namespace
 
 void CMenuTreePane::Fill()
 {
+  m_tree.SetImageList(&LoadPaneIcons(m_icons, kPaneTreeIconsBitmap), TVSIL_NORMAL);
   m_tree.DeleteAllItems();
   int nIcon = kFirstPageIcon;
   int nRoot = 0;

@@ -5,6 +5,7 @@
 
 #include "Input/MenuTables.h"
 
+#include "Resources/ImageList.h"
 #include "Types.h"
 #include "Window/Notifications.h"
 
@@ -48,6 +49,7 @@ protected:
   BOOL IsFrameSelecting() const { return m_bFrameSelecting; }
 
   CXTTreeCtrl& m_tree;
+  CImageList m_icons;
 
 private:
   const std::vector<CInputMenu>& m_menus;
