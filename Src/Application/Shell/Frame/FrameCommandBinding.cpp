@@ -1,6 +1,7 @@
 // The frame's own command families.
 #include "Frame/FrameCommandBinding.h"
 
+#include "Export/QnExportMain.h"
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
 #include "Frame/InputPageHost.h"
@@ -19,6 +20,8 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
 
+#include <memory>
+
 namespace
 {
 
@@ -29,6 +32,7 @@ inline constexpr UINT kCmdExistingLayer = 50192;
 inline constexpr UINT kCmdSiteLayers = 50193;
 inline constexpr UINT kCmdMultiSelect = 50349;
 inline constexpr UINT kCmdProgramSettings = 50288;
+inline constexpr UINT kCmdExportTool = 4834;
 
 BOOL IsEnvSheetCommand(UINT nId)
 {
@@ -175,22 +179,26 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
                              : FALSE;
       });
 
+  // The export tool lives as long as the binding; it follows the active document.
+  auto pExportTool = std::make_shared<CQnExportMain>([&surface] { return surface.GetActiveChildDocument(); });
   router.Bind(
       CommandFamily::DrawingOutput,
-      [&surface](UINT nId)
+      [&surface, pExportTool](UINT nId)
       {
         if (nId == kCmdProgramSettings)
           RunProgramSettings(surface);
         else if (IsEnvSheetCommand(nId))
           RunDrawingEnvironmentSheet(surface, nId);
+        else if (nId == kCmdExportTool)
+          pExportTool->Run(surface.GetSheetParent());
       },
       [&surface](UINT nId, CCommandUpdate& update)
       {
-        // The drawing set's and the drawing options' commands come with their libraries.
-        update.bEnable =
-            nId == kCmdProgramSettings || (IsEnvSheetCommand(nId) && surface.GetActiveChildDocument())
-                ? TRUE
-                : FALSE;
+        // The drawing set's and the drawing options' other commands come with their libraries.
+        update.bEnable = nId == kCmdProgramSettings ||
+                                 ((IsEnvSheetCommand(nId) || nId == kCmdExportTool) && surface.GetActiveChildDocument())
+                             ? TRUE
+                             : FALSE;
       });
 
   router.Bind(
