@@ -582,7 +582,8 @@ TEST_F(NailBoltFigures, RockBoltOnASection)
   EXPECT_TRUE(SameSegments(SegmentsOf(AllParts(draw(1, 5000))), mirrored, kTol));
 
   Bolt().m_dAngle = 30.0;
-  EXPECT_TRUE(HasLine(draw(0, 5000), CDPoint(-36, 25), CDPoint(-36 + 2500 * std::sqrt(3.0), 25 - 2500), kTol));
+  EXPECT_TRUE(
+      HasLine(draw(0, 5000), CDPoint(-36, 25), CDPoint(-36 + 2500 * std::sqrt(3.0), 25 - 2500), kTol));
   Bolt().m_dAngle = 0.0;
   // A zero length leaves the front end line as the bar's only line of any length (its far end line
   // lies on it).
@@ -695,26 +696,28 @@ TEST_F(NailBoltFigures, RockAnchorSheetViews)
   EXPECT_NEAR(kept->As<CSkLeader>()->dRise, 100, kTol);
 }
 
-// --- purity, missing records and damaged values --------------------------------------------------------------
+// --- purity, missing records and damaged values
+// --------------------------------------------------------------
 
 TEST_F(NailBoltFigures, FiguresLeaveDataUnchangedAndSkipMissingRecords)
 {
   const LONG pile = PileId();
-  ExpectDrawingLeavesDataUnchanged(m_project,
-                                   [&]
-                                   {
-                                     CSkedra dom;
-                                     for (const int flags : {0, 1, 2, 3, 4, 7, 15})
-                                       Figures().DrawSoilNailFront(&dom, 0, CDPoint(0, 0), 15, 4000, flags & 1,
-                                                                   flags & 2, flags & 4, flags & 8, flags & 1);
-                                     Figures().DrawSoilNailPlan(&dom, 0, CDPoint(0, 0), CDPoint(1, 0), 4000, 0, 0);
-                                     Figures().DrawSoilNailPlan(&dom, 0, CDPoint(0, 0), CDPoint(1, 0), 4000, 0, 1);
-                                     Figures().DrawSangseSocket(&dom, 1, 0);
-                                     Figures().DrawRockBoltDanmyeon(&dom, 0, CDPoint(0, 0), 5000, 1, 0);
-                                     Figures().DrawRockBolt(&dom, 0, pile, CDPoint(0, 0), CDPoint(0, 1), 5000, 0);
-                                     for (const LONG view : {0, 1, 2})
-                                       Figures().DrawSangseRockBolt(&dom, 0, pile, view, 1, 0);
-                                   });
+  ExpectDrawingLeavesDataUnchanged(
+      m_project,
+      [&]
+      {
+        CSkedra dom;
+        for (const int flags : {0, 1, 2, 3, 4, 7, 15})
+          Figures().DrawSoilNailFront(&dom, 0, CDPoint(0, 0), 15, 4000, flags & 1, flags & 2, flags & 4,
+                                      flags & 8, flags & 1);
+        Figures().DrawSoilNailPlan(&dom, 0, CDPoint(0, 0), CDPoint(1, 0), 4000, 0, 0);
+        Figures().DrawSoilNailPlan(&dom, 0, CDPoint(0, 0), CDPoint(1, 0), 4000, 0, 1);
+        Figures().DrawSangseSocket(&dom, 1, 0);
+        Figures().DrawRockBoltDanmyeon(&dom, 0, CDPoint(0, 0), 5000, 1, 0);
+        Figures().DrawRockBolt(&dom, 0, pile, CDPoint(0, 0), CDPoint(0, 1), 5000, 0);
+        for (const LONG view : {0, 1, 2})
+          Figures().DrawSangseRockBolt(&dom, 0, pile, view, 1, 0);
+      });
 
   CKsarFigureCallLog log;
   m_std.m_pFigureLog = &log;

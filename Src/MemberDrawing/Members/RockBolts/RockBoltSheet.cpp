@@ -69,8 +69,8 @@ void SidesThenEdges(CSkedra& F, double x1, double x2, double y1, double y2)
 
 } // namespace
 
-void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectionId, LONG nView, double dScale,
-                                         int bKeep)
+void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectionId, LONG nView,
+                                         double dScale, int bKeep)
 {
   LogNailBoltCall(m_pDBDrawStd, "DrawSangseRockBolt",
                   {double(nBolt), double(nSectionId), double(nView), dScale, double(bKeep)});
@@ -164,7 +164,8 @@ void CKsarDrawDBData::DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectio
     const double vA = (D - Hs) * k;
     DrawThreadForm(
         F, [](double u, double v) { return CDPoint(u, v); }, -3.0 * t * k, vA, vA - w, 0.04 * Hs * k, s, 50,
-        {180.0, 180.0, 0.0, 180.0, 180.0, 180.0}, 30, [&](const CDPoint& p) { leader(p, "ROCK ANCHOR", mark, 1); });
+        {180.0, 180.0, 0.0, 180.0, 180.0, 180.0}, 30,
+        [&](const CDPoint& p) { leader(p, "ROCK ANCHOR", mark, 1); });
   }
   else
   {

@@ -134,9 +134,9 @@ void CKsarDrawDBData::DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, do
   const double b = kBandFactor * d;
   const double L1 = 0.1 * L;
   const double L9 = L - L1;
-  const int nSockets = CountOf((L9 - L1) / kSocketPitch, kMaxNailCount);
+  const int nSockets = CountOf((L9 - L1) / kSocketPitch, kMaxSockets);
   const double s0 = L9 - kSocketPitch * nSockets;
-  const int c = CountOf(L / kThreadPitch, kMaxNailCount);
+  const int c = CountOf(L / kThreadPitch, kMaxThreadGroups);
   const double Lb = L - 0.9 * L1;
 
   // The angle mark: from the horizontal through 0° to the nail, the text beyond the head point.
@@ -168,7 +168,8 @@ void CKsarDrawDBData::DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, do
   {
     const CDPoint dir = n.E(145.0);
     for (int i = 1; i + 2 <= c; ++i)
-      for (const double o : {kThreadPitch * (i + 1), kThreadPitch * (i + 1) + 5.0, kThreadPitch * (i + 1) + 10.0})
+      for (const double o :
+           {kThreadPitch * (i + 1), kThreadPitch * (i + 1) + 5.0, kThreadPitch * (i + 1) + 10.0})
         DrawThreadLine(F, n.A(-L1 + o, r), dir, n.A(-L1, -r), n.A(L9, -r));
   }
 
@@ -234,7 +235,8 @@ void CKsarDrawDBData::DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, do
   if (!bPlain)
     F.HatchRect(C1, C2, C3, C4, "KHAT02", 5.0);
   // Without a usable cos the nut's upper edge stands square to the axis.
-  const CDPoint Q1 = n.bSloped ? P - D * (kPlateGap + tp) + CDPoint(0.0, b / n.dCos) : n.A(-(kPlateGap + tp), b);
+  const CDPoint Q1 =
+      n.bSloped ? P - D * (kPlateGap + tp) + CDPoint(0.0, b / n.dCos) : n.A(-(kPlateGap + tp), b);
   const CDPoint Q2 = Q1 - U * (1.5 * d);
   F.LineTo(Q1, Q2, -1);
   F.LineTo(Q1, Q1 - D * kNutLength, -1);
@@ -251,14 +253,15 @@ void CKsarDrawDBData::DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, do
   {
     const CDPoint H1 = P - D * kPlateGap + CDPoint(0.0, -b / n.dCos);
     const CDPoint H2 = H1 + CDPoint(0.0, -kHoseWidth / n.dCos);
-    F.LineTo(HoseBend(F, H1, n.E(162.0), n.E(146.0), kHeadBend), HoseBend(F, H2, n.E(162.0), n.E(146.0), kHeadBend),
-             -1);
+    F.LineTo(HoseBend(F, H1, n.E(162.0), n.E(146.0), kHeadBend),
+             HoseBend(F, H2, n.E(162.0), n.E(146.0), kHeadBend), -1);
     const CDPoint E0 = n.A(L9 - kHoseEnd, 0.0);
     const CDPoint E1 = E0 - U * (b / n.dCos);
     const CDPoint E2 = E0 - U * ((b + kHoseWidth) / n.dCos);
     F.LineTo(H1, E1, -1);
     F.LineTo(H2, E2, -1);
-    F.LineTo(HoseBend(F, E1, n.E(6.0), n.E(7.0), kFarBend), HoseBend(F, E2, n.E(6.0), n.E(7.0), kFarBend), -1);
+    F.LineTo(HoseBend(F, E1, n.E(6.0), n.E(7.0), kFarBend), HoseBend(F, E2, n.E(6.0), n.E(7.0), kFarBend),
+             -1);
   }
 
   // The shotcrete facing with its wire mesh against the wall face on the ground side.
@@ -278,8 +281,10 @@ void CKsarDrawDBData::DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, do
     {
       CString thick;
       thick.Format("T=%0.fmm", kFacing);
-      GiSiArrowExtend(&T, P.x + g * kFacing / 3.0, P.y - kFacingHalf / 2.0, kHeadLeader, "SHOTCRETE", thick, 4, 0);
-      GiSiArrowExtend(&T, P.x + g * kFacing / 2.0, P.y - 0.75 * kFacingHalf, kHeadLeader, "WIRE MESH", "", 4, 0);
+      GiSiArrowExtend(&T, P.x + g * kFacing / 3.0, P.y - kFacingHalf / 2.0, kHeadLeader, "SHOTCRETE", thick,
+                      4, 0);
+      GiSiArrowExtend(&T, P.x + g * kFacing / 2.0, P.y - 0.75 * kFacingHalf, kHeadLeader, "WIRE MESH", "", 4,
+                      0);
       T.DimMoveTo(P.x, bottom, 0, "", 0, 1, 0);
       T.DimLineTo(g * kFacing, 0, CProgramSettingMng::Comma(kFacing), 1);
     }

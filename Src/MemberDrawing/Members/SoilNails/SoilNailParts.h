@@ -18,14 +18,15 @@ namespace KsarDraw
 {
 
 // The pipe band's half width and the socket's pieces along the bar (mm).
-inline constexpr double kBandFactor = 0.75;   // × d
-inline constexpr double kSocketEntry = 24.5;  // the band piece before the socket body
-inline constexpr double kSocketExit = 125.5;  // where the band resumes inside the socket
+inline constexpr double kBandFactor = 0.75;  // × d
+inline constexpr double kSocketEntry = 24.5; // the band piece before the socket body
+inline constexpr double kSocketExit = 125.5; // where the band resumes inside the socket
 inline constexpr double kSocketLength = 150.0;
 inline constexpr double kSocketPitch = 500.0;
 inline constexpr double kThreadPitch = 42.0;
-// The most sockets and thread groups a nail draws: 10000 groups are 420 m of bar.
-inline constexpr int kMaxNailCount = 10000;
+// The most sockets and thread groups a nail draws: both are a bar of about 100 m, far beyond any nail.
+inline constexpr int kMaxSockets = 200;
+inline constexpr int kMaxThreadGroups = 2500;
 
 // The soil nail record at the index in the entry object's catalogue, or null.
 const CKsarDBSoilNail* FindSoilNail(const CKsarDBDrawStd* pStd, LONG nNail);

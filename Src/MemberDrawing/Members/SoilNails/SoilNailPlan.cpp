@@ -51,10 +51,10 @@ void CKsarDrawDBData::DrawSoilNailPlan(CSkedra* pDom, LONG nNail, CDPoint A, CDP
   const double m = L - kSocketLead - kSocketLength - kInnerShort;
   // A nail too short for one socket has none; its first station then lies where the inner-end
   // socket begins, so nothing is drawn beyond the nail's end.
-  const int n = CountOf(m / kSocketPitch, kMaxNailCount);
+  const int n = CountOf(m / kSocketPitch, kMaxSockets);
   const double sF = m - kSocketPitch * n + kSocketLead;
   const int cT = CountOf((L - kInnerShort - kSocketLength - kSocketPitch + kOuterReach) / kThreadPitch,
-                         kMaxNailCount);
+                         kMaxThreadGroups);
   const CSideFrame f{A, B, B.GetRotateCCW90(), 1.0};
   const auto line = [&](double s1, double t1, double s2, double t2)
   { F.LineTo(f.Point(s1, t1), f.Point(s2, t2), -1); };
@@ -76,7 +76,8 @@ void CKsarDrawDBData::DrawSoilNailPlan(CSkedra* pDom, LONG nNail, CDPoint A, CDP
   {
     const CDPoint dir = f.Turned(45.0);
     for (int i = 1; i < cT; ++i)
-      for (const double o : {kThreadPitch * (i + 1), kThreadPitch * (i + 1) + 5.0, kThreadPitch * (i + 1) + 10.0})
+      for (const double o :
+           {kThreadPitch * (i + 1), kThreadPitch * (i + 1) + 5.0, kThreadPitch * (i + 1) + 10.0})
         DrawThreadLine(F, f.Point(o, r), dir, f.Point(0.0, -r), f.Point(sEnd, -r));
   }
 
