@@ -664,7 +664,7 @@ TEST_F(NailBoltFigures, RockAnchorSheetViews)
   EXPECT_FALSE(EntitiesOfEnv(front, 56).empty()) << "break marks";
 
   const CSkedra section = draw(1);
-  EXPECT_TRUE(HasLine(section, CDPoint(0, 0), CDPoint(0, -750), kTol)) << "the pile 2.5 Hs long";
+  EXPECT_TRUE(HasLine(section, CDPoint(0, 0), CDPoint(0, -750), kTol)) << "the pile, 2.5 Hs";
   EXPECT_TRUE(HasLine(section, CDPoint(0, -150), CDPoint(0, -450), kTol)) << "the plate";
   EXPECT_TRUE(HasLine(section, CDPoint(-36, -275), CDPoint(-36, -293.75), kTol)) << "the bar's start";
   EXPECT_TRUE(HasLine(section, CDPoint(-36 + 12, -275), CDPoint(-24 + 10.825317547, -293.75), 1e-6))
