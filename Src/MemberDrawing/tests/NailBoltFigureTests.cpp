@@ -210,6 +210,11 @@ TEST_F(NailBoltFigures, SocketOutlineInClosedForm)
   Figures().DrawSoilNailSocket(&up, CDPoint(0, 0), CDPoint(0, 1));
   EXPECT_TRUE(HasLine(up, CDPoint(-45, 0), CDPoint(-45, 7), kTol));
   EXPECT_NEAR(up.GetExtRect().bottom, 150.0, kTol);
+
+  CSkedra damaged;
+  Figures().DrawSoilNailSocket(&damaged, CDPoint(0, 0), CDPoint(std::numeric_limits<double>::quiet_NaN(), 0));
+  EXPECT_EQ(damaged.GetObjCount(), 0);
+  EXPECT_EQ(damaged.GetDroppedCount(), 0);
 }
 
 // --- the soil nail in plan ------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include "Entry/DrawFrame.h"
 
+#include <cmath>
+
 using namespace KsarDraw;
 
 namespace
@@ -25,6 +27,8 @@ void CKsarDrawDBData::DrawSoilNailSocket(CSkedra* pDom, CDPoint S, CDPoint V)
 {
   // No environment of its own: the child draws in the one the caller selected.
   CSkedra C = MakeChild(m_pDBDrawStd, pDom);
+  if (!std::isfinite(S.x) || !std::isfinite(S.y) || !std::isfinite(V.x) || !std::isfinite(V.y))
+    return;
   const CSideFrame f{S, V, V.GetRotateCCW90(), 1.0};
   const auto line = [&](double a1, double b1, double a2, double b2)
   { C.LineTo(f.Point(a1, b1), f.Point(a2, b2), -1); };
