@@ -192,20 +192,33 @@ void DrawTiePlanSangse(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, C
   g_log.Add("DrawTiePlanSangse", {x, y, static_cast<double>(nTie), 3, 3, 5000.0, 1.0, 0});
 }
 
-void DrawSangseRockBolt(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRockBolt)
+void DrawSangseRockBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                        CSkedra* pCanvas, LONG nRockBolt)
 {
   g_log.Add("DrawSangseRockBolt", {static_cast<double>(nRockBolt), 27, 0, 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseRockBolt(pDom, nRockBolt, 27, 0, 1.0, 0); });
 }
 
-void DrawSoilNailFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nNail, double x,
-                       double y, double dAngle, double dLength)
+void DrawSoilNailFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nNail, double x, double y, double dAngle, double dLength)
 {
   g_log.Add("DrawSoilNailFront", {static_cast<double>(nNail), x, y, dAngle, dLength, 0, 1, 1, 0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom) {
+                  entry.m_pDrawDBData->DrawSoilNailFront(pDom, nNail, CDPoint(x, y), dAngle, dLength, 0, 1, 1,
+                                                         0, 0);
+                });
 }
 
-void DrawSangseSocket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+void DrawSangseSocket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                      CSkedra* pCanvas)
 {
   g_log.Add("DrawSangseSocket", {1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseSocket(pDom, 1.0, 0); });
 }
 
 void DrawSangseRakerSigong(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRaker,

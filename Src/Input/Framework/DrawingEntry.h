@@ -69,8 +69,8 @@ void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDB
 void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);
 
 // The anchor, tie cable, rock bolt and soil nail figures of the type pages' previews, each into the canvas
-// with the routine's fixed arguments; the drawing library draws only the anchor's side view yet (the
-// others are logged only).
+// with the routine's fixed arguments; the drawing library draws the anchor's side view and the rock
+// bolt and soil nail figures yet (the others are logged only).
 // Earth anchor type nAnchor in side view at the point, with the bond, free and extra lengths (mm)
 // and the flags 1, 1, 800.0, 1, 300.0, 0, 0, 0, 0, no section.
 void DrawAnchorSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

@@ -219,14 +219,6 @@ public:
   void DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,
                  double dAngle, int bSide, int bShortLabel, int bFoot, int bDetail, double dScale,
                  int bLeaderPos, int bRecordAngle, int bSimple, int bSectionLabel, double dDrop);
-  // A soil nail of nail type nNail from P at dAngle degrees below the horizontal, dLength mm long,
-  // towards −x with bSide. Declared for the cross section; it logs its call and draws nothing yet.
-  void DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, double dAngle, double dLength, int bSide,
-                         int bLabel, int bFacing, int bPlain, int bKeepScale);
-  // A rock bolt of bolt type nBolt from P, dLength mm long, towards −x with bSide. Declared for the
-  // cross section; it logs its call and draws nothing yet.
-  void DrawRockBoltDanmyeon(CSkedra* pDom, LONG nBolt, CDPoint P, double dLength, int bSide, int bThread);
-
   // The raker detail of raker type nRaker on foundation type nBase with the H section of id
   // nSectionId, step 0 the foot ("A"), 1 the head ("B"), at factor dScale; bSheet for a drawing
   // sheet. Declared for the detail sections; it logs its call and draws nothing yet.
@@ -270,6 +262,42 @@ public:
   // dWallThick}.
   void DrawTiePlanCable(CSkedra* pDom, CDPointArray waleRow, LONG nTieRod, double dValue, CDPoint start,
                         CDPoint end, int bSimplified, double dWallThick);
+
+  // --- soil nails (Members/SoilNails/) -------------------------------------------------------------
+  // The fixing socket, 150 long from S along V (its length scales the figure) and 90 wide, in the
+  // caller's current environment.
+  void DrawSoilNailSocket(CSkedra* pDom, CDPoint S, CDPoint V);
+  // A soil nail of nail type nNail in side view from the wall-face point P, dAngle degrees below the
+  // horizontal, dLength mm long, towards −x with bSide (the mirror image, texts kept readable): bar,
+  // threads, pipe band, sockets, bore hole, hose, plate and nut. bLabel adds the angle mark, leaders
+  // and dimensions, bFacing the shotcrete facing, bPlain leaves out threads, sockets and the plate
+  // hatch; bKeepScale 0 sets the annotation's dimension scale to 20. A thread line that misses the
+  // bar's lower edge is left out; without a usable cos dAngle the bar, band, bore and hose are left
+  // out. Nothing for a missing record or a non-finite value.
+  void DrawSoilNailFront(CSkedra* pDom, LONG nNail, CDPoint P, double dAngle, double dLength, int bSide,
+                         int bLabel, int bFacing, int bPlain, int bKeepScale);
+  // A soil nail in plan from the head point A along B (not normalised) dLength mm long: bar, threads,
+  // pipe band with its sockets from the inner end, bore hole, mouth, plate and nut; bPlain leaves out
+  // threads, sockets and the plate hatch. The int is not read.
+  void DrawSoilNailPlan(CSkedra* pDom, LONG nNail, CDPoint A, CDPoint B, double dLength, int nUnused,
+                        int bPlain);
+  // The socket detail at 5·dScale its size: its cross-section with the size leaders (the first nail
+  // record's grade letter, "D" without a record) and the hose, the lengthwise view with its chains.
+  // bKeepScale 0 sets the annotation's dimension scale to 10·dScale.
+  void DrawSangseSocket(CSkedra* pDom, double dScale, int bKeepScale);
+
+  // --- rock bolts (Members/RockBolts/) ------------------------------------------------------------
+  // A rock bolt of bolt type nBolt on a cross section from the wall-face point P, dLength mm long,
+  // towards −x with bSide: the hatched plate and the plain bar (bThread is not drawn differently).
+  void DrawRockBoltDanmyeon(CSkedra* pDom, LONG nBolt, CDPoint P, double dLength, int bSide, int bThread);
+  // A rock bolt in plan at P: the plate along the wall, the two bolts 50 outside the flanges of the
+  // side pile's H section nSectionId, their nuts, turned so the bolts run along dir.
+  void DrawRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectionId, CDPoint P, CDPoint dir, double dLength,
+                    int bThread);
+  // The rock anchor detail on the side pile's H section nSectionId, view 0 front, 1 section, 2 plan
+  // (others draw nothing), sizes × dScale; bKeep 0 sets the annotation's dimension scale to
+  // 10·dScale and the line-type scale to 15.
+  void DrawSangseRockBolt(CSkedra* pDom, LONG nBolt, LONG nSectionId, LONG nView, double dScale, int bKeep);
 
   // --- earth anchors (Members/Anchors/) ----------------------------------------------------------
   // The side view of a double-wale anchor (arguments as DrawAnchorSide, lengths as given): bore hole,

@@ -36,21 +36,6 @@ void CKsarDrawDBData::DrawRaker(CSkedra*, LONG nRaker, LONG nBase, LONG nWaleID,
        double(bSimple), double(bSectionLabel), dDrop});
 }
 
-void CKsarDrawDBData::DrawSoilNailFront(CSkedra*, LONG nNail, CDPoint P, double dAngle, double dLength,
-                                        int bSide, int bLabel, int bFacing, int bPlain, int bKeepScale)
-{
-  Log(m_pDBDrawStd, "DrawSoilNailFront",
-      {double(nNail), P.x, P.y, dAngle, dLength, double(bSide), double(bLabel), double(bFacing),
-       double(bPlain), double(bKeepScale)});
-}
-
-void CKsarDrawDBData::DrawRockBoltDanmyeon(CSkedra*, LONG nBolt, CDPoint P, double dLength, int bSide,
-                                           int bThread)
-{
-  Log(m_pDBDrawStd, "DrawRockBoltDanmyeon",
-      {double(nBolt), P.x, P.y, dLength, double(bSide), double(bThread)});
-}
-
 void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra*, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
                                             double dScale, int bSheet)
 {

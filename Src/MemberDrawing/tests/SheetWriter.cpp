@@ -3,6 +3,7 @@
 // with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
 // also rendered to <folder>/<topic>.png for review.
 #include "AnchorFigureList.h"
+#include "NailBoltFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -149,6 +150,23 @@ CSkedra AnchorSheet()
   return LayOutInBorder(figures, S, "어스앵커 상세도");
 }
 
+// The soil-nail and rock-bolt figures at 1:10.
+CSkedra NailBoltSheet()
+{
+  const double S = 10.0;
+  CKsarDBDrawStd& std = NailBoltDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : NailBoltFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "쏘일네일 록볼트 상세도");
+}
+
 // The deck load figures at 1:50 (their fixed layout, a member 5000 units long, does not fit A1 at a
 // larger scale).
 CSkedra DeckFiguresSheet()
@@ -224,6 +242,7 @@ const SheetBuilder kSheets[] = {
     {"cross-section", [] { return SectionSheet(CrossSectionFigures(), "단면도"); }},
     {"support-level-plan", SupportLevelPlanSheet},
     {"anchors", AnchorSheet},
+    {"nails-rockbolts", NailBoltSheet},
 };
 
 } // namespace
