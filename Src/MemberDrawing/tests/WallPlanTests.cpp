@@ -589,3 +589,275 @@ TEST_F(WallPlans, SlurryPanelsEndsCagesAndDots)
   }
   EXPECT_TRUE(SameSegments(doubled, SegmentsOf(AllParts(two)), kTol));
 }
+
+// --- sheet piles ---------------------------------------------------------------------------------------
+
+struct SPlacedPile
+{
+  double x, y, angle;
+};
+
+class SheetPilePlans : public WallPlans
+{
+protected:
+  void SetUp() override
+  {
+    WallPlans::SetUp();
+    m_wall.m_nWallKind = 6;
+    m_wall.m_pSheetPile->m_nID = 1;
+    m_wall.m_pSheetPile->m_strName = "U-400x125x13";
+    SetPile(400, 125);
+    m_std.m_pFigureLog = &m_log;
+  }
+  void SetPile(double W, double H)
+  {
+    m_wall.m_pSheetPile->m_dB = W;
+    m_wall.m_pSheetPile->m_dH = H;
+  }
+  // The piles the row-value routine was handed: (centre x, centre y, angle).
+  std::vector<SPlacedPile> Piles(CDPoint end, CDPoint dir, int bDetail = 0, double dScale = 1.0)
+  {
+    m_log.Clear();
+    m_project.Root().m_nInputOption[19] = 1;
+    CSkedra dom = Canvas();
+    Figures().DrawSoilWallSheetPilePlan(&dom, &m_wall, CDPoint(0, 0), end, dir, bDetail, dScale, 0, 0);
+    std::vector<SPlacedPile> out;
+    for (const CKsarFigureCall& c : m_log.GetCalls("DrawSheetPileDom"))
+      out.push_back({c.arrNumbers[3], c.arrNumbers[4], c.arrNumbers[5]});
+    return out;
+  }
+
+  CKsarFigureCallLog m_log;
+};
+
+TEST_F(SheetPilePlans, PilesAlongTheSegmentTurnedAlternately)
+{
+  // 3 000 / 400 leaves 200 > 80: eight piles.
+  const auto piles = Piles(CDPoint(3000, 0), CDPoint(1, 0));
+  ASSERT_EQ(piles.size(), 8u);
+  for (std::size_t i = 0; i < piles.size(); ++i)
+  {
+    EXPECT_NEAR(piles[i].x, 200 + 400.0 * i, kTol);
+    EXPECT_EQ(piles[i].angle, i % 2 == 0 ? 0.0 : 180.0);
+  }
+  // A rest of at most 0.2 of a width adds none.
+  EXPECT_EQ(Piles(CDPoint(2880, 0), CDPoint(1, 0)).size(), 7u);
+  // 600 wide over 2 000 along −x: four piles from −300, before the turn.
+  SetPile(600, 400);
+  const auto back = Piles(CDPoint(-2000, 0), CDPoint(-1, 0));
+  ASSERT_EQ(back.size(), 4u);
+  EXPECT_NEAR(back[3].x, -2100, kTol);
+  // The detail form at scale 2: eight widths of 1 200, the leader on the second pile, the band.
+  const auto detail = Piles(CDPoint(100, 0), CDPoint(1, 0), 1, 2.0);
+  ASSERT_EQ(detail.size(), 8u);
+  EXPECT_NEAR(detail[0].x, 600, kTol);
+  EXPECT_NEAR(detail[7].x, 9000, kTol);
+  m_project.Root().m_nInputOption[19] = 0;
+  m_log.Clear();
+  CSkedra dom = Canvas();
+  Figures().DrawSoilWallSheetPilePlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(100, 0), CDPoint(1, 0), 1, 2.0, 0, 0);
+  const CSkLeader* leader = Leader(dom, "U-400x125x13");
+  ASSERT_NE(leader, nullptr);
+  EXPECT_TRUE(Near(leader->p, CDPoint(1800, -800)));
+  EXPECT_DOUBLE_EQ(leader->dRise, 500);
+  EXPECT_TRUE(HasLine(dom, CDPoint(0, 800), CDPoint(9600, 800)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(0, 2400), CDPoint(9600, 2400)));
+  EXPECT_TRUE(m_log.GetCalls("DrawSheetPileDom").empty()) << "the outline routine without the option";
+}
+
+TEST_F(SheetPilePlans, BoxTypeGoesToTheBoxRoutineAndTheRecordStays)
+{
+  m_wall.m_nSheetBoxType = 2;
+  m_wall.m_pSheetPile->m_nBoxType = 0;
+  CSkedra dom = Canvas();
+  Figures().DrawSoilWallSheetPilePlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(3000, 0), CDPoint(1, 0), 0, 1.0, 0, 0);
+  const auto calls = m_log.GetCalls("DrawSheetPileAnthorType");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].arrNumbers[0], 2.0);
+  EXPECT_EQ(m_wall.m_pSheetPile->m_nBoxType, 0);
+  EXPECT_TRUE(m_log.GetCalls("DrawSheetPileDom").empty());
+  // A negative box type is taken as 0 and left in the record.
+  m_wall.m_nSheetBoxType = -1;
+  EXPECT_EQ(Piles(CDPoint(3000, 0), CDPoint(1, 0)).size(), 8u);
+  EXPECT_EQ(m_wall.m_nSheetBoxType, -1);
+}
+
+TEST_F(SheetPilePlans, OutlineIsTheCatalogueHalfProfileMirrored)
+{
+  ASSERT_TRUE(Catalogue().m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB));
+  CSkedra dom = Canvas();
+  Figures().DrawSheetPile(&dom, 1, CDPoint(0, 0), 0.0);
+  // The upper flange's outer face and the lowest line, in both halves.
+  EXPECT_TRUE(HasLine(dom, CDPoint(-132.870, 123.954), CDPoint(0, 123.954), 2e-3));
+  EXPECT_TRUE(HasLine(dom, CDPoint(132.870, 123.954), CDPoint(0, 123.954), 2e-3));
+  bool bLowest = false;
+  for (const CSkLine* l : Lines(dom, 20))
+    bLowest = bLowest || (std::fabs(l->p1.y + 22.796) < 2e-3 && std::fabs(l->p2.y + 22.796) < 2e-3);
+  EXPECT_TRUE(bLowest);
+  // Turned by 180 at a centre: the point image about the centre.
+  CSkedra turned = Canvas();
+  Figures().DrawSheetPile(&turned, 1, CDPoint(500, 100), 180.0);
+  EXPECT_TRUE(HasLine(turned, CDPoint(500 - 132.870, 100 - 123.954), CDPoint(500, 100 - 123.954), 2e-3));
+  // A missing row collapses onto the centre.
+  CSkedra none = Canvas();
+  Figures().DrawSheetPile(&none, 999, CDPoint(7, 8), 0.0);
+  EXPECT_EQ(none.GetDroppedCount(), 0);
+  for (const CSkLine* l : Lines(none, 20))
+    EXPECT_TRUE(Near(l->p1, CDPoint(7, 8)) && Near(l->p2, CDPoint(7, 8)));
+}
+
+// --- dispatchers ---------------------------------------------------------------------------------------
+
+TEST_F(WallPlans, RecordDispatcherDrawsByTypeAndNothingForAnotherType)
+{
+  m_wall.m_dSpace = 1.8;
+  m_wall.m_dThick = 0.1;
+  CKsarFigureCallLog log;
+  m_std.m_pFigureLog = &log;
+  // Shotcrete through the dispatcher equals the record form with options 1, 2, 4 and 5.
+  m_wall.m_nWallKind = 2;
+  CSkedra direct = Canvas();
+  Figures().DrawSoilWallShotcretePlan(&direct, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0,
+                                      0, 1, 1, 1);
+  CSkedra dispatched = Canvas();
+  Figures().DrawSoilWallDBPlan(&dispatched, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0,
+                               1, 0, 1, 1);
+  EXPECT_GT(dispatched.GetObjCount(), 0);
+  EXPECT_TRUE(SameSegments(SegmentsOf(AllParts(direct)), SegmentsOf(AllParts(dispatched)), kTol));
+  ASSERT_EQ(log.GetCalls("DrawSoilWallDBPlan").size(), 1u);
+  // Type 7 and a null record draw nothing.
+  m_wall.m_nWallKind = 7;
+  CSkedra none = Canvas();
+  Figures().DrawSoilWallDBPlan(&none, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0,
+                               1, 0);
+  Figures().DrawSoilWallDBPlan(&none, nullptr, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0,
+                               1, 0);
+  Figures().DrawSoilWallPlan(&none, 0, 9999, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0, 1,
+                             0, 0);
+  Figures().DrawSoilWallPlan(&none, 1, 9999, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0, 1,
+                             0, 0);
+  EXPECT_EQ(none.GetObjCount(), 0);
+}
+
+TEST_F(WallPlans, CatalogueIndexResolvesTheRecordOnce)
+{
+  CKsarDBDefault& cat = Catalogue();
+  const LONG nPlain = cat.GetSoilWallSize();
+  ASSERT_GE(nPlain, 2);
+  // Two plain entries: an earth pan and a shotcrete wall.
+  CKsarDBRetainingWall& pan = *cat.GetRetainingWall(0, 0);
+  CKsarDBRetainingWall& shot = *cat.GetRetainingWall(1, 0);
+  for (CKsarDBRetainingWall* w : {&pan, &shot})
+  {
+    *w->m_pBeam = *m_wall.m_pBeam;
+    w->m_dSpace = 1.8;
+    w->m_dThick = 0.1;
+  }
+  pan.m_nWallKind = 0;
+  shot.m_nWallKind = 2;
+  // A mixed wall of an earth pan and a CIP wall, drawn in plan by the shotcrete entry.
+  cat.MakeTempSoilWallMix(1);
+  CKsarDBMixSoilWallDB& mix = *cat.GetSoilWallMix(0);
+  mix.MakeTempSoilWall(2);
+  *mix.GetRetainingWall(0)->m_pBeam = *m_wall.m_pBeam;
+  mix.GetRetainingWall(0)->m_nWallKind = 0;
+  mix.GetRetainingWall(0)->m_dSpace = 1.8;
+  mix.GetRetainingWall(0)->m_dThick = 0.1;
+  CKsarDBRetainingWall& cip = *mix.GetRetainingWall(1);
+  cip.m_nWallKind = 3;
+  cip.m_dSpace = 0.9;
+  cip.m_dThick = 0.45;
+  mix.m_nPlanWallIndex = 1;
+
+  auto byIndex = [&](LONG nKind, LONG nIndex, int nSide, LONG nMember) {
+    CSkedra dom = Canvas();
+    Figures().DrawSoilWallPlan(&dom, nKind, nIndex, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0,
+                               0, 0, 1, nSide, nMember);
+    return dom;
+  };
+  auto byRecord = [&](const CKsarDBRetainingWall& w, int nSide) {
+    CSkedra dom = Canvas();
+    Figures().DrawSoilWallDBPlan(&dom, &w, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0, 1,
+                                 nSide);
+    return dom;
+  };
+  auto same = [](const CSkedraBase& a, const CSkedraBase& b) {
+    return a.GetObjCount() > 0 && SameSegments(SegmentsOf(AllParts(a)), SegmentsOf(AllParts(b)), kTol);
+  };
+  // A plain index keeps option 5.
+  EXPECT_TRUE(same(byIndex(0, 0, 0, 3), byRecord(pan, 0)));
+  // A mixed wall's plan wall is drawn on side 1 whatever option 5 says.
+  EXPECT_TRUE(same(byIndex(1, 0, 0, 0), byRecord(shot, 1)));
+  EXPECT_FALSE(same(byIndex(1, 0, 0, 0), byRecord(shot, 0)));
+  // The mixed wall named by its plain index with member 1 draws its CIP record with the CIP form.
+  EXPECT_TRUE(same(byIndex(0, nPlain, 0, 1), byRecord(cip, 0)));
+  // The wrappers resolve the same way: the earth pan with its member, the others with member 0.
+  CSkedra wrapped = Canvas();
+  Figures().DrawSoilWallShotcretePlan(&wrapped, 0, 1, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0,
+                                      0, 0, 1, 1);
+  EXPECT_TRUE(same(wrapped, byRecord(shot, 1)));
+}
+
+// --- damaged records and purity ------------------------------------------------------------------------
+
+TEST_F(WallPlans, DamagedValuesDrawAPartialWallPromptly)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case
+  {
+    const char* name;
+    LONG nKind;
+    double dSpace, dThick, dPitch;
+  };
+  const Case cases[] = {
+      {"earth pan spacing 0", 0, 0, 0.08, 200},      {"earth pan spacing NaN", 0, nan, 0.08, 200},
+      {"earth wall pitch 0", 1, 1.8, 0.1, 0},         {"earth wall spacing -1", 1, -1, 0.1, 200},
+      {"shotcrete spacing inf", 2, inf, 0.1, 200},    {"CIP diameter 0", 3, 0.9, 0, 200},
+      {"CIP diameter NaN", 3, 0.9, nan, 200},        {"SCW diameter 0", 4, 1.2, 0, 200},
+      {"SCW spacing 0", 4, 0, 0.55, 200},            {"slurry panel 0", 5, 0, 0.8, 150},
+      {"slurry pitch 0", 5, 6, 0.8, 0},              {"slurry pitch NaN", 5, 6, 0.8, nan},
+      {"sheet pile width 0", 6, 1, 1, 200},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    m_wall.m_nWallKind = c.nKind;
+    m_wall.m_dSpace = c.dSpace;
+    m_wall.m_dThick = c.dThick;
+    m_wall.m_pEarthWall->m_dDistCtc = c.dPitch;
+    m_wall.m_pSlurryWall->m_dMainCtc = c.dPitch;
+    m_wall.m_pSheetPile->m_dB = 0;
+    for (const int bDetail : {0, 1})
+    {
+      CSkedra dom = Canvas();
+      Figures().DrawSoilWallDBPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(1e6, 0), CDPoint(1, 0), {}, bDetail, 1.0,
+                                   0, 0, 1, 0, 0);
+      EXPECT_EQ(dom.GetDroppedCount(), 0);
+      EXPECT_LT(dom.GetObjCount(), 200000);
+    }
+  }
+}
+
+TEST_F(WallPlans, FiguresLeaveTheCatalogueAndProjectUnchanged)
+{
+  CKsarDBRetainingWall& wall = *Catalogue().GetRetainingWall(0, 0);
+  wall.m_dSpace = 1.8;
+  wall.m_dThick = 0.1;
+  wall.m_nSheetBoxType = -1;
+  for (const LONG nKind : {0L, 1L, 2L, 3L, 4L, 5L, 6L})
+  {
+    SCOPED_TRACE(nKind);
+    wall.m_nWallKind = nKind;
+    ExpectDrawingLeavesDataUnchanged(m_project, [&] {
+      for (const int bDetail : {0, 1})
+        for (const int nFlag : {0, 1})
+        {
+          CSkedra dom = Canvas();
+          Figures().DrawSoilWallPlan(&dom, 0, 0, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0),
+                                     PileList({{0, 0}, {1800, 45}}), bDetail, 1.0, nFlag, nFlag, nFlag, nFlag, nFlag,
+                                     0);
+        }
+    });
+  }
+}

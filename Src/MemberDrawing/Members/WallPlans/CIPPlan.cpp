@@ -115,7 +115,8 @@ void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingW
     }
   };
 
-  if (IsUsableDivisor(D) && D > 0.0 && piles.GetSize() == 0)
+  const bool bUsable = IsUsableDivisor(D) && D > 0.0;
+  if (bUsable && piles.GetSize() == 0)
   {
     const int n = CountOf(CeilTol(L / D), kMaxWallPlanCount);
     double m = 0.0;
@@ -134,7 +135,7 @@ void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingW
         cage(c);
     }
   }
-  else if (IsUsableDivisor(D) && D > 0.0)
+  else if (bUsable)
   {
     double m = 0.0;
     int count = 0;
@@ -167,7 +168,7 @@ void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingW
     SelectEnv(m_pDBDrawStd, &member, 18);
     DrawGroutRing(member, frame, centres, D, (bDetail ? 0.785 : 0.25) * D, bDetail && !bHatchOff);
   }
-  if (bDetail)
+  if (bDetail && bUsable && std::isfinite(E.x))
     DrawWaleBand(member, frame, H, frame.base.x - 1.5 * D, E.x, sc);
   FinishWallPlan(pDom, member, &notes, frame, dir, !bDetail);
 }

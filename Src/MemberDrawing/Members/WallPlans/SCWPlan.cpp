@@ -115,7 +115,7 @@ void CKsarDrawDBData::DrawSoilWallSCWPlan(CSkedra* pDom, const CKsarDBRetainingW
       fill(R, CountOf((L - R) / D, kMaxWallPlanCount));
   }
 
-  if (bDetail)
+  if (bDetail && std::isfinite(D) && std::isfinite(E.x))
   {
     if (bGrout)
     {
