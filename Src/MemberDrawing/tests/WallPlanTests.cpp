@@ -10,6 +10,8 @@
 
 #include "CanvasQuery.h"
 #include "DrawingPurity.h"
+#include "DumpGolden.h"
+#include "WallPlanFigureList.h"
 #include "Fixture/TinyProject.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -860,4 +862,38 @@ TEST_F(WallPlans, FiguresLeaveTheCatalogueAndProjectUnchanged)
         }
     });
   }
+}
+
+// --- goldens -------------------------------------------------------------------------------------------
+
+namespace
+{
+
+const char* const kWallNames[] = {"earth-pan", "earth-wall", "shotcrete", "cip", "scw", "slurry", "sheet-pile"};
+
+} // namespace
+
+TEST_F(WallPlans, EveryWallTypeMatchesItsDumpsAndRenders)
+{
+  ASSERT_TRUE(Catalogue().m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB));
+  m_project.Root().m_nInputOption[19] = 0;
+  for (LONG nKind = 0; nKind < 7; ++nKind)
+  {
+    SCOPED_TRACE(kWallNames[nKind]);
+    ConfigureWallPlanRecord(m_wall, nKind);
+    CSkedra detail = Canvas();
+    Figures().DrawSoilWallDBPlan(&detail, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 1, 1.0, 0, 0,
+                                 1, 0, 0);
+    CSkedra plan = Canvas();
+    Figures().DrawSoilWallDBPlan(&plan, &m_wall, CDPoint(0, 0), CDPoint(2400, 3200), CDPoint(0.6, 0.8),
+                                 PileList({{0, 0}, {1800, 0}}), 0, 1.0, 0, 0, 1, 0, 1);
+    EXPECT_GT(detail.GetObjCount(), 0);
+    EXPECT_GT(plan.GetObjCount(), 0);
+    EXPECT_EQ(detail.GetDroppedCount() + plan.GetDroppedCount(), 0);
+    ExpectDumpGolden(std::string("wall-plan-") + kWallNames[nKind] + "-detail", detail);
+    ExpectDumpGolden(std::string("wall-plan-") + kWallNames[nKind] + "-plan", plan);
+  }
+  CSkedra outline = Canvas();
+  Figures().DrawSheetPile(&outline, 1, CDPoint(0, 0), 0.0);
+  ExpectDumpGolden("wall-plan-sheet-pile-outline", outline);
 }
