@@ -897,3 +897,32 @@ TEST_F(WallPlans, EveryWallTypeMatchesItsDumpsAndRenders)
   Figures().DrawSheetPile(&outline, 1, CDPoint(0, 0), 0.0);
   ExpectDumpGolden("wall-plan-sheet-pile-outline", outline);
 }
+
+TEST_F(WallPlans, DetailFormsScaleWithTheirScale)
+{
+  // The member lines of each detail form at scale 3 are those at scale 1 three times as large (the
+  // sheet-pile outline keeps its section's size; only its placement scales).
+  for (LONG nKind = 0; nKind < 6; ++nKind)
+  {
+    SCOPED_TRACE(kWallNames[nKind]);
+    ConfigureWallPlanRecord(m_wall, nKind);
+    auto draw = [&](double dScale) {
+      CSkedra dom = Canvas();
+      Figures().DrawSoilWallDBPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 1, dScale, 1,
+                                   0, 1, 1, 0);
+      std::vector<CSkedraEntity> members;
+      for (const CSkedraEntity& e : AllParts(dom))
+        if (e.attr.nEnvCode != 40)
+          members.push_back(e);
+      return SegmentsOf(members);
+    };
+    std::vector<Segment> one = draw(1.0);
+    ASSERT_FALSE(one.empty());
+    for (Segment& s : one)
+    {
+      s.a = s.a * 3.0;
+      s.b = s.b * 3.0;
+    }
+    EXPECT_TRUE(SameSegments(one, draw(3.0), 1e-6));
+  }
+}
