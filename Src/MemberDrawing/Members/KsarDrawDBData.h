@@ -290,13 +290,13 @@ public:
   // CIP: touching piles, an H-pile at the start and every spacing, cages with bar dots in the others,
   // grout columns with bGrout; the detail form (2.5 spacings) adds the leader and the wale band.
   void DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
-                           CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff, int bGrout,
-                           int bNoPiles);
+                           CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                           int bGrout, int bNoPiles);
   // SCW: overlapping soil-cement columns with H-piles; the detail form (two spacings) adds the grout
   // columns, the wale band and "S.C.W".
   void DrawSoilWallSCWPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
-                           CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff, int bGrout,
-                           int bNoPiles);
+                           CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                           int bGrout, int bNoPiles);
   // Slurry wall: panels with half-circle ends, one cage with its bar dots per panel, at scale 1 in the
   // plan form and at dScale in the detail form. The two integers have no effect.
   void DrawSoilWallSlurryWallPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
@@ -305,21 +305,20 @@ public:
   // Sheet piles turned up and down alternately along the segment (eight widths in the detail form),
   // or the box-type wall of a record with a box type; the record is not written. bNoPiles has no
   // effect; nBoxOption goes to the box-type routine.
-  void DrawSoilWallSheetPilePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                 CDPoint end, CDPoint dir, int bDetail, double dScale, int bNoPiles,
-                                 int nBoxOption);
+  void DrawSoilWallSheetPilePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
+                                 CDPoint dir, int bDetail, double dScale, int bNoPiles, int nBoxOption);
 
   // The catalogue-index forms of the seven record forms: the record of the wall named by nKind and
   // nIndex (member nMember for the earth pan, 0 for the others), then the record form.
-  void DrawSoilWallEarthPanPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end, CDPoint dir,
-                                CDPointArray piles, int bDetail, double dScale, int bHatchOff, LONG nShortRule,
-                                int bGrout, int bNoPiles, int nSide, LONG nMember);
-  void DrawSoilWallEarthWallPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end, CDPoint dir,
-                                 CDPointArray piles, int bDetail, double dScale, int bHatchOff, LONG nUnused,
-                                 int bNoPiles);
-  void DrawSoilWallShotcretePlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end, CDPoint dir,
-                                 CDPointArray piles, int bDetail, double dScale, int bHatchOff, LONG nShortRule,
-                                 int bNoPiles, int nSide);
+  void DrawSoilWallEarthPanPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                LONG nShortRule, int bGrout, int bNoPiles, int nSide, LONG nMember);
+  void DrawSoilWallEarthWallPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                 CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                 LONG nUnused, int bNoPiles);
+  void DrawSoilWallShotcretePlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                 CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                 LONG nShortRule, int bNoPiles, int nSide);
   void DrawSoilWallCIPPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end, CDPoint dir,
                            CDPointArray piles, int bDetail, double dScale, int bHatchOff, int bGrout,
                            int bNoPiles);

@@ -1,5 +1,6 @@
 // The wall plan figures of the review image and the sheet.
 #include "WallPlanFigureList.h"
+#include "WallPlanRecords.h"
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
@@ -16,34 +17,12 @@
 namespace ksar::test
 {
 
-void ConfigureWallPlanRecord(CKsarDBRetainingWall& w, LONG nKind)
-{
-  static constexpr double kSpacing[] = {1.8, 1.8, 1.8, 0.9, 1.2, 6.0, 1.0};
-  static constexpr double kThick[] = {0.08, 0.1, 0.1, 0.45, 0.55, 0.8, 1.0};
-  w.m_nWallKind = nKind;
-  CDBMatBeam& H = *w.m_pBeam;
-  H.m_nID = 1;
-  H.m_strName = "H-300x300x10x15";
-  H.m_dH = H.m_dB = 300;
-  H.m_dT1 = 10;
-  H.m_dT2 = 15;
-  H.m_dR1 = 18;
-  *w.m_pStressBeam = H;
-  w.m_dSpace = kSpacing[nKind];
-  w.m_dThick = kThick[nKind];
-  w.m_pCIP->m_nRebarShape = 1;
-  w.m_pCIP->m_nRebarType = 1;
-  w.m_pSheetPile->m_nID = 1;
-  w.m_pSheetPile->m_strName = "U-400x125x13";
-  w.m_pSheetPile->m_dB = 400;
-  w.m_pSheetPile->m_dH = 125;
-}
-
 CKsarDBDrawStd& WallPlanDrawStd()
 {
   static CTinyProject project(1);
   static CKsarDBDrawStd std(nullptr, &project.Root(), 0, 1, 0, 1);
-  static const bool opened = [] {
+  static const bool opened = []
+  {
     project.Root().m_nInputOption[19] = 0; // sheet piles by their outline
     return project.Catalogue().m_pDBDefault->m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB);
   }();
@@ -56,7 +35,8 @@ namespace
 
 const CKsarDBRetainingWall& Wall(LONG nKind)
 {
-  static const auto walls = [] {
+  static const auto walls = []
+  {
     std::array<std::unique_ptr<CKsarDBRetainingWall>, 7> out;
     for (LONG i = 0; i < 7; ++i)
     {
@@ -87,7 +67,9 @@ const std::vector<CEntryFigure>& WallPlanFigures()
       {"DrawSoilWallSlurryWallPlan-detail", [](CKsarDBDrawStd& s, CSkedra& d) { Detail(s, d, 5); }},
       {"DrawSoilWallSheetPilePlan-detail", [](CKsarDBDrawStd& s, CSkedra& d) { Detail(s, d, 6); }},
       {"DrawSheetPile-outline",
-       [](CKsarDBDrawStd& s, CSkedra& d) { s.m_pDrawDBData->DrawSheetPile(&d, 1, {0, 0}, 0.0); }},
+       [](CKsarDBDrawStd& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawSheetPile(&d, 1, {0, 0}, 0.0);
+       }},
   };
   return figures;
 }

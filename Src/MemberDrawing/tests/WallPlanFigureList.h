@@ -4,15 +4,8 @@
 
 #include "EntryFigures.h"
 
-#include "Types.h"
-
-class CKsarDBRetainingWall;
-
 namespace ksar::test
 {
-
-// The wall of type nKind (0-6) with the examples' sections, spacings and thicknesses.
-void ConfigureWallPlanRecord(CKsarDBRetainingWall& wall, LONG nKind);
 
 const std::vector<CEntryFigure>& WallPlanFigures();
 // The entry object on a tiny project whose catalogue reads the test's section database (made once).

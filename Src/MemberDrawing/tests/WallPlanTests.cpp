@@ -11,7 +11,7 @@
 #include "CanvasQuery.h"
 #include "DrawingPurity.h"
 #include "DumpGolden.h"
-#include "WallPlanFigureList.h"
+#include "WallPlanRecords.h"
 #include "Fixture/TinyProject.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -165,8 +165,8 @@ TEST(WallPlanFrame, PileListAngleRulesOfTheEarthPanAndTheOtherWalls)
     double y, earthPan, quadrant;
   };
   // The earth pan turns the plan angle to a drawing angle; the others take it less its quarter turn.
-  const Case cases[] = {{0, 0, 0},       {45, -45, -45},  {90, 270, 0},   {135, 225, -45},
-                        {270, 90, 0},     {-45, -45, -45}, {300, 60, -60}, {360, 0, 0}};
+  const Case cases[] = {{0, 0, 0},    {45, -45, -45},  {90, 270, 0},   {135, 225, -45},
+                        {270, 90, 0}, {-45, -45, -45}, {300, 60, -60}, {360, 0, 0}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.y);
@@ -271,8 +271,8 @@ TEST_F(WallPlans, PlanFormTurnsOntoTheDirectionWithTheBoardsOnTheChosenSide)
   {
     SCOPED_TRACE(nSide);
     CSkedra dom = Canvas();
-    Figures().DrawSoilWallEarthPanPlan(&dom, &m_wall, start, start + dir * 4000.0, dir, {}, 0, 1.0, 0, 0, 0, 1,
-                                       nSide, 0);
+    Figures().DrawSoilWallEarthPanPlan(&dom, &m_wall, start, start + dir * 4000.0, dir, {}, 0, 1.0, 0, 0, 0,
+                                       1, nSide, 0);
     const auto lines = Lines(dom, 16);
     ASSERT_EQ(lines.size(), 12u);
     for (const CSkLine* l : lines)
@@ -289,11 +289,11 @@ TEST_F(WallPlans, PlanFormTurnsOntoTheDirectionWithTheBoardsOnTheChosenSide)
   }
   // The detail-length figure turned onto the direction is the plan figure (same run, same side).
   CSkedra plan = Canvas();
-  Figures().DrawSoilWallEarthPanPlan(&plan, &m_wall, start, start + dir * 4000.0, dir, {}, 0, 1.0, 0, 0, 0, 1, 0,
-                                     0);
+  Figures().DrawSoilWallEarthPanPlan(&plan, &m_wall, start, start + dir * 4000.0, dir, {}, 0, 1.0, 0, 0, 0, 1,
+                                     0, 0);
   CSkedra straight = Canvas();
-  Figures().DrawSoilWallEarthPanPlan(&straight, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0,
-                                     1.0, 0, 0, 0, 1, 0, 0);
+  Figures().DrawSoilWallEarthPanPlan(&straight, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {},
+                                     0, 1.0, 0, 0, 0, 1, 0, 0);
   straight.Rotate(CDPoint(0, 0), dir);
   straight.Move(start.x, start.y);
   EXPECT_TRUE(SameSegments(SegmentsOf(AllParts(plan)), SegmentsOf(AllParts(straight)), kTol));
@@ -320,8 +320,8 @@ protected:
   CSkedra Draw(double len, int bDetail, int bNoPiles = 0)
   {
     CSkedra dom = Canvas();
-    Figures().DrawSoilWallEarthWallPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(len, 0), CDPoint(1, 0), {}, bDetail,
-                                        1.0, 0, 0, bNoPiles);
+    Figures().DrawSoilWallEarthWallPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(len, 0), CDPoint(1, 0), {},
+                                        bDetail, 1.0, 0, 0, bNoPiles);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     return dom;
   }
@@ -333,9 +333,9 @@ TEST_F(EarthWallPlans, BaysPanelsCagesAndDotsOfThePlanForm)
   for (const auto& [x0, x1] : {std::pair{5.0, 1795.0}, std::pair{1805.0, 3595.0}, std::pair{3605.0, 3995.0}})
   {
     SCOPED_TRACE(x0);
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -150), CDPoint(x1, -150)));      // concrete
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -150), CDPoint(x1, -150))); // concrete
     EXPECT_TRUE(HasLine(dom, CDPoint(x0, 150), CDPoint(x1, 150)));
-    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -210), CDPoint(x1, -210)));      // panel
+    EXPECT_TRUE(HasLine(dom, CDPoint(x0, -210), CDPoint(x1, -210)));         // panel
     EXPECT_TRUE(HasLine(dom, CDPoint(x0 + 70, -90), CDPoint(x1 - 80, -90))); // cage
     EXPECT_TRUE(HasLine(dom, CDPoint(x0 + 70, 110), CDPoint(x1 - 80, 110)));
   }
@@ -400,8 +400,8 @@ TEST_F(WallPlans, ShotcreteBoardsEndPileAndList)
   EXPECT_EQ(Shotcrete(4000, 0, {}, 1).GetObjCount() - dom.GetObjCount(), 3 * perPile);
 
   const CSkedra listed = Shotcrete(4000, 0, PileList({{500, 0}, {1800, 0}, {3600, 0}}), 0, 1);
-  for (const auto& [x0, x1] :
-       {std::pair{23.0, 477.0}, std::pair{523.0, 1777.0}, std::pair{1823.0, 3577.0}, std::pair{3623.0, 3977.0}})
+  for (const auto& [x0, x1] : {std::pair{23.0, 477.0}, std::pair{523.0, 1777.0}, std::pair{1823.0, 3577.0},
+                               std::pair{3623.0, 3977.0}})
     EXPECT_TRUE(HasLine(listed, CDPoint(x0, -135), CDPoint(x1, -135))) << x0;
   const CSkedra ending = Shotcrete(4000, 0, PileList({{0, 0}, {1800, 0}, {4000, 0}}), 0, 1);
   EXPECT_TRUE(HasLine(ending, CDPoint(23, -135), CDPoint(1777, -135)));
@@ -470,8 +470,8 @@ TEST_F(PileWallPlans, CipPilesHPilesAndCages)
   const CSkedra rect = CIP(1800, 0, 0, 1);
   EXPECT_TRUE(HasLine(rect, CDPoint(308.5786438, 175), CDPoint(591.4213562, 175)));
   EXPECT_TRUE(HasLine(rect, CDPoint(308.5786438, -175), CDPoint(308.5786438, 175)));
-  for (const CDPoint& p : {CDPoint(450, 174.55), CDPoint(450, -174.55), CDPoint(309.028644, 0),
-                           CDPoint(590.971356, 0)})
+  for (const CDPoint& p :
+       {CDPoint(450, 174.55), CDPoint(450, -174.55), CDPoint(309.028644, 0), CDPoint(590.971356, 0)})
     EXPECT_TRUE(HasDot(rect, p)) << p.x << ", " << p.y;
   EXPECT_EQ(Dots(rect).size(), 16u);
 
@@ -552,20 +552,23 @@ TEST_F(WallPlans, SlurryPanelsEndsCagesAndDots)
   sw.m_dCoverLeft = 110;
   sw.m_dCoverRight = 120;
   sw.m_dMainCtc = 150;
-  auto draw = [&](double len, int bDetail, double dScale) {
+  auto draw = [&](double len, int bDetail, double dScale)
+  {
     CSkedra dom = Canvas();
-    Figures().DrawSoilWallSlurryWallPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(len, 0), CDPoint(1, 0), bDetail,
-                                         dScale, 0, 0);
+    Figures().DrawSoilWallSlurryWallPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(len, 0), CDPoint(1, 0),
+                                         bDetail, dScale, 0, 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     return dom;
   };
   const CSkedra dom = draw(13000, 0, 1.0);
-  for (const auto& [x0, x1] : {std::pair{0.0, 6000.0}, std::pair{6000.0, 12000.0}, std::pair{12000.0, 13000.0}})
+  for (const auto& [x0, x1] :
+       {std::pair{0.0, 6000.0}, std::pair{6000.0, 12000.0}, std::pair{12000.0, 13000.0}})
   {
     EXPECT_TRUE(HasLine(dom, CDPoint(x0, 400), CDPoint(x1, 400))) << x0;
     EXPECT_TRUE(HasLine(dom, CDPoint(x0, -400), CDPoint(x1, -400))) << x0;
   }
-  for (const auto& [x0, x1] : {std::pair{110.0, 5880.0}, std::pair{6110.0, 11880.0}, std::pair{12110.0, 12880.0}})
+  for (const auto& [x0, x1] :
+       {std::pair{110.0, 5880.0}, std::pair{6110.0, 11880.0}, std::pair{12110.0, 12880.0}})
   {
     EXPECT_TRUE(HasLine(dom, CDPoint(x0, 310), CDPoint(x1, 310))) << x0;
     EXPECT_TRUE(HasLine(dom, CDPoint(x0, -300), CDPoint(x1, -300))) << x0;
@@ -657,7 +660,8 @@ TEST_F(SheetPilePlans, PilesAlongTheSegmentTurnedAlternately)
   m_project.Root().m_nInputOption[19] = 0;
   m_log.Clear();
   CSkedra dom = Canvas();
-  Figures().DrawSoilWallSheetPilePlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(100, 0), CDPoint(1, 0), 1, 2.0, 0, 0);
+  Figures().DrawSoilWallSheetPilePlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(100, 0), CDPoint(1, 0), 1, 2.0, 0,
+                                      0);
   const CSkLeader* leader = Leader(dom, "U-400x125x13");
   ASSERT_NE(leader, nullptr);
   EXPECT_TRUE(Near(leader->p, CDPoint(1800, -800)));
@@ -672,7 +676,8 @@ TEST_F(SheetPilePlans, BoxTypeGoesToTheBoxRoutineAndTheRecordStays)
   m_wall.m_nSheetBoxType = 2;
   m_wall.m_pSheetPile->m_nBoxType = 0;
   CSkedra dom = Canvas();
-  Figures().DrawSoilWallSheetPilePlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(3000, 0), CDPoint(1, 0), 0, 1.0, 0, 0);
+  Figures().DrawSoilWallSheetPilePlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(3000, 0), CDPoint(1, 0), 0, 1.0,
+                                      0, 0);
   const auto calls = m_log.GetCalls("DrawSheetPileAnthorType");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].arrNumbers[0], 2.0);
@@ -719,25 +724,25 @@ TEST_F(WallPlans, RecordDispatcherDrawsByTypeAndNothingForAnotherType)
   // Shotcrete through the dispatcher equals the record form with options 1, 2, 4 and 5.
   m_wall.m_nWallKind = 2;
   CSkedra direct = Canvas();
-  Figures().DrawSoilWallShotcretePlan(&direct, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0,
-                                      0, 1, 1, 1);
+  Figures().DrawSoilWallShotcretePlan(&direct, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0,
+                                      1.0, 0, 1, 1, 1);
   CSkedra dispatched = Canvas();
-  Figures().DrawSoilWallDBPlan(&dispatched, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0,
-                               1, 0, 1, 1);
+  Figures().DrawSoilWallDBPlan(&dispatched, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0,
+                               1.0, 0, 1, 0, 1, 1);
   EXPECT_GT(dispatched.GetObjCount(), 0);
   EXPECT_TRUE(SameSegments(SegmentsOf(AllParts(direct)), SegmentsOf(AllParts(dispatched)), kTol));
   ASSERT_EQ(log.GetCalls("DrawSoilWallDBPlan").size(), 1u);
   // Type 7 and a null record draw nothing.
   m_wall.m_nWallKind = 7;
   CSkedra none = Canvas();
-  Figures().DrawSoilWallDBPlan(&none, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0,
-                               1, 0);
-  Figures().DrawSoilWallDBPlan(&none, nullptr, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0,
-                               1, 0);
-  Figures().DrawSoilWallPlan(&none, 0, 9999, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0, 1,
-                             0, 0);
-  Figures().DrawSoilWallPlan(&none, 1, 9999, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0, 1,
-                             0, 0);
+  Figures().DrawSoilWallDBPlan(&none, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0,
+                               0, 0, 1, 0);
+  Figures().DrawSoilWallDBPlan(&none, nullptr, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0,
+                               0, 0, 1, 0);
+  Figures().DrawSoilWallPlan(&none, 0, 9999, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0,
+                             0, 1, 0, 0);
+  Figures().DrawSoilWallPlan(&none, 1, 9999, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0,
+                             0, 1, 0, 0);
   EXPECT_EQ(none.GetObjCount(), 0);
 }
 
@@ -771,21 +776,22 @@ TEST_F(WallPlans, CatalogueIndexResolvesTheRecordOnce)
   cip.m_dThick = 0.45;
   mix.m_nPlanWallIndex = 1;
 
-  auto byIndex = [&](LONG nKind, LONG nIndex, int nSide, LONG nMember) {
+  auto byIndex = [&](LONG nKind, LONG nIndex, int nSide, LONG nMember)
+  {
     CSkedra dom = Canvas();
-    Figures().DrawSoilWallPlan(&dom, nKind, nIndex, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0,
-                               0, 0, 1, nSide, nMember);
+    Figures().DrawSoilWallPlan(&dom, nKind, nIndex, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0,
+                               1.0, 0, 0, 0, 1, nSide, nMember);
     return dom;
   };
-  auto byRecord = [&](const CKsarDBRetainingWall& w, int nSide) {
+  auto byRecord = [&](const CKsarDBRetainingWall& w, int nSide)
+  {
     CSkedra dom = Canvas();
-    Figures().DrawSoilWallDBPlan(&dom, &w, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0, 0, 1,
-                                 nSide);
+    Figures().DrawSoilWallDBPlan(&dom, &w, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0, 0, 0,
+                                 0, 1, nSide);
     return dom;
   };
-  auto same = [](const CSkedraBase& a, const CSkedraBase& b) {
-    return a.GetObjCount() > 0 && SameSegments(SegmentsOf(AllParts(a)), SegmentsOf(AllParts(b)), kTol);
-  };
+  auto same = [](const CSkedraBase& a, const CSkedraBase& b)
+  { return a.GetObjCount() > 0 && SameSegments(SegmentsOf(AllParts(a)), SegmentsOf(AllParts(b)), kTol); };
   // A plain index keeps option 5.
   EXPECT_TRUE(same(byIndex(0, 0, 0, 3), byRecord(pan, 0)));
   // A mixed wall's plan wall is drawn on side 1 whatever option 5 says.
@@ -795,8 +801,8 @@ TEST_F(WallPlans, CatalogueIndexResolvesTheRecordOnce)
   EXPECT_TRUE(same(byIndex(0, nPlain, 0, 1), byRecord(cip, 0)));
   // The wrappers resolve the same way: the earth pan with its member, the others with member 0.
   CSkedra wrapped = Canvas();
-  Figures().DrawSoilWallShotcretePlan(&wrapped, 0, 1, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0, 1.0,
-                                      0, 0, 1, 1);
+  Figures().DrawSoilWallShotcretePlan(&wrapped, 0, 1, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 0,
+                                      1.0, 0, 0, 1, 1);
   EXPECT_TRUE(same(wrapped, byRecord(shot, 1)));
 }
 
@@ -813,12 +819,18 @@ TEST_F(WallPlans, DamagedValuesDrawAPartialWallPromptly)
     double dSpace, dThick, dPitch;
   };
   const Case cases[] = {
-      {"earth pan spacing 0", 0, 0, 0.08, 200},      {"earth pan spacing NaN", 0, nan, 0.08, 200},
-      {"earth wall pitch 0", 1, 1.8, 0.1, 0},         {"earth wall spacing -1", 1, -1, 0.1, 200},
-      {"shotcrete spacing inf", 2, inf, 0.1, 200},    {"CIP diameter 0", 3, 0.9, 0, 200},
-      {"CIP diameter NaN", 3, 0.9, nan, 200},        {"SCW diameter 0", 4, 1.2, 0, 200},
-      {"SCW spacing 0", 4, 0, 0.55, 200},            {"slurry panel 0", 5, 0, 0.8, 150},
-      {"slurry pitch 0", 5, 6, 0.8, 0},              {"slurry pitch NaN", 5, 6, 0.8, nan},
+      {"earth pan spacing 0", 0, 0, 0.08, 200},
+      {"earth pan spacing NaN", 0, nan, 0.08, 200},
+      {"earth wall pitch 0", 1, 1.8, 0.1, 0},
+      {"earth wall spacing -1", 1, -1, 0.1, 200},
+      {"shotcrete spacing inf", 2, inf, 0.1, 200},
+      {"CIP diameter 0", 3, 0.9, 0, 200},
+      {"CIP diameter NaN", 3, 0.9, nan, 200},
+      {"SCW diameter 0", 4, 1.2, 0, 200},
+      {"SCW spacing 0", 4, 0, 0.55, 200},
+      {"slurry panel 0", 5, 0, 0.8, 150},
+      {"slurry pitch 0", 5, 6, 0.8, 0},
+      {"slurry pitch NaN", 5, 6, 0.8, nan},
       {"sheet pile width 0", 6, 1, 1, 200},
   };
   for (const Case& c : cases)
@@ -833,8 +845,8 @@ TEST_F(WallPlans, DamagedValuesDrawAPartialWallPromptly)
     for (const int bDetail : {0, 1})
     {
       CSkedra dom = Canvas();
-      Figures().DrawSoilWallDBPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(1e6, 0), CDPoint(1, 0), {}, bDetail, 1.0,
-                                   0, 0, 1, 0, 0);
+      Figures().DrawSoilWallDBPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(1e6, 0), CDPoint(1, 0), {}, bDetail,
+                                   1.0, 0, 0, 1, 0, 0);
       EXPECT_EQ(dom.GetDroppedCount(), 0);
       EXPECT_LT(dom.GetObjCount(), 200000);
     }
@@ -851,16 +863,19 @@ TEST_F(WallPlans, FiguresLeaveTheCatalogueAndProjectUnchanged)
   {
     SCOPED_TRACE(nKind);
     wall.m_nWallKind = nKind;
-    ExpectDrawingLeavesDataUnchanged(m_project, [&] {
-      for (const int bDetail : {0, 1})
-        for (const int nFlag : {0, 1})
-        {
-          CSkedra dom = Canvas();
-          Figures().DrawSoilWallPlan(&dom, 0, 0, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0),
-                                     PileList({{0, 0}, {1800, 45}}), bDetail, 1.0, nFlag, nFlag, nFlag, nFlag, nFlag,
-                                     0);
-        }
-    });
+    ExpectDrawingLeavesDataUnchanged(m_project,
+                                     [&]
+                                     {
+                                       for (const int bDetail : {0, 1})
+                                         for (const int nFlag : {0, 1})
+                                         {
+                                           CSkedra dom = Canvas();
+                                           Figures().DrawSoilWallPlan(
+                                               &dom, 0, 0, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0),
+                                               PileList({{0, 0}, {1800, 45}}), bDetail, 1.0, nFlag, nFlag,
+                                               nFlag, nFlag, nFlag, 0);
+                                         }
+                                     });
   }
 }
 
@@ -869,7 +884,8 @@ TEST_F(WallPlans, FiguresLeaveTheCatalogueAndProjectUnchanged)
 namespace
 {
 
-const char* const kWallNames[] = {"earth-pan", "earth-wall", "shotcrete", "cip", "scw", "slurry", "sheet-pile"};
+const char* const kWallNames[] = {"earth-pan", "earth-wall", "shotcrete", "cip",
+                                  "scw",       "slurry",     "sheet-pile"};
 
 } // namespace
 
@@ -882,8 +898,8 @@ TEST_F(WallPlans, EveryWallTypeMatchesItsDumpsAndRenders)
     SCOPED_TRACE(kWallNames[nKind]);
     ConfigureWallPlanRecord(m_wall, nKind);
     CSkedra detail = Canvas();
-    Figures().DrawSoilWallDBPlan(&detail, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 1, 1.0, 0, 0,
-                                 1, 0, 0);
+    Figures().DrawSoilWallDBPlan(&detail, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 1, 1.0,
+                                 0, 0, 1, 0, 0);
     CSkedra plan = Canvas();
     Figures().DrawSoilWallDBPlan(&plan, &m_wall, CDPoint(0, 0), CDPoint(2400, 3200), CDPoint(0.6, 0.8),
                                  PileList({{0, 0}, {1800, 0}}), 0, 1.0, 0, 0, 1, 0, 1);
@@ -906,10 +922,11 @@ TEST_F(WallPlans, DetailFormsScaleWithTheirScale)
   {
     SCOPED_TRACE(kWallNames[nKind]);
     ConfigureWallPlanRecord(m_wall, nKind);
-    auto draw = [&](double dScale) {
+    auto draw = [&](double dScale)
+    {
       CSkedra dom = Canvas();
-      Figures().DrawSoilWallDBPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 1, dScale, 1,
-                                   0, 1, 1, 0);
+      Figures().DrawSoilWallDBPlan(&dom, &m_wall, CDPoint(0, 0), CDPoint(4000, 0), CDPoint(1, 0), {}, 1,
+                                   dScale, 1, 0, 1, 1, 0);
       std::vector<CSkedraEntity> members;
       for (const CSkedraEntity& e : AllParts(dom))
         if (e.attr.nEnvCode != 40)

@@ -46,8 +46,8 @@ void DrawCipCage(const CKsarDBDrawStd* pStd, CSkedra& dom, const CDPoint& c, dou
     return;
   }
   CDPoint hit1, hit2;
-  if (GetXyMatchSegAndCircle(CDPoint(c.x - D, c.y + Rc), CDPoint(c.x + D, c.y + Rc), c, D / 2.0, &hit1, &hit2) <
-      2)
+  if (GetXyMatchSegAndCircle(CDPoint(c.x - D, c.y + Rc), CDPoint(c.x + D, c.y + Rc), c, D / 2.0, &hit1,
+                             &hit2) < 2)
     return;
   const double w = std::fabs(hit2.x - hit1.x) / 2.0;
   dom.LineTo(c.x - w, c.y + Rc, c.x + w, c.y + Rc);
@@ -68,8 +68,8 @@ void DrawCipCage(const CKsarDBDrawStd* pStd, CSkedra& dom, const CDPoint& c, dou
 } // namespace
 
 void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                          CDPoint end, CDPoint dir, CDPointArray piles, int bDetail, double dScale,
-                                          int bHatchOff, int bGrout, int bNoPiles)
+                                          CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
+                                          double dScale, int bHatchOff, int bGrout, int bNoPiles)
 {
   if (!pWall)
     return;
@@ -95,16 +95,19 @@ void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingW
   const CDPoint E = frame.At(L);
 
   std::vector<CDPoint> centres;
-  auto circle = [&](const CDPoint& c) {
+  auto circle = [&](const CDPoint& c)
+  {
     centres.push_back(c);
     SelectEnv(m_pDBDrawStd, &member, 18);
     member.Circle(c, D / 2.0);
   };
-  auto cage = [&](const CDPoint& c) {
+  auto cage = [&](const CDPoint& c)
+  {
     SelectEnv(m_pDBDrawStd, &member, 18);
     DrawCipCage(m_pDBDrawStd, member, c, D, Rc, cip.m_nRebarShape, nBars, inset, dotScale);
   };
-  auto hpile = [&](const CDPoint& c, double angle, bool bLeader) {
+  auto hpile = [&](const CDPoint& c, double angle, bool bLeader)
+  {
     SelectEnv(m_pDBDrawStd, &member, 18);
     if (!bNoPiles)
       DrawWallPile(*this, member, H, c, angle, sc);
@@ -139,7 +142,8 @@ void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingW
   {
     double m = 0.0;
     int count = 0;
-    auto fill = [&](int nFill) {
+    auto fill = [&](int nFill)
+    {
       for (int i = 0; i < nFill && count < kMaxWallPlanCount; ++i, ++count)
       {
         m += D;

@@ -53,10 +53,10 @@ void DrawEarthPanGrout(CSkedra& member, CSkedra& notes, const CWallPlanFrame& fr
 
 } // namespace
 
-void CKsarDrawDBData::DrawSoilWallEarthPanPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                               CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
-                                               double dScale, int bHatchOff, LONG nShortRule, int bGrout,
-                                               int bNoPiles, int nSide, LONG)
+void CKsarDrawDBData::DrawSoilWallEarthPanPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall,
+                                               CDPoint start, CDPoint end, CDPoint dir, CDPointArray piles,
+                                               int bDetail, double dScale, int bHatchOff, LONG nShortRule,
+                                               int bGrout, int bNoPiles, int nSide, LONG)
 {
   if (!pWall)
     return;
@@ -91,12 +91,14 @@ void CKsarDrawDBData::DrawSoilWallEarthPanPlan(CSkedra* pDom, const CKsarDBRetai
 
   bool bBoard = false;
   CBoardEdges last;
-  auto board = [&](const CDPoint& P, const CDPoint& Q, double kk) {
+  auto board = [&](const CDPoint& P, const CDPoint& Q, double kk)
+  {
     last = BoardEdges(frame, P, Q, kk, C, t);
     DrawBoardLines(member, last);
     bBoard = true;
   };
-  auto pile = [&](const CDPoint& p, double angle, bool bFirst) {
+  auto pile = [&](const CDPoint& p, double angle, bool bFirst)
+  {
     SelectEnv(m_pDBDrawStd, &member, 16);
     if (bPile)
       DrawWallPile(*this, member, H, p, angle, sc);

@@ -48,9 +48,9 @@ std::vector<double> SpreadRowDots(double len, double pitch, double dScale)
 
 } // namespace
 
-void CKsarDrawDBData::DrawSoilWallEarthWallPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                                CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
-                                                double dScale, int bHatchOff, LONG, int bNoPiles)
+void CKsarDrawDBData::DrawSoilWallEarthWallPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall,
+                                                CDPoint start, CDPoint end, CDPoint dir, CDPointArray piles,
+                                                int bDetail, double dScale, int bHatchOff, LONG, int bNoPiles)
 {
   if (!pWall)
     return;
@@ -79,7 +79,8 @@ void CKsarDrawDBData::DrawSoilWallEarthWallPlan(CSkedra* pDom, const CKsarDBReta
   const double Hh = sc * H.m_dH / 2.0;
   const double w = sc * H.m_dT1 / 2.0;
 
-  auto bay = [&](const CDPoint& P, const CDPoint& Q, bool bLabels) {
+  auto bay = [&](const CDPoint& P, const CDPoint& Q, bool bLabels)
+  {
     const double x0 = P.x + s * w;
     const double x1 = Q.x - s * w;
     DrawBox(member, x0, y0 - Hh, x1, y0 + Hh);
@@ -90,8 +91,8 @@ void CKsarDrawDBData::DrawSoilWallEarthWallPlan(CSkedra* pDom, const CKsarDBReta
       member.HatchRect(x0, outer, x1, outer, x1, face, x0, face, "KHAT02", 1000);
     if (bLabels)
     {
-      GiSiArrowExtend(&notes, x0 + sp / 2.0, y0 + Hh - K, leader, "fck=" + StressText(m_pDBDrawStd, ew.m_dFck), "",
-                      3, 0);
+      GiSiArrowExtend(&notes, x0 + sp / 2.0, y0 + Hh - K, leader,
+                      "fck=" + StressText(m_pDBDrawStd, ew.m_dFck), "", 3, 0);
       CString thick;
       thick.Format("t=%.3fmm", t / dScale);
       GiSiArrowExtend(&notes, x0 + 0.75 * sp, y0 + Hh + t - 2.0 * K, leader, "토류판", thick, 1, 0);
@@ -135,7 +136,8 @@ void CKsarDrawDBData::DrawSoilWallEarthWallPlan(CSkedra* pDom, const CKsarDBReta
 
   int placed = 0;
   CDPoint prev = frame.base;
-  auto pile = [&](const CDPoint& pt, double angle, bool bFirst) {
+  auto pile = [&](const CDPoint& pt, double angle, bool bFirst)
+  {
     SelectEnv(m_pDBDrawStd, &member, 17);
     if (!bNoPiles)
       DrawWallPile(*this, member, H, pt, angle, sc);

@@ -30,8 +30,8 @@ constexpr double kHalfSpacingTol = 10.0;
 } // namespace
 
 void CKsarDrawDBData::DrawSoilWallSCWPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                          CDPoint end, CDPoint dir, CDPointArray piles, int bDetail, double dScale,
-                                          int bHatchOff, int bGrout, int bNoPiles)
+                                          CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
+                                          double dScale, int bHatchOff, int bGrout, int bNoPiles)
 {
   if (!pWall)
     return;
@@ -59,20 +59,23 @@ void CKsarDrawDBData::DrawSoilWallSCWPlan(CSkedra* pDom, const CKsarDBRetainingW
   const CDPoint E = frame.At(L);
 
   std::vector<CDPoint> centres;
-  auto column = [&](double d) {
+  auto column = [&](double d)
+  {
     const CDPoint c = frame.At(d);
     centres.push_back(c);
     SelectEnv(m_pDBDrawStd, &member, 19);
     member.Circle(c, D / 2.0);
     return c;
   };
-  auto hpile = [&](const CDBMatBeam& section, const CDPoint& c, double angle) {
+  auto hpile = [&](const CDBMatBeam& section, const CDPoint& c, double angle)
+  {
     SelectEnv(m_pDBDrawStd, &member, 19);
     if (!bNoPiles)
       DrawWallPile(*this, member, section, c, angle, sc);
   };
   // c fill columns after R at the pitch, the middle one with the second section.
-  auto fill = [&](double R, int c) {
+  auto fill = [&](double R, int c)
+  {
     for (int i = 0; i < c && centres.size() < std::size_t(kMaxWallPlanCount); ++i)
     {
       const CDPoint pt = column(R + (i + 1) * p);

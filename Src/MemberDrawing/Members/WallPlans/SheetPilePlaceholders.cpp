@@ -5,13 +5,13 @@
 #include "Entry/FigureCallLog.h"
 #include "Entry/KsarDBDrawStd.h"
 
-void CKsarDrawDBData::DrawSheetPileAnthorType(CSkedra*, LONG nBoxType, LONG nSection, CDPoint start, CDPoint end,
-                                              CDPoint dir, int bDetail, int bStraight)
+void CKsarDrawDBData::DrawSheetPileAnthorType(CSkedra*, LONG nBoxType, LONG nSection, CDPoint start,
+                                              CDPoint end, CDPoint dir, int bDetail, int bStraight)
 {
   if (m_pDBDrawStd && m_pDBDrawStd->m_pFigureLog)
     m_pDBDrawStd->m_pFigureLog->Record({"DrawSheetPileAnthorType",
-                                        {double(nBoxType), double(nSection), start.x, start.y, end.x, end.y, dir.x,
-                                         dir.y, double(bDetail), double(bStraight)},
+                                        {double(nBoxType), double(nSection), start.x, start.y, end.x, end.y,
+                                         dir.x, dir.y, double(bDetail), double(bStraight)},
                                         {}});
 }
 

@@ -33,9 +33,9 @@ constexpr double kDetailWidths = 8.0;
 
 } // namespace
 
-void CKsarDrawDBData::DrawSoilWallSheetPilePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                                CDPoint end, CDPoint dir, int bDetail, double dScale, int,
-                                                int nBoxOption)
+void CKsarDrawDBData::DrawSoilWallSheetPilePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall,
+                                                CDPoint start, CDPoint end, CDPoint dir, int bDetail,
+                                                double dScale, int, int nBoxOption)
 {
   if (!pWall)
     return;

@@ -26,10 +26,10 @@ constexpr double kListOverrun = 5.0;
 
 } // namespace
 
-void CKsarDrawDBData::DrawSoilWallShotcretePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                                CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
-                                                double dScale, int bHatchOff, LONG nShortRule, int bNoPiles,
-                                                int nSide)
+void CKsarDrawDBData::DrawSoilWallShotcretePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall,
+                                                CDPoint start, CDPoint end, CDPoint dir, CDPointArray piles,
+                                                int bDetail, double dScale, int bHatchOff, LONG nShortRule,
+                                                int bNoPiles, int nSide)
 {
   if (!pWall)
     return;
@@ -62,14 +62,16 @@ void CKsarDrawDBData::DrawSoilWallShotcretePlan(CSkedra* pDom, const CKsarDBReta
 
   bool bBoard = false;
   CBoardEdges last;
-  auto board = [&](const CDPoint& P, const CDPoint& Q, double k) {
+  auto board = [&](const CDPoint& P, const CDPoint& Q, double k)
+  {
     last = BoardEdges(frame, P, Q, k, C, t);
     if (!bHatchOff)
       member.HatchRect(last.a1, last.b1, last.b2, last.a2, "KHAT03", 1000);
     DrawBoardLines(member, last);
     bBoard = true;
   };
-  auto pile = [&](const CDPoint& p, double angle, bool bDraw, bool bLeader) {
+  auto pile = [&](const CDPoint& p, double angle, bool bDraw, bool bLeader)
+  {
     SelectEnv(m_pDBDrawStd, &member, 22);
     if (bDraw)
       DrawWallPile(*this, member, H, p, angle, sc);

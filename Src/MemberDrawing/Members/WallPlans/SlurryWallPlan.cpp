@@ -18,8 +18,9 @@
 
 using namespace KsarDraw;
 
-void CKsarDrawDBData::DrawSoilWallSlurryWallPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
-                                                 CDPoint end, CDPoint dir, int bDetail, double dScale, int, int)
+void CKsarDrawDBData::DrawSoilWallSlurryWallPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall,
+                                                 CDPoint start, CDPoint end, CDPoint dir, int bDetail,
+                                                 double dScale, int, int)
 {
   if (!pWall)
     return;
@@ -52,7 +53,8 @@ void CKsarDrawDBData::DrawSoilWallSlurryWallPlan(CSkedra* pDom, const CKsarDBRet
       member.LineTo(frame.At(a).x, y0 + T / 2.0, frame.At(b).x, y0 + T / 2.0);
       member.LineTo(frame.At(a).x, y0 - T / 2.0, frame.At(b).x, y0 - T / 2.0);
     }
-    member.Arc(CDPoint(start.x, y0 + T / 2.0), CDPoint(start.x - s * T / 2.0, y0), CDPoint(start.x, y0 - T / 2.0));
+    member.Arc(CDPoint(start.x, y0 + T / 2.0), CDPoint(start.x - s * T / 2.0, y0),
+               CDPoint(start.x, y0 - T / 2.0));
     member.Arc(CDPoint(E.x, y0 + T / 2.0), CDPoint(E.x + s * T / 2.0, y0), CDPoint(E.x, y0 - T / 2.0));
 
     const double coverStart = c * (s > 0.0 ? sw.m_dCoverLeft : sw.m_dCoverRight);

@@ -66,8 +66,8 @@ const CKsarDBRetainingWall* ResolveWall(const CKsarDBDrawStd* pStd, LONG nKind, 
 
 // The record forms by wall type; bMixed draws a mixed wall's plan wall on side 1 with member 0.
 void DispatchWallPlan(CKsarDrawDBData& figures, CSkedra* pDom, const CKsarDBRetainingWall& wall,
-                             const CDPoint& start, const CDPoint& end, const CDPoint& dir, const CDPointArray& piles,
-                             int bDetail, double dScale, const SWallPlanOptions& o, bool bMixed, LONG nMember)
+                      const CDPoint& start, const CDPoint& end, const CDPoint& dir, const CDPointArray& piles,
+                      int bDetail, double dScale, const SWallPlanOptions& o, bool bMixed, LONG nMember)
 {
   const CKsarDBRetainingWall* pWall = &wall;
   const int nSide = bMixed ? 1 : o.nOpt5;
@@ -86,10 +86,12 @@ void DispatchWallPlan(CKsarDrawDBData& figures, CSkedra* pDom, const CKsarDBReta
                                       o.nOpt4, nSide);
     break;
   case 3:
-    figures.DrawSoilWallCIPPlan(pDom, pWall, start, end, dir, piles, bDetail, dScale, o.nOpt1, o.nOpt3, o.nOpt4);
+    figures.DrawSoilWallCIPPlan(pDom, pWall, start, end, dir, piles, bDetail, dScale, o.nOpt1, o.nOpt3,
+                                o.nOpt4);
     break;
   case 4:
-    figures.DrawSoilWallSCWPlan(pDom, pWall, start, end, dir, piles, bDetail, dScale, o.nOpt1, o.nOpt3, o.nOpt4);
+    figures.DrawSoilWallSCWPlan(pDom, pWall, start, end, dir, piles, bDetail, dScale, o.nOpt1, o.nOpt3,
+                                o.nOpt4);
     break;
   case 5:
     figures.DrawSoilWallSlurryWallPlan(pDom, pWall, start, end, dir, bDetail, dScale, o.nOpt1, o.nOpt4);
@@ -106,7 +108,8 @@ void DispatchWallPlan(CKsarDrawDBData& figures, CSkedra* pDom, const CKsarDBReta
 
 void CKsarDrawDBData::DrawSoilWallDBPlan(CSkedra* pDom, const CKsarDBRetainingWall* pRecord, CDPoint start,
                                          CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
-                                         double dScale, int nOpt1, LONG nOpt2, int nOpt3, int nOpt4, int nOpt5)
+                                         double dScale, int nOpt1, LONG nOpt2, int nOpt3, int nOpt4,
+                                         int nOpt5)
 {
   if (!pRecord)
     return;
@@ -126,10 +129,10 @@ void CKsarDrawDBData::DrawSoilWallPlan(CSkedra* pDom, LONG nKind, LONG nIndex, C
   Merge(pDom, child);
 }
 
-void CKsarDrawDBData::DrawSoilWallEarthPanPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
-                                               CDPoint dir, CDPointArray piles, int bDetail, double dScale,
-                                               int bHatchOff, LONG nShortRule, int bGrout, int bNoPiles,
-                                               int nSide, LONG nMember)
+void CKsarDrawDBData::DrawSoilWallEarthPanPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start,
+                                               CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
+                                               double dScale, int bHatchOff, LONG nShortRule, int bGrout,
+                                               int bNoPiles, int nSide, LONG nMember)
 {
   DrawSoilWallEarthPanPlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, nMember), start, end, dir, piles,
                            bDetail, dScale, bHatchOff, nShortRule, bGrout, bNoPiles, nSide, 0);
@@ -139,8 +142,8 @@ void CKsarDrawDBData::DrawSoilWallEarthWallPlan(CSkedra* pDom, LONG nKind, LONG 
                                                 CDPoint end, CDPoint dir, CDPointArray piles, int bDetail,
                                                 double dScale, int bHatchOff, LONG nUnused, int bNoPiles)
 {
-  DrawSoilWallEarthWallPlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles, bDetail,
-                            dScale, bHatchOff, nUnused, bNoPiles);
+  DrawSoilWallEarthWallPlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles,
+                            bDetail, dScale, bHatchOff, nUnused, bNoPiles);
 }
 
 void CKsarDrawDBData::DrawSoilWallShotcretePlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start,
@@ -148,24 +151,24 @@ void CKsarDrawDBData::DrawSoilWallShotcretePlan(CSkedra* pDom, LONG nKind, LONG 
                                                 double dScale, int bHatchOff, LONG nShortRule, int bNoPiles,
                                                 int nSide)
 {
-  DrawSoilWallShotcretePlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles, bDetail,
-                            dScale, bHatchOff, nShortRule, bNoPiles, nSide);
+  DrawSoilWallShotcretePlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles,
+                            bDetail, dScale, bHatchOff, nShortRule, bNoPiles, nSide);
 }
 
 void CKsarDrawDBData::DrawSoilWallCIPPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
                                           CDPoint dir, CDPointArray piles, int bDetail, double dScale,
                                           int bHatchOff, int bGrout, int bNoPiles)
 {
-  DrawSoilWallCIPPlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles, bDetail, dScale,
-                      bHatchOff, bGrout, bNoPiles);
+  DrawSoilWallCIPPlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles, bDetail,
+                      dScale, bHatchOff, bGrout, bNoPiles);
 }
 
 void CKsarDrawDBData::DrawSoilWallSCWPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
                                           CDPoint dir, CDPointArray piles, int bDetail, double dScale,
                                           int bHatchOff, int bGrout, int bNoPiles)
 {
-  DrawSoilWallSCWPlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles, bDetail, dScale,
-                      bHatchOff, bGrout, bNoPiles);
+  DrawSoilWallSCWPlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, piles, bDetail,
+                      dScale, bHatchOff, bGrout, bNoPiles);
 }
 
 void CKsarDrawDBData::DrawSoilWallSlurryWallPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start,
@@ -180,6 +183,6 @@ void CKsarDrawDBData::DrawSoilWallSheetPilePlan(CSkedra* pDom, LONG nKind, LONG 
                                                 CDPoint end, CDPoint dir, int bDetail, double dScale,
                                                 int bNoPiles, int nBoxOption)
 {
-  DrawSoilWallSheetPilePlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, bDetail, dScale,
-                            bNoPiles, nBoxOption);
+  DrawSoilWallSheetPilePlan(pDom, ResolveWall(m_pDBDrawStd, nKind, nIndex, 0), start, end, dir, bDetail,
+                            dScale, bNoPiles, nBoxOption);
 }

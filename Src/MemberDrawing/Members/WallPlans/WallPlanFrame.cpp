@@ -122,7 +122,8 @@ void DrawWaleBand(CSkedra& dom, const CWallPlanFrame& frame, const CDBMatBeam& s
 
 void DrawBarDot(const CKsarDBDrawStd* pStd, CSkedra& dom, const CDPoint& point, double K)
 {
-  CQnBaseDrawStd::InsertMivarBlock(&dom, "CSBSEC1", point, K, 0.0, 0, pStd ? pStd->m_pPelmoOptionStd : nullptr);
+  CQnBaseDrawStd::InsertMivarBlock(&dom, "CSBSEC1", point, K, 0.0, 0,
+                                   pStd ? pStd->m_pPelmoOptionStd : nullptr);
 }
 
 void FinishWallPlan(CSkedra* pDom, CSkedra& member, CSkedra* pNotes, const CWallPlanFrame& frame,

@@ -24,9 +24,9 @@ inline constexpr int kMaxWallPlanCount = 10000;
 
 struct CWallPlanFrame
 {
-  CDPoint base;      // the segment's start point
-  double s = 1.0;    // run sign: +1 along +x, −1 along −x
-  double g = 1.0;    // side sign: +1 boards to the right of the run, −1 to the left
+  CDPoint base;   // the segment's start point
+  double s = 1.0; // run sign: +1 along +x, −1 along −x
+  double g = 1.0; // side sign: +1 boards to the right of the run, −1 to the left
   bool bDetail = false;
 
   // The point d along the run from the base.
