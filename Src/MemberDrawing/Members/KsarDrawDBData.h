@@ -244,15 +244,93 @@ public:
   void DrawBogeoli(CSkedra* pDom, LONG nIndex, CDPoint P, LONG nSide, double dTheta, int bDim, double s,
                    int bLabel, int bAngleLabel);
 
-  // --- wall figures of the plans (declared for the plans; recorded in the entry object's figure log
-  // and not drawn yet) ------------------------------------------------------------------------------
-  // The plan figure of one wall section from start to end (mm) along the unit direction, with the side
-  // piles as (distance along the wall, angle) points; bLeftSide 1 when the excavation lies left of
-  // start→end. Logs {start, end, direction, the integers and scale in order, the side-pile count and
-  // points} and the record's name; nothing for a null record.
+  // --- retaining walls in plan (Members/WallPlans/) ---------------------------------------------
+  // One straight segment of a wall from start to end (mm) along the unit direction dir, drawn by the
+  // routine of the record's wall type (0-6; another type draws nothing). Pile list entries are
+  // (distance along the segment, angle). bDetail 0 is the plan form (turned onto the direction at
+  // scale 1), otherwise the detail form along +x at dScale. The options by type: o1 hatch-off, o2 the
+  // short-segment rule of the earth pan and shotcrete, o3 grout columns, o4 no-piles, o5 the side.
+  // The call is also recorded in the entry object's figure log: {start, end, direction, bDetail,
+  // dScale, o1-o5, the pile count and points} and the record's name.
   void DrawSoilWallDBPlan(CSkedra* pDom, const CKsarDBRetainingWall* pRecord, CDPoint start, CDPoint end,
-                          CDPoint dir, const CDPointArray& sidePiles, int nUnused1, double dScale,
-                          int nFigure, int nUnused2, int nUnused3, int nUnused4, int bLeftSide);
+                          CDPoint dir, CDPointArray piles, int bDetail, double dScale, int nOpt1, LONG nOpt2,
+                          int nOpt3, int nOpt4, int nOpt5);
+  // The same for the wall named by its place in the catalogue: nKind 0 a wall type (nMember picks a
+  // mixed wall's member there), otherwise a mixed wall drawn by its plan wall, on its side 1. The
+  // record is looked up once; nothing for a missing entry.
+  void DrawSoilWallPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end, CDPoint dir,
+                        CDPointArray piles, int bDetail, double dScale, int nOpt1, LONG nOpt2, int nOpt3,
+                        int nOpt4, int nOpt5, LONG nMember);
+
+  // The record forms. Earth pan: H-piles at the spacing, lagging boards against the inner flange face
+  // (right of the run, left with nSide in the plan form); the detail form (two segment lengths) adds
+  // the leaders, the label, the grout columns (bGrout, hatched unless bHatchOff) and two chains.
+  // Short-segment rule: a segment shorter than one spacing gets its start pile for rules 0 and 1.
+  void DrawSoilWallEarthPanPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
+                                CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                LONG nShortRule, int bGrout, int bNoPiles, int nSide, LONG nUnused);
+  // Earth wall: H-piles and concrete bays with the hatched lagging panel, the cage and its bar dots;
+  // the detail form labels the first full bay.
+  void DrawSoilWallEarthWallPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
+                                 CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                 LONG nUnused, int bNoPiles);
+  // Shotcrete: H-piles with a hatched band against the inner flange face; rules 0 and 2 also put a
+  // pile at the end of a segment that is not a whole number of spacings.
+  void DrawSoilWallShotcretePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
+                                 CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                 LONG nShortRule, int bNoPiles, int nSide);
+  // CIP: touching piles, an H-pile at the start and every spacing, cages with bar dots in the others,
+  // grout columns with bGrout; the detail form (2.5 spacings) adds the leader and the wale band.
+  void DrawSoilWallCIPPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
+                           CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                           int bGrout, int bNoPiles);
+  // SCW: overlapping soil-cement columns with H-piles; the detail form (two spacings) adds the grout
+  // columns, the wale band and "S.C.W".
+  void DrawSoilWallSCWPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
+                           CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                           int bGrout, int bNoPiles);
+  // Slurry wall: panels with half-circle ends, one cage with its bar dots per panel, at scale 1 in the
+  // plan form and at dScale in the detail form. The two integers have no effect.
+  void DrawSoilWallSlurryWallPlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start,
+                                  CDPoint end, CDPoint dir, int bDetail, double dScale, int bHatchOff,
+                                  int bNoPiles);
+  // Sheet piles turned up and down alternately along the segment (eight widths in the detail form),
+  // or the box-type wall of a record with a box type; the record is not written. bNoPiles has no
+  // effect; nBoxOption goes to the box-type routine.
+  void DrawSoilWallSheetPilePlan(CSkedra* pDom, const CKsarDBRetainingWall* pWall, CDPoint start, CDPoint end,
+                                 CDPoint dir, int bDetail, double dScale, int bNoPiles, int nBoxOption);
+
+  // The catalogue-index forms of the seven record forms: the record of the wall named by nKind and
+  // nIndex (member nMember for the earth pan, 0 for the others), then the record form.
+  void DrawSoilWallEarthPanPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                LONG nShortRule, int bGrout, int bNoPiles, int nSide, LONG nMember);
+  void DrawSoilWallEarthWallPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                 CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                 LONG nUnused, int bNoPiles);
+  void DrawSoilWallShotcretePlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                 CDPoint dir, CDPointArray piles, int bDetail, double dScale, int bHatchOff,
+                                 LONG nShortRule, int bNoPiles, int nSide);
+  void DrawSoilWallCIPPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end, CDPoint dir,
+                           CDPointArray piles, int bDetail, double dScale, int bHatchOff, int bGrout,
+                           int bNoPiles);
+  void DrawSoilWallSCWPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end, CDPoint dir,
+                           CDPointArray piles, int bDetail, double dScale, int bHatchOff, int bGrout,
+                           int bNoPiles);
+  void DrawSoilWallSlurryWallPlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                  CDPoint dir, int bDetail, double dScale, int bHatchOff, int bNoPiles);
+  void DrawSoilWallSheetPilePlan(CSkedra* pDom, LONG nKind, LONG nIndex, CDPoint start, CDPoint end,
+                                 CDPoint dir, int bDetail, double dScale, int bNoPiles, int nBoxOption);
+
+  // One U sheet pile of the "SheetPile" row nSection (width and height from the row) about the
+  // centre, open downward, turned by dAngle degrees; a missing row collapses onto the centre.
+  void DrawSheetPile(CSkedra* pDom, LONG nSection, CDPoint centre, double dAngle);
+  // The box-type sheet-pile wall and the sheet pile drawn from its row values; declared for the wall
+  // plans, they record their calls in the entry object's figure log and draw nothing yet.
+  void DrawSheetPileAnthorType(CSkedra* pDom, LONG nBoxType, LONG nSection, CDPoint start, CDPoint end,
+                               CDPoint dir, int bDetail, int bStraight);
+  void DrawSheetPileDom(CSkedra* pDom, double dWidth, double dHeight, double dThick, CDPoint centre,
+                        double dAngle);
 
   // --- member figures of the plans (declared for the plans; recorded in the entry object's figure log
   // and not drawn yet) ------------------------------------------------------------------------------

@@ -197,8 +197,11 @@ TEST(PlanWalls, WallFigureIsLoggedWithItsPlacement)
   EXPECT_EQ(n[12], 1.0) << "the excavation lies left of the fixture's walls";
   EXPECT_EQ(static_cast<INT_PTR>(n[13]), wall.GetSidePileSize(0));
 
+  EXPECT_GT(dom.GetObjCount(), 0) << "the wall figure draws";
+
   // The wall plan switch off draws and logs nothing.
   log.Clear();
+  dom = site.Canvas();
   site.project.Root().m_nInputOption[0] = 0;
   site.std.m_pDrawSoilWall->DrawSoilWall_Plane(&dom, walls[0], site.Level(), 0, 0);
   site.std.m_pDrawSoilWall->DrawSidePile_Plan(&dom, walls[0], 0);

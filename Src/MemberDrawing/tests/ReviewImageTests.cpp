@@ -4,6 +4,7 @@
 // image into the build folder.
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
+#include "WallPlanFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
@@ -154,4 +155,9 @@ TEST(ReviewImage, AnchorFiguresMatchTheReviewedImage)
 TEST(ReviewImage, NailBoltFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(NailBoltDrawStd(), NailBoltFigures(), "nail-rockbolt-figures");
+}
+
+TEST(ReviewImage, WallPlanFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(WallPlanDrawStd(), WallPlanFigures(), "wall-plans");
 }

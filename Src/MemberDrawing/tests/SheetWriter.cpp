@@ -4,6 +4,7 @@
 // also rendered to <folder>/<topic>.png for review.
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
+#include "WallPlanFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -167,6 +168,22 @@ CSkedra NailBoltSheet()
   return LayOutInBorder(figures, S, "쏘일네일 록볼트 상세도");
 }
 
+// The retaining walls in plan, detail form, at 1:20.
+CSkedra WallPlanSheet()
+{
+  const double S = 20.0;
+  CKsarDBDrawStd& std = WallPlanDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : WallPlanFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "흙막이벽 평면 상세도");
+}
+
 // The deck load figures at 1:50 (their fixed layout, a member 5000 units long, does not fit A1 at a
 // larger scale).
 CSkedra DeckFiguresSheet()
@@ -243,6 +260,7 @@ const SheetBuilder kSheets[] = {
     {"support-level-plan", SupportLevelPlanSheet},
     {"anchors", AnchorSheet},
     {"nails-rockbolts", NailBoltSheet},
+    {"wall-plans", WallPlanSheet},
 };
 
 } // namespace
