@@ -3,6 +3,7 @@
 // the wall-count limit of the strata, the walls' stored records left alone, and the marks of a
 // ground-information record.
 #include "DrawingPurity.h"
+#include "PlanReviewImage.h"
 
 #include "Elevation/DevelopedWalls.h"
 #include "Elevation/LevelLineMarks.h"
@@ -307,4 +308,28 @@ TEST(ElevationGround, GroundInformationMarksAlongTheRecordsOwnLines)
   s.Gen().DimGroundWaterEL(&none, a + 1, -1, 0);
   s.Gen().DimGroundSoilEL(&none, -1, -1, 0);
   EXPECT_EQ(none.GetObjCount(), 0) << "a missing record draws nothing";
+}
+
+TEST(ElevationGround, TheGroundFiguresOfTwoWallsAreReviewed)
+{
+  CModelSite s;
+  s.SetKeys({s.pFirst, s.pSecond});
+  for (CKsarRetainingWall* pWall : {s.pFirst, s.pSecond})
+  {
+    const CVector a = pWall->GetIPUpper(1);
+    const CVector b = pWall->GetIPUpper(0);
+    pWall->GetArrGroundPoint().RemoveAll();
+    pWall->GetArrGroundPoint().Add(CVector(a.x, a.y, 50.0));
+    pWall->GetArrGroundPoint().Add(CVector((a.x + b.x) / 2, (a.y + b.y) / 2, 50.4));
+    pWall->GetArrGroundPoint().Add(CVector(b.x, b.y, 50.0));
+  }
+  CSkedra dom = Canvas();
+  dom.SetScaleDim(20.0);
+  s.Gen().DrawSoilWall_Exp(&dom, -1, 1);
+  s.Gen().DrawGround_Exp(&dom, -1, 0);
+  s.Gen().DrawGroundSoil_Exp(&dom, -1, 0);
+  s.Gen().DrawWater_Exp(&dom, -1, 0);
+  EXPECT_EQ(dom.GetDroppedCount(), 0);
+  EXPECT_FALSE(TextsEqual(dom, "지반선").empty());
+  WritePlanReviewImage(dom, "developed-ground.png", 0.002);
 }
