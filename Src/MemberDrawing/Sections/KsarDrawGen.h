@@ -18,6 +18,7 @@ class CDPointArray;
 class CKsarDBRetainingWall;
 class CKsarRetainingWallBit;
 class CKsarDBDrawStd;
+class CKsarObj;
 class CSkedra;
 class CVectorArray;
 
@@ -155,6 +156,15 @@ public:
   // The label of earthwork section nIndex, "A - A" for 0 … "Z - Z" for 25, then the small letters
   // and "# - #" for 52 (the section letters of the plan); empty outside 0-52.
   CString GetTextEarthWorkSecNum(LONG nIndex) const;
+  // The excavation bottom (designed surface, ground line 5) of earthwork section strKey of site nSite
+  // between each pair of facing walls of its wall list, (0, 1), (2, 3) …: the line cut to the inner
+  // faces of the two walls (each wall line moved by half its side pile's width), a point repeated
+  // later in its row left out. An unpaired last wall or a pair without both side records draws none.
+  void DrawTogongSection_LowerSoil(CSkedra* pDom, LONG nSite, const CString& strKey);
+  // The bottom line through the points (environment 58). With the site's drain option on, a drain at
+  // each end 150 beyond the end point and the line kept between p0.x + 650, joined to the left drain,
+  // and q.x − 650 where it stops. Nothing without the site or a point.
+  void DrawTogongSection_LowerSoil(CSkedra* pDom, CKsarObj* pSite, CDPointArray& points);
 
   // --- deck load figures of the calculation workbook (LoadFigures/) -----------------------------
   // Each is laid out at a fixed size (the member 5000 units long, a girder spacing 2000 units wide);
