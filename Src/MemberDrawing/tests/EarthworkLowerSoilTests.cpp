@@ -1,9 +1,12 @@
 // The excavation bottom of an earthwork section: the line from end to end without drains, and with
-// drains the window that keeps it 650 clear of each end.
+// drains the window that keeps it 650 clear of each end; the bottom between the pairs of facing walls.
 #include "Entry/KsarDBDrawStd.h"
 #include "Sections/KsarDrawGen.h"
 
+#include "Fixture/EarthworkFixture.h"
 #include "Fixture/TinyProject.h"
+
+#include "Earthwork/KsarTogongDanmyun.h"
 
 #include "Site/KsarObj.h"
 
@@ -66,4 +69,26 @@ TEST(EarthworkLowerSoil, TheDrainWindowKeepsTheBottomClearOfBothEnds)
   std.m_pDrawGen->DrawTogongSection_LowerSoil(&none, nullptr, points);
   std.m_pDrawGen->DrawTogongSection_LowerSoil(&none, 0, CString("no such section"));
   EXPECT_EQ(none.GetObjCount(), 0);
+}
+
+TEST(EarthworkLowerSoil, TheBottomRunsBetweenTheFirstPairOfWallsWithoutZeroSegments)
+{
+  CTinyProject project(1);
+  CKsarDBDrawStd std(nullptr, &project.Root(), 0, 1, 0, 1);
+  CKsarObj& site = *project.Site(0);
+  site.m_bCheckDrain = FALSE;
+  CKsarTogongDanmyun* pSection = AddLayeredCutSection(site, 0);
+  AddWallSide(*pSection, "W3", 12000.0); // a third wall: unpaired
+  // The designed surface beyond both walls with a repeated point at 5000.
+  CTwinVectorArray& designed = *pSection->GetTvArrGroundInfo(5);
+  designed.RemoveAll();
+  designed.Add(CTwinVector(CVector(-1000, -5000, 0), CVector(5000, -5000, 0)));
+  designed.Add(CTwinVector(CVector(5000, -5000, 0), CVector(5000, -5000, 0)));
+  designed.Add(CTwinVector(CVector(5000, -5000, 0), CVector(13000, -5000, 0)));
+  CSkedra dom;
+  dom.SetScaleDim(50.0);
+  std.m_pDrawGen->DrawTogongSection_LowerSoil(&dom, 0, pSection->GetKeyDataEarthWork());
+  const std::vector<Segment> drawn = SegmentsOf(AllParts(dom));
+  const std::vector<Segment> expected = {{{0, -5000}, {5000, -5000}}, {{5000, -5000}, {10000, -5000}}};
+  EXPECT_TRUE(SameSegments(drawn, expected, 1e-6)) << "cut at both walls of the pair, no zero segment";
 }
