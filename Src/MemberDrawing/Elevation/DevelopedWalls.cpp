@@ -35,6 +35,7 @@ CDevelopedWalls::CDevelopedWalls(const CKsarObj& site, const CStringArray& keys)
       continue;
     CDevelopedWall w;
     w.strKey = keys[i];
+    w.nKeyIndex = i;
     w.pWall = pWall;
     w.dOffset = dOffset;
     w.dLength = pWall->GetLength(1) * kMmPerM;

@@ -21,6 +21,7 @@ namespace KsarDraw
 struct CDevelopedWall
 {
   CString strKey;
+  INT_PTR nKeyIndex = 0; // position of the key in the list
   CKsarRetainingWall* pWall = nullptr;
   double dOffset = 0.0;   // mm
   double dLength = 0.0;   // mm, GetLength(1) × 1000

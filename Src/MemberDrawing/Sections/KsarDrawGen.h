@@ -18,6 +18,7 @@ class CDPointArray;
 class CKsarDBRetainingWall;
 class CKsarRetainingWallBit;
 class CKsarDBDrawStd;
+class CKsarObj;
 class CSkedra;
 class CVectorArray;
 
@@ -131,6 +132,39 @@ public:
   // The one-based number of each wall's first outline point in a circle 500 into the wall, in the
   // middle of dimension row nRow above the group top level; no circle for a wall off the outline.
   void DimTextSoilWallIP_Exp(CSkedra* pDom, LONG nGroup, LONG nRow);
+  // The ground line of every wall (environment 6) with "지반선" level marks (environment 40) at its
+  // vertices, kept at least 2000 apart across the walls, and a closing mark at the end of the last
+  // key's wall. Levels are written by GetStrEL in nFormat.
+  void DrawGround_Exp(CSkedra* pDom, LONG nGroup, LONG nFormat);
+  // The stratum lines (environment 8) each wall's band cuts from the ground model, built for the
+  // drawing (the walls' stored records are not changed), measured from the wall's upper end when the
+  // wall before it in the list meets it there. A segment longer than 5.0 m in plan, and the first
+  // segment on the first key's wall, gets a mark at its start with the stratum's name; the lines of
+  // the last key's wall close with a mark. Nothing beyond 50 wall keys.
+  void DrawGroundSoil_Exp(CSkedra* pDom, LONG nGroup, LONG nFormat);
+  // The water lines (environment 15) the same way with "지하수", the first and last marks taken per
+  // wall (its first and last water line).
+  void DrawWater_Exp(CSkedra* pDom, LONG nGroup, LONG nFormat);
+  // The "지반선" and "지하수" marks of ground-information record nGroundInfo: along development group
+  // nGroup of several, else at the record's own (run, level) points summed from x = 0.
+  void DimGroundWaterEL(CSkedra* pDom, LONG nGroundInfo, LONG nGroup, LONG nFormat);
+  // The marks of the record's layer lines the same way, named by their soil entries' soil names;
+  // a layer without its soil entry has none.
+  void DimGroundSoilEL(CSkedra* pDom, LONG nGroundInfo, LONG nGroup, LONG nFormat);
+
+  // --- the earthwork sections (Earthwork/) -------------------------------------------------------
+  // The label of earthwork section nIndex, "A - A" for 0 … "Z - Z" for 25, then the small letters
+  // and "# - #" for 52 (the section letters of the plan); empty outside 0-52.
+  CString GetTextEarthWorkSecNum(LONG nIndex) const;
+  // The excavation bottom (designed surface, ground line 5) of earthwork section strKey of site nSite
+  // between each pair of facing walls of its wall list, (0, 1), (2, 3) …: the line cut to the inner
+  // faces of the two walls (each wall line moved by half its side pile's width), a point repeated
+  // later in its row left out. An unpaired last wall or a pair without both side records draws none.
+  void DrawTogongSection_LowerSoil(CSkedra* pDom, LONG nSite, const CString& strKey);
+  // The bottom line through the points (environment 58). With the site's drain option on, a drain at
+  // each end 150 beyond the end point and the line kept between p0.x + 650, joined to the left drain,
+  // and q.x − 650 where it stops. Nothing without the site or a point.
+  void DrawTogongSection_LowerSoil(CSkedra* pDom, CKsarObj* pSite, CDPointArray& points);
 
   // --- deck load figures of the calculation workbook (LoadFigures/) -----------------------------
   // Each is laid out at a fixed size (the member 5000 units long, a girder spacing 2000 units wide);

@@ -2,6 +2,7 @@
 #include "TwinVector.h"
 
 #include "Archive.h"
+#include "RebarPlacing.h"
 
 #include <cmath>
 #include <vector>
@@ -84,6 +85,36 @@ bool CTwinVectorArray::IsEqual(const CTwinVectorArray& other) const
     if (!(ElementAt(i) == other.ElementAt(i)))
       return false;
   return true;
+}
+
+CDPoint CTwinVectorArray::GetXyLeft() const
+{
+  return CRebarPlacing::GetXyLeft(*this);
+}
+
+CDPoint CTwinVectorArray::GetXyRight() const
+{
+  return CRebarPlacing::GetXyRight(*this);
+}
+
+CDPoint CTwinVectorArray::GetXyTop() const
+{
+  return CRebarPlacing::GetXyTop(*this);
+}
+
+CDPoint CTwinVectorArray::GetXyBottom() const
+{
+  return CRebarPlacing::GetXyBottom(*this);
+}
+
+CDPoint CTwinVectorArray::GetXyCenter() const
+{
+  return CRebarPlacing::GetXyCenter(*this);
+}
+
+double CTwinVectorArray::GetHorLength() const
+{
+  return GetXyRight().x - GetXyLeft().x;
 }
 
 void CTwinVectorArray::Serialize(CArchive& ar)

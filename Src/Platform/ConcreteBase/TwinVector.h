@@ -8,6 +8,7 @@
 
 #include "Arrays/OwnedPtrArray.h"
 #include "Arrays/VectorArray.h"
+#include "Values/DPoint.h"
 #include "Values/Vector.h"
 
 class CArchive;
@@ -67,6 +68,14 @@ public:
   double GetLength(BOOL bPlan = FALSE) const;
   // TRUE when both lists hold equal segments in the same order.
   bool IsEqual(const CTwinVectorArray& other) const;
+  // Extreme points and centre of all segment points, as CRebarPlacing's statics of the same names.
+  CDPoint GetXyLeft() const;
+  CDPoint GetXyRight() const;
+  CDPoint GetXyTop() const;
+  CDPoint GetXyBottom() const;
+  CDPoint GetXyCenter() const;
+  // The width the points span in x: largest x less smallest x (0 for an empty list).
+  double GetHorLength() const;
 
   // 0  count, then each segment (first point, second point, name)
   // Loading reads every segment first and replaces the contents only when the whole record was read.

@@ -84,8 +84,43 @@ void CrossCells(const CKsarRetainingWall& wall, const Level& level, const CVecto
 }
 } // namespace
 
-BOOL GetRetaingWallSoilOrWater(CKsarRetainingWall& wall, LONG nKind, int bFromStart)
+namespace
 {
+// One record per level of the ground model that the band meets, with its crossings as outline.
+template <class Level, class Map, class Lookup>
+void AddCrossedLevels(const CKsarRetainingWall& wall, const Map& map, Lookup lookup, LONG nKind,
+                      const CVectorArray& vArrBand, int bFromStart, CWallGroundRecords& out)
+{
+  for (const CMapStringToPtr::CPair* p = map.PGetFirstAssoc(); p; p = map.PGetNextAssoc(p))
+  {
+    const Level* pLevel = lookup(p->key);
+    CVectorArray vArrPoints;
+    if (pLevel)
+      CrossCells(wall, *pLevel, vArrBand, bFromStart, vArrPoints);
+    if (vArrPoints.GetSize() == 0)
+      continue;
+    auto pRecord = std::make_unique<CKsarSoilInformatinAtRet>();
+    pRecord->m_arrOutline = vArrPoints;
+    pRecord->m_strKey = p->key;
+    pRecord->m_nKind = nKind;
+    out.push_back(std::move(pRecord));
+  }
+}
+
+// Replaces the records of one list of the wall by copies of the built ones.
+template <class Make, class Add>
+void StoreRecords(const CWallGroundRecords& records, Make make, Add add)
+{
+  make();
+  for (const auto& pRecord : records)
+    *add() = *pRecord;
+}
+} // namespace
+
+BOOL BuildRetaingWallSoilOrWater(const CKsarRetainingWall& wall, LONG nKind, int bFromStart,
+                                 CWallGroundRecords& out)
+{
+  out.clear();
   CVectorArray vArrTop;
   for (const CMapStringToPtr::CPair* p = wall.GetMapBit().PGetFirstAssoc(); p; p = wall.GetMapBit().PGetNextAssoc(p))
   {
@@ -108,48 +143,31 @@ BOOL GetRetaingWallSoilOrWater(CKsarRetainingWall& wall, LONG nKind, int bFromSt
   vArrBand.Add(F - vUp);
 
   const CKsarDataStd* pRoot = RootOf(wall);
+  if (!pRoot || nKind == 1)
+    return TRUE;
   if (nKind == 0)
-  {
-    wall.MakeSoilInformatinAtRet(0);
-    if (!pRoot)
-      return TRUE;
-    for (const CMapStringToPtr::CPair* p = pRoot->m_mapStratum.PGetFirstAssoc(); p;
-         p = pRoot->m_mapStratum.PGetNextAssoc(p))
-    {
-      const CKsarStratum* pStratum = pRoot->GetStratum(p->key);
-      CVectorArray vArrPoints;
-      if (pStratum)
-        CrossCells(wall, *pStratum, vArrBand, bFromStart, vArrPoints);
-      if (vArrPoints.GetSize() == 0)
-        continue;
-      CKsarSoilInformatinAtRet* pRecord = wall.AddSoilInformatinAtRet(-1);
-      pRecord->m_arrOutline = vArrPoints;
-      pRecord->m_strKey = p->key;
-      pRecord->m_nKind = 0;
-    }
-  }
+    AddCrossedLevels<CKsarStratum>(
+        wall, pRoot->m_mapStratum, [pRoot](const CString& key) { return pRoot->GetStratum(key); }, 0, vArrBand,
+        bFromStart, out);
+  else
+    AddCrossedLevels<CKsarGroundWaterLevel>(
+        wall, pRoot->m_mapGroundWater, [pRoot](const CString& key) { return pRoot->GetGroundWater(key); }, 2,
+        vArrBand, bFromStart, out);
+  return TRUE;
+}
+
+BOOL GetRetaingWallSoilOrWater(CKsarRetainingWall& wall, LONG nKind, int bFromStart)
+{
+  CWallGroundRecords records;
+  if (!BuildRetaingWallSoilOrWater(wall, nKind, bFromStart, records))
+    return FALSE;
+  if (nKind == 0)
+    StoreRecords(records, [&] { wall.MakeSoilInformatinAtRet(0); }, [&] { return wall.AddSoilInformatinAtRet(-1); });
   else if (nKind == 1)
     wall.MakeEarthInformatinAtRet(0);
   else
-  {
-    wall.MakeWaterInformatinAtRet(0);
-    if (!pRoot)
-      return TRUE;
-    for (const CMapStringToPtr::CPair* p = pRoot->m_mapGroundWater.PGetFirstAssoc(); p;
-         p = pRoot->m_mapGroundWater.PGetNextAssoc(p))
-    {
-      const CKsarGroundWaterLevel* pLevel = pRoot->GetGroundWater(p->key);
-      CVectorArray vArrPoints;
-      if (pLevel)
-        CrossCells(wall, *pLevel, vArrBand, bFromStart, vArrPoints);
-      if (vArrPoints.GetSize() == 0)
-        continue;
-      CKsarSoilInformatinAtRet* pRecord = wall.AddWaterInformatinAtRet(-1);
-      pRecord->m_arrOutline = vArrPoints;
-      pRecord->m_strKey = p->key;
-      pRecord->m_nKind = 2;
-    }
-  }
+    StoreRecords(records, [&] { wall.MakeWaterInformatinAtRet(0); },
+                 [&] { return wall.AddWaterInformatinAtRet(-1); });
   return TRUE;
 }
 

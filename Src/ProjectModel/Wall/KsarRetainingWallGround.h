@@ -7,6 +7,10 @@
 #include "Types.h"
 
 #include "Arrays/VectorArray.h"
+#include "Wall/KsarSoilInformatinAtRet.h"
+
+#include <memory>
+#include <vector>
 
 class CBoringDataEx;
 class CStringList;
@@ -22,6 +26,15 @@ void GetArraySort(const CKsarRetainingWall& wall, CVectorArray points, CVectorAr
 // points are the crossings sorted along the wall from bFromStart's end. FALSE, leaving every record
 // as it was, when the segments give no top points.
 BOOL GetRetaingWallSoilOrWater(CKsarRetainingWall& wall, LONG nKind, int bFromStart);
+
+// Records built by BuildRetaingWallSoilOrWater, owned by the caller.
+using CWallGroundRecords = std::vector<std::unique_ptr<CKsarSoilInformatinAtRet>>;
+
+// The records GetRetaingWallSoilOrWater would store, built into the caller's list (emptied first)
+// and nothing of the wall changed: a drawing reads the ground along a wall this way. The list stays
+// empty for nKind 1 and without a data root; FALSE when the segments give no top points.
+BOOL BuildRetaingWallSoilOrWater(const CKsarRetainingWall& wall, LONG nKind, int bFromStart,
+                                 CWallGroundRecords& out);
 
 // The boring layer whose top elevation is nearest to dEL (the first on a tie): its soil name and
 // top elevation. FALSE, leaving both unchanged, for a boring without layers.

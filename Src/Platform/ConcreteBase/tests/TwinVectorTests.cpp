@@ -19,6 +19,12 @@ CTwinVectorArray TwoSegments()
   arr.Add(CTwinVector(CVector(3, 4, 0), CVector(3, 4, 12)));
   return arr;
 }
+
+void ExpectPoint(const CDPoint& p, double x, double y)
+{
+  EXPECT_EQ(p.x, x);
+  EXPECT_EQ(p.y, y);
+}
 } // namespace
 
 TEST(TwinVector, LengthsInSpaceAndInPlan)
@@ -79,6 +85,21 @@ TEST(TwinVector, PolylinePoints)
   ASSERT_EQ(pts.GetSize(), 3);
   EXPECT_EQ(pts[1].y, 4.0);
   EXPECT_EQ(pts[2].z, 12.0);
+}
+
+TEST(TwinVector, ExtremePointsAndHorizontalLength)
+{
+  CTwinVectorArray arr;
+  arr.Add(CTwinVector(CVector(2, 1, 0), CVector(-3, 5, 0)));
+  arr.Add(CTwinVector(CVector(-3, 5, 0), CVector(4, -2, 0)));
+  ExpectPoint(arr.GetXyLeft(), -3, 5);
+  ExpectPoint(arr.GetXyRight(), 4, -2);
+  ExpectPoint(arr.GetXyTop(), -3, 5);
+  ExpectPoint(arr.GetXyBottom(), 4, -2);
+  ExpectPoint(arr.GetXyCenter(), 0.5, 1.5);
+  EXPECT_EQ(arr.GetHorLength(), 7.0);
+  EXPECT_EQ(CTwinVectorArray().GetHorLength(), 0.0);
+  ExpectPoint(CTwinVectorArray().GetXyCenter(), 0, 0);
 }
 
 TEST(TwinVector, AreaShapeRoundTripKeepsNumberKindAndSegments)

@@ -275,4 +275,21 @@ TEST_F(WallGround, SoilAndWaterRecordsOfTheStrataTheWallMeets)
   EXPECT_TRUE(GetRetaingWallSoilOrWater(wall, 1, 1));
   EXPECT_EQ(wall.GetEarthInformatinAtRetSize(), 0) << "kind 1 empties the earth-pressure records";
   EXPECT_EQ(wall.GetSoilInformatinAtRetSize(), 1) << "and leaves the others";
+
+  // The building form gives the same records into the caller's list and stores nothing.
+  const INT_PTR nBack = back.m_arrOutline.GetSize();
+  wall.MakeSoilInformatinAtRet(3);
+  wall.MakeWaterInformatinAtRet(0);
+  CWallGroundRecords records;
+  ASSERT_TRUE(BuildRetaingWallSoilOrWater(wall, 0, 0, records));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->m_strKey, keys.strStratum);
+  EXPECT_EQ(records[0]->m_arrOutline.GetSize(), nBack) << "direction 0 as stored";
+  ASSERT_TRUE(BuildRetaingWallSoilOrWater(wall, 2, 1, records));
+  ASSERT_EQ(records.size(), 1u) << "emptied first";
+  EXPECT_EQ(records[0]->m_nKind, 2);
+  EXPECT_TRUE(BuildRetaingWallSoilOrWater(wall, 1, 1, records));
+  EXPECT_TRUE(records.empty());
+  EXPECT_EQ(wall.GetSoilInformatinAtRetSize(), 3) << "the stored records are the wall's own";
+  EXPECT_EQ(wall.GetWaterInformatinAtRetSize(), 0);
 }
