@@ -1,5 +1,5 @@
 // The example section grown with a construction-stage model: the supports the section cuts
-// (struts taken over from the excavation), two slabs each with its wall, and the steps, water and
+// (struts taken over from the excavation), two slabs each with its wall from the bottom up, and the steps, water and
 // merged-wall records recommended for them.
 #pragma once
 
@@ -22,14 +22,18 @@ inline void GrowConstructionModel(CCalcSection& fx, CConstructionStageEdits& edi
   edits.BringModelsInLine();
   boxes.AddAnswer(IDYES);
   edits.ApplyRecommended(g, FALSE, kScopeSupport);
+  CKsarAnaysisConstruction& model = *edits.GetModel(g);
+  while (model.GetSlabSize() > 0)
+    model.RemoveSlab(0);
+  while (model.GetWallSize() > 0)
+    model.RemoveWall(0);
   const struct
   {
     double dSlab, dTop, dBottom;
-  } structures[] = {{8.0, 4.0, 8.0}, {4.0, 0.5, 4.0}};
+  } structures[] = {{7.0, 3.5, 7.0}, {3.5, 0.5, 3.5}};
   for (const auto& s : structures)
   {
     edits.Add(g, kTabStructure, 0, 0, 0);
-    CKsarAnaysisConstruction& model = *edits.GetModel(g);
     CConstructionSlab& slab = *model.GetSlab(model.GetSlabSize() - 1);
     CConstructionWall& wall = *model.GetWall(model.GetWallSize() - 1);
     slab.m_dDepth = s.dSlab;
