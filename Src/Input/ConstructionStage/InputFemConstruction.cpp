@@ -7,6 +7,7 @@
 
 #include "AnalysisRun/AnalysisRun.h"
 #include "AnalysisRun/TextFileOpen.h"
+#include "ExcavationStage/DlgRecommendScope.h"
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -156,6 +157,7 @@ const CMessageMap* CInputFemConstruction::GetThisMessageMap()
           .OnBnClicked(IDC_CONS_DELETE, &P::OnButtonDelete)
           .OnBnClicked(IDC_CONS_STEP_ADD, &P::OnButtonStepAdd)
           .OnBnClicked(IDC_CONS_STEP_DELETE, &P::OnButtonStepDelete)
+          .OnBnClicked(IDC_CONS_RECOMMEND, &P::OnButtonRecommend)
           .OnBnClicked(IDC_CONS_RUN_ALL, &P::OnButtonAutoRun)
           .OnBnClicked(IDC_CONS_INPUT_FILE, &P::OnButtonMakeInput)
           .OnBnClicked(IDC_CONS_OUTPUT_FILE, &P::OnButtonViewOutput)
@@ -374,6 +376,19 @@ void CInputFemConstruction::ApplyRecommended(BOOL bAll, LONG nScope)
   Refresh();
   LoadSideControls();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputFemConstruction::OnButtonRecommend()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  SetDataSave();
+  CDlgRecommendScope dlg;
+  dlg.m_nMode = CDlgRecommendScope::kModeConstruction;
+  dlg.m_nEntry = m_nTab + 1;
+  if (dlg.DoModal() != IDOK)
+    return;
+  ApplyRecommended(dlg.m_bSelectedOnly ? FALSE : TRUE, dlg.m_nEntry - 1);
 }
 
 void CInputFemConstruction::OnSelchangeTab(NMHDR*, LRESULT* pResult)

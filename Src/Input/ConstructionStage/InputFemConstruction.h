@@ -87,6 +87,8 @@ public:
   void OnButtonDelete();
   void OnButtonStepAdd();
   void OnButtonStepDelete();
+  // "권고안": the scope popup, then the recommended values of the chosen scope.
+  void OnButtonRecommend();
   void OnButtonAutoRun();
   void OnButtonMakeInput();
   void OnButtonViewOutput();

@@ -7,6 +7,8 @@
 #include "ConstructionFixture.h"
 #include "InputTestProject.h"
 
+#include "ExcavationStage/DlgRecommendScope.h"
+
 #include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
@@ -18,6 +20,8 @@
 #include "Site/KsarObj.h"
 
 #include "MessageBox.h"
+#include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +178,39 @@ TEST_F(ConstructionPageTest, StepButtonsAndTheGroundWaterSwitchEditTheModel)
   ASSERT_TRUE(page.SelectCombo(IDC_CONS_LEVEL_FORM, 1));
   EXPECT_EQ(fx.Site().m_nStructDepthType, 1);
   EXPECT_EQ(Page().m_gridMain.GetTextMatrix(1, 1), "설치깊이\n(m,EL)");
+}
+
+TEST_F(ConstructionPageTest, RecommendButtonAppliesTheScopeChosenInItsPopup)
+{
+  CDialogDriver page = OpenPage();
+  ASSERT_TRUE(page.SelectTab(IDC_CONS_TAB, 2));
+  const auto clearSteps = [this]
+  {
+    while (Model().GetStepSize())
+      Model().RemoveStep(0);
+  };
+  clearSteps();
+  {
+    CScopedModalScript cancel(CDlgRecommendScope::IDD, [](CDialogDriver& popup) { popup.Cancel(); });
+    ASSERT_TRUE(page.Click(IDC_CONS_RECOMMEND));
+    EXPECT_TRUE(cancel.WasUsed());
+  }
+  EXPECT_EQ(Model().GetStepSize(), 0) << "a cancelled popup changes nothing";
+  int nPreselected = -1;
+  CString strCaption;
+  {
+    CScopedModalScript choose(CDlgRecommendScope::IDD,
+                              [&](CDialogDriver& popup)
+                              {
+                                popup.Window().GetWindowText(strCaption);
+                                nPreselected = static_cast<CDlgRecommendScope&>(popup.Window()).m_cbScope.GetCurSel();
+                                ASSERT_TRUE(popup.SelectCombo(CDlgRecommendScope::IDC_SCOPE, "시공단계,지하수위,합벽,비합벽"));
+                                ASSERT_TRUE(popup.Click(CDlgRecommendScope::IDC_SELECTED_SECTION));
+                              });
+    ASSERT_TRUE(page.Click(IDC_CONS_RECOMMEND));
+  }
+  EXPECT_EQ(strCaption, "시공단계해석 관련 데이터 권고안");
+  EXPECT_EQ(nPreselected, 3) << "the entry of the current tab";
+  EXPECT_GT(Model().GetStepSize(), 0);
+  EXPECT_GT(Page().m_gridStep.GetRowCount(), 1);
 }
