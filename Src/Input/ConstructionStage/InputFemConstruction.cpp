@@ -114,18 +114,18 @@ void RegisterTemplate()
     UINT nID;
     const char* pszCaption;
     int cx;
-  } buttons[] = {{IDC_CONS_RECOMMEND, "권고안(&D)", 40},        {IDC_CONS_PREVIEW, "미리보기", 40},
-                 {IDC_CONS_RUN_ALL, "DAVOR 자동실행", 60},      {IDC_CONS_INPUT_FILE, "DAVOR INPUT 생성", 65},
-                 {IDC_CONS_OUTPUT_FILE, "DAVOR OUTPUT 보기", 70}, {IDC_CONS_LOAD_OUTPUT, "Output 불러들이기", 65},
-                 {IDC_CONS_SUMMARY, "해석결과 요약보기", 65},   {IDC_CONS_ADD, "", 50},
-                 {IDC_CONS_DELETE, "", 50},                     {IDC_CONS_STEP_ADD, "STEP 추가", 40},
-                 {IDC_CONS_STEP_DELETE, "STEP 삭제", 40}};
+  } buttons[] = {{IDC_CONS_PREVIEW, "미리보기", 35},          {IDC_CONS_RUN_ALL, "DAVOR 자동실행", 55},
+                 {IDC_CONS_INPUT_FILE, "DAVOR INPUT 생성", 60},  {IDC_CONS_OUTPUT_FILE, "DAVOR OUTPUT 보기", 65},
+                 {IDC_CONS_LOAD_OUTPUT, "Output 불러들이기", 60}, {IDC_CONS_SUMMARY, "해석결과 요약보기", 60},
+                 {IDC_CONS_ADD, "", 45},                       {IDC_CONS_DELETE, "", 45},
+                 {IDC_CONS_STEP_ADD, "STEP 추가", 38},         {IDC_CONS_STEP_DELETE, "STEP 삭제", 38}};
   for (const auto& b : buttons)
   {
     layout.Place(TemplateItem(b.nID, DialogItemKind::PushButton, b.pszCaption),
                  CRect(nLeft, nButtonTop, nLeft + b.cx, nButtonTop + nH));
     nLeft += b.cx + kTemplateGap;
   }
+  // The bottom bar brings "권고안(&D)" (17501), which this page answers with its scope popup.
   layout.BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
@@ -237,7 +237,7 @@ void CInputFemConstruction::OnPreInitDialog()
                    IDC_CONS_SUPPORT_KIND, IDC_CONS_PECK_GROUP, IDC_CONS_PECK_EXCAV, IDC_CONS_PECK_EXCAV_METHOD,
                    IDC_CONS_PECK_DISMANTLE, IDC_CONS_PECK_DISMANTLE_METHOD})
     SetResize(nID, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
-  for (UINT nID : {IDC_CONS_RECOMMEND, IDC_CONS_PREVIEW, IDC_CONS_RUN_ALL, IDC_CONS_INPUT_FILE, IDC_CONS_OUTPUT_FILE,
+  for (UINT nID : {IDC_CONS_PREVIEW, IDC_CONS_RUN_ALL, IDC_CONS_INPUT_FILE, IDC_CONS_OUTPUT_FILE,
                    IDC_CONS_LOAD_OUTPUT, IDC_CONS_SUMMARY, IDC_CONS_ADD, IDC_CONS_DELETE, IDC_CONS_STEP_ADD,
                    IDC_CONS_STEP_DELETE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
