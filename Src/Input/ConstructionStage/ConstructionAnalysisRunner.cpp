@@ -101,7 +101,8 @@ BOOL CConstructionAnalysisRunner::ReadAndStore(CTarget& t, const CString& strRes
   return TRUE;
 }
 
-ExcavationRunResult CConstructionAnalysisRunner::RunOnce(LONG g, const CString& strWaitText, CString& strMessage)
+ExcavationRunResult CConstructionAnalysisRunner::RunOnce(LONG g, const CString& strWaitText,
+                                                         CString& strMessage)
 {
   strMessage.Empty();
   CTarget t;

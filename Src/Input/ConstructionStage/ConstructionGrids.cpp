@@ -47,11 +47,21 @@ void CInputFemConstruction::SetGridData()
   SetGridStep();
   switch (m_nTab)
   {
-  case kTabStructure: SetGridStructure(); break;
-  case kTabSupport: SetGridSupport(); break;
-  case kTabStep: SetGridOrder(); break;
-  case kTabWater: SetGridWater(); break;
-  default: SetGridHapWall(); break;
+  case kTabStructure:
+    SetGridStructure();
+    break;
+  case kTabSupport:
+    SetGridSupport();
+    break;
+  case kTabStep:
+    SetGridOrder();
+    break;
+  case kTabWater:
+    SetGridWater();
+    break;
+  default:
+    SetGridHapWall();
+    break;
   }
 }
 
@@ -96,7 +106,8 @@ void CInputFemConstruction::SetGridStep()
   {
     const int r = static_cast<int>(i) + 1;
     m_gridStep.AddCell(r, 0, &m_nStep, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
-    m_gridStep.AddCell(r, 1, Number(pModel->GetStep(i)->m_nStep + 1), GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    m_gridStep.AddCell(r, 1, Number(pModel->GetStep(i)->m_nStep + 1), GRID_FORMAT_DEFAULT,
+                       GRID_ATTR_READONLY);
   }
 }
 
@@ -112,11 +123,11 @@ void CInputFemConstruction::SetGridStructure()
   const CString strDepth = bLevels ? "설치깊이\n(m,EL)" : "설치깊이\n(m,GL)";
   const CString strWallDepth = bLevels ? "설치깊이(m,EL)" : "설치깊이(m,GL)";
   const CString strMoment = "소성저항모멘트\n(" + Shown(GetDataStd(), "tonf/m") + ")";
-  const CString headers[3][9] = {
-      {"번호\n", "SLAB", "SLAB", "SLAB", "SLAB", "WALL", "WALL", "WALL", "WALL"},
-      {"번호\n", strDepth, "두께\n(m)", "길이\n(m)", "SLAB 설치시의변위\n(mm)", strWallDepth, strWallDepth,
-       "두께\n(m)", strMoment},
-      {"번호\n", strDepth, "두께\n(m)", "길이\n(m)", "SLAB 설치시의변위\n(mm)", "상단", "하단", "두께\n(m)", strMoment}};
+  const CString headers[3][9] = {{"번호\n", "SLAB", "SLAB", "SLAB", "SLAB", "WALL", "WALL", "WALL", "WALL"},
+                                 {"번호\n", strDepth, "두께\n(m)", "길이\n(m)", "SLAB 설치시의변위\n(mm)",
+                                  strWallDepth, strWallDepth, "두께\n(m)", strMoment},
+                                 {"번호\n", strDepth, "두께\n(m)", "길이\n(m)", "SLAB 설치시의변위\n(mm)",
+                                  "상단", "하단", "두께\n(m)", strMoment}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 9; ++c)
       m_gridMain.AddCell(r, c, headers[r][c]);
@@ -158,7 +169,7 @@ void CInputFemConstruction::SetGridSupport()
   const LONG nStands = pModel ? pModel->GetStandSize() : 0;
   m_gridMain.SetGridDefault(static_cast<int>(nStands) + 1, 10, 1, 1);
   const CString strStress = "초기응력(" + Shown(GetDataStd(), "tonf") + ")";
-  const CString headers[] = {"No.",     "Type",      "깊이(m)",  "단면적(㎡)", "길이(m)",
+  const CString headers[] = {"No.",         "Type",    "깊이(m)",   "단면적(㎡)", "길이(m)",
                              "수평간격(m)", strStress, "손실율(%)", "변위(mm)",   "각도(˚)"};
   for (int c = 0; c < 10; ++c)
     m_gridMain.AddCell(0, c, headers[c]);
@@ -183,7 +194,7 @@ void CInputFemConstruction::SetGridSupport()
       {
         double* pValue;
         int nDec;
-      } cells[] = {{&p->m_dDepth, 2},        {&p->m_dArea, 7},     {&p->m_dLength, 2},
+      } cells[] = {{&p->m_dDepth, 2},        {&p->m_dArea, 7},       {&p->m_dLength, 2},
                    {&p->m_dSpacing, 2},      {&p->m_dStressInit, 2}, {&p->m_dLossRate, 2},
                    {&p->m_dDisplacement, 2}, {&p->m_dAngle, 2}};
       int c = 2;
@@ -242,9 +253,10 @@ void CInputFemConstruction::SetGridWater()
   m_gridMain.AddCell(1, 4, &pModel->m_nWaterPressure, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
   for (int c = 5; c <= 9; ++c)
     Header(m_gridMain, 1, c, "지하수압적용(water-pressure)");
-  const CString row2[] = {"STEP",       "배면측수위(m)", "굴착측수위(m)", "단위중량(" + strPressure + ")",
-                          "Y1(m)",      "P1(" + strPressure + ")", "Y2(m)", "P2(" + strPressure + ")",
-                          "Y3(m)",      "P3(" + strPressure + ")"};
+  const CString row2[] = {
+      "STEP",  "배면측수위(m)",           "굴착측수위(m)", "단위중량(" + strPressure + ")",
+      "Y1(m)", "P1(" + strPressure + ")", "Y2(m)",         "P2(" + strPressure + ")",
+      "Y3(m)", "P3(" + strPressure + ")"};
   for (int c = 0; c < 10; ++c)
     Header(m_gridMain, 2, c, row2[c]);
   const BOOL bLevels = pModel->m_nWaterPerStep && pModel->m_nWaterLevelRise;
@@ -259,10 +271,10 @@ void CInputFemConstruction::SetGridWater()
       double* pValue;
       BOOL bEditable;
       BOOL bPressure;
-    } cells[] = {{&p->m_dLevelBack, bLevels, FALSE},  {&p->m_dLevelExcav, bLevels, FALSE},
-                 {&p->m_dUnitWeight, bLevels, TRUE},  {&p->m_dY1, bPressures, FALSE},
-                 {&p->m_dP1, bPressures, TRUE},       {&p->m_dY2, bPressures, FALSE},
-                 {&p->m_dP2, bPressures, TRUE},       {&p->m_dY3, bPressures, FALSE},
+    } cells[] = {{&p->m_dLevelBack, bLevels, FALSE}, {&p->m_dLevelExcav, bLevels, FALSE},
+                 {&p->m_dUnitWeight, bLevels, TRUE}, {&p->m_dY1, bPressures, FALSE},
+                 {&p->m_dP1, bPressures, TRUE},      {&p->m_dY2, bPressures, FALSE},
+                 {&p->m_dP2, bPressures, TRUE},      {&p->m_dY3, bPressures, FALSE},
                  {&p->m_dP3, bPressures, TRUE}};
     int c = 1;
     for (const auto& cell : cells)

@@ -26,7 +26,8 @@ CConstructionStageEdits::CConstructionStageEdits(CKsarDataStd& root, CKsarObj& s
 
 LONG CConstructionStageEdits::GetSideIndex(LONG g) const
 {
-  return m_site.GetAnalysisByElas(g) && m_site.GetSoilElasticAnalySis(g) ? m_site.GetAnalysisSoilInfoIndex(g) : -1;
+  return m_site.GetAnalysisByElas(g) && m_site.GetSoilElasticAnalySis(g) ? m_site.GetAnalysisSoilInfoIndex(g)
+                                                                         : -1;
 }
 
 CKsarAnaysisConstruction* CConstructionStageEdits::GetModel(LONG g) const

@@ -16,32 +16,28 @@ class CKsarObj;
 class CTDM_Manager;
 
 // The page's tabs.
-enum ConstructionTab : int
-{
-  kTabStructure = 0,
-  kTabSupport = 1,
-  kTabStep = 2,
-  kTabWater = 3,
-  kTabHapWall = 4,
-};
+inline constexpr int kTabStructure = 0;
+inline constexpr int kTabSupport = 1;
+inline constexpr int kTabStep = 2;
+inline constexpr int kTabWater = 3;
+inline constexpr int kTabHapWall = 4;
 
 // Scopes of the recommended values: every tab, or one of them, or steps with water and merged walls.
-enum ConstructionScope : LONG
-{
-  kScopeAll = -1,
-  kScopeStructure = 0,
-  kScopeSupport = 1,
-  kScopeStep = 2,
-  kScopeWater = 3,
-  kScopeHapWall = 4,
-  kScopeStepWaterHapWall = 5,
-};
+inline constexpr LONG kScopeAll = -1;
+inline constexpr LONG kScopeStructure = 0;
+inline constexpr LONG kScopeSupport = 1;
+inline constexpr LONG kScopeStep = 2;
+inline constexpr LONG kScopeWater = 3;
+inline constexpr LONG kScopeHapWall = 4;
+inline constexpr LONG kScopeStepWaterHapWall = 5;
 
 class CConstructionStageEdits
 {
 public:
-  static constexpr const char* kAskAll = "입력하신 구조물과 지보재가 초기화되어 삭제됩니다.. 계속하시겠습니까?  ";
-  static constexpr const char* kAskStructure = "입력하신 구조물이 초기화되어 삭제됩니다.. 계속하시겠습니까?  ";
+  static constexpr const char* kAskAll =
+      "입력하신 구조물과 지보재가 초기화되어 삭제됩니다.. 계속하시겠습니까?  ";
+  static constexpr const char* kAskStructure =
+      "입력하신 구조물이 초기화되어 삭제됩니다.. 계속하시겠습니까?  ";
   static constexpr const char* kAskSupport = "입력하신 지보재가 초기화되어 삭제됩니다.. 계속하시겠습니까?  ";
   static constexpr const char* kDuplicateWater = "이미 같은 step를 가지고 있는 지하수위 데이터가 있습니다.";
   // Header rows above the first data row of the tab grids 0-3.

@@ -114,11 +114,16 @@ void RegisterTemplate()
     UINT nID;
     const char* pszCaption;
     int cx;
-  } buttons[] = {{IDC_CONS_PREVIEW, "미리보기", 35},          {IDC_CONS_RUN_ALL, "DAVOR 자동실행", 55},
-                 {IDC_CONS_INPUT_FILE, "DAVOR INPUT 생성", 60},  {IDC_CONS_OUTPUT_FILE, "DAVOR OUTPUT 보기", 65},
-                 {IDC_CONS_LOAD_OUTPUT, "Output 불러들이기", 60}, {IDC_CONS_SUMMARY, "해석결과 요약보기", 60},
-                 {IDC_CONS_ADD, "", 45},                       {IDC_CONS_DELETE, "", 45},
-                 {IDC_CONS_STEP_ADD, "STEP 추가", 38},         {IDC_CONS_STEP_DELETE, "STEP 삭제", 38}};
+  } buttons[] = {{IDC_CONS_PREVIEW, "미리보기", 35},
+                 {IDC_CONS_RUN_ALL, "DAVOR 자동실행", 55},
+                 {IDC_CONS_INPUT_FILE, "DAVOR INPUT 생성", 60},
+                 {IDC_CONS_OUTPUT_FILE, "DAVOR OUTPUT 보기", 65},
+                 {IDC_CONS_LOAD_OUTPUT, "Output 불러들이기", 60},
+                 {IDC_CONS_SUMMARY, "해석결과 요약보기", 60},
+                 {IDC_CONS_ADD, "", 45},
+                 {IDC_CONS_DELETE, "", 45},
+                 {IDC_CONS_STEP_ADD, "STEP 추가", 38},
+                 {IDC_CONS_STEP_DELETE, "STEP 삭제", 38}};
   for (const auto& b : buttons)
   {
     layout.Place(TemplateItem(b.nID, DialogItemKind::PushButton, b.pszCaption),
@@ -224,7 +229,8 @@ CConstructionAnalysisRunner CInputFemConstruction::MakeRunner()
 CKsarAnaysisConstruction* CInputFemConstruction::GetCurrentModel() const
 {
   const CKsarObj* pSite = GetCurrentSite();
-  return pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetConstructionByEla(m_nAnalysis) : nullptr;
+  return pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetConstructionByEla(m_nAnalysis)
+                                                             : nullptr;
 }
 
 void CInputFemConstruction::OnPreInitDialog()
@@ -234,12 +240,12 @@ void CInputFemConstruction::OnPreInitDialog()
   SetResize(IDC_CONS_MAIN_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_CONS_STEP_LIST, SZ_TOP_RIGHT, SZ_BOTTOM_RIGHT);
   for (UINT nID : {IDC_CONS_SUPPORT_GROUP, IDC_CONS_TYPE_LABEL, IDC_CONS_SUPPORT_TYPE, IDC_CONS_KIND_LABEL,
-                   IDC_CONS_SUPPORT_KIND, IDC_CONS_PECK_GROUP, IDC_CONS_PECK_EXCAV, IDC_CONS_PECK_EXCAV_METHOD,
-                   IDC_CONS_PECK_DISMANTLE, IDC_CONS_PECK_DISMANTLE_METHOD})
+                   IDC_CONS_SUPPORT_KIND, IDC_CONS_PECK_GROUP, IDC_CONS_PECK_EXCAV,
+                   IDC_CONS_PECK_EXCAV_METHOD, IDC_CONS_PECK_DISMANTLE, IDC_CONS_PECK_DISMANTLE_METHOD})
     SetResize(nID, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
-  for (UINT nID : {IDC_CONS_PREVIEW, IDC_CONS_RUN_ALL, IDC_CONS_INPUT_FILE, IDC_CONS_OUTPUT_FILE,
-                   IDC_CONS_LOAD_OUTPUT, IDC_CONS_SUMMARY, IDC_CONS_ADD, IDC_CONS_DELETE, IDC_CONS_STEP_ADD,
-                   IDC_CONS_STEP_DELETE})
+  for (UINT nID :
+       {IDC_CONS_PREVIEW, IDC_CONS_RUN_ALL, IDC_CONS_INPUT_FILE, IDC_CONS_OUTPUT_FILE, IDC_CONS_LOAD_OUTPUT,
+        IDC_CONS_SUMMARY, IDC_CONS_ADD, IDC_CONS_DELETE, IDC_CONS_STEP_ADD, IDC_CONS_STEP_DELETE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   Fill(m_cbPeckExcavMethod, {kPeckMethods[0], kPeckMethods[1]}, 0);
   Fill(m_cbPeckDismantleMethod, {kPeckMethods[0], kPeckMethods[1]}, 0);
@@ -303,13 +309,26 @@ void CInputFemConstruction::FillKindCombo()
     };
     switch (m_cbSupportType.GetCurSel())
     {
-    case 0: add(pDef->GetStrutSize(), [pDef](LONG i) { return pDef->GetStrut(i); }); break;
-    case 1: add(pDef->GetTieRodSize(), [pDef](LONG i) { return pDef->GetTieRod(i); }); break;
-    case 2: add(pDef->GetAnchorSize(), [pDef](LONG i) { return pDef->GetAnchor(i); }); break;
-    case 3: add(pDef->GetRakerSize(), [pDef](LONG i) { return pDef->GetRaker(i); }); break;
-    case 4: add(pDef->GetRockBoltSize(), [pDef](LONG i) { return pDef->GetRockBolt(i); }); break;
-    case 5: add(pDef->GetSoilNailSize(), [pDef](LONG i) { return pDef->GetSoilNail(i); }); break;
-    default: break;
+    case 0:
+      add(pDef->GetStrutSize(), [pDef](LONG i) { return pDef->GetStrut(i); });
+      break;
+    case 1:
+      add(pDef->GetTieRodSize(), [pDef](LONG i) { return pDef->GetTieRod(i); });
+      break;
+    case 2:
+      add(pDef->GetAnchorSize(), [pDef](LONG i) { return pDef->GetAnchor(i); });
+      break;
+    case 3:
+      add(pDef->GetRakerSize(), [pDef](LONG i) { return pDef->GetRaker(i); });
+      break;
+    case 4:
+      add(pDef->GetRockBoltSize(), [pDef](LONG i) { return pDef->GetRockBolt(i); });
+      break;
+    case 5:
+      add(pDef->GetSoilNailSize(), [pDef](LONG i) { return pDef->GetSoilNail(i); });
+      break;
+    default:
+      break;
     }
   }
   m_cbSupportKind.SetCurSel(0);
@@ -523,7 +542,8 @@ void CInputFemConstruction::FillStepCombo()
                                    : nullptr;
   if (!pModel || !pModel->m_bResult)
     return;
-  const INT_PTR nSteps = pModel->m_nSolver == 1 ? pModel->m_arrStepEXCAV.GetSize() : pModel->m_arrResultStep.GetSize();
+  const INT_PTR nSteps =
+      pModel->m_nSolver == 1 ? pModel->m_arrStepEXCAV.GetSize() : pModel->m_arrResultStep.GetSize();
   for (INT_PTR i = 0; i < nSteps; ++i)
   {
     CString text;
@@ -596,8 +616,9 @@ void CInputFemConstruction::OnButtonViewOutput()
     AfxMessageBox(CExcavationAnalysisRunner::kNotSavedMessage, MB_ICONWARNING);
     return;
   }
-  const CString strDeck = m_pStd->GetFemFileName(pSite, pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(m_nAnalysis)),
-                                                 pSite->GetAnalysisSoilInfoIndex(m_nAnalysis), TRUE);
+  const CString strDeck =
+      m_pStd->GetFemFileName(pSite, pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(m_nAnalysis)),
+                             pSite->GetAnalysisSoilInfoIndex(m_nAnalysis), TRUE);
   OpenFile(CAnalysisRun::GetOutPath(strDeck));
   OpenFile(CAnalysisRun::GetTotPath(strDeck));
 }

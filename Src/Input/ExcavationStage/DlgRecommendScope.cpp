@@ -35,11 +35,13 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {219, 71};
-  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 해당 옵션을 선택해주세요"), CRect(7, 7, 212, 17));
+  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 해당 옵션을 선택해주세요"),
+        CRect(7, 7, 212, 17));
   Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, " 적용 탭 :"), CRect(7, 26, 50, 36));
   Place(t, TemplateItem(D::IDC_SCOPE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
         CRect(52, 24, 212, 120));
-  Place(t, TemplateItem(D::IDC_ALL_SECTIONS, DialogItemKind::PushButton, "전체 단면 권고안"), CRect(7, 48, 77, 62));
+  Place(t, TemplateItem(D::IDC_ALL_SECTIONS, DialogItemKind::PushButton, "전체 단면 권고안"),
+        CRect(7, 48, 77, 62));
   Place(t, TemplateItem(D::IDC_SELECTED_SECTION, DialogItemKind::PushButton, "선택단면 권고안"),
         CRect(81, 48, 151, 62));
   Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(162, 48, 212, 62));

@@ -1,6 +1,6 @@
 // The example section grown with a construction-stage model: the supports the section cuts
-// (struts taken over from the excavation), two slabs each with its wall from the bottom up, and the steps, water and
-// merged-wall records recommended for them.
+// (struts taken over from the excavation), two slabs each with its wall from the bottom up, and the steps,
+// water and merged-wall records recommended for them.
 #pragma once
 
 #include "ConstructionStage/ConstructionStageEdits.h"
@@ -16,7 +16,8 @@ namespace ksar::test
 {
 
 // boxes answers the supports' question.
-inline void GrowConstructionModel(CCalcSection& fx, CConstructionStageEdits& edits, CRecordingMessageBox& boxes)
+inline void GrowConstructionModel(CCalcSection& fx, CConstructionStageEdits& edits,
+                                  CRecordingMessageBox& boxes)
 {
   const LONG g = fx.SideIndex();
   edits.BringModelsInLine();

@@ -199,14 +199,15 @@ TEST_F(ConstructionPageTest, RecommendButtonAppliesTheScopeChosenInItsPopup)
   int nPreselected = -1;
   CString strCaption;
   {
-    CScopedModalScript choose(CDlgRecommendScope::IDD,
-                              [&](CDialogDriver& popup)
-                              {
-                                popup.Window().GetWindowText(strCaption);
-                                nPreselected = static_cast<CDlgRecommendScope&>(popup.Window()).m_cbScope.GetCurSel();
-                                ASSERT_TRUE(popup.SelectCombo(CDlgRecommendScope::IDC_SCOPE, "시공단계,지하수위,합벽,비합벽"));
-                                ASSERT_TRUE(popup.Click(CDlgRecommendScope::IDC_SELECTED_SECTION));
-                              });
+    CScopedModalScript choose(
+        CDlgRecommendScope::IDD,
+        [&](CDialogDriver& popup)
+        {
+          popup.Window().GetWindowText(strCaption);
+          nPreselected = static_cast<CDlgRecommendScope&>(popup.Window()).m_cbScope.GetCurSel();
+          ASSERT_TRUE(popup.SelectCombo(CDlgRecommendScope::IDC_SCOPE, "시공단계,지하수위,합벽,비합벽"));
+          ASSERT_TRUE(popup.Click(CDlgRecommendScope::IDC_SELECTED_SECTION));
+        });
     ASSERT_TRUE(page.Click(IDC_CONS_RECOMMEND));
   }
   EXPECT_EQ(strCaption, "시공단계해석 관련 데이터 권고안");

@@ -85,7 +85,8 @@ using ConstructionStageEndToEnd = ConstructionRunTest;
 
 TEST_F(ConstructionStageEndToEnd, ExcavationThenConstructionStagesWithTheShippedEngine)
 {
-  CExcavationAnalysisRunner excavation(fx.Root(), 0, calc, [this](LONG) { return CString(ExcavDeck().c_str()); });
+  CExcavationAnalysisRunner excavation(fx.Root(), 0, calc,
+                                       [this](LONG) { return CString(ExcavDeck().c_str()); });
   ASSERT_EQ(excavation.RunOptimised(fx.SideIndex(), FALSE, 0, TRUE), ExcavationRunResult::Read);
   const std::string excavDeck = ReadAll(ExcavDeck());
   m_pBoxes->AddAnswer(IDOK);
@@ -109,7 +110,8 @@ TEST_F(ConstructionStageEndToEnd, ExcavationThenConstructionStagesWithTheShipped
   EXPECT_GT(dLargest, 0.0);
   EXPECT_DOUBLE_EQ(struts[struts.GetSize() - 1],
                    Model().GetValueStrutForceMax(static_cast<LONG>(struts.GetSize() - 1)));
-  EXPECT_EQ(Input().m_nCheckEmbed, Model().m_bSafetyFactor && Model().m_dSafetyFactor >= fx.Root().m_dSafetyFactor[3]);
+  EXPECT_EQ(Input().m_nCheckEmbed,
+            Model().m_bSafetyFactor && Model().m_dSafetyFactor >= fx.Root().m_dSafetyFactor[3]);
 
   // The summary reads the listing again and checks the construction-stage model, the
   // back-analysis option put back.

@@ -237,7 +237,8 @@ TEST_F(ConstructionEditsTest, RecommendedScopesAskTheirQuestionAndNoSkipsOnlyThe
     EXPECT_EQ(Model().GetSlabSize() > 0, c.bSlabsKept);
     EXPECT_EQ(Model().m_nPeckExcav, 0);
     const bool bSteps = c.nScope == kScopeAll || c.nScope == kScopeStep || c.nScope == kScopeStepWaterHapWall;
-    EXPECT_EQ(Model().GetStepSize() > 0, bSteps && c.bSlabsKept) << "the steps are made again from what is left";
+    EXPECT_EQ(Model().GetStepSize() > 0, bSteps && c.bSlabsKept)
+        << "the steps are made again from what is left";
   }
 }
 

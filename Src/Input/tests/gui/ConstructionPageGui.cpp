@@ -34,7 +34,8 @@ TEST(ConstructionPageGui, StepsTabScreenshot)
   shown.Capture("input-fem-construction.png");
   const CScreenshotStats shot =
       CaptureWindow(page, CGuiTestSession::Get().GetScreenshotFolder() + "/input-fem-construction.png");
-  for (UINT nID : {IDC_CONS_SIDE_LIST, IDC_CONS_MAIN_GRID, IDC_CONS_STEP_LIST, IDC_CONS_RUN_ALL, IDC_CONS_TAB})
+  for (UINT nID :
+       {IDC_CONS_SIDE_LIST, IDC_CONS_MAIN_GRID, IDC_CONS_STEP_LIST, IDC_CONS_RUN_ALL, IDC_CONS_TAB})
   {
     CRect rc;
     page.GetDlgItem(nID)->GetWindowRect(&rc);
