@@ -188,26 +188,30 @@ void CConstructionStageEdits::DeleteStep(LONG g, LONG nStep)
     pModel->SetStepArrangeRemove(nStep);
 }
 
-BOOL CConstructionStageEdits::AddWaterStep(LONG g, LONG nStepNumber, CString& strMessage)
+BOOL InsertWaterStep(CKsarAnaysisConstruction& model, LONG nStepNumber, CString& strMessage)
 {
   strMessage.Empty();
-  CKsarAnaysisConstruction* pModel = GetModel(g);
-  if (!pModel)
-    return FALSE;
   LONG nPos = 0;
-  for (; nPos < pModel->GetWaterSize(); ++nPos)
+  for (; nPos < model.GetWaterSize(); ++nPos)
   {
-    const LONG nHas = pModel->GetWater(nPos)->m_nStep;
+    const LONG nHas = model.GetWater(nPos)->m_nStep;
     if (nHas == nStepNumber)
     {
-      strMessage = kDuplicateWater;
+      strMessage = CConstructionStageEdits::kDuplicateWater;
       return FALSE;
     }
     if (nHas > nStepNumber)
       break;
   }
-  pModel->AddWater(nPos < pModel->GetWaterSize() ? nPos : -1)->m_nStep = nStepNumber;
+  model.AddWater(nPos < model.GetWaterSize() ? nPos : -1)->m_nStep = nStepNumber;
   return TRUE;
+}
+
+BOOL CConstructionStageEdits::AddWaterStep(LONG g, LONG nStepNumber, CString& strMessage)
+{
+  strMessage.Empty();
+  CKsarAnaysisConstruction* pModel = GetModel(g);
+  return pModel ? InsertWaterStep(*pModel, nStepNumber, strMessage) : FALSE;
 }
 
 void CConstructionStageEdits::BringModelsInLine()

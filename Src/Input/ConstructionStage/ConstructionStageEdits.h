@@ -94,3 +94,7 @@ private:
   CKsarCalcStd& m_calc;
   CString m_strMessages;
 };
+
+// A water record for construction step nStepNumber inserted in step order; FALSE with the
+// duplicate message when the model has one for that step already.
+BOOL InsertWaterStep(CKsarAnaysisConstruction& model, LONG nStepNumber, CString& strMessage);

@@ -4,6 +4,7 @@
 
 #include "ConstructionStage/ConstructionAnalysisRunner.h"
 #include "ConstructionStage/ConstructionStageEdits.h"
+#include "ConstructionStage/DlgWaterStepAdd.h"
 
 #include "AnalysisRun/AnalysisRun.h"
 #include "AnalysisRun/TextFileOpen.h"
@@ -477,7 +478,14 @@ void CInputFemConstruction::OnButtonAdd()
     return;
   SetDataSave();
   if (m_nTab == kTabWater)
-    return; // the ground-water step popup is not available on this page yet
+  {
+    CDlgWaterStepAdd dlg;
+    dlg.m_pSite = GetCurrentSite();
+    dlg.m_nAnalysis = m_nAnalysis;
+    if (dlg.DoModal() == IDOK)
+      Refresh();
+    return;
+  }
   MakeEdits().Add(m_nAnalysis, m_nTab, m_nStep, std::max(0, m_cbSupportType.GetCurSel()),
                   std::max(0, m_cbSupportKind.GetCurSel()));
   Refresh();
