@@ -1,6 +1,7 @@
 // The excavation-stage runs: one analysis, the embedment optimisation and the batch of a site.
 #include "ExcavationAnalysisRunner.h"
 
+#include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisProgramLocator.h"
 #include "AnalysisRun/AnalysisRun.h"
 #include "AnalysisRun/SupportForceMaxima.h"
@@ -19,57 +20,6 @@
 #include "FileDialogService.h"
 #include "MessageBox.h"
 #include "WaitService.h"
-
-namespace
-{
-
-// What a command may change in the input and puts back when its run ends without a read.
-struct CInputState
-{
-  explicit CInputState(const CKsarSoilElasticAnalySis& input)
-      : dEmbed(input.m_dEmbedLength), nCheck(input.m_nCheckEmbed), strExcavResult(input.m_strText34)
-  {
-    for (int k = 0; k < CKsarSoilElasticAnalySis::kSupportKinds; ++k)
-      arrForce[k] = input.m_arrSupportValue[k][0];
-  }
-  void Restore(CKsarSoilElasticAnalySis& input) const
-  {
-    input.m_dEmbedLength = dEmbed;
-    input.m_nCheckEmbed = nCheck;
-    input.m_strText34 = strExcavResult;
-    for (int k = 0; k < CKsarSoilElasticAnalySis::kSupportKinds; ++k)
-      input.m_arrSupportValue[k][0] = arrForce[k];
-  }
-
-  double dEmbed;
-  LONG nCheck;
-  CString strExcavResult;
-  CDoubleArray arrForce[CKsarSoilElasticAnalySis::kSupportKinds];
-};
-
-BOOL HasZero(const CDoubleArray& values)
-{
-  for (INT_PTR i = 0; i < values.GetSize(); ++i)
-    if (values[i] == 0.0)
-      return TRUE;
-  return FALSE;
-}
-
-CString Join(const CStringArray& lines)
-{
-  CString text;
-  for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-    text += (i ? "\n" : "") + lines[i];
-  return text;
-}
-
-void ForgetResults(CTDM_Manager& model)
-{
-  model.ClearOutput();
-  model.m_bResult = 0;
-}
-
-} // namespace
 
 struct CExcavationAnalysisRunner::CTarget
 {
@@ -124,14 +74,14 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
     return ExcavationRunResult::NotSaved;
   }
 
-  const CInputState before(*t.pInput);
+  const CAnalysisInputState before(*t.pInput);
   if (!WriteDeck(g, t, nProgram, strDeck, strMessage))
     return ExcavationRunResult::DeckRefused;
 
   auto endWithout = [&](ExcavationRunResult result)
   {
     before.Restore(*t.pInput);
-    ForgetResults(*t.pModel);
+    ForgetAnalysisResults(*t.pModel);
     return result;
   };
   CString strResult = CAnalysisRun::GetOutPath(strDeck);
@@ -192,7 +142,7 @@ BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, con
   t.pModel->SetSolver(nProgram);
   if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))
   {
-    strMessage = Join(m_calc.m_pSectionFem->GetMessages());
+    strMessage = JoinAnalysisLines(m_calc.m_pSectionFem->GetMessages());
     return FALSE;
   }
   // A repeated run writes the same notes again: each is shown once.
@@ -266,11 +216,11 @@ ExcavationRunResult CExcavationAnalysisRunner::LoadOutput(LONG g, CString& strMe
   CFileDialogResult picked;
   if (!GetFileDialogService().ShowFileDialog(request, picked) || picked.paths.empty())
     return ExcavationRunResult::NothingPicked;
-  const CInputState before(*t.pInput);
+  const CAnalysisInputState before(*t.pInput);
   if (!ReadAndStore(t, picked.paths[0], 0, strMessage))
   {
     before.Restore(*t.pInput);
-    ForgetResults(*t.pModel);
+    ForgetAnalysisResults(*t.pModel);
     return ExcavationRunResult::NotRead;
   }
   m_calc.CalculateAll(0);
@@ -321,7 +271,7 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOptimised(LONG g, BOOL bOptimi
       run.bRead = TRUE;
       run.bHasRatio = now.pModel->m_bSafetyFactor;
       run.dRatio = now.pModel->m_dSafetyFactor;
-      bZeroKs = bZeroKs || HasZero(now.pInput->m_arrKs);
+      bZeroKs = bZeroKs || HasZeroValue(now.pInput->m_arrKs);
       const CTDM_Manager& model = *now.pModel;
       if (model.m_arrVWall.GetSize() && model.m_arrProfile.GetSize() &&
           model.m_arrVWall[model.m_arrVWall.GetSize() - 1]->m_dValue1 >
@@ -386,7 +336,7 @@ void CExcavationAnalysisRunner::ShowReport()
   if (!m_strZeroKsNames.IsEmpty())
     lines.Add(CString(kZeroKsMessage) + "\n(" + m_strZeroKsNames + ")");
   if (lines.GetSize())
-    AfxMessageBox(Join(lines), MB_ICONINFORMATION);
+    AfxMessageBox(JoinAnalysisLines(lines), MB_ICONINFORMATION);
   m_arrReport.RemoveAll();
   m_arrDeckMessage.RemoveAll();
   m_strZeroKsNames.Empty();

@@ -5,6 +5,7 @@
 
 #include "InputPendingPage.h"
 
+#include "ConstructionStage/InputFemConstruction.h"
 #include "ExcavationStage/InputFemExcavation.h"
 #include "MemberType/Anchor/InputDefAnchor.h"
 #include "MemberType/Anchor/InputDefRockBolt.h"
@@ -123,7 +124,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12050, 13029, "단면도설정", "`", FALSE},
     {12051, 13030, "복공설계", "", FALSE},
     {12052, 13031, "굴착단계해석", "", FALSE, &Make<CInputFemExcavation>},
-    {12053, 14816, "시공단계해석", "", FALSE},
+    {12053, 14816, "시공단계해석", "", FALSE, &Make<CInputFemConstruction>},
 }};
 
 const CInputPageRow kLayoutBracing = {0, 13026, "브레이싱 배치", "브레이싱 배치", FALSE, &Make<CInputLayoutBracing>};

@@ -23,7 +23,17 @@
 namespace ksar::test
 {
 
-CCalcSection::CCalcSection()
+CCalcSection::CCalcSection() : m_pOwnProject(std::make_unique<CTinyProject>(1)), m_project(*m_pOwnProject)
+{
+  Build();
+}
+
+CCalcSection::CCalcSection(CTinyProject& project) : m_project(project)
+{
+  Build();
+}
+
+void CCalcSection::Build()
 {
   CKsarObj& site = Site();
   m_example = AddExampleDesignSection(m_project, site);

@@ -7,6 +7,7 @@
 
 #include "Types.h"
 
+#include <memory>
 #include <vector>
 
 class CKsarAnalysisSoilInfo;
@@ -39,6 +40,9 @@ class CCalcSection
 {
 public:
   CCalcSection();
+  // The example section in the first site of a project the caller owns (one wired to the input
+  // manager, say).
+  explicit CCalcSection(CTinyProject& project);
   CCalcSection(const CCalcSection&) = delete;
   CCalcSection& operator=(const CCalcSection&) = delete;
 
@@ -65,7 +69,10 @@ public:
   void HangOnWale(CKsarSmartData* pMember, const CVector& vEnd);
 
 private:
-  CTinyProject m_project{1};
+  void Build();
+
+  std::unique_ptr<CTinyProject> m_pOwnProject;
+  CTinyProject& m_project;
   CExampleDesignSection m_example;
   CKsarSidePile* m_pSidePile = nullptr;
   CSmartEntity* m_pWaleEtt = nullptr;

@@ -1,0 +1,138 @@
+// The ground-water step popup: its template, the step list, the walk and OK.
+#include "ConstructionStage/DlgWaterStepAdd.h"
+
+#include "ConstructionStage/ConstructionStageEdits.h"
+
+#include "ProjectSetup/TemplateItem.h"
+
+#include "Construction/ConstructionStep.h"
+#include "Construction/KsarAnaysisConstruction.h"
+#include "Controls/ControlExchange.h"
+#include "Dialog/DataExchange.h"
+#include "Grid/GridCell.h"
+#include "Grid/GridNotify.h"
+#include "MessageBox.h"
+#include "Resources/ResourceTable.h"
+#include "Resources/TemplateLayout.h"
+#include "Site/KsarObj.h"
+#include "Window/MessageMap.h"
+#include "Window/Styles.h"
+
+namespace
+{
+using D = CDlgWaterStepAdd;
+
+void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
+{
+  item.rect = rect;
+  t.items.push_back(item);
+}
+
+void RegisterTemplate()
+{
+  CDialogTemplate t;
+  t.nIDD = D::IDD;
+  t.strCaption = "시공단계해석_지하수위 Step 추가";
+  t.strFontFace = "굴림";
+  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  t.size = {120, 200};
+  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 시공단계"), CRect(7, 7, 110, 17));
+  Place(t, TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 20, 110, 150));
+  Place(t, TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(7, 154, 55, 166));
+  Place(t, TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(60, 154, 110, 166));
+  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 178, 55, 192));
+  Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(60, 178, 110, 192));
+  CResourceTable::Get().RegisterDialogTemplate(t);
+}
+} // namespace
+
+const CMessageMap* CDlgWaterStepAdd::GetThisMessageMap()
+{
+  static const CMessageMap map = CMessageMapBuilder<D>(CUserDialog::GetThisMessageMap())
+                                     .OnBnClicked(IDC_PREVIOUS, &D::OnPrevious)
+                                     .OnBnClicked(IDC_NEXT, &D::OnNext)
+                                     .OnNotify(GVN_CELLCHANGEDDATA, IDC_STEP_GRID, &D::OnGridChanged)
+                                     .Build();
+  return &map;
+}
+
+CDlgWaterStepAdd::CDlgWaterStepAdd() : CUserDialog(IDD)
+{
+  RegisterTemplate();
+}
+
+void CDlgWaterStepAdd::DoDataExchange(CDataExchange* pDX)
+{
+  CUserDialog::DoDataExchange(pDX);
+  DDX_GridControl(pDX, IDC_STEP_GRID, m_grid);
+}
+
+CKsarAnaysisConstruction* CDlgWaterStepAdd::GetModel() const
+{
+  return m_pSite && m_pSite->GetSoilElasticAnalySis(m_nAnalysis) ? m_pSite->GetConstructionByEla(m_nAnalysis)
+                                                                  : nullptr;
+}
+
+BOOL CDlgWaterStepAdd::OnInitDialog()
+{
+  CUserDialog::OnInitDialog();
+  SetGridData();
+  const CKsarAnaysisConstruction* pModel = GetModel();
+  if (CWnd* pOk = GetDlgItem(IDOK))
+    pOk->EnableWindow(pModel && pModel->GetStepSize() > 0 ? TRUE : FALSE);
+  return TRUE;
+}
+
+void CDlgWaterStepAdd::SetGridData()
+{
+  const CKsarAnaysisConstruction* pModel = GetModel();
+  const LONG nSteps = pModel ? pModel->GetStepSize() : 0;
+  m_grid.SetGridDefault(static_cast<int>(nSteps) + 1, 2, 1, 0);
+  m_grid.AddCell(0, 0, "STEP");
+  m_grid.AddCell(0, 1, "STEP");
+  m_grid.SetColumnWidth(0, 30);
+  m_grid.SetColumnWidth(1, 45);
+  for (LONG i = 0; i < nSteps; ++i)
+  {
+    const int r = static_cast<int>(i) + 1;
+    CString text;
+    text.Format("%d", static_cast<int>(pModel->GetStep(i)->m_nStep + 1));
+    m_grid.AddCell(r, 0, &m_nStep, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
+    m_grid.AddCell(r, 1, text, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+  }
+  m_grid.UpdateData(FALSE);
+  m_grid.MergeGrid(0, 0, 0, 1);
+}
+
+void CDlgWaterStepAdd::Walk(int nDelta)
+{
+  const CKsarAnaysisConstruction* pModel = GetModel();
+  const int nSteps = pModel ? static_cast<int>(pModel->GetStepSize()) : 0;
+  if (nSteps == 0)
+    return;
+  m_nStep = ((m_nStep + nDelta) % nSteps + nSteps) % nSteps;
+  SetGridData();
+}
+
+void CDlgWaterStepAdd::OnGridChanged(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  m_grid.UpdateData(TRUE);
+  SetGridData();
+}
+
+void CDlgWaterStepAdd::OnOK()
+{
+  CKsarAnaysisConstruction* pModel = GetModel();
+  const CConstructionStep* pStep = pModel ? pModel->GetStep(m_nStep) : nullptr;
+  if (!pStep)
+    return;
+  CString strMessage;
+  if (!InsertWaterStep(*pModel, pStep->m_nStep, strMessage))
+  {
+    AfxMessageBox(strMessage, MB_ICONERROR);
+    return;
+  }
+  EndDialog(IDOK);
+}

@@ -1,0 +1,151 @@
+// CInputFemConstruction: the construction-stage analysis page (menu id 12053). For each analysed
+// side of the current site it edits what happens after the excavation (slabs and walls, supports,
+// construction steps, ground water, merged walls) on five tabs, and runs the construction-stage
+// analysis through the run service.
+#pragma once
+
+#include "KsarInputBaseDlg.h"
+
+#include "AnalysisRun/DlgTextViewer.h"
+
+#include "Controls/ComboBox.h"
+#include "Controls/TabCtrl.h"
+#include "Grid/GridCtrlMng.h"
+
+#include <memory>
+
+class CKsarAnaysisConstruction;
+class CKsarCalcStd;
+class CConstructionAnalysisRunner;
+class CConstructionStageEdits;
+
+// clang-format off
+inline constexpr UINT IDC_CONS_SIDE_LIST    = 14208;
+inline constexpr UINT IDC_CONS_STEP_LIST    = 14209;
+inline constexpr UINT IDC_CONS_MAIN_GRID    = 14217;
+inline constexpr UINT IDC_CONS_VIEW_OUTPUT  = 14262;
+inline constexpr UINT IDC_CONS_VIEW_STAGES  = 14269;
+inline constexpr UINT IDC_CONS_VIEW_SECTION = 14273;
+inline constexpr UINT IDC_CONS_DELETE       = 14352;
+inline constexpr UINT IDC_CONS_ADD          = 14406;
+inline constexpr UINT IDC_CONS_TAB          = 14472;
+inline constexpr UINT IDC_CONS_STEP_COMBO   = 14496;
+inline constexpr UINT IDC_CONS_STEP_SPIN    = 14498;
+inline constexpr UINT IDC_CONS_SUPPORT_TYPE = 14542;
+inline constexpr UINT IDC_CONS_VIEW_GROUP   = 14599;
+inline constexpr UINT IDC_CONS_RUN_ALL      = 14767;
+inline constexpr UINT IDC_CONS_INPUT_FILE   = 14768;
+inline constexpr UINT IDC_CONS_OUTPUT_FILE  = 14769;
+inline constexpr UINT IDC_CONS_LOAD_OUTPUT  = 14770;
+inline constexpr UINT IDC_CONS_SUMMARY      = 14771;
+inline constexpr UINT IDC_CONS_STEP_ADD     = 14772;
+inline constexpr UINT IDC_CONS_PREVIEW      = 14773;
+inline constexpr UINT IDC_CONS_STEP_DELETE  = 14774;
+inline constexpr UINT IDC_CONS_LEVEL_LABEL  = 14887;
+inline constexpr UINT IDC_CONS_GROUND_WATER = 14915;
+inline constexpr UINT IDC_CONS_SUPPORT_GROUP = 14926;
+inline constexpr UINT IDC_CONS_TYPE_LABEL   = 14927;
+inline constexpr UINT IDC_CONS_KIND_LABEL   = 14928;
+inline constexpr UINT IDC_CONS_SUPPORT_KIND = 14931;
+inline constexpr UINT IDC_CONS_PECK_GROUP   = 14933;
+inline constexpr UINT IDC_CONS_PECK_EXCAV   = 14935;
+inline constexpr UINT IDC_CONS_PECK_EXCAV_METHOD = 14936;
+inline constexpr UINT IDC_CONS_PECK_DISMANTLE = 14938;
+inline constexpr UINT IDC_CONS_PECK_DISMANTLE_METHOD = 14939;
+inline constexpr UINT IDC_CONS_LEVEL_FORM   = 14945;
+inline constexpr UINT IDC_CONS_RECOMMEND    = 17501;
+// clang-format on
+
+class CInputFemConstruction : public CKsarInputBaseDlg
+{
+  DECLARE_MESSAGE_MAP()
+
+public:
+  static constexpr UINT IDD = 14816;
+
+  CInputFemConstruction();
+  ~CInputFemConstruction() override;
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnPreInitDialog() override;
+  void SetDataSave() override;
+  void SetDataInit() override;
+  void SetDataDefault() override;
+  void SetGridData() override;
+  void InitTabCtrl() override;
+  void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+
+  // Handlers.
+  void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnSelchangeSupportType();
+  void OnSelchangePeckMethod();
+  void OnCheckPeckExcavation();
+  void OnCheckPeckDismantle();
+  void OnCheckGroundWater();
+  void OnSelchangeLevelForm();
+  void OnButtonAdd();
+  void OnButtonDelete();
+  void OnButtonStepAdd();
+  void OnButtonStepDelete();
+  // "권고안": the scope popup, then the recommended values of the chosen scope.
+  void OnButtonRecommend();
+  void OnButtonAutoRun();
+  void OnButtonMakeInput();
+  void OnButtonViewOutput();
+  void OnButtonLoadOutput();
+  void OnSideButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnMainCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnMainCheckClick(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnStepCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
+  // The recommended values of a scope (every analysis with bAll), as the scope popup's OK gives them.
+  void ApplyRecommended(BOOL bAll, LONG nScope);
+
+  // The analyses listed in the side list (analysis indices 0 .. count - 1).
+  LONG GetListedCount() const { return m_nListed; }
+  CKsarAnaysisConstruction* GetCurrentModel() const;
+  CTextViewers& GetViewers() { return m_viewers; }
+
+  int m_nTab = 0;
+  int m_nAnalysis = 0;
+  int m_nStep = 0;
+  int m_bPeckExcavation = 0;
+  int m_bPeckDismantling = 0;
+  int m_bGroundWater = 0;
+  int m_nView = 0;
+  CComboBox m_cbSite;
+  CComboBox m_cbResultStep;
+  CComboBox m_cbSupportType;
+  CComboBox m_cbSupportKind;
+  CComboBox m_cbPeckExcavMethod;
+  CComboBox m_cbPeckDismantleMethod;
+  CComboBox m_cbLevelForm;
+  CTabCtrl m_ctlTab;
+  CGridCtrlMng m_gridSection;
+  CGridCtrlMng m_gridMain;
+  CGridCtrlMng m_gridStep;
+
+private:
+  CConstructionStageEdits MakeEdits();
+  CConstructionAnalysisRunner MakeRunner();
+  void SetButtonCaptions();
+  void LayoutForTab();
+  void LoadSideControls();
+  void FillKindCombo();
+  void FillStepCombo();
+  void Refresh();
+  void OpenFile(const CString& strPath);
+
+  // The grids (ConstructionGrids.cpp).
+  void SetGridSection();
+  void SetGridStep();
+  void SetGridStructure();
+  void SetGridSupport();
+  void SetGridOrder();
+  void SetGridWater();
+  void SetGridHapWall();
+  void MergeMainGrid();
+
+  std::unique_ptr<CKsarCalcStd> m_pCalcStd;
+  CTextViewers m_viewers;
+  LONG m_nListed = 0;
+};

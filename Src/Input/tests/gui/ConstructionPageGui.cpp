@@ -1,0 +1,45 @@
+// The construction-stage analysis page on screen: the grown example section on the steps tab with
+// its second step selected, the side list, the step list and the run commands drawn.
+#include "ShownPage.h"
+
+#include "InputTestProject.h"
+
+#include "../ConstructionStage/ConstructionFixture.h"
+
+#include "ConstructionStage/InputFemConstruction.h"
+
+#include "Driver/KsarCalcStd.h"
+
+#include "MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(ConstructionPageGui, StepsTabScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project{1};
+  ksar::test::CCalcSection fx{project.Project()};
+  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
+  CConstructionStageEdits edits{fx.Root(), fx.Site(), calc};
+  auto boxes = std::make_unique<CRecordingMessageBox>();
+  CRecordingMessageBox* pBoxes = boxes.get();
+  CScopedMessageBoxService scope(std::move(boxes));
+  ksar::test::GrowConstructionModel(fx, edits, *pBoxes);
+  auto& page = *project.Input().GetDialogAs<CInputFemConstruction>(12053);
+  page.m_nTab = 2;
+  page.m_nStep = 1;
+  CShownPage shown(project.Input(), page, CInputFemConstruction::IDD);
+  shown.Capture("input-fem-construction.png");
+  const CScreenshotStats shot =
+      CaptureWindow(page, CGuiTestSession::Get().GetScreenshotFolder() + "/input-fem-construction.png");
+  for (UINT nID :
+       {IDC_CONS_SIDE_LIST, IDC_CONS_MAIN_GRID, IDC_CONS_STEP_LIST, IDC_CONS_RUN_ALL, IDC_CONS_TAB})
+  {
+    CRect rc;
+    page.GetDlgItem(nID)->GetWindowRect(&rc);
+    page.ScreenToClient(&rc);
+    EXPECT_TRUE(shot.HasInkIn(rc)) << nID;
+  }
+}
