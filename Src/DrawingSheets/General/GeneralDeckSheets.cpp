@@ -43,7 +43,8 @@ void CKsarPageGeneral::DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info)
   else
     strTitle.Format("%s 주형 평면도", site.GetName().GetString());
   CSkedra title = NewPieceCanvas(sheet, S);
-  PlaceSheetTitle(set, sheet, title, strTitle, s, 1, CDPoint(W / 3.0, H - 200.0), S, 11060, "주형 평면도 제목");
+  PlaceSheetTitle(set, sheet, title, strTitle, s, 1, CDPoint(W / 3.0, H - 200.0), S, 11060,
+                  "주형 평면도 제목");
 
   if (!(GetOption()->m_dwGeneral & kGeneralDeckTable))
     return;
@@ -52,7 +53,8 @@ void CKsarPageGeneral::DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info)
   CSkedra tableTitle = NewPieceCanvas(sheet, S);
   PlaceSheetTitle(set, sheet, tableTitle, bDeckPlate ? "복공판 평면도 재료표" : "주형 평면도 재료표", -1.0, 2,
                   CDPoint(250.0, 150.0), S, bDeckPlate ? 11090 : 11080, "재료표 제목");
-  const LONG nRows = bDeckPlate ? site.GetBokgongTableSize() + 1 : site.GetLinningTableSu() + site.GetBokgongSize() + 1;
+  const LONG nRows =
+      bDeckPlate ? site.GetBokgongTableSize() + 1 : site.GetLinningTableSu() + site.GetBokgongSize() + 1;
   CSkedra table = NewPieceCanvas(sheet, t);
   set.DrawBokgongPlanTable(&table, m_nTemp, 0, nRows, CDPoint(0.0, 0.0), 1, CString(), nullptr, 1);
   PlaceSheetPiece(set, sheet, table, t, S, CDPoint(130.0, 130.0), bDeckPlate ? 10090 : 10080,

@@ -17,7 +17,8 @@ namespace
 constexpr DWORD kGeneralTelemeterTable = 1u << 6;
 } // namespace
 
-CDRect CKsarPageGeneral::DrawInstrumentPlan(CDRect& rc, CSkedra* pDom, const CString& strKey, double x, double y)
+CDRect CKsarPageGeneral::DrawInstrumentPlan(CDRect& rc, CSkedra* pDom, const CString& strKey, double x,
+                                            double y)
 {
   rc = CDRect();
   CKsarObj* pSite = GetSite();

@@ -80,7 +80,8 @@ void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info)
     const double h = (rc.bottom - rc.top) / S;
     if (w <= 0.0 || h <= 0.0)
       continue;
-    const CDPoint paper = nNote == 0 ? CDPoint(W - w - 5.0, H - h - 40.0) : CDPoint(W - w - 5.0, H - 2.5 * h - 10.0);
+    const CDPoint paper =
+        nNote == 0 ? CDPoint(W - w - 5.0, H - h - 40.0) : CDPoint(W - w - 5.0, H - 2.5 * h - 10.0);
     PlaceMovedPiece(set, sheet, box, CDPoint(paper.x * S, paper.y * S), (nNote == 0 ? 10011 : 10021) + k,
                     NoteName(site, nNote));
   }

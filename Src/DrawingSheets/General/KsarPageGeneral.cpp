@@ -89,11 +89,18 @@ void CKsarPageGeneral::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
     pSite->SetDrawingNote();
   switch (pInfo->m_nKind)
   {
-  case kKindPlan: DrawPlanSheet(*pSheet, *pInfo); break;
+  case kKindPlan:
+    DrawPlanSheet(*pSheet, *pInfo);
+    break;
   case kKindGirderPlan:
-  case kKindDeckPlate: DrawDeckSheet(*pSheet, *pInfo); break;
-  case kKindInstrument: DrawInstrumentSheet(pSheet); break;
-  default: break; // the other kinds draw their frame only
+  case kKindDeckPlate:
+    DrawDeckSheet(*pSheet, *pInfo);
+    break;
+  case kKindInstrument:
+    DrawInstrumentSheet(pSheet);
+    break;
+  default:
+    break; // the other kinds draw their frame only
   }
 }
 

@@ -51,9 +51,9 @@ public:
   void AddPartialPlanPages(LONG) {}
   void AddPartialSectionPages(LONG) {}
 
-  CDRect m_rcSheet;      // the border's extent on the current page
-  int m_bGrouting = 1;   // whether the site of the last longitudinal section has ground grouting
-  CDRect m_rcPlan;       // the first level's extent of this page's option plan; zero otherwise
+  CDRect m_rcSheet;    // the border's extent on the current page
+  int m_bGrouting = 1; // whether the site of the last longitudinal section has ground grouting
+  CDRect m_rcPlan;     // the first level's extent of this page's option plan; zero otherwise
 
 private:
   const COutDrawingOptionData* GetOption() const;

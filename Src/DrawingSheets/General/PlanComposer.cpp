@@ -358,14 +358,15 @@ CDRect CKsarPlanComposer::DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szT
   CSkedra dom(pDom);
   const double u = dom.GetScaleDim();
   const double w1 = dom.GetTextWidth(lines[0]);
-  SetEnv(dom, kEnvNoteTable);
   {
     CGridSkedraEx grid(&dom);
+    grid.SetScaleDim(u);
+    SetEnv(grid, kEnvNoteTable);
     grid.SetColumnCount(2);
     grid.SetRowCount(n + 2);
     grid.SetColumnWidth(0, 20.0 * u);
     grid.SetColumnWidth(1, 10.0 * u + w1);
-    const double rowHeight = 2.5 * dom.GetTextHeight(1);
+    const double rowHeight = 2.5 * grid.GetTextHeight(1);
     for (int r = 0; r < n + 2; ++r)
       grid.SetRowHeight(r, rowHeight);
     grid.SetRowHeight(0, 5.0 * u);
@@ -373,8 +374,10 @@ CDRect CKsarPlanComposer::DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szT
     for (int j = 1; j <= n; ++j)
       grid.SetTextMatrix(j, 0, lines[j - 1], 2);
     grid.Draw(0, 1);
+    dom << grid;
     grid.DrawOutLine();
     grid.DrawOutLineShade(255);
+    dom << grid;
   }
   // The name tab on the box's upper-left corner.
   dom.LineTo(0.0, 0.0, 0.0, 10.0 * u);
