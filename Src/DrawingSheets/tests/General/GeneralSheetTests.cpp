@@ -416,3 +416,27 @@ TEST(GeneralSheetDumps, PlanPagesMatchTheirGoldens)
   h->set.MakePageInfo();
   ExpectGolden("dumps/general-option-plan.dump", PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, 0))));
 }
+
+TEST(GeneralSheetInvariants, EveryGeneralPageDrawsEquallyForwardsAndBackwards)
+{
+  auto h = MakeGeneralSheetSet();
+  AddOption(*h, {1.0, 1.0}, "지보그룹1");
+  AddOption(*h, {0.0, 1.0}, "지보그룹2");
+  h->set.MakePageInfo();
+  std::vector<CString> forward;
+  for (LONG k = 1; h->set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+  {
+    SCOPED_TRACE(k);
+    const SDrawnPage page = DrawGeneralPage(*h, k);
+    forward.push_back(PageDumpText(page));
+    EXPECT_TRUE(
+        h->set.GetMovePoint(h->set.GetPageInfoOrg(kCategoryGeneral, k)->m_nPage)->GetDuplicateIds().empty());
+    for (const CMovableBlock& b : page.blocks)
+      EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) &&
+                  std::isfinite(b.extent.right) && std::isfinite(b.extent.bottom))
+          << b.nId;
+  }
+  ASSERT_GE(forward.size(), 4u);
+  for (LONG k = static_cast<LONG>(forward.size()); k >= 1; --k)
+    EXPECT_EQ(PageDumpText(DrawGeneralPage(*h, k)), forward[static_cast<std::size_t>(k - 1)]) << k;
+}
