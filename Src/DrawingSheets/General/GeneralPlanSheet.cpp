@@ -1,5 +1,5 @@
-// Kind 0: the plan of a support level or of a support-group option with its title and the two note
-// boxes in the upper-right corner of the sheet.
+// Kind 0: the plan of a support level or of a support-group option with its title, the two note
+// boxes in the upper-right corner of the sheet and the steel-size table with its title.
 #include "General/KsarPageGeneral.h"
 
 #include "General/GeneralScales.h"
@@ -16,18 +16,20 @@ namespace
 // clang-format off
 constexpr DWORD kGeneralNote1 = 1u << 3;
 constexpr DWORD kGeneralNote2 = 1u << 4;
+constexpr DWORD kGeneralTable = 1u << 5;
 // clang-format on
 
 // "%s 평면도-%d" on an option page (options on, the site has options), else "%s %d단 평면도".
-CString PlanTitle(const CKsarObj& site, const COutDrawingOptionData& opt, const CKsarPageInfo& info)
+CString PlanTitle(const CKsarObj& site, const COutDrawingOptionData& opt, const CKsarPageInfo& info,
+                  const char* szTail)
 {
   const BOOL bOption = opt.m_bOptionLayer && site.GetOptLayerSize() > 0 && info.m_bOption;
   CString title;
   const int n = static_cast<int>(info.m_nIndex + 1);
   if (bOption)
-    title.Format("%s 평면도-%d", site.GetName().GetString(), n);
+    title.Format("%s 평면도-%d%s", site.GetName().GetString(), n, szTail);
   else
-    title.Format("%s %d단 평면도", site.GetName().GetString(), n);
+    title.Format("%s %d단 평면도%s", site.GetName().GetString(), n, szTail);
   return title;
 }
 
@@ -54,9 +56,31 @@ void CKsarPageGeneral::DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info)
   DrawGeneralPlan(&plan, info.m_strKey);
   PlaceSheetPiece(set, sheet, plan, p, S, CDPoint(70.0, 200.0), 10000, "평면도");
   CSkedra title = NewPieceCanvas(sheet, S);
-  PlaceSheetTitle(set, sheet, title, PlanTitle(site, opt, info), p, 1, CDPoint(W / 2.0, H - 50.0), S, 11000,
-                  "평면도 제목");
+  PlaceSheetTitle(set, sheet, title, PlanTitle(site, opt, info, ""), p, 1, CDPoint(W / 2.0, H - 50.0), S,
+                  11000, "평면도 제목");
   DrawNoteBoxes(sheet, info);
+  if (opt.m_dwGeneral & kGeneralTable)
+    DrawSteelTable(sheet, info);
+}
+
+void CKsarPageGeneral::DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  CKsarObj& site = *GetSite();
+  const COutDrawingOptionData& opt = *GetOption();
+  const double S = m_dSheetScale;
+  const LONG k = info.m_nIndex;
+  const double t = GetScaleByKind(kScaleKindTable);
+  const LONG nRows =
+      info.m_bOption ? site.GetGenPlanTableRowsAtGroup(k) : site.GetGenPlanTableRows(info.m_strKey);
+  CSkedra title = NewPieceCanvas(sheet, S);
+  PlaceSheetTitle(set, sheet, title, PlanTitle(site, opt, info, " 사용강재규격"), -1.0, 2,
+                  CDPoint(250.0, 150.0), S, 11031 + k, "재료표 제목");
+  set.m_nTableScale = static_cast<LONG>(t);
+  CSkedra table = NewPieceCanvas(sheet, t);
+  set.DrawGenPlanTable(&table, m_nTemp, 0, nRows + 1, CDPoint(0.0, 0.0), 1, CString(), nullptr, 1,
+                       info.m_strKey, k);
+  PlaceSheetPiece(set, sheet, table, t, S, CDPoint(130.0, 130.0), 10031 + k, "강재규격테이블");
 }
 
 void CKsarPageGeneral::DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info)

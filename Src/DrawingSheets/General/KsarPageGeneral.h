@@ -66,6 +66,7 @@ private:
 
   void DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info);
   void DrawNoteBoxes(CSkedra& sheet, const CKsarPageInfo& info);
+  void DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info);
   // Kinds 1 and 8: the plan, its title and, with "JUTABLE", the deck table with its title.
   void DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info);
 

@@ -107,6 +107,16 @@ CDRect CKsarPlanComposer::MergeAtOrigin(CSkedra& dom, CSkedra& target)
   return extent;
 }
 
+void CKsarPlanComposer::DrawChains(CSkedra& dom, CStringArray& walls, CStringArray& levels, LONG& row)
+{
+  m_std.m_pDrawSoilWall->DimSidePile_Plane_All(&dom, &walls, row);
+  for (LONG nKind = CKsarDrawSingleStand::kRaker; nKind <= CKsarDrawSingleStand::kSoilNail; ++nKind)
+    m_std.m_pDrawSingleStand->Dim_Plane_All(&dom, &walls, &levels, row, nKind);
+  m_std.m_pDrawDoubleStand->DimStrut_Plane_All(&dom, &walls, &levels, row);
+  m_std.m_pDrawDoubleStand->DimTieCable_Plane_All(&dom, &walls, &levels, row);
+  m_std.m_pDrawSoilWall->DimSoilWall_Plane_All(&dom, &walls, row);
+}
+
 CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString& strKey)
 {
   rc = CDRect();
@@ -114,7 +124,6 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
   if (!pLevel || !pDom)
     return rc;
   CKsarDrawDoubleStand& stand = *m_std.m_pDrawDoubleStand;
-  CKsarDrawSingleStand& single = *m_std.m_pDrawSingleStand;
   CKsarDrawSoilWall& wall = *m_std.m_pDrawSoilWall;
   CSkedra dom(pDom);
   m_std.m_PlanContext.ClearLevel(strKey);
@@ -161,12 +170,7 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
   m_pSite->GetSoilGroup(-1, &sorted, TRUE);
   SetEnv(dom, kEnvDimension);
   LONG row = 0;
-  wall.DimSidePile_Plane_All(&dom, &sorted, row);
-  for (LONG nKind = CKsarDrawSingleStand::kRaker; nKind <= CKsarDrawSingleStand::kSoilNail; ++nKind)
-    single.Dim_Plane_All(&dom, &sorted, &levels, row, nKind);
-  stand.DimStrut_Plane_All(&dom, &sorted, &levels, row);
-  stand.DimTieCable_Plane_All(&dom, &sorted, &levels, row);
-  wall.DimSoilWall_Plane_All(&dom, &sorted, row);
+  DrawChains(dom, sorted, levels, row);
   Progress("치수선 출력 완료  ...", 70);
 
   stand.DrawStiffner_Plane_Low(&dom, strKey, CString(), 1, 0);
@@ -236,7 +240,6 @@ CDRect CKsarPlanComposer::DrawLevelPlanByOption(CSkedra* pDom, const CKsarOption
   if (!m_pSite || !m_pOpt || !pDom || i < 0 || i >= option.m_arrLayer.GetSize())
     return CDRect();
   CKsarDrawDoubleStand& stand = *m_std.m_pDrawDoubleStand;
-  CKsarDrawSingleStand& single = *m_std.m_pDrawSingleStand;
   CKsarDrawSoilWall& wall = *m_std.m_pDrawSoilWall;
   CSkedra dom(pDom);
 
@@ -302,12 +305,7 @@ CDRect CKsarPlanComposer::DrawLevelPlanByOption(CSkedra* pDom, const CKsarOption
   SetEnv(dom, kEnvDimension);
   if (bFirst)
   {
-    wall.DimSidePile_Plane_All(&dom, &sorted, row);
-    for (LONG nKind = CKsarDrawSingleStand::kRaker; nKind <= CKsarDrawSingleStand::kSoilNail; ++nKind)
-      single.Dim_Plane_All(&dom, &sorted, &selected, row, nKind);
-    stand.DimStrut_Plane_All(&dom, &sorted, &selected, row);
-    stand.DimTieCable_Plane_All(&dom, &sorted, &selected, row);
-    wall.DimSoilWall_Plane_All(&dom, &sorted, row);
+    DrawChains(dom, sorted, selected, row);
     Progress("치수선 출력 완료  ...", 80);
   }
   RotatePlanByWall(&dom);

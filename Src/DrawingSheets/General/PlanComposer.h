@@ -70,6 +70,9 @@ private:
   // The running number between the two texts.
   static CString Numbered(const char* szBefore, int n, const char* szAfter);
   void SetEnv(CSkedra& dom, LONG nEnv);
+  // The chains of the sorted walls and the levels on one row counter: side piles, the four
+  // single-stand kinds, struts, tie cables, walls.
+  void DrawChains(CSkedra& dom, CStringArray& walls, CStringArray& levels, LONG& row);
   // The canvas moved so that its extent's lower-left corner is at the origin, merged into the target;
   // the extent after the move.
   static CDRect MergeAtOrigin(CSkedra& dom, CSkedra& target);

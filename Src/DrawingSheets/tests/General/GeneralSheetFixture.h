@@ -25,10 +25,11 @@ inline constexpr DWORD kSheetsGirder    = 0x2;
 inline constexpr DWORD kSheetsTelPlan   = 0x4;
 inline constexpr DWORD kSheetsNote1     = 0x8;
 inline constexpr DWORD kSheetsNote2     = 0x10;
+inline constexpr DWORD kSheetsPlanTable = 0x20;
 inline constexpr DWORD kSheetsTelTable  = 0x40;
 inline constexpr DWORD kSheetsDeckTable = 0x1000;
 inline constexpr DWORD kSheetsAll = kSheetsPlan | kSheetsGirder | kSheetsTelPlan | kSheetsNote1 | kSheetsNote2 |
-                                    kSheetsTelTable | kSheetsDeckTable;
+                                    kSheetsPlanTable | kSheetsTelTable | kSheetsDeckTable;
 // clang-format on
 
 struct SDrawnPage

@@ -11,12 +11,14 @@
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Root/RootRecords.h"
+#include "Site/GenPlanTableNames.h"
 #include "Site/KsarOptionLayer.h"
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -439,4 +441,64 @@ TEST(GeneralSheetInvariants, EveryGeneralPageDrawsEquallyForwardsAndBackwards)
   ASSERT_GE(forward.size(), 4u);
   for (LONG k = static_cast<LONG>(forward.size()); k >= 1; --k)
     EXPECT_EQ(PageDumpText(DrawGeneralPage(*h, k)), forward[static_cast<std::size_t>(k - 1)]) << k;
+}
+
+namespace
+{
+std::vector<CString> Texts(const CSkedraBase& canvas)
+{
+  std::vector<CString> texts;
+  for (const CSkedraEntity& e : canvas.GetEntities())
+    if (const CSkText* pText = e.As<CSkText>())
+      texts.push_back(pText->strText);
+  return texts;
+}
+
+bool HasText(const std::vector<CString>& texts, const CString& text)
+{
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+} // namespace
+
+TEST(GeneralSteelTable, EntriesPairUpAcrossGroupsAndNumberOnOverTheOptionsLevels)
+{
+  auto h = MakeGeneralSheetSet();
+  h->set.RefreshDrawingContext();
+  h->set.m_nTableScale = 200;
+  CKsarObj& site = GeneralSite(*h);
+  CStringArray groups[kGenPlanTableGroups];
+  ASSERT_TRUE(GetGenPlanTableNames(site, LevelKey(*h, 0), groups));
+  LONG nNames = 0;
+  for (const CStringArray& group : groups)
+    nNames += static_cast<LONG>(group.GetSize());
+  ASSERT_GT(groups[0].GetSize(), 0); // wales
+  ASSERT_GT(groups[5].GetSize(), 0); // middle piles, collected site-wide
+
+  CSkedra table;
+  const LONG f =
+      h->set.DrawGenPlanTable(&table, 0, 0, 40, CDPoint(0, 0), 1, CString(), nullptr, 1, LevelKey(*h, 0), 0);
+  EXPECT_EQ(f, 1 + nNames / 2);
+  const std::vector<CString> texts = Texts(table);
+  EXPECT_TRUE(HasText(texts, "구   분"));
+  EXPECT_TRUE(HasText(texts, "띠장 1"));
+  EXPECT_TRUE(HasText(texts, groups[0][0]));
+  EXPECT_TRUE(HasText(texts, "중간파일 1"));
+  EXPECT_FALSE(HasText(texts, "중간파일 2"));
+  EXPECT_EQ(site.GetGenPlanTableRows(LevelKey(*h, 0)), (nNames + 1) / 2);
+
+  // Two levels of an option: the site-wide middle piles are listed again, their number running on.
+  AddOption(*h, {1.0, 1.0}, "지보그룹1");
+  CSkedra both;
+  EXPECT_GT(h->set.DrawGenPlanTable(&both, 0, 0, 40, CDPoint(0, 0), 1, CString(), nullptr, 1, CString(), 0),
+            f);
+  EXPECT_TRUE(HasText(Texts(both), "중간파일 2"));
+
+  // A level or option that names nothing: -1 and nothing drawn.
+  for (const auto& [key, option] : {std::pair<CString, LONG>{"no such level", 0}, {CString(), 7}})
+  {
+    CSkedra none;
+    EXPECT_EQ(h->set.DrawGenPlanTable(&none, 0, 0, 5, CDPoint(0, 0), 1, CString(), nullptr, 1, key, option),
+              -1);
+    EXPECT_EQ(none.GetObjCount(), 0);
+  }
 }
