@@ -1,11 +1,14 @@
 // The drawing set of a 10-site project: building its page list, drawing every page, and exporting the
 // whole set as one PDF.
 #include "CanvasRender.h"
+#include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
 #include "Model/KsarOutDrawingOptionStd.h"
+#include "Pages/KsarPageInfo.h"
 #include "PdfPageSink.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
+#include "Set/CategoryTitles.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
@@ -15,14 +18,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 namespace
 {
-// The ten sites with three support levels each, wired as the document wires its drawing set.
+// The ten sites with three support levels each, the first with the drawing site's walls and struts
+// for its plans, wired as the document wires its drawing set.
 struct CTenSiteSet
 {
   CTenSiteSet()
   {
+    ksar::test::AddDrawingSite(project, 0);
+    ksar::test::AddDrawingStruts(project, 0);
     for (int s = 0; s < 10; ++s)
       for (LONG step : {0, 1, 2})
         project.Site(s)->AddDataSppStep("")->SetStep(step);
@@ -54,17 +61,31 @@ void BM_DrawAllPages(benchmark::State& state)
   CTenSiteSet fixture;
   fixture.set.MakePageInfo();
   const LONG nPages = fixture.set.GetCountTotalPage();
+  // The plan pages (general kind 0) are the heaviest of the set: they are timed on their own as well.
+  std::vector<bool> isPlan(static_cast<std::size_t>(nPages) + 1, false);
+  for (LONG k = 1; const CKsarPageInfo* pInfo = fixture.set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+    if (pInfo->m_nKind == 0 && pInfo->m_nPage >= 1 && pInfo->m_nPage <= nPages)
+      isPlan[static_cast<std::size_t>(pInfo->m_nPage)] = true;
   double dEntities = 0.0;
+  double dPlanSeconds = 0.0;
+  double dPlanPages = 0.0;
   for (auto _ : state)
   {
     dEntities = 0.0;
     for (LONG p = 1; p <= nPages; ++p)
     {
+      const auto start = std::chrono::steady_clock::now();
       CSkedra target;
       fixture.set.DrawPageTo(p, target, 0);
       dEntities += static_cast<double>(target.GetEntities().size());
+      if (isPlan[static_cast<std::size_t>(p)])
+      {
+        dPlanSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        dPlanPages += 1.0;
+      }
     }
   }
+  state.counters["ms_per_plan_page"] = dPlanPages > 0.0 ? 1000.0 * dPlanSeconds / dPlanPages : 0.0;
   state.counters["pages"] = nPages;
   state.counters["entities"] = dEntities;
   state.counters["ms_per_page"] =

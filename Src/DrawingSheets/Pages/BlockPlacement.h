@@ -39,13 +39,14 @@ void PlaceStandardBlock(CKsarOutDrawStd& set, CSkedra& target, CSkedra& block, d
 CDRect PlaceMovedPiece(CKsarOutDrawStd& set, CSkedra& target, CSkedra& piece, const CDPoint& offset, LONG id,
                        const CString& name);
 
-// Integer progress steps: step k of total in from .. from + span percent. A total of 0 gives no step.
+// Integer progress steps: each of the total steps adds the whole share span / total to from, so the
+// last step may end short of from + span (7 steps of 60 end at 56). A total of 0 gives no step.
 class CProgressSteps
 {
 public:
   CProgressSteps(int total, int from, int span) : m_nTotal(total), m_nFrom(from), m_nSpan(span) {}
   // The percent after step k (1 .. total); from for a total of 0 or less.
-  int Percent(int k) const { return m_nTotal > 0 ? m_nFrom + m_nSpan * k / m_nTotal : m_nFrom; }
+  int Percent(int k) const { return m_nTotal > 0 ? m_nFrom + m_nSpan / m_nTotal * k : m_nFrom; }
   int GetTotal() const { return m_nTotal; }
 
 private:

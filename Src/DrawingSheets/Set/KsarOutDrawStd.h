@@ -181,6 +181,11 @@ public:
   LONG DrawBMTable(CSkedra* pDom, LONG nFirst, LONG nLines, CDPoint origin,
                    const CTypedPtrArray<CObArray, CVolumnBM*>& records, int bShade, CString strTitle,
                    CBasicConcInfo* pInfo, LONG nUnused);
+  // The steel sizes of a plan sheet: the distinct section names of the member groups of the level
+  // (or, for an empty key, of every level the option draws), two entries a row; returns the row the
+  // next entry would take, -1 when the level or option names nothing.
+  LONG DrawGenPlanTable(CSkedra* pDom, LONG nTemp, LONG nUnused, LONG nRows, CDPoint origin, int bShade,
+                        CString strTitle, CBasicConcInfo* pInfo, LONG nUnused2, CString strStepKey, LONG nOption);
   // The wale-bracket table of a detail (nTemp -1: the project's detail list); returns its rows, 0
   // without the detail or its bracket.
   LONG DrawBogeoliTable(CSkedra* pDom, LONG nTemp, LONG nDetail, LONG nUnused, CDPoint origin, int bShade,

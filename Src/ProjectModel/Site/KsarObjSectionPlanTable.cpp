@@ -1,6 +1,7 @@
-// CKsarObj: the number of rows of the member table of a general plan: the section names of a
-// support level's members, two per row.
+// CKsarObj: the section names of a support level's members for the member table of a general plan,
+// and its number of rows (two names a row).
 #include "Site/KsarObj.h"
+#include "Site/GenPlanTableNames.h"
 
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinning.h"
@@ -22,24 +23,16 @@
 
 namespace
 {
-// The distinct names of one group of the table; a member without a section name adds none.
-class NameGroup
+// Adds the name to the group once; a member without a section name adds none.
+void AddName(CStringArray& group, const CString& strName)
 {
-public:
-  void Add(const CString& strName)
-  {
-    if (strName.IsEmpty())
+  if (strName.IsEmpty())
+    return;
+  for (INT_PTR i = 0; i < group.GetSize(); ++i)
+    if (group[i] == strName)
       return;
-    for (INT_PTR i = 0; i < m_names.GetSize(); ++i)
-      if (m_names[i] == strName)
-        return;
-    m_names.Add(strName);
-  }
-  LONG GetCount() const { return static_cast<LONG>(m_names.GetSize()); }
-
-private:
-  CStringArray m_names;
-};
+  group.Add(strName);
+}
 
 CString SectionName(const CDBMatBeam* pBeam)
 {
@@ -47,38 +40,48 @@ CString SectionName(const CDBMatBeam* pBeam)
 }
 } // namespace
 
-LONG CKsarObj::GetGenPlanTableRows(const CString& strStepKey)
+BOOL GetGenPlanTableNames(CKsarObj& site, const CString& strStepKey, CStringArray* pGroups)
 {
-  CKsarSppStep* pStep = GetDataSppStepKey(strStepKey);
-  if (!pStep)
-    return 0;
-  NameGroup wales, struts, anchors, ties, rakers, piles, vStiffSmall, vStiffLarge, sidePiles;
+  CKsarSppStep* pStep = site.GetDataSppStepKey(strStepKey);
+  if (!pStep || !pGroups)
+    return FALSE;
+  for (int g = 0; g < kGenPlanTableGroups; ++g)
+    pGroups[g].RemoveAll();
+  CStringArray& wales = pGroups[0];
+  CStringArray& struts = pGroups[1];
+  CStringArray& anchors = pGroups[2];
+  CStringArray& ties = pGroups[3];
+  CStringArray& rakers = pGroups[4];
+  CStringArray& piles = pGroups[5];
+  CStringArray& vStiffType0 = pGroups[6];
+  CStringArray& vStiffType1 = pGroups[7];
+  CStringArray& sidePiles = pGroups[8];
   CStringArray waleKeys;
   for (CKsarWale& wale : SmartItems<CKsarWale>(pStep->m_mapWale))
   {
     if (!wale.IsbUse() || wale.GetKeySppStep() != strStepKey)
       continue;
-    wales.Add(SectionName(wale.GetDBMatBeam()));
+    AddName(wales, SectionName(wale.GetDBMatBeam()));
     waleKeys.Add(wale.GetKey());
   }
   for (CKsarStrut& strut : SmartItems<CKsarStrut>(pStep->m_mapStrut))
   {
-    struts.Add(SectionName(strut.GetDBMatBeam()));
+    AddName(struts, SectionName(strut.GetDBMatBeam()));
   }
   for (CKsarEarthAnchor& anchor : SmartItems<CKsarEarthAnchor>(pStep->m_mapEarthAnchor))
   {
-    anchors.Add(anchor.GetStrType());
+    AddName(anchors, anchor.GetStrType());
   }
   for (CKsarTieCable& tie : SmartItems<CKsarTieCable>(pStep->m_mapTieCable))
   {
     const CKsarDBTieRod* pDB = tie.GetDBTieCable();
-    ties.Add(pDB ? pDB->m_strName : CString());
+    AddName(ties, pDB ? pDB->m_strName : CString());
   }
   // Rakers bearing on the wales of the level.
   for (INT_PTR w = 0; w < waleKeys.GetSize(); ++w)
   {
     const CKsarWale* pWale = pStep->GetWale(waleKeys[w]);
-    const CKsarRetainingWall* pWall = pWale ? GetRetainingWall(pWale->GetKeyRWall()) : nullptr;
+    const CKsarRetainingWall* pWall = pWale ? site.GetRetainingWall(pWale->GetKeyRWall()) : nullptr;
     CStringArray rakerKeys;
     if (!pWall)
       continue;
@@ -88,40 +91,48 @@ LONG CKsarObj::GetGenPlanTableRows(const CString& strStepKey)
       const CKsarRaker* pRaker = pStep->GetDataRaker(rakerKeys[k]);
       CVector a, b;
       if (pRaker && pStep->GetVPosRaker(rakerKeys[k], a, b))
-        rakers.Add(SectionName(pRaker->GetDBMatBeam()));
+        AddName(rakers, SectionName(pRaker->GetDBMatBeam()));
     }
   }
   // The middle piles of the site and of every deck make one group.
-  for (CKsarTMidPile& pile : SmartItems<CKsarTMidPile>(m_mapTMidPile))
+  for (CKsarTMidPile& pile : SmartItems<CKsarTMidPile>(site.m_mapTMidPile))
   {
-    piles.Add(pile.GetStrBeamType());
+    AddName(piles, pile.GetStrBeamType());
   }
-  for (CKsarLinning& deck : SmartItems<CKsarLinning>(m_mapLinning))
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(site.m_mapLinning))
   {
     for (CKsarLMidPile& pile : SmartItems<CKsarLMidPile>(deck.GetMapMidPile()))
     {
-      piles.Add(pile.GetStrBeamType());
+      AddName(piles, pile.GetStrBeamType());
     }
   }
   for (CKsarVStiffner& stiff : SmartItems<CKsarVStiffner>(pStep->m_mapVStiffner))
   {
     const CKsarDBStiffener* pDB = stiff.GetDBStiffner();
     if (pDB && pDB->m_nVerSize == 0)
-      vStiffSmall.Add(SectionName(stiff.GetDBMatBeam()));
+      AddName(vStiffType0, SectionName(stiff.GetDBMatBeam()));
     else if (pDB && pDB->m_nVerSize == 1)
-      vStiffLarge.Add(SectionName(stiff.GetDBMatBeam()));
+      AddName(vStiffType1, SectionName(stiff.GetDBMatBeam()));
   }
-  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_mapRetainingWall))
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(site.m_mapRetainingWall))
   {
-    wall.SetTempObj(this);
+    wall.SetTempObj(&site);
     if (wall.GetSidePileBeamType() != 0)
       continue;
     for (CKsarSidePile& pile : SmartItems<CKsarSidePile>(wall.GetMapSidePile()))
-      sidePiles.Add(pile.GetMatBeam().m_strName);
+      AddName(sidePiles, pile.GetMatBeam().m_strName);
   }
-  const LONG nNames = wales.GetCount() + struts.GetCount() + anchors.GetCount() + ties.GetCount() +
-                      rakers.GetCount() + piles.GetCount() + vStiffSmall.GetCount() + vStiffLarge.GetCount() +
-                      sidePiles.GetCount();
+  return TRUE;
+}
+
+LONG CKsarObj::GetGenPlanTableRows(const CString& strStepKey)
+{
+  CStringArray groups[kGenPlanTableGroups];
+  if (!GetGenPlanTableNames(*this, strStepKey, groups))
+    return 0;
+  LONG nNames = 0;
+  for (const CStringArray& group : groups)
+    nNames += static_cast<LONG>(group.GetSize());
   return (nNames + 1) / 2;
 }
 

@@ -1,6 +1,7 @@
 // KsarDrawingSetWriter <dir>: writes the fixture's drawing set in each variant as one PDF, one DXF per
 // sheet and all sheets in one DXF, with the list of exported pages; and the review sheets (a DXF and a
 // PNG of each) whose entity counts are pinned.
+#include "General/GeneralSheetFixture.h"
 #include "SetVariants.h"
 
 #include "CanvasRender.h"
@@ -103,8 +104,8 @@ void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* sz
 }
 
 // The review sheets: the frame of a page without content (the material sheet of a site without a
-// take-off), and the first whole sheets: cover, drawing list, bird's-eye view and the four material
-// sheets of a seeded take-off.
+// take-off), the first whole sheets: cover, drawing list, bird's-eye view and the four material
+// sheets of a seeded take-off, and the plan sheets of the general category.
 void WriteReviewSheets(const fs::path& root)
 {
   const fs::path dir = root / "review-sheets";
@@ -124,6 +125,12 @@ void WriteReviewSheets(const fs::path& root)
     name.Format("material-%d", static_cast<int>(k - 1));
     WriteReviewSheet(dir, *h, kCategoryBM, k, k == 1 ? "material-sheet" : name.GetString());
   }
+  // The general sheets of the drawing site: a level plan, the girder, deck-plate and instrument plans.
+  const auto g = MakeGeneralSheetSet();
+  WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 0), "general-plan");
+  WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 1), "general-girder");
+  WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 8), "general-deck-plate");
+  WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 2), "general-instrument");
 }
 } // namespace
 

@@ -1,0 +1,157 @@
+// The general page class: the scale lookup, the frame's body and the kinds of the sheets.
+#include "General/KsarPageGeneral.h"
+
+#include "General/GeneralScales.h"
+#include "General/PlanComposer.h"
+#include "Model/KsarOutDrawingOptionStd.h"
+#include "Model/OptionGuards.h"
+#include "Pages/KsarPageInfo.h"
+#include "Root/KsarDataStd.h"
+#include "Set/KsarOutDrawStd.h"
+#include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+
+namespace
+{
+// clang-format off
+constexpr LONG kKindPlan = 0, kKindGirderPlan = 1, kKindInstrument = 2, kKindDeckPlate = 8;
+// clang-format on
+} // namespace
+
+const COutDrawingOptionData* CKsarPageGeneral::GetOption() const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  const LONG nTemp = m_nTemp < 0 ? 0 : m_nTemp;
+  return pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+}
+
+CKsarObj* CKsarPageGeneral::GetSite() const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  return pSet && pSet->m_pDataStd && m_nTemp >= 0 ? pSet->m_pDataStd->GetTempObj(m_nTemp) : nullptr;
+}
+
+const CKsarPageInfo* CKsarPageGeneral::CurrentRecord() const
+{
+  return GetDrawRecord();
+}
+
+CKsarPlanComposer CKsarPageGeneral::MakeComposer() const
+{
+  return CKsarPlanComposer(*GetSet(), m_nTemp, GetOption());
+}
+
+double CKsarPageGeneral::SheetWidth() const
+{
+  return (m_rcSheet.right - m_rcSheet.left) / m_dSheetScale;
+}
+
+double CKsarPageGeneral::SheetHeight() const
+{
+  return (m_rcSheet.bottom - m_rcSheet.top) / m_dSheetScale;
+}
+
+double CKsarPageGeneral::GetScaleByKind(LONG nKind)
+{
+  const double scale = GeneralScaleOfKind(GetOption(), nKind, m_dScale);
+  if (scale > 0.0)
+    m_dScale = scale;
+  return scale;
+}
+
+double CKsarPageGeneral::GetSheetScale(const CKsarPageInfo& info) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
+  const COutDrawingOptionData* pOpt =
+      pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+  return GetDrawingScale(GeneralScaleOfKind(pOpt, kScaleKindSheet, 100.0), 100.0);
+}
+
+void CKsarPageGeneral::DrawBody(CSkedra& page, const CKsarPageInfo& info)
+{
+  // Every page starts without a plan extent, so what it draws never depends on the pages before.
+  m_rcPlan = CDRect();
+  page.SetCalcExtRect();
+  m_rcSheet = page.GetExtRect();
+  DrawSheet(&page, m_rcSheet, info.m_nSubPage);
+}
+
+void CKsarPageGeneral::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
+{
+  const CKsarPageInfo* pInfo = CurrentRecord();
+  CKsarObj* pSite = GetSite();
+  if (!pSheet || !pInfo || !pSite || !GetOption())
+    return;
+  m_rcSheet = rcSheet;
+  m_dSheetScale = GetScaleByKind(kScaleKindSheet);
+  if (pSite->m_arrDrawingNote.GetSize() == 0)
+    pSite->SetDrawingNote();
+  switch (pInfo->m_nKind)
+  {
+  case kKindPlan:
+    DrawPlanSheet(*pSheet, *pInfo);
+    break;
+  case kKindGirderPlan:
+  case kKindDeckPlate:
+    DrawDeckSheet(*pSheet, *pInfo);
+    break;
+  case kKindInstrument:
+    DrawInstrumentSheet(pSheet);
+    break;
+  default:
+    break; // the other kinds draw their frame only
+  }
+}
+
+CDRect CKsarPageGeneral::DrawGeneralPlan(CSkedra* pDom, const CString& strKey)
+{
+  const CKsarPageInfo* pInfo = CurrentRecord();
+  if (!pInfo)
+    return CDRect();
+  CKsarPlanComposer composer = MakeComposer();
+  const CDRect extent = composer.DrawGeneralPlan(pDom, strKey, pInfo->m_bOption, pInfo->m_nIndex);
+  m_rcPlan = composer.GetPlanExtent();
+  return extent;
+}
+
+CDRect CKsarPageGeneral::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString& strKey)
+{
+  return MakeComposer().DrawLevelPlan(rc, pDom, strKey);
+}
+
+CDRect CKsarPageGeneral::DrawLevelPlanByOption(CSkedra* pDom, const CKsarOptionLayer& option,
+                                               const CString& strKey, LONG i, BOOL bFirst, BOOL bLast)
+{
+  CKsarPlanComposer composer = MakeComposer();
+  composer.SetPlanExtent(m_rcPlan);
+  const CDRect extent = composer.DrawLevelPlanByOption(pDom, option, strKey, i, bFirst, bLast);
+  m_rcPlan = composer.GetPlanExtent();
+  return extent;
+}
+
+void CKsarPageGeneral::RotatePlanByWall(CSkedra* pDom)
+{
+  MakeComposer().RotatePlanByWall(pDom);
+}
+
+CDRect CKsarPageGeneral::DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szText, LONG nIndex)
+{
+  return MakeComposer().DrawNoteBox(rc, pDom, szText, nIndex);
+}
+
+CDRect CKsarPageGeneral::DrawGirderPlan(CDRect& rc, CSkedra* pDom)
+{
+  return MakeComposer().DrawGirderPlan(rc, pDom);
+}
+
+CDRect CKsarPageGeneral::DrawDeckPlatePlan(CSkedra* pDom)
+{
+  return MakeComposer().DrawDeckPlatePlan(pDom);
+}
+
+CDRect CKsarPageGeneral::DrawKeyPlan(CSkedra* pDom, const CString& strKey)
+{
+  GetScaleByKind(kScaleKindSheet);
+  return MakeComposer().DrawKeyPlan(pDom, strKey);
+}

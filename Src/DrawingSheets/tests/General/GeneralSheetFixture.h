@@ -1,0 +1,112 @@
+// The general sheets' fixture: one drawing site with its walls, struts, level members, deck, middle
+// piles and instruments, the plan, girder, instrument, note and table sheets switched on, and the
+// page list built; helpers that draw a page and dump it with its blocks and progress reports.
+#pragma once
+
+#include "DrawingSetHarness.h"
+
+#include "Dump/SkedraDump.h"
+#include "Fixture/DrawingSiteFixture.h"
+#include "OutMovePoint.h"
+#include "Pages/KsarPageInfo.h"
+#include "Set/CategoryTitles.h"
+#include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+
+#include <memory>
+#include <vector>
+
+namespace ksar::test
+{
+
+// clang-format off
+inline constexpr DWORD kSheetsPlan      = 0x1;
+inline constexpr DWORD kSheetsGirder    = 0x2;
+inline constexpr DWORD kSheetsTelPlan   = 0x4;
+inline constexpr DWORD kSheetsNote1     = 0x8;
+inline constexpr DWORD kSheetsNote2     = 0x10;
+inline constexpr DWORD kSheetsPlanTable = 0x20;
+inline constexpr DWORD kSheetsTelTable  = 0x40;
+inline constexpr DWORD kSheetsDeckTable = 0x1000;
+inline constexpr DWORD kSheetsAll = kSheetsPlan | kSheetsGirder | kSheetsTelPlan | kSheetsNote1 | kSheetsNote2 |
+                                    kSheetsPlanTable | kSheetsTelTable | kSheetsDeckTable;
+// clang-format on
+
+struct SDrawnPage
+{
+  CString progress; // "progress <percent> <text>" lines
+  std::vector<CMovableBlock> blocks;
+  CSkedra canvas;
+};
+
+inline std::unique_ptr<CDrawingSetHarness> MakeGeneralSheetSet(DWORD dwGeneral = kSheetsAll)
+{
+  auto h = std::make_unique<CDrawingSetHarness>(1);
+  h->options.m_strZorazFile.Empty(); // the code border
+  h->options.m_strDrawNumPrefix = "KS-";
+  AddDrawingSite(h->project, 0);
+  AddDrawingStruts(h->project, 0);
+  AddDrawingDeck(h->project, 0);
+  AddDrawingLevelMembers(h->project, 0);
+  h->Option(0).m_dwGeneral = dwGeneral;
+  h->set.MakePageInfo();
+  return h;
+}
+
+inline CKsarObj& GeneralSite(CDrawingSetHarness& h)
+{
+  return *h.project.Site(0);
+}
+
+// The k-th general page (from 1), drawn afresh.
+inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
+{
+  SDrawnPage page;
+  const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryGeneral, k);
+  if (!pInfo)
+    return page;
+  h.set.GetPageMng().SetProgressSink(
+      [&](const CString& text, int percent)
+      {
+        CString line;
+        line.Format("progress %d %s\n", percent, text.GetString());
+        page.progress += line;
+      });
+  h.set.DrawPageTo(pInfo->m_nPage, page.canvas, 0, nullptr);
+  h.set.GetPageMng().SetProgressSink(nullptr);
+  page.blocks = h.set.GetMovePoint(pInfo->m_nPage)->GetBlocks();
+  return page;
+}
+
+// The number of the first general page of the kind (from 1); 0 when none.
+inline LONG FindGeneralPage(CDrawingSetHarness& h, LONG nKind, LONG nNth = 0)
+{
+  for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+    if (pInfo->m_nKind == nKind && nNth-- == 0)
+      return k;
+  return 0;
+}
+
+inline const CMovableBlock* FindBlock(const SDrawnPage& page, LONG nId)
+{
+  for (const CMovableBlock& b : page.blocks)
+    if (b.nId == nId)
+      return &b;
+  return nullptr;
+}
+
+inline CString PageDumpText(const SDrawnPage& page)
+{
+  CString blocks;
+  for (const CMovableBlock& b : page.blocks)
+  {
+    CString line;
+    line.Format("block %d %s %s %s %s %s\n", static_cast<int>(b.nId), b.strName.GetString(),
+                DumpNumber(b.extent.left).GetString(), DumpNumber(b.extent.top).GetString(),
+                DumpNumber(b.extent.right).GetString(), DumpNumber(b.extent.bottom).GetString());
+    blocks += line;
+  }
+  return page.progress + blocks + DumpSkedra(page.canvas);
+}
+
+} // namespace ksar::test
