@@ -5,6 +5,7 @@
 #include "Root/KsarOutBMStd.h"
 
 #include "Base/QnBaseBMStd.h"
+#include "Editor/DialogUserBM.h"
 
 #include "Controls/ComboBox.h"
 #include "Dialog/DataExchange.h"
@@ -349,7 +350,8 @@ int CKsarOutBMDlg::CreateBM(int nKeep)
       return 0;
   }
   const int nDone = m_pOutBMStd->ComputeAll(nKeep);
-  if (nDone)
+  // Re-aggregation computes nothing: its notes were shown by the computation that made them.
+  if (nDone && !nKeep)
     ShowTakeOffNotes();
   return nDone;
 }
@@ -379,4 +381,13 @@ void CKsarOutBMDlg::OnButtonOption()
 
 void CKsarOutBMDlg::OnButtonUserBm()
 {
+  const BMTREE_INFO* pInfo = m_pShown[m_nLastGrid];
+  if (!pInfo || !pInfo->pArrBMData)
+    return;
+  CDialogUserBM editor(this);
+  editor.SetBM(pInfo->pArrBMData);
+  // The records the user changed are lost by the next full computation, which asks first.
+  if (editor.DoModal() == IDOK && pInfo->pOutBMObj)
+    pInfo->pOutBMObj->SetUserEditedBM(TRUE);
+  CreateBM(1);
 }
