@@ -29,6 +29,8 @@ class CKsarOutBMDlg : public CXTResizeDialog, public CThreadWork
 public:
   // clang-format off
   static constexpr UINT IDD = 30068;
+  static constexpr UINT IDC_LABEL_PREVIEW    = 30063; // the labels have ids of their own so they
+  static constexpr UINT IDC_LABEL_ARRANGE    = 30064; // follow the bottom band
   static constexpr UINT IDC_GRID_LEFT        = 30065;
   static constexpr UINT IDC_GRID_RIGHT       = 30066;
   static constexpr UINT IDC_FRAME_BOTTOM     = 30067;
