@@ -20,6 +20,7 @@
 #include "Startup/ShellFolders.h"
 #include "Startup/ShellSettings.h"
 #include "Startup/VersionSchedule.h"
+#include "Viewer/FigureViewerWindow.h"
 #include "WxHostServices.h"
 #include "Wx/GLCanvas.h"
 
@@ -99,6 +100,7 @@ void CKsarApp::RunStartupSteps()
   SetAppDisplayName(wxString::FromUTF8(kProgramDisplayName));
   SetRegistryKey("Quorin");
   InstallWxHostServices();
+  InstallFigureViewerWindow();
   InstallRender3D();
   PrepareProgramFolders();
   AddDocTemplateFilter("Ksar3D 파일 (*.nvk)", ".nvk");
@@ -163,6 +165,7 @@ int CKsarApp::OnExit()
 {
   m_versionCheck.Stop();
   EndStartupHooks();
+  UninstallFigureViewerWindow();
   SetWakeHandler(nullptr); // posts after this point wait in the queue instead of reaching the toolkit
   return wxApp::OnExit();
 }
