@@ -94,7 +94,8 @@ void CKsarOutBMObj::SetDataInitEarthWorkAccount(CGridCtrlMng* pGrid) const
     const CKsarTogongDanmyun* pSec = m_pTempObj->GetTogong(keys[k]);
     if (!pSec || r >= pGrid->GetRowCount())
       continue;
-    const CKsarTogongDanmyun* pPrev = pSec->m_nLinkOrder >= 0 ? m_pTempObj->GetTogong(pSec->m_nLinkOrder) : nullptr;
+    const CKsarTogongDanmyun* pPrev =
+        pSec->m_nLinkOrder >= 0 ? m_pTempObj->GetTogong(pSec->m_nLinkOrder) : nullptr;
     CString strNo;
     strNo.Format("No.%2d", static_cast<int>(pSec->GetIndex()) + 1);
     const double d = bEndAreas && pSec->GetIndex() == 0 ? 0.0 : pSec->GetRangeValue();

@@ -153,8 +153,8 @@ void CKsarOutBMDlg::InitBMTreeInfoByKindSum()
   ForEachSite(
       [&](CKsarOutBMObj& obj, LONG i)
       {
-        BMTREE_INFO& site = AddNode(list, TitleOf(obj.GetTempObj()->GetName(), "전체 수량집계"), 1,
-                                    BMTREE_INFO::kSummary);
+        BMTREE_INFO& site =
+            AddNode(list, TitleOf(obj.GetTempObj()->GetName(), "전체 수량집계"), 1, BMTREE_INFO::kSummary);
         site.pArrBMSumString = obj.GetSumStringList(0);
         site.pArrBMSumStringRef = &m_pOutBMStd->m_arrBMSumString[0];
         site.pOutBMObj = &obj;
@@ -326,7 +326,8 @@ BOOL CKsarOutBMDlg::CheckBMExistGrouting(LONG nKind) const
   if (g < 0)
     return FALSE;
   BOOL bExists = FALSE;
-  ForEachSite([&](const CKsarOutBMObj& obj, LONG) { bExists = bExists || HasBasisLines(obj.GetStringList(g)); });
+  ForEachSite([&](const CKsarOutBMObj& obj, LONG)
+              { bExists = bExists || HasBasisLines(obj.GetStringList(g)); });
   return bExists;
 }
 

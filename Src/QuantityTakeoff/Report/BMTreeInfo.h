@@ -19,10 +19,10 @@ struct BMTREE_INFO : public CObject
   static constexpr int kAccount = 2; // the earthwork account of a site
 
   CString strTitle;
-  int nLevel = 0;  // 0 root, 1 group, 2 and 3 below
+  int nLevel = 0; // 0 root, 1 group, 2 and 3 below
   int nType = kHeading;
-  int bCheck = 1;  // output check
-  int nPageOpt = 1; // 2 on the earthwork basis node (no figure page)
+  int bCheck = 1;                                       // output check
+  int nPageOpt = 1;                                     // 2 on the earthwork basis node (no figure page)
   CBMDataTempList* pArrBMData = nullptr;                // the work group's records, edited by the user
   const CBMStringList* pArrBMString = nullptr;          // basis lines of a basis node
   const CBMSumStringList* pArrBMSumString = nullptr;    // summary rows of a summary node

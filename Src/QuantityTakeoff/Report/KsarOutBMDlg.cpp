@@ -53,20 +53,27 @@ const CDialogTemplate& ReportTemplate()
     add(CKsarOutBMDlg::IDC_GRID_RIGHT, DialogItemKind::Grid, "", CRect(260, 0, 520, 254), 0, WS_VISIBLE);
     add(CKsarOutBMDlg::IDC_FRAME_BOTTOM, DialogItemKind::GroupBox, "", CRect(0, 254, 520, 300));
     add(CKsarOutBMDlg::IDC_FRAME_PREVIEW, DialogItemKind::GroupBox, "", CRect(4, 257, 218, 280));
-    add(CKsarOutBMDlg::IDC_LABEL_PREVIEW, DialogItemKind::StaticLeft, "미리보기 화면 개수 :", CRect(8, 265, 78, 275));
+    add(CKsarOutBMDlg::IDC_LABEL_PREVIEW, DialogItemKind::StaticLeft,
+        "미리보기 화면 개수 :", CRect(8, 265, 78, 275));
     add(CKsarOutBMDlg::IDC_COMBO_PREVIEW, DialogItemKind::ComboBox, "", CRect(80, 263, 122, 323),
         CBS_DROPDOWNLIST);
-    add(CKsarOutBMDlg::IDC_LABEL_ARRANGE, DialogItemKind::StaticLeft, "화면정렬 : ", CRect(128, 265, 162, 275));
+    add(CKsarOutBMDlg::IDC_LABEL_ARRANGE, DialogItemKind::StaticLeft,
+        "화면정렬 : ", CRect(128, 265, 162, 275));
     add(CKsarOutBMDlg::IDC_RADIO_VERTICAL, DialogItemKind::AutoRadioButton, "수직", CRect(162, 264, 189, 276),
         WS_GROUP);
-    add(CKsarOutBMDlg::IDC_RADIO_HORIZONTAL, DialogItemKind::AutoRadioButton, "수평", CRect(189, 264, 216, 276));
-    add(CKsarOutBMDlg::IDC_BUTTON_USERBM, DialogItemKind::PushButton, "사용자 수량 입력", CRect(222, 261, 284, 277));
+    add(CKsarOutBMDlg::IDC_RADIO_HORIZONTAL, DialogItemKind::AutoRadioButton, "수평",
+        CRect(189, 264, 216, 276));
+    add(CKsarOutBMDlg::IDC_BUTTON_USERBM, DialogItemKind::PushButton, "사용자 수량 입력",
+        CRect(222, 261, 284, 277));
     add(CKsarOutBMDlg::IDC_BUTTON_SELECT, DialogItemKind::PushButton, "수량산출 공종 선택",
         CRect(286, 261, 342, 277), 0, WS_VISIBLE);
-    add(CKsarOutBMDlg::IDC_BUTTON_OPTION, DialogItemKind::PushButton, "수량 산출 옵션", CRect(286, 261, 342, 277));
-    add(CKsarOutBMDlg::IDC_BUTTON_WMF, DialogItemKind::PushButton, "출력된 삽도 보기", CRect(344, 261, 404, 277));
+    add(CKsarOutBMDlg::IDC_BUTTON_OPTION, DialogItemKind::PushButton, "수량 산출 옵션",
+        CRect(286, 261, 342, 277));
+    add(CKsarOutBMDlg::IDC_BUTTON_WMF, DialogItemKind::PushButton, "출력된 삽도 보기",
+        CRect(344, 261, 404, 277));
     add(CKsarOutBMDlg::IDC_CHECK_ALL, DialogItemKind::AutoCheckBox, "전체분 출력", CRect(406, 263, 452, 275));
-    add(CKsarOutBMDlg::IDC_BUTTON_PRINT, DialogItemKind::PushButton, "수량산출서 출력", CRect(454, 261, 516, 277));
+    add(CKsarOutBMDlg::IDC_BUTTON_PRINT, DialogItemKind::PushButton, "수량산출서 출력",
+        CRect(454, 261, 516, 277));
     add(CKsarOutBMDlg::IDC_STATIC_STATUS, DialogItemKind::StaticLeft, "수량산출서 출력 대기......",
         CRect(6, 284, 200, 296));
     add(CKsarOutBMDlg::IDC_PROGRESS, DialogItemKind::Progress, "", CRect(202, 284, 440, 296));
@@ -79,17 +86,18 @@ const CDialogTemplate& ReportTemplate()
 
 const CMessageMap* CKsarOutBMDlg::GetThisMessageMap()
 {
-  static const CMessageMap map = CMessageMapBuilder<CKsarOutBMDlg>(CXTResizeDialog::GetThisMessageMap())
-                                     .OnSize(&CKsarOutBMDlg::OnSizeReport)
-                                     .OnCbnSelChange(IDC_COMBO_PREVIEW, &CKsarOutBMDlg::OnSelchangeComboPreview)
-                                     .OnBnClicked(IDC_RADIO_VERTICAL, &CKsarOutBMDlg::OnRadioArrange)
-                                     .OnBnClicked(IDC_RADIO_HORIZONTAL, &CKsarOutBMDlg::OnRadioArrange)
-                                     .OnBnClicked(IDC_BUTTON_OPTION, &CKsarOutBMDlg::OnButtonOption)
-                                     .OnBnClicked(IDC_BUTTON_USERBM, &CKsarOutBMDlg::OnButtonUserBm)
-                                     .OnBnClicked(IDC_BUTTON_WMF, &CKsarOutBMDlg::OnButtonWmf)
-                                     .OnMouseMove(&CKsarOutBMDlg::OnMouseMoveReport)
-                                     .OnKillFocus(&CKsarOutBMDlg::OnKillFocusReport)
-                                     .Build();
+  static const CMessageMap map =
+      CMessageMapBuilder<CKsarOutBMDlg>(CXTResizeDialog::GetThisMessageMap())
+          .OnSize(&CKsarOutBMDlg::OnSizeReport)
+          .OnCbnSelChange(IDC_COMBO_PREVIEW, &CKsarOutBMDlg::OnSelchangeComboPreview)
+          .OnBnClicked(IDC_RADIO_VERTICAL, &CKsarOutBMDlg::OnRadioArrange)
+          .OnBnClicked(IDC_RADIO_HORIZONTAL, &CKsarOutBMDlg::OnRadioArrange)
+          .OnBnClicked(IDC_BUTTON_OPTION, &CKsarOutBMDlg::OnButtonOption)
+          .OnBnClicked(IDC_BUTTON_USERBM, &CKsarOutBMDlg::OnButtonUserBm)
+          .OnBnClicked(IDC_BUTTON_WMF, &CKsarOutBMDlg::OnButtonWmf)
+          .OnMouseMove(&CKsarOutBMDlg::OnMouseMoveReport)
+          .OnKillFocus(&CKsarOutBMDlg::OnKillFocusReport)
+          .Build();
   return &map;
 }
 
@@ -133,8 +141,9 @@ BOOL CKsarOutBMDlg::OnInitDialog()
   SetResize(IDC_STATIC_STATUS, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_PROGRESS, SZ_BOTTOM_LEFT, SZ_BOTTOM_RIGHT);
   SetResize(IDC_BUTTON_CANCEL, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
-  for (UINT nID : {IDC_FRAME_PREVIEW, IDC_LABEL_PREVIEW, IDC_LABEL_ARRANGE, IDC_COMBO_PREVIEW, IDC_RADIO_VERTICAL, IDC_RADIO_HORIZONTAL, IDC_BUTTON_USERBM,
-                   IDC_BUTTON_SELECT, IDC_BUTTON_OPTION, IDC_BUTTON_WMF, IDC_BUTTON_PRINT, IDC_CHECK_ALL})
+  for (UINT nID : {IDC_FRAME_PREVIEW, IDC_LABEL_PREVIEW, IDC_LABEL_ARRANGE, IDC_COMBO_PREVIEW,
+                   IDC_RADIO_VERTICAL, IDC_RADIO_HORIZONTAL, IDC_BUTTON_USERBM, IDC_BUTTON_SELECT,
+                   IDC_BUTTON_OPTION, IDC_BUTTON_WMF, IDC_BUTTON_PRINT, IDC_CHECK_ALL})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   if (auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_COMBO_PREVIEW)))
   {
@@ -222,7 +231,8 @@ void CKsarOutBMDlg::OnSelchangeComboPreview()
 
 void CKsarOutBMDlg::OnRadioArrange()
 {
-  m_nArrange = GetCheckedRadioButton(IDC_RADIO_VERTICAL, IDC_RADIO_HORIZONTAL) == IDC_RADIO_HORIZONTAL ? 1 : 0;
+  m_nArrange =
+      GetCheckedRadioButton(IDC_RADIO_VERTICAL, IDC_RADIO_HORIZONTAL) == IDC_RADIO_HORIZONTAL ? 1 : 0;
   SettingGrid();
 }
 
@@ -374,9 +384,7 @@ void CKsarOutBMDlg::OnButtonWmf()
   CXLControl::GetWmfViewer()->CreateOrShowWindow(this, 1);
 }
 
-void CKsarOutBMDlg::OnButtonOption()
-{
-}
+void CKsarOutBMDlg::OnButtonOption() {}
 
 void CKsarOutBMDlg::OnButtonUserBm()
 {

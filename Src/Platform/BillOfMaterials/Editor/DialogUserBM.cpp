@@ -13,8 +13,8 @@
 
 namespace
 {
-const char* const kTitles[CDialogUserBM::kCols] = {"공종", "중분류", "규격1", "규격2", "규격3",
-                                                   "규격4", "산출식", "수량", "단위", "비고"};
+const char* const kTitles[CDialogUserBM::kCols] = {"공종",  "중분류", "규격1", "규격2", "규격3",
+                                                   "규격4", "산출식", "수량",  "단위",  "비고"};
 const int kWidths[CDialogUserBM::kCols] = {120, 100, 90, 90, 90, 90, 200, 80, 50, 100};
 
 CString Quantity(double d)

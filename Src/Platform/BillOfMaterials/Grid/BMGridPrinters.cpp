@@ -54,7 +54,8 @@ private:
 };
 } // namespace
 
-void CQnBaseBMStd::PrintBMSumListToGrid(CGridCtrlMng* pGrid, const CBMSumStringList* pList, int bTitleRow) const
+void CQnBaseBMStd::PrintBMSumListToGrid(CGridCtrlMng* pGrid, const CBMSumStringList* pList,
+                                        int bTitleRow) const
 {
   if (!pGrid || !pList)
     return;

@@ -7,10 +7,10 @@
 #include "Site/KsarOptBMData.h"
 
 #include "MessageBox.h"
+#include "Record/BMFormula.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 using namespace ksar::test;
@@ -136,7 +136,11 @@ TEST(BMReportGrid, CtrlFillsTheRightGridAlsoWithOnePreview)
 // The account rows of a section: distance, then per soil A and V, then per soil L and D.
 double Cell(const CGridCtrlMng& grid, int r, int c)
 {
-  return std::atof(grid.GetTextMatrix(r, c).GetString());
+  // The evaluator reads the shown numbers locale-free.
+  double d = 0;
+  CString strError;
+  EXPECT_TRUE(CBMFormula::Evaluate(grid.GetTextMatrix(r, c), d, strError)) << r << "," << c;
+  return d;
 }
 
 TEST(BMReportGrid, TheEarthworkAccountByAverageEndAreas)
@@ -182,7 +186,7 @@ TEST(BMReportGrid, TheEarthworkAccountByAverageEndAreas)
     EXPECT_NEAR(Cell(grid, 6, 2 * S + 3 + 2 * j), floor[j], 5e-4) << j;
     double dSum = 0;
     for (int r = 3; r < 6; ++r)
-      dSum += std::atof(grid.GetTextMatrix(r, 3 + 2 * j).GetString());
+      dSum += Cell(grid, r, 3 + 2 * j);
     EXPECT_NEAR(Cell(grid, 6, 3 + 2 * j), dSum, 2e-3) << j;
   }
 }
@@ -251,9 +255,7 @@ TEST(BMReportCompute, RefusalsKeepTheListsAndTheChecks)
   f.pDlg->SetKindBM(1);
   f.pDlg->SetCheck(0, 0);
   auto* pBoxes = static_cast<CRecordingMessageBox*>(f.boxes.Get());
-  // The fixture's computation showed its take-off notes.
-  ASSERT_EQ(pBoxes->Texts().size(), 1u);
-  const std::size_t n0 = 1;
+  const std::size_t n0 = pBoxes->Texts().size();
 
   // While a workbook is written.
   f.pDlg->m_bPrinting = 1;
@@ -293,8 +295,10 @@ TEST(BMReportCompute, TakeOffNotesAreShownOnceAndNodesAreRebuiltAfterEveryComput
   auto recording = std::make_unique<CRecordingMessageBox>();
   CRecordingMessageBox* pBoxes = recording.get();
   CScopedMessageBoxService scoped(std::move(recording));
+  // Wale joints of length 0 cannot be counted: a note per wale, all in one box.
+  f.project.Site(0)->GetPtrTmpOptBMData()->m_dWaleJointLen = 0.0;
   f.ComputeAndBuild();
-  // The quantity site has a stiffener without a section: one note, in one box.
+  ASSERT_GE(f.root.GetTempOutBMObj(0)->GetNotes().GetSize(), 1);
   ASSERT_EQ(pBoxes->Texts().size(), 1u);
   const CString text = pBoxes->Texts()[0];
   EXPECT_EQ(text.Find("수량 산출 중 확인이 필요한 항목이 있습니다:\n"), 0);

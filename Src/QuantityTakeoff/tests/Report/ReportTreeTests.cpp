@@ -85,8 +85,13 @@ TEST(BMReportNodes, WithoutSitesOnlyHeadingsAndTheProjectSummary)
   CReportFixture f(0);
   f.ComputeAndBuild();
   const char* const headings[CKsarOutBMDlg::kKinds][4] = {
-      {nullptr}, {"흙막이공", "복공", nullptr}, {"강재집계", "인발강재", "매몰강재", nullptr}, {"지반보강공", nullptr},
-      {"EA&RB&TC", "Earth Anchor 공", "Rock Bolt 공", "TIE CABLE 공"}, {"토공 총괄 집계표", nullptr}, {"계측", nullptr}};
+      {nullptr},
+      {"흙막이공", "복공", nullptr},
+      {"강재집계", "인발강재", "매몰강재", nullptr},
+      {"지반보강공", nullptr},
+      {"EA&RB&TC", "Earth Anchor 공", "Rock Bolt 공", "TIE CABLE 공"},
+      {"토공 총괄 집계표", nullptr},
+      {"계측", nullptr}};
   for (LONG k = 1; k < CKsarOutBMDlg::kKinds; ++k)
   {
     SCOPED_TRACE(k);

@@ -60,7 +60,8 @@ TEST(BMReportUserQuantity, FormulaEditsAreComputedOrRefused)
                               EXPECT_TRUE(grid.Edit(1, CDialogUserBM::kColFormula, "2 x (3 + 4)"));
                               EXPECT_EQ(grid.Grid()->GetTextMatrix(1, CDialogUserBM::kColQuantity), "14.000");
                               EXPECT_FALSE(grid.Edit(1, CDialogUserBM::kColFormula, "2 x (3"));
-                              EXPECT_EQ(grid.Grid()->GetTextMatrix(1, CDialogUserBM::kColFormula), "2 x (3 + 4)");
+                              EXPECT_EQ(grid.Grid()->GetTextMatrix(1, CDialogUserBM::kColFormula),
+                                        "2 x (3 + 4)");
                               EXPECT_EQ(grid.Grid()->GetTextMatrix(1, CDialogUserBM::kColQuantity), "14.000");
                               d.Cancel();
                             });
@@ -87,16 +88,16 @@ TEST(BMReportUserQuantity, OkReplacesTheRecordsInPlaceAndTheSummaryFollows)
   for (INT_PTR i = 1; i < nRecords; ++i)
     if (records[i]->m_strBigClass == strItem && records[i]->m_strUnit == strUnit)
       dOthers += records[i]->GetResult();
-  CScopedModalScript script(CDialogUserBM::IDD,
-                            [&](CDialogDriver& d)
-                            {
-                              CGridDriver grid = d.Grid(CDialogUserBM::IDC_GRID);
-                              EXPECT_TRUE(grid.Edit(1, CDialogUserBM::kColFormula, "100"));
-                              EXPECT_TRUE(d.Click(CDialogUserBM::IDC_BUTTON_ADD));
-                              EXPECT_TRUE(grid.Edit(static_cast<int>(nRecords) + 1, CDialogUserBM::kColFormula,
-                                                    "5 x 5"));
-                              d.Ok();
-                            });
+  CScopedModalScript script(
+      CDialogUserBM::IDD,
+      [&](CDialogDriver& d)
+      {
+        CGridDriver grid = d.Grid(CDialogUserBM::IDC_GRID);
+        EXPECT_TRUE(grid.Edit(1, CDialogUserBM::kColFormula, "100"));
+        EXPECT_TRUE(d.Click(CDialogUserBM::IDC_BUTTON_ADD));
+        EXPECT_TRUE(grid.Edit(static_cast<int>(nRecords) + 1, CDialogUserBM::kColFormula, "5 x 5"));
+        d.Ok();
+      });
   f.pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(CKsarOutBMDlg::IDC_BUTTON_USERBM, BN_CLICKED), 0);
   ASSERT_TRUE(script.WasUsed());
   // The same list object, one record more, the new one of the group's code and texts.
