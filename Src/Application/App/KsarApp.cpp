@@ -21,6 +21,7 @@
 #include "Startup/ShellSettings.h"
 #include "Startup/VersionSchedule.h"
 #include "View2D/PageSortDlg.h"
+#include "Viewer/FigureViewerWindow.h"
 #include "WxHostServices.h"
 #include "Wx/GLCanvas.h"
 
@@ -101,6 +102,7 @@ void CKsarApp::RunStartupSteps()
   SetRegistryKey("Quorin");
   InstallWxHostServices();
   InstallPageSortDlg();
+  InstallFigureViewerWindow();
   InstallRender3D();
   PrepareProgramFolders();
   AddDocTemplateFilter("Ksar3D 파일 (*.nvk)", ".nvk");
@@ -165,6 +167,7 @@ int CKsarApp::OnExit()
 {
   m_versionCheck.Stop();
   EndStartupHooks();
+  UninstallFigureViewerWindow();
   SetWakeHandler(nullptr); // posts after this point wait in the queue instead of reaching the toolkit
   return wxApp::OnExit();
 }

@@ -3,6 +3,7 @@
 // the preparation of a section's areas on request.
 #include "Site/KsarOutBMObj.h"
 
+#include "Earthwork/EarthworkRules.h"
 #include "Site/BMRecord.h"
 
 #include "Earthwork/KsarEarthWorkArea.h"
@@ -18,22 +19,6 @@ namespace
 constexpr int kEarthwork = 22;
 constexpr LONG kEarthworkCode = 105;
 constexpr double kMinQuantity = 1e-5;
-
-bool IsAverageEndAreas(const CKsarObj& site)
-{
-  return site.m_nTypeCalcBM == 0;
-}
-
-// The floor quantities are multiplied by the levelling thickness (cm) when levelling is on.
-bool IsLevelling(CKsarObj& site)
-{
-  return site.GetPtrTmpOptBMData()->m_bSurfaceLeveling != 0;
-}
-
-double LevellingFactor(CKsarObj& site)
-{
-  return IsLevelling(site) ? site.GetPtrTmpOptBMData()->m_dSurfaceLevelingDepth * 0.01 : 1.0;
-}
 } // namespace
 
 void CKsarOutBMObj::SumSectionVolumes(CDoubleArray& values,
@@ -50,7 +35,7 @@ void CKsarOutBMObj::SumSectionVolumes(CDoubleArray& values,
   const INT_PTR nSoils = m_pTempObj->m_arrTogongSoilName.GetSize();
   for (INT_PTR i = 0; i < nSoils; ++i)
     values.Add(0.0);
-  const bool bEndAreas = IsAverageEndAreas(*m_pTempObj);
+  const bool bEndAreas = bm::IsAverageEndAreas(*m_pTempObj);
   for (INT_PTR n = 0; n < keys.GetSize(); ++n)
   {
     const CKsarTogongDanmyun* pSec = m_pTempObj->GetTogong(keys[n]);
@@ -107,7 +92,7 @@ void CKsarOutBMObj::GetEarthWorkBaseLineData(CDoubleArray& values) const
     return;
   SumSectionVolumes(
       values, [](const CKsarTogongDanmyun& sec, CDoubleArray& a) { sec.GetEarthWorkLowerSoilData(a); },
-      LevellingFactor(*m_pTempObj));
+      bm::LevellingFactor(*m_pTempObj));
 }
 
 void CKsarOutBMObj::GetTogongExcaveData(CDoubleArray& volumes, CDoubleArray& floors) const
@@ -122,7 +107,7 @@ void CKsarOutBMObj::MakeBMEarthWork()
     return;
   CBMDataTempList& list = m_arrBMData[kEarthwork];
   const CStringArray& soils = m_pTempObj->m_arrTogongSoilName;
-  const CString strMethod = IsAverageEndAreas(*m_pTempObj) ? "양단평균법" : "단면당 점유폭 방식";
+  const CString strMethod = bm::IsAverageEndAreas(*m_pTempObj) ? "양단평균법" : "단면당 점유폭 방식";
   CLongArray bands;
   GetArrIdxMeter(bands);
   for (INT_PTR b = 0; b < bands.GetSize(); ++b)
@@ -161,7 +146,7 @@ void CKsarOutBMObj::MakeBMEarthWork()
   r.m_nIdxMidClass = 3;
   r.m_strMidClass = "바닥정리";
   // With levelling the quantity is the floor area times the thickness: a volume.
-  const bool bVolume = IsLevelling(*m_pTempObj);
+  const bool bVolume = bm::IsLevelling(*m_pTempObj);
   r.m_strUnit = bVolume ? "㎥" : "㎡";
   r.m_nUnitCode = bVolume ? 0 : 1;
   CString shown;

@@ -3,6 +3,7 @@
 #include "Root/KsarOutBMStd.h"
 
 #include "Base/QnBaseBMStd.h"
+#include "Report/KsarOutBMDlg.h"
 
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -36,7 +37,21 @@ CKsarOutBMStd::CKsarOutBMStd() : m_pQnBaseBM(std::make_unique<CQnBaseBMStd>())
 
 CKsarOutBMStd::~CKsarOutBMStd()
 {
+  // The dialog's nodes point into the lists: it goes first.
+  delete m_pOutBMDlg;
+  m_pOutBMDlg = nullptr;
   RemoveAllData();
+}
+
+CKsarOutBMDlg* CKsarOutBMStd::CreateOutBMDlg(CWnd* pParent)
+{
+  if (!m_pOutBMDlg)
+  {
+    m_pOutBMDlg = new CKsarOutBMDlg(pParent);
+    m_pOutBMDlg->SetOutBMStd(this);
+    m_pOutBMDlg->SetQnBaseBM(m_pQnBaseBM.get());
+  }
+  return m_pOutBMDlg;
 }
 
 void CKsarOutBMStd::MakeTmpOutBMObj()

@@ -23,6 +23,7 @@ class CKsarOutBMDlg;
 class CPelmoOptionStd;
 class CQnBaseBMStd;
 class CVxHostProgressBar;
+class CWnd;
 class IInputDocument;
 
 class CKsarOutBMStd
@@ -72,6 +73,10 @@ public:
   // scaled to the number of site objects. 0 without project data, else 1. UI thread only.
   int ComputeAll(int nKeep);
 
+  // The report dialog object, made once (without a window) and linked to the root and the base
+  // object; owned by the root.
+  CKsarOutBMDlg* CreateOutBMDlg(CWnd* pParent);
+
   // Progress: the bar forwards to the Host progress service.
   void CreateVxProgressBar();
   // One step of a bar of 18 x progress size + 1 steps, "수량 산출중.....", as a percent.
@@ -101,7 +106,7 @@ public:
   IInputDocument* m_pDoc = nullptr;            // the document, not owned
   CPelmoOptionStd* m_pOptionStd = nullptr;     // the option object, not owned
   std::unique_ptr<CQnBaseBMStd> m_pQnBaseBM;   // shared by the site objects and the report
-  CKsarOutBMDlg* m_pOutBMDlg = nullptr;        // the report dialog; null until the report is built
+  CKsarOutBMDlg* m_pOutBMDlg = nullptr;        // the report dialog, owned; null until CreateOutBMDlg
   CBMList<CKsarOutBMObj> m_pArrTempOutBMObj;   // one per site, in site order
   std::unique_ptr<CVxHostProgressBar> m_pProgressBar;
   LONG m_nIdxProgress = 0;

@@ -25,6 +25,7 @@ void CKsarOutBMObj::ClearBM(int nKeep)
     for (CBMDataTempList& list : m_arrBMData)
       list.DeleteAll();
     m_sArrNotes.RemoveAll();
+    m_bUserEditedBM = FALSE;
   }
   for (CBMDataList& list : m_arrBMDataStd)
     list.DeleteAll();

@@ -20,6 +20,7 @@
 #include <functional>
 
 class CDBMatBeam;
+class CGridCtrlMng;
 class CGroutingSortBM;
 class CKsarDBBoltingJoint;
 class CKsarDBRakerPile;
@@ -97,6 +98,10 @@ public:
   CBMDataTempList* GetPtrBMDataStd(LONG nKind);
   CBMStringList* GetPtrBMString(LONG nKind);
   CBMSumStringList* GetPtrBMSumString(LONG nKind);
+  // The earthwork account in a report grid: the layout (rows, columns, colours, headers), then the
+  // values per section and the total row. Nothing without the grid, the site or its data root.
+  void SetGridDataEarthWorkAccount(CGridCtrlMng* pGrid) const;
+  void SetDataInitEarthWorkAccount(CGridCtrlMng* pGrid) const;
   // The default earthwork soil names when the site has none yet.
   void SetTogongSoilName();
 
@@ -136,6 +141,11 @@ public:
   {
     return g >= 0 && g < kGroups ? &m_arrBMString[g] : nullptr;
   }
+  // Set when the user changed the records in the user-quantity editor; the records are not stored
+  // with the project, and ClearBM(0) deletes them and resets the mark.
+  void SetUserEditedBM(BOOL bEdited) { m_bUserEditedBM = bEdited; }
+  BOOL IsUserEditedBM() const { return m_bUserEditedBM; }
+
   // Texts naming a member skipped for a reason the user can mend (site, member, reason).
   const CStringArray& GetNotes() const { return m_sArrNotes; }
 
@@ -464,4 +474,5 @@ private:
   CKsarOutBMStd* m_pOutBMStd = nullptr;      // not owned
   CStringArray m_sArrSortedSoilKey;
   CStringArray m_sArrNotes;
+  BOOL m_bUserEditedBM = FALSE;
 };

@@ -7,6 +7,7 @@
 #include "String.h"
 #include "Types.h"
 
+class CGridCtrlMng;
 class CObArray;
 
 class CQnBaseBMStd
@@ -34,6 +35,16 @@ public:
   // column does not name gets 0, a new row 0 for the earlier columns. A table that has no item row
   // holds one blank row. The other arguments are not used.
   void MakeBMSumString(CBMSumStringList& dest, const CObArray& src, int, int nStart, int, int);
+
+  // The grid printers of the report's previews (Grid/), in the order the workbook prints the same
+  // lists. Summary: with bTitleRow a fixed row 0 left for the caller's column titles, then one row
+  // per summary row: work item, middle class, size, unit and one "%.3f" quantity per column.
+  // Basis: a fixed title row "공 종", "규 격", "산 출 식", "수 량", "단 위", "비 고", then one row per
+  // line; heading lines marked, subtotal and total lines shaded, quantities "%.3f" right-aligned.
+  // Both reset the grid and fill it between SetRedraw(FALSE) and SetRedraw(TRUE); nothing for a
+  // null grid or list.
+  void PrintBMSumListToGrid(CGridCtrlMng* pGrid, const CBMSumStringList* pList, int bTitleRow) const;
+  void PrintBMListToGrid(CGridCtrlMng* pGrid, const CBMStringList* pList) const;
 
   // Output settings of the report grids and the workbook (widths in characters).
   void SetColWidthBig(double d) { m_dColWidthBig = d; }

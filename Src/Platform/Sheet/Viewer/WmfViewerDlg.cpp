@@ -3,6 +3,8 @@
 
 #include "Skedra/SkedraBase.h"
 
+#include "MessageBus.h"
+
 CWmfViewerDlg& CWmfViewerDlg::GetInstance()
 {
   // The program has one figure viewer window, shared by every workbook writer.
@@ -12,8 +14,16 @@ CWmfViewerDlg& CWmfViewerDlg::GetInstance()
 
 void CWmfViewerDlg::ClearAll()
 {
-  std::lock_guard lock(m_mutex);
-  m_figures.clear();
+  HWND hTarget = nullptr;
+  UINT nMessage = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    m_figures.clear();
+    hTarget = m_hRefreshTarget;
+    nMessage = m_nRefreshMessage;
+  }
+  if (hTarget)
+    PostMessage(hTarget, nMessage);
 }
 
 void CWmfViewerDlg::InsertSkedra(const CSkedraBase* canvas, const CString& name)
@@ -21,8 +31,23 @@ void CWmfViewerDlg::InsertSkedra(const CSkedraBase* canvas, const CString& name)
   if (canvas == nullptr)
     return;
   auto copy = std::make_shared<const CSkedraBase>(*canvas);
+  HWND hTarget = nullptr;
+  UINT nMessage = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    m_figures.emplace_back(name, std::move(copy));
+    hTarget = m_hRefreshTarget;
+    nMessage = m_nRefreshMessage;
+  }
+  if (hTarget)
+    PostMessage(hTarget, nMessage);
+}
+
+void CWmfViewerDlg::SetRefreshTarget(HWND hTarget, UINT nMessage)
+{
   std::lock_guard lock(m_mutex);
-  m_figures.emplace_back(name, std::move(copy));
+  m_hRefreshTarget = hTarget;
+  m_nRefreshMessage = nMessage;
 }
 
 void CWmfViewerDlg::CreateOrShowWindow(CWnd* parent, BOOL show)

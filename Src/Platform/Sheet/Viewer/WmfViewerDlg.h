@@ -25,6 +25,7 @@ public:
   // The one viewer of the program.
   static CWmfViewerDlg& GetInstance();
 
+  // Both post the refresh of SetRefreshTarget.
   void ClearAll();
   // Adds a copy of the canvas under the name; a null canvas is ignored.
   void InsertSkedra(const CSkedraBase* canvas, const CString& name);
@@ -36,6 +37,9 @@ public:
   BOOL GetLastShow() const;
   // Installs the window service (an empty one uninstalls it).
   void InstallWindowService(WindowService service);
+  // The window that shows the list: every insert and ClearAll posts it nMessage on the message bus
+  // (from any thread), so it reads the list on its own thread. nullptr stops the posts.
+  void SetRefreshTarget(HWND hTarget, UINT nMessage);
 
 private:
   CWmfViewerDlg() = default;
@@ -43,6 +47,8 @@ private:
   mutable std::mutex m_mutex;
   std::vector<Figure> m_figures;
   WindowService m_service;
+  HWND m_hRefreshTarget = nullptr;
+  UINT m_nRefreshMessage = 0;
   int m_nRequests = 0;
   BOOL m_bLastShow = FALSE;
 };
