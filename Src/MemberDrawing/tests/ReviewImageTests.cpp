@@ -3,6 +3,7 @@
 // image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
 // image into the build folder.
 #include "AnchorFigureList.h"
+#include "RakerFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
@@ -148,4 +149,9 @@ TEST(ReviewImage, CrossSectionFiguresMatchTheReviewedImage)
 TEST(ReviewImage, AnchorFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(AnchorDrawStd(), AnchorFigures(), "anchor-figures");
+}
+
+TEST(ReviewImage, RakerFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(RakerDrawStd(), RakerFigures(), "raker-figures");
 }

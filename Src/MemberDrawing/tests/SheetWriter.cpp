@@ -3,6 +3,7 @@
 // with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
 // also rendered to <folder>/<topic>.png for review.
 #include "AnchorFigureList.h"
+#include "RakerFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -149,6 +150,23 @@ CSkedra AnchorSheet()
   return LayOutInBorder(figures, S, "어스앵커 상세도");
 }
 
+// The raker figures at 1:20.
+CSkedra RakerSheet()
+{
+  const double S = 20.0;
+  CKsarDBDrawStd& std = RakerDrawStd();
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : RakerFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(std, dom);
+    figures.emplace_back(figure.pszName, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "레이커 상세도");
+}
+
 // The deck load figures at 1:50 (their fixed layout, a member 5000 units long, does not fit A1 at a
 // larger scale).
 CSkedra DeckFiguresSheet()
@@ -224,6 +242,7 @@ const SheetBuilder kSheets[] = {
     {"cross-section", [] { return SectionSheet(CrossSectionFigures(), "단면도"); }},
     {"support-level-plan", SupportLevelPlanSheet},
     {"anchors", AnchorSheet},
+    {"rakers", RakerSheet},
 };
 
 } // namespace
