@@ -32,7 +32,8 @@ void Side(Std& s, CSkedra& d, LONG nBase, int bSide, int bDetail, int bSimple, i
 
 void Sequence(Std& s, CSkedra& d, LONG nStep, double dScale)
 {
-  s.m_pDrawDBData->DrawSangseRakerSigong(&d, 0, kRectangular, RakerWaleId(s), nStep, dScale, dScale == 1.0 ? 0 : 1);
+  s.m_pDrawDBData->DrawSangseRakerSigong(&d, 0, kRectangular, RakerWaleId(s), nStep, dScale,
+                                         dScale == 1.0 ? 0 : 1);
 }
 
 } // namespace
@@ -66,19 +67,25 @@ const std::vector<CEntryFigure>& RakerFigures()
        {
          const double a = 315.0 * 0.017453292519943295;
          CDPoint O1, O2;
-         s.m_pDrawDBData->DrawHwataRaker(&d, 0, {std::cos(a), std::sin(a)}, {300, 150}, {300, -150}, O1, O2, 0,
-                                         1.0);
+         s.m_pDrawDBData->DrawHwataRaker(&d, 0, {std::cos(a), std::sin(a)}, {300, 150}, {300, -150}, O1, O2,
+                                         0, 1.0);
        }},
       {"DrawRaker-section", [](Std& s, CSkedra& d) { Side(s, d, kRectangular, 0, 0, 0, 1); }},
       {"DrawRaker-simplified", [](Std& s, CSkedra& d) { Side(s, d, kRectangular, 0, 0, 1, 1); }},
       {"DrawRaker-chamfered-detail", [](Std& s, CSkedra& d) { Side(s, d, kChamfered, 0, 1, 0, 0); }},
       {"DrawRaker-left-detail", [](Std& s, CSkedra& d) { Side(s, d, kRectangular, 1, 1, 0, 0); }},
       {"DrawRakerPlan-single",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawRakerPlan(&d, 0, {0, 0}, {5000, 0}, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawRakerPlan(&d, 0, {0, 0}, {5000, 0}, 0);
+       }},
       {"DrawRakerPlan-double",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawRakerPlan(&d, 1, {0, 0}, {5000, 0}, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawRakerPlan(&d, 1, {0, 0}, {5000, 0}, 0);
+       }},
       {"DrawRakerPlan-simple-jack",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawRakerPlan(&d, 0, {0, 0}, {5000, 0}, 1); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawRakerPlan(&d, 0, {0, 0}, {5000, 0}, 1);
+       }},
       {"DrawRakerBlockJewonDo-type1-sizes",
        [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawRakerBlockJewonDo(&d, 0, kRectangular, 0); }},
       {"DrawRakerBlockJewonDo-type1-loads",

@@ -46,12 +46,16 @@ std::vector<Segment> Lines(const CSkedraBase& dom, std::initializer_list<int> en
 
 bool HasSegment(const std::vector<Segment>& lines, CDPoint a, CDPoint b)
 {
-  return std::any_of(lines.begin(), lines.end(), [&](const Segment& s) { return SameSegments({s}, {{a, b}}, kTol); });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const Segment& s) {
+                       return SameSegments({s}, {{a, b}}, kTol);
+                     });
 }
 
 bool Touches(const std::vector<Segment>& lines, CDPoint p)
 {
-  const auto near = [&](const CDPoint& q) { return std::fabs(q.x - p.x) < kTol && std::fabs(q.y - p.y) < kTol; };
+  const auto near = [&](const CDPoint& q)
+  { return std::fabs(q.x - p.x) < kTol && std::fabs(q.y - p.y) < kTol; };
   return std::any_of(lines.begin(), lines.end(), [&](const Segment& s) { return near(s.a) || near(s.b); });
 }
 
@@ -86,10 +90,10 @@ std::vector<const CSkChain*> Chains(const CSkedraBase& dom, ESkedraSide side)
 // The texts of a chain's steps as "row:text" joined by spaces.
 std::string StepTexts(const CSkChain& chain)
 {
-  std::string out;
+  CString out;
   for (const CSkChainStep& step : chain.steps)
-    out += (out.empty() ? "" : " ") + std::to_string(step.nRow) + ":" + std::string(step.strUpper.GetString());
-  return out;
+    out.AppendFormat("%s%d:%s", out.IsEmpty() ? "" : " ", step.nRow, step.strUpper.GetString());
+  return out.GetString();
 }
 
 std::string Dump(const CSkedraBase& dom)
@@ -148,8 +152,9 @@ protected:
   CSkedra Side(const SSide& a)
   {
     CSkedra dom = NewCanvas();
-    Figures().DrawRaker(&dom, a.nRaker, a.nBase, WaleId(), a.pt, a.dReach, a.dAngle, a.bSide, a.bShort, a.bFoot,
-                        a.bDetail, a.s, a.bLeaderPos, a.bRecordAngle, a.bSimple, a.bSectionLabel, a.dDrop);
+    Figures().DrawRaker(&dom, a.nRaker, a.nBase, WaleId(), a.pt, a.dReach, a.dAngle, a.bSide, a.bShort,
+                        a.bFoot, a.bDetail, a.s, a.bLeaderPos, a.bRecordAngle, a.bSimple, a.bSectionLabel,
+                        a.dDrop);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     return dom;
   }
@@ -185,7 +190,8 @@ TEST_F(Rakers, BraceAtTheDefaultsInClosedForm)
   // Four bolts (environment 50): two on the plate face at ±75, two on the far end line.
   const std::vector<Segment> bolts = Lines(dom, {50});
   ASSERT_FALSE(bolts.empty());
-  for (const CDPoint& c : {CDPoint(319, 75), CDPoint(319, -75), CDPoint(725.586, -300.520), CDPoint(619.520, -406.586)})
+  for (const CDPoint& c :
+       {CDPoint(319, 75), CDPoint(319, -75), CDPoint(725.586, -300.520), CDPoint(619.520, -406.586)})
   {
     const bool near = std::any_of(bolts.begin(), bolts.end(),
                                   [&](const Segment& s)
@@ -277,7 +283,8 @@ TEST_F(Rakers, SideViewBraceOnlyForATypeWithAnAngle)
   // The raker's edges start on the wale's front face.
   const auto fromCorner = [&](CDPoint corner)
   {
-    return std::count_if(lines.begin(), lines.end(), [&](const Segment& s)
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const Segment& s)
                          { return (s.a - corner).GetLength() < kTol && s.b.x > corner.x + 100.0; });
   };
   EXPECT_EQ(fromCorner({300, 150}), 1);
@@ -302,9 +309,12 @@ TEST_F(Rakers, SideViewFootLevelFromTheDropArgument)
   a.bSectionLabel = 0;
   const std::vector<Segment> plate = Lines(Side(a), {46});
   const double yAxis = 1000.0 - 3000.0;
-  const bool found = std::any_of(plate.begin(), plate.end(), [&](const Segment& s)
-                                 { return std::fabs(s.a.y - (yAxis - 150.0 * std::sqrt(2.0))) < 1.0 ||
-                                          std::fabs(s.b.y - (yAxis - 150.0 * std::sqrt(2.0))) < 1.0; });
+  const bool found = std::any_of(plate.begin(), plate.end(),
+                                 [&](const Segment& s)
+                                 {
+                                   return std::fabs(s.a.y - (yAxis - 150.0 * std::sqrt(2.0))) < 1.0 ||
+                                          std::fabs(s.b.y - (yAxis - 150.0 * std::sqrt(2.0))) < 1.0;
+                                 });
   EXPECT_TRUE(found);
 }
 
@@ -615,8 +625,8 @@ TEST_F(Rakers, SequenceLevelsAndSteps)
     const char* pszTitle;
   };
   for (const Step& k : {Step{1, 1, true, "2. RAKER BLOCK 및 Raker 1단 설치"},
-                        Step{2, 1, true, "3. RAKER 2단 설치를 이한 터파기"}, Step{3, 2, false, "4. RAKER 2단 설치"},
-                        Step{7, 1, false, nullptr}})
+                        Step{2, 1, true, "3. RAKER 2단 설치를 이한 터파기"},
+                        Step{3, 2, false, "4. RAKER 2단 설치"}, Step{7, 1, false, nullptr}})
   {
     SCOPED_TRACE(k.n);
     const CSkedra dom = panel(k.n);
@@ -669,7 +679,8 @@ TEST_F(Rakers, ReportFormsDoNotDependOnWhatWasDrawnBefore)
     for (LONG nBase : {0, 1})
     {
       CSkedra side = NewCanvas();
-      std.m_pDrawDBData->DrawRaker(&side, 0, nBase, WaleId(), {0, 0}, 2000, 0, 0, 0, 1, 1, 1.0, 1, 0, 0, 0, 0);
+      std.m_pDrawDBData->DrawRaker(&side, 0, nBase, WaleId(), {0, 0}, 2000, 0, 0, 0, 1, 1, 1.0, 1, 0, 0, 0,
+                                   0);
       out += Dump(side);
       for (LONG mode : {0, 1})
       {

@@ -120,7 +120,8 @@ void CKsarDrawDBData::DrawRakerBlockJewonDo(CSkedra* pDom, LONG nRaker, LONG nBa
   }
 
   const double s = F.GetScaleDim();
-  const auto arrow = [&](double x, double y, LONG nCode) { GiSiArrowExtend(&A, x, y, 10.0 * s, "", "", nCode, 0); };
+  const auto arrow = [&](double x, double y, LONG nCode)
+  { GiSiArrowExtend(&A, x, y, 10.0 * s, "", "", nCode, 0); };
   F.Circle(toe, 0.5 * s, 1, 0);
   F.TextOutA(toe.x, toe.y, "A");
   arrow(B / 2.0, -H / 2.0, 2);
@@ -135,8 +136,8 @@ void CKsarDrawDBData::DrawRakerBlockJewonDo(CSkedra* pDom, LONG nRaker, LONG nBa
   if (!bChamfered)
   {
     // The raker bears on the top face beside the pile.
-    DrawDataBaseHSteel(&F, 0, pRaker->m_pBeam->m_nID, CDPoint(B / 2.0 + (Hr + Hp) / 2.0, Br / 2.0), 90.0, 0, 1.0,
-                       0, 0);
+    DrawDataBaseHSteel(&F, 0, pRaker->m_pBeam->m_nID, CDPoint(B / 2.0 + (Hr + Hp) / 2.0, Br / 2.0), 90.0, 0,
+                       1.0, 0, 0);
     const double xr = B / 2.0 + Hp / 2.0 + Hr;
     arrow(xr, Br / 2.0, 2);
     F.TextOutA(xr + 5.0 * s, Br, "Pv");

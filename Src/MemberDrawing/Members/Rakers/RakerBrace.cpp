@@ -11,8 +11,8 @@
 
 using namespace KsarDraw;
 
-void CKsarDrawDBData::DrawHwataRaker(CSkedra* pDom, LONG nRaker, CDPoint u, CDPoint F1, CDPoint F2, CDPoint& O1,
-                                     CDPoint& O2, int bSide, double s)
+void CKsarDrawDBData::DrawHwataRaker(CSkedra* pDom, LONG nRaker, CDPoint u, CDPoint F1, CDPoint F2,
+                                     CDPoint& O1, CDPoint& O2, int bSide, double s)
 {
   CSkedra C = MakeChild(m_pDBDrawStd, pDom, 46);
   if (nRaker < 0 || nRaker >= RakerCount(m_pDBDrawStd))

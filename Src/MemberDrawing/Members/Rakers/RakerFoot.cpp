@@ -105,8 +105,9 @@ void DrawRakerFoot(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& F
   // The support pile.
   SelectEnv(pStd, &F, 46);
   const double p = pile.m_dProtrude, em = pile.m_dEmbed;
-  const CDPoint Q0(g.G1.x + sg * (500.0 * s * pile.m_dBlockWidth - s * HP / 2.0 - 1000.0 * s * pile.m_dChamferWidth),
-                   g.G1.y);
+  const CDPoint Q0(
+      g.G1.x + sg * (500.0 * s * pile.m_dBlockWidth - s * HP / 2.0 - 1000.0 * s * pile.m_dChamferWidth),
+      g.G1.y);
   const CDPoint PA = (f.bChamfered ? Q0 : g.G4) + CDPoint(0.0, 1000.0 * s * p);
   const CDPoint PB = PA + CDPoint(sg * s * HP, 0.0);
   const CDPoint PC = PA - CDPoint(0.0, 1000.0 * s * (p + em));

@@ -30,7 +30,8 @@ LONG RakerCount(const CKsarDBDrawStd* pStd)
   return pDB ? pDB->GetRakerSize() : 0;
 }
 
-CDPoint MeetOr(const CDPoint& p, const CDPoint& d, const CDPoint& q, const CDPoint& e, const CDPoint& fallback)
+CDPoint MeetOr(const CDPoint& p, const CDPoint& d, const CDPoint& q, const CDPoint& e,
+               const CDPoint& fallback)
 {
   CDPoint out = fallback;
   return GetXyMatchLineAndLine(p, d, q, e, &out) ? out : fallback;
@@ -48,6 +49,17 @@ bool AllFinite(std::initializer_list<double> values)
     if (!std::isfinite(v))
       return false;
   return true;
+}
+
+void DrawCrossedBox(CSkedraBase& dom, const CDPoint& a, const CDPoint& b, const CDPoint& a2,
+                    const CDPoint& b2)
+{
+  Line(dom, a, b);
+  Line(dom, a, a2);
+  Line(dom, b2, b);
+  Line(dom, a2, b2);
+  Line(dom, a, b2);
+  Line(dom, a2, b);
 }
 
 } // namespace KsarDraw

@@ -31,7 +31,8 @@ inline CDPoint RightNormal(const CDPoint& v)
 }
 
 // The point where the line through p along d meets the line through q along e, or the fallback.
-CDPoint MeetOr(const CDPoint& p, const CDPoint& d, const CDPoint& q, const CDPoint& e, const CDPoint& fallback);
+CDPoint MeetOr(const CDPoint& p, const CDPoint& d, const CDPoint& q, const CDPoint& e,
+               const CDPoint& fallback);
 
 // The segment a–b moved sideways by d along the right-hand normal of a → b (nothing for a = b).
 struct SSegment
@@ -52,5 +53,10 @@ inline void Line(CSkedraBase& dom, const SSegment& seg)
 {
   dom.LineTo(seg.a, seg.b, -1);
 }
+
+// The crossed box of a simplified jack from its near side a–b to its far side a2–b2: the four sides
+// (near, a side, b side, far) and both diagonals.
+void DrawCrossedBox(CSkedraBase& dom, const CDPoint& a, const CDPoint& b, const CDPoint& a2,
+                    const CDPoint& b2);
 
 } // namespace KsarDraw

@@ -28,7 +28,8 @@ void CKsarDrawDBData::DrawRakerPlan(CSkedra* pDom, LONG nRaker, CDPoint S, CDPoi
   const CDPoint d = (E - S).GetUnitVector();
   const CDPoint n(-d.y, d.x);
   const double w = B / 2.0 - tw / 2.0;
-  const std::vector<double> offsets = pRaker->m_nRakerType != 0 ? std::vector<double>{B, -B} : std::vector<double>{0.0};
+  const std::vector<double> offsets =
+      pRaker->m_nRakerType != 0 ? std::vector<double>{B, -B} : std::vector<double>{0.0};
   for (double c : offsets)
   {
     SelectEnv(m_pDBDrawStd, &C, 46);
@@ -54,12 +55,7 @@ void CKsarDrawDBData::DrawRakerPlan(CSkedra* pDom, LONG nRaker, CDPoint S, CDPoi
       const double len = 2.0 * (A - Bj).GetLength();
       JL = A + d * len;
       JR = Bj + d * len;
-      Line(C, A, Bj);
-      Line(C, A, JL);
-      Line(C, JR, Bj);
-      Line(C, JL, JR);
-      Line(C, A, JR);
-      Line(C, JL, Bj);
+      DrawCrossedBox(C, A, Bj, JL, JR);
       SelectEnv(m_pDBDrawStd, &C, 46);
     }
 

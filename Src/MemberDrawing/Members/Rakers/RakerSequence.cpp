@@ -51,8 +51,8 @@ CDPoint Direction(double dDegrees)
 
 } // namespace
 
-void CKsarDrawDBData::DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
-                                            double s, int bSheet)
+void CKsarDrawDBData::DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId,
+                                            LONG nStep, double s, int bSheet)
 {
   CSkedra F = MakeChild(m_pDBDrawStd, pDom);
   CSkedra Ld = MakeChild(m_pDBDrawStd, pDom);
@@ -100,7 +100,8 @@ void CKsarDrawDBData::DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBa
   for (double x : {-s * Hw, 0.0, -s * Hw + s * tf, -s * tf})
     F.LineTo(x, 1.5 * A, x, -1.5 * Hpr, -1);
   F.LineTo(0.0, Yb, 1.5 * A, Yb, -1);
-  CQnBaseDrawStd::InsertMivarBlock(&F, "CGEARTH", CDPoint(0.45 * A, Yb), S, 0.0, 0, m_pDBDrawStd->m_pPelmoOptionStd);
+  CQnBaseDrawStd::InsertMivarBlock(&F, "CGEARTH", CDPoint(0.45 * A, Yb), S, 0.0, 0,
+                                   m_pDBDrawStd->m_pPelmoOptionStd);
   SelectEnv(m_pDBDrawStd, &F, 4);
 
   const CDPoint bottomPoint(0.0, Yb), along(1.0, 0.0);

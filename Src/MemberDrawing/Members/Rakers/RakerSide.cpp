@@ -31,9 +31,9 @@ void Log(const CKsarDBDrawStd* pStd, std::vector<double> numbers)
 
 } // namespace
 
-void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,
-                                double dAngle, int bSide, int bShortLabel, int bFoot, int bDetail,
-                                double dScale, int bLeaderPos, int bRecordAngle, int bSimple,
+void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt,
+                                double dReach, double dAngle, int bSide, int bShortLabel, int bFoot,
+                                int bDetail, double dScale, int bLeaderPos, int bRecordAngle, int bSimple,
                                 int bSectionLabel, double dDrop)
 {
   Log(m_pDBDrawStd,
@@ -54,10 +54,30 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
   const double HR = R.m_dH, BR = R.m_dB, fR = R.m_dT2, HP = pPile->m_pBeam->m_dH;
   const double tE = pRaker->m_pPlate->m_dT, TE = s * tE;
   const double a = dAngle != 0.0 ? dAngle : pRaker->m_dAngle;
-  if (!AllFinite({pt.x, pt.y, dReach, a, s, dDrop, HW, BW, fW, HR, BR, fR, HP, tE, pRaker->m_dAngle,
-                  pRaker->m_dJackPosition, pRaker->m_dJackMinLength, pPile->m_pBeam->m_dB,
-                  pPile->m_pBeam->m_dT2, pPile->m_dProtrude, pPile->m_dEmbed, pPile->m_dBlockWidth,
-                  pPile->m_dBlockHeight, pPile->m_dChamferWidth}))
+  if (!AllFinite({pt.x,
+                  pt.y,
+                  dReach,
+                  a,
+                  s,
+                  dDrop,
+                  HW,
+                  BW,
+                  fW,
+                  HR,
+                  BR,
+                  fR,
+                  HP,
+                  tE,
+                  pRaker->m_dAngle,
+                  pRaker->m_dJackPosition,
+                  pRaker->m_dJackMinLength,
+                  pPile->m_pBeam->m_dB,
+                  pPile->m_pBeam->m_dT2,
+                  pPile->m_dProtrude,
+                  pPile->m_dEmbed,
+                  pPile->m_dBlockWidth,
+                  pPile->m_dBlockHeight,
+                  pPile->m_dChamferWidth}))
     return;
 
   CSkedra F = MakeChild(m_pDBDrawStd, pDom);
@@ -75,8 +95,8 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
   const CDPoint P0(x0 + sg * s * HW / 2.0, y0);
   DrawDataBaseHSteel(&F, 0, nWaleID, P0, 90.0, 0, s, 0, 0);
   F.LineTo(x0 - s * BW / 2.0, y0 + s * HW / 2.0, x0 + s * BW / 2.0, y0 + s * HW / 2.0, -1);
-  DrawBogeoli(&F, R.m_nBogeoliIndex, CDPoint(P0.x - sg * s * BW / 2.0, y0 - s * HW / 2.0), sg < 0 ? 1 : 0, 0.0,
-              0, s, 0, 0);
+  DrawBogeoli(&F, R.m_nBogeoliIndex, CDPoint(P0.x - sg * s * BW / 2.0, y0 - s * HW / 2.0), sg < 0 ? 1 : 0,
+              0.0, 0, s, 0, 0);
   if (bLabel)
   {
     if (bShortLabel)
@@ -87,7 +107,8 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
   }
 
   // The wale outline, hatched unless simplified, and the bolts behind it.
-  const double xL = P0.x - s * BW / 2.0, xR = P0.x + s * BW / 2.0, yT = y0 + s * HW / 2.0, yB = y0 - s * HW / 2.0;
+  const double xL = P0.x - s * BW / 2.0, xR = P0.x + s * BW / 2.0, yT = y0 + s * HW / 2.0,
+               yB = y0 - s * HW / 2.0;
   if (!bSimple)
     F.HatchRect(CDPoint(xL, yT), CDPoint(xL, yB), CDPoint(xR, yB), CDPoint(xR, yT), "KHAT02", 1000.0);
   F.LineTo(xL, yT, xL, yB, -1);
@@ -140,12 +161,7 @@ void CKsarDrawDBData::DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWa
     const double w = (J1 - J2).GetLength();
     const CDPoint K1 = J1 + u * (2.0 * w), K2 = J2 + u * (2.0 * w);
     SelectEnv(m_pDBDrawStd, &F, 49);
-    Line(F, J1, J2);
-    Line(F, J1, K1);
-    Line(F, K2, J2);
-    Line(F, K1, K2);
-    Line(F, J1, K2);
-    Line(F, K1, J2);
+    DrawCrossedBox(F, J1, J2, K1, K2);
     SelectEnv(m_pDBDrawStd, &F, 46);
     O1 = K1;
     O2 = K2;
