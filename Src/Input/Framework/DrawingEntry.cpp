@@ -221,11 +221,19 @@ void DrawSangseSocket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsar
                 { entry.m_pDrawDBData->DrawSangseSocket(pDom, 1.0, 0); });
 }
 
-void DrawSangseRakerSigong(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRaker,
-                           LONG nBase, LONG nStep)
+void DrawSangseRakerSigong(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nRaker, LONG nBase, LONG nStep)
 {
   g_log.Add("DrawSangseRakerSigong", {static_cast<double>(nRaker), static_cast<double>(nBase), 26,
                                       static_cast<double>(nStep), 1.0, 0});
+  // The wall and wale of the panels is H-300x300x10x15, found by its name: row ids follow the order
+  // of the section database's file.
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  const LONG nSection = entry.DetailSectionByName(0, "H-300x300x10x15").m_nID;
+                  entry.m_pDrawDBData->DrawSangseRakerSigong(pDom, nRaker, nBase, nSection, nStep, 1.0, 0);
+                });
 }
 
 void DrawSangseRakerDetail(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRaker,

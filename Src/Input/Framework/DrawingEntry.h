@@ -102,8 +102,9 @@ void DrawSoilNailFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsa
 void DrawSangseSocket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                       CSkedra* pCanvas);
 
-// The raker figures of the raker type page (logged only): step nStep (0, 1, 2) of the construction
-// sequence of raker type nRaker on raker base nBase, with 26, scale 1.0, flag 0.
+// The raker figures of the raker type page: step nStep (0, 1, 2) of the construction sequence of
+// raker type nRaker on raker base nBase at scale 1.0, flag 0, on the wall section H-300x300x10x15
+// (logged with the page's section id 26).
 void DrawSangseRakerSigong(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                            CSkedra* pCanvas, LONG nRaker, LONG nBase, LONG nStep);
 // Detail A (0) or B (1) of the raker on its base, with 26, scale 2.0, flag 0.

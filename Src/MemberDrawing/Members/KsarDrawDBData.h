@@ -212,13 +212,6 @@ public:
   void DrawAnchorSide(CSkedra* pDom, CDPoint pt, LONG nAnchor, double dBond, double dFree, double dHead,
                       int bLengthDim, int bRight, double dAux, int bDetail, double dWall, int bStage,
                       int bScaled, int bLarge, int bKeepDimScale, CDBMatBeam* pBeam);
-  // A raker of raker type nRaker on foundation type nBase in side view from the wale face point pt,
-  // reaching dReach (mm) at dAngle degrees (0: the type's), towards −x with bSide, bearing on the
-  // wale section of id nWaleID; dDrop the vertical drop to the block top (0: computed). Declared
-  // for the cross section; it logs its call and draws nothing yet.
-  void DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,
-                 double dAngle, int bSide, int bShortLabel, int bFoot, int bDetail, double dScale,
-                 int bLeaderPos, int bRecordAngle, int bSimple, int bSectionLabel, double dDrop);
   // The raker detail of raker type nRaker on foundation type nBase with the H section of id
   // nSectionId, step 0 the foot ("A"), 1 the head ("B"), at factor dScale; bSheet for a drawing
   // sheet. Declared for the detail sections; it logs its call and draws nothing yet.
@@ -403,6 +396,40 @@ public:
   // an index outside the catalogue.
   void DrawAnchorPlan(CSkedra* pDom, CDPoint pt, CDPoint dir, LONG nAnchor, double dBond, double dFree,
                       double dHead, int bAux, double dWaleGap, int bPlain);
+
+  // --- rakers (Members/Rakers/) ----------------------------------------------------------------
+  // A raker of raker type nRaker on foundation type nBase in side view from the wale face point pt
+  // (the wall-side face at the wale's mid-height), reaching dReach (mm) to the pile axis at dAngle
+  // degrees (0: the type's), towards −x with bSide, bearing on the "HSteel" wale section of id
+  // nWaleID: the wale with its bracket and bolts, the corner brace (a type angle of 0 has none), the
+  // raker with its jack (a box with bSimple), the end plate, and with bFoot the foot section, the
+  // pile and the block (rectangular for block type 0, chamfered otherwise). dDrop is the drop to the
+  // block top (0: computed from the reach). Leaders with bDetail, bShortLabel or bSectionLabel; the
+  // plate leader and the block's dimensions with bDetail. An index past the list draws the first
+  // type; a missing type or foundation draws nothing. A raker at 90° stops at its brace. Nothing in
+  // the catalogue is written (the drawn chamfer height is not stored).
+  void DrawRaker(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,
+                 double dAngle, int bSide, int bShortLabel, int bFoot, int bDetail, double dScale,
+                 int bLeaderPos, int bRecordAngle, int bSimple, int bSectionLabel, double dDrop);
+  // The corner brace at the raker's upper end between the wale's front-face corners F1 (top) and F2,
+  // the raker running along the unit u: the brace 500·s long on the axis with its bearing plate,
+  // end plates and bolts, environment 46. O1/O2 get the upper and lower edge points where the raker
+  // goes on; an index outside the raker list draws nothing and leaves them as given.
+  void DrawHwataRaker(CSkedra* pDom, LONG nRaker, CDPoint u, CDPoint F1, CDPoint F2, CDPoint& O1, CDPoint& O2,
+                      int bSide, double s);
+  // The raker of type nRaker in plan from S (the wale end, mm) to E: one H section, or for a double
+  // raker two a flange width either side of the axis, with the jack at its plan position (a crossed
+  // box with bSimpleJack) and the hidden web lines. Nothing without the type.
+  void DrawRakerPlan(CSkedra* pDom, LONG nRaker, CDPoint S, CDPoint E, int bSimpleJack);
+  // The raker block of foundation type nBase: mode 0 its section with the sizes in metres and an
+  // oblique view of its length, any other mode the loads on it (weight, earth pressures and the
+  // raker's forces). Both the raker type nRaker and the foundation are needed.
+  void DrawRakerBlockJewonDo(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nMode);
+  // One panel (nStep 0-3) of the raker construction sequence with the wall and wale section of id
+  // nSectionId at factor s; bSheet 0 for the type page (the panel fixes its own scales). A missing
+  // type or foundation draws nothing; the raker type is not written.
+  void DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep, double s,
+                             int bSheet);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

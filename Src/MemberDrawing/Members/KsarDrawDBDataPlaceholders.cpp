@@ -25,17 +25,6 @@ void CKsarDrawDBData::DrawTieFront(CSkedra*, CDPoint point, LONG nTie, LONG nWal
        double(n3), double(n4)});
 }
 
-void CKsarDrawDBData::DrawRaker(CSkedra*, LONG nRaker, LONG nBase, LONG nWaleID, CDPoint pt, double dReach,
-                                double dAngle, int bSide, int bShortLabel, int bFoot, int bDetail,
-                                double dScale, int bLeaderPos, int bRecordAngle, int bSimple,
-                                int bSectionLabel, double dDrop)
-{
-  Log(m_pDBDrawStd, "DrawRaker",
-      {double(nRaker), double(nBase), double(nWaleID), pt.x, pt.y, dReach, dAngle, double(bSide),
-       double(bShortLabel), double(bFoot), double(bDetail), dScale, double(bLeaderPos), double(bRecordAngle),
-       double(bSimple), double(bSectionLabel), dDrop});
-}
-
 void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra*, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
                                             double dScale, int bSheet)
 {

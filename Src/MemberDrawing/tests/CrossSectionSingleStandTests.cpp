@@ -64,8 +64,8 @@ struct CSingleStandCase : CSectionCase
     CSkedra dom;
     dom.SetScaleDim(kSectionCaseScale);
     std.m_pDrawGen->DrawCrossSection_SingleStand(&dom, 1, section.nDesignSec);
-    // The member figures other than the earth anchor draw nothing yet.
-    if (log.GetCalls("DrawAnchorSide").empty())
+    // The member figures other than the earth anchor and the raker draw nothing yet.
+    if (log.GetCalls("DrawAnchorSide").empty() && log.GetCalls("DrawRaker").empty())
     {
       EXPECT_EQ(dom.GetObjCount(), 0);
     }

@@ -2,6 +2,7 @@
 // non-finite, and nothing written into the catalogue or the project while drawing.
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
+#include "RakerFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
@@ -157,6 +158,18 @@ TEST(FigureGoldens, NailBoltFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(NailBoltDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, RakerFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : RakerFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(RakerDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

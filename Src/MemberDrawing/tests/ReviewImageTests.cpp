@@ -5,6 +5,7 @@
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
 #include "WallPlanFigureList.h"
+#include "RakerFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
@@ -160,4 +161,9 @@ TEST(ReviewImage, NailBoltFiguresMatchTheReviewedImage)
 TEST(ReviewImage, WallPlanFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(WallPlanDrawStd(), WallPlanFigures(), "wall-plans");
+}
+
+TEST(ReviewImage, RakerFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(RakerDrawStd(), RakerFigures(), "raker-figures");
 }

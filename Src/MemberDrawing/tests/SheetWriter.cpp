@@ -5,6 +5,7 @@
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
 #include "WallPlanFigureList.h"
+#include "RakerFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -99,14 +100,13 @@ CSkedra ShapesSheet()
   return LayOutInBorder(figures, S, "강재 단면 형상도");
 }
 
-// The catalogue section figures, section outlines and bolts at 1:5, each drawn on a canvas of the
-// sheet's scale (the catalogue figures size their dimensions from their own outlines).
-CSkedra CatalogueSheet()
+// The figures of a list, each drawn on its own canvas of the sheet's scale in the member environment
+// (4), laid out in the border with the title.
+CSkedra FiguresSheet(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& list, double S,
+                     const char* pszTitle)
 {
-  const double S = 5.0;
-  CKsarDBDrawStd& std = CatalogueDrawStd();
   std::vector<std::pair<CString, CSkedra>> figures;
-  for (const CEntryFigure& figure : CatalogueFigures())
+  for (const CEntryFigure& figure : list)
   {
     CSkedra dom;
     dom.SetScaleDim(S);
@@ -114,41 +114,32 @@ CSkedra CatalogueSheet()
     figure.draw(std, dom);
     figures.emplace_back(figure.pszName, std::move(dom));
   }
-  return LayOutInBorder(figures, S, "강재 단면 목록도");
+  return LayOutInBorder(figures, S, pszTitle);
+}
+
+// The catalogue section figures, section outlines and bolts at 1:5, each drawn on a canvas of the
+// sheet's scale (the catalogue figures size their dimensions from their own outlines).
+CSkedra CatalogueSheet()
+{
+  return FiguresSheet(CatalogueDrawStd(), CatalogueFigures(), 5.0, "강재 단면 목록도");
 }
 
 // The strut figures in plan at 1:20.
 CSkedra StrutPlanSheet()
 {
-  const double S = 20.0;
-  CKsarDBDrawStd& std = StrutDrawStd();
-  std::vector<std::pair<CString, CSkedra>> figures;
-  for (const CEntryFigure& figure : StrutFigures())
-  {
-    CSkedra dom;
-    dom.SetScaleDim(S);
-    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
-    figure.draw(std, dom);
-    figures.emplace_back(figure.pszName, std::move(dom));
-  }
-  return LayOutInBorder(figures, S, "버팀보 평면 상세도");
+  return FiguresSheet(StrutDrawStd(), StrutFigures(), 20.0, "버팀보 평면 상세도");
 }
 
 // The earth-anchor figures at 1:20.
 CSkedra AnchorSheet()
 {
-  const double S = 20.0;
-  CKsarDBDrawStd& std = AnchorDrawStd();
-  std::vector<std::pair<CString, CSkedra>> figures;
-  for (const CEntryFigure& figure : AnchorFigures())
-  {
-    CSkedra dom;
-    dom.SetScaleDim(S);
-    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
-    figure.draw(std, dom);
-    figures.emplace_back(figure.pszName, std::move(dom));
-  }
-  return LayOutInBorder(figures, S, "어스앵커 상세도");
+  return FiguresSheet(AnchorDrawStd(), AnchorFigures(), 20.0, "어스앵커 상세도");
+}
+
+// The raker figures at 1:20.
+CSkedra RakerSheet()
+{
+  return FiguresSheet(RakerDrawStd(), RakerFigures(), 20.0, "레이커 상세도");
 }
 
 // The soil-nail and rock-bolt figures at 1:10.
@@ -261,6 +252,7 @@ const SheetBuilder kSheets[] = {
     {"anchors", AnchorSheet},
     {"nails-rockbolts", NailBoltSheet},
     {"wall-plans", WallPlanSheet},
+    {"rakers", RakerSheet},
 };
 
 } // namespace

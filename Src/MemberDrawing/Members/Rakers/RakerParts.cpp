@@ -1,0 +1,65 @@
+// The pieces the raker figures share.
+#include "Members/Rakers/RakerParts.h"
+
+#include "Entry/KsarDBDrawStd.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Plane/LineMatch.h"
+#include "Plane/RotateOffset.h"
+
+#include <cmath>
+
+namespace KsarDraw
+{
+
+const CKsarDBRaker* FindRaker(const CKsarDBDrawStd* pStd, LONG nRaker)
+{
+  const CKsarDBDefault* pDB = pStd ? pStd->GetDBDefault() : nullptr;
+  return pDB && nRaker >= 0 ? pDB->GetRaker(nRaker) : nullptr;
+}
+
+const CKsarDBRakerPile* FindRakerPile(const CKsarDBDrawStd* pStd, LONG nBase)
+{
+  const CKsarDBDefault* pDB = pStd ? pStd->GetDBDefault() : nullptr;
+  return pDB && nBase >= 0 ? pDB->GetRakerPile(nBase) : nullptr;
+}
+
+LONG RakerCount(const CKsarDBDrawStd* pStd)
+{
+  const CKsarDBDefault* pDB = pStd ? pStd->GetDBDefault() : nullptr;
+  return pDB ? pDB->GetRakerSize() : 0;
+}
+
+CDPoint MeetOr(const CDPoint& p, const CDPoint& d, const CDPoint& q, const CDPoint& e,
+               const CDPoint& fallback)
+{
+  CDPoint out = fallback;
+  return GetXyMatchLineAndLine(p, d, q, e, &out) ? out : fallback;
+}
+
+SSegment Offset(CDPoint a, CDPoint b, double d)
+{
+  GetXyOffsetSegment(a, b, d);
+  return {a, b};
+}
+
+bool AllFinite(std::initializer_list<double> values)
+{
+  for (double v : values)
+    if (!std::isfinite(v))
+      return false;
+  return true;
+}
+
+void DrawCrossedBox(CSkedraBase& dom, const CDPoint& a, const CDPoint& b, const CDPoint& a2,
+                    const CDPoint& b2)
+{
+  Line(dom, a, b);
+  Line(dom, a, a2);
+  Line(dom, b2, b);
+  Line(dom, a2, b2);
+  Line(dom, a, b2);
+  Line(dom, a2, b);
+}
+
+} // namespace KsarDraw
