@@ -145,18 +145,7 @@ CSkedra RakerSheet()
 // The soil-nail and rock-bolt figures at 1:10.
 CSkedra NailBoltSheet()
 {
-  const double S = 10.0;
-  CKsarDBDrawStd& std = NailBoltDrawStd();
-  std::vector<std::pair<CString, CSkedra>> figures;
-  for (const CEntryFigure& figure : NailBoltFigures())
-  {
-    CSkedra dom;
-    dom.SetScaleDim(S);
-    std.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
-    figure.draw(std, dom);
-    figures.emplace_back(figure.pszName, std::move(dom));
-  }
-  return LayOutInBorder(figures, S, "쏘일네일 록볼트 상세도");
+  return FiguresSheet(NailBoltDrawStd(), NailBoltFigures(), 10.0, "쏘일네일 록볼트 상세도");
 }
 
 // The retaining walls in plan, detail form, at 1:20.
