@@ -100,7 +100,7 @@ void COutDesignCondWriter::SetExcelGeneral(CXLFormatText* pText, LONG, LONG nAna
   double dDepth = 0;
   if (pWall)
   {
-    static const char* const kPart[7] = {"토류판 %s", "토류벽 %s", "숏크리트 %s", "C.I.P %s",
+    static const char* const kPart[7] = {"토류판 %s", "토류벽 %s",      "숏크리트 %s", "C.I.P %s",
                                          "S.C.W %s",  "slurry Wall %s", "SheetPile %s"};
     CStringArray arrKey;
     pWall->GetSortedBitKeyArray(arrKey);
@@ -123,15 +123,15 @@ void COutDesignCondWriter::SetExcelGeneral(CXLFormatText* pText, LONG, LONG nAna
                                   pWall->GetTopExtension(), pWall->GetBottomExtension());
   }
   pText->GoPosition(-1, nCol);
-  pText->AddFormatText("$h%d.%d.%d  흙 막 이 벽     : $m+07%s$n", static_cast<int>(nChapter), static_cast<int>(nSub), 1,
-                       MarkupLiteral(strParts));
+  pText->AddFormatText("$h%d.%d.%d  흙 막 이 벽     : $m+07%s$n", static_cast<int>(nChapter),
+                       static_cast<int>(nSub), 1, MarkupLiteral(strParts));
   pText->AddFormatText("$h%d.%d.%d  굴 착 깊 이     : $m+07 H = $f3%.3f m$n", static_cast<int>(nChapter),
                        static_cast<int>(nSub), 2, dDepth);
   pText->AddText("$n$n");
 }
 
-void COutDesignCondWriter::SetExcelAllowStress(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
-                                               LONG nCol) const
+void COutDesignCondWriter::SetExcelAllowStress(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter,
+                                               LONG nSub, LONG nCol) const
 {
   const CKsarRetainingWall* pWall = SideWall(*m_pStd, nAnaly);
   if (!pWall)
@@ -233,7 +233,8 @@ void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, dou
     pText->AddFormatText("$h$c$me6%s$m+07$c$me7%s$m+08$c$me5%s$m+06$n", "축방향압축\n(총 단 면)", a, r);
     a.Format("9 ＜ ℓ/r ≤ 130 일 경우 \n %.0f-%s(ℓ/r-9)", C3, Coefficient(0.98).str());
     pText->AddFormatText("$h$c$me6$m+07$c$me7%s$m+08$c$me5$m+06$n", a);
-    a.Format(" ℓ/r ＞ 130 일 경우 \n %s/(ℓ/r)²", GetStringComma(m_pStd->m_pDataStd->m_nUnitType ? 905000 : 9050000).str());
+    a.Format(" ℓ/r ＞ 130 일 경우 \n %s/(ℓ/r)²",
+             GetStringComma(m_pStd->m_pDataStd->m_nUnitType ? 905000 : 9050000).str());
     pText->AddFormatText("$h$c$me6$m+07$c$me7%s$m+08$c$me5$m+06$n", a);
   }
   else
@@ -251,13 +252,14 @@ void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, dou
   if (nCode == 3)
   {
     r.Format("%.0f× %.1f ≒ %.0f", dBase, 1.3, T);
-    pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "휨\n응\n력", "인장연(순단면)",
-                         T, r);
-    pText->AddFormatText("$h$c$me2$m+03$c$me3%s$m+04$e$j$me7%s$m+08$e$j$me5%s$m+06$n", "압축연(총단면)",
-                         "·강축에 대한 힘\n·위의 세장비대신에 다음 등가세장비를 사용\n·(ℓ/r)e = F×ℓ/b\n·I형 단면 일 경우 :\n "
-                         "F = √(12+2β/α)\n·ㄷ형 단면 일 경우 :\n F = 1.1√(12+2β/α)  ",
-                         "ℓ: 플랜지의 고정점간\n  거리\n b:압축플랜지폭\nβ:복부판 높이와 플랜지 폭의 비 \n α:플랜지 두께와 "
-                         "복부판 두께의 비");
+    pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "휨\n응\n력",
+                         "인장연(순단면)", T, r);
+    pText->AddFormatText(
+        "$h$c$me2$m+03$c$me3%s$m+04$e$j$me7%s$m+08$e$j$me5%s$m+06$n", "압축연(총단면)",
+        "·강축에 대한 힘\n·위의 세장비대신에 다음 등가세장비를 사용\n·(ℓ/r)e = F×ℓ/b\n·I형 단면 일 경우 :\n "
+        "F = √(12+2β/α)\n·ㄷ형 단면 일 경우 :\n F = 1.1√(12+2β/α)  ",
+        "ℓ: 플랜지의 고정점간\n  거리\n b:압축플랜지폭\nβ:복부판 높이와 플랜지 폭의 비 \n α:플랜지 두께와 "
+        "복부판 두께의 비");
     pText->AddText("$n$n$n$n$n$h");
     a.Format("%0.f", S);
     r.Format("%.0f× %.1f ≒ %.0f", dShearBase, 1.3, S);
@@ -268,8 +270,8 @@ void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, dou
   }
   else
   {
-    pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7$f0%.0f$m+08$c$me5$m+06$n", "휨\n응\n력", "인장연(순단면)",
-                         T);
+    pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7$f0%.0f$m+08$c$me5$m+06$n", "휨\n응\n력",
+                         "인장연(순단면)", T);
     a.Format("ℓ/b ≤ 4.5 일 경우 %0.f", T);
     MergeLabel(pText, 2, 4);
     pText->AddFormatText("$h$c$me2$m+03$c$me3%s$m+04$c$me7%s$m+08$c$me5%s$m+06$n", "압축연(총단면)", a,
@@ -282,7 +284,8 @@ void COutDesignCondWriter::WriteSteelTable(CXLFormatText* pText, LONG nCode, dou
     pText->AddFormatText("$h$c$me6%s$m+07$c$me7%s$m+08$c$me5%s$m+06$n", "지압응력", a, "강판과 강판");
   }
   MergeLabel(pText, 2, 3);
-  pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7%s$m+08$c$me5$m+06$n", "용접\n강도", "공장", "모재의 100%");
+  pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7%s$m+08$c$me5$m+06$n", "용접\n강도", "공장",
+                       "모재의 100%");
   pText->AddFormatText("$h$c$me2$m+03$c$me3%s$m+04$c$me7%s$m+08$c$me5$m+06$n", "현장", "모재의 90%");
 }
 
@@ -299,9 +302,13 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, double f) const
   }
   pText->AddTable(21, 23, 2, 4);
   Header(pText, 2,
-         {{"종 류", 4}, {"SS400,SM400\nSMA400", 5}, {"SM490", 5}, {"SM490Y,SM520\nSMA490", 5}, {"SM570,SMA570", 5}});
+         {{"종 류", 4},
+          {"SS400,SM400\nSMA400", 5},
+          {"SM490", 5},
+          {"SM490Y,SM520\nSMA490", 5},
+          {"SM570,SMA570", 5}});
   const CString kTexts = "$h$c$me3%s$m+04$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$n";
-  const auto texts = [&](const char* szLabel, const CString (&fmt)[4], const double* v)
+  const auto texts = [&](const char* szLabel, const CString(&fmt)[4], const double* v)
   {
     CString t[4];
     for (int g = 0; g < 4; ++g)
@@ -313,11 +320,12 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, double f) const
     }
     pText->AddFormatText(kTexts, szLabel, t[0], t[1], t[2], t[3]);
   };
-  pText->AddFormatText("$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
-                       "축방향인장\n(순 단 면)", Tg[0], Tg[1], Tg[2], Tg[3]);
+  pText->AddFormatText(
+      "$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
+      "축방향인장\n(순 단 면)", Tg[0], Tg[1], Tg[2], Tg[3]);
   MergeLabel(pText, 3, 4);
   const CString kComp1[4] = {"0 ＜ ℓ/r ≤ 20 \n %.0f", "0 ＜ ℓ/r ≤ 15 \n %.0f", "0 ＜ ℓ/r ≤ 14 \n %.0f",
-                                 "0 ＜ ℓ/r ≤ 18 \n %.0f"};
+                             "0 ＜ ℓ/r ≤ 18 \n %.0f"};
   texts("축방향압축\n(총 단 면)", kComp1, Tg);
   const CString kComp2[4] = {"20 ＜ ℓ/r ≤ 93 \n %.0f-" + Coefficient(1.3) + "(ℓ/r-20)",
                              "15 ＜ ℓ/r ≤ 80 \n %.0f-" + Coefficient(2.0) + "(ℓ/r-15)",
@@ -325,30 +333,34 @@ void COutDesignCondWriter::WriteGradeTable(CXLFormatText* pText, double f) const
                              "18 ＜ ℓ/r ≤ 67 \n %.0f-" + Coefficient(3.3) + "(ℓ/r-18)"};
   texts("", kComp2, Tg);
   const CString strC = Coefficient(1800000);
-  const CString kComp3[4] = {"93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)", "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
-                             "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)", "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
+  const CString kComp3[4] = {
+      "93 ＜ ℓ/r \n " + strC + "/(6700 ＋\n (ℓ/r)²)", "80 ＜ ℓ/r \n " + strC + "/(5000 ＋\n (ℓ/r)²)",
+      "76 ＜ ℓ/r \n " + strC + "/(4500 ＋\n (ℓ/r)²)", "67 ＜ ℓ/r \n " + strC + "/(3500 ＋\n (ℓ/r)²)"};
   texts("", kComp3, nullptr);
   pText->AddText("$n$n$h");
   MergeLabel(pText, 3, 1);
   pText->AddFormatText(
       "$h$c%s$m+01$c$me2%s$m+03$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
       "휨\n압\n축\n응\n력", "인장연\n(순단면)", Tg[0], Tg[1], Tg[2], Tg[3]);
-  const CString kBend1[4] = {"ℓ/b ≤ 4.5 \n %.0f", "ℓ/b ≤ 4.0 \n %.0f", "ℓ/b ≤ 3.5 \n %.0f", "ℓ/b ≤ 5.0 \n %.0f"};
+  const CString kBend1[4] = {"ℓ/b ≤ 4.5 \n %.0f", "ℓ/b ≤ 4.0 \n %.0f", "ℓ/b ≤ 3.5 \n %.0f",
+                             "ℓ/b ≤ 5.0 \n %.0f"};
   texts("", kBend1, Tg);
   const CString kBend2[4] = {"4.5 ＜ ℓ/b ≤ 30 \n %.0f-" + Coefficient(3.6) + "(ℓ/b-4.5)",
                              "4.0 ＜ ℓ/b ≤ 30 \n %.0f-" + Coefficient(5.7) + "(ℓ/b-4.0)",
                              "3.5 ＜ ℓ/b ≤ 27 \n %.0f-" + Coefficient(6.6) + "(ℓ/b-3.5)",
                              "5.0 ＜ ℓ/b ≤ 25 \n %.0f-" + Coefficient(9.9) + "(ℓ/b-5.0)"};
   texts("", kBend2, Tg);
-  pText->AddFormatText("$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
-                       "전단응력\n(총 단 면)", Sg[0], Sg[1], Sg[2], Sg[3]);
-  pText->AddFormatText("$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
-                       "지압응력", Bg[0], Bg[1], Bg[2], Bg[3]);
+  pText->AddFormatText(
+      "$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n",
+      "전단응력\n(총 단 면)", Sg[0], Sg[1], Sg[2], Sg[3]);
+  pText->AddFormatText(
+      "$h$c$me3%s$m+04$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$c$me4$f0%.0f$m+05$n", "지압응력",
+      Bg[0], Bg[1], Bg[2], Bg[3]);
   MergeLabel(pText, 2, 2);
   pText->AddFormatText("$h$c$me1%s$m+02$c$me1%s$m+02$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$n",
                        "용접\n강도", "공 장", "모재의 100%", "모재의 100%", "모재의 100%", "모재의 100%");
-  pText->AddFormatText("$h$c$me1$m+02$c$me1%s$m+02$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$n", "현 장",
-                       "모재의 90%", "모재의 90%", "모재의 90%", "모재의 90%");
+  pText->AddFormatText("$h$c$me1$m+02$c$me1%s$m+02$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$c$me4%s$m+05$n",
+                       "현 장", "모재의 90%", "모재의 90%", "모재의 90%", "모재의 90%");
 }
 
 void COutDesignCondWriter::WriteSheetPileTable(CXLFormatText* pText) const
@@ -367,8 +379,8 @@ void COutDesignCondWriter::WriteSheetPileTable(CXLFormatText* pText) const
                        Stress(1800 * kFactor), remark(1800));
   pText->AddFormatText("$h$c$me2%s$m+03$c$me3%s$m+04$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "", "압 축",
                        Stress(1800 * kFactor), remark(1800));
-  pText->AddFormatText("$h$c$me6%s$m+07$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "전 단 응 력", Stress(1000 * kFactor),
-                       remark(1000));
+  pText->AddFormatText("$h$c$me6%s$m+07$c$me7$f0%.0f$m+08$c$me5%s$m+06$n", "전 단 응 력",
+                       Stress(1000 * kFactor), remark(1000));
   pText->AddText("$n$h");
 }
 
@@ -377,7 +389,8 @@ void COutDesignCondWriter::WriteRebarTable(CXLFormatText* pText) const
   pText->AddTable(2, 20, 1, 7);
   Header(pText, 1, {{"철근의 종류", 7}, {"항복점강도(fy)", 7}, {"허용응력(fca)", 7}});
   for (const auto& [name, fy] : {std::pair<const char*, double>{"SD30", 3000}, {"SD40", 4000}})
-    pText->AddFormatText("$h$c$me6%s$m+07$c$me6$f0%.0f$m+07$c$me6$f0%.0f$m+07$n", name, Stress(fy), Stress(0.4 * fy));
+    pText->AddFormatText("$h$c$me6%s$m+07$c$me6$f0%.0f$m+07$c$me6$f0%.0f$m+07$n", name, Stress(fy),
+                         Stress(0.4 * fy));
   pText->AddText("$n$h");
 }
 
@@ -391,12 +404,12 @@ void COutDesignCondWriter::WriteBoltTable(CXLFormatText* pText, LONG nCode) cons
   pText->AddTable(4, 20, 1, 10);
   Header(pText, 1, {{"볼트의 종류", 4}, {"응력의 종류", 6}, {"허용응력", 6}, {"비 고", 5}});
   MergeLabel(pText, 2, 4);
-  pText->AddFormatText("$h$c$me3%s$m+04$c$me5%s$m+06$c$me5$f0%.0f$m+06$c$me4%s$m+05$n", "보 통 볼 트", "전 단",
-                       Stress(v[0]), "SS400 기준");
+  pText->AddFormatText("$h$c$me3%s$m+04$c$me5%s$m+06$c$me5$f0%.0f$m+06$c$me4%s$m+05$n", "보 통 볼 트",
+                       "전 단", Stress(v[0]), "SS400 기준");
   pText->AddFormatText("$h$c$me3$m+04$c$me5%s$m+06$c$me5$f0%.0f$m+06$c$me4$m+05$n", "지 압", Stress(v[2]));
   MergeLabel(pText, 2, 4);
-  pText->AddFormatText("$h$c$me3%s$m+04$c$me5%s$m+06$c$me5$f0%.0f$m+06$c$me4%s$m+05$n", "고장력 볼트", "전 단",
-                       Stress(v[1]), "F8T 기준");
+  pText->AddFormatText("$h$c$me3%s$m+04$c$me5%s$m+06$c$me5$f0%.0f$m+06$c$me4%s$m+05$n", "고장력 볼트",
+                       "전 단", Stress(v[1]), "F8T 기준");
   CString strBearing;
   if (nCode == 3)
     strBearing = "검산하지 않아도 좋다";

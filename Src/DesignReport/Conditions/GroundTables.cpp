@@ -30,8 +30,8 @@ double At(const CDoubleArray& arr, INT_PTR i)
 }
 } // namespace
 
-void COutDesignCondWriter::SetExcelGroundInfo(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter,
-                                              LONG nSub, LONG nCol) const
+void COutDesignCondWriter::SetExcelGroundInfo(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly,
+                                              LONG nChapter, LONG nSub, LONG nCol) const
 {
   const CKsarObj* pSite = m_pStd->GetTempObj();
   const CKsarSoilElasticAnalySis* pSoil = pSite ? pSite->GetSoilElasticAnalySis(nAnaly) : nullptr;
@@ -63,12 +63,13 @@ void COutDesignCondWriter::SetExcelGroundInfo(CXLFormatText* pText, LONG nDesign
   header("φ\n(도)", 2);
   pText->AddText("$n$n$n$h");
   for (INT_PTR i = 0; i < n; ++i)
-    pText->AddFormatText("$h$me2$c%s$m+03$me1$c$f0%.0f$m+02$me1$c$f2%.2f$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$"
-                         "f3%.3f$m+03$me1$c$f3%.3f$m+02$n",
-                         MarkupLiteral(pSoil->m_arrSoilName[i]), At(pSoil->m_arrN, i), At(pSoil->m_arrDepth, i),
-                         root.GetValueUnitTon_M3(At(pSoil->m_arrGammaT, i)),
-                         root.GetValueUnitTon_M3(At(pSoil->m_arrGammaSub, i)),
-                         root.GetValueUnitTon_M3(At(pSoil->m_arrCohesion, i)), At(pSoil->m_arrPhi, i));
+    pText->AddFormatText(
+        "$h$me2$c%s$m+03$me1$c$f0%.0f$m+02$me1$c$f2%.2f$m+02$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$"
+        "f3%.3f$m+03$me1$c$f3%.3f$m+02$n",
+        MarkupLiteral(pSoil->m_arrSoilName[i]), At(pSoil->m_arrN, i), At(pSoil->m_arrDepth, i),
+        root.GetValueUnitTon_M3(At(pSoil->m_arrGammaT, i)),
+        root.GetValueUnitTon_M3(At(pSoil->m_arrGammaSub, i)),
+        root.GetValueUnitTon_M3(At(pSoil->m_arrCohesion, i)), At(pSoil->m_arrPhi, i));
   pText->AddText("$n$h");
   pText->GoPosition(-1, 2);
 
@@ -84,11 +85,11 @@ void COutDesignCondWriter::SetExcelGroundInfo(CXLFormatText* pText, LONG nDesign
   header(s, 3);
   pText->AddText("$n$n$n$h");
   for (INT_PTR i = 0; i < n; ++i)
-    pText->AddFormatText("$h$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$n",
-                         MarkupLiteral(pSoil->m_arrSoilName[i]), root.GetValueUnitTon_M3(At(pSoil->m_arrKs, i)),
-                         root.GetValueUnitTon_M2(At(pSoil->m_arrFriction, i)),
-                         root.GetValueUnitTon_M2(At(pSoil->m_arrBond, i)),
-                         root.GetValueUnitTon(At(pSoil->m_arrBearing, i)));
+    pText->AddFormatText(
+        "$h$me2$c%s$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$me2$c$f3%.3f$m+03$n",
+        MarkupLiteral(pSoil->m_arrSoilName[i]), root.GetValueUnitTon_M3(At(pSoil->m_arrKs, i)),
+        root.GetValueUnitTon_M2(At(pSoil->m_arrFriction, i)),
+        root.GetValueUnitTon_M2(At(pSoil->m_arrBond, i)), root.GetValueUnitTon(At(pSoil->m_arrBearing, i)));
   if (n > 0)
   {
     pText->AddText("$s+45");
@@ -96,7 +97,8 @@ void COutDesignCondWriter::SetExcelGroundInfo(CXLFormatText* pText, LONG nDesign
   }
 }
 
-void COutDesignCondWriter::SetExcelFrictionBasis(CXLFormatText* pText, LONG, LONG nAnaly, LONG, LONG, LONG nCol) const
+void COutDesignCondWriter::SetExcelFrictionBasis(CXLFormatText* pText, LONG, LONG nAnaly, LONG, LONG,
+                                                 LONG nCol) const
 {
   const CKsarObj* pSite = m_pStd->GetTempObj();
   const CKsarSoilElasticAnalySis* pSoil = pSite ? pSite->GetSoilElasticAnalySis(nAnaly) : nullptr;
@@ -139,7 +141,8 @@ void COutDesignCondWriter::SetExcelFrictionBasis(CXLFormatText* pText, LONG, LON
         pText->AddFormatText("$h$c$me3%s$m+04$c$me3%s$m+04$c$me3%d$m+04$c$me6%s$m+07$n", g.szKind, "N 값", nN,
                              range(g.dRange[k][0], g.dRange[k][1]));
       else
-        pText->AddFormatText("$h$c$m+04$m+04$c$me3%d$m+04$c$me6%s$m+07$n", nN, range(g.dRange[k][0], g.dRange[k][1]));
+        pText->AddFormatText("$h$c$m+04$m+04$c$me3%d$m+04$c$me6%s$m+07$n", nN,
+                             range(g.dRange[k][0], g.dRange[k][1]));
     }
     pText->GoPosition(-1, nCol + 1);
   }
@@ -171,16 +174,19 @@ void COutDesignCondWriter::SetExcelFrictionBasis(CXLFormatText* pText, LONG, LON
       if (strFormula.Find("×") >= 0)
       {
         pText->AddFormatText("$h$r$cR$m+01$c=$m+01%s$n", MarkupLiteral(strFormula));
-        pText->AddFormatText("$h$r$m+01$c=$m+01$me2$f3%.3f$m+03%s$n", root.GetValueUnitTon_M2(dListed), strUnit);
+        pText->AddFormatText("$h$r$m+01$c=$m+01$me2$f3%.3f$m+03%s$n", root.GetValueUnitTon_M2(dListed),
+                             strUnit);
       }
       else
-        pText->AddFormatText("$h$r$cR$m+01$c=$m+01$me2$f3%.3f$m+03%s$n", root.GetValueUnitTon_M2(dListed), strUnit);
+        pText->AddFormatText("$h$r$cR$m+01$c=$m+01$me2$f3%.3f$m+03%s$n", root.GetValueUnitTon_M2(dListed),
+                             strUnit);
     }
     pText->AddText("$h$n");
   }
 }
 
-void COutDesignCondWriter::SetExcelSectionForce(CXLFormatText* pText, LONG, LONG nAnaly, LONG, LONG, LONG nCol) const
+void COutDesignCondWriter::SetExcelSectionForce(CXLFormatText* pText, LONG, LONG nAnaly, LONG, LONG,
+                                                LONG nCol) const
 {
   CKsarObj* pSite = m_pStd->GetTempObj();
   if (!pSite || !m_pCalcStd || !m_pCalcStd->m_pSectionFem)
@@ -199,7 +205,8 @@ void COutDesignCondWriter::SetExcelSectionForce(CXLFormatText* pText, LONG, LONG
       dDepth = pStep->m_dExcavation;
     CSkedra canvas;
     CString strTitle;
-    strTitle.Format("(%2d) 시공 %d단계 - 굴착깊이 : %.3f m", static_cast<int>(i) + 1, static_cast<int>(i) + 1, dDepth);
+    strTitle.Format("(%2d) 시공 %d단계 - 굴착깊이 : %.3f m", static_cast<int>(i) + 1, static_cast<int>(i) + 1,
+                    dDepth);
     pText->AddFormatText("$h%s$n", strTitle);
     m_pCalcStd->m_pSectionFem->DrawResultTotal(&canvas, m_pStd->m_nTmpObj, static_cast<LONG>(i), 1,
                                                m_pCalcStd->m_bConstruction);

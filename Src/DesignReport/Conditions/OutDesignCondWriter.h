@@ -17,7 +17,8 @@ public:
   COutDesignCondWriter(CKsarOutDesignStd* pStd, CKsarCalcStd* pCalc) : m_pStd(pStd), m_pCalcStd(pCalc) {}
 
   // The wall parts ("토류판 H-300×200×9×14", …, joined by ",") and the excavation depth H (m).
-  void SetExcelGeneral(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol) const;
+  void SetExcelGeneral(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                       LONG nCol) const;
   // Increase and reduction factors, then the allowable-stress tables of the project's design code
   // (steel, sheet piles under a sheet-pile top part, concrete, rebar, bolts, timber under timber
   // lagging), every value converted into the project's stress unit. Nothing without a wall.

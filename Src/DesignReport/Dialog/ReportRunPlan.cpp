@@ -68,8 +68,9 @@ std::vector<CReportRunItem> MakeReportRunPlan(const CReportRunInput& in)
     else if (bHasWord)
       item.strPath = ReplaceBrackets(Folder(strChosen) + strLabel + "_계산서") + ".xlsx";
     else
-      item.strPath = ReplaceBrackets(Folder(strChosen) + BeforeFirstDot(in.strDocTitle) + "_" + strLabel + "_계산서") +
-                     ".xlsx";
+      item.strPath =
+          ReplaceBrackets(Folder(strChosen) + BeforeFirstDot(in.strDocTitle) + "_" + strLabel + "_계산서") +
+          ".xlsx";
     plan.push_back(item);
     if (in.nMode == 0)
       break;

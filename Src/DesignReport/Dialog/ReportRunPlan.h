@@ -18,11 +18,11 @@ struct CReportRunItem
 
 struct CReportRunInput
 {
-  int nMode = 0;                // 0 one side, 1 the checked sides, 2 every side
-  std::vector<LONG> arrSide;    // the sides to write, in list order (mode 0: the current one)
-  std::vector<LONG> arrSection; // their design sections
+  int nMode = 0;                 // 0 one side, 1 the checked sides, 2 every side
+  std::vector<LONG> arrSide;     // the sides to write, in list order (mode 0: the current one)
+  std::vector<LONG> arrSection;  // their design sections
   std::vector<CString> arrLabel; // their labels ("<site>_<section>-<n>")
-  CString strChosenPath;        // what the save dialog gave
+  CString strChosenPath;         // what the save dialog gave
   CString strSiteName;
   CString strDocTitle;
 };

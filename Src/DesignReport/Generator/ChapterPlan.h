@@ -35,16 +35,16 @@ struct CDesignChapter
 {
   EDesignItem item = EDesignItem::Cover;
   EChapterKind kind = EChapterKind::Whole;
-  CString strSheet;   // the sheet name
-  CString strStatus;  // the word of "[ %s ] ... 출력중..."
-  LONG nNumber = 0;   // chapter number, or appendix number for an appendix; 0 cover and contents
+  CString strSheet;  // the sheet name
+  CString strStatus; // the word of "[ %s ] ... 출력중..."
+  LONG nNumber = 0;  // chapter number, or appendix number for an appendix; 0 cover and contents
   BOOL bAppendix = FALSE;
-  LONG nIndex = 0;    // member index (result index, bit position)
-  LONG nRunning = 0;  // running count from 1 of the bearing beams and deck middle piles
-  LONG nDeck = 0;     // the deck record of a deck sheet
-  LONG nWallType = 0; // wall type of a wall-bit sheet (0-6)
-  CString strKey;     // wall-bit key of a wall-bit sheet
-  LONG nContents = 0; // contents entry number; 0 for the cover, the contents and the unlisted
+  LONG nIndex = 0;                 // member index (result index, bit position)
+  LONG nRunning = 0;               // running count from 1 of the bearing beams and deck middle piles
+  LONG nDeck = 0;                  // the deck record of a deck sheet
+  LONG nWallType = 0;              // wall type of a wall-bit sheet (0-6)
+  CString strKey;                  // wall-bit key of a wall-bit sheet
+  LONG nContents = 0;              // contents entry number; 0 for the cover, the contents and the unlisted
   std::vector<CString> arrVerdict; // the verdicts a check chapter's checks gave, once written
 };
 

@@ -200,7 +200,7 @@ EDesignReportResult COutDesignReport::MakeDesignReport(CXLControl* pControl, LON
     {
       CString strStatus;
       strStatus.Format("[ %s ] %s 출력중...", strLabel.str(), chapter.strStatus.str());
-      m_fnProgress(static_cast<LONG>(static_cast<long long>(i) * m_nProgressRange / nSteps), strStatus);
+      m_fnProgress(static_cast<LONG>(static_cast<LONGLONG>(i) * m_nProgressRange / nSteps), strStatus);
     }
     pControl->SetActiveSheet(static_cast<int>(i) + 1);
     const BOOL bListing = chapter.item == EDesignItem::InputList || chapter.item == EDesignItem::OutList ||
@@ -293,12 +293,12 @@ CString COutDesignReport::GetListingPath(LONG nSide, int nKind) const
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetAnalysisByElas(nSide) : nullptr;
   const CString strProject = m_pStd->m_pDoc ? m_pStd->m_pDoc->GetPathName() : CString();
   return GetAnalysisFileName(strProject, pSite, pSite ? pSite->GetIdxAnalysis(pSection) : 0,
-                             pSite ? pSite->GetAnalysisSoilInfoIndex(nSide) : 0, static_cast<AnalysisFileKind>(nKind),
-                             m_bConstruction);
+                             pSite ? pSite->GetAnalysisSoilInfoIndex(nSide) : 0,
+                             static_cast<AnalysisFileKind>(nKind), m_bConstruction);
 }
 
-void COutDesignReport::InsertTemplatePicture(CXLControl* pControl, LONG nRow, LONG nCol, const CString& strSheet,
-                                             const CString& strPicture)
+void COutDesignReport::InsertTemplatePicture(CXLControl* pControl, LONG nRow, LONG nCol,
+                                             const CString& strSheet, const CString& strPicture)
 {
   if (!pControl)
     return;
@@ -337,5 +337,6 @@ void COutDesignReport::WriteCover(CXLControl* pControl, LONG, LONG nSide)
   pText->GoPosition(20, 3);
   pText->m_nSize = 13;
   pText->AddFormatText("$a▣ 가시설 명칭 : %s$n$n", MarkupLiteral(pSite ? pSite->GetName() : CString()));
-  pText->AddFormatText("$a▣ 세 부 사 항 : %s$n$n", MarkupLiteral(pSite ? pSite->GetDescription() : CString()));
+  pText->AddFormatText("$a▣ 세 부 사 항 : %s$n$n",
+                       MarkupLiteral(pSite ? pSite->GetDescription() : CString()));
 }

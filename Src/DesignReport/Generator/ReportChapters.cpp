@@ -108,8 +108,9 @@ void COutDesignReport::WriteSummary(CXLControl* pControl, LONG, LONG nSide, LONG
   }
   pText->AddText("$h$n$n");
   const CKsarCalcDanmyeon* pSupport = calc.m_pCalcDanmyeon.get();
-  const BOOL bSupports = pSupport && (pSupport->GetStrutCalcSize() > 0 || pSupport->GetRakerCalcSize() > 0 ||
-                                      pSupport->m_pCalcAnchor || pSupport->m_pCalcTieCable || pSupport->m_pCalcRockBolt);
+  const BOOL bSupports =
+      pSupport && (pSupport->GetStrutCalcSize() > 0 || pSupport->GetRakerCalcSize() > 0 ||
+                   pSupport->m_pCalcAnchor || pSupport->m_pCalcTieCable || pSupport->m_pCalcRockBolt);
   LONG nNext = 2;
   if (bSupports && calc.m_pCalcSummary)
   {
@@ -139,7 +140,8 @@ void COutDesignReport::WriteSectionForce(CXLControl* pControl, LONG nSection, LO
   OpenText(pControl, pText);
   pText->AddFormatText("$tb13%d. 단면력도 $n$n", static_cast<int>(nChapter));
   pText->GoPosition(-1, 1);
-  COutDesignCondWriter(m_pStd, m_pStd->m_pCalcStd).SetExcelSectionForce(pText.get(), nSection, nSide, nChapter, 1, 1);
+  COutDesignCondWriter(m_pStd, m_pStd->m_pCalcStd)
+      .SetExcelSectionForce(pText.get(), nSection, nSide, nChapter, 1, 1);
 }
 
 void COutDesignReport::WriteSettle(CXLControl* pControl, LONG, LONG, LONG nChapter)
@@ -199,7 +201,8 @@ void COutDesignReport::WriteBoiling(CXLControl* pControl, LONG, LONG, LONG nChap
     }
 }
 
-void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG, LONG nSide, const CDesignChapter& chapter)
+void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG, LONG nSide,
+                                          const CDesignChapter& chapter)
 {
   std::unique_ptr<CXLFormatText> pText;
   OpenText(pControl, pText);
@@ -223,7 +226,8 @@ void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG, LONG nSide
     break;
   case EChapterKind::BearingBeam:
     InsertTemplatePicture(pControl, 3, 1, "Title", bVertical ? "Bearing_Beam_Ver" : "Bearing_Beam_Hor");
-    pText->AddFormatText("$tb13%d. 주형받침보%d 설계 (%s)$n$n", c, static_cast<int>(chapter.nRunning), strName);
+    pText->AddFormatText("$tb13%d. 주형받침보%d 설계 (%s)$n$n", c, static_cast<int>(chapter.nRunning),
+                         strName);
     break;
   case EChapterKind::DeckMidPile:
     InsertTemplatePicture(pControl, 3, 1, "Title", bVertical ? "Bokgong_Mid_Ver" : "Bokgong_Mid_Hor");
@@ -259,8 +263,9 @@ void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG, LONG nSide
   case EChapterKind::WallBit:
   {
     static const char* const kWall[7] = {
-        "$tb13%d. 토류판 설계 (%s)$n$n",  "$tb13%d. 토류벽 설계 (%s)$n$n",      "$tb13%d. 숏크리트 설계 (%s)$n$n",
-        "$tb13%d. C.I.P 설계 (%s)$n$n",   "$tb13%d. S.C.W 설계 (%s)$n$n",       "$tb13%d. Slurry Wall 설계 (%s)$n$n",
+        "$tb13%d. 토류판 설계 (%s)$n$n",   "$tb13%d. 토류벽 설계 (%s)$n$n",
+        "$tb13%d. 숏크리트 설계 (%s)$n$n", "$tb13%d. C.I.P 설계 (%s)$n$n",
+        "$tb13%d. S.C.W 설계 (%s)$n$n",    "$tb13%d. Slurry Wall 설계 (%s)$n$n",
         "$tb13%d. SheetPile 설계 (%s)$n$n"};
     if (chapter.nWallType >= 0 && chapter.nWallType <= 6)
       pText->AddFormatText(CString(kWall[chapter.nWallType]), c, strName);

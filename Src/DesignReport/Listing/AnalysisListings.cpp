@@ -39,8 +39,8 @@ void WriteTwoColumns(CXLFormatText& text, const std::vector<CString>& lines)
     for (std::size_t r = 0; r < rows && left + r < lines.size(); ++r)
     {
       if (right + r < lines.size())
-        text.AddFormatText("$h%s$m+%02d%s$n", MarkupLiteral(lines[left + r]), static_cast<int>(kRightColumnMove),
-                           MarkupLiteral(lines[right + r]));
+        text.AddFormatText("$h%s$m+%02d%s$n", MarkupLiteral(lines[left + r]),
+                           static_cast<int>(kRightColumnMove), MarkupLiteral(lines[right + r]));
       else
         text.AddFormatText("$h%s$n", MarkupLiteral(lines[left + r]));
     }

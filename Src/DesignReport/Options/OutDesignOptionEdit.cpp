@@ -65,7 +65,7 @@ void COutDesignOptionEdit::SetAll(BOOL bEtc, BOOL bCheck)
 
 std::optional<COptionRefusal> COutDesignOptionEdit::Check() const
 {
-  long long nRows = 0;
+  LONGLONG nRows = 0;
   switch (CheckWholeEntry(m_strRowsPerPage, kMinRows, kMaxRows, nRows))
   {
   case EntryCheck::Accepted:
@@ -102,7 +102,7 @@ std::optional<COptionRefusal> COutDesignOptionEdit::Store(CKsarOutDesignStd& std
   root.m_nReportExtension = m_nExtension;
   root.m_strReportFont = m_strFont;
   root.m_dReportFontSize = m_nSizeIndex;
-  long long nRows = 0;
+  LONGLONG nRows = 0;
   CheckWholeEntry(m_strRowsPerPage, kMinRows, kMaxRows, nRows);
   root.m_nReportRowsPerPage = static_cast<LONG>(nRows);
   for (int i = 0; i < 4; ++i)

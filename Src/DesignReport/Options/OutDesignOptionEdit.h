@@ -58,9 +58,9 @@ public:
   COutDesignItemList m_etc;
   BOOL m_bAppendix = TRUE;
   BOOL m_bUseDefault = TRUE;
-  int m_nExtension = 1;      // 0 "*.xls", 1 "*.xlsx"
+  int m_nExtension = 1; // 0 "*.xls", 1 "*.xlsx"
   CString m_strFont;
-  int m_nSizeIndex = 9;      // the size list "0" .. "20"
+  int m_nSizeIndex = 9; // the size list "0" .. "20"
   CString m_strRowsPerPage;
-  CString m_strMargin[4];    // top, bottom, left, right, as "%.1f"
+  CString m_strMargin[4]; // top, bottom, left, right, as "%.1f"
 };

@@ -16,19 +16,20 @@ CString ProjectPath(const IInputDocument* pDoc)
 CString CKsarInputStd::GetFemFileName(const CKsarObj* pSite, LONG nSection, LONG nSide,
                                       BOOL bConstruction) const
 {
-  return GetAnalysisFileName(ProjectPath(m_pDoc), pSite, nSection, nSide, AnalysisFileKind::Input, bConstruction);
+  return GetAnalysisFileName(ProjectPath(m_pDoc), pSite, nSection, nSide, AnalysisFileKind::Input,
+                             bConstruction);
 }
 
 CString CKsarInputStd::GetFemOutFileName(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bUsePicked,
                                          BOOL bConstruction) const
 {
-  return GetAnalysisFileName(ProjectPath(m_pDoc), pSite, nSection, nSide, AnalysisFileKind::Output, bConstruction,
-                             bUsePicked, m_strDavorOutFile);
+  return GetAnalysisFileName(ProjectPath(m_pDoc), pSite, nSection, nSide, AnalysisFileKind::Output,
+                             bConstruction, bUsePicked, m_strDavorOutFile);
 }
 
 CString CKsarInputStd::GetFemTotFileName(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bUsePicked,
                                          BOOL bConstruction) const
 {
-  return GetAnalysisFileName(ProjectPath(m_pDoc), pSite, nSection, nSide, AnalysisFileKind::Total, bConstruction,
-                             bUsePicked, m_strDavorOutFile);
+  return GetAnalysisFileName(ProjectPath(m_pDoc), pSite, nSection, nSide, AnalysisFileKind::Total,
+                             bConstruction, bUsePicked, m_strDavorOutFile);
 }

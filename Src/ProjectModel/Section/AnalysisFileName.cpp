@@ -45,7 +45,8 @@ const char* Extension(AnalysisFileKind kind)
 } // namespace
 
 CString GetAnalysisFileName(const CString& strProjectPath, const CKsarObj* pSite, LONG nSection, LONG nSide,
-                            AnalysisFileKind kind, BOOL bConstruction, BOOL bUsePicked, const CString& strPickedFile)
+                            AnalysisFileKind kind, BOOL bConstruction, BOOL bUsePicked,
+                            const CString& strPickedFile)
 {
   const BOOL bRunsItself = pSite && pSite->m_bUseDavor;
   if (kind != AnalysisFileKind::Input && bUsePicked && !bRunsItself && !strPickedFile.IsEmpty())

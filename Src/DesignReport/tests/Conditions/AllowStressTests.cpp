@@ -25,6 +25,20 @@ using namespace ksar::test;
 
 namespace
 {
+std::string Whole(double v)
+{
+  CString s;
+  s.Format("%d", static_cast<int>(std::lround(v)));
+  return s.str();
+}
+
+std::string OneDecimal(double v)
+{
+  CString s;
+  s.Format("#%.1f", v);
+  return s.str();
+}
+
 struct CConditionsSheet
 {
   explicit CConditionsSheet(LONG nCode, LONG nUnit, LONG nWallKind = 0)
@@ -45,8 +59,7 @@ struct CConditionsSheet
   {
     std::vector<std::string> out;
     for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
-      out.push_back(cell.kind == ESheetCellKind::Number ? "#" + std::to_string(std::lround(cell.dValue * 10) / 10.0)
-                                                         : cell.strText.str());
+      out.push_back(cell.kind == ESheetCellKind::Number ? OneDecimal(cell.dValue) : cell.strText.str());
     return out;
   }
   bool Has(const std::string& text) const
@@ -60,7 +73,7 @@ struct CConditionsSheet
   {
     for (const auto& [pos, cell] : xl.GetWorkbook()->GetActiveSheet()->GetCells())
       if ((cell.kind == ESheetCellKind::Number && std::fabs(cell.dValue - v) < 1e-9) ||
-          (cell.kind != ESheetCellKind::Number && cell.strText.str().find(std::to_string(std::lround(v))) != std::string::npos))
+          (cell.kind != ESheetCellKind::Number && cell.strText.str().find(Whole(v)) != std::string::npos))
         return true;
     return false;
   }
@@ -97,8 +110,8 @@ TEST(DesignConditions, RailwayDirectSupportShowsTheRoundedValues)
     SCOPED_TRACE(c.name);
     CConditionsSheet s(3, c.nUnit);
     EXPECT_TRUE(s.HasValue(c.T));
-    EXPECT_TRUE(s.Contains(std::to_string(std::lround(c.S))));
-    EXPECT_TRUE(s.Contains(std::to_string(std::lround(c.B))));
+    EXPECT_TRUE(s.Contains(Whole(c.S)));
+    EXPECT_TRUE(s.Contains(Whole(c.B)));
     EXPECT_FALSE(s.Contains(c.nUnit ? "= 182" : "= 1820"));
     EXPECT_FALSE(s.HasValue(c.nUnit ? 182 : 1820));
     EXPECT_TRUE(s.Has("1.30~1.25"));
@@ -138,8 +151,16 @@ TEST(DesignConditions, TablesAreNumberedByTheWallType)
     bool bTimber;
   };
   const Case cases[] = {
-      {"sheet pile", 6, {"(2) 강널말뚝의 허용응력", "(3) 콘크리트의 허용응력(kgf/cm²)", "(4) 철근의 허용응력", "(5) 볼트의 허용응력"}, false},
-      {"timber lagging", 0, {"(2) 콘크리트의 허용응력(kgf/cm²)", "(3) 철근의 허용응력", "(4) 볼트의 허용응력", "(5) 목재의 허용응력"}, true},
+      {"sheet pile",
+       6,
+       {"(2) 강널말뚝의 허용응력", "(3) 콘크리트의 허용응력(kgf/cm²)", "(4) 철근의 허용응력",
+        "(5) 볼트의 허용응력"},
+       false},
+      {"timber lagging",
+       0,
+       {"(2) 콘크리트의 허용응력(kgf/cm²)", "(3) 철근의 허용응력", "(4) 볼트의 허용응력",
+        "(5) 목재의 허용응력"},
+       true},
       {"CIP", 3, {"(2) 콘크리트의 허용응력(kgf/cm²)", "(3) 철근의 허용응력", "(4) 볼트의 허용응력"}, false},
   };
   for (const Case& c : cases)

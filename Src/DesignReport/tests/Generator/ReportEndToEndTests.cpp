@@ -61,6 +61,15 @@ struct CCase
   std::function<std::shared_ptr<CCalcSection>()> make;
 };
 
+// The digits at the start of a text as a number; 0 without any.
+int LeadingNumber(const std::string& text)
+{
+  int n = 0;
+  for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    n = n * 10 + (text[i] - '0');
+  return n;
+}
+
 // The chapter number a sheet's title gives ("3. 해석 결과 요약 ..."), 0 when none.
 int TitleNumber(const XlsxDump& dump, const std::string& sheet)
 {
@@ -69,7 +78,7 @@ int TitleNumber(const XlsxDump& dump, const std::string& sheet)
     const std::string& v = cell.at("value");
     const std::size_t dot = v.find(". ");
     if (dot != std::string::npos && dot > 0 && v.find_first_not_of("0123456789") == dot)
-      return std::stoi(v.substr(0, dot));
+      return LeadingNumber(v);
   }
   return 0;
 }
@@ -91,7 +100,8 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
     const LONG nSide = run.Section().SideIndex();
     CXLControl xl;
     xl.NewXL();
-    ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide), EDesignReportResult::Written);
+    ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide),
+              EDesignReportResult::Written);
     for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
       ADD_FAILURE() << report.GetMessages()[i].str();
     const std::vector<CDesignChapter>& plan = report.GetPlan();
@@ -116,7 +126,7 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
     {
       const std::string& v = cell.at("value");
       if (v.size() > 3 && v.substr(v.size() - 3) == "．")
-        contents[std::stoi(v)] = 1;
+        contents[LeadingNumber(v)] = 1;
     }
     for (std::size_t i = 0; i < plan.size(); ++i)
     {

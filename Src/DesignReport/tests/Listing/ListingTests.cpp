@@ -32,7 +32,11 @@ struct CListingFixture
   {
     std::map<std::pair<LONG, LONG>, std::string> out;
     for (const auto& [pos, cell] : Sheet().GetCells())
-      out[pos] = cell.kind == ESheetCellKind::Number ? std::to_string(cell.dValue) : cell.strText.str();
+    {
+      CString number;
+      number.Format("%g", cell.dValue);
+      out[pos] = cell.kind == ESheetCellKind::Number ? number.str() : cell.strText.str();
+    }
     return out;
   }
   // Where a cell holding exactly the text is; (-1, -1) when none.
@@ -58,7 +62,11 @@ std::string Lines(int n, const char* szPrefix)
 {
   std::string text;
   for (int i = 1; i <= n; ++i)
-    text += szPrefix + std::to_string(i) + "\r\n";
+  {
+    CString line;
+    line.Format("%s%d\r\n", szPrefix, i);
+    text += line.str();
+  }
   return text;
 }
 } // namespace
@@ -105,7 +113,8 @@ TEST(AnalysisListings, ResultListingSkipsItsHeadAndMarksPages)
   EXPECT_EQ(shortOne.Cells().size(), 1u) << "a listing of nine lines gives the title only";
 
   CListingFixture fx;
-  fx.Write(AnalysisFileKind::Output, Lines(9, "H") + "R1\n\f\nR2\n\f\nR3 Copyright 1994 by Geo Group Eng Co., Ltd.\n");
+  fx.Write(AnalysisFileKind::Output,
+           Lines(9, "H") + "R1\n\f\nR2\n\f\nR3 Copyright 1994 by Geo Group Eng Co., Ltd.\n");
   fx.Report().WriteOutList(&fx.xl, 0, fx.Side(), 7, FALSE);
   EXPECT_EQ(fx.Where("H9").first, -1);
   const LONG r1 = fx.Where("R1").first;
@@ -132,7 +141,8 @@ TEST(AnalysisListings, ReaderBoundsAndLongListingsInLinearRows)
   EXPECT_EQ(lines.arrLine.size(), CListingReader::kMaxLines);
   EXPECT_TRUE(lines.bCut);
   EXPECT_EQ(CListingReader::ExpandTabs("ab\tc\t"), "ab      c       ");
-  EXPECT_EQ(CListingReader::ExpandTabs("\xc7\xd1\tx"), "\xc7\xd1      x") << "a Hangul character is two columns";
+  EXPECT_EQ(CListingReader::ExpandTabs("\xc7\xd1\tx"), "\xc7\xd1      x")
+      << "a Hangul character is two columns";
 
   CListingFixture fx;
   fx.Write(AnalysisFileKind::Output, Lines(100009, "Q"));

@@ -68,14 +68,14 @@ TEST(ReportOptions, RefusedFieldsStoreNothing)
     const char* message;
   };
   const Case cases[] = {
-      {"letters in a margin", [](COutDesignOptionEdit& e) { e.m_strMargin[1] = "1.5cm"; }, EOptionField::BottomMargin,
-       "숫자를 입력하십시오."},
-      {"letters in the rows", [](COutDesignOptionEdit& e) { e.m_strRowsPerPage = "abc"; }, EOptionField::RowsPerPage,
-       "숫자를 입력하십시오."},
-      {"rows beyond 200", [](COutDesignOptionEdit& e) { e.m_strRowsPerPage = "201"; }, EOptionField::RowsPerPage,
-       nullptr},
-      {"a fraction of rows", [](COutDesignOptionEdit& e) { e.m_strRowsPerPage = "46.5"; }, EOptionField::RowsPerPage,
-       "정수를 입력하십시오."},
+      {"letters in a margin", [](COutDesignOptionEdit& e) { e.m_strMargin[1] = "1.5cm"; },
+       EOptionField::BottomMargin, "숫자를 입력하십시오."},
+      {"letters in the rows", [](COutDesignOptionEdit& e) { e.m_strRowsPerPage = "abc"; },
+       EOptionField::RowsPerPage, "숫자를 입력하십시오."},
+      {"rows beyond 200", [](COutDesignOptionEdit& e) { e.m_strRowsPerPage = "201"; },
+       EOptionField::RowsPerPage, nullptr},
+      {"a fraction of rows", [](COutDesignOptionEdit& e) { e.m_strRowsPerPage = "46.5"; },
+       EOptionField::RowsPerPage, "정수를 입력하십시오."},
       {"font size 0", [](COutDesignOptionEdit& e) { e.m_nSizeIndex = 0; }, EOptionField::Size,
        "글자 크기는 1 이상이어야 합니다."},
   };

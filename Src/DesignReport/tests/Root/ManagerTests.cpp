@@ -49,10 +49,11 @@ struct CManagerFixture
 TEST(DesignReportManager, SeventeenReportItemsAllOnAndNoOtherOptionYet)
 {
   CKsarOutDesignStd std;
-  const char* const expected[] = {"표지",          "목차",          "설계조건",        "단면가정",   "해석결과 요약",
-                                  "단면력도",      "INPUT",         "OUTPUT-Out",      "OUTPUT-Tot", "복공설계",
-                                  "훍막이벽 설계", "지보재 설계",   "띠장 설계_연속보", "띠장 설계_단순보",
-                                  "침하량 검토",   "히빙 검토",     "보일링 검토"};
+  const char* const expected[] = {
+      "표지",          "목차",        "설계조건",         "단면가정",         "해석결과 요약",
+      "단면력도",      "INPUT",       "OUTPUT-Out",       "OUTPUT-Tot",       "복공설계",
+      "훍막이벽 설계", "지보재 설계", "띠장 설계_연속보", "띠장 설계_단순보", "침하량 검토",
+      "히빙 검토",     "보일링 검토"};
   ASSERT_EQ(std.m_pItemList->GetItemSize(), 17);
   for (int i = 0; i < 17; ++i)
   {
