@@ -364,7 +364,7 @@ BOOL CTDM_Manager::MakeInputData(const CString& path)
   return m_nSolver == 0 || m_nSolver == 1 ? TRUE : FALSE;
 }
 
-TDMReadStatus CTDM_Manager::ReadOutput(const CString& path)
+TDMReadStatus CTDM_Manager::ReadOutput(const CString& path, BOOL bShowMessage)
 {
   ClearOutput();
   // The block and support-kind lists describe the files last read; a file missing now must not
@@ -390,9 +390,9 @@ TDMReadStatus CTDM_Manager::ReadOutput(const CString& path)
                       "해석 프로그램이 지정되지 않아 결과를 읽지 않았습니다.");
     break;
   }
-  if (DeservesMessage(m_ReadReport.m_nListing))
+  if (bShowMessage && DeservesMessage(m_ReadReport.m_nListing))
     AfxMessageBox(kMessageBadOutput, MB_OK | MB_ICONERROR);
-  if (DeservesMessage(m_ReadReport.m_nSummary))
+  if (bShowMessage && DeservesMessage(m_ReadReport.m_nSummary))
     AfxMessageBox(kMessageBadOutput, MB_OK | MB_ICONERROR);
   return m_ReadReport.GetStatus();
 }

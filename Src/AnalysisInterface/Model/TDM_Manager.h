@@ -99,7 +99,9 @@ public:
   // Returns the status of the read (details in m_ReadReport). A file that was opened but is
   // damaged or does not match the model is reported once, with the message "현재 OUT 파일이
   // 비정상적이거나 현재의 모델링과 일치하지 않습니다 !"; a missing file only through the status.
-  TDMReadStatus ReadOutput(const CString& path);
+  // bShowMessage FALSE: the quiet form for a worker thread; the findings stay in m_ReadReport and
+  // no message box is shown.
+  TDMReadStatus ReadOutput(const CString& path, BOOL bShowMessage = TRUE);
   // The readers ReadOutput calls; each records its findings in m_ReadReport and shows no message.
   TDMReadStatus ReadOutputDAVOR();
   TDMReadStatus ReadOutputTot();

@@ -5,7 +5,10 @@
 
 #include <cmath>
 
-CString GetStringComma(double value)
+namespace
+{
+// The number text of both forms; separator 0 writes the digits ungrouped.
+CString NumberText(double value, char separator)
 {
   if (!std::isfinite(value))
     return CString();
@@ -24,8 +27,8 @@ CString GetStringComma(double value)
   const std::size_t count = whole.size();
   for (std::size_t i = 0; i < count; ++i)
   {
-    if (i > 0 && (count - i) % 3 == 0)
-      grouped += ',';
+    if (separator && i > 0 && (count - i) % 3 == 0)
+      grouped += separator;
     grouped += whole[i];
   }
   if (!fraction.empty())
@@ -34,4 +37,15 @@ CString GetStringComma(double value)
   if (rounded < 0.0 && !zero)
     grouped.insert(grouped.begin(), '-');
   return CString(grouped);
+}
+} // namespace
+
+CString GetStringComma(double value)
+{
+  return NumberText(value, ',');
+}
+
+CString GetStringPlainNumber(double value)
+{
+  return NumberText(value, 0);
 }

@@ -228,10 +228,6 @@ public:
 private:
   void AddDialog(UINT nMenuId, CKsarInputBaseDlg* pPage, BOOL bUsed, const CString& strMenuText);
   void SetLtCurrentLineOfImpediment(UINT nMenuId);
-  CString BuildFemName(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bConstruction,
-                       const char* pszExt) const;
-  CString PickedOrBuilt(const CKsarObj* pSite, LONG nSection, LONG nSide, BOOL bUsePicked, BOOL bConstruction,
-                        const char* pszExt) const;
   // Index of the page in the list, -1 when not registered.
   INT_PTR IndexOf(const CKsarInputBaseDlg* pPage) const;
 

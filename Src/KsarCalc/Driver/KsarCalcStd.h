@@ -140,6 +140,10 @@ public:
   LONG GetMainGirderIndexAtBearing(const CString& strDeckKey, const CString& strBearingLeft,
                                    const CString& strBearingRight) const;
 
+  // The construction-stage results are used when the project applies them and the side's
+  // construction-stage model holds results (nSection: the analysed side).
+  static LONG UseConstruction(const CKsarDataStd& root, const CKsarObj& site, LONG nSection);
+
   // ---- links for the checks --------------------------------------------------------------------
   // The catalogue: the driver's own link, else the data root's; null without either.
   CKsarDBDefault* GetDBDefault() const;
@@ -196,9 +200,6 @@ private:
   // The objects of the current side; FALSE when the site, design section, cross-section or side
   // record is missing.
   BOOL FindSide(CRun& run) const;
-  // The construction-stage results are used when the project applies them and the side's
-  // construction-stage model holds results.
-  static LONG UseConstruction(const CKsarDataStd& root, const CKsarObj& site, LONG nSection);
   // Every check loses its results (no stale numbers after a run that ended early).
   void ResetResults();
   void ClearWaleLoad();

@@ -68,7 +68,7 @@ public:
   // geometry, the unit texts are rebuilt and sites and geology objects are re-linked.
   // 4  allowable-stress increase mode and user increase factor
   // 3  stratum-cell and water-cell maps
-  // 2  member 37 (m_nReserved37)
+  // 2  member 37 (m_nReportExtension)
   // 1  profile-option name
   // 0  texts, settings, constants, sites, default alignment, concrete basics, lists and four maps
   void Serialize(CArchive& ar);
@@ -348,7 +348,7 @@ public:
   double m_dReportFontSize = 9.0;
   double m_dReportMargin[4] = {0.0, 0.0, 0.0, 0.0}; // top, bottom, left, right
   LONG m_nReportRowsPerPage = 46;
-  LONG m_nReserved37 = 1;                // carried and stored
+  LONG m_nReportExtension = 1;           // report save dialog: 0 "*.xls", 1 "*.xlsx" (written as .xlsx)
   LONG m_nAnalysisProgram = 0;           // 0 DAVOR, 1 EXCAV
   CString m_strDavorPath = "C:\\Program Files\\DAVOR Program";
   CString m_strExcavPath = "C:\\ExcavW";

@@ -61,7 +61,7 @@ struct SitesItem
 // Version ledger:
 // 0  items 2-99
 // 1  m_strProfileOptionName
-// 2  m_nReserved37
+// 2  m_nReportExtension
 // 3  m_mapStratumCell, m_mapWaterCell (stored before the items of versions 1 and 2)
 // 4  m_nStressIncreaseMode, m_dUserStressIncrease
 // 5  m_dUserStressDecrease
@@ -120,7 +120,7 @@ void CKsarDataStd::ForEachStoredItem(LONG nVersion, Visit&& visit, Root&... r)
   if (nVersion > 0)
     fields(&C::m_strProfileOptionName);                                                          // 102
   if (nVersion > 1)
-    fields(&C::m_nReserved37);                                                                   // 103
+    fields(&C::m_nReportExtension);                                                                   // 103
   if (nVersion > 3)
     fields(&C::m_nStressIncreaseMode, &C::m_dUserStressIncrease);                                // 104-105
   if (nVersion > 4)

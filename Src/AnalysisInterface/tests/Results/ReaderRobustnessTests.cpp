@@ -258,6 +258,13 @@ TEST(ResultReaders, FilesThatCannotBeReadAsResults)
       EXPECT_EQ(m.m_ReadReport.m_nListing, c.listing);
       EXPECT_EQ(m.m_bResult, 0);
       EXPECT_EQ(messages.Count(), c.listing == TDMReadStatus::MissingFile ? 0u : 1u);
+
+      // The quiet read of a worker finds the same and shows nothing.
+      CMessageRecorder quiet;
+      CTDM_Manager q(solver);
+      EXPECT_EQ(q.ReadOutput(path.c_str(), FALSE), m.m_ReadReport.GetStatus());
+      EXPECT_EQ(q.m_ReadReport.m_nListing, c.listing);
+      EXPECT_EQ(quiet.Count(), 0u);
     }
   }
 }

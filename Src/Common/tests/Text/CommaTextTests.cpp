@@ -48,3 +48,22 @@ TEST(CommaText, NonFiniteValuesGiveEmptyText)
 }
 
 } // namespace
+
+TEST(CommaText, PlainNumberIsTheCommaTextWithoutSeparators)
+{
+  const CommaCase cases[] = {
+      {"a thousand has no separator", 1000.0, "1000"},
+      {"millions and a fraction", 1234567.891, "1234567.891"},
+      {"rounding carries", 5399.9999999, "5400"},
+      {"negative", -6000.0, "-6000"},
+      {"small whole number", 3.0, "3"},
+  };
+  for (const CommaCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(GetStringPlainNumber(c.value), c.expected);
+    CString stripped = GetStringComma(c.value);
+    stripped.Replace(",", "");
+    EXPECT_EQ(GetStringPlainNumber(c.value), stripped);
+  }
+}

@@ -67,7 +67,7 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
   root.m_nInputOption[11] = 0;
   root.m_nInputOption[17] = 1;
   root.m_strProfileOptionName = "P";
-  root.m_nReserved37 = 9;
+  root.m_nReportExtension = 9;
   root.m_nStressIncreaseMode = 1;
   root.m_dUserStressIncrease = 1.3;
   root.m_dUserStressDecrease = 0.9;
@@ -87,7 +87,7 @@ TEST(DataStd, SectionRoundTripRestoresStoredMembers)
   EXPECT_EQ(target.m_dSafetyFactor[7], 1.7);
   EXPECT_EQ(target.m_nInputOption[11], 0);
   EXPECT_EQ(target.m_nInputOption[17], 1);
-  EXPECT_EQ(target.m_nReserved37, 9);
+  EXPECT_EQ(target.m_nReportExtension, 9);
   EXPECT_EQ(target.m_nStressIncreaseMode, 1);
   EXPECT_EQ(target.m_dUserStressIncrease, 1.3);
   EXPECT_EQ(target.m_dUserStressDecrease, 0.9);
@@ -107,7 +107,7 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
 {
   CKsarDataStd source;
   source.m_strProfileOptionName = "P";
-  source.m_nReserved37 = 9;
+  source.m_nReportExtension = 9;
   source.m_nStressIncreaseMode = 1;
   source.m_dUserStressIncrease = 1.3;
   source.m_dUserStressDecrease = 0.9;
@@ -147,10 +147,10 @@ TEST(DataStd, OlderSectionsKeepLaterFields)
     SCOPED_TRACE(c.name);
     CKsarDataStd target;
     target.m_strProfileOptionName = "keep";
-    target.m_nReserved37 = 5;
+    target.m_nReportExtension = 5;
     LoadBytes(Concat(Concat(Int32Bytes(c.nVersion), body), c.tail), [&](CArchive& ar) { target.Serialize(ar); });
     EXPECT_EQ(target.m_strProfileOptionName, c.strProfile);
-    EXPECT_EQ(target.m_nReserved37, c.nMember37);
+    EXPECT_EQ(target.m_nReportExtension, c.nMember37);
     EXPECT_EQ(target.m_nStressIncreaseMode, c.nIncreaseMode);
     EXPECT_EQ(target.m_dUserStressIncrease, c.dIncrease);
     EXPECT_EQ(target.m_dUserStressDecrease, c.dDecrease);

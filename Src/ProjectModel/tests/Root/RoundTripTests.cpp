@@ -23,7 +23,7 @@ using R = CKsarDataStd;
 // The root's stored numbers and texts besides the unit type (its lists have their own tests).
 LONG R::* const kRootLongs[] = {
     &R::m_nInputLineMode, &R::m_nViewStratumDetail, &R::m_nEasyInputWizard, &R::m_nDesignType, &R::m_nTypeInputLine, &R::m_bDefaultReportFormat, &R::m_nReportRowsPerPage,
-    &R::m_nReserved37, &R::m_nAnalysisProgram, &R::m_nDesignStandard, &R::m_nStressDecreaseMode,
+    &R::m_nReportExtension, &R::m_nAnalysisProgram, &R::m_nDesignStandard, &R::m_nStressDecreaseMode,
     &R::m_nStressIncreaseMode, &R::m_nStrandStressCase, &R::m_nDisplacementLimitMode, &R::m_nReserved56,
     &R::m_nAnchorSafetyCase, &R::m_nDrainDepthOption, &R::m_nHeavingOption, &R::m_nTimberStandard,
     &R::m_nTimberKind, &R::m_bAnchorJackingInWale, &R::m_bTemperatureLoad, &R::m_bStrutPlanAngle,

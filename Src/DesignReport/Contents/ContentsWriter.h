@@ -1,0 +1,43 @@
+// The contents layout: entries in two columns of 46-row pages, two rows an entry, six rows taken by
+// the title picture on the first page, and the page check that climbs to the right column with
+// "$u" or starts a new page with "$s+99".
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+
+class CXLFormatText;
+
+class CContentsWriter
+{
+public:
+  static constexpr LONG kPageRows = 46;
+  static constexpr LONG kFirstPageRows = 6;
+  static constexpr LONG kEntryRows = 2;
+
+  explicit CContentsWriter(CXLFormatText* pText) : m_pText(pText) {}
+
+  // The title picture line; the first page's rows start at 6.
+  void WriteTitle();
+  // The page check before an entry: a full left column climbs to the right one, a full right
+  // column starts a new page.
+  void PageCheck();
+  // One entry: the next entry number "%d．" (or the label, when given) and the title (mark-up
+  // written as it stands; names in it are literals).
+  void WriteEntry(const CString& strTitle, const CString& strLabel = CString());
+  // The appendix entry line with its label "부록%d" and its title.
+  void WriteAppendixEntry(const CString& strLabel, const char* szTitle);
+
+  LONG GetEntryNumber() const { return m_nEntry; }
+  LONG GetRowCount() const { return m_nRow; }
+  BOOL IsRightColumn() const { return m_bRight; }
+
+private:
+  const char* Column() const { return m_bRight ? "$m+13" : "$m+05"; }
+
+  CXLFormatText* m_pText = nullptr;
+  LONG m_nEntry = 0;
+  LONG m_nRow = kFirstPageRows;
+  BOOL m_bRight = FALSE;
+  BOOL m_bFirstPage = TRUE;
+};

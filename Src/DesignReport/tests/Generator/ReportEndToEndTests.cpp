@@ -1,0 +1,184 @@
+// Whole workbooks of the calculation fixture's two sections, analysed by the engine program: the
+// sheets in plan order, titles numbered as the contents, re-opened with openpyxl. With
+// KSAR_REPORT_OUT set the workbooks are kept there with a manifest of their chapter plan.
+#include "Generator/OutDesignReport.h"
+#include "Options/OutDesignOptionSheet.h"
+#include "Root/OutDesignItemList.h"
+
+#include "Fixture/CheckedSections.h"
+#include "Fixture/ReportRun.h"
+
+#include "Control/XLControl.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "XlsxDump.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+using namespace ksar::test;
+
+namespace
+{
+std::string Json(const std::string& s)
+{
+  std::string out = "\"";
+  for (const char ch : s)
+  {
+    if (ch == '"' || ch == '\\')
+      out += '\\';
+    out += ch;
+  }
+  return out + "\"";
+}
+
+void WriteManifest(const std::vector<CDesignChapter>& plan, const std::string& path)
+{
+  std::ofstream out(path);
+  out << "{\"sheets\": [";
+  for (std::size_t i = 0; i < plan.size(); ++i)
+  {
+    const CDesignChapter& c = plan[i];
+    out << (i ? ", " : "") << "{\"name\": " << Json(c.strSheet.str())
+        << ", \"chapter\": " << (c.bAppendix ? 0 : c.nNumber) << ", \"contents\": " << c.nContents
+        << ", \"verdicts\": [";
+    for (std::size_t k = 0; k < c.arrVerdict.size(); ++k)
+      out << (k ? ", " : "") << Json(c.arrVerdict[k].str());
+    out << "]}";
+  }
+  out << "]}\n";
+}
+
+struct CCase
+{
+  const char* name;
+  std::function<std::shared_ptr<CCalcSection>()> make;
+};
+
+// The digits at the start of a text as a number; 0 without any.
+int LeadingNumber(const std::string& text)
+{
+  int n = 0;
+  for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    n = n * 10 + (text[i] - '0');
+  return n;
+}
+
+// The chapter number a sheet's title gives ("3. 해석 결과 요약 ..."), 0 when none.
+int TitleNumber(const XlsxDump& dump, const std::string& sheet)
+{
+  for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", sheet}}))
+  {
+    const std::string& v = cell.at("value");
+    const std::size_t dot = v.find(". ");
+    if (dot != std::string::npos && dot > 0 && v.find_first_not_of("0123456789") == dot)
+      return LeadingNumber(v);
+  }
+  return 0;
+}
+} // namespace
+
+TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
+{
+  const CCase cases[] = {
+      {"A", [] { return std::make_shared<CStrutDeckSection>(); }},
+      {"B", [] { return std::make_shared<CAnchoredCipSection>(); }},
+  };
+  for (const CCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CReportRun run(c.make());
+    ASSERT_TRUE(run.Analyse());
+    run.m_std.m_pOptionSheet->SetAppendix(FALSE);
+    COutDesignReport& report = *run.m_std.m_pReport;
+    const LONG nSide = run.Section().SideIndex();
+    CXLControl xl;
+    xl.NewXL();
+    ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide),
+              EDesignReportResult::Written);
+    for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
+      ADD_FAILURE() << report.GetMessages()[i].str();
+    const std::vector<CDesignChapter>& plan = report.GetPlan();
+    ASSERT_EQ(xl.GetSheetsu(), static_cast<int>(plan.size())) << "exactly the planned sheets";
+
+    const char* keep = std::getenv("KSAR_REPORT_OUT");
+    const std::string stem = std::string("report-") + c.name + "-1";
+    const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : run.m_dir.Path();
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (stem + ".xlsx")).string();
+    xl.SaveAs(path.c_str());
+    WriteManifest(plan, (folder / (stem + ".json")).string());
+
+    const XlsxDump dump = DumpXlsx(path);
+    if (dump.skipped)
+      GTEST_SKIP() << dump.error;
+    ASSERT_TRUE(dump.error.empty()) << dump.error;
+    const std::vector<XlsxRecord> sheets = dump.Find("sheet");
+    ASSERT_EQ(sheets.size(), plan.size());
+    std::map<int, int> contents; // entry number -> row order seen
+    for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", "목차"}}))
+    {
+      const std::string& v = cell.at("value");
+      if (v.size() > 3 && v.substr(v.size() - 3) == "．")
+        contents[LeadingNumber(v)] = 1;
+    }
+    for (std::size_t i = 0; i < plan.size(); ++i)
+    {
+      SCOPED_TRACE(plan[i].strSheet.str());
+      EXPECT_EQ(sheets[i].at("name"), plan[i].strSheet.str()) << "plan order";
+      if (plan[i].nContents == 0)
+        continue;
+      EXPECT_EQ(TitleNumber(dump, plan[i].strSheet.str()), plan[i].nNumber) << "the title's number";
+      EXPECT_EQ(plan[i].nContents, plan[i].nNumber) << "every item on: contents and chapters agree";
+      EXPECT_TRUE(contents.count(static_cast<int>(plan[i].nContents))) << "listed in the contents";
+    }
+    EXPECT_EQ(contents.size(), plan.size() - 2);
+    // The chapters of the checks the fixture's sections get.
+    EXPECT_TRUE(dump.One("sheet", {{"name", "보일링검토"}}));
+    EXPECT_TRUE(dump.One("sheet", {{"name", "INPUT"}}));
+  }
+}
+
+TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)
+{
+  CReportRun run(std::make_shared<CStrutDeckSection>());
+  ASSERT_TRUE(run.Analyse());
+  for (int i = 0; i < kDesignItemCount; ++i)
+    run.m_std.m_pItemList->SetItemCheck(i, i == static_cast<int>(EDesignItem::Boiling));
+  CXLControl xl;
+  xl.NewXL();
+  const LONG nSide = run.Section().SideIndex();
+  ASSERT_EQ(run.m_std.m_pReport->MakeDesignReport(&xl, 0, nSide), EDesignReportResult::Written);
+  ASSERT_EQ(xl.GetSheetsu(), 1);
+  xl.SetActiveSheet(1);
+  EXPECT_EQ(xl.GetSheetName(), "보일링검토");
+  EXPECT_EQ(run.m_std.m_pReport->GetPlan()[0].nNumber, 1);
+  EXPECT_FALSE(run.m_std.m_pReport->GetPlan()[0].arrVerdict.empty());
+}
+
+TEST(ReportEndToEnd, SideWithoutReadableResultsIsNotWrittenAndNamed)
+{
+  CReportRun run(std::make_shared<CStrutDeckSection>());
+  CXLControl xl;
+  xl.NewXL();
+  const LONG nSide = run.Section().SideIndex();
+  EXPECT_EQ(run.m_std.m_pReport->MakeDesignReport(&xl, 0, nSide), EDesignReportResult::NotWritten);
+  ASSERT_FALSE(run.m_std.m_pReport->GetMessages().IsEmpty());
+  const std::string expected =
+      "해석 결과 파일을 읽을 수 없습니다: " + run.File(AnalysisFileKind::Output) + " (파일이 없습니다)";
+  EXPECT_EQ(run.m_std.m_pReport->GetMessages()[0].str(), expected);
+  EXPECT_EQ(xl.GetSheetsu(), 1) << "nothing was added to the workbook";
+
+  // A damaged listing is named with its status the same way.
+  std::ofstream(run.File(AnalysisFileKind::Output)) << "not a listing\n";
+  run.m_std.m_pReport->ClearMessages();
+  EXPECT_EQ(run.m_std.m_pReport->MakeDesignReport(&xl, 0, nSide), EDesignReportResult::NotWritten);
+  ASSERT_FALSE(run.m_std.m_pReport->GetMessages().IsEmpty());
+  EXPECT_EQ(run.m_std.m_pReport->GetMessages()[0].Find("해석 결과 파일을 읽을 수 없습니다: "), 0);
+}
