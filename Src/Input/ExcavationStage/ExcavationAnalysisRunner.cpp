@@ -4,6 +4,7 @@
 #include "AnalysisRun/AnalysisInputState.h"
 #include "AnalysisRun/AnalysisProgramLocator.h"
 #include "AnalysisRun/AnalysisRun.h"
+#include "AnalysisRun/ListingPick.h"
 #include "AnalysisRun/SupportForceMaxima.h"
 
 #include "Driver/KsarCalcStd.h"
@@ -112,16 +113,8 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   else
   {
     // The site's run switch is off: the user picks this analysis's listing.
-    CFileDialogRequest request;
-    request.strTitle = "Davor 결과파일 읽어오기";
-    request.filters = {{"davor 결과 파일(*.out)", {"*.out"}}};
-    request.strDefaultExt = "out";
-    request.bHideReadOnly = TRUE;
-    request.bFileMustExist = TRUE;
-    CFileDialogResult picked;
-    if (!GetFileDialogService().ShowFileDialog(request, picked) || picked.paths.empty())
+    if (!PickAnalysisListing(strResult))
       return endWithout(ExcavationRunResult::NothingPicked);
-    strResult = picked.paths[0];
   }
   if (nProgram == 1)
     t.pInput->m_strText34 = strResult;
