@@ -24,6 +24,8 @@ namespace
 const CSize kSize{260, 230};
 constexpr UINT kStepMs = 10;
 constexpr char kNoSheets[] = "내보낼 도면이 없습니다.";
+constexpr char kStopped[] = "중지되었습니다.";
+constexpr char kFailed[] = "내보내기 실패: ";
 
 void RegisterTemplate()
 {
@@ -112,7 +114,7 @@ BOOL CQnExportMain::Run(CWnd* pParent)
     return FALSE;
   }
   if (IsExporting() && m_pDoc != pDoc)
-    FinishExport("중지되었습니다.");
+    FinishExport(kStopped);
   m_pDoc = pDoc;
   if (!GetSafeHwnd() && !Create(IDD, pParent))
     return FALSE;
@@ -130,7 +132,7 @@ BOOL CQnExportMain::IsRun() const
 void CQnExportMain::Stop()
 {
   if (IsExporting())
-    FinishExport("중지되었습니다.");
+    FinishExport(kStopped);
   if (GetSafeHwnd())
     ShowWindow(SW_HIDE);
 }
@@ -192,12 +194,13 @@ void CQnExportMain::OnBrowse()
 
 void CQnExportMain::OnExport()
 {
-  if (IsExporting() || !m_pDoc)
+  if (IsExporting())
   {
-    if (IsExporting())
-      FinishExport("중지되었습니다.");
+    FinishExport(kStopped);
     return;
   }
+  if (!m_pDoc)
+    return;
   m_pending.clear();
   for (std::size_t i = 0; i < m_pages.size(); ++i)
     if (m_list.GetSel(static_cast<int>(i)) > 0)
@@ -228,7 +231,15 @@ void CQnExportMain::OnExport()
   CPageSetInfo setInfo;
   setInfo.strTitle = strPrefix;
   setInfo.nPageCount = static_cast<int>(m_pending.size());
-  m_pSink->Begin(setInfo);
+  try
+  {
+    m_pSink->Begin(setInfo); // a folder that cannot take the file throws here
+  }
+  catch (const CException& e)
+  {
+    FinishExport(CString(kFailed) + e.GetMessageText());
+    return;
+  }
   m_nExported = 0;
   SetDlgItemText(IDC_EXPORT, "중지");
   SetTimer(kStepTimer, kStepMs);
@@ -252,38 +263,26 @@ BOOL CQnExportMain::StepExport()
     FinishExport("문서가 바뀌어 중지되었습니다.");
     return TRUE;
   }
-  if (m_nExported < m_pending.size())
-  {
-    CSkedra canvas;
-    CDrawnPageInfo info;
-    if (pDraw->DrawPageTo(m_pending[m_nExported], canvas, m_bDxf ? kDrawPageDxfOut : 0, &info))
-      try
-      {
-        m_pSink->Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
-                      info.dSheetScale);
-      }
-      catch (const CException& e)
-      {
-        char szReason[256] = {};
-        e.GetErrorMessage(szReason, sizeof szReason);
-        FinishExport(CString("내보내기 실패: ") + szReason);
-        return TRUE;
-      }
-    ++m_nExported;
-    CString strStatus;
-    strStatus.Format("%zu / %zu", m_nExported, m_pending.size());
-    SetStatus(strStatus);
-    return TRUE;
-  }
   try
   {
+    if (m_nExported < m_pending.size())
+    {
+      CSkedra canvas(pDraw->GetSkedra(m_pending[m_nExported])); // the view canvas's settings, as the set's export
+      CDrawnPageInfo info;
+      if (pDraw->DrawPageTo(m_pending[m_nExported], canvas, m_bDxf ? kDrawPageDxfOut : 0, &info))
+        m_pSink->Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
+                      info.dSheetScale);
+      ++m_nExported;
+      CString strStatus;
+      strStatus.Format("%zu / %zu", m_nExported, m_pending.size());
+      SetStatus(strStatus);
+      return TRUE;
+    }
     m_pSink->End();
   }
   catch (const CException& e)
   {
-    char szReason[256] = {};
-    e.GetErrorMessage(szReason, sizeof szReason);
-    FinishExport(CString("내보내기 실패: ") + szReason);
+    FinishExport(CString(kFailed) + e.GetMessageText());
     return TRUE;
   }
   if (m_bDxf)

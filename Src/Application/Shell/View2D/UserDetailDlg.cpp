@@ -193,10 +193,9 @@ BOOL CUserDetailDlg::AddFile(const CString& strSource)
   }
   catch (const CException& e)
   {
-    char szReason[256] = {};
-    e.GetErrorMessage(szReason, sizeof szReason);
     CString strMessage;
-    strMessage.Format("상세도 파일을 추가할 수 없습니다: %s (%s)", strTarget.GetString(), szReason);
+    strMessage.Format("상세도 파일을 추가할 수 없습니다: %s (%s)", strTarget.GetString(),
+                      e.GetMessageText().GetString());
     AfxMessageBox(strMessage, MB_ICONWARNING);
     return FALSE;
   }
