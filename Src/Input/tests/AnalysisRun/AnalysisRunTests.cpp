@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -58,6 +59,30 @@ bool GoneWithin(pid_t pid, std::chrono::milliseconds limit)
   }
   return true;
 }
+
+// Cancels the wait once a file holds a word (or after the scripted polls), so an engine that is slow
+// to start under load has written what the test reads before the run is cancelled.
+class CCancelOnceLogged : public CScriptedWaitService
+{
+public:
+  CCancelOnceLogged(fs::path file, std::string word, int nMaxPolls)
+      : CScriptedWaitService(nMaxPolls), m_file(std::move(file)), m_word(std::move(word))
+  {
+  }
+
+protected:
+  BOOL OnWait(const std::function<bool()>& isDone) override
+  {
+    const BOOL bEnded = CScriptedWaitService::OnWait([&] { return isDone() || Logged(); });
+    return bEnded && isDone() ? TRUE : FALSE; // logged first: cancel
+  }
+
+private:
+  bool Logged() const { return Slurp(m_file).find(m_word) != std::string::npos; }
+
+  fs::path m_file;
+  std::string m_word;
+};
 
 // A deck in a folder whose name has a blank and Korean letters, and engine folders holding the
 // stand-in engine as "sxr" with its mode file.
@@ -182,7 +207,10 @@ TEST_F(AnalysisRunTest, CancelEndsTheWholeGroupOfTheRun)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    auto scripted = std::make_unique<CScriptedWaitService>(20);
+    const bool bGrandchild = std::string(c.mode) == "grandchild";
+    std::unique_ptr<CScriptedWaitService> scripted =
+        bGrandchild ? std::make_unique<CCancelOnceLogged>(Result(".log"), "grandchild ", 2000)
+                    : std::make_unique<CScriptedWaitService>(20);
     CScriptedWaitService* pWait = scripted.get();
     CScopedWaitService scope(std::move(scripted));
     CAnalysisRun run;
@@ -198,7 +226,7 @@ TEST_F(AnalysisRunTest, CancelEndsTheWholeGroupOfTheRun)
     while (log >> word)
       if (word == "grandchild")
         log >> grandchild;
-    if (std::string(c.mode) == "grandchild")
+    if (bGrandchild)
     {
       ASSERT_GT(grandchild, 0);
       EXPECT_TRUE(GoneWithin(grandchild, std::chrono::seconds(5)));
