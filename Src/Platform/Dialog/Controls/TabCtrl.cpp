@@ -2,6 +2,7 @@
 #include "Controls/TabCtrl.h"
 
 #include "Controls/StandIn.h"
+#include "Window/Styles.h"
 
 #include <algorithm>
 
@@ -80,25 +81,77 @@ int CTabCtrl::SetCurSel(int nItem)
   return previous;
 }
 
+std::vector<CRect> CTabCtrl::LayoutItems() const
+{
+  std::vector<CRect> rects;
+  const CSize& pad = m_state.padding;
+  // A multi-line strip starts a new row where a tab would pass its right edge (each row holds at
+  // least one tab); rows stack downwards.
+  const int wrapWidth = (GetStyle() & TCS_MULTILINE) ? GetClientWidth() : 0;
+  int left = 0;
+  int top = 0;
+  int height = m_state.itemSize.cy;
+  for (const CTabItem& item : m_state.items)
+  {
+    const CSize text = GetTextExtent(item.text);
+    if (height <= 0)
+      height = text.cy + 2 * pad.cy;
+    const int width = m_state.itemSize.cx > 0 ? m_state.itemSize.cx : text.cx + 2 * pad.cx;
+    if (wrapWidth > 0 && left > 0 && left + width > wrapWidth)
+    {
+      left = 0;
+      top += height;
+    }
+    rects.emplace_back(left, top, left + width, top + height);
+    left += width;
+  }
+  return rects;
+}
+
+int CTabCtrl::GetClientWidth() const
+{
+  CRect client;
+  GetClientRect(&client);
+  return client.Width();
+}
+
 BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const
 {
   if (!Exists("GetItemRect") || !lpRect || nItem < 0 || nItem >= static_cast<int>(m_state.items.size()))
     return FALSE;
-  const CSize& pad = m_state.padding;
-  int left = 0;
-  int height = m_state.itemSize.cy;
-  for (int i = 0;; ++i)
+  *lpRect = LayoutItems()[static_cast<size_t>(nItem)];
+  return TRUE;
+}
+
+int CTabCtrl::GetRowCount() const
+{
+  if (!Exists("GetRowCount") || m_state.items.empty())
+    return 0;
+  const std::vector<CRect> rects = LayoutItems();
+  int rows = 1;
+  for (size_t i = 1; i < rects.size(); ++i)
+    if (rects[i].top != rects[i - 1].top)
+      ++rows;
+  return rows;
+}
+
+void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect) const
+{
+  if (!Exists("AdjustRect") || !lpRect)
+    return;
+  int headers = 0;
+  for (const CRect& r : LayoutItems())
+    headers = std::max(headers, static_cast<int>(r.bottom));
+  constexpr int kBorder = 2;
+  if (bLarger)
   {
-    const CSize text = GetTextExtent(m_state.items[i].text);
-    if (height <= 0)
-      height = text.cy + 2 * pad.cy;
-    const int width = m_state.itemSize.cx > 0 ? m_state.itemSize.cx : text.cx + 2 * pad.cx;
-    if (i == nItem)
-    {
-      *lpRect = CRect(left, 0, left + width, height);
-      return TRUE;
-    }
-    left += width;
+    lpRect->top -= headers + kBorder;
+    lpRect->left -= kBorder, lpRect->right += kBorder, lpRect->bottom += kBorder;
+  }
+  else
+  {
+    lpRect->top += headers + kBorder;
+    lpRect->left += kBorder, lpRect->right -= kBorder, lpRect->bottom -= kBorder;
   }
 }
 
@@ -149,6 +202,11 @@ LRESULT CTabCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     NotifyPeer(WndAspect::Content);
     return 0;
   }
+  case WM_SIZE:
+    // The rows of a multi-line strip follow its width.
+    if (GetStyle() & TCS_MULTILINE)
+      NotifyPeer(WndAspect::Content);
+    break;
   case WM_DESTROY:
     m_state = CState{};
     break;

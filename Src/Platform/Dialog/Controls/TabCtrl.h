@@ -40,7 +40,13 @@ public:
   // The tab's rectangle in the strip's client pixels: tabs side by side from the left, each its
   // caption's width plus the padding on both sides (or the fixed item width), as high as the item
   // height or the caption plus the padding.
+  // A TCS_MULTILINE strip wraps the tabs into rows of its client width.
   BOOL GetItemRect(int nItem, LPRECT lpRect) const;
+  // The rows of tabs (0 without tabs).
+  int GetRowCount() const;
+  // The display area below the tab rows of a window rectangle in the strip's client pixels
+  // (bLarger FALSE), or the window rectangle of a display area (TRUE).
+  void AdjustRect(BOOL bLarger, LPRECT lpRect) const;
   void SetPadding(CSize size);
   CSize GetPadding() const;
   // A fixed item size (0 keeps the measured one); returns the previous size.
@@ -57,6 +63,10 @@ protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+  // The tabs' rectangles in order.
+  std::vector<CRect> LayoutItems() const;
+  int GetClientWidth() const;
+
   struct CTabItem
   {
     CString text;

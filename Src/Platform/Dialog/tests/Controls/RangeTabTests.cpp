@@ -264,4 +264,31 @@ TEST_F(PlatformDialogRangeTab, TabItemsAndLook)
   EXPECT_TRUE(page.events.empty()) << "program changes send no notifications";
 }
 
+TEST_F(PlatformDialogRangeTab, MultiLineStripWrapsIntoRows)
+{
+  auto& tab = Control<CXTTabCtrl>(108);
+  tab.ModifyStyle(0, TCS_MULTILINE);
+  tab.SetPadding(CSize(6, 6));
+  tab.MoveWindow(CRect(0, 0, 40, 80)); // room for two tabs of 18 px a row
+  for (int i = 0; i < 5; ++i)
+    tab.InsertItem(i, "x");
+  EXPECT_EQ(tab.GetRowCount(), 3);
+  CRect third;
+  ASSERT_TRUE(tab.GetItemRect(2, &third));
+  EXPECT_EQ(third, CRect(0, 24, 18, 48)) << "the third tab opens the second row";
+  CRect area(0, 0, 40, 80);
+  tab.AdjustRect(FALSE, &area);
+  EXPECT_EQ(area.top, 3 * 24 + 2) << "the display area lies below the rows";
+  tab.AdjustRect(TRUE, &area);
+  EXPECT_EQ(area, CRect(0, 0, 40, 80));
+
+  tab.MoveWindow(CRect(0, 0, 200, 80));
+  EXPECT_EQ(tab.GetRowCount(), 1) << "a wider strip holds them in one row";
+  tab.ModifyStyle(TCS_MULTILINE, 0);
+  tab.MoveWindow(CRect(0, 0, 30, 80));
+  EXPECT_EQ(tab.GetRowCount(), 1) << "a single-line strip never wraps";
+  tab.DeleteAllItems();
+  EXPECT_EQ(tab.GetRowCount(), 0);
+}
+
 } // namespace
