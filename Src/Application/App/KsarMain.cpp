@@ -65,16 +65,20 @@ void ScheduleReadyFile(CMainFrame& frame)
       CloseOnUiThread(*g_runningApp);
   }
   // Test hook: KSAR_TEST_READY_FILE names the file the frame's state is written to once;
-  // KSAR_TEST_COMMANDS (command ids separated by commas) are run as menu commands before.
+  // KSAR_TEST_COMMANDS (command ids separated by commas) are run as menu commands before; an id
+  // written "n<id>" chooses that navigation item as a click on its button does.
   const char* pszReady = std::getenv("KSAR_TEST_READY_FILE");
   if (!pszReady || !*pszReady)
     return;
   const wxString strPath = wxString::FromUTF8(pszReady);
-  std::vector<int> commands;
+  std::vector<std::pair<bool, int>> commands; // (navigation item, id)
   if (const char* pszCommands = std::getenv("KSAR_TEST_COMMANDS"))
-    for (const wxString& strId : wxSplit(wxString::FromUTF8(pszCommands), ','))
+    for (wxString strId : wxSplit(wxString::FromUTF8(pszCommands), ','))
+    {
+      const bool bNavigation = strId.StartsWith("n", &strId);
       if (int nId = 0; strId.ToInt(&nId))
-        commands.push_back(nId);
+        commands.emplace_back(bNavigation, nId);
+    }
   auto pDone = std::make_shared<bool>(false);
   frame.Bind(wxEVT_IDLE,
              [&frame, strPath, pDone, commands](wxIdleEvent& event)
@@ -83,8 +87,13 @@ void ScheduleReadyFile(CMainFrame& frame)
                if (*pDone)
                  return;
                *pDone = true;
-               for (const int nId : commands)
+               for (const auto& [bNavigation, nId] : commands)
                {
+                 if (bNavigation)
+                 {
+                   frame.UserSelectNavigationItem(static_cast<UINT>(nId));
+                   continue;
+                 }
                  wxCommandEvent command(wxEVT_MENU, WxIdOfCommand(static_cast<UINT>(nId)));
                  command.SetEventObject(&frame);
                  frame.GetEventHandler()->ProcessEvent(command);

@@ -18,6 +18,7 @@
 #include "Frame/TabColours.h"
 #include "Frame/WxKeys.h"
 #include "Panes/PaneTreeCtrl.h"
+#include "Panes/QuantityOutputDlg.h"
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 
@@ -302,6 +303,12 @@ void CMainFrame::WriteStateFile(const wxString& strPath)
   if (m_pInputTree && m_pInputTree->GetSelectedItem())
     strText << "inputtree=" << wxString::FromUTF8(m_pInputTree->GetItemText(m_pInputTree->GetSelectedItem()).GetString())
             << "\n";
+  if (m_pQuantityPane && !m_pQuantityPane->IsTreeEmpty())
+  {
+    CTreeCtrl& tree = m_pQuantityPane->GetTree();
+    strText << "quantitytree=" << wxString::FromUTF8(tree.GetItemText(tree.GetRootItem()).GetString()) << "|"
+            << tree.GetCount() << "\n";
+  }
   if (CKsarDoc* pDoc = GetActiveChildDocument())
     if (CInputPageLink* pPage = pDoc->GetInputLink().GetCurrentDialog())
       strText << "inputpage=" << pPage->GetMenuID() << "\n";

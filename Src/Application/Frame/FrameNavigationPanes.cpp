@@ -1,5 +1,5 @@
-// The main frame's input tree, detail input tree and start pane: their trees and panel in the
-// navigation items, and the frame's calls on them.
+// The main frame's input tree, detail input tree, start pane and quantity pane: their trees, panel
+// and dialog in the navigation items, and the frame's calls on them.
 #include "Frame/MainFrame.h"
 
 #include "App/KsarApp.h"
@@ -7,12 +7,14 @@
 #include "Frame/ViewHostWnd.h"
 #include "Panes/InputTreePane.h"
 #include "Panes/PaneTreeCtrl.h"
+#include "Panes/QuantityOutputDlg.h"
 #include "Panes/StartPane.h"
 #include "Panes/StartPanel.h"
 #include "Panes/SupportDetailPane.h"
 
 #include "Document/KsarDoc.h"
 #include "EntryLinks/InputStdLink.h"
+#include "EntryLinks/QuantityLink.h"
 
 #include <wx/sizer.h>
 
@@ -62,6 +64,47 @@ void CMainFrame::CreateNavigationPanes()
     pSizer->Add(m_pStartPanel, 1, wxEXPAND);
     pItemWindow->SetSizer(pSizer);
   }
+  CreateQuantityPane();
+}
+
+void CMainFrame::CreateQuantityPane()
+{
+  wxWindow* pItemWindow = m_pNavBar->GetItemWindow(kNavItemQuantity);
+  if (!pItemWindow)
+    return;
+  m_pQuantityHost = std::make_unique<CViewHostWnd>();
+  m_pQuantityHost->Attach(pItemWindow);
+  m_pQuantityPane = std::make_unique<CQuantityOutputDlg>(
+      [this]() -> CQuantityLink*
+      {
+        CKsarDoc* pDoc = GetActiveChildDocument();
+        return pDoc ? &pDoc->GetQuantityLink() : nullptr;
+      });
+  if (!m_pQuantityPane->CreatePane(m_pQuantityHost.get()))
+  {
+    m_pQuantityPane.reset();
+    return;
+  }
+  m_pQuantityPane->ShowWindow(SW_SHOW);
+  m_pQuantityHost->SetFillChild(m_pQuantityPane.get());
+}
+
+void CMainFrame::ComputeAndClearQuantity()
+{
+  if (m_pQuantityPane)
+    m_pQuantityPane->ComputeAndClear();
+}
+
+void CMainFrame::ClearQuantityTree()
+{
+  if (m_pQuantityPane)
+    m_pQuantityPane->ClearTree();
+}
+
+void CMainFrame::BuildQuantityIfEmpty()
+{
+  if (m_pQuantityPane && m_pQuantityPane->IsTreeEmpty())
+    m_pQuantityPane->Recompute();
 }
 
 void CMainFrame::SelectInputTreeItem(UINT nMenuId)

@@ -16,6 +16,12 @@ CWnd* CFrameView2DLink::GetDrawingView()
   return pView ? &pView->GetCanvasView() : nullptr;
 }
 
+void CFrameView2DLink::ShowQuantityDialog(BOOL bQuantityItem)
+{
+  if (CKsarView* pView = m_frame.GetView2D())
+    pView->GetCore().ShowQuantityDialog(bQuantityItem);
+}
+
 void CFrameView2DLink::TakeFocus()
 {
   if (CKsarView* pView = m_frame.GetView2D())

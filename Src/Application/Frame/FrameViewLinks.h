@@ -13,8 +13,7 @@ public:
   BOOL DrawCurrentPage() override;
   void ExportAlignment(int nIndex) override;
   CWnd* GetDrawingView() override;
-  // The quantity dialog comes with the quantity take-off.
-  void ShowQuantityDialog(BOOL) override {}
+  void ShowQuantityDialog(BOOL bQuantityItem) override;
   void TakeFocus() override;
   void ApplyProgramSettings(const CProgramViewSettings& settings) override;
 

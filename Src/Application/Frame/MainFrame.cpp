@@ -18,6 +18,7 @@
 #include "Panes/DrawingListPane.h"
 #include "Panes/InputTreePane.h"
 #include "Panes/PaneTreeCtrl.h"
+#include "Panes/QuantityOutputDlg.h"
 #include "Panes/StartPane.h"
 #include "Panes/SupportDetailPane.h"
 
@@ -214,8 +215,10 @@ void CMainFrame::CreateDockingPanes()
                               .CloseButton(false).Floatable(false));
   m_mgr.AddPane(m_pInputPane, wxAuiPaneInfo().Name(PaneName(kPaneInput)).Caption(caption("입력트리")).Bottom()
                                 .Layer(0).Row(1).BestSize(600, 250));
-  m_mgr.AddPane(m_pNavBar, wxAuiPaneInfo().Name(PaneName(kPaneNavigation)).Caption(caption("시작")).Left()
-                             .Layer(1).Row(0).Position(0).BestSize(250, 400).MinSize(180, 200));
+  wxAuiPaneInfo navigation = wxAuiPaneInfo().Name(PaneName(kPaneNavigation)).Caption(caption("시작")).Left()
+                               .Layer(1).Row(0).Position(0).BestSize(250, 400).MinSize(180, 200);
+  navigation.dock_proportion = 250000; // the panes' trees need the room: 5 : 2 over the object information
+  m_mgr.AddPane(m_pNavBar, navigation);
   m_mgr.AddPane(m_pObjectInfoHost->GetContainer(), wxAuiPaneInfo().Name(PaneName(kPaneObjectInfo))
                                                      .Caption(caption("객체정보")).Left().Layer(1).Row(0).Position(1)
                                                      .BestSize(250, 400));
@@ -595,6 +598,11 @@ void CMainFrame::SelectNavigationItemAt(int nPosition)
   SetPaneTitle(kNavigationPaneId, CNavigationBar::GetItemCaption(nId));
 }
 
+void CMainFrame::UserSelectNavigationItem(UINT nItemId)
+{
+  m_pNavBar->UserSelect(nItemId);
+}
+
 void CMainFrame::SelectNavigationItem(UINT nItemId)
 {
   m_pNavBar->SelectItem(nItemId);
@@ -604,12 +612,6 @@ void CMainFrame::RedrawNavigation()
 {
   m_pNavBar->Refresh();
   m_pNavBar->Update();
-}
-
-void CMainFrame::BuildQuantityIfEmpty()
-{
-  if (CKsarDoc* pDoc = GetActiveChildDocument())
-    pDoc->GetQuantityLink().MakeTmpOutBMObj();
 }
 
 void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)

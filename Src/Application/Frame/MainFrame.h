@@ -27,6 +27,7 @@ class CPaneTreeCtrl;
 class CStartPane;
 class CStartPanel;
 class CSupportDetailPane;
+class CQuantityOutputDlg;
 class CCmdLinePane;
 class CCmdRenderWnd;
 class CKsarApp;
@@ -134,6 +135,8 @@ public:
   void AttachInputPage(CWnd* pPage) override;
   void SelectNavigationItemAt(int nPosition) override;
   void SelectNavigationItem(UINT nItemId) override;
+  // The navigation item chosen as by a click on its button.
+  void UserSelectNavigationItem(UINT nItemId);
   void SelectInputTreeItem(UINT nMenuId) override;
   void SelectDetailTreeItem(UINT nMenuId) override;
   void MarkTreePageOpened(UINT nMenuId, BOOL bSetup) override;
@@ -151,8 +154,8 @@ public:
   void TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget) override;
   // The quantity pane comes with the quantity report; until then its tree is always empty, so the
   // take-off builds its objects each time the quantities come up.
-  void ComputeAndClearQuantity() override {}
-  void ClearQuantityTree() override {}
+  void ComputeAndClearQuantity() override;
+  void ClearQuantityTree() override;
   void BuildQuantityIfEmpty() override;
 
   // ICommandRouteSurface (the 2-D view's logic is its command table; the basic 3-D view has none yet)
@@ -188,6 +191,8 @@ private:
   void CreateDrawingList();
   // The input tree, the detail input tree and the start pane in their navigation items.
   void CreateNavigationPanes();
+  // The quantity pane's dialog in its navigation item.
+  void CreateQuantityPane();
   std::unique_ptr<CPaneTreeCtrl> CreatePaneTree(UINT nItemId, UINT nTreeId, std::unique_ptr<CViewHostWnd>& pHost);
   wxWindow* MakePaneHost(CViewHostWnd& host);
   void LoadLayout();
@@ -226,6 +231,8 @@ private:
   std::unique_ptr<CViewHostWnd> m_pDetailTreeHost;
   std::unique_ptr<CPaneTreeCtrl> m_pDetailTree;
   std::unique_ptr<CSupportDetailPane> m_pDetailPane;
+  std::unique_ptr<CViewHostWnd> m_pQuantityHost;
+  std::unique_ptr<CQuantityOutputDlg> m_pQuantityPane;
   std::unique_ptr<CStartPane> m_pStartPane;
   CStartPanel* m_pStartPanel = nullptr;
   std::unique_ptr<CXTPPropertyGrid> m_pObjectInfo;

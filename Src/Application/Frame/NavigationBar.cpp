@@ -60,18 +60,19 @@ CNavigationBar::CNavigationBar(wxWindow* pParent) : wxPanel(pParent, wxID_ANY)
     const wxString strCaption = wxString::FromUTF8(item.pszCaption);
     auto* pButton = new wxToggleButton(this, wxID_ANY, strCaption);
     pButton->SetToolTip(strCaption);
-    pButton->Bind(wxEVT_TOGGLEBUTTON,
-                  [this, nId = item.nId, pszCaption = item.pszCaption](wxCommandEvent&)
-                  {
-                    SelectItem(nId);
-                    if (m_fnUserSelect)
-                      m_fnUserSelect(nId, CString(pszCaption));
-                  });
+    pButton->Bind(wxEVT_TOGGLEBUTTON, [this, nId = item.nId](wxCommandEvent&) { UserSelect(nId); });
     pSizer->Add(pButton, 0, wxEXPAND | wxTOP, 1);
     m_buttons.push_back(pButton);
   }
   SetSizer(pSizer);
   SelectItem(kItems[0].nId);
+}
+
+void CNavigationBar::UserSelect(UINT nId)
+{
+  SelectItem(nId);
+  if (m_fnUserSelect)
+    m_fnUserSelect(nId, GetItemCaption(nId));
 }
 
 BOOL CNavigationBar::SelectItem(UINT nId)

@@ -25,6 +25,8 @@ public:
   static CString GetItemCaption(UINT nId);
   // Selects the item of the command id; FALSE for an id that is not an item.
   BOOL SelectItem(UINT nId);
+  // What a click on the item's button does: the item selected, then the user-select handler.
+  void UserSelect(UINT nId);
   UINT GetSelectedItem() const { return m_nSelected; }
   // The pane window of the item, or null.
   wxWindow* GetItemWindow(UINT nId) const;

@@ -1,10 +1,15 @@
 // The start pane's task panel.
 #include "Panes/StartPanel.h"
 
+#include "Panes/PaneIcons.h"
 #include "Panes/StartPane.h"
 
+#include "FrontEnd/WxImages.h"
+
 #include <wx/hyperlink.h>
+#include <wx/imaglist.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 namespace
@@ -19,13 +24,15 @@ constexpr int kGroupGap = 15;
 
 CStartPanel::CStartPanel(wxWindow* pParent, CStartPane& pane)
     : wxScrolledWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL, "StartPane"),
-      m_pane(pane)
+      m_pane(pane), m_pIcons(MakeWxImageList(LoadPaneIcons(m_icons, kStartPaneIconsBitmap)))
 {
   SetBackgroundColour(kPanelBack);
   SetScrollRate(0, 10);
   Bind(wxEVT_SIZE, &CStartPanel::OnSize, this);
   Rebuild();
 }
+
+CStartPanel::~CStartPanel() = default;
 
 void CStartPanel::Rebuild()
 {
@@ -60,7 +67,14 @@ void CStartPanel::Rebuild()
                         CallAfter([this, clicked] { m_pane.OnItemClicked(clicked); });
                       }
                   });
-      pSizer->Add(pLink, 0, wxLEFT | wxRIGHT | wxTOP, kMargin + 4);
+      // The icon before the link; a row without one keeps its text in line with the others.
+      auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+      if (m_pIcons && item.nIcon >= 0 && item.nIcon < m_pIcons->GetImageCount())
+        pRow->Add(new wxStaticBitmap(this, wxID_ANY, m_pIcons->GetBitmap(item.nIcon)), 0, wxALIGN_CENTER_VERTICAL);
+      else
+        pRow->AddSpacer(kPaneIconSize);
+      pRow->Add(pLink, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+      pSizer->Add(pRow, 0, wxLEFT | wxRIGHT | wxTOP, kMargin + 4);
       if (group.nId == CStartPane::kRecentGroup && item.nId != CStartPane::kOtherFiles)
         m_recentLinks.push_back(pLink);
     }

@@ -45,7 +45,7 @@ CKsarView::CKsarView(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
        {
          event.Skip();
          // After the host has moved the canvas view to the new size.
-         CallAfter([this] { m_pCore->GetCanvasView().ZoomAll(); });
+         CallAfter([this] { m_pCore->OnViewSized(); });
        });
   Bind(wxEVT_CONTEXT_MENU, &CKsarView::OnContextMenu, this);
 }

@@ -252,6 +252,26 @@ TEST_F(StartupProject, TheInputMenuOpensItsPageInTheInputPane)
   EXPECT_GE(DrawnFraction(screen, tree), 0.03) << "the input tree shows no items";
 }
 
+// Choosing the quantity pane computes the take-off into its tree (every check cleared) and lays the
+// quantity report over the 2-D view in the canvas's place.
+TEST_F(StartupProject, TheQuantityPaneComputesAndLaysTheReportOverThe2DView)
+{
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("n50322", "QuantityPane", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("QuantityPane.log"));
+  EXPECT_EQ(nExit, 0);
+  EXPECT_EQ(state["pane.102.title"], "수량");
+  EXPECT_EQ(state["quantitytree"], "노르빅 시험 현장 - 총괄수량집계|3") << "the project and its two sites";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  const CRect pane = RectOf(state["navpane"]);
+  ASSERT_GT(pane.Height(), 250) << "the pane leaves room for its tree";
+  EXPECT_GE(DrawnFraction(screen, pane), 0.05) << "the pane shows no tabs, tree or buttons";
+  const CRect view = RectOf(state["view2d"]);
+  ASSERT_GT(view.Width(), 0);
+  EXPECT_GE(DrawnFraction(screen, view), 0.02) << "the report's grid and buttons are not over the view";
+}
+
 // The 2-D view in front: the pointer that the screen starts with lies over the view, so the view
 // draws its crosshair there on its dark display (at least two colours in the view's rectangle).
 TEST_F(StartupProject, The2DViewInFrontShowsItsCrosshair)

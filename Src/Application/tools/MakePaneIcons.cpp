@@ -1,6 +1,7 @@
-// Writes the icon strips of the navigation trees into the resource folder's "res/bitmap" at build
-// time: 1140 (input and detail trees: five menu roots, then one page icon per page item) and 1166
-// (drawing list: site, category, sheet). Each icon is 16 x 16 pixels on the mask colour.
+// Writes the icon strips of the navigation panes into the resource folder's "res/bitmap" at build
+// time: 1140 (input and detail trees: five menu roots, then one page icon per page item), 1166
+// (drawing list: site, category, sheet) and 1138 (start pane links). Each icon is 16 x 16 pixels on
+// the mask colour.
 #include "Panes/PaneIcons.h"
 
 #include "CanvasRender.h"
@@ -63,6 +64,65 @@ void DrawingSheet(CSkedra& c, double x)
   c.LineTo(x + 5.0, 6.0, x + 11.0, 6.0);
 }
 
+// A new sheet with a gold star at its corner.
+void NewSheet(CSkedra& c, double x)
+{
+  Sheet(c, x, 2);
+  c.SetLineColor(kFolder);
+  c.Circle(x + 12.0, 12.5, 2.5, 1);
+  c.SetLineColor(kInk);
+  c.Circle(x + 12.0, 12.5, 2.5);
+}
+
+// An open folder: the back face and a front flap tilted towards the viewer.
+void OpenFolder(CSkedra& c, double x)
+{
+  Folder(c, x, kFolder);
+  c.SetLineColor(50);
+  c.Solid({x + 3.5, 2.5}, {x + 15.5, 2.5}, {x + 13.5, 9.0}, {x + 1.5, 9.0});
+  c.SetLineColor(kInk);
+  Outline(c, {{x + 3.5, 2.5}, {x + 15.5, 2.5}, {x + 13.5, 9.0}, {x + 1.5, 9.0}});
+}
+
+// A house: a red roof over a white wall with a door.
+void House(CSkedra& c, double x)
+{
+  c.SetLineColor(kPaper);
+  c.RectSolid(x + 3.5, 1.5, x + 12.5, 8.5);
+  c.SetLineColor(1);
+  c.Solid({x + 1.5, 8.5}, {x + 14.5, 8.5}, {x + 8.0, 14.5}, {x + 1.5, 8.5});
+  c.SetLineColor(kInk);
+  Outline(c, {{x + 3.5, 1.5}, {x + 12.5, 1.5}, {x + 12.5, 8.5}, {x + 3.5, 8.5}});
+  Outline(c, {{x + 1.5, 8.5}, {x + 14.5, 8.5}, {x + 8.0, 14.5}});
+  c.SetLineColor(kAccent);
+  c.RectSolid(x + 6.5, 1.5, x + 9.5, 5.5);
+}
+
+// A speech balloon with a question mark.
+void Balloon(CSkedra& c, double x)
+{
+  c.SetLineColor(kPaper);
+  c.RectSolid(x + 1.5, 5.5, x + 14.5, 14.5);
+  c.Solid({x + 4.0, 5.5}, {x + 8.0, 5.5}, {x + 3.0, 1.5}, {x + 4.0, 5.5});
+  c.SetLineColor(kInk);
+  Outline(c, {{x + 1.5, 5.5}, {x + 4.0, 5.5}, {x + 3.0, 1.5}, {x + 8.0, 5.5}, {x + 14.5, 5.5}, {x + 14.5, 14.5},
+              {x + 1.5, 14.5}});
+  c.SetLineColor(kAccent);
+  c.Arc(x + 8.0, 11.0, 2.0, -90.0, 270.0);
+  c.LineTo(x + 8.0, 9.0, x + 8.0, 8.0);
+  c.LineTo(x + 8.0, 7.0, x + 8.0, 6.5);
+}
+
+// Two green arrows turning round: the update.
+void Update(CSkedra& c, double x)
+{
+  c.SetLineColor(3);
+  c.Arc(x + 8.0, 8.0, 5.5, 20.0, 140.0);
+  c.Arc(x + 8.0, 8.0, 5.5, 200.0, 140.0);
+  c.Solid({x + 1.0, 8.5}, {x + 5.5, 8.5}, {x + 3.2, 5.5}, {x + 1.0, 8.5});
+  c.Solid({x + 10.5, 7.5}, {x + 15.0, 7.5}, {x + 12.8, 10.5}, {x + 10.5, 7.5});
+}
+
 void WriteStrip(const CString& strFolder, UINT nBitmap, const std::vector<IconPainter>& icons)
 {
   CSkedra canvas;
@@ -105,6 +165,10 @@ int main(int argc, char** argv)
     WriteStrip(strFolder, kDrawingListIconsBitmap,
                {[](CSkedra& c, double x) { Folder(c, x, kFolder); },
                 [](CSkedra& c, double x) { Folder(c, x, 150); }, DrawingSheet});
+    WriteStrip(strFolder, kStartPaneIconsBitmap,
+               {NewSheet, OpenFolder, [](CSkedra& c, double x) { Sheet(c, x, 3); },
+                [](CSkedra& c, double x) { Sheet(c, x, 3); }, [](CSkedra& c, double x) { Sheet(c, x, 3); },
+                [](CSkedra& c, double x) { Sheet(c, x, 3); }, House, Balloon, Update});
     return 0;
   }
   catch (const std::exception& e)

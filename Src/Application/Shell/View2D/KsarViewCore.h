@@ -91,6 +91,15 @@ public:
   // message 1324 for the alignment page's file); the reasons of a failure go to the status pane.
   void ExportAlignment(int nIndex);
 
+  // --- quantity report (QuantityHosting.cpp) ------------------------------------------------------
+  // Hosted (the frame's current navigation item is the quantity pane): the take-off's report dialog,
+  // created when missing, lies over the view's client area in place of the cleared canvas, shown and
+  // focused. Not hosted: an existing report dialog is hidden and the canvas shown again.
+  void ShowQuantityDialog(BOOL bHosted);
+  BOOL IsQuantityHosted() const { return m_bQuantityHosted; }
+  // The view's new size: zoomed to all, a hosted report dialog fitted to it again.
+  void OnViewSized();
+
   // --- keys ---------------------------------------------------------------------------------------
   // A key or character of the canvas view (kViewFlag modifiers); TRUE when taken.
   BOOL OnKey(UINT nKey, UINT nFlags, BOOL bChar);
@@ -152,4 +161,5 @@ private:
   BOOL m_bStatsMessage = FALSE;
   BOOL m_bTextPressed = FALSE;
   BOOL m_bInitialised = FALSE;
+  BOOL m_bQuantityHosted = FALSE;
 };

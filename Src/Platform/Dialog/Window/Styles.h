@@ -137,7 +137,9 @@ inline constexpr DWORD TVS_SHOWSELALWAYS   = 0x20;
 inline constexpr DWORD TVS_CHECKBOXES      = 0x100;
 inline constexpr DWORD TVS_TRACKSELECT     = 0x200;
 inline constexpr DWORD TVS_SINGLEEXPAND    = 0x400;
+inline constexpr DWORD TVS_INFOTIP         = 0x800;
 inline constexpr DWORD TVS_FULLROWSELECT   = 0x1000;
+inline constexpr DWORD TVS_NONEVENHEIGHT   = 0x4000;
 
 // Column alignment of list views and tree-lists.
 inline constexpr int LVCFMT_LEFT   = 0;

@@ -5,6 +5,8 @@
 #include "Peers/WxTabStrip.h"
 #include "Controls/TabCtrl.h"
 
+#include <wx/control.h>
+
 namespace
 {
 class CTabStripPeer : public CWxPeer
@@ -22,7 +24,8 @@ protected:
     {
       CRect r;
       strip.GetItemRect(i, r);
-      tabs.push_back({ToWx(r), ToWx(strip.GetItemText(i))});
+      // "&&" shows one "&"; a single "&" marks a key letter, which the strip does not underline.
+      tabs.push_back({ToWx(r), wxControl::RemoveMnemonics(ToWx(strip.GetItemText(i)))});
     }
     static_cast<CWxTabStrip*>(GetWidget())->SetTabs(std::move(tabs), strip.GetCurSel());
   }
