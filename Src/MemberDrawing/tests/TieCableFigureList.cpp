@@ -26,11 +26,12 @@ constexpr LONG kWall = 3;
 
 void Front(Std& s, CSkedra& d, LONG nTie, double dSpan, int bNameOnly, int bWalls, int bKeep, int bReport)
 {
-  s.m_pDrawDBData->DrawTieFront(&d, {0, 0}, nTie, kWall, kWall, dSpan, bNameOnly, bWalls, 1.0, bKeep, bReport);
+  s.m_pDrawDBData->DrawTieFront(&d, {0, 0}, nTie, kWall, kWall, dSpan, bNameOnly, bWalls, 1.0, bKeep,
+                                bReport);
 }
 
-// A skewed excavation outline: the cable from (0, 0) to (5000, 1000) meets the left wall square-ish
-// and the right wall at a slant.
+// A skewed excavation outline: a cable from (0, 0) to (5000, 0) meets the left wall square and the
+// right wall at a slant.
 CDPointArray SkewedOutline()
 {
   CDPointArray o;
@@ -45,7 +46,8 @@ CKsarDBDrawStd& TieCableDrawStd()
 {
   static CTinyProject project(1);
   static CKsarDBDrawStd std(nullptr, &project.Root(), 0, 1, 0, 1);
-  static const bool bChannel = [] {
+  static const bool bChannel = []
+  {
     project.Catalogue().m_pDBDefault->GetTieRod(kTieC)->m_nWaleKind = 1;
     return true;
   }();
@@ -62,15 +64,25 @@ const std::vector<CEntryFigure>& TieCableFigures()
       {"DrawTieFront-report", [](Std& s, CSkedra& d) { Front(s, d, kTieH, 3500, 1, 1, 1, 1); }},
       {"DrawTieFront-section", [](Std& s, CSkedra& d) { Front(s, d, kTieH, 5000, 1, 0, 0, 0); }},
       {"DrawTiePlanCable-sheet",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawTiePlanCable(&d, CDPointArray(), kTieH, 5000, {0, 0}, {0, 0}, 0, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawTiePlanCable(&d, CDPointArray(), kTieH, 5000, {0, 0}, {0, 0}, 0, 0);
+       }},
       {"DrawTiePlanCable-plan",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawTiePlanCable(&d, CDPointArray(), kTieH, 0, {0, 0}, {4000, 3000}, 0, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawTiePlanCable(&d, CDPointArray(), kTieH, 0, {0, 0}, {4000, 3000}, 0, 0);
+       }},
       {"DrawTiePlanCable-skewed",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawTiePlanCable(&d, SkewedOutline(), kTieH, 0, {0, 0}, {5000, 0}, 0, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawTiePlanCable(&d, SkewedOutline(), kTieH, 0, {0, 0}, {5000, 0}, 0, 0);
+       }},
       {"DrawTiePlanCable-outline",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawTiePlanCable(&d, SkewedOutline(), kTieH, 0, {0, 0}, {5000, 0}, 1, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawTiePlanCable(&d, SkewedOutline(), kTieH, 0, {0, 0}, {5000, 0}, 1, 0);
+       }},
       {"DrawTiePlanSangse-sheet",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawTiePlanSangse(&d, {0, 0}, kTieH, kWall, kWall, 5000, 1.0, 0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawTiePlanSangse(&d, {0, 0}, kTieH, kWall, kWall, 5000, 1.0, 0);
+       }},
   };
   return figures;
 }

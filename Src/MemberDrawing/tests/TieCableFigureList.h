@@ -8,8 +8,8 @@ namespace ksar::test
 {
 
 const std::vector<CEntryFigure>& TieCableFigures();
-// The entry object on a tiny project with the default catalogue (made once); its first tie type's
-// channel wale kind is set on a copy, the third type, for the channel figures.
+// The entry object on a tiny project with the default catalogue (made once); the third tie type is
+// given channel wales for the channel figures.
 CKsarDBDrawStd& TieCableDrawStd();
 
 } // namespace ksar::test

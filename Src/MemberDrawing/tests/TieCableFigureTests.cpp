@@ -138,11 +138,20 @@ TEST(TieAnchorage, TableRowsExactNamesOnly)
     const char* name;
     double e, n;
   };
-  for (const SRow& r : std::vector<SRow>{{"F50T", 200, 45},   {"F70T", 210, 45},   {"F100T", 260, 60},
-                                         {"F130T", 270, 60},  {"F170T", 280, 63},  {"F200T", 290, 66},
-                                         {"F230T", 300, 69},  {"F310T", 300, 80},  {"F360T", 300, 92},
-                                         {"F500T", 300, 112}, {"f100T", 0, 0},     {"", 0, 0},
-                                         {"F100T ", 0, 0},    {"F100", 0, 0}})
+  for (const SRow& r : std::vector<SRow>{{"F50T", 200, 45},
+                                         {"F70T", 210, 45},
+                                         {"F100T", 260, 60},
+                                         {"F130T", 270, 60},
+                                         {"F170T", 280, 63},
+                                         {"F200T", 290, 66},
+                                         {"F230T", 300, 69},
+                                         {"F310T", 300, 80},
+                                         {"F360T", 300, 92},
+                                         {"F500T", 300, 112},
+                                         {"f100T", 0, 0},
+                                         {"", 0, 0},
+                                         {"F100T ", 0, 0},
+                                         {"F100", 0, 0}})
   {
     SCOPED_TRACE(r.name);
     const KsarDraw::STieAnchorage a = KsarDraw::GetTieAnchorage(r.name);
@@ -307,7 +316,8 @@ TEST_F(TieCableFigures, PlanSheetModeStations)
     const bool bUpper = a.c.y > 0;
     // Passed as (180, −180) and (360, −180) at the start, (360, 180) and (180, 180) at the far end;
     // the canvas keeps arcs counter-clockwise within one turn.
-    EXPECT_EQ(std::make_pair(a.dStart, a.dSweep), bUpper ? std::make_pair(0.0, 180.0) : std::make_pair(180.0, 180.0));
+    EXPECT_EQ(std::make_pair(a.dStart, a.dSweep),
+              bUpper ? std::make_pair(0.0, 180.0) : std::make_pair(180.0, 180.0));
   }
   EXPECT_EQ(start, 28);
   EXPECT_TRUE(HasLine(dom, CDPoint(300, 65), CDPoint(1966.667, 65)));
@@ -387,7 +397,8 @@ TEST_F(TieCableFigures, SheetSpacingChainsAndWalls)
   Tie().m_dTieSpace = 2.0;
   ExpectLengths(FindChain(Sheet(), ESkedraSide::Left, 0), {500, 100, 100, 1800, 100, 100, 500});
   Tie().m_nTieValue = 0;
-  ExpectLengths(FindChain(Sheet(0, 4), ESkedraSide::Left, 0), {250, 100, 100, 2000 + 250 - 200 + 200, 100, 100, 250});
+  ExpectLengths(FindChain(Sheet(0, 4), ESkedraSide::Left, 0),
+                {250, 100, 100, 2000 + 250 - 200 + 200, 100, 100, 250});
   ExpectLengths(FindChain(Sheet(past, 4), ESkedraSide::Left, 0), {0, 100, 100, 0, 100, 100, 0});
 
   // Kept scales stay as the caller's canvas has them.

@@ -46,8 +46,8 @@ STieWall ReadWall(const CKsarDBDrawStd* pStd, LONG nWall, double s, bool bDraw)
 struct STieFront
 {
   STieSizes z;
-  double s = 1.0, H = 0, B = 0, t1 = 0, t2 = 0, g = 0, tp = 0, Wp = 0, e = 0, n = 0, p = 0;
-  double d = 0, h = 0, c = 0, py = 0;
+  double H = 0, B = 0, t1 = 0, t2 = 0, g = 0, tp = 0, Wp = 0, e = 0, n = 0, p = 0;
+  double d = 0, h = 0, c = 0;
 };
 
 void Rect(CSkedraBase& F, double x1, double y1, double x2, double y2, bool bHatch)
@@ -62,18 +62,17 @@ void Rect(CSkedraBase& F, double x1, double y1, double x2, double y2, bool bHatc
 
 } // namespace
 
-void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan,
-                                   int n1, int n2, double dScale, int n3, int n4)
+void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2,
+                                   double dSpan, int bNameOnly, int bWalls, double dScale, int bKeepScales,
+                                   int bReport)
 {
   LogTieCall(m_pDBDrawStd, "DrawTieFront",
-             {point.x, point.y, double(nTie), double(nWall1), double(nWall2), dSpan, double(n1), double(n2),
-              dScale, double(n3), double(n4)});
-  const int bNameOnly = n1, bWalls = n2, bKeepScales = n3, bReport = n4;
+             {point.x, point.y, double(nTie), double(nWall1), double(nWall2), dSpan, double(bNameOnly),
+              double(bWalls), dScale, double(bKeepScales), double(bReport)});
   STieFront f;
   if (!ReadTieSizes(m_pDBDrawStd, nTie, f.z) || !AllFinite({point.x, point.y, dSpan, dScale}))
     return;
   const double s = dScale;
-  f.s = s;
   f.H = f.z.H * s;
   f.B = f.z.B * s;
   f.t1 = f.z.t1 * s;
@@ -87,7 +86,6 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
   f.d = f.H / 14.0;
   f.h = 1.2 * f.g;
   f.c = 250.0 * s;
-  f.py = point.y;
   const double px = point.x, py = point.y;
   const double L = dSpan * s, xR = px + L;
 
@@ -120,8 +118,8 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
     Rect(F, xb1, yu - f.t1 / 2.0, xb2, yu - f.t1 / 2.0 - f.B / 2.0, true);
     if (bLabels && bLeaders)
       GiSiArrowExtend(&T, std::min(xb1, xb2) + 0.2 * f.B, yu - f.t1 / 2.0 - f.B / 2.0 + 0.25 * f.H, f.c,
-                      bNameOnly ? f.z.strPlate : CString("BEARING PLATE"), bNameOnly ? CString() : f.z.strPlate,
-                      4, 0);
+                      bNameOnly ? f.z.strPlate : CString("BEARING PLATE"),
+                      bNameOnly ? CString() : f.z.strPlate, 4, 0);
     const double yl = f.z.bChannel ? py - (f.g + f.t1) / 2.0 : py - (f.B + f.t1 + f.g) / 2.0;
     if (f.z.bChannel)
       DrawDataBaseCSteel(&F, f.z.nWaleId, CDPoint(xc, yl), -90.0, 0, s);

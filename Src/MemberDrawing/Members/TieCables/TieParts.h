@@ -34,8 +34,8 @@ struct STieSizes
   CString strWale;
   double tp = 0.0, Wp = 0.0; // plate thickness and first side
   CString strPlate;
-  double g = 0.0;     // the clear gap between the two wales
-  CString strStrand;  // the strand text
+  double g = 0.0;    // the clear gap between the two wales
+  CString strStrand; // the strand text
   STieAnchorage anchorage;
   LONG nSpacingMode = 0;   // 0: from the first wall's pile spacing
   double dUserSpacing = 0; // m
