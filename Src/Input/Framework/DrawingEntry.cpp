@@ -180,16 +180,23 @@ void DrawSangseAnchorPlate(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd
   g_log.Add("DrawSangseAnchorPlate", {static_cast<double>(nWaleType), static_cast<double>(nAnchor), 1.5, 0});
 }
 
-void DrawTieFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
-                  LONG nTie)
+void DrawTieFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
+                  double x, double y, LONG nTie)
 {
   g_log.Add("DrawTieFront", {x, y, static_cast<double>(nTie), 3, 3, 5000.0, 0, 1, 1.0, 0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom) {
+                  entry.m_pDrawDBData->DrawTieFront(pDom, CDPoint(x, y), nTie, 3, 3, 5000.0, 0, 1, 1.0, 0, 0);
+                });
 }
 
-void DrawTiePlanSangse(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
-                       LONG nTie)
+void DrawTiePlanSangse(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, double x, double y, LONG nTie)
 {
   g_log.Add("DrawTiePlanSangse", {x, y, static_cast<double>(nTie), 3, 3, 5000.0, 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawTiePlanSangse(pDom, CDPoint(x, y), nTie, 3, 3, 5000.0, 1.0, 0); });
 }
 
 void DrawSangseRockBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

@@ -200,11 +200,6 @@ public:
   void DrawConerStrutFront(CSkedra* pDom, CDPoint P, CDPoint A1, CDPoint A2, double dLength, LONG nStrut,
                            int nUnused, LONG nAlternate, int bSimpleJack, int bBracket, CDBMatBeam* pWale);
 
-  // A tie cable of tie-rod type nTie in side view from the point over the span (× dScale), with the
-  // side-pile sections of the walls of catalogue types nWall1 and nWall2. Declared for the cross
-  // section; it records its call in the entry object's figure log and draws nothing yet.
-  void DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan, int n1,
-                    int n2, double dScale, int n3, int n4);
   // An earth anchor of anchor type nAnchor in side view from its head point: bond, free and head
   // lengths (mm, 0 for the type's defaults), pointing right with bRight; pBeam the wale section or
   // null for the type's. The civil style for a double wale, the construction style for a single
@@ -325,14 +320,34 @@ public:
   void DrawSheetPileDom(CSkedra* pDom, double dWidth, double dHeight, double dThick, CDPoint centre,
                         double dAngle);
 
-  // --- member figures of the plans (declared for the plans; recorded in the entry object's figure log
-  // and not drawn yet) ------------------------------------------------------------------------------
-  // The tie cable of tie-rod type nTieRod between its wale lines (the row: first line's start and end,
-  // second line's start and end, closed by the first point again for five), start to end with the
-  // wall thickness, all mm. Logs {row count, row points, nTieRod, dValue, start, end, bSimplified,
-  // dWallThick}.
+  // --- tie cables (Members/TieCables/) ------------------------------------------------------------
+  // Every tie figure records its call in the entry object's figure log, reads the wale and plate of
+  // the record's wale kind and the anchorage of its type name, and draws nothing for a negative
+  // index, a missing record or a non-finite value.
+  // A tie cable of tie-rod type nTie in side view through two walls: P the left wall's outer face on
+  // the cable axis, the span between the walls' outer faces (× dScale). At each wall the double wale
+  // with its bracket, the passage, the bearing plate, the nut and the projecting cable end (none for
+  // an anchorage without length); bNameOnly or bWalls add the left leaders. bWalls draws the walls
+  // named by nWall1 and nWall2 (plain wall entries only), the strand leader, the twisted middle third
+  // and, unless bReport, the title and the two chains (the right steps with the second wall).
+  // bKeepScales 0 sets the line-type scale 5 and the annotation's dimension scale 50·dScale; bReport
+  // also sets that dimension scale and ends the walls a quarter span below the axis.
+  void DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan,
+                    int bNameOnly, int bWalls, double dScale, int bKeepScales, int bReport);
+  // A tie cable of tie-rod type nTieRod seen from above, all mm at full size. A span (dValue ≠ 0)
+  // runs it along +x from start; span 0 runs it from start to end with the wall directions found in
+  // the outline waleRow at both ends (a direction not found is square to the cable); coincident
+  // ends draw nothing. bSimplified draws outlines for the links, loops and middle and no hatch.
+  // dWallThick is not read. The call is logged as {row count, row points, nTieRod, dValue, start,
+  // end, bSimplified, dWallThick}.
   void DrawTiePlanCable(CSkedra* pDom, CDPointArray waleRow, LONG nTieRod, double dValue, CDPoint start,
                         CDPoint end, int bSimplified, double dWallThick);
+  // The plan detail of two tie cables of type nTie between the wales dSpan apart (P the upper end of
+  // the left wale's outer face): wales with cut marks, the walls nWall1 and nWall2 in two halves each,
+  // the cables at the tie spacing, the chains, the title and the strand leader. bKeepScales 0 sets the
+  // annotation's dimension scale 50·dScale and the line-type scale 5.
+  void DrawTiePlanSangse(CSkedra* pDom, CDPoint pt, LONG nTie, LONG nWall1, LONG nWall2, double dSpan,
+                         double dScale, int bKeepScales);
 
   // --- soil nails (Members/SoilNails/) -------------------------------------------------------------
   // The fixing socket, 150 long from S along V (its length scales the figure) and 90 wide, in the

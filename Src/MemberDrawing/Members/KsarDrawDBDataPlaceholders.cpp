@@ -17,14 +17,6 @@ void Log(const CKsarDBDrawStd* pStd, const char* name, std::vector<double> numbe
 
 } // namespace
 
-void CKsarDrawDBData::DrawTieFront(CSkedra*, CDPoint point, LONG nTie, LONG nWall1, LONG nWall2, double dSpan,
-                                   int n1, int n2, double dScale, int n3, int n4)
-{
-  Log(m_pDBDrawStd, "DrawTieFront",
-      {point.x, point.y, double(nTie), double(nWall1), double(nWall2), dSpan, double(n1), double(n2), dScale,
-       double(n3), double(n4)});
-}
-
 void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra*, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
                                             double dScale, int bSheet)
 {

@@ -6,6 +6,7 @@
 #include "NailBoltFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
+#include "TieCableFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
@@ -166,4 +167,9 @@ TEST(ReviewImage, WallPlanFiguresMatchTheReviewedImage)
 TEST(ReviewImage, RakerFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(RakerDrawStd(), RakerFigures(), "raker-figures");
+}
+
+TEST(ReviewImage, TieCableFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(TieCableDrawStd(), TieCableFigures(), "tie-cable-figures");
 }

@@ -6,6 +6,7 @@
 #include "NailBoltFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
+#include "TieCableFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -142,6 +143,12 @@ CSkedra RakerSheet()
   return FiguresSheet(RakerDrawStd(), RakerFigures(), 20.0, "레이커 상세도");
 }
 
+// The tie-cable figures at 1:20.
+CSkedra TieCableSheet()
+{
+  return FiguresSheet(TieCableDrawStd(), TieCableFigures(), 20.0, "타이케이블 상세도");
+}
+
 // The soil-nail and rock-bolt figures at 1:10.
 CSkedra NailBoltSheet()
 {
@@ -242,6 +249,7 @@ const SheetBuilder kSheets[] = {
     {"nails-rockbolts", NailBoltSheet},
     {"wall-plans", WallPlanSheet},
     {"rakers", RakerSheet},
+    {"tie-cables", TieCableSheet},
 };
 
 } // namespace
