@@ -10,6 +10,9 @@
 #include "Excel/SheetText.h"
 
 #include "Control/XLControl.h"
+#include "Workbook/SheetWorkbook.h"
+
+#include <set>
 
 namespace
 {
@@ -50,14 +53,29 @@ private:
   BOOL m_bRemove, m_bDivide;
 };
 
-// One sheet per name, the first name first: each new sheet goes in front; its final name (the
-// workbook's own rules) is read back into the list.
+// The position (from 1) of the sheet that AddSheet made: the one not among the sheets before.
+int AddSheetPosition(CXLControl& xl)
+{
+  const CSheetWorkbook& book = *xl.GetWorkbook();
+  std::set<const CSheetData*> before;
+  for (int i = 0; i < book.GetSheetCount(); ++i)
+    before.insert(book.GetSheet(i));
+  xl.AddSheet();
+  for (int i = 0; i < book.GetSheetCount(); ++i)
+    if (!before.count(book.GetSheet(i)))
+      return i + 1;
+  return 0;
+}
+
+// One sheet per name, the first name first: each new sheet is moved to the front; its final name
+// (the workbook's own rules) is read back into the list.
 void CreateSheets(CXLControl& xl, CStringArray& names)
 {
   for (INT_PTR i = names.GetSize() - 1; i >= 0; --i)
   {
-    xl.AddSheet();
-    xl.SetActiveSheet(1);
+    if (!xl.SetActiveSheet(AddSheetPosition(xl)))
+      continue;
+    xl.SheetMoveCopy(1, 0, 0);
     xl.SetSheetName(names[i], 100);
     names[i] = xl.GetSheetName();
   }
