@@ -108,7 +108,9 @@ void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringLi
   bm::SetSheetText(xl, row, 0, strProject);
   xl.SetFonts(row, 0, row, nCols - 1, kTitleSize, kFont, 1, 1);
   ++row;
-  bm::SetSheetText(xl, row, 0, strSite.IsEmpty() ? strSheet : strSite + " - " + strSheet);
+  // The sheet names of a site's nodes start with the site's name already.
+  const bool bNamed = strSite.IsEmpty() || strSheet.Find(strSite) == 0;
+  bm::SetSheetText(xl, row, 0, bNamed ? strSheet : strSite + " - " + strSheet);
   xl.SetFonts(row, 0, row, nCols - 1, kTitleSize, kFont, 1, 1);
   row += 2;
   const LONG nTextFirst = row;

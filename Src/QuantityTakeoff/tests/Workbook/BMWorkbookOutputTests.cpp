@@ -3,6 +3,10 @@
 // while printing.
 #include "Workbook/OutputFixture.h"
 
+#include "Workbook/BMWorkbookWriter.h"
+
+#include "Base/QnBaseBMStd.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -107,6 +111,57 @@ TEST(BMWorkbookOutput, TheDialogDestroyedWhileWritingJoinsTheWorker)
   ASSERT_TRUE(f->pDlg->StartWorkbookOutput(f->pDlg->MakeWorkbookJob(f->AllNodes(), dir.File("q.xlsx").c_str())));
   f.reset();
   CMessageBus::Global().DispatchPosted();
+}
+
+} // namespace
+
+namespace
+{
+
+// The job's workbook written on this thread and saved with a fixed creation time.
+std::string WriteDirect(COutputFixture& f, const CBMWorkbookJob& job, const TempDir& dir, const std::string& name)
+{
+  CXLControl xl;
+  EXPECT_TRUE(WriteBMWorkbook(xl, *f.root.m_pQnBaseBM, job, {}));
+  return SaveForTest(xl, dir, name);
+}
+
+TEST(BMWorkbookOutput, TwoOutputsOfOneProjectGiveTheSameParts)
+{
+  COutputFixture f;
+  const CBMWorkbookJob job = f.pDlg->MakeWorkbookJob(f.AllNodes(), "");
+  const TempDir dir;
+  const std::string first = WriteDirect(f, job, dir, "a.xlsx");
+  const std::string second = WriteDirect(f, job, dir, "b.xlsx");
+  EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+}
+
+TEST(BMWorkbookOutput, ABasisSheetWithItsFigurePageStartsItsTextsOnThePageAfter)
+{
+  COutputFixture f;
+  std::vector<const BMTREE_INFO*> basis;
+  for (const BMTREE_INFO* pNode : f.AllNodes())
+    if (pNode->nType == BMTREE_INFO::kBasis && basis.empty())
+      basis.push_back(pNode);
+  ASSERT_EQ(basis.size(), 1u);
+  for (const BOOL bFigure : {FALSE, TRUE})
+  {
+    CBMWorkbookJob job = f.pDlg->MakeWorkbookJob(basis, "");
+    job.nodes[0].bFigurePage = bFigure;
+    CXLControl xl;
+    ASSERT_TRUE(WriteBMWorkbook(xl, *f.root.m_pQnBaseBM, job, {}));
+    const CSheetData& sheet = *xl.GetWorkbook()->GetSheet(1);
+    const LONG nFirst = bFigure ? CQnBaseBMStd::kExcelPageRows : 0;
+    ASSERT_NE(sheet.FindCell(nFirst, 0), nullptr);
+    EXPECT_EQ(sheet.FindCell(nFirst, 0)->strText, "시험 현장 $1 %s");
+    if (bFigure)
+    {
+      for (const auto& [pos, cell] : sheet.GetCells())
+        EXPECT_GE(pos.first, nFirst) << "the first page is left to the figures";
+    }
+    EXPECT_EQ(f.root.m_pQnBaseBM->GetColWidthBig(), 20.0) << "the base settings are restored";
+    EXPECT_EQ(f.root.m_pQnBaseBM->GetExcelControl(), nullptr);
+  }
 }
 
 } // namespace
