@@ -5,6 +5,8 @@
 #include "RunProgram.h"
 #include "TempDir.h"
 
+#include "String.h"
+
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -40,7 +42,11 @@ LibreOfficeOutcome ConvertWithLibreOffice(const std::string& input, const std::s
   else if (run.m_bTimedOut)
     outcome.m_strError = "soffice did not end within 120 s";
   else if (!run.m_bExited || run.m_nExitCode != 0)
-    outcome.m_strError = "soffice ended with " + std::to_string(run.m_nExitCode) + ": " + run.m_strStderr;
+  {
+    CString code;
+    code.Format("%d (signal %d)", run.m_nExitCode, run.m_nSignal);
+    outcome.m_strError = "soffice ended with " + std::string(code.GetString()) + ": " + run.m_strStderr;
+  }
   else if (!bWrote)
     outcome.m_strError = "soffice wrote nothing: " + run.m_strStdout + run.m_strStderr;
   else

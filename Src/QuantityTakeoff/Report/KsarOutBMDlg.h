@@ -140,7 +140,7 @@ public:
   // Starts the output of a job on the worker; FALSE when one is running or nothing is to be written.
   BOOL StartWorkbookOutput(CBMWorkbookJob job);
   // Progress bar 30080: bStart sets the total and the range 0..10000; else one step further.
-  void SetProgress(int bStart, long nTotal);
+  void SetProgress(int bStart, LONG nTotal);
   // The buttons while the output runs (1) or not (0).
   void SetControl(int bRunning);
   // The last saved workbook; empty before one.
@@ -195,8 +195,8 @@ private:
   HWND m_hOutputTarget = nullptr; // read by the worker; set before it starts
   CBMWorkbookJob m_job;
   CString m_strOutputPath;
-  long m_nProgressCount = 0;
-  long m_nProgressTotal = 0;
+  LONG m_nProgressCount = 0;
+  LONG m_nProgressTotal = 0;
   // AddItem's insertion state.
   HTREEITEM m_hLastItem = nullptr;
   int m_nLastLevel = 0;

@@ -156,7 +156,7 @@ BOOL CKsarOutBMDlg::StartWorkbookOutput(CBMWorkbookJob job)
   CXLControl::GetWmfViewer()->ClearAll();
   if (GetSafeHwnd())
     SetDlgItemText(IDC_BUTTON_CANCEL, "출력 취소");
-  SetProgress(1, static_cast<long>(m_job.nodes.size()));
+  SetProgress(1, static_cast<LONG>(m_job.nodes.size()));
   m_hOutputTarget = m_pOutputTarget->GetSafeHwnd();
   if (!Begin(nullptr, 0))
   {
@@ -243,7 +243,7 @@ void CKsarOutBMDlg::OnButtonPrintCancel()
     GetShellService().OpenDocument(m_strOutputPath);
 }
 
-void CKsarOutBMDlg::SetProgress(int bStart, long nTotal)
+void CKsarOutBMDlg::SetProgress(int bStart, LONG nTotal)
 {
   auto* pBar = GetSafeHwnd() ? dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS)) : nullptr;
   if (bStart)
@@ -259,7 +259,7 @@ void CKsarOutBMDlg::SetProgress(int bStart, long nTotal)
   }
   if (m_nProgressTotal < 2)
     return;
-  const long nPos = std::min<long>(kProgressRange, (m_nProgressCount + 1) * kProgressRange / m_nProgressTotal);
+  const LONG nPos = std::min<LONG>(kProgressRange, (m_nProgressCount + 1) * kProgressRange / m_nProgressTotal);
   ++m_nProgressCount;
   if (pBar)
     pBar->SetPos(static_cast<int>(nPos));

@@ -8,6 +8,8 @@
 
 #include "Workbook/WorkbookTestFiles.h"
 
+#include "Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,7 +122,7 @@ TEST(BMWorkbookAccount, CachedTotalsEqualTheirCellsAndTheSheetsFollowTheNode)
   const auto formula = dump.One("formula", {{"sheet", "N(절토)"}, {"ref", "D31"}});
   ASSERT_TRUE(formula.has_value());
   EXPECT_EQ(formula->at("formula"), "SUM(D6:D23,D29:D30)");
-  EXPECT_DOUBLE_EQ(std::stod(formula->at("cached")), dExpected);
+  EXPECT_DOUBLE_EQ(_ttof(formula->at("cached").c_str()), dExpected);
 }
 
 TEST(BMWorkbookAccount, SixSoilClassesGetTheirOwnColumns)

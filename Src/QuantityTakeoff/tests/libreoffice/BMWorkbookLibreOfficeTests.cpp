@@ -6,6 +6,8 @@
 #include "ProgramOnPath.h"
 #include "RunProgram.h"
 
+#include "Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,7 +27,7 @@ std::vector<double> Numbers(const std::string& csv)
   auto flush = [&]
   {
     char* end = nullptr;
-    const double d = std::strtod(field.c_str(), &end);
+    const double d = _tcstod(field.c_str(), &end);
     if (!field.empty() && end && *end == '\0')
       numbers.push_back(d);
     field.clear();
@@ -72,7 +74,7 @@ TEST(BMWorkbookOutputLibreOffice, OpensWithItsTextsAndRecalculatedTotals)
       numbers.push_back(d);
   for (const auto& formula : formulas)
   {
-    const double dCached = std::stod(formula.at("cached"));
+    const double dCached = _ttof(formula.at("cached").c_str());
     bool bFound = false;
     for (double d : numbers)
       bFound = bFound || std::fabs(d - dCached) < 1e-6;
