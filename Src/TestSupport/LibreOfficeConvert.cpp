@@ -25,15 +25,12 @@ LibreOfficeOutcome ConvertWithLibreOffice(const std::string& input, const std::s
     return outcome;
   }
   const TempDir profile;
-  const std::vector<std::string> argv = {soffice,
-                                         "-env:UserInstallation=file://" + profile.Path().string(),
-                                         "--headless",
-                                         "--norestore",
-                                         "--convert-to",
-                                         filter,
-                                         "--outdir",
-                                         outDir,
-                                         input};
+  const std::vector<std::string> argv = {
+      soffice,        "-env:UserInstallation=file://" + profile.Path().string(),
+      "--headless",   "--norestore",
+      "--convert-to", filter,
+      "--outdir",     outDir,
+      input};
   const ProgramOutcome run = RunProgram(argv, std::chrono::seconds(120));
   std::error_code ec;
   const bool bWrote = std::filesystem::exists(outDir, ec) && !std::filesystem::is_empty(outDir, ec);

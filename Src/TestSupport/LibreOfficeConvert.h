@@ -23,12 +23,12 @@ LibreOfficeOutcome ConvertWithLibreOffice(const std::string& input, const std::s
 } // namespace ksar::test
 
 // Skips the test with a clear message when soffice is missing; fails it when the conversion fails.
-#define KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(input, filter, outDir)                                       \
+#define KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(input, filter, outDir)                                         \
   do                                                                                                         \
   {                                                                                                          \
     const ::ksar::test::LibreOfficeOutcome outcome_ =                                                        \
         ::ksar::test::ConvertWithLibreOffice(input, filter, outDir);                                         \
     if (outcome_.m_bMissing)                                                                                 \
-      GTEST_SKIP() << "soffice is not installed (scripts/setup installs libreoffice-calc-nogui)";           \
+      GTEST_SKIP() << "soffice is not installed (scripts/setup installs libreoffice-calc-nogui)";            \
     ASSERT_TRUE(outcome_.m_bConverted) << outcome_.m_strError;                                               \
   } while (false)

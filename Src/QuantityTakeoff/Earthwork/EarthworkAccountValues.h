@@ -10,7 +10,7 @@
 
 struct CEarthWorkAccountRow
 {
-  int nNumber = 0;       // the section's order number + 1
+  int nNumber = 0; // the section's order number + 1
   double dDistance = 0.0;
   std::vector<double> a; // cut area per soil class (a class the section lacks: none)
   std::vector<double> v; // cut volume

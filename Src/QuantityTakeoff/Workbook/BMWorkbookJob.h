@@ -17,16 +17,16 @@
 
 struct CBMWorkbookNode
 {
-  int nType = 0;     // the node kind of BMTREE_INFO: 0 basis, 1 summary, 2 earthwork account
-  CString strSheet;  // the sheet name from the title (made unique and final by the writer)
-  CString strTitle;  // the node's title (the summary's title row)
+  int nType = 0;    // the node kind of BMTREE_INFO: 0 basis, 1 summary, 2 earthwork account
+  CString strSheet; // the sheet name from the title (made unique and final by the writer)
+  CString strTitle; // the node's title (the summary's title row)
   const CBMStringList* pBasis = nullptr;
   const CBMSumStringList* pSum = nullptr;
   const CBMSumStringList* pRelated = nullptr; // the summary printed with a basis sheet
   LONG nSite = -1;
   CString strSiteName;
-  BOOL bFigurePage = FALSE;  // the basis sheet's first page is left to prepared figures
-  CStringArray sumTitles;    // the summary's column titles
+  BOOL bFigurePage = FALSE; // the basis sheet's first page is left to prepared figures
+  CStringArray sumTitles;   // the summary's column titles
   CEarthWorkAccountValues account;
 };
 

@@ -14,8 +14,8 @@ class CXLControl;
 
 struct CBMWorkbookCallbacks
 {
-  std::function<bool()> isCancelled;                // read before each node
-  std::function<void(const CString&)> status;       // "%s 출력중..."
+  std::function<bool()> isCancelled;                   // read before each node
+  std::function<void(const CString&)> status;          // "%s 출력중..."
   std::function<void(int nDone, int nTotal)> progress; // after each node
 };
 

@@ -64,7 +64,8 @@ void WriteSoilHeads(CXLControl& xl, LONG nTop, LONG nKind, const CEarthWorkAccou
 }
 } // namespace
 
-void CKsarOutBMObj::SetExcelEarthWorkAccountTitle(CXLControl* pXL, LONG nKind, LONG nPage, const CString& strSheet,
+void CKsarOutBMObj::SetExcelEarthWorkAccountTitle(CXLControl* pXL, LONG nKind, LONG nPage,
+                                                  const CString& strSheet,
                                                   const CEarthWorkAccountValues& values)
 {
   if (!pXL || !pXL->GetWorkbook())

@@ -49,9 +49,9 @@ constexpr const char* kCancelled = "출력이 취소되었습니다.";
 
 CString CKsarOutBMDlg::GetFileTitleOfKind(LONG nKind)
 {
-  static const char* const kTitles[kKinds] = {"총괄수량집계",     "흙막이공_복공_수량산출서", "강재집계_수량산출서",
-                                              "지반보강공_수량산출서", "EA_RB_TC_수량산출서",    "토공_수량산출서",
-                                              "가시설계측_수량산출서"};
+  static const char* const kTitles[kKinds] = {
+      "총괄수량집계",        "흙막이공_복공_수량산출서", "강재집계_수량산출서",  "지반보강공_수량산출서",
+      "EA_RB_TC_수량산출서", "토공_수량산출서",          "가시설계측_수량산출서"};
   return nKind >= 0 && nKind < kKinds ? CString(kTitles[nKind]) : CString();
 }
 
@@ -218,9 +218,10 @@ void CKsarOutBMDlg::OnOutputEnd(const CBMWorkbookOutcome& outcome)
     m_strOutputPath = outcome.strPath;
   if (GetSafeHwnd())
   {
-    SetDlgItemText(IDC_STATIC_STATUS, bSaved ? "출력완료..." : outcome.result == EWorkbookJob::NotFilled
-                                                                   ? kCancelled
-                                                                   : "수량산출서 출력 대기......");
+    SetDlgItemText(IDC_STATIC_STATUS, bSaved ? "출력완료..."
+                                      : outcome.result == EWorkbookJob::NotFilled
+                                          ? kCancelled
+                                          : "수량산출서 출력 대기......");
     SetDlgItemText(IDC_BUTTON_CANCEL, bSaved ? "출력파일 열기" : kIdleCancel);
   }
   m_bPrintFinished = bSaved ? 1 : 0;
@@ -259,7 +260,8 @@ void CKsarOutBMDlg::SetProgress(int bStart, LONG nTotal)
   }
   if (m_nProgressTotal < 2)
     return;
-  const LONG nPos = std::min<LONG>(kProgressRange, (m_nProgressCount + 1) * kProgressRange / m_nProgressTotal);
+  const LONG nPos =
+      std::min<LONG>(kProgressRange, (m_nProgressCount + 1) * kProgressRange / m_nProgressTotal);
   ++m_nProgressCount;
   if (pBar)
     pBar->SetPos(static_cast<int>(nPos));

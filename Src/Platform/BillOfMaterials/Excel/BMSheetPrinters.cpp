@@ -175,8 +175,9 @@ void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringLi
   SetPages(xl, row - 1);
 }
 
-void CQnBaseBMStd::PrintBMSumListToExcel(const CString& strSheet, const CBMSumStringList* pList, int nStartRow,
-                                         const CStringArray&, int, const CBMSumStringList*, LONG)
+void CQnBaseBMStd::PrintBMSumListToExcel(const CString& strSheet, const CBMSumStringList* pList,
+                                         int nStartRow, const CStringArray&, int, const CBMSumStringList*,
+                                         LONG)
 {
   if (!pList || !Activate(m_pXL, strSheet))
     return;

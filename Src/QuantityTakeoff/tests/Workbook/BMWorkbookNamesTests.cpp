@@ -20,7 +20,8 @@ TEST(BMWorkbookNames, LongTitlesKeepTheirGroupTailAndWholeWords)
       // 52 bytes or fewer: the title itself.
       {"가시설1 - 흙막이공 산출근거", "가시설1 - 흙막이공 산출근거"},
       // 60 bytes: the site name cut after a whole word, the tail kept whole.
-      {"서울특별시 강남 제2 지하철 공구 가시설 A - 흙막이공 산출근거", "서울특별시 강남 제2 지하철 공구 - 흙막이공 산출근거"},
+      {"서울특별시 강남 제2 지하철 공구 가시설 A - 흙막이공 산출근거",
+       "서울특별시 강남 제2 지하철 공구 - 흙막이공 산출근거"},
       // A first word longer than the room is still taken.
       {"가나다라마바사아자차카타파하가나다라마바사아자 - 흙막이공 산출근거",
        "가나다라마바사아자차카타파하가나다라마바사아자 - 흙막이공 산출근거"},

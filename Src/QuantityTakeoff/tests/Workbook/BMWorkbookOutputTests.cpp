@@ -85,7 +85,8 @@ TEST(BMWorkbookOutput, ASaveIntoAMissingFolderReportsTheSheetLayersMessage)
   ASSERT_TRUE(f.Pump());
   EXPECT_FALSE(std::filesystem::exists(target));
   ASSERT_FALSE(f.Boxes().Texts().empty());
-  EXPECT_NE(f.Boxes().Texts().back().Find("엑셀 파일을 저장할 수 없습니다."), -1) << f.Boxes().Texts().back().GetString();
+  EXPECT_NE(f.Boxes().Texts().back().Find("엑셀 파일을 저장할 수 없습니다."), -1)
+      << f.Boxes().Texts().back().GetString();
   EXPECT_EQ(f.Text(CKsarOutBMDlg::IDC_BUTTON_CANCEL), "출력취소");
   EXPECT_EQ(f.pDlg->m_bPrinting, 0);
 }
@@ -108,7 +109,8 @@ TEST(BMWorkbookOutput, TheDialogDestroyedWhileWritingJoinsTheWorker)
 {
   auto f = std::make_unique<COutputFixture>();
   const TempDir dir;
-  ASSERT_TRUE(f->pDlg->StartWorkbookOutput(f->pDlg->MakeWorkbookJob(f->AllNodes(), dir.File("q.xlsx").c_str())));
+  ASSERT_TRUE(
+      f->pDlg->StartWorkbookOutput(f->pDlg->MakeWorkbookJob(f->AllNodes(), dir.File("q.xlsx").c_str())));
   f.reset();
   CMessageBus::Global().DispatchPosted();
 }
@@ -119,7 +121,8 @@ namespace
 {
 
 // The job's workbook written on this thread and saved with a fixed creation time.
-std::string WriteDirect(COutputFixture& f, const CBMWorkbookJob& job, const TempDir& dir, const std::string& name)
+std::string WriteDirect(COutputFixture& f, const CBMWorkbookJob& job, const TempDir& dir,
+                        const std::string& name)
 {
   CXLControl xl;
   EXPECT_TRUE(WriteBMWorkbook(xl, *f.root.m_pQnBaseBM, job, {}));

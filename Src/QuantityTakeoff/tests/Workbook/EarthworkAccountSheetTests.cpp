@@ -96,7 +96,8 @@ TEST(BMWorkbookAccount, TotalsAreSumsOverThePagesSectionRows)
       EXPECT_EQ(pSum->dValue, 0.0);
     }
     // Nothing below the total row: the form's later rows are gone.
-    for (const auto& [pos, cell] : book.xl.GetWorkbook()->GetSheet(book.xl.GetWorkbook()->FindSheet("N(절토)"))->GetCells())
+    for (const auto& [pos, cell] :
+         book.xl.GetWorkbook()->GetSheet(book.xl.GetWorkbook()->FindSheet("N(절토)"))->GetCells())
       EXPECT_LE(pos.first, c.nTotalRow) << cell.strText.GetString();
   }
 }

@@ -65,7 +65,8 @@ TEST(BMWorkbookOutputLibreOffice, OpensWithItsTextsAndRecalculatedTotals)
   KSAR_DUMP_XLSX_OR_SKIP(dump, target);
   const TempDir csvDir;
   KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(
-      target, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", csvDir.Path().string());
+      target, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+      csvDir.Path().string());
   const auto formulas = dump.Find("formula");
   ASSERT_FALSE(formulas.empty());
   std::vector<double> numbers;
