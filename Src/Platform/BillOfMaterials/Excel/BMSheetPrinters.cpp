@@ -108,9 +108,11 @@ void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringLi
   bm::SetSheetText(xl, row, 0, strProject);
   xl.SetFonts(row, 0, row, nCols - 1, kTitleSize, kFont, 1, 1);
   ++row;
-  // The sheet names of a site's nodes start with the site's name already.
-  const bool bNamed = strSite.IsEmpty() || strSheet.Find(strSite) == 0;
-  bm::SetSheetText(xl, row, 0, bNamed ? strSheet : strSite + " - " + strSheet);
+  // A site's sheet is named "<site> - <part>", its site name possibly changed by the sheet-name
+  // rules: the title shows the site's own name with the part.
+  const int nDash = strSheet.Find(" - ");
+  const CString strPart = nDash >= 0 ? strSheet.Mid(nDash + 3) : strSheet;
+  bm::SetSheetText(xl, row, 0, strSite.IsEmpty() ? strSheet : strSite + " - " + strPart);
   xl.SetFonts(row, 0, row, nCols - 1, kTitleSize, kFont, 1, 1);
   row += 2;
   const LONG nTextFirst = row;

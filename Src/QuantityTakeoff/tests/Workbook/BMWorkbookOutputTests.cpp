@@ -7,6 +7,8 @@
 
 #include "Base/QnBaseBMStd.h"
 
+#include "FileDialogService.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -165,6 +167,53 @@ TEST(BMWorkbookOutput, ABasisSheetWithItsFigurePageStartsItsTextsOnThePageAfter)
     EXPECT_EQ(f.root.m_pQnBaseBM->GetColWidthBig(), 20.0) << "the base settings are restored";
     EXPECT_EQ(f.root.m_pQnBaseBM->GetExcelControl(), nullptr);
   }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(BMWorkbookOutput, ASiteNameWithSlashAndColonStillGetsItsSheet)
+{
+  CQnBaseBMStd base;
+  CBMStringList lines;
+  CBMWorkbookJob job;
+  CBMWorkbookNode node;
+  node.nType = BMTREE_INFO::kBasis;
+  node.strSheet = "A/B:C - 흙막이공 산출근거";
+  node.strSiteName = "A/B:C";
+  node.pBasis = &lines;
+  job.nodes.push_back(node);
+  CXLControl xl;
+  ASSERT_TRUE(WriteBMWorkbook(xl, base, job, {}));
+  const CSheetWorkbook& book = *xl.GetWorkbook();
+  ASSERT_EQ(book.GetSheetCount(), 2);
+  EXPECT_EQ(book.GetSheet(1)->GetName(), "A_B_C - 흙막이공 산출근거");
+  ASSERT_NE(book.GetSheet(1)->FindCell(1, 0), nullptr) << "the renamed sheet was written";
+  EXPECT_EQ(book.GetSheet(1)->FindCell(1, 0)->strText, "A/B:C - 흙막이공 산출근거");
+}
+
+TEST(BMWorkbookOutput, TheSaveDialogAsksForAnXlsxAndItsCancelLeavesTheDialogIdle)
+{
+  COutputFixture f;
+  auto scripted = std::make_unique<CScriptedFileDialogs>();
+  CScriptedFileDialogs* pDialogs = scripted.get();
+  CScopedFileDialogService dialogs(std::move(scripted));
+  pDialogs->AddCancel();
+  f.pDlg->CheckDlgButton(CKsarOutBMDlg::IDC_CHECK_ALL, BST_CHECKED);
+  f.pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(CKsarOutBMDlg::IDC_BUTTON_PRINT, BN_CLICKED), 0);
+  ASSERT_EQ(pDialogs->Requests().size(), 1u);
+  const CFileDialogRequest& request = pDialogs->Requests()[0];
+  EXPECT_EQ(request.kind, FileDialogKind::Save);
+  EXPECT_EQ(request.strTitle, "엑셀 파일저장");
+  EXPECT_EQ(request.strDefaultExt, "xlsx");
+  EXPECT_TRUE(request.bOverwritePrompt);
+  ASSERT_EQ(request.filters.size(), 1u);
+  EXPECT_EQ(request.filters[0].strName, "Excel 통합 문서 (*.xlsx)");
+  EXPECT_NE(request.strInitialFile.Find("수량산출서_전체분.xlsx"), -1) << request.strInitialFile.GetString();
+  EXPECT_EQ(f.pDlg->m_bPrinting, 0);
+  EXPECT_TRUE(f.pDlg->GetDlgItem(CKsarOutBMDlg::IDC_BUTTON_PRINT)->IsWindowEnabled());
 }
 
 } // namespace
