@@ -1,7 +1,8 @@
 // Benchmarks of the quantity take-off: the whole computation of a ten-site project whose every site
 // carries the quantity fixture's members, with the sites' steel take-off lists kept from the set-up
 // (as a session's later computations find them) and rebuilt in every iteration; and the earthwork
-// areas of ten sites of three layered-cut sections each, under ground water, computed again.
+// areas of ten sites of three layered-cut sections each, under ground water, computed again; and the
+// quantity workbook of every node of every kind of the ten sites, saved into a private folder.
 #include "Fixture/EarthworkFixture.h"
 #include "Fixture/QuantitySiteFixture.h"
 #include "Fixture/TinyProject.h"
@@ -13,7 +14,14 @@
 #include "Site/KsarObj.h"
 #include "Site/TempJewon.h"
 
+#include "Report/KsarOutBMDlg.h"
+#include "Workbook/BMWorkbookWriter.h"
+
+#include "Control/WorkbookJob.h"
+#include "Control/XLControl.h"
+
 #include "ObjectContainers.h"
+#include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,5 +117,32 @@ void BM_EarthworkAreas10(benchmark::State& state)
   state.counters["areas"] = dAreas;
 }
 BENCHMARK(BM_EarthworkAreas10)->Unit(benchmark::kMillisecond);
+
+void BM_QuantityWorkbookNoFigures10(benchmark::State& state)
+{
+  CQuantityProject p;
+  CKsarOutBMDlg* pDlg = p.root.CreateOutBMDlg(nullptr);
+  pDlg->InitBMTreeInfo();
+  std::vector<const BMTREE_INFO*> nodes;
+  for (LONG k = 0; k < CKsarOutBMDlg::kKinds; ++k)
+  {
+    const CBMTreeInfoList& list = *pDlg->GetArrBMTreeInfo(k);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+      if (list[i]->nType != BMTREE_INFO::kHeading && !pDlg->CheckEmptyTreeInfoSum(list[i]))
+        nodes.push_back(list[i]);
+  }
+  const ksar::test::TempDir dir;
+  const CBMWorkbookJob job = pDlg->MakeWorkbookJob(nodes, dir.File("quantity.xlsx").c_str());
+  for (auto _ : state)
+  {
+    const CWorkbookJobOutcome outcome = WriteWorkbookJob(
+        job.strPath,
+        [&](CXLControl& control) { return WriteBMWorkbook(control, *p.root.m_pQnBaseBM, job, {}); }, "", "");
+    if (outcome.result != EWorkbookJob::Saved)
+      state.SkipWithError(outcome.strError.GetString());
+  }
+  state.counters["nodes"] = static_cast<double>(nodes.size());
+}
+BENCHMARK(BM_QuantityWorkbookNoFigures10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -41,3 +41,12 @@ inline XlsxDump DumpXlsx(const std::string& path)
 bool ParseFlatJson(const std::string& line, XlsxRecord& record);
 
 } // namespace ksar::test
+
+#if defined(KSAR_SYSTEM_PYTHON3) && defined(KSAR_XLSX_DUMP_SCRIPT)
+// In a test: dumps the workbook at path into `dump`, or skips the test when openpyxl is missing.
+#define KSAR_DUMP_XLSX_OR_SKIP(dump, path)                                                                   \
+  ::ksar::test::XlsxDump dump = ::ksar::test::DumpXlsx(path);                                                \
+  if (dump.skipped)                                                                                          \
+    GTEST_SKIP() << dump.error;                                                                              \
+  ASSERT_TRUE(dump.error.empty()) << dump.error
+#endif

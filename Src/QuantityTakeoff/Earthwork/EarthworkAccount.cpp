@@ -75,32 +75,28 @@ void CKsarOutBMObj::SetGridDataEarthWorkAccount(CGridCtrlMng* pGrid) const
     pGrid->SetColumnWidth(c, kColumnWidth);
 }
 
-void CKsarOutBMObj::SetDataInitEarthWorkAccount(CGridCtrlMng* pGrid) const
+CEarthWorkAccountValues CKsarOutBMObj::GetEarthWorkAccountValues() const
 {
-  if (!pGrid || !m_pTempObj || !m_pTempObj->GetDataStd())
-    return;
+  CEarthWorkAccountValues values;
+  if (!m_pTempObj || !m_pTempObj->GetDataStd())
+    return values;
+  values.soilNames.Copy(m_pTempObj->m_arrTogongSoilName);
   CStringArray keys;
   m_pTempObj->GetArrKeyEarthWorkByIdx(keys);
-  if (keys.GetSize() == 0)
-    return;
-  const int S = static_cast<int>(m_pTempObj->m_arrTogongSoilName.GetSize());
+  const INT_PTR S = values.soilNames.GetSize();
   const bool bEndAreas = bm::IsAverageEndAreas(*m_pTempObj);
   const double dFactor = bm::LevellingFactor(*m_pTempObj);
-  std::vector<double> cutTotal(S, 0.0);
-  std::vector<double> floorTotal(S, 0.0);
-  int r = kHeaderRows;
   for (INT_PTR k = 0; k < keys.GetSize(); ++k)
   {
     const CKsarTogongDanmyun* pSec = m_pTempObj->GetTogong(keys[k]);
-    if (!pSec || r >= pGrid->GetRowCount())
+    if (!pSec)
       continue;
     const CKsarTogongDanmyun* pPrev =
         pSec->m_nLinkOrder >= 0 ? m_pTempObj->GetTogong(pSec->m_nLinkOrder) : nullptr;
-    CString strNo;
-    strNo.Format("No.%2d", static_cast<int>(pSec->GetIndex()) + 1);
+    CEarthWorkAccountRow row;
+    row.nNumber = static_cast<int>(pSec->GetIndex()) + 1;
     const double d = bEndAreas && pSec->GetIndex() == 0 ? 0.0 : pSec->GetRangeValue();
-    pGrid->SetTextMatrix(r, 0, strNo, GRID_FORMAT_DEFAULT);
-    pGrid->SetTextMatrix(r, 1, Fixed3(d), GRID_FORMAT_DEFAULT);
+    row.dDistance = d;
     CDoubleArray a, aPrev, l, lPrev;
     pSec->GetEarthWorkAreaData(a, -1);
     pSec->GetEarthWorkLowerSoilData(l);
@@ -116,21 +112,51 @@ void CKsarOutBMObj::SetDataInitEarthWorkAccount(CGridCtrlMng* pGrid) const
       return bEndAreas ? d * (v[j] + dPrev) * 0.5 : d * v[j];
     };
     // Each soil of the section counts, as in the records; a soil the previous section lacks adds 0.
-    const INT_PTR nCut = std::min<INT_PTR>(S, a.GetSize());
-    for (INT_PTR j = 0; j < nCut; ++j)
+    for (INT_PTR j = 0; j < std::min<INT_PTR>(S, a.GetSize()); ++j)
     {
-      const double V = volume(a, aPrev, j);
-      cutTotal[j] += V;
-      pGrid->SetTextMatrix(r, 2 + 2 * static_cast<int>(j), Fixed3(a[j]), GRID_FORMAT_DEFAULT);
-      pGrid->SetTextMatrix(r, 3 + 2 * static_cast<int>(j), Fixed3(V), GRID_FORMAT_DEFAULT);
+      row.a.push_back(a[j]);
+      row.v.push_back(volume(a, aPrev, j));
     }
-    const INT_PTR nFloor = std::min<INT_PTR>(S, l.GetSize());
-    for (INT_PTR j = 0; j < nFloor; ++j)
+    for (INT_PTR j = 0; j < std::min<INT_PTR>(S, l.GetSize()); ++j)
     {
-      const double D = volume(l, lPrev, j) * dFactor;
-      floorTotal[j] += D;
-      pGrid->SetTextMatrix(r, 2 * S + 2 + 2 * static_cast<int>(j), Fixed3(l[j]), GRID_FORMAT_DEFAULT);
-      pGrid->SetTextMatrix(r, 2 * S + 3 + 2 * static_cast<int>(j), Fixed3(D), GRID_FORMAT_DEFAULT);
+      row.l.push_back(l[j]);
+      row.d.push_back(volume(l, lPrev, j) * dFactor);
+    }
+    values.rows.push_back(std::move(row));
+  }
+  return values;
+}
+
+void CKsarOutBMObj::SetDataInitEarthWorkAccount(CGridCtrlMng* pGrid) const
+{
+  if (!pGrid)
+    return;
+  const CEarthWorkAccountValues values = GetEarthWorkAccountValues();
+  if (values.rows.empty())
+    return;
+  const int S = values.GetSoilCount();
+  std::vector<double> cutTotal(S, 0.0);
+  std::vector<double> floorTotal(S, 0.0);
+  int r = kHeaderRows;
+  for (const CEarthWorkAccountRow& row : values.rows)
+  {
+    if (r >= pGrid->GetRowCount())
+      break;
+    CString strNo;
+    strNo.Format("No.%2d", row.nNumber);
+    pGrid->SetTextMatrix(r, 0, strNo, GRID_FORMAT_DEFAULT);
+    pGrid->SetTextMatrix(r, 1, Fixed3(row.dDistance), GRID_FORMAT_DEFAULT);
+    for (size_t j = 0; j < row.a.size(); ++j)
+    {
+      cutTotal[j] += row.v[j];
+      pGrid->SetTextMatrix(r, 2 + 2 * static_cast<int>(j), Fixed3(row.a[j]), GRID_FORMAT_DEFAULT);
+      pGrid->SetTextMatrix(r, 3 + 2 * static_cast<int>(j), Fixed3(row.v[j]), GRID_FORMAT_DEFAULT);
+    }
+    for (size_t j = 0; j < row.l.size(); ++j)
+    {
+      floorTotal[j] += row.d[j];
+      pGrid->SetTextMatrix(r, 2 * S + 2 + 2 * static_cast<int>(j), Fixed3(row.l[j]), GRID_FORMAT_DEFAULT);
+      pGrid->SetTextMatrix(r, 2 * S + 3 + 2 * static_cast<int>(j), Fixed3(row.d[j]), GRID_FORMAT_DEFAULT);
     }
     ++r;
   }

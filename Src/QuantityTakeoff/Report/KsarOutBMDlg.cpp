@@ -95,6 +95,8 @@ const CMessageMap* CKsarOutBMDlg::GetThisMessageMap()
           .OnBnClicked(IDC_BUTTON_OPTION, &CKsarOutBMDlg::OnButtonOption)
           .OnBnClicked(IDC_BUTTON_USERBM, &CKsarOutBMDlg::OnButtonUserBm)
           .OnBnClicked(IDC_BUTTON_WMF, &CKsarOutBMDlg::OnButtonWmf)
+          .OnBnClicked(IDC_BUTTON_PRINT, &CKsarOutBMDlg::OnButtonPrintSelect)
+          .OnBnClicked(IDC_BUTTON_CANCEL, &CKsarOutBMDlg::OnButtonPrintCancel)
           .OnMouseMove(&CKsarOutBMDlg::OnMouseMoveReport)
           .OnKillFocus(&CKsarOutBMDlg::OnKillFocusReport)
           .Build();
@@ -105,6 +107,9 @@ CKsarOutBMDlg::CKsarOutBMDlg(CWnd* pParent) : CXTResizeDialog(IDD, pParent) {}
 
 CKsarOutBMDlg::~CKsarOutBMDlg()
 {
+  // The worker never waits for this thread, so joining it cannot block for long.
+  m_bCancelPrint = 1;
+  m_pOutputTarget.reset();
   WaitForEnd();
   if (GetSafeHwnd())
     DestroyWindow();
@@ -115,12 +120,6 @@ BOOL CKsarOutBMDlg::CreateReport(CWnd* pParent)
 {
   CResourceTable::Get().RegisterDialogTemplate(ReportTemplate());
   return Create(IDD, pParent);
-}
-
-UINT CKsarOutBMDlg::DoWork()
-{
-  // The workbook output runs here once it is part of the report; until then nothing is written.
-  return 0;
 }
 
 void CKsarOutBMDlg::DoDataExchange(CDataExchange* pDX)
@@ -157,9 +156,6 @@ BOOL CKsarOutBMDlg::OnInitDialog()
   CheckRadioButton(IDC_RADIO_VERTICAL, IDC_RADIO_HORIZONTAL, IDC_RADIO_VERTICAL);
   GetDlgItem(IDC_RADIO_VERTICAL)->EnableWindow(m_nPreviews == 2);
   GetDlgItem(IDC_RADIO_HORIZONTAL)->EnableWindow(m_nPreviews == 2);
-  // The workbook output comes with its own writer; until then its controls stay disabled.
-  for (UINT nID : {IDC_BUTTON_PRINT, IDC_BUTTON_CANCEL, IDC_CHECK_ALL})
-    GetDlgItem(nID)->EnableWindow(FALSE);
   m_bInitialized = TRUE;
   SettingGrid();
   return TRUE;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Report/BMTreeInfo.h"
+#include "Workbook/BMWorkbookJob.h"
 
 #include "Dialog/Resize.h"
 #include "Grid/GridCtrlMng.h"
@@ -16,6 +17,12 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class CBusTarget;
+struct CBusMessage;
+struct CBMWorkbookOutcome;
 
 class CKsarOutBMStd;
 class CQnBaseBMStd;
@@ -119,6 +126,26 @@ public:
   std::atomic<int> m_bCancelPrint{0};
   std::atomic<int> m_bPrintFinished{0};
 
+  // ---- Workbook output (Workbook/KsarOutBMDlgOutput.cpp) -----------------------------------------
+  // The file-name title of a report kind ("총괄수량집계" ...); empty outside 0-6.
+  static CString GetFileTitleOfKind(LONG nKind);
+  // The nodes to write: all seven lists with "전체분 출력", else the current kind's; selected when
+  // ticked (or all) and not empty. 1 with nodes, 0 when there is no list to write from, -1 when
+  // nothing is ticked (its message shown).
+  int CollectOutputNodes(std::vector<const BMTREE_INFO*>& nodes);
+  // The job of the nodes, frozen now: sheet names, lists, account values, names, the target.
+  CBMWorkbookJob MakeWorkbookJob(const std::vector<const BMTREE_INFO*>& nodes, const CString& strPath) const;
+  // The default output path of the project (the file name of the kind or "수량산출서_전체분").
+  CString GetDefaultOutputPath() const;
+  // Starts the output of a job on the worker; FALSE when one is running or nothing is to be written.
+  BOOL StartWorkbookOutput(CBMWorkbookJob job);
+  // Progress bar 30080: bStart sets the total and the range 0..10000; else one step further.
+  void SetProgress(int bStart, LONG nTotal);
+  // The buttons while the output runs (1) or not (0).
+  void SetControl(int bRunning);
+  // The last saved workbook; empty before one.
+  const CString& GetOutputPath() const { return m_strOutputPath; }
+  // Runs the job set by StartWorkbookOutput (the worker thread).
   UINT DoWork() override;
 
 protected:
@@ -133,6 +160,8 @@ protected:
   void OnButtonWmf();
   void OnMouseMoveReport(UINT nFlags, CPoint point);
   void OnKillFocusReport(CWnd* pNewWnd);
+  void OnButtonPrintSelect();
+  void OnButtonPrintCancel();
 
 private:
   void InitBMTreeInfoByKindSum();
@@ -159,6 +188,15 @@ private:
   int m_nArrange = 0;
   BOOL m_bInitialized = FALSE;
   BOOL m_bFocus = FALSE;
+  // The worker's messages (progress, status, end) arrive through this target on the UI thread.
+  LRESULT OnOutputMessage(const CBusMessage& message);
+  void OnOutputEnd(const CBMWorkbookOutcome& outcome);
+  std::unique_ptr<CBusTarget> m_pOutputTarget;
+  HWND m_hOutputTarget = nullptr; // read by the worker; set before it starts
+  CBMWorkbookJob m_job;
+  CString m_strOutputPath;
+  LONG m_nProgressCount = 0;
+  LONG m_nProgressTotal = 0;
   // AddItem's insertion state.
   HTREEITEM m_hLastItem = nullptr;
   int m_nLastLevel = 0;

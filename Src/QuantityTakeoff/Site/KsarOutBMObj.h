@@ -5,6 +5,8 @@
 
 #include "Site/BMDataTemp.h"
 
+#include "Earthwork/EarthworkAccountValues.h"
+
 #include "Base/BMList.h"
 #include "Record/BMString.h"
 
@@ -21,6 +23,7 @@
 
 class CDBMatBeam;
 class CGridCtrlMng;
+class CXLControl;
 class CGroutingSortBM;
 class CKsarDBBoltingJoint;
 class CKsarDBRakerPile;
@@ -102,6 +105,20 @@ public:
   // values per section and the total row. Nothing without the grid, the site or its data root.
   void SetGridDataEarthWorkAccount(CGridCtrlMng* pGrid) const;
   void SetDataInitEarthWorkAccount(CGridCtrlMng* pGrid) const;
+  // The account's values of the sections in order (Earthwork/EarthworkAccount.cpp); empty without
+  // the site or its data root. UI thread.
+  CEarthWorkAccountValues GetEarthWorkAccountValues() const;
+  // The account sheets of the workbook (Workbook/EarthworkAccountSheet.cpp), from values taken on
+  // the UI thread: bCut TRUE the cut sheet "<name>(절토)", FALSE the levelling sheet
+  // "<name>(면고르기)", each placed after the sheets of the node before it. Nothing without a control
+  // or a sheet of that name.
+  static void PrintBMEarthWorkAccountToExcel(CXLControl* pXL, const CString& strSheet, BOOL bCut,
+                                             const CEarthWorkAccountValues& values);
+  // One 23-row page of an account sheet: page 0 copies the form "TOGONG_ACC" after the given sheet,
+  // later pages copy its rows; the title "<sheet> - %2d Page" and the block heading; kind 8 cut,
+  // 9 levelling.
+  static void SetExcelEarthWorkAccountTitle(CXLControl* pXL, LONG nKind, LONG nPage, const CString& strSheet,
+                                            const CEarthWorkAccountValues& values);
   // The default earthwork soil names when the site has none yet.
   void SetTogongSoilName();
 

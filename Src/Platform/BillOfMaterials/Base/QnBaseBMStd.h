@@ -9,6 +9,8 @@
 
 class CGridCtrlMng;
 class CObArray;
+class CStringArray;
+class CXLControl;
 
 class CQnBaseBMStd
 {
@@ -46,6 +48,33 @@ public:
   void PrintBMSumListToGrid(CGridCtrlMng* pGrid, const CBMSumStringList* pList, int bTitleRow) const;
   void PrintBMListToGrid(CGridCtrlMng* pGrid, const CBMStringList* pList) const;
 
+  // ---- The workbook printers (Excel/) -----------------------------------------------------------
+  // The workbook being written: not owned; the writer that made it saves or drops it.
+  void AttachExcel(CXLControl* pXL) { m_pXL = pXL; }
+  CXLControl* GetExcelControl() const { return m_pXL; }
+  // Forgets the workbook without saving it (a cancelled or failed output).
+  void DiscardExcel() { m_pXL = nullptr; }
+  // TRUE: no spreadsheet process is involved in writing a file.
+  BOOL CheckExcelProcess() const { return TRUE; }
+  // Sets the standard font of every sheet of the workbook; TRUE (FALSE without a workbook).
+  BOOL CheckStandardFont(CXLControl* pXL, int, const CString& strFont, double dSize, int);
+  // Keeps "수량산출서를 만들 수 없습니다." for the output's completion record (GetOutCompleteText).
+  void OnXlOutComplete() { m_strOutComplete = "수량산출서를 만들 수 없습니다."; }
+  const CString& GetOutCompleteText() const { return m_strOutComplete; }
+  // A basis sheet: two title rows (project; site and sheet), the related summary as a small table,
+  // then the basis lines in the grid's six columns. With bFigure the first 50-row page is left to
+  // the figures and the texts start at row 50. The site index and the fifth argument are not read.
+  void PrintBMListToExcel(const CString& strSheet, const CBMStringList* pList, const CBMSumStringList* pSum,
+                          LONG nSite, LONG, const CString& strProject, const CString& strSite, BOOL bFigure);
+  // A summary sheet: the rows from nStartRow in the columns work item, middle class, size, unit and
+  // one quantity per column. The name list, the fifth, related and site arguments are not read.
+  void PrintBMSumListToExcel(const CString& strSheet, const CBMSumStringList* pList, int nStartRow,
+                             const CStringArray& names, int, const CBMSumStringList* pRelated, LONG nSite);
+  // The cover: the title merged over the print width in the page's upper third, 24 points bold.
+  void MakeExcelMainPage(const CString& strSheet, const CString& strTitle, const CString& strSub);
+  // Rows of one printed page of the printers.
+  static constexpr LONG kExcelPageRows = 50;
+
   // Output settings of the report grids and the workbook (widths in characters).
   void SetColWidthBig(double d) { m_dColWidthBig = d; }
   double GetColWidthBig() const { return m_dColWidthBig; }
@@ -67,4 +96,6 @@ private:
   double m_dColWidthSmall = 10.0;
   BOOL m_bRemoveEmptyRowExcel = FALSE;
   BOOL m_bDividePrintClass = FALSE;
+  CXLControl* m_pXL = nullptr;
+  CString m_strOutComplete;
 };

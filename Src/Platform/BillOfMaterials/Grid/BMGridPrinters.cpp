@@ -25,21 +25,6 @@ CString Quantity(double d)
   return s;
 }
 
-// The size lines of a basis line joined by one blank, empty lines left out.
-CString JoinedSizes(const CBMString& line)
-{
-  CString s;
-  for (const CString& size : line.m_strSize)
-  {
-    if (size.IsEmpty())
-      continue;
-    if (!s.IsEmpty())
-      s += " ";
-    s += size;
-  }
-  return s;
-}
-
 // Holds the grid's drawing until the fill is complete.
 class CRedrawBatch
 {
@@ -102,7 +87,7 @@ void CQnBaseBMStd::PrintBMListToGrid(CGridCtrlMng* pGrid, const CBMStringList* p
     const int r = 1 + static_cast<int>(i);
     const bool bHeading = line.m_nKind == CBMString::Kind::Heading;
     pGrid->SetTextMatrix(r, 0, line.m_strBigClass, kTextFormat);
-    pGrid->SetTextMatrix(r, 1, JoinedSizes(line), kTextFormat);
+    pGrid->SetTextMatrix(r, 1, line.GetJoinedSize(), kTextFormat);
     pGrid->SetTextMatrix(r, 2, line.m_strShowFormula, kTextFormat);
     pGrid->SetTextMatrix(r, 3, bHeading ? CString() : Quantity(line.m_dResult), kNumberFormat);
     pGrid->SetTextMatrix(r, 4, line.m_strUnit, kCentreFormat);

@@ -24,6 +24,21 @@ public:
     Total = 3,
   };
 
+  // The size lines joined by one blank, empty lines left out.
+  CString GetJoinedSize() const
+  {
+    CString s;
+    for (const CString& size : m_strSize)
+    {
+      if (size.IsEmpty())
+        continue;
+      if (!s.IsEmpty())
+        s += " ";
+      s += size;
+    }
+    return s;
+  }
+
   Kind m_nKind = Kind::Item;
   int m_nCode = -1;
   int m_nIdxSmallClass = 0;

@@ -35,10 +35,3 @@ inline std::string SaveForTest(CXLControl& xl, const TempDir& dir, const std::st
 }
 
 } // namespace ksar::test
-
-// Dumps the workbook at path into `dump`, or skips the test when openpyxl is missing.
-#define KSAR_DUMP_XLSX_OR_SKIP(dump, path)                                                                   \
-  ::ksar::test::XlsxDump dump = ::ksar::test::DumpXlsx(path);                                                \
-  if (dump.skipped)                                                                                          \
-    GTEST_SKIP() << dump.error;                                                                              \
-  ASSERT_TRUE(dump.error.empty()) << dump.error

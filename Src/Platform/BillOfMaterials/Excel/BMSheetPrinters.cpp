@@ -1,0 +1,236 @@
+// The workbook printers of the quantity output: basis sheets, summary sheets and the cover, laid
+// out by code in the columns of the report's preview grids, on A4 pages of 50 rows.
+#include "Base/QnBaseBMStd.h"
+
+#include "Excel/SheetText.h"
+#include "Record/BMString.h"
+
+#include "Control/XLControl.h"
+#include "Workbook/SheetWorkbook.h"
+
+#include "Arrays.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* kFont = "돋움";
+constexpr double kTextSize = 9.0;
+constexpr double kTitleSize = 12.0;
+constexpr double kCoverSize = 24.0;
+constexpr LONG kPage = CQnBaseBMStd::kExcelPageRows;
+constexpr COLORREF kHeadingFill = RGB(228, 236, 250);
+constexpr COLORREF kSubtotalFill = RGB(240, 240, 240);
+constexpr COLORREF kTotalFill = RGB(222, 222, 222);
+constexpr COLORREF kHeadFill = RGB(242, 242, 242);
+
+// Activates the sheet; FALSE when the workbook has none of that name.
+bool Activate(CXLControl* pXL, const CString& strSheet)
+{
+  return pXL && pXL->GetWorkbook() && pXL->SetActiveSheet(strSheet);
+}
+
+void Fill(CXLControl& xl, LONG row, LONG col1, LONG col2, COLORREF colour)
+{
+  CSheetStyle style;
+  style.fill = colour;
+  xl.GetWorkbook()->GetActiveSheet()->AddStyle({row, col1, row, col2}, style);
+}
+
+// A4 portrait fitted to the width, a page break at every page start up to the last row.
+void SetPages(CXLControl& xl, LONG nLastRow)
+{
+  CSheetPrintSetup& print = xl.GetWorkbook()->GetActiveSheet()->GetPrint();
+  print.bPortrait = true;
+  print.bFitWidth = true;
+  print.nPageRows = kPage;
+  for (LONG r = kPage; r <= nLastRow; r += kPage)
+    print.breaks.insert(r);
+}
+
+void HeadRow(CXLControl& xl, LONG row, const char* const* titles, int nCols)
+{
+  for (int c = 0; c < nCols; ++c)
+    xl.SetXL(row, c, 6, titles[c], 0);
+  Fill(xl, row, 0, nCols - 1, kHeadFill);
+  xl.SetFonts(row, 0, row, nCols - 1, kTextSize, kFont, 1, 1);
+}
+
+bool AllZero(const CBMSumString& row)
+{
+  for (INT_PTR q = 0; q < row.m_dArrQuantity.GetSize(); ++q)
+    if (row.m_dArrQuantity[q] != 0.0)
+      return false;
+  return true;
+}
+
+// The number of lines of the work item that starts at line i (a heading stands alone).
+INT_PTR WorkItemLength(const CBMStringList& list, INT_PTR i)
+{
+  const CBMString& first = *list.GetAt(i);
+  if (first.m_nKind == CBMString::Kind::Heading)
+    return 1;
+  INT_PTR n = 1;
+  while (i + n < list.GetSize() && list.GetAt(i + n)->m_nKind != CBMString::Kind::Heading &&
+         list.GetAt(i + n)->m_nCode == first.m_nCode)
+    ++n;
+  return n;
+}
+} // namespace
+
+BOOL CQnBaseBMStd::CheckStandardFont(CXLControl* pXL, int, const CString& strFont, double dSize, int)
+{
+  if (!pXL || !pXL->GetWorkbook())
+    return FALSE;
+  CSheetWorkbook& book = *pXL->GetWorkbook();
+  for (int i = 0; i < book.GetSheetCount(); ++i)
+  {
+    CSheetStyle& style = book.GetSheet(i)->GetDefaultStyle();
+    style.font = strFont;
+    style.size = dSize;
+  }
+  return TRUE;
+}
+
+void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringList* pList,
+                                      const CBMSumStringList* pSum, LONG, LONG, const CString& strProject,
+                                      const CString& strSite, BOOL bFigure)
+{
+  if (!pList || !Activate(m_pXL, strSheet))
+    return;
+  CXLControl& xl = *m_pXL;
+  constexpr int nCols = 6;
+  xl.SetCellWidth(0, 0, m_dColWidthBig);
+  xl.SetCellWidth(1, 1, m_dColWidthMid);
+  xl.SetCellWidth(2, 2, m_dColWidthBig * 2.0);
+  xl.SetCellWidth(3, 5, m_dColWidthSmall);
+  LONG row = bFigure ? kPage : 0;
+  bm::SetSheetText(xl, row, 0, strProject);
+  xl.SetFonts(row, 0, row, nCols - 1, kTitleSize, kFont, 1, 1);
+  ++row;
+  // A site's sheet is named "<site> - <part>", its site name possibly changed by the sheet-name
+  // rules: the title shows the site's own name with the part.
+  const int nDash = strSheet.Find(" - ");
+  const CString strPart = nDash >= 0 ? strSheet.Mid(nDash + 3) : strSheet;
+  bm::SetSheetText(xl, row, 0, strSite.IsEmpty() ? strSheet : strSite + " - " + strPart);
+  xl.SetFonts(row, 0, row, nCols - 1, kTitleSize, kFont, 1, 1);
+  row += 2;
+  const LONG nTextFirst = row;
+  if (pSum && pSum->GetSize() > 0)
+  {
+    static const char* const kSumTitles[] = {"공 종", "규 격", "단 위", "수 량"};
+    HeadRow(xl, row, kSumTitles, 4);
+    const LONG nTableFirst = row++;
+    for (INT_PTR i = 0; i < pSum->GetSize(); ++i)
+    {
+      const CBMSumString& sum = *pSum->GetAt(i);
+      if (sum.IsBlank() || (m_bRemoveEmptyRowExcel && AllZero(sum)))
+        continue;
+      CString strItem = sum.m_strBigClass;
+      if (!sum.m_strMidClass.IsEmpty())
+        strItem += " " + sum.m_strMidClass;
+      bm::SetSheetText(xl, row, 0, strItem);
+      bm::SetSheetText(xl, row, 1, sum.m_strSize);
+      bm::SetSheetText(xl, row, 2, sum.m_strUnit, 6);
+      // The last column holds the total of the related table.
+      const INT_PTR nQ = sum.m_dArrQuantity.GetSize();
+      bm::SetSheetQuantity(xl, row, 3, nQ > 0 ? sum.m_dArrQuantity[nQ - 1] : 0.0);
+      ++row;
+    }
+    xl.CellOutLine(nTableFirst, 0, row - 1, 3, 1, 1, 2);
+    ++row;
+  }
+  static const char* const kTitles[] = {"공 종", "규 격", "산 출 식", "수 량", "단 위", "비 고"};
+  HeadRow(xl, row, kTitles, nCols);
+  const LONG nLinesFirst = row++;
+  for (INT_PTR i = 0; i < pList->GetSize();)
+  {
+    const INT_PTR nItem = WorkItemLength(*pList, i);
+    // A work item that fits on one page does not straddle a page break.
+    const LONG nInPage = row % kPage;
+    if (m_bDividePrintClass && nItem <= kPage && nInPage + nItem > kPage)
+      row += kPage - nInPage;
+    for (INT_PTR k = 0; k < nItem; ++k, ++row)
+    {
+      const CBMString& line = *pList->GetAt(i + k);
+      const bool bHeading = line.m_nKind == CBMString::Kind::Heading;
+      bm::SetSheetText(xl, row, 0, line.m_strBigClass);
+      bm::SetSheetText(xl, row, 1, line.GetJoinedSize());
+      bm::SetSheetText(xl, row, 2, line.m_strShowFormula);
+      if (!bHeading)
+        bm::SetSheetQuantity(xl, row, 3, line.m_dResult);
+      bm::SetSheetText(xl, row, 4, line.m_strUnit, 6);
+      bm::SetSheetText(xl, row, 5, line.m_strRemark);
+      if (bHeading)
+        Fill(xl, row, 0, nCols - 1, kHeadingFill);
+      else if (line.m_nKind == CBMString::Kind::Subtotal)
+        Fill(xl, row, 0, nCols - 1, kSubtotalFill);
+      else if (line.m_nKind == CBMString::Kind::Total)
+        Fill(xl, row, 0, nCols - 1, kTotalFill);
+      if (bHeading || line.m_nKind == CBMString::Kind::Total)
+        xl.SetFonts(row, 0, row, nCols - 1, kTextSize, kFont, 1, 1);
+    }
+    i += nItem;
+  }
+  xl.CellOutLine(nLinesFirst, 0, std::max(nLinesFirst, row - 1), nCols - 1, 1, 1, 2);
+  xl.SetFonts(nTextFirst, 0, std::max(nTextFirst, row - 1), nCols - 1, kTextSize, kFont, 1, 0);
+  SetPages(xl, row - 1);
+}
+
+void CQnBaseBMStd::PrintBMSumListToExcel(const CString& strSheet, const CBMSumStringList* pList,
+                                         int nStartRow, const CStringArray&, int, const CBMSumStringList*,
+                                         LONG)
+{
+  if (!pList || !Activate(m_pXL, strSheet))
+    return;
+  CXLControl& xl = *m_pXL;
+  INT_PTR nQuantities = 0;
+  for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+    nQuantities = std::max(nQuantities, pList->GetAt(i)->m_dArrQuantity.GetSize());
+  const LONG nLastCol = 3 + static_cast<LONG>(nQuantities);
+  xl.SetCellWidth(0, 1, m_dColWidthBig);
+  xl.SetCellWidth(2, 2, m_dColWidthMid);
+  xl.SetCellWidth(3, nLastCol, m_dColWidthSmall);
+  LONG row = nStartRow;
+  for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+  {
+    const CBMSumString& sum = *pList->GetAt(i);
+    if (sum.IsBlank() || (m_bRemoveEmptyRowExcel && AllZero(sum)))
+      continue;
+    bm::SetSheetText(xl, row, 0, sum.m_strBigClass);
+    bm::SetSheetText(xl, row, 1, sum.m_strMidClass);
+    bm::SetSheetText(xl, row, 2, sum.m_strSize);
+    bm::SetSheetText(xl, row, 3, sum.m_strUnit, 6);
+    for (INT_PTR q = 0; q < sum.m_dArrQuantity.GetSize(); ++q)
+      bm::SetSheetQuantity(xl, row, 4 + static_cast<LONG>(q), sum.m_dArrQuantity[q]);
+    ++row;
+  }
+  // The title rows above the table are written by the caller in the same frame and font.
+  xl.SetFonts(0, 0, std::max<LONG>(1, row - 1), nLastCol, kTextSize, kFont, 1, 0);
+  xl.SetFonts(0, 0, 0, nLastCol, kTitleSize, kFont, 1, 1);
+  if (row > nStartRow)
+    xl.CellOutLine(1, 0, row - 1, nLastCol, 1, 1, 2);
+  SetPages(xl, row - 1);
+}
+
+void CQnBaseBMStd::MakeExcelMainPage(const CString& strSheet, const CString& strTitle, const CString& strSub)
+{
+  if (!Activate(m_pXL, strSheet))
+    return;
+  CXLControl& xl = *m_pXL;
+  constexpr LONG nTitleRow = kPage / 3;
+  constexpr LONG nLastCol = 7;
+  bm::SetSheetText(xl, nTitleRow, 0, strTitle);
+  xl.SetMergeCell(nTitleRow, 0, nTitleRow, nLastCol);
+  xl.SetHoriAlign(nTitleRow, 0, nTitleRow, nLastCol, 2);
+  xl.SetVerAlign(nTitleRow, 0, nTitleRow, nLastCol, 2);
+  xl.SetFonts(nTitleRow, 0, nTitleRow, nLastCol, kCoverSize, kFont, 1, 1);
+  xl.SetCellHeight(nTitleRow, nTitleRow, 40.0);
+  if (!strSub.IsEmpty())
+  {
+    bm::SetSheetText(xl, nTitleRow + 2, 0, strSub);
+    xl.SetMergeCell(nTitleRow + 2, 0, nTitleRow + 2, nLastCol);
+    xl.SetHoriAlign(nTitleRow + 2, 0, nTitleRow + 2, nLastCol, 2);
+  }
+  SetPages(xl, kPage - 1);
+}
