@@ -70,7 +70,7 @@ void DDX_OptWhole(CDataExchange* pDX, int nIDC, LONG& value, EOptSign sign, cons
   }
   if (!Exchange(pDX, nIDC, text))
     return;
-  long long parsed = 0;
+  LONGLONG parsed = 0;
   const EntryCheck check =
       CheckWholeEntry(text, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), parsed);
   if (check != EntryCheck::Accepted)
