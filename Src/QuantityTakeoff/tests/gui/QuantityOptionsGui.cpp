@@ -83,6 +83,20 @@ TEST(QuantityOptionsGui, SixTabsAndTheSiteComboOpen)
   CGuiTestSession::Get().Pump(100);
   EXPECT_FALSE(sites.GetDroppedState());
   EXPECT_EQ(FromWx(pCtrl->GetValue()), sites.GetCheckedText());
+
+  // Every other page on screen, with ink where the page lies.
+  const char* names[] = {"temporary", "earthwork", "other", "grouting", "machinery"};
+  for (int i = 1; i < CKsarOutBMSheet::kPages; ++i)
+  {
+    SCOPED_TRACE(names[i - 1]);
+    ASSERT_TRUE(dlg.GetSheet()->SetActivePage(i));
+    CGuiTestSession::Get().Pump(200);
+    CString name;
+    name.Format("quantity-options-%s.png", names[i - 1]);
+    const CScreenshotStats page = CaptureWindow(dlg, ShotPath(name));
+    ASSERT_GT(page.nWidth, 0);
+    EXPECT_TRUE(page.HasInkIn(RectIn(dlg, *dlg.GetSheet()->GetOptPage(i))));
+  }
   dlg.DestroyWindow();
   CGuiTestSession::Get().Pump(50);
 }
