@@ -2,6 +2,7 @@
 // computation of the project and the buttons of the bottom band.
 #include "Report/KsarOutBMDlg.h"
 
+#include "Options/KsarBMOptDlg.h"
 #include "Root/KsarOutBMStd.h"
 
 #include "Base/QnBaseBMStd.h"
@@ -380,7 +381,23 @@ void CKsarOutBMDlg::OnButtonWmf()
   CXLControl::GetWmfViewer()->CreateOrShowWindow(this, 1);
 }
 
-void CKsarOutBMDlg::OnButtonOption() {}
+void CKsarOutBMDlg::OnButtonOption()
+{
+  RunQuantityOptions();
+}
+
+BOOL CKsarOutBMDlg::RunQuantityOptions()
+{
+  if (!m_pOutBMStd)
+    return FALSE;
+  const CLongArray before = m_pOutBMStd->m_nArrCalcBM;
+  CKsarBMOptDlg dlg(this);
+  dlg.SetOutBMStd(m_pOutBMStd);
+  if (dlg.DoModal() != IDOK || FirstChangedCalcFlag(before, m_pOutBMStd->m_nArrCalcBM) < 0)
+    return FALSE;
+  ::SendMessage(GetMainWindow(), WM_KSAR_REAGGREGATE_QUANTITIES, 0, 0);
+  return TRUE;
+}
 
 void CKsarOutBMDlg::OnButtonUserBm()
 {

@@ -114,6 +114,10 @@ public:
   LONG GetSizeCalcBM() const;
   // Lays the previews out: one, or two stacked ("수직") or side by side ("수평").
   void SettingGrid();
+  // The quantity option dialog on the manager (the button "수량 산출 옵션"). After "확인", at the
+  // first site whose output flag changed, WM_KSAR_REAGGREGATE_QUANTITIES goes to the main window;
+  // TRUE when it was sent. Other option changes take effect at the next computation.
+  BOOL RunQuantityOptions();
 
   CGridCtrlMng& GetGrid(int nGrid) { return m_Grid[nGrid == 1 ? 1 : 0]; }
   const BMTREE_INFO* GetShownNode(int nGrid) const { return m_pShown[nGrid == 1 ? 1 : 0]; }

@@ -20,6 +20,13 @@ CString LeftChars(const CString& s, int n)
   }
   return s.Left(nBytes);
 }
+// The colours of the standard window scheme the list is drawn in.
+constexpr COLORREF kWindow = RGB(255, 255, 255);
+constexpr COLORREF kWindowText = RGB(0, 0, 0);
+constexpr COLORREF kHighlight = RGB(0, 120, 215);
+constexpr COLORREF kHighlightText = RGB(255, 255, 255);
+constexpr COLORREF kInactiveBack = RGB(240, 240, 240);
+constexpr COLORREF kGrayText = RGB(109, 109, 109);
 } // namespace
 
 int CCheckComboBox::SetCheck(int nIndex, BOOL bCheck)
@@ -80,6 +87,47 @@ void CCheckComboBox::RecalcText()
   }
   m_strText = strText;
   m_bTextUpdated = TRUE;
+}
+
+CCheckComboItemDraw CCheckComboBox::DrawItem(int nIndex, const CRect& rcItem, UINT nState, int nFontHeight,
+                                             int nExternalLeading)
+{
+  CCheckComboItemDraw d;
+  d.rcText = rcItem;
+  if (nIndex < 0)
+  {
+    RecalcText();
+    d.strText = " " + m_strText;
+  }
+  else if (nIndex < GetCount())
+  {
+    const int nSize = nFontHeight + nExternalLeading + 6;
+    d.bHasCheck = TRUE;
+    d.rcCheck = CRect(rcItem.left, rcItem.top + 1, rcItem.left + nSize, rcItem.bottom - 1);
+    d.bChecked = GetCheck(nIndex);
+    d.rcText.left = d.rcCheck.right;
+    CString strItem;
+    GetLBText(nIndex, strItem);
+    d.strText = " " + strItem;
+  }
+  if (nState & ODS_DISABLED)
+  {
+    d.clrBack = kInactiveBack;
+    d.clrText = kGrayText;
+    d.clrCheckText = kGrayText;
+  }
+  else if (nState & ODS_SELECTED)
+  {
+    d.clrBack = kHighlight;
+    d.clrText = kHighlightText;
+  }
+  else
+  {
+    d.clrBack = kWindow;
+    d.clrText = kWindowText;
+  }
+  d.bFocusRect = (nState & ODS_SELECTED) && (nState & ODS_FOCUS);
+  return d;
 }
 
 int CCheckComboBox::MeasureItem(int nFontHeight, int nExternalLeading)

@@ -24,6 +24,18 @@ void RegisterSheetTemplate()
   CResourceTable::Get().RegisterDialogTemplate(frame);
 }
 
+// The template of a sheet made as a child window (inside a dialog): a child from the start, so it
+// is realised inside its parent and not as a window of its own.
+constexpr UINT kChildSheetTemplate = AFX_IDD_PROPSHEET + 1;
+
+void RegisterChildSheetTemplate()
+{
+  CDialogTemplate frame;
+  frame.nIDD = kChildSheetTemplate;
+  frame.dwStyle = WS_CHILD;
+  CResourceTable::Get().RegisterDialogTemplate(frame);
+}
+
 UINT ButtonOf(int nButton)
 {
   switch (nButton)
@@ -189,10 +201,11 @@ INT_PTR CPropertySheet::DoModal()
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 {
-  RegisterSheetTemplate();
-  if (!CDialog::Create(AFX_IDD_PROPSHEET, pParentWnd))
-    return FALSE;
   const DWORD style = dwStyle == static_cast<DWORD>(-1) ? kDefaultSheetStyle : dwStyle;
+  RegisterSheetTemplate();
+  RegisterChildSheetTemplate();
+  if (!CDialog::Create((style & WS_CHILD) ? kChildSheetTemplate : AFX_IDD_PROPSHEET, pParentWnd))
+    return FALSE;
   ModifyStyle(GetStyle() & ~WS_VISIBLE, style & ~WS_VISIBLE);
   ModifyStyleEx(0, dwExStyle);
   if (style & WS_VISIBLE)

@@ -91,6 +91,7 @@ inline constexpr DWORD CBS_SIMPLE            = 0x1;
 inline constexpr DWORD CBS_DROPDOWN          = 0x2;
 inline constexpr DWORD CBS_DROPDOWNLIST      = 0x3;
 inline constexpr DWORD CBS_OWNERDRAWFIXED    = 0x10;
+inline constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x20;
 inline constexpr DWORD CBS_AUTOHSCROLL       = 0x40;
 inline constexpr DWORD CBS_SORT              = 0x100;
 inline constexpr DWORD CBS_HASSTRINGS        = 0x200;

@@ -2,6 +2,7 @@
 #include "StandardPeers.h"
 
 #include "Controls/Button.h"
+#include "Controls/CheckComboBox.h"
 #include "Controls/ComboBox.h"
 #include "Controls/Edit.h"
 #include "Controls/FileBrowserCtrl.h"
@@ -29,6 +30,8 @@ std::unique_ptr<CWxPeer> MakeStandardPeer(CWnd& wnd, wxWindow* pParent)
     return MakeStaticPeer(*p, pParent);
   if (auto* p = dynamic_cast<CEdit*>(&wnd))
     return MakeEditPeer(*p, pParent);
+  if (auto* p = dynamic_cast<CCheckComboBox*>(&wnd))
+    return MakeCheckComboBoxPeer(*p, pParent);
   if (auto* p = dynamic_cast<CComboBox*>(&wnd))
     return MakeComboBoxPeer(*p, pParent);
   if (auto* p = dynamic_cast<CListBox*>(&wnd))

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CButton;
+class CCheckComboBox;
 class CComboBox;
 class CEdit;
 class CFileBrowserCtrl;
@@ -27,6 +28,7 @@ std::unique_ptr<CWxPeer> MakeButtonPeer(CButton& button, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeStaticPeer(CStatic& label, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeEditPeer(CEdit& edit, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeComboBoxPeer(CComboBox& combo, wxWindow* pParent);
+std::unique_ptr<CWxPeer> MakeCheckComboBoxPeer(CCheckComboBox& combo, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeListBoxPeer(CListBox& list, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeSpinPeer(CSpinButtonCtrl& spin, wxWindow* pParent);
 std::unique_ptr<CWxPeer> MakeSliderPeer(CSliderCtrl& slider, wxWindow* pParent);

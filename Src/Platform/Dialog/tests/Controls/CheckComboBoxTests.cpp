@@ -123,4 +123,30 @@ TEST_F(PlatformDialogCheckCombo, ItemHeightIsTheFontHeightWithLeadingPlusTwo)
   first.ResetState();
   EXPECT_FALSE(first.IsItemHeightSet());
 }
+
+TEST_F(PlatformDialogCheckCombo, DrawItemLaysOutTheCheckBoxTextAndColours)
+{
+  first.SetCheck(1, TRUE);
+  const CRect rcItem(0, 20, 120, 35);
+  const CCheckComboItemDraw item = first.DrawItem(1, rcItem, 0, 12, 1);
+  EXPECT_TRUE(item.bHasCheck);
+  EXPECT_TRUE(item.bChecked);
+  EXPECT_EQ(item.rcCheck, CRect(0, 21, 19, 34)) << "font height + leading + 6 wide, one pixel in";
+  EXPECT_EQ(item.rcText, CRect(19, 20, 120, 35));
+  EXPECT_EQ(item.strText, " B");
+  EXPECT_EQ(item.clrBack, RGB(255, 255, 255));
+  EXPECT_FALSE(item.bFocusRect);
+  const CCheckComboItemDraw selected = first.DrawItem(0, rcItem, ODS_SELECTED | ODS_FOCUS, 12, 1);
+  EXPECT_FALSE(selected.bChecked);
+  EXPECT_NE(selected.clrBack, item.clrBack);
+  EXPECT_TRUE(selected.bFocusRect);
+  const CCheckComboItemDraw disabled = first.DrawItem(2, rcItem, ODS_DISABLED | ODS_SELECTED, 12, 1);
+  EXPECT_NE(disabled.clrCheckText, item.clrCheckText) << "a grey check box";
+  EXPECT_FALSE(disabled.bFocusRect);
+  // The closed field: the checked items' text, no check box.
+  const CCheckComboItemDraw field = first.DrawItem(-1, rcItem, 0, 12, 1);
+  EXPECT_FALSE(field.bHasCheck);
+  EXPECT_EQ(field.strText, " B");
+  EXPECT_EQ(field.rcText, rcItem);
+}
 } // namespace
