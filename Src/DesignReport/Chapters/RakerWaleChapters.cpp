@@ -69,12 +69,11 @@ void COutDesignWriter::SetExcelRaker(CXLFormatText* pText, LONG, LONG, LONG nCha
   pCheck->WriteCalcAllowStressRaker(pText, nChapter, nSub + 3, 1, nCol);
   section(nSub + 4, "응력검토");
   pCheck->WriteCalcAllowStressExamineRaker(pText, nChapter, nSub + 4, 1, nCol);
-  if (pCheck->IsChecked())
-  {
-    AddVerdict(CKsarCalcRaker::StressJudge().GetVerdict(pCheck->IsBendingOk()));
-    AddVerdict(CKsarCalcRaker::StressJudge().GetVerdict(pCheck->IsAxialOk()));
-    AddVerdict(CKsarCalcRaker::RatioJudge().GetVerdict(pCheck->IsRatioOk()));
-  }
+  // With its catalogue type read, the raker check writes its verdicts, failing ones when it could
+  // not be checked.
+  AddVerdict(CKsarCalcRaker::StressJudge().GetVerdict(pCheck->IsBendingOk()));
+  AddVerdict(CKsarCalcRaker::StressJudge().GetVerdict(pCheck->IsAxialOk()));
+  AddVerdict(CKsarCalcRaker::RatioJudge().GetVerdict(pCheck->IsRatioOk()));
 }
 
 void COutDesignWriter::SetExcelRakerBlock(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,

@@ -25,7 +25,7 @@ void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nCh
 {
   const CKsarCalcDanmyeon* pSupport = m_pCalcStd ? m_pCalcStd->m_pCalcDanmyeon.get() : nullptr;
   const CKsarCalcAnchor* pCheck = pSupport ? pSupport->m_pCalcAnchor.get() : nullptr;
-  if (!pText || !pCheck)
+  if (!pText || !pCheck || pCheck->GetLevelSize() == 0)
     return;
   CXLFormatText& text = *pText;
   const CKsarDataStd& root = *m_pStd->m_pDataStd;
@@ -92,7 +92,7 @@ void COutDesignWriter::SetExcelTieCable(CXLFormatText* pText, LONG, LONG nAnaly,
   const CKsarCalcDanmyeon* pSupport = m_pCalcStd ? m_pCalcStd->m_pCalcDanmyeon.get() : nullptr;
   const CKsarCalcTieCable* pCheck = pSupport ? pSupport->m_pCalcTieCable.get() : nullptr;
   const CKsarObj* pSite = Site();
-  if (!pText || !pCheck || !pSite)
+  if (!pText || !pCheck || !pSite || pCheck->GetLevelSize() == 0)
     return;
   CXLFormatText& text = *pText;
   // The figure shows the governing level's tie cable, else the first level's.
@@ -129,7 +129,7 @@ void COutDesignWriter::SetExcelRockBolt(CXLFormatText* pText, LONG, LONG, LONG n
 {
   const CKsarCalcDanmyeon* pSupport = m_pCalcStd ? m_pCalcStd->m_pCalcDanmyeon.get() : nullptr;
   const CKsarCalcRockBolt* pCheck = pSupport ? pSupport->m_pCalcRockBolt.get() : nullptr;
-  if (!pText || !pCheck)
+  if (!pText || !pCheck || pCheck->GetLevelSize() == 0)
     return;
   CXLFormatText& text = *pText;
   Section(text, nCol, nChapter, nSub, "설계제원", "$n");
