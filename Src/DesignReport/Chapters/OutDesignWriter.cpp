@@ -32,15 +32,23 @@ CKsarRetainingWall* COutDesignWriter::Wall(LONG nAnaly) const
   return pInfo ? Site()->GetRetainingWall(pInfo->GetGUID()) : nullptr;
 }
 
-CKsarCalcSoilWall* COutDesignWriter::SoilWallOfKey(const CString& strKey) const
+CKsarCalcSoilWall* COutDesignWriter::SoilWallOfKey(const CString& strKey, LONG nWallType) const
 {
   if (!m_pCalcStd)
     return nullptr;
   CStringArray arrKey;
   m_pCalcStd->GetSortBitKeyArrayByOutput(arrKey);
+  BOOL bReported = FALSE;
   for (INT_PTR i = 0; i < arrKey.GetSize(); ++i)
-    if (arrKey[i] == strKey && i < m_pCalcStd->m_arrCalcSoilWall.GetSize())
-      return static_cast<CKsarCalcSoilWall*>(m_pCalcStd->m_arrCalcSoilWall[i]);
+    bReported = bReported || arrKey[i] == strKey;
+  if (!bReported)
+    return nullptr;
+  for (INT_PTR i = 0; i < m_pCalcStd->m_arrCalcSoilWall.GetSize(); ++i)
+  {
+    auto* pPart = static_cast<CKsarCalcSoilWall*>(m_pCalcStd->m_arrCalcSoilWall[i]);
+    if (pPart && pPart->m_strBitKey == strKey)
+      return pPart->GetWallType() == nWallType ? pPart : nullptr;
+  }
   return nullptr;
 }
 

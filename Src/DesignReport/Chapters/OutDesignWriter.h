@@ -90,8 +90,8 @@ private:
   const CKsarAnalysisSoilInfo* SoilInfo(LONG nAnaly) const;
   CKsarRetainingWall* Wall(LONG nAnaly) const;
   // The wall-bit dispatcher of the part key among the side's report keys; null when the key is
-  // not one of them.
-  CKsarCalcSoilWall* SoilWallOfKey(const CString& strKey) const;
+  // not one of them or its part is of another wall type.
+  CKsarCalcSoilWall* SoilWallOfKey(const CString& strKey, LONG nWallType) const;
   // GoPosition(-1, nCol) and the section heading "$h$a<chapter>.<section> <title>" + tail.
   static void Section(CXLFormatText& text, LONG nCol, LONG nChapter, LONG nSection, const char* szTitle,
                       const char* szTail = "$n$n");

@@ -23,7 +23,7 @@
 void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
                                        const CString& szBitKey)
 {
-  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey) : nullptr;
+  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 0) : nullptr;
   const CKsarCalcToryoPan* pCheck = pPart ? pPart->m_pCalcToryoPan.get() : nullptr;
   if (!pText || !pCheck)
     return;
@@ -54,7 +54,7 @@ void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, 
 void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
                                          LONG nCol, const CString& szBitKey)
 {
-  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey) : nullptr;
+  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 1) : nullptr;
   const CKsarCalcEarthWall* pCheck = pPart ? pPart->m_pCalcEarthWall.get() : nullptr;
   if (!pText || !pCheck)
     return;
@@ -78,7 +78,7 @@ void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly
 void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
                                    const CString& szBitKey)
 {
-  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey) : nullptr;
+  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 3) : nullptr;
   const CKsarCalcCIP* pCheck = pPart ? pPart->m_pCalcCIP.get() : nullptr;
   if (!pText || !pCheck)
     return;
@@ -102,7 +102,7 @@ void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG
 void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
                                    const CString& szBitKey)
 {
-  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey) : nullptr;
+  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 4) : nullptr;
   const CKsarCalcSCW* pCheck = pPart ? pPart->m_pCalcSCW.get() : nullptr;
   if (!pText || !pCheck)
     return;
@@ -119,7 +119,7 @@ void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG
 void COutDesignWriter::SetExcelSheetPile(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
                                          LONG nCol, const CString& szBitKey)
 {
-  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey) : nullptr;
+  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 6) : nullptr;
   const CKsarCalcSheetPile* pCheck = pPart ? pPart->m_pCalcSheetPile.get() : nullptr;
   if (!pText || !pCheck)
     return;
@@ -147,7 +147,7 @@ void COutDesignWriter::SetExcelSheetPile(CXLFormatText* pText, LONG, LONG nAnaly
 void COutDesignWriter::SetExcelSlurryWall(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
                                           LONG nCol, const CString& szBitKey)
 {
-  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey) : nullptr;
+  const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 5) : nullptr;
   const CKsarCalcSlurryWall* pCheck = pPart ? pPart->m_pCalcSlurryWall.get() : nullptr;
   if (!pText || !pCheck)
     return;
