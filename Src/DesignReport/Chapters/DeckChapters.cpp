@@ -32,11 +32,12 @@ void TemplateValue(CXLFormatText& text, LONG nRow, LONG nCol, const char* szForm
 }
 } // namespace
 
-void COutDesignWriter::SetExcelDeckPlate(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,
-                                         LONG nIndex)
+void COutDesignWriter::SetExcelDeckPlate(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                         LONG nCol, LONG nIndex)
 {
   const CKsarObj* pSite = Site();
-  const CKsarCalcBokgong* pCheck = m_pCalcStd ? CheckAt<CKsarCalcBokgong>(m_pCalcStd->m_arrCalcBokgong, nIndex) : nullptr;
+  const CKsarCalcBokgong* pCheck =
+      m_pCalcStd ? CheckAt<CKsarCalcBokgong>(m_pCalcStd->m_arrCalcBokgong, nIndex) : nullptr;
   const CKsarLinning* pDeck = pCheck && pSite ? pSite->GetLining(pCheck->m_strLinning) : nullptr;
   if (!pText || !pDeck)
     return;
@@ -66,8 +67,8 @@ void COutDesignWriter::SetExcelDeckPlate(CXLFormatText* pText, LONG, LONG, LONG 
   pCheck->WriteCalcDeltaCheckBokgong(pText, nChapter, nSub + 5, 1, nCol);
 }
 
-void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,
-                                          LONG nIndex, BOOL bVertical)
+void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                          LONG nCol, LONG nIndex, BOOL bVertical)
 {
   const CKsarObj* pSite = Site();
   const CKsarCalcJuHyeung* pCheck =
@@ -77,7 +78,8 @@ void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG
     return;
   CXLFormatText& text = *pText;
   const CKsarDBDefault* pCatalogue = m_pCalcStd->GetDBDefault();
-  const CKsarDBMainGirder* pGirder = pCatalogue ? pCatalogue->GetJuhyeung(pDeck->GetIdxMainGirder()) : nullptr;
+  const CKsarDBMainGirder* pGirder =
+      pCatalogue ? pCatalogue->GetJuhyeung(pDeck->GetIdxMainGirder()) : nullptr;
   const LONG c = nCol + 1;
   TemplateValue(text, bVertical ? 15 : 16, 8, "$h$me1$f3%.3f$m+02", pCheck->m_dLength);
   if (pGirder && pGirder->m_pBeam)
@@ -102,8 +104,8 @@ void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG
   pCheck->WriteCalcCheckEtcJuHyeung(pText, nChapter, nSub + 5, 1, c);
 }
 
-void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,
-                                           LONG nIndex)
+void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                           LONG nCol, LONG nIndex)
 {
   const CKsarObj* pSite = Site();
   const CKsarCalcBearingBeam* pCheck =
@@ -126,8 +128,8 @@ void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LON
   pCheck->WriteCalcArrayBearingBeam(pText, nChapter, nSub + 3, 1, nCol);
 }
 
-void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,
-                                           LONG nIndex)
+void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                           LONG nCol, LONG nIndex)
 {
   const CKsarObj* pSite = Site();
   const CKsarCalcBokgongMid* pCheck =

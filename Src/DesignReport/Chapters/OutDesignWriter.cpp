@@ -52,12 +52,12 @@ CKsarCalcSoilWall* COutDesignWriter::SoilWallOfKey(const CString& strKey, LONG n
   return nullptr;
 }
 
-void COutDesignWriter::Section(CXLFormatText& text, LONG nCol, LONG nChapter, LONG nSection, const char* szTitle,
-                               const char* szTail)
+void COutDesignWriter::Section(CXLFormatText& text, LONG nCol, LONG nChapter, LONG nSection,
+                               const char* szTitle, const char* szTail)
 {
   text.GoPosition(-1, nCol);
-  text.AddFormatText("$h$a%d.%d %s%s", static_cast<int>(nChapter), static_cast<int>(nSection), CString(szTitle),
-                     CString(szTail));
+  text.AddFormatText("$h$a%d.%d %s%s", static_cast<int>(nChapter), static_cast<int>(nSection),
+                     CString(szTitle), CString(szTail));
 }
 
 void COutDesignWriter::WriteMissingData(CXLFormatText& text)
@@ -65,7 +65,8 @@ void COutDesignWriter::WriteMissingData(CXLFormatText& text)
   text.AddText("$h부재 제원을 찾을 수 없어 검토하지 않았습니다.$n");
 }
 
-void COutDesignWriter::InsertFigure(CXLFormatText& text, double dScale, double dLTScale, LONG nRows, int nColumns,
+void COutDesignWriter::InsertFigure(CXLFormatText& text, double dScale, double dLTScale, LONG nRows,
+                                    int nColumns,
                                     const std::function<void(CKsarDBDrawStd&, CSkedra&)>& fnDraw) const
 {
   CSkedra canvas;

@@ -35,11 +35,14 @@ public:
   // ---- supports (StrutChapter.cpp, TensionChapters.cpp, RakerWaleChapters.cpp) ---------------
   void SetExcelStrut(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
                      LONG nIndex);
-  void SetExcelAnchor(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol);
-  void SetExcelTieCable(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol);
-  void SetExcelRockBolt(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol);
-  void SetExcelSoilNail(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                        LONG nIndex);
+  void SetExcelAnchor(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                      LONG nCol);
+  void SetExcelTieCable(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                        LONG nCol);
+  void SetExcelRockBolt(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                        LONG nCol);
+  void SetExcelSoilNail(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                        LONG nCol, LONG nIndex);
   void SetExcelRaker(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
                      LONG nIndex);
   void SetExcelRakerBlock(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -48,32 +51,33 @@ public:
                     BOOL bContinuous);
 
   // ---- retaining-wall parts (WallChapters.cpp) ------------------------------------------------
-  void SetExcelSidePile(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol);
-  void SetExcelLagging(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                       const CString& szBitKey);
-  void SetExcelEarthWall(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                         const CString& szBitKey);
+  void SetExcelSidePile(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                        LONG nCol);
+  void SetExcelLagging(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                       LONG nCol, const CString& szBitKey);
+  void SetExcelEarthWall(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                         LONG nCol, const CString& szBitKey);
   void SetExcelCIP(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
                    const CString& szBitKey);
   void SetExcelSCW(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
                    const CString& szBitKey);
-  void SetExcelSheetPile(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                         const CString& szBitKey);
-  void SetExcelSlurryWall(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                          const CString& szBitKey);
+  void SetExcelSheetPile(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                         LONG nCol, const CString& szBitKey);
+  void SetExcelSlurryWall(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                          LONG nCol, const CString& szBitKey);
 
   // ---- deck members and middle piles (DeckChapters.cpp) ---------------------------------------
-  void SetExcelDeckPlate(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                         LONG nIndex);
+  void SetExcelDeckPlate(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                         LONG nCol, LONG nIndex);
   // bVertical: the deck runs vertically (the "_Ver" template picture).
-  void SetExcelMainGirder(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                          LONG nIndex, BOOL bVertical = FALSE);
+  void SetExcelMainGirder(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                          LONG nCol, LONG nIndex, BOOL bVertical = FALSE);
   void SetExcelBearingBeam(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
                            LONG nCol, LONG nIndex);
   void SetExcelDeckMidPile(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
                            LONG nCol, LONG nIndex);
-  void SetExcelMidPile(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                       LONG nIndex);
+  void SetExcelMidPile(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                       LONG nCol, LONG nIndex);
 
   // The verdict texts of the checks written so far, in writing order.
   const std::vector<CString>& GetVerdicts() const { return m_arrVerdict; }

@@ -50,9 +50,10 @@ void COutDesignWriter::SetExcelRaker(CXLFormatText* pText, LONG, LONG, LONG nCha
   const LONG nBase = pRaker->GetIdxBaseDB();
   const LONG nBeam = pType->m_pBeam->m_nID;
   InsertFigure(text, 70, 500, 15, 13,
-               [&](CKsarDBDrawStd& entry, CSkedra& canvas) {
-                 entry.m_pDrawDBData->DrawRaker(&canvas, nRaker, nBase, nBeam, CDPoint(0, 0), 2000.0, 0.0, 0, 0, 1,
-                                                1, 1.0, 1, 0, 0, 0, 0.0);
+               [&](CKsarDBDrawStd& entry, CSkedra& canvas)
+               {
+                 entry.m_pDrawDBData->DrawRaker(&canvas, nRaker, nBase, nBeam, CDPoint(0, 0), 2000.0, 0.0, 0,
+                                                0, 1, 1, 1.0, 1, 0, 0, 0, 0.0);
                });
   text.GoPosition(20, nCol + 1);
   pCheck->WriteCalcJewonRaker(pText, nChapter, nSub, 1, nCol);
@@ -111,12 +112,14 @@ void COutDesignWriter::SetExcelRakerBlock(CXLFormatText* pText, LONG, LONG nAnal
   }
   const int a = static_cast<int>(nChapter);
   text.GoPosition(-1, nCol);
-  text.AddFormatText("$h$a%d.%d 받침블럭 제원 $m+06 %s$n$n", a, static_cast<int>(nSub), RakerBlockLevelText(arrLevel));
+  text.AddFormatText("$h$a%d.%d 받침블럭 제원 $m+06 %s$n$n", a, static_cast<int>(nSub),
+                     RakerBlockLevelText(arrLevel));
   const LONG nRaker = pRaker->GetIdxDB();
   const LONG nBase = pRaker->GetIdxBaseDB();
   const auto figure = [&](LONG nMode)
   {
-    InsertFigure(text, 70, 500, 15, 13, [&](CKsarDBDrawStd& entry, CSkedra& canvas)
+    InsertFigure(text, 70, 500, 15, 13,
+                 [&](CKsarDBDrawStd& entry, CSkedra& canvas)
                  { entry.m_pDrawDBData->DrawRakerBlockJewonDo(&canvas, nRaker, nBase, nMode); });
   };
   figure(0);
@@ -215,7 +218,8 @@ void COutDesignWriter::SetExcelWale(CXLFormatText* pText, LONG, LONG, LONG nChap
     text.AddFormatText("$h$a%d.%d.%d 설계제원$n$n", a, n, 1);
     const LONG nSection = pWale->GetDBMatBeam()->m_nID;
     text.PushRow();
-    InsertFigure(text, 10, 150, 8, 14, [&](CKsarDBDrawStd& entry, CSkedra& canvas)
+    InsertFigure(text, 10, 150, 8, 14,
+                 [&](CKsarDBDrawStd& entry, CSkedra& canvas)
                  { entry.m_pDrawDBGeneral->DrawDataBaseHSteel(&canvas, 0, nSection, CString(), -1, 1); });
     text.PopRow();
     text.GoPosition(-1, nCol + 8);
@@ -223,7 +227,8 @@ void COutDesignWriter::SetExcelWale(CXLFormatText* pText, LONG, LONG, LONG nChap
     text.AddText("$h$n$n$n");
     text.GoPosition(-1, nCol + 1);
     text.AddFormatText("$h$a%d.%d.%d 단면력 산정$n", a, n, 2);
-    text.AddText("$h$r-토압에 의한 토류용 강재말뚝지점 반력을 집중하중으로 하고 버팀보 수평거리를 경간으로$n");
+    text.AddText(
+        "$h$r-토압에 의한 토류용 강재말뚝지점 반력을 집중하중으로 하고 버팀보 수평거리를 경간으로$n");
     text.AddText(bContinuous ? "$h$r 연속보로 설계$n$n" : "$h$r 단순보로 설계$n$n");
     pCheck->WriteCalcLoadWale(pText, nChapter, n, 2, nCol);
     text.GoPosition(-1, nCol + 1);

@@ -34,8 +34,7 @@ void WriteProperties(CXLFormatText& text, const CKsarDBStrut& record, const CKsa
   const CString strWeightUnit = root.GetStringUnitType("kgf/m");
   const BOOL bSI = root.IsSI();
   int n = 0;
-  const auto line = [&](const char* szFormat, double v)
-  { text.AddFormatText(CString(szFormat), ++n, v); };
+  const auto line = [&](const char* szFormat, double v) { text.AddFormatText(CString(szFormat), ++n, v); };
   if (record.m_bPipe == 1 && record.m_pPipe)
   {
     const CDBMatOBeam& p = *record.m_pPipe;
@@ -118,20 +117,23 @@ void COutDesignWriter::SetExcelStrut(CXLFormatText* pText, LONG, LONG, LONG nCha
     text.AddFormatText("$h%d.%d.%d 사 용 강 재       : $m+08신강재$n$n", a, s, 4);
   else
     text.AddFormatText("$h%d.%d.%d 사 용 강 재       : $m+08구강재$n$n", a, s, 4);
-  text.AddFormatText("$h%d.%d.%d 버팀보와 띠장과의 단면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a,
-                     s, 5, 90.0);
+  text.AddFormatText(
+      "$h%d.%d.%d 버팀보와 띠장과의 단면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a, s, 5,
+      90.0);
   // The plan angle and the force are the check's own, so this item and the check's sections agree.
   const double dAngle = pCheck->m_dAnglePlan;
-  text.AddFormatText("$h%d.%d.%d 버팀보와 띠장과의 평면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a,
-                     s, 6, dAngle);
+  text.AddFormatText(
+      "$h%d.%d.%d 버팀보와 띠장과의 평면상$m+08 설치 각도(예각) : $m+05$me1$f2%.2f$m+02 도$n$n", a, s, 6,
+      dAngle);
   const CString strForce = root.GetStringUnitType("tonf");
   const double dRmax = pCheck->m_dAxialForce;
-  text.AddFormatText("$h%d.%d.%d 버팀보에 작용하는 축력 $m+08$me2$c$f3%.3f$m+03 %s$n", a, s, 7, dRmax, strForce);
+  text.AddFormatText("$h%d.%d.%d 버팀보에 작용하는 축력 $m+08$me2$c$f3%.3f$m+03 %s$n", a, s, 7, dRmax,
+                     strForce);
   const double dN = dRmax * std::fabs(std::sin(dAngle * kRadPerDeg));
   CString strSin;
   strSin.Format("sin(%.1f)", dAngle);
-  text.AddFormatText("$h$r$rRmax =$m+02$me2$c$f3%.3f$m+03$c/$m+01$me3%s$m+04$c=$m+01$a$c$me2$f3%.3f$m+03%s$n", dN,
-                     strSin, dRmax, strForce);
+  text.AddFormatText("$h$r$rRmax =$m+02$me2$c$f3%.3f$m+03$c/$m+01$me3%s$m+04$c=$m+01$a$c$me2$f3%.3f$m+03%s$n",
+                     dN, strSin, dRmax, strForce);
   text.AddText("$h  여기서, 각도는 버팀보와 띠장간의 평면상의 설치각도이다.$n$n");
   if (bPipe)
     text.AddText("$s+45");

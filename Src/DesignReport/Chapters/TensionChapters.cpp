@@ -61,12 +61,14 @@ void COutDesignWriter::SetExcelAnchor(CXLFormatText* pText, LONG, LONG, LONG nCh
   text.GoPosition(-1, nCol + 2);
   text.AddText("$h-마찰저항길이 = Tmax × Fs / (π×D×τ)$n");
   text.AddText("$h-부착저항길이 = Tmax / (U×N×τa)$n$n");
-  text.AddFormatText("$h$me1여기서,$m+02$cTmax$m+01$c:$m+01$me2설계축력$m+03$r$r$r$cτ$m+01$c:$m+01$me7앵커체와 "
-                     "지반의 주면마찰저항$m+08(%s)$n",
-                     strStress);
+  text.AddFormatText(
+      "$h$me1여기서,$m+02$cTmax$m+01$c:$m+01$me2설계축력$m+03$r$r$r$cτ$m+01$c:$m+01$me7앵커체와 "
+      "지반의 주면마찰저항$m+08(%s)$n",
+      strStress);
   // The safety factor the anchor check computed the friction length with.
-  text.AddFormatText("$h$m+02$cFs$m+01$c:$m+01$me3안전율=$f1%.1f$m+04$r$r$cU$m+01$c:$m+01인장재의 주변장(cm)$n",
-                     pCheck->GetSafetyFactor());
+  text.AddFormatText(
+      "$h$m+02$cFs$m+01$c:$m+01$me3안전율=$f1%.1f$m+04$r$r$cU$m+01$c:$m+01인장재의 주변장(cm)$n",
+      pCheck->GetSafetyFactor());
   text.AddText("$h$m+02$cD$m+01$c:$m+01$me3앵커체의 지름$m+04$r$r$cN$m+01$c:$m+01인장재의 개수(EA)$n");
   text.AddFormatText("$h$m+02$cτa$m+01$c:$m+01$me5인장재의 허용부착응력$m+06(%s)$n$n", strStress);
   pCheck->WriteCalcAnchorSettle(pText, nChapter, s, 1, nCol);
@@ -109,8 +111,8 @@ void COutDesignWriter::SetExcelTieCable(CXLFormatText* pText, LONG, LONG nAnaly,
     const LONG nWall = pTop->m_nWallKind;
     InsertFigure(text, 70, 500, 15, 13,
                  [&](CKsarDBDrawStd& entry, CSkedra& canvas) {
-                   entry.m_pDrawDBData->DrawTieFront(&canvas, CDPoint(0, 0), nTie, nWall, nWall, 3500.0, 1, 1, 1.0,
-                                                     1, 1);
+                   entry.m_pDrawDBData->DrawTieFront(&canvas, CDPoint(0, 0), nTie, nWall, nWall, 3500.0, 1, 1,
+                                                     1.0, 1, 1);
                  });
   }
   text.GoPosition(17, nCol);

@@ -20,8 +20,8 @@
 #include "Wall/KsarCalcToryoPan.h"
 #include "Wall/KsarRetainingWall.h"
 
-void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                                       const CString& szBitKey)
+void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
+                                       LONG nCol, const CString& szBitKey)
 {
   const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 0) : nullptr;
   const CKsarCalcToryoPan* pCheck = pPart ? pPart->m_pCalcToryoPan.get() : nullptr;
@@ -68,15 +68,15 @@ void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly
   CString strFck;
   strFck.Format("(fck = %.3f %s)", root.GetValueUnitKg_Cm2(dFck), root.GetStringUnitType("kgf/cm²"));
   text.GoPosition(-1, nCol);
-  text.AddFormatText("$h$a%d.%d 토류벽 Con'c$m+05%s$n$n", static_cast<int>(nChapter), static_cast<int>(nSub + 1),
-                     strFck);
+  text.AddFormatText("$h$a%d.%d 토류벽 Con'c$m+05%s$n$n", static_cast<int>(nChapter),
+                     static_cast<int>(nSub + 1), strFck);
   pCheck->WriteCalcConc(pText, nChapter, nSub + 1, 1, nCol);
   Section(text, nCol, nChapter, nSub + 2, "철근량 산정");
   pCheck->WriteCalcRebar(pText, nChapter, nSub + 2, 1, nCol);
 }
 
-void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                                   const CString& szBitKey)
+void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
+                                   LONG nCol, const CString& szBitKey)
 {
   const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 3) : nullptr;
   const CKsarCalcCIP* pCheck = pPart ? pPart->m_pCalcCIP.get() : nullptr;
@@ -99,8 +99,8 @@ void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   pCheck->WriteCalcStressCheckCIP(pText, nChapter, nSub + 4, 1, nCol);
 }
 
-void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,
-                                   const CString& szBitKey)
+void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
+                                   LONG nCol, const CString& szBitKey)
 {
   const CKsarCalcSoilWall* pPart = Wall(nAnaly) ? SoilWallOfKey(szBitKey, 4) : nullptr;
   const CKsarCalcSCW* pCheck = pPart ? pPart->m_pCalcSCW.get() : nullptr;
@@ -127,8 +127,9 @@ void COutDesignWriter::SetExcelSheetPile(CXLFormatText* pText, LONG, LONG nAnaly
   Section(text, nCol, nChapter, nSub, "설계제원");
   const double dPercent = 100.0 * m_pStd->m_pDataStd->m_dSheetPileModulusRatio;
   CString strNote;
-  strNote.Format("※강널말뚝간의 이음강성은 실험의 결과 전체강성의 %.0f%%이므로 단면계수 (Z)값은 %.0f%%를 적용한다.",
-                 dPercent, dPercent);
+  strNote.Format(
+      "※강널말뚝간의 이음강성은 실험의 결과 전체강성의 %.0f%%이므로 단면계수 (Z)값은 %.0f%%를 적용한다.",
+      dPercent, dPercent);
   text.AddFormatText("$h%s$n", strNote);
   text.AddFormatText("$h%s$n", CString("- (도로설계요령 3권, P681)"));
   text.AddText("$n$h$m+03$p[SheetPile]$n$n$n$n");

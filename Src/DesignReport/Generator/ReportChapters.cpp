@@ -202,7 +202,8 @@ void COutDesignReport::WriteBoiling(CXLControl* pControl, LONG, LONG, LONG nChap
     }
 }
 
-void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG nSection, LONG nSide, CDesignChapter& chapter)
+void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG nSection, LONG nSide,
+                                          CDesignChapter& chapter)
 {
   std::unique_ptr<CXLFormatText> pText;
   OpenText(pControl, pText);
@@ -285,8 +286,8 @@ void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG nSection, L
   chapter.arrVerdict = writer.GetVerdicts();
 }
 
-void COutDesignReport::WriteMemberBody(COutDesignWriter& writer, CXLFormatText* pText, LONG nSection, LONG nSide,
-                                       const CDesignChapter& chapter, BOOL bVertical)
+void COutDesignReport::WriteMemberBody(COutDesignWriter& writer, CXLFormatText* pText, LONG nSection,
+                                       LONG nSide, const CDesignChapter& chapter, BOOL bVertical)
 {
   const LONG c = chapter.nNumber;
   const LONG i = chapter.nIndex;

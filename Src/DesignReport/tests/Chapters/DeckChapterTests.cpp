@@ -28,8 +28,9 @@ TEST(DeckChapters, MainGirderValuesAndFirstHeadingFollowTheDeckDirection)
   for (const CCase& c : {CCase{TRUE, 15, 12, 17}, CCase{FALSE, 16, 14, 18}})
   {
     SCOPED_TRACE(c.bVertical);
-    const CChapterCells cells = run.Write([&](COutDesignWriter& w, CXLFormatText& t)
-                                          { w.SetExcelMainGirder(&t, 0, run.Side(), 10, 1, 1, 0, c.bVertical); });
+    const CChapterCells cells =
+        run.Write([&](COutDesignWriter& w, CXLFormatText& t)
+                  { w.SetExcelMainGirder(&t, 0, run.Side(), 10, 1, 1, 0, c.bVertical); });
     ASSERT_EQ(cells.cells.count({c.nSpanRow, 7}), 1u);
     EXPECT_EQ(cells.cells.at({c.nSpanRow, 7}), span);
     EXPECT_EQ(cells.cells.count({c.nSizeRow, 7}), 1u) << "the girder size";

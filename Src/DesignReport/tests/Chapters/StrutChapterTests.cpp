@@ -69,16 +69,27 @@ TEST(StrutChapter, SteelTextAndPropertyLinesAreWhatTheCheckUses)
     std::vector<double> values;
   };
   const CCase cases[] = {
-      {"single H", 0, FALSE, "1H - H-300x300x10x15",
-       {"(1) 단 면 적 (A", "(2) 단면2차반경 (rx", "(3) 단면2차반경 (ry", "(4) 단위무게 (W", "(5) 단면2차모멘트 (Ix",
-        "(6) 단면2차모멘트 (Iy", "(7) 단면계수 (Zx", "(8) 단면계수 (Zy"},
-       {beam.m_dArea, beam.m_dRx, beam.m_dRy, beam.m_dWeight, beam.m_dIx, beam.m_dIy, beam.m_dZx, beam.m_dZy}},
+      {"single H",
+       0,
+       FALSE,
+       "1H - H-300x300x10x15",
+       {"(1) 단 면 적 (A", "(2) 단면2차반경 (rx", "(3) 단면2차반경 (ry", "(4) 단위무게 (W",
+        "(5) 단면2차모멘트 (Ix", "(6) 단면2차모멘트 (Iy", "(7) 단면계수 (Zx", "(8) 단면계수 (Zy"},
+       {beam.m_dArea, beam.m_dRx, beam.m_dRy, beam.m_dWeight, beam.m_dIx, beam.m_dIy, beam.m_dZx,
+        beam.m_dZy}},
       // Two members: area, weight, second moments and moduli doubled, one member's radii.
-      {"double H", 1, FALSE, "2H - H-300x300x10x15",
+      {"double H",
+       1,
+       FALSE,
+       "2H - H-300x300x10x15",
        {"(1) 단 면 적 (A", "(2) 단면2차반경 (rx", "(3) 단면2차반경 (ry", "(4) 단위무게 (W"},
        {2 * beam.m_dArea, beam.m_dRx, beam.m_dRy, 2 * beam.m_dWeight}},
-      {"pipe", 0, TRUE, "1O - P-406.4x9.5",
-       {"(1) 단 면 적 (A", "(2) 단면2차반경 (R", "(3) 단위무게 (W", "(4) 단면2차모멘트 (I", "(5) 단면계수 (Z"},
+      {"pipe",
+       0,
+       TRUE,
+       "1O - P-406.4x9.5",
+       {"(1) 단 면 적 (A", "(2) 단면2차반경 (R", "(3) 단위무게 (W", "(4) 단면2차모멘트 (I",
+        "(5) 단면계수 (Z"},
        {117.0, 14.0, 92.0, 23200.0, 1140.0}},
   };
   for (const CCase& c : cases)
@@ -110,8 +121,9 @@ TEST(StrutChapter, SteelTextAndPropertyLinesAreWhatTheCheckUses)
       EXPECT_GT(at, previous) << "the lines' order";
       previous = at;
       const bool bWeight = std::string(c.lines[i]).find("단위무게") != std::string::npos;
-      const double v = bWeight ? COutDesignWriter::UnitWeight(c.values[i], t.run.Run().m_std.m_pDataStd->IsSI())
-                               : c.values[i];
+      const double v = bWeight
+                           ? COutDesignWriter::UnitWeight(c.values[i], t.run.Run().m_std.m_pDataStd->IsSI())
+                           : c.values[i];
       EXPECT_EQ(cells.NumberRightOf(at), Fixed(v, i == 0 ? 2 : 1));
     }
     EXPECT_EQ(cells.Has("(6) 단면2차모멘트"), !c.bPipe) << "a pipe has five lines";
@@ -149,7 +161,8 @@ TEST(StrutChapter, PlanAngleAndAxialForceAreTheChecksOwn)
     std::snprintf(sin, sizeof sin, "sin(%.1f)", t.pCheck->m_dAnglePlan);
     const auto formula = cells.Find("Rmax =");
     ASSERT_GE(formula.first, 0);
-    EXPECT_EQ(cells.cells.count({formula.first, cells.Find(sin).second}), 1u) << sin << " on the formula line";
+    EXPECT_EQ(cells.cells.count({formula.first, cells.Find(sin).second}), 1u)
+        << sin << " on the formula line";
     EXPECT_EQ(cells.NumberRightOf(formula), Fixed(100.0, 3)) << "N of the analysis";
   }
   // 100° is used as itself: R / sin 100°, not R / sin 10°.
@@ -190,7 +203,8 @@ TEST(StrutChapter, MissingCatalogueSectionWritesTheNotCheckedLineOnly)
   EXPECT_EQ(cells.Texts()[0], "부재 제원을 찾을 수 없어 검토하지 않았습니다.");
   *t.pRecord = saved;
   // An index beyond the list writes nothing.
-  EXPECT_TRUE(t.run.Write([&](COutDesignWriter& w, CXLFormatText& x)
-                          { w.SetExcelStrut(&x, 0, t.run.Side(), 15, 1, 1, 99); })
+  EXPECT_TRUE(t.run
+                  .Write([&](COutDesignWriter& w, CXLFormatText& x)
+                         { w.SetExcelStrut(&x, 0, t.run.Side(), 15, 1, 1, 99); })
                   .cells.empty());
 }

@@ -25,7 +25,10 @@ TEST(TensionChapters, AnchorChapterHasSevenSectionsAndTheChecksSafetyFactor)
     const char* legend;
   };
   const CCase cases[] = {
-      {1, 2.5, "안전율=2.5"}, {0, 2.5, "안전율=1.5"}, {2, 2.5, "안전율=2.0"}, {3, 3.2, "안전율=3.2"},
+      {1, 2.5, "안전율=2.5"},
+      {0, 2.5, "안전율=1.5"},
+      {2, 2.5, "안전율=2.0"},
+      {3, 3.2, "안전율=3.2"},
   };
   for (const CCase& c : cases)
   {
@@ -34,9 +37,10 @@ TEST(TensionChapters, AnchorChapterHasSevenSectionsAndTheChecksSafetyFactor)
     root.m_dUserAnchorSafety = c.dOwn;
     const CChapterCells cells = run.Write([&](COutDesignWriter& w, CXLFormatText& t)
                                           { w.SetExcelAnchor(&t, 0, run.Side(), 12, 1, 1); });
-    for (const char* heading : {"12.1 설 계 제 원", "12.2 GROUND ANCHOR의 자유장 산정", "12.3 JACKING FORCE 계산",
-                                "12.4 GROUND ANCHOR의 정착장 검토", "12.5 GROUND ANCHOR 소요장 집계",
-                                "12.6 GROUND ANCHOR 일람표", "12.7 강선의 허용인장력(Jacking Force) 검토"})
+    for (const char* heading :
+         {"12.1 설 계 제 원", "12.2 GROUND ANCHOR의 자유장 산정", "12.3 JACKING FORCE 계산",
+          "12.4 GROUND ANCHOR의 정착장 검토", "12.5 GROUND ANCHOR 소요장 집계", "12.6 GROUND ANCHOR 일람표",
+          "12.7 강선의 허용인장력(Jacking Force) 검토"})
       EXPECT_TRUE(cells.Has(heading)) << heading;
     EXPECT_FALSE(cells.Has("12.8 "));
     EXPECT_TRUE(cells.Has(c.legend));

@@ -63,7 +63,8 @@ TEST(WallChapters, SidePileChapterNeedsBeamTypeZeroAndWritesNothingIntoTheModel)
   const CChapterCells cells = write();
   EXPECT_TRUE(cells.Has("12.5 응력 검토"));
   EXPECT_EQ(pInfo->GetCtcSidePile(), 0.0) << "the side's spacing is left as the user gave it";
-  EXPECT_DOUBLE_EQ(run.Calc().m_pCalcSidePile->m_dCtc, pWall->GetCtcSidePile(run.Calc().m_pCalcSidePile->m_strSidePileKey));
+  EXPECT_DOUBLE_EQ(run.Calc().m_pCalcSidePile->m_dCtc,
+                   pWall->GetCtcSidePile(run.Calc().m_pCalcSidePile->m_strSidePileKey));
   for (const CString& v : cells.verdicts)
     EXPECT_TRUE(cells.Has(v.str())) << v.str();
   pInfo->SetCtcSidePile(dCtc);
