@@ -96,7 +96,9 @@ public:
   {
     for (int i = 0; i < kSections; ++i)
     {
-      auto p = std::make_unique<CBenchSection>(i, m_dir.Path() / ("section" + std::to_string(i)));
+      CString strFolder;
+      strFolder.Format("section%d", i);
+      auto p = std::make_unique<CBenchSection>(i, m_dir.Path() / strFolder.str());
       const std::string deck = p->File(AnalysisFileKind::Input);
       if (!p->calc->m_pSectionFem->MakeInputData(deck.c_str(), 0))
         throw std::runtime_error("the bridge wrote no deck");

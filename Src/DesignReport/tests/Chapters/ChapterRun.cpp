@@ -11,10 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace ksar::test
 {
+
+std::string Fixed(double dValue, int nDecimals)
+{
+  CString strFormat;
+  strFormat.Format("%%.%df", nDecimals);
+  CString strValue;
+  strValue.Format(strFormat, dValue);
+  return strValue.str();
+}
 
 std::vector<std::string> CChapterCells::Texts() const
 {
@@ -29,7 +36,7 @@ bool CChapterCells::Has(const std::string& text) const
   return Find(text).first >= 0;
 }
 
-std::pair<long, long> CChapterCells::Find(const std::string& text) const
+std::pair<LONG, LONG> CChapterCells::Find(const std::string& text) const
 {
   for (const auto& [at, value] : cells)
     if (value.find(text) != std::string::npos)
@@ -37,7 +44,7 @@ std::pair<long, long> CChapterCells::Find(const std::string& text) const
   return {-1, -1};
 }
 
-std::string CChapterCells::NumberRightOf(std::pair<long, long> at) const
+std::string CChapterCells::NumberRightOf(std::pair<LONG, LONG> at) const
 {
   for (auto it = cells.upper_bound(at); it != cells.end() && it->first.first == at.first; ++it)
     if (!it->second.empty() && it->second.find_first_not_of("0123456789.- ") == std::string::npos)
@@ -95,11 +102,7 @@ CChapterCells CChapterRun::Write(const std::function<void(COutDesignWriter&, CXL
   {
     std::string text = cell.strText.str();
     if (cell.kind == ESheetCellKind::Number)
-    {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%.*f", cell.nDecimals >= 0 ? cell.nDecimals : 6, cell.dValue);
-      text = buf;
-    }
+      text = Fixed(cell.dValue, cell.nDecimals >= 0 ? cell.nDecimals : 6);
     out.cells[{at.first, at.second}] = text;
   }
   return out;

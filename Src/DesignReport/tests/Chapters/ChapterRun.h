@@ -21,7 +21,7 @@ namespace ksar::test
 // The written cells of one chapter: texts as they stand, numbers with their decimals.
 struct CChapterCells
 {
-  std::map<std::pair<long, long>, std::string> cells; // (row, column) as the sheet keeps them
+  std::map<std::pair<LONG, LONG>, std::string> cells; // (row, column) as the sheet keeps them
   std::vector<CString> verdicts;
   std::size_t pictures = 0;
 
@@ -30,12 +30,15 @@ struct CChapterCells
   // Whether some cell contains the text.
   bool Has(const std::string& text) const;
   // The first cell that contains the text: its row and column; (-1, -1) when none.
-  std::pair<long, long> Find(const std::string& text) const;
+  std::pair<LONG, LONG> Find(const std::string& text) const;
   // The first number to the right of the cell on its row; empty when none.
-  std::string NumberRightOf(std::pair<long, long> at) const;
+  std::string NumberRightOf(std::pair<LONG, LONG> at) const;
   // Whether some cell holds "nan" or "inf".
   bool HasNonFinite() const;
 };
+
+// The value with the decimals given, as the sheet shows a number.
+std::string Fixed(double dValue, int nDecimals);
 
 class CChapterRun
 {

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 using namespace ksar::test;
 
 TEST(DeckChapters, MainGirderValuesAndFirstHeadingFollowTheDeckDirection)
@@ -17,12 +15,11 @@ TEST(DeckChapters, MainGirderValuesAndFirstHeadingFollowTheDeckDirection)
   CChapterRun& run = CChapterRun::A();
   ASSERT_GT(run.Calc().m_arrCalcJuHyeung.GetSize(), 0);
   const auto* pCheck = static_cast<const CKsarCalcJuHyeung*>(run.Calc().m_arrCalcJuHyeung[0]);
-  char span[32];
-  std::snprintf(span, sizeof span, "%.3f", pCheck->m_dLength);
+  const std::string span = Fixed(pCheck->m_dLength, 3);
   struct CCase
   {
     BOOL bVertical;
-    long nSpanRow, nSizeRow, nHeadingRow;
+    LONG nSpanRow, nSizeRow, nHeadingRow;
   };
   // Cells are kept by (row, column - 1) of the writer's positions.
   for (const CCase& c : {CCase{TRUE, 15, 12, 17}, CCase{FALSE, 16, 14, 18}})
@@ -34,7 +31,7 @@ TEST(DeckChapters, MainGirderValuesAndFirstHeadingFollowTheDeckDirection)
     ASSERT_EQ(cells.cells.count({c.nSpanRow, 7}), 1u);
     EXPECT_EQ(cells.cells.at({c.nSpanRow, 7}), span);
     EXPECT_EQ(cells.cells.count({c.nSizeRow, 7}), 1u) << "the girder size";
-    EXPECT_EQ(cells.Find("10.1 설 계 제 원"), std::make_pair(c.nHeadingRow, 0L));
+    EXPECT_EQ(cells.Find("10.1 설 계 제 원"), std::make_pair(c.nHeadingRow, LONG{0}));
     EXPECT_FALSE(cells.HasNonFinite());
   }
 }
@@ -63,5 +60,5 @@ TEST(DeckChapters, DeckPlateValuesStandInTheirTemplateCells)
                                         { w.SetExcelDeckPlate(&t, 0, run.Side(), 10, 1, 1, 0); });
   EXPECT_EQ(cells.cells.count({6, 12}), 1u);
   EXPECT_EQ(cells.cells.count({4, 19}), 1u);
-  EXPECT_EQ(cells.Find("10.2 단면력 산정").first, 13L);
+  EXPECT_EQ(cells.Find("10.2 단면력 산정").first, LONG{13});
 }

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 using namespace ksar::test;
 
 namespace
@@ -43,13 +41,6 @@ struct CStrutUnderTest
                      { w.SetExcelStrut(&t, 0, run.Side(), 15, 1, 1, 0); });
   }
 };
-
-std::string Fixed(double v, int nDecimals)
-{
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", nDecimals, v);
-  return buf;
-}
 } // namespace
 
 TEST(StrutChapter, SteelTextAndPropertyLinesAreWhatTheCheckUses)
@@ -112,7 +103,7 @@ TEST(StrutChapter, SteelTextAndPropertyLinesAreWhatTheCheckUses)
     t.pCheck->CalculateAll();
     const CChapterCells cells = t.Write();
     EXPECT_TRUE(cells.Has(c.steel));
-    std::pair<long, long> previous{-1, -1};
+    std::pair<LONG, LONG> previous{-1, -1};
     for (std::size_t i = 0; i < c.lines.size(); ++i)
     {
       SCOPED_TRACE(c.lines[i]);
@@ -157,8 +148,7 @@ TEST(StrutChapter, PlanAngleAndAxialForceAreTheChecksOwn)
     EXPECT_FALSE(cells.HasNonFinite());
     EXPECT_EQ(cells.NumberRightOf(cells.Find("평면상")), Fixed(t.pCheck->m_dAnglePlan, 2));
     EXPECT_EQ(cells.NumberRightOf(cells.Find("버팀보에 작용하는 축력")), Fixed(t.pCheck->m_dAxialForce, 3));
-    char sin[32];
-    std::snprintf(sin, sizeof sin, "sin(%.1f)", t.pCheck->m_dAnglePlan);
+    const std::string sin = "sin(" + Fixed(t.pCheck->m_dAnglePlan, 1) + ")";
     const auto formula = cells.Find("Rmax =");
     ASSERT_GE(formula.first, 0);
     EXPECT_EQ(cells.cells.count({formula.first, cells.Find(sin).second}), 1u)

@@ -215,10 +215,13 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
       // The member chapters' mark-up is clean; a figure whose drawing is not built yet (the jack and
       // tie details) leaves only its empty-figure note.
       for (const CSheetDiagnostic& d : xl.GetWorkbook()->GetDiagnostics())
-        if (d.strWhere.Find("지보재") == 0 || d.strWhere.Find("흙막이") == 0 || d.strWhere.Find("띠장") == 0)
-          EXPECT_EQ(d.strWhat.str(), "empty figure inserts nothing") << d.strWhere.str();
+      {
+        const bool bMember =
+            d.strWhere.Find("지보재") == 0 || d.strWhere.Find("흙막이") == 0 || d.strWhere.Find("띠장") == 0;
+        EXPECT_TRUE(!bMember || d.strWhat.str() == "empty figure inserts nothing") << d.strWhere.str();
+      }
       ExpectTemplateValuesInsidePictures(xl);
-  }
+    }
 }
 
 TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)
