@@ -82,6 +82,8 @@ public:
   // The verdict texts of the checks written so far, in writing order.
   const std::vector<CString>& GetVerdicts() const { return m_arrVerdict; }
 
+  // The sheet-pile chapter's note on the joint stiffness, with the project's ratio (0.6: 60%).
+  static CString SheetPileNote(double dModulusRatio);
   // The strut's unit weight line value: the catalogue's kgf/m, ten times it in SI.
   static double UnitWeight(double dKgfPerM, BOOL bSI) { return bSI ? dKgfPerM * 10.0 : dKgfPerM; }
 

@@ -116,6 +116,16 @@ void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   text.AddText("$n$n$h");
 }
 
+CString COutDesignWriter::SheetPileNote(double dModulusRatio)
+{
+  const double dPercent = 100.0 * dModulusRatio;
+  CString strNote;
+  strNote.Format(
+      "※강널말뚝간의 이음강성은 실험의 결과 전체강성의 %.0f%%이므로 단면계수 (Z)값은 %.0f%%를 적용한다.",
+      dPercent, dPercent);
+  return strNote;
+}
+
 void COutDesignWriter::SetExcelSheetPile(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
                                          LONG nCol, const CString& szBitKey)
 {
@@ -125,11 +135,7 @@ void COutDesignWriter::SetExcelSheetPile(CXLFormatText* pText, LONG, LONG nAnaly
     return;
   CXLFormatText& text = *pText;
   Section(text, nCol, nChapter, nSub, "설계제원");
-  const double dPercent = 100.0 * m_pStd->m_pDataStd->m_dSheetPileModulusRatio;
-  CString strNote;
-  strNote.Format(
-      "※강널말뚝간의 이음강성은 실험의 결과 전체강성의 %.0f%%이므로 단면계수 (Z)값은 %.0f%%를 적용한다.",
-      dPercent, dPercent);
+  const CString strNote = SheetPileNote(m_pStd->m_pDataStd->m_dSheetPileModulusRatio);
   text.AddFormatText("$h%s$n", strNote);
   text.AddFormatText("$h%s$n", CString("- (도로설계요령 3권, P681)"));
   text.AddText("$n$h$m+03$p[SheetPile]$n$n$n$n");

@@ -76,3 +76,10 @@ TEST(WallChapters, SidePileChapterNeedsBeamTypeZeroAndWritesNothingIntoTheModel)
   EXPECT_TRUE(write().cells.empty());
   pRecord->m_nSectionKind = nKind;
 }
+
+TEST(WallChapters, SheetPileNoteShowsTheJointStiffnessRatioTwice)
+{
+  EXPECT_EQ(COutDesignWriter::SheetPileNote(0.6).str(),
+            "※강널말뚝간의 이음강성은 실험의 결과 전체강성의 60%이므로 단면계수 (Z)값은 60%를 적용한다.");
+  EXPECT_NE(COutDesignWriter::SheetPileNote(0.75).Find("75%이므로 단면계수 (Z)값은 75%를"), -1);
+}
