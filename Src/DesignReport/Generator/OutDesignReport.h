@@ -18,6 +18,7 @@
 class CKsarMapSoilAnalysis;
 class CKsarObj;
 class CKsarOutDesignStd;
+class COutDesignWriter;
 class CXLControl;
 class CXLFormatText;
 struct CListingLines;
@@ -69,8 +70,9 @@ public:
   void WriteSettle(CXLControl* pControl, LONG nSection, LONG nSide, LONG nChapter);
   void WriteHeaving(CXLControl* pControl, LONG nSection, LONG nSide, LONG nChapter);
   void WriteBoiling(CXLControl* pControl, LONG nSection, LONG nSide, LONG nChapter);
-  // A member chapter's title (its body belongs to the member-chapter writer).
-  void WriteMemberChapter(CXLControl* pControl, LONG nSection, LONG nSide, const CDesignChapter& chapter);
+  // A member chapter: its title, then its body by the member-chapter writer, whose verdicts become
+  // the chapter's.
+  void WriteMemberChapter(CXLControl* pControl, LONG nSection, LONG nSide, CDesignChapter& chapter);
   // The analysis listings (Listing/), numbered as chapters or, with bAppendix, as appendices.
   void WriteInputList(CXLControl* pControl, LONG nSection, LONG nSide, LONG nNumber, BOOL bAppendix);
   void WriteOutList(CXLControl* pControl, LONG nSection, LONG nSide, LONG nNumber, BOOL bAppendix);
@@ -87,6 +89,8 @@ private:
   CString GetWallTitle(LONG nSide) const;
   CString GetSectionName(LONG nSide) const;
   void WriteChapter(CXLControl* pControl, LONG nSection, LONG nSide, CDesignChapter& chapter);
+  void WriteMemberBody(COutDesignWriter& writer, CXLFormatText* pText, LONG nSection, LONG nSide,
+                       const CDesignChapter& chapter, BOOL bVertical);
   // The listing's file of the kind, named as the analysis run named it.
   CString GetListingPath(LONG nSide, int nKind) const;
   // The listing's lines; FALSE after the error line and its message when it cannot be read.

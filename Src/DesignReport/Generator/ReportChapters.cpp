@@ -2,6 +2,7 @@
 // design conditions, and the calls of the condition writer and of the calculation's report routines.
 #include "Generator/OutDesignReport.h"
 
+#include "Chapters/OutDesignWriter.h"
 #include "Conditions/OutDesignCondWriter.h"
 #include "Root/KsarOutDesignStd.h"
 
@@ -201,8 +202,8 @@ void COutDesignReport::WriteBoiling(CXLControl* pControl, LONG, LONG, LONG nChap
     }
 }
 
-void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG, LONG nSide,
-                                          const CDesignChapter& chapter)
+void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG nSection, LONG nSide,
+                                          CDesignChapter& chapter)
 {
   std::unique_ptr<CXLFormatText> pText;
   OpenText(pControl, pText);
@@ -280,4 +281,65 @@ void COutDesignReport::WriteMemberChapter(CXLControl* pControl, LONG, LONG nSide
     break;
   }
   pText->GoPosition(-1, 1);
+  COutDesignWriter writer(m_pStd, m_pStd->m_pCalcStd);
+  WriteMemberBody(writer, pText.get(), nSection, nSide, chapter, bVertical);
+  chapter.arrVerdict = writer.GetVerdicts();
+}
+
+void COutDesignReport::WriteMemberBody(COutDesignWriter& writer, CXLFormatText* pText, LONG nSection,
+                                       LONG nSide, const CDesignChapter& chapter, BOOL bVertical)
+{
+  const LONG c = chapter.nNumber;
+  const LONG i = chapter.nIndex;
+  switch (chapter.kind)
+  {
+  case EChapterKind::DeckPlate:
+    return writer.SetExcelDeckPlate(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::MainGirder:
+    return writer.SetExcelMainGirder(pText, nSection, nSide, c, 1, 1, i, bVertical);
+  case EChapterKind::BearingBeam:
+    return writer.SetExcelBearingBeam(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::DeckMidPile:
+    return writer.SetExcelDeckMidPile(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::Strut:
+    return writer.SetExcelStrut(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::Anchor:
+    return writer.SetExcelAnchor(pText, nSection, nSide, c, 1, 1);
+  case EChapterKind::Raker:
+    return writer.SetExcelRaker(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::RakerBlock:
+    return writer.SetExcelRakerBlock(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::RockBolt:
+    return writer.SetExcelRockBolt(pText, nSection, nSide, c, 1, 1);
+  case EChapterKind::TieCable:
+    return writer.SetExcelTieCable(pText, nSection, nSide, c, 1, 1);
+  case EChapterKind::SoilNail:
+    return writer.SetExcelSoilNail(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::MidPile:
+    return writer.SetExcelMidPile(pText, nSection, nSide, c, 1, 1, i);
+  case EChapterKind::SidePile:
+    return writer.SetExcelSidePile(pText, nSection, nSide, c, 1, 1);
+  case EChapterKind::WallBit:
+    switch (chapter.nWallType)
+    {
+    case 0:
+      return writer.SetExcelLagging(pText, nSection, nSide, c, 1, 2, chapter.strKey);
+    case 1:
+      return writer.SetExcelEarthWall(pText, nSection, nSide, c, 1, 2, chapter.strKey);
+    case 3:
+      return writer.SetExcelCIP(pText, nSection, nSide, c, 1, 2, chapter.strKey);
+    case 4:
+      return writer.SetExcelSCW(pText, nSection, nSide, c, 1, 2, chapter.strKey);
+    case 5:
+      return writer.SetExcelSlurryWall(pText, nSection, nSide, c, 1, 2, chapter.strKey);
+    case 6:
+      return writer.SetExcelSheetPile(pText, nSection, nSide, c, 1, 2, chapter.strKey);
+    default:
+      return;
+    }
+  case EChapterKind::Whole:
+    if (chapter.item == EDesignItem::WaleContinuous || chapter.item == EDesignItem::WaleSimple)
+      writer.SetExcelWale(pText, nSection, nSide, c, 1, 2, chapter.item == EDesignItem::WaleContinuous);
+    return;
+  }
 }

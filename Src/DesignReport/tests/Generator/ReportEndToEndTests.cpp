@@ -11,6 +11,8 @@
 #include "Control/XLControl.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "Workbook/SheetData.h"
+#include "Workbook/SheetWorkbook.h"
 #include "XlsxDump.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 
 using namespace ksar::test;
@@ -59,7 +62,36 @@ struct CCase
 {
   const char* name;
   std::function<std::shared_ptr<CCalcSection>()> make;
+  std::vector<const char*> members; // member chapter sheets the section must get
 };
+
+// The dimension values of the deck chapters stand inside the box of the template picture the
+// generator placed on their sheet.
+void ExpectTemplateValuesInsidePictures(CXLControl& xl)
+{
+  const CSheetWorkbook& book = *xl.GetWorkbook();
+  for (int i = 0; i < book.GetSheetCount(); ++i)
+  {
+    const CSheetData& sheet = *book.GetSheet(i);
+    const std::string name = sheet.GetName().str();
+    std::vector<std::pair<LONG, LONG>> cells;
+    if (name.find("복공판") == 0)
+      cells = {{6, 12}, {4, 19}};
+    if (cells.empty())
+      continue;
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(sheet.GetPictures().empty());
+    for (const auto& at : cells)
+    {
+      ASSERT_EQ(sheet.GetCells().count(at), 1u) << at.first << "," << at.second;
+      bool bInside = false;
+      for (const CSheetPicture& p : sheet.GetPictures())
+        bInside = bInside || (at.first >= p.nRow && at.first < p.nRow + p.nRows && at.second >= p.nCol &&
+                              at.second < p.nCol + p.nCols);
+      EXPECT_TRUE(bInside) << at.first << "," << at.second;
+    }
+  }
+}
 
 // The digits at the start of a text as a number; 0 without any.
 int LeadingNumber(const std::string& text)
@@ -87,62 +119,109 @@ int TitleNumber(const XlsxDump& dump, const std::string& sheet)
 TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
 {
   const CCase cases[] = {
-      {"A", [] { return std::make_shared<CStrutDeckSection>(); }},
-      {"B", [] { return std::make_shared<CAnchoredCipSection>(); }},
+      {"A",
+       [] { return std::make_shared<CStrutDeckSection>(); },
+       {"지보재설계-버팀보1", "흙막이벽-측면파일", "토류판_흙막이벽 설계", "띠장설계_연속보",
+        "띠장설계_단순보"}},
+      {"B",
+       [] { return std::make_shared<CAnchoredCipSection>(); },
+       {"지보재설계-앵커", "지보재설계-레이커1", "지보재설계-받침블럭1", "지보재설계-록볼트",
+        "지보재설계-타이케이블", "지보재설계-소일네일1", "C.I.P_흙막이벽 설계", "띠장설계_연속보",
+        "띠장설계_단순보"}},
   };
   for (const CCase& c : cases)
-  {
-    SCOPED_TRACE(c.name);
-    CReportRun run(c.make());
-    ASSERT_TRUE(run.Analyse());
-    run.m_std.m_pOptionSheet->SetAppendix(FALSE);
-    COutDesignReport& report = *run.m_std.m_pReport;
-    const LONG nSide = run.Section().SideIndex();
-    CXLControl xl;
-    xl.NewXL();
-    ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide),
-              EDesignReportResult::Written);
-    for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
-      ADD_FAILURE() << report.GetMessages()[i].str();
-    const std::vector<CDesignChapter>& plan = report.GetPlan();
-    ASSERT_EQ(xl.GetSheetsu(), static_cast<int>(plan.size())) << "exactly the planned sheets";
-
-    const char* keep = std::getenv("KSAR_REPORT_OUT");
-    const std::string stem = std::string("report-") + c.name + "-1";
-    const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : run.m_dir.Path();
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / (stem + ".xlsx")).string();
-    xl.SaveAs(path.c_str());
-    WriteManifest(plan, (folder / (stem + ".json")).string());
-
-    const XlsxDump dump = DumpXlsx(path);
-    if (dump.skipped)
-      GTEST_SKIP() << dump.error;
-    ASSERT_TRUE(dump.error.empty()) << dump.error;
-    const std::vector<XlsxRecord> sheets = dump.Find("sheet");
-    ASSERT_EQ(sheets.size(), plan.size());
-    std::map<int, int> contents; // entry number -> row order seen
-    for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", "목차"}}))
+    for (const LONG nUnit : {1, 0})
     {
-      const std::string& v = cell.at("value");
-      if (v.size() > 3 && v.substr(v.size() - 3) == "．")
-        contents[LeadingNumber(v)] = 1;
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(nUnit == 1 ? "SI" : "gravitational");
+      CReportRun run(c.make());
+      run.m_pSection->Root().m_nUnitType = nUnit;
+      run.m_pSection->Root().SetStringUnitType();
+      ASSERT_TRUE(run.Analyse());
+      run.m_std.m_pOptionSheet->SetAppendix(FALSE);
+      COutDesignReport& report = *run.m_std.m_pReport;
+      const LONG nSide = run.Section().SideIndex();
+      CXLControl xl;
+      xl.NewXL();
+      ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide),
+                EDesignReportResult::Written);
+      for (INT_PTR i = 0; i < report.GetMessages().GetSize(); ++i)
+        ADD_FAILURE() << report.GetMessages()[i].str();
+      const std::vector<CDesignChapter>& plan = report.GetPlan();
+      ASSERT_EQ(xl.GetSheetsu(), static_cast<int>(plan.size())) << "exactly the planned sheets";
+
+      const char* keep = std::getenv("KSAR_REPORT_OUT");
+      const std::string stem = std::string("report-") + c.name + (nUnit == 1 ? "-1" : "-1-kgf");
+      const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : run.m_dir.Path();
+      std::filesystem::create_directories(folder);
+      const std::string path = (folder / (stem + ".xlsx")).string();
+      xl.SaveAs(path.c_str());
+      WriteManifest(plan, (folder / (stem + ".json")).string());
+
+      const XlsxDump dump = DumpXlsx(path);
+      if (dump.skipped)
+        GTEST_SKIP() << dump.error;
+      ASSERT_TRUE(dump.error.empty()) << dump.error;
+      const std::vector<XlsxRecord> sheets = dump.Find("sheet");
+      ASSERT_EQ(sheets.size(), plan.size());
+      std::map<int, int> contents; // entry number -> row order seen
+      for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", "목차"}}))
+      {
+        const std::string& v = cell.at("value");
+        if (v.size() > 3 && v.substr(v.size() - 3) == "．")
+          contents[LeadingNumber(v)] = 1;
+      }
+      for (std::size_t i = 0; i < plan.size(); ++i)
+      {
+        SCOPED_TRACE(plan[i].strSheet.str());
+        EXPECT_EQ(sheets[i].at("name"), plan[i].strSheet.str()) << "plan order";
+        if (plan[i].nContents == 0)
+          continue;
+        EXPECT_EQ(TitleNumber(dump, plan[i].strSheet.str()), plan[i].nNumber) << "the title's number";
+        EXPECT_EQ(plan[i].nContents, plan[i].nNumber) << "every item on: contents and chapters agree";
+        EXPECT_TRUE(contents.count(static_cast<int>(plan[i].nContents))) << "listed in the contents";
+      }
+      EXPECT_EQ(contents.size(), plan.size() - 2);
+      // The chapters of the checks the fixture's sections get.
+      EXPECT_TRUE(dump.One("sheet", {{"name", "보일링검토"}}));
+      EXPECT_TRUE(dump.One("sheet", {{"name", "INPUT"}}));
+      for (const char* name : c.members)
+        EXPECT_TRUE(dump.One("sheet", {{"name", name}})) << name;
+
+      // Every verdict a member chapter's checks gave stands on its sheet; no mark or non-finite
+      // number leaks into a cell.
+      static const std::regex kNonFinite("\\b(nan|inf)\\b", std::regex::icase);
+      bool bTherefore = false;
+      for (const CDesignChapter& chapter : plan)
+      {
+        SCOPED_TRACE(chapter.strSheet.str());
+        std::string blob;
+        for (const XlsxRecord& cell : dump.Find("cell", {{"sheet", chapter.strSheet.str()}}))
+        {
+          const std::string& v = cell.at("value");
+          blob += v + "\n";
+          EXPECT_EQ(v.find('$'), std::string::npos) << v;
+          EXPECT_FALSE(std::regex_search(v, kNonFinite)) << v;
+        }
+        bTherefore =
+            bTherefore || blob.find("∴O.K") != std::string::npos || blob.find("∴N.G") != std::string::npos;
+        if (chapter.kind == EChapterKind::Whole && chapter.item != EDesignItem::WaleContinuous &&
+            chapter.item != EDesignItem::WaleSimple)
+          continue;
+        for (const CString& v : chapter.arrVerdict)
+          EXPECT_NE(blob.find(v.str()), std::string::npos) << v.str();
+      }
+      EXPECT_TRUE(bTherefore);
+      // The member chapters' mark-up is clean; a figure whose drawing is not built yet (the jack and
+      // tie details) leaves only its empty-figure note.
+      for (const CSheetDiagnostic& d : xl.GetWorkbook()->GetDiagnostics())
+      {
+        const bool bMember =
+            d.strWhere.Find("지보재") == 0 || d.strWhere.Find("흙막이") == 0 || d.strWhere.Find("띠장") == 0;
+        EXPECT_TRUE(!bMember || d.strWhat.str() == "empty figure inserts nothing") << d.strWhere.str();
+      }
+      ExpectTemplateValuesInsidePictures(xl);
     }
-    for (std::size_t i = 0; i < plan.size(); ++i)
-    {
-      SCOPED_TRACE(plan[i].strSheet.str());
-      EXPECT_EQ(sheets[i].at("name"), plan[i].strSheet.str()) << "plan order";
-      if (plan[i].nContents == 0)
-        continue;
-      EXPECT_EQ(TitleNumber(dump, plan[i].strSheet.str()), plan[i].nNumber) << "the title's number";
-      EXPECT_EQ(plan[i].nContents, plan[i].nNumber) << "every item on: contents and chapters agree";
-      EXPECT_TRUE(contents.count(static_cast<int>(plan[i].nContents))) << "listed in the contents";
-    }
-    EXPECT_EQ(contents.size(), plan.size() - 2);
-    // The chapters of the checks the fixture's sections get.
-    EXPECT_TRUE(dump.One("sheet", {{"name", "보일링검토"}}));
-    EXPECT_TRUE(dump.One("sheet", {{"name", "INPUT"}}));
-  }
 }
 
 TEST(ReportEndToEnd, OnlyTheBoilingCheckGivesAWorkbookOfOneSheet)

@@ -1,0 +1,177 @@
+// The deck chapters (deck plate, main girder, bearing beam, deck middle pile) over the template
+// pictures the generator placed, with their dimension values in the pictures' cells, and the strut
+// middle-pile chapter.
+#include "Chapters/OutDesignWriter.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarCalcBearingBeam.h"
+#include "Deck/KsarCalcBokgong.h"
+#include "Deck/KsarCalcBokgongMid.h"
+#include "Deck/KsarCalcJuHyeung.h"
+#include "Deck/KsarLinning.h"
+#include "Driver/KsarCalcStd.h"
+#include "Markup/XLFormatText.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarCalcMidPile.h"
+#include "Text/CalcJudge.h"
+
+namespace
+{
+template <class T> const T* CheckAt(const CObArray& arr, LONG nIndex)
+{
+  return nIndex >= 0 && nIndex < arr.GetSize() ? static_cast<const T*>(arr[nIndex]) : nullptr;
+}
+
+// A dimension value in its cell of the template picture; the cursor is left there.
+void TemplateValue(CXLFormatText& text, LONG nRow, LONG nCol, const char* szFormat, double dValue)
+{
+  text.GoPosition(nRow, nCol);
+  text.AddFormatText(CString(szFormat), dValue);
+}
+} // namespace
+
+void COutDesignWriter::SetExcelDeckPlate(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                         LONG nCol, LONG nIndex)
+{
+  const CKsarObj* pSite = Site();
+  const CKsarCalcBokgong* pCheck =
+      m_pCalcStd ? CheckAt<CKsarCalcBokgong>(m_pCalcStd->m_arrCalcBokgong, nIndex) : nullptr;
+  const CKsarLinning* pDeck = pCheck && pSite ? pSite->GetLining(pCheck->m_strLinning) : nullptr;
+  if (!pText || !pDeck)
+    return;
+  CXLFormatText& text = *pText;
+  const CKsarDBDefault* pCatalogue = m_pCalcStd->GetDBDefault();
+  const CKsarDBBokgong* pPlate = pCatalogue ? pCatalogue->GetBokgong(pDeck->GetIdxBokgong()) : nullptr;
+  Section(text, nCol, nChapter, nSub, "설계제원", "$n");
+  pCheck->WriteCalcJewonBokgong(pText, nChapter, nSub, 1, nCol);
+  if (pPlate)
+  {
+    TemplateValue(text, 6, 13, "$h$me1$f0%.0f$m+02", pPlate->m_dDim[0]);
+    TemplateValue(text, 4, 20, "$h$me1$f0%.0f$m+02", pPlate->m_dDim[1]);
+  }
+  text.GoPosition(13, nCol);
+  Section(text, nCol, nChapter, nSub + 1, "단면력 산정");
+  pCheck->WriteCalcLoadBokgong(pText, nChapter, nSub + 1, 1, nCol);
+  text.AddText("$s+45");
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 2, "작용응력 산정");
+  pCheck->WriteCalcStressBokgong(pText, nChapter, nSub + 2, 1, nCol);
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 3, "허용응력 산정");
+  pCheck->WriteCalcAllowStressBokgong(pText, nChapter, nSub + 3, 1, nCol);
+  Section(text, nCol, nChapter, nSub + 4, "응력 검토");
+  pCheck->WriteCalcStressCheckBokgong(pText, nChapter, nSub + 4, 1, nCol);
+  Section(text, nCol, nChapter, nSub + 5, "처짐 검토");
+  pCheck->WriteCalcDeltaCheckBokgong(pText, nChapter, nSub + 5, 1, nCol);
+}
+
+void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                          LONG nCol, LONG nIndex, BOOL bVertical)
+{
+  const CKsarObj* pSite = Site();
+  const CKsarCalcJuHyeung* pCheck =
+      m_pCalcStd ? CheckAt<CKsarCalcJuHyeung>(m_pCalcStd->m_arrCalcJuHyeung, nIndex) : nullptr;
+  const CKsarLinning* pDeck = pCheck && pSite ? pSite->GetLining(pCheck->m_strLinning) : nullptr;
+  if (!pText || !pDeck)
+    return;
+  CXLFormatText& text = *pText;
+  const CKsarDBDefault* pCatalogue = m_pCalcStd->GetDBDefault();
+  const CKsarDBMainGirder* pGirder =
+      pCatalogue ? pCatalogue->GetJuhyeung(pDeck->GetIdxMainGirder()) : nullptr;
+  const LONG c = nCol + 1;
+  TemplateValue(text, bVertical ? 15 : 16, 8, "$h$me1$f3%.3f$m+02", pCheck->m_dLength);
+  if (pGirder && pGirder->m_pBeam)
+    TemplateValue(text, bVertical ? 12 : 14, 8, "$h$me1$f3%.3f$m+02", pGirder->m_pBeam->m_dH / 1000.0);
+  text.GoPosition(bVertical ? 17 : 18, nCol);
+  Section(text, nCol, nChapter, nSub, "설 계 제 원", "$n");
+  pCheck->WriteCalcJewonJuHyeung(pText, nChapter, nSub, 1, c);
+  text.AddText(bVertical ? "$h$n" : "$h$n$n");
+  Section(text, nCol, nChapter, nSub + 1, "단면력 산정", "$n");
+  pCheck->WriteCalcLoadJuHyeung(pText, nChapter, nSub + 1, 1, c);
+  text.AddText(bVertical ? "$s+45" : "$h$n$n");
+  Section(text, nCol, nChapter, nSub + 2, "작용응력 산정", "$n");
+  pCheck->WriteCalcStressJuHyeung(pText, nChapter, nSub + 2, 1, c);
+  text.AddText("$h$n$n");
+  Section(text, nCol, nChapter, nSub + 3, "허용응력 산정", "$n");
+  pCheck->WriteCalcAllowStressJuHyeung(pText, nChapter, nSub + 3, 1, c);
+  text.AddText(bVertical ? "$h$n$n" : "$s+45");
+  Section(text, nCol, nChapter, nSub + 4, "응 력 검 토", "$n");
+  pCheck->WriteCalcCheckStressJuHyeung(pText, nChapter, nSub + 4, 1, c);
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 5, "충격하중을 제외한 활하중에 의한 처짐 검토", "$n");
+  pCheck->WriteCalcCheckEtcJuHyeung(pText, nChapter, nSub + 5, 1, c);
+}
+
+void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                           LONG nCol, LONG nIndex)
+{
+  const CKsarObj* pSite = Site();
+  const CKsarCalcBearingBeam* pCheck =
+      m_pCalcStd ? CheckAt<CKsarCalcBearingBeam>(m_pCalcStd->m_arrCalcBearingBeam, nIndex) : nullptr;
+  if (!pText || !pCheck || !pSite || !pSite->GetLining(pCheck->m_strLinning))
+    return;
+  CXLFormatText& text = *pText;
+  text.GoPosition(17, nCol);
+  Section(text, nCol, nChapter, nSub, "설계제원", "$n");
+  pCheck->WriteCalcJewonBearingBeam(pText, nChapter, nSub, 1, nCol);
+  text.GoPosition(-1, nCol);
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 1, "인접바퀴 영향을 무시한 주형보 반력", "$n");
+  pCheck->WriteCalcReforceBearingBeam(pText, nChapter, nSub + 1, 1, nCol);
+  text.AddText("$s+45");
+  Section(text, nCol, nChapter, nSub + 2, "활하중 동시재하시 최대 반력 산정", "$n");
+  pCheck->WriteCalcReforceMaxCalcLiveLoad(pText, nChapter, nSub + 2, 1, nCol);
+  text.AddText("$s+45");
+  text.GoPosition(-1, nCol);
+  pCheck->WriteCalcArrayBearingBeam(pText, nChapter, nSub + 3, 1, nCol);
+}
+
+void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
+                                           LONG nCol, LONG nIndex)
+{
+  const CKsarObj* pSite = Site();
+  const CKsarCalcBokgongMid* pCheck =
+      m_pCalcStd ? CheckAt<CKsarCalcBokgongMid>(m_pCalcStd->m_arrCalcBokgongMid, nIndex) : nullptr;
+  const CKsarLinning* pDeck = pCheck && pSite ? pSite->GetLining(pCheck->m_strLinning) : nullptr;
+  const CKsarDBDefault* pCatalogue = pDeck ? m_pCalcStd->GetDBDefault() : nullptr;
+  if (!pText || !pCatalogue || !pCatalogue->GetBokgong(pDeck->GetIdxBokgong()))
+    return;
+  CXLFormatText& text = *pText;
+  text.GoPosition(18, nCol);
+  Section(text, nCol, nChapter, nSub, "설계제원", "$n");
+  pCheck->WriteCalcJewonBokgongMid(pText, nChapter, nSub, 1, nCol);
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 1, "단면력 산정", "$n");
+  pCheck->WriteCalcLoadBokgongMid(pText, nChapter, nSub + 1, 1, nCol);
+  text.AddText("$s+45");
+  Section(text, nCol, nChapter, nSub + 2, "작용응력 및 허용응력 검토", "$n");
+  pCheck->WriteCalcStressBokgongMid(pText, nChapter, nSub + 2, 1, nCol);
+  text.AddText("$s+45");
+  Section(text, nCol, nChapter, nSub + 3, "지지력 검토", "$n");
+  pCheck->WriteCalcQuBokgongMid(pText, nChapter, nSub + 3, 1, nCol);
+}
+
+void COutDesignWriter::SetExcelMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,
+                                       LONG nIndex)
+{
+  const CKsarCalcMidPile* pCheck =
+      m_pCalcStd ? CheckAt<CKsarCalcMidPile>(m_pCalcStd->m_arrCalcMidPile, nIndex) : nullptr;
+  if (!pText || !pCheck)
+    return;
+  CXLFormatText& text = *pText;
+  Section(text, nCol, nChapter, nSub, "설계제원", "$n");
+  pCheck->WriteCalcJewonMid(pText, nChapter, nSub, 1, nCol);
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 1, "단면력 산정", "$n");
+  pCheck->WriteCalcLoadMid(pText, nChapter, nSub + 1, 1, nCol);
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 2, "작용응력 및 허용응력 검토", "$n");
+  pCheck->WriteCalcStressMid(pText, nChapter, nSub + 2, 1, nCol);
+  text.AddText("$h$n");
+  Section(text, nCol, nChapter, nSub + 3, "지지력 검토", "$n");
+  pCheck->WriteCalcQuMid(pText, nChapter, nSub + 3, 1, nCol);
+  if (pCheck->IsChecked())
+    AddVerdict(CKsarCalcMidPile::LimitJudge().GetVerdict(pCheck->IsBearingOk()));
+}

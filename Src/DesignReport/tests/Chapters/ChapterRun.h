@@ -1,0 +1,61 @@
+// A section of the calculation fixture analysed by the engine program once per test program, its
+// results read and its checks run as the generator does; chapters are written by the member
+// chapter writer onto a fresh sheet and read back from the in-memory workbook.
+#pragma once
+
+#include "Chapters/OutDesignWriter.h"
+
+#include "Fixture/ReportRun.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CXLFormatText;
+
+namespace ksar::test
+{
+
+// The written cells of one chapter: texts as they stand, numbers with their decimals.
+struct CChapterCells
+{
+  std::map<std::pair<LONG, LONG>, std::string> cells; // (row, column) as the sheet keeps them
+  std::vector<CString> verdicts;
+  std::size_t pictures = 0;
+
+  // Every cell's text in row order.
+  std::vector<std::string> Texts() const;
+  // Whether some cell contains the text.
+  bool Has(const std::string& text) const;
+  // The first cell that contains the text: its row and column; (-1, -1) when none.
+  std::pair<LONG, LONG> Find(const std::string& text) const;
+  // The first number to the right of the cell on its row; empty when none.
+  std::string NumberRightOf(std::pair<LONG, LONG> at) const;
+  // Whether some cell holds "nan" or "inf".
+  bool HasNonFinite() const;
+};
+
+// The value with the decimals given, as the sheet shows a number.
+std::string Fixed(double dValue, int nDecimals);
+
+class CChapterRun
+{
+public:
+  // Section A (struts, deck, lagging, side piles) and B (CIP, anchors, raker, tie, rock bolt, nails).
+  static CChapterRun& A();
+  static CChapterRun& B();
+
+  CReportRun& Run() { return m_run; }
+  LONG Side() { return m_run.Section().SideIndex(); }
+  CKsarCalcStd& Calc() { return *m_run.m_std.m_pCalcStd; }
+  // Writes with a new writer on a new sheet.
+  CChapterCells Write(const std::function<void(COutDesignWriter&, CXLFormatText&)>& fn);
+
+private:
+  explicit CChapterRun(std::shared_ptr<CCalcSection> pSection);
+  CReportRun m_run;
+};
+
+} // namespace ksar::test

@@ -1,0 +1,77 @@
+// The raker-block level list, the raker chapter's verdicts, and the wale chapter's numbering when
+// a wale's member is gone.
+#include "Chapters/ChapterRun.h"
+#include "Chapters/RakerBlockLevels.h"
+
+#include "Driver/KsarCalcStd.h"
+#include "Markup/XLFormatText.h"
+#include "Support/KsarCalcWale.h"
+
+#include <gtest/gtest.h>
+
+using namespace ksar::test;
+
+TEST(RakerWaleChapters, RakerBlockLevelList)
+{
+  const struct
+  {
+    std::vector<double> levels;
+    const char* text;
+  } cases[] = {
+      {{2, 3}, "( 지보단수 : 2단,3단 )"},
+      {{4}, "( 지보단수 :4단 )"},
+      {{}, ""},
+      {{1, 2, 5}, "( 지보단수 : 1단,2단 ,5단 )"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RakerBlockLevelText(c.levels).str(), c.text);
+}
+
+TEST(RakerWaleChapters, RakerAndBlockChaptersCarryTheirFiguresAndVerdicts)
+{
+  CChapterRun& run = CChapterRun::B();
+  const CChapterCells raker = run.Write([&](COutDesignWriter& w, CXLFormatText& t)
+                                        { w.SetExcelRaker(&t, 0, run.Side(), 13, 1, 1, 0); });
+  EXPECT_EQ(raker.pictures, 1u);
+  EXPECT_TRUE(raker.Has("13.5 응력검토"));
+  const CChapterCells block = run.Write([&](COutDesignWriter& w, CXLFormatText& t)
+                                        { w.SetExcelRakerBlock(&t, 0, run.Side(), 14, 1, 1, 0); });
+  EXPECT_EQ(block.pictures, 2u);
+  EXPECT_TRUE(block.Has("14.6 받침블럭 검토"));
+  EXPECT_TRUE(block.Has("( 지보단수 :"));
+  for (const CChapterCells* p : {&raker, &block})
+  {
+    EXPECT_FALSE(p->verdicts.empty());
+    for (const CString& v : p->verdicts)
+      EXPECT_TRUE(p->Has(v.str())) << v.str();
+    EXPECT_FALSE(p->HasNonFinite());
+  }
+}
+
+TEST(RakerWaleChapters, WaleWhoseMemberIsGoneIsSkippedAndTheNextKeepsItsNumber)
+{
+  CChapterRun& run = CChapterRun::B();
+  CObArray& arr = run.Calc().m_arrCalcWale;
+  ASSERT_GE(arr.GetSize(), 2);
+  auto* pFirst = static_cast<CKsarCalcWale*>(arr[0]);
+  const auto write = [&](BOOL bContinuous)
+  {
+    return run.Write([&](COutDesignWriter& w, CXLFormatText& t)
+                     { w.SetExcelWale(&t, 0, run.Side(), 20, 1, 2, bContinuous); });
+  };
+  const CChapterCells whole = write(TRUE);
+  EXPECT_TRUE(whole.Has("20.1 "));
+  EXPECT_TRUE(whole.Has("20.2 "));
+  EXPECT_TRUE(whole.Has("연속보로 설계"));
+  EXPECT_FALSE(whole.Has("단순보로 설계"));
+  const CString strKey = pFirst->m_strWaleKey;
+  pFirst->m_strWaleKey = "사라진 띠장";
+  const CChapterCells skipped = write(TRUE);
+  pFirst->m_strWaleKey = strKey;
+  EXPECT_FALSE(skipped.Has("20.1 "));
+  EXPECT_FALSE(skipped.Has("20.1.1 설계제원"));
+  EXPECT_TRUE(skipped.Has("20.2.1 설계제원"));
+  const CChapterCells simple = write(FALSE);
+  EXPECT_TRUE(simple.Has("단순보로 설계"));
+  EXPECT_FALSE(simple.Has("연속보로 설계"));
+}
