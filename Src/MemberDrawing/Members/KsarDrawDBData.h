@@ -431,5 +431,15 @@ public:
   void DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep, double s,
                              int bSheet);
 
+  // --- splices (Members/Splices/) -----------------------------------------------------------------
+  // The views of a splice type about the joint at the origin: nType 0 the welded list, any other the
+  // bolted list, at nIndex (an index outside the list draws nothing). Every model length × dScale, the
+  // texts the model values; bKeepScale 0 gives the dimension and label canvases the scale 15·dScale.
+  // The side view looks at a flange, the front view at the web; the section view is drawn for a
+  // welded splice only (a bolted one merges an empty canvas).
+  void DrawSangseJointBeamSide(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+  void DrawSangseJointBeamFront(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+  void DrawSangseJointSection(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };
