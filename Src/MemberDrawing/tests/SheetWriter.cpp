@@ -4,6 +4,7 @@
 // also rendered to <folder>/<topic>.png for review.
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
+#include "SpliceFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "CatalogueFigures.h"
@@ -136,6 +137,12 @@ CSkedra AnchorSheet()
   return FiguresSheet(AnchorDrawStd(), AnchorFigures(), 20.0, "어스앵커 상세도");
 }
 
+// The splice views at 1:10.
+CSkedra SpliceSheet()
+{
+  return FiguresSheet(SpliceDrawStd(), SpliceFigures(), 10.0, "이음 상세도");
+}
+
 // The raker figures at 1:20.
 CSkedra RakerSheet()
 {
@@ -242,6 +249,7 @@ const SheetBuilder kSheets[] = {
     {"nails-rockbolts", NailBoltSheet},
     {"wall-plans", WallPlanSheet},
     {"rakers", RakerSheet},
+    {"splices-tables", SpliceSheet},
 };
 
 } // namespace

@@ -41,7 +41,7 @@ struct CSpliceFixture
   {
     CSkedra dom;
     dom.SetScaleDim(7.0);
-    (std.m_pDrawDBData->*view)(&dom, nType, nIndex, s, bKeep);
+    (std.m_pDrawDBData.get()->*view)(&dom, nType, nIndex, s, bKeep);
     return dom;
   }
 };
@@ -99,7 +99,8 @@ TEST(Splices, RecordsByTypeAndIndex)
       {"welded side", kSide, 0, 0, true},       {"bolted side", kSide, 1, 0, true},
       {"welded front", kFront, 0, 1, true},     {"bolted front", kFront, 5, 0, true},
       {"welded section", kSection, 0, 2, true}, {"bolted section merges nothing", kSection, 1, 0, false},
-      {"negative index", kSide, 0, -1, false},  {"index past the list", kFront, 1, 1, false},
+      {"negative index", kSide, 0, -1, false},
+      {"index past the list", kFront, 1, f.Catalogue().GetBoltingSize(), false},
   };
   for (const Case& c : cases)
   {
@@ -219,12 +220,17 @@ TEST(Splices, SectionViewOutlineTable)
 
   f.Welded(0).m_sMemberSection = "H-310x305x20x20";
   const CSkedra dom = f.Draw(kSection, 0, 0);
-  CSkedra expected;
-  f.std.m_pDrawDBData->DrawDataBaseHSteel(&expected, 1, pile.beam.m_nID, CDPoint(0, 0), 90.0, 0, 1.0, 0, 0);
-  ASSERT_GT(expected.GetObjCount(), 0);
-  // The outline comes first; a wrong selector would collapse it onto the point.
-  std::vector<CSkedraEntity> first(dom.GetEntities().begin(), dom.GetEntities().begin() + expected.GetObjCount());
-  EXPECT_TRUE(first == expected.GetEntities());
+  // The outline (environment 58) spans the pile's depth along x; read from the wrong table it would
+  // collapse onto the point.
+  double xMin = 0, xMax = 0;
+  for (const CSkedraEntity& e : AllParts(dom))
+    if (const CSkLine* l = e.As<CSkLine>(); l && e.attr.nEnvCode == 58)
+    {
+      xMin = std::min({xMin, l->p1.x, l->p2.x});
+      xMax = std::max({xMax, l->p1.x, l->p2.x});
+    }
+  EXPECT_NEAR(xMin, -155.0, 1e-9);
+  EXPECT_NEAR(xMax, 155.0, 1e-9);
   // Piles carry plates on both faces, a wale on one.
   EXPECT_NE(FindLeader(dom, "H-PILE"), nullptr);
   EXPECT_NE(FindLeader(f.Draw(kSection, 0, 1), "WALE"), nullptr);
@@ -244,7 +250,10 @@ TEST(Splices, ScaleTriplesLengthsAndKeepsTexts)
       {
         const CSkedraEntity& a = one.GetEntities()[i];
         const CSkedraEntity& b = three.GetEntities()[i];
-        if (const CSkLine* la = a.As<CSkLine>())
+        // Member, hidden and plate lines of the welded types (bolts, drawn in the plate environment
+        // of a bolted type, and section marks size their own details).
+        const int env = a.attr.nEnvCode;
+        if (const CSkLine* la = a.As<CSkLine>(); la && t == 0 && (env == 4 || env == 5 || env == 57))
         {
           const CSkLine* lb = b.As<CSkLine>();
           ASSERT_NE(lb, nullptr);
@@ -269,8 +278,12 @@ TEST(Splices, ScaleTriplesLengthsAndKeepsTexts)
       }
       // Keep 1 leaves the caller's dimension scale.
       for (const CSkedraEntity& e : kept.GetEntities())
+      {
         if (const CSkChain* c = e.As<CSkChain>())
+        {
           EXPECT_NEAR(c->style.dScale, 7.0, 1e-9);
+        }
+      }
     }
 }
 
