@@ -250,30 +250,40 @@ void DrawSangseRakerDetail(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd
                                       static_cast<double>(nDetail), 2.0, 0});
 }
 
-void DrawBMTableRaker_Input(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nIndex,
-                            LONG nKind)
+void DrawBMTableRaker_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nIndex, LONG nKind)
 {
   g_log.Add("DrawBMTableRaker_Input", {static_cast<double>(nIndex), static_cast<double>(nKind)});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawBMTableRaker_Input(pDom, nIndex, nKind); });
 }
 
-void DrawSangseJointBeamSide(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*,
+void DrawSangseJointBeamSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
                              LONG nJointKind, LONG nIndex)
 {
-  g_log.Add("DrawSangseJointBeamSide",
-            {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+  g_log.Add("DrawSangseJointBeamSide", {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseJointBeamSide(pDom, nJointKind, nIndex, 1.0, 0); });
 }
 
-void DrawSangseJointBeamFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*,
-                              LONG nJointKind, LONG nIndex)
+void DrawSangseJointBeamFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
+                             LONG nJointKind, LONG nIndex)
 {
-  g_log.Add("DrawSangseJointBeamFront",
-            {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+  g_log.Add("DrawSangseJointBeamFront", {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseJointBeamFront(pDom, nJointKind, nIndex, 1.0, 0); });
 }
 
-void DrawSangseJointSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nJointKind,
-                            LONG nIndex)
+void DrawSangseJointSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nJointKind, LONG nIndex)
 {
   g_log.Add("DrawSangseJointSection", {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseJointSection(pDom, nJointKind, nIndex, 1.0, 0); });
 }
 
 void DrawSangseJoint3D(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nJointKind,

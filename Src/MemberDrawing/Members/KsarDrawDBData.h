@@ -3,11 +3,13 @@
 // of them label with. It keeps nothing between calls but its back pointer.
 #pragma once
 
+#include "Fabrication/VolumnBM.h"
 #include "String.h"
 #include "Types.h"
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+class CBasicConcInfo;
 class CDBMatBeam;
 class CDPointArray;
 class CKsarDBDrawStd;
@@ -445,6 +447,32 @@ public:
   // type or foundation draws nothing; the raker type is not written.
   void DrawSangseRakerSigong(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep, double s,
                              int bSheet);
+
+  // --- splices (Members/Splices/) -----------------------------------------------------------------
+  // The views of a splice type about the joint at the origin: nType 0 the welded list, any other the
+  // bolted list, at nIndex (an index outside the list draws nothing). Every model length × dScale, the
+  // texts the model values; bKeepScale 0 gives the dimension and label canvases the scale 15·dScale.
+  // The side view looks at a flange, the front view at the web; the section view is drawn for a
+  // welded splice only (a bolted one merges an empty canvas).
+  void DrawSangseJointBeamSide(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+  void DrawSangseJointBeamFront(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+  void DrawSangseJointSection(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+
+  // --- member quantity tables (Members/Quantities/) ----------------------------------------------
+  // The fabrication items from nFirst as a grid with its top-left corner at the origin, dimension
+  // scale dScale (environment 55 for texts, 53 for the outline): the header, at most nRows − 1 item
+  // rows and the total row when the list ends in the table, the shade with bShade and the title
+  // under the right end when not empty. Returns the first item not shown; 0 with nothing drawn for an
+  // empty list or a negative nFirst. The info and the last long are not read.
+  LONG DrawBMTable(CSkedra* pDom, LONG nFirst, LONG nRows, CDPoint origin, const CVolumnBMArray& items,
+                   int bShade, CString strTitle, CBasicConcInfo* pUnused1, LONG nUnused2, double dScale);
+  // The member-type pages' tables: each rebuilds the record's own item list (which the page shows)
+  // at steel density 7850 and draws it. The corner brace on the strut type FindHwataStrut gives
+  // (nothing without one), the L middle pile at nMidPile, the raker at nRaker for nPile 0 (a raker
+  // pile, nPile ≠ 0, merges an empty canvas).
+  void DrawBMTableHwata_Input(CSkedra* pDom, LONG nHwata, int bDouble);
+  void DrawBMTableMidPile_Input(CSkedra* pDom, LONG nMidPile);
+  void DrawBMTableRaker_Input(CSkedra* pDom, LONG nRaker, LONG nPile);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

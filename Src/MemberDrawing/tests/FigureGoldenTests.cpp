@@ -4,6 +4,7 @@
 #include "NailBoltFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
+#include "SpliceFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
@@ -183,6 +184,18 @@ TEST(FigureGoldens, TieCableFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(TieCableDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, SpliceFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : SpliceFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(SpliceDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

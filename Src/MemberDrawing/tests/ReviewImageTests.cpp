@@ -4,6 +4,7 @@
 // image into the build folder.
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
+#include "SpliceFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
@@ -172,4 +173,9 @@ TEST(ReviewImage, RakerFiguresMatchTheReviewedImage)
 TEST(ReviewImage, TieCableFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(TieCableDrawStd(), TieCableFigures(), "tie-cable-figures");
+}
+
+TEST(ReviewImage, SpliceFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(SpliceDrawStd(), SpliceFigures(), "splice-corner-brace-tables");
 }

@@ -4,6 +4,7 @@
 // also rendered to <folder>/<topic>.png for review.
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
+#include "SpliceFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
@@ -137,6 +138,12 @@ CSkedra AnchorSheet()
   return FiguresSheet(AnchorDrawStd(), AnchorFigures(), 20.0, "어스앵커 상세도");
 }
 
+// The splice views at 1:10.
+CSkedra SpliceSheet()
+{
+  return FiguresSheet(SpliceDrawStd(), SpliceFigures(), 10.0, "이음 상세도");
+}
+
 // The raker figures at 1:20.
 CSkedra RakerSheet()
 {
@@ -250,6 +257,7 @@ const SheetBuilder kSheets[] = {
     {"wall-plans", WallPlanSheet},
     {"rakers", RakerSheet},
     {"tie-cables", TieCableSheet},
+    {"splices-tables", SpliceSheet},
 };
 
 } // namespace
