@@ -47,10 +47,12 @@ bool FindFace(const CKsarSppStep& step, CKsarRetainingWall* pWall, CWallFace& ou
   return true;
 }
 
-// The member's piece entity on the wale (or the member of refKey's entity) and the level.
-void Link(CTinyProject& project, const CKsarSppStep& step, CKsarSmartData& member, const CString& strRefEtt)
+// The member's entity referring to the wale's (or another member's) entity, on the level: a beam
+// from p to q for the members the spacing chains find by their beam, a piece otherwise.
+void Link(CTinyProject& project, const CKsarSppStep& step, CKsarSmartData& member, const CString& strRefEtt,
+          const CVector* pP = nullptr, const CVector* pQ = nullptr)
 {
-  CSmartEntity* pEtt = project.AddPiece(&member);
+  CSmartEntity* pEtt = pP && pQ ? project.AddBeam(&member, *pP, *pQ) : project.AddPiece(&member);
   pEtt->SetEttKeyRef(strRefEtt, CString());
   pEtt->SetRfKeySppStep(step.GetKey());
 }
@@ -103,7 +105,7 @@ void AddDrawingLevelSingleStands(CTinyProject& project, LONG nSite)
   pRaker->SetPositionStt(S);
   pRaker->SetPositionEnd(E);
   pRaker->SetDistance((S - far.A).GetLength());
-  Link(project, *pStep, *pRaker, far.pWale->GetKeyEtt());
+  Link(project, *pStep, *pRaker, far.pWale->GetKeyEtt(), &S, &E);
   CKsarRakerBase* pBase = pStep->AddDataRakerBase(0);
   pBase->SetPositionStt(E - along * 0.75);
   pBase->SetPositionEnd(E + along * 0.75);
@@ -112,11 +114,13 @@ void AddDrawingLevelSingleStands(CTinyProject& project, LONG nSite)
   for (double f : {0.3, 0.7})
   {
     CKsarEarthAnchor* pAnchor = pStep->AddDataEarthAnchor(CString(), 0);
-    pAnchor->SetPositionStt(near.At(f));
+    const CVector head = near.At(f);
+    const CVector tip = head - near.pWall->GetVDirExcave() * 9.0;
+    pAnchor->SetPositionStt(head);
     pAnchor->SetLenFree(5000.0);
     pAnchor->SetLenBond(4000.0);
     pAnchor->SetLenExtra(1000.0);
-    Link(project, *pStep, *pAnchor, near.pWale->GetKeyEtt());
+    Link(project, *pStep, *pAnchor, near.pWale->GetKeyEtt(), &head, &tip);
   }
   CKsarRockBolt* pBolt = pStep->AddDataRockBolt(CString(), 0);
   pBolt->SetPositionStt(near.At(0.5));
@@ -126,9 +130,11 @@ void AddDrawingLevelSingleStands(CTinyProject& project, LONG nSite)
   for (const CWallFace& face : longs)
   {
     CKsarSoilNail* pNail = pStep->AddDataSoilNail(CString(), 0);
-    pNail->SetPositionStt(face.At(0.4));
-    pNail->SetPositionEnd(face.At(0.4));
-    Link(project, *pStep, *pNail, face.pWale->GetKeyEtt());
+    const CVector head = face.At(0.4);
+    const CVector tip = head - face.pWall->GetVDirExcave() * 10.0;
+    pNail->SetPositionStt(head);
+    pNail->SetPositionEnd(head);
+    Link(project, *pStep, *pNail, face.pWale->GetKeyEtt(), &head, &tip);
   }
 }
 
