@@ -37,7 +37,8 @@ public:
   void DrawRaker_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG nUnused, int bLabel);
   // The anchors of the wall, each from its head behind the wale and the wall; "Anchor(...)" at the
   // far end of the first one drawn.
-  void DrawEarthAnchor_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG nUnused, int bLabel);
+  void DrawEarthAnchor_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG nUnused,
+                             int bLabel);
   // The nails on the wall's wales in use; "SoilNail-<type>" with the plate at the far end of the
   // first nail of each wale.
   void DrawSoilNail_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG nUnused, int bLabel);

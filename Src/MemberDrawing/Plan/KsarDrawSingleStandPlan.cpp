@@ -261,7 +261,8 @@ void CKsarDrawSingleStand::DrawSoilNail_Plane(CSkedra* pDom, CString strWallKey,
   Merge(pDom, M);
 }
 
-void CKsarDrawSingleStand::DrawRockBolt_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG, int)
+void CKsarDrawSingleStand::DrawRockBolt_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG,
+                                              int)
 {
   const SReach r = Reach(m_pDBDrawStd, strWallKey, strLevelKey);
   if (!r || r.pStep->GetSizeDataRockBolt() == 0)

@@ -114,7 +114,9 @@ TEST(PlanSingleStands, RakerLeaderSitsHalfwayIntoThePitAndItsBaseIsABlockAcrossT
   EXPECT_TRUE(HasLine(dom, bs - p, be - p));
 
   // A base of no length collapses onto its start point.
-  ksar::site::MapMembers<CKsarRakerBase>(site.Step().m_mapRakerBase).front()->SetPositionEnd(base.GetPositionStt());
+  ksar::site::MapMembers<CKsarRakerBase>(site.Step().m_mapRakerBase)
+      .front()
+      ->SetPositionEnd(base.GetPositionStt());
   CSkedra flat = CLevelSite::Canvas();
   site.Single().DrawRakerBase_Plane(&flat, wall, site.Level());
   EXPECT_TRUE(HasLine(flat, bs, bs));
