@@ -76,6 +76,12 @@ SReach Reach(CKsarDBDrawStd* pStd, const CString& strWallKey, const CString& str
   return r;
 }
 
+// The wall-section record of the wall at the level's elevation; null without one.
+const CKsarDBRetainingWall* LevelSection(const SReach& r)
+{
+  return r.pWall->GetDBDataBit(r.pWall->GetBitKeyByElev(r.pStep->GetElevation()));
+}
+
 int Option(const CKsarDBDrawStd* pStd, int nOption)
 {
   return pStd->m_pDataStd ? static_cast<int>(pStd->m_pDataStd->m_nInputOption[nOption]) : 1;
@@ -194,8 +200,7 @@ void CKsarDrawSingleStand::DrawEarthAnchor_Plane(CSkedra* pDom, CString strWallK
     return;
   const int nOption = Option(m_pDBDrawStd, kEarthAnchorOption);
   const CDPoint d = IntoGround(*r.pWall);
-  const CKsarDBRetainingWall* pSection =
-      r.pWall->GetDBDataBit(r.pWall->GetBitKeyByElev(r.pStep->GetElevation()));
+  const CKsarDBRetainingWall* pSection = LevelSection(r);
   const LONG nType = pSection ? pSection->m_nWallKind : -1;
   const double t = nType == kWallCIP || nType == kWallSCW || nType == kWallSlurry ? pSection->m_dThick : 0.0;
   const double dInWall = nType == kWallSlurry ? 0.5 * t : 0.7 * t;
@@ -267,8 +272,7 @@ void CKsarDrawSingleStand::DrawRockBolt_Plane(CSkedra* pDom, CString strWallKey,
   const SReach r = Reach(m_pDBDrawStd, strWallKey, strLevelKey);
   if (!r || r.pStep->GetSizeDataRockBolt() == 0)
     return;
-  const CKsarDBRetainingWall* pSection =
-      r.pWall->GetDBDataBit(r.pWall->GetBitKeyByElev(r.pStep->GetElevation()));
+  const CKsarDBRetainingWall* pSection = LevelSection(r);
   const LONG nSectionId = pSection ? pSection->m_pBeam->m_nID : 0;
   const CDPoint d = IntoGround(*r.pWall);
   CSkedra M = MakeChild(m_pDBDrawStd, pDom);
