@@ -109,6 +109,10 @@ public:
   // "TIECABLE": as the struts; nothing for a wall without a tie cable at the level.
   void DimTieCable_Plane(CSkedra* pDom, CString strWallKey, CString strLevelKey, LONG& nRow);
   void DimTieCable_Plane_All(CSkedra* pDom, CStringArray* pWalls, CStringArray* pLevels, LONG& nRow);
+  // The length of each horizontal stiffener of the group (all with an empty name) of the level with
+  // the index, as one dimension line along it on the side of its left normal (row -1). The model
+  // stores no dimension switch per stiffener: every one with beam ends of some length is dimensioned.
+  void DimStiffner_Plane(CSkedra* pDom, LONG nLevel, CString strGroup);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 

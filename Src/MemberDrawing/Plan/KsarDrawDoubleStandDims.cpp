@@ -1,9 +1,13 @@
 // CKsarDrawDoubleStand: the strut and tie-cable spacing chains in plan, along one wall or along the
-// groups of parallel walls of a list.
+// groups of parallel walls of a list, and the lengths of the horizontal stiffeners.
 #include "Plan/KsarDrawDoubleStand.h"
 
+#include "Entry/DrawFrame.h"
+#include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Plan/PlanChains.h"
+
+#include "ProgramSettingMng.h"
 
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
@@ -93,4 +97,36 @@ void CKsarDrawDoubleStand::DimTieCable_Plane_All(CSkedra* pDom, CStringArray* pW
                                                  LONG& nRow)
 {
   DimAll(m_pDBDrawStd, kTieCables, pDom, pWalls, pLevels, nRow);
+}
+
+void CKsarDrawDoubleStand::DimStiffner_Plane(CSkedra* pDom, LONG nLevel, CString strGroup)
+{
+  CKsarObj* pSite = GetPlanSite();
+  const CKsarSppStep* pLevel = pSite ? pSite->GetDataSppStep(nLevel) : nullptr;
+  if (!pLevel)
+    return;
+  CStringArray keys;
+  pLevel->GetDataGroupHStiffner(strGroup, &keys);
+  CSkedra D(pDom);
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    CVector stt, end;
+    const double len = pLevel->GetLenHStiffner(keys[i]) * kMmPerM;
+    if (!pLevel->GetVPosHStiffner(keys[i], stt, end) || !(len > 0.0))
+      continue;
+    const CVector S = GetVectorInMm(stt);
+    const CVector E = GetVectorInMm(end);
+    const CVector u = pLevel->GetVDirHStiffner(keys[i], 0);
+    const CVector n(-u.y, u.x, 0.0); // the z axis crossed with the direction
+    double angle = GetDirAngleDeg(n.x, n.y);
+    CVectorArray points;
+    points.Add(S);
+    points.Add(E);
+    D.SetDirection(m_pDBDrawStd->GetDimDirection(&points, n, angle));
+    D.DimMoveTo(S.x, S.y, -1, CString(), 0, 1, 0);
+    D.DimLineTo(len, -1, CProgramSettingMng::Comma(len), 1);
+    D.Rotate(angle * kRadiansPerDegree, S.x, S.y);
+    Merge(pDom, D);
+  }
+  Merge(pDom, D);
 }

@@ -1,6 +1,6 @@
-// The drawing site with every member of its level (struts, a lower strut, a tie cable, deck and middle
-// piles) for the member-plan tests: the project, its entry object and short ways to its level, walls
-// and plan objects.
+// The drawing site with every member of its level (struts, a lower strut, a tie cable, the single-stand
+// members, deck and middle piles) for the member-plan tests: the project, its entry object and short
+// ways to its level, walls and plan objects.
 #pragma once
 
 #include "Entry/KsarDBDrawStd.h"
@@ -30,6 +30,7 @@ struct CLevelSite
     AddDrawingStruts(project, 1);
     AddDrawingDeck(project, 1);
     AddDrawingLevelMembers(project, 1);
+    AddDrawingLevelSingleStands(project, 1);
     std.SetStd();
     // Bolts as bars, as on a plan sheet: the bolt figure has its own tests, and the dumps stay small.
     std.m_bBoltDetail = 0;

@@ -41,6 +41,7 @@ inline void DrawSupportLevelPlan(CKsarDBDrawStd& std, CSkedra& dom, const CStrin
     stand.DrawStrut_Plane_SoilWall(&dom, walls[i], strLevel, 1, 0);
     stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[i], strLevel, 1, 1);
     stand.DrawTieCable_Plane_SoilWall(&dom, walls[i], strLevel, 1);
+    single.DrawSingleStand_Plane(&dom, walls[i], strLevel, 0);
     std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
   }
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)

@@ -8,6 +8,7 @@
 #include "PlanLines.h"
 #include "DumpGolden.h"
 
+#include "ProgramSettingMng.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
 #include "SmartEntity.h"
@@ -268,4 +269,31 @@ TEST(PlanStiffeners, StiffenersAndBracingMatchTheirDump)
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("DrawStiffner_Plane-level", dom);
   WritePlanReviewImage(dom, "plan-stiffeners.png", 0.005);
+}
+
+TEST(PlanStiffeners, DimStiffnerGivesEachStiffenerOfTheGroupItsLength)
+{
+  CLevelSite site;
+  CSkedra dom = CLevelSite::Canvas();
+  site.Double().DimStiffner_Plane(&dom, 0, CString());
+  std::vector<CString> texts;
+  for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Chain))
+  {
+    const CSkChain& chain = *e->As<CSkChain>();
+    ASSERT_EQ(chain.steps.size(), 1u);
+    EXPECT_EQ(chain.nRow, -1);
+    texts.push_back(chain.steps.front().strUpper);
+  }
+  std::vector<CString> expected;
+  for (const CKsarHStiffner* pStiff : HStiffs(site))
+    expected.push_back(CProgramSettingMng::Comma(site.Step().GetLenHStiffner(pStiff->GetKey()) * 1000.0));
+  std::sort(texts.begin(), texts.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(texts, expected);
+
+  // A group that names no stiffener and a level index past the list draw nothing.
+  CSkedra none = CLevelSite::Canvas();
+  site.Double().DimStiffner_Plane(&none, 0, "no group");
+  site.Double().DimStiffner_Plane(&none, 9, CString());
+  EXPECT_TRUE(AllParts(none).empty());
 }

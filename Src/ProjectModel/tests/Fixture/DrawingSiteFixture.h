@@ -45,4 +45,13 @@ void AddDrawingDeck(CTinyProject& project, LONG nSite);
 // between the last two. Nothing without the site, its level or its struts.
 void AddDrawingLevelMembers(CTinyProject& project, LONG nSite);
 
+// The single-stand members of the drawing site's level (after AddDrawingStruts), each with an
+// entity on its wale and level (beams along the rakers, anchors and nails), on the wale faces: on the
+// side wall away from the double strut a raker (catalogue index 0) at 40 % of the face running 3 m
+// into the pit with its base (raker-pile type 0) 1.5 m long across its foot; on the other side wall
+// two earth anchors (type 0, free 5 m, bond 4 m, extra 1 m) at 30 % and 70 % and a rock bolt (type 0)
+// at 50 %; a soil nail (type 0) at 40 % of each long wall's wale. Nothing without the site, its level
+// or its struts.
+void AddDrawingLevelSingleStands(CTinyProject& project, LONG nSite);
+
 } // namespace ksar::test
