@@ -1,0 +1,47 @@
+// A whole design report through headless LibreOffice: the workbook of the anchored C.I.P section,
+// analysed by the engine program, opens and prints with its member chapters and their verdicts.
+#include "Generator/OutDesignReport.h"
+#include "Options/OutDesignOptionSheet.h"
+
+#include "Fixture/CheckedSections.h"
+#include "Fixture/ReportRun.h"
+
+#include "Control/XLControl.h"
+#include "LibreOfficeConvert.h"
+#include "ProgramOnPath.h"
+#include "RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace ksar::test;
+
+TEST(ReportLibreOffice, TheWholeReportOfASectionOpensWithItsVerdicts)
+{
+  CReportRun run(std::make_shared<CAnchoredCipSection>());
+  ASSERT_TRUE(run.Analyse());
+  run.m_std.m_pOptionSheet->SetAppendix(FALSE);
+  COutDesignReport& report = *run.m_std.m_pReport;
+  const LONG nSide = run.Section().SideIndex();
+  CXLControl xl;
+  xl.NewXL();
+  ASSERT_EQ(report.MakeDesignReport(&xl, run.m_std.GetAnalysis(nSide), nSide), EDesignReportResult::Written);
+  const std::string path = run.m_dir.File("report.xlsx");
+  xl.SaveAs(path.c_str());
+
+  const TempDir pdfDir;
+  KSAR_CONVERT_WITH_LIBREOFFICE_OR_SKIP(path, "pdf", pdfDir.Path().string());
+  const std::string pdf = pdfDir.File("report.pdf");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string pdftotext = FindProgramOnPath("pdftotext");
+  if (pdftotext.empty())
+    GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+  const ProgramOutcome text = RunProgram({pdftotext, "-enc", "UTF-8", pdf, "-"}, std::chrono::seconds(60));
+  ASSERT_TRUE(text.m_bExited && text.m_nExitCode == 0) << text.m_strStderr;
+  const std::string& printed = text.m_strStdout;
+  for (const char* pszText : {"목차", "앵커", "레이커", "띠장"})
+    EXPECT_NE(printed.find(pszText), std::string::npos) << pszText;
+  EXPECT_TRUE(printed.find("O.K") != std::string::npos || printed.find("N.G") != std::string::npos)
+      << "the verdicts print";
+}
