@@ -3,6 +3,7 @@
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
 #include "RakerFigureList.h"
+#include "StrutConnectionFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
@@ -170,6 +171,18 @@ TEST(FigureGoldens, RakerFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(RakerDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, StrutConnectionFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : StrutConnectionFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(StrutConnectionDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

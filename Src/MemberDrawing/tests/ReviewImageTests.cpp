@@ -4,6 +4,7 @@
 // image into the build folder.
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
+#include "StrutConnectionFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "CatalogueFigures.h"
@@ -166,4 +167,9 @@ TEST(ReviewImage, WallPlanFiguresMatchTheReviewedImage)
 TEST(ReviewImage, RakerFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(RakerDrawStd(), RakerFigures(), "raker-figures");
+}
+
+TEST(ReviewImage, StrutConnectionFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(StrutConnectionDrawStd(), StrutConnectionFigures(), "strut-connection-details");
 }

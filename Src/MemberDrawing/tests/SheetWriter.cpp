@@ -6,6 +6,7 @@
 #include "NailBoltFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
+#include "StrutConnectionFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -148,6 +149,12 @@ CSkedra NailBoltSheet()
   return FiguresSheet(NailBoltDrawStd(), NailBoltFigures(), 10.0, "쏘일네일 록볼트 상세도");
 }
 
+// The strut connection details at 1:10.
+CSkedra StrutConnectionSheet()
+{
+  return FiguresSheet(StrutConnectionDrawStd(), StrutConnectionFigures(), 10.0, "버팀보 연결 상세도");
+}
+
 // The retaining walls in plan, detail form, at 1:20.
 CSkedra WallPlanSheet()
 {
@@ -242,6 +249,7 @@ const SheetBuilder kSheets[] = {
     {"nails-rockbolts", NailBoltSheet},
     {"wall-plans", WallPlanSheet},
     {"rakers", RakerSheet},
+    {"strut-connections", StrutConnectionSheet},
 };
 
 } // namespace
