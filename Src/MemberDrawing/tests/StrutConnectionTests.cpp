@@ -45,7 +45,10 @@ std::vector<Segment> Lines(const CSkedraBase& dom, std::initializer_list<int> en
 
 bool HasSegment(const std::vector<Segment>& lines, CDPoint a, CDPoint b, double tol = 1e-3)
 {
-  return std::any_of(lines.begin(), lines.end(), [&](const Segment& s) { return SameSegments({s}, {{a, b}}, tol); });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const Segment& s) {
+                       return SameSegments({s}, {{a, b}}, tol);
+                     });
 }
 
 const CSkLeader* Leader(const CSkedraBase& dom, const CString& upper)
@@ -104,8 +107,8 @@ protected:
   {
     CSkedra dom = NewCanvas();
     CDPoint centre(7, 8);
-    const CDRect rect = Figures().DrawSangseJackConnectSingleWale(&dom, a.nStrut, a.nView, centre, a.s, a.bCompact,
-                                                                  a.bShort, a.bInset, a.bWale ? &m_wale : nullptr);
+    const CDRect rect = Figures().DrawSangseJackConnectSingleWale(
+        &dom, a.nStrut, a.nView, centre, a.s, a.bCompact, a.bShort, a.bInset, a.bWale ? &m_wale : nullptr);
     if (pCentre)
       *pCentre = centre;
     if (pRect)
@@ -239,7 +242,8 @@ TEST_F(StrutConnections, LayoutSwitchesOfTheSection)
     EXPECT_TRUE(TextsEqual(dom, "H - PILE").empty());
     EXPECT_TRUE(HasSegment(Lines(dom, {58}), {-1500, 750}, {-1500, -750}));
     // The stiffener and plate leaders at the left wale with the wale's values.
-    const CSkLeader* stiffener = Leader(dom, "PL-270x145x" + Fmt0(Catalogue().GetPlate(Strut().m_nPlateIndex)->m_dT));
+    const CSkLeader* stiffener =
+        Leader(dom, "PL-270x145x" + Fmt0(Catalogue().GetPlate(Strut().m_nPlateIndex)->m_dT));
     ASSERT_NE(stiffener, nullptr);
     EXPECT_LT(stiffener->p.x, 0.0);
     EXPECT_EQ(stiffener->nCode, 3);
@@ -360,15 +364,16 @@ TEST_F(StrutConnections, MembersScaleWithTheFactor)
 TEST_F(StrutConnections, FiguresLeaveTheCatalogueAndProjectUnchanged)
 {
   Strut().GetBolt(0)->m_dDia = 0.0;
-  ExpectDrawingLeavesDataUnchanged(m_project,
-                                   [&]
-                                   {
-                                     for (const LONG nView : {0L, 1L})
-                                       for (int flags = 0; flags < 8; ++flags)
-                                         Single({kStrut, nView, 1.0, flags & 1, (flags >> 1) & 1, (flags >> 2) & 1});
-                                     CSkedra dom = NewCanvas();
-                                     Figures().DrawSanseBogeoli(&dom, 0, 1.0, 0);
-                                   });
+  ExpectDrawingLeavesDataUnchanged(
+      m_project,
+      [&]
+      {
+        for (const LONG nView : {0L, 1L})
+          for (int flags = 0; flags < 8; ++flags)
+            Single({kStrut, nView, 1.0, flags & 1, (flags >> 1) & 1, (flags >> 2) & 1});
+        CSkedra dom = NewCanvas();
+        Figures().DrawSanseBogeoli(&dom, 0, 1.0, 0);
+      });
 }
 
 TEST_F(StrutConnections, ReportFigureDoesNotDependOnWhatWasDrawnBefore)
@@ -399,8 +404,10 @@ TEST_F(StrutConnections, DoubleWaleStrutsByNameAndTheSectionCentre)
   };
   const auto hasWebAt = [&](const std::vector<Segment>& lines, double y)
   {
-    return std::any_of(lines.begin(), lines.end(), [&](const Segment& g)
-                       { return std::fabs(g.a.y - y) < kTol && std::fabs(g.b.y - y) < kTol && g.a.x != g.b.x; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Segment& g) {
+                         return std::fabs(g.a.y - y) < kTol && std::fabs(g.b.y - y) < kTol && g.a.x != g.b.x;
+                       });
   };
   const std::vector<Segment> two = web("double(Jack있음)");
   EXPECT_TRUE(hasWebAt(two, -315.0 + tw));
@@ -423,7 +430,8 @@ TEST_F(StrutConnections, DoubleWaleStrutsByNameAndTheSectionCentre)
   // View 2 and a missing strut draw nothing.
   CSkedra none = NewCanvas();
   EXPECT_TRUE(IsEmpty(Figures().DrawSangseJackConnectDoubleWale(&none, 3, 2, centre, 2.0, 0, 0, 0, nullptr)));
-  EXPECT_TRUE(IsEmpty(Figures().DrawSangseJackConnectDoubleWale(&none, -1, 0, centre, 2.0, 0, 0, 0, nullptr)));
+  EXPECT_TRUE(
+      IsEmpty(Figures().DrawSangseJackConnectDoubleWale(&none, -1, 0, centre, 2.0, 0, 0, 0, nullptr)));
   EXPECT_EQ(none.GetObjCount(), 0);
 }
 

@@ -73,8 +73,8 @@ void CKsarDrawDBData::DrawSanseBogeoli(CSkedra* pDom, LONG nBracket, double dSca
   // The wale in true section, resting on the bracket against the pile.
   SelectEnv(m_pDBDrawStd, &F, 4);
   if (m_pDBDrawStd->m_pDrawMaterial)
-    m_pDBDrawStd->m_pDrawMaterial->DrawHBeam_Section(&F, &wale, CDPoint(1.5 * s * H, 1.1 * bh * s + s * B / 2.0),
-                                                     CDPoint(1, 0));
+    m_pDBDrawStd->m_pDrawMaterial->DrawHBeam_Section(
+        &F, &wale, CDPoint(1.5 * s * H, 1.1 * bh * s + s * B / 2.0), CDPoint(1, 0));
 
   // The bracket's heights along the pile's left face.
   SelectEnv(m_pDBDrawStd, &F, 40);

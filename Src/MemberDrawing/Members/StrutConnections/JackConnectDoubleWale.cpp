@@ -27,14 +27,16 @@ int JackBolts(const CDPointArray& list, CDPoint out[4])
 
 } // namespace
 
-CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale(CSkedra* pDom, LONG nStrut, LONG nView, CDPoint& centre,
-                                                        double dScale, int bCompact, int bShort, int bInset,
-                                                        CDBMatBeam* pWale)
+CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale(CSkedra* pDom, LONG nStrut, LONG nView,
+                                                        CDPoint& centre, double dScale, int bCompact,
+                                                        int bShort, int bInset, CDBMatBeam* pWale)
 {
   if (nView == 0)
-    return DrawSangseJackConnectDoubleWale_Sect(pDom, nStrut, centre, dScale, bCompact, bShort, bInset, pWale);
+    return DrawSangseJackConnectDoubleWale_Sect(pDom, nStrut, centre, dScale, bCompact, bShort, bInset,
+                                                pWale);
   if (nView == 1)
-    return DrawSangseJackConnectDoubleWale_Plan(pDom, nStrut, centre, dScale, bCompact, bShort, bInset, pWale);
+    return DrawSangseJackConnectDoubleWale_Plan(pDom, nStrut, centre, dScale, bCompact, bShort, bInset,
+                                                pWale);
   return CDRect();
 }
 
@@ -97,8 +99,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
     if (bTwo)
     {
       CDPointArray upper;
-      DrawJack(&M, nStrut, CDPoint(xP, yU - Bw * s / 2.0), CDPoint(xP, yU + Bw * s / 2.0), CDPoint(-1, 0), B * s, 0,
-               C1, C2, upper, tp, tf, s, 0.0, 0, 1);
+      DrawJack(&M, nStrut, CDPoint(xP, yU - Bw * s / 2.0), CDPoint(xP, yU + Bw * s / 2.0), CDPoint(-1, 0),
+               B * s, 0, C1, C2, upper, tp, tf, s, 0.0, 0, 1);
     }
     const CDPoint P1(xJ, yL - Bw * s / 2.0), P2(xJ, yL + Bw * s / 2.0);
     CDPointArray bolts;
@@ -154,7 +156,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
   const double u = A1.x + B * s / 2.0, v = xR - B * s / 2.0;
   stiffeners(A2, A1, u, yL);
   stiffeners(CDPoint(xR, yL + B * s / 2.0), CDPoint(xR, yL - B * s / 2.0), v, yL);
-  GiSiArrowExtend(&T, v + 2.0 * K, yL + w - r - K, c.L, PlateText4(20.0, (B - tw) / 2.0, H / 2.0, c.ts), "", 5, 0);
+  GiSiArrowExtend(&T, v + 2.0 * K, yL + w - r - K, c.L, PlateText4(20.0, (B - tw) / 2.0, H / 2.0, c.ts), "",
+                  5, 0);
   if (bTwo)
   {
     stiffeners(C2, C1, C1.x - B * s / 2.0, yU);
@@ -266,8 +269,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
   if (bShort)
   {
     GiSiArrowExtend(&T, -a + (Hw / 2.0 + tfw) * s, yM + (Hw / 2.0 + Bw / 4.0) * s, L, stiffener, "", 3, 0);
-    GiSiArrowExtend(&T, -a + (Hw + tfw / 2.0) * s, yM + (Bw - 0.4 * Hw) * s, L, PlateText3(Bw, Hw - tfw, tp), "",
-                    1, 0);
+    GiSiArrowExtend(&T, -a + (Hw + tfw / 2.0) * s, yM + (Bw - 0.4 * Hw) * s, L, PlateText3(Bw, Hw - tfw, tp),
+                    "", 1, 0);
   }
   wales(a - Hw * s / 2.0, a - (Hw - tfw) * s, a - tfw * s, true, !bShort);
   if (!bShort && !bInset)
@@ -302,7 +305,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
       CDPoint list[4];
       const int n = JackBolts(bolts, list);
       const CDPoint Q(xJ + (A1 - P1).GetLength() / 2.0, yM + (Bw / 2.0 + 250.0) * s);
-      DrawBoltLeader(T, list, n, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s, c.strBolt);
+      DrawBoltLeader(T, list, n, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s,
+                     c.strBolt);
     }
     S1 = CDPoint(A1.x, yM - B * s / 2.0);
     S2 = CDPoint(A2.x, yM + B * s / 2.0);
@@ -328,7 +332,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
   M.LineTo(xP, yM - B * s / 2.0, xP, yM + B * s / 2.0);
   M.LineTo(xR, yM - B * s / 2.0, xR, yM + B * s / 2.0);
   if (!(bShort && bInset))
-    GiSiArrowExtend(&T, xP - tp * s / 2.0, yM + (B / 2.0 - 0.4 * H) * s, L, PlateText3(B, H - tf, tp), "", 3, 0);
+    GiSiArrowExtend(&T, xP - tp * s / 2.0, yM + (B / 2.0 - 0.4 * H) * s, L, PlateText3(B, H - tf, tp), "", 3,
+                    0);
   if (!bCompact)
   {
     for (const double dy : {-B * s / 4.0, B * s / 4.0})
@@ -345,7 +350,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
     note.dShelf = 20.0 * K * s;
     note.dTextX = 10.0 * K * s;
     note.dTextRise = 25.0 * s;
-    DrawEndView(*this, m_pDBDrawStd, M, T, c, CDPoint(a - Hw * s / 2.0 + 5.0 * H * s, yM - Bw * s / 2.0), K, note);
+    DrawEndView(*this, m_pDBDrawStd, M, T, c, CDPoint(a - Hw * s / 2.0 + 5.0 * H * s, yM - Bw * s / 2.0), K,
+                note);
   }
 
   M.SetCalcExtRect(nullptr, nullptr);

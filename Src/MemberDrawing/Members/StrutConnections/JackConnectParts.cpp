@@ -140,7 +140,8 @@ void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, 
   for (const double y : {E.y + tw * s / 2.0, E.y - tw * s / 2.0})
     M.LineTo(E.x - B * s / 2.0, y, E.x + B * s / 2.0, y);
   const double bx = (B + tw) * s / 4.0, by = (H + tw) * s / 4.0;
-  const CDPoint holes[4] = {{E.x - bx, E.y + by}, {E.x + bx, E.y + by}, {E.x - bx, E.y - by}, {E.x + bx, E.y - by}};
+  const CDPoint holes[4] = {
+      {E.x - bx, E.y + by}, {E.x + bx, E.y + by}, {E.x - bx, E.y - by}, {E.x + bx, E.y - by}};
   for (const CDPoint& p : holes)
     self.DrawBoltFront(&M, p, c.d * s);
 

@@ -26,21 +26,21 @@ struct SConnectSection
 struct SJackConnect
 {
   LONG nStrut = -1;
-  double s = 0;           // the drawing factor
-  double a = 0, h = 0;    // half the span between the wales' outer faces, half the pieces' length
-  double L = 0;           // leader height
-  double tp = 0;          // the strut type's end plate
-  double ts = 0;          // the general plate at the strut type's plate index
-  double d = 0;           // the bolt diameter drawn (19 for a stored 0)
-  CString strBolt;        // the bolt's name
-  bool bJack = false;     // a jack is fitted
-  bool bPipe = false;     // the strut is a steel pipe
+  double s = 0;            // the drawing factor
+  double a = 0, h = 0;     // half the span between the wales' outer faces, half the pieces' length
+  double L = 0;            // leader height
+  double tp = 0;           // the strut type's end plate
+  double ts = 0;           // the general plate at the strut type's plate index
+  double d = 0;            // the bolt diameter drawn (19 for a stored 0)
+  CString strBolt;         // the bolt's name
+  bool bJack = false;      // a jack is fitted
+  bool bPipe = false;      // the strut is a steel pipe
   double D = 0, tPipe = 0; // the pipe's outer diameter and wall thickness
-  SConnectSection main;   // the strut section
-  SConnectSection wale;   // the wale section (the strut section without one)
-  SConnectSection second; // the strut type's second section (the double wale's pieces)
-  CString strName;        // the strut type's name
-  double dGap = 0;        // the distance between the members of a double strut
+  SConnectSection main;    // the strut section
+  SConnectSection wale;    // the wale section (the strut section without one)
+  SConnectSection second;  // the strut type's second section (the double wale's pieces)
+  CString strName;         // the strut type's name
+  double dGap = 0;         // the distance between the members of a double strut
 };
 
 // Reads strut type nStrut for a connection figure at factor s; false, with nothing read, for a missing

@@ -23,8 +23,8 @@ using namespace KsarDraw;
 namespace
 {
 
-void LogCall(const CKsarDBDrawStd* pStd, LONG nStrut, LONG nView, const CDPoint& centre, double s, int bCompact,
-             int bShort, int bInset, const CDBMatBeam* pWale)
+void LogCall(const CKsarDBDrawStd* pStd, LONG nStrut, LONG nView, const CDPoint& centre, double s,
+             int bCompact, int bShort, int bInset, const CDBMatBeam* pWale)
 {
   if (pStd && pStd->m_pFigureLog)
     pStd->m_pFigureLog->Record({"DrawSangseJackConnectSingleWale",
@@ -44,15 +44,17 @@ int JackBolts(const CDPointArray& list, CDPoint out[4])
 
 } // namespace
 
-CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale(CSkedra* pDom, LONG nStrut, LONG nView, CDPoint& centre,
-                                                        double dScale, int bCompact, int bShort, int bInset,
-                                                        CDBMatBeam* pWale)
+CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale(CSkedra* pDom, LONG nStrut, LONG nView,
+                                                        CDPoint& centre, double dScale, int bCompact,
+                                                        int bShort, int bInset, CDBMatBeam* pWale)
 {
   LogCall(m_pDBDrawStd, nStrut, nView, centre, dScale, bCompact, bShort, bInset, pWale);
   if (nView == 0)
-    return DrawSangseJackConnectSingleWale_Sect(pDom, nStrut, centre, dScale, bCompact, bShort, bInset, pWale);
+    return DrawSangseJackConnectSingleWale_Sect(pDom, nStrut, centre, dScale, bCompact, bShort, bInset,
+                                                pWale);
   if (nView == 1)
-    return DrawSangseJackConnectSingleWale_Plan(pDom, nStrut, centre, dScale, bCompact, bShort, bInset, pWale);
+    return DrawSangseJackConnectSingleWale_Plan(pDom, nStrut, centre, dScale, bCompact, bShort, bInset,
+                                                pWale);
   return CDRect();
 }
 
@@ -137,7 +139,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Plan(CSkedra* pDom, LONG
   // The far end plate's two bolts.
   SelectEnv(m_pDBDrawStd, &M, 58);
   for (const double y : {-B * s / 4.0, B * s / 4.0})
-    DrawBolt(&M, CDPoint(xR, y), 0, CDPoint(xR, -B * s / 2.0), CDPoint(xR, B * s / 2.0), CDPoint(1, 0), tp, tf, s);
+    DrawBolt(&M, CDPoint(xR, y), 0, CDPoint(xR, -B * s / 2.0), CDPoint(xR, B * s / 2.0), CDPoint(1, 0), tp,
+             tf, s);
 
   M.SetCalcExtRect(nullptr, nullptr);
   const CDRect rect = M.GetExtRect();
@@ -234,7 +237,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
       CDPoint list[4];
       const int n = JackBolts(bolts, list);
       const CDPoint Q(xJ + (A1 - P1).GetLength() / 2.0, (Bw / 2.0 + 250.0) * s);
-      DrawBoltLeader(T, list, n, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s, c.strBolt);
+      DrawBoltLeader(T, list, n, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s,
+                     c.strBolt);
     }
     x0 = A1.x;
     SelectEnv(m_pDBDrawStd, &M, 58);
@@ -272,9 +276,11 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
   if (!bCompact)
   {
     for (const double y : {-B * s / 4.0, B * s / 4.0})
-      DrawBolt(&M, CDPoint(xl, y), 1, CDPoint(xl, -B * s / 2.0), CDPoint(xl, B * s / 2.0), CDPoint(1, 0), tp, tf, s);
+      DrawBolt(&M, CDPoint(xl, y), 1, CDPoint(xl, -B * s / 2.0), CDPoint(xl, B * s / 2.0), CDPoint(1, 0), tp,
+               tf, s);
     for (const double y : {-B * s / 4.0, B * s / 4.0})
-      DrawBolt(&M, CDPoint(xr, y), 0, CDPoint(xr, -B * s / 2.0), CDPoint(xr, B * s / 2.0), CDPoint(1, 0), tp, tf, s);
+      DrawBolt(&M, CDPoint(xr, y), 0, CDPoint(xr, -B * s / 2.0), CDPoint(xr, B * s / 2.0), CDPoint(1, 0), tp,
+               tf, s);
     SelectEnv(m_pDBDrawStd, &M, 58);
   }
 
