@@ -14,19 +14,6 @@
 
 using namespace KsarDraw;
 
-namespace
-{
-
-int JackBolts(const CDPointArray& list, CDPoint out[4])
-{
-  int n = 0;
-  for (INT_PTR i = 0; i < list.GetSize() && n < 4; ++i)
-    out[n++] = list.GetAt(i);
-  return n;
-}
-
-} // namespace
-
 CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale(CSkedra* pDom, LONG nStrut, LONG nView,
                                                         CDPoint& centre, double dScale, int bCompact,
                                                         int bShort, int bInset, CDBMatBeam* pWale)
@@ -68,19 +55,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
   // The piles, then the wales with their break lines.
   DrawDataBaseHSteel(&M, 0, c.main.nID, CDPoint(-a - H * s / 2.0, yP), 90.0, 0, s, 0, 0);
   DrawDataBaseHSteel(&M, 0, c.main.nID, CDPoint(a + H * s / 2.0, yP), 90.0, 0, s, 0, 0);
-  SelectEnv(m_pDBDrawStd, &M, 58);
-  for (const double x : {-a, -a + tfw * s, -a + (Hw - tfw) * s, -a + Hw * s})
-    M.LineTo(x, hh, x, -hh);
-  SelectEnv(m_pDBDrawStd, &M, 56);
-  for (const double y : {hh, -hh})
-    M.CutLightning(-a + (Hw + 250.0) * s, y, -a - 250.0 * s, y, 0, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
-  for (const double x : {a, a - tfw * s, a - (Hw - tfw) * s, a - Hw * s})
-    M.LineTo(x, hh, x, -hh);
-  SelectEnv(m_pDBDrawStd, &M, 56);
-  for (const double y : {hh, -hh})
-    M.CutLightning(a + 250.0 * s, y, a - (Hw + 250.0) * s, y, 0, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  DrawPlanWales(m_pDBDrawStd, M, c, hh);
 
   // The pieces against the wales.
   const double levels[2] = {yL, yU};
@@ -105,10 +80,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG
     const CDPoint P1(xJ, yL - Bw * s / 2.0), P2(xJ, yL + Bw * s / 2.0);
     CDPointArray bolts;
     DrawJack(&M, nStrut, P1, P2, CDPoint(1, 0), B * s, 0, A1, A2, bolts, tp, tf, s, 0.0, 0, 1);
-    CDPoint list[4];
-    const int n = JackBolts(bolts, list);
     const CDPoint Q(xJ + (A1 - P1).GetLength() / 2.0, yL - (Bw / 2.0 + 5.0 * K) * s);
-    DrawBoltLeader(T, list, n, Q, 750.0 * s, 500.0 * s, s, c.strBolt);
+    DrawBoltLeader(T, bolts, Q, 750.0 * s, 500.0 * s, s, c.strBolt);
   }
 
   // The struts with their webs.
@@ -213,23 +186,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
   const double xR = xP - tp * s;
 
   // The piles, cut by break lines, with their rotated names at the joint level.
-  const auto pile = [&](double e, double textX)
-  {
-    for (const double dx : {0.0, tf * s, (H - tf) * s, H * s})
-      M.LineTo(e * (a + dx), ht, e * (a + dx), -ht);
-    SelectEnv(m_pDBDrawStd, &M, 56);
-    const double outer = e * (a + (H + 250.0) * s), inner = e * (a - 250.0 * s);
-    for (const double y : {ht, -ht})
-      M.CutLightning(e < 0 ? outer : inner, y, e < 0 ? inner : outer, y, 0, 0.5);
-    SelectEnv(m_pDBDrawStd, &M, 58);
-    if (bShort)
-      return;
-    P.TextOut(textX, yM, "H - PILE");
-    P.Rotate(CDPoint(textX, yM), CDPoint(0, 1));
-    Merge(&M, P);
-  };
-  pile(-1.0, -a - H * s / 4.0);
-  pile(1.0, a + 0.75 * H * s);
+  DrawSectionPiles(m_pDBDrawStd, M, P, c, ht, yM, bShort != 0);
   SelectEnv(m_pDBDrawStd, &M, 58);
 
   // The two wales of a side with their plates, the upper plate of each wale first.
@@ -302,11 +259,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG
     DrawJack(&M, nStrut, P1, P2, CDPoint(1, 0), Bw * s, 0, A1, A2, bolts, tfw, tfw, s, 0.0, 0, 1);
     if (!bCompact)
     {
-      CDPoint list[4];
-      const int n = JackBolts(bolts, list);
       const CDPoint Q(xJ + (A1 - P1).GetLength() / 2.0, yM + (Bw / 2.0 + 250.0) * s);
-      DrawBoltLeader(T, list, n, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s,
-                     c.strBolt);
+      DrawBoltLeader(T, bolts, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s, c.strBolt);
     }
     S1 = CDPoint(A1.x, yM - B * s / 2.0);
     S2 = CDPoint(A2.x, yM + B * s / 2.0);

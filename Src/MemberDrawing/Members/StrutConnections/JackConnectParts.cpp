@@ -7,6 +7,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
 
+#include "Arrays/DPointArray.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "ProgramSettingMng.h"
 #include "Records/Strut/KsarDBStrut.h"
@@ -118,11 +119,11 @@ void DrawStiffenerPlate(CSkedra& M, double x1, double x2, double yEdge, double y
     M.LineTo(p[i], p[(i + 1) % 4]);
 }
 
-void DrawBoltLeader(CSkedra& T, const CDPoint bolts[], int nBolts, const CDPoint& Q, double dShelf,
-                    double dText, double s, const CString& strBolt)
+void DrawBoltLeader(CSkedra& T, const CDPointArray& bolts, const CDPoint& Q, double dShelf, double dText,
+                    double s, const CString& strBolt)
 {
-  for (int i = 0; i < nBolts; ++i)
-    T.LineTo(bolts[i], Q);
+  for (INT_PTR i = 0; i < bolts.GetSize() && i < 4; ++i)
+    T.LineTo(bolts.GetAt(i), Q);
   T.LineTo(Q, CDPoint(Q.x + dShelf, Q.y));
   T.TextOut(Q.x + dText, Q.y + 25.0 * s, "BOLT,NUT");
   T.TextOut(Q.x + dText, Q.y - 125.0 * s, strBolt);
@@ -175,6 +176,48 @@ void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, 
   const double tx = note.dShelf > 0.0 ? note.dTextX : w / 2.0;
   Dm.LineTo(N, CDPoint(N.x + w, N.y));
   Dm.TextOut(N.x + tx, N.y + note.dTextRise, text);
+}
+
+void DrawPlanWales(const CKsarDBDrawStd* pStd, CSkedra& M, const SJackConnect& c, double hh)
+{
+  const double s = c.s, a = c.a, Hw = c.wale.H, tfw = c.wale.tf;
+  SelectEnv(pStd, &M, 58);
+  for (const double x : {-a, -a + tfw * s, -a + (Hw - tfw) * s, -a + Hw * s})
+    M.LineTo(x, hh, x, -hh);
+  SelectEnv(pStd, &M, 56);
+  for (const double y : {hh, -hh})
+    M.CutLightning(-a + (Hw + 250.0) * s, y, -a - 250.0 * s, y, 0, 0.5);
+  SelectEnv(pStd, &M, 58);
+  for (const double x : {a, a - tfw * s, a - (Hw - tfw) * s, a - Hw * s})
+    M.LineTo(x, hh, x, -hh);
+  SelectEnv(pStd, &M, 56);
+  for (const double y : {hh, -hh})
+    M.CutLightning(a + 250.0 * s, y, a - (Hw + 250.0) * s, y, 0, 0.5);
+  SelectEnv(pStd, &M, 58);
+}
+
+void DrawSectionPiles(const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& P, const SJackConnect& c, double hh,
+                      double y, bool bShort)
+{
+  const double s = c.s, a = c.a, H = c.main.H, tf = c.main.tf;
+  const auto pile = [&](double e, double textX)
+  {
+    for (const double dx : {0.0, tf * s, (H - tf) * s, H * s})
+      M.LineTo(e * (a + dx), hh, e * (a + dx), -hh);
+    SelectEnv(pStd, &M, 56);
+    const double outer = e * (a + (H + 250.0) * s), inner = e * (a - 250.0 * s);
+    for (const double yb : {hh, -hh})
+      M.CutLightning(e < 0 ? outer : inner, yb, e < 0 ? inner : outer, yb, 0, 0.5);
+    SelectEnv(pStd, &M, 58);
+    if (bShort)
+      return;
+    P.TextOut(textX, y, "H - PILE");
+    P.Rotate(CDPoint(textX, y), CDPoint(0, 1));
+    Merge(&M, P);
+  };
+  pile(-1.0, -a - H * s / 4.0);
+  pile(1.0, a + 0.75 * H * s);
+  SelectEnv(pStd, &M, 58);
 }
 
 void DrawPipeStrut(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& T,

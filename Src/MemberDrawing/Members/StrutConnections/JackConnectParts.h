@@ -8,6 +8,7 @@
 #include "Values/DPoint.h"
 
 class CDBMatBeam;
+class CDPointArray;
 class CKsarDBDrawStd;
 class CKsarDrawDBData;
 class CSkedra;
@@ -59,8 +60,8 @@ CString HoleText(double d);
 void DrawStiffenerPlate(CSkedra& M, double x1, double x2, double yEdge, double yWeb, bool bHatch);
 
 // The "BOLT,NUT" leader from the four jack bolts to Q: the shelf dShelf long, the texts dText along it.
-void DrawBoltLeader(CSkedra& T, const CDPoint bolts[], int nBolts, const CDPoint& Q, double dShelf,
-                    double dText, double s, const CString& strBolt);
+void DrawBoltLeader(CSkedra& T, const CDPointArray& bolts, const CDPoint& Q, double dShelf, double dText,
+                    double s, const CString& strBolt);
 
 // Where and how the end view writes its hole note.
 struct SHoleNote
@@ -77,6 +78,14 @@ struct SHoleNote
 // stored lengths.
 void DrawEndView(CKsarDrawDBData& self, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Dm,
                  const SJackConnect& c, const CDPoint& E, double Kd, const SHoleNote& note);
+
+// The plan's two wales between y = ±hh with their break lines (environments 58 and 56), ending in 58.
+void DrawPlanWales(const CKsarDBDrawStd* pStd, CSkedra& M, const SJackConnect& c, double hh);
+
+// The section's two H-piles between y = ±hh behind the wales with their break lines and, unless
+// bShort, their "H - PILE" texts at level y, each turned upright on the pile-text canvas P and merged.
+void DrawSectionPiles(const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& P, const SJackConnect& c, double hh,
+                      double y, bool bShort);
 
 // Where a pipe strut runs in the section: from x0 (its start corners L1, L2) to the right adapter's
 // start xRight, its axis at level y; the two bolts at the wale go on the wale's inner face xWale.

@@ -33,15 +33,6 @@ void LogCall(const CKsarDBDrawStd* pStd, LONG nStrut, LONG nView, const CDPoint&
                                 {pWale ? pWale->m_strName : CString()}});
 }
 
-// The four bolts of the jack, in its list's order, as an array the leader walks.
-int JackBolts(const CDPointArray& list, CDPoint out[4])
-{
-  int n = 0;
-  for (INT_PTR i = 0; i < list.GetSize() && n < 4; ++i)
-    out[n++] = list.GetAt(i);
-  return n;
-}
-
 } // namespace
 
 CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale(CSkedra* pDom, LONG nStrut, LONG nView,
@@ -75,18 +66,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Plan(CSkedra* pDom, LONG
   const double Hw = c.wale.H, Bw = c.wale.B, tfw = c.wale.tf;
 
   // The wales with their break lines.
-  for (const double x : {-a, -a + tfw * s, -a + (Hw - tfw) * s, -a + Hw * s})
-    M.LineTo(x, h, x, -h);
-  SelectEnv(m_pDBDrawStd, &M, 56);
-  for (const double y : {h, -h})
-    M.CutLightning(-a + (Hw + 250.0) * s, y, -a - 250.0 * s, y, 0, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
-  for (const double x : {a, a - tfw * s, a - (Hw - tfw) * s, a - Hw * s})
-    M.LineTo(x, h, x, -h);
-  SelectEnv(m_pDBDrawStd, &M, 56);
-  for (const double y : {h, -h})
-    M.CutLightning(a + 250.0 * s, y, a - (Hw + 250.0) * s, y, 0, 0.5);
-  SelectEnv(m_pDBDrawStd, &M, 58);
+  DrawPlanWales(m_pDBDrawStd, M, c, h);
 
   // The piles behind the wales, drawn with the strut section.
   DrawDataBaseHSteel(&M, 0, c.main.nID, CDPoint(-a - H * s / 2.0, 0), 90.0, 0, s, 0, 0);
@@ -100,10 +80,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Plan(CSkedra* pDom, LONG
   {
     CDPointArray bolts;
     DrawJack(&M, nStrut, P1, P2, CDPoint(1, 0), B * s, 0, A1, A2, bolts, tp, tf, s, 0.0, 0, 1);
-    CDPoint list[4];
-    const int n = JackBolts(bolts, list);
     const CDPoint Q(xJ + (A1 - P1).GetLength() / 2.0, -(Bw / 2.0 + 5.0 * K) * s);
-    DrawBoltLeader(T, list, n, Q, 750.0 * s, 500.0 * s, s, c.strBolt);
+    DrawBoltLeader(T, bolts, Q, 750.0 * s, 500.0 * s, s, c.strBolt);
   }
 
   // The strut body and its name.
@@ -173,23 +151,7 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
   const double Hw = c.wale.H, Bw = c.wale.B, tww = c.wale.tw, tfw = c.wale.tf;
 
   // The piles, cut by break lines, with their rotated names.
-  const auto pile = [&](double e, double textX)
-  {
-    for (const double dx : {0.0, tf * s, (H - tf) * s, H * s})
-      M.LineTo(e * (a + dx), h, e * (a + dx), -h);
-    SelectEnv(m_pDBDrawStd, &M, 56);
-    const double outer = e * (a + (H + 250.0) * s), inner = e * (a - 250.0 * s);
-    for (const double y : {h, -h})
-      M.CutLightning(e < 0 ? outer : inner, y, e < 0 ? inner : outer, y, 0, 0.5);
-    SelectEnv(m_pDBDrawStd, &M, 58);
-    if (bShort)
-      return;
-    P.TextOut(textX, 0.0, "H - PILE");
-    P.Rotate(CDPoint(textX, 0.0), CDPoint(0, 1));
-    Merge(&M, P);
-  };
-  pile(-1.0, -a - H * s / 4.0);
-  pile(1.0, a + 0.75 * H * s);
+  DrawSectionPiles(m_pDBDrawStd, M, P, c, h, 0.0, bShort != 0);
   SelectEnv(m_pDBDrawStd, &M, 58);
 
   // The left wale in section with its leader and stiffener plates.
@@ -234,11 +196,8 @@ CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG
     DrawJack(&M, nStrut, P1, P2, CDPoint(1, 0), Bw * s, 0, A1, A2, bolts, tfw, tfw, s, 0.0, 0, 1);
     if (!bCompact)
     {
-      CDPoint list[4];
-      const int n = JackBolts(bolts, list);
       const CDPoint Q(xJ + (A1 - P1).GetLength() / 2.0, (Bw / 2.0 + 250.0) * s);
-      DrawBoltLeader(T, list, n, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s,
-                     c.strBolt);
+      DrawBoltLeader(T, bolts, Q, (bInset ? 1500.0 : 1000.0) * s, (bInset ? 250.0 : 500.0) * s, s, c.strBolt);
     }
     x0 = A1.x;
     SelectEnv(m_pDBDrawStd, &M, 58);
