@@ -214,13 +214,6 @@ public:
   // sheet. Declared for the detail sections; it logs its call and draws nothing yet.
   void DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
                              double dScale, int bSheet);
-  // The jack end of strut type nStrut on a single wale (pWale, or null for the strut's section), view
-  // 0 section, 1 plan, at factor dScale; returns its extent and, in the section view, writes the
-  // connection's reference point into centre. Declared for the detail sections; it logs its call,
-  // draws nothing, leaves the point as passed and returns an empty rectangle.
-  CDRect DrawSangseJackConnectSingleWale(CSkedra* pDom, LONG nStrut, LONG nView, CDPoint& centre,
-                                         double dScale, int bCompact, int bShort, int bInset,
-                                         CDBMatBeam* pWale);
 
   // --- wale support bracket ----------------------------------------------------------------------
   // Bracket type nIndex of the catalogue seen from the side with its top against the wall at P,
@@ -473,6 +466,43 @@ public:
   void DrawBMTableHwata_Input(CSkedra* pDom, LONG nHwata, int bDouble);
   void DrawBMTableMidPile_Input(CSkedra* pDom, LONG nMidPile);
   void DrawBMTableRaker_Input(CSkedra* pDom, LONG nRaker, LONG nPile);
+  // --- strut connection details (Members/StrutConnections/) --------------------------------------
+  // The jack end of strut type nStrut on single wales (pWale, or null for the strut's section): view 0
+  // the section, 1 the plan, any other view nothing and an empty rectangle. Sizes × dScale, texts the
+  // stored values; bCompact the design report's reduced figure, bShort the shorter span, bInset the
+  // inset of a cross section. The section writes the left wale's centre into centre (the plan leaves
+  // it). Returns the extent of the members before the labels and chains join them; an empty rectangle,
+  // nothing drawn and centre untouched for an index outside the catalogue, a strut without section 0,
+  // bolt 0 or its general plate, or a factor that is not finite and positive. The call is recorded in
+  // the entry object's figure log; the catalogue is never written (a stored bolt diameter of 0 is drawn
+  // as 19).
+  CDRect DrawSangseJackConnectSingleWale(CSkedra* pDom, LONG nStrut, LONG nView, CDPoint& centre,
+                                         double dScale, int bCompact, int bShort, int bInset,
+                                         CDBMatBeam* pWale);
+  CDRect DrawSangseJackConnectSingleWale_Plan(CSkedra* pDom, LONG nStrut, CDPoint& centre, double dScale,
+                                              int bCompact, int bShort, int bInset, CDBMatBeam* pWale);
+  CDRect DrawSangseJackConnectSingleWale_Sect(CSkedra* pDom, LONG nStrut, CDPoint& centre, double dScale,
+                                              int bCompact, int bShort, int bInset, CDBMatBeam* pWale);
+  // The same connection for a strut type with doubled wales: the strut type's second section stands as
+  // a piece against both wales at each end. The plan shows two struts when the type's name contains
+  // "double" (case-sensitive), the upper one's jack at the right; the section always one strut and
+  // writes the lower left wale's centre into centre. Refusals as the single-wale form, and also for a
+  // strut type without a second section.
+  CDRect DrawSangseJackConnectDoubleWale(CSkedra* pDom, LONG nStrut, LONG nView, CDPoint& centre,
+                                         double dScale, int bCompact, int bShort, int bInset,
+                                         CDBMatBeam* pWale);
+  CDRect DrawSangseJackConnectDoubleWale_Plan(CSkedra* pDom, LONG nStrut, CDPoint& centre, double dScale,
+                                              int bCompact, int bShort, int bInset, CDBMatBeam* pWale);
+  CDRect DrawSangseJackConnectDoubleWale_Sect(CSkedra* pDom, LONG nStrut, CDPoint& centre, double dScale,
+                                              int bCompact, int bShort, int bInset, CDBMatBeam* pWale);
+  // The detail sheet of wale support bracket nBracket at factor dScale: the H-pile of its applied wale
+  // section between break lines, the bracket on the pile's right face, the wale resting on it in true
+  // section and the bracket's chains. bKeepScale reaches the bracket figure for a rebar bracket only
+  // (an angle bracket always gets 0). Nothing for a bracket index outside the catalogue or a factor that
+  // is not finite and positive; the catalogue's working section is not used.
+  void DrawSanseBogeoli(CSkedra* pDom, LONG nBracket, double dScale, int bKeepScale);
+  // The bracket table: an empty child in environment 4, merged.
+  void DrawSanseBogeoliTable(CSkedra* pDom, LONG nUnused);
 
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

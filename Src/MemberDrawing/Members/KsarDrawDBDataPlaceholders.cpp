@@ -23,14 +23,3 @@ void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra*, LONG nRaker, LONG nBase, L
   Log(m_pDBDrawStd, "DrawSangseRakerDetail",
       {double(nRaker), double(nBase), double(nSectionId), double(nStep), dScale, double(bSheet)});
 }
-
-CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale(CSkedra*, LONG nStrut, LONG nView, CDPoint& centre,
-                                                        double dScale, int bCompact, int bShort, int bInset,
-                                                        CDBMatBeam* pWale)
-{
-  Log(m_pDBDrawStd, "DrawSangseJackConnectSingleWale",
-      {double(nStrut), double(nView), centre.x, centre.y, dScale, double(bCompact), double(bShort),
-       double(bInset)},
-      {pWale ? pWale->m_strName : CString()});
-  return CDRect();
-}

@@ -5,6 +5,7 @@
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
 #include "SpliceFigureList.h"
+#include "StrutConnectionFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
@@ -196,6 +197,18 @@ TEST(FigureGoldens, SpliceFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(SpliceDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, StrutConnectionFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : StrutConnectionFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(StrutConnectionDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

@@ -5,6 +5,7 @@
 #include "AnchorFigureList.h"
 #include "NailBoltFigureList.h"
 #include "SpliceFigureList.h"
+#include "StrutConnectionFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
@@ -178,4 +179,9 @@ TEST(ReviewImage, TieCableFiguresMatchTheReviewedImage)
 TEST(ReviewImage, SpliceFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(SpliceDrawStd(), SpliceFigures(), "splice-corner-brace-tables");
+}
+
+TEST(ReviewImage, StrutConnectionFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(StrutConnectionDrawStd(), StrutConnectionFigures(), "strut-connection-details");
 }

@@ -8,6 +8,7 @@
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
+#include "StrutConnectionFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -162,6 +163,12 @@ CSkedra NailBoltSheet()
   return FiguresSheet(NailBoltDrawStd(), NailBoltFigures(), 10.0, "쏘일네일 록볼트 상세도");
 }
 
+// The strut connection details at 1:10.
+CSkedra StrutConnectionSheet()
+{
+  return FiguresSheet(StrutConnectionDrawStd(), StrutConnectionFigures(), 10.0, "버팀보 연결 상세도");
+}
+
 // The retaining walls in plan, detail form, at 1:20.
 CSkedra WallPlanSheet()
 {
@@ -258,6 +265,7 @@ const SheetBuilder kSheets[] = {
     {"rakers", RakerSheet},
     {"tie-cables", TieCableSheet},
     {"splices-tables", SpliceSheet},
+    {"strut-connections", StrutConnectionSheet},
 };
 
 } // namespace
