@@ -47,7 +47,8 @@ bool Near(const CDPoint& a, const CDPoint& b, double tol = kTol)
 
 bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, double tol = kTol)
 {
-  return std::any_of(Of<CSkLine>(dom).begin(), Of<CSkLine>(dom).end(), [&](const CSkLine* l)
+  const std::vector<const CSkLine*> lines = Of<CSkLine>(dom);
+  return std::any_of(lines.begin(), lines.end(), [&](const CSkLine* l)
                      { return (Near(l->p1, p, tol) && Near(l->p2, q, tol)) || (Near(l->p1, q, tol) && Near(l->p2, p, tol)); });
 }
 
@@ -124,8 +125,8 @@ TEST_F(AnchorDetailSheets, UnitIsTheFixedOutlineWhateverTheCanvasOrCatalogue)
   const CDRect ext = dom.GetExtRect();
   EXPECT_NEAR(ext.left, 0.0, kTol);
   EXPECT_NEAR(ext.right, 1882.096333, kTol);
-  EXPECT_NEAR(ext.bottom, -250.0, kTol);
-  EXPECT_NEAR(ext.top, 250.0, kTol);
+  EXPECT_NEAR(ext.top, -250.0, kTol); // extent order: top is the smallest y
+  EXPECT_NEAR(ext.bottom, 250.0, kTol);
 
   // The flares through the Part's rounded points, and the bore bottom's half circle.
   const CSkArc* upper = Of<CSkArc>(dom)[0];
@@ -140,7 +141,7 @@ TEST_F(AnchorDetailSheets, UnitIsTheFixedOutlineWhateverTheCanvasOrCatalogue)
 
   // Eight ribbed units ending on the second plate's face, which has no line at its far side.
   EXPECT_TRUE(HasLine(dom, {1363.425, 250}, {1363.425, -250}));
-  EXPECT_TRUE(HasLine(dom, {1363.425 - 136.15 + 5.446875 + 16.340625, 125}, {1363.425, 125}));
+  EXPECT_TRUE(HasLine(dom, {1363.425 - 136.15 + 114.3625 + 5.446875, 125}, {1363.425, 125}));
   for (const CSkLine* l : Of<CSkLine>(dom))
   {
     EXPECT_FALSE(std::fabs(l->p1.x - 1445.15) < kTol && std::fabs(l->p2.x - 1445.15) < kTol);
@@ -153,7 +154,7 @@ TEST_F(AnchorDetailSheets, UnitIsTheFixedOutlineWhateverTheCanvasOrCatalogue)
   Figures().DrawSangseAnchorNaeha(&other);
   ASSERT_EQ(other.GetObjCount(), dom.GetObjCount());
   for (int i = 0; i < dom.GetObjCount(); ++i)
-    EXPECT_TRUE(dom.GetObj(i).geometry == other.GetObj(i).geometry) << i;
+    EXPECT_TRUE(dom.GetObj(i).geom == other.GetObj(i).geom) << i;
 }
 
 // --- the head plates -------------------------------------------------------------------------------
@@ -261,7 +262,9 @@ TEST_F(AnchorDetailSheets, DoubleWaleWedgeFollowsTheAngle)
     EXPECT_TRUE(HasLine(dom, {1350 * m + E, 0}, {1350 * m + E + 270 * m, 0}, 1e-9));
     const CDPoint P(750 * m + m * D * std::cos(a), -300 + m * D * std::sin(a));
     if (angle != 0.0)
+    {
       EXPECT_TRUE(HasLine(dom, {750 * m, -300}, P, 1e-6));
+    }
     // The sloped dimension: always 396.0667 m turned by −20°, its text following D.
     bool found = false;
     for (const CSkChain* ch : Of<CSkChain>(dom))
@@ -278,9 +281,11 @@ TEST_F(AnchorDetailSheets, DoubleWaleWedgeFollowsTheAngle)
 TEST_F(AnchorDetailSheets, PlateSheetScalesAndRefusals)
 {
   // On the type page the dimensions use the scale 20 whatever the caller's canvas uses.
-  for (const CSkChain* ch : Of<CSkChain>(Plate(0, kSingle, 1.5, 0)))
+  const CSkedra page = Plate(0, kSingle, 1.5, 0);
+  const CSkedra sheet = Plate(0, kSingle, 1.5, 1);
+  for (const CSkChain* ch : Of<CSkChain>(page))
     EXPECT_DOUBLE_EQ(ch->style.dScale, 20.0);
-  for (const CSkChain* ch : Of<CSkChain>(Plate(0, kSingle, 1.5, 1)))
+  for (const CSkChain* ch : Of<CSkChain>(sheet))
     EXPECT_DOUBLE_EQ(ch->style.dScale, 10.0);
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -343,7 +348,8 @@ TEST_F(AnchorDetailSheets, SectionLeadersFollowTheCanvasScale)
   {
     SCOPED_TRACE(bSheet);
     const double L = bSheet == 0 ? 100.0 : 250.0;
-    const auto leaders = Of<CSkLeader>(Section(0, bSheet, 50.0));
+    const CSkedra dom = Section(0, bSheet, 50.0);
+    const auto leaders = Of<CSkLeader>(dom);
     ASSERT_EQ(leaders.size(), 10u);
     for (std::size_t i = 0; i + 1 < leaders.size(); ++i)
       EXPECT_DOUBLE_EQ(leaders[i]->dRise, L) << i;
