@@ -3,6 +3,7 @@
 // image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
 // image into the build folder.
 #include "AnchorFigureList.h"
+#include "AnchorDetailFigureList.h"
 #include "NailBoltFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
@@ -166,4 +167,9 @@ TEST(ReviewImage, WallPlanFiguresMatchTheReviewedImage)
 TEST(ReviewImage, RakerFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(RakerDrawStd(), RakerFigures(), "raker-figures");
+}
+
+TEST(ReviewImage, AnchorDetailSheetsMatchTheReviewedImage)
+{
+  ExpectReviewedImage(AnchorDrawStd(), AnchorDetailFigures(), "anchor-raker-sheets");
 }

@@ -3,6 +3,7 @@
 // with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
 // also rendered to <folder>/<topic>.png for review.
 #include "AnchorFigureList.h"
+#include "AnchorDetailFigureList.h"
 #include "NailBoltFigureList.h"
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
@@ -222,6 +223,11 @@ CSkedra SectionSheet(const std::vector<CEntryFigure>& list, const CString& strTi
   }
   return LayOutInBorder(figures, S, strTitle);
 }
+// The anchor detail sheets at 1:10.
+CSkedra AnchorRakerDetailSheet()
+{
+  return FiguresSheet(AnchorDrawStd(), AnchorDetailFigures(), 10.0, "어스앵커 레이커 상세도");
+}
 
 struct SheetBuilder
 {
@@ -242,6 +248,7 @@ const SheetBuilder kSheets[] = {
     {"nails-rockbolts", NailBoltSheet},
     {"wall-plans", WallPlanSheet},
     {"rakers", RakerSheet},
+    {"anchor-raker-sheets", AnchorRakerDetailSheet},
 };
 
 } // namespace
