@@ -164,20 +164,30 @@ void DrawAnchorSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDB
                 });
 }
 
-void DrawSangseAnchorNaeha(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+void DrawSangseAnchorNaeha(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas)
 {
   g_log.Add("DrawSangseAnchorNaeha", {});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom) { entry.m_pDrawDBData->DrawSangseAnchorNaeha(pDom); });
 }
 
-void DrawSangseAnchorSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double dScale)
+void DrawSangseAnchorSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, double dScale)
 {
   g_log.Add("DrawSangseAnchorSection", {dScale, 0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseAnchorSection(pDom, dScale, 0, 0); });
 }
 
-void DrawSangseAnchorPlate(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nWaleType,
-                           LONG nAnchor)
+void DrawSangseAnchorPlate(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nWaleType, LONG nAnchor)
 {
   g_log.Add("DrawSangseAnchorPlate", {static_cast<double>(nWaleType), static_cast<double>(nAnchor), 1.5, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseAnchorPlate(pDom, nWaleType, nAnchor, 1.5, 0); });
 }
 
 void DrawTieFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double x, double y,
