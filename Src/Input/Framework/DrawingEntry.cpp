@@ -169,7 +169,8 @@ void DrawSangseAnchorNaeha(const CPelmoOptionStd* pOption, CKsarDataStd* pData, 
 {
   g_log.Add("DrawSangseAnchorNaeha", {});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CKsarDBDrawStd& entry, CSkedra* pDom) { entry.m_pDrawDBData->DrawSangseAnchorNaeha(pDom); });
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseAnchorNaeha(pDom); });
 }
 
 void DrawSangseAnchorSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

@@ -48,8 +48,11 @@ bool Near(const CDPoint& a, const CDPoint& b, double tol = kTol)
 bool HasLine(const CSkedraBase& dom, const CDPoint& p, const CDPoint& q, double tol = kTol)
 {
   const std::vector<const CSkLine*> lines = Of<CSkLine>(dom);
-  return std::any_of(lines.begin(), lines.end(), [&](const CSkLine* l)
-                     { return (Near(l->p1, p, tol) && Near(l->p2, q, tol)) || (Near(l->p1, q, tol) && Near(l->p2, p, tol)); });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const CSkLine* l) {
+                       return (Near(l->p1, p, tol) && Near(l->p2, q, tol)) ||
+                              (Near(l->p1, q, tol) && Near(l->p2, p, tol));
+                     });
 }
 
 const CSkCircle* CircleAt(const CSkedraBase& dom, const CDPoint& c, double r, double tol = 1e-6)
@@ -166,8 +169,9 @@ TEST_F(AnchorDetailSheets, DoubleWaleListTextsAreFixed)
     SCOPED_TRACE(angle);
     Anchor(kDouble).m_dAngle = angle;
     const std::vector<CString> texts = TextsOf(Plate(1, kDouble, 2.0));
-    EXPECT_EQ(texts, (std::vector<CString>{"① t = 25 mm  N = 5 ", "② t = 35 mm  N = 2 ", "③ t = 25 mm  N = 2 ",
-                                           "④ t = 25 mm  N = 1 ", "⑤ t = 25 mm  N = 1 "}));
+    EXPECT_EQ(texts,
+              (std::vector<CString>{"① t = 25 mm  N = 5 ", "② t = 35 mm  N = 2 ", "③ t = 25 mm  N = 2 ",
+                                    "④ t = 25 mm  N = 1 ", "⑤ t = 25 mm  N = 1 "}));
   }
 }
 
@@ -223,8 +227,13 @@ TEST_F(AnchorDetailSheets, SingleWalePlatesFollowTheWaleAndTheAngle)
     // ③: its far side at −h3 (a line on y = 0 at 0°, above it for a negative angle).
     EXPECT_TRUE(HasLine(dom, {1200 * m, -h3}, {1200 * m + H * m, -h3}, 1e-9));
     const auto steps = StepsOf(dom);
-    const auto it = std::find_if(steps.begin(), steps.end(),
-                                 [&](const auto& s) { return std::fabs(s.first + h3) < 1e-9 && s.second == CProgramSettingMng::Comma(H * std::tan(angle * M_PI / 180.0)); });
+    const auto it =
+        std::find_if(steps.begin(), steps.end(),
+                     [&](const auto& s)
+                     {
+                       return std::fabs(s.first + h3) < 1e-9 &&
+                              s.second == CProgramSettingMng::Comma(H * std::tan(angle * M_PI / 180.0));
+                     });
     EXPECT_NE(it, steps.end());
     // ①: the clear depth by the outstand with its corner cuts.
     const double Lw = m * (H - 2 * w.m_dT2);
@@ -289,8 +298,8 @@ TEST_F(AnchorDetailSheets, PlateSheetScalesAndRefusals)
     EXPECT_DOUBLE_EQ(ch->style.dScale, 10.0);
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(Plate(2, kSingle, 2.0).GetObjCount(), 0);   // another arrangement
-  EXPECT_EQ(Plate(0, 99, 2.0).GetObjCount(), 0);        // no record
+  EXPECT_EQ(Plate(2, kSingle, 2.0).GetObjCount(), 0); // another arrangement
+  EXPECT_EQ(Plate(0, 99, 2.0).GetObjCount(), 0);      // no record
   EXPECT_EQ(Plate(1, -1, 2.0).GetObjCount(), 0);
   for (const double m : {0.0, nan})
     EXPECT_EQ(Plate(1, kDouble, m).GetObjCount(), 0);

@@ -54,9 +54,9 @@ struct SPlateSheet
     G.SetDirection(pszSide);
     G.DimMoveTo(x, y, 0, "", 0, 1, 0);
     for (const SStep& step : steps)
-      G.DimLineTo(step.dLength, 0,
-                  step.pszText ? CString(step.pszText) : CProgramSettingMng::Comma(std::fabs(step.dLength) / m),
-                  1);
+      G.DimLineTo(
+          step.dLength, 0,
+          step.pszText ? CString(step.pszText) : CProgramSettingMng::Comma(std::fabs(step.dLength) / m), 1);
   }
   void ChainText(const char* pszSide, double x, double y, double dLength, const CString& text)
   {

@@ -56,12 +56,13 @@ void CKsarDrawDBData::DrawSangseAnchorSection(CSkedra* pDom, double d, int nArra
     M.SetLTScale(10.0);
     T.SetTextHeight(1.0);
   }
-  const double R = 29.0 * d;          // bore radius of A-A and B-B
-  const double r0 = 8.0 * d;          // central circle
-  const double a = 6.0 * d;           // slot half-width, strand outline radius
-  const double b = 18.0 * d;          // slot centre radius
+  const double R = 29.0 * d;                // bore radius of A-A and B-B
+  const double r0 = 8.0 * d;                // central circle
+  const double a = 6.0 * d;                 // slot half-width, strand outline radius
+  const double b = 18.0 * d;                // slot centre radius
   const double h = 0.4666666666666666 * r0; // C-C's hose and strand outline radius
-  const CDPoint centres[3] = {CDPoint(0.0, 0.0), nArrange == 0 ? CDPoint(0.0, -3.5 * R) : CDPoint(2.5 * R, 0.0),
+  const CDPoint centres[3] = {CDPoint(0.0, 0.0),
+                              nArrange == 0 ? CDPoint(0.0, -3.5 * R) : CDPoint(2.5 * R, 0.0),
                               nArrange == 0 ? CDPoint(0.0, -7.0 * R) : CDPoint(5.0 * R, 0.0)};
   const auto leader = [&](const CDPoint& p, double len, const CString& text, LONG code)
   { GiSiArrowExtend(&G, p.x, p.y, len, text, "", code, 0); };

@@ -16,14 +16,14 @@ using namespace KsarDraw;
 namespace
 {
 
-constexpr double kNoseHalf = 65.0;      // the nose's free end
-constexpr double kNoseBase = 75.0;      // the nose where it meets the first plate
+constexpr double kNoseHalf = 65.0; // the nose's free end
+constexpr double kNoseBase = 75.0; // the nose where it meets the first plate
 constexpr double kNoseLength = 192.5;
-constexpr double kPlate = 81.725;       // plate thickness, also the neck's unit
+constexpr double kPlate = 81.725; // plate thickness, also the neck's unit
 constexpr double kPlateHalf = 250.0;
 constexpr int kUnitCount = 8;
 constexpr double kUnitLength = 136.15;
-constexpr double kCollar = 43.575;      // split into halves at the two ends of a unit
+constexpr double kCollar = 43.575; // split into halves at the two ends of a unit
 constexpr double kCore = 92.575;
 constexpr double kCollarHalf = 125.0;
 constexpr double kCoreHalf = 102.5;
