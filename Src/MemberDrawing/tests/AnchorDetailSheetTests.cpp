@@ -387,6 +387,26 @@ TEST_F(AnchorDetailSheets, StrandsSitInTheDiagonalSlotsAndTheHoseAt180)
   }
 }
 
+TEST_F(AnchorDetailSheets, SectionsWithoutAUsableUnitOrScale)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double d : {nan, std::numeric_limits<double>::infinity()})
+  {
+    CSkedra dom = Canvas(50.0);
+    Figures().DrawSangseAnchorSection(&dom, d, 0, 1);
+    EXPECT_EQ(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+  }
+  // A zero unit collapses the sections onto their centres; a zero scale gives leaders of length 0.
+  for (const double s : {0.0, 50.0})
+  {
+    CSkedra dom = Canvas(s);
+    Figures().DrawSangseAnchorSection(&dom, s == 0.0 ? 12.0 : 0.0, 0, 1);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+  }
+}
+
 TEST_F(AnchorDetailSheets, SheetsLeaveTheCatalogueAndProjectUnchanged)
 {
   ExpectDrawingLeavesDataUnchanged(m_project,

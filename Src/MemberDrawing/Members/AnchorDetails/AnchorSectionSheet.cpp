@@ -44,6 +44,9 @@ void DrawCentreLines(const CKsarDBDrawStd* pStd, CSkedra& M, const CDPoint& c, d
 
 void CKsarDrawDBData::DrawSangseAnchorSection(CSkedra* pDom, double d, int nArrange, int bSheet)
 {
+  // A unit that cannot size the sections draws nothing rather than a sheet of dropped entities.
+  if (!std::isfinite(d))
+    return;
   CSkedra M = MakeChild(m_pDBDrawStd, pDom);
   CSkedra G = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra T = MakeChild(m_pDBDrawStd, pDom, 40);
