@@ -247,11 +247,18 @@ void DrawSangseRakerSigong(const CPelmoOptionStd* pOption, CKsarDataStd* pData, 
                 });
 }
 
-void DrawSangseRakerDetail(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRaker,
-                           LONG nBase, LONG nDetail)
+void DrawSangseRakerDetail(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nRaker, LONG nBase, LONG nDetail)
 {
   g_log.Add("DrawSangseRakerDetail", {static_cast<double>(nRaker), static_cast<double>(nBase), 26,
                                       static_cast<double>(nDetail), 2.0, 0});
+  // The wall and wale section is H-300x300x10x15, found by its name as the sequence panels find it.
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  const LONG nSection = entry.DetailSectionByName(0, "H-300x300x10x15").m_nID;
+                  entry.m_pDrawDBData->DrawSangseRakerDetail(pDom, nRaker, nBase, nSection, nDetail, 2.0, 0);
+                });
 }
 
 void DrawBMTableRaker_Input(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nIndex,

@@ -214,7 +214,8 @@ public:
                       int bScaled, int bLarge, int bKeepDimScale, CDBMatBeam* pBeam);
   // The raker detail of raker type nRaker on foundation type nBase with the H section of id
   // nSectionId, step 0 the foot ("A"), 1 the head ("B"), at factor dScale; bSheet for a drawing
-  // sheet. Declared for the detail sections; it logs its call and draws nothing yet.
+  // sheet (size texts, no circle outline). Each step is cut to its detail circle; other steps draw
+  // the whole raker uncut. Nothing without both records or for an unusable scale.
   void DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
                              double dScale, int bSheet);
   // The jack end of strut type nStrut on a single wale (pWale, or null for the strut's section), view

@@ -25,13 +25,6 @@ void CKsarDrawDBData::DrawTieFront(CSkedra*, CDPoint point, LONG nTie, LONG nWal
        double(n3), double(n4)});
 }
 
-void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra*, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
-                                            double dScale, int bSheet)
-{
-  Log(m_pDBDrawStd, "DrawSangseRakerDetail",
-      {double(nRaker), double(nBase), double(nSectionId), double(nStep), dScale, double(bSheet)});
-}
-
 CDRect CKsarDrawDBData::DrawSangseJackConnectSingleWale(CSkedra*, LONG nStrut, LONG nView, CDPoint& centre,
                                                         double dScale, int bCompact, int bShort, int bInset,
                                                         CDBMatBeam* pWale)
