@@ -1,6 +1,7 @@
 // The anchor detail sheets of the review image, the golden dumps and the DXF sheet: the unit, both
 // plate layouts in the type-page (1.5) and drawing-sheet (2) forms, and the sections stacked and side
-// by side, and the raker details "A" and "B" in the page and sheet forms. They draw on the anchor figures' entry object.
+// by side, and the raker details "A" and "B" in the page and sheet forms. They draw on the anchor figures'
+// entry object.
 #include "AnchorDetailFigureList.h"
 
 #include "AnchorFigureList.h"

@@ -1,11 +1,12 @@
 // The raker detail sheet: the wall, cap and fillers at the defaults, the leader texts of each step,
 // the cut to the detail circle with the labels kept, the sheet form's size texts, the strength in
-// both unit systems, the start of a raker past the list and the refusals.
+// both unit systems, the start of a raker past the list, the refusals and the data left alone.
 #include "Members/KsarDrawDBData.h"
 
 #include "Entry/KsarDBDrawStd.h"
 
 #include "CanvasQuery.h"
+#include "DrawingPurity.h"
 #include "Fixture/TinyProject.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -80,11 +81,11 @@ TEST_F(RakerDetailSheet, WallCapAndFillersAtTheDefaults)
   {
     CDPoint a, b;
   } lines[] = {
-      {{0, 150}, {0, 250}},         {{0, 150}, {400, 150}},         {{400, 150}, {400, 250}},
-      {{200, 150}, {0, 350}},       {{214.142, 150}, {0, 364.142}}, {{341.421, 150}, {0, 491.421}},
-      {{0, 250}, {100, 250}},       {{400, 250}, {241.421, 250}},   {{100, 250}, {241.421, 250}},
-      {{0, 160}, {190, 160}},       {{400, 160}, {331.421, 160}},   {{15, 150}, {15, 5}},
-      {{15, 5}, {285, 5}},          {{285, -5}, {15, -5}},          {{15, -150}, {285, -150}},
+      {{0, 150}, {0, 250}},   {{0, 150}, {400, 150}},         {{400, 150}, {400, 250}},
+      {{200, 150}, {0, 350}}, {{214.142, 150}, {0, 364.142}}, {{341.421, 150}, {0, 491.421}},
+      {{0, 250}, {100, 250}}, {{400, 250}, {241.421, 250}},   {{100, 250}, {241.421, 250}},
+      {{0, 160}, {190, 160}}, {{400, 160}, {331.421, 160}},   {{15, 150}, {15, 5}},
+      {{15, 5}, {285, 5}},    {{285, -5}, {15, -5}},          {{15, -150}, {285, -150}},
   };
   for (const auto& l : lines)
     EXPECT_TRUE(HasLine(dom, l.a, l.b)) << l.a.x << "," << l.a.y << " " << l.b.x << "," << l.b.y;
@@ -182,4 +183,15 @@ TEST_F(RakerDetailSheet, NothingForAMissingRecordOrAnUnusableFactor)
   EXPECT_TRUE(Draw(0, 1.0, 0, -1).GetEntities().empty());
   for (double s : {0.0, nan})
     EXPECT_TRUE(Draw(0, s).GetEntities().empty()) << s;
+}
+
+TEST_F(RakerDetailSheet, LeavesTheCatalogueAndProjectUnchanged)
+{
+  ExpectDrawingLeavesDataUnchanged(m_project,
+                                   [&]
+                                   {
+                                     for (LONG nStep : {0, 1, 2})
+                                       Draw(nStep);
+                                     Draw(0, 0.8, 1);
+                                   });
 }

@@ -23,17 +23,17 @@ struct SRakerDetail
   CSkedra& Lb; // leaders, dimensions and size texts, merged after the cut
   const CKsarDBRaker& raker;
   const CKsarDBRakerPile& pile;
-  CDBMatBeam W;         // the wall pile and wale section, copied once at the look-up
-  const CDBMatBeam& R;  // the raker section
-  const CDBMatBeam& P;  // the support pile section
+  CDBMatBeam W;        // the wall pile and wale section, copied once at the look-up
+  const CDBMatBeam& R; // the raker section
+  const CDBMatBeam& P; // the support pile section
   LONG nSectionId;
-  LONG nStep;           // 0 detail "A" (foot), 1 detail "B" (head)
-  double s;             // scale factor
-  double S;             // the figure's dimension scale
-  bool bSheet;          // sheet form: size texts instead of chains, no circle outline
-  double L;             // leader length
-  double Lc;            // overhang of the wall's break marks
-  double tE;            // end plate thickness
+  LONG nStep;  // 0 detail "A" (foot), 1 detail "B" (head)
+  double s;    // scale factor
+  double S;    // the figure's dimension scale
+  bool bSheet; // sheet form: size texts instead of chains, no circle outline
+  double L;    // leader length
+  double Lc;   // overhang of the wall's break marks
+  double tE;   // end plate thickness
   CKsarDrawDBData* pSelf;
   // The fixed raker direction, 315°: down and away from the wall.
   CDPoint u{0.70710678118654752, -0.70710678118654752};

@@ -126,10 +126,11 @@ void DrawFillers(CKsarDrawDBData& self, const SRakerDetail& d)
 
 } // namespace
 
-void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
-                                            double dScale, int bSheet)
+void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId,
+                                            LONG nStep, double dScale, int bSheet)
 {
-  Log(m_pDBDrawStd, {double(nRaker), double(nBase), double(nSectionId), double(nStep), dScale, double(bSheet)});
+  Log(m_pDBDrawStd,
+      {double(nRaker), double(nBase), double(nSectionId), double(nStep), dScale, double(bSheet)});
   CSkedra F = MakeChild(m_pDBDrawStd, pDom);
   CSkedra Lb = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra Bk = MakeChild(m_pDBDrawStd, pDom, 56);
@@ -178,8 +179,8 @@ void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBa
   if (nStep == 1)
   {
     d.Leader(CDPoint(s * HW / 2.0, 0.0), 1.5 * d.L, "WALE", R.m_strName, 3);
-    d.Leader(CDPoint(s * BR / 2.0 + s * HW / 2.0, s * HR / 2.0), d.L, "PLATE1",
-             SizeText({HR, 1.5 * BR, tE}), 0);
+    d.Leader(CDPoint(s * BR / 2.0 + s * HW / 2.0, s * HR / 2.0), d.L, "PLATE1", SizeText({HR, 1.5 * BR, tE}),
+             0);
     d.Leader(CDPoint(s * HW / 2.0 - s * BR, -5.0 * S * s), d.L, "H-PILE", W.m_strName, 4);
   }
   DrawFillers(*this, d);
