@@ -119,6 +119,30 @@ TEST_F(RakerDetailSheet, LeadersOfEachStep)
   EXPECT_FALSE(EntitiesOfKind(a, ESkedraKind::Hatch).empty());
 }
 
+TEST_F(RakerDetailSheet, BraceJackAndBlockFollowTheRecords)
+{
+  // Without a brace the raker starts on the wale face (300, ±150); the jack starts 500 down the axis
+  // from the face's middle, and without it the edges run straight to the end face at x = 4300.
+  CKsarDBRaker& raker = *Catalogue().GetRaker(0);
+  raker.m_dAngle = 0.0;
+  const CDPoint O1(300, 150), J1(759.619, -247.487), E1(4300, -3850);
+  const CSkedra jack = Draw(2);
+  EXPECT_TRUE(HasLine(jack, O1, J1));
+  EXPECT_FALSE(HasLine(jack, O1, E1));
+  raker.m_dJackPosition = 0.0;
+  const CSkedra straight = Draw(2);
+  EXPECT_FALSE(HasLine(straight, O1, J1));
+  EXPECT_TRUE(HasLine(straight, O1, E1));
+
+  // The chamfered block has neither the block's nor the foot piece's leader, and is still hatched.
+  Catalogue().GetRakerPile(0)->m_nBlockType = 1;
+  const CSkedra chamfered = Draw(0);
+  EXPECT_EQ(Leader(chamfered, "Con'c Block"), nullptr);
+  EXPECT_EQ(Leader(chamfered, "WALE"), nullptr);
+  EXPECT_NE(Leader(chamfered, "RAKER PILE"), nullptr);
+  EXPECT_FALSE(EntitiesOfKind(chamfered, ESkedraKind::Hatch).empty());
+}
+
 TEST_F(RakerDetailSheet, CutToTheDetailCircleKeepsTheLabels)
 {
   const CSkedra b = Draw(1);
