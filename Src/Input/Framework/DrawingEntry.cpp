@@ -164,20 +164,31 @@ void DrawAnchorSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDB
                 });
 }
 
-void DrawSangseAnchorNaeha(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+void DrawSangseAnchorNaeha(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas)
 {
   g_log.Add("DrawSangseAnchorNaeha", {});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseAnchorNaeha(pDom); });
 }
 
-void DrawSangseAnchorSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, double dScale)
+void DrawSangseAnchorSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, double dScale)
 {
   g_log.Add("DrawSangseAnchorSection", {dScale, 0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseAnchorSection(pDom, dScale, 0, 0); });
 }
 
-void DrawSangseAnchorPlate(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nWaleType,
-                           LONG nAnchor)
+void DrawSangseAnchorPlate(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nWaleType, LONG nAnchor)
 {
   g_log.Add("DrawSangseAnchorPlate", {static_cast<double>(nWaleType), static_cast<double>(nAnchor), 1.5, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseAnchorPlate(pDom, nWaleType, nAnchor, 1.5, 0); });
 }
 
 void DrawTieFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
@@ -243,11 +254,18 @@ void DrawSangseRakerSigong(const CPelmoOptionStd* pOption, CKsarDataStd* pData, 
                 });
 }
 
-void DrawSangseRakerDetail(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nRaker,
-                           LONG nBase, LONG nDetail)
+void DrawSangseRakerDetail(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                           CSkedra* pCanvas, LONG nRaker, LONG nBase, LONG nDetail)
 {
   g_log.Add("DrawSangseRakerDetail", {static_cast<double>(nRaker), static_cast<double>(nBase), 26,
                                       static_cast<double>(nDetail), 2.0, 0});
+  // The wall and wale section is H-300x300x10x15, found by its name as the sequence panels find it.
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  const LONG nSection = entry.DetailSectionByName(0, "H-300x300x10x15").m_nID;
+                  entry.m_pDrawDBData->DrawSangseRakerDetail(pDom, nRaker, nBase, nSection, nDetail, 2.0, 0);
+                });
 }
 
 void DrawBMTableRaker_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

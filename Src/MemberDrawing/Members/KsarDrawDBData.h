@@ -211,7 +211,8 @@ public:
                       int bScaled, int bLarge, int bKeepDimScale, CDBMatBeam* pBeam);
   // The raker detail of raker type nRaker on foundation type nBase with the H section of id
   // nSectionId, step 0 the foot ("A"), 1 the head ("B"), at factor dScale; bSheet for a drawing
-  // sheet. Declared for the detail sections; it logs its call and draws nothing yet.
+  // sheet (size texts, no circle outline). Each step is cut to its detail circle; other steps draw
+  // the whole raker uncut. Nothing without both records or for an unusable scale.
   void DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBase, LONG nSectionId, LONG nStep,
                              double dScale, int bSheet);
 
@@ -406,6 +407,18 @@ public:
   // an index outside the catalogue.
   void DrawAnchorPlan(CSkedra* pDom, CDPoint pt, CDPoint dir, LONG nAnchor, double dBond, double dFree,
                       double dHead, int bAux, double dWaleGap, int bPlain);
+
+  // --- anchor detail sheets (Members/AnchorDetails/) -----------------------------------------------
+  // The load-bearing unit at full size (mm, nose at the origin, along +x), environment 58; the same
+  // outline whatever the catalogue or the canvas.
+  void DrawSangseAnchorNaeha(CSkedra* pDom);
+  // The head plates of anchor type nAnchor on a single (nWaleType 0) or double (1) wale, m times
+  // their size with true sizes in the texts; bSheet 0 for the type page (dimension scale 20). Any
+  // other arrangement draws nothing; so do a missing record and an unusable scale or magnification.
+  void DrawSangseAnchorPlate(CSkedra* pDom, LONG nWaleType, LONG nAnchor, double m, int bSheet);
+  // Sections A-A, B-B and C-C of a strand anchor in units of d, stacked downwards (nArrange 0) or side
+  // by side; bSheet 0 for the type page.
+  void DrawSangseAnchorSection(CSkedra* pDom, double d, int nArrange, int bSheet);
 
   // --- rakers (Members/Rakers/) ----------------------------------------------------------------
   // A raker of raker type nRaker on foundation type nBase in side view from the wale face point pt

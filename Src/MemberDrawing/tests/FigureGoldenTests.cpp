@@ -1,6 +1,7 @@
 // The golden dumps of the figures: each figure's canvas against its reviewed dump, nothing dropped as
 // non-finite, and nothing written into the catalogue or the project while drawing.
 #include "AnchorFigureList.h"
+#include "AnchorDetailFigureList.h"
 #include "NailBoltFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
@@ -209,6 +210,18 @@ TEST(FigureGoldens, StrutConnectionFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(StrutConnectionDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, AnchorDetailSheetsMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : AnchorDetailFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(AnchorDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

@@ -3,6 +3,7 @@
 // image within the pixel tolerance. A mismatch writes <name>.out.png beside the reference and a diff
 // image into the build folder.
 #include "AnchorFigureList.h"
+#include "AnchorDetailFigureList.h"
 #include "NailBoltFigureList.h"
 #include "SpliceFigureList.h"
 #include "StrutConnectionFigureList.h"
@@ -184,4 +185,9 @@ TEST(ReviewImage, SpliceFiguresMatchTheReviewedImage)
 TEST(ReviewImage, StrutConnectionFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(StrutConnectionDrawStd(), StrutConnectionFigures(), "strut-connection-details");
+}
+
+TEST(ReviewImage, AnchorDetailSheetsMatchTheReviewedImage)
+{
+  ExpectReviewedImage(AnchorDrawStd(), AnchorDetailFigures(), "anchor-raker-sheets");
 }

@@ -3,6 +3,7 @@
 // with the symbol hatch patterns. The ezdxf check of the tests reads them back. With --png each sheet is
 // also rendered to <folder>/<topic>.png for review.
 #include "AnchorFigureList.h"
+#include "AnchorDetailFigureList.h"
 #include "NailBoltFigureList.h"
 #include "SpliceFigureList.h"
 #include "WallPlanFigureList.h"
@@ -244,6 +245,12 @@ CSkedra SectionSheet(const std::vector<CEntryFigure>& list, const CString& strTi
   return LayOutInBorder(figures, S, strTitle);
 }
 
+// The anchor detail sheets at 1:10.
+CSkedra AnchorRakerDetailSheet()
+{
+  return FiguresSheet(AnchorDrawStd(), AnchorDetailFigures(), 10.0, "어스앵커 레이커 상세도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -266,6 +273,7 @@ const SheetBuilder kSheets[] = {
     {"tie-cables", TieCableSheet},
     {"splices-tables", SpliceSheet},
     {"strut-connections", StrutConnectionSheet},
+    {"anchor-raker-sheets", AnchorRakerDetailSheet},
 };
 
 } // namespace
