@@ -124,6 +124,7 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
   if (!pLevel || !pDom)
     return rc;
   CKsarDrawDoubleStand& stand = *m_std.m_pDrawDoubleStand;
+  CKsarDrawSingleStand& single = *m_std.m_pDrawSingleStand;
   CKsarDrawSoilWall& wall = *m_std.m_pDrawSoilWall;
   CSkedra dom(pDom);
   m_std.m_PlanContext.ClearLevel(strKey);
@@ -156,6 +157,7 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
         stand.DrawStiffner_Plane_Low(&dom, strKey, CString(), 1, 0);
       else
         stand.DrawTieCable_Plane_SoilWall(&dom, walls[w], levels[k], 1);
+      single.DrawSingleStand_Plane(&dom, walls[w], levels[k], 0);
       SetEnv(dom, kEnvDimension);
     }
     const int n = static_cast<int>(w + 1);
