@@ -4,6 +4,7 @@
 // the zones that draw nothing.
 #include "PlanLevelSite.h"
 #include "PlanReviewImage.h"
+#include "PlanSequence.h"
 
 #include "CanvasQuery.h"
 #include "DumpGolden.h"
@@ -303,4 +304,14 @@ TEST(PlanGrouting, KarolZoneMatchesItsDump)
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   ExpectDumpGolden("plan-grouting-karol", dom);
   WritePlanReviewImage(dom, "plan-grouting-karol.png", 0.001);
+}
+
+TEST(PlanGrouting, SupportLevelPlanDrawsTheZoneAndItsLeader)
+{
+  CGroutingSite site(kDirectTwoRows, 9000.0);
+  CSkedra dom = CLevelSite::Canvas();
+  DrawSupportLevelPlan(site.std, dom, site.Level());
+  EXPECT_EQ(site.Columns(dom, 200.0).size(), 9u + 8u);
+  EXPECT_NE(FindLeader(dom, "  " + site.pZone->GetDBData()->m_strMethod + " GROUTING  "), nullptr);
+  EXPECT_EQ(dom.GetDroppedCount(), 0);
 }
