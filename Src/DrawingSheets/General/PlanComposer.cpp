@@ -124,6 +124,7 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
   if (!pLevel || !pDom)
     return rc;
   CKsarDrawDoubleStand& stand = *m_std.m_pDrawDoubleStand;
+  CKsarDrawSingleStand& single = *m_std.m_pDrawSingleStand;
   CKsarDrawSoilWall& wall = *m_std.m_pDrawSoilWall;
   CSkedra dom(pDom);
   m_std.m_PlanContext.ClearLevel(strKey);
@@ -143,6 +144,7 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
 
   const CStringArray walls = WallKeys();
   const CProgressSteps wallSteps(static_cast<int>(walls.GetSize()), 0, 60);
+  LONG row = 0;
   for (INT_PTR w = 0; w < walls.GetSize(); ++w)
   {
     for (INT_PTR k = 0; k < levels.GetSize(); ++k)
@@ -150,13 +152,16 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
       wall.DrawSoilWall_Plane(&dom, walls[w], levels[k], 0, CKsarDrawSoilWall::kCutNone);
       wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone);
       wall.DrawSoilWale_Plane(&dom, walls[w], levels[k], 1, 0);
+      wall.DrawGrouting_Plan(&dom, walls[w], levels[k], m_pOpt->m_bGroutingHatch);
       stand.DrawStrut_Plane_SoilWall(&dom, walls[w], levels[k], 1, 0);
       stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[w], levels[k], 1, 1);
       if (pOption)
         stand.DrawStiffner_Plane_Low(&dom, strKey, CString(), 1, 0);
       else
         stand.DrawTieCable_Plane_SoilWall(&dom, walls[w], levels[k], 1);
+      single.DrawSingleStand_Plane(&dom, walls[w], levels[k], 0);
       SetEnv(dom, kEnvDimension);
+      row += wall.DimGrouting_Plan(&dom, walls[w], strKey);
     }
     const int n = static_cast<int>(w + 1);
     Progress(Numbered("흙막이벽", n, " 출력완료"), wallSteps.Percent(n));
@@ -169,7 +174,6 @@ CDRect CKsarPlanComposer::DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString
   CStringArray sorted;
   m_pSite->GetSoilGroup(-1, &sorted, TRUE);
   SetEnv(dom, kEnvDimension);
-  LONG row = 0;
   DrawChains(dom, sorted, levels, row);
   Progress("치수선 출력 완료  ...", 70);
 
@@ -274,9 +278,11 @@ CDRect CKsarPlanComposer::DrawLevelPlanByOption(CSkedra* pDom, const CKsarOption
         wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone);
       }
       wall.DrawSoilWale_Plane(&dom, walls[w], strLevel, 1, 0);
+      wall.DrawGrouting_Plan(&dom, walls[w], strLevel, m_pOpt->m_bGroutingHatch);
       stand.DrawStrut_Plane_SoilWall(&dom, walls[w], strLevel, 1, 0);
       stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[w], CString(), 1, 1);
       SetEnv(dom, kEnvDimension);
+      row += wall.DimGrouting_Plan(&dom, walls[w], strLevel);
     }
     const int n = static_cast<int>(w + 1);
     Progress(Numbered("흙막이벽", n, " 출력완료"), wallSteps.Percent(n));

@@ -9,6 +9,9 @@
 #include "String.h"
 #include "Types.h"
 
+#include "Arrays/DPointArray.h"
+#include "Values/DPoint.h"
+
 class CKsarDBDrawStd;
 class CKsarObj;
 class CKsarRetainingWall;
@@ -57,6 +60,25 @@ public:
   // "E.L(+)%.2f" at each excavation-level point of the wall, text height 4, in a box 30·s wide
   // (environment 4). The level key is not read.
   void DrawTextExcavationEL(CSkedra* pDom, CString strWallKey, CString strLevelKey);
+
+  // --- grouting -----------------------------------------------------------------------------------
+  // The columns of every grouting zone of the wall that the level cuts (environment 23): the first
+  // row from the zone's start snapped to the pile pitch, by direct input (the spacing, a staggered
+  // second row for two rows) or by tangent placement (one column in each joint between the wall's
+  // piles, one more than the pitch count), the triangle and Karol second rows from the joint columns.
+  // "●" is hatched with the switch (tangent columns always). A zone whose divisor is not usable or
+  // whose column count is out of reach is skipped.
+  void DrawGrouting_Plan(CSkedra* pDom, CString strWallKey, CString strLevelKey, int bHatch);
+  // "  %s GROUTING  " over "(Φ %.0f, C.T.C %.0f)" at the sixth column of each such zone of one or two
+  // rows; 1 when some zone has a column (the caller then advances its chain row), else 0.
+  int DimGrouting_Plan(CSkedra* pDom, CString strWallKey, CString strLevelKey);
+  // The second row over each pair of consecutive centres: the apex of the equilateral triangle on
+  // the direction's side, or the crossing of the pair's outlines on that side (Karol); a centre mark
+  // with the flag 1. The centres are emptied; the integer is not read.
+  void DrawGrouting_Plan_TRIANGLE(CSkedra* pDom, CDPointArray centres, double dRadius, LONG bMark,
+                                  CDPoint direction, int nUnused);
+  void DrawGrouting_Plan_Karol(CSkedra* pDom, CDPointArray centres, double dRadius, LONG bMark,
+                               CDPoint direction, int nUnused);
 
   // --- deck (an empty key draws every deck; a key draws that deck, its girder count and bearing-beam
   // numbers continuing after those of the decks before it) -------------------------------------------

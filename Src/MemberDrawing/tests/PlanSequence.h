@@ -33,16 +33,19 @@ inline void DrawSupportLevelPlan(CKsarDBDrawStd& std, CSkedra& dom, const CStrin
   stand.DrawStiffner_Plane(&dom, strLevel, CString(), 1, 0);
   stand.DrawHBracing_Plane(&dom, strLevel, CString(), 1);
   CStringArray walls = PlanWalls(std);
+  LONG row = 0;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
   {
     wall.DrawSoilWall_Plane(&dom, walls[i], strLevel, 0, CKsarDrawSoilWall::kCutNone);
     wall.DrawSidePile_Plan(&dom, walls[i], CKsarDrawSoilWall::kCutNone);
     wall.DrawSoilWale_Plane(&dom, walls[i], strLevel, 1, 0);
+    wall.DrawGrouting_Plan(&dom, walls[i], strLevel, 1);
     stand.DrawStrut_Plane_SoilWall(&dom, walls[i], strLevel, 1, 0);
     stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[i], strLevel, 1, 1);
     stand.DrawTieCable_Plane_SoilWall(&dom, walls[i], strLevel, 1);
     single.DrawSingleStand_Plane(&dom, walls[i], strLevel, 0);
     std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+    row += wall.DimGrouting_Plan(&dom, walls[i], strLevel);
   }
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
     stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[i], strLevel, 1, 1);
@@ -55,7 +58,6 @@ inline void DrawSupportLevelPlan(CKsarDBDrawStd& std, CSkedra& dom, const CStrin
   std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
   CStringArray levels;
   levels.Add(strLevel);
-  LONG row = 0;
   wall.DimSidePile_Plane_All(&dom, &walls, row);
   for (LONG nKind = CKsarDrawSingleStand::kRaker; nKind <= CKsarDrawSingleStand::kSoilNail; ++nKind)
     single.Dim_Plane_All(&dom, &walls, &levels, row, nKind);

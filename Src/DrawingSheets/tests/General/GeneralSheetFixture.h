@@ -1,6 +1,7 @@
-// The general sheets' fixture: one drawing site with its walls, struts, level members, deck, middle
-// piles and instruments, the plan, girder, instrument, note and table sheets switched on, and the
-// page list built; helpers that draw a page and dump it with its blocks and progress reports.
+// The general sheets' fixture: one drawing site with its walls, struts, level members, single-stand
+// members, deck, middle piles and instruments, the plan, girder, instrument, note and table sheets
+// switched on, and the page list built; helpers that draw a page and dump it with its blocks and
+// progress reports.
 #pragma once
 
 #include "DrawingSetHarness.h"
@@ -48,6 +49,7 @@ inline std::unique_ptr<CDrawingSetHarness> MakeGeneralSheetSet(DWORD dwGeneral =
   AddDrawingStruts(h->project, 0);
   AddDrawingDeck(h->project, 0);
   AddDrawingLevelMembers(h->project, 0);
+  AddDrawingLevelSingleStands(h->project, 0);
   h->Option(0).m_dwGeneral = dwGeneral;
   h->set.MakePageInfo();
   return h;
