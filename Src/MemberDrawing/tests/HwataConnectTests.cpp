@@ -13,6 +13,7 @@
 #include "Fixture/TinyProject.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "DxfWriter.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Skedra/Skedra.h"
@@ -184,6 +185,10 @@ TEST(HwataConnect, FrontViewMarksItsCornersWithHiddenTexts)
       ASSERT_EQ(texts.size(), 1u) << pszText;
       EXPECT_EQ(texts[0].dHeight, 0.0) << pszText;
     }
+    // They are not written to DXF, the shown texts are.
+    const std::string dxf = DxfWriteToString(dom);
+    EXPECT_EQ(dxf.find("\nPlate\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\nH-BEAM\r\n"), std::string::npos);
     EXPECT_EQ(TextsEqual(dom, "B").size(), 1u);
     EXPECT_EQ(TextsEqual(dom, "H-BEAM").size(), bDouble ? 2u : 1u);
   }

@@ -69,6 +69,9 @@ const std::vector<CEntryFigure>& SpliceFigures()
       Connect("DrawSangseHwataConnect-bolt-plan-double", 2, 1),
       Connect("DrawSangseHwataConnect-section-double", 3, 1),
       Connect("DrawSangseHwataConnect-side-double", 4, 1),
+      {"DrawBMTableHwata_Input", [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableHwata_Input(&d, 0, 0); }},
+      {"DrawBMTableMidPile_Input", [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableMidPile_Input(&d, 0); }},
+      {"DrawBMTableRaker_Input", [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableRaker_Input(&d, 0, 0); }},
   };
   return figures;
 }
