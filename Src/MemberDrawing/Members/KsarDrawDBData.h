@@ -449,7 +449,8 @@ public:
   // working plate-size texts emptied first), 2 the bolt plan, 3 the section and 4 the side view at the
   // foot; another type merges empty canvases. Unless bKeepScale the dimensions get the scale 25·s and
   // the labels the text height 50·s/k; the bolt plan and the section always set them.
-  void DrawSangseHwataConnect(CSkedra* pDom, LONG nHwata, int bDouble, LONG nType, double dScale, int bKeepScale);
+  void DrawSangseHwataConnect(CSkedra* pDom, LONG nHwata, int bDouble, LONG nType, double dScale,
+                              int bKeepScale);
   // The front view at full size on the strut type FindHwataStrut gives for bDouble.
   void DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, int bDouble, int bKeepScale);
   // The foot of the brace on strut type nStrut: kind 0 the bolt plan, 1 the section, 2 the side view.

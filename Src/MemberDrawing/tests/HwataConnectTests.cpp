@@ -105,7 +105,7 @@ TEST(HwataConnect, BoltPlanRowsAndChains)
   ASSERT_EQ(total.size(), 1u);
   const double chain = total[0];
   const int n = static_cast<int>(std::floor((chain - 40.0) / 100.0));
-  ASSERT_GE(n, 3) << "the default brace's foot is long enough for a leader";
+  ASSERT_GE(n, 3) << "the default brace's foot holds at least four bolts";
   const std::vector<double> row = Steps(FindChain(dom, ESkedraSide::Bottom, 0), &texts);
   ASSERT_EQ(row.size(), 3u);
   EXPECT_DOUBLE_EQ(row[0], 40.0);

@@ -28,7 +28,8 @@ constexpr View kSection = &CKsarDrawDBData::DrawSangseJointSection;
 // Corner-brace connection figure nType of the first corner-brace type, single or double strut.
 CEntryFigure Connect(const char* pszName, LONG nType, int bDouble)
 {
-  return {pszName, [=](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawSangseHwataConnect(&d, 0, bDouble, nType, 1.0, 0); }};
+  return {pszName, [=](Std& std, CSkedra& d)
+          { std.m_pDrawDBData->DrawSangseHwataConnect(&d, 0, bDouble, nType, 1.0, 0); }};
 }
 
 } // namespace
@@ -69,9 +70,12 @@ const std::vector<CEntryFigure>& SpliceFigures()
       Connect("DrawSangseHwataConnect-bolt-plan-double", 2, 1),
       Connect("DrawSangseHwataConnect-section-double", 3, 1),
       Connect("DrawSangseHwataConnect-side-double", 4, 1),
-      {"DrawBMTableHwata_Input", [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableHwata_Input(&d, 0, 0); }},
-      {"DrawBMTableMidPile_Input", [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableMidPile_Input(&d, 0); }},
-      {"DrawBMTableRaker_Input", [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableRaker_Input(&d, 0, 0); }},
+      {"DrawBMTableHwata_Input",
+       [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableHwata_Input(&d, 0, 0); }},
+      {"DrawBMTableMidPile_Input",
+       [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableMidPile_Input(&d, 0); }},
+      {"DrawBMTableRaker_Input",
+       [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableRaker_Input(&d, 0, 0); }},
   };
   return figures;
 }

@@ -28,8 +28,8 @@ void CKsarDrawDBData::DrawSangseHwataConnect(CSkedra* pDom, LONG nHwata, int bDo
     const double H = q.H * s;
     CDPoint Ea, Eb;
     CDPointArray pts;
-    DrawHwata(&V.M, nStrut, CDPoint(1, 0), kHwataAxis, CDPoint(3.0 * H, 0), CDPoint(0, 0), CDPoint(6.0 * H, 0), Ea,
-              Eb, pts, bDouble ? 1 : 0, 0.0, 0, 1, 0, nHwata);
+    DrawHwata(&V.M, nStrut, CDPoint(1, 0), kHwataAxis, CDPoint(3.0 * H, 0), CDPoint(0, 0),
+              CDPoint(6.0 * H, 0), Ea, Eb, pts, bDouble ? 1 : 0, 0.0, 0, 1, 0, nHwata);
     DrawHwata_Dim(&V.D, 1, nHwata, nStrut, kHwataAxis, Eb, Ea, pts);
     break;
   }

@@ -67,8 +67,8 @@ CString HoleText(double d)
 
 } // namespace
 
-void CKsarDrawDBData::DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, LONG nStrut, LONG nKind, double s,
-                                                   int bKeepScale)
+void CKsarDrawDBData::DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, LONG nStrut, LONG nKind,
+                                                   double s, int bKeepScale)
 {
   SHwataConnectParts q;
   if (!HwataConnectPartsOf(m_pDBDrawStd, nHwata, nStrut, q))
@@ -81,8 +81,8 @@ void CKsarDrawDBData::DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, L
 
   SHwataFoot f;
   CDPointArray pts;
-  DrawHwata(&V.M, nStrut, CDPoint(1, 0), kHwataAxis, CDPoint(3.0 * H, 0), CDPoint(0, 0), CDPoint(6.0 * H, 0), f.Ea,
-            f.Eb, pts, q.bDouble ? 1 : 0, 0.0, 0, 0, 0, nHwata);
+  DrawHwata(&V.M, nStrut, CDPoint(1, 0), kHwataAxis, CDPoint(3.0 * H, 0), CDPoint(0, 0), CDPoint(6.0 * H, 0),
+            f.Ea, f.Eb, pts, q.bDouble ? 1 : 0, 0.0, 0, 0, 0, nHwata);
   V.M.ClearEtt(1, 0);
   const LONG nFoot = q.ext > 0 ? 2 : 1;
   if (pts.GetSize() <= nFoot)

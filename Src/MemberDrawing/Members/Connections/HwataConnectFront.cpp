@@ -38,8 +38,8 @@ void CKsarDrawDBData::DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, i
 
   CDPoint Ea, Eb;
   CDPointArray pts;
-  DrawHwata(&V.M, nStrut, CDPoint(1, 0), d135, F, CDPoint(0, 0), CDPoint(6.0 * H, 0), Ea, Eb, pts, bDouble ? 1 : 0,
-            0.0, 0, 0, 1, nHwata);
+  DrawHwata(&V.M, nStrut, CDPoint(1, 0), d135, F, CDPoint(0, 0), CDPoint(6.0 * H, 0), Ea, Eb, pts,
+            bDouble ? 1 : 0, 0.0, 0, 0, 1, nHwata);
   const double w = (Ea - Eb).GetLength();
   hidden.TextOut(Eb, "b");
   hidden.TextOut(Ea, "a");

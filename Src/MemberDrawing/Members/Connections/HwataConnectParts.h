@@ -24,18 +24,18 @@ struct SHwataConnectParts
 {
   CKsarDBHwata* pBrace = nullptr;
   const CKsarDBStrut* pStrut = nullptr;
-  bool bDouble = false;                 // the strut type has two beams side by side
-  double H = 0, B = 0, tw = 0, tf = 0;  // the strut's first section
-  CString strSection;                   // its name
-  LONG nSectionId = 0;                  // its id
-  double ts = 0;                        // the strut's own plate
-  double tm = 0, tp = 0, tc = 0;        // the brace's end plate, plate and stiffener
-  double d = 0;                         // the bolt diameter the drawings use
-  CString strBolt;                      // the bolt's name
-  double e1 = 0, p = 0, e3 = 0;         // first bolt, pitch, bolt-note offset
-  LONG nLayout = 0;                     // stiffeners: 0 one, 1 two, 2 both
-  double a1 = 0, a2 = 0;                // the stiffener offsets
-  double ext = 0;                       // the extension length
+  bool bDouble = false;                // the strut type has two beams side by side
+  double H = 0, B = 0, tw = 0, tf = 0; // the strut's first section
+  CString strSection;                  // its name
+  LONG nSectionId = 0;                 // its id
+  double ts = 0;                       // the strut's own plate
+  double tm = 0, tp = 0, tc = 0;       // the brace's end plate, plate and stiffener
+  double d = 0;                        // the bolt diameter the drawings use
+  CString strBolt;                     // the bolt's name
+  double e1 = 0, p = 0, e3 = 0;        // first bolt, pitch, bolt-note offset
+  LONG nLayout = 0;                    // stiffeners: 0 one, 1 two, 2 both
+  double a1 = 0, a2 = 0;               // the stiffener offsets
+  double ext = 0;                      // the extension length
 };
 
 // The parts of corner-brace type nHwata on strut type nStrut; false when either index lies outside

@@ -19,8 +19,9 @@ void DrawHwataConnectSide(CKsarDrawDBData& draw, CHwataConnectFrame& V, const SH
   const double top = M.y + B / 2.0, bottom = M.y - B / 2.0;
   const CDPoint mid = Eb + (w / 2.0) * kHwataFace;
   CDPoint onWale;
-  const double Lc =
-      GetXyMatchLineAndLine(mid, kHwataAxis, CDPoint(0, 0), CDPoint(1, 0), &onWale) ? (onWale - mid).GetLength() : 0.0;
+  const double Lc = GetXyMatchLineAndLine(mid, kHwataAxis, CDPoint(0, 0), CDPoint(1, 0), &onWale)
+                        ? (onWale - mid).GetLength()
+                        : 0.0;
   const double hatch = bKeepScale ? V.M.Always(32.0) : V.M.Always(4.0);
 
   for (const double x : {Q.x, Q.x + tf, Q.x + H - tf, Q.x + H})
