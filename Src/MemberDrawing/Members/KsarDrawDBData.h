@@ -464,6 +464,22 @@ public:
   void DrawSangseJointBeamFront(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
   void DrawSangseJointSection(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
 
+  // --- corner-brace connections (Members/Connections/) ----------------------------------------------
+  // One figure of corner-brace type nHwata on the strut type FindHwataStrut gives for bDouble (nothing
+  // without one or for an index outside the list): 0 the front view, 1 the brace with its chains (its
+  // working plate-size texts emptied first), 2 the bolt plan, 3 the section and 4 the side view at the
+  // foot; another type merges empty canvases. Unless bKeepScale the dimensions get the scale 25·s and
+  // the labels the text height 50·s/k; the bolt plan and the section always set them.
+  void DrawSangseHwataConnect(CSkedra* pDom, LONG nHwata, int bDouble, LONG nType, double dScale,
+                              int bKeepScale);
+  // The front view at full size on the strut type FindHwataStrut gives for bDouble.
+  void DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, int bDouble, int bKeepScale);
+  // The foot of the brace on strut type nStrut: kind 0 the bolt plan, 1 the section, 2 the side view.
+  // Nothing when an index lies outside its list or the brace outline lacks its foot corners; a step
+  // of the foot chain whose centre line does not meet the foot is left out.
+  void DrawSangseHwataConnectDetail(CSkedra* pDom, LONG nHwata, LONG nStrut, LONG nKind, double dScale,
+                                    int bKeepScale);
+
   // --- member quantity tables (Members/Quantities/) ----------------------------------------------
   // The fabrication items from nFirst as a grid with its top-left corner at the origin, dimension
   // scale dScale (environment 55 for texts, 53 for the outline): the header, at most nRows − 1 item

@@ -1,4 +1,4 @@
-// The splice views of the review image, the golden dumps and the DXF sheet.
+// The splice views and corner-brace connections of the review image, the golden dumps and the DXF sheet.
 #include "SpliceFigureList.h"
 
 #include "Entry/KsarDBDrawStd.h"
@@ -24,6 +24,13 @@ CEntryFigure Figure(const char* pszName, View view, LONG nType, LONG nIndex, dou
 constexpr View kSide = &CKsarDrawDBData::DrawSangseJointBeamSide;
 constexpr View kFront = &CKsarDrawDBData::DrawSangseJointBeamFront;
 constexpr View kSection = &CKsarDrawDBData::DrawSangseJointSection;
+
+// Corner-brace connection figure nType of the first corner-brace type, single or double strut.
+CEntryFigure Connect(const char* pszName, LONG nType, int bDouble)
+{
+  return {pszName, [=](Std& std, CSkedra& d)
+          { std.m_pDrawDBData->DrawSangseHwataConnect(&d, 0, bDouble, nType, 1.0, 0); }};
+}
 
 } // namespace
 
@@ -53,6 +60,22 @@ const std::vector<CEntryFigure>& SpliceFigures()
       Figure("DrawSangseJointSection-wale-sheet", kSection, 0, 1, 3.0),
       Figure("DrawSangseJointBeamSide-bolted-sheet", kSide, 1, 0, 3.0),
       Figure("DrawSangseJointBeamFront-bolted-sheet", kFront, 1, 0, 3.0),
+      Connect("DrawSangseHwataConnect-front", 0, 0),
+      Connect("DrawSangseHwataConnect-brace", 1, 0),
+      Connect("DrawSangseHwataConnect-bolt-plan", 2, 0),
+      Connect("DrawSangseHwataConnect-section", 3, 0),
+      Connect("DrawSangseHwataConnect-side", 4, 0),
+      Connect("DrawSangseHwataConnect-front-double", 0, 1),
+      Connect("DrawSangseHwataConnect-brace-double", 1, 1),
+      Connect("DrawSangseHwataConnect-bolt-plan-double", 2, 1),
+      Connect("DrawSangseHwataConnect-section-double", 3, 1),
+      Connect("DrawSangseHwataConnect-side-double", 4, 1),
+      {"DrawBMTableHwata_Input",
+       [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableHwata_Input(&d, 0, 0); }},
+      {"DrawBMTableMidPile_Input",
+       [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableMidPile_Input(&d, 0); }},
+      {"DrawBMTableRaker_Input",
+       [](Std& std, CSkedra& d) { std.m_pDrawDBData->DrawBMTableRaker_Input(&d, 0, 0); }},
   };
   return figures;
 }
