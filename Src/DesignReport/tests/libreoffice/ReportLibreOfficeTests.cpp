@@ -39,8 +39,12 @@ TEST(ReportLibreOffice, TheWholeReportOfASectionOpensWithItsVerdicts)
     GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
   const ProgramOutcome text = RunProgram({pdftotext, "-enc", "UTF-8", pdf, "-"}, std::chrono::seconds(60));
   ASSERT_TRUE(text.m_bExited && text.m_nExitCode == 0) << text.m_strStderr;
-  const std::string& printed = text.m_strStdout;
-  for (const char* pszText : {"목차", "앵커", "레이커", "띠장"})
+  // Titles are letter-spaced ("띠 장 설 계"): the texts are compared without blanks.
+  std::string printed;
+  for (const char ch : text.m_strStdout)
+    if (ch != ' ' && ch != '\n')
+      printed += ch;
+  for (const char* pszText : {"구조계산서", "앵커설계", "레이커설계", "띠장설계"})
     EXPECT_NE(printed.find(pszText), std::string::npos) << pszText;
   EXPECT_TRUE(printed.find("O.K") != std::string::npos || printed.find("N.G") != std::string::npos)
       << "the verdicts print";
