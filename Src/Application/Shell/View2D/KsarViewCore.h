@@ -129,6 +129,8 @@ private:
 
   // Tools and hosted functions (ViewTools.cpp).
   BOOL OnToolCommand(UINT nId);
+  // Zoom to all; in OpenGL mode then out by 0.3.
+  void ZoomToAll();
   // The current input page's drawing made again, when a page is shown.
   void RefreshInputPage();
   BOOL OnToolUpdate(UINT nId, CCommandUpdate& update);

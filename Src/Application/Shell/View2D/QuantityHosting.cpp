@@ -48,7 +48,7 @@ void CKsarViewCore::ShowQuantityDialog(BOOL bHosted)
 void CKsarViewCore::OnViewSized()
 {
   if (m_pCanvas->GetSafeHwnd())
-    m_pCanvas->ZoomAll();
+    ZoomToAll();
   CWnd* pHost = m_bQuantityHosted && m_pCanvas->GetSafeHwnd() ? m_pCanvas->GetParent() : nullptr;
   if (CWnd* pReport = pHost ? m_doc.GetQuantityLink().CreateReportWindow(pHost) : nullptr)
     FitToParent(*pReport);

@@ -54,6 +54,13 @@ void CKsarViewCore::ToggleSnap(DWORD dwBit)
   view.SetOsnapMode((view.GetOsnapMode() & dwBit) ? 0 : dwBit);
 }
 
+void CKsarViewCore::ZoomToAll()
+{
+  m_pCanvas->ZoomAll();
+  if (m_pCanvas->IsGL())
+    m_pCanvas->ZoomPlusNegaExt(FALSE, 0.3);
+}
+
 BOOL CKsarViewCore::OnToolCommand(UINT nId)
 {
   CKsarCanvasView& view = *m_pCanvas;
@@ -66,9 +73,7 @@ BOOL CKsarViewCore::OnToolCommand(UINT nId)
   {
   case kZoomAll:
   case kZoomAll2:
-    view.ZoomAll();
-    if (view.IsGL())
-      view.ZoomPlusNegaExt(FALSE, 0.3);
+    ZoomToAll();
     return TRUE;
   case kZoomWindow:
   case kZoomWindow2:
