@@ -84,6 +84,11 @@ CQuantityOutputDlg::CQuantityOutputDlg(std::function<CQuantityLink*()> activeLin
 {
 }
 
+CQuantityLink* CQuantityOutputDlg::ActiveLink() const
+{
+  return m_activeLink ? m_activeLink() : nullptr;
+}
+
 BOOL CQuantityOutputDlg::CreatePane(CWnd* pParent)
 {
   RegisterTemplate();
@@ -178,7 +183,7 @@ void CQuantityOutputDlg::FillTabs()
 
 void CQuantityOutputDlg::FillTree()
 {
-  CQuantityLink* pLink = m_activeLink ? m_activeLink() : nullptr;
+  CQuantityLink* pLink = ActiveLink();
   if (!pLink || !pLink->GetOutBMDlg() || !m_Tree.GetSafeHwnd())
     return;
   m_bFilling = TRUE;
@@ -192,7 +197,7 @@ void CQuantityOutputDlg::FillTree()
 
 void CQuantityOutputDlg::Compute()
 {
-  CQuantityLink* pLink = m_activeLink ? m_activeLink() : nullptr;
+  CQuantityLink* pLink = ActiveLink();
   if (!pLink || !pLink->GetOutBMDlg())
     return;
   UpdateData(TRUE);
@@ -207,7 +212,7 @@ void CQuantityOutputDlg::Compute()
 
 void CQuantityOutputDlg::Recompute()
 {
-  if (CQuantityLink* pLink = m_activeLink ? m_activeLink() : nullptr)
+  if (CQuantityLink* pLink = ActiveLink())
     pLink->MakeTmpOutBMObj();
   ComputeAndClear();
 }
@@ -215,7 +220,7 @@ void CQuantityOutputDlg::Recompute()
 void CQuantityOutputDlg::ComputeAndClear()
 {
   Compute();
-  if (CQuantityLink* pLink = m_activeLink ? m_activeLink() : nullptr)
+  if (CQuantityLink* pLink = ActiveLink())
     pLink->SetCheck(1, m_nCurrentKind);
   FillTree();
 }
@@ -233,7 +238,7 @@ BOOL CQuantityOutputDlg::IsTreeEmpty() const
 
 void CQuantityOutputDlg::OnCheckRule(UINT nID)
 {
-  if (CQuantityLink* pLink = m_activeLink ? m_activeLink() : nullptr)
+  if (CQuantityLink* pLink = ActiveLink())
     pLink->SetCheck(static_cast<LONG>(nID - IDC_CHECK_ALL), m_nCurrentKind);
   FillTree();
 }
@@ -241,7 +246,7 @@ void CQuantityOutputDlg::OnCheckRule(UINT nID)
 void CQuantityOutputDlg::OnTreeClick(NMHDR*, LRESULT* pResult)
 {
   *pResult = 0;
-  CQuantityLink* pLink = m_activeLink ? m_activeLink() : nullptr;
+  CQuantityLink* pLink = ActiveLink();
   UINT nFlags = 0;
   const HTREEITEM hItem = m_Tree.HitTest(m_Tree.GetPressPoint(), &nFlags);
   // The press toggles the box after this notification: the node takes the state it is about to show.
@@ -258,7 +263,7 @@ void CQuantityOutputDlg::OnTreeSelChanged(NMHDR*, LRESULT* pResult)
 
 void CQuantityOutputDlg::ShowItem(HTREEITEM hItem)
 {
-  CQuantityLink* pLink = m_activeLink ? m_activeLink() : nullptr;
+  CQuantityLink* pLink = ActiveLink();
   void* pNode = hItem ? reinterpret_cast<void*>(m_Tree.GetItemData(hItem)) : nullptr;
   if (!pLink || !pNode)
     return;

@@ -84,6 +84,7 @@ private:
   void OnTabSelChange(NMHDR* pNotify, LRESULT* pResult);
   // The tabs' rows over the tree, which fills the rest above the check buttons.
   void LayoutTabAndTree();
+  CQuantityLink* ActiveLink() const;
   // The node behind the item shown in the report dialog (the detail grid with Ctrl held).
   void ShowItem(HTREEITEM hItem);
 
