@@ -1,6 +1,7 @@
 // The conventions every member chapter shares: the look-ups of the side, the section heading, the
 // missing-data line and the report canvas of a member figure.
 #include "Chapters/OutDesignWriter.h"
+#include "Generator/ReportFigure.h"
 
 #include "Root/KsarOutDesignStd.h"
 
@@ -69,16 +70,7 @@ void COutDesignWriter::InsertFigure(CXLFormatText& text, double dScale, double d
                                     int nColumns,
                                     const std::function<void(CKsarDBDrawStd&, CSkedra&)>& fnDraw) const
 {
-  CSkedra canvas;
-  canvas.SetCWnd(nullptr);
-  canvas.SetScaleDim(dScale);
-  if (dLTScale > 0)
-    canvas.SetLTScale(dLTScale);
-  {
-    CKsarDBDrawStd entry(m_pStd->m_pOptionStd, m_pStd->m_pDataStd, m_pStd->m_pDBDataStd, -1, 1, 0, 1);
-    fnDraw(entry, canvas);
-  }
-  text.InsertSkedra(&canvas, nullptr, nRows, nColumns);
+  InsertReportFigure(text, *m_pStd, -1, dScale, dLTScale, nRows, nColumns, fnDraw);
 }
 
 void COutDesignWriter::AddVerdictsOfStrut(const CKsarCalcStrut& strut)

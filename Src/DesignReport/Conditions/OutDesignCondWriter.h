@@ -1,6 +1,6 @@
 // COutDesignCondWriter: the writer of the chapters that do not belong to one member: the general
-// items and allowable-stress tables of the design conditions, the ground tables and skin-friction
-// basis of the section assumptions, and the section-force diagrams of every construction stage.
+// items and allowable-stress tables of the design conditions, the section figure, ground tables and
+// skin-friction basis of the section assumptions, and the section-force diagrams of every construction stage.
 // Made on the stack for one chapter; it writes through the text cursor and changes no model data.
 #pragma once
 
@@ -24,6 +24,10 @@ public:
   // lagging), every value converted into the project's stress unit. Nothing without a wall.
   void SetExcelAllowStress(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
                            LONG nCol) const;
+  // The cross section of the design section with its dimensions, then the borings over its extent
+  // widened by 1000 on each side and, with the site's rock switch, the rock levels.
+  void SetExcelSectionFigure(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
+                             LONG nCol) const;
   // The two tables of the analysed side's soil layers; with layers, the skin-friction basis.
   void SetExcelGroundInfo(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub,
                           LONG nCol) const;

@@ -5,6 +5,7 @@
 #include "Generator/OutDesignReport.h"
 #include "Root/KsarOutDesignStd.h"
 
+#include "Controls/ProgressCtrl.h"
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarMapSoilAnalysis.h"
@@ -12,7 +13,10 @@
 
 #include "InputDocument.h"
 
-COutDesignDlg::COutDesignDlg() : m_target([this](const CBusMessage& m) { return OnWorkerMessage(m); }) {}
+COutDesignDlg::COutDesignDlg()
+    : CDialog(IDD), m_target([this](const CBusMessage& m) { return OnWorkerMessage(m); })
+{
+}
 
 COutDesignDlg::~COutDesignDlg()
 {
@@ -44,6 +48,31 @@ CString COutDesignDlg::GetSideItemText(LONG n) const
   return s;
 }
 
+std::vector<LONG> COutDesignDlg::ChooseSides(int nMode, LONG nCurrent, const std::vector<LONG>& arrChecked) const
+{
+  std::vector<LONG> arrSide;
+  if (nMode == 0)
+  {
+    if (nCurrent >= 0 && nCurrent < GetSideCount())
+      arrSide = {nCurrent};
+  }
+  else if (nMode == 1)
+  {
+    arrSide = arrChecked;
+    if (arrSide.empty())
+    {
+      AfxMessageBox("출력할 가시설이 없습니다.", MB_OK | MB_ICONINFORMATION);
+      return arrSide;
+    }
+  }
+  else
+    for (LONG n = 0; n < GetSideCount(); ++n)
+      arrSide.push_back(n);
+  if (arrSide.empty())
+    AfxMessageBox("데이타가 존재하지 않습니다 !", MB_OK | MB_ICONERROR);
+  return arrSide;
+}
+
 BOOL COutDesignDlg::StartRun(int nMode, LONG nCurrent, const std::vector<LONG>& arrChecked,
                              const CString& strChosenPath)
 {
@@ -51,27 +80,7 @@ BOOL COutDesignDlg::StartRun(int nMode, LONG nCurrent, const std::vector<LONG>& 
     return FALSE;
   CReportRunInput in;
   in.nMode = nMode;
-  if (nMode == 0)
-  {
-    if (nCurrent < 0 || nCurrent >= GetSideCount())
-    {
-      AfxMessageBox("데이타가 존재하지 않습니다 !", MB_OK | MB_ICONERROR);
-      return FALSE;
-    }
-    in.arrSide = {nCurrent};
-  }
-  else if (nMode == 1)
-  {
-    in.arrSide = arrChecked;
-    if (in.arrSide.empty())
-    {
-      AfxMessageBox("출력할 가시설이 없습니다.", MB_OK | MB_ICONINFORMATION);
-      return FALSE;
-    }
-  }
-  else
-    for (LONG n = 0; n < GetSideCount(); ++n)
-      in.arrSide.push_back(n);
+  in.arrSide = ChooseSides(nMode, nCurrent, arrChecked);
   if (in.arrSide.empty() || strChosenPath.IsEmpty())
     return FALSE;
   for (LONG n : in.arrSide)
@@ -108,9 +117,11 @@ BOOL COutDesignDlg::StartRun(int nMode, LONG nCurrent, const std::vector<LONG>& 
   m_pWorker = std::make_unique<COutDesignWorker>(m_pStd->m_pReport.get(), m_target.GetSafeHwnd());
   m_pWorker->SetPlan(std::move(plan));
   m_bRunning = TRUE;
+  ShowRunning(TRUE);
   if (!m_pWorker->Begin(nullptr, 0))
   {
     m_bRunning = FALSE;
+    ShowRunning(FALSE);
     return FALSE;
   }
   return TRUE;
@@ -129,16 +140,19 @@ LRESULT COutDesignDlg::OnWorkerMessage(const CBusMessage& message)
   {
   case WM_OUTDESIGN_PROGRESS:
     m_nProgress = static_cast<LONG>(message.wParam);
+    if (auto* pProgress = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS)))
+      pProgress->SetPos(static_cast<int>(m_nProgress));
     break;
   case WM_OUTDESIGN_STATUS:
     if (pText)
+    {
       m_strStatus = *pText;
+      SetDlgItemText(IDC_STATIC_STATUS, m_strStatus);
+    }
     break;
   case WM_OUTDESIGN_ERROR:
     if (pText)
       m_arrError.Add(*pText);
-    break;
-  case WM_OUTDESIGN_VIEWER:
     break;
   case WM_OUTDESIGN_END:
     if (const COutDesignRunEnd* pEnd = message.Payload<COutDesignRunEnd>())
@@ -158,6 +172,7 @@ void COutDesignDlg::OnRunEnd(const COutDesignRunEnd& end)
   m_strStatus.Empty();
   if (!end.strLastPath.IsEmpty())
     m_strOutPath = end.strLastPath;
+  ShowRunning(FALSE);
   CString strText;
   if (end.bCancelled)
     strText = "출력을 취소했습니다.";

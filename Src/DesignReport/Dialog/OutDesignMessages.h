@@ -9,5 +9,4 @@ inline constexpr UINT WM_OUTDESIGN_END      = 0x807B; // wParam saved workbooks,
 inline constexpr UINT WM_OUTDESIGN_PROGRESS = 0x807C; // wParam the position, 0 .. the range
 inline constexpr UINT WM_OUTDESIGN_STATUS   = 0x807D; // payload the status text
 inline constexpr UINT WM_OUTDESIGN_ERROR    = 0x807E; // payload one error text, in order
-inline constexpr UINT WM_OUTDESIGN_VIEWER   = 0x807F; // wParam 0 clear the figure viewer, 1 refresh it
 // clang-format on

@@ -7,6 +7,7 @@
 #include "Control/WorkbookJob.h"
 #include "Control/XLControl.h"
 #include "MessageBus.h"
+#include "Viewer/WmfViewerDlg.h"
 
 COutDesignWorker::~COutDesignWorker()
 {
@@ -38,7 +39,8 @@ UINT COutDesignWorker::DoWork()
       end.bCancelled = TRUE;
       break;
     }
-    Post(WM_OUTDESIGN_VIEWER, 0);
+    // The viewer's model is locked and tells its window itself, so the worker clears it directly.
+    CXLControl::GetWmfViewer()->ClearAll();
     Post(WM_OUTDESIGN_PROGRESS, 0);
     report.ClearMessages();
     EDesignReportResult result = EDesignReportResult::NotWritten;
@@ -58,7 +60,6 @@ UINT COutDesignWorker::DoWork()
     {
       ++end.nSaved;
       end.strLastPath = outcome.strSavedPath;
-      Post(WM_OUTDESIGN_VIEWER, 1);
     }
     if (result == EDesignReportResult::Cancelled)
     {

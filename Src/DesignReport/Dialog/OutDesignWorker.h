@@ -1,7 +1,8 @@
 // COutDesignWorker: writes the workbooks of a run plan on a worker thread. Per side a new workbook
 // is filled by the generator and saved; a side that fails, is not written or is cancelled leaves
 // no file, and the other sides go on (cancel ends the run). The worker touches no window: it posts
-// progress, status, viewer, error and end messages with owned copies to its target.
+// progress, status, error and end messages with owned copies to its target, and clears the figure
+// viewer before each side.
 #pragma once
 
 #include "Dialog/ReportRunPlan.h"

@@ -72,6 +72,7 @@ void COutDesignReport::WriteAssumptions(CXLControl* pControl, LONG nSection, LON
   CString strSide;
   strSide.Format("흙막이벽%d 검토", (pSite ? pSite->GetAnalysisSoilInfoIndex(nSide) : 0) + 1);
   pText->AddFormatText("$h$a%d.%d 검토단면-$m+04$#03%s$n$n", c, 1, strSide);
+  writer.SetExcelSectionFigure(pText.get(), nSection, nSide, nChapter, 1, 1);
   pText->AddText("$n$h");
   pText->AddFormatText("$h$a%d.%d 지반정보$n$n", c, 2);
   writer.SetExcelGroundInfo(pText.get(), nSection, nSide, nChapter, 2, 1);

@@ -9,10 +9,12 @@
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Document/KsarDoc.h"
 #include "Commands/InputCommands.h"
+#include "Driver/KsarCalcStd.h"
 #include "KsarInputStd.h"
 #include "PelmoOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarOutBMStd.h"
+#include "Root/KsarOutDesignStd.h"
 #include "Set/KsarOutDrawStd.h"
 
 namespace
@@ -35,15 +37,24 @@ void WireEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeMod
   pData->m_pMeshDataStd = set.m_pMeshDataStd;
   // 6  member-catalogue root -> document
   set.m_pDBDataStd->m_pDoc = pDoc;
-  // 7  calculation driver -> document, data root, catalogue root (calculation library)
+  // 7  calculation driver -> document, data root, catalogue root
+  set.m_pCalcStd->m_pDoc = pDoc;
+  set.m_pCalcStd->m_pDataStd = set.m_pDataStd;
+  set.m_pCalcStd->m_pDBDataStd = set.m_pDBDataStd;
   // 8  design report -> document, option object, data root, catalogue root, calculation driver
-  // 9  drawing set -> data root, catalogue root, calculation driver (null until its library is
-  //    wired), option object (the page-library base part's document option object)
+  set.m_pOutDesignStd->m_pDoc = pDoc;
+  set.m_pOutDesignStd->m_pOptionStd = set.m_pOptionStd;
+  set.m_pOutDesignStd->m_pDataStd = set.m_pDataStd;
+  set.m_pOutDesignStd->m_pDBDataStd = set.m_pDBDataStd;
+  set.m_pOutDesignStd->m_pCalcStd = set.m_pCalcStd;
+  // 9  drawing set -> data root, catalogue root, calculation driver, option object (the page-library
+  //    base part's document option object)
   set.m_pOutDrawStd->m_pDataStd = set.m_pDataStd;
   set.m_pOutDrawStd->m_pDBDataStd = set.m_pDBDataStd;
   set.m_pOutDrawStd->m_pCalcStd = set.m_pCalcStd;
   set.m_pOutDrawStd->m_pPelmoOptionDoc = set.m_pOptionStd;
   // 10 calculation driver -> option object
+  set.m_pCalcStd->m_pOptionStd = set.m_pOptionStd;
   // 11 drawing options -> data root (it counts and links the sites through it; the root keeps no
   //    document link)
   set.m_pOutDrawingOptionStd->SetDataStd(set.m_pDataStd);
@@ -83,8 +94,8 @@ void CreateEntryObjects(CKsarEntryObjects& set, CKsarDoc* pDoc, int nDetailTreeM
     set.m_pInputStd = new CKsarInputStd();
     set.m_pOutBMStd = new CKsarOutBMStd();
     set.m_pOutDrawStd = new CKsarOutDrawStd();
-    // The calculation driver and design report come here, in that order, once their libraries are
-    // wired.
+    set.m_pCalcStd = new CKsarCalcStd();
+    set.m_pOutDesignStd = new CKsarOutDesignStd();
     set.m_pOutDrawingOptionStd = new CKsarOutDrawingOptionStd();
     set.m_pOrbentStd = new COrbentStd();
     set.m_pOrbentStd->SetUserData(set.m_pDataStd);
@@ -106,8 +117,8 @@ void DeleteEntryObjects(CKsarEntryObjects& set)
   delete set.m_pInputStd;
   delete set.m_pOutBMStd;
   delete set.m_pOutDrawStd;
-  // The calculation driver and design report go here, in that order, once their libraries are
-  // wired.
+  delete set.m_pCalcStd;
+  delete set.m_pOutDesignStd;
   delete set.m_pOutDrawingOptionStd;
   // The mesh manager works on the command manager, which the command generator owns: the mesh
   // manager's destructor must not follow that link (the order of the table puts it last).

@@ -27,6 +27,7 @@ CKsarEntryObjects CKsarDoc::TakeEntryObjects()
   m_pInputAdapter.reset();
   m_pDrawingOptionLink.reset();
   m_pQuantityLink.reset();
+  m_pDesignReportLink.reset();
   m_pDrawingSetAdapter.reset();
   return std::exchange(static_cast<CKsarEntryObjects&>(*this), CKsarEntryObjects{});
 }
@@ -38,6 +39,7 @@ void CKsarDoc::PutEntryObjects(const CKsarEntryObjects& set)
   m_pDrawingOptionLink = std::make_unique<CDrawingOptionAdapter>(*m_pOutDrawingOptionStd, m_pDataStd,
                                                                  [this] { SetModifiedFlag(); });
   m_pQuantityLink = std::make_unique<CQuantityAdapter>(*m_pOutBMStd);
+  m_pDesignReportLink = std::make_unique<CDesignReportAdapter>(*m_pOutDesignStd);
   m_pDrawingSetAdapter = std::make_unique<CDrawingSetLinkAdapter>(*m_pOutDrawStd);
 }
 

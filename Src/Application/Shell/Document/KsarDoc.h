@@ -8,6 +8,7 @@
 #include "EntryLinks/DrawingOptionLink.h"
 #include "EntryLinks/DrawingSetLinkAdapter.h"
 #include "EntryLinks/InputStdAdapter.h"
+#include "EntryLinks/DesignReportLink.h"
 #include "EntryLinks/QuantityLink.h"
 
 #include "InputDocument.h"
@@ -85,6 +86,8 @@ public:
   CDrawingOptionLink& GetDrawingOptionLink() { return *m_pDrawingOptionLink; }
   // The link to the document's own quantity take-off.
   CQuantityLink& GetQuantityLink() { return *m_pQuantityLink; }
+  // The link to the document's own design report.
+  CDesignReportLink& GetDesignReportLink() { return *m_pDesignReportLink; }
 
   // The frame's part of a new document; empty hooks by default.
   void SetFrameHooks(CDocFrameHooks hooks) { m_frameHooks = std::move(hooks); }
@@ -117,6 +120,7 @@ private:
   std::unique_ptr<CInputStdAdapter> m_pInputAdapter;           // over m_pInputStd, made again with each set
   std::unique_ptr<CDrawingOptionAdapter> m_pDrawingOptionLink; // over m_pOutDrawingOptionStd, likewise
   std::unique_ptr<CQuantityAdapter> m_pQuantityLink;           // over m_pOutBMStd, likewise
+  std::unique_ptr<CDesignReportAdapter> m_pDesignReportLink;   // over m_pOutDesignStd, likewise
   std::unique_ptr<CDrawingSetLinkAdapter> m_pDrawingSetAdapter; // over m_pOutDrawStd, likewise
   std::unique_ptr<CDrawingSetLink> m_pDrawingSetLink;
 };

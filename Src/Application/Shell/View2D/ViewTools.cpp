@@ -15,6 +15,7 @@
 
 #include "DrawStd.h"
 #include "EnvRegist.h"
+#include "KsarInputStd.h"
 #include "Root/KsarDataStd.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
@@ -146,6 +147,7 @@ BOOL CKsarViewCore::OnToolUpdate(UINT nId, CCommandUpdate& update)
     return TRUE;
   }
   case kQuantityView:
+  case kDesignReport:
     update.bEnable = m_doc.m_pDataStd && m_doc.m_pDataStd->GetTempObjSize() > 0 ? TRUE : FALSE;
     return TRUE;
   case kExportAlignment:
@@ -206,6 +208,10 @@ BOOL CKsarViewCore::OnHostedCommand(UINT nId)
     dlg.DoModal();
     return TRUE;
   }
+  case kDesignReport:
+    // The report is written for the site the input pages edit.
+    m_doc.GetDesignReportLink().RunReport(m_doc.m_pInputStd ? m_doc.m_pInputStd->m_nCurTempObj : 0);
+    return TRUE;
   case kExportAlignment:
     ExportAlignment(0);
     return TRUE;

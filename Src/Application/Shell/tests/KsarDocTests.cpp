@@ -16,6 +16,8 @@
 #include "Root/KsarOutBMStd.h"
 
 #include "MessageBox.h"
+#include "Driver/KsarCalcStd.h"
+#include "Root/KsarOutDesignStd.h"
 #include "Script/DialogDriver.h"
 #include "Script/ModalScript.h"
 #include "VxLtEntityItem.h"
@@ -60,9 +62,18 @@ TEST(KsarDoc, ConstructionCreatesAndWiresTheBuiltEntryObjects)
   EXPECT_EQ(doc.m_pOutDrawStd->m_pOptionStd, doc.m_pOutDrawingOptionStd);
   EXPECT_EQ(doc.m_pOutDrawStd->m_pPelmoOptionDoc, doc.m_pOptionStd);
   EXPECT_EQ(doc.GetDrawingSetLink().GetDrawStd(), doc.m_pOutDrawStd);
-  // The libraries not wired yet.
-  EXPECT_EQ(doc.m_pCalcStd, nullptr);
-  EXPECT_EQ(doc.m_pOutDesignStd, nullptr);
+  ASSERT_NE(doc.m_pCalcStd, nullptr);
+  EXPECT_EQ(doc.m_pCalcStd->m_pDoc, &doc);
+  EXPECT_EQ(doc.m_pCalcStd->m_pDataStd, doc.m_pDataStd);
+  EXPECT_EQ(doc.m_pCalcStd->m_pDBDataStd, doc.m_pDBDataStd);
+  EXPECT_EQ(doc.m_pCalcStd->m_pOptionStd, doc.m_pOptionStd);
+  EXPECT_EQ(doc.m_pOutDrawStd->m_pCalcStd, doc.m_pCalcStd);
+  ASSERT_NE(doc.m_pOutDesignStd, nullptr);
+  EXPECT_EQ(doc.m_pOutDesignStd->m_pDoc, static_cast<IInputDocument*>(&doc));
+  EXPECT_EQ(doc.m_pOutDesignStd->m_pOptionStd, doc.m_pOptionStd);
+  EXPECT_EQ(doc.m_pOutDesignStd->m_pDataStd, doc.m_pDataStd);
+  EXPECT_EQ(doc.m_pOutDesignStd->m_pDBDataStd, doc.m_pDBDataStd);
+  EXPECT_EQ(doc.m_pOutDesignStd->m_pCalcStd, doc.m_pCalcStd);
 
   EXPECT_EQ(doc.m_pOptionStd->GetKind(), 5);
   EXPECT_EQ(doc.m_pDataStd->m_pOrbentStd, doc.m_pOrbentStd);

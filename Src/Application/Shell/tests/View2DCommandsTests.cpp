@@ -3,6 +3,13 @@
 #include "ViewCoreRig.h"
 
 #include "Document/KsarDoc.h"
+#include "ProjectFile/AutoSave.h"
+
+#include "Dialog/OutDesignDlg.h"
+#include "KsarInputStd.h"
+#include "Root/KsarOutDesignStd.h"
+#include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
 
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "MessageBox.h"
@@ -46,7 +53,41 @@ TEST(View2DCommands, TheDrawingEnvironmentCommandPreparesEverySitesOptions)
   ASSERT_EQ(rig.doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 0);
   EXPECT_TRUE(router.Route(kFrameCommand));
   EXPECT_EQ(rig.doc.m_pOutDrawingOptionStd->GetDrawingOptionSize(), 2) << "one option record per site";
-  EXPECT_FALSE(rig.Core().OnCommand(50055)) << "a 2-D view command this build does not have";
+}
+
+TEST(View2DCommands, TheDesignReportCommandRunsTheOutputDialogForThePagesSiteWhileBusy)
+{
+  ksar::test::CViewCoreRig rig;
+  constexpr UINT kReport = 50055;
+  CCommandUpdate update;
+  ASSERT_TRUE(rig.Core().OnUpdateCommand(kReport, update));
+  EXPECT_TRUE(update.bEnable);
+  ASSERT_NE(rig.doc.m_pOutDesignStd, nullptr);
+  EXPECT_EQ(rig.doc.m_pOutDesignStd->m_pCalcStd, rig.doc.m_pCalcStd) << "the report reruns the document's checks";
+  EXPECT_EQ(rig.doc.m_pOutDesignStd->m_pDataStd, rig.doc.m_pDataStd);
+
+  rig.doc.m_pInputStd->m_nCurTempObj = 1;
+  CString strSiteShown;
+  BOOL bBusy = FALSE;
+  CScopedModalScript script(COutDesignDlg::IDD,
+                            [&](CDialogDriver& dlg)
+                            {
+                              bBusy = CBusyScope::IsBusy();
+                              dlg.Item(COutDesignDlg::IDC_COMBO_SITE)->GetWindowText(strSiteShown);
+                              dlg.Click(IDOK);
+                            });
+  EXPECT_TRUE(rig.Core().OnCommand(kReport));
+  EXPECT_TRUE(script.WasUsed());
+  EXPECT_EQ(rig.doc.m_pOutDesignStd->m_nTmpObj, 1);
+  EXPECT_EQ(strSiteShown, "가시설 2 : 2공구");
+  EXPECT_TRUE(bBusy) << "no autosave or sheet build while the report's worker may run";
+  EXPECT_FALSE(CBusyScope::IsBusy());
+
+  // A project without sites offers no report.
+  while (rig.doc.m_pDataStd->GetTempObjSize() > 0)
+    rig.doc.m_pDataStd->RemoveTempObj(0);
+  ASSERT_TRUE(rig.Core().OnUpdateCommand(kReport, update));
+  EXPECT_FALSE(update.bEnable);
 }
 
 } // namespace

@@ -206,6 +206,28 @@ int CListCtrl::GetSelectedCount() const
                                         [](const CRow& row) { return (row.nState & LVIS_SELECTED) != 0; }));
 }
 
+BOOL CListCtrl::GetCheck(int nItem) const
+{
+  return Exists("GetCheck") && IsRow(nItem) &&
+         (m_state.rows[nItem].nState & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+}
+
+BOOL CListCtrl::SetCheck(int nItem, BOOL bCheck)
+{
+  if (!Exists("SetCheck") || !IsRow(nItem))
+    return FALSE;
+  ChangeState(nItem, INDEXTOSTATEIMAGEMASK(bCheck ? 2 : 1), LVIS_STATEIMAGEMASK);
+  return TRUE;
+}
+
+BOOL CListCtrl::UserToggleCheck(int nItem)
+{
+  if (!Exists("UserToggleCheck") || !(m_state.dwExStyle & LVS_EX_CHECKBOXES) || !IsWindowEnabled() ||
+      !IsRow(nItem))
+    return FALSE;
+  return SetCheck(nItem, !GetCheck(nItem));
+}
+
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageList)
 {
   if (!Exists("SetImageList") || (nImageList != LVSIL_NORMAL && nImageList != LVSIL_SMALL))

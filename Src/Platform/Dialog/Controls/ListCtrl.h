@@ -1,6 +1,8 @@
 // CListCtrl: a list view as a state object: rows of texts (one per column) with an image, in icon
-// or report view, single or multiple selection. A user's click selects the row (LVN_ITEMCHANGED for
-// every row whose state changed) and then sends NM_CLICK; a double-click also NM_DBLCLK.
+// or report view, single or multiple selection, with check boxes under LVS_EX_CHECKBOXES. A user's
+// click selects the row (LVN_ITEMCHANGED for every row whose state changed) and then sends
+// NM_CLICK; a double-click also NM_DBLCLK; a click on a row's box toggles its check mark
+// (LVN_ITEMCHANGED with the state image changed).
 #pragma once
 
 #include "String.h"
@@ -21,7 +23,10 @@ inline constexpr DWORD LVS_SINGLESEL     = 0x0004;
 inline constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
 
 inline constexpr DWORD LVS_EX_GRIDLINES     = 0x00000001;
+inline constexpr DWORD LVS_EX_CHECKBOXES    = 0x00000004;
 inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x00000020;
+inline constexpr DWORD LVS_EX_FLATSB        = 0x00000100;
+inline constexpr DWORD LVS_EX_INFOTIP       = 0x00000400;
 
 inline constexpr int LVSIL_NORMAL = 0;
 inline constexpr int LVSIL_SMALL  = 1;
@@ -32,6 +37,8 @@ inline constexpr UINT LVNI_SELECTED = 0x0002;
 
 inline constexpr UINT LVIS_FOCUSED  = 0x0001;
 inline constexpr UINT LVIS_SELECTED = 0x0002;
+// The state image of a row: 1 a box without, 2 a box with its check mark.
+inline constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
 
 inline constexpr UINT LVIF_STATE = 0x0008;
 
@@ -118,6 +125,10 @@ public:
   BOOL SetItemState(int nItem, UINT nState, UINT nMask);
   UINT GetItemState(int nItem, UINT nMask) const;
   int GetSelectedCount() const;
+  // The check mark of a row (its state image 2); FALSE for a bad row.
+  BOOL GetCheck(int nItem) const;
+  // Sets the check mark of a row; LVN_ITEMCHANGED when it changed. FALSE for a bad row.
+  BOOL SetCheck(int nItem, BOOL bCheck = TRUE);
 
   // The list's image list for LVSIL_NORMAL (icon view) or LVSIL_SMALL (report view); not owned.
   // Returns the previous one.
@@ -131,6 +142,9 @@ public:
   // disabled list or an index beyond the rows.
   void UserClick(int nItem);
   void UserDoubleClick(int nItem);
+  // The user clicks the check box of row nItem: its mark is toggled. FALSE on a list without check
+  // boxes, a disabled list or a bad row.
+  BOOL UserToggleCheck(int nItem);
 
   // Takes the columns, rows and selection of a list stand-in.
   void TakeOverFrom(CWnd& standIn) override;

@@ -5,6 +5,7 @@
 #include "Controls/ComboBox.h"
 #include "Controls/Edit.h"
 #include "Controls/ListBox.h"
+#include "Controls/ListCtrl.h"
 #include "Controls/ProgressCtrl.h"
 #include "Controls/SliderCtrl.h"
 #include "Controls/SpinButtonCtrl.h"
@@ -44,6 +45,9 @@ std::unique_ptr<CWnd> MakeTemplateControl(const CDialogItem& item)
   case DialogItemKind::Custom:
     if (item.strClassName == "MFCGridCtrl")
       return std::make_unique<CGridCtrl>();
+    // A list view can be realised before its page takes it over (pages made after the sheet).
+    if (item.strClassName == "SysListView32")
+      return std::make_unique<CListCtrl>();
     return std::make_unique<CWnd>();
   default:
     return std::make_unique<CWnd>();

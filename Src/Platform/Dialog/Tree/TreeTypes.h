@@ -24,7 +24,6 @@ inline constexpr UINT TVIS_SELECTED       = 0x0002;
 inline constexpr UINT TVIS_BOLD           = 0x0010;
 inline constexpr UINT TVIS_EXPANDED       = 0x0020;
 inline constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
-constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index) { return index << 12; }
 
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
 inline constexpr UINT TVE_EXPAND   = 0x0002;

@@ -5,6 +5,10 @@
 #include "Types.h"
 #include "Window/Geometry.h"
 
+// The state-image bits of a tree or list item that shows picture i of its state images (for check
+// boxes: 1 a box without, 2 a box with its mark).
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return i << 12; }
+
 // clang-format off
 inline constexpr UINT BN_CLICKED       = 0;
 inline constexpr UINT BN_DOUBLECLICKED = 5;

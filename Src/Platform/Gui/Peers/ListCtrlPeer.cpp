@@ -1,5 +1,5 @@
-// List views on screen: columns, rows, images and the selection from the model; the user's clicks
-// and double-clicks (or Enter) to it.
+// List views on screen: columns, rows, images, check boxes and the selection from the model; the
+// user's clicks, double-clicks (or Enter) and check-box clicks to it.
 #include "FrontEnd/WxImages.h"
 #include "FrontEnd/WxText.h"
 #include "Peers/PeerEvents.h"
@@ -57,6 +57,8 @@ public:
   {
     BindToPeer(GetWidget(), wxEVT_LIST_ITEM_SELECTED, &CWxListCtrlPeer::OnUserSelect);
     BindToPeer(GetWidget(), wxEVT_LIST_ITEM_ACTIVATED, &CWxListCtrlPeer::OnUserActivate);
+    BindToPeer(GetWidget(), wxEVT_LIST_ITEM_CHECKED, &CWxListCtrlPeer::OnUserCheck);
+    BindToPeer(GetWidget(), wxEVT_LIST_ITEM_UNCHECKED, &CWxListCtrlPeer::OnUserCheck);
   }
 
   void OnUserSelect(wxListEvent& event)
@@ -64,6 +66,17 @@ public:
     if (IsPushing())
       return;
     List().UserClick(static_cast<int>(event.GetIndex()));
+    if (GetWidget())
+      OnContentChanged();
+  }
+  void OnUserCheck(wxListEvent& event)
+  {
+    if (IsPushing())
+      return;
+    const int nItem = static_cast<int>(event.GetIndex());
+    const bool bShown = static_cast<wxListCtrl*>(GetWidget())->IsItemChecked(nItem);
+    if (List().GetCheck(nItem) != bShown)
+      List().UserToggleCheck(nItem);
     if (GetWidget())
       OnContentChanged();
   }
@@ -111,8 +124,15 @@ protected:
     }
     shown.pImages = list.GetImageList(bReport ? LVSIL_SMALL : LVSIL_NORMAL);
     shown.nImages = shown.pImages ? shown.pImages->GetImageCount() : 0;
+    const bool bChecks = (list.GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
+    if (pList->HasCheckBoxes() != bChecks)
+      pList->EnableCheckBoxes(bChecks);
     if (!(shown == m_shown))
       Rebuild(*pList, shown, bReport);
+    if (bChecks)
+      for (int i = 0; i < list.GetItemCount(); ++i)
+        if (pList->IsItemChecked(i) != (list.GetCheck(i) != FALSE))
+          pList->CheckItem(i, list.GetCheck(i) != FALSE);
     for (int i = 0; i < list.GetItemCount(); ++i)
     {
       const bool selected = (list.GetItemState(i, LVIS_SELECTED) & LVIS_SELECTED) != 0;

@@ -114,6 +114,37 @@ TEST_F(PlatformDialogListCtrl, ClicksSelectOneRowAndNotifyInOrder)
   EXPECT_TRUE(page.events.empty());
 }
 
+TEST_F(PlatformDialogListCtrl, CheckBoxesByProgramAndByTheUser)
+{
+  // Without LVS_EX_CHECKBOXES the user has no box to click; the program may still set marks.
+  EXPECT_FALSE(report.UserToggleCheck(0));
+  EXPECT_TRUE(page.events.empty());
+  report.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  EXPECT_FALSE(report.GetCheck(0)) << "a new row shows an empty box";
+
+  ASSERT_TRUE(report.SetCheck(1));
+  EXPECT_TRUE(report.GetCheck(1));
+  EXPECT_EQ(page.events, std::vector<CControlEvent>{Notify(201, LVN_ITEMCHANGED)});
+  page.events.clear();
+  report.SetCheck(1, TRUE);
+  EXPECT_TRUE(page.events.empty()) << "an unchanged mark sends nothing";
+
+  // A click on the box toggles the mark, leaves the selection alone and reports the state image.
+  ASSERT_TRUE(report.UserToggleCheck(1));
+  EXPECT_FALSE(report.GetCheck(1));
+  ASSERT_TRUE(report.UserToggleCheck(2));
+  EXPECT_TRUE(report.GetCheck(2));
+  EXPECT_TRUE(Selected(report).empty());
+  EXPECT_EQ(report.GetItemState(2, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(2));
+
+  // Bad rows and a disabled list.
+  EXPECT_FALSE(report.SetCheck(3));
+  EXPECT_FALSE(report.GetCheck(-1));
+  report.EnableWindow(FALSE);
+  EXPECT_FALSE(report.UserToggleCheck(2));
+  EXPECT_TRUE(report.GetCheck(2));
+}
+
 TEST_F(PlatformDialogListCtrl, SelectionByProgram)
 {
   struct Case

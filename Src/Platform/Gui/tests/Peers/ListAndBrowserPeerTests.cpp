@@ -159,6 +159,26 @@ TEST_F(PlatformGuiListAndBrowser, ListShowsTheModelAndTakesTheUsersClicks)
   EXPECT_EQ(pList->GetItemCount(), 4);
 }
 
+TEST_F(PlatformGuiListAndBrowser, CheckBoxesFollowTheModelAndTheUsersClick)
+{
+  EXPECT_FALSE(pList->HasCheckBoxes());
+  page.m_list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  page.m_list.SetCheck(1);
+  ASSERT_TRUE(pList->HasCheckBoxes());
+  EXPECT_FALSE(pList->IsItemChecked(0));
+  EXPECT_TRUE(pList->IsItemChecked(1));
+
+  // The user ticks row 2 (the box changes, then the notification comes) and clears row 1.
+  pList->CheckItem(2, true);
+  Raise(*pList, wxEVT_LIST_ITEM_CHECKED, 2);
+  pList->CheckItem(1, false);
+  Raise(*pList, wxEVT_LIST_ITEM_UNCHECKED, 1);
+  EXPECT_TRUE(page.m_list.GetCheck(2));
+  EXPECT_FALSE(page.m_list.GetCheck(1));
+  EXPECT_FALSE(page.m_list.GetCheck(0));
+  EXPECT_EQ(page.m_list.GetSelectedCount(), 0) << "a tick selects nothing";
+}
+
 TEST_F(PlatformGuiListAndBrowser, BrowserShowsTheFolderAndFollowsTheUser)
 {
   EXPECT_EQ(ShownFiles(), (std::vector<CString>{"Sub", "a.vxc", "b.dxf"}));
