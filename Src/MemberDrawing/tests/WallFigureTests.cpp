@@ -65,10 +65,11 @@ bool HasPoint(const CSkedraBase& dom, const CDPoint& p)
   return false;
 }
 
+// The figure's own texts (the leaders' texts not among them).
 std::vector<CSkText> Texts(const CSkedraBase& dom)
 {
   std::vector<CSkText> out;
-  for (const CSkedraEntity& e : AllParts(dom))
+  for (const CSkedraEntity& e : dom.GetEntities())
     if (const CSkText* t = e.As<CSkText>())
       out.push_back(*t);
   return out;
@@ -344,18 +345,19 @@ TEST_F(WallFigures, ReportAndEmphasisForms)
   EXPECT_NEAR(leader->dRise, 5.25 * 10.0, 1e-9);
   EXPECT_EQ(Hatches(Excel(kEarth, 1.0, 1, 0, 1, 1.5)), std::vector<CString>{"KHAT02"});
 
+  // The pile emphasis swaps the looks of the piles and the body; the texts keep theirs.
   const CSkedra plain = Excel(kPan, 2.0), emphasis = Excel(kPan, 2.0, 0, 1);
-  auto envs = [](const CSkedraBase& d)
-  {
-    std::vector<int> out;
-    for (const CSkedraEntity& e : d.GetEntities())
-      out.push_back(e.attr.nEnvCode);
-    return out;
-  };
-  std::vector<int> swapped = envs(plain);
-  for (int& e : swapped)
-    e = e == 4 ? 5 : e == 5 ? 4 : e;
-  EXPECT_EQ(envs(emphasis), swapped);
+  const CDPoint P1(0, 0), P2(450, 259.81), Pa(624.12, -169.19), Pb(728.04, -229.19);
+  EXPECT_TRUE(HasLine(plain, P1, P2, 5) && HasLine(plain, Pa, Pb, 4));
+  EXPECT_TRUE(HasLine(emphasis, P1, P2, 4) && HasLine(emphasis, Pa, Pb, 5));
+  const std::vector<CSkText> t = Texts(emphasis);
+  ASSERT_FALSE(t.empty());
+  const CSkedraEntity* first = nullptr;
+  for (const CSkedraEntity& e : emphasis.GetEntities())
+    if (!first && e.As<CSkText>())
+      first = &e;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->attr.nEnvCode, 4);
 }
 
 TEST_F(WallFigures, EarthWallCageBarsAndChain)
@@ -509,6 +511,8 @@ TEST_F(WallFigures, SlurryPanelCageBarsLabelsAndChain)
   w.m_pSlurryWall->m_dFy = 300;
   const CSkedra covers = Excel(kSlurry, 1.0, 0, 0, 0, 0, 10.0);
   EXPECT_EQ(TextStrings(covers), (std::vector<CString>{"60", "500", "40"}));
+  // A cover below half the end cover still finds the cage.
+  EXPECT_EQ(Inserts(covers).size(), 2u * (7 + 2));
   EXPECT_NE(Leader(covers, "배력철근 D13"), nullptr);
   EXPECT_NE(Leader(covers, "주철근 D16"), nullptr);
 
@@ -534,8 +538,8 @@ TEST_F(WallFigures, ScwTextHeightAgainstTheFigure)
     const CSkedra dom = Excel(kScw, 1.0, 0, 0, 0, 0, SD);
     const std::vector<CSkText> t = Texts(dom);
     ASSERT_FALSE(t.empty());
-    const CDRect r = dom.GetExtent();
-    const double ratio = t[0].dHeight / std::max(r.Width(), r.Height());
+    const CDRect r = dom.GetExtRect();
+    const double ratio = t[0].dHeight / std::max(r.right - r.left, std::fabs(r.bottom - r.top));
     EXPECT_GT(ratio, 0.005);
     EXPECT_LT(ratio, 0.05);
   }

@@ -5,7 +5,6 @@
 #include "Entry/DrawGuards.h"
 #include "Entry/SectionFields.h"
 
-#include "Plane/LineMatch.h"
 #include "Plane/RotateOffset.h"
 #include "Skedra/Skedra.h"
 
@@ -81,29 +80,60 @@ void DrawOwnDimension(CSkedraBase& dim, CSkedra& text, CSkedra& main, const CDPo
   WriteTurnedText(text, main, (line[0] + line[1]) * 0.5 + v * (style.t * g), str, direction);
 }
 
+namespace
+{
+
+double Cross(const CDPoint& a, const CDPoint& b)
+{
+  return a.x * b.y - a.y * b.x;
+}
+
+// Where the lines through the two segments meet; false for parallel lines.
+bool LinesMeet(const std::array<CDPoint, 2>& e, const std::array<CDPoint, 2>& f, CDPoint& X)
+{
+  const CDPoint d1 = e[1] - e[0], d2 = f[1] - f[0];
+  const double den = Cross(d1, d2);
+  if (!IsUsableDivisor(den))
+    return false;
+  X = e[0] + d1 * (Cross(f[0] - e[0], d2) / den);
+  return std::isfinite(X.x) && std::isfinite(X.y);
+}
+
+} // namespace
+
 std::vector<CDPoint> CageByOffsets(const std::array<std::array<CDPoint, 2>, 4>& edges,
                                    const std::array<double, 4>& covers)
 {
   CDPoint centre;
   for (const auto& e : edges)
     centre = centre + (e[0] + e[1]) * 0.125;
+  // The sign that puts a point on the panel's side of edge i.
+  std::array<double, 4> inward{};
   std::array<std::array<CDPoint, 2>, 4> moved = edges;
   for (int i = 0; i < 4; ++i)
   {
-    // Inward is the side of the panel's centre.
     const CDPoint d = edges[i][1] - edges[i][0];
-    const CDPoint right(d.y, -d.x);
-    const CDPoint toCentre = centre - edges[i][0];
-    const double sign = right.x * toCentre.x + right.y * toCentre.y >= 0.0 ? 1.0 : -1.0;
-    GetXyOffsetSegment(moved[i][0], moved[i][1], sign * covers[i]);
+    inward[i] = Cross(d, centre - edges[i][0]) >= 0.0 ? 1.0 : -1.0;
+    // A positive offset moves an edge to its right, that is away from a panel on its left.
+    GetXyOffsetSegment(moved[i][0], moved[i][1], -inward[i] * covers[i]);
   }
-  // A = back × first end, B = front × first end, C = front × second end, D = back × second end.
+  auto inside = [&](const CDPoint& X)
+  {
+    for (int i = 0; i < 4; ++i)
+      if (inward[i] * Cross(moved[i][1] - moved[i][0], X - moved[i][0]) < -0.001)
+        return false;
+    return true;
+  };
+  // A = back × first end, B = front × first end, C = front × second end, D = back × second end. Two
+  // moved edges meet outside their own lengths when a cover is less than the slant of the other
+  // edge's move; the corner counts while it lies on the inner side of every moved edge (covers that
+  // overlap leave no such side).
   const int pairs[4][2] = {{0, 2}, {1, 2}, {1, 3}, {0, 3}};
   std::vector<CDPoint> out;
   for (const auto& p : pairs)
   {
     CDPoint X;
-    if (GetXyMatchSegAndSeg(moved[p[0]][0], moved[p[0]][1], moved[p[1]][0], moved[p[1]][1], &X, 0.001))
+    if (LinesMeet(moved[p[0]], moved[p[1]], X) && inside(X))
       out.push_back(X);
   }
   return out;

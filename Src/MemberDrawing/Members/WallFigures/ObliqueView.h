@@ -78,9 +78,9 @@ void DrawOwnDimension(CSkedraBase& dim, CSkedra& text, CSkedra& main, const CDPo
                       const CDPoint& v, double g, const SOwnDimStyle& style, const CString& str,
                       const CDPoint& direction);
 
-// The cage of a quadrilateral panel: its edges back (A to D side), front (B to C), first end (A to B)
-// and second end (D to C), each moved inward by its cover and met in turn; the corners A, B, C and D
-// that were found (a corner whose moved edges do not meet within them is missing).
+// The cage of a convex panel: its edges back (A to D side), front (B to C), first end (A to B) and
+// second end (D to C), each moved inward by its cover and met in turn; the corners A, B, C and D that
+// lie inside all four moved edges (covers larger than the panel leave them out).
 std::vector<CDPoint> CageByOffsets(const std::array<std::array<CDPoint, 2>, 4>& edges,
                                    const std::array<double, 4>& covers);
 
