@@ -7,7 +7,6 @@
 #include "Members/Rakers/RakerParts.h"
 #include "Members/WallFigures/ExcelWallFigure.h"
 #include "Members/WallFigures/ObliqueView.h"
-#include "Members/WallPlans/WallPlanFrame.h"
 
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
@@ -118,14 +117,7 @@ public:
     const CDPoint Pb = m_p1.At(10) - kObliqueU * (T / 2.0), Pc = m_p2.At(5);
     const CDPoint Pa = Pb - kObliqueW * T, Pd = Pc - kObliqueW * T;
     CSkedra& b = m_c.body;
-    b.LineTo(Pa, Pd, -1);
-    b.LineTo(Pd, Pc, -1);
-    b.LineTo(Pb, Pc, -1);
-    b.LineTo(Pa, Pb, -1);
-    for (const CDPoint& P : {Pb, Pc, Pd})
-      b.LineTo(P, Down(P, drop), -1);
-    b.LineTo(Down(Pb, drop), Down(Pc, drop), -1);
-    b.LineTo(Down(Pc, drop), Down(Pd, drop), -1);
+    DrawObliqueBox(b, Pa, Pb, Pc, Pd, drop);
 
     for (const int i : {1, 12, 11})
       HiddenCut(m_c.pile1, m_p1.At(i), m_p1.Low(i), Pa, Pd - Pa, Down(Pb, drop), Pc - Pb);
@@ -149,41 +141,21 @@ public:
 
     const CDPoint Q1 = m_p1.At(11), Q2 = m_p1.At(10), Q3 = m_p2.At(5), Q4 = m_p2.At(4);
     CSkedra& b = m_c.body;
-    b.LineTo(Q1, Q4, -1);
-    b.LineTo(Q4, Q3, -1);
-    b.LineTo(Q2, Q3, -1);
-    b.LineTo(Q1, Q2, -1);
-    for (const CDPoint& Q : {Q2, Q3, Q4})
-      b.LineTo(Q, Down(Q, h), -1);
-    b.LineTo(Down(Q2, h), Down(Q3, h), -1);
-    b.LineTo(Down(Q3, h), Down(Q4, h), -1);
+    DrawObliqueBox(b, Q1, Q2, Q3, Q4, h);
 
     const std::vector<CDPoint> cage =
         CageByOffsets({{{Q1, Q4}, {Q2, Q3}, {Q1, Q2}, {Q4, Q3}}},
                       {s * e.m_dCoverBack, s * e.m_dCoverFront, s * e.m_dCoverRight, s * e.m_dCoverLeft});
     if (cage.size() < 4)
       return;
-    const CDPoint A = cage[0], B = cage[1], C = cage[2], D = cage[3];
-    CSkedra& r = m_c.rebar;
-    r.LineTo(A, D, -1);
-    r.LineTo(A, B, -1);
-    r.LineTo(D, C, -1);
-    r.LineTo(B, C, -1);
-
-    const SBarSpread bars = SpreadBars((D - A).GetLength(), s * e.m_dDistCtc);
-    const CDPoint d = UnitOrRaw(A, D);
+    const CDPoint A = cage[0], D = cage[3];
     const double q = BarSymbolOffset(m_f.SD, m_f.K);
+    std::vector<CDPoint> backRow;
+    const SBarSpread bars =
+        DrawCageBars(m_c.pStd, m_c.rebar, cage, s * e.m_dDistCtc, q, s * q, m_f.SD * m_f.K, backRow);
+    const CDPoint d = UnitOrRaw(A, D);
     const CDPoint& u = kObliqueU;
     const CDPoint& w = kObliqueW;
-    auto dot = [&](const CDPoint& P) { DrawBarDot(m_c.pStd, r, P, m_f.SD * m_f.K); };
-    dot(A - u * q + w * (s * q));
-    for (const double x : bars.positions)
-      dot(A + d * x + w * (s * q));
-    dot(D + u * q + w * q);
-    dot(B - u * q - w * (s * q));
-    for (const double x : bars.positions)
-      dot(B + d * x - w * (s * q));
-    dot(C + u * q - w * q);
 
     const double Bs = wall.m_pBeam->m_dB * s, G = 1000.0 * e.m_dThick * s;
     const CDPoint S1 = m_p1.At(1) + u * (Bs / 2.0), S2 = m_p2.At(2) - u * (Bs / 2.0);

@@ -5,7 +5,6 @@
 
 #include "Members/WallFigures/ObliqueView.h"
 #include "Members/WallFigures/WallFigureCanvases.h"
-#include "Members/WallPlans/WallPlanFrame.h"
 
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
@@ -109,30 +108,8 @@ void DrawSlurry(CKsarDrawDBData& figures, CWallFigureCanvases& c, const CKsarDBS
   const bool bCage = cage.size() == 4;
   std::vector<CDPoint> backRow;
   if (bCage)
-  {
-    const CDPoint A = cage[0], B = cage[1], C = cage[2], D = cage[3];
-    CSkedra& rb = c.rebar;
-    rb.LineTo(A, D, -1);
-    rb.LineTo(A, B, -1);
-    rb.LineTo(D, C, -1);
-    rb.LineTo(B, C, -1);
-    const SBarSpread bars = SpreadBars((D - A).GetLength(), s * r.m_dDistCtc);
-    const CDPoint d = UnitOrRaw(A, D);
-    const double q = BarSymbolOffset(SD, s);
-    auto dot = [&](const CDPoint& P) { DrawBarDot(c.pStd, rb, P, SD); };
-    dot(A - u * q + w * q);
-    for (const double x : bars.positions)
-    {
-      backRow.push_back(A + d * x + w * q);
-      dot(backRow.back());
-    }
-    backRow.push_back(D + u * q + w * q);
-    dot(backRow.back());
-    dot(B - u * q - w * q);
-    for (const double x : bars.positions)
-      dot(B + d * x - w * q);
-    dot(C + u * q - w * q);
-  }
+    DrawCageBars(c.pStd, c.rebar, cage, s * r.m_dDistCtc, BarSymbolOffset(SD, s), BarSymbolOffset(SD, s), SD,
+                 backRow);
 
   // The thickness chain at the Z0 end, back face to front face.
   const double g = s * SD;

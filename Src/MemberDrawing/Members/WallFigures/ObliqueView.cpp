@@ -4,6 +4,7 @@
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/SectionFields.h"
+#include "Members/WallPlans/WallPlanFrame.h"
 
 #include "Plane/RotateOffset.h"
 #include "Skedra/Skedra.h"
@@ -14,7 +15,7 @@
 namespace KsarDraw
 {
 
-SHSize ReadHSteelSize(const CKsarDBDrawStd* pStd, long nId)
+SHSize ReadHSteelSize(const CKsarDBDrawStd* pStd, LONG nId)
 {
   const CRolledRow row = ReadRolledRow(pStd, "HSteel", nId, 2);
   return {row.first, row.second, row.v[0], row.v[1]};
@@ -157,6 +158,48 @@ SBarSpread SpreadBars(double L, double p)
   for (int i = 0; i <= n; ++i)
     out.positions.push_back(out.e + i * p);
   return out;
+}
+
+SBarSpread DrawCageBars(const CKsarDBDrawStd* pStd, CSkedra& rebar, const std::vector<CDPoint>& cage, double p,
+                        double q, double qRow, double K, std::vector<CDPoint>& backRow)
+{
+  const CDPoint A = cage[0], B = cage[1], C = cage[2], D = cage[3];
+  rebar.LineTo(A, D, -1);
+  rebar.LineTo(A, B, -1);
+  rebar.LineTo(D, C, -1);
+  rebar.LineTo(B, C, -1);
+  const SBarSpread bars = SpreadBars((D - A).GetLength(), p);
+  const CDPoint d = UnitOrRaw(A, D);
+  const CDPoint& u = kObliqueU;
+  const CDPoint& w = kObliqueW;
+  auto dot = [&](const CDPoint& P) { DrawBarDot(pStd, rebar, P, K); };
+  dot(A - u * q + w * qRow);
+  for (const double x : bars.positions)
+  {
+    backRow.push_back(A + d * x + w * qRow);
+    dot(backRow.back());
+  }
+  backRow.push_back(D + u * q + w * q);
+  dot(backRow.back());
+  dot(B - u * q - w * qRow);
+  for (const double x : bars.positions)
+    dot(B + d * x - w * qRow);
+  dot(C + u * q - w * q);
+  return bars;
+}
+
+void DrawObliqueBox(CSkedraBase& dom, const CDPoint& a, const CDPoint& b, const CDPoint& c, const CDPoint& d,
+                    double h)
+{
+  const CDPoint down(0, -h);
+  dom.LineTo(a, d, -1);
+  dom.LineTo(d, c, -1);
+  dom.LineTo(b, c, -1);
+  dom.LineTo(a, b, -1);
+  for (const CDPoint& P : {b, c, d})
+    dom.LineTo(P, P + down, -1);
+  dom.LineTo(b + down, c + down, -1);
+  dom.LineTo(c + down, d + down, -1);
 }
 
 } // namespace KsarDraw

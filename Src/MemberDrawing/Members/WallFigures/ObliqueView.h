@@ -5,6 +5,7 @@
 #pragma once
 
 #include "String.h"
+#include "Types.h"
 #include "Values/DPoint.h"
 
 #include <array>
@@ -31,7 +32,7 @@ struct SHSize
 
 // The sizes of "HSteel" row nId ("Field3" split, "Field4" and "Field5" when not empty), zeros for a
 // row that is not there.
-SHSize ReadHSteelSize(const CKsarDBDrawStd* pStd, long nId);
+SHSize ReadHSteelSize(const CKsarDBDrawStd* pStd, LONG nId);
 
 // Where the anchor of ObliqueHCorners lies: the section's centre or its first corner.
 enum class EObliqueAnchor
@@ -100,5 +101,16 @@ inline double BarSymbolOffset(double SD, double K)
 {
   return 0.45 * SD * K;
 }
+
+// The cage lines A-D, A-B, D-C, B-C and its two bar rows along A-D and B-C spread at pitch p, each
+// bar's symbol ("CSBSEC1" at symbol scale K) set in by qRow across the row, the corner symbols by q
+// along u and across; returns the bar spread and fills the back row's symbol points, corner D last.
+SBarSpread DrawCageBars(const CKsarDBDrawStd* pStd, CSkedra& rebar, const std::vector<CDPoint>& cage, double p,
+                        double q, double qRow, double K, std::vector<CDPoint>& backRow);
+
+// A box of the oblique view seen from its front: the top a-d-c-b-a, the verticals at b, c and d down
+// by h and the bottom edges b′-c′ and c′-d′.
+void DrawObliqueBox(CSkedraBase& dom, const CDPoint& a, const CDPoint& b, const CDPoint& c, const CDPoint& d,
+                    double h);
 
 } // namespace KsarDraw
