@@ -75,7 +75,9 @@ const std::vector<CEntryFigure>& WallFigureList()
       {"DrawExcelSoilWall-report-scw", [](Std& s, CSkedra& d) { Report(s, d, 4, 1.0, 1, 0); }},
       {"DrawExcelSoilWall-report-slurry", [](Std& s, CSkedra& d) { Report(s, d, 5, 1.0, 1, 0); }},
       {"DrawHSteelSlide-pile",
-       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawHSteelSlide(&d, PileId(s), {0, 0}, 30.0, 2.0); }},
+       [](Std& s, CSkedra& d) {
+         s.m_pDrawDBData->DrawHSteelSlide(&d, PileId(s), {0, 0}, 30.0, 2.0);
+       }},
       {"DrawExcelSoilWallSidePile-spacing",
        [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawExcelSoilWallSidePile(&d, PileId(s), 1800.0, 1.0); }},
   };

@@ -97,8 +97,8 @@ void HiddenCut(CSkedraBase& d, const CDPoint& top, const CDPoint& foot, const CD
 class CExcelWallDrawer
 {
 public:
-  CExcelWallDrawer(CKsarDrawDBData& figures, CWallFigureCanvases& c, const SExcelWall& f, const CObliquePile& p1,
-                   const CObliquePile& p2)
+  CExcelWallDrawer(CKsarDrawDBData& figures, CWallFigureCanvases& c, const SExcelWall& f,
+                   const CObliquePile& p1, const CObliquePile& p2)
       : m_figures(figures), m_c(c), m_f(f), m_p1(p1), m_p2(p2), m_g(f.s * f.SD)
   {
   }
@@ -123,7 +123,8 @@ public:
       HiddenCut(m_c.pile1, m_p1.At(i), m_p1.Low(i), Pa, Pd - Pa, Down(Pb, drop), Pc - Pb);
 
     const CDPoint M1 = (m_p1.At(1) + m_p1.At(2)) * 0.5, M2 = (m_p2.At(1) + m_p2.At(2)) * 0.5;
-    DrawOwnDimension(m_c.dim, m_c.text, m_c.main, M1, M2, -kObliqueW, m_g, kDimPile, m_f.strSpacing, kObliqueU);
+    DrawOwnDimension(m_c.dim, m_c.text, m_c.main, M1, M2, -kObliqueW, m_g, kDimPile, m_f.strSpacing,
+                     kObliqueU);
     DrawOwnDimension(m_c.dim, m_c.text, m_c.main, Pa, Pb, kObliqueU, m_g, kDimPile,
                      CProgramSettingMng::Comma(1000.0 * wall.m_dThick), kObliqueW);
     if (!m_f.bReport)
@@ -205,8 +206,8 @@ private:
 
 } // namespace
 
-void CKsarDrawDBData::DrawExcelSoilWall(CSkedra* pDom, LONG nWall, double dScale, int bReport, int bPileEmphasis,
-                                        int bSectionSpacing, double dSectionSpacing)
+void CKsarDrawDBData::DrawExcelSoilWall(CSkedra* pDom, LONG nWall, double dScale, int bReport,
+                                        int bPileEmphasis, int bSectionSpacing, double dSectionSpacing)
 {
   const CKsarDBRetainingWall* pWall = FigureWall(m_pDBDrawStd, nWall);
   if (!pDom || !pWall || !AllFinite({dScale, bSectionSpacing ? dSectionSpacing : 0.0}))

@@ -73,7 +73,8 @@ void DrawScw(CKsarDrawDBData& figures, CWallFigureCanvases& c, const CKsarDBReta
   SOwnDimStyle spacing = kDimLong, pitch = kDimShort;
   spacing.bFirstTwice = pitch.bFirstTwice = true;
   using M = CProgramSettingMng;
-  DrawOwnDimension(c.dim, c.text, c.main, centre(0), centre(n), v, g, spacing, M::Comma(z.L / z.s), kObliqueU);
+  DrawOwnDimension(c.dim, c.text, c.main, centre(0), centre(n), v, g, spacing, M::Comma(z.L / z.s),
+                   kObliqueU);
   DrawOwnDimension(c.dim, c.text, c.main, centre(0), centre(1), v, g, pitch, M::Comma(p / z.s), kObliqueU);
   const CDPoint Z0 = centre(0);
   DrawOwnDimension(c.dim, c.text, c.main, Z0 + v * (z.T / 2.0), Z0 - v * (z.T / 2.0), kObliqueU, g, kDimShort,
@@ -102,9 +103,12 @@ void DrawSlurry(CKsarDrawDBData& figures, CWallFigureCanvases& c, const CKsarDBS
   b.Ellipse(Z0 + down, z.a, z.b, 320.0, 360.0, 0);
 
   const double s = z.s, SD = z.SD;
-  const std::vector<CDPoint> cage = CageByOffsets(
-      {{{Z0 - w * T2, Z1 - w * T2}, {Z0 + w * T2, Z1 + w * T2}, {Z0 - w * T2, Z0 + w * T2}, {Z1 - w * T2, Z1 + w * T2}}},
-      {s * r.m_dCoverBack, s * r.m_dCoverFront, s * r.m_dCoverRight, s * r.m_dCoverLeft});
+  const std::vector<CDPoint> cage =
+      CageByOffsets({{{Z0 - w * T2, Z1 - w * T2},
+                      {Z0 + w * T2, Z1 + w * T2},
+                      {Z0 - w * T2, Z0 + w * T2},
+                      {Z1 - w * T2, Z1 + w * T2}}},
+                    {s * r.m_dCoverBack, s * r.m_dCoverFront, s * r.m_dCoverRight, s * r.m_dCoverLeft});
   const bool bCage = cage.size() == 4;
   std::vector<CDPoint> backRow;
   if (bCage)

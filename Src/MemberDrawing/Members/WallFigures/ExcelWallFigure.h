@@ -19,8 +19,8 @@ struct SExcelWall
   double SD = 1.0; // the caller's dimension scale
   double K = 1.0;  // bar symbol factor: 0.5 with the report switch
   bool bReport = false;
-  double D0 = 0.0;       // drawn length between the two H-piles
-  CString strSpacing;    // the spacing text
+  double D0 = 0.0;    // drawn length between the two H-piles
+  CString strSpacing; // the spacing text
 };
 
 // The CIP row of the figure: touching bored piles, the H-pile in the first and the m-th, cages in the

@@ -160,8 +160,8 @@ SBarSpread SpreadBars(double L, double p)
   return out;
 }
 
-SBarSpread DrawCageBars(const CKsarDBDrawStd* pStd, CSkedra& rebar, const std::vector<CDPoint>& cage, double p,
-                        double q, double qRow, double K, std::vector<CDPoint>& backRow)
+SBarSpread DrawCageBars(const CKsarDBDrawStd* pStd, CSkedra& rebar, const std::vector<CDPoint>& cage,
+                        double p, double q, double qRow, double K, std::vector<CDPoint>& backRow)
 {
   const CDPoint A = cage[0], B = cage[1], C = cage[2], D = cage[3];
   rebar.LineTo(A, D, -1);

@@ -61,11 +61,11 @@ struct SOwnDimStyle
 };
 
 // The Parts' dimension forms.
-inline constexpr SOwnDimStyle kDimPile = {0.5, 2.5, 1.5, 0.1, 0.5};   // the H-pile walls
-inline constexpr SOwnDimStyle kDimChain = {4.0, 6.5, 6.0, 0.1, 0.5};  // their bar chain
-inline constexpr SOwnDimStyle kDimShort = {2.0, 6.0, 5.0, 0.2, 1.0};  // a pitch or a diameter
-inline constexpr SOwnDimStyle kDimLong = {4.0, 10.0, 9.0, 0.2, 1.5};  // the H-pile spacing of a row
-inline constexpr SOwnDimStyle kDimPanel = {10.0, 24.0, 22.0, 0.5, 0.0}; // the slurry thickness chain
+inline constexpr SOwnDimStyle kDimPile = {0.5, 2.5, 1.5, 0.1, 0.5};          // the H-pile walls
+inline constexpr SOwnDimStyle kDimChain = {4.0, 6.5, 6.0, 0.1, 0.5};         // their bar chain
+inline constexpr SOwnDimStyle kDimShort = {2.0, 6.0, 5.0, 0.2, 1.0};         // a pitch or a diameter
+inline constexpr SOwnDimStyle kDimLong = {4.0, 10.0, 9.0, 0.2, 1.5};         // the H-pile spacing of a row
+inline constexpr SOwnDimStyle kDimPanel = {10.0, 24.0, 22.0, 0.5, 0.0};      // the slurry thickness chain
 inline constexpr SOwnDimStyle kDimSidePile = {30.0, 150.0, 90.0, 6.0, 30.0}; // the side-pile spacing
 
 // The witness lines, dimension line and end dots on dim; returns the dimension line's ends.
@@ -105,8 +105,8 @@ inline double BarSymbolOffset(double SD, double K)
 // The cage lines A-D, A-B, D-C, B-C and its two bar rows along A-D and B-C spread at pitch p, each
 // bar's symbol ("CSBSEC1" at symbol scale K) set in by qRow across the row, the corner symbols by q
 // along u and across; returns the bar spread and fills the back row's symbol points, corner D last.
-SBarSpread DrawCageBars(const CKsarDBDrawStd* pStd, CSkedra& rebar, const std::vector<CDPoint>& cage, double p,
-                        double q, double qRow, double K, std::vector<CDPoint>& backRow);
+SBarSpread DrawCageBars(const CKsarDBDrawStd* pStd, CSkedra& rebar, const std::vector<CDPoint>& cage,
+                        double p, double q, double qRow, double K, std::vector<CDPoint>& backRow);
 
 // A box of the oblique view seen from its front: the top a-d-c-b-a, the verticals at b, c and d down
 // by h and the bottom edges b′-c′ and c′-d′.

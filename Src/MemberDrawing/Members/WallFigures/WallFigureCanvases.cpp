@@ -10,9 +10,9 @@ namespace KsarDraw
 {
 
 CWallFigureCanvases::CWallFigureCanvases(const CKsarDBDrawStd* pEntry, CSkedra* pDom)
-    : pStd(pEntry), main(MakeChild(pEntry, pDom)), pile1(MakeChild(pEntry, pDom)), pile2(MakeChild(pEntry, pDom)),
-      dim(MakeChild(pEntry, pDom)), body(MakeChild(pEntry, pDom)), leader(MakeChild(pEntry, pDom)),
-      text(MakeChild(pEntry, pDom)), rebar(MakeChild(pEntry, pDom))
+    : pStd(pEntry), main(MakeChild(pEntry, pDom)), pile1(MakeChild(pEntry, pDom)),
+      pile2(MakeChild(pEntry, pDom)), dim(MakeChild(pEntry, pDom)), body(MakeChild(pEntry, pDom)),
+      leader(MakeChild(pEntry, pDom)), text(MakeChild(pEntry, pDom)), rebar(MakeChild(pEntry, pDom))
 {
 }
 
