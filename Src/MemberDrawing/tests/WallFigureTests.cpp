@@ -241,8 +241,8 @@ TEST_F(WallFigures, SectionOfAnEarthPanWall)
     EXPECT_TRUE(HasLine(dom, {x, 0}, {x, -1750}, 10)) << x;
   // The wale's top line, the strut's outer lines to the frame and the hatched band.
   EXPECT_TRUE(HasLine(dom, {1350, -500}, {1750, -500}, 4));
-  EXPECT_TRUE(HasPoint(dom, {0, -900}) && HasPoint(dom, {0, -500}));
-  EXPECT_TRUE(HasLine(dom, {0, -900 + 21}, {0, -900 + 21}) || HasPoint(dom, {0, -879}));
+  for (const double y : {-900.0, -879.0, -500.0, -521.0})
+    EXPECT_TRUE(HasPoint(dom, {0, y})) << y;
   EXPECT_TRUE(HasLine(dom, {1771, 0}, {1771, -1750}, 4));
   EXPECT_TRUE(HasLine(dom, {1851, 0}, {1851, -1750}, 4));
   EXPECT_EQ(Hatches(dom), std::vector<CString>{"KHAT02"});
