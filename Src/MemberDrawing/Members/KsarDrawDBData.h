@@ -533,5 +533,27 @@ public:
   // The bracket table: an empty child in environment 4, merged.
   void DrawSanseBogeoliTable(CSkedra* pDom, LONG nUnused);
 
+  // --- retaining-wall figures (Members/WallFigures/) --------------------------------------------
+  // The outline of "HSteel" row nId in the oblique view of dAngle degrees about base, sizes × dScale,
+  // in the caller's look. Nothing for an angle whose cosine is 0; a missing row collapses onto base.
+  void DrawHSteelSlide(CSkedra* pDom, LONG nId, CDPoint base, double dAngle, double dScale);
+  // The vertical section of wall type nWall at a support level in a frame of 3500·s from base (its
+  // top-left corner): the wall member, its infill band, the wale of strut type nStrut's section on its
+  // bracket, the jack and the strut to the frame. bKeepScale 0 sets the annotation scale 30·s and the
+  // line-type scale 5. Nothing without the wall, the strut, its section or the jack's plate.
+  void DrawSangseSoilWallSection(CSkedra* pDom, LONG nWall, LONG nStrut, CDPoint base, double dScale,
+                                 int bKeepScale);
+  // The pictorial figure of wall type nWall at scale dScale: two H-piles with lagging, concrete or
+  // shotcrete between them, or the CIP row; SCW and slurry walls through DrawExcelSoilWallTwo. bReport
+  // the workbook's form (smaller texts and symbols, no body hatch), bPileEmphasis swaps the pile and
+  // body looks, bSectionSpacing writes dSectionSpacing (m) as the spacing. Nothing without the entry.
+  void DrawExcelSoilWall(CSkedra* pDom, LONG nWall, double dScale, int bReport, int bPileEmphasis,
+                         int bSectionSpacing, double dSectionSpacing);
+  // The SCW columns or the slurry panel of wall type nWall; other types merge empty canvases.
+  void DrawExcelSoilWallTwo(CSkedra* pDom, LONG nWall, double dScale);
+  // Two side piles of "HSteel" row nId dSpacing mm apart (not scaled) with the lagging board between
+  // them, sizes × dScale, the first corner at the origin.
+  void DrawExcelSoilWallSidePile(CSkedra* pDom, LONG nId, double dSpacing, double dScale);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

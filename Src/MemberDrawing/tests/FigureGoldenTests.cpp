@@ -7,6 +7,7 @@
 #include "TieCableFigureList.h"
 #include "SpliceFigureList.h"
 #include "StrutConnectionFigureList.h"
+#include "WallFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
@@ -222,6 +223,18 @@ TEST(FigureGoldens, AnchorDetailSheetsMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(AnchorDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, WallFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : WallFigureList())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(WallFigureDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

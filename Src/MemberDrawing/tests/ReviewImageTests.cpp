@@ -10,6 +10,7 @@
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
+#include "WallFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
@@ -190,4 +191,9 @@ TEST(ReviewImage, StrutConnectionFiguresMatchTheReviewedImage)
 TEST(ReviewImage, AnchorDetailSheetsMatchTheReviewedImage)
 {
   ExpectReviewedImage(AnchorDrawStd(), AnchorDetailFigures(), "anchor-raker-sheets");
+}
+
+TEST(ReviewImage, WallFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(WallFigureDrawStd(), WallFigureList(), "wall-section-figures");
 }

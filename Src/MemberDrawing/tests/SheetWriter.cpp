@@ -10,6 +10,7 @@
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
 #include "StrutConnectionFigureList.h"
+#include "WallFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -158,6 +159,12 @@ CSkedra TieCableSheet()
   return FiguresSheet(TieCableDrawStd(), TieCableFigures(), 20.0, "타이케이블 상세도");
 }
 
+// The retaining-wall figures at 1:20.
+CSkedra WallFigureSheet()
+{
+  return FiguresSheet(WallFigureDrawStd(), WallFigureList(), 20.0, "토류벽 상세도");
+}
+
 // The soil-nail and rock-bolt figures at 1:10.
 CSkedra NailBoltSheet()
 {
@@ -274,6 +281,7 @@ const SheetBuilder kSheets[] = {
     {"splices-tables", SpliceSheet},
     {"strut-connections", StrutConnectionSheet},
     {"anchor-raker-sheets", AnchorRakerDetailSheet},
+    {"wall-figures", WallFigureSheet},
 };
 
 } // namespace

@@ -212,13 +212,12 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
           EXPECT_NE(blob.find(v.str()), std::string::npos) << v.str();
       }
       EXPECT_TRUE(bTherefore);
-      // The member chapters' mark-up is clean; a figure whose drawing is not built yet (the jack and
-      // tie details) leaves only its empty-figure note.
+      // The member chapters' mark-up is clean and every figure they insert draws.
       for (const CSheetDiagnostic& d : xl.GetWorkbook()->GetDiagnostics())
       {
         const bool bMember =
             d.strWhere.Find("지보재") == 0 || d.strWhere.Find("흙막이") == 0 || d.strWhere.Find("띠장") == 0;
-        EXPECT_TRUE(!bMember || d.strWhat.str() == "empty figure inserts nothing") << d.strWhere.str();
+        EXPECT_FALSE(bMember) << d.strWhere.str() << ": " << d.strWhat.str();
       }
       ExpectTemplateValuesInsidePictures(xl);
     }
