@@ -76,6 +76,7 @@ void COutDesignWriter::InsertFigure(CXLFormatText& text, double dScale, double d
     canvas.SetLTScale(dLTScale);
   {
     CKsarDBDrawStd entry(m_pStd->m_pOptionStd, m_pStd->m_pDataStd, m_pStd->m_pDBDataStd, -1, 1, 0, 1);
+    entry.m_pFigureLog = m_pFigureLog;
     fnDraw(entry, canvas);
   }
   text.InsertSkedra(&canvas, nullptr, nRows, nColumns);
