@@ -106,9 +106,9 @@ TEST(CrossSectionSingleStands, PassesInKindOrderWithTheirHeads)
     double x, y;
   };
   const Expected expected[] = {
-      {"DrawAnchorSide", 0, S - w, J},         // flag 0: towards −x, at the level
+      {"DrawAnchorSide", 0, S - w, J},         // flag 0: the face towards −x, at the level
       {"DrawAnchorSide", 0, S + w, J},         // flag 1
-      {"DrawRaker", 3, S + w, 2500.0},         // flag 0: the other way, at the stand's start
+      {"DrawRaker", 3, S + w, 2500.0},         // flag 0: the face towards +x, at the stand's start
       {"DrawSoilNailFront", 1, S + w, 2000.0}, // flag 1
       {"DrawRockBoltDanmyeon", 1, S + w, 1500.0},
   };
