@@ -70,7 +70,7 @@ void COutDesignWriter::InsertFigure(CXLFormatText& text, double dScale, double d
                                     int nColumns,
                                     const std::function<void(CKsarDBDrawStd&, CSkedra&)>& fnDraw) const
 {
-  InsertReportFigure(text, *m_pStd, -1, dScale, dLTScale, nRows, nColumns, fnDraw);
+  InsertReportFigure(text, *m_pStd, -1, dScale, dLTScale, nRows, nColumns, fnDraw, m_pFigureLog);
 }
 
 void COutDesignWriter::AddVerdictsOfStrut(const CKsarCalcStrut& strut)

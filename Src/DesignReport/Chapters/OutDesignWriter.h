@@ -22,6 +22,7 @@ class CKsarAnalysisSoilInfo;
 class CKsarCalcSoilWall;
 class CSkedra;
 class CKsarDBDrawStd;
+class CKsarFigureCallLog;
 class CXLFormatText;
 
 class COutDesignWriter
@@ -31,6 +32,10 @@ public:
   virtual ~COutDesignWriter() = default;
   COutDesignWriter(const COutDesignWriter&) = delete;
   COutDesignWriter& operator=(const COutDesignWriter&) = delete;
+
+  // The log handed to every figure's drawing entry object, which records the figures called; none by
+  // default.
+  CKsarFigureCallLog* m_pFigureLog = nullptr;
 
   // ---- supports (StrutChapter.cpp, TensionChapters.cpp, RakerWaleChapters.cpp) ---------------
   void SetExcelStrut(CXLFormatText* pText, LONG nDesignSec, LONG nAnaly, LONG nChapter, LONG nSub, LONG nCol,

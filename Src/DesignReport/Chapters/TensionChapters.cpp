@@ -107,8 +107,9 @@ void COutDesignWriter::SetExcelTieCable(CXLFormatText* pText, LONG, LONG nAnaly,
   text.GoPosition(-1, nCol);
   if (pTie && pTop)
   {
+    // The figure takes the wall's catalogue index, that of its top part.
     const LONG nTie = pTie->GetIdxDB();
-    const LONG nWall = pTop->m_nWallKind;
+    const LONG nWall = pWall->GetBitDBIndex(pWall->GetBitKeyOfTopElev());
     InsertFigure(text, 70, 500, 15, 13,
                  [&](CKsarDBDrawStd& entry, CSkedra& canvas) {
                    entry.m_pDrawDBData->DrawTieFront(&canvas, CDPoint(0, 0), nTie, nWall, nWall, 3500.0, 1, 1,

@@ -9,7 +9,7 @@
 
 void InsertReportFigure(CXLFormatText& text, const CKsarOutDesignStd& std, LONG nObj, double dScale,
                         double dLTScale, LONG nRows, int nColumns,
-                        const std::function<void(CKsarDBDrawStd&, CSkedra&)>& fnDraw)
+                        const std::function<void(CKsarDBDrawStd&, CSkedra&)>& fnDraw, CKsarFigureCallLog* pLog)
 {
   CSkedra canvas;
   canvas.SetCWnd(nullptr);
@@ -18,6 +18,7 @@ void InsertReportFigure(CXLFormatText& text, const CKsarOutDesignStd& std, LONG 
     canvas.SetLTScale(dLTScale);
   {
     CKsarDBDrawStd entry(std.m_pOptionStd, std.m_pDataStd, std.m_pDBDataStd, nObj, 1, 0, 1);
+    entry.m_pFigureLog = pLog;
     fnDraw(entry, canvas);
   }
   text.InsertSkedra(&canvas, nullptr, nRows, nColumns);

@@ -24,4 +24,22 @@ CString BarMark(LONG nGrade, double dDiameter)
   return text;
 }
 
+CString SizeText(std::initializer_list<double> sizes, const char* pszSeparator)
+{
+  CString text, part;
+  for (double v : sizes)
+  {
+    part.Format("%.0f", v);
+    if (!text.IsEmpty())
+      text += pszSeparator;
+    text += part;
+  }
+  return text;
+}
+
+CString PlateText(std::initializer_list<double> sizes, const char* pszSeparator)
+{
+  return "PL-" + SizeText(sizes, pszSeparator);
+}
+
 } // namespace KsarDraw

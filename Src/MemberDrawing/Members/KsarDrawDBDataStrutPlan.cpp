@@ -2,6 +2,7 @@
 // web, filler and stiffener plates and brackets, or the steel pipe with its collars.
 #include "Members/KsarDrawDBData.h"
 
+#include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -138,8 +139,7 @@ CDRect CKsarDrawDBData::DrawStrutPlan(CSkedra* pDom, LONG nStrut, LONG nJackEnd,
     if (bJack && nJackEnd == 1 && bLeaders)
     {
       const CDBMatPlate* pStiff = parts.pCatalogue->GetPlate(strut.m_nPlateIndex);
-      CString label;
-      label.Format("PL-%.0fx%.0fx%.0fx%.0f", H0 / 2.0, (B0 - t1) / 2.0, 20.0, pStiff ? pStiff->m_dT : 0.0);
+      const CString label = PlateText({H0 / 2.0, (B0 - t1) / 2.0, 20.0, pStiff ? pStiff->m_dT : 0.0}, kSizeX);
       const CDPoint at = (E2 + K0) * 0.5;
       GiSiArrowExtend(&T, at.x, at.y, L, CString(), label, 7, 0);
     }

@@ -89,15 +89,17 @@ void CKsarDrawGen::DrawCrossSection_SingleStand(CSkedra* pDom, LONG nSite, LONG 
            CSingleStand{*pStand, *pStep, *pWale, SideDistance(danmyun, *pSide), pWall->GetWidthSidePile(1)});
     }
   };
-  // Anchors, nails and bolts start on the ground side of the wall line, rakers on the other.
-  auto groundSideX = [](const CSingleStand& s) { return s.stand.GetDir() ? s.S + s.w : s.S - s.w; };
+  // The direction flag is 0 when the member's tip lies beyond the wall line towards +x. Anchors, nails
+  // and bolts start on the wall's pit face, away from their tip, and run through the wall into the
+  // ground; a raker's foot lies in the pit, so it starts on the face towards its tip.
+  auto pitFaceX = [](const CSingleStand& s) { return s.stand.GetDir() ? s.S + s.w : s.S - s.w; };
   auto startLevel = [](const CSingleStand& s) { return s.stand.GetVPosStt().z * kMmPerM; };
 
   walk(
       kStandAnchor, [](CKsarSppStep& step, const CString& key) { return step.GetDataEarthAnchor(key); },
       [&](CKsarEarthAnchor& anchor, const CSingleStand& s)
       {
-        const CDPoint head(groundSideX(s), s.step.GetElevation() * kMmPerM);
+        const CDPoint head(pitFaceX(s), s.step.GetElevation() * kMmPerM);
         figures.DrawAnchorSide(&C, head, anchor.GetIdxDB(), anchor.GetLenBond(), anchor.GetLenFree(), 800.0,
                                0, s.stand.GetDir() ? 0 : 1, 800.0, 0, 0.0, 0, 1, 0, 0, s.wale.GetDBMatBeam());
       });
@@ -123,8 +125,8 @@ void CKsarDrawGen::DrawCrossSection_SingleStand(CSkedra* pDom, LONG nSite, LONG 
         const CKsarDBSoilNail* pRecord = pDB ? pDB->GetSoilNail(nail.GetIdxDB()) : nullptr;
         if (!pRecord)
           return;
-        figures.DrawSoilNailFront(&C, nail.GetIdxDB(), CDPoint(groundSideX(s), startLevel(s)),
-                                  pRecord->m_dAngle, kSoilNailLength * kMmPerM, s.stand.GetDir(), 0, 0, 0, 0);
+        figures.DrawSoilNailFront(&C, nail.GetIdxDB(), CDPoint(pitFaceX(s), startLevel(s)), pRecord->m_dAngle,
+                                  kSoilNailLength * kMmPerM, s.stand.GetDir(), 0, 0, 0, 0);
       });
   walk(
       kStandBolt, [](CKsarSppStep& step, const CString& key) { return step.GetDataRockBolt(key); },
@@ -133,7 +135,7 @@ void CKsarDrawGen::DrawCrossSection_SingleStand(CSkedra* pDom, LONG nSite, LONG 
         const CKsarDBRockBolt* pRecord = pDB ? pDB->GetRockBolt(bolt.GetIdxDB()) : nullptr;
         if (!pRecord)
           return;
-        figures.DrawRockBoltDanmyeon(&C, bolt.GetIdxDB(), CDPoint(groundSideX(s), startLevel(s)),
+        figures.DrawRockBoltDanmyeon(&C, bolt.GetIdxDB(), CDPoint(pitFaceX(s), startLevel(s)),
                                      pRecord->m_dLength * kMmPerM, s.stand.GetDir(), 0);
       });
   Merge(pDom, C);

@@ -216,6 +216,18 @@ TEST(DetailTexts, AngleUsesTheRingAboveAndBarMarksFollowTheGrade)
   EXPECT_EQ(KsarDraw::BarMark(1, 29.0), CString("H29"));
 }
 
+TEST(DetailTexts, PlateSizesKeepTheirSeparatorWithoutDecimals)
+{
+  using KsarDraw::kSizeTimes;
+  using KsarDraw::kSizeX;
+  EXPECT_EQ(KsarDraw::SizeText({300.0, 450.0, 19.0}, kSizeTimes), CString("300×450×19"));
+  EXPECT_EQ(KsarDraw::SizeText({142.6, 0.4}, kSizeX), CString("143x0"));
+  EXPECT_EQ(KsarDraw::SizeText({25.0}, kSizeX), CString("25"));
+  EXPECT_EQ(KsarDraw::SizeText({}, kSizeX), CString());
+  EXPECT_EQ(KsarDraw::PlateText({250.0, 145.0, 20.0, 12.0}, kSizeX), CString("PL-250x145x20x12"));
+  EXPECT_EQ(KsarDraw::PlateText({300.0, 325.0, 19.0}, kSizeTimes), CString("PL-300×325×19"));
+}
+
 // --- the load-bearing unit and the cone ---------------------------------------------------------------
 
 TEST_F(AnchorFigures, UnitHas105LinesEndingAtItsNose)

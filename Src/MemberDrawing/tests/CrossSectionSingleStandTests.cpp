@@ -4,6 +4,8 @@
 
 #include "Entry/FigureCallLog.h"
 
+#include "CanvasQuery.h"
+
 #include "Records/Raker/KsarDBRaker.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Site/KsarObj.h"
@@ -14,6 +16,8 @@
 #include "Support/KsarWale.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ksar::test;
 
@@ -58,18 +62,27 @@ struct CSingleStandCase : CSectionCase
     pRaker->SetIdxDB(nIdx);
     return pRaker;
   }
-  std::vector<CKsarFigureCall> Draw()
+  CSkedra DrawCanvas()
   {
     log.Clear();
     CSkedra dom;
     dom.SetScaleDim(kSectionCaseScale);
     std.m_pDrawGen->DrawCrossSection_SingleStand(&dom, 1, section.nDesignSec);
-    // The member figures other than the earth anchor and the raker draw nothing yet.
-    if (log.GetCalls("DrawAnchorSide").empty() && log.GetCalls("DrawRaker").empty())
-    {
-      EXPECT_EQ(dom.GetObjCount(), 0);
-    }
+    return dom;
+  }
+  std::vector<CKsarFigureCall> Draw()
+  {
+    DrawCanvas();
     return log.GetCalls();
+  }
+  // The direction flag the section's model sync records for a member of the wall whose tip lies
+  // dReach (m) from the wall's crossing point towards the pit (negative: behind the wall).
+  int ModelFlag(const CKsarRetainingWall& wall, double dReach)
+  {
+    const CKsarAnalysisSoilInfo& side = *Danmyun().GetAnalysisSoilInfo(wall.GetKey());
+    const CDPoint a(Side(0).m_vPos), b(Side(1).m_vPos);
+    const CDPoint tip = CDPoint(side.m_vPos) + (b - a).GetUnitVector() * (side.m_ptSideDir.x * dReach);
+    return Danmyun().IsSingleStandAtCrossSection(wall.GetKey(), CVector(tip.x, tip.y, 0.0));
   }
 };
 
@@ -93,9 +106,9 @@ TEST(CrossSectionSingleStands, PassesInKindOrderWithTheirHeads)
     double x, y;
   };
   const Expected expected[] = {
-      {"DrawAnchorSide", 0, S - w, J},         // flag 0: towards −x, at the level
+      {"DrawAnchorSide", 0, S - w, J},         // flag 0: the face towards −x, at the level
       {"DrawAnchorSide", 0, S + w, J},         // flag 1
-      {"DrawRaker", 3, S + w, 2500.0},         // flag 0: the other way, at the stand's start
+      {"DrawRaker", 3, S + w, 2500.0},         // flag 0: the face towards +x, at the stand's start
       {"DrawSoilNailFront", 1, S + w, 2000.0}, // flag 1
       {"DrawRockBoltDanmyeon", 1, S + w, 1500.0},
   };
@@ -164,4 +177,54 @@ TEST(CrossSectionSingleStands, StandsWithoutTheirPiecesAreSkipped)
   // The same section with one complete anchor draws that one only.
   c.AddStand(kAnchor, *c.Anchor(), 1);
   EXPECT_EQ(c.Draw().size(), 1u);
+}
+
+TEST(CrossSectionSingleStands, AnchoredMembersRunFromThePitFaceIntoTheGround)
+{
+  // Each member on either wall with the flag the model gives a tip 5 m behind the wall: its figure
+  // starts on the wall's pit face and lies behind the wall; only its head, wale and the bar's end
+  // stand in the pit.
+  struct Case
+  {
+    const char* name;
+    LONG nType;
+    bool bLeft;
+  };
+  const Case cases[] = {
+      {"anchor, left wall", kAnchor, true}, {"anchor, right wall", kAnchor, false},
+      {"nail, left wall", kNail, true},     {"nail, right wall", kNail, false},
+      {"bolt, left wall", kBolt, true},     {"bolt, right wall", kBolt, false},
+  };
+  for (const Case& k : cases)
+  {
+    SCOPED_TRACE(k.name);
+    CSingleStandCase c;
+    const CKsarRetainingWall& wall = k.bLeft ? *c.section.pWallLeft : *c.section.pWallRight;
+    CKsarSmartData* pMember = nullptr;
+    if (k.nType == kAnchor)
+      pMember = c.Anchor();
+    else if (k.nType == kNail)
+      pMember = c.OnWale(c.Level().AddDataSoilNail(CString(), 0));
+    else
+      pMember = c.OnWale(c.Level().AddDataRockBolt(CString(), 0));
+    const int nFlag = c.ModelFlag(wall, -5.0);
+    EXPECT_EQ(nFlag, k.bLeft ? 1 : 0);
+    c.AddStand(k.nType, *pMember, nFlag, 3.0, wall.GetKey());
+    const CSkedra dom = c.DrawCanvas();
+    // The member's lines; its labels stand in the pit beside the wale.
+    double xMin = 1e300, xMax = -1e300;
+    for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Line))
+      for (const CDPoint& p : {e->As<CSkLine>()->p1, e->As<CSkLine>()->p2})
+      {
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+      }
+    ASSERT_LT(xMin, xMax);
+    const double S = k.bLeft ? 0.0 : 15000.0, w = wall.GetWidthSidePile(1);
+    const double behind = k.bLeft ? S - xMin : xMax - S;
+    const double inPit = k.bLeft ? xMax - S : S - xMin;
+    EXPECT_DOUBLE_EQ(c.log.GetCalls()[0].arrNumbers[k.nType == kAnchor ? 0 : 1], k.bLeft ? S + w : S - w);
+    EXPECT_GT(behind, 2500.0);
+    EXPECT_LT(inPit, 1500.0);
+  }
 }

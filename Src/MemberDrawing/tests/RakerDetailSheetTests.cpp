@@ -1,6 +1,7 @@
-// The raker detail sheet: the wall, cap and fillers at the defaults, the leader texts of each step,
-// the cut to the detail circle with the labels kept, the sheet form's size texts, the strength in
-// both unit systems, the start of a raker past the list, the refusals and the data left alone.
+// The raker detail sheet: the wall, cap and fillers at the defaults, the leader texts of each step and
+// their lengths in both forms, the cut to the detail circle with the labels kept, the sheet form's size
+// texts, the strength in both unit systems, the start of a raker past the list, the refusals and the data
+// left alone.
 #include "Members/KsarDrawDBData.h"
 
 #include "Entry/KsarDBDrawStd.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -117,6 +119,39 @@ TEST_F(RakerDetailSheet, LeadersOfEachStep)
     EXPECT_EQ(Leader(whole, name), nullptr) << name;
   EXPECT_TRUE(EntitiesOfKind(whole, ESkedraKind::Hatch).empty());
   EXPECT_FALSE(EntitiesOfKind(a, ESkedraKind::Hatch).empty());
+}
+
+TEST_F(RakerDetailSheet, LeaderLengthsFollowTheForm)
+{
+  // 250·s long on the page, 15·S on the sheet whatever s; detail "B"'s wale leader half as long again.
+  const struct
+  {
+    const char* name;
+    double s;
+    int bSheet;
+    double L;
+  } cases[] = {{"page, s 1", 1.0, 0, 250.0}, {"page, s 2", 2.0, 0, 500.0}, {"sheet, s 0.8", 0.8, 1, 300.0}};
+  const std::vector<CString> uppers = {"PLATE1", "PLATE2", "PLATE3",     "PLATE4",     "WALE",
+                                       "RAKER",  "H-PILE", "RAKER PILE", "Con'c Block"};
+  for (const auto& c : cases)
+  {
+    for (const LONG nStep : {0, 1})
+    {
+      SCOPED_TRACE(testing::Message() << c.name << ", step " << nStep);
+      const CSkedra dom = Draw(nStep, c.s, c.bSheet);
+      size_t n = 0;
+      for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Leader))
+      {
+        const CSkLeader* l = e->As<CSkLeader>();
+        if (std::find(uppers.begin(), uppers.end(), l->strUpper) == uppers.end())
+          continue;
+        ++n;
+        const double expected = nStep == 1 && l->strUpper == "WALE" ? 1.5 * c.L : c.L;
+        EXPECT_NEAR(l->dRise, expected, kTol) << l->strUpper.GetString();
+      }
+      EXPECT_GE(n, 5u);
+    }
+  }
 }
 
 TEST_F(RakerDetailSheet, BraceJackAndBlockFollowTheRecords)

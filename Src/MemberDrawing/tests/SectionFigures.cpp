@@ -34,6 +34,9 @@ namespace
 
 using Std = CKsarDBDrawStd;
 
+// The section's detail mark of the raker detail.
+constexpr LONG kRakerDetailMark = 1;
+
 struct CSectionProject
 {
   CTinyProject project;
@@ -42,7 +45,8 @@ struct CSectionProject
   {
     AddDrawingSite(project, 1);
     section = AddDrawingSection(project, 1);
-    // Two detail marks: a plain one at the first wall's toe and a doubled one at mid-span.
+    // Two detail marks: a plain one at the first wall's toe and a doubled one at mid-span, the raker
+    // detail of raker type 0 on its pile type 0, detail "A".
     CKsarDanmyun* pDanmyun = section.pSection->GetDanmyun();
     CTypeDanmyeonDetail* pFirst = pDanmyun->AddTypeDanmyeonDetail(-1);
     pFirst->m_dValue1 = 0.0;
@@ -53,6 +57,7 @@ struct CSectionProject
     pSecond->m_nValue1 = 1;
     pSecond->m_nValue3 = 1;
     AddDrawingSectionMembers(project, 1, section);
+    AddDrawingTieStand(project, 1, section);
   }
 };
 
@@ -140,6 +145,12 @@ const std::vector<CEntryFigure>& CrossSectionFigures()
        {
          d.SetScaleDim(20.0);
          s.m_pDrawGen->DrawDetailDanmyeon(&d, SectionDesignIndex(), SectionStandOfType(2));
+       }},
+      {"DrawDetailDanmyeonRaker",
+       [](Std& s, CSkedra& d)
+       {
+         d.SetScaleDim(20.0);
+         s.m_pDrawGen->DrawDetailDanmyeonRaker(&d, SectionDesignIndex(), kRakerDetailMark);
        }},
   };
   return figures;

@@ -1,11 +1,17 @@
 // The tension-member chapters on section B: the anchor chapter's seven sections and its legend's
-// safety factor by the project's choice, and the soil-nail and rock-bolt chapters' guards.
+// safety factor by the project's choice, the tie cable's figure with the wall's catalogue type, and the
+// soil-nail and rock-bolt chapters' guards.
 #include "Chapters/ChapterRun.h"
 
 #include "Driver/KsarCalcStd.h"
+#include "Entry/FigureCallLog.h"
 #include "Markup/XLFormatText.h"
 #include "Root/KsarDataStd.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Site/KsarObj.h"
 #include "Support/KsarCalcDanmyeon.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +84,29 @@ TEST(TensionChapters, SoilNailIndexBeyondTheListWritesNothing)
                          w.SetExcelAnchor(&t, 0, a.Side(), 12, 1, 1);
                      })
                     .cells.empty());
+}
+
+TEST(TensionChapters, TieFigureDrawsTheWallsCatalogueType)
+{
+  // The figure is given the catalogue index of the wall's top part (not its kind) for both walls.
+  CChapterRun& run = CChapterRun::B();
+  CKsarFigureCallLog log;
+  const CChapterCells cells = run.Write(
+      [&](COutDesignWriter& w, CXLFormatText& t)
+      {
+        w.m_pFigureLog = &log;
+        w.SetExcelTieCable(&t, 0, run.Side(), 12, 1, 1);
+      });
+  EXPECT_EQ(cells.pictures, 1u);
+  const std::vector<CKsarFigureCall> calls = log.GetCalls("DrawTieFront");
+  ASSERT_EQ(calls.size(), 1u);
+  CCalcSection& section = run.Run().Section();
+  const CKsarRetainingWall* pWall = section.Site().GetRetainingWall(section.Side().GetGUID());
+  ASSERT_NE(pWall, nullptr);
+  const CString top = pWall->GetBitKeyOfTopElev();
+  const LONG nType = pWall->GetBitDBIndex(top);
+  ASSERT_NE(pWall->GetDBDataBit(top), nullptr);
+  ASSERT_NE(nType, pWall->GetDBDataBit(top)->m_nWallKind) << "the case must tell index and kind apart";
+  EXPECT_DOUBLE_EQ(calls[0].arrNumbers[3], nType);
+  EXPECT_DOUBLE_EQ(calls[0].arrNumbers[4], nType);
 }

@@ -9,6 +9,7 @@
 #include "Members/Connections/HwataStrut.h"
 #include "Members/Connections/SectionMarkTriangle.h"
 
+#include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
 #include "Plane/LineMatch.h"
 
@@ -134,8 +135,7 @@ void CKsarDrawDBData::DrawSangseHwataConnect_Front(CSkedra* pDom, LONG nHwata, i
     }
   }
   const CDPoint note(xNote, -(H - tf) + H / 3.0);
-  CString plate;
-  plate.Format("PL-%.0fx%.0fx%.0f", H - 2.0 * tf, (B - q.tc) / 2.0, q.tc);
+  const CString plate = PlateText({H - 2.0 * tf, (B - q.tc) / 2.0, q.tc}, kSizeX);
   GiSiArrowExtend(&V.D, note.x, note.y, Lg, plate, "", 5, 0);
   hidden.TextOut(note, "Plate");
   Merge(&V.M, hidden);

@@ -8,8 +8,6 @@
 
 #include "Records/Raker/KsarDBRaker.h"
 
-#include <initializer_list>
-
 class CKsarDBDrawStd;
 class CKsarDrawDBData;
 
@@ -43,9 +41,6 @@ struct SRakerDetail
   // A leader with its two texts on the label canvas.
   void Leader(const CDPoint& p, double dLength, const CString& upper, const CString& lower, LONG nCode) const;
 };
-
-// A plate size as "a×b×c" of the values without decimals.
-CString SizeText(std::initializer_list<double> values);
 
 // The raker from its start O1/O2 (upper and lower edge) to the foot line through T, N being the
 // axis point at the start: the end plate, the foot piece, the support pile, the concrete block and

@@ -6,6 +6,7 @@
 #include "Members/KsarDrawDBData.h"
 #include "Members/Rakers/RakerParts.h"
 
+#include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Entry/StressText.h"
@@ -46,17 +47,6 @@ void SRakerDetail::Leader(const CDPoint& p, double dLength, const CString& upper
                           LONG nCode) const
 {
   pSelf->GiSiArrowExtend(&Lb, p.x, p.y, dLength, upper, lower, nCode, 0);
-}
-
-CString SizeText(std::initializer_list<double> values)
-{
-  CString text, part;
-  for (double v : values)
-  {
-    part.Format("%.0f", v);
-    text += text.IsEmpty() ? part : "×" + part;
-  }
-  return text;
 }
 
 namespace
@@ -220,7 +210,7 @@ void DrawRakerDetailFoot(const SRakerDetail& d, const CDPoint& O1, const CDPoint
   if (bFoot)
   {
     d.Leader(r.E1 - d.u * (500.0 * s), d.L, "RAKER", "2" + d.R.m_strName, 1);
-    d.Leader(r.plateCorner, d.L, "PLATE1", SizeText({d.R.m_dH, 1.5 * d.R.m_dB, d.tE}), 0);
+    d.Leader(r.plateCorner, d.L, "PLATE1", SizeText({d.R.m_dH, 1.5 * d.R.m_dB, d.tE}, kSizeTimes), 0);
   }
   SelectEnv(d.pStd, &F, 58);
   const SFootPiece c = DrawFootPiece(d, r, bChamfered);

@@ -8,6 +8,7 @@
 #include "Members/Rakers/RakerDetail.h"
 #include "Members/Rakers/RakerParts.h"
 
+#include "Entry/DetailTexts.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/FigureCallLog.h"
@@ -117,7 +118,7 @@ void DrawFillers(CKsarDrawDBData& self, const SRakerDetail& d)
   filler(yh, yw);
   if (d.nStep != 0)
     d.Leader(CDPoint(s * HW / 2.0, yh), d.L, "PLATE4",
-             SizeText({d.R.m_dH - 2.0 * fW, d.R.m_dB / 2.0 - d.R.m_dT1 / 2.0, d.tE}), 1);
+             SizeText({d.R.m_dH - 2.0 * fW, d.R.m_dB / 2.0 - d.R.m_dT1 / 2.0, d.tE}, kSizeTimes), 1);
   filler(-yw, -yh);
   const CDPoint lower(0.0, -yh), upper(0.0, yh), right(1.0, 0.0);
   self.DrawBolt(&F, CDPoint(-s * fW, yh - s * BW / 4.0), 0, lower, upper, right, fW, fW, s);
@@ -179,8 +180,8 @@ void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBa
   if (nStep == 1)
   {
     d.Leader(CDPoint(s * HW / 2.0, 0.0), 1.5 * d.L, "WALE", R.m_strName, 3);
-    d.Leader(CDPoint(s * BR / 2.0 + s * HW / 2.0, s * HR / 2.0), d.L, "PLATE1", SizeText({HR, 1.5 * BR, tE}),
-             0);
+    d.Leader(CDPoint(s * BR / 2.0 + s * HW / 2.0, s * HR / 2.0), d.L, "PLATE1",
+             SizeText({HR, 1.5 * BR, tE}, kSizeTimes), 0);
     d.Leader(CDPoint(s * HW / 2.0 - s * BR, -5.0 * S * s), d.L, "H-PILE", W.m_strName, 4);
   }
   DrawFillers(*this, d);
@@ -196,9 +197,9 @@ void CKsarDrawDBData::DrawSangseRakerDetail(CSkedra* pDom, LONG nRaker, LONG nBa
   const CDPoint M = O1 + e * ((O2 - O1).GetLength() / 2.0);
   if (nStep != 0)
   {
-    d.Leader(O1, d.L, "PLATE2", SizeText({HR, BR + 25.0, tE}), 0);
+    d.Leader(O1, d.L, "PLATE2", SizeText({HR, BR + 25.0, tE}, kSizeTimes), 0);
     d.Leader(M + CDPoint(-e.y, e.x) * (s * HR / 2.0), d.L, "PLATE3",
-             SizeText({HR / 2.0, BR / 2.0 - R.m_dT1 / 2.0, 3.0 * fR, tE}), 0);
+             SizeText({HR / 2.0, BR / 2.0 - R.m_dT1 / 2.0, 3.0 * fR, tE}, kSizeTimes), 0);
   }
 
   // The raker to the jack, and the jack; its far corners carry the raker on.

@@ -1,6 +1,7 @@
 // What the splice views share.
 #include "Members/Splices/SpliceRecords.h"
 
+#include "Entry/DetailTexts.h"
 #include "Entry/DetailSection.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -86,9 +87,7 @@ CString SpliceBoltText(const CString& strBoltName)
 
 CString SplicePlateText(double L, double W, double T)
 {
-  CString text;
-  text.Format("PL-%.0f×%.0f×%.0f", L, W, T);
-  return text;
+  return PlateText({L, W, T}, kSizeTimes);
 }
 
 } // namespace KsarDraw

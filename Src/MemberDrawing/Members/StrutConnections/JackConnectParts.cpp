@@ -3,6 +3,7 @@
 
 #include "Members/KsarDrawDBData.h"
 
+#include "Entry/DetailTexts.h"
 #include "Entry/BoltRules.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -91,16 +92,12 @@ bool ReadJackConnect(const CKsarDBDrawStd* pStd, LONG nStrut, double s, int bCom
 
 CString PlateText3(double a, double b, double c)
 {
-  CString text;
-  text.Format("PL-%.0fx%.0fx%.0f", a, b, c);
-  return text;
+  return PlateText({a, b, c}, kSizeX);
 }
 
 CString PlateText4(double a, double b, double c, double d)
 {
-  CString text;
-  text.Format("PL-%.0fx%.0fx%.0fx%.0f", a, b, c, d);
-  return text;
+  return PlateText({a, b, c, d}, kSizeX);
 }
 
 CString HoleText(double d)

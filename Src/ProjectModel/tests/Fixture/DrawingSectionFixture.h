@@ -51,13 +51,22 @@ inline constexpr double kSectionSupportPileX = 11.0;            // the support s
 // After AddDrawingSection: the members the section cuts on the drawing level (5.0 m), each with its
 // stand and, where the figures read beam ends, its beam entity: a strut of the default type with
 // jacks straight across, bearing on the left wall's wale; an earth anchor on the left wall and a
-// raker on the right wall; two horizontal stiffeners at 5 m and 10 m under the strut with a vertical
-// stiffener down 1.5 m at each; a duct outline 1 m square under the pit floor and a two-pipe line
-// beside it; a regular deck across the pit (catalogue types 0) with a wall-borne bearing beam near
-// each wall and a pile-borne one at mid-span on a deck middle pile, two girder spans between them and
-// the record's support flags; a support middle pile at 11 m with two middle-pile stiffeners either side
-// of it and a bracing band beside it; and the middle zone: a strut, a vertical and a horizontal
-// stiffener in side view and a middle pile. Nothing without the section.
+// raker on the right wall at the level, a soil nail on the left wall and a rock bolt on the right one
+// 2.0 m up, each stand with the direction flag the section's model sync records; two horizontal stiffeners at
+// 5 m and 10 m under the strut with a vertical stiffener down 1.5 m at each; a duct outline 1 m square under
+// the pit floor and a two-pipe line beside it; a regular deck across the pit (catalogue types 0) with a
+// wall-borne bearing beam near each wall and a pile-borne one at mid-span on a deck middle pile, two girder
+// spans between them and the record's support flags; a support middle pile at 11 m with two middle-pile
+// stiffeners either side of it and a bracing band beside it; and the middle zone: a strut, a vertical and a
+// horizontal stiffener in side view and a middle pile. Nothing without the section.
 void AddDrawingSectionMembers(CTinyProject& project, LONG nSite, const CDrawingSection& section);
+
+// The tie cable's support level of AddDrawingTieStand (m).
+inline constexpr double kSectionTieLevel = 3.0;
+
+// After AddDrawingSectionMembers: a support level at kSectionTieLevel with a tie cable (catalogue type 0)
+// straight across the section between the two walls' crossing points, its beam entity bearing on the
+// left wall's wale, and its stand (walls left and right). Nothing without the section or its level.
+void AddDrawingTieStand(CTinyProject& project, LONG nSite, const CDrawingSection& section);
 
 } // namespace ksar::test

@@ -20,6 +20,7 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarWale.h"
 #include "Wall/KsarRetainingWall.h"
@@ -75,22 +76,32 @@ void AddSupports(CTinyProject& project, CKsarSppStep& step, CKsarDanmyun& danmyu
   pStand->SetRtWall1(section.pWallLeft->GetKey());
   pStand->SetRtWall2(section.pWallRight->GetKey());
 
-  CKsarSmartData* pAnchor = step.AddDataEarthAnchor(CString(), 0);
-  CKsarSmartData* pRaker = step.AddDataRaker(CString(), 0);
+  // The anchored members, each recorded with the direction flag the section's model sync gives it:
+  // the side of the wall its tip lies on, behind the wall for anchors, nails and bolts, in the pit for
+  // the raker.
   const struct
   {
     LONG nType;
     CKsarSmartData* pMember;
     CKsarRetainingWall* pWall;
-    int nDir;
-  } stands[] = {{2, pAnchor, section.pWallLeft, 0}, {3, pRaker, section.pWallRight, 1}};
+    double z;      // the stand's start level (m)
+    double dReach; // the tip from the wall's crossing point towards the pit (m)
+  } stands[] = {
+      {2, step.AddDataEarthAnchor(CString(), 0), section.pWallLeft, step.GetElevation(), -9.0},
+      {3, step.AddDataRaker(CString(), 0), section.pWallRight, step.GetElevation(), 3.0},
+      {4, step.AddDataSoilNail(CString(), 0), section.pWallLeft, 2.0, -10.0},
+      {5, step.AddDataRockBolt(CString(), 0), section.pWallRight, 2.0, -3.0},
+  };
+  const CDPoint across = (CDPoint(b) - CDPoint(a)).GetUnitVector();
   for (const auto& s : stands)
   {
     project.AddPiece(s.pMember)->SetEttKeyRef(waleEtt, CString());
     CKsarDanmyunStand* p = AddStand(danmyun, s.nType, *s.pMember, step);
     p->SetRtWall1(s.pWall->GetKey());
-    p->SetDir(s.nDir);
-    p->SetVPosStt(CVector(0.0, 0.0, step.GetElevation()));
+    const CKsarAnalysisSoilInfo& side = *danmyun.GetAnalysisSoilInfo(s.pWall->GetKey());
+    const CDPoint tip = CDPoint(side.m_vPos) + across * (side.m_ptSideDir.x * s.dReach);
+    p->SetDir(danmyun.IsSingleStandAtCrossSection(s.pWall->GetKey(), CVector(tip.x, tip.y, s.z)));
+    p->SetVPosStt(CVector(0.0, 0.0, s.z));
     p->SetWidth(3000.0);
   }
 
@@ -260,6 +271,32 @@ void AddDrawingSectionMembers(CTinyProject& project, LONG nSite, const CDrawingS
   AddUtilities(*pDanmyun, line);
   AddDeck(project, *pSite, *pDanmyun, section, line);
   AddMiddlePilesAndZone(project, *pSite, step, *pDanmyun, line);
+}
+
+void AddDrawingTieStand(CTinyProject& project, LONG nSite, const CDrawingSection& section)
+{
+  CKsarObj* pSite = project.Site(nSite);
+  CKsarDanmyun* pDanmyun = section.pSection ? section.pSection->GetDanmyun() : nullptr;
+  if (!pSite || !pDanmyun || pDanmyun->GetAnalysisSoilInfoSize() < 2 || pSite->GetSizeDataSppStep() == 0)
+    return;
+  CKsarSppStep& upper = *pSite->GetDataSppStep(LONG{0});
+  CStringList wales;
+  upper.GetWaleKeyArray(wales, section.pWallLeft->GetKey());
+  if (wales.IsEmpty())
+    return;
+  CKsarSppStep* pStep = pSite->AddDataSppStep(CString());
+  pStep->SetElevation(kSectionTieLevel);
+  const CVector a = pDanmyun->GetAnalysisSoilInfo(0)->m_vPos, b = pDanmyun->GetAnalysisSoilInfo(1)->m_vPos;
+  CKsarTieCable* pTie = pStep->AddDataTieCable(CString());
+  pTie->SetIdxDB(0);
+  pTie->SetPositionStt(CVector(a.x, a.y, kSectionTieLevel));
+  pTie->SetPositionEnd(CVector(b.x, b.y, kSectionTieLevel));
+  project.AddBeam(pTie, pTie->GetPositionStt(), pTie->GetPositionEnd())
+      ->SetEttKeyRef(upper.GetWale(wales.GetHead())->GetKeyEtt(), CString());
+  CKsarDanmyunStand* pStand = AddStand(*pDanmyun, 1, *pTie, *pStep);
+  pStand->SetRtWall1(section.pWallLeft->GetKey());
+  pStand->SetRtWall2(section.pWallRight->GetKey());
+  pStand->SetBothSide(1);
 }
 
 } // namespace ksar::test
