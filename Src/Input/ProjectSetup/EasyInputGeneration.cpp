@@ -124,6 +124,8 @@ void CInputBaseComposition::GenerateEasyInput()
   const double S = std::max(L, W) + 2.0;
   CVxHostProgressBar progress;
   progress.Start("객체 생성...");
+  // The commands of the run act on this site.
+  pManage->SetTemp(pSite);
 
   // 1-2: the natural and the excavation ground surfaces as flat squares.
   progress.SetPos(7, "원지반면 생성");

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,9 @@ class EasyInput : public ::testing::Test
 protected:
   void Open(LONG nTempType)
   {
+    m_project.WireModelToCommands();
+    if (!Site().GetLtItem())
+      Site().SetLtItem(m_project.Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
     m_project.Page(12007).SetUsedFlag(TRUE);
     m_driver.emplace(m_project.Open(12007));
     Record().m_nTempType = nTempType;
@@ -123,5 +127,59 @@ TEST_F(EasyInput, WithoutTheWizardNothingIsGenerated)
   Page().GenerateEasyInput();
   EXPECT_EQ(Site().GetSizeDataSppStep(), 0);
   EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(EasyInput, ATwoSidedSiteGetsItsWallsWalesStrutsAndRakers)
+{
+  Open(1);
+  AddRecordLevel(2.5, 0);
+  AddRecordLevel(3.0, 2);
+  m_project.ClearJournal();
+  Page().GenerateEasyInput();
+  EXPECT_EQ(CountOf(kEttKindExcavationWallFace), 2);
+  EXPECT_EQ(Site().GetRetainingWallSize(), 2);
+  EXPECT_EQ(CountOf(kEttKindGeologicColumn), 0) << "a column without layers makes no columns";
+  ASSERT_EQ(Site().GetSizeDataSppStep(), 2);
+  CKsarSppStep& level1 = *Site().GetDataSppStep(0);
+  CKsarSppStep& level2 = *Site().GetDataSppStep(1);
+  EXPECT_GT(level1.GetSizeDataStrut(), 0);
+  EXPECT_EQ(level1.GetSizeDataRaker(), 0);
+  EXPECT_EQ(level2.GetSizeDataStrut(), 0);
+  EXPECT_GT(level2.GetSizeDataRaker(), 0);
+  EXPECT_EQ(level2.GetSizeDataRakerBase(), level2.GetSizeDataRaker());
+  EXPECT_EQ(CountOf(kEttKindStrut), level1.GetSizeDataStrut());
+  EXPECT_EQ(CountOf(kEttKindRaker), level2.GetSizeDataRaker());
+  const std::vector<CString> journal = m_project.Journal();
+  auto has = [&journal](const char* pszText)
+  {
+    return std::any_of(journal.begin(), journal.end(),
+                       [&](const CString& s) { return s.Find(pszText) >= 0; });
+  };
+  EXPECT_TRUE(has("RunAction 10068 \"버팀보 생성\""));
+  EXPECT_TRUE(has("RunAction 10068 \"레이커 생성\""));
+  EXPECT_TRUE(has("StartAction 10091 \"굴착벽면 생성\""));
+}
+
+TEST_F(EasyInput, AOneSidedSiteGetsAnchorsAndRockBoltsCommittedPerWale)
+{
+  Open(0);
+  AddRecordLevel(2.5, 1);
+  AddRecordLevel(3.0, 3);
+  m_project.ClearJournal();
+  Page().GenerateEasyInput();
+  ASSERT_EQ(Site().GetSizeDataSppStep(), 2);
+  const CKsarSppStep& level1 = *Site().GetDataSppStep(0);
+  const CKsarSppStep& level2 = *Site().GetDataSppStep(1);
+  EXPECT_GT(level1.GetSizeDataEarthAnchor(), 0);
+  EXPECT_GT(level2.GetSizeDataRockBolt(), 0);
+  EXPECT_EQ(level1.GetSizeDataStrut(), 0) << "one wale has no partner";
+  EXPECT_EQ(CountOf(kEttKindEarthAnchor), level1.GetSizeDataEarthAnchor());
+  EXPECT_EQ(CountOf(kEttKindRockBolt), level2.GetSizeDataRockBolt());
+  // One commit per wale of each level.
+  const std::vector<CString> journal = m_project.Journal();
+  const auto nCommits = std::count_if(
+      journal.begin(), journal.end(),
+      [](const CString& s) { return s.Find("StartAction 10068") == 0 && s.Find("Object(s)") > 0; });
+  EXPECT_EQ(nCommits, 2);
 }
 } // namespace
