@@ -7,7 +7,9 @@
 #include "Command/CmdEttPolyline.h"
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
+#include "BoringData.h"
 #include "Command/OrbentStd.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace
@@ -181,5 +184,66 @@ TEST_F(EasyInput, AOneSidedSiteGetsAnchorsAndRockBoltsCommittedPerWale)
       journal.begin(), journal.end(),
       [](const CString& s) { return s.Find("StartAction 10068") == 0 && s.Find("Object(s)") > 0; });
   EXPECT_EQ(nCommits, 2);
+}
+
+TEST_F(EasyInput, APierGetsStrutsAtItsFourCornersAndARepeatUsesItsOwnLevels)
+{
+  Open(2);
+  AddRecordLevel(2.5, 0);
+  Page().GenerateEasyInput();
+  ASSERT_EQ(Site().GetSizeDataSppStep(), 1);
+  CKsarSppStep& level = *Site().GetDataSppStep(0);
+  ASSERT_GT(level.GetSizeDataStrut(), 0);
+  // Every strut joins two neighbouring wales; the four corners give four pairs.
+  std::set<std::pair<CString, CString>> pairs;
+  for (POSITION pos = level.m_mapStrut.GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    level.m_mapStrut.GetNextAssoc(pos, strKey, pValue);
+    const auto* pStrut = static_cast<CKsarSmartData*>(pValue);
+    const CVxEntityObj* pEtt = m_project.Manage().GetEtt(pStrut->GetKeyEtt());
+    ASSERT_NE(pEtt, nullptr);
+    EXPECT_NE(pEtt->GetEttKeyRefFirst(), pEtt->GetEttKeyRefSecond());
+    pairs.emplace(std::min(pEtt->GetEttKeyRefFirst(), pEtt->GetEttKeyRefSecond()),
+                  std::max(pEtt->GetEttKeyRefFirst(), pEtt->GetEttKeyRefSecond()));
+  }
+  EXPECT_EQ(pairs.size(), 4u);
+
+  const LONG nFirstRun = level.GetSizeDataStrut();
+  Page().GenerateEasyInput();
+  ASSERT_EQ(Site().GetSizeDataSppStep(), 2);
+  EXPECT_EQ(Site().GetDataSppStep(0)->GetSizeDataStrut(), nFirstRun) << "the first run's level is left alone";
+  EXPECT_GT(Site().GetDataSppStep(1)->GetSizeDataStrut(), 0) << "the second run places on its own level";
+}
+
+TEST_F(EasyInput, TwoColumnsBeyondTheEndsCarryTheLayersAndTheWater)
+{
+  Open(1);
+  Record().MakeBoring(2);
+  Record().m_bWater = 1;
+  Record().m_dDepthWater = 3.0;
+  Page().GenerateEasyInput();
+  CStringArray keys;
+  m_project.Root().GetArrKeyGeoColSec(keys);
+  ASSERT_EQ(keys.GetSize(), 2);
+  std::set<double> ys;
+  std::set<CString> names;
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    CKsarGeologicColSec* pColumn = m_project.Root().GetGeoColSec(keys[i]);
+    EXPECT_EQ(pColumn->GetSizeBoring(), 2);
+    EXPECT_DOUBLE_EQ(pColumn->GetBoringDataEx()->m_dELTop, 10.0);
+    EXPECT_DOUBLE_EQ(pColumn->GetBoringDataEx()->m_dELWater, 7.0);
+    ys.insert(pColumn->m_dY);
+    names.insert(pColumn->GetBoringDataEx()->m_strName);
+  }
+  EXPECT_EQ(ys, (std::set<double>{-6.0, 6.0}));
+  EXPECT_EQ(names, (std::set<CString>{"TP-1", "TP-2"}));
+  EXPECT_EQ(CountOf(kEttKindGeologicColumn), 2);
+  EXPECT_EQ(CountOf(kEttKindColumnGroupCell), 1);
+  EXPECT_EQ(CountOf(kEttKindStratumCell), 2) << "one cell per layer";
+  EXPECT_EQ(CountOf(kEttKindGroundWaterCell), 1);
+  EXPECT_DOUBLE_EQ(m_project.Root().GetWidthStratum(), 12.0);
 }
 } // namespace
