@@ -448,10 +448,6 @@ void CInputBaseComposition::CommitAndCutback(const char* pszName)
   CPtrArray etts;
   for (INT_PTR i = 0; i < pManage->GetObjForNextActionCount(); ++i)
     etts.Add(pManage->GetObjForNextAction(i));
-  CCmdActBase* pAction = pManage->CreateAction(kCmdActionCommit, 0);
   // The cut-backs join the creation's step.
-  pManage->SetActForSubAction(pAction);
-  pManage->RunAction(pAction, pszName);
-  ApplyCutbackEtts(pAction, etts);
-  pManage->SetActForSubAction(nullptr);
+  CommitCreatedMembers(*pManage, pszName, [&](CCmdActBase& action) { ApplyCutbackEtts(&action, etts); });
 }

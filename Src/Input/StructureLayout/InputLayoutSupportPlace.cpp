@@ -12,6 +12,7 @@
 #include "Commands/InputCommands.h"
 #include "Commands/RakerBaseEntity.h"
 #include "Commands/StrutEntity.h"
+#include "Commands/SupportingActions.h"
 #include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 #include "Commands/SupportLevelEntities.h"
@@ -253,13 +254,8 @@ void CInputLayoutSupport::PlaceBetweenWales(LONG nKind, const std::vector<CKsarS
       pManage->AddObjForNextAction(pEtt);
     }
   }
-  const INT_PTR nCreated = pManage->GetObjForNextActionCount();
-  if (nCreated > 0)
-  {
-    CString strName;
-    strName.Format("Create %d Object(s)", static_cast<int>(nCreated));
-    pManage->StartAction(kCmdActionCommit, strName, 0);
-  }
+  if (pManage->GetObjForNextActionCount() > 0)
+    CommitCreatedMembers(*pManage, nullptr);
   progress.Stop();
 }
 
@@ -414,22 +410,16 @@ void CInputLayoutSupport::PlaceOnWales(LONG nKind, const std::vector<CKsarSppSte
         hiddenWales.push_back(pWaleEtt);
     }
   }
-  CCmdActBase* pAction = pManage->CreateAction(kCmdActionCommit, 0);
-  const INT_PTR nCreated = pManage->GetObjForNextActionCount();
-  if (pAction && nCreated > 0)
-  {
-    CString strName;
-    strName.Format("Create %d Object(s)", static_cast<int>(nCreated));
-    // The action stays open while its wales are hidden, so creating and hiding are one step.
-    pManage->SetActForSubAction(pAction);
-    pManage->RunAction(pAction, strName);
-    for (CSmartBeamWale* pWale : hiddenWales)
-    {
-      pManage->AddObjForNextAction(pWale);
-      pAction->StartSubAction(kCmdActionModify, "Modify Wale", 0);
-      HideInStep(*pAction, *pWale);
-    }
-    pManage->SetActForSubAction(nullptr);
-  }
+  // The wales are hidden inside the creation's step, so undo brings both back.
+  CommitCreatedMembers(*pManage, nullptr,
+                       [&](CCmdActBase& action)
+                       {
+                         for (CSmartBeamWale* pWale : hiddenWales)
+                         {
+                           pManage->AddObjForNextAction(pWale);
+                           action.StartSubAction(kCmdActionModify, "Modify Wale", 0);
+                           HideInStep(action, *pWale);
+                         }
+                       });
   progress.Stop();
 }

@@ -7,6 +7,8 @@
 #include "Commands/TendonEntities.h"
 
 #include "Command/CmdManage.h"
+#include "Member/EraseTakeOut.h"
+#include "Member/KsarSmartData.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
@@ -99,11 +101,34 @@ void CCmdActSupporting::TotalAction(const CString& strKeyEttWale)
                               [&](const CSmartMemberEntity* pEtt)
                               { return pEtt->GetEttKeyRefFirst() == strKeyEttWale; }),
                m_made.end());
-  if (nCount == 0)
+  // The commit's CreateAction may end this created action: nothing of it is used afterwards.
+  if (nCount > 0)
+    CommitCreatedMembers(*pManage, nullptr);
+}
+
+void CommitCreatedMembers(CCmdManage& manage, const char* pszName,
+                          const std::function<void(CCmdActBase&)>& fnInside)
+{
+  const INT_PTR nCount = manage.GetObjForNextActionCount();
+  std::vector<CKsarSmartData*> members;
+  for (INT_PTR i = 0; i < nCount; ++i)
+    if (const auto* pEtt = dynamic_cast<const CSmartMemberEntity*>(manage.GetObjForNextAction(i)))
+      if (auto* pMember = dynamic_cast<CKsarSmartData*>(pEtt->GetSyncData()))
+        members.push_back(pMember);
+  CCmdActBase* pAction = manage.CreateAction(kCmdActionCommit, 0);
+  if (!pAction || nCount == 0)
     return;
-  CString strName;
-  strName.Format("Create %d Object(s)", static_cast<int>(nCount));
-  pManage->StartAction(kCmdActionCommit, strName, 0);
+  CString strName = pszName ? CString(pszName) : CString();
+  if (!pszName)
+    strName.Format("Create %d Object(s)", static_cast<int>(nCount));
+  // The action stays open until everything of the step is in it.
+  manage.SetActForSubAction(pAction);
+  manage.RunAction(pAction, strName);
+  for (CKsarSmartData* pMember : members)
+    pAction->GetStep().AddAddedCompanion(KeepAddedForUndo(*pMember));
+  if (fnInside)
+    fnInside(*pAction);
+  manage.SetActForSubAction(nullptr);
 }
 
 // ---- struts ---------------------------------------------------------------------------------------

@@ -9,8 +9,10 @@
 #include "String.h"
 #include "Types.h"
 
+#include <functional>
 #include <vector>
 
+class CCmdManage;
 class CKsarObj;
 class CSmartMemberEntity;
 class CTwVector;
@@ -24,8 +26,9 @@ inline constexpr LONG kCmdActionRockBolt = 10042;
 class CCmdActSupporting : public CCmdActInteractive
 {
 public:
-  // Commits the entities made on the wale of the entity key (those not committed yet) as one step
-  // ("Create %ld Object(s)"); nothing when none were made.
+  // Commits the entities made on the wale of the entity key (those not committed yet) with their
+  // members as one step ("Create %ld Object(s)"); nothing when none were made. The commit replaces
+  // the manager's created action, so a created action must not be used after its total.
   void TotalAction(const CString& strKeyEttWale);
 
 protected:
@@ -75,6 +78,13 @@ public:
   void CreateDataAndEtt(LONG nIdxDB, const CString& strWallKey, const CString& strStepKey,
                         const CString& strWaleKey);
 };
+
+// Commits the manager's list of created entities as one step under the name ("Create %ld
+// Object(s)" when null), the members behind them filed so that the undo takes them out as well and
+// the redo puts them back; fnInside runs inside the step (sub-actions, hidden entities). Nothing for
+// an empty list.
+void CommitCreatedMembers(CCmdManage& manage, const char* pszName,
+                          const std::function<void(CCmdActBase&)>& fnInside = {});
 
 // Registers the four actions (RegisterInputCommands).
 void RegisterSupportingActions();

@@ -180,9 +180,9 @@ TEST_F(EasyInput, AOneSidedSiteGetsAnchorsAndRockBoltsCommittedPerWale)
   EXPECT_EQ(CountOf(kEttKindRockBolt), level2.GetSizeDataRockBolt());
   // One commit per wale of each level.
   const std::vector<CString> journal = m_project.Journal();
-  const auto nCommits = std::count_if(
-      journal.begin(), journal.end(),
-      [](const CString& s) { return s.Find("StartAction 10068") == 0 && s.Find("Object(s)") > 0; });
+  const auto nCommits = std::count_if(journal.begin(), journal.end(),
+                                      [](const CString& s)
+                                      { return s.Find("RunAction 10068") == 0 && s.Find("Object(s)") > 0; });
   EXPECT_EQ(nCommits, 2);
 }
 

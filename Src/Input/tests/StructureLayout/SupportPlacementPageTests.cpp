@@ -250,8 +250,14 @@ TEST_F(SupportPage, StrutsAlongTheMiddleLineAlternateTheirJacksInOneStep)
     EXPECT_EQ(pEtt->GetEttKeyRefFirst(), pWaleA->GetKeyEtt());
     EXPECT_EQ(pEtt->GetEttKeyRefSecond(), pWaleB->GetKeyEtt());
   }
-  EXPECT_EQ(m_project.Journal(),
-            std::vector<CString>{"StartAction 10068 \"Create 4 Object(s)\" 0 [4 objects]"});
+  EXPECT_EQ(
+      m_project.Journal(),
+      (std::vector<CString>{"CreateAction 10068 0", "RunAction 10068 \"Create 4 Object(s)\" [4 objects]"}));
+  // The undo takes the struts out of the level with their entities; the redo brings them back.
+  ASSERT_TRUE(Manage().GetHistory().Undo(Manage()));
+  EXPECT_EQ(level.GetSizeDataStrut(), 0);
+  ASSERT_TRUE(Manage().GetHistory().Redo(Manage()));
+  EXPECT_EQ(level.GetSizeDataStrut(), 4);
 }
 
 } // namespace
@@ -362,8 +368,7 @@ TEST_F(SupportAlongLine, TieCablesReachThroughBothWalesToTheirFarFaces)
     EXPECT_EQ(pEtt->GetEttKeyRefFirst(), a.GetKey());
     EXPECT_EQ(pEtt->GetEttKeyRefSecond(), b.GetKey());
   }
-  EXPECT_EQ(m_project.Journal(),
-            std::vector<CString>{"StartAction 10068 \"Create 2 Object(s)\" 0 [2 objects]"});
+  EXPECT_EQ(m_project.Journal().back(), "RunAction 10068 \"Create 2 Object(s)\" [2 objects]");
   EXPECT_EQ(NewUndoSteps(), 1u);
 }
 
@@ -402,9 +407,11 @@ TEST_F(SupportAlongLine, SoilNailsGoIntoTheGroundAndHideTheirWalesInTheSameStep)
   EXPECT_TRUE(WaleEtt(*m_pWaleA).IsVisible());
   EXPECT_TRUE(WaleEtt(*m_pWaleB).IsVisible());
   EXPECT_EQ(Manage().GetEtt(strNailEtt), nullptr) << "the nails' entities leave with the undo";
+  EXPECT_EQ(Level(m_level1).GetSizeDataSoilNail(), 0) << "and so do the nails";
   ASSERT_TRUE(Manage().GetHistory().Redo(Manage()));
   EXPECT_FALSE(WaleEtt(*m_pWaleA).IsVisible());
   EXPECT_NE(Manage().GetEtt(strNailEtt), nullptr);
+  EXPECT_EQ(Level(m_level1).GetSizeDataSoilNail(), 4);
 }
 
 TEST_F(SupportAlongLine, RockBoltsGoOnlyOnThePickedWalesAndNeedABoltType)

@@ -117,8 +117,8 @@ TEST_F(SupportingActions, AnchorsAndBoltsAreCommittedPerWaleByTheTotal)
     EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nUndo) << "no member was made on wale B";
     pAction->TotalAction(m_pWaleA->GetKeyEtt());
     CString strCommit;
-    strCommit.Format("StartAction 10068 \"Create %d Object(s)\" 0 [%d objects]",
-                     static_cast<int>(made.GetSize()), static_cast<int>(made.GetSize()));
+    strCommit.Format("RunAction 10068 \"Create %d Object(s)\" [%d objects]", static_cast<int>(made.GetSize()),
+                     static_cast<int>(made.GetSize()));
     EXPECT_EQ(m_project.Journal().back(), strCommit);
     EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nUndo + 1);
     Manage().FinishAction();
