@@ -7,6 +7,7 @@
 #include "Commands/TendonEntities.h"
 
 #include "Command/CmdManage.h"
+#include "Maps.h"
 #include "Member/EraseTakeOut.h"
 #include "Member/KsarSmartData.h"
 #include "Root/KsarDataStd.h"
@@ -161,41 +162,55 @@ void CCmdActSupportingStrut::CreateDataAndEtt(LONG nTempObj, LONG nIdxDB, CTwVec
 
 // ---- earth anchors, rakers and rock bolts ---------------------------------------------------------
 
-void CCmdActSupportingEarthAnchor::CreateDataAndEtt(LONG nIdxDB, const CString& strWallKey,
-                                                    const CString& strStepKey, const CString& strWaleKey)
+template <class TEtt, class TMember>
+std::vector<std::pair<TMember*, TEtt*>>
+CCmdActSupporting::LayOutOnWale(const CString& strStepKey, const CString& strWaleKey,
+                                CMapStringToPtr CKsarSppStep::*pMap,
+                                const std::function<void(CKsarObj&)>& fnLayout)
 {
+  std::vector<std::pair<TMember*, TEtt*>> made;
   CKsarObj* pSite = GetSite();
   CKsarSppStep* pStep = pSite ? pSite->GetDataSppStepKey(strStepKey) : nullptr;
   if (!pStep)
-    return;
-  const std::set<CString> before = KeysOf(pStep->m_mapEarthAnchor);
-  CString strGroup;
-  pSite->SetDefaultEarthAnchor(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
+    return made;
+  const std::set<CString> before = KeysOf(pStep->*pMap);
+  fnLayout(*pSite);
   const CString strEttWale = GetKeyEttWale(strStepKey, strWaleKey);
-  for (CKsarEarthAnchor* pAnchor : NewMembers<CKsarEarthAnchor>(pStep->m_mapEarthAnchor, before))
+  for (TMember* pMember : NewMembers<TMember>(pStep->*pMap, before))
   {
-    auto* pEtt = new CSmartBeamEarthAnchor;
-    pAnchor->SetKeyEtt(pEtt->GetKey());
-    AddMade(pEtt, pAnchor->GetName(), strStepKey, pAnchor->GetKey(), strEttWale);
+    auto* pEtt = new TEtt;
+    pMember->SetKeyEtt(pEtt->GetKey());
+    AddMade(pEtt, pMember->GetName(), strStepKey, pMember->GetKey(), strEttWale);
+    made.emplace_back(pMember, pEtt);
   }
+  return made;
+}
+
+void CCmdActSupportingEarthAnchor::CreateDataAndEtt(LONG nIdxDB, const CString& strWallKey,
+                                                    const CString& strStepKey, const CString& strWaleKey)
+{
+  LayOutOnWale<CSmartBeamEarthAnchor, CKsarEarthAnchor>(
+      strStepKey, strWaleKey, &CKsarSppStep::m_mapEarthAnchor,
+      [&](CKsarObj& site)
+      {
+        CString strGroup;
+        site.SetDefaultEarthAnchor(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup);
+      });
 }
 
 void CCmdActSupportingRaker::CreateDataAndEtt(LONG nIdxDB, const CString& strWallKey,
                                               const CString& strStepKey, const CString& strWaleKey)
 {
-  CKsarObj* pSite = GetSite();
-  CKsarSppStep* pStep = pSite ? pSite->GetDataSppStepKey(strStepKey) : nullptr;
-  if (!pStep)
-    return;
-  const std::set<CString> before = KeysOf(pStep->m_mapRaker);
-  CString strGroup;
-  pSite->SetDefaultRaker(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup, 0);
-  const CString strEttWale = GetKeyEttWale(strStepKey, strWaleKey);
-  for (CKsarRaker* pRaker : NewMembers<CKsarRaker>(pStep->m_mapRaker, before))
+  const auto made = LayOutOnWale<CSmartBeamRaker, CKsarRaker>(
+      strStepKey, strWaleKey, &CKsarSppStep::m_mapRaker,
+      [&](CKsarObj& site)
+      {
+        CString strGroup;
+        site.SetDefaultRaker(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup, 0);
+      });
+  CKsarSppStep* pStep = made.empty() ? nullptr : GetSite()->GetDataSppStepKey(strStepKey);
+  for (const auto& [pRaker, pEtt] : made)
   {
-    auto* pEtt = new CSmartBeamRaker;
-    pRaker->SetKeyEtt(pEtt->GetKey());
-    AddMade(pEtt, pRaker->GetName(), strStepKey, pRaker->GetKey(), strEttWale);
     CKsarRakerBase* pBase = pStep->AddDataRakerBase(0);
     pBase->SetGroupName(pRaker->GetGroupName());
     auto* pBaseEtt = new CSmartBeamRakerBase;
@@ -210,20 +225,13 @@ void CCmdActSupportingRaker::CreateDataAndEtt(LONG nIdxDB, const CString& strWal
 void CCmdActSupportingRockBolt::CreateDataAndEtt(LONG nIdxDB, const CString& strWallKey,
                                                  const CString& strStepKey, const CString& strWaleKey)
 {
-  CKsarObj* pSite = GetSite();
-  CKsarSppStep* pStep = pSite ? pSite->GetDataSppStepKey(strStepKey) : nullptr;
-  if (!pStep)
-    return;
-  const std::set<CString> before = KeysOf(pStep->m_mapRockBolt);
-  CString strGroup;
-  pSite->SetDefaultRockBolt(strWallKey, strStepKey, strWaleKey, nIdxDB, strGroup, 0);
-  const CString strEttWale = GetKeyEttWale(strStepKey, strWaleKey);
-  for (CKsarRockBolt* pBolt : NewMembers<CKsarRockBolt>(pStep->m_mapRockBolt, before))
-  {
-    auto* pEtt = new CSmartBeamRockBolt;
-    pBolt->SetKeyEtt(pEtt->GetKey());
-    AddMade(pEtt, pBolt->GetName(), strStepKey, pBolt->GetKey(), strEttWale);
-  }
+  LayOutOnWale<CSmartBeamRockBolt, CKsarRockBolt>(strStepKey, strWaleKey, &CKsarSppStep::m_mapRockBolt,
+                                                  [&](CKsarObj& site)
+                                                  {
+                                                    CString strGroup;
+                                                    site.SetDefaultRockBolt(strWallKey, strStepKey,
+                                                                            strWaleKey, nIdxDB, strGroup, 0);
+                                                  });
 }
 
 void RegisterSupportingActions()

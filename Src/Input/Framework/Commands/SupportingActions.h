@@ -10,10 +10,13 @@
 #include "Types.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CCmdManage;
 class CKsarObj;
+class CKsarSppStep;
+class CMapStringToPtr;
 class CSmartMemberEntity;
 class CTwVector;
 
@@ -40,6 +43,14 @@ protected:
   // it and remembers it for TotalAction.
   void AddMade(CSmartMemberEntity* pEtt, const CString& strName, const CString& strStepKey,
                const CString& strMemberKey, const CString& strKeyEttWale);
+
+  // Runs the model's layout, which adds members to the level's map (pMap), and gives every new
+  // member an entity of TEtt on the wale; the new members and their entities, in map order. Empty
+  // without the site or the level.
+  template <class TEtt, class TMember>
+  std::vector<std::pair<TMember*, TEtt*>> LayOutOnWale(const CString& strStepKey, const CString& strWaleKey,
+                                                       CMapStringToPtr CKsarSppStep::*pMap,
+                                                       const std::function<void(CKsarObj&)>& fnLayout);
 
   std::vector<CSmartMemberEntity*> m_made;
 };
