@@ -68,9 +68,10 @@ public:
   // With the wizard on, the page is left only when the record passes its check.
   void OnButtonNext() override;
   void OnButtonPrev() override;
-  // The quick-input generation of the current site from its record; the support-layout pages supply
-  // it, until then it generates nothing.
-  void GenerateEasyInput() {}
+  // The quick-input generation of the current site from its record (nothing with the wizard off):
+  // ground surfaces, faces, columns, strata and water, walls, levels, wales and the supports of
+  // every level, the supports placed on the levels this run made.
+  void GenerateEasyInput();
   BOOL IsWizard() const { return m_nWizard != 0; }
 
   CGridCtrlMng m_Grid;
@@ -101,6 +102,9 @@ private:
   // The site's entities erased as one step, the undo history dropped.
   void EraseSiteEntities(CKsarObj& site);
   INT_PTR GetSiteCount() const;
+  // Commits the manager's list of created entities under the name and cuts each back at both ends,
+  // all in one step; nothing for an empty list.
+  void CommitAndCutback(const char* pszName);
 
   // ---- the quick-input wizard (ProjectSetup/InputBaseCompositionWizard.cpp) ----
   void OnCheckWizard();

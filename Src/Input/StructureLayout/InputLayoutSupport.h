@@ -45,6 +45,7 @@ public:
   static constexpr const char* kSelectPlaceMenu = "지보재 배치 메뉴에서 서브메뉴를 선택해 주세요.";
   static constexpr const char* kSelectSubMenu = "입력 트리에서 서브메뉴를 선택해 주세요.";
   static constexpr const char* kAnchorLengthMessage = "앵커 길이는 0 이상이어야 합니다.";
+  static constexpr const char* kNoRockBoltType = "록볼트 형식이 없습니다.";
   static constexpr const char* kAllLevels = "(전체)";
   static constexpr const char* kNoLine = "(NULL)";
   static constexpr COLORREF kReadOnlyColour = RGB(255, 242, 200);
@@ -149,14 +150,16 @@ private:
   void FillGeoColCombo();
   void SetEnableControls();
   void SetAnchorGrid();
-  // Struts between neighbouring cuts of each station plane (point, unit normal; m) with the wales
-  // of each level.
-  void PlaceStruts(const std::vector<CKsarSppStep*>& levels, const std::vector<double>& stations,
-                   const std::vector<std::pair<CVector, CVector>>& planes);
-  // An earth anchor at every cut of the level's wales (the picked wales when any are picked), with
-  // its free length past the failure plane and its default anchorage and head lengths.
-  void PlaceEarthAnchors(const std::vector<CKsarSppStep*>& levels, const std::vector<double>& stations,
+  // Struts or tie cables (nKind) between neighbouring cuts of each station plane (point, unit
+  // normal; m) with the wales of each level.
+  void PlaceBetweenWales(LONG nKind, const std::vector<CKsarSppStep*>& levels,
+                         const std::vector<double>& stations,
                          const std::vector<std::pair<CVector, CVector>>& planes);
+  // A raker, earth anchor, rock bolt or soil nail (nKind) at every cut of the level's wales (the
+  // picked wales when any are picked) with its defaults; the wales that received bolts or nails are
+  // hidden in the same step.
+  void PlaceOnWales(LONG nKind, const std::vector<CKsarSppStep*>& levels, const std::vector<double>& stations,
+                    const std::vector<std::pair<CVector, CVector>>& planes);
   BOOL SaveAnchorGrid();
 
   CStringArray m_arrKeyWall;

@@ -6,11 +6,14 @@
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/GroundEntities.h"
 #include "Commands/ModifyMembers.h"
+#include "Commands/RakerBaseEntity.h"
 #include "Commands/RetWallLayout.h"
 #include "Commands/SmartMemberEntity.h"
 #include "Commands/StiffenerEntities.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
+#include "Commands/SupportingActions.h"
+#include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
 
@@ -146,7 +149,14 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamStiffnerHorizontal>();
   RegisterEntityClass<CSmartBeamStiffnerVertical>();
   RegisterEntityClass<CSmartBeamStrutBracing>();
+  RegisterEntityClass<CSmartBeamTMidPile>();
   RegisterEntityClass<CSmartBeamStrut>();
+  RegisterEntityClass<CSmartBeamRaker>();
+  RegisterEntityClass<CSmartBeamRakerBase>();
+  RegisterEntityClass<CSmartBeamTieCable>();
+  RegisterEntityClass<CSmartBeamEarthAnchor>();
+  RegisterEntityClass<CSmartBeamRockBolt>();
+  RegisterEntityClass<CSmartBeamSoilNail>();
 }
 
 } // namespace
@@ -210,4 +220,5 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionDivideVert, [] { return std::make_unique<CCmdActDivideFaces>(); });
   RegisterCmdAction(kCmdActionLayoutWalls, [] { return std::make_unique<CCmdActLayoutWalls>(); });
   RegisterCmdAction(kCmdActionReplaceSidePiles, [] { return std::make_unique<CCmdActReplaceSidePiles>(); });
+  RegisterSupportingActions();
 }

@@ -12,7 +12,10 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTMidPile.h"
+#include "Support/KsarTieCable.h"
 #include "VxRenderData.h"
 
 namespace
@@ -59,6 +62,12 @@ void CSmartBeamStrutMember::GetRenderData(CVxRenderData& data) const
   else if (const auto* p = dynamic_cast<const CKsarStrutBracing*>(pMember))
     pBeam = p->GetDBMatBeam();
   else if (const auto* p = dynamic_cast<const CKsarStrut*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarRaker*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarTieCable*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarTMidPile*>(pMember))
     pBeam = p->GetDBMatBeam();
   // The solid runs between the ends less their cut-backs.
   CVector d = GetPositionEnd() - GetPositionStt();
@@ -112,4 +121,20 @@ BOOL CSmartBeamStrutBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
   CKsarStrutBracing* pBracing = pStep ? pStep->GetDataHBracing(GetKeyData()) : nullptr;
   SetSyncData(pBracing);
   return pBracing && pStep->GetVPosHBracing(GetKeyData(), vStt, vEnd);
+}
+
+// ---- middle piles ---------------------------------------------------------------------------------
+
+CSmartBeamTMidPile::CSmartBeamTMidPile() : CSmartBeamStrutMember(kEttKindStrutMidPile) {}
+
+BOOL CSmartBeamTMidPile::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  const CKsarObj* pSite = GetEntitySite(*this);
+  CKsarTMidPile* pPile = pSite ? pSite->GetDataMidPile(GetKeyData()) : nullptr;
+  SetSyncData(pPile);
+  if (!pPile)
+    return FALSE;
+  vStt = pPile->GetPositionStt();
+  vEnd = pPile->GetPositionEnd();
+  return TRUE;
 }

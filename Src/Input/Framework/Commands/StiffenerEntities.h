@@ -1,6 +1,7 @@
 // The entities of the members that stiffen the struts of a level: the horizontal stiffener between
-// two struts (151), the vertical stiffener at a strut crossing (152) and the strut bracing (157).
-// Each finds its member on the entity's level and draws its section between its ends.
+// two struts (151), the vertical stiffener at a strut crossing (152), the strut bracing (157) and
+// the middle pile the struts rest on (138). Each finds its member (on the entity's level, the pile
+// on the site) and draws its section between its ends.
 #pragma once
 
 #include "Commands/SmartMemberEntity.h"
@@ -55,5 +56,17 @@ public:
   BOOL Make() override { return MakeFromMember(); }
 
 protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+class CSmartBeamTMidPile : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamTMidPile();
+  CString GetRuntimeClassName() const override { return "CSmartBeamTMidPile"; }
+  BOOL Make() override { return MakeFromMember(); }
+
+protected:
+  // From the pile's top down to its toe.
   BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
 };

@@ -1,11 +1,14 @@
-// The strut entity: its ends from the strut, its cut-backs from the wales at its ends.
+// The strut, raker and tie-cable entities: their ends from their members, the cut-backs of struts
+// and rakers from the wales at their ends.
 #include "Commands/StrutEntity.h"
 
 #include "Commands/WaleEntity.h"
 
 #include "Command/MemberEttKinds.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "VxEttManage.h"
 
 #include <cmath>
@@ -62,4 +65,34 @@ void CSmartBeamStrut::OptimizeCutback(int nEnd, const CPtrList& related)
   }
   SetCutbackLength(nEnd == 0 ? dCut : GetCutbackLengthStt(), nEnd == 0 ? GetCutbackLengthEnd() : dCut);
   Invalidate();
+}
+
+// ---- rakers and tie cables ------------------------------------------------------------------------
+
+CSmartBeamRaker::CSmartBeamRaker() : CSmartBeamStrut(kEttKindRaker) {}
+
+BOOL CSmartBeamRaker::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarRaker* pRaker = pStep ? pStep->GetDataRaker(GetKeyData()) : nullptr;
+  SetSyncData(pRaker);
+  if (!pRaker)
+    return FALSE;
+  vStt = pRaker->GetPositionStt();
+  vEnd = pRaker->GetPositionEnd();
+  return TRUE;
+}
+
+CSmartBeamTieCable::CSmartBeamTieCable() : CSmartBeamStrutMember(kEttKindTieCable) {}
+
+BOOL CSmartBeamTieCable::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarTieCable* pCable = pStep ? pStep->GetDataTieCable(GetKeyData()) : nullptr;
+  SetSyncData(pCable);
+  if (!pCable)
+    return FALSE;
+  vStt = pCable->GetPositionStt();
+  vEnd = pCable->GetPositionEnd();
+  return TRUE;
 }

@@ -1,5 +1,5 @@
 // The strut entity (kind 141): the strut's section between its two positions, its ends cut back to
-// the faces of the wales they bear on.
+// the faces of the wales they bear on. The raker (142) and tie cable (147) share its wale ends.
 #pragma once
 
 #include "Commands/StiffenerEntities.h"
@@ -20,6 +20,34 @@ public:
   // over the cosine between the strut axis and the wale's plan normal; 0 without that wale or for a
   // strut along it.
   void OptimizeCutback(int nEnd, const CPtrList& related) override;
+
+protected:
+  explicit CSmartBeamStrut(VxEttKind kind) : CSmartBeamStrutMember(kind) {}
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+// The raker (142): from its head on the wale (first reference) down to its foot; the head is cut
+// back to the wale's face like a strut's end.
+class CSmartBeamRaker : public CSmartBeamStrut
+{
+public:
+  CSmartBeamRaker();
+  CString GetRuntimeClassName() const override { return "CSmartBeamRaker"; }
+  void SetKeyEttWale(const CString& strKeyEtt) { SetKeyWale1(strKeyEtt); }
+
+protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+// The tie cable (147): between its two positions, which lie beyond the faces of its two wales.
+class CSmartBeamTieCable : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamTieCable();
+  CString GetRuntimeClassName() const override { return "CSmartBeamTieCable"; }
+  void SetKeyEttWale1(const CString& strKeyEtt) { SetEttKeyRef(strKeyEtt, GetEttKeyRefSecond()); }
+  void SetKeyEttWale2(const CString& strKeyEtt) { SetEttKeyRef(GetEttKeyRefFirst(), strKeyEtt); }
+  BOOL Make() override { return MakeFromMember(); }
 
 protected:
   BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;

@@ -1,24 +1,33 @@
 // The support placement page: the kind from the input tree with its controls and commands, the
 // anchor table's listing, editing and refusals, the stations of a placement along an alignment and
-// the struts it places between the wales as one step.
+// the supports of every kind it places on the wales as one step.
 #include "InputTestProject.h"
+#include "SupportPageFixture.h"
 
 #include "StructureLayout/InputLayoutSupport.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
 #include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
 #include "Fixture/SiteSupportFixture.h"
 #include "LineInfoApp.h"
 #include "MessageBox.h"
+#include "Records/Anchor/KsarDBRockBolt.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
+#include "Support/MemberCatalogue.h"
 #include "VxLtEntityItem.h"
+#include "VxRenderData.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <gtest/gtest.h>
@@ -27,125 +36,10 @@
 #include <cmath>
 #include <optional>
 
+using namespace ksar::test;
+
 namespace
 {
-
-class SupportPage : public ::testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    m_project.WireModelToCommands();
-    Site().SetLtItem(Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
-    m_wallA = AddWall("W 1", CVector(0, 0, 10), CVector(20, 0, 10));
-    m_wallB = AddWall("W 2", CVector(20, 8, 10), CVector(0, 8, 10));
-    m_level1 = AddLevel(7.5);
-    m_level2 = AddLevel(5.0);
-  }
-  void OpenPage() { m_user.emplace(m_project.Open(12015)); }
-  CInputLayoutSupport& Page() { return *m_project.Input().GetDialogAs<CInputLayoutSupport>(12015); }
-  CCmdManage& Manage() { return m_project.Manage(); }
-  CKsarObj& Site() { return *m_project.Root().GetTempObj(0); }
-  CKsarSppStep& Level(const CString& strKey) { return *Site().GetDataSppStepKey(strKey); }
-  CRecordingMessageBox& Boxes() { return *static_cast<CRecordingMessageBox*>(m_boxes.Get()); }
-
-  // Selects an item under the tree text of a kind (or an item of no kind) and refreshes the page.
-  void SelectKind(const char* pszText)
-  {
-    CXTTreeCtrl& tree = m_project.InputTree();
-    HTREEITEM hItem = tree.InsertItem(pszText);
-    tree.SelectItem(tree.InsertItem("type", hItem));
-    Page().SetDataInit();
-  }
-  CString AddWall(const CString& strName, const CVector& a, const CVector& b)
-  {
-    CKsarRetainingWall* pWall = ksar::test::AddSiteWall(Site(), a, b, 0.0);
-    pWall->SetWallName(strName);
-    auto* pEtt = new CSmartBeamRetWall;
-    pEtt->SetTempObj(&Site());
-    pEtt->Create(pWall->GetKey());
-    pWall->SetKeyEtt(pEtt->GetKey());
-    Site().GetLtItem()->TakeLtEtt(pEtt, strName);
-    return pWall->GetKey();
-  }
-  CString AddLevel(double dElevation)
-  {
-    CKsarSppStep* pStep = Site().AddDataSppStep(CString());
-    pStep->SetElevation(dElevation);
-    return pStep->GetKey();
-  }
-  // A wale along the whole wall on the level, with its entity.
-  CKsarWale* AddWale(const CString& strLevel, const CString& strWall)
-  {
-    CKsarSppStep& step = Level(strLevel);
-    CKsarWale* pWale = step.AddWale();
-    const double z = step.GetElevation() - 10.0;
-    pWale->SetDistStt(CVector(0.0, 0.2, z));
-    pWale->SetDistEnd(CVector(20.0, 0.2, z));
-    pWale->SetLength(20.0);
-    pWale->SetBeamCount(1);
-    auto* pEtt = new CSmartBeamWale;
-    pEtt->SetTempObj(&Site());
-    pEtt->SetKeyData(pWale->GetKey());
-    pEtt->SetKeyEttRetWall(Site().GetRetainingWall(strWall)->GetKeyEtt());
-    pEtt->SetRfKeySppStep(strLevel);
-    Site().GetLtItem()->TakeLtEtt(pEtt, "wale");
-    pWale->SetKeyEtt(pEtt->GetKey());
-    pEtt->Create();
-    return pWale;
-  }
-  // An anchor on the wale with its entity; nType is its catalogue type index.
-  CKsarEarthAnchor* AddAnchor(const CString& strLevel, const CKsarWale& wale, const CString& strName,
-                              LONG nType = 0)
-  {
-    CKsarEarthAnchor* pAnchor = Level(strLevel).AddDataEarthAnchor(CString(), nType);
-    pAnchor->SetName(strName);
-    pAnchor->SetPositionStt(CVector(5, 0, 7));
-    pAnchor->SetPositionEnd(CVector(5, -5, 4));
-    pAnchor->SetLenFree(5000.0);
-    pAnchor->SetLenBond(4500.0);
-    auto* pEtt = new CSmartBeamEarthAnchor;
-    pEtt->SetTempObj(&Site());
-    pEtt->SetRfKeySppStep(strLevel);
-    pEtt->SetKeyData(pAnchor->GetKey());
-    pEtt->SetKeyEttWale(wale.GetKeyEtt());
-    Site().GetLtItem()->TakeLtEtt(pEtt, strName);
-    pAnchor->SetKeyEtt(pEtt->GetKey());
-    pEtt->Make();
-    return pAnchor;
-  }
-  void Pick(const CKsarSmartData& member)
-  {
-    CVxEntityObj* pEtt = Manage().GetEtt(member.GetKeyEtt());
-    Manage().m_mapSelected.SetAt(pEtt->GetKey(), pEtt);
-  }
-  std::vector<CString> ListedNames()
-  {
-    std::vector<CString> names;
-    for (const CKsarEarthAnchor* pAnchor : Page().GetListedAnchors())
-      names.push_back(pAnchor->GetName());
-    return names;
-  }
-  // Three anchors: two of wall A (levels 1 and 2) and one of wall B on level 1.
-  void AddThreeAnchors()
-  {
-    CKsarWale* pWaleA1 = AddWale(m_level1, m_wallA);
-    CKsarWale* pWaleA2 = AddWale(m_level2, m_wallA);
-    CKsarWale* pWaleB1 = AddWale(m_level1, m_wallB);
-    m_pAnchorA1 = AddAnchor(m_level1, *pWaleA1, "A1");
-    m_pAnchorA2 = AddAnchor(m_level2, *pWaleA2, "A2");
-    m_pAnchorB1 = AddAnchor(m_level1, *pWaleB1, "B1");
-  }
-
-  CScopedMessageBoxService m_boxes{std::make_unique<CRecordingMessageBox>()};
-  CInputTestProject m_project;
-  std::optional<CDialogDriver> m_user;
-  CString m_wallA, m_wallB, m_level1, m_level2;
-  CKsarEarthAnchor* m_pAnchorA1 = nullptr;
-  CKsarEarthAnchor* m_pAnchorA2 = nullptr;
-  CKsarEarthAnchor* m_pAnchorB1 = nullptr;
-};
-
 TEST_F(SupportPage, TheKindChoosesTheTableTheControlsAndTheCommands)
 {
   AddThreeAnchors();
@@ -309,26 +203,6 @@ TEST(SupportPlacementStations, StationsRunFromTheStartBeforeTheEnd)
   }
 }
 
-// The alignment along the middle of the two walls (y = 4 m), 20 m long.
-CLineInfo* AddMiddleLine(CKsarDataStd& root)
-{
-  auto* pApp = new CLineInfoApp;
-  CLineInfo* pLine = pApp->AddLineInfo();
-  pLine->SetName("중심선");
-  pLine->SetStationStt(0.0);
-  pLine->SetDrawStep(1000.0);
-  pLine->SetPointStt(CDPoint(0.0, 4000.0));
-  pLine->SetPointEnd(CDPoint(20000.0, 4000.0));
-  pLine->m_arrVip = {{0.0, 10000.0, 0.0}, {30000.0, 10000.0, 0.0}};
-  pLine->m_arrEarth = {{0.0, 10000.0}, {30000.0, 10000.0}};
-  pLine->SetSlopePairs({{0.0, -0.02, 0.02}, {30000.0, -0.02, 0.02}});
-  CString strError;
-  pApp->SetDataIp(strError);
-  root.AddTalvane(pApp);
-  root.m_nTypeInputLine = 0;
-  return pLine;
-}
-
 TEST_F(SupportPage, StrutsAlongTheMiddleLineAlternateTheirJacksInOneStep)
 {
   const CKsarWale* pWaleA = AddWale(m_level1, m_wallA);
@@ -376,8 +250,14 @@ TEST_F(SupportPage, StrutsAlongTheMiddleLineAlternateTheirJacksInOneStep)
     EXPECT_EQ(pEtt->GetEttKeyRefFirst(), pWaleA->GetKeyEtt());
     EXPECT_EQ(pEtt->GetEttKeyRefSecond(), pWaleB->GetKeyEtt());
   }
-  EXPECT_EQ(m_project.Journal(),
-            std::vector<CString>{"StartAction 10068 \"Create 4 Object(s)\" 0 [4 objects]"});
+  EXPECT_EQ(
+      m_project.Journal(),
+      (std::vector<CString>{"CreateAction 10068 0", "RunAction 10068 \"Create 4 Object(s)\" [4 objects]"}));
+  // The undo takes the struts out of the level with their entities; the redo brings them back.
+  ASSERT_TRUE(Manage().GetHistory().Undo(Manage()));
+  EXPECT_EQ(level.GetSizeDataStrut(), 0);
+  ASSERT_TRUE(Manage().GetHistory().Redo(Manage()));
+  EXPECT_EQ(level.GetSizeDataStrut(), 4);
 }
 
 } // namespace
@@ -420,5 +300,193 @@ TEST_F(SupportPage, AnchorsAlongTheLineGoOnThePickedWalesWithTheirDefaultLengths
   const std::vector<CString> journal = m_project.Journal();
   ASSERT_FALSE(journal.empty());
   EXPECT_EQ(journal.back(), "RunAction 10068 \"Create 2 Object(s)\" [2 objects]");
+}
+} // namespace
+
+namespace
+{
+
+class SupportAlongLine : public SupportPage
+{
+protected:
+  void SetUp() override
+  {
+    SupportPage::SetUp();
+    m_pWaleA = AddWale(m_level1, m_wallA);
+    m_pWaleB = AddWale(m_level1, m_wallB);
+    m_pWaleA2 = AddWale(m_level2, m_wallA);
+    AddMiddleLine(m_project.Root());
+    OpenPage();
+  }
+  // Places the kind along the line at 1 and 6 m on the chosen level (level 1 when the combo is
+  // left alone), answering Yes.
+  void Place(const char* pszKind)
+  {
+    SelectKind(pszKind);
+    m_user->SetText(IDC_SUPPORT_STA_STT, "1");
+    m_user->SetText(IDC_SUPPORT_STA_END, "11");
+    m_user->SetText(IDC_SUPPORT_SPAN, "5");
+    Boxes().AddAnswer(IDYES);
+    m_project.ClearJournal();
+    m_nUndoBefore = Manage().GetHistory().GetUndoCount();
+    Page().ExecuteActionBB();
+  }
+  CSmartBeamWale& WaleEtt(const CKsarWale& wale)
+  {
+    return *dynamic_cast<CSmartBeamWale*>(Manage().GetEtt(wale.GetKeyEtt()));
+  }
+  std::size_t NewUndoSteps() { return Manage().GetHistory().GetUndoCount() - m_nUndoBefore; }
+
+  CKsarWale* m_pWaleA = nullptr;
+  CKsarWale* m_pWaleB = nullptr;
+  CKsarWale* m_pWaleA2 = nullptr;
+  std::size_t m_nUndoBefore = 0;
+};
+
+TEST_F(SupportAlongLine, TieCablesReachThroughBothWalesToTheirFarFaces)
+{
+  Place("타이케이블");
+  const std::vector<CKsarTieCable*> cables = MembersOf<CKsarTieCable>(Level(m_level1).m_mapTieCable);
+  ASSERT_EQ(cables.size(), 2u);
+  EXPECT_EQ(Level(m_level2).GetSizeDataTieCable(), 0);
+  const CSmartBeamWale& a = WaleEtt(*m_pWaleA);
+  const CSmartBeamWale& b = WaleEtt(*m_pWaleB);
+  ASSERT_GT(a.GetHalfWidth(), 0.0);
+  const double yA = a.GetPositionStt().y;
+  const double yB = b.GetPositionStt().y;
+  ASSERT_LT(yA, yB);
+  for (const CKsarTieCable* pCable : cables)
+  {
+    SCOPED_TRACE(pCable->GetStation());
+    EXPECT_TRUE(pCable->GetStation() == 1000.0 || pCable->GetStation() == 6000.0) << "stations in mm";
+    EXPECT_NEAR(pCable->GetPositionStt().x, pCable->GetStation() * 0.001, 1e-9);
+    EXPECT_NEAR(pCable->GetPositionStt().y, yA - a.GetHalfWidth(), 1e-9);
+    EXPECT_NEAR(pCable->GetPositionEnd().y, yB + b.GetHalfWidth(), 1e-9);
+    const CVxEntityObj* pEtt = Manage().GetEtt(pCable->GetKeyEtt());
+    ASSERT_NE(pEtt, nullptr);
+    EXPECT_EQ(pEtt->GetEttKind(), kEttKindTieCable);
+    EXPECT_EQ(pEtt->GetEttKeyRefFirst(), a.GetKey());
+    EXPECT_EQ(pEtt->GetEttKeyRefSecond(), b.GetKey());
+  }
+  EXPECT_EQ(m_project.Journal().back(), "RunAction 10068 \"Create 2 Object(s)\" [2 objects]");
+  EXPECT_EQ(NewUndoSteps(), 1u);
+}
+
+TEST_F(SupportAlongLine, SoilNailsGoIntoTheGroundAndHideTheirWalesInTheSameStep)
+{
+  Place("소일네일");
+  const std::vector<CKsarSoilNail*> nails = MembersOf<CKsarSoilNail>(Level(m_level1).m_mapSoilNail);
+  ASSERT_EQ(nails.size(), 4u) << "two stations on each of the two wales";
+  EXPECT_EQ(Level(m_level2).GetSizeDataSoilNail(), 0) << "level 1 only";
+  for (const CKsarSoilNail* pNail : nails)
+  {
+    const CVxEntityObj* pEtt = Manage().GetEtt(pNail->GetKeyEtt());
+    ASSERT_NE(pEtt, nullptr);
+    EXPECT_EQ(pEtt->GetEttKind(), kEttKindSoilNail);
+    const auto& wale = *dynamic_cast<const CSmartBeamWale*>(Manage().GetEtt(pEtt->GetEttKeyRefFirst()));
+    const CVector e = wale.GetRetainingWall()->GetVDirExcave();
+    // The head sits half the wale's depth behind the wale axis; the nail runs 10 m into the ground.
+    const CVector vHead = pNail->GetPositionStt();
+    EXPECT_NEAR(vHead.Dot(e) - wale.GetPositionStt().Dot(e), -wale.GetHalfWidth(), 1e-9);
+    EXPECT_NEAR((pNail->GetPositionEnd() - (vHead - e * 10.0)).GetLength(), 0.0, 1e-9);
+    EXPECT_NEAR(pNail->GetHeadDist(), std::fabs(vHead.x - wale.GetPositionStt().x), 1e-6);
+    EXPECT_FALSE(pNail->GetGroupName().IsEmpty());
+  }
+  EXPECT_FALSE(WaleEtt(*m_pWaleA).IsVisible());
+  EXPECT_FALSE(WaleEtt(*m_pWaleB).IsVisible());
+  EXPECT_TRUE(WaleEtt(*m_pWaleA2).IsVisible()) << "a wale without nails stays";
+  const std::vector<CString> journal = m_project.Journal();
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(journal[journal.size() - 3], "RunAction 10068 \"Create 4 Object(s)\" [4 objects]");
+  EXPECT_EQ(journal[journal.size() - 2].Find("StartSubAction 10078 \"Modify Wale\" 0"), 0);
+  EXPECT_EQ(journal.back().Find("StartSubAction 10078 \"Modify Wale\" 0"), 0);
+  EXPECT_EQ(NewUndoSteps(), 1u) << "the creation and the hiding are one undo step";
+
+  const CString strNailEtt = nails[0]->GetKeyEtt();
+  ASSERT_TRUE(Manage().GetHistory().Undo(Manage()));
+  EXPECT_TRUE(WaleEtt(*m_pWaleA).IsVisible());
+  EXPECT_TRUE(WaleEtt(*m_pWaleB).IsVisible());
+  EXPECT_EQ(Manage().GetEtt(strNailEtt), nullptr) << "the nails' entities leave with the undo";
+  EXPECT_EQ(Level(m_level1).GetSizeDataSoilNail(), 0) << "and so do the nails";
+  ASSERT_TRUE(Manage().GetHistory().Redo(Manage()));
+  EXPECT_FALSE(WaleEtt(*m_pWaleA).IsVisible());
+  EXPECT_NE(Manage().GetEtt(strNailEtt), nullptr);
+  EXPECT_EQ(Level(m_level1).GetSizeDataSoilNail(), 4);
+}
+
+TEST_F(SupportAlongLine, RockBoltsGoOnlyOnThePickedWalesAndNeedABoltType)
+{
+  Pick(*m_pWaleB);
+  Place("록볼트");
+  const std::vector<CKsarRockBolt*> bolts = MembersOf<CKsarRockBolt>(Level(m_level1).m_mapRockBolt);
+  ASSERT_EQ(bolts.size(), 2u);
+  const CKsarDBRockBolt* pType = GetDBDefaultOfTemp(&Site())->GetRockBolt(0);
+  for (const CKsarRockBolt* pBolt : bolts)
+  {
+    EXPECT_EQ(pBolt->GetKeyDataWale(), m_pWaleB->GetKey());
+    EXPECT_NEAR((pBolt->GetPositionEnd() - pBolt->GetPositionStt()).GetLength(), pType->m_dLength, 1e-9);
+  }
+  EXPECT_TRUE(WaleEtt(*m_pWaleA).IsVisible());
+  EXPECT_FALSE(WaleEtt(*m_pWaleB).IsVisible());
+
+  // Without any rock-bolt type nothing is placed, and the status line says why.
+  CKsarDBDefault& db = *GetDBDefaultOfTemp(&Site());
+  while (db.GetRockBoltSize() > 0)
+    db.RemoveTempRockBolt(0);
+  m_project.MainWindow().Clear();
+  Place("록볼트");
+  EXPECT_EQ(Level(m_level1).GetSizeDataRockBolt(), 2);
+  EXPECT_EQ(m_project.MainWindow().Texts(), std::vector<CString>{CInputLayoutSupport::kNoRockBoltType});
+  EXPECT_EQ(NewUndoSteps(), 0u);
+}
+
+TEST_F(SupportAlongLine, RakersStandAtTheirCutsWithABaseEach)
+{
+  Place("래이커");
+  CKsarSppStep& level = Level(m_level1);
+  const std::vector<CKsarRaker*> rakers = MembersOf<CKsarRaker>(level.m_mapRaker);
+  ASSERT_EQ(rakers.size(), 4u);
+  EXPECT_EQ(level.GetSizeDataRakerBase(), 4);
+  for (const CKsarRaker* pRaker : rakers)
+  {
+    const CVxEntityObj* pEtt = Manage().GetEtt(pRaker->GetKeyEtt());
+    ASSERT_NE(pEtt, nullptr);
+    EXPECT_EQ(pEtt->GetEttKind(), kEttKindRaker);
+    const double x = pRaker->GetPositionStt().x;
+    EXPECT_TRUE(std::fabs(x - 1.0) < 1e-6 || std::fabs(x - 6.0) < 1e-6) << x;
+    EXPECT_LT(pRaker->GetPositionEnd().z, pRaker->GetPositionStt().z) << "a raker runs down to its foot";
+    EXPECT_FALSE(pRaker->GetGroupName().IsEmpty());
+  }
+  // Each base entity refers to its raker's entity and spans the block across the raker.
+  int nBases = 0;
+  CPtrArray bases;
+  Manage().GetEttsOfKind(kEttKindRakerBlock, bases);
+  for (INT_PTR i = 0; i < bases.GetSize(); ++i, ++nBases)
+  {
+    const auto* pBase = static_cast<const CVxEntityObj*>(bases[i]);
+    const auto* pRakerEtt =
+        dynamic_cast<const CSmartMemberEntity*>(Manage().GetEtt(pBase->GetEttKeyRefFirst()));
+    ASSERT_NE(pRakerEtt, nullptr);
+    const CKsarRaker* pRaker = level.GetDataRaker(pRakerEtt->GetKeyData());
+    ASSERT_NE(pRaker, nullptr);
+    const CVector centre = (pBase->GetPositionStt() + pBase->GetPositionEnd()) * 0.5;
+    EXPECT_NEAR((centre - pRaker->GetPositionBaseOrigin()).GetLength(), 0.0, 1e-9);
+    // The block: its length across the raker (along the walls, x), its width and height.
+    const CKsarRakerBase* pBaseMember =
+        level.GetDataRakerBase(dynamic_cast<const CSmartMemberEntity*>(pBase)->GetKeyData());
+    ASSERT_NE(pBaseMember, nullptr);
+    const CKsarDBRakerPile* pType = pBaseMember->GetDBRakerBase();
+    ASSERT_NE(pType, nullptr);
+    CVxRenderData data;
+    pBase->GetRenderData(data);
+    CVector lo, hi;
+    ASSERT_TRUE(data.GetExtent(lo, hi));
+    EXPECT_NEAR(hi.x - lo.x, pType->m_dBlockLength, 1e-6);
+    EXPECT_NEAR(hi.y - lo.y, pType->m_dBlockWidth, 1e-6);
+    EXPECT_NEAR(hi.z - lo.z, pType->m_dBlockHeight, 1e-6);
+  }
+  EXPECT_EQ(nBases, 4);
+  EXPECT_EQ(m_project.Journal().back(), "RunAction 10068 \"Create 8 Object(s)\" [8 objects]");
+  EXPECT_EQ(NewUndoSteps(), 1u);
 }
 } // namespace

@@ -1,0 +1,453 @@
+// The quick-input generation of a site: from the site's quick-input record it builds the ground
+// surfaces, the excavation-wall faces, two geological columns with their group, strata and ground
+// water, the retaining walls, the support levels, the wales and the supports of every level, each
+// through the page or action that makes that kind of object.
+#include "ProjectSetup/InputBaseComposition.h"
+
+#include "KsarInputStd.h"
+#include "ProjectSetup/InputBaseGround.h"
+#include "ProjectSetup/InputBasePlan.h"
+#include "StructureLayout/GroundInfo/InputGroundStratum.h"
+#include "StructureLayout/GroundInfo/InputLayoutGroundInfo.h"
+#include "StructureLayout/InputLayoutSppStep.h"
+#include "StructureLayout/InputLayoutWale.h"
+
+#include "BoringData.h"
+#include "Command/CmdEttPolyline.h"
+#include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
+#include "Command/OrbentStd.h"
+#include "Commands/GroundEntities.h"
+#include "Commands/InputCommands.h"
+#include "Commands/SupportingActions.h"
+#include "Commands/WaleEntity.h"
+#include "Commands/WallEntities.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Ground/KsarGeologicColSecGroup.h"
+#include "Ground/KsarGroundInfoStratumCell.h"
+#include "Layer/MeshLayer.h"
+#include "Plane/LineMatch.h"
+#include "Root/KsarDataStd.h"
+#include "Root/KsarEasyBaseTempConst.h"
+#include "Site/KsarObj.h"
+#include "StructureLayout/LayoutStatusText.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
+#include "Values/TwVector.h"
+#include "VxHostProgressBar.h"
+#include "VxLtEntityItem.h"
+#include "VxRenderWnd.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+namespace
+{
+// The support kinds of a record level.
+constexpr LONG kLevelStrut = 0, kLevelAnchor = 1, kLevelRaker = 2, kLevelRockBolt = 3;
+// The site kinds of the record.
+constexpr LONG kSiteTwoSided = 1, kSitePier = 2;
+constexpr double kCornerClear = 0.25; // m short of the shorter wale's middle at a pier corner
+
+CDPoint Plan(const CVector& v)
+{
+  return CDPoint(v.x, v.y);
+}
+
+double PlanLength(const CTwVector& seg)
+{
+  CVector d = seg.m_v2 - seg.m_v1;
+  d.z = 0.0;
+  return d.GetLength();
+}
+
+// The in-use wales of the level, one per wall (a later wale of a wall replaces the earlier one),
+// in the order of their walls' first appearance; on a pier site the walls go round the outline
+// from the first wale's wall: its neighbour on one side, that wall, its neighbour on the other
+// side, then the others.
+std::vector<CKsarWale*> WalesOfLevel(const CKsarObj& site, CKsarSppStep& step, BOOL bPier)
+{
+  std::vector<CString> walls;
+  std::map<CString, CKsarWale*> byWall;
+  for (POSITION pos = step.m_mapWale.GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    step.m_mapWale.GetNextAssoc(pos, strKey, pValue);
+    auto* pWale = dynamic_cast<CKsarWale*>(static_cast<CKsarSmartData*>(pValue));
+    if (!pWale || !pWale->IsbUse())
+      continue;
+    const CString strWall = pWale->GetKeyRWall();
+    if (byWall.count(strWall) == 0)
+      walls.push_back(strWall);
+    byWall[strWall] = pWale;
+  }
+  if (bPier && !walls.empty())
+  {
+    std::vector<CString> order;
+    const CKsarRetainingWall* pFirst = site.GetRetainingWall(walls.front());
+    const CKsarRetainingWall* pBefore = site.GetNeighborRetainingWall(pFirst, 0);
+    const CKsarRetainingWall* pAfter = site.GetNeighborRetainingWall(pFirst, 1);
+    for (const CKsarRetainingWall* pWall : {pBefore, pFirst, pAfter})
+      if (pWall && byWall.count(pWall->GetKey()) != 0 &&
+          std::find(order.begin(), order.end(), pWall->GetKey()) == order.end())
+        order.push_back(pWall->GetKey());
+    for (const CString& strWall : walls)
+      if (std::find(order.begin(), order.end(), strWall) == order.end())
+        order.push_back(strWall);
+    walls = order;
+  }
+  std::vector<CKsarWale*> wales;
+  for (const CString& strWall : walls)
+    wales.push_back(byWall[strWall]);
+  return wales;
+}
+} // namespace
+
+void CInputBaseComposition::GenerateEasyInput()
+{
+  CKsarEasyBaseTempConst* pRecord = GetRecord();
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarDataStd* pData = GetDataStd();
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  COrbentStd* pOrbent = pData ? pData->m_pOrbentStd : nullptr;
+  if (!IsWizard() || !pRecord || !pSite || !pManage || !pOrbent)
+    return;
+  const CKsarEasyBaseTempConst& rec = *pRecord;
+  const double L = rec.m_dLength;
+  const double W = rec.m_dWidth;
+  const double T = rec.m_dELTop;
+  const double zBottom = T - rec.m_dDepth;
+  const double S = std::max(L, W) + 2.0;
+  CVxHostProgressBar progress;
+  progress.Start("객체 생성...");
+  // The commands of the run act on this site.
+  pManage->SetTemp(pSite);
+
+  // 1-2: the natural and the excavation ground surfaces as flat squares.
+  progress.SetPos(7, "원지반면 생성");
+  const struct
+  {
+    UINT nMenuId;
+    double dElevation;
+  } surfaces[] = {{12005, T}, {12006, zBottom}};
+  for (const auto& surface : surfaces)
+  {
+    if (surface.nMenuId == 12006)
+      progress.SetPos(14, "굴착지반면 생성");
+    auto* pPage = m_pStd->GetDialogAs<CInputBaseGround>(surface.nMenuId);
+    if (!pData->m_pMeshDataStd || !pPage)
+      continue;
+    CMeshLayer layer;
+    layer.MakeMeshDataAsBase(CDPoint(0.0, 0.0), surface.dElevation, S, S, 0.1 * S, 0.0);
+    pPage->ApplyMeshData("기본지반면", &layer);
+  }
+
+  // 3: the outline lines at the excavation bottom, then the faces on them.
+  progress.SetPos(21, "굴착벽면 생성");
+  std::vector<std::pair<CVectorArray, BOOL>> outlines;
+  auto addOutline = [&outlines](std::initializer_list<CVector> points, BOOL bClosed)
+  {
+    CVectorArray arr;
+    for (const CVector& v : points)
+      arr.Add(v);
+    outlines.emplace_back(arr, bClosed);
+  };
+  if (rec.m_nTempType == kSiteTwoSided)
+  {
+    addOutline({CVector(-W / 2, -L / 2, zBottom), CVector(-W / 2, L / 2, zBottom)}, FALSE);
+    addOutline({CVector(W / 2, L / 2, zBottom), CVector(W / 2, -L / 2, zBottom)}, FALSE);
+  }
+  else if (rec.m_nTempType == kSitePier)
+    addOutline({CVector(-W / 2, -L / 2, zBottom), CVector(-W / 2, L / 2, zBottom),
+                CVector(W / 2, L / 2, zBottom), CVector(W / 2, -L / 2, zBottom)},
+               TRUE);
+  else
+    addOutline({CVector(0.0, L / 2, zBottom), CVector(0.0, -L / 2, zBottom)}, FALSE);
+  CPtrArray lines;
+  for (size_t k = 0; k < outlines.size(); ++k)
+  {
+    CString strName;
+    strName.Format("굴착벽면Line_%d", static_cast<int>(k + 1));
+    if (CCmdEttPolyline* pLine =
+            pOrbent->MakePolyLine(outlines[k].first, pOrbent->GetLtLineItem(), strName, 0))
+    {
+      pLine->SetClosed(outlines[k].second);
+      pLine->RecreateCallList(-1);
+      lines.Add(pLine);
+    }
+  }
+  if (auto* pPlan = m_pStd->GetDialogAs<CInputBasePlan>(12008))
+  {
+    pManage->StartAction(kCmdActionCreateExcv, "굴착벽면 생성", 0);
+    pPlan->CreateExcavationWallByLines(lines);
+    if (CCmdActBase* pFrame = pManage->GetCurAction())
+      pFrame->CloseAction();
+  }
+  CPtrArray faces;
+  pManage->GetEttsOfKind(kEttKindExcavationWallFace, faces);
+
+  // 4-7: two columns from the record's column, their group, the strata and the ground water.
+  progress.SetPos(28, "주상도 생성");
+  CKsarGeologicColSec* pTemplate = pRecord->GetGeoColSec();
+  std::vector<CSmartBeamGeologicColSec*> columns;
+  if (pTemplate->GetSizeBoring() > 0)
+    for (const double y : {L / 2 + 1.0, -(L / 2 + 1.0)})
+    {
+      CKsarGeologicColSec* pColumn = pData->AddGeoColSec();
+      *pColumn = *pTemplate;
+      pColumn->SetDataStd(pData);
+      pColumn->m_dX = 0.0;
+      pColumn->m_dY = y;
+      pColumn->GetBoringDataEx()->m_dELTop = T;
+      pColumn->GetBoringDataEx()->m_strName.Format("TP-%d", static_cast<int>(pData->GetGeoColSecCount()));
+      if (CSmartBeamGeologicColSec* pEtt = CreateGeoColSecObject(*pOrbent, *pData, pColumn->GetKey()))
+        columns.push_back(pEtt);
+    }
+  progress.SetPos(35, "주상도그룹 생성");
+  CKsarGeologicColSecGroup* pGroup = nullptr;
+  if (!columns.empty())
+  {
+    pData->SetInputLineMode(1);
+    pData->SetWidthStratum(S);
+    pGroup = pData->AddGeoColSecGroup();
+    for (const CSmartBeamGeologicColSec* pEtt : columns)
+      pGroup->AddGeoColSecKey(pEtt->GetKeyData());
+    auto* pCell = new CSmartPieceGeoGroupCell;
+    pCell->SetDataStd(pData);
+    pCell->SetKeyData(pGroup->GetKey());
+    pOrbent->GetFixedLt(OrbentFixedLt::Geology)->TakeLtEtt(pCell);
+    pCell->Create();
+    pCell->RecreateCallList(-1);
+    pGroup->SetKeyEtt(pCell->GetKey());
+    pManage->AddObjForNextAction(pCell);
+    pManage->StartAction(kCmdActionCommit, "주상도그룹망 생성", 0);
+  }
+  progress.SetPos(42, "토층면 생성");
+  if (pGroup)
+  {
+    CStringArray keys;
+    pGroup->GetArrKeyGeoColSec(keys);
+    const CKsarGeologicColSec* pLast =
+        keys.IsEmpty() ? nullptr : pData->GetGeoColSec(keys[keys.GetSize() - 1]);
+    for (LONG d = 0; d < pTemplate->GetSizeBoring(); ++d)
+    {
+      CKsarGroundInfoStratumCell* pCell = pData->AddStratumCell(pGroup->GetKey());
+      pGroup->AddStratumCellKey(pCell->GetKey());
+      CString strNode;
+      strNode.Format("%d", static_cast<int>(d + 1));
+      for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+        pCell->AddGeoColSecNode(keys[i], strNode);
+      const CBoringData* pLayer = pLast ? pLast->GetBoringDataEx()->GetBoringByIndex(d) : nullptr;
+      pCell->SetTypeStratum(pLayer ? pLayer->m_nType : 0);
+      auto* pEtt = new CSmartPieceStratumCell;
+      pEtt->SetDataStd(pData);
+      pEtt->SetKeyData(pCell->GetKey());
+      pEtt->SetKeyGroup(pGroup->GetKey());
+      CVxLtEntityItem* pItem = GetStratumLayerItem(*pOrbent, pCell->GetStratumType());
+      (pItem ? pItem : pManage->GetRootItem())->TakeLtEtt(pEtt);
+      pEtt->Create();
+      pEtt->RecreateCallList(-1);
+      pCell->SetKeyEtt(pEtt->GetKey());
+      pManage->AddObjForNextAction(pEtt);
+    }
+    pManage->StartAction(kCmdActionCommit, "토층 생성", 0);
+    if (auto* pGround = m_pStd->GetDialogAs<CInputLayoutGroundInfo>(12010))
+      pGround->ArrangeStratum();
+  }
+  progress.SetPos(50, "지하수면 생성");
+  if (pGroup && rec.m_bWater)
+  {
+    CStringArray keys;
+    pGroup->GetArrKeyGeoColSec(keys);
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+      if (CKsarGeologicColSec* pColumn = pData->GetGeoColSec(keys[i]))
+        pColumn->GetBoringDataEx()->m_dELWater = T - rec.m_dDepthWater;
+    CPtrArray made;
+    MakeGroundWaterCell(made, pGroup->GetKey(), pData, pManage);
+    CVxLtEntityItem* pWaterItem = pOrbent->GetFixedLt(OrbentFixedLt::GroundWater);
+    for (INT_PTR i = 0; i < made.GetSize(); ++i)
+    {
+      auto* pEtt = static_cast<CVxEntityObj*>(made[i]);
+      if (pWaterItem)
+        pWaterItem->TakeLtEtt(pEtt);
+      pManage->AddObjForNextAction(pEtt);
+    }
+    if (!made.IsEmpty())
+      pManage->StartAction(kCmdActionCommit, "지하수면 생성", 0);
+    if (auto* pGround = m_pStd->GetDialogAs<CInputLayoutGroundInfo>(12010))
+      pGround->RecreateGeoColSecEtt();
+  }
+
+  // 8: a wall of the record's type on every face.
+  progress.SetPos(57, "흙막이벽 생성");
+  {
+    CSmartBeamRetWallBit prototype;
+    pManage->CreateEttsByDragDrop(m_pStd->GetRenderWnd(), faces, &prototype, rec.m_nTypeRetWall, 0);
+  }
+
+  // 9: the levels at the top less the summed spacings; their keys are this run's levels.
+  progress.SetPos(64, "지보단수 생성");
+  std::vector<CString> levelKeys;
+  double dDepth = 0.0;
+  for (INT_PTR i = 0; i < rec.m_xyArrSppStep.GetSize(); ++i)
+  {
+    dDepth += rec.m_xyArrSppStep[i].x;
+    CKsarSppStep* pStep = pSite->AddDataSppStep(CString());
+    pStep->SetElevation(T - dDepth);
+    levelKeys.push_back(pStep->GetKey());
+  }
+  if (auto* pLevels = m_pStd->GetDialogAs<CInputLayoutSppStep>(12013))
+    pLevels->CreateSppStepEtt();
+
+  // 10: the wales, recommended and cut back.
+  progress.SetPos(71, "띠장 생성");
+  auto* pWalePage = m_pStd->GetDialogAs<CInputLayoutWale>(12014);
+  if (pWalePage)
+  {
+    pWalePage->RecommendWale();
+    pWalePage->ApplyCutbackWale();
+  }
+
+  // The levels of one support kind with their wales.
+  const BOOL bPier = rec.m_nTempType == kSitePier;
+  auto levelsOfKind = [&](LONG nKind)
+  {
+    std::vector<std::pair<CKsarSppStep*, std::vector<CKsarWale*>>> levels;
+    for (size_t i = 0; i < levelKeys.size(); ++i)
+      if (static_cast<LONG>(rec.m_xyArrSppStep[static_cast<INT_PTR>(i)].y) == nKind)
+        if (CKsarSppStep* pStep = pSite->GetDataSppStepKey(levelKeys[i]))
+          levels.emplace_back(pStep, WalesOfLevel(*pSite, *pStep, bPier));
+    return levels;
+  };
+  LONG nSite = 0;
+  while (nSite < pData->GetTempObjSize() && pData->GetTempObj(nSite) != pSite)
+    ++nSite;
+
+  // 11: struts between pairs of wales.
+  progress.SetPos(78, "버팀보 생성");
+  // The arrangement flag: 1 when a pier corner kept the start half of the shorter wale.
+  int nFlag = 0;
+  for (auto& [pStep, wales] : levelsOfKind(kLevelStrut))
+  {
+    const size_t t = wales.size();
+    if (t % 2 != 0)
+      continue;
+    const size_t nStep = rec.m_nTempType == kSiteTwoSided ? 2 : 1;
+    for (size_t u = 0; u < t; u += nStep)
+    {
+      CKsarWale* pA = wales[u];
+      CKsarWale* pB = wales[(u + 1) % t];
+      auto* pEttA = dynamic_cast<CSmartBeamWale*>(pManage->GetEtt(pA->GetKeyEtt()));
+      auto* pEttB = dynamic_cast<CSmartBeamWale*>(pManage->GetEtt(pB->GetKeyEtt()));
+      if (!pEttA || !pEttB)
+      {
+        CString strText;
+        strText.Format("띠장 객체가 없어 버팀보를 만들 수 없습니다: %s",
+                       (pEttA ? pB : pA)->GetName().GetString());
+        ShowLayoutStatusText(strText);
+        continue;
+      }
+      CTwVector a(pEttA->GetPositionStt(), pEttA->GetPositionEnd());
+      CTwVector b(pEttB->GetPositionStt(), pEttB->GetPositionEnd());
+      CDPoint P;
+      if (bPier &&
+          GetXyMatchLineAndLine(Plan(a.m_v1), Plan(a.m_v2 - a.m_v1), Plan(b.m_v1), Plan(b.m_v2 - b.m_v1), &P))
+      {
+        // The shorter wale keeps only its half nearer the corner, less a clearance.
+        const BOOL bShorterB = PlanLength(a) >= PlanLength(b);
+        CTwVector& c = bShorterB ? b : a;
+        const CSmartBeamWale& cEtt = bShorterB ? *pEttB : *pEttA;
+        const double dHalf = PlanLength(c) / 2 - kCornerClear;
+        if ((Plan(c.m_v1) - P).GetLength() >= (Plan(c.m_v2) - P).GetLength())
+        {
+          nFlag = 0;
+          c.m_v1 = c.m_v2 + cEtt.GetDirection(0) * dHalf;
+        }
+        else
+        {
+          nFlag = 1;
+          c.m_v2 = c.m_v1 + cEtt.GetDirection(1) * dHalf;
+        }
+      }
+      CTwVector* pFirst = &a;
+      CTwVector* pSecond = &b;
+      if (PlanLength(b) < PlanLength(a))
+        std::swap(pFirst, pSecond);
+      pSite->SetStandTypeSort(nFlag ? 2 : 0);
+      pSite->SetStandTypeBase(1);
+      pManage->SetTemp(pSite);
+      if (auto* pAction = dynamic_cast<CCmdActSupportingStrut*>(pManage->CreateAction(kCmdActionStrut, 0)))
+        pAction->CreateDataAndEtt(nSite, 0, *pFirst, *pSecond, pStep->GetKey(), pA->GetKey(), pB->GetKey());
+      pManage->FinishAction();
+    }
+  }
+  CommitAndCutback("버팀보 생성");
+
+  // 12-14: anchors, rakers and rock bolts on every wale of their levels.
+  const struct
+  {
+    LONG nKind;
+    LONG nPos;
+    const char* pszText;
+  } singles[] = {{kLevelAnchor, 85, "앵커 생성"},
+                 {kLevelRaker, 92, "레이커 생성"},
+                 {kLevelRockBolt, 100, "록볼트 생성"}};
+  for (const auto& single : singles)
+  {
+    progress.SetPos(single.nPos, single.pszText);
+    for (auto& [pStep, wales] : levelsOfKind(single.nKind))
+      for (CKsarWale* pWale : wales)
+      {
+        pManage->SetTemp(pSite);
+        const CString strWall = pWale->GetKeyRWall();
+        const CString strStep = pWale->GetKeySppStep();
+        if (single.nKind == kLevelAnchor)
+        {
+          if (auto* pAction = dynamic_cast<CCmdActSupportingEarthAnchor*>(
+                  pManage->CreateAction(kCmdActionEarthAnchor, 0)))
+          {
+            pAction->CreateDataAndEtt(0, strWall, strStep, pWale->GetKey());
+            pAction->TotalAction(pWale->GetKeyEtt());
+          }
+        }
+        else if (single.nKind == kLevelRaker)
+        {
+          if (auto* pAction =
+                  dynamic_cast<CCmdActSupportingRaker*>(pManage->CreateAction(kCmdActionRaker, 0)))
+            pAction->CreateDataAndEtt(0, strWall, strStep, pWale->GetKey());
+        }
+        else if (auto* pAction =
+                     dynamic_cast<CCmdActSupportingRockBolt*>(pManage->CreateAction(kCmdActionRockBolt, 0)))
+        {
+          pAction->CreateDataAndEtt(0, strWall, strStep, pWale->GetKey());
+          pAction->TotalAction(pWale->GetKeyEtt());
+        }
+        pManage->FinishAction();
+      }
+    if (single.nKind == kLevelRaker)
+      CommitAndCutback("레이커 생성");
+  }
+
+  progress.Stop();
+  if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
+  {
+    pRender->InvalidateAllWnd();
+    pRender->ZoomAll(1);
+  }
+}
+
+void CInputBaseComposition::CommitAndCutback(const char* pszName)
+{
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (!pManage || pManage->GetObjForNextActionCount() == 0)
+    return;
+  CPtrArray etts;
+  for (INT_PTR i = 0; i < pManage->GetObjForNextActionCount(); ++i)
+    etts.Add(pManage->GetObjForNextAction(i));
+  // The cut-backs join the creation's step.
+  CommitCreatedMembers(*pManage, pszName, [&](CCmdActBase& action) { ApplyCutbackEtts(&action, etts); });
+}
