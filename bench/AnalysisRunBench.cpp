@@ -24,6 +24,7 @@
 namespace
 {
 using ksar::test::CCalcSection;
+using ksar::test::TempDir;
 
 struct CRunBench
 {

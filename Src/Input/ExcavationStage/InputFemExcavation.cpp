@@ -73,9 +73,9 @@ void RegisterTemplate()
   const int nCheckTop = nListTop + kTemplateButtonHeight + kTemplateGap;
   nLeft = nMainLeft;
   for (const auto& [nID, pszCaption, cx] :
-       {std::tuple{IDC_FEM_DEPTH_FREE, "지보재와 무관하게 굴착깊이 입력", 120},
-        std::tuple{IDC_FEM_LAYER_THICK, "지반토층 두께 변경", 80},
-        std::tuple{IDC_FEM_MANUAL_DESIGN, "지보재 설계변수 수동입력", 100}})
+       {std::tuple{IDC_FEM_DEPTH_FREE, "지보재와 무관하게 굴착깊이 입력", 98},
+        std::tuple{IDC_FEM_LAYER_THICK, "지반토층 두께 변경", 66},
+        std::tuple{IDC_FEM_MANUAL_DESIGN, "지보재 설계변수 수동입력", 88}})
   {
     layout.Place(TemplateItem(nID, DialogItemKind::AutoCheckBox, pszCaption),
                  CRect(nLeft, nCheckTop, nLeft + cx, nCheckTop + kTemplateButtonHeight));
