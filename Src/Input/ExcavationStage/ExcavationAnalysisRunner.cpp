@@ -123,8 +123,7 @@ ExcavationRunResult CExcavationAnalysisRunner::RunOnce(LONG g, const CString& st
   return ExcavationRunResult::Read;
 }
 
-BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, const CString& strDeck,
-                                          CString& strMessage)
+void CExcavationAnalysisRunner::PointDriver(LONG g, const CTarget& t)
 {
   t.pInput->m_nIdxAnalysis = g;
   m_calc.m_pDataStd = &m_root;
@@ -132,6 +131,60 @@ BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, con
   m_calc.m_nSite = m_nSite;
   m_calc.m_nSection = g;
   m_calc.m_nSide = t.pInput->m_nSide;
+}
+
+BOOL CExcavationAnalysisRunner::RunChecks(LONG g)
+{
+  CTarget t;
+  if (!FindTarget(g, t) || !t.pModel->m_bResult)
+    return FALSE;
+  PointDriver(g, t);
+  m_calc.CalculateAll(0);
+  return TRUE;
+}
+
+ExcavationRunResult CExcavationAnalysisRunner::LoadExcavListing(LONG g, CString& strListing,
+                                                                CString& strMessage)
+{
+  strMessage.Empty();
+  CTarget t;
+  if (!FindTarget(g, t) || m_root.m_nAnalysisProgram != 1)
+    return ExcavationRunResult::Missing;
+  const CString strDeck = m_deckPathOf(g);
+  if (strDeck.IsEmpty())
+  {
+    strMessage = kNotSavedMessage;
+    return ExcavationRunResult::NotSaved;
+  }
+  const CAnalysisInputState before(*t.pInput);
+  if (!WriteDeck(g, t, 1, strDeck, strMessage))
+    return ExcavationRunResult::DeckRefused;
+  strListing = CAnalysisRun::GetOutPath(strDeck);
+  CFileDialogRequest request;
+  request.strTitle = "EXCAV OutPile 읽기";
+  request.filters = {{"EXCAV OutPile(*.OUT)", {"*.OUT", "*.out"}}};
+  request.strDefaultExt = "OUT";
+  request.strInitialFile = strListing;
+  request.bHideReadOnly = TRUE;
+  request.bFileMustExist = TRUE;
+  CFileDialogResult picked;
+  const BOOL bPicked = GetFileDialogService().ShowFileDialog(request, picked) && !picked.paths.empty();
+  if (bPicked)
+    strListing = picked.paths[0];
+  t.pInput->m_strText34 = bPicked ? strListing : CString();
+  if (!ReadAndStore(t, strListing, 1, strMessage))
+  {
+    before.Restore(*t.pInput);
+    ForgetAnalysisResults(*t.pModel);
+    return ExcavationRunResult::NotRead;
+  }
+  return ExcavationRunResult::Read;
+}
+
+BOOL CExcavationAnalysisRunner::WriteDeck(LONG g, CTarget& t, LONG nProgram, const CString& strDeck,
+                                          CString& strMessage)
+{
+  PointDriver(g, t);
   t.pModel->SetSolver(nProgram);
   if (!m_calc.m_pSectionFem->MakeInputData(strDeck, 0))
   {

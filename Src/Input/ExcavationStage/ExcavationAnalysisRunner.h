@@ -67,6 +67,14 @@ public:
   // that is no listing of the deck gives NotRead with its message and the model without results.
   ExcavationRunResult LoadOutput(LONG g, CString& strMessage);
 
+  // "EXCAVE OUTPUT 읽기" of analysis g: the deck written, the listing the user picks (Cancel: the
+  // deck's own listing) read into the model and the forces refilled; the record's EXCAV result path
+  // is the pick, empty on Cancel. strListing receives the path read.
+  ExcavationRunResult LoadExcavListing(LONG g, CString& strListing, CString& strMessage);
+
+  // The checks of analysis g on its read results; FALSE, and nothing run, while its model has none.
+  BOOL RunChecks(LONG g);
+
   // Every analysis of the site in order, in one wait state; Cancel ends the batch after the
   // current run. The messages of the whole batch are shown once at its end.
   void RunAll(BOOL bOptimise, int nStepItem);
@@ -81,6 +89,8 @@ public:
 private:
   struct CTarget;
   BOOL FindTarget(LONG g, CTarget& target) const;
+  // The driver pointed at analysis g of the target.
+  void PointDriver(LONG g, const CTarget& target);
   // The driver pointed at analysis g and the deck written; FALSE with the bridge's reasons.
   BOOL WriteDeck(LONG g, CTarget& target, LONG nProgram, const CString& strDeck, CString& strMessage);
   // The results read (status Read, else the message) and the forces refilled.

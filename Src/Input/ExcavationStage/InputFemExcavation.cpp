@@ -3,6 +3,7 @@
 
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 
+#include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
 #include "AnalysisRun/TextFileOpen.h"
 
@@ -13,6 +14,7 @@
 #include "Dialog/DataExchange.h"
 #include "Driver/KsarCalcStd.h"
 #include "Grid/GridNotify.h"
+#include "Model/TDM_Manager.h"
 #include "InputDocument.h"
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
@@ -22,7 +24,10 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Window/MessageMap.h"
+#include "Window/Notifications.h"
 #include "Window/Styles.h"
+
+#include <tuple>
 
 namespace
 {
@@ -54,6 +59,7 @@ void RegisterTemplate()
   place(TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 80);
   place(TemplateItem(IDC_FEM_OPTIMISE, DialogItemKind::AutoCheckBox, "해석 개별 수행시 근입장 최적화"), 120);
   place(TemplateItem(IDC_FEM_STEP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 50);
+  place(TemplateItem(IDC_FEM_STAGE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 50);
   place(TemplateItem(IDC_FEM_SHOW_SECTION, DialogItemKind::AutoCheckBox, "단면도"), 40);
   place(TemplateItem(IDC_FEM_SHOW_RESULT, DialogItemKind::AutoCheckBox, "해석결과보기"), 60);
 
@@ -61,9 +67,23 @@ void RegisterTemplate()
   const int nButtonTop = layout.GetAreaBottom() - kTemplateButtonHeight;
   layout.Place(TemplateItem(IDC_FEM_ANALYSIS_LIST, DialogItemKind::Grid),
                CRect(kTemplateMargin, nListTop, kTemplateMargin + kListWidth, nButtonTop - kTemplateGap));
+  const int nMainLeft = kTemplateMargin + kListWidth + kTemplateGap;
+  layout.Place(TemplateItem(IDC_INPUT_TAB, DialogItemKind::TabStrip),
+               CRect(nMainLeft, nListTop, nRight, nListTop + kTemplateButtonHeight));
+  const int nCheckTop = nListTop + kTemplateButtonHeight + kTemplateGap;
+  nLeft = nMainLeft;
+  for (const auto& [nID, pszCaption, cx] :
+       {std::tuple{IDC_FEM_DEPTH_FREE, "지보재와 무관하게 굴착깊이 입력", 98},
+        std::tuple{IDC_FEM_LAYER_THICK, "지반토층 두께 변경", 66},
+        std::tuple{IDC_FEM_MANUAL_DESIGN, "지보재 설계변수 수동입력", 88}})
+  {
+    layout.Place(TemplateItem(nID, DialogItemKind::AutoCheckBox, pszCaption),
+                 CRect(nLeft, nCheckTop, nLeft + cx, nCheckTop + kTemplateButtonHeight));
+    nLeft += cx + kTemplateGap;
+  }
   layout.Place(
       TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-      CRect(kTemplateMargin + kListWidth + kTemplateGap, nListTop, nRight, nButtonTop - kTemplateGap));
+      CRect(nMainLeft, nCheckTop + kTemplateButtonHeight + kTemplateGap, nRight, nButtonTop - kTemplateGap));
   nLeft = kTemplateMargin;
   const struct
   {
@@ -97,8 +117,16 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_LOAD_OUTPUT, &CInputFemExcavation::OnButtLoadOutput)
           .OnBnClicked(IDC_FEM_INPUT_FILE, &CInputFemExcavation::OnButtInputFile)
           .OnBnClicked(IDC_FEM_OUTPUT_FILE, &CInputFemExcavation::OnButtOutputFile)
+          .OnBnClicked(IDC_FEM_SUMMARY, &CInputFemExcavation::OnButtSummary)
           .OnBnClicked(IDC_FEM_OPTIMISE, &CInputFemExcavation::OnCheckOptimizeEmbedment)
           .OnBnClicked(IDC_FEM_RUN_DAVOR, &CInputFemExcavation::OnCheckDavorRun)
+          .OnCbnSelChange(IDC_FEM_STAGE, &CInputFemExcavation::OnSelchangeComboStep)
+          .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputFemExcavation::OnTabSelchange)
+          .OnNotify(GVN_BUTTONCLICK, IDC_INPUT_GRID, &CInputFemExcavation::OnCellButtonClick)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID, &CInputFemExcavation::OnCellChangedData)
+          .OnBnClicked(IDC_FEM_DEPTH_FREE, &CInputFemExcavation::OnCheckRefresh)
+          .OnBnClicked(IDC_FEM_LAYER_THICK, &CInputFemExcavation::OnCheckRefresh)
+          .OnBnClicked(IDC_FEM_MANUAL_DESIGN, &CInputFemExcavation::OnCheckRefresh)
           .OnNotify(GVN_BUTTONCLICK, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellButtonClickSection)
           .Build();
   return &map;
@@ -107,6 +135,7 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
 CInputFemExcavation::CInputFemExcavation() : CKsarInputBaseDlg(IDD), m_pCalc(std::make_unique<CKsarCalcStd>())
 {
   RegisterTemplate();
+  m_bShowDetail = TRUE; // the tabs and the main grid are the page's input, always shown
 }
 
 CInputFemExcavation::~CInputFemExcavation() = default;
@@ -116,7 +145,13 @@ void CInputFemExcavation::DoDataExchange(CDataExchange* pDX)
   CKsarInputBaseDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_INPUT_COMBO_TEMP, m_cbSite);
   DDX_Control(pDX, IDC_FEM_STEP, m_cbStep);
+  DDX_Control(pDX, IDC_FEM_STAGE, m_cbStage);
   DDX_GridControl(pDX, IDC_FEM_ANALYSIS_LIST, m_GridSection);
+  DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
+  DDX_Control(pDX, IDC_INPUT_TAB, m_Tab);
+  DDX_Check(pDX, IDC_FEM_DEPTH_FREE, m_bDepthFree);
+  DDX_Check(pDX, IDC_FEM_LAYER_THICK, m_bLayerThickness);
+  DDX_Check(pDX, IDC_FEM_MANUAL_DESIGN, m_bManualDesign);
   DDX_Check(pDX, IDC_FEM_OPTIMISE, m_bOptimizeEmbed);
   DDX_Check(pDX, IDC_FEM_RUN_DAVOR, m_bDavorRun);
   DDX_Check(pDX, IDC_FEM_SHOW_SECTION, m_bShowSection);
@@ -128,6 +163,7 @@ void CInputFemExcavation::OnPreInitDialog()
 {
   SetResize(IDC_FEM_ANALYSIS_LIST, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);
   SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
   for (UINT nID : {IDC_FEM_RUN, IDC_FEM_INPUT_FILE, IDC_FEM_OUTPUT_FILE, IDC_FEM_SUMMARY, IDC_FEM_LOAD_OUTPUT,
                    IDC_FEM_RUN_DAVOR})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
@@ -141,8 +177,45 @@ void CInputFemExcavation::OnPreInitDialog()
     m_bDavorRun = pSite->m_bUseDavor ? 1 : 0;
   SetCaptions();
   ResizeDlg();
+  InitTabCtrl();
+  SetComboStep();
   SetGridData();
   LoadPage();
+}
+
+void CInputFemExcavation::SetComboStep()
+{
+  m_cbStage.ResetContent();
+  CKsarObj* pSite = GetCurrentSite();
+  const CTDM_Manager* pModel = pSite && pSite->GetSoilElasticAnalySis(m_nCurAnalysis)
+                                   ? pSite->GetSoilTDMManager(m_nCurAnalysis, FALSE)
+                                   : nullptr;
+  if (!pModel)
+    return;
+  const INT_PTR nSteps =
+      pModel->m_nSolver == 1 ? pModel->m_arrStepEXCAV.GetSize() : pModel->m_arrStepDAVOR.GetSize();
+  for (INT_PTR i = 0; i < nSteps; ++i)
+  {
+    CString strItem;
+    strItem.Format("STEP %d", static_cast<int>(i + 1));
+    m_cbStage.AddString(strItem);
+  }
+  m_cbStage.SetCurSel(static_cast<int>(nSteps) - 1);
+}
+
+void CInputFemExcavation::OnSelchangeComboStep()
+{
+  if (!GetCurrentSite() || !GetCurrentSite()->GetSoilElasticAnalySis(m_nCurAnalysis))
+    return;
+  DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::RefreshAfterRun()
+{
+  SetGridData();
+  SetDataInit();
+  SetComboStep();
+  DrawInputSkedraView(TRUE);
 }
 
 void CInputFemExcavation::SetCaptions()
@@ -202,11 +275,18 @@ void CInputFemExcavation::SetGridData()
                           bExcav ? CString() : (pInput->m_nCheckEmbed ? pInput->m_strOK : pInput->m_strNG),
                           GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }
+  if (m_nTab == kTabStage)
+    SetGridDataStage();
+  else if (m_nTab == kTabSoil)
+    SetGridDataSoil();
+  else
+    m_Grid.SetGridDefault(1, 1, 1, 0);
 }
 
 void CInputFemExcavation::SetDataInit()
 {
   m_GridSection.UpdateData(FALSE);
+  m_Grid.UpdateData(FALSE);
   m_GridSection.MergeGrid(0, 0, 0, kColCheck);
   for (int r = 1; r <= GetAnalysisCount(); ++r)
     for (int c : {kColResetRun, kColRun})
@@ -219,6 +299,7 @@ void CInputFemExcavation::SetDataSave()
 {
   CKsarInputBaseDlg::SetDataSave();
   m_GridSection.UpdateData(TRUE);
+  m_Grid.UpdateData(TRUE);
 }
 
 CExcavationAnalysisRunner CInputFemExcavation::MakeRunner()
@@ -245,9 +326,7 @@ void CInputFemExcavation::OnButtRunAnalysis()
   MakeRunner().RunAll(m_bOptimizeEmbed, m_nStepItem);
   m_bShowResult = 1;
   m_bShowSection = 0;
-  SetGridData();
-  SetDataInit();
-  DrawInputSkedraView(TRUE);
+  RefreshAfterRun();
 }
 
 void CInputFemExcavation::OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResult)
@@ -265,9 +344,7 @@ void CInputFemExcavation::OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResu
   MakeRunner().RunOptimised(g, m_bOptimizeEmbed, m_nStepItem, TRUE);
   m_bShowResult = 1;
   m_bShowSection = 0;
-  SetGridData();
-  SetDataInit();
-  DrawInputSkedraView(TRUE);
+  RefreshAfterRun();
 }
 
 void CInputFemExcavation::OnCheckOptimizeEmbedment()
@@ -292,9 +369,7 @@ void CInputFemExcavation::OnButtLoadOutput()
   if (MakeRunner().LoadOutput(m_nCurAnalysis, strMessage) != ExcavationRunResult::Read &&
       !strMessage.IsEmpty())
     AfxMessageBox(strMessage, MB_ICONWARNING);
-  SetGridData();
-  SetDataInit();
-  DrawInputSkedraView(TRUE);
+  RefreshAfterRun();
 }
 
 void CInputFemExcavation::OpenFile(const CString& strPath)
@@ -320,6 +395,19 @@ void CInputFemExcavation::OnButtOutputFile()
 {
   if (!GetDataStd() || !GetCurrentSite())
     return;
+  if (GetDataStd()->m_nAnalysisProgram == 1)
+  {
+    // EXCAV: the listing the user picks is read, then shown.
+    SetDataSave();
+    CString strListing, strMessage;
+    const ExcavationRunResult result = MakeRunner().LoadExcavListing(m_nCurAnalysis, strListing, strMessage);
+    if (!strMessage.IsEmpty())
+      AfxMessageBox(strMessage, MB_ICONWARNING);
+    RefreshAfterRun();
+    if (result == ExcavationRunResult::Read || result == ExcavationRunResult::NotRead)
+      OpenFile(strListing);
+    return;
+  }
   CString strDeck, strMessage;
   if (MakeRunner().WriteInputDeck(m_nCurAnalysis, strDeck, strMessage) == ExcavationRunResult::Missing)
     return;
@@ -329,6 +417,25 @@ void CInputFemExcavation::OnButtOutputFile()
     return;
   }
   OpenFile(CAnalysisRun::GetOutPath(strDeck));
-  if (GetDataStd()->m_nAnalysisProgram != 1)
-    OpenFile(CAnalysisRun::GetTotPath(strDeck));
+  OpenFile(CAnalysisRun::GetTotPath(strDeck));
+}
+
+void CInputFemExcavation::OnButtSummary()
+{
+  CKsarObj* pSite = GetCurrentSite();
+  if (!GetDataStd() || !pSite)
+    return;
+  SetDataSave();
+  const CKsarSoilElasticAnalySis* pInput = pSite->GetSoilElasticAnalySis(m_nCurAnalysis);
+  if (!pInput || !MakeRunner().RunChecks(m_nCurAnalysis))
+  {
+    AfxMessageBox(kNoResultsMessage, MB_ICONINFORMATION);
+    return;
+  }
+  CDlgAnalysisResult dlg(this);
+  dlg.m_pStd = m_pStd;
+  dlg.m_pCalcStd = m_pCalc.get();
+  dlg.m_nAnalysis = m_nCurAnalysis;
+  dlg.m_strTitle = pInput->m_strName;
+  dlg.DoModal();
 }

@@ -8,6 +8,7 @@
 #include "AnalysisRun/DlgTextViewer.h"
 
 #include "Controls/ComboBox.h"
+#include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
 #include <memory>
@@ -21,6 +22,10 @@ inline constexpr UINT IDC_FEM_RUN           = 14356;
 inline constexpr UINT IDC_FEM_INPUT_FILE    = 14359;
 inline constexpr UINT IDC_FEM_OUTPUT_FILE   = 14361;
 inline constexpr UINT IDC_FEM_SUMMARY       = 14363;
+inline constexpr UINT IDC_FEM_STAGE         = 14496;
+inline constexpr UINT IDC_FEM_MANUAL_DESIGN = 14350;
+inline constexpr UINT IDC_FEM_DEPTH_FREE    = 14351;
+inline constexpr UINT IDC_FEM_LAYER_THICK   = 14367;
 inline constexpr UINT IDC_FEM_OPTIMISE      = 14507;
 inline constexpr UINT IDC_FEM_STEP          = 14509;
 inline constexpr UINT IDC_FEM_LOAD_OUTPUT   = 14705;
@@ -48,6 +53,8 @@ public:
   void SetDataInit() override;
   void SetDataSave() override;
   void SetEnableWindow() override;
+  void InitTabCtrl() override;
+  void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
 
   // The captions of the run buttons by the project's analysis program.
   void SetCaptions();
@@ -59,10 +66,26 @@ public:
   void OnButtInputFile();
   void OnButtOutputFile();
 
+  // "해석결과 요약보기": the checks of the current analysis run on its results and shown in the
+  // summary popup; refused while the analysis has no results.
+  void OnButtSummary();
+  static constexpr const char* kNoResultsMessage = "해석 결과가 없습니다. 먼저 해석을 수행하십시오.";
+
   CTextViewers& GetViewers() { return m_viewers; }
+  CKsarCalcStd& GetCalc() { return *m_pCalc; }
+  // The stage combo: one "STEP %d" per stage of the current analysis's model, the last selected.
+  void SetComboStep();
+  void OnSelchangeComboStep();
   void OnCheckOptimizeEmbedment();
   void OnCheckDavorRun();
   void OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResult);
+
+  // The tabs of the main grid.
+  static constexpr int kTabStage = 0, kTabSoil = 1, kTabLoad = 2, kTabEarthPressure = 3, kTabSupport = 4,
+                       kTabHeaving = 5, kTabs = 6;
+  void OnTabSelchange(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnCheckRefresh();
+  void OnCellButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
 
   // The analyses of the current site (analysis indices, in list order).
   LONG GetAnalysisCount() const;
@@ -73,14 +96,26 @@ public:
   int m_bDavorRun = 1;
   int m_bShowSection = 1;
   int m_bShowResult = 0;
+  int m_nTab = kTabStage;
+  int m_bManualDesign = 0;   // "지보재 설계변수 수동입력" (page state)
+  int m_bDepthFree = 0;      // "지보재와 무관하게 굴착깊이 입력" (page state)
+  int m_bLayerThickness = 0; // "지반토층 두께 변경" (page state)
+  CTabCtrl m_Tab;
+  CGridCtrlMng m_Grid;
   CComboBox m_cbSite;
   CComboBox m_cbStep;
+  CComboBox m_cbStage;
   CGridCtrlMng m_GridSection;
 
 private:
+  // The main grid of tab 0 (stages) and tab 1 (soil constants) of the current analysis.
+  void SetGridDataStage();
+  void SetGridDataSoil();
   // The runner of the current site, its deck names from the project path.
   CExcavationAnalysisRunner MakeRunner();
 
+  // The lists, the stage combo and the view after a command changed the results.
+  void RefreshAfterRun();
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 

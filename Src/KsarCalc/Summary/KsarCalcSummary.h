@@ -44,7 +44,6 @@ public:
   LONG m_nSideFlag = 0;
   LONG m_bAllOk = 1;
 
-private:
   // The design type of the analysed wall's top bit, -1 without it.
   LONG GetTopBitType() const;
   // Whether a top bit of this type stands on side piles (neither a diaphragm wall nor a sheet pile).

@@ -1,14 +1,23 @@
 // The excavation-stage analysis page headless: it replaces the pending page of its menu id, names
-// its run commands by the project's analysis program, lists the site's analyses and keeps the
-// embedment step combo for the optimisation.
+// its run commands by the project's analysis program, lists the site's analyses, keeps the
+// embedment step combo for the optimisation, and shows the stage and soil-constant tabs.
 #include "ExcavationStage/InputFemExcavation.h"
 
 #include "InputTestProject.h"
 
+#include "Fixture/CalcSection.h"
+
+#include "Grid/GridDriver.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 
+#include "MessageBox.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(ExcavationPage, CaptionsFollowTheAnalysisProgram)
 {
@@ -55,4 +64,64 @@ TEST(ExcavationPage, StepComboFollowsTheOptimisationAndTheRunSwitchTheSite)
   // A site without analyses: the list holds its header only and a run does nothing.
   EXPECT_EQ(fem.m_GridSection.GetRowCount(), 1);
   EXPECT_TRUE(page.Click(IDC_FEM_RUN));
+}
+
+namespace
+{
+// The example section in the page's project, the page open on it.
+struct CExampleOnPage
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project{1};
+  ksar::test::CCalcSection fx{project.Project()};
+  CDialogDriver page = project.Open(12052);
+  CInputFemExcavation& fem = *project.Input().GetDialogAs<CInputFemExcavation>(12052);
+};
+} // namespace
+
+TEST(ExcavationPage, SixTabsAndTheStageGridFollowsTheDepthFreeCheck)
+{
+  CExampleOnPage e;
+  ASSERT_EQ(e.fem.m_Tab.GetItemCount(), CInputFemExcavation::kTabs);
+  CKsarSoilElasticAnalySis& input = e.fx.Input();
+  const int n = static_cast<int>(input.m_arrDepthSupport.GetSize());
+  ASSERT_GT(n, 0);
+  CGridDriver grid = e.page.Grid(IDC_INPUT_GRID);
+  EXPECT_EQ(e.fem.m_Grid.GetColumnCount(), n + 2);
+  EXPECT_EQ(e.fem.m_Grid.GetTextMatrix(0, n + 1), "최종");
+  EXPECT_FALSE(e.fem.m_Grid.IsCellEditable(1, 1)) << "read-only without the depth-free check";
+  EXPECT_FALSE(grid.Edit(1, 1, "1234"));
+
+  ASSERT_TRUE(e.page.Check(IDC_FEM_DEPTH_FREE, 1));
+  ASSERT_TRUE(e.fem.m_Grid.IsCellEditable(1, 1));
+  const double dDig = input.m_arrDepthDig[0];
+  ASSERT_TRUE(grid.Edit(1, 1, "1234"));
+  EXPECT_DOUBLE_EQ(input.m_arrDepthSupport[0], 1234.0);
+  EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], dDig) << "a depth-free stage keeps its depth";
+  EXPECT_EQ(input.m_nValue8, 1) << "the stages were edited";
+  EXPECT_FALSE(grid.Edit(2, 1, "abc")) << "a text that is not a number is refused";
+  EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], dDig);
+}
+
+TEST(ExcavationPage, SoilGridShowsTonfValuesInTheProjectUnits)
+{
+  for (LONG nUnit : {0, 1})
+  {
+    SCOPED_TRACE(nUnit);
+    CExampleOnPage e;
+    e.fx.Root().m_nUnitType = nUnit;
+    e.fx.Root().SetStringUnitType();
+    ASSERT_TRUE(e.page.SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSoil));
+    const CKsarSoilElasticAnalySis& input = e.fx.Input();
+    ASSERT_GT(input.m_arrSoilName.GetSize(), 0);
+    EXPECT_EQ(e.fem.m_Grid.GetRowCount(), input.m_arrSoilName.GetSize() + 1);
+    EXPECT_EQ(e.fem.m_Grid.GetTextMatrix(0, 6), nUnit ? "Ks(kN/m³)" : "Ks(tonf/m³)");
+    CString expected;
+    expected.Format("%.3f", input.m_arrKs[0] * (nUnit ? 10.0 : 1.0));
+    EXPECT_EQ(e.fem.m_Grid.GetTextMatrix(1, 6), expected);
+    // A typed value is stored back in tonf.
+    ASSERT_TRUE(e.page.Grid(IDC_INPUT_GRID).Edit(1, 6, nUnit ? "25000" : "2500"));
+    EXPECT_DOUBLE_EQ(e.fx.Input().m_arrKs[0], 2500.0);
+    EXPECT_FALSE(e.fem.m_Grid.IsCellEditable(1, 2)) << "layer depths need the thickness check";
+  }
 }

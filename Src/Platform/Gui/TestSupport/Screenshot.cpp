@@ -66,23 +66,26 @@ wxImage GrabScreen(const wxPoint& origin, const wxSize& size)
 }
 } // namespace
 
+CScreenshotStats CaptureScreenRect(const CRect& rect, const CString& pngPath)
+{
+  if (rect.Width() <= 0 || rect.Height() <= 0)
+    return CScreenshotStats();
+  const wxImage image = GrabScreen(wxPoint(static_cast<int>(rect.left), static_cast<int>(rect.top)),
+                                   wxSize(static_cast<int>(rect.Width()), static_cast<int>(rect.Height())));
+  if (!image.IsOk() || !image.SaveFile(ToWx(pngPath), wxBITMAP_TYPE_PNG))
+    return CScreenshotStats();
+  return StatsOfImage(image);
+}
+
 CScreenshotStats CaptureWindow(CWnd& wnd, const CString& pngPath)
 {
-  CScreenshotStats stats;
   wxWindow* pWidget = GetRealisedWindow(&wnd);
   if (!pWidget || !CGuiTestSession::Get().PumpUntilPainted(wnd))
-    return stats;
+    return CScreenshotStats();
   const wxSize size = pWidget->GetClientSize();
   // The model's client area is the whole window.
   const wxPoint origin = pWidget->GetScreenPosition();
-  if (size.x <= 0 || size.y <= 0)
-    return stats;
-  const wxImage image = GrabScreen(origin, size);
-  if (!image.IsOk())
-    return stats;
-  if (!image.SaveFile(ToWx(pngPath), wxBITMAP_TYPE_PNG))
-    return stats;
-  return StatsOfImage(image);
+  return CaptureScreenRect(CRect(origin.x, origin.y, origin.x + size.x, origin.y + size.y), pngPath);
 }
 
 CScreenshotStats ReadScreenshot(const CString& pngPath)

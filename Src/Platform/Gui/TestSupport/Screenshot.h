@@ -33,6 +33,9 @@ public:
 // Grabs the window's realised widget after it was painted, writes pngPath and returns its stats;
 // an empty result (width 0) when the window is not realised or the file cannot be written.
 CScreenshotStats CaptureWindow(CWnd& wnd, const CString& pngPath);
+// The screen rectangle (screen pixels) as the X server shows it, written to pngPath; for windows
+// of the toolkit's own (the wait box). Empty (width 0) when it cannot be grabbed or written.
+CScreenshotStats CaptureScreenRect(const CRect& rect, const CString& pngPath);
 // The statistics of a PNG file (a screenshot taken by another program); empty (width 0) when it
 // does not decode.
 CScreenshotStats ReadScreenshot(const CString& pngPath);

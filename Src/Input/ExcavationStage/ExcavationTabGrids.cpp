@@ -1,0 +1,200 @@
+// The excavation-stage page's tabs and the main grid of the stage and soil-constant tabs: the
+// layouts, their bindings and edit rules.
+#include "ExcavationStage/InputFemExcavation.h"
+
+#include "Grid/GridCell.h"
+#include "Grid/GridNotify.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+
+#include <initializer_list>
+
+namespace
+{
+constexpr const char* kTabLabels[CInputFemExcavation::kTabs] = {
+    "굴착단계", "지반정수", "추가하중", "토압설정", "지보재축력및설계변수", "히빙,보일링"};
+constexpr double kDigBelowSupport = 500.0; // mm: a stage digs this far below its support
+
+void Header(CGridCtrlMng& grid, int nRow, int nCol, const CString& text)
+{
+  grid.AddCell(nRow, nCol, text, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+}
+} // namespace
+
+void CInputFemExcavation::InitTabCtrl()
+{
+  m_Tab.DeleteAllItems();
+  for (int i = 0; i < kTabs; ++i)
+    m_Tab.InsertItem(i, kTabLabels[i]);
+  m_Tab.SetCurSel(m_nTab);
+}
+
+void CInputFemExcavation::OnTabSelchange(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  SetDataSave();
+  m_nTab = m_Tab.GetCurSel() < 0 ? kTabStage : m_Tab.GetCurSel();
+  SetGridData();
+  SetDataInit();
+  if (m_nTab == kTabHeaving)
+    DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::OnCheckRefresh()
+{
+  UpdateData(TRUE);
+  SetGridData();
+  SetDataInit();
+}
+
+void CInputFemExcavation::SetGridDataStage()
+{
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(m_nCurAnalysis) : nullptr;
+  if (!pInput || !pSite->GetAnalysisByElas(m_nCurAnalysis))
+  {
+    m_Grid.SetGridDefault(1, 1, 1, 0);
+    return;
+  }
+  const int n = static_cast<int>(pInput->m_arrDepthSupport.GetSize());
+  // The depth list follows the support list; a shorter one would leave cells unbound.
+  while (pInput->m_arrDepthDig.GetSize() < n)
+    pInput->m_arrDepthDig.Add(0.0);
+  m_Grid.SetGridDefault(3, n + 2, 1, 1);
+  const UINT nAttr = m_bDepthFree ? 0 : GRID_ATTR_READONLY;
+  Header(m_Grid, 0, 0, "구 분");
+  Header(m_Grid, 1, 0, "지보재 위치");
+  Header(m_Grid, 2, 0, "굴착깊이(mm)");
+  for (int i = 0; i < n; ++i)
+  {
+    CString strStage;
+    strStage.Format("%d", i + 1);
+    Header(m_Grid, 0, i + 1, strStage);
+    m_Grid.AddCell(1, i + 1, &pInput->m_arrDepthSupport[i], GRID_FORMAT_DEFAULT, nAttr);
+    m_Grid.SetCellDec(0);
+    m_Grid.AddCell(2, i + 1, &pInput->m_arrDepthDig[i], GRID_FORMAT_DEFAULT, nAttr);
+    m_Grid.SetCellDec(0);
+  }
+  Header(m_Grid, 0, n + 1, "최종");
+  Header(m_Grid, 1, n + 1, "");
+  m_Grid.AddCell(2, n + 1, &pInput->m_dDepthFinal, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+  m_Grid.SetCellDec(0);
+  m_Grid.SetRowHeight(0, 35);
+  for (int r = 1; r < 3; ++r)
+    m_Grid.SetRowHeight(r, 20);
+  m_Grid.SetColumnWidth(0, 130);
+  for (int c = 1; c <= n; ++c)
+    m_Grid.SetColumnWidth(c, c == 1 ? 80 : 50);
+  m_Grid.SetColumnWidth(n + 1, 60);
+}
+
+void CInputFemExcavation::SetGridDataSoil()
+{
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(m_nCurAnalysis) : nullptr;
+  const CKsarDataStd* pRoot = GetDataStd();
+  if (!pInput || !pRoot || !pSite->GetAnalysisByElas(m_nCurAnalysis))
+  {
+    m_Grid.SetGridDefault(1, 1, 1, 0);
+    return;
+  }
+  const int n = static_cast<int>(pInput->m_arrSoilName.GetSize());
+  CDoubleArray* lists[] = {&pInput->m_arrN,        &pInput->m_arrDepth,    &pInput->m_arrGammaT,
+                           &pInput->m_arrGammaSub, &pInput->m_arrCohesion, &pInput->m_arrKs,
+                           &pInput->m_arrPhi,      &pInput->m_arrFriction, &pInput->m_arrBond,
+                           &pInput->m_arrBearing};
+  // Every soil list has one value per layer: a short list is filled with 0 so no cell binds past
+  // its end.
+  for (CDoubleArray* pList : lists)
+    while (pList->GetSize() < n)
+      pList->Add(0.0);
+  while (pInput->m_arrLayerChange.GetSize() < n)
+    pInput->m_arrLayerChange.Add(CString());
+
+  const CString strWeight = pRoot->GetStringUnitType("tonf/m³");
+  const CString strPressure = pRoot->GetStringUnitType("tonf/m²");
+  const CString strForce = pRoot->GetStringUnitType("tonf");
+  const auto withUnit = [](const char* pszName, const CString& strUnit)
+  { return CString(pszName) + "(" + strUnit + ")"; };
+  struct CColumn
+  {
+    CString strHeader;
+    int nWidth;
+    const char* pszStored; // the unit the value is stored in; null: shown as stored
+    BOOL bEditable;
+  };
+  const CColumn columns[] = {{"N값", 50, nullptr, FALSE},
+                             {"깊이(m)", 60, nullptr, m_bLayerThickness},
+                             {withUnit("rt", strWeight), 70, "tonf/m³", TRUE},
+                             {withUnit("r'", strWeight), 70, "tonf/m³", TRUE},
+                             {withUnit("c", strPressure), 70, "tonf/m²", TRUE},
+                             {withUnit("Ks", strWeight), 80, "tonf/m³", TRUE},
+                             {"φ(도)", 60, nullptr, FALSE},
+                             {withUnit("마찰저항값", strPressure), 120, "tonf/m²", TRUE},
+                             {withUnit("허용부착응력", strPressure), 130, "tonf/m²", TRUE},
+                             {withUnit("극한지지력", strForce), 130, "tonf", TRUE}};
+  constexpr int kColumns = 12;
+  m_Grid.SetGridDefault(n + 1, kColumns, 1, 1);
+  Header(m_Grid, 0, 0, "지반명칭");
+  for (int c = 0; c < 10; ++c)
+    Header(m_Grid, 0, c + 1, columns[c].strHeader);
+  Header(m_Grid, 0, 11, "토층변화");
+  for (int r = 1; r <= n; ++r)
+  {
+    const int i = r - 1;
+    m_Grid.AddCell(r, 0, &pInput->m_arrSoilName[i], GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    for (int c = 0; c < 10; ++c)
+    {
+      const CColumn& column = columns[c];
+      m_Grid.AddCell(r, c + 1, &(*lists[c])[i], GRID_FORMAT_DEFAULT,
+                     column.bEditable ? 0 : GRID_ATTR_READONLY);
+      m_Grid.SetCellDec(c == 0 ? 0 : 3);
+      if (column.pszStored)
+        m_Grid.SetCellUnit(column.pszStored, pRoot->GetStringUnitType(column.pszStored));
+    }
+    m_Grid.AddCell(r, 11, &pInput->m_arrLayerChange[i], GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+  }
+  for (int r = 0; r <= n; ++r)
+    m_Grid.SetRowHeight(r, 20);
+  m_Grid.SetColumnWidth(0, 100);
+  for (int c = 0; c < 10; ++c)
+    m_Grid.SetColumnWidth(c + 1, columns[c].nWidth);
+  m_Grid.SetColumnWidth(11, 80);
+}
+
+void CInputFemExcavation::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(m_nCurAnalysis) : nullptr;
+  if (!pInput || !pSite->GetAnalysisByElas(m_nCurAnalysis))
+    return;
+  SetDataSave();
+  if (m_nTab == kTabStage)
+  {
+    pInput->m_nValue8 = 1; // the stages were edited by hand
+    // Without depth-free stages a moved support digs 500 mm below itself.
+    if (!m_bDepthFree && pNotify && pNotify->iRow == 1)
+      for (INT_PTR i = 0; i < pInput->m_arrDepthSupport.GetSize() && i < pInput->m_arrDepthDig.GetSize(); ++i)
+        pInput->m_arrDepthDig[i] = pInput->m_arrDepthSupport[i] + kDigBelowSupport;
+  }
+  SetGridData();
+  SetDataInit();
+}
+
+void CInputFemExcavation::OnCellButtonClick(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(m_nCurAnalysis) : nullptr;
+  if (!pInput || m_nTab != kTabStage)
+    return;
+  pInput->m_nValue8 = 0;
+  SetGridData();
+  SetDataInit();
+}

@@ -1,0 +1,203 @@
+// The rows of the analysis result summary over a driver filled by hand: the common row rule with
+// its zero and non-number cases, the side-pile block with and without the displacement row, and
+// the support blocks (struts with a knee brace, the out-of-range forms, wale numbering and the
+// rounding rule, the tie cable's jacking row).
+#include "AnalysisResult/AnalysisResultRows.h"
+
+#include "Fixture/CalcSection.h"
+
+#include "Driver/KsarCalcStd.h"
+#include "Root/KsarDataStd.h"
+#include "Support/KsarCalcAnchor.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcStrut.h"
+#include "Support/KsarCalcTieCable.h"
+#include "Support/KsarCalcWale.h"
+#include "Wall/KsarCalcSidePile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+class AnalysisResultRowsTest : public ::testing::Test
+{
+protected:
+  CKsarCalcStrut& AddStrut(double dFb, BOOL bBracket)
+  {
+    auto* pStrut = new CKsarCalcStrut;
+    pStrut->m_strStrutKey = "S";
+    pStrut->m_bChecked = 1;
+    pStrut->m_resBending = {dFb, 1400.0, 1400.0 / dFb};
+    pStrut->m_resAxial = {300.0, 900.0, 3.0};
+    pStrut->m_resCombined = {0.5, 1.0, 2.0};
+    pStrut->m_dFea = 1000.0;
+    pStrut->m_bBracket = bBracket;
+    pStrut->m_dBracketFc = 700.0;
+    pStrut->m_dBracketFca = 1400.0;
+    calc.m_pCalcDanmyeon->m_arrCalcStrut.Add(pStrut);
+    return *pStrut;
+  }
+  CKsarCalcWale& AddWale(BOOL bRun, double dFb)
+  {
+    auto* pWale = new CKsarCalcWale;
+    pWale->m_bResult = bRun;
+    pWale->m_nKind = 0;
+    pWale->m_dFb = dFb;
+    pWale->m_dFba = 1400.0;
+    pWale->m_dTau = 100.0;
+    pWale->m_dTaua = 800.0;
+    calc.m_arrCalcWale.Add(pWale);
+    return *pWale;
+  }
+
+  CCalcSection fx;
+  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
+};
+
+const CResultRow* FindRow(const CResultTable& table, const char* szLabel, const char* szItem)
+{
+  for (const CResultRow& r : table.arrRow)
+    if (r.strLabel == szLabel && r.strItem == szItem)
+      return &r;
+  return nullptr;
+}
+} // namespace
+
+TEST(AnalysisResultRows, CommonRuleWithItsZeroAndNonNumberCases)
+{
+  const struct
+  {
+    const char* name;
+    double dActing, dAllow;
+    const char *acting, *allow, *factor, *verdict;
+  } cases[] = {
+      {"passes", 1000.0, 1400.0, "1000.000", "1400.00", "1.40", "O.K"},
+      {"negative acting value by magnitude", -1000.0, 1400.0, "-1000.000", "1400.00", "1.40", "O.K"},
+      {"exactly 1.0 passes", 1400.0, 1400.0, "1400.000", "1400.00", "1.00", "O.K"},
+      {"fails", 1500.0, 1400.0, "1500.000", "1400.00", "0.93", "N.G"},
+      {"no acting value", 0.0, 1400.0, "0.000", "1400.00", "∞", "O.K"},
+      {"nothing at all", 0.0, 0.0, "0.000", "0.00", "-", "N.G"},
+      {"not a number", std::nan(""), 1400.0, "nan", "1400.00", "-", "N.G"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CResultRow r = ResultRow("휨응력", "kgf/cm²", c.dActing, c.dAllow);
+    if (std::isfinite(c.dActing))
+      EXPECT_EQ(r.strActing, c.acting);
+    EXPECT_EQ(r.strAllow, c.allow);
+    EXPECT_EQ(r.strFactor, c.factor);
+    EXPECT_EQ(r.strVerdict, c.verdict);
+    EXPECT_EQ(r.bPass, r.strVerdict == "O.K");
+  }
+}
+
+TEST_F(AnalysisResultRowsTest, SidePileBlockSpansTheRowsShown)
+{
+  CKsarCalcSidePile& pile = *calc.m_pCalcSidePile;
+  pile.m_dfb = 1000.0;
+  pile.m_dfba = 1400.0;
+  pile.m_dfc = 200.0;
+  pile.m_dfca = 1200.0;
+  pile.m_dTau = 300.0;
+  pile.m_dTaua = 800.0;
+  pile.m_dCombined = 0.8;
+  pile.m_dDisplace = 12.0;
+  pile.m_dDisplaceAllow = 20.0;
+  for (const auto& [nMode, nRows] : {std::pair{2L, 4}, std::pair{1L, 5}})
+  {
+    SCOPED_TRACE(nMode);
+    fx.Root().m_nDisplacementLimitMode = nMode;
+    const CResultTable table = BuildWallRows(calc);
+    ASSERT_EQ(table.arrRow.size(), static_cast<std::size_t>(nRows));
+    ASSERT_EQ(table.arrSpan.size(), 1u);
+    EXPECT_EQ(table.arrSpan[0], std::make_pair(1, nRows));
+    for (const CResultRow& r : table.arrRow)
+      EXPECT_EQ(r.strLabel, "측면파일");
+    const CResultRow& combined = table.arrRow[3];
+    EXPECT_EQ(combined.strItem, "조합응력");
+    EXPECT_EQ(combined.strAllow, "1.00");
+    EXPECT_EQ(combined.strFactor, "1.25");
+    EXPECT_TRUE(combined.bPass);
+    if (nRows == 5)
+    {
+      EXPECT_EQ(table.arrRow[4].strItem, "수평변위");
+      EXPECT_EQ(table.arrRow[4].strAllow, "20.000");
+    }
+  }
+}
+
+TEST_F(AnalysisResultRowsTest, SupportBlocksAndTheirSpecialForms)
+{
+  AddStrut(1000.0, FALSE);
+  AddStrut(1000.0, TRUE).m_dFea = 0; // slender beyond the table
+  CKsarCalcAnchor& anchor = *calc.m_pCalcDanmyeon->m_pCalcAnchor;
+  anchor.m_arrAllowTension.Add(60.0);
+  anchor.m_arrAxialForce.Add(0.0);
+  anchor.m_arrJackForce.Add(45.0);
+  anchor.m_arrBondLength.Add(4.0);
+  anchor.m_arrFreeLenAnalysis.Add(5.0);
+  anchor.m_arrFreeLenDesign.Add(6.0);
+  CKsarCalcTieCable& tie = *calc.m_pCalcDanmyeon->m_pCalcTieCable;
+  tie.m_arrForce.Add(20.0);
+  tie.m_arrJackForce.Add(12.5);
+  tie.m_dPa = 40.0;
+  AddWale(FALSE, 1000.0); // not run: no rows, but it is counted
+  AddWale(TRUE, 0.0004);
+  AddWale(TRUE, 0.0);
+
+  const CResultTable table = BuildSupportRows(calc);
+  std::vector<CString> labels;
+  for (const CResultRow& r : table.arrRow)
+    if (labels.empty() || labels.back() != r.strLabel || r.strItem == "휨응력")
+      labels.push_back(r.strLabel);
+  EXPECT_EQ(labels, (std::vector<CString>{"버팀보", "버팀보", "사보강", "앵커\n1단", "Tie\nCable-1",
+                                          "띠장-연속\n버팀보2", "띠장-연속\n버팀보3"}));
+  // The knee brace is a block of its own, not spanned; every other block spans its rows.
+  const std::vector<std::pair<int, int>> spans = {{1, 3}, {4, 6}, {8, 11}, {12, 13}, {14, 15}, {16, 17}};
+  EXPECT_EQ(table.arrSpan, spans);
+  EXPECT_EQ(table.arrRow[5].strActing, "허용범위초과");
+  EXPECT_EQ(table.arrRow[6].strFactor, "2.00") << "allowable / acting without absolute value";
+
+  const CResultRow* pReaction = FindRow(table, "앵커\n1단", "반력");
+  ASSERT_NE(pReaction, nullptr);
+  EXPECT_EQ(pReaction->strFactor, "∽");
+  EXPECT_EQ(pReaction->strVerdict, "범위초과");
+  EXPECT_FALSE(pReaction->bPass);
+  const CResultRow* pJack = FindRow(table, "앵커\n1단", "J/F");
+  ASSERT_NE(pJack, nullptr);
+  EXPECT_EQ(pJack->strActing, "45.00");
+  EXPECT_TRUE(pJack->bPass);
+
+  const CResultRow* pTieJack = FindRow(table, "Tie\nCable-1", "J/F");
+  ASSERT_NE(pTieJack, nullptr);
+  EXPECT_EQ(pTieJack->strAllow, "0.00");
+  EXPECT_TRUE(pTieJack->strFactor.IsEmpty());
+  EXPECT_EQ(pTieJack->strVerdict, "-");
+  EXPECT_TRUE(pTieJack->bPass);
+
+  // A bending stress that rounds to 0 shows "O.K" but does not pass; exactly 0 is out of range.
+  const CResultRow* pTiny = FindRow(table, "띠장-연속\n버팀보2", "휨응력");
+  ASSERT_NE(pTiny, nullptr);
+  EXPECT_EQ(pTiny->strVerdict, "O.K");
+  EXPECT_FALSE(pTiny->bPass);
+  const CResultRow* pZero = FindRow(table, "띠장-연속\n버팀보3", "휨응력");
+  ASSERT_NE(pZero, nullptr);
+  EXPECT_EQ(pZero->strVerdict, "범위초과");
+  EXPECT_FALSE(pZero->bPass);
+  EXPECT_TRUE(FindRow(table, "띠장-연속\n버팀보3", "전단응력")->bPass);
+}
+
+TEST_F(AnalysisResultRowsTest, NoAnalysedSideGivesNoRows)
+{
+  calc.m_nSection = 99;
+  EXPECT_TRUE(BuildWallRows(calc).arrRow.empty());
+  EXPECT_TRUE(BuildSupportRows(calc).arrRow.empty());
+  EXPECT_TRUE(BuildSlurryRows(calc).empty());
+}

@@ -1,0 +1,305 @@
+// The excavation-stage page end to end on the example section of a saved project, with the shipped
+// engine found through the stored program folders: "DAVOR 자동실행 (전체)" with the embedment
+// optimisation, then the result summary on the checks it ran; and the EXCAV path ("EXCAVE 실행",
+// "EXCAVE OUTPUT 읽기") agreeing with the DAVOR path of the same project.
+#include "ExcavationStage/InputFemExcavation.h"
+
+#include "AnalysisResult/DlgAnalysisResult.h"
+#include "AnalysisRun/AnalysisRun.h"
+
+#include "Fixture/CalcSection.h"
+#include "InputTestProject.h"
+#include "TempDir.h"
+
+#include "Deck/KsarCalcBokgong.h"
+#include "Driver/KsarCalcStd.h"
+#include "Model/TDM_Manager.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarCalcDanmyeon.h"
+#include "Support/KsarCalcStrut.h"
+#include "Wall/KsarCalcSidePile.h"
+
+#include "FileDialogService.h"
+#include "MessageBox.h"
+#include "ProgramFolders.h"
+#include "Script/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
+
+using namespace ksar::test;
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr double kAgreement = 0.005;
+
+std::set<std::string> FilesIn(const fs::path& folder)
+{
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+bool Agree(double a, double b)
+{
+  return std::fabs(a - b) <= kAgreement * std::fmax(std::fabs(b), 1e-3);
+}
+
+// What a run leaves: the record's force lists (tonf) and the model's largest displacement, shear
+// and moment over every stage and node.
+struct CRunResult
+{
+  std::vector<std::vector<double>> forces;
+  double dNode[3] = {0, 0, 0};
+};
+
+// The example section in a project saved to a temporary folder, the page on it.
+class ExcavationStageEndToEnd : public ::testing::Test
+{
+protected:
+  ExcavationStageEndToEnd()
+  {
+    SetResourceFolder(KSAR_BUILD_RESOURCE_DIR);
+    fs::create_directories(Folder());
+    project.Document().m_strPath = (Folder() / "현장 계획.ksr").c_str();
+    auto boxes = std::make_unique<CRecordingMessageBox>();
+    m_pBoxes = boxes.get();
+    m_pBoxScope = std::make_unique<CScopedMessageBoxService>(std::move(boxes));
+  }
+  ~ExcavationStageEndToEnd() override { SetResourceFolder(nullptr); }
+
+  fs::path Folder() const { return m_dir.Path() / "프로젝트 1"; }
+  CDialogDriver OpenPage()
+  {
+    CDialogDriver driver = project.Open(12052);
+    m_pPage = project.Input().GetDialogAs<CInputFemExcavation>(12052);
+    return driver;
+  }
+  CTDM_Manager& Model() { return *fx.Site().GetSoilTDMManager(fx.SideIndex(), FALSE); }
+  CKsarSoilElasticAnalySis& Input() { return fx.Input(); }
+  CString LastBox() const { return m_pBoxes->Texts().empty() ? CString() : m_pBoxes->Texts().back(); }
+  CString Deck()
+  {
+    return project.Input().GetFemFileName(&fx.Site(),
+                                          fx.Site().GetIdxAnalysis(fx.Site().GetAnalysisByElas(0)),
+                                          fx.Site().GetAnalysisSoilInfoIndex(0), FALSE);
+  }
+  void SetUnits(LONG nUnit)
+  {
+    fx.Root().m_nUnitType = nUnit;
+    fx.Root().SetStringUnitType();
+  }
+
+  CRunResult Result()
+  {
+    CRunResult result;
+    for (const auto& kind : Input().m_arrSupportValue)
+    {
+      const CDoubleArray& list = kind[0];
+      result.forces.emplace_back();
+      for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        result.forces.back().push_back(list[i]);
+    }
+    const int columns[3] = {3, 5, 6};
+    for (INT_PTR s = 0; s < Model().m_arrResultStep.GetSize(); ++s)
+    {
+      const CDMatrix& m = Model().m_arrResultStep[s]->m_matResult;
+      for (int q = 0; q < 3; ++q)
+        for (int r = 0; r < m.m_nRows; ++r)
+          result.dNode[q] = std::fmax(result.dNode[q], std::fabs(m(r, columns[q])));
+    }
+    return result;
+  }
+
+  TempDir m_dir;
+  CInputTestProject project{1};
+  CCalcSection fx{project.Project()};
+  CRecordingMessageBox* m_pBoxes = nullptr;
+  std::unique_ptr<CScopedMessageBoxService> m_pBoxScope;
+  CInputFemExcavation* m_pPage = nullptr;
+};
+
+using ExcavPathEndToEnd = ExcavationStageEndToEnd;
+
+// The summary popup's rows of both tabs as shown, and whether each verdict's colour matches it.
+struct CShownSummary
+{
+  CString strCaption;
+  std::vector<CString> arrLabel[2];
+  int nColourFaults = 0;
+};
+
+CShownSummary ReadSummary(CDialogDriver& popup)
+{
+  CShownSummary shown;
+  popup.Window().GetWindowText(shown.strCaption);
+  auto& dlg = static_cast<CDlgAnalysisResult&>(popup.Window());
+  for (int nTab : {CDlgAnalysisResult::kTabWalls, CDlgAnalysisResult::kTabSupports})
+  {
+    EXPECT_TRUE(popup.SelectTab(CDlgAnalysisResult::IDC_RESULT_TAB, nTab));
+    for (int r = 1; r < dlg.m_Grid.GetRowCount(); ++r)
+    {
+      shown.arrLabel[nTab].push_back(dlg.m_Grid.GetTextMatrix(r, 0));
+      const CString verdict = dlg.m_Grid.GetTextMatrix(r, 6);
+      const COLORREF colour = dlg.m_Grid.GetItemFgColour(r, 6);
+      if (verdict == "N.G" && colour != RGB(255, 0, 0))
+        ++shown.nColourFaults;
+    }
+  }
+  popup.Ok();
+  return shown;
+}
+
+bool Holds(const std::vector<CString>& labels, const char* szLabel)
+{
+  for (const CString& s : labels)
+    if (s == szLabel)
+      return true;
+  return false;
+}
+
+} // namespace
+
+TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSummary)
+{
+  for (LONG nUnit : {0, 1})
+  {
+    SCOPED_TRACE(nUnit ? "SI project" : "gravitational project");
+    SetUnits(nUnit);
+    Input().m_arrSupportValue[0][0].RemoveAll();
+    CDialogDriver page = OpenPage();
+    ASSERT_NE(m_pPage, nullptr);
+    ASSERT_TRUE(page.Check(IDC_FEM_OPTIMISE, 1));
+    ASSERT_TRUE(page.Click(IDC_FEM_RUN));
+
+    // The deck and its three results lie beside the project file, nothing else.
+    const fs::path deck(Deck().str());
+    const std::string base = deck.stem().string();
+    EXPECT_EQ(FilesIn(Folder()),
+              (std::set<std::string>{base + ".dat", base + ".out", base + ".tot", base + ".log"}))
+        << LastBox().str();
+    ASSERT_EQ(Model().m_bResult, 1) << LastBox().str();
+    // The strut forces are the model's maxima in tonf, the deck girder first.
+    const CDoubleArray& struts = Input().m_arrSupportValue[0][0];
+    ASSERT_GT(struts.GetSize(), 1);
+    const INT_PTR nLast = struts.GetSize() - 1;
+    EXPECT_DOUBLE_EQ(struts[nLast],
+                     Model().GetValueStrutForceMax(static_cast<LONG>(nLast)) / (nUnit ? 10.0 : 1.0));
+    // The optimisation ended on a pass, or on the last of its runs.
+    ASSERT_TRUE(Model().m_bSafetyFactor);
+    EXPECT_EQ(Input().m_nCheckEmbed, Model().m_dSafetyFactor >= fx.Root().m_dSafetyFactor[3] ? 1 : 0);
+    EXPECT_EQ(m_pPage->m_GridSection.GetTextMatrix(1, CInputFemExcavation::kColCheck),
+              Input().m_nCheckEmbed ? Input().m_strOK : Input().m_strNG);
+
+    // The stage combo offers every stage of the model, the last one chosen.
+    ASSERT_GT(Model().m_arrStepDAVOR.GetSize(), 1);
+    EXPECT_EQ(m_pPage->m_cbStage.GetCount(), Model().m_arrStepDAVOR.GetSize());
+    EXPECT_EQ(m_pPage->m_cbStage.GetCurSel(), m_pPage->m_cbStage.GetCount() - 1);
+
+    // The summary runs the checks on these results and shows them.
+    CShownSummary shown;
+    {
+      CScopedModalScript script(CDlgAnalysisResult::IDD,
+                                [&](CDialogDriver& popup) { shown = ReadSummary(popup); });
+      ASSERT_TRUE(page.Click(IDC_FEM_SUMMARY));
+      EXPECT_TRUE(script.WasUsed()) << LastBox().str();
+    }
+    const CKsarCalcStd& calc = m_pPage->GetCalc();
+    EXPECT_EQ(shown.strCaption, Input().m_strName + " 해석결과");
+    EXPECT_TRUE(calc.m_pCalcSidePile->m_bResult);
+    EXPECT_TRUE(Holds(shown.arrLabel[0], "측면파일"));
+    EXPECT_TRUE(Holds(shown.arrLabel[0], "토류판"));
+    ASSERT_GT(calc.m_pCalcDanmyeon->GetStrutCalcSize(), 0);
+    EXPECT_TRUE(Holds(shown.arrLabel[1], "버팀보"));
+    EXPECT_EQ(shown.nColourFaults, 0);
+    // The deck's checks ran with the section's.
+    EXPECT_GT(calc.m_arrCalcBokgong.GetSize(), 0);
+  }
+}
+
+TEST_F(ExcavationStageEndToEnd, SummaryIsRefusedWithoutResults)
+{
+  CDialogDriver page = OpenPage();
+  CScopedModalScript script(CDlgAnalysisResult::IDD, [](CDialogDriver& popup) { popup.Ok(); });
+  ASSERT_TRUE(page.Click(IDC_FEM_SUMMARY));
+  EXPECT_FALSE(script.WasUsed());
+  EXPECT_EQ(LastBox(), CInputFemExcavation::kNoResultsMessage);
+}
+
+TEST_F(ExcavPathEndToEnd, ExcavRunAndPickedListingAgreeWithTheDavorRun)
+{
+  for (LONG nUnit : {0, 1})
+  {
+    SCOPED_TRACE(nUnit ? "SI project" : "gravitational project");
+    SetUnits(nUnit);
+    fx.Root().m_nAnalysisProgram = 0;
+    CDialogDriver davorPage = OpenPage();
+    ASSERT_TRUE(davorPage.Click(IDC_FEM_RUN));
+    ASSERT_EQ(Model().m_bResult, 1) << LastBox().str();
+    const CRunResult davor = Result();
+    for (const fs::path& p : {fs::path(Deck().str()), fs::path(CAnalysisRun::GetOutPath(Deck()).str()),
+                              fs::path(CAnalysisRun::GetTotPath(Deck()).str())})
+      fs::remove(p);
+
+    fx.Root().m_nAnalysisProgram = 1;
+    CDialogDriver page = OpenPage();
+    ASSERT_TRUE(page.Click(IDC_FEM_RUN));
+    ASSERT_EQ(Model().m_bResult, 1) << LastBox().str();
+    const CString listing = CAnalysisRun::GetOutPath(Deck());
+    EXPECT_EQ(Input().m_strText34, listing) << "the record names the listing it was read from";
+    EXPECT_TRUE(fs::exists(listing.str()));
+    EXPECT_FALSE(fs::exists(CAnalysisRun::GetTotPath(Deck()).str()));
+    const CRunResult excav = Result();
+    EXPECT_EQ(m_pPage->m_cbStage.GetCount(), Model().m_arrStepEXCAV.GetSize());
+    // The same forces in tonf; the model's values are tonf-based under EXCAV (× 10 in SI).
+    ASSERT_EQ(excav.forces.size(), davor.forces.size());
+    for (std::size_t k = 0; k < davor.forces.size(); ++k)
+    {
+      ASSERT_EQ(excav.forces[k].size(), davor.forces[k].size()) << "kind " << k;
+      for (std::size_t i = 0; i < davor.forces[k].size(); ++i)
+        EXPECT_TRUE(Agree(excav.forces[k][i], davor.forces[k][i]))
+            << "kind " << k << " support " << i << ": EXCAV " << excav.forces[k][i] << ", DAVOR "
+            << davor.forces[k][i];
+    }
+    const double scale[3] = {1.0, nUnit ? 10.0 : 1.0, nUnit ? 10.0 : 1.0};
+    for (int q = 0; q < 3; ++q)
+    {
+      EXPECT_GT(davor.dNode[q], 0.0) << q;
+      EXPECT_TRUE(Agree(scale[q] * excav.dNode[q], davor.dNode[q]))
+          << "quantity " << q << ": EXCAV " << scale[q] * excav.dNode[q] << ", DAVOR " << davor.dNode[q];
+    }
+
+    // "EXCAVE OUTPUT 읽기": the picked listing is read and named; Cancel reads the deck's own.
+    const fs::path kept = m_dir.Path() / (nUnit ? "kept-si.OUT" : "kept.OUT");
+    fs::copy_file(listing.str(), kept, fs::copy_options::overwrite_existing);
+    auto dialogs = std::make_unique<CScriptedFileDialogs>();
+    CScriptedFileDialogs* pDialogs = dialogs.get();
+    CScopedFileDialogService scope(std::move(dialogs));
+    pDialogs->AddAnswer(kept.c_str());
+    pDialogs->AddCancel();
+    Input().m_arrSupportValue[0][0].RemoveAll();
+    ASSERT_TRUE(page.Click(IDC_FEM_OUTPUT_FILE));
+    EXPECT_EQ(Model().m_bResult, 1) << LastBox().str();
+    EXPECT_EQ(Input().m_strText34, CString(kept.c_str()));
+    EXPECT_EQ(Input().m_arrSupportValue[0][0].GetSize(), static_cast<INT_PTR>(davor.forces[0].size()));
+    ASSERT_TRUE(page.Click(IDC_FEM_OUTPUT_FILE));
+    EXPECT_EQ(Model().m_bResult, 1) << LastBox().str();
+    EXPECT_TRUE(Input().m_strText34.IsEmpty());
+    ASSERT_EQ(pDialogs->Requests().size(), 2u);
+    EXPECT_EQ(pDialogs->Requests()[0].strTitle, "EXCAV OutPile 읽기");
+    EXPECT_EQ(pDialogs->Requests()[0].strInitialFile, listing);
+    // The summary runs the checks on the EXCAV results.
+    CScopedModalScript script(CDlgAnalysisResult::IDD, [](CDialogDriver& popup) { popup.Ok(); });
+    ASSERT_TRUE(page.Click(IDC_FEM_SUMMARY));
+    EXPECT_TRUE(script.WasUsed()) << LastBox().str();
+  }
+}
