@@ -133,6 +133,7 @@ TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
   CRect rcPopup;
   int nCols = 0;
   BOOL bRadio = FALSE;
+  UINT nSchematic = 0;
   CRect rcSchematic;
   CGuiTestSession::Get().Post(
       [&]
@@ -151,6 +152,7 @@ TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
                               at.y + cell.GetBottom() - 4);
         }
         bRadio = popup.m_Grid.GetCellType(CDlgGroutingMethod::kRadioRow, 1) == GRID_KIND_RADIO;
+        nSchematic = popup.m_Grid.GetCellBitmap(2, 1);
         popup.EndDialog(IDCANCEL);
       });
   ASSERT_TRUE(page.m_Grid.UserPressButton(1, kGcMethodButton));
@@ -160,7 +162,7 @@ TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
   EXPECT_GE(shot.nDistinctColours, 8);
   EXPECT_EQ(nCols, 15);
   EXPECT_TRUE(bRadio);
-  EXPECT_EQ(popup.m_Grid.GetCellBitmap(2, 1), 14060U);
+  EXPECT_EQ(nSchematic, 14060U);
   EXPECT_TRUE(shot.HasInkIn(rcSchematic)) << "the schematic picture is drawn in its cell";
 }
 
