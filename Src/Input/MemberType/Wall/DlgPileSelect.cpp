@@ -7,6 +7,7 @@
 #include "KsarInputStd.h"
 #include "MemberType/Frame/PageItems.h"
 #include "MemberType/Popup/SectionLayouts.h"
+#include "MemberType/Wall/RebarGridColumns.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -29,8 +30,6 @@ namespace
 {
 constexpr int kFamilies = 4;
 constexpr int kBoxTypes = 4;
-constexpr const char* kStressUnit = "kgf/cm²";
-constexpr const char* kDiameterPrompt = "주철근 지름";
 // clang-format off
 const char* const kRadioTexts[kFamilies] = {"H 형강", "O형강", "강널말뚝", "Slurry_Wall"};
 const char* const kBoxTypeTexts[kBoxTypes] = {"U-TYPE", "All Box Type", "Alternate Box Type",
@@ -300,49 +299,21 @@ void CDlgPileSelect::FillSlurryEditor()
   if (!pWall)
     return;
   CKsarDBSlurryWall& s = *pWall->m_pSlurryWall;
-  const CKsarDataStd* pData = m_pStd->GetDataStd();
-  const CString strUnit = pData ? pData->GetStringUnitType(kStressUnit, 0) : CString(kStressUnit);
   m_Grid.SetGridDefault(2, 1, 2, 0, 1, 0);
   m_Grid.InitGrid(s.m_dFy);
-  int c = 0;
-  // The next column: its two titles (a null lower title repeats the upper one) and its width.
-  auto column = [&](const CString& strTop, const char* pszBottom, int nWidth)
-  {
-    m_Grid.AddCell(0, c, strTop);
-    m_Grid.AddCell(1, c, pszBottom ? CString(pszBottom) : strTop);
-    m_Grid.SetColumnWidth(c, nWidth);
-    return c++;
-  };
-  auto strength = [&](const char* pszFormat, double* pValue, int nDecimals)
-  {
-    CString strTitle;
-    strTitle.Format(CString(pszFormat), strUnit.GetString());
-    m_Grid.AddCell(2, column(strTitle, nullptr, 60), pValue);
-    m_Grid.SetCellDec(nDecimals);
-    m_Grid.SetCellUnit(kStressUnit, strUnit);
-  };
-  auto number = [&](const char* pszTop, const char* pszBottom, double* pValue, int nWidth)
-  {
-    m_Grid.AddCell(2, column(pszTop, pszBottom, nWidth), pValue);
-    m_Grid.SetCellDec(0);
-  };
-  auto diameter = [&](const char* pszTop, double* pValue)
-  {
-    m_Grid.AddCell(2, column(pszTop, "Dia", 60), pValue, GRID_FORMAT_DEFAULT, 0, kDiameterPrompt,
-                   GRID_KIND_REBAR);
-  };
-  strength("Ec\n(%s)", &s.m_dEc, 1);
-  strength("Fck\n(%s)", &s.m_dFck, 3);
-  strength("Fy\n(%s)", &s.m_dFy, 3);
-  diameter("주철근", &s.m_dMainDia);
-  number("주철근", "전면피복(mm)", &s.m_dCoverFront, 100);
-  number("주철근", "배면피복(mm)", &s.m_dCoverBack, 100);
-  number("주철근", "C.T.C(mm)", &s.m_dMainCtc, 80);
-  diameter("폐합철근", &s.m_dDistDia);
-  number("폐합철근", "좌측피복(mm)", &s.m_dCoverLeft, 100);
-  number("폐합철근", "우측피복(mm)", &s.m_dCoverRight, 100);
-  number("폐합철근", "C.T.C(mm)", &s.m_dDistCtc, 80);
-  m_Grid.AddCell(2, column("폐합개수\n(EA)", nullptr, 60), &s.m_nDivision);
+  CRebarGridColumns cols(m_Grid, 2, m_pStd->GetDataStd());
+  cols.Strength("Ec\n(%s)", &s.m_dEc, 1, 60);
+  cols.Strength("Fck\n(%s)", &s.m_dFck, 3, 60);
+  cols.Strength("Fy\n(%s)", &s.m_dFy, 3, 60);
+  cols.Diameter("주철근", &s.m_dMainDia, 60);
+  cols.Number("주철근", "전면피복(mm)", &s.m_dCoverFront, 0, 100);
+  cols.Number("주철근", "배면피복(mm)", &s.m_dCoverBack, 0, 100);
+  cols.Number("주철근", "C.T.C(mm)", &s.m_dMainCtc, 0, 80);
+  cols.Diameter("폐합철근", &s.m_dDistDia, 60);
+  cols.Number("폐합철근", "좌측피복(mm)", &s.m_dCoverLeft, 0, 100);
+  cols.Number("폐합철근", "우측피복(mm)", &s.m_dCoverRight, 0, 100);
+  cols.Number("폐합철근", "C.T.C(mm)", &s.m_dDistCtc, 0, 80);
+  m_Grid.AddCell(2, cols.Column("폐합개수\n(EA)", nullptr, 60), &s.m_nDivision);
   static const CStringArray overlaps = []
   {
     CStringArray a;
@@ -354,7 +325,7 @@ void CDlgPileSelect::FillSlurryEditor()
     }
     return a;
   }();
-  m_Grid.AddCell(2, column("겹침\n", nullptr, 60), &s.m_nValue, DT_RIGHT, GRID_ATTR_INDEX, CString(),
+  m_Grid.AddCell(2, cols.Column("겹침\n", nullptr, 60), &s.m_nValue, DT_RIGHT, GRID_ATTR_INDEX, CString(),
                  GRID_KIND_COMBO, &overlaps);
   int nRows = 0;
   int nCols = 0;
