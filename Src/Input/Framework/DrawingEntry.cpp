@@ -118,6 +118,58 @@ void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
                 { entry.m_pDrawDBGeneral->DrawDataBaseOSteel(pDom, nRow, 1.0, nTable); });
 }
 
+void DrawSheetPileAnthorType(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, LONG nBoxType, LONG nRow, const CDPoint& start,
+                             const CDPoint& end, const CDPoint& dir)
+{
+  g_log.Add("DrawSheetPileAnthorType", {static_cast<double>(nBoxType), static_cast<double>(nRow), start.x,
+                                        start.y, end.x, end.y, dir.x, dir.y, 0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom) {
+                  entry.m_pDrawDBData->DrawSheetPileAnthorType(pDom, nBoxType, nRow, start, end, dir, 0, 0);
+                });
+}
+
+void DrawSoilWallPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                      CSkedra* pCanvas, LONG nKind, LONG nIndex, const CDPoint& start, const CDPoint& end,
+                      const CDPoint& dir, int bDetail, double dScale, int nOpt1, LONG nOpt2, int nOpt3,
+                      int nOpt4, int nOpt5, LONG nMember)
+{
+  g_log.Add("DrawSoilWallPlan",
+            {static_cast<double>(nKind), static_cast<double>(nIndex), start.x, start.y, end.x, end.y, dir.x,
+             dir.y, static_cast<double>(bDetail), dScale, static_cast<double>(nOpt1),
+             static_cast<double>(nOpt2), static_cast<double>(nOpt3), static_cast<double>(nOpt4),
+             static_cast<double>(nOpt5), static_cast<double>(nMember)});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  entry.m_pDrawDBData->DrawSoilWallPlan(pDom, nKind, nIndex, start, end, dir, CDPointArray(),
+                                                        bDetail, dScale, nOpt1, nOpt2, nOpt3, nOpt4, nOpt5,
+                                                        nMember);
+                });
+}
+
+void DrawSangseSoilWallSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nIndex,
+                               const CDPoint& at)
+{
+  g_log.Add("DrawSangseSoilWallSection", {static_cast<double>(nIndex), 0, at.x, at.y, 1.0, 0});
+}
+
+void DrawExcelSoilWall(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nIndex,
+                       double dScale)
+{
+  g_log.Add("DrawExcelSoilWall", {static_cast<double>(nIndex), dScale, 0, 0, 0, 0.0});
+}
+
+void DrawSanseBogeoli(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                      CSkedra* pCanvas, LONG nBracket, double dScale, int bKeepScale)
+{
+  g_log.Add("DrawSanseBogeoli", {static_cast<double>(nBracket), dScale, static_cast<double>(bKeepScale)});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSanseBogeoli(pDom, nBracket, dScale, bKeepScale); });
+}
+
 void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                     CSkedra* pCanvas, const CDPointArray& points, const CDPoint& start, double dAngle,
                     LONG nStrut, LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1,

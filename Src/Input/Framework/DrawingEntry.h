@@ -57,6 +57,28 @@ void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBD
 // Table 0 "SteelPile", 1 "HighSteelPile".
 void DrawDataBaseOSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                         CSkedra* pCanvas, LONG nRow, LONG nTable);
+// A box-type sheet-pile wall (box type 1-3, row nRow of its table) from start to end along the unit
+// direction, flags 0, 0: the drawing library's DrawSheetPileAnthorType.
+void DrawSheetPileAnthorType(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, LONG nBoxType, LONG nRow, const CDPoint& start,
+                             const CDPoint& end, const CDPoint& dir);
+// One side of a wall in plan, from start to end along the unit direction, through a drawing entry
+// object as above: the drawing library's DrawSoilWallPlan with an empty pile list and the same
+// further arguments (nKind 0 a single wall type nIndex).
+void DrawSoilWallPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                      CSkedra* pCanvas, LONG nKind, LONG nIndex, const CDPoint& start, const CDPoint& end,
+                      const CDPoint& dir, int bDetail, double dScale, int nOpt1, LONG nOpt2, int nOpt3,
+                      int nOpt4, int nOpt5, LONG nMember);
+// The section detail of wall type nIndex at the point, kind 0, scale 1.0, flag 0, and the wall's
+// report figure at the scale, flags 0, 0, 0, 0.0 (logged only: the drawing library has neither yet).
+void DrawSangseSoilWallSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                               CSkedra* pCanvas, LONG nIndex, const CDPoint& at);
+void DrawExcelSoilWall(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nIndex, double dScale);
+// The detail sheet of wale support bracket nBracket at factor dScale with bKeepScale: the drawing
+// library's DrawSanseBogeoli.
+void DrawSanseBogeoli(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                      CSkedra* pCanvas, LONG nBracket, double dScale, int bKeepScale);
 // The strut type nStrut in plan between two wale (with bWall: wall) lines of the points, from start
 // at dAngle degrees to the first line, through a drawing entry object as above (site −1): the
 // drawing library's DrawPlan_Strut with the same arguments. Nothing for a null canvas.

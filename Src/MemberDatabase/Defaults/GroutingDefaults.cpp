@@ -1,6 +1,9 @@
 // CKsarDBTypeDefaults: the built-in grouting types, the grouting-method comparison table and the
 // PS wale record.
 #include "Defaults/KsarDBTypeDefaults.h"
+#include "Defaults/GroutingSystemDefaults.h"
+
+#include <iterator>
 
 namespace {
 
@@ -143,6 +146,16 @@ void CKsarDBTypeDefaults::MakeTempGroutingSystemDefault()
     system.m_strCost2 = row.cost2;
     system.m_strCostTotal = row.costTotal;
   }
+}
+
+BOOL GetGroutingSystemDefaultSize(LONG i, CString& strName, double& dSpace, double& dDia)
+{
+  if (i < 0 || i >= static_cast<LONG>(std::size(kGroutingSystems)))
+    return FALSE;
+  strName = kGroutingSystems[i].name;
+  dSpace = kGroutingSystems[i].space;
+  dDia = kGroutingSystems[i].dia;
+  return TRUE;
 }
 
 void CKsarDBTypeDefaults::MakeTempPS2WaleDefault()

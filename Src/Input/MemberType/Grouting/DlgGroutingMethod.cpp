@@ -3,6 +3,7 @@
 
 #include "KsarInputStd.h"
 #include "MemberType/Frame/PageItems.h"
+#include "MemberType/Grouting/GroutingPictures.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -38,9 +39,6 @@ constexpr const char* kRowTitles[] = {"선  택", "개요도", "주 입\n재 료
                                       "\n개 량\n강 도\n", "투 수계 수\n(cm/sec)", "특 징", "개량범위(φ,mm)",
                                       "C.T.C(mm)"};
 // clang-format on
-// The methods whose features row shows their text (the others a picture).
-constexpr int kFeatureTexts = 3;
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -53,6 +51,14 @@ void RegisterTemplate()
   t.items.push_back(PageItem(IDOK, DialogItemKind::DefPushButton, "확인", CRect(533, 475, 583, 489)));
   t.items.push_back(PageItem(IDCANCEL, DialogItemKind::PushButton, "취소", CRect(588, 475, 638, 489)));
   CResourceTable::Get().RegisterDialogTemplate(t);
+  for (int i = 0; i < kGroutingMethodCount; ++i)
+    for (UINT nID : {kGroutingSchematicBitmaps[i], kGroutingFeatureBitmaps[i]})
+      if (nID != 0)
+      {
+        CString strFile;
+        strFile.Format("res\\bitmap\\%u.png", nID);
+        CResourceTable::Get().RegisterBitmap(nID, strFile);
+      }
 }
 
 // The grouting type's value text of a number in mm, in m with three decimals.
@@ -118,13 +124,13 @@ void CDlgGroutingMethod::SetGridData()
     CDBGroutingSystem& m = *pDB->GetGroutingSystem(i);
     const int c = i + 1;
     m_Grid.AddCell(kRadioRow, c, &pType->m_nMethod, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
-    // The schematic's cell.
+    // The schematic's picture cell.
     m_Grid.AddCell(2, c, CString(), GRID_FORMAT_DEFAULT, kReadOnly);
     int r = 3;
     for (CString* pText : {&m.m_strMaterial, &m.m_strInjection, &m.m_strPurpose, &m.m_strStrength,
                            &m.m_strPermeability})
       m_Grid.AddCell(r++, c, pText, GRID_FORMAT_DEFAULT, kReadOnly);
-    if (i < kFeatureTexts)
+    if (i < kGroutingFirstFeaturePicture)
       m_Grid.AddCell(8, c, &m.m_strRemark, GRID_FORMAT_DEFAULT, kReadOnly);
     else
       m_Grid.AddCell(8, c, CString(), GRID_FORMAT_DEFAULT, kReadOnly);
@@ -140,6 +146,12 @@ void CDlgGroutingMethod::SetGridData()
   m_Grid.GetCellCount(nRows, nCols);
   m_Grid.SetRowCount(nRows);
   m_Grid.SetColumnCount(nCols);
+  for (int i = 0; i < nMethods && i < kGroutingMethodCount; ++i)
+  {
+    m_Grid.SetCellBitmap(2, i + 1, kGroutingSchematicBitmaps[i]);
+    if (kGroutingFeatureBitmaps[i] != 0)
+      m_Grid.SetCellBitmap(8, i + 1, kGroutingFeatureBitmaps[i]);
+  }
   for (int r = 0; r < nRows; ++r)
     m_Grid.SetRowHeight(r, 20);
   const struct

@@ -27,15 +27,24 @@ void CTickSelectGrid::Fill(std::span<const CTickColumn> layout, const CString& s
   g.SetColumnCount(nCount);
   for (int c = 0; c < nCols; ++c)
     g.SetColumnWidth(c, layout[static_cast<std::size_t>(c)].nWidth);
+  FillRows(kTickFirstRow, pDB, strTable, converts, bSI);
+}
+
+void CTickSelectGrid::FillRows(int nFirstRow, CDBControl* pDB, const CString& strTable,
+                               std::span<const CTickConvert> converts, BOOL bSI)
+{
+  CGridCtrlMng& g = m_grid;
+  const int nCols = g.GetColumnCount();
+  m_nFirstRow = nFirstRow;
   g.UpdateData(FALSE);
-  g.MergeGrid(0, 1, 0, nCols - 1, TRUE, TRUE, 1, -1);
+  g.MergeGrid(0, nFirstRow - 1, 0, nCols - 1, TRUE, TRUE, 1, -1);
   if (pDB && pDB->IsOpenDB())
-    pDB->SinkWithLwGrid(g, strTable, kTickFirstRow, 1, 0, 1, 0, CString());
+    pDB->SinkWithLwGrid(g, strTable, nFirstRow, 1, 0, 1, 0, CString());
   g.SetColumnCount(nCols);
   m_nTickedRow = 0;
   for (int r = 0; r < g.GetRowCount(); ++r)
     g.SetRowHeight(r, 20);
-  for (int r = kTickFirstRow; r < g.GetRowCount(); ++r)
+  for (int r = nFirstRow; r < g.GetRowCount(); ++r)
   {
     g.SetCellType(r, 0, GRID_TYPE_CHECK);
     g.SetCheck(r, 0, FALSE);
@@ -63,11 +72,11 @@ void CTickSelectGrid::PaintRow(int nRow, COLORREF clrText, COLORREF clrBack)
 
 void CTickSelectGrid::OnCellChanged(int nRow, int nCol)
 {
-  if (nCol != 0 || nRow < kTickFirstRow || nRow >= m_grid.GetRowCount() || m_bFreeTick)
+  if (nCol != 0 || nRow < m_nFirstRow || nRow >= m_grid.GetRowCount() || m_bFreeTick)
     return;
   const BOOL bTicked = m_grid.GetCheck(nRow, 0);
   m_nTickedRow = bTicked ? nRow : 0;
-  for (int r = kTickFirstRow; r < m_grid.GetRowCount(); ++r)
+  for (int r = m_nFirstRow; r < m_grid.GetRowCount(); ++r)
   {
     if (r == m_nTickedRow)
     {
@@ -82,7 +91,7 @@ void CTickSelectGrid::OnCellChanged(int nRow, int nCol)
 
 LONG CTickSelectGrid::GetRowId(int nRow) const
 {
-  if (nRow < kTickFirstRow || nRow >= m_grid.GetRowCount())
+  if (nRow < m_nFirstRow || nRow >= m_grid.GetRowCount())
     return 0;
   const CString strId = m_grid.GetTextMatrix(nRow, 1);
   LONG nId = 0;
@@ -93,16 +102,16 @@ LONG CTickSelectGrid::GetRowId(int nRow) const
 
 LONG CTickSelectGrid::GetTickedId() const
 {
-  return m_nTickedRow >= kTickFirstRow ? GetRowId(m_nTickedRow) : 0;
+  return m_nTickedRow >= m_nFirstRow ? GetRowId(m_nTickedRow) : 0;
 }
 
 CString CTickSelectGrid::GetTickedText(int nCol) const
 {
-  return m_nTickedRow >= kTickFirstRow ? m_grid.GetTextMatrix(m_nTickedRow, nCol) : CString();
+  return m_nTickedRow >= m_nFirstRow ? m_grid.GetTextMatrix(m_nTickedRow, nCol) : CString();
 }
 
 LONG CTickSelectGrid::GetCurrentRecordId() const
 {
   const int nRow = m_grid.GetFocusCell().row;
-  return GetRowId(nRow < kTickFirstRow ? kTickFirstRow : nRow);
+  return GetRowId(nRow < m_nFirstRow ? m_nFirstRow : nRow);
 }

@@ -1,8 +1,9 @@
 // CTickSelectGrid: the section popups' grid of database rows with a tick box in column 0. Two
 // header rows (a title given once spans both), a hidden id column 1, the rows of a section table
 // from row 2 (field n in column n), read-only data cells, converted columns by unit system, and
-// the tick rules: with a single tick the ticked row shows red on green and every other row is
-// unticked, black on the list colour; in free-tick mode boxes tick independently.
+// the tick rules (a popup with other header rows builds them itself and fills with FillRows): with a single
+// tick the ticked row shows red on green and every other row is unticked, black on the list colour; in
+// free-tick mode boxes tick independently.
 #pragma once
 
 #include "String.h"
@@ -53,6 +54,12 @@ public:
   // converted columns. The tick is cleared: the rows are another list now.
   void Fill(std::span<const CTickColumn> layout, const CString& strUnitWeightTitle, CDBControl* pDB,
             const CString& strTable, std::span<const CTickConvert> converts, BOOL bSI);
+  // Under header rows 0 … nFirstRow − 1 the caller added (with counts and widths set): the headers
+  // merged, the rows of the table from nFirstRow with their tick boxes, and the converted columns.
+  void FillRows(int nFirstRow, CDBControl* pDB, const CString& strTable,
+                std::span<const CTickConvert> converts, BOOL bSI);
+  // The first data row of the rows filled last.
+  int GetFirstRow() const { return m_nFirstRow; }
   // A changed cell (notification 1130): only a tick box of column 0 counts.
   void OnCellChanged(int nRow, int nCol);
   // The id in column 1 of a row (its leading digits; 0 when none).
@@ -68,5 +75,6 @@ private:
 
   CGridCtrlMng& m_grid;
   int m_nTickedRow = -1;
+  int m_nFirstRow = kTickFirstRow;
   BOOL m_bFreeTick = FALSE;
 };

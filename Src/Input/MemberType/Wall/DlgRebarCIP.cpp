@@ -3,6 +3,7 @@
 
 #include "KsarInputStd.h"
 #include "MemberType/Frame/PageItems.h"
+#include "MemberType/Wall/RebarGridColumns.h"
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr const char* kStressUnit = "kgf/cm²";
-constexpr const char* kDiameterPrompt = "주철근 지름";
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -99,65 +97,40 @@ void CDlgRebarCIP::SetGridData()
   if (!pWall)
     return;
   CKsarDBDefault& db = *m_pStd->GetDBDataStd()->m_pDBDefault;
-  const CKsarDataStd* pData = m_pStd->GetDataStd();
-  const CString strUnit = pData ? pData->GetStringUnitType(kStressUnit, 0) : CString(kStressUnit);
   m_Grid.SetGridDefault(2, 1, 2, 0, 1, 0);
   m_Grid.InitGrid(m_nMode == kEarthWall ? pWall->m_pEarthWall->m_dFy : pWall->m_pCIP->m_dFy);
-  int c = 0;
-  // The next column: its two titles (an empty lower title repeats the upper one) and its width.
-  auto column = [&](const CString& strTop, const char* pszBottom, int nWidth)
-  {
-    m_Grid.AddCell(0, c, strTop);
-    m_Grid.AddCell(1, c, pszBottom ? CString(pszBottom) : strTop);
-    m_Grid.SetColumnWidth(c, nWidth);
-    return c++;
-  };
-  auto strength = [&](const char* pszFormat, double* pValue, int nWidth)
-  {
-    CString strTitle;
-    strTitle.Format(CString(pszFormat), strUnit.GetString());
-    m_Grid.AddCell(2, column(strTitle, nullptr, nWidth), pValue);
-    m_Grid.SetCellDec(3);
-    m_Grid.SetCellUnit(kStressUnit, strUnit);
-  };
-  auto number = [&](const char* pszTop, const char* pszBottom, double* pValue, int nDecimals, int nWidth)
-  {
-    m_Grid.AddCell(2, column(pszTop, pszBottom, nWidth), pValue);
-    m_Grid.SetCellDec(nDecimals);
-  };
-  auto diameter = [&](const char* pszTop, double* pValue, int nWidth)
-  { m_Grid.AddCell(2, column(pszTop, "Dia", nWidth), pValue, GRID_FORMAT_DEFAULT, 0, kDiameterPrompt, GRID_KIND_REBAR); };
+  CRebarGridColumns cols(m_Grid, 2, m_pStd->GetDataStd());
   auto choice = [&](const char* pszTop, const char* pszBottom, int* pValue, const CStringArray& choices)
   {
-    m_Grid.AddCell(2, column(pszTop, pszBottom, 80), pValue, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(),
-                   GRID_KIND_COMBO, &choices);
+    m_Grid.AddCell(2, cols.Column(pszTop, pszBottom, 80), pValue, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX,
+                   CString(), GRID_KIND_COMBO, &choices);
   };
   if (m_nMode == kEarthWall)
   {
     CKsarDBEarthWall& w = *db.m_pCalcEarthWall;
-    strength("Fck\n(%s)", &w.m_dFck, 70);
-    strength("Fy\n(%s)", &w.m_dFy, 70);
-    number("토류판\n두께(mm)", nullptr, &w.m_dThick, 3, 70);
-    diameter("주철근", &w.m_dMainDia, 70);
-    number("주철근", "전면피복(mm)", &w.m_dCoverFront, 0, 100);
-    number("주철근", "배면피복(mm)", &w.m_dCoverBack, 0, 100);
-    number("주철근", "C.T.C(mm)", &w.m_dMainCtc, 0, 80);
-    diameter("배력철근", &w.m_dDistDia, 70);
-    number("배력철근", "좌측피복(mm)", &w.m_dCoverLeft, 0, 100);
-    number("배력철근", "우측피복(mm)", &w.m_dCoverRight, 0, 100);
-    number("배력철근", "C.T.C(mm)", &w.m_dDistCtc, 0, 80);
+    cols.Strength("Fck\n(%s)", &w.m_dFck, 3, 70);
+    cols.Strength("Fy\n(%s)", &w.m_dFy, 3, 70);
+    cols.Number("토류판\n두께(mm)", nullptr, &w.m_dThick, 3, 70);
+    cols.Diameter("주철근", &w.m_dMainDia, 70);
+    cols.Number("주철근", "전면피복(mm)", &w.m_dCoverFront, 0, 100);
+    cols.Number("주철근", "배면피복(mm)", &w.m_dCoverBack, 0, 100);
+    cols.Number("주철근", "C.T.C(mm)", &w.m_dMainCtc, 0, 80);
+    cols.Diameter("배력철근", &w.m_dDistDia, 70);
+    cols.Number("배력철근", "좌측피복(mm)", &w.m_dCoverLeft, 0, 100);
+    cols.Number("배력철근", "우측피복(mm)", &w.m_dCoverRight, 0, 100);
+    cols.Number("배력철근", "C.T.C(mm)", &w.m_dDistCtc, 0, 80);
   }
   else if (m_nMode == kCIP)
   {
     CKsarDBCIP& w = *db.m_pCalcCIP;
-    strength("Fck(%s)", &w.m_dFck, 80);
-    strength("Fy(%s)", &w.m_dFy, 80);
+    cols.Strength("Fck(%s)", &w.m_dFck, 3, 80);
+    cols.Strength("Fy(%s)", &w.m_dFy, 3, 80);
     choice("철근\n형식", nullptr, &w.m_nRebarShape, ShapeChoices());
-    diameter("주철근", &w.m_dMainDia, 80);
-    number("주철근", "피복(mm)", &w.m_dCover, 0, 80);
+    cols.Diameter("주철근", &w.m_dMainDia, 80);
+    cols.Number("주철근", "피복(mm)", &w.m_dCover, 0, 80);
     choice("주철근", "개수", &w.m_nRebarType, CountChoices());
-    diameter("폐합철근", &w.m_dTieDia, 80);
-    number("폐합철근", "C.T.C(mm)", &w.m_dTieCtc, 0, 80);
+    cols.Diameter("폐합철근", &w.m_dTieDia, 80);
+    cols.Number("폐합철근", "C.T.C(mm)", &w.m_dTieCtc, 0, 80);
   }
   for (int r = 0; r < 3; ++r)
     m_Grid.SetRowHeight(r, 20);

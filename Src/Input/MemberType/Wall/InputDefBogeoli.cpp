@@ -1,7 +1,10 @@
 // The wale support bracket type page: template, grid, popup, refresh and the save on destroy.
 #include "MemberType/Wall/InputDefBogeoli.h"
 
+#include "DrawingEntry.h"
+#include "KsarInputStd.h"
 #include "MemberType/Frame/PageItems.h"
+#include "MemberType/Frame/TypePagePreview.h"
 #include "MemberType/Popup/DlgSteelSelect.h"
 #include "MemberType/Wall/WallTypeLists.h"
 
@@ -9,6 +12,7 @@
 #include "Dialog/DataExchange.h"
 #include "Grid/GridNotify.h"
 #include "Sections/DBMatBeam.h"
+#include "Skedra/Skedra.h"
 #include "Window/MessageMap.h"
 
 namespace
@@ -191,4 +195,22 @@ LRESULT CInputDefBogeoli::OnRefresh(WPARAM, LPARAM)
   SetDataInit();
   DrawInputSkedraView(FALSE);
   return 0;
+}
+
+void CInputDefBogeoli::DrawInputSkedraView(BOOL bZoom)
+{
+  constexpr double kDetailScale = 10.0;
+  const CPreview view = StartPreview(*this, m_pStd, GetDataStd());
+  if (view.pCanvas)
+  {
+    view.pCanvas->SetScaleDim(kDetailScale);
+    view.pCanvas->SetLTScale(kDetailScale);
+    // An empty list draws nothing, not even the base's zoom.
+    if (!Current())
+      return;
+    CSkedra child(view.pCanvas);
+    drawing_entry::DrawSanseBogeoli(view.pOption, view.pData, view.pDB, &child, List().GetCurrent(), 1.0, 0);
+    *view.pCanvas << child;
+  }
+  CTypeListPage::DrawInputSkedraView(bZoom);
 }

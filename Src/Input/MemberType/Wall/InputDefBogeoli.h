@@ -29,6 +29,8 @@ public:
   void SetDataInit() override;
   void SetGridData() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  // The bracket detail of the current type at the page scale, then 10 (line-type scale 10).
+  void DrawInputSkedraView(BOOL bZoom) override;
 
   // The current type; null without one.
   CKsarDBBogeoli* Current() const;

@@ -1,8 +1,10 @@
 // The retaining-wall type page: template, the kind-dependent grid, the side-pile rules and save.
 #include "MemberType/Wall/InputDefRetainingWall.h"
 
+#include "DrawingEntry.h"
 #include "KsarInputStd.h"
 #include "MemberType/Frame/PageItems.h"
+#include "MemberType/Frame/TypePagePreview.h"
 #include "MemberType/Popup/DlgSteelSelect.h"
 #include "MemberType/Wall/SidePileRules.h"
 #include "MemberType/Wall/WallTypeLists.h"
@@ -12,6 +14,11 @@
 #include "Dialog/DataExchange.h"
 #include "Grid/GridNotify.h"
 #include "Root/KsarDataStd.h"
+#include "DxfCanvasReader.h"
+#include "PelmoOptionStd.h"
+#include "ProgramFolders.h"
+#include "Skedra/Skedra.h"
+#include "Values/DPoint.h"
 #include "Window/MessageMap.h"
 
 namespace
@@ -19,6 +26,16 @@ namespace
 constexpr const char* kTitleKind = "Type";
 constexpr const char* kTitleSidePile = "측면파일";
 constexpr const char* kTitleStress = "응력재";
+constexpr const char* kSectionTitle = "흙막이벽 단면상세";
+constexpr int kTextEnv = 40;
+constexpr double kTextHeight = 3.0;
+// The corners of the preview's sample excavation (mm), in order; the last side closes it.
+const CDPoint kExcavation[] = {
+    {0, 0},           {-6449.5381, 0},        {-10294.3137, -5562.6687}, {-6449.5381, -11125.3373},
+    {0, -11125.3373}, {3844.7756, -5562.6687}};
+const CDPoint kSampleStart(-5000, -2600);
+constexpr double kSampleTop = -2200;
+const CDPoint kTextAt(-3200, -2600);
 
 // The side-pile choices of a wall kind.
 const CStringArray* SidePileChoices(const CKsarDBDefault& db, LONG nWallKind)
@@ -119,7 +136,7 @@ void CInputDefRetainingWall::SetGridData()
   k = column(kTitleSidePile, 150);
   m_Grid.AddCell(1, k, SidePileName(wall), GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO,
                  SidePileChoices(*pDB, nKind));
-  button(kTitleSidePile, nullptr);
+  button(kTitleSidePile, &m_dlgPile);
   if (nKind >= 0 && nKind <= 5)
   {
     k = column("설치간격(m)", 80);
@@ -224,7 +241,7 @@ void CInputDefRetainingWall::OnCellChangedData(NMHDR* pNMHDR, LRESULT*)
   const CString strText = m_Grid.GetTextMatrix(1, pNotify->iColumn);
   if (strTitle == kTitleKind)
     OnKindChosen();
-  else if (strTitle == kTitleSidePile)
+  else if (strTitle == kTitleSidePile && !IsPopupButton(m_Grid, 1, pNotify->iColumn))
   {
     const CString strOld = pWall->GetSidePileBeamSection();
     m_Grid.UpdateData(TRUE);
@@ -248,6 +265,13 @@ void CInputDefRetainingWall::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
     m_dlgRebar.m_nTypeIndex = List().GetCurrent();
     m_dlgRebar.m_nMode = pWall && pWall->m_nWallKind == 3 ? CDlgRebarCIP::kCIP : CDlgRebarCIP::kEarthWall;
   }
+  if (strTitle == kTitleSidePile)
+  {
+    const CKsarDBRetainingWall* pWall = Current();
+    m_dlgPile.m_pStd = m_pStd;
+    m_dlgPile.m_nWallKind = pWall ? static_cast<int>(pWall->m_nWallKind) : 0;
+    m_dlgPile.m_nTypeIndex = List().GetCurrent();
+  }
   if (strTitle == kTitleStress)
   {
     m_dlgSteelBolt.m_pStd = m_pStd;
@@ -255,4 +279,62 @@ void CInputDefRetainingWall::OnCellChangedCol(NMHDR* pNMHDR, LRESULT*)
     m_dlgSteelBolt.m_nSubKind = 6;
     m_dlgSteelBolt.m_nPipeOption = 0;
   }
+}
+
+void CInputDefRetainingWall::DrawInputSkedraView(BOOL bZoom)
+{
+  const CPreview view = StartPreview(*this, m_pStd, GetDataStd());
+  const CKsarDBRetainingWall* pWall = Current();
+  if (view.pCanvas && pWall)
+  {
+    const LONG t = List().GetCurrent();
+    CSkedra plan(view.pCanvas);
+    CSkedra sample(view.pCanvas);
+    CSkedra section(view.pCanvas);
+    CSkedra text(view.pCanvas);
+    CSkedra figure(view.pCanvas);
+    CSkedra spare(view.pCanvas);
+    if (view.pOption)
+      view.pOption->SetEnvType(&text, kTextEnv);
+    text.SetTextHeight(kTextHeight);
+    const double k = plan.GetScaleDim();
+    const int nCorners = static_cast<int>(std::size(kExcavation));
+    for (int i = 0; i < nCorners; ++i)
+    {
+      const CDPoint& start = kExcavation[i];
+      const CDPoint& end = kExcavation[(i + 1) % nCorners];
+      drawing_entry::DrawSoilWallPlan(view.pOption, view.pData, view.pDB, &plan, 0, t, start, end,
+                                      (end - start).GetUnitVector(), 0, 1.0, 0, 0, 0, 0, 1, 0);
+    }
+    for (int i = 0; i < nCorners; ++i)
+      plan.LineTo(kExcavation[i], kExcavation[(i + 1) % nCorners]);
+    const CDPoint sampleEnd(kSampleStart.x + 1000.0 * pWall->m_dSpace, kSampleTop);
+    drawing_entry::DrawSoilWallPlan(view.pOption, view.pData, view.pDB, &sample, 0, t, kSampleStart,
+                                    sampleEnd, (sampleEnd - kSampleStart).GetUnitVector(), 1,
+                                    pWall->m_nWallKind == 1 ? 2.0 : 1.0, 0, 0, 1, 0, 1, 0);
+    text.TextOut(kTextAt.x, kTextAt.y + 20.0 * k, pWall->m_strName);
+    plan << text;
+    text.TextOut(kTextAt.x, kTextAt.y + 20.0 * k, kSectionTitle);
+    drawing_entry::DrawSangseSoilWallSection(view.pOption, view.pData, view.pDB, &section, t, kSampleStart);
+    const BOOL bSheetPile = pWall->m_nWallKind == 6;
+    if (bSheetPile)
+    {
+      // A missing picture leaves the figure empty, without a message.
+      if (const CString strPath = FindProgramFile("dxf\\SheetPile.dxf"); !strPath.IsEmpty())
+        DxfIn(figure, strPath, nullptr);
+    }
+    else
+      drawing_entry::DrawExcelSoilWall(view.pOption, view.pData, view.pDB, &figure, t,
+                                       pWall->m_nWallKind == 5 ? 0.8 : 2.0);
+    section.Move(0, -20.0 * k);
+    text.Move(0, -35.0 * k);
+    if (bSheetPile)
+      figure.Move(-35.0 * k, -120.0 * k);
+    else
+      figure.Move(-20.0 * k, -70.0 * k);
+    for (CSkedra* pChild : {&text, &sample, &section, &spare, &figure})
+      plan << *pChild;
+    *view.pCanvas << plan;
+  }
+  CTypeListPage::DrawInputSkedraView(bZoom);
 }

@@ -5,6 +5,7 @@
 
 #include "MemberType/Frame/TypeListPage.h"
 #include "MemberType/Popup/DlgSteelBoltSelect.h"
+#include "MemberType/Wall/DlgPileSelect.h"
 #include "MemberType/Wall/DlgRebarCIP.h"
 
 #include "Grid/GridCtrlMng.h"
@@ -25,6 +26,10 @@ public:
   void SetDataInit() override;
   void SetGridData() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  // The sample excavation in plan walled with the current type, a sample piece of the wall with
+  // the type's name, the section title and detail, and the type's figure ("SheetPile.dxf" for a
+  // sheet-pile type).
+  void DrawInputSkedraView(BOOL bZoom) override;
 
   // The current type; null without one.
   CKsarDBRetainingWall* Current() const;
@@ -36,6 +41,8 @@ public:
   CDlgSteelBoltSelect m_dlgSteelBolt;
   // The reinforcement popup of the "Type" button (kinds 1 and 3).
   CDlgRebarCIP m_dlgRebar;
+  // The side-pile popup of the "측면파일" button.
+  CDlgPileSelect m_dlgPile;
 
 protected:
   void SetPageResize() override;

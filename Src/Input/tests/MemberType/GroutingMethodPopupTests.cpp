@@ -63,6 +63,14 @@ TEST_F(GroutingMethodPopup, PickingAMethodSetsItsNameAndNumbersForTheCurrentWall
          EXPECT_TRUE(grid.GetCheck(CDlgGroutingMethod::kRadioRow, t.m_nMethod + 1)) << "the type's method";
          EXPECT_FALSE(grid.IsCellEditable(3, 3));
          EXPECT_TRUE(grid.IsCellEditable(CDlgGroutingMethod::kSpacingRow, 3));
+         // Schematic pictures over every method, feature pictures from the fourth on (the first
+         // three show their feature text).
+         EXPECT_EQ(grid.GetCellBitmap(2, 1), 14060U);
+         EXPECT_EQ(grid.GetCellBitmap(2, 14), 14059U);
+         EXPECT_EQ(grid.GetCellBitmap(8, 3), 0U);
+         EXPECT_FALSE(grid.GetTextMatrix(8, 3).IsEmpty());
+         EXPECT_EQ(grid.GetCellBitmap(8, 4), 14069U);
+         EXPECT_EQ(grid.GetCellBitmap(8, 14), 14070U);
          EXPECT_TRUE(g.Check(CDlgGroutingMethod::kRadioRow, 3));
        });
   const CDBGroutingSystem& sig = *DB().GetGroutingSystem(2);

@@ -6,6 +6,7 @@
 
 #include "KsarInputBaseDlg.h"
 #include "MemberType/Grouting/InputDefGrouting.h"
+#include "MemberType/Wall/DlgPileSelect.h"
 #include "MemberType/Wall/DlgRebarCIP.h"
 #include "MemberType/Wall/InputDefRetainingWall.h"
 
@@ -132,6 +133,8 @@ TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
   CRect rcPopup;
   int nCols = 0;
   BOOL bRadio = FALSE;
+  UINT nSchematic = 0;
+  CRect rcSchematic;
   CGuiTestSession::Get().Post(
       [&]
       {
@@ -140,8 +143,16 @@ TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
         popup.GetClientRect(&rcPopup);
         shot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-grouting-method.png");
         if (auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid)))
+        {
           nCols = pGrid->GetNumberCols();
+          // The first method's schematic cell in the popup's client coordinates.
+          const wxRect cell = pGrid->CellToRect(2, 1);
+          const wxPoint at = pGrid->GetPosition() + pGrid->GetGridWindow()->GetPosition();
+          rcSchematic = CRect(at.x + cell.x + 4, at.y + cell.y + 4, at.x + cell.GetRight() - 4,
+                              at.y + cell.GetBottom() - 4);
+        }
         bRadio = popup.m_Grid.GetCellType(CDlgGroutingMethod::kRadioRow, 1) == GRID_KIND_RADIO;
+        nSchematic = popup.m_Grid.GetCellBitmap(2, 1);
         popup.EndDialog(IDCANCEL);
       });
   ASSERT_TRUE(page.m_Grid.UserPressButton(1, kGcMethodButton));
@@ -151,6 +162,42 @@ TEST(WallTypePagesGui, GroutingMethodPopupScreenshot)
   EXPECT_GE(shot.nDistinctColours, 8);
   EXPECT_EQ(nCols, 15);
   EXPECT_TRUE(bRadio);
+  EXPECT_EQ(nSchematic, 14060U);
+  EXPECT_TRUE(shot.HasInkIn(rcSchematic)) << "the schematic picture is drawn in its cell";
+}
+
+TEST(WallTypePagesGui, PileSelectPopupScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+  db.GetRetainingWall(0, 0)->m_nWallKind = 4;
+  db.GetRetainingWall(0, 0)->m_nSectionKind = 2;
+  CDlgPileSelect popup;
+  popup.m_pStd = &project.Input();
+  popup.m_nWallKind = 4;
+  popup.m_nTypeIndex = 0;
+  CScreenshotStats shot;
+  CRect rcPopup;
+  int nCols = 0;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        CGuiTestSession::Get().Pump(150);
+        popup.GetClientRect(&rcPopup);
+        shot = CaptureWindow(popup,
+                             CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-pile-select.png");
+        if (auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid)))
+          nCols = pGrid->GetNumberCols();
+        popup.EndDialog(IDCANCEL);
+      });
+  EXPECT_EQ(popup.DoModal(), IDCANCEL);
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPopup.Width());
+  EXPECT_EQ(shot.nHeight, rcPopup.Height());
+  EXPECT_GE(shot.nDistinctColours, 8);
+  EXPECT_EQ(nCols, 15) << "the U-type sheet-pile list";
 }
 } // namespace
 

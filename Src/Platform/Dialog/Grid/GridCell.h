@@ -57,6 +57,7 @@ struct CGridCell
   CString m_strHelp;               // help or unit text of a bound cell
   CString m_strCheckLabel;         // text drawn beside the box of a check or radio cell
   CUserDialog* m_pPopup = nullptr; // not owned
+  UINT m_nBitmapID = 0;            // a picture cell's bitmap resource, drawn over its text; 0 none
   int m_nBinding = -1;             // index of the cell's bound value in its grid manager, -1 unbound
   int m_nMergeRow = -1;            // first cell of the merge covering this cell, -1 when not merged
   int m_nMergeCol = -1;

@@ -407,6 +407,22 @@ CString CGridCtrl::GetCheckLabel(int nRow, int nCol) const
   return cell && cell->IsCheckLike() ? cell->m_strCheckLabel : CString();
 }
 
+BOOL CGridCtrl::SetCellBitmap(int nRow, int nCol, UINT nBitmapID)
+{
+  CGridCell* cell = CellFor("SetCellBitmap", nRow, nCol);
+  if (!cell)
+    return FALSE;
+  cell->m_nBitmapID = nBitmapID;
+  PushContent();
+  return TRUE;
+}
+
+UINT CGridCtrl::GetCellBitmap(int nRow, int nCol) const
+{
+  const CGridCell* cell = CellFor("GetCellBitmap", nRow, nCol);
+  return cell ? cell->m_nBitmapID : 0;
+}
+
 void CGridCtrl::SetComboString(int nRow, int nCol, const CStringArray& choices)
 {
   CGridCell* cell = CellFor("SetComboString", nRow, nCol);

@@ -105,6 +105,10 @@ public:
   // FALSE, and nothing kept, for another kind of cell or one outside the grid.
   BOOL SetCheckLabel(int nRow, int nCol, const CString& strLabel);
   CString GetCheckLabel(int nRow, int nCol) const;
+  // The picture of a bitmap resource id drawn in the cell, fitted to it (0: none). A cell is
+  // cleared of it with its content. FALSE for a cell outside the grid.
+  BOOL SetCellBitmap(int nRow, int nCol, UINT nBitmapID);
+  UINT GetCellBitmap(int nRow, int nCol) const;
   void SetComboString(int nRow, int nCol, const CStringArray& choices);
   // The index of the cell's text in its choices, -1 when it is none of them.
   int GetComboIndex(int nRow, int nCol) const;

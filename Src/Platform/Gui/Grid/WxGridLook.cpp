@@ -2,10 +2,14 @@
 #include "Grid/WxGridLook.h"
 
 #include "Grid/GridCell.h"
+#include "FrontEnd/WxImages.h"
 #include "Grid/WxGridTable.h"
 
 #include <wx/dc.h>
+#include <wx/image.h>
 #include <wx/renderer.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -98,4 +102,30 @@ wxSize CWxGridControlRenderer::GetBestSize(wxGrid& grid, wxGridCellAttr& attr, w
     size.x += dc.GetTextExtent(label).x + 6;
   }
   return size;
+}
+
+void CWxGridPictureRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row,
+                                  int col, bool isSelected)
+{
+  wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+  const auto* pTable = dynamic_cast<const CWxGridTable*>(grid.GetTable());
+  const unsigned nID = pTable ? pTable->GetCellBitmap(row, col) : 0;
+  if (nID == 0)
+    return;
+  auto it = m_pictures.find(nID);
+  if (it == m_pictures.end())
+    it = m_pictures.emplace(nID, CPicture{MakeResourceBitmap(nID), wxBitmap()}).first;
+  const wxBitmap& picture = it->second.original;
+  const wxRect box = rect.Deflate(2, 2);
+  if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0 || box.width <= 0 ||
+      box.height <= 0)
+    return;
+  const double dScale = std::min(static_cast<double>(box.width) / picture.GetWidth(),
+                                 static_cast<double>(box.height) / picture.GetHeight());
+  const int w = std::max(1, static_cast<int>(picture.GetWidth() * dScale));
+  const int h = std::max(1, static_cast<int>(picture.GetHeight() * dScale));
+  wxBitmap& fitted = it->second.fitted;
+  if (!fitted.IsOk() || fitted.GetWidth() != w || fitted.GetHeight() != h)
+    fitted = wxBitmap(picture.ConvertToImage().Scale(w, h, wxIMAGE_QUALITY_HIGH));
+  dc.DrawBitmap(fitted, box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, true);
 }

@@ -5,7 +5,10 @@
 #include "Types.h"
 
 #include <wx/colour.h>
+#include <wx/bitmap.h>
 #include <wx/grid.h>
+
+#include <map>
 
 // COLORREF (0x00BBGGRR) as the toolkit's colour.
 wxColour ToWxColour(COLORREF clr);
@@ -54,4 +57,22 @@ public:
 
 private:
   Kind m_kind;
+};
+
+// A picture cell: the cell's background, then the picture of its bitmap resource fitted into the
+// cell (aspect kept, centred). Pictures are read once per renderer; a missing one draws nothing.
+class CWxGridPictureRenderer : public wxGridCellStringRenderer
+{
+public:
+  void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+            bool isSelected) override;
+  wxGridCellRenderer* Clone() const override { return new CWxGridPictureRenderer; }
+
+private:
+  struct CPicture
+  {
+    wxBitmap original;
+    wxBitmap fitted; // the last size drawn
+  };
+  std::map<unsigned, CPicture> m_pictures;
 };

@@ -12,15 +12,16 @@ CWxGridTable::CWxGridTable(const CWxPeer& peer)
       m_pRadioRenderer(new CWxGridControlRenderer(CWxGridControlRenderer::Kind::Radio)),
       m_pButtonRenderer(new CWxGridControlRenderer(CWxGridControlRenderer::Kind::Button)),
       m_pTextRenderer(new CWxGridTextRenderer(false)), m_pSingleLineRenderer(new CWxGridTextRenderer(true)),
-      m_pTextEditor(new wxGridCellTextEditor),
-      m_pChoiceEditor(new CWxGridChoiceEditor([this](int row, int col) { return Model().GetComboStrings(row, col); }))
+      m_pPictureRenderer(new CWxGridPictureRenderer), m_pTextEditor(new wxGridCellTextEditor),
+      m_pChoiceEditor(
+          new CWxGridChoiceEditor([this](int row, int col) { return Model().GetComboStrings(row, col); }))
 {
 }
 
 CWxGridTable::~CWxGridTable()
 {
-  for (wxGridCellRenderer* renderer :
-       {m_pCheckRenderer, m_pRadioRenderer, m_pButtonRenderer, m_pTextRenderer, m_pSingleLineRenderer})
+  for (wxGridCellRenderer* renderer : {m_pCheckRenderer, m_pRadioRenderer, m_pButtonRenderer, m_pTextRenderer,
+                                       m_pSingleLineRenderer, m_pPictureRenderer})
     renderer->DecRef();
   m_pTextEditor->DecRef();
   m_pChoiceEditor->DecRef();
@@ -88,6 +89,12 @@ wxString CWxGridTable::GetCheckLabel(int row, int col) const
   return cell && cell->IsCheckLike() ? wxString::FromUTF8(cell->m_strCheckLabel.GetString()) : wxString();
 }
 
+unsigned CWxGridTable::GetCellBitmap(int row, int col) const
+{
+  const CGridCell* cell = Cell(row, col);
+  return cell ? cell->m_nBitmapID : 0;
+}
+
 wxGridCellAttr* CWxGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind)
 {
   m_nLastAttrRow = row;
@@ -116,7 +123,9 @@ wxGridCellAttr* CWxGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKi
     renderer = m_pRadioRenderer;
   else if (cell->IsButton())
     renderer = m_pButtonRenderer;
-  else if (cell->IsChoice())
+  else if (cell->m_nBitmapID != 0)
+    renderer = m_pPictureRenderer;
+  if (cell->IsChoice())
     editor = m_pChoiceEditor;
   renderer->IncRef();
   attr->SetRenderer(renderer);

@@ -38,6 +38,8 @@ public:
 
   // The label the model gives a check or radio cell (empty for others).
   wxString GetCheckLabel(int row, int col) const;
+  // The bitmap resource id of a picture cell, 0 for others.
+  unsigned GetCellBitmap(int row, int col) const;
 
 private:
   const CGridCell* Cell(int row, int col) const;
@@ -57,6 +59,7 @@ private:
   wxGridCellRenderer* m_pButtonRenderer;
   wxGridCellRenderer* m_pTextRenderer;
   wxGridCellRenderer* m_pSingleLineRenderer;
+  wxGridCellRenderer* m_pPictureRenderer;
   wxGridCellEditor* m_pTextEditor;
   wxGridCellEditor* m_pChoiceEditor;
 };

@@ -169,6 +169,21 @@ TEST_F(PlatformDialogGridCtrl, UnboundCheckCellsAndCellCounts)
   EXPECT_FALSE(CDialogDriver(fx.page).Grid(kGrid).Check(2, 1)) << "not a check cell";
 }
 
+TEST_F(PlatformDialogGridCtrl, PictureCellsKeepTheirBitmapUntilTheGridIsRebuilt)
+{
+  CGridCtrlMng& grid = fx.page.m_grid;
+  grid.SetGridDefault(3, 2, 1, 0);
+  grid.AddCell(1, 1, "");
+  EXPECT_TRUE(grid.SetCellBitmap(1, 1, 14051));
+  EXPECT_FALSE(grid.SetCellBitmap(3, 1, 14051)) << "outside the grid";
+  EXPECT_EQ(grid.GetCellBitmap(1, 1), 14051U);
+  EXPECT_EQ(grid.GetCellBitmap(2, 1), 0U);
+  grid.SetTextMatrix(1, 1, "text");
+  EXPECT_EQ(grid.GetCellBitmap(1, 1), 14051U) << "a text does not clear the picture";
+  grid.SetGridDefault(3, 2, 1, 0);
+  EXPECT_EQ(grid.GetCellBitmap(1, 1), 0U) << "a rebuilt grid has no pictures";
+}
+
 TEST_F(PlatformDialogGridCtrl, ClicksLandOnTheVirtualLayout)
 {
   Build();
