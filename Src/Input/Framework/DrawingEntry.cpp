@@ -149,16 +149,22 @@ void DrawSoilWallPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsar
                 });
 }
 
-void DrawSangseSoilWallSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nIndex,
-                               const CDPoint& at)
+void DrawSangseSoilWallSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                               CSkedra* pCanvas, LONG nIndex, const CDPoint& at)
 {
   g_log.Add("DrawSangseSoilWallSection", {static_cast<double>(nIndex), 0, at.x, at.y, 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseSoilWallSection(pDom, nIndex, 0, at, 1.0, 0); });
 }
 
-void DrawExcelSoilWall(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nIndex,
-                       double dScale)
+void DrawExcelSoilWall(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nIndex, double dScale)
 {
   g_log.Add("DrawExcelSoilWall", {static_cast<double>(nIndex), dScale, 0, 0, 0, 0.0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawExcelSoilWall(pDom, nIndex, dScale, 0, 0, 0, 0.0); });
 }
 
 void DrawSanseBogeoli(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

@@ -69,8 +69,8 @@ void DrawSoilWallPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsar
                       CSkedra* pCanvas, LONG nKind, LONG nIndex, const CDPoint& start, const CDPoint& end,
                       const CDPoint& dir, int bDetail, double dScale, int nOpt1, LONG nOpt2, int nOpt3,
                       int nOpt4, int nOpt5, LONG nMember);
-// The section detail of wall type nIndex at the point, kind 0, scale 1.0, flag 0, and the wall's
-// report figure at the scale, flags 0, 0, 0, 0.0 (logged only: the drawing library has neither yet).
+// The section detail of wall type nIndex at the point with strut type 0, scale 1.0, flag 0, and the
+// wall's pictorial figure at the scale, flags 0, 0, 0, 0.0: the drawing library's figures.
 void DrawSangseSoilWallSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                                CSkedra* pCanvas, LONG nIndex, const CDPoint& at);
 void DrawExcelSoilWall(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

@@ -1,5 +1,5 @@
-// The report output dialog and its option sheet on screen: the dialog with its lists, modes and
-// buttons, then each of the sheet's three pages opened from "옵션(&O)", with ink where the
+// The report output dialog and its option sheet on screen: the dialog in mode 1 with the check
+// combo's list open, then each of the sheet's three pages opened from "옵션(&O)", with ink where the
 // controls lie.
 #include "Fixture/CheckedSections.h"
 #include "Fixture/ReportRun.h"
@@ -15,6 +15,7 @@
 #include "FrontEnd/PeerRegistry.h"
 #include "MessageBox.h"
 
+#include <wx/combo.h>
 #include <wx/listctrl.h>
 
 #include <gtest/gtest.h>
@@ -49,12 +50,22 @@ TEST(ReportWindowsGui, TheOutputDialogAndTheThreeOptionPages)
   CGuiTestSession::Get().Post(
       [&]
       {
-        CGuiTestSession::Get().Pump(300);
+        // Mode 1 with the check combo's list open.
+        WxClick(*dlg.GetDlgItem(COutDesignDlg::IDC_RADIO_CHECKED));
+        EXPECT_EQ(dlg.GetMode(), 1);
+        auto* pCombo = dynamic_cast<wxComboCtrl*>(GetRealisedWindow(&dlg.GetCheckCombo()));
+        ASSERT_NE(pCombo, nullptr);
+        EXPECT_TRUE(pCombo->IsEnabled());
+        pCombo->Popup();
+        CGuiTestSession::Get().Pump(400);
+        EXPECT_TRUE(pCombo->IsPopupShown());
         const CScreenshotStats shot = CaptureWindow(dlg, ShotPath("report-output-dialog.png"));
         EXPECT_GT(shot.nWidth, 0);
-        for (UINT nID : {COutDesignDlg::IDC_COMBO_SITE, COutDesignDlg::IDC_COMBO_SIDE, COutDesignDlg::IDC_RADIO_ONE,
-                         COutDesignDlg::IDC_BUTTON_PRINT, static_cast<UINT>(IDOK)})
+        for (UINT nID : {COutDesignDlg::IDC_COMBO_SITE, COutDesignDlg::IDC_COMBO_CHECK,
+                         COutDesignDlg::IDC_RADIO_CHECKED, COutDesignDlg::IDC_BUTTON_PRINT, static_cast<UINT>(IDOK)})
           EXPECT_TRUE(shot.HasInkIn(RectIn(dlg, *dlg.GetDlgItem(nID)))) << nID;
+        pCombo->Dismiss();
+        CGuiTestSession::Get().Pump(100);
         bDialogSeen = true;
 
         // The sheet runs modally inside this call; its pages are looked at from the next one.
