@@ -24,6 +24,7 @@ class CSkedra;
 class CKsarDBDrawStd;
 class CKsarFigureCallLog;
 class CXLFormatText;
+struct CWallFigureForm;
 
 class COutDesignWriter
 {
@@ -112,6 +113,13 @@ private:
   // entry object made for it, placed over rows × columns.
   void InsertFigure(CXLFormatText& text, double dScale, double dLTScale, LONG nRows, int nColumns,
                     const std::function<void(CKsarDBDrawStd&, CSkedra&)>& fnDraw) const;
+  // The pictorial figure of wall type nWall (catalogue index) in the chapter's form, at column nCol,
+  // with the side's side-pile spacing; a form beside the text leaves the cursor on the figure's
+  // first row.
+  void InsertWallFigure(CXLFormatText& text, LONG nWall, LONG nCol, const CWallFigureForm& form,
+                        double dSpacing) const;
+  // The side-pile spacing (m) of the side: its analysis record's, else the wall's at the side's pile.
+  double SidePileSpacing(LONG nAnaly) const;
   void AddVerdict(const CString& strVerdict) { m_arrVerdict.push_back(strVerdict); }
   void AddVerdictsOfStrut(const CKsarCalcStrut& strut);
 

@@ -20,6 +20,65 @@
 #include "Wall/KsarCalcToryoPan.h"
 #include "Wall/KsarRetainingWall.h"
 
+#include "Entry/KsarDBDrawStd.h"
+#include "Members/KsarDrawDBData.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+
+// How a chapter draws and places its wall figure: canvas scale and line-type scale (0: the canvas's
+// own), the figure factor and its three switches, rows × columns, and whether the text stands beside
+// it (on the same rows) or below it.
+struct CWallFigureForm
+{
+  double dScale;
+  double dLTScale;
+  double dFactor;
+  int bReport;
+  int bPileEmphasis;
+  int bSectionSpacing;
+  LONG nRows;
+  int nColumns;
+  bool bBeside;
+};
+
+namespace
+{
+// clang-format off
+constexpr CWallFigureForm kLaggingFigure   {40,  100, 0.5, 1, 0, 1, 12, 14, true};
+constexpr CWallFigureForm kEarthWallFigure {50,  150, 1.0, 0, 0, 1, 15, 13, false};
+constexpr CWallFigureForm kCipFigure       {50,  150, 0.5, 1, 0, 1, 12, 14, true};
+constexpr CWallFigureForm kScwFigure       {50,  150, 1.0, 1, 0, 1, 15, 13, false};
+constexpr CWallFigureForm kSlurryFigure    {100, 150, 1.0, 1, 0, 1, 15, 14, false};
+constexpr CWallFigureForm kSidePileFigure  {50,  0,   0.5, 1, 1, 1, 12, 14, true};
+// clang-format on
+} // namespace
+
+void COutDesignWriter::InsertWallFigure(CXLFormatText& text, LONG nWall, LONG nCol,
+                                        const CWallFigureForm& form, double dSpacing) const
+{
+  text.GoPosition(-1, nCol);
+  if (form.bBeside)
+    text.PushRow();
+  InsertFigure(text, form.dScale, form.dLTScale, form.nRows, form.nColumns,
+               [&](CKsarDBDrawStd& entry, CSkedra& canvas)
+               {
+                 entry.m_pDrawDBData->DrawExcelSoilWall(&canvas, nWall, form.dFactor, form.bReport,
+                                                        form.bPileEmphasis, form.bSectionSpacing, dSpacing);
+               });
+  if (form.bBeside)
+    text.PopRow();
+}
+
+double COutDesignWriter::SidePileSpacing(LONG nAnaly) const
+{
+  const CKsarAnalysisSoilInfo* pInfo = SoilInfo(nAnaly);
+  if (!pInfo)
+    return 0;
+  if (pInfo->GetCtcSidePile() != 0)
+    return pInfo->GetCtcSidePile();
+  const CKsarRetainingWall* pWall = Wall(nAnaly);
+  return pWall ? pWall->GetCtcSidePile(pInfo->GetSidePileKey()) : 0;
+}
+
 void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
                                        LONG nCol, const CString& szBitKey)
 {
@@ -28,6 +87,7 @@ void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, 
   if (!pText || !pCheck)
     return;
   CXLFormatText& text = *pText;
+  InsertWallFigure(text, Wall(nAnaly)->GetBitDBIndex(szBitKey), nCol, kLaggingFigure, SidePileSpacing(nAnaly));
   Section(text, nCol + 7, nChapter, nSub, "허용 응력", "$n");
   text.GoPosition(-1, nCol + 10);
   pCheck->WriteCalcAllowStress(pText, nChapter, nSub, 1, nCol + 10);
@@ -59,6 +119,7 @@ void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly
   if (!pText || !pCheck)
     return;
   CXLFormatText& text = *pText;
+  InsertWallFigure(text, Wall(nAnaly)->GetBitDBIndex(szBitKey), nCol, kEarthWallFigure, SidePileSpacing(nAnaly));
   const CKsarDataStd& root = *m_pStd->m_pDataStd;
   text.GoPosition(20, nCol);
   Section(text, nCol, nChapter, nSub, "설계지간");
@@ -83,6 +144,7 @@ void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   if (!pText || !pCheck)
     return;
   CXLFormatText& text = *pText;
+  InsertWallFigure(text, Wall(nAnaly)->GetBitDBIndex(szBitKey), nCol, kCipFigure, SidePileSpacing(nAnaly));
   Section(text, nCol + 10, nChapter, nSub, "설계제원");
   pCheck->WriteCalcJewonCIP(pText, nChapter, nSub, 1, nCol + 9);
   text.AddText("$n$n$n$h");
@@ -107,6 +169,7 @@ void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   if (!pText || !pCheck)
     return;
   CXLFormatText& text = *pText;
+  InsertWallFigure(text, Wall(nAnaly)->GetBitDBIndex(szBitKey), nCol, kScwFigure, SidePileSpacing(nAnaly));
   text.GoPosition(20, nCol);
   Section(text, nCol, nChapter, nSub, "축력에 대한 검토");
   pCheck->WriteCalcAxialLoadSCW(pText, nChapter, nSub, 1, nCol);
@@ -159,6 +222,7 @@ void COutDesignWriter::SetExcelSlurryWall(CXLFormatText* pText, LONG, LONG nAnal
   if (!pText || !pCheck)
     return;
   CXLFormatText& text = *pText;
+  InsertWallFigure(text, Wall(nAnaly)->GetBitDBIndex(szBitKey), nCol, kSlurryFigure, SidePileSpacing(nAnaly));
   text.GoPosition(17, nCol);
   Section(text, nCol, nChapter, nSub, "설계제원");
   pCheck->WriteCalcJewon(pText, nChapter, nSub, 1, nCol);
@@ -179,6 +243,11 @@ void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly,
     WriteMissingData(text);
     return;
   }
+  // The spacing of the wall's top part, else the side's.
+  const CString strTopKey = pWall->GetBitKeyOfTopElev();
+  const CKsarDBRetainingWall* pTop = pWall->GetDBDataBit(strTopKey);
+  const double dSpacing = pTop && pTop->m_dSpace != 0 ? pTop->m_dSpace : SidePileSpacing(nAnaly);
+  InsertWallFigure(text, pWall->GetBitDBIndex(strTopKey), nCol, kSidePileFigure, dSpacing);
   Section(text, nCol + 8, nChapter, nSub, "설계 제원");
   pCheck->WriteCalcJewonSidePile(pText, nChapter, nSub, 1, nCol + 10);
   text.AddText("$h$n");
