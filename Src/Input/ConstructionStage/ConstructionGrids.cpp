@@ -92,6 +92,8 @@ void CInputFemConstruction::SetGridSection()
     m_gridSection.AddCell(r, 1, &m_nAnalysis, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
     m_gridSection.AddCell(r, 2, "▶");
   }
+  if (m_nListed > 0)
+    m_gridSection.SetLastCellRangeOfRadio(1, 1, static_cast<int>(m_nListed), 1);
 }
 
 void CInputFemConstruction::SetGridStep()
@@ -109,6 +111,8 @@ void CInputFemConstruction::SetGridStep()
     m_gridStep.AddCell(r, 1, Number(pModel->GetStep(i)->m_nStep + 1), GRID_FORMAT_DEFAULT,
                        GRID_ATTR_READONLY);
   }
+  if (nSteps > 0)
+    m_gridStep.SetLastCellRangeOfRadio(1, 0, static_cast<int>(nSteps), 0);
 }
 
 void CInputFemConstruction::SetGridStructure()

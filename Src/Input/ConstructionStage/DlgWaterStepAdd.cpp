@@ -100,6 +100,8 @@ void CDlgWaterStepAdd::SetGridData()
     m_grid.AddCell(r, 0, &m_nStep, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
     m_grid.AddCell(r, 1, text, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }
+  if (nSteps > 0)
+    m_grid.SetLastCellRangeOfRadio(1, 0, static_cast<int>(nSteps), 0);
   m_grid.UpdateData(FALSE);
   m_grid.MergeGrid(0, 0, 0, 1);
 }

@@ -18,6 +18,7 @@ class CKsarAnaysisConstruction;
 class CKsarCalcStd;
 class CConstructionAnalysisRunner;
 class CConstructionStageEdits;
+class CDlgStagePreview;
 
 // clang-format off
 inline constexpr UINT IDC_CONS_SIDE_LIST    = 14208;
@@ -93,6 +94,13 @@ public:
   void OnButtonMakeInput();
   void OnButtonViewOutput();
   void OnButtonLoadOutput();
+  // "미리보기": the preview popup, made on the first press, with the current side.
+  void OnButtonPreview();
+  void OnSelchangeStepCombo();
+  // Spin up (positive delta) selects the previous result step, down the next one.
+  void OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  // Hides the preview popup.
+  void SetDlgDestoryData() override;
   void OnSideButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCheckClick(NMHDR* pNMHDR, LRESULT* pResult);
@@ -104,6 +112,8 @@ public:
   LONG GetListedCount() const { return m_nListed; }
   CKsarAnaysisConstruction* GetCurrentModel() const;
   CTextViewers& GetViewers() { return m_viewers; }
+  // The preview popup; null before the first "미리보기".
+  CDlgStagePreview* GetPreview() const { return m_pPreview.get(); }
 
   int m_nTab = 0;
   int m_nAnalysis = 0;
@@ -146,6 +156,7 @@ private:
   void MergeMainGrid();
 
   std::unique_ptr<CKsarCalcStd> m_pCalcStd;
+  std::unique_ptr<CDlgStagePreview> m_pPreview;
   CTextViewers m_viewers;
   LONG m_nListed = 0;
 };
