@@ -3,6 +3,10 @@
 
 #include "ConstructionStage/ConstructionStageEdits.h"
 
+#include "KsarInputStd.h"
+#include "MemberType/Frame/PageItems.h"
+#include "MemberType/Popup/DlgSteelSelect.h"
+
 #include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
@@ -230,7 +234,8 @@ void CInputFemConstruction::SetGridOrder()
     const int r = static_cast<int>(k) + 1;
     m_gridMain.AddCell(r, 0, Number(r), GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
     m_gridMain.AddCell(r, 1, &pOrder->m_strName, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
-    m_gridMain.AddCell(r, 2, "...", GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    m_gridMain.AddCell(r, 2, &m_nButtonScratch, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(),
+                       GRID_KIND_BUTTON, &ButtonChoice(), &m_dlgStageStructure);
   }
 }
 
@@ -422,6 +427,21 @@ void CInputFemConstruction::OnMainCellChangedData(NMHDR* pNMHDR, LRESULT* pResul
   Refresh();
   if (m_nTab == kTabStep || m_nTab == kTabHapWall)
     DrawInputSkedraView(TRUE);
+}
+
+void CInputFemConstruction::OnMainCellClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  if (m_nTab != kTabStep || !pNotify || !IsPopupButton(m_gridMain, pNotify->iRow, pNotify->iColumn))
+    return;
+  m_dlgStageStructure.m_pStd = m_pStd;
+  m_dlgStageStructure.m_nSite = m_pStd ? m_pStd->m_nCurTempObj : 0;
+  m_dlgStageStructure.m_nAnalysis = m_nAnalysis;
+  m_dlgStageStructure.m_nStep = m_nStep;
+  m_dlgStageStructure.m_nOrder = pNotify->iRow - 1;
+  m_dlgStageStructure.m_nChosen = 0;
 }
 
 void CInputFemConstruction::OnMainCheckClick(NMHDR* pNMHDR, LRESULT* pResult)

@@ -175,6 +175,7 @@ const CMessageMap* CInputFemConstruction::GetThisMessageMap()
           .OnNotify(GVN_BUTTONCLICK, IDC_CONS_SIDE_LIST, &P::OnSideButtonClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_CONS_MAIN_GRID, &P::OnMainCellChangedData)
           .OnNotify(GVN_CHECKCLICK, IDC_CONS_MAIN_GRID, &P::OnMainCheckClick)
+          .OnNotify(GVN_CELLCLICK, IDC_CONS_MAIN_GRID, &P::OnMainCellClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_CONS_STEP_LIST, &P::OnStepCellChangedData)
           .Build();
   return &map;

@@ -7,6 +7,7 @@
 #include "KsarInputBaseDlg.h"
 
 #include "AnalysisRun/DlgTextViewer.h"
+#include "ConstructionStage/DlgStageStructure.h"
 
 #include "Controls/ComboBox.h"
 #include "Controls/TabCtrl.h"
@@ -104,6 +105,8 @@ public:
   void OnSideButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCheckClick(NMHDR* pNMHDR, LRESULT* pResult);
+  // Before an order's button cell opens the work chooser: the chooser's side, step and order.
+  void OnMainCellClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnStepCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
   // The recommended values of a scope (every analysis with bAll), as the scope popup's OK gives them.
   void ApplyRecommended(BOOL bAll, LONG nScope);
@@ -133,6 +136,7 @@ public:
   CGridCtrlMng m_gridSection;
   CGridCtrlMng m_gridMain;
   CGridCtrlMng m_gridStep;
+  CDlgStageStructure m_dlgStageStructure;
 
 private:
   CConstructionStageEdits MakeEdits();
@@ -159,4 +163,5 @@ private:
   std::unique_ptr<CDlgStagePreview> m_pPreview;
   CTextViewers m_viewers;
   LONG m_nListed = 0;
+  int m_nButtonScratch = 0; // the order button cells' binding; nothing reads it
 };
