@@ -93,7 +93,8 @@ CKsarAnaysisConstruction* CDlgStagePreview::GetModel() const
 {
   CKsarDataStd* pRoot = m_pStd ? m_pStd->GetDataStd() : nullptr;
   CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
-  return pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetConstructionByEla(m_nAnalysis) : nullptr;
+  return pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetConstructionByEla(m_nAnalysis)
+                                                             : nullptr;
 }
 
 void CDlgStagePreview::FillGrids()
@@ -115,7 +116,8 @@ void CDlgStagePreview::SetGridStep()
   {
     const int r = static_cast<int>(i) + 1;
     m_gridStep.AddCell(r, 0, &m_nStep, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
-    m_gridStep.AddCell(r, 1, Number(pModel->GetStep(i)->m_nStep + 1), GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    m_gridStep.AddCell(r, 1, Number(pModel->GetStep(i)->m_nStep + 1), GRID_FORMAT_DEFAULT,
+                       GRID_ATTR_READONLY);
   }
   if (nSteps > 0)
     m_gridStep.SetLastCellRangeOfRadio(1, 0, static_cast<int>(nSteps), 0);

@@ -68,7 +68,8 @@ CKsarAnaysisConstruction* CDlgStageStructure::GetModel() const
 {
   CKsarDataStd* pRoot = m_pStd ? m_pStd->GetDataStd() : nullptr;
   CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
-  return pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetConstructionByEla(m_nAnalysis) : nullptr;
+  return pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetConstructionByEla(m_nAnalysis)
+                                                             : nullptr;
 }
 
 BOOL CDlgStageStructure::IsEarlierWork(const CKsarAnaysisConstruction& model, LONG nStep, LONG nData)

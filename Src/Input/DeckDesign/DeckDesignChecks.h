@@ -33,7 +33,9 @@ BOOL CalculateDeckDesignSection(CKsarCalcStd& calc, const CDeckDesignContext& co
 class CDeckDesignChecks
 {
 public:
-  CDeckDesignChecks(CKsarCalcStd& calc, const CDeckDesignContext& context) : m_calc(calc), m_context(context) {}
+  CDeckDesignChecks(CKsarCalcStd& calc, const CDeckDesignContext& context) : m_calc(calc), m_context(context)
+  {
+  }
 
   // The verdict of a deck-plate row (bPlate) or of girder design record nGirder of regular deck
   // nRecord of design section nSection: "O.k" or "N.G" as the check decided, "-" when the

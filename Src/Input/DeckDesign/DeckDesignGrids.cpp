@@ -64,7 +64,6 @@ CString Unit(const CKsarDataStd* pRoot, const char* pszStored)
   return pRoot ? pRoot->GetStringUnitType(pszStored, 0) : CString(pszStored);
 }
 
-
 CKsarDBDefault* CatalogueOf(const CKsarInputStd* pStd)
 {
   const CKsarDBDataStd* pDB = pStd ? pStd->GetDBDataStd() : nullptr;
@@ -213,11 +212,10 @@ void CInputFemBokgong::SetGridDataJuhyeung()
 {
   const CKsarDBDefault* pDB = CatalogueOf(m_pStd);
   const CString strForce = Unit(GetDataStd(), "tonf");
-  const std::vector<CString> header = {"단면 명칭\n",        "복공 명칭\n",
-                                       "주형명칭\n",         "주형명칭\n",
-                                       "주형종류\n",         "차량하중 방향\n",
-                                       "주형계산지간 (m)\n", "\n기타고정하중\n(" + strForce + "/m)",
-                                       "검토결과\n",         "계산서출력\n"};
+  const std::vector<CString> header = {
+      "단면 명칭\n", "복공 명칭\n",     "주형명칭\n",         "주형명칭\n",
+      "주형종류\n",  "차량하중 방향\n", "주형계산지간 (m)\n", "\n기타고정하중\n(" + strForce + "/m)",
+      "검토결과\n",  "계산서출력\n"};
   AddHeader(2, {header, header});
   const std::vector<CDeckDesignRow> rows = GetRows();
   const CStringArray directions = ChoicesOf({kTruckDirections[0], kTruckDirections[1]});
@@ -244,8 +242,8 @@ void CInputFemBokgong::SetGridDataJuhyeung()
     m_Grid.AddCell(r, 7, &girder.m_dLoad);
     m_Grid.SetCellDec(3);
     m_Grid.SetCellUnit("tonf/m", Unit(GetDataStd(), "tonf/m"));
-    m_Grid.AddCell(r, 8, checks.GetVerdict(row.nSection, FALSE, row.nRecord, row.nMember), GRID_FORMAT_DEFAULT,
-                   GRID_ATTR_READONLY);
+    m_Grid.AddCell(r, 8, checks.GetVerdict(row.nSection, FALSE, row.nRecord, row.nMember),
+                   GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
     m_Grid.AddCell(r, 9, &girder.m_bDesign, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
     for (int c : {1, 3, 4})
       Colour(r, c, kBlue);
@@ -267,10 +265,12 @@ void CInputFemBokgong::SetGridDataBearingBeam()
     headers[0].push_back("주형받침보");
   for (int i = 0; i < 7; ++i)
     headers[0].push_back("피스브라켓");
-  headers[1].insert(headers[1].end(), {"좌 측 부", "좌 측 부", "우 측 부", "우 측 부", strResult, "좌 측 부",
-                                       "좌 측 부", "좌 측 부", "우 측 부", "우 측 부", "우 측 부", strResult});
-  headers[2].insert(headers[2].end(), {"종 류", "파일C.T.C(m)", "종 류", "파일C.T.C(m)", strResult, "종 류",
-                                       "사용볼트", "볼트개수(EA)", "종 류", "사용볼트", "볼트개수(EA)", strResult});
+  headers[1].insert(headers[1].end(),
+                    {"좌 측 부", "좌 측 부", "우 측 부", "우 측 부", strResult, "좌 측 부", "좌 측 부",
+                     "좌 측 부", "우 측 부", "우 측 부", "우 측 부", strResult});
+  headers[2].insert(headers[2].end(),
+                    {"종 류", "파일C.T.C(m)", "종 류", "파일C.T.C(m)", strResult, "종 류", "사용볼트",
+                     "볼트개수(EA)", "종 류", "사용볼트", "볼트개수(EA)", strResult});
   for (auto& header : headers)
     header.push_back("계산서출력\n");
   AddHeader(3, headers);
@@ -292,13 +292,14 @@ void CInputFemBokgong::SetGridDataBearingBeam()
       const CKsarDBPieceBracket* pBracket = pDB ? pDB->GetPieceBracket(beam.m_nIdxBracket) : nullptr;
       if (beam.m_dBracket == 0.0 && pBracket)
         beam.m_dBracket = 2.0 * pBracket->m_nBoltRows;
-      m_Grid.AddCell(r, nBeamCol, pType ? pType->m_strName : CString(), GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+      m_Grid.AddCell(r, nBeamCol, pType ? pType->m_strName : CString(), GRID_FORMAT_DEFAULT,
+                     GRID_ATTR_READONLY);
       m_Grid.AddCell(r, nBeamCol + 1, &beam.m_dValue);
       m_Grid.SetCellDec(3);
       m_Grid.AddCell(r, nBracketCol, pBracket ? pBracket->m_strName : CString(), GRID_FORMAT_DEFAULT,
                      GRID_ATTR_READONLY);
-      m_Grid.AddCell(r, nBracketCol + 1, pBracket ? pBracket->m_pBolt->m_strName : CString(), GRID_FORMAT_DEFAULT,
-                     GRID_ATTR_READONLY);
+      m_Grid.AddCell(r, nBracketCol + 1, pBracket ? pBracket->m_pBolt->m_strName : CString(),
+                     GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
       m_Grid.AddCell(r, nBracketCol + 2, &beam.m_dBracket);
       m_Grid.SetCellDec(3);
       for (int c : {nBeamCol, nBracketCol, nBracketCol + 1})
@@ -380,15 +381,16 @@ void CInputFemBokgong::SetGridDataMidPile()
       m_Grid.AddCell(r, c++, pValue);
       m_Grid.SetCellDec(3);
     }
-    m_Grid.AddCell(r, kColRecommend, &in.m_bRecommendSpan, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
+    m_Grid.AddCell(r, kColRecommend, &in.m_bRecommendSpan, GRID_FORMAT_DEFAULT, 0, CString(),
+                   GRID_KIND_CHECK);
     m_Grid.AddCell(r, 10, &in.m_dSpanLeft, GRID_FORMAT_DEFAULT, nSpanAttr);
     m_Grid.SetCellDec(3);
     m_Grid.AddCell(r, 11, &in.m_dSpanRight, GRID_FORMAT_DEFAULT, nSpanAttr);
     m_Grid.SetCellDec(3);
     m_Grid.AddCell(r, 12, &in.m_dLoadFactor);
     m_Grid.SetCellDec(3);
-    m_Grid.AddCell(r, 13, &m_nButtonScratch, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(), GRID_KIND_BUTTON,
-                   &ButtonChoice(), &m_dlgLoadFactor);
+    m_Grid.AddCell(r, 13, &m_nButtonScratch, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(),
+                   GRID_KIND_BUTTON, &ButtonChoice(), &m_dlgLoadFactor);
     m_Grid.AddCell(r, 14, &in.m_dAxialOther);
     m_Grid.SetCellDec(3);
     m_Grid.SetCellUnit("tonf", strForce);
@@ -399,7 +401,8 @@ void CInputFemBokgong::SetGridDataMidPile()
                    &formulas);
     m_Grid.AddCell(r, 17, &in.m_bSkinFriction, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_CHECK);
     // The rock strength is a pressure (tonf/m²), as the check and its report read it.
-    m_Grid.AddCell(r, 18, &in.m_dRockStrength, GRID_FORMAT_DEFAULT, in.m_nGroundKind == 1 ? 0 : GRID_ATTR_READONLY);
+    m_Grid.AddCell(r, 18, &in.m_dRockStrength, GRID_FORMAT_DEFAULT,
+                   in.m_nGroundKind == 1 ? 0 : GRID_ATTR_READONLY);
     m_Grid.SetCellDec(3);
     m_Grid.SetCellUnit("tonf/m²", strPressure);
     m_Grid.AddCell(r, 19, &pile.m_strCheckResult, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
@@ -411,8 +414,8 @@ void CInputFemBokgong::SetGridDataMidPile()
   m_nRowsBuilt = static_cast<int>(rows.size());
   if (!rows.empty())
     m_Grid.SetLastCellRangeOfRadio(2, 2, 1 + m_nRowsBuilt, 2);
-  FinishGrid(2, 21, {100, 100, 20, 80, 110, 16, 65, 65, 65, 90, 65, 65, 80, 16, 80, 80, 80, 80, 100, 80, 80}, 30,
-             {0, 1});
+  FinishGrid(2, 21, {100, 100, 20, 80, 110, 16, 65, 65, 65, 90, 65, 65, 80, 16, 80, 80, 80, 80, 100, 80, 80},
+             30, {0, 1});
 }
 
 void CInputFemBokgong::WritePlateCells()

@@ -26,10 +26,10 @@ inline constexpr int kDeckVehicleKinds = 3;
 
 struct CDeckDesignRow
 {
-  LONG nSection = -1;                              // design section index in the site
-  LONG nRecord = -1;                               // regular-deck record index in its cross-section
-  LONG nMember = -1;                               // girder or bearing-beam record, or pile key position
-  LONG nPileNumber = 0;                            // tab 3: the pile's number in its section, from 1
+  LONG nSection = -1;   // design section index in the site
+  LONG nRecord = -1;    // regular-deck record index in its cross-section
+  LONG nMember = -1;    // girder or bearing-beam record, or pile key position
+  LONG nPileNumber = 0; // tab 3: the pile's number in its section, from 1
   CKsarMapSoilAnalysis* pSection = nullptr;
   CKsarDanmyunRegularLinning* pRecord = nullptr;
   CKsarLinning* pDeck = nullptr;

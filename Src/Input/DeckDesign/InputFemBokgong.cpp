@@ -55,8 +55,9 @@ void RegisterTemplate()
     layout.Place(TemplateItem(nID, kind, pszText), CRect(nLeft, nTop + dy, nLeft + cx, nTop + dy + nH));
     nLeft += cx + kTemplateGap;
   };
-  layout.Place(TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
-               CRect(nLeft, nTop + 4, nLeft + 80, nTop + 4 + nH));
+  layout.Place(
+      TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
+      CRect(nLeft, nTop + 4, nLeft + 80, nTop + 4 + nH));
   nLeft += 80 + kTemplateGap;
   place(IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin, "", 10, 4);
   // The ultimate-capacity group: its controls on one line inside the frame.
@@ -81,7 +82,8 @@ void RegisterTemplate()
                CRect(kTemplateMargin, nBodyTop + 16, nRight, nButtonTop - kTemplateGap));
   // "전체 계산" and "선택 계산" follow "권고안(&D)" of the bottom bar.
   nLeft = kTemplateMargin + kTemplateButtonWidth + kTemplateGap;
-  for (const auto& [nID, pszCaption] : {std::pair{IDC_DECK_CALC_ALL, "전체 계산"}, std::pair{IDC_DECK_CALC_SELECT, "선택 계산"}})
+  for (const auto& [nID, pszCaption] :
+       {std::pair{IDC_DECK_CALC_ALL, "전체 계산"}, std::pair{IDC_DECK_CALC_SELECT, "선택 계산"}})
   {
     layout.Place(TemplateItem(nID, DialogItemKind::PushButton, pszCaption),
                  CRect(nLeft, nButtonTop, nLeft + kTemplateButtonWidth, nButtonTop + nH));

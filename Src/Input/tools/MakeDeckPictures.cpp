@@ -102,9 +102,8 @@ void DrawLoadFactorTable(CSkedra& c)
   c.LineTo(kSplit, bottom, kSplit, top);
   for (int i = 1; i < 3; ++i)
     c.LineTo(20.0, top - i * kRow, kW - 20.0, top - i * kRow);
-  const char* texts[3][2] = {{"중간파일 간격 (C.T.C)", "하중분배계수 n"},
-                             {"C.T.C ≤ 4.0 m", "2.0"},
-                             {"C.T.C > 4.0 m", "3.0"}};
+  const char* texts[3][2] = {
+      {"중간파일 간격 (C.T.C)", "하중분배계수 n"}, {"C.T.C ≤ 4.0 m", "2.0"}, {"C.T.C > 4.0 m", "3.0"}};
   for (int i = 0; i < 3; ++i)
   {
     const double y = top - (i + 0.5) * kRow - 11.0;

@@ -29,7 +29,9 @@ TEST(StagePreviewWalk, NextVisitsEveryOrderOnceAndWrapsAndPreviousUndoesIt)
   {
     const char* szName;
     std::vector<LONG> orders;
-  } cases[] = {{"one step", {3}}, {"three steps", {2, 1, 3}}, {"a step without orders", {2, 0, 3}},
+  } cases[] = {{"one step", {3}},
+               {"three steps", {2, 1, 3}},
+               {"a step without orders", {2, 0, 3}},
                {"four steps", {1, 1, 1, 2}}};
   for (const auto& c : cases)
   {

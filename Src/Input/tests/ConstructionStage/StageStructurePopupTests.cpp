@@ -65,34 +65,35 @@ TEST_F(StageStructurePopup, EarlierWorksAreDisabledAndOkGivesTheOrderTheChosenWo
   int nEarlier = 0;
   LONG nChosen = -1;
   {
-    CScopedModalScript script(CDlgStageStructure::IDD,
-                              [&](CDialogDriver& user)
-                              {
-                                CDlgStageStructure& dlg = Page().m_dlgStageStructure;
-                                EXPECT_EQ(dlg.m_nStep, nStep);
-                                EXPECT_EQ(dlg.m_nOrder, 0);
-                                ASSERT_EQ(dlg.m_grid.GetRowCount(), Model().GetStepDataSize() + 1);
-                                for (LONG i = 0; i < Model().GetStepDataSize(); ++i)
-                                {
-                                  const BOOL bEarlier = CDlgStageStructure::IsEarlierWork(Model(), nStep, i);
-                                  EXPECT_EQ(dlg.m_grid.IsCellEditable(static_cast<int>(i) + 1, 0), !bEarlier) << i;
-                                  nEarlier += bEarlier ? 1 : 0;
-                                  if (!bEarlier && nChosen < 0)
-                                    nChosen = i;
-                                }
-                                ASSERT_GE(nChosen, 0);
-                                // A click on an earlier work's radio does not take it.
-                                for (LONG i = 0; i < Model().GetStepDataSize(); ++i)
-                                  if (CDlgStageStructure::IsEarlierWork(Model(), nStep, i))
-                                  {
-                                    user.Grid(CDlgStageStructure::IDC_GRID).Click(static_cast<int>(i) + 1, 0);
-                                    EXPECT_FALSE(CDlgStageStructure::IsEarlierWork(Model(), nStep, dlg.m_nChosen));
-                                    break;
-                                  }
-                                ASSERT_TRUE(user.Grid(CDlgStageStructure::IDC_GRID).Click(static_cast<int>(nChosen) + 1, 0));
-                                EXPECT_EQ(dlg.m_nChosen, nChosen);
-                                user.Ok();
-                              });
+    CScopedModalScript script(
+        CDlgStageStructure::IDD,
+        [&](CDialogDriver& user)
+        {
+          CDlgStageStructure& dlg = Page().m_dlgStageStructure;
+          EXPECT_EQ(dlg.m_nStep, nStep);
+          EXPECT_EQ(dlg.m_nOrder, 0);
+          ASSERT_EQ(dlg.m_grid.GetRowCount(), Model().GetStepDataSize() + 1);
+          for (LONG i = 0; i < Model().GetStepDataSize(); ++i)
+          {
+            const BOOL bEarlier = CDlgStageStructure::IsEarlierWork(Model(), nStep, i);
+            EXPECT_EQ(dlg.m_grid.IsCellEditable(static_cast<int>(i) + 1, 0), !bEarlier) << i;
+            nEarlier += bEarlier ? 1 : 0;
+            if (!bEarlier && nChosen < 0)
+              nChosen = i;
+          }
+          ASSERT_GE(nChosen, 0);
+          // A click on an earlier work's radio does not take it.
+          for (LONG i = 0; i < Model().GetStepDataSize(); ++i)
+            if (CDlgStageStructure::IsEarlierWork(Model(), nStep, i))
+            {
+              user.Grid(CDlgStageStructure::IDC_GRID).Click(static_cast<int>(i) + 1, 0);
+              EXPECT_FALSE(CDlgStageStructure::IsEarlierWork(Model(), nStep, dlg.m_nChosen));
+              break;
+            }
+          ASSERT_TRUE(user.Grid(CDlgStageStructure::IDC_GRID).Click(static_cast<int>(nChosen) + 1, 0));
+          EXPECT_EQ(dlg.m_nChosen, nChosen);
+          user.Ok();
+        });
     ASSERT_TRUE(page.Grid(IDC_CONS_MAIN_GRID).Click(1, 2));
   }
   EXPECT_GT(nEarlier, 0) << "the earlier steps install works";
@@ -120,7 +121,8 @@ TEST_F(StageStructurePopup, AnEarlierWorkOrAMissingOrderChangesNothing)
     const char* szName;
     LONG nOrder;
     int nChosen;
-  } cases[] = {{"a work of an earlier step", 0, static_cast<int>(nEarlier)}, {"an order that is gone", 99, 0}};
+  } cases[] = {{"a work of an earlier step", 0, static_cast<int>(nEarlier)},
+               {"an order that is gone", 99, 0}};
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.szName);

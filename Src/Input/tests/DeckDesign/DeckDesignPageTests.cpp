@@ -180,7 +180,9 @@ TEST_F(DeckDesignPage, PreparationTakesTheVehicleKindFromTheLoadAndFillsUnsetSpa
   EXPECT_EQ(Grid().GetTextMatrix(3, 4), "DB-18");
   const CKsarMainGirderDesign& girder = *run.SecondRecord().GetMainGirder(0);
   EXPECT_GT(girder.m_dLength, 0.0);
-  EXPECT_DOUBLE_EQ(girder.m_dLength, (run.SecondRecord().m_arrMainGirderEnd[0] - run.SecondRecord().m_arrMainGirderStt[0]).GetLength());
+  EXPECT_DOUBLE_EQ(
+      girder.m_dLength,
+      (run.SecondRecord().m_arrMainGirderEnd[0] - run.SecondRecord().m_arrMainGirderStt[0]).GetLength());
 }
 
 TEST_F(DeckDesignPage, QdIsShownAndStoredInTheUnitSystemAndBadValuesAreRefused)

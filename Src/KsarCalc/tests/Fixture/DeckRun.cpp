@@ -31,7 +31,8 @@ CDeckRun::CDeckRun(bool bSI, LONG nDirection, double dSpan, double dSpacing)
   Prepare(bSI, nDirection, dSpan, dSpacing);
 }
 
-CDeckRun::CDeckRun(CTinyProject& project, bool bSI, LONG nDirection, double dSpan, double dSpacing) : fx(project)
+CDeckRun::CDeckRun(CTinyProject& project, bool bSI, LONG nDirection, double dSpan, double dSpacing)
+    : fx(project)
 {
   Prepare(bSI, nDirection, dSpan, dSpacing);
 }
