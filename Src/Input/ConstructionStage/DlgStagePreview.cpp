@@ -2,6 +2,7 @@
 #include "ConstructionStage/DlgStagePreview.h"
 
 #include "ConstructionStage/StagePreviewWalk.h"
+#include "ConstructionStage/StepRadioGrid.h"
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -105,22 +106,7 @@ void CDlgStagePreview::FillGrids()
 
 void CDlgStagePreview::SetGridStep()
 {
-  const CKsarAnaysisConstruction* pModel = GetModel();
-  const LONG nSteps = pModel ? pModel->GetStepSize() : 0;
-  m_gridStep.SetGridDefault(static_cast<int>(nSteps) + 1, 2, 1, 0);
-  m_gridStep.AddCell(0, 0, "STEP");
-  m_gridStep.AddCell(0, 1, "STEP");
-  m_gridStep.SetColumnWidth(0, 30);
-  m_gridStep.SetColumnWidth(1, 45);
-  for (LONG i = 0; i < nSteps; ++i)
-  {
-    const int r = static_cast<int>(i) + 1;
-    m_gridStep.AddCell(r, 0, &m_nStep, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
-    m_gridStep.AddCell(r, 1, Number(pModel->GetStep(i)->m_nStep + 1), GRID_FORMAT_DEFAULT,
-                       GRID_ATTR_READONLY);
-  }
-  if (nSteps > 0)
-    m_gridStep.SetLastCellRangeOfRadio(1, 0, static_cast<int>(nSteps), 0);
+  SetStepRadioGrid(m_gridStep, GetModel(), &m_nStep);
   m_gridStep.UpdateData(FALSE);
   m_gridStep.MergeGrid(0, 0, 0, 1);
 }

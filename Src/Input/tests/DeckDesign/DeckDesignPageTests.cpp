@@ -22,6 +22,7 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
 #include "Site/KsarObj.h"
 
 #include "MessageBox.h"
@@ -266,14 +267,18 @@ TEST_F(DeckDesignPage, RecommendedDeckDataOnlyForUnsetDecksOrOnRequest)
 
 TEST_F(DeckDesignPage, VerdictsAreTheChecksOwnAndDashWhereNoCheckBelongs)
 {
-  // The second deck's plate fails under a heavy additional load.
-  run.SecondDeck().SetLoadAdd(500.0);
   run.SecondRecord().GetMainGirder(1)->m_bDesign = 0;
   CDialogDriver page = Open();
   const std::vector<CDeckDesignRow> plates = GetDeckDesignRows(Site(), kDeckTabPlate);
   for (std::size_t i = 0; i < plates.size(); ++i)
     EXPECT_EQ(Grid().GetTextMatrix(2 + static_cast<int>(i), 10), DriverVerdict(plates[i], TRUE)) << i;
-  EXPECT_EQ(Grid().GetTextMatrix(3, 10), "N.G");
+  EXPECT_EQ(Grid().GetTextMatrix(2, 10), "O.k");
+  // A plate of almost no section modulus fails; the next build shows it.
+  project.Root().m_pDBDataStd->m_pDBDefault->GetBokgong(0)->m_dDim[7] = 0.01;
+  SelectTab(page, kDeckTabGirder);
+  SelectTab(page, kDeckTabPlate);
+  EXPECT_EQ(Grid().GetTextMatrix(2, 10), "N.G");
+  EXPECT_EQ(Grid().GetTextMatrix(2, 10), DriverVerdict(plates[0], TRUE));
   SelectTab(page, kDeckTabGirder);
   const std::vector<CDeckDesignRow> girders = GetDeckDesignRows(Site(), kDeckTabGirder);
   int nDashes = 0;
