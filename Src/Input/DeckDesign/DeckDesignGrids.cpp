@@ -131,11 +131,17 @@ void CInputFemBokgong::FinishGrid(int nHeaderRows, int nColumns, const std::vect
         m_Grid.SetMergeRow(nHeaderRows + first, nHeaderRows + last, c);
     first = last + 1;
   }
-  for (int r = 0; r < m_Grid.GetRowCount(); ++r)
-    m_Grid.SetRowHeight(r, kRowHeight);
-  m_Grid.SetRowHeight(0, nFirstRowHeight);
+  m_nFirstRowHeight = nFirstRowHeight;
+  SetRowHeights();
   for (int c = 0; c < nColumns; ++c)
     m_Grid.SetColumnWidth(c, c < static_cast<int>(widths.size()) ? widths[c] : kColumnWidth);
+}
+
+void CInputFemBokgong::SetRowHeights()
+{
+  for (int r = 0; r < m_Grid.GetRowCount(); ++r)
+    m_Grid.SetRowHeight(r, kRowHeight);
+  m_Grid.SetRowHeight(0, m_nFirstRowHeight);
 }
 
 void CInputFemBokgong::SetGridDataBokgong()

@@ -144,6 +144,13 @@ CDeckDesignContext CInputFemBokgong::MakeContext() const
           m_pStd ? m_pStd->m_nCurTempObj : 0};
 }
 
+BOOL CInputFemBokgong::OnInitDialog()
+{
+  CKsarInputBaseDlg::OnInitDialog();
+  SetRowHeights();
+  return TRUE;
+}
+
 void CInputFemBokgong::OnPreInitDialog()
 {
   SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);

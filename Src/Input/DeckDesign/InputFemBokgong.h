@@ -46,6 +46,9 @@ public:
   ~CInputFemBokgong() override;
 
   void DoDataExchange(CDataExchange* pDX) override;
+  // The base's initialisation, then the grid's own row heights again (the base sets every row to
+  // the standard height after the first load).
+  BOOL OnInitDialog() override;
   void OnPreInitDialog() override;
   void InitTabCtrl() override;
   void OnSelchangeComboTemp() override;
@@ -119,6 +122,8 @@ private:
   void FinishGrid(int nHeaderRows, int nColumns, const std::vector<int>& widths, int nFirstRowHeight,
                   const std::vector<int>& mergedColumns);
   void Colour(int nRow, int nCol, COLORREF clrText);
+  // Every row 20 pixels, the first header row as the tab wants it.
+  void SetRowHeights();
   // Deck-plate tab, vehicle kind edited: the deck's vehicle load and total weight.
   void ApplyVehicleKind(const CDeckDesignRow& row);
   // Middle-pile tab, a steel chosen in the popup: the pile's calculation steel.

@@ -86,8 +86,9 @@ TEST_F(StageStructurePopup, EarlierWorksAreDisabledAndOkGivesTheOrderTheChosenWo
           for (LONG i = 0; i < Model().GetStepDataSize(); ++i)
             if (CDlgStageStructure::IsEarlierWork(Model(), nStep, i))
             {
+              const int nBefore = dlg.m_nChosen;
               user.Grid(CDlgStageStructure::IDC_GRID).Click(static_cast<int>(i) + 1, 0);
-              EXPECT_FALSE(CDlgStageStructure::IsEarlierWork(Model(), nStep, dlg.m_nChosen));
+              EXPECT_EQ(dlg.m_nChosen, nBefore);
               break;
             }
           ASSERT_TRUE(user.Grid(CDlgStageStructure::IDC_GRID).Click(static_cast<int>(nChosen) + 1, 0));

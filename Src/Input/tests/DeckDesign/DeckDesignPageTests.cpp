@@ -43,6 +43,10 @@ class DeckDesignPage : public ::testing::Test
 protected:
   DeckDesignPage()
   {
+    // Both decks as a visit of the page leaves them: the total weight set.
+    for (CKsarLinning* pDeck : {&run.Deck(), &run.SecondDeck()})
+      pDeck->SetWeightTotal(pDeck->GetLoadVehicle() + pDeck->GetLoadAdd());
+    Site().m_bUserUltimateBearing = 0;
     auto boxes = std::make_unique<CRecordingMessageBox>();
     m_pBoxes = boxes.get();
     m_pBoxScope = std::make_unique<CScopedMessageBoxService>(std::move(boxes));
@@ -250,9 +254,9 @@ TEST_F(DeckDesignPage, RecommendedDeckDataOnlyForUnsetDecksOrOnRequest)
   EXPECT_EQ(run.Deck().GetLoadVehicle(), 32.4) << "the first visit keeps what the user entered";
   EXPECT_EQ(run.Deck().GetWeightRatio(), 0.3);
   EXPECT_EQ(run.SecondDeck().GetLoadVehicle(), 24.3);
-  // A later window of the page: a deck whose load was never set gets the recommended data.
+  // A later window of the page: a deck whose total weight was never set gets the recommended data.
   Page().DestroyWindow();
-  run.SecondDeck().SetLoadVehicle(0.0);
+  run.SecondDeck().SetWeightTotal(0.0);
   CDialogDriver again = Open();
   EXPECT_EQ(run.SecondDeck().GetLoadVehicle(), 43.2);
   // Default asks first; Yes recommends the current tab's kind for every section.
