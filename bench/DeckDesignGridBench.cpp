@@ -8,12 +8,12 @@
 #include "Fixture/DeckRun.h"
 
 #include "MessageBox.h"
-#include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -22,14 +22,11 @@ void BM_DeckDesignGirderTab(benchmark::State& state)
 {
   CScopedMessageBoxService boxes(std::make_unique<CRecordingMessageBox>());
   CInputTestProject project{1};
-  ksar::test::CTwoDeckRun run{project.Project(), true, 0};
-  CKsarObj& site = run.fx.Site();
-  for (int i = 1; i < 10; ++i)
-  {
-    CKsarMapSoilAnalysis* pSection = site.AddDesignSec();
-    *pSection = *run.fx.Example().pSection;
-    pSection->SetTempObj(&site);
-  }
+  // Each run adds its own example section with its two decks to the project's site.
+  std::vector<std::unique_ptr<ksar::test::CTwoDeckRun>> runs;
+  for (int i = 0; i < 10; ++i)
+    runs.push_back(std::make_unique<ksar::test::CTwoDeckRun>(project.Project(), true, 0));
+  CKsarObj& site = runs.front()->fx.Site();
   auto& page = *project.Input().GetDialogAs<CInputFemBokgong>(12051);
   page.m_nTab = kDeckTabGirder;
   project.Open(12051);
@@ -38,6 +35,7 @@ void BM_DeckDesignGirderTab(benchmark::State& state)
     page.SetGridData();
     benchmark::DoNotOptimize(page.m_Grid.GetRowCount());
   }
+  state.counters["sections"] = static_cast<double>(site.GetDesignSecSize());
   state.counters["rows"] = static_cast<double>(GetDeckDesignRows(site, kDeckTabGirder).size());
 }
 BENCHMARK(BM_DeckDesignGirderTab)->Unit(benchmark::kMillisecond);
