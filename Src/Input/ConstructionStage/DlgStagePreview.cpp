@@ -36,7 +36,7 @@ void RegisterTemplate()
   t.nIDD = D::IDD;
   t.strCaption = "시공단계 미리보기";
   t.strFontFace = "굴림";
-  t.dwStyle = WS_CHILD | WS_CAPTION | WS_SYSMENU;
+  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {235, 305};
   Place(t, TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 7, 76, 280));
   Place(t, TemplateItem(D::IDC_ORDER_GRID, DialogItemKind::Grid), CRect(82, 7, 228, 252));

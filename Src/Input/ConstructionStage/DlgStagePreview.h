@@ -1,5 +1,5 @@
 // CDlgStagePreview: the construction-stage preview of an analysed side (dialog 13185), a modeless
-// child of the construction-stage page. It lists the construction steps and the orders of the
+// popup owned by the construction-stage page. It lists the construction steps and the orders of the
 // current step; the user picks a step and an order or walks every order with "<<" and ">>"
 // (wrapping at both ends). "확인" hides it.
 #pragma once

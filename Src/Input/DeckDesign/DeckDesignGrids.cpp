@@ -74,7 +74,6 @@ CKsarDBDefault* CatalogueOf(const CKsarInputStd* pStd)
 void CInputFemBokgong::SetGridData()
 {
   m_plateCells.clear();
-  m_nRowsBuilt = 0;
   m_Grid.SetGridDefault(2, 1, 2, 1, TRUE, FALSE);
   if (!GetCurrentSite())
     return;
@@ -208,9 +207,8 @@ void CInputFemBokgong::SetGridDataBokgong()
     Colour(r, 3, kBlue);
     Colour(r, 10, kRed);
   }
-  m_nRowsBuilt = static_cast<int>(rows.size());
   if (!rows.empty())
-    m_Grid.SetLastCellRangeOfRadio(2, 1, 1 + m_nRowsBuilt, 1);
+    m_Grid.SetLastCellRangeOfRadio(2, 1, 1 + static_cast<int>(rows.size()), 1);
   FinishGrid(2, 12, {100, 40, 100, 80, 100, 80, 80, 80, 80, 120, 80, 80}, 25, {});
 }
 
@@ -255,9 +253,8 @@ void CInputFemBokgong::SetGridDataJuhyeung()
       Colour(r, c, kBlue);
     Colour(r, 8, kRed);
   }
-  m_nRowsBuilt = static_cast<int>(rows.size());
   if (!rows.empty())
-    m_Grid.SetLastCellRangeOfRadio(2, 2, 1 + m_nRowsBuilt, 2);
+    m_Grid.SetLastCellRangeOfRadio(2, 2, 1 + static_cast<int>(rows.size()), 2);
   FinishGrid(2, 10, {100, 100, 40, 100, 80, 100, 100, 110, 80, 80}, kRowHeight, {0, 1});
 }
 
@@ -321,9 +318,8 @@ void CInputFemBokgong::SetGridDataBearingBeam()
     Colour(r, 8, kRed);
     Colour(r, 15, kRed);
   }
-  m_nRowsBuilt = static_cast<int>(rows.size());
   if (!rows.empty())
-    m_Grid.SetLastCellRangeOfRadio(3, 2, 2 + m_nRowsBuilt, 2);
+    m_Grid.SetLastCellRangeOfRadio(3, 2, 2 + static_cast<int>(rows.size()), 2);
   FinishGrid(3, 17, {100, 80, 30, 180, 80, 100, 80, 100, 70, 100, 80, 100, 100, 80, 100, 80, 80}, kRowHeight,
              {0, 1});
 }
@@ -417,9 +413,8 @@ void CInputFemBokgong::SetGridDataMidPile()
       Colour(r, col, kBlue);
     Colour(r, 19, kRed);
   }
-  m_nRowsBuilt = static_cast<int>(rows.size());
   if (!rows.empty())
-    m_Grid.SetLastCellRangeOfRadio(2, 2, 1 + m_nRowsBuilt, 2);
+    m_Grid.SetLastCellRangeOfRadio(2, 2, 1 + static_cast<int>(rows.size()), 2);
   FinishGrid(2, 21, {100, 100, 20, 80, 110, 16, 65, 65, 65, 90, 65, 65, 80, 16, 80, 80, 80, 80, 100, 80, 80},
              30, {0, 1});
 }
