@@ -133,6 +133,6 @@ private:
 
   std::unique_ptr<CKsarCalcStd> m_pCalcStd;
   std::vector<CPlateCells> m_plateCells;
-  int m_nButtonScratch = 0; // the button cells' binding; nothing reads it
+  int m_nButtonScratch = 0;   // the button cells' binding; nothing reads it
   int m_nFirstRowHeight = 20; // of the current grid's first header row
 };

@@ -25,18 +25,10 @@ using namespace ksar::test;
 
 namespace
 {
-class StageStructurePopup : public ::testing::Test
+class StageStructurePopup : public ::testing::Test, protected CConstructionPageProject
 {
 protected:
-  StageStructurePopup()
-  {
-    auto boxes = std::make_unique<CRecordingMessageBox>();
-    m_pBoxes = boxes.get();
-    m_pBoxScope = std::make_unique<CScopedMessageBoxService>(std::move(boxes));
-    GrowConstructionModel(fx, edits, *m_pBoxes);
-  }
   CInputFemConstruction& Page() { return *project.Input().GetDialogAs<CInputFemConstruction>(12053); }
-  CKsarAnaysisConstruction& Model() { return *edits.GetModel(fx.SideIndex()); }
   // The last step that has an order.
   LONG LastStepWithOrders()
   {
@@ -45,13 +37,6 @@ protected:
         return i;
     return -1;
   }
-
-  CInputTestProject project{1};
-  CCalcSection fx{project.Project()};
-  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
-  CConstructionStageEdits edits{fx.Root(), fx.Site(), calc};
-  CRecordingMessageBox* m_pBoxes = nullptr;
-  std::unique_ptr<CScopedMessageBoxService> m_pBoxScope;
 };
 } // namespace
 

@@ -49,16 +49,9 @@ TEST(ConstructionPageGui, StepsTabScreenshot)
 TEST(ConstructionPageGui, PreviewPopupScreenshot)
 {
   CGuiTestSession::Get();
-  CInputTestProject project{1};
-  ksar::test::CCalcSection fx{project.Project()};
-  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
-  CConstructionStageEdits edits{fx.Root(), fx.Site(), calc};
-  auto boxes = std::make_unique<CRecordingMessageBox>();
-  CRecordingMessageBox* pBoxes = boxes.get();
-  CScopedMessageBoxService scope(std::move(boxes));
-  ksar::test::GrowConstructionModel(fx, edits, *pBoxes);
-  auto& page = *project.Input().GetDialogAs<CInputFemConstruction>(12053);
-  CShownPage shown(project.Input(), page, CInputFemConstruction::IDD);
+  ksar::test::CConstructionPageProject fx;
+  auto& page = *fx.project.Input().GetDialogAs<CInputFemConstruction>(12053);
+  CShownPage shown(fx.project.Input(), page, CInputFemConstruction::IDD);
   page.OnButtonPreview();
   CDlgStagePreview* pPreview = page.GetPreview();
   ASSERT_NE(pPreview, nullptr);
