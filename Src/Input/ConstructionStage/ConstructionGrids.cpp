@@ -2,6 +2,11 @@
 #include "ConstructionStage/InputFemConstruction.h"
 
 #include "ConstructionStage/ConstructionStageEdits.h"
+#include "ConstructionStage/StepRadioGrid.h"
+
+#include "KsarInputStd.h"
+#include "MemberType/Frame/PageItems.h"
+#include "MemberType/Popup/DlgSteelSelect.h"
 
 #include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
@@ -92,23 +97,13 @@ void CInputFemConstruction::SetGridSection()
     m_gridSection.AddCell(r, 1, &m_nAnalysis, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
     m_gridSection.AddCell(r, 2, "▶");
   }
+  if (m_nListed > 0)
+    m_gridSection.SetLastCellRangeOfRadio(1, 1, static_cast<int>(m_nListed), 1);
 }
 
 void CInputFemConstruction::SetGridStep()
 {
-  const CKsarAnaysisConstruction* pModel = GetCurrentModel();
-  const LONG nSteps = pModel ? pModel->GetStepSize() : 0;
-  m_gridStep.SetGridDefault(static_cast<int>(nSteps) + 1, 2, 1, 0);
-  m_gridStep.AddCell(0, 0, "STEP");
-  m_gridStep.AddCell(0, 1, "STEP");
-  SetWidths(m_gridStep, {30, 45});
-  for (LONG i = 0; i < nSteps; ++i)
-  {
-    const int r = static_cast<int>(i) + 1;
-    m_gridStep.AddCell(r, 0, &m_nStep, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
-    m_gridStep.AddCell(r, 1, Number(pModel->GetStep(i)->m_nStep + 1), GRID_FORMAT_DEFAULT,
-                       GRID_ATTR_READONLY);
-  }
+  SetStepRadioGrid(m_gridStep, GetCurrentModel(), &m_nStep);
 }
 
 void CInputFemConstruction::SetGridStructure()
@@ -226,7 +221,8 @@ void CInputFemConstruction::SetGridOrder()
     const int r = static_cast<int>(k) + 1;
     m_gridMain.AddCell(r, 0, Number(r), GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
     m_gridMain.AddCell(r, 1, &pOrder->m_strName, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
-    m_gridMain.AddCell(r, 2, "...", GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+    m_gridMain.AddCell(r, 2, &m_nButtonScratch, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, 0, CString(),
+                       GRID_KIND_BUTTON, &ButtonChoice(), &m_dlgStageStructure);
   }
 }
 
@@ -418,6 +414,21 @@ void CInputFemConstruction::OnMainCellChangedData(NMHDR* pNMHDR, LRESULT* pResul
   Refresh();
   if (m_nTab == kTabStep || m_nTab == kTabHapWall)
     DrawInputSkedraView(TRUE);
+}
+
+void CInputFemConstruction::OnMainCellClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  if (m_nTab != kTabStep || !pNotify || !IsPopupButton(m_gridMain, pNotify->iRow, pNotify->iColumn))
+    return;
+  m_dlgStageStructure.m_pStd = m_pStd;
+  m_dlgStageStructure.m_nSite = m_pStd ? m_pStd->m_nCurTempObj : 0;
+  m_dlgStageStructure.m_nAnalysis = m_nAnalysis;
+  m_dlgStageStructure.m_nStep = m_nStep;
+  m_dlgStageStructure.m_nOrder = pNotify->iRow - 1;
+  m_dlgStageStructure.m_nChosen = 0;
 }
 
 void CInputFemConstruction::OnMainCheckClick(NMHDR* pNMHDR, LRESULT* pResult)

@@ -2,6 +2,7 @@
 #include "ConstructionStage/DlgWaterStepAdd.h"
 
 #include "ConstructionStage/ConstructionStageEdits.h"
+#include "ConstructionStage/StepRadioGrid.h"
 
 #include "ProjectSetup/TemplateItem.h"
 
@@ -85,21 +86,7 @@ BOOL CDlgWaterStepAdd::OnInitDialog()
 
 void CDlgWaterStepAdd::SetGridData()
 {
-  const CKsarAnaysisConstruction* pModel = GetModel();
-  const LONG nSteps = pModel ? pModel->GetStepSize() : 0;
-  m_grid.SetGridDefault(static_cast<int>(nSteps) + 1, 2, 1, 0);
-  m_grid.AddCell(0, 0, "STEP");
-  m_grid.AddCell(0, 1, "STEP");
-  m_grid.SetColumnWidth(0, 30);
-  m_grid.SetColumnWidth(1, 45);
-  for (LONG i = 0; i < nSteps; ++i)
-  {
-    const int r = static_cast<int>(i) + 1;
-    CString text;
-    text.Format("%d", static_cast<int>(pModel->GetStep(i)->m_nStep + 1));
-    m_grid.AddCell(r, 0, &m_nStep, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_RADIO);
-    m_grid.AddCell(r, 1, text, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
-  }
+  SetStepRadioGrid(m_grid, GetModel(), &m_nStep);
   m_grid.UpdateData(FALSE);
   m_grid.MergeGrid(0, 0, 0, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "ConstructionStage/ConstructionAnalysisRunner.h"
 #include "ConstructionStage/ConstructionStageEdits.h"
+#include "ConstructionStage/DlgStagePreview.h"
 #include "ConstructionStage/DlgWaterStepAdd.h"
 
 #include "AnalysisRun/AnalysisRun.h"
@@ -168,9 +169,13 @@ const CMessageMap* CInputFemConstruction::GetThisMessageMap()
           .OnBnClicked(IDC_CONS_INPUT_FILE, &P::OnButtonMakeInput)
           .OnBnClicked(IDC_CONS_OUTPUT_FILE, &P::OnButtonViewOutput)
           .OnBnClicked(IDC_CONS_LOAD_OUTPUT, &P::OnButtonLoadOutput)
+          .OnBnClicked(IDC_CONS_PREVIEW, &P::OnButtonPreview)
+          .OnCbnSelChange(IDC_CONS_STEP_COMBO, &P::OnSelchangeStepCombo)
+          .OnNotify(UDN_DELTAPOS, IDC_CONS_STEP_SPIN, &P::OnDeltaposStepSpin)
           .OnNotify(GVN_BUTTONCLICK, IDC_CONS_SIDE_LIST, &P::OnSideButtonClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_CONS_MAIN_GRID, &P::OnMainCellChangedData)
           .OnNotify(GVN_CHECKCLICK, IDC_CONS_MAIN_GRID, &P::OnMainCheckClick)
+          .OnNotify(GVN_CELLCLICK, IDC_CONS_MAIN_GRID, &P::OnMainCellClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_CONS_STEP_LIST, &P::OnStepCellChangedData)
           .Build();
   return &map;
@@ -539,6 +544,48 @@ void CInputFemConstruction::OnStepCellChangedData(NMHDR*, LRESULT* pResult)
     *pResult = 0;
   SetDataSave();
   Refresh();
+}
+
+void CInputFemConstruction::OnSelchangeStepCombo()
+{
+  DrawInputSkedraView(TRUE);
+}
+
+void CInputFemConstruction::OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  const auto* pUpDown = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
+  const int nCount = m_cbResultStep.GetCount();
+  if (!pUpDown || nCount <= 0)
+    return;
+  const int nCurrent = m_cbResultStep.GetCurSel();
+  const int nNew = std::clamp(nCurrent + (pUpDown->iDelta > 0 ? -1 : 1), 0, nCount - 1);
+  if (nNew == nCurrent)
+    return;
+  m_cbResultStep.SetCurSel(nNew);
+  OnSelchangeStepCombo();
+}
+
+void CInputFemConstruction::OnButtonPreview()
+{
+  if (!m_pStd || !GetCurrentModel())
+    return;
+  if (!m_pPreview)
+    m_pPreview = std::make_unique<CDlgStagePreview>();
+  if (!m_pPreview->GetSafeHwnd() && !m_pPreview->Create(CDlgStagePreview::IDD, this))
+    return;
+  m_pPreview->m_pStd = m_pStd;
+  m_pPreview->m_nSite = m_pStd->m_nCurTempObj;
+  m_pPreview->m_nAnalysis = m_nAnalysis;
+  m_pPreview->ShowWindow(SW_SHOW);
+  m_pPreview->FillGrids();
+}
+
+void CInputFemConstruction::SetDlgDestoryData()
+{
+  if (m_pPreview && m_pPreview->GetSafeHwnd())
+    m_pPreview->ShowWindow(SW_HIDE);
 }
 
 void CInputFemConstruction::FillStepCombo()

@@ -7,6 +7,7 @@
 #include "KsarInputBaseDlg.h"
 
 #include "AnalysisRun/DlgTextViewer.h"
+#include "ConstructionStage/DlgStageStructure.h"
 
 #include "Controls/ComboBox.h"
 #include "Controls/TabCtrl.h"
@@ -18,6 +19,7 @@ class CKsarAnaysisConstruction;
 class CKsarCalcStd;
 class CConstructionAnalysisRunner;
 class CConstructionStageEdits;
+class CDlgStagePreview;
 
 // clang-format off
 inline constexpr UINT IDC_CONS_SIDE_LIST    = 14208;
@@ -93,9 +95,18 @@ public:
   void OnButtonMakeInput();
   void OnButtonViewOutput();
   void OnButtonLoadOutput();
+  // "미리보기": the preview popup, made on the first press, with the current side.
+  void OnButtonPreview();
+  void OnSelchangeStepCombo();
+  // Spin up (positive delta) selects the previous result step, down the next one.
+  void OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult);
+  // Hides the preview popup.
+  void SetDlgDestoryData() override;
   void OnSideButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCheckClick(NMHDR* pNMHDR, LRESULT* pResult);
+  // Before an order's button cell opens the work chooser: the chooser's side, step and order.
+  void OnMainCellClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnStepCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
   // The recommended values of a scope (every analysis with bAll), as the scope popup's OK gives them.
   void ApplyRecommended(BOOL bAll, LONG nScope);
@@ -104,6 +115,8 @@ public:
   LONG GetListedCount() const { return m_nListed; }
   CKsarAnaysisConstruction* GetCurrentModel() const;
   CTextViewers& GetViewers() { return m_viewers; }
+  // The preview popup; null before the first "미리보기".
+  CDlgStagePreview* GetPreview() const { return m_pPreview.get(); }
 
   int m_nTab = 0;
   int m_nAnalysis = 0;
@@ -123,6 +136,7 @@ public:
   CGridCtrlMng m_gridSection;
   CGridCtrlMng m_gridMain;
   CGridCtrlMng m_gridStep;
+  CDlgStageStructure m_dlgStageStructure;
 
 private:
   CConstructionStageEdits MakeEdits();
@@ -146,6 +160,8 @@ private:
   void MergeMainGrid();
 
   std::unique_ptr<CKsarCalcStd> m_pCalcStd;
+  std::unique_ptr<CDlgStagePreview> m_pPreview;
   CTextViewers m_viewers;
   LONG m_nListed = 0;
+  int m_nButtonScratch = 0; // the order button cells' binding; nothing reads it
 };

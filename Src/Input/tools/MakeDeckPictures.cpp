@@ -1,7 +1,8 @@
 // Writes the deck pictures of the resource folder at build time: "dxf/Bokgong.dxf" (a deck plate
 // in plan and in section with its width, length and height marked), "dxf/MidPile_Stiff.dxf" (a
-// middle pile with its large and small horizontal stiffeners at their spacing) and the deck plate
-// panel "res/bitmap/14038.png" that the deck plate popups show.
+// middle pile with its large and small horizontal stiffeners at their spacing), the deck plate
+// panel "res/bitmap/14038.png" that the deck plate popups show and the table of load distribution
+// factors of deck middle piles "res/bitmap/13154.png".
 #include "CanvasRender.h"
 #include "DxfWriter.h"
 #include "Skedra/Skedra.h"
@@ -87,6 +88,33 @@ void DrawMidPileStiffeners(CSkedra& c)
   }
   DimY(c, -kPile / 2.0 - 800.0, kSpace, 2.0 * kSpace, "@ 3000");
 }
+// The table of load distribution factors n by the pile spacing (the recommended values of the
+// deck design data), in pixels, y upwards.
+void DrawLoadFactorTable(CSkedra& c)
+{
+  constexpr double kW = 740.0, kH = 560.0, kRow = 70.0, kSplit = 420.0;
+  c.SetTextHeight(22.0);
+  c.SetTextAlignHorz(1);
+  c.TextOut(kW / 2.0, kH - 50.0, "복공부 중간파일 하중분배계수 (n)");
+  const double top = kH - 100.0;
+  const double bottom = top - 3.0 * kRow;
+  c.Rectangle(20.0, bottom, kW - 20.0, top);
+  c.LineTo(kSplit, bottom, kSplit, top);
+  for (int i = 1; i < 3; ++i)
+    c.LineTo(20.0, top - i * kRow, kW - 20.0, top - i * kRow);
+  const char* texts[3][2] = {
+      {"중간파일 간격 (C.T.C)", "하중분배계수 n"}, {"C.T.C ≤ 4.0 m", "2.0"}, {"C.T.C > 4.0 m", "3.0"}};
+  for (int i = 0; i < 3; ++i)
+  {
+    const double y = top - (i + 0.5) * kRow - 11.0;
+    c.TextOut((20.0 + kSplit) / 2.0, y, texts[i][0]);
+    c.TextOut((kSplit + kW - 20.0) / 2.0, y, texts[i][1]);
+  }
+  c.SetTextHeight(18.0);
+  c.SetTextAlignHorz(0);
+  c.TextOut(30.0, bottom - 60.0, "※ 주형받침보 하부의 중간파일이 차량하중을 분담하는 비율");
+  c.TextOut(30.0, bottom - 95.0, "   Pmax = (P1 + P2) / n + Ps");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,6 +139,14 @@ int main(int argc, char** argv)
     options.dMargin = 0.08;
     options.dUnitsPerMm = 10.0;
     RenderPngFile(plate, CString(argv[2]) + "/14038.png", options);
+    CSkedra factors;
+    DrawLoadFactorTable(factors);
+    CRenderOptions tableOptions;
+    tableOptions.nPixelWidth = 740;
+    tableOptions.nPixelHeight = 560;
+    tableOptions.bHasView = true;
+    tableOptions.view = CDRect(0.0, 560.0, 740.0, 0.0);
+    RenderPngFile(factors, CString(argv[2]) + "/13154.png", tableOptions);
   }
   catch (const std::exception& e)
   {

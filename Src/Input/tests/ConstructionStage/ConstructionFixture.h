@@ -1,7 +1,10 @@
 // The example section grown with a construction-stage model: the supports the section cuts
 // (struts taken over from the excavation), two slabs each with its wall from the bottom up, and the steps,
-// water and merged-wall records recommended for them.
+// water and merged-wall records recommended for them; and that section in a project wired to the
+// input manager, as the page tests use it.
 #pragma once
+
+#include "InputTestProject.h"
 
 #include "ConstructionStage/ConstructionStageEdits.h"
 
@@ -9,8 +12,11 @@
 
 #include "Construction/ConstructionRecords.h"
 #include "Construction/KsarAnaysisConstruction.h"
+#include "Driver/KsarCalcStd.h"
 
 #include "MessageBox.h"
+
+#include <memory>
 
 namespace ksar::test
 {
@@ -46,5 +52,25 @@ inline void GrowConstructionModel(CCalcSection& fx, CConstructionStageEdits& edi
   edits.ApplyLevelForms(g);
   edits.ApplyRecommended(g, FALSE, kScopeStepWaterHapWall);
 }
+
+// The grown section in the first site of a one-site input project, message boxes recorded.
+struct CConstructionPageProject
+{
+  CConstructionPageProject()
+  {
+    auto boxes = std::make_unique<CRecordingMessageBox>();
+    pBoxes = boxes.get();
+    pBoxScope = std::make_unique<CScopedMessageBoxService>(std::move(boxes));
+    GrowConstructionModel(fx, edits, *pBoxes);
+  }
+  CKsarAnaysisConstruction& Model() { return *edits.GetModel(fx.SideIndex()); }
+
+  CInputTestProject project{1};
+  CCalcSection fx{project.Project()};
+  CKsarCalcStd calc{&fx.Root(), &fx.Site(), nullptr, fx.SideIndex(), 0};
+  CConstructionStageEdits edits{fx.Root(), fx.Site(), calc};
+  CRecordingMessageBox* pBoxes = nullptr;
+  std::unique_ptr<CScopedMessageBoxService> pBoxScope;
+};
 
 } // namespace ksar::test

@@ -1,11 +1,13 @@
 // The construction-stage analysis page on screen: the grown example section on the steps tab with
-// its second step selected, the side list, the step list and the run commands drawn.
+// its second step selected, the side list, the step list and the run commands drawn; the preview
+// popup walked to its second order.
 #include "ShownPage.h"
 
 #include "InputTestProject.h"
 
 #include "../ConstructionStage/ConstructionFixture.h"
 
+#include "ConstructionStage/DlgStagePreview.h"
 #include "ConstructionStage/InputFemConstruction.h"
 
 #include "Driver/KsarCalcStd.h"
@@ -40,6 +42,30 @@ TEST(ConstructionPageGui, StepsTabScreenshot)
     CRect rc;
     page.GetDlgItem(nID)->GetWindowRect(&rc);
     page.ScreenToClient(&rc);
+    EXPECT_TRUE(shot.HasInkIn(rc)) << nID;
+  }
+}
+
+TEST(ConstructionPageGui, PreviewPopupScreenshot)
+{
+  CGuiTestSession::Get();
+  ksar::test::CConstructionPageProject fx;
+  auto& page = *fx.project.Input().GetDialogAs<CInputFemConstruction>(12053);
+  CShownPage shown(fx.project.Input(), page, CInputFemConstruction::IDD);
+  page.OnButtonPreview();
+  CDlgStagePreview* pPreview = page.GetPreview();
+  ASSERT_NE(pPreview, nullptr);
+  pPreview->OnNext();
+  EXPECT_TRUE(CGuiTestSession::Get().PumpUntilPainted(*pPreview));
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot =
+      CaptureWindow(*pPreview, CGuiTestSession::Get().GetScreenshotFolder() + "/construction-preview.png");
+  EXPECT_GE(shot.nDistinctColours, 8);
+  for (UINT nID : {CDlgStagePreview::IDC_STEP_GRID, CDlgStagePreview::IDC_ORDER_GRID})
+  {
+    CRect rc;
+    pPreview->GetDlgItem(nID)->GetWindowRect(&rc);
+    pPreview->ScreenToClient(&rc);
     EXPECT_TRUE(shot.HasInkIn(rc)) << nID;
   }
 }

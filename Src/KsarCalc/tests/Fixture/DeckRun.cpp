@@ -28,6 +28,17 @@ namespace ksar::test
 
 CDeckRun::CDeckRun(bool bSI, LONG nDirection, double dSpan, double dSpacing)
 {
+  Prepare(bSI, nDirection, dSpan, dSpacing);
+}
+
+CDeckRun::CDeckRun(CTinyProject& project, bool bSI, LONG nDirection, double dSpan, double dSpacing)
+    : fx(project)
+{
+  Prepare(bSI, nDirection, dSpan, dSpacing);
+}
+
+void CDeckRun::Prepare(bool bSI, LONG nDirection, double dSpan, double dSpacing)
+{
   fx.Root().m_nUnitType = bSI ? 1 : 0;
   fx.Root().SetStringUnitType();
   fx.Root().m_nStressDecreaseMode = 1;
@@ -133,6 +144,17 @@ CKsarLMidPile* CDeckRun::AddMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinni
 }
 
 CTwoDeckRun::CTwoDeckRun(bool bSI, LONG nDirection) : CDeckRun(bSI, nDirection, 10.0, 2.0)
+{
+  AddSecondDeck();
+}
+
+CTwoDeckRun::CTwoDeckRun(CTinyProject& project, bool bSI, LONG nDirection)
+    : CDeckRun(project, bSI, nDirection, 10.0, 2.0)
+{
+  AddSecondDeck();
+}
+
+void CTwoDeckRun::AddSecondDeck()
 {
   // Laid out as the example lays out its deck: bearing beams across the cut, a girder along each
   // span, the design record cut by the section line and filled with the recommended values.

@@ -28,6 +28,8 @@ struct CDeckRun
   // SI or gravitational units, trucks along (0) or across (1) the girders, girder span L (m),
   // girder spacing s (m); new steel.
   CDeckRun(bool bSI, LONG nDirection, double dSpan, double dSpacing);
+  // The same in the first site of a project the caller owns.
+  CDeckRun(CTinyProject& project, bool bSI, LONG nDirection, double dSpan, double dSpacing);
 
   CKsarLinning& Deck();
   CKsarDanmyunRegularLinning& Record();
@@ -42,6 +44,8 @@ struct CDeckRun
   void RunGirders();
   // A bearing-beam check of design record k, filled as the driver fills it (not run).
   void Fill(CKsarCalcBearingBeam& check, LONG k = 0);
+  // The units, direction, span and spacing of the constructors.
+  void Prepare(bool bSI, LONG nDirection, double dSpan, double dSpacing);
   // A deck middle pile 15 m long of H-300x300x10x15 at x (m) under the deck record's bearing beam
   // nBearing, listed in the record: spacing 5 m, n 1.5, buckling lengths 3 m and 2 m, spans 10 m
   // entered, a user ultimate capacity of 1000 tonf. It has no catalogue type, so the support
@@ -59,11 +63,14 @@ struct CDeckRun
 struct CTwoDeckRun : CDeckRun
 {
   CTwoDeckRun(bool bSI, LONG nDirection);
+  CTwoDeckRun(CTinyProject& project, bool bSI, LONG nDirection);
 
   CKsarLinning& SecondDeck() { return *m_pSecond; }
   CKsarDanmyunRegularLinning& SecondRecord() { return *m_pSecondRecord; }
 
 private:
+  void AddSecondDeck();
+
   CKsarLinning* m_pSecond = nullptr;
   CKsarDanmyunRegularLinning* m_pSecondRecord = nullptr;
 };

@@ -1,0 +1,143 @@
+// The construction-work chooser: its template, the list of works and OK.
+#include "ConstructionStage/DlgStageStructure.h"
+
+#include "KsarInputStd.h"
+#include "ProjectSetup/TemplateItem.h"
+
+#include "Arrays/VectorArray.h"
+#include "Construction/ConstructionRecords.h"
+#include "Construction/ConstructionStep.h"
+#include "Construction/KsarAnaysisConstruction.h"
+#include "Dialog/DataExchange.h"
+#include "Grid/GridCell.h"
+#include "Grid/GridNotify.h"
+#include "Resources/ResourceTable.h"
+#include "Resources/TemplateLayout.h"
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "Window/MessageMap.h"
+#include "Window/Styles.h"
+
+#include <cmath>
+
+namespace
+{
+using D = CDlgStageStructure;
+
+void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
+{
+  item.rect = rect;
+  t.items.push_back(item);
+}
+
+void RegisterTemplate()
+{
+  CDialogTemplate t;
+  t.nIDD = D::IDD;
+  t.strCaption = "구조물&지보재";
+  t.strFontFace = "굴림";
+  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  t.size = {124, 323};
+  Place(t, TemplateItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 7, 117, 297));
+  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 303, 59, 317));
+  Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(65, 303, 117, 317));
+  CResourceTable::Get().RegisterDialogTemplate(t);
+}
+} // namespace
+
+const CMessageMap* CDlgStageStructure::GetThisMessageMap()
+{
+  static const CMessageMap map = CMessageMapBuilder<D>(CUserDialog::GetThisMessageMap())
+                                     .OnNotify(GVN_CELLCHANGEDDATA, IDC_GRID, &D::OnGridChanged)
+                                     .Build();
+  return &map;
+}
+
+CDlgStageStructure::CDlgStageStructure() : CUserDialog(IDD)
+{
+  RegisterTemplate();
+}
+
+void CDlgStageStructure::DoDataExchange(CDataExchange* pDX)
+{
+  CUserDialog::DoDataExchange(pDX);
+  DDX_GridControl(pDX, IDC_GRID, m_grid);
+}
+
+CKsarAnaysisConstruction* CDlgStageStructure::GetModel() const
+{
+  CKsarDataStd* pRoot = m_pStd ? m_pStd->GetDataStd() : nullptr;
+  CKsarObj* pSite = pRoot ? pRoot->GetTempObj(m_nSite) : nullptr;
+  return pSite && pSite->GetSoilElasticAnalySis(m_nAnalysis) ? pSite->GetConstructionByEla(m_nAnalysis)
+                                                             : nullptr;
+}
+
+BOOL CDlgStageStructure::IsEarlierWork(const CKsarAnaysisConstruction& model, LONG nStep, LONG nData)
+{
+  const CConstructionStepData* pData = model.GetStepData(nData);
+  if (!pData)
+    return FALSE;
+  CVectorArray works;
+  model.GetPrevStepOrder(works, nStep);
+  for (INT_PTR i = 0; i < works.GetSize(); ++i)
+    if (std::lround(works[i].x) == pData->m_nType && std::lround(works[i].y) == pData->m_nIndex &&
+        std::lround(works[i].z) == pData->m_nRemove)
+      return TRUE;
+  return FALSE;
+}
+
+BOOL CDlgStageStructure::OnInitDialog()
+{
+  CUserDialog::OnInitDialog();
+  if (!m_pStd)
+    return FALSE;
+  SetGridData();
+  return TRUE;
+}
+
+void CDlgStageStructure::SetGridData()
+{
+  const CKsarAnaysisConstruction* pModel = GetModel();
+  const LONG nData = pModel ? pModel->GetStepDataSize() : 0;
+  m_grid.SetGridDefault(static_cast<int>(nData) + 1, 2, 1, 0);
+  m_grid.AddCell(0, 0, "No.");
+  m_grid.AddCell(0, 1, "TYPE");
+  m_grid.SetColumnWidth(0, 50);
+  m_grid.SetColumnWidth(1, 150);
+  for (LONG i = 0; i < nData; ++i)
+  {
+    const int r = static_cast<int>(i) + 1;
+    const UINT nAttr = IsEarlierWork(*pModel, m_nStep, i) ? GRID_ATTR_READONLY : 0;
+    m_grid.AddCell(r, 0, &m_nChosen, GRID_FORMAT_DEFAULT, nAttr, CString(), GRID_KIND_RADIO);
+    m_grid.AddCell(r, 1, pModel->GetStepData(i)->m_strName, GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
+  }
+  if (nData > 0)
+    m_grid.SetLastCellRangeOfRadio(1, 0, static_cast<int>(nData), 0);
+  m_grid.UpdateData(FALSE);
+}
+
+void CDlgStageStructure::OnGridChanged(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  m_grid.UpdateData(TRUE);
+  SetGridData();
+}
+
+void CDlgStageStructure::OnOK()
+{
+  CKsarAnaysisConstruction* pModel = GetModel();
+  const CConstructionStep* pStep = pModel ? pModel->GetStep(m_nStep) : nullptr;
+  if (!pStep || !pStep->GetOrder(m_nOrder))
+  {
+    // The order is gone: nothing to give a work to.
+    EndDialog(IDCANCEL);
+    return;
+  }
+  m_grid.UpdateData(TRUE);
+  if (!pModel->GetStepData(m_nChosen) || IsEarlierWork(*pModel, m_nStep, m_nChosen))
+    return;
+  m_nReturned = m_nChosen;
+  pModel->SetConstructionSave(m_nStep, m_nOrder, m_nChosen);
+  EndDialog(IDOK);
+}
