@@ -1,8 +1,10 @@
 // The command generator.
 #include "Command/OrbentStd.h"
 
+#include "Command/CmdEttLine.h"
 #include "Command/CmdEttPolyline.h"
 #include "Command/CmdEttSurface.h"
+#include "Command/CmdEttText.h"
 #include "Command/CmdManage.h"
 
 #include "VxEntityFactory.h"
@@ -56,6 +58,8 @@ void RegisterCmdEntityClasses()
                  {
                    RegisterVxItemClass("CCmdEttPolyline", [] { return std::make_unique<CCmdEttPolyline>(); });
                    RegisterVxItemClass("CCmdEttSurface", [] { return std::make_unique<CCmdEttSurface>(); });
+                   RegisterVxItemClass("CCmdEttLine", [] { return std::make_unique<CCmdEttLine>(); });
+                   RegisterVxItemClass("CCmdEttText", [] { return std::make_unique<CCmdEttText>(); });
                  });
 }
 
