@@ -14,6 +14,7 @@
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 #include "View2D/KsarViewCore.h"
+#include "View3D/KsarView3DCore.h"
 #include "Panes/DrawTreeCtrl.h"
 #include "Panes/DrawingListPane.h"
 #include "Panes/InputTreePane.h"
@@ -22,6 +23,8 @@
 #include "Panes/StartPane.h"
 #include "Panes/SupportDetailPane.h"
 
+#include "Command/CmdInputRouter.h"
+#include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "EnvRegist.h"
 #include "PropertyGrid/PropertyGrid.h"
@@ -202,6 +205,12 @@ void CMainFrame::CreateDockingPanes()
                              .MinSize(pRibbon->GetBestSize()));
 
   m_pCmdLine = new CCmdLinePane(this, [this](UINT nId) { RunView3DCommand(nId); });
+  m_pCmdLine->SetTextTaker(
+      [this](const CString& strText)
+      {
+        CKsarDoc* pDoc = GetActiveChildDocument();
+        return pDoc && pDoc->m_pOrbentStd ? pDoc->m_pOrbentStd->GetCmdInput().OnCommandText(strText) : FALSE;
+      });
   m_pInputHost = std::make_unique<CViewHostWnd>();
   m_pInputPane = MakePaneHost(*m_pInputHost);
   CreateObjectPanes();
@@ -621,7 +630,16 @@ void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)
 
 ICommandView* CMainFrame::GetActiveCommandView()
 {
-  return m_pView2D && IsActiveViewOf(KsarViewKind::View2D) ? &m_pView2D->GetCore() : nullptr;
+  if (m_pView2D && IsActiveViewOf(KsarViewKind::View2D))
+    return &m_pView2D->GetCore();
+  if (m_pView3D && IsActiveViewOf(KsarViewKind::View3D))
+    return &m_pView3D->GetCore();
+  return nullptr;
+}
+
+ICommandView* CMainFrame::GetView3DCommands()
+{
+  return m_pView3D ? &m_pView3D->GetCore() : nullptr;
 }
 
 ICommandView* CMainFrame::GetView2DCommands()

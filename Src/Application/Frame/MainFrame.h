@@ -161,7 +161,7 @@ public:
   // ICommandRouteSurface (the 2-D view's logic is its command table; the basic 3-D view has none yet)
   ICommandView* GetActiveCommandView() override;
   ICommandView* GetView2DCommands() override;
-  ICommandView* GetView3DCommands() override { return nullptr; }
+  ICommandView* GetView3DCommands() override;
   BOOL IsPaneOpen(UINT nPaneId) override;
   void ShowPane(UINT nPaneId, BOOL bShow) override;
   BOOL IsActiveView3D() override;

@@ -42,7 +42,7 @@ void CCmdActObjectChecking::OnStart()
     nFaulty += bFaulty ? 1 : 0;
   }
   CString strText;
-  strText.Format("%s: 형상이 잘못된 객체 %ld개를 선택했습니다.", GetActionName().GetString(), static_cast<long>(nFaulty));
+  strText.Format("%s: 형상이 잘못된 객체 %d개를 선택했습니다.", GetActionName().GetString(), static_cast<int>(nFaulty));
   ShowStatusText(strText);
   Finish();
 }
@@ -64,7 +64,7 @@ void LogSmartWithoutMember(LONG nCount, BOOL bQuiet)
   if (nCount == 0)
     strText = "데이터 체크: 부재가 없는 스마트 객체가 없습니다.";
   else
-    strText.Format("데이터 체크: 부재가 없는 스마트 객체 %ld개가 있습니다.", static_cast<long>(nCount));
+    strText.Format("데이터 체크: 부재가 없는 스마트 객체 %d개가 있습니다.", static_cast<int>(nCount));
   CCmdActBase::ShowStatusText(strText);
 }
 
