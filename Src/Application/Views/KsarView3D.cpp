@@ -183,6 +183,8 @@ void CKsarView3D::OnCanvasMouse(wxMouseEvent& event)
 
 void CKsarView3D::OnHoverTimer(wxTimerEvent&)
 {
+  if (!m_pCanvas->IsShownOnScreen())
+    return;
   const wxPoint pt = m_pCanvas->ScreenToClient(wxGetMousePosition());
   const wxSize size = m_pCanvas->GetClientSize();
   const bool bInside = pt.x >= 0 && pt.y >= 0 && pt.x < size.x && pt.y < size.y &&
