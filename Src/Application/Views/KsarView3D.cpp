@@ -102,7 +102,8 @@ void CKsarView3D::MakeCanvas()
   m_pCanvas->Bind(wxEVT_SET_FOCUS, &CKsarView3D::OnCanvasFocus, this);
   m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKsarView3D::OnCanvasKey, this);
   // Bound after the canvas's own handlers, so these run first and may keep an event back.
-  for (const auto& type : {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_UP})
+  for (const auto& type :
+       {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_UP})
     m_pCanvas->Bind(type, &CKsarView3D::OnCanvasMouse, this);
   // A left double-click is not passed on: bound after the canvas's own handler, so it runs first.
   m_pCanvas->Bind(wxEVT_LEFT_DCLICK, [](wxMouseEvent&) {});
@@ -177,7 +178,8 @@ void CKsarView3D::OnCanvasMouse(wxMouseEvent& event)
   {
     const wxPoint pt = m_pCanvas->ClientToScreen(event.GetPosition());
     // After the canvas's own handling of the release.
-    CallAfter([this, pt, bShift = event.ShiftDown()] { m_pCore->ShowContextMenu(CPoint(pt.x, pt.y), bShift); });
+    CallAfter([this, pt, bShift = event.ShiftDown()]
+              { m_pCore->ShowContextMenu(CPoint(pt.x, pt.y), bShift); });
   }
 }
 

@@ -50,7 +50,8 @@ std::string Hex(unsigned n)
 {
   char buf[16];
   std::string s(buf, std::to_chars(buf, buf + sizeof(buf), n, 16).ptr);
-  std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
   return s;
 }
 
@@ -81,10 +82,7 @@ public:
     Num(nBase + 10, p.y);
     Num(nBase + 20, p.z);
   }
-  void Handle()
-  {
-    Text(5, Hex(m_nHandle++));
-  }
+  void Handle() { Text(5, Hex(m_nHandle++)); }
   void Common(const char* pszType, const std::string& strLayer, const CDxf3DEntity* pLooks)
   {
     Text(0, pszType);

@@ -36,7 +36,8 @@ struct CDxf3DOptions
 std::string Dxf3DWriteToString(const CDxf3DScene& scene, const CDxf3DOptions& options = CDxf3DOptions());
 // Writes the drawing through a save object, so a failure leaves the previous file; throws
 // CFileException.
-void Dxf3DWrite(const CDxf3DScene& scene, const CString& strPath, const CDxf3DOptions& options = CDxf3DOptions());
+void Dxf3DWrite(const CDxf3DScene& scene, const CString& strPath,
+                const CDxf3DOptions& options = CDxf3DOptions());
 // A layer name DXF accepts: the characters < > / \ " : ; ? * | = ` become '_', an empty name "0".
 CString MakeDxfLayerName(const CString& strName);
 

@@ -40,7 +40,8 @@ constexpr CExportRow kRows[] = {
 
 const CExportRow* FindRow(UINT nId)
 {
-  const auto it = std::find_if(std::begin(kRows), std::end(kRows), [nId](const CExportRow& r) { return r.nId == nId; });
+  const auto it =
+      std::find_if(std::begin(kRows), std::end(kRows), [nId](const CExportRow& r) { return r.nId == nId; });
   return it == std::end(kRows) ? nullptr : &*it;
 }
 
@@ -96,7 +97,8 @@ BOOL ExportModel3D(CCmdManage& manage, const CString& strPath, int nFormat)
   CDxf3DOptions options;
   if (nFormat == kExportFormatDwg)
   {
-    if (AfxMessageBox("DWG 형식은 지원하지 않습니다. DXF 형식으로 저장하시겠습니까?", MB_ICONQUESTION | MB_YESNO) != IDYES)
+    if (AfxMessageBox("DWG 형식은 지원하지 않습니다. DXF 형식으로 저장하시겠습니까?",
+                      MB_ICONQUESTION | MB_YESNO) != IDYES)
       return FALSE;
     strTarget = WithDxfExtension(strPath);
   }

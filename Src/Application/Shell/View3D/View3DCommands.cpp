@@ -49,15 +49,15 @@ BOOL CKsarView3DCore::OnUpdateCommand(UINT nId, CCommandUpdate& update)
     update.nCheck = m_wnd.GetRotateCentreMode() == 1 ? 1 : 0;
     return TRUE;
   }
-  const BOOL bSelectionCommand = (nId >= 5575 && nId <= 5580 && nId != 5577 && nId != 5578) ||
-                                 nId == 5525 || nId == 5554 || nId == 5556 || nId == 5559 || nId == 5499;
+  const BOOL bSelectionCommand = (nId >= 5575 && nId <= 5580 && nId != 5577 && nId != 5578) || nId == 5525 ||
+                                 nId == 5554 || nId == 5556 || nId == 5559 || nId == 5499;
   if (bSelectionCommand)
   {
     update.bEnable = m_wnd.IsSelectedEntity();
     return TRUE;
   }
   // Every other command the view takes is enabled while it has a document's command manager.
-  static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855, 13046, 13039, 13026,
+  static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855,  13046, 13039, 13026,
                                  5506,  5507,  5508,  5509,  33229, 13017, 13018, 13062, 13047, 13048, 13049,
                                  33366, 50047, 50207, 5500,  5501,  5502,  5503,  5504,  5505};
   const BOOL bOther = std::find(std::begin(kOthers), std::end(kOthers), nId) != std::end(kOthers) ||

@@ -40,7 +40,8 @@ protected:
     // A hidden layer is not exported.
     CVxLtEntityItem* pHidden = Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("Hidden"));
     pHidden->TakeLtEtt(new CVxEttFace())->GetEntity();
-    static_cast<CVxEttFace*>(pHidden->GetChildItem())->SetTriangle(CVector(), CVector(1, 0, 0), CVector(0, 1, 0));
+    static_cast<CVxEttFace*>(pHidden->GetChildItem())
+        ->SetTriangle(CVector(), CVector(1, 0, 0), CVector(0, 1, 0));
     pHidden->SetLtState(VX_LT_STATE_SHOWN, FALSE);
   }
   CCmdManage& Manage() { return *rig.doc.m_pOrbentStd->GetCmdManage(); }
@@ -76,7 +77,9 @@ TEST_F(Export3D, TwoFacesOnAAndAPolylineOnBReadBackWithTheirCoordinates)
 
   const std::string binary = dir.File("model-binary.dxf");
   ASSERT_TRUE(ExportModel3D(Manage(), binary.c_str(), kExportFormatDxfBinary));
-  EXPECT_EQ(ReadAll(binary).compare(0, kDxfBinarySentinelSize, std::string(kDxfBinarySentinel, kDxfBinarySentinelSize)), 0);
+  EXPECT_EQ(ReadAll(binary).compare(0, kDxfBinarySentinelSize,
+                                    std::string(kDxfBinarySentinel, kDxfBinarySentinelSize)),
+            0);
 }
 
 TEST_F(Export3D, SelectionOnlyWithNothingSelectedWritesAnEmptyDrawing)

@@ -31,7 +31,8 @@ CDxf3DScene TwoFacesAndAPolyline()
   line.strLayer = "현황/선형";
   line.nColourIndex = 5;
   line.nTrueColour = 0x0000FF;
-  line.strips.push_back({CDxfPoint{0.1, 0.2, 0.3}, CDxfPoint{10.5, -3.25, 7}, CDxfPoint{1e-9, 123456.789, -0.0}});
+  line.strips.push_back(
+      {CDxfPoint{0.1, 0.2, 0.3}, CDxfPoint{10.5, -3.25, 7}, CDxfPoint{1e-9, 123456.789, -0.0}});
   scene.entities = {faces, line};
   return scene;
 }
@@ -52,7 +53,8 @@ std::string Integer(long long n)
 // The binary groups written back as text with the writer's rules for codes and numbers.
 std::string DecodeBinary(const std::string& bytes)
 {
-  EXPECT_EQ(bytes.compare(0, kDxfBinarySentinelSize, std::string(kDxfBinarySentinel, kDxfBinarySentinelSize)), 0);
+  EXPECT_EQ(bytes.compare(0, kDxfBinarySentinelSize, std::string(kDxfBinarySentinel, kDxfBinarySentinelSize)),
+            0);
   std::string out;
   std::size_t i = kDxfBinarySentinelSize;
   auto read = [&](void* p, std::size_t n)
@@ -157,12 +159,13 @@ TEST(Dxf3DWrite, LayerNamesLoseTheCharactersDxfRefuses)
 TEST(Dxf3DWrite, GoldensOfBothFormsForTheAudit)
 {
   const std::string dir = std::string(KSAR_TEST_DATA_DIR) + "/write3d";
-  const auto text = ksar::test::CompareWithGolden(dir, "scene.dxf", Dxf3DWriteToString(TwoFacesAndAPolyline()));
+  const auto text =
+      ksar::test::CompareWithGolden(dir, "scene.dxf", Dxf3DWriteToString(TwoFacesAndAPolyline()));
   EXPECT_TRUE(text.bMatches) << text.strMessage;
   CDxf3DOptions binary;
   binary.bBinary = TRUE;
-  const auto bin =
-      ksar::test::CompareWithGolden(dir, "scene-binary.dxf", Dxf3DWriteToString(TwoFacesAndAPolyline(), binary));
+  const auto bin = ksar::test::CompareWithGolden(dir, "scene-binary.dxf",
+                                                 Dxf3DWriteToString(TwoFacesAndAPolyline(), binary));
   EXPECT_TRUE(bin.bMatches) << bin.strMessage;
 }
 

@@ -119,8 +119,7 @@ void CCmdInputRouter::OnMouseMovePoint(const CVector& pt)
   if (!pAction || !pAction->IsTakingPicks())
     return;
   UINT nKind = 0;
-  const CVector p =
-      Snapped(pt, m_manage.m_dwSnapOnce ? m_manage.m_dwSnapOnce : m_manage.m_dwSnapMode, nKind);
+  const CVector p = Snapped(pt, m_manage.m_dwSnapOnce ? m_manage.m_dwSnapOnce : m_manage.m_dwSnapMode, nKind);
   if (onSnapMarker)
     onSnapMarker(p, nKind);
   pAction->OnMovePoint(p);

@@ -67,7 +67,8 @@ void RegisterCmdEntityClasses()
 } // namespace
 
 COrbentStd::COrbentStd()
-    : m_pCmdManage(std::make_unique<CCmdManage>()), m_pCmdInput(std::make_unique<CCmdInputRouter>(*m_pCmdManage))
+    : m_pCmdManage(std::make_unique<CCmdManage>()),
+      m_pCmdInput(std::make_unique<CCmdInputRouter>(*m_pCmdManage))
 {
   RegisterCmdEntityClasses();
 }

@@ -42,7 +42,8 @@ void CCmdActObjectChecking::OnStart()
     nFaulty += bFaulty ? 1 : 0;
   }
   CString strText;
-  strText.Format("%s: 형상이 잘못된 객체 %d개를 선택했습니다.", GetActionName().GetString(), static_cast<int>(nFaulty));
+  strText.Format("%s: 형상이 잘못된 객체 %d개를 선택했습니다.", GetActionName().GetString(),
+                 static_cast<int>(nFaulty));
   ShowStatusText(strText);
   Finish();
 }

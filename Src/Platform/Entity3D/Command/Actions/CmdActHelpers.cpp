@@ -24,7 +24,8 @@ std::vector<CVxEntityObj*> SelectedEntities(const CVxEttManage& manage)
   return etts;
 }
 
-CVxEntityObj* AddEntityToStep(CCmdActBase& action, CVxLtEntityItem* pLayer, std::unique_ptr<CVxEntityObj> pEtt)
+CVxEntityObj* AddEntityToStep(CCmdActBase& action, CVxLtEntityItem* pLayer,
+                              std::unique_ptr<CVxEntityObj> pEtt)
 {
   if (!pLayer && action.GetManage())
     pLayer = action.GetManage()->GetRootItem();

@@ -19,7 +19,8 @@ class CVxLtEntityItem;
 std::vector<CVxEntityObj*> SelectedEntities(const CVxEttManage& manage);
 // Files the new entity under the layer (the manager's root when null) as an addition of the
 // action's step; returns it.
-CVxEntityObj* AddEntityToStep(CCmdActBase& action, CVxLtEntityItem* pLayer, std::unique_ptr<CVxEntityObj> pEtt);
+CVxEntityObj* AddEntityToStep(CCmdActBase& action, CVxLtEntityItem* pLayer,
+                              std::unique_ptr<CVxEntityObj> pEtt);
 // A new entity of the same class with the same display and geometry; null for a class the
 // manager cannot make again.
 std::unique_ptr<CVxEntityObj> CloneEntity(const CVxEntityObj& ett);

@@ -47,7 +47,8 @@ void SetLayerOff(CCmdActBase& action, CVxLtEntityItem& item)
     if (CVxLtEntityItem* p = pManage->GetItem(strKey))
       p->SetLtState(VX_LT_STATE_SHOWN, bOn);
   };
-  AddUndoableChange(action.GetStep(), [state] { state(TRUE); }, [state] { state(FALSE); });
+  AddUndoableChange(
+      action.GetStep(), [state] { state(TRUE); }, [state] { state(FALSE); });
 }
 
 void CCmdActLayerOff::OnStart()
@@ -90,7 +91,8 @@ void CCmdActPurge::OnStart()
   for (CVxLtEntityItem* pItem : purge)
     GetStep().RemoveItem(pItem);
   CString strText;
-  strText.Format("%s: %d개의 빈 레이어를 지웠습니다.", GetActionName().GetString(), static_cast<int>(purge.size()));
+  strText.Format("%s: %d개의 빈 레이어를 지웠습니다.", GetActionName().GetString(),
+                 static_cast<int>(purge.size()));
   ShowStatusText(strText);
   Finish();
 }

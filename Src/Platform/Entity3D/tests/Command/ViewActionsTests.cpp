@@ -137,7 +137,8 @@ TEST_F(ViewActions, APolylineOfFourPicksLiesOnTheCurrentLineLayerAndEscKeepsWhat
     Pick(p);
   m_router.OnCancel();
   EXPECT_EQ(pLayer->GetChildCount(), 3);
-  EXPECT_EQ(pLayer->GetChildItem()->GetNextSiblingItem()->GetEntity()->GetEttKind(), static_cast<VxEttKind>(111));
+  EXPECT_EQ(pLayer->GetChildItem()->GetNextSiblingItem()->GetEntity()->GetEttKind(),
+            static_cast<VxEttKind>(111));
   EXPECT_EQ(Manage().GetHistory().GetUndoStep()->GetAddedKeys().GetSize(), 2);
 
   // A triangle goes to the current face layer; three points on a line make nothing.
@@ -222,8 +223,8 @@ TEST_F(ViewActions, ModifyKeepsTheOperandsSoUndoRestoresTheirLooks)
   ExpectNear(m_pLine->GetDrawColor(), m_pLine->GetThemeColor());
 
   // "EL. 삭제" drops the elevation of plain lines and nodes.
-  auto* pEdge = static_cast<CCmdEttLine*>(m_orbent.GetLtLineItem()->TakeLtEtt(
-      new CCmdEttLine(CVector(0, 0, 4), CVector(1, 1, -3))));
+  auto* pEdge = static_cast<CCmdEttLine*>(
+      m_orbent.GetLtLineItem()->TakeLtEtt(new CCmdEttLine(CVector(0, 0, 4), CVector(1, 1, -3))));
   pEdge->SetSelection(TRUE);
   m_pLine->SetSelection(TRUE);
   Start(kViewActionZzero, "Zzero");
@@ -307,11 +308,8 @@ TEST_F(ViewActions, TextsAndNodesAreMadeByPicksAndStoredWithTheManager)
   EXPECT_EQ(pText2->GetText(), "굴착 A");
   EXPECT_EQ(pText2->GetHeight(), 2.5);
   ExpectNear(pText2->GetPosition(), CVector(2, 3, 4));
-  auto* pLine2 = dynamic_cast<CCmdEttLine*>(loaded.GetEtt(pLayer->GetChildItem()
-                                                            ->GetNextSiblingItem()
-                                                            ->GetNextSiblingItem()
-                                                            ->GetNextSiblingItem()
-                                                            ->GetKey()));
+  auto* pLine2 = dynamic_cast<CCmdEttLine*>(loaded.GetEtt(
+      pLayer->GetChildItem()->GetNextSiblingItem()->GetNextSiblingItem()->GetNextSiblingItem()->GetKey()));
   ASSERT_NE(pLine2, nullptr);
   ExpectNear(pLine2->GetPointEnd(), CVector(4, 5, 6));
 }
