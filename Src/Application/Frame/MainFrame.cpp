@@ -15,6 +15,7 @@
 #include "Views/KsarView3D.h"
 #include "View2D/KsarViewCore.h"
 #include "View3D/KsarView3DCore.h"
+#include "View3D/RenderSettingPane.h"
 #include "Panes/DrawTreeCtrl.h"
 #include "Panes/DrawingListPane.h"
 #include "Panes/InputTreePane.h"
@@ -215,6 +216,7 @@ void CMainFrame::CreateDockingPanes()
   m_pInputPane = MakePaneHost(*m_pInputHost);
   CreateObjectPanes();
   CreateDrawingList();
+  CreateRenderSettings();
   CreateNavigationPanes();
 
   const auto caption = [](const char* psz) { return wxString::FromUTF8(psz); };
@@ -321,6 +323,7 @@ void CMainFrame::OnViewDestroyed(CKsarViewBase* pView)
     if (m_pCurrentRenderWnd == &m_pView3D->GetRenderWnd())
       m_pCurrentRenderWnd = nullptr;
     m_pView3D = nullptr;
+    RebuildRenderSettings();
   }
   if (m_pView2D == pView)
     m_pView2D = nullptr;
@@ -581,6 +584,37 @@ void CMainFrame::CreateDrawingList()
   m_pDrawingList = std::make_unique<CDrawingListPane>(*m_pDrawingTree);
   m_pDrawingTree->onSelChanged = [this]
   { m_pDrawingList->OnSelectionChanged(GetActiveChildDocument(), m_nPrinting); };
+}
+
+void CMainFrame::CreateRenderSettings()
+{
+  wxWindow* pItemWindow = m_pNavBar->GetItemWindow(kNavItemRender);
+  if (!pItemWindow)
+    return;
+  m_pRenderSettingHost = std::make_unique<CViewHostWnd>();
+  m_pRenderSettingHost->Attach(pItemWindow);
+  CRect client;
+  m_pRenderSettingHost->GetClientRect(client);
+  m_pRenderSettingGrid = std::make_unique<CXTPPropertyGrid>();
+  m_pRenderSettingGrid->Create(client, m_pRenderSettingHost.get(), 1277);
+  m_pRenderSettingHost->SetFillChild(m_pRenderSettingGrid.get());
+  m_pRenderSetting = std::make_unique<CRenderSettingPane>();
+  m_pRenderSettingHost->SetGridNotifyHandler(
+      [this](UINT nCode, CXTPPropertyGridItem* pItem)
+      {
+        constexpr UINT kValueChanged = 3;
+        if (nCode != kValueChanged || !pItem || !m_pView3D)
+          return;
+        // A rebuild waits until the grid's own notification has returned.
+        if (m_pRenderSetting->Apply(*pItem, &m_pView3D->GetRenderWnd()))
+          CallAfter([this] { RebuildRenderSettings(); });
+      });
+}
+
+void CMainFrame::RebuildRenderSettings()
+{
+  if (m_pRenderSetting)
+    m_pRenderSetting->Rebuild(*m_pRenderSettingGrid, m_pView3D ? &m_pView3D->GetRenderWnd() : nullptr);
 }
 
 void CMainFrame::RefreshDrawingList()

@@ -130,6 +130,7 @@ void CKsarView3D::OnInitialUpdate()
 {
   m_frame.SetView3D(this);
   m_pCore->OnInitialUpdate();
+  m_frame.RebuildRenderSettings();
   m_hoverTimer.Start(kHoverMilliseconds);
 }
 

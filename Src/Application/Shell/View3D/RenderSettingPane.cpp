@@ -43,7 +43,7 @@ struct CLevelRow
 {
   UINT nId;
   const char* pszCaption;
-  double CVxRenderSettings::* pValue;
+  double CVxRenderSettings::*pValue;
   double dScale; // shown = value × 100 / scale
 };
 
@@ -93,13 +93,15 @@ void CRenderSettingPane::Rebuild(CXTPPropertyGrid& grid, CCmdRenderWnd* pWnd)
     {
       CString strCaption;
       strCaption.Format("Light%d pos %s", nLight + 1, axes[i]);
-      cat.AddChildDouble(static_cast<UINT>(2021 + 3 * nLight + i), strCaption, std::floor(xyz[i] * 1e4 + 0.5) / 1e4, 4);
+      cat.AddChildDouble(static_cast<UINT>(2021 + 3 * nLight + i), strCaption,
+                         std::floor(xyz[i] * 1e4 + 0.5) / 1e4, 4);
     }
   }
   const CVector p0 = pWnd->GetLightPos(0);
   const double dScale = pWnd->GetScaleFactor();
   AddSlider(cat, 2033, "LIGHT1_RADIUS", std::lround(p0.GetLength() * dScale * 100.0 / 1.5));
-  const double dHori = (p0.x == 0.0 && p0.y == 0.0) ? 0.0 : std::fmod(std::atan2(p0.y, p0.x) * 180.0 / kPi + 360.0, 360.0);
+  const double dHori =
+      (p0.x == 0.0 && p0.y == 0.0) ? 0.0 : std::fmod(std::atan2(p0.y, p0.x) * 180.0 / kPi + 360.0, 360.0);
   AddSlider(cat, 2034, "LIGHT1_HORI", Trunc(dHori / 3.6));
   AddSlider(cat, 2035, "LIGHT1_VERT", std::lround(AngleFromZ(p0) / 1.8));
   cat.AddChildColor(2031, "Top BkColor", s.m_clrTop);
@@ -138,7 +140,8 @@ BOOL CRenderSettingPane::Apply(const CXTPPropertyGridItem& item, CCmdRenderWnd* 
   const UINT nId = item.GetID();
   BOOL bRebuild = FALSE;
   pWnd->OpenGLRenderStart();
-  const auto level = std::find_if(std::begin(kLevels), std::end(kLevels), [nId](const CLevelRow& r) { return r.nId == nId; });
+  const auto level = std::find_if(std::begin(kLevels), std::end(kLevels),
+                                  [nId](const CLevelRow& r) { return r.nId == nId; });
   CVector p0 = pWnd->GetLightPos(0);
   const double r0 = p0.GetLength();
   if (level != std::end(kLevels))
@@ -187,8 +190,8 @@ BOOL CRenderSettingPane::Apply(const CXTPPropertyGridItem& item, CCmdRenderWnd* 
     // The angle from +z becomes value × 1.8 degrees at the same distance and plan direction.
     const double dAngle = Clamp100(item.GetNumber()) * 1.8 * kPi / 180.0;
     const double dAzimuth = (p0.x == 0.0 && p0.y == 0.0) ? 0.0 : std::atan2(p0.y, p0.x);
-    pWnd->SetLightPos(0, CVector(r0 * std::sin(dAngle) * std::cos(dAzimuth), r0 * std::sin(dAngle) * std::sin(dAzimuth),
-                                 r0 * std::cos(dAngle)));
+    pWnd->SetLightPos(0, CVector(r0 * std::sin(dAngle) * std::cos(dAzimuth),
+                                 r0 * std::sin(dAngle) * std::sin(dAzimuth), r0 * std::cos(dAngle)));
   }
   else if (nId == 2031)
     s.m_clrTop = item.GetColor();

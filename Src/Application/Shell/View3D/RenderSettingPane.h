@@ -18,5 +18,6 @@ public:
   // it; TRUE when the grid is to be rebuilt (a gesture change moved the other gesture).
   BOOL Apply(const CXTPPropertyGridItem& item, CCmdRenderWnd* pWnd);
   // The grid's notification: code 3 (value changed) applies the item, rebuilding when asked.
-  void OnGridNotify(UINT nCode, const CXTPPropertyGridItem& item, CXTPPropertyGrid& grid, CCmdRenderWnd* pWnd);
+  void OnGridNotify(UINT nCode, const CXTPPropertyGridItem& item, CXTPPropertyGrid& grid,
+                    CCmdRenderWnd* pWnd);
 };

@@ -51,7 +51,8 @@ TEST_F(RenderSettings, EveryNumericRowShownAndAppliedUnchangedKeepsItsValue)
   pane.Rebuild(grid, &wnd);
   const CVxRenderSettings before = s;
   const CVector light = wnd.GetLightPos(0);
-  for (UINT nId : {2001u, 2002u, 2003u, 2027u, 2028u, 2029u, 2030u, 2004u, 2005u, 2006u, 2047u, 2034u, 2035u, 2033u})
+  for (UINT nId :
+       {2001u, 2002u, 2003u, 2027u, 2028u, 2029u, 2030u, 2004u, 2005u, 2006u, 2047u, 2034u, 2035u, 2033u})
   {
     SCOPED_TRACE(nId);
     pane.Apply(Item(nId), &wnd);
