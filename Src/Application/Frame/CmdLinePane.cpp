@@ -80,6 +80,12 @@ void CCmdLinePane::OnEnter(wxCommandEvent&)
 {
   const CString strText(m_pEntry->GetValue().utf8_str().data());
   m_pEntry->Clear();
+  if (!strText.IsEmpty() && m_fnTakeText && m_fnTakeText(strText))
+  {
+    m_model.AddLog(strText);
+    SyncFromModel();
+    return;
+  }
   const UINT nId = m_model.Submit(strText);
   SyncFromModel();
   if (nId && m_fnRunCommand)

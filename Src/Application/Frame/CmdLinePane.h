@@ -18,6 +18,9 @@ public:
   CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCommand);
 
   void SetAliases(const CAccelAliasTable& table);
+  // The running 3-D action is offered an entered text first (a typed point, a text to place); TRUE
+  // when it took it.
+  void SetTextTaker(std::function<BOOL(const CString&)> fnTakeText) { m_fnTakeText = std::move(fnTakeText); }
   CCmdLineModel& GetModel() { return m_model; }
   wxTextCtrl* GetEntry() const { return m_pEntry; }
   // Whether the entry shows its completion list.
@@ -32,6 +35,7 @@ private:
 
   CCmdLineModel m_model;
   std::function<void(UINT)> m_fnRunCommand;
+  std::function<BOOL(const CString&)> m_fnTakeText;
   wxTextCtrl* m_pLog = nullptr;
   wxStaticText* m_pPrompt = nullptr;
   wxTextCtrl* m_pEntry = nullptr;

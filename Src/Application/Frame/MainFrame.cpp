@@ -14,6 +14,8 @@
 #include "Views/KsarView.h"
 #include "Views/KsarView3D.h"
 #include "View2D/KsarViewCore.h"
+#include "View3D/KsarView3DCore.h"
+#include "View3D/RenderSettingPane.h"
 #include "Panes/DrawTreeCtrl.h"
 #include "Panes/DrawingListPane.h"
 #include "Panes/InputTreePane.h"
@@ -22,6 +24,8 @@
 #include "Panes/StartPane.h"
 #include "Panes/SupportDetailPane.h"
 
+#include "Command/CmdInputRouter.h"
+#include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "EnvRegist.h"
 #include "PropertyGrid/PropertyGrid.h"
@@ -202,10 +206,17 @@ void CMainFrame::CreateDockingPanes()
                              .MinSize(pRibbon->GetBestSize()));
 
   m_pCmdLine = new CCmdLinePane(this, [this](UINT nId) { RunView3DCommand(nId); });
+  m_pCmdLine->SetTextTaker(
+      [this](const CString& strText)
+      {
+        CKsarDoc* pDoc = GetActiveChildDocument();
+        return pDoc && pDoc->m_pOrbentStd ? pDoc->m_pOrbentStd->GetCmdInput().OnCommandText(strText) : FALSE;
+      });
   m_pInputHost = std::make_unique<CViewHostWnd>();
   m_pInputPane = MakePaneHost(*m_pInputHost);
   CreateObjectPanes();
   CreateDrawingList();
+  CreateRenderSettings();
   CreateNavigationPanes();
 
   const auto caption = [](const char* psz) { return wxString::FromUTF8(psz); };
@@ -312,6 +323,7 @@ void CMainFrame::OnViewDestroyed(CKsarViewBase* pView)
     if (m_pCurrentRenderWnd == &m_pView3D->GetRenderWnd())
       m_pCurrentRenderWnd = nullptr;
     m_pView3D = nullptr;
+    RebuildRenderSettings();
   }
   if (m_pView2D == pView)
     m_pView2D = nullptr;
@@ -574,6 +586,37 @@ void CMainFrame::CreateDrawingList()
   { m_pDrawingList->OnSelectionChanged(GetActiveChildDocument(), m_nPrinting); };
 }
 
+void CMainFrame::CreateRenderSettings()
+{
+  wxWindow* pItemWindow = m_pNavBar->GetItemWindow(kNavItemRender);
+  if (!pItemWindow)
+    return;
+  m_pRenderSettingHost = std::make_unique<CViewHostWnd>();
+  m_pRenderSettingHost->Attach(pItemWindow);
+  CRect client;
+  m_pRenderSettingHost->GetClientRect(client);
+  m_pRenderSettingGrid = std::make_unique<CXTPPropertyGrid>();
+  m_pRenderSettingGrid->Create(client, m_pRenderSettingHost.get(), 1277);
+  m_pRenderSettingHost->SetFillChild(m_pRenderSettingGrid.get());
+  m_pRenderSetting = std::make_unique<CRenderSettingPane>();
+  m_pRenderSettingHost->SetGridNotifyHandler(
+      [this](UINT nCode, CXTPPropertyGridItem* pItem)
+      {
+        constexpr UINT kValueChanged = 3;
+        if (nCode != kValueChanged || !pItem || !m_pView3D)
+          return;
+        // A rebuild waits until the grid's own notification has returned.
+        if (m_pRenderSetting->Apply(*pItem, &m_pView3D->GetRenderWnd()))
+          CallAfter([this] { RebuildRenderSettings(); });
+      });
+}
+
+void CMainFrame::RebuildRenderSettings()
+{
+  if (m_pRenderSetting)
+    m_pRenderSetting->Rebuild(*m_pRenderSettingGrid, m_pView3D ? &m_pView3D->GetRenderWnd() : nullptr);
+}
+
 void CMainFrame::RefreshDrawingList()
 {
   if (m_pDrawingList)
@@ -621,7 +664,16 @@ void CMainFrame::TrackPopupMenu(CMenu& menu, CPoint ptScreen, CWnd* pTarget)
 
 ICommandView* CMainFrame::GetActiveCommandView()
 {
-  return m_pView2D && IsActiveViewOf(KsarViewKind::View2D) ? &m_pView2D->GetCore() : nullptr;
+  if (m_pView2D && IsActiveViewOf(KsarViewKind::View2D))
+    return &m_pView2D->GetCore();
+  if (m_pView3D && IsActiveViewOf(KsarViewKind::View3D))
+    return &m_pView3D->GetCore();
+  return nullptr;
+}
+
+ICommandView* CMainFrame::GetView3DCommands()
+{
+  return m_pView3D ? &m_pView3D->GetCore() : nullptr;
 }
 
 ICommandView* CMainFrame::GetView2DCommands()

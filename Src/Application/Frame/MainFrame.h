@@ -42,6 +42,7 @@ class CTreeListCtrl;
 class CViewHostWnd;
 class CVxLtEntityItem;
 class CViewTabClientWnd;
+class CRenderSettingPane;
 class CXTPPropertyGrid;
 class CZnTreeListCtrl;
 class wxAuiNotebookEvent;
@@ -78,6 +79,8 @@ public:
   CKsarView3D* GetView3D() const { return m_pView3D; }
   CKsarView* GetView2D() const { return m_pView2D; }
   void SetCurrentRenderWnd(CCmdRenderWnd* pWnd) { m_pCurrentRenderWnd = pWnd; }
+  // The render-settings pane shows the settings of the 3-D view's render window again.
+  void RebuildRenderSettings();
   CCmdRenderWnd* GetCurrentRenderWnd() const { return m_pCurrentRenderWnd; }
 
   // The workspace pages: the page showing a view of the kind (null for none), a new page with a new
@@ -161,7 +164,7 @@ public:
   // ICommandRouteSurface (the 2-D view's logic is its command table; the basic 3-D view has none yet)
   ICommandView* GetActiveCommandView() override;
   ICommandView* GetView2DCommands() override;
-  ICommandView* GetView3DCommands() override { return nullptr; }
+  ICommandView* GetView3DCommands() override;
   BOOL IsPaneOpen(UINT nPaneId) override;
   void ShowPane(UINT nPaneId, BOOL bShow) override;
   BOOL IsActiveView3D() override;
@@ -189,6 +192,7 @@ private:
   void CreateDockingPanes();
   void CreateObjectPanes();
   void CreateDrawingList();
+  void CreateRenderSettings();
   // The input tree, the detail input tree and the start pane in their navigation items.
   void CreateNavigationPanes();
   // The quantity pane's dialog in its navigation item.
@@ -223,6 +227,9 @@ private:
   std::unique_ptr<CViewHostWnd> m_pObjectTreeHost;
   std::unique_ptr<CViewHostWnd> m_pGroupTreeHost;
   std::unique_ptr<CViewHostWnd> m_pDrawingListHost;
+  std::unique_ptr<CViewHostWnd> m_pRenderSettingHost;
+  std::unique_ptr<CXTPPropertyGrid> m_pRenderSettingGrid;
+  std::unique_ptr<CRenderSettingPane> m_pRenderSetting;
   std::unique_ptr<CDrawTreeCtrl> m_pDrawingTree;
   std::unique_ptr<CDrawingListPane> m_pDrawingList;
   std::unique_ptr<CViewHostWnd> m_pInputTreeHost;

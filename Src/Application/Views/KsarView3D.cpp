@@ -1,5 +1,5 @@
-// The 3-D view in its basic form: binding, painting through the render window, sizing, focus and
-// activation.
+// The 3-D view: the canvas of its render window around the view's logic: painting, sizing, focus,
+// activation, the mouse's flags, the hover timer, keys and the context menus.
 #include "Views/KsarView3D.h"
 
 #include "Frame/MainFrame.h"
@@ -9,19 +9,29 @@
 #include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "KsarMessages.h"
+#include "Resources/Menu.h"
+#include "Resources/MenuTemplate.h"
 #include "View/CmdRenderWnd.h"
+#include "View3D/KsarView3DCore.h"
 #include "Wx/GLCanvas.h"
 
 #include <wx/sizer.h>
 
 #include <exception>
 
+namespace
+{
+
+constexpr int kHoverMilliseconds = 100;
+
+} // namespace
+
 // Sits in front of the canvas's own handlers: a paint whose rendering throws is dropped (the next
 // paint tries again) and leaves the view's wheel flag set; a paint that renders clears it.
 class CKsarView3D::CPaintGuard : public wxEvtHandler
 {
 public:
-  explicit CPaintGuard(bool& bWheel) : m_bWheel(bWheel) {}
+  explicit CPaintGuard(CKsarView3DCore& core) : m_core(core) {}
 
   bool ProcessEvent(wxEvent& event) override
   {
@@ -30,18 +40,18 @@ public:
     try
     {
       const bool bHandled = wxEvtHandler::ProcessEvent(event);
-      m_bWheel = false;
+      m_core.OnPainted(TRUE);
       return bHandled;
     }
     catch (const std::exception&)
     {
-      m_bWheel = true;
+      m_core.OnPainted(FALSE);
       return true;
     }
   }
 
 private:
-  bool& m_bWheel;
+  CKsarView3DCore& m_core;
 };
 
 CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
@@ -50,16 +60,29 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
 {
   if (doc.m_pOrbentStd)
     m_pRenderWnd->SetVxManage(doc.m_pOrbentStd->GetCmdManage());
-  m_pPaintGuard = std::make_unique<CPaintGuard>(m_bWheel);
+  m_pCore = std::make_unique<CKsarView3DCore>(doc, frame, *m_pRenderWnd);
+  // The menus are tracked by the Dialog layer's front end; the chosen command comes back.
+  m_pCore->trackMenu = [this](CMenu& menu, CPoint pt) -> UINT
+  {
+    CWnd* pOwner = m_frame.GetInputPaneHost();
+    return pOwner ? static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, pOwner)) : 0;
+  };
+  m_pPaintGuard = std::make_unique<CPaintGuard>(*m_pCore);
   SetSizer(new wxBoxSizer(wxVERTICAL));
   MakeCanvas();
   m_pRenderWnd->CompileMapping(-1);
   Bind(wxEVT_SIZE, &CKsarView3D::OnSize, this);
-  m_target = CBusTarget([](const CBusMessage&) -> LRESULT { return 0; });
+  m_hoverTimer.Bind(wxEVT_TIMER, &CKsarView3D::OnHoverTimer, this);
+}
+
+HWND CKsarView3D::GetBusHandle() const
+{
+  return m_pCore->GetBusHandle();
 }
 
 CKsarView3D::~CKsarView3D()
 {
+  m_hoverTimer.Stop();
   m_pRenderWnd->SaveRegstry();
   m_frame.OnViewDestroyed(this);
   if (CKsarDoc& doc = GetDocument();
@@ -67,6 +90,7 @@ CKsarView3D::~CKsarView3D()
     doc.m_pOrbentStd->SetRenderWnd(0, nullptr);
   m_pCanvas->SetRenderWnd(nullptr);
   m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());
+  m_pCore.reset();
 }
 
 void CKsarView3D::MakeCanvas()
@@ -77,6 +101,10 @@ void CKsarView3D::MakeCanvas()
   m_pCanvas->PushEventHandler(m_pPaintGuard.get());
   m_pCanvas->Bind(wxEVT_SET_FOCUS, &CKsarView3D::OnCanvasFocus, this);
   m_pCanvas->Bind(wxEVT_KEY_DOWN, &CKsarView3D::OnCanvasKey, this);
+  // Bound after the canvas's own handlers, so these run first and may keep an event back.
+  for (const auto& type :
+       {wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_UP})
+    m_pCanvas->Bind(type, &CKsarView3D::OnCanvasMouse, this);
   // A left double-click is not passed on: bound after the canvas's own handler, so it runs first.
   m_pCanvas->Bind(wxEVT_LEFT_DCLICK, [](wxMouseEvent&) {});
 }
@@ -100,19 +128,10 @@ wxWindow* CKsarView3D::GetCanvas() const
 
 void CKsarView3D::OnInitialUpdate()
 {
-  m_pRenderWnd->CompileMapping(-1);
   m_frame.SetView3D(this);
-  if (CKsarDoc& doc = GetDocument(); doc.m_pOrbentStd)
-    doc.m_pOrbentStd->SetRenderWnd(0, m_pRenderWnd.get());
-  m_pRenderWnd->LoadRegstry();
-  // A loaded project's layer tree is shown at once.
-  if (CKsarDoc& doc = GetDocument(); doc.m_bRegenLayerTree && doc.m_pOrbentStd)
-  {
-    m_frame.RebuildObjectTree(doc.m_pOrbentStd->GetCmdManage()->GetRootItem());
-    m_pRenderWnd->OnWndCommand(kVxCmdRegen);
-    doc.m_bRegenLayerTree = FALSE;
-  }
-  m_frame.ShowView2D();
+  m_pCore->OnInitialUpdate();
+  m_frame.RebuildRenderSettings();
+  m_hoverTimer.Start(kHoverMilliseconds);
 }
 
 void CKsarView3D::OnActivateView()
@@ -124,12 +143,7 @@ void CKsarView3D::OnSize(wxSizeEvent& event)
 {
   event.Skip();
   const wxSize size = GetClientSize();
-  m_pRenderWnd->SetSize(size.x, size.y);
-  if (m_bWheel && size.x > 0)
-  {
-    m_pRenderWnd->ZoomAll(1);
-    m_bWheel = false;
-  }
+  m_pCore->OnSize(size.x, size.y);
 }
 
 void CKsarView3D::OnCanvasFocus(wxFocusEvent& event)
@@ -141,6 +155,42 @@ void CKsarView3D::OnCanvasFocus(wxFocusEvent& event)
 void CKsarView3D::OnCanvasKey(wxKeyEvent& event)
 {
   if (const UINT nVk = VkFromWxKey(event.GetKeyCode()))
-    m_pRenderWnd->OnKeyDown(nVk);
+    m_pCore->OnKeyDown(nVk);
   event.Skip();
+}
+
+void CKsarView3D::OnCanvasMouse(wxMouseEvent& event)
+{
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_MOTION)
+  {
+    if (m_pCore->OnMouseMove(CPoint(event.GetX(), event.GetY())))
+      event.Skip();
+    return;
+  }
+  event.Skip();
+  if (type == wxEVT_MOUSEWHEEL)
+    m_pCore->OnMouseWheel();
+  else if (type == wxEVT_MIDDLE_DOWN)
+    m_pCore->OnMButtonDown();
+  else if (type == wxEVT_MIDDLE_UP)
+    m_pCore->OnMButtonUp();
+  else if (type == wxEVT_RIGHT_UP && m_pRenderWnd->GetActionTypeCur() == 0)
+  {
+    const wxPoint pt = m_pCanvas->ClientToScreen(event.GetPosition());
+    // After the canvas's own handling of the release.
+    CallAfter([this, pt, bShift = event.ShiftDown()]
+              { m_pCore->ShowContextMenu(CPoint(pt.x, pt.y), bShift); });
+  }
+}
+
+void CKsarView3D::OnHoverTimer(wxTimerEvent&)
+{
+  if (!m_pCanvas->IsShownOnScreen())
+    return;
+  const wxPoint pt = m_pCanvas->ScreenToClient(wxGetMousePosition());
+  const wxSize size = m_pCanvas->GetClientSize();
+  const bool bInside = pt.x >= 0 && pt.y >= 0 && pt.x < size.x && pt.y < size.y &&
+                       wxFindWindowAtPoint(wxGetMousePosition()) == m_pCanvas;
+  m_pCore->OnHoverTimer(bInside ? TRUE : FALSE);
 }

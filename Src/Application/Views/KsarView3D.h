@@ -4,11 +4,14 @@
 
 #include "Views/KsarViewBase.h"
 
-#include "MessageBus.h"
+#include "Types.h"
+
+#include <wx/timer.h>
 
 #include <memory>
 
 class CCmdRenderWnd;
+class CKsarView3DCore;
 class CMainFrame;
 class CVxGLCanvas;
 
@@ -23,25 +26,28 @@ public:
   void OnActivateView() override;
 
   CCmdRenderWnd& GetRenderWnd() const { return *m_pRenderWnd; }
+  CKsarView3DCore& GetCore() const { return *m_pCore; }
   wxWindow* GetCanvas() const;
   // Makes a new GL window for the render window in the view's present parent (after the view moved
   // between the tabs and a docking pane); the render window keeps its camera and display lists.
   void RecreateCanvas();
   // The view's own target for the messages sent to the 3-D view.
-  HWND GetBusHandle() const { return m_target.GetSafeHwnd(); }
+  HWND GetBusHandle() const;
 
 private:
   void MakeCanvas();
   void OnSize(wxSizeEvent& event);
   void OnCanvasFocus(wxFocusEvent& event);
   void OnCanvasKey(wxKeyEvent& event);
+  void OnCanvasMouse(wxMouseEvent& event);
+  void OnHoverTimer(wxTimerEvent& event);
 
   class CPaintGuard;
 
   CMainFrame& m_frame;
   std::unique_ptr<CPaintGuard> m_pPaintGuard;
   std::unique_ptr<CCmdRenderWnd> m_pRenderWnd;
+  std::unique_ptr<CKsarView3DCore> m_pCore;
   CVxGLCanvas* m_pCanvas = nullptr;
-  bool m_bWheel = true; // set until the first sizing with a width has zoomed to all
-  CBusTarget m_target;
+  wxTimer m_hoverTimer;
 };

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -348,3 +349,31 @@ TEST_F(StartupProject, PrintingFromTheCommandLineEndsWithItsStatus)
 }
 
 } // namespace
+
+// The 3-D view takes its own commands: the plan view of command 13019 shows the model from above,
+// so the view's pixels differ from the default view's, and the model stays drawn in several colours.
+TEST_F(StartupProject, The3DViewTakesItsViewCommands)
+{
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("4794", "View3DDefault", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("View3DDefault.log"));
+  const CScreenshotStats before = ReadScreenshot(m_strShot.c_str());
+  state = RunProgramWithCommands("4794,13019", "View3DPlan", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("View3DPlan.log"));
+  EXPECT_EQ(nExit, 0);
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  const CScreenshotStats after = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(after.nWidth, 0) << m_strShot << " does not decode";
+  EXPECT_GE(DrawnFraction(after, view), 0.005) << "the model is not drawn in the plan view";
+  std::set<std::uint32_t> colours;
+  std::int64_t nChanged = 0, nPixels = 0;
+  for (int y = view.top; y < std::min({view.bottom, int(after.nHeight), int(before.nHeight)}); ++y)
+    for (int x = view.left; x < std::min({view.right, int(after.nWidth), int(before.nWidth)}); ++x, ++nPixels)
+    {
+      colours.insert(after.At(x, y));
+      nChanged += after.At(x, y) != before.At(x, y) ? 1 : 0;
+    }
+  EXPECT_GE(colours.size(), 3u) << "several colours in the model";
+  EXPECT_GE(double(nChanged), 0.002 * double(nPixels)) << "the plan view looks as the default view";
+}

@@ -57,6 +57,59 @@ BOOL CInputPageAdapter::IsGroundInfoUpdate() const
   return m_page.IsGroundInfoUpdate();
 }
 
+BOOL CInputPageAdapter::IsValidCommand(int nIndex) const
+{
+  switch (nIndex)
+  {
+  case 0:
+    return m_page.IsValidCommandAA();
+  case 1:
+    return m_page.IsValidCommandBB();
+  case 2:
+    return m_page.IsValidCommandCC();
+  default:
+    return FALSE;
+  }
+}
+
+void CInputPageAdapter::ExecuteAction(int nIndex)
+{
+  switch (nIndex)
+  {
+  case 0:
+    m_page.ExecuteActionAA();
+    break;
+  case 1:
+    m_page.ExecuteActionBB();
+    break;
+  case 2:
+    m_page.ExecuteActionCC();
+    break;
+  default:
+    break;
+  }
+}
+
+CString CInputPageAdapter::GetCommandHelp(int nIndex)
+{
+  CString strHelp;
+  switch (nIndex)
+  {
+  case 0:
+    m_page.GetCommandHelpAA(strHelp);
+    break;
+  case 1:
+    m_page.GetCommandHelpBB(strHelp);
+    break;
+  case 2:
+    m_page.GetCommandHelpCC(strHelp);
+    break;
+  default:
+    break;
+  }
+  return strHelp;
+}
+
 BOOL CInputPageAdapter::IsLinningBlockUpdate() const
 {
   return m_page.IsLinningBlockUpdate();

@@ -39,6 +39,9 @@ public:
   BOOL OnViewCursor() override;
   BOOL IsTextPickTarget(const CString& strText) override;
   void ApplyTextPick(const CString& strText) override;
+  BOOL IsValidCommand(int nIndex) const override;
+  void ExecuteAction(int nIndex) override;
+  CString GetCommandHelp(int nIndex) override;
 
 private:
   CKsarInputBaseDlg& m_page;

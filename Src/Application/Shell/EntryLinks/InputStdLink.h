@@ -43,6 +43,19 @@ public:
   virtual BOOL OnViewCursor() = 0;
   virtual BOOL IsTextPickTarget(const CString& strText) = 0;
   virtual void ApplyTextPick(const CString& strText) = 0;
+  // The page's commands AA, BB and CC (index 0, 1, 2): whether the page takes it now, running it,
+  // and its help text. A page without them takes none.
+  virtual BOOL IsValidCommand(int nIndex) const
+  {
+    (void)nIndex;
+    return FALSE;
+  }
+  virtual void ExecuteAction(int nIndex) { (void)nIndex; }
+  virtual CString GetCommandHelp(int nIndex)
+  {
+    (void)nIndex;
+    return CString();
+  }
 };
 
 class CInputStdLink

@@ -1,6 +1,7 @@
 // The frame's own command families.
 #include "Frame/FrameCommandBinding.h"
 
+#include "Export/Model3DExport.h"
 #include "Export/QnExportMain.h"
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
@@ -169,14 +170,17 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
           ReadSupportDetailFile(*pDoc, surface);
         else if (nId == kCmdWriteSupportDetail)
           WriteSupportDetailFile(*pDoc);
+        else
+          RunModel3DExportCommand(pDoc, nId);
       },
       [&surface](UINT nId, CCommandUpdate& update)
       {
-        // The exchange import and the exports come with the 3-D view's file commands.
-        update.bEnable = (nId == kCmdReadSupportDetail || nId == kCmdWriteSupportDetail) &&
-                                 surface.GetActiveChildDocument()
-                             ? TRUE
-                             : FALSE;
+        // The exchange import comes with its own command.
+        update.bEnable =
+            (nId == kCmdReadSupportDetail || nId == kCmdWriteSupportDetail || IsModel3DExportCommand(nId)) &&
+                    surface.GetActiveChildDocument()
+                ? TRUE
+                : FALSE;
       });
 
   // The export tool lives as long as the binding; it follows the active document.

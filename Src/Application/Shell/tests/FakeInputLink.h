@@ -46,7 +46,7 @@ public:
   void SetDataInit() override { Log("SetDataInit"); }
   void SetGridData() override { Log("SetGridData"); }
   void OnGridUpdate() override { Log("OnGridUpdate"); }
-  BOOL IsGroundInfoUpdate() const override { return FALSE; }
+  BOOL IsGroundInfoUpdate() const override { return m_bGroundInfo; }
   BOOL IsLinningBlockUpdate() const override { return FALSE; }
   BOOL IsStandUpdate() const override { return FALSE; }
   void CheckBMData(int nFlag) override { Log("CheckBMData", nFlag); }
@@ -56,6 +56,9 @@ public:
   BOOL OnViewCursor() override { return m_bPickCursor; }
   BOOL IsTextPickTarget(const CString& strText) override { return strText == m_strTextTarget; }
   void ApplyTextPick(const CString& strText) override { m_calls.push_back("page ApplyTextPick " + strText); }
+  BOOL IsValidCommand(int nIndex) const override { return nIndex == m_nValidCommand; }
+  void ExecuteAction(int nIndex) override { Log("ExecuteAction", nIndex); }
+  CString GetCommandHelp(int nIndex) override { return CString("help ") + static_cast<char>('A' + nIndex); }
 
   UINT m_nMenuId;
   BOOL m_bUsed;
@@ -65,6 +68,8 @@ public:
   BOOL m_bPickFlag = FALSE;
   BOOL m_bPickCursor = FALSE;
   CString m_strTextTarget; // the one canvas text the page takes
+  BOOL m_bGroundInfo = FALSE;
+  int m_nValidCommand = -1; // the one command (0 AA, 1 BB, 2 CC) the page takes
 
 private:
   void Log(const char* pszCall, int nValue = -1)

@@ -164,14 +164,14 @@ TEST_F(FrameCommandBinding, DisplaySwitchesInvertTheExistingLayerAndEverySiteFro
   EXPECT_EQ(router.Update(50349).nCheck, manage.m_bMultiSelect ? 1 : 0);
 }
 
-TEST_F(FrameCommandBinding, OnlyTheSupportDetailCommandsOfTheFileFamilyAreEnabledHere)
+TEST_F(FrameCommandBinding, TheSupportDetailAndExportCommandsOfTheFileFamilyAreEnabledHere)
 {
-  EXPECT_TRUE(router.Update(4820).bEnable);
-  EXPECT_TRUE(router.Update(4821).bEnable);
-  for (const UINT nId : {50325U, 50348U, 50323U, 50007U, 50326U})
-    EXPECT_FALSE(router.Update(nId).bEnable) << nId;
+  for (const UINT nId : {4820U, 4821U, 50348U, 50323U, 50007U, 50326U})
+    EXPECT_TRUE(router.Update(nId).bEnable) << nId;
+  EXPECT_FALSE(router.Update(50325).bEnable) << "the exchange import comes with its own command";
   rig.surface.m_pDoc = nullptr;
   EXPECT_FALSE(router.Update(4820).bEnable);
+  EXPECT_FALSE(router.Update(50007).bEnable);
 }
 
 TEST_F(FrameCommandBinding, DrawingOutputCommandsOfTheFrameAreEnabledAndTheOthersWaitForTheirLibraries)

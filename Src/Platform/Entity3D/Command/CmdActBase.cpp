@@ -28,6 +28,12 @@ void RegisterCmdAction(LONG nActionId, CmdActionFactory factory)
   Registry()[nActionId] = std::move(factory);
 }
 
+void RegisterCmdActionIfAbsent(LONG nActionId, CmdActionFactory factory)
+{
+  std::lock_guard lock(g_registryMutex);
+  Registry().try_emplace(nActionId, std::move(factory));
+}
+
 std::unique_ptr<CCmdActBase> CreateRegisteredCmdAction(LONG nActionId)
 {
   CmdActionFactory factory;
@@ -46,6 +52,13 @@ void CCmdActBase::ShowStatusText(const CString& strText)
   static const UINT nStatsToolTip = RegisterWindowMessage(kRegMsgStatsToolTip);
   if (HWND hMain = GetMainWindow())
     SendMessage(hMain, nStatsToolTip, 0, 0, strText);
+}
+
+void CCmdActBase::ShowPrompt(const CString& strText)
+{
+  static const UINT nPrefix = RegisterWindowMessage(kRegMsgCommandPrefix);
+  if (HWND hMain = GetMainWindow())
+    SendMessage(hMain, nPrefix, 0, 0, strText);
 }
 
 void CCmdActLogOnly::OnStart()

@@ -53,6 +53,19 @@ public:
   virtual void OnKeyDown(UINT nChar) { (void)nChar; }
   virtual void OnCancel() {}
   virtual void OnFinish() {}
+  // Actions that take the render windows' picks while they run answer TRUE; the pointer's point
+  // reaches them for their rubber band.
+  virtual BOOL IsTakingPicks() const { return FALSE; }
+  virtual void OnMovePoint(const CVector& pt) { (void)pt; }
+  // A text of the command line or of the view (such as "Erase"); TRUE when the action took it. The
+  // default takes nothing, so the caller may read the text as a typed point.
+  virtual BOOL OnCommandText(const CString& strText)
+  {
+    (void)strText;
+    return FALSE;
+  }
+  // The points the rubber band joins: the picks so far, then the pointer; empty by default.
+  virtual void GetRubberBand(CVectorArray& pts) const { (void)pts; }
 
   // The operands the caller listed for this action before it started (not owned).
   INT_PTR GetOperandCount() const { return static_cast<INT_PTR>(m_arrOperands.size()); }
@@ -104,10 +117,12 @@ public:
   // Hands the step over when the action ends (the manager files it in the history).
   std::unique_ptr<CCmdHistoryStep> TakeStep();
 
-protected:
   // Writes the text as a line of the command-line log (the message "WM_REGMSG_STATS_TOOLTIP", kind
   // 0, with the text as an owned payload, to the main window).
   static void ShowStatusText(const CString& strText);
+  // Shows the text as the command line's prompt (the message "WM_REGMSG_COMMAND_PREFIX" to the main
+  // window, the text as an owned payload).
+  static void ShowPrompt(const CString& strText);
 
 private:
   friend class CCmdManage;
@@ -140,6 +155,9 @@ using CmdActionFactory = std::function<std::unique_ptr<CCmdActBase>()>;
 
 // Registers (or replaces) the action of an id; the input and view libraries register theirs.
 void RegisterCmdAction(LONG nActionId, CmdActionFactory factory);
+// Registers the action of an id only when nobody registered one yet (a library with a fuller action
+// for the id keeps it, whichever registers first).
+void RegisterCmdActionIfAbsent(LONG nActionId, CmdActionFactory factory);
 // A new action of the registered id, or null.
 std::unique_ptr<CCmdActBase> CreateRegisteredCmdAction(LONG nActionId);
 

@@ -8,4 +8,5 @@ inline constexpr VxEttKind kCmdEttKindLine             = static_cast<VxEttKind>(
 inline constexpr VxEttKind kCmdEttKindPolyline         = static_cast<VxEttKind>(112);
 inline constexpr VxEttKind kCmdEttKindNaturalGround    = static_cast<VxEttKind>(129);
 inline constexpr VxEttKind kCmdEttKindExcavationGround = static_cast<VxEttKind>(130);
+inline constexpr VxEttKind kCmdEttKindText             = static_cast<VxEttKind>(204);
 // clang-format on

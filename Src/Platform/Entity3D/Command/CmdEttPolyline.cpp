@@ -4,6 +4,7 @@
 #include "Command/CmdEttKinds.h"
 
 #include "Archive.h"
+#include "VxRenderData.h"
 
 namespace
 {
@@ -18,6 +19,13 @@ CCmdEttPolyline::~CCmdEttPolyline() = default;
 VxEttKind CCmdEttPolyline::GetEttKind() const
 {
   return kCmdEttKindPolyline;
+}
+
+void CCmdEttPolyline::GetRenderData(CVxRenderData& data) const
+{
+  CVxEttWire::GetRenderData(data);
+  if (GetVectorArray().GetSize() == 1 && IsFiniteVector(GetVectorArray()[0]))
+    data.AddPoint(GetVectorArray()[0]);
 }
 
 void CCmdEttPolyline::CopyFrom(const CVxEntityObj& other)

@@ -19,6 +19,8 @@ public:
   int GetMakeFlag() const { return m_nMakeFlag; }
   void SetMakeFlag(int nFlag) { m_nMakeFlag = nFlag; }
 
+  // Its line strip; a polyline of one point (a node) draws that point.
+  void GetRenderData(CVxRenderData& data) const override;
   void CopyFrom(const CVxEntityObj& other) override;
   // 0  closed flag, make flag, then the wire's part
   void Serialize(CArchive& ar) override;

@@ -1,6 +1,7 @@
 // The command manager: actions and their history.
 #include "Command/CmdManage.h"
 
+#include "Command/Actions/CmdActCheck.h"
 #include "Command/CmdActCommit.h"
 #include "Command/CmdActErase.h"
 #include "Command/CmdActInteractive.h"
@@ -62,6 +63,12 @@ void CCmdManage::FinishAction()
 void CCmdManage::CancelAction()
 {
   EndAction(TRUE);
+}
+
+void CCmdManage::RunVerifySmartData(int nFlag, const CString& strText)
+{
+  (void)strText;
+  LogSmartWithoutMember(CountSmartWithoutMember(*this), nFlag == 1);
 }
 
 void CCmdManage::ClearCmdHistory()

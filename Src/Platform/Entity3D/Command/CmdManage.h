@@ -119,6 +119,10 @@ public:
   void CancelAction();
   CCmdActBase* GetCurAction() const { return m_pAction.get(); }
 
+  // Counts the smart entities that have lost their member in the command log; nFlag 1 writes only
+  // when there are some. The text is accepted for the callers' signature.
+  void RunVerifySmartData(int nFlag, const CString& strText);
+
   // The undo history. Undo and redo end a running action first.
   CCmdHistory& GetHistory() { return m_history; }
   // Empties the history, so no undo reaches back before this point.

@@ -1,8 +1,11 @@
 // The command generator.
 #include "Command/OrbentStd.h"
 
+#include "Command/CmdEttLine.h"
 #include "Command/CmdEttPolyline.h"
 #include "Command/CmdEttSurface.h"
+#include "Command/CmdEttText.h"
+#include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 
 #include "VxEntityFactory.h"
@@ -56,17 +59,33 @@ void RegisterCmdEntityClasses()
                  {
                    RegisterVxItemClass("CCmdEttPolyline", [] { return std::make_unique<CCmdEttPolyline>(); });
                    RegisterVxItemClass("CCmdEttSurface", [] { return std::make_unique<CCmdEttSurface>(); });
+                   RegisterVxItemClass("CCmdEttLine", [] { return std::make_unique<CCmdEttLine>(); });
+                   RegisterVxItemClass("CCmdEttText", [] { return std::make_unique<CCmdEttText>(); });
                  });
 }
 
 } // namespace
 
-COrbentStd::COrbentStd() : m_pCmdManage(std::make_unique<CCmdManage>())
+COrbentStd::COrbentStd()
+    : m_pCmdManage(std::make_unique<CCmdManage>()),
+      m_pCmdInput(std::make_unique<CCmdInputRouter>(*m_pCmdManage))
 {
   RegisterCmdEntityClasses();
 }
 
 COrbentStd::~COrbentStd() = default;
+
+void COrbentStd::OnKeyDown(UINT nVk)
+{
+  constexpr UINT kVkEscape = 0x1B;
+  CString strLine;
+  strLine.Format("OnKeyDown %u", nVk);
+  m_pCmdManage->JournalLine(strLine);
+  if (nVk == kVkEscape)
+    m_pCmdInput->OnCancel();
+  else
+    m_pCmdInput->OnKey(nVk);
+}
 
 void COrbentStd::SetUserData(void* pData)
 {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CArchive;
+class CCmdInputRouter;
 class CCmdEttPolyline;
 class CCmdEttSurface;
 class CCmdManage;
@@ -62,6 +63,11 @@ public:
 
   // The command manager, owned; never null.
   CCmdManage* GetCmdManage() const { return m_pCmdManage.get(); }
+  // The interactive path of the document's render windows to the running action; never null.
+  CCmdInputRouter& GetCmdInput() const { return *m_pCmdInput; }
+  // A key of a render window (written to the manager's journal): Esc cancels the running action,
+  // Return ends it, other keys go to it.
+  void OnKeyDown(UINT nVk);
   // Stores the owner's data as the user data of the command manager and of the entity-root object.
   void SetUserData(void* pData);
 
@@ -101,6 +107,7 @@ private:
   CVxLtEntityItem* FindItem(const CString& strKey) const;
 
   std::unique_ptr<CCmdManage> m_pCmdManage;
+  std::unique_ptr<CCmdInputRouter> m_pCmdInput;
   std::array<CString, kOrbentFixedLtCount> m_strFixedKey;
   std::array<CVxRenderWnd*, kRenderWndSlots> m_pRenderWnd{};
 };

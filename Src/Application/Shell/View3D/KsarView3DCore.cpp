@@ -1,0 +1,249 @@
+// The 3-D view's logic: initial update, input flags, context menus and the bus target's messages.
+#include "View3D/KsarView3DCore.h"
+
+#include "View3D/View3DCommandTable.h"
+
+#include "Command/Actions/ViewActions.h"
+#include "Command/CmdInputRouter.h"
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+#include "Document/KsarDoc.h"
+#include "EntryLinks/InputStdLink.h"
+#include "Frame/FrameSurface.h"
+#include "KsarMessages.h"
+#include "Resources/Menu.h"
+#include "Resources/MenuTemplate.h"
+#include "View/CmdRenderWnd.h"
+#include "Window/Messages.h"
+
+#include <exception>
+
+namespace
+{
+
+struct CMenuRow
+{
+  UINT nId; // 0: a separator
+  const char* pszText;
+};
+
+// clang-format off
+constexpr CMenuRow kViewMenu[] = {
+    {32863, "전체 줌"}, {32865, "확대"}, {32866, "축소"}, {32990, "전체 오브젝트로 화면 맞춤"}, {0, nullptr},
+    {32849, "회전 기준점 설정-선택한 오브젝트 기준(정사형뷰모드)(&R)"}, {0, nullptr}, {33229, "중단(&I)"},
+};
+constexpr CMenuRow kSelectionMenu[] = {
+    {5525, "선택한 오브젝트의 위치 확인(&E)"}, {5499, "선택한 오브젝트로 전체 줌(&F)"},
+    {5554, "선택한 오브젝트 재 생성(&C)"}, {5556, "선택 해제"},
+    {5559, "선택한 오브젝트에서  평면 오브젝트 유효평면전환"}, {5560, "선택한 오브젝트 기본오브젝트 색상으로 전환"},
+    {5579, "선택한 오브젝트 참조키 설정"}, {5580, "선택한 오브젝트 세부설정 이동"}, {0, nullptr},
+    {5575, "다음 선택 오브젝트"}, {5576, "이전 선택 오브젝트"}, {0, nullptr},
+};
+constexpr CMenuRow kOsnapMenu[] = {
+    {5510, "끝점"}, {5511, "중간점"}, {5514, "중심점"}, {5515, "수직점"}, {5516, "근접점"}, {5512, "교차점"},
+    {5570, "노드"}, {5522, "선과 면"}, {5523, "면 교차점"}, {5524, "핵심점"}, {5555, "핵심선"}, {5581, "면에 수직"},
+};
+// clang-format on
+
+} // namespace
+
+CKsarView3DCore::CKsarView3DCore(CKsarDoc& doc, IFrameSurface& surface, CCmdRenderWnd& wnd)
+    : m_doc(doc), m_surface(surface), m_wnd(wnd)
+{
+  RegisterView3DActions();
+  if (COrbentStd* pOrbent = Orbent())
+  {
+    m_wnd.SetCmdInput(&pOrbent->GetCmdInput());
+    // The snap marker shows where the next pick would snap.
+    pOrbent->GetCmdInput().onSnapMarker = [this](const CVector& pt, UINT nKind)
+    {
+      if (nKind)
+        m_wnd.m_osnap.Show(pt, nKind);
+      else
+        m_wnd.m_osnap.Invisible();
+      m_wnd.InvalidateWnd();
+    };
+  }
+  m_target = CBusTarget([this](const CBusMessage& msg) { return OnBusMessage(msg); });
+}
+
+CKsarView3DCore::~CKsarView3DCore()
+{
+  m_wnd.SetCmdInput(nullptr);
+  if (COrbentStd* pOrbent = Orbent())
+    pOrbent->GetCmdInput().onSnapMarker = nullptr;
+  if (CCmdManage* pManage = Manage(); pManage && pManage->GetParentForAction() == GetBusHandle())
+    pManage->SetParentForAction(nullptr);
+}
+
+CCmdManage* CKsarView3DCore::Manage() const
+{
+  return m_doc.m_pOrbentStd ? m_doc.m_pOrbentStd->GetCmdManage() : nullptr;
+}
+
+COrbentStd* CKsarView3DCore::Orbent() const
+{
+  return m_doc.m_pOrbentStd;
+}
+
+void CKsarView3DCore::SendToMain(UINT nMessage, WPARAM wParam)
+{
+  if (HWND hMain = GetMainWindow())
+    SendMessage(hMain, nMessage, wParam, 0);
+}
+
+void CKsarView3DCore::OnInitialUpdate()
+{
+  m_wnd.CompileMapping(-1);
+  if (COrbentStd* pOrbent = Orbent())
+    pOrbent->SetRenderWnd(0, &m_wnd);
+  if (CCmdManage* pManage = Manage())
+    pManage->SetParentForAction(GetBusHandle());
+  m_wnd.LoadRegstry();
+  m_surface.ShowView2D();
+  // A loaded project's object tree is shown at once.
+  if (COrbentStd* pOrbent = Orbent(); pOrbent && m_doc.m_bRegenLayerTree)
+  {
+    CCmdManage* pManage = pOrbent->GetCmdManage();
+    m_surface.RebuildObjectTree(pManage->GetRootItem());
+    m_wnd.OnWndCommand(kVxCmdRegen);
+    m_doc.m_bRegenLayerTree = FALSE;
+    if (!pManage->GetLtCurrentLine())
+      pManage->SetLtCurrentLine(pOrbent->GetLtLineItem());
+    if (!pManage->GetLtCurrentFace())
+      pManage->SetLtCurrentFace(pOrbent->GetLtFaceItem());
+  }
+  if (CCmdManage* pManage = Manage())
+    pManage->RunVerifySmartData(1, CString());
+  CInputStdLink& input = m_doc.GetInputLink();
+  const UINT nMenuId = input.GetCurrentInputMenuID();
+  SendToMain(WM_KSAR_SELECT_INPUT_TREE, nMenuId);
+  input.InvalidateDialog(nMenuId);
+}
+
+// --- mouse, timer, keys, size ---------------------------------------------------------------------
+
+BOOL CKsarView3DCore::OnMouseMove(CPoint pt)
+{
+  if (m_bHaveLast && pt == m_ptLast)
+    return FALSE;
+  m_ptLast = pt;
+  m_bHaveLast = TRUE;
+  return TRUE;
+}
+
+void CKsarView3DCore::OnMouseWheel()
+{
+  m_bWheel = TRUE;
+  m_wnd.m_osnap.Invisible();
+}
+
+void CKsarView3DCore::OnMButtonDown()
+{
+  m_bMiddle = TRUE;
+  m_wnd.m_osnap.Invisible();
+}
+
+void CKsarView3DCore::OnHoverTimer(BOOL bCursorInView)
+{
+  if (m_bMiddle || m_bWheel || !m_bHover || !bCursorInView)
+    return;
+  m_wnd.OnRealTimeSelectionThread();
+}
+
+void CKsarView3DCore::OnKeyDown(UINT nVk)
+{
+  if (nVk == VK_ESCAPE && m_wnd.GetActionTypeCur() == 0 && m_wnd.m_settings.m_bRotateSelected)
+    OnCommand(32849);
+  COrbentStd* pOrbent = Orbent();
+  if (pOrbent)
+    pOrbent->OnKeyDown(nVk);
+  // The window's own keys (the end of a navigation drag) while no action takes the input.
+  if (!pOrbent || !pOrbent->GetCmdInput().IsTakingInput())
+    m_wnd.OnKeyDown(nVk);
+}
+
+void CKsarView3DCore::OnSize(int cx, int cy)
+{
+  m_wnd.SetSize(cx, cy);
+  if (m_bZoomOnFirstSize && cx > 0)
+  {
+    m_wnd.ZoomAll(1);
+    m_bZoomOnFirstSize = FALSE;
+  }
+}
+
+// --- context menus ----------------------------------------------------------------------------------
+
+UINT CKsarView3DCore::GetContextMenuId(BOOL bShift) const
+{
+  if (bShift)
+    return kView3DMenuOsnap;
+  return m_wnd.IsSelectedEntity() ? kView3DMenuSelection : kView3DMenuView;
+}
+
+void CKsarView3DCore::BuildContextMenu(UINT nMenuId, CMenu& menu)
+{
+  menu.CreatePopupMenu();
+  auto append = [&](std::span<const CMenuRow> rows)
+  {
+    for (const CMenuRow& row : rows)
+    {
+      if (!row.nId)
+      {
+        menu.AppendMenu(MF_SEPARATOR);
+        continue;
+      }
+      menu.AppendMenu(MF_STRING, row.nId, row.pszText);
+      CCommandUpdate update;
+      OnUpdateCommand(row.nId, update);
+      if (!update.bEnable)
+        menu.EnableMenuItem(row.nId, MF_GRAYED);
+      if (update.nCheck == 1)
+        menu.CheckMenuItem(row.nId, MF_CHECKED);
+    }
+  };
+  if (nMenuId == kView3DMenuOsnap)
+    append(kOsnapMenu);
+  else if (nMenuId == kView3DMenuSelection)
+    append(kSelectionMenu);
+  if (nMenuId != kView3DMenuOsnap)
+    append(kViewMenu);
+}
+
+void CKsarView3DCore::ShowContextMenu(CPoint ptScreen, BOOL bShift)
+{
+  if (!trackMenu)
+    return;
+  CMenu menu;
+  BuildContextMenu(GetContextMenuId(bShift), menu);
+  if (const UINT nId = trackMenu(menu, ptScreen))
+    OnCommand(nId);
+}
+
+// --- messages ---------------------------------------------------------------------------------------
+
+LRESULT CKsarView3DCore::OnBusMessage(const CBusMessage& msg)
+{
+  try
+  {
+    if (msg.message == WM_KSAR_SELECTION_CHANGED)
+      OnSelectionChanged();
+    else if (msg.message == WM_KSAR_RUN_VIEW3D_COMMAND)
+      OnCommand(static_cast<UINT>(msg.wParam));
+  }
+  catch (const std::exception&)
+  {
+    // A failing refresh leaves the view as it was; the next selection change tries again.
+  }
+  return 0;
+}
+
+void CKsarView3DCore::OnSelectionChanged()
+{
+  if (rebuildObjectInfo)
+    rebuildObjectInfo();
+  CInputPageLink* pPage = m_doc.GetInputLink().GetCurrentDialog();
+  if (pPage && (pPage->IsGroundInfoUpdate() || pPage->IsStandUpdate() || pPage->IsLinningBlockUpdate()))
+    SendToMain(WM_KSAR_UPDATE_PAGE_GRID, 0);
+}

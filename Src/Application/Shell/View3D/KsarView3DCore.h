@@ -1,0 +1,118 @@
+// CKsarView3DCore: the toolkit-free logic of the 3-D view: the commands that start the command
+// generator's actions, the view, zoom, selection, snap and input-page commands, the view's flags
+// for the mouse, the hover timer, keys and the first sizing, the context menus as Dialog-layer
+// menus and the messages of the view's bus target. The wx view grows around it: it owns the canvas,
+// forwards the events and tracks the menus.
+#pragma once
+
+#include "Frame/CommandRouter.h"
+
+#include "MessageBus.h"
+#include "String.h"
+#include "Types.h"
+#include "Window/Geometry.h"
+
+#include <functional>
+
+class CCmdManage;
+class CCmdRenderWnd;
+class CKsarDoc;
+class CMenu;
+class COrbentStd;
+class IFrameSurface;
+
+// The context menus of the view.
+inline constexpr UINT kView3DMenuView = 145;      // the view commands
+inline constexpr UINT kView3DMenuSelection = 146; // the selection and view commands
+inline constexpr UINT kView3DMenuOsnap = 309;     // the one-shot snaps
+
+class CKsarView3DCore : public ICommandView
+{
+public:
+  // The document, the surface and the render window are not owned and outlive the core.
+  CKsarView3DCore(CKsarDoc& doc, IFrameSurface& surface, CCmdRenderWnd& wnd);
+  ~CKsarView3DCore() override;
+  CKsarView3DCore(const CKsarView3DCore&) = delete;
+  CKsarView3DCore& operator=(const CKsarView3DCore&) = delete;
+
+  CKsarDoc& GetDocument() { return m_doc; }
+  CCmdRenderWnd& GetRenderWnd() { return m_wnd; }
+  // The view's bus target (messages 1134 and 1274); the command manager's window for its actions.
+  HWND GetBusHandle() const { return m_target.GetSafeHwnd(); }
+
+  // The initial update: the command manager's action window, the render settings, the 2-D view,
+  // the object tree of a loaded project with the current layers, the check of the smart data and the
+  // input tree's selection of the current page.
+  void OnInitialUpdate();
+
+  // --- ICommandView --------------------------------------------------------------------------------
+  BOOL OnCommand(UINT nId) override;
+  BOOL OnUpdateCommand(UINT nId, CCommandUpdate& update) override;
+
+  // --- mouse, timer, keys, size -------------------------------------------------------------------
+  // TRUE when the move is to be passed on (a move to the last position is not).
+  BOOL OnMouseMove(CPoint pt);
+  // Before the wheel's own handling: the wheel flag is set and the snap marker hidden.
+  void OnMouseWheel();
+  void OnMButtonDown();
+  void OnMButtonUp() { m_bMiddle = FALSE; }
+  // After a paint: a render that threw leaves the wheel flag set, a good one clears it.
+  void OnPainted(BOOL bRendered) { m_bWheel = bRendered ? FALSE : TRUE; }
+  // The hover timer (100 ms): the highlight under the cursor, unless the middle button or the wheel
+  // is busy, while the cursor lies in the view.
+  void OnHoverTimer(BOOL bCursorInView);
+  // Esc with no navigation action and the selection-centred rotation on runs 32849 again; every key
+  // then goes to the command generator, and to the window's own navigation while no action takes
+  // input.
+  void OnKeyDown(UINT nVk);
+  // The window's new size; the first with a positive width zooms to all.
+  void OnSize(int cx, int cy);
+  BOOL IsZoomOnFirstSize() const { return m_bZoomOnFirstSize; }
+  BOOL IsWheelBusy() const { return m_bWheel; }
+  BOOL IsMiddleBusy() const { return m_bMiddle; }
+
+  // --- context menus --------------------------------------------------------------------------------
+  // 309 with Shift, 146 with a selected entity, else 145.
+  UINT GetContextMenuId(BOOL bShift) const;
+  // The menu of the id with the commands' enable and check states.
+  void BuildContextMenu(UINT nMenuId, CMenu& menu);
+  // Builds the menu for the state, has it tracked at the screen point and runs the chosen command.
+  void ShowContextMenu(CPoint ptScreen, BOOL bShift);
+  // Tracks a menu at a screen point and returns the chosen command (0: none); installed by the wx
+  // view, replaced by tests.
+  std::function<UINT(CMenu& menu, CPoint ptScreen)> trackMenu;
+
+  // --- object information -------------------------------------------------------------------------
+  // Rebuilds the object-information grid for the selection (installed by the view; may throw).
+  std::function<void()> rebuildObjectInfo;
+  // The first extra render window without a window yet; 0 when all are open.
+  int FindFreeRenderWnd() const { return 0; }
+
+private:
+  LRESULT OnBusMessage(const CBusMessage& msg);
+  void OnSelectionChanged();
+  CCmdManage* Manage() const;
+  COrbentStd* Orbent() const;
+  BOOL StartTableAction(UINT nId);
+  BOOL OnViewCommand(UINT nId);
+  BOOL OnSelectionCommand(UINT nId);
+  BOOL OnSnapCommand(UINT nId);
+  BOOL OnPageCommand(UINT nId);
+  void SelectNextPrev(BOOL bNext);
+  void ConvertToValidPlanes();
+  void ModifyColor();
+  void ZoomToSelection();
+  void PassTextToAction(const CString& strText);
+  void SendToMain(UINT nMessage, WPARAM wParam);
+
+  CKsarDoc& m_doc;
+  IFrameSurface& m_surface;
+  CCmdRenderWnd& m_wnd;
+  CBusTarget m_target;
+  CPoint m_ptLast{-1, -1};
+  BOOL m_bHaveLast = FALSE;
+  BOOL m_bMiddle = FALSE;
+  BOOL m_bWheel = FALSE;
+  BOOL m_bHover = TRUE;
+  BOOL m_bZoomOnFirstSize = TRUE;
+};

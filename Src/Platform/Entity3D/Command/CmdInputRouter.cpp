@@ -1,0 +1,213 @@
+// The interactive path to the running action.
+#include "Command/CmdInputRouter.h"
+
+#include "Command/CmdManage.h"
+
+#include "Numbers.h"
+#include "VxEntityObj.h"
+#include "VxRenderData.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr UINT kVkReturn = 0x0D;
+
+// Reads one number of a comma list from p; FALSE when none starts there.
+BOOL ReadNumber(const char*& p, double& d)
+{
+  char* pEnd = nullptr;
+  d = _tcstod(p, &pEnd);
+  if (pEnd == p || !std::isfinite(d))
+    return FALSE;
+  p = pEnd;
+  while (*p == ' ' || *p == '\t')
+    ++p;
+  return TRUE;
+}
+
+} // namespace
+
+BOOL ParseTypedPoint(const CString& strText, const CVector* pBase, CVector& pt)
+{
+  CString strTrim = strText;
+  strTrim.Trim();
+  const char* p = strTrim.GetString();
+  const BOOL bRelative = *p == '@';
+  if (bRelative)
+  {
+    if (!pBase)
+      return FALSE;
+    ++p;
+  }
+  double v[3] = {0.0, 0.0, 0.0};
+  int n = 0;
+  while (n < 3)
+  {
+    if (!ReadNumber(p, v[n]))
+      return FALSE;
+    ++n;
+    if (*p != ',')
+      break;
+    ++p;
+  }
+  if (*p != '\0' || n < 2)
+    return FALSE;
+  pt = CVector(v[0], v[1], v[2]);
+  if (bRelative)
+    pt = *pBase + pt;
+  return TRUE;
+}
+
+CCmdInputRouter::CCmdInputRouter(CCmdManage& manage) : m_manage(manage) {}
+
+BOOL CCmdInputRouter::IsTakingInput() const
+{
+  const CCmdActBase* pAction = m_manage.GetCurAction();
+  return pAction && pAction->IsTakingPicks();
+}
+
+void CCmdInputRouter::EndIfFinished()
+{
+  if (CCmdActBase* pAction = m_manage.GetCurAction(); pAction && pAction->IsFinished())
+  {
+    m_manage.FinishAction();
+    m_bHaveLastPick = FALSE;
+    if (onSnapMarker)
+      onSnapMarker(CVector(), 0);
+  }
+}
+
+CVector CCmdInputRouter::Snapped(const CVector& pt, DWORD dwMode, UINT& nKind) const
+{
+  CVector snapped = pt;
+  nKind = 0;
+  SnapPoint(pt, dwMode, snapped, nKind);
+  return snapped;
+}
+
+void CCmdInputRouter::OnPickPoint(const CVector& pt, UINT nFlags)
+{
+  (void)nFlags;
+  CCmdActBase* pAction = m_manage.GetCurAction();
+  if (!pAction || !pAction->IsTakingPicks())
+    return;
+  const DWORD dwMode = m_manage.m_dwSnapOnce ? m_manage.m_dwSnapOnce : m_manage.m_dwSnapMode;
+  m_manage.m_dwSnapOnce = 0;
+  UINT nKind = 0;
+  const CVector p = Snapped(pt, dwMode, nKind);
+  m_vLastPick = p;
+  m_bHaveLastPick = TRUE;
+  pAction->OnPickPoint(p);
+  EndIfFinished();
+}
+
+void CCmdInputRouter::OnPickEntity(CVxEntityObj* pEtt, UINT nFlags)
+{
+  (void)nFlags;
+  CCmdActBase* pAction = m_manage.GetCurAction();
+  if (!pAction || !pAction->IsTakingPicks() || !pEtt)
+    return;
+  pAction->OnPickEntity(pEtt);
+  EndIfFinished();
+}
+
+void CCmdInputRouter::OnMouseMovePoint(const CVector& pt)
+{
+  CCmdActBase* pAction = m_manage.GetCurAction();
+  if (!pAction || !pAction->IsTakingPicks())
+    return;
+  UINT nKind = 0;
+  const CVector p = Snapped(pt, m_manage.m_dwSnapOnce ? m_manage.m_dwSnapOnce : m_manage.m_dwSnapMode, nKind);
+  if (onSnapMarker)
+    onSnapMarker(p, nKind);
+  pAction->OnMovePoint(p);
+}
+
+void CCmdInputRouter::OnKey(UINT nVk)
+{
+  CCmdActBase* pAction = m_manage.GetCurAction();
+  if (!pAction)
+    return;
+  if (nVk == kVkReturn)
+    pAction->Finish();
+  else
+    pAction->OnKeyDown(nVk);
+  EndIfFinished();
+}
+
+void CCmdInputRouter::OnCancel()
+{
+  if (!m_manage.GetCurAction())
+    return;
+  m_manage.CancelAction();
+  m_bHaveLastPick = FALSE;
+  if (onSnapMarker)
+    onSnapMarker(CVector(), 0);
+}
+
+BOOL CCmdInputRouter::OnCommandText(const CString& strText)
+{
+  CCmdActBase* pAction = m_manage.GetCurAction();
+  if (!pAction)
+    return FALSE;
+  if (pAction->OnCommandText(strText))
+  {
+    EndIfFinished();
+    return TRUE;
+  }
+  CVector pt;
+  if (!pAction->IsTakingPicks() || !ParseTypedPoint(strText, m_bHaveLastPick ? &m_vLastPick : nullptr, pt))
+    return FALSE;
+  m_vLastPick = pt;
+  m_bHaveLastPick = TRUE;
+  pAction->OnPickPoint(pt);
+  EndIfFinished();
+  return TRUE;
+}
+
+BOOL CCmdInputRouter::SnapPoint(const CVector& pt, DWORD dwMode, CVector& snapped, UINT& nKind) const
+{
+  if (!(dwMode & (kCmdSnapEnd | kCmdSnapMiddle | kCmdSnapNode)) || !m_manage.GetRootItem())
+    return FALSE;
+  double dBest = m_dSnapTolerance;
+  BOOL bFound = FALSE;
+  auto consider = [&](const CVector& c, UINT nBit)
+  {
+    if (!(dwMode & nBit))
+      return;
+    if (const double d = (c - pt).GetLength(); d <= dBest)
+    {
+      dBest = d;
+      snapped = c;
+      nKind = nBit;
+      bFound = TRUE;
+    }
+  };
+  auto segment = [&](const CVector& a, const CVector& b)
+  {
+    consider(a, kCmdSnapEnd);
+    consider(b, kCmdSnapEnd);
+    consider((a + b) * 0.5, kCmdSnapMiddle);
+  };
+  CPtrList list;
+  m_manage.GetRootItem()->GetListEntitiesBelow(list);
+  POSITION pos = list.GetHeadPosition();
+  while (pos)
+  {
+    const auto* pEtt = static_cast<const CVxEntityObj*>(list.GetNext(pos));
+    if (!pEtt->IsShownInTree() || !pEtt->GetLtState(VX_LT_STATE_SNAP))
+      continue;
+    CVxRenderData data;
+    pEtt->GetRenderData(data);
+    for (const std::vector<CVector>& strip : data.m_strips)
+      for (std::size_t i = 1; i < strip.size(); ++i)
+        segment(strip[i - 1], strip[i]);
+    for (const CVxRenderLine& line : data.m_lines)
+      segment(line.a, line.b);
+    for (const CVector& p : data.m_points)
+      consider(p, kCmdSnapNode);
+  }
+  return bFound;
+}

@@ -1,0 +1,61 @@
+// CCmdInputRouter: the interactive path from the render windows to the command manager's running
+// action: picked points (with the running and one-shot object snaps), picked entities, the pointer
+// for the rubber band, keys, Esc, and the texts of the command line (a typed coordinate is a pick).
+#pragma once
+
+#include "VxCmdInput.h"
+
+#include "String.h"
+
+#include <functional>
+
+class CCmdManage;
+
+// Object snap bits of the running and one-shot snap modes that the router resolves.
+inline constexpr DWORD kCmdSnapEnd = 0x1;
+inline constexpr DWORD kCmdSnapMiddle = 0x2;
+inline constexpr DWORD kCmdSnapNode = 0x80;
+
+// Reads "x,y[,z]" as a point, or "@dx,dy[,dz]" relative to pBase (refused without one); blanks
+// around the numbers are allowed. FALSE for any other text or a non-finite number.
+BOOL ParseTypedPoint(const CString& strText, const CVector* pBase, CVector& pt);
+
+class CCmdInputRouter : public IVxCmdInput
+{
+public:
+  // The manager is not owned and outlives the router.
+  explicit CCmdInputRouter(CCmdManage& manage);
+
+  // --- IVxCmdInput ---------------------------------------------------------------------------------
+  BOOL IsTakingInput() const override;
+  // The point snapped by the one-shot mode (then cleared) or the running mode, to the action.
+  void OnPickPoint(const CVector& pt, UINT nFlags) override;
+  void OnPickEntity(CVxEntityObj* pEtt, UINT nFlags) override;
+  // Shows the snap marker where a pick would snap, then gives the point to the action.
+  void OnMouseMovePoint(const CVector& pt) override;
+  // Return ends the action; other keys go to it.
+  void OnKey(UINT nVk) override;
+  // Esc cancels the running action.
+  void OnCancel() override;
+
+  // A text for the running action: it takes it, or a typed point becomes a pick. FALSE when no
+  // action runs or nothing took the text.
+  BOOL OnCommandText(const CString& strText);
+
+  // The snap of pt under the mode (the nearest end point, middle or node of the shown entities'
+  // lines and points within the tolerance); FALSE and pt unchanged when nothing is near.
+  BOOL SnapPoint(const CVector& pt, DWORD dwMode, CVector& snapped, UINT& nKind) const;
+  // Model distance (m) within which a snap takes a point; the views set it from their scale.
+  double m_dSnapTolerance = 0.5;
+  // Called with the snapped point and its bit, or with kind 0 when no marker is to be shown.
+  std::function<void(const CVector& pt, UINT nKind)> onSnapMarker;
+
+private:
+  // Ends the running action when it marked itself done.
+  void EndIfFinished();
+  CVector Snapped(const CVector& pt, DWORD dwMode, UINT& nKind) const;
+
+  CCmdManage& m_manage;
+  CVector m_vLastPick;
+  BOOL m_bHaveLastPick = FALSE;
+};

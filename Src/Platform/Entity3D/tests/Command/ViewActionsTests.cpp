@@ -1,0 +1,317 @@
+// The 3-D view's general actions on a real command manager, driven through the interactive path:
+// copy and move with their undo and redo, drawing on the current layers, distance, purge, the layer
+// actions, the modify step, snaps, typed points, the command entities' stream and the stand-ins.
+#include "Command/Actions/CmdActHelpers.h"
+#include "Command/Actions/ViewActions.h"
+#include "Command/CmdEttLine.h"
+#include "Command/CmdEttPolyline.h"
+#include "Command/CmdEttText.h"
+#include "Command/CmdInputRouter.h"
+#include "Command/CmdManage.h"
+#include "Command/OrbentStd.h"
+
+#include "ArchiveBytes.h"
+#include "KsarMessages.h"
+#include "MessageBus.h"
+#include "VxEttFace.h"
+#include "VxManage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using ksar::test::LoadBytes;
+using ksar::test::StoreBytes;
+
+namespace
+{
+
+CVectorArray Points(std::initializer_list<CVector> pts)
+{
+  CVectorArray arr;
+  for (const CVector& p : pts)
+    arr.Add(p);
+  return arr;
+}
+
+void ExpectNear(const CVector& a, const CVector& b)
+{
+  EXPECT_NEAR(a.x, b.x, 1e-12);
+  EXPECT_NEAR(a.y, b.y, 1e-12);
+  EXPECT_NEAR(a.z, b.z, 1e-12);
+}
+
+class ViewActions : public ::testing::Test
+{
+protected:
+  ViewActions()
+      : m_router(*m_orbent.GetCmdManage()),
+        m_main(
+            [this](const CBusMessage& m)
+            {
+              static const UINT nLog = RegisterWindowMessage(kRegMsgStatsToolTip);
+              if (m.message == nLog && m.Payload<CString>())
+                m_log.push_back(*m.Payload<CString>());
+              return LRESULT{0};
+            })
+  {
+    RegisterView3DActions();
+    m_orbent.CreateFixedLt();
+    Manage().SetLtCurrentLine(m_orbent.GetLtLineItem());
+    Manage().SetLtCurrentFace(m_orbent.GetLtFaceItem());
+    m_pLine = m_orbent.MakePolyLine(Points({{0, 0, 1}, {10, 0, 1}}), nullptr, "L", 0);
+    m_hPrevious = GetMainWindow();
+    SetMainWindow(m_main);
+  }
+  ~ViewActions() override { SetMainWindow(m_hPrevious); }
+
+  CCmdManage& Manage() { return *m_orbent.GetCmdManage(); }
+  void Start(LONG nId, const char* pszName) { Manage().StartAction(nId, pszName, 0); }
+  void Pick(const CVector& p) { m_router.OnPickPoint(p, 0); }
+
+  COrbentStd m_orbent;
+  CCmdInputRouter m_router;
+  CBusTarget m_main;
+  HWND m_hPrevious = nullptr;
+  std::vector<CString> m_log;
+  CCmdEttPolyline* m_pLine = nullptr;
+};
+
+TEST_F(ViewActions, CopyAndMoveLeaveOneStepEachThatUndoAndRedoRestoreExactly)
+{
+  const CString strKey = m_pLine->GetKey();
+  m_pLine->SetSelection(TRUE);
+  Start(kViewActionCopy, "Copy");
+  ASSERT_TRUE(m_router.OnCommandText("1.5, -2, 0.25"));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Manage().GetHistory().GetUndoCount(), 1u);
+  ASSERT_EQ(Manage().GetHistory().GetUndoStep()->GetAddedKeys().GetSize(), 1);
+  const CString strCopy = Manage().GetHistory().GetUndoStep()->GetAddedKeys()[0];
+  auto* pCopy = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(strCopy));
+  ASSERT_NE(pCopy, nullptr);
+  EXPECT_EQ(pCopy->GetParentItem(), m_orbent.GetLtLineItem());
+  ExpectNear(pCopy->GetVectorArray()[1], CVector(11.5, -2, 1.25));
+
+  // Move by two picks; the first click's point comes before its entity and is no base point.
+  m_pLine->SetSelection(FALSE);
+  Start(kViewActionMove, "Move");
+  Pick(CVector(5, 0, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  Pick(CVector(1, 1, 1));
+  Pick(CVector(4, 5, 1));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 2u);
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(3, 4, 1));
+
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(strKey));
+  ASSERT_NE(pLine, nullptr);
+  ExpectNear(pLine->GetVectorArray()[0], CVector(0, 0, 1));
+  ExpectNear(pLine->GetVectorArray()[1], CVector(10, 0, 1));
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(Manage().GetEtt(strCopy), nullptr);
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_NE(Manage().GetEtt(strCopy), nullptr);
+  ExpectNear(pLine->GetVectorArray()[1], CVector(13, 4, 1));
+}
+
+TEST_F(ViewActions, APolylineOfFourPicksLiesOnTheCurrentLineLayerAndEscKeepsWhatWasMade)
+{
+  Manage().SetLtCurrentLine(m_orbent.GetFixedLt(OrbentFixedLt::Obstacle));
+  Start(kViewActionPolyline, "PLine");
+  EXPECT_TRUE(m_router.IsTakingInput());
+  for (const CVector& p : {CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0), CVector(0, 1, 2)})
+    Pick(p);
+  m_router.OnKey(0x0D);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  CVxLtEntityItem* pLayer = m_orbent.GetFixedLt(OrbentFixedLt::Obstacle);
+  ASSERT_EQ(pLayer->GetChildCount(), 1);
+  auto* pMade = dynamic_cast<CCmdEttPolyline*>(pLayer->GetChildItem());
+  ASSERT_NE(pMade, nullptr);
+  EXPECT_EQ(pMade->GetVectorArray().GetSize(), 4);
+
+  // Lines chain from pick to pick; Esc ends and keeps the two lines in one step.
+  Start(kViewActionLine, "Line");
+  for (const CVector& p : {CVector(0, 0, 0), CVector(2, 0, 0), CVector(2, 2, 0)})
+    Pick(p);
+  m_router.OnCancel();
+  EXPECT_EQ(pLayer->GetChildCount(), 3);
+  EXPECT_EQ(pLayer->GetChildItem()->GetNextSiblingItem()->GetEntity()->GetEttKind(),
+            static_cast<VxEttKind>(111));
+  EXPECT_EQ(Manage().GetHistory().GetUndoStep()->GetAddedKeys().GetSize(), 2);
+
+  // A triangle goes to the current face layer; three points on a line make nothing.
+  Start(kViewActionTriangle, "Trangle");
+  for (const CVector& p : {CVector(0, 0, 0), CVector(1, 0, 0), CVector(2, 0, 0)})
+    Pick(p);
+  EXPECT_EQ(m_orbent.GetLtFaceItem()->GetChildCount(), 0);
+  for (const CVector& p : {CVector(0, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0)})
+    Pick(p);
+  EXPECT_EQ(m_orbent.GetLtFaceItem()->GetChildCount(), 1);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+}
+
+TEST_F(ViewActions, DistanceWritesTheDistanceAndItsComponents)
+{
+  Start(kViewActionDist, "Dist");
+  ASSERT_TRUE(m_router.OnCommandText("1,2,3"));
+  ASSERT_TRUE(m_router.OnCommandText("@3,4,0"));
+  ASSERT_FALSE(m_log.empty());
+  EXPECT_EQ(m_log.back(), "거리 = 5.000 (dx 3.000, dy 4.000, dz 0.000)");
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u) << "a measurement changes nothing";
+}
+
+TEST_F(ViewActions, PurgeDeletesEmptyLayersButKeepsTheFixedOnesAndUndoBringsThemBack)
+{
+  CVxLtEntityItem* pRoot = Manage().GetRootItem();
+  CVxLtEntityItem* pEmpty = pRoot->TakeLtEtt(new CVxLtEntityItem("빈 레이어"));
+  pEmpty->TakeLtEtt(new CVxLtEntityItem("하위"));
+  CVxLtEntityItem* pKept = pRoot->TakeLtEtt(new CVxLtEntityItem("사용 레이어"));
+  pKept->TakeLtEtt(new CVxLtEntityItem("빈 하위"));
+  pKept->TakeLtEtt(new CCmdEttLine(CVector(0, 0, 0), CVector(1, 0, 0)));
+  const CString strEmpty = pEmpty->GetKey();
+  const INT_PTR nFixedBefore = pRoot->GetChildCount() - 2;
+  Start(kViewActionPurge, "Purge");
+  EXPECT_EQ(Manage().GetItem(strEmpty), nullptr);
+  EXPECT_EQ(pKept->GetChildCount(), 1) << "the empty child of a used layer goes too";
+  EXPECT_EQ(pRoot->GetChildCount(), nFixedBefore + 1);
+  for (int i = 0; i < kOrbentFixedLtCount; ++i)
+    EXPECT_NE(m_orbent.GetFixedLt(static_cast<OrbentFixedLt>(i)), nullptr) << i;
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  ASSERT_NE(Manage().GetItem(strEmpty), nullptr);
+  EXPECT_EQ(Manage().GetItem(strEmpty)->GetChildCount(), 1);
+  EXPECT_EQ(pKept->GetChildCount(), 2);
+}
+
+TEST_F(ViewActions, LayerActionsTurnLayersOffAsOneUndoableStep)
+{
+  CVxLtEntityItem* pFace = m_orbent.GetLtFaceItem();
+  auto* pTri = static_cast<CVxEttFace*>(pFace->TakeLtEtt(new CVxEttFace()));
+  pTri->SetTriangle(CVector(0, 0, 0), CVector(1, 0, 0), CVector(0, 1, 0));
+  // 10072: only the picked entity's layer stays shown.
+  Start(kViewActionOnlyLayer, "JJ");
+  m_router.OnPickEntity(pTri, 0);
+  EXPECT_TRUE(pFace->GetLtState(VX_LT_STATE_SHOWN));
+  EXPECT_FALSE(m_orbent.GetLtLineItem()->GetLtState(VX_LT_STATE_SHOWN));
+  EXPECT_FALSE(m_orbent.GetFixedLt(OrbentFixedLt::Existing)->GetLtState(VX_LT_STATE_SHOWN));
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(m_orbent.GetLtLineItem()->GetLtState(VX_LT_STATE_SHOWN));
+  EXPECT_TRUE(m_orbent.GetFixedLt(OrbentFixedLt::Existing)->GetLtState(VX_LT_STATE_SHOWN));
+  // 10097: the layers of the selection.
+  pTri->SetSelection(TRUE);
+  m_pLine->SetSelection(TRUE);
+  Start(kViewActionSelectedLayerOff, "SelectedLayerOff");
+  EXPECT_FALSE(pFace->GetLtState(VX_LT_STATE_SHOWN));
+  EXPECT_FALSE(m_orbent.GetLtLineItem()->GetLtState(VX_LT_STATE_SHOWN));
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 1u);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(pFace->GetLtState(VX_LT_STATE_SHOWN));
+}
+
+TEST_F(ViewActions, ModifyKeepsTheOperandsSoUndoRestoresTheirLooks)
+{
+  m_pLine->SetDrawColor(1.0, 0.0, 0.0);
+  Manage().AddObjForNextAction(m_pLine);
+  Start(kViewActionModify, "Modify Color");
+  m_pLine->SetDrawColor(m_pLine->GetThemeColor());
+  ASSERT_EQ(Manage().GetHistory().GetUndoCount(), 1u);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  ExpectNear(m_pLine->GetDrawColor(), CVector(1, 0, 0));
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  ExpectNear(m_pLine->GetDrawColor(), m_pLine->GetThemeColor());
+
+  // "EL. 삭제" drops the elevation of plain lines and nodes.
+  auto* pEdge = static_cast<CCmdEttLine*>(
+      m_orbent.GetLtLineItem()->TakeLtEtt(new CCmdEttLine(CVector(0, 0, 4), CVector(1, 1, -3))));
+  pEdge->SetSelection(TRUE);
+  m_pLine->SetSelection(TRUE);
+  Start(kViewActionZzero, "Zzero");
+  EXPECT_EQ(pEdge->GetPointEnd().z, 0.0);
+  EXPECT_EQ(m_pLine->GetVectorArray()[1].z, 0.0);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(pEdge->GetPointStt().z, 4.0);
+  EXPECT_EQ(m_pLine->GetVectorArray()[0].z, 1.0);
+}
+
+TEST_F(ViewActions, PicksSnapToTheNearestEndOrMiddleAndTheOneShotModeLastsOnePick)
+{
+  Manage().m_dwSnapMode = kCmdSnapEnd;
+  Manage().m_dwSnapOnce = kCmdSnapMiddle;
+  Start(kViewActionDist, "Dist");
+  Pick(CVector(5.2, 0.1, 1));  // the middle of the line
+  Pick(CVector(9.8, -0.2, 1)); // its end, by the running mode
+  EXPECT_EQ(m_log.back(), "거리 = 5.000 (dx 5.000, dy 0.000, dz 0.000)");
+  EXPECT_EQ(Manage().m_dwSnapOnce, 0u);
+  CVector snapped;
+  UINT nKind = 0;
+  EXPECT_FALSE(m_router.SnapPoint(CVector(5, 3, 1), kCmdSnapEnd | kCmdSnapMiddle, snapped, nKind))
+      << "nothing within the tolerance";
+}
+
+TEST(TypedPoint, ReadsAbsoluteAndRelativeCoordinatesAndRefusesTheRest)
+{
+  const CVector base(1, 1, 1);
+  struct Case
+  {
+    const char* text;
+    bool ok;
+    CVector pt;
+  };
+  for (const Case& c : {Case{"1,2,3", true, {1, 2, 3}}, Case{" 1.5 , -2 ", true, {1.5, -2, 0}},
+                        Case{"@1,0,2", true, {2, 1, 3}}, Case{"1", false, {}}, Case{"1,2,3,4", false, {}},
+                        Case{"1,x", false, {}}, Case{"1,nan", false, {}}, Case{"", false, {}}})
+  {
+    CVector pt;
+    EXPECT_EQ(ParseTypedPoint(c.text, &base, pt), c.ok ? TRUE : FALSE) << c.text;
+    if (c.ok)
+      ExpectNear(pt, c.pt);
+  }
+  CVector pt;
+  EXPECT_FALSE(ParseTypedPoint("@1,2", nullptr, pt)) << "relative without a last point";
+}
+
+TEST_F(ViewActions, MemberEditingCommandsSayTheyAreNotSupportedYetAndEnd)
+{
+  Start(10024, "Trim");
+  Start(10006, "");
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(m_log.size(), 2u);
+  EXPECT_EQ(m_log[0], "Trim: 아직 지원하지 않는 명령입니다.");
+  EXPECT_EQ(m_log[1], ": 아직 지원하지 않는 명령입니다.");
+}
+
+TEST_F(ViewActions, TextsAndNodesAreMadeByPicksAndStoredWithTheManager)
+{
+  Start(kViewActionText, "Text");
+  Pick(CVector(2, 3, 4));
+  ASSERT_TRUE(m_router.OnCommandText("굴착 A"));
+  Start(kViewActionNode, "Node");
+  Pick(CVector(7, 8, 9));
+  CVxLtEntityItem* pLayer = m_orbent.GetLtLineItem();
+  ASSERT_EQ(pLayer->GetChildCount(), 3);
+  auto* pText = dynamic_cast<CCmdEttText*>(pLayer->GetChildItem()->GetNextSiblingItem());
+  ASSERT_NE(pText, nullptr);
+  EXPECT_EQ(pText->GetEttKind(), static_cast<VxEttKind>(204));
+  pText->SetHeight(2.5);
+  pText->SetHeight(-1.0);
+  EXPECT_EQ(pText->GetHeight(), 2.5) << "a height that is not positive is refused";
+
+  // Both kinds of the command generator come back from the manager's stream as they were.
+  pLayer->TakeLtEtt(new CCmdEttLine(CVector(1, 2, 3), CVector(4, 5, 6)));
+  const auto bytes = StoreBytes([&](CArchive& ar) { Manage().Serialize(ar, 0); });
+  CVxManage loaded;
+  LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 0); });
+  auto* pText2 = dynamic_cast<CCmdEttText*>(loaded.GetEtt(pText->GetKey()));
+  ASSERT_NE(pText2, nullptr);
+  EXPECT_EQ(pText2->GetText(), "굴착 A");
+  EXPECT_EQ(pText2->GetHeight(), 2.5);
+  ExpectNear(pText2->GetPosition(), CVector(2, 3, 4));
+  auto* pLine2 = dynamic_cast<CCmdEttLine*>(loaded.GetEtt(
+      pLayer->GetChildItem()->GetNextSiblingItem()->GetNextSiblingItem()->GetNextSiblingItem()->GetKey()));
+  ASSERT_NE(pLine2, nullptr);
+  ExpectNear(pLine2->GetPointEnd(), CVector(4, 5, 6));
+}
+
+} // namespace
