@@ -81,9 +81,10 @@ BOOL CDlgGroundConstRef::OnInitDialog()
   for (const CGroundConstSource& source : kGroundConstSources)
     m_cbSource.AddString(source.pszName);
   m_cbSource.SetCurSel(m_nSource);
-  m_picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(kPictureRect), this);
+  m_picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(kPictureRect), this, 0);
   m_nPicture = 0;
   FillTabs();
+  LayOut();
   // Opening shows the first picture of the first source, whichever source the combo holds.
   LoadPicture(GroundConstPictureFile(0, 0));
   return TRUE;
@@ -132,6 +133,41 @@ void CDlgGroundConstRef::FillTabs()
     m_ctlTabs.InsertItem(i, strCaption);
   }
   m_ctlTabs.SetCurSel(m_nPicture);
+}
+
+void CDlgGroundConstRef::LayOut()
+{
+  constexpr int kInset = 2; // pixels between the strip's frame and the picture
+  constexpr int kGap = 10;
+  constexpr int kComboHeight = 24; // the closed combo's height on screen
+  const CRect rcPicture(kPictureRect);
+  CRect rcStrip(rcPicture.left - kInset, 0, rcPicture.right + kInset, rcPicture.bottom + kInset);
+  m_ctlTabs.MoveWindow(&rcStrip, FALSE);
+  CRect rcDisplay(0, 0, rcStrip.Width(), rcStrip.Height());
+  m_ctlTabs.AdjustRect(FALSE, &rcDisplay);
+  const int nTop = std::max(static_cast<int>(rcPicture.top), static_cast<int>(rcStrip.top + rcDisplay.top + kInset));
+  rcStrip.bottom = nTop + rcPicture.Height() + kInset;
+  m_ctlTabs.MoveWindow(&rcStrip, FALSE);
+  m_picture.MoveWindow(rcPicture.left, nTop, rcPicture.Width(), rcPicture.Height(), FALSE);
+  // The source column beside the strip, each control at its own size; OK level with the strip's foot.
+  const int nLeft = rcStrip.right + kGap;
+  int nRight = rcStrip.right;
+  int nTopSide = rcPicture.top;
+  for (const int nID : {static_cast<int>(IDC_STATIC), static_cast<int>(IDC_GROUND_REF_SOURCE), IDOK})
+    if (CWnd* pWnd = GetDlgItem(nID))
+    {
+      CRect rc;
+      pWnd->GetWindowRect(&rc);
+      const int nY = nID == IDOK ? rcStrip.bottom - rc.Height() : nTopSide;
+      pWnd->MoveWindow(nLeft, nY, rc.Width(), rc.Height(), FALSE);
+      nTopSide += (nID == static_cast<int>(IDC_GROUND_REF_SOURCE) ? kComboHeight : rc.Height()) + kGap / 2;
+      nRight = std::max(nRight, nLeft + rc.Width());
+    }
+  CRect rcWindow, rcClient;
+  GetWindowRect(&rcWindow);
+  GetClientRect(&rcClient);
+  MoveWindow(rcWindow.left, rcWindow.top, nRight + kGap + rcWindow.Width() - rcClient.Width(),
+             rcStrip.bottom + kGap + rcWindow.Height() - rcClient.Height(), FALSE);
 }
 
 void CDlgGroundConstRef::LoadPicture(const CString& strFile)

@@ -20,7 +20,8 @@ class CDlgGroundConstRef : public CDialog
 public:
   static constexpr UINT IDD = 13049;
   static constexpr const char* kReadError = "참고문헌 이미지 읽기 에러!";
-  // Where the picture is drawn, in the popup's client pixels.
+  // The picture's place in the popup's client pixels. The front end's tab row can be higher than
+  // its top: the popup then lays the picture out below the row, at the same size.
   static constexpr RECT kPictureRect = {15, 20, 500, 725};
 
   CDlgGroundConstRef();
@@ -44,6 +45,9 @@ private:
   LRESULT OnSelchangeTab(WPARAM wParam, LPARAM lParam);
   // The tabs "1".."n" of the current source anew, the current picture selected.
   void FillTabs();
+  // The tab strip around the picture, below its tab row; the source column to its right; the
+  // popup's size from both. In pixels, whatever the front end's dialog units.
+  void LayOut();
   // Reads the current picture; the message when it cannot be read.
   void LoadPicture(const CString& strFile);
 
