@@ -145,7 +145,8 @@ void CDlgGroundConstRef::LayOut()
   m_ctlTabs.MoveWindow(&rcStrip, FALSE);
   CRect rcDisplay(0, 0, rcStrip.Width(), rcStrip.Height());
   m_ctlTabs.AdjustRect(FALSE, &rcDisplay);
-  const int nTop = std::max(static_cast<int>(rcPicture.top), static_cast<int>(rcStrip.top + rcDisplay.top + kInset));
+  const int nTop =
+      std::max(static_cast<int>(rcPicture.top), static_cast<int>(rcStrip.top + rcDisplay.top + kInset));
   rcStrip.bottom = nTop + rcPicture.Height() + kInset;
   m_ctlTabs.MoveWindow(&rcStrip, FALSE);
   m_picture.MoveWindow(rcPicture.left, nTop, rcPicture.Width(), rcPicture.Height(), FALSE);
