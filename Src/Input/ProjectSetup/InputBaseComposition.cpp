@@ -1,6 +1,7 @@
 // The site list page: its template, the list of sites and the add, delete, move and rename of sites.
 #include "ProjectSetup/InputBaseComposition.h"
 #include "ProjectSetup/DlgBoringPattern.h"
+#include "ProjectSetup/DlgGroundConstRef.h"
 
 #include "ProjectSetup/SiteCopy.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -41,6 +42,7 @@ constexpr int kNameWidth = 250;
 constexpr int kDescriptionWidth = 450;
 constexpr int kWizardNameWidth = 100;
 constexpr int kWizardDescriptionWidth = 190;
+constexpr int kRefButtonWidth = 90;
 constexpr COLORREF kEditableColour = RGB(225, 250, 250);
 constexpr UINT kMsgSiteListChanged = 42318; // to the main window; wParam 7: a site was deleted
 constexpr WPARAM kSiteDeleted = 7;
@@ -61,7 +63,11 @@ void RegisterTemplate()
   const int nGridBottom = nBottom - kTemplateButtonHeight - kTemplateGap;
   layout.Place(TemplateItem(IDC_COMPOSITION_WIZARD, DialogItemKind::AutoCheckBox,
                             "간편 입력 위자드 ( 일면 가시설 / 양면 가시설 / 교각 가시설 )"),
-               CRect(kTemplateMargin, kTemplateMargin, nRight, kTemplateMargin + kTemplateRowHeight));
+               CRect(kTemplateMargin, kTemplateMargin, nRight - kRefButtonWidth - kTemplateGap,
+                     kTemplateMargin + kTemplateRowHeight));
+  layout.Place(
+      TemplateItem(IDC_COMPOSITION_GROUND_REF, DialogItemKind::PushButton, "지반정수 참고문헌 보기"),
+      CRect(nRight - kRefButtonWidth, kTemplateMargin, nRight, kTemplateMargin + kTemplateRowHeight));
   // The list to the left; with the wizard on, the type grid and the level grid to its right.
   layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
                CRect(kTemplateMargin, nGridTop, kWizardLeft - 1, nGridBottom));
@@ -104,6 +110,7 @@ const CMessageMap* CInputBaseComposition::GetThisMessageMap()
           .OnBnClicked(IDC_COMPOSITION_UP, &CInputBaseComposition::OnButtonUp)
           .OnBnClicked(IDC_COMPOSITION_DOWN, &CInputBaseComposition::OnButtonDown)
           .OnBnClicked(IDC_COMPOSITION_WIZARD, &CInputBaseComposition::OnCheckWizard)
+          .OnBnClicked(IDC_COMPOSITION_GROUND_REF, &CInputBaseComposition::OnButtonGroundConstRef)
           .OnSize(&CInputBaseComposition::OnSize)
           .OnNotify(GVN_ROWCHANGED, IDC_INPUT_GRID, &CInputBaseComposition::OnGridRowChanged)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID2, &CInputBaseComposition::OnTypeGridChanged)
@@ -159,6 +166,7 @@ void CInputBaseComposition::OnPreInitDialog()
   SetResize(IDC_INPUT_GRID2, SZ_TOP_LEFT, SZ_TOP_RIGHT);
   SetResize(IDC_INPUT_GRID3, SZ_TOP_LEFT, SZ_TOP_RIGHT);
   SetResize(IDC_COMPOSITION_LAYERS, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
+  SetResize(IDC_COMPOSITION_GROUND_REF, SZ_TOP_RIGHT, SZ_TOP_RIGHT);
   for (UINT nID : {IDC_COMPOSITION_UP, IDC_COMPOSITION_DOWN, IDC_COMPOSITION_ADD, IDC_COMPOSITION_COPY,
                    IDC_COMPOSITION_DELETE, IDC_COMPOSITION_ERASE})
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDlgBoringPattern;
+class CDlgGroundConstRef;
 class CKsarEasyBaseTempConst;
 
 class CVxLtEntityItem;
@@ -25,6 +26,7 @@ inline constexpr UINT IDC_COMPOSITION_DELETE = 14236;
 inline constexpr UINT IDC_COMPOSITION_ERASE = 14237;
 inline constexpr UINT IDC_COMPOSITION_WIZARD = 14696;
 inline constexpr UINT IDC_COMPOSITION_LAYERS = 14698;
+inline constexpr UINT IDC_COMPOSITION_GROUND_REF = 14394;
 
 class CInputBaseComposition : public CKsarInputBaseDlg
 {
@@ -73,6 +75,8 @@ public:
   // every level, the supports placed on the levels this run made.
   void GenerateEasyInput();
   BOOL IsWizard() const { return m_nWizard != 0; }
+  // The ground-constant reference popup once opened, else null.
+  const CDlgGroundConstRef* GetGroundConstRef() const { return m_pRefPopup.get(); }
 
   CGridCtrlMng m_Grid;
   CGridCtrlMng m_GridType;
@@ -108,6 +112,8 @@ private:
 
   // ---- the quick-input wizard (ProjectSetup/InputBaseCompositionWizard.cpp) ----
   void OnCheckWizard();
+  // The ground-constant reference popup, created on the first click and kept.
+  void OnButtonGroundConstRef();
   // The base resize, then the list's width rule of the wizard switch.
   void OnSize(UINT nType, int cx, int cy);
   // The two wizard grids shown with the wizard on; the list as wide as the rule of the switch.
@@ -149,4 +155,5 @@ private:
   std::vector<double> m_arrLayerDepth, m_arrGammaT, m_arrGammaSub, m_arrCohesion, m_arrPhi, m_arrKs;
   std::vector<CString> m_arrSoilName;
   std::unique_ptr<CDlgBoringPattern> m_pPatternPopup;
+  std::unique_ptr<CDlgGroundConstRef> m_pRefPopup;
 };

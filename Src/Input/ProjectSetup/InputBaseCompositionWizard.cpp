@@ -4,6 +4,7 @@
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/DlgBoringPattern.h"
+#include "ProjectSetup/DlgGroundConstRef.h"
 
 #include "BoringData.h"
 #include "BoringSoilValues.h"
@@ -117,6 +118,11 @@ void CInputBaseComposition::OnCheckWizard()
   DrawInputSkedraView(TRUE);
 }
 
+void CInputBaseComposition::OnButtonGroundConstRef()
+{
+  CDlgGroundConstRef::ShowPopup(m_pRefPopup);
+}
+
 void CInputBaseComposition::OnSize(UINT nType, int cx, int cy)
 {
   CKsarInputBaseDlg::OnSize(nType, cx, cy);
@@ -128,7 +134,7 @@ void CInputBaseComposition::ShowWizard()
 {
   CWnd* pList = GetDlgItem(IDC_INPUT_GRID);
   CWnd* pType = GetDlgItem(IDC_INPUT_GRID2);
-  for (UINT nID : {IDC_INPUT_GRID2, IDC_INPUT_GRID3, IDC_COMPOSITION_LAYERS})
+  for (UINT nID : {IDC_INPUT_GRID2, IDC_INPUT_GRID3, IDC_COMPOSITION_LAYERS, IDC_COMPOSITION_GROUND_REF})
     if (CWnd* pWnd = GetDlgItem(static_cast<int>(nID)))
       pWnd->ShowWindow(IsWizard() ? SW_SHOW : SW_HIDE);
   if (!pList || !pType)

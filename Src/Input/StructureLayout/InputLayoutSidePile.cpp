@@ -1,4 +1,4 @@
-// The side-pile page: its template, the per-wall and per-pile tables with their saves, the pile
+// The side-pile page: its template, the per-wall, per-pile and corner-pile tables with their saves, the pile
 // edits, the rebuild of the side-pile entities and the side-pile bracing command.
 #include "StructureLayout/InputLayoutSidePile.h"
 
@@ -7,6 +7,7 @@
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Command/CmdManage.h"
+#include "Commands/RetWallLayout.h"
 #include "Commands/WallEntities.h"
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
@@ -40,6 +41,7 @@ constexpr const char* kPileHeaders[] = {"구분", "위치(mm)", "간격(mm)", "�
 // Rows of the pile table, from the top.
 constexpr int kRowName = 0, kRowDist = 1, kRowSpace = 2, kRowProtrusion = 3, kRowEmbed = 4, kRowUse = 5, kRowSection = 6;
 constexpr int kPileRows = 7;
+constexpr const char* kCornerTypes[] = {"A type", "B type"};
 // clang-format on
 
 void RegisterTemplate()
@@ -59,14 +61,18 @@ void RegisterTemplate()
     DialogItemKind kind;
     const char* pszCaption;
     int cx;
-  } row[] = {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 80},
-             {0, DialogItemKind::StaticLeft, "흙막이벽", 35},
-             {IDC_SIDEPILE_WALL, DialogItemKind::ComboBox, "", 70},
-             {IDC_SIDEPILE_MODE, DialogItemKind::ComboBox, "", 110}};
+  } row[] = {{IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", 65},
+             {0, DialogItemKind::StaticLeft, "흙막이벽", 30},
+             {IDC_SIDEPILE_WALL, DialogItemKind::ComboBox, "", 60},
+             {IDC_SIDEPILE_KIND_PILES, DialogItemKind::AutoRadioButton, "", 10},
+             {IDC_SIDEPILE_MODE, DialogItemKind::ComboBox, "", 100},
+             {IDC_SIDEPILE_KIND_CORNERS, DialogItemKind::AutoRadioButton, "코너파일 설정", 58}};
   int nLeft = kTemplateMargin;
   for (const auto& item : row)
   {
-    const DWORD dwStyle = item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
+    DWORD dwStyle = item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
+    if (item.nID == IDC_SIDEPILE_KIND_PILES)
+      dwStyle = WS_GROUP;
     layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
                  CRect(nLeft, nTop, nLeft + item.cx, nTop + kTemplateButtonHeight));
     nLeft += item.cx + kTemplateGap;
@@ -97,6 +103,8 @@ const CMessageMap* CInputLayoutSidePile::GetThisMessageMap()
       CMessageMapBuilder<CInputLayoutSidePile>(CKsarInputBaseDlg::GetThisMessageMap())
           .OnCbnSelChange(IDC_SIDEPILE_WALL, &CInputLayoutSidePile::OnSelchangeWall)
           .OnCbnSelChange(IDC_SIDEPILE_MODE, &CInputLayoutSidePile::OnSelchangeMode)
+          .OnBnClicked(IDC_SIDEPILE_KIND_PILES, &CInputLayoutSidePile::OnClickEditKind)
+          .OnBnClicked(IDC_SIDEPILE_KIND_CORNERS, &CInputLayoutSidePile::OnClickEditKind)
           .Build();
   return &map;
 }
@@ -152,7 +160,10 @@ void CInputLayoutSidePile::SetGridData()
   m_cbWall.SetCurSel(m_nWallIndex);
   m_wallRows.clear();
   m_pileRows.clear();
-  if (m_nInputMode == kPerPile)
+  m_cornerRows.clear();
+  if (m_nEditKind == kEditCornerPiles)
+    SetGridCorners();
+  else if (m_nInputMode == kPerPile)
     SetGridPiles();
   else
     SetGridWalls();
@@ -197,6 +208,42 @@ void CInputLayoutSidePile::SetGridWalls()
   }
   m_Grid.SetMergeRow(0, 1, 0);
   m_Grid.SetMergeCol(0, 1, 5);
+}
+
+void CInputLayoutSidePile::SetGridCorners()
+{
+  const CKsarObj* pSite = GetCurrentSite();
+  for (INT_PTR i = 0; pSite && i < m_arrKeyWall.GetSize(); ++i)
+  {
+    const CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]);
+    m_cornerRows.push_back({m_arrKeyWall[i], pWall->GetCornerPileType(), pWall->GetCornerPileAngle(),
+                            pWall->GetTopExtension(), pWall->GetBottomExtension()});
+  }
+  const int nRows = static_cast<int>(m_cornerRows.size());
+  m_Grid.SetGridDefault(nRows + 2, 5, 2, 1, 1, 0);
+  const char* headers[] = {"흙막이벽명", "코너파일 종류", "설치각도", "돌출높이(mm)", "근입깊이(mm)"};
+  for (int c = 0; c < 5; ++c)
+  {
+    m_Grid.AddCell(0, c, c == 0 ? "흙막이벽명" : "측면파일");
+    m_Grid.AddCell(1, c, headers[c]);
+    m_Grid.SetColumnWidth(c, kColumnWidth);
+  }
+  for (int r = 0; r < nRows + 2; ++r)
+    m_Grid.SetRowHeight(r, kRowHeight);
+  CStringArray types;
+  for (const char* psz : kCornerTypes)
+    types.Add(psz);
+  for (int r = 0; r < nRows; ++r)
+  {
+    CCornerRow& row = m_cornerRows[r];
+    m_Grid.AddCell(r + 2, 0, pSite->GetRetainingWall(row.strKey)->GetWallName());
+    m_Grid.AddCell(r + 2, 1, &row.strType, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_COMBO, &types);
+    m_Grid.AddCell(r + 2, 2, &row.dAngle);
+    m_Grid.AddCell(r + 2, 3, &row.dProtrusion);
+    m_Grid.AddCell(r + 2, 4, &row.dEmbed);
+  }
+  m_Grid.SetMergeRow(0, 1, 0);
+  m_Grid.SetMergeCol(0, 1, 4);
 }
 
 void CInputLayoutSidePile::SetGridPiles()
@@ -252,6 +299,9 @@ void CInputLayoutSidePile::SetGridPiles()
 
 void CInputLayoutSidePile::SetDataInit()
 {
+  CheckRadioButton(static_cast<int>(IDC_SIDEPILE_KIND_PILES), static_cast<int>(IDC_SIDEPILE_KIND_CORNERS),
+                   static_cast<int>(m_nEditKind == kEditCornerPiles ? IDC_SIDEPILE_KIND_CORNERS
+                                                                    : IDC_SIDEPILE_KIND_PILES));
   SetGridData();
   UpdateData(FALSE);
   m_Grid.UpdateData(FALSE);
@@ -290,6 +340,14 @@ void CInputLayoutSidePile::SetDataSave()
     if (bPileValuesChanged)
       InitPiles(*pWall);
   }
+  for (const CCornerRow& row : m_cornerRows)
+    if (CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(row.strKey) : nullptr)
+    {
+      pWall->SetCornerPileType(row.strType);
+      pWall->SetCornerPileAngle(row.dAngle);
+      pWall->SetTopExtension(row.dProtrusion);
+      pWall->SetBottomExtension(row.dEmbed);
+    }
   if (CKsarRetainingWall* pWall = m_nInputMode == kPerPile ? GetCurrentWall() : nullptr)
     for (const CPileRow& row : m_pileRows)
       if (CKsarSidePile* pPile = pWall->GetSidePile(row.strKey))
@@ -317,7 +375,9 @@ void CInputLayoutSidePile::SetDataDefault()
       return;
     pSite->SetDefaultedState(static_cast<LONG>(IDD), 1);
   }
-  if (m_nInputMode == kPerPile)
+  if (m_nEditKind == kEditCornerPiles)
+    SetDataDefaultCorners(*pSite);
+  else if (m_nInputMode == kPerPile)
   {
     if (CKsarRetainingWall* pWall = GetCurrentWall())
       InitPiles(*pWall);
@@ -330,6 +390,35 @@ void CInputLayoutSidePile::SetDataDefault()
         InitPiles(*pWall);
       }
   SetDataInit();
+}
+
+void CInputLayoutSidePile::SetDataDefaultCorners(CKsarObj& site)
+{
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (!pManage)
+    return;
+  CVxHostProgressBar progress;
+  progress.Start("측면파일...");
+  std::vector<std::unique_ptr<CSmartMemberEntity>> etts;
+  CString strProgress;
+  for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)
+    if (CKsarRetainingWall* pWall = site.GetRetainingWall(m_arrKeyWall[i]))
+    {
+      pWall->SetDataDefaultCornerPile(0);
+      std::vector<std::unique_ptr<CSmartMemberEntity>> made = MakeSidePileEntities(site, *pWall);
+      const LONG nTotal = pWall->GetSidePileSize(0);
+      strProgress.Format("%s - 측면파일 [%d/%d]", static_cast<const char*>(pWall->GetWallName()),
+                         static_cast<int>(made.size()), static_cast<int>(nTotal));
+      progress.SetPos(nTotal > 0 ? static_cast<LONG>(made.size() * 100 / static_cast<std::size_t>(nTotal))
+                                 : 100,
+                      strProgress);
+      for (std::unique_ptr<CSmartMemberEntity>& pEtt : made)
+        etts.push_back(std::move(pEtt));
+    }
+  progress.Stop();
+  CommitNewEntities(*pManage, site, etts, kCreateCornerPiles);
+  if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
+    pRender->InvalidateAllWnd();
 }
 
 // ---- pile edits ------------------------------------------------------------------------------------
@@ -421,14 +510,15 @@ void CInputLayoutSidePile::OnButtonApply()
     return;
   CVxHostProgressBar progress;
   progress.Start("측면파일...");
-  if (m_nInputMode == kPerPile)
+  if (m_nEditKind != kEditCornerPiles && m_nInputMode == kPerPile)
   {
     if (CKsarRetainingWall* pWall = GetCurrentWall())
       RebuildWall(*pWall, progress);
   }
   else
     for (INT_PTR i = 0; i < m_arrKeyWall.GetSize(); ++i)
-      if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]); pWall && pWall->GetApply3D())
+      if (CKsarRetainingWall* pWall = pSite->GetRetainingWall(m_arrKeyWall[i]);
+          pWall && (m_nEditKind == kEditCornerPiles || pWall->GetApply3D()))
         RebuildWall(*pWall, progress);
   progress.Stop();
   if (CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr)
@@ -446,6 +536,13 @@ void CInputLayoutSidePile::OnSelchangeWall()
 void CInputLayoutSidePile::OnSelchangeMode()
 {
   m_nInputMode = m_cbMode.GetCurSel() == kPerPile ? kPerPile : kPerWall;
+  SetDataInit();
+}
+
+void CInputLayoutSidePile::OnClickEditKind()
+{
+  m_nEditKind =
+      IsDlgButtonChecked(static_cast<int>(IDC_SIDEPILE_KIND_CORNERS)) ? kEditCornerPiles : kEditSidePiles;
   SetDataInit();
 }
 

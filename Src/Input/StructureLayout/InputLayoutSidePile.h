@@ -1,6 +1,7 @@
 // CInputLayoutSidePile: the side-pile page (menu id 12012). It edits the side piles of the current
 // site's walls, either per wall (section, spacing, protrusion, embedment, "3D 적용") or pile by
-// pile for the current wall, rebuilds their 3-D entities and starts the side-pile bracing command.
+// pile for the current wall, and their corner piles (type and angle); it rebuilds their 3-D
+// entities and starts the side-pile bracing command.
 #pragma once
 
 #include "KsarInputBaseDlg.h"
@@ -10,11 +11,14 @@
 
 #include <vector>
 
+class CKsarObj;
 class CKsarRetainingWall;
 class CVxProgressBar;
 
 inline constexpr UINT IDC_SIDEPILE_WALL = 14285;
 inline constexpr UINT IDC_SIDEPILE_MODE = 14286;
+inline constexpr UINT IDC_SIDEPILE_KIND_PILES = 14791;
+inline constexpr UINT IDC_SIDEPILE_KIND_CORNERS = 14792;
 
 class CInputLayoutSidePile : public CKsarInputBaseDlg
 {
@@ -29,6 +33,10 @@ public:
   // Input modes of the combo 14286.
   static constexpr int kPerWall = 0;
   static constexpr int kPerPile = 1;
+  // Edit kinds of the radios 14791 / 14792.
+  static constexpr int kEditSidePiles = 0;
+  static constexpr int kEditCornerPiles = 1;
+  static constexpr const char* kCreateCornerPiles = "코너파일 생성";
 
   CInputLayoutSidePile();
 
@@ -39,8 +47,12 @@ public:
   // Grid back to the model. In the per-wall table only the walls whose row changed pass their
   // values on to their piles; the piles of the other walls keep their own values.
   void SetDataSave() override;
+  // Corner piles: each wall's default corner piles, then the entities of its piles that have
+  // none, committed as one 10068 "코너파일 생성" step. Side piles: the wall defaults per wall, or
+  // the current wall's piles.
   void SetDataDefault() override;
-  // Saves, then rebuilds the entities of the ticked walls (per wall) or of the current wall.
+  // Saves, then rebuilds the entities of every wall (corner piles), the ticked walls (per wall)
+  // or the current wall.
   void OnButtonApply() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
   void SetTreeChildItem() override;
@@ -53,8 +65,10 @@ public:
 
   void OnSelchangeWall();
   void OnSelchangeMode();
+  void OnClickEditKind();
 
-  // The input mode and the current wall (index into the walls in name order).
+  // The edit kind, the input mode and the current wall (index into the walls in name order).
+  int m_nEditKind = kEditSidePiles;
   int m_nInputMode = kPerWall;
   int m_nWallIndex = 0;
   CComboBox m_cbSite;
@@ -82,13 +96,24 @@ public:
     int nUse = 0;
     CString strSection;
   };
+  struct CCornerRow
+  {
+    CString strKey;
+    CString strType;
+    double dAngle = 0.0;      // degrees
+    double dProtrusion = 0.0; // mm
+    double dEmbed = 0.0;      // mm
+  };
   const std::vector<CWallRow>& GetWallRows() const { return m_wallRows; }
+  const std::vector<CCornerRow>& GetCornerRows() const { return m_cornerRows; }
   const std::vector<CPileRow>& GetPileRows() const { return m_pileRows; }
 
 private:
   CKsarRetainingWall* GetCurrentWall() const;
   void SetGridWalls();
   void SetGridPiles();
+  void SetGridCorners();
+  void SetDataDefaultCorners(CKsarObj& site);
   // Every pile of the wall takes the wall's protrusion, embedment, spacing and section.
   static void InitPiles(CKsarRetainingWall& wall);
   // The positions of the wall's piles in sorted order become the running sums of their spacings.
@@ -100,4 +125,5 @@ private:
   CStringArray m_arrSectionTypes;
   std::vector<CWallRow> m_wallRows;
   std::vector<CPileRow> m_pileRows;
+  std::vector<CCornerRow> m_cornerRows;
 };

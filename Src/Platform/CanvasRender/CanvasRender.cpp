@@ -1,4 +1,4 @@
-// Rendering of a canvas to PNG, SVG and a caller's cairo context: the layout of the view on the
+// Rendering of a canvas to PNG, RGBA pixels, SVG and a caller's cairo context: the layout of the view on the
 // raster, the pixel cap, and the surfaces of each output.
 #include "CanvasRender.h"
 
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -114,7 +116,10 @@ void RenderToCairo(cairo_t* cr, const CSkedraBase& canvas, const CRenderViewTran
   cairo_restore(cr);
 }
 
-std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options)
+namespace
+{
+// The canvas painted on a new image surface of the layout's size (the caller destroys it).
+cairo_surface_t* RenderSurface(const CSkedraBase& canvas, const CRenderOptions& options)
 {
   const CRenderLayout layout = ComputeRenderLayout(canvas, options);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, layout.nWidth, layout.nHeight);
@@ -126,6 +131,42 @@ std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& opt
   cairo_t* cr = cairo_create(surface);
   RenderToCairo(cr, canvas, layout.transform, options);
   cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  return surface;
+}
+} // namespace
+
+std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& options, int& nWidth,
+                             int& nHeight)
+{
+  cairo_surface_t* surface = RenderSurface(canvas, options);
+  nWidth = cairo_image_surface_get_width(surface);
+  nHeight = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<BYTE> rgba(static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nHeight) * 4);
+  for (int y = 0; y < nHeight; ++y)
+    for (int x = 0; x < nWidth; ++x)
+    {
+      // Premultiplied native-endian ARGB: undo the premultiplication.
+      std::uint32_t argb = 0;
+      std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+      const unsigned a = (argb >> 24) & 0xFF;
+      BYTE* out = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nWidth) + x) * 4];
+      for (int c = 0; c < 3; ++c)
+      {
+        const unsigned v = (argb >> (16 - 8 * c)) & 0xFF;
+        out[c] = static_cast<BYTE>(a ? std::min(255u, (v * 255 + a / 2) / a) : 0);
+      }
+      out[3] = static_cast<BYTE>(a);
+    }
+  cairo_surface_destroy(surface);
+  return rgba;
+}
+
+std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options)
+{
+  cairo_surface_t* surface = RenderSurface(canvas, options);
   std::string bytes;
   cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
   cairo_surface_destroy(surface);

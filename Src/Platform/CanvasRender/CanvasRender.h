@@ -11,6 +11,10 @@ class CSkedraBase;
 
 // The canvas as PNG bytes. Throws CRenderException when the raster would exceed the pixel cap.
 std::vector<BYTE> RenderPng(const CSkedraBase& canvas, const CRenderOptions& options);
+// The canvas as RGBA pixels, rows from the top (width × height × 4 bytes, the size in the layout
+// fields); the same cap as RenderPng.
+std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& options, int& nWidth,
+                             int& nHeight);
 // The same written to a file through a save object (the previous file survives a failure).
 void RenderPngFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options);
 // The canvas as an SVG document (UTF-8); the page is the raster size in points.

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 // Smallest stored soil record: version, empty outline, two empty texts, kind.
 constexpr std::size_t kSoilInfoBytes = 14;
 
@@ -90,6 +90,8 @@ CKsarRetainingWall& CKsarRetainingWall::operator=(const CKsarRetainingWall& src)
   m_d.m_dSidePileSpace = s.m_dSidePileSpace;
   m_d.m_strGroupName = s.m_strGroupName;
   m_d.m_nSidePileReserved = s.m_nSidePileReserved;
+  m_d.m_strCornerPileType = s.m_strCornerPileType;
+  m_d.m_dCornerPileAngle = s.m_dCornerPileAngle;
   // Stored data a copy would otherwise lose.
   m_d.m_nIdxDBLast = s.m_nIdxDBLast;
   m_d.m_strName = s.m_strName;
@@ -124,6 +126,7 @@ void CKsarRetainingWall::Serialize(CArchive& ar)
     SerializeSmartMap<CKsarSidePile>(ar, m_mapSidePile);
     IoTail(ar, m_d, kVersion);
     SerializeObArray<CKsarSoilInformatinAtRet>(ar, m_arrSoilInfo, kSoilInfoBytes);
+    IoAll(ar, m_d.m_strCornerPileType, m_d.m_dCornerPileAngle);
     return;
   }
   CKsarSmartData base;
@@ -141,6 +144,8 @@ void CKsarRetainingWall::Serialize(CArchive& ar)
   LoadedArray soil;
   if (v > 3)
     SerializeObArray<CKsarSoilInformatinAtRet>(ar, soil.array, kSoilInfoBytes);
+  if (v > 4)
+    IoAll(ar, loaded.m_strCornerPileType, loaded.m_dCornerPileAngle);
 
   TakeStoredBase(base);
   m_d = std::move(loaded);

@@ -42,6 +42,7 @@ public:
   // records and the excavation points go with the copy: they are stored data.
   CKsarRetainingWall& operator=(const CKsarRetainingWall& src);
 
+  // 5  corner-pile type and angle
   // 4  soil information records
   // 3  reserved point list
   // 2  upper and lower basic points
@@ -123,6 +124,11 @@ public:
   void SetApply3D(int nApply) { m_d.m_nSidePileReserved = nApply ? 1 : 0; }
   CString GetSidePileSection() const { return m_d.m_strSidePileSection; }
   void SetSidePileSection(const CString& strName) { m_d.m_strSidePileSection = strName; }
+  // The corner piles' type ("A type" or "B type") and installation angle (degrees).
+  CString GetCornerPileType() const { return m_d.m_strCornerPileType; }
+  void SetCornerPileType(const CString& strType) { m_d.m_strCornerPileType = StorableText(strType); }
+  double GetCornerPileAngle() const { return m_d.m_dCornerPileAngle; }
+  void SetCornerPileAngle(double dAngle) { m_d.m_dCornerPileAngle = dAngle; }
   // Side-pile top offset (mm) read by the unfolded elevation.
   double GetSidePileTopOffset() const { return m_d.m_dSidePileTopOffset; }
   // Basic points: index 0 the start, 1 the end point (upper and lower).
@@ -493,6 +499,8 @@ private:
     CVectorArray m_arrGroundPoint;
     CVectorArray m_arrReservedPoint;
     CVectorArray m_arrExcavePoint;
+    CString m_strCornerPileType = "A type";
+    double m_dCornerPileAngle = 0.0; // degrees
   };
   CData m_d;
   CDoubleArray m_arrAddDistStt; // working lists of the segments' additions, not stored

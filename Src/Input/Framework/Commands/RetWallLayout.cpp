@@ -116,19 +116,23 @@ void AddToStep(CCmdActBase& action, CKsarObj& site, std::vector<std::unique_ptr<
   etts.clear();
 }
 
-// The entities of the members of the map erased into the action's step, each member with its
-// entity through the manager's erase hook.
-template <class Member> void EraseEntitiesOf(CCmdActBase& action, const CMapStringToPtr& map)
+// Every member of the map taken out into the action's step: a member with an entity together with
+// it through the manager's erase hook, one without alone.
+template <class Member> void EraseMembersOf(CCmdActBase& action, const CMapStringToPtr& map)
 {
   CCmdManage* pManage = action.GetManage();
   std::vector<CVxEntityObj*> etts;
+  std::vector<Member*> bare;
   CString strKey;
   void* pValue = nullptr;
   for (POSITION pos = map.GetStartPosition(); pos;)
   {
     map.GetNextAssoc(pos, strKey, pValue);
-    if (CVxEntityObj* pEtt = pManage->GetEtt(static_cast<Member*>(pValue)->GetKeyEtt()))
+    auto* pMember = static_cast<Member*>(pValue);
+    if (CVxEntityObj* pEtt = pManage->GetEtt(pMember->GetKeyEtt()))
       etts.push_back(pEtt);
+    else
+      bare.push_back(pMember);
   }
   const CmdEraseHook& hook = pManage->GetEraseHook();
   for (CVxEntityObj* pEtt : etts)
@@ -138,6 +142,9 @@ template <class Member> void EraseEntitiesOf(CCmdActBase& action, const CMapStri
         action.GetStep().AddCompanion(std::move(companion));
     action.GetStep().RemoveItem(pEtt);
   }
+  for (Member* pMember : bare)
+    if (CCmdCompanion companion = TakeOutForErase(*pMember); companion.pObject)
+      action.GetStep().AddCompanion(std::move(companion));
 }
 
 } // namespace
@@ -318,13 +325,19 @@ std::unique_ptr<CSmartBeamRetWallBit> LayOutSegment(const CRetWallLayoutRequest&
 std::vector<std::unique_ptr<CSmartMemberEntity>> PlaceSidePiles(CKsarObj& site, CKsarRetainingWall& wall,
                                                                 double dSpacingMM)
 {
-  std::vector<std::unique_ptr<CSmartMemberEntity>> etts;
   CKsarDataStd* pData = site.GetDataStd();
   const CKsarDBRetainingWall* pType = wall.GetDBDataLast();
   if (!pData || !pType)
-    return etts;
+    return {};
   pData->SetDataDefaultSidePile(SiteIndex(site), wall.GetKey(),
                                 dSpacingMM > 0.0 ? dSpacingMM : pType->m_dSpace * kMmPerM);
+  return MakeSidePileEntities(site, wall);
+}
+
+std::vector<std::unique_ptr<CSmartMemberEntity>> MakeSidePileEntities(CKsarObj& site,
+                                                                      CKsarRetainingWall& wall)
+{
+  std::vector<std::unique_ptr<CSmartMemberEntity>> etts;
   CStringArray keys;
   wall.GetSortedSidePileKeyArray(keys);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i)
@@ -341,11 +354,26 @@ std::vector<std::unique_ptr<CSmartMemberEntity>> PlaceSidePiles(CKsarObj& site, 
   return etts;
 }
 
+void CommitNewEntities(CCmdManage& manage, CKsarObj& site,
+                       std::vector<std::unique_ptr<CSmartMemberEntity>>& etts, const char* pszName)
+{
+  if (etts.empty())
+    return;
+  for (std::unique_ptr<CSmartMemberEntity>& pEtt : etts)
+    manage.AddObjForNextAction(pEtt.release());
+  etts.clear();
+  if (CCmdActBase* pCommit = manage.CreateAction(kCmdActionCommit, 0))
+  {
+    pCommit->SetParentItem(site.GetLtItem());
+    manage.RunAction(pCommit, pszName);
+  }
+}
+
 void EraseWallMembers(CCmdActBase& action, CKsarRetainingWall& wall, BOOL bSegments)
 {
   if (bSegments)
-    EraseEntitiesOf<CKsarRetainingWallBit>(action, wall.GetMapBit());
-  EraseEntitiesOf<CKsarSidePile>(action, wall.GetMapSidePile());
+    EraseMembersOf<CKsarRetainingWallBit>(action, wall.GetMapBit());
+  EraseMembersOf<CKsarSidePile>(action, wall.GetMapSidePile());
 }
 
 // ---- the drop of a wall type ---------------------------------------------------------------------
@@ -378,15 +406,7 @@ void RegisterRetWallDragDropHandler()
             for (std::unique_ptr<CSmartMemberEntity>& pEtt :
                  PlaceSidePiles(*request.pSite, *pWall, request.dSidePileSpacing))
               etts.push_back(std::move(pEtt));
-        if (etts.empty())
-          return;
-        for (std::unique_ptr<CSmartMemberEntity>& pEtt : etts)
-          manage.AddObjForNextAction(pEtt.release());
-        if (CCmdActBase* pCommit = manage.CreateAction(kCmdActionCommit, 0))
-        {
-          pCommit->SetParentItem(request.pSite->GetLtItem());
-          manage.RunAction(pCommit, kCreateRetWall);
-        }
+        CommitNewEntities(manage, *request.pSite, etts, kCreateRetWall);
       });
 }
 

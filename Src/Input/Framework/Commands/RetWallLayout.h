@@ -61,12 +61,19 @@ void SetRetWallDataBeforeCreate(CSmartBeamRetWallBit& prototype, double dSpacing
 // range) and makes its entity (not yet in the tree); null when the face gives no rows.
 std::unique_ptr<CSmartBeamRetWallBit> LayOutSegment(const CRetWallLayoutRequest& request, LONG nIndex,
                                                     CSmartPieceExcavationWall& face);
+// The entities of the wall's side piles that have none (not yet in the tree), each pile taking
+// its entity's key.
+std::vector<std::unique_ptr<CSmartMemberEntity>> MakeSidePileEntities(CKsarObj& site,
+                                                                      CKsarRetainingWall& wall);
+// Commits new entities under the site's tree item as one 10068 step of the name; nothing for none.
+void CommitNewEntities(CCmdManage& manage, CKsarObj& site,
+                       std::vector<std::unique_ptr<CSmartMemberEntity>>& etts, const char* pszName);
 // Places the wall's default side piles at the spacing (mm; the wall type's when 0) and makes the
 // entities of its piles that have none (not yet in the tree).
 std::vector<std::unique_ptr<CSmartMemberEntity>> PlaceSidePiles(CKsarObj& site, CKsarRetainingWall& wall,
                                                                 double dSpacingMM);
-// Erases the entities of the wall's side piles (bSegments: also of its segments) into the action's
-// step; the erase hook takes their members out of the wall with them.
+// Takes the wall's side piles (bSegments: also its segments) out into the action's step, with their
+// entities where they have one, so that undo brings every one back.
 void EraseWallMembers(CCmdActBase& action, CKsarRetainingWall& wall, BOOL bSegments);
 
 // Registers the drag-drop of a wall type (the prototype CSmartBeamRetWallBit, the catalogue index

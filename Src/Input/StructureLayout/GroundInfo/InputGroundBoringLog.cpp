@@ -3,6 +3,7 @@
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/DlgBoringPattern.h"
+#include "ProjectSetup/DlgGroundConstRef.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "StructureLayout/GroundInfo/InputLayoutGroundInfo.h"
 
@@ -108,6 +109,7 @@ const CMessageMap* CInputGroundBarBoring::GetThisMessageMap()
       CMessageMapBuilder<CInputGroundBarBoring>(CInputGroundChild::GetThisMessageMap())
           .OnCbnSelChange(IDC_GROUND_COLUMN, &CInputGroundBarBoring::OnSelchangeColumn)
           .OnCbnSelChange(IDC_GROUND_FORMULA, &CInputGroundBarBoring::OnSelchangeFormula)
+          .OnBnClicked(IDC_GROUND_CONST_REF, &CInputGroundBarBoring::OnButtonGroundConstRef)
           .Build();
   return &map;
 }
@@ -126,7 +128,9 @@ CInputGroundBarBoring::CInputGroundBarBoring() : CInputGroundChild(IDD)
                                 } row[] = {{IDC_STATIC, DialogItemKind::StaticLeft, "주상도", 25},
                                            {IDC_GROUND_COLUMN, DialogItemKind::ComboBox, "", 70},
                                            {IDC_STATIC, DialogItemKind::StaticLeft, "내부마찰각(φ)", 50},
-                                           {IDC_GROUND_FORMULA, DialogItemKind::ComboBox, "", 70}};
+                                           {IDC_GROUND_FORMULA, DialogItemKind::ComboBox, "", 70},
+                                           {IDC_GROUND_CONST_REF, DialogItemKind::PushButton,
+                                            "지반정수 참고문헌 보기", 90}};
                                 int nLeft = kTemplateMargin;
                                 for (const auto& item : row)
                                 {
@@ -139,6 +143,8 @@ CInputGroundBarBoring::CInputGroundBarBoring() : CInputGroundChild(IDD)
                                 }
                               });
 }
+
+CInputGroundBarBoring::~CInputGroundBarBoring() = default;
 
 void CInputGroundBarBoring::DoDataExchange(CDataExchange* pDX)
 {
@@ -218,6 +224,11 @@ void CInputGroundBarBoring::OnSelchangeFormula()
   pColumn->SetCalcPhi(m_nFormulaSel);
   m_pHost->m_nFormula = m_nFormulaSel;
   RefreshHost();
+}
+
+void CInputGroundBarBoring::OnButtonGroundConstRef()
+{
+  CDlgGroundConstRef::ShowPopup(m_pRefPopup);
 }
 
 // ---- boring log ----------------------------------------------------------------------------------

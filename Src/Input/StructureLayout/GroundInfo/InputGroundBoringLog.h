@@ -13,10 +13,12 @@
 #include <vector>
 
 class CDlgBoringPattern;
+class CDlgGroundConstRef;
 class CKsarDataStd;
 
 inline constexpr UINT IDC_GROUND_COLUMN = 14505;
 inline constexpr UINT IDC_GROUND_FORMULA = 14504;
+inline constexpr UINT IDC_GROUND_CONST_REF = 14793;
 
 class CInputGroundBarBoring : public CInputGroundChild
 {
@@ -28,6 +30,7 @@ public:
   static constexpr int kFormulaUser = 6;
   static const std::array<const char*, 7> kFormulas;
   CInputGroundBarBoring();
+  ~CInputGroundBarBoring() override;
 
   void DoDataExchange(CDataExchange* pDX) override;
   void OnPreInitDialog() override;
@@ -40,6 +43,10 @@ public:
   void SelectCurrentColumn();
   void OnSelchangeColumn();
   void OnSelchangeFormula();
+  // The ground-constant reference popup, created on the first click and kept.
+  void OnButtonGroundConstRef();
+  // That popup once opened, else null.
+  const CDlgGroundConstRef* GetGroundConstRef() const { return m_pRefPopup.get(); }
 
   CComboBox m_cbColumn;
   CComboBox m_cbFormula;
@@ -48,6 +55,7 @@ public:
 
 private:
   CStringArray m_arrKey;
+  std::unique_ptr<CDlgGroundConstRef> m_pRefPopup;
 };
 
 class CInputGroundBoringLog : public CInputGroundChild

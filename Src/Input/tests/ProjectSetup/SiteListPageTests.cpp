@@ -4,6 +4,7 @@
 #include "InputTestProject.h"
 
 #include "ProjectSetup/InputBaseComposition.h"
+#include "ProjectSetup/DlgGroundConstRef.h"
 
 #include "Command/CmdManage.h"
 #include "Grid/GridDriver.h"
@@ -325,6 +326,21 @@ TEST_F(SiteListWizard, TheSwitchShowsTheGridsBesideANarrowerListAndIsKeptByThePr
   EXPECT_EQ(Root().m_nEasyInputWizard, 0);
   EXPECT_FALSE(Page().GetDlgItem(IDC_INPUT_GRID2)->IsWindowVisible());
   EXPECT_EQ(Width(IDC_INPUT_GRID), nWide);
+}
+
+TEST_F(SiteListWizard, TheReferenceButtonShowsWithTheWizardAndOpensOnePopup)
+{
+  OpenUsed(1);
+  EXPECT_FALSE(Page().GetDlgItem(IDC_COMPOSITION_GROUND_REF)->IsWindowVisible());
+  ASSERT_TRUE(m_driver->Check(IDC_COMPOSITION_WIZARD, 1));
+  EXPECT_TRUE(Page().GetDlgItem(IDC_COMPOSITION_GROUND_REF)->IsWindowVisible());
+  EXPECT_EQ(Page().GetGroundConstRef(), nullptr) << "made on the first click";
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_GROUND_REF));
+  const CDlgGroundConstRef* pPopup = Page().GetGroundConstRef();
+  ASSERT_NE(pPopup, nullptr);
+  EXPECT_TRUE(pPopup->IsWindowVisible());
+  ASSERT_TRUE(m_driver->Click(IDC_COMPOSITION_GROUND_REF));
+  EXPECT_EQ(Page().GetGroundConstRef(), pPopup);
 }
 
 TEST_F(SiteListWizard, AOneSidedSiteHasNoWidthAndNoStrutLevels)

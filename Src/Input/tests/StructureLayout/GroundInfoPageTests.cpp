@@ -12,6 +12,7 @@
 #include "Commands/GroundEntities.h"
 #include "Grid/GridDriver.h"
 #include "ProjectSetup/DlgBoringPattern.h"
+#include "ProjectSetup/DlgGroundConstRef.h"
 #include "Script/ModalScript.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGeologicColSecGroup.h"
@@ -365,6 +366,22 @@ TEST_F(GroundInfoPage, CommandsAndButtonsPerTab)
   EXPECT_TRUE(m_project.Journal().empty());
   EXPECT_EQ(Boxes().Calls().size(), nBoxes) << "Default asks nothing on the rock-line tab";
   EXPECT_EQ(Grid(Page().m_rockLine).GetTextMatrix(0, 0), CInputGroundRockLine::kNoGroup);
+}
+
+TEST_F(GroundInfoPage, TheBoringBarOpensOneReferencePopupAndKeepsIt)
+{
+  SelectTab(CInputLayoutGroundInfo::kTabBoring);
+  CDialogDriver bar(Page().m_barBoring);
+  EXPECT_EQ(Page().m_barBoring.GetGroundConstRef(), nullptr);
+  ASSERT_TRUE(bar.Click(IDC_GROUND_CONST_REF));
+  const CDlgGroundConstRef* pPopup = Page().m_barBoring.GetGroundConstRef();
+  ASSERT_NE(pPopup, nullptr);
+  EXPECT_TRUE(pPopup->IsWindowVisible());
+  EXPECT_EQ(pPopup->GetParent(), nullptr) << "a popup of its own";
+  const_cast<CDlgGroundConstRef*>(pPopup)->ShowWindow(SW_HIDE);
+  ASSERT_TRUE(bar.Click(IDC_GROUND_CONST_REF));
+  EXPECT_EQ(Page().m_barBoring.GetGroundConstRef(), pPopup);
+  EXPECT_TRUE(pPopup->IsWindowVisible());
 }
 
 TEST_F(GroundInfoPage, DefaultsOfANewSiteKeepTheEnteredGroundData)

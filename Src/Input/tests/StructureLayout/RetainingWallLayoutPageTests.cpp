@@ -257,6 +257,28 @@ TEST_F(RetainingWallLayoutPage, TheLayoutCommandsReplaceTheOldMembersInOneStep)
   EXPECT_EQ(wall.GetSidePileSize(0), 6) << "no spacing: nothing changes";
 }
 
+TEST_F(RetainingWallLayoutPage, TheLayoutTakesOutSegmentsWithoutAnEntityAndUndoBringsThemBack)
+{
+  CKsarDBRetainingWall& type = *m_project.Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0);
+  type.m_nSectionKind = 0;
+  type.m_dSpace = 2.0;
+  CKsarRetainingWall& wall = AddWallWithFace(0.0);
+  const CString strBare = wall.AddBit()->GetKey();
+  wall.SetIdxDBLast(0);
+
+  ASSERT_TRUE(m_user->Click(IDC_RETWALL_AA));
+  ASSERT_EQ(wall.GetBitSize(), 1);
+  EXPECT_EQ(wall.GetBit(strBare), nullptr) << "the segment without an entity went with the others";
+  EXPECT_EQ(wall.GetSidePileSize(0), 6);
+
+  ASSERT_TRUE(m_project.Manage().UnDoCmdHsry());
+  ASSERT_EQ(wall.GetBitSize(), 1);
+  EXPECT_NE(wall.GetBit(strBare), nullptr);
+  EXPECT_EQ(wall.GetSidePileSize(0), 0);
+  ASSERT_TRUE(m_project.Manage().ReDoCmdHsry());
+  EXPECT_EQ(wall.GetBit(strBare), nullptr);
+}
+
 TEST_F(RetainingWallLayoutPage, StationCommandsNeedAnAlignment)
 {
   ASSERT_TRUE(m_user->Click(IDC_RETWALL_BY_LINE));

@@ -1,11 +1,13 @@
 // The side-pile page: the per-wall save passes values only to the piles of edited walls, the pile
 // table lists piles with an entity and turns spacings into positions, and the bracing command
-// needs the bracing item of the input tree.
+// needs the bracing item of the input tree; the corner-pile table stores type and angle, and its
+// default makes the missing pile entities in one step.
 #include "InputTestProject.h"
 
 #include "StructureLayout/InputLayoutSidePile.h"
 
 #include "Command/CmdManage.h"
+#include "MessageBox.h"
 #include "Commands/WallEntities.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -118,6 +120,60 @@ TEST_F(SidePilePage, EditingOneWallKeepsThePileValuesOfTheOthers)
     EXPECT_DOUBLE_EQ(Wall(m_wallA).GetSidePile(keysA[i])->GetProtrusion(), 250.0)
         << "the edited wall's pile " << i;
   EXPECT_DOUBLE_EQ(Wall(m_wallB).GetSidePile(keysB[0])->GetProtrusion(), 777.0);
+}
+
+TEST_F(SidePilePage, TheCornerPileTableEditsTypeAndAngleOfEachWall)
+{
+  ASSERT_TRUE(m_user->Check(IDC_SIDEPILE_KIND_CORNERS, 1));
+  EXPECT_EQ(Page().m_nEditKind, CInputLayoutSidePile::kEditCornerPiles);
+  ASSERT_EQ(Page().GetCornerRows().size(), 2u);
+  EXPECT_EQ(Page().m_Grid.GetColumnCount(), 5);
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 1), "코너파일 종류");
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 2), "설치각도");
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 0), "W 1");
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(2, 1), "A type");
+
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(3, 1, "B type"));
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(3, 2, "30"));
+  ASSERT_TRUE(Page().m_Grid.UserEndEdit(3, 3, "400"));
+  EXPECT_EQ(Wall(m_wallB).GetCornerPileType(), "B type");
+  EXPECT_DOUBLE_EQ(Wall(m_wallB).GetCornerPileAngle(), 30.0);
+  EXPECT_DOUBLE_EQ(Wall(m_wallB).GetTopExtension(), 400.0) << "the protrusion of the side-pile table";
+  EXPECT_EQ(Wall(m_wallA).GetCornerPileType(), "A type");
+  const double dAngle = Wall(m_wallA).GetCornerPileAngle();
+  Page().m_Grid.UserEndEdit(2, 2, "abc");
+  EXPECT_DOUBLE_EQ(Wall(m_wallA).GetCornerPileAngle(), dAngle) << "a non-number stores nothing";
+
+  // Back to the side piles: the per-wall table again.
+  ASSERT_TRUE(m_user->Check(IDC_SIDEPILE_KIND_PILES, 1));
+  EXPECT_EQ(Page().m_Grid.GetTextMatrix(1, 1), "측면파일 종류");
+  EXPECT_TRUE(Page().GetCornerRows().empty());
+}
+
+TEST_F(SidePilePage, TheCornerDefaultMakesTheMissingPileEntitiesInOneStep)
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CKsarSidePile* pBare = Wall(m_wallB).AddSidePile();
+  pBare->SetDistance(6000.0);
+  ASSERT_TRUE(m_user->Check(IDC_SIDEPILE_KIND_CORNERS, 1));
+  const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+  Page().OnButtonDefault();
+  const std::vector<CString> journal = m_project.Journal();
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                          [](const CString& line)
+                          { return line.Find("RunAction 10068 \"코너파일 생성\"") == 0; }),
+            1);
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps + 1);
+  for (const CString& strWall : {m_wallA, m_wallB})
+  {
+    CStringArray keys;
+    Wall(strWall).GetSortedSidePileKeyArray(keys);
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+      EXPECT_NE(Manage().GetEtt(Wall(strWall).GetSidePile(keys[i])->GetKeyEtt()), nullptr)
+          << "pile " << i << " of " << Wall(strWall).GetWallName().GetString();
+  }
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(Manage().GetEtt(pBare->GetKeyEtt()), nullptr) << "the undo takes the new entities out";
 }
 
 TEST_F(SidePilePage, ANonNumberIsRefusedAndStoresNothing)

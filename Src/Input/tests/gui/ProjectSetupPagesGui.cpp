@@ -9,6 +9,8 @@
 #include "LineInfo.h"
 
 #include "ProjectSetup/DlgBoringPattern.h"
+#include "ProjectSetup/DlgGroundConstRef.h"
+#include "Script/DialogDriver.h"
 #include "ProjectSetup/InputBaseComposition.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
@@ -19,6 +21,7 @@
 #include "ProjectSetup/InputBasePlan.h"
 #include "StructureLayout/GroundInfo/InputLayoutGroundInfo.h"
 #include "StructureLayout/InputLayoutRetainingWall.h"
+#include "StructureLayout/InputLayoutSidePile.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Command/CmdManage.h"
 #include "VxLtEntityItem.h"
@@ -222,6 +225,29 @@ TEST(InputPagesGui, BoringPatternPickerScreenshot)
   EXPECT_EQ(shot.nHeight, rcPopup.Height());
   EXPECT_GE(shot.nDistinctColours, 8);
 }
+TEST(InputPagesGui, GroundConstRefScreenshot)
+{
+  CGuiTestSession::Get();
+  CDlgGroundConstRef popup;
+  popup.ShowPopup();
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(popup));
+  ASSERT_TRUE(CDialogDriver(popup).SelectCombo(IDC_GROUND_REF_SOURCE, "흙막이 공학 (구미)"));
+  ASSERT_TRUE(CDialogDriver(popup).SelectTab(IDC_GROUND_REF_TABS, 1));
+  CGuiTestSession::Get().Pump(300);
+  EXPECT_TRUE(popup.IsLoaded());
+  CRect rcPopup;
+  popup.GetClientRect(&rcPopup);
+  EXPECT_GE(rcPopup.right, CDlgGroundConstRef::kPictureRect.right) << "the picture fits the popup";
+  EXPECT_GE(rcPopup.bottom, CDlgGroundConstRef::kPictureRect.bottom);
+  const CScreenshotStats shot =
+      CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/ground-const-ref.png");
+  EXPECT_EQ(shot.nWidth, rcPopup.Width());
+  EXPECT_EQ(shot.nHeight, rcPopup.Height());
+  EXPECT_GE(shot.nDistinctColours, 8);
+  popup.DestroyWindow();
+  CGuiTestSession::Get().Pump(50);
+}
+
 TEST(InputPagesGui, GroundInfoBoringLogScreenshot)
 {
   CGuiTestSession::Get();
@@ -281,6 +307,32 @@ TEST(InputPagesGui, RetainingWallLayoutScreenshot)
   EXPECT_TRUE(pGrid->IsShownOnScreen());
   EXPECT_EQ(pGrid->GetCellValue(2, 1), wxString::FromUTF8("ExcavationWall1"));
   EXPECT_EQ(pGrid->GetCellValue(1, 4), wxString::FromUTF8("분할점위치"));
+}
+
+TEST(InputPagesGui, SidePileCornerScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj* pSite = project.Root().GetTempObj(0);
+  pSite->SetLtItem(project.Manage().GetRootItem()->TakeLtEtt(new CVxLtEntityItem("가시설1")));
+  for (const char* pszName : {"W 1", "W 2"})
+    pSite->AddRetainingWall()->SetWallName(pszName);
+  auto& page = *project.Input().GetDialogAs<CInputLayoutSidePile>(12012);
+  CShownPage shown(project.Input(), page, CInputLayoutSidePile::IDD);
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, BST_CHECKED);
+  page.OnCheckShowDetail();
+  page.CheckRadioButton(static_cast<int>(IDC_SIDEPILE_KIND_PILES),
+                        static_cast<int>(IDC_SIDEPILE_KIND_CORNERS),
+                        static_cast<int>(IDC_SIDEPILE_KIND_CORNERS));
+  page.OnClickEditKind();
+  shown.Fit();
+  shown.Capture("input-layout-side-pile-corner.png");
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_TRUE(pGrid->IsShownOnScreen());
+  EXPECT_EQ(pGrid->GetCellValue(1, 1), wxString::FromUTF8("코너파일 종류"));
+  EXPECT_EQ(pGrid->GetCellValue(3, 0), wxString::FromUTF8("W 2"));
+  EXPECT_EQ(pGrid->GetCellValue(3, 1), wxString::FromUTF8("A type"));
 }
 
 } // namespace

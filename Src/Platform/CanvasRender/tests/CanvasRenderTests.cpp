@@ -1,5 +1,5 @@
-// Tests of the headless canvas renderers: PNG size and ink inside every entity's box, Hangul texts in
-// a Nanum font, height-0 texts without ink, monochrome, the pixel cap, determinism across threads,
+// Tests of the headless canvas renderers: PNG size and ink inside every entity's box, RGBA pixels, Hangul
+// texts in a Nanum font, height-0 texts without ink, monochrome, the pixel cap, determinism across threads,
 // SVG and multi-page PDF. KSAR_REVIEW_PNG=1 writes the pictures into the build folder for review.
 #include "CanvasKitchenSink.h"
 #include "CanvasRender.h"
@@ -164,6 +164,41 @@ TEST(CanvasRender, MonochromeDrawsEveryColourBlack)
   for (std::uint32_t p : colour.pixels)
     red = red || (p & 0xFFFFFF) == 0xFF0000;
   EXPECT_TRUE(red);
+}
+
+TEST(CanvasRender, RgbaPixelsAreThePngsPixelsRowsFromTheTop)
+{
+  CSkedra canvas;
+  canvas.SetLineColor(1);
+  canvas.RectSolid(0, 0, 10, 5);
+  canvas.SetLineColor(5);
+  canvas.Circle(20, 5, 4, 1);
+  CRenderOptions options;
+  options.nPixelWidth = 120;
+  const Image png = Decode(RenderPng(canvas, options));
+  int nWidth = 0, nHeight = 0;
+  const std::vector<BYTE> rgba = RenderRgba(canvas, options, nWidth, nHeight);
+  ASSERT_EQ(nWidth, png.width);
+  ASSERT_EQ(nHeight, png.height);
+  ASSERT_EQ(rgba.size(), static_cast<std::size_t>(nWidth) * nHeight * 4);
+  for (int y = 0; y < nHeight; ++y)
+    for (int x = 0; x < nWidth; ++x)
+    {
+      const BYTE* p = &rgba[(static_cast<std::size_t>(y) * nWidth + x) * 4];
+      const std::uint32_t rgb = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+      ASSERT_EQ(rgb, png.At(x, y)) << x << ", " << y;
+      ASSERT_EQ(p[3], 255) << "an opaque background";
+    }
+
+  // Without a background the pixels outside the drawing are transparent and the drawing's own
+  // colour is not darkened by its coverage.
+  options.bTransparent = true;
+  const std::vector<BYTE> clear = RenderRgba(canvas, options, nWidth, nHeight);
+  EXPECT_EQ(clear[3], 0) << "the top left corner lies outside both shapes";
+  bool bRed = false;
+  for (std::size_t i = 0; i < clear.size(); i += 4)
+    bRed = bRed || (clear[i] == 255 && clear[i + 1] == 0 && clear[i + 2] == 0 && clear[i + 3] == 255);
+  EXPECT_TRUE(bRed);
 }
 
 TEST(CanvasRender, RequestsOverThePixelCapFail)

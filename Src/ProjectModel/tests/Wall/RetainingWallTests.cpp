@@ -85,8 +85,35 @@ TEST(RetainingWall, NewWallDefaultsAndEmptyIPList)
 
   // A record of a newer version is refused.
   Bytes newer = stored;
-  SetStoredVersion(newer, wall, 5);
+  SetStoredVersion(newer, wall, 6);
   EXPECT_THROW(LoadBytes(newer, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
+}
+
+TEST(RetainingWall, CornerPileTypeAndAngleAreStoredAndAnOlderRecordKeepsTheDefaults)
+{
+  CKsarRetainingWall wall;
+  EXPECT_EQ(wall.GetCornerPileType(), "A type");
+  EXPECT_EQ(wall.GetCornerPileAngle(), 0.0);
+  wall.SetCornerPileType("B type");
+  wall.SetCornerPileAngle(30.0);
+  const Bytes stored = Stored(wall);
+  CKsarRetainingWall loaded;
+  LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+  EXPECT_EQ(loaded.GetCornerPileType(), "B type");
+  EXPECT_EQ(loaded.GetCornerPileAngle(), 30.0);
+  CKsarRetainingWall copy;
+  copy = wall;
+  EXPECT_EQ(copy.GetCornerPileType(), "B type");
+  EXPECT_EQ(copy.GetCornerPileAngle(), 30.0);
+
+  // The record as stored before the corner piles: version 4, without the two trailing fields
+  // ("B type" with its length byte, and the angle).
+  Bytes older(stored.begin(), stored.end() - (1 + 6 + 8));
+  SetStoredVersion(older, wall, 4);
+  CKsarRetainingWall old;
+  LoadBytes(older, [&](CArchive& ar) { old.Serialize(ar); });
+  EXPECT_EQ(old.GetCornerPileType(), "A type");
+  EXPECT_EQ(old.GetCornerPileAngle(), 0.0);
 }
 
 TEST(RetainingWall, IPIndicesAndBasicPointsFromTheSite)
