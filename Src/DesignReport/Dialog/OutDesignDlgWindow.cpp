@@ -2,6 +2,7 @@
 // the look of a run.
 #include "Dialog/OutDesignDlg.h"
 
+#include "Dialog/ReportTemplateItem.h"
 #include "Options/OutDesignOptionSheet.h"
 #include "Root/KsarOutDesignStd.h"
 #include "Root/OutDesignItemList.h"
@@ -33,13 +34,6 @@ constexpr const char* kCancelText = "출력 취소";
 // The one entry of the other options, off, given when the dialog first finds the list empty.
 constexpr const char* kEtcEntry = "단면가정 삽도에 지질주상도 포함";
 
-CDialogItem Item(UINT nID, K kind, const char* pszCaption, const CRect& rect, DWORD dwStyle = 0,
-                 DWORD dwStyleOff = 0)
-{
-  return CDialogItem{.nID = nID, .kind = kind, .strCaption = pszCaption, .rect = rect, .dwStyle = dwStyle,
-                     .dwStyleOff = dwStyleOff};
-}
-
 CComboBox* Combo(const CWnd& dlg, UINT nID)
 {
   return dynamic_cast<CComboBox*>(dlg.GetDlgItem(static_cast<int>(nID)));
@@ -67,21 +61,21 @@ void COutDesignDlg::RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   t.items = {
-      Item(IDC_COMBO_SITE, K::ComboBox, "", CRect(8, 8, 274, 100), CBS_DROPDOWNLIST),
-      Item(static_cast<UINT>(-1), K::GroupBox, "출력 방식", CRect(8, 26, 274, 92)),
-      Item(IDC_RADIO_ONE, K::AutoRadioButton, "개별 타입 출력", CRect(16, 38, 96, 50), WS_GROUP),
-      Item(IDC_RADIO_CHECKED, K::AutoRadioButton, "선택 타입 출력", CRect(100, 38, 180, 50)),
-      Item(IDC_RADIO_ALL, K::AutoRadioButton, "모든 타입 출력", CRect(184, 38, 266, 50)),
-      Item(IDC_COMBO_SIDE, K::ComboBox, "", CRect(16, 54, 266, 150), CBS_DROPDOWNLIST | WS_VSCROLL),
-      Item(IDC_COMBO_CHECK, K::ComboBox, "", CRect(16, 72, 266, 168),
+      ReportItem(IDC_COMBO_SITE, K::ComboBox, "", CRect(8, 8, 274, 100), CBS_DROPDOWNLIST),
+      ReportItem(static_cast<UINT>(-1), K::GroupBox, "출력 방식", CRect(8, 26, 274, 92)),
+      ReportItem(IDC_RADIO_ONE, K::AutoRadioButton, "개별 타입 출력", CRect(16, 38, 96, 50), WS_GROUP),
+      ReportItem(IDC_RADIO_CHECKED, K::AutoRadioButton, "선택 타입 출력", CRect(100, 38, 180, 50)),
+      ReportItem(IDC_RADIO_ALL, K::AutoRadioButton, "모든 타입 출력", CRect(184, 38, 266, 50)),
+      ReportItem(IDC_COMBO_SIDE, K::ComboBox, "", CRect(16, 54, 266, 150), CBS_DROPDOWNLIST | WS_VSCROLL),
+      ReportItem(IDC_COMBO_CHECK, K::ComboBox, "", CRect(16, 72, 266, 168),
            CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS),
-      Item(IDC_STATIC_STATUS, K::StaticLeft, "진행상태", CRect(8, 98, 274, 106), 0, WS_VISIBLE),
-      Item(IDC_PROGRESS, K::Progress, "", CRect(8, 108, 274, 118), 0, WS_VISIBLE),
-      Item(IDC_BUTTON_VIEWER, K::PushButton, "삽입도면 보기", CRect(8, 126, 60, 140)),
-      Item(IDC_BUTTON_OPTION, K::PushButton, "옵션(&O)", CRect(64, 126, 116, 140)),
-      Item(IDC_BUTTON_PRINT, K::DefPushButton, kPrintText, CRect(120, 126, 170, 140)),
-      Item(IDC_BUTTON_OPEN, K::PushButton, "출력파일 열기", CRect(174, 126, 226, 140), 0, WS_TABSTOP),
-      Item(IDOK, K::PushButton, "닫기(&C)", CRect(230, 126, 274, 140)),
+      ReportItem(IDC_STATIC_STATUS, K::StaticLeft, "진행상태", CRect(8, 98, 274, 106), 0, WS_VISIBLE),
+      ReportItem(IDC_PROGRESS, K::Progress, "", CRect(8, 108, 274, 118), 0, WS_VISIBLE),
+      ReportItem(IDC_BUTTON_VIEWER, K::PushButton, "삽입도면 보기", CRect(8, 126, 60, 140)),
+      ReportItem(IDC_BUTTON_OPTION, K::PushButton, "옵션(&O)", CRect(64, 126, 116, 140)),
+      ReportItem(IDC_BUTTON_PRINT, K::DefPushButton, kPrintText, CRect(120, 126, 170, 140)),
+      ReportItem(IDC_BUTTON_OPEN, K::PushButton, "출력파일 열기", CRect(174, 126, 226, 140), 0, WS_TABSTOP),
+      ReportItem(IDOK, K::PushButton, "닫기(&C)", CRect(230, 126, 274, 140)),
   };
   CResourceTable::Get().RegisterDialogTemplate(t);
 }

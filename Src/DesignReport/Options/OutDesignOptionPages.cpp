@@ -1,6 +1,7 @@
 // The report option pages: their templates, the check-box lists and the environment fields.
 #include "Options/OutDesignOptionPages.h"
 
+#include "Dialog/ReportTemplateItem.h"
 #include "Options/OutDesignOptionEdit.h"
 #include "Options/OutDesignOptionSheet.h"
 #include "Root/OutDesignItemList.h"
@@ -39,11 +40,6 @@ const char* const kNotes[] = {"주) 사용자 글꼴 및 글자크기,여백을 
                               "될 수 있습니다.", "주) 여백을 조정하시면 출력속도가 저하됩니다."};
 // clang-format on
 
-CDialogItem Item(UINT nID, K kind, const char* pszCaption, const CRect& rect, DWORD dwStyle = 0)
-{
-  return CDialogItem{.nID = nID, .kind = kind, .strCaption = pszCaption, .rect = rect, .dwStyle = dwStyle};
-}
-
 void RegisterPage(UINT nIDD, const char* pszCaption, std::vector<CDialogItem> items)
 {
   CDialogTemplate t;
@@ -59,17 +55,17 @@ void RegisterPage(UINT nIDD, const char* pszCaption, std::vector<CDialogItem> it
 // A list page: the check-box list over its two buttons, then the page's own items.
 std::vector<CDialogItem> ListPageItems(UINT nListID)
 {
-  CDialogItem list = Item(nListID, K::Custom, "", CRect(6, 6, kPageWidth - 6, 130),
+  CDialogItem list = ReportItem(nListID, K::Custom, "", CRect(6, 6, kPageWidth - 6, 130),
                           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
   list.strClassName = "SysListView32";
-  return {list, Item(COutDesignListPage::IDC_BUTTON_ALL, K::PushButton, "전체선택", CRect(6, 134, 56, 148)),
-          Item(COutDesignListPage::IDC_BUTTON_NONE, K::PushButton, "전체해제", CRect(60, 134, 110, 148))};
+  return {list, ReportItem(COutDesignListPage::IDC_BUTTON_ALL, K::PushButton, "전체선택", CRect(6, 134, 56, 148)),
+          ReportItem(COutDesignListPage::IDC_BUTTON_NONE, K::PushButton, "전체해제", CRect(60, 134, 110, 148))};
 }
 
 void RegisterItemsPage()
 {
   std::vector<CDialogItem> items = ListPageItems(COutDesignXLPropPage::IDC_LIST);
-  items.push_back(Item(COutDesignXLPropPage::IDC_CHECK_APPENDIX, K::AutoCheckBox, "InPut, OutPut 부록처리",
+  items.push_back(ReportItem(COutDesignXLPropPage::IDC_CHECK_APPENDIX, K::AutoCheckBox, "InPut, OutPut 부록처리",
                        CRect(6, 152, 130, 164)));
   RegisterPage(COutDesignXLPropPage::IDD, "출력 항목", std::move(items));
 }
@@ -78,28 +74,28 @@ void RegisterExcelPage()
 {
   const int x = 84;
   std::vector<CDialogItem> items = {
-      Item(IDC_STATIC_ITEM, K::StaticLeft, "Excel 출력 확장자", CRect(8, 8, x - 4, 16)),
-      Item(IDC_COMBO_EXTENSION, K::ComboBox, "", CRect(x, 6, x + 70, 60), CBS_DROPDOWNLIST),
-      Item(IDC_STATIC_ITEM, K::StaticLeft, "출력 글꼴", CRect(8, 24, x - 4, 32)),
-      Item(IDC_COMBO_FONT, K::ComboBox, "", CRect(x, 22, x + 70, 120), CBS_DROPDOWNLIST),
-      Item(IDC_STATIC_ITEM, K::StaticLeft, "글자크기", CRect(8, 40, x - 4, 48)),
-      Item(IDC_COMBO_SIZE, K::ComboBox, "", CRect(x, 38, x + 40, 140), CBS_DROPDOWNLIST | WS_VSCROLL),
-      Item(IDC_STATIC_ITEM, K::StaticLeft, "페이지당 줄수", CRect(8, 56, x - 4, 64)),
-      Item(IDC_EDIT_ROWS, K::Edit, "", CRect(x, 54, x + 40, 66), ES_RIGHT),
-      Item(IDC_STATIC_ITEM, K::GroupBox, "여백 설정", CRect(6, 72, kPageWidth - 6, 114))};
+      ReportItem(IDC_STATIC_ITEM, K::StaticLeft, "Excel 출력 확장자", CRect(8, 8, x - 4, 16)),
+      ReportItem(IDC_COMBO_EXTENSION, K::ComboBox, "", CRect(x, 6, x + 70, 60), CBS_DROPDOWNLIST),
+      ReportItem(IDC_STATIC_ITEM, K::StaticLeft, "출력 글꼴", CRect(8, 24, x - 4, 32)),
+      ReportItem(IDC_COMBO_FONT, K::ComboBox, "", CRect(x, 22, x + 70, 120), CBS_DROPDOWNLIST),
+      ReportItem(IDC_STATIC_ITEM, K::StaticLeft, "글자크기", CRect(8, 40, x - 4, 48)),
+      ReportItem(IDC_COMBO_SIZE, K::ComboBox, "", CRect(x, 38, x + 40, 140), CBS_DROPDOWNLIST | WS_VSCROLL),
+      ReportItem(IDC_STATIC_ITEM, K::StaticLeft, "페이지당 줄수", CRect(8, 56, x - 4, 64)),
+      ReportItem(IDC_EDIT_ROWS, K::Edit, "", CRect(x, 54, x + 40, 66), ES_RIGHT),
+      ReportItem(IDC_STATIC_ITEM, K::GroupBox, "여백 설정", CRect(6, 72, kPageWidth - 6, 114))};
   for (int i = 0; i < 4; ++i)
   {
     const int left = i % 2 == 0 ? 12 : 104;
     const int top = i < 2 ? 84 : 98;
     items.push_back(
-        Item(IDC_STATIC_ITEM, K::StaticLeft, kMarginLabels[i], CRect(left, top + 2, left + 44, top + 10)));
-    items.push_back(Item(IDC_EDIT_MARGIN[i], K::Edit, "", CRect(left + 46, top, left + 84, top + 12), ES_RIGHT));
+        ReportItem(IDC_STATIC_ITEM, K::StaticLeft, kMarginLabels[i], CRect(left, top + 2, left + 44, top + 10)));
+    items.push_back(ReportItem(IDC_EDIT_MARGIN[i], K::Edit, "", CRect(left + 46, top, left + 84, top + 12), ES_RIGHT));
   }
-  items.push_back(Item(IDC_CHECK_DEFAULT, K::AutoCheckBox, "Ksar 기본설정 사용", CRect(8, 118, 120, 130)));
+  items.push_back(ReportItem(IDC_CHECK_DEFAULT, K::AutoCheckBox, "Ksar 기본설정 사용", CRect(8, 118, 120, 130)));
   int y = 134;
   for (const char* pszNote : kNotes)
   {
-    items.push_back(Item(IDC_STATIC_ITEM, K::StaticLeft, pszNote, CRect(8, y, kPageWidth - 6, y + 8)));
+    items.push_back(ReportItem(IDC_STATIC_ITEM, K::StaticLeft, pszNote, CRect(8, y, kPageWidth - 6, y + 8)));
     y += 9;
   }
   RegisterPage(COutDesignXLProPage_Exel::IDD, "Excel 출력환경", std::move(items));

@@ -21,6 +21,8 @@ public:
   static constexpr UINT IDC_RESULT_GRID = 14208;
   static constexpr UINT IDC_RESULT_TAB = 14704;
   static constexpr int kTabWalls = 0, kTabSupports = 1;
+  // What a page says instead of opening the popup when its side has no results to check.
+  static constexpr const char* kNoResultsMessage = "해석 결과가 없습니다. 먼저 해석을 수행하십시오.";
 
   explicit CDlgAnalysisResult(CWnd* pParent = nullptr);
 

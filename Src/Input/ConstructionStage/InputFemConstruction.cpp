@@ -7,6 +7,7 @@
 #include "ConstructionStage/DlgStagePreview.h"
 #include "ConstructionStage/DlgWaterStepAdd.h"
 
+#include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
 #include "AnalysisRun/TextFileOpen.h"
 #include "ExcavationStage/DlgRecommendScope.h"
@@ -28,6 +29,7 @@
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Window/MessageMap.h"
 #include "Window/Notifications.h"
@@ -170,6 +172,7 @@ const CMessageMap* CInputFemConstruction::GetThisMessageMap()
           .OnBnClicked(IDC_CONS_OUTPUT_FILE, &P::OnButtonViewOutput)
           .OnBnClicked(IDC_CONS_LOAD_OUTPUT, &P::OnButtonLoadOutput)
           .OnBnClicked(IDC_CONS_PREVIEW, &P::OnButtonPreview)
+          .OnBnClicked(IDC_CONS_SUMMARY, &P::OnButtonSummary)
           .OnCbnSelChange(IDC_CONS_STEP_COMBO, &P::OnSelchangeStepCombo)
           .OnNotify(UDN_DELTAPOS, IDC_CONS_STEP_SPIN, &P::OnDeltaposStepSpin)
           .OnNotify(GVN_BUTTONCLICK, IDC_CONS_SIDE_LIST, &P::OnSideButtonClick)
@@ -638,6 +641,26 @@ void CInputFemConstruction::OnButtonAutoRun()
   m_nView = 2;
   UpdateData(FALSE);
   DrawInputSkedraView(TRUE);
+}
+
+void CInputFemConstruction::OnButtonSummary()
+{
+  CKsarObj* pSite = GetCurrentSite();
+  if (!GetDataStd() || !pSite)
+    return;
+  SetDataSave();
+  const CKsarSoilElasticAnalySis* pInput = pSite->GetSoilElasticAnalySis(m_nAnalysis);
+  if (!pInput || !MakeRunner().RecalculateForSummary(m_nAnalysis))
+  {
+    AfxMessageBox(CDlgAnalysisResult::kNoResultsMessage, MB_ICONINFORMATION);
+    return;
+  }
+  CDlgAnalysisResult dlg(this);
+  dlg.m_pStd = m_pStd;
+  dlg.m_pCalcStd = m_pCalcStd.get();
+  dlg.m_nAnalysis = m_nAnalysis;
+  dlg.m_strTitle = pInput->m_strName;
+  dlg.DoModal();
 }
 
 void CInputFemConstruction::OpenFile(const CString& strPath)

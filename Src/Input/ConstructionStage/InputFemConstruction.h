@@ -97,6 +97,8 @@ public:
   void OnButtonLoadOutput();
   // "미리보기": the preview popup, made on the first press, with the current side.
   void OnButtonPreview();
+  // "해석결과 요약보기": the side's listing read again and checked, then the result summary.
+  void OnButtonSummary();
   void OnSelchangeStepCombo();
   // Spin up (positive delta) selects the previous result step, down the next one.
   void OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult);

@@ -3,6 +3,8 @@
 // analysis, one analysis from its row, with the embedment optimisation.
 #pragma once
 
+#include "AnalysisResult/DlgAnalysisResult.h"
+
 #include "KsarInputBaseDlg.h"
 
 #include "AnalysisRun/DlgTextViewer.h"
@@ -69,7 +71,7 @@ public:
   // "해석결과 요약보기": the checks of the current analysis run on its results and shown in the
   // summary popup; refused while the analysis has no results.
   void OnButtSummary();
-  static constexpr const char* kNoResultsMessage = "해석 결과가 없습니다. 먼저 해석을 수행하십시오.";
+  static constexpr const char* kNoResultsMessage = CDlgAnalysisResult::kNoResultsMessage;
 
   CTextViewers& GetViewers() { return m_viewers; }
   CKsarCalcStd& GetCalc() { return *m_pCalc; }

@@ -90,7 +90,9 @@ TEST(AnalysisResultRows, CommonRuleWithItsZeroAndNonNumberCases)
     SCOPED_TRACE(c.name);
     const CResultRow r = ResultRow("휨응력", "kgf/cm²", c.dActing, c.dAllow);
     if (std::isfinite(c.dActing))
+    {
       EXPECT_EQ(r.strActing, c.acting);
+    }
     EXPECT_EQ(r.strAllow, c.allow);
     EXPECT_EQ(r.strFactor, c.factor);
     EXPECT_EQ(r.strVerdict, c.verdict);

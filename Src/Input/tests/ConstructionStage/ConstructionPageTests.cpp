@@ -7,6 +7,7 @@
 #include "ConstructionFixture.h"
 #include "InputTestProject.h"
 
+#include "AnalysisResult/DlgAnalysisResult.h"
 #include "ExcavationStage/DlgRecommendScope.h"
 
 #include "Construction/ConstructionRecords.h"
@@ -214,4 +215,14 @@ TEST_F(ConstructionPageTest, RecommendButtonAppliesTheScopeChosenInItsPopup)
   EXPECT_EQ(nPreselected, 3) << "the entry of the current tab";
   EXPECT_GT(Model().GetStepSize(), 0);
   EXPECT_GT(Page().m_gridStep.GetRowCount(), 1);
+}
+
+TEST_F(ConstructionPageTest, TheSummaryIsRefusedWithoutAListingToRead)
+{
+  CDialogDriver page = OpenPage();
+  CScopedModalScript script(CDlgAnalysisResult::IDD, [](CDialogDriver& popup) { popup.Ok(); });
+  ASSERT_TRUE(page.Click(IDC_CONS_SUMMARY));
+  EXPECT_FALSE(script.WasUsed()) << "no summary of results that were not read";
+  ASSERT_FALSE(m_pBoxes->Texts().empty());
+  EXPECT_EQ(m_pBoxes->Texts().back(), CDlgAnalysisResult::kNoResultsMessage);
 }
