@@ -14,6 +14,7 @@
 #include "FileDialogService.h"
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
+#include "Resources/TemplateLayout.h"
 #include "WinApp.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
@@ -36,12 +37,6 @@ const char* const kDesignStandards[] = {"도로교 설계기준", "지하철 설
                                         "철도교 설계기준(철도하중 직접지지)"};
 // clang-format on
 
-void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
-{
-  item.rect = rect;
-  t.items.push_back(item);
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -50,7 +45,8 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {kGridWidth + 14, kGridHeight + 52};
-  Place(t, TemplateItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 7, 7 + kGridWidth, 7 + kGridHeight));
+  CTemplateLayout layout(t, TemplateBottomBar::None);
+  layout.Place(TemplateItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 7, 7 + kGridWidth, 7 + kGridHeight));
   const int y1 = kGridHeight + 14;
   const int y2 = y1 + kButtonHeight + 5;
   const struct
@@ -65,18 +61,18 @@ void RegisterTemplate()
   int x = 7;
   for (const auto& button : kButtons)
   {
-    Place(t, TemplateItem(button.nID, DialogItemKind::PushButton, button.pszCaption),
+    layout.Place(TemplateItem(button.nID, DialogItemKind::PushButton, button.pszCaption),
           CRect(x, y1, x + kButtonWidth, y1 + kButtonHeight));
     x += kButtonWidth + 4;
   }
-  Place(t,
+  layout.Place(
         TemplateItem(D::IDC_IS_CHECK, DialogItemKind::AutoCheckBox,
                      "해석옵션 창 열때 레지스트리 기본값 체크 여부"),
         CRect(7, y2, 7 + 250, y2 + 12));
   const int xOk = t.size.cx - 7 - 2 * 50 - 4;
-  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인(&O)"),
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인(&O)"),
         CRect(xOk, y2, xOk + 50, y2 + kButtonHeight));
-  Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소(&C)"),
+  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소(&C)"),
         CRect(xOk + 54, y2, xOk + 104, y2 + kButtonHeight));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }

@@ -37,12 +37,6 @@ const UINT kPictureIds[] = {D::IDC_PICTURE_SI, D::IDC_PICTURE_SI_DIRECT, D::IDC_
 const UINT kPictureBitmaps[] = {kTimberBitmapSI, kTimberBitmapSIDirect, kTimberBitmapGravity,
                                 kTimberBitmapGravityDirect};
 
-void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
-{
-  item.rect = rect;
-  t.items.push_back(item);
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -52,6 +46,7 @@ void RegisterTemplate()
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   const int nUserTop = kPictureTop + kPictureHeight + 8;
   t.size = {kWidth, nUserTop + 44};
+  CTemplateLayout layout(t, TemplateBottomBar::None);
   for (std::size_t i = 0; i < std::size(kPictureIds); ++i)
   {
     CDialogItem picture = TemplateItem(kPictureIds[i], DialogItemKind::Picture);
@@ -59,32 +54,32 @@ void RegisterTemplate()
     CString strFile;
     strFile.Format("res\\bitmap\\%u.png", picture.nBitmapID);
     CResourceTable::Get().RegisterBitmap(picture.nBitmapID, strFile);
-    Place(t, picture,
+  layout.Place(picture,
           CRect(kPictureLeft, kPictureTop, kPictureLeft + kPictureWidth, kPictureTop + kPictureHeight));
   }
-  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::GroupBox, "선택"),
+  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::GroupBox, "선택"),
         CRect(kRadioLeft - 6, kPictureTop, kWidth - 4, kPictureTop + kPictureHeight));
   for (int i = 0; i < 4; ++i)
   {
     const int y = kPictureTop + kHeaderHeight + i * kRowHeight + 4;
-    Place(t, TemplateItem(D::kRadioIds[i], DialogItemKind::AutoRadioButton, "", i == 0 ? WS_GROUP : 0),
+    layout.Place(TemplateItem(D::kRadioIds[i], DialogItemKind::AutoRadioButton, "", i == 0 ? WS_GROUP : 0),
           CRect(kRadioLeft, y, kRadioLeft + 14, y + 10));
   }
-  Place(t, TemplateItem(D::kRadioIds[4], DialogItemKind::AutoRadioButton, "◈ 사용자 직접 입력"),
+  layout.Place(TemplateItem(D::kRadioIds[4], DialogItemKind::AutoRadioButton, "◈ 사용자 직접 입력"),
         CRect(kPictureLeft, nUserTop, kPictureLeft + 100, nUserTop + 10));
-  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "휨"),
+  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "휨"),
         CRect(kPictureLeft + 110, nUserTop + 1, kPictureLeft + 124, nUserTop + 11));
-  Place(t, TemplateItem(D::IDC_BENDING, DialogItemKind::Edit),
+  layout.Place(TemplateItem(D::IDC_BENDING, DialogItemKind::Edit),
         CRect(kPictureLeft + 126, nUserTop - 1, kPictureLeft + 176, nUserTop + 11));
-  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "전단"),
+  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "전단"),
         CRect(kPictureLeft + 186, nUserTop + 1, kPictureLeft + 206, nUserTop + 11));
-  Place(t, TemplateItem(D::IDC_SHEAR, DialogItemKind::Edit),
+  layout.Place(TemplateItem(D::IDC_SHEAR, DialogItemKind::Edit),
         CRect(kPictureLeft + 208, nUserTop - 1, kPictureLeft + 258, nUserTop + 11));
-  Place(t, TemplateItem(D::IDC_CODE_LABEL, DialogItemKind::StaticLeft, "※ 적용설계기준"),
+  layout.Place(TemplateItem(D::IDC_CODE_LABEL, DialogItemKind::StaticLeft, "※ 적용설계기준"),
         CRect(kPictureLeft, nUserTop + 24, kPictureLeft + 60, nUserTop + 34));
-  Place(t, TemplateItem(D::IDC_CODE_LIST, DialogItemKind::ComboBox),
+  layout.Place(TemplateItem(D::IDC_CODE_LIST, DialogItemKind::ComboBox),
         CRect(kPictureLeft + 62, nUserTop + 22, kPictureLeft + 200, nUserTop + 80));
-  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"),
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"),
         CRect(kWidth - 57, nUserTop + 22, kWidth - 7, nUserTop + 36));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }

@@ -10,6 +10,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Grid/GridNotify.h"
 #include "Resources/ResourceTable.h"
+#include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Summary/KsarCalcSummary.h"
 #include "Text/CalcUnitTexts.h"
@@ -28,12 +29,6 @@ constexpr int kColumns = 7;
 constexpr int kWidths[2][kColumns] = {{70, 90, 50, 100, 80, 80, 80}, {90, 90, 50, 100, 80, 80, 80}};
 constexpr const char* kHeader[kColumns] = {"공종", "공종", "단위", "작용값", "허용값", "안전률", "판정"};
 
-void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
-{
-  item.rect = rect;
-  t.items.push_back(item);
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -42,9 +37,10 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {390, 300};
-  Place(t, TemplateItem(D::IDC_RESULT_TAB, DialogItemKind::TabStrip), CRect(7, 7, 383, 21));
-  Place(t, TemplateItem(D::IDC_RESULT_GRID, DialogItemKind::Grid), CRect(7, 23, 383, 272));
-  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(333, 279, 383, 293));
+  CTemplateLayout layout(t, TemplateBottomBar::None);
+  layout.Place(TemplateItem(D::IDC_RESULT_TAB, DialogItemKind::TabStrip), CRect(7, 7, 383, 21));
+  layout.Place(TemplateItem(D::IDC_RESULT_GRID, DialogItemKind::Grid), CRect(7, 23, 383, 272));
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(333, 279, 383, 293));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace

@@ -24,12 +24,6 @@ namespace
 {
 using D = CDlgStagePreview;
 
-void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
-{
-  item.rect = rect;
-  t.items.push_back(item);
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -38,11 +32,12 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {235, 305};
-  Place(t, TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 7, 76, 280));
-  Place(t, TemplateItem(D::IDC_ORDER_GRID, DialogItemKind::Grid), CRect(82, 7, 228, 252));
-  Place(t, TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(82, 258, 152, 272));
-  Place(t, TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(158, 258, 228, 272));
-  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(168, 284, 228, 298));
+  CTemplateLayout layout(t, TemplateBottomBar::None);
+  layout.Place(TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 7, 76, 280));
+  layout.Place(TemplateItem(D::IDC_ORDER_GRID, DialogItemKind::Grid), CRect(82, 7, 228, 252));
+  layout.Place(TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(82, 258, 152, 272));
+  layout.Place(TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(158, 258, 228, 272));
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(168, 284, 228, 298));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 

@@ -24,12 +24,6 @@ namespace
 {
 using D = CDlgStageStructure;
 
-void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
-{
-  item.rect = rect;
-  t.items.push_back(item);
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -38,9 +32,10 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {124, 323};
-  Place(t, TemplateItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 7, 117, 297));
-  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 303, 59, 317));
-  Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(65, 303, 117, 317));
+  CTemplateLayout layout(t, TemplateBottomBar::None);
+  layout.Place(TemplateItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 7, 117, 297));
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 303, 59, 317));
+  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(65, 303, 117, 317));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace

@@ -23,12 +23,6 @@ namespace
 {
 using D = CDlgWaterStepAdd;
 
-void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
-{
-  item.rect = rect;
-  t.items.push_back(item);
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -37,12 +31,13 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {120, 200};
-  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 시공단계"), CRect(7, 7, 110, 17));
-  Place(t, TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 20, 110, 150));
-  Place(t, TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(7, 154, 55, 166));
-  Place(t, TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(60, 154, 110, 166));
-  Place(t, TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 178, 55, 192));
-  Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(60, 178, 110, 192));
+  CTemplateLayout layout(t, TemplateBottomBar::None);
+  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 시공단계"), CRect(7, 7, 110, 17));
+  layout.Place(TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 20, 110, 150));
+  layout.Place(TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(7, 154, 55, 166));
+  layout.Place(TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(60, 154, 110, 166));
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 178, 55, 192));
+  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(60, 178, 110, 192));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace

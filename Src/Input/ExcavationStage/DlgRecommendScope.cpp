@@ -21,12 +21,6 @@ constexpr const char* kEntries[2][7] = {
     {"전체 탭", "구조물 입력", "지보재 입력", "시공단계", "지하수위", "합벽,비합벽", "시공단계,지하수위,합벽,비합벽"}};
 // clang-format on
 
-void Place(CDialogTemplate& t, CDialogItem item, CRect rect)
-{
-  item.rect = rect;
-  t.items.push_back(item);
-}
-
 void RegisterTemplate()
 {
   CDialogTemplate t;
@@ -35,16 +29,17 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   t.size = {219, 71};
-  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 해당 옵션을 선택해주세요"),
+  CTemplateLayout layout(t, TemplateBottomBar::None);
+  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 해당 옵션을 선택해주세요"),
         CRect(7, 7, 212, 17));
-  Place(t, TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, " 적용 탭 :"), CRect(7, 26, 50, 36));
-  Place(t, TemplateItem(D::IDC_SCOPE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
+  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, " 적용 탭 :"), CRect(7, 26, 50, 36));
+  layout.Place(TemplateItem(D::IDC_SCOPE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
         CRect(52, 24, 212, 120));
-  Place(t, TemplateItem(D::IDC_ALL_SECTIONS, DialogItemKind::PushButton, "전체 단면 권고안"),
+  layout.Place(TemplateItem(D::IDC_ALL_SECTIONS, DialogItemKind::PushButton, "전체 단면 권고안"),
         CRect(7, 48, 77, 62));
-  Place(t, TemplateItem(D::IDC_SELECTED_SECTION, DialogItemKind::PushButton, "선택단면 권고안"),
+  layout.Place(TemplateItem(D::IDC_SELECTED_SECTION, DialogItemKind::PushButton, "선택단면 권고안"),
         CRect(81, 48, 151, 62));
-  Place(t, TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(162, 48, 212, 62));
+  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(162, 48, 212, 62));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace
