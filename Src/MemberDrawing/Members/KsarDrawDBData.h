@@ -532,6 +532,30 @@ public:
   void DrawSanseBogeoli(CSkedra* pDom, LONG nBracket, double dScale, int bKeepScale);
   // The bracket table: an empty child in environment 4, merged.
   void DrawSanseBogeoliTable(CSkedra* pDom, LONG nUnused);
+  // The shop detail of strut type nStrut's fabricated end at factor dScale: figure 0 a piece 6·H long
+  // with closing plates and ribs at both ends and the plate's end view with four bolts; any other
+  // figure one end 4·H long broken off on the left, with the plate's chain and the ribs' cutting plan
+  // at twice the scale. bKeepScale 0 sets line-type scale 15·s, text height 25·s and dimension scale
+  // 25·s. nIndex2 is not read. Returns the outlines' extent before chains, leaders and texts join
+  // them; an empty rectangle and nothing drawn for an index outside the catalogue, a strut without
+  // section 0, bolt 0, its general plate or end plate, or a factor that is not finite and positive.
+  CDRect DrawSangseStrutMaking(CSkedra* pDom, LONG nStrut, LONG nIndex2, LONG nFigure, double dScale,
+                               int bKeepScale);
+  // The prop-beam reinforcement of strut type nStrut in plan: the corner detail, then the strut (single
+  // or double by the type) against the two member faces from 700·s (single) or 1400·s (double) above
+  // the corner, at 135°, with nPlanIndex handed to the strut plan. Returns the strut plan's rectangle;
+  // empty, with nothing drawn, for an index outside the catalogue or a strut without section 0.
+  // nIndex3 is not read.
+  CDRect DrawSangsePropBeamReinforce_Plan(CSkedra* pDom, LONG nStrut, LONG nPlanIndex, LONG nIndex3,
+                                          double dScale);
+  // The corner detail: member V (along y, 3500·s) with its bolted end plate, member W (along x) lying on
+  // it, the stiffeners, the bolt chain and section mark "C". Writes P1 (V's right face at its foot), P2
+  // (where that face meets W's lower face) and P3 (W's far end); nothing for a refused strut type.
+  void DrawSangsePropBeamReinforce_Plan_Wale(CSkedra* pDom, CDPoint& p1, CDPoint& p2, CDPoint& p3, LONG nStrut,
+                                             double dScale);
+  // Section C through the end plate (view 0 only): the H section, the plate, four bolts, the TOP and
+  // RIGHT chains and the drilling note. Nothing for another view or a refused strut type or bolt.
+  void DrawSangsePropBeamSection(CSkedra* pDom, LONG nStrut, LONG nView, double dScale);
 
   // --- retaining-wall figures (Members/WallFigures/) --------------------------------------------
   // The outline of "HSteel" row nId in the oblique view of dAngle degrees about base, sizes × dScale,

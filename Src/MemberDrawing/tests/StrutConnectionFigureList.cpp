@@ -125,6 +125,17 @@ const std::vector<CEntryFigure>& StrutConnectionFigures()
          CDPoint centre;
          s.m_pDrawDBData->DrawSangseJackConnectDoubleWale(&d, kDoubleStrut, 1, centre, 2.0, 0, 0, 0, nullptr);
        }},
+      {"DrawSangseStrutMaking-piece",
+       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSangseStrutMaking(&d, kStrut, 0, 0, 1.0, 1); }},
+      {"DrawSangseStrutMaking-end",
+       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSangseStrutMaking(&d, kStrut, 0, 1, 1.0, 1); }},
+      {"DrawSangsePropBeamReinforce_Plan",
+       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSangsePropBeamReinforce_Plan(&d, kStrut, 0, -1, 1.0); }},
+      {"DrawSangsePropBeamReinforce_Plan-double",
+       [](Std& s, CSkedra& d)
+       { s.m_pDrawDBData->DrawSangsePropBeamReinforce_Plan(&d, kDoubleStrut, 0, -1, 1.0); }},
+      {"DrawSangsePropBeamSection",
+       [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSangsePropBeamSection(&d, kStrut, 0, 1.0); }},
       {"DrawSanseBogeoli-rebar",
        [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSanseBogeoli(&d, 0, 1.0, 0); }},
       {"DrawSanseBogeoli-angle",
