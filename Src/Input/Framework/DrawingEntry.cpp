@@ -197,6 +197,73 @@ void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDB
                 });
 }
 
+CDRect DrawSangseStrutMaking(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, LONG nStrut, LONG nIndex2, LONG nFigure, double dScale,
+                             int bKeepScale)
+{
+  g_log.Add("DrawSangseStrutMaking", {static_cast<double>(nStrut), static_cast<double>(nIndex2),
+                                      static_cast<double>(nFigure), dScale, static_cast<double>(bKeepScale)});
+  CDRect rect;
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { rect = entry.m_pDrawDBData->DrawSangseStrutMaking(pDom, nStrut, nIndex2, nFigure, dScale, bKeepScale); });
+  return rect;
+}
+
+CDRect DrawSangsePropBeamReinforce_Plan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                        CSkedra* pCanvas, LONG nStrut, LONG nPlanIndex, LONG nIndex3,
+                                        double dScale)
+{
+  g_log.Add("DrawSangsePropBeamReinforce_Plan", {static_cast<double>(nStrut), static_cast<double>(nPlanIndex),
+                                                 static_cast<double>(nIndex3), dScale});
+  CDRect rect;
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  rect = entry.m_pDrawDBData->DrawSangsePropBeamReinforce_Plan(pDom, nStrut, nPlanIndex, nIndex3,
+                                                                               dScale);
+                });
+  return rect;
+}
+
+namespace
+{
+CDRect DrawJackConnect(const char* pszName, bool bDouble, const CPelmoOptionStd* pOption, CKsarDataStd* pData,
+                       CKsarDBDataStd* pDB, CSkedra* pCanvas, LONG nStrut, LONG nView, CDPoint& centre,
+                       double dScale, int bCompact, int bShort, int bInset)
+{
+  g_log.Add(pszName, {static_cast<double>(nStrut), static_cast<double>(nView), dScale,
+                      static_cast<double>(bCompact), static_cast<double>(bShort), static_cast<double>(bInset)});
+  CDRect rect;
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  CKsarDrawDBData& figures = *entry.m_pDrawDBData;
+                  rect = bDouble ? figures.DrawSangseJackConnectDoubleWale(pDom, nStrut, nView, centre, dScale,
+                                                                            bCompact, bShort, bInset, nullptr)
+                                 : figures.DrawSangseJackConnectSingleWale(pDom, nStrut, nView, centre, dScale,
+                                                                            bCompact, bShort, bInset, nullptr);
+                });
+  return rect;
+}
+} // namespace
+
+CDRect DrawSangseJackConnectSingleWale(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                       CSkedra* pCanvas, LONG nStrut, LONG nView, CDPoint& centre, double dScale,
+                                       int bCompact, int bShort, int bInset)
+{
+  return DrawJackConnect("DrawSangseJackConnectSingleWale", false, pOption, pData, pDB, pCanvas, nStrut, nView,
+                         centre, dScale, bCompact, bShort, bInset);
+}
+
+CDRect DrawSangseJackConnectDoubleWale(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                       CSkedra* pCanvas, LONG nStrut, LONG nView, CDPoint& centre, double dScale,
+                                       int bCompact, int bShort, int bInset)
+{
+  return DrawJackConnect("DrawSangseJackConnectDoubleWale", true, pOption, pData, pDB, pCanvas, nStrut, nView,
+                         centre, dScale, bCompact, bShort, bInset);
+}
+
 void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas)
 {
   g_log.Add("DrawBolt", {0, 0, 0, 100, 0, -100, 0, 0, 1, 20.0, 0.0, 1.0});

@@ -12,6 +12,7 @@
 
 class CDPoint;
 class CDPointArray;
+class CDRect;
 class CKsarDataStd;
 class CKsarDBDataStd;
 class CSkedra;
@@ -86,6 +87,25 @@ void DrawPlan_Strut(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDB
                     CSkedra* pCanvas, const CDPointArray& points, const CDPoint& start, double dAngle,
                     LONG nStrut, LONG nMidPile, LONG nJackEnd, int bSimplified, int nUnused1,
                     const CDPoint& end, int bWall, int nUnused2);
+// The shop detail of strut type nStrut's fabricated end (figure 0 the piece, any other the end with the
+// rib cutting plan): the drawing library's DrawSangseStrutMaking. Returns the outlines' extent.
+CDRect DrawSangseStrutMaking(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                             CSkedra* pCanvas, LONG nStrut, LONG nIndex2, LONG nFigure, double dScale,
+                             int bKeepScale);
+// The prop-beam reinforcement of strut type nStrut in plan: DrawSangsePropBeamReinforce_Plan. Returns the
+// strut plan's extent.
+CDRect DrawSangsePropBeamReinforce_Plan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                        CSkedra* pCanvas, LONG nStrut, LONG nPlanIndex, LONG nIndex3,
+                                        double dScale);
+// The jack-to-wale connection of strut type nStrut on single or double wales (view 0 section, 1 plan):
+// DrawSangseJackConnectSingleWale / DoubleWale with the strut's own section for the wales. Returns the
+// members' extent; the section writes the left wale's centre into centre.
+CDRect DrawSangseJackConnectSingleWale(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                       CSkedra* pCanvas, LONG nStrut, LONG nView, CDPoint& centre, double dScale,
+                                       int bCompact, int bShort, int bInset);
+CDRect DrawSangseJackConnectDoubleWale(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                       CSkedra* pCanvas, LONG nStrut, LONG nView, CDPoint& centre, double dScale,
+                                       int bCompact, int bShort, int bInset);
 // The fixed bolt figure: base point (0, 0), index 0, the points (100, 0) and (-100, 0), the direction
 // (0, 1), diameter 20.0, 0.0 and scale 1.0.
 void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);

@@ -15,8 +15,10 @@
 #include "Dialog/DataExchange.h"
 #include "PelmoOptionStd.h"
 #include "Skedra/Skedra.h"
+#include "Values/DRect.h"
 #include "Window/MessageMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -422,9 +424,26 @@ void CInputDefStrut::GetTestOutlinePoints(double dAngle, CDPointArray& points)
   points.Add(bBottom ? b : bLeft ? c : d);
 }
 
+namespace
+{
+// Moves a figure so that its rectangle's left edge and top land on (x, top).
+void MoveTopLeftTo(CSkedra& figure, const CDRect& rect, double x, double top)
+{
+  figure.Move(x - std::min(rect.left, rect.right), top - std::max(rect.top, rect.bottom));
+}
+
+double Width(const CDRect& rect)
+{
+  return std::fabs(rect.right - rect.left);
+}
+} // namespace
+
 void CInputDefStrut::DrawPreview(CSkedra& canvas, const CKsarDBStrut& rec)
 {
   CPelmoOptionStd* pOption = m_pStd ? m_pStd->GetOptionStd() : nullptr;
+  CKsarDataStd* pData = GetDataStd();
+  CKsarDBDataStd* pDB = m_pStd ? m_pStd->GetDBDataStd() : nullptr;
+  const LONG nStrut = List().GetCurrent();
   const double s = canvas.GetScaleDim();
   CSkedra plan(&canvas);
   plan.Rectangle(kOutlineMax.x, kOutlineMax.y, kOutlineMin.x, kOutlineMin.y);
@@ -434,25 +453,62 @@ void CInputDefStrut::DrawPreview(CSkedra& canvas, const CKsarDBStrut& rec)
   plan.LineTo(xyStt, xyEnd);
   CDPointArray outline;
   GetTestOutlinePoints(m_dTestAngle, outline);
-  drawing_entry::DrawPlan_Strut(pOption, GetDataStd(), m_pStd ? m_pStd->GetDBDataStd() : nullptr, &plan,
-                                outline, xyStt, m_dTestAngle, List().GetCurrent(), m_nTestStiff, 0, 0, 0,
-                                CDPoint(0, 0), 1, 1);
+  drawing_entry::DrawPlan_Strut(pOption, pData, pDB, &plan, outline, xyStt, m_dTestAngle, nStrut, m_nTestStiff, 0,
+                                0, 0, CDPoint(0, 0), 1, 1);
+  const double xMid = (kOutlineMin.x + kOutlineMax.x) / 2.0;
+  const double yMid = (kOutlineMin.y + kOutlineMax.y) / 2.0;
+
+  // The fabricated end: the piece 3000 below the plan, the end 2000 to its right, both from the plan's
+  // left edge.
+  CSkedra piece(&canvas);
+  CSkedra end(&canvas);
+  const CDRect rcPiece = drawing_entry::DrawSangseStrutMaking(pOption, pData, pDB, &piece, nStrut, 0, 0, 3.0, 1);
+  const CDRect rcEnd = drawing_entry::DrawSangseStrutMaking(pOption, pData, pDB, &end, nStrut, 0, 1, 3.0, 1);
+  const double yFabrication = kOutlineMin.y - 3000.0;
+  MoveTopLeftTo(piece, rcPiece, kOutlineMin.x, yFabrication);
+  MoveTopLeftTo(end, rcEnd, kOutlineMin.x + Width(rcPiece) + 2000.0, yFabrication);
+
+  // The prop-beam reinforcement centred 12000 right of the plan's centre at its mid height.
+  CSkedra prop(&canvas);
+  const CDRect rcProp =
+      drawing_entry::DrawSangsePropBeamReinforce_Plan(pOption, pData, pDB, &prop, nStrut, m_nTestStiff, -1, 2.0);
+  prop.Move(xMid + 12000.0 - (rcProp.left + rcProp.right) / 2.0, yMid - (rcProp.top + rcProp.bottom) / 2.0);
+
+  // The jack connection: the section centred 23000 right of the plan's centre with its top 1000 below
+  // the plan's top, the plan view beside it.
+  CSkedra jackSection(&canvas);
+  CSkedra jackPlan(&canvas);
+  CDPoint centre(0, 0);
+  const bool bDoubleWale = rec.m_nSetting1 != 0;
+  const auto jack = bDoubleWale ? drawing_entry::DrawSangseJackConnectDoubleWale
+                                : drawing_entry::DrawSangseJackConnectSingleWale;
+  const CDRect rcSection =
+      jack(pOption, pData, pDB, &jackSection, nStrut, 0, centre, 2.0, 0, bDoubleWale ? 0 : 1, 0);
+  centre = CDPoint(0, 0);
+  const CDRect rcPlan = jack(pOption, pData, pDB, &jackPlan, nStrut, 1, centre, 2.0, 0, 0, 0);
+  const double yJack = kOutlineMax.y - 1000.0;
+  const double xSection = xMid + 23000.0 - Width(rcSection) / 2.0;
+  MoveTopLeftTo(jackSection, rcSection, xSection, yJack);
+  MoveTopLeftTo(jackPlan, rcPlan, xSection + Width(rcSection) + 2000.0, yJack);
+
   // Titles: environment code 4, text height 6, centred.
   CSkedra titles(&canvas);
   if (pOption)
     pOption->SetEnvType(&titles, 4);
   titles.SetTextHeight(6);
   titles.SetTextAlignHorz(1);
-  const double xMid = (kOutlineMin.x + kOutlineMax.x) / 2.0;
   titles.TextOut(xMid, kOutlineMax.y + 10.0 * s, "평 면 도");
   CString strTitle;
   strTitle.Format("버팀보 제작 - %s", MainSectionName(rec).GetString());
-  titles.TextOut(kOutlineMin.x, kOutlineMin.y - 3000.0 + 10.0 * s, strTitle);
-  titles.TextOut(xMid + 12000.0, (kOutlineMin.y + kOutlineMax.y) / 2.0 + 100.0, "사보강 버팀보 평면도");
+  titles.TextOut(kOutlineMin.x + Width(rcPiece) / 2.0, yFabrication + 10.0 * s, strTitle);
+  // Above the figure's chains, which its rectangle leaves out.
+  prop.SetCalcExtRect(nullptr, nullptr);
+  const CDRect rcPropAll = prop.GetExtRect();
+  titles.TextOut(xMid + 12000.0, std::max(rcPropAll.top, rcPropAll.bottom) + 100.0 + 10.0 * s, "사보강 버팀보 평면도");
   strTitle.Format("JACK 연결 (%s)", MainSectionName(rec).GetString());
-  titles.TextOut(xMid + 23000.0, kOutlineMax.y - 1000.0 + 10.0 * s, strTitle);
-  canvas << plan;
-  canvas << titles;
+  titles.TextOut(xMid + 23000.0, yJack + 10.0 * s, strTitle);
+  for (CSkedra* figure : {&plan, &piece, &end, &prop, &jackSection, &jackPlan, &titles})
+    canvas << *figure;
 }
 
 void CInputDefStrut::DrawInputSkedraView(BOOL bZoom)

@@ -13,6 +13,7 @@
 
 #include "InputPendingPage.h"
 #include "Root/KsarDataStd.h"
+#include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
@@ -311,5 +312,51 @@ TEST_F(StrutPage, ThePreviewDrawsTheCurrentStrutInPlanThroughTheDrawingSeam)
     nStrutLines += e.attr.nEnvCode == 37 ? 1 : 0;
   EXPECT_GT(nStrutLines, 0) << "the strut's member lines";
   EXPECT_EQ(pCanvas->GetDroppedCount(), 0);
+  Strut().SetView(pOldView);
+}
+
+TEST_F(StrutPage, ThePreviewAddsTheFabricationPropBeamAndJackConnectionFigures)
+{
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 300, 200), nullptr, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  CSkedraGLView* pOldView = Strut().GetView();
+  Strut().SetView(&view);
+  const double nStrut = double(DB().m_nSelStrut);
+  CKsarDBStrut& rec = *DB().GetStrut(DB().m_nSelStrut);
+  for (const LONG nDoubleWale : {0L, 1L})
+  {
+    SCOPED_TRACE(nDoubleWale);
+    rec.m_nSetting1 = nDoubleWale;
+    std::vector<CDrawingEntryCall> log;
+    drawing_entry::SetTestLog(&log);
+    Strut().DrawInputSkedraView(TRUE);
+    drawing_entry::SetTestLog(nullptr);
+    std::vector<std::pair<CString, std::vector<double>>> calls;
+    for (const CDrawingEntryCall& c : log)
+      if (c.strName != "DrawPlan_Strut")
+        calls.emplace_back(c.strName, c.numbers);
+    const CString jack = nDoubleWale ? "DrawSangseJackConnectDoubleWale" : "DrawSangseJackConnectSingleWale";
+    const std::vector<std::pair<CString, std::vector<double>>> expected = {
+        {"DrawSangseStrutMaking", {nStrut, 0, 0, 3.0, 1}},
+        {"DrawSangseStrutMaking", {nStrut, 0, 1, 3.0, 1}},
+        {"DrawSangsePropBeamReinforce_Plan", {nStrut, 0, -1, 2.0}},
+        {jack, {nStrut, 0, 2.0, 0, nDoubleWale ? 0.0 : 1.0, 0}},
+        {jack, {nStrut, 1, 2.0, 0, 0, 0}}};
+    EXPECT_EQ(calls, expected);
+    // The fabricated piece hangs 3000 below the plan with its closing-plate note.
+    const CSkedra* pCanvas = GetVisiblePreviewCanvas(Strut());
+    ASSERT_NE(pCanvas, nullptr);
+    bool bPlateNote = false;
+    for (const CSkedraEntity& e : pCanvas->GetEntities())
+      if (const CSkText* t = e.As<CSkText>(); t && t->strText.Find("마감판") == 0)
+      {
+        bPlateNote = true;
+        EXPECT_LT(t->p.y, 40000.0);
+        EXPECT_GT(t->p.x, 0.0);
+      }
+    EXPECT_TRUE(bPlateNote);
+  }
+  rec.m_nSetting1 = 0;
   Strut().SetView(pOldView);
 }
