@@ -429,10 +429,13 @@ void DrawSangseJointSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
                 { entry.m_pDrawDBData->DrawSangseJointSection(pDom, nJointKind, nIndex, 1.0, 0); });
 }
 
-void DrawSangseJoint3D(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nJointKind,
-                       LONG nIndex)
+void DrawSangseJoint3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nJointKind, LONG nIndex)
 {
   g_log.Add("DrawSangseJoint3D", {static_cast<double>(nJointKind), static_cast<double>(nIndex), 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseJoint3D(pDom, nJointKind, nIndex, 1.0, 0); });
 }
 
 void DrawSangseMidPileWater(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nMidPile,

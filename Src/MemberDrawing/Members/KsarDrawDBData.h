@@ -463,6 +463,11 @@ public:
   void DrawSangseJointBeamSide(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
   void DrawSangseJointBeamFront(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
   void DrawSangseJointSection(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+  // The same splice as a pictorial view: a welded vertical member or wale, or a bolted splice, with
+  // leaders naming the section and every plate ("H-PILE" or "WALE" over the section name).
+  void DrawSangseJoint3D(CSkedra* pDom, LONG nType, LONG nIndex, double dScale, int bKeepScale);
+  // The splice table: an empty child, merged (it reads no record).
+  void DrawSangseJointTable(CSkedra* pDom, LONG nType, LONG nIndex);
 
   // --- corner-brace connections (Members/Connections/) ----------------------------------------------
   // One figure of corner-brace type nHwata on the strut type FindHwataStrut gives for bDouble (nothing

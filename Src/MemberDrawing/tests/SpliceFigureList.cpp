@@ -24,6 +24,7 @@ CEntryFigure Figure(const char* pszName, View view, LONG nType, LONG nIndex, dou
 constexpr View kSide = &CKsarDrawDBData::DrawSangseJointBeamSide;
 constexpr View kFront = &CKsarDrawDBData::DrawSangseJointBeamFront;
 constexpr View kSection = &CKsarDrawDBData::DrawSangseJointSection;
+constexpr View kView3D = &CKsarDrawDBData::DrawSangseJoint3D;
 
 // Corner-brace connection figure nType of the first corner-brace type, single or double strut.
 CEntryFigure Connect(const char* pszName, LONG nType, int bDouble)
@@ -60,6 +61,10 @@ const std::vector<CEntryFigure>& SpliceFigures()
       Figure("DrawSangseJointSection-wale-sheet", kSection, 0, 1, 3.0),
       Figure("DrawSangseJointBeamSide-bolted-sheet", kSide, 1, 0, 3.0),
       Figure("DrawSangseJointBeamFront-bolted-sheet", kFront, 1, 0, 3.0),
+      Figure("DrawSangseJoint3D-pile", kView3D, 0, 0, 1.0),
+      Figure("DrawSangseJoint3D-wale", kView3D, 0, 1, 1.0),
+      Figure("DrawSangseJoint3D-bolted", kView3D, 1, 0, 1.0),
+      Figure("DrawSangseJoint3D-bolted-sheet", kView3D, 1, 0, 3.0),
       Connect("DrawSangseHwataConnect-front", 0, 0),
       Connect("DrawSangseHwataConnect-brace", 1, 0),
       Connect("DrawSangseHwataConnect-bolt-plan", 2, 0),
