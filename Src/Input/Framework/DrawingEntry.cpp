@@ -393,6 +393,25 @@ void DrawSangseRakerDetail(const CPelmoOptionStd* pOption, CKsarDataStd* pData, 
                 });
 }
 
+void DrawSangseHwataConnect(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nHwata, int bDouble, LONG nView)
+{
+  g_log.Add("DrawSangseHwataConnect",
+            {static_cast<double>(nHwata), static_cast<double>(bDouble), static_cast<double>(nView), 1.0, 0});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseHwataConnect(pDom, nHwata, bDouble, nView, 1.0, 0); });
+}
+
+void DrawBMTableHwata_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nHwata, int bDouble)
+{
+  g_log.Add("DrawBMTableHwata_Input", {static_cast<double>(nHwata), static_cast<double>(bDouble)});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawBMTableHwata_Input(pDom, nHwata, bDouble); });
+}
+
 void DrawBMTableRaker_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                             CSkedra* pCanvas, LONG nIndex, LONG nKind)
 {

@@ -106,6 +106,13 @@ CDRect DrawSangseJackConnectSingleWale(const CPelmoOptionStd* pOption, CKsarData
 CDRect DrawSangseJackConnectDoubleWale(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                                        CSkedra* pCanvas, LONG nStrut, LONG nView, CDPoint& centre, double dScale,
                                        int bCompact, int bShort, int bInset);
+// Figure nView (0-4) of corner-brace type nHwata at full size (bDouble for a double wedge):
+// DrawSangseHwataConnect with scale 1 and keep 0.
+void DrawSangseHwataConnect(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nHwata, int bDouble, LONG nView);
+// The material table of corner-brace type nHwata: DrawBMTableHwata_Input.
+void DrawBMTableHwata_Input(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nHwata, int bDouble);
 // The fixed bolt figure: base point (0, 0), index 0, the points (100, 0) and (-100, 0), the direction
 // (0, 1), diameter 20.0, 0.0 and scale 1.0.
 void DrawBolt(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas);

@@ -1,6 +1,7 @@
 // The wedge bracket type page: template, its two grids, the cursor text and the figure titles.
 #include "MemberType/Strut/InputDefHwata.h"
 
+#include "Framework/DrawingEntry.h"
 #include "KsarInputStd.h"
 #include "MemberType/Frame/CatalogueNames.h"
 #include "MemberType/Frame/PageItems.h"
@@ -247,6 +248,29 @@ void CInputDefHwata::DrawTitles(CSkedra& canvas) const
   }
 }
 
+void CInputDefHwata::DrawFigures(CSkedra& canvas, const CKsarDBHwata& rec) const
+{
+  const double s = canvas.GetScaleDim();
+  const CPelmoOptionStd* pOption = m_pStd ? m_pStd->GetOptionStd() : nullptr;
+  CKsarDataStd* pData = GetDataStd();
+  CKsarDBDataStd* pDB = m_pStd ? m_pStd->GetDBDataStd() : nullptr;
+  const LONG nHwata = List().GetCurrent();
+  const int bDouble = rec.m_strName.Find("double") >= 0 ? 1 : 0;
+  // The five views and the table, each moved from the origin by its offset × s.
+  const CDPoint kViewMoves[] = {{0, 0}, {30, 0}, {-10, -20}, {15, -20}, {30, -20}};
+  for (LONG nView = 0; nView < 5; ++nView)
+  {
+    CSkedra figure(&canvas);
+    drawing_entry::DrawSangseHwataConnect(pOption, pData, pDB, &figure, nHwata, bDouble, nView);
+    figure.Move(kViewMoves[nView].x * s, kViewMoves[nView].y * s);
+    canvas << figure;
+  }
+  CSkedra table(&canvas);
+  drawing_entry::DrawBMTableHwata_Input(pOption, pData, pDB, &table, nHwata, bDouble);
+  table.Move(55.0 * s, 10.0 * s);
+  canvas << table;
+}
+
 void CInputDefHwata::DrawInputSkedraView(BOOL bZoom)
 {
   CSkedra* pCanvas = GetVisiblePreviewCanvas(*this);
@@ -255,8 +279,11 @@ void CInputDefHwata::DrawInputSkedraView(BOOL bZoom)
     pCanvas->ClearEtt(1, 0);
     if (m_pStd)
       pCanvas->SetScaleDim(m_pStd->GetScaleInputDialog());
-    if (GetCurrentRecord())
+    if (const CKsarDBHwata* pRec = GetCurrentRecord())
+    {
+      DrawFigures(*pCanvas, *pRec);
       DrawTitles(*pCanvas);
+    }
   }
   CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
 }

@@ -56,6 +56,8 @@ private:
   void OnCellClicked(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCellClicked2(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCellChangedData2(NMHDR* pNMHDR, LRESULT* pResult);
+  // The corner brace's five views and its material table, placed as the page shows them.
+  void DrawFigures(CSkedra& canvas, const CKsarDBHwata& rec) const;
   void DrawTitles(CSkedra& canvas) const;
 
   int m_nButton = 0;
