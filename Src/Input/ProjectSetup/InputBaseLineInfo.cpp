@@ -5,6 +5,7 @@
 #include "ProjectSetup/TemplateItem.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/AlignmentCheck.h"
+#include "ProjectSetup/AlignmentObjects.h"
 
 #include "Command/OrbentStd.h"
 #include "Dialog/DataExchange.h"
@@ -19,6 +20,7 @@
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "SkedraGLView.h"
+#include "VxEntityObj.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
@@ -27,10 +29,14 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 
 namespace
 {
+
+// The render window's fit code for every object.
+constexpr LONG kFitAreaAll = 15468;
 // clang-format off
 const CSize kPageSize{495, 200};
 constexpr int kRowHeight = 20;
@@ -698,10 +704,29 @@ void CInputBaseLineInfo::LoadLineFile(const CString& strPath)
   CKsarDataStd* pData = GetDataStd();
   if (!pData)
     return;
+  const CLineInfoApp& file = *pApp;
   pData->AddTalvane(pApp.release());
+  MakeLineObject(&file, std::filesystem::path(strPath.GetString()).filename().string().c_str());
   FillFileCombo();
   FillLineCombo();
   SetDataInit();
+}
+
+void CInputBaseLineInfo::MakeLineObject(const CLineInfoApp* pFile, const CString& strName)
+{
+  const CKsarDataStd* pData = GetDataStd();
+  CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr;
+  CVxLtEntityItem* pAlignment =
+      pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(OrbentFixedLt::Alignment) : nullptr;
+  if (!pFile || !pRender || !pAlignment)
+    return;
+  CVxEntityObj* pGroup = MakeAlignmentObjects(*pAlignment, *pFile, strName);
+  pRender->FitArea(kFitAreaAll);
+  CPtrList entities;
+  pGroup->GetListEntitiesBelow(entities);
+  for (POSITION pos = entities.GetHeadPosition(); pos;)
+    static_cast<CVxEntityObj*>(entities.GetNext(pos))->RecreateCallList(-1);
+  pRender->InvalidateAllWnd();
 }
 
 void CInputBaseLineInfo::OnButtonImport()
@@ -768,7 +793,15 @@ CVxLtEntityItem* CInputBaseLineInfo::FindLineItem(const CString& strName) const
   const CKsarDataStd* pData = GetDataStd();
   const CVxLtEntityItem* pAlignment =
       pData && pData->m_pOrbentStd ? pData->m_pOrbentStd->GetFixedLt(OrbentFixedLt::Alignment) : nullptr;
-  return pAlignment ? pAlignment->GetChildItem(strName) : nullptr;
+  if (!pAlignment)
+    return nullptr;
+  if (CVxLtEntityItem* pItem = pAlignment->GetChildItem(strName))
+    return pItem;
+  // The line groups the import builds stand under their file's group.
+  for (const CVxLtEntityItem* pFile = pAlignment->GetChildItem(); pFile; pFile = pFile->GetNextSiblingItem())
+    if (CVxLtEntityItem* pItem = pFile->GetChildItem(strName))
+      return pItem;
+  return nullptr;
 }
 
 void CInputBaseLineInfo::OnKillfocusName()
@@ -796,7 +829,11 @@ void CInputBaseLineInfo::OnButtonDeleteLine()
   // The line's 3-D objects are found by its name, so lines built in an earlier session go too.
   if (CVxLtEntityItem* pItem = FindLineItem(pLine->GetName()))
   {
-    delete pItem->GetParentItem()->ReleaseLtEtt(pItem);
+    CVxLtEntityItem* pParent = pItem->GetParentItem();
+    delete pParent->ReleaseLtEtt(pItem);
+    // A file's group goes with its last line.
+    if (pParent->GetChildCount() == 0 && pParent->GetEntity() && pParent->GetParentItem())
+      delete pParent->GetParentItem()->ReleaseLtEtt(pParent);
     if (CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr)
       pRender->InvalidateAllWnd();
   }

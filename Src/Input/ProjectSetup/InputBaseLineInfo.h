@@ -73,6 +73,9 @@ public:
   // Reads an alignment file and adds it to the project when all its lines pass the check
   // (ShowErrorMsg). Nothing happens when the file cannot be opened or read.
   void LoadLineFile(const CString& strPath);
+  // The 3-D objects of an alignment file in a group named strName under the alignment item, then the
+  // view fitted and redrawn; nothing without a file, a render window or the alignment item.
+  void MakeLineObject(const CLineInfoApp* pFile, const CString& strName);
   // Shows the refusal and answers TRUE when the line bends without a curve or turns on R < 50 m.
   BOOL ShowErrorMsg(const CLineInfo& line) const;
   // The line shown (file index, line index), or null.
