@@ -98,13 +98,7 @@ void CKsarPlanComposer::SetEnv(CSkedra& dom, LONG nEnv)
 
 CDRect CKsarPlanComposer::MergeAtOrigin(CSkedra& dom, CSkedra& target)
 {
-  dom.SetCalcExtRect();
-  const CDRect before = dom.GetExtRect();
-  dom.Move(-before.left, -before.top);
-  dom.SetCalcExtRect();
-  const CDRect extent = dom.GetExtRect();
-  target << dom;
-  return extent;
+  return ::MergeAtOrigin(dom, target);
 }
 
 void CKsarPlanComposer::DrawChains(CSkedra& dom, CStringArray& walls, CStringArray& levels, LONG& row)
