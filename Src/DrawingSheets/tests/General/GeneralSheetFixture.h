@@ -86,13 +86,19 @@ inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
   return DrawCategoryPage(h, kCategoryGeneral, k);
 }
 
-// The number of the first general page of the kind (from 1); 0 when none.
-inline LONG FindGeneralPage(CDrawingSetHarness& h, LONG nKind, LONG nNth = 0)
+// The number (from 1) of the nNth page of the kind in the category; 0 when none.
+inline LONG FindCategoryPage(CDrawingSetHarness& h, const char* szCategory, LONG nKind, LONG nNth = 0)
 {
-  for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+  for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k); ++k)
     if (pInfo->m_nKind == nKind && nNth-- == 0)
       return k;
   return 0;
+}
+
+// The number of the first general page of the kind (from 1); 0 when none.
+inline LONG FindGeneralPage(CDrawingSetHarness& h, LONG nKind, LONG nNth = 0)
+{
+  return FindCategoryPage(h, kCategoryGeneral, nKind, nNth);
 }
 
 inline const CMovableBlock* FindBlock(const SDrawnPage& page, LONG nId)

@@ -70,10 +70,7 @@ inline SDrawnPage DrawSectionPage(CDrawingSetHarness& h, LONG k)
 // The number of the first section page of the kind (from 1); 0 when none.
 inline LONG FindSectionPage(CDrawingSetHarness& h, LONG nKind, LONG nNth = 0)
 {
-  for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryDanmyun, k); ++k)
-    if (pInfo->m_nKind == nKind && nNth-- == 0)
-      return k;
-  return 0;
+  return FindCategoryPage(h, kCategoryDanmyun, nKind, nNth);
 }
 
 } // namespace ksar::test

@@ -392,3 +392,137 @@ TEST(AnchorTable, MissingPiecesAndAThrowingCheck)
   EXPECT_EQ(DrawAnchorTable(*fx, nReturned).GetObjCount() > 0, true);
   EXPECT_EQ(nReturned, 1);
 }
+
+namespace
+{
+// The quantity table of the fixture's first earthwork section on a canvas at scale 10.
+CSkedra DrawQuantityTable(CSectionSheetSet& fx)
+{
+  fx.h->set.RefreshDrawingContext();
+  CStringArray keys;
+  fx.Site().GetArrKeyEarthWorkByIdx(keys);
+  CSkedra table;
+  table.SetScaleDim(10.0);
+  CString title = "T-1";
+  fx.h->set.DrawTogongTalbe(&table, title, 0, keys[0]);
+  return table;
+}
+} // namespace
+
+TEST(EarthworkTable, GroupsSideDitchesGravelAndPipes)
+{
+  auto fx = MakeSectionSheetSet();
+  CKsarObj& site = fx->Site();
+  CStringArray keys;
+  site.GetArrKeyEarthWorkByIdx(keys);
+  CKsarTogongDanmyun& section = *site.GetTogong(keys[0]);
+  struct SCase
+  {
+    BOOL bDitch;
+    LONG nLeft, nRight;
+    int nGroups;
+    const char* szGravel;
+    const char* szPipes;
+  };
+  // Without side ditches: three groups of five columns, the gravel fill "---" (never negative); with
+  // them a fourth group, the ditch areas' block, and a gravel fill of at least 0.
+  const SCase cases[] = {{FALSE, 0, -1, 3, "---", " 1"}, {TRUE, 0, 0, 4, "0.000", " 2"}, {TRUE, -1, -1, 4, "0.000", " 0"}};
+  for (const SCase& c : cases)
+  {
+    site.m_arrTogongSoilName.RemoveAll();
+    site.m_bCheckDrain = c.bDitch;
+    section.m_nSideIndex[0] = c.nLeft;
+    section.m_nSideIndex[1] = c.nRight;
+    fx->Option().m_nTogongCount = 0;
+    const CSkedra table = DrawQuantityTable(*fx);
+    // The default soil names are filled and counted into the option record.
+    EXPECT_EQ(site.m_arrTogongSoilName.GetSize(), 4);
+    EXPECT_EQ(fx->Option().m_nTogongCount, 4);
+    const CDRect e = table.GetExtRect();
+    EXPECT_NEAR(Width(e), c.nGroups * 80.0 * 10.0, 1e-6) << c.bDitch;
+    EXPECT_NEAR(Height(e), (12.0 + 4 * 8.0) * 10.0, 1e-6);
+    EXPECT_EQ(CountText(table, "측\n구\n터\n파\n기"), c.bDitch ? 1 : 0);
+    EXPECT_EQ(CountText(table, "토사"), c.bDitch ? 3 : 2);
+    EXPECT_TRUE(HasText(table, "T-1"));
+    // The gravel fill's and the pipes' rows: label, unit and value.
+    EXPECT_TRUE(HasText(table, "자  갈  채  움"));
+    EXPECT_TRUE(HasText(table, c.szGravel)) << c.szGravel;
+    EXPECT_FALSE(HasText(table, "-0.098"));
+    EXPECT_TRUE(HasText(table, "유  공  간"));
+    EXPECT_TRUE(HasText(table, c.szPipes)) << c.szPipes;
+  }
+}
+
+TEST(EarthworkTable, NothingWithoutSectionOrNames)
+{
+  auto fx = MakeSectionSheetSet();
+  fx->h->set.RefreshDrawingContext();
+  CSkedra table;
+  CString title = "X";
+  fx->h->set.DrawTogongTalbe(&table, title, 0, "no such section");
+  EXPECT_EQ(table.GetObjCount(), 0);
+  fx->h->set.DrawTogongTalbe(&table, title, 3, "no such site");
+  EXPECT_EQ(table.GetObjCount(), 0);
+}
+
+TEST(EarthworkSheet, PagesSlotsNamesAndScales)
+{
+  auto fx = MakeSectionSheetSet();
+  CDrawingSetHarness& h = *fx->h;
+  const double S = 50.0;
+  // Four to a page: ten sections give three pages; the third holds sections 9 and 10 in slots 0, 1.
+  ASSERT_NE(FindSectionPage(h, kKindTogong, 2), 0);
+  EXPECT_EQ(FindSectionPage(h, kKindTogong, 3), 0);
+  {
+    const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, kKindTogong, 2));
+    for (const LONG id : {10150, 10200, 10201, 11090, 11091})
+      EXPECT_NE(FindBlock(page, id), nullptr) << id;
+    EXPECT_EQ(FindBlock(page, 10202), nullptr);
+    EXPECT_EQ(FindBlock(page, 11091)->strName, "토공 단면도 제목 -  2");
+    EXPECT_EQ(FindBlock(page, 10201)->strName, "토공 단면도 테이블 -  1");
+    EXPECT_TRUE(HasText(page.canvas, "T-9"));
+    EXPECT_TRUE(HasText(page.canvas, "T-10"));
+    EXPECT_FALSE(HasText(page.canvas, "T-8"));
+    // The titles carry the earthwork scale, the sheet being drawn at the section scale.
+    EXPECT_EQ(CountText(page.canvas, "SCALE 1/100"), 2);
+    EXPECT_EQ(CountText(page.canvas, "SCALE 1/1"), 0);
+    // The key plan in the upper-right corner, at a third of the sheet scale.
+    const CMovableBlock& plan = *FindBlock(page, 10150);
+    const CDRect sheet = page.canvas.GetExtRect();
+    EXPECT_NEAR(plan.extent.right, sheet.right, 0.5 * S);
+    EXPECT_NEAR(plan.extent.bottom, sheet.bottom, 0.5 * S);
+  }
+  {
+    // Page 0, slot 2: the names carry 0, 0 and 2; slot 1 right of slot 0, slot 2 below slot 0.
+    const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, kKindTogong, 0));
+    EXPECT_EQ(FindBlock(page, 11092)->strName, "토공 단면도 제목 -  0");
+    EXPECT_EQ(FindBlock(page, 10202)->strName, "토공 단면도 테이블 -  2");
+    EXPECT_GT(FindBlock(page, 10201)->extent.left, FindBlock(page, 10200)->extent.right);
+    EXPECT_LT(FindBlock(page, 10202)->extent.bottom, FindBlock(page, 10200)->extent.top);
+  }
+  {
+    // Six to a page: slots 4 and 5 start a third row below the second, nothing overlaps.
+    fx->Option().m_nTogongPerPage = 6;
+    h.set.MakePageInfo();
+    const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, kKindTogong, 0));
+    for (LONG i = 0; i < 6; ++i)
+      ASSERT_NE(FindBlock(page, 10200 + i), nullptr) << i;
+    const double row1Bottom =
+        std::min(FindBlock(page, 10202)->extent.top, FindBlock(page, 10203)->extent.top);
+    EXPECT_LT(FindBlock(page, 11094)->extent.bottom, row1Bottom);
+    EXPECT_LT(FindBlock(page, 11095)->extent.bottom, row1Bottom);
+    EXPECT_GT(FindBlock(page, 10205)->extent.left, FindBlock(page, 10204)->extent.right);
+    EXPECT_TRUE(page.blocks.size() > 0);
+    EXPECT_TRUE(h.set.GetMovePoint(h.set.GetPageInfoOrg(kCategoryDanmyun, FindSectionPage(h, kKindTogong, 0))->m_nPage)
+                    ->GetDuplicateIds()
+                    .empty());
+  }
+}
+
+TEST(SectionSheetDumps, DesignAndEarthworkPagesMatchTheirGoldens)
+{
+  auto fx = MakeSectionSheetSet();
+  CDrawingSetHarness& h = *fx->h;
+  ExpectGolden("dumps/section-design.dump", PageDumpText(DrawSectionPage(h, FindSectionPage(h, kKindDesign))));
+  ExpectGolden("dumps/section-earthwork.dump", PageDumpText(DrawSectionPage(h, FindSectionPage(h, kKindTogong))));
+}
