@@ -40,6 +40,9 @@ public:
   // (first sets it). A level index outside the option or without a support level draws nothing.
   CDRect DrawLevelPlanByOption(CSkedra* pDom, const CKsarOptionLayer& option, const CString& strKey, LONG i,
                                BOOL bFirst, BOOL bLast);
+  // The selected levels of the option (values exactly 1.0) drawn over one another on the canvas,
+  // each redrawn by the ratio once drawn.
+  void DrawOptionOverlay(CSkedra& dom, const CKsarOptionLayer& option, const CString& strKey, double dRatio);
   // Turns the plan so that the reference wall of the option record runs along +x.
   void RotatePlanByWall(CSkedra* pDom);
 

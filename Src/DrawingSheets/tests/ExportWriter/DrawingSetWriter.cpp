@@ -3,6 +3,7 @@
 // PNG of each) whose entity counts are pinned.
 #include "General/GeneralSheetFixture.h"
 #include "Sections/SectionSheetFixture.h"
+#include "Standard/StandardSheetFixture.h"
 #include "SetVariants.h"
 
 #include "CanvasRender.h"
@@ -106,7 +107,7 @@ void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* sz
 
 // The review sheets: the frame of a page without content (the material sheet of a site without a
 // take-off), the first whole sheets: cover, drawing list, bird's-eye view and the four material
-// sheets of a seeded take-off, the plan sheets of the general category and the section sheets.
+// sheets of a seeded take-off, the plan sheets of the general category, the section sheets and the first standard sheet.
 void WriteReviewSheets(const fs::path& root)
 {
   const fs::path dir = root / "review-sheets";
@@ -136,6 +137,10 @@ void WriteReviewSheets(const fs::path& root)
   const auto sections = MakeSectionSheetSet();
   WriteReviewSheet(dir, *sections->h, kCategoryDanmyun, FindSectionPage(*sections->h, -1), "section-design");
   WriteReviewSheet(dir, *sections->h, kCategoryDanmyun, FindSectionPage(*sections->h, 7), "section-earthwork");
+  // The first standard sheet of the drawing site, with its plan and section.
+  const auto standard = MakeStandardSet();
+  WriteReviewSheet(dir, *standard->h, kCategoryPyojun, FindCategoryPage(*standard->h, kCategoryPyojun, 0),
+                   "standard-1");
 }
 } // namespace
 
