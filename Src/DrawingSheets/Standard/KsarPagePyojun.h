@@ -45,6 +45,10 @@ public:
   void GetNoteText(LONG nType, CStringArray& lines) const;
   // The note table of the type, lower-left corner at the origin; the point is not used.
   CDRect DrawNotes(CSkedra* pDom, CDPoint point, LONG nType);
+  // The anchor length tally and the anchor material table of the site's anchors
+  // (Standard/StandardAnchorTables.h), each with its upper-left corner at the origin.
+  void DrawAnchorLengthTally(CSkedra* pDom);
+  void DrawAnchorMaterialTable(CSkedra* pDom);
 
 private:
   const COutDrawingOptionData* GetOption() const;

@@ -107,7 +107,7 @@ void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* sz
 
 // The review sheets: the frame of a page without content (the material sheet of a site without a
 // take-off), the first whole sheets: cover, drawing list, bird's-eye view and the four material
-// sheets of a seeded take-off, the plan sheets of the general category, the section sheets and the first standard sheet.
+// sheets of a seeded take-off, the plan sheets of the general category, the section sheets and both standard sheets.
 void WriteReviewSheets(const fs::path& root)
 {
   const fs::path dir = root / "review-sheets";
@@ -141,6 +141,8 @@ void WriteReviewSheets(const fs::path& root)
   const auto standard = MakeStandardSet();
   WriteReviewSheet(dir, *standard->h, kCategoryPyojun, FindCategoryPage(*standard->h, kCategoryPyojun, 0),
                    "standard-1");
+  const auto anchored = MakeStandardAnchorSet();
+  WriteReviewSheet(dir, *anchored, kCategoryPyojun, FindCategoryPage(*anchored, kCategoryPyojun, 1), "standard-2");
 }
 } // namespace
 
