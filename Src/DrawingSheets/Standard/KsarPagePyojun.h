@@ -10,7 +10,9 @@
 #include "Values/DRect.h"
 
 class CKsarObj;
+class CObArray;
 class COutDrawingOptionData;
+struct SMaterialSeries;
 
 class CKsarPagePyojun : public CKsarPageBase
 {
@@ -45,6 +47,14 @@ public:
   void GetNoteText(LONG nType, CStringArray& lines) const;
   // The note table of the type, lower-left corner at the origin; the point is not used.
   CDRect DrawNotes(CSkedra* pDom, CDPoint point, LONG nType);
+  // The steel material table: the site's take-off merged by member (built when empty) in blocks of
+  // the option's rows, side by side 10 mm apart from (40, 500) mm, the class sub-totals carried over.
+  void DrawMaterialTable(CSkedra* pDom);
+  // One block's header at the cursor, which moves below it; returns the 8 columns.
+  LONG DrawMaterialTableHead(CSkedra* pDom, CDPoint& cursor);
+  // One block's nRows rows from the series' next record at the cursor, which moves below them.
+  void DrawMaterialTableBody(CSkedra* pDom, LONG nRows, const CObArray& list, SMaterialSeries& series,
+                             CDPoint& cursor);
   // The anchor length tally and the anchor material table of the site's anchors
   // (Standard/StandardAnchorTables.h), each with its upper-left corner at the origin.
   void DrawAnchorLengthTally(CSkedra* pDom);

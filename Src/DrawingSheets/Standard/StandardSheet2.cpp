@@ -1,6 +1,6 @@
-// The second standard sheet: the design-method box, the anchor length tally with its title and the
-// anchor material table. The material table, the drilling tables of anchors and piles are still to
-// come.
+// The second standard sheet: the design-method box, the material table with its title, the anchor
+// length tally with its title and the anchor material table. The drilling tables of anchors and piles
+// are still to come.
 #include "Standard/KsarPagePyojun.h"
 
 #include "Model/OutDrawingOptionData.h"
@@ -13,6 +13,7 @@ namespace
 {
 // clang-format off
 constexpr DWORD kStandardDesign      = 0x1;
+constexpr DWORD kStandardMaterial    = 0x20;
 constexpr DWORD kStandardAnchorTally = 0x100;
 constexpr DWORD kStandardAnchorBM    = 0x200;
 // clang-format on
@@ -31,6 +32,17 @@ void CKsarPagePyojun::DrawStandardSheet2(CSkedra* pDom)
     PlaceStandardBlock(*GetSet(), *pDom, box, S, CDPoint(770.0, 570.0), 20000, "설계법");
   }
   CKsarOutDrawStd& set = *GetSet();
+  if (pOpt->m_dwStandard & kStandardMaterial)
+  {
+    CSkedra tables = NewPieceCanvas(*pDom, S);
+    DrawMaterialTable(&tables);
+    tables.SetCalcExtRect();
+    const CDRect E = tables.GetExtRect();
+    *pDom << tables;
+    CSkedra title = NewPieceCanvas(*pDom, S);
+    PlaceSheetTitle(set, *pDom, title, "재 료 표", -1.0, 0,
+                    CDPoint((E.left + E.right) / 2.0 / S, E.bottom / S + 20.0), S, 22010, "재료표 제목");
+  }
   const BOOL bAnchors = GetSite()->IsAnchor(-1);
   if ((pOpt->m_dwStandard & kStandardAnchorTally) && bAnchors)
   {
