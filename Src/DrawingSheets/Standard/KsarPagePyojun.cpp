@@ -80,13 +80,26 @@ void CKsarPagePyojun::DrawBody(CSkedra& page, const CKsarPageInfo& info)
     DrawStandardSheet2(&page);
 }
 
+void CKsarPagePyojun::StartGrid(CGridSkedraEx& grid, const CSkedra& target) const
+{
+  grid.SetScaleDim(target.GetScaleDim());
+  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+}
+
+void CKsarPagePyojun::FinishGrid(CGridSkedraEx& grid, CSkedra& target) const
+{
+  grid.Draw(0, 1);
+  target << grid;
+  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
+  grid.DrawOutLine();
+  target << grid;
+}
+
 void CKsarPagePyojun::DrawDesignMethod(CSkedra* pDom)
 {
-  CKsarOutDrawStd& set = *GetSet();
   const double s = pDom->GetScaleDim();
   CGridSkedraEx grid(pDom);
-  grid.SetScaleDim(s);
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  StartGrid(grid, *pDom);
   grid.SetRowCount(2);
   grid.SetColumnCount(1);
   grid.SetTextMatrix(0, 0, "허용 응력 설계법", 9);
@@ -95,9 +108,5 @@ void CKsarPagePyojun::DrawDesignMethod(CSkedra* pDom)
     grid.SetRowHeight(r, 8.0 * s);
   grid.SetColumnWidth(0, 50.0 * s);
   grid.SetGridLines(3);
-  grid.Draw(0, 1);
-  *pDom << grid;
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
-  grid.DrawOutLine();
-  *pDom << grid;
+  FinishGrid(grid, *pDom);
 }

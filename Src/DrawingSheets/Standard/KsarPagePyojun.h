@@ -9,6 +9,7 @@
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+class CGridSkedraEx;
 class CKsarObj;
 class CObArray;
 class COutDrawingOptionData;
@@ -63,4 +64,8 @@ public:
 private:
   const COutDrawingOptionData* GetOption() const;
   CKsarObj* GetSite() const;
+  // The table environment and the target's dimension scale on a grid of the target.
+  void StartGrid(CGridSkedraEx& grid, const CSkedra& target) const;
+  // The grid drawn with its texts and merged, then its outline in the frame environment, merged.
+  void FinishGrid(CGridSkedraEx& grid, CSkedra& target) const;
 };

@@ -2,7 +2,6 @@
 #include "Standard/StandardAnchorTables.h"
 
 #include "Member/SmartContainers.h"
-#include "PelmoOptionStd.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Root/KsarDataStd.h"
 #include "Shared/SectionAnchorForces.h"
@@ -27,8 +26,6 @@
 namespace
 {
 // clang-format off
-constexpr LONG   kEnvTable  = 40;
-constexpr LONG   kEnvFrame  = 53;
 // A tonne-force in newtons with the gravity of 10 the project's unit conversion uses.
 constexpr double kNewtonPerTonf = 10000.0;
 constexpr double kNewtonPerKn   = 1000.0;
@@ -150,8 +147,7 @@ void CKsarPagePyojun::DrawAnchorLengthTally(CSkedra* pDom)
   const double s = pDom->GetScaleDim();
   const CString unit = set.m_pDataStd->IsSI() ? "kN" : "tf";
   CGridSkedraEx grid(pDom);
-  grid.SetScaleDim(s);
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  StartGrid(grid, *pDom);
   grid.SetRowCount(n + 2);
   grid.SetColumnCount(12);
   for (int r = 0; r < n + 2; ++r)
@@ -196,11 +192,7 @@ void CKsarPagePyojun::DrawAnchorLengthTally(CSkedra* pDom)
   grid.SetTextMatrix(n + 1, 5, FormatFixed3(dFree), 9);
   grid.SetTextMatrix(n + 1, 6, FormatFixed3(dBond), 9);
   grid.SetTextMatrix(n + 1, 7, FormatFixed3(dExtra), 9);
-  grid.Draw(0, 1);
-  *pDom << grid;
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
-  grid.DrawOutLine();
-  *pDom << grid;
+  FinishGrid(grid, *pDom);
 }
 
 void CKsarPagePyojun::DrawAnchorMaterialTable(CSkedra* pDom)
@@ -220,8 +212,7 @@ void CKsarPagePyojun::DrawAnchorMaterialTable(CSkedra* pDom)
   const double V = RoundHalfUp((3.0 * X + 2.0 * F + P) * std::numbers::pi / 4.0 * kBoreDiameterM * kBoreDiameterM, 3);
   const double s = pDom->GetScaleDim();
   CGridSkedraEx grid(pDom);
-  grid.SetScaleDim(s);
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  StartGrid(grid, *pDom);
   grid.SetRowCount(k + 4);
   grid.SetColumnCount(5);
   for (int r = 0; r < k + 4; ++r)
@@ -250,9 +241,5 @@ void CKsarPagePyojun::DrawAnchorMaterialTable(CSkedra* pDom)
   note.Format("π/4X0.105²X(%g+%gX2+%gX3)=%.3fm³", P, F, X, V);
   row(k + 2, "GROUTING", "EARTH-ANCHOR", "공", Whole(N), note);
   row(k + 3, "P.C콘 조립및인장", "", "공", Whole(N), "");
-  grid.Draw(0, 1);
-  *pDom << grid;
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
-  grid.DrawOutLine();
-  *pDom << grid;
+  FinishGrid(grid, *pDom);
 }

@@ -5,7 +5,6 @@
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
-#include "PelmoOptionStd.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Shared/MaterialRows.h"
 #include "Shared/SheetTable.h"
@@ -19,8 +18,6 @@
 namespace
 {
 // clang-format off
-constexpr LONG   kEnvTable      = 40;
-constexpr LONG   kEnvFrame      = 53;
 constexpr LONG   kDefaultRows   = 30;
 constexpr LONG   kMaxBlocks     = 100;    // ids 23000 + k stay below the next range
 constexpr LONG   kFirstBlockId  = 23000;
@@ -40,12 +37,10 @@ void SetColumns(CGridSkedraEx& grid, double s)
 
 LONG CKsarPagePyojun::DrawMaterialTableHead(CSkedra* pDom, CDPoint& cursor)
 {
-  CKsarOutDrawStd& set = *GetSet();
   const double s = pDom->GetScaleDim();
   CGridSkedraEx grid(pDom);
-  grid.SetScaleDim(s);
+  StartGrid(grid, *pDom);
   grid.SetBasePoint(cursor);
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
   grid.SetRowCount(1);
   SetColumns(grid, s);
   const char* const heads[kColumns] = {"공    종",       "규    격",     "길    이(M)", "수    량(EA)",
@@ -54,11 +49,7 @@ LONG CKsarPagePyojun::DrawMaterialTableHead(CSkedra* pDom, CDPoint& cursor)
     grid.SetTextMatrix(0, c, heads[c], 9);
   grid.SetRowHeight(0, 13.0 * s);
   grid.SetGridLines(3);
-  grid.Draw(0, 1);
-  *pDom << grid;
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
-  grid.DrawOutLine();
-  *pDom << grid;
+  FinishGrid(grid, *pDom);
   cursor.y -= 13.0 * s;
   return kColumns;
 }
@@ -66,12 +57,10 @@ LONG CKsarPagePyojun::DrawMaterialTableHead(CSkedra* pDom, CDPoint& cursor)
 void CKsarPagePyojun::DrawMaterialTableBody(CSkedra* pDom, LONG nRows, const CObArray& list, SMaterialSeries& series,
                                             CDPoint& cursor)
 {
-  CKsarOutDrawStd& set = *GetSet();
   const double s = pDom->GetScaleDim();
   CGridSkedraEx grid(pDom);
-  grid.SetScaleDim(s);
+  StartGrid(grid, *pDom);
   grid.SetBasePoint(cursor);
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
   grid.SetRowCount(static_cast<int>(nRows));
   SetColumns(grid, s);
   for (int r = 0; r < grid.GetRowCount(); ++r)
@@ -90,11 +79,7 @@ void CKsarPagePyojun::DrawMaterialTableBody(CSkedra* pDom, LONG nRows, const COb
                             grid.SetTextMatrix(row, 7, FormatFixed3(rec.m_dLengthBurying), 9);
                           });
   grid.SetGridLines(3);
-  grid.Draw(0, 1);
-  *pDom << grid;
-  set.m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
-  grid.DrawOutLine();
-  *pDom << grid;
+  FinishGrid(grid, *pDom);
   cursor.y -= 10.0 * s * static_cast<double>(nRows);
 }
 
