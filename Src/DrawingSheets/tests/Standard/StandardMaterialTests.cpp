@@ -3,8 +3,7 @@
 #include "Standard/StandardSheetFixture.h"
 #include "SheetTexts.h"
 
-#include "ObjectContainers.h"
-#include "Site/TempJewon.h"
+#include "TakeOffRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +18,7 @@ namespace
 // The merged take-off of classes (take-off kind codes) with the given record counts.
 void SetMergedTakeOff(CKsarObj& site, const std::vector<std::pair<LONG, int>>& classes)
 {
-  DeleteObArrayEntries(site.m_arrJewonBuje);
-  for (const auto& [kind, count] : classes)
-    for (int i = 0; i < count; ++i)
-    {
-      auto* p = new CTempJewon;
-      p->m_nClassBig = kind;
-      p->m_dJewonH = p->m_dJewonB = 300;
-      p->m_dJewonT1 = 10;
-      p->m_dJewonT2 = 15;
-      p->m_dLength = 1.0;
-      p->m_dCount = 2;
-      p->m_dUnitWeight = 0.094;
-      p->m_dExtraFactor = 1.1;
-      p->m_dWeight = 0.5;
-      p->m_dWeightTotal = 0.55;
-      site.m_arrJewonBuje.Add(p);
-    }
+  FillTakeOff(site.m_arrJewonBuje, classes);
 }
 
 SDrawnPage DrawSecondSheet(CDrawingSetHarness& h, DWORD dwStandard)
@@ -70,8 +53,8 @@ TEST(StandardMaterial, BlocksSideBySideWithSubTotalsAcrossTheBoundary)
   EXPECT_NEAR(pFirst->extent.bottom, 500.0 * S, 1e-6);
   EXPECT_NEAR(pSecond->extent.left, pFirst->extent.right + 10.0 * S, 1e-6);
   EXPECT_EQ(CountText(page.canvas, "Sub-Total"), 2);
-  EXPECT_TRUE(HasText(page.canvas, "20.000")); // the first class's 40 weights
-  EXPECT_TRUE(HasText(page.canvas, "22.000")); // and with the extra, under "할 증 률"
+  EXPECT_TRUE(HasText(page.canvas, "154.160")); // the first class's 40 weights, 0.188 x (1 + ... + 40)
+  EXPECT_TRUE(HasText(page.canvas, "169.576")); // and with the extra, under "할 증 률"
   EXPECT_TRUE(HasText(page.canvas, "1.100"));  // the factor itself in the record rows
   // The title over the blocks.
   const CMovableBlock* pTitle = FindBlock(page, 22010);
