@@ -1,9 +1,10 @@
-// The key plan of the longitudinal-section sheets: the walls (and supports) of the first level with
-// the section-cut marks, framed, under the heading "KEY PLAN".
+// The key plans of the longitudinal-section and section sheets: the walls (and supports) of a level
+// with the section-cut marks or the earthwork cut lines, framed, under the heading "KEY PLAN".
 #include "General/PlanComposer.h"
 
 #include "Model/OutDrawingOptionData.h"
 #include "Plan/KsarDrawDoubleStand.h"
+#include "Plan/KsarDrawSingleStand.h"
 #include "Plan/KsarDrawSoilWall.h"
 #include "Sections/KsarDrawGen.h"
 #include "Set/KsarOutDrawStd.h"
@@ -21,22 +22,32 @@ constexpr double kFrameMargin = 1000.0; // drawing units, whatever the scale
 
 CDRect CKsarPlanComposer::DrawKeyPlan(CSkedra* pDom, const CString&)
 {
+  if (!m_pOpt)
+    return CDRect();
+  const CStringArray levels = FirstLevelKeys();
+  CKeyPlanContent content;
+  content.bStands = m_pOpt->m_bDrawKeyStand;
+  return DrawKeyPlanOf(pDom, levels.GetSize() > 0 ? levels[0] : CString(), content);
+}
+
+CDRect CKsarPlanComposer::DrawKeyPlanOf(CSkedra* pDom, const CString& strKey, const CKeyPlanContent& content)
+{
   if (!m_pSite || !m_pOpt || !pDom)
     return CDRect();
   CKsarDrawDoubleStand& stand = *m_std.m_pDrawDoubleStand;
   CKsarDrawSoilWall& wall = *m_std.m_pDrawSoilWall;
   CSkedra dom(pDom);
   m_std.m_bSimpleSupport = 1;
-  const CStringArray levels = FirstLevelKeys();
-  const CString strKey = levels.GetSize() > 0 ? levels[0] : CString();
-  const BOOL bStands = m_pOpt->m_bDrawKeyStand;
+  const BOOL bStands = content.bStands;
   const CStringArray walls = WallKeys();
   for (INT_PTR w = 0; w < walls.GetSize(); ++w)
   {
-    wall.DrawSoilWall_Plane(&dom, walls[w], strKey, 1, CKsarDrawSoilWall::kCutNone);
+    wall.DrawSoilWall_Plane(&dom, walls[w], strKey, content.nWallFigure, CKsarDrawSoilWall::kCutNone);
     wall.DrawSoilWale_Plane(&dom, walls[w], strKey, 1, 0);
     if (!bStands)
       continue;
+    if (content.bSingleStands)
+      m_std.m_pDrawSingleStand->DrawSingleStand_Plane(&dom, walls[w], strKey, 0);
     stand.DrawStrut_Plane_SoilWall(&dom, walls[w], strKey, 1, 1);
     stand.DrawStrut_Plane_SoilWall_Low(&dom, walls[w], strKey, 1, 1);
     stand.DrawTieCable_Plane_SoilWall(&dom, walls[w], strKey, 1);
@@ -47,7 +58,10 @@ CDRect CKsarPlanComposer::DrawKeyPlan(CSkedra* pDom, const CString&)
     stand.DrawVStiffner_Plane(&dom, strKey, CString(), 1, 0);
     stand.DrawMiddlePile_Plane(&dom, CString(), 1, 1, 1);
   }
-  m_std.m_pDrawGen->DrawMakingPlanDanmyeon(&dom, -1);
+  if (content.nFirstTogong < 0 || content.nEndTogong < 0)
+    m_std.m_pDrawGen->DrawMakingPlanDanmyeon(&dom, content.nDesignSec);
+  else
+    m_std.m_pDrawGen->DrawSliceLineToTogong(&dom, m_nTemp, content.nFirstTogong, content.nEndTogong);
 
   dom.SetCalcExtRect();
   const CDRect e = dom.GetExtRect(); // left, lower, right, upper

@@ -98,13 +98,7 @@ void CKsarPlanComposer::SetEnv(CSkedra& dom, LONG nEnv)
 
 CDRect CKsarPlanComposer::MergeAtOrigin(CSkedra& dom, CSkedra& target)
 {
-  dom.SetCalcExtRect();
-  const CDRect before = dom.GetExtRect();
-  dom.Move(-before.left, -before.top);
-  dom.SetCalcExtRect();
-  const CDRect extent = dom.GetExtRect();
-  target << dom;
-  return extent;
+  return ::MergeAtOrigin(dom, target);
 }
 
 void CKsarPlanComposer::DrawChains(CSkedra& dom, CStringArray& walls, CStringArray& levels, LONG& row)
@@ -208,24 +202,7 @@ CDRect CKsarPlanComposer::DrawGeneralPlan(CSkedra* pDom, const CString& strKey, 
   const double p = GeneralScaleOfKind(m_pOpt, kScaleKindPlan, 0.0);
   const double S = GeneralScaleOfKind(m_pOpt, kScaleKindSheet, 0.0);
   if (pOption && !pOption->m_strName.IsEmpty())
-  {
-    // Every level exactly 1.0 is drawn over the first; each is rescaled once (entities keep their
-    // rescale mark), so redrawing after every level leaves the earlier ones as they are.
-    const CDoubleArray& values = pOption->m_arrLayer;
-    BOOL bFirst = TRUE;
-    for (INT_PTR i = 0; i < values.GetSize(); ++i)
-    {
-      if (values[i] != 1.0)
-        continue;
-      BOOL bLast = TRUE;
-      for (INT_PTR j = i + 1; j < values.GetSize(); ++j)
-        if (values[j] == 1.0)
-          bLast = FALSE;
-      DrawLevelPlanByOption(&dom, *pOption, strKey, static_cast<LONG>(i), bFirst, bLast);
-      bFirst = FALSE;
-      dom.RedrawByScale(S / p, TRUE);
-    }
-  }
+    DrawOptionOverlay(dom, *pOption, strKey, S / p);
   else
   {
     CDRect rc;
@@ -236,6 +213,27 @@ CDRect CKsarPlanComposer::DrawGeneralPlan(CSkedra* pDom, const CString& strKey, 
   const CDRect extent = dom.GetExtRect();
   *pDom << dom;
   return extent;
+}
+
+void CKsarPlanComposer::DrawOptionOverlay(CSkedra& dom, const CKsarOptionLayer& option, const CString& strKey,
+                                          double dRatio)
+{
+  // Every level exactly 1.0 is drawn over the first; each is rescaled once (entities keep their
+  // rescale mark), so redrawing after every level leaves the earlier ones as they are.
+  const CDoubleArray& values = option.m_arrLayer;
+  BOOL bFirst = TRUE;
+  for (INT_PTR i = 0; i < values.GetSize(); ++i)
+  {
+    if (values[i] != 1.0)
+      continue;
+    BOOL bLast = TRUE;
+    for (INT_PTR j = i + 1; j < values.GetSize(); ++j)
+      if (values[j] == 1.0)
+        bLast = FALSE;
+    DrawLevelPlanByOption(&dom, option, strKey, static_cast<LONG>(i), bFirst, bLast);
+    bFirst = FALSE;
+    dom.RedrawByScale(dRatio, TRUE);
+  }
 }
 
 CDRect CKsarPlanComposer::DrawLevelPlanByOption(CSkedra* pDom, const CKsarOptionLayer& option,

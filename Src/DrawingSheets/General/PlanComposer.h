@@ -40,6 +40,9 @@ public:
   // (first sets it). A level index outside the option or without a support level draws nothing.
   CDRect DrawLevelPlanByOption(CSkedra* pDom, const CKsarOptionLayer& option, const CString& strKey, LONG i,
                                BOOL bFirst, BOOL bLast);
+  // The selected levels of the option (values exactly 1.0) drawn over one another on the canvas,
+  // each redrawn by the ratio once drawn.
+  void DrawOptionOverlay(CSkedra& dom, const CKsarOptionLayer& option, const CString& strKey, double dRatio);
   // Turns the plan so that the reference wall of the option record runs along +x.
   void RotatePlanByWall(CSkedra* pDom);
 
@@ -54,6 +57,18 @@ public:
   BOOL DrawInstrumentFigure(CSkedra* pDom, const CString& strKey);
   // The framed key plan of the first level numbered 0, lower-left corner at the origin, merged.
   CDRect DrawKeyPlan(CSkedra* pDom, const CString& strKey);
+  // What a key plan shows besides the walls and wales of its level.
+  struct CKeyPlanContent
+  {
+    int nWallFigure = 1;        // the wall drawer's figure switch
+    BOOL bStands = FALSE;       // the supports, double-stand members and middle piles
+    BOOL bSingleStands = FALSE; // with bStands, the single-stand members as well
+    LONG nDesignSec = -1;       // the design-section cut marks (-1: every section) ...
+    LONG nFirstTogong = -1;     // ... unless both are given: the cut lines of the earthwork
+    LONG nEndTogong = -1;       //     sections nFirst up to, not including, nEnd
+  };
+  // The framed key plan of the level with that content, lower-left corner at the origin, merged.
+  CDRect DrawKeyPlanOf(CSkedra* pDom, const CString& strLevel, const CKeyPlanContent& content);
 
   // The extent of the first selected level of the last option plan; zero before one is drawn.
   const CDRect& GetPlanExtent() const { return m_rcPlan; }
@@ -73,8 +88,7 @@ private:
   // The chains of the sorted walls and the levels on one row counter: side piles, the four
   // single-stand kinds, struts, tie cables, walls.
   void DrawChains(CSkedra& dom, CStringArray& walls, CStringArray& levels, LONG& row);
-  // The canvas moved so that its extent's lower-left corner is at the origin, merged into the target;
-  // the extent after the move.
+  // The sheets' MergeAtOrigin (Pages/BlockPlacement.h).
   static CDRect MergeAtOrigin(CSkedra& dom, CSkedra& target);
 
   CKsarOutDrawStd& m_set;

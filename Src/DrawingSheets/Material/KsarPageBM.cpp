@@ -39,11 +39,6 @@ const SSheetKind kSheetKinds[] = {
     {4021, "강재재료(길이별)-"},
 };
 
-const CTempJewon* RecordAt(const CObArray& list, LONG i)
-{
-  return i >= 0 && i < list.GetSize() ? dynamic_cast<const CTempJewon*>(list.GetAt(i)) : nullptr;
-}
-
 CString AddRateText(double factor)
 {
   CString text;
@@ -59,19 +54,6 @@ CString BlockName(const char* szPrefix, LONG nNumber)
   return CString(szPrefix) + number;
 }
 
-// 1 + the places where the class text changes between consecutive records.
-LONG CountGroups(const CObArray& list)
-{
-  LONG nGroups = list.GetSize() > 0 ? 1 : 0;
-  for (LONG i = 1; i < list.GetSize(); ++i)
-  {
-    const CTempJewon* a = RecordAt(list, i - 1);
-    const CTempJewon* b = RecordAt(list, i);
-    if (a && b && a->GetStringClassBig() != b->GetStringClassBig())
-      ++nGroups;
-  }
-  return nGroups;
-}
 } // namespace
 
 double CKsarPageBM::GetScaleByKind(LONG nKind, LONG nTemp) const
@@ -193,57 +175,8 @@ void CKsarPageBM::DrawTableBodyGrouped(CSkedra& target, LONG nRows, const CObArr
 {
   CSheetTable table(*GetSet(), target, target.GetScaleDim(), cursor);
   SetupGrid(table, nRows);
-  CGridSkedraEx& grid = table.Grid();
-  auto subTotal = [&](int row)
-  {
-    grid.SetTextMatrix(row, 0, "Sub-Total");
-    grid.SetTextMatrix(row, 5, FormatFixed3(series.dWeight));
-    // The weight with extra stands under "할 증 률", as the sheets have always shown it.
-    grid.SetTextMatrix(row, 6, FormatFixed3(series.dWeightTotal));
-    grid.SetTextMatrix(row, 7, FormatFixed3(series.dBurying));
-    grid.SetMergeCol(row, 0, 1, 1);
-    series.dWeight = series.dWeightTotal = series.dBurying = 0.0;
-  };
-  const LONG nCount = static_cast<LONG>(list.GetSize());
-  LONG nDrawn = 0;
-  for (int row = 0; row < nRows; ++row)
-  {
-    const CTempJewon* pRec = RecordAt(list, series.nNext + nDrawn);
-    if (series.nNext + nDrawn >= nCount)
-    {
-      // The list ended inside this table: the last class's sub-total, once.
-      if (series.bClass)
-        subTotal(row);
-      series.bClass = FALSE;
-      break;
-    }
-    if (!pRec)
-    {
-      ++nDrawn;
-      continue;
-    }
-    const CString strClass = pRec->GetStringClassBig();
-    if (!series.bClass)
-    {
-      series.bClass = TRUE;
-      series.strClass = strClass;
-    }
-    if (strClass != series.strClass)
-    {
-      subTotal(row);
-      series.strClass = strClass;
-      continue;
-    }
-    SetRecordRow(grid, row, *pRec, nKind);
-    if (std::isfinite(pRec->m_dWeight))
-      series.dWeight += pRec->m_dWeight;
-    if (std::isfinite(pRec->m_dWeightTotal))
-      series.dWeightTotal += pRec->m_dWeightTotal;
-    if (std::isfinite(pRec->m_dLengthBurying))
-      series.dBurying += pRec->m_dLengthBurying;
-    ++nDrawn;
-  }
-  series.nNext += nDrawn;
+  FillGroupedMaterialRows(table.Grid(), static_cast<int>(nRows), list, series,
+                          [&](int row, const CTempJewon& rec) { SetRecordRow(table.Grid(), row, rec, nKind); });
   table.FinishLined();
   cursor.y -= m_dRowHeight * static_cast<double>(nRows);
 }
@@ -255,7 +188,7 @@ void CKsarPageBM::DrawTableBody(CSkedra& target, LONG nRows, const CObArray& lis
   SetupGrid(table, nRows);
   LONG j = 0;
   for (; j < nRows && nNext + j < static_cast<LONG>(list.GetSize()); ++j)
-    if (const CTempJewon* pRec = RecordAt(list, nNext + j))
+    if (const CTempJewon* pRec = MaterialRecordAt(list, nNext + j))
       SetRecordRow(table.Grid(), static_cast<int>(j), *pRec, nKind);
   nNext += j;
   table.FinishLined();
@@ -279,7 +212,7 @@ void CKsarPageBM::DrawTableSeries(CSkedra& target, LONG nKind, const CObArray& l
   if (list.GetSize() == 0)
     return;
   const bool bGrouped = nKind <= 1;
-  const LONG nTotal = static_cast<LONG>(list.GetSize()) + (bGrouped ? CountGroups(list) : 0);
+  const LONG nTotal = static_cast<LONG>(list.GetSize()) + (bGrouped ? CountMaterialGroups(list) : 0);
   const LONG rowsByKind[] = {m_pOption->m_nIndicatorRows, m_pOption->m_nBujeRows, m_pOption->m_nJewonRows,
                              m_pOption->m_nLengthRows};
   const LONG nPerTable = GetTableCount(rowsByKind[nKind], 1, kDefaultRows);

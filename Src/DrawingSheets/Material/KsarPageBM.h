@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Pages/KsarPageBase.h"
+#include "Shared/MaterialRows.h"
 #include "String.h"
 #include "Values/DPoint.h"
 
@@ -11,17 +12,6 @@ class CObArray;
 class COutDrawingOptionData;
 class CSheetTable;
 class CTempJewon;
-
-// The running state of one sheet's tables: the next record, the class in progress and its sums.
-struct SMaterialSeries
-{
-  LONG nNext = 0;
-  BOOL bClass = FALSE;
-  CString strClass;
-  double dWeight = 0.0;
-  double dWeightTotal = 0.0;
-  double dBurying = 0.0;
-};
 
 class CKsarPageBM : public CKsarPageBase
 {

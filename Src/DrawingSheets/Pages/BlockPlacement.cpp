@@ -76,3 +76,13 @@ CDRect PlaceMovedPiece(CKsarOutDrawStd& set, CSkedra& target, CSkedra& piece, co
   Place(set, target, piece, id, name);
   return extent;
 }
+
+CDRect MergeAtOrigin(CSkedra& dom, CSkedra& target)
+{
+  dom.SetCalcExtRect();
+  const CDRect before = dom.GetExtRect();
+  dom.Move(-before.left, -before.top);
+  const CDRect extent = ExtentOf(dom);
+  target << dom;
+  return extent;
+}

@@ -39,6 +39,10 @@ void PlaceStandardBlock(CKsarOutDrawStd& set, CSkedra& target, CSkedra& block, d
 CDRect PlaceMovedPiece(CKsarOutDrawStd& set, CSkedra& target, CSkedra& piece, const CDPoint& offset, LONG id,
                        const CString& name);
 
+// The canvas moved so that its extent's lower-left corner is at the origin, merged into the target;
+// the extent after the move.
+CDRect MergeAtOrigin(CSkedra& dom, CSkedra& target);
+
 // Integer progress steps: each of the total steps adds the whole share span / total to from, so the
 // last step may end short of from + span (7 steps of 60 end at 56). A total of 0 gives no step.
 class CProgressSteps

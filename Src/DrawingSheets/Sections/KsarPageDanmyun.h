@@ -1,12 +1,61 @@
 // CKsarPageDanmyun: the section sheets: one per design section marked for drawing, then the earthwork-section
-// sheets.
+// sheets. Every sheet is framed at the sheet scale S; each piece is drawn at its own scale s, redrawn
+// by S / s and placed at its paper offset (mm, multiplied by S); W and H, the sheet's width and
+// height, are paper mm as well.
 #pragma once
 
 #include "Pages/KsarPageBase.h"
+#include "String.h"
+#include "Values/DRect.h"
+
+class CKsarObj;
+class COutDrawingOptionData;
 
 class CKsarPageDanmyun : public CKsarPageBase
 {
 public:
   CKsarPageDanmyun() = default;
   ~CKsarPageDanmyun() override = default;
+
+  double GetSheetScale(const CKsarPageInfo& info) const override;
+  // Takes the border's extent as the sheet rectangle and composes the sheet.
+  void DrawBody(CSkedra& page, const CKsarPageInfo& info) override;
+
+  // The scale of the scale kind (Sections/SectionScales.h) from the page's site's option record (a
+  // negative site reads site 0); it becomes the page scale. 50 without a record.
+  double GetScaleByKind(LONG nKind);
+  // Composes the sheet of the current page inside the sheet rectangle; the sub-page is not used.
+  void DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nSubPage);
+
+  // The pieces; each draws on its own child of the target, merges it and returns its extent.
+  // The cross section of the design section with its dimensions, borings and rock levels, redrawn
+  // to the sheet scale, lower-left corner at the origin.
+  CDRect DrawSectionFigure(CDRect& rc, CSkedra* pDom, LONG nSec);
+  // The detail section of support nStand of the design section in its 2500 x 3000 frame labelled
+  // "DETAIL A" + nLetter, redrawn to the sheet scale, lower-left corner at the origin.
+  CDRect DrawSectionDetail(CDRect& rc, CSkedra* pDom, LONG nSec, LONG nStand, LONG nLetter);
+  // The framed key plan of the level with the cut marks of the design section, or, when both
+  // earthwork indices are given, the cut lines of the earthwork sections nFirst up to (not
+  // including) nLast; lower-left corner at the origin, not rescaled.
+  CDRect DrawSectionKeyPlan(CDRect& rc, CSkedra* pDom, LONG nSec, const CString& strLevel, LONG nFirst,
+                            LONG nLast);
+  // The earthwork-section sheet of page index nPage: the key plan and the page's earthwork sections
+  // with their titles and quantity tables.
+  void DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage);
+
+private:
+  const COutDrawingOptionData* GetOption() const;
+  CKsarObj* GetSite() const;
+  // The key of the site's first support level numbered 0 (level-map order); empty when none.
+  CString FirstLevelKey() const;
+  double SheetWidth() const;
+  double SheetHeight() const;
+  void Progress(const char* szText, int percent) const;
+
+  void DrawDesignSectionSheet(CSkedra& sheet, LONG nSec);
+  void DrawDesignDetails(CSkedra& sheet, LONG nSec);
+  void DrawDesignAnchorTable(CSkedra& sheet, LONG nSec);
+
+  CDRect m_rcSheet;             // the border's extent on the current page
+  double m_dSheetScale = 50.0;  // S of the current page
 };

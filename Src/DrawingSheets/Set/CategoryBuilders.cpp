@@ -7,6 +7,7 @@
 #include "General/KsarPageGeneral.h"
 #include "Member/SmartContainers.h"
 #include "Model/KsarOutDrawingOptionStd.h"
+#include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/KsarPageInfo.h"
 #include "Root/KsarDataStd.h"
@@ -216,8 +217,10 @@ void CKsarOutDrawStd::MakeCategoryDanmyun(LONG, LONG nCategory)
     }
     if (!pOpt || !(pOpt->m_dwSection & kSectionTogong) || pOpt->m_nTogongPerPage <= 0)
       continue;
-    const LONG nSheets = static_cast<LONG>(RoundUp(
-        static_cast<double>(pSite->GetTogongSize()) / static_cast<double>(pOpt->m_nTogongPerPage), 0));
+    // The sheets take the count as they draw it: 1 to 50, else the default 4.
+    const LONG nPerPage = GetTableCount(pOpt->m_nTogongPerPage, 1, 4, kMaxTogongPerPage);
+    const LONG nSheets = static_cast<LONG>(
+        RoundUp(static_cast<double>(pSite->GetTogongSize()) / static_cast<double>(nPerPage), 0));
     for (LONG k = 0; k < nSheets; ++k)
     {
       CString strTitle;

@@ -199,6 +199,15 @@ public:
   // rows its entries need.
   LONG DrawBokgongPlanTable(CSkedra* pDom, LONG nTemp, LONG nUnused, LONG nRows, CDPoint origin, int bShade,
                             CString strTitle, CBasicConcInfo* pInfo, LONG nUnused2);
+  // The earth anchors of design section nSec: one row per anchor stand whose level, anchor and type
+  // exist, the forces of one anchor-check run (Shared/SectionAnchorForces.h); returns the row after
+  // the last one written, 0 without the section or its cross-section.
+  LONG DrawGenDanAnchorTable(CSkedra* pDom, LONG nTemp, LONG nSec, LONG nUnused, LONG nUnused2, CDPoint origin,
+                             int bShade, CString strTitle, CBasicConcInfo* pInfo, LONG nUnused3);
+  // The quantities of an earthwork section per soil class, five columns per group of K rows; nothing
+  // without the section, the site's option record or soil names. Writes the soil count (and the
+  // default soil names when there are none) into the site's records.
+  void DrawTogongTalbe(CSkedra* pDom, CString& strTitle, LONG nTemp, CString strKey);
 
   // --- cover and drawing list (Cover/) ---------------------------------------------------------------
   // Rebuilds the site's drawing-list records from its page records (cover and list left out).
@@ -238,6 +247,9 @@ public:
   CKsarCalcStd*             m_pCalcStd = nullptr;   // not owned
   LONG                      m_nTableScale = 50;
   // clang-format on
+  // The anchor check the anchor tables run on the prepared calculation root; empty: the section
+  // dispatcher's own.
+  std::function<void(CKsarCalcStd&)> m_anchorCheckRun;
 
 private:
   CKsarObj* GetSite(LONG nTemp) const;

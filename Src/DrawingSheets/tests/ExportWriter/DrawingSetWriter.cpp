@@ -2,6 +2,8 @@
 // sheet and all sheets in one DXF, with the list of exported pages; and the review sheets (a DXF and a
 // PNG of each) whose entity counts are pinned.
 #include "General/GeneralSheetFixture.h"
+#include "Sections/SectionSheetFixture.h"
+#include "Standard/StandardSheetFixture.h"
 #include "SetVariants.h"
 
 #include "CanvasRender.h"
@@ -105,7 +107,7 @@ void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* sz
 
 // The review sheets: the frame of a page without content (the material sheet of a site without a
 // take-off), the first whole sheets: cover, drawing list, bird's-eye view and the four material
-// sheets of a seeded take-off, and the plan sheets of the general category.
+// sheets of a seeded take-off, the plan sheets of the general category, the section sheets and both standard sheets.
 void WriteReviewSheets(const fs::path& root)
 {
   const fs::path dir = root / "review-sheets";
@@ -131,6 +133,16 @@ void WriteReviewSheets(const fs::path& root)
   WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 1), "general-girder");
   WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 8), "general-deck-plate");
   WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 2), "general-instrument");
+  // The section sheets of the drawing site: its design section and the first earthwork sheet.
+  const auto sections = MakeSectionSheetSet();
+  WriteReviewSheet(dir, *sections->h, kCategoryDanmyun, FindSectionPage(*sections->h, -1), "section-design");
+  WriteReviewSheet(dir, *sections->h, kCategoryDanmyun, FindSectionPage(*sections->h, 7), "section-earthwork");
+  // The first standard sheet of the drawing site, with its plan and section.
+  const auto standard = MakeStandardSet();
+  WriteReviewSheet(dir, *standard->h, kCategoryPyojun, FindCategoryPage(*standard->h, kCategoryPyojun, 0),
+                   "standard-1");
+  const auto anchored = MakeStandardAnchorSet();
+  WriteReviewSheet(dir, *anchored, kCategoryPyojun, FindCategoryPage(*anchored, kCategoryPyojun, 1), "standard-2");
 }
 } // namespace
 

@@ -60,11 +60,11 @@ inline CKsarObj& GeneralSite(CDrawingSetHarness& h)
   return *h.project.Site(0);
 }
 
-// The k-th general page (from 1), drawn afresh.
-inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
+// The k-th page (from 1) of the category, drawn afresh.
+inline SDrawnPage DrawCategoryPage(CDrawingSetHarness& h, const char* szCategory, LONG k)
 {
   SDrawnPage page;
-  const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryGeneral, k);
+  const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k);
   if (!pInfo)
     return page;
   h.set.GetPageMng().SetProgressSink(
@@ -80,13 +80,25 @@ inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
   return page;
 }
 
-// The number of the first general page of the kind (from 1); 0 when none.
-inline LONG FindGeneralPage(CDrawingSetHarness& h, LONG nKind, LONG nNth = 0)
+// The k-th general page (from 1), drawn afresh.
+inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
 {
-  for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+  return DrawCategoryPage(h, kCategoryGeneral, k);
+}
+
+// The number (from 1) of the nNth page of the kind in the category; 0 when none.
+inline LONG FindCategoryPage(CDrawingSetHarness& h, const char* szCategory, LONG nKind, LONG nNth = 0)
+{
+  for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k); ++k)
     if (pInfo->m_nKind == nKind && nNth-- == 0)
       return k;
   return 0;
+}
+
+// The number of the first general page of the kind (from 1); 0 when none.
+inline LONG FindGeneralPage(CDrawingSetHarness& h, LONG nKind, LONG nNth = 0)
+{
+  return FindCategoryPage(h, kCategoryGeneral, nKind, nNth);
 }
 
 inline const CMovableBlock* FindBlock(const SDrawnPage& page, LONG nId)

@@ -3,6 +3,7 @@
 // site's own lists, scale and flags, and a rows option of 0 from an old file.
 #include "DrawingSetHarness.h"
 #include "SheetTexts.h"
+#include "TakeOffRecords.h"
 
 #include "ObjectContainers.h"
 #include "Pages/KsarPageInfo.h"
@@ -22,23 +23,7 @@ namespace
 // A full take-off of classes (take-off kind codes) with the given record counts.
 void SetTakeOff(CKsarObj& site, const std::vector<std::pair<LONG, int>>& classes, double factor = 1.1)
 {
-  DeleteObArrayEntries(site.m_arrJewon);
-  for (const auto& [kind, count] : classes)
-    for (int i = 0; i < count; ++i)
-    {
-      auto* p = new CTempJewon;
-      p->m_nClassBig = kind;
-      p->m_dJewonH = p->m_dJewonB = 300;
-      p->m_dJewonT1 = 10;
-      p->m_dJewonT2 = 15;
-      p->m_dLength = 1.0 + i;
-      p->m_dCount = 2;
-      p->m_dUnitWeight = 0.094;
-      p->m_dExtraFactor = factor;
-      p->m_dWeight = 0.188 * p->m_dLength;
-      p->m_dWeightTotal = p->m_dWeight * factor;
-      site.m_arrJewon.Add(p);
-    }
+  FillTakeOff(site.m_arrJewon, classes, factor);
 }
 
 const CKsarPageInfo* SheetOf(CDrawingSetHarness& h, LONG nTemp, const char* szTitle)

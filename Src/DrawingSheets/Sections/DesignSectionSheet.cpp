@@ -1,0 +1,133 @@
+// The design-section sheet: the cross section with its title, the key plan, the strut and anchor
+// detail sections and the earth-anchor table with its title.
+#include "Sections/KsarPageDanmyun.h"
+
+#include "Model/OutDrawingOptionData.h"
+#include "Pages/BlockPlacement.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Sections/SectionScales.h"
+#include "Set/KsarOutDrawStd.h"
+#include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+
+namespace
+{
+// clang-format off
+constexpr DWORD kSectionFigure     = 1u << 0;
+constexpr DWORD kSectionAnchorDet  = 1u << 1;
+constexpr DWORD kSectionStrutDet   = 1u << 3;
+constexpr DWORD kSectionKeyPlan    = 1u << 4;
+constexpr DWORD kSectionTable      = 1u << 5;
+constexpr LONG  kStandStrut        = 0;
+constexpr LONG  kStandAnchor       = 2;
+// A section of this many supports or more puts the anchor table 100 mm higher.
+constexpr INT_PTR kTallSectionSupports = 5;
+// clang-format on
+
+double Width(const CDRect& r)
+{
+  return r.right - r.left;
+}
+double Height(const CDRect& r)
+{
+  return r.bottom - r.top;
+}
+} // namespace
+
+void CKsarPageDanmyun::DrawDesignSectionSheet(CSkedra& sheet, LONG nSec)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  CKsarObj& site = *GetSite();
+  const CKsarMapSoilAnalysis* pSection = site.GetDesingSec(nSec);
+  const COutDrawingOptionData* pOpt = GetOption();
+  if (!pSection || !pOpt)
+    return;
+  const DWORD dw = pOpt->m_dwSection;
+  const double S = m_dSheetScale;
+  const double W = SheetWidth();
+  const double H = SheetHeight();
+  set.m_nTableScale = static_cast<LONG>(GetScaleByKind(kSectionScaleTable));
+  const CString strLevel = FirstLevelKey();
+
+  if (dw & kSectionFigure)
+  {
+    CSkedra figure = NewPieceCanvas(sheet, S);
+    CDRect rc;
+    DrawSectionFigure(rc, &figure, nSec);
+    PlaceMovedPiece(set, sheet, figure, CDPoint(50.0 * S, 200.0 * S), 20000, "단면도");
+    CString title;
+    title.Format("%s-%s", site.GetName().GetString(), pSection->GetName().GetString());
+    CSkedra titleCanvas = NewPieceCanvas(sheet, S);
+    PlaceSheetTitle(set, sheet, titleCanvas, title, GetScaleByKind(kSectionScaleFigure), 1,
+                    CDPoint(W / 2.0, H - 50.0), S, 21000, "단면도 제목");
+    Progress("단면도 출력 완료  ...", (dw & kSectionKeyPlan) ? 50 : 100);
+  }
+  if (dw & kSectionKeyPlan)
+  {
+    const double s = GetScaleByKind(kSectionScaleKeyPlan);
+    const double k = site.GetKeyPlanScale();
+    CSkedra plan = NewPieceCanvas(sheet, s);
+    CDRect rc;
+    const CDRect drawn = DrawSectionKeyPlan(rc, &plan, nSec, strLevel, -1, -1);
+    // Its paper size at S / s before the wall-count reduction, as the corner offset has always read it.
+    const CDPoint paper(W - 1.3 * Width(drawn) / s, H - 1.3 * Height(drawn) / s - 3.0);
+    PlaceSheetPiece(set, sheet, plan, s * k, S, paper, 20200, "KEY PLAN");
+    Progress("Key_Plan 출력 완료  ...", 100);
+  }
+  DrawDesignDetails(sheet, nSec);
+  if ((dw & kSectionTable) && site.GetDomDanAnchorSize(nSec) > 0)
+    DrawDesignAnchorTable(sheet, nSec);
+}
+
+void CKsarPageDanmyun::DrawDesignDetails(CSkedra& sheet, LONG nSec)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  const CKsarObj& site = *GetSite();
+  const DWORD dw = GetOption()->m_dwSection;
+  const double S = m_dSheetScale;
+  GetScaleByKind(kSectionScaleDetail);
+  double E = 20.0; // the x cursor, paper mm
+  LONG nLetter = 0;
+  struct SDetail
+  {
+    DWORD bit;
+    LONG nKind;
+    LONG nId;
+  };
+  // The strut detail first, then the anchor detail with the next letter.
+  for (const SDetail& detail : {SDetail{kSectionStrutDet, kStandStrut, 32000}, SDetail{kSectionAnchorDet, kStandAnchor, 30000}})
+  {
+    const LONG nStand = (dw & detail.bit) ? site.GetDanmyunDetailStand(nSec, detail.nKind) : -1;
+    if (nStand == -1)
+      continue;
+    CSkedra canvas = NewPieceCanvas(sheet, S);
+    CDRect rc;
+    const CDRect extent = DrawSectionDetail(rc, &canvas, nSec, nStand, nLetter);
+    CString name;
+    name.Format("%s DETAILL%d", site.GetName().GetString(), static_cast<int>(nLetter + 1));
+    const double w = Width(extent) / S, h = Height(extent) / S;
+    PlaceMovedPiece(set, sheet, canvas, CDPoint((20.0 + 1.2 * E) * S, (h - 150.0) * S), detail.nId, name);
+    E += w;
+    ++nLetter;
+  }
+}
+
+void CKsarPageDanmyun::DrawDesignAnchorTable(CSkedra& sheet, LONG nSec)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  const CKsarObj& site = *GetSite();
+  const double S = m_dSheetScale;
+  const double W = SheetWidth();
+  const double t = set.m_nTableScale;
+  CSkedra table = NewPieceCanvas(sheet, t);
+  set.DrawGenDanAnchorTable(&table, m_nTemp, nSec, 0, 0, CDPoint(0.0, 0.0), 1, CString(), nullptr, 1);
+  table.SetCalcExtRect();
+  const double w = Width(table.GetExtRect()) / t;
+  const CKsarDanmyun* pDanmyun = site.GetDesingSec(nSec)->GetDanmyun();
+  const BOOL bTall = pDanmyun && pDanmyun->GetDanmyunStandSize() >= kTallSectionSupports;
+  PlaceSheetPiece(set, sheet, table, t, S, CDPoint(W - 20.0 - w, bTall ? 230.0 : 130.0), 33000, "어스앵커 제원표");
+  CSkedra title = NewPieceCanvas(sheet, S);
+  PlaceSheetTitle(set, sheet, title, "어스앵커 작업제원표", -1.0, 1, CDPoint(W - 20.0 - w / 2.0, bTall ? 250.0 : 150.0),
+                  S, 22000, "어스앵커 제원표 제목");
+}

@@ -1,0 +1,139 @@
+// The earthwork-section sheet: the key plan with the cut lines of the page's earthwork sections and,
+// per section, its title, its figure and its quantity table, in slots two to a row.
+#include "Sections/KsarPageDanmyun.h"
+
+#include "Earthwork/KsarTogongDanmyun.h"
+#include "Model/OptionGuards.h"
+#include "Model/OutDrawingOptionData.h"
+#include "Pages/BlockPlacement.h"
+#include "Sections/SectionScales.h"
+#include "Set/KsarOutDrawStd.h"
+#include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+// clang-format off
+constexpr LONG   kDefaultTogongPerPage = 4;
+constexpr double kKeyPlanRatio         = 1.0 / 3.0;
+// clang-format on
+
+double Width(const CDRect& r)
+{
+  return r.right - r.left;
+}
+double Height(const CDRect& r)
+{
+  return r.bottom - r.top;
+}
+
+CDRect ExtentOf(CSkedra& canvas)
+{
+  canvas.SetCalcExtRect();
+  return canvas.GetExtRect();
+}
+
+// "<text> - %2d" of n.
+CString Numbered(const char* szText, LONG n)
+{
+  CString text;
+  text.Format("%s - %2d", szText, static_cast<int>(n));
+  return text;
+}
+
+// Where the slots of one row end: the right edge the next slot of the row starts from and the
+// lowest bottom of the row.
+struct SSlotRow
+{
+  double top = 0.0;
+  double right = 0.0;
+  double bottom = std::numeric_limits<double>::max(); // max: no slot of the row drawn yet
+};
+} // namespace
+
+void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  CKsarObj* pSite = GetSite();
+  const COutDrawingOptionData* pOpt = GetOption();
+  if (!pSheet || !pSite || !pOpt)
+    return;
+  const double S = GetScaleByKind(kSectionScaleSheet);
+  const double s = GetScaleByKind(kSectionScaleTogong);
+  const double r = S / s;
+  const double u = S; // one paper mm on the sheet
+  const LONG D = GetTableCount(pOpt->m_nTogongPerPage, 1, kDefaultTogongPerPage, kMaxTogongPerPage);
+  CStringArray keys;
+  pSite->GetArrKeyEarthWorkByIdx(keys);
+  const LONG nCount = static_cast<LONG>(keys.GetSize());
+  const LONG nFirst = std::min(nPage * D, nCount);
+  const LONG nEnd = std::min((nPage + 1) * D, nCount);
+
+  if (pOpt->m_bTogongKeyPlan)
+  {
+    CSkedra plan = NewPieceCanvas(*pSheet, S);
+    CDRect rc;
+    DrawSectionKeyPlan(rc, &plan, -1, FirstLevelKey(), nFirst, nEnd);
+    plan.RedrawByScale(kKeyPlanRatio, 1);
+    const CDRect e = ExtentOf(plan);
+    PlaceMovedPiece(set, *pSheet, plan, CDPoint(rcSheet.right - e.right, rcSheet.bottom - e.bottom), 10150,
+                    "토공단면 KEY PLAN");
+  }
+
+  std::vector<SSlotRow> rows;
+  for (LONG i = 0; nFirst + i < nEnd; ++i)
+  {
+    CKsarTogongDanmyun* pSection = pSite->GetTogong(keys[nFirst + i]);
+    if (!pSection)
+      continue;
+    pSection->UpdateLowerSoil();
+    // The earthwork section's figure: the elevation drawer's earthwork section is still to come, so
+    // its block stays empty and the slot holds the title and the table.
+    CSkedra figure = NewPieceCanvas(*pSheet, s);
+    CSkedra title = NewPieceCanvas(*pSheet, s);
+    set.AddTitleOnDom(&title, 0, pSection->m_strName, CDPoint(0.0, 0.0), 0, s, 1);
+    CSkedra table = NewPieceCanvas(*pSheet, s);
+    CString strName = pSection->m_strName;
+    set.DrawTogongTalbe(&table, strName, m_nTemp, keys[nFirst + i]);
+    for (CSkedra* pBlock : {&figure, &title, &table})
+      pBlock->RedrawByScale(r, 1);
+
+    const CDRect eFigure = ExtentOf(figure), eTitle = ExtentOf(title), eTable = ExtentOf(table);
+    const CDRect* pWidest = &eFigure;
+    for (const CDRect* pE : {&eTitle, &eTable})
+      if (Width(*pE) > Width(*pWidest))
+        pWidest = pE;
+    const double x1 = pWidest->left, x2 = pWidest->right;
+    const double h = Height(eTitle) + Height(eFigure) + Height(eTable) + 0.6 * u;
+
+    // Slot i: row i / 2, column i % 2; each row starts 90 mm below the lowest bottom of the row above.
+    const std::size_t nRow = static_cast<std::size_t>(i / 2);
+    while (rows.size() <= nRow)
+    {
+      // A row whose sections are all missing passes its own top on.
+      const SSlotRow* pAbove = rows.empty() ? nullptr : &rows.back();
+      const double above = !pAbove ? rcSheet.bottom
+                           : pAbove->bottom < std::numeric_limits<double>::max() ? pAbove->bottom
+                                                                                 : pAbove->top + 90.0 * u;
+      rows.push_back({above - 90.0 * u});
+    }
+    const double top = rows[nRow].top;
+    const double dx = i % 2 == 0 ? rcSheet.left - x1 + 50.0 * u : 50.0 * u + rows[nRow].right;
+    const double left = x1 + dx;
+    rows[nRow].right = x2 + dx + (pSection->m_nSideIndex[0] == -1 ? 50.0 * u : 0.0);
+    rows[nRow].bottom = std::min(rows[nRow].bottom, top - h);
+
+    const double figureX = left - eFigure.left;
+    PlaceMovedPiece(set, *pSheet, table,
+                    CDPoint(figureX, top - Height(eFigure) - Height(eTable) - eTable.top), 10200 + i,
+                    Numbered("토공 단면도 테이블", i));
+    PlaceMovedPiece(set, *pSheet, title, CDPoint(left, top - eTitle.bottom), 11090 + i,
+                    Numbered("토공 단면도 제목", nPage));
+    if (figure.GetObjCount() > 0)
+      PlaceMovedPiece(set, *pSheet, figure, CDPoint(figureX, top - eFigure.bottom - 20.0 * u), 10100 + i,
+                      Numbered("토공 단면", nPage));
+  }
+}

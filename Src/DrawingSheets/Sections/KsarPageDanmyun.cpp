@@ -1,0 +1,100 @@
+// The section page class: the scale lookup, the frame's body and the kinds of the sheets.
+#include "Sections/KsarPageDanmyun.h"
+
+#include "Model/KsarOutDrawingOptionStd.h"
+#include "Model/OutDrawingOptionData.h"
+#include "Pages/KsarPageInfo.h"
+#include "Root/KsarDataStd.h"
+#include "Sections/SectionScales.h"
+#include "Set/KsarOutDrawStd.h"
+#include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+#include "Support/KsarSppStep.h"
+
+#include "Member/SmartContainers.h"
+
+namespace
+{
+// clang-format off
+constexpr LONG  kKindDesignSection = -1;
+constexpr LONG  kKindTogong        = 7;
+constexpr DWORD kSectionTogong     = 1u << 13;
+// clang-format on
+} // namespace
+
+const COutDrawingOptionData* CKsarPageDanmyun::GetOption() const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  const LONG nTemp = m_nTemp < 0 ? 0 : m_nTemp;
+  return pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+}
+
+CKsarObj* CKsarPageDanmyun::GetSite() const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  return pSet && pSet->m_pDataStd && m_nTemp >= 0 ? pSet->m_pDataStd->GetTempObj(m_nTemp) : nullptr;
+}
+
+CString CKsarPageDanmyun::FirstLevelKey() const
+{
+  if (const CKsarObj* pSite = GetSite())
+    for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
+      if (step.GetStep() == 0)
+        return step.GetKey();
+  return CString();
+}
+
+double CKsarPageDanmyun::SheetWidth() const
+{
+  return (m_rcSheet.right - m_rcSheet.left) / m_dSheetScale;
+}
+
+double CKsarPageDanmyun::SheetHeight() const
+{
+  return (m_rcSheet.bottom - m_rcSheet.top) / m_dSheetScale;
+}
+
+void CKsarPageDanmyun::Progress(const char* szText, int percent) const
+{
+  GetSet()->GetPageMng().SetProgressData(szText, percent);
+}
+
+double CKsarPageDanmyun::GetScaleByKind(LONG nKind)
+{
+  if (m_nTemp < 0)
+    m_nTemp = 0;
+  m_dScale = SectionScaleOfKind(GetOption(), nKind, m_dScale);
+  return m_dScale;
+}
+
+double CKsarPageDanmyun::GetSheetScale(const CKsarPageInfo& info) const
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
+  const COutDrawingOptionData* pOpt =
+      pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
+  return SectionScaleOfKind(pOpt, kSectionScaleSheet, kSectionScaleNoRecord);
+}
+
+void CKsarPageDanmyun::DrawBody(CSkedra& page, const CKsarPageInfo& info)
+{
+  page.SetCalcExtRect();
+  DrawSheet(&page, page.GetExtRect(), info.m_nSubPage);
+}
+
+void CKsarPageDanmyun::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
+{
+  const CKsarPageInfo* pInfo = GetDrawRecord();
+  CKsarObj* pSite = GetSite();
+  if (!pSheet || !pInfo || !pSite)
+    return;
+  m_rcSheet = rcSheet;
+  m_dSheetScale = GetScaleByKind(kSectionScaleSheet);
+  if (pSite->m_arrDrawingNote.GetSize() == 0)
+    pSite->SetDrawingNote();
+  const COutDrawingOptionData* pOpt = GetOption();
+  if (pInfo->m_nKind == kKindDesignSection)
+    DrawDesignSectionSheet(*pSheet, pInfo->m_nIndex);
+  else if (pInfo->m_nKind == kKindTogong && pOpt && (pOpt->m_dwSection & kSectionTogong))
+    DrawTogongSheet(pSheet, rcSheet, pInfo->m_nIndex);
+}
