@@ -400,6 +400,7 @@ void DrawSangsePieceBracket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataSt
 void DrawTogongSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSite,
                        const CString& strKey, LONG nNoQuantity)
 {
-  g_log.Add("DrawTogongSection", {static_cast<double>(nSite), static_cast<double>(nNoQuantity), 1.0}, {strKey});
+  g_log.Add("DrawTogongSection", {static_cast<double>(nSite), static_cast<double>(nNoQuantity), 1.0},
+            {strKey});
 }
 } // namespace drawing_entry

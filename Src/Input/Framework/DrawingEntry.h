@@ -170,6 +170,6 @@ void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
 // (bNoQuantity 1 when the site has no quantity object), its dimensions, then its borings between
 // the canvas extent widened by 3000 mm on both sides, all at scale 1.0. The drawing library draws no
 // earthwork section yet (logged only).
-void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
-                       LONG nSite, const CString& strKey, LONG nNoQuantity);
+void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nSite, const CString& strKey, LONG nNoQuantity);
 } // namespace drawing_entry

@@ -194,7 +194,8 @@ void CCmdActEarthWorkSec::SyncAnalysisGroundInfo(CSmartPieceEarthWorkSec& piece)
     const CVectorArray& lower = pWall->GetArrBasicPosLower();
     const CVector vTop = Between(u0, u1, t);
     const CVector vBottom = lower.GetSize() >= 2 ? Between(lower.GetAt(0), lower.GetAt(1), t) : vTop;
-    crossings.push_back({std::hypot(x.x - a.x, x.y - a.y), keys[k], static_cast<LONG>(k), vTop, vBottom, t * dWall});
+    crossings.push_back(
+        {std::hypot(x.x - a.x, x.y - a.y), keys[k], static_cast<LONG>(k), vTop, vBottom, t * dWall});
   }
   std::stable_sort(crossings.begin(), crossings.end(),
                    [](const CCrossing& l, const CCrossing& r) { return l.dAlong < r.dAlong; });

@@ -56,8 +56,9 @@ public:
   // piece under the site's earthwork-section item over the segment between the action's limits.
   // Sections and pieces go into the action's step, so one undo takes them out. Returns the pieces
   // (owned by the tree); none without a site or for lists of different sizes.
-  std::vector<CSmartPieceEarthWorkSec*> CreatePieceEarthWorkSec(const std::vector<std::pair<CVector, CVector>>& segments,
-                                                                const std::vector<double>& stations);
+  std::vector<CSmartPieceEarthWorkSec*>
+  CreatePieceEarthWorkSec(const std::vector<std::pair<CVector, CVector>>& segments,
+                          const std::vector<double>& stations);
   // The section of the piece gets a side record per wall its plan segment crosses, in order from
   // side 0: the wall's key and index, the crossing point, the distance along the wall (mm) and the
   // wall's top and bottom there (distance along the section and elevation, mm).

@@ -81,7 +81,8 @@ void RegisterTemplate()
   const int nBottom = layout.GetAreaBottom();
   layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
                CRect(kTemplateMargin, nTop, nMiddle - kTemplateGap, nBottom));
-  layout.Place(TemplateItem(IDC_INPUT_GRID2, DialogItemKind::Grid), CRect(nMiddle, nTop, nQuarter - kTemplateGap, nBottom));
+  layout.Place(TemplateItem(IDC_INPUT_GRID2, DialogItemKind::Grid),
+               CRect(nMiddle, nTop, nQuarter - kTemplateGap, nBottom));
   layout.Place(TemplateItem(IDC_INPUT_GRID3, DialogItemKind::Grid), CRect(nQuarter, nTop, nRight, nBottom));
   layout.BottomBar();
   for (CDialogItem& item : t.items)
@@ -266,7 +267,8 @@ void CInputLiningUtility::SetSectionGrid()
   for (int i = 0; i < n; ++i)
     m_arrSectionNames.Add(pSite->GetTogong(keys[i])->m_strName);
   m_Grid.SetGridDefault(n + 1, 6, 1, 1);
-  const char* kHeaders[] = {"No.", "단면이름", "STA.(m)", bOccupied ? "단면점유폭" : "단면간격", "연결순서", "Key"};
+  const char* kHeaders[] = {"No.",      "단면이름", "STA.(m)", bOccupied ? "단면점유폭" : "단면간격",
+                            "연결순서", "Key"};
   const int kWidths[] = {35, 70, 60, 60, 70, 0};
   for (int c = 0; c < 6; ++c)
   {
@@ -288,15 +290,16 @@ void CInputLiningUtility::SetSectionGrid()
     if (bOccupied || pSec->m_nLinkOrder < 0)
       m_Grid.AddCell(r, 4, CString("-"), GRID_FORMAT_DEFAULT, kReadOnly);
     else
-      m_Grid.AddCell(r, 4, &pSec->m_nLinkOrder, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(), GRID_KIND_COMBO,
-                     &m_arrSectionNames);
+      m_Grid.AddCell(r, 4, &pSec->m_nLinkOrder, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(),
+                     GRID_KIND_COMBO, &m_arrSectionNames);
     m_Grid.AddCell(r, 5, keys[i]);
   }
   if (m_pStd)
     m_pStd->SetGridEdit(&m_Grid);
   m_Grid.UpdateData(FALSE);
   for (int r = 1; r <= n; ++r)
-    m_Grid.SetItemState(r, 4, m_Grid.GetItemState(r, 4) | (m_Grid.GetTextMatrix(r, 4) == "-" ? GVIS_READONLY : 0));
+    m_Grid.SetItemState(r, 4,
+                        m_Grid.GetItemState(r, 4) | (m_Grid.GetTextMatrix(r, 4) == "-" ? GVIS_READONLY : 0));
   m_Grid.SetRedraw(TRUE);
 }
 
