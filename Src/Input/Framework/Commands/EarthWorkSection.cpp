@@ -1,6 +1,7 @@
 // The earthwork section pieces and the earthwork-section command.
 #include "Commands/EarthWorkSection.h"
 
+#include "Commands/VibrationZoneEntity.h"
 #include "Commands/WallEntities.h"
 
 #include "Command/CmdManage.h"
@@ -232,5 +233,7 @@ void RegisterEarthWorkSecCommand()
 {
   RegisterVxItemClass(CSmartPieceEarthWorkSec().GetRuntimeClassName(),
                       [] { return std::make_unique<CSmartPieceEarthWorkSec>(); });
+  RegisterVxItemClass(CSmartPieceVibration().GetRuntimeClassName(),
+                      [] { return std::make_unique<CSmartPieceVibration>(); });
   RegisterCmdAction(kCmdActionEarthWorkSec, [] { return std::make_unique<CCmdActEarthWorkSec>(); });
 }

@@ -73,5 +73,5 @@ private:
   CKsarObj* GetSite() const;
 };
 
-// Registers the piece class and the command (RegisterInputCommands).
+// Registers the section piece and vibration zone classes and the command (RegisterInputCommands).
 void RegisterEarthWorkSecCommand();

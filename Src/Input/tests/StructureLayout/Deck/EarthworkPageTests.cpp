@@ -10,6 +10,7 @@
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
 #include "Commands/EarthWorkSection.h"
+#include "Commands/VibrationZoneEntity.h"
 #include "Earthwork/KsarEarthWorkArea.h"
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Fixture/EarthworkFixture.h"
@@ -326,6 +327,35 @@ TEST_F(EarthworkPage, DefaultsKeepTheSoilNamesAndWorkOnEachSiteItself)
   Boxes().AddAnswer(IDYES);
   Page().OnButtonDefault();
   EXPECT_EQ(Site(1).m_arrTogongSoilName[0], CString("토사")) << "Default resets them";
+}
+
+TEST_F(EarthworkPage, TheZoneGridsListTheUsableZonesAndRenameThem)
+{
+  for (const char* psz : {"발파구간", "항타구간"})
+  {
+    auto* pZone = new CSmartPieceVibration;
+    CVectorArray outline;
+    for (const CVector& v : {CVector(0, 0, 0), CVector(10, 0, 0), CVector(10, 10, 0)})
+      outline.Add(v);
+    pZone->SetBoundaryArray(outline);
+    Site().GetLtItemAt(18)->TakeLtEtt(pZone, psz);
+  }
+  Site().GetLtItemAt(18)->TakeLtEtt(new CVxLtEntityItem("묶음")); // a plain group is no zone
+  Open();
+  CGridCtrlMng& grid = Page().m_GridEarth;
+  ASSERT_EQ(grid.GetRowCount(), 3);
+  EXPECT_EQ(grid.GetTextMatrix(0, 0), CString("토공 진동 구간명"));
+  EXPECT_EQ(grid.GetTextMatrix(2, 0), CString("항타구간"));
+  EXPECT_EQ(Page().m_GridDrill.GetTextMatrix(0, 0), CString("천공 진동 구간명"));
+  EXPECT_EQ(Page().m_GridDrill.GetRowCount(), 1);
+
+  grid.SetFocusCell(2, 0);
+  grid.SetTextMatrix(2, 0, "야간 항타");
+  LRESULT result = 1;
+  Page().OnEarthZoneChangedData(nullptr, &result);
+  CVxLtEntityItem* pSecond = Site().GetLtItemAt(18)->GetChildItem()->GetNextSiblingItem();
+  EXPECT_EQ(pSecond->GetLtName(), CString("야간 항타"));
+  EXPECT_TRUE(pSecond->IsSelected());
 }
 
 } // namespace
