@@ -59,22 +59,23 @@ void RegisterTemplate()
   int nTop = layout.GetNextTop();
   const int nLeft = PlaceSiteDeckSelectors(layout, nTop, false) + kTemplateGap;
   PlaceTemplateRow(layout, nLeft, nTop,
-                   {{0, DialogItemKind::StaticLeft, "선형", 18},
-                    {IDC_EARTHWORK_LINE, DialogItemKind::ComboBox, "", 80},
-                    {0, DialogItemKind::StaticLeft, "시점Sta.(m)", 42},
-                    {IDC_EARTHWORK_STA_START, DialogItemKind::Edit, "", 40},
-                    {0, DialogItemKind::StaticLeft, "종점Sta.(m)", 42},
-                    {IDC_EARTHWORK_STA_END, DialogItemKind::Edit, "", 40}});
+                   {{0, DialogItemKind::StaticLeft, "선형", 18}, {IDC_EARTHWORK_LINE, DialogItemKind::ComboBox, "", 90}});
   layout.Place(TemplateItem(IDC_INPUT_SHOW_DETAIL, DialogItemKind::AutoCheckBox, "상세입력 보기"),
-               CRect(nRight - 55, nTop, nRight, nTop + kTemplateButtonHeight));
+               CRect(nRight - 60, nTop, nRight, nTop + kTemplateButtonHeight));
   nTop += kTemplateButtonHeight + kTemplateGap;
   PlaceTemplateRow(layout, kTemplateMargin, nTop,
-                   {{0, DialogItemKind::StaticLeft, "토공간격(m)", 42},
-                    {IDC_EARTHWORK_SPACING, DialogItemKind::Edit, "", 35},
+                   {{0, DialogItemKind::StaticLeft, "시점Sta.(m)", 42},
+                    {IDC_EARTHWORK_STA_START, DialogItemKind::Edit, "", 50},
+                    {0, DialogItemKind::StaticLeft, "종점Sta.(m)", 42},
+                    {IDC_EARTHWORK_STA_END, DialogItemKind::Edit, "", 50},
+                    {0, DialogItemKind::StaticLeft, "토공간격(m)", 42},
+                    {IDC_EARTHWORK_SPACING, DialogItemKind::Edit, "", 40},
                     {0, DialogItemKind::StaticLeft, "Width(m)", 32},
-                    {IDC_EARTHWORK_WIDTH, DialogItemKind::Edit, "", 35},
-                    {IDC_EARTHWORK_METHOD, DialogItemKind::ComboBox, "", 85},
-                    {IDC_EARTHWORK_CREATE, DialogItemKind::PushButton, "선형기준 면 생성", 70}});
+                    {IDC_EARTHWORK_WIDTH, DialogItemKind::Edit, "", 40}});
+  nTop += kTemplateButtonHeight + kTemplateGap;
+  PlaceTemplateRow(layout, kTemplateMargin, nTop,
+                   {{IDC_EARTHWORK_METHOD, DialogItemKind::ComboBox, "", 90},
+                    {IDC_EARTHWORK_CREATE, DialogItemKind::PushButton, "선형기준 면 생성", 75}});
   nTop += kTemplateButtonHeight + kTemplateGap;
   const int nMiddle = kPageSize.cx / 2;
   const int nQuarter = nMiddle + (nRight - nMiddle) / 2;
