@@ -28,6 +28,7 @@
 
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/statbmp.h>
 
 #include <gtest/gtest.h>
 
@@ -253,11 +254,18 @@ TEST(InputPagesGui, InstrumentScreenshot)
   CInputTestProject project;
   CShownPage shown(project, 12041);
   ASSERT_TRUE(shown.IsShown());
+  shown.Page().CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
+  shown.Page().OnCheckShowDetail();
+  CGuiTestSession::Get().Pump(150);
   const CScreenshotStats shot = shown.Capture("input-lining-instrument.png");
   ASSERT_GT(shot.nWidth, 0);
+  auto& page = static_cast<CInputLiningInstrument&>(shown.Page());
+  auto* pPicture = dynamic_cast<wxStaticBitmap*>(GetRealisedWindow(&page.m_picture));
+  ASSERT_NE(pPicture, nullptr);
+  EXPECT_EQ(pPicture->GetBitmap().GetWidth(), 96) << "the mark of the current type is loaded";
   CRect rc;
-  shown.Page().GetDlgItem(IDC_INSTRUMENT_PICTURE)->GetWindowRect(&rc);
-  shown.Page().ScreenToClient(&rc);
+  page.m_picture.GetWindowRect(&rc);
+  page.ScreenToClient(&rc);
   EXPECT_TRUE(shot.HasInkIn(rc)) << "the mark of the current type is shown";
 }
 
