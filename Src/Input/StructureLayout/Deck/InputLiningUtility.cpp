@@ -194,15 +194,21 @@ void CInputLiningUtility::OnSelchangeMethod()
   SetSectionGrid();
 }
 
-CCmdActEarthWorkSec* CInputLiningUtility::StartEarthWorkSec()
+CCmdManage* CInputLiningUtility::StartOnCurrentSite(LONG nActionId, const char* pszName)
 {
   CKsarObj* pSite = GetCurrentSite();
   CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
   if (!pSite || !pManage)
     return nullptr;
   pManage->SetTemp(pSite);
-  pManage->StartAction(kCmdActionEarthWorkSec, "EarthWorkSec", 0);
-  auto* pAction = dynamic_cast<CCmdActEarthWorkSec*>(pManage->GetCurAction());
+  pManage->StartAction(nActionId, pszName, 0);
+  return pManage;
+}
+
+CCmdActEarthWorkSec* CInputLiningUtility::StartEarthWorkSec()
+{
+  CCmdManage* pManage = StartOnCurrentSite(kCmdActionEarthWorkSec, "EarthWorkSec");
+  auto* pAction = pManage ? dynamic_cast<CCmdActEarthWorkSec*>(pManage->GetCurAction()) : nullptr;
   if (!pAction)
     return nullptr;
   pAction->SetUpperLimit(GetMaxElevationOnToporaphic() + 2.0);
@@ -553,22 +559,12 @@ BOOL CInputLiningUtility::IsValidCommandCC() const
 
 void CInputLiningUtility::ExecuteActionBB()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionEarthVibration, "EarthWorkOscillation", 0);
+  StartOnCurrentSite(kActionEarthVibration, "EarthWorkOscillation");
 }
 
 void CInputLiningUtility::ExecuteActionCC()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionDrillVibration, "PunchingOscillation", 0);
+  StartOnCurrentSite(kActionDrillVibration, "PunchingOscillation");
 }
 
 void CInputLiningUtility::OnButtonApply()
