@@ -11,6 +11,7 @@
 #include "Command/MemberEttKinds.h"
 #include "Commands/EarthWorkSection.h"
 #include "Commands/VibrationZoneEntity.h"
+#include "DrawingEntry.h"
 #include "Earthwork/KsarEarthWorkArea.h"
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Fixture/EarthworkFixture.h"
@@ -21,6 +22,7 @@
 #include "Root/KsarOutBMStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
+#include "SkedraGLView.h"
 #include "VxEntityObj.h"
 #include "VxLtEntityItem.h"
 
@@ -356,6 +358,36 @@ TEST_F(EarthworkPage, TheZoneGridsListTheUsableZonesAndRenameThem)
   CVxLtEntityItem* pSecond = Site().GetLtItemAt(18)->GetChildItem()->GetNextSiblingItem();
   EXPECT_EQ(pSecond->GetLtName(), CString("야간 항타"));
   EXPECT_TRUE(pSecond->IsSelected());
+}
+
+TEST_F(EarthworkPage, ThePreviewAsksForTheSelectedSectionOnlyWhenTheViewIsShown)
+{
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 300, 200), nullptr, 1, WS_CHILD));
+  Page().SetView(&view);
+  Open();
+  CreateAlongLine();
+  std::vector<CDrawingEntryCall> log;
+  drawing_entry::SetTestLog(&log);
+  const auto sections = [&log]
+  {
+    std::vector<CDrawingEntryCall> calls;
+    for (const CDrawingEntryCall& c : log)
+      if (c.strName == "DrawTogongSection")
+        calls.push_back(c);
+    return calls;
+  };
+  Page().DrawInputSkedraView(TRUE);
+  EXPECT_TRUE(sections().empty()) << "a hidden view gets no section";
+
+  view.ShowWindow(SW_SHOW);
+  Page().m_Grid.SetFocusCell(2, 1);
+  Page().DrawInputSkedraView(TRUE);
+  const CString strKey = Page().m_Grid.GetTextMatrix(2, 5);
+  EXPECT_EQ(sections(), (std::vector<CDrawingEntryCall>{{"DrawTogongSection", {0, 1, 1.0}, {strKey}}}))
+      << "the second section, without a quantity object";
+  drawing_entry::SetTestLog(nullptr);
+  Page().SetView(nullptr);
 }
 
 } // namespace
