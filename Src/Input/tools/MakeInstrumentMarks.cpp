@@ -73,8 +73,8 @@ void StrainGauge(CSkedra& c)
 // A building tiltmeter: a building outline with the tilt marked on its wall.
 void BuildingTilt(CSkedra& c)
 {
-  Polygon(c, {CDPoint(kCx - 24.0, kCy - 28.0), CDPoint(kCx + 24.0, kCy - 28.0), CDPoint(kCx + 24.0, kCy + 10.0),
-              CDPoint(kCx, kCy + 30.0), CDPoint(kCx - 24.0, kCy + 10.0)});
+  Polygon(c, {CDPoint(kCx - 24.0, kCy - 28.0), CDPoint(kCx + 24.0, kCy - 28.0),
+              CDPoint(kCx + 24.0, kCy + 10.0), CDPoint(kCx, kCy + 30.0), CDPoint(kCx - 24.0, kCy + 10.0)});
   c.LineTo(kCx - 6.0, kCy - 22.0, kCx + 6.0, kCy + 14.0);
   c.Arc(kCx - 6.0, kCy - 22.0, 16.0, 71.6, 18.4);
 }
@@ -109,10 +109,9 @@ int main(int argc, char** argv)
     return 2;
   }
   const CMark marks[] = {
-      {13174, Inclinometer},      {13175, WaterLevel},     {13176, LoadCell},
-      {13177, Settlement},    {13178, StrainGauge}, {13179, BuildingTilt},
-      {13197, UserMark(1)}, {13198, UserMark(2)}, {13199, UserMark(3)},
-      {13200, UserMark(4)},
+      {13174, Inclinometer}, {13175, WaterLevel},   {13176, LoadCell},    {13177, Settlement},
+      {13178, StrainGauge},  {13179, BuildingTilt}, {13197, UserMark(1)}, {13198, UserMark(2)},
+      {13199, UserMark(3)},  {13200, UserMark(4)},
   };
   try
   {

@@ -190,9 +190,9 @@ enum class Given : int
   Document,
   No2DView,
   No3DView,
-  PageShown,   // 12001 is the current page
+  PageShown,      // 12001 is the current page
   EarthworkShown, // 12042 (earthwork) is the current page
-  SectionShown // 12050 (analysis section) is the current page
+  SectionShown    // 12050 (analysis section) is the current page
 };
 
 TEST(FrameMessagesTable, EveryMessageWithAndWithoutItsPreconditions)

@@ -89,8 +89,8 @@ void AddDeckSlab(CVxRenderData& data, const CVectorArray& outline, const CVector
 }
 
 // A section swept between the ends, their line without a section.
-void AddSweptBeam(CVxRenderData& data, const CSectionOutline& outline, const CVector& vStt, const CVector& vEnd,
-                  const CVector& vUp, const CVector& vColor)
+void AddSweptBeam(CVxRenderData& data, const CSectionOutline& outline, const CVector& vStt,
+                  const CVector& vEnd, const CVector& vUp, const CVector& vColor)
 {
   data.Clear();
   data.m_vColor = vColor;
@@ -348,8 +348,8 @@ CSmartBeamPieceBracket::CSmartBeamPieceBracket() : CSmartMemberEntity(kEttKindPi
 CKsarPeaceBracket_BearingBeam* CSmartBeamPieceBracket::GetPieceBracket() const
 {
   const CString strKey = GetKeyData();
-  CKsarLinning* pDeck = FindDeckHolding(
-      *this, [&strKey](const CKsarLinning& d) { return d.GetDataBearing_PeaceBracket(strKey); });
+  CKsarLinning* pDeck = FindDeckHolding(*this, [&strKey](const CKsarLinning& d)
+                                        { return d.GetDataBearing_PeaceBracket(strKey); });
   return pDeck ? pDeck->GetDataBearing_PeaceBracket(strKey) : nullptr;
 }
 

@@ -27,10 +27,11 @@ int PlaceTemplateRow(CTemplateLayout& layout, int nLeft, int nTop,
   {
     const DWORD dwStyle = item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
     // A label's text starts where the text of the edit or combo beside it does.
-    const bool bLabel = item.kind == DialogItemKind::StaticLeft || item.kind == DialogItemKind::StaticCenter ||
-                        item.kind == DialogItemKind::StaticRight;
-    layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
-                 CRect(nLeft, nTop + (bLabel ? kLabelDrop : 0), nLeft + item.cx, nTop + kTemplateButtonHeight));
+    const bool bLabel = item.kind == DialogItemKind::StaticLeft ||
+                        item.kind == DialogItemKind::StaticCenter || item.kind == DialogItemKind::StaticRight;
+    layout.Place(
+        TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
+        CRect(nLeft, nTop + (bLabel ? kLabelDrop : 0), nLeft + item.cx, nTop + kTemplateButtonHeight));
     nLeft += item.cx + kTemplateGap;
   }
   return nLeft;

@@ -58,8 +58,9 @@ void RegisterTemplate()
   const int nRight = kPageSize.cx - kTemplateMargin;
   int nTop = layout.GetNextTop();
   const int nLeft = PlaceSiteDeckSelectors(layout, nTop, false) + kTemplateGap;
-  PlaceTemplateRow(layout, nLeft, nTop,
-                   {{0, DialogItemKind::StaticLeft, "선형", 18}, {IDC_EARTHWORK_LINE, DialogItemKind::ComboBox, "", 90}});
+  PlaceTemplateRow(
+      layout, nLeft, nTop,
+      {{0, DialogItemKind::StaticLeft, "선형", 18}, {IDC_EARTHWORK_LINE, DialogItemKind::ComboBox, "", 90}});
   layout.Place(TemplateItem(IDC_INPUT_SHOW_DETAIL, DialogItemKind::AutoCheckBox, "상세입력 보기"),
                CRect(nRight - 60, nTop, nRight, nTop + kTemplateButtonHeight));
   nTop += kTemplateButtonHeight + kTemplateGap;

@@ -239,7 +239,8 @@ TEST(InputPagesGui, EarthworkScreenshot)
   EXPECT_EQ(pGrid->GetCellValue(1, 1), wxString::FromUTF8("단면1"));
   EXPECT_EQ(pGrid->GetCellValue(1, 4), wxString::FromUTF8("단면2")) << "linked to the next section";
   EXPECT_EQ(pGrid->GetColSize(5), 0) << "the key column is hidden";
-  for (UINT nID : {IDC_INPUT_GRID, IDC_INPUT_GRID2, IDC_INPUT_GRID3, IDC_EARTHWORK_CREATE, IDC_EARTHWORK_LINE})
+  for (UINT nID :
+       {IDC_INPUT_GRID, IDC_INPUT_GRID2, IDC_INPUT_GRID3, IDC_EARTHWORK_CREATE, IDC_EARTHWORK_LINE})
   {
     CRect rc;
     page.GetDlgItem(static_cast<int>(nID))->GetWindowRect(&rc);

@@ -44,7 +44,7 @@ TEST(EarthWorkStations, CountsWithATolerance)
     std::size_t nCount;
   };
   const Case cases[] = {
-      {0.0, 100.0, 10.0, 11}, {0.0, 95.0, 10.0, 10}, {0.0, 0.3, 0.1, 4},   {5.0, 5.0, 10.0, 1},
+      {0.0, 100.0, 10.0, 11}, {0.0, 95.0, 10.0, 10}, {0.0, 0.3, 0.1, 4},  {5.0, 5.0, 10.0, 1},
       {0.0, 100.0, 0.0, 0},   {0.0, 100.0, -5.0, 0}, {10.0, 0.0, 5.0, 0},
   };
   for (const Case& c : cases)
@@ -145,7 +145,8 @@ TEST_F(EarthworkPage, SectionsAlongTheLineGetPiecesAcrossItAndGroundDataFromTheW
     CVectorArray points;
     EXPECT_EQ(pSec->GetDataInfo(keys, points), x <= 10.0 ? 1 : 0) << x;
   }
-  const CKsarAnalysisSoilInfo* pSide = Site().GetTogong(pieces[1]->GetKeyData())->GetAnalysisSoilInfo(LONG{0});
+  const CKsarAnalysisSoilInfo* pSide =
+      Site().GetTogong(pieces[1]->GetKeyData())->GetAnalysisSoilInfo(LONG{0});
   ASSERT_NE(pSide, nullptr);
   EXPECT_EQ(pSide->GetGUID(), m_pWall->GetKey());
   ExpectNear(pSide->m_vPos, CVector(5.0, 0.0, 10.0), 1e-9);
@@ -254,8 +255,9 @@ TEST_F(EarthworkPage, TheQuantityCheckCompletesWhatIsMissingThroughTheSitesQuant
     if (c.kind == ProgressCallKind::SetPos)
       steps.push_back(c.strText);
   EXPECT_EQ(steps, (std::vector<CString>{"수량 데이터 생성 중...[1/2]", "수량 데이터 생성 중...[2/2]"}));
-  EXPECT_EQ(Boxes().Texts(),
-            std::vector<CString>{"2 토공단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다."});
+  EXPECT_EQ(
+      Boxes().Texts(),
+      std::vector<CString>{"2 토공단면이 추가 되었습니다.  [GroupTree/GeneralAll] 에서 확인할 수 있습니다."});
   // Sections with their areas and bottom lengths need nothing more.
   for (LONG i = 0; i < Site().GetTogongSize(); ++i)
     if (Site().GetTogong(i)->GetEarthWorkAreaSize() == 0)
