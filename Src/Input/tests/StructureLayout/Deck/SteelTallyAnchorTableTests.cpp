@@ -9,12 +9,12 @@
 #include "Fixture/GroundFixture.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGeologicColSecGroup.h"
+#include "Numbers.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 using namespace ksar::test;
 
@@ -92,11 +92,11 @@ TEST_F(SteelTallyAnchorTable, LengthsPerGroundClassWallSubtotalsAndOneTotal)
   EXPECT_EQ(grid.GetTextMatrix(6, 1), CString("소   계"));
   double dWallB = 0.0;
   for (int c = 3; c <= 6; ++c)
-    dWallB += std::atof(grid.GetTextMatrix(5, c));
-  EXPECT_NEAR(std::atof(grid.GetTextMatrix(6, 7)), dWallB, 1e-9) << "wall B has one anchor";
+    dWallB += _ttof(grid.GetTextMatrix(5, c));
+  EXPECT_NEAR(_ttof(grid.GetTextMatrix(6, 7)), dWallB, 1e-9) << "wall B has one anchor";
   EXPECT_EQ(grid.GetTextMatrix(7, 0), CString("합   계"));
-  const double dTotal = std::atof(grid.GetTextMatrix(4, 7)) + std::atof(grid.GetTextMatrix(6, 7));
-  EXPECT_NEAR(std::atof(grid.GetTextMatrix(7, 7)), dTotal, 1e-9) << "each wall counted once";
+  const double dTotal = _ttof(grid.GetTextMatrix(4, 7)) + _ttof(grid.GetTextMatrix(6, 7));
+  EXPECT_NEAR(_ttof(grid.GetTextMatrix(7, 7)), dTotal, 1e-9) << "each wall counted once";
 }
 
 } // namespace
