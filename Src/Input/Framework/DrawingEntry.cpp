@@ -485,4 +485,11 @@ void DrawSangsePieceBracket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataSt
   g_log.Add("DrawSangsePieceBracket", {static_cast<double>(nColumnSectionId), static_cast<double>(nBracket),
                                        static_cast<double>(nView), 1.0, 0});
 }
+
+void DrawTogongSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSite,
+                       const CString& strKey, LONG nNoQuantity)
+{
+  g_log.Add("DrawTogongSection", {static_cast<double>(nSite), static_cast<double>(nNoQuantity), 1.0},
+            {strKey});
+}
 } // namespace drawing_entry

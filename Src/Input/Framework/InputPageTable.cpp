@@ -44,6 +44,7 @@
 #include "StructureLayout/Deck/InputLiningInstrument.h"
 #include "StructureLayout/Deck/InputLiningMainGirder.h"
 #include "StructureLayout/Deck/InputLiningSteelTally.h"
+#include "StructureLayout/Deck/InputLiningUtility.h"
 #include "StructureLayout/Deck/InputLiningUtilityWizard.h"
 #include "StructureLayout/Deck/InputLiningZone.h"
 #include "StructureLayout/InputLayoutBracing.h"
@@ -119,7 +120,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12026, 14854, "중간파일 보강재 배치", "중간파일 보강재 배치", FALSE, &Make<CInputLiningMidPileStiffener>},
     {12040, 14810, "그라우팅", "그라우팅", FALSE, &Make<CInputLiningGrouting>},
     {12041, 14850, "계측", "계측", FALSE, &Make<CInputLiningInstrument>},
-    {12042, 14851, "토공설정", "토공 및 지장물 설정", FALSE},
+    {12042, 14851, "토공설정", "토공 및 지장물 설정", FALSE, &Make<CInputLiningUtility>},
     {12043, 14852, "지장물 입력", "지장물 입력 위저드", FALSE, &Make<CInputLiningUtilityWizard>},
     {12044, 14819, "강재집계", "강재 집계", FALSE, &Make<CInputLiningSteelTally>},
     {12050, 13029, "단면도설정", "`", FALSE},

@@ -1,5 +1,6 @@
 // The ground-surface pages: their templates, the band, base and mesh-file surfaces and ApplyMeshData.
 #include "ProjectSetup/InputBaseGround.h"
+#include "AlignmentLines.h"
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/GroundMeshRules.h"
@@ -172,27 +173,12 @@ void CInputBaseGround::OnPreInitDialog()
 
 void CInputBaseGround::FillLineCombo()
 {
-  m_cbLine.ResetContent();
-  const CKsarDataStd* pData = GetDataStd();
-  for (INT_PTR i = 0; pData && i < pData->GetTalvaneSize(); ++i)
-    for (LONG j = 0; j < pData->GetTalvane(i)->GetLinesu(); ++j)
-      m_cbLine.AddString(pData->GetTalvane(i)->GetLine(j)->GetName());
-  m_cbLine.SetCurSel(m_nLine);
+  FillAlignmentLineCombo(m_cbLine, GetDataStd(), m_nLine);
 }
 
 CLineInfo* CInputBaseGround::GetLineInfo() const
 {
-  const CKsarDataStd* pData = GetDataStd();
-  // The combo lists every line of every file in order: the flat index walks the files.
-  LONG nIndex = m_nLine;
-  for (INT_PTR i = 0; pData && nIndex >= 0 && i < pData->GetTalvaneSize(); ++i)
-  {
-    const LONG nLines = pData->GetTalvane(i)->GetLinesu();
-    if (nIndex < nLines)
-      return pData->GetLineInfo(i, nIndex);
-    nIndex -= nLines;
-  }
-  return nullptr;
+  return GetAlignmentLineAt(GetDataStd(), m_nLine);
 }
 
 void CInputBaseGround::OnSelchangeLine()

@@ -6,6 +6,7 @@
 #include "KsarInputBaseDlg.h"
 #include "KsarInputStd.h"
 #include "SkedraGLView.h"
+#include "StructureLayout/Deck/InputLiningUtility.h"
 
 UINT CInputPageAdapter::GetMenuID() const
 {
@@ -40,6 +41,12 @@ void CInputPageAdapter::RemoveCaptionBar()
 void CInputPageAdapter::SetDataInit()
 {
   m_page.LoadPage();
+}
+
+void CInputPageAdapter::CheckBMData(int nFlag)
+{
+  if (auto* pPage = dynamic_cast<CInputLiningUtility*>(&m_page))
+    pPage->CheckBMData(nFlag);
 }
 
 void CInputPageAdapter::SetGridData()

@@ -31,8 +31,9 @@ public:
   BOOL IsGroundInfoUpdate() const override;
   BOOL IsLinningBlockUpdate() const override;
   BOOL IsStandUpdate() const override;
-  // The steel-tally and analysis-section pages are not built yet: their re-checks come with them.
-  void CheckBMData(int) override {}
+  // The earthwork page completes its sections' quantity data; the analysis-section page is not
+  // built yet, its re-check comes with it.
+  void CheckBMData(int nFlag) override;
   void CheckCreateData(int) override {}
   void DrawInputSkedraView(BOOL bZoom) override;
   BOOL GetPickFlag() const override;

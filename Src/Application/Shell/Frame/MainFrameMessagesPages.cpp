@@ -18,7 +18,7 @@
 namespace
 {
 
-inline constexpr UINT kSteelTallyTemplate = 14851;
+inline constexpr UINT kEarthworkTemplate = 14851;
 inline constexpr UINT kAnalysisSectionTemplate = 13029;
 
 BOOL InRange(int nId, UINT nFirst, UINT nLast)
@@ -121,7 +121,7 @@ LRESULT CMainFrameMessages::OnRecheckCurrentPage(const CBusMessage&)
   if (!pPage || !pPage->GetDialog().GetSafeHwnd())
     return 0;
   pPage->SetDataInit();
-  if (pPage->GetTemplateID() == kSteelTallyTemplate)
+  if (pPage->GetTemplateID() == kEarthworkTemplate)
     pPage->CheckBMData(1);
   else if (pPage->GetTemplateID() == kAnalysisSectionTemplate)
     pPage->CheckCreateData(1);

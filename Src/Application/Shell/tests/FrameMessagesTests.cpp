@@ -190,9 +190,9 @@ enum class Given : int
   Document,
   No2DView,
   No3DView,
-  PageShown,   // 12001 is the current page
-  TallyShown,  // 12044 (steel tally) is the current page
-  SectionShown // 12050 (analysis section) is the current page
+  PageShown,      // 12001 is the current page
+  EarthworkShown, // 12042 (earthwork) is the current page
+  SectionShown    // 12050 (analysis section) is the current page
 };
 
 TEST(FrameMessagesTable, EveryMessageWithAndWithoutItsPreconditions)
@@ -260,7 +260,7 @@ TEST(FrameMessagesTable, EveryMessageWithAndWithoutItsPreconditions)
      {"SetPaneTrackSize 103 250 145 32767 145", "RecalcPaneLayout", "SetPaneTrackSize 103 0 32 32767 32767"}, 0, {}},
     {"1203 draws the current sheet", Given::Document, 1203, 0, 0, {}, {"2D DrawCurrentPage"}, 1, {}},
     {"1203 without a 2-D view draws nothing", Given::No2DView, 1203, 0, 0, {}, {}, 0, {}},
-    {"1246 re-checks the steel tally", Given::TallyShown, 1246, 0, 0, {}, {"page 12044 SetDataInit", "page 12044 CheckBMData 1"}, 0, {}},
+    {"1246 re-checks the earthwork sections", Given::EarthworkShown, 1246, 0, 0, {}, {"page 12042 SetDataInit", "page 12042 CheckBMData 1"}, 0, {}},
     {"1246 re-checks the analysis section", Given::SectionShown, 1246, 0, 0, {}, {"page 12050 SetDataInit", "page 12050 CheckCreateData 1"}, 0, {}},
     {"1246 of another page only initialises it", Given::PageShown, 1246, 0, 0, {}, {"page 12001 SetDataInit"}, 0, {}},
     {"1246 without a current page does nothing", Given::Document, 1246, 0, 0, {}, {}, 0, {}},
@@ -334,8 +334,8 @@ TEST(FrameMessagesTable, EveryMessageWithAndWithoutItsPreconditions)
     case Given::PageShown:
       rig.ShowPage(12001);
       break;
-    case Given::TallyShown:
-      rig.ShowPage(12044);
+    case Given::EarthworkShown:
+      rig.ShowPage(12042);
       break;
     case Given::SectionShown:
       rig.ShowPage(12050);

@@ -32,7 +32,7 @@ struct CPageDef
   UINT nTemplateId;
 };
 // clang-format off
-inline const CPageDef kPages[] = {{12001, 39001}, {12010, 39010}, {12044, 14851}, {12050, 13029}, {12060, 39060}, {12061, 39061}};
+inline const CPageDef kPages[] = {{12001, 39001}, {12010, 39010}, {12042, 14851}, {12050, 13029}, {12060, 39060}, {12061, 39061}};
 // clang-format on
 inline constexpr int kPageHeightDlu = 80; // 120 pixels at the headless base units
 

@@ -8,10 +8,13 @@
 
 #include "Command/MemberEttKinds.h"
 #include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarLMidPile.h"
 #include "Deck/KsarLinningBoard.h"
 #include "Deck/KsarMainGirder.h"
+#include "Deck/KsarPeaceBracket.h"
+#include "Deck/KsarUserDefLinning.h"
 #include "Member/SmartContainers.h"
 #include "Site/KsarObj.h"
 #include "VxEntityFactory.h"
@@ -57,6 +60,45 @@ CSectionOutline RectangleOutline(double w, double h)
 
 const CVector kUp(0.0, 0.0, 1.0);
 
+// A closed outline (its first point may be repeated at the end) as a slab of kDeckSlabThick below
+// its highest point; fewer than three points as their line.
+void AddDeckSlab(CVxRenderData& data, const CVectorArray& outline, const CVector& vColor)
+{
+  data.Clear();
+  data.m_vColor = vColor;
+  INT_PTR n = outline.GetSize();
+  if (n >= 2 && (outline.GetAt(n - 1) - outline.GetAt(0)).GetLength() < 1e-9)
+    --n;
+  if (n < 3)
+  {
+    data.AddStrip(outline);
+    return;
+  }
+  CSectionLoop plan;
+  double z = outline.GetAt(0).z;
+  for (INT_PTR i = 0; i < n; ++i)
+  {
+    plan.emplace_back(outline.GetAt(i).x, outline.GetAt(i).y);
+    z = std::max(z, outline.GetAt(i).z);
+  }
+  // A vertical sweep with y as the up vector keeps the plan's x and y.
+  AddSweptOutline(data, {plan}, CVector(0.0, 0.0, z - kDeckSlabThick), CVector(0.0, 0.0, z),
+                  CVector(0.0, 1.0, 0.0));
+  if (data.IsEmpty())
+    data.AddStrip(outline, TRUE);
+}
+
+// A section swept between the ends, their line without a section.
+void AddSweptBeam(CVxRenderData& data, const CSectionOutline& outline, const CVector& vStt,
+                  const CVector& vEnd, const CVector& vUp, const CVector& vColor)
+{
+  data.Clear();
+  data.m_vColor = vColor;
+  AddSweptOutline(data, outline, vStt, vEnd, vUp);
+  if (data.IsEmpty())
+    data.AddLine(vStt, vEnd);
+}
+
 template <class T> void RegisterEntityClass()
 {
   RegisterVxItemClass(T().GetRuntimeClassName(), [] { return std::make_unique<T>(); });
@@ -73,6 +115,9 @@ void RegisterDeckAndSiteEntityClasses()
   RegisterEntityClass<CSmartBeamMainGirder>();
   RegisterEntityClass<CSmartBeamLinningBoard>();
   RegisterEntityClass<CSmartBeamLMidPile>();
+  RegisterEntityClass<CSmartBeamGirderBracing>();
+  RegisterEntityClass<CSmartBeamPieceBracket>();
+  RegisterEntityClass<CSmartPieceUserLinning>();
 }
 
 // ---- the deck zone -------------------------------------------------------------------------------
@@ -100,29 +145,7 @@ BOOL CSmartPieceRegularLinning::Make()
 
 void CSmartPieceRegularLinning::GetRenderData(CVxRenderData& data) const
 {
-  data.Clear();
-  data.m_vColor = GetDrawColor();
-  INT_PTR n = m_arrOutline.GetSize();
-  // The outline is closed by a repeat of its first point, which the slab does not need.
-  if (n >= 2 && (m_arrOutline.GetAt(n - 1) - m_arrOutline.GetAt(0)).GetLength() < 1e-9)
-    --n;
-  if (n < 3)
-  {
-    data.AddStrip(m_arrOutline);
-    return;
-  }
-  CSectionLoop plan;
-  double z = m_arrOutline.GetAt(0).z;
-  for (INT_PTR i = 0; i < n; ++i)
-  {
-    plan.emplace_back(m_arrOutline.GetAt(i).x, m_arrOutline.GetAt(i).y);
-    z = std::max(z, m_arrOutline.GetAt(i).z);
-  }
-  // A vertical sweep with y as the up vector keeps the plan's x and y.
-  AddSweptOutline(data, {plan}, CVector(0.0, 0.0, z - kDeckSlabThick), CVector(0.0, 0.0, z),
-                  CVector(0.0, 1.0, 0.0));
-  if (data.IsEmpty())
-    data.AddStrip(m_arrOutline, TRUE);
+  AddDeckSlab(data, m_arrOutline, GetDrawColor());
 }
 
 // ---- bearing beams -----------------------------------------------------------------------------
@@ -202,11 +225,7 @@ BOOL CSmartBeamMainGirder::Make()
 
 void CSmartBeamMainGirder::GetRenderData(CVxRenderData& data) const
 {
-  data.Clear();
-  data.m_vColor = GetDrawColor();
-  AddSweptOutline(data, m_outline, m_vStt, m_vEnd, kUp);
-  if (data.IsEmpty())
-    data.AddLine(m_vStt, m_vEnd);
+  AddSweptBeam(data, m_outline, m_vStt, m_vEnd, kUp, GetDrawColor());
 }
 
 // ---- lining boards ---------------------------------------------------------------------------------
@@ -283,9 +302,100 @@ BOOL CSmartBeamLMidPile::Make()
 
 void CSmartBeamLMidPile::GetRenderData(CVxRenderData& data) const
 {
-  data.Clear();
-  data.m_vColor = GetDrawColor();
-  AddSweptOutline(data, m_outline, m_vStt, m_vEnd, CVector(1.0, 0.0, 0.0));
-  if (data.IsEmpty())
-    data.AddLine(m_vStt, m_vEnd);
+  AddSweptBeam(data, m_outline, m_vStt, m_vEnd, CVector(1.0, 0.0, 0.0), GetDrawColor());
+}
+
+// ---- girder bracing, piece brackets and user decks -----------------------------------------------------
+
+CSmartBeamGirderBracing::CSmartBeamGirderBracing() : CSmartMemberEntity(kEttKindGirderBracing)
+{
+  SetSmartBeam(TRUE);
+}
+
+CKsarGirderBracing* CSmartBeamGirderBracing::GetGirderBracing() const
+{
+  const CString strKey = GetKeyData();
+  CKsarLinning* pDeck =
+      FindDeckHolding(*this, [&strKey](const CKsarLinning& d) { return d.GetGirderBracing(strKey); });
+  return pDeck ? pDeck->GetGirderBracing(strKey) : nullptr;
+}
+
+BOOL CSmartBeamGirderBracing::Make()
+{
+  CKsarGirderBracing* pBracing = GetGirderBracing();
+  SetSyncData(pBracing);
+  if (!pBracing)
+    return FALSE;
+  SetLtName(pBracing->GetName());
+  m_vStt = pBracing->GetPositionStt();
+  m_vEnd = pBracing->GetPositionEnd();
+  SetPosition(m_vStt, m_vEnd);
+  m_outline = BeamOutline(pBracing->GetBeam());
+  Invalidate();
+  return TRUE;
+}
+
+void CSmartBeamGirderBracing::GetRenderData(CVxRenderData& data) const
+{
+  AddSweptBeam(data, m_outline, m_vStt, m_vEnd, kUp, GetDrawColor());
+}
+
+CSmartBeamPieceBracket::CSmartBeamPieceBracket() : CSmartMemberEntity(kEttKindPieceBracket1)
+{
+  SetSmartBeam(TRUE);
+}
+
+CKsarPeaceBracket_BearingBeam* CSmartBeamPieceBracket::GetPieceBracket() const
+{
+  const CString strKey = GetKeyData();
+  CKsarLinning* pDeck = FindDeckHolding(*this, [&strKey](const CKsarLinning& d)
+                                        { return d.GetDataBearing_PeaceBracket(strKey); });
+  return pDeck ? pDeck->GetDataBearing_PeaceBracket(strKey) : nullptr;
+}
+
+BOOL CSmartBeamPieceBracket::Make()
+{
+  CKsarPeaceBracket_BearingBeam* pBracket = GetPieceBracket();
+  SetSyncData(pBracket);
+  if (!pBracket)
+    return FALSE;
+  SetLtName(pBracket->GetName());
+  m_vStt = pBracket->GetPositionStt();
+  m_vEnd = pBracket->GetPositionEnd();
+  SetPosition(m_vStt, m_vEnd);
+  m_outline = BeamOutline(pBracket->GetMatBeam());
+  Invalidate();
+  return TRUE;
+}
+
+void CSmartBeamPieceBracket::GetRenderData(CVxRenderData& data) const
+{
+  AddSweptBeam(data, m_outline, m_vStt, m_vEnd, kUp, GetDrawColor());
+}
+
+CSmartPieceUserLinning::CSmartPieceUserLinning() : CSmartMemberEntity(kEttKindUserDeck) {}
+
+CKsarUserDefLinning* CSmartPieceUserLinning::GetUserLinning() const
+{
+  const CString strKey = GetKeyData();
+  CKsarLinning* pDeck =
+      FindDeckHolding(*this, [&strKey](const CKsarLinning& d) { return d.GetUserDefLinning(strKey); });
+  return pDeck ? pDeck->GetUserDefLinning(strKey) : nullptr;
+}
+
+BOOL CSmartPieceUserLinning::Make()
+{
+  CKsarUserDefLinning* pArea = GetUserLinning();
+  SetSyncData(pArea);
+  if (!pArea)
+    return FALSE;
+  SetLtName(pArea->GetName());
+  m_arrOutline = pArea->GetPolygon();
+  Invalidate();
+  return TRUE;
+}
+
+void CSmartPieceUserLinning::GetRenderData(CVxRenderData& data) const
+{
+  AddDeckSlab(data, m_arrOutline, GetDrawColor());
 }

@@ -1,6 +1,7 @@
-// The 3-D entities of a site's decks: the deck zone as a slab under its outline (154), bearing
-// beams (149), main girders (153) and deck middle piles (159) as their catalogue sections swept
-// between their ends, and lining boards as plates of their deck-plate type (148). Each finds its member
+// The 3-D entities of a site's decks: the deck zone (154) and the user deck (201) as slabs under
+// their outlines, bearing beams (149), main girders (153), girder bracing (155), piece brackets of
+// bearing beams (150) and deck middle piles (159) as their catalogue sections swept between their
+// ends, and lining boards as plates of their deck-plate type (148). Each finds its member
 // through its site and key and rebuilds its geometry from it.
 #pragma once
 
@@ -13,11 +14,14 @@
 #include <vector>
 
 class CKsarBearingBeam;
+class CKsarGirderBracing;
 class CKsarLinning;
 class CKsarLinningBoard;
 class CKsarLMidPile;
 class CKsarMainGirder;
 class CKsarObj;
+class CKsarPeaceBracket_BearingBeam;
+class CKsarUserDefLinning;
 
 // Thickness (m) of the slab the deck zone and the user deck are drawn as.
 inline constexpr double kDeckSlabThick = 0.2;
@@ -122,6 +126,64 @@ private:
   CSectionOutline m_outline;
   CVector m_vStt;
   CVector m_vEnd;
+};
+
+// A girder bracing member (kind 155): the fifth section of its deck bracing type swept from its
+// start to its end.
+class CSmartBeamGirderBracing : public CSmartMemberEntity
+{
+public:
+  CSmartBeamGirderBracing();
+  CString GetRuntimeClassName() const override { return "CSmartBeamGirderBracing"; }
+
+  BOOL Create() override { return Make(); }
+  BOOL Make() override;
+  BOOL Modify() override { return Make(); }
+  CKsarGirderBracing* GetGirderBracing() const;
+  void GetRenderData(CVxRenderData& data) const override;
+
+private:
+  CSectionOutline m_outline;
+  CVector m_vStt;
+  CVector m_vEnd;
+};
+
+// A piece bracket of a bearing beam (kind 150): its type's section swept from its start to its end.
+class CSmartBeamPieceBracket : public CSmartMemberEntity
+{
+public:
+  CSmartBeamPieceBracket();
+  CString GetRuntimeClassName() const override { return "CSmartBeamPieceBracket"; }
+
+  BOOL Create() override { return Make(); }
+  BOOL Make() override;
+  BOOL Modify() override { return Make(); }
+  CKsarPeaceBracket_BearingBeam* GetPieceBracket() const;
+  void GetRenderData(CVxRenderData& data) const override;
+
+private:
+  CSectionOutline m_outline;
+  CVector m_vStt;
+  CVector m_vEnd;
+};
+
+// A user-defined deck area (kind 201): its polygon, drawn as a slab of kDeckSlabThick below it.
+class CSmartPieceUserLinning : public CSmartMemberEntity
+{
+public:
+  CSmartPieceUserLinning();
+  CString GetRuntimeClassName() const override { return "CSmartPieceUserLinning"; }
+
+  // The polygon again from the area; FALSE without it.
+  BOOL Make() override;
+  BOOL Create() override { return Make(); }
+  BOOL Modify() override { return Make(); }
+  CKsarUserDefLinning* GetUserLinning() const;
+  const CVectorArray& GetOutline() const { return m_arrOutline; }
+  void GetRenderData(CVxRenderData& data) const override;
+
+private:
+  CVectorArray m_arrOutline;
 };
 
 // Registers the deck entities, the grouting-zone and the instrument entities for the manager's

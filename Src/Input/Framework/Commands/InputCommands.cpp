@@ -3,6 +3,7 @@
 
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
+#include "Commands/EarthWorkSection.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/GroundEntities.h"
 #include "Commands/ModifyMembers.h"
@@ -211,6 +212,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterGroundDragDropHandlers();
   RegisterRetWallDragDropHandler();
   RegisterDeckAndSiteEntityClasses();
+  RegisterEarthWorkSecCommand();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
   RegisterCmdAction(kCmdActionCreateExcv, [] { return std::make_unique<CCmdActCreateExcv>(); });
   RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });

@@ -37,6 +37,8 @@ void RelinkEntitySites(CCmdManage& manage);
 // - 10100 "굴착벽면 수평분할" and 10101 "굴착벽면 수직분할" (DivideFaces.h): the listed faces split
 //   along the target cells or at the division point; 10085 "흙막이벽 재료 배치" and 10107 "측면파일
 //   다시 배치" (RetWallLayout.h): the site's walls laid out again, or its side piles placed again;
+// - 10087 "EarthWorkSec" (EarthWorkSection.h): earthwork sections with their pieces, their ground
+//   data and their links;
 // - 10039-10042 (SupportingActions.h): the struts, earth anchors, rakers and rock bolts of the
 //   model's default layouts with their entities when a program creates them, a wait for the 3-D
 //   picks when a page starts them;

@@ -15,14 +15,23 @@ constexpr int kSpinWidth = 10;
 constexpr int kComboWidth = 80;
 } // namespace
 
+namespace
+{
+constexpr int kLabelDrop = 3; // dialog units
+} // namespace
+
 int PlaceTemplateRow(CTemplateLayout& layout, int nLeft, int nTop,
                      std::initializer_list<CTemplateRowItem> items)
 {
   for (const CTemplateRowItem& item : items)
   {
     const DWORD dwStyle = item.kind == DialogItemKind::ComboBox ? CBS_DROPDOWNLIST | WS_VSCROLL : 0;
-    layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
-                 CRect(nLeft, nTop, nLeft + item.cx, nTop + kTemplateButtonHeight));
+    // A label's text starts where the text of the edit or combo beside it does.
+    const bool bLabel = item.kind == DialogItemKind::StaticLeft ||
+                        item.kind == DialogItemKind::StaticCenter || item.kind == DialogItemKind::StaticRight;
+    layout.Place(
+        TemplateItem(item.nID, item.kind, item.pszCaption, dwStyle),
+        CRect(nLeft, nTop + (bLabel ? kLabelDrop : 0), nLeft + item.cx, nTop + kTemplateButtonHeight));
     nLeft += item.cx + kTemplateGap;
   }
   return nLeft;

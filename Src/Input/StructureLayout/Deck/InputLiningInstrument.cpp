@@ -62,6 +62,13 @@ void RegisterTemplate()
                CRect(kTemplateMargin, nTop, nPictureLeft - kTemplateGap, layout.GetAreaBottom()));
   layout.BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
+  // The marks are pictures of the resource folder, drawn at build time.
+  for (UINT nID : kMarkBitmaps)
+  {
+    CString strFile;
+    strFile.Format("res\\bitmap\\%u.png", nID);
+    CResourceTable::Get().RegisterBitmap(nID, strFile);
+  }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
 #include "Commands/DeckEntities.h"
+#include "Commands/SupportingActions.h"
 #include "Controls/ControlExchange.h"
 #include "Deck/KsarLinning.h"
 #include "Dialog/DataExchange.h"
@@ -21,6 +22,8 @@
 #include "Window/Styles.h"
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -247,8 +250,13 @@ void CInputLiningZone::OnButtonCreateAll()
   pSite->GetAllRetaingWallOnTop(points);
   if (points.GetSize() == 0)
     return;
+  std::set<CString> before;
+  for (const CKsarLinning& deck : SmartItems<const CKsarLinning>(pSite->m_mapLinning))
+    before.insert(deck.GetKey());
   pSite->SetLinningCreate(points);
-  int nMade = 0;
+  // The new deck goes into the step with its zone, so that the undo takes both out; a deck that was
+  // there before and only lacked its zone keeps its place.
+  std::vector<CString> keysOfOldDecks;
   for (CKsarLinning& deck : SmartItems<CKsarLinning>(pSite->m_mapLinning))
   {
     if (auto* pEtt = dynamic_cast<CSmartPieceRegularLinning*>(pManage->GetEtt(deck.GetKeyEtt())))
@@ -263,23 +271,27 @@ void CInputLiningZone::OnButtonCreateAll()
     pEtt->SetKeyData(deck.GetKey());
     pEtt->Make();
     deck.SetKeyEtt(pEtt->GetKey());
-    // Each zone goes under its own deck's item; the commit below records it as added.
+    // Each zone goes under its own deck's item (the site's item, else the root, without one).
     CVxLtEntityItem* pParent = GetDeckTreeItem(*pSite, deck, kDeckZoneGroup);
     if (!pParent)
-      pParent = pSite->GetLtItem();
+      pParent = pSite->GetLtItem() ? pSite->GetLtItem() : pManage->GetRootItem();
     CVxEntityObj* pAdded = pEtt.release();
-    if (pParent)
-      pParent->TakeLtEtt(pAdded, deck.GetLinningName());
-    pManage->AddObjForNextAction(pAdded); // without a parent the commit puts it under the root
-    ++nMade;
+    pParent->TakeLtEtt(pAdded, deck.GetLinningName());
+    if (before.count(deck.GetKey()))
+      keysOfOldDecks.push_back(pAdded->GetKey());
+    else
+      pManage->AddObjForNextAction(pAdded);
   }
-  // The new zone entities are one undoable step.
-  if (nMade > 0)
-  {
-    CString strName;
-    strName.Format("Create %d Object(s)", nMade);
-    pManage->RunAction(pManage->CreateAction(kCmdActionCommit, 0), strName);
-  }
+  // SetLinningCreate always adds a deck, so the list holds at least its zone.
+  CString strName;
+  strName.Format("Create %d Object(s)",
+                 static_cast<int>(pManage->GetObjForNextActionCount() + keysOfOldDecks.size()));
+  CommitCreatedMembers(*pManage, strName,
+                       [&keysOfOldDecks](CCmdActBase& action)
+                       {
+                         for (const CString& strKey : keysOfOldDecks)
+                           action.GetStep().AddAddedKey(strKey);
+                       });
   if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
     pRender->InvalidateAllWnd();
 }

@@ -113,19 +113,19 @@ TEST(InputBasePageDrawing, WhileThe3DViewIsActiveTheMembersAreDrawnIntoItsScene)
 TEST(InputPendingPage, APendingPageNamesItsStepAndHasTheStandardButtons)
 {
   CInputTestProject project;
-  CDialogDriver user = project.Open(12042);
-  auto* pPage = project.Input().GetDialogAs<CInputPendingPage>(12042);
+  CDialogDriver user = project.Open(12050);
+  auto* pPage = project.Input().GetDialogAs<CInputPendingPage>(12050);
   ASSERT_NE(pPage, nullptr);
   CString text;
   pPage->GetDlgItemText(IDC_PENDING_TEXT, text);
-  EXPECT_EQ(text, "토공설정: 이 단계의 입력 화면은 아직 준비되지 않았습니다.");
+  EXPECT_EQ(text, "단면도설정: 이 단계의 입력 화면은 아직 준비되지 않았습니다.");
   CString caption;
   pPage->GetWindowText(caption);
-  EXPECT_EQ(caption, "토공 및 지장물 설정");
+  EXPECT_EQ(caption, "`");
   for (UINT nID : {IDC_BUTTON_DEFAULT, IDC_BUTTON_PREV, IDC_BUTTON_NEXT, IDC_BUTTON_APPLY})
     EXPECT_TRUE(pPage->GetDlgItem(static_cast<int>(nID))->IsWindowVisible()) << nID;
   EXPECT_TRUE(user.Click(IDC_BUTTON_APPLY));
   EXPECT_TRUE(user.Click(IDC_BUTTON_NEXT));
-  EXPECT_EQ(project.Input().GetCurrentMenuID(), 12043u);
+  EXPECT_EQ(project.Input().GetCurrentMenuID(), 12051u);
 }
 } // namespace

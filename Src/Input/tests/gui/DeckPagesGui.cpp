@@ -7,8 +7,14 @@
 #include "DeckFixture.h"
 #include "InputTestProject.h"
 
+#include "AlignmentFixture.h"
 #include "StructureLayout/Deck/InputLiningBearingBeam.h"
+#include "StructureLayout/Deck/InputLiningInstrument.h"
 #include "StructureLayout/Deck/InputLiningSteelTally.h"
+#include "StructureLayout/Deck/InputLiningUtility.h"
+
+#include "Command/CmdManage.h"
+#include "Commands/EarthWorkSection.h"
 
 #include "Deck/KsarLinning.h"
 #include "Fixture/QuantitySiteFixture.h"
@@ -22,6 +28,7 @@
 
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/statbmp.h>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +199,75 @@ TEST(InputPagesGui, SteelTallyScreenshot)
   page.m_Grid.GetWindowRect(&rcGrid);
   page.ScreenToClient(&rcGrid);
   EXPECT_TRUE(shot.HasInkIn(rcGrid)) << "the grid is drawn";
+}
+
+TEST(InputPagesGui, EarthworkScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarObj& site = *project.Root().GetTempObj(0);
+  site.CreateLtObj(project.Manage().GetRootItem());
+  AddBearingWall(site);
+  AddTestAlignment(project.Root());
+  project.Manage().SetTemp(&site);
+  project.Manage().StartAction(kCmdActionEarthWorkSec, "EarthWorkSec", 0);
+  auto* pAction = dynamic_cast<CCmdActEarthWorkSec*>(project.Manage().GetCurAction());
+  ASSERT_NE(pAction, nullptr);
+  std::vector<std::pair<CVector, CVector>> segments;
+  std::vector<double> stations;
+  for (int i = 0; i < 4; ++i)
+  {
+    segments.emplace_back(CVector(3.0 * i, -10.0, 0.0), CVector(3.0 * i, 10.0, 0.0));
+    stations.push_back(3.0 * i);
+  }
+  pAction->CreatePieceEarthWorkSec(segments, stations);
+  pAction->SetLinkNumAll();
+  pAction->FinishAction();
+
+  CShownPage shown(project, 12042);
+  ASSERT_TRUE(shown.IsShown());
+  auto& page = static_cast<CInputLiningUtility&>(shown.Page());
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
+  page.OnCheckShowDetail();
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = shown.Capture("input-lining-earthwork.png");
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_GE(shot.nDistinctColours, 8);
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&page.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  EXPECT_EQ(pGrid->GetNumberRows(), 5) << "a row per section under the header";
+  EXPECT_EQ(pGrid->GetCellValue(1, 1), wxString::FromUTF8("단면1"));
+  EXPECT_EQ(pGrid->GetCellValue(1, 4), wxString::FromUTF8("단면2")) << "linked to the next section";
+  EXPECT_EQ(pGrid->GetColSize(5), 0) << "the key column is hidden";
+  for (UINT nID :
+       {IDC_INPUT_GRID, IDC_INPUT_GRID2, IDC_INPUT_GRID3, IDC_EARTHWORK_CREATE, IDC_EARTHWORK_LINE})
+  {
+    CRect rc;
+    page.GetDlgItem(static_cast<int>(nID))->GetWindowRect(&rc);
+    page.ScreenToClient(&rc);
+    EXPECT_TRUE(shot.HasInkIn(rc)) << nID;
+  }
+}
+
+TEST(InputPagesGui, InstrumentScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CShownPage shown(project, 12041);
+  ASSERT_TRUE(shown.IsShown());
+  shown.Page().CheckDlgButton(IDC_INPUT_SHOW_DETAIL, 1);
+  shown.Page().OnCheckShowDetail();
+  CGuiTestSession::Get().Pump(150);
+  const CScreenshotStats shot = shown.Capture("input-lining-instrument.png");
+  ASSERT_GT(shot.nWidth, 0);
+  auto& page = static_cast<CInputLiningInstrument&>(shown.Page());
+  auto* pPicture = dynamic_cast<wxStaticBitmap*>(GetRealisedWindow(&page.m_picture));
+  ASSERT_NE(pPicture, nullptr);
+  EXPECT_EQ(pPicture->GetBitmap().GetWidth(), 96) << "the mark of the current type is loaded";
+  CRect rc;
+  page.m_picture.GetWindowRect(&rc);
+  page.ScreenToClient(&rc);
+  EXPECT_TRUE(shot.HasInkIn(rc)) << "the mark of the current type is shown";
 }
 
 } // namespace

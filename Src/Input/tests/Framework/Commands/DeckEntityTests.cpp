@@ -6,11 +6,14 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Command/MemberEttKinds.h"
 #include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarLinningBoard.h"
 #include "Deck/KsarMainGirder.h"
+#include "Deck/KsarUserDefLinning.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Deck/KsarDBMainGirder.h"
+#include "Records/Strut/KsarDBBracing.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "VxRenderData.h"
@@ -134,6 +137,57 @@ TEST_F(DeckEntities, ABearingBeamDrawsBothLinesOfADoubleBeam)
   orphan.SetTempObj(&Site());
   orphan.SetKeyData("no such beam");
   EXPECT_FALSE(orphan.Make());
+}
+
+TEST_F(DeckEntities, AGirderBracingSweepsItsTypesGirderBracingSection)
+{
+  CKsarDBBracing* pType = Catalogue().GetBokBracing(0);
+  ASSERT_NE(pType, nullptr);
+  CDBMatBeam& b = *pType->m_pSection5;
+  b.m_strName = "H-200x200x8x12";
+  b.m_nType = 0;
+  CKsarLinning* pDeck = Site().AddBokgong();
+  CKsarGirderBracing* pBracing = pDeck->AddGirderBracing();
+  pBracing->SetDBIndex(0);
+  pBracing->SetPositionStt(CVector(0, 0, 9));
+  pBracing->SetPositionEnd(CVector(0, 3, 9));
+
+  CSmartBeamGirderBracing ett;
+  ett.SetTempObj(&Site());
+  ett.SetKeyData(pBracing->GetKey());
+  ASSERT_TRUE(ett.Make());
+  EXPECT_EQ(ett.GetEttKind(), kEttKindGirderBracing);
+  EXPECT_EQ(ett.GetSyncData(), pBracing);
+  CVector vMin, vMax;
+  Extent(ett, vMin, vMax);
+  EXPECT_NEAR(vMin.y, 0.0, kTol);
+  EXPECT_NEAR(vMax.y, 3.0, kTol);
+  EXPECT_NEAR(vMax.x - vMin.x, 0.2, kTol);
+  EXPECT_NEAR(vMax.z - vMin.z, 0.2, kTol);
+
+  pDeck->RemoveGirderBracing(pBracing->GetKey());
+  EXPECT_FALSE(ett.Make()) << "a bracing that is gone leaves nothing to draw from";
+}
+
+TEST_F(DeckEntities, AUserDeckIsASlabUnderItsPolygon)
+{
+  CKsarLinning* pDeck = Site().AddBokgong();
+  CKsarUserDefLinning* pArea = pDeck->AddUserDefLinning();
+  for (const CVector& v : {CVector(0, 0, 5), CVector(4, 0, 5), CVector(4, 2, 5), CVector(0, 2, 5)})
+    pArea->GetPolygon().Add(v);
+
+  CSmartPieceUserLinning ett;
+  ett.SetTempObj(&Site());
+  ett.SetKeyData(pArea->GetKey());
+  ASSERT_TRUE(ett.Create());
+  EXPECT_EQ(ett.GetEttKind(), kEttKindUserDeck);
+  CVector vMin, vMax;
+  Extent(ett, vMin, vMax);
+  EXPECT_NEAR(vMin.x, 0.0, kTol);
+  EXPECT_NEAR(vMax.x, 4.0, kTol);
+  EXPECT_NEAR(vMax.y, 2.0, kTol);
+  EXPECT_NEAR(vMin.z, 5.0 - kDeckSlabThick, kTol);
+  EXPECT_NEAR(vMax.z, 5.0, kTol);
 }
 
 } // namespace

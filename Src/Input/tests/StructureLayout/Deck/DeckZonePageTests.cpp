@@ -125,9 +125,13 @@ TEST_F(DeckZonePage, TheDeckOverAllWallTopsIsClosedAtTheHighestTopAndShownWhenIt
   EXPECT_EQ(Page().m_Grid.GetTextMatrix(3, 6), "10.500");
   EXPECT_EQ(Page().m_Grid.GetMergeOrigin(3, 0), CCellID(1, 0));
 
-  // Undo takes the zone entity away with its step.
+  // Undo takes the zone entity and the deck the button made away with its step; redo brings both.
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_EQ(Zone(deck), nullptr);
+  EXPECT_TRUE(Decks().empty());
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  ASSERT_EQ(Decks().size(), 1u);
+  EXPECT_NE(Zone(*Decks()[0]), nullptr);
 }
 
 TEST_F(DeckZonePage, PressingTwiceMakesTwoDecksAndRebuildsTheFirstZone)
