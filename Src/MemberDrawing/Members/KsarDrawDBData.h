@@ -555,5 +555,28 @@ public:
   // them, sizes × dScale, the first corner at the origin.
   void DrawExcelSoilWallSidePile(CSkedra* pDom, LONG nId, double dSpacing, double dScale);
 
+  // --- deck and middle-pile details (Members/DeckDetails/) ------------------------------------------
+  // The piece bracket nPieceBracket: kind 0 the front view, 1 the side view with the plan of its top
+  // plate, sizes × dScale, texts the stored values. Its section: its own, else for nMode 0 section 0 of
+  // strut type idA, else the "HSteel" row idA. nMode 0 is the type page (dimension scale 10·s, short
+  // leaders). Nothing for an index outside the list, another kind or a missing section; the catalogue is
+  // never written (a bolt of diameter 0 is drawn as 19).
+  void DrawSangsePieceBracket(CSkedra* pDom, LONG idA, LONG nPieceBracket, LONG nKind, double dScale, int nMode);
+  // The middle pile of type nPileType (nKind 2 the deck's list, 1 the support system's) through the
+  // waterproofed base slab: views 0 and 1 the elevations across the flanges and along the web, 2 the
+  // plan at the water-stop plates, any other the pocket plan. bKeepScale 0 sets the line-type scale,
+  // the dimension scales and the text height. Nothing for another kind or a missing record.
+  void DrawSangseMidPileWater(CSkedra* pDom, LONG nPileType, LONG nView, double dScale, int bKeepScale, LONG nKind);
+  // The girder bracing between two main girders of the deck strDeckKey of site nSite, or with
+  // bCatalogue of the selected deck types; nVariant 0 the first bracing angle and the full-height
+  // stiffeners, any other the second angle and the half-width ones. The fourth argument is not read.
+  // Nothing without the site, the deck or a record.
+  void DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nUnused, LONG nVariant,
+                                double dScale, int bCatalogue);
+  // The main girder in section with its two retaining angles, records as the bracing's; the type and
+  // the side are not read.
+  void DrawSangseJuhyeungAngle(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType, LONG nSide,
+                               double dScale, int bCatalogue);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };
