@@ -578,5 +578,22 @@ public:
   void DrawSangseJuhyeungAngle(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType, LONG nSide,
                                double dScale, int bCatalogue);
 
+  // The bearing beam of the deck strDeckKey of site nSite (type nType, outer side for nVariant 0, inner
+  // otherwise), or with bCatalogue of the selected types: the side view across the pile with the
+  // bracket, the girder, the deck plates and (outer side) the supporting angle; the front view along
+  // the beam with two girders at the girder spacing, the piles and their supports. Nothing when a
+  // record of the chain is missing (see DeckRecords.h).
+  void DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType, LONG nVariant,
+                                 double dScale, int bCatalogue);
+  void DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType, LONG nVariant,
+                                  double dScale, int bCatalogue);
+  // The connection of strut type nStrut's bracket to a middle pile: a piece of the strut 6H long cut
+  // at both ends. The entry draws the civil style for a single strut and for a double strut whose L
+  // middle pile nMidPile has its style flag set, else the construction style; both draw the same.
+  // Nothing for a strut index outside the list or without the middle-pile type.
+  void DrawSangseBracketConnect(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
+  void DrawSangseBracketConnectCivil(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
+  void DrawSangseBracketConnectConStru(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };
