@@ -390,8 +390,9 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
   if (bOuter)
     M.CutLightning(L / 2.0, 20.0 * k + E, L / 2.0, -40.0 * k - E, 1, 0.5);
   SelectEnv(m_pDBDrawStd, &M, 58);
-  for (const double x : bOuter ? std::initializer_list<double>{0.0} : std::initializer_list<double>{0.0, L})
+  for (int i = 0; i < (bOuter ? 1 : 2); ++i)
   {
+    const double x = i == 0 ? 0.0 : L;
     M.LineTo(x - z.twb / 2.0, -z.tfb, x - z.twb / 2.0, z.tfb - Hb);
     M.LineTo(x + z.twb / 2.0, -z.tfb, x + z.twb / 2.0, z.tfb - Hb);
   }
