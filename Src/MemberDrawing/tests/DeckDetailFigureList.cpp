@@ -131,6 +131,11 @@ CKsarDBDrawStd& DeckDetailDrawStd()
   return Project().std;
 }
 
+CTinyProject& DeckDetailProject()
+{
+  return Project().project;
+}
+
 CString DeckDetailDeckKey()
 {
   return Project().strDeck;

@@ -12,12 +12,16 @@
 namespace ksar::test
 {
 
+class CTinyProject;
+
 // The site of the deck-mode figures.
 inline constexpr LONG kDeckDetailSite = 1;
 
 const std::vector<CEntryFigure>& DeckDetailFigures();
 // The entry object on that project (made once).
 CKsarDBDrawStd& DeckDetailDrawStd();
+// That tiny project.
+CTinyProject& DeckDetailProject();
 // The key of the section's deck in the site.
 CString DeckDetailDeckKey();
 
