@@ -22,7 +22,7 @@
 #include "Site/KsarObj.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include "Numbers.h"
 
 using namespace KsarDraw;
 
@@ -41,7 +41,7 @@ SBracketRecords CatalogueRecords(const CKsarDBDefault& db, const CString& strKey
   SBracketRecords r;
   const CKsarDBMainGirder* pGirder = db.GetJuhyeung(db.m_nSelJuhyeung);
   r.pGirder = pGirder ? pGirder->m_pBeam.get() : nullptr;
-  r.pBearing = db.GetBearing(std::atol(strKey.GetString()));
+  r.pBearing = db.GetBearing(_ttol(strKey.GetString()));
   r.pBracket = db.GetPieceBracket(db.m_nSelPieceBracket);
   return r;
 }

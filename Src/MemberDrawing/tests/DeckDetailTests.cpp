@@ -542,3 +542,28 @@ TEST(DeckDetails, NoFigureWritesTheCatalogueOrTheProject)
                                        DrawEntryFigure(Std(), figure);
                                    });
 }
+
+TEST(DeckDetails, DamagedSizesGiveDegenerateFiguresWithoutACrash)
+{
+  CKsarDBPieceBracket& b = Bracket(0);
+  CDBMatBeam& pile = *Db().GetLMidPile(0)->m_pBeam;
+  CScopedValue length(b.m_dLength, 0.0);
+  CScopedValue rows(b.m_nBoltRows, LONG{-1});
+  CScopedValue width(pile.m_dB, 0.0);
+  for (const CEntryFigure& figure : DeckDetailFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    CSkedra dom;
+    dom.SetScaleDim(kFigureScale);
+    figure.draw(Std(), dom);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+  }
+  for (const double s : {std::nan(""), 0.0})
+  {
+    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangsePieceBracket(p, 0, 0, 0, s, 0); }).GetObjCount(), 0);
+    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseMidPileWater(p, 0, 0, s, 0, 2); }).GetObjCount(), 0);
+    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyeungAngle(p, 0, CString(), 0, 0, s, 1); })
+                  .GetObjCount(),
+              0);
+  }
+}
