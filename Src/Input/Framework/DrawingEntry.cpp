@@ -369,12 +369,14 @@ void DrawSangseJoint3D(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, C
 }
 
 void DrawSangseMidPileWater(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
-                            CSkedra* pCanvas, LONG nMidPile, LONG nView, double dScale, LONG nFlag, LONG nKind)
+                            CSkedra* pCanvas, LONG nMidPile, LONG nView, double dScale, LONG nFlag,
+                            LONG nKind)
 {
   g_log.Add("DrawSangseMidPileWater", {static_cast<double>(nMidPile), static_cast<double>(nView), dScale,
                                        static_cast<double>(nFlag), static_cast<double>(nKind)});
   DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CKsarDBDrawStd& entry, CSkedra* pDom) {
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
                   entry.m_pDrawDBData->DrawSangseMidPileWater(pDom, nMidPile, nView, dScale,
                                                               static_cast<int>(nFlag), nKind);
                 });
@@ -412,8 +414,9 @@ void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
 {
   g_log.Add("DrawSangsePieceBracket", {static_cast<double>(nColumnSectionId), static_cast<double>(nBracket),
                                        static_cast<double>(nView), 1.0, 0});
-  DrawCatalogue(pOption, pData, pDB, pCanvas,
-                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
-                { entry.m_pDrawDBData->DrawSangsePieceBracket(pDom, nColumnSectionId, nBracket, nView, 1.0, 0); });
+  DrawCatalogue(
+      pOption, pData, pDB, pCanvas,
+      [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+      { entry.m_pDrawDBData->DrawSangsePieceBracket(pDom, nColumnSectionId, nBracket, nView, 1.0, 0); });
 }
 } // namespace drawing_entry

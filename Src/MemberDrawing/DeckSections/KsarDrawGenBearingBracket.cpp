@@ -21,8 +21,9 @@
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 
-#include <algorithm>
 #include "Numbers.h"
+
+#include <algorithm>
 
 using namespace KsarDraw;
 
@@ -50,16 +51,20 @@ SBracketRecords DeckRecords(const CKsarDBDrawStd& std, const CKsarDBDefault& db,
                             const CString& strDeckKey, const CString& strBearingKey)
 {
   SBracketRecords r;
-  const CKsarObj* pSite = nSite == -1 ? std.GetSite() : std.m_pDataStd ? std.m_pDataStd->GetTempObj(nSite) : nullptr;
+  const CKsarObj* pSite = nSite == -1      ? std.GetSite()
+                          : std.m_pDataStd ? std.m_pDataStd->GetTempObj(nSite)
+                                           : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetDesingSec(nDesignSec) : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   const CKsarDanmyunRegularLinning* pRegular = pDanmyun ? pDanmyun->GetRegularLinning(0) : nullptr;
   const CKsarLinning* pDeck = pRegular ? pSite->GetLining(strDeckKey) : nullptr;
   if (!pDeck)
     return r;
-  const CKsarMainGirder* pKeyed =
-      pRegular->m_arrMainGirderKey.GetSize() > 0 ? pDeck->GetMainGirder(pRegular->m_arrMainGirderKey[0]) : nullptr;
-  const CKsarDBMainGirder* pGirder = db.GetJuhyeung(pKeyed ? pKeyed->GetDBIndex() : pDeck->GetIdxMainGirder());
+  const CKsarMainGirder* pKeyed = pRegular->m_arrMainGirderKey.GetSize() > 0
+                                      ? pDeck->GetMainGirder(pRegular->m_arrMainGirderKey[0])
+                                      : nullptr;
+  const CKsarDBMainGirder* pGirder =
+      db.GetJuhyeung(pKeyed ? pKeyed->GetDBIndex() : pDeck->GetIdxMainGirder());
   r.pGirder = pGirder ? pGirder->m_pBeam.get() : nullptr;
   const CKsarBearingBeam* pBeam = pDeck->GetBearing(strBearingKey);
   r.pBearing = pBeam ? db.GetBearing(pBeam->GetDBIndex()) : nullptr;
@@ -78,20 +83,22 @@ void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesign
                                                      LONG nBracketId, CDPoint centre, int bMirror, int bLabel,
                                                      LONG nSite, int bCatalogue)
 {
-  DrawDanmyeonBokgongBearingBracket(pDom, nDesignSec, strKey, strKey, nBracketId, centre, bMirror, bLabel, nSite,
-                                    bCatalogue);
+  DrawDanmyeonBokgongBearingBracket(pDom, nDesignSec, strKey, strKey, nBracketId, centre, bMirror, bLabel,
+                                    nSite, bCatalogue);
 }
 
-void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesignSec, const CString& strDeckKey,
-                                                     const CString& strBearingKey, LONG nBracketId, CDPoint centre,
-                                                     int bMirror, int bLabel, LONG nSite, int bCatalogue)
+void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesignSec,
+                                                     const CString& strDeckKey, const CString& strBearingKey,
+                                                     LONG nBracketId, CDPoint centre, int bMirror, int bLabel,
+                                                     LONG nSite, int bCatalogue)
 {
   const CKsarDBDefault* pDB = m_pDBDrawStd ? m_pDBDrawStd->GetDBDefault() : nullptr;
   CKsarDrawDBData* pData = m_pDBDrawStd ? m_pDBDrawStd->m_pDrawDBData.get() : nullptr;
   if (!pDB || !pData)
     return;
-  const SBracketRecords rec = bCatalogue ? CatalogueRecords(*pDB, strDeckKey)
-                                         : DeckRecords(*m_pDBDrawStd, *pDB, nSite, nDesignSec, strDeckKey, strBearingKey);
+  const SBracketRecords rec =
+      bCatalogue ? CatalogueRecords(*pDB, strDeckKey)
+                 : DeckRecords(*m_pDBDrawStd, *pDB, nSite, nDesignSec, strDeckKey, strBearingKey);
   if (!rec.pGirder || !rec.pBearing || !rec.pBearing->m_pBeam || !rec.pBracket)
     return;
   const CDBMatBeam& beam = *rec.pBearing->m_pBeam;
@@ -121,8 +128,8 @@ void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesign
   else
     pData->DrawDataBaseCSteel(&F, beam.m_nID, centre, 0.0, 0, 1.0);
   if (bLabel)
-    T.GiSiArrowExtend(centre.x, centre.y, 5.0 * d, WiderText(measure, "주형받침보", beam.m_strName), 0, "주형받침보",
-                      beam.m_strName);
+    T.GiSiArrowExtend(centre.x, centre.y, 5.0 * d, WiderText(measure, "주형받침보", beam.m_strName), 0,
+                      "주형받침보", beam.m_strName);
 
   // The flange pockets with the bolts to the girder.
   const double f = H / 2.0 - t2;
@@ -132,10 +139,10 @@ void CKsarDrawGen::DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesign
     double x1, x2, xBolt;
     bool bFull;
   };
-  const SPocket pockets[] = {
-      bH ? SPocket{-B / 2.0, -t1 / 2.0, -(B + t1) / 4.0, true} : SPocket{-B / 2.0, -t1 / 2.0, 0.0, false},
-      bH ? SPocket{t1 / 2.0, B / 2.0, (B + t1) / 4.0, true}
-         : SPocket{t1 / 2.0, B, bMirror ? (t1 + B) / 2.0 : B / 2.0, true}};
+  const SPocket pockets[] = {bH ? SPocket{-B / 2.0, -t1 / 2.0, -(B + t1) / 4.0, true}
+                                : SPocket{-B / 2.0, -t1 / 2.0, 0.0, false},
+                             bH ? SPocket{t1 / 2.0, B / 2.0, (B + t1) / 4.0, true}
+                                : SPocket{t1 / 2.0, B, bMirror ? (t1 + B) / 2.0 : B / 2.0, true}};
   for (const SPocket& q : pockets)
   {
     if (q.bFull)

@@ -201,12 +201,13 @@ public:
   // (−1 the current one) with design section nDesignSec, whose cross-section must hold a regular deck;
   // the deck of the key and its bearing beam of the same key. Nothing when any is missing. Nothing in
   // the catalogue is written.
-  void DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesignSec, const CString& strKey, LONG nBracketId,
-                                         CDPoint centre, int bMirror, int bLabel, LONG nSite, int bCatalogue);
+  void DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesignSec, const CString& strKey,
+                                         LONG nBracketId, CDPoint centre, int bMirror, int bLabel, LONG nSite,
+                                         int bCatalogue);
   // The same with the deck and its bearing beam under their own keys.
   void DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesignSec, const CString& strDeckKey,
-                                         const CString& strBearingKey, LONG nBracketId, CDPoint centre, int bMirror,
-                                         int bLabel, LONG nSite, int bCatalogue);
+                                         const CString& strBearingKey, LONG nBracketId, CDPoint centre,
+                                         int bMirror, int bLabel, LONG nSite, int bCatalogue);
   // The four U-bolts around the crossing of a middle pile's stiffener and a strut at the centre, their
   // seat angles and, for U-bolt type 1, the cross angles. Nothing without a site, a U-bolt entry, the
   // strut's first section or the stiffener's section.

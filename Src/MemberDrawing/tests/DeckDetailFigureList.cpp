@@ -111,8 +111,8 @@ CDeckDetailProject& Project()
 
 void Bracing(Std& s, CSkedra& d, LONG nVariant, double dScale, bool bDeck)
 {
-  s.m_pDrawDBData->DrawSangseJuhyungBracing(&d, kDeckDetailSite, bDeck ? DeckDetailDeckKey() : CString(), 0, nVariant,
-                                            dScale, bDeck ? 0 : 1);
+  s.m_pDrawDBData->DrawSangseJuhyungBracing(&d, kDeckDetailSite, bDeck ? DeckDetailDeckKey() : CString(), 0,
+                                            nVariant, dScale, bDeck ? 0 : 1);
 }
 
 void Bearing(Std& s, CSkedra& d, bool bFront, LONG nVariant, bool bDeck)
@@ -165,26 +165,27 @@ const std::vector<CEntryFigure>& DeckDetailFigures()
       {"DrawSangseMidPileWater-support-plan",
        [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSangseMidPileWater(&d, 0, 2, 1.0, 1, 1); }},
       {"DrawSangseJuhyungBracing-catalogue", [](Std& s, CSkedra& d) { Bracing(s, d, 0, 1.0, false); }},
-      {"DrawSangseJuhyungBracing-catalogue-variant", [](Std& s, CSkedra& d) { Bracing(s, d, 1, 1.0, false); }},
+      {"DrawSangseJuhyungBracing-catalogue-variant",
+       [](Std& s, CSkedra& d) { Bracing(s, d, 1, 1.0, false); }},
       {"DrawSangseJuhyungBracing-deck", [](Std& s, CSkedra& d) { Bracing(s, d, 0, 2.0, true); }},
-      {"DrawSangseBearingBeamSide-catalogue-outer", [](Std& s, CSkedra& d) { Bearing(s, d, false, 0, false); }},
-      {"DrawSangseBearingBeamSide-catalogue-inner", [](Std& s, CSkedra& d) { Bearing(s, d, false, 1, false); }},
+      {"DrawSangseBearingBeamSide-catalogue-outer",
+       [](Std& s, CSkedra& d) { Bearing(s, d, false, 0, false); }},
+      {"DrawSangseBearingBeamSide-catalogue-inner",
+       [](Std& s, CSkedra& d) { Bearing(s, d, false, 1, false); }},
       {"DrawSangseBearingBeamSide-deck-outer", [](Std& s, CSkedra& d) { Bearing(s, d, false, 0, true); }},
       {"DrawSangseBearingBeamSide-deck-inner", [](Std& s, CSkedra& d) { Bearing(s, d, false, 1, true); }},
-      {"DrawSangseBearingBeamFront-catalogue-outer", [](Std& s, CSkedra& d) { Bearing(s, d, true, 0, false); }},
-      {"DrawSangseBearingBeamFront-catalogue-inner", [](Std& s, CSkedra& d) { Bearing(s, d, true, 1, false); }},
+      {"DrawSangseBearingBeamFront-catalogue-outer",
+       [](Std& s, CSkedra& d) { Bearing(s, d, true, 0, false); }},
+      {"DrawSangseBearingBeamFront-catalogue-inner",
+       [](Std& s, CSkedra& d) { Bearing(s, d, true, 1, false); }},
       {"DrawSangseBearingBeamFront-deck-outer", [](Std& s, CSkedra& d) { Bearing(s, d, true, 0, true); }},
       {"DrawSangseBearingBeamFront-deck-inner", [](Std& s, CSkedra& d) { Bearing(s, d, true, 1, true); }},
       {"DrawSangseJuhyeungAngle-catalogue",
        [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSangseJuhyeungAngle(&d, 0, CString(), 0, 0, 1.0, 1); }},
-      {"DrawSangseJuhyeungAngle-deck",
-       [](Std& s, CSkedra& d) {
-         s.m_pDrawDBData->DrawSangseJuhyeungAngle(&d, kDeckDetailSite, DeckDetailDeckKey(), 0, 0, 1.5, 0);
-       }},
-      {"DrawDanmyeonBokgongBearingBracket-catalogue",
-       [](Std& s, CSkedra& d) {
-         s.m_pDrawGen->DrawDanmyeonBokgongBearingBracket(&d, 0, "0", -1, CDPoint(0, 0), 0, 1, -1, 1);
-       }},
+      {"DrawSangseJuhyeungAngle-deck", [](Std& s, CSkedra& d)
+       { s.m_pDrawDBData->DrawSangseJuhyeungAngle(&d, kDeckDetailSite, DeckDetailDeckKey(), 0, 0, 1.5, 0); }},
+      {"DrawDanmyeonBokgongBearingBracket-catalogue", [](Std& s, CSkedra& d)
+       { s.m_pDrawGen->DrawDanmyeonBokgongBearingBracket(&d, 0, "0", -1, CDPoint(0, 0), 0, 1, -1, 1); }},
   };
   return figures;
 }

@@ -158,7 +158,8 @@ CKsarDBPieceBracket& Bracket(LONG i)
 
 CSkedra PieceBracket(LONG nKind, int nMode = 0, LONG nBracket = 0)
 {
-  return Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangsePieceBracket(p, 0, nBracket, nKind, 1.0, nMode); });
+  return Draw([&](CKsarDrawDBData& d, CSkedra* p)
+              { d.DrawSangsePieceBracket(p, 0, nBracket, nKind, 1.0, nMode); });
 }
 
 } // namespace
@@ -205,7 +206,8 @@ TEST(DeckDetails, PieceBracketModesDifferInTheBoltNoteAndTheSection)
   const CSkedra strut = PieceBracket(0, 0, 1);
   const CDBMatBeam& strutBeam = *Db().GetStrut(0)->GetBeam(0);
   EXPECT_TRUE(HasLine(strut, CDPoint(strutBeam.m_dB, -14.0), CDPoint(strutBeam.m_dB, -514.0)));
-  const CSkedra none = Draw([](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangsePieceBracket(p, -1, 1, 0, 1.0, 0); });
+  const CSkedra none =
+      Draw([](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangsePieceBracket(p, -1, 1, 0, 1.0, 0); });
   EXPECT_EQ(none.GetObjCount(), 0) << "no strut type -1";
 }
 
@@ -242,8 +244,8 @@ TEST(DeckDetails, PieceBracketDrawsABoltOfDiameterZeroAsM19AndKeepsTheRecord)
 
 TEST(DeckDetails, PieceBracketOutsideTheListOrOfAnotherKindDrawsNothing)
 {
-  for (const auto& [nBracket, nKind] : {std::pair{LONG{-1}, LONG{0}}, std::pair{LONG{99}, LONG{0}},
-                                        std::pair{LONG{0}, LONG{2}}})
+  for (const auto& [nBracket, nKind] :
+       {std::pair{LONG{-1}, LONG{0}}, std::pair{LONG{99}, LONG{0}}, std::pair{LONG{0}, LONG{2}}})
     EXPECT_EQ(PieceBracket(nKind, 0, nBracket).GetObjCount(), 0) << nBracket << " " << nKind;
 }
 
@@ -274,7 +276,8 @@ TEST(DeckDetails, BracketConnectOfADoubleStrutIsTheSameInBothStyles)
   const CSkedra a = Dump(0), b = Dump(1);
   EXPECT_GT(a.GetObjCount(), 0);
   EXPECT_TRUE(SameSegments(SegmentsOf(AllParts(a)), SegmentsOf(AllParts(b)), 1e-9));
-  const CSkedra none = Draw([](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseBracketConnect(p, 2, -1, 1.0); });
+  const CSkedra none =
+      Draw([](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseBracketConnect(p, 2, -1, 1.0); });
   EXPECT_EQ(none.GetObjCount(), 0);
 }
 
@@ -286,7 +289,10 @@ TEST(DeckDetails, StripCellsOfRuleA)
   {
     double dLength, c, dOpening;
     int nCells;
-  } cases[] = {{900.0, 75.0, 37.5, 11}, {930.0, 75.0, 30.0, 12}, {630.0, 52.5, 26.25, 11}, {0.0, 75.0, 0.0, 0},
+  } cases[] = {{900.0, 75.0, 37.5, 11},
+               {930.0, 75.0, 30.0, 12},
+               {630.0, 52.5, 26.25, 11},
+               {0.0, 75.0, 0.0, 0},
                {900.0, 0.0, 0.0, 0}};
   for (const Case& c : cases)
   {
@@ -299,7 +305,10 @@ TEST(DeckDetails, StripCellsOfRuleA)
 TEST(DeckDetails, MidPileWaterLabelsEachViewItsOwnWay)
 {
   const auto View = [](LONG nView, LONG nKind = 2)
-  { return Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseMidPileWater(p, 0, nView, 1.0, 0, nKind); }); };
+  {
+    return Draw([&](CKsarDrawDBData& d, CSkedra* p)
+                { d.DrawSangseMidPileWater(p, 0, nView, 1.0, 0, nKind); });
+  };
   const CSkedra v0 = View(0), v1 = View(1);
   EXPECT_TRUE(HasLeader(v0, "PL-500x100x6"));
   EXPECT_TRUE(HasLeader(v0, "H-PILE"));
@@ -322,7 +331,8 @@ TEST(DeckDetails, MidPileWaterWebPlateLabelOfA350Pile)
 {
   CDBMatBeam& beam = *Db().GetLMidPile(0)->m_pBeam;
   CScopedValue H(beam.m_dH, 350.0);
-  const CSkedra dom = Draw([](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseMidPileWater(p, 0, 2, 1.0, 0, 2); });
+  const CSkedra dom =
+      Draw([](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseMidPileWater(p, 0, 2, 1.0, 0, 2); });
   EXPECT_TRUE(HasLeader(dom, "PL-350x245x6"));
 }
 
@@ -375,7 +385,8 @@ TEST(DeckDetails, BracingGussetsAreMirroredAboutTheCrossing)
     {
       bool all = loop.size() >= want.size();
       for (const CDPoint& p : want)
-        all = all && std::any_of(loop.begin(), loop.end(), [&](const CDPoint& q) { return Near(p, q, 1e-6); });
+        all =
+            all && std::any_of(loop.begin(), loop.end(), [&](const CDPoint& q) { return Near(p, q, 1e-6); });
       if (all)
         return true;
     }
@@ -397,7 +408,10 @@ TEST(DeckDetails, BracingGussetsAreMirroredAboutTheCrossing)
 TEST(DeckDetails, BracingAtScaleTwoDoublesLeadersAndKeepsTexts)
 {
   const auto At = [](double s)
-  { return Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyungBracing(p, 0, CString(), 0, 0, s, 1); }); };
+  {
+    return Draw([&](CKsarDrawDBData& d, CSkedra* p)
+                { d.DrawSangseJuhyungBracing(p, 0, CString(), 0, 0, s, 1); });
+  };
   const CSkedra one = At(1.0), two = At(2.0);
   const CSkLeader* pOne = FindLeader(one, "6V")->As<CSkLeader>();
   const CSkLeader* pTwo = FindLeader(two, "6V")->As<CSkLeader>();
@@ -413,13 +427,18 @@ TEST(DeckDetails, DeckFiguresWithoutTheirDeckDrawNothing)
 {
   const CString none = "no such deck";
   const std::function<void(CKsarDrawDBData&, CSkedra*)> figures[] = {
-      [&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyungBracing(p, kDeckDetailSite, none, 0, 0, 1.0, 0); },
-      [&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyeungAngle(p, kDeckDetailSite, none, 0, 0, 1.0, 0); },
-      [&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseBearingBeamSide(p, kDeckDetailSite, none, 0, 0, 1.0, 0); },
-      [&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseBearingBeamFront(p, kDeckDetailSite, none, 0, 1, 1.0, 0); },
+      [&](CKsarDrawDBData& d, CSkedra* p)
+      { d.DrawSangseJuhyungBracing(p, kDeckDetailSite, none, 0, 0, 1.0, 0); },
+      [&](CKsarDrawDBData& d, CSkedra* p)
+      { d.DrawSangseJuhyeungAngle(p, kDeckDetailSite, none, 0, 0, 1.0, 0); },
+      [&](CKsarDrawDBData& d, CSkedra* p)
+      { d.DrawSangseBearingBeamSide(p, kDeckDetailSite, none, 0, 0, 1.0, 0); },
+      [&](CKsarDrawDBData& d, CSkedra* p)
+      { d.DrawSangseBearingBeamFront(p, kDeckDetailSite, none, 0, 1, 1.0, 0); },
       [&](CKsarDrawDBData& d, CSkedra* p)
       { d.DrawSangseJuhyungBracing(p, 7, DeckDetailDeckKey(), 0, 0, 1.0, 0); },
-      [&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyungBracing(p, 0, CString(), 0, 0, std::nan(""), 1); },
+      [&](CKsarDrawDBData& d, CSkedra* p)
+      { d.DrawSangseJuhyungBracing(p, 0, CString(), 0, 0, std::nan(""), 1); },
   };
   for (const auto& figure : figures)
     EXPECT_EQ(Draw(figure).GetObjCount(), 0);
@@ -483,11 +502,13 @@ TEST(DeckDetails, DeckModeSideViewsDrawTheBracketSection)
 {
   for (const LONG nVariant : {0, 1})
   {
-    const CSkedra dom = Draw([&](CKsarDrawDBData& d, CSkedra* p)
-                             { d.DrawSangseBearingBeamSide(p, kDeckDetailSite, DeckDetailDeckKey(), 0, nVariant, 1.0, 0); });
+    const CSkedra dom =
+        Draw([&](CKsarDrawDBData& d, CSkedra* p)
+             { d.DrawSangseBearingBeamSide(p, kDeckDetailSite, DeckDetailDeckKey(), 0, nVariant, 1.0, 0); });
     EXPECT_EQ(Hatches(dom, "KHAT02"), nVariant == 0 ? 2 : 4) << "the pockets of the bracket section";
-    const CSkedra front = Draw([&](CKsarDrawDBData& d, CSkedra* p)
-                               { d.DrawSangseBearingBeamFront(p, kDeckDetailSite, DeckDetailDeckKey(), 0, nVariant, 1.0, 0); });
+    const CSkedra front =
+        Draw([&](CKsarDrawDBData& d, CSkedra* p)
+             { d.DrawSangseBearingBeamFront(p, kDeckDetailSite, DeckDetailDeckKey(), 0, nVariant, 1.0, 0); });
     EXPECT_GT(front.GetObjCount(), 0);
   }
 }
@@ -517,7 +538,10 @@ TEST(DeckDetails, BearingBracketSectionFollowsItsRecord)
 TEST(DeckDetails, GirderAnglesSpanTheWebBetweenTheFlanges)
 {
   const auto At = [](double s)
-  { return Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyeungAngle(p, 0, CString(), 0, 0, s, 1); }); };
+  {
+    return Draw([&](CKsarDrawDBData& d, CSkedra* p)
+                { d.DrawSangseJuhyeungAngle(p, 0, CString(), 0, 0, s, 1); });
+  };
   const CSkedra dom = At(1.5);
   EXPECT_TRUE(HasLine(dom, CDPoint(-9, 45), CDPoint(-9, 837)));
   EXPECT_TRUE(HasLine(dom, CDPoint(-121.5, 45), CDPoint(-121.5, 837)));
@@ -560,10 +584,15 @@ TEST(DeckDetails, DamagedSizesGiveDegenerateFiguresWithoutACrash)
   }
   for (const double s : {std::nan(""), 0.0})
   {
-    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangsePieceBracket(p, 0, 0, 0, s, 0); }).GetObjCount(), 0);
-    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseMidPileWater(p, 0, 0, s, 0, 2); }).GetObjCount(), 0);
-    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyeungAngle(p, 0, CString(), 0, 0, s, 1); })
+    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangsePieceBracket(p, 0, 0, 0, s, 0); })
                   .GetObjCount(),
               0);
+    EXPECT_EQ(Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseMidPileWater(p, 0, 0, s, 0, 2); })
+                  .GetObjCount(),
+              0);
+    EXPECT_EQ(
+        Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseJuhyeungAngle(p, 0, CString(), 0, 0, s, 1); })
+            .GetObjCount(),
+        0);
   }
 }

@@ -87,8 +87,8 @@ void CKsarDrawDBData::DrawSangseBracketConnectCivil(CSkedra* pDom, LONG nStrut, 
   DrawPiece(m_pDBDrawStd, pDom, nStrut, nMidPile, dScale);
 }
 
-void CKsarDrawDBData::DrawSangseBracketConnectConStru(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale)
+void CKsarDrawDBData::DrawSangseBracketConnectConStru(CSkedra* pDom, LONG nStrut, LONG nMidPile,
+                                                      double dScale)
 {
   DrawPiece(m_pDBDrawStd, pDom, nStrut, nMidPile, dScale);
 }
-

@@ -31,14 +31,14 @@ namespace
 // The stored sizes the two views read (mm).
 struct SBearing
 {
-  double L, Wd, Hd;                   // deck plate
-  double Hj, Bj, twj, tfj, rj;        // girder
-  double aR, bR, tR;                  // retaining angle of the girder
-  double Hb, Bb, twb, tfb;            // bearing section
-  double hk, pk, Tk, dk;              // piece bracket and its bolt
+  double L, Wd, Hd;            // deck plate
+  double Hj, Bj, twj, tfj, rj; // girder
+  double aR, bR, tR;           // retaining angle of the girder
+  double Hb, Bb, twb, tfb;     // bearing section
+  double hk, pk, Tk, dk;       // piece bracket and its bolt
   int nk;
-  double Hp, Bp, twp, tfp;            // pile
-  double aX, bX, tX;                  // bracing angle
+  double Hp, Bp, twp, tfp; // pile
+  double aX, bX, tX;       // bracing angle
   const CDBMatBeam *pGirder, *pBearing, *pSupport, *pBracing;
   CString boltName, bracketName, pileName;
   double g() const { return (Bb / 2.0 - twb / 2.0) / 2.0; }
@@ -53,23 +53,48 @@ SBearing SizesOf(const SBearingRecords& r, LONG nVariant)
   const CDBMatBeam& b = *r.pBearing->m_pBeam;
   const CDBMatBeam& x = nVariant == 0 ? *r.pBracing->m_pSection6 : *r.pBracing->m_pSection5;
   const CKsarDBPieceBracket& k = *r.pBracket;
-  SBearing z{r.pPlate->m_dDim[1], r.pPlate->m_dDim[0], r.pPlate->m_dDim[2],
-             j.m_dH, j.m_dB, j.m_dT1, j.m_dT2, j.m_dR1,
-             ra.m_dH, ra.m_dB, ra.m_dT1,
-             b.m_dH, b.m_dB, b.m_dT1, b.m_dT2,
-             k.m_dLength, k.m_dBoltSpace, k.m_dEndPlateT, EffectiveBoltDiameter(k.m_pBolt.get()),
+  SBearing z{r.pPlate->m_dDim[1],
+             r.pPlate->m_dDim[0],
+             r.pPlate->m_dDim[2],
+             j.m_dH,
+             j.m_dB,
+             j.m_dT1,
+             j.m_dT2,
+             j.m_dR1,
+             ra.m_dH,
+             ra.m_dB,
+             ra.m_dT1,
+             b.m_dH,
+             b.m_dB,
+             b.m_dT1,
+             b.m_dT2,
+             k.m_dLength,
+             k.m_dBoltSpace,
+             k.m_dEndPlateT,
+             EffectiveBoltDiameter(k.m_pBolt.get()),
              CountOf(static_cast<double>(k.m_nBoltRows), 100),
-             r.pile.m_dH, r.pile.m_dB, r.pile.m_dT1, r.pile.m_dT2,
-             x.m_dH, x.m_dB, x.m_dT1,
-             &j, &b, r.pBearing->m_pAngle.get(), &x,
-             k.m_pBolt->m_strName, k.m_pBeam ? k.m_pBeam->m_strName : CString(), r.pile.m_strName};
+             r.pile.m_dH,
+             r.pile.m_dB,
+             r.pile.m_dT1,
+             r.pile.m_dT2,
+             x.m_dH,
+             x.m_dB,
+             x.m_dT1,
+             &j,
+             &b,
+             r.pBearing->m_pAngle.get(),
+             &x,
+             k.m_pBolt->m_strName,
+             k.m_pBeam ? k.m_pBeam->m_strName : CString(),
+             r.pile.m_strName};
   return z;
 }
 
 bool IsUsable(const SBearing& z)
 {
-  return std::isfinite(z.L + z.Wd + z.Hd + z.Hj + z.Bj + z.twj + z.tfj + z.rj + z.aR + z.bR + z.tR + z.Hb + z.Bb +
-                       z.twb + z.tfb + z.hk + z.pk + z.Tk + z.dk + z.Hp + z.Bp + z.twp + z.tfp + z.aX + z.bX + z.tX);
+  return std::isfinite(z.L + z.Wd + z.Hd + z.Hj + z.Bj + z.twj + z.tfj + z.rj + z.aR + z.bR + z.tR + z.Hb +
+                       z.Bb + z.twb + z.tfb + z.hk + z.pk + z.Tk + z.dk + z.Hp + z.Bp + z.twp + z.tfp + z.aX +
+                       z.bX + z.tX);
 }
 
 void Hatched(CSkedra& c, const CDPoint& p1, const CDPoint& p2, const CDPoint& p3, const CDPoint& p4)
@@ -81,19 +106,27 @@ void Hatched(CSkedra& c, const CDPoint& p1, const CDPoint& p2, const CDPoint& p3
   c.LineTo(p4, p1);
 }
 
+// The records of both views when every size they draw is finite and the scale usable.
+std::optional<SBearingRecords> ResolveUsable(const CKsarDBDrawStd* pStd, const SDeckSource& source, LONG nType,
+                                             LONG nVariant, double s)
+{
+  std::optional<SBearingRecords> rec = ResolveBearingRecords(pStd, source, nType, nVariant);
+  if (!rec || !IsUsableScale(s) || !IsUsable(SizesOf(*rec, nVariant)))
+    return std::nullopt;
+  return rec;
+}
+
 } // namespace
 
-void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType,
-                                                LONG nVariant, double dScale, int bCatalogue)
+void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const CString& strDeckKey,
+                                                LONG nType, LONG nVariant, double dScale, int bCatalogue)
 {
   const double s = dScale;
-  const SDeckSource source{nSite, strDeckKey, bCatalogue != 0};
-  const std::optional<SBearingRecords> rec = ResolveBearingRecords(m_pDBDrawStd, source, nType, nVariant);
-  if (!rec || !IsUsableScale(s))
+  const std::optional<SBearingRecords> rec =
+      ResolveUsable(m_pDBDrawStd, {nSite, strDeckKey, bCatalogue != 0}, nType, nVariant, s);
+  if (!rec)
     return;
   const SBearing z = SizesOf(*rec, nVariant);
-  if (!IsUsable(z))
-    return;
   CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);
   CSkedra A = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra T = MakeChild(m_pDBDrawStd, pDom, 40);
@@ -114,8 +147,8 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
     const LONG idP = rec->pile.m_nID;
     if (nVariant != 0)
       pGen->DrawDanmyeonBokgongBearingBracket(&M, nSection, deckText, rec->strBearingKey, idP,
-                                              CDPoint(-s * Hp / 2.0 - s * Bb / 2.0, -s * Hb / 2.0), 0, 0, nSite,
-                                              bCatalogue ? 1 : 0);
+                                              CDPoint(-s * Hp / 2.0 - s * Bb / 2.0, -s * Hb / 2.0), 0, 0,
+                                              nSite, bCatalogue ? 1 : 0);
     pGen->DrawDanmyeonBokgongBearingBracket(&M, nSection, deckText, rec->strBearingKey, idP,
                                             CDPoint(s * (Bb + Hp) / 2.0, -s * Hb / 2.0), 1, 0, nSite,
                                             bCatalogue ? 1 : 0);
@@ -185,8 +218,8 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
                   PlateText({Hb - 2.0 * z.tfb, Bb / 2.0 - z.twb / 2.0, 14.0}, kSizeTimes), CString(), 0, 0);
   GiSiArrowExtend(&A, 0.9 * Bb + Hp / 2.0, -0.8 * Hb, R, z.pBearing->m_strName, CString(), 7, 0);
   GiSiArrowExtend(&A, 0.6 * Bb + Hp / 2.0, z.tfb / 2.0 - Hb, 1.5 * R, "6V", CString(), 7, 0);
-  GiSiArrowExtend(&A, 0.4 * Bb + Hp / 2.0, -Hb, 2.0 * R, PlateText({Bb - 12.0, Bp, s * z.Tk}, kSizeTimes), CString(),
-                  7, 0);
+  GiSiArrowExtend(&A, 0.4 * Bb + Hp / 2.0, -Hb, 2.0 * R, PlateText({Bb - 12.0, Bp, s * z.Tk}, kSizeTimes),
+                  CString(), 7, 0);
   GiSiArrowExtend(&A, (Bb + Hp) / 2.0, -1.8 * Hb, R, "PieceBracket", z.bracketName, 7, 0);
   const CDPoint pileAt(0.0, -1.5 * Hb);
   T.TextOut(pileAt, (rec->pile.m_nType == 0 ? "H-" : "I-") + SizeText({Hp, Bp, z.twp, z.tfp}, kSizeX));
@@ -206,29 +239,27 @@ void CKsarDrawDBData::DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const
   // The outer side's supporting angle under the girder, bolted to the girder and the pile.
   if (nVariant == 0)
   {
-    DrawDataBaseLSteel(&M, z.pBracing->m_nType == 2 ? 0 : 1, z.pSupport->m_nID, CDPoint(-Hp / 2.0, 0.0), 180.0, 0,
-                       1.0, 0, 0);
-    DrawBolt(&M, CDPoint(-Hp / 2.0 - z.aX / 2.0, -z.tX), 0, CDPoint(-Hp / 2.0, 0.0), CDPoint(-Hp / 2.0 - z.aX, 0.0),
-             CDPoint(0.0, 1.0), z.tX, z.tfj, 1.0);
-    DrawBolt(&M, CDPoint(-Hp / 2.0 - z.tX, -z.bX / 2.0), 0, CDPoint(-Hp / 2.0, -z.bX), CDPoint(-Hp / 2.0, 0.0),
-             CDPoint(1.0, 0.0), z.tX, z.tfp, 1.0);
+    DrawDataBaseLSteel(&M, z.pBracing->m_nType == 2 ? 0 : 1, z.pSupport->m_nID, CDPoint(-Hp / 2.0, 0.0),
+                       180.0, 0, 1.0, 0, 0);
+    DrawBolt(&M, CDPoint(-Hp / 2.0 - z.aX / 2.0, -z.tX), 0, CDPoint(-Hp / 2.0, 0.0),
+             CDPoint(-Hp / 2.0 - z.aX, 0.0), CDPoint(0.0, 1.0), z.tX, z.tfj, 1.0);
+    DrawBolt(&M, CDPoint(-Hp / 2.0 - z.tX, -z.bX / 2.0), 0, CDPoint(-Hp / 2.0, -z.bX),
+             CDPoint(-Hp / 2.0, 0.0), CDPoint(1.0, 0.0), z.tX, z.tfp, 1.0);
     GiSiArrowExtend(&A, -Hp / 2.0 - z.tX / 2.0, -z.bX / 3.0, R, z.pBracing->m_strName, CString(), 5, 0);
   }
   Merge(&M, A);
   Merge(pDom, M);
 }
 
-void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType,
-                                                 LONG nVariant, double dScale, int bCatalogue)
+void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, const CString& strDeckKey,
+                                                 LONG nType, LONG nVariant, double dScale, int bCatalogue)
 {
   const double s = dScale;
-  const SDeckSource source{nSite, strDeckKey, bCatalogue != 0};
-  const std::optional<SBearingRecords> rec = ResolveBearingRecords(m_pDBDrawStd, source, nType, nVariant);
-  if (!rec || !IsUsableScale(s))
+  const std::optional<SBearingRecords> rec =
+      ResolveUsable(m_pDBDrawStd, {nSite, strDeckKey, bCatalogue != 0}, nType, nVariant, s);
+  if (!rec)
     return;
   const SBearing z = SizesOf(*rec, nVariant);
-  if (!IsUsable(z))
-    return;
   CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);
   CSkedra A = MakeChild(m_pDBDrawStd, pDom, 40);
   CSkedra T = MakeChild(m_pDBDrawStd, pDom, 40);
@@ -264,14 +295,15 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
       SelectEnv(m_pDBDrawStd, &M, 36);
       M.Circle(xi, 0.0, 0.75 * Bj);
       const double deg = bOuter ? 135.0 : 60.0;
-      const CDPoint at(xi + 0.75 * Bj * std::cos(deg * M_PI / 180.0), 0.75 * Bj * std::sin(deg * M_PI / 180.0));
+      const CDPoint at(xi + 0.75 * Bj * std::cos(deg * M_PI / 180.0),
+                       0.75 * Bj * std::sin(deg * M_PI / 180.0));
       GiSiArrowExtend(&A, at.x, at.y, R, bOuter ? "A-2" : "B-2", CString(), bOuter ? 3 : 1, 0);
       SelectEnv(m_pDBDrawStd, &M, 58);
     }
     const CDPoint bolt1(xi + s * Bj / 2.0 - gj, z.tfj), bolt2(xi - s * Bj / 2.0 + gj, z.tfj);
     for (const CDPoint& at : {bolt1, bolt2})
-      DrawBolt(&M, at, 0, CDPoint(xi - s * Bj / 2.0, 0.0), CDPoint(xi + s * Bj / 2.0, 0.0), CDPoint(0.0, 1.0), z.tfb,
-               z.tfj, s);
+      DrawBolt(&M, at, 0, CDPoint(xi - s * Bj / 2.0, 0.0), CDPoint(xi + s * Bj / 2.0, 0.0), CDPoint(0.0, 1.0),
+               z.tfb, z.tfj, s);
     GiSiArrowExtend(&A, bolt1.x, bolt1.y, R, "BOLT,NUT", z.boltName, 1, 0);
 
     // The pile under the girder, cut below, hidden behind the bearing beam.
@@ -305,8 +337,8 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
       // The piece bracket under the bearing beam.
       const CDPoint b1(xp + Bp / 2.0 - gp, -Hb + z.tfb), b2(xp - Bp / 2.0 + gp, -Hb + z.tfb);
       for (const CDPoint& at : {b1, b2})
-        DrawBolt(&M, at, 0, CDPoint(xp - Bp / 2.0, -Hb), CDPoint(xp + Bp / 2.0, -Hb), CDPoint(0.0, 1.0), z.Tk, z.tfb,
-                 s);
+        DrawBolt(&M, at, 0, CDPoint(xp - Bp / 2.0, -Hb), CDPoint(xp + Bp / 2.0, -Hb), CDPoint(0.0, 1.0), z.Tk,
+                 z.tfb, s);
       SelectEnv(m_pDBDrawStd, &M, 10);
       const double yTop = -Hb - z.Tk, yBot = -Hb - z.Tk - z.hk;
       M.LineTo(xp - Bp / 2.0, yTop, xp + Bp / 2.0, yTop);
@@ -333,8 +365,8 @@ void CKsarDrawDBData::DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, cons
         SelectEnv(m_pDBDrawStd, &M, 36);
         M.Circle(xp, -Hb - z.hk / 2.0, 0.75 * z.hk);
         const double c45 = std::cos(M_PI / 4.0);
-        GiSiArrowExtend(&A, xp + 0.75 * z.hk * c45, -Hb - z.hk / 2.0 - 0.75 * z.hk * c45, R, bOuter ? "A-1" : "B-1",
-                        CString(), 7, 0);
+        GiSiArrowExtend(&A, xp + 0.75 * z.hk * c45, -Hb - z.hk / 2.0 - 0.75 * z.hk * c45, R,
+                        bOuter ? "A-1" : "B-1", CString(), 7, 0);
       }
       SelectEnv(m_pDBDrawStd, &M, 58);
     }

@@ -20,7 +20,8 @@ CString DeckComma(double v)
   return CProgramSettingMng::Comma(v);
 }
 
-void DrawGirderOutline(CKsarDrawDBData& data, CSkedra* pDom, const CDBMatBeam& girder, CDPoint centre, double s)
+void DrawGirderOutline(CKsarDrawDBData& data, CSkedra* pDom, const CDBMatBeam& girder, CDPoint centre,
+                       double s)
 {
   if (girder.m_nType == 0)
     data.DrawDataBaseHSteel(pDom, 0, girder.m_nID, centre, 0.0, 0, s, 0, 0);

@@ -19,6 +19,7 @@ bool IsUsableScale(double s);
 CString DeckComma(double v);
 // The girder's outline about its centre, sizes × s: an H section (kind 0, "HSteel" table 0) or an I
 // section (kind 1); any other kind draws no outline.
-void DrawGirderOutline(CKsarDrawDBData& data, CSkedra* pDom, const CDBMatBeam& girder, CDPoint centre, double s);
+void DrawGirderOutline(CKsarDrawDBData& data, CSkedra* pDom, const CDBMatBeam& girder, CDPoint centre,
+                       double s);
 
 } // namespace KsarDraw

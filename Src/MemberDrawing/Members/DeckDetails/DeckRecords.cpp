@@ -115,7 +115,8 @@ std::optional<SBearingRecords> ResolveBearingRecords(const CKsarDBDrawStd* pStd,
     const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
     const INT_PTR nSides = pDanmyun ? pDanmyun->GetAnalysisSoilInfoSize() : 0;
     const CKsarAnalysisSoilInfo* pFirst = nSides > 0 ? pDanmyun->GetAnalysisSoilInfo(0) : nullptr;
-    const CKsarAnalysisSoilInfo* pLast = nSides > 0 ? pDanmyun->GetAnalysisSoilInfo(LONG(nSides - 1)) : nullptr;
+    const CKsarAnalysisSoilInfo* pLast =
+        nSides > 0 ? pDanmyun->GetAnalysisSoilInfo(LONG(nSides - 1)) : nullptr;
     const CKsarRetainingWall* pWall1 = pFirst ? site.GetRetainingWall(pFirst->GetGUID()) : nullptr;
     const CKsarRetainingWall* pWall2 = pLast ? site.GetRetainingWall(pLast->GetGUID()) : nullptr;
     if (!pWall1 || !pWall2)

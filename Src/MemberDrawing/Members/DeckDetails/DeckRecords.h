@@ -41,9 +41,9 @@ struct SBearingRecords : SDeckRecords
 {
   const CKsarDBBearingBeam* pBearing = nullptr;
   const CKsarDBPieceBracket* pBracket = nullptr;
-  CDBMatBeam pile;          // a copy: the wall type's H-pile or the side pile of the section's first wall
-  CString strBearingKey;    // deck mode: the matched bearing beam's key; catalogue mode: "%d" of the type
-  LONG nDesignSection = 0;  // deck mode: the design section the walls come from
+  CDBMatBeam pile;         // a copy: the wall type's H-pile or the side pile of the section's first wall
+  CString strBearingKey;   // deck mode: the matched bearing beam's key; catalogue mode: "%d" of the type
+  LONG nDesignSection = 0; // deck mode: the design section the walls come from
 };
 
 // The deck plate, main girder and girder bracing records; nothing when the site, the deck or a record

@@ -13,11 +13,12 @@
 
 using namespace KsarDraw;
 
-void CKsarDrawDBData::DrawSangseJuhyeungAngle(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG /*nType*/,
-                                              LONG /*nSide*/, double dScale, int bCatalogue)
+void CKsarDrawDBData::DrawSangseJuhyeungAngle(CSkedra* pDom, LONG nSite, const CString& strDeckKey,
+                                              LONG /*nType*/, LONG /*nSide*/, double dScale, int bCatalogue)
 {
   const double s = dScale;
-  const std::optional<SDeckRecords> rec = ResolveDeckRecords(m_pDBDrawStd, {nSite, strDeckKey, bCatalogue != 0});
+  const std::optional<SDeckRecords> rec =
+      ResolveDeckRecords(m_pDBDrawStd, {nSite, strDeckKey, bCatalogue != 0});
   if (!rec || !IsUsableScale(s))
     return;
   const CDBMatBeam& girder = *rec->pGirder->m_pBeam;

@@ -144,7 +144,8 @@ void CKsarDrawDBData::DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const 
                                                LONG /*nUnused*/, LONG nVariant, double dScale, int bCatalogue)
 {
   const double s = dScale;
-  const std::optional<SDeckRecords> rec = ResolveDeckRecords(m_pDBDrawStd, {nSite, strDeckKey, bCatalogue != 0});
+  const std::optional<SDeckRecords> rec =
+      ResolveDeckRecords(m_pDBDrawStd, {nSite, strDeckKey, bCatalogue != 0});
   if (!rec || !IsUsableScale(s))
     return;
   const CKsarDBBokgong& plate = *rec->pPlate;
@@ -259,8 +260,8 @@ void CKsarDrawDBData::DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const 
                     PlateText({girder.m_dH - 2.0 * girder.m_dT2, Bs / 2.0 - tws / 2.0, 14.0}, kSizeTimes),
                     CString(), 4, 0);
   else
-    GiSiArrowExtend(&A, W - B / 6.0, -H + 0.4 * B, lg, PlateText({Bs / 2.0, Bs / 2.0 - tws / 2.0, 14.0}, kSizeTimes),
-                    CString(), 1, 0);
+    GiSiArrowExtend(&A, W - B / 6.0, -H + 0.4 * B, lg,
+                    PlateText({Bs / 2.0, Bs / 2.0 - tws / 2.0, 14.0}, kSizeTimes), CString(), 1, 0);
   GiSiArrowExtend(&A, B / 2.0, 0.0, lg, "6V", CString(), 1, 0);
   Merge(&M, A);
 

@@ -112,7 +112,8 @@ void Elevation(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, 
   // The water-stop plate seen edge-on.
   const double yS = yS0 - h;
   D1.Rectangle(-100.0 * s, yS, B + 100.0 * s, yS - h);
-  data.GiSiArrowExtend(&D3, B / 2.0, yS - h, L, PlateText({p.Bs + 200.0, 100.0, 6.0}, kSizeX), CString(), 5, 0);
+  data.GiSiArrowExtend(&D3, B / 2.0, yS - h, L, PlateText({p.Bs + 200.0, 100.0, 6.0}, kSizeX), CString(), 5,
+                       0);
   Merge(&D1, D3);
 
   // The top of the wrapping on the pile.
@@ -128,11 +129,12 @@ void Elevation(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, 
     for (const auto& [x, bHatched] : bands)
     {
       D1.Rectangle(x, top, x + h, yF);
-      DrawStrip(pStd, D1, CDPoint(x, top), CDPoint(0, -1), CDPoint(1, 0), 200.0 * s, h, cell, false, bHatched);
+      DrawStrip(pStd, D1, CDPoint(x, top), CDPoint(0, -1), CDPoint(1, 0), 200.0 * s, h, cell, false,
+                bHatched);
     }
     D1.Rectangle(-150.0 * s, yS0 + h, B + 150.0 * s, yS0);
-    DrawStrip(pStd, D1, CDPoint(-150.0 * s, yS0 + h), CDPoint(1, 0), CDPoint(0, -1), B + 300.0 * s, h, cell, false,
-              false);
+    DrawStrip(pStd, D1, CDPoint(-150.0 * s, yS0 + h), CDPoint(1, 0), CDPoint(0, -1), B + 300.0 * s, h, cell,
+              false, false);
   }
 
   for (const double x : {-B / 2.0, 1.5 * B})
@@ -160,7 +162,8 @@ void Elevation(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, 
   {
     D1.LineTo(-2.0 * u, y0 - u, -3.0 * u, y0 - u);
     D1.LineTo(-3.0 * u, y0 - u, -3.0 * u, y0 - 1.5 * u);
-    DrawSectionMarkTriangle(D1, CDPoint(-3.0 * u, y0 - 1.5 * u), CDPoint(0, -1), CDPoint(-1, 0), 0.5 * u, apex);
+    DrawSectionMarkTriangle(D1, CDPoint(-3.0 * u, y0 - 1.5 * u), CDPoint(0, -1), CDPoint(-1, 0), 0.5 * u,
+                            apex);
     D5.TextOut(-4.5 * u, y0 - 2.0 * u, letter);
     Merge(&D1, D5);
     D1.LineTo(B + u, y0 - 0.5 * u, B + 2.0 * u, y0 - 0.5 * u);
@@ -177,8 +180,8 @@ struct SStep
   bool bExtend;
 };
 
-void Chain(CSkedra& D2, const char* side, const CDPoint& at, std::initializer_list<SStep> steps, double dTotal,
-           double dTotalText)
+void Chain(CSkedra& D2, const char* side, const CDPoint& at, std::initializer_list<SStep> steps,
+           double dTotal, double dTotalText)
 {
   D2.SetDirection(side);
   D2.DimMoveTo(at.x, at.y, 0, CString(), 0, 1, 0);
@@ -191,8 +194,8 @@ void Chain(CSkedra& D2, const char* side, const CDPoint& at, std::initializer_li
   D2.DimLineTo(dTotal, 1, DeckComma(dTotalText), 1);
 }
 
-void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, const SPile& p, const CDBMatBeam& pile,
-          LONG nView)
+void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, const SPile& p,
+          const CDBMatBeam& pile, LONG nView)
 {
   CSkedra &D1 = c.D1, &D2 = c.D2, &D3 = c.D3;
   const double s = p.s, B = p.B, H = p.H, tw = p.tw, tf = p.tf, L = p.L, SD1 = p.SD1;
@@ -206,7 +209,11 @@ void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, const
     Chain(D2, "TOP", CDPoint(-X, Y - m), {{g, 100.0, false}, {B, Bs, false}, {g, 100.0, false}}, B + 2.0 * g,
           Bs + 200.0);
     Chain(D2, "RIGHT", CDPoint(X - m, -Y),
-          {{g, 100.0, false}, {tf, tfs, true}, {H - 2.0 * tf, Hs - 2.0 * tfs, false}, {tf, tfs, true}, {g, 100.0, false}},
+          {{g, 100.0, false},
+           {tf, tfs, true},
+           {H - 2.0 * tf, Hs - 2.0 * tfs, false},
+           {tf, tfs, true},
+           {g, 100.0, false}},
           H + 2.0 * g, Hs + 200.0);
     SelectEnv(pStd, &D1, 10);
     D1.LineTo(-X, H / 2.0, X, H / 2.0);
@@ -217,15 +224,15 @@ void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, const
     {
       D1.HatchRect(side * X, H / 2.0, side * B / 2.0, H / 2.0, side * B / 2.0, -H / 2.0, side * X, -H / 2.0,
                    "KHAT02", 1000.0);
-      D1.HatchRect(side * B / 2.0, yi, side * tw / 2.0, yi, side * tw / 2.0, -yi, side * B / 2.0, -yi, "KHAT02",
-                   1000.0);
+      D1.HatchRect(side * B / 2.0, yi, side * tw / 2.0, yi, side * tw / 2.0, -yi, side * B / 2.0, -yi,
+                   "KHAT02", 1000.0);
     }
     SelectEnv(pStd, &D1, 10);
     D1.LineTo(-X, -H / 2.0, X, -H / 2.0);
     SelectEnv(pStd, &D1, 4);
     D1.HatchRect(-X, -H / 2.0, X, -H / 2.0, X, -Y, -X, -Y, "KHAT02", 1000.0);
-    data.GiSiArrowExtend(&D3, -X + f, 0.0, L, PlateText({Hs, (Bs + 200.0 - p.tws) / 2.0, 6.0}, kSizeX), CString(),
-                         4, 0);
+    data.GiSiArrowExtend(&D3, -X + f, 0.0, L, PlateText({Hs, (Bs + 200.0 - p.tws) / 2.0, 6.0}, kSizeX),
+                         CString(), 4, 0);
     data.GiSiArrowExtend(&D3, 0.0, -Y + f, L, PlateText({Bs + 200.0, 100.0, 6.0}, kSizeX), CString(), 5, 0);
     Merge(&D1, D3);
     return;
@@ -246,12 +253,13 @@ void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, SCanvases& c, const
 
 } // namespace
 
-void CKsarDrawDBData::DrawSangseMidPileWater(CSkedra* pDom, LONG nPileType, LONG nView, double dScale, int bKeepScale,
-                                             LONG nKind)
+void CKsarDrawDBData::DrawSangseMidPileWater(CSkedra* pDom, LONG nPileType, LONG nView, double dScale,
+                                             int bKeepScale, LONG nKind)
 {
   const double s = dScale;
-  SCanvases c{MakeChild(m_pDBDrawStd, pDom, 4), MakeChild(m_pDBDrawStd, pDom, 40), MakeChild(m_pDBDrawStd, pDom, 40),
-              MakeChild(m_pDBDrawStd, pDom, 56), MakeChild(m_pDBDrawStd, pDom, 43)};
+  SCanvases c{MakeChild(m_pDBDrawStd, pDom, 4), MakeChild(m_pDBDrawStd, pDom, 40),
+              MakeChild(m_pDBDrawStd, pDom, 40), MakeChild(m_pDBDrawStd, pDom, 56),
+              MakeChild(m_pDBDrawStd, pDom, 43)};
   if (!IsUsableScale(s))
     return;
   if (!bKeepScale)
@@ -264,15 +272,15 @@ void CKsarDrawDBData::DrawSangseMidPileWater(CSkedra* pDom, LONG nPileType, LONG
   if (!bKeepScale && IsUsableDivisor(SD1))
     c.D5.SetTextHeight(50.0 / SD1 * s);
   CKsarDBDefault* pDB = m_pDBDrawStd ? m_pDBDrawStd->GetDBDefault() : nullptr;
-  const CKsarDBMidPile* pPile = !pDB                ? nullptr
-                                : nKind == 2        ? pDB->GetLMidPile(nPileType)
-                                : nKind == 1        ? pDB->GetTMidPile(nPileType)
-                                                    : nullptr;
+  const CKsarDBMidPile* pPile = !pDB         ? nullptr
+                                : nKind == 2 ? pDB->GetLMidPile(nPileType)
+                                : nKind == 1 ? pDB->GetTMidPile(nPileType)
+                                             : nullptr;
   if (!pPile || !pPile->m_pBeam)
     return;
   const CDBMatBeam& beam = *pPile->m_pBeam;
-  const SPile p{beam.m_dB,     beam.m_dH,     beam.m_dT1,     beam.m_dT2, s, s * beam.m_dB, s * beam.m_dH,
-                s * beam.m_dT1, s * beam.m_dT2, 150.0 * s,      SD1,        beam.m_strName};
+  const SPile p{beam.m_dB,     beam.m_dH,      beam.m_dT1,     beam.m_dT2, s,   s * beam.m_dB,
+                s * beam.m_dH, s * beam.m_dT1, s * beam.m_dT2, 150.0 * s,  SD1, beam.m_strName};
   if (nView == 0 || nView == 1)
     Elevation(*this, m_pDBDrawStd, c, p, nView);
   else

@@ -82,8 +82,8 @@ void FrontView(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CS
   const bool bPage = nMode == 0;
   const double yk = (bPage ? 2.0 : 10.0) * k * s;
   const CDPoint E(B / 2.0, yk);
-  for (const CDPoint& from : {CDPoint(c, -T - e), CDPoint(B - c, -T - e), CDPoint(B / 4.0, 0.0),
-                              CDPoint(3.0 * B / 4.0, 0.0)})
+  for (const CDPoint& from :
+       {CDPoint(c, -T - e), CDPoint(B - c, -T - e), CDPoint(B / 4.0, 0.0), CDPoint(3.0 * B / 4.0, 0.0)})
     D.LineTo(from, E);
   D.LineTo(E, CDPoint(B / 2.0 + (bPage ? 4.0 : 20.0) * k * s, yk));
   const double xt = B / 2.0 + (bPage ? 2.0 : 10.0) * k * s;
@@ -100,7 +100,8 @@ void FrontView(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CS
   D.DimMoveTo(0.8 * B, -T, 0, CString(), 0, 1, 0);
   D.DimLineTo(-e, 0, DeckComma(z.e()), 1);
   CString pitch;
-  pitch.Format("%s@%s=%s", DeckComma(z.n).GetString(), DeckComma(z.p).GetString(), DeckComma(z.n * z.p).GetString());
+  pitch.Format("%s@%s=%s", DeckComma(z.n).GetString(), DeckComma(z.p).GetString(),
+               DeckComma(z.n * z.p).GetString());
   D.DimLineTo(-z.n * p, 0, pitch, 1);
   D.DimLineTo(-e, 0, DeckComma(z.e()), 1);
   D.DimMoveTo(0.8 * B, 0.0, 1, CString(), 0, 1, 0);
@@ -150,8 +151,8 @@ void SideView(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSk
   for (const double x : {ch + q, H - ch - q})
     data.DrawBolt(&M, CDPoint(x, 0.0), 0, CDPoint(0.0, 0.0), CDPoint(H, 0.0), CDPoint(1.0, 0.0), T, 0.0, 1.0);
   for (int i = 0; i <= z.n; ++i)
-    data.DrawBolt(&M, CDPoint(0.0, -T - e - i * p), 0, CDPoint(0.0, -T - h), CDPoint(0.0, 0.0), CDPoint(1.0, 0.0),
-                  T, 0.0, 1.0);
+    data.DrawBolt(&M, CDPoint(0.0, -T - e - i * p), 0, CDPoint(0.0, -T - h), CDPoint(0.0, 0.0),
+                  CDPoint(1.0, 0.0), T, 0.0, 1.0);
 
   data.GiSiArrowExtend(&D, H - k, 0.0, lg, PlateText({z.H - 12.0, z.B, z.T}, kSizeTimes), CString(), 1, 0);
   CString rib;
@@ -198,14 +199,15 @@ void SideView(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSk
 
 } // namespace
 
-void CKsarDrawDBData::DrawSangsePieceBracket(CSkedra* pDom, LONG idA, LONG nPieceBracket, LONG nKind, double dScale,
-                                             int nMode)
+void CKsarDrawDBData::DrawSangsePieceBracket(CSkedra* pDom, LONG idA, LONG nPieceBracket, LONG nKind,
+                                             double dScale, int nMode)
 {
   CKsarDBDefault* pDB = m_pDBDrawStd ? m_pDBDrawStd->GetDBDefault() : nullptr;
   if (!pDB || nPieceBracket < 0 || nPieceBracket >= pDB->GetPieceBracketSize() || !IsUsableScale(dScale))
     return;
   const CKsarDBPieceBracket* pBracket = pDB->GetPieceBracket(nPieceBracket);
-  const std::optional<CDBMatBeam> beam = pBracket ? BeamOf(m_pDBDrawStd, *pBracket, idA, nMode) : std::nullopt;
+  const std::optional<CDBMatBeam> beam =
+      pBracket ? BeamOf(m_pDBDrawStd, *pBracket, idA, nMode) : std::nullopt;
   if (!beam || (nKind != 0 && nKind != 1))
     return;
   CSkedra M = MakeChild(m_pDBDrawStd, pDom, 58);

@@ -45,8 +45,9 @@ SStripCells StripCellsA(double dLength, double c)
   return r;
 }
 
-void DrawStrip(const CKsarDBDrawStd* pStd, CSkedra& c, const CDPoint& start, const CDPoint& dir, const CDPoint& normal,
-               double dLength, double dThick, double dCell, bool bRuleA, bool bFirstHatched)
+void DrawStrip(const CKsarDBDrawStd* pStd, CSkedra& c, const CDPoint& start, const CDPoint& dir,
+               const CDPoint& normal, double dLength, double dThick, double dCell, bool bRuleA,
+               bool bFirstHatched)
 {
   if (!IsUsableDivisor(dCell) || !std::isfinite(dLength) || dLength <= 0.0)
     return;

@@ -28,7 +28,8 @@ SStripCells StripCellsA(double dLength, double c);
 // whole thickness from the first edge in environment 10. Rule A (bRuleA) begins with the plain opening
 // piece and then a hatched cell; rule B begins with the cell bFirstHatched says and draws a last
 // partial cell only when its turn is hatched. The canvas is left in environment 4.
-void DrawStrip(const CKsarDBDrawStd* pStd, CSkedra& c, const CDPoint& start, const CDPoint& dir, const CDPoint& normal,
-               double dLength, double dThick, double dCell, bool bRuleA, bool bFirstHatched);
+void DrawStrip(const CKsarDBDrawStd* pStd, CSkedra& c, const CDPoint& start, const CDPoint& dir,
+               const CDPoint& normal, double dLength, double dThick, double dCell, bool bRuleA,
+               bool bFirstHatched);
 
 } // namespace KsarDraw
