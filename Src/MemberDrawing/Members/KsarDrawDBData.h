@@ -597,5 +597,12 @@ public:
   void DrawSangseBracketConnectCivil(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
   void DrawSangseBracketConnectConStru(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
 
+  // View nView (0 plan, 1 side view, 2 section across the strut) of U-bolt detail nDetail of site nSite:
+  // the strut, the angle on it (large stiffener) or under it (small), the stiffener, the legs with
+  // threads and nuts, labels and chains; sizes × dScale, texts in mm; bKeepScale 0 sets the
+  // annotation's dimension scale 15·s. Nothing for another view, a detail that is not a U-bolt detail
+  // or a missing record.
+  void DrawSangseUBolt(CSkedra* pDom, LONG nSite, LONG nView, LONG nDetail, double dScale, int bKeepScale);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

@@ -18,12 +18,14 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Records/Strut/KsarDBBracing.h"
 #include "Records/Strut/KsarDBMidPile.h"
+#include "Records/Strut/KsarDBStiffener.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Sections/DBMatBolt.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
+#include "Site/SkedraDetailType.h"
 
 namespace ksar::test
 {
@@ -39,6 +41,7 @@ struct CDeckDetailProject
   CDrawingSection section;
   CKsarDBDrawStd std{nullptr, &project.Root(), kDeckDetailSite, 1, 0, 1};
   CString strDeck;
+  LONG nLargeUBolt = 0, nSmallUBolt = 0;
 
   CDeckDetailProject()
   {
@@ -52,6 +55,18 @@ struct CDeckDetailProject
     for (CKsarBearingBeam* pBeam : ksar::site::MapMembers<CKsarBearingBeam>(deck.GetMapBearing()))
       pBeam->SetWallBeam(pBeam->GetKeyRetWall().IsEmpty() ? FALSE : TRUE);
     SetUpCatalogue(*project.Catalogue().m_pDBDefault);
+    // The U-bolt details of the large and the small stiffener, strut type 2.
+    CKsarObj& site = *project.Site(kDeckDetailSite);
+    for (const int bSmall : {0, 1})
+    {
+      (bSmall ? nSmallUBolt : nLargeUBolt) = static_cast<LONG>(site.GetDetailSize());
+      CSkedraDetailType& detail = *site.AddDetail(static_cast<LONG>(site.GetDetailSize()));
+      detail.m_nType = kUBoltDetailKind;
+      detail.m_nIndex = 0;
+      detail.m_nValue1 = bSmall;
+      detail.m_nValue8 = 2;
+      detail.m_nValue14 = 0;
+    }
   }
 
   void SetUpCatalogue(CKsarDBDefault& db)
@@ -98,6 +113,17 @@ struct CDeckDetailProject
     }
     *db.GetLMidPile(0)->m_pBeam = Section(0, "H-300x300x10x15");
     *db.GetTMidPile(0)->m_pBeam = Section(0, "H-350x350x12x19");
+    while (db.GetUBoltSize() < 1)
+      db.AddTempUBolt(db.GetUBoltSize());
+    while (db.GetMidPileStiffnerSize() < 1)
+      db.AddTempLMidPileStiffner(db.GetMidPileStiffnerSize());
+    CKsarDBUBolt& ubolt = *db.GetUBolt(0);
+    ubolt.m_pBolt->m_dDia = 20.0;
+    *ubolt.m_pAngle = Section(1, "L-75x75x9x9");
+    ubolt.m_nUBoltType = 0;
+    CKsarDBStiffener& stiffener = *db.GetMidPileStiffner(0);
+    *stiffener.m_pHorBig = Section(0, "H-200x200x8x12");
+    *stiffener.m_pHorSmall = Section(0, "H-200x200x8x12");
     db.m_nSelBokgong = db.m_nSelJuhyeung = db.m_nSelBokBracing = db.m_nSelBearing = db.m_nSelPieceBracket = 0;
     db.m_nSelSoilWall = 0;
   }
@@ -124,6 +150,12 @@ void Bearing(Std& s, CSkedra& d, bool bFront, LONG nVariant, bool bDeck)
     s.m_pDrawDBData->DrawSangseBearingBeamSide(&d, kDeckDetailSite, key, 0, nVariant, 1.0, bDeck ? 0 : 1);
 }
 
+// The sheet's U-bolt views: scale 3, the caller's scales kept.
+void UBolt(Std& s, CSkedra& d, LONG nView, bool bSmall)
+{
+  s.m_pDrawDBData->DrawSangseUBolt(&d, kDeckDetailSite, nView, DeckDetailUBolt(bSmall), 3.0, 1);
+}
+
 } // namespace
 
 CKsarDBDrawStd& DeckDetailDrawStd()
@@ -139,6 +171,11 @@ CTinyProject& DeckDetailProject()
 CString DeckDetailDeckKey()
 {
   return Project().strDeck;
+}
+
+LONG DeckDetailUBolt(bool bSmall)
+{
+  return bSmall ? Project().nSmallUBolt : Project().nLargeUBolt;
 }
 
 const std::vector<CEntryFigure>& DeckDetailFigures()
@@ -184,6 +221,11 @@ const std::vector<CEntryFigure>& DeckDetailFigures()
        [](Std& s, CSkedra& d) { s.m_pDrawDBData->DrawSangseJuhyeungAngle(&d, 0, CString(), 0, 0, 1.0, 1); }},
       {"DrawSangseJuhyeungAngle-deck", [](Std& s, CSkedra& d)
        { s.m_pDrawDBData->DrawSangseJuhyeungAngle(&d, kDeckDetailSite, DeckDetailDeckKey(), 0, 0, 1.5, 0); }},
+      {"DrawSangseUBolt-plan", [](Std& s, CSkedra& d) { UBolt(s, d, 0, false); }},
+      {"DrawSangseUBolt-side", [](Std& s, CSkedra& d) { UBolt(s, d, 1, false); }},
+      {"DrawSangseUBolt-section", [](Std& s, CSkedra& d) { UBolt(s, d, 2, false); }},
+      {"DrawSangseUBolt-small-side", [](Std& s, CSkedra& d) { UBolt(s, d, 1, true); }},
+      {"DrawSangseUBolt-small-section", [](Std& s, CSkedra& d) { UBolt(s, d, 2, true); }},
       {"DrawDanmyeonBokgongBearingBracket-catalogue", [](Std& s, CSkedra& d)
        { s.m_pDrawGen->DrawDanmyeonBokgongBearingBracket(&d, 0, "0", -1, CDPoint(0, 0), 0, 1, -1, 1); }},
   };

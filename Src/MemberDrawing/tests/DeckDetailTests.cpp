@@ -25,6 +25,7 @@
 #include "Sections/DBMatBolt.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
+#include "Site/SkedraDetailType.h"
 
 #include <gtest/gtest.h>
 
@@ -595,4 +596,79 @@ TEST(DeckDetails, DamagedSizesGiveDegenerateFiguresWithoutACrash)
             .GetObjCount(),
         0);
   }
+}
+
+// ---- U-bolt -----------------------------------------------------------------------------------------
+
+namespace
+{
+
+// View nView of the large or small U-bolt detail at scale 3 on strut type 2 made H-300x300x10x15.
+CSkedra UBoltView(LONG nView, bool bSmall, LONG nDetail = -1)
+{
+  CDBMatBeam& beam = *Db().GetStrut(2)->GetBeam(0);
+  CScopedValue B(beam.m_dB, 300.0);
+  CScopedValue tw(beam.m_dT1, 10.0);
+  const LONG n = nDetail >= 0 ? nDetail : DeckDetailUBolt(bSmall);
+  return Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseUBolt(p, kDeckDetailSite, nView, n, 3.0, 1); });
+}
+
+} // namespace
+
+TEST(DeckDetails, UBoltSectionOfALargeStiffener)
+{
+  const CSkedra dom = UBoltView(2, false);
+  // e = 30 / cos 30° + 150 = 184.64; the angle from −630 to 630 between 450 and 675.
+  EXPECT_TRUE(HasLine(dom, CDPoint(-630, 675), CDPoint(630, 675)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-630, 450), CDPoint(630, 450)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-630, 477), CDPoint(630, 477)));
+  int nAngleLines = 0;
+  for (const CSkLine& l : Lines(dom, 58))
+    nAngleLines += std::fabs(std::fabs(l.p1.x) - 630.0) < 1e-6 || std::fabs(l.p1.y - 675.0) < 1e-6;
+  EXPECT_GE(nAngleLines, 3) << "the angle lines lie in environment 58";
+  const std::vector<const CSkChain*> top0 = Chains(dom, ESkedraSide::Top, 0), top1 = Chains(dom, ESkedraSide::Top, 1);
+  ASSERT_EQ(top0.size(), 1u);
+  ASSERT_EQ(top1.size(), 1u);
+  const double e = 30.0 / std::cos(M_PI / 6.0) + 150.0, La = 2.0 * e + 900.0;
+  ASSERT_EQ(top0[0]->steps.size(), 3u);
+  EXPECT_NEAR(top0[0]->steps[1].dLength, La - 300.0, 1e-9);
+  EXPECT_EQ(top0[0]->steps[0].strUpper, CString("50"));
+  EXPECT_NEAR(top1[0]->steps[0].dLength, La, 1e-9);
+  // The left leg and its nut.
+  EXPECT_TRUE(HasLine(dom, CDPoint(-510, 697.5), CDPoint(-510, -1110)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-570, 537), CDPoint(-390, 537)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-522, 477), CDPoint(-522, 537)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-438, 477), CDPoint(-438, 537)));
+  for (const double y : {-450.0, -1050.0, -495.0, -1005.0})
+    EXPECT_TRUE(HasLine(dom, CDPoint(-900, y), CDPoint(900, y))) << y;
+  const std::vector<const CSkChain*> right = Chains(dom, ESkedraSide::Right, 0);
+  ASSERT_EQ(right.size(), 1u);
+  EXPECT_EQ(Texts(*right[0]), (std::vector<CString>{"500", "75"}));
+  EXPECT_EQ(Texts(*Chains(dom, ESkedraSide::Right, 1)[0]), std::vector<CString>{"575"});
+  EXPECT_EQ(Lines(dom, 10).size(), 2u * (4 + 10)) << "ten thread marks on each leg";
+}
+
+TEST(DeckDetails, UBoltSectionOfASmallStiffenerIsMirrored)
+{
+  const CSkedra dom = UBoltView(2, true);
+  EXPECT_TRUE(HasLine(dom, CDPoint(-630, -675), CDPoint(630, -675)));
+  EXPECT_TRUE(HasLine(dom, CDPoint(-510, -697.5), CDPoint(-510, 1110)));
+  for (const double y : {450.0, 1050.0, 495.0, 1005.0})
+    EXPECT_TRUE(HasLine(dom, CDPoint(-900, y), CDPoint(900, y))) << y;
+  EXPECT_EQ(Lines(dom, 10).size(), 2u * (4 + 8)) << "the marks below d·tan 20° find no crossing";
+}
+
+TEST(DeckDetails, UBoltSecondAngleLengthensTheLegs)
+{
+  CScopedValue type(Db().GetUBolt(0)->m_nUBoltType, LONG{1});
+  EXPECT_TRUE(HasLine(UBoltView(2, false), CDPoint(-510, 697.5), CDPoint(-510, -1335)));
+}
+
+TEST(DeckDetails, UBoltOfAnotherViewOrDetailDrawsNothing)
+{
+  EXPECT_EQ(UBoltView(3, false).GetObjCount(), 0);
+  CSkedraDetailType& detail = *DeckDetailProject().Site(kDeckDetailSite)->GetDetail(DeckDetailUBolt(false));
+  CScopedValue kind(detail.m_nType, 13);
+  EXPECT_EQ(UBoltView(2, false).GetObjCount(), 0);
+  EXPECT_EQ(UBoltView(2, false, 999).GetObjCount(), 0);
 }
