@@ -406,6 +406,44 @@ TEST(DeckDetails, BracingGussetsAreMirroredAboutTheCrossing)
   }
 }
 
+TEST(DeckDetails, BracingOfTheSecondVariantOnASquareGirderHasTheFirstVariantsGussets)
+{
+  CDBMatBeam& girder = *Std().GetDBDefault()->GetJuhyeung(0)->m_pBeam;
+  CScopedValue H(girder.m_dH, girder.m_dB);
+  const auto Loops = [](LONG nVariant)
+  {
+    const CSkedra dom = Draw([&](CKsarDrawDBData& d, CSkedra* p)
+                             { d.DrawSangseJuhyungBracing(p, 0, CString(), 0, nVariant, 1.0, 1); });
+    std::vector<std::vector<CDPoint>> loops;
+    for (const CSkedraEntity& e : dom.GetEntities())
+      if (const CSkHatch* h = e.As<CSkHatch>(); h && !h->loops.empty())
+        loops.push_back(h->loops[0]);
+    return loops;
+  };
+  const auto Same = [](const std::vector<CDPoint>& a, const std::vector<CDPoint>& b)
+  {
+    if (a.size() != b.size())
+      return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!Near(a[i], b[i], 1e-6))
+        return false;
+    return true;
+  };
+  const std::vector<std::vector<CDPoint>> first = Loops(0), second = Loops(1);
+  int nGussets = 0;
+  for (const auto& loop : first)
+  {
+    // The first variant's two full-height stiffeners reach the outer flange edges.
+    const bool bStiffener = std::any_of(loop.begin(), loop.end(), [](const CDPoint& p)
+                                        { return Near(p, CDPoint(-150, -20)) || Near(p, CDPoint(2140, -20)); });
+    if (bStiffener)
+      continue;
+    ++nGussets;
+    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [&](const auto& other) { return Same(loop, other); }));
+  }
+  EXPECT_EQ(nGussets, 20) << "five gusset pieces in each of the four quarters";
+}
+
 TEST(DeckDetails, BracingAtScaleTwoDoublesLeadersAndKeepsTexts)
 {
   const auto At = [](double s)
