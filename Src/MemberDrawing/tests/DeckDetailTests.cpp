@@ -434,12 +434,14 @@ TEST(DeckDetails, BracingOfTheSecondVariantOnASquareGirderHasTheFirstVariantsGus
   for (const auto& loop : first)
   {
     // The first variant's two full-height stiffeners reach the outer flange edges.
-    const bool bStiffener = std::any_of(loop.begin(), loop.end(), [](const CDPoint& p)
-                                        { return Near(p, CDPoint(-150, -20)) || Near(p, CDPoint(2140, -20)); });
+    const bool bStiffener = std::any_of(
+        loop.begin(), loop.end(),
+        [](const CDPoint& p) { return Near(p, CDPoint(-150, -20)) || Near(p, CDPoint(2140, -20)); });
     if (bStiffener)
       continue;
     ++nGussets;
-    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [&](const auto& other) { return Same(loop, other); }));
+    EXPECT_TRUE(
+        std::any_of(second.begin(), second.end(), [&](const auto& other) { return Same(loop, other); }));
   }
   EXPECT_EQ(nGussets, 20) << "five gusset pieces in each of the four quarters";
 }
@@ -648,7 +650,8 @@ CSkedra UBoltView(LONG nView, bool bSmall, LONG nDetail = -1)
   CScopedValue B(beam.m_dB, 300.0);
   CScopedValue tw(beam.m_dT1, 10.0);
   const LONG n = nDetail >= 0 ? nDetail : DeckDetailUBolt(bSmall);
-  return Draw([&](CKsarDrawDBData& d, CSkedra* p) { d.DrawSangseUBolt(p, kDeckDetailSite, nView, n, 3.0, 1); });
+  return Draw([&](CKsarDrawDBData& d, CSkedra* p)
+              { d.DrawSangseUBolt(p, kDeckDetailSite, nView, n, 3.0, 1); });
 }
 
 } // namespace
@@ -664,7 +667,8 @@ TEST(DeckDetails, UBoltSectionOfALargeStiffener)
   for (const CSkLine& l : Lines(dom, 58))
     nAngleLines += std::fabs(std::fabs(l.p1.x) - 630.0) < 1e-6 || std::fabs(l.p1.y - 675.0) < 1e-6;
   EXPECT_GE(nAngleLines, 3) << "the angle lines lie in environment 58";
-  const std::vector<const CSkChain*> top0 = Chains(dom, ESkedraSide::Top, 0), top1 = Chains(dom, ESkedraSide::Top, 1);
+  const std::vector<const CSkChain*> top0 = Chains(dom, ESkedraSide::Top, 0),
+                                     top1 = Chains(dom, ESkedraSide::Top, 1);
   ASSERT_EQ(top0.size(), 1u);
   ASSERT_EQ(top1.size(), 1u);
   const double e = 30.0 / std::cos(M_PI / 6.0) + 150.0, La = 2.0 * e + 900.0;

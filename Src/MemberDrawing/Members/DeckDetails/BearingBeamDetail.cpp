@@ -107,8 +107,8 @@ void Hatched(CSkedra& c, const CDPoint& p1, const CDPoint& p2, const CDPoint& p3
 }
 
 // The records of both views when every size they draw is finite and the scale usable.
-std::optional<SBearingRecords> ResolveUsable(const CKsarDBDrawStd* pStd, const SDeckSource& source, LONG nType,
-                                             LONG nVariant, double s)
+std::optional<SBearingRecords> ResolveUsable(const CKsarDBDrawStd* pStd, const SDeckSource& source,
+                                             LONG nType, LONG nVariant, double s)
 {
   std::optional<SBearingRecords> rec = ResolveBearingRecords(pStd, source, nType, nVariant);
   if (!rec || !IsUsableScale(s) || !IsUsable(SizesOf(*rec, nVariant)))

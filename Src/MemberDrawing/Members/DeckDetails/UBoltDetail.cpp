@@ -91,8 +91,8 @@ void AngleChain(CSkedra& A, const char* side, const CDPoint& at, const SSizes& z
   A.DimLineTo(z.La, 1, DeckComma(z.La / z.s), 1);
 }
 
-void Section(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Br, CSkedra& A, const SUBolt& r,
-             const SSizes& z)
+void Section(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Br, CSkedra& A,
+             const SUBolt& r, const SSizes& z)
 {
   const double s = z.s, H = z.H, B = z.B, tf = z.tf, d = z.d, Aa = z.A, W = z.W, V = z.V, Hm = z.Hm, K = z.K;
   const double sg = z.bSmall ? -1.0 : 1.0; // the angle's side of the strut
@@ -164,8 +164,8 @@ void Section(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSke
   A.DimLineTo(Aa + Hm + H, 1, DeckComma((Aa + Hm + H) / s), 1);
 }
 
-void Side(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Br, CSkedra& A, const SUBolt& r,
-          const SSizes& z)
+void Side(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Br, CSkedra& A,
+          const SUBolt& r, const SSizes& z)
 {
   const double s = z.s, H = z.H, B = z.B, tf = z.tf, Hm = z.Hm, Bm = z.Bm, K = z.K;
   SelectEnv(pStd, &M, 4);
@@ -192,7 +192,8 @@ void Side(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra
   else
   {
     const double yL = (z.bSmall ? 1.0 : -1.0) * H / 2.0;
-    data.DrawDataBaseLSteel(&M, kind != 2 ? 1 : 0, r.pStiff->m_nID, CDPoint(-Bm / 2.0, yL), angle, 0, s, 0, 0);
+    data.DrawDataBaseLSteel(&M, kind != 2 ? 1 : 0, r.pStiff->m_nID, CDPoint(-Bm / 2.0, yL), angle, 0, s, 0,
+                            0);
     label = CDPoint(-Bm / 2.0, yL);
     if (kind == 2 || kind == 3)
       label.y += (z.bSmall ? 1.0 : -1.0) * Hm / 2.0;
@@ -200,8 +201,8 @@ void Side(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra
   data.GiSiArrowExtend(&A, label.x, label.y, z.R, "보강재", r.pStiff->m_strName, 4, 0);
 }
 
-void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Br, CSkedra& A, const SUBolt& r,
-          const SSizes& z, LONG nSite)
+void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra& Br, CSkedra& A,
+          const SUBolt& r, const SSizes& z, LONG nSite)
 {
   const double s = z.s, H = z.H, B = z.B, tw = z.tw, W = z.W, e = z.e, Bm = z.Bm, K = z.K, x1 = 1.5 * B;
   const auto Along = [&](int nEnv, double y)
@@ -231,8 +232,8 @@ void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra
   CKsarDrawDoubleStand* pPlan = pStd->m_pDrawDoubleStand.get();
   const LONG nSmall = z.bSmall ? 1 : 0;
   if (pPlan)
-    pPlan->DrawUBolt_Plane_AtPoint(&M, 0, r.nStrut, r.nStiff, CDPoint(0, 0), CDPoint(0, 1), nSite, r.nUBolt, s, nSmall,
-                                   0);
+    pPlan->DrawUBolt_Plane_AtPoint(&M, 0, r.nStrut, r.nStiff, CDPoint(0, 0), CDPoint(0, 1), nSite, r.nUBolt,
+                                   s, nSmall, 0);
   const double E = z.bDouble ? H : B / 2.0;
   for (const double x : {-x1, x1})
     Br.CutLightning(x, E + K, x, -E - K, 1, 0.5 * s);
@@ -257,8 +258,8 @@ void Plan(CKsarDrawDBData& data, const CKsarDBDrawStd* pStd, CSkedra& M, CSkedra
   }
   SelectEnv(pStd, &M, 4);
   if (pPlan)
-    pPlan->DrawUBolt_Plane_AtPoint(&M, 0, r.nStrut, r.nStiff, CDPoint(-1.8 * B, 0), CDPoint(0, 1), nSite, r.nUBolt,
-                                   s, nSmall, 1);
+    pPlan->DrawUBolt_Plane_AtPoint(&M, 0, r.nStrut, r.nStiff, CDPoint(-1.8 * B, 0), CDPoint(0, 1), nSite,
+                                   r.nUBolt, s, nSmall, 1);
   AngleChain(A, "LEFT", CDPoint(-1.8 * B - Bm / 2.0 - z.Ba / 2.0, -z.La / 2.0), z);
 }
 
@@ -282,9 +283,28 @@ void CKsarDrawDBData::DrawSangseUBolt(CSkedra* pDom, LONG nSite, LONG nView, LON
   const CDBMatBeam& stiff = *rec->pStiff;
   const double k = M.GetScaleDim(), dStored = EffectiveBoltDiameter(rec->pUBolt->m_pBolt.get());
   const bool bDouble = rec->pStrut->m_nStrutType == 1;
-  SSizes z{s, s * beam.m_dH, s * beam.m_dB, s * beam.m_dT1, s * beam.m_dT2, s * dStored, dStored, s * angle.m_dH,
-           s * angle.m_dB, s * angle.m_dT1, s * stiff.m_dH, s * stiff.m_dB, s * stiff.m_dT1, 0, 0, 0, 0,
-           2.0 * k * s, 4.0 * k * s, bDouble, rec->bSmall, rec->pUBolt->m_nUBoltType != 0};
+  SSizes z{s,
+           s * beam.m_dH,
+           s * beam.m_dB,
+           s * beam.m_dT1,
+           s * beam.m_dT2,
+           s * dStored,
+           dStored,
+           s * angle.m_dH,
+           s * angle.m_dB,
+           s * angle.m_dT1,
+           s * stiff.m_dH,
+           s * stiff.m_dB,
+           s * stiff.m_dT1,
+           0,
+           0,
+           0,
+           0,
+           2.0 * k * s,
+           4.0 * k * s,
+           bDouble,
+           rec->bSmall,
+           rec->pUBolt->m_nUBoltType != 0};
   z.W = bDouble ? 2.0 * z.B : z.B;
   z.V = bDouble ? 3.0 * z.B : 2.0 * z.B;
   z.e = (z.d / 2.0) / std::cos(M_PI / 6.0) + 50.0 * s;
