@@ -457,33 +457,56 @@ void DrawSangseJoint3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsa
                 { entry.m_pDrawDBData->DrawSangseJoint3D(pDom, nJointKind, nIndex, 1.0, 0); });
 }
 
-void DrawSangseMidPileWater(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nMidPile,
-                            LONG nView, double dScale, LONG nFlag, LONG nKind)
+void DrawSangseMidPileWater(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nMidPile, LONG nView, double dScale, LONG nFlag,
+                            LONG nKind)
 {
   g_log.Add("DrawSangseMidPileWater", {static_cast<double>(nMidPile), static_cast<double>(nView), dScale,
                                        static_cast<double>(nFlag), static_cast<double>(nKind)});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  entry.m_pDrawDBData->DrawSangseMidPileWater(pDom, nMidPile, nView, dScale,
+                                                              static_cast<int>(nFlag), nKind);
+                });
 }
 
-void DrawSangseBearingBeamSide(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSide)
+void DrawSangseBearingBeamSide(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                               CSkedra* pCanvas, LONG nSide)
 {
   g_log.Add("DrawSangseBearingBeamSide", {0, 0, static_cast<double>(nSide), 1.0, 1}, {CString()});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseBearingBeamSide(pDom, 0, CString(), 0, nSide, 1.0, 1); });
 }
 
-void DrawSangseBearingBeamFront(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSide)
+void DrawSangseBearingBeamFront(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                                CSkedra* pCanvas, LONG nSide)
 {
   g_log.Add("DrawSangseBearingBeamFront", {0, 0, static_cast<double>(nSide), 1.0, 1}, {CString()});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseBearingBeamFront(pDom, 0, CString(), 0, nSide, 1.0, 1); });
 }
 
-void DrawSangseJuhyungBracing(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*)
+void DrawSangseJuhyungBracing(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                              CSkedra* pCanvas)
 {
   g_log.Add("DrawSangseJuhyungBracing", {0, 0, 0, 1.0, 1}, {CString()});
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                { entry.m_pDrawDBData->DrawSangseJuhyungBracing(pDom, 0, CString(), 0, 0, 1.0, 1); });
 }
 
-void DrawSangsePieceBracket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nColumnSectionId,
-                            LONG nBracket, LONG nView)
+void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                            CSkedra* pCanvas, LONG nColumnSectionId, LONG nBracket, LONG nView)
 {
   g_log.Add("DrawSangsePieceBracket", {static_cast<double>(nColumnSectionId), static_cast<double>(nBracket),
                                        static_cast<double>(nView), 1.0, 0});
+  DrawCatalogue(
+      pOption, pData, pDB, pCanvas,
+      [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+      { entry.m_pDrawDBData->DrawSangsePieceBracket(pDom, nColumnSectionId, nBracket, nView, 1.0, 0); });
 }
 
 void DrawTogongSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSite,

@@ -175,7 +175,7 @@ void DrawSangseJoint3D(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsa
                        CSkedra* pCanvas, LONG nJointKind, LONG nIndex);
 
 // The middle-pile and deck figures of the type pages' previews, each into the canvas with the
-// routine's fixed arguments; the drawing library draws none of them yet (logged only).
+// routine's fixed arguments (the deck figures in catalogue mode: the catalogue's current types).
 // View nView (0-3) of middle-pile type nMidPile through a waterproofed base slab at the scale;
 // nKind 1 the support system's middle piles, 2 the deck's.
 void DrawSangseMidPileWater(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,

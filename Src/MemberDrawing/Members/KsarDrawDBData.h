@@ -584,5 +584,54 @@ public:
   // them, sizes × dScale, the first corner at the origin.
   void DrawExcelSoilWallSidePile(CSkedra* pDom, LONG nId, double dSpacing, double dScale);
 
+  // --- deck and middle-pile details (Members/DeckDetails/) ------------------------------------------
+  // The piece bracket nPieceBracket: kind 0 the front view, 1 the side view with the plan of its top
+  // plate, sizes × dScale, texts the stored values. Its section: its own, else for nMode 0 section 0 of
+  // strut type idA, else the "HSteel" row idA. nMode 0 is the type page (dimension scale 10·s, short
+  // leaders). Nothing for an index outside the list, another kind or a missing section; the catalogue is
+  // never written (a bolt of diameter 0 is drawn as 19).
+  void DrawSangsePieceBracket(CSkedra* pDom, LONG idA, LONG nPieceBracket, LONG nKind, double dScale,
+                              int nMode);
+  // The middle pile of type nPileType (nKind 2 the deck's list, 1 the support system's) through the
+  // waterproofed base slab: views 0 and 1 the elevations across the flanges and along the web, 2 the
+  // plan at the water-stop plates, any other the pocket plan. bKeepScale 0 sets the line-type scale,
+  // the dimension scales and the text height. Nothing for another kind or a missing record.
+  void DrawSangseMidPileWater(CSkedra* pDom, LONG nPileType, LONG nView, double dScale, int bKeepScale,
+                              LONG nKind);
+  // The girder bracing between two main girders of the deck strDeckKey of site nSite, or with
+  // bCatalogue of the selected deck types; nVariant 0 the first bracing angle and the full-height
+  // stiffeners, any other the second angle and the half-width ones. The fourth argument is not read.
+  // Nothing without the site, the deck or a record.
+  void DrawSangseJuhyungBracing(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nUnused,
+                                LONG nVariant, double dScale, int bCatalogue);
+  // The main girder in section with its two retaining angles, records as the bracing's; the type and
+  // the side are not read.
+  void DrawSangseJuhyeungAngle(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType, LONG nSide,
+                               double dScale, int bCatalogue);
+
+  // The bearing beam of the deck strDeckKey of site nSite (type nType, outer side for nVariant 0, inner
+  // otherwise), or with bCatalogue of the selected types: the side view across the pile with the
+  // bracket, the girder, the deck plates and (outer side) the supporting angle; the front view along
+  // the beam with two girders at the girder spacing, the piles and their supports. Nothing when a
+  // record of the chain is missing (see DeckRecords.h).
+  void DrawSangseBearingBeamSide(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType,
+                                 LONG nVariant, double dScale, int bCatalogue);
+  void DrawSangseBearingBeamFront(CSkedra* pDom, LONG nSite, const CString& strDeckKey, LONG nType,
+                                  LONG nVariant, double dScale, int bCatalogue);
+  // The connection of strut type nStrut's bracket to a middle pile: a piece of the strut 6H long cut
+  // at both ends. The entry draws the civil style for a single strut and for a double strut whose L
+  // middle pile nMidPile has its style flag set, else the construction style; both draw the same.
+  // Nothing for a strut index outside the list or without the middle-pile type.
+  void DrawSangseBracketConnect(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
+  void DrawSangseBracketConnectCivil(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
+  void DrawSangseBracketConnectConStru(CSkedra* pDom, LONG nStrut, LONG nMidPile, double dScale);
+
+  // View nView (0 plan, 1 side view, 2 section across the strut) of U-bolt detail nDetail of site nSite:
+  // the strut, the angle on it (large stiffener) or under it (small), the stiffener, the legs with
+  // threads and nuts, labels and chains; sizes × dScale, texts in mm; bKeepScale 0 sets the
+  // annotation's dimension scale 15·s. Nothing for another view, a detail that is not a U-bolt detail
+  // or a missing record.
+  void DrawSangseUBolt(CSkedra* pDom, LONG nSite, LONG nView, LONG nDetail, double dScale, int bKeepScale);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
 };

@@ -193,6 +193,21 @@ public:
   // bolts, the bolt leader, its chains and the name leader. Nothing for a null section or an index
   // outside the catalogue. A bolt of diameter 0 is drawn as M19; the catalogue is not changed.
   void DrawPieceBracket(CSkedra* pDom, LONG nIndex, const CDBMatBeam* pSection);
+  // The section of a deck bearing beam centred on the point, bolted to the girder above (hatched
+  // flange pockets), on its piece bracket bolted to the pile beside it: under the right half (bMirror
+  // 0) or the left half. nBracketId is the "HSteel" row of the bracket's section (−1 the bearing
+  // beam's own); with bLabel the leaders with the names. Catalogue mode (bCatalogue) takes the selected
+  // main girder and piece bracket and the bearing beam whose index the key holds. Otherwise site nSite
+  // (−1 the current one) with design section nDesignSec, whose cross-section must hold a regular deck;
+  // the deck of the key and its bearing beam of the same key. Nothing when any is missing. Nothing in
+  // the catalogue is written.
+  void DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesignSec, const CString& strKey,
+                                         LONG nBracketId, CDPoint centre, int bMirror, int bLabel, LONG nSite,
+                                         int bCatalogue);
+  // The same with the deck and its bearing beam under their own keys.
+  void DrawDanmyeonBokgongBearingBracket(CSkedra* pDom, LONG nDesignSec, const CString& strDeckKey,
+                                         const CString& strBearingKey, LONG nBracketId, CDPoint centre,
+                                         int bMirror, int bLabel, LONG nSite, int bCatalogue);
   // The four U-bolts around the crossing of a middle pile's stiffener and a strut at the centre, their
   // seat angles and, for U-bolt type 1, the cross angles. Nothing without a site, a U-bolt entry, the
   // strut's first section or the stiffener's section.

@@ -8,6 +8,7 @@
 #include "SpliceFigureList.h"
 #include "StrutConnectionFigureList.h"
 #include "WallFigureList.h"
+#include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
@@ -235,6 +236,18 @@ TEST(FigureGoldens, WallFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(WallFigureDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, DeckDetailsMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : DeckDetailFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(DeckDetailDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

@@ -11,6 +11,7 @@
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
 #include "WallFigureList.h"
+#include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "StrutFigures.h"
@@ -196,4 +197,9 @@ TEST(ReviewImage, AnchorDetailSheetsMatchTheReviewedImage)
 TEST(ReviewImage, WallFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(WallFigureDrawStd(), WallFigureList(), "wall-section-figures");
+}
+
+TEST(ReviewImage, DeckDetailsMatchTheReviewedImage)
+{
+  ExpectReviewedImage(DeckDetailDrawStd(), DeckDetailFigures(), "deck-midpile-details");
 }

@@ -11,6 +11,7 @@
 #include "TieCableFigureList.h"
 #include "StrutConnectionFigureList.h"
 #include "WallFigureList.h"
+#include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
@@ -172,6 +173,12 @@ CSkedra NailBoltSheet()
 }
 
 // The strut connection details at 1:10.
+// The deck and middle-pile details at 1:10.
+CSkedra DeckDetailSheet()
+{
+  return FiguresSheet(DeckDetailDrawStd(), DeckDetailFigures(), 10.0, "복공 및 중간말뚝 상세도");
+}
+
 CSkedra StrutConnectionSheet()
 {
   return FiguresSheet(StrutConnectionDrawStd(), StrutConnectionFigures(), 10.0, "버팀보 연결 상세도");
@@ -282,6 +289,7 @@ const SheetBuilder kSheets[] = {
     {"strut-connections", StrutConnectionSheet},
     {"anchor-raker-sheets", AnchorRakerDetailSheet},
     {"wall-figures", WallFigureSheet},
+    {"deck-details", DeckDetailSheet},
 };
 
 } // namespace

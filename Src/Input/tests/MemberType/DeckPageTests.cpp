@@ -9,6 +9,7 @@
 #include "MemberType/Deck/InputDefBearing.h"
 #include "MemberType/Deck/InputDefBokBracing.h"
 #include "MemberType/Deck/InputDefJuhyeung.h"
+#include "MemberType/Frame/TypePagePreview.h"
 
 #include "Grid/GridDriver.h"
 #include "Script/ModalScript.h"
@@ -51,6 +52,16 @@ protected:
     EXPECT_TRUE(Grid().Click(1, nCol));
     return result;
   }
+  // The entities of the preview canvas in the drawing library's main-line environment.
+  int PreviewMainLines()
+  {
+    const CSkedra* pCanvas = GetVisiblePreviewCanvas(Deck());
+    int n = 0;
+    if (pCanvas)
+      for (const CSkedraEntity& e : pCanvas->GetEntities())
+        n += e.attr.nEnvCode == 58 ? 1 : 0;
+    return n;
+  }
   std::vector<CDrawingEntryCall> m_calls;
   CSkedraGLView m_view;
 };
@@ -88,6 +99,7 @@ TEST_F(GirderPage, ThePreviewDrawsTheFourBearingBeamViewsOfTheCurrentTypes)
     }
   EXPECT_EQ(names, (std::vector<CString>{"DrawSangseBearingBeamSide", "DrawSangseBearingBeamFront",
                                          "DrawSangseBearingBeamSide", "DrawSangseBearingBeamFront"}));
+  EXPECT_GT(PreviewMainLines(), 0) << "the drawing library's bearing-beam views";
 }
 
 TEST_F(GirderPage, AnAddedGirderIsNamedByTheCountAndQueuesTheGirderLayoutRefresh)
@@ -152,6 +164,7 @@ TEST_F(BracingPage, ACopyIsOfTheCurrentTypeAndTheButtonPicksAnAngleForTheFirstLi
   ASSERT_FALSE(m_calls.empty());
   EXPECT_EQ(m_calls[0].strName, "DrawSangseJuhyungBracing");
   EXPECT_EQ(m_calls[0].numbers.back(), 1);
+  EXPECT_GT(PreviewMainLines(), 0) << "the drawing library's bracing figure";
 }
 
 // ---- the deck steel popup --------------------------------------------------------------------------

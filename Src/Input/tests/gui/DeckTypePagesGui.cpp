@@ -8,6 +8,7 @@
 #include "MemberType/Deck/BokgongTable.h"
 #include "MemberType/Deck/DlgBokgongDBAdd.h"
 #include "MemberType/Deck/InputDefBokgong.h"
+#include "MemberType/Deck/InputDefBearing.h"
 #include "MemberType/Deck/InputDefPieceBracket.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -15,6 +16,7 @@
 #include "DBControl.h"
 
 #include "FrontEnd/PeerRegistry.h"
+#include "SkedraGLView.h"
 
 #include <wx/grid.h>
 
@@ -110,3 +112,23 @@ TEST(DeckTypePagesGui, DeckPlateSearchPopupScreenshot)
   EXPECT_EQ(popup.Ticks().GetTickedRow(), kTickFirstRow + 1);
 }
 } // namespace
+
+TEST(DeckTypePagesGui, BearingBeamPreviewScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  auto& page = *project.Input().GetDialogAs<CInputDefBearing>(12083);
+  CShownPage shown(project.Input(), page, CInputDefBearing::IDD);
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 900, 300), &page, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  CSkedraGLView* pOld = page.GetView();
+  page.SetView(&view);
+  page.DrawInputSkedraView(TRUE);
+  view.ZoomAll();
+  CGuiTestSession::Get().Pump(300);
+  const CScreenshotStats shot =
+      CaptureWindow(view, CGuiTestSession::Get().GetScreenshotFolder() + "/member-type-bearing-preview.png");
+  EXPECT_GE(shot.nDistinctColours, 3) << "the four bearing-beam views";
+  page.SetView(pOld);
+}
