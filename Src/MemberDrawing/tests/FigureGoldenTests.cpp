@@ -7,6 +7,7 @@
 #include "TieCableFigureList.h"
 #include "SpliceFigureList.h"
 #include "StrutConnectionFigureList.h"
+#include "WallDetailFigureList.h"
 #include "WallFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
@@ -235,6 +236,18 @@ TEST(FigureGoldens, WallFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(WallFigureDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, WallDetailFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : WallDetailFigureList())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(WallDetailDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

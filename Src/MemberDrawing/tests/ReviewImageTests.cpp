@@ -10,6 +10,7 @@
 #include "WallPlanFigureList.h"
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
+#include "WallDetailFigureList.h"
 #include "WallFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
@@ -196,4 +197,9 @@ TEST(ReviewImage, AnchorDetailSheetsMatchTheReviewedImage)
 TEST(ReviewImage, WallFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(WallFigureDrawStd(), WallFigureList(), "wall-section-figures");
+}
+
+TEST(ReviewImage, WallDetailFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(WallDetailDrawStd(), WallDetailFigureList(), "wall-detail-figures");
 }
