@@ -19,6 +19,7 @@
 #include "TwinVector.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace KsarDraw;
 
@@ -56,6 +57,12 @@ bool ReadCap(const CKsarDBDrawStd* pStd, LONG nSite, LONG nWall, double f, CCapF
   cap.S = f * cap.pile.pWall->m_dSpace * 1000.0;
   cap.u = 2.0 * cap.pile.c + 4.0 * cap.pile.s;
   return true;
+}
+
+// The cap's values for the views over four spacings: also a finite positive spacing.
+bool ReadCapRun(const CKsarDBDrawStd* pStd, LONG nSite, LONG nWall, double f, CCapFigure& cap)
+{
+  return ReadCap(pStd, nSite, nWall, f, cap) && std::isfinite(cap.S) && cap.S > 0.0;
 }
 
 // The positions j·step for j = 1, 2, … up to length (within the guards' tolerance); the one at length
@@ -278,7 +285,7 @@ CDRect CKsarDrawDBData::DrawCIPCapSectionOneBlock(CSkedra* pDom, LONG nSite, LON
 void CKsarDrawDBData::DrawCIPCapSection(CSkedra* pDom, LONG nSite, LONG nWall, double f)
 {
   CCapFigure cap;
-  if (!pDom || !ReadCap(m_pDBDrawStd, nSite, nWall, f, cap) || !std::isfinite(cap.S) || cap.S <= 0.0)
+  if (!pDom || !ReadCapRun(m_pDBDrawStd, nSite, nWall, f, cap))
     return;
   CSkedra body = MakeChild(m_pDBDrawStd, pDom, 18);
   for (int i = 0; i < kCapBlocks; ++i)
@@ -337,7 +344,7 @@ CDRect CKsarDrawDBData::DrawCIPCapPlan_OneBlock(CSkedra* pDom, LONG nSite, LONG 
 void CKsarDrawDBData::DrawCIPCapPlan(CSkedra* pDom, LONG nSite, LONG nWall, double f)
 {
   CCapFigure cap;
-  if (!pDom || !ReadCap(m_pDBDrawStd, nSite, nWall, f, cap) || !std::isfinite(cap.S) || cap.S <= 0.0)
+  if (!pDom || !ReadCapRun(m_pDBDrawStd, nSite, nWall, f, cap))
     return;
   CSkedra body = MakeChild(m_pDBDrawStd, pDom, 18);
   for (int i = 0; i < kCapBlocks; ++i)

@@ -66,11 +66,6 @@ CDBMatSheetPile BoxPartPile(const CKsarDBDrawStd* pStd, const char* table, LONG 
   return DetailSheetPileById(pStd->GetDBDefault(), "SheetPile", "Field3", id);
 }
 
-bool AllFinite(std::initializer_list<double> values)
-{
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 } // namespace
 
 void CKsarDrawDBData::DrawSheetPileAnthorType(CSkedra* pDom, LONG nBoxType, LONG nSection, CDPoint start,
