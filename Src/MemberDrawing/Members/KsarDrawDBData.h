@@ -322,7 +322,7 @@ public:
                                CDPoint dir, int bDetail, int bStraight);
   // One U sheet pile from the root's profile template (SetCalcSheetPileData fills it): the left half
   // from half the width left of the centre along the template, its last outer segment ending at the
-  // flange level centre.y + height 0.1·width further left, the half mirrored about the centre and the
+  // flange level centre.y + height 0.1·width further in, the half mirrored about the centre and the
   // flange line across; the inner lines (thickness below) and the second flange line unless the root's
   // sheet-pile drawing option (the simplified outline) is set. Turned by dAngle degrees about the
   // centre. Nothing without a template or for values that are not finite.

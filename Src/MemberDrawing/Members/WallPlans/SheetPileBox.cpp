@@ -213,7 +213,9 @@ void CKsarDrawDBData::DrawSheetPileDom(CSkedra* pDom, double dWidth, double dHei
       half.LineTo(P - down, Q - down);
     P = Q;
   }
-  const CDPoint E(P.x - 0.1 * dWidth, centre.y + dHeight);
+  // The web rises to the flange level leaning 0.1·width towards the axis, so the pan stays inside
+  // the pile's width.
+  const CDPoint E(P.x + 0.1 * dWidth, centre.y + dHeight);
   half.LineTo(P, E);
   if (!simplified)
     half.LineTo(P - down, E - down);
