@@ -182,18 +182,19 @@ CDBMatWire* CKsarDBSectionLookups::SetCalcDataWire(const CString& strName)
   return &wire;
 }
 
-CDBMatSheetPile* CKsarDBSectionLookups::SetCalcDataSheetPile(const CString& strName, LONG nKind, LONG nID)
+void LookUpSheetPile(CDBControl& db, const CString& strName, LONG nKind, LONG nID, CDBMatSheetPile& pile)
 {
-  CDBMatSheetPile& pile = *m_pCalcSheetPile;
+  auto read = [&](const char* table, const char* keyField, const CString& key, const CString& field)
+  { return db.GetDataOnFindDB(table, keyField, key, field, 0, CString()); };
   CString name = strName;
   if (name.IsEmpty())
   {
     if (nKind == 0)
-      name = ReadDB("SheetPile", "Field1", IdText(nID), "Field3");
+      name = read("SheetPile", "Field1", IdText(nID), "Field3");
     else if (nKind >= 1 && nKind <= 3)
     {
       const BoxLayout& box = kBoxLayouts[nKind - 1];
-      name = ReadDB(box.table, "Field1", IdText(nID), SectionColumnName(box.title));
+      name = read(box.table, "Field1", IdText(nID), SectionColumnName(box.title));
     }
   }
   pile.m_strName = name;
@@ -202,11 +203,11 @@ CDBMatSheetPile* CKsarDBSectionLookups::SetCalcDataSheetPile(const CString& strN
   if (name.Find("U-") >= 0)
   {
     const char* table = "SheetPile";
-    const CString id = ReadDB(table, "Field3", name, "Field1");
+    const CString id = read(table, "Field3", name, "Field1");
     pile.m_nID = _ttoi(id);
     if (id.IsEmpty())
-      return &pile;
-    auto text = [&](const char* field) { return ReadDB(table, "Field1", id, field); };
+      return;
+    auto text = [&](const char* field) { return read(table, "Field1", id, field); };
     pile.m_strSectionType = text("Field2");
     if (const CString stored = text("Field3"); !stored.IsEmpty())
       pile.m_strName = stored;
@@ -221,7 +222,7 @@ CDBMatSheetPile* CKsarDBSectionLookups::SetCalcDataSheetPile(const CString& strN
     pile.m_dIWall = _ttof(text("Field12"));
     pile.m_dZPile = _ttof(text("Field13"));
     pile.m_dZWall = _ttof(text("Field14"));
-    return &pile;
+    return;
   }
 
   int boxType = 0;
@@ -231,18 +232,18 @@ CDBMatSheetPile* CKsarDBSectionLookups::SetCalcDataSheetPile(const CString& strN
       boxType = i + 1;
   }
   if (boxType == 0)
-    return &pile;
+    return;
   const BoxLayout& box = kBoxLayouts[boxType - 1];
   const CString titleField = SectionColumnName(box.title);
-  const CString id = ReadDB(box.table, titleField, name, "Field1");
+  const CString id = read(box.table, titleField, name, "Field1");
   pile.m_nID = _ttoi(id);
   pile.m_nBoxType = boxType;
-  pile.m_nLeft = _ttoi(ReadDB(box.table, titleField, name, "Field2"));
-  pile.m_nRight = _ttoi(ReadDB(box.table, titleField, name, "Field3"));
+  pile.m_nLeft = _ttoi(read(box.table, titleField, name, "Field2"));
+  pile.m_nRight = _ttoi(read(box.table, titleField, name, "Field3"));
   if (id.IsEmpty())
-    return &pile;
+    return;
   auto value = [&](int column)
-  { return column ? _ttof(ReadDB(box.table, "Field1", id, SectionColumnName(column))) : 0.0; };
+  { return column ? _ttof(read(box.table, "Field1", id, SectionColumnName(column))) : 0.0; };
   pile.m_dH = value(box.h);
   pile.m_dB = value(box.b);
   pile.m_dAreaWall = value(box.areaWall);
@@ -250,7 +251,12 @@ CDBMatSheetPile* CKsarDBSectionLookups::SetCalcDataSheetPile(const CString& strN
   pile.m_dZWall = value(box.zWall);
   for (int i = 0; i < 6; ++i)
     pile.m_dWeightRatio[i] = value(box.ratio + i);
-  return &pile;
+}
+
+CDBMatSheetPile* CKsarDBSectionLookups::SetCalcDataSheetPile(const CString& strName, LONG nKind, LONG nID)
+{
+  LookUpSheetPile(m_DBControl, strName, nKind, nID, *m_pCalcSheetPile);
+  return m_pCalcSheetPile.get();
 }
 
 CDBMatBolt* CKsarDBSectionLookups::SetCalcDataBolt(const CString& strName)

@@ -50,4 +50,16 @@ CDBMatBeam DetailSectionById(CKsarDBDefault* pCatalogue, const char* table, LONG
   return DetailSectionByName(pCatalogue, nKind, name);
 }
 
+CDBMatSheetPile DetailSheetPileById(CKsarDBDefault* pCatalogue, const char* table, const char* field,
+                                    LONG nID)
+{
+  CDBMatSheetPile pile;
+  if (!pCatalogue || !table || !field)
+    return pile;
+  const CString name = pCatalogue->ReadNameOfID(table, nID, field);
+  if (!name.IsEmpty())
+    LookUpSheetPile(pCatalogue->m_DBControl, name, 0, nID, pile);
+  return pile;
+}
+
 } // namespace KsarDraw

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Sections/DBMatBeam.h"
+#include "Sections/DBMatSheetPile.h"
 
 #include "String.h"
 #include "Types.h"
@@ -20,5 +21,11 @@ CDBMatBeam DetailSectionById(CKsarDBDefault* pCatalogue, const char* table, LONG
 // "UnequalAngles"; 3 "Channels"; 4 "ISteel"; 5 "HSteelPile"). A name the database lacks, or no
 // catalogue, gives sizes 0 and keeps the name.
 CDBMatBeam DetailSectionByName(CKsarDBDefault* pCatalogue, LONG nKind, const CString& strName);
+// The sheet pile of the row id in a sheet-pile table ("SheetPile" name field "Field3",
+// "SheetPile_AllBoxType" "Field17", "SheetPile_AlternateBoxType" "Field15",
+// "SheetPile_AlternateDoubleBoxTyp" "Field14"): its name read from that field, then its values by
+// name. A missing row, table or catalogue gives width and height 0.
+CDBMatSheetPile DetailSheetPileById(CKsarDBDefault* pCatalogue, const char* table, const char* field,
+                                    LONG nID);
 
 } // namespace KsarDraw

@@ -22,6 +22,11 @@ double TolOf(double magnitude)
 
 } // namespace
 
+bool AllFinite(std::initializer_list<double> values)
+{
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 int CountOf(double value, int cap)
 {
   if (!std::isfinite(value) || value < 0.0 || cap <= 0)

@@ -3,6 +3,8 @@
 // tolerance so that a quotient a rounding step below a whole number counts as that number.
 #pragma once
 
+#include <initializer_list>
+
 namespace KsarDraw
 {
 
@@ -14,6 +16,9 @@ inline constexpr int kDefaultCountCap = 10000;
 int CountOf(double value, int cap = kDefaultCountCap);
 // How many CountOf calls were clamped to their cap since the program started (for tests).
 int GetCountClampCount();
+
+// Whether every value is finite: a figure with a damaged size draws nothing of the part that needs it.
+bool AllFinite(std::initializer_list<double> values);
 
 // Finite and |x| ≥ 1e-9: a divisor a figure may divide by. A figure whose divisor is not usable leaves
 // out the part that needs the quotient and draws the rest.

@@ -309,10 +309,23 @@ public:
   // One U sheet pile of the "SheetPile" row nSection (width and height from the row) about the
   // centre, open downward, turned by dAngle degrees; a missing row collapses onto the centre.
   void DrawSheetPile(CSkedra* pDom, LONG nSection, CDPoint centre, double dAngle);
-  // The box-type sheet-pile wall and the sheet pile drawn from its row values; declared for the wall
-  // plans, they record their calls in the entry object's figure log and draw nothing yet.
+
+  // --- box-type and U sheet piles in plan (Members/WallPlans/SheetPileBox.cpp) -------------------
+  // Both record their calls in the entry object's figure log.
+  // The box-type wall of type nBoxType (1 all box, 2 alternate box, 3 alternate double box) of box row
+  // nSection from start to end: one position per pile width W (one more for a rest above 0.2·W), the
+  // piles A and B of the box row placed by type, running towards −x for a direction with a negative x
+  // unless bStraight. bDetail adds the "A"/"B" leaders (and W and H on type 1) and leaves the figure
+  // unturned; otherwise it is turned onto the direction. bStraight adds the two reference lines at H
+  // and 3H. Nothing for another type, a missing box or pile row, W 0 or values that are not finite.
   void DrawSheetPileAnthorType(CSkedra* pDom, LONG nBoxType, LONG nSection, CDPoint start, CDPoint end,
                                CDPoint dir, int bDetail, int bStraight);
+  // One U sheet pile from the root's profile template (SetCalcSheetPileData fills it): the left half
+  // from half the width left of the centre along the template, its last outer segment ending at the
+  // flange level centre.y + height 0.1·width further in, the half mirrored about the centre and the
+  // flange line across; the inner lines (thickness below) and the second flange line unless the root's
+  // sheet-pile drawing option (the simplified outline) is set. Turned by dAngle degrees about the
+  // centre. Nothing without a template or for values that are not finite.
   void DrawSheetPileDom(CSkedra* pDom, double dWidth, double dHeight, double dThick, CDPoint centre,
                         double dAngle);
 
@@ -633,5 +646,42 @@ public:
   // or a missing record.
   void DrawSangseUBolt(CSkedra* pDom, LONG nSite, LONG nView, LONG nDetail, double dScale, int bKeepScale);
 
+  // --- the CIP pile and its cap beam (Members/WallFigures/CipPile.cpp, CipCap.cpp, CipCapRebars.cpp)
+  // Wall type nWall (its first part for a mixed entry) with its CIP record, every length × f (the
+  // detail sheet passes 1), texts the true sizes. Nothing without the wall, its CIP record, a finite
+  // positive diameter or a finite positive f; a tie spacing of 0 or less leaves the ties out; a cover
+  // that leaves no room inside leaves the bars out.
+  // The pile in plan about the origin: outline (environment 4), tie square (bar layout 0) or circle
+  // (layout 1) with the main-bar dots (10), the "C" and "S" marks and the right chain (40).
+  void DrawCIP_Plan(CSkedra* pDom, LONG nWall, double f);
+  // A length H = 2c + 600f + 14s of the pile from its lower-left corner: outline, the two main bars
+  // running the projection past the top and 15 ties (18), the bottom and right chains and the marks (40).
+  void DrawCIP_Section(CSkedra* pDom, LONG nWall, double f);
+  // The bar shapes of the main bar "C" (straight) and of the tie "S" (closed rectangle for layout 0,
+  // closed circle for layout 1) with their size texts, from records made for the drawing.
+  void DrawCIPRebar_Main(CSkedra* pDom, LONG nWall);
+  void DrawCIPRebar_Tie(CSkedra* pDom, LONG nWall);
+  // The cap beam on the piles of wall type nWall, sized by the take-off options of site nSite (cap
+  // width and height, the cap bar diameters). Nothing also without the site or a finite positive cap;
+  // a cap of width or height not above twice the cover shows its outline without bars.
+  // The cross section about the middle of the cap's top face, with the pile below to a break line.
+  void DrawCIPCapSide(CSkedra* pDom, LONG nSite, LONG nWall, double f);
+  // The longitudinal section and the plan over four pile spacings (S), the chains "C.T.C" + S and
+  // the bar marks "1" and "2". Nothing for a spacing that is not finite and positive.
+  void DrawCIPCapSection(CSkedra* pDom, LONG nSite, LONG nWall, double f);
+  void DrawCIPCapPlan(CSkedra* pDom, LONG nSite, LONG nWall, double f);
+  // The bar shapes of the cap main bar "1" and the cap tie "2" and the schedule of both (main bar
+  // first), all from MakeCipCapRebars: the catalogue's records are never written.
+  void DrawCIPCapRebar_Main(CSkedra* pDom, LONG nSite, LONG nWall);
+  void DrawCIPCapRebar_Tie(CSkedra* pDom, LONG nSite, LONG nWall);
+  void DrawCIPCAPRebar_BOM(CSkedra* pDom, LONG nSite, LONG nWall);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
+
+private:
+  // One block of the cap, one pile spacing long from the origin; bLast leaves out the tie at the
+  // block's far end. Each returns the extent of what it drew.
+  CDRect DrawCIPCapSectionOneBlock(CSkedra* pDom, LONG nSite, LONG nWall, double f, CDPoint origin,
+                                   int bLast);
+  CDRect DrawCIPCapPlan_OneBlock(CSkedra* pDom, LONG nSite, LONG nWall, double f, CDPoint origin, int bLast);
 };

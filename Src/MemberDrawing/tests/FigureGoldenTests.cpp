@@ -11,6 +11,7 @@
 #include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
+#include "WallDetailFigureList.h"
 #include "DrawingPurity.h"
 #include "DumpGolden.h"
 #include "EntryFigures.h"
@@ -248,6 +249,18 @@ TEST(FigureGoldens, DeckDetailsMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(DeckDetailDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, WallDetailFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : WallDetailFigureList())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(WallDetailDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

@@ -14,6 +14,7 @@
 #include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
+#include "WallDetailFigureList.h"
 #include "StrutFigures.h"
 #include "SectionFigures.h"
 #include "PlanFigures.h"
@@ -202,4 +203,9 @@ TEST(ReviewImage, WallFiguresMatchTheReviewedImage)
 TEST(ReviewImage, DeckDetailsMatchTheReviewedImage)
 {
   ExpectReviewedImage(DeckDetailDrawStd(), DeckDetailFigures(), "deck-midpile-details");
+}
+
+TEST(ReviewImage, WallDetailFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(WallDetailDrawStd(), WallDetailFigureList(), "wall-detail-figures");
 }

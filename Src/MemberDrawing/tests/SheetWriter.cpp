@@ -10,6 +10,7 @@
 #include "RakerFigureList.h"
 #include "TieCableFigureList.h"
 #include "StrutConnectionFigureList.h"
+#include "WallDetailFigureList.h"
 #include "WallFigureList.h"
 #include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
@@ -166,6 +167,12 @@ CSkedra WallFigureSheet()
   return FiguresSheet(WallFigureDrawStd(), WallFigureList(), 20.0, "토류벽 상세도");
 }
 
+// The wall detail figures (box sheet piles, the CIP pile and its cap beam) at 1:20.
+CSkedra WallDetailFigureSheet()
+{
+  return FiguresSheet(WallDetailDrawStd(), WallDetailFigureList(), 20.0, "C.I.P 및 강널말뚝 상세도");
+}
+
 // The soil-nail and rock-bolt figures at 1:10.
 CSkedra NailBoltSheet()
 {
@@ -290,6 +297,7 @@ const SheetBuilder kSheets[] = {
     {"anchor-raker-sheets", AnchorRakerDetailSheet},
     {"wall-figures", WallFigureSheet},
     {"deck-details", DeckDetailSheet},
+    {"wall-detail-figures", WallDetailFigureSheet},
 };
 
 } // namespace

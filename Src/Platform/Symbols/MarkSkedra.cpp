@@ -46,6 +46,17 @@ void CMarkSkedra::SetRebar(const CTwinVectorArray& barsToMark, const CTwinVector
   m_nMarkCount = markCount;
   m_nPosition = positionCode;
   m_dOffset = std::isfinite(leaderOffset) ? leaderOffset : 0.0;
+  m_bAtRatio = false;
+}
+
+void CMarkSkedra::SetRebar(const CTwinVectorArray& barsToMark, const CTwinVectorArray& crossingBars,
+                           const CString& mark, const CString& diameterText, double dRatio, LONG nLeaderCode,
+                           LONG nMarkCode, double leaderOffset)
+{
+  SetRebar(barsToMark, crossingBars, mark, diameterText, 1, nLeaderCode, leaderOffset);
+  m_bAtRatio = true;
+  m_dRatio = std::isfinite(dRatio) ? dRatio : 0.0;
+  m_nMarkSide = nMarkCode;
 }
 
 void CMarkSkedra::MarkRebar(int, int, int)
@@ -53,7 +64,9 @@ void CMarkSkedra::MarkRebar(int, int, int)
   if (m_pCanvas == nullptr || m_tvMark.GetSize() == 0 || m_nMarkCount <= 0)
     return;
   const double s = m_pCanvas->GetScaleDim();
-  if (m_nPosition == 2)
+  if (m_bAtRatio)
+    MarkAtRatio();
+  else if (m_nPosition == 2)
     MarkAcross(s);
   else
     MarkAtSide(s);
@@ -113,4 +126,51 @@ void CMarkSkedra::MarkAcross(double s)
   m_pCanvas->LineTo(start, mark);
   int side = std::fabs(across.y) >= std::fabs(across.x) ? (across.y > 0.0 ? 3 : 2) : (across.x > 0.0 ? 1 : 0);
   CConcSymbol(m_pOption).RebarMarkLineSide(m_pCanvas, mark, m_sMark, m_sDia, side);
+}
+
+void CMarkSkedra::MarkAtRatio()
+{
+  // Horizontal bars run along x and stand apart in y; vertical bars the other way round.
+  const CDPoint first = Plan(m_tvMark[0].m_v2) - Plan(m_tvMark[0].m_v1);
+  const bool bHorizontal = std::fabs(first.x) >= std::fabs(first.y);
+  auto along = [&](const CVector& v) { return bHorizontal ? v.x : v.y; };
+  auto across = [&](const CVector& v) { return bHorizontal ? v.y : v.x; };
+  double lo = -std::numeric_limits<double>::infinity(), hi = -lo, c0 = hi, c1 = lo;
+  double all0 = hi, all1 = lo;
+  for (INT_PTR i = 0; i < m_tvMark.GetSize(); ++i)
+  {
+    const CVector& a = m_tvMark[i].m_v1;
+    const CVector& b = m_tvMark[i].m_v2;
+    lo = std::max(lo, std::min(along(a), along(b)));
+    hi = std::min(hi, std::max(along(a), along(b)));
+    all0 = std::min(all0, std::min(along(a), along(b)));
+    all1 = std::max(all1, std::max(along(a), along(b)));
+    c0 = std::min(c0, std::min(across(a), across(b)));
+    c1 = std::max(c1, std::max(across(a), across(b)));
+  }
+  // Bars without a common run take the leader over their whole run.
+  if (lo > hi)
+  {
+    lo = all0;
+    hi = all1;
+  }
+  const double at = lo + m_dRatio * (hi - lo);
+  // The leader's direction: square to the bars, on the side the code names.
+  CDPoint d = bHorizontal ? CDPoint(0.0, 1.0) : CDPoint(1.0, 0.0);
+  if (bHorizontal && m_nPosition == 1)
+    d = CDPoint(0.0, -1.0);
+  const double from = d.x + d.y > 0.0 ? c0 : c1;
+  const double to = d.x + d.y > 0.0 ? c1 + m_dOffset : c0 - m_dOffset;
+  auto point = [&](double c) { return bHorizontal ? CDPoint(at, c) : CDPoint(c, at); };
+  const CDPoint end = point(to);
+  m_pCanvas->LineTo(point(from), end);
+  // RebarMarkLineSide: 0 left, 1 right, 2 below, 3 above.
+  int side = d.y > 0.0 ? 3 : d.y < 0.0 ? 2 : 1;
+  if (m_nMarkSide == 0)
+    side = 3;
+  else if (m_nMarkSide == 1)
+    side = 2;
+  else if (m_nMarkSide == 3)
+    side = 1;
+  CConcSymbol(m_pOption).RebarMarkLineSide(m_pCanvas, end, m_sMark, m_sDia, side);
 }

@@ -23,6 +23,16 @@ public:
   // start, running 10 paper mm past the last bar to the mark.
   void SetRebar(const CTwinVectorArray& barsToMark, const CTwinVectorArray& crossingBars, const CString& mark,
                 const CString& diameterText, LONG markCount, LONG positionCode, double leaderOffset);
+  // The cap-beam form: one straight leader square to the marked bars, crossing all of them where
+  // dRatio of their common run lies (from the left end of horizontal bars, from the bottom of vertical
+  // ones) and running leaderOffset (drawing units) past the last bar to the mark. nLeaderCode is the
+  // side the leader leaves the group by: 0 up, 1 down, 3 right, 2 across the run on its positive side
+  // (up for horizontal bars, right for vertical ones); a side along the bars counts as 2. nMarkCode is
+  // where the mark circle stands at the leader's end, with the same codes (0 above, 1 below, 3 right,
+  // 2 on at the far end along the leader). The crossing bars are kept and not read.
+  void SetRebar(const CTwinVectorArray& barsToMark, const CTwinVectorArray& crossingBars, const CString& mark,
+                const CString& diameterText, double dRatio, LONG nLeaderCode, LONG nMarkCode,
+                double leaderOffset);
   // Draws the leaders and the mark. Nothing without a canvas or bars to mark. The arguments are kept
   // for the callers and not read.
   void MarkRebar(int nReserved1 = 1, int nReserved2 = 0, int nReserved3 = 0);
@@ -33,6 +43,7 @@ public:
 private:
   void MarkAtSide(double s);
   void MarkAcross(double s);
+  void MarkAtRatio();
 
   CSkedraBase* m_pCanvas = nullptr;
   const CPelmoOptionStd* m_pOption = nullptr;
@@ -43,4 +54,7 @@ private:
   LONG m_nMarkCount = 1;
   LONG m_nPosition = 0;
   double m_dOffset = 0.0;
+  bool m_bAtRatio = false; // the cap-beam form
+  double m_dRatio = 0.0;
+  LONG m_nMarkSide = 0;
 };

@@ -15,6 +15,8 @@
 #include "FrontEnd/PeerRegistry.h"
 #include "Grid/GridCtrl.h"
 #include "Hosting/WxHostWnd.h"
+#include "Script/DialogDriver.h"
+#include "Skedra/Skedra.h"
 
 #include <wx/frame.h>
 #include <wx/grid.h>
@@ -198,6 +200,38 @@ TEST(WallTypePagesGui, PileSelectPopupScreenshot)
   EXPECT_EQ(shot.nHeight, rcPopup.Height());
   EXPECT_GE(shot.nDistinctColours, 8);
   EXPECT_EQ(nCols, 15) << "the U-type sheet-pile list";
+}
+
+TEST(WallTypePagesGui, PileSelectPopupShowsTheBoxWallPreview)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CKsarDBDefault& db = *project.Project().Catalogue().m_pDBDefault;
+  db.GetRetainingWall(0, 0)->m_nWallKind = 4;
+  db.GetRetainingWall(0, 0)->m_nSectionKind = 2;
+  CDlgPileSelect popup;
+  popup.m_pStd = &project.Input();
+  popup.m_nWallKind = 4;
+  popup.m_nTypeIndex = 0;
+  CScreenshotStats shot;
+  int nEntities = 0;
+  bool bSelected = false;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        bSelected = CDialogDriver(popup).SelectCombo(CDlgPileSelect::IDC_BOX_TYPE, "All Box Type");
+        CGuiTestSession::Get().Pump(300);
+        nEntities = popup.m_view.GetSkedra()->GetObjCount();
+        shot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() +
+                                        "/member-type-pile-select-box.png");
+        popup.EndDialog(IDCANCEL);
+      });
+  EXPECT_EQ(popup.DoModal(), IDCANCEL);
+  EXPECT_TRUE(bSelected);
+  EXPECT_GT(nEntities, 0) << "the all-box wall is drawn along five pile widths";
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_GE(shot.nDistinctColours, 8);
 }
 } // namespace
 

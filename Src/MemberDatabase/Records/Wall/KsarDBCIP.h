@@ -33,7 +33,7 @@ public:
   double m_dFck = 210;    // in the project's base stress unit
   double m_dFy = 3000;
   double m_dMainDia = 25; // mm
-  double m_dCover = 50;   // cover to the main bars, mm
+  double m_dCover = 50;   // cover to the tie (the tie circle is D/2 − cover), mm
   double m_dTieDia = 16;  // mm
   double m_dTieCtc = 300; // mm
   double m_dExtra = 100;

@@ -43,14 +43,6 @@ SSegment Offset(CDPoint a, CDPoint b, double d)
   return {a, b};
 }
 
-bool AllFinite(std::initializer_list<double> values)
-{
-  for (double v : values)
-    if (!std::isfinite(v))
-      return false;
-  return true;
-}
-
 void DrawCrossedBox(CSkedraBase& dom, const CDPoint& a, const CDPoint& b, const CDPoint& a2,
                     const CDPoint& b2)
 {

@@ -1,13 +1,11 @@
 // The pieces the raker figures share: the records of one raker and its foundation, the right-hand
-// normal the offsets are written with, a line meeting with its fallback, and the finiteness test
-// that keeps a damaged catalogue value off the canvas.
+// normal the offsets are written with and a line meeting with its fallback.
 #pragma once
 
+#include "Entry/DrawGuards.h"
 #include "Skedra/Skedra.h"
 #include "Types.h"
 #include "Values/DPoint.h"
-
-#include <initializer_list>
 
 class CKsarDBDrawStd;
 class CKsarDBRaker;
@@ -40,9 +38,6 @@ struct SSegment
   CDPoint a, b;
 };
 SSegment Offset(CDPoint a, CDPoint b, double d);
-
-// Whether every value is finite.
-bool AllFinite(std::initializer_list<double> values);
 
 // Draws the segment.
 inline void Line(CSkedraBase& dom, const CDPoint& a, const CDPoint& b)

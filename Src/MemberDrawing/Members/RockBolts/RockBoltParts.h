@@ -1,12 +1,8 @@
-// What the rock bolt figures share: the record look-up, the drawn widths of the bar and the check
-// that every size a figure uses is finite.
+// What the rock bolt figures share: the record look-up and the drawn widths of the bar.
 #pragma once
 
+#include "Entry/DrawGuards.h"
 #include "Types.h"
-
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
 
 class CKsarDBDrawStd;
 class CKsarDBRockBolt;
@@ -20,11 +16,5 @@ inline constexpr double kCos30 = 0.86602540378443865;
 // The rock bolt record at the index in the entry object's catalogue when it has its bearing plate,
 // or null.
 const CKsarDBRockBolt* FindRockBolt(const CKsarDBDrawStd* pStd, LONG nBolt);
-
-// Whether every value is finite: a damaged size draws nothing of the figure.
-inline bool AllFinite(std::initializer_list<double> values)
-{
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 } // namespace KsarDraw

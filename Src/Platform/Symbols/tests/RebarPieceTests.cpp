@@ -222,6 +222,90 @@ TEST(MarkSkedra, LeadersRunFromTheMarkedBarsToTheMark)
   }
 }
 
+TEST(MarkSkedra, CapBeamFormLeadsOneLineAtTheRatioOfTheRun)
+{
+  const double s = 10.0;
+  CTwinVectorArray mains; // horizontal, from x 0 to 4 000 at y −50 and −750
+  mains.Add(Bar(0, -50, 4000, -50));
+  mains.Add(Bar(0, -750, 4000, -750));
+  CTwinVectorArray ties; // vertical, from y −750 to −50 at x 500 … 3 500
+  for (int j = 1; j < 8; ++j)
+    ties.Add(Bar(500.0 * j, -750, 500.0 * j, -50));
+  const struct
+  {
+    const char* what;
+    const CTwinVectorArray& bars;
+    double ratio;
+    LONG leader, mark;
+    double offset;
+    CDPoint from, to;        // the leader
+    double circleX, circleY; // the mark circle's centre
+  } cases[] = {
+      // Across both main bars at 70 % of the run, up, the circle above the leader's end.
+      {"horizontal bars, 0.7, across, mark above",
+       mains,
+       0.7,
+       2,
+       0,
+       100.0,
+       {2800, -750},
+       {2800, 50},
+       2800,
+       50 + CConcSymbol::kMarkRadius * s},
+      // Across the ties at 30 % of their height, to the right, the circle on at the far end.
+      {"vertical bars, 0.3, right, mark at the end",
+       ties,
+       0.3,
+       3,
+       2,
+       100.0,
+       {500, -540},
+       {3600, -540},
+       3600 + CConcSymbol::kMarkRadius * s,
+       -540},
+      // Leaving downwards with the mark below.
+      {"horizontal bars, 0.25, down, mark below",
+       mains,
+       0.25,
+       1,
+       1,
+       60.0,
+       {1000, -50},
+       {1000, -810},
+       1000,
+       -810 - CConcSymbol::kMarkRadius * s},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    CSkedra canvas;
+    canvas.SetScaleDim(s);
+    CMarkSkedra mark;
+    mark.SetSkedra(&canvas, nullptr);
+    mark.SetRebar(c.bars, mains, "1", "D19", c.ratio, c.leader, c.mark, c.offset);
+    mark.MarkRebar(1, 0, 0);
+    EXPECT_TRUE(HasLine(canvas, c.from, c.to));
+    const auto circles = EntitiesOfKind(canvas, ESkedraKind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0]->As<CSkCircle>()->c.x, c.circleX, 1e-6);
+    EXPECT_NEAR(circles[0]->As<CSkCircle>()->c.y, c.circleY, 1e-6);
+    EXPECT_EQ(TextsEqual(canvas, "1").size(), 1u);
+  }
+  // The old form after the new one on the same object is the old form again.
+  CSkedra before, after;
+  before.SetScaleDim(s);
+  after.SetScaleDim(s);
+  CMarkSkedra fresh, reused;
+  fresh.SetSkedra(&before, nullptr);
+  fresh.SetRebar(ties, mains, "S", "D16", 1, 2, 450.0);
+  fresh.MarkRebar(1, 0, 0);
+  reused.SetSkedra(&after, nullptr);
+  reused.SetRebar(ties, mains, "2", "D13", 0.3, 3, 2, 100.0);
+  reused.SetRebar(ties, mains, "S", "D16", 1, 2, 450.0);
+  reused.MarkRebar(1, 0, 0);
+  EXPECT_EQ(before.GetEntities(), after.GetEntities());
+}
+
 TEST(DrawTvArray, OneLinePerTwinVector)
 {
   CTwinVectorArray tvs;
