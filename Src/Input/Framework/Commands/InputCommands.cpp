@@ -4,6 +4,7 @@
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
 #include "Commands/ExcavationWallPiece.h"
+#include "Commands/OutputSectionPiece.h"
 #include "Commands/GroundEntities.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/RakerBaseEntity.h"
@@ -127,6 +128,8 @@ void LinkSite(CVxLtEntityItem* pItem, CKsarObj* pSite)
       pEtt->SetTempObj(pSite);
     else if (auto* pFace = dynamic_cast<CSmartPieceExcavationWall*>(pChild))
       pFace->SetTempObj(pSite);
+    else if (auto* pSection = dynamic_cast<CSmartPieceOutputSec*>(pChild))
+      pSection->SetTempObj(pSite);
     LinkSite(pChild, pSite);
   }
 }
@@ -143,6 +146,7 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamRetWallBit>();
   RegisterEntityClass<CSmartBeamSidePile>();
   RegisterEntityClass<CSmartPieceExcavationWall>();
+  RegisterEntityClass<CSmartPieceOutputSec>();
   RegisterEntityClass<CSmartGrpSppStep>();
   RegisterEntityClass<CSmartPieceSppStep>();
   RegisterEntityClass<CSmartBeamWale>();
