@@ -370,16 +370,15 @@ void CInputFemSection01::SetGridData()
   }
   m_Grid.SetRowHeight(0, 20);
   m_Grid.SetRowHeight(1, 20);
-  m_Grid.MergeGridEx(0, 1, kColName, kColName);
-  m_Grid.MergeGridEx(0, 1, kColDraw, kColDraw);
-  m_Grid.MergeGridEx(0, 1, kColDeckDir, kColDeckDir);
-  m_Grid.MergeGridEx(0, 1, kColDirection, kColDirection);
-  m_Grid.MergeGridEx(0, 0, kColPlace, kColPos);
-  m_Grid.MergeGridEx(0, 0, kColMesh, kColLength);
+  for (int c : {kColName, kColDraw, kColDeckDir, kColDirection})
+    m_Grid.SetMergeRow(0, 1, c);
+  m_Grid.SetMergeCol(0, kColPlace, kColPos);
+  m_Grid.SetMergeCol(0, kColMesh, kColLength);
   if (nData > 0)
   {
-    m_Grid.MergeGridEx(kHeaderRows, kHeaderRows + nData - 1, kColName, kColName);
-    m_Grid.MergeGridEx(kHeaderRows, kHeaderRows + nData - 1, kColDraw, kColDraw);
+    // One name and one drawing flag for the whole section.
+    m_Grid.SetMergeRow(kHeaderRows, kHeaderRows + nData - 1, kColName);
+    m_Grid.SetMergeRow(kHeaderRows, kHeaderRows + nData - 1, kColDraw);
   }
   m_Grid.SetRedraw(TRUE);
 }
