@@ -6,7 +6,12 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 
+#include "CanvasRender.h"
+#include "DrawingEntry.h"
 #include "Grid/GridDriver.h"
+#include "PngCompare.h"
+#include "SkedraGLView.h"
+#include "Skedra/Skedra.h"
 
 namespace
 {
@@ -190,6 +195,41 @@ TEST_F(SectionPage, TheBottomPointsLieAThirdAndTwoThirdsAlongWallsOfTenMetresOrM
   // 20 m walls, 0.2 L = 4 m into the pit: the points of wall A at (20 - 20/3, 4) and (20 - 40/3, 4).
   EXPECT_NEAR(m_pWallA->GetArrExcavePoint()[0].x, 20.0 - 20.0 / 3.0, 1e-9);
   EXPECT_NEAR(m_pWallA->GetArrExcavePoint()[0].y, 4.0, 1e-9);
+}
+
+// The page's drawing: the cross-section through the seam and, with "위치도", the location plan; the
+// canvas is rendered to "analysis-section-view.png" beside the test binary for review.
+TEST_F(SectionPage, TheViewShowsTheSectionAndItsLocationPlan)
+{
+  const CString level = AddLevel(7.5);
+  const CKsarWale* pWaleA = AddWale(level, *m_pWallA);
+  const CKsarWale* pWaleB = AddWale(level, *m_pWallB);
+  AddStrut(level, *pWaleA, *pWaleB, CVector(10.0, 0.2, 7.5), CVector(10.0, 7.8, 7.5));
+  Page().SyncAnalysisData(m_pPiece, 0);
+  std::vector<CDrawingEntryCall> calls;
+  drawing_entry::SetTestLog(&calls);
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 600, 400), nullptr, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  Page().SetView(&view);
+  for (const int bPlan : {0, 1})
+  {
+    calls.clear();
+    Page().m_bPlan = bPlan;
+    Page().DrawInputSkedraView(TRUE);
+    ASSERT_EQ(calls.size(), bPlan ? 2u : 1u);
+    EXPECT_EQ(calls[0].strName, "DrawAnalysisCrossSection");
+    EXPECT_EQ(calls[0].numbers, (std::vector<double>{0, 0, 0}));
+  }
+  EXPECT_EQ(calls[1].strName, "DrawAnalysisLocationPlan");
+  const CSkedra& canvas = *view.GetSkedra();
+  CRenderOptions options;
+  options.nPixelWidth = 1200;
+  const std::vector<BYTE> png = RenderPng(canvas, options);
+  RenderPngFile(canvas, "analysis-section-view.png", options);
+  EXPECT_GT(CountInkPixels(png, RGB(255, 255, 255)), 2000);
+  Page().SetView(nullptr);
+  drawing_entry::SetTestLog(nullptr);
 }
 
 } // namespace
