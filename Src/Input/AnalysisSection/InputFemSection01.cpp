@@ -10,6 +10,7 @@
 
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
+#include "Commands/DesignSectionAction.h"
 #include "Commands/OutputSectionPiece.h"
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
@@ -144,7 +145,10 @@ CInputFemSection01::CInputFemSection01() : CKsarInputBaseDlg(IDD)
   m_nCurrentItemIndex = 0;
 }
 
-CInputFemSection01::~CInputFemSection01() = default;
+CInputFemSection01::~CInputFemSection01()
+{
+  CCmdActDesignSec::SetHandlers({}, {});
+}
 
 void CInputFemSection01::DoDataExchange(CDataExchange* pDX)
 {
@@ -183,6 +187,8 @@ void CInputFemSection01::OnPreInitDialog()
     SetResize(nID, SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
   if (m_pStd)
     m_pStd->SetTempCombo(&m_cbSite);
+  CCmdActDesignSec::SetHandlers([this](CSmartPieceOutputSec& piece) { OnDesignSectionPlaced(piece); },
+                                [this](LONG nAdded) { OnDesignSectionsDone(nAdded); });
   InitRadio();
   InitTabCtrl();
   InitEdit();
@@ -772,7 +778,28 @@ void CInputFemSection01::ExecuteActionAA()
   if (!GetDataStd() || !pSite || !pManage)
     return;
   pManage->SetTemp(pSite);
-  pManage->StartAction(kDesignSecAction, "DesignSec", 0);
+  pManage->StartAction(kCmdActionDesignSec, "DesignSec", 0);
+  if (auto* pAction = dynamic_cast<CCmdActDesignSec*>(pManage->GetCurAction()))
+    pAction->SetElevations(GetMaxElevationOnToporaphic() + 2.0, GetMinElevationOnDesigned() - 20.0);
+}
+
+void CInputFemSection01::OnDesignSectionPlaced(CSmartPieceOutputSec& piece)
+{
+  SyncAnalysisData(&piece, -1);
+  const CKsarObj* pSite = GetCurrentSite();
+  const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetDesingSec(pSite->GetDesignSecSize() - 1) : nullptr;
+  if (pSection && pSection->GetGUID() == piece.GetKey())
+    piece.SetLtName(pSection->m_strSectionName);
+}
+
+void CInputFemSection01::OnDesignSectionsDone(LONG nAdded)
+{
+  if (nAdded != 0)
+  {
+    CString strMessage;
+    strMessage.Format(CString(kAddedMessage), static_cast<int>(nAdded));
+    AfxMessageBox(strMessage, MB_OK);
+  }
   CheckCreateData(0);
 }
 

@@ -88,6 +88,10 @@ public:
   // After the 3-D section command: the tree and the view repainted, the tabs and the grid refilled.
   void CheckCreateData(int nUnused);
   void SetDanmyun(LONG, LONG, LONG, LONG, LONG) {}
+  // The 3-D section command's handlers: a placed piece gets its new design section (and its name);
+  // after the command, the count message and the refill.
+  void OnDesignSectionPlaced(CSmartPieceOutputSec& piece);
+  void OnDesignSectionsDone(LONG nAdded);
 
   // Handlers of the message map.
   void OnButtDel();

@@ -1,6 +1,6 @@
-// What the analysis-section page and its sync share: the design-section command's id, the site's
-// output-section tree item, the two direction flags of a cross-section, and the ground and designed
-// surfaces of the command generator with their vertical-line crossings.
+// What the analysis-section page and its sync share: the two direction flags of a cross-section, the
+// bottom line's sampling step, and the ground and designed surfaces of the command generator with
+// their vertical-line crossings.
 #pragma once
 
 #include "Values/Vector.h"
@@ -12,11 +12,6 @@
 class CKsarDanmyun;
 class CKsarDataStd;
 class CVxEntityObj;
-
-// clang-format off
-inline constexpr LONG kDesignSecAction   = 10102; // "DesignSec": places output sections in 3-D
-inline constexpr int kLtItemOutputSection = 15;   // the site's "출력단면도" group item
-// clang-format on
 
 // The cross-section's reverse flag (1: the section runs from its last corner to its first) and its
 // drawing deck-direction flag (0 "복공방향", 1 "복공직각방향"), kept in its stored spare and

@@ -3,6 +3,7 @@
 
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
+#include "Commands/DesignSectionAction.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/OutputSectionPiece.h"
 #include "Commands/GroundEntities.h"
@@ -220,6 +221,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
+  RegisterCmdAction(kCmdActionDesignSec, [] { return std::make_unique<CCmdActDesignSec>(); });
   RegisterCmdAction(kCmdActionDivideHorz, [] { return std::make_unique<CCmdActDivideFaces>(); });
   RegisterCmdAction(kCmdActionDivideVert, [] { return std::make_unique<CCmdActDivideFaces>(); });
   RegisterCmdAction(kCmdActionLayoutWalls, [] { return std::make_unique<CCmdActLayoutWalls>(); });

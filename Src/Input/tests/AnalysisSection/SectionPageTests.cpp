@@ -7,6 +7,7 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 
 #include "CanvasRender.h"
+#include "Commands/DesignSectionAction.h"
 #include "DrawingEntry.h"
 #include "Grid/GridDriver.h"
 #include "PngCompare.h"
@@ -230,6 +231,43 @@ TEST_F(SectionPage, TheViewShowsTheSectionAndItsLocationPlan)
   EXPECT_GT(CountInkPixels(png, RGB(255, 255, 255)), 2000);
   Page().SetView(nullptr);
   drawing_entry::SetTestLog(nullptr);
+}
+
+// The 3-D section command in its headless form: points given, the piece placed under the site's
+// output-section item, its section built and named, the count reported.
+TEST_F(SectionPage, TheSectionCommandPlacesAPieceAndBuildsItsSection)
+{
+  Manage().SetTemp(&Site());
+  auto* pAction = dynamic_cast<CCmdActDesignSec*>(Manage().CreateAction(kCmdActionDesignSec, 0));
+  ASSERT_NE(pAction, nullptr);
+  pAction->SetPoints(CVector(5, -2, 0), CVector(5, 10, 0));
+  pAction->SetElevations(12.0, -20.0);
+  ASSERT_TRUE(Manage().RunAction(pAction, "DesignSec"));
+  ASSERT_EQ(Site().GetDesignSecSize(), 2);
+  const CKsarMapSoilAnalysis& added = *Site().GetDesingSec(1);
+  EXPECT_EQ(added.GetDanmyun()->GetAnalysisSoilInfoSize(), 2);
+  const CVxEntityObj* pPiece = Manage().GetEtt(added.GetGUID());
+  ASSERT_NE(pPiece, nullptr);
+  EXPECT_EQ(pPiece->GetLtName(), added.m_strSectionName);
+  EXPECT_EQ(pPiece->GetParentItem(), Site().GetLtItemAt(kLtItemOutputSection));
+  CString strMessage;
+  strMessage.Format(CString(Page::kAddedMessage), 1);
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{strMessage});
+  EXPECT_EQ(Page().m_Tab.GetItemCount(), 2);
+}
+
+TEST_F(SectionPage, ThePageStartsTheCommandBetweenTheGroundAndBelowTheBottom)
+{
+  Page().ExecuteActionAA();
+  auto* pAction = dynamic_cast<CCmdActDesignSec*>(Manage().GetCurAction());
+  ASSERT_NE(pAction, nullptr);
+  EXPECT_EQ(pAction->GetTop(), 12.0) << "the ground at 10 m + 2 m";
+  EXPECT_EQ(pAction->GetBottom(), -18.0) << "the bottom at 2 m - 20 m";
+  pAction->OnPickPoint(CVector(15, -2, 0));
+  pAction->OnPickPoint(CVector(15, 10, 0));
+  Manage().FinishAction();
+  EXPECT_EQ(Site().GetDesignSecSize(), 2);
+  EXPECT_EQ(Boxes().Calls().size(), 1u);
 }
 
 } // namespace
