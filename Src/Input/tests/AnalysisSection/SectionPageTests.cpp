@@ -6,11 +6,9 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 
-#include "CanvasRender.h"
 #include "Commands/DesignSectionAction.h"
 #include "DrawingEntry.h"
 #include "Grid/GridDriver.h"
-#include "PngCompare.h"
 #include "SkedraGLView.h"
 #include "Skedra/Skedra.h"
 
@@ -198,8 +196,8 @@ TEST_F(SectionPage, TheBottomPointsLieAThirdAndTwoThirdsAlongWallsOfTenMetresOrM
   EXPECT_NEAR(m_pWallA->GetArrExcavePoint()[0].y, 4.0, 1e-9);
 }
 
-// The page's drawing: the cross-section through the seam and, with "위치도", the location plan; the
-// canvas is rendered to "analysis-section-view.png" beside the test binary for review.
+// The page's drawing: the cross-section through the seam and, with "위치도", the location plan
+// framed above it, its right end at the section's.
 TEST_F(SectionPage, TheViewShowsTheSectionAndItsLocationPlan)
 {
   const CString level = AddLevel(7.5);
@@ -224,11 +222,16 @@ TEST_F(SectionPage, TheViewShowsTheSectionAndItsLocationPlan)
   }
   EXPECT_EQ(calls[1].strName, "DrawAnalysisLocationPlan");
   const CSkedra& canvas = *view.GetSkedra();
-  CRenderOptions options;
-  options.nPixelWidth = 1200;
-  const std::vector<BYTE> png = RenderPng(canvas, options);
-  RenderPngFile(canvas, "analysis-section-view.png", options);
-  EXPECT_GT(CountInkPixels(png, RGB(255, 255, 255)), 2000);
+  ASSERT_FALSE(canvas.IsExtEmpty());
+  // Without the plan the canvas holds the section alone; the plan adds its frame above it.
+  Page().m_bPlan = 0;
+  Page().DrawInputSkedraView(TRUE);
+  const CDRect section = canvas.GetExtRect();
+  Page().m_bPlan = 1;
+  Page().DrawInputSkedraView(TRUE);
+  const CDRect both = canvas.GetExtRect();
+  EXPECT_GT(both.bottom, section.bottom + 1000.0) << "the plan stands above the section";
+  EXPECT_NEAR(both.right, section.right, 1e-6) << "the framed plan ends where the section ends";
   Page().SetView(nullptr);
   drawing_entry::SetTestLog(nullptr);
 }
