@@ -163,6 +163,13 @@ private:
   void SyncAnalysisArrayExc(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisAnchor(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisRaker(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisSoilNail(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisRockBolt(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  // The four kinds held by one wall (stand type 2 anchors, 3 rakers, 4 nails, 5 rock bolts).
+  void SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection, LONG nType);
   void ClearSyncLists();
 
   CVxEntityObj* m_pSelectedEtt = nullptr;

@@ -72,6 +72,11 @@ void CInputFemSection01::SyncAnalysisData(CSmartPieceOutputSec* pPiece, LONG nIn
       {[&] { SyncAnalysisArrayExc(pPiece, pSection); },      25, "바닥굴착부 Array 구하기 ..."},
       {[&] { SyncAnalysisWale(pPiece, pSection); },          30, "띠장 데이터 갱신 ..."},
       {[&] { SyncAnalysisStrut(pPiece, pSection); },         40, "버팀보 데이터 갱신 ..."},
+      {[&] { SyncAnalysisTieCable(pPiece, pSection); },      45, "타이케이블 데이터 갱신 ..."},
+      {[&] { SyncAnalysisAnchor(pPiece, pSection); },        50, "앵커 데이터 갱신 ..."},
+      {[&] { SyncAnalysisRaker(pPiece, pSection); },         55, "레이커 데이터 갱신 ..."},
+      {[&] { SyncAnalysisSoilNail(pPiece, pSection); },      60, "SoilNail 데이터 갱신 ..."},
+      {[&] { SyncAnalysisRockBolt(pPiece, pSection); },      65, "RockBolt 데이터 갱신 ..."},
   };
   // clang-format on
   for (const auto& step : steps)

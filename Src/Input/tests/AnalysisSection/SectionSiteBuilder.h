@@ -12,6 +12,7 @@
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/OutputSectionPiece.h"
 #include "Commands/StrutEntity.h"
+#include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
 #include "Fixture/SiteSupportFixture.h"
@@ -20,8 +21,11 @@
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "VxEttFace.h"
 #include "VxLtEntityItem.h"
@@ -126,6 +130,54 @@ public:
     pStrut->SetKeyEtt(pEtt->GetKey());
     pEtt->Make();
     return pStrut;
+  }
+  // A tie cable of the level between two wales, from s to e, with its entity.
+  CKsarTieCable* AddTieCable(const CString& strLevel, const CKsarWale& wale1, const CKsarWale& wale2,
+                             const CVector& s, const CVector& e)
+  {
+    CKsarTieCable* pTie = Site().GetDataSppStepKey(strLevel)->AddDataTieCable(CString());
+    pTie->SetPositionStt(s);
+    pTie->SetPositionEnd(e);
+    auto* pEtt = new CSmartBeamTieCable;
+    pEtt->SetKeyEttWale1(wale1.GetKeyEtt());
+    pEtt->SetKeyEttWale2(wale2.GetKeyEtt());
+    Attach(*pEtt, *pTie, strLevel);
+    return pTie;
+  }
+  // A raker of the level drilled from the wale, from s to e, with its entity.
+  CKsarRaker* AddRaker(const CString& strLevel, const CKsarWale& wale, const CVector& s, const CVector& e)
+  {
+    CKsarRaker* pRaker = Site().GetDataSppStepKey(strLevel)->AddDataRaker(CString(), 0);
+    pRaker->SetPositionStt(s);
+    pRaker->SetPositionEnd(e);
+    auto* pEtt = new CSmartBeamRaker;
+    pEtt->SetKeyEttWale(wale.GetKeyEtt());
+    Attach(*pEtt, *pRaker, strLevel);
+    return pRaker;
+  }
+  // An earth anchor of the level on the wale, from s to e, with its entity.
+  CKsarEarthAnchor* AddAnchor(const CString& strLevel, const CKsarWale& wale, const CVector& s, const CVector& e)
+  {
+    CKsarEarthAnchor* pAnchor = Site().GetDataSppStepKey(strLevel)->AddDataEarthAnchor(CString(), 0);
+    pAnchor->SetPositionStt(s);
+    pAnchor->SetPositionEnd(e);
+    // Its tip lies along s-e over its free and bond lengths.
+    pAnchor->SetLenFree(3000.0);
+    pAnchor->SetLenBond(2000.0);
+    auto* pEtt = new CSmartBeamEarthAnchor;
+    pEtt->SetKeyEttWale(wale.GetKeyEtt());
+    Attach(*pEtt, *pAnchor, strLevel);
+    return pAnchor;
+  }
+  // Links a member entity to its member under the site's item and builds it.
+  void Attach(CSmartMemberEntity& ett, CKsarSmartData& member, const CString& strLevel)
+  {
+    ett.SetTempObj(&Site());
+    ett.SetKeyData(member.GetKey());
+    ett.SetRfKeySppStep(strLevel);
+    Site().GetLtItem()->TakeLtEtt(&ett, "member");
+    member.SetKeyEtt(ett.GetKey());
+    ett.Make();
   }
   // A vertical output-section piece across the pit at x from y0 to y1 (z from -20 to 12), under the
   // site's output-section item.

@@ -5,6 +5,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Support/Geometry/MemberEnds.h"
 
 namespace
 {
@@ -170,6 +171,95 @@ TEST_F(SectionSync, NothingHappensWithoutAPieceOrASiteItem)
   Page().SyncAnalysisData(&piece, -1);
   EXPECT_EQ(Site().GetDesignSecSize(), 0);
   Site().SetLtItem(pItem);
+}
+
+// The stands of one kind among a section's stands.
+std::vector<const CKsarDanmyunStand*> StandsOfType(const CKsarDanmyun& d, LONG nType)
+{
+  std::vector<const CKsarDanmyunStand*> out;
+  for (LONG i = 0; i < d.GetDanmyunStandSize(); ++i)
+    if (d.GetDanmyunStand(i)->GetType() == nType)
+      out.push_back(d.GetDanmyunStand(i));
+  return out;
+}
+
+TEST_F(SectionSync, OfThreeTieCablesTheOneNearestToTheFaceIsTaken)
+{
+  const CString level = AddLevel(7.5);
+  const CKsarWale* pWaleA = AddWale(level, *m_pWallA);
+  const CKsarWale* pWaleB = AddWale(level, *m_pWallB);
+  // Nearer ends 3.0, 1.0 and 2.0 m from the face at (10, 0), within the 4 m reach.
+  AddTieCable(level, *pWaleA, *pWaleB, CVector(13.0, 0.0, 7.5), CVector(13.0, 8.0, 7.5));
+  const CKsarTieCable* pNear = AddTieCable(level, *pWaleA, *pWaleB, CVector(9.0, 0.0, 7.5), CVector(9.0, 8.0, 7.5));
+  AddTieCable(level, *pWaleA, *pWaleB, CVector(12.0, 0.0, 7.5), CVector(12.0, 8.0, 7.5));
+  const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
+  const auto ties = StandsOfType(d, 1);
+  ASSERT_EQ(ties.size(), 1u);
+  EXPECT_EQ(ties[0]->GetKey(), pNear->GetKey());
+  EXPECT_EQ(ties[0]->GetRtWall1(), m_pWallA->GetKey());
+  EXPECT_EQ(ties[0]->GetRtWall2(), m_pWallB->GetKey());
+  EXPECT_EQ(ties[0]->IsBothSide(), 1);
+  EXPECT_NEAR(ties[0]->GetWidth(), 8000.0, 1e-6);
+}
+
+TEST_F(SectionSync, ARakerGivesItsPlanLengthRiseAndInclination)
+{
+  struct Case
+  {
+    const char* name;
+    CVector s, e;
+    std::size_t nStands;
+    double dWidth, dRise, dAngle;
+  } cases[] = {{"sloping 3-4-5 down 5 m", CVector(10, 0, 5), CVector(13, 4, 0), 1, 5000.0, 5000.0, 45.0},
+               // Its plan ends coincide, so it reaches no section line: no stand.
+               {"vertical", CVector(10.5, 0, 5), CVector(10.5, 0, 1), 0, 0.0, 0.0, 0.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CString level = AddLevel(5.0);
+    AddRaker(level, *AddWale(level, *m_pWallA), c.s, c.e);
+    const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
+    const auto rakers = StandsOfType(d, 3);
+    ASSERT_EQ(rakers.size(), c.nStands);
+    for (const CKsarDanmyunStand* pStand : rakers)
+    {
+      EXPECT_NEAR(pStand->GetWidth(), c.dWidth, 1e-6);
+      EXPECT_NEAR(pStand->GetAddLength(), c.dRise, 1e-6);
+      EXPECT_NEAR(pStand->GetAngle(), c.dAngle, 1e-9);
+      EXPECT_EQ(pStand->GetRtWall1(), m_pWallA->GetKey());
+    }
+    Site().RemoveDesignSec(Site().GetDesingSec(0)->GetKey());
+    Site().GetDataSppStepKey(level)->m_mapRaker.RemoveAll();
+  }
+}
+
+TEST_F(SectionSync, ARakerIsMatchedThroughAWaleOfAnotherLevel)
+{
+  const CString levelWale = AddLevel(7.5);
+  const CString levelRaker = AddLevel(5.0);
+  AddRaker(levelRaker, *AddWale(levelWale, *m_pWallA), CVector(10, 0, 5), CVector(13, 4, 0));
+  const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
+  const auto rakers = StandsOfType(d, 3);
+  ASSERT_EQ(rakers.size(), 1u);
+  EXPECT_EQ(rakers[0]->GetStepKey(), levelRaker);
+}
+
+TEST_F(SectionSync, TheAnchorNearestToTheFaceWithinTwoMetresIsTakenWithItsSide)
+{
+  const CString level = AddLevel(7.5);
+  const CKsarWale* pWale = AddWale(level, *m_pWallA);
+  AddAnchor(level, *pWale, CVector(11.5, 0, 7.5), CVector(11.5, -5, 4.5));
+  const CKsarEarthAnchor* pNear = AddAnchor(level, *pWale, CVector(10.5, 0, 7.5), CVector(10.5, -5, 4.5));
+  AddAnchor(level, *pWale, CVector(12.5, 0, 7.5), CVector(12.5, -5, 4.5)); // beyond 2 m
+  const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
+  const auto anchors = StandsOfType(d, 2);
+  ASSERT_EQ(anchors.size(), 1u);
+  EXPECT_EQ(anchors[0]->GetKey(), pNear->GetKey());
+  CVector s, e;
+  ASSERT_TRUE(ksar::support::GetBeamEnds(pNear, s, e));
+  EXPECT_NEAR(anchors[0]->GetWidth(), std::hypot(e.x - s.x, e.y - s.y) * 1000.0, 1e-6) << "plan length";
+  EXPECT_GT(anchors[0]->GetWidth(), 0.0);
+  EXPECT_EQ(anchors[0]->GetDir(), d.IsSingleStandAtCrossSection(m_pWallA->GetKey(), e)) << "by its tip";
 }
 
 } // namespace
