@@ -63,7 +63,8 @@ void RegisterTemplate()
   place(TemplateItem(IDC_INPUT_COMBO_TEMP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 90);
   place(TemplateItem(IDC_INPUT_SPIN_TEMP, DialogItemKind::Spin), 10);
   place(TemplateItem(IDC_FEMSEC_SHOW_LINE, DialogItemKind::AutoCheckBox, "선형보기"), 40);
-  place(TemplateItem(IDC_FEMSEC_RANGE_LABEL, DialogItemKind::StaticRight, "단면 설정시 최대설정 범위(mm)"), 105);
+  place(TemplateItem(IDC_FEMSEC_RANGE_LABEL, DialogItemKind::StaticRight, "단면 설정시 최대설정 범위(mm)"),
+        105);
   place(TemplateItem(IDC_FEMSEC_RANGE, DialogItemKind::Edit, "", ES_AUTOHSCROLL), 40, kTemplateRowHeight);
   place(TemplateItem(IDC_FEMSEC_DRAIN, DialogItemKind::AutoCheckBox, "배수구"), 35);
   place(TemplateItem(IDC_FEMSEC_DRAW_UTILITY, DialogItemKind::AutoCheckBox, "단면도에 지장물 표시"), 80);

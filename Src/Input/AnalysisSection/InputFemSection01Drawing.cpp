@@ -71,6 +71,7 @@ void CInputFemSection01::DrawPlaneFigure(CSkedra* pCanvas, const CSkedra& sectio
   // The framed plan ends at the right end of the section and stands above it.
   const CDRect a = section.GetExtRect();
   const double dWidth = frame.right - frame.left;
-  plan.Move(a.right - dWidth * 0.5 - frame.GetCenter().x, a.bottom + kPlanGap * plan.GetScaleDim() - frame.top, 0);
+  plan.Move(a.right - dWidth * 0.5 - frame.GetCenter().x,
+            a.bottom + kPlanGap * plan.GetScaleDim() - frame.top, 0);
   *pCanvas << plan;
 }

@@ -70,9 +70,15 @@ template <class T> struct CKindRule;
 template <> struct CKindRule<CKsarEarthAnchor>
 {
   static constexpr LONG nType = kStandAnchor;
-  static const CKsarEarthAnchor* Get(const CKsarSppStep& s, const CString& k) { return s.GetDataEarthAnchor(k); }
+  static const CKsarEarthAnchor* Get(const CKsarSppStep& s, const CString& k)
+  {
+    return s.GetDataEarthAnchor(k);
+  }
   static const CMapStringToPtr& Map(const CKsarSppStep& s) { return s.m_mapEarthAnchor; }
-  static CString Wall(const CKsarObj&, const CKsarSppStep&, const CKsarEarthAnchor& m) { return m.GetKeyDataRWall(); }
+  static CString Wall(const CKsarObj&, const CKsarSppStep&, const CKsarEarthAnchor& m)
+  {
+    return m.GetKeyDataRWall();
+  }
 };
 template <> struct CKindRule<CKsarRaker>
 {
@@ -194,7 +200,8 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
           if (!pTie)
             continue;
           const CString w1 = pTie->GetKeyDataRWall1(), w2 = pTie->GetKeyDataRWall2();
-          if ((w1 == strA || w2 == strA) && (w1 == strB || w2 == strB) && ksar::support::GetBeamEnds(pTie, s, e) &&
+          if ((w1 == strA || w2 == strA) && (w1 == strB || w2 == strB) &&
+              ksar::support::GetBeamEnds(pTie, s, e) &&
               pSite->IsCrossSectionStand(p, Plan(s), Plan(e), ptNear, pSection->m_dMaxRange * 0.002))
             candidates.push_back({ptNear, strKey});
         }
@@ -217,8 +224,8 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
     }
 }
 
-void CInputFemSection01::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection,
-                                                     LONG nType)
+void CInputFemSection01::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece,
+                                                     CKsarMapSoilAnalysis* pSection, LONG nType)
 {
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!IsSyncReady(pPiece) || !pDanmyun)

@@ -60,8 +60,7 @@ void CInputFemSection01::SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece)
       continue;
     // A corner met twice (two faces at one plan point) is one face, at the higher elevation.
     auto same = std::find_if(m_arrMetFace.begin(), m_arrMetFace.end(),
-                             [&](const CMetFace& f)
-                             {
+                             [&](const CMetFace& f) {
                                return std::fabs(f.vPoint.x - p.x) <= kSamePlanTol &&
                                       std::fabs(f.vPoint.y - p.y) <= kSamePlanTol;
                              });
@@ -71,7 +70,8 @@ void CInputFemSection01::SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece)
       continue;
     }
     const CVector r = pWall->GetIPUpper(1);
-    m_arrMetFace.push_back({p, pWall->GetKey(), PlanDistance(r, p) * 1000.0, pWall->GetSidePileSkeyAtPoint(p)});
+    m_arrMetFace.push_back(
+        {p, pWall->GetKey(), PlanDistance(r, p) * 1000.0, pWall->GetSidePileSkeyAtPoint(p)});
   }
 }
 
@@ -99,7 +99,8 @@ void CInputFemSection01::SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece)
   }
 }
 
-void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
+                                                   CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!IsSyncReady(pPiece) || !pDanmyun)
@@ -140,8 +141,8 @@ void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
       firstExcavate = e;
     }
     pInfo->SetSidePileKey(face.strSidePileKey);
-    const BOOL bTurned =
-        i > 0 && (std::fabs(e.x - firstExcavate.x) > kSameDirTol || std::fabs(e.y - firstExcavate.y) > kSameDirTol);
+    const BOOL bTurned = i > 0 && (std::fabs(e.x - firstExcavate.x) > kSameDirTol ||
+                                   std::fabs(e.y - firstExcavate.y) > kSameDirTol);
     pInfo->m_ptSideDir = CDPoint(bTurned ? -1.0 : 1.0, 0.0);
     const BOOL bEnd = i == 0 || i == m - 1;
     m_arrWallPoint.Add(bEnd ? p + v * (0.001 * w) : p);

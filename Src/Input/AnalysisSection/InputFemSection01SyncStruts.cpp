@@ -102,7 +102,8 @@ void CInputFemSection01::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMap
       for (const CKsarWale& wale : SmartItems<const CKsarWale>(step.m_mapWale))
       {
         CVector s, e, x;
-        if (!wale.IsbUse() || wale.GetKeyRWall() != pInfo->GetGUID() || !ksar::support::GetBeamEnds(&wale, s, e) ||
+        if (!wale.IsbUse() || wale.GetKeyRWall() != pInfo->GetGUID() ||
+            !ksar::support::GetBeamEnds(&wale, s, e) ||
             !pPiece->GetCrossToLine(x, s, e, TRUE, CVector(), FALSE, kCrossTol))
           continue;
         pInfo->m_arrPoint.Add(CDPoint(PlanDistance(Plan(r), Plan(x)) * 1000.0, x.z * 1000.0));
@@ -164,8 +165,8 @@ void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMa
       const CDPoint pa = Plan(pA->m_vPos);
       const CDPoint pb = Plan(pB->m_vPos);
       const CDPoint e = pWallA->GetExcavateDir();
-      const double dTopMin = std::min({pWallA->GetIPUpper(1).z, pWallA->GetIPUpper(0).z, pWallB->GetIPUpper(1).z,
-                                       pWallB->GetIPUpper(0).z});
+      const double dTopMin = std::min({pWallA->GetIPUpper(1).z, pWallA->GetIPUpper(0).z,
+                                       pWallB->GetIPUpper(1).z, pWallB->GetIPUpper(0).z});
       // 3. Per level: a strut between the two walls, else a corner strut on each side.
       for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
       {

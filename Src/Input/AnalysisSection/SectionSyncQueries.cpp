@@ -71,8 +71,8 @@ BOOL CSectionSurfaces::FirstCrossing(const CVector& p, const CVector& dir, CVect
   const BOOL bVertical = dir.x == 0.0 && dir.y == 0.0;
   for (const CSurface& s : m_surfaces)
   {
-    if (bVertical && (p.x < s.dMinX - kExtentTol || p.x > s.dMaxX + kExtentTol || p.y < s.dMinY - kExtentTol ||
-                      p.y > s.dMaxY + kExtentTol))
+    if (bVertical && (p.x < s.dMinX - kExtentTol || p.x > s.dMaxX + kExtentTol ||
+                      p.y < s.dMinY - kExtentTol || p.y > s.dMaxY + kExtentTol))
       continue;
     if (s.pEtt->GetCrossPointWithLine(p, dir, out))
       return TRUE;

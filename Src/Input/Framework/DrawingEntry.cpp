@@ -405,11 +405,11 @@ void DrawSangsePieceBracket(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataSt
                                        static_cast<double>(nView), 1.0, 0});
 }
 
-void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas, LONG nSite,
-                              LONG nSection, int bRock)
+void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                              LONG nSite, LONG nSection, int bRock)
 {
-  g_log.Add("DrawAnalysisCrossSection", {static_cast<double>(nSite), static_cast<double>(nSection),
-                                         static_cast<double>(bRock)});
+  g_log.Add("DrawAnalysisCrossSection",
+            {static_cast<double>(nSite), static_cast<double>(nSection), static_cast<double>(bRock)});
   if (!pCanvas)
     return;
   CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
@@ -424,8 +424,8 @@ void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pDat
     gen.DrawCrossSection_Rock(pCanvas, nSite, nSection, r.left - 1500.0, r.right + 3000.0);
 }
 
-void DrawAnalysisLocationPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas, LONG nSite,
-                              LONG nSection)
+void DrawAnalysisLocationPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                              LONG nSite, LONG nSection)
 {
   g_log.Add("DrawAnalysisLocationPlan", {static_cast<double>(nSite), static_cast<double>(nSection)});
   const CKsarObj* pSite = pData ? pData->GetTempObj(nSite) : nullptr;

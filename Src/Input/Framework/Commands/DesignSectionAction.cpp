@@ -79,7 +79,8 @@ void CCmdActDesignSec::Place()
     return;
   auto pPiece = std::make_unique<CSmartPieceOutputSec>();
   pPiece->SetRectangle(CVector(m_vFirst.x, m_vFirst.y, m_dTop), CVector(m_vFirst.x, m_vFirst.y, m_dBottom),
-                       CVector(m_vSecond.x, m_vSecond.y, m_dBottom), CVector(m_vSecond.x, m_vSecond.y, m_dTop));
+                       CVector(m_vSecond.x, m_vSecond.y, m_dBottom),
+                       CVector(m_vSecond.x, m_vSecond.y, m_dTop));
   pPiece->SetTempObj(pSite);
   CSmartPieceOutputSec& piece = *pPiece;
   CVxLtEntityItem* pTaken = pItem->TakeLtEtt(pPiece.release());

@@ -30,8 +30,8 @@ public:
   BOOL IsClashPiece(const CSmartEntityPiece& other, double dTol, CVector& vClash) const;
   // The crossing of the segment (bSegment) or line a-b with the piece, edges within dTol (m) of it
   // included; the normal is the piece's own when it is the zero vector. FALSE when it does not cross.
-  BOOL GetCrossToLine(CVector& vOut, const CVector& a, const CVector& b, BOOL bSegment, const CVector& vNormal,
-                      BOOL bStrict, double dTol) const;
+  BOOL GetCrossToLine(CVector& vOut, const CVector& a, const CVector& b, BOOL bSegment,
+                      const CVector& vNormal, BOOL bStrict, double dTol) const;
 
 private:
   CObject* m_pTempObj = nullptr;

@@ -114,8 +114,8 @@ public:
     return pWale;
   }
   // A strut of the level between two wales, from s to e, with its entity.
-  CKsarStrut* AddStrut(const CString& strLevel, const CKsarWale& wale1, const CKsarWale& wale2, const CVector& s,
-                       const CVector& e)
+  CKsarStrut* AddStrut(const CString& strLevel, const CKsarWale& wale1, const CKsarWale& wale2,
+                       const CVector& s, const CVector& e)
   {
     CKsarStrut* pStrut = Site().GetDataSppStepKey(strLevel)->AddDataStrut(CString());
     pStrut->SetPositionStt(s);
@@ -156,7 +156,8 @@ public:
     return pRaker;
   }
   // An earth anchor of the level on the wale, from s to e, with its entity.
-  CKsarEarthAnchor* AddAnchor(const CString& strLevel, const CKsarWale& wale, const CVector& s, const CVector& e)
+  CKsarEarthAnchor* AddAnchor(const CString& strLevel, const CKsarWale& wale, const CVector& s,
+                              const CVector& e)
   {
     CKsarEarthAnchor* pAnchor = Site().GetDataSppStepKey(strLevel)->AddDataEarthAnchor(CString(), 0);
     pAnchor->SetPositionStt(s);

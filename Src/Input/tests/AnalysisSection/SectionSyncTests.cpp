@@ -154,7 +154,8 @@ TEST_F(SectionSync, WithoutAStrutInTheLineTheNearestWithinTheReachIsTaken)
   const CKsarWale* pWaleA = AddWale(level, *m_pWallA);
   const CKsarWale* pWaleB = AddWale(level, *m_pWallB);
   AddStrut(level, *pWaleA, *pWaleB, CVector(7.0, 0.2, 7.5), CVector(7.0, 7.8, 7.5));
-  const CKsarStrut* pNear = AddStrut(level, *pWaleA, *pWaleB, CVector(12.0, 0.2, 7.5), CVector(12.0, 7.8, 7.5));
+  const CKsarStrut* pNear =
+      AddStrut(level, *pWaleA, *pWaleB, CVector(12.0, 0.2, 7.5), CVector(12.0, 7.8, 7.5));
   AddStrut(level, *pWaleA, *pWaleB, CVector(15.0, 0.2, 7.5), CVector(15.0, 7.8, 7.5)); // beyond 4 m
   const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
   ASSERT_EQ(d.GetDanmyunStandSize(), 1);
@@ -190,7 +191,8 @@ TEST_F(SectionSync, OfThreeTieCablesTheOneNearestToTheFaceIsTaken)
   const CKsarWale* pWaleB = AddWale(level, *m_pWallB);
   // Nearer ends 3.0, 1.0 and 2.0 m from the face at (10, 0), within the 4 m reach.
   AddTieCable(level, *pWaleA, *pWaleB, CVector(13.0, 0.0, 7.5), CVector(13.0, 8.0, 7.5));
-  const CKsarTieCable* pNear = AddTieCable(level, *pWaleA, *pWaleB, CVector(9.0, 0.0, 7.5), CVector(9.0, 8.0, 7.5));
+  const CKsarTieCable* pNear =
+      AddTieCable(level, *pWaleA, *pWaleB, CVector(9.0, 0.0, 7.5), CVector(9.0, 8.0, 7.5));
   AddTieCable(level, *pWaleA, *pWaleB, CVector(12.0, 0.0, 7.5), CVector(12.0, 8.0, 7.5));
   const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
   const auto ties = StandsOfType(d, 1);
