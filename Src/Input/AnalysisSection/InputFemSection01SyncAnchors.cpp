@@ -2,6 +2,8 @@
 // per face, and per support level, the member of the kind nearest to the face point becomes a stand.
 #include "AnalysisSection/InputFemSection01.h"
 
+#include "AnalysisSection/SectionSyncMembers.h"
+
 #include "Commands/OutputSectionPiece.h"
 #include "Member/SmartContainers.h"
 #include "Section/KsarAnalysisSoilInfo.h"
@@ -28,10 +30,6 @@ constexpr LONG kStandTieCable = 1, kStandAnchor = 2, kStandRaker = 3, kStandSoil
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // clang-format on
 
-CDPoint Plan(const CVector& v)
-{
-  return CDPoint(v.x, v.y);
-}
 
 // A member near a face: the end nearer to it and its key.
 struct CNearMember
@@ -122,7 +120,7 @@ template <class T> void SyncSingleWallKind(CKsarObj& site, CKsarDanmyun& danmyun
     if (!pWall)
       continue;
     const CString strWall = pInfo->GetGUID();
-    const CDPoint p = Plan(pInfo->m_vPos);
+    const CDPoint p = PlanOf(pInfo->m_vPos);
     for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
     {
       std::vector<CNearMember> candidates;
@@ -131,7 +129,7 @@ template <class T> void SyncSingleWallKind(CKsarObj& site, CKsarDanmyun& danmyun
         CVector s, e;
         CDPoint ptNear;
         if (Rule::Wall(site, step, member) == strWall && ksar::support::GetBeamEnds(&member, s, e) &&
-            site.IsCrossSectionStand(p, Plan(s), Plan(e), ptNear, dRange * 0.001))
+            site.IsCrossSectionStand(p, PlanOf(s), PlanOf(e), ptNear, dRange * 0.001))
           candidates.push_back({ptNear, member.GetKey()});
       }
       const CNearMember* pChosen = Nearest(candidates, p);
@@ -172,23 +170,14 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
   CKsarObj* pSite = GetCurrentSite();
   pDanmyun->SetTempObj(pSite);
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
-  const auto isSectionWall = [&](const CString& strKey)
-  { return !strKey.IsEmpty() && pDanmyun->GetAnalysisSoilInfo(strKey) != nullptr; };
-  std::vector<std::pair<CString, CString>> collected; // tie key, level key
-  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
-    for (const CKsarTieCable& tie : SmartItems<const CKsarTieCable>(step.m_mapTieCable))
-    {
-      const BOOL bKnown = std::any_of(collected.begin(), collected.end(),
-                                      [&](const auto& c) { return c.first == tie.GetKey(); });
-      if (!bKnown && (isSectionWall(tie.GetKeyDataRWall1()) || isSectionWall(tie.GetKeyDataRWall2())))
-        collected.emplace_back(tie.GetKey(), step.GetKey());
-    }
+  const std::vector<CLevelMember> collected = CollectOnSectionWalls<CKsarTieCable>(
+      *pSite, *pDanmyun, [](const CKsarSppStep& step) -> const CMapStringToPtr& { return step.m_mapTieCable; });
   for (LONG a = 0; a < nSides; ++a)
     for (LONG b = a + 1; b < nSides; ++b)
     {
       const CString strA = pDanmyun->GetAnalysisSoilInfo(a)->GetGUID();
       const CString strB = pDanmyun->GetAnalysisSoilInfo(b)->GetGUID();
-      const CDPoint p = Plan(pDanmyun->GetAnalysisSoilInfo(a)->m_vPos);
+      const CDPoint p = PlanOf(pDanmyun->GetAnalysisSoilInfo(a)->m_vPos);
       for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
       {
         std::vector<CNearMember> candidates;
@@ -202,7 +191,7 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
           const CString w1 = pTie->GetKeyDataRWall1(), w2 = pTie->GetKeyDataRWall2();
           if ((w1 == strA || w2 == strA) && (w1 == strB || w2 == strB) &&
               ksar::support::GetBeamEnds(pTie, s, e) &&
-              pSite->IsCrossSectionStand(p, Plan(s), Plan(e), ptNear, pSection->m_dMaxRange * 0.002))
+              pSite->IsCrossSectionStand(p, PlanOf(s), PlanOf(e), ptNear, pSection->m_dMaxRange * 0.002))
             candidates.push_back({ptNear, strKey});
         }
         const CNearMember* pChosen = Nearest(candidates, p);

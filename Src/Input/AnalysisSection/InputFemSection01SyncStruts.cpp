@@ -3,6 +3,8 @@
 // two walls when there is one, else a corner strut on each side).
 #include "AnalysisSection/InputFemSection01.h"
 
+#include "AnalysisSection/SectionSyncMembers.h"
+
 #include "Commands/OutputSectionPiece.h"
 #include "Member/SmartContainers.h"
 #include "Plane/LineMatch.h"
@@ -28,10 +30,6 @@ constexpr double kCrossTol = 1e-9;  // m, a member segment crossing the section 
 constexpr double kSegTol = 0.001;   // plan segment meetings
 // clang-format on
 
-CDPoint Plan(const CVector& v)
-{
-  return CDPoint(v.x, v.y);
-}
 
 double PlanDistance(const CDPoint& a, const CDPoint& b)
 {
@@ -55,7 +53,7 @@ const CStrutCandidate* ChooseStrut(const std::vector<CStrutCandidate>& candidate
   for (const CStrutCandidate& c : candidates)
   {
     CDPoint x;
-    if (GetXyMatchSegAndLine(Plan(c.vStt), Plan(c.vEnd), p, e, &x))
+    if (GetXyMatchSegAndLine(PlanOf(c.vStt), PlanOf(c.vEnd), p, e, &x))
       return &c;
   }
   const CStrutCandidate* pBest = nullptr;
@@ -81,7 +79,7 @@ BOOL ReachesWall(const CVector& s, const CVector& e, const CKsarRetainingWall& w
   const CDPoint a(s.x - u.x * dLength / 3.0, s.y - u.y * dLength / 3.0);
   const CDPoint b(e.x + u.x * dLength / 3.0, e.y + u.y * dLength / 3.0);
   CDPoint x;
-  return GetXyMatchSegAndSeg(a, b, Plan(wall.GetIPUpper(1)), Plan(wall.GetIPUpper(0)), &x, kSegTol);
+  return GetXyMatchSegAndSeg(a, b, PlanOf(wall.GetIPUpper(1)), PlanOf(wall.GetIPUpper(0)), &x, kSegTol);
 }
 } // namespace
 
@@ -106,7 +104,7 @@ void CInputFemSection01::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMap
             !ksar::support::GetBeamEnds(&wale, s, e) ||
             !pPiece->GetCrossToLine(x, s, e, TRUE, CVector(), FALSE, kCrossTol))
           continue;
-        pInfo->m_arrPoint.Add(CDPoint(PlanDistance(Plan(r), Plan(x)) * 1000.0, x.z * 1000.0));
+        pInfo->m_arrPoint.Add(CDPoint(PlanDistance(PlanOf(r), PlanOf(x)) * 1000.0, x.z * 1000.0));
         pInfo->m_arrText1.Add(wale.GetKey());
         pInfo->m_arrText2.Add(step.GetKey());
       }
@@ -126,15 +124,8 @@ void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMa
   { return !strKey.IsEmpty() && pDanmyun->GetAnalysisSoilInfo(strKey) != nullptr; };
 
   // 1. The struts on a wall of the section, each once, with their level.
-  std::vector<std::pair<CString, CString>> collected; // strut key, level key
-  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
-    for (const CKsarStrut& strut : SmartItems<const CKsarStrut>(step.m_mapStrut))
-    {
-      const BOOL bKnown = std::any_of(collected.begin(), collected.end(),
-                                      [&](const auto& c) { return c.first == strut.GetKey(); });
-      if (!bKnown && (isSectionWall(strut.GetKeyDataRWall1()) || isSectionWall(strut.GetKeyDataRWall2())))
-        collected.emplace_back(strut.GetKey(), step.GetKey());
-    }
+  const std::vector<CLevelMember> collected = CollectOnSectionWalls<CKsarStrut>(
+      *pSite, *pDanmyun, [](const CKsarSppStep& step) -> const CMapStringToPtr& { return step.m_mapStrut; });
 
   const auto addStand = [&](const CStrutCandidate& c, const CString& strStep, const CString& strWall1,
                             const CString& strWall2, BOOL bCorner)
@@ -162,8 +153,8 @@ void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMa
       const CKsarRetainingWall* pWallB = pSite->GetRetainingWall(pB->GetGUID());
       if (!pWallA || !pWallB || (pA->m_ptSideDir.x < 0.0 && pB->m_ptSideDir.x > 0.0))
         continue;
-      const CDPoint pa = Plan(pA->m_vPos);
-      const CDPoint pb = Plan(pB->m_vPos);
+      const CDPoint pa = PlanOf(pA->m_vPos);
+      const CDPoint pb = PlanOf(pB->m_vPos);
       const CDPoint e = pWallA->GetExcavateDir();
       const double dTopMin = std::min({pWallA->GetIPUpper(1).z, pWallA->GetIPUpper(0).z,
                                        pWallB->GetIPUpper(1).z, pWallB->GetIPUpper(0).z});
@@ -181,7 +172,7 @@ void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMa
               (!ReachesWall(s, t, *pWallA) || !ReachesWall(s, t, *pWallB) || s.z > dTopMin))
             continue;
           CDPoint ptNear;
-          if (pSite->IsCrossSectionStand(pa, Plan(s), Plan(t), ptNear, dRange * 0.002))
+          if (pSite->IsCrossSectionStand(pa, PlanOf(s), PlanOf(t), ptNear, dRange * 0.002))
             twoWall.push_back({ptNear, s, t, strKey});
         }
         if (const CStrutCandidate* pChosen = ChooseStrut(twoWall, pa, e))
@@ -203,11 +194,11 @@ void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMa
           CDPoint ptNear;
           if (IsOnWall(strut, pWallA->GetKey()) && otherOff(pWallA->GetKey()))
           {
-            if (pSite->IsCrossSectionStand(pa, Plan(s), Plan(t), ptNear, dRange * 0.001))
+            if (pSite->IsCrossSectionStand(pa, PlanOf(s), PlanOf(t), ptNear, dRange * 0.001))
               cornerA.push_back({ptNear, s, t, strut.GetKey()});
           }
           else if (IsOnWall(strut, pWallB->GetKey()) && otherOff(pWallB->GetKey()) &&
-                   pSite->IsCrossSectionStand(pb, Plan(s), Plan(t), ptNear, dRange * 0.001))
+                   pSite->IsCrossSectionStand(pb, PlanOf(s), PlanOf(t), ptNear, dRange * 0.001))
             cornerB.push_back({ptNear, s, t, strut.GetKey()});
         }
         for (const auto& [pList, p, nSide] : {std::tuple{&cornerA, pa, a}, std::tuple{&cornerB, pb, b}})

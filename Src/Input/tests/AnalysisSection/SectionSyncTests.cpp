@@ -219,7 +219,7 @@ TEST_F(SectionSync, ARakerGivesItsPlanLengthRiseAndInclination)
   {
     SCOPED_TRACE(c.name);
     const CString level = AddLevel(5.0);
-    AddRaker(level, *AddWale(level, *m_pWallA), c.s, c.e);
+    const CString strRaker = AddRaker(level, *AddWale(level, *m_pWallA), c.s, c.e)->GetKey();
     const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
     const auto rakers = StandsOfType(d, 3);
     ASSERT_EQ(rakers.size(), c.nStands);
@@ -231,7 +231,7 @@ TEST_F(SectionSync, ARakerGivesItsPlanLengthRiseAndInclination)
       EXPECT_EQ(pStand->GetRtWall1(), m_pWallA->GetKey());
     }
     Site().RemoveDesignSec(Site().GetDesingSec(0)->GetKey());
-    Site().GetDataSppStepKey(level)->m_mapRaker.RemoveAll();
+    Site().GetDataSppStepKey(level)->RemoveDataRaker(strRaker);
   }
 }
 
