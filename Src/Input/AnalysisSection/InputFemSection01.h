@@ -168,6 +168,9 @@ private:
   void SyncAnalysisRaker(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisSoilNail(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisRockBolt(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   // The four kinds held by one wall (stand type 2 anchors, 3 rakers, 4 nails, 5 rock bolts).
   void SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection, LONG nType);
   void ClearSyncLists();

@@ -77,6 +77,9 @@ void CInputFemSection01::SyncAnalysisData(CSmartPieceOutputSec* pPiece, LONG nIn
       {[&] { SyncAnalysisRaker(pPiece, pSection); },         55, "레이커 데이터 갱신 ..."},
       {[&] { SyncAnalysisSoilNail(pPiece, pSection); },      60, "SoilNail 데이터 갱신 ..."},
       {[&] { SyncAnalysisRockBolt(pPiece, pSection); },      65, "RockBolt 데이터 갱신 ..."},
+      {[&] { SyncAnalysisHorStiff(pPiece, pSection); },      70, "수평보강재 데이터 갱신 ..."},
+      {[&] { SyncAnalysisVerStiff(pPiece, pSection); },      75, "수직보강재 데이터 갱신 ..."},
+      {[&] { SyncAnalysisMidPileStiff(pPiece, pSection); },  85, "중간파일 데이터 갱신 ..."},
   };
   // clang-format on
   for (const auto& step : steps)

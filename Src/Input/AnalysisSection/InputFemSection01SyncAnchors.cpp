@@ -30,7 +30,6 @@ constexpr LONG kStandTieCable = 1, kStandAnchor = 2, kStandRaker = 3, kStandSoil
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // clang-format on
 
-
 // A member near a face: the end nearer to it and its key.
 struct CNearMember
 {
@@ -171,7 +170,8 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
   pDanmyun->SetTempObj(pSite);
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   const std::vector<CLevelMember> collected = CollectOnSectionWalls<CKsarTieCable>(
-      *pSite, *pDanmyun, [](const CKsarSppStep& step) -> const CMapStringToPtr& { return step.m_mapTieCable; });
+      *pSite, *pDanmyun,
+      [](const CKsarSppStep& step) -> const CMapStringToPtr& { return step.m_mapTieCable; });
   for (LONG a = 0; a < nSides; ++a)
     for (LONG b = a + 1; b < nSides; ++b)
     {

@@ -30,7 +30,6 @@ constexpr double kCrossTol = 1e-9;  // m, a member segment crossing the section 
 constexpr double kSegTol = 0.001;   // plan segment meetings
 // clang-format on
 
-
 double PlanDistance(const CDPoint& a, const CDPoint& b)
 {
   return std::hypot(a.x - b.x, a.y - b.y);

@@ -22,7 +22,8 @@ using CLevelMember = std::pair<CString, CString>;
 // The members of the kind (the level's map given by mapOf) whose first or second wall is the wall of
 // a side record of the section, each once (the first level it is found on), in level-map order.
 template <class T, class MapOf>
-std::vector<CLevelMember> CollectOnSectionWalls(const CKsarObj& site, const CKsarDanmyun& danmyun, MapOf mapOf)
+std::vector<CLevelMember> CollectOnSectionWalls(const CKsarObj& site, const CKsarDanmyun& danmyun,
+                                                MapOf mapOf)
 {
   const auto isSectionWall = [&](const CString& strKey)
   { return !strKey.IsEmpty() && danmyun.GetAnalysisSoilInfo(strKey) != nullptr; };

@@ -5,6 +5,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarSoilElasticAnalySis.h"
+#include "Support/KsarPileBracing.h"
 #include "Support/Geometry/MemberEnds.h"
 
 namespace
@@ -262,6 +263,26 @@ TEST_F(SectionSync, TheAnchorNearestToTheFaceWithinTwoMetresIsTakenWithItsSide)
   EXPECT_NEAR(anchors[0]->GetWidth(), std::hypot(e.x - s.x, e.y - s.y) * 1000.0, 1e-6) << "plan length";
   EXPECT_GT(anchors[0]->GetWidth(), 0.0);
   EXPECT_EQ(anchors[0]->GetDir(), d.IsSingleStandAtCrossSection(m_pWallA->GetKey(), e)) << "by its tip";
+}
+
+TEST_F(SectionSync, AMiddlePileBracingCutByTheSectionIsPlacedByItsDistanceAndItsEnds)
+{
+  const CString level = AddLevel(7.5);
+  // No 3-D entity: its stored ends are read; it crosses the section 1.5 m from the first face.
+  CKsarMidPileBracing* pBrace = Site().GetDataSppStepKey(level)->AddDataMidPileBracing();
+  pBrace->SetPositionStt(CVector(8.0, 1.5, -2.0));
+  pBrace->SetPositionEnd(CVector(12.0, 1.5, -5.0));
+  CSmartPieceOutputSec& piece = AddSectionPiece(10.0, -2.0, 10.0);
+  const CKsarDanmyun& d = *SyncNew(piece).GetDanmyun();
+  const auto braces = StandsOfType(d, 11);
+  ASSERT_EQ(braces.size(), 1u);
+  EXPECT_NEAR(braces[0]->GetPointStt().x, 1500.0, 1e-6);
+  EXPECT_NEAR(braces[0]->GetPointStt().y, -2000.0, 1e-6);
+  EXPECT_NEAR(braces[0]->GetPointEnd().x, 1500.0, 1e-6);
+  EXPECT_NEAR(braces[0]->GetPointEnd().y, -5000.0, 1e-6);
+  // A second sync of the same section adds it once again, not twice.
+  Page().SyncAnalysisData(&piece, 0);
+  EXPECT_EQ(StandsOfType(*Site().GetDesingSec(0)->GetDanmyun(), 11).size(), 1u);
 }
 
 } // namespace
