@@ -80,6 +80,7 @@ void CInputFemSection01::SyncAnalysisData(CSmartPieceOutputSec* pPiece, LONG nIn
       {[&] { SyncAnalysisHorStiff(pPiece, pSection); },      70, "수평보강재 데이터 갱신 ..."},
       {[&] { SyncAnalysisVerStiff(pPiece, pSection); },      75, "수직보강재 데이터 갱신 ..."},
       {[&] { SyncAnalysisMidPileStiff(pPiece, pSection); },  85, "중간파일 데이터 갱신 ..."},
+      {[&] { SyncAnalysisMiddleZone(pPiece, pSection); },    95, "중간구조물 데이터 갱신 ..."},
   };
   // clang-format on
   for (const auto& step : steps)

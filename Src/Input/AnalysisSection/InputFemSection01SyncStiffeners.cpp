@@ -129,7 +129,8 @@ void CInputFemSection01::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsa
   }
 }
 
-void CInputFemSection01::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
+void CInputFemSection01::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece,
+                                                  CKsarMapSoilAnalysis* pSection)
 {
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!IsSyncReady(pPiece) || !pDanmyun || m_arrSectionCorner.GetSize() < 3)
@@ -141,7 +142,8 @@ void CInputFemSection01::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece, 
   const CDPoint p0 = PlanOf(pDanmyun->m_vOrigin);
   for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(pSite->m_mapSppStep))
   {
-    for (const CKsarMidPileStiffner& stiff : SmartItems<const CKsarMidPileStiffner>(step.m_mapMidPileStiffner))
+    for (const CKsarMidPileStiffner& stiff :
+         SmartItems<const CKsarMidPileStiffner>(step.m_mapMidPileStiffner))
     {
       CVector s, e;
       CDPoint x;

@@ -4,6 +4,7 @@
 
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyunStand.h"
+#include "Section/KsarDanmyunRecords.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Support/KsarPileBracing.h"
 #include "Support/Geometry/MemberEnds.h"
@@ -283,6 +284,42 @@ TEST_F(SectionSync, AMiddlePileBracingCutByTheSectionIsPlacedByItsDistanceAndIts
   // A second sync of the same section adds it once again, not twice.
   Page().SyncAnalysisData(&piece, 0);
   EXPECT_EQ(StandsOfType(*Site().GetDesingSec(0)->GetDanmyun(), 11).size(), 1u);
+}
+
+// A strut between two walls away from the section (C and D at x 30-40) that crosses it 3 m from the
+// first face, from S = (9, 3, -2) to E = (13, 3, -3).
+class SectionMiddleZones : public SectionSync
+{
+protected:
+  void SetUp() override
+  {
+    SectionSync::SetUp();
+    const CString level = AddLevel(7.5);
+    CKsarRetainingWall& c = AddWall("W 3", CVector(40, 20, 10), CVector(30, 20, 10));
+    CKsarRetainingWall& d = AddWall("W 4", CVector(30, 28, 10), CVector(40, 28, 10));
+    m_pStrut = AddStrut(level, *AddWale(level, c), *AddWale(level, d), CVector(9, 3, -2), CVector(13, 3, -3));
+  }
+  const CKsarStrut* m_pStrut = nullptr;
+};
+
+TEST_F(SectionMiddleZones, AStrutOnWallsTheSectionDoesNotMeetIsAZoneWhereItCrosses)
+{
+  const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun();
+  ASSERT_EQ(d.GetDanmyunMiddleZoneSize(), 1);
+  const CKsarDanmyunMiddleZone& zone = *d.GetDanmyunMiddleZone(0);
+  EXPECT_EQ(zone.GetType(), 0);
+  EXPECT_EQ(zone.GetStandKey(), m_pStrut->GetKey());
+  EXPECT_NEAR(zone.GetXyPos().x, 3000.0, 1e-6);
+  EXPECT_NEAR(zone.GetXyPos().y, -2250.0, 1e-6);
+  EXPECT_TRUE(StandsOfType(d, 0).empty()) << "no stand: it bears on no wall of the section";
+}
+
+TEST_F(SectionMiddleZones, ASectionWithoutSidesGetsNoZones)
+{
+  // Between the walls, meeting neither: no side records, so no last face to reach to.
+  const CKsarDanmyun& d = *SyncNew(AddSectionPiece(10.0, 1.0, 7.0)).GetDanmyun();
+  EXPECT_EQ(d.GetAnalysisSoilInfoSize(), 0);
+  EXPECT_EQ(d.GetDanmyunMiddleZoneSize(), 0);
 }
 
 } // namespace
