@@ -1,6 +1,8 @@
 // The forwarding links of the input manager and its pages.
 #include "EntryLinks/InputStdAdapter.h"
 
+#include "AnalysisSection/InputFemSection01.h"
+
 #include "Input/MenuTables.h"
 
 #include "KsarInputBaseDlg.h"
@@ -40,6 +42,12 @@ void CInputPageAdapter::RemoveCaptionBar()
 void CInputPageAdapter::SetDataInit()
 {
   m_page.LoadPage();
+}
+
+void CInputPageAdapter::CheckCreateData(int nFlag)
+{
+  if (auto* pSection = dynamic_cast<CInputFemSection01*>(&m_page))
+    pSection->CheckCreateData(nFlag);
 }
 
 void CInputPageAdapter::SetGridData()

@@ -31,9 +31,10 @@ public:
   BOOL IsGroundInfoUpdate() const override;
   BOOL IsLinningBlockUpdate() const override;
   BOOL IsStandUpdate() const override;
-  // The steel-tally and analysis-section pages are not built yet: their re-checks come with them.
+  // The steel-tally page's re-check is not wired yet.
   void CheckBMData(int) override {}
-  void CheckCreateData(int) override {}
+  // The analysis-section page shows the sections the 3-D command added; other pages do nothing.
+  void CheckCreateData(int nFlag) override;
   void DrawInputSkedraView(BOOL bZoom) override;
   BOOL GetPickFlag() const override;
   BOOL OnViewCursor() override;
