@@ -6,6 +6,7 @@
 
 #include "AnalysisOptions/DlgAnalysisOption.h"
 #include "KsarInputStd.h"
+#include "MemberType/Frame/TypePagePreview.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Command/CmdManage.h"
@@ -534,10 +535,9 @@ void CInputFemSection01::OnCellButtonClick(NMHDR* pNMHDR, LRESULT*)
 void CInputFemSection01::OnCursorChange(LONG nRow, LONG nCol)
 {
   CKsarInputBaseDlg::OnCursorChange(nRow, nCol);
-  m_nCurGridRow = nRow;
+  // The section's name marks its drawing in the view.
+  ShowCellAsCursor(*this, m_Grid, nRow, kColName);
 }
-
-void CInputFemSection01::SetDlgDestoryData() {}
 
 // ---- tabs and site ------------------------------------------------------------------------------
 

@@ -72,7 +72,6 @@ public:
   void SetDataInit() override;
   void SetGridData() override;
   void OnCursorChange(LONG nRow, LONG nCol) override;
-  void SetDlgDestoryData() override;
   void InitTabCtrl() override;
   void OnSelchangeComboTemp() override;
   void ExecuteActionAA() override;

@@ -89,7 +89,8 @@ void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CK
   const auto isAttached = [&](const CKsarStrut& strut)
   {
     const CString w1 = strut.GetKeyDataRWall1(), w2 = strut.GetKeyDataRWall2();
-    return (!w1.IsEmpty() && pDanmyun->GetAnalysisSoilInfo(w1)) || (!w2.IsEmpty() && pDanmyun->GetAnalysisSoilInfo(w2));
+    return (!w1.IsEmpty() && pDanmyun->GetAnalysisSoilInfo(w1)) ||
+           (!w2.IsEmpty() && pDanmyun->GetAnalysisSoilInfo(w2));
   };
   const auto addZone = [&](LONG nType, const CString& strStep, const CString& strKey)
   {
