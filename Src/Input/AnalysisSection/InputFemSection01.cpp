@@ -150,6 +150,8 @@ CInputFemSection01::CInputFemSection01() : CKsarInputBaseDlg(IDD)
 CInputFemSection01::~CInputFemSection01()
 {
   CCmdActDesignSec::SetHandlers({}, {});
+  if (m_dlgSetting.GetSafeHwnd())
+    m_dlgSetting.DestroyWindow();
 }
 
 void CInputFemSection01::DoDataExchange(CDataExchange* pDX)
@@ -168,6 +170,13 @@ void CInputFemSection01::DoDataExchange(CDataExchange* pDX)
 
 BOOL CInputFemSection01::PreTranslateMessage(MSG* pMsg)
 {
+  // A double click on the section tabs opens the section setting popup of the current section.
+  if (pMsg && pMsg->message == WM_LBUTTONDBLCLK && pMsg->hwnd == m_Tab.GetSafeHwnd() && GetCurrentSection())
+  {
+    m_dlgSetting.m_pStd = m_pStd;
+    m_dlgSetting.ShowSection(m_nCurrentItemIndex);
+    return TRUE;
+  }
   // A press in the grid (or any double click) opens the combo of the focus cell: its items first.
   if (pMsg && ((pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == m_Grid.GetSafeHwnd()) ||
                pMsg->message == WM_LBUTTONDBLCLK))
@@ -520,6 +529,20 @@ void CInputFemSection01::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
 void CInputFemSection01::OnCellChangedRow(NMHDR*, LRESULT*)
 {
   m_nCurGridRow = m_Grid.GetFocusCell().row;
+  m_dlgSetting.Refresh(m_nCurrentItemIndex);
+}
+
+void CInputFemSection01::SetDlgDestoryData()
+{
+  if (m_dlgSetting.GetSafeHwnd())
+    m_dlgSetting.ShowWindow(SW_HIDE);
+}
+
+void CInputFemSection01::OnButtonApply()
+{
+  if (m_dlgSetting.GetSafeHwnd())
+    m_dlgSetting.SendMessage(WM_SECTION_SETTING_STORE, 0, 0);
+  CKsarInputBaseDlg::OnButtonApply();
 }
 
 void CInputFemSection01::OnCellButtonClick(NMHDR* pNMHDR, LRESULT*)
@@ -631,6 +654,7 @@ void CInputFemSection01::OnButtonRecommand()
   SetDataDefault(m_pStd ? m_pStd->m_nCurTempObj : 0);
   DrawInputSkedraView(TRUE);
   m_bDefaultClicked = FALSE;
+  m_dlgSetting.Refresh(m_nCurrentItemIndex);
 }
 
 void CInputFemSection01::SetDataDefault(LONG nSite)

@@ -3,6 +3,8 @@
 // commands that place sections in 3-D, rebuild their models from the placed members and delete them.
 #pragma once
 
+#include "AnalysisSection/DlgSectionSetting.h"
+
 #include "KsarInputBaseDlg.h"
 
 #include "Controls/ComboBox.h"
@@ -79,6 +81,9 @@ public:
   BOOL IsValidCommandBB() const override { return FALSE; }
   void GetCommandHelpAA(CString& strHelp) override { strHelp = "출력단면 추가"; }
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  void SetDlgDestoryData() override;
+  // Apply stores the section setting popup too (message 10049), then the page.
+  void OnButtonApply() override;
 
   // Rebuilds design section nIndex of the current site (a new one for -1) from the placed 3-D members
   // met by the piece. The section's sides, stands, bottom line and elastic-analysis inputs are
@@ -132,6 +137,8 @@ public:
   int m_bRock = 0;
   int m_bDrawUtility = 1;
   int m_nCurGridRow = -1;
+  // The section setting popup of the current section, opened by a double click on its tab.
+  CDlgSectionSetting m_dlgSetting;
 
 private:
   // One face the section meets: its point (m), wall key, distance along the wall (mm), side pile.

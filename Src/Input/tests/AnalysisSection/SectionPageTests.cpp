@@ -273,4 +273,18 @@ TEST_F(SectionPage, ThePageStartsTheCommandBetweenTheGroundAndBelowTheBottom)
   EXPECT_EQ(Boxes().Calls().size(), 1u);
 }
 
+TEST_F(SectionPage, ADoubleClickOnTheTabsOpensTheSettingPopupOfTheSection)
+{
+  MSG msg{};
+  msg.hwnd = Page().m_Tab.GetSafeHwnd();
+  msg.message = WM_LBUTTONDBLCLK;
+  EXPECT_TRUE(Page().PreTranslateMessage(&msg));
+  ASSERT_NE(Page().m_dlgSetting.GetSafeHwnd(), nullptr);
+  EXPECT_TRUE(Page().m_dlgSetting.IsWindowVisible());
+  EXPECT_EQ(Page().m_dlgSetting.m_nSection, 0);
+  EXPECT_EQ(Page().m_dlgSetting.m_cbSection.GetCount(), 1);
+  Page().SetDlgDestoryData();
+  EXPECT_FALSE(Page().m_dlgSetting.IsWindowVisible());
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "Command/CmdManage.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/OutputSectionPiece.h"
+#include "Commands/StiffenerEntities.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
@@ -25,6 +26,7 @@
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
+#include "Support/KsarTMidPile.h"
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
 #include "VxEttFace.h"
@@ -169,6 +171,20 @@ public:
     pEtt->SetKeyEttWale(wale.GetKeyEtt());
     Attach(*pEtt, *pAnchor, strLevel);
     return pAnchor;
+  }
+  // A middle pile of the site from its top s down to e, with its entity.
+  CKsarTMidPile* AddMidPile(const CVector& s, const CVector& e)
+  {
+    CKsarTMidPile* pPile = Site().AddDataMidPile(CString());
+    pPile->SetPositionStt(s);
+    pPile->SetPositionEnd(e);
+    auto* pEtt = new CSmartBeamTMidPile;
+    Site().GetLtItem()->TakeLtEtt(pEtt, "pile");
+    pEtt->SetTempObj(&Site());
+    pEtt->SetKeyData(pPile->GetKey());
+    pPile->SetKeyEtt(pEtt->GetKey());
+    pEtt->Make();
+    return pPile;
   }
   // Links a member entity to its member under the site's item and builds it.
   void Attach(CSmartMemberEntity& ett, CKsarSmartData& member, const CString& strLevel)
