@@ -41,4 +41,34 @@ TEST_F(AnalysisSectionPageGui, PageScreenshot)
   }
 }
 
+TEST_F(AnalysisSectionPageGui, SettingPopupScreenshot)
+{
+  CGuiTestSession::Get();
+  AddTwoWalls();
+  for (const double y : {2.0, 4.0, 6.0})
+    AddMidPile(CVector(10.0, y, 9.0), CVector(10.0, y, -5.0));
+  CInputFemSection01& page = Page();
+  page.SetParentStd(&m_project.Input());
+  CShownPage shown(m_project.Input(), page, CInputFemSection01::IDD);
+  CKsarMapSoilAnalysis& section = SyncNew(AddSectionPiece(10.0, -2.0, 10.0));
+  page.InitTabCtrl();
+  page.SetDataInit();
+  CDlgSectionSetting& popup = page.m_dlgSetting;
+  popup.m_pStd = &m_project.Input();
+  popup.ShowSection(0);
+  m_boxes.Get();
+  static_cast<CRecordingMessageBox*>(m_boxes.Get())->AddAnswer(IDYES);
+  popup.OnButtTabDefault();
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(popup));
+  CGuiTestSession::Get().Pump(150);
+  EXPECT_EQ(section.GetDanmyun()->GetMidPile().m_arrIndex.GetSize(), 3);
+  auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid));
+  ASSERT_NE(pGrid, nullptr);
+  const CScreenshotStats shot =
+      CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/section-setting.png");
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_GE(shot.nDistinctColours, 8) << "not blank";
+  popup.DestroyWindow();
+}
+
 } // namespace
