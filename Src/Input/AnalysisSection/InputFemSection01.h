@@ -163,6 +163,9 @@ private:
   // ---- the sync's steps (one file per responsibility) ---------------------------------------------
   // TRUE when the piece, the root, the site and its tree item exist.
   BOOL IsSyncReady(const CSmartPieceOutputSec* pPiece) const;
+  // The common entry of the steps from the side step on: the section's cross-section, bound to the
+  // site, when the sync is ready and the section has one; else null.
+  CKsarDanmyun* BeginSyncStep(const CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection) const;
   void SyncAnalysisMeetExC(CSmartPieceOutputSec* pPiece);
   void SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece);
   void SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);

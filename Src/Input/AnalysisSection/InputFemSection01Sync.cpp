@@ -21,6 +21,16 @@ BOOL CInputFemSection01::IsSyncReady(const CSmartPieceOutputSec* pPiece) const
   return pPiece && GetDataStd() && pSite && pSite->GetLtItem() ? TRUE : FALSE;
 }
 
+CKsarDanmyun* CInputFemSection01::BeginSyncStep(const CSmartPieceOutputSec* pPiece,
+                                               CKsarMapSoilAnalysis* pSection) const
+{
+  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  if (!IsSyncReady(pPiece) || !pDanmyun)
+    return nullptr;
+  pDanmyun->SetTempObj(GetCurrentSite());
+  return pDanmyun;
+}
+
 void CInputFemSection01::ClearSyncLists()
 {
   m_arrSectionCorner.RemoveAll();

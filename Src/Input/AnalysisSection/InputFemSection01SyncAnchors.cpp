@@ -163,11 +163,10 @@ template <class T> void SyncSingleWallKind(CKsarObj& site, CKsarDanmyun& danmyun
 
 void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   const std::vector<CLevelMember> collected = CollectOnSectionWalls<CKsarTieCable>(
       *pSite, *pDanmyun,
@@ -216,11 +215,10 @@ void CInputFemSection01::SyncAnalysisTieCable(CSmartPieceOutputSec* pPiece, CKsa
 void CInputFemSection01::SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece,
                                                      CKsarMapSoilAnalysis* pSection, LONG nType)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const double dRange = pSection->m_dMaxRange;
   switch (nType)
   {

@@ -102,11 +102,10 @@ void CInputFemSection01::SyncAnalysisArrangeExc(CSmartPieceOutputSec* pPiece)
 void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
                                                    CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const CSectionSurfaces ground(GetDataStd(), TRUE);
   const std::size_t m = m_arrOrderedFace.size();
   CDPoint firstExcavate;
@@ -161,10 +160,9 @@ void CInputFemSection01::SyncAnalysisRetainingWall(CSmartPieceOutputSec* pPiece,
 
 void CInputFemSection01::SyncAnalysisArrayExc(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun || m_arrWallPoint.GetSize() == 0)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun || m_arrWallPoint.GetSize() == 0)
     return;
-  pDanmyun->SetTempObj(GetCurrentSite());
   const CSectionSurfaces designed(GetDataStd(), FALSE);
   const CVector a = m_arrWallPoint[0];
   const CVector b = m_arrWallPoint[m_arrWallPoint.GetSize() - 1];

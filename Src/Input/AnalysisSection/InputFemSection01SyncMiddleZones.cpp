@@ -70,11 +70,10 @@ double SectionWidth(const CDBMatBeam* pBeam, BOOL bDepth)
 
 void CInputFemSection01::SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun || m_arrSectionCorner.GetSize() < 3)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   // Without sides the section has no last face to reach to: no zones.
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   if (nSides == 0)

@@ -48,11 +48,10 @@ CKsarDanmyunStand* AddStandOnce(CKsarDanmyun& danmyun, const CKsarSmartData& mem
 
 void CInputFemSection01::SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const LONG n = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   if (n < 2)
     return;
@@ -87,11 +86,10 @@ void CInputFemSection01::SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsa
 
 void CInputFemSection01::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun || m_arrSectionCorner.GetSize() < 3)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const LONG n = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   if (n < 2)
     return;
@@ -132,11 +130,10 @@ void CInputFemSection01::SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsa
 void CInputFemSection01::SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece,
                                                   CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun || m_arrSectionCorner.GetSize() < 3)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun || m_arrSectionCorner.GetSize() < 3)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const CDPoint c0 = PlanOf(m_arrSectionCorner[0]);
   const CDPoint c2 = PlanOf(m_arrSectionCorner[2]);
   const CDPoint p0 = PlanOf(pDanmyun->m_vOrigin);

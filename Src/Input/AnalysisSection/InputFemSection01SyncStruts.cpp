@@ -84,11 +84,10 @@ BOOL ReachesWall(const CVector& s, const CVector& e, const CKsarRetainingWall& w
 
 void CInputFemSection01::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const CVector r = pDanmyun->m_vOrigin;
   for (LONG i = 0; i < pDanmyun->GetAnalysisSoilInfoSize(); ++i)
   {
@@ -112,11 +111,10 @@ void CInputFemSection01::SyncAnalysisWale(CSmartPieceOutputSec* pPiece, CKsarMap
 
 void CInputFemSection01::SyncAnalysisStrut(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection)
 {
-  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  if (!IsSyncReady(pPiece) || !pDanmyun)
+  CKsarDanmyun* pDanmyun = BeginSyncStep(pPiece, pSection);
+  if (!pDanmyun)
     return;
   CKsarObj* pSite = GetCurrentSite();
-  pDanmyun->SetTempObj(pSite);
   const LONG nSides = static_cast<LONG>(pDanmyun->GetAnalysisSoilInfoSize());
   const double dRange = pSection->m_dMaxRange;
   const auto isSectionWall = [&](const CString& strKey)
