@@ -6,6 +6,7 @@
 #include "AnalysisSection/DlgSectionSetting.h"
 
 #include "Grid/GridDriver.h"
+#include "Resources/TemplateLayout.h"
 #include "Section/KsarDanmyunRecords.h"
 
 namespace
@@ -90,6 +91,18 @@ TEST_F(SectionSettingPopup, TheRangeTabStoresItsNumberAndRefusesATypo)
   m_popupUser->Click(IDC_SECSET_ALL_DEFAULT);
   EXPECT_EQ(m_pSection->GetDanmyun()->m_dValue37, 2000.0);
   EXPECT_EQ(Piles().m_arrIndex.GetSize(), 3);
+}
+
+TEST_F(SectionSettingPopup, ThePagesApplyStoresWhatThePopupShows)
+{
+  Page().m_dlgSetting.m_pStd = &m_project.Input();
+  Page().m_dlgSetting.ShowSection(0);
+  Page().m_dlgSetting.m_nTab = Popup::kTabRange;
+  Page().m_dlgSetting.SetGridData();
+  Page().m_dlgSetting.m_Grid.SetTextMatrix(1, 1, "2750");
+  m_user->Click(IDC_BUTTON_APPLY);
+  EXPECT_EQ(m_pSection->GetDanmyun()->m_dValue37, 2750.0);
+  Page().m_dlgSetting.DestroyWindow();
 }
 
 } // namespace
