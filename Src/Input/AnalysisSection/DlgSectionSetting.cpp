@@ -141,8 +141,8 @@ BOOL CDlgSectionSetting::OnInitDialog()
 void CDlgSectionSetting::FillSectionList()
 {
   m_cbSection.ResetContent();
-  const CKsarObj* pSite = m_pStd && m_pStd->GetDataStd() ? m_pStd->GetDataStd()->GetTempObj(m_pStd->m_nCurTempObj)
-                                                         : nullptr;
+  const CKsarObj* pSite =
+      m_pStd && m_pStd->GetDataStd() ? m_pStd->GetDataStd()->GetTempObj(m_pStd->m_nCurTempObj) : nullptr;
   for (LONG i = 0; pSite && i < pSite->GetDesignSecSize(); ++i)
     if (const CKsarMapSoilAnalysis* pSection = pSite->GetDesingSec(i))
       m_cbSection.AddString(pSection->m_strSectionName);
@@ -203,7 +203,8 @@ BOOL CDlgSectionSetting::GetSitePile(LONG i, double& dTop, double& dBottom) cons
 void CDlgSectionSetting::ResizePileLists(CKsarDanmyun& danmyun, INT_PTR n) const
 {
   CKsarDanmyunMidPile& mid = danmyun.GetMidPile();
-  for (CDoubleArray* pList : {&mid.m_arrIndex, &mid.m_arrSpacing, &mid.m_arrValue3, &mid.m_arrValue4, &mid.m_arrValue5})
+  for (CDoubleArray* pList :
+       {&mid.m_arrIndex, &mid.m_arrSpacing, &mid.m_arrValue3, &mid.m_arrValue4, &mid.m_arrValue5})
   {
     while (pList->GetSize() > n)
       pList->RemoveAt(pList->GetSize() - 1);
@@ -339,7 +340,8 @@ BOOL CDlgSectionSetting::SetDataSave()
       CString strName = m_Grid.GetTextMatrix(kRowCount, c);
       strName.Remove('M');
       double dNumber = 0.0;
-      if (!ParseInputNumber(strName, dNumber) || !ParseInputNumber(m_Grid.GetTextMatrix(kRowSpacing, c), col.dSpacing) ||
+      if (!ParseInputNumber(strName, dNumber) ||
+          !ParseInputNumber(m_Grid.GetTextMatrix(kRowSpacing, c), col.dSpacing) ||
           !ParseInputNumber(m_Grid.GetTextMatrix(kRowTop, c), col.dTop) ||
           !ParseInputNumber(m_Grid.GetTextMatrix(kRowBottom, c), col.dBottom))
       {
@@ -449,7 +451,8 @@ void CDlgSectionSetting::RecommendPiles(CKsarDanmyun& danmyun) const
       continue;
     near.push_back({dAlong, i, std::max(s.z, e.z) * 1000.0, std::min(s.z, e.z) * 1000.0});
   }
-  std::stable_sort(near.begin(), near.end(), [](const CNear& a, const CNear& b) { return a.dAlong < b.dAlong; });
+  std::stable_sort(near.begin(), near.end(),
+                   [](const CNear& a, const CNear& b) { return a.dAlong < b.dAlong; });
   CKsarDanmyunMidPile& mid = danmyun.GetMidPile();
   for (std::size_t k = 0; k < near.size(); ++k)
   {
@@ -468,7 +471,8 @@ void CDlgSectionSetting::OnButtTabDefault()
   if (!pSection || !pDanmyun)
     return;
   const CString strQuestion =
-      pSection->m_strSectionName + (m_nTab == kTabPiles ? "의 중간파일을 기본값으로 변경합니다" : " 기본값으로 변경합니다");
+      pSection->m_strSectionName +
+      (m_nTab == kTabPiles ? "의 중간파일을 기본값으로 변경합니다" : " 기본값으로 변경합니다");
   if (ShowMessageBox(strQuestion, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   if (m_nTab == kTabPiles)

@@ -22,7 +22,7 @@ BOOL CInputFemSection01::IsSyncReady(const CSmartPieceOutputSec* pPiece) const
 }
 
 CKsarDanmyun* CInputFemSection01::BeginSyncStep(const CSmartPieceOutputSec* pPiece,
-                                               CKsarMapSoilAnalysis* pSection) const
+                                                CKsarMapSoilAnalysis* pSection) const
 {
   CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
   if (!IsSyncReady(pPiece) || !pDanmyun)

@@ -48,7 +48,8 @@ TEST_F(SectionSettingPopup, TheRecommendationListsThePilesOnTheSectionLineInOrde
 {
   Boxes().AddAnswer(IDYES);
   m_popupUser->Click(IDC_SECSET_TAB_DEFAULT);
-  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{m_pSection->m_strSectionName + "의 중간파일을 기본값으로 변경합니다"});
+  EXPECT_EQ(Boxes().Texts(),
+            std::vector<CString>{m_pSection->m_strSectionName + "의 중간파일을 기본값으로 변경합니다"});
   ASSERT_EQ(Piles().m_arrIndex.GetSize(), 3);
   EXPECT_EQ(Piles().m_arrSpacing[0], 2000.0) << "plan distance to the next pile, mm";
   EXPECT_EQ(Piles().m_arrValue4[1], 9000.0) << "top";

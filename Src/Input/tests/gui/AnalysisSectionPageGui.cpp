@@ -5,6 +5,7 @@
 #include "../AnalysisSection/SectionSiteFixture.h"
 
 #include "FrontEnd/PeerRegistry.h"
+#include "Section/KsarDanmyunRecords.h"
 
 #include <wx/grid.h>
 
@@ -53,15 +54,22 @@ TEST_F(AnalysisSectionPageGui, SettingPopupScreenshot)
   CKsarMapSoilAnalysis& section = SyncNew(AddSectionPiece(10.0, -2.0, 10.0));
   page.InitTabCtrl();
   page.SetDataInit();
+  // The three piles as the recommendation lists them (the session's message boxes are the real ones).
+  CKsarDanmyunMidPile& piles = section.GetDanmyun()->GetMidPile();
+  for (int k = 0; k < 3; ++k)
+  {
+    piles.m_arrIndex.Add(k);
+    piles.m_arrSpacing.Add(k < 2 ? 2000.0 : 0.0);
+    piles.m_arrValue3.Add(0.0);
+    piles.m_arrValue4.Add(9000.0);
+    piles.m_arrValue5.Add(-5000.0);
+  }
   CDlgSectionSetting& popup = page.m_dlgSetting;
   popup.m_pStd = &m_project.Input();
   popup.ShowSection(0);
-  m_boxes.Get();
-  static_cast<CRecordingMessageBox*>(m_boxes.Get())->AddAnswer(IDYES);
-  popup.OnButtTabDefault();
   ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(popup));
   CGuiTestSession::Get().Pump(150);
-  EXPECT_EQ(section.GetDanmyun()->GetMidPile().m_arrIndex.GetSize(), 3);
+  EXPECT_EQ(popup.m_Grid.GetColumnCount(), CDlgSectionSetting::kFirstPileCol + 3);
   auto* pGrid = dynamic_cast<wxGrid*>(GetRealisedWindow(&popup.m_Grid));
   ASSERT_NE(pGrid, nullptr);
   const CScreenshotStats shot =
