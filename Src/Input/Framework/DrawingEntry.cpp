@@ -5,8 +5,16 @@
 #include "Catalogue/DrawKsarDBGeneral.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
+#include "Plan/KsarDrawDoubleStand.h"
+#include "Plan/KsarDrawSoilWall.h"
+#include "Sections/KsarDrawGen.h"
 
 #include "Arrays/DPointArray.h"
+#include "PelmoOptionStd.h"
+#include "Skedra/Skedra.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Root/KsarDataStd.h"
 #include "VxRenderWnd.h"
 
 namespace
@@ -514,5 +522,52 @@ void DrawTogongSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, C
 {
   g_log.Add("DrawTogongSection", {static_cast<double>(nSite), static_cast<double>(nNoQuantity), 1.0},
             {strKey});
+}
+
+void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                              LONG nSite, LONG nSection, int bRock)
+{
+  g_log.Add("DrawAnalysisCrossSection",
+            {static_cast<double>(nSite), static_cast<double>(nSection), static_cast<double>(bRock)});
+  if (!pCanvas)
+    return;
+  CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
+  entry.m_pPelmoOptionStd->SetEnvType(pCanvas, 40, 0, -1);
+  CKsarDrawGen& gen = *entry.m_pDrawGen;
+  gen.DrawCrossSection(pCanvas, nSite, nSection);
+  gen.DimCrossSection(pCanvas, nSite, nSection);
+  pCanvas->SetCalcExtRect();
+  const CDRect r = pCanvas->GetExtRect();
+  gen.DrawCrossSection_Boring(pCanvas, nSite, nSection, r.left - 1500.0, r.right + (bRock ? 5000.0 : 3000.0));
+  if (bRock)
+    gen.DrawCrossSection_Rock(pCanvas, nSite, nSection, r.left - 1500.0, r.right + 3000.0);
+}
+
+void DrawAnalysisLocationPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                              LONG nSite, LONG nSection)
+{
+  g_log.Add("DrawAnalysisLocationPlan", {static_cast<double>(nSite), static_cast<double>(nSection)});
+  const CKsarObj* pSite = pData ? pData->GetTempObj(nSite) : nullptr;
+  if (!pCanvas || !pSite)
+    return;
+  CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
+  entry.m_pPelmoOptionStd->SetEnvType(pCanvas, 40, 0, -1);
+  const CKsarSppStep* pLevel = pSite->GetDataSppStep(0);
+  const CString strLevel = pLevel ? pSite->GetKeyDataSppStep(pLevel) : CString();
+  CStringArray walls;
+  pSite->GetArrKeyRetWall(walls);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    if (walls.GetSize() > 30)
+    {
+      entry.m_pDrawSoilWall->DrawSoilWall_Plane_Simple(pCanvas, walls[i], strLevel);
+      continue;
+    }
+    entry.m_pDrawSoilWall->DrawSoilWall_Plane(pCanvas, walls[i], strLevel, 0, 0);
+    entry.m_pPelmoOptionStd->SetEnvType(pCanvas, 58, 0, -1);
+    entry.m_pDrawSoilWall->DrawSoilWale_Plane(pCanvas, walls[i], strLevel, 0, 1);
+  }
+  entry.m_pDrawDoubleStand->DrawMiddlePile_Plane(pCanvas, CString(), 1, 1, 1);
+  entry.m_pDrawGen->DrawMakingPlanDanmyeon(pCanvas, nSection);
 }
 } // namespace drawing_entry

@@ -199,4 +199,16 @@ void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
 // earthwork section yet (logged only).
 void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                        CSkedra* pCanvas, LONG nSite, const CString& strKey, LONG nNoQuantity);
+
+// The analysis-section page's figures of design section nSection of site nSite, through a drawing
+// entry object for option and data (flags 1, 0, 1) with environment 40 on the canvas. The cross
+// section: DrawCrossSection and DimCrossSection, then the borings from 1500 left of the drawing to
+// 3000 right of it (5000 with bRock) and, with bRock, the rock lines to 3000 right of it.
+void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                              LONG nSite, LONG nSection, int bRock);
+// The location plan: every wall of the site (the simple outline above 30 walls, else the wall with
+// environment 58 and its wales) at the first support level, the middle piles and the section's cut
+// marks.
+void DrawAnalysisLocationPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                              LONG nSite, LONG nSection);
 } // namespace drawing_entry

@@ -5,6 +5,7 @@
 
 #include "InputPendingPage.h"
 
+#include "AnalysisSection/InputFemSection01.h"
 #include "ConstructionStage/InputFemConstruction.h"
 #include "DeckDesign/InputFemBokgong.h"
 #include "ExcavationStage/InputFemExcavation.h"
@@ -123,7 +124,7 @@ const std::array<CInputPageRow, 59> kRows = {{
     {12042, 14851, "토공설정", "토공 및 지장물 설정", FALSE, &Make<CInputLiningUtility>},
     {12043, 14852, "지장물 입력", "지장물 입력 위저드", FALSE, &Make<CInputLiningUtilityWizard>},
     {12044, 14819, "강재집계", "강재 집계", FALSE, &Make<CInputLiningSteelTally>},
-    {12050, 13029, "단면도설정", "`", FALSE},
+    {12050, 13029, "단면도설정", "`", FALSE, &Make<CInputFemSection01>},
     {12051, 13030, "복공설계", "", FALSE, &Make<CInputFemBokgong>},
     {12052, 13031, "굴착단계해석", "", FALSE, &Make<CInputFemExcavation>},
     {12053, 14816, "시공단계해석", "", FALSE, &Make<CInputFemConstruction>},

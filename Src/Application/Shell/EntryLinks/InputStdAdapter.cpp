@@ -1,6 +1,8 @@
 // The forwarding links of the input manager and its pages.
 #include "EntryLinks/InputStdAdapter.h"
 
+#include "AnalysisSection/InputFemSection01.h"
+
 #include "Input/MenuTables.h"
 
 #include "KsarInputBaseDlg.h"
@@ -47,6 +49,12 @@ void CInputPageAdapter::CheckBMData(int nFlag)
 {
   if (auto* pPage = dynamic_cast<CInputLiningUtility*>(&m_page))
     pPage->CheckBMData(nFlag);
+}
+
+void CInputPageAdapter::CheckCreateData(int nFlag)
+{
+  if (auto* pSection = dynamic_cast<CInputFemSection01*>(&m_page))
+    pSection->CheckCreateData(nFlag);
 }
 
 void CInputPageAdapter::SetGridData()

@@ -31,10 +31,10 @@ public:
   BOOL IsGroundInfoUpdate() const override;
   BOOL IsLinningBlockUpdate() const override;
   BOOL IsStandUpdate() const override;
-  // The earthwork page completes its sections' quantity data; the analysis-section page is not
-  // built yet, its re-check comes with it.
+  // The earthwork page completes its sections' quantity data; the analysis-section page shows the
+  // sections the 3-D command added; other pages do nothing.
   void CheckBMData(int nFlag) override;
-  void CheckCreateData(int) override {}
+  void CheckCreateData(int nFlag) override;
   void DrawInputSkedraView(BOOL bZoom) override;
   BOOL GetPickFlag() const override;
   BOOL OnViewCursor() override;

@@ -3,8 +3,10 @@
 
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
+#include "Commands/DesignSectionAction.h"
 #include "Commands/EarthWorkSection.h"
 #include "Commands/ExcavationWallPiece.h"
+#include "Commands/OutputSectionPiece.h"
 #include "Commands/GroundEntities.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/RakerBaseEntity.h"
@@ -128,6 +130,8 @@ void LinkSite(CVxLtEntityItem* pItem, CKsarObj* pSite)
       pEtt->SetTempObj(pSite);
     else if (auto* pFace = dynamic_cast<CSmartPieceExcavationWall*>(pChild))
       pFace->SetTempObj(pSite);
+    else if (auto* pSection = dynamic_cast<CSmartPieceOutputSec*>(pChild))
+      pSection->SetTempObj(pSite);
     LinkSite(pChild, pSite);
   }
 }
@@ -144,6 +148,7 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamRetWallBit>();
   RegisterEntityClass<CSmartBeamSidePile>();
   RegisterEntityClass<CSmartPieceExcavationWall>();
+  RegisterEntityClass<CSmartPieceOutputSec>();
   RegisterEntityClass<CSmartGrpSppStep>();
   RegisterEntityClass<CSmartPieceSppStep>();
   RegisterEntityClass<CSmartBeamWale>();
@@ -218,6 +223,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionRetakePiece, [] { return std::make_unique<CCmdActRetakePiece>(); });
   RegisterCmdAction(kCmdActionOptimizeCutback, [] { return std::make_unique<CCmdActOptimizeCutback>(); });
   RegisterCmdAction(kCmdActionImportDrawing, [] { return std::make_unique<CCmdActImportDrawing>(); });
+  RegisterCmdAction(kCmdActionDesignSec, [] { return std::make_unique<CCmdActDesignSec>(); });
   RegisterCmdAction(kCmdActionDivideHorz, [] { return std::make_unique<CCmdActDivideFaces>(); });
   RegisterCmdAction(kCmdActionDivideVert, [] { return std::make_unique<CCmdActDivideFaces>(); });
   RegisterCmdAction(kCmdActionLayoutWalls, [] { return std::make_unique<CCmdActLayoutWalls>(); });

@@ -1,0 +1,290 @@
+// The analysis-section page: the grid of a section with its sides, what storing and filling give
+// back, the range rule, the questions before a rebuild or a deletion and their No paths, and the
+// refusal of a position that is no number.
+#include "SectionSiteFixture.h"
+
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+
+#include "Commands/DesignSectionAction.h"
+#include "DrawingEntry.h"
+#include "Grid/GridDriver.h"
+#include "SkedraGLView.h"
+#include "Skedra/Skedra.h"
+
+namespace
+{
+
+using ksar::test::SectionSite;
+using Page = CInputFemSection01;
+
+class SectionPage : public SectionSite
+{
+protected:
+  void SetUp() override
+  {
+    SectionSite::SetUp();
+    AddTwoWalls();
+    OpenPage();
+    m_pPiece = &AddSectionPiece(10.0, -2.0, 10.0);
+    m_pSection = &SyncNew(*m_pPiece);
+    Refresh();
+  }
+  void Refresh()
+  {
+    Page().InitTabCtrl();
+    Page().SetDataInit();
+  }
+  CGridCtrlMng& Grid() { return Page().m_Grid; }
+  CGridDriver GridUser() { return m_user->Grid(IDC_INPUT_GRID); }
+  CKsarDanmyun& Danmyun() { return *m_pSection->GetDanmyun(); }
+
+  CSmartPieceOutputSec* m_pPiece = nullptr;
+  CKsarMapSoilAnalysis* m_pSection = nullptr;
+};
+
+TEST_F(SectionPage, TheGridShowsTheSectionAndOneRowPerSide)
+{
+  ASSERT_EQ(Grid().GetRowCount(), Page::kHeaderRows + 2);
+  ASSERT_EQ(Grid().GetColumnCount(), Page::kCols);
+  EXPECT_EQ(Grid().GetTextMatrix(0, Page::kColPlace), "탄소성 해석");
+  EXPECT_EQ(Grid().GetTextMatrix(1, Page::kColWall), "흙막이벽 번호");
+  EXPECT_EQ(Grid().GetColumnWidth(Page::kColMesh), 0) << "the ground-analysis columns are hidden";
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColName), m_pSection->m_strSectionName);
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColPlace), "흙막이벽1");
+  EXPECT_EQ(Grid().GetTextMatrix(3, Page::kColPlace), "흙막이벽2");
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColWall), "W 1");
+  EXPECT_EQ(Grid().GetTextMatrix(3, Page::kColWall), "W 2");
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColPos), "10000.000");
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColDirection), "정방향");
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColDeckDir), "복공방향");
+  EXPECT_EQ(Grid().GetCellType(2, Page::kColDirection), GRID_KIND_COMBO) << "the first data row only";
+  EXPECT_NE(Grid().GetItemState(3, Page::kColDirection) & GVIS_READONLY, 0u);
+  EXPECT_EQ(Grid().GetItemBkColour(3, Page::kColDirection), Page::kReadOnlyColour);
+  EXPECT_EQ(Grid().GetMergeOrigin(3, Page::kColName).row, 2) << "one name for the whole section";
+  const std::vector<CString> walls = Grid().GetComboStrings(2, Page::kColWall);
+  ASSERT_FALSE(walls.empty());
+  EXPECT_EQ(walls.back(), "없음");
+  ASSERT_EQ(m_user->Item(IDC_INPUT_TAB) != nullptr, true);
+  EXPECT_EQ(Page().m_Tab.GetItemCount(), 1);
+  EXPECT_EQ(Page().m_Tab.GetItemText(0), m_pSection->m_strSectionName);
+}
+
+TEST_F(SectionPage, StoringThenFillingGivesTheSameModel)
+{
+  Grid().SetTextMatrix(2, Page::kColName, "단면 A");
+  Grid().SetCheck(3, Page::kColCalc, FALSE);
+  Grid().SetTextMatrix(3, Page::kColPos, "1234.5");
+  Grid().SetTextMatrix(2, Page::kColWall, "없음");
+  Grid().SetTextMatrix(2, Page::kColDeckDir, "복공직각방향");
+  Page().SetDataSave();
+  EXPECT_EQ(m_pSection->m_strSectionName, "단면 A");
+  EXPECT_EQ(Danmyun().GetAnalysisSoilInfo(1)->m_bAnalysis, 0);
+  EXPECT_EQ(Danmyun().GetAnalysisSoilInfo(1)->m_dDistOnWall, 1234.5);
+  EXPECT_EQ(Danmyun().GetAnalysisSoilInfo(0)->GetGUID(), "") << "a name that matches no wall";
+  EXPECT_EQ(DeckDirectionFlag(Danmyun()), 1);
+  Page().SetDataInit();
+  EXPECT_EQ(Grid().GetTextMatrix(3, Page::kColPos), "1234.500");
+  EXPECT_EQ(Grid().GetCheck(3, Page::kColCalc), FALSE);
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColDeckDir), "복공직각방향");
+}
+
+TEST_F(SectionPage, APositionThatIsNoNumberIsRefusedAndNothingIsStored)
+{
+  Grid().SetTextMatrix(2, Page::kColName, "바뀐 이름");
+  Grid().SetTextMatrix(3, Page::kColPos, "12a");
+  Page().SetDataSave();
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{"숫자를 입력하십시오."});
+  EXPECT_EQ(Danmyun().GetAnalysisSoilInfo(1)->m_dDistOnWall, 10000.0);
+  EXPECT_NE(m_pSection->m_strSectionName, "바뀐 이름");
+}
+
+TEST_F(SectionPage, ARangeThatIsNotPositiveShowsAndStores2000)
+{
+  for (const double d : {0.0, -5.0})
+  {
+    m_pSection->m_dMaxRange = d;
+    Page().OnTabSelchange(0, 0);
+    EXPECT_EQ(m_pSection->m_dMaxRange, 2000.0);
+    EXPECT_EQ(Page().m_dMaxRange, 2000.0);
+  }
+  m_user->SetText(IDC_FEMSEC_RANGE, "3500");
+  m_user->KillFocus(IDC_FEMSEC_RANGE);
+  EXPECT_EQ(m_pSection->m_dMaxRange, 3500.0);
+}
+
+TEST_F(SectionPage, ARebuildAsksBeforeItReplacesTheElasticInputs)
+{
+  m_pSection->GetElasticAnalySis(0)->m_dEmbedLength = 12345.0;
+  Boxes().AddAnswer(IDNO);
+  m_user->Click(IDC_FEMSEC_SETTING);
+  ASSERT_EQ(Boxes().Calls().size(), 1u);
+  EXPECT_EQ(Boxes().Calls()[0].text, Page::kRebuildQuestion);
+  EXPECT_EQ(Boxes().Calls()[0].caption, Page::kSettingCaption);
+  EXPECT_EQ(m_pSection->GetElasticAnalySis(0)->m_dEmbedLength, 12345.0) << "No keeps the section";
+
+  Boxes().AddAnswer(IDYES);
+  m_user->Click(IDC_FEMSEC_SETTING);
+  EXPECT_NE(m_pSection->GetElasticAnalySis(0)->m_dEmbedLength, 12345.0);
+  EXPECT_EQ(Danmyun().GetAnalysisSoilInfoSize(), 2);
+  EXPECT_EQ(m_pSection->GetGUID(), m_pPiece->GetKey()) << "the section keeps its own 3-D piece";
+}
+
+TEST_F(SectionPage, DecliningADirectionChangePutsTheOldDirectionBack)
+{
+  Boxes().AddAnswer(IDNO);
+  GridUser().Edit(2, Page::kColDirection, "역방향");
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{Page::kRebuildQuestion});
+  EXPECT_EQ(ReverseFlag(Danmyun()), 0);
+  EXPECT_EQ(Grid().GetTextMatrix(2, Page::kColDirection), "정방향");
+
+  Boxes().AddAnswer(IDYES);
+  GridUser().Edit(2, Page::kColDirection, "역방향");
+  EXPECT_EQ(ReverseFlag(Danmyun()), 1);
+  EXPECT_EQ(Danmyun().GetAnalysisSoilInfo(0)->GetGUID(), m_pWallB->GetKey()) << "rebuilt from the other end";
+}
+
+TEST_F(SectionPage, ANewNameBecomesTheTabCaptionAndTheStemOfTheAnalyses)
+{
+  GridUser().Edit(2, Page::kColName, "B-B");
+  EXPECT_EQ(Page().m_Tab.GetItemText(0), "B-B");
+  EXPECT_EQ(m_pSection->GetElasticAnalySis(0)->m_strName, "B-B-1");
+}
+
+TEST_F(SectionPage, DeletingAsksFirstThenRemovesTheSectionAndItsTreeItem)
+{
+  CVxLtEntityItem* pGroup = Site().GetLtItemAt(kLtItemOutputSection);
+  m_pPiece->SetLtName(m_pSection->m_strSectionName);
+  Boxes().AddAnswer(IDNO);
+  m_user->Click(IDC_FEMSEC_DELETE);
+  EXPECT_EQ(Site().GetDesignSecSize(), 1);
+  CString strQuestion;
+  strQuestion.Format("선택된 단면(%s)과 해석 데이터를 삭제합니다. 계속하시겠습니까?",
+                     static_cast<const char*>(m_pSection->m_strSectionName));
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{strQuestion});
+
+  Boxes().AddAnswer(IDYES);
+  m_user->Click(IDC_FEMSEC_DELETE);
+  EXPECT_EQ(Site().GetDesignSecSize(), 0);
+  EXPECT_EQ(pGroup->GetChildItem(), nullptr);
+  EXPECT_EQ(Grid().GetRowCount(), 0);
+  EXPECT_EQ(Page().m_Tab.GetItemCount(), 0);
+}
+
+TEST_F(SectionPage, WithoutASectionTheSettingButtonSaysSo)
+{
+  Site().RemoveDesignSec(m_pSection->GetKey());
+  Refresh();
+  EXPECT_EQ(Grid().GetRowCount(), 0);
+  m_user->Click(IDC_FEMSEC_SETTING);
+  ASSERT_EQ(Boxes().Calls().size(), 1u);
+  EXPECT_EQ(Boxes().Calls()[0].text, Page::kNoSectionMessage);
+  EXPECT_EQ(Boxes().Calls()[0].caption, Page::kSettingCaption);
+}
+
+TEST_F(SectionPage, TheBottomPointsLieAThirdAndTwoThirdsAlongWallsOfTenMetresOrMore)
+{
+  m_user->Click(IDC_FEMSEC_EXCAV);
+  for (const CKsarRetainingWall* pWall : {m_pWallA, m_pWallB})
+  {
+    CVectorArray& points = const_cast<CKsarRetainingWall*>(pWall)->GetArrExcavePoint();
+    ASSERT_EQ(points.GetSize(), 2);
+    EXPECT_NEAR(points[0].z, 2.0, 1e-9) << "on the designed surface";
+  }
+  // 20 m walls, 0.2 L = 4 m into the pit: the points of wall A at (20 - 20/3, 4) and (20 - 40/3, 4).
+  EXPECT_NEAR(m_pWallA->GetArrExcavePoint()[0].x, 20.0 - 20.0 / 3.0, 1e-9);
+  EXPECT_NEAR(m_pWallA->GetArrExcavePoint()[0].y, 4.0, 1e-9);
+}
+
+// The page's drawing: the cross-section through the seam and, with "위치도", the location plan
+// framed above it, its right end at the section's.
+TEST_F(SectionPage, TheViewShowsTheSectionAndItsLocationPlan)
+{
+  const CString level = AddLevel(7.5);
+  const CKsarWale* pWaleA = AddWale(level, *m_pWallA);
+  const CKsarWale* pWaleB = AddWale(level, *m_pWallB);
+  AddStrut(level, *pWaleA, *pWaleB, CVector(10.0, 0.2, 7.5), CVector(10.0, 7.8, 7.5));
+  Page().SyncAnalysisData(m_pPiece, 0);
+  std::vector<CDrawingEntryCall> calls;
+  drawing_entry::SetTestLog(&calls);
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 600, 400), nullptr, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  Page().SetView(&view);
+  for (const int bPlan : {0, 1})
+  {
+    calls.clear();
+    Page().m_bPlan = bPlan;
+    Page().DrawInputSkedraView(TRUE);
+    ASSERT_EQ(calls.size(), bPlan ? 2u : 1u);
+    EXPECT_EQ(calls[0].strName, "DrawAnalysisCrossSection");
+    EXPECT_EQ(calls[0].numbers, (std::vector<double>{0, 0, 0}));
+  }
+  EXPECT_EQ(calls[1].strName, "DrawAnalysisLocationPlan");
+  const CSkedra& canvas = *view.GetSkedra();
+  ASSERT_FALSE(canvas.IsExtEmpty());
+  // Without the plan the canvas holds the section alone; the plan adds its frame above it.
+  Page().m_bPlan = 0;
+  Page().DrawInputSkedraView(TRUE);
+  const CDRect section = canvas.GetExtRect();
+  Page().m_bPlan = 1;
+  Page().DrawInputSkedraView(TRUE);
+  const CDRect both = canvas.GetExtRect();
+  EXPECT_GT(both.bottom, section.bottom + 1000.0) << "the plan stands above the section";
+  EXPECT_NEAR(both.right, section.right, 1e-6) << "the framed plan ends where the section ends";
+  Page().SetView(nullptr);
+  drawing_entry::SetTestLog(nullptr);
+}
+
+// The 3-D section command in its headless form: points given, the piece placed under the site's
+// output-section item, its section built and named, the count reported.
+TEST_F(SectionPage, TheSectionCommandPlacesAPieceAndBuildsItsSection)
+{
+  Manage().SetTemp(&Site());
+  auto* pAction = dynamic_cast<CCmdActDesignSec*>(Manage().CreateAction(kCmdActionDesignSec, 0));
+  ASSERT_NE(pAction, nullptr);
+  pAction->SetPoints(CVector(5, -2, 0), CVector(5, 10, 0));
+  pAction->SetElevations(12.0, -20.0);
+  ASSERT_TRUE(Manage().RunAction(pAction, "DesignSec"));
+  ASSERT_EQ(Site().GetDesignSecSize(), 2);
+  const CKsarMapSoilAnalysis& added = *Site().GetDesingSec(1);
+  EXPECT_EQ(added.GetDanmyun()->GetAnalysisSoilInfoSize(), 2);
+  const CVxEntityObj* pPiece = Manage().GetEtt(added.GetGUID());
+  ASSERT_NE(pPiece, nullptr);
+  EXPECT_EQ(pPiece->GetLtName(), added.m_strSectionName);
+  EXPECT_EQ(pPiece->GetParentItem(), Site().GetLtItemAt(kLtItemOutputSection));
+  CString strMessage;
+  strMessage.Format(CString(Page::kAddedMessage), 1);
+  EXPECT_EQ(Boxes().Texts(), std::vector<CString>{strMessage});
+  EXPECT_EQ(Page().m_Tab.GetItemCount(), 2);
+}
+
+TEST_F(SectionPage, ThePageStartsTheCommandBetweenTheGroundAndBelowTheBottom)
+{
+  Page().ExecuteActionAA();
+  auto* pAction = dynamic_cast<CCmdActDesignSec*>(Manage().GetCurAction());
+  ASSERT_NE(pAction, nullptr);
+  EXPECT_EQ(pAction->GetTop(), 12.0) << "the ground at 10 m + 2 m";
+  EXPECT_EQ(pAction->GetBottom(), -18.0) << "the bottom at 2 m - 20 m";
+  pAction->OnPickPoint(CVector(15, -2, 0));
+  pAction->OnPickPoint(CVector(15, 10, 0));
+  Manage().FinishAction();
+  EXPECT_EQ(Site().GetDesignSecSize(), 2);
+  EXPECT_EQ(Boxes().Calls().size(), 1u);
+}
+
+TEST_F(SectionPage, ADoubleClickOnTheTabsOpensTheSettingPopupOfTheSection)
+{
+  MSG msg{};
+  msg.hwnd = Page().m_Tab.GetSafeHwnd();
+  msg.message = WM_LBUTTONDBLCLK;
+  EXPECT_TRUE(Page().PreTranslateMessage(&msg));
+  ASSERT_NE(Page().m_dlgSetting.GetSafeHwnd(), nullptr);
+  EXPECT_TRUE(Page().m_dlgSetting.IsWindowVisible());
+  EXPECT_EQ(Page().m_dlgSetting.m_nSection, 0);
+  EXPECT_EQ(Page().m_dlgSetting.m_cbSection.GetCount(), 1);
+  Page().SetDlgDestoryData();
+  EXPECT_FALSE(Page().m_dlgSetting.IsWindowVisible());
+}
+
+} // namespace
