@@ -246,17 +246,45 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
   CKsarOutDrawStd* pSet = GetSet();
   if (!pSite || !pDB || !pSet)
     return;
-  // clang-format off
-  CMapStringToPtr* const maps[] = {&m_mapStrut, &m_mapHwata, &m_mapMidPile, &m_mapRaker, &m_mapTieCable,
-                                   &m_mapAnchor, &m_mapRockBolt, &m_mapSoilNail};
-  using CCollect = void (CKsarPageDetail::*)();
-  constexpr CCollect collect[] = {&CKsarPageDetail::CollectStrut, &CKsarPageDetail::CollectHwata,
-                                  &CKsarPageDetail::CollectMidPile, &CKsarPageDetail::CollectRaker,
-                                  &CKsarPageDetail::CollectTieCable, &CKsarPageDetail::CollectAnchor,
-                                  &CKsarPageDetail::CollectRockBolt, &CKsarPageDetail::CollectSoilNail};
-  // clang-format on
-  (this->*collect[nKind])();
-  const CMapStringToPtr& map = *maps[nKind];
+  CMapStringToPtr* pMap = nullptr;
+  switch (nKind)
+  {
+  case kDetailStrut:
+    CollectStrut();
+    pMap = &m_mapStrut;
+    break;
+  case kDetailHwata:
+    CollectHwata();
+    pMap = &m_mapHwata;
+    break;
+  case kDetailMidPile:
+    CollectMidPile();
+    pMap = &m_mapMidPile;
+    break;
+  case kDetailRaker:
+    CollectRaker();
+    pMap = &m_mapRaker;
+    break;
+  case kDetailTieCable:
+    CollectTieCable();
+    pMap = &m_mapTieCable;
+    break;
+  case kDetailAnchor:
+    CollectAnchor();
+    pMap = &m_mapAnchor;
+    break;
+  case kDetailRockBolt:
+    CollectRockBolt();
+    pMap = &m_mapRockBolt;
+    break;
+  case kDetailSoilNail:
+    CollectSoilNail();
+    pMap = &m_mapSoilNail;
+    break;
+  default:
+    return;
+  }
+  const CMapStringToPtr& map = *pMap;
   if (map.GetCount() == 0)
     return;
   const CSheetKindInfo& info = kKindInfo[nKind];
