@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace ksar::test;
@@ -373,4 +374,44 @@ TEST(DetailSheetDumps, EveryKindsFirstPageMatchesItsGolden)
     ExpectGolden(szGolden, PageDumpText(DrawDetailPage(*h, FindDetailPage(*h, szTitle))));
   auto p = MakeProjectDetailSet(TRUE);
   ExpectGolden("dumps/detail-project-strut.dump", PageDumpText(DrawDetailPage(*p, FindDetailPage(*p, "버팀보(1)"))));
+}
+
+TEST(DetailSheetInvariants, PagesDrawEquallyInAnyOrderAndAnOffsetMovesOnlyItsBlock)
+{
+  for (const BOOL bProject : {FALSE, TRUE})
+  {
+    SCOPED_TRACE(bProject ? "project-wide" : "per site");
+    auto h = bProject ? MakeProjectDetailSet(TRUE) : MakeDetailSheetSet();
+    std::vector<CString> forward;
+    for (LONG k = 1; h->set.GetPageInfoOrg(kCategoryDetail, k); ++k)
+    {
+      const SDrawnPage page = DrawDetailPage(*h, k);
+      forward.push_back(PageDumpText(page));
+      EXPECT_TRUE(h->set.GetMovePoint(DetailRecord(*h, k).m_nPage)->GetDuplicateIds().empty()) << k;
+      for (const CMovableBlock& b : page.blocks)
+        EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) && std::isfinite(b.extent.right) &&
+                    std::isfinite(b.extent.bottom))
+            << b.nId;
+    }
+    ASSERT_GE(forward.size(), 10u);
+    for (LONG k = static_cast<LONG>(forward.size()); k >= 1; --k)
+      EXPECT_EQ(PageDumpText(DrawDetailPage(*h, k)), forward[static_cast<std::size_t>(k - 1)]) << k;
+
+    if (bProject)
+      continue; // the project-wide strut page is the same sheet
+    // On the two-slot strut page every block moves alone.
+    const SDrawnPage before = DrawDetailPage(*h, 1);
+    COutMovePoint& record = *h->set.GetMovePoint(DetailRecord(*h, 1).m_nPage);
+    for (const CMovableBlock& moved : before.blocks)
+    {
+      SCOPED_TRACE(moved.nId);
+      ASSERT_TRUE(record.Select(moved.nId, FALSE));
+      record.MoveSelection(CDPoint(0.0, 300.0));
+      const SDrawnPage after = DrawDetailPage(*h, 1);
+      for (const CMovableBlock& b : before.blocks)
+        EXPECT_NEAR(BlockExtent(after, b.nId).bottom - b.extent.bottom, b.nId == moved.nId ? 300.0 : 0.0, 1e-6)
+            << b.nId;
+      record.ResetOffsets();
+    }
+  }
 }
