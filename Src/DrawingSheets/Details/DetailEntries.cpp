@@ -15,8 +15,7 @@
 
 namespace
 {
-template <class T>
-BOOL NameOf(const T* pEntry, CString& strName)
+template <class T> BOOL NameOf(const T* pEntry, CString& strName)
 {
   if (!pEntry)
     return FALSE;

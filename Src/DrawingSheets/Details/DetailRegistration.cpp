@@ -37,8 +37,8 @@ constexpr double kSteelDensity = 7850.0;
 
 struct CSheetKindInfo
 {
-  LONG nBit;        // the kind's bit of the site's detail flags
-  LONG nSlots;      // details per page
+  LONG nBit;           // the kind's bit of the site's detail flags
+  LONG nSlots;         // details per page
   const char* szTitle; // pages are titled "<title>(%d)"
 };
 
@@ -170,7 +170,8 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
 }
 
 // The fabrication lists of the record's catalogue entry.
-void Fabricate(LONG nKind, CKsarDBDefault& db, const CSkedraDetailType& rec, void* pMember, BOOL bAddStrutBolt)
+void Fabricate(LONG nKind, CKsarDBDefault& db, const CSkedraDetailType& rec, void* pMember,
+               BOOL bAddStrutBolt)
 {
   switch (nKind)
   {
@@ -372,10 +373,12 @@ void CKsarPageDetail::CollectStrut()
 {
   m_mapStrut.RemoveAll();
   if (const CKsarObj* pSite = GetSiteObj())
-    ForEachLevelMember<CKsarStrut>(*pSite, &CKsarSppStep::m_mapStrut, [&](CKsarStrut& m) {
-      if (const CKsarDBStrut* pEntry = m.GetDBStrut())
-        m_mapStrut.SetAt(pEntry->m_strName, &m);
-    });
+    ForEachLevelMember<CKsarStrut>(*pSite, &CKsarSppStep::m_mapStrut,
+                                   [&](CKsarStrut& m)
+                                   {
+                                     if (const CKsarDBStrut* pEntry = m.GetDBStrut())
+                                       m_mapStrut.SetAt(pEntry->m_strName, &m);
+                                   });
 }
 
 void CKsarPageDetail::CollectHwata()
@@ -385,13 +388,16 @@ void CKsarPageDetail::CollectHwata()
   const CKsarDBDefault* pDB = GetCatalogue();
   if (!pSite || !pDB)
     return;
-  ForEachLevelMember<CKsarStrut>(*pSite, &CKsarSppStep::m_mapStrut, [&](CKsarStrut& m) {
-    const CKsarDBStrut* pEntry = m.GetDBStrut();
-    if (!pEntry || !pEntry->m_bHwata || pEntry->m_nHwataIndex < 0 || pEntry->m_nHwataIndex >= pEntry->GetHwataSize())
-      return;
-    if (pDB->GetHwata(pEntry->m_nHwataIndex))
-      m_mapHwata.SetAt(pEntry->GetHwata(pEntry->m_nHwataIndex)->m_strName, &m);
-  });
+  ForEachLevelMember<CKsarStrut>(*pSite, &CKsarSppStep::m_mapStrut,
+                                 [&](CKsarStrut& m)
+                                 {
+                                   const CKsarDBStrut* pEntry = m.GetDBStrut();
+                                   if (!pEntry || !pEntry->m_bHwata || pEntry->m_nHwataIndex < 0 ||
+                                       pEntry->m_nHwataIndex >= pEntry->GetHwataSize())
+                                     return;
+                                   if (pDB->GetHwata(pEntry->m_nHwataIndex))
+                                     m_mapHwata.SetAt(pEntry->GetHwata(pEntry->m_nHwataIndex)->m_strName, &m);
+                                 });
 }
 
 void CKsarPageDetail::CollectMidPile()
@@ -413,48 +419,58 @@ void CKsarPageDetail::CollectRaker()
 {
   m_mapRaker.RemoveAll();
   if (const CKsarObj* pSite = GetSiteObj())
-    ForEachLevelMember<CKsarRaker>(*pSite, &CKsarSppStep::m_mapRaker, [&](CKsarRaker& m) {
-      if (const CKsarDBRaker* pEntry = m.GetDBRaker())
-        m_mapRaker.SetAt(pEntry->m_strName, &m);
-    });
+    ForEachLevelMember<CKsarRaker>(*pSite, &CKsarSppStep::m_mapRaker,
+                                   [&](CKsarRaker& m)
+                                   {
+                                     if (const CKsarDBRaker* pEntry = m.GetDBRaker())
+                                       m_mapRaker.SetAt(pEntry->m_strName, &m);
+                                   });
 }
 
 void CKsarPageDetail::CollectTieCable()
 {
   m_mapTieCable.RemoveAll();
   if (const CKsarObj* pSite = GetSiteObj())
-    ForEachLevelMember<CKsarTieCable>(*pSite, &CKsarSppStep::m_mapTieCable, [&](CKsarTieCable& m) {
-      if (const CKsarDBTieRod* pEntry = m.GetDBTieCable())
-        m_mapTieCable.SetAt(pEntry->m_strName, &m);
-    });
+    ForEachLevelMember<CKsarTieCable>(*pSite, &CKsarSppStep::m_mapTieCable,
+                                      [&](CKsarTieCable& m)
+                                      {
+                                        if (const CKsarDBTieRod* pEntry = m.GetDBTieCable())
+                                          m_mapTieCable.SetAt(pEntry->m_strName, &m);
+                                      });
 }
 
 void CKsarPageDetail::CollectAnchor()
 {
   m_mapAnchor.RemoveAll();
   if (const CKsarObj* pSite = GetSiteObj())
-    ForEachLevelMember<CKsarEarthAnchor>(*pSite, &CKsarSppStep::m_mapEarthAnchor, [&](CKsarEarthAnchor& m) {
-      if (const CKsarDBAnchor* pEntry = m.GetDBEarthAnchor())
-        m_mapAnchor.SetAt(pEntry->m_strName, &m);
-    });
+    ForEachLevelMember<CKsarEarthAnchor>(*pSite, &CKsarSppStep::m_mapEarthAnchor,
+                                         [&](CKsarEarthAnchor& m)
+                                         {
+                                           if (const CKsarDBAnchor* pEntry = m.GetDBEarthAnchor())
+                                             m_mapAnchor.SetAt(pEntry->m_strName, &m);
+                                         });
 }
 
 void CKsarPageDetail::CollectRockBolt()
 {
   m_mapRockBolt.RemoveAll();
   if (const CKsarObj* pSite = GetSiteObj())
-    ForEachLevelMember<CKsarRockBolt>(*pSite, &CKsarSppStep::m_mapRockBolt, [&](CKsarRockBolt& m) {
-      if (const CKsarDBRockBolt* pEntry = m.GetDBRockBolt())
-        m_mapRockBolt.SetAt(pEntry->m_strName, &m);
-    });
+    ForEachLevelMember<CKsarRockBolt>(*pSite, &CKsarSppStep::m_mapRockBolt,
+                                      [&](CKsarRockBolt& m)
+                                      {
+                                        if (const CKsarDBRockBolt* pEntry = m.GetDBRockBolt())
+                                          m_mapRockBolt.SetAt(pEntry->m_strName, &m);
+                                      });
 }
 
 void CKsarPageDetail::CollectSoilNail()
 {
   m_mapSoilNail.RemoveAll();
   if (const CKsarObj* pSite = GetSiteObj())
-    ForEachLevelMember<CKsarSoilNail>(*pSite, &CKsarSppStep::m_mapSoilNail, [&](CKsarSoilNail& m) {
-      if (const CKsarDBSoilNail* pEntry = m.GetDBSoilNail())
-        m_mapSoilNail.SetAt(pEntry->m_strName, &m);
-    });
+    ForEachLevelMember<CKsarSoilNail>(*pSite, &CKsarSppStep::m_mapSoilNail,
+                                      [&](CKsarSoilNail& m)
+                                      {
+                                        if (const CKsarDBSoilNail* pEntry = m.GetDBSoilNail())
+                                          m_mapSoilNail.SetAt(pEntry->m_strName, &m);
+                                      });
 }

@@ -44,15 +44,15 @@ double SheetWidth(const CDRect& rc)
 
 // --- figures ----------------------------------------------------------------------------------------
 
-CDRect CKsarPageDetail::DrawFigureJackConnect(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
-                                              const CString& strLabel)
+CDRect CKsarPageDetail::DrawFigureJackConnect(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                              double y, const CString& strLabel)
 {
   return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        CDPoint centre(0.0, 0.0);
-                       entry.m_pDrawDBData->DrawSangseJackConnectSingleWale(&c, d.m_nIndex, nType, centre, 1.0, 0,
-                                                                            1, 0, nullptr);
+                       entry.m_pDrawDBData->DrawSangseJackConnectSingleWale(&c, d.m_nIndex, nType, centre,
+                                                                            1.0, 0, 1, 0, nullptr);
                        return true;
                      });
 }
@@ -83,28 +83,28 @@ CDRect CKsarPageDetail::DrawFigureMidPile(CSkedra*, LONG, LONG, LONG, double, do
   return CDRect(); // the waterproofing figure of the middle pile is not built yet
 }
 
-CDRect CKsarPageDetail::DrawFigureRakerSigong(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
-                                              const CString& strLabel)
+CDRect CKsarPageDetail::DrawFigureRakerSigong(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                              double y, const CString& strLabel)
 {
   return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        const LONG nSection = entry.DetailSectionByName(0, kRakerPanelSection).m_nID;
-                       entry.m_pDrawDBData->DrawSangseRakerSigong(&c, d.m_nIndex, d.m_nValue9, nSection, nType, 0.4,
-                                                                  1);
+                       entry.m_pDrawDBData->DrawSangseRakerSigong(&c, d.m_nIndex, d.m_nValue9, nSection,
+                                                                  nType, 0.4, 1);
                        return true;
                      });
 }
 
-CDRect CKsarPageDetail::DrawFigureRakerDetail(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
-                                              const CString& strLabel)
+CDRect CKsarPageDetail::DrawFigureRakerDetail(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                              double y, const CString& strLabel)
 {
   return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        const LONG nSection = entry.DetailSectionByName(0, kRakerPanelSection).m_nID;
-                       entry.m_pDrawDBData->DrawSangseRakerDetail(&c, d.m_nIndex, d.m_nValue9, nSection, nType, 1.0,
-                                                                  1);
+                       entry.m_pDrawDBData->DrawSangseRakerDetail(&c, d.m_nIndex, d.m_nValue9, nSection,
+                                                                  nType, 1.0, 1);
                        return true;
                      });
 }
@@ -117,11 +117,11 @@ CDRect CKsarPageDetail::DrawFigureTieCable(CSkedra* pF, LONG nType, LONG nPos, L
                      {
                        const CDPoint origin(0.0, 0.0);
                        if (nType == 0)
-                         entry.m_pDrawDBData->DrawTieFront(&c, origin, d.m_nIndex, d.m_nValue3, d.m_nValue4, 5000.0,
-                                                           0, 1, 1.0, 1, 0);
+                         entry.m_pDrawDBData->DrawTieFront(&c, origin, d.m_nIndex, d.m_nValue3, d.m_nValue4,
+                                                           5000.0, 0, 1, 1.0, 1, 0);
                        else if (nType == 1)
-                         entry.m_pDrawDBData->DrawTiePlanSangse(&c, origin, d.m_nIndex, d.m_nValue3, d.m_nValue4,
-                                                                5000.0, 1.0, 1);
+                         entry.m_pDrawDBData->DrawTiePlanSangse(&c, origin, d.m_nIndex, d.m_nValue3,
+                                                                d.m_nValue4, 5000.0, 1.0, 1);
                        return nType == 0 || nType == 1;
                      });
 }
@@ -140,8 +140,8 @@ CDRect CKsarPageDetail::DrawFigureAnchor(CSkedra* pF, LONG nType, LONG nPos, LON
                        switch (nType)
                        {
                        case 0:
-                         fig.DrawAnchorSide(&c, CDPoint(0.0, 0.0), d.m_nIndex, 3400.0, 1260.0, 1000.0, 1, 1, 800.0, 1,
-                                            300.0, 0, 0, 0, 1, nullptr);
+                         fig.DrawAnchorSide(&c, CDPoint(0.0, 0.0), d.m_nIndex, 3400.0, 1260.0, 1000.0, 1, 1,
+                                            800.0, 1, 300.0, 0, 0, 0, 1, nullptr);
                          return true;
                        case 1:
                          fig.DrawSangseAnchorNaeha(&c);
@@ -178,8 +178,8 @@ CDRect CKsarPageDetail::DrawFigureSoilNail(CSkedra* pF, LONG nType, LONG nPos, L
                      {
                        const CKsarDBSoilNail* pNail = pDB ? pDB->GetSoilNail(d.m_nIndex) : nullptr;
                        if (nType == 0 && pNail)
-                         entry.m_pDrawDBData->DrawSoilNailFront(&c, d.m_nIndex, CDPoint(0.0, 0.0), pNail->m_dAngle,
-                                                                4000, 0, 1, 1, 0, 1);
+                         entry.m_pDrawDBData->DrawSoilNailFront(&c, d.m_nIndex, CDPoint(0.0, 0.0),
+                                                                pNail->m_dAngle, 4000, 0, 1, 1, 0, 1);
                        else if (nType == 1)
                          entry.m_pDrawDBData->DrawSangseSocket(&c, 1.0, 1);
                        return (nType == 0 && pNail) || nType == 1;
@@ -242,7 +242,8 @@ void CKsarPageDetail::DrawSheetHwata(CSkedra* pDom)
     run.Figure(DrawFigureHwata(run.F(), 3, p, run.Key(230), x0 + 110.0, 300.0, run.Label("단면 B-B_%d")));
     run.Title("단면 B-B", x0 + 160.0, 330.0, 231, "단면 B-B 제목_%d", 1);
     run.Progress("단면상세 B-B  출력중....", 80);
-    run.Figure(DrawFigureHwata(run.F(), 4, p, run.Key(240), x0 + 200.0, 320.0, run.Label("화타쐐기 상세_%d")));
+    run.Figure(
+        DrawFigureHwata(run.F(), 4, p, run.Key(240), x0 + 200.0, 320.0, run.Label("화타쐐기 상세_%d")));
     run.Progress("재료표 출력중....", 90);
     run.Table(DrawTableHwata(run.F(), p, slot.nSlot, x0 + 30.0, 180.0));
   }
@@ -264,8 +265,8 @@ void CKsarPageDetail::DrawSheetMidPile(CSkedra* pDom)
     strText.Format("중간파일 방수처리 (%s)", strName.GetString());
     run.Title(strText, x0 + 150.0, 500.0, 301, "중간파일 방수처리 제목_%d", 0);
     run.Progress("방수처리2 출력중....", 20);
-    run.Figure(
-        DrawFigureMidPile(run.F(), 1, p, run.Key(310), x0 + 180.0, 480.0, run.Label("중간파일 방수처리2_%d")));
+    run.Figure(DrawFigureMidPile(run.F(), 1, p, run.Key(310), x0 + 180.0, 480.0,
+                                 run.Label("중간파일 방수처리2_%d")));
     run.Progress("단면 A-A 출력중....", 40);
     run.Figure(DrawFigureMidPile(run.F(), 2, p, run.Key(320), x0 + 10.0, 340.0, run.Label("단면 A-A_%d")));
     run.Title("단면 A-A", x0 + 60.0, 360.0, 321, "단면 A-A 제목_%d", 0);
@@ -291,18 +292,19 @@ void CKsarPageDetail::DrawSheetRaker(CSkedra* pDom)
     const LONG p = slot.nPos;
     CString strText;
     run.Progress("시공순서 STEP1 출력중....", 10);
-    const double w = run.Width(
-        run.Figure(DrawFigureRakerSigong(run.F(), 0, p, run.Key(400), x, y, run.Label("레이커 단계별 시공1_%d"))));
+    const double w = run.Width(run.Figure(
+        DrawFigureRakerSigong(run.F(), 0, p, run.Key(400), x, y, run.Label("레이커 단계별 시공1_%d"))));
     strText.Format("레이커-%s", strName.GetString());
     run.Title(strText, x + 300.0, y + 20.0, 401, "레이커 단계별 시공 제목_%d", 0);
     run.Progress("시공순서 STEP2 출력중....", 20);
-    run.Figure(DrawFigureRakerSigong(run.F(), 1, p, run.Key(410), x + w, y, run.Label("레이커 단계별 시공2_%d")));
+    run.Figure(
+        DrawFigureRakerSigong(run.F(), 1, p, run.Key(410), x + w, y, run.Label("레이커 단계별 시공2_%d")));
     run.Progress("시공순서 STEP3 출력중....", 40);
-    run.Figure(
-        DrawFigureRakerSigong(run.F(), 2, p, run.Key(420), x + 2.0 * w, y, run.Label("레이커 단계별 시공3_%d")));
+    run.Figure(DrawFigureRakerSigong(run.F(), 2, p, run.Key(420), x + 2.0 * w, y,
+                                     run.Label("레이커 단계별 시공3_%d")));
     run.Progress("시공순서 STEP4 출력중....", 60);
-    run.Figure(
-        DrawFigureRakerSigong(run.F(), 3, p, run.Key(430), x + 3.0 * w, y, run.Label("레이커 단계별 시공4_%d")));
+    run.Figure(DrawFigureRakerSigong(run.F(), 3, p, run.Key(430), x + 3.0 * w, y,
+                                     run.Label("레이커 단계별 시공4_%d")));
     run.Progress("Detail A 출력중....", 80);
     const double xA = x + 0.75 * w;
     run.Figure(DrawFigureRakerDetail(run.F(), 0, p, run.Key(440), xA, y - 280.0, run.Label("DETAIL 'A'_%d")));
@@ -345,13 +347,13 @@ void CKsarPageDetail::DrawSheetAnchor(CSkedra* pDom)
     const LONG p = slot.nPos;
     CString strText;
     run.Progress("측면도 출력중....", 20);
-    const double w =
-        run.Width(run.Figure(DrawFigureAnchor(run.F(), 0, p, run.Key(600), x0, 500.0, run.Label("Anchor 측면도_d"))));
+    const double w = run.Width(
+        run.Figure(DrawFigureAnchor(run.F(), 0, p, run.Key(600), x0, 500.0, run.Label("Anchor 측면도_d"))));
     strText.Format("앵커-%s", strName.GetString());
     run.Title(strText, x0 + 100.0, 520.0, 601, "Anchor 측면도 제목_%d", 0);
     run.Progress("내하체 출력중....", 40);
-    const double h =
-        run.Height(run.Figure(DrawFigureAnchor(run.F(), 1, p, run.Key(610), x0 + w, 500.0, run.Label("내하체_d"))));
+    const double h = run.Height(
+        run.Figure(DrawFigureAnchor(run.F(), 1, p, run.Key(610), x0 + w, 500.0, run.Label("내하체_d"))));
     run.Title("내하체", x0 + w + 40.0, 520.0, 611, "내하체 제목_%d", 0);
     run.Progress("Section 출력중....", 60);
     // The strand sections hang 20 mm below the anchor seat.
@@ -375,18 +377,18 @@ void CKsarPageDetail::DrawSheetRockBolt(CSkedra* pDom)
     const LONG p = slot.nPos;
     CString strText;
     run.Progress("상세1 출력중....", 20);
-    const double w1 =
-        run.Width(run.Figure(DrawFigureRockBolt(run.F(), 0, p, run.Key(700), x0, 500.0, run.Label("록볼트 상세1_%d"))));
+    const double w1 = run.Width(
+        run.Figure(DrawFigureRockBolt(run.F(), 0, p, run.Key(700), x0, 500.0, run.Label("록볼트 상세1_%d"))));
     // Each bolt's title stands over its own column: moved by the column's x difference.
     strText.Format("록볼트-%s", strName.GetString());
-    run.Title(strText, SheetWidth(m_rcSheet) / 4.0 + (x0 - 50.0) * run.Sk(), 1060.0, 701, "록볼트 상세1 제목_%d", 1,
-              TRUE);
+    run.Title(strText, SheetWidth(m_rcSheet) / 4.0 + (x0 - 50.0) * run.Sk(), 1060.0, 701,
+              "록볼트 상세1 제목_%d", 1, TRUE);
     run.Progress("상세2 출력중....", 40);
-    const double w2 = run.Width(run.Figure(
-        DrawFigureRockBolt(run.F(), 1, p, run.Key(710), x0 + w1 + 30.0, 500.0, run.Label("록볼트 상세2_%d"))));
+    const double w2 = run.Width(run.Figure(DrawFigureRockBolt(run.F(), 1, p, run.Key(710), x0 + w1 + 30.0,
+                                                              500.0, run.Label("록볼트 상세2_%d"))));
     run.Progress("상세3 출력중....", 60);
-    run.Figure(
-        DrawFigureRockBolt(run.F(), 2, p, run.Key(720), x0 + w1 + w2 + 60.0, 500.0, run.Label("록볼트 상세3_%d")));
+    run.Figure(DrawFigureRockBolt(run.F(), 2, p, run.Key(720), x0 + w1 + w2 + 60.0, 500.0,
+                                  run.Label("록볼트 상세3_%d")));
     run.Progress("수량 테이블  출력중....", 80);
     run.Table(DrawTableRockBolt(run.F(), p, slot.nSlot, x0, 500.0));
   }
@@ -406,9 +408,12 @@ void CKsarPageDetail::DrawSheetSoilNail(CSkedra* pDom)
     run.Progress("정면도 출력중....", 20);
     run.Figure(DrawFigureSoilNail(run.F(), 0, p, run.Key(800), 50.0, y0, run.Label("소일네일 정면도_%d")));
     strText.Format("소일네일-%s", strName.GetString());
-    run.Title(strText, SheetWidth(m_rcSheet) / 4.0, 2.0 * (y0 + 20.0), 801, "소일네일 정면도 제목_%d", 1, TRUE);
+    run.Title(strText, SheetWidth(m_rcSheet) / 4.0, 2.0 * (y0 + 20.0), 801, "소일네일 정면도 제목_%d", 1,
+              TRUE);
     run.Progress("제거식 SOIL NAIL용 소켓상세 출력중....", 40);
-    run.Figure(DrawFigureSoilNail(run.F(), 1, p, run.Key(810), 400.0, y0, run.Label("제거식 SOIL NAIL용 소켓상세_%d")));
-    run.Title("제거식 SOIL NAIL용 소켓상세", 880.0, 2.0 * (y0 + 20.0), 811, "제거식 SOIL NAIL용 소켓상세 제목_%d", 1);
+    run.Figure(DrawFigureSoilNail(run.F(), 1, p, run.Key(810), 400.0, y0,
+                                  run.Label("제거식 SOIL NAIL용 소켓상세_%d")));
+    run.Title("제거식 SOIL NAIL용 소켓상세", 880.0, 2.0 * (y0 + 20.0), 811,
+              "제거식 SOIL NAIL용 소켓상세 제목_%d", 1);
   }
 }

@@ -19,11 +19,11 @@ namespace
 {
 struct CTableLayout
 {
-  LONG nKey;              // the table's key base; its title's is nKey + 1
-  const char* szLabel;    // the table's label
-  const char* szTitle;    // the title text, %s the entry's name
-  double dx, dy;          // the title's offset from the table's point
-  BOOL bKindScale;        // the title carries the kind's scale text
+  LONG nKey;           // the table's key base; its title's is nKey + 1
+  const char* szLabel; // the table's label
+  const char* szTitle; // the title text, %s the entry's name
+  double dx, dy;       // the title's offset from the table's point
+  BOOL bKindScale;     // the title carries the kind's scale text
   const char* szTitleLabel;
 };
 
@@ -42,11 +42,12 @@ CDRect PlaceTable(CKsarPageDetail& part, CSkedra* pF, LONG nPos, LONG nSlot, dou
     return CDRect();
   const double S = pF->GetScaleDim();
   CSkedra table(pF);
-  pSet->DrawBMTable(&table, 0, static_cast<LONG>(pList->GetSize()) + 2, CDPoint(0.0, 0.0), *pList, 1, CString(),
-                    nullptr, 1);
+  pSet->DrawBMTable(&table, 0, static_cast<LONG>(pList->GetSize()) + 2, CDPoint(0.0, 0.0), *pList, 1,
+                    CString(), nullptr, 1);
   pSet->DomMoveOrg(&table, 0);
-  const CDRect rc = PlaceMovedPiece(*pSet, *pF, table, CDPoint(x * S, y * S), part.BlockKey(layout.nKey, nSlot),
-                                    DetailSlotLabel(layout.szLabel, nSlot));
+  const CDRect rc =
+      PlaceMovedPiece(*pSet, *pF, table, CDPoint(x * S, y * S), part.BlockKey(layout.nKey, nSlot),
+                      DetailSlotLabel(layout.szLabel, nSlot));
   CString strTitle = layout.szTitle;
   strTitle.Replace("%s", strName.GetString());
   CSkedra title(pF);
@@ -59,59 +60,73 @@ CDRect PlaceTable(CKsarPageDetail& part, CSkedra* pF, LONG nPos, LONG nSlot, dou
 
 CDRect CKsarPageDetail::DrawTableJackConnect(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CTableLayout layout{140, "JACK 연결 재료표_%d", "JACK 연결 재료표 (%s)", 100.0, 20.0, FALSE,
-                                   "JACK 연결 재료표 제목_&d"};
-  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
-    const CKsarDBStrut* p = db.GetStrut(i);
-    return p ? &p->m_arrBMJack : nullptr;
-  });
+  static const CTableLayout layout{140,   "JACK 연결 재료표_%d",     "JACK 연결 재료표 (%s)", 100.0, 20.0,
+                                   FALSE, "JACK 연결 재료표 제목_&d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout,
+                    [](const CKsarDBDefault& db, LONG i)
+                    {
+                      const CKsarDBStrut* p = db.GetStrut(i);
+                      return p ? &p->m_arrBMJack : nullptr;
+                    });
 }
 
 CDRect CKsarPageDetail::DrawTableStrutMaking(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CTableLayout layout{150, "버팀보 제작 재료표_%d", "버팀보 제작 재료표 (%s)", 100.0, 20.0, FALSE,
-                                   "버팀보 제작 재료표 제목_%d"};
-  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
-    const CKsarDBStrut* p = db.GetStrut(i);
-    return p ? &p->m_arrBMMaking : nullptr;
-  });
+  static const CTableLayout layout{150,   "버팀보 제작 재료표_%d",     "버팀보 제작 재료표 (%s)", 100.0, 20.0,
+                                   FALSE, "버팀보 제작 재료표 제목_%d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout,
+                    [](const CKsarDBDefault& db, LONG i)
+                    {
+                      const CKsarDBStrut* p = db.GetStrut(i);
+                      return p ? &p->m_arrBMMaking : nullptr;
+                    });
 }
 
 CDRect CKsarPageDetail::DrawTableHwata(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CTableLayout layout{250, "화타쐐기 재료표_%d", "화타쐐기 (%s) 재료표", 100.0, 30.0, TRUE,
-                                   "화타쐐기 재료표 제목_%d"};
-  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
-    const CKsarDBHwata* p = db.GetHwata(i);
-    return p ? &p->m_arrBM : nullptr;
-  });
+  static const CTableLayout layout{250,  "화타쐐기 재료표_%d",     "화타쐐기 (%s) 재료표", 100.0, 30.0,
+                                   TRUE, "화타쐐기 재료표 제목_%d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout,
+                    [](const CKsarDBDefault& db, LONG i)
+                    {
+                      const CKsarDBHwata* p = db.GetHwata(i);
+                      return p ? &p->m_arrBM : nullptr;
+                    });
 }
 
 CDRect CKsarPageDetail::DrawTableMidPile(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CTableLayout layout{340, "중간파일 방수처리 재료표_%d", "중간파일 방수처리 (%s) 재료표", 110.0, 20.0,
-                                   FALSE, "중간파일 방수처리 재료표 제목_&d"};
-  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
-    const CKsarDBMidPile* p = db.GetLMidPile(i);
-    return p ? &p->m_arrBM : nullptr;
-  });
+  static const CTableLayout layout{
+      340,   "중간파일 방수처리 재료표_%d",     "중간파일 방수처리 (%s) 재료표", 110.0, 20.0,
+      FALSE, "중간파일 방수처리 재료표 제목_&d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout,
+                    [](const CKsarDBDefault& db, LONG i)
+                    {
+                      const CKsarDBMidPile* p = db.GetLMidPile(i);
+                      return p ? &p->m_arrBM : nullptr;
+                    });
 }
 
 CDRect CKsarPageDetail::DrawTableAnchor(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CTableLayout layout{640, "앵커 재료표_%d", "앵커 (%s) 재료표", 110.0, 20.0, FALSE, "앵커 재료표 제목_&d"};
-  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
-    const CKsarDBAnchor* p = db.GetAnchor(i);
-    return p ? &p->m_arrBM : nullptr;
-  });
+  static const CTableLayout layout{640,   "앵커 재료표_%d",     "앵커 (%s) 재료표", 110.0, 20.0,
+                                   FALSE, "앵커 재료표 제목_&d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout,
+                    [](const CKsarDBDefault& db, LONG i)
+                    {
+                      const CKsarDBAnchor* p = db.GetAnchor(i);
+                      return p ? &p->m_arrBM : nullptr;
+                    });
 }
 
 CDRect CKsarPageDetail::DrawTableRockBolt(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CTableLayout layout{730, "록볼트 재료표_%d", "록볼트 (%s) 재료표", 100.0, 20.0, FALSE,
-                                   "록볼트 재료표 제목_&d"};
-  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
-    const CKsarDBRockBolt* p = db.GetRockBolt(i);
-    return p ? &p->m_arrBM : nullptr;
-  });
+  static const CTableLayout layout{730,   "록볼트 재료표_%d",     "록볼트 (%s) 재료표", 100.0, 20.0,
+                                   FALSE, "록볼트 재료표 제목_&d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout,
+                    [](const CKsarDBDefault& db, LONG i)
+                    {
+                      const CKsarDBRockBolt* p = db.GetRockBolt(i);
+                      return p ? &p->m_arrBM : nullptr;
+                    });
 }

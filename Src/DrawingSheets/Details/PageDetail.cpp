@@ -132,7 +132,8 @@ std::vector<CDetailSlot> CKsarPageDetail::GetSlots(const CKsarPageInfo& info) co
   {
     const LONG e = info.GetDetailPos(i);
     if (e >= 0 && e < static_cast<LONG>(list.size()))
-      slots.push_back({list[static_cast<std::size_t>(e)].nTemp, list[static_cast<std::size_t>(e)].nPos, i % nSlots});
+      slots.push_back(
+          {list[static_cast<std::size_t>(e)].nTemp, list[static_cast<std::size_t>(e)].nPos, i % nSlots});
   }
   return slots;
 }

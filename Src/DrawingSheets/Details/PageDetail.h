@@ -19,18 +19,16 @@ class CKsarObj;
 class CSkedraDetailType;
 
 // The sheet kinds of the detail category (the dispatch code and the scale kind).
-enum EDetailSheetKind : LONG
-{
-  kDetailStrut = 0,
-  kDetailHwata = 1,
-  kDetailMidPile = 2,
-  kDetailRaker = 3,
-  kDetailTieCable = 4,
-  kDetailAnchor = 5,
-  kDetailRockBolt = 6,
-  kDetailSoilNail = 7,
-  kDetailSheetKinds = 18, // 0 .. 17; kind 17 (user drawings) has no name map
-};
+// clang-format off
+inline constexpr LONG kDetailStrut      = 0;
+inline constexpr LONG kDetailHwata      = 1;
+inline constexpr LONG kDetailMidPile    = 2;
+inline constexpr LONG kDetailRaker      = 3;
+inline constexpr LONG kDetailTieCable   = 4;
+inline constexpr LONG kDetailAnchor     = 5;
+inline constexpr LONG kDetailRockBolt   = 6;
+inline constexpr LONG kDetailSoilNail   = 7;
+// clang-format on
 
 // One slot of the page being drawn: the site and detail position it shows.
 struct CDetailSlot

@@ -137,7 +137,8 @@ std::vector<CProjectDetailPage> WalkProjectDetails(const std::vector<CProjectDet
     const CProjectKind* pKind = KindOfSheet(list[e].nKind, dwMask);
     if (!pKind)
       continue;
-    if (!pPage || pPage->nKind != pKind->nSheetKind || static_cast<LONG>(pPage->entries.size()) == pKind->nPerPage)
+    if (!pPage || pPage->nKind != pKind->nSheetKind ||
+        static_cast<LONG>(pPage->entries.size()) == pKind->nPerPage)
     {
       pPage = open(pKind->nSheetKind, pKind->nPerPage);
       pPage->strTitle.Format("상세도(%d)", static_cast<int>(pages.size()));

@@ -306,7 +306,8 @@ void CKsarOutDrawStd::MakeCategoryDetailTotal(LONG nCategory)
       WalkProjectDetails(BuildProjectDetailList(*m_pDataStd), *m_pOptionStd);
   for (std::size_t k = 0; k < pages.size(); ++k)
   {
-    CKsarPageInfo* pInfo = AddPageInfo(-1, nCategory, static_cast<LONG>(k), pages[k].strTitle, pages[k].nPerPage);
+    CKsarPageInfo* pInfo =
+        AddPageInfo(-1, nCategory, static_cast<LONG>(k), pages[k].strTitle, pages[k].nPerPage);
     pInfo->m_nKind = pages[k].nKind;
     for (LONG e : pages[k].entries)
       pInfo->AddDetailPos(e);

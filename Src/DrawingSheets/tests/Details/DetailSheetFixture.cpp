@@ -93,21 +93,7 @@ std::unique_ptr<CDrawingSetHarness> MakeDetailSheetSet()
 
 SDrawnPage DrawDetailPage(CDrawingSetHarness& h, LONG k)
 {
-  SDrawnPage page;
-  const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryDetail, k);
-  if (!pInfo)
-    return page;
-  h.set.GetPageMng().SetProgressSink(
-      [&](const CString& text, int percent)
-      {
-        CString line;
-        line.Format("progress %d %s\n", percent, text.GetString());
-        page.progress += line;
-      });
-  h.set.DrawPageTo(pInfo->m_nPage, page.canvas, 0, nullptr);
-  h.set.GetPageMng().SetProgressSink(nullptr);
-  page.blocks = h.set.GetMovePoint(pInfo->m_nPage)->GetBlocks();
-  return page;
+  return DrawCategoryPage(h, kCategoryDetail, k);
 }
 
 LONG FindDetailPage(CDrawingSetHarness& h, const CString& strTitle)

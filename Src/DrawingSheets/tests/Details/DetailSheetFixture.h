@@ -11,9 +11,9 @@ namespace ksar::test
 {
 
 // Adds to the project (sites 0 and 1 exist): on site 0 the drawing site with its struts, level
-// members, single stands and deck; strut types 1, 2 and 3 (only type 2, single like type 0, with its corner brace), the
-// deck's middle piles, rakers of types 0 and 1, tie cables of types 0, 1 and 2, anchors of types 0 and
-// 1, a rock bolt of type 1 without a wall met before the walled one of type 0, soil nails of types 0
+// members, single stands and deck; strut types 1, 2 and 3 (only type 2, single like type 0, with its corner
+// brace), the deck's middle piles, rakers of types 0 and 1, tie cables of types 0, 1 and 2, anchors of types
+// 0 and 1, a rock bolt of type 1 without a wall met before the walled one of type 0, soil nails of types 0
 // and 1; on site 1 a level with one strut of type 2.
 void AddDetailSheetData(CDrawingSetHarness& h);
 

@@ -27,7 +27,8 @@ namespace
 {
 CKsarPageDetail& DetailPart(CDrawingSetHarness& h)
 {
-  return *dynamic_cast<CKsarPageDetail*>(h.set.GetPageManage()->GetPage(h.set.GetIndexCategory(kCategoryDetail)));
+  return *dynamic_cast<CKsarPageDetail*>(
+      h.set.GetPageManage()->GetPage(h.set.GetIndexCategory(kCategoryDetail)));
 }
 
 const CKsarPageInfo& DetailRecord(CDrawingSetHarness& h, LONG k)
@@ -110,11 +111,11 @@ TEST(DetailRegistration, EveryKindGetsItsPagesInTheFixedOrder)
   auto h = MakeDetailSheetSet();
   // Three strut types on two pages; one wedge type; one middle-pile stiffener; a page per raker and per
   // tie cable; the rock bolt without a wall leaves no record and the walled one after it still counts.
-  EXPECT_EQ(SitePages(*h, 0), (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3",
-                                                     "중간파일(1) #3: 4", "레이커(1) #4: 5", "레이커(2) #5: 6",
-                                                     "타이케이블(1) #6: 7", "타이케이블(2) #7: 8",
-                                                     "타이케이블(3) #8: 9", "앵커(1) #9: 10 11", "록볼트(1) #10: 12",
-                                                     "소일네일(1) #11: 13 14"}));
+  EXPECT_EQ(SitePages(*h, 0),
+            (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3",
+                                  "중간파일(1) #3: 4", "레이커(1) #4: 5", "레이커(2) #5: 6",
+                                  "타이케이블(1) #6: 7", "타이케이블(2) #7: 8", "타이케이블(3) #8: 9",
+                                  "앵커(1) #9: 10 11", "록볼트(1) #10: 12", "소일네일(1) #11: 13 14"}));
   EXPECT_EQ(SitePages(*h, 1), (std::vector<CString>{"버팀보(1) #0: 0", "화타쐐기(1) #1: 1"}));
   CKsarObj& site = *h->project.Site(0);
   EXPECT_EQ(site.GetDetailSize(), 15);
@@ -373,7 +374,8 @@ TEST(DetailSheetDumps, EveryKindsFirstPageMatchesItsGolden)
   for (const auto& [szTitle, szGolden] : sheets)
     ExpectGolden(szGolden, PageDumpText(DrawDetailPage(*h, FindDetailPage(*h, szTitle))));
   auto p = MakeProjectDetailSet(TRUE);
-  ExpectGolden("dumps/detail-project-strut.dump", PageDumpText(DrawDetailPage(*p, FindDetailPage(*p, "버팀보(1)"))));
+  ExpectGolden("dumps/detail-project-strut.dump",
+               PageDumpText(DrawDetailPage(*p, FindDetailPage(*p, "버팀보(1)"))));
 }
 
 TEST(DetailSheetInvariants, PagesDrawEquallyInAnyOrderAndAnOffsetMovesOnlyItsBlock)
@@ -389,8 +391,8 @@ TEST(DetailSheetInvariants, PagesDrawEquallyInAnyOrderAndAnOffsetMovesOnlyItsBlo
       forward.push_back(PageDumpText(page));
       EXPECT_TRUE(h->set.GetMovePoint(DetailRecord(*h, k).m_nPage)->GetDuplicateIds().empty()) << k;
       for (const CMovableBlock& b : page.blocks)
-        EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) && std::isfinite(b.extent.right) &&
-                    std::isfinite(b.extent.bottom))
+        EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) &&
+                    std::isfinite(b.extent.right) && std::isfinite(b.extent.bottom))
             << b.nId;
     }
     ASSERT_GE(forward.size(), 10u);
@@ -409,7 +411,8 @@ TEST(DetailSheetInvariants, PagesDrawEquallyInAnyOrderAndAnOffsetMovesOnlyItsBlo
       record.MoveSelection(CDPoint(0.0, 300.0));
       const SDrawnPage after = DrawDetailPage(*h, 1);
       for (const CMovableBlock& b : before.blocks)
-        EXPECT_NEAR(BlockExtent(after, b.nId).bottom - b.extent.bottom, b.nId == moved.nId ? 300.0 : 0.0, 1e-6)
+        EXPECT_NEAR(BlockExtent(after, b.nId).bottom - b.extent.bottom, b.nId == moved.nId ? 300.0 : 0.0,
+                    1e-6)
             << b.nId;
       record.ResetOffsets();
     }

@@ -60,11 +60,11 @@ inline CKsarObj& GeneralSite(CDrawingSetHarness& h)
   return *h.project.Site(0);
 }
 
-// The k-th general page (from 1), drawn afresh.
-inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
+// The k-th page (from 1) of the category, drawn afresh.
+inline SDrawnPage DrawCategoryPage(CDrawingSetHarness& h, const char* szCategory, LONG k)
 {
   SDrawnPage page;
-  const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryGeneral, k);
+  const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k);
   if (!pInfo)
     return page;
   h.set.GetPageMng().SetProgressSink(
@@ -78,6 +78,12 @@ inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
   h.set.GetPageMng().SetProgressSink(nullptr);
   page.blocks = h.set.GetMovePoint(pInfo->m_nPage)->GetBlocks();
   return page;
+}
+
+// The k-th general page (from 1), drawn afresh.
+inline SDrawnPage DrawGeneralPage(CDrawingSetHarness& h, LONG k)
+{
+  return DrawCategoryPage(h, kCategoryGeneral, k);
 }
 
 // The number of the first general page of the kind (from 1); 0 when none.
