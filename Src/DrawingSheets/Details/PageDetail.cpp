@@ -210,7 +210,10 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
   case kDetailSoilNail:
     DrawSheetSoilNail(pDom);
     break;
+  case kDetailUserDetail:
+    DrawSheetUserDetail(pDom);
+    break;
   default:
-    break; // kinds 8 to 17 draw their frame only until their sheets exist
+    break; // kinds 8 to 16 draw their frame only until their sheets exist
   }
 }

@@ -28,6 +28,7 @@ inline constexpr LONG kDetailTieCable   = 4;
 inline constexpr LONG kDetailAnchor     = 5;
 inline constexpr LONG kDetailRockBolt   = 6;
 inline constexpr LONG kDetailSoilNail   = 7;
+inline constexpr LONG kDetailUserDetail = 17; // a DXF drawing the user attached to the site
 // clang-format on
 
 // One slot of the page being drawn: the site and detail position it shows.
@@ -81,7 +82,9 @@ public:
   void MakePageAnchor(LONG nTemp, LONG nCategory);
   void MakePageRockBolt(LONG nTemp, LONG nCategory);
   void MakePageSoilNail(LONG nTemp, LONG nCategory);
-  // Kinds 8 to 17: no sheet of theirs is built yet, they register nothing.
+  // The site's user drawings: one page each, titled by the file name (DetailSheetsDxf.cpp).
+  void MakePageUserDetail(LONG nTemp, LONG nCategory);
+  // Kinds 8 to 16: no sheet of theirs is built yet, they register nothing.
   void MakePageSoilWall(LONG, LONG) {}
   void MakePageWeldJoint(LONG, LONG) {}
   void MakePageBoltJoint(LONG, LONG) {}
@@ -91,7 +94,6 @@ public:
   void MakePageUBolt(LONG, LONG) {}
   void MakePageLining(LONG, LONG) {}
   void MakePageCIP(LONG, LONG) {}
-  void MakePageUserDetail(LONG, LONG) {}
   // Refill the kind's name map from the current site: catalogue type name -> a member using it.
   void CollectStrut();
   void CollectHwata();
@@ -111,6 +113,10 @@ public:
   void DrawSheetAnchor(CSkedra* pDom);
   void DrawSheetRockBolt(CSkedra* pDom);
   void DrawSheetSoilNail(CSkedra* pDom);
+  // The user's DXF drawing fitted into the frame (less a 40 mm margin) and centred, as block 1800;
+  // a drawing without size keeps its size. A file that cannot be read leaves the frame and a status
+  // text.
+  void DrawSheetUserDetail(CSkedra* pDom);
   // (figure canvas F, figure type, detail position, key, x, y in sheet mm, label) -> the figure's
   // extent at its layout point before the user's offset; empty when nothing is drawn.
   CDRect DrawFigureJackConnect(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
