@@ -6,6 +6,7 @@
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Anchor/KsarDBTieRod.h"
+#include "Records/Connection/KsarDBBogeoli.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBMidPile.h"
@@ -56,6 +57,8 @@ BOOL DetailEntryName(const CKsarDBDefault& db, const CSkedraDetailType& detail, 
     return NameOf(db.GetRockBolt(i), strName);
   case kDetailSoilNail:
     return NameOf(db.GetSoilNail(i), strName);
+  case kDetailBogeoli:
+    return NameOf(db.GetBogeoli(i), strName);
   default:
     return FALSE;
   }

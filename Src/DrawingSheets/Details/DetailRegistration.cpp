@@ -1,5 +1,6 @@
-// Registration of the detail kinds 0 to 7: each kind's members collected by catalogue type, one
-// detail record per type, one page per N types, and the fabrication lists the sheets' tables show.
+// Registration of the detail kinds 0 to 7 and of the beam hangers: each kind's members (or catalogue
+// types) collected by catalogue name, one detail record per type, one page per N types, and the
+// fabrication lists the sheets' tables show.
 #include "Details/PageDetail.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -10,6 +11,7 @@
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Anchor/KsarDBTieRod.h"
+#include "Records/Connection/KsarDBBogeoli.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBMidPile.h"
@@ -46,6 +48,7 @@ struct CSheetKindInfo
 constexpr CSheetKindInfo kKindInfo[] = {
   {0, 2, "버팀보"}, {1, 2, "화타쐐기"}, {3, 2, "중간파일"}, {4, 1, "레이커"},
   {5, 1, "타이케이블"}, {6, 2, "앵커"}, {7, 2, "록볼트"}, {8, 2, "소일네일"},
+  {10, 2, "흙막이벽"}, {12, 2, "용접이음"}, {13, 2, "볼트이음"}, {14, 4, "보걸이"},
 };
 // clang-format on
 
@@ -163,6 +166,14 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
     rec.m_strName = nail.GetDBSoilNail()->m_strName;
     rec.m_nIndex = nail.GetIdxDB();
     return TRUE;
+  }
+  case kDetailBogeoli:
+  {
+    const auto& entry = *static_cast<const CKsarDBBogeoli*>(pMember);
+    rec.m_nCount = site.GetDetailSizeDataBracket(entry.m_sMemberSection, entry.m_nMemberKind);
+    rec.m_strName = entry.m_strName;
+    rec.m_nIndex = db.GetBogeoliIndex(entry.m_strName);
+    return rec.m_nCount > 0 && rec.m_nIndex >= 0;
   }
   default:
     return FALSE;
@@ -282,6 +293,10 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     CollectSoilNail();
     pMap = &m_mapSoilNail;
     break;
+  case kDetailBogeoli:
+    CollectBogeoli();
+    pMap = &m_mapBogeoli;
+    break;
   default:
     return;
   }
@@ -367,6 +382,11 @@ void CKsarPageDetail::MakePageRockBolt(LONG nTemp, LONG nCategory)
 void CKsarPageDetail::MakePageSoilNail(LONG nTemp, LONG nCategory)
 {
   MakePageOfKind(kDetailSoilNail, nTemp, nCategory);
+}
+
+void CKsarPageDetail::MakePageBogeoli(LONG nTemp, LONG nCategory)
+{
+  MakePageOfKind(kDetailBogeoli, nTemp, nCategory);
 }
 
 void CKsarPageDetail::CollectStrut()
@@ -473,4 +493,20 @@ void CKsarPageDetail::CollectSoilNail()
                                         if (const CKsarDBSoilNail* pEntry = m.GetDBSoilNail())
                                           m_mapSoilNail.SetAt(pEntry->m_strName, &m);
                                       });
+}
+
+void CKsarPageDetail::CollectBogeoli()
+{
+  m_mapBogeoli.RemoveAll();
+  const CKsarObj* pSite = GetSiteObj();
+  const CKsarDBDefault* pDB = GetCatalogue();
+  if (!pSite || !pDB)
+    return;
+  // Catalogue order: the hanger types whose member kind has a member of the hanger's section.
+  for (LONG i = 0; i < pDB->GetBogeoliSize(); ++i)
+  {
+    CKsarDBBogeoli* pEntry = pDB->GetBogeoli(i);
+    if (pEntry && pSite->GetDetailSizeDataBracket(pEntry->m_sMemberSection, pEntry->m_nMemberKind) > 0)
+      m_mapBogeoli.SetAt(pEntry->m_strName, pEntry);
+  }
 }

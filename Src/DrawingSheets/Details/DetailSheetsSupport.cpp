@@ -3,6 +3,7 @@
 #include "Details/PageDetail.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Details/DetailFigure.h"
 #include "Details/DetailSheetRun.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
@@ -19,23 +20,6 @@ namespace
 // The wall and wale section of the raker panels, found by name (row ids follow the database file).
 constexpr const char* kRakerPanelSection = "H-300x300x10x15";
 
-// A figure of the detail at the position: drawn by draw(entry, child, detail) on a child of F,
-// moved to the sheet point and placed into F. Empty without the detail or when draw declines.
-template <class Draw>
-CDRect PlaceFigure(CKsarPageDetail& part, CSkedra* pF, LONG nPos, LONG nKey, double x, double y,
-                   const CString& strLabel, Draw&& draw)
-{
-  CKsarOutDrawStd* pSet = part.GetSet();
-  const CSkedraDetailType* pDetail = part.GetDetail(nPos);
-  if (!pSet || !pF || !pDetail)
-    return CDRect();
-  CSkedra child(pF);
-  CKsarDBDrawStd entry(pSet->m_pPelmoOptionStd, pSet->m_pDataStd, pSet->m_pDBDataStd, -1, 1, 0, 1);
-  if (!draw(entry, child, *pDetail))
-    return CDRect();
-  return PlaceDetailFigure(*pSet, *pF, child, pF->GetScaleDim(), CDPoint(x, y), nKey, strLabel);
-}
-
 double SheetWidth(const CDRect& rc)
 {
   return rc.right - rc.left;
@@ -47,7 +31,7 @@ double SheetWidth(const CDRect& rc)
 CDRect CKsarPageDetail::DrawFigureJackConnect(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
                                               double y, const CString& strLabel)
 {
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        CDPoint centre(0.0, 0.0);
@@ -70,7 +54,7 @@ CDRect CKsarPageDetail::DrawFigureHwata(CSkedra* pF, LONG nType, LONG nPos, LONG
   if (!pFirst)
     return CDRect();
   const int bDouble = pFirst->m_nStrutType != 0 ? 1 : 0;
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        entry.m_pDrawDBData->DrawSangseHwataConnect(&c, d.m_nIndex, bDouble, nType, 1.0, 1);
@@ -86,7 +70,7 @@ CDRect CKsarPageDetail::DrawFigureMidPile(CSkedra*, LONG, LONG, LONG, double, do
 CDRect CKsarPageDetail::DrawFigureRakerSigong(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
                                               double y, const CString& strLabel)
 {
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        const LONG nSection = entry.DetailSectionByName(0, kRakerPanelSection).m_nID;
@@ -99,7 +83,7 @@ CDRect CKsarPageDetail::DrawFigureRakerSigong(CSkedra* pF, LONG nType, LONG nPos
 CDRect CKsarPageDetail::DrawFigureRakerDetail(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
                                               double y, const CString& strLabel)
 {
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        const LONG nSection = entry.DetailSectionByName(0, kRakerPanelSection).m_nID;
@@ -112,7 +96,7 @@ CDRect CKsarPageDetail::DrawFigureRakerDetail(CSkedra* pF, LONG nType, LONG nPos
 CDRect CKsarPageDetail::DrawFigureTieCable(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
                                            const CString& strLabel)
 {
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        const CDPoint origin(0.0, 0.0);
@@ -130,7 +114,7 @@ CDRect CKsarPageDetail::DrawFigureAnchor(CSkedra* pF, LONG nType, LONG nPos, LON
                                          const CString& strLabel)
 {
   const CKsarDBDefault* pDB = DetailCatalogue(*GetSet());
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        const CKsarDBAnchor* pAnchor = pDB ? pDB->GetAnchor(d.m_nIndex) : nullptr;
@@ -161,7 +145,7 @@ CDRect CKsarPageDetail::DrawFigureAnchor(CSkedra* pF, LONG nType, LONG nPos, LON
 CDRect CKsarPageDetail::DrawFigureRockBolt(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
                                            const CString& strLabel)
 {
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        entry.m_pDrawDBData->DrawSangseRockBolt(&c, d.m_nIndex, d.m_nValue5, nType, 1.0, 1);
@@ -173,7 +157,7 @@ CDRect CKsarPageDetail::DrawFigureSoilNail(CSkedra* pF, LONG nType, LONG nPos, L
                                            const CString& strLabel)
 {
   const CKsarDBDefault* pDB = DetailCatalogue(*GetSet());
-  return PlaceFigure(*this, pF, nPos, nKey, x, y, strLabel,
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                      {
                        const CKsarDBSoilNail* pNail = pDB ? pDB->GetSoilNail(d.m_nIndex) : nullptr;

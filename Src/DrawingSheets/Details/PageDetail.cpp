@@ -210,10 +210,13 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
   case kDetailSoilNail:
     DrawSheetSoilNail(pDom);
     break;
+  case kDetailBogeoli:
+    DrawSheetBogeoli(pDom);
+    break;
   case kDetailUserDetail:
     DrawSheetUserDetail(pDom);
     break;
   default:
-    break; // kinds 8 to 16 draw their frame only until their sheets exist
+    break; // kinds 8 to 10 and 12 to 16 draw their frame only until their sheets exist
   }
 }

@@ -28,6 +28,7 @@ inline constexpr LONG kDetailTieCable   = 4;
 inline constexpr LONG kDetailAnchor     = 5;
 inline constexpr LONG kDetailRockBolt   = 6;
 inline constexpr LONG kDetailSoilNail   = 7;
+inline constexpr LONG kDetailBogeoli    = 11;
 inline constexpr LONG kDetailUserDetail = 17; // a DXF drawing the user attached to the site
 // clang-format on
 
@@ -84,11 +85,14 @@ public:
   void MakePageSoilNail(LONG nTemp, LONG nCategory);
   // The site's user drawings: one page each, titled by the file name (DetailSheetsDxf.cpp).
   void MakePageUserDetail(LONG nTemp, LONG nCategory);
-  // Kinds 8 to 16: no sheet of theirs is built yet, they register nothing.
+  // Beam hangers: the catalogue types whose member kind has a member of the type's section, four a
+  // page.
+  void MakePageBogeoli(LONG nTemp, LONG nCategory);
+  void CollectBogeoli();
+  // Kinds 8 to 10 and 12 to 16: no sheet of theirs is built yet, they register nothing.
   void MakePageSoilWall(LONG, LONG) {}
   void MakePageWeldJoint(LONG, LONG) {}
   void MakePageBoltJoint(LONG, LONG) {}
-  void MakePageBogeoli(LONG, LONG) {}
   void MakePageJuBracing(LONG, LONG) {}
   void MakePageBearingBeam(LONG, LONG) {}
   void MakePageUBolt(LONG, LONG) {}
@@ -117,6 +121,10 @@ public:
   // a drawing without size keeps its size. A file that cannot be read leaves the frame and a status
   // text.
   void DrawSheetUserDetail(CSkedra* pDom);
+  // Beam hangers: four quarters, each the hanger, its title and its table (DetailSheetsDeck.cpp).
+  void DrawSheetBogeoli(CSkedra* pDom);
+  CDRect DrawFigureBogeoli(CSkedra* pF, LONG nPos, LONG nKey, double x, double y, const CString& strLabel);
+  CDRect DrawTableBogeoli(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
   // (figure canvas F, figure type, detail position, key, x, y in sheet mm, label) -> the figure's
   // extent at its layout point before the user's offset; empty when nothing is drawn.
   CDRect DrawFigureJackConnect(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,

@@ -4,7 +4,11 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Member/SmartContainers.h"
+#include "Records/Anchor/KsarDBAnchor.h"
+#include "Records/Connection/KsarDBBogeoli.h"
+#include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBStrut.h"
+#include "Sections/DBMatBeam.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
@@ -78,6 +82,23 @@ void AddDetailSheetData(CDrawingSetHarness& h)
 
   AddDrawingSite(h.project, 1);
   FirstLevel(*h.project.Site(1)).AddDataStrut(CString())->SetIdxDB(2);
+}
+
+void AddDetailSheetData2(CDrawingSetHarness& h)
+{
+  CKsarDBDefault& db = *h.project.Catalogue().m_pDBDefault;
+  while (db.GetBogeoliSize() < 3)
+    db.AddTempBogeoli(db.GetBogeoliSize() + 1);
+  const CString sections[] = {db.GetStrut(2)->GetBeam(0)->m_strName, db.GetAnchor(0)->m_pWale->m_strName,
+                              db.GetRaker(0)->m_pBeam->m_strName};
+  const LONG kinds[] = {1, 0, 2};
+  for (LONG i = 0; i < 3; ++i)
+  {
+    CKsarDBBogeoli& hanger = *db.GetBogeoli(i);
+    hanger.m_sMemberSection = sections[i];
+    hanger.m_nMemberKind = kinds[i];
+    hanger.m_nMaterial = i == 2 ? 0 : 1;
+  }
 }
 
 std::unique_ptr<CDrawingSetHarness> MakeDetailSheetSet()

@@ -17,6 +17,11 @@ namespace ksar::test
 // and 1; on site 1 a level with one strut of type 2.
 void AddDetailSheetData(CDrawingSetHarness& h);
 
+// Adds three beam-hanger types to the catalogue, each carrying the wale of a member of the fixture:
+// an angle hanger of strut type 2's section, an angle hanger of anchor type 0's wale and a rebar
+// hanger of raker type 0's section.
+void AddDetailSheetData2(CDrawingSetHarness& h);
+
 // The fixture under per-site details with the page list built.
 std::unique_ptr<CDrawingSetHarness> MakeDetailSheetSet();
 

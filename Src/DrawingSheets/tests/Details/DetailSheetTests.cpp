@@ -418,3 +418,41 @@ TEST(DetailSheetInvariants, PagesDrawEquallyInAnyOrderAndAnOffsetMovesOnlyItsBlo
     }
   }
 }
+
+TEST(DetailHangers, FourTypesAPageInQuartersWithTheirTables)
+{
+  auto h = MakeDetailSheetSet();
+  AddDetailSheetData2(*h);
+  h->set.MakePageInfo();
+  const LONG k = FindDetailPage(*h, "보걸이(1)");
+  ASSERT_GT(k, 0);
+  const CKsarPageInfo& info = DetailRecord(*h, k);
+  EXPECT_EQ(info.m_nUser, 4);
+  ASSERT_EQ(info.GetDetailCount(), 3);
+  EXPECT_EQ(info.m_nSubPage, 12); // after the member pages of site 0
+  const SDrawnPage page = DrawDetailPage(*h, k);
+  const double s = 20.0;
+  // Keys 12000 + j, 12010 + j, 12100 + j, 12110 + j; the quarters (100, 500), (450, 500), (100, 200).
+  const double qx[] = {100.0, 450.0, 100.0}, qy[] = {500.0, 500.0, 200.0};
+  for (LONG j = 0; j < 3; ++j)
+  {
+    SCOPED_TRACE(j);
+    const CDRect figure = BlockExtent(page, 12000 + j);
+    EXPECT_DOUBLE_EQ(figure.left, qx[j] * s);
+    EXPECT_DOUBLE_EQ(figure.bottom, qy[j] * s);
+    EXPECT_NE(FindBlock(page, 12010 + j), nullptr);
+    // The table 40 mm under the figure, its title 20 mm above the table.
+    const CDRect table = BlockExtent(page, 12100 + j);
+    EXPECT_NEAR(table.bottom, figure.top - 40.0 * s, 1e-6);
+    EXPECT_NE(FindBlock(page, 12110 + j), nullptr);
+  }
+  EXPECT_TRUE(h->set.GetMovePoint(info.m_nPage)->GetDuplicateIds().empty());
+  // The rebar hanger's titles.
+  std::vector<CString> texts;
+  for (const CSkedraEntity& e : page.canvas.GetEntities())
+    if (const CSkText* pText = e.As<CSkText>())
+      texts.push_back(pText->strText);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), CString("철근 보걸이 재료표")), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), CString("앵글 보걸이 재료표")), texts.end());
+  ExpectGolden("dumps/detail-bogeoli.dump", PageDumpText(page));
+}

@@ -137,6 +137,8 @@ void WriteReviewSheets(const fs::path& root)
   WriteReviewSheet(dir, *g, kCategoryGeneral, FindGeneralPage(*g, 2), "general-instrument");
   // The detail sheets: the strut sheet pinned, the other kinds' first sheets as pictures for review.
   const auto d = MakeDetailSheetSet();
+  AddDetailSheetData2(*d);
+  d->set.MakePageInfo();
   WriteReviewSheet(dir, *d, kCategoryDetail, FindDetailPage(*d, "버팀보(1)"), "detail-strut");
   const fs::path pictures = root / "review-pictures";
   fs::create_directories(pictures);
@@ -144,7 +146,7 @@ void WriteReviewSheets(const fs::path& root)
   const std::pair<const char*, const char*> details[] = {
     {"화타쐐기(1)", "detail-hwata"}, {"중간파일(1)", "detail-midpile"}, {"레이커(1)", "detail-raker"},
     {"타이케이블(1)", "detail-tie"}, {"앵커(1)", "detail-anchor"},      {"록볼트(1)", "detail-rockbolt"},
-    {"소일네일(1)", "detail-soilnail"},
+    {"소일네일(1)", "detail-soilnail"}, {"보걸이(1)", "detail-bogeoli"},
   };
   // clang-format on
   for (const auto& [szTitle, szName] : details)
