@@ -11,6 +11,7 @@
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBMidPile.h"
 #include "Records/Strut/KsarDBStrut.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/SkedraDetailType.h"
 
@@ -57,6 +58,8 @@ BOOL DetailEntryName(const CKsarDBDefault& db, const CSkedraDetailType& detail, 
     return NameOf(db.GetRockBolt(i), strName);
   case kDetailSoilNail:
     return NameOf(db.GetSoilNail(i), strName);
+  case kDetailSoilWall:
+    return NameOf(db.GetRetainingWall(i, 0), strName);
   case kDetailBogeoli:
     return NameOf(db.GetBogeoli(i), strName);
   default:

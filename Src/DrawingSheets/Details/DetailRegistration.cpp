@@ -1,4 +1,4 @@
-// Registration of the detail kinds 0 to 7 and of the beam hangers: each kind's members (or catalogue
+// Registration of the detail kinds 0 to 7, the retaining walls and the beam hangers: each kind's members (or catalogue
 // types) collected by catalogue name, one detail record per type, one page per N types, and the
 // fabrication lists the sheets' tables show.
 #include "Details/PageDetail.h"
@@ -29,6 +29,7 @@
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarTieCable.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
 
 #include <iterator>
 
@@ -167,6 +168,17 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
     rec.m_nIndex = nail.GetIdxDB();
     return TRUE;
   }
+  case kDetailSoilWall:
+  {
+    const auto& bit = *static_cast<const CKsarRetainingWallBit*>(pMember);
+    const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit();
+    if (!pEntry)
+      return FALSE;
+    rec.m_nCount = site.GetDetailSizeDataRetWall(strKey);
+    rec.m_strName = pEntry->m_strName;
+    rec.m_nIndex = bit.GetIdxDB();
+    return TRUE;
+  }
   case kDetailBogeoli:
   {
     const auto& entry = *static_cast<const CKsarDBBogeoli*>(pMember);
@@ -293,6 +305,10 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     CollectSoilNail();
     pMap = &m_mapSoilNail;
     break;
+  case kDetailSoilWall:
+    CollectSoilWall();
+    pMap = &m_mapSoilWall;
+    break;
   case kDetailBogeoli:
     CollectBogeoli();
     pMap = &m_mapBogeoli;
@@ -382,6 +398,11 @@ void CKsarPageDetail::MakePageRockBolt(LONG nTemp, LONG nCategory)
 void CKsarPageDetail::MakePageSoilNail(LONG nTemp, LONG nCategory)
 {
   MakePageOfKind(kDetailSoilNail, nTemp, nCategory);
+}
+
+void CKsarPageDetail::MakePageSoilWall(LONG nTemp, LONG nCategory)
+{
+  MakePageOfKind(kDetailSoilWall, nTemp, nCategory);
 }
 
 void CKsarPageDetail::MakePageBogeoli(LONG nTemp, LONG nCategory)
@@ -493,6 +514,19 @@ void CKsarPageDetail::CollectSoilNail()
                                         if (const CKsarDBSoilNail* pEntry = m.GetDBSoilNail())
                                           m_mapSoilNail.SetAt(pEntry->m_strName, &m);
                                       });
+}
+
+void CKsarPageDetail::CollectSoilWall()
+{
+  m_mapSoilWall.RemoveAll();
+  const CKsarObj* pSite = GetSiteObj();
+  if (!pSite)
+    return;
+  // Every wall segment but the C.I.P ones, which have their own sheet.
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
+    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
+      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind != 3)
+        m_mapSoilWall.SetAt(pEntry->m_strName, &bit);
 }
 
 void CKsarPageDetail::CollectBogeoli()

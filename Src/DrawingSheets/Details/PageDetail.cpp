@@ -210,6 +210,9 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
   case kDetailSoilNail:
     DrawSheetSoilNail(pDom);
     break;
+  case kDetailSoilWall:
+    DrawSheetSoilWall(pDom);
+    break;
   case kDetailBogeoli:
     DrawSheetBogeoli(pDom);
     break;
@@ -217,6 +220,6 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
     DrawSheetUserDetail(pDom);
     break;
   default:
-    break; // kinds 8 to 10 and 12 to 16 draw their frame only until their sheets exist
+    break; // kinds 9, 10 and 12 to 16 draw their frame only until their sheets exist
   }
 }

@@ -28,6 +28,7 @@ inline constexpr LONG kDetailTieCable   = 4;
 inline constexpr LONG kDetailAnchor     = 5;
 inline constexpr LONG kDetailRockBolt   = 6;
 inline constexpr LONG kDetailSoilNail   = 7;
+inline constexpr LONG kDetailSoilWall   = 8;
 inline constexpr LONG kDetailBogeoli    = 11;
 inline constexpr LONG kDetailUserDetail = 17; // a DXF drawing the user attached to the site
 // clang-format on
@@ -85,12 +86,14 @@ public:
   void MakePageSoilNail(LONG nTemp, LONG nCategory);
   // The site's user drawings: one page each, titled by the file name (DetailSheetsDxf.cpp).
   void MakePageUserDetail(LONG nTemp, LONG nCategory);
+  // Retaining walls: every wall type of the site's segments but the C.I.P ones.
+  void MakePageSoilWall(LONG nTemp, LONG nCategory);
+  void CollectSoilWall();
   // Beam hangers: the catalogue types whose member kind has a member of the type's section, four a
   // page.
   void MakePageBogeoli(LONG nTemp, LONG nCategory);
   void CollectBogeoli();
-  // Kinds 8 to 10 and 12 to 16: no sheet of theirs is built yet, they register nothing.
-  void MakePageSoilWall(LONG, LONG) {}
+  // Kinds 9, 10 and 12 to 16: no sheet of theirs is built yet, they register nothing.
   void MakePageWeldJoint(LONG, LONG) {}
   void MakePageBoltJoint(LONG, LONG) {}
   void MakePageJuBracing(LONG, LONG) {}
@@ -121,6 +124,10 @@ public:
   // a drawing without size keeps its size. A file that cannot be read leaves the frame and a status
   // text.
   void DrawSheetUserDetail(CSkedra* pDom);
+  // Retaining walls: per wall type its plan, section detail and workbook figure (DetailSheetsWall.cpp).
+  void DrawSheetSoilWall(CSkedra* pDom);
+  CDRect DrawFigureSoilWall(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
+                            const CString& strLabel);
   // Beam hangers: four quarters, each the hanger, its title and its table (DetailSheetsDeck.cpp).
   void DrawSheetBogeoli(CSkedra* pDom);
   CDRect DrawFigureBogeoli(CSkedra* pF, LONG nPos, LONG nKey, double x, double y, const CString& strLabel);

@@ -110,15 +110,18 @@ TEST(DetailRegistration, EveryKindGetsItsPagesInTheFixedOrder)
 {
   auto h = MakeDetailSheetSet();
   // Three strut types on two pages; one wedge type; one middle-pile stiffener; a page per raker and per
-  // tie cable; the rock bolt without a wall leaves no record and the walled one after it still counts.
+  // tie cable; the rock bolt without a wall leaves no record and the walled one after it still counts;
+  // then the site's one wall type and the catalogue's hanger type that carries the anchors' wale.
   EXPECT_EQ(SitePages(*h, 0),
             (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3",
                                   "중간파일(1) #3: 4", "레이커(1) #4: 5", "레이커(2) #5: 6",
                                   "타이케이블(1) #6: 7", "타이케이블(2) #7: 8", "타이케이블(3) #8: 9",
-                                  "앵커(1) #9: 10 11", "록볼트(1) #10: 12", "소일네일(1) #11: 13 14"}));
-  EXPECT_EQ(SitePages(*h, 1), (std::vector<CString>{"버팀보(1) #0: 0", "화타쐐기(1) #1: 1"}));
+                                  "앵커(1) #9: 10 11", "록볼트(1) #10: 12", "소일네일(1) #11: 13 14",
+                                  "흙막이벽(1) #12: 15", "보걸이(1) #13: 16"}));
+  EXPECT_EQ(SitePages(*h, 1),
+            (std::vector<CString>{"버팀보(1) #0: 0", "화타쐐기(1) #1: 1", "흙막이벽(1) #2: 2"}));
   CKsarObj& site = *h->project.Site(0);
-  EXPECT_EQ(site.GetDetailSize(), 15);
+  EXPECT_EQ(site.GetDetailSize(), 17);
   // Every page carries its slots; every strut of one type makes one detail with their count.
   EXPECT_EQ(DetailRecord(*h, 1).m_nUser, 2);
   EXPECT_EQ(DetailRecord(*h, 5).m_nUser, 1);
@@ -139,7 +142,7 @@ TEST(DetailRegistration, AClearedKindLeavesTheOthersTitlesAndMovesTheirSubPages)
   h->Option(0).m_dwDetail &= ~1u;
   h->set.MakePageInfo();
   const std::vector<CString> pages = SitePages(*h, 0);
-  ASSERT_EQ(pages.size(), 10u);
+  ASSERT_EQ(pages.size(), 12u);
   EXPECT_EQ(pages[0], "화타쐐기(1) #0: 0");
   EXPECT_EQ(pages[4], "타이케이블(1) #4: 4");
 }
@@ -193,6 +196,18 @@ TEST(DetailSheets, SlotsStandInTheirColumnsAndRows)
   EXPECT_TRUE(Contains(BlockExtent(nail, 8111), 880.0 * n, 240.0 * n));
   const CDRect nailTitle = BlockExtent(nail, 8011);
   EXPECT_TRUE(nailTitle.top <= 240.0 * n && nailTitle.bottom >= 240.0 * n);
+}
+
+TEST(DetailSheets, AWallTypeShowsItsSectionAndWorkbookFigureInTheLeftColumn)
+{
+  auto h = MakeDetailSheetSet();
+  const SDrawnPage page = DrawDetailPage(*h, FindDetailPage(*h, "흙막이벽(1)"));
+  const double s = 20.0;
+  EXPECT_DOUBLE_EQ(BlockExtent(page, 9100).left, 100.0 * s);
+  EXPECT_DOUBLE_EQ(BlockExtent(page, 9200).bottom, 200.0 * s);
+  EXPECT_TRUE(Contains(BlockExtent(page, 9010), 200.0 * s, 470.0 * s));
+  EXPECT_TRUE(Contains(BlockExtent(page, 9110), 200.0 * s, 370.0 * s));
+  EXPECT_EQ(FindBlock(page, 9001), nullptr) << "one wall type: no second column";
 }
 
 TEST(DetailSheets, TheRakerLayoutFollowsItsReferenceScale)
@@ -345,7 +360,7 @@ TEST(ProjectDetails, UngroupedPagesNeverMixKindsAndEveryPageDraws)
     EXPECT_FALSE(page.blocks.empty()) << k;
     EXPECT_GT(page.canvas.GetObjCount(), 0) << k;
   }
-  EXPECT_EQ(nPages, 12); // as the per-site pages of site 0: site 1's types merge into them
+  EXPECT_EQ(nPages, 14); // as the per-site pages of site 0: site 1's types merge into them
 }
 
 TEST(ProjectDetails, RockBoltPagesTakeTheRootsScale)
@@ -369,6 +384,7 @@ TEST(DetailSheetDumps, EveryKindsFirstPageMatchesItsGolden)
     {"중간파일(1)", "dumps/detail-midpile.dump"}, {"레이커(1)", "dumps/detail-raker.dump"},
     {"타이케이블(1)", "dumps/detail-tie.dump"},   {"앵커(1)", "dumps/detail-anchor.dump"},
     {"록볼트(1)", "dumps/detail-rockbolt.dump"}, {"소일네일(1)", "dumps/detail-soilnail.dump"},
+    {"흙막이벽(1)", "dumps/detail-soilwall.dump"},
   };
   // clang-format on
   for (const auto& [szTitle, szGolden] : sheets)
@@ -429,7 +445,7 @@ TEST(DetailHangers, FourTypesAPageInQuartersWithTheirTables)
   const CKsarPageInfo& info = DetailRecord(*h, k);
   EXPECT_EQ(info.m_nUser, 4);
   ASSERT_EQ(info.GetDetailCount(), 3);
-  EXPECT_EQ(info.m_nSubPage, 12); // after the member pages of site 0
+  EXPECT_EQ(info.m_nSubPage, 13); // after the member and wall pages of site 0
   const SDrawnPage page = DrawDetailPage(*h, k);
   const double s = 20.0;
   // Keys 12000 + j, 12010 + j, 12100 + j, 12110 + j; the quarters (100, 500), (450, 500), (100, 200).
