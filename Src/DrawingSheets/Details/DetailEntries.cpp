@@ -7,6 +7,7 @@
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Anchor/KsarDBTieRod.h"
 #include "Records/Connection/KsarDBBogeoli.h"
+#include "Records/Connection/KsarDBJoint.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBMidPile.h"
@@ -60,6 +61,10 @@ BOOL DetailEntryName(const CKsarDBDefault& db, const CSkedraDetailType& detail, 
     return NameOf(db.GetSoilNail(i), strName);
   case kDetailSoilWall:
     return NameOf(db.GetRetainingWall(i, 0), strName);
+  case kDetailWeldJoint:
+    return NameOf(db.GetWelding(i), strName);
+  case kDetailBoltJoint:
+    return NameOf(db.GetBolting(i), strName);
   case kDetailBogeoli:
     return NameOf(db.GetBogeoli(i), strName);
   default:

@@ -1,4 +1,4 @@
-// Registration of the detail kinds 0 to 7, the retaining walls and the beam hangers: each kind's members (or catalogue
+// Registration of the detail kinds 0 to 7, the retaining walls, the splices and the beam hangers: each kind's members (or catalogue
 // types) collected by catalogue name, one detail record per type, one page per N types, and the
 // fabrication lists the sheets' tables show.
 #include "Details/PageDetail.h"
@@ -12,6 +12,7 @@
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Anchor/KsarDBTieRod.h"
 #include "Records/Connection/KsarDBBogeoli.h"
+#include "Records/Connection/KsarDBJoint.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBMidPile.h"
@@ -179,6 +180,22 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
     rec.m_nIndex = bit.GetIdxDB();
     return TRUE;
   }
+  case kDetailWeldJoint:
+  {
+    const auto& entry = *static_cast<const CKsarDBWeldingJoint*>(pMember);
+    rec.m_nCount = site.GetDetailSizeDataWeldJoint(entry.m_sMemberSection, entry.m_nMemberKind);
+    rec.m_strName = entry.m_strName;
+    rec.m_nIndex = db.GetWeldingIndex(entry.m_strName);
+    return rec.m_nCount > 0 && rec.m_nIndex >= 0;
+  }
+  case kDetailBoltJoint:
+  {
+    const auto& entry = *static_cast<const CKsarDBBoltingJoint*>(pMember);
+    rec.m_nCount = site.GetDetailSizeDataBoltJoint(entry.m_sMemberSection, entry.m_nMemberKind);
+    rec.m_strName = entry.m_strName;
+    rec.m_nIndex = db.GetBoltingIndex(entry.m_strName);
+    return rec.m_nCount > 0 && rec.m_nIndex >= 0;
+  }
   case kDetailBogeoli:
   {
     const auto& entry = *static_cast<const CKsarDBBogeoli*>(pMember);
@@ -193,8 +210,8 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
 }
 
 // The fabrication lists of the record's catalogue entry.
-void Fabricate(LONG nKind, CKsarDBDefault& db, const CSkedraDetailType& rec, void* pMember,
-               BOOL bAddStrutBolt)
+void Fabricate(LONG nKind, CKsarDBDataStd* pRoot, CKsarDBDefault& db, const CSkedraDetailType& rec,
+               void* pMember, BOOL bAddStrutBolt)
 {
   switch (nKind)
   {
@@ -226,8 +243,16 @@ void Fabricate(LONG nKind, CKsarDBDefault& db, const CSkedraDetailType& rec, voi
     if (CKsarDBRockBolt* pEntry = db.GetRockBolt(rec.m_nIndex))
       pEntry->SetBMRockBolt(kSteelDensity);
     break;
+  case kDetailWeldJoint:
+    if (CKsarDBWeldingJoint* pEntry = db.GetWelding(rec.m_nIndex))
+      pEntry->SetBMJoint(pRoot, kSteelDensity);
+    break;
+  case kDetailBoltJoint:
+    if (CKsarDBBoltingJoint* pEntry = db.GetBolting(rec.m_nIndex))
+      pEntry->SetBMBolt(pRoot, kSteelDensity);
+    break;
   default:
-    break; // rakers, tie cables and soil nails have no table
+    break; // rakers, tie cables, soil nails, walls and hangers fill no list
   }
 }
 } // namespace
@@ -309,6 +334,14 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     CollectSoilWall();
     pMap = &m_mapSoilWall;
     break;
+  case kDetailWeldJoint:
+    CollectWeldJoint();
+    pMap = &m_mapWeldJoint;
+    break;
+  case kDetailBoltJoint:
+    CollectBoltJoint();
+    pMap = &m_mapBoltJoint;
+    break;
   case kDetailBogeoli:
     CollectBogeoli();
     pMap = &m_mapBogeoli;
@@ -345,7 +378,7 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     *pDetail = rec;
     if (pPage)
       pPage->AddDetailPos(nBase + k);
-    Fabricate(nKind, *pDB, rec, pMember, bAddStrutBolt);
+    Fabricate(nKind, pSet->m_pDBDataStd, *pDB, rec, pMember, bAddStrutBolt);
     ++k;
   }
 }
@@ -403,6 +436,16 @@ void CKsarPageDetail::MakePageSoilNail(LONG nTemp, LONG nCategory)
 void CKsarPageDetail::MakePageSoilWall(LONG nTemp, LONG nCategory)
 {
   MakePageOfKind(kDetailSoilWall, nTemp, nCategory);
+}
+
+void CKsarPageDetail::MakePageWeldJoint(LONG nTemp, LONG nCategory)
+{
+  MakePageOfKind(kDetailWeldJoint, nTemp, nCategory);
+}
+
+void CKsarPageDetail::MakePageBoltJoint(LONG nTemp, LONG nCategory)
+{
+  MakePageOfKind(kDetailBoltJoint, nTemp, nCategory);
 }
 
 void CKsarPageDetail::MakePageBogeoli(LONG nTemp, LONG nCategory)
@@ -527,6 +570,37 @@ void CKsarPageDetail::CollectSoilWall()
     for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
       if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind != 3)
         m_mapSoilWall.SetAt(pEntry->m_strName, &bit);
+}
+
+void CKsarPageDetail::CollectWeldJoint()
+{
+  m_mapWeldJoint.RemoveAll();
+  const CKsarObj* pSite = GetSiteObj();
+  const CKsarDBDefault* pDB = GetCatalogue();
+  if (!pSite || !pDB)
+    return;
+  // Catalogue order: the joint types whose member kind has a member of the joint's section.
+  for (LONG i = 0; i < pDB->GetWeldingSize(); ++i)
+  {
+    CKsarDBWeldingJoint* pEntry = pDB->GetWelding(i);
+    if (pEntry && pSite->GetDetailSizeDataWeldJoint(pEntry->m_sMemberSection, pEntry->m_nMemberKind) > 0)
+      m_mapWeldJoint.SetAt(pEntry->m_strName, pEntry);
+  }
+}
+
+void CKsarPageDetail::CollectBoltJoint()
+{
+  m_mapBoltJoint.RemoveAll();
+  const CKsarObj* pSite = GetSiteObj();
+  const CKsarDBDefault* pDB = GetCatalogue();
+  if (!pSite || !pDB)
+    return;
+  for (LONG i = 0; i < pDB->GetBoltingSize(); ++i)
+  {
+    CKsarDBBoltingJoint* pEntry = pDB->GetBolting(i);
+    if (pEntry && pSite->GetDetailSizeDataBoltJoint(pEntry->m_sMemberSection, pEntry->m_nMemberKind) > 0)
+      m_mapBoltJoint.SetAt(pEntry->m_strName, pEntry);
+  }
 }
 
 void CKsarPageDetail::CollectBogeoli()

@@ -1,5 +1,6 @@
 // The material tables of the detail sheets: the fabrication list registration filled into the
-// detail's catalogue entry, drawn as one table with its title above it.
+// detail's catalogue entry (struts, corner braces, middle piles, anchors, rock bolts, splices), drawn
+// as one table with its title above it.
 #include "Details/PageDetail.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -8,6 +9,7 @@
 #include "Pages/BlockPlacement.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
+#include "Records/Connection/KsarDBJoint.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBMidPile.h"
 #include "Records/Strut/KsarDBStrut.h"
@@ -129,4 +131,24 @@ CDRect CKsarPageDetail::DrawTableRockBolt(CSkedra* pF, LONG nPos, LONG nSlot, do
                       const CKsarDBRockBolt* p = db.GetRockBolt(i);
                       return p ? &p->m_arrBM : nullptr;
                     });
+}
+
+CDRect CKsarPageDetail::DrawTableWeldJoint(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
+{
+  static const CTableLayout layout{1040, "용접이음 재료표_%d", "용접이음 재료표", 100.0, 20.0, FALSE,
+                                   "용접이음 재료표 제목_%d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
+    const CKsarDBWeldingJoint* p = db.GetWelding(i);
+    return p ? &p->m_arrBM : nullptr;
+  });
+}
+
+CDRect CKsarPageDetail::DrawTableBoltJoint(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
+{
+  static const CTableLayout layout{1130, "볼트이음 재료표_%d", "볼트이음 재료표", 100.0, 20.0, FALSE,
+                                   "볼트이음 재료표 제목_%d"};
+  return PlaceTable(*this, pF, nPos, nSlot, x, y, layout, [](const CKsarDBDefault& db, LONG i) {
+    const CKsarDBBoltingJoint* p = db.GetBolting(i);
+    return p ? &p->m_arrBM : nullptr;
+  });
 }

@@ -213,6 +213,12 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
   case kDetailSoilWall:
     DrawSheetSoilWall(pDom);
     break;
+  case kDetailWeldJoint:
+    DrawSheetWeldJoint(pDom);
+    break;
+  case kDetailBoltJoint:
+    DrawSheetBoltJoint(pDom);
+    break;
   case kDetailBogeoli:
     DrawSheetBogeoli(pDom);
     break;
@@ -220,6 +226,6 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
     DrawSheetUserDetail(pDom);
     break;
   default:
-    break; // kinds 9, 10 and 12 to 16 draw their frame only until their sheets exist
+    break; // kinds 12 to 16 draw their frame only until their sheets exist
   }
 }

@@ -29,6 +29,8 @@ inline constexpr LONG kDetailAnchor     = 5;
 inline constexpr LONG kDetailRockBolt   = 6;
 inline constexpr LONG kDetailSoilNail   = 7;
 inline constexpr LONG kDetailSoilWall   = 8;
+inline constexpr LONG kDetailWeldJoint  = 9;
+inline constexpr LONG kDetailBoltJoint  = 10;
 inline constexpr LONG kDetailBogeoli    = 11;
 inline constexpr LONG kDetailUserDetail = 17; // a DXF drawing the user attached to the site
 // clang-format on
@@ -89,13 +91,16 @@ public:
   // Retaining walls: every wall type of the site's segments but the C.I.P ones.
   void MakePageSoilWall(LONG nTemp, LONG nCategory);
   void CollectSoilWall();
+  // Welded and bolted splices: the catalogue types whose member kind has a member of their section.
+  void MakePageWeldJoint(LONG nTemp, LONG nCategory);
+  void MakePageBoltJoint(LONG nTemp, LONG nCategory);
+  void CollectWeldJoint();
+  void CollectBoltJoint();
   // Beam hangers: the catalogue types whose member kind has a member of the type's section, four a
   // page.
   void MakePageBogeoli(LONG nTemp, LONG nCategory);
   void CollectBogeoli();
-  // Kinds 9, 10 and 12 to 16: no sheet of theirs is built yet, they register nothing.
-  void MakePageWeldJoint(LONG, LONG) {}
-  void MakePageBoltJoint(LONG, LONG) {}
+  // Kinds 12 to 16: no sheet of theirs is built yet, they register nothing.
   void MakePageJuBracing(LONG, LONG) {}
   void MakePageBearingBeam(LONG, LONG) {}
   void MakePageUBolt(LONG, LONG) {}
@@ -128,6 +133,15 @@ public:
   void DrawSheetSoilWall(CSkedra* pDom);
   CDRect DrawFigureSoilWall(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
                             const CString& strLabel);
+  // Splices: per joint type its views, titles and table, two a page (DetailSheetsJoint.cpp).
+  void DrawSheetWeldJoint(CSkedra* pDom);
+  void DrawSheetBoltJoint(CSkedra* pDom);
+  CDRect DrawFigureWeldJoint(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
+                             const CString& strLabel);
+  CDRect DrawFigureBoltJoint(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
+                             const CString& strLabel);
+  CDRect DrawTableWeldJoint(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
+  CDRect DrawTableBoltJoint(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
   // Beam hangers: four quarters, each the hanger, its title and its table (DetailSheetsDeck.cpp).
   void DrawSheetBogeoli(CSkedra* pDom);
   CDRect DrawFigureBogeoli(CSkedra* pF, LONG nPos, LONG nKey, double x, double y, const CString& strLabel);

@@ -10,6 +10,7 @@
 #include "Member/SmartContainers.h"
 #include "Model/OutDrawingOptionData.h"
 #include "ObjectContainers.h"
+#include "Records/Connection/KsarDBJoint.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Site/SkedraDetailType.h"
 #include "Support/KsarEarthAnchor.h"
@@ -111,17 +112,19 @@ TEST(DetailRegistration, EveryKindGetsItsPagesInTheFixedOrder)
   auto h = MakeDetailSheetSet();
   // Three strut types on two pages; one wedge type; one middle-pile stiffener; a page per raker and per
   // tie cable; the rock bolt without a wall leaves no record and the walled one after it still counts;
-  // then the site's one wall type and the catalogue's hanger type that carries the anchors' wale.
+  // then the site's one wall type, the catalogue's splice types of the site's side piles, wales, struts
+  // and rakers, and its hanger type that carries the anchors' wale.
   EXPECT_EQ(SitePages(*h, 0),
             (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3",
                                   "중간파일(1) #3: 4", "레이커(1) #4: 5", "레이커(2) #5: 6",
                                   "타이케이블(1) #6: 7", "타이케이블(2) #7: 8", "타이케이블(3) #8: 9",
                                   "앵커(1) #9: 10 11", "록볼트(1) #10: 12", "소일네일(1) #11: 13 14",
-                                  "흙막이벽(1) #12: 15", "보걸이(1) #13: 16"}));
-  EXPECT_EQ(SitePages(*h, 1),
-            (std::vector<CString>{"버팀보(1) #0: 0", "화타쐐기(1) #1: 1", "흙막이벽(1) #2: 2"}));
+                                  "흙막이벽(1) #12: 15", "용접이음(1) #13: 16 17", "용접이음(2) #14: 18",
+                                  "볼트이음(1) #15: 19 20", "보걸이(1) #16: 21"}));
+  EXPECT_EQ(SitePages(*h, 1), (std::vector<CString>{"버팀보(1) #0: 0", "화타쐐기(1) #1: 1", "흙막이벽(1) #2: 2",
+                                                     "용접이음(1) #3: 3 4"}));
   CKsarObj& site = *h->project.Site(0);
-  EXPECT_EQ(site.GetDetailSize(), 17);
+  EXPECT_EQ(site.GetDetailSize(), 22);
   // Every page carries its slots; every strut of one type makes one detail with their count.
   EXPECT_EQ(DetailRecord(*h, 1).m_nUser, 2);
   EXPECT_EQ(DetailRecord(*h, 5).m_nUser, 1);
@@ -142,7 +145,7 @@ TEST(DetailRegistration, AClearedKindLeavesTheOthersTitlesAndMovesTheirSubPages)
   h->Option(0).m_dwDetail &= ~1u;
   h->set.MakePageInfo();
   const std::vector<CString> pages = SitePages(*h, 0);
-  ASSERT_EQ(pages.size(), 12u);
+  ASSERT_EQ(pages.size(), 15u);
   EXPECT_EQ(pages[0], "화타쐐기(1) #0: 0");
   EXPECT_EQ(pages[4], "타이케이블(1) #4: 4");
 }
@@ -208,6 +211,37 @@ TEST(DetailSheets, AWallTypeShowsItsSectionAndWorkbookFigureInTheLeftColumn)
   EXPECT_TRUE(Contains(BlockExtent(page, 9010), 200.0 * s, 470.0 * s));
   EXPECT_TRUE(Contains(BlockExtent(page, 9110), 200.0 * s, 370.0 * s));
   EXPECT_EQ(FindBlock(page, 9001), nullptr) << "one wall type: no second column";
+}
+
+TEST(DetailSheets, SpliceViewsStandByTheirJointsMemberKind)
+{
+  auto h = MakeDetailSheetSet();
+  const CKsarDBDefault& db = *h->project.Catalogue().m_pDBDefault;
+  const double s = 20.0;
+  // Welded: a wale's joint has its side view under the plan at (x0, 400), the others at (x0 + 150, 500).
+  for (const char* szTitle : {"용접이음(1)", "용접이음(2)"})
+  {
+    const LONG k = FindDetailPage(*h, szTitle);
+    const SDrawnPage page = DrawDetailPage(*h, k);
+    const CKsarPageInfo& info = DetailRecord(*h, k);
+    for (LONG j = 0; j < info.GetDetailCount(); ++j)
+    {
+      const CKsarDBWeldingJoint& joint = *db.GetWelding(h->project.Site(0)->GetDetail(info.GetDetailPos(j))->m_nIndex);
+      const double x0 = j == 0 ? 50.0 : 440.0;
+      const CDRect side = BlockExtent(page, 10100 + j);
+      EXPECT_DOUBLE_EQ(side.left, (joint.m_nMemberKind == 1 ? x0 : x0 + 150.0) * s) << szTitle << j;
+      EXPECT_DOUBLE_EQ(side.bottom, (joint.m_nMemberKind == 1 ? 400.0 : 500.0) * s) << szTitle << j;
+    }
+  }
+  // Bolted, two joints: the second's plan at (440, 500), its side view at (440, 420), its table at
+  // (440, 170).
+  const SDrawnPage bolted = DrawDetailPage(*h, FindDetailPage(*h, "볼트이음(1)"));
+  EXPECT_DOUBLE_EQ(BlockExtent(bolted, 11001).left, 440.0 * s);
+  EXPECT_DOUBLE_EQ(BlockExtent(bolted, 11001).bottom, 500.0 * s);
+  EXPECT_DOUBLE_EQ(BlockExtent(bolted, 11101).bottom, 420.0 * s);
+  EXPECT_DOUBLE_EQ(BlockExtent(bolted, 11301).left, 440.0 * s);
+  EXPECT_DOUBLE_EQ(BlockExtent(bolted, 11301).bottom, 170.0 * s);
+  EXPECT_NE(FindBlock(bolted, 11311), nullptr);
 }
 
 TEST(DetailSheets, TheRakerLayoutFollowsItsReferenceScale)
@@ -360,7 +394,7 @@ TEST(ProjectDetails, UngroupedPagesNeverMixKindsAndEveryPageDraws)
     EXPECT_FALSE(page.blocks.empty()) << k;
     EXPECT_GT(page.canvas.GetObjCount(), 0) << k;
   }
-  EXPECT_EQ(nPages, 14); // as the per-site pages of site 0: site 1's types merge into them
+  EXPECT_EQ(nPages, 17); // as the per-site pages of site 0: site 1's types merge into them
 }
 
 TEST(ProjectDetails, RockBoltPagesTakeTheRootsScale)
@@ -384,7 +418,8 @@ TEST(DetailSheetDumps, EveryKindsFirstPageMatchesItsGolden)
     {"중간파일(1)", "dumps/detail-midpile.dump"}, {"레이커(1)", "dumps/detail-raker.dump"},
     {"타이케이블(1)", "dumps/detail-tie.dump"},   {"앵커(1)", "dumps/detail-anchor.dump"},
     {"록볼트(1)", "dumps/detail-rockbolt.dump"}, {"소일네일(1)", "dumps/detail-soilnail.dump"},
-    {"흙막이벽(1)", "dumps/detail-soilwall.dump"},
+    {"흙막이벽(1)", "dumps/detail-soilwall.dump"}, {"용접이음(1)", "dumps/detail-weldjoint.dump"},
+    {"볼트이음(1)", "dumps/detail-boltjoint.dump"},
   };
   // clang-format on
   for (const auto& [szTitle, szGolden] : sheets)
@@ -445,7 +480,7 @@ TEST(DetailHangers, FourTypesAPageInQuartersWithTheirTables)
   const CKsarPageInfo& info = DetailRecord(*h, k);
   EXPECT_EQ(info.m_nUser, 4);
   ASSERT_EQ(info.GetDetailCount(), 3);
-  EXPECT_EQ(info.m_nSubPage, 13); // after the member and wall pages of site 0
+  EXPECT_EQ(info.m_nSubPage, 16); // after the member, wall and splice pages of site 0
   const SDrawnPage page = DrawDetailPage(*h, k);
   const double s = 20.0;
   // Keys 12000 + j, 12010 + j, 12100 + j, 12110 + j; the quarters (100, 500), (450, 500), (100, 200).

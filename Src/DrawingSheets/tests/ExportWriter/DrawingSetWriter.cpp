@@ -147,7 +147,7 @@ void WriteReviewSheets(const fs::path& root)
     {"화타쐐기(1)", "detail-hwata"}, {"중간파일(1)", "detail-midpile"}, {"레이커(1)", "detail-raker"},
     {"타이케이블(1)", "detail-tie"}, {"앵커(1)", "detail-anchor"},      {"록볼트(1)", "detail-rockbolt"},
     {"소일네일(1)", "detail-soilnail"}, {"보걸이(1)", "detail-bogeoli"},
-    {"흙막이벽(1)", "detail-soilwall"},
+    {"흙막이벽(1)", "detail-soilwall"}, {"용접이음(1)", "detail-weldjoint"}, {"볼트이음(1)", "detail-boltjoint"},
   };
   // clang-format on
   for (const auto& [szTitle, szName] : details)
