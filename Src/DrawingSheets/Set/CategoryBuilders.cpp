@@ -3,7 +3,8 @@
 #include "Set/KsarOutDrawStd.h"
 
 #include "Arrays.h"
-#include "Details/KsarPageDetail.h"
+#include "Details/PageDetail.h"
+#include "Details/ProjectDetails.h"
 #include "General/KsarPageGeneral.h"
 #include "Member/SmartContainers.h"
 #include "Model/KsarOutDrawingOptionStd.h"
@@ -13,7 +14,6 @@
 #include "Root/KsarDataStd.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Set/CategoryTitles.h"
-#include "Set/ProjectDetailWalk.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptionLayer.h"
 #include "Site/VxSceneData.h"
@@ -295,20 +295,38 @@ void CKsarOutDrawStd::MakeCategoryDetailTotal(LONG nCategory)
   if (!m_pDataStd || !m_pOptionStd || m_pOptionStd->m_bDetailPerStructure)
     return;
   m_pDataStd->SetSkedraDetail(m_pOptionStd->m_bAddStrutBolt);
-  const std::vector<CProjectDetailPage> pages = WalkProjectDetails(*m_pDataStd, *m_pOptionStd);
+  // Every site's detail records of the ticked kinds, without pages of their own; then the pages of
+  // the types merged across sites.
+  auto* pDetail = dynamic_cast<CKsarPageDetail*>(m_PageMng.GetPage(nCategory));
+  const DWORD dwKinds = ProjectDetailSheetKinds(m_pOptionStd->m_dwDetailTotal);
+  for (LONG i = 0; CKsarObj* pSite = GetSite(i); ++i)
+  {
+    pSite->MakeDetail(0);
+    if (pDetail)
+      pDetail->RegisterSiteDetails(i, dwKinds, m_pOptionStd->m_bAddStrutBolt);
+  }
+  const std::vector<CProjectDetailPage> pages =
+      WalkProjectDetails(BuildProjectDetailList(*m_pDataStd), *m_pOptionStd);
   for (std::size_t k = 0; k < pages.size(); ++k)
-    AddPageInfo(-1, nCategory, static_cast<LONG>(k), pages[k].strTitle, -1);
+  {
+    CKsarPageInfo* pInfo =
+        AddPageInfo(-1, nCategory, static_cast<LONG>(k), pages[k].strTitle, pages[k].nPerPage);
+    pInfo->m_nKind = pages[k].nKind;
+    for (LONG e : pages[k].entries)
+      pInfo->AddDetailPos(e);
+  }
 }
 
 void CKsarOutDrawStd::GetNumberDetail_Total(LONG n, CDoubleArray& list) const
 {
   if (!m_pDataStd || !m_pOptionStd || n < 0)
     return;
-  const std::vector<CProjectDetailPage> pages = WalkProjectDetails(*m_pDataStd, *m_pOptionStd);
+  const std::vector<CProjectDetailPage> pages =
+      WalkProjectDetails(BuildProjectDetailList(*m_pDataStd), *m_pOptionStd);
   if (n >= static_cast<LONG>(pages.size()))
     return;
-  for (LONG nPos : pages[static_cast<std::size_t>(n)].placed)
-    list.Add(static_cast<double>(nPos));
+  for (LONG e : pages[static_cast<std::size_t>(n)].entries)
+    list.Add(static_cast<double>(e));
 }
 
 void CKsarOutDrawStd::MakeCategoryBlank(LONG nCategory)

@@ -4,7 +4,7 @@
 
 #include "BirdsEye/KsarPageCubicEffect.h"
 #include "Cover/KsarPageContents.h"
-#include "Details/KsarPageDetail.h"
+#include "Details/PageDetail.h"
 #include "General/KsarPageGeneral.h"
 #include "KsarMessages.h"
 #include "Material/KsarPageBM.h"

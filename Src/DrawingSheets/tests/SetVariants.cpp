@@ -8,7 +8,10 @@
 #include "Site/TempJewon.h"
 #include "Site/VxSceneData.h"
 #include "Skedra/Skedra.h"
+#include "Member/SmartContainers.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
+#include "Support/KsarTieCable.h"
 
 #include <cstring>
 
@@ -63,7 +66,17 @@ std::unique_ptr<CDrawingSetHarness> MakeDrawingSetVariant(const char* szVariant)
     }
   }
   if (std::strcmp(szVariant, "project-details") == 0)
+  {
+    // One strut type on both sites (merged into one detail) and a tie cable on the first.
     h->options.m_bDetailPerStructure = 0;
+    for (LONG s = 0; s < 2; ++s)
+    {
+      CKsarSppStep& level = *SmartItems<CKsarSppStep>(h->project.Site(s)->m_mapSppStep).begin();
+      level.AddDataStrut(CString())->SetIdxDB(2);
+      if (s == 0)
+        level.AddDataTieCable(CString())->SetIdxDB(0);
+    }
+  }
   else if (std::strcmp(szVariant, "standard") == 0)
     h->options.m_nOutStd = 1;
   else if (std::strcmp(szVariant, "options") == 0)

@@ -15,7 +15,8 @@ const std::vector<const char*>& DrawingSetVariants();
 // The project of the variant, wired and with its page list built. Two sites: site 0 with levels
 // numbered 2, 0, 1 in map order, five earthwork sections at two per sheet and two design sections of
 // one name; site 1 with one level and one design section. "options" gives site 1 a support-group and
-// a profile option and turns both option switches on; "no-sites" has no site.
+// a profile option and turns both option switches on; "project-details" draws the details project-wide
+// and gives both sites a strut of one type and site 0 a tie cable; "no-sites" has no site.
 std::unique_ptr<CDrawingSetHarness> MakeDrawingSetVariant(const char* szVariant);
 
 // Content for the whole-sheet reviews: site 0 gets a take-off of three classes (twelve records), a

@@ -31,6 +31,8 @@ public:
   virtual int GetCountCategory() const = 0;
   // Empty for a negative index or a missing category.
   virtual CString GetTitleCategory(int nCategory) const = 0;
+  // The index of the category titled so; -1 when none.
+  virtual int GetIndexCategory(const CString& strTitle) const = 0;
   // The pages of categories below the index; the pages of a category by title; of a site in it.
   virtual int GetCategorySttPage(int nCategory) const = 0;
   virtual int GetCountCategoryPage(const CString& strTitle) const = 0;
@@ -76,6 +78,7 @@ public:
   int GetCategoryNumber(int) const override { return -1; }
   int GetCountCategory() const override { return 0; }
   CString GetTitleCategory(int) const override { return CString(); }
+  int GetIndexCategory(const CString&) const override { return -1; }
   int GetCategorySttPage(int) const override { return 0; }
   int GetCountCategoryPage(const CString&) const override { return 0; }
   int GetCountTempCategoryPage(int, const CString&) const override { return 0; }

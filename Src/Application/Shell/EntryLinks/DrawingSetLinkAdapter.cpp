@@ -48,6 +48,11 @@ CString CDrawingSetLinkAdapter::GetTitleCategory(int nCategory) const
   return m_drawings.GetTitleCategory(nCategory);
 }
 
+int CDrawingSetLinkAdapter::GetIndexCategory(const CString& strTitle) const
+{
+  return static_cast<int>(m_drawings.GetIndexCategory(strTitle));
+}
+
 int CDrawingSetLinkAdapter::GetCategorySttPage(int nCategory) const
 {
   return static_cast<int>(m_drawings.GetCategorySttPage(nCategory));

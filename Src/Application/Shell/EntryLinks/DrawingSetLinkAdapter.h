@@ -21,6 +21,7 @@ public:
   int GetCategoryNumber(int nPage) const override;
   int GetCountCategory() const override;
   CString GetTitleCategory(int nCategory) const override;
+  int GetIndexCategory(const CString& strTitle) const override;
   int GetCategorySttPage(int nCategory) const override;
   int GetCountCategoryPage(const CString& strTitle) const override;
   int GetCountTempCategoryPage(int nTemp, const CString& strTitle) const override;

@@ -58,13 +58,6 @@ private:
   int m_nSequence = 0;
 };
 
-int CategoryIndexOf(const CDrawingSetLink& drawings, const CString& strTitle)
-{
-  for (int i = 0; i < drawings.GetCountCategory(); ++i)
-    if (drawings.GetTitleCategory(i) == strTitle)
-      return i;
-  return -1;
-}
 } // namespace
 
 void CDrawingListPane::Fill(CKsarDoc* pDoc)
@@ -95,7 +88,8 @@ void CDrawingListPane::Fill(CKsarDoc* pDoc)
   if (!bDetailPerSite)
   {
     HTREEITEM hRoot = filler.AddRoot(kAllDetailsRoot);
-    if (const int nDetail = CategoryIndexOf(drawings, kDetailCategory); nDetail >= 0)
+    // The project-wide details stand in the category titled so, wherever the part order puts it.
+    if (const int nDetail = drawings.GetIndexCategory(kDetailCategory); nDetail >= 0)
       filler.AddCategory(hRoot, -1, nDetail);
     m_tree.Expand(hRoot, TVE_EXPAND);
   }

@@ -91,6 +91,33 @@ TEST(DrawingListPane, ProjectWideDetailsHaveTheirOwnRoot)
   EXPECT_EQ(Children(rig.tree, hDetails).size(), 3u) << "every detail sheet once";
 }
 
+TEST(DrawingListPane, ProjectWideDetailsByCategoryIndex)
+{
+  // The part order puts "상세도" first: the root still lists exactly its sheets.
+  PaneRig rig({{"상세도", {2, 1}}, {"일반도", {1, 1}}});
+  rig.pane.Fill(&rig.doc);
+  rig.doc.m_pOutDrawingOptionStd->m_bDetailPerStructure = 0;
+  rig.pane.Fill(&rig.doc);
+  HTREEITEM hAll = Child(rig.tree, TVI_ROOT, 2);
+  ASSERT_EQ(rig.tree.GetItemText(hAll), "전체상세도");
+  HTREEITEM hDetails = Child(rig.tree, hAll, 0);
+  EXPECT_EQ(rig.tree.GetItemText(hDetails), "상세도");
+  int nSheets = 0;
+  for (HTREEITEM h = rig.tree.GetChildItem(hDetails); h; h = rig.tree.GetNextSiblingItem(h), ++nSheets)
+  {
+    const CKsarPageInfo* pInfo = rig.drawings->GetPageInfo(static_cast<int>(rig.tree.GetItemData(h)));
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(rig.drawings->GetTitleCategory(pInfo->m_nCategory), "상세도");
+  }
+  EXPECT_EQ(nSheets, 3);
+  // Without a drawing set the root has no category and no sheet.
+  rig.doc.SetDrawingSetLink(std::make_unique<CNullDrawingSetLink>());
+  rig.pane.Fill(&rig.doc);
+  hAll = Child(rig.tree, TVI_ROOT, 2);
+  ASSERT_EQ(rig.tree.GetItemText(hAll), "전체상세도");
+  EXPECT_EQ(rig.tree.GetChildItem(hAll), nullptr);
+}
+
 TEST(DrawingListPane, OnlyASheetItemChangesThePageAndNotWhilePrinting)
 {
   PaneRig rig;

@@ -87,6 +87,13 @@ public:
     return p ? p->m_nCategory : -1;
   }
   int GetCountCategory() const override { return static_cast<int>(m_set.m_PageMng.GetPagePartSize()); }
+  int GetIndexCategory(const CString& strTitle) const override
+  {
+    for (int i = 0; i < GetCountCategory(); ++i)
+      if (GetTitleCategory(i) == strTitle)
+        return i;
+    return -1;
+  }
   CString GetTitleCategory(int n) const override
   {
     const CDrawPage* p = n >= 0 ? m_set.m_PageMng.GetPage(n) : nullptr;

@@ -1,6 +1,7 @@
 // KsarDrawingSetWriter <dir>: writes the fixture's drawing set in each variant as one PDF, one DXF per
 // sheet and all sheets in one DXF, with the list of exported pages; and the review sheets (a DXF and a
 // PNG of each) whose entity counts are pinned.
+#include "Details/DetailSheetFixture.h"
 #include "General/GeneralSheetFixture.h"
 #include "Sections/SectionSheetFixture.h"
 #include "Standard/StandardSheetFixture.h"
@@ -79,9 +80,9 @@ void WriteVariant(const fs::path& root, const char* szVariant)
   WriteText(dir / "pages.txt", sink.Pages());
 }
 
-// One page of the harness drawn for output, as a DXF and a PNG named after the sheet.
+// One page of the harness drawn for output, as a DXF (unless bPngOnly) and a PNG named after the sheet.
 void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* szCategory, LONG k,
-                      const char* szName)
+                      const char* szName, bool bPngOnly = false)
 {
   const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(szCategory, k);
   if (!pInfo)
@@ -94,11 +95,14 @@ void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* sz
   if (recorded.GetPages().size() != 1)
     throw CException("the review page was not drawn");
   const CRecordingPageSink::CPageRecord& page = recorded.GetPages().front();
-  CDxfPageSink dxf(CString(dir.string().c_str()), szName, TRUE);
-  dxf.Begin(CPageSetInfo());
-  dxf.Page(page.strKey, page.nSequence, page.strTitle, page.canvas, page.dPaperWidthMm, page.dPaperHeightMm,
-           page.dSheetScale);
-  dxf.End();
+  if (!bPngOnly)
+  {
+    CDxfPageSink dxf(CString(dir.string().c_str()), szName, TRUE);
+    dxf.Begin(CPageSetInfo());
+    dxf.Page(page.strKey, page.nSequence, page.strTitle, page.canvas, page.dPaperWidthMm, page.dPaperHeightMm,
+             page.dSheetScale);
+    dxf.End();
+  }
   CRenderOptions png;
   png.nPixelWidth = 1600;
   png.dUnitsPerMm = page.dSheetScale;
@@ -107,7 +111,8 @@ void WriteReviewSheet(const fs::path& dir, CDrawingSetHarness& h, const char* sz
 
 // The review sheets: the frame of a page without content (the material sheet of a site without a
 // take-off), the first whole sheets: cover, drawing list, bird's-eye view and the four material
-// sheets of a seeded take-off, the plan sheets of the general category, the section sheets and both standard sheets.
+// sheets of a seeded take-off, the plan sheets of the general category, the section sheets, both
+// standard sheets and the detail sheets.
 void WriteReviewSheets(const fs::path& root)
 {
   const fs::path dir = root / "review-sheets";
@@ -143,6 +148,23 @@ void WriteReviewSheets(const fs::path& root)
                    "standard-1");
   const auto anchored = MakeStandardAnchorSet();
   WriteReviewSheet(dir, *anchored, kCategoryPyojun, FindCategoryPage(*anchored, kCategoryPyojun, 1), "standard-2");
+  // The detail sheets: the strut sheet pinned, the other kinds' first sheets as pictures for review.
+  const auto d = MakeDetailSheetSet();
+  AddDetailSheetData2(*d);
+  d->set.MakePageInfo();
+  WriteReviewSheet(dir, *d, kCategoryDetail, FindDetailPage(*d, "버팀보(1)"), "detail-strut");
+  const fs::path pictures = root / "review-pictures";
+  fs::create_directories(pictures);
+  // clang-format off
+  const std::pair<const char*, const char*> details[] = {
+    {"화타쐐기(1)", "detail-hwata"}, {"중간파일(1)", "detail-midpile"}, {"레이커(1)", "detail-raker"},
+    {"타이케이블(1)", "detail-tie"}, {"앵커(1)", "detail-anchor"},      {"록볼트(1)", "detail-rockbolt"},
+    {"소일네일(1)", "detail-soilnail"}, {"보걸이(1)", "detail-bogeoli"},
+    {"흙막이벽(1)", "detail-soilwall"}, {"용접이음(1)", "detail-weldjoint"}, {"볼트이음(1)", "detail-boltjoint"},
+  };
+  // clang-format on
+  for (const auto& [szTitle, szName] : details)
+    WriteReviewSheet(pictures, *d, kCategoryDetail, FindDetailPage(*d, szTitle), szName, true);
 }
 } // namespace
 

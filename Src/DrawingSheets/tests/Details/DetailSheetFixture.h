@@ -1,0 +1,34 @@
+// The detail sheets' fixture: the drawing site with members of every support kind, several catalogue
+// types of each, a rock bolt without its wall and a second site with one strut type of the first; and
+// the helpers that draw a detail page and dump it with its blocks and progress reports.
+#pragma once
+
+#include "General/GeneralSheetFixture.h"
+
+#include <memory>
+
+namespace ksar::test
+{
+
+// Adds to the project (sites 0 and 1 exist): on site 0 the drawing site with its struts, level
+// members, single stands and deck; strut types 1, 2 and 3 (only type 2, single like type 0, with its corner
+// brace), the deck's middle piles, rakers of types 0 and 1, tie cables of types 0, 1 and 2, anchors of types
+// 0 and 1, a rock bolt of type 1 without a wall met before the walled one of type 0, soil nails of types 0
+// and 1; on site 1 a level with one strut of type 2.
+void AddDetailSheetData(CDrawingSetHarness& h);
+
+// Adds three beam-hanger types to the catalogue, each carrying the wale of a member of the fixture:
+// an angle hanger of strut type 2's section, an angle hanger of anchor type 0's wale and a rebar
+// hanger of raker type 0's section.
+void AddDetailSheetData2(CDrawingSetHarness& h);
+
+// The fixture under per-site details with the page list built.
+std::unique_ptr<CDrawingSetHarness> MakeDetailSheetSet();
+
+// The k-th page (from 1) of the detail category, drawn afresh.
+SDrawnPage DrawDetailPage(CDrawingSetHarness& h, LONG k);
+
+// The number (from 1, within the category) of the first detail page titled so; 0 when none.
+LONG FindDetailPage(CDrawingSetHarness& h, const CString& strTitle);
+
+} // namespace ksar::test
