@@ -1,0 +1,44 @@
+// The one listing of the anchor drilling tables: every earth anchor of a wall group's walls, by
+// wall in group order, by support level in level-map order and by anchor in the level's order, with
+// the lengths its bore runs through the four ground classes. The general sheet's tables and the
+// standard sheet's drilling table render slices of it.
+#pragma once
+
+#include "String.h"
+#include "Types.h"
+
+#include <array>
+#include <vector>
+
+class CKsarObj;
+
+inline constexpr int kAnchorGroundClasses = 4; // soil, weathered rock, soft rock, hard rock
+
+struct SAnchorDrillRow
+{
+  LONG nWall = 0;   // index into SAnchorDrillRows::walls
+  LONG nLevel = 0;  // the support level's number (from 0)
+  LONG nNumber = 0; // the anchor's number within its level on this wall, from 1
+  std::array<double, kAnchorGroundClasses> lengths{};
+};
+
+struct SAnchorDrillWall
+{
+  CString strKey;
+  CString strName;
+  std::array<double, kAnchorGroundClasses> sums{}; // over its measured anchors
+};
+
+struct SAnchorDrillRows
+{
+  std::vector<SAnchorDrillWall> walls; // the group's walls that carry anchors, in group order
+  std::vector<SAnchorDrillRow> rows;   // the measured anchors in listing order
+  std::array<double, kAnchorGroundClasses> total{};
+  // Every anchor of those walls, measured or not (an anchor without a position or geological
+  // column has no row but still takes a table row).
+  LONG nAnchors = 0;
+};
+
+// The listing of group g of the site. An anchor without a geological column is first given the
+// columns of the site's anchors (stored with them). Empty without walls or without a data root.
+SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g);

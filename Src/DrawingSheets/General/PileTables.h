@@ -1,0 +1,20 @@
+// The one splitter of the pile drilling tables: how many tables a list of piles takes at a column
+// count, which piles each holds and which one closes with the total column. The general sheet's
+// tables and the standard sheet's drilling table both split with it.
+#pragma once
+
+#include "Types.h"
+
+#include <vector>
+
+struct SPileTable
+{
+  LONG nFirst = 0; // the table's first pile
+  LONG nCols = 0;  // its columns: the piles and one or two sum columns
+  BOOL bTotal = FALSE; // it ends with the sub-total and the total column (else the sub-total only)
+};
+
+// The tables of n piles at c columns a table (c at least 2 and at most n + 2): each next table
+// starts c - 1 piles further; a list that fills its tables exactly gets a last table of the two sums.
+// bOneTable: one table of all piles. No table for n <= 0.
+std::vector<SPileTable> SplitPileTables(LONG n, LONG c, BOOL bOneTable);
