@@ -100,6 +100,15 @@ double FinishGrid(CSkedra& canvas, CGridSkedraEx& grid, const CDPoint& origin)
 }
 } // namespace
 
+std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R)
+{
+  const LONG h = nAnchors + nWalls + 1;
+  const LONG r = nAnchors < R || h < R ? h : R;
+  std::vector<LONG> tables(static_cast<std::size_t>((h + r - 1) / r), r);
+  tables.back() = h - static_cast<LONG>(tables.size() - 1) * r;
+  return tables;
+}
+
 SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g)
 {
   SAnchorDrillRows out;
@@ -175,28 +184,25 @@ void CKsarPageGeneral::DrawAnchorDigSheet(CSkedra* pDom, LONG g)
   const SAnchorDrillRows rows = CollectAnchorDrillRows(*pSite, g);
   if (rows.walls.empty())
     return;
-  const LONG A = rows.nAnchors;
-  const LONG h = A + static_cast<LONG>(rows.walls.size()) + 1;
-  const LONG R = GetTableCount(pOpt->m_nAnchorTableRows, 1, kDefaultRows);
-  // Fewer anchors than the row count: one table, even when the sums make it longer.
-  const LONG r = A < R || h < R ? h : R;
-  const LONG T = (h + r - 1) / r;
+  const std::vector<LONG> tables = SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
+                                                    GetTableCount(pOpt->m_nAnchorTableRows, 1, kDefaultRows));
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
   double X = kFirstX;
   LONG nFrom = 0;
-  for (LONG t = 0; t < T; ++t)
+  for (std::size_t t = 0; t < tables.size(); ++t)
   {
     CSkedra table = NewPieceCanvas(*pDom, s);
     const CDPoint p = DrawAnchorDigHeader(&table, CDPoint(0.0, 0.0));
-    const LONG n = t + 1 < T ? r : h - (T - 1) * r;
+    const LONG n = tables[t];
     DrawAnchorDigBody(&table, rows, nFrom, n, p);
     nFrom += n;
     table.RedrawByScale(S / s, 1);
     table.SetCalcExtRect();
     const CDRect e = table.GetExtRect();
     const CDRect placed =
-        PlaceMovedPiece(set, *pDom, table, CDPoint(X - e.left, 500.0 * S - e.bottom), 10150 + t, "앵커천공표");
+        PlaceMovedPiece(set, *pDom, table, CDPoint(X - e.left, 500.0 * S - e.bottom),
+                        10150 + static_cast<LONG>(t), "앵커천공표");
     X = std::floor(placed.right) + kTableGapX;
   }
 }

@@ -39,6 +39,11 @@ struct SAnchorDrillRows
   LONG nAnchors = 0;
 };
 
+// The row counts of the tables of A anchors on Wn walls (one sub-total row each, one total row) at
+// R rows a table (R at least 1); fewer anchors than R go into one table, even when the sums make it
+// longer than R.
+std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R);
+
 // The listing of group g of the site. An anchor without a geological column is first given the
 // columns of the site's anchors (stored with them). Empty without walls or without a data root.
 SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g);

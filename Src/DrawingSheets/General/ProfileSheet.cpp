@@ -213,11 +213,14 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
     CSkedra block = NewPieceCanvas(sheet, s2);
     DrawProfile(rc, &block, 1, k);
     block.RedrawByScale(S / s2, 1);
+    // Without grouting and with the ground on the main section the block is empty: no title either.
+    const bool bDrawn = block.GetObjCount() > 0;
     const double h2 = HeightOf(block) / S;
     PlaceMovedPiece(set, sheet, block, CDPoint(50.0 * S, (200.0 - h2) * S), 10111, szName);
     CSkedra title2 = NewPieceCanvas(sheet, S);
-    PlaceSheetTitle(set, sheet, title2, ProfileTitle(site, opt, info, szName), s2, 1,
-                    CDPoint(W / 2.0, 1.2 * h2), S, 11011, "지반그라우팅 제목");
+    if (bDrawn)
+      PlaceSheetTitle(set, sheet, title2, ProfileTitle(site, opt, info, szName), s2, 1,
+                      CDPoint(W / 2.0, 1.2 * h2), S, 11011, "지반그라우팅 제목");
   }
 
   if (opt.m_dwGeneral & kGeneralKeyPlan)
