@@ -28,6 +28,7 @@ namespace
 // clang-format off
 constexpr LONG   kScaleKindPileTable = 6;
 constexpr LONG   kEnvTable    = 52;
+constexpr LONG   kEnvFrame    = 53; // the outline, as every sheet table draws it
 constexpr int    kColumns     = 8;
 constexpr LONG   kDefaultRows = 40;
 constexpr double kFirstX      = 2500.0; // drawing units, whatever the scale
@@ -86,11 +87,12 @@ void SetColumns(CGridSkedraEx& grid, double s)
 }
 
 // Drawn with its upper-left corner at the origin, merged into the table canvas; its height.
-double FinishGrid(CSkedra& canvas, CGridSkedraEx& grid, const CDPoint& origin)
+double FinishGrid(const CPelmoOptionStd& env, CSkedra& canvas, CGridSkedraEx& grid, const CDPoint& origin)
 {
   grid.SetGridLines(3);
   grid.SetBasePoint(origin);
   grid.Draw(1, 1);
+  env.SetEnvType(&grid, kEnvFrame, 0, -1);
   grid.DrawOutLine();
   double height = 0.0;
   for (int r = 0; r < grid.GetRowCount(); ++r)
@@ -219,7 +221,7 @@ CDPoint CKsarPageGeneral::DrawAnchorDigHeader(CSkedra* pDom, const CDPoint& orig
   for (int c = 0; c < kColumns; ++c)
     grid.SetTextMatrix(0, c, texts[c], 9);
   grid.SetMergeCol(0, 0, 2, 1);
-  const double height = FinishGrid(*pDom, grid, origin);
+  const double height = FinishGrid(*GetSet()->m_pPelmoOptionStd, *pDom, grid, origin);
   return CDPoint(origin.x, origin.y - height);
 }
 
@@ -291,6 +293,6 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
     if (!pNext || wallOf(*pNext) != nWall)
       wallStart = levelStart = j + 1;
   }
-  const double height = FinishGrid(*pDom, grid, origin);
+  const double height = FinishGrid(*GetSet()->m_pPelmoOptionStd, *pDom, grid, origin);
   return CDPoint(origin.x, origin.y - height);
 }

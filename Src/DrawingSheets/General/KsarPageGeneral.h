@@ -112,6 +112,9 @@ private:
   // Kinds 9 and 10 draw the partial figures from the sheet's upper-left corner; both share the rows.
   void AddPartialPages(LONG nTemp, LONG nCategory, BOOL bProfile);
   void DrawPartials(CSkedra* pDom, CDPoint origin, BOOL bProfile);
+  // A section drawn in developed coordinates (levels in drawing units) moved so that its lower-left
+  // corner is at the origin: the sheet's offsets then do not depend on the site's elevations.
+  static void MoveLowerLeftToOrigin(CSkedra& piece);
   // The profile's group and walls for the record: -1 for the whole site; FALSE for a lost option.
   BOOL ProfileGroup(const CKsarPageInfo& source, LONG nProfile, LONG& g, CStringArray& walls) const;
 

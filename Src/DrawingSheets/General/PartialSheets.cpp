@@ -1,6 +1,7 @@
 // The partial plans and partial longitudinal sections: the pages a site's extraction records ask
 // for (kinds 9 and 10) and the cut-out drawings of a page's records, laid out in rows. A cut-out is
-// the drawing of the page its rectangle was framed on, drawn for that page's own record and site.
+// the drawing of the page its rectangle was framed on, drawn for that page's own record and site;
+// the cut-outs stand side by side in rows from the origin, each row below the tallest of the last.
 #include "General/KsarPageGeneral.h"
 
 #include "Pages/BlockPlacement.h"
@@ -135,7 +136,8 @@ void CKsarPageGeneral::DrawPartials(CSkedra* pDom, CDPoint origin, BOOL bProfile
       y -= H + kGap * u;
       H = 0.0;
     }
-    cut.Move(x, y - h);
+    // Each cut-out stands in its row by its own lower-left corner, wherever it lay in its drawing.
+    cut.Move(x - e.left, y - h - e.top);
     x += w + kGap * u;
     H = std::max(H, h);
     *pDom << cut;

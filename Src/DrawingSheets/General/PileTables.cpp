@@ -24,6 +24,7 @@ namespace
 // clang-format off
 constexpr LONG   kScaleKindPileTable = 6;
 constexpr LONG   kEnvTable   = 52;
+constexpr LONG   kEnvFrame   = 53; // the outline, as every sheet table draws it
 constexpr int    kRows       = 12;
 constexpr double kTableGap   = 1000.0; // drawing units between stacked tables
 constexpr LONG   kDefaultCols = 60;
@@ -114,6 +115,7 @@ void CKsarPageGeneral::DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& i
     CSkedra section = NewPieceCanvas(sheet, s);
     CDRect rc;
     DrawProfile(rc, &section, 0, k);
+    MoveLowerLeftToOrigin(section);
     const CDRect e = PlaceSheetPiece(set, sheet, section, s, S, CDPoint(100.0, 350.0), 10051 + std::max<LONG>(k, 0),
                                      "종단면도");
     CString title;
@@ -259,6 +261,7 @@ void CKsarPageGeneral::DrawPileTableBody(CSkedra* pDom, LONG nFirst, LONG nCols,
     width += grid.GetColumnWidth(c);
   grid.SetBasePoint(origin);
   grid.Draw(1, 1);
+  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
   grid.DrawOutLine();
   origin.x += width;
   *pDom << grid;

@@ -43,6 +43,10 @@ CString ProfileTitle(const CKsarObj& site, const COutDrawingOptionData& opt, con
   return title;
 }
 
+// The section's lower-left corner on the sheet (paper mm): the title rule (1.2 h + 300) and the
+// ground block (its top at 200) frame a section standing on this line.
+const CDPoint kSectionOrigin(50.0, 300.0);
+
 double HeightOf(CSkedra& canvas)
 {
   canvas.SetCalcExtRect();
@@ -50,6 +54,15 @@ double HeightOf(CSkedra& canvas)
   return e.bottom - e.top;
 }
 } // namespace
+
+void CKsarPageGeneral::MoveLowerLeftToOrigin(CSkedra& piece)
+{
+  if (piece.GetObjCount() == 0)
+    return;
+  piece.SetCalcExtRect();
+  const CDRect e = piece.GetExtRect();
+  piece.Move(-e.left, -e.top);
+}
 
 BOOL CKsarPageGeneral::ProfileGroup(const CKsarPageInfo& source, LONG nProfile, LONG& g,
                                     CStringArray& walls) const
@@ -198,9 +211,10 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
   CSkedra section = NewPieceCanvas(sheet, s);
   CDRect rc;
   DrawProfile(rc, &section, 0, k);
+  MoveLowerLeftToOrigin(section);
   section.RedrawByScale(S / s, 1);
   const double h = HeightOf(section) / S;
-  PlaceMovedPiece(set, sheet, section, CDPoint(), 10051, "종단면도");
+  PlaceMovedPiece(set, sheet, section, CDPoint(kSectionOrigin.x * S, kSectionOrigin.y * S), 10051, "종단면도");
   CSkedra title = NewPieceCanvas(sheet, S);
   PlaceSheetTitle(set, sheet, title, ProfileTitle(site, opt, info, "종단면도"), s, 1,
                   CDPoint(W / 2.0, 1.2 * h + 300.0), S, 11051, "종단면도 제목");
@@ -212,6 +226,7 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
     const double s2 = GetScaleByKind(kScaleKindGroutingBlock);
     CSkedra block = NewPieceCanvas(sheet, s2);
     DrawProfile(rc, &block, 1, k);
+    MoveLowerLeftToOrigin(block);
     block.RedrawByScale(S / s2, 1);
     // Without grouting and with the ground on the main section the block is empty: no title either.
     const bool bDrawn = block.GetObjCount() > 0;

@@ -2,15 +2,11 @@
 // anchor drilling tables with their splitters, the partial pages and their cut-outs, and the goldens.
 #include "General/GeneralSheetFixture.h"
 
-#include "Fixture/GroundFixture.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Member/SmartContainers.h"
-#include "SmartEntity.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
-#include "Support/KsarWale.h"
 #include "Units/AngleUnits.h"
-#include "Wall/KsarRetainingWall.h"
 
 #include "General/AnchorDrillTables.h"
 #include "General/KsarPageGeneral.h"
@@ -24,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <tuple>
 
 using namespace ksar::test;
@@ -246,44 +244,6 @@ TEST(AnchorTableBody, LevelsAndWallsMergedWithSubTotalsAndTheTotalAcrossTables)
   EXPECT_EQ(CountText(second, "합계"), 1);
 }
 
-namespace
-{
-// An earth anchor on the first wale of each wall of level 0, 30 % along its face, 9 m into the
-// ground, linked to the wale; the ground model's columns cover only the first wall's anchor.
-void AddAnchorPerWall(CDrawingSetHarness& h)
-{
-  CKsarObj& site = GeneralSite(h);
-  AddGroundModel(h.project.Root());
-  CStringArray walls;
-  site.GetSoilGroup(-1, &walls, FALSE);
-  CKsarSppStep* pStep = nullptr;
-  for (CKsarSppStep& step : SmartItems<CKsarSppStep>(site.m_mapSppStep))
-    if (step.GetStep() == 0)
-      pStep = &step;
-  ASSERT_NE(pStep, nullptr);
-  for (INT_PTR w = 0; w < walls.GetSize(); ++w)
-  {
-    CKsarRetainingWall* pWall = site.GetRetainingWall(walls[w]);
-    CStringList wales;
-    pStep->GetWaleKeyArray(wales, pWall->GetKey());
-    CKsarWale* pWale = wales.IsEmpty() ? nullptr : pStep->GetWale(wales.GetHead());
-    CVector A, B;
-    CDPoint cs, ce;
-    ASSERT_TRUE(pWale && pWall->GetVPosWale(pStep->GetKey(), pWale->GetKey(), 1, A, B, cs, ce, 0, 0));
-    CKsarEarthAnchor* pAnchor = pStep->AddDataEarthAnchor(CString(), 0);
-    const CVector head = A + (B - A) * 0.3;
-    const CVector tip = head - pWall->GetVDirExcave() * 9.0;
-    pAnchor->SetPositionStt(head);
-    pAnchor->SetGroundTopEL(7.0);
-    pAnchor->SetLenFree(5000.0);
-    pAnchor->SetLenBond(4000.0);
-    pAnchor->SetLenExtra(1000.0);
-    CSmartEntity* pEtt = h.project.AddBeam(pAnchor, head, tip);
-    pEtt->SetEttKeyRef(pWale->GetKeyEtt(), CString());
-    pEtt->SetRfKeySppStep(pStep->GetKey());
-  }
-}
-} // namespace
 
 TEST(AnchorTableRows, EveryAnchorCountedOnlyMeasuredOnesListedWithTheServicesLengths)
 {
@@ -291,41 +251,57 @@ TEST(AnchorTableRows, EveryAnchorCountedOnlyMeasuredOnesListedWithTheServicesLen
   AddAnchorPerWall(*h);
   CKsarObj& site = GeneralSite(*h);
   const SAnchorDrillRows rows = CollectAnchorDrillRows(site, 0);
-  EXPECT_EQ(rows.nAnchors, 4);
-  EXPECT_EQ(rows.walls.size(), 4u);
-  ASSERT_EQ(rows.rows.size(), 1u); // only the first wall's anchor lies over the ground model
-  const SAnchorDrillRow& row = rows.rows[0];
-  EXPECT_EQ(row.nWall, 0);
-  EXPECT_EQ(row.nLevel, 0);
-  EXPECT_EQ(row.nNumber, 1);
 
-  // The lengths are the ground service's for the anchor's line in its vertical plane.
-  for (const CKsarSppStep& step : SmartItems<const CKsarSppStep>(site.m_mapSppStep))
-    for (const CKsarEarthAnchor& a : SmartItems<const CKsarEarthAnchor>(step.m_mapEarthAnchor))
-    {
-      if (a.GetKeyDataRWall() != rows.walls[0].strKey)
-        continue;
-      CVector head, tip;
-      ASSERT_TRUE(const_cast<CKsarSppStep&>(step).GetVPosEarthAnchor(a.GetKey(), a.GetKeyDataRWall(), head, tip));
-      const auto pCol = h->project.Root().GetGeoColSecInfo(head, 1, a.GetGroundTopEL());
-      ASSERT_NE(pCol, nullptr);
-      const double L = (tip - head).GetLength();
-      const double t = ToRadian(360.0 - a.GetAngle());
-      CDoubleArray values;
-      h->project.Root().GetHeightSecDig(pCol.get(), CDPoint(0.0, head.z),
-                                        CDPoint(L * std::cos(t), head.z + L * std::sin(t)), &values);
-      for (int k = 0; k < kAnchorGroundClasses; ++k)
-        EXPECT_DOUBLE_EQ(row.lengths[static_cast<std::size_t>(k)], values[k]) << k;
-    }
-  EXPECT_EQ(rows.walls[0].sums, row.lengths);
-  EXPECT_EQ(rows.total, row.lengths);
+  // The listing walked again: walls of the group, levels, anchors; a row where the ground service
+  // measures the anchor's line in its vertical plane.
+  CStringArray walls;
+  site.GetSoilGroup(0, &walls, FALSE);
+  LONG nAnchors = 0;
+  std::vector<std::array<double, kAnchorGroundClasses>> expected;
+  std::array<double, kAnchorGroundClasses> total{};
+  for (INT_PTR w = 0; w < walls.GetSize(); ++w)
+    for (CKsarSppStep& step : SmartItems<CKsarSppStep>(site.m_mapSppStep))
+      for (const CKsarEarthAnchor& a : SmartItems<const CKsarEarthAnchor>(step.m_mapEarthAnchor))
+      {
+        if (a.GetKeyDataRWall() != walls[w])
+          continue;
+        ++nAnchors;
+        CVector head, tip;
+        ASSERT_TRUE(step.GetVPosEarthAnchor(a.GetKey(), walls[w], head, tip));
+        const auto pCol = h->project.Root().GetGeoColSecInfo(head, 1, a.GetGroundTopEL());
+        if (!pCol)
+          continue;
+        const double L = (tip - head).GetLength();
+        const double t = ToRadian(360.0 - a.GetAngle());
+        CDoubleArray values;
+        h->project.Root().GetHeightSecDig(pCol.get(), CDPoint(0.0, head.z),
+                                          CDPoint(L * std::cos(t), head.z + L * std::sin(t)), &values);
+        std::array<double, kAnchorGroundClasses> lengths{};
+        for (int k = 0; k < kAnchorGroundClasses; ++k)
+        {
+          lengths[static_cast<std::size_t>(k)] = values[k];
+          total[static_cast<std::size_t>(k)] += values[k];
+        }
+        expected.push_back(lengths);
+      }
+  EXPECT_EQ(rows.nAnchors, nAnchors);
+  EXPECT_EQ(rows.nAnchors, site.GetEarthAnchorSize(0));
+  EXPECT_EQ(rows.walls.size(), 4u);
+  ASSERT_EQ(rows.rows.size(), expected.size());
+  ASSERT_GE(expected.size(), 1u);
+  EXPECT_LT(static_cast<LONG>(expected.size()), nAnchors); // anchors off the ground model: no row
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(rows.rows[i].lengths, expected[i]) << i;
+  EXPECT_EQ(rows.total, total);
+  EXPECT_EQ(rows.rows[0].nNumber, 1);
+  EXPECT_EQ(rows.rows[0].nLevel, 0);
 }
 
 TEST(AnchorTableSheet, TablesOfTheGroupStartAtTheFixedOffsetsSideBySide)
 {
   auto h = MakeGeneralSheetSet(kSheetsPlan | (1u << 11));
   AddAnchorPerWall(*h);
-  h->Option(0).m_nAnchorTableRows = 4; // 4 anchors, 4 walls: 9 rows in 3 tables
+  h->Option(0).m_nAnchorTableRows = 4; // 6 anchors, 4 walls: 11 rows in 3 tables
   h->set.MakePageInfo();
   const LONG k = FindGeneralPage(*h, 6);
   ASSERT_GT(k, 0);
@@ -426,19 +402,6 @@ TEST(ProfileSheet, ProfileOptionTitleDoublesTheWordAndALostOptionDrawsNothing)
 
 namespace
 {
-// A record on the plan page of the site: mode and rectangle.
-CKsarExtraction* Frame(CDrawingSetHarness& h, LONG nSite, LONG nMode, const CDRect& rect, LONG nKind = kKindPlanPage)
-{
-  for (LONG k = 1; const CKsarPageInfo* p = h.set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
-    if (p->m_nTemp == nSite && p->m_nKind == nKind)
-    {
-      CKsarExtraction* pRecord = h.set.AddExtraction(*p, nMode);
-      pRecord->m_rect = rect;
-      return pRecord;
-    }
-  return nullptr;
-}
-
 std::vector<const CKsarPageInfo*> PagesOfKind(CDrawingSetHarness& h, LONG nKind)
 {
   std::vector<const CKsarPageInfo*> pages;
@@ -534,6 +497,10 @@ TEST(GeneralTableDumps, ProfileAndPileTablePagesMatchTheirGoldens)
   auto h = MakeGeneralSheetSet(kSheetsProfile | kSheetsKeyPlan | kSheetsGrouting | kSheetsPileTable);
   ExpectGolden("dumps/general-profile.dump", PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, kKindProfilePage))));
   ExpectGolden("dumps/general-pile-table.dump", PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, kKindPilePage))));
+  auto a = MakeGeneralSheetSet(kSheetsPlan | (1u << 11));
+  AddAnchorPerWall(*a);
+  a->set.MakePageInfo();
+  ExpectGolden("dumps/general-anchor-table.dump", PageDumpText(DrawGeneralPage(*a, FindGeneralPage(*a, 6))));
 }
 
 TEST(PartialPages, SectionRecordsGetTheirPageAndCutTheLongitudinalSection)
