@@ -16,7 +16,7 @@ namespace
 {
 // clang-format off
 constexpr LONG kKindPlan = 0, kKindGirderPlan = 1, kKindInstrument = 2, kKindProfile = 3, kKindPileTable = 4,
-               kKindAnchorTable = 6, kKindDeckPlate = 8, kKindPartialPlan = 9, kKindPartialProfile = 10;
+               kKindMidPileTable = 5, kKindAnchorTable = 6, kKindDeckPlate = 8, kKindPartialPlan = 9, kKindPartialProfile = 10;
 constexpr DWORD kGeneralAnchorTable = 1u << 11;
 // clang-format on
 } // namespace
@@ -107,6 +107,9 @@ void CKsarPageGeneral::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
     break;
   case kKindPileTable:
     DrawPileTableSheet(*pSheet, *pInfo);
+    break;
+  case kKindMidPileTable:
+    DrawMidPileSheet(*pSheet, *pInfo);
     break;
   case kKindAnchorTable:
     if (GetOption()->m_dwGeneral & kGeneralAnchorTable)

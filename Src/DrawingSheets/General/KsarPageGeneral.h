@@ -78,6 +78,17 @@ public:
   CDPoint DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRows& rows, LONG nFrom, LONG nRows,
                             const CDPoint& origin);
 
+  // The middle-pile plan (its place independent of the pages drawn before) and the drilling tables
+  // of the site's and the decks' middle piles, the first with its upper-left corner at the origin,
+  // the next ones below it, each registered as block 10300 + t.
+  CDRect DrawMidPilePlan(CSkedra* pDom);
+  void DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin);
+  // The row labels at the point (upper-left corner); x grows by their width.
+  void DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point);
+  // The pile columns of one table with its sums at the point; x grows by the table's width.
+  void DrawMidPileDigBody(CSkedra* pDom, LONG k, LONG nFirst, LONG nCount, LONG N, CDPoint& point,
+                          CKsarPile& totals);
+
   // Registers the partial-plan / partial-section pages of the site's own extraction records under
   // the site, numbered on from the site's last sub-page: one page collecting the records of mode 1,
   // one page for each record of mode 2.
@@ -109,6 +120,8 @@ private:
   void DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& info);
   // Kind 4: the pile records rebuilt, the section with its title (with m_bDrawProPile), the tables.
   void DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& info);
+  // Kind 5: the middle-pile plan with the tables under it.
+  void DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& info);
   // Kinds 9 and 10 draw the partial figures from the sheet's upper-left corner; both share the rows.
   void AddPartialPages(LONG nTemp, LONG nCategory, BOOL bProfile);
   void DrawPartials(CSkedra* pDom, CDPoint origin, BOOL bProfile);

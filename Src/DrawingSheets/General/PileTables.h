@@ -1,6 +1,6 @@
-// The one splitter of the pile drilling tables: how many tables a list of piles takes at a column
-// count, which piles each holds and which one closes with the total column. The general sheet's
-// tables and the standard sheet's drilling table both split with it.
+// The splitters of the pile drilling tables: how many tables a list of piles takes at a column
+// count, which piles each holds and which ones close with the sub-total and the total column. The
+// general sheet's tables and the standard sheet's drilling table both split with them.
 #pragma once
 
 #include "Types.h"
@@ -18,3 +18,16 @@ struct SPileTable
 // starts c - 1 piles further; a list that fills its tables exactly gets a last table of the two sums.
 // bOneTable: one table of all piles. No table for n <= 0.
 std::vector<SPileTable> SplitPileTables(LONG n, LONG c, BOOL bOneTable);
+
+struct SMidPileTable
+{
+  LONG nFirst = 0;
+  LONG nPiles = 0; // its pile columns
+  BOOL bSubTotal = FALSE;
+  BOOL bTotal = FALSE;
+};
+
+// The middle-pile tables of N piles at C pile columns a table (C at least 1): a table that reaches
+// the last pile carries the total, and the sub-total too unless it is the only table. A list that
+// fills its tables exactly gets no further table: the last one already ends with both sums.
+std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C);

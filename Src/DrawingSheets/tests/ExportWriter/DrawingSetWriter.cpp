@@ -145,6 +145,10 @@ void WriteReviewSheets(const fs::path& root)
   a->set.MakePageInfo();
   WriteReviewSheet(dir, *a, kCategoryGeneral, FindGeneralPage(*a, 6), "general-anchor-table");
   WriteReviewSheet(dir, *a, kCategoryGeneral, FindGeneralPage(*a, 9), "general-partial-plan");
+  // The middle-pile plan and its table, the deck's piles over the ground model.
+  const auto m = MakeGeneralSheetSet(0x10001);
+  AddGroundModel(m->project.Root());
+  WriteReviewSheet(dir, *m, kCategoryGeneral, FindGeneralPage(*m, 5), "general-midpile");
 }
 } // namespace
 

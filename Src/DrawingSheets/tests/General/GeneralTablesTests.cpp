@@ -11,6 +11,9 @@
 #include "General/AnchorDrillTables.h"
 #include "General/KsarPageGeneral.h"
 #include "General/PileTables.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "Support/KsarTMidPile.h"
 #include "GoldenFile.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Records/KsarExtraction.h"
@@ -515,4 +518,84 @@ TEST(PartialPages, SectionRecordsGetTheirPageAndCutTheLongitudinalSection)
   EXPECT_TRUE(HasLine(page.progress, "progress 100 부분종단면도 출력 중..."));
   EXPECT_GT(page.canvas.GetObjCount(), 0);
   ExpectGolden("dumps/general-partial-section.dump", PageDumpText(page));
+}
+
+TEST(MidPileTableSplit, SumsWhereTheTablesEndAndNoTableRepeatingThem)
+{
+  struct Case
+  {
+    LONG N, C;
+    std::vector<std::tuple<LONG, LONG, BOOL, BOOL>> tables; // first, piles, sub-total, total
+  };
+  const Case cases[] = {
+      {130, 60, {{0, 60, TRUE, FALSE}, {60, 60, TRUE, FALSE}, {120, 10, TRUE, TRUE}}},
+      {40, 60, {{0, 40, FALSE, TRUE}}},
+      {120, 60, {{0, 60, TRUE, FALSE}, {60, 60, TRUE, TRUE}}},
+      {3, 0, {{0, 1, TRUE, FALSE}, {1, 1, TRUE, FALSE}, {2, 1, TRUE, TRUE}}},
+      {0, 60, {}},
+  };
+  for (const Case& c : cases)
+  {
+    const std::vector<SMidPileTable> tables = SplitMidPileTables(c.N, c.C);
+    ASSERT_EQ(tables.size(), c.tables.size()) << c.N;
+    for (std::size_t t = 0; t < tables.size(); ++t)
+    {
+      EXPECT_EQ(tables[t].nFirst, std::get<0>(c.tables[t])) << c.N << " table " << t;
+      EXPECT_EQ(tables[t].nPiles, std::get<1>(c.tables[t])) << c.N << " table " << t;
+      EXPECT_EQ(tables[t].bSubTotal, std::get<2>(c.tables[t])) << c.N << " table " << t;
+      EXPECT_EQ(tables[t].bTotal, std::get<3>(c.tables[t])) << c.N << " table " << t;
+    }
+  }
+}
+
+TEST(MidPileSheet, TablesStackTenPaperMillimetresApartAndShowTheEmbeddedLength)
+{
+  constexpr DWORD kSheetsMidPile = 1u << 16;
+  auto h = MakeGeneralSheetSet(kSheetsPlan | kSheetsMidPile);
+  AddGroundModel(h->project.Root());
+  CKsarObj& site = GeneralSite(*h);
+  CStringArray keys;
+  site.GetMidPileGroupSort(&keys);
+  ASSERT_GT(keys.GetSize(), 0);
+  h->Option(0).m_nMidPileTableCols = 2;
+  h->set.MakePageInfo();
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    site.GetDataMidPile(keys[i])->SetTakeOffValue(1.25);
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(site.m_mapLinning))
+    for (CKsarLMidPile& pile : SmartItems<CKsarLMidPile>(deck.GetMapMidPile()))
+      pile.SetTakeOffValue(1.25);
+  const SDrawnPage page = DrawGeneralPage(*h, FindGeneralPage(*h, 5));
+  ASSERT_NE(FindBlock(page, 10151), nullptr);
+  const CMovableBlock* b0 = FindBlock(page, 10300);
+  const CMovableBlock* b1 = FindBlock(page, 10301);
+  ASSERT_NE(b0, nullptr);
+  ASSERT_NE(b1, nullptr);
+  const double S = 100.0;
+  EXPECT_DOUBLE_EQ(b1->extent.bottom, b0->extent.top - 10.0 * S);
+  EXPECT_DOUBLE_EQ(b1->extent.left, b0->extent.left);
+  EXPECT_DOUBLE_EQ(b0->extent.bottom, FindBlock(page, 10151)->extent.top - 50.0 * S);
+  EXPECT_TRUE(HasLine(page.progress, "progress 100 중간파일1_천공표 출력완료") ||
+              HasLine(page.progress, "progress 33 중간파일1_천공표 출력완료"));
+  EXPECT_EQ(CountText(page.canvas, "NO."), 3);
+  // The piles over the ground model (the deck's) have columns; their embedded length is shown.
+  EXPECT_TRUE(HasText(page.canvas, "M 1"));
+  EXPECT_TRUE(HasText(page.canvas, "1.250"));
+  ExpectGolden("dumps/general-midpile.dump", PageDumpText(page));
+}
+
+TEST(MidPileSheet, ThePlanStandsTheSameWhateverPagesWereDrawnBefore)
+{
+  constexpr DWORD kSheetsMidPile = 1u << 16;
+  auto h = MakeGeneralSheetSet(kSheetsPlan | kSheetsMidPile);
+  CKsarObj& site = GeneralSite(*h);
+  site.AddOptLayer(-1, "지보그룹1");
+  CKsarOptionLayer& option = *site.GetOptLayer(0);
+  option.m_strName = "지보그룹1";
+  option.m_arrLayer.RemoveAll();
+  option.m_arrLayer.Add(1.0);
+  h->Option(0).m_bOptionLayer = 1;
+  h->set.MakePageInfo();
+  const CString first = PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, 5)));
+  DrawGeneralPage(*h, FindGeneralPage(*h, kKindPlanPage));
+  EXPECT_EQ(PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, 5))), first);
 }
