@@ -36,14 +36,16 @@ constexpr double kTableGapX   = 500.0;
 // clang-format on
 
 // A line of the tables: an anchor row, a wall's sub-total or the total.
+enum class ELine
+{
+  Anchor,
+  SubTotal,
+  Total
+};
+
 struct SLine
 {
-  enum EType
-  {
-    Anchor,
-    SubTotal,
-    Total
-  } type;
+  ELine type;
   std::size_t nIndex; // the row (Anchor) or the wall (SubTotal)
 };
 
@@ -52,12 +54,12 @@ std::vector<SLine> Lines(const SAnchorDrillRows& rows)
   std::vector<SLine> lines;
   for (std::size_t i = 0; i < rows.rows.size(); ++i)
   {
-    lines.push_back({SLine::Anchor, i});
+    lines.push_back({ELine::Anchor, i});
     const bool bLastOfWall = i + 1 == rows.rows.size() || rows.rows[i + 1].nWall != rows.rows[i].nWall;
     if (bLastOfWall)
-      lines.push_back({SLine::SubTotal, static_cast<std::size_t>(rows.rows[i].nWall)});
+      lines.push_back({ELine::SubTotal, static_cast<std::size_t>(rows.rows[i].nWall)});
   }
-  lines.push_back({SLine::Total, 0});
+  lines.push_back({ELine::Total, 0});
   return lines;
 }
 
@@ -145,7 +147,8 @@ SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g)
           continue;
         if (pAnchor->GetKeyGeoColEtt().IsEmpty())
           pData->SetGeoEttAtStand(&site, 3, s->key, a->key);
-        const std::unique_ptr<CKsarGeologicColSec> pCol = pData->GetGeoColSecInfo(vHead, 1, pAnchor->GetGroundTopEL());
+        const std::unique_ptr<CKsarGeologicColSec> pCol =
+            pData->GetGeoColSecInfo(vHead, 1, pAnchor->GetGroundTopEL());
         if (!pCol)
           continue;
         // The bore in its vertical plane from the head down to the tip (model length, m).
@@ -186,8 +189,9 @@ void CKsarPageGeneral::DrawAnchorDigSheet(CSkedra* pDom, LONG g)
   const SAnchorDrillRows rows = CollectAnchorDrillRows(*pSite, g);
   if (rows.walls.empty())
     return;
-  const std::vector<LONG> tables = SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
-                                                    GetTableCount(pOpt->m_nAnchorTableRows, 1, kDefaultRows));
+  const std::vector<LONG> tables =
+      SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
+                        GetTableCount(pOpt->m_nAnchorTableRows, 1, kDefaultRows));
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
   double X = kFirstX;
@@ -202,9 +206,8 @@ void CKsarPageGeneral::DrawAnchorDigSheet(CSkedra* pDom, LONG g)
     table.RedrawByScale(S / s, 1);
     table.SetCalcExtRect();
     const CDRect e = table.GetExtRect();
-    const CDRect placed =
-        PlaceMovedPiece(set, *pDom, table, CDPoint(X - e.left, 500.0 * S - e.bottom),
-                        10150 + static_cast<LONG>(t), "앵커천공표");
+    const CDRect placed = PlaceMovedPiece(set, *pDom, table, CDPoint(X - e.left, 500.0 * S - e.bottom),
+                                          10150 + static_cast<LONG>(t), "앵커천공표");
     X = std::floor(placed.right) + kTableGapX;
   }
 }
@@ -225,8 +228,8 @@ CDPoint CKsarPageGeneral::DrawAnchorDigHeader(CSkedra* pDom, const CDPoint& orig
   return CDPoint(origin.x, origin.y - height);
 }
 
-CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRows& rows, LONG nFrom, LONG nRows,
-                                            const CDPoint& origin)
+CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRows& rows, LONG nFrom,
+                                            LONG nRows, const CDPoint& origin)
 {
   if (nRows <= 0)
     return origin;
@@ -242,8 +245,8 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
   // The wall and level of a line, for the merges: -1 for the total.
   auto wallOf = [&](const SLine& line)
   {
-    return line.type == SLine::Anchor     ? rows.rows[line.nIndex].nWall
-           : line.type == SLine::SubTotal ? static_cast<LONG>(line.nIndex)
+    return line.type == ELine::Anchor     ? rows.rows[line.nIndex].nWall
+           : line.type == ELine::SubTotal ? static_cast<LONG>(line.nIndex)
                                           : -1;
   };
   int wallStart = 0;
@@ -254,14 +257,14 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
     const SLine& line = lines[static_cast<std::size_t>(nFrom + j)];
     const SLine* pNext = j + 1 < count ? &lines[static_cast<std::size_t>(nFrom + j + 1)] : nullptr;
     const LONG nWall = wallOf(line);
-    if (line.type == SLine::Anchor)
+    if (line.type == ELine::Anchor)
     {
       const SAnchorDrillRow& row = rows.rows[line.nIndex];
       CString number;
       number.Format("%d", static_cast<int>(row.nNumber));
       grid.SetTextMatrix(j, 2, number, 9);
       WriteLengths(grid, j, row.lengths);
-      const bool bLevelEnds = !pNext || pNext->type != SLine::Anchor ||
+      const bool bLevelEnds = !pNext || pNext->type != ELine::Anchor ||
                               rows.rows[pNext->nIndex].nLevel != row.nLevel || wallOf(*pNext) != nWall;
       if (bLevelEnds)
       {
@@ -272,7 +275,7 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
         levelStart = j + 1;
       }
     }
-    else if (line.type == SLine::SubTotal)
+    else if (line.type == ELine::SubTotal)
     {
       grid.SetTextMatrix(j, 1, "소계", 9);
       grid.SetMergeCol(j, 1, 2, 1);

@@ -44,20 +44,21 @@ constexpr int    kRows         = 12;
 constexpr LONG   kGeoSitePiles = 1, kGeoDeckPiles = 2;
 // clang-format on
 
-const char* const kHeadRows[kRows] = {"NO.",  "지반고", "굴착면고",   "토사",      "풍화암",   "연암",
+const char* const kHeadRows[kRows] = {"NO.",  "지반고", "굴착면고", "토사", "풍화암",     "연암",
                                       "경암", "계",     "파일길이", "본수", "파일총길이", "매몰길이"};
 
 // One middle pile of the sheet measured, or nothing when it has no positions, no wall at its point
 // or no geological column.
 std::optional<CKsarPile> MeasureMidPile(CKsarObj& site, CKsarDataStd& data, const CKsarSmartData& pile,
-                                        const CString& strGeoKey, double dGroundTop, double dBuried, LONG nGeoCode,
-                                        const CString& strOwner, const CString& strKey)
+                                        const CString& strGeoKey, double dGroundTop, double dBuried,
+                                        LONG nGeoCode, const CString& strOwner, const CString& strKey)
 {
   CVector a, b;
   if (!pile.GetBeamPosStt(a) || !pile.GetBeamPosEnd(b) || (a - b).GetLength() <= 0.0)
     return std::nullopt;
   double dDist = 0.0;
-  const CKsarRetainingWall* pWall = site.GetRetainingWall(site.GetPerPointSoilWall(CString(), CDPoint(a), dDist));
+  const CKsarRetainingWall* pWall =
+      site.GetRetainingWall(site.GetPerPointSoilWall(CString(), CDPoint(a), dDist));
   if (!pWall)
     return std::nullopt;
   if (strGeoKey.IsEmpty())
@@ -97,7 +98,8 @@ std::vector<std::optional<CKsarPile>> MeasureMidPiles(CKsarObj& site, CKsarDataS
                                            pPile->GetTakeOffValue(), kGeoSitePiles, CString(), keys[i])
                           : std::nullopt);
   }
-  for (const CMapStringToPtr::CPair* d = site.m_mapLinning.PGetFirstAssoc(); d; d = site.m_mapLinning.PGetNextAssoc(d))
+  for (const CMapStringToPtr::CPair* d = site.m_mapLinning.PGetFirstAssoc(); d;
+       d = site.m_mapLinning.PGetNextAssoc(d))
   {
     const CKsarLinning* pDeck = site.GetLining(d->key);
     if (!pDeck)
@@ -292,8 +294,8 @@ void CKsarPageGeneral::DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point)
   *pDom << grid;
 }
 
-void CKsarPageGeneral::DrawMidPileDigBody(CSkedra* pDom, LONG, LONG nFirst, LONG nCount, LONG N, CDPoint& point,
-                                          CKsarPile& totals)
+void CKsarPageGeneral::DrawMidPileDigBody(CSkedra* pDom, LONG, LONG nFirst, LONG nCount, LONG N,
+                                          CDPoint& point, CKsarPile& totals)
 {
   CKsarObj* pSite = GetSite();
   CKsarOutDrawStd* pSet = GetSet();

@@ -62,7 +62,8 @@ void CKsarPageGeneral::AddPartialPages(LONG nTemp, LONG nCategory, BOOL bProfile
   const std::vector<CKsarExtraction*> collected = ownRecords(EExtractionMode::Partial);
   if (!collected.empty())
   {
-    CKsarPageInfo* pPage = pSet->AddPageInfo(nTemp, nCategory, b++, bProfile ? "부분종단면도" : "부분평면도", -1);
+    CKsarPageInfo* pPage =
+        pSet->AddPageInfo(nTemp, nCategory, b++, bProfile ? "부분종단면도" : "부분평면도", -1);
     pPage->m_nKind = nKind;
     for (CKsarExtraction* p : collected)
       pPage->m_arrExtraction.Add(p);
@@ -70,7 +71,8 @@ void CKsarPageGeneral::AddPartialPages(LONG nTemp, LONG nCategory, BOOL bProfile
   for (CKsarExtraction* p : ownRecords(EExtractionMode::Individual))
   {
     const CKsarPageInfo* pSource = pSet->GetPageInfo(p->m_nTemp, p->m_nCategory, p->m_nSubPage);
-    CKsarPageInfo* pPage = pSet->AddPageInfo(nTemp, nCategory, b++, pSource->m_strTitle + "_" + p->GetName(), -1);
+    CKsarPageInfo* pPage =
+        pSet->AddPageInfo(nTemp, nCategory, b++, pSource->m_strTitle + "_" + p->GetName(), -1);
     pPage->m_nKind = nKind;
     pPage->m_arrExtraction.Add(p);
   }

@@ -30,8 +30,8 @@ constexpr double kTableGap   = 1000.0; // drawing units between stacked tables
 constexpr LONG   kDefaultCols = 60;
 // clang-format on
 
-const char* const kHeadRows[kRows] = {"측점",   "지반고", "굴착면고", "토사",   "풍화암", "연암",
-                                      "경암",   "계",     "파일길이", "본수",   "파일총길이", "매몰길이"};
+const char* const kHeadRows[kRows] = {"측점", "지반고", "굴착면고", "토사", "풍화암",     "연암",
+                                      "경암", "계",     "파일길이", "본수", "파일총길이", "매몰길이"};
 
 const CKsarPile* PileAt(const CKsarObj& site, LONG i)
 {
@@ -116,16 +116,16 @@ void CKsarPageGeneral::DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& i
     CDRect rc;
     DrawProfile(rc, &section, 0, k);
     MoveLowerLeftToOrigin(section);
-    const CDRect e = PlaceSheetPiece(set, sheet, section, s, S, CDPoint(100.0, 350.0), 10051 + std::max<LONG>(k, 0),
-                                     "종단면도");
+    const CDRect e = PlaceSheetPiece(set, sheet, section, s, S, CDPoint(100.0, 350.0),
+                                     10051 + std::max<LONG>(k, 0), "종단면도");
     CString title;
     if (site.m_arrOptProfile.GetSize() > 0)
       title.Format("%s 종단면도-%s", site.GetName().GetString(), info.m_strTitle.GetString());
     else
       title.Format("%s 종단면도", site.GetName().GetString());
     CSkedra titleCanvas = NewPieceCanvas(sheet, S);
-    PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1, CDPoint(e.left / S, e.bottom / S + 20.0), S, 11051 + k,
-                    "종단면도 제목");
+    PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1, CDPoint(e.left / S, e.bottom / S + 20.0), S,
+                    11051 + k, "종단면도 제목");
     origin = CDPoint(e.left, e.top - 30.0 * S);
   }
   GetScaleByKind(kScaleKindPileTable);
@@ -157,9 +157,8 @@ CKsarObj* CKsarPageGeneral::DrawPileTable(CSkedra* pDom, LONG, double x, double 
     table.SetCalcExtRect();
     const CDRect e = table.GetExtRect();
     // The table's upper-left corner at the origin, each next table below the one before.
-    const CDRect placed =
-        PlaceMovedPiece(set, *pDom, table, CDPoint(x - e.left, y - dDown - e.bottom), 10130 + static_cast<LONG>(t),
-                        "파일 천공표");
+    const CDRect placed = PlaceMovedPiece(set, *pDom, table, CDPoint(x - e.left, y - dDown - e.bottom),
+                                          10130 + static_cast<LONG>(t), "파일 천공표");
     dDown += placed.bottom - placed.top + kTableGap;
     CString text;
     text.Format("측면파일%d_천공표 출력완료", static_cast<int>(t + 1));
@@ -200,7 +199,8 @@ void CKsarPageGeneral::DrawPileTableHead(CSkedra* pDom, CDPoint& origin)
   *pDom << grid;
 }
 
-void CKsarPageGeneral::DrawPileTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, CDPoint& origin, CKsarPile& total)
+void CKsarPageGeneral::DrawPileTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, CDPoint& origin,
+                                         CKsarPile& total)
 {
   const CKsarObj* pSite = GetSite();
   const COutDrawingOptionData* pOpt = GetOption();

@@ -9,8 +9,8 @@
 
 struct SPileTable
 {
-  LONG nFirst = 0; // the table's first pile
-  LONG nCols = 0;  // its columns: the piles and one or two sum columns
+  LONG nFirst = 0;     // the table's first pile
+  LONG nCols = 0;      // its columns: the piles and one or two sum columns
   BOOL bTotal = FALSE; // it ends with the sub-total and the total column (else the sub-total only)
 };
 

@@ -105,7 +105,8 @@ CDRect CKsarPageGeneral::DrawProfile(CDRect& rc, CSkedra* pDom, LONG nMode, LONG
   LONG g = -1;
   if (!ProfileGroup(source, nProfile, g, gen.m_arrKeyRetWall))
     return rc;
-  auto progress = [&](const char* szText, int percent) { pSet->GetPageMng().SetProgressData(szText, percent); };
+  auto progress = [&](const char* szText, int percent)
+  { pSet->GetPageMng().SetProgressData(szText, percent); };
   auto env = [&](CSkedra& dom, LONG nEnv) { std.m_pPelmoOptionStd->SetEnvType(&dom, nEnv, 0, -1); };
   progress("종단면도 그룹 계산...", 10);
   gen.m_dELMaxSoilGroup = pSite->GetELMaxSoilGroup(g, 1);
@@ -214,7 +215,8 @@ void CKsarPageGeneral::DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& inf
   MoveLowerLeftToOrigin(section);
   section.RedrawByScale(S / s, 1);
   const double h = HeightOf(section) / S;
-  PlaceMovedPiece(set, sheet, section, CDPoint(kSectionOrigin.x * S, kSectionOrigin.y * S), 10051, "종단면도");
+  PlaceMovedPiece(set, sheet, section, CDPoint(kSectionOrigin.x * S, kSectionOrigin.y * S), 10051,
+                  "종단면도");
   CSkedra title = NewPieceCanvas(sheet, S);
   PlaceSheetTitle(set, sheet, title, ProfileTitle(site, opt, info, "종단면도"), s, 1,
                   CDPoint(W / 2.0, 1.2 * h + 300.0), S, 11051, "종단면도 제목");

@@ -140,7 +140,8 @@ void WriteReviewSheets(const fs::path& root)
   // The anchor drilling table of anchors over the ground model, and a partial plan of three cut-outs.
   const auto a = MakeGeneralSheetSet(0x20801);
   AddAnchorPerWall(*a);
-  for (const CDRect& rect : {CDRect(-2000, -2000, 9000, 9000), CDRect(9000, 0, 22000, 8000), CDRect(0, 8000, 22000, 17000)})
+  for (const CDRect& rect :
+       {CDRect(-2000, -2000, 9000, 9000), CDRect(9000, 0, 22000, 8000), CDRect(0, 8000, 22000, 17000)})
     Frame(*a, 0, 1, rect);
   a->set.MakePageInfo();
   WriteReviewSheet(dir, *a, kCategoryGeneral, FindGeneralPage(*a, 6), "general-anchor-table");

@@ -159,7 +159,8 @@ inline void AddAnchorPerWall(CDrawingSetHarness& h)
 }
 
 // An extraction record of the mode framing the rectangle on the site's first page of the kind.
-inline CKsarExtraction* Frame(CDrawingSetHarness& h, LONG nSite, LONG nMode, const CDRect& rect, LONG nKind = 0)
+inline CKsarExtraction* Frame(CDrawingSetHarness& h, LONG nSite, LONG nMode, const CDRect& rect,
+                              LONG nKind = 0)
 {
   for (LONG k = 1; const CKsarPageInfo* p = h.set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
     if (p->m_nTemp == nSite && p->m_nKind == nKind)

@@ -109,7 +109,7 @@ TEST(PileTableSplit, TablesFollowTheColumnCountWithTheSumsInTheLastTable)
       {10, 60, FALSE, {{0, 12, TRUE}}},
       {59, 60, FALSE, {{0, 60, FALSE}, {59, 2, TRUE}}},
       {3, 1, FALSE, {{0, 2, FALSE}, {1, 2, FALSE}, {2, 2, FALSE}, {3, 2, TRUE}}}, // clamped to 2 columns
-      {60, 0, FALSE, {{0, 2, FALSE}}},                                              // checked below
+      {60, 0, FALSE, {{0, 2, FALSE}}},                                            // checked below
       {118, 60, TRUE, {{0, 120, TRUE}}},
       {0, 60, FALSE, {}},
   };
@@ -160,10 +160,10 @@ TEST(PileTableSheet, WithTheSectionColumnsFollowTheSpacingsAndASinglePileKeepsTh
   };
   const double u = 100.0;
   const Case cases[] = {
-      {{0.0, 2.0, 4.0}, 5 * 2000.0},       // every spacing 2 m: 2000 each, sums included
+      {{0.0, 2.0, 4.0}, 5 * 2000.0},        // every spacing 2 m: 2000 each, sums included
       {{0.0, 2.0, 5.0}, 4 * 2000.0 + 2500}, // the third column the mean of 2 and 3 m
-      {{0.0, 2.0, 2.0}, 5 * 2000.0},       // a spacing of 0 takes the previous one
-      {{7.0}, 3 * 10.0 * u},               // one pile: no spacing
+      {{0.0, 2.0, 2.0}, 5 * 2000.0},        // a spacing of 0 takes the previous one
+      {{7.0}, 3 * 10.0 * u},                // one pile: no spacing
   };
   for (const Case& c : cases)
   {
@@ -188,10 +188,10 @@ TEST(AnchorTableSplit, RowsPerTableAndTheOneTableRuleForFewAnchors)
     std::vector<LONG> rows;
   };
   const Case cases[] = {
-      {5, 2, 40, {8}},       // 3 + 2 anchors, two sub-totals, the total
-      {45, 1, 40, {40, 7}},  // the last 5 anchors, sub-total, total
-      {39, 3, 40, {43}},     // fewer anchors than rows: one table longer than R
-      {40, 1, 40, {40, 2}},  // the sums spill into a second table
+      {5, 2, 40, {8}},      // 3 + 2 anchors, two sub-totals, the total
+      {45, 1, 40, {40, 7}}, // the last 5 anchors, sub-total, total
+      {39, 3, 40, {43}},    // fewer anchors than rows: one table longer than R
+      {40, 1, 40, {40, 2}}, // the sums spill into a second table
       {3, 1, 1, {1, 1, 1, 1, 1}},
   };
   for (const Case& c : cases)
@@ -230,7 +230,7 @@ TEST(AnchorTableBody, LevelsAndWallsMergedWithSubTotalsAndTheTotalAcrossTables)
   EXPECT_EQ(CountText(one, "소계"), 2);
   EXPECT_EQ(CountText(one, "합계"), 1);
   EXPECT_EQ(CountText(one, "벽체-1"), 1);
-  EXPECT_EQ(CountText(one, "1"), 3); // the numbers restart on each level
+  EXPECT_EQ(CountText(one, "1"), 3);  // the numbers restart on each level
   EXPECT_TRUE(HasText(one, "7.000")); // wall 1's soil sub-total
   EXPECT_TRUE(HasText(one, "31.000"));
   EXPECT_TRUE(HasText(one, "33.500")); // the total's sum
@@ -246,7 +246,6 @@ TEST(AnchorTableBody, LevelsAndWallsMergedWithSubTotalsAndTheTotalAcrossTables)
   EXPECT_EQ(CountText(second, "벽체-1"), 1);
   EXPECT_EQ(CountText(second, "합계"), 1);
 }
-
 
 TEST(AnchorTableRows, EveryAnchorCountedOnlyMeasuredOnesListedWithTheServicesLengths)
 {
@@ -366,17 +365,13 @@ TEST(ProfileSheet, GroutingProgressIsHalvedWithTheKeyPlan)
   h->Option(0).m_bDrawGround = 1;
   h->set.MakePageInfo();
   CKsarPageGeneral& page = GeneralPageOn(*h, FindGeneralPage(*h, kKindProfilePage));
-  CString progress;
-  h->set.GetPageMng().SetProgressSink([&](const CString& text, int percent)
-                                      { progress.AppendFormat("%d %s\n", percent, text.GetString()); });
+  std::vector<int> percents;
+  h->set.GetPageMng().SetProgressSink([&](const CString&, int percent) { percents.push_back(percent); });
   page.m_bGrouting = 1;
   CSkedra canvas;
   CDRect rc;
   page.DrawProfile(rc, &canvas, 1, -1);
   h->set.GetPageMng().SetProgressSink(nullptr);
-  std::vector<int> percents;
-  for (const CString& line : ProgressLines(progress))
-    percents.push_back(atoi(line.GetString()));
   EXPECT_EQ(percents, (std::vector<int>{10, 10, 30, 35, 50}));
 }
 
@@ -498,8 +493,10 @@ TEST(PartialPages, ARecordFramedOnAnOptionPlanCutsTheOptionPlan)
 TEST(GeneralTableDumps, ProfileAndPileTablePagesMatchTheirGoldens)
 {
   auto h = MakeGeneralSheetSet(kSheetsProfile | kSheetsKeyPlan | kSheetsGrouting | kSheetsPileTable);
-  ExpectGolden("dumps/general-profile.dump", PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, kKindProfilePage))));
-  ExpectGolden("dumps/general-pile-table.dump", PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, kKindPilePage))));
+  ExpectGolden("dumps/general-profile.dump",
+               PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, kKindProfilePage))));
+  ExpectGolden("dumps/general-pile-table.dump",
+               PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, kKindPilePage))));
   auto a = MakeGeneralSheetSet(kSheetsPlan | (1u << 11));
   AddAnchorPerWall(*a);
   a->set.MakePageInfo();
@@ -598,4 +595,31 @@ TEST(MidPileSheet, ThePlanStandsTheSameWhateverPagesWereDrawnBefore)
   const CString first = PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, 5)));
   DrawGeneralPage(*h, FindGeneralPage(*h, kKindPlanPage));
   EXPECT_EQ(PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, 5))), first);
+}
+
+TEST(GeneralTableInvariants, EverySectionAndTablePageDrawsEquallyForwardsAndBackwards)
+{
+  auto h =
+      MakeGeneralSheetSet(kSheetsPlan | kSheetsProfile | kSheetsKeyPlan | kSheetsGrouting | kSheetsPileTable |
+                          (1u << 11) | (1u << 16) | kSheetsPartialPlan | kSheetsPartialProfile);
+  AddAnchorPerWall(*h);
+  h->set.MakePageInfo();
+  Frame(*h, 0, 1, kPlanCut);
+  Frame(*h, 0, 2, kPlanCut);
+  Frame(*h, 0, 0, kPlanCut);
+  Frame(*h, 0, 1, CDRect(0.0, -2000.0, 30000.0, 8000.0), kKindProfilePage);
+  h->set.MakePageInfo();
+  std::vector<CString> forward;
+  std::vector<LONG> kinds;
+  for (LONG k = 1; const CKsarPageInfo* p = h->set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+  {
+    SCOPED_TRACE(k);
+    kinds.push_back(p->m_nKind);
+    const SDrawnPage page = DrawGeneralPage(*h, k);
+    forward.push_back(PageDumpText(page));
+    EXPECT_TRUE(h->set.GetMovePoint(p->m_nPage)->GetDuplicateIds().empty());
+  }
+  EXPECT_EQ(kinds, (std::vector<LONG>{0, 0, 3, 4, 5, 6, 9, 9, 10}));
+  for (LONG k = static_cast<LONG>(forward.size()); k >= 1; --k)
+    EXPECT_EQ(PageDumpText(DrawGeneralPage(*h, k)), forward[static_cast<std::size_t>(k - 1)]) << k;
 }
