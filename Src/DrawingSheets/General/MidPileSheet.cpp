@@ -44,9 +44,6 @@ constexpr int    kRows         = 12;
 constexpr LONG   kGeoSitePiles = 1, kGeoDeckPiles = 2;
 // clang-format on
 
-const char* const kHeadRows[kRows] = {"NO.",  "지반고", "굴착면고", "토사", "풍화암",     "연암",
-                                      "경암", "계",     "파일길이", "본수", "파일총길이", "매몰길이"};
-
 // One middle pile of the sheet measured, or nothing when it has no positions, no wall at its point
 // or no geological column.
 std::optional<CKsarPile> MeasureMidPile(CKsarObj& site, CKsarDataStd& data, const CKsarSmartData& pile,
@@ -269,25 +266,7 @@ void CKsarPageGeneral::DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point)
   CGridSkedraEx grid(pDom);
   GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
   const double s = grid.GetScaleDim();
-  grid.SetGridLines(3);
-  grid.SetRowCount(kRows);
-  grid.SetColumnCount(2);
-  for (int r = 0; r < kRows; ++r)
-    grid.SetRowHeight(r, 20.0 * s);
-  grid.SetColumnWidth(0, 7.0 * s);
-  grid.SetColumnWidth(1, 20.0 * s);
-  for (int r = 0; r < kRows; ++r)
-  {
-    if (r >= 3 && r <= 7)
-      grid.SetTextMatrix(r, 1, kHeadRows[r], 9);
-    else
-    {
-      grid.SetTextMatrix(r, 0, kHeadRows[r], 9);
-      grid.SetMergeCol(r, 0, 1, 1);
-    }
-  }
-  grid.SetTextMatrix(3, 0, "천\n \n \n공\n \n \n길\n \n \n이", 9);
-  grid.SetMergeRow(3, 7, 0, 1);
+  FillDrillTableHead(grid, "NO.", 20.0 * s, 7.0 * s, 20.0 * s);
   grid.SetBasePoint(point);
   grid.Draw(1, 1);
   point.x += 27.0 * s;

@@ -167,6 +167,29 @@ CKsarObj* CKsarPageGeneral::DrawPileTable(CSkedra* pDom, LONG, double x, double 
   return pSite;
 }
 
+void FillDrillTableHead(CGridSkedraEx& grid, const char* szFirstRow, double rowHeight, double w0, double w1)
+{
+  grid.SetGridLines(3);
+  grid.SetRowCount(kRows);
+  grid.SetColumnCount(2);
+  for (int r = 0; r < kRows; ++r)
+    grid.SetRowHeight(r, rowHeight);
+  grid.SetColumnWidth(0, w0);
+  grid.SetColumnWidth(1, w1);
+  for (int r = 0; r < kRows; ++r)
+  {
+    if (r >= 3 && r <= 7)
+      grid.SetTextMatrix(r, 1, kHeadRows[r], 9);
+    else
+    {
+      grid.SetTextMatrix(r, 0, r == 0 ? szFirstRow : kHeadRows[r], 9);
+      grid.SetMergeCol(r, 0, 1, 1);
+    }
+  }
+  grid.SetTextMatrix(3, 0, "천\n \n \n공\n \n \n길\n \n \n이", 9);
+  grid.SetMergeRow(3, 7, 0, 1);
+}
+
 void CKsarPageGeneral::DrawPileTableHead(CSkedra* pDom, CDPoint& origin)
 {
   const CKsarObj* pSite = GetSite();
@@ -175,24 +198,7 @@ void CKsarPageGeneral::DrawPileTableHead(CSkedra* pDom, CDPoint& origin)
   CGridSkedraEx grid(pDom);
   GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
   const double u = grid.GetScaleDim();
-  grid.SetRowCount(kRows);
-  grid.SetColumnCount(2);
-  for (int r = 0; r < kRows; ++r)
-    grid.SetRowHeight(r, 16.0 * u);
-  grid.SetColumnWidth(0, 5.0 * u);
-  grid.SetColumnWidth(1, 20.0 * u);
-  for (int r = 0; r < kRows; ++r)
-  {
-    if (r >= 3 && r <= 7)
-      grid.SetTextMatrix(r, 1, kHeadRows[r], 9);
-    else
-    {
-      grid.SetTextMatrix(r, 0, kHeadRows[r], 9);
-      grid.SetMergeCol(r, 0, 1, 1);
-    }
-  }
-  grid.SetTextMatrix(3, 0, "천\n \n \n공\n \n \n길\n \n \n이", 9);
-  grid.SetMergeRow(3, 7, 0, 1);
+  FillDrillTableHead(grid, "측점", 16.0 * u, 5.0 * u, 20.0 * u);
   grid.SetBasePoint(origin);
   grid.Draw(1, 1);
   origin.x += 25.0 * u;

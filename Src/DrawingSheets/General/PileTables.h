@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CGridSkedraEx;
+
 struct SPileTable
 {
   LONG nFirst = 0;     // the table's first pile
@@ -31,3 +33,8 @@ struct SMidPileTable
 // the last pile carries the total, and the sub-total too unless it is the only table. A list that
 // fills its tables exactly gets no further table: the last one already ends with both sums.
 std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C);
+
+// The twelve row labels of a pile drilling table, rows 0 and 8-11 named by the caller's first row
+// ("측점" or "NO.") and the table's own labels, rows 3-7 the ground classes under the merged
+// "천공길이"; every row rowHeight high, the two columns w0 and w1 wide (drawing units).
+void FillDrillTableHead(CGridSkedraEx& grid, const char* szFirstRow, double rowHeight, double w0, double w1);

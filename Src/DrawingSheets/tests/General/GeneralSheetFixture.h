@@ -9,6 +9,7 @@
 #include "Fixture/GroundFixture.h"
 #include "Member/SmartContainers.h"
 #include "Records/KsarExtraction.h"
+#include "Site/KsarOptionLayer.h"
 #include "SmartEntity.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
@@ -118,6 +119,21 @@ inline CString PageDumpText(const SDrawnPage& page)
     blocks += line;
   }
   return page.progress + blocks + DumpSkedra(page.canvas);
+}
+
+// A support-group option of the site with the level values, named, and option plans switched on.
+inline CKsarOptionLayer& AddOption(CDrawingSetHarness& h, std::initializer_list<double> values,
+                                   const char* szName)
+{
+  CKsarObj& site = GeneralSite(h);
+  site.AddOptLayer(-1, szName);
+  CKsarOptionLayer& option = *site.GetOptLayer(static_cast<LONG>(site.GetOptLayerSize() - 1));
+  option.m_strName = szName;
+  option.m_arrLayer.RemoveAll();
+  for (double v : values)
+    option.m_arrLayer.Add(v);
+  h.Option(0).m_bOptionLayer = 1;
+  return option;
 }
 
 // An earth anchor on the first wale of each wall of level 0, 30 % along its face, 9 m into the

@@ -464,14 +464,7 @@ TEST(PartialPages, CutOutsAreTrimmedFromTheirSourceAndALostPageStillCountsInTheP
 TEST(PartialPages, ARecordFramedOnAnOptionPlanCutsTheOptionPlan)
 {
   auto h = MakeGeneralSheetSet(kSheetsPlan | kSheetsPartialPlan);
-  CKsarObj& site = GeneralSite(*h);
-  site.AddOptLayer(-1, "지보그룹1");
-  CKsarOptionLayer& option = *site.GetOptLayer(0);
-  option.m_strName = "지보그룹1";
-  option.m_arrLayer.RemoveAll();
-  option.m_arrLayer.Add(1.0);
-  option.m_arrLayer.Add(1.0);
-  h->Option(0).m_bOptionLayer = 1;
+  AddOption(*h, {1.0, 1.0}, "지보그룹1");
   h->set.MakePageInfo();
   Frame(*h, 0, 1, kPlanCut);
   h->set.MakePageInfo();
@@ -584,13 +577,7 @@ TEST(MidPileSheet, ThePlanStandsTheSameWhateverPagesWereDrawnBefore)
 {
   constexpr DWORD kSheetsMidPile = 1u << 16;
   auto h = MakeGeneralSheetSet(kSheetsPlan | kSheetsMidPile);
-  CKsarObj& site = GeneralSite(*h);
-  site.AddOptLayer(-1, "지보그룹1");
-  CKsarOptionLayer& option = *site.GetOptLayer(0);
-  option.m_strName = "지보그룹1";
-  option.m_arrLayer.RemoveAll();
-  option.m_arrLayer.Add(1.0);
-  h->Option(0).m_bOptionLayer = 1;
+  AddOption(*h, {1.0}, "지보그룹1");
   h->set.MakePageInfo();
   const CString first = PageDumpText(DrawGeneralPage(*h, FindGeneralPage(*h, 5)));
   DrawGeneralPage(*h, FindGeneralPage(*h, kKindPlanPage));
