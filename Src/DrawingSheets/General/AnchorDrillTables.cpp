@@ -214,8 +214,19 @@ void CKsarPageGeneral::DrawAnchorDigSheet(CSkedra* pDom, LONG g)
 
 CDPoint CKsarPageGeneral::DrawAnchorDigHeader(CSkedra* pDom, const CDPoint& origin)
 {
-  CGridSkedraEx grid(pDom);
-  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  return DrawAnchorDrillHeader(*GetSet()->m_pPelmoOptionStd, *pDom, origin);
+}
+
+CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRows& rows, LONG nFrom,
+                                            LONG nRows, const CDPoint& origin)
+{
+  return pDom ? DrawAnchorDrillBody(*GetSet()->m_pPelmoOptionStd, *pDom, rows, nFrom, nRows, origin) : origin;
+}
+
+CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin)
+{
+  CGridSkedraEx grid(&table);
+  env.SetEnvType(&grid, kEnvTable, 0, -1);
   const double s = grid.GetScaleDim();
   grid.SetRowCount(1);
   grid.SetRowHeight(0, 10.0 * s);
@@ -224,17 +235,17 @@ CDPoint CKsarPageGeneral::DrawAnchorDigHeader(CSkedra* pDom, const CDPoint& orig
   for (int c = 0; c < kColumns; ++c)
     grid.SetTextMatrix(0, c, texts[c], 9);
   grid.SetMergeCol(0, 0, 2, 1);
-  const double height = FinishGrid(*GetSet()->m_pPelmoOptionStd, *pDom, grid, origin);
+  const double height = FinishGrid(env, table, grid, origin);
   return CDPoint(origin.x, origin.y - height);
 }
 
-CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRows& rows, LONG nFrom,
-                                            LONG nRows, const CDPoint& origin)
+CDPoint DrawAnchorDrillBody(const CPelmoOptionStd& env, CSkedra& table, const SAnchorDrillRows& rows,
+                            LONG nFrom, LONG nRows, const CDPoint& origin)
 {
   if (nRows <= 0)
     return origin;
-  CGridSkedraEx grid(pDom);
-  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  CGridSkedraEx grid(&table);
+  env.SetEnvType(&grid, kEnvTable, 0, -1);
   const double s = grid.GetScaleDim();
   grid.SetRowCount(static_cast<int>(nRows));
   for (int r = 0; r < nRows; ++r)
@@ -296,6 +307,6 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
     if (!pNext || wallOf(*pNext) != nWall)
       wallStart = levelStart = j + 1;
   }
-  const double height = FinishGrid(*GetSet()->m_pPelmoOptionStd, *pDom, grid, origin);
+  const double height = FinishGrid(env, table, grid, origin);
   return CDPoint(origin.x, origin.y - height);
 }

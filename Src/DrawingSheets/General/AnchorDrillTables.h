@@ -6,11 +6,14 @@
 
 #include "String.h"
 #include "Types.h"
+#include "Values/DPoint.h"
 
 #include <array>
 #include <vector>
 
 class CKsarObj;
+class CPelmoOptionStd;
+class CSkedra;
 
 inline constexpr int kAnchorGroundClasses = 4; // soil, weathered rock, soft rock, hard rock
 
@@ -47,3 +50,13 @@ std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R);
 // The listing of group g of the site. An anchor without a geological column is first given the
 // columns of the site's anchors (stored with them). Empty without walls or without a data root.
 SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g);
+
+// The one-row header of a table (8 columns, "구분" over the first three) with its upper-left corner
+// at the origin on the table canvas, whose dimension scale s sizes it; the point where the body
+// starts.
+CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin);
+// Lines nFrom .. of the listing (anchor rows, each wall's sub-total after its last anchor, the total)
+// in a body of nRows rows at the origin: "%d단" merged over a level's rows, the wall's name over
+// its rows, a wall's sub-total that did not fit opening the next table; the point below it.
+CDPoint DrawAnchorDrillBody(const CPelmoOptionStd& env, CSkedra& table, const SAnchorDrillRows& rows,
+                            LONG nFrom, LONG nRows, const CDPoint& origin);
