@@ -1,7 +1,7 @@
 // The partial plans and partial longitudinal sections: the pages a site's extraction records ask
 // for (kinds 9 and 10) and the cut-out drawings of a page's records, laid out in rows. A cut-out is
 // the drawing of the page its rectangle was framed on, drawn for that page's own record and site;
-// the cut-outs stand side by side in rows from the origin, each row below the tallest of the last.
+// the cut-outs follow one another in rows from the origin, each row below the tallest of the last.
 #include "General/KsarPageGeneral.h"
 
 #include "Pages/BlockPlacement.h"
@@ -94,6 +94,7 @@ void CKsarPageGeneral::DrawPartials(CSkedra* pDom, CDPoint origin, BOOL bProfile
   const CKsarPageInfo* pInfo = CurrentRecord();
   if (!pDom || !pSet || !pInfo)
     return;
+  const BOOL bOwnSheet = pInfo->m_nKind == kKindPartialPlan || pInfo->m_nKind == kKindPartialProfile;
   const LONG nPageSite = m_nTemp;
   const double dPageScale = m_dScale;
   CSkedra cut(pDom);
@@ -138,8 +139,12 @@ void CKsarPageGeneral::DrawPartials(CSkedra* pDom, CDPoint origin, BOOL bProfile
       y -= H + kGap * u;
       H = 0.0;
     }
-    // Each cut-out stands in its row by its own lower-left corner, wherever it lay in its drawing.
-    cut.Move(x - e.left, y - h - e.top);
+    // On a partial sheet each cut-out stands in its row by its own lower-left corner, wherever it
+    // lay in its drawing; on the page it was framed on it keeps its place, shifted by the row point.
+    if (bOwnSheet)
+      cut.Move(x - e.left, y - h - e.top);
+    else
+      cut.Move(x, y - h);
     x += w + kGap * u;
     H = std::max(H, h);
     *pDom << cut;

@@ -610,3 +610,31 @@ TEST(GeneralTableInvariants, EverySectionAndTablePageDrawsEquallyForwardsAndBack
   for (LONG k = static_cast<LONG>(forward.size()); k >= 1; --k)
     EXPECT_EQ(PageDumpText(DrawGeneralPage(*h, k)), forward[static_cast<std::size_t>(k - 1)]) << k;
 }
+
+TEST(PartialPages, CutOutsWrapFortyMillimetresBelowTheTallestAtTwentyMillimetres)
+{
+  auto h = MakeGeneralSheetSet(kSheetsPlan | kSheetsPartialPlan);
+  CKsarPageGeneral& general = GeneralPageOn(*h, FindGeneralPage(*h, kKindPlanPage));
+  CSkedra plan;
+  plan.SetScaleDim(100.0);
+  const CDRect whole = general.DrawGeneralPlan(&plan, *h->set.GetPageInfoOrg(kCategoryGeneral, 1));
+  for (int i = 0; i < 3; ++i)
+    Frame(*h, 0, 1, CDRect(whole.left - 1.0, whole.top - 1.0, whole.right + 1.0, whole.bottom + 1.0));
+  h->set.MakePageInfo();
+  CKsarPageGeneral& partial = GeneralPageOn(*h, FindGeneralPage(*h, kKindPartialPlanPage));
+  const double u = 100.0;
+  const double w = Width(whole);
+  const double hh = whole.bottom - whole.top;
+  ASSERT_LT(20 * u + 2 * w + 40 * u, partial.m_rcSheet.right); // two fit in a row
+  ASSERT_GT(20 * u + 3 * w + 80 * u, partial.m_rcSheet.right); // the third does not
+  CSkedra canvas;
+  canvas.SetScaleDim(u);
+  const CDPoint origin(20.0 * u, 500.0 * u);
+  partial.DrawPartialPlans(&canvas, origin);
+  canvas.SetCalcExtRect();
+  const CDRect e = canvas.GetExtRect();
+  EXPECT_NEAR(e.left, 20.0 * u, 1.0);
+  EXPECT_NEAR(e.bottom, origin.y, 1.0);
+  EXPECT_NEAR(e.right, 20.0 * u + 2 * w + 40 * u, 1.0);
+  EXPECT_NEAR(e.top, origin.y - 2 * hh - 40 * u, 1.0); // the second row under the first's height
+}
