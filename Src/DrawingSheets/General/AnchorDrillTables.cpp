@@ -20,6 +20,7 @@
 #include "Units/AngleUnits.h"
 #include "Wall/KsarRetainingWall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -107,6 +108,7 @@ double FinishGrid(const CPelmoOptionStd& env, CSkedra& canvas, CGridSkedraEx& gr
 std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R)
 {
   const LONG h = nAnchors + nWalls + 1;
+  R = std::max<LONG>(R, 1);
   const LONG r = nAnchors < R || h < R ? h : R;
   std::vector<LONG> tables(static_cast<std::size_t>((h + r - 1) / r), r);
   tables.back() = h - static_cast<LONG>(tables.size() - 1) * r;

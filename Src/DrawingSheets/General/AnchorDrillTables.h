@@ -43,7 +43,7 @@ struct SAnchorDrillRows
 };
 
 // The row counts of the tables of A anchors on Wn walls (one sub-total row each, one total row) at
-// R rows a table (R at least 1); fewer anchors than R go into one table, even when the sums make it
+// R rows a table (at least 1); fewer anchors than R go into one table, even when the sums make it
 // longer than R.
 std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R);
 

@@ -193,6 +193,7 @@ TEST(AnchorTableSplit, RowsPerTableAndTheOneTableRuleForFewAnchors)
       {39, 3, 40, {43}},    // fewer anchors than rows: one table longer than R
       {40, 1, 40, {40, 2}}, // the sums spill into a second table
       {3, 1, 1, {1, 1, 1, 1, 1}},
+      {3, 1, 0, {1, 1, 1, 1, 1}}, // 0 rows read as 1: no division by zero
   };
   for (const Case& c : cases)
     EXPECT_EQ(SplitAnchorTables(c.A, c.Wn, c.R), c.rows) << c.A << " anchors";
