@@ -12,6 +12,7 @@
 #include "KsarMessages.h"
 #include "MessageBus.h"
 #include "Resources/ResourceTable.h"
+#include "Resources/TemplateLayout.h"
 #include "Window/MessageMap.h"
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
@@ -27,14 +28,12 @@ constexpr double kRectTextHeight = 400.0;
 constexpr int    kMinColumns = 4;
 // clang-format on
 
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption, CRect rect, DWORD dwStyle = 0)
+CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "")
 {
   CDialogItem item;
   item.nID = nID;
   item.kind = kind;
   item.strCaption = caption;
-  item.rect = rect;
-  item.dwStyle = dwStyle;
   return item;
 }
 
@@ -47,15 +46,16 @@ void RegisterTemplate(UINT nIDD, const char* szCaption)
   t.strCaption = szCaption;
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.items.push_back(Item(D::IDC_COMBO, DialogItemKind::ComboBox, "", CRect(7, 7, 200, 100)));
-  t.items.push_back(Item(D::IDC_SPIN, DialogItemKind::Spin, "", CRect(202, 7, 214, 21)));
-  t.items.push_back(Item(D::IDC_LEGEND, DialogItemKind::Grid, "", CRect(360, 4, 513, 52)));
-  t.items.push_back(Item(D::IDC_GRID, DialogItemKind::Grid, "", CRect(7, 26, 355, 64)));
-  CDialogItem view = Item(D::IDC_VIEW, DialogItemKind::Custom, "", CRect(7, 70, 513, 305));
+  CTemplateLayout layout(t, TemplateBottomBar::None);
+  layout.Place(Item(D::IDC_COMBO, DialogItemKind::ComboBox), CRect(7, 7, 200, 100));
+  layout.Place(Item(D::IDC_SPIN, DialogItemKind::Spin), CRect(202, 7, 214, 21));
+  layout.Place(Item(D::IDC_LEGEND, DialogItemKind::Grid), CRect(360, 4, 513, 52));
+  layout.Place(Item(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 26, 355, 64));
+  CDialogItem view = Item(D::IDC_VIEW, DialogItemKind::Custom);
   view.strClassName = "CSkedraView";
-  t.items.push_back(view);
-  t.items.push_back(Item(IDOK, DialogItemKind::DefPushButton, "확인", CRect(408, 310, 458, 324)));
-  t.items.push_back(Item(IDCANCEL, DialogItemKind::PushButton, "취소", CRect(463, 310, 513, 324)));
+  layout.Place(view, CRect(7, 70, 513, 305));
+  layout.Place(Item(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(408, 310, 458, 324));
+  layout.Place(Item(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(463, 310, 513, 324));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
