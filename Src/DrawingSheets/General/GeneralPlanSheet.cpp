@@ -61,6 +61,12 @@ void CKsarPageGeneral::DrawPlanSheet(CSkedra& sheet, const CKsarPageInfo& info)
   DrawNoteBoxes(sheet, info);
   if (opt.m_dwGeneral & kGeneralTable)
     DrawSteelTable(sheet, info);
+  if (info.m_arrExtraction.GetSize() > 0)
+  {
+    CSkedra partial = NewPieceCanvas(sheet, S);
+    DrawPartialPlans(&partial, CDPoint(20.0 * S, -50.0 * S));
+    sheet << partial;
+  }
 }
 
 void CKsarPageGeneral::DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info)

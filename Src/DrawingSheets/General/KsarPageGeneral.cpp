@@ -5,6 +5,7 @@
 #include "General/PlanComposer.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OptionGuards.h"
+#include "Model/OutDrawingOptionData.h"
 #include "Pages/KsarPageInfo.h"
 #include "Root/KsarDataStd.h"
 #include "Set/KsarOutDrawStd.h"
@@ -14,11 +15,13 @@
 namespace
 {
 // clang-format off
-constexpr LONG kKindPlan = 0, kKindGirderPlan = 1, kKindInstrument = 2, kKindDeckPlate = 8;
+constexpr LONG kKindPlan = 0, kKindGirderPlan = 1, kKindInstrument = 2, kKindProfile = 3, kKindPileTable = 4,
+               kKindMidPileTable = 5, kKindAnchorTable = 6, kKindDeckPlate = 8, kKindPartialPlan = 9, kKindPartialProfile = 10;
+constexpr DWORD kGeneralAnchorTable = 1u << 11;
 // clang-format on
 } // namespace
 
-const COutDrawingOptionData* CKsarPageGeneral::GetOption() const
+COutDrawingOptionData* CKsarPageGeneral::GetOption() const
 {
   CKsarOutDrawStd* pSet = GetSet();
   const LONG nTemp = m_nTemp < 0 ? 0 : m_nTemp;
@@ -99,6 +102,29 @@ void CKsarPageGeneral::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
   case kKindInstrument:
     DrawInstrumentSheet(pSheet);
     break;
+  case kKindProfile:
+    DrawProfileSheet(*pSheet, *pInfo);
+    break;
+  case kKindPileTable:
+    DrawPileTableSheet(*pSheet, *pInfo);
+    break;
+  case kKindMidPileTable:
+    DrawMidPileSheet(*pSheet, *pInfo);
+    break;
+  case kKindAnchorTable:
+    if (GetOption()->m_dwGeneral & kGeneralAnchorTable)
+      DrawAnchorDigSheet(pSheet, pInfo->m_nIndex);
+    break;
+  case kKindPartialPlan:
+  case kKindPartialProfile:
+  {
+    const CDPoint origin(20.0 * m_dSheetScale, m_rcSheet.bottom - 50.0 * m_dSheetScale);
+    if (pInfo->m_nKind == kKindPartialPlan)
+      DrawPartialPlans(pSheet, origin);
+    else
+      DrawPartialSections(pSheet, origin);
+    break;
+  }
   default:
     break; // the other kinds draw their frame only
   }
@@ -111,6 +137,14 @@ CDRect CKsarPageGeneral::DrawGeneralPlan(CSkedra* pDom, const CString& strKey)
     return CDRect();
   CKsarPlanComposer composer = MakeComposer();
   const CDRect extent = composer.DrawGeneralPlan(pDom, strKey, pInfo->m_bOption, pInfo->m_nIndex);
+  m_rcPlan = composer.GetPlanExtent();
+  return extent;
+}
+
+CDRect CKsarPageGeneral::DrawGeneralPlan(CSkedra* pDom, const CKsarPageInfo& source)
+{
+  CKsarPlanComposer composer = MakeComposer();
+  const CDRect extent = composer.DrawGeneralPlan(pDom, source.m_strKey, source.m_bOption, source.m_nIndex);
   m_rcPlan = composer.GetPlanExtent();
   return extent;
 }

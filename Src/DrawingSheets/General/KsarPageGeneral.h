@@ -4,14 +4,18 @@
 // (mm, multiplied by S); W and H, the sheet's width and height, are paper mm as well.
 #pragma once
 
+#include "Arrays.h"
 #include "Pages/KsarPageBase.h"
 #include "String.h"
+#include "Values/DPoint.h"
 #include "Values/DRect.h"
 
 class CKsarObj;
 class CKsarOptionLayer;
+class CKsarPile;
 class CKsarPlanComposer;
 class COutDrawingOptionData;
+struct SAnchorDrillRows;
 
 class CKsarPageGeneral : public CKsarPageBase
 {
@@ -29,8 +33,11 @@ public:
   // Composes the sheet of the current page inside the sheet rectangle; the sub-page is not used.
   void DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nSubPage);
 
-  // The plans, drawn by the plan composer of the page's site.
+  // The plans, drawn by the plan composer of the page's site. The plan of a page is that of its
+  // record's option flag and index; the source form draws the plan of another page's record (a
+  // partial plan cuts the drawing its rectangle was framed on).
   CDRect DrawGeneralPlan(CSkedra* pDom, const CString& strKey);
+  CDRect DrawGeneralPlan(CSkedra* pDom, const CKsarPageInfo& source);
   CDRect DrawLevelPlan(CDRect& rc, CSkedra* pDom, const CString& strKey);
   CDRect DrawLevelPlanByOption(CSkedra* pDom, const CKsarOptionLayer& option, const CString& strKey, LONG i,
                                BOOL bFirst, BOOL bLast);
@@ -46,17 +53,57 @@ public:
   // The whole instrumentation sheet: the plan and, with "TABLETEL", the instrument table and its title.
   void DrawInstrumentSheet(CSkedra* pSheet);
 
-  // Register the partial-plan / partial-section pages of the extraction records with site 0 in the
-  // category. No partial sheet is built yet: they register nothing.
-  void AddPartialPlanPages(LONG) {}
-  void AddPartialSectionPages(LONG) {}
+  // The longitudinal section of the profile index on a child merged into the target without a
+  // move: mode 0 the main section, mode 1 the grouting or ground-information section. The group and
+  // the option come from the current record, or from the source record of another page. Zero for a
+  // profile option that no longer exists, and for mode 1 without grouting with the ground shown.
+  CDRect DrawProfile(CDRect& rc, CSkedra* pDom, LONG nMode, LONG nProfile);
+  CDRect DrawProfile(CDRect& rc, CSkedra* pDom, LONG nMode, LONG nProfile, const CKsarPageInfo& source);
+
+  // The pile drilling tables of the site's pile records, the first with its upper-left corner at
+  // (x, y) (sheet units), the next ones below it; each registered as block 10130 + t. The site, or
+  // null without one.
+  CKsarObj* DrawPileTable(CSkedra* pDom, LONG nProfile, double x, double y);
+  // The header columns of a pile table at the origin (upper-left corner); x grows by its width.
+  void DrawPileTableHead(CSkedra* pDom, CDPoint& origin);
+  // The columns of piles nFirst .. with the sub-total (and the total, in the last table) at the
+  // origin; x grows by its width; every pile and the sub-total are added to the running total.
+  void DrawPileTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, CDPoint& origin, CKsarPile& total);
+
+  // The anchor drilling tables of wall group g side by side, each registered as block 10150 + t.
+  void DrawAnchorDigSheet(CSkedra* pDom, LONG g);
+  // The one-row header at the origin (upper-left corner); the point where the body starts.
+  CDPoint DrawAnchorDigHeader(CSkedra* pDom, const CDPoint& origin);
+  // Rows nFrom .. of the listing in an nRows body at the origin; the point below it.
+  CDPoint DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRows& rows, LONG nFrom, LONG nRows,
+                            const CDPoint& origin);
+
+  // The middle-pile plan (its place independent of the pages drawn before) and the drilling tables
+  // of the site's and the decks' middle piles, the first with its upper-left corner at the origin,
+  // the next ones below it, each registered as block 10300 + t.
+  CDRect DrawMidPilePlan(CSkedra* pDom);
+  void DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin);
+  // The row labels at the point (upper-left corner); x grows by their width.
+  void DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point);
+  // The pile columns of one table with its sums at the point; x grows by the table's width.
+  void DrawMidPileDigBody(CSkedra* pDom, LONG k, LONG nFirst, LONG nCount, LONG N, CDPoint& point,
+                          CKsarPile& totals);
+
+  // Registers the partial-plan / partial-section pages of the site's own extraction records under
+  // the site, numbered on from the site's last sub-page: one page collecting the records of mode 1,
+  // one page for each record of mode 2.
+  void AddPartialPlanPages(LONG nTemp, LONG nCategory);
+  void AddPartialSectionPages(LONG nTemp, LONG nCategory);
+  // The cut-out drawings of the current page's records in rows from the origin (sheet units).
+  void DrawPartialPlans(CSkedra* pDom, CDPoint origin);
+  void DrawPartialSections(CSkedra* pDom, CDPoint origin);
 
   CDRect m_rcSheet;    // the border's extent on the current page
   int m_bGrouting = 1; // whether the site of the last longitudinal section has ground grouting
   CDRect m_rcPlan;     // the first level's extent of this page's option plan; zero otherwise
 
 private:
-  const COutDrawingOptionData* GetOption() const;
+  COutDrawingOptionData* GetOption() const;
   CKsarObj* GetSite() const;
   const CKsarPageInfo* CurrentRecord() const;
   CKsarPlanComposer MakeComposer() const;
@@ -69,6 +116,20 @@ private:
   void DrawSteelTable(CSkedra& sheet, const CKsarPageInfo& info);
   // Kinds 1 and 8: the plan, its title and, with "JUTABLE", the deck table with its title.
   void DrawDeckSheet(CSkedra& sheet, const CKsarPageInfo& info);
+  // Kind 3: the section, its title, the grouting or ground block, the key plan, the partial sections.
+  void DrawProfileSheet(CSkedra& sheet, const CKsarPageInfo& info);
+  // Kind 4: the pile records rebuilt, the section with its title (with m_bDrawProPile), the tables.
+  void DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& info);
+  // Kind 5: the middle-pile plan with the tables under it.
+  void DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& info);
+  // Kinds 9 and 10 draw the partial figures from the sheet's upper-left corner; both share the rows.
+  void AddPartialPages(LONG nTemp, LONG nCategory, BOOL bProfile);
+  void DrawPartials(CSkedra* pDom, CDPoint origin, BOOL bProfile);
+  // A section drawn in developed coordinates (levels in drawing units) moved so that its lower-left
+  // corner is at the origin: the sheet's offsets then do not depend on the site's elevations.
+  static void MoveLowerLeftToOrigin(CSkedra& piece);
+  // The profile's group and walls for the record: -1 for the whole site; FALSE for a lost option.
+  BOOL ProfileGroup(const CKsarPageInfo& source, LONG nProfile, LONG& g, CStringArray& walls) const;
 
   double m_dSheetScale = 100.0; // S of the current page
 };

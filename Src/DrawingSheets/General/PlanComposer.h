@@ -69,6 +69,13 @@ public:
   };
   // The framed key plan of the level with that content, lower-left corner at the origin, merged.
   CDRect DrawKeyPlanOf(CSkedra* pDom, const CString& strLevel, const CKeyPlanContent& content);
+  // The middle-pile plan: the walls of the first level numbered 0 with their chains, the middle
+  // piles with their table, turned to the reference wall and moved by the lower-left corner of the
+  // option plans' reference, merged.
+  CDRect DrawMidPilePlan(CSkedra* pDom);
+  // The extent of the first selected level of the site's last plan by support-group option, as the
+  // option pages draw it; zero when the site's plans are not drawn by option.
+  CDRect GetOptionPlanReference();
 
   // The extent of the first selected level of the last option plan; zero before one is drawn.
   const CDRect& GetPlanExtent() const { return m_rcPlan; }

@@ -187,12 +187,12 @@ void CKsarOutDrawStd::MakeCategoryGeneral(LONG, LONG nCategory)
     auto* pGeneral = dynamic_cast<CKsarPageGeneral*>(m_PageMng.GetPage(nCategory));
     if (pGeneral && (dwGeneral & kGeneralPartialPlan))
     {
-      pGeneral->AddPartialPlanPages(nCategory);
+      pGeneral->AddPartialPlanPages(i, nCategory);
       pGeneral->CountPages();
     }
     if (pGeneral && (dwGeneral & kGeneralPartialProfile))
     {
-      pGeneral->AddPartialSectionPages(nCategory);
+      pGeneral->AddPartialSectionPages(i, nCategory);
       pGeneral->CountPages();
     }
   }

@@ -237,8 +237,9 @@ public:
   // --- dialogs of later sheets ----------------------------------------------------------------
   void ShowContentsDialog() {}
   void ShowAddingDetailDialog() {}
-  void ShowExtractionPlan() {}
-  void ShowExtractionLong() {}
+  // The partial-plan and partial-section dialogs, modal (Dialogs/).
+  void ShowExtractionPlan();
+  void ShowExtractionLong();
 
   // clang-format off
   CKsarDataStd*             m_pDataStd = nullptr;   // not owned

@@ -165,6 +165,25 @@ void WriteReviewSheets(const fs::path& root)
   // clang-format on
   for (const auto& [szTitle, szName] : details)
     WriteReviewSheet(pictures, *d, kCategoryDetail, FindDetailPage(*d, szTitle), szName, true);
+  // The longitudinal section with its ground block and key plan, and the pile drilling table under
+  // the section whose piles its columns follow.
+  const auto p = MakeGeneralSheetSet(0x780);
+  p->Option(0).m_bDrawProPile = 1;
+  WriteReviewSheet(dir, *p, kCategoryGeneral, FindGeneralPage(*p, 3), "general-profile");
+  WriteReviewSheet(dir, *p, kCategoryGeneral, FindGeneralPage(*p, 4), "general-tables");
+  // The anchor drilling table of anchors over the ground model, and a partial plan of three cut-outs.
+  const auto a = MakeGeneralSheetSet(0x20801);
+  AddAnchorPerWall(*a);
+  for (const CDRect& rect :
+       {CDRect(-2000, -2000, 9000, 9000), CDRect(9000, 0, 22000, 8000), CDRect(0, 8000, 22000, 17000)})
+    Frame(*a, 0, 1, rect);
+  a->set.MakePageInfo();
+  WriteReviewSheet(dir, *a, kCategoryGeneral, FindGeneralPage(*a, 6), "general-anchor-table");
+  WriteReviewSheet(dir, *a, kCategoryGeneral, FindGeneralPage(*a, 9), "general-partial-plan");
+  // The middle-pile plan and its table, the deck's piles over the ground model.
+  const auto m = MakeGeneralSheetSet(0x10001);
+  AddGroundModel(m->project.Root());
+  WriteReviewSheet(dir, *m, kCategoryGeneral, FindGeneralPage(*m, 5), "general-midpile");
 }
 } // namespace
 

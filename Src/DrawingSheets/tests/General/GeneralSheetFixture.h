@@ -6,6 +6,16 @@
 
 #include "DrawingSetHarness.h"
 
+#include "Fixture/GroundFixture.h"
+#include "Member/SmartContainers.h"
+#include "Records/KsarExtraction.h"
+#include "Site/KsarOptionLayer.h"
+#include "SmartEntity.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
+#include "Wall/KsarRetainingWall.h"
+
 #include "Dump/SkedraDump.h"
 #include "Fixture/DrawingSiteFixture.h"
 #include "OutMovePoint.h"
@@ -121,6 +131,73 @@ inline CString PageDumpText(const SDrawnPage& page)
     blocks += line;
   }
   return page.progress + blocks + DumpSkedra(page.canvas);
+}
+
+// A support-group option of the site with the level values, named, and option plans switched on.
+inline CKsarOptionLayer& AddOption(CDrawingSetHarness& h, std::initializer_list<double> values,
+                                   const char* szName)
+{
+  CKsarObj& site = GeneralSite(h);
+  site.AddOptLayer(-1, szName);
+  CKsarOptionLayer& option = *site.GetOptLayer(static_cast<LONG>(site.GetOptLayerSize() - 1));
+  option.m_strName = szName;
+  option.m_arrLayer.RemoveAll();
+  for (double v : values)
+    option.m_arrLayer.Add(v);
+  h.Option(0).m_bOptionLayer = 1;
+  return option;
+}
+
+// An earth anchor on the first wale of each wall of level 0, 30 % along its face, 9 m into the
+// ground, linked to the wale; the ground model's columns cover only the first wall's anchor.
+inline void AddAnchorPerWall(CDrawingSetHarness& h)
+{
+  CKsarObj& site = GeneralSite(h);
+  AddGroundModel(h.project.Root());
+  CStringArray walls;
+  site.GetSoilGroup(-1, &walls, FALSE);
+  CKsarSppStep* pStep = nullptr;
+  for (CKsarSppStep& step : SmartItems<CKsarSppStep>(site.m_mapSppStep))
+    if (step.GetStep() == 0)
+      pStep = &step;
+  if (!pStep)
+    return;
+  for (INT_PTR w = 0; w < walls.GetSize(); ++w)
+  {
+    CKsarRetainingWall* pWall = site.GetRetainingWall(walls[w]);
+    CStringList wales;
+    pStep->GetWaleKeyArray(wales, pWall->GetKey());
+    CKsarWale* pWale = wales.IsEmpty() ? nullptr : pStep->GetWale(wales.GetHead());
+    CVector A, B;
+    CDPoint cs, ce;
+    if (!pWale || !pWall->GetVPosWale(pStep->GetKey(), pWale->GetKey(), 1, A, B, cs, ce, 0, 0))
+      continue;
+    CKsarEarthAnchor* pAnchor = pStep->AddDataEarthAnchor(CString(), 0);
+    const CVector head = A + (B - A) * 0.3;
+    const CVector tip = head - pWall->GetVDirExcave() * 9.0;
+    pAnchor->SetPositionStt(head);
+    pAnchor->SetGroundTopEL(7.0);
+    pAnchor->SetLenFree(5000.0);
+    pAnchor->SetLenBond(4000.0);
+    pAnchor->SetLenExtra(1000.0);
+    CSmartEntity* pEtt = h.project.AddBeam(pAnchor, head, tip);
+    pEtt->SetEttKeyRef(pWale->GetKeyEtt(), CString());
+    pEtt->SetRfKeySppStep(pStep->GetKey());
+  }
+}
+
+// An extraction record of the mode framing the rectangle on the site's first page of the kind.
+inline CKsarExtraction* Frame(CDrawingSetHarness& h, LONG nSite, LONG nMode, const CDRect& rect,
+                              LONG nKind = 0)
+{
+  for (LONG k = 1; const CKsarPageInfo* p = h.set.GetPageInfoOrg(kCategoryGeneral, k); ++k)
+    if (p->m_nTemp == nSite && p->m_nKind == nKind)
+    {
+      CKsarExtraction* pRecord = h.set.AddExtraction(*p, nMode);
+      pRecord->m_rect = rect;
+      return pRecord;
+    }
+  return nullptr;
 }
 
 } // namespace ksar::test

@@ -51,19 +51,6 @@ CString PlanDump(CDrawingSetHarness& h, const CString& strKey, BOOL bOption, LON
   return DumpSkedra(canvas);
 }
 
-CKsarOptionLayer& AddOption(CDrawingSetHarness& h, std::initializer_list<double> values, const char* szName)
-{
-  CKsarObj& site = GeneralSite(h);
-  site.AddOptLayer(-1, szName);
-  CKsarOptionLayer& option = *site.GetOptLayer(static_cast<LONG>(site.GetOptLayerSize() - 1));
-  option.m_strName = szName;
-  option.m_arrLayer.RemoveAll();
-  for (double v : values)
-    option.m_arrLayer.Add(v);
-  h.Option(0).m_bOptionLayer = 1;
-  return option;
-}
-
 double Width(const CDRect& r)
 {
   return r.right - r.left;

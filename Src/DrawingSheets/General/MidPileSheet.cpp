@@ -1,0 +1,341 @@
+// Kind 5: the middle-pile plan and, under it, the middle-pile drilling tables: one column per middle
+// pile of the site and of its decks with its levels, drilled lengths per ground class and lengths,
+// split by the option's column count, with the sub-total and total columns.
+#include "General/GeneralScales.h"
+#include "General/KsarPageGeneral.h"
+#include "General/PileTables.h"
+#include "General/PlanComposer.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
+#include "BoringData.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Member/SmartContainers.h"
+#include "Model/OptionGuards.h"
+#include "Model/OutDrawingOptionData.h"
+#include "Pages/BlockPlacement.h"
+#include "Pages/KsarPageInfo.h"
+#include "PelmoOptionStd.h"
+#include "Plan/KsarDrawDoubleStand.h"
+#include "Plan/KsarDrawSoilWall.h"
+#include "Root/KsarDataStd.h"
+#include "Set/KsarOutDrawStd.h"
+#include "Site/KsarObj.h"
+#include "Site/KsarOptionLayer.h"
+#include "Site/KsarPile.h"
+#include "Skedra/Skedra.h"
+#include "Support/KsarTMidPile.h"
+#include "Table/GridSkedraEx.h"
+#include "Wall/KsarRetainingWall.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace
+{
+// clang-format off
+constexpr DWORD  kGeneralMidPileTable = 1u << 16;
+constexpr LONG   kScaleKindMidPilePlan = 9, kScaleKindPileTable = 6;
+constexpr LONG   kEnvTable     = 52;
+constexpr LONG   kEnvFrame     = 53; // the outline, as every sheet table draws it
+constexpr LONG   kEnvDimension = 40;
+constexpr LONG   kDefaultCols  = 60;
+constexpr int    kRows         = 12;
+constexpr LONG   kGeoSitePiles = 1, kGeoDeckPiles = 2;
+// clang-format on
+
+// One middle pile of the sheet measured, or nothing when it has no positions, no wall at its point
+// or no geological column.
+std::optional<CKsarPile> MeasureMidPile(CKsarObj& site, CKsarDataStd& data, const CKsarSmartData& pile,
+                                        const CString& strGeoKey, double dGroundTop, double dBuried,
+                                        LONG nGeoCode, const CString& strOwner, const CString& strKey)
+{
+  CVector a, b;
+  if (!pile.GetBeamPosStt(a) || !pile.GetBeamPosEnd(b) || (a - b).GetLength() <= 0.0)
+    return std::nullopt;
+  double dDist = 0.0;
+  const CKsarRetainingWall* pWall =
+      site.GetRetainingWall(site.GetPerPointSoilWall(CString(), CDPoint(a), dDist));
+  if (!pWall)
+    return std::nullopt;
+  if (strGeoKey.IsEmpty())
+    data.SetGeoEttAtStand(&site, nGeoCode, strOwner, strKey);
+  const std::unique_ptr<CKsarGeologicColSec> pCol = data.GetGeoColSecInfo(a, 1, dGroundTop);
+  if (!pCol || !pCol->GetBoringDataEx())
+    return std::nullopt;
+  CDoubleArray values;
+  data.GetHeightSecDig(pCol.get(), CDPoint(0.0, a.z), CDPoint(0.0, b.z), &values);
+  CKsarPile row;
+  row.m_dElevGround = pCol->GetBoringDataEx()->m_dELTop;
+  row.m_dElevDig = pWall->GetDistVectorByType(2, dDist, 0.0).z;
+  double dSum = 0.0;
+  for (int k = 0; k < 4 && k < values.GetSize(); ++k)
+  {
+    row.m_dLength[k] = values[k];
+    dSum += values[k];
+  }
+  row.m_dLength[4] = dSum;
+  row.m_dPileLength = (a - b).GetLength();
+  row.m_dCount = 1.0;
+  row.m_dPileLengthTotal = row.m_dPileLength * row.m_dCount;
+  row.m_dBuried = dBuried;
+  return row;
+}
+
+// Every middle pile of the sheet in its order: the site's sorted keys, then each deck's piles.
+std::vector<std::optional<CKsarPile>> MeasureMidPiles(CKsarObj& site, CKsarDataStd& data)
+{
+  std::vector<std::optional<CKsarPile>> piles;
+  CStringArray keys;
+  site.GetMidPileGroupSort(&keys);
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    const CKsarTMidPile* pPile = site.GetDataMidPile(keys[i]);
+    piles.push_back(pPile ? MeasureMidPile(site, data, *pPile, pPile->GetKeyGeo(), pPile->GetGroundTopEL(),
+                                           pPile->GetTakeOffValue(), kGeoSitePiles, CString(), keys[i])
+                          : std::nullopt);
+  }
+  for (const CMapStringToPtr::CPair* d = site.m_mapLinning.PGetFirstAssoc(); d;
+       d = site.m_mapLinning.PGetNextAssoc(d))
+  {
+    const CKsarLinning* pDeck = site.GetLining(d->key);
+    if (!pDeck)
+      continue;
+    for (const CMapStringToPtr::CPair* p = pDeck->GetMapMidPile().PGetFirstAssoc(); p;
+         p = pDeck->GetMapMidPile().PGetNextAssoc(p))
+    {
+      const CKsarLMidPile* pPile = pDeck->GetMidPile(p->key);
+      piles.push_back(pPile ? MeasureMidPile(site, data, *pPile, pPile->GetKeyGeo(), pPile->GetGroundTopEL(),
+                                             pPile->GetTakeOffValue(), kGeoDeckPiles, d->key, p->key)
+                            : std::nullopt);
+    }
+  }
+  return piles;
+}
+
+CString Fixed3OrDash(double value)
+{
+  CString text = "-";
+  if (value != 0.0)
+    text.Format("%.3f", value);
+  return text;
+}
+
+// Rows 1-11 of a column; rows 1 and 2 are levels.
+void WriteMidPileColumn(CGridSkedraEx& grid, int col, const CKsarPile& pile)
+{
+  const double v[kRows] = {0.0,
+                           pile.m_dElevGround,
+                           pile.m_dElevDig,
+                           pile.m_dLength[0],
+                           pile.m_dLength[1],
+                           pile.m_dLength[2],
+                           pile.m_dLength[3],
+                           pile.m_dLength[4],
+                           pile.m_dPileLength,
+                           pile.m_dCount,
+                           pile.m_dPileLengthTotal,
+                           pile.m_dBuried};
+  for (int r = 1; r < kRows; ++r)
+    grid.SetTextMatrixElevation(r, col, Fixed3OrDash(v[r]), 17);
+}
+} // namespace
+
+std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C)
+{
+  std::vector<SMidPileTable> tables;
+  if (N <= 0)
+    return tables;
+  C = std::max<LONG>(C, 1);
+  for (LONG first = 0; first < N; first += C)
+  {
+    const LONG count = std::min(C, N - first);
+    const BOOL bLast = first + count >= N;
+    tables.push_back({first, count, !bLast || first != 0, bLast});
+  }
+  return tables;
+}
+
+CDRect CKsarPlanComposer::GetOptionPlanReference()
+{
+  if (!m_pSite || !m_pOpt || !m_pOpt->m_bOptionLayer || m_pSite->GetOptLayerSize() == 0)
+    return CDRect();
+  const CKsarOptionLayer* pOption = m_pSite->GetOptLayer(static_cast<LONG>(m_pSite->GetOptLayerSize() - 1));
+  if (!pOption || pOption->m_strName.IsEmpty())
+    return CDRect();
+  for (INT_PTR i = 0; i < pOption->m_arrLayer.GetSize(); ++i)
+    if (pOption->m_arrLayer[i] == 1.0)
+    {
+      CSkedra scratch;
+      scratch.SetScaleDim(GeneralScaleOfKind(m_pOpt, kScaleKindPlan, 100.0));
+      DrawLevelPlanByOption(&scratch, *pOption, CString(), static_cast<LONG>(i), TRUE, TRUE);
+      return m_rcPlan;
+    }
+  return CDRect();
+}
+
+CDRect CKsarPlanComposer::DrawMidPilePlan(CSkedra* pDom)
+{
+  if (!m_pSite || !m_pOpt || !pDom)
+    return CDRect();
+  CKsarDrawSoilWall& wall = *m_std.m_pDrawSoilWall;
+  CSkedra dom(pDom);
+  const CStringArray levels = FirstLevelKeys();
+  const CString L0 = levels.GetSize() > 0 ? levels[0] : CString();
+  const CStringArray walls = WallKeys();
+  LONG row = 0;
+  for (INT_PTR w = 0; w < walls.GetSize(); ++w)
+  {
+    wall.DrawSoilWall_Plane(&dom, walls[w], L0, 0, CKsarDrawSoilWall::kCutNone);
+    wall.DrawSidePile_Plan(&dom, walls[w], CKsarDrawSoilWall::kCutNone);
+    wall.DrawSoilWale_Plane(&dom, walls[w], L0, 1, 0);
+    SetEnv(dom, kEnvDimension);
+    wall.DimSidePile_Plane(&dom, walls[w], L0, row);
+    wall.DimSoilWall_Plane(&dom, walls[w], L0, row);
+  }
+  m_std.m_pDrawDoubleStand->DrawMiddlePile_Plane_Table(&dom);
+  RotatePlanByWall(&dom);
+  // Over the option plans of the site, whichever pages were drawn before.
+  const CDRect reference = GetOptionPlanReference();
+  dom.Move(-reference.left, -reference.top);
+  dom.SetCalcExtRect();
+  const CDRect extent = dom.GetExtRect();
+  *pDom << dom;
+  return extent;
+}
+
+CDRect CKsarPageGeneral::DrawMidPilePlan(CSkedra* pDom)
+{
+  return MakeComposer().DrawMidPilePlan(pDom);
+}
+
+void CKsarPageGeneral::DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& info)
+{
+  if (!(GetOption()->m_dwGeneral & kGeneralMidPileTable))
+    return;
+  CKsarOutDrawStd& set = *GetSet();
+  const double S = m_dSheetScale;
+  const double s = GetScaleByKind(kScaleKindMidPilePlan);
+  CSkedra plan = NewPieceCanvas(sheet, s);
+  DrawMidPilePlan(&plan);
+  const CDRect e = PlaceSheetPiece(set, sheet, plan, s, S, CDPoint(100.0, 350.0), 10151 + info.m_nIndex,
+                                   "중간파일 평면도");
+  GetScaleByKind(kScaleKindPileTable);
+  DrawMidPileDigTables(&sheet, info.m_nIndex, CDPoint(e.left, e.top - 50.0 * S));
+}
+
+void CKsarPageGeneral::DrawMidPileDigTables(CSkedra* pDom, LONG k, CDPoint origin)
+{
+  CKsarObj* pSite = GetSite();
+  const COutDrawingOptionData* pOpt = GetOption();
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pDom || !pSite || !pOpt || !pSet || !pSet->m_pDataStd)
+    return;
+  const double S = GetScaleByKind(kScaleKindSheet);
+  const double s = GetScaleByKind(kScaleKindPileTable);
+  const LONG C = GetTableCount(pOpt->m_nMidPileTableCols, 1, kDefaultCols);
+  const LONG N = static_cast<LONG>(MeasureMidPiles(*pSite, *pSet->m_pDataStd).size());
+  const std::vector<SMidPileTable> tables = SplitMidPileTables(N, C);
+  if (static_cast<LONG>(tables.size()) < k)
+    return;
+  const CProgressSteps steps(static_cast<int>(tables.size()), 0, 100);
+  CKsarPile totals;
+  double y = origin.y;
+  for (std::size_t t = 0; t < tables.size(); ++t)
+  {
+    CSkedra table = NewPieceCanvas(*pDom, s);
+    CDPoint p(0.0, 0.0);
+    DrawMidPileDigHeader(&table, p);
+    DrawMidPileDigBody(&table, k, tables[t].nFirst, tables[t].nPiles, N, p, totals);
+    table.RedrawByScale(S / s, 1);
+    table.SetCalcExtRect();
+    const CDRect e = table.GetExtRect();
+    const CDRect placed = PlaceMovedPiece(*pSet, *pDom, table, CDPoint(origin.x - e.left, y - e.bottom),
+                                          10300 + static_cast<LONG>(t), "파일 천공표");
+    y -= placed.bottom - placed.top + 10.0 * S;
+    CString text;
+    text.Format("중간파일%d_천공표 출력완료", static_cast<int>(t + 1));
+    pSet->GetPageMng().SetProgressData(text, steps.Percent(static_cast<int>(t + 1)));
+  }
+}
+
+void CKsarPageGeneral::DrawMidPileDigHeader(CSkedra* pDom, CDPoint& point)
+{
+  if (!GetSite())
+    return;
+  CGridSkedraEx grid(pDom);
+  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  const double s = grid.GetScaleDim();
+  FillDrillTableHead(grid, "NO.", 20.0 * s, 7.0 * s, 20.0 * s);
+  grid.SetBasePoint(point);
+  grid.Draw(1, 1);
+  point.x += 27.0 * s;
+  *pDom << grid;
+}
+
+void CKsarPageGeneral::DrawMidPileDigBody(CSkedra* pDom, LONG, LONG nFirst, LONG nCount, LONG N,
+                                          CDPoint& point, CKsarPile& totals)
+{
+  CKsarObj* pSite = GetSite();
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pDom || !pSite || !pSet || !pSet->m_pDataStd || nCount < 0)
+    return;
+  const BOOL bTotal = nFirst + nCount >= N;
+  const BOOL bSub = nFirst + nCount != N || nFirst != 0;
+  const int nCols = static_cast<int>(nCount) + (bSub ? 1 : 0) + (bTotal ? 1 : 0);
+  CGridSkedraEx grid(pDom);
+  pSet->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  const double s = grid.GetScaleDim();
+  grid.SetGridLines(3);
+  grid.SetRowCount(kRows);
+  grid.SetColumnCount(nCols);
+
+  const std::vector<std::optional<CKsarPile>> piles = MeasureMidPiles(*pSite, *pSet->m_pDataStd);
+  CKsarPile sub;
+  int col = 0;
+  int number = 1;
+  for (std::size_t i = 0; i < piles.size() && col < nCount; ++i)
+  {
+    // The piles of earlier tables are numbered but get no column here.
+    if (static_cast<LONG>(i) < nFirst)
+    {
+      ++number;
+      continue;
+    }
+    if (!piles[i])
+      continue;
+    CString name;
+    name.Format("M%2d", number++);
+    grid.SetTextMatrix(0, col, name, 17);
+    WriteMidPileColumn(grid, col, *piles[i]);
+    // The sums carry the levels of the last pile measured.
+    for (CKsarPile* pSum : {&sub, &totals})
+    {
+      *pSum += *piles[i];
+      pSum->m_dElevGround = piles[i]->m_dElevGround;
+      pSum->m_dElevDig = piles[i]->m_dElevDig;
+    }
+    ++col;
+  }
+  int c = static_cast<int>(nCount);
+  if (bSub)
+  {
+    grid.SetTextMatrix(0, c, "소\n \n \n계", 9);
+    WriteMidPileColumn(grid, c++, sub);
+  }
+  if (bTotal)
+  {
+    grid.SetTextMatrix(0, c, "합\n \n \n계", 9);
+    WriteMidPileColumn(grid, c, totals);
+  }
+  for (int r = 0; r < kRows; ++r)
+    grid.SetRowHeight(r, 20.0 * s);
+  for (int i = 0; i < nCols; ++i)
+    grid.SetColumnWidth(i, 15.0 * s);
+  grid.SetBasePoint(point);
+  grid.Draw(1, 1);
+  pSet->m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
+  grid.DrawOutLine();
+  point.x += 15.0 * s * nCols;
+  *pDom << grid;
+}

@@ -1,0 +1,40 @@
+// The splitters of the pile drilling tables: how many tables a list of piles takes at a column
+// count, which piles each holds and which ones close with the sub-total and the total column. The
+// general sheet's tables and the standard sheet's drilling table both split with them.
+#pragma once
+
+#include "Types.h"
+
+#include <vector>
+
+class CGridSkedraEx;
+
+struct SPileTable
+{
+  LONG nFirst = 0;     // the table's first pile
+  LONG nCols = 0;      // its columns: the piles and one or two sum columns
+  BOOL bTotal = FALSE; // it ends with the sub-total and the total column (else the sub-total only)
+};
+
+// The tables of n piles at c columns a table (c at least 2 and at most n + 2): each next table
+// starts c - 1 piles further; a list that fills its tables exactly gets a last table of the two sums.
+// bOneTable: one table of all piles. No table for n <= 0.
+std::vector<SPileTable> SplitPileTables(LONG n, LONG c, BOOL bOneTable);
+
+struct SMidPileTable
+{
+  LONG nFirst = 0;
+  LONG nPiles = 0; // its pile columns
+  BOOL bSubTotal = FALSE;
+  BOOL bTotal = FALSE;
+};
+
+// The middle-pile tables of N piles at C pile columns a table (C at least 1): a table that reaches
+// the last pile carries the total, and the sub-total too unless it is the only table. A list that
+// fills its tables exactly gets no further table: the last one already ends with both sums.
+std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C);
+
+// The twelve row labels of a pile drilling table, rows 0 and 8-11 named by the caller's first row
+// ("측점" or "NO.") and the table's own labels, rows 3-7 the ground classes under the merged
+// "천공길이"; every row rowHeight high, the two columns w0 and w1 wide (drawing units).
+void FillDrillTableHead(CGridSkedraEx& grid, const char* szFirstRow, double rowHeight, double w0, double w1);
