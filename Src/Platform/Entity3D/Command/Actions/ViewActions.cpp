@@ -48,5 +48,7 @@ void RegisterView3DActions()
                    Register<CCmdActSelectedLayerOff>(kViewActionSelectedLayerOff);
                    for (LONG nId : GetUnsupportedViewActionIds())
                      Register<CCmdActUnsupported>(nId);
+                   for (LONG nId : GetUnusedViewActionIds())
+                     Register<CCmdActUnused>(nId);
                  });
 }

@@ -275,11 +275,24 @@ TEST(TypedPoint, ReadsAbsoluteAndRelativeCoordinatesAndRefusesTheRest)
 TEST_F(ViewActions, MemberEditingCommandsSayTheyAreNotSupportedYetAndEnd)
 {
   Start(10024, "Trim");
-  Start(10006, "");
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
-  ASSERT_EQ(m_log.size(), 2u);
+  ASSERT_EQ(m_log.size(), 1u);
   EXPECT_EQ(m_log[0], "Trim: 아직 지원하지 않는 명령입니다.");
-  EXPECT_EQ(m_log[1], ": 아직 지원하지 않는 명령입니다.");
+}
+
+TEST_F(ViewActions, IdsWithoutNameOrCallerAreRefusedWithoutAStep)
+{
+  for (LONG nId : {10006, 10007, 10008, 10010, 10013, 10014, 10016, 10017, 10018, 10021, 10023, 10025,
+                   10027, 10065})
+  {
+    SCOPED_TRACE(nId);
+    m_log.clear();
+    Start(nId, "");
+    EXPECT_EQ(Manage().GetCurAction(), nullptr);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_log[0], "사용할 수 없는 명령입니다.");
+  }
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u);
 }
 
 TEST_F(ViewActions, TextsAndNodesAreMadeByPicksAndStoredWithTheManager)
