@@ -160,11 +160,12 @@ protected:
   void Begin() override;
   const char* PromptText() const override { return "록볼트 위치를 선택하십시오 (끝: Enter):"; }
   std::vector<CSmartMemberEntity*> MakeAt(const CSupportAt& at) override;
-  // The wales that received bars are hidden once inside the step.
-  void HideWale(CSmartBeamWale& wale);
+  // The wales that received bars are hidden inside the step once the picks are done.
+  void OnComplete() override;
+  void KeepWale(CSmartBeamWale& wale);
 
 private:
-  std::vector<CSmartBeamWale*> m_hidden;
+  std::vector<CSmartBeamWale*> m_wales;
 };
 
 class CCmdActSupportingSoilNail : public CCmdActSupportingRockBolt

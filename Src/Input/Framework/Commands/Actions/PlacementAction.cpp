@@ -167,6 +167,7 @@ void CCmdActPlacement::OnFinish()
     RollBack();
     return;
   }
+  OnComplete();
   for (CSmartMemberEntity* pEtt : m_newEtts)
     if (IsStrutOrRaker(pEtt->GetEttKind()))
     {

@@ -52,6 +52,8 @@ protected:
   // Whether the action has made what it was started for; an action that ends without it (Return
   // before its last pick) is rolled back like Esc.
   virtual BOOL IsComplete() const { return !m_newEtts.empty(); }
+  // The last changes of a complete action, inside its step.
+  virtual void OnComplete() {}
 
   CKsarObj& Site() const { return *m_pSite; }
   CCmdManage& Manage() const { return *GetManage(); }

@@ -143,26 +143,30 @@ void CCmdActSupportingRockBolt::Begin()
   CCmdActSupportingSingle::Begin();
 }
 
-void CCmdActSupportingRockBolt::HideWale(CSmartBeamWale& wale)
+void CCmdActSupportingRockBolt::KeepWale(CSmartBeamWale& wale)
 {
-  if (std::find(m_hidden.begin(), m_hidden.end(), &wale) != m_hidden.end())
-    return;
-  m_hidden.push_back(&wale);
-  HideInStep(*this, wale);
+  if (std::find(m_wales.begin(), m_wales.end(), &wale) == m_wales.end())
+    m_wales.push_back(&wale);
+}
+
+void CCmdActSupportingRockBolt::OnComplete()
+{
+  for (CSmartBeamWale* pWale : m_wales)
+    HideInStep(*this, *pWale);
 }
 
 std::vector<CSmartMemberEntity*> CCmdActSupportingRockBolt::MakeAt(const CSupportAt& at)
 {
   const CKsarDBRockBolt* pType = GetDBDefaultOfTemp(&at.site)->GetRockBolt(0);
   CSmartMemberEntity* pEtt = PlaceBar(at, FALSE, pType->m_dLength);
-  HideWale(at.wale);
+  KeepWale(at.wale);
   return {pEtt};
 }
 
 std::vector<CSmartMemberEntity*> CCmdActSupportingSoilNail::MakeAt(const CSupportAt& at)
 {
   CSmartMemberEntity* pEtt = PlaceBar(at, TRUE, kSoilNailLength);
-  HideWale(at.wale);
+  KeepWale(at.wale);
   return {pEtt};
 }
 
