@@ -9,10 +9,9 @@ void CCmdActUnsupported::OnStart()
 
 std::span<const LONG> GetUnsupportedViewActionIds()
 {
-  // Extrude, Extend, Stretch, Trim, AnisotropicScale, DistictView, SpecialStretch, PieceBoundary,
-  // SmartExtend, Optimize Cutback, EasyFace, EdgeMode, JointBeam.
-  static constexpr LONG ids[] = {10019, 10020, 10022, 10024, 10028, 10029, 10063,
-                                 10069, 10089, 10095, 10096, 10098, 10099};
+  // Extend, Stretch, Trim, DistictView, SpecialStretch, SmartExtend, Optimize Cutback, EdgeMode,
+  // JointBeam.
+  static constexpr LONG ids[] = {10020, 10022, 10024, 10029, 10063, 10089, 10095, 10098, 10099};
   return ids;
 }
 

@@ -6,7 +6,9 @@
 #include "Command/Actions/CmdActDist.h"
 #include "Command/Actions/CmdActDraw.h"
 #include "Command/Actions/CmdActEdit.h"
+#include "Command/Actions/CmdActFaces.h"
 #include "Command/Actions/CmdActLayers.h"
+#include "Command/Actions/CmdActScale.h"
 #include "Command/Actions/CmdActUnsupported.h"
 
 #include <mutex>
@@ -46,6 +48,10 @@ void RegisterView3DActions()
                    Register<CCmdActRectangle>(kViewActionRectVertical, TRUE);
                    Register<CCmdActPurge>(kViewActionPurge);
                    Register<CCmdActSelectedLayerOff>(kViewActionSelectedLayerOff);
+                   Register<CCmdActExtrude>(kViewActionExtrude);
+                   Register<CCmdActPieceBoundary>(kViewActionPieceBoundary);
+                   Register<CCmdActEasyFace>(kViewActionEasyFace);
+                   Register<CCmdActAnisotropicScale>(kViewActionAnisotropicScale);
                    for (LONG nId : GetUnsupportedViewActionIds())
                      Register<CCmdActUnsupported>(nId);
                    for (LONG nId : GetUnusedViewActionIds())

@@ -13,6 +13,8 @@
 #include "ArchiveBytes.h"
 #include "KsarMessages.h"
 #include "MessageBus.h"
+#include "SmartEntity.h"
+#include "SmartEntityPiece.h"
 #include "VxEttFace.h"
 #include "VxManage.h"
 
@@ -327,4 +329,104 @@ TEST_F(ViewActions, TextsAndNodesAreMadeByPicksAndStoredWithTheManager)
   ExpectNear(pLine2->GetPointEnd(), CVector(4, 5, 6));
 }
 
+} // namespace
+
+namespace
+{
+using EditingActions = ViewActions;
+
+// The face pieces under the layer, in order.
+std::vector<CSmartEntityPiece*> PiecesUnder(CVxLtEntityItem* pLayer)
+{
+  std::vector<CSmartEntityPiece*> pieces;
+  for (CVxLtEntityItem* p = pLayer->GetChildItem(); p; p = p->GetNextSiblingItem())
+    if (auto* pPiece = dynamic_cast<CSmartEntityPiece*>(p))
+      pieces.push_back(pPiece);
+  return pieces;
+}
+
+TEST_F(EditingActions, ExtrudeMakesOneVerticalFacePerSegmentBetweenTheTypedElevations)
+{
+  CCmdEttPolyline* pPoly = m_orbent.MakePolyLine(Points({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}), nullptr, "P", 0);
+  Start(kViewActionExtrude, "Extrude");
+  m_router.OnPickEntity(pPoly, 0);
+  m_router.OnKey(0x0D);
+  ASSERT_NE(Manage().GetCurAction(), nullptr) << "Return ends the picks, not the action";
+  EXPECT_TRUE(m_router.OnCommandText("abc"));
+  EXPECT_EQ(m_log.back(), "숫자를 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("10"));
+  EXPECT_TRUE(m_router.OnCommandText("12"));
+  EXPECT_EQ(m_log.back(), "하단 EL.은 상단 EL.보다 낮아야 합니다.");
+  EXPECT_TRUE(m_router.OnCommandText("2"));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  const std::vector<CSmartEntityPiece*> pieces = PiecesUnder(m_orbent.GetLtFaceItem());
+  ASSERT_EQ(pieces.size(), 2u);
+  CVectorArray b;
+  pieces[1]->GetArrayBoundary(b);
+  ASSERT_EQ(b.GetSize(), 4);
+  ExpectNear(b[0], CVector(4, 0, 2));
+  ExpectNear(b[1], CVector(4, 3, 2));
+  ExpectNear(b[2], CVector(4, 3, 10));
+  EXPECT_TRUE(pieces[0]->IsFlatPiece(1e-9));
+  ASSERT_EQ(Manage().GetHistory().GetUndoCount(), 1u);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(PiecesUnder(m_orbent.GetLtFaceItem()).empty());
+}
+
+TEST_F(EditingActions, PieceBoundaryAndEasyFaceGoBetweenFacesAndClosedPolylines)
+{
+  // EasyFace: the fourth point off the plane of the first three is refused, a planar one is taken.
+  Start(kViewActionEasyFace, "EasyFace");
+  for (const CVector& p : {CVector(0, 0, 5), CVector(2, 0, 5), CVector(2, 2, 5)})
+    Pick(p);
+  Pick(CVector(0, 2, 5.002));
+  EXPECT_EQ(m_log.back(), "첫 세 점의 평면 위에 있지 않은 점입니다.");
+  Pick(CVector(0, 2, 5.0005));
+  m_router.OnKey(0x0D);
+  const std::vector<CSmartEntityPiece*> pieces = PiecesUnder(m_orbent.GetLtFaceItem());
+  ASSERT_EQ(pieces.size(), 1u);
+  CVectorArray b;
+  pieces[0]->GetArrayBoundary(b);
+  EXPECT_EQ(b.GetSize(), 4);
+
+  // PieceBoundary: the line m_pLine is refused, the face gives its closed outline.
+  const INT_PTR nLines = m_orbent.GetLtLineItem()->GetChildCount();
+  Start(kViewActionPieceBoundary, "PieceBoundary");
+  m_router.OnPickEntity(m_pLine, 0);
+  EXPECT_EQ(m_log.back(), "선택할 수 없는 객체입니다.");
+  m_router.OnPickEntity(pieces[0], 0);
+  m_router.OnKey(0x0D);
+  ASSERT_EQ(m_orbent.GetLtLineItem()->GetChildCount(), nLines + 1);
+  CVxLtEntityItem* pLast = m_orbent.GetLtLineItem()->GetChildItem();
+  while (pLast->GetNextSiblingItem())
+    pLast = pLast->GetNextSiblingItem();
+  auto* pOutline = dynamic_cast<CCmdEttPolyline*>(pLast);
+  ASSERT_NE(pOutline, nullptr);
+  EXPECT_TRUE(pOutline->IsClosed());
+  ASSERT_EQ(pOutline->GetVectorArray().GetSize(), 4);
+  ExpectNear(pOutline->GetVectorArray()[2], b[2]);
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 2u);
+}
+
+TEST_F(EditingActions, AnisotropicScaleStretchesPlainLinesAboutTheBaseAndRefusesMemberEntities)
+{
+  CSmartEntity* pMember = new CSmartEntity(CVector(0, 5, 0), CVector(5, 5, 0));
+  m_orbent.GetLtLineItem()->TakeLtEtt(pMember, "member");
+  Start(kViewActionAnisotropicScale, "AnisotropicScale");
+  m_router.OnPickEntity(pMember, 0);
+  EXPECT_EQ(m_log.back(), "부재 객체는 변형할 수 없습니다.");
+  m_router.OnPickEntity(m_pLine, 0);
+  m_router.OnKey(0x0D);
+  Pick(CVector(0, 0, 0));
+  EXPECT_TRUE(m_router.OnCommandText("2,0,1"));
+  EXPECT_EQ(m_log.back(), "0이 아닌 배율을 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("2,1,1"));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(20, 0, 1));
+  ExpectNear(pMember->GetPositionEnd(), CVector(5, 5, 0));
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
+  ASSERT_NE(pLine, nullptr);
+  ExpectNear(pLine->GetVectorArray()[1], CVector(10, 0, 1));
+}
 } // namespace
