@@ -98,7 +98,7 @@ void CCmdActPlacement::OnPickPoint(const CVector& pt)
   }
   // Nothing to take here; the entity of the same click may still be one (picked off its axis).
   m_bClickAnswered = FALSE;
-  ShowStatusText(kPlaceWrongKind);
+  ShowStatusText(kPickWrongKind);
 }
 
 void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)

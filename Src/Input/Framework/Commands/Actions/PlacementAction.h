@@ -15,12 +15,8 @@ class CCmdManage;
 class CKsarObj;
 class CSmartMemberEntity;
 
-// The log lines of the frame.
+// The log line of an action started without its site.
 inline constexpr const char* kPlaceNoSite = "가시설을 먼저 선택하십시오.";
-inline constexpr const char* kPlaceWrongKind = "선택할 수 없는 객체입니다.";
-inline constexpr const char* kPlaceZeroLength = "길이가 0인 부재는 만들 수 없습니다.";
-// Members shorter than this (m) are refused.
-inline constexpr double kPlaceMinLength = 0.01;
 
 class CCmdActPlacement : public CCmdActPicks
 {

@@ -53,7 +53,7 @@ void CCmdActSupportingPair::TakeEntity(CSmartMemberEntity& ett, const CVector& p
   CKsarRetainingWall* pWall = nullptr;
   if (!pWale || !SupportAt(ett, pStep, pWall))
   {
-    ShowStatusText(kPlaceWrongKind);
+    ShowStatusText(kPickWrongKind);
     return;
   }
   if (!m_pWaleA)
@@ -66,13 +66,13 @@ void CCmdActSupportingPair::TakeEntity(CSmartMemberEntity& ett, const CVector& p
   if (pWale->GetRfKeySppStep() != m_pWaleA->GetRfKeySppStep() ||
       (NeedsOtherWall() && pWall == m_pWaleA->GetRetainingWall()))
   {
-    ShowStatusText(kPlaceWrongKind);
+    ShowStatusText(kPickWrongKind);
     return;
   }
   const CVector b = NearestOnSegment(m_vA, pWale->GetPositionStt(), pWale->GetPositionEnd());
-  if (pWale == m_pWaleA || (b - m_vA).GetLength() < kPlaceMinLength)
+  if (pWale == m_pWaleA || (b - m_vA).GetLength() < kMinMemberLength)
   {
-    ShowStatusText(kPlaceZeroLength);
+    ShowStatusText(kZeroLengthRefused);
     return;
   }
   MakeBetween(*pStep, *m_pWaleA, *pWale, m_vA, b);
@@ -108,7 +108,7 @@ void CCmdActSupportingSingle::TakeEntity(CSmartMemberEntity& ett, const CVector&
   CKsarRetainingWall* pWall = nullptr;
   if (!pWale || !SupportAt(ett, pStep, pWall))
   {
-    ShowStatusText(kPlaceWrongKind);
+    ShowStatusText(kPickWrongKind);
     return;
   }
   const CSupportAt at{Site(), Manage(), *pStep, *pWale, *pWall, ptOnAxis};
@@ -191,7 +191,7 @@ void CCmdActSupportingStrutRow::TakeEntity(CSmartMemberEntity& ett, const CVecto
   if (!pStrut || !dynamic_cast<CSmartBeamWale*>(Manage().GetEtt(pStrut->GetEttKeyRefFirst())) ||
       !dynamic_cast<CSmartBeamWale*>(Manage().GetEtt(pStrut->GetEttKeyRefSecond())))
   {
-    ShowStatusText(kPlaceWrongKind);
+    ShowStatusText(kPickWrongKind);
     return;
   }
   m_pStrut = pStrut;
@@ -211,7 +211,7 @@ void CCmdActSupportingStrutRow::TakeNumber(double dValue)
     Prompt("간격(m):", TRUE);
     return;
   }
-  if (!(dValue >= kPlaceMinLength) || dValue > 1000.0)
+  if (!(dValue >= kMinMemberLength) || dValue > 1000.0)
   {
     ShowStatusText("0.01 이상의 간격을 입력하십시오.");
     return;
@@ -246,7 +246,7 @@ void CCmdActSupportingStrutRow::MakeRow(double dSpacing)
       // Beyond wale A's ends, or where wale B does not face the point squarely.
       const CVector dirB = (b1 - b0).GetLength() > 0.0 ? (b1 - b0).Normalized() : CVector();
       const BOOL bOnB = std::fabs((b - a).Dot(dirB)) <= kOnAxis || (b1 - b0).GetLength() <= 0.0;
-      if (s < -kOnAxis || s > dLenA + kOnAxis || !bOnB || (b - a).GetLength() < kPlaceMinLength)
+      if (s < -kOnAxis || s > dLenA + kOnAxis || !bOnB || (b - a).GetLength() < kMinMemberLength)
       {
         ++nSkipped;
         continue;

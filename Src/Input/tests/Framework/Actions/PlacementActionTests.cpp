@@ -6,6 +6,7 @@
 
 #include "ArchiveBytes.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Command/Actions/ViewActions.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/MemberEttKinds.h"
 #include "Commands/RakerBaseEntity.h"
@@ -245,6 +246,42 @@ TEST_F(PlacementActions, StrutsBesideAPlacedOneFollowItsWalesAndPlacesBeyondTheE
   for (const CKsarStrut* pStrut : struts)
     EXPECT_NEAR((pStrut->GetPositionEnd() - pStrut->GetPositionStt()).GetLength(),
                 (pFirst->GetPositionEnd() - pFirst->GetPositionStt()).GetLength(), 1e-9);
+}
+
+using MemberEditing = PlacementActions;
+
+TEST_F(MemberEditing, StretchingAStrutEndMovesItsMemberAndUndoReturnsBoth)
+{
+  Start(kCmdActionStrut, "Strut");
+  Type(OnWale(*m_pWaleA, 0.5));
+  Type(OnWale(*m_pWaleB, 0.5));
+  CKsarStrut& strut = *MembersOf<CKsarStrut>(Level(m_level1).m_mapStrut).at(0);
+  CVxEntityObj& ett = *Manage().GetEtt(strut.GetKeyEtt());
+  const CState before = State();
+  const CVector vStt = strut.GetPositionStt(), vEnd = strut.GetPositionEnd();
+  RegisterView3DActions();
+  const CVector u = (vEnd - vStt).Normalized();
+
+  // SpecialStretch of the end by +0.5 m: the member's end follows.
+  Manage().StartAction(kViewActionSpecialStretch, "SpecialStretch", 0);
+  Click(ett, vEnd - u * 0.1);
+  EXPECT_TRUE(Router().OnCommandText("0.5"));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  EXPECT_NEAR((strut.GetPositionEnd() - (vEnd + u * 0.5)).GetLength(), 0.0, 1e-9);
+  EXPECT_NEAR((ett.GetPositionEnd() - strut.GetPositionEnd()).GetLength(), 0.0, 1e-12) << "entity and member agree";
+
+  // Stretch of the start to a new point.
+  const CVector vNew = vStt + CVector(1.0, 0.0, 0.0);
+  Manage().StartAction(kViewActionStretch, "Stretch", 0);
+  Click(ett, vStt + u * 0.1);
+  Router().OnPickPoint(vNew, 0);
+  EXPECT_NEAR((strut.GetPositionStt() - vNew).GetLength(), 0.0, 1e-9);
+  EXPECT_NEAR((ett.GetPositionStt() - vNew).GetLength(), 0.0, 1e-12);
+
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(State() == before) << "undo returns the member";
+  EXPECT_NEAR((ett.GetPositionEnd() - vEnd).GetLength(), 0.0, 1e-12) << "and the entity with it";
 }
 
 using ActionRefusals = PlacementActions;

@@ -59,7 +59,7 @@ void CCmdActExtrude::OnPickEntity(CVxEntityObj* pEtt)
     return;
   if (LinePoints(*pEtt).GetSize() < 2)
   {
-    ShowStatusText(kEditWrongKind);
+    ShowStatusText(kPickWrongKind);
     return;
   }
   AddKeyOnce(m_arrKey, pEtt->GetKey());
@@ -134,7 +134,7 @@ void CCmdActPieceBoundary::OnPickEntity(CVxEntityObj* pEtt)
     return;
   if (!dynamic_cast<CVxEttFace*>(pEtt))
   {
-    ShowStatusText(kEditWrongKind);
+    ShowStatusText(kPickWrongKind);
     return;
   }
   AddKeyOnce(m_arrKey, pEtt->GetKey());

@@ -10,9 +10,6 @@
 
 class CVxEntityObj;
 
-// The log line of a pick the step does not take.
-inline constexpr const char* kEditWrongKind = "선택할 수 없는 객체입니다.";
-
 class CCmdActExtrude : public CCmdActPicks
 {
 public:

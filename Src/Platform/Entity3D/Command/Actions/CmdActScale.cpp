@@ -40,7 +40,7 @@ void CCmdActAnisotropicScale::OnPickEntity(CVxEntityObj* pEtt)
   }
   if (!dynamic_cast<CVxEttEdge*>(pEtt) && !dynamic_cast<CVxEttWire*>(pEtt) && !dynamic_cast<CVxEttFace*>(pEtt))
   {
-    ShowStatusText(kEditWrongKind);
+    ShowStatusText(kPickWrongKind);
     return;
   }
   if (std::find(m_arrKey.begin(), m_arrKey.end(), pEtt->GetKey()) == m_arrKey.end())

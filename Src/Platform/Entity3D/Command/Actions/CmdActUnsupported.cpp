@@ -9,9 +9,8 @@ void CCmdActUnsupported::OnStart()
 
 std::span<const LONG> GetUnsupportedViewActionIds()
 {
-  // Extend, Stretch, Trim, DistictView, SpecialStretch, SmartExtend, Optimize Cutback, EdgeMode,
-  // JointBeam.
-  static constexpr LONG ids[] = {10020, 10022, 10024, 10029, 10063, 10089, 10095, 10098, 10099};
+  // Extend, Trim, DistictView, SmartExtend, Optimize Cutback, EdgeMode, JointBeam.
+  static constexpr LONG ids[] = {10020, 10024, 10029, 10089, 10095, 10098, 10099};
   return ids;
 }
 

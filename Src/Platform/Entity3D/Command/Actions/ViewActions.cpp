@@ -9,6 +9,7 @@
 #include "Command/Actions/CmdActFaces.h"
 #include "Command/Actions/CmdActLayers.h"
 #include "Command/Actions/CmdActScale.h"
+#include "Command/Actions/CmdActStretch.h"
 #include "Command/Actions/CmdActUnsupported.h"
 
 #include <mutex>
@@ -52,6 +53,8 @@ void RegisterView3DActions()
                    Register<CCmdActPieceBoundary>(kViewActionPieceBoundary);
                    Register<CCmdActEasyFace>(kViewActionEasyFace);
                    Register<CCmdActAnisotropicScale>(kViewActionAnisotropicScale);
+                   Register<CCmdActStretch>(kViewActionStretch, FALSE);
+                   Register<CCmdActStretch>(kViewActionSpecialStretch, TRUE);
                    for (LONG nId : GetUnsupportedViewActionIds())
                      Register<CCmdActUnsupported>(nId);
                    for (LONG nId : GetUnusedViewActionIds())

@@ -429,4 +429,41 @@ TEST_F(EditingActions, AnisotropicScaleStretchesPlainLinesAboutTheBaseAndRefuses
   ASSERT_NE(pLine, nullptr);
   ExpectNear(pLine->GetVectorArray()[1], CVector(10, 0, 1));
 }
+
+TEST_F(EditingActions, StretchMovesThePickedEndAndSpecialStretchMovesItAlongTheAxis)
+{
+  // The click near the end at x = 10 picks that end; the next pick is where it goes.
+  Start(kViewActionStretch, "Stretch");
+  Pick(CVector(9.8, 0, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  Pick(CVector(12, 3, 1));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(12, 3, 1));
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1));
+
+  // SpecialStretch of the start by 0.5 m along the axis away from the other end.
+  Start(kViewActionSpecialStretch, "SpecialStretch");
+  Pick(CVector(0.1, 0, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  EXPECT_TRUE(m_router.OnCommandText("x"));
+  EXPECT_EQ(m_log.back(), "숫자를 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("0.5"));
+  const CVector u = (CVector(0, 0, 1) - CVector(12, 3, 1)).Normalized();
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1) + u * 0.5);
+
+  // A stretch onto the other end is refused.
+  Start(kViewActionStretch, "Stretch");
+  Pick(CVector(12, 3, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  Pick(m_pLine->GetVectorArray()[0]);
+  EXPECT_EQ(m_log.back(), "길이가 0인 부재는 만들 수 없습니다.");
+  m_router.OnCancel();
+
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 2u);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
+  ASSERT_NE(pLine, nullptr);
+  ExpectNear(pLine->GetVectorArray()[1], CVector(10, 0, 1));
+}
 } // namespace
