@@ -1,6 +1,7 @@
 // The frame of the pick-driven input actions.
 #include "Commands/Actions/PlacementAction.h"
 
+#include "Commands/Actions/CutbackAction.h"
 #include "Commands/SmartMemberEntity.h"
 #include "InputNumber.h"
 
@@ -171,11 +172,9 @@ void CCmdActPlacement::OnFinish()
   for (CSmartMemberEntity* pEtt : m_newEtts)
     if (IsStrutOrRaker(pEtt->GetEttKind()))
     {
-      CPtrList related;
-      pEtt->GetRelatedEttsForCutback(related);
-      pEtt->OptimizeCutback(0, related);
+      FitCutback(*pEtt, 0);
       if (pEtt->GetEttKind() == kEttKindStrut)
-        pEtt->OptimizeCutback(1, related);
+        FitCutback(*pEtt, 1);
     }
   for (CSmartMemberEntity* pEtt : m_newEtts)
     pEtt->RecreateCallList(-1);

@@ -10,6 +10,7 @@
 #include "Command/CmdInputRouter.h"
 #include "Command/MemberEttKinds.h"
 #include "Commands/RakerBaseEntity.h"
+#include "Commands/InputCommands.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportingActions.h"
 #include "KsarMessages.h"
@@ -282,6 +283,37 @@ TEST_F(MemberEditing, StretchingAStrutEndMovesItsMemberAndUndoReturnsBoth)
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_TRUE(State() == before) << "undo returns the member";
   EXPECT_NEAR((ett.GetPositionEnd() - vEnd).GetLength(), 0.0, 1e-12) << "and the entity with it";
+}
+
+TEST_F(MemberEditing, OptimizeCutbackFitsTheSelectedStrutsAsOneUndoableStep)
+{
+  Start(kCmdActionStrut, "Strut");
+  Type(OnWale(*m_pWaleA, 0.5));
+  Type(OnWale(*m_pWaleB, 0.5));
+  CKsarStrut& strut = *MembersOf<CKsarStrut>(Level(m_level1).m_mapStrut).at(0);
+  auto& ett = static_cast<CSmartBeamStrut&>(*Manage().GetEtt(strut.GetKeyEtt()));
+  const double dFit = ett.GetCutbackLengthStt();
+  ASSERT_GT(dFit, 0.0);
+  ett.SetCutbackLength(0.0, 0.0);
+  const std::size_t nSteps = Steps();
+  Pick(strut);
+  Manage().StartAction(kCmdActionOptimizeCutback, "Optimize Cutback", 0);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr) << "the selection needs no picks";
+  EXPECT_NEAR(ett.GetCutbackLengthStt(), dFit, 1e-12);
+  EXPECT_GT(ett.GetCutbackLengthEnd(), 0.0);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto& back = static_cast<CSmartBeamStrut&>(*Manage().GetEtt(strut.GetKeyEtt()));
+  EXPECT_EQ(back.GetCutbackLengthStt(), 0.0);
+
+  // Without a selection it takes picks of struts and refuses a wale.
+  Manage().m_mapSelected.RemoveAll();
+  Manage().StartAction(kCmdActionOptimizeCutback, "Optimize Cutback", 0);
+  Click(WaleEtt(*m_pWaleA), OnWale(*m_pWaleA, 0.9) + CVector(0, 0, 3.0));
+  EXPECT_TRUE(Logged("선택할 수 없는 객체입니다."));
+  Router().OnPickEntity(&back, 0);
+  Return();
+  EXPECT_NEAR(back.GetCutbackLengthStt(), dFit, 1e-12);
 }
 
 using ActionRefusals = PlacementActions;
