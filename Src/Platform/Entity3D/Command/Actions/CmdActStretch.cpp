@@ -9,15 +9,93 @@
 #include "SmartEntity.h"
 #include "VxEttLines.h"
 
-namespace
-{
-// The member entities: linked to a member, or smart beams.
 CSmartEntity* AsMemberEntity(CVxEntityObj* pEtt)
 {
   auto* pSmart = dynamic_cast<CSmartEntity*>(pEtt);
   return pSmart && (pSmart->GetSyncData() || pSmart->IsSmartBeam()) ? pSmart : nullptr;
 }
-} // namespace
+
+BOOL GetAxisEnds(const CVxEntityObj& ett, CVector& vFirst, CVector& vLast, INT_PTR& nLast)
+{
+  if (const auto* pEdge = dynamic_cast<const CVxEttEdge*>(&ett); pEdge && !ett.GetSyncData())
+  {
+    vFirst = pEdge->GetPointStt();
+    vLast = pEdge->GetPointEnd();
+    nLast = 1;
+    return TRUE;
+  }
+  if (const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett); pWire && !ett.GetSyncData())
+  {
+    const CVectorArray& pts = pWire->GetVectorArray();
+    if (pts.GetSize() < 2)
+      return FALSE;
+    vFirst = pts[0];
+    vLast = pts[pts.GetSize() - 1];
+    nLast = pts.GetSize() - 1;
+    return TRUE;
+  }
+  if (const CSmartEntity* pSmart = AsMemberEntity(const_cast<CVxEntityObj*>(&ett)))
+  {
+    vFirst = pSmart->GetPositionStt();
+    vLast = pSmart->GetPositionEnd();
+    nLast = 1;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+EEndMove MoveEntityEnd(CCmdActBase& action, CVxEntityObj& ett, INT_PTR nVertex, const CVector& pt)
+{
+  // The neighbour the end must stay clear of.
+  CVector vNeighbour;
+  if (const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett); pWire && !ett.GetSyncData())
+  {
+    const CVectorArray& pts = pWire->GetVectorArray();
+    if (nVertex < 0 || nVertex >= pts.GetSize() || pts.GetSize() < 2)
+      return EEndMove::Refused;
+    vNeighbour = pts[nVertex == 0 ? 1 : nVertex - 1];
+  }
+  else
+  {
+    CVector vFirst, vLast;
+    INT_PTR nLast = 0;
+    if (!GetAxisEnds(ett, vFirst, vLast, nLast))
+      return EEndMove::Refused;
+    vNeighbour = nVertex == 0 ? vLast : vFirst;
+  }
+  if ((pt - vNeighbour).GetLength() < kMinMemberLength)
+  {
+    CCmdActBase::ShowStatusText(kZeroLengthRefused);
+    return EEndMove::TooShort;
+  }
+  if (CSmartEntity* pSmart = AsMemberEntity(&ett))
+  {
+    // The modify action remembers the member as shown, then keeps the change for undo.
+    CCmdManage& manage = *action.GetManage();
+    manage.AddObjForNextAction(pSmart);
+    action.StartSubAction(kViewActionModify, "Modify", 0);
+    if (!pSmart->MoveEnd(nVertex == 0 ? 0 : 1, pt))
+    {
+      CCmdActBase::ShowStatusText(kStretchRefused);
+      return EEndMove::Refused;
+    }
+    manage.AddObjForNextAction(pSmart);
+    action.StartSubAction(kViewActionModify, "Modify", 0);
+    return EEndMove::Moved;
+  }
+  if (!KeepEntityState(action.GetStep(), ett))
+    return EEndMove::Refused;
+  if (auto* pEdge = dynamic_cast<CVxEttEdge*>(&ett))
+    pEdge->SetPoints(nVertex == 0 ? pt : pEdge->GetPointStt(), nVertex == 0 ? pEdge->GetPointEnd() : pt);
+  else if (auto* pWire = dynamic_cast<CVxEttWire*>(&ett))
+  {
+    CVectorArray pts = pWire->GetVectorArray();
+    pts[nVertex] = pt;
+    pWire->SetVectorArray(pts);
+  }
+  ett.RecreateCallList();
+  return EEndMove::Moved;
+}
 
 void CCmdActStretch::OnStart()
 {
@@ -41,48 +119,23 @@ void CCmdActStretch::OnPickEntity(CVxEntityObj* pEtt)
 {
   if (!m_strKey.IsEmpty() || !pEtt)
     return;
-  INT_PTR nCount = 0;
   CVector vFirst, vLast;
-  if (const auto* pEdge = dynamic_cast<const CVxEttEdge*>(pEtt); pEdge && !pEtt->GetSyncData())
-  {
-    nCount = 2;
-    vFirst = pEdge->GetPointStt();
-    vLast = pEdge->GetPointEnd();
-  }
-  else if (const auto* pWire = dynamic_cast<const CVxEttWire*>(pEtt); pWire && !pEtt->GetSyncData())
-  {
-    nCount = pWire->GetVectorArray().GetSize();
-    if (nCount >= 2 && !m_bByLength)
-    {
-      // The vertex nearest the click.
-      const CVectorArray& pts = pWire->GetVectorArray();
-      m_nVertex = 0;
-      for (INT_PTR i = 1; i < nCount; ++i)
-        if ((pts[i] - m_vClick).GetLength() < (pts[m_nVertex] - m_vClick).GetLength())
-          m_nVertex = i;
-      m_strKey = pEtt->GetKey();
-      ShowPrompt(GetActionName() + ": 새 위치를 지정하십시오:");
-      return;
-    }
-    if (nCount >= 2)
-    {
-      vFirst = pWire->GetVectorArray()[0];
-      vLast = pWire->GetVectorArray()[nCount - 1];
-    }
-  }
-  else if (CSmartEntity* pSmart = AsMemberEntity(pEtt))
-  {
-    nCount = 2;
-    vFirst = pSmart->GetPositionStt();
-    vLast = pSmart->GetPositionEnd();
-  }
-  if (nCount < 2)
+  INT_PTR nLast = 0;
+  if (!GetAxisEnds(*pEtt, vFirst, vLast, nLast))
   {
     ShowStatusText(kPickWrongKind);
     return;
   }
-  const BOOL bLast = (vLast - m_vClick).GetLength() < (vFirst - m_vClick).GetLength();
-  m_nVertex = bLast ? nCount - 1 : 0;
+  m_nVertex = (vLast - m_vClick).GetLength() < (vFirst - m_vClick).GetLength() ? nLast : 0;
+  // Stretch moves any vertex of a polyline: the one nearest the click.
+  const auto* pWire = dynamic_cast<const CVxEttWire*>(pEtt);
+  if (!m_bByLength && pWire && !pEtt->GetSyncData())
+  {
+    const CVectorArray& pts = pWire->GetVectorArray();
+    for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+      if ((pts[i] - m_vClick).GetLength() < (pts[m_nVertex] - m_vClick).GetLength())
+        m_nVertex = i;
+  }
   m_strKey = pEtt->GetKey();
   ShowPrompt(GetActionName() + (m_bByLength ? ": 늘일 길이(m):" : ": 새 위치를 지정하십시오:"));
 }
@@ -103,6 +156,12 @@ BOOL CCmdActStretch::OnCommandText(const CString& strText)
     Finish();
     return TRUE;
   }
+  // Shortened through its neighbour the end would turn round: refused like a zero length.
+  if (d <= kMinMemberLength - (vEnd - vNeighbour).GetLength())
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return TRUE;
+  }
   MoveTo(vEnd + (vEnd - vNeighbour).Normalized() * d);
   return TRUE;
 }
@@ -110,71 +169,26 @@ BOOL CCmdActStretch::OnCommandText(const CString& strText)
 BOOL CCmdActStretch::GetEnd(CVector& vEnd, CVector& vNeighbour) const
 {
   CVxEntityObj* pEtt = GetManage()->GetEtt(m_strKey);
-  if (const auto* pEdge = dynamic_cast<const CVxEttEdge*>(pEtt); pEdge && !pEtt->GetSyncData())
-  {
-    vEnd = m_nVertex == 0 ? pEdge->GetPointStt() : pEdge->GetPointEnd();
-    vNeighbour = m_nVertex == 0 ? pEdge->GetPointEnd() : pEdge->GetPointStt();
-    return TRUE;
-  }
+  CVector vFirst, vLast;
+  INT_PTR nLast = 0;
+  if (!pEtt || !GetAxisEnds(*pEtt, vFirst, vLast, nLast))
+    return FALSE;
+  vEnd = m_nVertex == 0 ? vFirst : vLast;
+  vNeighbour = m_nVertex == 0 ? vLast : vFirst;
+  // Along a polyline the neighbour is the next vertex.
   if (const auto* pWire = dynamic_cast<const CVxEttWire*>(pEtt); pWire && !pEtt->GetSyncData())
   {
     const CVectorArray& pts = pWire->GetVectorArray();
-    if (m_nVertex >= pts.GetSize() || pts.GetSize() < 2)
-      return FALSE;
     vEnd = pts[m_nVertex];
     vNeighbour = pts[m_nVertex == 0 ? 1 : m_nVertex - 1];
-    return TRUE;
   }
-  if (const CSmartEntity* pSmart = AsMemberEntity(pEtt))
-  {
-    vEnd = m_nVertex == 0 ? pSmart->GetPositionStt() : pSmart->GetPositionEnd();
-    vNeighbour = m_nVertex == 0 ? pSmart->GetPositionEnd() : pSmart->GetPositionStt();
-    return TRUE;
-  }
-  return FALSE;
+  return TRUE;
 }
 
 void CCmdActStretch::MoveTo(const CVector& pt)
 {
   CVxEntityObj* pEtt = GetManage()->GetEtt(m_strKey);
-  CVector vEnd, vNeighbour;
-  if (!pEtt || !GetEnd(vEnd, vNeighbour))
-  {
+  // A length refused waits for another point.
+  if (!pEtt || MoveEntityEnd(*this, *pEtt, m_nVertex, pt) != EEndMove::TooShort)
     Finish();
-    return;
-  }
-  // A line or member keeps a length; a polyline vertex only leaves its neighbour.
-  if ((pt - vNeighbour).GetLength() < kMinMemberLength)
-  {
-    ShowStatusText(kZeroLengthRefused);
-    return;
-  }
-  if (CSmartEntity* pSmart = AsMemberEntity(pEtt))
-  {
-    // The modify action remembers the member as shown, then keeps the change for undo.
-    CCmdManage& manage = *GetManage();
-    manage.AddObjForNextAction(pSmart);
-    StartSubAction(kViewActionModify, "Modify", 0);
-    if (!pSmart->MoveEnd(static_cast<int>(m_nVertex == 0 ? 0 : 1), pt))
-    {
-      ShowStatusText(kStretchRefused);
-      Finish();
-      return;
-    }
-    manage.AddObjForNextAction(pSmart);
-    StartSubAction(kViewActionModify, "Modify", 0);
-  }
-  else if (KeepEntityState(GetStep(), *pEtt))
-  {
-    if (auto* pEdge = dynamic_cast<CVxEttEdge*>(pEtt))
-      pEdge->SetPoints(m_nVertex == 0 ? pt : pEdge->GetPointStt(), m_nVertex == 0 ? pEdge->GetPointEnd() : pt);
-    else if (auto* pWire = dynamic_cast<CVxEttWire*>(pEtt))
-    {
-      CVectorArray pts = pWire->GetVectorArray();
-      pts[m_nVertex] = pt;
-      pWire->SetVectorArray(pts);
-    }
-    pEtt->RecreateCallList();
-  }
-  Finish();
 }

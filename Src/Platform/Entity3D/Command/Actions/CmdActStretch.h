@@ -6,9 +6,27 @@
 
 #include "Command/Actions/CmdActPicks.h"
 
+class CSmartEntity;
 class CVxEntityObj;
 
 inline constexpr const char* kStretchRefused = "늘일 수 없는 객체입니다.";
+
+// The member entities: linked to a member, or smart beams; null for any other entity.
+CSmartEntity* AsMemberEntity(CVxEntityObj* pEtt);
+// The axis ends of a plain line, a polyline (its first and last points) or a member entity, and
+// the index of the last end (1, or the polyline's last vertex); FALSE for any other entity.
+BOOL GetAxisEnds(const CVxEntityObj& ett, CVector& vFirst, CVector& vLast, INT_PTR& nLast);
+// Moves the end (0, or nLast of GetAxisEnds) or polyline vertex of the entity to the point inside
+// the action's step: a member entity through its member, the modify action (10078) keeping the
+// change. Refused (logged) when the line or member would be shorter than kMinMemberLength, or when
+// the entity cannot be edited.
+enum class EEndMove
+{
+  Moved,
+  TooShort,
+  Refused,
+};
+EEndMove MoveEntityEnd(CCmdActBase& action, CVxEntityObj& ett, INT_PTR nVertex, const CVector& pt);
 
 class CCmdActStretch : public CCmdActPicks
 {

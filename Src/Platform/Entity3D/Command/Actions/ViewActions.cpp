@@ -6,6 +6,7 @@
 #include "Command/Actions/CmdActDist.h"
 #include "Command/Actions/CmdActDraw.h"
 #include "Command/Actions/CmdActEdit.h"
+#include "Command/Actions/CmdActExtend.h"
 #include "Command/Actions/CmdActFaces.h"
 #include "Command/Actions/CmdActLayers.h"
 #include "Command/Actions/CmdActScale.h"
@@ -55,6 +56,9 @@ void RegisterView3DActions()
                    Register<CCmdActAnisotropicScale>(kViewActionAnisotropicScale);
                    Register<CCmdActStretch>(kViewActionStretch, FALSE);
                    Register<CCmdActStretch>(kViewActionSpecialStretch, TRUE);
+                   Register<CCmdActExtend>(kViewActionExtend, FALSE);
+                   Register<CCmdActExtend>(kViewActionTrim, TRUE);
+                   Register<CCmdActEdgeMode>(kViewActionEdgeMode);
                    for (LONG nId : GetUnsupportedViewActionIds())
                      Register<CCmdActUnsupported>(nId);
                    for (LONG nId : GetUnusedViewActionIds())

@@ -8,7 +8,9 @@ inline constexpr LONG kViewActionCopy              = 10003;
 inline constexpr LONG kViewActionMove              = 10004;
 inline constexpr LONG kViewActionLine              = 10011;
 inline constexpr LONG kViewActionExtrude           = 10019;
+inline constexpr LONG kViewActionExtend            = 10020;
 inline constexpr LONG kViewActionStretch           = 10022;
+inline constexpr LONG kViewActionTrim              = 10024;
 inline constexpr LONG kViewActionAnisotropicScale  = 10028;
 inline constexpr LONG kViewActionPolyline          = 10012;
 inline constexpr LONG kViewActionText              = 10015;
@@ -29,6 +31,7 @@ inline constexpr LONG kViewActionRectHorizontal    = 10081;
 inline constexpr LONG kViewActionRectVertical      = 10082;
 inline constexpr LONG kViewActionPurge             = 10088;
 inline constexpr LONG kViewActionEasyFace          = 10096;
+inline constexpr LONG kViewActionEdgeMode          = 10098;
 inline constexpr LONG kViewActionSelectedLayerOff  = 10097;
 // clang-format on
 

@@ -1,6 +1,7 @@
 // The 3-D view's general actions on a real command manager, driven through the interactive path:
 // copy and move with their undo and redo, drawing on the current layers, distance, purge, the layer
 // actions, the modify step, snaps, typed points, the command entities' stream and the stand-ins.
+#include "Command/Actions/CmdActExtend.h"
 #include "Command/Actions/CmdActHelpers.h"
 #include "Command/Actions/ViewActions.h"
 #include "Command/CmdEttLine.h"
@@ -276,10 +277,10 @@ TEST(TypedPoint, ReadsAbsoluteAndRelativeCoordinatesAndRefusesTheRest)
 
 TEST_F(ViewActions, MemberEditingCommandsSayTheyAreNotSupportedYetAndEnd)
 {
-  Start(10024, "Trim");
+  Start(10099, "JointBeam");
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   ASSERT_EQ(m_log.size(), 1u);
-  EXPECT_EQ(m_log[0], "Trim: 아직 지원하지 않는 명령입니다.");
+  EXPECT_EQ(m_log[0], "JointBeam: 아직 지원하지 않는 명령입니다.");
 }
 
 TEST_F(ViewActions, IdsWithoutNameOrCallerAreRefusedWithoutAStep)
@@ -465,5 +466,61 @@ TEST_F(EditingActions, StretchMovesThePickedEndAndSpecialStretchMovesItAlongTheA
   auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
   ASSERT_NE(pLine, nullptr);
   ExpectNear(pLine->GetVectorArray()[1], CVector(10, 0, 1));
+}
+
+TEST_F(EditingActions, ExtendMeetsFacesAndLinesWithinTheirExtentUnlessEdgeModeIsOn)
+{
+  auto* pWall = new CSmartEntityPiece;
+  pWall->SetBoundaryArray(Points({{15, -2, 0}, {15, 2, 0}, {15, 2, 5}, {15, -2, 5}}));
+  m_orbent.GetLtFaceItem()->TakeLtEtt(pWall, "wall");
+  CCmdEttPolyline* pShort = m_orbent.MakePolyLine(Points({{20, 5, 0}, {20, 2, 0}}), nullptr, "short", 0);
+
+  // The line's end nearer the face goes out to the face.
+  Start(kViewActionExtend, "Extend");
+  m_router.OnPickEntity(pWall, 0);
+  m_router.OnKey(0x0D);
+  m_router.OnPickEntity(m_pLine, 0);
+  m_router.OnKey(0x0D);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(15, 0, 1));
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1));
+
+  // A boundary that ends short of the axis counts only with the edge mode on.
+  auto extendToShort = [&]
+  {
+    Start(kViewActionExtend, "Extend");
+    m_router.OnPickEntity(pShort, 0);
+    m_router.OnKey(0x0D);
+    m_router.OnPickEntity(m_pLine, 0);
+    m_router.OnKey(0x0D);
+  };
+  extendToShort();
+  EXPECT_EQ(m_log.back(), "경계와 만나지 않습니다.");
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(15, 0, 1));
+  const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+  Start(kViewActionEdgeMode, "EdgeMode");
+  EXPECT_TRUE(m_router.OnCommandText("2"));
+  EXPECT_EQ(m_log.back(), "0 또는 1을 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("1"));
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps) << "the mode makes no step";
+  extendToShort();
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(20, 0, 1));
+  Start(kViewActionEdgeMode, "EdgeMode");
+  m_router.OnKey(0x0D);
+  EXPECT_FALSE(GetCmdEdgeMode()) << "Return toggles it off again";
+
+  // Trim at a crossing line removes the part on the picked side.
+  CCmdEttPolyline* pCut = m_orbent.MakePolyLine(Points({{5, -3, 0}, {5, 3, 0}}), nullptr, "cut", 0);
+  Start(kViewActionTrim, "Trim");
+  m_router.OnPickEntity(pCut, 0);
+  m_router.OnKey(0x0D);
+  Pick(CVector(18, 0, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  m_router.OnKey(0x0D);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(5, 0, 1));
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1));
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
+  ASSERT_NE(pLine, nullptr);
+  ExpectNear(pLine->GetVectorArray()[1], CVector(20, 0, 1));
 }
 } // namespace
