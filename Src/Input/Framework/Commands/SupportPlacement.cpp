@@ -118,9 +118,9 @@ std::pair<CSmartMemberEntity*, CSmartMemberEntity*> PlaceRaker(const CSupportAt&
   return {pEtt, pBaseEtt};
 }
 
-CSmartBeamStrut* PlaceStrut(CKsarObj& site, CCmdManage& manage, CKsarSppStep& step, const CSmartBeamWale& waleA,
-                            const CSmartBeamWale& waleB, const CVector& a, const CVector& b, LONG nJack,
-                            double dStation)
+CSmartBeamStrut* PlaceStrut(CKsarObj& site, CCmdManage& manage, CKsarSppStep& step,
+                            const CSmartBeamWale& waleA, const CSmartBeamWale& waleB, const CVector& a,
+                            const CVector& b, LONG nJack, double dStation)
 {
   CKsarStrut* pStrut = step.AddDataStrut(CString());
   pStrut->SetPositionStt(a);

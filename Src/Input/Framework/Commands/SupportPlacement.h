@@ -41,9 +41,9 @@ CSmartMemberEntity* PlaceBar(const CSupportAt& at, BOOL bSoilNail, double dLengt
 std::pair<CSmartMemberEntity*, CSmartMemberEntity*> PlaceRaker(const CSupportAt& at);
 // A strut of the level from a (on wale A) to b (on wale B), its jack at the end nJack (0 start, 1
 // end) and its station (mm).
-CSmartBeamStrut* PlaceStrut(CKsarObj& site, CCmdManage& manage, CKsarSppStep& step, const CSmartBeamWale& waleA,
-                            const CSmartBeamWale& waleB, const CVector& a, const CVector& b, LONG nJack,
-                            double dStation);
+CSmartBeamStrut* PlaceStrut(CKsarObj& site, CCmdManage& manage, CKsarSppStep& step,
+                            const CSmartBeamWale& waleA, const CSmartBeamWale& waleB, const CVector& a,
+                            const CVector& b, LONG nJack, double dStation);
 // A tie cable of the level through the cuts a and b, anchored on the wales' far faces.
 CSmartBeamTieCable* PlaceTieCable(CKsarObj& site, CCmdManage& manage, CKsarSppStep& step,
                                   const CSmartBeamWale& waleA, const CSmartBeamWale& waleB, const CVector& a,

@@ -191,21 +191,21 @@ TEST_F(EasyInput, AWaleWithoutItsEntityIsSkippedForStrutsWithTheStatusText)
   AddRecordLevel(2.5, 0);
   CString strLost;
   // Once the wales are made, the entity of the level's first wale goes missing.
-  CScopedProgressService progress{std::make_unique<CProgressHook>(
-      "버팀보 생성",
-      [&]
-      {
-        CKsarSppStep& level = *Site().GetDataSppStep(0);
-        ASSERT_GE(level.GetWaleSize(), 2);
-        POSITION pos = level.m_mapWale.GetStartPosition();
-        CString strKey;
-        void* pValue = nullptr;
-        level.m_mapWale.GetNextAssoc(pos, strKey, pValue);
-        auto* pWale = static_cast<CKsarWale*>(pValue);
-        pWale->SetName("띠장 1");
-        strLost = pWale->GetName();
-        pWale->SetKeyEtt("no entity");
-      })};
+  CScopedProgressService progress{
+      std::make_unique<CProgressHook>("버팀보 생성",
+                                      [&]
+                                      {
+                                        CKsarSppStep& level = *Site().GetDataSppStep(0);
+                                        ASSERT_GE(level.GetWaleSize(), 2);
+                                        POSITION pos = level.m_mapWale.GetStartPosition();
+                                        CString strKey;
+                                        void* pValue = nullptr;
+                                        level.m_mapWale.GetNextAssoc(pos, strKey, pValue);
+                                        auto* pWale = static_cast<CKsarWale*>(pValue);
+                                        pWale->SetName("띠장 1");
+                                        strLost = pWale->GetName();
+                                        pWale->SetKeyEtt("no entity");
+                                      })};
   m_project.MainWindow().Clear();
   Page().GenerateEasyInput();
   ASSERT_FALSE(strLost.IsEmpty());

@@ -81,7 +81,8 @@ TEST(InputPagesGui, InteractiveStrutScreenshot)
   wxInitAllImageHandlers();
   InstallRender3D();
   CStrutSite site;
-  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "3D", wxPoint(40, 40), wxSize(kWidth, kHeight), wxBORDER_NONE);
+  auto* pFrame =
+      new wxFrame(nullptr, wxID_ANY, "3D", wxPoint(40, 40), wxSize(kWidth, kHeight), wxBORDER_NONE);
   auto* pPanel = new wxPanel(pFrame);
   pFrame->Show();
   CGuiTestSession::Get().Pump(200);

@@ -31,7 +31,8 @@ std::vector<VxEttKind> CCmdActSupporting::AcceptedKinds() const
   return {kEttKindWale};
 }
 
-BOOL CCmdActSupporting::SupportAt(CSmartMemberEntity& wale, CKsarSppStep*& pStep, CKsarRetainingWall*& pWall) const
+BOOL CCmdActSupporting::SupportAt(CSmartMemberEntity& wale, CKsarSppStep*& pStep,
+                                  CKsarRetainingWall*& pWall) const
 {
   auto* pWale = dynamic_cast<CSmartBeamWale*>(&wale);
   pStep = Site().GetDataSppStepKey(wale.GetRfKeySppStep());
@@ -251,7 +252,8 @@ void CCmdActSupportingStrutRow::MakeRow(double dSpacing)
         ++nSkipped;
         continue;
       }
-      FileInStep(*PlaceStrut(Site(), Manage(), *pStep, *pWaleA, *pWaleB, a, b, pMember->GetPosJack(), s * kMToMm));
+      FileInStep(
+          *PlaceStrut(Site(), Manage(), *pStep, *pWaleA, *pWaleB, a, b, pMember->GetPosJack(), s * kMToMm));
     }
   if (nSkipped > 0)
   {

@@ -126,8 +126,7 @@ TEST_F(PlacementActions, EachActionMakesItsMembersAsOneStepThatUndoAndRedoExactl
          Return();
        },
        kEttKindEarthAnchor, 2},
-      {"raker", kCmdActionRaker, [this] { Type(OnWale(*m_pWaleA, 0.5)); }, kEttKindRaker,
-       1},
+      {"raker", kCmdActionRaker, [this] { Type(OnWale(*m_pWaleA, 0.5)); }, kEttKindRaker, 1},
       {"rock bolts", kCmdActionRockBolt,
        [this]
        {
@@ -202,7 +201,8 @@ TEST_F(PlacementActions, AnAnchorTakesTheFreeLengthOfTheAlignmentPlacementAndRoc
   Start(kCmdActionEarthAnchor, "Earth Anghor");
   Type(OnWale(*m_pWaleA, 0.5));
   Return();
-  const std::vector<CKsarEarthAnchor*> anchors = MembersOf<CKsarEarthAnchor>(Level(m_level1).m_mapEarthAnchor);
+  const std::vector<CKsarEarthAnchor*> anchors =
+      MembersOf<CKsarEarthAnchor>(Level(m_level1).m_mapEarthAnchor);
   ASSERT_EQ(anchors.size(), 1u);
   const CKsarEarthAnchor& anchor = *anchors[0];
   EXPECT_GE(anchor.GetLenFree(), 4500.0);
@@ -231,7 +231,8 @@ TEST_F(PlacementActions, StrutsBesideAPlacedOneFollowItsWalesAndPlacesBeyondTheE
   const std::size_t nSteps = Steps();
 
   Start(kCmdActionStrutRow, "Strut");
-  Click(*Manage().GetEtt(pFirst->GetKeyEtt()), pFirst->GetPositionStt() * 0.5 + pFirst->GetPositionEnd() * 0.5);
+  Click(*Manage().GetEtt(pFirst->GetKeyEtt()),
+        pFirst->GetPositionStt() * 0.5 + pFirst->GetPositionEnd() * 0.5);
   EXPECT_TRUE(Router().OnCommandText("2"));
   const CVxEntityObj& a = WaleEtt(*m_pWaleA);
   const double dLenA = (a.GetPositionEnd() - a.GetPositionStt()).GetLength();
@@ -269,7 +270,8 @@ TEST_F(MemberEditing, StretchingAStrutEndMovesItsMemberAndUndoReturnsBoth)
   EXPECT_TRUE(Router().OnCommandText("0.5"));
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_NEAR((strut.GetPositionEnd() - (vEnd + u * 0.5)).GetLength(), 0.0, 1e-9);
-  EXPECT_NEAR((ett.GetPositionEnd() - strut.GetPositionEnd()).GetLength(), 0.0, 1e-12) << "entity and member agree";
+  EXPECT_NEAR((ett.GetPositionEnd() - strut.GetPositionEnd()).GetLength(), 0.0, 1e-12)
+      << "entity and member agree";
 
   // Stretch of the start to a new point.
   const CVector vNew = vStt + CVector(1.0, 0.0, 0.0);

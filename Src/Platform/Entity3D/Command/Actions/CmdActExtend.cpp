@@ -39,7 +39,8 @@ BOOL MeetFace(const CVxEttFace& face, const CVector& a, const CVector& b, BOOL b
 
 // The parameter of the line a + (b − a)·t where it meets the segment c–d in plan (bWithin) or the
 // line through them; FALSE for parallel lines.
-BOOL MeetInPlan(const CVector& a, const CVector& b, const CVector& c, const CVector& d, BOOL bWithin, double& t)
+BOOL MeetInPlan(const CVector& a, const CVector& b, const CVector& c, const CVector& d, BOOL bWithin,
+                double& t)
 {
   const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
   const double den = ux * vy - uy * vx;
@@ -106,7 +107,8 @@ BOOL CCmdActExtend::OnReturn()
   return TRUE;
 }
 
-std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CVector& a, const CVector& b) const
+std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CVector& a,
+                                            const CVector& b) const
 {
   const BOOL bWithin = !GetCmdEdgeMode();
   std::vector<double> ts;
@@ -218,7 +220,8 @@ void CCmdActExtend::Change(CVxEntityObj& ett)
 void CCmdActEdgeMode::OnStart()
 {
   CString strText;
-  strText.Format("%s: 0 끄기, 1 켜기 (현재 %d, Enter: 전환):", GetActionName().GetString(), GetCmdEdgeMode() ? 1 : 0);
+  strText.Format("%s: 0 끄기, 1 켜기 (현재 %d, Enter: 전환):", GetActionName().GetString(),
+                 GetCmdEdgeMode() ? 1 : 0);
   ShowPrompt(strText);
 }
 

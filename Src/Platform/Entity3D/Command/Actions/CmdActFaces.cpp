@@ -183,7 +183,7 @@ void CCmdActEasyFace::OnPickPoint(const CVector& pt)
   }
   m_arrPick.Add(pt);
   ShowPrompt(GetActionName() + (m_arrPick.GetSize() < 3 ? ": 다음 점을 지정하십시오:"
-                                                          : ": 다음 점을 지정하십시오 (끝: Enter):"));
+                                                        : ": 다음 점을 지정하십시오 (끝: Enter):"));
 }
 
 void CCmdActEasyFace::OnFinish()

@@ -38,7 +38,8 @@ void CCmdActAnisotropicScale::OnPickEntity(CVxEntityObj* pEtt)
     ShowStatusText(kScaleMemberRefused);
     return;
   }
-  if (!dynamic_cast<CVxEttEdge*>(pEtt) && !dynamic_cast<CVxEttWire*>(pEtt) && !dynamic_cast<CVxEttFace*>(pEtt))
+  if (!dynamic_cast<CVxEttEdge*>(pEtt) && !dynamic_cast<CVxEttWire*>(pEtt) &&
+      !dynamic_cast<CVxEttFace*>(pEtt))
   {
     ShowStatusText(kPickWrongKind);
     return;
@@ -95,7 +96,8 @@ void CCmdActAnisotropicScale::Apply(const CVector& s)
     if (!pEtt || !KeepEntityState(GetStep(), *pEtt))
       continue;
     if (auto* pEdge = dynamic_cast<CVxEttEdge*>(pEtt))
-      pEdge->SetPoints(ScaledAbout(pEdge->GetPointStt(), m_vBase, s), ScaledAbout(pEdge->GetPointEnd(), m_vBase, s));
+      pEdge->SetPoints(ScaledAbout(pEdge->GetPointStt(), m_vBase, s),
+                       ScaledAbout(pEdge->GetPointEnd(), m_vBase, s));
     else if (auto* pWire = dynamic_cast<CVxEttWire*>(pEtt))
     {
       CVectorArray pts = pWire->GetVectorArray();

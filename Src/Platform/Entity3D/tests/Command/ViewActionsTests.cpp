@@ -285,8 +285,8 @@ TEST_F(ViewActions, MemberEditingCommandsSayTheyAreNotSupportedYetAndEnd)
 
 TEST_F(ViewActions, IdsWithoutNameOrCallerAreRefusedWithoutAStep)
 {
-  for (LONG nId : {10006, 10007, 10008, 10010, 10013, 10014, 10016, 10017, 10018, 10021, 10023, 10025,
-                   10027, 10065})
+  for (LONG nId :
+       {10006, 10007, 10008, 10010, 10013, 10014, 10016, 10017, 10018, 10021, 10023, 10025, 10027, 10065})
   {
     SCOPED_TRACE(nId);
     m_log.clear();
