@@ -5,6 +5,7 @@
 #include "../StructureLayout/SupportPageFixture.h"
 
 #include "GuiTestSession.h"
+#include "Screenshot.h"
 
 #include "Command/CmdInputRouter.h"
 #include "Commands/SupportingActions.h"
@@ -14,7 +15,6 @@
 #include "Wx/GLCanvas.h"
 
 #include <wx/frame.h>
-#include <wx/image.h>
 #include <wx/panel.h>
 
 #include <gtest/gtest.h>
@@ -49,18 +49,6 @@ public:
   CKsarWale* m_pWaleB = nullptr;
 };
 
-void SavePng(const CRgbaImage& image, const CString& path)
-{
-  wxImage out(image.m_nWidth, image.m_nHeight);
-  for (int y = 0; y < image.m_nHeight; ++y)
-    for (int x = 0; x < image.m_nWidth; ++x)
-    {
-      const std::uint8_t* p = image.At(x, y);
-      out.SetRGB(x, y, p[0], p[1], p[2]);
-    }
-  out.SaveFile(wxString::FromUTF8(path.GetString()), wxBITMAP_TYPE_PNG);
-}
-
 // A click of the toolkit's left button at the canvas point.
 void Click(wxWindow& canvas, const CPoint& pt)
 {
@@ -78,7 +66,6 @@ void Click(wxWindow& canvas, const CPoint& pt)
 TEST(InputPagesGui, InteractiveStrutScreenshot)
 {
   CGuiTestSession::Get();
-  wxInitAllImageHandlers();
   InstallRender3D();
   CStrutSite site;
   auto* pFrame =
@@ -130,7 +117,9 @@ TEST(InputPagesGui, InteractiveStrutScreenshot)
   CGuiTestSession::Get().Pump(150);
   CRgbaImage after;
   ASSERT_TRUE(wnd.CaptureImage(kWidth, kHeight, after));
-  SavePng(after, CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-strut.png");
+  const CScreenshotStats shot = WriteRgbaPng(after.m_nWidth, after.m_nHeight, after.m_pixels.data(),
+                                             CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-strut.png");
+  EXPECT_EQ(shot.nWidth, kWidth);
   // The strut shows between the wales' projections.
   const int x0 = std::min(a.x, b.x) - 4, x1 = std::max(a.x, b.x) + 4;
   const int y0 = std::min(a.y, b.y) + 6, y1 = std::max(a.y, b.y) - 6;
