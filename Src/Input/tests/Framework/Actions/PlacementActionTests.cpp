@@ -18,6 +18,7 @@
 #include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
+#include "Space/LinesAndSegments.h"
 #include "Support/MemberCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -273,14 +274,24 @@ TEST_F(MemberEditing, StretchingAStrutEndMovesItsMemberAndUndoReturnsBoth)
   EXPECT_NEAR((ett.GetPositionEnd() - strut.GetPositionEnd()).GetLength(), 0.0, 1e-12)
       << "entity and member agree";
 
-  // Stretch of the start to a new point.
-  const CVector vNew = vStt + CVector(1.0, 0.0, 0.0);
+  // Stretch of the start to a new point off wale A.
+  const CVector vNew = vStt + u * 1.0 + CVector(0.0, 0.0, 0.0);
   Manage().StartAction(kViewActionStretch, "Stretch", 0);
   Click(ett, vStt + u * 0.1);
   Router().OnPickPoint(vNew, 0);
   EXPECT_NEAR((strut.GetPositionStt() - vNew).GetLength(), 0.0, 1e-9);
   EXPECT_NEAR((ett.GetPositionStt() - vNew).GetLength(), 0.0, 1e-12);
 
+  // SmartExtend brings the start back onto wale A's axis, where the end moved away from nothing.
+  Manage().StartAction(kViewActionSmartExtend, "SmartExtend", 0);
+  Router().OnPickEntity(&ett, 0);
+  Return();
+  const CVxEntityObj& waleA = WaleEtt(*m_pWaleA);
+  EXPECT_NEAR(GetXyzDistPointToSeg(strut.GetPositionStt(), waleA.GetPositionStt(), waleA.GetPositionEnd()), 0.0,
+              1e-3);
+  EXPECT_NEAR((strut.GetPositionEnd() - (vEnd + u * 0.5)).GetLength(), 0.0, 1e-9) << "no wale beyond the end";
+
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_TRUE(State() == before) << "undo returns the member";

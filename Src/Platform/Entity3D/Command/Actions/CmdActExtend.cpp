@@ -4,6 +4,7 @@
 #include "Command/Actions/CmdActStretch.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
 
 #include "VxEttFace.h"
 #include "VxEttLines.h"
@@ -68,8 +69,10 @@ void SetCmdEdgeMode(BOOL bOn)
 
 void CCmdActExtend::OnStart()
 {
-  ShowPrompt(GetActionName() + (m_bTrim ? ": 자르는 경계를 선택하십시오 (끝: Enter):"
-                                        : ": 연장할 경계를 선택하십시오 (끝: Enter):"));
+  const char* pszPrompt = m_kind == EExtendKind::Trim    ? ": 자르는 경계를 선택하십시오 (끝: Enter):"
+                          : m_kind == EExtendKind::Smart ? ": 연장할 부재를 선택하십시오 (끝: Enter):"
+                                                         : ": 연장할 경계를 선택하십시오 (끝: Enter):";
+  ShowPrompt(GetActionName() + pszPrompt);
 }
 
 void CCmdActExtend::OnPickEntity(CVxEntityObj* pEtt)
@@ -89,12 +92,15 @@ void CCmdActExtend::OnPickEntity(CVxEntityObj* pEtt)
       m_arrBoundary.push_back(pEtt->GetKey());
     return;
   }
-  if (!GetAxisEnds(*pEtt, a, b, nLast))
+  if (!GetAxisEnds(*pEtt, a, b, nLast) || (m_kind == EExtendKind::Smart && !AsMemberEntity(pEtt)))
   {
     ShowStatusText(kPickWrongKind);
     return;
   }
-  Change(*pEtt);
+  if (m_kind == EExtendKind::Smart)
+    ExtendBothEnds(*pEtt);
+  else
+    Change(*pEtt);
 }
 
 BOOL CCmdActExtend::OnReturn()
@@ -102,21 +108,38 @@ BOOL CCmdActExtend::OnReturn()
   if (m_bTargets || m_arrBoundary.empty())
     return FALSE;
   m_bTargets = TRUE;
-  ShowPrompt(GetActionName() + (m_bTrim ? ": 잘라낼 쪽을 선택하십시오 (끝: Enter):"
-                                        : ": 연장할 선 또는 부재를 선택하십시오 (끝: Enter):"));
+  ShowPrompt(GetActionName() + (m_kind == EExtendKind::Trim ? ": 잘라낼 쪽을 선택하십시오 (끝: Enter):"
+                                                           : ": 연장할 선 또는 부재를 선택하십시오 (끝: Enter):"));
   return TRUE;
 }
 
-std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CVector& a,
-                                            const CVector& b) const
+std::vector<const CVxEntityObj*> CCmdActExtend::Boundaries(const CVxEntityObj& target) const
 {
-  const BOOL bWithin = !GetCmdEdgeMode();
-  std::vector<double> ts;
-  for (const CString& strKey : m_arrBoundary)
+  std::vector<const CVxEntityObj*> bounds;
+  if (m_kind == EExtendKind::Smart)
   {
-    const CVxEntityObj* pBound = GetManage()->GetEtt(strKey);
-    if (!pBound || pBound == &target)
-      continue;
+    for (VxEttKind kind : {kEttKindWale, kEttKindExcavationWallFace, kEttKindStrut})
+    {
+      CPtrArray etts;
+      GetManage()->GetEttsOfKind(kind, etts);
+      for (INT_PTR i = 0; i < etts.GetSize(); ++i)
+        bounds.push_back(static_cast<const CVxEntityObj*>(etts[i]));
+    }
+  }
+  else
+    for (const CString& strKey : m_arrBoundary)
+      if (const CVxEntityObj* pBound = GetManage()->GetEtt(strKey))
+        bounds.push_back(pBound);
+  bounds.erase(std::remove(bounds.begin(), bounds.end(), &target), bounds.end());
+  return bounds;
+}
+
+std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CVector& a, const CVector& b) const
+{
+  const BOOL bWithin = m_kind == EExtendKind::Smart || !GetCmdEdgeMode();
+  std::vector<double> ts;
+  for (const CVxEntityObj* pBound : Boundaries(target))
+  {
     double t = 0.0;
     if (const auto* pFace = dynamic_cast<const CVxEttFace*>(pBound))
     {
@@ -169,7 +192,7 @@ void CCmdActExtend::Change(CVxEntityObj& ett)
   BOOL bFound = FALSE, bMoveEnd = FALSE;
   CVector vTo;
   double dBest = 0.0;
-  if (m_bTrim)
+  if (m_kind == EExtendKind::Trim)
   {
     // The side of the click: the end there comes back to the nearest cut inside the segment.
     const double tClick = (m_vClick - a).Dot(b - a) / (len * len);
@@ -213,6 +236,33 @@ void CCmdActExtend::Change(CVxEntityObj& ett)
     return;
   }
   MoveEntityEnd(*this, ett, bMoveEnd ? nLast : 0, vTo);
+}
+
+void CCmdActExtend::ExtendBothEnds(CVxEntityObj& ett)
+{
+  for (const INT_PTR nEnd : {0, 1})
+  {
+    CVector a, b;
+    INT_PTR nLast = 0;
+    if (!GetAxisEnds(ett, a, b, nLast))
+      return;
+    const double len = (b - a).GetLength();
+    double dBest = kSmartExtendReach;
+    BOOL bFound = FALSE;
+    CVector vTo;
+    for (double t : Meetings(ett, a, b))
+    {
+      const double dOut = (nEnd == 1 ? t - 1.0 : -t) * len;
+      if (dOut > 0.0 && dOut <= dBest)
+      {
+        bFound = TRUE;
+        dBest = dOut;
+        vTo = a + (b - a) * t;
+      }
+    }
+    if (bFound)
+      MoveEntityEnd(*this, ett, nEnd == 0 ? 0 : nLast, vTo);
+  }
 }
 
 // ---- EdgeMode -------------------------------------------------------------------------------------

@@ -12,7 +12,8 @@
 CSmartEntity* AsMemberEntity(CVxEntityObj* pEtt)
 {
   auto* pSmart = dynamic_cast<CSmartEntity*>(pEtt);
-  return pSmart && (pSmart->GetSyncData() || pSmart->IsSmartBeam()) ? pSmart : nullptr;
+  const BOOL bAxis = pSmart && (pSmart->GetPositionEnd() - pSmart->GetPositionStt()).GetLength() > 0.0;
+  return pSmart && (pSmart->GetSyncData() || pSmart->IsSmartBeam() || bAxis) ? pSmart : nullptr;
 }
 
 BOOL GetAxisEnds(const CVxEntityObj& ett, CVector& vFirst, CVector& vLast, INT_PTR& nLast)

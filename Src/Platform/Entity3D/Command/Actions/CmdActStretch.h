@@ -11,7 +11,8 @@ class CVxEntityObj;
 
 inline constexpr const char* kStretchRefused = "늘일 수 없는 객체입니다.";
 
-// The member entities: linked to a member, or smart beams; null for any other entity.
+// The member entities: smart entities linked to a member, smart beams or with an axis; null for any
+// other entity.
 CSmartEntity* AsMemberEntity(CVxEntityObj* pEtt);
 // The axis ends of a plain line, a polyline (its first and last points) or a member entity, and
 // the index of the last end (1, or the polyline's last vertex); FALSE for any other entity.

@@ -56,8 +56,9 @@ void RegisterView3DActions()
                    Register<CCmdActAnisotropicScale>(kViewActionAnisotropicScale);
                    Register<CCmdActStretch>(kViewActionStretch, FALSE);
                    Register<CCmdActStretch>(kViewActionSpecialStretch, TRUE);
-                   Register<CCmdActExtend>(kViewActionExtend, FALSE);
-                   Register<CCmdActExtend>(kViewActionTrim, TRUE);
+                   Register<CCmdActExtend>(kViewActionExtend, EExtendKind::Extend);
+                   Register<CCmdActExtend>(kViewActionTrim, EExtendKind::Trim);
+                   Register<CCmdActExtend>(kViewActionSmartExtend, EExtendKind::Smart);
                    Register<CCmdActEdgeMode>(kViewActionEdgeMode);
                    for (LONG nId : GetUnsupportedViewActionIds())
                      Register<CCmdActUnsupported>(nId);

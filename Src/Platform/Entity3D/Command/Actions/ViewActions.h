@@ -30,6 +30,7 @@ inline constexpr LONG kViewActionVerifySmartData   = 10080;
 inline constexpr LONG kViewActionRectHorizontal    = 10081;
 inline constexpr LONG kViewActionRectVertical      = 10082;
 inline constexpr LONG kViewActionPurge             = 10088;
+inline constexpr LONG kViewActionSmartExtend       = 10089;
 inline constexpr LONG kViewActionEasyFace          = 10096;
 inline constexpr LONG kViewActionEdgeMode          = 10098;
 inline constexpr LONG kViewActionSelectedLayerOff  = 10097;
