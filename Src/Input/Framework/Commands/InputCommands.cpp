@@ -2,6 +2,7 @@
 #include "Commands/InputCommands.h"
 
 #include "Commands/Actions/CutbackAction.h"
+#include "Commands/Actions/WaleActions.h"
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
 #include "Commands/ExcavationWallPiece.h"
@@ -205,4 +206,5 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionLayoutWalls, [] { return std::make_unique<CCmdActLayoutWalls>(); });
   RegisterCmdAction(kCmdActionReplaceSidePiles, [] { return std::make_unique<CCmdActReplaceSidePiles>(); });
   RegisterSupportingActions();
+  RegisterWaleActions();
 }

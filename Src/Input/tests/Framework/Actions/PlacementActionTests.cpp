@@ -10,6 +10,7 @@
 #include "Command/CmdInputRouter.h"
 #include "Command/MemberEttKinds.h"
 #include "Commands/RakerBaseEntity.h"
+#include "Commands/Actions/WaleActions.h"
 #include "Commands/InputCommands.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportingActions.h"
@@ -327,6 +328,33 @@ TEST_F(MemberEditing, OptimizeCutbackFitsTheSelectedStrutsAsOneUndoableStep)
   Router().OnPickEntity(&back, 0);
   Return();
   EXPECT_NEAR(back.GetCutbackLengthStt(), dFit, 1e-12);
+}
+
+TEST_F(MemberEditing, JointBeamConnectsTwoWalesAtACornerAndFitsTheirCutbacks)
+{
+  const CString wallC = AddWall("W 3", CVector(20, 0, 10), CVector(20, 8, 10));
+  CKsarWale* pWaleC = AddWale(m_level1, wallC);
+  auto& a = static_cast<CSmartBeamWale&>(WaleEtt(*m_pWaleA));
+  auto& b = static_cast<CSmartBeamWale&>(WaleEtt(*m_pWaleB));
+  auto& c = static_cast<CSmartBeamWale&>(WaleEtt(*pWaleC));
+  ASSERT_GE(a.GetCornerEnd(c), 0) << "the fixture's wales A and C meet at a corner";
+  const std::size_t nSteps = Steps();
+  Manage().StartAction(kCmdActionJointBeam, "JointBeam", 0);
+  Router().OnPickEntity(&a, 0);
+  Router().OnPickEntity(&b, 0);
+  EXPECT_TRUE(Logged(kJointNotCorner)) << "parallel wales do not meet";
+  Router().OnPickEntity(&c, 0);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  CPtrList connected;
+  a.GetListConnectedObj(connected);
+  EXPECT_TRUE(connected.Find(&c));
+  EXPECT_GT(a.GetCutbackLengthStt() + a.GetCutbackLengthEnd(), 0.0);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  connected.RemoveAll();
+  a.GetListConnectedObj(connected);
+  EXPECT_TRUE(connected.IsEmpty());
+  EXPECT_EQ(Level(m_level1).GetWaleSize(), 3) << "no member is removed";
 }
 
 using ActionRefusals = PlacementActions;

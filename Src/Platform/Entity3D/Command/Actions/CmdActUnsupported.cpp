@@ -9,8 +9,8 @@ void CCmdActUnsupported::OnStart()
 
 std::span<const LONG> GetUnsupportedViewActionIds()
 {
-  // DistictView, Optimize Cutback (the input library's in the program), JointBeam.
-  static constexpr LONG ids[] = {10029, 10095, 10099};
+  // DistictView (Optimize Cutback and JointBeam are the input library's).
+  static constexpr LONG ids[] = {10029};
   return ids;
 }
 

@@ -277,10 +277,10 @@ TEST(TypedPoint, ReadsAbsoluteAndRelativeCoordinatesAndRefusesTheRest)
 
 TEST_F(ViewActions, MemberEditingCommandsSayTheyAreNotSupportedYetAndEnd)
 {
-  Start(10099, "JointBeam");
+  Start(10029, "DistictView");
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   ASSERT_EQ(m_log.size(), 1u);
-  EXPECT_EQ(m_log[0], "JointBeam: 아직 지원하지 않는 명령입니다.");
+  EXPECT_EQ(m_log[0], "DistictView: 아직 지원하지 않는 명령입니다.");
 }
 
 TEST_F(ViewActions, IdsWithoutNameOrCallerAreRefusedWithoutAStep)
