@@ -65,8 +65,8 @@ protected:
 
   // The picks: wales of the site.
   std::vector<VxEttKind> AcceptedKinds() const override;
-  // The single support's place at the point of the wale's axis; FALSE without its level or wall.
-  BOOL SupportAt(CSmartMemberEntity& wale, CKsarSppStep*& pStep, CKsarRetainingWall*& pWall) const;
+  // The picked wale with its level and wall; null (the pick refused in the log) without them.
+  CSmartBeamWale* SupportAt(CSmartMemberEntity& wale, CKsarSppStep*& pStep, CKsarRetainingWall*& pWall) const;
 
   std::vector<CSmartMemberEntity*> m_made;
 };

@@ -117,8 +117,9 @@ TEST(InputPagesGui, InteractiveStrutScreenshot)
   CGuiTestSession::Get().Pump(150);
   CRgbaImage after;
   ASSERT_TRUE(wnd.CaptureImage(kWidth, kHeight, after));
-  const CScreenshotStats shot = WriteRgbaPng(after.m_nWidth, after.m_nHeight, after.m_pixels.data(),
-                                             CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-strut.png");
+  const CScreenshotStats shot =
+      WriteRgbaPng(after.m_nWidth, after.m_nHeight, after.m_pixels.data(),
+                   CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-strut.png");
   EXPECT_EQ(shot.nWidth, kWidth);
   // The strut shows between the wales' projections.
   const int x0 = std::min(a.x, b.x) - 4, x1 = std::max(a.x, b.x) + 4;

@@ -31,13 +31,16 @@ std::vector<VxEttKind> CCmdActSupporting::AcceptedKinds() const
   return {kEttKindWale};
 }
 
-BOOL CCmdActSupporting::SupportAt(CSmartMemberEntity& wale, CKsarSppStep*& pStep,
-                                  CKsarRetainingWall*& pWall) const
+CSmartBeamWale* CCmdActSupporting::SupportAt(CSmartMemberEntity& wale, CKsarSppStep*& pStep,
+                                             CKsarRetainingWall*& pWall) const
 {
   auto* pWale = dynamic_cast<CSmartBeamWale*>(&wale);
   pStep = Site().GetDataSppStepKey(wale.GetRfKeySppStep());
   pWall = pWale ? pWale->GetRetainingWall() : nullptr;
-  return pStep && pWall;
+  if (pStep && pWall)
+    return pWale;
+  ShowStatusText(kPickWrongKind);
+  return nullptr;
 }
 
 // ---- two wales ------------------------------------------------------------------------------------
@@ -49,14 +52,11 @@ void CCmdActSupportingPair::Begin()
 
 void CCmdActSupportingPair::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
 {
-  auto* pWale = dynamic_cast<CSmartBeamWale*>(&ett);
   CKsarSppStep* pStep = nullptr;
   CKsarRetainingWall* pWall = nullptr;
-  if (!pWale || !SupportAt(ett, pStep, pWall))
-  {
-    ShowStatusText(kPickWrongKind);
+  CSmartBeamWale* pWale = SupportAt(ett, pStep, pWall);
+  if (!pWale)
     return;
-  }
   if (!m_pWaleA)
   {
     m_pWaleA = pWale;
@@ -104,14 +104,11 @@ void CCmdActSupportingSingle::Begin()
 
 void CCmdActSupportingSingle::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
 {
-  auto* pWale = dynamic_cast<CSmartBeamWale*>(&ett);
   CKsarSppStep* pStep = nullptr;
   CKsarRetainingWall* pWall = nullptr;
-  if (!pWale || !SupportAt(ett, pStep, pWall))
-  {
-    ShowStatusText(kPickWrongKind);
+  CSmartBeamWale* pWale = SupportAt(ett, pStep, pWall);
+  if (!pWale)
     return;
-  }
   const CSupportAt at{Site(), Manage(), *pStep, *pWale, *pWall, ptOnAxis};
   for (CSmartMemberEntity* pEtt : MakeAt(at))
     FileInStep(*pEtt);

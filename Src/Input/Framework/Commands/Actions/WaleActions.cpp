@@ -81,7 +81,8 @@ void CCmdActJointBeam::Join(CSmartBeamWale& a, CSmartBeamWale& b)
   const CString strA = a.GetKey(), strB = b.GetKey();
   SetJoined(*pManage, strA, strB, TRUE);
   AddUndoableChange(
-      GetStep(), [=] { SetJoined(*pManage, strA, strB, FALSE); }, [=] { SetJoined(*pManage, strA, strB, TRUE); });
+      GetStep(), [=] { SetJoined(*pManage, strA, strB, FALSE); },
+      [=] { SetJoined(*pManage, strA, strB, TRUE); });
 }
 
 void RegisterWaleActions()

@@ -288,8 +288,8 @@ TEST_F(MemberEditing, StretchingAStrutEndMovesItsMemberAndUndoReturnsBoth)
   Router().OnPickEntity(&ett, 0);
   Return();
   const CVxEntityObj& waleA = WaleEtt(*m_pWaleA);
-  EXPECT_NEAR(GetXyzDistPointToSeg(strut.GetPositionStt(), waleA.GetPositionStt(), waleA.GetPositionEnd()), 0.0,
-              1e-3);
+  EXPECT_NEAR(GetXyzDistPointToSeg(strut.GetPositionStt(), waleA.GetPositionStt(), waleA.GetPositionEnd()),
+              0.0, 1e-3);
   EXPECT_NEAR((strut.GetPositionEnd() - (vEnd + u * 0.5)).GetLength(), 0.0, 1e-9) << "no wale beyond the end";
 
   ASSERT_TRUE(Manage().UnDoCmdHsry());

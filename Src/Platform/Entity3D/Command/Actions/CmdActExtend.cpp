@@ -69,7 +69,7 @@ void SetCmdEdgeMode(BOOL bOn)
 
 void CCmdActExtend::OnStart()
 {
-  const char* pszPrompt = m_kind == EExtendKind::Trim    ? ": 자르는 경계를 선택하십시오 (끝: Enter):"
+  const char* pszPrompt = m_kind == EExtendKind::Trim ? ": 자르는 경계를 선택하십시오 (끝: Enter):"
                           : m_kind == EExtendKind::Smart ? ": 연장할 부재를 선택하십시오 (끝: Enter):"
                                                          : ": 연장할 경계를 선택하십시오 (끝: Enter):";
   ShowPrompt(GetActionName() + pszPrompt);
@@ -108,8 +108,9 @@ BOOL CCmdActExtend::OnReturn()
   if (m_bTargets || m_arrBoundary.empty())
     return FALSE;
   m_bTargets = TRUE;
-  ShowPrompt(GetActionName() + (m_kind == EExtendKind::Trim ? ": 잘라낼 쪽을 선택하십시오 (끝: Enter):"
-                                                           : ": 연장할 선 또는 부재를 선택하십시오 (끝: Enter):"));
+  ShowPrompt(GetActionName() + (m_kind == EExtendKind::Trim
+                                    ? ": 잘라낼 쪽을 선택하십시오 (끝: Enter):"
+                                    : ": 연장할 선 또는 부재를 선택하십시오 (끝: Enter):"));
   return TRUE;
 }
 
@@ -134,7 +135,8 @@ std::vector<const CVxEntityObj*> CCmdActExtend::Boundaries(const CVxEntityObj& t
   return bounds;
 }
 
-std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CVector& a, const CVector& b) const
+std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CVector& a,
+                                            const CVector& b) const
 {
   const BOOL bWithin = m_kind == EExtendKind::Smart || !GetCmdEdgeMode();
   std::vector<double> ts;
