@@ -12,6 +12,7 @@
 #include "Commands/InputCommands.h"
 #include "Commands/RakerBaseEntity.h"
 #include "Commands/StrutEntity.h"
+#include "Commands/SupportPlacement.h"
 #include "Commands/SupportingActions.h"
 #include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
@@ -22,7 +23,6 @@
 #include "StructureLayout/LayoutStatusText.h"
 #include "Support/MemberCatalogue.h"
 #include "Space/Planes.h"
-#include "Text/Rounding.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Support/KsarEarthAnchor.h"
@@ -45,13 +45,6 @@ constexpr double kMToMm = 1000.0;
 constexpr double kMmToM = 0.001;
 // A count that lands on a whole number within rounding noise keeps it.
 constexpr double kCountTol = 1e-9;
-// clang-format off
-constexpr double kAnchorMinFree = 4500.0; // mm
-constexpr double kAnchorBond = 4500.0;    // mm
-constexpr double kAnchorExtra = 1500.0;   // mm
-constexpr double kSoilNailLength = 10.0;  // m
-// clang-format on
-
 // One cut of a station plane with a wale beam.
 struct CCut
 {
@@ -110,12 +103,6 @@ std::vector<CCut> OrderAlongCutLine(const std::vector<CCut>& cuts)
     ordered.insert(it, cut);
   }
   return ordered;
-}
-
-// The unit vector along v; zero for a zero vector.
-CVector UnitOf(const CVector& v)
-{
-  return v.GetLength() > 0.0 ? v.Normalized() : CVector();
 }
 
 // One member between two cuts at a station (mm).
@@ -212,45 +199,18 @@ void CInputLayoutSupport::PlaceBetweenWales(LONG nKind, const std::vector<CKsarS
       CKsarSppStep* pStep = pSite->GetDataSppStepKey(span.a.pWale->GetRfKeySppStep());
       if (!pStep)
         continue;
-      CSmartBeamStrutMember* pEtt = nullptr;
+      const auto* pWaleA = dynamic_cast<const CSmartBeamWale*>(span.a.pWale);
+      const auto* pWaleB = dynamic_cast<const CSmartBeamWale*>(span.b.pWale);
+      if (!pWaleA || !pWaleB)
+        continue;
+      CSmartMemberEntity* pEtt = nullptr;
+      // The jacks alternate between the two ends.
       if (nKind == kStrut)
-      {
-        CKsarStrut* pStrut = pStep->AddDataStrut(CString());
-        pStrut->SetPositionStt(span.a.vPoint);
-        pStrut->SetPositionEnd(span.b.vPoint);
-        // The jacks alternate between the two ends.
-        pStrut->SetPosJack(n % 2 == 1 ? 1 : 0);
-        pStrut->SetStation(span.dStation);
-        auto* pStrutEtt = new CSmartBeamStrut;
-        GetSupportItem(*pManage, *pSite)->TakeLtEtt(pStrutEtt, pStrut->GetName());
-        pStrut->SetKeyEtt(pStrutEtt->GetKey());
-        pStrutEtt->SetKeyData(pStrut->GetKey());
-        pStrutEtt->SetKeyWale1(span.a.pWale->GetKey());
-        pStrutEtt->SetKeyWale2(span.b.pWale->GetKey());
-        pEtt = pStrutEtt;
-      }
+        pEtt = PlaceStrut(*pSite, *pManage, *pStep, *pWaleA, *pWaleB, span.a.vPoint, span.b.vPoint,
+                          n % 2 == 1 ? 1 : 0, span.dStation);
       else
-      {
-        // The cable passes through both wales and is anchored on their far faces.
-        const auto* pWaleA = dynamic_cast<const CSmartBeamWale*>(span.a.pWale);
-        const auto* pWaleB = dynamic_cast<const CSmartBeamWale*>(span.b.pWale);
-        const CVector u = UnitOf(span.b.vPoint - span.a.vPoint);
-        CKsarTieCable* pCable = pStep->AddDataTieCable(CString());
-        pCable->SetPositionStt(span.a.vPoint - u * (pWaleA ? pWaleA->GetHalfWidth() : 0.0));
-        pCable->SetPositionEnd(span.b.vPoint + u * (pWaleB ? pWaleB->GetHalfWidth() : 0.0));
-        pCable->SetStation(span.dStation);
-        auto* pCableEtt = new CSmartBeamTieCable;
-        GetSupportItem(*pManage, *pSite)->TakeLtEtt(pCableEtt, pCable->GetName());
-        pCable->SetKeyEtt(pCableEtt->GetKey());
-        pCableEtt->SetKeyData(pCable->GetKey());
-        pCableEtt->SetKeyEttWale1(span.a.pWale->GetKey());
-        pCableEtt->SetKeyEttWale2(span.b.pWale->GetKey());
-        pEtt = pCableEtt;
-      }
-      pEtt->SetTempObj(pSite);
-      pEtt->SetRfKeySppStep(pStep->GetKey());
-      pEtt->Make();
-      pEtt->SetDataPosition();
+        pEtt = PlaceTieCable(*pSite, *pManage, *pStep, *pWaleA, *pWaleB, span.a.vPoint, span.b.vPoint,
+                             span.dStation);
       pManage->AddObjForNextAction(pEtt);
     }
   }
@@ -258,94 +218,6 @@ void CInputLayoutSupport::PlaceBetweenWales(LONG nKind, const std::vector<CKsarS
     CommitCreatedMembers(*pManage, nullptr);
   progress.Stop();
 }
-
-namespace
-{
-// What one single support needs of its cut: the site, the level, the wale's entity and its wall.
-struct CSupportAt
-{
-  CKsarObj& site;
-  CCmdManage& manage;
-  CKsarSppStep& step;
-  CSmartBeamWale& wale;
-  CKsarRetainingWall& wall;
-  CVector vCut;
-};
-
-// Files a new support entity under the site's support item and links it to its member, level and
-// wale.
-template <class TEtt, class TMember> TEtt* NewSupportEtt(const CSupportAt& at, TMember& member)
-{
-  auto* pEtt = new TEtt;
-  GetSupportItem(at.manage, at.site)->TakeLtEtt(pEtt, member.GetName());
-  member.SetKeyEtt(pEtt->GetKey());
-  pEtt->SetTempObj(&at.site);
-  pEtt->SetRfKeySppStep(at.step.GetKey());
-  pEtt->SetKeyData(member.GetKey());
-  return pEtt;
-}
-
-CSmartMemberEntity* PlaceEarthAnchor(const CSupportAt& at)
-{
-  CKsarEarthAnchor* pAnchor = at.step.AddDataEarthAnchor(CString(), 0);
-  pAnchor->SetPositionStt(at.vCut);
-  pAnchor->SetHeadDist((at.vCut - at.wall.GetIPUpper(1)).GetLength());
-  auto* pEtt = NewSupportEtt<CSmartBeamEarthAnchor>(at, *pAnchor);
-  pEtt->SetKeyEttWale(at.wale.GetKey());
-  // The free length reaches past the failure plane by the safety distance, in whole 10 mm.
-  const CString strWale = at.wale.GetKeyData();
-  const double L1 = at.wall.GetLenAnchorDestory(at.step.GetKey(), strWale, pAnchor->GetKey());
-  const double L2 = at.wall.GetLenAnchorSafe(at.step.GetKey(), strWale, pAnchor->GetKey());
-  pAnchor->SetDistFailure(L1);
-  pAnchor->SetDistSafe(L2);
-  pAnchor->SetLenFree(std::max(kAnchorMinFree, RoundUp(L1 + L2, -1)));
-  pAnchor->SetLenBond(kAnchorBond);
-  pAnchor->SetLenExtra(kAnchorExtra);
-  pEtt->Make();
-  pEtt->SetDataPosition();
-  return pEtt;
-}
-
-// A rock bolt or soil nail: its head moved off the cut into the ground by the wale's half width,
-// its tip the bar's length (m) further along the same direction.
-template <class TEtt, class TMember>
-CSmartMemberEntity* PlaceBar(const CSupportAt& at, TMember& member, double dLength, const CString& strGroup)
-{
-  const CVector e = at.wall.GetVDirExcave();
-  const CVector vHead = at.vCut - e * at.wale.GetHalfWidth();
-  member.SetPositionStt(vHead);
-  member.SetPositionEnd(vHead - e * dLength);
-  member.SetHeadDist((at.vCut - at.wale.GetPositionStt()).GetLength());
-  member.SetGroupName(strGroup);
-  auto* pEtt = NewSupportEtt<TEtt>(at, member);
-  pEtt->SetKeyEttWale(at.wale.GetKey());
-  pEtt->Modify();
-  pEtt->Make();
-  pEtt->SetDataPosition();
-  return pEtt;
-}
-
-// A raker placed by its distance along the wale, and its base; both entities are returned.
-std::pair<CSmartMemberEntity*, CSmartMemberEntity*> PlaceRaker(const CSupportAt& at)
-{
-  CKsarRaker* pRaker = at.step.AddDataRaker(CString(), 0);
-  pRaker->SetGroupName(at.step.GetRakerGroupName());
-  auto* pEtt = NewSupportEtt<CSmartBeamRaker>(at, *pRaker);
-  pEtt->SetKeyEttWale(at.wale.GetKey());
-  const double dDist = (at.vCut - at.wale.GetPositionStt()).GetLength();
-  at.site.SetDefaultRakerByDist(dDist, at.wall.GetKey(), at.step.GetKey(), at.wale.GetKeyData(),
-                                pRaker->GetKey(), 0);
-  pEtt->Make();
-  pEtt->SetDataPosition();
-  CKsarRakerBase* pBase = at.step.AddDataRakerBase(0);
-  pBase->SetGroupName(pRaker->GetGroupName());
-  auto* pBaseEtt = NewSupportEtt<CSmartBeamRakerBase>(at, *pBase);
-  pBaseEtt->SetKeyEttRaker(pEtt->GetKey());
-  pBaseEtt->Make();
-  pBaseEtt->SetDataPosition();
-  return {pEtt, pBaseEtt};
-}
-} // namespace
 
 void CInputLayoutSupport::PlaceOnWales(LONG nKind, const std::vector<CKsarSppStep*>& levels,
                                        const std::vector<double>& stations,
@@ -388,11 +260,9 @@ void CInputLayoutSupport::PlaceOnWales(LONG nKind, const std::vector<CKsarSppSte
       if (nKind == kEarthAnchor)
         pEtt = PlaceEarthAnchor(at);
       else if (nKind == kRockBolt)
-        pEtt = PlaceBar<CSmartBeamRockBolt>(at, *pStep->AddDataRockBolt(CString(), 0), pBoltType->m_dLength,
-                                            pStep->GetRockBoltGroupName());
+        pEtt = PlaceBar(at, FALSE, pBoltType->m_dLength);
       else if (nKind == kSoilNail)
-        pEtt = PlaceBar<CSmartBeamSoilNail>(at, *pStep->AddDataSoilNail(CString(), 0), kSoilNailLength,
-                                            pStep->GetSoilNailGroupName());
+        pEtt = PlaceBar(at, TRUE, kSoilNailLength);
       else if (nKind == kRaker)
       {
         const auto [pRakerEtt, pBaseEtt] = PlaceRaker(at);

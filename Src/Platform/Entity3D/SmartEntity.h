@@ -56,6 +56,19 @@ public:
   CVector GetPositionStt() const override { return m_vStt; }
   CVector GetPositionEnd() const override { return m_vEnd; }
   void SetPosition(const CVector& vStt, const CVector& vEnd);
+  // An edit of the ends (m) by the 3-D view's commands: an entity linked to a member writes it
+  // through the member, so member and entity never disagree. The base refuses (FALSE, unchanged).
+  virtual BOOL SetEnds(const CVector& vStt, const CVector& vEnd)
+  {
+    (void)vStt;
+    (void)vEnd;
+    return FALSE;
+  }
+  // One end (0 start, 1 end) to the point, the other kept; through SetEnds.
+  BOOL MoveEnd(int nEnd, const CVector& pt)
+  {
+    return nEnd == 0 ? SetEnds(pt, GetPositionEnd()) : SetEnds(GetPositionStt(), pt);
+  }
 
   void Move(const CVector& v) override;
   // A beam draws its axis from start to end, a piece its closed outline. The member entities give

@@ -1,6 +1,8 @@
 // The input library's actions on the command generator.
 #include "Commands/InputCommands.h"
 
+#include "Commands/Actions/CutbackAction.h"
+#include "Commands/Actions/WaleActions.h"
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
 #include "Commands/DesignSectionAction.h"
@@ -38,23 +40,6 @@
 
 namespace
 {
-// Fits the cut-back of one end of the entity that is the action's first operand to its related
-// entities.
-class CCmdActOptimizeCutback : public CCmdActBase
-{
-public:
-  void OnStart() override
-  {
-    if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(GetOperand(0)))
-    {
-      CPtrList related;
-      pEtt->GetRelatedEttsForCutback(related);
-      pEtt->OptimizeCutback(static_cast<int>(GetArgument()), related);
-    }
-    Finish();
-  }
-};
-
 // The excavation-wall creation frame: the faces and walls a creation run commits become one step.
 class CCmdActCreateExcv : public CCmdActBase
 {
@@ -229,4 +214,5 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionLayoutWalls, [] { return std::make_unique<CCmdActLayoutWalls>(); });
   RegisterCmdAction(kCmdActionReplaceSidePiles, [] { return std::make_unique<CCmdActReplaceSidePiles>(); });
   RegisterSupportingActions();
+  RegisterWaleActions();
 }

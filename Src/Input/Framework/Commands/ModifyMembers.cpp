@@ -100,24 +100,22 @@ void RebuildFromMember(CSmartMemberEntity& ett)
     ett.SetShownMemberBytes(StoreMemberBytes(*pMember));
 }
 
-void CCmdActModifyMembers::OnStart()
+void CCmdActModifyMembers::ModifyOperand(CVxEntityObj& ett)
 {
-  CCmdManage* pManage = GetManage();
-  for (INT_PTR i = 0; i < GetOperandCount(); ++i)
+  auto* pEtt = dynamic_cast<CSmartMemberEntity*>(&ett);
+  auto* pMember = pEtt ? dynamic_cast<CKsarSmartData*>(pEtt->GetSyncData()) : nullptr;
+  if (!pMember)
   {
-    auto* pEtt = dynamic_cast<CSmartMemberEntity*>(GetOperand(i));
-    auto* pMember = pEtt ? dynamic_cast<CKsarSmartData*>(pEtt->GetSyncData()) : nullptr;
-    if (!pMember)
-      continue;
-    auto pChange = std::make_unique<CMemberChange>();
-    pChange->strEttKey = pEtt->GetKey();
-    pChange->strMemberKey = pMember->GetKey();
-    pChange->before = pEtt->GetShownMemberBytes();
-    pChange->after = StoreMemberBytes(*pMember);
-    const bool bChanged = !pChange->before.empty() && pChange->before != pChange->after;
-    RebuildFromMember(*pEtt);
-    if (bChanged)
-      GetStep().AddCompanion(MakeCompanion(*pManage, std::move(pChange)));
+    CCmdActModify::ModifyOperand(ett);
+    return;
   }
-  Finish();
+  auto pChange = std::make_unique<CMemberChange>();
+  pChange->strEttKey = pEtt->GetKey();
+  pChange->strMemberKey = pMember->GetKey();
+  pChange->before = pEtt->GetShownMemberBytes();
+  pChange->after = StoreMemberBytes(*pMember);
+  const bool bChanged = !pChange->before.empty() && pChange->before != pChange->after;
+  RebuildFromMember(*pEtt);
+  if (bChanged)
+    GetStep().AddCompanion(MakeCompanion(*GetManage(), std::move(pChange)));
 }

@@ -49,6 +49,16 @@ BOOL CSmartBeamStrutMember::MakeFromMember()
   return TRUE;
 }
 
+BOOL CSmartBeamStrutMember::SetEnds(const CVector& vStt, const CVector& vEnd)
+{
+  CVector a, b;
+  if (!GetMemberEnds(a, b) || !SetMemberEnds(vStt, vEnd))
+    return FALSE;
+  MakeFromMember();
+  RecreateCallList(-1);
+  return TRUE;
+}
+
 void CSmartBeamStrutMember::GetRenderData(CVxRenderData& data) const
 {
   data.Clear();

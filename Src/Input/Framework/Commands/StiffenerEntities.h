@@ -16,10 +16,22 @@ public:
   explicit CSmartBeamStrutMember(VxEttKind kind);
   CKsarSppStep* GetSppStep() const;
   void GetRenderData(CVxRenderData& data) const override;
+  // The ends again from the member (the modify action's rebuild).
+  BOOL Modify() override { return MakeFromMember(); }
+  // The member's ends, then the entity rebuilt from them; FALSE for a kind whose ends are not its
+  // own (SetMemberEnds).
+  BOOL SetEnds(const CVector& vStt, const CVector& vEnd) override;
 
 protected:
   // Links the member as the sync data and gives its ends (m); FALSE without it.
   virtual BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) = 0;
+  // Writes the ends into the member; the default refuses.
+  virtual BOOL SetMemberEnds(const CVector& vStt, const CVector& vEnd)
+  {
+    (void)vStt;
+    (void)vEnd;
+    return FALSE;
+  }
   BOOL MakeFromMember();
 };
 

@@ -42,6 +42,17 @@ BOOL CSmartBeamStrut::GetMemberEnds(CVector& vStt, CVector& vEnd)
   return TRUE;
 }
 
+BOOL CSmartBeamStrut::SetMemberEnds(const CVector& vStt, const CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarStrut* pStrut = pStep ? pStep->GetDataStrut(GetKeyData()) : nullptr;
+  if (!pStrut)
+    return FALSE;
+  pStrut->SetPositionStt(vStt);
+  pStrut->SetPositionEnd(vEnd);
+  return TRUE;
+}
+
 void CSmartBeamStrut::GetRelatedEttsForCutback(CPtrList& related)
 {
   const CVxEttManage* pManage = GetVxManage();
@@ -94,5 +105,16 @@ BOOL CSmartBeamTieCable::GetMemberEnds(CVector& vStt, CVector& vEnd)
     return FALSE;
   vStt = pCable->GetPositionStt();
   vEnd = pCable->GetPositionEnd();
+  return TRUE;
+}
+
+BOOL CSmartBeamTieCable::SetMemberEnds(const CVector& vStt, const CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarTieCable* pCable = pStep ? pStep->GetDataTieCable(GetKeyData()) : nullptr;
+  if (!pCable)
+    return FALSE;
+  pCable->SetPositionStt(vStt);
+  pCable->SetPositionEnd(vEnd);
   return TRUE;
 }

@@ -24,6 +24,7 @@ public:
 protected:
   explicit CSmartBeamStrut(VxEttKind kind) : CSmartBeamStrutMember(kind) {}
   BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+  BOOL SetMemberEnds(const CVector& vStt, const CVector& vEnd) override;
 };
 
 // The raker (142): from its head on the wale (first reference) down to its foot; the head is cut
@@ -37,6 +38,8 @@ public:
 
 protected:
   BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+  // The foot follows the raker's base: the ends are not edited alone.
+  BOOL SetMemberEnds(const CVector&, const CVector&) override { return FALSE; }
 };
 
 // The tie cable (147): between its two positions, which lie beyond the faces of its two wales.
@@ -51,4 +54,5 @@ public:
 
 protected:
   BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+  BOOL SetMemberEnds(const CVector& vStt, const CVector& vEnd) override;
 };

@@ -240,4 +240,7 @@ void RegisterSupportingActions()
   RegisterCmdAction(kCmdActionEarthAnchor, [] { return std::make_unique<CCmdActSupportingEarthAnchor>(); });
   RegisterCmdAction(kCmdActionRaker, [] { return std::make_unique<CCmdActSupportingRaker>(); });
   RegisterCmdAction(kCmdActionRockBolt, [] { return std::make_unique<CCmdActSupportingRockBolt>(); });
+  RegisterCmdAction(kCmdActionSoilNail, [] { return std::make_unique<CCmdActSupportingSoilNail>(); });
+  RegisterCmdAction(kCmdActionTieCable, [] { return std::make_unique<CCmdActSupportingTieCable>(); });
+  RegisterCmdAction(kCmdActionStrutRow, [] { return std::make_unique<CCmdActSupportingStrutRow>(); });
 }

@@ -92,6 +92,16 @@ CVector CSmartBeamWale::GetDirection(int nTurn) const
   return d.GetLength() > 0.0 ? d.Normalized() : CVector();
 }
 
+int CSmartBeamWale::GetCornerEnd(const CSmartBeamWale& other) const
+{
+  const CVector ends[2] = {GetPositionStt(), GetPositionEnd()};
+  for (int k = 0; k < 2; ++k)
+    if (PlanDistanceToSegment(ends[k], other.GetPositionStt(), other.GetPositionEnd()) <=
+        GetHalfWidth() + other.GetHalfWidth() + kCornerTol)
+      return k;
+  return -1;
+}
+
 void CSmartBeamWale::SetCutbackData()
 {
   double dCut[2] = {0.0, 0.0};

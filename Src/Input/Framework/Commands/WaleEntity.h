@@ -27,6 +27,9 @@ public:
   // Each end is cut back by the half width of another wale of the level whose axis passes within
   // both half widths of that end (a corner), else not at all.
   void SetCutbackData();
+  // The end (0 start, 1 end) of this wale at the other one's axis as SetCutbackData finds corners;
+  // -1 when neither end is.
+  int GetCornerEnd(const CSmartBeamWale& other) const;
   // Half the section height H (m): the depth of the wale off the wall.
   double GetHalfWidth() const;
   // The plan direction between the ends: 0 from the end to the start, 1 from the start to the end.

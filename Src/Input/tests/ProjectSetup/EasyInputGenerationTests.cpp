@@ -11,15 +11,19 @@
 #include "Command/OrbentStd.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "MessageBox.h"
+#include "ProgressService.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarWale.h"
 #include "VxLtEntityItem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <optional>
 #include <set>
 #include <vector>
@@ -161,6 +165,56 @@ TEST_F(EasyInput, ATwoSidedSiteGetsItsWallsWalesStrutsAndRakers)
   EXPECT_TRUE(has("RunAction 10068 \"버팀보 생성\""));
   EXPECT_TRUE(has("RunAction 10068 \"레이커 생성\""));
   EXPECT_TRUE(has("StartAction 10091 \"굴착벽면 생성\""));
+}
+
+// A progress box that runs a step when the generation shows the text.
+class CProgressHook : public CNullProgress
+{
+public:
+  CProgressHook(const char* pszText, std::function<void()> fn) : m_strText(pszText), m_fn(std::move(fn)) {}
+
+protected:
+  void OnSetPos(int, const CString& strText) override
+  {
+    if (strText == m_strText && m_fn)
+      std::exchange(m_fn, nullptr)();
+  }
+
+private:
+  CString m_strText;
+  std::function<void()> m_fn;
+};
+
+TEST_F(EasyInput, AWaleWithoutItsEntityIsSkippedForStrutsWithTheStatusText)
+{
+  Open(1);
+  AddRecordLevel(2.5, 0);
+  CString strLost;
+  // Once the wales are made, the entity of the level's first wale goes missing.
+  CScopedProgressService progress{
+      std::make_unique<CProgressHook>("버팀보 생성",
+                                      [&]
+                                      {
+                                        CKsarSppStep& level = *Site().GetDataSppStep(0);
+                                        ASSERT_GE(level.GetWaleSize(), 2);
+                                        POSITION pos = level.m_mapWale.GetStartPosition();
+                                        CString strKey;
+                                        void* pValue = nullptr;
+                                        level.m_mapWale.GetNextAssoc(pos, strKey, pValue);
+                                        auto* pWale = static_cast<CKsarWale*>(pValue);
+                                        pWale->SetName("띠장 1");
+                                        strLost = pWale->GetName();
+                                        pWale->SetKeyEtt("no entity");
+                                      })};
+  m_project.MainWindow().Clear();
+  Page().GenerateEasyInput();
+  ASSERT_FALSE(strLost.IsEmpty());
+  CString strText;
+  strText.Format("띠장 객체가 없어 버팀보를 만들 수 없습니다: %s", strLost.GetString());
+  const std::vector<CString>& texts = m_project.MainWindow().Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), strText), texts.end());
+  EXPECT_EQ(CountOf(kEttKindStrut), Site().GetDataSppStep(0)->GetSizeDataStrut())
+      << "every strut made has its entity";
 }
 
 TEST_F(EasyInput, AOneSidedSiteGetsAnchorsAndRockBoltsCommittedPerWale)

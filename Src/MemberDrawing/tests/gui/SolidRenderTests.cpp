@@ -15,6 +15,7 @@
 
 #include "Arrays/VectorArray.h"
 #include "GuiTestSession.h"
+#include "Screenshot.h"
 #include "Guid.h"
 #include "Hosting/WxHostWnd.h"
 #include "View/RenderCtrl.h"
@@ -50,14 +51,7 @@ CDBMatBeam Section(LONG nType, double H, double B, double t1, double t2)
 
 void SavePng(const CRgbaImage& image, const std::string& path)
 {
-  wxImage out(image.m_nWidth, image.m_nHeight);
-  for (int y = 0; y < image.m_nHeight; ++y)
-    for (int x = 0; x < image.m_nWidth; ++x)
-    {
-      const std::uint8_t* p = image.At(x, y);
-      out.SetRGB(x, y, p[0], p[1], p[2]);
-    }
-  out.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+  WriteRgbaPng(image.m_nWidth, image.m_nHeight, image.m_pixels.data(), CString(path.c_str()));
 }
 
 // Pixels whose colour passes the test.

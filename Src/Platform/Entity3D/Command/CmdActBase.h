@@ -51,6 +51,8 @@ public:
   virtual void OnPickPoint(const CVector& pt) { (void)pt; }
   virtual void OnPickEntity(CVxEntityObj* pEtt) { (void)pEtt; }
   virtual void OnKeyDown(UINT nChar) { (void)nChar; }
+  // Return: TRUE when the action took it as the end of one of its steps; FALSE ends the action.
+  virtual BOOL OnReturn() { return FALSE; }
   virtual void OnCancel() {}
   virtual void OnFinish() {}
   // Actions that take the render windows' picks while they run answer TRUE; the pointer's point

@@ -29,6 +29,18 @@ BOOL ReadNumber(const char*& p, double& d)
 
 } // namespace
 
+BOOL ParseTypedNumber(const CString& strText, double& dValue)
+{
+  CString strTrim = strText;
+  strTrim.Trim();
+  const char* p = strTrim.GetString();
+  double d = 0.0;
+  if (!ReadNumber(p, d) || *p != '\0')
+    return FALSE;
+  dValue = d;
+  return TRUE;
+}
+
 BOOL ParseTypedPoint(const CString& strText, const CVector* pBase, CVector& pt)
 {
   CString strTrim = strText;
@@ -131,7 +143,10 @@ void CCmdInputRouter::OnKey(UINT nVk)
   if (!pAction)
     return;
   if (nVk == kVkReturn)
-    pAction->Finish();
+  {
+    if (!pAction->OnReturn())
+      pAction->Finish();
+  }
   else
     pAction->OnKeyDown(nVk);
   EndIfFinished();

@@ -19,6 +19,10 @@ inline constexpr DWORD kCmdSnapNode = 0x80;
 // Reads "x,y[,z]" as a point, or "@dx,dy[,dz]" relative to pBase (refused without one); blanks
 // around the numbers are allowed. FALSE for any other text or a non-finite number.
 BOOL ParseTypedPoint(const CString& strText, const CVector* pBase, CVector& pt);
+// Reads one finite number (blanks around it allowed); FALSE and dValue unchanged for any other text.
+BOOL ParseTypedNumber(const CString& strText, double& dValue);
+// The command log's line for a typed text that is not the number or coordinate asked for.
+inline constexpr const char* kTypedNotNumber = "숫자를 입력하십시오.";
 
 class CCmdInputRouter : public IVxCmdInput
 {
@@ -33,7 +37,7 @@ public:
   void OnPickEntity(CVxEntityObj* pEtt, UINT nFlags) override;
   // Shows the snap marker where a pick would snap, then gives the point to the action.
   void OnMouseMovePoint(const CVector& pt) override;
-  // Return ends the action; other keys go to it.
+  // Return goes to the action, which ends unless it takes it; other keys go to it.
   void OnKey(UINT nVk) override;
   // Esc cancels the running action.
   void OnCancel() override;

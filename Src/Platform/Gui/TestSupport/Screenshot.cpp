@@ -77,6 +77,24 @@ CScreenshotStats CaptureScreenRect(const CRect& rect, const CString& pngPath)
   return StatsOfImage(image);
 }
 
+CScreenshotStats WriteRgbaPng(int nWidth, int nHeight, const std::uint8_t* pRgba, const CString& pngPath)
+{
+  if (nWidth <= 0 || nHeight <= 0 || !pRgba)
+    return CScreenshotStats();
+  wxImage image(nWidth, nHeight);
+  for (int y = 0; y < nHeight; ++y)
+    for (int x = 0; x < nWidth; ++x)
+    {
+      const std::uint8_t* p = pRgba + (static_cast<size_t>(y) * nWidth + x) * 4;
+      image.SetRGB(x, y, p[0], p[1], p[2]);
+    }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    wxImage::AddHandler(new wxPNGHandler);
+  if (!image.SaveFile(ToWx(pngPath), wxBITMAP_TYPE_PNG))
+    return CScreenshotStats();
+  return StatsOfImage(image);
+}
+
 CScreenshotStats CaptureWindow(CWnd& wnd, const CString& pngPath)
 {
   wxWindow* pWidget = GetRealisedWindow(&wnd);

@@ -36,6 +36,9 @@ CScreenshotStats CaptureWindow(CWnd& wnd, const CString& pngPath);
 // The screen rectangle (screen pixels) as the X server shows it, written to pngPath; for windows
 // of the toolkit's own (the wait box). Empty (width 0) when it cannot be grabbed or written.
 CScreenshotStats CaptureScreenRect(const CRect& rect, const CString& pngPath);
+// Writes pixels of 4 bytes each (red, green, blue, alpha; rows from the top) as a PNG without their
+// alpha and returns its stats; empty (width 0) when it cannot be written.
+CScreenshotStats WriteRgbaPng(int nWidth, int nHeight, const std::uint8_t* pRgba, const CString& pngPath);
 // The statistics of a PNG file (a screenshot taken by another program); empty (width 0) when it
 // does not decode.
 CScreenshotStats ReadScreenshot(const CString& pngPath);

@@ -43,6 +43,11 @@ void CCmdActModify::OnStart()
 {
   for (INT_PTR i = 0; i < GetOperandCount(); ++i)
     if (auto* pEtt = dynamic_cast<CVxEntityObj*>(GetOperand(i)))
-      KeepEntityState(GetStep(), *pEtt);
+      ModifyOperand(*pEtt);
   Finish();
+}
+
+void CCmdActModify::ModifyOperand(CVxEntityObj& ett)
+{
+  KeepEntityState(GetStep(), ett);
 }

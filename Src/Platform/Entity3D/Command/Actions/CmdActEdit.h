@@ -6,6 +6,8 @@
 
 #include "Command/CmdActBase.h"
 
+class CVxEntityObj;
+
 class CCmdActZzero : public CCmdActBase
 {
 public:
@@ -16,4 +18,8 @@ class CCmdActModify : public CCmdActBase
 {
 public:
   void OnStart() override;
+
+protected:
+  // One listed entity: the step keeps its display and geometry as they are.
+  virtual void ModifyOperand(CVxEntityObj& ett);
 };

@@ -6,6 +6,12 @@
 
 #include "Arrays/VectorArray.h"
 
+// The log lines of a pick the step does not take and of an edit or member that would have no length.
+inline constexpr const char* kPickWrongKind = "선택할 수 없는 객체입니다.";
+inline constexpr const char* kZeroLengthRefused = "길이가 0인 부재는 만들 수 없습니다.";
+// Members and lines shorter than this (m) are refused.
+inline constexpr double kMinMemberLength = 0.01;
+
 class CCmdActPicks : public CCmdActBase
 {
 public:

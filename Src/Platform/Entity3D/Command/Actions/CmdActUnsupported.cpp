@@ -9,10 +9,20 @@ void CCmdActUnsupported::OnStart()
 
 std::span<const LONG> GetUnsupportedViewActionIds()
 {
-  // Extrude, Extend, Stretch, Trim, AnisotropicScale, DistictView, SpecialStretch, PieceBoundary,
-  // SmartExtend, Optimize Cutback, EasyFace, EdgeMode, JointBeam, and the unnamed ones.
-  static constexpr LONG ids[] = {10019, 10020, 10022, 10024, 10028, 10029, 10063, 10069, 10089,
-                                 10095, 10096, 10098, 10099, 10006, 10007, 10008, 10010, 10013,
-                                 10014, 10016, 10017, 10018, 10021, 10023, 10025, 10027, 10065};
+  // DistictView (Optimize Cutback and JointBeam are the input library's).
+  static constexpr LONG ids[] = {10029};
+  return ids;
+}
+
+void CCmdActUnused::OnStart()
+{
+  ShowStatusText(kUnusedActionText);
+  Finish();
+}
+
+std::span<const LONG> GetUnusedViewActionIds()
+{
+  static constexpr LONG ids[] = {10006, 10007, 10008, 10010, 10013, 10014, 10016,
+                                 10017, 10018, 10021, 10023, 10025, 10027, 10065};
   return ids;
 }

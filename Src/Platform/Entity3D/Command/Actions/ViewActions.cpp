@@ -6,7 +6,11 @@
 #include "Command/Actions/CmdActDist.h"
 #include "Command/Actions/CmdActDraw.h"
 #include "Command/Actions/CmdActEdit.h"
+#include "Command/Actions/CmdActExtend.h"
+#include "Command/Actions/CmdActFaces.h"
 #include "Command/Actions/CmdActLayers.h"
+#include "Command/Actions/CmdActScale.h"
+#include "Command/Actions/CmdActStretch.h"
 #include "Command/Actions/CmdActUnsupported.h"
 
 #include <mutex>
@@ -46,7 +50,19 @@ void RegisterView3DActions()
                    Register<CCmdActRectangle>(kViewActionRectVertical, TRUE);
                    Register<CCmdActPurge>(kViewActionPurge);
                    Register<CCmdActSelectedLayerOff>(kViewActionSelectedLayerOff);
+                   Register<CCmdActExtrude>(kViewActionExtrude);
+                   Register<CCmdActPieceBoundary>(kViewActionPieceBoundary);
+                   Register<CCmdActEasyFace>(kViewActionEasyFace);
+                   Register<CCmdActAnisotropicScale>(kViewActionAnisotropicScale);
+                   Register<CCmdActStretch>(kViewActionStretch, FALSE);
+                   Register<CCmdActStretch>(kViewActionSpecialStretch, TRUE);
+                   Register<CCmdActExtend>(kViewActionExtend, EExtendKind::Extend);
+                   Register<CCmdActExtend>(kViewActionTrim, EExtendKind::Trim);
+                   Register<CCmdActExtend>(kViewActionSmartExtend, EExtendKind::Smart);
+                   Register<CCmdActEdgeMode>(kViewActionEdgeMode);
                    for (LONG nId : GetUnsupportedViewActionIds())
                      Register<CCmdActUnsupported>(nId);
+                   for (LONG nId : GetUnusedViewActionIds())
+                     Register<CCmdActUnused>(nId);
                  });
 }

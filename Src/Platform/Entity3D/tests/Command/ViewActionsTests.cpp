@@ -1,6 +1,7 @@
 // The 3-D view's general actions on a real command manager, driven through the interactive path:
 // copy and move with their undo and redo, drawing on the current layers, distance, purge, the layer
 // actions, the modify step, snaps, typed points, the command entities' stream and the stand-ins.
+#include "Command/Actions/CmdActExtend.h"
 #include "Command/Actions/CmdActHelpers.h"
 #include "Command/Actions/ViewActions.h"
 #include "Command/CmdEttLine.h"
@@ -13,6 +14,8 @@
 #include "ArchiveBytes.h"
 #include "KsarMessages.h"
 #include "MessageBus.h"
+#include "SmartEntity.h"
+#include "SmartEntityPiece.h"
 #include "VxEttFace.h"
 #include "VxManage.h"
 
@@ -274,12 +277,25 @@ TEST(TypedPoint, ReadsAbsoluteAndRelativeCoordinatesAndRefusesTheRest)
 
 TEST_F(ViewActions, MemberEditingCommandsSayTheyAreNotSupportedYetAndEnd)
 {
-  Start(10024, "Trim");
-  Start(10006, "");
+  Start(10029, "DistictView");
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
-  ASSERT_EQ(m_log.size(), 2u);
-  EXPECT_EQ(m_log[0], "Trim: 아직 지원하지 않는 명령입니다.");
-  EXPECT_EQ(m_log[1], ": 아직 지원하지 않는 명령입니다.");
+  ASSERT_EQ(m_log.size(), 1u);
+  EXPECT_EQ(m_log[0], "DistictView: 아직 지원하지 않는 명령입니다.");
+}
+
+TEST_F(ViewActions, IdsWithoutNameOrCallerAreRefusedWithoutAStep)
+{
+  for (LONG nId :
+       {10006, 10007, 10008, 10010, 10013, 10014, 10016, 10017, 10018, 10021, 10023, 10025, 10027, 10065})
+  {
+    SCOPED_TRACE(nId);
+    m_log.clear();
+    Start(nId, "");
+    EXPECT_EQ(Manage().GetCurAction(), nullptr);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_log[0], "사용할 수 없는 명령입니다.");
+  }
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u);
 }
 
 TEST_F(ViewActions, TextsAndNodesAreMadeByPicksAndStoredWithTheManager)
@@ -314,4 +330,197 @@ TEST_F(ViewActions, TextsAndNodesAreMadeByPicksAndStoredWithTheManager)
   ExpectNear(pLine2->GetPointEnd(), CVector(4, 5, 6));
 }
 
+} // namespace
+
+namespace
+{
+using EditingActions = ViewActions;
+
+// The face pieces under the layer, in order.
+std::vector<CSmartEntityPiece*> PiecesUnder(CVxLtEntityItem* pLayer)
+{
+  std::vector<CSmartEntityPiece*> pieces;
+  for (CVxLtEntityItem* p = pLayer->GetChildItem(); p; p = p->GetNextSiblingItem())
+    if (auto* pPiece = dynamic_cast<CSmartEntityPiece*>(p))
+      pieces.push_back(pPiece);
+  return pieces;
+}
+
+TEST_F(EditingActions, ExtrudeMakesOneVerticalFacePerSegmentBetweenTheTypedElevations)
+{
+  CCmdEttPolyline* pPoly = m_orbent.MakePolyLine(Points({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}), nullptr, "P", 0);
+  Start(kViewActionExtrude, "Extrude");
+  m_router.OnPickEntity(pPoly, 0);
+  m_router.OnKey(0x0D);
+  ASSERT_NE(Manage().GetCurAction(), nullptr) << "Return ends the picks, not the action";
+  EXPECT_TRUE(m_router.OnCommandText("abc"));
+  EXPECT_EQ(m_log.back(), "숫자를 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("10"));
+  EXPECT_TRUE(m_router.OnCommandText("12"));
+  EXPECT_EQ(m_log.back(), "하단 EL.은 상단 EL.보다 낮아야 합니다.");
+  EXPECT_TRUE(m_router.OnCommandText("2"));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  const std::vector<CSmartEntityPiece*> pieces = PiecesUnder(m_orbent.GetLtFaceItem());
+  ASSERT_EQ(pieces.size(), 2u);
+  CVectorArray b;
+  pieces[1]->GetArrayBoundary(b);
+  ASSERT_EQ(b.GetSize(), 4);
+  ExpectNear(b[0], CVector(4, 0, 2));
+  ExpectNear(b[1], CVector(4, 3, 2));
+  ExpectNear(b[2], CVector(4, 3, 10));
+  EXPECT_TRUE(pieces[0]->IsFlatPiece(1e-9));
+  ASSERT_EQ(Manage().GetHistory().GetUndoCount(), 1u);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(PiecesUnder(m_orbent.GetLtFaceItem()).empty());
+}
+
+TEST_F(EditingActions, PieceBoundaryAndEasyFaceGoBetweenFacesAndClosedPolylines)
+{
+  // EasyFace: the fourth point off the plane of the first three is refused, a planar one is taken.
+  Start(kViewActionEasyFace, "EasyFace");
+  for (const CVector& p : {CVector(0, 0, 5), CVector(2, 0, 5), CVector(2, 2, 5)})
+    Pick(p);
+  Pick(CVector(0, 2, 5.002));
+  EXPECT_EQ(m_log.back(), "첫 세 점의 평면 위에 있지 않은 점입니다.");
+  Pick(CVector(0, 2, 5.0005));
+  m_router.OnKey(0x0D);
+  const std::vector<CSmartEntityPiece*> pieces = PiecesUnder(m_orbent.GetLtFaceItem());
+  ASSERT_EQ(pieces.size(), 1u);
+  CVectorArray b;
+  pieces[0]->GetArrayBoundary(b);
+  EXPECT_EQ(b.GetSize(), 4);
+
+  // PieceBoundary: the line m_pLine is refused, the face gives its closed outline.
+  const INT_PTR nLines = m_orbent.GetLtLineItem()->GetChildCount();
+  Start(kViewActionPieceBoundary, "PieceBoundary");
+  m_router.OnPickEntity(m_pLine, 0);
+  EXPECT_EQ(m_log.back(), "선택할 수 없는 객체입니다.");
+  m_router.OnPickEntity(pieces[0], 0);
+  m_router.OnKey(0x0D);
+  ASSERT_EQ(m_orbent.GetLtLineItem()->GetChildCount(), nLines + 1);
+  CVxLtEntityItem* pLast = m_orbent.GetLtLineItem()->GetChildItem();
+  while (pLast->GetNextSiblingItem())
+    pLast = pLast->GetNextSiblingItem();
+  auto* pOutline = dynamic_cast<CCmdEttPolyline*>(pLast);
+  ASSERT_NE(pOutline, nullptr);
+  EXPECT_TRUE(pOutline->IsClosed());
+  ASSERT_EQ(pOutline->GetVectorArray().GetSize(), 4);
+  ExpectNear(pOutline->GetVectorArray()[2], b[2]);
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 2u);
+}
+
+TEST_F(EditingActions, AnisotropicScaleStretchesPlainLinesAboutTheBaseAndRefusesMemberEntities)
+{
+  CSmartEntity* pMember = new CSmartEntity(CVector(0, 5, 0), CVector(5, 5, 0));
+  m_orbent.GetLtLineItem()->TakeLtEtt(pMember, "member");
+  Start(kViewActionAnisotropicScale, "AnisotropicScale");
+  m_router.OnPickEntity(pMember, 0);
+  EXPECT_EQ(m_log.back(), "부재 객체는 변형할 수 없습니다.");
+  m_router.OnPickEntity(m_pLine, 0);
+  m_router.OnKey(0x0D);
+  Pick(CVector(0, 0, 0));
+  EXPECT_TRUE(m_router.OnCommandText("2,0,1"));
+  EXPECT_EQ(m_log.back(), "0이 아닌 배율을 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("2,1,1"));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(20, 0, 1));
+  ExpectNear(pMember->GetPositionEnd(), CVector(5, 5, 0));
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
+  ASSERT_NE(pLine, nullptr);
+  ExpectNear(pLine->GetVectorArray()[1], CVector(10, 0, 1));
+}
+
+TEST_F(EditingActions, StretchMovesThePickedEndAndSpecialStretchMovesItAlongTheAxis)
+{
+  // The click near the end at x = 10 picks that end; the next pick is where it goes.
+  Start(kViewActionStretch, "Stretch");
+  Pick(CVector(9.8, 0, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  Pick(CVector(12, 3, 1));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(12, 3, 1));
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1));
+
+  // SpecialStretch of the start by 0.5 m along the axis away from the other end.
+  Start(kViewActionSpecialStretch, "SpecialStretch");
+  Pick(CVector(0.1, 0, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  EXPECT_TRUE(m_router.OnCommandText("x"));
+  EXPECT_EQ(m_log.back(), "숫자를 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("0.5"));
+  const CVector u = (CVector(0, 0, 1) - CVector(12, 3, 1)).Normalized();
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1) + u * 0.5);
+
+  // A stretch onto the other end is refused.
+  Start(kViewActionStretch, "Stretch");
+  Pick(CVector(12, 3, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  Pick(m_pLine->GetVectorArray()[0]);
+  EXPECT_EQ(m_log.back(), "길이가 0인 부재는 만들 수 없습니다.");
+  m_router.OnCancel();
+
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 2u);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
+  ASSERT_NE(pLine, nullptr);
+  ExpectNear(pLine->GetVectorArray()[1], CVector(10, 0, 1));
+}
+
+TEST_F(EditingActions, ExtendMeetsFacesAndLinesWithinTheirExtentUnlessEdgeModeIsOn)
+{
+  auto* pWall = new CSmartEntityPiece;
+  pWall->SetBoundaryArray(Points({{15, -2, 0}, {15, 2, 0}, {15, 2, 5}, {15, -2, 5}}));
+  m_orbent.GetLtFaceItem()->TakeLtEtt(pWall, "wall");
+  CCmdEttPolyline* pShort = m_orbent.MakePolyLine(Points({{20, 5, 0}, {20, 2, 0}}), nullptr, "short", 0);
+
+  // The line's end nearer the face goes out to the face.
+  Start(kViewActionExtend, "Extend");
+  m_router.OnPickEntity(pWall, 0);
+  m_router.OnKey(0x0D);
+  m_router.OnPickEntity(m_pLine, 0);
+  m_router.OnKey(0x0D);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(15, 0, 1));
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1));
+
+  // A boundary that ends short of the axis counts only with the edge mode on.
+  auto extendToShort = [&]
+  {
+    Start(kViewActionExtend, "Extend");
+    m_router.OnPickEntity(pShort, 0);
+    m_router.OnKey(0x0D);
+    m_router.OnPickEntity(m_pLine, 0);
+    m_router.OnKey(0x0D);
+  };
+  extendToShort();
+  EXPECT_EQ(m_log.back(), "경계와 만나지 않습니다.");
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(15, 0, 1));
+  const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+  Start(kViewActionEdgeMode, "EdgeMode");
+  EXPECT_TRUE(m_router.OnCommandText("2"));
+  EXPECT_EQ(m_log.back(), "0 또는 1을 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("1"));
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps) << "the mode makes no step";
+  extendToShort();
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(20, 0, 1));
+  Start(kViewActionEdgeMode, "EdgeMode");
+  m_router.OnKey(0x0D);
+  EXPECT_FALSE(GetCmdEdgeMode()) << "Return toggles it off again";
+
+  // Trim at a crossing line removes the part on the picked side.
+  CCmdEttPolyline* pCut = m_orbent.MakePolyLine(Points({{5, -3, 0}, {5, 3, 0}}), nullptr, "cut", 0);
+  Start(kViewActionTrim, "Trim");
+  m_router.OnPickEntity(pCut, 0);
+  m_router.OnKey(0x0D);
+  Pick(CVector(18, 0, 1));
+  m_router.OnPickEntity(m_pLine, 0);
+  m_router.OnKey(0x0D);
+  ExpectNear(m_pLine->GetVectorArray()[1], CVector(5, 0, 1));
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1));
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
+  ASSERT_NE(pLine, nullptr);
+  ExpectNear(pLine->GetVectorArray()[1], CVector(20, 0, 1));
+}
 } // namespace

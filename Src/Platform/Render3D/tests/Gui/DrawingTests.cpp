@@ -66,14 +66,7 @@ std::string ScreenshotPath(const char* name)
 
 void SavePng(const CRgbaImage& image, const std::string& path)
 {
-  wxImage out(image.m_nWidth, image.m_nHeight);
-  for (int y = 0; y < image.m_nHeight; ++y)
-    for (int x = 0; x < image.m_nWidth; ++x)
-    {
-      const std::uint8_t* p = image.At(x, y);
-      out.SetRGB(x, y, p[0], p[1], p[2]);
-    }
-  out.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+  WriteRgbaPng(image.m_nWidth, image.m_nHeight, image.m_pixels.data(), CString(path.c_str()));
 }
 
 // A frame with a panel of the test size, its dialog-layer host and a render-window control in it.

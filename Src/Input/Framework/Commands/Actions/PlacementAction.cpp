@@ -1,0 +1,185 @@
+// The frame of the pick-driven input actions.
+#include "Commands/Actions/PlacementAction.h"
+
+#include "Commands/Actions/CutbackAction.h"
+#include "Commands/SmartMemberEntity.h"
+#include "InputNumber.h"
+
+#include "Command/CmdInputRouter.h"
+#include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
+#include "Dialog/EntryCheck.h"
+#include "KsarMessages.h"
+#include "Member/EraseTakeOut.h"
+#include "Member/KsarSmartData.h"
+#include "MessageBus.h"
+#include "Site/KsarObj.h"
+#include "VxRenderWnd.h"
+
+#include "Space/LinesAndSegments.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+// A picked point takes the entity whose axis passes within this distance (m).
+constexpr double kPickReach = 0.5;
+
+BOOL IsStrutOrRaker(VxEttKind kind)
+{
+  return kind == kEttKindStrut || kind == kEttKindRaker;
+}
+} // namespace
+
+CVector CCmdActPlacement::NearestOnSegment(const CVector& P, const CVector& A, const CVector& B)
+{
+  const CVector d = B - A;
+  const double len2 = d.Dot(d);
+  if (len2 <= 0.0)
+    return A;
+  const double t = std::clamp((P - A).Dot(d) / len2, 0.0, 1.0);
+  return A + d * t;
+}
+
+void CCmdActPlacement::OnStart()
+{
+  m_pSite = GetManage() ? dynamic_cast<CKsarObj*>(GetManage()->GetTemp()) : nullptr;
+  if (!m_pSite)
+  {
+    ShowStatusText(kPlaceNoSite);
+    Finish();
+    return;
+  }
+  Begin();
+}
+
+void CCmdActPlacement::Prompt(const CString& strText, BOOL bNumber)
+{
+  m_bNumberStep = bNumber;
+  ShowPrompt(strText);
+}
+
+void CCmdActPlacement::OnPickPoint(const CVector& pt)
+{
+  m_vClick = pt;
+  m_bClickAnswered = TRUE;
+  if (!m_pSite || IsFinished() || m_bNumberStep)
+    return;
+  const std::vector<VxEttKind> kinds = AcceptedKinds();
+  if (kinds.empty())
+  {
+    TakePoint(pt);
+    return;
+  }
+  // The nearest axis of an accepted kind of the site within reach takes the point.
+  CSmartMemberEntity* pBest = nullptr;
+  double dBest = kPickReach;
+  for (VxEttKind kind : kinds)
+  {
+    CPtrArray etts;
+    Manage().GetEttsOfKind(kind, etts);
+    for (INT_PTR i = 0; i < etts.GetSize(); ++i)
+    {
+      auto* pEtt = dynamic_cast<CSmartMemberEntity*>(static_cast<CVxEntityObj*>(etts[i]));
+      if (!pEtt || pEtt->GetTempObj() != m_pSite || !pEtt->IsVisible())
+        continue;
+      const double d = GetXyzDistPointToSeg(pt, pEtt->GetPositionStt(), pEtt->GetPositionEnd());
+      if (d <= dBest)
+      {
+        dBest = d;
+        pBest = pEtt;
+      }
+    }
+  }
+  if (pBest)
+  {
+    TakeEntity(*pBest, NearestOnSegment(pt, pBest->GetPositionStt(), pBest->GetPositionEnd()));
+    return;
+  }
+  // Nothing to take here; the entity of the same click may still be one (picked off its axis).
+  m_bClickAnswered = FALSE;
+  ShowStatusText(kPickWrongKind);
+}
+
+void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
+{
+  const BOOL bAnswered = m_bClickAnswered;
+  m_bClickAnswered = TRUE;
+  if (bAnswered || !m_pSite || IsFinished() || m_bNumberStep || !pEtt)
+    return;
+  const std::vector<VxEttKind> kinds = AcceptedKinds();
+  auto* pMember = dynamic_cast<CSmartMemberEntity*>(pEtt);
+  // The refusal of this click was written with its point.
+  if (!pMember || pMember->GetTempObj() != m_pSite ||
+      std::find(kinds.begin(), kinds.end(), pEtt->GetEttKind()) == kinds.end())
+    return;
+  TakeEntity(*pMember, NearestOnSegment(m_vClick, pEtt->GetPositionStt(), pEtt->GetPositionEnd()));
+}
+
+BOOL CCmdActPlacement::OnCommandText(const CString& strText)
+{
+  if (!m_pSite || IsFinished())
+    return FALSE;
+  if (m_bNumberStep)
+  {
+    double dValue = 0.0;
+    if (ParseInputNumber(strText, dValue))
+      TakeNumber(dValue);
+    else
+      ShowStatusText(NotANumberMessage());
+    return TRUE;
+  }
+  // A coordinate goes back to the picking path as a pick; anything else is refused here.
+  CVector pt;
+  if (ParseTypedPoint(strText, &m_vClick, pt))
+    return FALSE;
+  ShowStatusText(NotANumberMessage());
+  return TRUE;
+}
+
+void CCmdActPlacement::FileInStep(CSmartMemberEntity& ett)
+{
+  GetStep().AddAddedKey(ett.GetKey());
+  if (auto* pMember = dynamic_cast<CKsarSmartData*>(ett.GetSyncData()))
+    GetStep().AddAddedCompanion(KeepAddedForUndo(*pMember));
+  m_newEtts.push_back(&ett);
+}
+
+void CCmdActPlacement::RollBack()
+{
+  if (std::unique_ptr<CCmdHistoryStep> pStep = TakeStep())
+    pStep->Undo(Manage());
+  m_newEtts.clear();
+}
+
+void CCmdActPlacement::OnCancel()
+{
+  if (m_pSite)
+    RollBack();
+}
+
+void CCmdActPlacement::OnFinish()
+{
+  if (!m_pSite)
+    return;
+  if (!IsComplete())
+  {
+    RollBack();
+    return;
+  }
+  OnComplete();
+  for (CSmartMemberEntity* pEtt : m_newEtts)
+    if (IsStrutOrRaker(pEtt->GetEttKind()))
+    {
+      FitCutback(*pEtt, 0);
+      if (pEtt->GetEttKind() == kEttKindStrut)
+        FitCutback(*pEtt, 1);
+    }
+  for (CSmartMemberEntity* pEtt : m_newEtts)
+    pEtt->RecreateCallList(-1);
+  if (CVxRenderWnd* pRender = GetRenderWnd())
+    pRender->InvalidateAllWnd();
+  if (HWND hMain = GetMainWindow())
+    SendMessage(hMain, WM_KSAR_UPDATE_PAGE_GRID, 0, 0);
+}

@@ -1,0 +1,70 @@
+// CCmdActPlacement: the frame of the input pages' pick-driven actions. It reads the site set for the
+// action, routes the picks of the 3-D view to the step that asks for them (points, or entities of the
+// kinds the step accepts, refusing any other), reads typed numbers, files every member it makes with
+// its entity in the action's one history step, rolls everything back on Esc and, once done, fits the
+// cut-backs, rebuilds the display and tells the current page.
+#pragma once
+
+#include "Command/Actions/CmdActPicks.h"
+
+#include "VxEttKind.h"
+
+#include <vector>
+
+class CCmdManage;
+class CKsarObj;
+class CSmartMemberEntity;
+
+// The log line of an action started without its site.
+inline constexpr const char* kPlaceNoSite = "가시설을 먼저 선택하십시오.";
+
+class CCmdActPlacement : public CCmdActPicks
+{
+public:
+  void OnStart() final;
+  void OnPickPoint(const CVector& pt) final;
+  void OnPickEntity(CVxEntityObj* pEtt) final;
+  BOOL OnCommandText(const CString& strText) final;
+  void OnCancel() final;
+  void OnFinish() final;
+  BOOL IsWaitingForInput() const override { return !IsFinished(); }
+
+  // The point of segment AB nearest to P.
+  static CVector NearestOnSegment(const CVector& P, const CVector& A, const CVector& B);
+
+protected:
+  // The first prompt, once the site is known; may Finish with a refusal of its own.
+  virtual void Begin() = 0;
+  // The kinds the current step takes as picked entities; none: the step takes points.
+  virtual std::vector<VxEttKind> AcceptedKinds() const { return {}; }
+  virtual void TakePoint(const CVector& pt) { (void)pt; }
+  // An entity of an accepted kind of the site, with the picked point on its axis.
+  virtual void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+  {
+    (void)ett;
+    (void)ptOnAxis;
+  }
+  virtual void TakeNumber(double dValue) { (void)dValue; }
+  // Whether the action has made what it was started for; an action that ends without it (Return
+  // before its last pick) is rolled back like Esc.
+  virtual BOOL IsComplete() const { return !m_newEtts.empty(); }
+  // The last changes of a complete action, inside its step.
+  virtual void OnComplete() {}
+
+  CKsarObj& Site() const { return *m_pSite; }
+  CCmdManage& Manage() const { return *GetManage(); }
+  // Shows the prompt; bNumber: the step reads a typed number next.
+  void Prompt(const CString& strText, BOOL bNumber = FALSE);
+  // Files the new entity (already under its item) and its member as additions of the step.
+  void FileInStep(CSmartMemberEntity& ett);
+  const std::vector<CSmartMemberEntity*>& NewEntities() const { return m_newEtts; }
+
+private:
+  void RollBack();
+  CKsarObj* m_pSite = nullptr;
+  BOOL m_bNumberStep = FALSE;
+  // The point of the click whose entity comes next; TRUE when that click was answered already.
+  CVector m_vClick;
+  BOOL m_bClickAnswered = FALSE;
+  std::vector<CSmartMemberEntity*> m_newEtts;
+};
