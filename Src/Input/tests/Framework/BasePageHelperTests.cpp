@@ -4,6 +4,7 @@
 #include "InputTestProject.h"
 
 #include "DrawingEntry.h"
+#include "InputPageTable.h"
 #include "InputPendingPage.h"
 #include "KsarInputBaseDlg.h"
 #include "ProjectSetup/InputBaseProject.h"
@@ -110,22 +111,15 @@ TEST(InputBasePageDrawing, WhileThe3DViewIsActiveTheMembersAreDrawnIntoItsScene)
   drawing_entry::SetTestLog(nullptr);
 }
 
-TEST(InputPendingPage, APendingPageNamesItsStepAndHasTheStandardButtons)
+TEST(InputPendingPage, TheUnregisteredOldGirderPageIsThePendingPageNamingItsStep)
 {
-  CInputTestProject project;
-  CDialogDriver user = project.Open(12050);
-  auto* pPage = project.Input().GetDialogAs<CInputPendingPage>(12050);
-  ASSERT_NE(pPage, nullptr);
-  CString text;
-  pPage->GetDlgItemText(IDC_PENDING_TEXT, text);
-  EXPECT_EQ(text, "단면도설정: 이 단계의 입력 화면은 아직 준비되지 않았습니다.");
-  CString caption;
-  pPage->GetWindowText(caption);
-  EXPECT_EQ(caption, "`");
-  for (UINT nID : {IDC_BUTTON_DEFAULT, IDC_BUTTON_PREV, IDC_BUTTON_NEXT, IDC_BUTTON_APPLY})
-    EXPECT_TRUE(pPage->GetDlgItem(static_cast<int>(nID))->IsWindowVisible()) << nID;
-  EXPECT_TRUE(user.Click(IDC_BUTTON_APPLY));
-  EXPECT_TRUE(user.Click(IDC_BUTTON_NEXT));
-  EXPECT_EQ(project.Input().GetCurrentMenuID(), 12051u);
+  // Every registered step has its page; only the old main-girder page, which is never registered,
+  // is still made as the pending page.
+  for (const CInputPageRow& row : GetInputPageTable())
+    EXPECT_NE(row.pfnMake, nullptr) << row.nMenuId;
+  const std::unique_ptr<CKsarInputBaseDlg> pPage = MakeInputPage(GetDefJuhyeungOldRow());
+  const auto* pPending = dynamic_cast<const CInputPendingPage*>(pPage.get());
+  ASSERT_NE(pPending, nullptr);
+  EXPECT_EQ(pPending->GetPendingText(), "주형보: 이 단계의 입력 화면은 아직 준비되지 않았습니다.");
 }
 } // namespace

@@ -98,20 +98,16 @@ TEST(InputManagerRegistration, TheUnregisteredPagesExistButAreNeverFound)
   }
 }
 
-TEST(InputManagerRegistration, TypedLookupGivesBuiltPagesAndNullForPendingOnes)
+TEST(InputManagerRegistration, TypedLookupGivesBuiltPagesAndNullForOtherTypes)
 {
   CKsarInputStd input;
   EXPECT_NE(input.GetDialogAs<CInputBaseProject>(12001), nullptr);
-  // A row whose page is not built yet.
-  const CInputPageRow* pRow = nullptr;
+  // Every registered step has its own page: none is the pending stand-in.
   for (const CInputPageRow& row : GetInputPageTable())
-    if (!row.pfnMake && row.nMenuId != 0 && !pRow)
-      pRow = &row;
-  ASSERT_NE(pRow, nullptr);
-  EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(pRow->nMenuId), nullptr);
-  const auto* pPending = input.GetDialogAs<CInputPendingPage>(pRow->nMenuId);
-  ASSERT_NE(pPending, nullptr);
-  EXPECT_EQ(pPending->GetMenuText(), pRow->pszMenuText);
+    if (row.nMenuId != 0)
+    {
+      EXPECT_EQ(input.GetDialogAs<CInputPendingPage>(row.nMenuId), nullptr) << row.nMenuId;
+    }
   EXPECT_EQ(input.GetDialogAs<CInputBaseProject>(88888), nullptr);
 }
 } // namespace
