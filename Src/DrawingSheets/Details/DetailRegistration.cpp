@@ -38,6 +38,8 @@ namespace
 {
 // The steel density every fabrication filler takes.
 constexpr double kSteelDensity = 7850.0;
+// The wall kind of the C.I.P wall, which has its own sheet.
+constexpr LONG kWallKindCIP = 3;
 
 struct CSheetKindInfo
 {
@@ -51,6 +53,8 @@ constexpr CSheetKindInfo kKindInfo[] = {
   {0, 2, "버팀보"}, {1, 2, "화타쐐기"}, {3, 2, "중간파일"}, {4, 1, "레이커"},
   {5, 1, "타이케이블"}, {6, 2, "앵커"}, {7, 2, "록볼트"}, {8, 2, "소일네일"},
   {10, 2, "흙막이벽"}, {12, 2, "용접이음"}, {13, 2, "볼트이음"}, {14, 4, "보걸이"},
+  {16, 2, "주형브레이싱"}, {17, 2, "주형받침보,복공피스브라켓"}, {19, 2, "U-볼트"}, {20, 1, "복공판"},
+  {21, 1, "CIP"},
 };
 // clang-format on
 
@@ -176,6 +180,17 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
     if (!pEntry)
       return FALSE;
     rec.m_nCount = site.GetDetailSizeDataRetWall(strKey);
+    rec.m_strName = pEntry->m_strName;
+    rec.m_nIndex = bit.GetIdxDB();
+    return TRUE;
+  }
+  case kDetailCIP:
+  {
+    const auto& bit = *static_cast<const CKsarRetainingWallBit*>(pMember);
+    const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit();
+    if (!pEntry)
+      return FALSE;
+    rec.m_nCount = 1;
     rec.m_strName = pEntry->m_strName;
     rec.m_nIndex = bit.GetIdxDB();
     return TRUE;
@@ -346,6 +361,10 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     CollectBogeoli();
     pMap = &m_mapBogeoli;
     break;
+  case kDetailCIP:
+    CollectCIP();
+    pMap = &m_mapCIP;
+    break;
   default:
     return;
   }
@@ -451,6 +470,11 @@ void CKsarPageDetail::MakePageBoltJoint(LONG nTemp, LONG nCategory)
 void CKsarPageDetail::MakePageBogeoli(LONG nTemp, LONG nCategory)
 {
   MakePageOfKind(kDetailBogeoli, nTemp, nCategory);
+}
+
+void CKsarPageDetail::MakePageCIP(LONG nTemp, LONG nCategory)
+{
+  MakePageOfKind(kDetailCIP, nTemp, nCategory);
 }
 
 void CKsarPageDetail::CollectStrut()
@@ -568,8 +592,20 @@ void CKsarPageDetail::CollectSoilWall()
   // Every wall segment but the C.I.P ones, which have their own sheet.
   for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
     for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
-      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind != 3)
+      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind != kWallKindCIP)
         m_mapSoilWall.SetAt(pEntry->m_strName, &bit);
+}
+
+void CKsarPageDetail::CollectCIP()
+{
+  m_mapCIP.RemoveAll();
+  const CKsarObj* pSite = GetSiteObj();
+  if (!pSite)
+    return;
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
+    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
+      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind == kWallKindCIP)
+        m_mapCIP.SetAt(pEntry->m_strName, &bit);
 }
 
 void CKsarPageDetail::CollectWeldJoint()
