@@ -67,6 +67,20 @@ void ForEachLevelMember(const CKsarObj& site, CMapStringToPtr CKsarSppStep::*pMa
       fn(member);
 }
 
+// Refills the map with the site's wall segments of C.I.P wall types (bCIP) or of the other types,
+// keyed by type name.
+void CollectWallSegments(const CKsarObj* pSite, CMapStringToPtr& map, bool bCIP)
+{
+  map.RemoveAll();
+  if (!pSite)
+    return;
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
+    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
+      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit();
+          pEntry && (pEntry->m_nWallKind == kWallKindCIP) == bCIP)
+        map.SetAt(pEntry->m_strName, &bit);
+}
+
 // The catalogue index of the wall of the key (its top segment's); -1 without the wall.
 LONG WallIndex(const CKsarObj& site, const CString& strKey)
 {
@@ -174,23 +188,14 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
     return TRUE;
   }
   case kDetailSoilWall:
-  {
-    const auto& bit = *static_cast<const CKsarRetainingWallBit*>(pMember);
-    const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit();
-    if (!pEntry)
-      return FALSE;
-    rec.m_nCount = site.GetDetailSizeDataRetWall(strKey);
-    rec.m_strName = pEntry->m_strName;
-    rec.m_nIndex = bit.GetIdxDB();
-    return TRUE;
-  }
   case kDetailCIP:
   {
     const auto& bit = *static_cast<const CKsarRetainingWallBit*>(pMember);
     const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit();
     if (!pEntry)
       return FALSE;
-    rec.m_nCount = 1;
+    // A C.I.P type has one sheet whatever the number of its segments.
+    rec.m_nCount = nKind == kDetailCIP ? 1 : site.GetDetailSizeDataRetWall(strKey);
     rec.m_strName = pEntry->m_strName;
     rec.m_nIndex = bit.GetIdxDB();
     return TRUE;
@@ -585,27 +590,13 @@ void CKsarPageDetail::CollectSoilNail()
 
 void CKsarPageDetail::CollectSoilWall()
 {
-  m_mapSoilWall.RemoveAll();
-  const CKsarObj* pSite = GetSiteObj();
-  if (!pSite)
-    return;
   // Every wall segment but the C.I.P ones, which have their own sheet.
-  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
-    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
-      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind != kWallKindCIP)
-        m_mapSoilWall.SetAt(pEntry->m_strName, &bit);
+  CollectWallSegments(GetSiteObj(), m_mapSoilWall, false);
 }
 
 void CKsarPageDetail::CollectCIP()
 {
-  m_mapCIP.RemoveAll();
-  const CKsarObj* pSite = GetSiteObj();
-  if (!pSite)
-    return;
-  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
-    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
-      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind == kWallKindCIP)
-        m_mapCIP.SetAt(pEntry->m_strName, &bit);
+  CollectWallSegments(GetSiteObj(), m_mapCIP, true);
 }
 
 void CKsarPageDetail::CollectWeldJoint()
