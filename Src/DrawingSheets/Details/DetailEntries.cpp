@@ -60,6 +60,7 @@ BOOL DetailEntryName(const CKsarDBDefault& db, const CSkedraDetailType& detail, 
   case kDetailSoilNail:
     return NameOf(db.GetSoilNail(i), strName);
   case kDetailSoilWall:
+  case kDetailCIP:
     return NameOf(db.GetRetainingWall(i, 0), strName);
   case kDetailWeldJoint:
     return NameOf(db.GetWelding(i), strName);

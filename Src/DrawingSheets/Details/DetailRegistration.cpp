@@ -38,6 +38,8 @@ namespace
 {
 // The steel density every fabrication filler takes.
 constexpr double kSteelDensity = 7850.0;
+// The wall kind of the C.I.P wall, which has its own sheet.
+constexpr LONG kWallKindCIP = 3;
 
 struct CSheetKindInfo
 {
@@ -51,6 +53,8 @@ constexpr CSheetKindInfo kKindInfo[] = {
   {0, 2, "버팀보"}, {1, 2, "화타쐐기"}, {3, 2, "중간파일"}, {4, 1, "레이커"},
   {5, 1, "타이케이블"}, {6, 2, "앵커"}, {7, 2, "록볼트"}, {8, 2, "소일네일"},
   {10, 2, "흙막이벽"}, {12, 2, "용접이음"}, {13, 2, "볼트이음"}, {14, 4, "보걸이"},
+  {16, 2, "주형브레이싱"}, {17, 2, "주형받침보,복공피스브라켓"}, {19, 2, "U-볼트"}, {20, 1, "복공판"},
+  {21, 1, "CIP"},
 };
 // clang-format on
 
@@ -61,6 +65,20 @@ void ForEachLevelMember(const CKsarObj& site, CMapStringToPtr CKsarSppStep::*pMa
   for (CKsarSppStep& step : SmartItems<CKsarSppStep>(site.m_mapSppStep))
     for (T& member : SmartItems<T>(step.*pMap))
       fn(member);
+}
+
+// Refills the map with the site's wall segments of C.I.P wall types (bCIP) or of the other types,
+// keyed by type name.
+void CollectWallSegments(const CKsarObj* pSite, CMapStringToPtr& map, bool bCIP)
+{
+  map.RemoveAll();
+  if (!pSite)
+    return;
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
+    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
+      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit();
+          pEntry && (pEntry->m_nWallKind == kWallKindCIP) == bCIP)
+        map.SetAt(pEntry->m_strName, &bit);
 }
 
 // The catalogue index of the wall of the key (its top segment's); -1 without the wall.
@@ -170,12 +188,14 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
     return TRUE;
   }
   case kDetailSoilWall:
+  case kDetailCIP:
   {
     const auto& bit = *static_cast<const CKsarRetainingWallBit*>(pMember);
     const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit();
     if (!pEntry)
       return FALSE;
-    rec.m_nCount = site.GetDetailSizeDataRetWall(strKey);
+    // A C.I.P type has one sheet whatever the number of its segments.
+    rec.m_nCount = nKind == kDetailCIP ? 1 : site.GetDetailSizeDataRetWall(strKey);
     rec.m_strName = pEntry->m_strName;
     rec.m_nIndex = bit.GetIdxDB();
     return TRUE;
@@ -346,6 +366,10 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     CollectBogeoli();
     pMap = &m_mapBogeoli;
     break;
+  case kDetailCIP:
+    CollectCIP();
+    pMap = &m_mapCIP;
+    break;
   default:
     return;
   }
@@ -451,6 +475,11 @@ void CKsarPageDetail::MakePageBoltJoint(LONG nTemp, LONG nCategory)
 void CKsarPageDetail::MakePageBogeoli(LONG nTemp, LONG nCategory)
 {
   MakePageOfKind(kDetailBogeoli, nTemp, nCategory);
+}
+
+void CKsarPageDetail::MakePageCIP(LONG nTemp, LONG nCategory)
+{
+  MakePageOfKind(kDetailCIP, nTemp, nCategory);
 }
 
 void CKsarPageDetail::CollectStrut()
@@ -561,15 +590,13 @@ void CKsarPageDetail::CollectSoilNail()
 
 void CKsarPageDetail::CollectSoilWall()
 {
-  m_mapSoilWall.RemoveAll();
-  const CKsarObj* pSite = GetSiteObj();
-  if (!pSite)
-    return;
   // Every wall segment but the C.I.P ones, which have their own sheet.
-  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(pSite->m_mapRetainingWall))
-    for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
-      if (const CKsarDBRetainingWall* pEntry = bit.GetDBDataBit(); pEntry && pEntry->m_nWallKind != 3)
-        m_mapSoilWall.SetAt(pEntry->m_strName, &bit);
+  CollectWallSegments(GetSiteObj(), m_mapSoilWall, false);
+}
+
+void CKsarPageDetail::CollectCIP()
+{
+  CollectWallSegments(GetSiteObj(), m_mapCIP, true);
 }
 
 void CKsarPageDetail::CollectWeldJoint()

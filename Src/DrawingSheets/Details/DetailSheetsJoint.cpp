@@ -16,8 +16,8 @@ constexpr LONG kFormWelded = 0, kFormBolted = 1;
 // The member kind of a welded joint of a wale, whose side view stands under the plan.
 constexpr LONG kWeldedWale = 1;
 
-// The splice view of the type for the form: 0 side, 1 front, then the welded section; the 3-D view
-// is not built yet. FALSE for a view that draws nothing.
+// The splice view of the type for the form: 0 side, 1 front, then the welded section and 3-D view
+// (2, 3) or the bolted 3-D view (2). FALSE for a view the form does not have.
 bool DrawSpliceView(CKsarDrawDBData& fig, CSkedra& c, LONG nForm, LONG nType, LONG nIndex)
 {
   switch (nType)
@@ -29,9 +29,15 @@ bool DrawSpliceView(CKsarDrawDBData& fig, CSkedra& c, LONG nForm, LONG nType, LO
     fig.DrawSangseJointBeamFront(&c, nForm, nIndex, 3.0, 1);
     return true;
   case 2:
+    if (nForm == kFormWelded)
+      fig.DrawSangseJointSection(&c, nForm, nIndex, 3.0, 1);
+    else
+      fig.DrawSangseJoint3D(&c, nForm, nIndex, 3.0, 1);
+    return true;
+  case 3:
     if (nForm != kFormWelded)
       return false;
-    fig.DrawSangseJointSection(&c, nForm, nIndex, 3.0, 1);
+    fig.DrawSangseJoint3D(&c, nForm, nIndex, 3.0, 1);
     return true;
   default:
     return false;
@@ -108,8 +114,7 @@ void CKsarPageDetail::DrawSheetBoltJoint(CSkedra* pDom)
     run.Progress("측면도 출력중....", 40);
     run.Figure(DrawFigureBoltJoint(run.F(), 1, p, run.Key(1110), x0, 420.0, run.Label("볼트이음 상세2_%d")));
     run.Progress("3D 단면 출력중....", 60);
-    // The bolted joint's third view is its 3-D view, not built yet.
-    run.Figure(DrawFigureBoltJoint(run.F(), 3, p, run.Key(1120), x0, 320.0, run.Label("볼트이음 3D_%d")));
+    run.Figure(DrawFigureBoltJoint(run.F(), 2, p, run.Key(1120), x0, 320.0, run.Label("볼트이음 3D_%d")));
     run.Progress("수량 테이블 출력중....", 80);
     run.Table(DrawTableBoltJoint(run.F(), p, slot.nSlot, x0, 170.0));
   }

@@ -41,9 +41,15 @@ CDRect CKsarPageDetail::DrawFigureJackConnect(CSkedra* pF, LONG nType, LONG nPos
                      });
 }
 
-CDRect CKsarPageDetail::DrawFigureStrutMaking(CSkedra*, LONG, LONG, LONG, double, double, const CString&)
+CDRect CKsarPageDetail::DrawFigureStrutMaking(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                              double y, const CString& strLabel)
 {
-  return CDRect(); // the strut end fabrication figure is not built yet
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
+                     [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
+                     {
+                       entry.m_pDrawDBData->DrawSangseStrutMaking(&c, d.m_nIndex, 0, nType, 1.0, 1);
+                       return true;
+                     });
 }
 
 CDRect CKsarPageDetail::DrawFigureHwata(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
@@ -62,9 +68,16 @@ CDRect CKsarPageDetail::DrawFigureHwata(CSkedra* pF, LONG nType, LONG nPos, LONG
                      });
 }
 
-CDRect CKsarPageDetail::DrawFigureMidPile(CSkedra*, LONG, LONG, LONG, double, double, const CString&)
+CDRect CKsarPageDetail::DrawFigureMidPile(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
+                                          const CString& strLabel)
 {
-  return CDRect(); // the waterproofing figure of the middle pile is not built yet
+  // The deck's middle-pile list (kind 2).
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
+                     [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
+                     {
+                       entry.m_pDrawDBData->DrawSangseMidPileWater(&c, d.m_nIndex, nType, 2.0, 1, 2);
+                       return true;
+                     });
 }
 
 CDRect CKsarPageDetail::DrawFigureRakerSigong(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,

@@ -222,10 +222,13 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
   case kDetailBogeoli:
     DrawSheetBogeoli(pDom);
     break;
+  case kDetailCIP:
+    DrawSheetCIP(pDom);
+    break;
   case kDetailUserDetail:
     DrawSheetUserDetail(pDom);
     break;
   default:
-    break; // kinds 12 to 16 draw their frame only until their sheets exist
+    break; // kinds 12 to 15 draw their frame only until their sheets exist
   }
 }

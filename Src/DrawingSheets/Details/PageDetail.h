@@ -32,6 +32,7 @@ inline constexpr LONG kDetailSoilWall   = 8;
 inline constexpr LONG kDetailWeldJoint  = 9;
 inline constexpr LONG kDetailBoltJoint  = 10;
 inline constexpr LONG kDetailBogeoli    = 11;
+inline constexpr LONG kDetailCIP        = 16;
 inline constexpr LONG kDetailUserDetail = 17; // a DXF drawing the user attached to the site
 // clang-format on
 
@@ -100,12 +101,14 @@ public:
   // page.
   void MakePageBogeoli(LONG nTemp, LONG nCategory);
   void CollectBogeoli();
-  // Kinds 12 to 16: no sheet of theirs is built yet, they register nothing.
+  // Kinds 12 to 15: no sheet of theirs is built yet, they register nothing.
   void MakePageJuBracing(LONG, LONG) {}
   void MakePageBearingBeam(LONG, LONG) {}
   void MakePageUBolt(LONG, LONG) {}
   void MakePageLining(LONG, LONG) {}
-  void MakePageCIP(LONG, LONG) {}
+  // C.I.P walls: every wall type of the site's segments that is a C.I.P wall, one a page.
+  void MakePageCIP(LONG nTemp, LONG nCategory);
+  void CollectCIP();
   // Refill the kind's name map from the current site: catalogue type name -> a member using it.
   void CollectStrut();
   void CollectHwata();
@@ -133,6 +136,11 @@ public:
   void DrawSheetSoilWall(CSkedra* pDom);
   CDRect DrawFigureSoilWall(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
                             const CString& strLabel);
+  // C.I.P walls: the pile and cap-beam figures laid out from the extents of the ones before, and the
+  // rebar schedule (DetailSheetsWall.cpp).
+  void DrawSheetCIP(CSkedra* pDom);
+  CDRect DrawFigureCIP(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y, const CString& strLabel);
+  CDRect DrawTableCIPRebar(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
   // Splices: per joint type its views, titles and table, two a page (DetailSheetsJoint.cpp).
   void DrawSheetWeldJoint(CSkedra* pDom);
   void DrawSheetBoltJoint(CSkedra* pDom);

@@ -3,17 +3,21 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Entry/DetailSection.h"
 #include "Member/SmartContainers.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Connection/KsarDBBogeoli.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBStrut.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Sections/DBMatBeam.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
 
 namespace ksar::test
 {
@@ -99,6 +103,23 @@ void AddDetailSheetData2(CDrawingSetHarness& h)
     hanger.m_nMemberKind = kinds[i];
     hanger.m_nMaterial = i == 2 ? 0 : 1;
   }
+}
+
+void AddCipWall(CDrawingSetHarness& h)
+{
+  constexpr LONG kCipType = 3;
+  CKsarDBDefault& db = *h.project.Catalogue().m_pDBDefault;
+  CKsarDBRetainingWall& type = *db.GetRetainingWall(kCipType, 0);
+  type.m_nWallKind = 3;
+  *type.m_pBeam = KsarDraw::DetailSectionByName(&db, 0, "H-300x300x10x15");
+  type.m_dThick = 0.5;
+  type.m_dSpace = 1.0;
+  CKsarObj& site = *h.project.Site(1);
+  site.m_OptBMData.m_dCapBeamWidth = 1.0;
+  site.m_OptBMData.m_dCapBeamHeight = 0.8;
+  CKsarRetainingWall& wall = *SmartItems<CKsarRetainingWall>(site.m_mapRetainingWall).begin();
+  for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
+    bit.SetIdxDB(kCipType);
 }
 
 std::unique_ptr<CDrawingSetHarness> MakeDetailSheetSet()

@@ -22,6 +22,10 @@ void AddDetailSheetData(CDrawingSetHarness& h);
 // hanger of raker type 0's section.
 void AddDetailSheetData2(CDrawingSetHarness& h);
 
+// Makes catalogue wall type 3 a C.I.P wall (a 500 pile every 1 000 with an H-300x300x10x15 core)
+// and every segment of site 1's first wall one of that type, with a 1.0 x 0.8 m cap beam on site 1.
+void AddCipWall(CDrawingSetHarness& h);
+
 // The fixture under per-site details with the page list built.
 std::unique_ptr<CDrawingSetHarness> MakeDetailSheetSet();
 

@@ -151,6 +151,7 @@ void WriteReviewSheets(const fs::path& root)
   // The detail sheets: the strut sheet pinned, the other kinds' first sheets as pictures for review.
   const auto d = MakeDetailSheetSet();
   AddDetailSheetData2(*d);
+  AddCipWall(*d);
   d->set.MakePageInfo();
   WriteReviewSheet(dir, *d, kCategoryDetail, FindDetailPage(*d, "버팀보(1)"), "detail-strut");
   const fs::path pictures = root / "review-pictures";
@@ -161,6 +162,7 @@ void WriteReviewSheets(const fs::path& root)
     {"타이케이블(1)", "detail-tie"}, {"앵커(1)", "detail-anchor"},      {"록볼트(1)", "detail-rockbolt"},
     {"소일네일(1)", "detail-soilnail"}, {"보걸이(1)", "detail-bogeoli"},
     {"흙막이벽(1)", "detail-soilwall"}, {"용접이음(1)", "detail-weldjoint"}, {"볼트이음(1)", "detail-boltjoint"},
+    {"CIP(1)", "detail-cip"},
   };
   // clang-format on
   for (const auto& [szTitle, szName] : details)
