@@ -28,7 +28,6 @@ namespace
 {
 // clang-format off
 constexpr LONG   kScaleKindPileTable = 6;
-constexpr LONG   kEnvTable    = 52;
 constexpr LONG   kEnvFrame    = 53; // the outline, as every sheet table draws it
 constexpr int    kColumns     = 8;
 constexpr LONG   kDefaultRows = 40;
@@ -225,10 +224,10 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
   return pDom ? DrawAnchorDrillBody(*GetSet()->m_pPelmoOptionStd, *pDom, rows, nFrom, nRows, origin) : origin;
 }
 
-CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin)
+CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin, LONG nEnvTable)
 {
   CGridSkedraEx grid(&table);
-  env.SetEnvType(&grid, kEnvTable, 0, -1);
+  env.SetEnvType(&grid, nEnvTable, 0, -1);
   const double s = grid.GetScaleDim();
   grid.SetRowCount(1);
   grid.SetRowHeight(0, 10.0 * s);
@@ -242,12 +241,12 @@ CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const 
 }
 
 CDPoint DrawAnchorDrillBody(const CPelmoOptionStd& env, CSkedra& table, const SAnchorDrillRows& rows,
-                            LONG nFrom, LONG nRows, const CDPoint& origin)
+                            LONG nFrom, LONG nRows, const CDPoint& origin, LONG nEnvTable)
 {
   if (nRows <= 0)
     return origin;
   CGridSkedraEx grid(&table);
-  env.SetEnvType(&grid, kEnvTable, 0, -1);
+  env.SetEnvType(&grid, nEnvTable, 0, -1);
   const double s = grid.GetScaleDim();
   grid.SetRowCount(static_cast<int>(nRows));
   for (int r = 0; r < nRows; ++r)
