@@ -114,6 +114,12 @@ std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R)
   return tables;
 }
 
+std::vector<LONG> SplitAnchorTables(const SAnchorDrillRows& rows, LONG nOptionRows)
+{
+  return SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
+                           GetTableCount(nOptionRows, 1, kDefaultRows));
+}
+
 SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g)
 {
   SAnchorDrillRows out;
@@ -190,9 +196,7 @@ void CKsarPageGeneral::DrawAnchorDigSheet(CSkedra* pDom, LONG g)
   const SAnchorDrillRows rows = CollectAnchorDrillRows(*pSite, g);
   if (rows.walls.empty())
     return;
-  const std::vector<LONG> tables =
-      SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
-                        GetTableCount(pOpt->m_nAnchorTableRows, 1, kDefaultRows));
+  const std::vector<LONG> tables = SplitAnchorTables(rows, pOpt->m_nAnchorTableRows);
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
   double X = kFirstX;

@@ -48,6 +48,9 @@ struct SAnchorDrillRows
 // longer than R.
 std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R);
 
+// The row counts of the tables of a listing at the option's rows a table (0 or less: 40).
+std::vector<LONG> SplitAnchorTables(const SAnchorDrillRows& rows, LONG nOptionRows);
+
 // The listing of group g of the site. An anchor without a geological column is first given the
 // columns of the site's anchors (stored with them). Empty without walls or without a data root.
 SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g);

@@ -1,7 +1,6 @@
 // The anchor drilling tables of the second standard sheet: the general sheets' listing of a soil
 // group's anchors, split into tables of the option's rows and placed side by side.
 #include "General/AnchorDrillTables.h"
-#include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Set/KsarOutDrawStd.h"
@@ -15,7 +14,6 @@ namespace
 {
 // clang-format off
 constexpr LONG   kEnvTable     = 40;
-constexpr LONG   kDefaultRows  = 40;
 constexpr LONG   kMaxTables    = 100;   // ids 23100 + k stay below the next range
 constexpr LONG   kFirstTableId = 23100;
 constexpr double kTableTop     = 500.0; // paper mm
@@ -33,9 +31,7 @@ void CKsarPagePyojun::DrawAnchorDrillTable(CSkedra* pDom, LONG g, double dFirstX
   const SAnchorDrillRows rows = CollectAnchorDrillRows(*pSite, g);
   if (rows.walls.empty())
     return;
-  const std::vector<LONG> tables =
-      SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
-                        GetTableCount(pOpt->m_nAnchorTableRows, 1, kDefaultRows));
+  const std::vector<LONG> tables = SplitAnchorTables(rows, pOpt->m_nAnchorTableRows);
   const double S = pDom->GetScaleDim();
   double x = dFirstX;
   LONG nFrom = 0;

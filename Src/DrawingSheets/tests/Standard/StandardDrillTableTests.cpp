@@ -47,19 +47,6 @@ CString Fixed3(double v)
   return text;
 }
 
-void ReplacePiles(CKsarObj& site, std::initializer_list<double> stations)
-{
-  for (INT_PTR i = 0; i < site.m_arrPile.GetSize(); ++i)
-    delete site.m_arrPile[i];
-  site.m_arrPile.RemoveAll();
-  for (double s : stations)
-  {
-    auto* p = new CKsarPile;
-    p->m_dStation = s;
-    site.m_arrPile.Add(p);
-  }
-}
-
 // The x of the leftmost text of the canvas that reads so.
 double TextX(const CSkedraBase& canvas, const char* szText)
 {
