@@ -28,7 +28,6 @@ namespace
 {
 // clang-format off
 constexpr LONG   kScaleKindPileTable = 6;
-constexpr LONG   kEnvTable    = 52;
 constexpr LONG   kEnvFrame    = 53; // the outline, as every sheet table draws it
 constexpr int    kColumns     = 8;
 constexpr LONG   kDefaultRows = 40;
@@ -115,6 +114,12 @@ std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R)
   return tables;
 }
 
+std::vector<LONG> SplitAnchorTables(const SAnchorDrillRows& rows, LONG nOptionRows)
+{
+  return SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
+                           GetTableCount(nOptionRows, 1, kDefaultRows));
+}
+
 SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g)
 {
   SAnchorDrillRows out;
@@ -191,9 +196,7 @@ void CKsarPageGeneral::DrawAnchorDigSheet(CSkedra* pDom, LONG g)
   const SAnchorDrillRows rows = CollectAnchorDrillRows(*pSite, g);
   if (rows.walls.empty())
     return;
-  const std::vector<LONG> tables =
-      SplitAnchorTables(rows.nAnchors, static_cast<LONG>(rows.walls.size()),
-                        GetTableCount(pOpt->m_nAnchorTableRows, 1, kDefaultRows));
+  const std::vector<LONG> tables = SplitAnchorTables(rows, pOpt->m_nAnchorTableRows);
   const double S = GetScaleByKind(kScaleKindSheet);
   const double s = GetScaleByKind(kScaleKindPileTable);
   double X = kFirstX;
@@ -225,10 +228,10 @@ CDPoint CKsarPageGeneral::DrawAnchorDigBody(CSkedra* pDom, const SAnchorDrillRow
   return pDom ? DrawAnchorDrillBody(*GetSet()->m_pPelmoOptionStd, *pDom, rows, nFrom, nRows, origin) : origin;
 }
 
-CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin)
+CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin, LONG nEnvTable)
 {
   CGridSkedraEx grid(&table);
-  env.SetEnvType(&grid, kEnvTable, 0, -1);
+  env.SetEnvType(&grid, nEnvTable, 0, -1);
   const double s = grid.GetScaleDim();
   grid.SetRowCount(1);
   grid.SetRowHeight(0, 10.0 * s);
@@ -242,12 +245,12 @@ CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const 
 }
 
 CDPoint DrawAnchorDrillBody(const CPelmoOptionStd& env, CSkedra& table, const SAnchorDrillRows& rows,
-                            LONG nFrom, LONG nRows, const CDPoint& origin)
+                            LONG nFrom, LONG nRows, const CDPoint& origin, LONG nEnvTable)
 {
   if (nRows <= 0)
     return origin;
   CGridSkedraEx grid(&table);
-  env.SetEnvType(&grid, kEnvTable, 0, -1);
+  env.SetEnvType(&grid, nEnvTable, 0, -1);
   const double s = grid.GetScaleDim();
   grid.SetRowCount(static_cast<int>(nRows));
   for (int r = 0; r < nRows; ++r)

@@ -16,6 +16,7 @@ class CPelmoOptionStd;
 class CSkedra;
 
 inline constexpr int kAnchorGroundClasses = 4; // soil, weathered rock, soft rock, hard rock
+inline constexpr LONG kGeneralTableEnv = 52;    // the general sheets' table environment
 
 struct SAnchorDrillRow
 {
@@ -47,16 +48,20 @@ struct SAnchorDrillRows
 // longer than R.
 std::vector<LONG> SplitAnchorTables(LONG nAnchors, LONG nWalls, LONG R);
 
+// The row counts of the tables of a listing at the option's rows a table (0 or less: 40).
+std::vector<LONG> SplitAnchorTables(const SAnchorDrillRows& rows, LONG nOptionRows);
+
 // The listing of group g of the site. An anchor without a geological column is first given the
 // columns of the site's anchors (stored with them). Empty without walls or without a data root.
 SAnchorDrillRows CollectAnchorDrillRows(CKsarObj& site, LONG g);
 
 // The one-row header of a table (8 columns, "구분" over the first three) with its upper-left corner
 // at the origin on the table canvas, whose dimension scale s sizes it; the point where the body
-// starts.
-CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin);
+// starts. The grid takes the table environment nEnvTable, its outline the frame environment.
+CDPoint DrawAnchorDrillHeader(const CPelmoOptionStd& env, CSkedra& table, const CDPoint& origin,
+                              LONG nEnvTable = kGeneralTableEnv);
 // Lines nFrom .. of the listing (anchor rows, each wall's sub-total after its last anchor, the total)
 // in a body of nRows rows at the origin: "%d단" merged over a level's rows, the wall's name over
 // its rows, a wall's sub-total that did not fit opening the next table; the point below it.
 CDPoint DrawAnchorDrillBody(const CPelmoOptionStd& env, CSkedra& table, const SAnchorDrillRows& rows,
-                            LONG nFrom, LONG nRows, const CDPoint& origin);
+                            LONG nFrom, LONG nRows, const CDPoint& origin, LONG nEnvTable = kGeneralTableEnv);

@@ -18,6 +18,7 @@
 #include "Table/GridSkedraEx.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -59,22 +60,37 @@ CString Fixed3(double value)
   return text;
 }
 
-// Rows from nFrom: "%.3f", "-" for 0 below row 2.
-void WriteColumn(CGridSkedraEx& grid, int col, const CKsarPile& pile, int nFrom)
+// Rows from nFrom: "%.3f", "-" for 0 below row 2; the texts moved right by the offset.
+void WriteColumn(CGridSkedraEx& grid, int col, const CKsarPile& pile, int nFrom, double offset = 0.0)
 {
   double v[kRows];
   ColumnValues(pile, v);
   for (int r = nFrom; r < kRows; ++r)
-    grid.SetTextMatrixElevation(r, col, r <= 2 || v[r] != 0.0 ? Fixed3(v[r]) : CString("-"), 17);
+    grid.SetTextMatrixElevation(r, col, r <= 2 || v[r] != 0.0 ? Fixed3(v[r]) : CString("-"), 17, offset);
 }
 
-void DeletePiles(CKsarObj& site)
+// The text offset of pile i: a quarter of the difference of its two spacings (model length, mm), so
+// that its texts lean towards the wider neighbour; 0 for the first and the last pile.
+double TextOffset(const CKsarObj& site, LONG i)
+{
+  const CKsarPile* a = PileAt(site, i - 1);
+  const CKsarPile* b = PileAt(site, i);
+  const CKsarPile* c = PileAt(site, i + 1);
+  if (!a || !b || !c)
+    return 0.0;
+  const double p = b->m_dStation - a->m_dStation;
+  const double q = c->m_dStation - b->m_dStation;
+  return std::abs(p - q) > 0.00001 ? (p - q) / 4.0 * 1000.0 : 0.0;
+}
+} // namespace
+
+LONG RebuildPileRecords(CKsarObj& site, LONG nProfile)
 {
   for (INT_PTR i = 0; i < site.m_arrPile.GetSize(); ++i)
     delete site.m_arrPile[i];
   site.m_arrPile.RemoveAll();
+  return site.ComputePile(nProfile);
 }
-} // namespace
 
 std::vector<SPileTable> SplitPileTables(LONG n, LONG c, BOOL bOneTable)
 {
@@ -105,8 +121,7 @@ void CKsarPageGeneral::DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& i
   const COutDrawingOptionData& opt = *GetOption();
   const double S = m_dSheetScale;
   const LONG k = info.m_nIndex;
-  DeletePiles(site);
-  if (site.ComputePile(k) == 0)
+  if (RebuildPileRecords(site, k) == 0)
     return;
   const double s = GetScaleByKind(kScaleKindPileTable);
   CDPoint origin(0.0, 550.0 * S);
@@ -212,21 +227,37 @@ void CKsarPageGeneral::DrawPileTableBody(CSkedra* pDom, LONG nFirst, LONG nCols,
   const COutDrawingOptionData* pOpt = GetOption();
   if (!pSite || !pOpt || nCols <= 0)
     return;
-  const LONG n = pSite->GetPileSize();
-  const int k = nFirst + nCols == n + 2 ? 2 : 1;
-  const int p = static_cast<int>(nCols) - k;
   CGridSkedraEx grid(pDom);
   GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvTable, 0, -1);
+  const double width = FillDrillTableBody(grid, *pSite, nFirst, nCols,
+                                          pOpt->m_bDrawProPile ? EPileColumns::UnderProfile : EPileColumns::Fixed, total);
+  grid.SetBasePoint(origin);
+  grid.Draw(1, 1);
+  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
+  grid.DrawOutLine();
+  origin.x += width;
+  *pDom << grid;
+}
+
+double FillDrillTableBody(CGridSkedraEx& grid, const CKsarObj& site, LONG nFirst, LONG nCols, EPileColumns layout,
+                          CKsarPile& total)
+{
+  const bool bProPile = layout != EPileColumns::Fixed;
+  if (nCols <= 0)
+    return 0.0;
+  const LONG n = site.GetPileSize();
+  const int k = nFirst + nCols == n + 2 ? 2 : 1;
+  const int p = static_cast<int>(nCols) - k;
   const double u = grid.GetScaleDim();
   grid.SetRowCount(kRows);
   grid.SetColumnCount(static_cast<int>(nCols));
   CKsarPile sub;
   for (int i = 0; i < p; ++i)
   {
-    const CKsarPile* pPile = PileAt(*pSite, nFirst + i);
+    const CKsarPile* pPile = PileAt(site, nFirst + i);
     if (!pPile)
       continue;
-    WriteColumn(grid, i, *pPile, 0);
+    WriteColumn(grid, i, *pPile, 0, layout == EPileColumns::UnderProfileCentred ? TextOffset(site, nFirst + i) : 0.0);
     sub += *pPile;
   }
   total += sub;
@@ -243,21 +274,34 @@ void CKsarPageGeneral::DrawPileTableBody(CSkedra* pDom, LONG nFirst, LONG nCols,
     grid.SetColumnWidth(c, 10.0 * u);
   // With the section above, the columns follow the piles' spacings (model length, mm); a single
   // pile has no spacing and keeps the default width.
-  const CKsarPile* p0 = PileAt(*pSite, 0);
-  const CKsarPile* p1 = PileAt(*pSite, 1);
+  const CKsarPile* p0 = PileAt(site, 0);
+  const CKsarPile* p1 = PileAt(site, 1);
   const double first = p0 && p1 ? p1->m_dStation - p0->m_dStation : 0.0;
-  if (pOpt->m_bDrawProPile && first > 0.0)
+  if (bProPile && first > 0.0)
   {
     for (int c = 0; c < nCols; ++c)
       grid.SetColumnWidth(c, first * 1000.0);
     double previous = first;
     for (int j = 1; j < p; ++j)
     {
-      const CKsarPile* a = PileAt(*pSite, nFirst + j - 1);
-      const CKsarPile* b = PileAt(*pSite, nFirst + j);
+      const CKsarPile* a = PileAt(site, nFirst + j - 1);
+      const CKsarPile* b = PileAt(site, nFirst + j);
       double spacing = a && b ? b->m_dStation - a->m_dStation : 0.0;
       if (spacing <= 0.0)
         spacing = previous;
+      if (layout == EPileColumns::UnderProfileCentred)
+      {
+        // The pile's own two spacings; the site's last pile keeps the first width.
+        const CKsarPile* c = PileAt(site, nFirst + j + 1);
+        if (!b || !c)
+          break;
+        double after = c->m_dStation - b->m_dStation;
+        if (after <= 0.0)
+          after = spacing;
+        grid.SetColumnWidth(j, (spacing + after) / 2.0 * 1000.0);
+        previous = after;
+        continue;
+      }
       grid.SetColumnWidth(j, (previous + spacing) / 2.0 * 1000.0);
       previous = spacing;
     }
@@ -265,10 +309,5 @@ void CKsarPageGeneral::DrawPileTableBody(CSkedra* pDom, LONG nFirst, LONG nCols,
   double width = 0.0;
   for (int c = 0; c < nCols; ++c)
     width += grid.GetColumnWidth(c);
-  grid.SetBasePoint(origin);
-  grid.Draw(1, 1);
-  GetSet()->m_pPelmoOptionStd->SetEnvType(&grid, kEnvFrame, 0, -1);
-  grid.DrawOutLine();
-  origin.x += width;
-  *pDom << grid;
+  return width;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class CGridSkedraEx;
+class CKsarObj;
+class CKsarPile;
 
 struct SPileTable
 {
@@ -38,3 +40,25 @@ std::vector<SMidPileTable> SplitMidPileTables(LONG N, LONG C);
 // ("측점" or "NO.") and the table's own labels, rows 3-7 the ground classes under the merged
 // "천공길이"; every row rowHeight high, the two columns w0 and w1 wide (drawing units).
 void FillDrillTableHead(CGridSkedraEx& grid, const char* szFirstRow, double rowHeight, double w0, double w1);
+
+// How the columns of a pile drilling table are sized: 10 u each (the grid's dimension scale), or
+// under a longitudinal section by the piles' spacings (model length, mm), a single pile keeping the
+// default. UnderProfile: every column the first spacing, then column j the mean of the spacing
+// before pile j - 1 and the one before pile j. UnderProfileCentred: column j the mean of pile j's
+// own two spacings (the site's last pile keeping the first), and each pile's texts moved towards
+// its wider spacing by a quarter of their difference.
+enum class EPileColumns
+{
+  Fixed,
+  UnderProfile,
+  UnderProfileCentred
+};
+
+// The columns of one table of the site's pile records on the grid (12 rows): piles nFirst .. with
+// the sub-total column and, for the last table, the total column (rows 1-11 of the sums); "%.3f",
+// "-" for 0 from row 3. The table's piles are added to the running total; returns the grid's width.
+double FillDrillTableBody(CGridSkedraEx& grid, const CKsarObj& site, LONG nFirst, LONG nCols, EPileColumns layout,
+                          CKsarPile& total);
+
+// The site's pile length records deleted and rebuilt for the profile; their count.
+LONG RebuildPileRecords(CKsarObj& site, LONG nProfile);

@@ -11,6 +11,7 @@
 
 class CGridSkedraEx;
 class CKsarObj;
+class CKsarPile;
 class CObArray;
 class COutDrawingOptionData;
 struct SMaterialSeries;
@@ -60,6 +61,18 @@ public:
   // (Standard/StandardAnchorTables.h), each with its upper-left corner at the origin.
   void DrawAnchorLengthTally(CSkedra* pDom);
   void DrawAnchorMaterialTable(CSkedra* pDom);
+  // The anchor drilling tables of soil group g: the general sheets' listing of its anchors in
+  // tables of the option's rows, side by side 10 mm apart from (x, 500) mm; nothing for a group
+  // without anchors.
+  void DrawAnchorDrillTable(CSkedra* pDom, LONG g, double dFirstX = 320.0);
+  // The pile drilling tables of the site's pile records split by the option's columns, each placed
+  // at (530, 500) mm, every next one 1000 further down from the start (the pointer is not used).
+  void DrawPileDrillTable(CSkedra* pDom, void* pUnused, CDPoint start);
+  // One table's heading column at the cursor, whose x moves past it.
+  void DrawPileDrillTableHead(CSkedra* pDom, CDPoint& cursor);
+  // One table's columns from pile nFirst at the cursor, whose x moves past them; the table's piles
+  // are added to the running total.
+  void DrawPileDrillTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, CDPoint& cursor, CKsarPile& total);
 
 private:
   const COutDrawingOptionData* GetOption() const;

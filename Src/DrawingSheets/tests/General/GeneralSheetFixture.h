@@ -10,6 +10,7 @@
 #include "Member/SmartContainers.h"
 #include "Records/KsarExtraction.h"
 #include "Site/KsarOptionLayer.h"
+#include "Site/KsarPile.h"
 #include "SmartEntity.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
@@ -24,6 +25,7 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -146,6 +148,20 @@ inline CKsarOptionLayer& AddOption(CDrawingSetHarness& h, std::initializer_list<
     option.m_arrLayer.Add(v);
   h.Option(0).m_bOptionLayer = 1;
   return option;
+}
+
+// The site's pile length records replaced by bare ones at the stations (m).
+inline void ReplacePiles(CKsarObj& site, std::initializer_list<double> stations)
+{
+  for (INT_PTR i = 0; i < site.m_arrPile.GetSize(); ++i)
+    delete site.m_arrPile[i];
+  site.m_arrPile.RemoveAll();
+  for (double s : stations)
+  {
+    auto* p = new CKsarPile;
+    p->m_dStation = s;
+    site.m_arrPile.Add(p);
+  }
 }
 
 // An earth anchor on the first wale of each wall of level 0, 30 % along its face, 9 m into the

@@ -76,19 +76,6 @@ bool HasLine(const CString& progress, const char* szLine)
   return false;
 }
 
-void ReplacePiles(CKsarObj& site, std::initializer_list<double> stations)
-{
-  for (INT_PTR i = 0; i < site.m_arrPile.GetSize(); ++i)
-    delete site.m_arrPile[i];
-  site.m_arrPile.RemoveAll();
-  for (double s : stations)
-  {
-    auto* p = new CKsarPile;
-    p->m_dStation = s;
-    site.m_arrPile.Add(p);
-  }
-}
-
 double Width(const CDRect& r)
 {
   return r.right - r.left;

@@ -114,7 +114,7 @@ TEST(StandardAnchors, TallyAndMaterialTableOnTheSecondSheet)
     h->project.Root().m_nUnitType = nUnit;
     h->project.Root().SetStringUnitType();
     const SDrawnPage page = DrawStandardPage(*h, 1);
-    for (const LONG id : {20000, 22200, 22210, 22300})
+    for (const LONG id : {20000, 23100, 22110, 22200, 22210, 22300})
       EXPECT_NE(FindBlock(page, id), nullptr) << id;
     EXPECT_TRUE(HasText(page.canvas, nUnit ? "설 계 축 력\nkN" : "설 계 축 력\ntf"));
     EXPECT_TRUE(HasText(page.canvas, nUnit ? "JACKING\nFORCE(kN)" : "JACKING\nFORCE(tf)"));

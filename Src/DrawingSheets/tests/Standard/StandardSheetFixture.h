@@ -53,10 +53,11 @@ inline SDrawnPage DrawStandardPage(CDrawingSetHarness& h, LONG nKind)
 }
 
 // The general sheets' site (walls, struts, deck, level members and the two earth anchors of one level)
-// in standard mode with every standard block on.
+// over its ground model, in standard mode with every standard block on.
 inline std::unique_ptr<CDrawingSetHarness> MakeStandardAnchorSet()
 {
   auto h = MakeGeneralSheetSet();
+  AddGroundModel(h->project.Root());
   h->options.m_nOutStd = 1;
   h->Option(0).m_dwStandard = 0xFFFFFFFF;
   h->set.MakePageInfo();
