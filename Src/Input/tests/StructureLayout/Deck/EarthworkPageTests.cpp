@@ -52,7 +52,9 @@ TEST(EarthWorkStations, CountsWithATolerance)
     const std::vector<double> stations = GetEarthWorkStations(c.dStart, c.dEnd, c.dSpacing);
     EXPECT_EQ(stations.size(), c.nCount) << c.dStart << ".." << c.dEnd << " by " << c.dSpacing;
     if (!stations.empty())
+    {
       EXPECT_DOUBLE_EQ(stations.back(), c.dStart + static_cast<double>(c.nCount - 1) * c.dSpacing);
+    }
   }
 }
 
