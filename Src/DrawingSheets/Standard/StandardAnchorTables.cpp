@@ -233,10 +233,10 @@ void CKsarPagePyojun::DrawAnchorMaterialTable(CSkedra* pDom)
   for (int j = 0; j < k; ++j)
   {
     const CStandardStrand& strand = strands[static_cast<std::size_t>(j)];
-    CString spec;
-    spec.Format("φ%gX%g", strand.dDia, strand.dStrands);
+    CString strSize;
+    strSize.Format("φ%gX%g", strand.dDia, strand.dStrands);
     note.Format("%g+(1.5X%.0f공)=%gm", F + X, N, P);
-    row(2 + j, j == 0 ? "PC연선 제작설치" : "", spec, "공", Whole(strand.dCount), note);
+    row(2 + j, j == 0 ? "PC연선 제작설치" : "", strSize, "공", Whole(strand.dCount), note);
   }
   note.Format("π/4X0.105²X(%g+%gX2+%gX3)=%.3fm³", P, F, X, V);
   row(k + 2, "GROUTING", "EARTH-ANCHOR", "공", Whole(N), note);

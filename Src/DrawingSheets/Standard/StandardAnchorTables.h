@@ -1,6 +1,6 @@
 // The earth anchors of a site as the standard sheet's anchor tables read them: one entry per support
 // level (and per distinct type and lengths on it) with its lengths, count, forces, strands and
-// elongation, and the strand list merged by specification.
+// elongation, and the strand list merged by strand size.
 #pragma once
 
 #include "Types.h"
@@ -22,11 +22,11 @@ struct CStandardAnchorEntry
   double dJackForce = 0;    // largest jacking force, the project's force unit
   double dStrands = 0;      // strands of the type
   double dElongation = 0;   // mm; 0 when an input is missing
-  double dStrandDia = 0;    // specification: strand diameter (mm) ...
+  double dStrandDia = 0;    // strand size: diameter (mm) ...
   double dStrandCount = 0;  // ... and strands
 };
 
-// One strand specification with its anchor count.
+// One strand size with its anchor count.
 struct CStandardStrand
 {
   double dDia = 0;
@@ -37,7 +37,7 @@ struct CStandardStrand
 // The entries of the site's anchors on anchored walls in level-number order; without bForces the
 // forces and the elongation stay 0 (no anchor check is run).
 std::vector<CStandardAnchorEntry> GatherAnchorData(const CKsarOutDrawStd& set, LONG nSite, BOOL bForces);
-// The entries' specifications in order, equal ones merged into the first with their counts added.
+// The entries' strand sizes in order, equal ones merged into the first with their counts added.
 std::vector<CStandardStrand> MergeAnchorStrands(const std::vector<CStandardAnchorEntry>& entries);
 // The elongation (mm) of a jacking force in the project's force unit over the free length (mm) of
 // n strands of the area (mm²); 0 when an input is missing.

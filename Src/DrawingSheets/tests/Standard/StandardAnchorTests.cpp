@@ -67,7 +67,7 @@ TEST(StandardAnchors, OneEntryPerLevelTypeAndLengths)
   EXPECT_DOUBLE_EQ(entries[0].dCount + entries[1].dCount, 2.0);
 }
 
-TEST(StandardAnchors, EqualSpecificationsMergeIntoTheFirst)
+TEST(StandardAnchors, EqualStrandSizesMergeIntoTheFirst)
 {
   auto entry = [](double dia, double n, double count)
   {
