@@ -1,6 +1,7 @@
 // The drawing-list records of a site and the drawing-list table of the whole set.
 #include "Set/KsarOutDrawStd.h"
 
+#include "Cover/ContentsScale.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OutDrawingOptionData.h"
 #include "ObjectContainers.h"
@@ -15,16 +16,13 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
-CString ScaleText(double dScale)
+CString ContentsScaleText(double dScale)
 {
   CString text = "NONE";
   if (std::isfinite(dScale) && dScale > 0.0)
     text.Format("1/%0.f", dScale);
   return text;
 }
-} // namespace
 
 void CKsarOutDrawStd::SetDomContentsDefault(LONG nTemp)
 {
@@ -88,8 +86,8 @@ void CKsarOutDrawStd::DrawContentsTable(CSkedra* pDom, LONG)
     grid.SetTextMatrix(row, 0, number);
     grid.SetTextMatrix(row, 1, p->m_strTitle);
     grid.SetTextMatrix(row, 2, sheets);
-    grid.SetTextMatrix(row, 3, ScaleText(p->m_dScaleHalf));
-    grid.SetTextMatrix(row, 4, ScaleText(p->m_dScale));
+    grid.SetTextMatrix(row, 3, ContentsScaleText(p->m_dScaleHalf));
+    grid.SetTextMatrix(row, 4, ContentsScaleText(p->m_dScale));
     grid.SetTextMatrix(row, 5, p->m_strDrawingNumber);
     grid.SetTextMatrix(row, 6, p->m_strRemark);
     ++row;

@@ -235,7 +235,7 @@ public:
   CString DumpPageList();
 
   // --- dialogs of later sheets ----------------------------------------------------------------
-  void ShowContentsDialog() {}
+  void ShowContentsDialog();
   void ShowAddingDetailDialog() {}
   // The partial-plan and partial-section dialogs, modal (Dialogs/).
   void ShowExtractionPlan();
@@ -252,8 +252,10 @@ public:
   // dispatcher's own.
   std::function<void(CKsarCalcStd&)> m_anchorCheckRun;
 
-private:
+  // Site nTemp of the project; null without it.
   CKsarObj* GetSite(LONG nTemp) const;
+
+private:
   void AssignNumbers();
   // The site identity of a page key: the name, "#k" for the k-th site of that name, "*" for -1.
   CString GetSiteIdentity(LONG nTemp) const;

@@ -17,6 +17,7 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 #include "Root/KsarDataStd.h"
+#include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
@@ -34,10 +35,42 @@ inline constexpr UINT kCmdSiteLayers = 50193;
 inline constexpr UINT kCmdMultiSelect = 50349;
 inline constexpr UINT kCmdProgramSettings = 50288;
 inline constexpr UINT kCmdExportTool = 4834;
+inline constexpr UINT kCmdExportToolRibbon = 50287;
+inline constexpr UINT kCmdDrawingList = 50144;
+inline constexpr UINT kCmdAddDetail = 50330;
+inline constexpr UINT kCmdExtractPlan = 50329;
+inline constexpr UINT kCmdExtractLong = 50328;
+inline constexpr UINT kCmdAddNote = 50286;
 
 BOOL IsEnvSheetCommand(UINT nId)
 {
   return nId == 50163 || (nId >= 50165 && nId <= 50167);
+}
+
+BOOL IsExportToolCommand(UINT nId)
+{
+  return nId == kCmdExportTool || nId == kCmdExportToolRibbon;
+}
+
+// The drawing set's own dialogs and its note-adding switch.
+BOOL IsDrawingSetCommand(UINT nId)
+{
+  return nId == kCmdDrawingList || nId == kCmdAddDetail || nId == kCmdExtractPlan || nId == kCmdExtractLong ||
+         nId == kCmdAddNote;
+}
+
+void RunDrawingSetCommand(CKsarOutDrawStd& set, UINT nId)
+{
+  if (nId == kCmdDrawingList)
+    set.ShowContentsDialog();
+  else if (nId == kCmdAddDetail)
+    set.ShowAddingDetailDialog();
+  else if (nId == kCmdExtractPlan)
+    set.ShowExtractionPlan();
+  else if (nId == kCmdExtractLong)
+    set.ShowExtractionLong();
+  else if (nId == kCmdAddNote)
+    set.SetAddNote(!set.IsAddNote());
 }
 
 // The page a page command opens: its own id, or the menu id of a ribbon command.
@@ -193,16 +226,29 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
           RunProgramSettings(surface);
         else if (IsEnvSheetCommand(nId))
           RunDrawingEnvironmentSheet(surface, nId);
-        else if (nId == kCmdExportTool)
-          pExportTool->Run(surface.GetSheetParent());
+        else if (IsExportToolCommand(nId))
+        {
+          if (pExportTool->IsRun())
+            pExportTool->Stop();
+          else
+            pExportTool->Run(surface.GetSheetParent());
+        }
+        else if (CKsarDoc* pDoc = surface.GetActiveChildDocument(); pDoc && pDoc->m_pOutDrawStd)
+          RunDrawingSetCommand(*pDoc->m_pOutDrawStd, nId);
       },
-      [&surface](UINT nId, CCommandUpdate& update)
+      [&surface, pExportTool](UINT nId, CCommandUpdate& update)
       {
-        // The drawing set's and the drawing options' other commands come with their libraries.
+        // The quantity and input-option commands come with their panes.
+        const CKsarDoc* pDoc = surface.GetActiveChildDocument();
         update.bEnable = nId == kCmdProgramSettings ||
-                                 ((IsEnvSheetCommand(nId) || nId == kCmdExportTool) && surface.GetActiveChildDocument())
+                                 (pDoc && (IsEnvSheetCommand(nId) || IsExportToolCommand(nId) ||
+                                           (IsDrawingSetCommand(nId) && pDoc->m_pOutDrawStd)))
                              ? TRUE
                              : FALSE;
+        if (IsExportToolCommand(nId))
+          update.nCheck = pExportTool->IsRun() ? 1 : 0;
+        else if (nId == kCmdAddNote && pDoc && pDoc->m_pOutDrawStd)
+          update.nCheck = pDoc->m_pOutDrawStd->IsAddNote() ? 1 : 0;
       });
 
   router.Bind(

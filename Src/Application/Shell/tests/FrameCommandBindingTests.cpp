@@ -11,6 +11,9 @@
 #include "EnvRegist.h"
 #include "Profile.h"
 #include "Root/KsarDataStd.h"
+#include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
+#include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
 
@@ -174,15 +177,40 @@ TEST_F(FrameCommandBinding, TheSupportDetailAndExportCommandsOfTheFileFamilyAreE
   EXPECT_FALSE(router.Update(50007).bEnable);
 }
 
-TEST_F(FrameCommandBinding, DrawingOutputCommandsOfTheFrameAreEnabledAndTheOthersWaitForTheirLibraries)
+TEST_F(FrameCommandBinding, DrawingOutputCommandsOfTheFrameAreEnabledAndTheOthersWaitForTheirPanes)
 {
-  for (const UINT nId : {50288U, 50163U, 50165U, 50166U, 50167U})
+  for (const UINT nId : {50288U, 50163U, 50165U, 50166U, 50167U, 50144U, 50330U, 50329U, 50328U, 50286U, 50287U})
     EXPECT_TRUE(router.Update(nId).bEnable) << nId;
-  for (const UINT nId : {50144U, 50330U, 50148U, 50286U})
-    EXPECT_FALSE(router.Update(nId).bEnable) << nId;
+  EXPECT_FALSE(router.Update(50148).bEnable);
   rig.surface.m_pDoc = nullptr;
-  EXPECT_FALSE(router.Update(50163).bEnable) << "the option object is the document's";
+  for (const UINT nId : {50163U, 50144U, 50286U})
+    EXPECT_FALSE(router.Update(nId).bEnable) << nId << ": the drawing set is the document's";
   EXPECT_TRUE(router.Update(50288).bEnable) << "the program settings need no document";
+}
+
+TEST_F(FrameCommandBinding, DrawingSetCommandsOpenTheSetsDialogsAndSwitchTheNoteAdding)
+{
+  CKsarOutDrawStd& set = *rig.doc.m_pOutDrawStd;
+  const BOOL bNote = set.IsAddNote();
+  router.Route(50286);
+  EXPECT_NE(set.IsAddNote(), bNote);
+  EXPECT_EQ(router.Update(50286).nCheck, set.IsAddNote() ? 1 : 0);
+  router.Route(50286);
+  EXPECT_EQ(set.IsAddNote(), bNote);
+
+  // The drawing list, the partial plans and the partial sections run their modal dialogs.
+  for (const UINT nIDD : {10187U, 10189U, 10190U})
+  {
+    BOOL bShown = FALSE;
+    CScopedModalScript script(nIDD,
+                              [&](CDialogDriver& user)
+                              {
+                                bShown = TRUE;
+                                user.Cancel();
+                              });
+    router.Route(nIDD == 10187U ? 50144U : nIDD == 10189U ? 50329U : 50328U);
+    EXPECT_TRUE(bShown) << nIDD;
+  }
 }
 
 // The stored settings as the 2-D view takes them; the crosshair from setting 3 and half the
