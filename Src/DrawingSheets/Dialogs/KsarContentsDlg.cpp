@@ -8,6 +8,7 @@
 #include "KsarMessages.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
+#include "Numbers.h"
 #include "ObjectContainers.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
@@ -17,8 +18,7 @@
 #include "Window/Notifications.h"
 #include "Window/Styles.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
 
 namespace
 {
@@ -55,11 +55,10 @@ int SheetCount(const CString& text)
 {
   const char* p = text.GetString();
   char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(p, &end, 10);
+  const LONG n = _tcstol(p, &end, 10);
   while (end && (*end == ' ' || *end == '\t'))
     ++end;
-  return errno == 0 && end != p && end && *end == '\0' && n >= 1 && n <= 9999 ? static_cast<int>(n) : 0;
+  return end != p && end && *end == '\0' && n >= 1 && n <= 9999 ? static_cast<int>(n) : 0;
 }
 } // namespace
 

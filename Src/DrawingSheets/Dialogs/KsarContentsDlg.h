@@ -26,7 +26,8 @@ public:
   // clang-format off
   static constexpr UINT IDD = 10187, IDC_SITE = 14282, IDC_GRID = 14208, IDC_RECOMMEND = 14303,
                         IDC_ADD = 14406, IDC_DELETE = 14352;
-  enum EColumn { ColNumber, ColTitle, ColSheets, ColScaleA1, ColScaleA3, ColSerial, ColRemark, ColCount };
+  static constexpr int ColNumber = 0, ColTitle = 1, ColSheets = 2, ColScaleA1 = 3, ColScaleA3 = 4, ColSerial = 5,
+                       ColRemark = 6, ColCount = 7;
   // clang-format on
 
   explicit CKsarContentsDlg(CKsarOutDrawStd& set);
