@@ -145,6 +145,7 @@ void CMainFrame::BindCommands()
   CFrameCommandHooks hooks;
   hooks.fnNewDocument = [this] { m_app.OnAppCommand(57600); };
   hooks.fnSelectedNavigationItem = [this] { return m_pNavBar->GetSelectedItem(); };
+  hooks.fnSelectNavigationItem = [this](UINT nId) { m_pNavBar->UserSelect(nId); };
   BindFrameCommands(m_router, *this, m_pMessages->GetPageHost(), std::move(hooks));
   // The workspace's docking and its tab row.
   m_router.Bind(CommandFamily::Workspace,

@@ -41,6 +41,10 @@ inline constexpr UINT kCmdAddDetail = 50330;
 inline constexpr UINT kCmdExtractPlan = 50329;
 inline constexpr UINT kCmdExtractLong = 50328;
 inline constexpr UINT kCmdAddNote = 50286;
+inline constexpr UINT kCmdQuantityOutput = 50148;
+inline constexpr UINT kCmdInputOption = 50347;
+inline constexpr UINT kCmdInputOptionRibbon = 50060;
+inline constexpr UINT kNavQuantity = 50322; // the navigation bar's "수량" item
 
 BOOL IsEnvSheetCommand(UINT nId)
 {
@@ -220,9 +224,19 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
   auto pExportTool = std::make_shared<CQnExportMain>([&surface] { return surface.GetActiveChildDocument(); });
   router.Bind(
       CommandFamily::DrawingOutput,
-      [&surface, pExportTool](UINT nId)
+      [&surface, pExportTool, hooks](UINT nId)
       {
-        if (nId == kCmdProgramSettings)
+        if (nId == kCmdInputOption || nId == kCmdInputOptionRibbon)
+        {
+          if (CKsarDoc* pDoc = surface.GetActiveChildDocument())
+            pDoc->GetInputLink().CallInputOptionDlg();
+        }
+        else if (nId == kCmdQuantityOutput)
+        {
+          if (hooks.fnSelectNavigationItem && surface.GetActiveChildDocument())
+            hooks.fnSelectNavigationItem(kNavQuantity);
+        }
+        else if (nId == kCmdProgramSettings)
           RunProgramSettings(surface);
         else if (IsEnvSheetCommand(nId))
           RunDrawingEnvironmentSheet(surface, nId);
@@ -238,10 +252,11 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
       },
       [&surface, pExportTool](UINT nId, CCommandUpdate& update)
       {
-        // The quantity and input-option commands come with their panes.
+        // The 2-D view's own program settings are the view's.
         const CKsarDoc* pDoc = surface.GetActiveChildDocument();
         update.bEnable = nId == kCmdProgramSettings ||
-                                 (pDoc && (IsEnvSheetCommand(nId) || IsExportToolCommand(nId) ||
+                                 (pDoc && (IsEnvSheetCommand(nId) || IsExportToolCommand(nId) || nId == kCmdQuantityOutput ||
+                                           nId == kCmdInputOption || nId == kCmdInputOptionRibbon ||
                                            (IsDrawingSetCommand(nId) && pDoc->m_pOutDrawStd)))
                              ? TRUE
                              : FALSE;

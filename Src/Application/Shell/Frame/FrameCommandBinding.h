@@ -19,6 +19,8 @@ struct CFrameCommandHooks
   std::function<void()> fnNewDocument;
   // The navigation bar's selected item, for the new document's page.
   std::function<UINT()> fnSelectedNavigationItem;
+  // Selects a navigation item as the user's click does (50148 selects the quantity item).
+  std::function<void(UINT nId)> fnSelectNavigationItem;
 };
 
 // Binds the families to the router; surface and host are not owned and outlive the router.

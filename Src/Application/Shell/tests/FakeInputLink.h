@@ -110,6 +110,7 @@ public:
   BOOL IsScaleInputDialog() const override { return m_bScale; }
   void IncreaseScaleInputDialog(int nFlag) override { Logf("IncreaseScaleInputDialog %u", static_cast<UINT>(nFlag)); }
   void DecreaseScaleInputDialog(int nFlag) override { Logf("DecreaseScaleInputDialog %u", static_cast<UINT>(nFlag)); }
+  void CallInputOptionDlg() override { m_calls.push_back("CallInputOptionDlg"); }
   CInputPageLink* GetDialogByMenuID(UINT nMenuId) override
   {
     const auto it = m_pages.find(nMenuId);

@@ -53,6 +53,7 @@ protected:
     CFrameCommandHooks hooks;
     hooks.fnNewDocument = [this] { rig.surface.m_log.Add("NewDocument"); };
     hooks.fnSelectedNavigationItem = [this] { return m_nNavItem; };
+    hooks.fnSelectNavigationItem = [this](UINT nId) { m_nNavItem = nId; };
     BindFrameCommands(router, rig.surface, rig.messages.GetPageHost(), hooks);
   }
   BOOL Has(const char* pszCall) const
@@ -177,13 +178,19 @@ TEST_F(FrameCommandBinding, TheSupportDetailAndExportCommandsOfTheFileFamilyAreE
   EXPECT_FALSE(router.Update(50007).bEnable);
 }
 
-TEST_F(FrameCommandBinding, DrawingOutputCommandsOfTheFrameAreEnabledAndTheOthersWaitForTheirPanes)
+TEST_F(FrameCommandBinding, DrawingOutputCommandsAreEnabledWithADocument)
 {
-  for (const UINT nId : {50288U, 50163U, 50165U, 50166U, 50167U, 50144U, 50330U, 50329U, 50328U, 50286U, 50287U})
+  for (const UINT nId :
+       {50288U, 50163U, 50165U, 50166U, 50167U, 50144U, 50330U, 50329U, 50328U, 50286U, 50287U, 50148U, 50347U, 50060U})
     EXPECT_TRUE(router.Update(nId).bEnable) << nId;
-  EXPECT_FALSE(router.Update(50148).bEnable);
+  router.Route(50148);
+  EXPECT_EQ(m_nNavItem, 50322u) << "the quantity output selects the quantity pane";
+  router.Route(50347);
+  router.Route(50060);
+  EXPECT_EQ(std::count(rig.surface.m_log.m_calls.begin(), rig.surface.m_log.m_calls.end(), CString("CallInputOptionDlg")),
+            2);
   rig.surface.m_pDoc = nullptr;
-  for (const UINT nId : {50163U, 50144U, 50286U})
+  for (const UINT nId : {50163U, 50144U, 50286U, 50148U})
     EXPECT_FALSE(router.Update(nId).bEnable) << nId << ": the drawing set is the document's";
   EXPECT_TRUE(router.Update(50288).bEnable) << "the program settings need no document";
 }
