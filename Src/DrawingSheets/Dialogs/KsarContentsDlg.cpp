@@ -166,12 +166,16 @@ void CKsarContentsDlg::WriteBack()
   for (int i = 0; i < n; ++i)
   {
     auto* p = static_cast<CKsarContents*>(pSite->m_arrContents.GetAt(i));
+    const CKsarContents before = *p;
     const int r = i + 1;
     p->m_strTitle = m_grid.GetTextMatrix(r, ColTitle);
     if (const int nSheets = SheetCount(m_grid.GetTextMatrix(r, ColSheets)); nSheets > 0)
       p->m_nFlag = nSheets;
     p->m_strDrawingNumber = m_grid.GetTextMatrix(r, ColSerial);
     p->m_strRemark = m_grid.GetTextMatrix(r, ColRemark);
+    if (p->m_strTitle != before.m_strTitle || p->m_nFlag != before.m_nFlag ||
+        p->m_strDrawingNumber != before.m_strDrawingNumber || p->m_strRemark != before.m_strRemark)
+      m_set.NotifyDocumentModified();
   }
 }
 
@@ -194,6 +198,7 @@ void CKsarContentsDlg::OnSelchangeSite()
 void CKsarContentsDlg::OnRecommend()
 {
   m_set.SetDomContentsDefault(m_nSite);
+  m_set.NotifyDocumentModified();
   FillGrid();
 }
 
@@ -209,6 +214,7 @@ void CKsarContentsDlg::OnAdd()
     pSite->m_arrContents.InsertAt(nRow, pRecord);
   else
     pSite->m_arrContents.Add(pRecord);
+  m_set.NotifyDocumentModified();
   FillGrid();
 }
 
@@ -224,6 +230,7 @@ void CKsarContentsDlg::OnDelete()
   WriteBack();
   delete pSite->m_arrContents.GetAt(nRow - 1);
   pSite->m_arrContents.RemoveAt(nRow - 1);
+  m_set.NotifyDocumentModified();
   FillGrid();
 }
 

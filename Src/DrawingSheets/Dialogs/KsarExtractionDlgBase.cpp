@@ -337,6 +337,9 @@ void CKsarExtractionDlgBase::OnGridButton(NMHDR* pNMHDR, LRESULT* pResult)
     pSelected->m_nMode = static_cast<LONG>(EExtractionMode::Partial);
   else if (pSelected && text == "개별도면으로 내보내기")
     pSelected->m_nMode = static_cast<LONG>(EExtractionMode::Individual);
+  else
+    return;
+  m_set.NotifyDocumentModified();
   FillRecordGrid();
   DrawRectangles();
 }
@@ -354,7 +357,10 @@ void CKsarExtractionDlgBase::OnPreviewClick(const CPoint& client)
     return;
   }
   if (CKsarExtraction* pSelected = GetSelected())
+  {
     pSelected->m_rect = CDRect(m_first.x, m_first.y, p.x, p.y);
+    m_set.NotifyDocumentModified();
+  }
   ClearClicks();
   DrawRectangles();
 }

@@ -226,6 +226,14 @@ public:
   void RefreshDrawingContext();
   // Installed by the document; while it answers true nothing is built or drawn.
   void SetModelBusyProbe(std::function<bool()> probe) { m_busyProbe = std::move(probe); }
+  // The document's modified mark, installed by the document; the set's dialogs call it when they
+  // change stored records (nothing without one).
+  void SetDocumentModifiedCallback(std::function<void()> fn) { m_documentModified = std::move(fn); }
+  void NotifyDocumentModified() const
+  {
+    if (m_documentModified)
+      m_documentModified();
+  }
   BOOL IsModelBusy() const { return m_busyProbe && m_busyProbe() ? TRUE : FALSE; }
   // TRUE while the model is busy, after telling the status pane that nothing is drawn.
   BOOL RefuseWhileBusy() const;
@@ -269,5 +277,6 @@ private:
   std::vector<CString> m_pageKeys;                           // by page number - 1
   std::unique_ptr<CPelmoOptionStd> m_pContext;
   std::function<bool()> m_busyProbe;
+  std::function<void()> m_documentModified;
   BOOL m_bBuilding = FALSE;
 };

@@ -7,6 +7,7 @@
 #include "File.h"
 #include "FileDialogService.h"
 #include "MessageBox.h"
+#include "Set/KsarOutDrawStd.h"
 #include "WinApp.h"
 
 CKsarDoc::CKsarDoc()
@@ -29,6 +30,8 @@ CKsarEntryObjects CKsarDoc::TakeEntryObjects()
   m_pQuantityLink.reset();
   m_pDesignReportLink.reset();
   m_pDrawingSetAdapter.reset();
+  if (m_pOutDrawStd)
+    m_pOutDrawStd->SetDocumentModifiedCallback({});
   return std::exchange(static_cast<CKsarEntryObjects&>(*this), CKsarEntryObjects{});
 }
 
@@ -41,6 +44,7 @@ void CKsarDoc::PutEntryObjects(const CKsarEntryObjects& set)
   m_pQuantityLink = std::make_unique<CQuantityAdapter>(*m_pOutBMStd);
   m_pDesignReportLink = std::make_unique<CDesignReportAdapter>(*m_pOutDesignStd);
   m_pDrawingSetAdapter = std::make_unique<CDrawingSetLinkAdapter>(*m_pOutDrawStd);
+  m_pOutDrawStd->SetDocumentModifiedCallback([this] { SetModifiedFlag(); });
 }
 
 BOOL CKsarDoc::OnNewDocument()

@@ -167,6 +167,9 @@ TEST(KsarDoc, TheLinksForwardToTheDocumentsOwnObjectsAlsoAfterALoad)
   EXPECT_TRUE(doc.IsModified()) << "the sheet's OK marks the document modified";
 
   doc.LoadProjectFile(doc.BuildProjectFile());
+  doc.SetModifiedFlag(FALSE);
+  doc.m_pOutDrawStd->NotifyDocumentModified();
+  EXPECT_TRUE(doc.IsModified()) << "the loaded drawing set's dialogs mark the document modified";
   EXPECT_EQ(doc.GetDrawingOptionLink().GetCurrentStructure(), 0)
       << "a loaded project starts on its first site";
   doc.m_pOutBMStd->InitTmpOutBMObj();

@@ -185,3 +185,32 @@ TEST(ContentsDialog, AddInsertsAfterTheCurrentRowOrAppendsAndDeleteNeedsARow)
               user.Cancel();
             });
 }
+
+TEST(ContentsDialog, OnlyAChangedRecordMarksTheDocumentModified)
+{
+  auto h = MakeContentsSet();
+  h->set.SetDomContentsDefault(0);
+  h->set.SetDomContentsDefault(1);
+  int nMarks = 0;
+  h->set.SetDocumentModifiedCallback([&] { ++nMarks; });
+  RunDialog(*h, [&](D&, CDialogDriver& user) { user.Ok(); });
+  EXPECT_EQ(nMarks, 0) << "opening and confirming an unchanged list";
+  RunDialog(*h,
+            [&](D&, CDialogDriver& user)
+            {
+              ASSERT_TRUE(user.Grid(D::IDC_GRID).Edit(1, D::ColRemark, "비고"));
+              user.Ok();
+            });
+  EXPECT_EQ(nMarks, 1);
+  for (const UINT nButton : {D::IDC_ADD, D::IDC_RECOMMEND})
+  {
+    nMarks = 0;
+    RunDialog(*h,
+              [&](D&, CDialogDriver& user)
+              {
+                ASSERT_TRUE(user.Click(nButton));
+                user.Cancel();
+              });
+    EXPECT_EQ(nMarks, 1) << nButton << ": the records changed even though the dialog was cancelled";
+  }
+}

@@ -70,6 +70,8 @@ std::vector<LONG> Numbers(const CDrawingSetHarness& h)
 TEST(ExtractionDialog, AddsNumberOnAndADeletedNumberIsNotReusedNorReadAgain)
 {
   auto h = MakeExtractionSet();
+  int nMarks = 0;
+  h->set.SetDocumentModifiedCallback([&] { ++nMarks; });
   RunPlanDialog(*h,
                 [&](CKsarExtractionPlanDlg& dlg, CDialogDriver& user)
                 {
@@ -87,6 +89,7 @@ TEST(ExtractionDialog, AddsNumberOnAndADeletedNumberIsNotReusedNorReadAgain)
                   user.Cancel();
                 });
   EXPECT_EQ(Numbers(*h), (std::vector<LONG>{1, 3, 4}));
+  EXPECT_EQ(nMarks, 5) << "every add and the delete mark the document, even when cancelled";
 }
 
 TEST(ExtractionDialog, OneRecordShowsFourColumnsAndTheModeButtonsSetItsMode)
