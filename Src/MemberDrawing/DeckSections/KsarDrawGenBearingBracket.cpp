@@ -56,19 +56,25 @@ SBracketRecords DeckRecords(const CKsarDBDrawStd& std, const CKsarDBDefault& db,
                                            : nullptr;
   const CKsarMapSoilAnalysis* pSection = pSite ? pSite->GetDesingSec(nDesignSec) : nullptr;
   const CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
-  const CKsarDanmyunRegularLinning* pRegular = pDanmyun ? pDanmyun->GetRegularLinning(0) : nullptr;
+  const CKsarDanmyunRegularLinning* pRegular =
+      pDanmyun && pDanmyun->GetCountLinning() >= 0 ? pDanmyun->GetRegularLinning(0) : nullptr;
   const CKsarLinning* pDeck = pRegular ? pSite->GetLining(strDeckKey) : nullptr;
-  if (!pDeck)
+  const CKsarBearingBeam* pBeam = pDeck ? pDeck->GetBearing(strBearingKey) : nullptr;
+  if (!pBeam)
     return r;
-  const CKsarMainGirder* pKeyed = pRegular->m_arrMainGirderKey.GetSize() > 0
-                                      ? pDeck->GetMainGirder(pRegular->m_arrMainGirderKey[0])
-                                      : nullptr;
-  const CKsarDBMainGirder* pGirder =
-      db.GetJuhyeung(pKeyed ? pKeyed->GetDBIndex() : pDeck->GetIdxMainGirder());
+  // The record's first girder key, else the deck's own girder type; a key naming no girder draws nothing.
+  LONG nGirder = pDeck->GetIdxMainGirder();
+  if (pRegular->m_arrMainGirderKey.GetSize() > 0)
+  {
+    const CKsarMainGirder* pKeyed = pDeck->GetMainGirder(pRegular->m_arrMainGirderKey[0]);
+    if (!pKeyed)
+      return r;
+    nGirder = pKeyed->GetDBIndex();
+  }
+  const CKsarDBMainGirder* pGirder = db.GetJuhyeung(nGirder);
   r.pGirder = pGirder ? pGirder->m_pBeam.get() : nullptr;
-  const CKsarBearingBeam* pBeam = pDeck->GetBearing(strBearingKey);
-  r.pBearing = pBeam ? db.GetBearing(pBeam->GetDBIndex()) : nullptr;
-  r.pBracket = pBeam ? db.GetPieceBracket(pBeam->GetIdxPieceBracket()) : nullptr;
+  r.pBearing = db.GetBearing(pBeam->GetDBIndex());
+  r.pBracket = db.GetPieceBracket(pBeam->GetIdxPieceBracket());
   return r;
 }
 

@@ -19,6 +19,9 @@
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Records/Strut/KsarDBMidPile.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Sections/DBMatBeam.h"
@@ -572,6 +575,36 @@ TEST(DeckDetails, BearingBracketSectionFollowsItsRecord)
   const CSkedra mirrored = Section(1);
   EXPECT_TRUE(HasLine(mirrored, CDPoint(-200, -206), CDPoint(-200, -714)));
   EXPECT_TRUE(HasLine(mirrored, CDPoint(100, -206), CDPoint(100, -714)));
+}
+
+// The model form reads the deck of the design section's first deck record; a key naming nothing ends it.
+TEST(DeckDetails, BearingBracketSectionOfTheModelEndsOnKeysThatNameNothing)
+{
+  CKsarObj& site = *DeckDetailProject().Site(kDeckDetailSite);
+  CKsarLinning& deck = *site.GetLining(DeckDetailDeckKey());
+  const std::vector<CKsarBearingBeam*> beams = ksar::site::MapMembers<CKsarBearingBeam>(deck.GetMapBearing());
+  ASSERT_FALSE(beams.empty());
+  CKsarDanmyunRegularLinning& record = *site.GetDesingSec(LONG{0})->GetDanmyun()->GetRegularLinning(LONG{0});
+  ASSERT_EQ(record.m_strLinningKey, DeckDetailDeckKey());
+  const auto Section = [&](const CString& strDeck, const CString& strBearing)
+  {
+    CSkedra dom;
+    dom.SetScaleDim(kFigureScale);
+    Std().m_pDrawGen->DrawDanmyeonBokgongBearingBracket(&dom, 0, strDeck, strBearing, -1, CDPoint(0, 0), 0, 0,
+                                                        kDeckDetailSite, 0);
+    return dom;
+  };
+  EXPECT_EQ(Hatches(Section(DeckDetailDeckKey(), beams[0]->GetKey()), "KHAT02"), 2);
+  EXPECT_EQ(Section("없는 복공", beams[0]->GetKey()).GetObjCount(), 0) << "no such deck";
+  EXPECT_EQ(Section(DeckDetailDeckKey(), "없는 받침보").GetObjCount(), 0) << "no such bearing beam";
+  const CStringArray keys = record.m_arrMainGirderKey;
+  record.m_arrMainGirderKey.RemoveAll();
+  record.m_arrMainGirderKey.Add("없는 주형");
+  EXPECT_EQ(Section(DeckDetailDeckKey(), beams[0]->GetKey()).GetObjCount(), 0) << "no such girder";
+  record.m_arrMainGirderKey.RemoveAll();
+  EXPECT_EQ(Hatches(Section(DeckDetailDeckKey(), beams[0]->GetKey()), "KHAT02"), 2)
+      << "without a girder key the deck's own girder type";
+  record.m_arrMainGirderKey.Copy(keys);
 }
 
 // ---- main-girder angle ------------------------------------------------------------------------------

@@ -98,6 +98,26 @@ void PrepareDeckSectionCatalogue(CKsarDBDefault& catalogue)
   bracket.m_dBoltSpace = 90;
   bracket.m_pBolt->m_dDia = 22;
   bracket.m_pBolt->m_strName = "F10T M22";
+  // The bearing beam H-400x380x13x21 on the girder, its bracket of 250 keeping its own section.
+  bracket.m_bPieceFlag = 1;
+  bracket.m_pBeam->m_nType = 0;
+  bracket.m_pBeam->m_dB = 250;
+  bracket.m_pBeam->m_strName = "H-250x250x9x14";
+  if (catalogue.GetBearingSize() == 0)
+    catalogue.AddTempBearing(0);
+  CDBMatBeam& bearing = *catalogue.GetBearing(0)->m_pBeam;
+  bearing.m_nType = 0;
+  bearing.m_nID = kDeckSectionBearingRow;
+  bearing.m_dH = 400;
+  bearing.m_dB = 380;
+  bearing.m_dT1 = 13;
+  bearing.m_dT2 = 21;
+  bearing.m_strName = "H-400x380x13x21";
+  if (catalogue.GetJuhyeungSize() == 0)
+    catalogue.AddTempJuhyeung(0);
+  catalogue.m_nSelJuhyeung = 0;
+  catalogue.m_nSelPieceBracket = 0;
+  catalogue.GetJuhyeung(0)->m_pBeam->m_dT2 = 23;
   if (catalogue.GetUBoltSize() == 0)
     catalogue.AddTempUBolt(0);
   CKsarDBUBolt& ubolt = *catalogue.GetUBolt(0);
@@ -130,7 +150,8 @@ CKsarDBDrawStd& DeckSectionDrawStd()
 {
   static CTinyProject project(1);
   static CKsarDBDrawStd std(nullptr, &project.Root(), 0, 1, 0, 1);
-  static const bool bPrepared = (PrepareDeckSectionCatalogue(*std.GetDBDefault()), true);
+  static const bool bPrepared = (PrepareDeckSectionCatalogue(*std.GetDBDefault()),
+                                 std.GetDBDefault()->m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB));
   (void)bPrepared;
   return std;
 }
@@ -140,6 +161,10 @@ const std::vector<CEntryFigure>& DeckSectionFigures()
   static const std::vector<CEntryFigure> figures = {
       {"DrawPieceBracket-380x400",
        [](Std& s, CSkedra& d) { s.m_pDrawGen->DrawPieceBracket(&d, 0, &DeckSectionColumn()); }},
+      {"DrawDanmyeonBokgongBearingBracket-right", [](Std& s, CSkedra& d)
+       { s.m_pDrawGen->DrawDanmyeonBokgongBearingBracket(&d, 0, "0", -1, CDPoint(0, 0), 0, 1, -1, 1); }},
+      {"DrawDanmyeonBokgongBearingBracket-mirrored", [](Std& s, CSkedra& d)
+       { s.m_pDrawGen->DrawDanmyeonBokgongBearingBracket(&d, 0, "0", -1, CDPoint(0, 0), 1, 1, -1, 1); }},
       {"DrawDanmyunVStiff_UBolt-type-0", [](Std& s, CSkedra& d) { DrawUBolt(s, d, 0); }},
       {"DrawDanmyunVStiff_UBolt-type-1", [](Std& s, CSkedra& d) { DrawUBolt(s, d, 1); }},
   };

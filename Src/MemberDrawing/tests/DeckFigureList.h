@@ -20,11 +20,14 @@ const std::vector<CEntryFigure>& DeckFigures();
 CSkedra DrawDeckFigure(CKsarDBDrawStd& std, const CEntryFigure& figure);
 
 // The catalogue entries of the section figures: piece bracket 0 (L 400, top plate 14, four bolts
-// F10T M22 at 90), U-bolt 0 (M20 on L-75 × 6, type 0), strut 0 of depth 300 and middle-pile
-// stiffener 0 of width 90; the column section H-400x380x13x21.
+// F10T M22 at 90, keeping its own section H-250x250x9x14), bearing beam 0 (H-400x380x13x21, row
+// kDeckSectionBearingRow of the test's section database) under main girder 0 (flange 23), U-bolt 0
+// (M20 on L-75 × 6, type 0), strut 0 of depth 300 and middle-pile stiffener 0 of width 90; the column
+// section H-400x380x13x21.
+inline constexpr LONG kDeckSectionBearingRow = 3;
 void PrepareDeckSectionCatalogue(CKsarDBDefault& catalogue);
 const CDBMatBeam& DeckSectionColumn();
-// The entry object on a tiny project with that catalogue (made once).
+// The entry object on a tiny project with that catalogue and the test's section database (made once).
 CKsarDBDrawStd& DeckSectionDrawStd();
 const std::vector<CEntryFigure>& DeckSectionFigures();
 // A fresh canvas at the section scale in the member environment (4), with the figure drawn on it.

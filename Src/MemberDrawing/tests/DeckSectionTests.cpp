@@ -1,6 +1,6 @@
-// The deck section figures: the piece bracket with its bolts, chains and leaders, the U-bolt section
-// of a middle pile's stiffener, the missing entries that draw nothing and a catalogue that drawing
-// never changes.
+// The deck section figures: the piece bracket with its bolts, chains and leaders, the bearing beam
+// seated on its bracket, the U-bolt section of a middle pile's stiffener, the missing entries that draw
+// nothing and a catalogue that drawing never changes.
 #include "DeckFigureList.h"
 #include "DrawingPurity.h"
 #include "PlanLines.h"
@@ -21,6 +21,11 @@
 #include "Support/StiffenerSection.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -46,6 +51,33 @@ double CircleRadius(const CSkedraBase& dom, const CDPoint& centre)
   return -1;
 }
 
+// The x/y extent of every hatch loop of the pattern, as {x1, y1, x2, y2}.
+std::vector<std::array<double, 4>> HatchBoxes(const CSkedraBase& dom, const char* pattern)
+{
+  std::vector<std::array<double, 4>> out;
+  for (const CSkedraEntity& e : AllParts(dom))
+    if (const CSkHatch* h = e.As<CSkHatch>(); h && h->strPattern == CString(pattern))
+      for (const std::vector<CDPoint>& loop : h->loops)
+      {
+        std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
+        for (const CDPoint& q : loop)
+          box = {std::min(box[0], q.x), std::min(box[1], q.y), std::max(box[2], q.x), std::max(box[3], q.y)};
+        out.push_back(box);
+      }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Whether a level segment crosses x at height y: the centre line of a bolt drawn from the side.
+bool HasLevelLineAcross(const CSkedraBase& dom, double x, double y)
+{
+  for (const Segment& s : SegmentsOf(AllParts(dom)))
+    if (std::fabs(s.a.y - y) < 1e-6 && std::fabs(s.b.y - y) < 1e-6 && std::min(s.a.x, s.b.x) < x &&
+        std::max(s.a.x, s.b.x) > x)
+      return true;
+  return false;
+}
+
 class DeckSections : public ::testing::Test
 {
 protected:
@@ -67,6 +99,12 @@ protected:
   {
     CSkedra dom = Canvas(30);
     m_std.m_pDrawGen->DrawPieceBracket(&dom, nIndex, &m_column);
+    return dom;
+  }
+  CSkedra BearingBracket(int bMirror)
+  {
+    CSkedra dom = Canvas(30);
+    m_std.m_pDrawGen->DrawDanmyeonBokgongBearingBracket(&dom, 0, "0", -1, CDPoint(0, 0), bMirror, 1, -1, 1);
     return dom;
   }
   CSkedra UBolt(LONG nUBolt)
@@ -131,6 +169,49 @@ TEST_F(DeckSections, PieceBracketDrawsAZeroDiameterAsNineteenAndLeavesTheCatalog
   ExpectDrawingLeavesDataUnchanged(m_project, [&] { dom = Bracket(0); });
   EXPECT_DOUBLE_EQ(CircleRadius(dom, {65, -79}), 9.5);
   EXPECT_EQ(Catalogue().GetPieceBracket(0)->m_pBolt->m_dDia, 0.0);
+}
+
+// H-400x380x13x21 seated on a bracket 250 wide, 400 long, a 14 plate and 4 side bolts at 90.
+TEST_F(DeckSections, BearingBracketSectionOfTheCatalogueTypes)
+{
+  struct Case
+  {
+    const char* name;
+    int bMirror;
+    LONG bKeepSection;
+    double xo, xi; // the body's outer and inner side
+    double rib;    // the rib's left side
+  };
+  const Case cases[] = {
+      {"under the right half", 0, 1, 190, -60, 58},
+      {"mirrored under the left half", 1, 1, -190, 60, -72},
+      {"a bracket as wide as the bearing beam's flange", 0, 0, 190, -190, -7},
+  };
+  ASSERT_TRUE(Catalogue().m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB));
+  CKsarDBPieceBracket& bracket = *Catalogue().GetPieceBracket(0);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    bracket.m_bPieceFlag = c.bKeepSection;
+    CSkedra dom;
+    ExpectDrawingLeavesDataUnchanged(m_project, [&] { dom = BearingBracket(c.bMirror); });
+    const std::vector<std::array<double, 4>> pockets{{-190, -179, -6.5, 179}, {6.5, -179, 190, 179}};
+    EXPECT_EQ(HatchBoxes(dom, "KHAT02"), pockets);
+    EXPECT_TRUE(HasLine(dom, {-190, 200}, {0, 200}) && HasLine(dom, {0, 200}, {190, 200}))
+        << "the bearing beam's section from its row";
+    EXPECT_TRUE(HasLine(dom, {c.xo, -206}, {c.xo, -614})) << "the outer side below its chamfer";
+    EXPECT_TRUE(HasLine(dom, {c.xi, -206}, {c.xi, -614}));
+    EXPECT_TRUE(HasLine(dom, {c.xo, -614}, {c.xi, -614})) << "the bottom";
+    const double s = c.bMirror ? -1 : 1;
+    EXPECT_TRUE(HasLine(dom, {c.xo - 6 * s, -200}, {c.xo, -206})) << "the chamfer";
+    EXPECT_TRUE(HasLine(dom, {c.rib, -214}, {c.rib, -359}));
+    EXPECT_TRUE(HasLine(dom, {c.rib + 14, -214}, {c.rib + 14, -359}));
+    for (const double y : {-279.0, -369.0, -459.0, -549.0})
+      EXPECT_TRUE(HasLevelLineAcross(dom, c.xo, y)) << "side bolt at " << y;
+    EXPECT_NE(FindLeader(dom, "주형받침보"), nullptr);
+    EXPECT_NE(FindLeader(dom, "PieceBracket"), nullptr);
+  }
+  EXPECT_EQ(bracket.m_pBeam->m_dB, 250) << "the bracket's stored section stays as it was";
 }
 
 TEST_F(DeckSections, UBoltSectionAroundTheStiffener)

@@ -1,6 +1,6 @@
 // An entry object whose catalogue reads the test's own section database (the rows of data/sections:
-// H 300×300 and 300×305, I 300×150, angles 100×100 and 125×75, channel 300×90, sheet pile
-// 400/125/13 and pipe 508/9.5, each row 1 of its table but the H 300×305, row 2).
+// H 300×300, 300×305 and 400×380, I 300×150, angles 100×100 and 125×75, channel 300×90, sheet pile
+// 400/125/13 and pipe 508/9.5, each row 1 of its table but the H 300×305, row 2, and the H 400×380, row 3).
 #pragma once
 
 #include "Entry/KsarDBDrawStd.h"

@@ -208,10 +208,10 @@ CSkedra WallPlanSheet()
 }
 
 // The deck load figures at 1:50 (their fixed layout, a member 5000 units long, does not fit A1 at a
-// larger scale).
+// larger scale), and the deck section figures as details at 1:20 beside them.
 CSkedra DeckFiguresSheet()
 {
-  const double S = 50.0;
+  const double S = 50.0, detail = 20.0;
   CKsarDBDrawStd std;
   std::vector<std::pair<CString, CSkedra>> figures;
   for (const CEntryFigure& figure : DeckFigures())
@@ -222,7 +222,17 @@ CSkedra DeckFiguresSheet()
     figure.draw(std, dom);
     figures.emplace_back(figure.pszName, std::move(dom));
   }
-  return LayOutInBorder(figures, S, "복공 검토 하중도");
+  CKsarDBDrawStd& sections = DeckSectionDrawStd();
+  for (const CEntryFigure& figure : DeckSectionFigures())
+  {
+    CSkedra dom;
+    dom.SetScaleDim(detail);
+    sections.m_pPelmoOptionStd->SetEnvType(&dom, 4, 0, -1);
+    figure.draw(sections, dom);
+    dom.RedrawByScale(S / detail, 1);
+    figures.emplace_back(CString(figure.pszName) + " (1:20)", std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "복공 검토 하중도 및 단면 상세");
 }
 
 // The deck plan of the drawing site at 1:200, in its sheet's order.
