@@ -129,7 +129,7 @@ void CKsarContentsDlg::FillGrid()
   m_grid.SetRowCount(static_cast<int>(n) + 1);
   m_grid.SetFixedRowCount(1);
   const char* const header[ColCount] = {"순 서",    "도   면   명", "매 수", "축척(A1)",
-                                        "축척(A3)", "일련번호",      "비 고"};
+                                        "축척(A3)", "일련번호",     "비 고"};
   const int widths[ColCount] = {50, 200, 50, 80, 80, 80, 150};
   for (int c = 0; c < ColCount; ++c)
   {

@@ -254,12 +254,13 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
       {
         // The 2-D view's own program settings are the view's.
         const CKsarDoc* pDoc = surface.GetActiveChildDocument();
-        update.bEnable = nId == kCmdProgramSettings ||
-                                 (pDoc && (IsEnvSheetCommand(nId) || IsExportToolCommand(nId) || nId == kCmdQuantityOutput ||
-                                           nId == kCmdInputOption || nId == kCmdInputOptionRibbon ||
-                                           (IsDrawingSetCommand(nId) && pDoc->m_pOutDrawStd)))
-                             ? TRUE
-                             : FALSE;
+        update.bEnable =
+            nId == kCmdProgramSettings || (pDoc && (IsEnvSheetCommand(nId) || IsExportToolCommand(nId) ||
+                                                    nId == kCmdQuantityOutput || nId == kCmdInputOption ||
+                                                    nId == kCmdInputOptionRibbon ||
+                                                    (IsDrawingSetCommand(nId) && pDoc->m_pOutDrawStd)))
+                ? TRUE
+                : FALSE;
         if (IsExportToolCommand(nId))
           update.nCheck = pExportTool->IsRun() ? 1 : 0;
         else if (nId == kCmdAddNote && pDoc && pDoc->m_pOutDrawStd)

@@ -180,14 +180,15 @@ TEST_F(FrameCommandBinding, TheSupportDetailAndExportCommandsOfTheFileFamilyAreE
 
 TEST_F(FrameCommandBinding, DrawingOutputCommandsAreEnabledWithADocument)
 {
-  for (const UINT nId :
-       {50288U, 50163U, 50165U, 50166U, 50167U, 50144U, 50330U, 50329U, 50328U, 50286U, 50287U, 50148U, 50347U, 50060U})
+  for (const UINT nId : {50288U, 50163U, 50165U, 50166U, 50167U, 50144U, 50330U, 50329U, 50328U, 50286U,
+                         50287U, 50148U, 50347U, 50060U})
     EXPECT_TRUE(router.Update(nId).bEnable) << nId;
   router.Route(50148);
   EXPECT_EQ(m_nNavItem, 50322u) << "the quantity output selects the quantity pane";
   router.Route(50347);
   router.Route(50060);
-  EXPECT_EQ(std::count(rig.surface.m_log.m_calls.begin(), rig.surface.m_log.m_calls.end(), CString("CallInputOptionDlg")),
+  EXPECT_EQ(std::count(rig.surface.m_log.m_calls.begin(), rig.surface.m_log.m_calls.end(),
+                       CString("CallInputOptionDlg")),
             2);
   rig.surface.m_pDoc = nullptr;
   for (const UINT nId : {50163U, 50144U, 50286U, 50148U})

@@ -5,7 +5,9 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
+#include "Sections/DBMatBeam.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Site/KsarObj.h"
 
@@ -72,4 +74,36 @@ TEST(DeckTable, MemberRowsAndNoSite)
   EXPECT_EQ(none.GetObjCount(), 0);
   CSkedra bare;
   EXPECT_EQ(h.set.DrawBokgongPlanTable(&bare, 1, 0, 5, CDPoint(0, 0), 1, "", nullptr, 0), 1);
+}
+
+TEST(DeckTable, BearingBeamsOfTwoSectionsAreSummedEachWithItsOwnUnitWeight)
+{
+  CDrawingSetHarness h;
+  CKsarDBDefault& catalogue = *h.project.Catalogue().m_pDBDefault;
+  if (catalogue.GetBearingSize() < 2)
+    catalogue.AddTempBearing(1);
+  ASSERT_GE(catalogue.GetBearingSize(), 2);
+  catalogue.GetBearing(0)->m_pBeam->m_dWeight = 100.0;
+  catalogue.GetBearing(1)->m_pBeam->m_dWeight = 200.0;
+  CKsarObj& site = *h.project.Site(0);
+  AddDeck(site, "복공", 1);
+  CKsarLinning* pDeck = site.GetLining(site.GetLiningFirstKey());
+  const struct
+  {
+    LONG nIdx;
+    double dLength;
+  } beams[] = {{0, 5.0}, {1, 3.0}};
+  for (const auto& b : beams)
+  {
+    CKsarBearingBeam* pBeam = pDeck->AddBearingBeam();
+    pBeam->SetDBIndex(b.nIdx);
+    h.project.AddBeam(pBeam, CVector(0.0, 0.0, 0.0), CVector(b.dLength, 0.0, 0.0));
+  }
+  h.project.Root().m_nUnitType = 0;
+  CSkedra target;
+  EXPECT_EQ(h.set.DrawBokgongPlanTable(&target, 0, 0, 0, CDPoint(0, 0), 0, "", nullptr, 0), 3);
+  EXPECT_TRUE(HasText(target, "주형받침보"));
+  EXPECT_TRUE(HasText(target, "8.000")) << "both lengths";
+  EXPECT_TRUE(HasText(target, "1.100")) << "5 x 100 + 3 x 200 kgf in tonf";
+  EXPECT_TRUE(HasText(target, "200.000")) << "the unit weight of the member visited last";
 }

@@ -10,6 +10,8 @@
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
 #include "Site/SkedraDetailType.h"
+#include "Support/KsarInstrumentation.h"
+#include "Support/KsarSppStep.h"
 
 #include <gtest/gtest.h>
 
@@ -163,4 +165,41 @@ TEST(QuantityTables, InstrumentLegendStandsOnItsGivenCorner)
   EXPECT_NEAR(ext.right - ext.left, 110.0 * s, 1e-6);
   CSkedra none;
   EXPECT_EQ(h.set.DrawTelemeterTable(&none, 7, "none", 0, 3, CDPoint(0, 0), 0, "", nullptr, 0), 0);
+}
+
+TEST(QuantityTables, InstrumentsOfALevelGiveOneRowPerTypeAndADescriptionColumnWithTypeNames)
+{
+  CDrawingSetHarness h;
+  const double s = h.set.m_nTableScale;
+  CKsarObj& site = *h.project.Site(0);
+  for (int i = 0; i < 2; ++i)
+  {
+    CKsarSppStep* pStep = site.AddDataSppStep("");
+    pStep->SetStep(i);
+    pStep->SetElevation(10.0 - 5.0 * i);
+  }
+  const CString strUpper = site.GetDataSppStep(0)->GetKey();
+  site.m_arrInstrumentName.Add("");
+  site.m_arrInstrumentName.Add("");
+  for (const auto& [nType, z] : {std::pair{0, 8.0}, std::pair{0, 9.0}, std::pair{1, 7.0}, std::pair{1, 2.0}})
+  {
+    CKsarInstrumentation* pItem = site.AddInstrumentation();
+    pItem->SetType(nType);
+    pItem->SetPosition(CVector(0.0, 0.0, z));
+  }
+  CSkedra target;
+  {
+    EXPECT_EQ(h.set.DrawTelemeterTable(&target, 0, strUpper, 0, 5, CDPoint(0, 0), 0, "", nullptr, 0), 3);
+    EXPECT_EQ(CountText(target, "2 EA"), 1) << "both type-0 instruments are above the lower level";
+    EXPECT_EQ(CountText(target, "1 EA"), 1) << "the type-1 instrument below the lower level is not counted";
+    EXPECT_FALSE(HasText(target, "설   명"));
+  }
+  site.m_arrInstrumentName.SetAt(0, "경사계");
+  site.m_arrInstrumentName.SetAt(1, "지하수위계");
+  CSkedra named;
+  EXPECT_EQ(h.set.DrawTelemeterTable(&named, 0, strUpper, 0, 5, CDPoint(0, 0), 0, "", nullptr, 0), 3);
+  EXPECT_TRUE(HasText(named, "설   명"));
+  EXPECT_EQ(CountText(named, "경사계"), 2) << "the name and the description";
+  const auto Width = [](const CSkedra& c) { return c.GetExtRect().right - c.GetExtRect().left; };
+  EXPECT_NEAR(Width(named) - Width(target), 50.0 * s, 1e-6) << "the description column";
 }
