@@ -27,6 +27,9 @@ void WriteLevel(CGridSkedraEx& grid, CKsarObj& site, const CString& strStepKey, 
     {
       const int row = static_cast<int>(1 + e / 2);
       const int column = static_cast<int>(e % 2) * 2;
+      // The requested rows grow to the entries, so none is lost.
+      if (row >= grid.GetRowCount())
+        grid.SetRowCount(row + 1);
       CString number;
       number.Format("%d", static_cast<int>(++pCounters[g]));
       grid.SetTextMatrix(row, column, CString(kGroupLabels[g]) + number, 9);

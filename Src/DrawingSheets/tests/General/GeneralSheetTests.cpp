@@ -473,6 +473,15 @@ TEST(GeneralSteelTable, EntriesPairUpAcrossGroupsAndNumberOnOverTheOptionsLevels
   EXPECT_FALSE(HasText(texts, "중간파일 2"));
   EXPECT_EQ(site.GetGenPlanTableRows(LevelKey(*h, 0)), (nNames + 1) / 2);
 
+  // Fewer rows asked than the entries need: the grid grows to hold every entry.
+  CSkedra small;
+  EXPECT_EQ(h->set.DrawGenPlanTable(&small, 0, 0, 1, CDPoint(0, 0), 1, CString(), nullptr, 1, LevelKey(*h, 0), 0),
+            f);
+  const std::vector<CString> smallTexts = Texts(small);
+  for (const CStringArray& group : groups)
+    for (INT_PTR i = 0; i < group.GetSize(); ++i)
+      EXPECT_TRUE(HasText(smallTexts, group[i])) << group[i].GetString();
+
   // Two levels of an option: the site-wide middle piles are listed again, their number running on.
   AddOption(*h, {1.0, 1.0}, "지보그룹1");
   CSkedra both;
