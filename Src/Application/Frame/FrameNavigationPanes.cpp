@@ -16,7 +16,15 @@
 #include "EntryLinks/InputStdLink.h"
 #include "EntryLinks/QuantityLink.h"
 
+#include "Host/WxResourceCursor.h"
+
 #include <wx/sizer.h>
+#include <wx/utils.h>
+
+namespace
+{
+constexpr UINT kDragCursor = 1161;
+} // namespace
 
 std::unique_ptr<CPaneTreeCtrl> CMainFrame::CreatePaneTree(UINT nItemId, UINT nTreeId,
                                                           std::unique_ptr<CViewHostWnd>& pHost)
@@ -43,8 +51,17 @@ void CMainFrame::CreateNavigationPanes()
   {
     m_pInputTreePane = std::make_unique<CInputTreePane>(*m_pInputTree);
     m_pInputTree->onSelChanged = [this] { m_pInputTreePane->OnSelectionChanged(GetActiveChildDocument()); };
-    m_pInputTree->onBeginDrag = [this](HTREEITEM hItem) { m_pInputTreePane->OnBeginDrag(hItem); };
-    m_pInputTree->onDragRelease = [this] { m_pInputTreePane->OnDragRelease(GetActiveChildDocument()); };
+    // A drag shows the pick cursor until the release (the tree holds the capture meanwhile).
+    m_pInputTree->onBeginDrag = [this](HTREEITEM hItem)
+    {
+      if (m_pInputTreePane->OnBeginDrag(hItem))
+        wxSetCursor(ResourceCursor(kDragCursor));
+    };
+    m_pInputTree->onDragRelease = [this]
+    {
+      wxSetCursor(wxNullCursor);
+      m_pInputTreePane->OnDragRelease(GetActiveChildDocument());
+    };
     m_pInputTreePane->Create(GetActiveChildDocument());
   }
   m_pDetailTree = CreatePaneTree(kNavItemDetail, 5472, m_pDetailTreeHost);

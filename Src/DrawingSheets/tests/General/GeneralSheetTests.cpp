@@ -475,8 +475,9 @@ TEST(GeneralSteelTable, EntriesPairUpAcrossGroupsAndNumberOnOverTheOptionsLevels
 
   // Fewer rows asked than the entries need: the grid grows to hold every entry.
   CSkedra small;
-  EXPECT_EQ(h->set.DrawGenPlanTable(&small, 0, 0, 1, CDPoint(0, 0), 1, CString(), nullptr, 1, LevelKey(*h, 0), 0),
-            f);
+  EXPECT_EQ(
+      h->set.DrawGenPlanTable(&small, 0, 0, 1, CDPoint(0, 0), 1, CString(), nullptr, 1, LevelKey(*h, 0), 0),
+      f);
   const std::vector<CString> smallTexts = Texts(small);
   for (const CStringArray& group : groups)
     for (INT_PTR i = 0; i < group.GetSize(); ++i)
