@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -300,4 +301,60 @@ TEST(EarthworkSection, AreasAreOutlinedWithTheirQuantityTexts)
   t.std.m_pDrawGen->DrawTogongSection_GroundInfoArea(&none, &sec, 0.0);
   t.std.m_pDrawGen->DrawTogongSection_GroundInfoArea(&none, nullptr, 1.0);
   EXPECT_EQ(none.GetObjCount(), 0);
+}
+
+TEST(EarthworkSection, AWallAlongPlanYGetsItsMaterial)
+{
+  CEarthworkCase t;
+  // The pit's short walls run along plan y: a section across them along x, at their middles.
+  CStringArray keys;
+  t.Site().GetSoilGroup(-1, &keys, FALSE);
+  std::vector<CKsarRetainingWall*> walls;
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+  {
+    CKsarRetainingWall* pWall = t.Site().GetRetainingWall(keys[i]);
+    const CVector a = pWall->GetIPUpper(1), b = pWall->GetIPUpper(0);
+    if (std::fabs(a.x - b.x) < 1e-9)
+      walls.push_back(pWall);
+  }
+  ASSERT_EQ(walls.size(), 2u);
+  std::sort(walls.begin(), walls.end(), [](auto* l, auto* r) { return l->GetIPUpper(1).x < r->GetIPUpper(1).x; });
+  CKsarTogongDanmyun& sec = *t.Site().AddTogongDanmyun();
+  sec = t.Sec();
+  for (std::size_t i = 0; i < walls.size(); ++i)
+  {
+    for (CKsarSidePile* pPile : ksar::site::MapMembers<CKsarSidePile>(walls[i]->GetMapSidePile()))
+    {
+      CVector top, toe;
+      if (walls[i]->GetVPosSidePile(pPile->GetKey(), top, toe))
+        t.project.AddBeam(pPile, top, toe);
+    }
+    const CVector a = walls[i]->GetIPUpper(1), b = walls[i]->GetIPUpper(0);
+    CKsarAnalysisSoilInfo* pSide = sec.AddAnalysisSoilInfo(-1);
+    pSide->SetGUID(walls[i]->GetKey());
+    pSide->m_vPos = CVector((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, a.z);
+    pSide->SetSidePileKey(walls[i]->GetSidePileSkeyAtPoint(pSide->m_vPos));
+    pSide->m_ptSideDir = CDPoint(i == 0 ? 1.0 : -1.0, 0.0);
+  }
+  CSkedra dom;
+  dom.SetScaleDim(kSectionCaseScale);
+  t.std.m_pDrawGen->DrawTogongSection(&dom, 1, sec.GetKeyDataEarthWork(), FALSE);
+  for (LONG i = 0; i < 2; ++i)
+  {
+    SCOPED_TRACE(i);
+    const CKsarAnalysisSoilInfo& side = *sec.GetAnalysisSoilInfo(i);
+    const CKsarRetainingWall& wall = *walls[static_cast<std::size_t>(i)];
+    const CKsarRetainingWallBit& bit = *ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit()).front();
+    const CKsarDBRetainingWall* pRecord = wall.GetDBDataBit(bit.GetKey());
+    CKsarSidePile& pile = *wall.GetSidePile(side.GetSidePileKey());
+    const double inset = pile.GetMatBeam().m_dH / 2.0 - pile.GetMatBeam().m_dT2;
+    const double x = side.m_ptWallTop.x + (i == 0 ? inset : -inset);
+    const auto [zu, zl] = Levels(bit, side);
+    CSkedra expected;
+    expected.SetScaleDim(kSectionCaseScale);
+    t.std.m_pDrawGen->DrawSoilDanmyun_Matrial(&expected, pRecord->m_nWallKind, pRecord->m_dThick * 1000.0,
+                                              CDPoint(x, zu), CDPoint(x, zl), i == 0);
+    EXPECT_TRUE(DrawsAll(dom, expected));
+  }
+  EXPECT_NEAR(sec.GetAnalysisSoilInfo(1)->m_ptWallTop.x, 20000.0, 1e-6);
 }
