@@ -19,8 +19,8 @@ namespace
 
 // The wall line of a side record from its toe to its top, moved sideways by half the side pile's
 // width toward the excavation: to the right-hand side (+x) for nSense 1, to the left for −1.
-CTwinVector InnerFace(const CKsarTogongDanmyun& section, const CKsarAnalysisSoilInfo& side, const CString& strKey,
-                      int nSense)
+CTwinVector InnerFace(const CKsarTogongDanmyun& section, const CKsarAnalysisSoilInfo& side,
+                      const CString& strKey, int nSense)
 {
   CTwinVector line(CVector(side.m_ptWallBottom.x, side.m_ptWallBottom.y, 0.0),
                    CVector(side.m_ptWallTop.x, side.m_ptWallTop.y, 0.0));
@@ -61,10 +61,10 @@ void TrimBetween(CTwinVectorArray& line, const CEarthworkWallPair& pair)
 {
   const CTwinVector& a = pair.left;
   const CTwinVector& b = pair.right;
-  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(a.m_v1.x, a.m_v1.y), CDPoint(a.m_v2.x, a.m_v2.y), TRUE, TRUE, TRUE,
-                                   FALSE);
-  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(b.m_v1.x, b.m_v1.y), CDPoint(b.m_v2.x, b.m_v2.y), FALSE, TRUE,
+  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(a.m_v1.x, a.m_v1.y), CDPoint(a.m_v2.x, a.m_v2.y), TRUE, TRUE,
                                    TRUE, FALSE);
+  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(b.m_v1.x, b.m_v1.y), CDPoint(b.m_v2.x, b.m_v2.y), FALSE,
+                                   TRUE, TRUE, FALSE);
 }
 
 } // namespace KsarDraw

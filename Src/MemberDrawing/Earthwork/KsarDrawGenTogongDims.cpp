@@ -134,8 +134,8 @@ void CKsarDrawGen::DrawTogongSection_Boring(CSkedra* pDom, LONG nSite, const CSt
     const CBoringDataEx* pLog = pColumn ? pColumn->GetBoringDataEx() : nullptr;
     if (!pLog)
       continue;
-    symbol.DrawBoringSymbol(&child, pLog, pLog->m_dELTop, 0.0, 1.0, 1, 0.0, 1, CString(), child.Always(5.0), 1, 0,
-                            0.0, 0, 0, 0);
+    symbol.DrawBoringSymbol(&child, pLog, pLog->m_dELTop, 0.0, 1.0, 1, 0.0, 1, CString(), child.Always(5.0),
+                            1, 0, 0.0, 0, 0, 0);
     child.Move(column.x, pLog->m_dELTop * kMmPerM, 0.0);
     Merge(pDom, child);
   }

@@ -110,7 +110,8 @@ void CKsarDrawGen::DrawTogongSection(CSkedra* pDom, LONG nSite, const CString& s
     const double xm = bPlus ? X + pile->dInset : X - pile->dInset;
     bool bFirstSegment = true;
     LONG nFirstKind = kWallLagging;
-    for (const CKsarRetainingWallBit* pBit : ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
+    for (const CKsarRetainingWallBit* pBit :
+         ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
     {
       const CKsarDBRetainingWall* pRecord = pWall->GetDBDataBit(pBit->GetKey());
       if (!pRecord)
@@ -157,7 +158,8 @@ void CKsarDrawGen::DrawTogongSection_GroundInfo(CSkedra* pDom, LONG nSite, const
   }
 }
 
-void CKsarDrawGen::DrawMivarBlockTogongTopographic(CSkedra* pDom, CKsarObj* pSite, CKsarTogongDanmyun* pSection)
+void CKsarDrawGen::DrawMivarBlockTogongTopographic(CSkedra* pDom, CKsarObj* pSite,
+                                                   CKsarTogongDanmyun* pSection)
 {
   if (!pDom || !pSite || !pSection)
     return;
@@ -189,7 +191,8 @@ void CKsarDrawGen::DrawMivarBlockTogongTopographic(CSkedra* pDom, CKsarObj* pSit
   Merge(pDom, child);
 }
 
-void CKsarDrawGen::DrawTogongSection_GroundInfoArea(CSkedra* pDom, CKsarTogongDanmyun* pSection, double dScaleText)
+void CKsarDrawGen::DrawTogongSection_GroundInfoArea(CSkedra* pDom, CKsarTogongDanmyun* pSection,
+                                                    double dScaleText)
 {
   if (!pDom || !pSection || pSection->GetEarthWorkAreaSize() == 0 || !IsUsableTextScale(dScaleText))
     return;

@@ -36,12 +36,14 @@ std::vector<CLift> LiftsOf(const CSkedraBase& dom, double cx, double h)
   std::vector<CLift> out;
   for (const Segment& s : SegmentsOf(AllParts(dom)))
   {
-    if (std::fabs(std::min(s.a.x, s.b.x) - (cx - h)) > 1e-6 || std::fabs(std::max(s.a.x, s.b.x) - (cx + h)) > 1e-6)
+    if (std::fabs(std::min(s.a.x, s.b.x) - (cx - h)) > 1e-6 ||
+        std::fabs(std::max(s.a.x, s.b.x) - (cx + h)) > 1e-6)
       continue;
     std::vector<CString> texts;
     for (const CSkedraEntity& e : AllParts(dom))
-      if (const CSkText* t = e.As<CSkText>(); t && std::fabs(t->p.y - s.a.y) < 1e-6 &&
-                                              (std::fabs(t->p.x - (cx - h)) < 1e-6 || std::fabs(t->p.x - (cx + h)) < 1e-6))
+      if (const CSkText* t = e.As<CSkText>();
+          t && std::fabs(t->p.y - s.a.y) < 1e-6 &&
+          (std::fabs(t->p.x - (cx - h)) < 1e-6 || std::fabs(t->p.x - (cx + h)) < 1e-6))
         texts.push_back(t->strText);
     out.push_back({s.a.y, texts.size() == 2 && texts[0] == texts[1] ? texts[0] : CString("?")});
   }

@@ -109,7 +109,9 @@ TEST(EarthworkSection, WallMaterialStandsOnTheWallLineOrAtThePilesInnerFace)
     if (c.nLowerKind >= 0)
       t.SplitLeftWall(3.0, nUpper, t.WallTypeOfKind(c.nLowerKind));
     else
-      ksar::site::MapMembers<CKsarRetainingWallBit>(t.section.pWallLeft->GetMapBit()).front()->SetIdxDB(nUpper);
+      ksar::site::MapMembers<CKsarRetainingWallBit>(t.section.pWallLeft->GetMapBit())
+          .front()
+          ->SetIdxDB(nUpper);
     CKsarAnalysisSoilInfo& side = t.LeftSide();
     side.m_ptSideDir = CDPoint(c.bFacingPlus ? 1.0 : -1.0, 0.0);
     const CSkedra dom = t.Draw();
@@ -119,7 +121,8 @@ TEST(EarthworkSection, WallMaterialStandsOnTheWallLineOrAtThePilesInnerFace)
     const double X = side.m_ptWallTop.x;
     const double inset = pile.GetMatBeam().m_dH / 2.0 - pile.GetMatBeam().m_dT2;
     const double xFace = c.bFacingPlus ? X + inset : X - inset;
-    const std::vector<CKsarRetainingWallBit*> bits = ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit());
+    const std::vector<CKsarRetainingWallBit*> bits =
+        ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit());
     for (std::size_t i = 0; i < bits.size(); ++i)
     {
       const CKsarDBRetainingWall* pRecord = wall.GetDBDataBit(bits[i]->GetKey());
@@ -174,7 +177,8 @@ TEST(EarthworkSection, ASectionWithoutWallsDrawsNothingEvenWithItsGroundLines)
   // With the ground lines asked for, line k is drawn in environment k.
   const CSkedra drawn = t.Draw(TRUE);
   for (LONG k = 0; k < 7; ++k)
-    EXPECT_EQ(!EntitiesOfEnv(drawn, static_cast<int>(k)).empty(), t.Sec().GetTvArrGroundInfo(k)->GetSize() > 0)
+    EXPECT_EQ(!EntitiesOfEnv(drawn, static_cast<int>(k)).empty(),
+              t.Sec().GetTvArrGroundInfo(k)->GetSize() > 0)
         << "line " << k;
 }
 
@@ -233,7 +237,8 @@ TEST(EarthworkSection, EarthSymbolsStandBeyondTheOuterWallsOnTheGround)
   const CTwinVectorArray& ground = *t.Sec().GetTvArrGroundInfo(4);
   const double w = t.section.pWallLeft->GetWidthSidePile(1);
   const CDPoint l = ground.GetXyLeft(), r = ground.GetXyRight();
-  const std::vector<Segment> expected = {{{l.x - w, l.y}, {l.x - 1800, l.y}}, {{r.x + w, r.y}, {r.x + 1800, r.y}}};
+  const std::vector<Segment> expected = {{{l.x - w, l.y}, {l.x - 1800, l.y}},
+                                         {{r.x + w, r.y}, {r.x + 1800, r.y}}};
   EXPECT_TRUE(SameSegments(SegmentsOf(AllParts(dom)), expected, 1e-6));
   int nEarth = 0;
   for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Insert))
@@ -318,7 +323,8 @@ TEST(EarthworkSection, AWallAlongPlanYGetsItsMaterial)
       walls.push_back(pWall);
   }
   ASSERT_EQ(walls.size(), 2u);
-  std::sort(walls.begin(), walls.end(), [](auto* l, auto* r) { return l->GetIPUpper(1).x < r->GetIPUpper(1).x; });
+  std::sort(walls.begin(), walls.end(),
+            [](auto* l, auto* r) { return l->GetIPUpper(1).x < r->GetIPUpper(1).x; });
   CKsarTogongDanmyun& sec = *t.Site().AddTogongDanmyun();
   sec = t.Sec();
   for (std::size_t i = 0; i < walls.size(); ++i)
@@ -344,7 +350,8 @@ TEST(EarthworkSection, AWallAlongPlanYGetsItsMaterial)
     SCOPED_TRACE(i);
     const CKsarAnalysisSoilInfo& side = *sec.GetAnalysisSoilInfo(i);
     const CKsarRetainingWall& wall = *walls[static_cast<std::size_t>(i)];
-    const CKsarRetainingWallBit& bit = *ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit()).front();
+    const CKsarRetainingWallBit& bit =
+        *ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit()).front();
     const CKsarDBRetainingWall* pRecord = wall.GetDBDataBit(bit.GetKey());
     CKsarSidePile& pile = *wall.GetSidePile(side.GetSidePileKey());
     const double inset = pile.GetMatBeam().m_dH / 2.0 - pile.GetMatBeam().m_dT2;
