@@ -23,6 +23,7 @@ namespace
 constexpr LONG   kDefaultTogongPerPage = 4;
 constexpr double kKeyPlanRatio         = 1.0 / 3.0;
 constexpr double kTogongBoringMargin   = 1000.0; // mm beyond the section's extent
+constexpr double kFigureDrop           = 20.0;   // paper mm from the slot's top to the figure
 // clang-format on
 
 double Width(const CDRect& r)
@@ -145,14 +146,18 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     rows[nRow].right = x2 + dx + (pSection->m_nSideIndex[0] == -1 ? 50.0 * u : 0.0);
     rows[nRow].bottom = std::min(rows[nRow].bottom, top - h);
 
+    // The figure stands 20 mm below the slot's top, under the title; the table follows below the
+    // figure (directly under the title when the section draws nothing).
     const double figureX = left - eFigure.left;
+    const bool bFigure = figure.GetObjCount() > 0;
+    const double drop = bFigure ? kFigureDrop * u : 0.0;
     PlaceMovedPiece(set, *pSheet, table,
-                    CDPoint(figureX, top - Height(eFigure) - Height(eTable) - eTable.top), 10200 + i,
+                    CDPoint(figureX, top - drop - Height(eFigure) - Height(eTable) - eTable.top), 10200 + i,
                     Numbered("토공 단면도 테이블", i));
     PlaceMovedPiece(set, *pSheet, title, CDPoint(left, top - eTitle.bottom), 11090 + i,
                     Numbered("토공 단면도 제목", nPage));
-    if (figure.GetObjCount() > 0)
-      PlaceMovedPiece(set, *pSheet, figure, CDPoint(figureX, top - eFigure.bottom - 20.0 * u), 10100 + i,
+    if (bFigure)
+      PlaceMovedPiece(set, *pSheet, figure, CDPoint(figureX, top - eFigure.bottom - drop), 10100 + i,
                       Numbered("토공 단면", nPage));
   }
 }

@@ -5,6 +5,7 @@
 #include "Sections/KsarDrawGen.h"
 #include "Sections/SectionGeometry.h"
 
+#include "DrawingPurity.h"
 #include "SectionCase.h"
 #include "Fixture/DrawingEarthworkFixture.h"
 
@@ -364,4 +365,22 @@ TEST(EarthworkSection, AWallAlongPlanYGetsItsMaterial)
     EXPECT_TRUE(DrawsAll(dom, expected));
   }
   EXPECT_NEAR(sec.GetAnalysisSoilInfo(1)->m_ptWallTop.x, 20000.0, 1e-6);
+}
+
+TEST(EarthworkSection, DrawingWritesOnlyTheSectionPoints)
+{
+  CEarthworkCase t;
+  const auto drawAll = [&]
+  {
+    CSkedra dom;
+    dom.SetScaleDim(kSectionCaseScale);
+    CKsarDrawGen& gen = *t.std.m_pDrawGen;
+    gen.DrawTogongSection(&dom, 1, t.Key(), TRUE);
+    gen.DimTogongSection(&dom, 1, t.Key(), 2.0);
+    gen.DrawTogongSection_Boring(&dom, 1, t.Key(), -3000.0, 18000.0, 2.0);
+    gen.DrawTogongSection_GroundInfoArea(&dom, &t.Sec(), 2.0);
+  };
+  // The first pass stores the section points; later passes change nothing.
+  drawAll();
+  ExpectDrawingLeavesDataUnchanged(t.project, drawAll);
 }

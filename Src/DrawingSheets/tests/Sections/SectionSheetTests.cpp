@@ -541,10 +541,10 @@ TEST(EarthworkSheet, EachSectionOfThePageHasItsFigure)
     const CMovableBlock* pFigure = FindBlock(page, 10100 + static_cast<LONG>(i));
     ASSERT_NE(pFigure, nullptr);
     EXPECT_EQ(pFigure->strName, "토공 단면 -  0");
-    // The figure stands above its table, as wide as the pit at the sheet's ratio at least.
+    // The table stands below the whole figure (borings included), not over it.
     const CMovableBlock* pTable = FindBlock(page, 10200 + static_cast<LONG>(i));
     ASSERT_NE(pTable, nullptr);
-    EXPECT_GT(pFigure->extent.top, pTable->extent.top);
+    EXPECT_LE(pTable->extent.bottom, pFigure->extent.top + 1e-6);
     EXPECT_EQ(sections[i]->GetAnalysisSoilInfo(0)->m_ptWallTop.y, kDrawingSectionGround)
         << "the figure stored the side's section points";
   }
