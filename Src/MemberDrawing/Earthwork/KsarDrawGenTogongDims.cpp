@@ -1,7 +1,7 @@
 // CKsarDrawGen: the dimension chains of an earthwork section and its boring columns.
 #include "Sections/KsarDrawGen.h"
 
-#include "Earthwork/EarthworkPairs.h"
+#include "Earthwork/EarthworkGeometry.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -30,14 +30,8 @@ namespace
 
 constexpr LONG kDimEnv = 40;
 constexpr LONG kBoringEnv = 58;
-constexpr LONG kExistingGround = 4;
 // Facing pairs equal within this are the same side.
 constexpr double kFacingTol = 0.00001;
-
-bool IsUsableTextScale(double dScale)
-{
-  return std::isfinite(dScale) && dScale > 0.0;
-}
 
 bool SameFacing(const CDPoint& a, const CDPoint& b)
 {

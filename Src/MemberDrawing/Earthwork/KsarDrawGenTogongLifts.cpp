@@ -2,7 +2,7 @@
 // earthwork quantities count them.
 #include "Sections/KsarDrawGen.h"
 
-#include "Earthwork/EarthworkPairs.h"
+#include "Earthwork/EarthworkGeometry.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -21,8 +21,6 @@ namespace
 
 constexpr LONG kTextEnv = 58;
 constexpr LONG kLineEnv = 40;
-constexpr LONG kExistingGround = 4;
-constexpr LONG kDesignedSurface = 5;
 // The first lift is 4 m deep, every later one 2 m (mm).
 constexpr double kFirstLift = 4000.0;
 constexpr double kNextLift = 2000.0;

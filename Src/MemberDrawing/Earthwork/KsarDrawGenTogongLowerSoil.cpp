@@ -2,7 +2,7 @@
 // with a side drain at each end when the site asks for drains.
 #include "Sections/KsarDrawGen.h"
 
-#include "Earthwork/EarthworkPairs.h"
+#include "Earthwork/EarthworkGeometry.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
 
@@ -21,7 +21,6 @@ namespace
 {
 
 constexpr LONG kBottomEnv = 58;
-constexpr LONG kDesignedSurface = 5;
 // The short line from the bottom's end to its drain, and the drain's width (mm).
 constexpr double kDrainApproach = 150.0;
 constexpr double kDrainWidth = 500.0;

@@ -2,7 +2,7 @@
 // earth symbols beyond its outer walls and the outlines of its earthwork areas.
 #include "Sections/KsarDrawGen.h"
 
-#include "Earthwork/EarthworkPairs.h"
+#include "Earthwork/EarthworkGeometry.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/DrawGuards.h"
 #include "Entry/DrawUnits.h"
@@ -36,7 +36,6 @@ namespace
 constexpr LONG kSectionEnv = 58;
 constexpr LONG kAreaEnv = 40;
 constexpr LONG kEarthEnv = 45;
-constexpr LONG kExistingGround = 4;
 // Wall kinds of the segments' catalogue records.
 constexpr LONG kWallLagging = 0;
 constexpr LONG kWallShotcrete = 2;
@@ -58,11 +57,6 @@ std::optional<std::pair<double, double>> SegmentLevels(const CKsarRetainingWallB
   return std::make_pair(std::max(*zu, *zl), std::min(*zu, *zl));
 }
 
-// Whether a text scale can size texts.
-bool IsUsableTextScale(double dScale)
-{
-  return std::isfinite(dScale) && dScale > 0.0;
-}
 
 } // namespace
 

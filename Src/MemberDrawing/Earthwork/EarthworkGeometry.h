@@ -16,6 +16,11 @@ class CKsarTogongDanmyun;
 namespace KsarDraw
 {
 
+// The ground-information lines the figures read: the existing ground and the designed excavation
+// surface.
+inline constexpr LONG kExistingGround = 4;
+inline constexpr LONG kDesignedSurface = 5;
+
 // The site nSite of the entry object's data root and its earthwork section of the key, both owned by
 // the project; both null when either is missing.
 struct CEarthworkRefs
@@ -32,6 +37,9 @@ struct CEarthworkWallPair
   CTwinVector left;
   CTwinVector right;
 };
+
+// Whether a text scale of the earthwork figures can size texts: finite and above 0.
+bool IsUsableTextScale(double dScale);
 
 // The pairs of the section's wall list whose two side records exist; an unpaired last wall is left
 // out.

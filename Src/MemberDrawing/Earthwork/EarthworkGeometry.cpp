@@ -1,5 +1,5 @@
-// The pairs of facing walls of an earthwork section.
-#include "Earthwork/EarthworkPairs.h"
+// The shared pieces of the earthwork-section figures.
+#include "Earthwork/EarthworkGeometry.h"
 
 #include "Entry/KsarDBDrawStd.h"
 
@@ -10,6 +10,8 @@
 
 #include "Arrays/VectorArray.h"
 #include "RebarPlacing.h"
+
+#include <cmath>
 
 namespace KsarDraw
 {
@@ -39,6 +41,11 @@ CEarthworkRefs FindEarthworkSection(const CKsarDBDrawStd* pStd, LONG nSite, cons
   if (!pSection)
     return {};
   return {pSite, pSection};
+}
+
+bool IsUsableTextScale(double dScale)
+{
+  return std::isfinite(dScale) && dScale > 0.0;
 }
 
 std::vector<CEarthworkWallPair> EarthworkWallPairs(const CKsarTogongDanmyun& section)
