@@ -70,8 +70,8 @@ void CKsarPageDanmyun::DrawTogongFigure(CSkedra& figure, const CString& strKey)
   gen.DrawTogongSection(&figure, m_nTemp, strKey, FALSE);
   gen.DimTogongSection(&figure, m_nTemp, strKey, 1.0);
   const CDRect e = ExtentOf(figure);
-  gen.DrawTogongSection_Boring(&figure, m_nTemp, strKey, e.left - kTogongBoringMargin, e.right + kTogongBoringMargin,
-                               1.0);
+  gen.DrawTogongSection_Boring(&figure, m_nTemp, strKey, e.left - kTogongBoringMargin,
+                               e.right + kTogongBoringMargin, 1.0);
   gen.DrawTogongSection_GroundInfoArea(&figure, pSite->GetTogong(strKey), 1.0);
 }
 

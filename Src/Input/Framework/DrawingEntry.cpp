@@ -518,8 +518,8 @@ void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
       { entry.m_pDrawDBData->DrawSangsePieceBracket(pDom, nColumnSectionId, nBracket, nView, 1.0, 0); });
 }
 
-void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
-                       LONG nSite, const CString& strKey, LONG nNoQuantity)
+void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nSite, const CString& strKey, LONG nNoQuantity)
 {
   g_log.Add("DrawTogongSection", {static_cast<double>(nSite), static_cast<double>(nNoQuantity), 1.0},
             {strKey});

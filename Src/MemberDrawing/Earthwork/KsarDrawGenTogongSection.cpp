@@ -57,7 +57,6 @@ std::optional<std::pair<double, double>> SegmentLevels(const CKsarRetainingWallB
   return std::make_pair(std::max(*zu, *zl), std::min(*zu, *zl));
 }
 
-
 } // namespace
 
 void CKsarDrawGen::DrawTogongSection(CSkedra* pDom, LONG nSite, const CString& strKey, BOOL bGroundInfo)
