@@ -303,6 +303,14 @@ TEST(EarthworkSection, AreasAreOutlinedWithTheirQuantityTexts)
     EXPECT_NEAR(texts[0].p.x, area.GetTvArrEarthWork().GetXyCenter().x, 1e-6);
   }
   EXPECT_FALSE(EntitiesOfEnv(dom, 40).empty());
+  // The caller's text scale sizes the texts.
+  CSkedra doubled;
+  doubled.SetScaleDim(kSectionCaseScale);
+  t.std.m_pDrawGen->DrawTogongSection_GroundInfoArea(&doubled, &sec, 2.0);
+  const CString strFirst = sec.GetEarthWorkArea(0)->GetBMAreaForEarthWork(&t.project.Root());
+  const double h = TextsEqual(dom, strFirst).at(0).dHeight;
+  EXPECT_GT(h, 0.0);
+  EXPECT_NEAR(TextsEqual(doubled, strFirst).at(0).dHeight, 2.0 * h, 1e-9);
   CSkedra none;
   t.std.m_pDrawGen->DrawTogongSection_GroundInfoArea(&none, &sec, 0.0);
   t.std.m_pDrawGen->DrawTogongSection_GroundInfoArea(&none, nullptr, 1.0);
