@@ -2,6 +2,9 @@
 // per section, its title, its figure and its quantity table, in slots two to a row.
 #include "Sections/KsarPageDanmyun.h"
 
+#include "Entry/KsarDBDrawStd.h"
+#include "Sections/KsarDrawGen.h"
+
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
@@ -19,6 +22,8 @@ namespace
 // clang-format off
 constexpr LONG   kDefaultTogongPerPage = 4;
 constexpr double kKeyPlanRatio         = 1.0 / 3.0;
+constexpr double kTogongBoringMargin   = 1000.0; // mm beyond the section's extent
+constexpr double kFigureDrop           = 20.0;   // paper mm from the slot's top to the figure
 // clang-format on
 
 double Width(const CDRect& r)
@@ -53,6 +58,22 @@ struct SSlotRow
   double bottom = std::numeric_limits<double>::max(); // max: no slot of the row drawn yet
 };
 } // namespace
+
+void CKsarPageDanmyun::DrawTogongFigure(CSkedra& figure, const CString& strKey)
+{
+  CKsarOutDrawStd& set = *GetSet();
+  CKsarObj* pSite = GetSite();
+  if (!pSite)
+    return;
+  CKsarDBDrawStd entry(set.m_pPelmoOptionStd, set.m_pDataStd, set.m_pDBDataStd, m_nTemp, 1, 0, 1);
+  CKsarDrawGen& gen = *entry.m_pDrawGen;
+  gen.DrawTogongSection(&figure, m_nTemp, strKey, FALSE);
+  gen.DimTogongSection(&figure, m_nTemp, strKey, 1.0);
+  const CDRect e = ExtentOf(figure);
+  gen.DrawTogongSection_Boring(&figure, m_nTemp, strKey, e.left - kTogongBoringMargin,
+                               e.right + kTogongBoringMargin, 1.0);
+  gen.DrawTogongSection_GroundInfoArea(&figure, pSite->GetTogong(strKey), 1.0);
+}
 
 void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage)
 {
@@ -90,9 +111,8 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     if (!pSection)
       continue;
     pSection->UpdateLowerSoil();
-    // The earthwork section's figure: the elevation drawer's earthwork section is still to come, so
-    // its block stays empty and the slot holds the title and the table.
     CSkedra figure = NewPieceCanvas(*pSheet, s);
+    DrawTogongFigure(figure, keys[nFirst + i]);
     CSkedra title = NewPieceCanvas(*pSheet, s);
     set.AddTitleOnDom(&title, 0, pSection->m_strName, CDPoint(0.0, 0.0), 0, s, 1);
     CSkedra table = NewPieceCanvas(*pSheet, s);
@@ -126,14 +146,18 @@ void CKsarPageDanmyun::DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, L
     rows[nRow].right = x2 + dx + (pSection->m_nSideIndex[0] == -1 ? 50.0 * u : 0.0);
     rows[nRow].bottom = std::min(rows[nRow].bottom, top - h);
 
+    // The figure stands 20 mm below the slot's top, under the title; the table follows below the
+    // figure (directly under the title when the section draws nothing).
     const double figureX = left - eFigure.left;
+    const bool bFigure = figure.GetObjCount() > 0;
+    const double drop = bFigure ? kFigureDrop * u : 0.0;
     PlaceMovedPiece(set, *pSheet, table,
-                    CDPoint(figureX, top - Height(eFigure) - Height(eTable) - eTable.top), 10200 + i,
+                    CDPoint(figureX, top - drop - Height(eFigure) - Height(eTable) - eTable.top), 10200 + i,
                     Numbered("토공 단면도 테이블", i));
     PlaceMovedPiece(set, *pSheet, title, CDPoint(left, top - eTitle.bottom), 11090 + i,
                     Numbered("토공 단면도 제목", nPage));
-    if (figure.GetObjCount() > 0)
-      PlaceMovedPiece(set, *pSheet, figure, CDPoint(figureX, top - eFigure.bottom - 20.0 * u), 10100 + i,
+    if (bFigure)
+      PlaceMovedPiece(set, *pSheet, figure, CDPoint(figureX, top - eFigure.bottom - drop), 10100 + i,
                       Numbered("토공 단면", nPage));
   }
 }

@@ -40,8 +40,11 @@ public:
   CDRect DrawSectionKeyPlan(CDRect& rc, CSkedra* pDom, LONG nSec, const CString& strLevel, LONG nFirst,
                             LONG nLast);
   // The earthwork-section sheet of page index nPage: the key plan and the page's earthwork sections
-  // with their titles and quantity tables.
+  // with their figures, titles and quantity tables.
   void DrawTogongSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG nPage);
+  // The earthwork section of the key on the canvas at its scale: the section without its ground lines,
+  // its dimensions, the borings 1000 beyond the extent of both, then its earthwork areas.
+  void DrawTogongFigure(CSkedra& figure, const CString& strKey);
 
 private:
   const COutDrawingOptionData* GetOption() const;

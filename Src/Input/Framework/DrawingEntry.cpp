@@ -10,6 +10,7 @@
 #include "Sections/KsarDrawGen.h"
 
 #include "Arrays/DPointArray.h"
+#include "Earthwork/KsarTogongDanmyun.h"
 #include "PelmoOptionStd.h"
 #include "Skedra/Skedra.h"
 #include "Site/KsarObj.h"
@@ -517,11 +518,23 @@ void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData,
       { entry.m_pDrawDBData->DrawSangsePieceBracket(pDom, nColumnSectionId, nBracket, nView, 1.0, 0); });
 }
 
-void DrawTogongSection(const CPelmoOptionStd*, CKsarDataStd*, CKsarDBDataStd*, CSkedra*, LONG nSite,
-                       const CString& strKey, LONG nNoQuantity)
+void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                       CSkedra* pCanvas, LONG nSite, const CString& strKey, LONG nNoQuantity)
 {
   g_log.Add("DrawTogongSection", {static_cast<double>(nSite), static_cast<double>(nNoQuantity), 1.0},
             {strKey});
+  CKsarObj* pSite = pData ? pData->GetTempObj(nSite) : nullptr;
+  CKsarTogongDanmyun* pSection = pSite ? pSite->GetTogong(strKey) : nullptr;
+  if (!pCanvas || !pSection)
+    return;
+  CKsarDBDrawStd entry(pOption, pData, pDB ? pDB : pData->m_pDBDataStd, nSite, 1, 0, 1);
+  CKsarDrawGen& gen = *entry.m_pDrawGen;
+  gen.DrawTogongSection_GroundInfoArea(pCanvas, pSection, 1.0);
+  gen.DrawTogongSection(pCanvas, nSite, strKey, nNoQuantity != 0);
+  gen.DimTogongSection(pCanvas, nSite, strKey, 1.0);
+  pCanvas->SetCalcExtRect();
+  const CDRect r = pCanvas->GetExtRect();
+  gen.DrawTogongSection_Boring(pCanvas, nSite, strKey, r.left - 3000.0, r.right + 3000.0, 1.0);
 }
 
 void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,

@@ -193,10 +193,10 @@ void DrawSangseJuhyungBracing(const CPelmoOptionStd* pOption, CKsarDataStd* pDat
 // ("HSteel" Field1; 0 draws no column), scale 1.0, flag 0.
 void DrawSangsePieceBracket(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                             CSkedra* pCanvas, LONG nColumnSectionId, LONG nBracket, LONG nView);
-// The earthwork section of the key into the canvas: its ground-information areas, the section
-// (bNoQuantity 1 when the site has no quantity object), its dimensions, then its borings between
-// the canvas extent widened by 3000 mm on both sides, all at scale 1.0. The drawing library draws no
-// earthwork section yet (logged only).
+// The earthwork section of the key into the canvas: its earthwork areas, the section (with its
+// ground-information lines when nNoQuantity is 1: the site has no quantity object), its dimensions,
+// then its borings 3000 mm beyond the canvas extent on both sides, all at text scale 1.0. Nothing
+// without the canvas, the site or the section.
 void DrawTogongSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                        CSkedra* pCanvas, LONG nSite, const CString& strKey, LONG nNoQuantity);
 

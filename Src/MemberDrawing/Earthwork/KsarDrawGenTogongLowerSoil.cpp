@@ -2,16 +2,14 @@
 // with a side drain at each end when the site asks for drains.
 #include "Sections/KsarDrawGen.h"
 
+#include "Earthwork/EarthworkGeometry.h"
 #include "Entry/DrawFrame.h"
 #include "Entry/KsarDBDrawStd.h"
 
 #include "Earthwork/KsarTogongDanmyun.h"
-#include "Root/KsarDataStd.h"
-#include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
 
 #include "Plane/LineMatch.h"
-#include "RebarPlacing.h"
 #include "Skedra/Skedra.h"
 #include "TwinVector.h"
 
@@ -23,35 +21,11 @@ namespace
 {
 
 constexpr LONG kBottomEnv = 58;
-constexpr LONG kDesignedSurface = 5;
 // The short line from the bottom's end to its drain, and the drain's width (mm).
 constexpr double kDrainApproach = 150.0;
 constexpr double kDrainWidth = 500.0;
 // Points of the bottom row closer than this (3-D) to an earlier one are repeats.
 constexpr double kRepeatTol = 0.00001;
-
-// The wall line of a side record from its toe to its top (section mm), moved sideways by half the
-// side pile's width toward the excavation: to the right-hand side (+x) for the left wall of a pair
-// (nSense 1), to the left for the right wall (−1).
-CTwinVector InnerFace(const CKsarTogongDanmyun& section, const CKsarAnalysisSoilInfo& side, const CString& strKey,
-                      int nSense)
-{
-  CTwinVector line(CVector(side.m_ptWallBottom.x, side.m_ptWallBottom.y, 0.0),
-                   CVector(side.m_ptWallTop.x, side.m_ptWallTop.y, 0.0));
-  const double r = section.GetDiaSidePileforSection(&side, strKey) / 2.0;
-  if (r > 0.0)
-    CRebarPlacing::Offset(line, nSense * r, nSense * r);
-  return line;
-}
-
-// The line cut to the part between the inner faces of the pair's walls.
-void TrimBetween(CTwinVectorArray& line, const CTwinVector& a, const CTwinVector& b)
-{
-  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(a.m_v1.x, a.m_v1.y), CDPoint(a.m_v2.x, a.m_v2.y), TRUE, TRUE, TRUE,
-                                   FALSE);
-  CRebarPlacing::TrimTvArrayByLine(line, CDPoint(b.m_v1.x, b.m_v1.y), CDPoint(b.m_v2.x, b.m_v2.y), FALSE, TRUE,
-                                   TRUE, FALSE);
-}
 
 // The plan points of the line's point row, each point repeated later in the row left out.
 CDPointArray BottomRow(const CTwinVectorArray& line)
@@ -75,28 +49,20 @@ CDPointArray BottomRow(const CTwinVectorArray& line)
 
 void CKsarDrawGen::DrawTogongSection_LowerSoil(CSkedra* pDom, LONG nSite, const CString& strKey)
 {
-  CKsarObj* pSite = m_pDBDrawStd && m_pDBDrawStd->m_pDataStd ? m_pDBDrawStd->m_pDataStd->GetTempObj(nSite) : nullptr;
-  CKsarTogongDanmyun* pSection = pSite ? pSite->GetTogongDanmyun(strKey) : nullptr;
-  if (!pSection)
+  const CEarthworkRefs refs = FindEarthworkSection(m_pDBDrawStd, nSite, strKey);
+  if (!refs.pSection)
     return;
-  CStringArray keys;
-  CVectorArray positions;
-  pSection->GetDataInfo(keys, positions);
-  const CTwinVectorArray* pDesigned = pSection->GetTvArrGroundInfo(kDesignedSurface);
-  if (keys.GetSize() == 0 || !pDesigned || pDesigned->GetSize() == 0)
+  const CTwinVectorArray* pDesigned = refs.pSection->GetTvArrGroundInfo(kDesignedSurface);
+  if (!pDesigned || pDesigned->GetSize() == 0)
     return;
-  for (INT_PTR i = 0; i + 1 < keys.GetSize(); i += 2)
+  for (const CEarthworkWallPair& pair : EarthworkWallPairs(*refs.pSection))
   {
-    const CKsarAnalysisSoilInfo* pLeft = pSection->GetAnalysisSoilInfo(keys[i]);
-    const CKsarAnalysisSoilInfo* pRight = pSection->GetAnalysisSoilInfo(keys[i + 1]);
-    if (!pLeft || !pRight)
-      continue;
     CTwinVectorArray bottom(*pDesigned);
-    TrimBetween(bottom, InnerFace(*pSection, *pLeft, keys[i], 1), InnerFace(*pSection, *pRight, keys[i + 1], -1));
+    TrimBetween(bottom, pair);
     if (bottom.GetSize() == 0)
       continue;
     CDPointArray points = BottomRow(bottom);
-    DrawTogongSection_LowerSoil(pDom, pSite, points);
+    DrawTogongSection_LowerSoil(pDom, refs.pSite, points);
   }
 }
 

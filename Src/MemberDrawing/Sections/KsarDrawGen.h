@@ -19,7 +19,9 @@ class CKsarDBRetainingWall;
 class CKsarRetainingWallBit;
 class CKsarDBDrawStd;
 class CKsarObj;
+class CKsarTogongDanmyun;
 class CSkedra;
+class CTwinVectorArray;
 class CVectorArray;
 
 // Edge codes of the embossed frames (top has the larger y) and their styles.
@@ -165,6 +167,46 @@ public:
   // each end 150 beyond the end point and the line kept between p0.x + 650, joined to the left drain,
   // and q.x − 650 where it stops. Nothing without the site or a point.
   void DrawTogongSection_LowerSoil(CSkedra* pDom, CKsarObj* pSite, CDPointArray& points);
+
+  // Section coordinates of an earthwork section: x (mm) the plan distance from the first wall of its
+  // wall list, y the level (mm). Every routine ends silently without the site or the section.
+  // Per wall of the list with its side record: the side pile the record names (H or pipe, once) and
+  // each segment's material at the section point, CIP on the wall line and the other kinds at the
+  // pile's inner face while the wall's first segment is lagging or shotcrete; stores the record's top
+  // and toe section points (a wall without its named pile draws nothing and stores none). Then, with
+  // bGroundInfo, the seven ground-information lines, and the excavation bottom (environment 58). An
+  // empty wall list draws nothing at all.
+  void DrawTogongSection(CSkedra* pDom, LONG nSite, const CString& strKey, BOOL bGroundInfo);
+  // The chains of the section (environment 40, texts dScaleText times the canvas's height), read from
+  // the section points DrawTogongSection stores: per side record its levels from the toe, "LEFT" for
+  // the first and for those facing as it does, else "RIGHT"; along the top the span between the first
+  // and the last record's tops, or with one record the width of the existing ground (line 4). Then the
+  // earth symbols beyond the outer walls and the excavation lifts. A text scale that is 0 or not
+  // finite draws nothing.
+  void DimTogongSection(CSkedra* pDom, LONG nSite, const CString& strKey, double dScaleText);
+  // The boring columns at the first side record's plan point, moved to xLeft, and at the last one's,
+  // moved to xRight (with more than one record), their tops at the record's ground level (0: the
+  // terrain). The option snapshot's text scale is dScaleText for the call and restored after it.
+  void DrawTogongSection_Boring(CSkedra* pDom, LONG nSite, const CString& strKey, double xLeft, double xRight,
+                                double dScaleText);
+  // Each earthwork area's outline (environment 40) with its quantity text at its centre (58), texts
+  // dScaleText times the canvas's height. Nothing without an area or with an unusable text scale.
+  void DrawTogongSection_GroundInfoArea(CSkedra* pDom, CKsarTogongDanmyun* pSection, double dScaleText);
+  // Ground-information line k (0-3 strata, 4 existing ground, 5 designed surface, 6 ground water) in
+  // environment k, each line that has segments.
+  void DrawTogongSection_GroundInfo(CSkedra* pDom, LONG nSite, const CString& strKey);
+  // Beyond the first wall of the list, from the left end of the existing ground, and beyond the last
+  // wall, from its right end: the ground line from the side pile out to 1800 with "CGEARTH" at its
+  // middle (environment 45), drawn on the given canvas.
+  void DrawMivarBlockTogongTopographic(CSkedra* pDom, CKsarObj* pSite, CKsarTogongDanmyun* pSection);
+  // The excavation lifts of each pair of facing walls: the existing ground (line 4) and the designed
+  // surface (line 5) cut to the pair's inner faces, then the lift marks between them.
+  void DrawClacTypeEarthWork(CSkedra* pDom, LONG nSite, const CString& strKey);
+  // Lift lines 60 paper mm wide about the centre of the upper lines, 4 m below their top and every
+  // 2 m further while above the bottom of the lower lines, written "4M", then "2M", at both ends;
+  // with the site's ordinary quantity basis ("일반수량") only the first. Nothing without a line.
+  void DrawClacTypeEarthWork(CSkedra* pDom, CKsarObj* pSite, const CTwinVectorArray* pUpper,
+                             const CTwinVectorArray* pLower);
 
   // --- deck load figures of the calculation workbook (LoadFigures/) -----------------------------
   // Each is laid out at a fixed size (the member 5000 units long, a girder spacing 2000 units wide);

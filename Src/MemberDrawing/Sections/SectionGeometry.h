@@ -6,6 +6,7 @@
 #include "String.h"
 #include "Types.h"
 #include "Values/DPoint.h"
+#include "Values/Vector.h"
 
 #include <optional>
 #include <vector>
@@ -19,7 +20,6 @@ class CKsarRetainingWall;
 class CKsarSidePile;
 class CKsarSppStep;
 class CKsarWale;
-class CVector;
 class CVectorArray;
 
 namespace KsarDraw
@@ -65,6 +65,21 @@ struct CSectionPoints
   CDPoint toe;
 };
 CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVector& pileToe);
+
+// Side-pile kinds of a wall (GetSidePileBeamType): a rolled H section or a steel pipe.
+inline constexpr LONG kSidePileH = 0;
+inline constexpr LONG kSidePilePipe = 1;
+
+// What one side's side pile shows on a section.
+struct CSidePileView
+{
+  CVector vTop;        // built top (m)
+  CVector vToe;        // built toe (m)
+  double dH = 0.0;     // section height, or pipe diameter (mm); 0 for another kind
+  double dInset = 0.0; // from the wall line to the inner face the lagging stands behind (mm)
+};
+// The side pile's built ends and section for the wall's side-pile kind; empty without the built ends.
+std::optional<CSidePileView> SidePileView(const CKsarRetainingWall& wall, CKsarSidePile& pile, LONG nKind);
 
 // The wale a support bears on, tried in this order until one is found: the level's wale under key 1,
 // under key 2, the level's wale at distance 0, the site's wale under key 1, under key 2. nAttempts

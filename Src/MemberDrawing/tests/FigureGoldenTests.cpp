@@ -14,6 +14,7 @@
 #include "WallDetailFigureList.h"
 #include "DrawingPurity.h"
 #include "DumpGolden.h"
+#include "EarthworkFigures.h"
 #include "EntryFigures.h"
 #include "StrutFigures.h"
 #include "SectionFigures.h"
@@ -102,6 +103,18 @@ TEST(FigureGoldens, SectionFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(SectionDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, EarthworkFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : EarthworkFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawEntryFigure(EarthworkDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

@@ -17,6 +17,7 @@
 #include "WallDetailFigureList.h"
 #include "StrutFigures.h"
 #include "SectionFigures.h"
+#include "EarthworkFigures.h"
 #include "PlanFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
@@ -148,6 +149,11 @@ TEST(ReviewImage, PlanFiguresMatchTheReviewedImage)
 TEST(ReviewImage, SectionFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(SectionDrawStd(), SectionFigures(), "cross-section-walls");
+}
+
+TEST(ReviewImage, EarthworkFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(EarthworkDrawStd(), EarthworkFigures(), "earthwork-sections");
 }
 
 TEST(ReviewImage, CrossSectionFiguresMatchTheReviewedImage)

@@ -17,6 +17,7 @@
 #include "DeckFigureList.h"
 #include "EntryFigures.h"
 #include "SectionFigures.h"
+#include "EarthworkFigures.h"
 #include "PlanFigures.h"
 #include "PlanLevelSite.h"
 #include "PlanSequence.h"
@@ -282,6 +283,12 @@ CSkedra AnchorRakerDetailSheet()
   return FiguresSheet(AnchorDrawStd(), AnchorDetailFigures(), 10.0, "어스앵커 레이커 상세도");
 }
 
+// The earthwork sections of the fixture at 1:100.
+CSkedra EarthworkStageSheet()
+{
+  return FiguresSheet(EarthworkDrawStd(), EarthworkFigures(), kEarthworkScale, "토공 단면도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -308,6 +315,7 @@ const SheetBuilder kSheets[] = {
     {"wall-figures", WallFigureSheet},
     {"deck-details", DeckDetailSheet},
     {"wall-detail-figures", WallDetailFigureSheet},
+    {"earthwork-stage", EarthworkStageSheet},
 };
 
 } // namespace

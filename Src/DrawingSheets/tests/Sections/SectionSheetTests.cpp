@@ -3,6 +3,9 @@
 // with its single anchor check, the earthwork quantity table and the earthwork-section sheet's
 // slots, and the goldens of both sheets.
 #include "Sections/SectionSheetFixture.h"
+#include "Fixture/DrawingEarthworkFixture.h"
+#include "Earthwork/KsarTogongDanmyun.h"
+#include "Section/KsarAnalysisSoilInfo.h"
 #include "SheetTexts.h"
 
 #include "GoldenFile.h"
@@ -517,6 +520,35 @@ TEST(EarthworkSheet, PagesSlotsNamesAndScales)
                     ->GetDuplicateIds()
                     .empty());
   }
+}
+
+TEST(EarthworkSheet, EachSectionOfThePageHasItsFigure)
+{
+  auto fx = MakeSectionSheetSet();
+  CDrawingSetHarness& h = *fx->h;
+  CKsarObj& site = fx->Site();
+  CStringArray bare;
+  site.GetArrKeyEarthWorkByIdx(bare);
+  for (INT_PTR i = 0; i < bare.GetSize(); ++i)
+    site.RemoveTogongDanmyun(bare[i]);
+  const std::vector<CKsarTogongDanmyun*> sections = AddDrawingEarthwork(h.project, 0, fx->section);
+  ASSERT_GE(sections.size(), 2u);
+  h.set.MakePageInfo();
+  const SDrawnPage page = DrawSectionPage(h, FindSectionPage(h, kKindTogong, 0));
+  for (std::size_t i = 0; i < sections.size(); ++i)
+  {
+    SCOPED_TRACE(i);
+    const CMovableBlock* pFigure = FindBlock(page, 10100 + static_cast<LONG>(i));
+    ASSERT_NE(pFigure, nullptr);
+    EXPECT_EQ(pFigure->strName, "토공 단면 -  0");
+    // The table stands below the whole figure (borings included), not over it.
+    const CMovableBlock* pTable = FindBlock(page, 10200 + static_cast<LONG>(i));
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_LE(pTable->extent.bottom, pFigure->extent.top + 1e-6);
+    EXPECT_EQ(sections[i]->GetAnalysisSoilInfo(0)->m_ptWallTop.y, kDrawingSectionGround)
+        << "the figure stored the side's section points";
+  }
+  EXPECT_EQ(FindBlock(page, 10100 + static_cast<LONG>(sections.size())), nullptr);
 }
 
 TEST(SectionSheetDumps, DesignAndEarthworkPagesMatchTheirGoldens)

@@ -62,20 +62,22 @@ const CKsarGeologicColSec* FirstColumn(const CKsarObj& site)
   return pFound;
 }
 
-void AddSide(CKsarTogongDanmyun& sec, int nSide, const CString& strWall, const CDPoint& p, double dDistMM)
+void AddSide(CKsarTogongDanmyun& sec, int nSide, const CString& strWall, const CDPoint& p, double dDistMM,
+             const CEarthworkCut& cut)
 {
   sec.m_nSideIndex[nSide] = nSide;
   CKsarAnalysisSoilInfo* pInfo = sec.AddAnalysisSoilInfo(-1);
   pInfo->SetGUID(strWall);
-  pInfo->m_vPos = CVector(p.x, p.y, kExcavationTop);
-  pInfo->m_ptWallTop = CDPoint(dDistMM, kExcavationTop * kMm);
-  pInfo->m_ptWallBottom = CDPoint(dDistMM, kExcavationBottom * kMm);
-  pInfo->m_dGroundLevel = kExcavationTop * kMm;
+  pInfo->m_vPos = CVector(p.x, p.y, cut.dTop);
+  pInfo->m_ptWallTop = CDPoint(dDistMM, cut.dTop * kMm);
+  pInfo->m_ptWallBottom = CDPoint(dDistMM, cut.dBottom * kMm);
+  pInfo->m_dGroundLevel = cut.dTop * kMm;
 }
 
 // Ground lines of the cut (mm, distance from the first wall): the column's layer bottoms as the
 // stratum lines (soil class = layer), its top as the ground, the excavation level and the water.
-void FillGroundLines(CKsarTogongDanmyun& sec, const CKsarGeologicColSec& col, double dWidth, double dWaterEL)
+void FillGroundLines(CKsarTogongDanmyun& sec, const CKsarGeologicColSec& col, double dWidth, double dWaterEL,
+                     double dBottom)
 {
   const CBoringDataEx* pBoring = col.GetBoringDataEx();
   const double dTop = pBoring->m_dELTop;
@@ -86,7 +88,7 @@ void FillGroundLines(CKsarTogongDanmyun& sec, const CKsarGeologicColSec& col, do
         LevelLine(-kStrataMargin, dWidth + kStrataMargin, dLayerBottom);
   }
   *sec.GetTvArrGroundInfo(4) = LevelLine(0, dWidth, dTop * kMm);
-  *sec.GetTvArrGroundInfo(5) = LevelLine(0, dWidth, kExcavationBottom * kMm);
+  *sec.GetTvArrGroundInfo(5) = LevelLine(0, dWidth, dBottom * kMm);
   *sec.GetTvArrGroundInfo(6) = LevelLine(0, dWidth, dWaterEL * kMm);
   sec.GetDesignedSurface();
 }
@@ -167,12 +169,18 @@ void AddExcavationWalls(CKsarObj& site)
 
 LONG CutEarthworkSections(CKsarObj& site, double dStep, double dWaterEL)
 {
+  // The first slice line crosses the excavation at x = 1.5 m, running from the north (+y) down.
+  return CutEarthworkSections(site, dStep, dWaterEL,
+                              {CDPoint(1.5, 10), CDPoint(1.5, -10), kExcavationTop, kExcavationBottom});
+}
+
+LONG CutEarthworkSections(CKsarObj& site, double dStep, double dWaterEL, const CEarthworkCut& cut)
+{
   const CKsarGeologicColSec* pCol = FirstColumn(site);
   if (!pCol)
     return 0;
-  // The first slice line crosses the excavation at x = 1.5 m, running from the north (+y) down.
   CVector v1, v2;
-  if (!site.GetSoilWallFirstSliceLine(CDPoint(1.5, 10), CDPoint(1.5, -10), v1, v2))
+  if (!site.GetSoilWallFirstSliceLine(cut.a, cut.b, v1, v2))
     return 0;
   const CDPoint u = (CDPoint(v1) - CDPoint(v2)).GetUnitVector();
   CDPointArray first, second;
@@ -202,13 +210,13 @@ LONG CutEarthworkSections(CKsarObj& site, double dStep, double dWaterEL)
     pSec->SetIndex(nMade);
     pSec->m_dStation = p0.x;
     pSec->m_dInterval = dStep;
-    pSec->m_vBasePoint = CVector(p0.x, p0.y, kExcavationTop);
+    pSec->m_vBasePoint = CVector(p0.x, p0.y, cut.dTop);
     pSec->SetSliceDirection((p1 - p0).GetUnitVector());
-    pSec->SetBoundary(Points({CVector(p0.x, p0.y, kExcavationTop), CVector(p0.x, p0.y, kExcavationBottom),
-                              CVector(p1.x, p1.y, kExcavationTop), CVector(p1.x, p1.y, kExcavationBottom)}));
-    AddSide(*pSec, 0, keys[static_cast<std::size_t>(ends[0].second)], p0, 0.0);
-    AddSide(*pSec, 1, keys[static_cast<std::size_t>(ends[1].second)], p1, dWidth);
-    FillGroundLines(*pSec, *pCol, dWidth, dWaterEL);
+    pSec->SetBoundary(Points({CVector(p0.x, p0.y, cut.dTop), CVector(p0.x, p0.y, cut.dBottom),
+                              CVector(p1.x, p1.y, cut.dTop), CVector(p1.x, p1.y, cut.dBottom)}));
+    AddSide(*pSec, 0, keys[static_cast<std::size_t>(ends[0].second)], p0, 0.0, cut);
+    AddSide(*pSec, 1, keys[static_cast<std::size_t>(ends[1].second)], p1, dWidth, cut);
+    FillGroundLines(*pSec, *pCol, dWidth, dWaterEL, cut.dBottom);
     ++nMade;
   }
   return nMade;

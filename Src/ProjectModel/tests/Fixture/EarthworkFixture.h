@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TwinVector.h"
+#include "Values/DPoint.h"
 #include "Types.h"
 
 class CKsarObj;
@@ -35,12 +36,24 @@ inline constexpr double kExcavationTop = 50.0;
 inline constexpr double kExcavationBottom = 45.0;
 void AddExcavationWalls(CKsarObj& site);
 
-// Cuts the walls of the site with parallel slice lines across them, dStep (m) apart from x = 1.5 m,
-// through the site's slicing (first slice line, offset family, slice lines against the walls); each
-// slice between two walls becomes an earthwork section in slice order (index, station = x, interval
-// dStep, wall points, side records) whose seven ground lines come from the root's first geological
-// column (layer bottoms, ground top, the excavation level as designed surface and dWaterEL as water).
-// Returns the number of sections made.
+// Where CutEarthworkSections cuts: the first slice line through a and b (plan, m) and the walls'
+// top and excavation levels (m).
+struct CEarthworkCut
+{
+  CDPoint a;
+  CDPoint b;
+  double dTop = 0.0;
+  double dBottom = 0.0;
+};
+
+// Cuts the walls of the site with parallel slice lines across them, dStep (m) apart from the cut's
+// first line, through the site's slicing (first slice line, offset family, slice lines against the
+// walls); each slice between two walls becomes an earthwork section in slice order (index, station =
+// x, interval dStep, wall points, side records) whose seven ground lines come from the root's first
+// geological column (layer bottoms, ground top, the excavation level as designed surface and
+// dWaterEL as water). Returns the number of sections made.
+LONG CutEarthworkSections(CKsarObj& site, double dStep, double dWaterEL, const CEarthworkCut& cut);
+// The same across AddExcavationWalls' walls from x = 1.5 m.
 LONG CutEarthworkSections(CKsarObj& site, double dStep, double dWaterEL);
 
 // The take-off's pass over each section: one earthwork area per stratum area that reaches the

@@ -390,6 +390,7 @@ TEST_F(EarthworkPage, ThePreviewAsksForTheSelectedSectionOnlyWhenTheViewIsShown)
   const CString strKey = Page().m_Grid.GetTextMatrix(2, 5);
   EXPECT_EQ(sections(), (std::vector<CDrawingEntryCall>{{"DrawTogongSection", {0, 1, 1.0}, {strKey}}}))
       << "the second section, without a quantity object";
+  EXPECT_GT(view.GetSkedra()->GetObjCount(), 0) << "its ground lines are drawn";
   drawing_entry::SetTestLog(nullptr);
   Page().SetView(nullptr);
 }
