@@ -200,10 +200,15 @@ void CCmdActEarthWorkSec::SyncAnalysisGroundInfo(CSmartPieceEarthWorkSec& piece)
   }
   std::stable_sort(crossings.begin(), crossings.end(),
                    [](const CCrossing& l, const CCrossing& r) { return l.dAlong < r.dAlong; });
+  // Walls up to the middle of the crossings face the section's direction, the others face back.
+  const double dMiddle = crossings.empty() ? 0.0 : (crossings.front().dAlong + crossings.back().dAlong) / 2.0;
   for (const CCrossing& c : crossings)
   {
     CKsarAnalysisSoilInfo* pInfo = pSec->AddAnalysisSoilInfo(-1);
     pInfo->SetGUID(c.strKey);
+    if (const CKsarRetainingWall* pWall = pSite->GetRetainingWall(c.strKey))
+      pInfo->SetSidePileKey(pWall->GetSidePileSkeyAtPoint(c.vTop));
+    pInfo->m_ptSideDir = CDPoint(c.dAlong <= dMiddle ? 1.0 : -1.0, 0.0);
     pInfo->m_nIdxRetainingWall = c.nIndex;
     pInfo->m_vPos = c.vTop;
     pInfo->m_dDistOnWall = c.dOnWall * kMmPerM;

@@ -155,6 +155,10 @@ TEST_F(EarthworkPage, SectionsAlongTheLineGetPiecesAcrossItAndGroundDataFromTheW
   EXPECT_DOUBLE_EQ(pSide->m_dDistOnWall, 5000.0);
   ExpectNear(pSide->m_ptWallTop, CDPoint(26000.0, 10000.0), 1e-9);
   ExpectNear(pSide->m_ptWallBottom, CDPoint(26000.0, 0.0), 1e-9);
+  // The side pile at the crossing and the facing the section drawing reads.
+  EXPECT_EQ(pSide->GetSidePileKey(), m_pWall->GetSidePileSkeyAtPoint(pSide->m_vPos));
+  EXPECT_FALSE(pSide->GetSidePileKey().IsEmpty());
+  ExpectNear(pSide->m_ptSideDir, CDPoint(1.0, 0.0), 0.0);
 
   // One undo takes every section and piece out, the redo brings them back.
   ASSERT_TRUE(Manage().UnDoCmdHsry());
