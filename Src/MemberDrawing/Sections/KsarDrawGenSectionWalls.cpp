@@ -34,9 +34,6 @@ using namespace KsarDraw;
 namespace
 {
 
-// Side-pile kinds of a wall.
-constexpr LONG kSidePileH = 0;
-constexpr LONG kSidePilePipe = 1;
 // Wall kinds of the segments' catalogue records.
 constexpr LONG kWallLagging = 0;
 constexpr LONG kWallShotcrete = 2;
@@ -61,34 +58,6 @@ const CKsarAnalysisSoilInfo* FirstSide(const CKsarDanmyun& danmyun)
     if (const CKsarAnalysisSoilInfo* pSide = danmyun.GetAnalysisSoilInfo(static_cast<LONG>(i)))
       return pSide;
   return nullptr;
-}
-
-// What one side's side pile shows on the section.
-struct CSidePileView
-{
-  CVector vTop;        // built top (m)
-  CVector vToe;        // built toe (m)
-  double dH = 0.0;     // section height, or pipe diameter (mm)
-  double dInset = 0.0; // from the wall line to the inner face the lagging stands behind (mm)
-};
-
-// The side pile's built ends and section; empty without the pile's built ends.
-std::optional<CSidePileView> SidePileView(const CKsarRetainingWall& wall, CKsarSidePile& pile, LONG nKind)
-{
-  CSidePileView view;
-  if (!wall.GetVPosSidePileMade(pile.GetKey(), view.vTop, view.vToe))
-    return std::nullopt;
-  if (nKind == kSidePileH)
-  {
-    view.dH = pile.GetMatBeam().m_dH;
-    view.dInset = view.dH / 2.0 - pile.GetMatBeam().m_dT2;
-  }
-  else if (nKind == kSidePilePipe)
-  {
-    view.dH = pile.GetMatOBeam().m_dDia;
-    view.dInset = view.dH / 2.0;
-  }
-  return view;
 }
 
 // The level range (mm) of a wall segment at the section point: the upper and lower outlines' levels,

@@ -12,6 +12,8 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
+#include "Sections/DBMatBeam.h"
+
 #include "Arrays/VectorArray.h"
 #include "Plane/LineMatch.h"
 
@@ -97,6 +99,24 @@ CKsarSidePile* FindSidePileOfSide(const CKsarRetainingWall& wall, const CKsarAna
 CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVector& pileToe)
 {
   return {CDPoint(X, pileTop.z * kMmPerM), CDPoint(X, pileToe.z * kMmPerM)};
+}
+
+std::optional<CSidePileView> SidePileView(const CKsarRetainingWall& wall, CKsarSidePile& pile, LONG nKind)
+{
+  CSidePileView view;
+  if (!wall.GetVPosSidePileMade(pile.GetKey(), view.vTop, view.vToe))
+    return std::nullopt;
+  if (nKind == kSidePileH)
+  {
+    view.dH = pile.GetMatBeam().m_dH;
+    view.dInset = view.dH / 2.0 - pile.GetMatBeam().m_dT2;
+  }
+  else if (nKind == kSidePilePipe)
+  {
+    view.dH = pile.GetMatOBeam().m_dDia;
+    view.dInset = view.dH / 2.0;
+  }
+  return view;
 }
 
 CKsarWale* FindStandWale(const CKsarSppStep* pStep, const CKsarObj* pSite, const CString& strKey1,

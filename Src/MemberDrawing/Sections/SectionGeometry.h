@@ -6,6 +6,7 @@
 #include "String.h"
 #include "Types.h"
 #include "Values/DPoint.h"
+#include "Values/Vector.h"
 
 #include <optional>
 #include <vector>
@@ -65,6 +66,25 @@ struct CSectionPoints
   CDPoint toe;
 };
 CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVector& pileToe);
+
+// The model keeps no length of a soil nail: the sections draw every nail this long (m).
+inline constexpr double kSectionSoilNailLength = 10.0;
+
+// Side-pile kinds of a wall (GetSidePileBeamType); other kinds show no pile on a section.
+inline constexpr LONG kSidePileH = 0;
+inline constexpr LONG kSidePilePipe = 1;
+
+// What a side pile shows on a section.
+struct CSidePileView
+{
+  CVector vTop;        // built top (m)
+  CVector vToe;        // built toe (m)
+  double dH = 0.0;     // section height, or pipe diameter (mm)
+  double dInset = 0.0; // from the wall line to the inner face the lagging stands behind (mm)
+};
+// The side pile's built ends and, for an H pile (H/2 − tf) or a pipe (D/2), its section; empty
+// without the pile's built ends.
+std::optional<CSidePileView> SidePileView(const CKsarRetainingWall& wall, CKsarSidePile& pile, LONG nKind);
 
 // The wale a support bears on, tried in this order until one is found: the level's wale under key 1,
 // under key 2, the level's wale at distance 0, the site's wale under key 1, under key 2. nAttempts
