@@ -62,12 +62,15 @@ struct CStageCase : CSectionMembersCase
   }
 };
 
-// The bounding boxes (left, top, right, bottom with top > bottom) of the canvas's hatches, in order.
+// The bounding boxes (left, top, right, bottom with top > bottom) of the canvas's slab and wall
+// hatches ("KHAT02" at scale 100), in order.
 inline std::vector<CDRect> HatchBoxes(const CSkedraBase& dom)
 {
   std::vector<CDRect> out;
   for (const CSkedraEntity* e : EntitiesOfKind(dom, ESkedraKind::Hatch))
   {
+    if (e->As<CSkHatch>()->strPattern != CString("KHAT02") || e->As<CSkHatch>()->dScale != 100.0)
+      continue;
     CDRect r(1e300, -1e300, -1e300, 1e300);
     for (const auto& loop : e->As<CSkHatch>()->loops)
       for (const CDPoint& p : loop)
