@@ -5,6 +5,8 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Section/KsarDanmyunRegularLinning.h"
+#include "Site/KsarObj.h"
 #include "Wall/KsarSidePile.h"
 
 #include "Geometry/Extent.h"
@@ -324,6 +326,53 @@ TEST(StageSection, MissingRecordsDrawNothing)
     const CSkedra dom = fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
                                 { gen.DrawBackAnalysisSection(pDom, c.nSite, c.nAna, 3, -1); });
     EXPECT_TRUE(dom.GetEntities().empty());
+  }
+}
+
+} // namespace
+} // namespace ksar::test
+
+namespace ksar::test
+{
+namespace
+{
+
+TEST(StageSection, ADeckStandDrawsTheGirdersOfTheSidesDesignSection)
+{
+  // The second side is analysed side 1 while its design section is the site's first: the girders
+  // are read from the design section, not from a section numbered like the side.
+  const struct
+  {
+    const char* name;
+    int nDropNear; // near points taken off the record's list
+  } cases[] = {
+      {"every girder between the wall line and the opposite wall", 0},
+      {"a shorter near-point list draws fewer girders", 1},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CStageCase fx;
+    ASSERT_EQ(fx.section.nDesignSec, 0);
+    CKsarObj& site = *fx.project.Site(1);
+    ASSERT_EQ(site.GetAnalysisSoilInfoByAna(1), &fx.Side(1));
+    CKsarDanmyunRegularLinning& deck = *fx.Danmyun().GetRegularLinning(0);
+    const INT_PTR nGirders = deck.m_arrMainGirderKey.GetSize();
+    ASSERT_GE(nGirders, 2);
+    for (int i = 0; i < c.nDropNear; ++i)
+      deck.m_arrMainGirderStt.RemoveAt(deck.m_arrMainGirderStt.GetSize() - 1);
+    CKsarAnaysisConstruction& model = *site.GetConstructionByEla(1);
+    CConstructionStand& stand = *model.AddStand(-1);
+    stand.m_nType = -1;
+    stand.m_nFromSection = 1;
+    stand.m_strKeySource = deck.m_strLinningKey;
+    const CSkedra dom = fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
+                                { gen.DrawBackAnalysisSection_Stand(pDom, 1, 1, -1, -1); });
+    // Each girder closes its left end and its deck plate's with a vertical line on the wall line.
+    INT_PTR nEnds = 0;
+    for (const Segment& s : SegmentsOf(AllParts(dom)))
+      nEnds += s.a.x == 0.0 && s.b.x == 0.0 && s.a.y != s.b.y ? 1 : 0;
+    EXPECT_EQ(nEnds, 2 * (nGirders - c.nDropNear));
   }
 }
 
