@@ -17,6 +17,7 @@
 #include "WallDetailFigureList.h"
 #include "StrutFigures.h"
 #include "SectionFigures.h"
+#include "StageFigureList.h"
 #include "PlanFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
@@ -208,4 +209,9 @@ TEST(ReviewImage, DeckDetailsMatchTheReviewedImage)
 TEST(ReviewImage, WallDetailFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(WallDetailDrawStd(), WallDetailFigureList(), "wall-detail-figures");
+}
+
+TEST(ReviewImage, StageFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(StageDrawStd(), StageFigures(), "stage-sections", DrawStageFigure);
 }

@@ -2,6 +2,8 @@
 // cast by the stage and the supports standing at it.
 #include "StageCase.h"
 
+#include "DrawingPurity.h"
+
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -374,6 +376,26 @@ TEST(StageSection, ADeckStandDrawsTheGirdersOfTheSidesDesignSection)
       nEnds += s.a.x == 0.0 && s.b.x == 0.0 && s.a.y != s.b.y ? 1 : 0;
     EXPECT_EQ(nEnds, 2 * (nGirders - c.nDropNear));
   }
+}
+
+} // namespace
+} // namespace ksar::test
+
+namespace ksar::test
+{
+namespace
+{
+
+TEST(StageSection, DrawingLeavesTheProjectAndTheCatalogueUnchanged)
+{
+  CStageCase fx;
+  ExpectDrawingLeavesDataUnchanged(fx.project,
+                                   [&]
+                                   {
+                                     for (LONG c : {-1, 0, 1, 2, 3})
+                                       fx.DrawStage(c, -1);
+                                     fx.DrawPreview({0.0, 1.0, 5.0}, {3.0});
+                                   });
 }
 
 } // namespace
