@@ -9,6 +9,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -32,7 +33,8 @@ CDrawingStages AddDrawingStages(CTinyProject& project, LONG nSite, const CDrawin
   for (INT_PTR i = 0; i < danmyun.GetAnalysisSoilInfoSize(); ++i)
   {
     danmyun.GetAnalysisSoilInfo(static_cast<LONG>(i))->m_bAnalysis = TRUE;
-    section.pSection->AddElasticAnalySis(-1);
+    section.pSection->AddElasticAnalySis(-1)->m_strName.Format("%s-%d", section.pSection->m_strSectionName.GetString(),
+                                                               static_cast<int>(i + 1));
   }
   danmyun.SetDataDefaultConstruction();
 

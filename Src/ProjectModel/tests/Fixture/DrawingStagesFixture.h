@@ -31,7 +31,7 @@ struct CDrawingStages
 };
 
 // After AddDrawingSection (and the member pieces the test wants as supports): both sides analysed with
-// an elastic-analysis input and a construction-stage model each; the first side's top and toe section
+// an elastic-analysis input (named "A-A-1", "A-A-2") and a construction-stage model each; the first side's top and toe section
 // points from its built side pile; its model's stands from the supports the section cuts, one slab
 // and its wall (kStageSlab*, kStageWall*), a user earth anchor (catalogue type 0), then the model's
 // default catalogue and steps. Empty without the section.
