@@ -275,7 +275,7 @@ TEST(StageSection, AUserSupportStandsAtItsDepthBelowThePileTop)
   } cases[] = {
       {"a short anchor is free over its length with 1 mm of anchorage", 2, 3.0, 3000.0, 1.0, 0},
       {"an anchor of 4.5 m has no anchorage left but 1 mm", 2, 4.5, 4500.0, 1.0, 0},
-      {"a long anchor is free over 4.5 m and anchored over the rest", 2, 8.0, 4500.0, 3500.0, 0},
+      {"an 8 m anchor is free over 4.5 m and anchored over the rest", 2, 8.0, 4500.0, 3500.0, 0},
       {"a user strut turns the jack side", 0, 15.0, 0.0, 0.0, 1},
   };
   for (const auto& c : cases)
