@@ -118,14 +118,15 @@ void CKsarPageGeneral::DrawConstructionSheet(CSkedra& sheet, const CKsarPageInfo
   CString title;
   title.Format("시공순서도-%s", pInput->m_strName.GetString());
   CSkedra titleCanvas = NewPieceCanvas(sheet, S);
-  PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1, CDPoint(SheetWidth() / 2.0, SheetHeight() - kTitleDrop), S,
-                  kTitleId, "시공순서도");
+  PlaceSheetTitle(set, sheet, titleCanvas, title, s, 1,
+                  CDPoint(SheetWidth() / 2.0, SheetHeight() - kTitleDrop), S, kTitleId, "시공순서도");
 
   CSkedra first = NewPieceCanvas(sheet, s);
   const CDRect e0 = DrawConstructionStage(&first, k, -1, -1, 1);
   CString name;
   name.Format("%d. 굴착완료", 1);
-  const CDRect placed = PlaceSheetPiece(set, sheet, first, s, S, CDPoint(kFirstX, kFirstY), kFirstBlockId, name);
+  const CDRect placed =
+      PlaceSheetPiece(set, sheet, first, s, S, CDPoint(kFirstX, kFirstY), kFirstBlockId, name);
   // The blocks' grid in paper mm: as wide as the first figure, and a row as high as the first block
   // with its list, so the lists of the second row stay clear of the figures above them.
   const double w0 = (e0.right - e0.left) / s;

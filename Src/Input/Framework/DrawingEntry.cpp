@@ -572,8 +572,8 @@ void DrawAnalysisLocationPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pDat
   entry.m_pDrawGen->DrawMakingPlanDanmyeon(pCanvas, nSection);
 }
 
-void DrawBackAnalysisSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas, LONG nSite,
-                             LONG nAna, LONG nStep, LONG nOrder)
+void DrawBackAnalysisSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                             LONG nSite, LONG nAna, LONG nStep, LONG nOrder)
 {
   g_log.Add("DrawBackAnalysisSection", {static_cast<double>(nSite), static_cast<double>(nAna),
                                         static_cast<double>(nStep), static_cast<double>(nOrder)});
@@ -583,8 +583,9 @@ void DrawBackAnalysisSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData
   entry.m_pDrawGen->DrawBackAnalysisSection(pCanvas, nSite, nAna, nStep, nOrder);
 }
 
-void DrawBackAnalysisPreView(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas, LONG nSite,
-                             LONG nAna, const CDoubleArray& installed, const CDoubleArray& removed)
+void DrawBackAnalysisPreView(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                             LONG nSite, LONG nAna, const CDoubleArray& installed,
+                             const CDoubleArray& removed)
 {
   std::vector<double> numbers = {static_cast<double>(nSite), static_cast<double>(nAna),
                                  static_cast<double>(installed.GetSize())};

@@ -159,7 +159,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSi
   Merge(pDom, A);
 }
 
-void CKsarDrawGen::DrawBackAnalysisSection_SlabWall(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep, LONG nOrder)
+void CKsarDrawGen::DrawBackAnalysisSection_SlabWall(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep,
+                                                    LONG nOrder)
 {
   const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
   if (!refs || !refs->pModel)
@@ -176,7 +177,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_SlabWall(CSkedra* pDom, LONG nSite, L
   ForEachCountedOrder(model, nStep, nOrder,
                       [&](LONG s, const CConstructionOrder& order)
                       {
-                        if (order.m_nRemove == 1 || (order.m_nType != kCastSlab && order.m_nType != kCastWall))
+                        if (order.m_nRemove == 1 ||
+                            (order.m_nType != kCastSlab && order.m_nType != kCastWall))
                           return;
                         // Blocks cast in the stage's own step start at w/2 + g, earlier ones at w + g.
                         const double x0 = (s == nStep ? wall->w * 0.5 : wall->w) + g;
@@ -185,8 +187,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_SlabWall(CSkedra* pDom, LONG nSite, L
   Merge(pDom, M);
 }
 
-void CKsarDrawGen::DrawBackAnalysisPreView(CSkedra* pDom, LONG nSite, LONG nAna, const CDoubleArray& installed,
-                                           const CDoubleArray& removed)
+void CKsarDrawGen::DrawBackAnalysisPreView(CSkedra* pDom, LONG nSite, LONG nAna,
+                                           const CDoubleArray& installed, const CDoubleArray& removed)
 {
   if (!m_pDBDrawStd || !m_pDBDrawStd->m_pDataStd || !m_pDBDrawStd->m_pDataStd->GetTempObj(nSite))
     return;

@@ -86,7 +86,8 @@ CDBMatBeam* WaleSection(CKsarWale* pWale)
 
 // The strut's levels (mm) at the side's wall (near) and at the other (far): from the section stand's
 // ends, the end at the side's wall first; a level of 0 comes from the strut's own ends instead.
-std::pair<double, double> StrutLevels(const CKsarDanmyunStand& s, const CKsarStrut& strut, const CString& strWall)
+std::pair<double, double> StrutLevels(const CKsarDanmyunStand& s, const CKsarStrut& strut,
+                                      const CString& strWall)
 {
   double zNear = s.GetVPosStt().z;
   double zFar = s.GetVPosEnd().z;
@@ -108,9 +109,11 @@ double TieLevel(const CKsarDanmyunStand& s, const CKsarTieCable& tie, const CStr
   const bool bTieFirst = tie.GetKeyDataRWall1() == strWall;
   double z = 0.0;
   if (s.GetRtWall1() == strWall)
-    z = s.GetVPosStt().z != 0.0 ? s.GetVPosStt().z : (bTieFirst ? tie.GetPositionStt() : tie.GetPositionEnd()).z;
+    z = s.GetVPosStt().z != 0.0 ? s.GetVPosStt().z
+                                : (bTieFirst ? tie.GetPositionStt() : tie.GetPositionEnd()).z;
   else
-    z = s.GetVPosEnd().z != 0.0 ? s.GetVPosEnd().z : (bTieFirst ? tie.GetPositionEnd() : tie.GetPositionStt()).z;
+    z = s.GetVPosEnd().z != 0.0 ? s.GetVPosEnd().z
+                                : (bTieFirst ? tie.GetPositionEnd() : tie.GetPositionStt()).z;
   return z * kMmPerM;
 }
 
@@ -165,7 +168,8 @@ bool DrawModelStand(const CStandScene& x, const CConstructionStand& stand, std::
   {
     const CKsarStrut* pStrut = pStep->GetDataStrut(strKey);
     CKsarWale* pWale =
-        pStrut ? FindStandWale(pStep, x.refs.pSite, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2()) : nullptr;
+        pStrut ? FindStandWale(pStep, x.refs.pSite, pStrut->GetKeyDataWale1(), pStrut->GetKeyDataWale2())
+               : nullptr;
     if (!pWale)
       return false;
     auto [zNear, zFar] = StrutLevels(*s, *pStrut, strWall);
@@ -184,34 +188,37 @@ bool DrawModelStand(const CStandScene& x, const CConstructionStand& stand, std::
       return false;
     const double z = previewLevel ? *previewLevel : TieLevel(*s, *pTie, strWall);
     const LONG i = TopWallIndex(*x.wall.pWall);
-    x.figures.DrawTieFront(&x.D, CDPoint(-w, z), stand.m_nIndexMember, i, i, 2.0 * w + kStageWidth, 1, 0, 1.0, 0, 0);
+    x.figures.DrawTieFront(&x.D, CDPoint(-w, z), stand.m_nIndexMember, i, i, 2.0 * w + kStageWidth, 1, 0, 1.0,
+                           0, 0);
     return true;
   }
   case kStandAnchor:
   {
     const CKsarEarthAnchor* pAnchor = pStep->GetDataEarthAnchor(strKey);
     CKsarWale* pWale =
-        pAnchor ? FindStandWale(pStep, x.refs.pSite, pAnchor->GetKeyDataWale(), pAnchor->GetKeyDataWale()) : nullptr;
+        pAnchor ? FindStandWale(pStep, x.refs.pSite, pAnchor->GetKeyDataWale(), pAnchor->GetKeyDataWale())
+                : nullptr;
     if (!pWale)
       return false;
     x.figures.DrawAnchorSide(&x.O, CDPoint(w, head(pAnchor->GetPositionStt())), pAnchor->GetIdxDB(),
-                             pAnchor->GetLenBond(), pAnchor->GetLenFree(), kAnchorHead, 0, 0, kAnchorHead, 0, 0.0,
-                             1, 0, 0, 0, WaleSection(pWale));
+                             pAnchor->GetLenBond(), pAnchor->GetLenFree(), kAnchorHead, 0, 0, kAnchorHead, 0,
+                             0.0, 1, 0, 0, 0, WaleSection(pWale));
     return true;
   }
   case kStandRaker:
   {
     const CKsarRaker* pRaker = pStep->GetDataRaker(strKey);
     CKsarWale* pWale =
-        pRaker ? FindStandWale(pStep, x.refs.pSite, pRaker->GetKeyDataWale(), pRaker->GetKeyDataWale()) : nullptr;
+        pRaker ? FindStandWale(pStep, x.refs.pSite, pRaker->GetKeyDataWale(), pRaker->GetKeyDataWale())
+               : nullptr;
     const CKsarDBRaker* pRecord = pRaker && x.pDB ? x.pDB->GetRaker(pRaker->GetIdxDB()) : nullptr;
     if (!pWale || !pRecord)
       return false;
     const double angle = s->GetAngle() != 0.0 ? s->GetAngle() : pRecord->m_dAngle;
     const CDBMatBeam* pSection = WaleSection(pWale);
     x.figures.DrawRaker(&x.O, pRaker->GetIdxDB(), pRaker->GetIdxBaseDB(), pSection ? pSection->m_nID : -1,
-                        CDPoint(-w, head(pRaker->GetPositionStt())), s->GetWidth(), angle, 0, 0, 1, 0, 1.0, 0, 0,
-                        0, 1, 0.0);
+                        CDPoint(-w, head(pRaker->GetPositionStt())), s->GetWidth(), angle, 0, 0, 1, 0, 1.0, 0,
+                        0, 0, 1, 0.0);
     return true;
   }
   case kStandBolt:
@@ -265,7 +272,8 @@ struct CStandCanvases
 
 } // namespace
 
-void CKsarDrawGen::DrawBackAnalysisSection_Stand(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep, LONG nOrder)
+void CKsarDrawGen::DrawBackAnalysisSection_Stand(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep,
+                                                 LONG nOrder)
 {
   const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
   if (!refs || !refs->pModel)
@@ -277,8 +285,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand(CSkedra* pDom, LONG nSite, LONG
   const CStageSupports counted = CountedSupports(model, nStep, nOrder);
   const std::set<LONG> ordered = SupportsInstalledByOrders(model);
   CStandCanvases c(m_pDBDrawStd, pDom);
-  const CStandScene scene{*this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), *refs, *wall, nSite,
-                          c.D, c.O};
+  const CStandScene scene{
+      *this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), *refs, *wall, nSite, c.D, c.O};
   LONG nJackSide = 0;
   const int nStands = CountOf(model.GetStandSize());
   for (LONG q = 0; q < nStands; ++q)
@@ -336,7 +344,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
   for (LONG q = 0; q < nStands && !pWale; ++q)
   {
     const CConstructionStand* p = model.GetStand(q);
-    const CKsarDanmyunStand* s = p && !IsUserStand(*p) ? refs->pDanmyun->GetDanmyunStand(p->m_nNumberSource) : nullptr;
+    const CKsarDanmyunStand* s =
+        p && !IsUserStand(*p) ? refs->pDanmyun->GetDanmyunStand(p->m_nNumberSource) : nullptr;
     const CKsarSppStep* pStep = s ? site.GetDataSppStepKey(s->GetStepKey()) : nullptr;
     if (!pStep)
       continue;
@@ -367,8 +376,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
   {
   case kStandStrut:
     figures.DrawStrutFront(&A, CDPoint(w, K), CDPoint(w, wall->topY), CDPoint(w, wall->toeY),
-                           CDPoint(kStageWidth - w, wall->topY), CDPoint(kStageWidth - w, wall->toeY), nIdx, 0,
-                           nJackSide, 0, 1, WaleSection(pWale), K);
+                           CDPoint(kStageWidth - w, wall->topY), CDPoint(kStageWidth - w, wall->toeY), nIdx,
+                           0, nJackSide, 0, 1, WaleSection(pWale), K);
     nJackSide = nJackSide == 0 ? 1 : 0;
     break;
   case kStandTie:
@@ -383,8 +392,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
     // anchor keeps 1 mm of it.
     const double dFree = std::min(kUserAnchorFree, L);
     const double dBond = std::max(L - dFree, 1.0);
-    figures.DrawAnchorSide(&A, CDPoint(w, K), nIdx, dBond, dFree, kAnchorHead, 0, 0, kAnchorHead, 0, 0.0, 1, 0, 0,
-                           0, WaleSection(pWale));
+    figures.DrawAnchorSide(&A, CDPoint(w, K), nIdx, dBond, dFree, kAnchorHead, 0, 0, kAnchorHead, 0, 0.0, 1,
+                           0, 0, 0, WaleSection(pWale));
     break;
   }
   case kStandRaker:
@@ -393,8 +402,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
     if (!pRecord)
       return;
     const CDBMatBeam* pSection = WaleSection(pWale);
-    figures.DrawRaker(&A, nIdx, 0, pSection ? pSection->m_nID : -1, CDPoint(-w, K), L, pRecord->m_dAngle, 0, 0, 1,
-                      0, 1.0, 0, 0, 0, 1, 0.0);
+    figures.DrawRaker(&A, nIdx, 0, pSection ? pSection->m_nID : -1, CDPoint(-w, K), L, pRecord->m_dAngle, 0,
+                      0, 1, 0, 1.0, 0, 0, 0, 1, 0.0);
     break;
   }
   case kStandBolt:
@@ -412,8 +421,8 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
   Merge(pDom, A);
 }
 
-void CKsarDrawGen::DrawBackAnalysisPreView_Stand(CSkedra* pDom, LONG nSite, LONG nAna, const CDoubleArray& installed,
-                                                 const CDoubleArray& removed)
+void CKsarDrawGen::DrawBackAnalysisPreView_Stand(CSkedra* pDom, LONG nSite, LONG nAna,
+                                                 const CDoubleArray& installed, const CDoubleArray& removed)
 {
   const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
   if (!refs || !refs->pModel)
@@ -434,8 +443,8 @@ void CKsarDrawGen::DrawBackAnalysisPreView_Stand(CSkedra* pDom, LONG nSite, LONG
   const std::set<LONG> R = supports(removed);
   const std::set<LONG> I = supports(installed);
   CStandCanvases c(m_pDBDrawStd, pDom);
-  const CStandScene scene{*this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), *refs, *wall, nSite,
-                          c.D, c.O};
+  const CStandScene scene{
+      *this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), *refs, *wall, nSite, c.D, c.O};
   LONG nJackSide = 0;
   const int nStands = CountOf(model.GetStandSize());
   for (LONG q = 0; q < nStands; ++q)

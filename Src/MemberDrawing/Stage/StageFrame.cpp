@@ -55,7 +55,8 @@ std::optional<CStageWall> FindStageWall(const CStageRefs& refs)
   CKsarRetainingWall* pWall = refs.pSite->GetRetainingWall(refs.pSide->GetGUID());
   if (!pWall)
     return std::nullopt;
-  return CStageWall{pWall, pWall->GetWidthSidePile(1), refs.pSide->m_ptWallTop.y, refs.pSide->m_ptWallBottom.y};
+  return CStageWall{pWall, pWall->GetWidthSidePile(1), refs.pSide->m_ptWallTop.y,
+                    refs.pSide->m_ptWallBottom.y};
 }
 
 void ForEachCountedOrder(const CKsarAnaysisConstruction& model, LONG nStep, LONG nOrder,

@@ -49,7 +49,8 @@ struct CStageCase : CSectionMembersCase
   // The stage section of step c after order d on a fresh canvas.
   CSkedra DrawStage(LONG c, LONG d)
   {
-    return Draw([&](CKsarDrawGen& gen, CSkedra* pDom) { gen.DrawBackAnalysisSection(pDom, 1, stages.nAna, c, d); });
+    return Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
+                { gen.DrawBackAnalysisSection(pDom, 1, stages.nAna, c, d); });
   }
   CSkedra DrawPreview(std::initializer_list<double> installed, std::initializer_list<double> removed)
   {
@@ -58,7 +59,8 @@ struct CStageCase : CSectionMembersCase
       a.Add(v);
     for (double v : removed)
       b.Add(v);
-    return Draw([&](CKsarDrawGen& gen, CSkedra* pDom) { gen.DrawBackAnalysisPreView(pDom, 1, stages.nAna, a, b); });
+    return Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
+                { gen.DrawBackAnalysisPreView(pDom, 1, stages.nAna, a, b); });
   }
 };
 
@@ -88,8 +90,8 @@ inline std::vector<CDRect> HatchBoxes(const CSkedraBase& dom)
 inline bool SameBox(const CDRect& a, const CDRect& b)
 {
   constexpr double tol = 0.01;
-  return std::fabs(a.left - b.left) < tol && std::fabs(a.right - b.right) < tol && std::fabs(a.top - b.top) < tol &&
-         std::fabs(a.bottom - b.bottom) < tol;
+  return std::fabs(a.left - b.left) < tol && std::fabs(a.right - b.right) < tol &&
+         std::fabs(a.top - b.top) < tol && std::fabs(a.bottom - b.bottom) < tol;
 }
 
 } // namespace ksar::test

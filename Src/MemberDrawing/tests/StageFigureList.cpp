@@ -83,20 +83,19 @@ const std::vector<CEntryFigure>& StageFigures()
       Stage("stage-section-0", 0, -1),
       Stage("stage-section-2", 2, -1),
       Stage("stage-section-3", 3, -1),
-      {"DrawBackAnalysisSection_RetainingWall-fixture",
-       [](CKsarDBDrawStd& std, CSkedra& dom)
+      {"DrawBackAnalysisSection_RetainingWall-fixture", [](CKsarDBDrawStd& std, CSkedra& dom)
        { std.m_pDrawGen->DrawBackAnalysisSection_RetainingWall(&dom, 1, Ana(), -1, -1); }},
-      {"DrawBackAnalysisSection_Stand-whole-excavation",
-       [](CKsarDBDrawStd& std, CSkedra& dom) { std.m_pDrawGen->DrawBackAnalysisSection_Stand(&dom, 1, Ana(), -1, -1); }},
+      {"DrawBackAnalysisSection_Stand-whole-excavation", [](CKsarDBDrawStd& std, CSkedra& dom)
+       { std.m_pDrawGen->DrawBackAnalysisSection_Stand(&dom, 1, Ana(), -1, -1); }},
       {"DrawBackAnalysisSection_Stand_User-anchor",
        [](CKsarDBDrawStd& std, CSkedra& dom)
        {
          LONG nJack = 0;
-         std.m_pDrawGen->DrawBackAnalysisSection_Stand_User(&dom, 1, Ana(), -1, -1, StageProject().stages.nUserAnchor,
-                                                            nJack);
+         std.m_pDrawGen->DrawBackAnalysisSection_Stand_User(&dom, 1, Ana(), -1, -1,
+                                                            StageProject().stages.nUserAnchor, nJack);
        }},
-      {"DrawBackAnalysisSection_SlabWall-step-3",
-       [](CKsarDBDrawStd& std, CSkedra& dom) { std.m_pDrawGen->DrawBackAnalysisSection_SlabWall(&dom, 1, Ana(), 3, -1); }},
+      {"DrawBackAnalysisSection_SlabWall-step-3", [](CKsarDBDrawStd& std, CSkedra& dom)
+       { std.m_pDrawGen->DrawBackAnalysisSection_SlabWall(&dom, 1, Ana(), 3, -1); }},
       {"DrawBackAnalysisPreView-lists",
        [](CKsarDBDrawStd& std, CSkedra& dom)
        {
@@ -105,8 +104,7 @@ const std::vector<CEntryFigure>& StageFigures()
          const CDoubleArray removed = ListOf({3.0});
          std.m_pDrawGen->DrawBackAnalysisPreView(&dom, 1, Ana(), installed, removed);
        }},
-      {"DrawBackAnalysisPreView-empty-lists",
-       [](CKsarDBDrawStd& std, CSkedra& dom)
+      {"DrawBackAnalysisPreView-empty-lists", [](CKsarDBDrawStd& std, CSkedra& dom)
        { std.m_pDrawGen->DrawBackAnalysisPreView(&dom, 1, Ana(), CDoubleArray(), CDoubleArray()); }},
   };
   return figures;

@@ -21,7 +21,11 @@ TEST(StagePreview, TheListsChooseTheSupports)
       {"a user support through an installing record", {kStageDataInstallUser}, {}, true, true},
       {"a fraction is cut to its record", {kStageDataInstallUser + 0.7}, {}, true, true},
       {"a removing record hides the model's support", {}, {kStageDataRemoveAnchor}, false, false},
-      {"the removed list wins over the installed one", {kStageDataInstallUser}, {kStageDataRemoveUser}, true, false},
+      {"the removed list wins over the installed one",
+       {kStageDataInstallUser},
+       {kStageDataRemoveUser},
+       true,
+       false},
       {"records beyond the catalogue count nothing", {99.0, -1.0}, {42.0}, true, false},
   };
   for (const auto& c : cases)
@@ -35,7 +39,8 @@ TEST(StagePreview, TheListsChooseTheSupports)
     {
       (call.arrNumbers[3] == 1.0 ? bUser : bModel) = true;
       if (call.arrNumbers[3] != 1.0)
-        EXPECT_NEAR(call.arrNumbers[1], fx.TopY() - fx.Model().GetStand(kStageAnchor)->m_dDepth * 1000.0, 1e-6)
+        EXPECT_NEAR(call.arrNumbers[1], fx.TopY() - fx.Model().GetStand(kStageAnchor)->m_dDepth * 1000.0,
+                    1e-6)
             << "the model's anchor at its stand's depth below the wall top";
     }
     EXPECT_EQ(bModel, c.bModel);
@@ -78,7 +83,8 @@ TEST(StagePreview, TheInstalledListCastsItsSlabsAndWallsFromHalfThePileWidth)
   CStageCase fx;
   const double x0 = fx.W() / 2.0;
   const double T = fx.TopY() / 1000.0;
-  const CDRect slab(x0, (T - kStageSlabDepth) * 1000.0, 7500.0, (T - kStageSlabDepth - kStageSlabThick) * 1000.0);
+  const CDRect slab(x0, (T - kStageSlabDepth) * 1000.0, 7500.0,
+                    (T - kStageSlabDepth - kStageSlabThick) * 1000.0);
   const CDRect wall(x0, (T - kStageWallTop) * 1000.0, x0 + kStageWallThick * 1000.0,
                     (T - kStageWallBottom) * 1000.0);
   const struct

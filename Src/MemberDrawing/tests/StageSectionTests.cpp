@@ -47,8 +47,9 @@ std::vector<CDRect> MaterialBoxes(const CSkedraBase& dom)
 TEST(StageSection, TheWallStandsAtTheOriginWithItsGroundLineBehindIt)
 {
   CStageCase fx;
-  const CSkedra dom = fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
-                              { gen.DrawBackAnalysisSection_RetainingWall(pDom, 1, fx.stages.nAna, -1, -1); });
+  const CSkedra dom =
+      fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
+              { gen.DrawBackAnalysisSection_RetainingWall(pDom, 1, fx.stages.nAna, -1, -1); });
   EXPECT_EQ(dom.GetDroppedCount(), 0);
   const double G = fx.Side(0).m_dGroundLevel;
   const double w = fx.W();
@@ -95,8 +96,9 @@ TEST(StageSection, EachSegmentMaterialStandsWhereTheSegmentAboveLeavesIt)
     CKsarSidePile* pPile = fx.Wall().GetSidePile(fx.Side(0).GetSidePileKey());
     ASSERT_TRUE(pPile);
     const double xm = pPile->GetMatBeam().m_dH / 2.0 - pPile->GetMatBeam().m_dT2;
-    const CSkedra dom = fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
-                                { gen.DrawBackAnalysisSection_RetainingWall(pDom, 1, fx.stages.nAna, -1, -1); });
+    const CSkedra dom =
+        fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
+                { gen.DrawBackAnalysisSection_RetainingWall(pDom, 1, fx.stages.nAna, -1, -1); });
     // Each box lies above or below 3 m; a lagging board's right edge, or a band's middle, is its x.
     for (const CDRect& r : MaterialBoxes(dom))
     {
@@ -115,8 +117,9 @@ TEST(StageSection, ASegmentTheSectionPointMissesDrawsThePileOnly)
   CStageCase fx;
   // The side's plan point far beyond the wall's ends: no outline is crossed there.
   fx.Side(0).m_vPos.x += 1000.0;
-  const CSkedra dom = fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
-                              { gen.DrawBackAnalysisSection_RetainingWall(pDom, 1, fx.stages.nAna, -1, -1); });
+  const CSkedra dom =
+      fx.Draw([&](CKsarDrawGen& gen, CSkedra* pDom)
+              { gen.DrawBackAnalysisSection_RetainingWall(pDom, 1, fx.stages.nAna, -1, -1); });
   EXPECT_TRUE(MaterialBoxes(dom).empty());
   EXPECT_FALSE(EntitiesOfKind(dom, ESkedraKind::Line).empty()) << "the pile and the ground line";
 }
@@ -140,20 +143,35 @@ TEST(StageSection, SlabsAndWallsAreCastByTheCountedOrders)
   } cases[] = {
       {"no step counted casts nothing", -1, -1, {}, {}, 0.0},
       {"a slab of the stage's own step starts at half the pile width", 0, -1, {}, {{true, true}}, 0.0},
-      {"the order index limits the stage's own step", 0, 0,
-       [](CStageCase& fx) { fx.AddOrder(0, 1, 0, 0); }, {{true, true}}, 0.0},
-      {"every order of the stage's step with -1", 0, -1,
-       [](CStageCase& fx) { fx.AddOrder(0, 1, 0, 0); }, {{true, true}, {false, true}}, 0.0},
+      {"the order index limits the stage's own step",
+       0,
+       0,
+       [](CStageCase& fx) { fx.AddOrder(0, 1, 0, 0); },
+       {{true, true}},
+       0.0},
+      {"every order of the stage's step with -1",
+       0,
+       -1,
+       [](CStageCase& fx) { fx.AddOrder(0, 1, 0, 0); },
+       {{true, true}, {false, true}},
+       0.0},
       {"earlier steps' blocks start at the pile width", 2, -1, {}, {{true, false}, {false, true}}, 0.0},
-      {"a removal order is passed over, the block stays", 3, -1,
-       [](CStageCase& fx) { fx.AddOrder(1, 0, 0, 1); }, {{true, false}, {false, false}}, 0.0},
-      {"a structure apart from the wall stands off by the back-fill width", 3, -1,
+      {"a removal order is passed over, the block stays",
+       3,
+       -1,
+       [](CStageCase& fx) { fx.AddOrder(1, 0, 0, 1); },
+       {{true, false}, {false, false}},
+       0.0},
+      {"a structure apart from the wall stands off by the back-fill width",
+       3,
+       -1,
        [](CStageCase& fx)
        {
          fx.Model().m_nHapWallNotMerged = 1;
          fx.Model().m_dWidthBackFill = 1.0;
        },
-       {{true, false}, {false, false}}, 1000.0},
+       {{true, false}, {false, false}},
+       1000.0},
   };
   for (const auto& c : cases)
   {
@@ -165,7 +183,8 @@ TEST(StageSection, SlabsAndWallsAreCastByTheCountedOrders)
                                 { gen.DrawBackAnalysisSection_SlabWall(pDom, 1, fx.stages.nAna, c.c, c.d); });
     const std::vector<CDRect> boxes = HatchBoxes(dom);
     ASSERT_EQ(boxes.size(), c.expected.size());
-    ASSERT_EQ(EntitiesOfKind(dom, ESkedraKind::Hatch).size(), boxes.size()) << "every hatch a \"KHAT02\" block";
+    ASSERT_EQ(EntitiesOfKind(dom, ESkedraKind::Hatch).size(), boxes.size())
+        << "every hatch a \"KHAT02\" block";
     const double T = fx.TopY() / 1000.0;
     for (std::size_t i = 0; i < boxes.size(); ++i)
     {
@@ -175,8 +194,8 @@ TEST(StageSection, SlabsAndWallsAreCastByTheCountedOrders)
                                        (T - kStageSlabDepth - kStageSlabThick) * 1000.0)
                               : CDRect(x0, (T - kStageWallTop) * 1000.0, x0 + kStageWallThick * 1000.0,
                                        (T - kStageWallBottom) * 1000.0);
-      EXPECT_TRUE(SameBox(boxes[i], want)) << "block " << i << ": " << boxes[i].left << " " << boxes[i].top << " "
-                                           << boxes[i].right << " " << boxes[i].bottom;
+      EXPECT_TRUE(SameBox(boxes[i], want)) << "block " << i << ": " << boxes[i].left << " " << boxes[i].top
+                                           << " " << boxes[i].right << " " << boxes[i].bottom;
     }
   }
 }
@@ -212,8 +231,8 @@ TEST(StageSection, TheSupportsOfAStageAreThoseInstalledAndNotRemoved)
       {"a taken-over support stands from the start", 0, -1, {}, true, false},
       {"the order index stops before the support's removal", 1, 0, {}, true, false},
       {"removed by a counted support order", 1, -1, {}, false, false},
-      {"removing slab 1 does not hide support 1", 0, -1, [](CStageCase& fx) { fx.AddOrder(0, 0, kStageAnchor, 1); },
-       true, false},
+      {"removing slab 1 does not hide support 1", 0, -1,
+       [](CStageCase& fx) { fx.AddOrder(0, 0, kStageAnchor, 1); }, true, false},
       {"a user support before its installing order", 2, -1, {}, false, false},
       {"a user support once its installing order is counted", 3, -1, {}, false, true},
       {"a support the model installs later is absent", 0, -1,
@@ -230,8 +249,8 @@ TEST(StageSection, TheSupportsOfAStageAreThoseInstalledAndNotRemoved)
          fx.AddOrder(2, 2, kStageAnchor, 0);
        },
        true, false},
-      {"the removal wins over an installation", 3, -1, [](CStageCase& fx) { fx.AddOrder(3, 2, fx.stages.nUserAnchor, 1); },
-       false, false},
+      {"the removal wins over an installation", 3, -1,
+       [](CStageCase& fx) { fx.AddOrder(3, 2, fx.stages.nUserAnchor, 1); }, false, false},
   };
   for (const auto& c : cases)
   {
@@ -289,8 +308,10 @@ TEST(StageSection, AUserSupportStandsAtItsDepthBelowThePileTop)
     stand.m_dDepth = 2.5;
     LONG nJack = 0;
     const CSkedra dom = fx.Draw(
-        [&](CKsarDrawGen& gen, CSkedra* pDom)
-        { gen.DrawBackAnalysisSection_Stand_User(pDom, 1, fx.stages.nAna, -1, -1, fx.stages.nUserAnchor, nJack); });
+        [&](CKsarDrawGen& gen, CSkedra* pDom) {
+          gen.DrawBackAnalysisSection_Stand_User(pDom, 1, fx.stages.nAna, -1, -1, fx.stages.nUserAnchor,
+                                                 nJack);
+        });
     EXPECT_FALSE(dom.GetEntities().empty());
     EXPECT_EQ(nJack, c.nJackAfter);
     const std::vector<CKsarFigureCall> calls = CallsOf(fx.log, "DrawAnchorSide");

@@ -86,7 +86,8 @@ TEST(ConstructionSequenceSheet, BlocksInTwoRowsUnderTheirWorks)
   EXPECT_FALSE(FindBlock(page, 10402 + model.GetStepSize()));
   EXPECT_GT(steps[0]->extent.left, pFirst->extent.right);
   EXPECT_GT(steps[1]->extent.left, steps[0]->extent.right);
-  EXPECT_NEAR(steps[2]->extent.left, pFirst->extent.left, 1.0) << "the second row starts under the first block";
+  EXPECT_NEAR(steps[2]->extent.left, pFirst->extent.left, 1.0)
+      << "the second row starts under the first block";
   EXPECT_LT(steps[2]->extent.bottom, pFirst->extent.top) << "below the first row";
   EXPECT_GT(steps[3]->extent.left, steps[2]->extent.right);
 
@@ -100,8 +101,8 @@ TEST(ConstructionSequenceSheet, BlocksInTwoRowsUnderTheirWorks)
   next.Format("    %s", removal.GetOrder(1)->m_strName.GetString());
   EXPECT_GE(CountTexts(page.canvas, next), 1u);
   EXPECT_EQ(page.canvas.GetDroppedCount(), 0);
-  const GoldenResult result = CompareWithGolden(KSAR_TEST_DATA_DIR, "dumps/general-construction.dump",
-                                                PageDumpText(page).str());
+  const GoldenResult result =
+      CompareWithGolden(KSAR_TEST_DATA_DIR, "dumps/general-construction.dump", PageDumpText(page).str());
   EXPECT_TRUE(result.bMatches) << result.strMessage;
 }
 
@@ -136,8 +137,8 @@ TEST(ConstructionSequenceSheet, AStageWithoutItsModelDrawsNothing)
   CConstructionSheetCase fx;
   const SDrawnPage drawn = DrawGeneralPage(*fx.h, FindGeneralPage(*fx.h, kKindConstruction));
   EXPECT_FALSE(drawn.blocks.empty());
-  auto* pGeneral = dynamic_cast<CKsarPageGeneral*>(fx.h->set.GetPageMng().GetPage(
-      fx.h->set.GetPageInfoOrg(kCategoryGeneral, 1)->m_nCategory));
+  auto* pGeneral = dynamic_cast<CKsarPageGeneral*>(
+      fx.h->set.GetPageMng().GetPage(fx.h->set.GetPageInfoOrg(kCategoryGeneral, 1)->m_nCategory));
   ASSERT_TRUE(pGeneral);
   CSkedra dom;
   EXPECT_EQ(pGeneral->DrawConstructionStage(&dom, 7, -1, -1, 1).right, 0.0);

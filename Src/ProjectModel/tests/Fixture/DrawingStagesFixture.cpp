@@ -33,8 +33,8 @@ CDrawingStages AddDrawingStages(CTinyProject& project, LONG nSite, const CDrawin
   for (INT_PTR i = 0; i < danmyun.GetAnalysisSoilInfoSize(); ++i)
   {
     danmyun.GetAnalysisSoilInfo(static_cast<LONG>(i))->m_bAnalysis = TRUE;
-    section.pSection->AddElasticAnalySis(-1)->m_strName.Format("%s-%d", section.pSection->m_strSectionName.GetString(),
-                                                               static_cast<int>(i + 1));
+    section.pSection->AddElasticAnalySis(-1)->m_strName.Format(
+        "%s-%d", section.pSection->m_strSectionName.GetString(), static_cast<int>(i + 1));
   }
   danmyun.SetDataDefaultConstruction();
 
