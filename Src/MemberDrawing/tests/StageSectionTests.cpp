@@ -421,3 +421,24 @@ TEST(StageSection, DrawingLeavesTheProjectAndTheCatalogueUnchanged)
 
 } // namespace
 } // namespace ksar::test
+
+namespace ksar::test
+{
+namespace
+{
+
+TEST(StageSection, TheCallersOptionsHoldInsideTheFiguresOwnEntryObject)
+{
+  // With the use-blocks switch off on the caller's snapshot, the earth symbol comes as its lines.
+  for (const BOOL bBlocks : {TRUE, FALSE})
+  {
+    SCOPED_TRACE(bBlocks ? "blocks on" : "blocks off");
+    CStageCase fx;
+    fx.std.m_pPelmoOptionStd->SetUseMivarBlock(bBlocks);
+    const CSkedra dom = fx.DrawStage(-1, -1);
+    EXPECT_EQ(EntitiesOfKind(dom, ESkedraKind::Insert).size(), bBlocks ? 1u : 0u);
+  }
+}
+
+} // namespace
+} // namespace ksar::test
