@@ -35,13 +35,15 @@ TEST(StageSeam, TheStageSectionAndThePreviewAreLoggedAndDrawn)
   installed.Add(0.0);
   installed.Add(5.0);
   removed.Add(3.0);
-  drawing_entry::DrawBackAnalysisPreView(nullptr, &project.Root(), &preview, 1, stages.nAna, installed, removed);
+  drawing_entry::DrawBackAnalysisPreView(nullptr, &project.Root(), &preview, 1, stages.nAna, installed,
+                                         removed);
   drawing_entry::DrawBackAnalysisSection(nullptr, &project.Root(), nullptr, 1, stages.nAna, -1, -1);
   drawing_entry::SetTestLog(nullptr);
 
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0], (CDrawingEntryCall{"DrawBackAnalysisSection", {1, double(stages.nAna), 3, -1}, {}}));
-  EXPECT_EQ(log[1], (CDrawingEntryCall{"DrawBackAnalysisPreView", {1, double(stages.nAna), 2, 0, 5, 1, 3}, {}}));
+  EXPECT_EQ(log[1],
+            (CDrawingEntryCall{"DrawBackAnalysisPreView", {1, double(stages.nAna), 2, 0, 5, 1, 3}, {}}));
   EXPECT_EQ(log[2].strName, CString("DrawBackAnalysisSection")) << "logged also without a canvas";
   EXPECT_FALSE(stage.GetEntities().empty());
   EXPECT_FALSE(preview.GetEntities().empty());
