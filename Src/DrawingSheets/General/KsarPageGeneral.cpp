@@ -16,7 +16,8 @@ namespace
 {
 // clang-format off
 constexpr LONG kKindPlan = 0, kKindGirderPlan = 1, kKindInstrument = 2, kKindProfile = 3, kKindPileTable = 4,
-               kKindMidPileTable = 5, kKindAnchorTable = 6, kKindDeckPlate = 8, kKindPartialPlan = 9, kKindPartialProfile = 10;
+               kKindMidPileTable = 5, kKindAnchorTable = 6, kKindDeckPlate = 8, kKindPartialPlan = 9, kKindPartialProfile = 10,
+               kKindConstruction = 11;
 constexpr DWORD kGeneralAnchorTable = 1u << 11;
 // clang-format on
 } // namespace
@@ -125,6 +126,9 @@ void CKsarPageGeneral::DrawSheet(CSkedra* pSheet, const CDRect& rcSheet, LONG)
       DrawPartialSections(pSheet, origin);
     break;
   }
+  case kKindConstruction:
+    DrawConstructionSheet(*pSheet, *pInfo);
+    break;
   default:
     break; // the other kinds draw their frame only
   }

@@ -98,6 +98,13 @@ public:
   void DrawPartialPlans(CSkedra* pDom, CDPoint origin);
   void DrawPartialSections(CSkedra* pDom, CDPoint origin);
 
+  // One block of the construction-sequence sheet of analysed side k: the side after order nOrder of
+  // step nStep (−1, −1: the end of excavation) with its lower-left corner at the origin, and above it
+  // the list of the step's works ("1. 굴착단계" for the first block), padded to the longest step. The
+  // figure's extent without the list; the zero rectangle, nothing drawn, without the side's design
+  // section, analysis input or construction-stage model.
+  CDRect DrawConstructionStage(CSkedra* pDom, LONG k, LONG nStep, LONG nOrder, LONG nNumber);
+
   CDRect m_rcSheet;    // the border's extent on the current page
   int m_bGrouting = 1; // whether the site of the last longitudinal section has ground grouting
   CDRect m_rcPlan;     // the first level's extent of this page's option plan; zero otherwise
@@ -122,6 +129,8 @@ private:
   void DrawPileTableSheet(CSkedra& sheet, const CKsarPageInfo& info);
   // Kind 5: the middle-pile plan with the tables under it.
   void DrawMidPileSheet(CSkedra& sheet, const CKsarPageInfo& info);
+  // Kind 11: the title, the end of excavation and one block per construction step, in two rows.
+  void DrawConstructionSheet(CSkedra& sheet, const CKsarPageInfo& info);
   // Kinds 9 and 10 draw the partial figures from the sheet's upper-left corner; both share the rows.
   void AddPartialPages(LONG nTemp, LONG nCategory, BOOL bProfile);
   void DrawPartials(CSkedra* pDom, CDPoint origin, BOOL bProfile);

@@ -3,6 +3,7 @@
 #include "Set/KsarOutDrawStd.h"
 
 #include "Arrays.h"
+#include "Construction/KsarAnaysisConstruction.h"
 #include "Details/PageDetail.h"
 #include "Details/ProjectDetails.h"
 #include "General/KsarPageGeneral.h"
@@ -13,6 +14,7 @@
 #include "Pages/KsarPageInfo.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
 #include "Set/CategoryTitles.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptionLayer.h"
@@ -36,6 +38,7 @@ constexpr DWORD kGeneralAnchorTable   = 1u << 11;
 constexpr DWORD kGeneralMidPileTable  = 1u << 16;
 constexpr DWORD kGeneralPartialPlan   = 1u << 17;
 constexpr DWORD kGeneralPartialProfile = 1u << 18;
+constexpr DWORD kGeneralConOrder      = 1u << 19;
 // Bits of a site's section-sheet flags.
 constexpr DWORD kSectionDesign        = 1u << 0;
 constexpr DWORD kSectionTogong        = 1u << 13;
@@ -43,7 +46,7 @@ constexpr DWORD kSectionTogong        = 1u << 13;
 // Page kinds of the general and section categories.
 constexpr LONG kKindPlan = 0, kKindGirderPlan = 1, kKindInstrument = 2, kKindProfile = 3,
                kKindPileTable = 4, kKindMidPileTable = 5, kKindAnchorTable = 6, kKindTogong = 7,
-               kKindDeckPlate = 8;
+               kKindDeckPlate = 8, kKindConstruction = 11;
 // clang-format on
 
 // The site's support levels by level number ascending; equal numbers keep map order.
@@ -182,6 +185,21 @@ void CKsarOutDrawStd::MakeCategoryGeneral(LONG, LONG nCategory)
         CString strTitle;
         strTitle.Format("앵커 천공표-%s", pSite->GetSoilGroupName(g).GetString());
         add(strTitle, kKindAnchorTable, g);
+      }
+    }
+    // One construction-sequence page per analysed side whose model has steps and stands; its index is
+    // the side's analysed number, so the sheet draws the model its title names.
+    if (dwGeneral & kGeneralConOrder)
+    {
+      for (LONG n = 0; pSite->GetAnalysisSoilInfoByAna(n); ++n)
+      {
+        const CKsarAnaysisConstruction* pModel = pSite->GetConstructionByEla(n);
+        const CKsarSoilElasticAnalySis* pInput = pSite->GetSoilElasticAnalySis(n);
+        if (!pModel || !pInput || pModel->GetStepSize() == 0 || pModel->GetStandSize() == 0)
+          continue;
+        CString strTitle;
+        strTitle.Format("시공순서도-%s", pInput->m_strName.GetString());
+        add(strTitle, kKindConstruction, n);
       }
     }
     auto* pGeneral = dynamic_cast<CKsarPageGeneral*>(m_PageMng.GetPage(nCategory));

@@ -11,6 +11,7 @@
 
 #include "Arrays/DPointArray.h"
 #include "Earthwork/KsarTogongDanmyun.h"
+#include "Arrays/NumberArrays.h"
 #include "PelmoOptionStd.h"
 #include "Skedra/Skedra.h"
 #include "Site/KsarObj.h"
@@ -582,5 +583,34 @@ void DrawAnalysisLocationPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pDat
   }
   entry.m_pDrawDoubleStand->DrawMiddlePile_Plane(pCanvas, CString(), 1, 1, 1);
   entry.m_pDrawGen->DrawMakingPlanDanmyeon(pCanvas, nSection);
+}
+
+void DrawBackAnalysisSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                             LONG nSite, LONG nAna, LONG nStep, LONG nOrder)
+{
+  g_log.Add("DrawBackAnalysisSection", {static_cast<double>(nSite), static_cast<double>(nAna),
+                                        static_cast<double>(nStep), static_cast<double>(nOrder)});
+  if (!pCanvas)
+    return;
+  CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
+  entry.m_pDrawGen->DrawBackAnalysisSection(pCanvas, nSite, nAna, nStep, nOrder);
+}
+
+void DrawBackAnalysisPreView(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                             LONG nSite, LONG nAna, const CDoubleArray& installed,
+                             const CDoubleArray& removed)
+{
+  std::vector<double> numbers = {static_cast<double>(nSite), static_cast<double>(nAna),
+                                 static_cast<double>(installed.GetSize())};
+  for (INT_PTR i = 0; i < installed.GetSize(); ++i)
+    numbers.push_back(installed[i]);
+  numbers.push_back(static_cast<double>(removed.GetSize()));
+  for (INT_PTR i = 0; i < removed.GetSize(); ++i)
+    numbers.push_back(removed[i]);
+  g_log.Add("DrawBackAnalysisPreView", std::move(numbers));
+  if (!pCanvas)
+    return;
+  CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
+  entry.m_pDrawGen->DrawBackAnalysisPreView(pCanvas, nSite, nAna, installed, removed);
 }
 } // namespace drawing_entry

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class CDoubleArray;
 class CDPoint;
 class CDPointArray;
 class CDRect;
@@ -211,4 +212,15 @@ void DrawAnalysisCrossSection(const CPelmoOptionStd* pOption, CKsarDataStd* pDat
 // marks.
 void DrawAnalysisLocationPlan(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
                               LONG nSite, LONG nSection);
+
+// The analysis-stage section of analysed side nAna of site nSite after order nOrder of step nStep
+// (−1, −1: the end of excavation; order −1: the whole step), through a drawing entry object for option
+// and data with site nSite current (flags 1, 0, 1).
+void DrawBackAnalysisSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                             LONG nSite, LONG nAna, LONG nStep, LONG nOrder);
+// The construction-stage page's preview of the side: the works of the installed and removed lists of
+// step-data indices (the lists are read only).
+void DrawBackAnalysisPreView(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
+                             LONG nSite, LONG nAna, const CDoubleArray& installed,
+                             const CDoubleArray& removed);
 } // namespace drawing_entry

@@ -410,6 +410,47 @@ public:
   // inherited scale, between the crossing points of the first and the last wall of each.
   void DrawSliceLineToTogong(CSkedra* pDom, LONG nSite, LONG nFirst, LONG nEnd);
 
+  // --- the analysis-stage sections of an analysed side (Stage/) ---------------------------------
+  // Stage coordinates (mm): x across the pit from the analysed wall's line (x = 0), positive into the
+  // pit, y the level; the opposite face at 15000 − w (w the side pile's half width), the supports cut
+  // at x = 7500. nAna counts the analysed sides of site nSite over its design sections. A stage is
+  // step nStep after its order nOrder: nOrder −1 takes every order of the step, nStep −1 counts no
+  // step (every support but the user's, no slab or wall). Missing records draw nothing, silently.
+  // The wall, the supports and the slabs and walls of the stage, through an entry object of its own
+  // made from this one's option snapshot and figure log, with site nSite current.
+  void DrawBackAnalysisSection(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep, LONG nOrder);
+  // The analysed wall at x = 0 (environment 58): its side pile once, each segment's material at the
+  // section point (CIP and SCW on the wall line, other kinds on the pile's inner flange after a
+  // lagging or shotcrete segment), and the ground line (45) from −w to −1800 with "CGEARTH" at −900.
+  void DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep, LONG nOrder);
+  // The supports standing at the stage (environment 58) by their construction-stand type, with the
+  // break line (56) at x = 7500; struts, tie cables and girders are cut there. A support removed by a
+  // counted removal order is absent; one the model installs by an order stands once that order is
+  // counted; a user support only through a counted installing order.
+  void DrawBackAnalysisSection_Stand(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep, LONG nOrder);
+  // User support nStand (it has no member) at its depth below the side pile's top, with the first
+  // wale of the model's struts and tie cables; nJackSide alternates after a strut. The user anchor's
+  // free length is min(4500, its length) and its anchorage the rest, at least 1 mm.
+  void DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep, LONG nOrder,
+                                          LONG nStand, LONG& nJackSide);
+  // The slabs (to x = 7500) and walls cast by the counted installing orders (environment 4), hatched
+  // "KHAT02": from w/2 + g in the stage's own step and w + g for earlier steps (g the back-fill width
+  // of a non-merged structure).
+  void DrawBackAnalysisSection_SlabWall(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep, LONG nOrder);
+  // The preview of the construction-stage page: the wall, the supports at their stands' depths below
+  // the wall top (struts level) and the slabs and walls of the installing step-data records. The
+  // lists hold step-data indices (fractions cut): installed records first, removed records second.
+  void DrawBackAnalysisPreView(CSkedra* pDom, LONG nSite, LONG nAna, const CDoubleArray& installed,
+                               const CDoubleArray& removed);
+  // Every support not removed by a kind-2 record of the removed list; a user support only when a
+  // kind-2 record of the installed list names it.
+  void DrawBackAnalysisPreView_Stand(CSkedra* pDom, LONG nSite, LONG nAna, const CDoubleArray& installed,
+                                     const CDoubleArray& removed);
+  // The slabs and walls of the installed list in list order, all from w/2 + g (a record listed twice
+  // is drawn twice); the removed list is not read.
+  void DrawBackAnalysisPreView_SlabWall(CSkedra* pDom, LONG nSite, LONG nAna, const CDoubleArray& installed,
+                                        const CDoubleArray& removed);
+
   CKsarDBDrawStd* m_pDBDrawStd = nullptr; // the entry object that made this one, not owned
   CStringArray m_arrKeyRetWall;           // keys of the walls of the development group, in drawing order
   CDoubleArray m_arrDistSidePile;         // developed x (mm) of the side piles of the last pass

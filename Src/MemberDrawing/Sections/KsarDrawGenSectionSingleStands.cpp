@@ -33,8 +33,6 @@ constexpr LONG kStandAnchor = 2;
 constexpr LONG kStandRaker = 3;
 constexpr LONG kStandNail = 4;
 constexpr LONG kStandBolt = 5;
-// The model keeps no length of a soil nail: every nail is placed this long (m).
-constexpr double kSoilNailLength = 10.0;
 
 // What every single stand needs before its figure: its level, member, wale, the section x of its
 // wall (S) and that wall's side-pile half width (w).
@@ -126,7 +124,7 @@ void CKsarDrawGen::DrawCrossSection_SingleStand(CSkedra* pDom, LONG nSite, LONG 
         if (!pRecord)
           return;
         figures.DrawSoilNailFront(&C, nail.GetIdxDB(), CDPoint(pitFaceX(s), startLevel(s)), pRecord->m_dAngle,
-                                  kSoilNailLength * kMmPerM, s.stand.GetDir(), 0, 0, 0, 0);
+                                  kSectionSoilNailLength * kMmPerM, s.stand.GetDir(), 0, 0, 0, 0);
       });
   walk(
       kStandBolt, [](CKsarSppStep& step, const CString& key) { return step.GetDataRockBolt(key); },

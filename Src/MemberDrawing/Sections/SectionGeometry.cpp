@@ -12,6 +12,8 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
+#include "Sections/DBMatBeam.h"
+
 #include "Arrays/VectorArray.h"
 #include "Plane/LineMatch.h"
 

@@ -66,19 +66,23 @@ struct CSectionPoints
 };
 CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVector& pileToe);
 
-// Side-pile kinds of a wall (GetSidePileBeamType): a rolled H section or a steel pipe.
+// The model keeps no length of a soil nail: the sections draw every nail this long (m).
+inline constexpr double kSectionSoilNailLength = 10.0;
+
+// Side-pile kinds of a wall (GetSidePileBeamType); other kinds show no pile on a section.
 inline constexpr LONG kSidePileH = 0;
 inline constexpr LONG kSidePilePipe = 1;
 
-// What one side's side pile shows on a section.
+// What a side pile shows on a section.
 struct CSidePileView
 {
   CVector vTop;        // built top (m)
   CVector vToe;        // built toe (m)
-  double dH = 0.0;     // section height, or pipe diameter (mm); 0 for another kind
+  double dH = 0.0;     // section height, or pipe diameter (mm)
   double dInset = 0.0; // from the wall line to the inner face the lagging stands behind (mm)
 };
-// The side pile's built ends and section for the wall's side-pile kind; empty without the built ends.
+// The side pile's built ends and, for an H pile (H/2 − tf) or a pipe (D/2), its section; empty
+// without the pile's built ends.
 std::optional<CSidePileView> SidePileView(const CKsarRetainingWall& wall, CKsarSidePile& pile, LONG nKind);
 
 // The wale a support bears on, tried in this order until one is found: the level's wale under key 1,

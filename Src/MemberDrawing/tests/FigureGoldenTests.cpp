@@ -18,6 +18,7 @@
 #include "EntryFigures.h"
 #include "StrutFigures.h"
 #include "SectionFigures.h"
+#include "StageFigureList.h"
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Members/KsarDrawDBData.h"
@@ -274,6 +275,18 @@ TEST(FigureGoldens, WallDetailFiguresMatchTheirDumps)
   {
     SCOPED_TRACE(figure.pszName);
     const CSkedra dom = DrawEntryFigure(WallDetailDrawStd(), figure);
+    EXPECT_GT(dom.GetObjCount(), 0);
+    EXPECT_EQ(dom.GetDroppedCount(), 0);
+    ExpectDumpGolden(figure.pszName, dom);
+  }
+}
+
+TEST(FigureGoldens, StageFiguresMatchTheirDumps)
+{
+  for (const CEntryFigure& figure : StageFigures())
+  {
+    SCOPED_TRACE(figure.pszName);
+    const CSkedra dom = DrawStageFigure(StageDrawStd(), figure);
     EXPECT_GT(dom.GetObjCount(), 0);
     EXPECT_EQ(dom.GetDroppedCount(), 0);
     ExpectDumpGolden(figure.pszName, dom);

@@ -18,6 +18,7 @@
 #include "StrutFigures.h"
 #include "SectionFigures.h"
 #include "EarthworkFigures.h"
+#include "StageFigureList.h"
 #include "PlanFigures.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
@@ -214,4 +215,9 @@ TEST(ReviewImage, DeckDetailsMatchTheReviewedImage)
 TEST(ReviewImage, WallDetailFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(WallDetailDrawStd(), WallDetailFigureList(), "wall-detail-figures");
+}
+
+TEST(ReviewImage, StageFiguresMatchTheReviewedImage)
+{
+  ExpectReviewedImage(StageDrawStd(), StageFigures(), "stage-sections", DrawStageFigure);
 }

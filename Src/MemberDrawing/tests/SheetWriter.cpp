@@ -18,6 +18,7 @@
 #include "EntryFigures.h"
 #include "SectionFigures.h"
 #include "EarthworkFigures.h"
+#include "StageFigureList.h"
 #include "PlanFigures.h"
 #include "PlanLevelSite.h"
 #include "PlanSequence.h"
@@ -303,6 +304,8 @@ const SheetBuilder kSheets[] = {
     {"deck-plan", DeckPlanSheet},
     {"section-walls", [] { return SectionSheet(SectionFigures(), "단면도 토류벽"); }},
     {"cross-section", [] { return SectionSheet(CrossSectionFigures(), "단면도"); }},
+    {"stage-sections",
+     [] { return FiguresSheet(StageDrawStd(), StageFigures(), kStageScale, "단계별 단면도"); }},
     {"support-level-plan", SupportLevelPlanSheet},
     {"anchors", AnchorSheet},
     {"nails-rockbolts", NailBoltSheet},
