@@ -7,6 +7,7 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
 #include "Details/PageDetail.h"
+#include "Details/ProjectDetails.h"
 #include "GoldenFile.h"
 #include "Member/SmartContainers.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -266,4 +267,39 @@ TEST(DeckDetailSheets, TheDeckPlateIsCentredAndTheSameOnEverySite)
   EXPECT_TRUE(first.blocks.empty()) << "the deck plate registers no block";
   EXPECT_EQ(plateOnly(DrawDetailPage(*h, pages[1])), plateOnly(first));
   ExpectGolden("dumps/detail-lining.dump", first);
+}
+
+TEST(DeckDetailProject, BracingPairsMergeAcrossSitesAndStayOnOnePage)
+{
+  auto h = std::make_unique<CDrawingSetHarness>(2);
+  h->options.m_strZorazFile.Empty();
+  h->options.m_bDetailPerStructure = 0;
+  h->options.m_bDrawByMember = 1;
+  AddDetailSheetData(*h);
+  AddDeckDetailData(*h);
+  // Site 1's deck is of bracing type 0 like site 0's first deck.
+  AddDrawingDeck(h->project, 1);
+  h->set.MakePageInfo();
+  const LONG k = FindDetailPage(*h, "주형브레이싱(1)");
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(FindDetailPage(*h, "주형브레이싱(2)"), 0);
+  const CKsarPageInfo& page = *h->set.GetPageInfoOrg(kCategoryDetail, k);
+  EXPECT_EQ(page.m_nTemp, -1);
+  ASSERT_EQ(page.GetDetailCount(), 4);
+  const std::vector<CProjectDetailEntry> list = BuildProjectDetailList(h->project.Root());
+  for (LONG i = 0; i < 4; ++i)
+  {
+    const CProjectDetailEntry& e = list[static_cast<std::size_t>(page.GetDetailPos(i))];
+    const CSkedraDetailType& d = *h->project.Site(e.nTemp)->GetDetail(e.nPos);
+    EXPECT_EQ(d.m_nValue1, i % 2) << "end, centre, end, centre";
+    // Type 0 counts the bracing of both sites.
+    EXPECT_EQ(e.nCount, d.m_nIndex == 0 ? 2 : 1) << i;
+  }
+  // The merged kinds 8 to 14 each have their pages; the deck plate has none project-wide.
+  for (const char* szTitle : {"흙막이벽(1)", "용접이음(1)", "볼트이음(1)", "주형받침보,복공피스브라켓(1)", "U-볼트(1)"})
+    EXPECT_GT(FindDetailPage(*h, szTitle), 0) << szTitle;
+  EXPECT_EQ(FindDetailPage(*h, "복공판(1)"), 0);
+  const SDrawnPage drawn = DrawDetailPage(*h, k);
+  for (LONG j = 0; j < 4; ++j)
+    EXPECT_NE(FindBlock(drawn, 14000 + j), nullptr) << j;
 }
