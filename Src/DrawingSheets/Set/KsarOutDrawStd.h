@@ -31,6 +31,7 @@ class CKsarPageInfo;
 class CSkedra;
 class COutDrawingOptionData;
 class CVolumnBM;
+class IInputDocument;
 
 // The status text while a worker holds the model.
 inline constexpr const char* kTextModelBusy = "구조계산서 출력 중에는 도면을 그리지 않습니다.";
@@ -236,7 +237,8 @@ public:
 
   // --- dialogs of later sheets ----------------------------------------------------------------
   void ShowContentsDialog() {}
-  void ShowAddingDetailDialog() {}
+  // The add-detail-drawing dialog, modal (Dialogs/); "확인" marks pDoc modified when given.
+  void ShowAddingDetailDialog(IInputDocument* pDoc = nullptr);
   // The partial-plan and partial-section dialogs, modal (Dialogs/).
   void ShowExtractionPlan();
   void ShowExtractionLong();
