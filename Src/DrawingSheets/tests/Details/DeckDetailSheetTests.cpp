@@ -10,6 +10,7 @@
 #include "Details/ProjectDetails.h"
 #include "GoldenFile.h"
 #include "Member/SmartContainers.h"
+#include "ProgramFolders.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Deck/KsarDBMainGirder.h"
@@ -17,11 +18,14 @@
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 using namespace ksar::test;
 
@@ -302,4 +306,38 @@ TEST(DeckDetailProject, BracingPairsMergeAcrossSitesAndStayOnOnePage)
   const SDrawnPage drawn = DrawDetailPage(*h, k);
   for (LONG j = 0; j < 4; ++j)
     EXPECT_NE(FindBlock(drawn, 14000 + j), nullptr) << j;
+}
+
+TEST(DeckDetailSheets, ADeckPlateDrawingAwayFromTheOriginIsCentredAndAMissingOneLeavesTheFrame)
+{
+  auto h = MakeDeckDetailSet();
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "dxf");
+  SetResourceFolder(dir.Path().string().c_str());
+  const LONG k = FindDetailPage(*h, "복공판(1)");
+  CKsarPageDetail& part = *dynamic_cast<CKsarPageDetail*>(
+      h->set.GetPageManage()->GetPage(h->set.GetIndexCategory(kCategoryDetail)));
+  auto lines = [](const SDrawnPage& page)
+  {
+    std::vector<CSkLine> found;
+    for (const CSkedraEntity& e : page.canvas.GetEntities())
+      if (const CSkLine* pLine = e.As<CSkLine>())
+        found.push_back(*pLine);
+    return found;
+  };
+  // Missing: the frame alone.
+  const SDrawnPage missing = DrawDetailPage(*h, k);
+  EXPECT_GT(missing.canvas.GetObjCount(), 0);
+  EXPECT_TRUE(lines(missing).empty());
+  // One line from (5000, 3000) to (7000, 4000): its middle comes to the frame's centre.
+  std::ofstream(dir.Path() / "dxf" / "Bokgong.dxf")
+      << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5000\n20\n3000\n11\n7000\n21\n4000\n0\nENDSEC\n0\nEOF\n";
+  const SDrawnPage page = DrawDetailPage(*h, k);
+  SetResourceFolder(nullptr);
+  const std::vector<CSkLine> drawn = lines(page);
+  ASSERT_EQ(drawn.size(), 1u);
+  const CDRect& F = part.m_rcSheet;
+  EXPECT_NEAR((drawn[0].p1.x + drawn[0].p2.x) / 2.0, (F.left + F.right) / 2.0, 1e-6);
+  EXPECT_NEAR((drawn[0].p1.y + drawn[0].p2.y) / 2.0, (F.top + F.bottom) / 2.0, 1e-6);
+  EXPECT_NEAR(std::fabs(drawn[0].p2.x - drawn[0].p1.x), 2000.0 * 3.0, 1e-6) << "redrawn by 3";
 }
