@@ -439,6 +439,8 @@ TEST(DetailSheetInvariants, PagesDrawEquallyInAnyOrderAndAnOffsetMovesOnlyItsBlo
   {
     SCOPED_TRACE(bProject ? "project-wide" : "per site");
     auto h = bProject ? MakeProjectDetailSet(TRUE) : MakeDetailSheetSet();
+    AddDetailSheetData2(*h); // the hangers and the deck kinds
+    h->set.MakePageInfo();
     std::vector<CString> forward;
     for (LONG k = 1; h->set.GetPageInfoOrg(kCategoryDetail, k); ++k)
     {
