@@ -164,7 +164,8 @@ void FabricateDeckDetail(LONG nKind, CKsarDataStd& data, const CKsarObj& site, C
     if (!pEntry || !pBracket)
       break;
     const CDPoint a = beam.GetPosPlanStt(), b = beam.GetPosPlanEnd();
-    pEntry->SetBMBearingBeam(pBracket->m_pBolt.get(), nUnit, rec.m_nValue1, density, std::hypot(b.x - a.x, b.y - a.y));
+    pEntry->SetBMBearingBeam(pBracket->m_pBolt.get(), nUnit, rec.m_nValue1, density,
+                             std::hypot(b.x - a.x, b.y - a.y));
     // DU8: the section of the deck pile carrying the beam, looked up into a local record.
     const CKsarLinning* pDeck = site.GetLining(rec.m_strKey);
     const LONG p = site.GetPileIndexBearingBeam(rec.m_strKey, rec.m_nValue1);

@@ -86,18 +86,20 @@ CDRect CKsarPageDetail::DrawFigureJuBracing(CSkedra* pF, LONG nPos, LONG nKey, d
   return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                            [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
                            {
-                             entry.m_pDrawDBData->DrawSangseJuhyungBracing(&c, m_nTemp, d.m_strKey, d.m_nIndex,
-                                                                           d.m_nValue1, 2.0, 0);
+                             entry.m_pDrawDBData->DrawSangseJuhyungBracing(&c, m_nTemp, d.m_strKey,
+                                                                           d.m_nIndex, d.m_nValue1, 2.0, 0);
                              return true;
                            });
 }
 
 CDRect CKsarPageDetail::DrawTableJuBracing(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CDetailTableLayout end{1410, "주형브레이싱 재료표_%d", "복공 단부 주형 브레이싱 재료표", 100.0, 20.0,
-                                      FALSE, "주형브레이싱 재료표 제목_%d"};
-  static const CDetailTableLayout centre{1410,  "주형브레이싱 재료표_%d", "복공 중앙부 주형 브레이싱 재료표", 100.0,
-                                         20.0,  FALSE, "주형브레이싱 재료표 제목_%d"};
+  static const CDetailTableLayout end{
+      1410,  "주형브레이싱 재료표_%d",     "복공 단부 주형 브레이싱 재료표", 100.0, 20.0,
+      FALSE, "주형브레이싱 재료표 제목_%d"};
+  static const CDetailTableLayout centre{
+      1410,  "주형브레이싱 재료표_%d",     "복공 중앙부 주형 브레이싱 재료표", 100.0, 20.0,
+      FALSE, "주형브레이싱 재료표 제목_%d"};
   const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
   const CSkedraDetailType* pDetail = GetDetail(nPos);
   const CKsarDBMainGirder* pGirder = pDetail && pDB ? pDB->GetJuhyeung(pDetail->m_nValue14) : nullptr;
@@ -119,41 +121,42 @@ void CKsarPageDetail::DrawSheetJuBracing(CSkedra* pDom)
       continue;
     const double x = kQuarterX[slot.nSlot], y = kQuarterY[slot.nSlot];
     run.Progress("측면도 출력중....", 20);
-    const CDRect rc =
-        run.Figure(DrawFigureJuBracing(run.F(), slot.nPos, run.Key(1400), x, y, run.Label("주형브레이 상세1_%d")));
-    run.Title(pDetail->m_nValue1 == 0 ? "복공 단부 주형 브레이싱" : "복공 중앙부 주형 브레이싱", x + run.Width(rc) / 2.0,
-              y + 20.0, 1401, "주형브레이싱 상세1 제목_%d", 1);
+    const CDRect rc = run.Figure(
+        DrawFigureJuBracing(run.F(), slot.nPos, run.Key(1400), x, y, run.Label("주형브레이 상세1_%d")));
+    run.Title(pDetail->m_nValue1 == 0 ? "복공 단부 주형 브레이싱" : "복공 중앙부 주형 브레이싱",
+              x + run.Width(rc) / 2.0, y + 20.0, 1401, "주형브레이싱 상세1 제목_%d", 1);
     run.Progress("수량 테이블 출력중....", 80);
     run.Table(DrawTableJuBracing(run.F(), slot.nPos, slot.nSlot, x + 30.0, y - (run.Height(rc) + 80.0)));
   }
 }
 
-CDRect CKsarPageDetail::DrawFigureBearingBeam(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
-                                              const CString& strLabel)
+CDRect CKsarPageDetail::DrawFigureBearingBeam(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                              double y, const CString& strLabel)
 {
-  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
-                           [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
-                           {
-                             CKsarDrawDBData& fig = *entry.m_pDrawDBData;
-                             switch (nType)
-                             {
-                             case 0:
-                               fig.DrawSangseBearingBeamSide(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.0, 0);
-                               return true;
-                             case 1:
-                               fig.DrawSangseBearingBeamFront(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.0, 0);
-                               return true;
-                             case 2:
-                               fig.DrawSangseJuhyeungAngle(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.5, 0);
-                               return true;
-                             default:
-                               return false;
-                             }
-                           });
+  return PlaceMemberFigure(
+      *this, pF, nPos, nKey, x, y, strLabel,
+      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
+      {
+        CKsarDrawDBData& fig = *entry.m_pDrawDBData;
+        switch (nType)
+        {
+        case 0:
+          fig.DrawSangseBearingBeamSide(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.0, 0);
+          return true;
+        case 1:
+          fig.DrawSangseBearingBeamFront(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.0, 0);
+          return true;
+        case 2:
+          fig.DrawSangseJuhyeungAngle(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.5, 0);
+          return true;
+        default:
+          return false;
+        }
+      });
 }
 
-CDRect CKsarPageDetail::DrawFigurePieceBracket(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
-                                               const CString& strLabel)
+CDRect CKsarPageDetail::DrawFigurePieceBracket(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                               double y, const CString& strLabel)
 {
   return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
                            [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
@@ -162,17 +165,20 @@ CDRect CKsarPageDetail::DrawFigurePieceBracket(CSkedra* pF, LONG nType, LONG nPo
                              const LONG nPile = BearingPileSection(d);
                              if (nPile < 0)
                                return false;
-                             entry.m_pDrawDBData->DrawSangsePieceBracket(&c, nPile, d.m_nValue15, nType, 1.0, 1);
+                             entry.m_pDrawDBData->DrawSangsePieceBracket(&c, nPile, d.m_nValue15, nType, 1.0,
+                                                                         1);
                              return true;
                            });
 }
 
 CDRect CKsarPageDetail::DrawTablePieceBracket(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CDetailTableLayout outer{1480,  "피스브라켓 재료표_%d", "외측 피스-브라켓(%s) 재료표", 100.0, 20.0,
-                                        FALSE, "피스브라켓 재료표 제목_&d"};
-  static const CDetailTableLayout inner{1480,  "피스브라켓 재료표_%d", "내측 피스-브라켓(%s) 재료표", 100.0, 20.0,
-                                        FALSE, "피스브라켓 재료표 제목_&d"};
+  static const CDetailTableLayout outer{
+      1480,  "피스브라켓 재료표_%d",     "외측 피스-브라켓(%s) 재료표", 100.0, 20.0,
+      FALSE, "피스브라켓 재료표 제목_&d"};
+  static const CDetailTableLayout inner{
+      1480,  "피스브라켓 재료표_%d",     "내측 피스-브라켓(%s) 재료표", 100.0, 20.0,
+      FALSE, "피스브라켓 재료표 제목_&d"};
   const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
   const CSkedraDetailType* pDetail = GetDetail(nPos);
   const CKsarDBPieceBracket* pEntry = pDetail && pDB ? pDB->GetPieceBracket(pDetail->m_nValue15) : nullptr;
@@ -185,10 +191,10 @@ CDRect CKsarPageDetail::DrawTablePieceBracket(CSkedra* pF, LONG nPos, LONG nSlot
 
 CDRect CKsarPageDetail::DrawTableBearingBeam(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CDetailTableLayout outer{1440, "주형 수량 재료표_%d", "A-2 (%s) 재료표", 100.0, 20.0, FALSE,
-                                        "주형 수량 재료표 제목_&d"};
-  static const CDetailTableLayout inner{1440, "주형 수량 재료표_%d", "B-2 (%s) 재료표", 100.0, 20.0, FALSE,
-                                        "주형 수량 재료표 제목_&d"};
+  static const CDetailTableLayout outer{1440,  "주형 수량 재료표_%d",     "A-2 (%s) 재료표", 100.0, 20.0,
+                                        FALSE, "주형 수량 재료표 제목_&d"};
+  static const CDetailTableLayout inner{1440,  "주형 수량 재료표_%d",     "B-2 (%s) 재료표", 100.0, 20.0,
+                                        FALSE, "주형 수량 재료표 제목_&d"};
   const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
   const CSkedraDetailType* pDetail = GetDetail(nPos);
   const CKsarDBBearingBeam* pEntry = pDetail && pDB ? pDB->GetBearing(pDetail->m_nIndex) : nullptr;
@@ -201,7 +207,8 @@ CDRect CKsarPageDetail::DrawTableBearingBeam(CSkedra* pF, LONG nPos, LONG nSlot,
 
 CDRect CKsarPageDetail::DrawTableGirderAngle(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CDetailTableLayout layout{1610, "주형보 토류용 L형강 수량 재료표_%d", nullptr, 0.0, 0.0, FALSE, ""};
+  static const CDetailTableLayout layout{1610, "주형보 토류용 L형강 수량 재료표_%d", nullptr, 0.0, 0.0, FALSE,
+                                         ""};
   const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
   const CSkedraDetailType* pDetail = GetDetail(nPos);
   const CKsarDBMainGirder* pGirder = pDetail && pDB ? pDB->GetJuhyeung(pDetail->m_nValue14) : nullptr;
@@ -223,11 +230,13 @@ void CKsarPageDetail::DrawSheetBearingBeam(CSkedra* pDom)
     const char* szSide = bOuter ? "외측" : "내측";
     CString strText;
     run.Progress("측면도 출력중....", 20);
-    run.Figure(DrawFigureBearingBeam(run.F(), 0, p, run.Key(1420), x0, 500.0, run.Label("주형받침보 측면도_%d")));
+    run.Figure(
+        DrawFigureBearingBeam(run.F(), 0, p, run.Key(1420), x0, 500.0, run.Label("주형받침보 측면도_%d")));
     strText.Format("복공 %s 주형 받침보 측면도", szSide);
     run.Title(strText, x0 + 110.0, 520.0, 1421, "주형받침보 측면도 제목_%d", 1);
     run.Progress("정면도 출력중....", 20);
-    run.Figure(DrawFigureBearingBeam(run.F(), 1, p, run.Key(1430), x0 + 190.0, 500.0, run.Label("주형받침보 정면도_%d")));
+    run.Figure(DrawFigureBearingBeam(run.F(), 1, p, run.Key(1430), x0 + 190.0, 500.0,
+                                     run.Label("주형받침보 정면도_%d")));
     strText.Format("복공 %s 주형 받침보 정면도", szSide);
     run.Title(strText, x0 + 300.0, 520.0, 1431, "주형받침보 정면도 제목_%d", 1);
     run.Progress("복공피스브라켓1 출력중....", 20);
@@ -243,8 +252,8 @@ void CKsarPageDetail::DrawSheetBearingBeam(CSkedra* pDom)
     run.Progress("주형 수량 테이블 출력중....", 90);
     run.Table(DrawTableBearingBeam(run.F(), p, slot.nSlot, x0 + 190.0, 340.0 - (hT + 40.0)));
     run.Progress("주형보 토류용 L형강 출력중....", 90);
-    const double hA = run.Height(
-        run.Figure(DrawFigureBearingBeam(run.F(), 2, p, run.Key(1600), x0 + 80.0, 150.0, run.Label("주형보 토류용 L형강_%d"))));
+    const double hA = run.Height(run.Figure(DrawFigureBearingBeam(
+        run.F(), 2, p, run.Key(1600), x0 + 80.0, 150.0, run.Label("주형보 토류용 L형강_%d"))));
     run.Title("주형보 토류용 L형강 설치", x0 + 100.0, 170.0, 1601, "주형보 토류용 L형강 제목_%d", 1);
     run.Progress("주형보 토류용 L형강 수량 테이블 출력중....", 90);
     run.Table(DrawTableGirderAngle(run.F(), p, slot.nSlot, x0, 150.0 - (hA + 10.0)));

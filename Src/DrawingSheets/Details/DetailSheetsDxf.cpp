@@ -50,7 +50,8 @@ void CentreOnFrame(CSkedra& canvas, const CDRect& F)
 {
   canvas.SetCalcExtRect();
   const CDRect r = canvas.GetExtRect();
-  canvas.Move((F.left + F.right) / 2.0 - (r.left + r.right) / 2.0, (F.top + F.bottom) / 2.0 - (r.top + r.bottom) / 2.0);
+  canvas.Move((F.left + F.right) / 2.0 - (r.left + r.right) / 2.0,
+              (F.top + F.bottom) / 2.0 - (r.top + r.bottom) / 2.0);
 }
 } // namespace
 

@@ -22,8 +22,9 @@ CString UBoltTitle(const CKsarDBDefault& db, const CSkedraDetailType& detail)
   const CKsarDBStrut* pStrut = db.GetStrut(detail.m_nValue8);
   const CDBMatBeam* pStrutBeam = pStrut ? pStrut->GetBeam(0) : nullptr;
   const CKsarDBStiffener* pStiff = db.GetMidPileStiffner(detail.m_nValue14);
-  const CDBMatBeam* pStiffBeam =
-      !pStiff ? nullptr : detail.m_nValue1 == 0 ? pStiff->m_pHorBig.get() : pStiff->m_pHorSmall.get();
+  const CDBMatBeam* pStiffBeam = !pStiff                 ? nullptr
+                                 : detail.m_nValue1 == 0 ? pStiff->m_pHorBig.get()
+                                                         : pStiff->m_pHorSmall.get();
   CString strTitle = "U-볼트";
   if (pStrutBeam && pStiffBeam)
     strTitle.Format("U-볼트 (%s + %s)", pStrutBeam->m_strName.GetString(), pStiffBeam->m_strName.GetString());
@@ -46,15 +47,15 @@ CDRect CKsarPageDetail::DrawFigureUBolt(CSkedra* pF, LONG nView, LONG nPos, LONG
 
 CDRect CKsarPageDetail::DrawTableUBolt(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
 {
-  static const CDetailTableLayout layout{1530, "U-볼트 재료표_%d", "U-볼트 재료표", 100.0, 20.0, FALSE,
-                                         "U-볼트 재료표 제목_&d"};
+  static const CDetailTableLayout layout{1530,  "U-볼트 재료표_%d",     "U-볼트 재료표", 100.0, 20.0,
+                                         FALSE, "U-볼트 재료표 제목_&d"};
   const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
   const CSkedraDetailType* pDetail = GetDetail(nPos);
   const CKsarDBUBolt* pEntry = pDetail && pDB ? pDB->GetUBolt(pDetail->m_nIndex) : nullptr;
   if (!pEntry)
     return CDRect();
-  return PlaceDetailTable(*this, pF, pDetail->m_nValue1 == 0 ? &pEntry->m_arrBM1 : &pEntry->m_arrBM2, nSlot, x, y,
-                          layout, CString());
+  return PlaceDetailTable(*this, pF, pDetail->m_nValue1 == 0 ? &pEntry->m_arrBM1 : &pEntry->m_arrBM2, nSlot,
+                          x, y, layout, CString());
 }
 
 void CKsarPageDetail::DrawSheetUBolt(CSkedra* pDom)
@@ -70,13 +71,15 @@ void CKsarPageDetail::DrawSheetUBolt(CSkedra* pDom)
     const double y0 = slot.nSlot == 0 ? 500.0 : 200.0;
     const LONG p = slot.nPos;
     run.Progress("평면도 출력중....", 20);
-    const double wP = run.Width(run.Figure(DrawFigureUBolt(run.F(), 0, p, run.Key(1500), 50.0, y0, "평면도_d")));
+    const double wP =
+        run.Width(run.Figure(DrawFigureUBolt(run.F(), 0, p, run.Key(1500), 50.0, y0, "평면도_d")));
     // The title stands at half the frame's width in canvas units, detail number 0.
-    run.Title(UBoltTitle(*pDB, *pDetail), (m_rcSheet.right - m_rcSheet.left) / 2.0, y0 + 30.0, 1501, "평면도 제목_%d",
-              0, TRUE);
+    run.Title(UBoltTitle(*pDB, *pDetail), (m_rcSheet.right - m_rcSheet.left) / 2.0, y0 + 30.0, 1501,
+              "평면도 제목_%d", 0, TRUE);
     run.Progress("정면도 출력중....", 40);
     const double xF = wP + 90.0;
-    const double wF = run.Width(run.Figure(DrawFigureUBolt(run.F(), 1, p, run.Key(1510), xF, y0, "정면도_d")));
+    const double wF =
+        run.Width(run.Figure(DrawFigureUBolt(run.F(), 1, p, run.Key(1510), xF, y0, "정면도_d")));
     run.Progress("측면도 출력중....", 60);
     const double xS = xF + wF + 40.0;
     const double wS =

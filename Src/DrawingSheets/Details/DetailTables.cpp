@@ -19,7 +19,7 @@
 #include "Skedra/Skedra.h"
 
 CDRect PlaceDetailTable(CKsarPageDetail& part, CSkedra* pF, const CVolumnBMArray* pList, LONG nSlot, double x,
-                       double y, const CDetailTableLayout& layout, const CString& strName)
+                        double y, const CDetailTableLayout& layout, const CString& strName)
 {
   CKsarOutDrawStd* pSet = part.GetSet();
   if (!pSet || !pF || !pList)

@@ -169,7 +169,8 @@ public:
   LONG BearingPileSection(const CSkedraDetailType& detail) const;
   // U-bolts: per type a row of plan, front view, section and table (DetailSheetsUBolt.cpp).
   void DrawSheetUBolt(CSkedra* pDom);
-  CDRect DrawFigureUBolt(CSkedra* pF, LONG nView, LONG nPos, LONG nKey, double x, double y, const CString& strLabel);
+  CDRect DrawFigureUBolt(CSkedra* pF, LONG nView, LONG nPos, LONG nKey, double x, double y,
+                         const CString& strLabel);
   CDRect DrawTableUBolt(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
   // Retaining walls: per wall type its plan, section detail and workbook figure (DetailSheetsWall.cpp).
   void DrawSheetSoilWall(CSkedra* pDom);

@@ -2,6 +2,8 @@
 // and the recording of the ticked files for the site.
 #include "Dialogs/KsarAddingDetailDlg.h"
 
+#include "Dialogs/DialogItem.h"
+
 #include "Root/KsarDataStd.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
@@ -28,16 +30,6 @@ namespace fs = std::filesystem;
 // The preview reads the drawing at this dimension scale.
 constexpr double kPreviewScale = 10.0;
 
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "", DWORD dwStyle = 0)
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  item.strCaption = caption;
-  item.dwStyle = dwStyle;
-  return item;
-}
-
 void RegisterTemplate()
 {
   using D = CKsarAddingDetailDlg;
@@ -50,17 +42,19 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   CTemplateLayout layout(t, TemplateBottomBar::None);
-  layout.Place(Item(D::IDC_SITE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), CRect(7, 7, 150, 100));
-  layout.Place(Item(D::IDC_FILES, DialogItemKind::Tree, "", TVS_CHECKBOXES | TVS_SHOWSELALWAYS | WS_BORDER),
+  layout.Place(DialogItem(D::IDC_SITE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
+               CRect(7, 7, 150, 100));
+  layout.Place(DialogItem(D::IDC_FILES, DialogItemKind::Tree, "", TVS_CHECKBOXES | TVS_SHOWSELALWAYS | WS_BORDER),
                CRect(7, 25, 150, 215));
-  CDialogItem preview = Item(D::IDC_PREVIEW, DialogItemKind::Custom, "", WS_BORDER);
+  CDialogItem preview = DialogItem(D::IDC_PREVIEW, DialogItemKind::Custom, "", WS_BORDER);
   preview.strClassName = "CSkedraView";
   layout.Place(preview, CRect(157, 7, 413, 215));
-  layout.Place(Item(D::IDC_NOTE, DialogItemKind::StaticLeft, "※추가하신 도면은 상세도 카테고리 하위에 있습니다."),
-               CRect(7, 223, 250, 235));
-  layout.Place(Item(D::IDC_ADD, DialogItemKind::PushButton, "추가"), CRect(7, 239, 57, 253));
-  layout.Place(Item(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(308, 239, 358, 253));
-  layout.Place(Item(D::IDC_CANCEL, DialogItemKind::PushButton, "취소"), CRect(363, 239, 413, 253));
+  layout.Place(
+      DialogItem(D::IDC_NOTE, DialogItemKind::StaticLeft, "※추가하신 도면은 상세도 카테고리 하위에 있습니다."),
+      CRect(7, 223, 250, 235));
+  layout.Place(DialogItem(D::IDC_ADD, DialogItemKind::PushButton, "추가"), CRect(7, 239, 57, 253));
+  layout.Place(DialogItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(308, 239, 358, 253));
+  layout.Place(DialogItem(D::IDC_CANCEL, DialogItemKind::PushButton, "취소"), CRect(363, 239, 413, 253));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 

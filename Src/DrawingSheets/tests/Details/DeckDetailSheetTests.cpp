@@ -93,8 +93,10 @@ TEST(DeckDetailRegistration, BracingInPairsBearingBeamsUBoltsAndOneDeckPlate)
     const char* szName;
     int nPart;
     int nType;
-  } expected[] = {{"주형보 BRACING 단부", 0, 0}, {"주형보 BRACING 중앙부", 1, 0},
-                  {"주형보 BRACING 단부", 0, 1}, {"주형보 BRACING 중앙부", 1, 1}};
+  } expected[] = {{"주형보 BRACING 단부", 0, 0},
+                  {"주형보 BRACING 중앙부", 1, 0},
+                  {"주형보 BRACING 단부", 0, 1},
+                  {"주형보 BRACING 중앙부", 1, 1}};
   for (LONG i = 0; i < 4; ++i)
   {
     const CSkedraDetailType& d = DetailOf(*h, bracing, i);
@@ -160,7 +162,9 @@ TEST(DeckDetailSheets, BracingQuartersAndTablesUnderTheirFigures)
     const CDRect table = Block(page, 14100 + j);
     EXPECT_NEAR(table.left, (qx[j] + 30.0) * s, 1e-6);
     EXPECT_NEAR(table.bottom, figure.top - 80.0 * s, 1e-6);
-    EXPECT_EQ(FindBlock(page, 14110 + j)->strName, "주형브레이싱 재료표 제목_" + CString(std::to_string(j + 1).c_str()));
+    const char* const titleLabels[] = {"주형브레이싱 재료표 제목_1", "주형브레이싱 재료표 제목_2",
+                                       "주형브레이싱 재료표 제목_3", "주형브레이싱 재료표 제목_4"};
+    EXPECT_EQ(FindBlock(page, 14110 + j)->strName, titleLabels[j]);
     EXPECT_NE(FindBlock(page, 14010 + j), nullptr);
   }
   EXPECT_TRUE(HasText(page, "복공 단부 주형 브레이싱 재료표"));
@@ -191,7 +195,8 @@ TEST(DeckDetailSheets, BearingBeamTablesFollowTheBracketTableAndTheSide)
   }
   EXPECT_TRUE(HasText(page, "복공 외측 주형 받침보 측면도"));
   EXPECT_TRUE(HasText(page, "외측 피스-브라켓 (A-1 TYPE)"));
-  EXPECT_TRUE(h->set.GetMovePoint(h->set.GetPageInfoOrg(kCategoryDetail, k)->m_nPage)->GetDuplicateIds().empty());
+  EXPECT_TRUE(
+      h->set.GetMovePoint(h->set.GetPageInfoOrg(kCategoryDetail, k)->m_nPage)->GetDuplicateIds().empty());
   ExpectGolden("dumps/detail-bearing.dump", page);
   // A detail of the inner side names that side in every text.
   const CKsarPageInfo& info = *h->set.GetPageInfoOrg(kCategoryDetail, k);
@@ -213,7 +218,8 @@ TEST(DeckDetailSheets, UBoltRowsPlaceEachViewAfterTheOneBefore)
   {
     SCOPED_TRACE(j);
     const double y0 = j == 0 ? 500.0 : 200.0;
-    const CDRect plan = Block(page, 15000 + j), front = Block(page, 15100 + j), section = Block(page, 15200 + j);
+    const CDRect plan = Block(page, 15000 + j), front = Block(page, 15100 + j),
+                 section = Block(page, 15200 + j);
     EXPECT_DOUBLE_EQ(plan.left, 50.0 * s);
     EXPECT_DOUBLE_EQ(plan.bottom, y0 * s);
     EXPECT_NEAR(front.left, plan.right - plan.left + 90.0 * s, 1e-6);
@@ -221,7 +227,8 @@ TEST(DeckDetailSheets, UBoltRowsPlaceEachViewAfterTheOneBefore)
     EXPECT_NEAR(Block(page, 15300 + j).left, section.right + 40.0 * s, 1e-6);
     EXPECT_EQ(FindBlock(page, 15000 + j)->strName, "평면도_d");
   }
-  EXPECT_TRUE(h->set.GetMovePoint(h->set.GetPageInfoOrg(kCategoryDetail, k)->m_nPage)->GetDuplicateIds().empty());
+  EXPECT_TRUE(
+      h->set.GetMovePoint(h->set.GetPageInfoOrg(kCategoryDetail, k)->m_nPage)->GetDuplicateIds().empty());
   ExpectGolden("dumps/detail-ubolt.dump", page);
 
   // One U-bolt type draws the upper row only; a strut type that is gone leaves the stiffener in the
@@ -300,7 +307,8 @@ TEST(DeckDetailProject, BracingPairsMergeAcrossSitesAndStayOnOnePage)
     EXPECT_EQ(e.nCount, d.m_nIndex == 0 ? 2 : 1) << i;
   }
   // The merged kinds 8 to 14 each have their pages; the deck plate has none project-wide.
-  for (const char* szTitle : {"흙막이벽(1)", "용접이음(1)", "볼트이음(1)", "주형받침보,복공피스브라켓(1)", "U-볼트(1)"})
+  for (const char* szTitle :
+       {"흙막이벽(1)", "용접이음(1)", "볼트이음(1)", "주형받침보,복공피스브라켓(1)", "U-볼트(1)"})
     EXPECT_GT(FindDetailPage(*h, szTitle), 0) << szTitle;
   EXPECT_EQ(FindDetailPage(*h, "복공판(1)"), 0);
   const SDrawnPage drawn = DrawDetailPage(*h, k);
@@ -330,8 +338,8 @@ TEST(DeckDetailSheets, ADeckPlateDrawingAwayFromTheOriginIsCentredAndAMissingOne
   EXPECT_GT(missing.canvas.GetObjCount(), 0);
   EXPECT_TRUE(lines(missing).empty());
   // One line from (5000, 3000) to (7000, 4000): its middle comes to the frame's centre.
-  std::ofstream(dir.Path() / "dxf" / "Bokgong.dxf")
-      << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5000\n20\n3000\n11\n7000\n21\n4000\n0\nENDSEC\n0\nEOF\n";
+  std::ofstream(dir.Path() / "dxf" / "Bokgong.dxf") << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5000\n20"
+                                                       "\n3000\n11\n7000\n21\n4000\n0\nENDSEC\n0\nEOF\n";
   const SDrawnPage page = DrawDetailPage(*h, k);
   SetResourceFolder(nullptr);
   const std::vector<CSkLine> drawn = lines(page);

@@ -121,7 +121,8 @@ void AddDetailSheetData2(CDrawingSetHarness& h)
 void AddDeckDetailData(CDrawingSetHarness& h)
 {
   CKsarDBDefault& db = *h.project.Catalogue().m_pDBDefault;
-  const auto Section = [&](LONG nKind, const char* szName) { return KsarDraw::DetailSectionByName(&db, nKind, szName); };
+  const auto Section = [&](LONG nKind, const char* szName)
+  { return KsarDraw::DetailSectionByName(&db, nKind, szName); };
   while (db.GetBokBracingSize() < 2)
     db.AddTempBokBracing(db.GetBokBracingSize());
   while (db.GetBearingSize() < 2)

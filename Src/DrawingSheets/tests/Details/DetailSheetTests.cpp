@@ -115,14 +115,14 @@ TEST(DetailRegistration, EveryKindGetsItsPagesInTheFixedOrder)
   // then the site's one wall type, the catalogue's splice types of the site's side piles, wales, struts
   // and rakers, its hanger type that carries the anchors' wale, the deck's bracing (end and centre)
   // and its deck plate.
-  EXPECT_EQ(SitePages(*h, 0),
-            (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3",
-                                  "중간파일(1) #3: 4", "레이커(1) #4: 5", "레이커(2) #5: 6",
-                                  "타이케이블(1) #6: 7", "타이케이블(2) #7: 8", "타이케이블(3) #8: 9",
-                                  "앵커(1) #9: 10 11", "록볼트(1) #10: 12", "소일네일(1) #11: 13 14",
-                                  "흙막이벽(1) #12: 15", "용접이음(1) #13: 16 17", "용접이음(2) #14: 18",
-                                  "볼트이음(1) #15: 19 20", "보걸이(1) #16: 21", "주형브레이싱(1) #17: 22 23",
-                                  "복공판(1) #18: 24"}));
+  EXPECT_EQ(
+      SitePages(*h, 0),
+      (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3", "중간파일(1) #3: 4",
+                            "레이커(1) #4: 5", "레이커(2) #5: 6", "타이케이블(1) #6: 7",
+                            "타이케이블(2) #7: 8", "타이케이블(3) #8: 9", "앵커(1) #9: 10 11",
+                            "록볼트(1) #10: 12", "소일네일(1) #11: 13 14", "흙막이벽(1) #12: 15",
+                            "용접이음(1) #13: 16 17", "용접이음(2) #14: 18", "볼트이음(1) #15: 19 20",
+                            "보걸이(1) #16: 21", "주형브레이싱(1) #17: 22 23", "복공판(1) #18: 24"}));
   EXPECT_EQ(SitePages(*h, 1), (std::vector<CString>{"버팀보(1) #0: 0", "화타쐐기(1) #1: 1", "흙막이벽(1) #2: 2",
                                                      "용접이음(1) #3: 3 4"}));
   CKsarObj& site = *h->project.Site(0);

@@ -1,6 +1,7 @@
 // The add-detail-drawing dialog driven as the user drives it: the folder's listing, ticking and
 // "추가", recording on "확인" with its messages and modified marks, "취소", and a deleted site.
 #include "DrawingSetHarness.h"
+#include "Dialogs/MainWindowRecorder.h"
 
 #include "Dialogs/KsarAddingDetailDlg.h"
 #include "Fixture/DrawingSiteFixture.h"
@@ -34,19 +35,6 @@ public:
   CString GetPathName() const override { return CString(); }
   CString GetTitle() const override { return CString(); }
   BOOL bModifiedSet = FALSE;
-};
-
-struct CMainWindowRecorder
-{
-  std::vector<CBusMessage> seen;
-  CBusTarget target{[this](const CBusMessage& m)
-                    {
-                      seen.push_back(m);
-                      return LRESULT{0};
-                    }};
-  HWND previous = GetMainWindow();
-  CMainWindowRecorder() { SetMainWindow(target); }
-  ~CMainWindowRecorder() { SetMainWindow(previous); }
 };
 
 // Two sites and a user folder holding "a.dxf", "b.DXF.bak", a directory "c.dxf" and "d.txt".

@@ -2,6 +2,7 @@
 // buttons, framing in the preview, Escape, the page spin, the restored current page, and OK's
 // messages and modified mark.
 #include "DrawingSetHarness.h"
+#include "Dialogs/MainWindowRecorder.h"
 
 #include "Dialogs/KsarExtractionDlgBase.h"
 #include "Fixture/DrawingSiteFixture.h"
@@ -64,18 +65,6 @@ std::vector<LONG> Numbers(const CDrawingSetHarness& h)
   return numbers;
 }
 
-struct CMainWindowRecorder
-{
-  std::vector<CBusMessage> seen;
-  CBusTarget target{[this](const CBusMessage& m)
-                    {
-                      seen.push_back(m);
-                      return LRESULT{0};
-                    }};
-  HWND previous = GetMainWindow();
-  CMainWindowRecorder() { SetMainWindow(target); }
-  ~CMainWindowRecorder() { SetMainWindow(previous); }
-};
 } // namespace
 
 TEST(ExtractionDialog, AddsNumberOnAndADeletedNumberIsNotReusedNorReadAgain)

@@ -22,9 +22,11 @@ TEST(AddingDetailDialogGui, ShowsTheSitesTheFilesAndThePreview)
   CDrawingSetHarness h(2);
   const CString strFolder = h.set.GetUserAddingDxfPath();
   std::ofstream(std::string((strFolder + "a.dxf").GetString()))
-      << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n50\n0\nCIRCLE\n8\n0\n10\n50\n20\n25\n40\n20\n"
+      << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n50\n0\nCIRCLE\n8\n0\n10\n50\n20"
+         "\n25\n40\n20\n"
          "0\nENDSEC\n0\nEOF\n";
-  std::ofstream(std::string((strFolder + "b.dxf").GetString())) << "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+  std::ofstream(std::string((strFolder + "b.dxf").GetString()))
+      << "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
 
   CKsarAddingDetailDlg dlg(h.set, nullptr);
   CScreenshotStats shot;
