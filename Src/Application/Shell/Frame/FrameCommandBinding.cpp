@@ -17,6 +17,7 @@
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 #include "Root/KsarDataStd.h"
+#include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
@@ -34,6 +35,7 @@ inline constexpr UINT kCmdSiteLayers = 50193;
 inline constexpr UINT kCmdMultiSelect = 50349;
 inline constexpr UINT kCmdProgramSettings = 50288;
 inline constexpr UINT kCmdExportTool = 4834;
+inline constexpr UINT kCmdAddDetail = 50330;
 
 BOOL IsEnvSheetCommand(UINT nId)
 {
@@ -195,12 +197,16 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
           RunDrawingEnvironmentSheet(surface, nId);
         else if (nId == kCmdExportTool)
           pExportTool->Run(surface.GetSheetParent());
+        else if (CKsarDoc* pDoc = surface.GetActiveChildDocument(); nId == kCmdAddDetail && pDoc && pDoc->m_pOutDrawStd)
+          pDoc->m_pOutDrawStd->ShowAddingDetailDialog(pDoc);
       },
       [&surface](UINT nId, CCommandUpdate& update)
       {
         // The drawing set's and the drawing options' other commands come with their libraries.
+        const CKsarDoc* pDoc = surface.GetActiveChildDocument();
         update.bEnable = nId == kCmdProgramSettings ||
-                                 ((IsEnvSheetCommand(nId) || nId == kCmdExportTool) && surface.GetActiveChildDocument())
+                                 ((IsEnvSheetCommand(nId) || nId == kCmdExportTool) && pDoc) ||
+                                 (nId == kCmdAddDetail && pDoc && pDoc->m_pOutDrawStd)
                              ? TRUE
                              : FALSE;
       });

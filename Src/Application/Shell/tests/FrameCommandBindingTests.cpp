@@ -8,9 +8,13 @@
 #include "MessageRig.h"
 
 #include "Command/CmdManage.h"
+#include "Dialogs/KsarAddingDetailDlg.h"
 #include "EnvRegist.h"
 #include "Profile.h"
 #include "Root/KsarDataStd.h"
+#include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
+#include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
 
@@ -174,13 +178,28 @@ TEST_F(FrameCommandBinding, TheSupportDetailAndExportCommandsOfTheFileFamilyAreE
   EXPECT_FALSE(router.Update(50007).bEnable);
 }
 
-TEST_F(FrameCommandBinding, DrawingOutputCommandsOfTheFrameAreEnabledAndTheOthersWaitForTheirLibraries)
+TEST_F(FrameCommandBinding, DrawingOutputCommandsOfTheFrameAndTheAddDetailDialogAreEnabledAndTheOthersWait)
 {
   for (const UINT nId : {50288U, 50163U, 50165U, 50166U, 50167U})
     EXPECT_TRUE(router.Update(nId).bEnable) << nId;
-  for (const UINT nId : {50144U, 50330U, 50148U, 50286U})
+  for (const UINT nId : {50144U, 50148U, 50286U})
     EXPECT_FALSE(router.Update(nId).bEnable) << nId;
+  // The add-detail dialog runs on the document's drawing set.
+  ASSERT_NE(rig.surface.m_pDoc->m_pOutDrawStd, nullptr);
+  EXPECT_TRUE(router.Update(50330).bEnable);
+  BOOL bOpened = FALSE;
+  {
+    CScopedModalScript script(CKsarAddingDetailDlg::IDD,
+                              [&](CDialogDriver& user)
+                              {
+                                bOpened = TRUE;
+                                user.Cancel();
+                              });
+    EXPECT_TRUE(router.Route(50330));
+  }
+  EXPECT_TRUE(bOpened);
   rig.surface.m_pDoc = nullptr;
+  EXPECT_FALSE(router.Update(50330).bEnable);
   EXPECT_FALSE(router.Update(50163).bEnable) << "the option object is the document's";
   EXPECT_TRUE(router.Update(50288).bEnable) << "the program settings need no document";
 }
