@@ -8,7 +8,10 @@
 #include "Records/Anchor/KsarDBTieRod.h"
 #include "Records/Connection/KsarDBBogeoli.h"
 #include "Records/Connection/KsarDBJoint.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
 #include "Records/Raker/KsarDBRaker.h"
+#include "Records/Strut/KsarDBBracing.h"
 #include "Records/Strut/KsarDBHwata.h"
 #include "Records/Strut/KsarDBMidPile.h"
 #include "Records/Strut/KsarDBStrut.h"
@@ -68,6 +71,14 @@ BOOL DetailEntryName(const CKsarDBDefault& db, const CSkedraDetailType& detail, 
     return NameOf(db.GetBolting(i), strName);
   case kDetailBogeoli:
     return NameOf(db.GetBogeoli(i), strName);
+  case kDetailJuBracing:
+    return NameOf(db.GetBokBracing(i), strName);
+  case kDetailBearingBeam:
+    return NameOf(db.GetBearing(i), strName);
+  case kDetailUBolt:
+    return NameOf(db.GetUBolt(i), strName);
+  case kDetailLining:
+    return NameOf(db.GetBokgong(i), strName);
   default:
     return FALSE;
   }

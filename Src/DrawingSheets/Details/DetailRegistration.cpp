@@ -1,9 +1,10 @@
-// Registration of the detail kinds 0 to 7, the retaining walls, the splices and the beam hangers: each kind's members (or catalogue
-// types) collected by catalogue name, one detail record per type, one page per N types, and the
-// fabrication lists the sheets' tables show.
+// Registration of the detail kinds: each kind's members (or catalogue types) collected by catalogue
+// name, one detail record per type (two for girder bracing), one page per N details, and the
+// fabrication lists the sheets' tables show. The deck kinds' records are DetailRegistration2.cpp's.
 #include "Details/PageDetail.h"
 
 #include "Catalogue/KsarDBDefault.h"
+#include "Details/DeckDetailRecords.h"
 #include "Member/SmartContainers.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Model/OutDrawingOptionData.h"
@@ -44,7 +45,7 @@ constexpr LONG kWallKindCIP = 3;
 struct CSheetKindInfo
 {
   LONG nBit;           // the kind's bit of the site's detail flags
-  LONG nSlots;         // details per page
+  LONG nSlots;         // details per page (girder bracing: two entries of two details)
   const char* szTitle; // pages are titled "<title>(%d)"
 };
 
@@ -53,7 +54,7 @@ constexpr CSheetKindInfo kKindInfo[] = {
   {0, 2, "버팀보"}, {1, 2, "화타쐐기"}, {3, 2, "중간파일"}, {4, 1, "레이커"},
   {5, 1, "타이케이블"}, {6, 2, "앵커"}, {7, 2, "록볼트"}, {8, 2, "소일네일"},
   {10, 2, "흙막이벽"}, {12, 2, "용접이음"}, {13, 2, "볼트이음"}, {14, 4, "보걸이"},
-  {16, 2, "주형브레이싱"}, {17, 2, "주형받침보,복공피스브라켓"}, {19, 2, "U-볼트"}, {20, 1, "복공판"},
+  {16, 4, "주형브레이싱"}, {17, 2, "주형받침보,복공피스브라켓"}, {19, 2, "U-볼트"}, {20, 1, "복공판"},
   {21, 1, "CIP"},
 };
 // clang-format on
@@ -225,14 +226,15 @@ BOOL FillDetail(LONG nKind, const CKsarObj& site, const CKsarDBDefault& db, cons
     return rec.m_nCount > 0 && rec.m_nIndex >= 0;
   }
   default:
-    return FALSE;
+    return FillDeckDetail(nKind, site, db, pMember, rec);
   }
 }
 
 // The fabrication lists of the record's catalogue entry.
-void Fabricate(LONG nKind, CKsarDBDataStd* pRoot, CKsarDBDefault& db, const CSkedraDetailType& rec,
-               void* pMember, BOOL bAddStrutBolt)
+void Fabricate(LONG nKind, CKsarOutDrawStd& set, const CKsarObj& site, CKsarDBDefault& db,
+               const CSkedraDetailType& rec, void* pMember, BOOL bAddStrutBolt)
 {
+  CKsarDBDataStd* pRoot = set.m_pDBDataStd;
   switch (nKind)
   {
   case kDetailStrut:
@@ -271,8 +273,14 @@ void Fabricate(LONG nKind, CKsarDBDataStd* pRoot, CKsarDBDefault& db, const CSke
     if (CKsarDBBoltingJoint* pEntry = db.GetBolting(rec.m_nIndex))
       pEntry->SetBMBolt(pRoot, kSteelDensity);
     break;
+  case kDetailJuBracing:
+  case kDetailBearingBeam:
+  case kDetailUBolt:
+    if (set.m_pDataStd)
+      FabricateDeckDetail(nKind, *set.m_pDataStd, site, db, rec, pMember);
+    break;
   default:
-    break; // rakers, tie cables, soil nails, walls and hangers fill no list
+    break; // rakers, tie cables, soil nails, walls, hangers and the deck plate fill no list
   }
 }
 } // namespace
@@ -366,6 +374,22 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     CollectBogeoli();
     pMap = &m_mapBogeoli;
     break;
+  case kDetailJuBracing:
+    CollectJuBracing();
+    pMap = &m_mapJuBracing;
+    break;
+  case kDetailBearingBeam:
+    CollectBearingBeam();
+    pMap = &m_mapBearingBeam;
+    break;
+  case kDetailUBolt:
+    CollectUBolt();
+    pMap = &m_mapUBolt;
+    break;
+  case kDetailLining:
+    CollectLining();
+    pMap = &m_mapLining;
+    break;
   case kDetailCIP:
     CollectCIP();
     pMap = &m_mapCIP;
@@ -377,10 +401,12 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
   if (map.GetCount() == 0)
     return;
   const CSheetKindInfo& info = kKindInfo[nKind];
+  // Girder bracing has two details an entry, its end and its centre, always on one page.
+  const LONG nRecords = nKind == kDetailJuBracing ? 2 : 1;
   const LONG nBase = static_cast<LONG>(pSite->GetDetailSize());
   LONG c = bPages ? GetCountTempDetailPage() : 0;
   CKsarPageInfo* pPage = nullptr;
-  LONG k = 0;
+  LONG n = 0; // details registered
   for (POSITION pos = map.GetStartPosition(); pos;)
   {
     CString strKey;
@@ -389,21 +415,25 @@ void CKsarPageDetail::RegisterKind(LONG nKind, LONG nCategory, BOOL bPages, BOOL
     CSkedraDetailType rec;
     if (!FillDetail(nKind, *pSite, *pDB, strKey, pMember, rec))
       continue;
-    if (bPages && k % info.nSlots == 0)
+    if (bPages && n % info.nSlots == 0)
     {
       CString strTitle;
-      strTitle.Format("%s(%d)", info.szTitle, static_cast<int>(k / info.nSlots + 1));
+      strTitle.Format("%s(%d)", info.szTitle, static_cast<int>(n / info.nSlots + 1));
       pPage = pSet->AddPageInfo(m_nTemp, nCategory, c++, strTitle, info.nSlots);
       pPage->m_nKind = nKind;
     }
-    CSkedraDetailType* pDetail = pSite->AddDetail(nBase + k);
-    if (!pDetail)
-      return;
-    *pDetail = rec;
-    if (pPage)
-      pPage->AddDetailPos(nBase + k);
-    Fabricate(nKind, pSet->m_pDBDataStd, *pDB, rec, pMember, bAddStrutBolt);
-    ++k;
+    for (LONG r = 0; r < nRecords; ++r, ++n)
+    {
+      CSkedraDetailType* pDetail = pSite->AddDetail(nBase + n);
+      if (!pDetail)
+        return;
+      *pDetail = rec;
+      if (nKind == kDetailJuBracing)
+        SetBracingPart(*pDetail, r);
+      if (pPage)
+        pPage->AddDetailPos(nBase + n);
+    }
+    Fabricate(nKind, *pSet, *pSite, *pDB, rec, pMember, bAddStrutBolt);
   }
 }
 

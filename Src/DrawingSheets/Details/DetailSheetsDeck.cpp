@@ -1,13 +1,18 @@
-// The beam-hanger sheet: four hanger types a page, one a quarter, each with its figure, its title
-// and its quantity table under the figure.
+// The deck-side detail sheets: beam hangers and girder bracing (four quarters, each a figure, its
+// title and its quantity table under the figure) and bearing beams (two types side by side, each with
+// its views, its piece bracket, the girder's retaining angle and three tables).
 #include "Details/PageDetail.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Details/DetailEntries.h"
 #include "Details/DetailFigure.h"
 #include "Details/DetailSheetRun.h"
+#include "Details/DetailTable.h"
 #include "Members/KsarDrawDBData.h"
 #include "Records/Connection/KsarDBBogeoli.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Deck/KsarDBMainGirder.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/SkedraDetailType.h"
 
@@ -72,5 +77,185 @@ void CKsarPageDetail::DrawSheetBogeoli(CSkedra* pDom)
     run.Title(strTitle, x + 80.0, y + 20.0, 1201, "보걸이 상세1 제목_%d", 1);
     run.Progress("수량 테이블 출력중....", 80);
     run.Table(DrawTableBogeoli(run.F(), slot.nPos, slot.nSlot, x, y - h - 40.0));
+  }
+}
+
+CDRect CKsarPageDetail::DrawFigureJuBracing(CSkedra* pF, LONG nPos, LONG nKey, double x, double y,
+                                            const CString& strLabel)
+{
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
+                           [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
+                           {
+                             entry.m_pDrawDBData->DrawSangseJuhyungBracing(&c, m_nTemp, d.m_strKey,
+                                                                           d.m_nIndex, d.m_nValue1, 2.0, 0);
+                             return true;
+                           });
+}
+
+CDRect CKsarPageDetail::DrawTableJuBracing(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
+{
+  static const CDetailTableLayout end{
+      1410,  "주형브레이싱 재료표_%d",     "복공 단부 주형 브레이싱 재료표", 100.0, 20.0,
+      FALSE, "주형브레이싱 재료표 제목_%d"};
+  static const CDetailTableLayout centre{
+      1410,  "주형브레이싱 재료표_%d",     "복공 중앙부 주형 브레이싱 재료표", 100.0, 20.0,
+      FALSE, "주형브레이싱 재료표 제목_%d"};
+  const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
+  const CSkedraDetailType* pDetail = GetDetail(nPos);
+  const CKsarDBMainGirder* pGirder = pDetail && pDB ? pDB->GetJuhyeung(pDetail->m_nValue14) : nullptr;
+  if (!pGirder)
+    return CDRect();
+  const bool bEnd = pDetail->m_nValue1 == 0;
+  return PlaceDetailTable(*this, pF, bEnd ? &pGirder->m_arrBM1 : &pGirder->m_arrBM2, nSlot, x, y,
+                          bEnd ? end : centre, CString());
+}
+
+void CKsarPageDetail::DrawSheetJuBracing(CSkedra* pDom)
+{
+  CDetailSheetRun run(*this, *pDom, kDetailJuBracing);
+  for (const CDetailSlot& slot : run.Slots())
+  {
+    CString strName;
+    const CSkedraDetailType* pDetail = run.Begin(slot, strName);
+    if (!pDetail || slot.nSlot < 0 || slot.nSlot > 3)
+      continue;
+    const double x = kQuarterX[slot.nSlot], y = kQuarterY[slot.nSlot];
+    run.Progress("측면도 출력중....", 20);
+    const CDRect rc = run.Figure(
+        DrawFigureJuBracing(run.F(), slot.nPos, run.Key(1400), x, y, run.Label("주형브레이 상세1_%d")));
+    run.Title(pDetail->m_nValue1 == 0 ? "복공 단부 주형 브레이싱" : "복공 중앙부 주형 브레이싱",
+              x + run.Width(rc) / 2.0, y + 20.0, 1401, "주형브레이싱 상세1 제목_%d", 1);
+    run.Progress("수량 테이블 출력중....", 80);
+    run.Table(DrawTableJuBracing(run.F(), slot.nPos, slot.nSlot, x + 30.0, y - (run.Height(rc) + 80.0)));
+  }
+}
+
+CDRect CKsarPageDetail::DrawFigureBearingBeam(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                              double y, const CString& strLabel)
+{
+  return PlaceMemberFigure(
+      *this, pF, nPos, nKey, x, y, strLabel,
+      [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
+      {
+        CKsarDrawDBData& fig = *entry.m_pDrawDBData;
+        switch (nType)
+        {
+        case 0:
+          fig.DrawSangseBearingBeamSide(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.0, 0);
+          return true;
+        case 1:
+          fig.DrawSangseBearingBeamFront(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.0, 0);
+          return true;
+        case 2:
+          fig.DrawSangseJuhyeungAngle(&c, m_nTemp, d.m_strKey, d.m_nIndex, d.m_nValue1, 1.5, 0);
+          return true;
+        default:
+          return false;
+        }
+      });
+}
+
+CDRect CKsarPageDetail::DrawFigurePieceBracket(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x,
+                                               double y, const CString& strLabel)
+{
+  return PlaceMemberFigure(*this, pF, nPos, nKey, x, y, strLabel,
+                           [&](CKsarDBDrawStd& entry, CSkedra& c, const CSkedraDetailType& d)
+                           {
+                             // The carrying pile's section: without the pile there is no bracket to show.
+                             const LONG nPile = BearingPileSection(d);
+                             if (nPile < 0)
+                               return false;
+                             entry.m_pDrawDBData->DrawSangsePieceBracket(&c, nPile, d.m_nValue15, nType, 1.0,
+                                                                         1);
+                             return true;
+                           });
+}
+
+CDRect CKsarPageDetail::DrawTablePieceBracket(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
+{
+  static const CDetailTableLayout outer{
+      1480,  "피스브라켓 재료표_%d",     "외측 피스-브라켓(%s) 재료표", 100.0, 20.0,
+      FALSE, "피스브라켓 재료표 제목_&d"};
+  static const CDetailTableLayout inner{
+      1480,  "피스브라켓 재료표_%d",     "내측 피스-브라켓(%s) 재료표", 100.0, 20.0,
+      FALSE, "피스브라켓 재료표 제목_&d"};
+  const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
+  const CSkedraDetailType* pDetail = GetDetail(nPos);
+  const CKsarDBPieceBracket* pEntry = pDetail && pDB ? pDB->GetPieceBracket(pDetail->m_nValue15) : nullptr;
+  if (!pEntry || BearingPileSection(*pDetail) < 0)
+    return CDRect();
+  const bool bOuter = pDetail->m_nValue1 == 0;
+  return PlaceDetailTable(*this, pF, bOuter ? &pEntry->m_arrBM1 : &pEntry->m_arrBM2, nSlot, x, y,
+                          bOuter ? outer : inner, pEntry->m_pBeam->m_strName);
+}
+
+CDRect CKsarPageDetail::DrawTableBearingBeam(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
+{
+  static const CDetailTableLayout outer{1440,  "주형 수량 재료표_%d",     "A-2 (%s) 재료표", 100.0, 20.0,
+                                        FALSE, "주형 수량 재료표 제목_&d"};
+  static const CDetailTableLayout inner{1440,  "주형 수량 재료표_%d",     "B-2 (%s) 재료표", 100.0, 20.0,
+                                        FALSE, "주형 수량 재료표 제목_&d"};
+  const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
+  const CSkedraDetailType* pDetail = GetDetail(nPos);
+  const CKsarDBBearingBeam* pEntry = pDetail && pDB ? pDB->GetBearing(pDetail->m_nIndex) : nullptr;
+  if (!pEntry)
+    return CDRect();
+  const bool bOuter = pDetail->m_nValue1 == 0;
+  return PlaceDetailTable(*this, pF, bOuter ? &pEntry->m_arrBMOut : &pEntry->m_arrBMIn, nSlot, x, y,
+                          bOuter ? outer : inner, pEntry->m_pBeam->m_strName);
+}
+
+CDRect CKsarPageDetail::DrawTableGirderAngle(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y)
+{
+  static const CDetailTableLayout layout{1610, "주형보 토류용 L형강 수량 재료표_%d", nullptr, 0.0, 0.0, FALSE,
+                                         ""};
+  const CKsarDBDefault* pDB = GetSet() ? DetailCatalogue(*GetSet()) : nullptr;
+  const CSkedraDetailType* pDetail = GetDetail(nPos);
+  const CKsarDBMainGirder* pGirder = pDetail && pDB ? pDB->GetJuhyeung(pDetail->m_nValue14) : nullptr;
+  return pGirder ? PlaceDetailTable(*this, pF, &pGirder->m_arrBM3, nSlot, x, y, layout, CString()) : CDRect();
+}
+
+void CKsarPageDetail::DrawSheetBearingBeam(CSkedra* pDom)
+{
+  CDetailSheetRun run(*this, *pDom, kDetailBearingBeam);
+  for (const CDetailSlot& slot : run.Slots())
+  {
+    CString strName;
+    const CSkedraDetailType* pDetail = run.Begin(slot, strName);
+    if (!pDetail)
+      continue;
+    const double x0 = slot.nSlot == 0 ? 30.0 : 400.0;
+    const LONG p = slot.nPos;
+    const bool bOuter = pDetail->m_nValue1 == 0;
+    const char* szSide = bOuter ? "외측" : "내측";
+    CString strText;
+    run.Progress("측면도 출력중....", 20);
+    run.Figure(
+        DrawFigureBearingBeam(run.F(), 0, p, run.Key(1420), x0, 500.0, run.Label("주형받침보 측면도_%d")));
+    strText.Format("복공 %s 주형 받침보 측면도", szSide);
+    run.Title(strText, x0 + 110.0, 520.0, 1421, "주형받침보 측면도 제목_%d", 1);
+    run.Progress("정면도 출력중....", 20);
+    run.Figure(DrawFigureBearingBeam(run.F(), 1, p, run.Key(1430), x0 + 190.0, 500.0,
+                                     run.Label("주형받침보 정면도_%d")));
+    strText.Format("복공 %s 주형 받침보 정면도", szSide);
+    run.Title(strText, x0 + 300.0, 520.0, 1431, "주형받침보 정면도 제목_%d", 1);
+    run.Progress("복공피스브라켓1 출력중....", 20);
+    run.Figure(DrawFigurePieceBracket(run.F(), 0, p, run.Key(1450), x0 + 70.0, 340.0,
+                                      run.Label("주형받침보 복공피스브라켓1_%d")));
+    run.Title(bOuter ? "외측 피스-브라켓 (A-1 TYPE)" : "내측 피스-브라켓 (B-1 TYPE)", x0 + 110.0, 360.0, 1451,
+              "주형받침보 복공피스브라켓1 제목_%d", 1);
+    run.Progress("복공피스브라켓2 출력중....", 20);
+    run.Figure(DrawFigurePieceBracket(run.F(), 1, p, run.Key(1460), x0 + 60.0, 270.0,
+                                      run.Label("주형받침보 복공피스브라켓2_%d")));
+    run.Progress("피스브라켓 테이블 출력중....", 90);
+    const double hT = run.Height(run.Table(DrawTablePieceBracket(run.F(), p, slot.nSlot, x0 + 190.0, 340.0)));
+    run.Progress("주형 수량 테이블 출력중....", 90);
+    run.Table(DrawTableBearingBeam(run.F(), p, slot.nSlot, x0 + 190.0, 340.0 - (hT + 40.0)));
+    run.Progress("주형보 토류용 L형강 출력중....", 90);
+    const double hA = run.Height(run.Figure(DrawFigureBearingBeam(
+        run.F(), 2, p, run.Key(1600), x0 + 80.0, 150.0, run.Label("주형보 토류용 L형강_%d"))));
+    run.Title("주형보 토류용 L형강 설치", x0 + 100.0, 170.0, 1601, "주형보 토류용 L형강 제목_%d", 1);
+    run.Progress("주형보 토류용 L형강 수량 테이블 출력중....", 90);
+    run.Table(DrawTableGirderAngle(run.F(), p, slot.nSlot, x0, 150.0 - (hA + 10.0)));
   }
 }

@@ -1,5 +1,6 @@
-// The user-added detail drawings: their pages, one per DXF file the user attached to the site, and
-// their sheet, the drawing read from the file and fitted into the frame.
+// The detail sheets read from DXF files: the deck plate drawing of the resource folder, and the
+// user-added detail drawings (their pages, one per DXF file the user attached to the site, and their
+// sheet, the drawing read from the file and fitted into the frame).
 #include "Details/PageDetail.h"
 
 #include "DxfCanvasReader.h"
@@ -7,6 +8,7 @@
 #include "MessageBus.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "OutMovePoint.h"
+#include "ProgramFolders.h"
 #include "Pages/BlockPlacement.h"
 #include "Pages/KsarPageInfo.h"
 #include "Set/KsarOutDrawStd.h"
@@ -22,12 +24,53 @@ namespace
 // The margin of the fitted drawing inside the frame, paper mm.
 constexpr double kUserDetailMargin = 40.0;
 
+// The deck plate drawing of the resource folder.
+constexpr const char* kDeckPlateDrawing = "dxf/Bokgong.dxf";
+
 bool HasSize(const CDRect& r)
 {
   const double w = r.right - r.left, h = r.bottom - r.top;
   return std::isfinite(w) && std::isfinite(h) && w > 0.0 && h > 0.0;
 }
+
+// The drawing at the path read into the canvas; FALSE, with one status text, when it cannot be read.
+BOOL ReadDetailDrawing(CSkedra& canvas, const CString& strPath, const CString& strShown)
+{
+  CString strError;
+  if (!strPath.IsEmpty() && DxfIn(canvas, strPath, nullptr, &strError))
+    return TRUE;
+  CString strText;
+  strText.Format("상세도 DXF를 읽을 수 없습니다: %s", strShown.GetString());
+  SendMessage(GetMainWindow(), WM_KSAR_SET_STATUS_MESSAGE, 0, 0, strText);
+  return FALSE;
+}
+
+// The canvas moved so that its extent's centre lies on the frame's centre.
+void CentreOnFrame(CSkedra& canvas, const CDRect& F)
+{
+  canvas.SetCalcExtRect();
+  const CDRect r = canvas.GetExtRect();
+  canvas.Move((F.left + F.right) / 2.0 - (r.left + r.right) / 2.0,
+              (F.top + F.bottom) / 2.0 - (r.top + r.bottom) / 2.0);
+}
 } // namespace
+
+void CKsarPageDetail::DrawSheetLining(CSkedra* pDom)
+{
+  CKsarOutDrawStd* pSet = GetSet();
+  if (!pSet || !pDom)
+    return;
+  // Drawn at a third of the base scale and redrawn by 3; centred by its extent's centre, so a drawing
+  // whose extent does not start at the origin is centred as well. No block, the same on every site.
+  const double b = GetScaleByKind(-1);
+  CSkedra plate = NewPieceCanvas(*pDom, b / 3.0);
+  pSet->GetPageMng().SetProgressData("복공판 출력중....", 50);
+  if (!ReadDetailDrawing(plate, FindProgramFile(kDeckPlateDrawing), kDeckPlateDrawing))
+    return;
+  plate.RedrawByScale(3.0, 1);
+  CentreOnFrame(plate, m_rcSheet);
+  *pDom << plate;
+}
 
 void CKsarPageDetail::MakePageUserDetail(LONG nTemp, LONG nCategory)
 {
@@ -67,14 +110,8 @@ void CKsarPageDetail::DrawSheetUserDetail(CSkedra* pDom)
   const double b = GetScaleByKind(-1);
   pSet->GetPageMng().SetProgressData("사용자 추가 상세도 출력중....", 50);
   CSkedra drawing = NewPieceCanvas(*pDom, b);
-  CString strError;
-  if (!DxfIn(drawing, pDetail->m_strName, nullptr, &strError))
-  {
-    CString strText;
-    strText.Format("상세도 DXF를 읽을 수 없습니다: %s", pDetail->m_strName.GetString());
-    SendMessage(GetMainWindow(), WM_KSAR_SET_STATUS_MESSAGE, 0, 0, strText);
+  if (!ReadDetailDrawing(drawing, pDetail->m_strName, pDetail->m_strName))
     return;
-  }
   drawing.SetCalcExtRect();
   const CDRect r = drawing.GetExtRect();
   const CDRect& F = m_rcSheet;

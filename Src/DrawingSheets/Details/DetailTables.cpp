@@ -6,6 +6,7 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Details/DetailEntries.h"
 #include "Details/DetailSheetRun.h"
+#include "Details/DetailTable.h"
 #include "Pages/BlockPlacement.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Anchor/KsarDBRockBolt.h"
@@ -17,30 +18,11 @@
 #include "Site/SkedraDetailType.h"
 #include "Skedra/Skedra.h"
 
-namespace
-{
-struct CTableLayout
-{
-  LONG nKey;           // the table's key base; its title's is nKey + 1
-  const char* szLabel; // the table's label
-  const char* szTitle; // the title text, %s the entry's name
-  double dx, dy;       // the title's offset from the table's point
-  BOOL bKindScale;     // the title carries the kind's scale text
-  const char* szTitleLabel;
-};
-
-// The table of the list on a child of F at the sheet point and its title; the table's extent.
-CDRect PlaceTable(CKsarPageDetail& part, CSkedra* pF, LONG nPos, LONG nSlot, double x, double y,
-                  const CTableLayout& layout, const CVolumnBMArray* (*list)(const CKsarDBDefault&, LONG))
+CDRect PlaceDetailTable(CKsarPageDetail& part, CSkedra* pF, const CVolumnBMArray* pList, LONG nSlot, double x,
+                        double y, const CDetailTableLayout& layout, const CString& strName)
 {
   CKsarOutDrawStd* pSet = part.GetSet();
-  const CKsarDBDefault* pDB = pSet ? DetailCatalogue(*pSet) : nullptr;
-  const CSkedraDetailType* pDetail = part.GetDetail(nPos);
-  CString strName;
-  if (!pF || !pDB || !pDetail || !DetailEntryName(*pDB, *pDetail, strName))
-    return CDRect();
-  const CVolumnBMArray* pList = list(*pDB, pDetail->m_nIndex);
-  if (!pList)
+  if (!pSet || !pF || !pList)
     return CDRect();
   const double S = pF->GetScaleDim();
   CSkedra table(pF);
@@ -50,6 +32,8 @@ CDRect PlaceTable(CKsarPageDetail& part, CSkedra* pF, LONG nPos, LONG nSlot, dou
   const CDRect rc =
       PlaceMovedPiece(*pSet, *pF, table, CDPoint(x * S, y * S), part.BlockKey(layout.nKey, nSlot),
                       DetailSlotLabel(layout.szLabel, nSlot));
+  if (!layout.szTitle)
+    return rc;
   CString strTitle = layout.szTitle;
   strTitle.Replace("%s", strName.GetString());
   CSkedra title(pF);
@@ -57,6 +41,24 @@ CDRect PlaceTable(CKsarPageDetail& part, CSkedra* pF, LONG nPos, LONG nSlot, dou
                   CDPoint(x + layout.dx, y + layout.dy), S, part.BlockKey(layout.nKey + 1, nSlot),
                   DetailSlotLabel(layout.szTitleLabel, nSlot));
   return rc;
+}
+
+namespace
+{
+using CTableLayout = CDetailTableLayout;
+
+// The table of the entry's list with the entry's name in its title; empty without the detail or its
+// entry.
+CDRect PlaceTable(CKsarPageDetail& part, CSkedra* pF, LONG nPos, LONG nSlot, double x, double y,
+                  const CTableLayout& layout, const CVolumnBMArray* (*list)(const CKsarDBDefault&, LONG))
+{
+  CKsarOutDrawStd* pSet = part.GetSet();
+  const CKsarDBDefault* pDB = pSet ? DetailCatalogue(*pSet) : nullptr;
+  const CSkedraDetailType* pDetail = part.GetDetail(nPos);
+  CString strName;
+  if (!pDB || !pDetail || !DetailEntryName(*pDB, *pDetail, strName))
+    return CDRect();
+  return PlaceDetailTable(part, pF, list(*pDB, pDetail->m_nIndex), nSlot, x, y, layout, strName);
 }
 } // namespace
 

@@ -222,6 +222,18 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
   case kDetailBogeoli:
     DrawSheetBogeoli(pDom);
     break;
+  case kDetailJuBracing:
+    DrawSheetJuBracing(pDom);
+    break;
+  case kDetailBearingBeam:
+    DrawSheetBearingBeam(pDom);
+    break;
+  case kDetailUBolt:
+    DrawSheetUBolt(pDom);
+    break;
+  case kDetailLining:
+    DrawSheetLining(pDom);
+    break;
   case kDetailCIP:
     DrawSheetCIP(pDom);
     break;
@@ -229,6 +241,6 @@ void CKsarPageDetail::DrawSheetOfKind(LONG nKind, CSkedra* pDom)
     DrawSheetUserDetail(pDom);
     break;
   default:
-    break; // kinds 12 to 15 draw their frame only until their sheets exist
+    break;
   }
 }

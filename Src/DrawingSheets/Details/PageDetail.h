@@ -3,7 +3,11 @@
 // page draws the border and the sheet of its kind, whose figures, titles and quantity tables are
 // placed as movable blocks. Detail records keep the kind's further values in these fields:
 // m_nValue3 / m_nValue4 the tie cable's first and second wall, m_nValue5 the rock bolt's wall section
-// id, m_nValue9 the raker's base index (the second index).
+// id, m_nValue9 the raker's base index (the second index); for the deck kinds and the U-bolts
+// m_strKey the deck's key, m_nValue1 the part (bracing 0 end, 1 centre; bearing beam the side, 0
+// outer, 1 inner; U-bolt 0 large, 1 small stiffener), m_nValue14 the second index (the main girder;
+// the U-bolt's stiffener type), m_nValue15 the bearing beam's piece bracket, m_nValue8 the U-bolt's
+// strut type.
 #pragma once
 
 #include "Maps.h"
@@ -32,6 +36,10 @@ inline constexpr LONG kDetailSoilWall   = 8;
 inline constexpr LONG kDetailWeldJoint  = 9;
 inline constexpr LONG kDetailBoltJoint  = 10;
 inline constexpr LONG kDetailBogeoli    = 11;
+inline constexpr LONG kDetailJuBracing  = 12;
+inline constexpr LONG kDetailBearingBeam = 13;
+inline constexpr LONG kDetailUBolt      = 14;
+inline constexpr LONG kDetailLining     = 15;
 inline constexpr LONG kDetailCIP        = 16;
 inline constexpr LONG kDetailUserDetail = 17; // a DXF drawing the user attached to the site
 // clang-format on
@@ -101,11 +109,19 @@ public:
   // page.
   void MakePageBogeoli(LONG nTemp, LONG nCategory);
   void CollectBogeoli();
-  // Kinds 12 to 15: no sheet of theirs is built yet, they register nothing.
-  void MakePageJuBracing(LONG, LONG) {}
-  void MakePageBearingBeam(LONG, LONG) {}
-  void MakePageUBolt(LONG, LONG) {}
-  void MakePageLining(LONG, LONG) {}
+  // Girder bracing: every used deck with main girders, by its bracing type; two details an entry
+  // (end and centre), two entries a page (DetailRegistration2.cpp).
+  void MakePageJuBracing(LONG nTemp, LONG nCategory);
+  void CollectJuBracing();
+  // Bearing beams of the used decks whose two detail switches are set, by bearing-beam type.
+  void MakePageBearingBeam(LONG nTemp, LONG nCategory);
+  void CollectBearingBeam();
+  // The U-bolts of the support levels' horizontal stiffeners, by U-bolt type.
+  void MakePageUBolt(LONG nTemp, LONG nCategory);
+  void CollectUBolt();
+  // The deck plate of the first deck that has one: one page at most.
+  void MakePageLining(LONG nTemp, LONG nCategory);
+  void CollectLining();
   // C.I.P walls: every wall type of the site's segments that is a C.I.P wall, one a page.
   void MakePageCIP(LONG nTemp, LONG nCategory);
   void CollectCIP();
@@ -132,6 +148,30 @@ public:
   // a drawing without size keeps its size. A file that cannot be read leaves the frame and a status
   // text.
   void DrawSheetUserDetail(CSkedra* pDom);
+  // The deck plate drawing of the resource folder, centred in the frame; no block (DetailSheetsDxf.cpp).
+  void DrawSheetLining(CSkedra* pDom);
+  // Girder bracing: four quarters, each a bracing detail with its title and table (DetailSheetsDeck.cpp).
+  void DrawSheetJuBracing(CSkedra* pDom);
+  CDRect DrawFigureJuBracing(CSkedra* pF, LONG nPos, LONG nKey, double x, double y, const CString& strLabel);
+  CDRect DrawTableJuBracing(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
+  // Bearing beams: per type its views, the piece bracket, the girder angle and three tables
+  // (DetailSheetsDeck.cpp).
+  void DrawSheetBearingBeam(CSkedra* pDom);
+  CDRect DrawFigureBearingBeam(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
+                               const CString& strLabel);
+  CDRect DrawFigurePieceBracket(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,
+                                const CString& strLabel);
+  CDRect DrawTablePieceBracket(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
+  CDRect DrawTableBearingBeam(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
+  CDRect DrawTableGirderAngle(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
+  // The "HSteel" id of the section of the pile carrying the bearing beam of the detail: the deck's
+  // middle pile at the bearing beam's pile index; -1 without it.
+  LONG BearingPileSection(const CSkedraDetailType& detail) const;
+  // U-bolts: per type a row of plan, front view, section and table (DetailSheetsUBolt.cpp).
+  void DrawSheetUBolt(CSkedra* pDom);
+  CDRect DrawFigureUBolt(CSkedra* pF, LONG nView, LONG nPos, LONG nKey, double x, double y,
+                         const CString& strLabel);
+  CDRect DrawTableUBolt(CSkedra* pF, LONG nPos, LONG nSlot, double x, double y);
   // Retaining walls: per wall type its plan, section detail and workbook figure (DetailSheetsWall.cpp).
   void DrawSheetSoilWall(CSkedra* pDom);
   CDRect DrawFigureSoilWall(CSkedra* pF, LONG nType, LONG nPos, LONG nKey, double x, double y,

@@ -1,6 +1,7 @@
 // The project-wide detail pages: the kind table, the merged list and the page walk.
 #include "Details/ProjectDetails.h"
 
+#include "Details/PageDetail.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
@@ -18,14 +19,14 @@ struct CProjectKind
 };
 
 // By the option root's kind code 0..19 (its bit in the project-wide detail flags): the page title,
-// the sheet kind that draws it and the details per page.
+// the sheet kind that draws it and the details per page (girder bracing: two types of two details).
 // clang-format off
 constexpr CProjectKind kKinds[] = {
   {"버팀보", 0, 2},      {"화타쐐기", 1, 2},   {"", -1, 4},          {"중간파일", 2, 2},
   {"레이커", 3, 1},      {"타이케이블", 4, 1}, {"앵커", 5, 2},       {"록볼트", 6, 2},
   {"소일네일", 7, 2},    {"피스브라켓", -1, 0}, {"흙막이벽", 8, 2},  {"스티프너", -1, 4},
   {"용접이음", 9, 2},    {"볼트이음", 10, 2},  {"보걸이", 11, 4},    {"", -1, 0},
-  {"주형브레이싱", 12, 2}, {"주형받침보,복공피스브라켓", 13, 2}, {"", -1, 0}, {"U-볼트", 14, 2},
+  {"주형브레이싱", 12, 4}, {"주형받침보,복공피스브라켓", 13, 2}, {"", -1, 0}, {"U-볼트", 14, 2},
 };
 // The total-scale slot of sheet kinds -1 .. 16.
 constexpr LONG kScaleSlots[] = {15, 0, 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 17, 18, 20, 21, 22};
@@ -49,8 +50,17 @@ BOOL SameType(const CSkedraDetailType& a, const CSkedraDetailType& b)
 {
   if (a.m_nType != b.m_nType || a.m_nIndex != b.m_nIndex)
     return FALSE;
-  // Rakers carry their base type as the second index.
-  return a.m_nType != 3 || a.m_nValue9 == b.m_nValue9;
+  switch (a.m_nType)
+  {
+  case kDetailRaker: // the base type is the second index
+    return a.m_nValue9 == b.m_nValue9;
+  case kDetailJuBracing: // the part and the second index (the main girder; the U-bolt's stiffener)
+  case kDetailBearingBeam:
+  case kDetailUBolt:
+    return a.m_nValue1 == b.m_nValue1 && a.m_nValue14 == b.m_nValue14;
+  default:
+    return TRUE;
+  }
 }
 } // namespace
 

@@ -34,7 +34,8 @@ DWORD ProjectDetailSheetKinds(DWORD dwDetailTotal);
 LONG ProjectDetailScaleSlot(LONG nSheetKind);
 
 // The detail records of every site (count above 0) merged across sites: same sheet kind and catalogue
-// index (and base index for rakers), in site and list order.
+// index (with the base index for rakers, the part and second index for the deck kinds and U-bolts), in
+// site and list order.
 std::vector<CProjectDetailEntry> BuildProjectDetailList(const CKsarDataStd& data);
 
 // The pages of the merged list under the option root's kinds, grouping and per-page numbers.

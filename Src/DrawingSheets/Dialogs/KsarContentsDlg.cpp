@@ -2,6 +2,7 @@
 #include "Dialogs/KsarContentsDlg.h"
 
 #include "Cover/ContentsScale.h"
+#include "Dialogs/DialogItem.h"
 #include "Set/KsarOutDrawStd.h"
 
 #include "Dialog/DataExchange.h"
@@ -22,15 +23,6 @@
 
 namespace
 {
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "")
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  item.strCaption = caption;
-  return item;
-}
-
 void RegisterTemplate()
 {
   using D = CKsarContentsDlg;
@@ -41,12 +33,12 @@ void RegisterTemplate()
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   CTemplateLayout layout(t, TemplateBottomBar::None);
-  layout.Place(Item(D::IDC_SITE, DialogItemKind::ComboBox), CRect(7, 7, 230, 100));
-  layout.Place(Item(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 26, 363, 270));
-  layout.Place(Item(D::IDC_RECOMMEND, DialogItemKind::PushButton, "권고안"), CRect(7, 278, 57, 292));
-  layout.Place(Item(D::IDC_ADD, DialogItemKind::PushButton, "추가"), CRect(62, 278, 112, 292));
-  layout.Place(Item(D::IDC_DELETE, DialogItemKind::PushButton, "삭제"), CRect(117, 278, 167, 292));
-  layout.Place(Item(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(313, 278, 363, 292));
+  layout.Place(DialogItem(D::IDC_SITE, DialogItemKind::ComboBox), CRect(7, 7, 230, 100));
+  layout.Place(DialogItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 26, 363, 270));
+  layout.Place(DialogItem(D::IDC_RECOMMEND, DialogItemKind::PushButton, "권고안"), CRect(7, 278, 57, 292));
+  layout.Place(DialogItem(D::IDC_ADD, DialogItemKind::PushButton, "추가"), CRect(62, 278, 112, 292));
+  layout.Place(DialogItem(D::IDC_DELETE, DialogItemKind::PushButton, "삭제"), CRect(117, 278, 167, 292));
+  layout.Place(DialogItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(313, 278, 363, 292));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 

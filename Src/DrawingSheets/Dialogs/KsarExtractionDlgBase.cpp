@@ -2,6 +2,8 @@
 // grids, framing in the preview and the preview drawn by the general page class.
 #include "Dialogs/KsarExtractionDlgBase.h"
 
+#include "Dialogs/DialogItem.h"
+
 #include "General/KsarPageGeneral.h"
 #include "Pages/KsarPageInfo.h"
 #include "Records/KsarExtraction.h"
@@ -28,15 +30,6 @@ constexpr double kRectTextHeight = 400.0;
 constexpr int    kMinColumns = 4;
 // clang-format on
 
-CDialogItem Item(UINT nID, DialogItemKind kind, const char* caption = "")
-{
-  CDialogItem item;
-  item.nID = nID;
-  item.kind = kind;
-  item.strCaption = caption;
-  return item;
-}
-
 void RegisterTemplate(UINT nIDD, const char* szCaption)
 {
   using D = CKsarExtractionDlgBase;
@@ -47,15 +40,15 @@ void RegisterTemplate(UINT nIDD, const char* szCaption)
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   CTemplateLayout layout(t, TemplateBottomBar::None);
-  layout.Place(Item(D::IDC_COMBO, DialogItemKind::ComboBox), CRect(7, 7, 200, 100));
-  layout.Place(Item(D::IDC_SPIN, DialogItemKind::Spin), CRect(202, 7, 214, 21));
-  layout.Place(Item(D::IDC_LEGEND, DialogItemKind::Grid), CRect(360, 4, 513, 52));
-  layout.Place(Item(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 26, 355, 64));
-  CDialogItem view = Item(D::IDC_VIEW, DialogItemKind::Custom);
+  layout.Place(DialogItem(D::IDC_COMBO, DialogItemKind::ComboBox), CRect(7, 7, 200, 100));
+  layout.Place(DialogItem(D::IDC_SPIN, DialogItemKind::Spin), CRect(202, 7, 214, 21));
+  layout.Place(DialogItem(D::IDC_LEGEND, DialogItemKind::Grid), CRect(360, 4, 513, 52));
+  layout.Place(DialogItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 26, 355, 64));
+  CDialogItem view = DialogItem(D::IDC_VIEW, DialogItemKind::Custom);
   view.strClassName = "CSkedraView";
   layout.Place(view, CRect(7, 70, 513, 305));
-  layout.Place(Item(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(408, 310, 458, 324));
-  layout.Place(Item(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(463, 310, 513, 324));
+  layout.Place(DialogItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(408, 310, 458, 324));
+  layout.Place(DialogItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(463, 310, 513, 324));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 

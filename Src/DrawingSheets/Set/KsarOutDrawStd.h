@@ -31,6 +31,7 @@ class CKsarPageInfo;
 class CSkedra;
 class COutDrawingOptionData;
 class CVolumnBM;
+class IInputDocument;
 
 // The status text while a worker holds the model.
 inline constexpr const char* kTextModelBusy = "구조계산서 출력 중에는 도면을 그리지 않습니다.";
@@ -243,8 +244,9 @@ public:
   CString DumpPageList();
 
   // --- dialogs of later sheets ----------------------------------------------------------------
+  // The drawing-list and add-detail-drawing dialogs, modal (Dialogs/).
   void ShowContentsDialog();
-  void ShowAddingDetailDialog() {}
+  void ShowAddingDetailDialog();
   // The partial-plan and partial-section dialogs, modal (Dialogs/).
   void ShowExtractionPlan();
   void ShowExtractionLong();

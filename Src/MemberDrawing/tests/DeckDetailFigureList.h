@@ -17,8 +17,8 @@ class CTinyProject;
 
 // The site of the deck-mode figures.
 inline constexpr LONG kDeckDetailSite = 1;
-// The detail kind of the site's U-bolt details.
-inline constexpr int kUBoltDetailKind = 19;
+// The detail kind of the U-bolt detail sheets.
+inline constexpr int kUBoltDetailKind = 14;
 
 const std::vector<CEntryFigure>& DeckDetailFigures();
 // The entry object on that project (made once).

@@ -207,7 +207,7 @@ TEST_F(FrameCommandBinding, DrawingSetCommandsOpenTheSetsDialogsAndSwitchTheNote
   EXPECT_EQ(set.IsAddNote(), bNote);
 
   // The drawing list, the partial plans and the partial sections run their modal dialogs.
-  for (const UINT nIDD : {10187U, 10189U, 10190U})
+  for (const UINT nIDD : {10187U, 10188U, 10189U, 10190U})
   {
     BOOL bShown = FALSE;
     CScopedModalScript script(nIDD,
@@ -216,7 +216,7 @@ TEST_F(FrameCommandBinding, DrawingSetCommandsOpenTheSetsDialogsAndSwitchTheNote
                                 bShown = TRUE;
                                 user.Cancel();
                               });
-    router.Route(nIDD == 10187U ? 50144U : nIDD == 10189U ? 50329U : 50328U);
+    router.Route(nIDD == 10187U ? 50144U : nIDD == 10188U ? 50330U : nIDD == 10189U ? 50329U : 50328U);
     EXPECT_TRUE(bShown) << nIDD;
   }
 }

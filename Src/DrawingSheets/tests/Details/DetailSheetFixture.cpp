@@ -1,12 +1,23 @@
 // The detail sheets' fixture.
 #include "Details/DetailSheetFixture.h"
 
+#include "Fixture/DrawingSectionFixture.h"
+
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Entry/DetailSection.h"
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLinning.h"
 #include "Member/SmartContainers.h"
 #include "Records/Anchor/KsarDBAnchor.h"
 #include "Records/Connection/KsarDBBogeoli.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBBearingBeam.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Records/Strut/KsarDBBracing.h"
+#include "Records/Strut/KsarDBMidPile.h"
+#include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -14,6 +25,7 @@
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
 #include "Wall/KsarRetainingWall.h"
@@ -102,6 +114,91 @@ void AddDetailSheetData2(CDrawingSetHarness& h)
     hanger.m_sMemberSection = sections[i];
     hanger.m_nMemberKind = kinds[i];
     hanger.m_nMaterial = i == 2 ? 0 : 1;
+  }
+  AddDeckDetailData(h);
+}
+
+void AddDeckDetailData(CDrawingSetHarness& h)
+{
+  CKsarDBDefault& db = *h.project.Catalogue().m_pDBDefault;
+  const auto Section = [&](LONG nKind, const char* szName)
+  { return KsarDraw::DetailSectionByName(&db, nKind, szName); };
+  while (db.GetBokBracingSize() < 2)
+    db.AddTempBokBracing(db.GetBokBracingSize());
+  while (db.GetBearingSize() < 2)
+    db.AddTempBearing(db.GetBearingSize());
+  while (db.GetUBoltSize() < 2)
+    db.AddTempUBolt(db.GetUBoltSize());
+  while (db.GetPieceBracketSize() < 1)
+    db.AddTempPieceBracket(db.GetPieceBracketSize());
+  while (db.GetMidPileStiffnerSize() < 1)
+    db.AddTempLMidPileStiffner(db.GetMidPileStiffnerSize());
+  CKsarDBBokgong& plate = *db.GetBokgong(0);
+  plate.m_dDim[0] = 750.0;
+  plate.m_dDim[1] = 1990.0;
+  plate.m_dDim[2] = 200.0;
+  CKsarDBMainGirder& girder = *db.GetJuhyeung(0);
+  *girder.m_pBeam = Section(0, "H-588x300x12x20");
+  *girder.m_pAngle = Section(1, "L-75x75x9x9");
+  *girder.m_pAngleBracing = Section(1, "L-75x75x9x9");
+  const char* bracingAngles[] = {"L-75x75x9x9", "L-90x90x10x10"};
+  const char* bearingSections[] = {"H-400x400x13x21", "H-350x350x12x19"};
+  for (LONG i = 0; i < 2; ++i)
+  {
+    CKsarDBBracing& bracing = *db.GetBokBracing(i);
+    bracing.m_strName.Format("주형 BRACING %d", static_cast<int>(i + 1));
+    *bracing.m_pSection5 = Section(1, bracingAngles[i]);
+    *bracing.m_pSection6 = Section(1, "L-75x75x12x12");
+    CKsarDBBearingBeam& bearing = *db.GetBearing(i);
+    bearing.m_strName.Format("받침보 %d", static_cast<int>(i + 1));
+    *bearing.m_pBeam = Section(0, bearingSections[i]);
+    *bearing.m_pAngle = Section(1, "L-75x75x9x9");
+    CKsarDBUBolt& ubolt = *db.GetUBolt(i);
+    ubolt.m_strName.Format("U-BOLT %d", static_cast<int>(i + 1));
+    ubolt.m_pBolt->m_dDia = i == 0 ? 20.0 : 24.0;
+    *ubolt.m_pAngle = Section(1, "L-75x75x9x9");
+  }
+  CKsarDBPieceBracket& bracket = *db.GetPieceBracket(0);
+  *bracket.m_pBeam = Section(0, "H-300x300x10x15");
+  bracket.m_bPieceFlag = 1;
+  bracket.m_dLength = 500.0;
+  bracket.m_dEndPlateT = 14.0;
+  bracket.m_dBoltSpace = 100.0;
+  bracket.m_nBoltRows = 3;
+  bracket.m_pBolt->m_dDia = 22.0;
+  bracket.m_pBolt->m_strName = "F8T M22";
+  *db.GetLMidPile(0)->m_pBeam = Section(0, "H-300x300x10x15");
+  CKsarDBStiffener& stiffener = *db.GetMidPileStiffner(0);
+  *stiffener.m_pHorBig = Section(0, "H-200x200x8x12");
+  *stiffener.m_pHorSmall = Section(0, "H-150x150x7x10");
+
+  // The design section across the pit, whose walls the bearing-beam figures stand on.
+  AddDrawingSection(h.project, 0);
+  CKsarObj& site = *h.project.Site(0);
+  // A second deck of bracing type 1 and bearing-beam type 1 over the first.
+  AddDrawingDeck(h.project, 0);
+  LONG nDeck = 0;
+  for (CKsarLinning& deck : SmartItems<CKsarLinning>(site.m_mapLinning))
+  {
+    const LONG nType = nDeck++ == 0 ? 0 : 1;
+    deck.SetIdxGirderBracing(nType);
+    for (CKsarGirderBracing& bracing : SmartItems<CKsarGirderBracing>(deck.GetMapGirderBracing()))
+      bracing.SetDBIndex(nType);
+    for (CKsarBearingBeam& beam : SmartItems<CKsarBearingBeam>(deck.GetMapBearing()))
+    {
+      beam.SetDBIndex(nType);
+      beam.SetDetailSwitch1(1);
+    }
+  }
+  // Two U-bolt stiffeners on the first level, one of each U-bolt type.
+  CKsarSppStep& level = FirstLevel(site);
+  for (int i = 0; i < 2; ++i)
+  {
+    CKsarHStiffner* pStiff = level.AddDataHStiffner(CString(), "U");
+    pStiff->SetIdxDB(0);
+    pStiff->SetUBolt(1);
+    pStiff->SetIdxUBolt(i);
+    h.project.AddPiece(pStiff)->SetRfKeySppStep(level.GetKey());
   }
 }
 

@@ -19,8 +19,13 @@ void AddDetailSheetData(CDrawingSetHarness& h);
 
 // Adds three beam-hanger types to the catalogue, each carrying the wale of a member of the fixture:
 // an angle hanger of strut type 2's section, an angle hanger of anchor type 0's wale and a rebar
-// hanger of raker type 0's section.
+// hanger of raker type 0's section; then the deck detail data.
 void AddDetailSheetData2(CDrawingSetHarness& h);
+
+// On site 0 (with its deck): a second deck whose bracing and bearing beams are of type 1 (the first
+// deck's of type 0), every bearing beam with both detail switches set, and two stiffeners on the first
+// level carrying U-bolt types 0 and 1.
+void AddDeckDetailData(CDrawingSetHarness& h);
 
 // Makes catalogue wall type 3 a C.I.P wall (a 500 pile every 1 000 with an H-300x300x10x15 core)
 // and every segment of site 1's first wall one of that type, with a 1.0 x 0.8 m cap beam on site 1.

@@ -113,18 +113,20 @@ TEST(DetailRegistration, EveryKindGetsItsPagesInTheFixedOrder)
   // Three strut types on two pages; one wedge type; one middle-pile stiffener; a page per raker and per
   // tie cable; the rock bolt without a wall leaves no record and the walled one after it still counts;
   // then the site's one wall type, the catalogue's splice types of the site's side piles, wales, struts
-  // and rakers, and its hanger type that carries the anchors' wale.
-  EXPECT_EQ(SitePages(*h, 0),
-            (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3",
-                                  "중간파일(1) #3: 4", "레이커(1) #4: 5", "레이커(2) #5: 6",
-                                  "타이케이블(1) #6: 7", "타이케이블(2) #7: 8", "타이케이블(3) #8: 9",
-                                  "앵커(1) #9: 10 11", "록볼트(1) #10: 12", "소일네일(1) #11: 13 14",
-                                  "흙막이벽(1) #12: 15", "용접이음(1) #13: 16 17", "용접이음(2) #14: 18",
-                                  "볼트이음(1) #15: 19 20", "보걸이(1) #16: 21"}));
+  // and rakers, its hanger type that carries the anchors' wale, the deck's bracing (end and centre)
+  // and its deck plate.
+  EXPECT_EQ(
+      SitePages(*h, 0),
+      (std::vector<CString>{"버팀보(1) #0: 0 1", "버팀보(2) #1: 2", "화타쐐기(1) #2: 3", "중간파일(1) #3: 4",
+                            "레이커(1) #4: 5", "레이커(2) #5: 6", "타이케이블(1) #6: 7",
+                            "타이케이블(2) #7: 8", "타이케이블(3) #8: 9", "앵커(1) #9: 10 11",
+                            "록볼트(1) #10: 12", "소일네일(1) #11: 13 14", "흙막이벽(1) #12: 15",
+                            "용접이음(1) #13: 16 17", "용접이음(2) #14: 18", "볼트이음(1) #15: 19 20",
+                            "보걸이(1) #16: 21", "주형브레이싱(1) #17: 22 23", "복공판(1) #18: 24"}));
   EXPECT_EQ(SitePages(*h, 1), (std::vector<CString>{"버팀보(1) #0: 0", "화타쐐기(1) #1: 1", "흙막이벽(1) #2: 2",
                                                      "용접이음(1) #3: 3 4"}));
   CKsarObj& site = *h->project.Site(0);
-  EXPECT_EQ(site.GetDetailSize(), 22);
+  EXPECT_EQ(site.GetDetailSize(), 25);
   // Every page carries its slots; every strut of one type makes one detail with their count.
   EXPECT_EQ(DetailRecord(*h, 1).m_nUser, 2);
   EXPECT_EQ(DetailRecord(*h, 5).m_nUser, 1);
@@ -145,7 +147,7 @@ TEST(DetailRegistration, AClearedKindLeavesTheOthersTitlesAndMovesTheirSubPages)
   h->Option(0).m_dwDetail &= ~1u;
   h->set.MakePageInfo();
   const std::vector<CString> pages = SitePages(*h, 0);
-  ASSERT_EQ(pages.size(), 15u);
+  ASSERT_EQ(pages.size(), 17u);
   EXPECT_EQ(pages[0], "화타쐐기(1) #0: 0");
   EXPECT_EQ(pages[4], "타이케이블(1) #4: 4");
 }
@@ -302,7 +304,8 @@ TEST(DetailKeys, NoPageHasADuplicateIdAndAnOffsetMovesOneBlock)
   for (LONG k = 1; h->set.GetPageInfoOrg(kCategoryDetail, k); ++k)
   {
     const SDrawnPage page = DrawDetailPage(*h, k);
-    EXPECT_FALSE(page.blocks.empty()) << k;
+    // The deck plate sheet alone registers no block.
+    EXPECT_EQ(page.blocks.empty(), DetailRecord(*h, k).m_nKind == kDetailLining) << k;
     EXPECT_TRUE(h->set.GetMovePoint(DetailRecord(*h, k).m_nPage)->GetDuplicateIds().empty()) << k;
   }
   // The second jack section (the Part's shared key 101) moves alone; the first title stays.
@@ -394,7 +397,8 @@ TEST(ProjectDetails, UngroupedPagesNeverMixKindsAndEveryPageDraws)
     EXPECT_FALSE(page.blocks.empty()) << k;
     EXPECT_GT(page.canvas.GetObjCount(), 0) << k;
   }
-  EXPECT_EQ(nPages, 17); // as the per-site pages of site 0: site 1's types merge into them
+  // As the per-site pages of site 0 but the deck plate: site 1's types merge into them.
+  EXPECT_EQ(nPages, 18);
 }
 
 TEST(ProjectDetails, RockBoltPagesTakeTheRootsScale)
@@ -435,6 +439,8 @@ TEST(DetailSheetInvariants, PagesDrawEquallyInAnyOrderAndAnOffsetMovesOnlyItsBlo
   {
     SCOPED_TRACE(bProject ? "project-wide" : "per site");
     auto h = bProject ? MakeProjectDetailSet(TRUE) : MakeDetailSheetSet();
+    AddDetailSheetData2(*h); // the hangers and the deck kinds
+    h->set.MakePageInfo();
     std::vector<CString> forward;
     for (LONG k = 1; h->set.GetPageInfoOrg(kCategoryDetail, k); ++k)
     {

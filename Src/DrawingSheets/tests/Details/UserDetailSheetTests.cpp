@@ -67,7 +67,7 @@ TEST(UserDetailSheets, PagesFollowTheMemberKindsWithTheFilePath)
   ASSERT_GT(a, 0);
   EXPECT_EQ(k, a + 1);
   const CKsarPageInfo& page = *rig.h->set.GetPageInfoOrg(kCategoryDetail, k);
-  EXPECT_EQ(page.m_nSubPage, 18); // after the seventeen member pages of site 0 and "a.dxf"
+  EXPECT_EQ(page.m_nSubPage, 20); // after the nineteen member pages of site 0 and "a.dxf"
   EXPECT_EQ(page.m_nUser, 1);
   const CSkedraDetailType& detail = *rig.h->project.Site(0)->GetDetail(page.GetDetailPos(0));
   EXPECT_EQ(detail.m_nType, kDetailUserDetail);

@@ -148,12 +148,14 @@ void WriteReviewSheets(const fs::path& root)
                    "standard-1");
   const auto anchored = MakeStandardAnchorSet();
   WriteReviewSheet(dir, *anchored, kCategoryPyojun, FindCategoryPage(*anchored, kCategoryPyojun, 1), "standard-2");
-  // The detail sheets: the strut sheet pinned, the other kinds' first sheets as pictures for review.
+  // The detail sheets: the strut and C.I.P sheets pinned, the other kinds' first sheets as pictures for
+  // review.
   const auto d = MakeDetailSheetSet();
   AddDetailSheetData2(*d);
   AddCipWall(*d);
   d->set.MakePageInfo();
   WriteReviewSheet(dir, *d, kCategoryDetail, FindDetailPage(*d, "버팀보(1)"), "detail-strut");
+  WriteReviewSheet(dir, *d, kCategoryDetail, FindDetailPage(*d, "CIP(1)"), "detail-cip");
   const fs::path pictures = root / "review-pictures";
   fs::create_directories(pictures);
   // clang-format off
@@ -162,7 +164,8 @@ void WriteReviewSheets(const fs::path& root)
     {"타이케이블(1)", "detail-tie"}, {"앵커(1)", "detail-anchor"},      {"록볼트(1)", "detail-rockbolt"},
     {"소일네일(1)", "detail-soilnail"}, {"보걸이(1)", "detail-bogeoli"},
     {"흙막이벽(1)", "detail-soilwall"}, {"용접이음(1)", "detail-weldjoint"}, {"볼트이음(1)", "detail-boltjoint"},
-    {"CIP(1)", "detail-cip"},
+    {"주형브레이싱(1)", "detail-bracing"},
+    {"주형받침보,복공피스브라켓(1)", "detail-bearing"}, {"U-볼트(1)", "detail-ubolt"}, {"복공판(1)", "detail-lining"},
   };
   // clang-format on
   for (const auto& [szTitle, szName] : details)

@@ -30,9 +30,9 @@ using namespace KsarDraw;
 namespace
 {
 
-// The detail kind the site's U-bolt detail builder writes; its fields: the U-bolt type in the
-// catalogue index, the strut type in value 8, the stiffener type in value 14, the small size in value 1.
-constexpr int kUBoltDetailKind = 19;
+// The detail kind of the U-bolt detail sheets; its fields: the U-bolt type in the catalogue index, the
+// strut type in value 8, the stiffener type in value 14, the small size in value 1.
+constexpr int kUBoltDetailKind = 14;
 
 struct SUBolt
 {
