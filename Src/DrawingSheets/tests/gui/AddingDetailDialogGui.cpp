@@ -28,7 +28,7 @@ TEST(AddingDetailDialogGui, ShowsTheSitesTheFilesAndThePreview)
   std::ofstream(std::string((strFolder + "b.dxf").GetString()))
       << "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
 
-  CKsarAddingDetailDlg dlg(h.set, nullptr);
+  CKsarAddingDetailDlg dlg(h.set);
   CScreenshotStats shot;
   CGuiTestSession::Get().Post(
       [&]
