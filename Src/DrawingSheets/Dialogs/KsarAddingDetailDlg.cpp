@@ -43,14 +43,15 @@ void RegisterTemplate()
   CTemplateLayout layout(t, TemplateBottomBar::None);
   layout.Place(DialogItem(D::IDC_SITE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
                CRect(7, 7, 150, 100));
-  layout.Place(DialogItem(D::IDC_FILES, DialogItemKind::Tree, "", TVS_CHECKBOXES | TVS_SHOWSELALWAYS | WS_BORDER),
-               CRect(7, 25, 150, 215));
+  layout.Place(
+      DialogItem(D::IDC_FILES, DialogItemKind::Tree, "", TVS_CHECKBOXES | TVS_SHOWSELALWAYS | WS_BORDER),
+      CRect(7, 25, 150, 215));
   CDialogItem preview = DialogItem(D::IDC_PREVIEW, DialogItemKind::Custom, "", WS_BORDER);
   preview.strClassName = "CSkedraView";
   layout.Place(preview, CRect(157, 7, 413, 215));
-  layout.Place(
-      DialogItem(D::IDC_NOTE, DialogItemKind::StaticLeft, "※추가하신 도면은 상세도 카테고리 하위에 있습니다."),
-      CRect(7, 223, 250, 235));
+  layout.Place(DialogItem(D::IDC_NOTE, DialogItemKind::StaticLeft,
+                          "※추가하신 도면은 상세도 카테고리 하위에 있습니다."),
+               CRect(7, 223, 250, 235));
   layout.Place(DialogItem(D::IDC_ADD, DialogItemKind::PushButton, "추가"), CRect(7, 239, 57, 253));
   layout.Place(DialogItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(308, 239, 358, 253));
   layout.Place(DialogItem(D::IDC_CANCEL, DialogItemKind::PushButton, "취소"), CRect(363, 239, 413, 253));

@@ -83,3 +83,18 @@ double CElasticInputView::GetWaterLoweringMargin() const
 {
   return m_input.m_dWaterDown;
 }
+
+BOOL CElasticInputView::IsExcavationLength() const
+{
+  return m_input.m_nDepthRound != 0;
+}
+
+double CElasticInputView::GetExcavationLength() const
+{
+  return m_input.m_dDepthRound * 0.001; // stored in mm
+}
+
+BOOL CElasticInputView::IsHeadLoss() const
+{
+  return m_input.m_nValue39 != 0;
+}

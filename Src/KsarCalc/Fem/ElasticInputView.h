@@ -28,8 +28,8 @@ class CKsarSoilElasticAnalySis;
 //   user water pressure depths Y1-Y3 (m)       m_dLoad[18], m_dLoad[19], m_dLoad[20]
 //   user water pressures P1-P3                 m_dLoad[21], m_dLoad[22], m_dLoad[23]
 //   water lowering switch, margin (m)          m_nWaterDown, m_dWaterDown
-//   heaving excavation-length switch, length   -  (not considered, 0)
-//   boiling head loss behind the wall          -  (not considered)
+//   heaving excavation-length switch, length   m_nDepthRound, m_dDepthRound (mm)
+//   boiling head loss behind the wall          m_nValue39
 //   boiling water offset                       -  (0)
 // clang-format on
 class CElasticInputView
@@ -65,9 +65,9 @@ public:
   double GetWaterPressure(int i) const;      // i 0..2
   BOOL IsWaterLowering() const;
   double GetWaterLoweringMargin() const;
-  BOOL IsExcavationLength() const { return FALSE; }
-  double GetExcavationLength() const { return 0.0; }
-  BOOL IsHeadLoss() const { return FALSE; }
+  BOOL IsExcavationLength() const;
+  double GetExcavationLength() const; // m
+  BOOL IsHeadLoss() const;
   double GetWaterOffset() const { return 0.0; }
 
 private:
