@@ -1,6 +1,7 @@
 // The excavation-stage analysis page: its template, the analysis list and the run commands.
 #include "ExcavationStage/InputFemExcavation.h"
 
+#include "ExcavationStage/DefaultElasticData.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 
 #include "AnalysisResult/DlgAnalysisResult.h"
@@ -81,6 +82,9 @@ void RegisterTemplate()
                  CRect(nLeft, nCheckTop, nLeft + cx, nCheckTop + kTemplateButtonHeight));
     nLeft += cx + kTemplateGap;
   }
+  // The user earth pressure's point count, beside the checks.
+  layout.Place(TemplateItem(IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
+               CRect(nLeft, nCheckTop, nLeft + 40, nCheckTop + kTemplateButtonHeight));
   layout.Place(
       TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
       CRect(nMainLeft, nCheckTop + kTemplateButtonHeight + kTemplateGap, nRight, nButtonTop - kTemplateGap));
@@ -121,6 +125,7 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_OPTIMISE, &CInputFemExcavation::OnCheckOptimizeEmbedment)
           .OnBnClicked(IDC_FEM_RUN_DAVOR, &CInputFemExcavation::OnCheckDavorRun)
           .OnCbnSelChange(IDC_FEM_STAGE, &CInputFemExcavation::OnSelchangeComboStep)
+          .OnCbnSelChange(IDC_FEM_LOAD_COUNT, &CInputFemExcavation::OnSelchangeComboLoadCount)
           .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputFemExcavation::OnTabSelchange)
           .OnNotify(GVN_BUTTONCLICK, IDC_INPUT_GRID, &CInputFemExcavation::OnCellButtonClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID, &CInputFemExcavation::OnCellChangedData)
@@ -146,6 +151,7 @@ void CInputFemExcavation::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_INPUT_COMBO_TEMP, m_cbSite);
   DDX_Control(pDX, IDC_FEM_STEP, m_cbStep);
   DDX_Control(pDX, IDC_FEM_STAGE, m_cbStage);
+  DDX_Control(pDX, IDC_FEM_LOAD_COUNT, m_cbLoadCount);
   DDX_GridControl(pDX, IDC_FEM_ANALYSIS_LIST, m_GridSection);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   DDX_Control(pDX, IDC_INPUT_TAB, m_Tab);
@@ -173,11 +179,17 @@ void CInputFemExcavation::OnPreInitDialog()
   m_cbStep.SetCurSel(m_nStepItem);
   if (m_pStd)
     m_pStd->SetTempCombo(&m_cbSite);
-  if (const CKsarObj* pSite = GetCurrentSite())
+  if (CKsarObj* pSite = GetCurrentSite())
+  {
     m_bDavorRun = pSite->m_bUseDavor ? 1 : 0;
+    SetDefaultElasticData(*pSite);
+  }
+  if (m_nCurAnalysis >= GetAnalysisCount())
+    m_nCurAnalysis = 0;
   SetCaptions();
   ResizeDlg();
   InitTabCtrl();
+  SetSideControls();
   SetComboStep();
   SetGridData();
   LoadPage();
@@ -275,12 +287,35 @@ void CInputFemExcavation::SetGridData()
                           bExcav ? CString() : (pInput->m_nCheckEmbed ? pInput->m_strOK : pInput->m_strNG),
                           GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }
-  if (m_nTab == kTabStage)
+  m_GridSection.SetLastCellRangeOfRadio(1, kColCurrent, static_cast<int>(nCount), kColCurrent);
+  switch (m_nTab)
+  {
+  case kTabStage:
     SetGridDataStage();
-  else if (m_nTab == kTabSoil)
+    break;
+  case kTabSoil:
     SetGridDataSoil();
-  else
-    m_Grid.SetGridDefault(1, 1, 1, 0);
+    break;
+  case kTabLoad:
+    SetGridDataLoad();
+    break;
+  case kTabEarthPressure:
+    SetGridDataEarthPressure();
+    break;
+  case kTabSupport:
+    SetGridDataSupport();
+    break;
+  default:
+    SetGridDataHeaving();
+  }
+}
+
+CKsarObj* CInputFemExcavation::GetSiteAt(LONG nSite) const
+{
+  if (nSite < 0)
+    return GetCurrentSite();
+  CKsarDataStd* pRoot = GetDataStd();
+  return pRoot && nSite < pRoot->GetTempObjSize() ? pRoot->GetTempObj(nSite) : nullptr;
 }
 
 void CInputFemExcavation::SetDataInit()
@@ -288,6 +323,14 @@ void CInputFemExcavation::SetDataInit()
   m_GridSection.UpdateData(FALSE);
   m_Grid.UpdateData(FALSE);
   m_GridSection.MergeGrid(0, 0, 0, kColCheck);
+  const BOOL bDavor = !GetDataStd() || GetDataStd()->m_nAnalysisProgram != 1;
+  if (m_nTab == kTabLoad || m_nTab == kTabHeaving)
+    m_Grid.MergeGrid(0, 0, 0, m_Grid.GetColumnCount() - 1);
+  else if (m_nTab == kTabEarthPressure && bDavor && m_Grid.GetRowCount() >= 3)
+  {
+    m_Grid.MergeGrid(0, 0, 0, 1);
+    m_Grid.MergeGrid(1, 2, 0, 0);
+  }
   for (int r = 1; r <= GetAnalysisCount(); ++r)
     for (int c : {kColResetRun, kColRun})
       m_GridSection.SetCellType(r, c, GRID_KIND_BUTTON);

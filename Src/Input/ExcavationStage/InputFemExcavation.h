@@ -14,8 +14,11 @@
 #include "Grid/GridCtrlMng.h"
 
 #include <memory>
+#include <vector>
 
 class CKsarCalcStd;
+class CKsarDanmyunStand;
+class CKsarSoilElasticAnalySis;
 class CExcavationAnalysisRunner;
 
 // clang-format off
@@ -30,6 +33,7 @@ inline constexpr UINT IDC_FEM_DEPTH_FREE    = 14351;
 inline constexpr UINT IDC_FEM_LAYER_THICK   = 14367;
 inline constexpr UINT IDC_FEM_OPTIMISE      = 14507;
 inline constexpr UINT IDC_FEM_STEP          = 14509;
+inline constexpr UINT IDC_FEM_LOAD_COUNT    = 14390;
 inline constexpr UINT IDC_FEM_LOAD_OUTPUT   = 14705;
 inline constexpr UINT IDC_FEM_RUN_DAVOR     = 14715;
 inline constexpr UINT IDC_FEM_SHOW_SECTION  = 14934;
@@ -88,6 +92,28 @@ public:
   void OnTabSelchange(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCheckRefresh();
   void OnCellButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
+  // The user earth-pressure point count (combo 14390): the lists keep their first points and are
+  // padded with zeros to the new count.
+  void OnSelchangeComboLoadCount();
+  // The side controls of the current tab: which checks and combos are shown and enabled.
+  void SetSideControls();
+  // The load picture of a focused row of the load tab: its bitmap in SI or gravitational units,
+  // 0 for a row without one.
+  static UINT GetLoadPictureId(int nRow, BOOL bSI);
+
+  // Defaults: the page's walks over the analyses (creation, Default, recommend) and the steps of
+  // the groups; -1 for the site or the analysis means the current one.
+  void SetDataDefault() override;
+  void SetDataDefaultStage(LONG nSite, LONG nAnalysis);
+  void SetDataDefaultLoad(LONG nSite, LONG nAnalysis);
+  void SetDataDefaultHeaving(LONG nSite, LONG nAnalysis);
+  // The six support lists of an analysis rebuilt for the supports on its wall: forces refilled from
+  // the model (0 without results), initial stresses and loss rates kept by position.
+  void SetDataDefaultSupports(LONG nSite, LONG nAnalysis);
+  // "권고안": the scope popup, then the defaults of the chosen tab and analyses.
+  void OnButtonDefault() override;
+  int m_bRecommendAll = 0;   // the last recommend's analyses: 1 every analysis of the site
+  int m_nRecommendScope = 0; // the last recommend's tab, -1 every tab
 
   // The analyses of the current site (analysis indices, in list order).
   LONG GetAnalysisCount() const;
@@ -107,12 +133,26 @@ public:
   CComboBox m_cbSite;
   CComboBox m_cbStep;
   CComboBox m_cbStage;
+  CComboBox m_cbLoadCount;
   CGridCtrlMng m_GridSection;
 
 private:
   // The main grid of tab 0 (stages) and tab 1 (soil constants) of the current analysis.
   void SetGridDataStage();
   void SetGridDataSoil();
+  void SetGridDataLoad();
+  void SetGridDataEarthPressure();
+  void SetGridDataSupport();
+  void SetGridDataHeaving();
+  // The edit rules of the load and heaving tabs after a cell of row nRow, column nCol changed.
+  void OnLoadCellChanged(CKsarSoilElasticAnalySis& input, int nRow);
+  void OnHeavingCellChanged(CKsarSoilElasticAnalySis& input, int nCol);
+  // Design variables the user typed on the support tab go into their stands.
+  void SaveSupportDesignValues();
+  // The input of the current analysis when it has its design section, else null.
+  CKsarSoilElasticAnalySis* GetCurrentInput() const;
+  // A site by index (-1 the current one).
+  CKsarObj* GetSiteAt(LONG nSite) const;
   // The runner of the current site, its deck names from the project path.
   CExcavationAnalysisRunner MakeRunner();
 
@@ -121,6 +161,16 @@ private:
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 
+  // One design-variable cell of the support tab: the value shown (the stand's own, else the one the
+  // analysis uses) and where a typed value goes.
+  struct CDesignCell
+  {
+    CKsarDanmyunStand* pStand = nullptr;
+    void (CKsarDanmyunStand::*pSet)(double) = nullptr;
+    double dShown = 0.0;
+    double dValue = 0.0;
+  };
+  std::vector<CDesignCell> m_designCells;
   std::unique_ptr<CKsarCalcStd> m_pCalc;
   CTextViewers m_viewers;
 };
