@@ -282,6 +282,7 @@ void CInputFemExcavation::SetSideControls()
   const CSide sides[] = {{IDC_FEM_DEPTH_FREE, 1 << kTabStage},
                          {IDC_FEM_LAYER_THICK, 1 << kTabSoil},
                          {IDC_FEM_MANUAL_DESIGN, 1 << kTabSupport},
+                         {IDC_FEM_LOAD_COUNT_LABEL, 1 << kTabEarthPressure},
                          {IDC_FEM_LOAD_COUNT, bDavor ? 1 << kTabEarthPressure : 0}};
   for (const CSide& side : sides)
     if (CWnd* pItem = GetDlgItem(side.nID))

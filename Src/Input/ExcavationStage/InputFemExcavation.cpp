@@ -82,12 +82,15 @@ void RegisterTemplate()
                  CRect(nLeft, nCheckTop, nLeft + cx, nCheckTop + kTemplateButtonHeight));
     nLeft += cx + kTemplateGap;
   }
-  // The user earth pressure's point count, beside the checks.
+  // The earth-pressure settings below the checks: the user earth pressure's point count.
+  const int nSideTop = nCheckTop + kTemplateButtonHeight + kTemplateGap;
+  layout.Place(TemplateItem(IDC_FEM_LOAD_COUNT_LABEL, DialogItemKind::StaticLeft, "하중개수"),
+               CRect(nMainLeft, nSideTop + 3, nMainLeft + 34, nSideTop + kTemplateButtonHeight));
   layout.Place(TemplateItem(IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
-               CRect(nLeft, nCheckTop, nLeft + 40, nCheckTop + kTemplateButtonHeight));
+               CRect(nMainLeft + 38, nSideTop, nMainLeft + 80, nSideTop + kTemplateButtonHeight));
   layout.Place(
       TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-      CRect(nMainLeft, nCheckTop + kTemplateButtonHeight + kTemplateGap, nRight, nButtonTop - kTemplateGap));
+      CRect(nMainLeft, nSideTop + kTemplateButtonHeight + kTemplateGap, nRight, nButtonTop - kTemplateGap));
   nLeft = kTemplateMargin;
   const struct
   {

@@ -34,6 +34,7 @@ inline constexpr UINT IDC_FEM_LAYER_THICK   = 14367;
 inline constexpr UINT IDC_FEM_OPTIMISE      = 14507;
 inline constexpr UINT IDC_FEM_STEP          = 14509;
 inline constexpr UINT IDC_FEM_LOAD_COUNT    = 14390;
+inline constexpr UINT IDC_FEM_LOAD_COUNT_LABEL = 14388;
 inline constexpr UINT IDC_FEM_LOAD_OUTPUT   = 14705;
 inline constexpr UINT IDC_FEM_RUN_DAVOR     = 14715;
 inline constexpr UINT IDC_FEM_SHOW_SECTION  = 14934;
