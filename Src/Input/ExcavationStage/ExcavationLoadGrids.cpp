@@ -80,7 +80,7 @@ void CInputFemExcavation::SetGridDataLoad()
   const BOOL bExcav = pRoot->m_nAnalysisProgram == 1;
   const LONG nKind = pInput->m_nLoadSel[0];
   const CString strForce = pRoot->GetStringUnitType("tonf");
-  m_Grid.SetGridDefault(kLoadRows, 2 + kParameters, 1, 2);
+  m_Grid.SetGridDefault(kLoadRows, 2 + kParameters, 1, 0); // the switches in column 0 take clicks
   Header(m_Grid, 0, 0, "하중이름");
   Header(m_Grid, 0, 1, "하중이름");
   for (int p = 0; p < kParameters; ++p)
