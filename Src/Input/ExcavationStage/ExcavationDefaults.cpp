@@ -18,9 +18,9 @@
 
 namespace
 {
-constexpr double kDigBelowSupport = 500.0; // mm: a stage digs this far below its support
-constexpr double kDrainDepth = 500.0;      // mm: the drain ditch below the excavation bottom
-constexpr LONG kWaterAtExcavation = 1;     // boiling water level: the final excavation level
+constexpr double kDigBelowSupport = 500.0;       // mm: a stage digs this far below its support
+constexpr double kDrainDepth = 500.0;            // mm: the drain ditch below the excavation bottom
+constexpr LONG kWaterAtExcavation = 1;           // boiling water level: the final excavation level
 constexpr double kHeavingLengthDefault = 1000.0; // mm
 
 // An analysis that was never set up: no final excavation depth or no soil layers.
@@ -95,7 +95,8 @@ void CInputFemExcavation::SetDataDefaultHeaving(LONG nSite, LONG nAnalysis)
   CKsarObj* pSite = GetSiteAt(nSite);
   const LONG g = nAnalysis < 0 ? m_nCurAnalysis : nAnalysis;
   CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
-  const CKsarAnalysisSoilInfo* pSide = pInput && pSite->GetAnalysisByElas(g) ? pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pInput && pSite->GetAnalysisByElas(g) ? pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
   if (!pSide)
     return;
   if (pInput->m_dDepthRound == 0.0)

@@ -20,8 +20,8 @@ constexpr int kParameters = 6; // A to F
 struct CLoadRow
 {
   const char* pszName;
-  int nFirst;        // index of A in the load table
-  int nCount;        // parameters shown
+  int nFirst;         // index of A in the load table
+  int nCount;         // parameters shown
   unsigned nTonfMask; // bit i: parameter i converts with the tonf unit pair
 };
 // clang-format off
@@ -36,8 +36,8 @@ constexpr CLoadRow kLoadRowsTable[kLoadRows] = {
     {"수위저하고려",   0,  1, 0x00}, // its value is the record's lowering margin
 };
 // clang-format on
-constexpr const char* kPointItems[] = {"없음", "1개", "2개", "3개", "4개", "5개", "6개", "7개",
-                                       "8개", "9개", "10개", "11개", "12개", "13개", "14개", "15개"};
+constexpr const char* kPointItems[] = {"없음", "1개", "2개",  "3개",  "4개",  "5개",  "6개",  "7개",
+                                       "8개",  "9개", "10개", "11개", "12개", "13개", "14개", "15개"};
 constexpr int kMaxPoints = 15;
 
 void Header(CGridCtrlMng& grid, int nRow, int nCol, const CString& text)
@@ -246,8 +246,8 @@ void CInputFemExcavation::OnSelchangeComboLoadCount()
     return;
   SetDataSave();
   const int n = std::clamp(m_cbLoadCount.GetCurSel(), 0, kMaxPoints);
-  const INT_PTR nKept = std::min({static_cast<INT_PTR>(n), pInput->m_arrExtraLoadPos.GetSize(),
-                                  pInput->m_arrExtraLoadValue.GetSize()});
+  const INT_PTR nKept = std::min(
+      {static_cast<INT_PTR>(n), pInput->m_arrExtraLoadPos.GetSize(), pInput->m_arrExtraLoadValue.GetSize()});
   for (CDoubleArray* pList : {&pInput->m_arrExtraLoadPos, &pInput->m_arrExtraLoadValue})
   {
     if (pList->GetSize() > nKept)

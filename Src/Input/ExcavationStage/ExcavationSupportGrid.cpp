@@ -50,13 +50,14 @@ BOOL GetDigging(CKsarObj& site, LONG g, CDPointArray& arrDigging)
   if (!pSection || !pSide || !pInput || !site.GetRetainingWall(pSide->GetGUID()))
     return FALSE;
   CStringArray arrNames;
-  pSection->GetDanmyun()->GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength, arrNames);
+  pSection->GetDanmyun()->GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength,
+                                                 arrNames);
   return TRUE;
 }
 
 // How many supports of each kind meet the wall (the deck counts as a strut when the model carries it).
 std::array<INT_PTR, CKsarSoilElasticAnalySis::kSupportKinds> CountSupports(const CKsarDanmyun& section,
-                                                                          const CDPointArray& arrDigging)
+                                                                           const CDPointArray& arrDigging)
 {
   std::array<INT_PTR, CKsarSoilElasticAnalySis::kSupportKinds> counts{};
   if (FindDeckStrutGirder(section, arrDigging))
@@ -143,9 +144,14 @@ void CInputFemExcavation::SetGridDataSupport()
   const INT_PTR nPoints = arrDigging.GetSize();
   m_designCells.reserve(static_cast<size_t>(nPoints) * 4); // the cells bind to these values
   m_Grid.SetGridDefault(static_cast<int>(nPoints) + 1, nColumns, 1, 1);
-  const CString headers[] = {"지 보 재 명",       "계 산 값(" + strForce + ")", "초기응력(" + strForce + ")",
-                             "손실율(%)",         "수평간격(m)",                "길이(m)",
-                             "강축좌굴길이(m)", "약축좌굴길이(m)"};
+  const CString headers[] = {"지 보 재 명",
+                             "계 산 값(" + strForce + ")",
+                             "초기응력(" + strForce + ")",
+                             "손실율(%)",
+                             "수평간격(m)",
+                             "길이(m)",
+                             "강축좌굴길이(m)",
+                             "약축좌굴길이(m)"};
   const int widths[] = {120, 100, 100, 80, 80, 80, 110, 110};
   for (int c = 0; c < nColumns; ++c)
     m_Grid.AddCell(0, c, headers[c], GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);

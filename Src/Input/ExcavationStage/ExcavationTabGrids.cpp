@@ -238,8 +238,8 @@ void CInputFemExcavation::SetGridDataHeaving()
     Header(m_Grid, 0, c, headers[c][0]);
     Header(m_Grid, 1, c, headers[c][1]);
   }
-  m_Grid.AddCell(2, 0, &pInput->m_nDepthRound, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(), GRID_KIND_COMBO,
-                 &considered);
+  m_Grid.AddCell(2, 0, &pInput->m_nDepthRound, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(),
+                 GRID_KIND_COMBO, &considered);
   if (pInput->m_nDepthRound)
   {
     // Stored in mm, shown in m.

@@ -50,9 +50,9 @@ TEST(ExcavationTabs, LoadRowsAreEditableByTheirSwitches)
   {
     const char* name;
     LONG nProgram;
-    int nRadioRow;    // surcharge radio clicked, 0 none
-    int nCheckRow;    // load check ticked, 0 none
-    int nRow, nCol;   // cell looked at
+    int nRadioRow;  // surcharge radio clicked, 0 none
+    int nCheckRow;  // load check ticked, 0 none
+    int nRow, nCol; // cell looked at
     BOOL bEditable;
   };
   const Case cases[] = {
@@ -119,8 +119,8 @@ TEST(ExcavationTabs, LoadValuesInTheProjectUnitsAndPictures)
     int nRow;
     UINT nSI, nGravity;
   };
-  for (const Picture& p : {Picture{1, 14048, 14077}, Picture{3, 14073, 14076}, Picture{7, 14039, 14039},
-                           Picture{0, 0, 0}})
+  for (const Picture& p :
+       {Picture{1, 14048, 14077}, Picture{3, 14073, 14076}, Picture{7, 14039, 14039}, Picture{0, 0, 0}})
   {
     EXPECT_EQ(CInputFemExcavation::GetLoadPictureId(p.nRow, TRUE), p.nSI) << p.nRow;
     EXPECT_EQ(CInputFemExcavation::GetLoadPictureId(p.nRow, FALSE), p.nGravity) << p.nRow;
@@ -241,7 +241,8 @@ TEST(ExcavationTabs, HeavingCellsFollowTheirChoices)
     LONG nStored;
     BOOL bEditable;
   };
-  for (const Case& c : {Case{"직접입력", 2, TRUE}, Case{"최종굴착위치", 1, FALSE}, Case{"수위없음", 0, FALSE}})
+  for (const Case& c :
+       {Case{"직접입력", 2, TRUE}, Case{"최종굴착위치", 1, FALSE}, Case{"수위없음", 0, FALSE}})
   {
     SCOPED_TRACE(c.choice);
     ASSERT_TRUE(e.Grid().Edit(2, 2, c.choice));
