@@ -2,6 +2,8 @@
 // exclusive ground-water rule, the load pictures and the user earth-pressure point count.
 #include "ExcavationStage/InputFemExcavation.h"
 
+#include "ExcavationStage/DlgRailLoadSheet.h"
+
 #include "Grid/GridCell.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
@@ -119,7 +121,12 @@ void CInputFemExcavation::SetGridDataLoad()
     m_Grid.AddCell(r, 0, pSwitch, DT_LEFT | DT_VCENTER, 0, CString(),
                    bRadio ? GRID_KIND_RADIO : GRID_KIND_CHECK);
     m_Grid.SetCheckLabel(r, 0, row.pszName);
-    Header(m_Grid, r, 1, "");
+    // The railway rows open the sheet of their design reference.
+    if (r == kRowRoadbed || r == kRowHandbook)
+      m_Grid.AddCell(r, 1, &m_strSheetButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
+                     r == kRowRoadbed ? static_cast<CUserDialog*>(m_pRoadbedSheet.get()) : m_pHandbookSheet.get());
+    else
+      Header(m_Grid, r, 1, "");
     for (int p = 0; p < kParameters; ++p)
     {
       if (p >= row.nCount)

@@ -2,6 +2,7 @@
 #include "ExcavationStage/InputFemExcavation.h"
 
 #include "ExcavationStage/DefaultElasticData.h"
+#include "ExcavationStage/DlgRailLoadSheet.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
 
 #include "AnalysisResult/DlgAnalysisResult.h"
@@ -140,7 +141,9 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
   return &map;
 }
 
-CInputFemExcavation::CInputFemExcavation() : CKsarInputBaseDlg(IDD), m_pCalc(std::make_unique<CKsarCalcStd>())
+CInputFemExcavation::CInputFemExcavation()
+    : CKsarInputBaseDlg(IDD), m_pRoadbedSheet(std::make_unique<CDlgRailLoadRoadbed>()),
+      m_pHandbookSheet(std::make_unique<CDlgRailLoadHandbook>()), m_pCalc(std::make_unique<CKsarCalcStd>())
 {
   RegisterTemplate();
   m_bShowDetail = TRUE; // the tabs and the main grid are the page's input, always shown

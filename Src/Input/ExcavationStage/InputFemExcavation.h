@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+class CDlgRailLoadHandbook;
+class CDlgRailLoadRoadbed;
 class CKsarCalcStd;
 class CKsarDanmyunStand;
 class CKsarSoilElasticAnalySis;
@@ -172,6 +174,10 @@ private:
     double dValue = 0.0;
   };
   std::vector<CDesignCell> m_designCells;
+  // The railway sheets the load tab's railway rows open, and the text of their button cells.
+  std::unique_ptr<CDlgRailLoadRoadbed> m_pRoadbedSheet;
+  std::unique_ptr<CDlgRailLoadHandbook> m_pHandbookSheet;
+  CString m_strSheetButton = "...";
   std::unique_ptr<CKsarCalcStd> m_pCalc;
   CTextViewers m_viewers;
 };

@@ -37,7 +37,7 @@ struct CExampleProject
 TEST(ExcavationDefaults, StagesFollowTheWallTheGroundAndTheDrain)
 {
   CExampleProject e;
-  CDialogDriver page = e.project.Open(12052);
+  e.project.Open(12052);
   CKsarSoilElasticAnalySis& input = e.fx.Input();
   const LONG g = e.fx.SideIndex();
   e.fx.Root().m_nDrainDepthOption = 1;
@@ -100,7 +100,7 @@ TEST(ExcavationDefaults, PageCreationLeavesCompleteAnalysesOfADefaultedSite)
     input.m_arrDepthDig.RemoveAll();
     if (!c.bComplete)
       input.m_dDepthFinal = 0.0;
-    CDialogDriver page = e.project.Open(12052);
+    e.project.Open(12052);
     EXPECT_EQ(input.m_dLoad[0] == 1.0 && input.m_nLoadSel[1] == 0, c.bLoadsReset);
     EXPECT_EQ(input.m_arrDepthSupport.GetSize() > 0, c.bStagesReset);
     EXPECT_FALSE(e.fx.Site().IsFirstDefault(CInputFemExcavation::IDD)) << "the site is defaulted now";

@@ -15,7 +15,11 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 
+#include "ExcavationStage/DlgRailLoadSheet.h"
+
 #include "MessageBox.h"
+#include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +77,45 @@ TEST(ExcavationTabs, LoadRowsAreEditableByTheirSwitches)
     SCOPED_TRACE(c.name);
     CExampleTab e(CInputFemExcavation::kTabLoad, c.nProgram);
     if (c.nRadioRow)
+    {
       ASSERT_TRUE(e.Grid().Click(c.nRadioRow, 0));
+    }
     if (c.nCheckRow)
+    {
       ASSERT_TRUE(e.Grid().Click(c.nCheckRow, 0));
+    }
     EXPECT_EQ(e.Cells().IsCellEditable(c.nRow, c.nCol), c.bEditable);
   }
   CExampleTab e(CInputFemExcavation::kTabLoad);
   ASSERT_TRUE(e.Grid().Click(3, 0));
   EXPECT_EQ(e.fx.Input().m_nLoadSel[0], 2) << "the radios bind the surcharge kind";
   EXPECT_EQ(e.Cells().GetTextMatrix(1, 0), "0");
+}
+
+TEST(ExcavationTabs, RailwayRowsOpenTheirSheets)
+{
+  CExampleTab e(CInputFemExcavation::kTabLoad);
+  struct Case
+  {
+    int nRow;
+    UINT nIDD;
+    const char* caption;
+  };
+  for (const Case& c : {Case{2, CDlgRailLoadRoadbed::IDD, "철도교 상재하중(노반편,P96)"},
+                        Case{3, CDlgRailLoadHandbook::IDD, "철도교 상재하중(철도설계편람,Ⅱ-266)"}})
+  {
+    SCOPED_TRACE(c.nRow);
+    CString strCaption;
+    CScopedModalScript sheet(c.nIDD,
+                             [&](CDialogDriver& popup)
+                             {
+                               popup.Window().GetWindowText(strCaption);
+                               popup.Cancel();
+                             });
+    ASSERT_TRUE(e.Grid().Click(c.nRow, 1));
+    EXPECT_TRUE(sheet.WasUsed());
+    EXPECT_EQ(strCaption, c.caption);
+  }
 }
 
 TEST(ExcavationTabs, GroundWaterAndLoweringExcludeEachOther)
@@ -249,9 +283,13 @@ TEST(ExcavationTabs, HeavingCellsFollowTheirChoices)
     EXPECT_EQ(input.m_nGroundWater, c.nStored);
     EXPECT_EQ(e.Cells().IsCellEditable(2, 3), c.bEditable);
     if (c.nStored == 1)
+    {
       EXPECT_DOUBLE_EQ(input.m_dGroundWater, (side.m_dGroundLevel - input.m_dDepthFinal) * 0.001);
+    }
     if (c.nStored == 0)
+    {
       EXPECT_EQ(e.Cells().GetTextMatrix(2, 3), "");
+    }
   }
   ASSERT_TRUE(e.Grid().Edit(2, 4, "고려함"));
   EXPECT_EQ(input.m_nValue39, 1) << "the head loss behind the wall";
