@@ -128,6 +128,8 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_SUMMARY, &CInputFemExcavation::OnButtSummary)
           .OnBnClicked(IDC_FEM_OPTIMISE, &CInputFemExcavation::OnCheckOptimizeEmbedment)
           .OnBnClicked(IDC_FEM_RUN_DAVOR, &CInputFemExcavation::OnCheckDavorRun)
+          .OnBnClicked(IDC_FEM_SHOW_RESULT, &CInputFemExcavation::OnCheckShowResult)
+          .OnBnClicked(IDC_FEM_SHOW_SECTION, &CInputFemExcavation::OnCheckShowSection)
           .OnCbnSelChange(IDC_FEM_STAGE, &CInputFemExcavation::OnSelchangeComboStep)
           .OnCbnSelChange(IDC_FEM_LOAD_COUNT, &CInputFemExcavation::OnSelchangeComboLoadCount)
           .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputFemExcavation::OnTabSelchange)
@@ -137,6 +139,9 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_LAYER_THICK, &CInputFemExcavation::OnCheckRefresh)
           .OnBnClicked(IDC_FEM_MANUAL_DESIGN, &CInputFemExcavation::OnCheckRefresh)
           .OnNotify(GVN_BUTTONCLICK, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellButtonClickSection)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellChangedDataSection)
+          .OnNotify(GVN_SELCHANGING, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnSelchangingSection)
+          .OnNotify(GVN_ROWCHANGED, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellChangedRowSection)
           .Build();
   return &map;
 }
@@ -394,6 +399,23 @@ void CInputFemExcavation::OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResu
   m_bShowResult = 1;
   m_bShowSection = 0;
   RefreshAfterRun();
+}
+
+void CInputFemExcavation::OnCellChangedDataSection(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  if (!GetCurrentInput())
+    return;
+  SetDataSave();
+  SetGridData();
+  SetDataInit();
+  if (pNotify && pNotify->iColumn == kColCurrent)
+  {
+    SetComboStep();
+    DrawInputSkedraView(TRUE);
+  }
 }
 
 void CInputFemExcavation::OnCheckOptimizeEmbedment()

@@ -62,6 +62,16 @@ public:
   void SetDataInit() override;
   void SetDataSave() override;
   void SetEnableWindow() override;
+  // The result sheet of the chosen stage, or the cross-section of the analysis's design section.
+  void DrawInputSkedraView(BOOL bZoom = TRUE) override;
+  // "해석결과보기" and "단면도" exclude each other.
+  void OnCheckShowResult();
+  void OnCheckShowSection();
+  // The analysis list: an edit (column 3 picks the current analysis), and its focus row, whose
+  // design section is selected in the 3-D view (the old one deselected).
+  void OnCellChangedDataSection(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnSelchangingSection(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnCellChangedRowSection(NMHDR* pNMHDR, LRESULT* pResult);
   void InitTabCtrl() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
 
@@ -152,6 +162,8 @@ private:
   void OnHeavingCellChanged(CKsarSoilElasticAnalySis& input, int nCol);
   // Design variables the user typed on the support tab go into their stands.
   void SaveSupportDesignValues();
+  // The 3-D entity of the design section of list row nRow selected or deselected.
+  void SelectSectionEntity(int nRow, BOOL bSelect);
   // The input of the current analysis when it has its design section, else null.
   CKsarSoilElasticAnalySis* GetCurrentInput() const;
   // A site by index (-1 the current one).

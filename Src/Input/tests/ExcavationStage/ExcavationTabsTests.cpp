@@ -1,6 +1,6 @@
 // The excavation-stage page's load, earth-pressure, support and heaving tabs headless on the
 // example section: which cells the user may edit, the rules an edit triggers, the support lists
-// kept in step with the supports on the wall, and the boiling water level.
+// kept in step with the supports on the wall, and the boiling water level; and the page's view.
 #include "ExcavationStage/InputFemExcavation.h"
 
 #include "InputTestProject.h"
@@ -15,7 +15,9 @@
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 
+#include "DrawingEntry.h"
 #include "ExcavationStage/DlgRailLoadSheet.h"
+#include "SkedraGLView.h"
 
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
@@ -293,4 +295,29 @@ TEST(ExcavationTabs, HeavingCellsFollowTheirChoices)
   }
   ASSERT_TRUE(e.Grid().Edit(2, 4, "고려함"));
   EXPECT_EQ(input.m_nValue39, 1) << "the head loss behind the wall";
+}
+
+// Without results the view shows the design section's cross-section through the drawing seam;
+// "해석결과보기" and "단면도" exclude each other, and with neither nothing of the page is drawn.
+TEST(ExcavationTabs, TheViewShowsTheSectionWithoutResults)
+{
+  CExampleTab e(CInputFemExcavation::kTabStage);
+  std::vector<CDrawingEntryCall> calls;
+  drawing_entry::SetTestLog(&calls);
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 600, 400), nullptr, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  e.fem->SetView(&view);
+  e.fem->DrawInputSkedraView(TRUE);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].strName, "DrawAnalysisCrossSection");
+  ASSERT_TRUE(e.page->Check(IDC_FEM_SHOW_RESULT, 1));
+  EXPECT_EQ(e.fem->m_bShowSection, 0);
+  calls.clear();
+  e.fem->DrawInputSkedraView(TRUE);
+  EXPECT_TRUE(calls.empty()) << "no results to show and the section is off";
+  ASSERT_TRUE(e.page->Check(IDC_FEM_SHOW_SECTION, 1));
+  EXPECT_EQ(e.fem->m_bShowResult, 0);
+  e.fem->SetView(nullptr);
+  drawing_entry::SetTestLog(nullptr);
 }
