@@ -124,7 +124,8 @@ void CInputFemExcavation::SetGridDataLoad()
     // The railway rows open the sheet of their design reference.
     if (r == kRowRoadbed || r == kRowHandbook)
       m_Grid.AddCell(r, 1, &m_strSheetButton, GRID_FORMAT_DEFAULT, 0, CString(), GRID_KIND_BUTTON, nullptr,
-                     r == kRowRoadbed ? static_cast<CUserDialog*>(m_pRoadbedSheet.get()) : m_pHandbookSheet.get());
+                     r == kRowRoadbed ? static_cast<CUserDialog*>(m_pRoadbedSheet.get())
+                                      : m_pHandbookSheet.get());
     else
       Header(m_Grid, r, 1, "");
     for (int p = 0; p < kParameters; ++p)

@@ -139,7 +139,8 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_LAYER_THICK, &CInputFemExcavation::OnCheckRefresh)
           .OnBnClicked(IDC_FEM_MANUAL_DESIGN, &CInputFemExcavation::OnCheckRefresh)
           .OnNotify(GVN_BUTTONCLICK, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellButtonClickSection)
-          .OnNotify(GVN_CELLCHANGEDDATA, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellChangedDataSection)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_FEM_ANALYSIS_LIST,
+                    &CInputFemExcavation::OnCellChangedDataSection)
           .OnNotify(GVN_SELCHANGING, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnSelchangingSection)
           .OnNotify(GVN_ROWCHANGED, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellChangedRowSection)
           .Build();

@@ -133,7 +133,8 @@ void WriteRoadbedSheet(const CString& strPath)
     DrawCase(canvas, y, c);
     y -= kPanelH + 40.0;
   }
-  const char* const rows[][3] = {{"q1", "궤도하중", "15 kN/m²"}, {"q2", "열차 활하중", "35 kN/m²"}, {"q3", "", "73/B kN/m²"}};
+  const char* const rows[][3] = {
+      {"q1", "궤도하중", "15 kN/m²"}, {"q2", "열차 활하중", "35 kN/m²"}, {"q3", "", "73/B kN/m²"}};
   DrawTable(canvas, y + 10.0, rows, 3);
   canvas.SetTextAlignHorz(0);
   canvas.TextOut(40.0, y - 100.0, "q3 = L하중 / (축간거리 × 2B)");
