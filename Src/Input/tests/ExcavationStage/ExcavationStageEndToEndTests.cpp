@@ -2,10 +2,11 @@
 // engine found through the stored program folders: "DAVOR 자동실행 (전체)" with the embedment
 // optimisation, then the result summary on the checks it ran; and the EXCAV path ("EXCAVE 실행",
 // "EXCAVE OUTPUT 읽기") agreeing with the DAVOR path of the same project.
+#include "ExcavationStage/InputFemExcavation.h"
+
 #include "DrawingEntry.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
-#include "ExcavationStage/InputFemExcavation.h"
 
 #include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
