@@ -3,6 +3,7 @@
 #include "ExcavationStage/InputFemExcavation.h"
 
 #include "ExcavationStage/DlgRailLoadSheet.h"
+#include "ExcavationStage/LoadPictures.h"
 
 #include "Grid/GridCell.h"
 #include "Root/KsarDataStd.h"
@@ -50,24 +51,11 @@ void Header(CGridCtrlMng& grid, int nRow, int nCol, const CString& text)
 
 UINT CInputFemExcavation::GetLoadPictureId(int nRow, BOOL bSI)
 {
-  switch (nRow)
-  {
-  case kRowRoad:
-    return bSI ? 14048 : 14077;
-  case kRowRoadbed:
-  case kRowHandbook:
-    return bSI ? 14073 : 14076;
-  case kRowBuilding:
-    return bSI ? 14046 : 14080;
-  case kRowBackfill:
-    return bSI ? 14075 : 14078;
-  case kRowWater:
-    return bSI ? 14074 : 14079;
-  case kRowLowering:
-    return 14039;
-  default:
+  if (nRow < kRowRoad || nRow >= kLoadRows)
     return 0;
-  }
+  // The two railway rows share one picture.
+  const CLoadPictureId& picture = kLoadPictures[nRow <= kRowRoadbed ? nRow - 1 : nRow - 2];
+  return bSI ? picture.nSI : picture.nGravity;
 }
 
 void CInputFemExcavation::SetGridDataLoad()
@@ -298,4 +286,50 @@ void CInputFemExcavation::SetSideControls()
       pItem->ShowWindow(pInput && m_nTab == kTabLoad ? SW_HIDE : SW_SHOW);
       pItem->EnableWindow(pInput && (side.nEnabledOnTabs & (1 << m_nTab)) ? TRUE : FALSE);
     }
+}
+
+void CInputFemExcavation::LayoutLoadPicture()
+{
+  CWnd* pGrid = GetDlgItem(IDC_INPUT_GRID);
+  CWnd* pPicture = GetDlgItem(IDC_FEM_LOAD_PICTURE);
+  if (!pGrid || !pPicture)
+    return;
+  CRect rcGrid;
+  pGrid->GetWindowRect(&rcGrid);
+  ScreenToClient(&rcGrid);
+  constexpr int kTableHeight = kLoadRows * 20 + 4;
+  const BOOL bLoad = m_nTab == kTabLoad && GetCurrentInput();
+  if (bLoad && m_nGridFullHeight == 0)
+  {
+    m_nGridFullHeight = rcGrid.Height();
+    pGrid->MoveWindow(rcGrid.left, rcGrid.top, rcGrid.Width(), kTableHeight);
+    pPicture->MoveWindow(rcGrid.left, rcGrid.top + kTableHeight + 6, kLoadPictureWidth, kLoadPictureHeight);
+  }
+  else if (!bLoad && m_nGridFullHeight > 0)
+  {
+    pGrid->MoveWindow(rcGrid.left, rcGrid.top, rcGrid.Width(), m_nGridFullHeight);
+    m_nGridFullHeight = 0;
+  }
+  pPicture->ShowWindow(bLoad ? SW_SHOW : SW_HIDE);
+  if (bLoad)
+  {
+    // The picture follows the focused row, the first load row when none has the focus.
+    if (m_Grid.GetFocusCell().row < kRowRoad)
+      m_Grid.SetFocusCell(kRowRoad, 2);
+    ShowLoadPicture();
+  }
+}
+
+void CInputFemExcavation::ShowLoadPicture()
+{
+  const CKsarDataStd* pRoot = GetDataStd();
+  m_stLoadPicture.SetBitmapID(m_nTab == kTabLoad && pRoot ? GetLoadPictureId(m_Grid.GetFocusCell().row, pRoot->IsSI()) : 0);
+}
+
+void CInputFemExcavation::OnCellChangedRow(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  if (m_nTab == kTabLoad)
+    ShowLoadPicture();
 }

@@ -4,6 +4,7 @@
 #include "ExcavationStage/DefaultElasticData.h"
 #include "ExcavationStage/DlgRailLoadSheet.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
+#include "ExcavationStage/LoadPictures.h"
 
 #include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
@@ -34,7 +35,7 @@
 namespace
 {
 // clang-format off
-const CSize kPageSize{460, 260};
+const CSize kPageSize{460, 330};
 constexpr int kListWidth = 190;
 constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
                                   "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
@@ -89,9 +90,20 @@ void RegisterTemplate()
                CRect(nMainLeft, nSideTop + 3, nMainLeft + 34, nSideTop + kTemplateButtonHeight));
   layout.Place(TemplateItem(IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
                CRect(nMainLeft + 38, nSideTop, nMainLeft + 80, nSideTop + kTemplateButtonHeight));
-  layout.Place(
-      TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-      CRect(nMainLeft, nSideTop + kTemplateButtonHeight + kTemplateGap, nRight, nButtonTop - kTemplateGap));
+  const int nGridTop = nSideTop + kTemplateButtonHeight + kTemplateGap;
+  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
+               CRect(nMainLeft, nGridTop, nRight, nButtonTop - kTemplateGap));
+  // The picture of the focused load row, below the load table (placed by the load tab).
+  for (const CLoadPictureId& picture : kLoadPictures)
+    for (UINT nID : {picture.nSI, picture.nGravity})
+    {
+      CString strFile;
+      strFile.Format("res\\bitmap\\%u.png", nID);
+      CResourceTable::Get().RegisterBitmap(nID, strFile);
+    }
+  layout.Place(TemplateItem(IDC_FEM_LOAD_PICTURE, DialogItemKind::Picture),
+               CRect(nMainLeft, nGridTop, nMainLeft + kLoadPictureWidth * 4 / 6,
+                     nGridTop + kLoadPictureHeight * 8 / 12));
   nLeft = kTemplateMargin;
   const struct
   {
@@ -135,6 +147,7 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputFemExcavation::OnTabSelchange)
           .OnNotify(GVN_BUTTONCLICK, IDC_INPUT_GRID, &CInputFemExcavation::OnCellButtonClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID, &CInputFemExcavation::OnCellChangedData)
+          .OnNotify(GVN_ROWCHANGED, IDC_INPUT_GRID, &CInputFemExcavation::OnCellChangedRow)
           .OnBnClicked(IDC_FEM_DEPTH_FREE, &CInputFemExcavation::OnCheckRefresh)
           .OnBnClicked(IDC_FEM_LAYER_THICK, &CInputFemExcavation::OnCheckRefresh)
           .OnBnClicked(IDC_FEM_MANUAL_DESIGN, &CInputFemExcavation::OnCheckRefresh)
@@ -164,6 +177,7 @@ void CInputFemExcavation::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_FEM_STEP, m_cbStep);
   DDX_Control(pDX, IDC_FEM_STAGE, m_cbStage);
   DDX_Control(pDX, IDC_FEM_LOAD_COUNT, m_cbLoadCount);
+  DDX_Control(pDX, IDC_FEM_LOAD_PICTURE, m_stLoadPicture);
   DDX_GridControl(pDX, IDC_FEM_ANALYSIS_LIST, m_GridSection);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   DDX_Control(pDX, IDC_INPUT_TAB, m_Tab);
@@ -348,6 +362,7 @@ void CInputFemExcavation::SetDataInit()
       m_GridSection.SetCellType(r, c, GRID_KIND_BUTTON);
   UpdateData(FALSE);
   SetEnableWindow();
+  LayoutLoadPicture();
 }
 
 void CInputFemExcavation::SetDataSave()

@@ -10,6 +10,7 @@
 #include "AnalysisRun/DlgTextViewer.h"
 
 #include "Controls/ComboBox.h"
+#include "Controls/Static.h"
 #include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
@@ -37,6 +38,7 @@ inline constexpr UINT IDC_FEM_OPTIMISE      = 14507;
 inline constexpr UINT IDC_FEM_STEP          = 14509;
 inline constexpr UINT IDC_FEM_LOAD_COUNT    = 14390;
 inline constexpr UINT IDC_FEM_LOAD_COUNT_LABEL = 14388;
+inline constexpr UINT IDC_FEM_LOAD_PICTURE  = 14403;
 inline constexpr UINT IDC_FEM_LOAD_OUTPUT   = 14705;
 inline constexpr UINT IDC_FEM_RUN_DAVOR     = 14715;
 inline constexpr UINT IDC_FEM_SHOW_SECTION  = 14934;
@@ -113,6 +115,8 @@ public:
   // The load picture of a focused row of the load tab: its bitmap in SI or gravitational units,
   // 0 for a row without one.
   static UINT GetLoadPictureId(int nRow, BOOL bSI);
+  // The load tab's focus row changed: its picture is shown.
+  void OnCellChangedRow(NMHDR* pNMHDR, LRESULT* pResult);
 
   // Defaults: the page's walks over the analyses (creation, Default, recommend) and the steps of
   // the groups; -1 for the site or the analysis means the current one.
@@ -147,6 +151,7 @@ public:
   CComboBox m_cbStep;
   CComboBox m_cbStage;
   CComboBox m_cbLoadCount;
+  CStatic m_stLoadPicture;
   CGridCtrlMng m_GridSection;
 
 private:
@@ -160,6 +165,11 @@ private:
   // The edit rules of the load and heaving tabs after a cell of row nRow, column nCol changed.
   void OnLoadCellChanged(CKsarSoilElasticAnalySis& input, int nRow);
   void OnHeavingCellChanged(CKsarSoilElasticAnalySis& input, int nCol);
+  // The load tab puts its picture below a table of its own height; the other tabs give the grid
+  // back its height and hide the picture.
+  void LayoutLoadPicture();
+  void ShowLoadPicture();
+  int m_nGridFullHeight = 0; // pixels, while the load tab has shortened the grid
   // Design variables the user typed on the support tab go into their stands.
   void SaveSupportDesignValues();
   // The 3-D entity of the design section of list row nRow selected or deselected.

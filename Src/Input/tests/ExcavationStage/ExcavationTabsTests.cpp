@@ -150,6 +150,15 @@ TEST(ExcavationTabs, LoadValuesInTheProjectUnitsAndPictures)
     expected.Format("%.3f", e.fx.Input().m_dLoad[11]); // B: a length, as stored
     EXPECT_EQ(e.Cells().GetTextMatrix(4, 3), expected);
   }
+  // The picture of the focused row is shown below the table, the first row's on entering the tab.
+  CExampleTab e(CInputFemExcavation::kTabLoad);
+  const BOOL bSI = e.fx.Root().IsSI();
+  EXPECT_TRUE(e.page->Item(IDC_FEM_LOAD_PICTURE)->IsWindowVisible());
+  EXPECT_EQ(e.fem->m_stLoadPicture.GetBitmapID(), CInputFemExcavation::GetLoadPictureId(1, bSI));
+  ASSERT_TRUE(e.Grid().Focus(4, 2));
+  EXPECT_EQ(e.fem->m_stLoadPicture.GetBitmapID(), CInputFemExcavation::GetLoadPictureId(4, bSI));
+  ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSupport));
+  EXPECT_FALSE(e.page->Item(IDC_FEM_LOAD_PICTURE)->IsWindowVisible());
   struct Picture
   {
     int nRow;

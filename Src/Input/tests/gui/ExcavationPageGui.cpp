@@ -100,6 +100,14 @@ TEST(ExcavationPageGui, EveryTabScreenshot)
     page.GetDlgItem(IDC_INPUT_GRID)->GetWindowRect(&rc);
     page.ScreenToClient(&rc);
     EXPECT_TRUE(shot.HasInkIn(rc));
+    if (nTab == CInputFemExcavation::kTabLoad)
+    {
+      // The load row's picture is drawn below the table.
+      page.GetDlgItem(IDC_FEM_LOAD_PICTURE)->GetWindowRect(&rc);
+      page.ScreenToClient(&rc);
+      EXPECT_TRUE(page.m_stLoadPicture.HasPicture());
+      EXPECT_TRUE(shot.HasInkIn(rc));
+    }
   }
 }
 
