@@ -257,37 +257,6 @@ void CInputFemExcavation::OnSelchangeComboLoadCount()
   SetDataInit();
 }
 
-void CInputFemExcavation::SetSideControls()
-{
-  if (m_cbLoadCount.GetCount() == 0)
-    for (const char* psz : kPointItems)
-      m_cbLoadCount.AddString(psz);
-  const CKsarSoilElasticAnalySis* pInput = GetCurrentInput();
-  if (pInput)
-    m_cbLoadCount.SetCurSel(static_cast<int>(std::clamp<LONG>(pInput->m_nCountExtraLoad, 0, kMaxPoints)));
-  const CKsarDataStd* pRoot = GetDataStd();
-  const BOOL bDavor = !pRoot || pRoot->m_nAnalysisProgram != 1;
-  if (m_nTab == kTabHeaving)
-    return;
-  // Which side control each tab offers; the load tab shows none.
-  struct CSide
-  {
-    UINT nID;
-    int nEnabledOnTabs; // bit per tab
-  };
-  const CSide sides[] = {{IDC_FEM_DEPTH_FREE, 1 << kTabStage},
-                         {IDC_FEM_LAYER_THICK, 1 << kTabSoil},
-                         {IDC_FEM_MANUAL_DESIGN, 1 << kTabSupport},
-                         {IDC_FEM_LOAD_COUNT_LABEL, 1 << kTabEarthPressure},
-                         {IDC_FEM_LOAD_COUNT, bDavor ? 1 << kTabEarthPressure : 0}};
-  for (const CSide& side : sides)
-    if (CWnd* pItem = GetDlgItem(side.nID))
-    {
-      pItem->ShowWindow(pInput && m_nTab == kTabLoad ? SW_HIDE : SW_SHOW);
-      pItem->EnableWindow(pInput && (side.nEnabledOnTabs & (1 << m_nTab)) ? TRUE : FALSE);
-    }
-}
-
 void CInputFemExcavation::LayoutLoadPicture()
 {
   CWnd* pGrid = GetDlgItem(IDC_INPUT_GRID);

@@ -84,13 +84,42 @@ void RegisterTemplate()
                  CRect(nLeft, nCheckTop, nLeft + cx, nCheckTop + kTemplateButtonHeight));
     nLeft += cx + kTemplateGap;
   }
-  // The earth-pressure settings below the checks: the user earth pressure's point count.
+  // The earth-pressure settings below the checks, in two rows of (id, kind, caption, width).
   const int nSideTop = nCheckTop + kTemplateButtonHeight + kTemplateGap;
-  layout.Place(TemplateItem(IDC_FEM_LOAD_COUNT_LABEL, DialogItemKind::StaticLeft, "하중개수"),
-               CRect(nMainLeft, nSideTop + 3, nMainLeft + 34, nSideTop + kTemplateButtonHeight));
-  layout.Place(TemplateItem(IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL),
-               CRect(nMainLeft + 38, nSideTop, nMainLeft + 80, nSideTop + kTemplateButtonHeight));
-  const int nGridTop = nSideTop + kTemplateButtonHeight + kTemplateGap;
+  const struct
+  {
+    UINT nID;
+    DialogItemKind kind;
+    const char* pszCaption;
+    int cx;
+  } sideRows[2][5] = {{{IDC_FEM_FORMULA_LABEL, DialogItemKind::StaticLeft, "※적용 토압", 40},
+                       {IDC_FEM_FORMULA, DialogItemKind::ComboBox, "", 56},
+                       {IDC_FEM_FRICTION_LABEL, DialogItemKind::StaticLeft, "벽면마찰각", 38},
+                       {IDC_FEM_FRICTION, DialogItemKind::ComboBox, "", 56},
+                       {IDC_FEM_FRICTION_RATIO, DialogItemKind::Edit, "", 30}},
+                      {{IDC_FEM_EMPIRICAL, DialogItemKind::AutoCheckBox, "경험토압 적용시 토질정수", 92},
+                       {IDC_FEM_SOIL_APPLY, DialogItemKind::ComboBox, "", 56},
+                       {IDC_FEM_LOAD_COUNT_LABEL, DialogItemKind::StaticLeft, "하중개수", 32},
+                       {IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", 40},
+                       {0, DialogItemKind::StaticLeft, "", 0}}};
+  int nRowTop = nSideTop;
+  for (const auto& row : sideRows)
+  {
+    nLeft = nMainLeft;
+    for (const auto& item : row)
+    {
+      if (item.nID == 0)
+        continue;
+      const BOOL bCombo = item.kind == DialogItemKind::ComboBox;
+      const BOOL bLabel = item.kind == DialogItemKind::StaticLeft;
+      layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption,
+                                bCombo ? CBS_DROPDOWNLIST | WS_VSCROLL : 0),
+                   CRect(nLeft, nRowTop + (bLabel ? 3 : 0), nLeft + item.cx, nRowTop + kTemplateButtonHeight));
+      nLeft += item.cx + kTemplateGap;
+    }
+    nRowTop += kTemplateButtonHeight + kTemplateGap;
+  }
+  const int nGridTop = nRowTop;
   layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
                CRect(nMainLeft, nGridTop, nRight, nButtonTop - kTemplateGap));
   // The picture of the focused load row, below the load table (placed by the load tab).
@@ -144,6 +173,11 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_SHOW_SECTION, &CInputFemExcavation::OnCheckShowSection)
           .OnCbnSelChange(IDC_FEM_STAGE, &CInputFemExcavation::OnSelchangeComboStep)
           .OnCbnSelChange(IDC_FEM_LOAD_COUNT, &CInputFemExcavation::OnSelchangeComboLoadCount)
+          .OnCbnSelChange(IDC_FEM_FORMULA, &CInputFemExcavation::OnSelchangeComboFormula)
+          .OnCbnSelChange(IDC_FEM_FRICTION, &CInputFemExcavation::OnSelchangeComboFriction)
+          .OnEnChange(IDC_FEM_FRICTION_RATIO, &CInputFemExcavation::OnChangeEditFriction)
+          .OnCbnSelChange(IDC_FEM_SOIL_APPLY, &CInputFemExcavation::OnSelchangeComboSoilApply)
+          .OnBnClicked(IDC_FEM_EMPIRICAL, &CInputFemExcavation::OnCheckEmpiricalSoil)
           .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputFemExcavation::OnTabSelchange)
           .OnNotify(GVN_BUTTONCLICK, IDC_INPUT_GRID, &CInputFemExcavation::OnCellButtonClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID, &CInputFemExcavation::OnCellChangedData)
@@ -178,6 +212,11 @@ void CInputFemExcavation::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_FEM_STAGE, m_cbStage);
   DDX_Control(pDX, IDC_FEM_LOAD_COUNT, m_cbLoadCount);
   DDX_Control(pDX, IDC_FEM_LOAD_PICTURE, m_stLoadPicture);
+  DDX_Control(pDX, IDC_FEM_FORMULA, m_cbFormula);
+  DDX_Control(pDX, IDC_FEM_FRICTION, m_cbFriction);
+  DDX_Control(pDX, IDC_FEM_SOIL_APPLY, m_cbSoilApply);
+  DDX_Text(pDX, IDC_FEM_FRICTION_RATIO, m_dWallFriction);
+  DDX_Check(pDX, IDC_FEM_EMPIRICAL, m_bEmpiricalSoil);
   DDX_GridControl(pDX, IDC_FEM_ANALYSIS_LIST, m_GridSection);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   DDX_Control(pDX, IDC_INPUT_TAB, m_Tab);

@@ -39,6 +39,13 @@ inline constexpr UINT IDC_FEM_STEP          = 14509;
 inline constexpr UINT IDC_FEM_LOAD_COUNT    = 14390;
 inline constexpr UINT IDC_FEM_LOAD_COUNT_LABEL = 14388;
 inline constexpr UINT IDC_FEM_LOAD_PICTURE  = 14403;
+inline constexpr UINT IDC_FEM_FORMULA_LABEL = 14369;
+inline constexpr UINT IDC_FEM_FORMULA       = 14371;
+inline constexpr UINT IDC_FEM_FRICTION      = 14374;
+inline constexpr UINT IDC_FEM_FRICTION_RATIO = 14376;
+inline constexpr UINT IDC_FEM_EMPIRICAL     = 14378;
+inline constexpr UINT IDC_FEM_SOIL_APPLY    = 14380;
+inline constexpr UINT IDC_FEM_FRICTION_LABEL = 14382;
 inline constexpr UINT IDC_FEM_LOAD_OUTPUT   = 14705;
 inline constexpr UINT IDC_FEM_RUN_DAVOR     = 14715;
 inline constexpr UINT IDC_FEM_SHOW_SECTION  = 14934;
@@ -110,6 +117,13 @@ public:
   // The user earth-pressure point count (combo 14390): the lists keep their first points and are
   // padded with zeros to the new count.
   void OnSelchangeComboLoadCount();
+  // The site's earth-pressure settings: formula, wall friction (choice and percent), the empirical
+  // soil constants and their mode.
+  void OnSelchangeComboFormula();
+  void OnSelchangeComboFriction();
+  void OnChangeEditFriction();
+  void OnSelchangeComboSoilApply();
+  void OnCheckEmpiricalSoil();
   // The side controls of the current tab: which checks and combos are shown and enabled.
   void SetSideControls();
   // The load picture of a focused row of the load tab: its bitmap in SI or gravitational units,
@@ -151,6 +165,11 @@ public:
   CComboBox m_cbStep;
   CComboBox m_cbStage;
   CComboBox m_cbLoadCount;
+  CComboBox m_cbFormula;
+  CComboBox m_cbFriction;
+  CComboBox m_cbSoilApply;
+  double m_dWallFriction = 100.0; // percent of φ
+  int m_bEmpiricalSoil = 1;       // "경험토압 적용시 토질정수"
   CStatic m_stLoadPicture;
   CGridCtrlMng m_GridSection;
 

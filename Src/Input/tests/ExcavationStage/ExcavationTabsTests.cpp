@@ -330,3 +330,45 @@ TEST(ExcavationTabs, TheViewShowsTheSectionWithoutResults)
   e.fem->SetView(nullptr);
   drawing_entry::SetTestLog(nullptr);
 }
+
+// The earth-pressure settings of the site on the earth-pressure tab: the wall friction by its
+// choice, the typed ratio only for "사용자 입력", the formulas by program, the soil-constant mode
+// with the empirical check.
+TEST(ExcavationTabs, EarthPressureSettingsAreTheSites)
+{
+  for (LONG nProgram : {0, 1})
+  {
+    SCOPED_TRACE(nProgram);
+    CExampleTab e(CInputFemExcavation::kTabEarthPressure, nProgram);
+    EXPECT_EQ(e.fem->m_cbFormula.GetCount(), nProgram ? 4 : 2);
+    ASSERT_TRUE(e.page->SelectCombo(IDC_FEM_FORMULA, "Coulomb"));
+    EXPECT_EQ(e.fx.Site().m_nEstimateFormula, 1);
+  }
+  CExampleTab e(CInputFemExcavation::kTabEarthPressure);
+  CKsarObj& site = e.fx.Site();
+  struct Case
+  {
+    const char* choice;
+    double dRatio;
+    BOOL bTyped;
+  };
+  site.m_dWallFrictionRatio = 45.0;
+  ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSoil));
+  ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabEarthPressure));
+  for (const Case& c : {Case{"사용자 입력", 45.0, TRUE}, Case{"1/3Φ", 33.0, FALSE}, Case{"Φ", 100.0, FALSE},
+                        Case{"사용자 입력", 100.0, TRUE}})
+  {
+    SCOPED_TRACE(c.choice);
+    ASSERT_TRUE(e.page->SelectCombo(IDC_FEM_FRICTION, c.choice));
+    EXPECT_DOUBLE_EQ(site.m_dWallFrictionRatio, c.dRatio);
+    EXPECT_EQ(e.page->Item(IDC_FEM_FRICTION_RATIO)->IsWindowEnabled(), c.bTyped);
+  }
+  ASSERT_TRUE(e.page->Check(IDC_FEM_EMPIRICAL, 0));
+  EXPECT_FALSE(site.m_bEmpiricalSoilConst);
+  EXPECT_FALSE(e.page->Item(IDC_FEM_SOIL_APPLY)->IsWindowEnabled());
+  ASSERT_TRUE(e.page->Check(IDC_FEM_EMPIRICAL, 1));
+  ASSERT_TRUE(e.page->SelectCombo(IDC_FEM_SOIL_APPLY, "토층별 적용"));
+  EXPECT_EQ(site.m_nSoilConstApply, 1);
+  ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabStage));
+  EXPECT_FALSE(e.page->Item(IDC_FEM_FRICTION)->IsWindowEnabled()) << "the settings belong to their tab";
+}
