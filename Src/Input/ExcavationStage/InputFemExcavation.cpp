@@ -260,6 +260,23 @@ void CInputFemExcavation::OnPreInitDialog()
   LoadPage();
 }
 
+void CInputFemExcavation::OnSelchangeComboTemp()
+{
+  if (!m_pStd || m_cbSite.GetCurSel() < 0 || m_cbSite.GetCurSel() == m_pStd->m_nCurTempObj)
+    return;
+  SetDataSave();
+  m_pStd->m_nCurTempObj = m_cbSite.GetCurSel();
+  if (CKsarObj* pSite = GetCurrentSite())
+    SetDefaultElasticData(*pSite);
+  if (m_nCurAnalysis >= GetAnalysisCount())
+    m_nCurAnalysis = 0;
+  SetSideControls();
+  SetComboStep();
+  SetGridData();
+  SetDataInit();
+  DrawInputSkedraView(TRUE);
+}
+
 void CInputFemExcavation::SetComboStep()
 {
   m_cbStage.ResetContent();

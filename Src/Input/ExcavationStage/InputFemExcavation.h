@@ -82,6 +82,8 @@ public:
   void OnSelchangingSection(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCellChangedRowSection(NMHDR* pNMHDR, LRESULT* pResult);
   void InitTabCtrl() override;
+  // Another site: its analyses listed, the current analysis kept when the site has it.
+  void OnSelchangeComboTemp() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
 
   // The captions of the run buttons by the project's analysis program.

@@ -372,3 +372,21 @@ TEST(ExcavationTabs, EarthPressureSettingsAreTheSites)
   ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabStage));
   EXPECT_FALSE(e.page->Item(IDC_FEM_FRICTION)->IsWindowEnabled()) << "the settings belong to their tab";
 }
+
+// Another site lists its own analyses; back on the first the example's analysis is current again.
+TEST(ExcavationTabs, SiteChangeListsTheSitesAnalyses)
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project{2};
+  ksar::test::CCalcSection fx{project.Project()};
+  CDialogDriver page = project.Open(12052);
+  auto& fem = *project.Input().GetDialogAs<CInputFemExcavation>(12052);
+  ASSERT_EQ(fem.m_GridSection.GetRowCount(), 2);
+  ASSERT_TRUE(page.SelectCombo(IDC_INPUT_COMBO_TEMP, 1));
+  EXPECT_EQ(project.Input().m_nCurTempObj, 1);
+  EXPECT_EQ(fem.m_GridSection.GetRowCount(), 1) << "the second site has no analysis";
+  EXPECT_EQ(fem.m_Grid.GetRowCount(), 1);
+  ASSERT_TRUE(page.SelectCombo(IDC_INPUT_COMBO_TEMP, 0));
+  EXPECT_EQ(fem.m_GridSection.GetRowCount(), 2);
+  EXPECT_GT(fem.m_Grid.GetColumnCount(), 2) << "the stage grid of the example's analysis";
+}
