@@ -54,7 +54,7 @@ void CInputFemExcavation::SetSideControls()
     m_bEmpiricalSoil = pSite->m_bEmpiricalSoilConst ? 1 : 0;
     m_bDavorRun = pSite->m_bUseDavor ? 1 : 0;
     nFriction = pSite->m_nWallFrictionType;
-    m_cbFormula.SetCurSel(static_cast<int>(pSite->m_nEstimateFormula));
+    m_cbFormula.SetCurSel(static_cast<int>(pSite->m_nAnaOption1));
     m_cbFriction.SetCurSel(static_cast<int>(nFriction));
     m_cbSoilApply.SetCurSel(static_cast<int>(pSite->m_nSoilConstApply));
     m_cbLoadCount.SetCurSel(static_cast<int>(std::clamp<LONG>(pInput->m_nCountExtraLoad, 0, 15)));
@@ -87,13 +87,15 @@ void CInputFemExcavation::SetSideControls()
     }
 }
 
+// The earth-pressure formula is the site's first analysis-page setting; the site's estimation
+// formula ("※추정식") is the φ estimate from N that the soil-constant defaults use.
 void CInputFemExcavation::OnSelchangeComboFormula()
 {
   CKsarObj* pSite = GetCurrentSite();
   if (!GetCurrentInput() || m_nTab != kTabEarthPressure)
     return;
   SetDataSave();
-  pSite->m_nEstimateFormula = std::max(0, m_cbFormula.GetCurSel());
+  pSite->m_nAnaOption1 = std::max(0, m_cbFormula.GetCurSel());
   SetSideControls();
   SetGridData();
   SetDataInit();

@@ -107,6 +107,9 @@ void CInputFemExcavation::SetGridDataSoil()
     m_Grid.SetGridDefault(1, 1, 1, 0);
     return;
   }
+  // Layers that do not form a complete table are taken from the geological column again.
+  if (pSite->IsDefaultGibanGeonSu(m_nCurAnalysis))
+    SetDataDefaultSoil(-1, m_nCurAnalysis);
   const int n = static_cast<int>(pInput->m_arrSoilName.GetSize());
   CDoubleArray* lists[] = {&pInput->m_arrN,        &pInput->m_arrDepth,    &pInput->m_arrGammaT,
                            &pInput->m_arrGammaSub, &pInput->m_arrCohesion, &pInput->m_arrKs,

@@ -138,6 +138,8 @@ public:
   // the groups; -1 for the site or the analysis means the current one.
   void SetDataDefault() override;
   void SetDataDefaultStage(LONG nSite, LONG nAnalysis);
+  // The soil layers from the geological column at the analysed side.
+  void SetDataDefaultSoil(LONG nSite, LONG nAnalysis);
   void SetDataDefaultLoad(LONG nSite, LONG nAnalysis);
   void SetDataDefaultHeaving(LONG nSite, LONG nAnalysis);
   // The six support lists of an analysis rebuilt for the supports on its wall: forces refilled from

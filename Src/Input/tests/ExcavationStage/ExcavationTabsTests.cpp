@@ -342,7 +342,7 @@ TEST(ExcavationTabs, EarthPressureSettingsAreTheSites)
     CExampleTab e(CInputFemExcavation::kTabEarthPressure, nProgram);
     EXPECT_EQ(e.fem->m_cbFormula.GetCount(), nProgram ? 4 : 2);
     ASSERT_TRUE(e.page->SelectCombo(IDC_FEM_FORMULA, "Coulomb"));
-    EXPECT_EQ(e.fx.Site().m_nEstimateFormula, 1);
+    EXPECT_EQ(e.fx.Site().m_nAnaOption1, 1);
   }
   CExampleTab e(CInputFemExcavation::kTabEarthPressure);
   CKsarObj& site = e.fx.Site();
