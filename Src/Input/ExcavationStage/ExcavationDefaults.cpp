@@ -26,8 +26,8 @@ constexpr double kDigBelowSupport = 500.0;       // mm: a stage digs this far be
 constexpr double kDrainDepth = 500.0;            // mm: the drain ditch below the excavation bottom
 constexpr LONG kWaterAtExcavation = 1;           // boiling water level: the final excavation level
 constexpr double kHeavingLengthDefault = 1000.0; // mm
-constexpr double kGammaTDefault = 2.0;   // tonf/m³, for a layer without a unit weight
-constexpr double kGammaSubDefault = 1.1; // tonf/m³, for a layer without a submerged unit weight
+constexpr double kGammaTDefault = 2.0;           // tonf/m³, for a layer without a unit weight
+constexpr double kGammaSubDefault = 1.1;         // tonf/m³, for a layer without a submerged unit weight
 
 double ColumnValue(const CDoubleArray& arr, INT_PTR i)
 {
@@ -108,9 +108,10 @@ void CInputFemExcavation::SetDataDefaultSoil(LONG nSite, LONG nAnalysis)
   // Without a column at the side there is nothing to take: the layers entered stay.
   if (!pBoring || pBoring->GetBoringSize() == 0)
     return;
-  for (CDoubleArray* pList : {&pInput->m_arrN, &pInput->m_arrDepth, &pInput->m_arrGammaT, &pInput->m_arrGammaSub,
-                              &pInput->m_arrCohesion, &pInput->m_arrPhi, &pInput->m_arrKs, &pInput->m_arrFriction,
-                              &pInput->m_arrBond, &pInput->m_arrBearing})
+  for (CDoubleArray* pList :
+       {&pInput->m_arrN, &pInput->m_arrDepth, &pInput->m_arrGammaT, &pInput->m_arrGammaSub,
+        &pInput->m_arrCohesion, &pInput->m_arrPhi, &pInput->m_arrKs, &pInput->m_arrFriction,
+        &pInput->m_arrBond, &pInput->m_arrBearing})
     pList->RemoveAll();
   pInput->m_arrSoilName.RemoveAll();
   pInput->m_arrLayerChange.RemoveAll();

@@ -292,7 +292,8 @@ void CInputFemExcavation::LayoutLoadPicture()
 void CInputFemExcavation::ShowLoadPicture()
 {
   const CKsarDataStd* pRoot = GetDataStd();
-  m_stLoadPicture.SetBitmapID(m_nTab == kTabLoad && pRoot ? GetLoadPictureId(m_Grid.GetFocusCell().row, pRoot->IsSI()) : 0);
+  m_stLoadPicture.SetBitmapID(
+      m_nTab == kTabLoad && pRoot ? GetLoadPictureId(m_Grid.GetFocusCell().row, pRoot->IsSI()) : 0);
 }
 
 void CInputFemExcavation::OnCellChangedRow(NMHDR*, LRESULT* pResult)

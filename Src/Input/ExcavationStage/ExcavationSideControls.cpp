@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr const char* kPointItems[] = {"없음", "1개", "2개", "3개", "4개", "5개", "6개", "7개",
-                                       "8개", "9개", "10개", "11개", "12개", "13개", "14개", "15개"};
+constexpr const char* kPointItems[] = {"없음", "1개", "2개",  "3개",  "4개",  "5개",  "6개",  "7개",
+                                       "8개",  "9개", "10개", "11개", "12개", "13개", "14개", "15개"};
 constexpr const char* kFrictionItems[] = {"0", "1/3Φ", "2/3Φ", "Φ", "사용자 입력"};
 constexpr double kFrictionRatios[] = {0.0, 33.0, 66.0, 100.0}; // percent of φ per choice
 constexpr LONG kFrictionTyped = 4;

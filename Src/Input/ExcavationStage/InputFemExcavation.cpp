@@ -112,9 +112,9 @@ void RegisterTemplate()
         continue;
       const BOOL bCombo = item.kind == DialogItemKind::ComboBox;
       const BOOL bLabel = item.kind == DialogItemKind::StaticLeft;
-      layout.Place(TemplateItem(item.nID, item.kind, item.pszCaption,
-                                bCombo ? CBS_DROPDOWNLIST | WS_VSCROLL : 0),
-                   CRect(nLeft, nRowTop + (bLabel ? 3 : 0), nLeft + item.cx, nRowTop + kTemplateButtonHeight));
+      layout.Place(
+          TemplateItem(item.nID, item.kind, item.pszCaption, bCombo ? CBS_DROPDOWNLIST | WS_VSCROLL : 0),
+          CRect(nLeft, nRowTop + (bLabel ? 3 : 0), nLeft + item.cx, nRowTop + kTemplateButtonHeight));
       nLeft += item.cx + kTemplateGap;
     }
     nRowTop += kTemplateButtonHeight + kTemplateGap;

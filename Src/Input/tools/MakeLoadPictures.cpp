@@ -112,7 +112,8 @@ void DrawLoad(CSkedra& canvas, ELoadPicture kind, const CString& strUnit)
     canvas.LineTo(kWallX, kGroundY - 20.0, kWallX + 60.0, kGroundY - 20.0, 1);
     canvas.LineTo(kWallX, kGroundY - 20.0, kWallX + 60.0, kBottomY - 10.0);
     for (double y : {kGroundY - 20.0, kGroundY - 55.0, kBottomY - 10.0})
-      canvas.LineTo(kWallX, y, kWallX + 60.0 * (kGroundY - 20.0 - y) / (kGroundY - 20.0 - kBottomY + 10.0), y);
+      canvas.LineTo(kWallX, y, kWallX + 60.0 * (kGroundY - 20.0 - y) / (kGroundY - 20.0 - kBottomY + 10.0),
+                    y);
     DimV(canvas, kWallX + 100.0, kGroundY, kGroundY - 20.0, "A");
     DimV(canvas, kWallX + 150.0, kGroundY, kGroundY - 55.0, "B");
     DimV(canvas, kWallX + 200.0, kGroundY, kBottomY - 10.0, "C");

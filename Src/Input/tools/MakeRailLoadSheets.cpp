@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <iostream>
 #include <numbers>
@@ -117,22 +118,30 @@ void Render(CSkedra& canvas, const CString& strPath)
   RenderPngFile(canvas, strPath, options);
 }
 
-void WriteRoadbedSheet(const CString& strPath)
+// The sheet's title and its cases from the top, each dStep below the last; the height left free.
+template <std::size_t N>
+double DrawCases(CSkedra& canvas, const char* pszTitle, const CCase (&cases)[N], double dStep)
 {
-  CSkedra canvas;
   canvas.SetTextHeight(kTextHeight);
   canvas.SetTextAlignHorz(1);
-  canvas.TextOut(kWidth / 2.0, kHeight - 30.0, "철도교 상재하중 (노반편)");
-  const CCase cases[] = {
-      {"(1) B < 2.0 m : 궤도가 벽체에 가까운 경우", 1.5, "q1", "q2 + q3", 0.0, 1.0},
-      {"(2) B ≥ 2.0 m : 궤도가 벽체에서 먼 경우 (활하중 분포가 가상배면을 지남)", 3.0, "q1", "q2", 45.0, 1.0},
-  };
+  canvas.TextOut(kWidth / 2.0, kHeight - 30.0, pszTitle);
   double y = kHeight - 60.0;
   for (const CCase& c : cases)
   {
     DrawCase(canvas, y, c);
-    y -= kPanelH + 40.0;
+    y -= dStep;
   }
+  return y;
+}
+
+void WriteRoadbedSheet(const CString& strPath)
+{
+  CSkedra canvas;
+  const CCase cases[] = {
+      {"(1) B < 2.0 m : 궤도가 벽체에 가까운 경우", 1.5, "q1", "q2 + q3", 0.0, 1.0},
+      {"(2) B ≥ 2.0 m : 궤도가 벽체에서 먼 경우 (활하중 분포가 가상배면을 지남)", 3.0, "q1", "q2", 45.0, 1.0},
+  };
+  const double y = DrawCases(canvas, "철도교 상재하중 (노반편)", cases, kPanelH + 40.0);
   const char* const rows[][3] = {
       {"q1", "궤도하중", "15 kN/m²"}, {"q2", "열차 활하중", "35 kN/m²"}, {"q3", "", "73/B kN/m²"}};
   DrawTable(canvas, y + 10.0, rows, 3);
@@ -145,20 +154,12 @@ void WriteRoadbedSheet(const CString& strPath)
 void WriteHandbookSheet(const CString& strPath)
 {
   CSkedra canvas;
-  canvas.SetTextHeight(kTextHeight);
-  canvas.SetTextAlignHorz(1);
-  canvas.TextOut(kWidth / 2.0, kHeight - 30.0, "철도교 상재하중 (철도설계편람)");
   const CCase cases[] = {
       {"(1) B ≥ 2.0 m : 궤도하중 15.00, 열차하중 35.00, 궤도중심 거리 2.000", 2.0, "q1", "q2", 0.0, 1.0},
       {"(2) B ≤ 2.0 m", 1.5, "q1", "1.1 × q2", 0.0, 1.0},
       {"(3) B ≥ 4.0 m : 궤도중심 좌우 2.0 m, 40° 분포", 4.0, "q1", "q2", 40.0, 2.0},
   };
-  double y = kHeight - 60.0;
-  for (const CCase& c : cases)
-  {
-    DrawCase(canvas, y, c);
-    y -= kPanelH;
-  }
+  const double y = DrawCases(canvas, "철도교 상재하중 (철도설계편람)", cases, kPanelH);
   const char* const rows[][3] = {{"q1", "궤도하중", "15 kN/m²"}, {"q2", "열차하중", "35 kN/m²"}};
   DrawTable(canvas, y - 20.0, rows, 2);
   Render(canvas, strPath);
