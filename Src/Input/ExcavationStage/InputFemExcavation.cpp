@@ -299,8 +299,12 @@ void CInputFemExcavation::SetComboStep()
 
 void CInputFemExcavation::OnSelchangeComboStep()
 {
-  if (!GetCurrentSite() || !GetCurrentSite()->GetSoilElasticAnalySis(m_nCurAnalysis))
+  if (!GetCurrentInput())
     return;
+  UpdateData(TRUE);
+  SetSideControls();
+  SetGridData();
+  SetDataInit();
   DrawInputSkedraView(TRUE);
 }
 
