@@ -164,3 +164,18 @@ TEST(ExcavationDefaults, RecommendTakesTheChosenTabAndAnalyses)
     EXPECT_EQ(input.m_dDepthFinal != 1.0, c.bStagesReset);
   }
 }
+
+// A side without a geological column keeps the soil layers it has: the defaults have nothing to
+// take them from.
+TEST(ExcavationDefaults, SoilConstantsStayWithoutAColumnAtTheSide)
+{
+  CExampleProject e;
+  e.project.Open(12052);
+  CKsarSoilElasticAnalySis& input = e.fx.Input();
+  const INT_PTR nEntered = input.m_arrSoilName.GetSize();
+  ASSERT_GT(nEntered, 0);
+  input.m_arrKs[0] = 1234.0;
+  e.Page().SetDataDefaultSoil(-1, e.fx.SideIndex());
+  EXPECT_EQ(input.m_arrSoilName.GetSize(), nEntered);
+  EXPECT_DOUBLE_EQ(input.m_arrKs[0], 1234.0);
+}
