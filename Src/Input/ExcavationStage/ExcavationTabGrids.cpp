@@ -1,12 +1,14 @@
-// The excavation-stage page's tabs and the main grid of the stage and soil-constant tabs: the
-// layouts, their bindings and edit rules.
+// The excavation-stage page's tabs and the main grid of the stage, soil-constant and heaving
+// tabs: the layouts, their bindings and edit rules.
 #include "ExcavationStage/InputFemExcavation.h"
 
 #include "Grid/GridCell.h"
 #include "Grid/GridNotify.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 
 #include <initializer_list>
 
@@ -15,6 +17,10 @@ namespace
 constexpr const char* kTabLabels[CInputFemExcavation::kTabs] = {
     "굴착단계", "지반정수", "추가하중", "토압설정", "지보재축력및설계변수", "히빙,보일링"};
 constexpr double kDigBelowSupport = 500.0; // mm: a stage digs this far below its support
+// Boiling water-level choices of the heaving tab.
+constexpr LONG kWaterNone = 0, kWaterAtExcavation = 1, kWaterTyped = 2;
+// Columns of the heaving tab.
+constexpr int kColHeavingLength = 1, kColWaterChoice = 2, kColWaterLevel = 3;
 
 void Header(CGridCtrlMng& grid, int nRow, int nCol, const CString& text)
 {
@@ -36,6 +42,7 @@ void CInputFemExcavation::OnTabSelchange(NMHDR*, LRESULT* pResult)
     *pResult = 0;
   SetDataSave();
   m_nTab = m_Tab.GetCurSel() < 0 ? kTabStage : m_Tab.GetCurSel();
+  SetSideControls();
   SetGridData();
   SetDataInit();
   if (m_nTab == kTabHeaving)
@@ -100,6 +107,9 @@ void CInputFemExcavation::SetGridDataSoil()
     m_Grid.SetGridDefault(1, 1, 1, 0);
     return;
   }
+  // Layers that do not form a complete table are taken from the geological column again.
+  if (pSite->IsDefaultGibanGeonSu(m_nCurAnalysis))
+    SetDataDefaultSoil(-1, m_nCurAnalysis);
   const int n = static_cast<int>(pInput->m_arrSoilName.GetSize());
   CDoubleArray* lists[] = {&pInput->m_arrN,        &pInput->m_arrDepth,    &pInput->m_arrGammaT,
                            &pInput->m_arrGammaSub, &pInput->m_arrCohesion, &pInput->m_arrKs,
@@ -174,7 +184,13 @@ void CInputFemExcavation::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
   if (!pInput || !pSite->GetAnalysisByElas(m_nCurAnalysis))
     return;
   SetDataSave();
-  if (m_nTab == kTabStage)
+  if (m_nTab == kTabLoad && pNotify)
+    OnLoadCellChanged(*pInput, pNotify->iRow);
+  else if (m_nTab == kTabHeaving && pNotify)
+    OnHeavingCellChanged(*pInput, pNotify->iColumn);
+  else if (m_nTab == kTabSupport)
+    SaveSupportDesignValues();
+  else if (m_nTab == kTabStage)
   {
     pInput->m_nValue8 = 1; // the stages were edited by hand
     // Without depth-free stages a moved support digs 500 mm below itself.
@@ -184,6 +200,8 @@ void CInputFemExcavation::OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult)
   }
   SetGridData();
   SetDataInit();
+  if (m_nTab == kTabHeaving)
+    DrawInputSkedraView(TRUE);
 }
 
 void CInputFemExcavation::OnCellButtonClick(NMHDR*, LRESULT* pResult)
@@ -197,4 +215,87 @@ void CInputFemExcavation::OnCellButtonClick(NMHDR*, LRESULT* pResult)
   pInput->m_nValue8 = 0;
   SetGridData();
   SetDataInit();
+}
+
+void CInputFemExcavation::SetGridDataHeaving()
+{
+  CKsarSoilElasticAnalySis* pInput = GetCurrentInput();
+  if (!pInput)
+  {
+    m_Grid.SetGridDefault(1, 1, 1, 0);
+    return;
+  }
+  CStringArray considered, water;
+  for (const char* psz : {"고려하지 않음", "고려함"})
+    considered.Add(psz);
+  for (const char* psz : {"수위없음", "최종굴착위치", "직접입력"})
+    water.Add(psz);
+  m_Grid.SetGridDefault(3, 5, 2, 0);
+  const char* headers[][2] = {{"Heaving", "굴착길이(L)고려"},
+                              {"Heaving", "굴착길이(m)"},
+                              {"Boiling", "선택"},
+                              {"Boiling", "굴착측 수위(EL.)"},
+                              {"Boiling", "배면부 수두손실 고려"}};
+  for (int c = 0; c < 5; ++c)
+  {
+    Header(m_Grid, 0, c, headers[c][0]);
+    Header(m_Grid, 1, c, headers[c][1]);
+  }
+  m_Grid.AddCell(2, 0, &pInput->m_nDepthRound, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(),
+                 GRID_KIND_COMBO, &considered);
+  if (pInput->m_nDepthRound)
+  {
+    // Stored in mm, shown in m.
+    m_Grid.AddCell(2, kColHeavingLength, &pInput->m_dDepthRound);
+    m_Grid.SetCellDec(3);
+    m_Grid.SetCellUnit("mm", "m");
+  }
+  else
+    Header(m_Grid, 2, kColHeavingLength, "");
+  m_Grid.AddCell(2, kColWaterChoice, &pInput->m_nGroundWater, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(),
+                 GRID_KIND_COMBO, &water);
+  if (pInput->m_nGroundWater == kWaterNone)
+    Header(m_Grid, 2, kColWaterLevel, "");
+  else
+  {
+    m_Grid.AddCell(2, kColWaterLevel, &pInput->m_dGroundWater, GRID_FORMAT_DEFAULT,
+                   pInput->m_nGroundWater == kWaterTyped ? 0 : GRID_ATTR_READONLY);
+    m_Grid.SetCellDec(3);
+  }
+  m_Grid.AddCell(2, 4, &pInput->m_nValue39, GRID_FORMAT_DEFAULT, GRID_ATTR_INDEX, CString(), GRID_KIND_COMBO,
+                 &considered);
+  for (int r = 0; r < 3; ++r)
+    m_Grid.SetRowHeight(r, 20);
+  const int widths[] = {120, 100, 100, 120, 140};
+  for (int c = 0; c < 5; ++c)
+    m_Grid.SetColumnWidth(c, widths[c]);
+}
+
+namespace
+{
+// The boiling water level of an input for its own side: the side's final excavation level, or the
+// stored level for the other choices. (The site's GetWaterEL_Dig answers for a section's first
+// analysed input only, which is wrong for the second side of a section.)
+double GetBoilingWaterLevel(const CKsarSoilElasticAnalySis& input, const CKsarAnalysisSoilInfo& side)
+{
+  if (input.m_nGroundWater != kWaterAtExcavation)
+    return input.m_dGroundWater;
+  return (side.m_dGroundLevel - input.m_dDepthFinal) * kMPerMm;
+}
+} // namespace
+
+void CInputFemExcavation::OnHeavingCellChanged(CKsarSoilElasticAnalySis& input, int nCol)
+{
+  if (nCol != kColWaterChoice)
+    return;
+  // The level of the chosen water: at the final excavation of this analysis's own side.
+  if (const CKsarAnalysisSoilInfo* pSide = GetCurrentSite()->GetAnalysisSoilInfoByAna(m_nCurAnalysis))
+    input.m_dGroundWater = GetBoilingWaterLevel(input, *pSide);
+}
+
+CKsarSoilElasticAnalySis* CInputFemExcavation::GetCurrentInput() const
+{
+  CKsarObj* pSite = GetCurrentSite();
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(m_nCurAnalysis) : nullptr;
+  return pInput && pSite->GetAnalysisByElas(m_nCurAnalysis) ? pInput : nullptr;
 }

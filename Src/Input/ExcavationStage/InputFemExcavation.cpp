@@ -1,7 +1,10 @@
 // The excavation-stage analysis page: its template, the analysis list and the run commands.
 #include "ExcavationStage/InputFemExcavation.h"
 
+#include "ExcavationStage/DefaultElasticData.h"
+#include "ExcavationStage/DlgRailLoadSheet.h"
 #include "ExcavationStage/ExcavationAnalysisRunner.h"
+#include "ExcavationStage/LoadPictures.h"
 
 #include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
@@ -32,7 +35,7 @@
 namespace
 {
 // clang-format off
-const CSize kPageSize{460, 260};
+const CSize kPageSize{460, 330};
 constexpr int kListWidth = 190;
 constexpr const char* kSteps[] = {"100 mm", "200 mm", "300 mm", "400 mm", "500 mm",
                                   "600 mm", "700 mm", "800 mm", "900 mm", "1 Meter"};
@@ -81,9 +84,55 @@ void RegisterTemplate()
                  CRect(nLeft, nCheckTop, nLeft + cx, nCheckTop + kTemplateButtonHeight));
     nLeft += cx + kTemplateGap;
   }
-  layout.Place(
-      TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
-      CRect(nMainLeft, nCheckTop + kTemplateButtonHeight + kTemplateGap, nRight, nButtonTop - kTemplateGap));
+  // The earth-pressure settings below the checks, in two rows of (id, kind, caption, width).
+  const int nSideTop = nCheckTop + kTemplateButtonHeight + kTemplateGap;
+  const struct
+  {
+    UINT nID;
+    DialogItemKind kind;
+    const char* pszCaption;
+    int cx;
+  } sideRows[2][5] = {{{IDC_FEM_FORMULA_LABEL, DialogItemKind::StaticLeft, "※적용 토압", 40},
+                       {IDC_FEM_FORMULA, DialogItemKind::ComboBox, "", 56},
+                       {IDC_FEM_FRICTION_LABEL, DialogItemKind::StaticLeft, "벽면마찰각", 38},
+                       {IDC_FEM_FRICTION, DialogItemKind::ComboBox, "", 56},
+                       {IDC_FEM_FRICTION_RATIO, DialogItemKind::Edit, "", 30}},
+                      {{IDC_FEM_EMPIRICAL, DialogItemKind::AutoCheckBox, "경험토압 적용시 토질정수", 92},
+                       {IDC_FEM_SOIL_APPLY, DialogItemKind::ComboBox, "", 56},
+                       {IDC_FEM_LOAD_COUNT_LABEL, DialogItemKind::StaticLeft, "하중개수", 32},
+                       {IDC_FEM_LOAD_COUNT, DialogItemKind::ComboBox, "", 40},
+                       {0, DialogItemKind::StaticLeft, "", 0}}};
+  int nRowTop = nSideTop;
+  for (const auto& row : sideRows)
+  {
+    nLeft = nMainLeft;
+    for (const auto& item : row)
+    {
+      if (item.nID == 0)
+        continue;
+      const BOOL bCombo = item.kind == DialogItemKind::ComboBox;
+      const BOOL bLabel = item.kind == DialogItemKind::StaticLeft;
+      layout.Place(
+          TemplateItem(item.nID, item.kind, item.pszCaption, bCombo ? CBS_DROPDOWNLIST | WS_VSCROLL : 0),
+          CRect(nLeft, nRowTop + (bLabel ? 3 : 0), nLeft + item.cx, nRowTop + kTemplateButtonHeight));
+      nLeft += item.cx + kTemplateGap;
+    }
+    nRowTop += kTemplateButtonHeight + kTemplateGap;
+  }
+  const int nGridTop = nRowTop;
+  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
+               CRect(nMainLeft, nGridTop, nRight, nButtonTop - kTemplateGap));
+  // The picture of the focused load row, below the load table (placed by the load tab).
+  for (const CLoadPictureId& picture : kLoadPictures)
+    for (UINT nID : {picture.nSI, picture.nGravity})
+    {
+      CString strFile;
+      strFile.Format("res\\bitmap\\%u.png", nID);
+      CResourceTable::Get().RegisterBitmap(nID, strFile);
+    }
+  layout.Place(TemplateItem(IDC_FEM_LOAD_PICTURE, DialogItemKind::Picture),
+               CRect(nMainLeft, nGridTop, nMainLeft + kLoadPictureWidth * 4 / 6,
+                     nGridTop + kLoadPictureHeight * 8 / 12));
   nLeft = kTemplateMargin;
   const struct
   {
@@ -120,19 +169,34 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_SUMMARY, &CInputFemExcavation::OnButtSummary)
           .OnBnClicked(IDC_FEM_OPTIMISE, &CInputFemExcavation::OnCheckOptimizeEmbedment)
           .OnBnClicked(IDC_FEM_RUN_DAVOR, &CInputFemExcavation::OnCheckDavorRun)
+          .OnBnClicked(IDC_FEM_SHOW_RESULT, &CInputFemExcavation::OnCheckShowResult)
+          .OnBnClicked(IDC_FEM_SHOW_SECTION, &CInputFemExcavation::OnCheckShowSection)
           .OnCbnSelChange(IDC_FEM_STAGE, &CInputFemExcavation::OnSelchangeComboStep)
+          .OnCbnSelChange(IDC_FEM_LOAD_COUNT, &CInputFemExcavation::OnSelchangeComboLoadCount)
+          .OnCbnSelChange(IDC_FEM_FORMULA, &CInputFemExcavation::OnSelchangeComboFormula)
+          .OnCbnSelChange(IDC_FEM_FRICTION, &CInputFemExcavation::OnSelchangeComboFriction)
+          .OnEnChange(IDC_FEM_FRICTION_RATIO, &CInputFemExcavation::OnChangeEditFriction)
+          .OnCbnSelChange(IDC_FEM_SOIL_APPLY, &CInputFemExcavation::OnSelchangeComboSoilApply)
+          .OnBnClicked(IDC_FEM_EMPIRICAL, &CInputFemExcavation::OnCheckEmpiricalSoil)
           .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputFemExcavation::OnTabSelchange)
           .OnNotify(GVN_BUTTONCLICK, IDC_INPUT_GRID, &CInputFemExcavation::OnCellButtonClick)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_INPUT_GRID, &CInputFemExcavation::OnCellChangedData)
+          .OnNotify(GVN_ROWCHANGED, IDC_INPUT_GRID, &CInputFemExcavation::OnCellChangedRow)
           .OnBnClicked(IDC_FEM_DEPTH_FREE, &CInputFemExcavation::OnCheckRefresh)
           .OnBnClicked(IDC_FEM_LAYER_THICK, &CInputFemExcavation::OnCheckRefresh)
           .OnBnClicked(IDC_FEM_MANUAL_DESIGN, &CInputFemExcavation::OnCheckRefresh)
           .OnNotify(GVN_BUTTONCLICK, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellButtonClickSection)
+          .OnNotify(GVN_CELLCHANGEDDATA, IDC_FEM_ANALYSIS_LIST,
+                    &CInputFemExcavation::OnCellChangedDataSection)
+          .OnNotify(GVN_SELCHANGING, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnSelchangingSection)
+          .OnNotify(GVN_ROWCHANGED, IDC_FEM_ANALYSIS_LIST, &CInputFemExcavation::OnCellChangedRowSection)
           .Build();
   return &map;
 }
 
-CInputFemExcavation::CInputFemExcavation() : CKsarInputBaseDlg(IDD), m_pCalc(std::make_unique<CKsarCalcStd>())
+CInputFemExcavation::CInputFemExcavation()
+    : CKsarInputBaseDlg(IDD), m_pRoadbedSheet(std::make_unique<CDlgRailLoadRoadbed>()),
+      m_pHandbookSheet(std::make_unique<CDlgRailLoadHandbook>()), m_pCalc(std::make_unique<CKsarCalcStd>())
 {
   RegisterTemplate();
   m_bShowDetail = TRUE; // the tabs and the main grid are the page's input, always shown
@@ -146,6 +210,13 @@ void CInputFemExcavation::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_INPUT_COMBO_TEMP, m_cbSite);
   DDX_Control(pDX, IDC_FEM_STEP, m_cbStep);
   DDX_Control(pDX, IDC_FEM_STAGE, m_cbStage);
+  DDX_Control(pDX, IDC_FEM_LOAD_COUNT, m_cbLoadCount);
+  DDX_Control(pDX, IDC_FEM_LOAD_PICTURE, m_stLoadPicture);
+  DDX_Control(pDX, IDC_FEM_FORMULA, m_cbFormula);
+  DDX_Control(pDX, IDC_FEM_FRICTION, m_cbFriction);
+  DDX_Control(pDX, IDC_FEM_SOIL_APPLY, m_cbSoilApply);
+  DDX_Text(pDX, IDC_FEM_FRICTION_RATIO, m_dWallFriction);
+  DDX_Check(pDX, IDC_FEM_EMPIRICAL, m_bEmpiricalSoil);
   DDX_GridControl(pDX, IDC_FEM_ANALYSIS_LIST, m_GridSection);
   DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   DDX_Control(pDX, IDC_INPUT_TAB, m_Tab);
@@ -173,14 +244,37 @@ void CInputFemExcavation::OnPreInitDialog()
   m_cbStep.SetCurSel(m_nStepItem);
   if (m_pStd)
     m_pStd->SetTempCombo(&m_cbSite);
-  if (const CKsarObj* pSite = GetCurrentSite())
+  if (CKsarObj* pSite = GetCurrentSite())
+  {
     m_bDavorRun = pSite->m_bUseDavor ? 1 : 0;
+    SetDefaultElasticData(*pSite);
+  }
+  if (m_nCurAnalysis >= GetAnalysisCount())
+    m_nCurAnalysis = 0;
   SetCaptions();
   ResizeDlg();
   InitTabCtrl();
+  SetSideControls();
   SetComboStep();
   SetGridData();
   LoadPage();
+}
+
+void CInputFemExcavation::OnSelchangeComboTemp()
+{
+  if (!m_pStd || m_cbSite.GetCurSel() < 0 || m_cbSite.GetCurSel() == m_pStd->m_nCurTempObj)
+    return;
+  SetDataSave();
+  m_pStd->m_nCurTempObj = m_cbSite.GetCurSel();
+  if (CKsarObj* pSite = GetCurrentSite())
+    SetDefaultElasticData(*pSite);
+  if (m_nCurAnalysis >= GetAnalysisCount())
+    m_nCurAnalysis = 0;
+  SetSideControls();
+  SetComboStep();
+  SetGridData();
+  SetDataInit();
+  DrawInputSkedraView(TRUE);
 }
 
 void CInputFemExcavation::SetComboStep()
@@ -205,8 +299,12 @@ void CInputFemExcavation::SetComboStep()
 
 void CInputFemExcavation::OnSelchangeComboStep()
 {
-  if (!GetCurrentSite() || !GetCurrentSite()->GetSoilElasticAnalySis(m_nCurAnalysis))
+  if (!GetCurrentInput())
     return;
+  UpdateData(TRUE);
+  SetSideControls();
+  SetGridData();
+  SetDataInit();
   DrawInputSkedraView(TRUE);
 }
 
@@ -275,12 +373,35 @@ void CInputFemExcavation::SetGridData()
                           bExcav ? CString() : (pInput->m_nCheckEmbed ? pInput->m_strOK : pInput->m_strNG),
                           GRID_FORMAT_DEFAULT, GRID_ATTR_READONLY);
   }
-  if (m_nTab == kTabStage)
+  m_GridSection.SetLastCellRangeOfRadio(1, kColCurrent, static_cast<int>(nCount), kColCurrent);
+  switch (m_nTab)
+  {
+  case kTabStage:
     SetGridDataStage();
-  else if (m_nTab == kTabSoil)
+    break;
+  case kTabSoil:
     SetGridDataSoil();
-  else
-    m_Grid.SetGridDefault(1, 1, 1, 0);
+    break;
+  case kTabLoad:
+    SetGridDataLoad();
+    break;
+  case kTabEarthPressure:
+    SetGridDataEarthPressure();
+    break;
+  case kTabSupport:
+    SetGridDataSupport();
+    break;
+  default:
+    SetGridDataHeaving();
+  }
+}
+
+CKsarObj* CInputFemExcavation::GetSiteAt(LONG nSite) const
+{
+  if (nSite < 0)
+    return GetCurrentSite();
+  CKsarDataStd* pRoot = GetDataStd();
+  return pRoot && nSite < pRoot->GetTempObjSize() ? pRoot->GetTempObj(nSite) : nullptr;
 }
 
 void CInputFemExcavation::SetDataInit()
@@ -288,11 +409,20 @@ void CInputFemExcavation::SetDataInit()
   m_GridSection.UpdateData(FALSE);
   m_Grid.UpdateData(FALSE);
   m_GridSection.MergeGrid(0, 0, 0, kColCheck);
+  const BOOL bDavor = !GetDataStd() || GetDataStd()->m_nAnalysisProgram != 1;
+  if (m_nTab == kTabLoad || m_nTab == kTabHeaving)
+    m_Grid.MergeGrid(0, 0, 0, m_Grid.GetColumnCount() - 1);
+  else if (m_nTab == kTabEarthPressure && bDavor && m_Grid.GetRowCount() >= 3)
+  {
+    m_Grid.MergeGrid(0, 0, 0, 1);
+    m_Grid.MergeGrid(1, 2, 0, 0);
+  }
   for (int r = 1; r <= GetAnalysisCount(); ++r)
     for (int c : {kColResetRun, kColRun})
       m_GridSection.SetCellType(r, c, GRID_KIND_BUTTON);
   UpdateData(FALSE);
   SetEnableWindow();
+  LayoutLoadPicture();
 }
 
 void CInputFemExcavation::SetDataSave()
@@ -345,6 +475,23 @@ void CInputFemExcavation::OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResu
   m_bShowResult = 1;
   m_bShowSection = 0;
   RefreshAfterRun();
+}
+
+void CInputFemExcavation::OnCellChangedDataSection(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  const auto* pNotify = reinterpret_cast<const NM_GRIDVIEW*>(pNMHDR);
+  if (!GetCurrentInput())
+    return;
+  SetDataSave();
+  SetGridData();
+  SetDataInit();
+  if (pNotify && pNotify->iColumn == kColCurrent)
+  {
+    SetComboStep();
+    DrawInputSkedraView(TRUE);
+  }
 }
 
 void CInputFemExcavation::OnCheckOptimizeEmbedment()

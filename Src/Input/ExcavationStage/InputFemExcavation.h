@@ -10,12 +10,18 @@
 #include "AnalysisRun/DlgTextViewer.h"
 
 #include "Controls/ComboBox.h"
+#include "Controls/Static.h"
 #include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
 #include <memory>
+#include <vector>
 
+class CDlgRailLoadHandbook;
+class CDlgRailLoadRoadbed;
 class CKsarCalcStd;
+class CKsarDanmyunStand;
+class CKsarSoilElasticAnalySis;
 class CExcavationAnalysisRunner;
 
 // clang-format off
@@ -30,6 +36,16 @@ inline constexpr UINT IDC_FEM_DEPTH_FREE    = 14351;
 inline constexpr UINT IDC_FEM_LAYER_THICK   = 14367;
 inline constexpr UINT IDC_FEM_OPTIMISE      = 14507;
 inline constexpr UINT IDC_FEM_STEP          = 14509;
+inline constexpr UINT IDC_FEM_LOAD_COUNT    = 14390;
+inline constexpr UINT IDC_FEM_LOAD_COUNT_LABEL = 14388;
+inline constexpr UINT IDC_FEM_LOAD_PICTURE  = 14403;
+inline constexpr UINT IDC_FEM_FORMULA_LABEL = 14369;
+inline constexpr UINT IDC_FEM_FORMULA       = 14371;
+inline constexpr UINT IDC_FEM_FRICTION      = 14374;
+inline constexpr UINT IDC_FEM_FRICTION_RATIO = 14376;
+inline constexpr UINT IDC_FEM_EMPIRICAL     = 14378;
+inline constexpr UINT IDC_FEM_SOIL_APPLY    = 14380;
+inline constexpr UINT IDC_FEM_FRICTION_LABEL = 14382;
 inline constexpr UINT IDC_FEM_LOAD_OUTPUT   = 14705;
 inline constexpr UINT IDC_FEM_RUN_DAVOR     = 14715;
 inline constexpr UINT IDC_FEM_SHOW_SECTION  = 14934;
@@ -55,7 +71,19 @@ public:
   void SetDataInit() override;
   void SetDataSave() override;
   void SetEnableWindow() override;
+  // The result sheet of the chosen stage, or the cross-section of the analysis's design section.
+  void DrawInputSkedraView(BOOL bZoom = TRUE) override;
+  // "해석결과보기" and "단면도" exclude each other.
+  void OnCheckShowResult();
+  void OnCheckShowSection();
+  // The analysis list: an edit (column 3 picks the current analysis), and its focus row, whose
+  // design section is selected in the 3-D view (the old one deselected).
+  void OnCellChangedDataSection(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnSelchangingSection(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnCellChangedRowSection(NMHDR* pNMHDR, LRESULT* pResult);
   void InitTabCtrl() override;
+  // Another site: its analyses listed, the current analysis kept when the site has it.
+  void OnSelchangeComboTemp() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
 
   // The captions of the run buttons by the project's analysis program.
@@ -88,6 +116,39 @@ public:
   void OnTabSelchange(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCheckRefresh();
   void OnCellButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
+  // The user earth-pressure point count (combo 14390): the lists keep their first points and are
+  // padded with zeros to the new count.
+  void OnSelchangeComboLoadCount();
+  // The site's earth-pressure settings: formula, wall friction (choice and percent), the empirical
+  // soil constants and their mode.
+  void OnSelchangeComboFormula();
+  void OnSelchangeComboFriction();
+  void OnChangeEditFriction();
+  void OnSelchangeComboSoilApply();
+  void OnCheckEmpiricalSoil();
+  // The side controls of the current tab: which checks and combos are shown and enabled.
+  void SetSideControls();
+  // The load picture of a focused row of the load tab: its bitmap in SI or gravitational units,
+  // 0 for a row without one.
+  static UINT GetLoadPictureId(int nRow, BOOL bSI);
+  // The load tab's focus row changed: its picture is shown.
+  void OnCellChangedRow(NMHDR* pNMHDR, LRESULT* pResult);
+
+  // Defaults: the page's walks over the analyses (creation, Default, recommend) and the steps of
+  // the groups; -1 for the site or the analysis means the current one.
+  void SetDataDefault() override;
+  void SetDataDefaultStage(LONG nSite, LONG nAnalysis);
+  // The soil layers from the geological column at the analysed side.
+  void SetDataDefaultSoil(LONG nSite, LONG nAnalysis);
+  void SetDataDefaultLoad(LONG nSite, LONG nAnalysis);
+  void SetDataDefaultHeaving(LONG nSite, LONG nAnalysis);
+  // The six support lists of an analysis rebuilt for the supports on its wall: forces refilled from
+  // the model (0 without results), initial stresses and loss rates kept by position.
+  void SetDataDefaultSupports(LONG nSite, LONG nAnalysis);
+  // "권고안": the scope popup, then the defaults of the chosen tab and analyses.
+  void OnButtonDefault() override;
+  int m_bRecommendAll = 0;   // the last recommend's analyses: 1 every analysis of the site
+  int m_nRecommendScope = 0; // the last recommend's tab, -1 every tab
 
   // The analyses of the current site (analysis indices, in list order).
   LONG GetAnalysisCount() const;
@@ -107,12 +168,39 @@ public:
   CComboBox m_cbSite;
   CComboBox m_cbStep;
   CComboBox m_cbStage;
+  CComboBox m_cbLoadCount;
+  CComboBox m_cbFormula;
+  CComboBox m_cbFriction;
+  CComboBox m_cbSoilApply;
+  double m_dWallFriction = 100.0; // percent of φ
+  int m_bEmpiricalSoil = 1;       // "경험토압 적용시 토질정수"
+  CStatic m_stLoadPicture;
   CGridCtrlMng m_GridSection;
 
 private:
   // The main grid of tab 0 (stages) and tab 1 (soil constants) of the current analysis.
   void SetGridDataStage();
   void SetGridDataSoil();
+  void SetGridDataLoad();
+  void SetGridDataEarthPressure();
+  void SetGridDataSupport();
+  void SetGridDataHeaving();
+  // The edit rules of the load and heaving tabs after a cell of row nRow, column nCol changed.
+  void OnLoadCellChanged(CKsarSoilElasticAnalySis& input, int nRow);
+  void OnHeavingCellChanged(CKsarSoilElasticAnalySis& input, int nCol);
+  // The load tab puts its picture below a table of its own height; the other tabs give the grid
+  // back its height and hide the picture.
+  void LayoutLoadPicture();
+  void ShowLoadPicture();
+  int m_nGridFullHeight = 0; // pixels, while the load tab has shortened the grid
+  // Design variables the user typed on the support tab go into their stands.
+  void SaveSupportDesignValues();
+  // The 3-D entity of the design section of list row nRow selected or deselected.
+  void SelectSectionEntity(int nRow, BOOL bSelect);
+  // The input of the current analysis when it has its design section, else null.
+  CKsarSoilElasticAnalySis* GetCurrentInput() const;
+  // A site by index (-1 the current one).
+  CKsarObj* GetSiteAt(LONG nSite) const;
   // The runner of the current site, its deck names from the project path.
   CExcavationAnalysisRunner MakeRunner();
 
@@ -121,6 +209,20 @@ private:
   // Opens a file in the editor or the viewer; a missing file is reported.
   void OpenFile(const CString& strPath);
 
+  // One design-variable cell of the support tab: the value shown (the stand's own, else the one the
+  // analysis uses) and where a typed value goes.
+  struct CDesignCell
+  {
+    CKsarDanmyunStand* pStand = nullptr;
+    void (CKsarDanmyunStand::*pSet)(double) = nullptr;
+    double dShown = 0.0;
+    double dValue = 0.0;
+  };
+  std::vector<CDesignCell> m_designCells;
+  // The railway sheets the load tab's railway rows open, and the text of their button cells.
+  std::unique_ptr<CDlgRailLoadRoadbed> m_pRoadbedSheet;
+  std::unique_ptr<CDlgRailLoadHandbook> m_pHandbookSheet;
+  CString m_strSheetButton = "...";
   std::unique_ptr<CKsarCalcStd> m_pCalc;
   CTextViewers m_viewers;
 };

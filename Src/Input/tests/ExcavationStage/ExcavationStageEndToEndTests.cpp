@@ -4,6 +4,10 @@
 // "EXCAVE OUTPUT 읽기") agreeing with the DAVOR path of the same project.
 #include "ExcavationStage/InputFemExcavation.h"
 
+#include "DrawingEntry.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
+
 #include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
 
@@ -204,6 +208,22 @@ TEST_F(ExcavationStageEndToEnd, DavorRunOfThePageWithTheOptimisationThenTheSumma
     ASSERT_GT(Model().m_arrStepDAVOR.GetSize(), 1);
     EXPECT_EQ(m_pPage->m_cbStage.GetCount(), Model().m_arrStepDAVOR.GetSize());
     EXPECT_EQ(m_pPage->m_cbStage.GetCurSel(), m_pPage->m_cbStage.GetCount() - 1);
+
+    // The view shows the result sheet of the chosen stage now, not the cross-section.
+    {
+      std::vector<CDrawingEntryCall> calls;
+      drawing_entry::SetTestLog(&calls);
+      CSkedraGLView view;
+      ASSERT_TRUE(view.Create(CRect(0, 0, 600, 400), nullptr, 1, WS_CHILD));
+      view.ShowWindow(SW_SHOW);
+      m_pPage->SetView(&view);
+      EXPECT_EQ(m_pPage->m_bShowResult, 1);
+      m_pPage->DrawInputSkedraView(TRUE);
+      EXPECT_TRUE(calls.empty());
+      EXPECT_FALSE(view.GetSkedra()->IsExtEmpty()) << "the result sheet";
+      m_pPage->SetView(nullptr);
+      drawing_entry::SetTestLog(nullptr);
+    }
 
     // The summary runs the checks on these results and shows them.
     CShownSummary shown;

@@ -78,6 +78,39 @@ TEST(ExcavationPageGui, PageScreenshot)
   }
 }
 
+// Every tab of the page on its grid, one screenshot each: the grid holds its rows and is drawn.
+TEST(ExcavationPageGui, EveryTabScreenshot)
+{
+  CRunExample e;
+  auto& page = *e.project.Input().GetDialogAs<CInputFemExcavation>(12052);
+  CShownPage shown(e.project.Input(), page, CInputFemExcavation::IDD);
+  for (int nTab = 0; nTab < CInputFemExcavation::kTabs; ++nTab)
+  {
+    SCOPED_TRACE(nTab);
+    page.m_Tab.SetCurSel(nTab);
+    page.OnTabSelchange(nullptr, nullptr);
+    CGuiTestSession::Get().Pump(150);
+    CString strShot;
+    strShot.Format("input-fem-excavation-tab%d.png", nTab);
+    shown.Capture(strShot);
+    EXPECT_GE(page.m_Grid.GetRowCount(), 2);
+    const CScreenshotStats shot =
+        CaptureWindow(page, CGuiTestSession::Get().GetScreenshotFolder() + "/" + strShot.GetString());
+    CRect rc;
+    page.GetDlgItem(IDC_INPUT_GRID)->GetWindowRect(&rc);
+    page.ScreenToClient(&rc);
+    EXPECT_TRUE(shot.HasInkIn(rc));
+    if (nTab == CInputFemExcavation::kTabLoad)
+    {
+      // The load row's picture is drawn below the table.
+      page.GetDlgItem(IDC_FEM_LOAD_PICTURE)->GetWindowRect(&rc);
+      page.ScreenToClient(&rc);
+      EXPECT_TRUE(page.m_stLoadPicture.HasPicture());
+      EXPECT_TRUE(shot.HasInkIn(rc));
+    }
+  }
+}
+
 TEST(ExcavationPageGui, SummaryScreenshots)
 {
   CRunExample e;

@@ -1,0 +1,266 @@
+// The excavation-stage page's defaults: the walks over the analyses on page creation, on Default
+// and on the recommend command, and the default steps of the stage, soil-constant, load, support
+// and heaving tabs.
+#include "ExcavationStage/InputFemExcavation.h"
+
+#include "ExcavationStage/DlgRecommendScope.h"
+
+#include "BoringSoilValues.h"
+#include "Ground/KsarGeologicColSec.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "SoilNameTable.h"
+#include "Units/LengthUnits.h"
+#include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarSidePile.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double kDigBelowSupport = 500.0;       // mm: a stage digs this far below its support
+constexpr double kDrainDepth = 500.0;            // mm: the drain ditch below the excavation bottom
+constexpr LONG kWaterAtExcavation = 1;           // boiling water level: the final excavation level
+constexpr double kHeavingLengthDefault = 1000.0; // mm
+constexpr double kGammaTDefault = 2.0;           // tonf/m³, for a layer without a unit weight
+constexpr double kGammaSubDefault = 1.1;         // tonf/m³, for a layer without a submerged unit weight
+
+double ColumnValue(const CDoubleArray& arr, INT_PTR i)
+{
+  return i < arr.GetSize() ? arr[i] : 0.0;
+}
+
+// An analysis that was never set up: no final excavation depth or no soil layers.
+BOOL IsIncomplete(const CKsarSoilElasticAnalySis& input)
+{
+  return input.m_dDepthFinal == 0.0 || input.m_arrSoilName.GetSize() == 0;
+}
+
+LONG CountAnalyses(const CKsarObj& site)
+{
+  LONG n = 0;
+  while (site.GetSoilElasticAnalySis(n))
+    ++n;
+  return n;
+}
+} // namespace
+
+void CInputFemExcavation::SetDataDefaultStage(LONG nSite, LONG nAnalysis)
+{
+  CKsarObj* pSite = GetSiteAt(nSite);
+  const LONG g = nAnalysis < 0 ? m_nCurAnalysis : nAnalysis;
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
+  CKsarMapSoilAnalysis* pSection = pInput ? pSite->GetAnalysisByElas(g) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide = pSection ? pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
+  const CKsarRetainingWall* pWall = pSide ? pSite->GetRetainingWall(pSide->GetGUID()) : nullptr;
+  if (!pWall)
+    return;
+  CKsarDanmyun& section = *pSection->GetDanmyun();
+  const CKsarSidePile* pPile = pWall->GetSidePile(pSide->GetSidePileKey());
+  const double dWallEmbed = pWall->GetBottomExtension();
+  pInput->m_dEmbedLength = pPile && pWall->GetSidePileBeamType() == 0 ? pPile->GetEmbedment() : dWallEmbed;
+
+  CDPoint ptTop, ptBottom;
+  if (!section.GetSoilWallPos(pSite->GetAnalysisSoilInfoIndex(g), ptTop, ptBottom))
+  {
+    ptTop = pSide->m_ptWallTop;
+    ptBottom = pSide->m_ptWallBottom;
+  }
+  ptTop.y = pSide->m_dGroundLevel;
+  double dFinal = ptTop.y - ptBottom.y - dWallEmbed;
+  const CKsarDataStd* pRoot = pSite->GetDataStd();
+  if (pSite->m_bCheckDrain && pRoot && pRoot->m_nDrainDepthOption == 0)
+    dFinal += kDrainDepth;
+  pInput->m_dDepthFinal = dFinal;
+  pInput->m_dDepthRound = std::trunc(dFinal * kMPerMm) * kMmPerM;
+
+  CDPointArray arrDigging;
+  CStringArray arrNames;
+  section.GetDiggingDataAtRtWall(pSide->GetGUID(), arrDigging, pInput->m_dEmbedLength, arrNames);
+  pInput->m_arrDepthSupport.RemoveAll();
+  pInput->m_arrDepthDig.RemoveAll();
+  for (INT_PTR i = 0; i < arrDigging.GetSize() && !(arrDigging[i].y > dFinal); ++i)
+  {
+    pInput->m_arrDepthSupport.Add(arrDigging[i].y);
+    pInput->m_arrDepthDig.Add(arrDigging[i].y + kDigBelowSupport);
+  }
+}
+
+void CInputFemExcavation::SetDataDefaultSoil(LONG nSite, LONG nAnalysis)
+{
+  CKsarObj* pSite = GetSiteAt(nSite);
+  const LONG g = nAnalysis < 0 ? m_nCurAnalysis : nAnalysis;
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pInput && pSite->GetAnalysisByElas(g) ? pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
+  const CKsarDataStd* pRoot = pSide ? pSite->GetDataStd() : nullptr;
+  if (!pRoot)
+    return;
+  // The geological column at the side, topped at its ground level.
+  CVector vPos = pSide->m_vPos;
+  vPos.z = pSide->m_dGroundLevel * kMPerMm;
+  const std::unique_ptr<CKsarGeologicColSec> pColumn = pRoot->GetGeoColSecInfo(vPos, 1, vPos.z);
+  const CBoringDataEx* pBoring = pColumn ? pColumn->GetBoringDataEx() : nullptr;
+  // Without a column at the side there is nothing to take: the layers entered stay.
+  if (!pBoring || pBoring->GetBoringSize() == 0)
+    return;
+  for (CDoubleArray* pList :
+       {&pInput->m_arrN, &pInput->m_arrDepth, &pInput->m_arrGammaT, &pInput->m_arrGammaSub,
+        &pInput->m_arrCohesion, &pInput->m_arrPhi, &pInput->m_arrKs, &pInput->m_arrFriction,
+        &pInput->m_arrBond, &pInput->m_arrBearing})
+    pList->RemoveAll();
+  pInput->m_arrSoilName.RemoveAll();
+  pInput->m_arrLayerChange.RemoveAll();
+  for (INT_PTR i = 0; i < pBoring->GetBoringSize(); ++i)
+  {
+    const CBoringData* pLayer = pBoring->GetBoringByIndex(i);
+    if (!pLayer)
+      continue;
+    const double dGammaT = BoringSoilValue(*pLayer, EBoringSoilValue::GammaT);
+    const double dGammaSub = ColumnValue(pColumn->m_dArrGammaSub, i);
+    const double dFriction = ColumnValue(pColumn->m_dArrFrictionResist, i);
+    pInput->m_arrSoilName.Add(GetSoilNameOfCode(pLayer->m_nSoilCode));
+    pInput->m_arrN.Add(pLayer->m_nNValue);
+    pInput->m_arrDepth.Add(pLayer->m_dDepth);
+    pInput->m_arrGammaT.Add(dGammaT != 0.0 ? dGammaT : kGammaTDefault);
+    pInput->m_arrGammaSub.Add(dGammaSub != 0.0 ? dGammaSub : kGammaSubDefault);
+    pInput->m_arrCohesion.Add(BoringSoilValue(*pLayer, EBoringSoilValue::Cohesion));
+    // A layer without φ takes the site's estimate from N (none for the entered-φ method).
+    pInput->m_arrPhi.Add(pLayer->m_dFrictionAngle != 0.0
+                             ? pLayer->m_dFrictionAngle
+                             : CKsarObj::GetGroundPhiAngle(pLayer->m_nNValue, pSite->m_nEstimateFormula));
+    pInput->m_arrKs.Add(BoringSoilValue(*pLayer, EBoringSoilValue::Ks));
+    pInput->m_arrFriction.Add(dFriction != 0.0 ? dFriction : pRoot->GetSoilData(pLayer, 0));
+    pInput->m_arrLayerChange.Add(CString());
+    pInput->m_arrBond.Add(ColumnValue(pColumn->m_dArrBondStress, i));
+    pInput->m_arrBearing.Add(ColumnValue(pColumn->m_dArrBearing, i));
+  }
+}
+
+void CInputFemExcavation::SetDataDefaultLoad(LONG nSite, LONG nAnalysis)
+{
+  CKsarObj* pSite = GetSiteAt(nSite);
+  const LONG g = nAnalysis < 0 ? m_nCurAnalysis : nAnalysis;
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
+  if (!pInput || !pSite->GetAnalysisByElas(g))
+    return;
+  // The load table and its switches; the lowering of the water level is the user's.
+  pInput->SetDefaultLoadTable();
+}
+
+void CInputFemExcavation::SetDataDefaultHeaving(LONG nSite, LONG nAnalysis)
+{
+  CKsarObj* pSite = GetSiteAt(nSite);
+  const LONG g = nAnalysis < 0 ? m_nCurAnalysis : nAnalysis;
+  CKsarSoilElasticAnalySis* pInput = pSite ? pSite->GetSoilElasticAnalySis(g) : nullptr;
+  const CKsarAnalysisSoilInfo* pSide =
+      pInput && pSite->GetAnalysisByElas(g) ? pSite->GetAnalysisSoilInfoByAna(g) : nullptr;
+  if (!pSide)
+    return;
+  if (pInput->m_dDepthRound == 0.0)
+    pInput->m_dDepthRound = kHeavingLengthDefault;
+  pInput->m_nGroundWater = kWaterAtExcavation;
+  pInput->m_dGroundWater = (pSide->m_dGroundLevel - pInput->m_dDepthFinal) * kMPerMm;
+}
+
+void CInputFemExcavation::SetDataDefault()
+{
+  UpdateData(TRUE);
+  const int nSaved = m_nCurAnalysis;
+  const LONG nType = static_cast<LONG>(IDD);
+  // One group's default step for an analysis; the earth-pressure settings have none.
+  auto runGroup = [this](int nTab, LONG nSite, LONG g)
+  {
+    switch (nTab)
+    {
+    case kTabStage:
+      SetDataDefaultStage(nSite, g);
+      break;
+    case kTabSoil:
+      SetDataDefaultSoil(nSite, g);
+      break;
+    case kTabLoad:
+      SetDataDefaultLoad(nSite, g);
+      break;
+    case kTabSupport:
+      SetDataDefaultSupports(nSite, g);
+      break;
+    case kTabHeaving:
+      SetDataDefaultHeaving(nSite, g);
+      break;
+    default:
+      break;
+    }
+  };
+  CKsarDataStd* pRoot = GetDataStd();
+  if (IsDefaultClicked())
+  {
+    // Default and recommend: the current site, the analyses and tabs of the last recommend.
+    if (CKsarObj* pSite = GetCurrentSite())
+    {
+      for (LONG g = 0; g < CountAnalyses(*pSite); ++g)
+      {
+        if (!m_bRecommendAll && g != nSaved)
+          continue;
+        for (int nTab = 0; nTab < kTabs; ++nTab)
+          if (m_nRecommendScope < 0 || m_nRecommendScope == nTab)
+            runGroup(nTab, -1, g);
+      }
+      pSite->SetDefaultedState(nType, 1);
+    }
+  }
+  else
+  {
+    // Page creation: a site defaulted before keeps its complete analyses as they are.
+    for (LONG s = 0; pRoot && s < pRoot->GetTempObjSize(); ++s)
+    {
+      CKsarObj* pSite = pRoot->GetTempObj(s);
+      if (!pSite)
+        continue;
+      const BOOL bFirst = IsFirst(s);
+      const LONG nCount = CountAnalyses(*pSite);
+      BOOL bAnyIncomplete = FALSE;
+      for (LONG g = 0; g < nCount; ++g)
+        bAnyIncomplete = bAnyIncomplete || IsIncomplete(*pSite->GetSoilElasticAnalySis(g));
+      if (!bFirst && !bAnyIncomplete)
+        continue;
+      for (LONG g = 0; g < nCount; ++g)
+      {
+        const BOOL bIncomplete = IsIncomplete(*pSite->GetSoilElasticAnalySis(g));
+        m_nCurAnalysis = static_cast<int>(g);
+        if (bIncomplete && !m_bLayerThickness)
+          SetDataDefaultStage(s, g);
+        if (bFirst || bIncomplete)
+          for (int nTab = kTabSoil; nTab < kTabs; ++nTab)
+            runGroup(nTab, s, g);
+      }
+      pSite->SetDefaultedState(nType, 1);
+    }
+  }
+  m_nCurAnalysis = nSaved;
+  SetGridData();
+  SetDataInit();
+}
+
+void CInputFemExcavation::OnButtonDefault()
+{
+  if (!GetDataStd() || !GetCurrentSite())
+    return;
+  SetDataSave();
+  CDlgRecommendScope dlg;
+  dlg.m_nMode = CDlgRecommendScope::kModeExcavation;
+  dlg.m_nEntry = m_nTab + 1;
+  if (dlg.DoModal() != IDOK)
+    return;
+  m_bRecommendAll = dlg.m_bSelectedOnly ? 0 : 1;
+  m_nRecommendScope = dlg.m_nEntry - 1;
+  m_bDefaultClicked = TRUE;
+  SetDataDefault();
+  m_bDefaultClicked = FALSE;
+  SetSideControls();
+  DrawInputSkedraView(TRUE);
+}

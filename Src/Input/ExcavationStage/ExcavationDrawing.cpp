@@ -1,0 +1,108 @@
+// The excavation-stage page's views: the result sheet of the chosen stage when the analysis has
+// results and "해석결과보기" is on, else the cross-section of the analysis's design section; and
+// the 3-D selection of the design section of the analysis list's focus row.
+#include "ExcavationStage/InputFemExcavation.h"
+
+#include "DrawingEntry.h"
+#include "KsarInputStd.h"
+
+#include "Command/CmdManage.h"
+#include "Driver/KsarCalcStd.h"
+#include "Fem/KsarSectionFem.h"
+#include "Model/TDM_Manager.h"
+#include "Section/KsarMapSoilAnalysis.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
+#include "VxEntityObj.h"
+#include "VxRenderWnd.h"
+
+namespace
+{
+constexpr double kResultDimScale = 10.0;
+} // namespace
+
+void CInputFemExcavation::DrawInputSkedraView(BOOL bZoom)
+{
+  CKsarSoilElasticAnalySis* pInput = GetCurrentInput();
+  if (pInput && m_pStd && m_pView && m_pView->GetSafeHwnd() && m_pView->IsWindowVisible())
+  {
+    CKsarObj* pSite = GetCurrentSite();
+    const LONG nSite = m_pStd->m_nCurTempObj;
+    const LONG g = m_nCurAnalysis;
+    m_pCalc->m_pDataStd = GetDataStd();
+    m_pCalc->m_pTempObj = pSite;
+    m_pCalc->m_nSite = nSite;
+    m_pCalc->m_nSection = g;
+    m_pCalc->m_nSide = pInput->m_nSide;
+    CSkedra* pCanvas = m_pView->GetSkedra();
+    pCanvas->FixEtt(0);
+    pCanvas->ClearEtt(1, 0);
+    pCanvas->SetScaleDim(m_pStd->GetScaleInputDialog());
+    const LONG nStage = m_cbStage.GetCurSel() < 0 ? 0 : m_cbStage.GetCurSel();
+    const CTDM_Manager* pModel = pSite->GetSoilTDMManager(g, FALSE);
+    const LONG nSection = pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(g));
+    if (m_bShowResult && pModel && pModel->m_bResult)
+    {
+      // The sheet stands at the column's top elevation.
+      CSkedra result(pCanvas);
+      result.SetScaleDim(kResultDimScale);
+      m_pCalc->m_pSectionFem->DrawResultTotal(&result, nSite, nStage, FALSE, FALSE);
+      result.Move(0.0, -pSite->GetELTopBoring(nSection) * 1000.0);
+      *pCanvas << result;
+    }
+    else if (m_bShowSection)
+    {
+      CSkedra section(pCanvas);
+      drawing_entry::DrawAnalysisCrossSection(m_pStd->GetOptionStd(), GetDataStd(), &section, nSite, nSection,
+                                              pSite->m_bCheckRock);
+      *pCanvas << section;
+    }
+    pCanvas->FixEtt(1);
+  }
+  CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
+}
+
+void CInputFemExcavation::OnCheckShowResult()
+{
+  UpdateData(TRUE);
+  m_bShowSection = m_bShowResult ? 0 : 1;
+  UpdateData(FALSE);
+  DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::OnCheckShowSection()
+{
+  UpdateData(TRUE);
+  m_bShowResult = m_bShowSection ? 0 : 1;
+  UpdateData(FALSE);
+  DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::SelectSectionEntity(int nRow, BOOL bSelect)
+{
+  CKsarObj* pSite = GetCurrentSite();
+  const CKsarMapSoilAnalysis* pSection = pSite && nRow >= 1 ? pSite->GetAnalysisByElas(nRow - 1) : nullptr;
+  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
+  if (CVxEntityObj* pEtt = pSection && pManage ? pManage->GetEtt(pSection->GetGUID()) : nullptr)
+    pEtt->SetSelection(bSelect);
+  if (CVxRenderWnd* pRender = bSelect && m_pStd ? m_pStd->GetRenderWnd() : nullptr)
+    pRender->InvalidateWnd();
+}
+
+void CInputFemExcavation::OnSelchangingSection(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  SelectSectionEntity(m_GridSection.GetFocusCell().row, FALSE);
+}
+
+void CInputFemExcavation::OnCellChangedRowSection(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  SetGridData();
+  SetDataInit();
+  SelectSectionEntity(m_GridSection.GetFocusCell().row, TRUE);
+}

@@ -1,0 +1,181 @@
+// The excavation-stage page's defaults headless on the example section: the stage defaults from
+// the wall, the walk on page creation that leaves complete analyses of a defaulted site alone, and
+// the recommend command with its scope popup.
+#include "ExcavationStage/InputFemExcavation.h"
+
+#include "ExcavationStage/DlgRecommendScope.h"
+#include "InputTestProject.h"
+
+#include "Fixture/CalcSection.h"
+
+#include "Resources/TemplateLayout.h"
+#include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarSoilElasticAnalySis.h"
+#include "Site/KsarObj.h"
+
+#include "MessageBox.h"
+#include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+struct CExampleProject
+{
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  CInputTestProject project{1};
+  ksar::test::CCalcSection fx{project.Project()};
+  CInputFemExcavation& Page() { return *project.Input().GetDialogAs<CInputFemExcavation>(12052); }
+};
+} // namespace
+
+TEST(ExcavationDefaults, StagesFollowTheWallTheGroundAndTheDrain)
+{
+  CExampleProject e;
+  e.project.Open(12052);
+  CKsarSoilElasticAnalySis& input = e.fx.Input();
+  const LONG g = e.fx.SideIndex();
+  e.fx.Root().m_nDrainDepthOption = 1;
+  e.Page().SetDataDefaultStage(-1, g);
+  const double dFinal = input.m_dDepthFinal;
+  ASSERT_GT(dFinal, 0.0);
+  ASSERT_GT(input.m_arrDepthSupport.GetSize(), 0);
+  EXPECT_DOUBLE_EQ(input.m_arrDepthDig[0], input.m_arrDepthSupport[0] + 500.0);
+  EXPECT_DOUBLE_EQ(input.m_dDepthRound, std::trunc(dFinal / 1000.0) * 1000.0);
+
+  struct Case
+  {
+    const char* name;
+    BOOL bDrain;
+    LONG nOption;
+    double dGroundShift;
+    double dFinalShift;
+  };
+  const Case cases[] = {
+      {"drain counted", TRUE, 0, 0.0, 500.0},
+      {"drain not counted by the option", TRUE, 1, 0.0, 0.0},
+      {"no drain", FALSE, 0, 0.0, 0.0},
+      {"the side's ground level is the top", FALSE, 0, 1000.0, 1000.0},
+  };
+  const double dGround = e.fx.Side().m_dGroundLevel;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    e.fx.Site().m_bCheckDrain = c.bDrain;
+    e.fx.Root().m_nDrainDepthOption = c.nOption;
+    e.fx.Side().m_dGroundLevel = dGround + c.dGroundShift;
+    e.Page().SetDataDefaultStage(-1, g);
+    EXPECT_DOUBLE_EQ(input.m_dDepthFinal, dFinal + c.dFinalShift);
+  }
+}
+
+TEST(ExcavationDefaults, PageCreationLeavesCompleteAnalysesOfADefaultedSite)
+{
+  struct Case
+  {
+    const char* name;
+    BOOL bDefaulted;
+    BOOL bComplete;
+    BOOL bLoadsReset, bStagesReset;
+  };
+  const Case cases[] = {
+      {"defaulted and complete", TRUE, TRUE, FALSE, FALSE},
+      {"defaulted, incomplete", TRUE, FALSE, TRUE, TRUE},
+      {"first visit, complete", FALSE, TRUE, TRUE, FALSE},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CExampleProject e;
+    CKsarSoilElasticAnalySis& input = e.fx.Input();
+    e.fx.Site().SetDefaultedState(CInputFemExcavation::IDD, c.bDefaulted ? 1 : 0);
+    input.m_dLoad[0] = 9.0;
+    input.m_nLoadSel[1] = 1;
+    input.m_arrDepthSupport.RemoveAll();
+    input.m_arrDepthDig.RemoveAll();
+    if (!c.bComplete)
+      input.m_dDepthFinal = 0.0;
+    e.project.Open(12052);
+    EXPECT_EQ(input.m_dLoad[0] == 1.0 && input.m_nLoadSel[1] == 0, c.bLoadsReset);
+    EXPECT_EQ(input.m_arrDepthSupport.GetSize() > 0, c.bStagesReset);
+    EXPECT_FALSE(e.fx.Site().IsFirstDefault(CInputFemExcavation::IDD)) << "the site is defaulted now";
+  }
+}
+
+TEST(ExcavationDefaults, RecommendTakesTheChosenTabAndAnalyses)
+{
+  CExampleProject e;
+  CDialogDriver page = e.project.Open(12052);
+  CKsarSoilElasticAnalySis& input = e.fx.Input();
+  ASSERT_TRUE(page.SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSoil));
+  const auto spoil = [&]
+  {
+    input.m_dLoad[0] = 9.0;
+    input.m_dDepthFinal = 1.0;
+  };
+
+  spoil();
+  {
+    CScopedModalScript cancel(CDlgRecommendScope::IDD, [](CDialogDriver& popup) { popup.Cancel(); });
+    ASSERT_TRUE(page.Click(IDC_BUTTON_DEFAULT));
+    EXPECT_TRUE(cancel.WasUsed());
+  }
+  EXPECT_DOUBLE_EQ(input.m_dLoad[0], 9.0) << "a cancelled popup changes nothing";
+
+  struct Case
+  {
+    const char* entry;
+    UINT nButton;
+    int nScope;
+    BOOL bLoadsReset, bStagesReset;
+  };
+  const Case cases[] = {
+      {"추가하중", CDlgRecommendScope::IDC_SELECTED_SECTION, CInputFemExcavation::kTabLoad, TRUE, FALSE},
+      {"굴착단계", CDlgRecommendScope::IDC_SELECTED_SECTION, CInputFemExcavation::kTabStage, FALSE, TRUE},
+      {"전체 탭", CDlgRecommendScope::IDC_ALL_SECTIONS, -1, TRUE, TRUE},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.entry);
+    spoil();
+    CString strCaption, strPreselected;
+    {
+      CScopedModalScript choose(CDlgRecommendScope::IDD,
+                                [&](CDialogDriver& popup)
+                                {
+                                  popup.Window().GetWindowText(strCaption);
+                                  auto& scope = static_cast<CDlgRecommendScope&>(popup.Window());
+                                  scope.m_cbScope.GetLBText(scope.m_cbScope.GetCurSel(), strPreselected);
+                                  ASSERT_TRUE(popup.SelectCombo(CDlgRecommendScope::IDC_SCOPE, c.entry));
+                                  ASSERT_TRUE(popup.Click(c.nButton));
+                                });
+      ASSERT_TRUE(page.Click(IDC_BUTTON_DEFAULT));
+    }
+    EXPECT_EQ(strCaption, "탄소성해석 관련 데이터 권고안");
+    EXPECT_EQ(strPreselected, "지반정수") << "the entry of the current tab";
+    EXPECT_EQ(e.Page().m_nRecommendScope, c.nScope);
+    EXPECT_EQ(e.Page().m_bRecommendAll, c.nButton == CDlgRecommendScope::IDC_ALL_SECTIONS ? 1 : 0);
+    EXPECT_EQ(input.m_dLoad[0] == 1.0, c.bLoadsReset);
+    EXPECT_EQ(input.m_dDepthFinal != 1.0, c.bStagesReset);
+  }
+}
+
+// A side without a geological column keeps the soil layers it has: the defaults have nothing to
+// take them from.
+TEST(ExcavationDefaults, SoilConstantsStayWithoutAColumnAtTheSide)
+{
+  CExampleProject e;
+  e.project.Open(12052);
+  CKsarSoilElasticAnalySis& input = e.fx.Input();
+  const INT_PTR nEntered = input.m_arrSoilName.GetSize();
+  ASSERT_GT(nEntered, 0);
+  input.m_arrKs[0] = 1234.0;
+  e.Page().SetDataDefaultSoil(-1, e.fx.SideIndex());
+  EXPECT_EQ(input.m_arrSoilName.GetSize(), nEntered);
+  EXPECT_DOUBLE_EQ(input.m_arrKs[0], 1234.0);
+}
