@@ -7,6 +7,7 @@
 #include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 
+#include "Member/KsarSmartData.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
@@ -27,16 +28,11 @@ constexpr double kAnchorBond = 4500.0;    // mm
 constexpr double kAnchorExtra = 1500.0;   // mm
 // clang-format on
 
-// Files a new support entity under the site's support item and links it to its member and level.
 template <class TEtt, class TMember>
 TEtt* NewSupportEtt(CKsarObj& site, CCmdManage& manage, const CKsarSppStep& step, TMember& member)
 {
   auto* pEtt = new TEtt;
-  GetSupportItem(manage, site)->TakeLtEtt(pEtt, member.GetName());
-  member.SetKeyEtt(pEtt->GetKey());
-  pEtt->SetTempObj(&site);
-  pEtt->SetRfKeySppStep(step.GetKey());
-  pEtt->SetKeyData(member.GetKey());
+  FileSupportEtt(pEtt, site, manage, step, member);
   return pEtt;
 }
 
@@ -68,6 +64,16 @@ CSmartMemberEntity* PlaceBarOf(const CSupportAt& at, TMember& member, double dLe
   return pEtt;
 }
 } // namespace
+
+void FileSupportEtt(CSmartMemberEntity* pEtt, CKsarObj& site, CCmdManage& manage, const CKsarSppStep& step,
+                    CKsarSmartData& member)
+{
+  GetSupportItem(manage, site)->TakeLtEtt(pEtt, member.GetName());
+  member.SetKeyEtt(pEtt->GetKey());
+  pEtt->SetTempObj(&site);
+  pEtt->SetRfKeySppStep(step.GetKey());
+  pEtt->SetKeyData(member.GetKey());
+}
 
 CSmartMemberEntity* PlaceEarthAnchor(const CSupportAt& at)
 {

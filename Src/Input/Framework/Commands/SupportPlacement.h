@@ -9,6 +9,7 @@
 
 class CCmdManage;
 class CKsarObj;
+class CKsarSmartData;
 class CKsarRetainingWall;
 class CKsarSppStep;
 class CSmartBeamStrut;
@@ -27,6 +28,11 @@ struct CSupportAt
   CKsarRetainingWall& wall;
   CVector vCut;
 };
+
+// Files a new support entity (taken) under the site's support item, named after its member, and
+// links it to the site, the member and the level; the member gets its entity key.
+void FileSupportEtt(CSmartMemberEntity* pEtt, CKsarObj& site, CCmdManage& manage, const CKsarSppStep& step,
+                    CKsarSmartData& member);
 
 // The soil nail's length (m): the catalogue has no length field for nails.
 inline constexpr double kSoilNailLength = 10.0;
