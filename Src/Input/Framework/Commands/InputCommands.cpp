@@ -2,6 +2,7 @@
 #include "Commands/InputCommands.h"
 
 #include "Commands/Actions/CutbackAction.h"
+#include "Commands/Actions/PileActions.h"
 #include "Commands/Actions/WaleActions.h"
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
@@ -215,4 +216,5 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionReplaceSidePiles, [] { return std::make_unique<CCmdActReplaceSidePiles>(); });
   RegisterSupportingActions();
   RegisterWaleActions();
+  RegisterPileActions();
 }

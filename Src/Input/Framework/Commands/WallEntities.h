@@ -91,7 +91,6 @@ public:
   void GetRenderData(CVxRenderData& data) const override;
 
 private:
-
   CSectionOutline m_outline;
   CVector m_vTop;
   CVector m_vBottom;

@@ -192,7 +192,8 @@ void CCmdActMergeWale::Merge(CSmartBeamWale& keep, CSmartBeamWale& gone)
       if (pEtt->GetEttKeyRefFirst() == strGone)
       {
         onFirst.push_back(pEtt->GetKey());
-        if (dynamic_cast<CKsarStrut*>(pEtt->GetSyncData()) || dynamic_cast<CKsarTieCable*>(pEtt->GetSyncData()))
+        if (dynamic_cast<CKsarStrut*>(pEtt->GetSyncData()) ||
+            dynamic_cast<CKsarTieCable*>(pEtt->GetSyncData()))
           stationed.push_back(pEtt);
       }
       if (pEtt->GetEttKeyRefSecond() == strGone)
@@ -234,8 +235,7 @@ void CCmdActMergeWale::Merge(CSmartBeamWale& keep, CSmartBeamWale& gone)
   // The supports from the second wale keep their place; their stations are measured on the first.
   for (CSmartMemberEntity* pEtt : stationed)
   {
-    const double dStation =
-        (pEtt->GetPositionStt() - keep.GetPositionStt()).GetLength() * kMToMm;
+    const double dStation = (pEtt->GetPositionStt() - keep.GetPositionStt()).GetLength() * kMToMm;
     if (auto* pStrut = dynamic_cast<CKsarStrut*>(pEtt->GetSyncData()))
       pStrut->SetStation(dStation);
     else if (auto* pCable = dynamic_cast<CKsarTieCable*>(pEtt->GetSyncData()))
