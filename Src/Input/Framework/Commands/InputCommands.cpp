@@ -3,6 +3,7 @@
 
 #include "Commands/Actions/CutbackAction.h"
 #include "Commands/Actions/PileActions.h"
+#include "Commands/Actions/StiffenerActions.h"
 #include "Commands/Actions/WaleActions.h"
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
@@ -217,4 +218,5 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterSupportingActions();
   RegisterWaleActions();
   RegisterPileActions();
+  RegisterStiffenerActions();
 }

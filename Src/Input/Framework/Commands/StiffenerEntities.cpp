@@ -26,6 +26,16 @@ CSectionOutline BeamOutline(const CDBMatBeam* pBeam)
   return pBeam ? GetSectionOutline(pBeam->m_strName, static_cast<ESectionFamily>(pBeam->m_nType))
                : CSectionOutline();
 }
+// The member's stored ends (the level's position queries read the entity, which is what is being
+// built here); FALSE without the member.
+template <class T> BOOL MemberPositions(const T* pMember, CVector& vStt, CVector& vEnd)
+{
+  if (!pMember)
+    return FALSE;
+  vStt = pMember->GetPositionStt();
+  vEnd = pMember->GetPositionEnd();
+  return TRUE;
+}
 } // namespace
 
 CSmartBeamStrutMember::CSmartBeamStrutMember(VxEttKind kind) : CSmartMemberEntity(kind)
@@ -98,7 +108,7 @@ BOOL CSmartBeamStiffnerHorizontal::GetMemberEnds(CVector& vStt, CVector& vEnd)
   CKsarSppStep* pStep = GetSppStep();
   CKsarHStiffner* pStiff = pStep ? pStep->GetDataHStiffner(GetKeyData()) : nullptr;
   SetSyncData(pStiff);
-  return pStiff && pStep->GetVPosHStiffner(GetKeyData(), vStt, vEnd);
+  return MemberPositions(pStiff, vStt, vEnd);
 }
 
 BOOL CSmartBeamStiffnerHorizontal::Make(const CString& strKeyStrutA, const CString& strKeyStrutB, int)
@@ -119,8 +129,7 @@ BOOL CSmartBeamStiffnerVertical::GetMemberEnds(CVector& vStt, CVector& vEnd)
   CKsarSppStep* pStep = GetSppStep();
   CKsarVStiffner* pStiff = pStep ? pStep->GetDataVStiffner(GetKeyData()) : nullptr;
   SetSyncData(pStiff);
-  CVector vAngle;
-  return pStiff && pStep->GetVPosVStiffner(GetKeyData(), vStt, vEnd, vAngle);
+  return MemberPositions(pStiff, vStt, vEnd);
 }
 
 CSmartBeamStrutBracing::CSmartBeamStrutBracing() : CSmartBeamStrutMember(kEttKindStrutBracing) {}
@@ -130,7 +139,7 @@ BOOL CSmartBeamStrutBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
   CKsarSppStep* pStep = GetSppStep();
   CKsarStrutBracing* pBracing = pStep ? pStep->GetDataHBracing(GetKeyData()) : nullptr;
   SetSyncData(pBracing);
-  return pBracing && pStep->GetVPosHBracing(GetKeyData(), vStt, vEnd);
+  return MemberPositions(pBracing, vStt, vEnd);
 }
 
 // ---- middle piles ---------------------------------------------------------------------------------

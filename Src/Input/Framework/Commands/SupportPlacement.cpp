@@ -2,16 +2,20 @@
 #include "Commands/SupportPlacement.h"
 
 #include "Commands/RakerBaseEntity.h"
+#include "Commands/StiffenerEntities.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
 #include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 
+#include "Command/CmdManage.h"
 #include "Member/KsarSmartData.h"
+#include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
 #include "Text/Rounding.h"
@@ -156,4 +160,31 @@ CSmartBeamTieCable* PlaceTieCable(CKsarObj& site, CCmdManage& manage, CKsarSppSt
   pEtt->Make();
   pEtt->SetDataPosition();
   return pEtt;
+}
+
+std::vector<CSmartMemberEntity*> PlaceHStiffeners(CKsarDataStd& data, CCmdManage& manage, CKsarObj& site,
+                                                  CKsarSppStep& step, const CString& strStrutA,
+                                                  const CString& strStrutB)
+{
+  std::vector<CSmartMemberEntity*> made;
+  CString strGroup;
+  data.SetDataDefaultStiff(static_cast<LONG>(data.GetIndexTempObj(&site)), 1, step.GetKey(), strStrutA, strStrutB,
+                           1, strGroup);
+  CStringArray keys;
+  step.GetDataGroupHStiffner(strGroup, &keys);
+  for (INT_PTR k = 0; !strGroup.IsEmpty() && k < keys.GetSize(); ++k)
+  {
+    CKsarHStiffner* pStiff = step.GetDataHStiffner(keys[k]);
+    if (!pStiff || manage.GetEtt(pStiff->GetKeyEtt()))
+      continue;
+    auto* pEtt = new CSmartBeamStiffnerHorizontal;
+    pEtt->SetTempObj(&site);
+    pEtt->SetRfKeySppStep(step.GetKey());
+    pEtt->SetKeyData(keys[k]);
+    GetSupportItem(manage, site)->TakeLtEtt(pEtt, strGroup);
+    pStiff->SetKeyEtt(pEtt->GetKey());
+    pEtt->Make(strStrutA, strStrutB, 1);
+    made.push_back(pEtt);
+  }
+  return made;
 }

@@ -2,12 +2,15 @@
 // placement along an alignment makes at every cut and the interactive actions at every pick.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
 #include "Values/Vector.h"
 
 #include <utility>
+#include <vector>
 
 class CCmdManage;
+class CKsarDataStd;
 class CKsarObj;
 class CKsarSmartData;
 class CKsarRetainingWall;
@@ -54,3 +57,9 @@ CSmartBeamStrut* PlaceStrut(CKsarObj& site, CCmdManage& manage, CKsarSppStep& st
 CSmartBeamTieCable* PlaceTieCable(CKsarObj& site, CCmdManage& manage, CKsarSppStep& step,
                                   const CSmartBeamWale& waleA, const CSmartBeamWale& waleB, const CVector& a,
                                   const CVector& b, double dStation);
+// The horizontal stiffeners the recommendation lays between the struts of the two keys on the level
+// (one new group), each with its entity between the two struts' entities; empty when the level
+// does not hold both struts or the catalogue has no stiffener type.
+std::vector<CSmartMemberEntity*> PlaceHStiffeners(CKsarDataStd& data, CCmdManage& manage, CKsarObj& site,
+                                                  CKsarSppStep& step, const CString& strStrutA,
+                                                  const CString& strStrutB);

@@ -4,9 +4,6 @@
 #include "PlacementActionFixture.h"
 
 #include "Commands/Actions/PileActions.h"
-#include "Commands/StiffenerEntities.h"
-#include "Commands/StrutEntity.h"
-#include "Commands/SupportingActions.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
 
@@ -18,34 +15,9 @@ using namespace ksar::test;
 
 namespace
 {
-class PileActions : public PlacementActions
+class PileActions : public StrutGridActions
 {
 protected:
-  void SetUp() override
-  {
-    PlacementActions::SetUp();
-    // Walls across the ends, so that a strut runs along the excavation over the two across it.
-    m_pWaleC = AddWale(m_level1, AddWall("W 3", CVector(20, 0, 10), CVector(20, 8, 10)), 0.0, 8.0);
-    m_pWaleD = AddWale(m_level1, AddWall("W 4", CVector(0, 8, 10), CVector(0, 0, 10)), 0.0, 8.0);
-    m_pAcross1 = PlaceStrut(*m_pWaleA, 0.25, *m_pWaleB);
-    m_pAcross2 = PlaceStrut(*m_pWaleA, 0.75, *m_pWaleB);
-    m_pAlong = PlaceStrut(*m_pWaleD, 0.5, *m_pWaleC);
-    Manage().GetHistory().Clear();
-    m_project.MainWindow().Clear();
-  }
-  CSmartBeamStrut* PlaceStrut(const CKsarWale& from, double t, const CKsarWale& to)
-  {
-    Start(kCmdActionStrut, "Strut");
-    Type(OnWale(from, t));
-    Type(OnWale(to, 0.5));
-    CPtrArray struts;
-    Manage().GetEttsOfKind(kEttKindStrut, struts);
-    return static_cast<CSmartBeamStrut*>(static_cast<CVxEntityObj*>(struts[struts.GetSize() - 1]));
-  }
-  static CVector At(const CVxEntityObj& ett, double t)
-  {
-    return ett.GetPositionStt() + (ett.GetPositionEnd() - ett.GetPositionStt()) * t;
-  }
   std::vector<CKsarTMidPile*> Piles() { return MembersOf<CKsarTMidPile>(Site().m_mapTMidPile); }
   // Whether a pile stands at the plan point.
   bool PileAt(double x, double y)
@@ -55,12 +27,6 @@ protected:
                        [&](const CKsarTMidPile* p)
                        { return std::hypot(p->GetPositionStt().x - x, p->GetPositionStt().y - y) < 1e-6; });
   }
-
-  CKsarWale* m_pWaleC = nullptr;
-  CKsarWale* m_pWaleD = nullptr;
-  CSmartBeamStrut* m_pAcross1 = nullptr;
-  CSmartBeamStrut* m_pAcross2 = nullptr;
-  CSmartBeamStrut* m_pAlong = nullptr;
 };
 
 TEST_F(PileActions, APileStandsWhereTwoStrutsCrossFromItsProtrusionToItsEmbedment)

@@ -8,6 +8,9 @@
 
 #include "ArchiveBytes.h"
 #include "Command/CmdInputRouter.h"
+#include "Command/MemberEttKinds.h"
+#include "Commands/StrutEntity.h"
+#include "Commands/SupportingActions.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,43 @@ protected:
 
   CKsarWale* m_pWaleA = nullptr;
   CKsarWale* m_pWaleB = nullptr;
+};
+
+// Walls across the ends too, two struts across the excavation (at a quarter and three quarters of
+// wall A) and one along it over both, all on the first level.
+class StrutGridActions : public PlacementActions
+{
+protected:
+  void SetUp() override
+  {
+    PlacementActions::SetUp();
+    m_pWaleC = AddWale(m_level1, AddWall("W 3", CVector(20, 0, 10), CVector(20, 8, 10)), 0.0, 8.0);
+    m_pWaleD = AddWale(m_level1, AddWall("W 4", CVector(0, 8, 10), CVector(0, 0, 10)), 0.0, 8.0);
+    m_pAcross1 = PlaceStrut(*m_pWaleA, 0.25, *m_pWaleB);
+    m_pAcross2 = PlaceStrut(*m_pWaleA, 0.75, *m_pWaleB);
+    m_pAlong = PlaceStrut(*m_pWaleD, 0.5, *m_pWaleC);
+    Manage().GetHistory().Clear();
+    m_project.MainWindow().Clear();
+  }
+  CSmartBeamStrut* PlaceStrut(const CKsarWale& from, double t, const CKsarWale& to)
+  {
+    Start(kCmdActionStrut, "Strut");
+    Type(OnWale(from, t));
+    Type(OnWale(to, 0.5));
+    CPtrArray struts;
+    Manage().GetEttsOfKind(kEttKindStrut, struts);
+    return static_cast<CSmartBeamStrut*>(static_cast<CVxEntityObj*>(struts[struts.GetSize() - 1]));
+  }
+  static CVector At(const CVxEntityObj& ett, double t)
+  {
+    return ett.GetPositionStt() + (ett.GetPositionEnd() - ett.GetPositionStt()) * t;
+  }
+
+  CKsarWale* m_pWaleC = nullptr;
+  CKsarWale* m_pWaleD = nullptr;
+  CSmartBeamStrut* m_pAcross1 = nullptr;
+  CSmartBeamStrut* m_pAcross2 = nullptr;
+  CSmartBeamStrut* m_pAlong = nullptr;
 };
 
 } // namespace ksar::test
