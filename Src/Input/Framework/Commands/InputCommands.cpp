@@ -2,6 +2,7 @@
 #include "Commands/InputCommands.h"
 
 #include "Commands/Actions/CutbackAction.h"
+#include "Commands/Actions/DeckActions.h"
 #include "Commands/Actions/PileActions.h"
 #include "Commands/Actions/StiffenerActions.h"
 #include "Commands/Actions/WaleActions.h"
@@ -218,5 +219,6 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterSupportingActions();
   RegisterWaleActions();
   RegisterPileActions();
+  RegisterDeckActions();
   RegisterStiffenerActions();
 }

@@ -168,8 +168,8 @@ std::vector<CSmartMemberEntity*> PlaceHStiffeners(CKsarDataStd& data, CCmdManage
 {
   std::vector<CSmartMemberEntity*> made;
   CString strGroup;
-  data.SetDataDefaultStiff(static_cast<LONG>(data.GetIndexTempObj(&site)), 1, step.GetKey(), strStrutA, strStrutB,
-                           1, strGroup);
+  data.SetDataDefaultStiff(static_cast<LONG>(data.GetIndexTempObj(&site)), 1, step.GetKey(), strStrutA,
+                           strStrutB, 1, strGroup);
   CStringArray keys;
   step.GetDataGroupHStiffner(strGroup, &keys);
   for (INT_PTR k = 0; !strGroup.IsEmpty() && k < keys.GetSize(); ++k)

@@ -48,8 +48,8 @@ BOOL CCmdActMidPile::CrossingOf(const CSmartBeamStrut& a, const CSmartBeamStrut&
   if (&a == &b || a.GetRfKeySppStep() != b.GetRfKeySppStep())
     return FALSE;
   CVector x;
-  if (!GetXyzMatchSegAndSegTol(InPlan(a.GetPositionStt()), InPlan(a.GetPositionEnd()), InPlan(b.GetPositionStt()),
-                               InPlan(b.GetPositionEnd()), x, kMeetTol))
+  if (!GetXyzMatchSegAndSegTol(InPlan(a.GetPositionStt()), InPlan(a.GetPositionEnd()),
+                               InPlan(b.GetPositionStt()), InPlan(b.GetPositionEnd()), x, kMeetTol))
     return FALSE;
   // The height of strut A's axis at the crossing.
   p = CCmdActPlacement::NearestOnSegment(x, InPlan(a.GetPositionStt()), InPlan(a.GetPositionEnd()));

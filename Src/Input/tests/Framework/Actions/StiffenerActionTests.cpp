@@ -75,14 +75,16 @@ TEST_F(StiffenerActions, StiffenersRunSquarelyAcrossTheStrutsAndTheBracingThroug
     EXPECT_NEAR(std::fabs(d.x), dGap + dExtra, 1e-9);
     const CVxEntityObj* pEtt = Manage().GetEtt(p->GetKeyEtt());
     ASSERT_NE(pEtt, nullptr);
-    EXPECT_NEAR((pEtt->GetPositionStt() - p->GetPositionStt()).GetLength(), 0.0, 1e-12) << "drawn where it is";
+    EXPECT_NEAR((pEtt->GetPositionStt() - p->GetPositionStt()).GetLength(), 0.0, 1e-12)
+        << "drawn where it is";
   }
 
   Start(kCmdActionStrutBracing, "Strut Bracing");
   const CVector a = At(*m_pAcross1, 0.2), b = At(*m_pAcross2, 0.8);
   Type(a);
   Type(b);
-  const std::vector<CKsarStrutBracing*> bracings = MembersOf<CKsarStrutBracing>(Level(m_level1).m_mapHBracing);
+  const std::vector<CKsarStrutBracing*> bracings =
+      MembersOf<CKsarStrutBracing>(Level(m_level1).m_mapHBracing);
   ASSERT_EQ(bracings.size(), 1u);
   EXPECT_NEAR((bracings[0]->GetPositionStt() - a).GetLength(), 0.0, 1e-9);
   EXPECT_NEAR((bracings[0]->GetPositionEnd() - b).GetLength(), 0.0, 1e-9);
