@@ -4,6 +4,7 @@
 #include "Commands/Actions/CutbackAction.h"
 #include "Commands/Actions/DeckActions.h"
 #include "Commands/Actions/PileActions.h"
+#include "Commands/Actions/SiteObjectActions.h"
 #include "Commands/Actions/StiffenerActions.h"
 #include "Commands/Actions/WaleActions.h"
 #include "Commands/DeckEntities.h"
@@ -220,5 +221,6 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterWaleActions();
   RegisterPileActions();
   RegisterDeckActions();
+  RegisterSiteObjectActions();
   RegisterStiffenerActions();
 }
