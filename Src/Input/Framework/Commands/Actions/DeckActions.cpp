@@ -4,6 +4,10 @@
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Commands/DeckEntities.h"
+#include "Commands/ModifyMembers.h"
+
+#include "Command/Actions/CmdActHelpers.h"
+#include "Deck/KsarBearingBeam.h"
 
 #include "Command/CmdManage.h"
 #include "Deck/KsarLinning.h"
@@ -113,7 +117,120 @@ BOOL CCmdActDeckZone::OnReturn()
   return TRUE;
 }
 
+// ---- a bearing beam by two points -----------------------------------------------------------------
+
+namespace
+{
+// The stored bytes of the deck's bearing beams by key.
+using CBeamImages = std::vector<std::pair<CString, std::vector<BYTE>>>;
+
+CBeamImages BeamImages(const CKsarLinning& deck)
+{
+  CBeamImages images;
+  for (POSITION pos = deck.GetMapBearing().GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    deck.GetMapBearing().GetNextAssoc(pos, strKey, pValue);
+    images.emplace_back(strKey, StoreMemberBytes(*static_cast<CKsarBearingBeam*>(pValue)));
+  }
+  return images;
+}
+
+// Loads the images into the deck's beams of their keys and rebuilds their entities.
+void LoadBeamImages(CCmdManage& manage, const CKsarObj& site, const CString& strDeck, const CBeamImages& images)
+{
+  const CKsarLinning* pDeck = site.GetLining(strDeck);
+  for (const auto& [strKey, bytes] : images)
+    if (CKsarBearingBeam* pBeam = pDeck ? pDeck->GetBearing(strKey) : nullptr)
+    {
+      LoadMemberBytes(*pBeam, bytes);
+      if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(manage.GetEtt(pBeam->GetKeyEtt())))
+        RebuildFromMember(*pEtt);
+    }
+}
+} // namespace
+
+void CCmdActBearingBeam::Begin()
+{
+  m_pDeck = GetKeyLinning().IsEmpty() ? nullptr : Site().GetLining(GetKeyLinning());
+  if (!m_pDeck)
+  {
+    ShowStatusText(kPlaceNoDeck);
+    Finish();
+    return;
+  }
+  Prompt("받침보 시작점을 선택하십시오:");
+}
+
+void CCmdActBearingBeam::TakePoint(const CVector& pt)
+{
+  // The beam lies at the deck's bearing elevation (stored in mm).
+  const CVector p(pt.x, pt.y, m_pDeck->GetBearingElev() * 0.001);
+  if (!m_bHaveStt)
+  {
+    m_vStt = p;
+    m_bHaveStt = TRUE;
+    m_arrPick.Add(p);
+    Prompt("끝점을 선택하십시오:");
+    return;
+  }
+  if ((p - m_vStt).GetLength() < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  MakeBeam(m_vStt, p);
+  Finish();
+}
+
+void CCmdActBearingBeam::MakeBeam(const CVector& a, const CVector& b)
+{
+  CKsarObj& site = Site();
+  CKsarLinning& deck = *m_pDeck;
+  const CBeamImages before = BeamImages(deck);
+  CVector vStt = a, vEnd = b;
+  CKsarBearingBeam* pBeam = deck.CreateBearingAtPos(vStt, vEnd, 1);
+  if (!pBeam)
+  {
+    ShowStatusText("브라켓 형식이 없습니다.");
+    return;
+  }
+  pBeam->SetKeyLinning(deck.GetKey());
+  // The beams that were there and changed (the wall beams lowered under the new one).
+  CBeamImages changedBefore, changedAfter;
+  for (const auto& [strKey, bytes] : before)
+    if (CKsarBearingBeam* pOther = deck.GetBearing(strKey))
+      if (std::vector<BYTE> now = StoreMemberBytes(*pOther); now != bytes)
+      {
+        changedBefore.emplace_back(strKey, bytes);
+        changedAfter.emplace_back(strKey, std::move(now));
+      }
+  if (!changedBefore.empty())
+  {
+    CCmdManage* pManage = &Manage();
+    const CKsarObj* pSite = &site;
+    const CString strDeck = deck.GetKey();
+    LoadBeamImages(*pManage, *pSite, strDeck, changedAfter);
+    AddUndoableChange(
+        GetStep(), [=] { LoadBeamImages(*pManage, *pSite, strDeck, changedBefore); },
+        [=] { LoadBeamImages(*pManage, *pSite, strDeck, changedAfter); });
+  }
+  auto* pEtt = new CSmartBeamBearing;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pBeam->GetKey());
+  pEtt->SetKeyDataLinning(deck.GetKey());
+  CVxLtEntityItem* pParent = GetDeckTreeItem(site, deck, "주형받침보");
+  if (!pParent)
+    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  pParent->TakeLtEtt(pEtt, pBeam->GetName());
+  pBeam->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+}
+
 void RegisterDeckActions()
 {
+  RegisterCmdAction(kCmdActionBearingBeam, [] { return std::make_unique<CCmdActBearingBeam>(); });
   RegisterCmdAction(kCmdActionDeckZone, [] { return std::make_unique<CCmdActDeckZone>(); });
 }

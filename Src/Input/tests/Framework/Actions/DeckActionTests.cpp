@@ -1,10 +1,13 @@
-// The deck-zone action driven through the picking path: the corners picked up to Return make one
-// deck at the walls' top with its zone entity, as one step whose undo returns the project; corners
-// on one point or on one line are refused and the action waits for more.
+// The deck actions driven through the picking path: the corners picked up to Return make one deck
+// at the walls' top with its zone entity (corners on one point or on one line refused, the action
+// waiting for more); two points make one bearing beam of the deck set on the action. Each one step
+// whose undo returns the project.
+#include "DeckFixture.h"
 #include "PlacementActionFixture.h"
 
 #include "Commands/Actions/DeckActions.h"
 #include "Commands/DeckEntities.h"
+#include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +61,71 @@ TEST_F(DeckActions, TheCornersPickedMakeOneDeckAtTheWallTopWithItsZone)
   Type(CVector(5, 0, 0));
   Router().OnCancel();
   EXPECT_EQ(Steps(), 1u);
+  EXPECT_TRUE(State() == after);
+}
+} // namespace
+
+namespace
+{
+class BearingBeamAction : public PlacementActions
+{
+protected:
+  void SetUp() override
+  {
+    PlacementActions::SetUp();
+    NameDeckCatalogue(m_project);
+    m_pDeck = AddDeckAlongWall(Site());
+    m_pDeck->SetBearingElev(9500.0);
+  }
+  // Starts the action as the bearing-beam page does: the site, then the deck on the action.
+  void StartOnDeck(const CString& strDeck)
+  {
+    Manage().SetTemp(&Site());
+    CCmdActBase* pAction = Manage().CreateAction(kCmdActionBearingBeam, 0);
+    ASSERT_NE(pAction, nullptr);
+    pAction->SetKeyLinning(strDeck);
+    Manage().RunAction(pAction, "주형받침보 수동설치");
+  }
+  CKsarLinning* m_pDeck = nullptr;
+};
+
+TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevation)
+{
+  StartOnDeck(CString());
+  EXPECT_TRUE(Logged(kPlaceNoDeck));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+
+  const CState before = State();
+  const INT_PTR nBeams = m_pDeck->GetBearingSize();
+  StartOnDeck(m_pDeck->GetKey());
+  Type(CVector(2, 1, 0));
+  Type(CVector(2, 1.005, 3));
+  EXPECT_TRUE(Logged("길이가 0인 부재는 만들 수 없습니다.")) << "the same plan point";
+  Type(CVector(2, 6, 0));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  ASSERT_EQ(m_pDeck->GetBearingSize(), nBeams + 1);
+  const CKsarBearingBeam* pBeam = nullptr;
+  for (POSITION pos = m_pDeck->GetMapBearing().GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    m_pDeck->GetMapBearing().GetNextAssoc(pos, strKey, pValue);
+    if (static_cast<CKsarBearingBeam*>(pValue)->GetKeyEtt().GetLength() > 0)
+      pBeam = static_cast<CKsarBearingBeam*>(pValue);
+  }
+  ASSERT_NE(pBeam, nullptr);
+  EXPECT_NEAR((pBeam->GetRefStt() - CVector(2, 1, 9.5)).GetLength(), 0.0, 1e-9);
+  EXPECT_NEAR((pBeam->GetRefEnd() - CVector(2, 6, 9.5)).GetLength(), 0.0, 1e-9);
+  EXPECT_EQ(pBeam->GetKeyLinning(), m_pDeck->GetKey());
+  const CVxEntityObj* pEtt = Manage().GetEtt(pBeam->GetKeyEtt());
+  ASSERT_NE(pEtt, nullptr);
+  EXPECT_EQ(pEtt->GetEttKind(), kEttKindBearingBeam);
+  EXPECT_EQ(pEtt->GetSyncData(), pBeam);
+  const CState after = State();
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(State() == before);
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
   EXPECT_TRUE(State() == after);
 }
 } // namespace
