@@ -1,4 +1,4 @@
-// The deck zone drawn by its corners.
+// The deck zone and user-defined deck areas drawn by their corners, and bearing beams by two points.
 #include "Commands/Actions/DeckActions.h"
 
 #include "StructureLayout/Deck/DeckPageParts.h"
@@ -11,6 +11,7 @@
 
 #include "Command/CmdManage.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarUserDefLinning.h"
 #include "Site/KsarObj.h"
 #include "VxLtEntityItem.h"
 
@@ -20,8 +21,6 @@
 
 namespace
 {
-constexpr const char* kCornerPrompt = "복공 구역의 꼭짓점을 선택하십시오 (끝: Enter):";
-
 // Twice the plan area of the polygon.
 double PlanArea2(const CVectorArray& pts)
 {
@@ -36,12 +35,7 @@ double PlanArea2(const CVectorArray& pts)
 }
 } // namespace
 
-void CCmdActDeckZone::Begin()
-{
-  Prompt(kCornerPrompt);
-}
-
-void CCmdActDeckZone::TakePoint(const CVector& pt)
+void CCmdActOutline::TakePoint(const CVector& pt)
 {
   if (m_arrCorner.GetSize() > 0)
   {
@@ -54,32 +48,42 @@ void CCmdActDeckZone::TakePoint(const CVector& pt)
   }
   m_arrCorner.Add(pt);
   m_arrPick.Add(pt);
-  Prompt(kCornerPrompt);
+  Prompt(CornerPrompt());
 }
 
-BOOL CCmdActDeckZone::OnReturn()
+BOOL CCmdActOutline::OnReturn()
 {
   if (IsFinished())
     return FALSE;
-  // A zone needs an area: three corners or more, not on one line.
-  const double dLongest = [this]
-  {
-    double d = 0.0;
-    for (INT_PTR i = 0; i < m_arrCorner.GetSize(); ++i)
-      for (INT_PTR j = i + 1; j < m_arrCorner.GetSize(); ++j)
-        d = std::max(d, std::hypot(m_arrCorner[i].x - m_arrCorner[j].x, m_arrCorner[i].y - m_arrCorner[j].y));
-    return d;
-  }();
+  // An outline needs an area: three corners or more, not on one line.
+  double dLongest = 0.0;
+  for (INT_PTR i = 0; i < m_arrCorner.GetSize(); ++i)
+    for (INT_PTR j = i + 1; j < m_arrCorner.GetSize(); ++j)
+      dLongest = std::max(dLongest, std::hypot(m_arrCorner[i].x - m_arrCorner[j].x, m_arrCorner[i].y - m_arrCorner[j].y));
   if (m_arrCorner.GetSize() < 3 || std::fabs(PlanArea2(m_arrCorner)) < 2.0 * kMinMemberLength * dLongest)
   {
     ShowStatusText(kDeckZoneFlat);
     return TRUE;
   }
+  m_bMade = MakeFromOutline(m_arrCorner);
+  Finish();
+  return TRUE;
+}
+
+// ---- a deck zone ----------------------------------------------------------------------------------
+
+void CCmdActDeckZone::Begin()
+{
+  Prompt(CornerPrompt());
+}
+
+BOOL CCmdActDeckZone::MakeFromOutline(const CVectorArray& corners)
+{
   CKsarObj& site = Site();
   // The deck lies on the highest wall top of the site (the picks' own height without walls).
   CVectorArray tops;
   site.GetAllRetaingWallOnTop(tops);
-  CVectorArray outline = m_arrCorner;
+  CVectorArray outline = corners;
   if (tops.GetSize() > 0)
   {
     double z = tops[0].z;
@@ -112,8 +116,51 @@ BOOL CCmdActDeckZone::OnReturn()
   if (CVxLtEntityItem* pOwn = GetDeckTreeItem(site, *pDeck))
     GetStep().AddAddedKey(pOwn->GetKey());
   FileInStep(*AddDeckZoneEntity(Manage(), site, *pDeck));
-  m_bMade = TRUE;
-  Finish();
+  return TRUE;
+}
+
+// ---- a user-defined area --------------------------------------------------------------------------
+
+void CCmdActUserDeck::Begin()
+{
+  if (Site().GetBokgongSize() == 0)
+  {
+    ShowStatusText(kPlaceNoDeck);
+    Finish();
+    return;
+  }
+  Prompt(CornerPrompt());
+}
+
+BOOL CCmdActUserDeck::MakeFromOutline(const CVectorArray& corners)
+{
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = site.GetLining(site.GetLinningKeyInPoint(CDPoint(corners[0].x, corners[0].y)));
+  if (!pDeck)
+  {
+    ShowStatusText("복공 구역 안에서 시작하십시오.");
+    return FALSE;
+  }
+  // At the deck's level.
+  const CVectorArray deckOutline = pDeck->GetOutline3D();
+  CVectorArray polygon = corners;
+  if (deckOutline.GetSize() > 0)
+    for (INT_PTR i = 0; i < polygon.GetSize(); ++i)
+      polygon[i].z = deckOutline[0].z;
+  CKsarUserDefLinning* pArea = pDeck->CreateUserDefLinning(polygon, 0.0);
+  if (!pArea)
+    return FALSE;
+  auto* pEtt = new CSmartPieceUserLinning;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pArea->GetKey());
+  pEtt->SetKeyLinning(pDeck->GetKey());
+  CVxLtEntityItem* pParent = GetDeckTreeItem(site, *pDeck, "사용자정의복공");
+  if (!pParent)
+    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  pParent->TakeLtEtt(pEtt, pArea->GetName());
+  pArea->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
   return TRUE;
 }
 
@@ -231,6 +278,7 @@ void CCmdActBearingBeam::MakeBeam(const CVector& a, const CVector& b)
 
 void RegisterDeckActions()
 {
+  RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });
   RegisterCmdAction(kCmdActionBearingBeam, [] { return std::make_unique<CCmdActBearingBeam>(); });
   RegisterCmdAction(kCmdActionDeckZone, [] { return std::make_unique<CCmdActDeckZone>(); });
 }

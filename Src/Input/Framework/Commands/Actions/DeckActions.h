@@ -3,7 +3,7 @@
 // site), closed as the deck creation closes it, with its zone entity. 10054 "주형받침보 수동설치":
 // two picked points make one bearing beam of the deck set on the action at the deck's bearing
 // elevation, placed as the deck places a beam between two points (the wall beams it crosses are
-// lowered under it, inside the same step).
+// lowered under it, inside the same step). 10058 "UserLinning": a user-defined area of a deck.
 #pragma once
 
 #include "Commands/Actions/PlacementAction.h"
@@ -12,20 +12,43 @@
 
 inline constexpr LONG kCmdActionDeckZone = 10057;
 inline constexpr LONG kCmdActionBearingBeam = 10054;
+inline constexpr LONG kCmdActionUserDeck = 10058;
 inline constexpr const char* kPlaceNoDeck = "복공을 먼저 선택하십시오.";
 inline constexpr const char* kDeckZoneFlat = "복공 구역은 한 직선 위에 있지 않은 세 점 이상이어야 합니다.";
 
-class CCmdActDeckZone : public CCmdActPlacement
+// The corners of a plan outline picked up to Return; one on the last corner is refused, and an
+// outline of fewer than three corners or on one line is refused at Return (the action waits).
+class CCmdActOutline : public CCmdActPlacement
 {
 protected:
-  void Begin() override;
   void TakePoint(const CVector& pt) override;
   BOOL OnReturn() override;
   BOOL IsComplete() const override { return m_bMade; }
+  // Makes what the outline stands for; FALSE when nothing was made (the action then ends).
+  virtual BOOL MakeFromOutline(const CVectorArray& corners) = 0;
+  virtual const char* CornerPrompt() const = 0;
 
 private:
   CVectorArray m_arrCorner;
   BOOL m_bMade = FALSE;
+};
+
+class CCmdActDeckZone : public CCmdActOutline
+{
+protected:
+  void Begin() override;
+  BOOL MakeFromOutline(const CVectorArray& corners) override;
+  const char* CornerPrompt() const override { return "복공 구역의 꼭짓점을 선택하십시오 (끝: Enter):"; }
+};
+
+// 10058 "UserLinning": a user-defined area of the deck holding the first corner, at the deck's
+// level, with the deck plate's thickness.
+class CCmdActUserDeck : public CCmdActOutline
+{
+protected:
+  void Begin() override;
+  BOOL MakeFromOutline(const CVectorArray& corners) override;
+  const char* CornerPrompt() const override { return "사용자 정의 복공의 꼭짓점을 선택하십시오 (끝: Enter):"; }
 };
 
 class CKsarLinning;

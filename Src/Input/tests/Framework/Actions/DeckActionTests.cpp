@@ -1,7 +1,7 @@
 // The deck actions driven through the picking path: the corners picked up to Return make one deck
 // at the walls' top with its zone entity (corners on one point or on one line refused, the action
-// waiting for more); two points make one bearing beam of the deck set on the action. Each one step
-// whose undo returns the project.
+// waiting for more), or a user-defined area of the deck holding the first corner; two points make
+// one bearing beam of the deck set on the action. Each one step whose undo returns the project.
 #include "DeckFixture.h"
 #include "PlacementActionFixture.h"
 
@@ -61,6 +61,47 @@ TEST_F(DeckActions, TheCornersPickedMakeOneDeckAtTheWallTopWithItsZone)
   Type(CVector(5, 0, 0));
   Router().OnCancel();
   EXPECT_EQ(Steps(), 1u);
+  EXPECT_TRUE(State() == after);
+}
+TEST_F(DeckActions, AUserAreaLiesOnTheDeckHoldingItsFirstCorner)
+{
+  Start(kCmdActionUserDeck, "UserLinning");
+  EXPECT_TRUE(Logged(kPlaceNoDeck)) << "a site without a deck";
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  Start(kCmdActionDeckZone, "Linning");
+  for (const CVector& p : {CVector(0, 0, 0), CVector(20, 0, 0), CVector(20, 8, 0), CVector(0, 8, 0)})
+    Type(p);
+  Return();
+  CKsarLinning& deck = *Site().GetLining(Site().GetLiningFirstKey());
+  const std::size_t nSteps = Steps();
+
+  Start(kCmdActionUserDeck, "UserLinning");
+  for (const CVector& p : {CVector(25, 2, 0), CVector(28, 2, 0), CVector(28, 5, 0)})
+    Type(p);
+  Return();
+  EXPECT_TRUE(Logged("복공 구역 안에서 시작하십시오."));
+  EXPECT_EQ(Steps(), nSteps);
+  EXPECT_EQ(deck.GetUserDefLinningSize(), 0);
+
+  const CState before = State();
+  Start(kCmdActionUserDeck, "UserLinning");
+  for (const CVector& p : {CVector(2, 2, 0), CVector(6, 2, 0), CVector(6, 5, 0)})
+    Type(p);
+  Return();
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(deck.GetUserDefLinningSize(), 1);
+  CPtrArray etts;
+  Manage().GetEttsOfKind(kEttKindUserDeck, etts);
+  ASSERT_EQ(etts.GetSize(), 1);
+  const auto& area = *static_cast<CSmartPieceUserLinning*>(static_cast<CVxEntityObj*>(etts[0]));
+  ASSERT_EQ(area.GetOutline().GetSize(), 3);
+  for (INT_PTR i = 0; i < area.GetOutline().GetSize(); ++i)
+    EXPECT_NEAR(area.GetOutline()[i].z, 10.0, 1e-9) << "at the deck's level";
+  const CState after = State();
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(State() == before);
+  EXPECT_EQ(deck.GetUserDefLinningSize(), 0);
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
   EXPECT_TRUE(State() == after);
 }
 } // namespace
