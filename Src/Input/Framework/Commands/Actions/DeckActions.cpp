@@ -11,8 +11,10 @@
 
 #include "Command/CmdManage.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarMainGirder.h"
 #include "Deck/KsarUserDefLinning.h"
 #include "Site/KsarObj.h"
+#include "Values/TwVector.h"
 #include "VxLtEntityItem.h"
 
 #include <algorithm>
@@ -276,8 +278,88 @@ void CCmdActBearingBeam::MakeBeam(const CVector& a, const CVector& b)
   FileInStep(*pEtt);
 }
 
+// ---- main girders between bearing beams -----------------------------------------------------------
+
+namespace
+{
+constexpr const char* kBeamPrompt = "주형받침보를 차례로 선택하십시오 (끝: Enter):";
+} // namespace
+
+void CCmdActGirdersBetween::Begin()
+{
+  Prompt(kBeamPrompt);
+}
+
+std::vector<VxEttKind> CCmdActGirdersBetween::AcceptedKinds() const
+{
+  return {kEttKindBearingBeam};
+}
+
+void CCmdActGirdersBetween::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  (void)ptOnAxis;
+  auto* pBeam = dynamic_cast<CSmartBeamBearing*>(&ett);
+  if (!pBeam || !pBeam->GetBearingBeam() ||
+      (!m_beams.empty() && (pBeam->GetKeyLinning() != m_beams.front()->GetKeyLinning() || pBeam == m_beams.back())))
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  m_beams.push_back(pBeam);
+  Prompt(kBeamPrompt);
+}
+
+BOOL CCmdActGirdersBetween::OnReturn()
+{
+  if (IsFinished())
+    return FALSE;
+  if (m_beams.size() < 2)
+  {
+    ShowStatusText("주형받침보를 두 개 이상 선택하십시오.");
+    return FALSE;
+  }
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = site.GetLining(m_beams.front()->GetKeyLinning());
+  if (!pDeck)
+    return FALSE;
+  CVxLtEntityItem* pParent = GetDeckTreeItem(site, *pDeck, "주형보");
+  if (!pParent)
+    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  for (size_t i = 0; i + 1 < m_beams.size(); ++i)
+  {
+    CKsarBearingBeam* pA = m_beams[i]->GetBearingBeam();
+    CKsarBearingBeam* pB = m_beams[i + 1]->GetBearingBeam();
+    CVector a1, a2, b1, b2;
+    if (!pDeck->GetMainGirderPosition(pA->GetKey(), pB->GetKey(), a1, a2, b1, b2))
+      continue;
+    CPtrList bearings;
+    bearings.AddTail(pA);
+    bearings.AddTail(pB);
+    CStringArray keys;
+    CString strGroup("주형보 그룹");
+    pDeck->MakeMainGirderAtBearingAA(keys, CTwVector(a1, a2), CTwVector(b1, b2), bearings, strGroup);
+    for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+    {
+      CKsarMainGirder* pGirder = pDeck->GetMainGirder(keys[k]);
+      auto* pEtt = new CSmartBeamMainGirder;
+      pEtt->SetTempObj(&site);
+      pEtt->SetKeyData(keys[k]);
+      pEtt->SetKeyLinning(pDeck->GetKey());
+      pParent->TakeLtEtt(pEtt, pGirder->GetName());
+      pGirder->SetKeyEtt(pEtt->GetKey());
+      pEtt->Make();
+      FileInStep(*pEtt);
+    }
+  }
+  if (NewEntities().empty())
+    ShowStatusText("주형보를 놓을 수 없습니다 (주형보 형식의 간격과 받침보의 방향을 확인하십시오).");
+  Finish();
+  return TRUE;
+}
+
 void RegisterDeckActions()
 {
+  RegisterCmdAction(kCmdActionGirdersBetween, [] { return std::make_unique<CCmdActGirdersBetween>(); });
   RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });
   RegisterCmdAction(kCmdActionBearingBeam, [] { return std::make_unique<CCmdActBearingBeam>(); });
   RegisterCmdAction(kCmdActionDeckZone, [] { return std::make_unique<CCmdActDeckZone>(); });

@@ -4,15 +4,21 @@
 // two picked points make one bearing beam of the deck set on the action at the deck's bearing
 // elevation, placed as the deck places a beam between two points (the wall beams it crosses are
 // lowered under it, inside the same step). 10058 "UserLinning": a user-defined area of a deck.
+// 10045 "MainGirder_BB": bearing beams of one deck picked in order up to Return; main girders at
+// the deck type's spacing between each neighbouring pair.
 #pragma once
 
 #include "Commands/Actions/PlacementAction.h"
 
 #include "Arrays/VectorArray.h"
+#include "Command/MemberEttKinds.h"
+
+#include <vector>
 
 inline constexpr LONG kCmdActionDeckZone = 10057;
 inline constexpr LONG kCmdActionBearingBeam = 10054;
 inline constexpr LONG kCmdActionUserDeck = 10058;
+inline constexpr LONG kCmdActionGirdersBetween = 10045;
 inline constexpr const char* kPlaceNoDeck = "복공을 먼저 선택하십시오.";
 inline constexpr const char* kDeckZoneFlat = "복공 구역은 한 직선 위에 있지 않은 세 점 이상이어야 합니다.";
 
@@ -65,6 +71,20 @@ private:
   CKsarLinning* m_pDeck = nullptr;
   CVector m_vStt;
   BOOL m_bHaveStt = FALSE;
+};
+
+class CSmartBeamBearing;
+
+class CCmdActGirdersBetween : public CCmdActPlacement
+{
+protected:
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override;
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+  BOOL OnReturn() override;
+
+private:
+  std::vector<CSmartBeamBearing*> m_beams;
 };
 
 // Registers the deck actions (RegisterInputCommands).

@@ -8,9 +8,15 @@
 #include "Commands/Actions/DeckActions.h"
 #include "Commands/DeckEntities.h"
 #include "Deck/KsarBearingBeam.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Support/MemberCatalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -163,6 +169,56 @@ TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevation)
   ASSERT_NE(pEtt, nullptr);
   EXPECT_EQ(pEtt->GetEttKind(), kEttKindBearingBeam);
   EXPECT_EQ(pEtt->GetSyncData(), pBeam);
+  const CState after = State();
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(State() == before);
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_TRUE(State() == after);
+}
+} // namespace
+
+namespace
+{
+TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacing)
+{
+  CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
+  ASSERT_NE(pType, nullptr);
+  pType->m_dGirderSpace = 1000.0;
+  std::vector<CVxEntityObj*> beams;
+  for (const double x : {2.0, 6.0, 10.0})
+  {
+    StartOnDeck(m_pDeck->GetKey());
+    Type(CVector(x, 1, 0));
+    Type(CVector(x, 6, 0));
+    CPtrArray etts;
+    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
+  }
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+  Start(kCmdActionGirdersBetween, "MainGirder_BB");
+  Click(*beams[0], beams[0]->GetPositionStt() * 0.5 + beams[0]->GetPositionEnd() * 0.5);
+  Return();
+  EXPECT_TRUE(Logged("주형받침보를 두 개 이상 선택하십시오.")) << "one beam has no neighbour";
+  EXPECT_EQ(Steps(), nSteps);
+
+  Start(kCmdActionGirdersBetween, "MainGirder_BB");
+  for (CVxEntityObj* pBeam : beams)
+    Click(*pBeam, pBeam->GetPositionStt() * 0.3 + pBeam->GetPositionEnd() * 0.7);
+  Return();
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_GT(m_pDeck->GetMainGirderSize(), 0);
+  CPtrArray girders;
+  Manage().GetEttsOfKind(kEttKindMainGirder, girders);
+  EXPECT_EQ(girders.GetSize(), m_pDeck->GetMainGirderSize()) << "one entity a girder";
+  // Across the 5 m long beams at 1 m: four girders in each of the two bays.
+  EXPECT_EQ(m_pDeck->GetMainGirderSize(), 8);
+  for (INT_PTR i = 0; i < girders.GetSize(); ++i)
+  {
+    const auto* pEtt = static_cast<CVxEntityObj*>(girders[i]);
+    EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5) << "from beam to beam";
+  }
   const CState after = State();
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_TRUE(State() == before);
