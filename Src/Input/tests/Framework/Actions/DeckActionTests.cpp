@@ -169,11 +169,7 @@ TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevation)
   ASSERT_NE(pEtt, nullptr);
   EXPECT_EQ(pEtt->GetEttKind(), kEttKindBearingBeam);
   EXPECT_EQ(pEtt->GetSyncData(), pBeam);
-  const CState after = State();
-  ASSERT_TRUE(Manage().UnDoCmdHsry());
-  EXPECT_TRUE(State() == before);
-  ASSERT_TRUE(Manage().ReDoCmdHsry());
-  EXPECT_TRUE(State() == after);
+  ExpectUndoAndRedo(before);
 }
 } // namespace
 
@@ -219,10 +215,6 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacing)
     const auto* pEtt = static_cast<CVxEntityObj*>(girders[i]);
     EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5) << "from beam to beam";
   }
-  const CState after = State();
-  ASSERT_TRUE(Manage().UnDoCmdHsry());
-  EXPECT_TRUE(State() == before);
-  ASSERT_TRUE(Manage().ReDoCmdHsry());
-  EXPECT_TRUE(State() == after);
+  ExpectUndoAndRedo(before);
 }
 } // namespace

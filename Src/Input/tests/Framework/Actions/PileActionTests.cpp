@@ -54,11 +54,7 @@ TEST_F(PileActions, APileStandsWhereTwoStrutsCrossFromItsProtrusionToItsEmbedmen
   ASSERT_NE(pEtt, nullptr);
   EXPECT_EQ(pEtt->GetEttKind(), kEttKindStrutMidPile);
   EXPECT_EQ(pEtt->GetSyncData(), &pile);
-  const CState after = State();
-  ASSERT_TRUE(Manage().UnDoCmdHsry());
-  EXPECT_TRUE(State() == before);
-  ASSERT_TRUE(Manage().ReDoCmdHsry());
-  EXPECT_TRUE(State() == after);
+  ExpectUndoAndRedo(before);
 
   // The same crossing again: the place is taken, no step.
   Start(kCmdActionMidPileAtCrossing, "MidPile");

@@ -72,6 +72,15 @@ protected:
       state.keys.push_back(p->GetKey());
     return state;
   }
+  // After an action: its undo gives the state before it, the redo the state after it again.
+  void ExpectUndoAndRedo(const CState& before)
+  {
+    const CState after = State();
+    ASSERT_TRUE(Manage().UnDoCmdHsry());
+    EXPECT_TRUE(State() == before) << "undo returns the project as it was";
+    ASSERT_TRUE(Manage().ReDoCmdHsry());
+    EXPECT_TRUE(State() == after) << "redo makes the same again";
+  }
   BOOL Logged(const CString& strText)
   {
     const std::vector<CString>& texts = m_project.MainWindow().Texts();

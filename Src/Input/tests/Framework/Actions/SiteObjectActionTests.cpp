@@ -41,10 +41,6 @@ TEST_F(SiteObjectActions, InstrumentsTakeTheSitesTypeAndMarkSizeAtEachPoint)
     EXPECT_EQ(pEtt->GetEttKind(), kEttKindInstrument);
   }
   EXPECT_NE(items[0]->GetName(), items[1]->GetName());
-  const CState after = State();
-  ASSERT_TRUE(Manage().UnDoCmdHsry());
-  EXPECT_TRUE(State() == before);
-  ASSERT_TRUE(Manage().ReDoCmdHsry());
-  EXPECT_TRUE(State() == after);
+  ExpectUndoAndRedo(before);
 }
 } // namespace

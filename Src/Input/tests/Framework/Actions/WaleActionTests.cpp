@@ -145,11 +145,7 @@ TEST_F(WaleActions, AWaleRunsBetweenTwoSidePilesOnTheLevelAskedFor)
     EXPECT_EQ(pEtt->GetEttKind(), kEttKindWale);
     EXPECT_NEAR(pEtt->GetPositionStt().z, Level(*c.pLevel).GetElevation(), 1e-9) << "at the level's height";
     EXPECT_NEAR((pEtt->GetPositionEnd() - pEtt->GetPositionStt()).GetLength(), 4.0, 1e-9);
-    const CState after = State();
-    ASSERT_TRUE(Manage().UnDoCmdHsry());
-    EXPECT_TRUE(State() == before);
-    ASSERT_TRUE(Manage().ReDoCmdHsry());
-    EXPECT_TRUE(State() == after);
+    ExpectUndoAndRedo(before);
   }
 }
 
