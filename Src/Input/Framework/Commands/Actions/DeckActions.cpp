@@ -10,6 +10,7 @@
 #include "Deck/KsarBearingBeam.h"
 
 #include "Command/CmdManage.h"
+#include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarUserDefLinning.h"
@@ -357,8 +358,65 @@ BOOL CCmdActGirdersBetween::OnReturn()
   return TRUE;
 }
 
+// ---- girder bracing --------------------------------------------------------------------------------
+
+void CCmdActGirderBracing::Begin()
+{
+  Prompt("첫 번째 주형보를 선택하십시오:");
+}
+
+void CCmdActGirderBracing::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  auto* pGirder = dynamic_cast<CSmartBeamMainGirder*>(&ett);
+  if (!pGirder || !pGirder->GetMainGirder())
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  if (!m_pFirst)
+  {
+    m_pFirst = pGirder;
+    m_vFirst = ptOnAxis;
+    Prompt("두 번째 주형보를 선택하십시오:");
+    return;
+  }
+  CKsarLinning* pDeck = Site().GetLining(m_pFirst->GetKeyLinning());
+  if (pGirder == m_pFirst || !pDeck || pGirder->GetKeyLinning() != m_pFirst->GetKeyLinning())
+  {
+    ShowStatusText("같은 복공의 다른 주형보를 선택하십시오.");
+    return;
+  }
+  const CVector b = NearestOnSegment(m_vFirst, pGirder->GetPositionStt(), pGirder->GetPositionEnd());
+  if ((b - m_vFirst).GetLength() < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  const CString strGroup = pDeck->GetGirderBracingGroupName();
+  CKsarGirderBracing* pBracing = pDeck->AddGirderBracing();
+  pBracing->SetGroupName(strGroup);
+  pBracing->SetDBIndex(pDeck->GetIdxGirderBracing());
+  pBracing->SetPositionStt(m_vFirst);
+  pBracing->SetPositionEnd(b);
+  CKsarObj& site = Site();
+  auto* pEtt = new CSmartBeamGirderBracing;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pBracing->GetKey());
+  pEtt->SetKeyLinning(pDeck->GetKey());
+  pEtt->SetEttKeyRef(m_pFirst->GetKey(), pGirder->GetKey());
+  CVxLtEntityItem* pParent = GetDeckTreeItem(site, *pDeck, "주형브레이싱");
+  if (!pParent)
+    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  pParent->TakeLtEtt(pEtt, pBracing->GetName());
+  pBracing->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+  Finish();
+}
+
 void RegisterDeckActions()
 {
+  RegisterCmdAction(kCmdActionGirderBracing, [] { return std::make_unique<CCmdActGirderBracing>(); });
   RegisterCmdAction(kCmdActionGirdersBetween, [] { return std::make_unique<CCmdActGirdersBetween>(); });
   RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });
   RegisterCmdAction(kCmdActionBearingBeam, [] { return std::make_unique<CCmdActBearingBeam>(); });

@@ -5,7 +5,8 @@
 // elevation, placed as the deck places a beam between two points (the wall beams it crosses are
 // lowered under it, inside the same step). 10058 "UserLinning": a user-defined area of a deck.
 // 10045 "MainGirder_BB": bearing beams of one deck picked in order up to Return; main girders at
-// the deck type's spacing between each neighbouring pair.
+// the deck type's spacing between each neighbouring pair. 10050 "Girder Bracing": a point on one
+// main girder, then another girder of the deck: a girder bracing from the point square to it.
 #pragma once
 
 #include "Commands/Actions/PlacementAction.h"
@@ -19,6 +20,7 @@ inline constexpr LONG kCmdActionDeckZone = 10057;
 inline constexpr LONG kCmdActionBearingBeam = 10054;
 inline constexpr LONG kCmdActionUserDeck = 10058;
 inline constexpr LONG kCmdActionGirdersBetween = 10045;
+inline constexpr LONG kCmdActionGirderBracing = 10050;
 inline constexpr const char* kPlaceNoDeck = "복공을 먼저 선택하십시오.";
 inline constexpr const char* kDeckZoneFlat = "복공 구역은 한 직선 위에 있지 않은 세 점 이상이어야 합니다.";
 
@@ -85,6 +87,20 @@ protected:
 
 private:
   std::vector<CSmartBeamBearing*> m_beams;
+};
+
+class CSmartBeamMainGirder;
+
+class CCmdActGirderBracing : public CCmdActPlacement
+{
+protected:
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindMainGirder}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+
+private:
+  CSmartBeamMainGirder* m_pFirst = nullptr;
+  CVector m_vFirst;
 };
 
 // Registers the deck actions (RegisterInputCommands).

@@ -1,7 +1,8 @@
 // The deck actions driven through the picking path: the corners picked up to Return make one deck
 // at the walls' top with its zone entity (corners on one point or on one line refused, the action
 // waiting for more), or a user-defined area of the deck holding the first corner; two points make
-// one bearing beam of the deck set on the action. Each one step whose undo returns the project.
+// one bearing beam of the deck set on the action; picked beams get the girders between them and
+// two girders a bracing. Each one step whose undo returns the project.
 #include "DeckFixture.h"
 #include "PlacementActionFixture.h"
 
@@ -175,7 +176,7 @@ TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevation)
 
 namespace
 {
-TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacing)
+TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAndABracingJoinsTwo)
 {
   CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
   ASSERT_NE(pType, nullptr);
@@ -216,5 +217,31 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacing)
     EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5) << "from beam to beam";
   }
   ExpectUndoAndRedo(before);
+
+  // A bracing from a point of one girder square to another of its bay.
+  auto* pA = static_cast<CVxEntityObj*>(girders[0]);
+  CVxEntityObj* pB = nullptr;
+  for (INT_PTR i = 1; i < girders.GetSize() && !pB; ++i)
+    if (auto* p = static_cast<CVxEntityObj*>(girders[i]);
+        std::fabs(p->GetPositionStt().x - pA->GetPositionStt().x) < 1e-6)
+      pB = p;
+  ASSERT_NE(pB, nullptr);
+  const CState withGirders = State();
+  Start(kCmdActionGirderBracing, "Girder Bracing");
+  const CVector a = pA->GetPositionStt() * 0.5 + pA->GetPositionEnd() * 0.5;
+  Click(*pA, a);
+  Click(*pA, a);
+  EXPECT_TRUE(Logged("같은 복공의 다른 주형보를 선택하십시오.")) << "one girder twice";
+  Click(*pB, pB->GetPositionStt() * 0.2 + pB->GetPositionEnd() * 0.8);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(m_pDeck->GetGirderBracingSize(), 1);
+  CPtrArray bracings;
+  Manage().GetEttsOfKind(kEttKindGirderBracing, bracings);
+  ASSERT_EQ(bracings.GetSize(), 1);
+  const auto* pBracing = static_cast<CVxEntityObj*>(bracings[0]);
+  EXPECT_NEAR((pBracing->GetPositionStt() - a).GetLength(), 0.0, 1e-9);
+  const CVector d = pBracing->GetPositionEnd() - pBracing->GetPositionStt();
+  EXPECT_NEAR(d.Dot((pA->GetPositionEnd() - pA->GetPositionStt()).Normalized()), 0.0, 1e-9) << "square to the girders";
+  ExpectUndoAndRedo(withGirders);
 }
 } // namespace
