@@ -9,12 +9,16 @@
 #include "Command/Actions/CmdActHelpers.h"
 #include "Deck/KsarBearingBeam.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Command/CmdManage.h"
 #include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarPeaceBracket.h"
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarUserDefLinning.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
 #include "Site/KsarObj.h"
+#include "Support/MemberCatalogue.h"
 #include "Values/TwVector.h"
 #include "VxLtEntityItem.h"
 
@@ -414,8 +418,53 @@ void CCmdActGirderBracing::TakeEntity(CSmartMemberEntity& ett, const CVector& pt
   Finish();
 }
 
+// ---- piece brackets --------------------------------------------------------------------------------
+
+void CCmdActPieceBracket::Begin()
+{
+  Prompt("받침보의 브라켓을 둘 끝 가까이를 선택하십시오:");
+}
+
+void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  auto* pBeamEtt = dynamic_cast<CSmartBeamBearing*>(&ett);
+  CKsarBearingBeam* pBeam = pBeamEtt ? pBeamEtt->GetBearingBeam() : nullptr;
+  CKsarLinning* pDeck = pBeam ? Site().GetLining(pBeamEtt->GetKeyLinning()) : nullptr;
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(&Site());
+  const CKsarDBPieceBracket* pType = pDB && pBeam ? pDB->GetPieceBracket(pBeam->GetIdxPieceBracket()) : nullptr;
+  if (!pDeck)
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  if (!pType)
+  {
+    ShowStatusText("브라켓 형식이 없습니다.");
+    Finish();
+    return;
+  }
+  // The end of line 1 nearer the pick; the bracket hangs from it by the type's length (mm).
+  const CVector s = pBeam->GetLine1Stt(), e = pBeam->GetLine1End();
+  const CVector top = (ptOnAxis - s).GetLength() <= (ptOnAxis - e).GetLength() ? s : e;
+  CKsarPeaceBracket_BearingBeam* pBracket = pDeck->AddDataBearing_PeaceBracket();
+  pBracket->SetIdxDB(pBeam->GetIdxPieceBracket());
+  pBracket->SetPositionStt(top);
+  pBracket->SetPositionEnd(top - CVector(0.0, 0.0, pType->m_dLength * 0.001));
+  auto* pEtt = new CSmartBeamPieceBracket;
+  pEtt->SetTempObj(&Site());
+  pEtt->SetKeyData(pBracket->GetKey());
+  pEtt->SetKeyLinning(pDeck->GetKey());
+  pEtt->SetEttKeyRef(pBeamEtt->GetKey(), CString());
+  pBeamEtt->GetParentItem()->TakeLtEtt(pEtt, pBracket->GetName());
+  pBracket->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+  Finish();
+}
+
 void RegisterDeckActions()
 {
+  RegisterCmdAction(kCmdActionPieceBracket, [] { return std::make_unique<CCmdActPieceBracket>(); });
   RegisterCmdAction(kCmdActionGirderBracing, [] { return std::make_unique<CCmdActGirderBracing>(); });
   RegisterCmdAction(kCmdActionGirdersBetween, [] { return std::make_unique<CCmdActGirdersBetween>(); });
   RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });

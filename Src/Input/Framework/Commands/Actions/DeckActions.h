@@ -7,6 +7,8 @@
 // 10045 "MainGirder_BB": bearing beams of one deck picked in order up to Return; main girders at
 // the deck type's spacing between each neighbouring pair. 10050 "Girder Bracing": a point on one
 // main girder, then another girder of the deck: a girder bracing from the point square to it.
+// 10071 "PeaceBracket": a bearing beam picked near one end gets a piece bracket hanging from that
+// end by the length of the beam's bracket type.
 #pragma once
 
 #include "Commands/Actions/PlacementAction.h"
@@ -21,6 +23,7 @@ inline constexpr LONG kCmdActionBearingBeam = 10054;
 inline constexpr LONG kCmdActionUserDeck = 10058;
 inline constexpr LONG kCmdActionGirdersBetween = 10045;
 inline constexpr LONG kCmdActionGirderBracing = 10050;
+inline constexpr LONG kCmdActionPieceBracket = 10071;
 inline constexpr const char* kPlaceNoDeck = "복공을 먼저 선택하십시오.";
 inline constexpr const char* kDeckZoneFlat = "복공 구역은 한 직선 위에 있지 않은 세 점 이상이어야 합니다.";
 
@@ -101,6 +104,14 @@ protected:
 private:
   CSmartBeamMainGirder* m_pFirst = nullptr;
   CVector m_vFirst;
+};
+
+class CCmdActPieceBracket : public CCmdActPlacement
+{
+protected:
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindBearingBeam}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
 };
 
 // Registers the deck actions (RegisterInputCommands).

@@ -11,6 +11,7 @@
 #include "Deck/KsarBearingBeam.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Support/MemberCatalogue.h"
 
@@ -137,7 +138,7 @@ protected:
   CKsarLinning* m_pDeck = nullptr;
 };
 
-TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevation)
+TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevationAndABracketHangsFromItsEnd)
 {
   StartOnDeck(CString());
   EXPECT_TRUE(Logged(kPlaceNoDeck));
@@ -171,6 +172,21 @@ TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevation)
   EXPECT_EQ(pEtt->GetEttKind(), kEttKindBearingBeam);
   EXPECT_EQ(pEtt->GetSyncData(), pBeam);
   ExpectUndoAndRedo(before);
+
+  // A piece bracket hangs from the end picked near, by its type's length.
+  const CState withBeam = State();
+  Start(kCmdActionPieceBracket, "PeaceBracket");
+  Click(*Manage().GetEtt(pBeam->GetKeyEtt()), pBeam->GetLine1Stt() * 0.8 + pBeam->GetLine1End() * 0.2);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  CPtrArray brackets;
+  Manage().GetEttsOfKind(kEttKindPieceBracket1, brackets);
+  ASSERT_EQ(brackets.GetSize(), 1);
+  const auto* pBracket = static_cast<CVxEntityObj*>(brackets[0]);
+  const double dLength = GetDBDefaultOfTemp(&Site())->GetPieceBracket(pBeam->GetIdxPieceBracket())->m_dLength;
+  EXPECT_NEAR((pBracket->GetPositionStt() - pBeam->GetLine1Stt()).GetLength(), 0.0, 1e-9);
+  EXPECT_NEAR((pBracket->GetPositionEnd() - (pBeam->GetLine1Stt() - CVector(0, 0, dLength / 1000.0))).GetLength(), 0.0,
+              1e-9);
+  ExpectUndoAndRedo(withBeam);
 }
 } // namespace
 
