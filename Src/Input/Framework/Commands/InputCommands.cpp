@@ -145,6 +145,7 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamStiffnerVertical>();
   RegisterEntityClass<CSmartBeamStrutBracing>();
   RegisterEntityClass<CSmartBeamTMidPile>();
+  RegisterEntityClass<CSmartBeamSidePileBracing>();
   RegisterEntityClass<CSmartBeamStrut>();
   RegisterEntityClass<CSmartBeamRaker>();
   RegisterEntityClass<CSmartBeamRakerBase>();

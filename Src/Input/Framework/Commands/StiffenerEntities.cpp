@@ -12,6 +12,7 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
+#include "Support/KsarPileBracing.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
@@ -89,6 +90,8 @@ void CSmartBeamStrutMember::GetRenderData(CVxRenderData& data) const
     pBeam = p->GetDBMatBeam();
   else if (const auto* p = dynamic_cast<const CKsarTMidPile*>(pMember))
     pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarSidePileBracing*>(pMember))
+    pBeam = p->GetDBMatBeam();
   // The solid runs between the ends less their cut-backs.
   CVector d = GetPositionEnd() - GetPositionStt();
   d = d.GetLength() > 0.0 ? d.Normalized() : CVector();
@@ -156,4 +159,16 @@ BOOL CSmartBeamTMidPile::GetMemberEnds(CVector& vStt, CVector& vEnd)
   vStt = pPile->GetPositionStt();
   vEnd = pPile->GetPositionEnd();
   return TRUE;
+}
+
+// ---- side-pile bracing ----------------------------------------------------------------------------
+
+CSmartBeamSidePileBracing::CSmartBeamSidePileBracing() : CSmartBeamStrutMember(kEttKindSidePileBracing) {}
+
+BOOL CSmartBeamSidePileBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarSidePileBracing* pBracing = pStep ? pStep->GetDataSidePileBracing(GetKeyData()) : nullptr;
+  SetSyncData(pBracing);
+  return MemberPositions(pBracing, vStt, vEnd);
 }

@@ -61,11 +61,11 @@ public:
 
   using StrutGridActions::At;
   using StrutGridActions::Level;
-  using StrutGridActions::Manage;
-  using StrutGridActions::Site;
   using StrutGridActions::m_pAcross1;
   using StrutGridActions::m_pAcross2;
   using StrutGridActions::m_pAlong;
+  using StrutGridActions::Manage;
+  using StrutGridActions::Site;
   CInputTestProject& Project() { return m_project; }
   const CString& LevelKey() const { return m_level1; }
 };
@@ -94,7 +94,8 @@ struct CRealisedView
     auto* pPanel = new wxPanel(pFrame);
     pFrame->Show();
     CGuiTestSession::Get().Pump(200);
-    bReady = host.Attach(pPanel) && ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &host, 100);
+    bReady =
+        host.Attach(pPanel) && ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &host, 100);
     if (!bReady)
       return;
     CCmdRenderWnd& wnd = Wnd();

@@ -66,7 +66,8 @@ BOOL CCmdActOutline::OnReturn()
   double dLongest = 0.0;
   for (INT_PTR i = 0; i < m_arrCorner.GetSize(); ++i)
     for (INT_PTR j = i + 1; j < m_arrCorner.GetSize(); ++j)
-      dLongest = std::max(dLongest, std::hypot(m_arrCorner[i].x - m_arrCorner[j].x, m_arrCorner[i].y - m_arrCorner[j].y));
+      dLongest = std::max(
+          dLongest, std::hypot(m_arrCorner[i].x - m_arrCorner[j].x, m_arrCorner[i].y - m_arrCorner[j].y));
   if (m_arrCorner.GetSize() < 3 || std::fabs(PlanArea2(m_arrCorner)) < 2.0 * kMinMemberLength * dLongest)
   {
     ShowStatusText(kDeckZoneFlat);
@@ -192,7 +193,8 @@ CBeamImages BeamImages(const CKsarLinning& deck)
 }
 
 // Loads the images into the deck's beams of their keys and rebuilds their entities.
-void LoadBeamImages(CCmdManage& manage, const CKsarObj& site, const CString& strDeck, const CBeamImages& images)
+void LoadBeamImages(CCmdManage& manage, const CKsarObj& site, const CString& strDeck,
+                    const CBeamImages& images)
 {
   const CKsarLinning* pDeck = site.GetLining(strDeck);
   for (const auto& [strKey, bytes] : images)
@@ -305,7 +307,8 @@ void CCmdActGirdersBetween::TakeEntity(CSmartMemberEntity& ett, const CVector& p
   (void)ptOnAxis;
   auto* pBeam = dynamic_cast<CSmartBeamBearing*>(&ett);
   if (!pBeam || !pBeam->GetBearingBeam() ||
-      (!m_beams.empty() && (pBeam->GetKeyLinning() != m_beams.front()->GetKeyLinning() || pBeam == m_beams.back())))
+      (!m_beams.empty() &&
+       (pBeam->GetKeyLinning() != m_beams.front()->GetKeyLinning() || pBeam == m_beams.back())))
   {
     ShowStatusText(kPickWrongKind);
     return;
@@ -431,7 +434,8 @@ void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptO
   CKsarBearingBeam* pBeam = pBeamEtt ? pBeamEtt->GetBearingBeam() : nullptr;
   CKsarLinning* pDeck = pBeam ? Site().GetLining(pBeamEtt->GetKeyLinning()) : nullptr;
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(&Site());
-  const CKsarDBPieceBracket* pType = pDB && pBeam ? pDB->GetPieceBracket(pBeam->GetIdxPieceBracket()) : nullptr;
+  const CKsarDBPieceBracket* pType =
+      pDB && pBeam ? pDB->GetPieceBracket(pBeam->GetIdxPieceBracket()) : nullptr;
   if (!pDeck)
   {
     ShowStatusText(kPickWrongKind);

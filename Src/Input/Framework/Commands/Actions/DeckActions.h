@@ -59,7 +59,10 @@ class CCmdActUserDeck : public CCmdActOutline
 protected:
   void Begin() override;
   BOOL MakeFromOutline(const CVectorArray& corners) override;
-  const char* CornerPrompt() const override { return "사용자 정의 복공의 꼭짓점을 선택하십시오 (끝: Enter):"; }
+  const char* CornerPrompt() const override
+  {
+    return "사용자 정의 복공의 꼭짓점을 선택하십시오 (끝: Enter):";
+  }
 };
 
 class CKsarLinning;

@@ -88,8 +88,9 @@ void CCmdActStiffVert::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAx
   (void)ptOnAxis;
   auto* pStrut = dynamic_cast<CSmartBeamStrut*>(&ett);
   const std::vector<CKsarSppStep*> levels = GetLevelsInOrder(Site());
-  const auto it = pStrut ? std::find(levels.begin(), levels.end(), Site().GetDataSppStepKey(pStrut->GetRfKeySppStep()))
-                         : levels.end();
+  const auto it =
+      pStrut ? std::find(levels.begin(), levels.end(), Site().GetDataSppStepKey(pStrut->GetRfKeySppStep()))
+             : levels.end();
   if (it == levels.end())
   {
     ShowStatusText(kPickWrongKind);
@@ -124,8 +125,8 @@ void CCmdActStiffVert::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAx
   CKsarSppStep& upper = **it;
   CString strGroup;
   if (pData)
-    pData->SetDataDefaultVStiff(static_cast<LONG>(pData->GetIndexTempObj(&Site())), 0, upper.GetKey(), pLower->GetKey(),
-                                pStrut->GetKeyData(), pBelow->GetKeyData(), 0, strGroup);
+    pData->SetDataDefaultVStiff(static_cast<LONG>(pData->GetIndexTempObj(&Site())), 0, upper.GetKey(),
+                                pLower->GetKey(), pStrut->GetKeyData(), pBelow->GetKeyData(), 0, strGroup);
   CStringArray keys;
   if (!strGroup.IsEmpty())
     upper.GetGroupDataVStiffner(strGroup, &keys);

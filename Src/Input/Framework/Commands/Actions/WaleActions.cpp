@@ -1,8 +1,9 @@
-// The wale actions: joining wales at a corner, merging two wales of one wall and making a wale
-// between two side piles.
+// The wale actions: joining wales at a corner, merging two wales of one wall, making a wale between
+// two side piles, and the bracing between two side piles.
 #include "Commands/Actions/WaleActions.h"
 
 #include "Commands/InputCommands.h"
+#include "Commands/StiffenerEntities.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SupportLevelEntities.h"
 #include "Commands/SupportPlacement.h"
@@ -13,6 +14,7 @@
 #include "Command/CmdManage.h"
 #include "Member/EraseTakeOut.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarPileBracing.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
@@ -253,6 +255,26 @@ void CCmdActMergeWale::Merge(CSmartBeamWale& keep, CSmartBeamWale& gone)
 
 // ---- a wale between two side piles ----------------------------------------------------------------
 
+namespace
+{
+constexpr const char* kNoLevels = "지보단이 없습니다.";
+
+// The position (1 the highest) of the site's level whose elevation is nearest z; 0 without levels.
+LONG NearestLevel(const CKsarObj& site, double z)
+{
+  const std::vector<CKsarSppStep*> levels = GetLevelsInOrder(site);
+  LONG nBest = 0;
+  double dBest = 0.0;
+  for (size_t i = 0; i < levels.size(); ++i)
+    if (const double dz = std::fabs(levels[i]->GetElevation() - z); i == 0 || dz < dBest)
+    {
+      dBest = dz;
+      nBest = static_cast<LONG>(i) + 1;
+    }
+  return nBest;
+}
+} // namespace
+
 std::vector<VxEttKind> CCmdActCreateWale::AcceptedKinds() const
 {
   if (m_pPileB)
@@ -294,20 +316,13 @@ void CCmdActCreateWale::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnA
   }
   m_pPileB = pPile;
   // The level nearest the height of the first pick is the default.
-  const std::vector<CKsarSppStep*> levels = GetLevelsInOrder(Site());
-  if (levels.empty())
+  m_nDefaultLevel = NearestLevel(Site(), m_vA.z);
+  if (m_nDefaultLevel == 0)
   {
-    ShowStatusText("지보단이 없습니다.");
+    ShowStatusText(kNoLevels);
     Finish();
     return;
   }
-  double dBest = 0.0;
-  for (size_t i = 0; i < levels.size(); ++i)
-    if (const double dz = std::fabs(levels[i]->GetElevation() - m_vA.z); i == 0 || dz < dBest)
-    {
-      dBest = dz;
-      m_nDefaultLevel = static_cast<LONG>(i) + 1;
-    }
   CString strPrompt;
   strPrompt.Format("지보단수 <%d>:", static_cast<int>(m_nDefaultLevel));
   Prompt(strPrompt, TRUE);
@@ -353,8 +368,60 @@ void CCmdActCreateWale::MakeOnLevel(LONG nLevel)
   FileInStep(*pEtt);
 }
 
+// ---- side-pile bracing -----------------------------------------------------------------------------
+
+void CCmdActSidePileBracing::Begin()
+{
+  Prompt("첫 번째 측면말뚝을 선택하십시오:");
+}
+
+void CCmdActSidePileBracing::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  auto* pPile = dynamic_cast<CSmartBeamSidePile*>(&ett);
+  if (!pPile || !pPile->GetRetainingWall())
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  if (!m_pFirst)
+  {
+    m_pFirst = pPile;
+    m_vFirst = ptOnAxis;
+    Prompt("두 번째 측면말뚝을 선택하십시오:");
+    return;
+  }
+  if (pPile->GetRetainingWall() != static_cast<CSmartBeamSidePile*>(m_pFirst)->GetRetainingWall())
+  {
+    ShowStatusText(kPilesNotOneWall);
+    return;
+  }
+  if (pPile == m_pFirst || (ptOnAxis - m_vFirst).GetLength() < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  const LONG nLevel = NearestLevel(Site(), m_vFirst.z);
+  if (nLevel == 0)
+  {
+    ShowStatusText(kNoLevels);
+    Finish();
+    return;
+  }
+  CKsarSppStep& step = *GetLevelsInOrder(Site()).at(static_cast<size_t>(nLevel - 1));
+  CKsarSidePileBracing* pBracing = step.AddDataSidePileBracing();
+  pBracing->SetPositionStt(m_vFirst);
+  pBracing->SetPositionEnd(ptOnAxis);
+  auto* pEtt = new CSmartBeamSidePileBracing;
+  pEtt->SetEttKeyRef(m_pFirst->GetKey(), pPile->GetKey());
+  FileSupportEtt(pEtt, Site(), Manage(), step, *pBracing);
+  pEtt->Make();
+  FileInStep(*pEtt);
+  Finish();
+}
+
 void RegisterWaleActions()
 {
+  RegisterCmdAction(kCmdActionSidePileBracing, [] { return std::make_unique<CCmdActSidePileBracing>(); });
   RegisterCmdAction(kCmdActionMergeWale, [] { return std::make_unique<CCmdActMergeWale>(); });
   RegisterCmdAction(kCmdActionCreateWale, [] { return std::make_unique<CCmdActCreateWale>(); });
   RegisterCmdAction(kCmdActionJointBeam, [] { return std::make_unique<CCmdActJointBeam>(); });

@@ -1,4 +1,4 @@
-// The wale actions of the 3-D view and the wale page.
+// The wale actions of the 3-D view and the wale and side-pile pages.
 //
 // CCmdActJointBeam (10099 "JointBeam"): two wales of one level that meet at a corner are connected
 // (each in the other's connection list, which the wale page shows and separates) and their
@@ -27,6 +27,7 @@ private:
 
 inline constexpr LONG kCmdActionMergeWale = 10061;
 inline constexpr LONG kCmdActionCreateWale = 10086;
+inline constexpr LONG kCmdActionSidePileBracing = 10103;
 inline constexpr const char* kWalesNotMeeting = "한 벽체와 단에서 끝이 만나는 띠장이 아닙니다.";
 inline constexpr const char* kPilesNotOneWall = "같은 벽체의 측면말뚝이 아닙니다.";
 
@@ -66,6 +67,20 @@ private:
   CSmartMemberEntity* m_pPileB = nullptr;
   CVector m_vA;
   LONG m_nDefaultLevel = 0;
+};
+
+// 10103 "Bracing": a point on one side pile, then a point on another side pile of the same wall:
+// a side-pile bracing between the two points, on the level nearest the first.
+class CCmdActSidePileBracing : public CCmdActPlacement
+{
+protected:
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindSidePile}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+
+private:
+  CSmartMemberEntity* m_pFirst = nullptr;
+  CVector m_vFirst;
 };
 
 // Registers the wale actions (RegisterInputCommands).

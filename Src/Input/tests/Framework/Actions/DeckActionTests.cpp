@@ -184,8 +184,9 @@ TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevationAndA
   const auto* pBracket = static_cast<CVxEntityObj*>(brackets[0]);
   const double dLength = GetDBDefaultOfTemp(&Site())->GetPieceBracket(pBeam->GetIdxPieceBracket())->m_dLength;
   EXPECT_NEAR((pBracket->GetPositionStt() - pBeam->GetLine1Stt()).GetLength(), 0.0, 1e-9);
-  EXPECT_NEAR((pBracket->GetPositionEnd() - (pBeam->GetLine1Stt() - CVector(0, 0, dLength / 1000.0))).GetLength(), 0.0,
-              1e-9);
+  EXPECT_NEAR(
+      (pBracket->GetPositionEnd() - (pBeam->GetLine1Stt() - CVector(0, 0, dLength / 1000.0))).GetLength(),
+      0.0, 1e-9);
   ExpectUndoAndRedo(withBeam);
 }
 } // namespace
@@ -230,7 +231,8 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   for (INT_PTR i = 0; i < girders.GetSize(); ++i)
   {
     const auto* pEtt = static_cast<CVxEntityObj*>(girders[i]);
-    EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5) << "from beam to beam";
+    EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5)
+        << "from beam to beam";
   }
   ExpectUndoAndRedo(before);
 
@@ -257,7 +259,8 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   const auto* pBracing = static_cast<CVxEntityObj*>(bracings[0]);
   EXPECT_NEAR((pBracing->GetPositionStt() - a).GetLength(), 0.0, 1e-9);
   const CVector d = pBracing->GetPositionEnd() - pBracing->GetPositionStt();
-  EXPECT_NEAR(d.Dot((pA->GetPositionEnd() - pA->GetPositionStt()).Normalized()), 0.0, 1e-9) << "square to the girders";
+  EXPECT_NEAR(d.Dot((pA->GetPositionEnd() - pA->GetPositionStt()).Normalized()), 0.0, 1e-9)
+      << "square to the girders";
   ExpectUndoAndRedo(withGirders);
 }
 } // namespace

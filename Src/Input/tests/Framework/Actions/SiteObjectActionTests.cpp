@@ -29,13 +29,15 @@ TEST_F(SiteObjectActions, InstrumentsTakeTheSitesTypeAndMarkSizeAtEachPoint)
     Type(p);
   Return();
   ASSERT_EQ(Steps(), 1u);
-  const std::vector<CKsarInstrumentation*> items = MembersOf<CKsarInstrumentation>(Site().m_mapInstrumentation);
+  const std::vector<CKsarInstrumentation*> items =
+      MembersOf<CKsarInstrumentation>(Site().m_mapInstrumentation);
   ASSERT_EQ(items.size(), 2u);
   for (const CKsarInstrumentation* p : items)
   {
     EXPECT_EQ(p->GetType(), 3);
     EXPECT_DOUBLE_EQ(p->GetMarkSize(), 8.0);
-    EXPECT_TRUE((p->GetPosition() - points[0]).GetLength() < 1e-9 || (p->GetPosition() - points[1]).GetLength() < 1e-9);
+    EXPECT_TRUE((p->GetPosition() - points[0]).GetLength() < 1e-9 ||
+                (p->GetPosition() - points[1]).GetLength() < 1e-9);
     const CVxEntityObj* pEtt = Manage().GetEtt(p->GetKeyEtt());
     ASSERT_NE(pEtt, nullptr);
     EXPECT_EQ(pEtt->GetEttKind(), kEttKindInstrument);

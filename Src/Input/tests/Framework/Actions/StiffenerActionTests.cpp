@@ -99,7 +99,8 @@ TEST_F(StiffenerActions, VerticalStiffenersStandWhereTheHorizontalOnesCrossAStru
 {
   AddWale(m_level2, m_wallA);
   CKsarWale* pLowerB = AddWale(m_level2, m_wallB);
-  CSmartBeamStrut* pLower = PlaceStrut(*MembersOf<CKsarWale>(Level(m_level2).m_mapWale).front(), 0.25, *pLowerB);
+  CSmartBeamStrut* pLower =
+      PlaceStrut(*MembersOf<CKsarWale>(Level(m_level2).m_mapWale).front(), 0.25, *pLowerB);
   ASSERT_EQ(pLower->GetRfKeySppStep(), m_level2);
   Start(kCmdActionStiffVert, "Stiff Vert");
   Type(At(*m_pAcross1, 0.3));

@@ -1,6 +1,7 @@
-// The wale page's actions driven through the picking path: merging two wales of one wall that meet
-// end to end (the supports on the second move to the first and keep their place) and making a wale
-// between two side piles on the level asked for; each one step whose undo returns the project.
+// The wale and side-pile pages' actions driven through the picking path: merging two wales of one
+// wall that meet end to end (the supports on the second move to the first and keep their place),
+// making a wale between two side piles on the level asked for, and bracing two side piles; each one
+// step whose undo returns the project.
 #include "PlacementActionFixture.h"
 
 #include "Commands/Actions/WaleActions.h"
@@ -163,5 +164,29 @@ TEST_F(WaleActions, EscBetweenThePilesAndTheLevelLeavesNothing)
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_EQ(Steps(), 0u);
   EXPECT_TRUE(State() == before);
+}
+TEST_F(WaleActions, ABracingJoinsTwoSidePilesOfOneWallOnTheLevelNearestTheFirstPick)
+{
+  CSmartBeamSidePile& p1 = AddPile(m_wallA, 2000.0);
+  CSmartBeamSidePile& p2 = AddPile(m_wallA, 6000.0);
+  CSmartBeamSidePile& other = AddPile(m_wallB, 4000.0);
+  const CState before = State();
+  Start(kCmdActionSidePileBracing, "Bracing");
+  const CVector a = OnPile(p1, 5.2), b = OnPile(p2, 7.4);
+  Click(p1, a);
+  Click(other, OnPile(other, 6.0));
+  EXPECT_TRUE(Logged(kPilesNotOneWall));
+  Click(p2, b);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  ASSERT_EQ(Level(m_level2).GetSizeDataSidePileBracing(), 1) << "the level at 5.0 m is nearest 5.2 m";
+  CPtrArray etts;
+  Manage().GetEttsOfKind(kEttKindSidePileBracing, etts);
+  ASSERT_EQ(etts.GetSize(), 1);
+  const auto* pEtt = static_cast<CVxEntityObj*>(etts[0]);
+  EXPECT_NEAR((pEtt->GetPositionStt() - a).GetLength(), 0.0, 1e-9);
+  EXPECT_NEAR((pEtt->GetPositionEnd() - b).GetLength(), 0.0, 1e-9);
+  EXPECT_NE(pEtt->GetSyncData(), nullptr);
+  ExpectUndoAndRedo(before);
 }
 } // namespace
