@@ -67,6 +67,14 @@ CVxLtEntityItem* GetDeckTreeItem(const CKsarObj& site, const CKsarLinning& deck,
   return pOwn->GetChildItem(CString(pszGroup));
 }
 
+CVxLtEntityItem* GetDeckGroupOrSiteItem(CCmdManage& manage, const CKsarObj& site, const CKsarLinning& deck,
+                                        const char* pszGroup)
+{
+  if (CVxLtEntityItem* pGroup = GetDeckTreeItem(site, deck, pszGroup))
+    return pGroup;
+  return site.GetLtItem() ? site.GetLtItem() : manage.GetRootItem();
+}
+
 CSmartPieceRegularLinning* AddDeckZoneEntity(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck)
 {
   auto* pEtt = new CSmartPieceRegularLinning;
@@ -74,9 +82,6 @@ CSmartPieceRegularLinning* AddDeckZoneEntity(CCmdManage& manage, CKsarObj& site,
   pEtt->SetKeyData(deck.GetKey());
   pEtt->Make();
   deck.SetKeyEtt(pEtt->GetKey());
-  CVxLtEntityItem* pParent = GetDeckTreeItem(site, deck, "복공면");
-  if (!pParent)
-    pParent = site.GetLtItem() ? site.GetLtItem() : manage.GetRootItem();
-  pParent->TakeLtEtt(pEtt, deck.GetLinningName());
+  GetDeckGroupOrSiteItem(manage, site, deck, "복공면")->TakeLtEtt(pEtt, deck.GetLinningName());
   return pEtt;
 }

@@ -162,9 +162,7 @@ BOOL CCmdActUserDeck::MakeFromOutline(const CVectorArray& corners)
   pEtt->SetTempObj(&site);
   pEtt->SetKeyData(pArea->GetKey());
   pEtt->SetKeyLinning(pDeck->GetKey());
-  CVxLtEntityItem* pParent = GetDeckTreeItem(site, *pDeck, "사용자정의복공");
-  if (!pParent)
-    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "사용자정의복공");
   pParent->TakeLtEtt(pEtt, pArea->GetName());
   pArea->SetKeyEtt(pEtt->GetKey());
   pEtt->Make();
@@ -276,9 +274,7 @@ void CCmdActBearingBeam::MakeBeam(const CVector& a, const CVector& b)
   pEtt->SetTempObj(&site);
   pEtt->SetKeyData(pBeam->GetKey());
   pEtt->SetKeyDataLinning(deck.GetKey());
-  CVxLtEntityItem* pParent = GetDeckTreeItem(site, deck, "주형받침보");
-  if (!pParent)
-    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, deck, "주형받침보");
   pParent->TakeLtEtt(pEtt, pBeam->GetName());
   pBeam->SetKeyEtt(pEtt->GetKey());
   pEtt->Make();
@@ -330,9 +326,7 @@ BOOL CCmdActGirdersBetween::OnReturn()
   CKsarLinning* pDeck = site.GetLining(m_beams.front()->GetKeyLinning());
   if (!pDeck)
     return FALSE;
-  CVxLtEntityItem* pParent = GetDeckTreeItem(site, *pDeck, "주형보");
-  if (!pParent)
-    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "주형보");
   for (size_t i = 0; i + 1 < m_beams.size(); ++i)
   {
     CKsarBearingBeam* pA = m_beams[i]->GetBearingBeam();
@@ -411,9 +405,7 @@ void CCmdActGirderBracing::TakeEntity(CSmartMemberEntity& ett, const CVector& pt
   pEtt->SetKeyData(pBracing->GetKey());
   pEtt->SetKeyLinning(pDeck->GetKey());
   pEtt->SetEttKeyRef(m_pFirst->GetKey(), pGirder->GetKey());
-  CVxLtEntityItem* pParent = GetDeckTreeItem(site, *pDeck, "주형브레이싱");
-  if (!pParent)
-    pParent = site.GetLtItem() ? site.GetLtItem() : Manage().GetRootItem();
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "주형브레이싱");
   pParent->TakeLtEtt(pEtt, pBracing->GetName());
   pBracing->SetKeyEtt(pEtt->GetKey());
   pEtt->Make();
