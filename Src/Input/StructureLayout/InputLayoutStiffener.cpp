@@ -10,6 +10,7 @@
 #include "Command/CmdManage.h"
 #include "Commands/StiffenerEntities.h"
 #include "Commands/SupportLevelEntities.h"
+#include "Commands/SupportPlacement.h"
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
 #include "Plane/LineMatch.h"
@@ -397,26 +398,8 @@ void CInputLayoutStiffener::RecommendHStiffner()
     CKsarSppStep& step = *groups[static_cast<size_t>(g)].pStep;
     const CString& strA = groups[static_cast<size_t>(g)].strA;
     for (const CString& strB : groups[static_cast<size_t>(g)].partners)
-    {
-      CString strGroup;
-      pData->SetDataDefaultStiff(m_pStd->m_nCurTempObj, 1, step.GetKey(), strA, strB, 1, strGroup);
-      CStringArray keys;
-      step.GetDataGroupHStiffner(strGroup, &keys);
-      for (INT_PTR k = 0; !strGroup.IsEmpty() && k < keys.GetSize(); ++k)
-      {
-        CKsarHStiffner* pStiff = step.GetDataHStiffner(keys[k]);
-        if (!pStiff || pManage->GetEtt(pStiff->GetKeyEtt()))
-          continue;
-        auto* pEtt = new CSmartBeamStiffnerHorizontal;
-        pEtt->SetTempObj(pSite);
-        pEtt->SetRfKeySppStep(step.GetKey());
-        pEtt->SetKeyData(keys[k]);
-        GetSupportItem(*pManage, *pSite)->TakeLtEtt(pEtt, strGroup);
-        pStiff->SetKeyEtt(pEtt->GetKey());
-        pEtt->Make(strA, strB, 1);
+      for (CSmartMemberEntity* pEtt : PlaceHStiffeners(*pData, *pManage, *pSite, step, strA, strB))
         pManage->AddObjForNextAction(pEtt);
-      }
-    }
   }
   progress.Stop();
   // Every stiffener the recommendation made is one undoable step.

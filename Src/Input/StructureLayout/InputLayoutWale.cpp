@@ -14,6 +14,7 @@
 #include "Command/CmdManage.h"
 #include "Commands/InputCommands.h"
 #include "Commands/SupportLevelEntities.h"
+#include "Commands/SupportPlacement.h"
 #include "Commands/WaleEntity.h"
 #include "Controls/ControlExchange.h"
 #include "Controls/SpinButtonCtrl.h"
@@ -472,12 +473,8 @@ void CInputLayoutWale::CreateWaleEtt(const CString& strWall)
       if (!pWale || pManage->GetEtt(pWale->GetKeyEtt()))
         continue;
       auto* pEtt = new CSmartBeamWale;
-      pEtt->SetTempObj(pSite);
-      pEtt->SetKeyData(pWale->GetKey());
       pEtt->SetKeyEttRetWall(pWall->GetKeyEtt());
-      pEtt->SetRfKeySppStep(pStep->GetKey());
-      GetSupportItem(*pManage, *pSite)->TakeLtEtt(pEtt, pWale->GetName());
-      pWale->SetKeyEtt(pEtt->GetKey());
+      FileSupportEtt(pEtt, *pSite, *pManage, *pStep, *pWale);
       pEtt->Create();
       pManage->AddObjForNextAction(pEtt);
     }

@@ -350,6 +350,8 @@ public:
   void ModifyWaleByDefault(const CString& strWall);
   // Places the wale on the stretch: span, offset, depth below the wall top and section.
   void SetDefaultDataWale(const CString& strWale, const CString& strWall, CTwinVector tvStretch);
+  // The same without the trimming at the corners: the wale spans the stretch as it is.
+  void SetDataWaleOnStretch(const CString& strWale, const CString& strWall, const CTwinVector& tvStretch);
   // Keys of the wall's wales by start x; wales at one x (1e-5) higher beam start first (a wale
   // without entity counts at the level's elevation).
   void GetSortedWaleKeyArray(CStringList& out, const CString& strWall) const;

@@ -2,6 +2,10 @@
 #include "Commands/InputCommands.h"
 
 #include "Commands/Actions/CutbackAction.h"
+#include "Commands/Actions/DeckActions.h"
+#include "Commands/Actions/PileActions.h"
+#include "Commands/Actions/SiteObjectActions.h"
+#include "Commands/Actions/StiffenerActions.h"
 #include "Commands/Actions/WaleActions.h"
 #include "Commands/DeckEntities.h"
 #include "Commands/DivideFaces.h"
@@ -141,6 +145,7 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamStiffnerVertical>();
   RegisterEntityClass<CSmartBeamStrutBracing>();
   RegisterEntityClass<CSmartBeamTMidPile>();
+  RegisterEntityClass<CSmartBeamSidePileBracing>();
   RegisterEntityClass<CSmartBeamStrut>();
   RegisterEntityClass<CSmartBeamRaker>();
   RegisterEntityClass<CSmartBeamRakerBase>();
@@ -215,4 +220,8 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterCmdAction(kCmdActionReplaceSidePiles, [] { return std::make_unique<CCmdActReplaceSidePiles>(); });
   RegisterSupportingActions();
   RegisterWaleActions();
+  RegisterPileActions();
+  RegisterDeckActions();
+  RegisterSiteObjectActions();
+  RegisterStiffenerActions();
 }

@@ -12,6 +12,7 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarStiffner.h"
+#include "Support/KsarPileBracing.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTMidPile.h"
@@ -25,6 +26,16 @@ CSectionOutline BeamOutline(const CDBMatBeam* pBeam)
 {
   return pBeam ? GetSectionOutline(pBeam->m_strName, static_cast<ESectionFamily>(pBeam->m_nType))
                : CSectionOutline();
+}
+// The member's stored ends (the level's position queries read the entity, which is what is being
+// built here); FALSE without the member.
+template <class T> BOOL MemberPositions(const T* pMember, CVector& vStt, CVector& vEnd)
+{
+  if (!pMember)
+    return FALSE;
+  vStt = pMember->GetPositionStt();
+  vEnd = pMember->GetPositionEnd();
+  return TRUE;
 }
 } // namespace
 
@@ -79,6 +90,8 @@ void CSmartBeamStrutMember::GetRenderData(CVxRenderData& data) const
     pBeam = p->GetDBMatBeam();
   else if (const auto* p = dynamic_cast<const CKsarTMidPile*>(pMember))
     pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarSidePileBracing*>(pMember))
+    pBeam = p->GetDBMatBeam();
   // The solid runs between the ends less their cut-backs.
   CVector d = GetPositionEnd() - GetPositionStt();
   d = d.GetLength() > 0.0 ? d.Normalized() : CVector();
@@ -98,7 +111,7 @@ BOOL CSmartBeamStiffnerHorizontal::GetMemberEnds(CVector& vStt, CVector& vEnd)
   CKsarSppStep* pStep = GetSppStep();
   CKsarHStiffner* pStiff = pStep ? pStep->GetDataHStiffner(GetKeyData()) : nullptr;
   SetSyncData(pStiff);
-  return pStiff && pStep->GetVPosHStiffner(GetKeyData(), vStt, vEnd);
+  return MemberPositions(pStiff, vStt, vEnd);
 }
 
 BOOL CSmartBeamStiffnerHorizontal::Make(const CString& strKeyStrutA, const CString& strKeyStrutB, int)
@@ -119,8 +132,7 @@ BOOL CSmartBeamStiffnerVertical::GetMemberEnds(CVector& vStt, CVector& vEnd)
   CKsarSppStep* pStep = GetSppStep();
   CKsarVStiffner* pStiff = pStep ? pStep->GetDataVStiffner(GetKeyData()) : nullptr;
   SetSyncData(pStiff);
-  CVector vAngle;
-  return pStiff && pStep->GetVPosVStiffner(GetKeyData(), vStt, vEnd, vAngle);
+  return MemberPositions(pStiff, vStt, vEnd);
 }
 
 CSmartBeamStrutBracing::CSmartBeamStrutBracing() : CSmartBeamStrutMember(kEttKindStrutBracing) {}
@@ -130,7 +142,7 @@ BOOL CSmartBeamStrutBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
   CKsarSppStep* pStep = GetSppStep();
   CKsarStrutBracing* pBracing = pStep ? pStep->GetDataHBracing(GetKeyData()) : nullptr;
   SetSyncData(pBracing);
-  return pBracing && pStep->GetVPosHBracing(GetKeyData(), vStt, vEnd);
+  return MemberPositions(pBracing, vStt, vEnd);
 }
 
 // ---- middle piles ---------------------------------------------------------------------------------
@@ -147,4 +159,16 @@ BOOL CSmartBeamTMidPile::GetMemberEnds(CVector& vStt, CVector& vEnd)
   vStt = pPile->GetPositionStt();
   vEnd = pPile->GetPositionEnd();
   return TRUE;
+}
+
+// ---- side-pile bracing ----------------------------------------------------------------------------
+
+CSmartBeamSidePileBracing::CSmartBeamSidePileBracing() : CSmartBeamStrutMember(kEttKindSidePileBracing) {}
+
+BOOL CSmartBeamSidePileBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarSidePileBracing* pBracing = pStep ? pStep->GetDataSidePileBracing(GetKeyData()) : nullptr;
+  SetSyncData(pBracing);
+  return MemberPositions(pBracing, vStt, vEnd);
 }

@@ -1,7 +1,7 @@
 // The entities of the members that stiffen the struts of a level: the horizontal stiffener between
-// two struts (151), the vertical stiffener at a strut crossing (152), the strut bracing (157) and
-// the middle pile the struts rest on (138). Each finds its member (on the entity's level, the pile
-// on the site) and draws its section between its ends.
+// two struts (151), the vertical stiffener at a strut crossing (152), the strut bracing (157), the
+// middle pile the struts rest on (138) and the bracing between two side piles (178). Each finds its
+// member (on the entity's level, the pile on the site) and draws its section between its ends.
 #pragma once
 
 #include "Commands/SmartMemberEntity.h"
@@ -80,5 +80,17 @@ public:
 
 protected:
   // From the pile's top down to its toe.
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+// A bracing between two side piles of a level (178), between its member's two points.
+class CSmartBeamSidePileBracing : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamSidePileBracing();
+  CString GetRuntimeClassName() const override { return "CSmartBeamSidePileBracing"; }
+  BOOL Make() override { return MakeFromMember(); }
+
+protected:
   BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
 };

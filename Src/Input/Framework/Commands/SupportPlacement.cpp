@@ -2,15 +2,20 @@
 #include "Commands/SupportPlacement.h"
 
 #include "Commands/RakerBaseEntity.h"
+#include "Commands/StiffenerEntities.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
 #include "Commands/TendonEntities.h"
 #include "Commands/WaleEntity.h"
 
+#include "Command/CmdManage.h"
+#include "Member/KsarSmartData.h"
+#include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarRaker.h"
 #include "Support/KsarSppStep.h"
+#include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
 #include "Text/Rounding.h"
@@ -27,16 +32,11 @@ constexpr double kAnchorBond = 4500.0;    // mm
 constexpr double kAnchorExtra = 1500.0;   // mm
 // clang-format on
 
-// Files a new support entity under the site's support item and links it to its member and level.
 template <class TEtt, class TMember>
 TEtt* NewSupportEtt(CKsarObj& site, CCmdManage& manage, const CKsarSppStep& step, TMember& member)
 {
   auto* pEtt = new TEtt;
-  GetSupportItem(manage, site)->TakeLtEtt(pEtt, member.GetName());
-  member.SetKeyEtt(pEtt->GetKey());
-  pEtt->SetTempObj(&site);
-  pEtt->SetRfKeySppStep(step.GetKey());
-  pEtt->SetKeyData(member.GetKey());
+  FileSupportEtt(pEtt, site, manage, step, member);
   return pEtt;
 }
 
@@ -68,6 +68,16 @@ CSmartMemberEntity* PlaceBarOf(const CSupportAt& at, TMember& member, double dLe
   return pEtt;
 }
 } // namespace
+
+void FileSupportEtt(CSmartMemberEntity* pEtt, CKsarObj& site, CCmdManage& manage, const CKsarSppStep& step,
+                    CKsarSmartData& member)
+{
+  GetSupportItem(manage, site)->TakeLtEtt(pEtt, member.GetName());
+  member.SetKeyEtt(pEtt->GetKey());
+  pEtt->SetTempObj(&site);
+  pEtt->SetRfKeySppStep(step.GetKey());
+  pEtt->SetKeyData(member.GetKey());
+}
 
 CSmartMemberEntity* PlaceEarthAnchor(const CSupportAt& at)
 {
@@ -150,4 +160,31 @@ CSmartBeamTieCable* PlaceTieCable(CKsarObj& site, CCmdManage& manage, CKsarSppSt
   pEtt->Make();
   pEtt->SetDataPosition();
   return pEtt;
+}
+
+std::vector<CSmartMemberEntity*> PlaceHStiffeners(CKsarDataStd& data, CCmdManage& manage, CKsarObj& site,
+                                                  CKsarSppStep& step, const CString& strStrutA,
+                                                  const CString& strStrutB)
+{
+  std::vector<CSmartMemberEntity*> made;
+  CString strGroup;
+  data.SetDataDefaultStiff(static_cast<LONG>(data.GetIndexTempObj(&site)), 1, step.GetKey(), strStrutA,
+                           strStrutB, 1, strGroup);
+  CStringArray keys;
+  step.GetDataGroupHStiffner(strGroup, &keys);
+  for (INT_PTR k = 0; !strGroup.IsEmpty() && k < keys.GetSize(); ++k)
+  {
+    CKsarHStiffner* pStiff = step.GetDataHStiffner(keys[k]);
+    if (!pStiff || manage.GetEtt(pStiff->GetKeyEtt()))
+      continue;
+    auto* pEtt = new CSmartBeamStiffnerHorizontal;
+    pEtt->SetTempObj(&site);
+    pEtt->SetRfKeySppStep(step.GetKey());
+    pEtt->SetKeyData(keys[k]);
+    GetSupportItem(manage, site)->TakeLtEtt(pEtt, strGroup);
+    pStiff->SetKeyEtt(pEtt->GetKey());
+    pEtt->Make(strStrutA, strStrutB, 1);
+    made.push_back(pEtt);
+  }
+  return made;
 }

@@ -2,13 +2,17 @@
 // placement along an alignment makes at every cut and the interactive actions at every pick.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
 #include "Values/Vector.h"
 
 #include <utility>
+#include <vector>
 
 class CCmdManage;
+class CKsarDataStd;
 class CKsarObj;
+class CKsarSmartData;
 class CKsarRetainingWall;
 class CKsarSppStep;
 class CSmartBeamStrut;
@@ -27,6 +31,11 @@ struct CSupportAt
   CKsarRetainingWall& wall;
   CVector vCut;
 };
+
+// Files a new support entity (taken) under the site's support item, named after its member, and
+// links it to the site, the member and the level; the member gets its entity key.
+void FileSupportEtt(CSmartMemberEntity* pEtt, CKsarObj& site, CCmdManage& manage, const CKsarSppStep& step,
+                    CKsarSmartData& member);
 
 // The soil nail's length (m): the catalogue has no length field for nails.
 inline constexpr double kSoilNailLength = 10.0;
@@ -48,3 +57,9 @@ CSmartBeamStrut* PlaceStrut(CKsarObj& site, CCmdManage& manage, CKsarSppStep& st
 CSmartBeamTieCable* PlaceTieCable(CKsarObj& site, CCmdManage& manage, CKsarSppStep& step,
                                   const CSmartBeamWale& waleA, const CSmartBeamWale& waleB, const CVector& a,
                                   const CVector& b, double dStation);
+// The horizontal stiffeners the recommendation lays between the struts of the two keys on the level
+// (one new group), each with its entity between the two struts' entities; empty when the level
+// does not hold both struts or the catalogue has no stiffener type.
+std::vector<CSmartMemberEntity*> PlaceHStiffeners(CKsarDataStd& data, CCmdManage& manage, CKsarObj& site,
+                                                  CKsarSppStep& step, const CString& strStrutA,
+                                                  const CString& strStrutB);

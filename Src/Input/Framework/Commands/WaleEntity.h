@@ -24,6 +24,8 @@ public:
   // The ends from the wale's distance vectors on its wall, the section from its type; FALSE
   // without the wale, the wall or the level.
   BOOL Make() override;
+  // The ends again from the wale (the modify action's rebuild).
+  BOOL Modify() override { return Make(); }
   // Each end is cut back by the half width of another wale of the level whose axis passes within
   // both half widths of that end (a corner), else not at all.
   void SetCutbackData();

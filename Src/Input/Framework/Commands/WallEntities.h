@@ -86,11 +86,11 @@ public:
   // FALSE without the pile.
   BOOL Make() override;
   CKsarSidePile* GetSidePile() const;
+  // The wall holding the pile; null without.
+  CKsarRetainingWall* GetRetainingWall() const;
   void GetRenderData(CVxRenderData& data) const override;
 
 private:
-  CKsarRetainingWall* GetRetainingWall() const;
-
   CSectionOutline m_outline;
   CVector m_vTop;
   CVector m_vBottom;

@@ -3,6 +3,8 @@
 
 #include "KsarInputBaseDlg.h"
 
+#include "Command/CmdManage.h"
+#include "Commands/DeckEntities.h"
 #include "Deck/KsarLinning.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "Site/KsarObj.h"
@@ -63,4 +65,23 @@ CVxLtEntityItem* GetDeckTreeItem(const CKsarObj& site, const CKsarLinning& deck,
   if (!pOwn || !pszGroup)
     return pOwn;
   return pOwn->GetChildItem(CString(pszGroup));
+}
+
+CVxLtEntityItem* GetDeckGroupOrSiteItem(CCmdManage& manage, const CKsarObj& site, const CKsarLinning& deck,
+                                        const char* pszGroup)
+{
+  if (CVxLtEntityItem* pGroup = GetDeckTreeItem(site, deck, pszGroup))
+    return pGroup;
+  return site.GetLtItem() ? site.GetLtItem() : manage.GetRootItem();
+}
+
+CSmartPieceRegularLinning* AddDeckZoneEntity(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck)
+{
+  auto* pEtt = new CSmartPieceRegularLinning;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(deck.GetKey());
+  pEtt->Make();
+  deck.SetKeyEtt(pEtt->GetKey());
+  GetDeckGroupOrSiteItem(manage, site, deck, "복공면")->TakeLtEtt(pEtt, deck.GetLinningName());
+  return pEtt;
 }

@@ -7,8 +7,10 @@
 
 #include <initializer_list>
 
+class CCmdManage;
 class CKsarLinning;
 class CKsarObj;
+class CSmartPieceRegularLinning;
 class CVxLtEntityItem;
 
 struct CTemplateRowItem
@@ -33,3 +35,11 @@ void SetTemplateCaption(CDialogTemplate& t, UINT nID, const char* pszCaption);
 // the deck's own item); null when the tree has none.
 CVxLtEntityItem* GetDeckTreeItem(const CKsarObj& site, const CKsarLinning& deck,
                                  const char* pszGroup = nullptr);
+
+// The deck's group item of that name, else the site's item, else the manager's root: where a new
+// entity of the deck goes.
+CVxLtEntityItem* GetDeckGroupOrSiteItem(CCmdManage& manage, const CKsarObj& site, const CKsarLinning& deck,
+                                        const char* pszGroup);
+// A new zone entity of the deck, filed under the deck's "복공면" group (the site's item, else the
+// root, without one) and linked both ways.
+CSmartPieceRegularLinning* AddDeckZoneEntity(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck);

@@ -35,7 +35,6 @@ constexpr int kRowHeight = 20;
 constexpr int kFirstPointColumn = 2;
 constexpr int kDecimals = 3;
 constexpr const char* kAxisLabels[] = {"X", "Y", "Z"};
-constexpr const char* kDeckZoneGroup = "복공면";
 // clang-format on
 
 void RegisterTemplate()
@@ -266,17 +265,7 @@ void CInputLiningZone::OnButtonCreateAll()
       pEtt->RecreateCallList(-1);
       continue;
     }
-    auto pEtt = std::make_unique<CSmartPieceRegularLinning>();
-    pEtt->SetTempObj(pSite);
-    pEtt->SetKeyData(deck.GetKey());
-    pEtt->Make();
-    deck.SetKeyEtt(pEtt->GetKey());
-    // Each zone goes under its own deck's item (the site's item, else the root, without one).
-    CVxLtEntityItem* pParent = GetDeckTreeItem(*pSite, deck, kDeckZoneGroup);
-    if (!pParent)
-      pParent = pSite->GetLtItem() ? pSite->GetLtItem() : pManage->GetRootItem();
-    CVxEntityObj* pAdded = pEtt.release();
-    pParent->TakeLtEtt(pAdded, deck.GetLinningName());
+    CVxEntityObj* pAdded = AddDeckZoneEntity(*pManage, *pSite, deck);
     if (before.count(deck.GetKey()))
       keysOfOldDecks.push_back(pAdded->GetKey());
     else

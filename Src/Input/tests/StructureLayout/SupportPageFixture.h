@@ -74,15 +74,15 @@ protected:
     pStep->SetElevation(dElevation);
     return pStep->GetKey();
   }
-  // A wale along the whole wall on the level, with its entity.
-  CKsarWale* AddWale(const CString& strLevel, const CString& strWall)
+  // A wale along the wall on the level from x0 to x1 (m; by default the whole wall), with its entity.
+  CKsarWale* AddWale(const CString& strLevel, const CString& strWall, double x0 = 0.0, double x1 = 20.0)
   {
     CKsarSppStep& step = Level(strLevel);
     CKsarWale* pWale = step.AddWale();
     const double z = step.GetElevation() - 10.0;
-    pWale->SetDistStt(CVector(0.0, 0.2, z));
-    pWale->SetDistEnd(CVector(20.0, 0.2, z));
-    pWale->SetLength(20.0);
+    pWale->SetDistStt(CVector(x0, 0.2, z));
+    pWale->SetDistEnd(CVector(x1, 0.2, z));
+    pWale->SetLength(x1 - x0);
     pWale->SetBeamCount(1);
     auto* pEtt = new CSmartBeamWale;
     pEtt->SetTempObj(&Site());

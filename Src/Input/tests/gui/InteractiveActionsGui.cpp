@@ -1,15 +1,17 @@
-// An interactive placement on screen: the 3-D view's render window realised in a test frame over
-// the support site, the strut page's AA started, and two clicks of the toolkit at the screen points
-// of two wales: the strut is in the model with one history step, and the window shows it between
-// the wales.
-#include "../StructureLayout/SupportPageFixture.h"
+// Interactive placements on screen: the 3-D view's render window realised in a test frame over the
+// support site, a page's action started and clicks of the toolkit at the screen points of members:
+// the new members are in the model with their history steps, and the window shows them.
+#include "../Framework/Actions/PlacementActionFixture.h"
 
 #include "GuiTestSession.h"
 #include "Screenshot.h"
 
 #include "Command/CmdInputRouter.h"
+#include "Commands/Actions/PileActions.h"
+#include "Commands/Actions/StiffenerActions.h"
 #include "Commands/SupportingActions.h"
 #include "Hosting/WxHostWnd.h"
+#include "Site/KsarObj.h"
 #include "Support/KsarStrut.h"
 #include "View/RenderCtrl.h"
 #include "Wx/GLCanvas.h"
@@ -49,6 +51,25 @@ public:
   CKsarWale* m_pWaleB = nullptr;
 };
 
+// The strut grid of the action tests, made outside a test body.
+class CGridSite : public ksar::test::StrutGridActions
+{
+public:
+  CGridSite() { SetUp(); }
+  ~CGridSite() override { TearDown(); }
+  void TestBody() override {}
+
+  using StrutGridActions::At;
+  using StrutGridActions::Level;
+  using StrutGridActions::m_pAcross1;
+  using StrutGridActions::m_pAcross2;
+  using StrutGridActions::m_pAlong;
+  using StrutGridActions::Manage;
+  using StrutGridActions::Site;
+  CInputTestProject& Project() { return m_project; }
+  const CString& LevelKey() const { return m_level1; }
+};
+
 // A click of the toolkit's left button at the canvas point.
 void Click(wxWindow& canvas, const CPoint& pt)
 {
@@ -63,67 +84,67 @@ void Click(wxWindow& canvas, const CPoint& pt)
   CGuiTestSession::Get().Pump(50);
 }
 
-TEST(InputPagesGui, InteractiveStrutScreenshot)
+// The 3-D view's render window realised in a test frame over the site's manager, in the view given.
+struct CRealisedView
 {
-  CGuiTestSession::Get();
-  InstallRender3D();
-  CStrutSite site;
-  auto* pFrame =
-      new wxFrame(nullptr, wxID_ANY, "3D", wxPoint(40, 40), wxSize(kWidth, kHeight), wxBORDER_NONE);
-  auto* pPanel = new wxPanel(pFrame);
-  pFrame->Show();
-  CGuiTestSession::Get().Pump(200);
-  CWxHostWnd host;
-  ASSERT_TRUE(host.Attach(pPanel));
-  CVxRenderCtrl ctrl;
-  ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &host, 100));
-  CCmdRenderWnd& wnd = ctrl.GetRenderWnd();
-  wnd.SetVxManage(&site.Manage());
-  wnd.SetCmdInput(&site.Project().Orbent().GetCmdInput());
-  wnd.m_settings.m_bReferenceLine = FALSE;
-  wnd.SetViewType(1);
-  wnd.SetStandardView(0);
-  wnd.ZoomAll(0);
-  CGuiTestSession::Get().Pump(150);
-  wxWindow* pCanvas = nullptr;
-  for (wxWindow* pChild : pPanel->GetChildren())
-    if (dynamic_cast<CVxGLCanvas*>(pChild))
-      pCanvas = pChild;
-  ASSERT_NE(pCanvas, nullptr);
-
-  CRgbaImage before;
-  ASSERT_TRUE(wnd.CaptureImage(kWidth, kHeight, before));
-  auto screenOf = [&](const CKsarWale& wale, double t)
+  CRealisedView(CCmdManage& manage, CInputTestProject& project, int nStandardView)
   {
-    const CVxEntityObj& ett = *site.Manage().GetEtt(wale.GetKeyEtt());
-    const CVector p = ett.GetPositionStt() + (ett.GetPositionEnd() - ett.GetPositionStt()) * t;
+    InstallRender3D();
+    pFrame = new wxFrame(nullptr, wxID_ANY, "3D", wxPoint(40, 40), wxSize(kWidth, kHeight), wxBORDER_NONE);
+    auto* pPanel = new wxPanel(pFrame);
+    pFrame->Show();
+    CGuiTestSession::Get().Pump(200);
+    bReady =
+        host.Attach(pPanel) && ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &host, 100);
+    if (!bReady)
+      return;
+    CCmdRenderWnd& wnd = Wnd();
+    wnd.SetVxManage(&manage);
+    wnd.SetCmdInput(&project.Orbent().GetCmdInput());
+    wnd.m_settings.m_bReferenceLine = FALSE;
+    wnd.SetViewType(1);
+    wnd.SetStandardView(nStandardView);
+    wnd.ZoomAll(0);
+    CGuiTestSession::Get().Pump(150);
+    for (wxWindow* pChild : pPanel->GetChildren())
+      if (dynamic_cast<CVxGLCanvas*>(pChild))
+        pCanvas = pChild;
+    bReady = pCanvas != nullptr;
+  }
+  ~CRealisedView()
+  {
+    ctrl.DestroyWindow();
+    host.DestroyWindow();
+    pFrame->Destroy();
+    CGuiTestSession::Get().Pump(50);
+  }
+  CCmdRenderWnd& Wnd() { return ctrl.GetRenderWnd(); }
+  CPoint ScreenOf(const CVector& p)
+  {
     double sx = 0.0, sy = 0.0, depth = 0.0;
-    wnd.PrepareCamera().Project(p, sx, sy, depth);
+    Wnd().PrepareCamera().Project(p, sx, sy, depth);
     return CPoint(static_cast<int>(sx), static_cast<int>(sy));
-  };
-  const CPoint a = screenOf(*site.m_pWaleA, 0.5);
-  const CPoint b = screenOf(*site.m_pWaleB, 0.5);
+  }
+  // The window drawn again and captured.
+  CRgbaImage Capture()
+  {
+    Wnd().InvalidateAllWnd();
+    CGuiTestSession::Get().Pump(150);
+    CRgbaImage image;
+    Wnd().CaptureImage(kWidth, kHeight, image);
+    return image;
+  }
 
-  const std::size_t nSteps = site.Manage().GetHistory().GetUndoCount();
-  site.Manage().SetTemp(&site.Site());
-  site.Manage().StartAction(kCmdActionStrut, "Strut", 0);
-  Click(*pCanvas, a);
-  Click(*pCanvas, b);
-  EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
-  EXPECT_EQ(site.Level(site.LevelKey()).GetSizeDataStrut(), 1);
-  EXPECT_EQ(site.Manage().GetHistory().GetUndoCount(), nSteps + 1);
+  wxFrame* pFrame = nullptr;
+  CWxHostWnd host;
+  CVxRenderCtrl ctrl;
+  wxWindow* pCanvas = nullptr;
+  bool bReady = false;
+};
 
-  wnd.InvalidateAllWnd();
-  CGuiTestSession::Get().Pump(150);
-  CRgbaImage after;
-  ASSERT_TRUE(wnd.CaptureImage(kWidth, kHeight, after));
-  const CScreenshotStats shot =
-      WriteRgbaPng(after.m_nWidth, after.m_nHeight, after.m_pixels.data(),
-                   CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-strut.png");
-  EXPECT_EQ(shot.nWidth, kWidth);
-  // The strut shows between the wales' projections.
-  const int x0 = std::min(a.x, b.x) - 4, x1 = std::max(a.x, b.x) + 4;
-  const int y0 = std::min(a.y, b.y) + 6, y1 = std::max(a.y, b.y) - 6;
+// The pixels of the rectangle that differ between the two captures.
+int ChangedPixels(const CRgbaImage& before, const CRgbaImage& after, int x0, int y0, int x1, int y1)
+{
   int nChanged = 0;
   for (int y = std::max(0, y0); y <= std::min(kHeight - 1, y1); ++y)
     for (int x = std::max(0, x0); x <= std::min(kWidth - 1, x1); ++x)
@@ -133,11 +154,81 @@ TEST(InputPagesGui, InteractiveStrutScreenshot)
       if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30)
         ++nChanged;
     }
-  EXPECT_GT(nChanged, std::abs(y1 - y0)) << "a strut drawn across the rectangle between the wales";
+  return nChanged;
+}
 
-  ctrl.DestroyWindow();
-  host.DestroyWindow();
-  pFrame->Destroy();
-  CGuiTestSession::Get().Pump(50);
+TEST(InputPagesGui, InteractiveStrutScreenshot)
+{
+  CGuiTestSession::Get();
+  CStrutSite site;
+  CRealisedView view(site.Manage(), site.Project(), 0);
+  ASSERT_TRUE(view.bReady);
+  CRgbaImage before;
+  ASSERT_TRUE(view.Wnd().CaptureImage(kWidth, kHeight, before));
+  auto screenOf = [&](const CKsarWale& wale, double t)
+  {
+    const CVxEntityObj& ett = *site.Manage().GetEtt(wale.GetKeyEtt());
+    return view.ScreenOf(ett.GetPositionStt() + (ett.GetPositionEnd() - ett.GetPositionStt()) * t);
+  };
+  const CPoint a = screenOf(*site.m_pWaleA, 0.5);
+  const CPoint b = screenOf(*site.m_pWaleB, 0.5);
+
+  const std::size_t nSteps = site.Manage().GetHistory().GetUndoCount();
+  site.Manage().SetTemp(&site.Site());
+  site.Manage().StartAction(kCmdActionStrut, "Strut", 0);
+  Click(*view.pCanvas, a);
+  Click(*view.pCanvas, b);
+  EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
+  EXPECT_EQ(site.Level(site.LevelKey()).GetSizeDataStrut(), 1);
+  EXPECT_EQ(site.Manage().GetHistory().GetUndoCount(), nSteps + 1);
+
+  const CRgbaImage after = view.Capture();
+  const CScreenshotStats shot =
+      WriteRgbaPng(after.m_nWidth, after.m_nHeight, after.m_pixels.data(),
+                   CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-strut.png");
+  EXPECT_EQ(shot.nWidth, kWidth);
+  // The strut shows between the wales' projections.
+  const int y0 = std::min(a.y, b.y) + 6, y1 = std::max(a.y, b.y) - 6;
+  EXPECT_GT(ChangedPixels(before, after, std::min(a.x, b.x) - 4, y0, std::max(a.x, b.x) + 4, y1),
+            std::abs(y1 - y0))
+      << "a strut drawn across the rectangle between the wales";
+}
+
+// The strut grid of the action tests in the isometric view: a middle pile clicked at the crossing
+// of two struts and the horizontal stiffeners clicked between the two struts across; both in the
+// model with a step each, and the pile drawn below the crossing.
+TEST(InputPagesGui, InteractiveMembersScreenshot)
+{
+  CGuiTestSession::Get();
+  CGridSite site;
+  CRealisedView view(site.Manage(), site.Project(), 6);
+  ASSERT_TRUE(view.bReady);
+  const CRgbaImage before = view.Capture();
+  const std::size_t nSteps = site.Manage().GetHistory().GetUndoCount();
+  site.Manage().SetTemp(&site.Site());
+  site.Manage().StartAction(kCmdActionMidPileAtCrossing, "MidPile", 0);
+  Click(*view.pCanvas, view.ScreenOf(site.At(*site.m_pAlong, 0.9)));
+  Click(*view.pCanvas, view.ScreenOf(site.At(*site.m_pAcross1, 0.8)));
+  EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(site.Site().m_mapTMidPile.GetCount(), 1);
+  site.Manage().StartAction(kCmdActionStiffHorz, "Stiff Horz", 0);
+  Click(*view.pCanvas, view.ScreenOf(site.At(*site.m_pAcross1, 0.15)));
+  Click(*view.pCanvas, view.ScreenOf(site.At(*site.m_pAcross2, 0.15)));
+  EXPECT_EQ(site.Manage().GetCurAction(), nullptr);
+  EXPECT_GT(site.Level(site.LevelKey()).GetSizeDataHStiffner(), 0);
+  EXPECT_EQ(site.Manage().GetHistory().GetUndoCount(), nSteps + 2);
+
+  const CRgbaImage after = view.Capture();
+  WriteRgbaPng(after.m_nWidth, after.m_nHeight, after.m_pixels.data(),
+               CGuiTestSession::Get().GetScreenshotFolder() + "/interactive-members.png");
+  // The pile reaches from over the crossing down past the excavation bottom.
+  const CVxEntityObj& pile = *site.Manage().GetEtt(
+      static_cast<CKsarSmartData*>(site.Site().m_mapTMidPile.PGetFirstAssoc()->value)->GetKeyEtt());
+  const CPoint top = view.ScreenOf(pile.GetPositionStt() * 0.75 + pile.GetPositionEnd() * 0.25);
+  const CPoint low = view.ScreenOf(pile.GetPositionStt() * 0.25 + pile.GetPositionEnd() * 0.75);
+  EXPECT_GT(ChangedPixels(before, after, std::min(top.x, low.x) - 3, std::min(top.y, low.y),
+                          std::max(top.x, low.x) + 3, std::max(top.y, low.y)),
+            std::abs(low.y - top.y) / 2)
+      << "the pile drawn down from the crossing";
 }
 } // namespace

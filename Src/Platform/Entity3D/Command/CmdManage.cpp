@@ -188,8 +188,12 @@ BOOL CCmdManage::RunAction(CCmdActBase* pAction, const char* pszName)
   m_pAction->m_bStarted = TRUE;
   GiveOperands(*m_pAction);
   m_pAction->OnStart();
-  // The owner of a series stays current until its registration is cleared.
-  if (m_pActForSub != m_pAction.get())
+  // The owner of a series stays current until its registration is cleared; an action waiting for
+  // the user's input (set up before its start, as a page sets the deck on it) until it is done.
+  if (!m_pAction)
+    return TRUE;
+  const BOOL bWaiting = !m_pAction->IsFinished() && m_pAction->IsWaitingForInput();
+  if (m_pActForSub != m_pAction.get() && !bWaiting)
     EndAction(FALSE);
   return TRUE;
 }

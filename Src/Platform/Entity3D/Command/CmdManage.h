@@ -104,8 +104,8 @@ public:
   // CreateAction.
   CCmdActBase* CreateAction(LONG nActionId, DWORD dwArgument);
   // Starts the action made by CreateAction under the name and ends it at once (inside a current
-  // frame, as its sub-action), or runs a sub-action the running action created. FALSE for any
-  // other action.
+  // frame, as its sub-action; an action still waiting for the user's input stays current like one
+  // of StartAction), or runs a sub-action the running action created. FALSE for any other action.
   BOOL RunAction(CCmdActBase* pAction, const char* pszName);
   // The action that owns later sub-actions (null: the running one). An owner registered before it
   // is run stays current after RunAction, and the sub-actions it creates (CreateSubAction) are run

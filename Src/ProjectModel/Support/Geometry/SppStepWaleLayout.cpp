@@ -140,11 +140,20 @@ void CKsarSppStep::ModifyWaleByDefault(const CString& strWall)
 void CKsarSppStep::SetDefaultDataWale(const CString& strWale, const CString& strWall, CTwinVector tvStretch)
 {
   const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
+  if (!pWall)
+    return;
+  TrimAtCorners(*GetTempObj(), *pWall, strWall, tvStretch);
+  SetDataWaleOnStretch(strWale, strWall, tvStretch);
+}
+
+void CKsarSppStep::SetDataWaleOnStretch(const CString& strWale, const CString& strWall,
+                                        const CTwinVector& tvStretch)
+{
+  const CKsarRetainingWall* pWall = GetTempObj() ? GetTempObj()->GetRetainingWall(strWall) : nullptr;
   CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
   CKsarWale* pWale = GetWale(strWale);
   if (!pWall || !pDB || !pWale)
     return;
-  TrimAtCorners(*GetTempObj(), *pWall, strWall, tvStretch);
   const CVector p1 = tvStretch.m_v1;
   const CVector p2 = tvStretch.m_v2;
   const double x = std::min(GetDefaultWaleDist(p1, strWall), GetDefaultWaleDist(p2, strWall));

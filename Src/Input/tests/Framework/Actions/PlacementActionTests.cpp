@@ -2,7 +2,7 @@
 // picking path of the 3-D view (typed points, clicks that give a point and then the entity): the
 // members and entities they make, their one history step with its undo and redo, and what they
 // refuse (no site, a pick of the wrong kind, two picks on one point, a text that is no number, Esc).
-#include "../../StructureLayout/SupportPageFixture.h"
+#include "PlacementActionFixture.h"
 
 #include "ArchiveBytes.h"
 #include "Catalogue/KsarDBDefault.h"
@@ -31,70 +31,6 @@ using namespace ksar::test;
 
 namespace
 {
-class PlacementActions : public SupportPage
-{
-protected:
-  void SetUp() override
-  {
-    SupportPage::SetUp();
-    m_pWaleA = AddWale(m_level1, m_wallA);
-    m_pWaleB = AddWale(m_level1, m_wallB);
-    m_project.MainWindow().Clear();
-  }
-  CCmdInputRouter& Router() { return m_project.Orbent().GetCmdInput(); }
-  CVxEntityObj& WaleEtt(const CKsarWale& wale) { return *Manage().GetEtt(wale.GetKeyEtt()); }
-  // The point of the wale's axis at the fraction t from its start.
-  CVector OnWale(const CKsarWale& wale, double t)
-  {
-    const CVxEntityObj& ett = WaleEtt(wale);
-    return ett.GetPositionStt() + (ett.GetPositionEnd() - ett.GetPositionStt()) * t;
-  }
-  // Starts the action as the page does: the site first, then the id.
-  void Start(LONG nId, const char* pszName)
-  {
-    Manage().SetTemp(&Site());
-    Manage().StartAction(nId, pszName, 0);
-  }
-  // A typed coordinate on the command line.
-  void Type(const CVector& p)
-  {
-    CString strText;
-    strText.Format("%.6f,%.6f,%.6f", p.x, p.y, p.z);
-    EXPECT_TRUE(Router().OnCommandText(strText));
-  }
-  // A click on the entity: the point under the pointer first, then the entity.
-  void Click(CVxEntityObj& ett, const CVector& p)
-  {
-    Router().OnPickPoint(p, 0);
-    Router().OnPickEntity(&ett, 0);
-  }
-  void Return() { Router().OnKey(0x0D); }
-  // The project's stored bytes and the keys of the site's entities.
-  struct CState
-  {
-    Bytes root;
-    std::vector<CString> keys;
-    bool operator==(const CState&) const = default;
-  };
-  CState State()
-  {
-    CState state;
-    state.root = StoreBytes([&](CArchive& ar) { m_project.Root().Serialize(ar); });
-    for (CVxLtEntityItem* p = Site().GetLtItem()->GetChildItem(); p; p = p->GetNextSiblingItem())
-      state.keys.push_back(p->GetKey());
-    return state;
-  }
-  BOOL Logged(const CString& strText)
-  {
-    const std::vector<CString>& texts = m_project.MainWindow().Texts();
-    return std::find(texts.begin(), texts.end(), strText) != texts.end();
-  }
-  std::size_t Steps() { return Manage().GetHistory().GetUndoCount(); }
-
-  CKsarWale* m_pWaleA = nullptr;
-  CKsarWale* m_pWaleB = nullptr;
-};
-
 TEST_F(PlacementActions, EachActionMakesItsMembersAsOneStepThatUndoAndRedoExactly)
 {
   struct Case

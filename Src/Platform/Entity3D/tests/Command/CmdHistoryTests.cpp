@@ -181,10 +181,11 @@ TEST_F(CmdHistoryTest, AnUnregisteredActionLogsItsNameAndEnds)
   const HWND hPrevious = GetMainWindow();
   SetMainWindow(main);
   EXPECT_TRUE(Manage().StartAction(10087, "EarthWorkSec", 0));
-  CCmdActBase* pAction = Manage().CreateAction(10054, 0);
-  EXPECT_TRUE(Manage().RunAction(pAction, "주형받침보 수동설치"));
+  // An id with neither a body nor an interactive stand-in (those wait for their picks).
+  CCmdActBase* pAction = Manage().CreateAction(10091, 0);
+  EXPECT_TRUE(Manage().RunAction(pAction, "Unregistered"));
   SetMainWindow(hPrevious);
-  EXPECT_EQ(logged, (std::vector<CString>{"EarthWorkSec", "주형받침보 수동설치"}));
+  EXPECT_EQ(logged, (std::vector<CString>{"EarthWorkSec", "Unregistered"}));
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u);
 }

@@ -1,0 +1,469 @@
+// The deck zone and user-defined deck areas drawn by their corners, and bearing beams by two points.
+#include "Commands/Actions/DeckActions.h"
+
+#include "StructureLayout/Deck/DeckPageParts.h"
+
+#include "Commands/DeckEntities.h"
+#include "Commands/ModifyMembers.h"
+
+#include "Command/Actions/CmdActHelpers.h"
+#include "Deck/KsarBearingBeam.h"
+
+#include "Catalogue/KsarDBDefault.h"
+#include "Command/CmdManage.h"
+#include "Deck/KsarGirderBracing.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarPeaceBracket.h"
+#include "Deck/KsarMainGirder.h"
+#include "Deck/KsarUserDefLinning.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Site/KsarObj.h"
+#include "Support/MemberCatalogue.h"
+#include "Values/TwVector.h"
+#include "VxLtEntityItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace
+{
+// Twice the plan area of the polygon.
+double PlanArea2(const CVectorArray& pts)
+{
+  double d = 0.0;
+  for (INT_PTR i = 0, n = pts.GetSize(); i < n; ++i)
+  {
+    const CVector& a = pts[i];
+    const CVector& b = pts[(i + 1) % n];
+    d += a.x * b.y - b.x * a.y;
+  }
+  return d;
+}
+} // namespace
+
+void CCmdActOutline::TakePoint(const CVector& pt)
+{
+  if (m_arrCorner.GetSize() > 0)
+  {
+    const CVector d = pt - m_arrCorner[m_arrCorner.GetUpperBound()];
+    if (std::hypot(d.x, d.y) < kMinMemberLength)
+    {
+      ShowStatusText(kZeroLengthRefused);
+      return;
+    }
+  }
+  m_arrCorner.Add(pt);
+  m_arrPick.Add(pt);
+  Prompt(CornerPrompt());
+}
+
+BOOL CCmdActOutline::OnReturn()
+{
+  if (IsFinished())
+    return FALSE;
+  // An outline needs an area: three corners or more, not on one line.
+  double dLongest = 0.0;
+  for (INT_PTR i = 0; i < m_arrCorner.GetSize(); ++i)
+    for (INT_PTR j = i + 1; j < m_arrCorner.GetSize(); ++j)
+      dLongest = std::max(
+          dLongest, std::hypot(m_arrCorner[i].x - m_arrCorner[j].x, m_arrCorner[i].y - m_arrCorner[j].y));
+  if (m_arrCorner.GetSize() < 3 || std::fabs(PlanArea2(m_arrCorner)) < 2.0 * kMinMemberLength * dLongest)
+  {
+    ShowStatusText(kDeckZoneFlat);
+    return TRUE;
+  }
+  m_bMade = MakeFromOutline(m_arrCorner);
+  Finish();
+  return TRUE;
+}
+
+// ---- a deck zone ----------------------------------------------------------------------------------
+
+void CCmdActDeckZone::Begin()
+{
+  Prompt(CornerPrompt());
+}
+
+BOOL CCmdActDeckZone::MakeFromOutline(const CVectorArray& corners)
+{
+  CKsarObj& site = Site();
+  // The deck lies on the highest wall top of the site (the picks' own height without walls).
+  CVectorArray tops;
+  site.GetAllRetaingWallOnTop(tops);
+  CVectorArray outline = corners;
+  if (tops.GetSize() > 0)
+  {
+    double z = tops[0].z;
+    for (INT_PTR i = 1; i < tops.GetSize(); ++i)
+      z = std::max(z, tops[i].z);
+    for (INT_PTR i = 0; i < outline.GetSize(); ++i)
+      outline[i].z = z;
+  }
+  std::set<CString> before;
+  for (POSITION pos = site.m_mapLinning.GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    site.m_mapLinning.GetNextAssoc(pos, strKey, pValue);
+    before.insert(strKey);
+  }
+  site.SetLinningCreate(outline);
+  CKsarLinning* pDeck = nullptr;
+  for (POSITION pos = site.m_mapLinning.GetStartPosition(); pos && !pDeck;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    site.m_mapLinning.GetNextAssoc(pos, strKey, pValue);
+    if (!before.count(strKey))
+      pDeck = site.GetLining(strKey);
+  }
+  if (!pDeck)
+    return FALSE;
+  // The deck's own group items leave with it on undo.
+  if (CVxLtEntityItem* pOwn = GetDeckTreeItem(site, *pDeck))
+    GetStep().AddAddedKey(pOwn->GetKey());
+  FileInStep(*AddDeckZoneEntity(Manage(), site, *pDeck));
+  return TRUE;
+}
+
+// ---- a user-defined area --------------------------------------------------------------------------
+
+void CCmdActUserDeck::Begin()
+{
+  if (Site().GetBokgongSize() == 0)
+  {
+    ShowStatusText(kPlaceNoDeck);
+    Finish();
+    return;
+  }
+  Prompt(CornerPrompt());
+}
+
+BOOL CCmdActUserDeck::MakeFromOutline(const CVectorArray& corners)
+{
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = site.GetLining(site.GetLinningKeyInPoint(CDPoint(corners[0].x, corners[0].y)));
+  if (!pDeck)
+  {
+    ShowStatusText("복공 구역 안에서 시작하십시오.");
+    return FALSE;
+  }
+  // At the deck's level.
+  const CVectorArray deckOutline = pDeck->GetOutline3D();
+  CVectorArray polygon = corners;
+  if (deckOutline.GetSize() > 0)
+    for (INT_PTR i = 0; i < polygon.GetSize(); ++i)
+      polygon[i].z = deckOutline[0].z;
+  CKsarUserDefLinning* pArea = pDeck->CreateUserDefLinning(polygon, 0.0);
+  if (!pArea)
+    return FALSE;
+  auto* pEtt = new CSmartPieceUserLinning;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pArea->GetKey());
+  pEtt->SetKeyLinning(pDeck->GetKey());
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "사용자정의복공");
+  pParent->TakeLtEtt(pEtt, pArea->GetName());
+  pArea->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+  return TRUE;
+}
+
+// ---- a bearing beam by two points -----------------------------------------------------------------
+
+namespace
+{
+// The stored bytes of the deck's bearing beams by key.
+using CBeamImages = std::vector<std::pair<CString, std::vector<BYTE>>>;
+
+CBeamImages BeamImages(const CKsarLinning& deck)
+{
+  CBeamImages images;
+  for (POSITION pos = deck.GetMapBearing().GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    deck.GetMapBearing().GetNextAssoc(pos, strKey, pValue);
+    images.emplace_back(strKey, StoreMemberBytes(*static_cast<CKsarBearingBeam*>(pValue)));
+  }
+  return images;
+}
+
+// Loads the images into the deck's beams of their keys and rebuilds their entities.
+void LoadBeamImages(CCmdManage& manage, const CKsarObj& site, const CString& strDeck,
+                    const CBeamImages& images)
+{
+  const CKsarLinning* pDeck = site.GetLining(strDeck);
+  for (const auto& [strKey, bytes] : images)
+    if (CKsarBearingBeam* pBeam = pDeck ? pDeck->GetBearing(strKey) : nullptr)
+    {
+      LoadMemberBytes(*pBeam, bytes);
+      if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(manage.GetEtt(pBeam->GetKeyEtt())))
+        RebuildFromMember(*pEtt);
+    }
+}
+} // namespace
+
+void CCmdActBearingBeam::Begin()
+{
+  m_pDeck = GetKeyLinning().IsEmpty() ? nullptr : Site().GetLining(GetKeyLinning());
+  if (!m_pDeck)
+  {
+    ShowStatusText(kPlaceNoDeck);
+    Finish();
+    return;
+  }
+  Prompt("받침보 시작점을 선택하십시오:");
+}
+
+void CCmdActBearingBeam::TakePoint(const CVector& pt)
+{
+  // The beam lies at the deck's bearing elevation (stored in mm).
+  const CVector p(pt.x, pt.y, m_pDeck->GetBearingElev() * 0.001);
+  if (!m_bHaveStt)
+  {
+    m_vStt = p;
+    m_bHaveStt = TRUE;
+    m_arrPick.Add(p);
+    Prompt("끝점을 선택하십시오:");
+    return;
+  }
+  if ((p - m_vStt).GetLength() < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  MakeBeam(m_vStt, p);
+  Finish();
+}
+
+void CCmdActBearingBeam::MakeBeam(const CVector& a, const CVector& b)
+{
+  CKsarObj& site = Site();
+  CKsarLinning& deck = *m_pDeck;
+  const CBeamImages before = BeamImages(deck);
+  CVector vStt = a, vEnd = b;
+  CKsarBearingBeam* pBeam = deck.CreateBearingAtPos(vStt, vEnd, 1);
+  if (!pBeam)
+  {
+    ShowStatusText("브라켓 형식이 없습니다.");
+    return;
+  }
+  pBeam->SetKeyLinning(deck.GetKey());
+  // The beams that were there and changed (the wall beams lowered under the new one).
+  CBeamImages changedBefore, changedAfter;
+  for (const auto& [strKey, bytes] : before)
+    if (CKsarBearingBeam* pOther = deck.GetBearing(strKey))
+      if (std::vector<BYTE> now = StoreMemberBytes(*pOther); now != bytes)
+      {
+        changedBefore.emplace_back(strKey, bytes);
+        changedAfter.emplace_back(strKey, std::move(now));
+      }
+  if (!changedBefore.empty())
+  {
+    CCmdManage* pManage = &Manage();
+    const CKsarObj* pSite = &site;
+    const CString strDeck = deck.GetKey();
+    LoadBeamImages(*pManage, *pSite, strDeck, changedAfter);
+    AddUndoableChange(
+        GetStep(), [=] { LoadBeamImages(*pManage, *pSite, strDeck, changedBefore); },
+        [=] { LoadBeamImages(*pManage, *pSite, strDeck, changedAfter); });
+  }
+  auto* pEtt = new CSmartBeamBearing;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pBeam->GetKey());
+  pEtt->SetKeyDataLinning(deck.GetKey());
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, deck, "주형받침보");
+  pParent->TakeLtEtt(pEtt, pBeam->GetName());
+  pBeam->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+}
+
+// ---- main girders between bearing beams -----------------------------------------------------------
+
+namespace
+{
+constexpr const char* kBeamPrompt = "주형받침보를 차례로 선택하십시오 (끝: Enter):";
+} // namespace
+
+void CCmdActGirdersBetween::Begin()
+{
+  Prompt(kBeamPrompt);
+}
+
+std::vector<VxEttKind> CCmdActGirdersBetween::AcceptedKinds() const
+{
+  return {kEttKindBearingBeam};
+}
+
+void CCmdActGirdersBetween::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  (void)ptOnAxis;
+  auto* pBeam = dynamic_cast<CSmartBeamBearing*>(&ett);
+  if (!pBeam || !pBeam->GetBearingBeam() ||
+      (!m_beams.empty() &&
+       (pBeam->GetKeyLinning() != m_beams.front()->GetKeyLinning() || pBeam == m_beams.back())))
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  m_beams.push_back(pBeam);
+  Prompt(kBeamPrompt);
+}
+
+BOOL CCmdActGirdersBetween::OnReturn()
+{
+  if (IsFinished())
+    return FALSE;
+  if (m_beams.size() < 2)
+  {
+    ShowStatusText("주형받침보를 두 개 이상 선택하십시오.");
+    return FALSE;
+  }
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = site.GetLining(m_beams.front()->GetKeyLinning());
+  if (!pDeck)
+    return FALSE;
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "주형보");
+  for (size_t i = 0; i + 1 < m_beams.size(); ++i)
+  {
+    CKsarBearingBeam* pA = m_beams[i]->GetBearingBeam();
+    CKsarBearingBeam* pB = m_beams[i + 1]->GetBearingBeam();
+    CVector a1, a2, b1, b2;
+    if (!pDeck->GetMainGirderPosition(pA->GetKey(), pB->GetKey(), a1, a2, b1, b2))
+      continue;
+    CPtrList bearings;
+    bearings.AddTail(pA);
+    bearings.AddTail(pB);
+    CStringArray keys;
+    CString strGroup("주형보 그룹");
+    pDeck->MakeMainGirderAtBearingAA(keys, CTwVector(a1, a2), CTwVector(b1, b2), bearings, strGroup);
+    for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+    {
+      CKsarMainGirder* pGirder = pDeck->GetMainGirder(keys[k]);
+      auto* pEtt = new CSmartBeamMainGirder;
+      pEtt->SetTempObj(&site);
+      pEtt->SetKeyData(keys[k]);
+      pEtt->SetKeyLinning(pDeck->GetKey());
+      pParent->TakeLtEtt(pEtt, pGirder->GetName());
+      pGirder->SetKeyEtt(pEtt->GetKey());
+      pEtt->Make();
+      FileInStep(*pEtt);
+    }
+  }
+  if (NewEntities().empty())
+    ShowStatusText("주형보를 놓을 수 없습니다 (주형보 형식의 간격과 받침보의 방향을 확인하십시오).");
+  Finish();
+  return TRUE;
+}
+
+// ---- girder bracing --------------------------------------------------------------------------------
+
+void CCmdActGirderBracing::Begin()
+{
+  Prompt("첫 번째 주형보를 선택하십시오:");
+}
+
+void CCmdActGirderBracing::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  auto* pGirder = dynamic_cast<CSmartBeamMainGirder*>(&ett);
+  if (!pGirder || !pGirder->GetMainGirder())
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  if (!m_pFirst)
+  {
+    m_pFirst = pGirder;
+    m_vFirst = ptOnAxis;
+    Prompt("두 번째 주형보를 선택하십시오:");
+    return;
+  }
+  CKsarLinning* pDeck = Site().GetLining(m_pFirst->GetKeyLinning());
+  if (pGirder == m_pFirst || !pDeck || pGirder->GetKeyLinning() != m_pFirst->GetKeyLinning())
+  {
+    ShowStatusText("같은 복공의 다른 주형보를 선택하십시오.");
+    return;
+  }
+  const CVector b = NearestOnSegment(m_vFirst, pGirder->GetPositionStt(), pGirder->GetPositionEnd());
+  if ((b - m_vFirst).GetLength() < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  const CString strGroup = pDeck->GetGirderBracingGroupName();
+  CKsarGirderBracing* pBracing = pDeck->AddGirderBracing();
+  pBracing->SetGroupName(strGroup);
+  pBracing->SetDBIndex(pDeck->GetIdxGirderBracing());
+  pBracing->SetPositionStt(m_vFirst);
+  pBracing->SetPositionEnd(b);
+  CKsarObj& site = Site();
+  auto* pEtt = new CSmartBeamGirderBracing;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pBracing->GetKey());
+  pEtt->SetKeyLinning(pDeck->GetKey());
+  pEtt->SetEttKeyRef(m_pFirst->GetKey(), pGirder->GetKey());
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "주형브레이싱");
+  pParent->TakeLtEtt(pEtt, pBracing->GetName());
+  pBracing->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+  Finish();
+}
+
+// ---- piece brackets --------------------------------------------------------------------------------
+
+void CCmdActPieceBracket::Begin()
+{
+  Prompt("받침보의 브라켓을 둘 끝 가까이를 선택하십시오:");
+}
+
+void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  auto* pBeamEtt = dynamic_cast<CSmartBeamBearing*>(&ett);
+  CKsarBearingBeam* pBeam = pBeamEtt ? pBeamEtt->GetBearingBeam() : nullptr;
+  CKsarLinning* pDeck = pBeam ? Site().GetLining(pBeamEtt->GetKeyLinning()) : nullptr;
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(&Site());
+  const CKsarDBPieceBracket* pType =
+      pDB && pBeam ? pDB->GetPieceBracket(pBeam->GetIdxPieceBracket()) : nullptr;
+  if (!pDeck)
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  if (!pType)
+  {
+    ShowStatusText("브라켓 형식이 없습니다.");
+    Finish();
+    return;
+  }
+  // The end of line 1 nearer the pick; the bracket hangs from it by the type's length (mm).
+  const CVector s = pBeam->GetLine1Stt(), e = pBeam->GetLine1End();
+  const CVector top = (ptOnAxis - s).GetLength() <= (ptOnAxis - e).GetLength() ? s : e;
+  CKsarPeaceBracket_BearingBeam* pBracket = pDeck->AddDataBearing_PeaceBracket();
+  pBracket->SetIdxDB(pBeam->GetIdxPieceBracket());
+  pBracket->SetPositionStt(top);
+  pBracket->SetPositionEnd(top - CVector(0.0, 0.0, pType->m_dLength * 0.001));
+  auto* pEtt = new CSmartBeamPieceBracket;
+  pEtt->SetTempObj(&Site());
+  pEtt->SetKeyData(pBracket->GetKey());
+  pEtt->SetKeyLinning(pDeck->GetKey());
+  pEtt->SetEttKeyRef(pBeamEtt->GetKey(), CString());
+  pBeamEtt->GetParentItem()->TakeLtEtt(pEtt, pBracket->GetName());
+  pBracket->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+  Finish();
+}
+
+void RegisterDeckActions()
+{
+  RegisterCmdAction(kCmdActionPieceBracket, [] { return std::make_unique<CCmdActPieceBracket>(); });
+  RegisterCmdAction(kCmdActionGirderBracing, [] { return std::make_unique<CCmdActGirderBracing>(); });
+  RegisterCmdAction(kCmdActionGirdersBetween, [] { return std::make_unique<CCmdActGirdersBetween>(); });
+  RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });
+  RegisterCmdAction(kCmdActionBearingBeam, [] { return std::make_unique<CCmdActBearingBeam>(); });
+  RegisterCmdAction(kCmdActionDeckZone, [] { return std::make_unique<CCmdActDeckZone>(); });
+}

@@ -1,0 +1,266 @@
+// The deck actions driven through the picking path: the corners picked up to Return make one deck
+// at the walls' top with its zone entity (corners on one point or on one line refused, the action
+// waiting for more), or a user-defined area of the deck holding the first corner; two points make
+// one bearing beam of the deck set on the action; picked beams get the girders between them and
+// two girders a bracing. Each one step whose undo returns the project.
+#include "DeckFixture.h"
+#include "PlacementActionFixture.h"
+
+#include "Commands/Actions/DeckActions.h"
+#include "Commands/DeckEntities.h"
+#include "Deck/KsarBearingBeam.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLinning.h"
+#include "Records/Connection/KsarDBPieceBracket.h"
+#include "Records/Deck/KsarDBMainGirder.h"
+#include "Support/MemberCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+using DeckActions = PlacementActions;
+
+TEST_F(DeckActions, TheCornersPickedMakeOneDeckAtTheWallTopWithItsZone)
+{
+  const CState before = State();
+  Start(kCmdActionDeckZone, "Linning");
+  Type(CVector(0, 0, 0));
+  Type(CVector(12, 0, 0));
+  Type(CVector(12, 0.005, 0));
+  EXPECT_TRUE(Logged("길이가 0인 부재는 만들 수 없습니다.")) << "a corner on the last one";
+  Type(CVector(20, 0, 0));
+  Return();
+  EXPECT_TRUE(Logged(kDeckZoneFlat)) << "three corners on one line";
+  ASSERT_NE(Manage().GetCurAction(), nullptr) << "the action waits for another corner";
+  EXPECT_EQ(Site().GetBokgongSize(), 0);
+  Type(CVector(20, 8, 0));
+  Type(CVector(0, 8, 0));
+  Return();
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  ASSERT_EQ(Site().GetBokgongSize(), 1);
+  const CKsarLinning& deck = *Site().GetLining(Site().GetLiningFirstKey());
+  const CDPointArray& outline = deck.GetOutline();
+  ASSERT_GE(outline.GetSize(), 5);
+  EXPECT_DOUBLE_EQ(outline[0].x, outline[outline.GetUpperBound()].x) << "closed with its first point";
+  EXPECT_DOUBLE_EQ(outline[0].y, outline[outline.GetUpperBound()].y);
+  auto* pZone = dynamic_cast<CSmartPieceRegularLinning*>(Manage().GetEtt(deck.GetKeyEtt()));
+  ASSERT_NE(pZone, nullptr);
+  EXPECT_EQ(pZone->GetEttKind(), kEttKindDeckZone);
+  ASSERT_GT(pZone->GetOutline().GetSize(), 0);
+  for (INT_PTR i = 0; i < pZone->GetOutline().GetSize(); ++i)
+    EXPECT_NEAR(pZone->GetOutline()[i].z, 10.0, 1e-9) << "at the walls' top";
+  const CState after = State();
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(State() == before);
+  EXPECT_EQ(Site().GetBokgongSize(), 0);
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_TRUE(State() == after);
+
+  // Esc after some corners leaves nothing.
+  Start(kCmdActionDeckZone, "Linning");
+  Type(CVector(0, 0, 0));
+  Type(CVector(5, 0, 0));
+  Router().OnCancel();
+  EXPECT_EQ(Steps(), 1u);
+  EXPECT_TRUE(State() == after);
+}
+TEST_F(DeckActions, AUserAreaLiesOnTheDeckHoldingItsFirstCorner)
+{
+  Start(kCmdActionUserDeck, "UserLinning");
+  EXPECT_TRUE(Logged(kPlaceNoDeck)) << "a site without a deck";
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  Start(kCmdActionDeckZone, "Linning");
+  for (const CVector& p : {CVector(0, 0, 0), CVector(20, 0, 0), CVector(20, 8, 0), CVector(0, 8, 0)})
+    Type(p);
+  Return();
+  CKsarLinning& deck = *Site().GetLining(Site().GetLiningFirstKey());
+  const std::size_t nSteps = Steps();
+
+  Start(kCmdActionUserDeck, "UserLinning");
+  for (const CVector& p : {CVector(25, 2, 0), CVector(28, 2, 0), CVector(28, 5, 0)})
+    Type(p);
+  Return();
+  EXPECT_TRUE(Logged("복공 구역 안에서 시작하십시오."));
+  EXPECT_EQ(Steps(), nSteps);
+  EXPECT_EQ(deck.GetUserDefLinningSize(), 0);
+
+  const CState before = State();
+  Start(kCmdActionUserDeck, "UserLinning");
+  for (const CVector& p : {CVector(2, 2, 0), CVector(6, 2, 0), CVector(6, 5, 0)})
+    Type(p);
+  Return();
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(deck.GetUserDefLinningSize(), 1);
+  CPtrArray etts;
+  Manage().GetEttsOfKind(kEttKindUserDeck, etts);
+  ASSERT_EQ(etts.GetSize(), 1);
+  const auto& area = *static_cast<CSmartPieceUserLinning*>(static_cast<CVxEntityObj*>(etts[0]));
+  ASSERT_EQ(area.GetOutline().GetSize(), 3);
+  for (INT_PTR i = 0; i < area.GetOutline().GetSize(); ++i)
+    EXPECT_NEAR(area.GetOutline()[i].z, 10.0, 1e-9) << "at the deck's level";
+  const CState after = State();
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_TRUE(State() == before);
+  EXPECT_EQ(deck.GetUserDefLinningSize(), 0);
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_TRUE(State() == after);
+}
+} // namespace
+
+namespace
+{
+class BearingBeamAction : public PlacementActions
+{
+protected:
+  void SetUp() override
+  {
+    PlacementActions::SetUp();
+    NameDeckCatalogue(m_project);
+    m_pDeck = AddDeckAlongWall(Site());
+    m_pDeck->SetBearingElev(9500.0);
+  }
+  // Starts the action as the bearing-beam page does: the site, then the deck on the action.
+  void StartOnDeck(const CString& strDeck)
+  {
+    Manage().SetTemp(&Site());
+    CCmdActBase* pAction = Manage().CreateAction(kCmdActionBearingBeam, 0);
+    ASSERT_NE(pAction, nullptr);
+    pAction->SetKeyLinning(strDeck);
+    Manage().RunAction(pAction, "주형받침보 수동설치");
+  }
+  CKsarLinning* m_pDeck = nullptr;
+};
+
+TEST_F(BearingBeamAction, TwoPointsMakeOneBeamOfTheDeckAtItsBearingElevationAndABracketHangsFromItsEnd)
+{
+  StartOnDeck(CString());
+  EXPECT_TRUE(Logged(kPlaceNoDeck));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+
+  const CState before = State();
+  const INT_PTR nBeams = m_pDeck->GetBearingSize();
+  StartOnDeck(m_pDeck->GetKey());
+  Type(CVector(2, 1, 0));
+  Type(CVector(2, 1.005, 3));
+  EXPECT_TRUE(Logged("길이가 0인 부재는 만들 수 없습니다.")) << "the same plan point";
+  Type(CVector(2, 6, 0));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  ASSERT_EQ(m_pDeck->GetBearingSize(), nBeams + 1);
+  const CKsarBearingBeam* pBeam = nullptr;
+  for (POSITION pos = m_pDeck->GetMapBearing().GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    m_pDeck->GetMapBearing().GetNextAssoc(pos, strKey, pValue);
+    if (static_cast<CKsarBearingBeam*>(pValue)->GetKeyEtt().GetLength() > 0)
+      pBeam = static_cast<CKsarBearingBeam*>(pValue);
+  }
+  ASSERT_NE(pBeam, nullptr);
+  EXPECT_NEAR((pBeam->GetRefStt() - CVector(2, 1, 9.5)).GetLength(), 0.0, 1e-9);
+  EXPECT_NEAR((pBeam->GetRefEnd() - CVector(2, 6, 9.5)).GetLength(), 0.0, 1e-9);
+  EXPECT_EQ(pBeam->GetKeyLinning(), m_pDeck->GetKey());
+  const CVxEntityObj* pEtt = Manage().GetEtt(pBeam->GetKeyEtt());
+  ASSERT_NE(pEtt, nullptr);
+  EXPECT_EQ(pEtt->GetEttKind(), kEttKindBearingBeam);
+  EXPECT_EQ(pEtt->GetSyncData(), pBeam);
+  ExpectUndoAndRedo(before);
+
+  // A piece bracket hangs from the end picked near, by its type's length.
+  const CState withBeam = State();
+  Start(kCmdActionPieceBracket, "PeaceBracket");
+  Click(*Manage().GetEtt(pBeam->GetKeyEtt()), pBeam->GetLine1Stt() * 0.8 + pBeam->GetLine1End() * 0.2);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  CPtrArray brackets;
+  Manage().GetEttsOfKind(kEttKindPieceBracket1, brackets);
+  ASSERT_EQ(brackets.GetSize(), 1);
+  const auto* pBracket = static_cast<CVxEntityObj*>(brackets[0]);
+  const double dLength = GetDBDefaultOfTemp(&Site())->GetPieceBracket(pBeam->GetIdxPieceBracket())->m_dLength;
+  EXPECT_NEAR((pBracket->GetPositionStt() - pBeam->GetLine1Stt()).GetLength(), 0.0, 1e-9);
+  EXPECT_NEAR(
+      (pBracket->GetPositionEnd() - (pBeam->GetLine1Stt() - CVector(0, 0, dLength / 1000.0))).GetLength(),
+      0.0, 1e-9);
+  ExpectUndoAndRedo(withBeam);
+}
+} // namespace
+
+namespace
+{
+TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAndABracingJoinsTwo)
+{
+  CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
+  ASSERT_NE(pType, nullptr);
+  pType->m_dGirderSpace = 1000.0;
+  std::vector<CVxEntityObj*> beams;
+  for (const double x : {2.0, 6.0, 10.0})
+  {
+    StartOnDeck(m_pDeck->GetKey());
+    Type(CVector(x, 1, 0));
+    Type(CVector(x, 6, 0));
+    CPtrArray etts;
+    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
+  }
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+  Start(kCmdActionGirdersBetween, "MainGirder_BB");
+  Click(*beams[0], beams[0]->GetPositionStt() * 0.5 + beams[0]->GetPositionEnd() * 0.5);
+  Return();
+  EXPECT_TRUE(Logged("주형받침보를 두 개 이상 선택하십시오.")) << "one beam has no neighbour";
+  EXPECT_EQ(Steps(), nSteps);
+
+  Start(kCmdActionGirdersBetween, "MainGirder_BB");
+  for (CVxEntityObj* pBeam : beams)
+    Click(*pBeam, pBeam->GetPositionStt() * 0.3 + pBeam->GetPositionEnd() * 0.7);
+  Return();
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_GT(m_pDeck->GetMainGirderSize(), 0);
+  CPtrArray girders;
+  Manage().GetEttsOfKind(kEttKindMainGirder, girders);
+  EXPECT_EQ(girders.GetSize(), m_pDeck->GetMainGirderSize()) << "one entity a girder";
+  // Across the 5 m long beams at 1 m: four girders in each of the two bays.
+  EXPECT_EQ(m_pDeck->GetMainGirderSize(), 8);
+  for (INT_PTR i = 0; i < girders.GetSize(); ++i)
+  {
+    const auto* pEtt = static_cast<CVxEntityObj*>(girders[i]);
+    EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5)
+        << "from beam to beam";
+  }
+  ExpectUndoAndRedo(before);
+
+  // A bracing from a point of one girder square to another of its bay.
+  auto* pA = static_cast<CVxEntityObj*>(girders[0]);
+  CVxEntityObj* pB = nullptr;
+  for (INT_PTR i = 1; i < girders.GetSize() && !pB; ++i)
+    if (auto* p = static_cast<CVxEntityObj*>(girders[i]);
+        std::fabs(p->GetPositionStt().x - pA->GetPositionStt().x) < 1e-6)
+      pB = p;
+  ASSERT_NE(pB, nullptr);
+  const CState withGirders = State();
+  Start(kCmdActionGirderBracing, "Girder Bracing");
+  const CVector a = pA->GetPositionStt() * 0.5 + pA->GetPositionEnd() * 0.5;
+  Click(*pA, a);
+  Click(*pA, a);
+  EXPECT_TRUE(Logged("같은 복공의 다른 주형보를 선택하십시오.")) << "one girder twice";
+  Click(*pB, pB->GetPositionStt() * 0.2 + pB->GetPositionEnd() * 0.8);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(m_pDeck->GetGirderBracingSize(), 1);
+  CPtrArray bracings;
+  Manage().GetEttsOfKind(kEttKindGirderBracing, bracings);
+  ASSERT_EQ(bracings.GetSize(), 1);
+  const auto* pBracing = static_cast<CVxEntityObj*>(bracings[0]);
+  EXPECT_NEAR((pBracing->GetPositionStt() - a).GetLength(), 0.0, 1e-9);
+  const CVector d = pBracing->GetPositionEnd() - pBracing->GetPositionStt();
+  EXPECT_NEAR(d.Dot((pA->GetPositionEnd() - pA->GetPositionStt()).Normalized()), 0.0, 1e-9)
+      << "square to the girders";
+  ExpectUndoAndRedo(withGirders);
+}
+} // namespace
