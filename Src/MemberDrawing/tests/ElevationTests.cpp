@@ -4,7 +4,6 @@
 #include "DrawingPurity.h"
 #include "ElevationSequence.h"
 #include "ElevationSite.h"
-#include "PlanReviewImage.h"
 
 #include "Elevation/DevelopedWalls.h"
 #include "Elevation/ElevationOptions.h"
@@ -426,7 +425,7 @@ TEST(ElevationStands, StrutsStandAtBothOfTheirWalls)
   EXPECT_LE(ext.right, walls.GetTotalLength() + 1000.0);
 }
 
-TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwiceAndAreReviewed)
+TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwice)
 {
   using Draw = std::function<void(CKsarDBDrawStd&, CSkedra&)>;
   const std::vector<std::pair<const char*, Draw>> pages = {
@@ -447,7 +446,5 @@ TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwiceAndAreReviewed)
     EXPECT_EQ(dom.GetDroppedCount(), 0) << name;
     EXPECT_NE(ChainTitled(dom, "SIDEPILE"), nullptr) << name;
     EXPECT_NE(ChainTitled(dom, "TOTAL"), nullptr) << name;
-    if (CString(name) == "sheet")
-      WritePlanReviewImage(dom, "developed-elevation.png", 0.005);
   }
 }

@@ -15,6 +15,7 @@
 #include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
+#include "ElevationFigureList.h"
 #include "EntryFigures.h"
 #include "SectionFigures.h"
 #include "PlanFigures.h"
@@ -272,6 +273,24 @@ CSkedra AnchorRakerDetailSheet()
   return FiguresSheet(AnchorDrawStd(), AnchorDetailFigures(), 10.0, "어스앵커 레이커 상세도");
 }
 
+// The developed elevation of the elevation site at 1:200: the sheet and its ground-grouting variant.
+CSkedra DevelopedElevationSheet()
+{
+  const double S = 200.0;
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : ElevationFigures())
+  {
+    const CString name = figure.pszName;
+    if (name != "elevation-sheet" && name != "elevation-grouting")
+      continue;
+    CSkedra dom;
+    dom.SetScaleDim(S);
+    figure.draw(ElevationDrawStd(), dom);
+    figures.emplace_back(name, std::move(dom));
+  }
+  return LayOutInBorder(figures, S, "종단면도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -298,6 +317,7 @@ const SheetBuilder kSheets[] = {
     {"wall-figures", WallFigureSheet},
     {"deck-details", DeckDetailSheet},
     {"wall-detail-figures", WallDetailFigureSheet},
+    {"developed-elevation", DevelopedElevationSheet},
 };
 
 } // namespace
