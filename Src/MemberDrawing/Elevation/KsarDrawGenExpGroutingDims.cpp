@@ -94,7 +94,8 @@ void AddCrossings(std::vector<CDPoint>& out, const CDevelopedWall& w, const CVec
 
 void SortByLevel(std::vector<CDPoint>& points)
 {
-  std::stable_sort(points.begin(), points.end(), [](const CDPoint& a, const CDPoint& b) { return a.y < b.y; });
+  std::stable_sort(points.begin(), points.end(),
+                   [](const CDPoint& a, const CDPoint& b) { return a.y < b.y; });
 }
 
 } // namespace
@@ -128,7 +129,8 @@ void CKsarDrawGen::DimGroutingEL(CSkedra* pDom, LONG, LONG)
                 kMmPerM * pType->GetDia(strName), kMmPerM * pType->GetSpan(strName));
     const CDPoint mid(U[0].x + L / 2.0, 0.0);
     CDPoint Pu, Pl;
-    if (GetXyMatchSegAndLine(U[0], Last(U), mid, kUp, &Pu) && GetXyMatchSegAndLine(Lw[0], Last(Lw), mid, kUp, &Pl))
+    if (GetXyMatchSegAndLine(U[0], Last(U), mid, kUp, &Pu) &&
+        GetXyMatchSegAndLine(Lw[0], Last(Lw), mid, kUp, &Pl))
       if (const double h = (Pu - Pl).GetLength(); h > kLabelHeight)
         child.TextOut(Pu.x, Pl.y + h * 2.0 / 3.0, text);
     for (INT_PTR i = 0; i < U.GetSize(); ++i)

@@ -9,6 +9,7 @@
 #include "Fixture/DrawingElevationFixture.h"
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
+#include "PelmoOptionStd.h"
 #include "Site/KsarObj.h"
 
 #include "Skedra/Skedra.h"
@@ -64,8 +65,14 @@ CKsarDBDrawStd& ElevationDrawStd()
 
 CSkedra DrawElevationFigure(CKsarDBDrawStd& std, const CEntryFigure& figure)
 {
+  return DrawElevationFigure(std, figure, kElevationScale);
+}
+
+CSkedra DrawElevationFigure(CKsarDBDrawStd& std, const CEntryFigure& figure, double dScale)
+{
   CSkedra dom;
-  dom.SetScaleDim(kElevationScale);
+  dom.SetScaleDim(dScale);
+  std.m_pPelmoOptionStd->SetEnvType(&dom, kElevationCanvasEnv, 0, -1);
   figure.draw(std, dom);
   return dom;
 }
@@ -86,6 +93,7 @@ const std::vector<CEntryFigure>& ElevationFigures()
        [](Std& s, CSkedra& d)
        {
          CKsarDrawGen& gen = Group(s);
+         s.m_pPelmoOptionStd->SetEnvType(&d, 40, 0, -1);
          gen.DimSoilWale_ExpLeft(&d, -1, -1);
          gen.DimSoilWale_ExpRight(&d, -1);
        }},

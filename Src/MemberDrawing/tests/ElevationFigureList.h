@@ -14,7 +14,12 @@ inline constexpr double kElevationScale = 100.0;
 const std::vector<CEntryFigure>& ElevationFigures();
 // The entry object on the elevation site (site 1, made once).
 CKsarDBDrawStd& ElevationDrawStd();
-// A fresh canvas at the elevation scale with the figure drawn on it.
+// The environment of the sheets' elevation canvas: what is drawn without its own (the side piles)
+// takes the side-pile layer.
+inline constexpr LONG kElevationCanvasEnv = 10;
+
+// A fresh canvas at the dimension scale in the elevation canvas environment with the figure drawn on it.
 CSkedra DrawElevationFigure(CKsarDBDrawStd& std, const CEntryFigure& figure);
+CSkedra DrawElevationFigure(CKsarDBDrawStd& std, const CEntryFigure& figure, double dScale);
 
 } // namespace ksar::test

@@ -21,7 +21,8 @@ TEST(ElevationFigures, EachFigureMatchesItsDumpAndRepeats)
 {
   CKsarDBDrawStd& std = ElevationDrawStd();
   // The zones keep their own site link; the figures only read it.
-  const std::vector<CKsarGrouting*> zones = ksar::site::MapMembers<CKsarGrouting>(std.GetSite()->m_mapGrouting);
+  const std::vector<CKsarGrouting*> zones =
+      ksar::site::MapMembers<CKsarGrouting>(std.GetSite()->m_mapGrouting);
   ASSERT_EQ(zones.size(), 1u);
   EXPECT_EQ(zones.front()->GetTempObj(), std.GetSite());
   for (const CEntryFigure& figure : ElevationFigures())

@@ -43,7 +43,6 @@ using namespace KsarDraw;
 namespace
 {
 
-
 std::vector<std::pair<double, CString>> Steps(const CSkChain& chain)
 {
   std::vector<std::pair<double, CString>> out;

@@ -87,7 +87,6 @@ void ExpectMatchesReviewed(const std::vector<BYTE>& png, const std::string& name
   EXPECT_TRUE(result.bMatches) << result.strMessage.str() << "; the image is written to " << out.string();
 }
 
-
 // The contact sheet of the figures against its reviewed image review/<name>.png.
 void ExpectReviewedImage(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures,
                          const std::string& name, FigureDrawer draw = DrawEntryFigure)
@@ -235,9 +234,11 @@ TEST(ReviewImage, DevelopedElevationMatchesTheReviewedImage)
   }
   CRenderOptions options = ReviewOptions();
   const CDRect ext = page.GetExtRect();
-  options.dUnitsPerMm = (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (kReviewWidth / (96.0 / 25.4));
+  options.dUnitsPerMm =
+      (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (kReviewWidth / (96.0 / 25.4));
   const std::vector<BYTE> png = RenderPng(page, options);
   const CRenderLayout layout = ComputeRenderLayout(page, options);
-  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)), 0.01 * layout.nWidth * layout.nHeight);
+  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
+            0.01 * layout.nWidth * layout.nHeight);
   ExpectMatchesReviewed(png, "developed-elevation");
 }

@@ -283,10 +283,7 @@ CSkedra DevelopedElevationSheet()
     const CString name = figure.pszName;
     if (name != "elevation-sheet" && name != "elevation-grouting")
       continue;
-    CSkedra dom;
-    dom.SetScaleDim(S);
-    figure.draw(ElevationDrawStd(), dom);
-    figures.emplace_back(name, std::move(dom));
+    figures.emplace_back(name, DrawElevationFigure(ElevationDrawStd(), figure, S));
   }
   return LayOutInBorder(figures, S, "종단면도");
 }

@@ -32,7 +32,8 @@ constexpr LONG kWallKindCIP = 3;
 LONG FirstWallType(const CKsarDBDefault& catalogue, LONG nKind)
 {
   for (LONG i = 0; i < catalogue.GetSoilWallSize(); ++i)
-    if (const CKsarDBRetainingWall* pType = catalogue.GetRetainingWall(i, 0); pType && pType->m_nWallKind == nKind)
+    if (const CKsarDBRetainingWall* pType = catalogue.GetRetainingWall(i, 0);
+        pType && pType->m_nWallKind == nKind)
       return i;
   return -1;
 }

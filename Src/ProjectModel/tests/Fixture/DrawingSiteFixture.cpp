@@ -42,7 +42,8 @@ void AddDrawingLevelWales(CTinyProject& project, CKsarObj& site, CKsarSppStep& s
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
   {
     CKsarRetainingWall* pWall = site.GetRetainingWall(walls[i]);
-    const CString wallEtt = pWall->GetKeyEtt().IsEmpty() ? project.AddPiece(pWall)->GetKey() : pWall->GetKeyEtt();
+    const CString wallEtt =
+        pWall->GetKeyEtt().IsEmpty() ? project.AddPiece(pWall)->GetKey() : pWall->GetKeyEtt();
     // The wales made here are the ones without an entity yet: a wale is its wall's through its entity.
     step.CreateOrRemoveWaleByDefault(walls[i]);
     CStringList wales;
