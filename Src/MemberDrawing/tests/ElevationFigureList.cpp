@@ -45,9 +45,13 @@ CKsarDrawGen& CutGroup(Std& s)
 
 } // namespace
 
-CKsarDBDrawStd& ElevationDrawStd()
+namespace
 {
-  static CTinyProject project;
+
+// Site 1 the elevation site, site 2 the profile site (made once).
+CTinyProject& ElevationProject()
+{
+  static CTinyProject project(3);
   static const bool bMade = []
   {
     AddDrawingSite(project, 1);
@@ -56,10 +60,24 @@ CKsarDBDrawStd& ElevationDrawStd()
     AddDrawingLevelMembers(project, 1);
     AddDrawingLevelSingleStands(project, 1);
     AddDrawingElevationMembers(project, 1);
+    AddDrawingProfileSite(project, 2);
     return true;
   }();
   (void)bMade;
-  static CKsarDBDrawStd std(nullptr, &project.Root(), 1, 1, 0, 1);
+  return project;
+}
+
+CKsarDBDrawStd& ProfileDrawStd()
+{
+  static CKsarDBDrawStd std(nullptr, &ElevationProject().Root(), 2, 1, 0, 1);
+  return std;
+}
+
+} // namespace
+
+CKsarDBDrawStd& ElevationDrawStd()
+{
+  static CKsarDBDrawStd std(nullptr, &ElevationProject().Root(), 1, 1, 0, 1);
   return std;
 }
 
@@ -98,6 +116,7 @@ const std::vector<CEntryFigure>& ElevationFigures()
          gen.DimSoilWale_ExpRight(&d, -1);
        }},
       {"elevation-sheet", [](Std& s, CSkedra& d) { DrawElevationSheet(s, d); }},
+      {"elevation-profile", [](Std&, CSkedra& d) { DrawElevationSheet(ProfileDrawStd(), d, 0); }},
       {"elevation-quantity", [](Std& s, CSkedra& d) { DrawElevationQuantityPage(s, d, 2); }},
       {"elevation-quantity-tall-text", [](Std& s, CSkedra& d) { DrawElevationQuantityPage(s, d, 2, true); }},
       {"elevation-grouting",

@@ -7,6 +7,7 @@
 #include "Entry/KsarDBDrawStd.h"
 
 #include "Earthwork/KsarGrouting.h"
+#include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
 
@@ -25,6 +26,10 @@ TEST(ElevationFigures, EachFigureMatchesItsDumpAndRepeats)
       ksar::site::MapMembers<CKsarGrouting>(std.GetSite()->m_mapGrouting);
   ASSERT_EQ(zones.size(), 1u);
   EXPECT_EQ(zones.front()->GetTempObj(), std.GetSite());
+  // The profile site's user profile holds two of its walls.
+  CStringArray profile;
+  EXPECT_TRUE(std.GetSite()->GetDataStd()->GetTempObj(2)->GetSoilGroup_Profile(0, &profile, 0));
+  EXPECT_EQ(profile.GetSize(), 2);
   for (const CEntryFigure& figure : ElevationFigures())
   {
     SCOPED_TRACE(figure.pszName);

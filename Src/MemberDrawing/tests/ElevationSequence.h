@@ -43,13 +43,17 @@ inline void DrawElevationSheetDims(CKsarDBDrawStd& std, CSkedra& dom, LONG nGrou
   gen.DimTextSoilWallIP_Exp(&dom, nGroup, 1);
 }
 
-// The developed-elevation sheet of all walls of the site along the excavation outline.
-inline void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom)
+// The developed-elevation sheet of all walls of the site along the excavation outline, or of the
+// walls of user profile nProfile (0 and up), which is then the group every routine is given.
+inline void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom, LONG nProfile = -1)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
-  const LONG nGroup = -1;
+  const LONG nGroup = nProfile;
   gen.m_arrKeyRetWall.RemoveAll();
-  std.GetSite()->GetSoilGroup(nGroup, &gen.m_arrKeyRetWall, TRUE);
+  if (nProfile >= 0)
+    std.GetSite()->GetSoilGroup_Profile(nProfile, &gen.m_arrKeyRetWall, 0);
+  else
+    std.GetSite()->GetSoilGroup(nGroup, &gen.m_arrKeyRetWall, TRUE);
   gen.m_dELMaxSoilGroup = std.GetSite()->GetELMaxSoilGroup(nGroup, 1);
   DrawElevationFigures(std, dom, nGroup, 1);
   DrawElevationSheetDims(std, dom, nGroup);

@@ -220,12 +220,12 @@ TEST(ReviewImage, WallDetailFiguresMatchTheReviewedImage)
 
 TEST(ReviewImage, DevelopedElevationMatchesTheReviewedImage)
 {
-  // The sheet with its ground-grouting variant below it, each across the whole width.
+  // The sheet, its ground-grouting variant and the sheet of a user profile one below the other.
   CSkedra page;
   for (const CEntryFigure& figure : ElevationFigures())
   {
     const CString name = figure.pszName;
-    if (name != "elevation-sheet" && name != "elevation-grouting")
+    if (name != "elevation-sheet" && name != "elevation-grouting" && name != "elevation-profile")
       continue;
     CSkedra dom = DrawElevationFigure(ElevationDrawStd(), figure);
     if (page.GetObjCount() > 0)

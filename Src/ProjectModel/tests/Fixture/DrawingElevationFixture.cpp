@@ -10,6 +10,7 @@
 #include "Records/Wall/KsarDBGrouting.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Site/KsarObj.h"
+#include "Site/KsarOptionLayer.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
 #include "Support/KsarEarthAnchor.h"
 #include "Support/KsarSppStep.h"
@@ -121,6 +122,21 @@ void AddDrawingElevationMembers(CTinyProject& project, LONG nSite)
   AddDrawingLevelWales(project, *pSite, *pLower);
   AddRockBolt(project, *pLower, *pSite->GetRetainingWall(walls[1]));
   AddGroutingZone(project, *pSite, *pSite->GetRetainingWall(walls[0]));
+}
+
+void AddDrawingProfileSite(CTinyProject& project, LONG nSite)
+{
+  CKsarObj* pSite = project.Site(nSite);
+  if (!pSite)
+    return;
+  AddDrawingSite(project, nSite);
+  AddDrawingSidePileBeams(project, *pSite);
+  CStringArray names;
+  pSite->GetSoilGroup_Sort(0, &names, nullptr);
+  CKsarOptionProfile* pProfile = pSite->AddOptProfile(0, "종단1");
+  pProfile->m_arrLayer.RemoveAll();
+  for (INT_PTR i = 0; i < names.GetSize(); ++i)
+    pProfile->m_arrLayer.Add(i == 1 || i == 2 ? 1.0 : 0.0);
 }
 
 } // namespace ksar::test

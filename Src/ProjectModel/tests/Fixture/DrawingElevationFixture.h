@@ -19,4 +19,8 @@ inline constexpr double kDrawingSiteLowerLevel = 2.0;
 // from 2 m to 12 m along it between 6.0 m and 1.0 m. Nothing without the site or its level.
 void AddDrawingElevationMembers(CTinyProject& project, LONG nSite);
 
+// Site nSite as the drawing site (AddDrawingSite) with its side piles' beams and one user profile "종단1" holding the second
+// and third walls in name order. Nothing without the site.
+void AddDrawingProfileSite(CTinyProject& project, LONG nSite);
+
 } // namespace ksar::test

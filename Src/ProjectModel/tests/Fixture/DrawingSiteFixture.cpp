@@ -63,6 +63,24 @@ void AddDrawingLevelWales(CTinyProject& project, CKsarObj& site, CKsarSppStep& s
   }
 }
 
+void AddDrawingSidePileBeams(CTinyProject& project, CKsarObj& site)
+{
+  CStringArray walls;
+  site.GetSoilGroup(-1, &walls, FALSE);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    CKsarRetainingWall* pWall = site.GetRetainingWall(walls[i]);
+    CStringArray piles;
+    pWall->GetSortedSidePileKeyArray(piles);
+    for (INT_PTR j = 0; j < piles.GetSize(); ++j)
+    {
+      CVector top, bottom;
+      if (pWall->GetVPosSidePile(piles[j], top, bottom))
+        project.AddBeam(pWall->GetSidePile(piles[j]), top, bottom);
+    }
+  }
+}
+
 void AddDrawingSite(CTinyProject& project, LONG nSite)
 {
   CKsarObj* pSite = project.Site(nSite);
@@ -243,19 +261,7 @@ void AddDrawingDeck(CTinyProject& project, LONG nSite)
     project.AddBeam(pPile, At(x, ym, kDrawingSiteLevel), At(x, ym, 0.0));
   }
 
-  // The side piles stand where the wall places them.
-  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-  {
-    CKsarRetainingWall* pWall = pSite->GetRetainingWall(walls[i]);
-    CStringArray piles;
-    pWall->GetSortedSidePileKeyArray(piles);
-    for (INT_PTR j = 0; j < piles.GetSize(); ++j)
-    {
-      CVector top, bottom;
-      if (pWall->GetVPosSidePile(piles[j], top, bottom))
-        project.AddBeam(pWall->GetSidePile(piles[j]), top, bottom);
-    }
-  }
+  AddDrawingSidePileBeams(project, *pSite);
 
   // A second level lets every instrument find its level band.
   pSite->AddDataSppStep(CString())->SetElevation(2.0);

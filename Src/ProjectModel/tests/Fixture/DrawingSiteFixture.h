@@ -26,6 +26,9 @@ void AddDrawingSite(CTinyProject& project, LONG nSite);
 // level referring to its wall's entity (made when the wall has none).
 void AddDrawingLevelWales(CTinyProject& project, CKsarObj& site, CKsarSppStep& step);
 
+// A beam entity for every side pile of the site's walls, where its wall places it.
+void AddDrawingSidePileBeams(CTinyProject& project, CKsarObj& site);
+
 // The struts of the drawing site's level (after AddDrawingSite), each with a beam entity: three struts
 // of the default single type with jacks (catalogue index 2) across the short side, between the wale
 // faces of the two long walls, laid by SetDataDefaultStrut at a 6 m span; one corner strut of that
