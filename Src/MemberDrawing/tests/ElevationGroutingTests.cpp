@@ -225,3 +225,42 @@ TEST(ElevationGroutingDims, LengthsAlongTheTopAndTheOuterEndsHeights)
   EXPECT_NEAR(pRight->start.x, 8000.0, 1e-6);
   EXPECT_EQ(StepLengths(*pRight), std::vector<double>{3000.0});
 }
+
+TEST(ElevationGroutingDims, MarksStandAtTheRowsEndStationsOnly)
+{
+  // Rows along the second wall (m from its start, level m); the marks count for each case.
+  struct Case
+  {
+    const char* name;
+    std::vector<std::pair<double, double>> upper, lower;
+    std::size_t nMarks;
+  };
+  const Case cases[] = {
+      {"a middle point of the top is no station", {{1, 6}, {4, 6.5}, {7, 6}}, {{1, 1}, {7, 1}}, 4},
+      {"a middle point of the bottom is no station", {{1, 6}, {7, 6}}, {{1, 1}, {4, 1.5}, {7, 1}}, 4},
+      // The lower row starts at 2 and ends at 6 but reaches back to 0.5 and on to 7.5.
+      {"lower ends elsewhere: four stations", {{1, 6}, {7, 6}}, {{2, 1}, {0.5, 1}, {7.5, 1}, {6, 1}}, 8},
+      {"lower row shorter: the boundaries differ", {{1, 6}, {7, 6}}, {{2, 1}, {6, 1}}, 0},
+  };
+  for (const Case& c : cases)
+  {
+    CElevationSite s;
+    CKsarGrouting& zone = AddZone(s, 1, {1000.0, 6000.0}, 1.0, "직접입력");
+    const CKsarRetainingWall& wall = s.Wall(1);
+    const CVector S = wall.GetIPUpper(1);
+    const CVector u = (wall.GetIPUpper(0) - S) * (1.0 / (wall.GetIPUpper(0) - S).GetLength());
+    auto row = [&](const std::vector<std::pair<double, double>>& points)
+    {
+      CVectorArray out;
+      for (const auto& [d, z] : points)
+        out.Add(CVector(S.x + u.x * d, S.y + u.y * d, z));
+      return out;
+    };
+    zone.SetVecArrayUpper(row(c.upper));
+    zone.SetVecArrayLower(row(c.lower));
+    CSkedra dom = CElevationSite::Canvas();
+    s.Gen().DimGroutingEL(&dom, -1, -1);
+    EXPECT_EQ(LevelTexts(dom).size(), c.nMarks) << c.name;
+  }
+}
+
