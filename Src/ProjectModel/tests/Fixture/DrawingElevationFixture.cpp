@@ -21,6 +21,8 @@
 #include "Arrays/VectorArray.h"
 #include "SmartEntity.h"
 
+#include <vector>
+
 namespace ksar::test
 {
 
@@ -37,6 +39,40 @@ LONG FirstWallType(const CKsarDBDefault& catalogue, LONG nKind)
         pType && pType->m_nWallKind == nKind)
       return i;
   return -1;
+}
+
+// The wall's one segment cut at its middle: the first half keeps its type, the second half gets
+// the CIP type nCIP.
+void SplitWithCIP(CKsarRetainingWall& wall, LONG nCIP)
+{
+  const std::vector<CKsarRetainingWallBit*> bits = ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit());
+  if (bits.size() != 1)
+    return;
+  CKsarRetainingWallBit& first = *bits.front();
+  CVectorArray upper, lower;
+  first.GetVecArrUpper(upper);
+  first.GetVecArrLower(lower);
+  if (upper.GetSize() != 2 || lower.GetSize() != 2)
+    return;
+  const auto halves = [](const CVectorArray& row, CVectorArray& a, CVectorArray& b)
+  {
+    const CVector mid = (row[0] + row[1]) * 0.5;
+    a.Add(row[0]);
+    a.Add(mid);
+    b.Add(mid);
+    b.Add(row[1]);
+  };
+  CVectorArray upperA, upperB, lowerA, lowerB;
+  halves(upper, upperA, upperB);
+  halves(lower, lowerA, lowerB);
+  first.SetBoundaryUpper(upperA);
+  first.SetBoundaryLower(lowerA);
+  CKsarRetainingWallBit* pSecond = wall.AddBit();
+  pSecond->SetBoundaryUpper(upperB);
+  pSecond->SetBoundaryLower(lowerB);
+  pSecond->SetProtrusion(first.GetProtrusion());
+  pSecond->SetUnderDepth(first.GetUnderDepth());
+  pSecond->SetIdxDB(nCIP);
 }
 
 void AddGroutingZone(CTinyProject& project, CKsarObj& site, CKsarRetainingWall& wall)
@@ -100,9 +136,7 @@ void AddDrawingElevationMembers(CTinyProject& project, LONG nSite)
   if (walls.GetSize() < 3)
     return;
   if (const LONG nCIP = FirstWallType(*project.Catalogue().m_pDBDefault, kWallKindCIP); nCIP >= 0)
-    for (CKsarRetainingWallBit* pBit :
-         ksar::site::MapMembers<CKsarRetainingWallBit>(pSite->GetRetainingWall(walls[2])->GetMapBit()))
-      pBit->SetIdxDB(nCIP);
+    SplitWithCIP(*pSite->GetRetainingWall(walls[2]), nCIP);
   CStringList wales;
   pStep->GetWaleKeyArray(wales, walls[0]);
   if (CKsarWale* pWale = wales.IsEmpty() ? nullptr : pStep->GetWale(wales.GetHead()))

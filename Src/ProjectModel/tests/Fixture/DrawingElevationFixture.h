@@ -12,7 +12,7 @@ class CTinyProject;
 inline constexpr double kDrawingSiteLowerLevel = 2.0;
 
 // The pieces of the developed elevation on site nSite (after AddDrawingSite): the third wall's
-// segment of the catalogue's first CIP wall type, the first wall's wale at the level doubled 600 mm
+// segment cut at its middle, the second half of the catalogue's first CIP wall type, the first wall's wale at the level doubled 600 mm
 // apart, the default wales of every wall on the second support level at 2.0 m (made when the
 // site has none there), on that level a rock bolt (type 0) through the second wall at 40 % of it,
 // and a grouting zone (catalogue type 0, direct input every 1.0 m, 0.5 m columns) on the first wall
