@@ -114,6 +114,16 @@ public:
   void DrawGrouting(CSkedra* pDom, LONG nGroup);
   // The grouting texts of the sheet: draws nothing (kept for the callers).
   void DimTextGrouting(CSkedra* pDom, LONG nGroup);
+  // The zones' labels and level marks (environment 40): in each zone at least 5 m long, the method,
+  // diameter and spacing two thirds up a middle more than 1 m high, and "EL.%.3f m" marks at the
+  // corner levels of its boundaries at their end stations; a zone starting where the previous marked
+  // one ended does not repeat the marks there.
+  void DimGroutingEL(CSkedra* pDom, LONG nGroup, LONG nUnused);
+  // At each zone's start a "LEFT" chain through the wall toes, the zone's bottom and top and the wall
+  // tops there, and the same "RIGHT" at its end when that lies within 50 of the elevation's end.
+  void DimGroutingSide(CSkedra* pDom, LONG nGroup);
+  // Each zone's length along the top and, at the leftmost and rightmost zone ends, their heights.
+  void DimGrouting(CSkedra* pDom, LONG nGroup);
   // "SIDEPILE": the side-pile spacings in runs ("%d@%s=%s") on row nRow from the elevation's start
   // at the group top level, closed back to the start; nRow + 1 when drawn.
   void DimSidePile_Exp(CSkedra* pDom, LONG nGroup, LONG& nRow);

@@ -43,27 +43,34 @@ inline void DrawElevationSheetDims(CKsarDBDrawStd& std, CSkedra& dom, LONG nGrou
   gen.DimTextSoilWallIP_Exp(&dom, nGroup, 1);
 }
 
-// The developed-elevation sheet of all walls of the site along the excavation outline.
-inline void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom)
+// The developed-elevation sheet of all walls of the site along the excavation outline, or of the
+// walls of user profile nProfile (0 and up), which is then the group every routine is given.
+inline void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom, LONG nProfile = -1)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
-  const LONG nGroup = -1;
+  const LONG nGroup = nProfile;
   gen.m_arrKeyRetWall.RemoveAll();
-  std.GetSite()->GetSoilGroup(nGroup, &gen.m_arrKeyRetWall, TRUE);
+  if (nProfile >= 0)
+    std.GetSite()->GetSoilGroup_Profile(nProfile, &gen.m_arrKeyRetWall, 0);
+  else
+    std.GetSite()->GetSoilGroup(nGroup, &gen.m_arrKeyRetWall, TRUE);
   gen.m_dELMaxSoilGroup = std.GetSite()->GetELMaxSoilGroup(nGroup, 1);
   DrawElevationFigures(std, dom, nGroup, 1);
   DrawElevationSheetDims(std, dom, nGroup);
 }
 
-// The developed elevation of the first quantity page: the group level left to the figures, the
-// chains above nRow (the rows the page's plan chains took).
-inline void DrawElevationQuantityPage(CKsarDBDrawStd& std, CSkedra& dom, LONG nRow)
+// The developed elevation of a quantity page: the group level left to the figures, the chains
+// above nRow (the rows the page's plan chains took); bTallText: the page that writes its texts four
+// times as high.
+inline void DrawElevationQuantityPage(CKsarDBDrawStd& std, CSkedra& dom, LONG nRow, bool bTallText = false)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
   gen.m_arrKeyRetWall.RemoveAll();
   std.GetSite()->GetSoilGroup(-1, &gen.m_arrKeyRetWall, TRUE);
   DrawElevationFigures(std, dom, -1, 0);
   std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  if (bTallText)
+    dom.SetTextHeight(4.0 * dom.GetTextHeight());
   gen.DimTextSoilWall_Exp(&dom, -1, -1, 0, 1, 0);
   gen.DimSidePile_Exp(&dom, -1, nRow);
   gen.DimSoilWall_ExpTop(&dom, -1, nRow);
@@ -72,6 +79,28 @@ inline void DrawElevationQuantityPage(CKsarDBDrawStd& std, CSkedra& dom, LONG nR
   gen.DimTextSoilWallIP_Exp(&dom, -1, nRow + 1);
   gen.DimSoilWale_ExpLeft(&dom, -1, -1);
   gen.DimSoilWale_ExpRight(&dom, -1);
+}
+
+// The ground-grouting variant of the sheet: the walls uncut, the grouting zones with their marks
+// and side chains, the wall texts and numbers, and the wall chains above the two rows the sheet
+// keeps for the grouting texts.
+inline void DrawElevationGroutingSheet(CKsarDBDrawStd& std, CSkedra& dom)
+{
+  CKsarDrawGen& gen = *std.m_pDrawGen;
+  const LONG nGroup = -1;
+  gen.m_arrKeyRetWall.RemoveAll();
+  std.GetSite()->GetSoilGroup(nGroup, &gen.m_arrKeyRetWall, TRUE);
+  gen.m_dELMaxSoilGroup = std.GetSite()->GetELMaxSoilGroup(nGroup, 1);
+  gen.DrawSoilWall_Exp(&dom, nGroup, 0);
+  gen.DrawGrouting(&dom, nGroup);
+  gen.DimGroutingEL(&dom, nGroup, -1);
+  gen.DimGroutingSide(&dom, nGroup);
+  std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  gen.DimTextSoilWall_Exp(&dom, nGroup, -1, 1, 1, 0);
+  gen.DimTextGrouting(&dom, nGroup);
+  gen.DimTextSoilWallIP_Exp(&dom, nGroup, 2);
+  LONG nRow = 2;
+  gen.DimSoilWall_ExpTop(&dom, nGroup, nRow);
 }
 
 } // namespace ksar::test

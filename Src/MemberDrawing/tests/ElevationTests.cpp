@@ -3,7 +3,7 @@
 // nothing carried from one drawing to the next, and the review image of the sheet sequence.
 #include "DrawingPurity.h"
 #include "ElevationSequence.h"
-#include "PlanReviewImage.h"
+#include "ElevationSite.h"
 
 #include "Elevation/DevelopedWalls.h"
 #include "Elevation/ElevationOptions.h"
@@ -43,52 +43,6 @@ using namespace KsarDraw;
 namespace
 {
 
-constexpr double kScale = 100.0;
-
-// The drawing site with the development group of all its walls, its own project per test.
-struct CElevationSite
-{
-  CTinyProject project;
-  CKsarDBDrawStd std;
-  CElevationSite() : std(nullptr, &project.Root(), 1, 1, 0, 1)
-  {
-    AddDrawingSite(project, 1);
-    AddDrawingStruts(project, 1);
-    AddDrawingDeck(project, 1);
-    AddDrawingLevelMembers(project, 1);
-    SetGroup();
-  }
-  CKsarObj& Site() { return *project.Site(1); }
-  CKsarDrawGen& Gen() { return *std.m_pDrawGen; }
-  void SetGroup()
-  {
-    Gen().m_arrKeyRetWall.RemoveAll();
-    Site().GetSoilGroup(-1, &Gen().m_arrKeyRetWall, TRUE);
-  }
-  std::vector<CKsarWale*> Wales()
-  {
-    std::vector<CKsarWale*> out;
-    for (CKsarSppStep* pStep : ksar::site::MapMembers<CKsarSppStep>(Site().m_mapSppStep))
-      for (CKsarWale* pWale : ksar::site::MapMembers<CKsarWale>(pStep->m_mapWale))
-        out.push_back(pWale);
-    return out;
-  }
-  CKsarRetainingWall& Wall(INT_PTR i) { return *Site().GetRetainingWall(Gen().m_arrKeyRetWall[i]); }
-  static CSkedra Canvas()
-  {
-    CSkedra dom;
-    dom.SetScaleDim(kScale);
-    return dom;
-  }
-  CSkedra DrawFigures()
-  {
-    CSkedra dom = Canvas();
-    DrawElevationFigures(std, dom, -1, 1);
-    return dom;
-  }
-  void DrawDims(CSkedra& dom) { DrawElevationSheetDims(std, dom, -1); }
-};
-
 std::vector<std::pair<double, CString>> Steps(const CSkChain& chain)
 {
   std::vector<std::pair<double, CString>> out;
@@ -119,6 +73,7 @@ std::vector<const CSkChain*> ChainsOf(const CSkedraBase& dom, ESkedraSide side)
 TEST(ElevationFrame, EmptyKeyListDrawsNothingAndLeavesTheRow)
 {
   CElevationSite s;
+  AddZone(s, 0, {0.0, 8000.0}, 1.0, "직접입력");
   s.Gen().m_arrKeyRetWall.RemoveAll();
   using Call = std::function<void(CKsarDrawGen&, CSkedra&, LONG&)>;
   const std::vector<std::pair<const char*, Call>> calls = {
@@ -135,6 +90,10 @@ TEST(ElevationFrame, EmptyKeyListDrawsNothingAndLeavesTheRow)
       {"right levels", [](CKsarDrawGen& g, CSkedra& d, LONG&) { g.DimSoilWale_ExpRight(&d, -1); }},
       {"level marks", [](CKsarDrawGen& g, CSkedra& d, LONG&) { g.DimELSoilWall_Exp(&d, -1, 1, 0); }},
       {"point circles", [](CKsarDrawGen& g, CSkedra& d, LONG& r) { g.DimTextSoilWallIP_Exp(&d, -1, r); }},
+      {"grouting", [](CKsarDrawGen& g, CSkedra& d, LONG&) { g.DrawGrouting(&d, -1); }},
+      {"grouting marks", [](CKsarDrawGen& g, CSkedra& d, LONG&) { g.DimGroutingEL(&d, -1, -1); }},
+      {"grouting sides", [](CKsarDrawGen& g, CSkedra& d, LONG&) { g.DimGroutingSide(&d, -1); }},
+      {"grouting lengths", [](CKsarDrawGen& g, CSkedra& d, LONG&) { g.DimGrouting(&d, -1); }},
   };
   for (const auto& [name, call] : calls)
   {
@@ -465,7 +424,7 @@ TEST(ElevationStands, StrutsStandAtBothOfTheirWalls)
   EXPECT_LE(ext.right, walls.GetTotalLength() + 1000.0);
 }
 
-TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwiceAndAreReviewed)
+TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwice)
 {
   using Draw = std::function<void(CKsarDBDrawStd&, CSkedra&)>;
   const std::vector<std::pair<const char*, Draw>> pages = {
@@ -486,107 +445,5 @@ TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwiceAndAreReviewed)
     EXPECT_EQ(dom.GetDroppedCount(), 0) << name;
     EXPECT_NE(ChainTitled(dom, "SIDEPILE"), nullptr) << name;
     EXPECT_NE(ChainTitled(dom, "TOTAL"), nullptr) << name;
-    if (CString(name) == "sheet")
-      WritePlanReviewImage(dom, "developed-elevation.png", 0.005);
   }
-}
-
-namespace
-{
-
-// A grouting zone on wall nWall of the list from the wall's start along its line over dLength (mm),
-// between 6.0 m and 1.0 m, with its type's span (m), diameter (m) and layout text for the zone.
-CKsarGrouting& AddZone(CElevationSite& s, INT_PTR nWall, double dLength, double dSpan,
-                       const CString& strLayout)
-{
-  CKsarRetainingWall& wall = s.Wall(nWall);
-  CKsarGrouting* pZone = s.Site().AddGrouting();
-  s.project.AddPiece(pZone)->SetEttKeyRef(wall.GetKeyEtt(), CString());
-  pZone->SetIdxDB(0);
-  CKsarDBGrouting* pType = s.project.Catalogue().m_pDBDefault->GetGrouting(0);
-  pZone->SetDBNameRWallBit(pType->m_strSoilWall);
-  CString span, dia;
-  span.Format("%.6f", dSpan);
-  dia.Format("%.6f", 0.5);
-  pType->m_mapSpan.SetAt(pType->m_strSoilWall, span);
-  pType->m_mapDia.SetAt(pType->m_strSoilWall, dia);
-  pType->m_mapOffsetType.SetAt(pType->m_strSoilWall, strLayout);
-  const CVector S = wall.GetIPUpper(1);
-  const CVector E = wall.GetIPUpper(0);
-  const CDPoint u = CDPoint(E.x - S.x, E.y - S.y).GetUnitVector();
-  const double d = dLength / 1000.0;
-  CVectorArray upper, lower;
-  for (const double z : {6.0, 1.0})
-  {
-    CVectorArray& row = z > 2.0 ? upper : lower;
-    row.Add(CVector(S.x, S.y, z));
-    row.Add(CVector(S.x + u.x * d, S.y + u.y * d, z));
-  }
-  pZone->SetVecArrayUpper(upper);
-  pZone->SetVecArrayLower(lower);
-  return *pZone;
-}
-
-std::vector<const CSkHatch*> HatchesOf(const CSkedraBase& dom)
-{
-  std::vector<const CSkHatch*> out;
-  for (const CSkedraEntity& e : dom.GetEntities())
-    if (const CSkHatch* h = e.As<CSkHatch>())
-      out.push_back(h);
-  return out;
-}
-
-} // namespace
-
-TEST(ElevationGrouting, ColumnCountsFollowTheLayout)
-{
-  struct Case
-  {
-    double dLength;
-    double dSpan;
-    const char* layout;
-    std::size_t nColumns;
-  };
-  const Case cases[] = {
-      {5000.0, 1.0, "직접입력", 5}, {5000.4, 1.0, "직접입력", 5}, {5001.0, 1.0, "직접입력", 6},
-      {5000.0, 0.0, "직접입력", 0}, {5000.0, 1.0, "없는배치", 0},
-  };
-  for (const Case& c : cases)
-  {
-    CElevationSite s;
-    AddZone(s, 2, c.dLength, c.dSpan, c.layout);
-    CSkedra dom = CElevationSite::Canvas();
-    s.Gen().DrawGrouting(&dom, -1);
-    const std::vector<const CSkHatch*> hatches = HatchesOf(dom);
-    ASSERT_EQ(hatches.size(), c.nColumns) << c.dLength << " " << c.dSpan << " " << c.layout;
-    if (c.nColumns == 0)
-      continue;
-    // The first column is centred on the third wall's start, one span wide.
-    const CDevelopedWalls walls(s.Site(), s.Gen().m_arrKeyRetWall);
-    const CDRect ext = dom.GetExtRect();
-    EXPECT_NEAR(ext.left, walls[2].dOffset - 500.0, 1e-6);
-    EXPECT_NEAR(ext.top, 1000.0, 1e-6);
-    EXPECT_NEAR(ext.bottom, 6000.0, 1e-6);
-  }
-}
-
-TEST(ElevationGrouting, TangentRowsCloseWithOneMoreColumnAndLongListsAreNotHatched)
-{
-  CElevationSite s;
-  const double p = s.Wall(0).GetWidthSidePile(1);
-  ASSERT_GT(p, 0.0);
-  AddZone(s, 0, 4.0 * p, 0.8, "접선배치");
-  CSkedra dom = CElevationSite::Canvas();
-  s.Gen().DrawGrouting(&dom, -1);
-  EXPECT_EQ(HatchesOf(dom).size(), 5u);
-  const CDRect ext = dom.GetExtRect();
-  EXPECT_NEAR(ext.left, -p / 2.0 - 400.0, 1e-6);
-  EXPECT_NEAR(ext.right, 4.0 * p - p / 2.0 + 400.0, 1e-6);
-  // Ten keys in the list (missing ones included): outlines only.
-  for (int i = 0; i < 6; ++i)
-    s.Gen().m_arrKeyRetWall.Add("no such wall");
-  CSkedra plain = CElevationSite::Canvas();
-  s.Gen().DrawGrouting(&plain, -1);
-  EXPECT_TRUE(HatchesOf(plain).empty());
-  EXPECT_EQ(EntitiesOfKind(plain, ESkedraKind::Line).size(), 20u);
 }

@@ -20,6 +20,7 @@
 #include "EarthworkFigures.h"
 #include "StageFigureList.h"
 #include "PlanFigures.h"
+#include "ElevationFigureList.h"
 #include "EntryFigures.h"
 #include "FigureContactSheet.h"
 
@@ -67,6 +68,27 @@ std::vector<BYTE> ToBytes(const std::string& s)
   return std::vector<BYTE>(s.begin(), s.end());
 }
 
+// The image against its reviewed image review/<name>.png; a mismatch writes review/<name>.out.png
+// and the difference into the build folder.
+void ExpectMatchesReviewed(const std::vector<BYTE>& png, const std::string& name)
+{
+  const std::filesystem::path reference =
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".png");
+  const std::filesystem::path out =
+      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".out.png");
+  const CPngComparison result = std::filesystem::exists(reference)
+                                    ? ComparePngImages(ToBytes(ReadAll(reference)), png)
+                                    : CPngComparison{false, 0, 0, "no reviewed image yet", {}};
+  if (!result.bMatches)
+  {
+    WriteAll(out, std::string(png.begin(), png.end()));
+    if (!result.diff.empty())
+      WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / (name + ".diff.png"),
+               std::string(result.diff.begin(), result.diff.end()));
+  }
+  EXPECT_TRUE(result.bMatches) << result.strMessage.str() << "; the image is written to " << out.string();
+}
+
 // The contact sheet of the figures against its reviewed image review/<name>.png.
 void ExpectReviewedImage(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& figures,
                          const std::string& name, FigureDrawer draw = DrawEntryFigure)
@@ -96,21 +118,7 @@ void ExpectReviewedImage(CKsarDBDrawStd& std, const std::vector<CEntryFigure>& f
     EXPECT_GT(CountInkPixels(png, options.background, x0, y0, x1, y1), 50) << "no figure in its cell";
   }
 
-  const std::filesystem::path reference =
-      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".png");
-  const std::filesystem::path out =
-      std::filesystem::path(KSAR_TEST_DATA_DIR) / "review" / (name + ".out.png");
-  const CPngComparison result = std::filesystem::exists(reference)
-                                    ? ComparePngImages(ToBytes(ReadAll(reference)), png)
-                                    : CPngComparison{false, 0, 0, "no reviewed image yet", {}};
-  if (!result.bMatches)
-  {
-    WriteAll(out, std::string(png.begin(), png.end()));
-    if (!result.diff.empty())
-      WriteAll(std::filesystem::path(KSAR_TEST_OUTPUT_DIR) / (name + ".diff.png"),
-               std::string(result.diff.begin(), result.diff.end()));
-  }
-  EXPECT_TRUE(result.bMatches) << result.strMessage.str() << "; the image is written to " << out.string();
+  ExpectMatchesReviewed(png, name);
 }
 
 } // namespace
@@ -220,4 +228,29 @@ TEST(ReviewImage, WallDetailFiguresMatchTheReviewedImage)
 TEST(ReviewImage, StageFiguresMatchTheReviewedImage)
 {
   ExpectReviewedImage(StageDrawStd(), StageFigures(), "stage-sections", DrawStageFigure);
+}
+
+TEST(ReviewImage, DevelopedElevationMatchesTheReviewedImage)
+{
+  // The sheet, its ground-grouting variant and the sheet of a user profile one below the other.
+  CSkedra page;
+  for (const CEntryFigure& figure : ElevationFigures())
+  {
+    const CString name = figure.pszName;
+    if (name != "elevation-sheet" && name != "elevation-grouting" && name != "elevation-profile")
+      continue;
+    CSkedra dom = DrawElevationFigure(ElevationDrawStd(), figure);
+    if (page.GetObjCount() > 0)
+      dom.Move(0.0, page.GetExtRect().top - dom.GetExtRect().bottom - 3000.0, 0.0);
+    page << dom;
+  }
+  CRenderOptions options = ReviewOptions();
+  const CDRect ext = page.GetExtRect();
+  options.dUnitsPerMm =
+      (ext.right - ext.left) * (1.0 + 2.0 * options.dMargin) / (kReviewWidth / (96.0 / 25.4));
+  const std::vector<BYTE> png = RenderPng(page, options);
+  const CRenderLayout layout = ComputeRenderLayout(page, options);
+  EXPECT_GE(static_cast<double>(CountInkPixels(png, options.background)),
+            0.01 * layout.nWidth * layout.nHeight);
+  ExpectMatchesReviewed(png, "developed-elevation");
 }

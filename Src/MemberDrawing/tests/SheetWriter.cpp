@@ -15,6 +15,7 @@
 #include "DeckDetailFigureList.h"
 #include "CatalogueFigures.h"
 #include "DeckFigureList.h"
+#include "ElevationFigureList.h"
 #include "EntryFigures.h"
 #include "SectionFigures.h"
 #include "EarthworkFigures.h"
@@ -290,6 +291,21 @@ CSkedra EarthworkStageSheet()
   return FiguresSheet(EarthworkDrawStd(), EarthworkFigures(), kEarthworkScale, "토공 단면도");
 }
 
+// The developed elevation of the elevation site at 1:200: the sheet and its ground-grouting variant.
+CSkedra DevelopedElevationSheet()
+{
+  const double S = 200.0;
+  std::vector<std::pair<CString, CSkedra>> figures;
+  for (const CEntryFigure& figure : ElevationFigures())
+  {
+    const CString name = figure.pszName;
+    if (name != "elevation-sheet" && name != "elevation-grouting")
+      continue;
+    figures.emplace_back(name, DrawElevationFigure(ElevationDrawStd(), figure, S));
+  }
+  return LayOutInBorder(figures, S, "종단면도");
+}
+
 struct SheetBuilder
 {
   const char* pszName;
@@ -319,6 +335,7 @@ const SheetBuilder kSheets[] = {
     {"deck-details", DeckDetailSheet},
     {"wall-detail-figures", WallDetailFigureSheet},
     {"earthwork-stage", EarthworkStageSheet},
+    {"developed-elevation", DevelopedElevationSheet},
 };
 
 } // namespace

@@ -35,6 +35,52 @@
 namespace ksar::test
 {
 
+void AddDrawingLevelWales(CTinyProject& project, CKsarObj& site, CKsarSppStep& step)
+{
+  CStringArray walls;
+  site.GetSoilGroup(-1, &walls, FALSE);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    CKsarRetainingWall* pWall = site.GetRetainingWall(walls[i]);
+    const CString wallEtt =
+        pWall->GetKeyEtt().IsEmpty() ? project.AddPiece(pWall)->GetKey() : pWall->GetKeyEtt();
+    // The wales made here are the ones without an entity yet: a wale is its wall's through its entity.
+    step.CreateOrRemoveWaleByDefault(walls[i]);
+    CStringList wales;
+    step.GetWaleKeyArray(wales, walls[i]);
+    for (POSITION pos = wales.GetHeadPosition(); pos;)
+    {
+      CKsarWale* pWale = step.GetWale(wales.GetNext(pos));
+      if (!pWale || !pWale->GetKeyRWall().IsEmpty())
+        continue;
+      CVector stt = pWall->GetIPUpper(1);
+      CVector end = pWall->GetIPUpper(0);
+      stt.z = end.z = step.GetElevation();
+      CSmartEntity* pEtt = project.AddBeam(pWale, stt, end);
+      pEtt->SetEttKeyRef(wallEtt, CString());
+      pEtt->SetRfKeySppStep(step.GetKey());
+    }
+  }
+}
+
+void AddDrawingSidePileBeams(CTinyProject& project, CKsarObj& site)
+{
+  CStringArray walls;
+  site.GetSoilGroup(-1, &walls, FALSE);
+  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+  {
+    CKsarRetainingWall* pWall = site.GetRetainingWall(walls[i]);
+    CStringArray piles;
+    pWall->GetSortedSidePileKeyArray(piles);
+    for (INT_PTR j = 0; j < piles.GetSize(); ++j)
+    {
+      CVector top, bottom;
+      if (pWall->GetVPosSidePile(piles[j], top, bottom))
+        project.AddBeam(pWall->GetSidePile(piles[j]), top, bottom);
+    }
+  }
+}
+
 void AddDrawingSite(CTinyProject& project, LONG nSite)
 {
   CKsarObj* pSite = project.Site(nSite);
@@ -43,29 +89,7 @@ void AddDrawingSite(CTinyProject& project, LONG nSite)
   AddDefaultWallLine(project.Root(), nSite);
   CKsarSppStep* pStep = pSite->AddDataSppStep(CString());
   pStep->SetElevation(kDrawingSiteLevel);
-  CStringArray walls;
-  pSite->GetSoilGroup(-1, &walls, FALSE);
-  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-  {
-    CKsarRetainingWall* pWall = pSite->GetRetainingWall(walls[i]);
-    const CString wallEtt = project.AddPiece(pWall)->GetKey();
-    // The wales made here are the ones without an entity yet: a wale is its wall's through its entity.
-    pStep->CreateOrRemoveWaleByDefault(walls[i]);
-    CStringList wales;
-    pStep->GetWaleKeyArray(wales, walls[i]);
-    for (POSITION pos = wales.GetHeadPosition(); pos;)
-    {
-      CKsarWale* pWale = pStep->GetWale(wales.GetNext(pos));
-      if (!pWale || !pWale->GetKeyRWall().IsEmpty())
-        continue;
-      CVector stt = pWall->GetIPUpper(1);
-      CVector end = pWall->GetIPUpper(0);
-      stt.z = end.z = kDrawingSiteLevel;
-      CSmartEntity* pEtt = project.AddBeam(pWale, stt, end);
-      pEtt->SetEttKeyRef(wallEtt, CString());
-      pEtt->SetRfKeySppStep(pStep->GetKey());
-    }
-  }
+  AddDrawingLevelWales(project, *pSite, *pStep);
 }
 
 namespace
@@ -237,19 +261,7 @@ void AddDrawingDeck(CTinyProject& project, LONG nSite)
     project.AddBeam(pPile, At(x, ym, kDrawingSiteLevel), At(x, ym, 0.0));
   }
 
-  // The side piles stand where the wall places them.
-  for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-  {
-    CKsarRetainingWall* pWall = pSite->GetRetainingWall(walls[i]);
-    CStringArray piles;
-    pWall->GetSortedSidePileKeyArray(piles);
-    for (INT_PTR j = 0; j < piles.GetSize(); ++j)
-    {
-      CVector top, bottom;
-      if (pWall->GetVPosSidePile(piles[j], top, bottom))
-        project.AddBeam(pWall->GetSidePile(piles[j]), top, bottom);
-    }
-  }
+  AddDrawingSidePileBeams(project, *pSite);
 
   // A second level lets every instrument find its level band.
   pSite->AddDataSppStep(CString())->SetElevation(2.0);

@@ -5,6 +5,9 @@
 
 #include "Types.h"
 
+class CKsarObj;
+class CKsarSppStep;
+
 namespace ksar::test
 {
 
@@ -18,6 +21,13 @@ inline constexpr double kDrawingSiteLevel = 5.0;
 // support level at 5.0 m with the default wales of every wall, each with a beam entity referring to
 // its wall's. Nothing without the site.
 void AddDrawingSite(CTinyProject& project, LONG nSite);
+
+// The default wales of every wall of the site at the support level, each with a beam entity at the
+// level referring to its wall's entity (made when the wall has none).
+void AddDrawingLevelWales(CTinyProject& project, CKsarObj& site, CKsarSppStep& step);
+
+// A beam entity for every side pile of the site's walls, where its wall places it.
+void AddDrawingSidePileBeams(CTinyProject& project, CKsarObj& site);
 
 // The struts of the drawing site's level (after AddDrawingSite), each with a beam entity: three struts
 // of the default single type with jacks (catalogue index 2) across the short side, between the wale
