@@ -1,0 +1,159 @@
+// The construction-stage page's view and the preview's picture: which drawing calls they make, with
+// which step and order, and how the construction-stage sequence is laid out in two rows.
+#include "ConstructionStage/DlgStagePreview.h"
+#include "ConstructionStage/InputFemConstruction.h"
+
+#include "ConstructionFixture.h"
+#include "DrawingEntry.h"
+#include "InputTestProject.h"
+
+#include "Construction/ConstructionRecords.h"
+#include "Construction/ConstructionStep.h"
+#include "Construction/KsarAnaysisConstruction.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
+
+#include "Script/DialogDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+struct CLabel
+{
+  CString strText;
+  CDPoint p;
+  double dHeight;
+};
+
+// The numbered labels of a canvas ("N. name"), in drawing order.
+std::vector<CLabel> NumberedLabels(const CSkedra& canvas)
+{
+  std::vector<CLabel> labels;
+  for (const CSkedraEntity& e : canvas.GetEntities())
+    if (const CSkText* pText = e.As<CSkText>())
+      if (!pText->strText.IsEmpty() && pText->strText[0] >= '1' && pText->strText[0] <= '9')
+        labels.push_back({pText->strText, pText->p, pText->dHeight});
+  return labels;
+}
+
+class ConstructionView : public ::testing::Test, protected CConstructionPageProject
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(m_view.Create(CRect(0, 0, 800, 500), nullptr, 1, WS_CHILD));
+    m_view.ShowWindow(SW_SHOW);
+    drawing_entry::SetTestLog(&m_calls);
+  }
+  void TearDown() override
+  {
+    Page().SetView(nullptr);
+    drawing_entry::SetTestLog(nullptr);
+  }
+  CInputFemConstruction& Page() { return *project.Input().GetDialogAs<CInputFemConstruction>(12053); }
+  // Keeps the first nSteps steps of the model; step nEmpty (if any) loses its orders.
+  void KeepSteps(LONG nSteps, LONG nEmpty)
+  {
+    while (Model().GetStepSize() > nSteps)
+      Model().RemoveStep(Model().GetStepSize() - 1);
+    if (CConstructionStep* pStep = Model().GetStep(nEmpty))
+      while (pStep->GetOrderaSize() > 0)
+        pStep->RemoveOrder(0);
+  }
+  std::vector<CDrawingEntryCall> m_calls;
+  CSkedraGLView m_view;
+};
+} // namespace
+
+TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrResultsAreChosen)
+{
+  CDialogDriver page = project.Open(12053);
+  Page().SetView(&m_view);
+  for (const int nView : {0, 2})
+  {
+    SCOPED_TRACE(nView);
+    m_calls.clear();
+    Page().m_nView = nView;
+    Page().DrawInputSkedraView(TRUE);
+    ASSERT_EQ(m_calls.size(), 1u) << "without results the analysis section falls back to the output section";
+    EXPECT_EQ(m_calls[0].strName, "DrawAnalysisCrossSection");
+    EXPECT_FALSE(m_view.GetSkedra()->IsExtEmpty());
+  }
+  // The radio redraws at once.
+  m_calls.clear();
+  ASSERT_TRUE(page.Click(IDC_CONS_VIEW_STAGES));
+  EXPECT_EQ(Page().m_nView, 1);
+  ASSERT_FALSE(m_calls.empty());
+  EXPECT_EQ(m_calls[0].strName, "DrawBackAnalysisSection");
+}
+
+TEST_F(ConstructionView, TheStageSequenceDrawsEveryStepAndBreaksIntoTwoRows)
+{
+  ASSERT_GE(Model().GetStepSize(), 4);
+  const struct
+  {
+    const char* szName;
+    LONG nSteps, nEmpty;
+  } cases[] = {// Each case trims the model further.
+               {"four steps: the break after step 2", 4, -1},
+               {"three steps: the break after step 1", 3, -1},
+               {"three steps, the first without orders", 3, 0},
+               {"one step without orders: no row break", 1, 0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    KeepSteps(c.nSteps, c.nEmpty);
+    project.Open(12053);
+    Page().SetView(&m_view);
+    Page().m_nView = 1;
+    m_calls.clear();
+    Page().DrawInputSkedraView(TRUE);
+    const double nAna = Page().m_nAnalysis;
+    ASSERT_EQ(m_calls.size(), static_cast<std::size_t>(c.nSteps + 1));
+    EXPECT_EQ(m_calls[0], (CDrawingEntryCall{"DrawBackAnalysisSection", {0, nAna, -1, -1}, {}}));
+    for (LONG k = 0; k < c.nSteps; ++k)
+      EXPECT_EQ(m_calls[k + 1], (CDrawingEntryCall{"DrawBackAnalysisSection", {0, nAna, double(k), -1}, {}}));
+
+    // One numbered label per picture with orders; a step without orders takes no number.
+    const std::vector<CLabel> labels = NumberedLabels(*m_view.GetSkedra());
+    std::vector<LONG> pictureOf = {-1}; // the step of each numbered label (-1: end of excavation)
+    for (LONG k = 0; k < c.nSteps; ++k)
+      if (Model().GetStep(k)->GetOrderaSize() > 0)
+        pictureOf.push_back(k);
+    ASSERT_EQ(labels.size(), pictureOf.size());
+    EXPECT_EQ(labels[0].strText, "1. 굴착완료");
+    for (std::size_t i = 1; i < labels.size(); ++i)
+    {
+      CString expected;
+      expected.Format("%d. %s", static_cast<int>(i + 1),
+                      Model().GetStep(pictureOf[i])->GetOrder(0)->m_strName.GetString());
+      EXPECT_EQ(labels[i].strText, expected);
+    }
+    // The second row starts at the left again, below the first; its labels stand on the height of
+    // its first picture (a label of n lines starts n text heights above that).
+    const LONG nHalf = c.nSteps / 2;
+    double dRowLabelTop = 0.0;
+    for (std::size_t i = 1; i < labels.size(); ++i)
+    {
+      const LONG nLines = Model().GetStep(pictureOf[i])->GetOrderaSize();
+      const double dLabelTop = labels[i].p.y - nLines * labels[i].dHeight;
+      const bool bSecondRow = nHalf > 0 && pictureOf[i] >= nHalf;
+      if (bSecondRow && pictureOf[i] == nHalf)
+      {
+        if (i > 1)
+          EXPECT_LT(labels[i].p.x, labels[i - 1].p.x) << labels[i].strText;
+        EXPECT_LT(labels[i].p.y, labels[0].p.y) << labels[i].strText;
+        dRowLabelTop = dLabelTop;
+        continue;
+      }
+      EXPECT_GT(labels[i].p.x, labels[i - 1].p.x) << labels[i].strText;
+      if (bSecondRow && pictureOf[i] > nHalf)
+        EXPECT_NEAR(dLabelTop, dRowLabelTop, 1e-6) << labels[i].strText;
+    }
+  }
+}
