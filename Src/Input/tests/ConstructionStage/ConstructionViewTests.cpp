@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace ksar::test;
@@ -156,4 +157,49 @@ TEST_F(ConstructionView, TheStageSequenceDrawsEveryStepAndBreaksIntoTwoRows)
         EXPECT_NEAR(dLabelTop, dRowLabelTop, 1e-6) << labels[i].strText;
     }
   }
+}
+
+TEST_F(ConstructionView, ThePreviewDrawsTheOrderItWalksToAndNothingForAMissingOrder)
+{
+  CDialogDriver page = project.Open(12053);
+  ASSERT_GE(Model().GetStepSize(), 2);
+  const LONG nFirst = Model().GetStep(0)->GetOrderaSize();
+  ASSERT_GT(nFirst, 0);
+  const double nAna = Page().m_nAnalysis;
+  const auto lastCall = [&]() { return m_calls.empty() ? CDrawingEntryCall{} : m_calls.back(); };
+  const auto stageCall = [&](LONG nStep, LONG nOrder)
+  { return CDrawingEntryCall{"DrawBackAnalysisSection", {0, nAna, double(nStep), double(nOrder)}, {}}; };
+  ASSERT_TRUE(page.Click(IDC_CONS_PREVIEW));
+  CDlgStagePreview& preview = *Page().GetPreview();
+  EXPECT_EQ(lastCall(), stageCall(0, 0)) << "drawn when shown";
+  const CSkedra& canvas = *preview.m_view.GetSkedra();
+  bool bNamed = false;
+  for (const CSkedraEntity& e : canvas.GetEntities())
+    if (const CSkText* pText = e.As<CSkText>())
+      bNamed = bNamed || pText->strText == Model().GetStep(0)->GetOrder(0)->m_strName;
+  EXPECT_TRUE(bNamed) << "the order's name stands above the picture";
+
+  CDialogDriver dialog(preview);
+  // "<<" from the first order of the first step wraps to the last order; ">>" comes back and walks on.
+  const LONG nLast = Model().GetStepSize() - 1;
+  const struct
+  {
+    UINT nButton;
+    LONG nStep, nOrder;
+  } walk[] = {{CDlgStagePreview::IDC_PREVIOUS, nLast, Model().GetStep(nLast)->GetOrderaSize() - 1},
+              {CDlgStagePreview::IDC_NEXT, 0, 0},
+              {CDlgStagePreview::IDC_NEXT, nFirst > 1 ? 0 : 1, nFirst > 1 ? 1 : 0}};
+  for (const auto& w : walk)
+  {
+    m_calls.clear();
+    ASSERT_TRUE(dialog.Click(w.nButton));
+    EXPECT_EQ(lastCall(), stageCall(w.nStep, w.nOrder));
+  }
+  // A step picked whose orders do not reach the current order leaves the view empty.
+  preview.m_nStep = 0;
+  preview.m_nOrder = nFirst;
+  m_calls.clear();
+  preview.DrawPicture();
+  EXPECT_TRUE(m_calls.empty());
+  EXPECT_TRUE(canvas.IsExtEmpty());
 }
