@@ -492,6 +492,7 @@ void CInputFemConstruction::OnButtonAdd()
   {
     CDlgWaterStepAdd dlg;
     dlg.m_pSite = GetCurrentSite();
+    dlg.m_pStd = m_pStd;
     dlg.m_nAnalysis = m_nAnalysis;
     if (dlg.DoModal() == IDOK)
       Refresh();

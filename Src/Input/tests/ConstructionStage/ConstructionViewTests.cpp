@@ -1,6 +1,7 @@
-// The construction-stage page's view and the preview's picture: which drawing calls they make, with
+// The construction-stage page's view and the pictures of the preview and the water-step popup: which drawing calls they make, with
 // which step and order, and how the construction-stage sequence is laid out in two rows.
 #include "ConstructionStage/DlgStagePreview.h"
+#include "ConstructionStage/DlgWaterStepAdd.h"
 #include "ConstructionStage/InputFemConstruction.h"
 
 #include "ConstructionFixture.h"
@@ -14,6 +15,7 @@
 #include "SkedraGLView.h"
 
 #include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +204,30 @@ TEST_F(ConstructionView, ThePreviewDrawsTheOrderItWalksToAndNothingForAMissingOr
   preview.DrawPicture();
   EXPECT_TRUE(m_calls.empty());
   EXPECT_TRUE(canvas.IsExtEmpty());
+}
+
+TEST_F(ConstructionView, TheWaterStepPopupDrawsTheChosenStepAfterItsLastOrder)
+{
+  ASSERT_GE(Model().GetStepSize(), 2);
+  const double nAna = fx.SideIndex();
+  const auto lastOrder = [&](LONG k) { return double(Model().GetStep(k)->GetOrderaSize() - 1); };
+  CDlgWaterStepAdd dlg;
+  dlg.m_pSite = &fx.Site();
+  dlg.m_pStd = &project.Input();
+  dlg.m_nAnalysis = fx.SideIndex();
+  CScopedModalScript script(CDlgWaterStepAdd::IDD,
+                            [&](CDialogDriver& popup)
+                            {
+                              ASSERT_FALSE(m_calls.empty());
+                              EXPECT_EQ(m_calls.back(), (CDrawingEntryCall{"DrawBackAnalysisSection",
+                                                                            {0, nAna, 0, lastOrder(0)},
+                                                                            {}}));
+                              EXPECT_FALSE(dlg.m_view.GetSkedra()->IsExtEmpty());
+                              ASSERT_TRUE(popup.Click(CDlgWaterStepAdd::IDC_NEXT));
+                              EXPECT_EQ(m_calls.back(), (CDrawingEntryCall{"DrawBackAnalysisSection",
+                                                                            {0, nAna, 1, lastOrder(1)},
+                                                                            {}}));
+                              popup.Cancel();
+                            });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }

@@ -1,6 +1,6 @@
 // The construction-stage analysis page on screen: the grown example section on the steps tab with
 // its second step selected, the side list, the step list and the run commands drawn; the preview
-// popup walked to its second order.
+// popup walked to its second order with its picture; the view's construction-stage sequence.
 #include "ShownPage.h"
 
 #include "InputTestProject.h"
@@ -13,6 +13,7 @@
 #include "Driver/KsarCalcStd.h"
 
 #include "MessageBox.h"
+#include "SkedraGLView.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +62,33 @@ TEST(ConstructionPageGui, PreviewPopupScreenshot)
   const CScreenshotStats shot =
       CaptureWindow(*pPreview, CGuiTestSession::Get().GetScreenshotFolder() + "/construction-preview.png");
   EXPECT_GE(shot.nDistinctColours, 8);
-  for (UINT nID : {CDlgStagePreview::IDC_STEP_GRID, CDlgStagePreview::IDC_ORDER_GRID})
+  for (UINT nID : {CDlgStagePreview::IDC_STEP_GRID, CDlgStagePreview::IDC_ORDER_GRID, CDlgStagePreview::IDC_VIEW})
   {
     CRect rc;
     pPreview->GetDlgItem(nID)->GetWindowRect(&rc);
     pPreview->ScreenToClient(&rc);
     EXPECT_TRUE(shot.HasInkIn(rc)) << nID;
   }
+}
+
+TEST(ConstructionPageGui, StageSequenceScreenshot)
+{
+  CGuiTestSession::Get();
+  ksar::test::CConstructionPageProject fx;
+  auto& page = *fx.project.Input().GetDialogAs<CInputFemConstruction>(12053);
+  CShownPage shown(fx.project.Input(), page, CInputFemConstruction::IDD);
+  CRect rcPage;
+  page.GetClientRect(&rcPage);
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(rcPage, &page, 1, WS_CHILD));
+  view.ShowWindow(SW_SHOW);
+  CSkedraGLView* pOld = page.GetView();
+  page.SetView(&view);
+  page.m_nView = 1;
+  page.DrawInputSkedraView(TRUE);
+  CGuiTestSession::Get().Pump(300);
+  const CScreenshotStats shot =
+      CaptureWindow(view, CGuiTestSession::Get().GetScreenshotFolder() + "/construction-stage-sequence.png");
+  EXPECT_GE(shot.nDistinctColours, 3) << "the pictures of the sequence";
+  page.SetView(pOld);
 }
