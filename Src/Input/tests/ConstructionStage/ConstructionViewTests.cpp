@@ -1,6 +1,8 @@
-// The construction-stage page's view and the pictures of the preview and the water-step popup: which drawing calls they make, with
-// which step and order, and how the construction-stage sequence is laid out in two rows.
+// The construction-stage page's view and the pictures of the preview, the water-step popup and the
+// work chooser: which drawing calls they make, with which step, order and works, and how the
+// construction-stage sequence is laid out in two rows.
 #include "ConstructionStage/DlgStagePreview.h"
+#include "ConstructionStage/DlgStageStructure.h"
 #include "ConstructionStage/DlgWaterStepAdd.h"
 #include "ConstructionStage/InputFemConstruction.h"
 
@@ -227,6 +229,75 @@ TEST_F(ConstructionView, TheWaterStepPopupDrawsTheChosenStepAfterItsLastOrder)
                               EXPECT_EQ(m_calls.back(), (CDrawingEntryCall{"DrawBackAnalysisSection",
                                                                             {0, nAna, 1, lastOrder(1)},
                                                                             {}}));
+                              popup.Cancel();
+                            });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(ConstructionView, TheChooserDrawsTheEarlierWorksAndTheChosenInstallation)
+{
+  const LONG nStep = Model().GetStepSize() - 1;
+  ASSERT_GT(nStep, 0);
+  // The works of the orders before the step, read from the orders themselves.
+  CDoubleArray earlierInstalled, earlierRemoved;
+  for (LONG i = 0; i < Model().GetStepDataSize(); ++i)
+  {
+    const CConstructionStepData& data = *Model().GetStepData(i);
+    bool bEarlier = false;
+    for (LONG k = 0; k < nStep; ++k)
+      for (LONG j = 0; j < Model().GetStep(k)->GetOrderaSize(); ++j)
+      {
+        const CConstructionOrder& o = *Model().GetStep(k)->GetOrder(j);
+        bEarlier = bEarlier || (o.m_nType == data.m_nType && o.m_nIndex == data.m_nIndex &&
+                                o.m_nRemove == data.m_nRemove);
+      }
+    if (bEarlier)
+      (data.m_nRemove ? earlierRemoved : earlierInstalled).Add(double(i));
+  }
+  ASSERT_GT(earlierInstalled.GetSize() + earlierRemoved.GetSize(), 0);
+  LONG nInstall = -1, nRemoval = -1;
+  for (LONG i = 0; i < Model().GetStepDataSize(); ++i)
+    if (!CDlgStageStructure::IsEarlierWork(Model(), nStep, i))
+      (Model().GetStepData(i)->m_nRemove ? nRemoval : nInstall) = i;
+  const auto list = [](const CDoubleArray& a)
+  {
+    std::vector<double> v;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+      v.push_back(a[i]);
+    return v;
+  };
+  const struct
+  {
+    const char* szName;
+    LONG nChosen;
+    bool bAdded;
+  } cases[] = {{"an installation is drawn", nInstall, true}, {"a removal adds nothing", nRemoval, false}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    if (c.nChosen < 0)
+      continue;
+    CDoubleArray installed, removed;
+    CDlgStageStructure::CollectPictureWorks(Model(), nStep, c.nChosen, installed, removed);
+    std::vector<double> expected = list(earlierInstalled);
+    if (c.bAdded)
+      expected.insert(expected.begin(), double(c.nChosen));
+    EXPECT_EQ(list(installed), expected);
+    EXPECT_EQ(list(removed), list(earlierRemoved));
+  }
+
+  // The chooser's picture goes through the seam with those lists.
+  CDlgStageStructure dlg;
+  dlg.m_pStd = &project.Input();
+  dlg.m_nAnalysis = fx.SideIndex();
+  dlg.m_nStep = nStep;
+  dlg.m_nChosen = static_cast<int>(std::max<LONG>(nInstall, 0));
+  CScopedModalScript script(CDlgStageStructure::IDD,
+                            [&](CDialogDriver& popup)
+                            {
+                              ASSERT_FALSE(m_calls.empty());
+                              EXPECT_EQ(m_calls.back().strName, "DrawBackAnalysisPreView");
+                              EXPECT_FALSE(dlg.m_view.GetSkedra()->IsExtEmpty());
                               popup.Cancel();
                             });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
