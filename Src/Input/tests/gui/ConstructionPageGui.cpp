@@ -1,6 +1,7 @@
 // The construction-stage analysis page on screen: the grown example section on the steps tab with
 // its second step selected, the side list, the step list and the run commands drawn; the preview
-// popup walked to its second order with its picture; the view's construction-stage sequence.
+// popup walked to its second order with its picture; the view's construction-stage sequence; the work
+// chooser and the water-step popup with their pictures.
 #include "ShownPage.h"
 
 #include "InputTestProject.h"
@@ -8,6 +9,8 @@
 #include "../ConstructionStage/ConstructionFixture.h"
 
 #include "ConstructionStage/DlgStagePreview.h"
+#include "ConstructionStage/DlgStageStructure.h"
+#include "ConstructionStage/DlgWaterStepAdd.h"
 #include "ConstructionStage/InputFemConstruction.h"
 
 #include "Driver/KsarCalcStd.h"
@@ -91,4 +94,45 @@ TEST(ConstructionPageGui, StageSequenceScreenshot)
       CaptureWindow(view, CGuiTestSession::Get().GetScreenshotFolder() + "/construction-stage-sequence.png");
   EXPECT_GE(shot.nDistinctColours, 3) << "the pictures of the sequence";
   page.SetView(pOld);
+}
+
+namespace
+{
+// Runs the popup modally, captures it once painted and checks that its picture has ink.
+void CapturePopup(CDialog& popup, UINT nView, const char* pszShot)
+{
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        CGuiTestSession::Get().Pump(150);
+        const CScreenshotStats shot =
+            CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/" + pszShot);
+        CRect rc;
+        popup.GetDlgItem(nView)->GetWindowRect(&rc);
+        popup.ScreenToClient(&rc);
+        EXPECT_TRUE(shot.HasInkIn(rc)) << pszShot;
+        popup.EndDialog(IDCANCEL);
+      });
+  EXPECT_EQ(popup.DoModal(), IDCANCEL);
+}
+} // namespace
+
+TEST(ConstructionPageGui, ChooserAndWaterStepPopupScreenshots)
+{
+  CGuiTestSession::Get();
+  ksar::test::CConstructionPageProject fx;
+  const LONG nLast = fx.Model().GetStepSize() - 1;
+  ASSERT_GT(nLast, 0);
+  CDlgStageStructure chooser;
+  chooser.m_pStd = &fx.project.Input();
+  chooser.m_nAnalysis = fx.fx.SideIndex();
+  chooser.m_nStep = nLast;
+  CapturePopup(chooser, CDlgStageStructure::IDC_VIEW, "construction-work-chooser.png");
+  CDlgWaterStepAdd water;
+  water.m_pSite = &fx.fx.Site();
+  water.m_pStd = &fx.project.Input();
+  water.m_nAnalysis = fx.fx.SideIndex();
+  water.m_nStep = 1;
+  CapturePopup(water, CDlgWaterStepAdd::IDC_VIEW, "construction-water-step.png");
 }
