@@ -13,6 +13,8 @@
 #include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
+#include "Model/TDM_Manager.h"
+#include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
 
@@ -75,7 +77,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrResultsAreChosen)
+TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrHeldResultsAreChosen)
 {
   CDialogDriver page = project.Open(12053);
   Page().SetView(&m_view);
@@ -89,6 +91,17 @@ TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrResultsAreChose
     EXPECT_EQ(m_calls[0].strName, "DrawAnalysisCrossSection");
     EXPECT_FALSE(m_view.GetSkedra()->IsExtEmpty());
   }
+  // With results held the analysis section replaces the output section.
+  CTDM_Manager& results = *fx.Site().GetSoilTDMManager(fx.SideIndex(), TRUE);
+  results.m_bResult = 1;
+  for (const int nView : {0, 2})
+  {
+    m_calls.clear();
+    Page().m_nView = nView;
+    Page().DrawInputSkedraView(TRUE);
+    EXPECT_EQ(m_calls.size(), nView == 0 ? 1u : 0u) << nView;
+  }
+  results.m_bResult = 0;
   // The radio redraws at once.
   m_calls.clear();
   ASSERT_TRUE(page.Click(IDC_CONS_VIEW_STAGES));
