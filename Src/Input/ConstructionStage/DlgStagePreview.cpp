@@ -1,6 +1,7 @@
-// The construction-stage preview: its template, the step and order grids and the walk.
+// The construction-stage preview: its template, the step and order grids, the walk and the picture.
 #include "ConstructionStage/DlgStagePreview.h"
 
+#include "ConstructionStage/StageOrderPicture.h"
 #include "ConstructionStage/StagePreviewWalk.h"
 #include "ConstructionStage/StepRadioGrid.h"
 
@@ -17,6 +18,7 @@
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
 
@@ -31,13 +33,16 @@ void RegisterTemplate()
   t.strCaption = "시공단계 미리보기";
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = {235, 305};
+  t.size = {466, 305};
   CTemplateLayout layout(t, TemplateBottomBar::None);
   layout.Place(TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 7, 76, 280));
   layout.Place(TemplateItem(D::IDC_ORDER_GRID, DialogItemKind::Grid), CRect(82, 7, 228, 252));
   layout.Place(TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(82, 258, 152, 272));
   layout.Place(TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(158, 258, 228, 272));
-  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(168, 284, 228, 298));
+  CDialogItem view = TemplateItem(D::IDC_VIEW, DialogItemKind::Custom, "");
+  view.strClassName = "CSkedraView";
+  layout.Place(view, CRect(232, 7, 459, 281));
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(399, 284, 459, 298));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
@@ -78,6 +83,7 @@ void CDlgStagePreview::DoDataExchange(CDataExchange* pDX)
   CDialog::DoDataExchange(pDX);
   DDX_GridControl(pDX, IDC_STEP_GRID, m_gridStep);
   DDX_GridControl(pDX, IDC_ORDER_GRID, m_gridOrder);
+  DDX_SkedraControl(pDX, IDC_VIEW, m_view);
 }
 
 void CDlgStagePreview::OnOK()
@@ -139,6 +145,7 @@ void CDlgStagePreview::OnStepGridChanged(NMHDR*, LRESULT* pResult)
   // The order list follows only the walk; the picked step is shown at the current order.
   m_gridStep.UpdateData(TRUE);
   m_gridOrder.UpdateData(TRUE);
+  DrawPicture();
   SetGridStep();
 }
 
@@ -147,6 +154,20 @@ void CDlgStagePreview::OnOrderGridChanged(NMHDR*, LRESULT* pResult)
   if (pResult)
     *pResult = 0;
   m_gridOrder.UpdateData(TRUE);
+  DrawPicture();
+}
+
+void CDlgStagePreview::DrawPicture()
+{
+  if (!m_pStd || !m_view.GetSafeHwnd())
+    return;
+  const CKsarAnaysisConstruction* pModel = GetModel();
+  const CConstructionStep* pStep = pModel ? pModel->GetStep(m_nStep) : nullptr;
+  const CConstructionOrder* pOrder =
+      pStep && m_nOrder >= 0 && m_nOrder < pStep->GetOrderaSize() ? pStep->GetOrder(m_nOrder) : nullptr;
+  DrawStageOrderPicture(*m_pStd, *m_view.GetSkedra(), m_pStd->m_nCurTempObj, m_nAnalysis, pOrder ? m_nStep : -1,
+                        pOrder ? m_nOrder : -1, pOrder ? pOrder->m_strName : CString());
+  m_view.ZoomAll();
 }
 
 void CDlgStagePreview::OnNext()
@@ -155,6 +176,7 @@ void CDlgStagePreview::OnNext()
   m_nStep = at.nStep;
   m_nOrder = at.nOrder;
   FillGrids();
+  DrawPicture();
 }
 
 void CDlgStagePreview::OnPrevious()
@@ -163,4 +185,5 @@ void CDlgStagePreview::OnPrevious()
   m_nStep = at.nStep;
   m_nOrder = at.nOrder;
   FillGrids();
+  DrawPicture();
 }

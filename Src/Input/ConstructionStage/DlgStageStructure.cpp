@@ -1,6 +1,7 @@
-// The construction-work chooser: its template, the list of works and OK.
+// The construction-work chooser: its template, the list of works, the picture and OK.
 #include "ConstructionStage/DlgStageStructure.h"
 
+#include "DrawingEntry.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
 
@@ -15,6 +16,7 @@
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
 
@@ -31,11 +33,14 @@ void RegisterTemplate()
   t.strCaption = "구조물&지보재";
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = {124, 323};
+  t.size = {361, 323};
   CTemplateLayout layout(t, TemplateBottomBar::None);
   layout.Place(TemplateItem(D::IDC_GRID, DialogItemKind::Grid), CRect(7, 7, 117, 297));
-  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 303, 59, 317));
-  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(65, 303, 117, 317));
+  CDialogItem view = TemplateItem(D::IDC_VIEW, DialogItemKind::Custom, "");
+  view.strClassName = "CSkedraView";
+  layout.Place(view, CRect(123, 7, 354, 297));
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(244, 303, 296, 317));
+  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(302, 303, 354, 317));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace
@@ -57,6 +62,7 @@ void CDlgStageStructure::DoDataExchange(CDataExchange* pDX)
 {
   CUserDialog::DoDataExchange(pDX);
   DDX_GridControl(pDX, IDC_GRID, m_grid);
+  DDX_SkedraControl(pDX, IDC_VIEW, m_view);
 }
 
 CKsarAnaysisConstruction* CDlgStageStructure::GetModel() const
@@ -81,13 +87,45 @@ BOOL CDlgStageStructure::IsEarlierWork(const CKsarAnaysisConstruction& model, LO
   return FALSE;
 }
 
+void CDlgStageStructure::CollectPictureWorks(const CKsarAnaysisConstruction& model, LONG nStep, LONG nChosen,
+                                             CDoubleArray& installed, CDoubleArray& removed)
+{
+  installed.RemoveAll();
+  removed.RemoveAll();
+  if (const CConstructionStepData* pChosen = model.GetStepData(nChosen); pChosen && !pChosen->m_nRemove)
+    installed.Add(static_cast<double>(nChosen));
+  for (LONG i = 0; i < model.GetStepDataSize(); ++i)
+    if (IsEarlierWork(model, nStep, i))
+      (model.GetStepData(i)->m_nRemove ? removed : installed).Add(static_cast<double>(i));
+}
+
 BOOL CDlgStageStructure::OnInitDialog()
 {
   CUserDialog::OnInitDialog();
   if (!m_pStd)
     return FALSE;
   SetGridData();
+  DrawPicture();
   return TRUE;
+}
+
+void CDlgStageStructure::DrawPicture()
+{
+  if (!m_pStd || !m_view.GetSafeHwnd())
+    return;
+  CSkedra* pCanvas = m_view.GetSkedra();
+  pCanvas->ClearEtt();
+  pCanvas->SetScaleDim(m_pStd->GetScaleInputDialog());
+  if (const CKsarAnaysisConstruction* pModel = GetModel())
+  {
+    CDoubleArray installed, removed;
+    CollectPictureWorks(*pModel, m_nStep, m_nChosen, installed, removed);
+    CSkedra picture(pCanvas);
+    drawing_entry::DrawBackAnalysisPreView(m_pStd->GetOptionStd(), m_pStd->GetDataStd(), &picture, m_nSite,
+                                           m_nAnalysis, installed, removed);
+    *pCanvas << picture;
+  }
+  m_view.ZoomAll();
 }
 
 void CDlgStageStructure::SetGridData()
@@ -116,6 +154,7 @@ void CDlgStageStructure::OnGridChanged(NMHDR*, LRESULT* pResult)
   if (pResult)
     *pResult = 0;
   m_grid.UpdateData(TRUE);
+  DrawPicture();
   SetGridData();
 }
 

@@ -1,11 +1,15 @@
-// The ground-water step popup: its template, the step list, the walk and OK.
+// The ground-water step popup: its template, the step list, the walk, the picture and OK.
 #include "ConstructionStage/DlgWaterStepAdd.h"
 
 #include "ConstructionStage/ConstructionStageEdits.h"
+#include "ConstructionStage/StageOrderPicture.h"
 #include "ConstructionStage/StepRadioGrid.h"
+
+#include "KsarInputStd.h"
 
 #include "ProjectSetup/TemplateItem.h"
 
+#include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
 #include "Controls/ControlExchange.h"
@@ -16,6 +20,7 @@
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
 
@@ -30,14 +35,17 @@ void RegisterTemplate()
   t.strCaption = "시공단계해석_지하수위 Step 추가";
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = {120, 200};
+  t.size = {331, 333};
   CTemplateLayout layout(t, TemplateBottomBar::None);
   layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "※ 시공단계"), CRect(7, 7, 110, 17));
-  layout.Place(TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 20, 110, 150));
-  layout.Place(TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(7, 154, 55, 166));
-  layout.Place(TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(60, 154, 110, 166));
-  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(7, 178, 55, 192));
-  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(60, 178, 110, 192));
+  layout.Place(TemplateItem(D::IDC_STEP_GRID, DialogItemKind::Grid), CRect(7, 20, 90, 288));
+  layout.Place(TemplateItem(D::IDC_PREVIOUS, DialogItemKind::PushButton, "<<"), CRect(7, 292, 46, 304));
+  layout.Place(TemplateItem(D::IDC_NEXT, DialogItemKind::PushButton, ">>"), CRect(51, 292, 90, 304));
+  CDialogItem view = TemplateItem(D::IDC_VIEW, DialogItemKind::Custom, "");
+  view.strClassName = "CSkedraView";
+  layout.Place(view, CRect(96, 7, 324, 304));
+  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"), CRect(214, 312, 266, 326));
+  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"), CRect(272, 312, 324, 326));
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
 } // namespace
@@ -61,6 +69,7 @@ void CDlgWaterStepAdd::DoDataExchange(CDataExchange* pDX)
 {
   CUserDialog::DoDataExchange(pDX);
   DDX_GridControl(pDX, IDC_STEP_GRID, m_grid);
+  DDX_SkedraControl(pDX, IDC_VIEW, m_view);
 }
 
 CKsarAnaysisConstruction* CDlgWaterStepAdd::GetModel() const
@@ -73,6 +82,7 @@ BOOL CDlgWaterStepAdd::OnInitDialog()
 {
   CUserDialog::OnInitDialog();
   SetGridData();
+  DrawPicture();
   const CKsarAnaysisConstruction* pModel = GetModel();
   if (CWnd* pOk = GetDlgItem(IDOK))
     pOk->EnableWindow(pModel && pModel->GetStepSize() > 0 ? TRUE : FALSE);
@@ -94,6 +104,7 @@ void CDlgWaterStepAdd::Walk(int nDelta)
     return;
   m_nStep = ((m_nStep + nDelta) % nSteps + nSteps) % nSteps;
   SetGridData();
+  DrawPicture();
 }
 
 void CDlgWaterStepAdd::OnGridChanged(NMHDR*, LRESULT* pResult)
@@ -102,6 +113,20 @@ void CDlgWaterStepAdd::OnGridChanged(NMHDR*, LRESULT* pResult)
     *pResult = 0;
   m_grid.UpdateData(TRUE);
   SetGridData();
+  DrawPicture();
+}
+
+void CDlgWaterStepAdd::DrawPicture()
+{
+  if (!m_pStd || !m_view.GetSafeHwnd())
+    return;
+  const CKsarAnaysisConstruction* pModel = GetModel();
+  const CConstructionStep* pStep = pModel ? pModel->GetStep(m_nStep) : nullptr;
+  const LONG nOrder = pStep ? pStep->GetOrderaSize() - 1 : -1;
+  const CConstructionOrder* pOrder = pStep ? pStep->GetOrder(nOrder) : nullptr;
+  DrawStageOrderPicture(*m_pStd, *m_view.GetSkedra(), m_pStd->m_nCurTempObj, m_nAnalysis, pOrder ? m_nStep : -1,
+                        pOrder ? nOrder : -1, pOrder ? pOrder->m_strName : CString());
+  m_view.ZoomAll();
 }
 
 void CDlgWaterStepAdd::OnOK()

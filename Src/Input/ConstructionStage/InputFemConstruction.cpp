@@ -172,6 +172,9 @@ const CMessageMap* CInputFemConstruction::GetThisMessageMap()
           .OnBnClicked(IDC_CONS_OUTPUT_FILE, &P::OnButtonViewOutput)
           .OnBnClicked(IDC_CONS_LOAD_OUTPUT, &P::OnButtonLoadOutput)
           .OnBnClicked(IDC_CONS_PREVIEW, &P::OnButtonPreview)
+          .OnBnClicked(IDC_CONS_VIEW_OUTPUT, &P::OnSelectView)
+          .OnBnClicked(IDC_CONS_VIEW_STAGES, &P::OnSelectView)
+          .OnBnClicked(IDC_CONS_VIEW_SECTION, &P::OnSelectView)
           .OnBnClicked(IDC_CONS_SUMMARY, &P::OnButtonSummary)
           .OnCbnSelChange(IDC_CONS_STEP_COMBO, &P::OnSelchangeStepCombo)
           .OnNotify(UDN_DELTAPOS, IDC_CONS_STEP_SPIN, &P::OnDeltaposStepSpin)
@@ -489,6 +492,7 @@ void CInputFemConstruction::OnButtonAdd()
   {
     CDlgWaterStepAdd dlg;
     dlg.m_pSite = GetCurrentSite();
+    dlg.m_pStd = m_pStd;
     dlg.m_nAnalysis = m_nAnalysis;
     if (dlg.DoModal() == IDOK)
       Refresh();
@@ -583,6 +587,7 @@ void CInputFemConstruction::OnButtonPreview()
   m_pPreview->m_nAnalysis = m_nAnalysis;
   m_pPreview->ShowWindow(SW_SHOW);
   m_pPreview->FillGrids();
+  m_pPreview->DrawPicture();
 }
 
 void CInputFemConstruction::SetDlgDestoryData()

@@ -20,6 +20,7 @@ class CKsarCalcStd;
 class CConstructionAnalysisRunner;
 class CConstructionStageEdits;
 class CDlgStagePreview;
+class CSkedra;
 
 // clang-format off
 inline constexpr UINT IDC_CONS_SIDE_LIST    = 14208;
@@ -76,6 +77,9 @@ public:
   void SetGridData() override;
   void InitTabCtrl() override;
   void OnCellChangedData(NMHDR* pNMHDR, LRESULT* pResult) override;
+  // The view (InputFemConstructionDrawing.cpp): the output cross section, the construction-stage
+  // sequence or the analysis section with its results, as m_nView chooses.
+  void DrawInputSkedraView(BOOL bZoom = TRUE) override;
 
   // Handlers.
   void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
@@ -100,6 +104,8 @@ public:
   // "해석결과 요약보기": the side's listing read again and checked, then the result summary.
   void OnButtonSummary();
   void OnSelchangeStepCombo();
+  // One of the three view radios: the choice read and the view drawn again.
+  void OnSelectView();
   // Spin up (positive delta) selects the previous result step, down the next one.
   void OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult);
   // Hides the preview popup.
@@ -150,6 +156,8 @@ private:
   void FillStepCombo();
   void Refresh();
   void OpenFile(const CString& strPath);
+  // The side at the end of excavation and after every construction step, in two rows, labelled.
+  void DrawStageSequence(CSkedra& canvas);
 
   // The grids (ConstructionGrids.cpp).
   void SetGridSection();
