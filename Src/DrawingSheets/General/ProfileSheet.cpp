@@ -168,6 +168,8 @@ CDRect CKsarPageGeneral::DrawProfile(CDRect& rc, CSkedra* pDom, LONG nMode, LONG
         gen.DrawGroundSoil_Exp(&dom, g, E);
         progress("지반그라우팅 종단면도 지반선 출력완료...", 70 / d);
       }
+      gen.DimGroutingEL(&dom, g, -1);
+      gen.DimGroutingSide(&dom, g);
       env(dom, kEnvDimension);
       gen.DimTextSoilWall_Exp(&dom, g, -1, 1, 1, 0);
       gen.DimTextSoilWallIP_Exp(&dom, g, 2);
