@@ -31,8 +31,7 @@ public:
   void PostSelectionChanged() override;
   void SetCullingPlane(CVxLtEntityItem*) override {}
   void OpenRenderWnd(int, const CString&) override {}
-  // The basic view shows no object information of its own yet.
-  void OnRenderInfoChanged(UINT, CXTPPropertyGridItem*) override {}
+  void OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem) override;
 
 private:
   CMainFrame& m_frame;

@@ -67,6 +67,7 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
     CWnd* pOwner = m_frame.GetInputPaneHost();
     return pOwner ? static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, pOwner)) : 0;
   };
+  m_pCore->SetObjectInfoGrid(m_frame.GetObjectInfoGrid());
   m_pPaintGuard = std::make_unique<CPaintGuard>(*m_pCore);
   SetSizer(new wxBoxSizer(wxVERTICAL));
   MakeCanvas();

@@ -1,6 +1,7 @@
 // The 3-D view's logic: initial update, input flags, context menus and the bus target's messages.
 #include "View3D/KsarView3DCore.h"
 
+#include "View3D/RenderInfoPane.h"
 #include "View3D/View3DCommandTable.h"
 
 #include "Command/Actions/ViewActions.h"
@@ -14,6 +15,7 @@
 #include "Resources/Menu.h"
 #include "Resources/MenuTemplate.h"
 #include "View/CmdRenderWnd.h"
+#include "PropertyGrid/PropertyGrid.h"
 #include "Window/Messages.h"
 
 #include <exception>
@@ -65,6 +67,7 @@ CKsarView3DCore::CKsarView3DCore(CKsarDoc& doc, IFrameSurface& surface, CCmdRend
     };
   }
   m_target = CBusTarget([this](const CBusMessage& msg) { return OnBusMessage(msg); });
+  rebuildObjectInfo = [this] { RefreshObjectInfo(); };
 }
 
 CKsarView3DCore::~CKsarView3DCore()
@@ -237,6 +240,18 @@ LRESULT CKsarView3DCore::OnBusMessage(const CBusMessage& msg)
     // A failing refresh leaves the view as it was; the next selection change tries again.
   }
   return 0;
+}
+
+void CKsarView3DCore::RefreshObjectInfo()
+{
+  if (m_pInfoGrid)
+    CRenderInfoPane(*m_pInfoGrid, Manage(), m_wnd).Refresh();
+}
+
+void CKsarView3DCore::OnRenderInfoChanged(UINT nCode, const CXTPPropertyGridItem* pItem)
+{
+  if (nCode == XTP_PGN_ITEMVALUE_CHANGED && pItem && m_pInfoGrid)
+    CRenderInfoPane(*m_pInfoGrid, Manage(), m_wnd).Apply(*pItem);
 }
 
 void CKsarView3DCore::OnSelectionChanged()

@@ -20,6 +20,8 @@ class CKsarDoc;
 class CMenu;
 class COrbentStd;
 class IFrameSurface;
+class CXTPPropertyGrid;
+class CXTPPropertyGridItem;
 
 // The context menus of the view.
 inline constexpr UINT kView3DMenuView = 145;      // the view commands
@@ -83,8 +85,15 @@ public:
   std::function<UINT(CMenu& menu, CPoint ptScreen)> trackMenu;
 
   // --- object information -------------------------------------------------------------------------
-  // Rebuilds the object-information grid for the selection (installed by the view; may throw).
+  // The frame's object-information grid (not owned; null: none).
+  void SetObjectInfoGrid(CXTPPropertyGrid* pGrid) { m_pInfoGrid = pGrid; }
+  // Rebuilds the object-information grid for the selection (RefreshObjectInfo; may throw, the
+  // messages swallow it).
   std::function<void()> rebuildObjectInfo;
+  // Fills the object-information grid for the selection.
+  void RefreshObjectInfo();
+  // The grid's notification: code 3 (value changed) applies the item to the selection.
+  void OnRenderInfoChanged(UINT nCode, const CXTPPropertyGridItem* pItem);
   // The first extra render window without a window yet; 0 when all are open.
   int FindFreeRenderWnd() const { return 0; }
 
@@ -115,4 +124,5 @@ private:
   BOOL m_bWheel = FALSE;
   BOOL m_bHover = TRUE;
   BOOL m_bZoomOnFirstSize = TRUE;
+  CXTPPropertyGrid* m_pInfoGrid = nullptr;
 };
