@@ -207,6 +207,23 @@ void CMainFrame::RunView3DCommand(UINT nId)
     m_pView3D->GetRenderWnd().OnWndCommand(nId);
 }
 
+void CMainFrame::RouteWindowKey(UINT nVk)
+{
+  const int nWxKey = WxKeyFromVk(nVk);
+  if (!nWxKey)
+    return;
+  wxKeyEvent event(wxEVT_CHAR_HOOK);
+  event.m_keyCode = nWxKey;
+  event.m_shiftDown = GetKeyState(VK_SHIFT) < 0;
+  event.m_controlDown = GetKeyState(VK_CONTROL) < 0;
+  // Letters are typed in the case Shift gives; other keys below 128 are their own characters.
+  if (nWxKey >= 'A' && nWxKey <= 'Z' && !event.m_shiftDown)
+    event.m_uniChar = static_cast<wxChar>(nWxKey - 'A' + 'a');
+  else if (nWxKey < 128)
+    event.m_uniChar = static_cast<wxChar>(nWxKey);
+  OnCharHook(event);
+}
+
 void CMainFrame::OnCharHook(wxKeyEvent& event)
 {
   const wxWindow* pFocus = wxWindow::FindFocus();

@@ -59,6 +59,12 @@ void CFrameView3DLink::SetEttsInEyes(int)
     pWnd->InvalidateWnd();
 }
 
+void CFrameView3DLink::OpenRenderWnd(int nIndex, const CString& strCaption)
+{
+  if (CKsarView3D* pView = m_frame.GetView3D())
+    pView->GetCore().OpenRenderWnd(nIndex, strCaption);
+}
+
 void CFrameView3DLink::OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem)
 {
   if (CKsarView3D* pView = m_frame.GetView3D())

@@ -30,7 +30,7 @@ public:
   void SetEttsInEyes(int nFlag) override;
   void PostSelectionChanged() override;
   void SetCullingPlane(CVxLtEntityItem*) override {}
-  void OpenRenderWnd(int, const CString&) override {}
+  void OpenRenderWnd(int nIndex, const CString& strCaption) override;
   void OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem) override;
 
 private:

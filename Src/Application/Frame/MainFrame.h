@@ -135,6 +135,8 @@ public:
   void SetPaneTrackSize(UINT nPaneId, CSize szMin, CSize szMax) override;
   void RecalcPaneLayout() override;
   CWnd* GetInputPaneHost() override;
+  // A key typed in a floating window of the program, routed as a key of the frame.
+  void RouteWindowKey(UINT nVk);
   // The object-information grid of the 3-D selection.
   CXTPPropertyGrid* GetObjectInfoGrid() const { return m_pObjectInfo.get(); }
   void AttachInputPage(CWnd* pPage) override;

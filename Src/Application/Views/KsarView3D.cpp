@@ -4,6 +4,7 @@
 
 #include "Frame/MainFrame.h"
 #include "Frame/WxKeys.h"
+#include "Hosting/WxHostWnd.h"
 
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
@@ -68,6 +69,10 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
     return pOwner ? static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, pOwner)) : 0;
   };
   m_pCore->SetObjectInfoGrid(m_frame.GetObjectInfoGrid());
+  m_pHost = std::make_unique<CWxHostWnd>();
+  m_pHost->Attach(this);
+  m_pCore->SetExtraRenderWndParent(m_pHost.get());
+  m_pCore->routeFrameKey = [this](UINT nVk) { m_frame.RouteWindowKey(nVk); };
   m_pPaintGuard = std::make_unique<CPaintGuard>(*m_pCore);
   SetSizer(new wxBoxSizer(wxVERTICAL));
   MakeCanvas();
@@ -92,6 +97,7 @@ CKsarView3D::~CKsarView3D()
   m_pCanvas->SetRenderWnd(nullptr);
   m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());
   m_pCore.reset();
+  m_pHost.reset();
 }
 
 void CKsarView3D::MakeCanvas()

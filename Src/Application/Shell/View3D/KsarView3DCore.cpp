@@ -1,6 +1,7 @@
 // The 3-D view's logic: initial update, input flags, context menus and the bus target's messages.
 #include "View3D/KsarView3DCore.h"
 
+#include "View3D/KsarRenderWnd.h"
 #include "View3D/RenderInfoPane.h"
 #include "View3D/View3DCommandTable.h"
 
@@ -68,6 +69,8 @@ CKsarView3DCore::CKsarView3DCore(CKsarDoc& doc, IFrameSurface& surface, CCmdRend
   }
   m_target = CBusTarget([this](const CBusMessage& msg) { return OnBusMessage(msg); });
   rebuildObjectInfo = [this] { RefreshObjectInfo(); };
+  for (int i = 0; i < kExtraRenderWnds; ++i)
+    m_extra[static_cast<std::size_t>(i)] = std::make_unique<CKsarRenderWnd>(*this, i);
 }
 
 CKsarView3DCore::~CKsarView3DCore()
@@ -158,12 +161,43 @@ void CKsarView3DCore::OnKeyDown(UINT nVk)
 {
   if (nVk == VK_ESCAPE && m_wnd.GetActionTypeCur() == 0 && m_wnd.m_settings.m_bRotateSelected)
     OnCommand(32849);
-  COrbentStd* pOrbent = Orbent();
+  PassKey(Orbent(), m_wnd, nVk);
+}
+
+void CKsarView3DCore::PassKey(COrbentStd* pOrbent, CCmdRenderWnd& wnd, UINT nVk)
+{
   if (pOrbent)
     pOrbent->OnKeyDown(nVk);
   // The window's own keys (the end of a navigation drag) while no action takes the input.
   if (!pOrbent || !pOrbent->GetCmdInput().IsTakingInput())
-    m_wnd.OnKeyDown(nVk);
+    wnd.OnKeyDown(nVk);
+}
+
+// --- extra render windows ---------------------------------------------------------------------------
+
+void CKsarView3DCore::OpenRenderWnd(int nIndex, const CString& strTitle)
+{
+  if (nIndex < 0 || nIndex >= kExtraRenderWnds)
+    return;
+  CKsarRenderWnd& wnd = GetExtraRenderWnd(nIndex);
+  wnd.Open(m_pExtraParent);
+  if (wnd.GetSafeHwnd())
+    wnd.SetWindowText(strTitle);
+}
+
+int CKsarView3DCore::FindFreeRenderWnd() const
+{
+  for (int i = 0; i < kExtraRenderWnds; ++i)
+    if (!m_extra[static_cast<std::size_t>(i)]->GetSafeHwnd())
+      return i;
+  return 0;
+}
+
+BOOL CKsarView3DCore::TakeExtraFirstSize()
+{
+  const BOOL bFirst = m_bExtraFirstSize;
+  m_bExtraFirstSize = FALSE;
+  return bFirst;
 }
 
 void CKsarView3DCore::OnSize(int cx, int cy)

@@ -12,11 +12,15 @@
 #include "Types.h"
 #include "Window/Geometry.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class CCmdManage;
 class CCmdRenderWnd;
 class CKsarDoc;
+class CKsarRenderWnd;
+class CWnd;
 class CMenu;
 class COrbentStd;
 class IFrameSurface;
@@ -94,8 +98,22 @@ public:
   void RefreshObjectInfo();
   // The grid's notification: code 3 (value changed) applies the item to the selection.
   void OnRenderInfoChanged(UINT nCode, const CXTPPropertyGridItem* pItem);
+  // --- extra render windows -----------------------------------------------------------------------
+  static constexpr int kExtraRenderWnds = 4;
+  CKsarRenderWnd& GetExtraRenderWnd(int nIndex) { return *m_extra[static_cast<std::size_t>(nIndex)]; }
+  // The window the extra render windows are created under (not owned; null: none).
+  void SetExtraRenderWndParent(CWnd* pParent) { m_pExtraParent = pParent; }
+  // Opens extra window nIndex (0-3; others are ignored) and gives it the caption.
+  void OpenRenderWnd(int nIndex, const CString& strTitle);
   // The first extra render window without a window yet; 0 when all are open.
-  int FindFreeRenderWnd() const { return 0; }
+  int FindFreeRenderWnd() const;
+  // The zoom to all of the first extra window sized with a positive width: TRUE once for the four.
+  BOOL TakeExtraFirstSize();
+  // Hands a key typed in an extra render window to the frame's key routing (installed by the wx
+  // view).
+  std::function<void(UINT nVk)> routeFrameKey;
+  // A key for the command generator and, while no action takes input, the window's own navigation.
+  static void PassKey(COrbentStd* pOrbent, CCmdRenderWnd& wnd, UINT nVk);
 
 private:
   LRESULT OnBusMessage(const CBusMessage& msg);
@@ -125,4 +143,7 @@ private:
   BOOL m_bHover = TRUE;
   BOOL m_bZoomOnFirstSize = TRUE;
   CXTPPropertyGrid* m_pInfoGrid = nullptr;
+  std::array<std::unique_ptr<CKsarRenderWnd>, kExtraRenderWnds> m_extra;
+  CWnd* m_pExtraParent = nullptr;
+  BOOL m_bExtraFirstSize = TRUE;
 };
