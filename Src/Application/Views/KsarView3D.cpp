@@ -60,7 +60,11 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
       m_pRenderWnd(std::make_unique<CCmdRenderWnd>())
 {
   if (doc.m_pOrbentStd)
+  {
     m_pRenderWnd->SetVxManage(doc.m_pOrbentStd->GetCmdManage());
+    // The group tree follows every action.
+    doc.m_pOrbentStd->GetCmdManage()->SetActionEndedHandler([this] { m_frame.RefreshGroupTree(); });
+  }
   m_pCore = std::make_unique<CKsarView3DCore>(doc, frame, *m_pRenderWnd);
   // The menus are tracked by the Dialog layer's front end; the chosen command comes back.
   m_pCore->trackMenu = [this](CMenu& menu, CPoint pt) -> UINT
@@ -96,6 +100,8 @@ CKsarView3D::~CKsarView3D()
     doc.m_pOrbentStd->SetRenderWnd(0, nullptr);
   m_pCanvas->SetRenderWnd(nullptr);
   m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());
+  if (COrbentStd* pOrbent = GetDocument().m_pOrbentStd)
+    pOrbent->GetCmdManage()->SetActionEndedHandler(nullptr);
   m_pCore.reset();
   m_pHost.reset();
 }

@@ -42,8 +42,8 @@ CString ShotPath(const char* pszName)
 CVectorArray Outline(double x0, double y0, double x1, double y1, double z)
 {
   CVectorArray points;
-  for (const CVector& p : {CVector(x0, y0, z), CVector(x1, y0, z), CVector(x1, y1, z), CVector(x0, y1, z),
-                           CVector(x0, y0, z)})
+  for (const CVector& p :
+       {CVector(x0, y0, z), CVector(x1, y0, z), CVector(x1, y1, z), CVector(x0, y1, z), CVector(x0, y0, z)})
     points.Add(p);
   return points;
 }
@@ -60,7 +60,8 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
     COrbentStd& orbent = *doc.m_pOrbentStd;
     orbent.MakePolyLine(Outline(0, 0, 40, 30, 0), nullptr, "1공구", 1);
     CVectorArray ground;
-    for (const CVector& p : {CVector(-10, -10, -2), CVector(50, -10, -2), CVector(50, 40, -2), CVector(-10, 40, -2)})
+    for (const CVector& p :
+         {CVector(-10, -10, -2), CVector(50, -10, -2), CVector(50, 40, -2), CVector(-10, 40, -2)})
       ground.Add(p);
     CVxEntityObj* pSurface = orbent.MakeSurface(ground, {{0, 1, 2}, {0, 2, 3}}, kOrbentSurfaceNatural);
     ASSERT_NE(pSurface, nullptr);
@@ -88,12 +89,13 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
     CRgbaImage image;
     CCmdRenderWnd& wnd = extra.GetRenderWnd();
     ASSERT_TRUE(wnd.CaptureImage(wnd.GetWidth(), wnd.GetHeight(), image));
-    const CScreenshotStats shown =
-        WriteRgbaPng(image.m_nWidth, image.m_nHeight, image.m_pixels.data(), ShotPath("extra-render-window.png"));
+    const CScreenshotStats shown = WriteRgbaPng(image.m_nWidth, image.m_nHeight, image.m_pixels.data(),
+                                                ShotPath("extra-render-window.png"));
     EXPECT_GE(shown.dInkFraction, 0.005) << "the model is drawn in the extra window";
     EXPECT_GE(shown.nDistinctColours, 3);
     const std::uint32_t nTop = shown.At(2, 2);
-    EXPECT_LT(std::max({nTop >> 16 & 0xFF, nTop >> 8 & 0xFF, nTop & 0xFF}), 16u) << "the top of the background is black";
+    EXPECT_LT(std::max({nTop >> 16 & 0xFF, nTop >> 8 & 0xFF, nTop & 0xFF}), 16u)
+        << "the top of the background is black";
 
     // The selected surface in the object-information grid.
     CXTPPropertyGrid grid;

@@ -17,7 +17,6 @@
 #include "VxLtEntityItem.h"
 #include "Window/Styles.h"
 
-
 namespace
 {
 

@@ -121,9 +121,9 @@ void CRenderInfoPane::AddRows(CVxLtEntityItem& item)
                           pEtt && pEtt->IsCommandEntity() ? pEtt->GetCmdState(VX_CMD_STATE_SKELETON) : FALSE);
   pCategory->AddChildBool(kRenderInfoVisible, "Visible", item.GetLtState(VX_LT_STATE_SHOWN));
   pCategory->AddChildColor(kRenderInfoColor, "Color", ShownColor(pEtt ? pEtt->GetDrawColor() : CVector()));
-  CXTPPropertyGridItem* pTrans = pCategory->AddChildNumber(
-      kRenderInfoTransparency, "Transparency(0-100)",
-      pEtt ? static_cast<LONG>(std::floor(pEtt->GetTrans() * 100.0 + 1e-9)) : 100);
+  CXTPPropertyGridItem* pTrans =
+      pCategory->AddChildNumber(kRenderInfoTransparency, "Transparency(0-100)",
+                                pEtt ? static_cast<LONG>(std::floor(pEtt->GetTrans() * 100.0 + 1e-9)) : 100);
   pTrans->AddSliderControl();
   pTrans->AddSpinButton();
   pCategory->Expand();

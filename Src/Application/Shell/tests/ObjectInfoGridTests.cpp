@@ -27,11 +27,7 @@ struct ObjectInfoGrid : ::testing::Test
   }
   CCmdManage& Manage() { return *orbent.GetCmdManage(); }
   CRenderInfoPane Pane() { return CRenderInfoPane(grid, &Manage(), wnd); }
-  template <class T>
-  T* Add(T* pEtt)
-  {
-    return static_cast<T*>(orbent.GetLtLineItem()->TakeLtEtt(pEtt));
-  }
+  template <class T> T* Add(T* pEtt) { return static_cast<T*>(orbent.GetLtLineItem()->TakeLtEtt(pEtt)); }
   CVxEttFace* AddFace()
   {
     auto* pFace = Add(new CVxEttFace());
@@ -112,8 +108,10 @@ TEST_F(ObjectInfoGrid, ApplyChangesEverySelectedEntity)
     UINT nId;
     const char* pszEntry;
   };
-  const CCase kCases[] = {{kRenderInfoColor, "51; 102; 255"}, {kRenderInfoTransparency, "140"},
-                          {kRenderInfoVisible, "False"}, {kRenderInfoShade, "False"}};
+  const CCase kCases[] = {{kRenderInfoColor, "51; 102; 255"},
+                          {kRenderInfoTransparency, "140"},
+                          {kRenderInfoVisible, "False"},
+                          {kRenderInfoShade, "False"}};
   for (const CCase& c : kCases)
   {
     CXTPPropertyGridItem* pItem = grid.FindItem(c.nId);
@@ -139,8 +137,8 @@ TEST_F(ObjectInfoGrid, SkeletonRegeneratesOnlyCommandEntitiesWhoseStateChanges)
   auto* pB = Add(new CCmdEttLine(CVector(0, 1, 0), CVector(1, 1, 0)));
   CVxEttFace* pFace = AddFace();
   pB->SetCmdState(VX_CMD_STATE_SKELETON, TRUE);
-  for (CVxEntityObj* pEtt : {static_cast<CVxEntityObj*>(pA), static_cast<CVxEntityObj*>(pB),
-                             static_cast<CVxEntityObj*>(pFace)})
+  for (CVxEntityObj* pEtt :
+       {static_cast<CVxEntityObj*>(pA), static_cast<CVxEntityObj*>(pB), static_cast<CVxEntityObj*>(pFace)})
     pEtt->SetSelection(TRUE);
   Pane().Refresh();
   const unsigned nStampB = pB->GetCallListStamp();

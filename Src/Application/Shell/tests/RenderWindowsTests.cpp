@@ -23,7 +23,10 @@ namespace
 
 struct RenderWindows : ::testing::Test
 {
-  RenderWindows() { core.routeFrameKey = [this](UINT nVk) { routed.push_back(nVk); }; }
+  RenderWindows()
+  {
+    core.routeFrameKey = [this](UINT nVk) { routed.push_back(nVk); };
+  }
   CCmdManage& Manage() { return *rig.doc.m_pOrbentStd->GetCmdManage(); }
 
   CMessageRig rig;
