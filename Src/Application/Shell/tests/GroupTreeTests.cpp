@@ -67,8 +67,11 @@ TEST_F(GroupTree, RowsGiveNamePlaneDimensionAndCount)
     const char* pszDimension;
     int nCount;
   };
-  const CExpected kRows[] = {{"Line", "XY", "1D", 2}, {"벽체", "ZX", "1D", 1}, {"단면", "YZ", "1D", 1},
-                             {"공간", "3D", "1D", 1}, {"Face", "ZX", "2D", 1}};
+  const CExpected kRows[] = {{"Line", "XY", "1D", 2},
+                             {"벽체", "ZX", "1D", 1},
+                             {"단면", "YZ", "1D", 1},
+                             {"공간", "3D", "1D", 1},
+                             {"Face", "ZX", "2D", 1}};
   const std::vector<CGroupTreeRow> rows = CollectGroupRows(orbent);
   ASSERT_EQ(rows.size(), std::size(kRows));
   for (std::size_t i = 0; i < rows.size(); ++i)
