@@ -134,3 +134,17 @@ TEST_F(HelpAndSamples, TheUpdateToolStartsWhenInstalledAndItsPageIsOfferedOtherw
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(HelpPages, EveryHelpCommandHasAShippedPage)
+{
+  for (UINT nId : {1269u, 4822u, 4823u, 4824u, 4833u, 4825u, 4826u, 4827u, 4828u, 50334u, 50336u})
+  {
+    const CString strPath = HelpDocumentPath(nId);
+    EXPECT_TRUE(fs::is_regular_file(strPath.str())) << nId << " " << strPath.str();
+  }
+}
+
+} // namespace
