@@ -18,6 +18,8 @@
 #include "Hosting/WxHostWnd.h"
 #include "MessageBox.h"
 #include "PropertyGrid/PropertyGrid.h"
+#include "Root/KsarDataStd.h"
+#include "Site/VxSceneData.h"
 #include "View/CmdRenderWnd.h"
 #include "View/RgbaImage.h"
 #include "VxEttFace.h"
@@ -112,6 +114,24 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
 
     CRect rcScreen(0, 0, 900, 460);
     CaptureScreenRect(rcScreen, ShotPath("view3d-periphery.png"));
+
+    // The scene dialog with one stored scene, looked at inside its modal run.
+    auto* pScene = new CVxSceneData;
+    pScene->m_strName = "전경";
+    pScene->SetData(&wnd);
+    doc.m_pDataStd->m_arrSceneData.Add(pScene);
+    bool bLooked = false;
+    CGuiTestSession::Get().Post(
+        [&]
+        {
+          bLooked = true;
+          auto* pDlg = dynamic_cast<CDialog*>(CWnd::GetFocus() ? CWnd::GetFocus()->GetTopLevelParent() : nullptr);
+          ASSERT_NE(pDlg, nullptr);
+          EXPECT_GT(CaptureWindow(*pDlg, ShotPath("scene-dialog.png")).dInkFraction, 0.03);
+          pDlg->EndDialog(IDCANCEL);
+        });
+    core.OnCommand(32789);
+    EXPECT_TRUE(bLooked);
     grid.DestroyWindow();
     extra.DestroyWindow();
     host.DestroyWindow();

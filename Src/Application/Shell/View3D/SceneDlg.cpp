@@ -40,8 +40,11 @@ void RegisterTemplate()
   const int nRight = kSize.cx - m;
   const int nButtonLeft = nRight - kTemplateButtonWidth;
   const int nBottom = kSize.cy - m;
+  constexpr int nLabelWidth = 36;
+  layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, "장면 이름"),
+               CRect(m, m + 2, m + nLabelWidth, m + kTemplateRowHeight));
   layout.Place(TemplateItem(CSceneDlg::IDC_NAME, DialogItemKind::Edit, "", ES_AUTOHSCROLL),
-               CRect(m, m, nButtonLeft - kTemplateGap, m + kTemplateRowHeight));
+               CRect(m + nLabelWidth, m, nButtonLeft - kTemplateGap, m + kTemplateRowHeight));
   layout.Place(TemplateItem(CSceneDlg::IDC_SCENES, DialogItemKind::ListBox, "", LBS_NOTIFY | WS_VSCROLL),
                CRect(m, m + kTemplateRowHeight + kTemplateGap, nButtonLeft - kTemplateGap, nBottom));
   int nTop = m - 1;
