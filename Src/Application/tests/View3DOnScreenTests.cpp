@@ -6,6 +6,7 @@
 
 #include "RecordingFrameSurface.h"
 
+#include "View3D/CullingPlaneDlg.h"
 #include "View3D/KsarRenderWnd.h"
 #include "View3D/KsarView3DCore.h"
 #include "View3D/RenderInfoPane.h"
@@ -132,6 +133,12 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
         });
     core.OnCommand(32789);
     EXPECT_TRUE(bLooked);
+
+    // The culling-plane dialog, modeless.
+    core.OnCommand(13057);
+    CCullingPlaneDlg& cull = CCullingPlaneDlg::Get();
+    ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(cull));
+    EXPECT_GT(CaptureWindow(cull, ShotPath("culling-plane-dialog.png")).dInkFraction, 0.03);
     grid.DestroyWindow();
     extra.DestroyWindow();
     host.DestroyWindow();

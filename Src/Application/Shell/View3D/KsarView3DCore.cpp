@@ -1,6 +1,7 @@
 // The 3-D view's logic: initial update, input flags, context menus and the bus target's messages.
 #include "View3D/KsarView3DCore.h"
 
+#include "View3D/CullingPlaneDlg.h"
 #include "View3D/KsarRenderWnd.h"
 #include "View3D/RenderInfoPane.h"
 #include "View3D/View3DCommandTable.h"
@@ -75,6 +76,7 @@ CKsarView3DCore::CKsarView3DCore(CKsarDoc& doc, IFrameSurface& surface, CCmdRend
 
 CKsarView3DCore::~CKsarView3DCore()
 {
+  CCullingPlaneDlg::Get().Forget(m_wnd);
   m_wnd.SetCmdInput(nullptr);
   if (COrbentStd* pOrbent = Orbent())
     pOrbent->GetCmdInput().onSnapMarker = nullptr;

@@ -101,7 +101,8 @@ public:
   // --- extra render windows -----------------------------------------------------------------------
   static constexpr int kExtraRenderWnds = 4;
   CKsarRenderWnd& GetExtraRenderWnd(int nIndex) { return *m_extra[static_cast<std::size_t>(nIndex)]; }
-  // The window the extra render windows are created under (not owned; null: none).
+  // The window the floating windows of the view (the extra render windows, the culling plane) are
+  // created under (not owned; null: none).
   void SetExtraRenderWndParent(CWnd* pParent) { m_pExtraParent = pParent; }
   // Opens extra window nIndex (0-3; others are ignored) and gives it the caption.
   void OpenRenderWnd(int nIndex, const CString& strTitle);

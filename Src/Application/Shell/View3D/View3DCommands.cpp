@@ -1,6 +1,7 @@
 // The 3-D view's commands: the table of actions, the view and zoom commands, the snaps and the
 // input page's commands.
 #include "View3D/KsarView3DCore.h"
+#include "View3D/CullingPlaneDlg.h"
 #include "View3D/SceneDlg.h"
 
 #include "View3D/View3DCommandTable.h"
@@ -60,7 +61,7 @@ BOOL CKsarView3DCore::OnUpdateCommand(UINT nId, CCommandUpdate& update)
   // Every other command the view takes is enabled while it has a document's command manager.
   static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855,  13046, 13039, 13026,
                                  5506,  5507,  5508,  5509,  33229, 13017, 13018, 13062, 13047, 13048, 13049,
-                                 33366, 50047, 50207, 5500,  5501,  5502,  5503,  5504,  5505, 32789};
+                                 33366, 50047, 50207, 5500,  5501,  5502,  5503,  5504,  5505, 32789, 13057};
   const BOOL bOther = std::find(std::begin(kOthers), std::end(kOthers), nId) != std::end(kOthers) ||
                       (nId >= 13019 && nId <= 13025) || FindView3DActionRow(nId) ||
                       FindView3DSnapBit(GetView3DSnapOnceRows(), nId);
@@ -164,6 +165,9 @@ BOOL CKsarView3DCore::OnViewCommand(UINT nId)
     return TRUE;
   case 5509:
     m_wnd.ViewRight();
+    return TRUE;
+  case 13057:
+    CCullingPlaneDlg::Get().Open(m_pExtraParent, m_wnd);
     return TRUE;
   case 32789:
     if (m_doc.m_pDataStd)
