@@ -16,6 +16,7 @@
 #include "Frame/RibbonTable.h"
 #include "Frame/SupportDetailFile.h"
 #include "Frame/TabColours.h"
+#include "Frame/ViewHostWnd.h"
 #include "Frame/WxKeys.h"
 #include "Panes/PaneTreeCtrl.h"
 #include "Panes/QuantityOutputDlg.h"
@@ -230,6 +231,12 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
   const int nUnicode = event.GetUnicodeKey();
   const bool bPlainChar = nUnicode >= 32 && nUnicode != 127 && !event.ControlDown() && !event.AltDown();
   const UINT nVk = VkFromWxKey(event.GetKeyCode());
+  // F5 in the render-settings pane reads the render window's settings again.
+  if (nVk == VK_F5 && m_pRenderSettingHost && IsInside(pFocus, m_pRenderSettingHost->GetContainer()))
+  {
+    RebuildRenderSettings();
+    return;
+  }
 
   CFrameKeyInput input;
   input.message = bPlainChar || nVk == VK_ESCAPE || nVk == VK_RETURN || nVk == VK_BACK

@@ -126,7 +126,8 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
         [&]
         {
           bLooked = true;
-          auto* pDlg = dynamic_cast<CDialog*>(CWnd::GetFocus() ? CWnd::GetFocus()->GetTopLevelParent() : nullptr);
+          auto* pDlg =
+              dynamic_cast<CDialog*>(CWnd::GetFocus() ? CWnd::GetFocus()->GetTopLevelParent() : nullptr);
           ASSERT_NE(pDlg, nullptr);
           EXPECT_GT(CaptureWindow(*pDlg, ShotPath("scene-dialog.png")).dInkFraction, 0.03);
           pDlg->EndDialog(IDCANCEL);

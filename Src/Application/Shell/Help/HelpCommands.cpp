@@ -93,7 +93,8 @@ CString HelpDocumentPath(UINT nId)
   for (const CHelpDocument& doc : kDocuments)
     if (doc.nId == nId)
     {
-      const std::filesystem::path base = std::filesystem::path(GetResourceFolder().str()) / "Help" / doc.pszBaseName;
+      const std::filesystem::path base =
+          std::filesystem::path(GetResourceFolder().str()) / "Help" / doc.pszBaseName;
       std::filesystem::path pdf = base;
       pdf += ".pdf";
       std::filesystem::path html = base;

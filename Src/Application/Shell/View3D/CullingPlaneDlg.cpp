@@ -48,8 +48,8 @@ void RegisterTemplate()
     for (int i = 0; i < 3; ++i)
     {
       const int nLeft = m + nLabel + i * (nField + 4);
-      layout.Place(TemplateItem(CCullingPlaneDlg::IDC_POINT_X + static_cast<UINT>(nRow * 3 + i), DialogItemKind::Edit,
-                                "", ES_AUTOHSCROLL | ES_RIGHT),
+      layout.Place(TemplateItem(CCullingPlaneDlg::IDC_POINT_X + static_cast<UINT>(nRow * 3 + i),
+                                DialogItemKind::Edit, "", ES_AUTOHSCROLL | ES_RIGHT),
                    CRect(nLeft, nTop, nLeft + nField, nTop + kTemplateRowHeight));
     }
   }

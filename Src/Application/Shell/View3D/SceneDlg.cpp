@@ -69,7 +69,8 @@ CObArray& Scenes(CKsarDoc& doc)
 CVxSceneData* SceneAt(CKsarDoc& doc, int nIndex)
 {
   CObArray& scenes = Scenes(doc);
-  return nIndex >= 0 && nIndex < scenes.GetSize() ? static_cast<CVxSceneData*>(scenes.GetAt(nIndex)) : nullptr;
+  return nIndex >= 0 && nIndex < scenes.GetSize() ? static_cast<CVxSceneData*>(scenes.GetAt(nIndex))
+                                                  : nullptr;
 }
 
 } // namespace

@@ -117,7 +117,8 @@ TEST_F(HelpAndSamples, TheUpdateToolStartsWhenInstalledAndItsPageIsOfferedOtherw
   WriteShellSetting(UPDATE_SERVER, "https://update.example.co.kr");
   RunHelpCommand(1272, m_surface);
   EXPECT_EQ(Calls(), (std::vector<CShellCall>{
-                         {ShellCallKind::Url, "https://update.example.co.kr/22-download/pelmodata/Rasmo_Install.exe"}}));
+                         {ShellCallKind::Url,
+                          "https://update.example.co.kr/22-download/pelmodata/Rasmo_Install.exe"}}));
 
   // Installed: started in its folder, no question.
   const fs::path tools = m_dir.Path() / "업데이트";

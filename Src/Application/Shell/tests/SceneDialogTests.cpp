@@ -42,52 +42,53 @@ TEST(SceneDialog, StoresShowsReplacesAndDeletesScenes)
   wnd.SetStandardView(6);
   CKsarView3DCore core(rig.doc, rig.surface, wnd);
 
-  CScopedModalScript script(
-      CSceneDlg::IDD,
-      [&](CDialogDriver& d)
-      {
-        EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE)) << "no name: refused";
-        EXPECT_EQ(SceneCount(rig), 0);
-        EXPECT_TRUE(d.SetText(CSceneDlg::IDC_NAME, " 전경 "));
-        EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE));
-        ASSERT_EQ(SceneCount(rig), 1);
-        const auto* pScene = static_cast<CVxSceneData*>(rig.doc.m_pDataStd->m_arrSceneData[0]);
-        EXPECT_EQ(pScene->m_strName, "전경");
-        void* pValue = nullptr;
-        EXPECT_TRUE(pScene->m_mapEtt.Lookup(pLine->GetKey(), pValue));
-        EXPECT_FALSE(pScene->m_mapEtt.Lookup(pHidden->GetKey(), pValue)) << "only what is shown";
+  CScopedModalScript script(CSceneDlg::IDD,
+                            [&](CDialogDriver& d)
+                            {
+                              EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE)) << "no name: refused";
+                              EXPECT_EQ(SceneCount(rig), 0);
+                              EXPECT_TRUE(d.SetText(CSceneDlg::IDC_NAME, " 전경 "));
+                              EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE));
+                              ASSERT_EQ(SceneCount(rig), 1);
+                              const auto* pScene =
+                                  static_cast<CVxSceneData*>(rig.doc.m_pDataStd->m_arrSceneData[0]);
+                              EXPECT_EQ(pScene->m_strName, "전경");
+                              void* pValue = nullptr;
+                              EXPECT_TRUE(pScene->m_mapEtt.Lookup(pLine->GetKey(), pValue));
+                              EXPECT_FALSE(pScene->m_mapEtt.Lookup(pHidden->GetKey(), pValue))
+                                  << "only what is shown";
 
-        // The same name asks; No keeps the scene, Yes replaces it.
-        rig.pBox->AddAnswer(IDNO);
-        EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE));
-        EXPECT_EQ(rig.doc.m_pDataStd->m_arrSceneData[0], pScene);
-        rig.pBox->AddAnswer(IDYES);
-        EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE));
-        EXPECT_EQ(SceneCount(rig), 1);
+                              // The same name asks; No keeps the scene, Yes replaces it.
+                              rig.pBox->AddAnswer(IDNO);
+                              EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE));
+                              EXPECT_EQ(rig.doc.m_pDataStd->m_arrSceneData[0], pScene);
+                              rig.pBox->AddAnswer(IDYES);
+                              EXPECT_TRUE(d.Click(CSceneDlg::IDC_STORE));
+                              EXPECT_EQ(SceneCount(rig), 1);
 
-        // Showing it brings the view and the shown entities back.
-        wnd.SetStandardView(0);
-        pLine->SetLtState(VX_LT_STATE_SHOWN, FALSE);
-        EXPECT_TRUE(d.SelectList(CSceneDlg::IDC_SCENES, 0));
-        EXPECT_TRUE(d.Click(CSceneDlg::IDC_SHOW));
-        EXPECT_TRUE(pLine->GetLtState(VX_LT_STATE_SHOWN));
+                              // Showing it brings the view and the shown entities back.
+                              wnd.SetStandardView(0);
+                              pLine->SetLtState(VX_LT_STATE_SHOWN, FALSE);
+                              EXPECT_TRUE(d.SelectList(CSceneDlg::IDC_SCENES, 0));
+                              EXPECT_TRUE(d.Click(CSceneDlg::IDC_SHOW));
+                              EXPECT_TRUE(pLine->GetLtState(VX_LT_STATE_SHOWN));
 
-        rig.pBox->AddAnswer(IDNO);
-        EXPECT_TRUE(d.Click(CSceneDlg::IDC_DELETE));
-        EXPECT_EQ(SceneCount(rig), 1);
-        rig.pBox->AddAnswer(IDYES);
-        EXPECT_TRUE(d.Click(CSceneDlg::IDC_DELETE));
-        EXPECT_EQ(SceneCount(rig), 0);
-        EXPECT_EQ(static_cast<CListBox*>(d.Item(CSceneDlg::IDC_SCENES))->GetCount(), 0);
-        d.Cancel();
-      });
+                              rig.pBox->AddAnswer(IDNO);
+                              EXPECT_TRUE(d.Click(CSceneDlg::IDC_DELETE));
+                              EXPECT_EQ(SceneCount(rig), 1);
+                              rig.pBox->AddAnswer(IDYES);
+                              EXPECT_TRUE(d.Click(CSceneDlg::IDC_DELETE));
+                              EXPECT_EQ(SceneCount(rig), 0);
+                              EXPECT_EQ(static_cast<CListBox*>(d.Item(CSceneDlg::IDC_SCENES))->GetCount(), 0);
+                              d.Cancel();
+                            });
   EXPECT_TRUE(core.OnCommand(32789));
   EXPECT_TRUE(script.WasUsed());
   EXPECT_TRUE(rig.doc.IsModified());
   EXPECT_EQ(rig.pBox->Texts(),
             (std::vector<CString>{"장면 이름을 입력하십시오.", "같은 이름의 장면이 있습니다. 바꾸시겠습니까?",
-                                  "같은 이름의 장면이 있습니다. 바꾸시겠습니까?", "전경 장면을 삭제하시겠습니까?",
-                                  "전경 장면을 삭제하시겠습니까?"}));
+                                  "같은 이름의 장면이 있습니다. 바꾸시겠습니까?",
+                                  "전경 장면을 삭제하시겠습니까?", "전경 장면을 삭제하시겠습니까?"}));
 }
 
 } // namespace
