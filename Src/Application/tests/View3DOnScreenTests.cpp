@@ -11,7 +11,9 @@
 #include "View3D/KsarView3DCore.h"
 #include "View3D/RenderInfoPane.h"
 
+#include "Command/Actions/ViewActions.h"
 #include "Command/CmdEttSurface.h"
+#include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
@@ -99,6 +101,21 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
     const std::uint32_t nTop = shown.At(2, 2);
     EXPECT_LT(std::max({nTop >> 16 & 0xFF, nTop >> 8 & 0xFF, nTop & 0xFF}), 16u)
         << "the top of the background is black";
+
+    // A polyline being drawn shows its rubber band in the snap marker's colour.
+    orbent.GetCmdManage()->StartAction(kViewActionPolyline, "PLine", 0);
+    orbent.GetCmdInput().OnPickPoint(CVector(0, 0, 0), 0);
+    orbent.GetCmdInput().OnPickPoint(CVector(40, 30, 0), 0);
+    orbent.GetCmdInput().OnMouseMovePoint(CVector(0, 30, 0));
+    CRgbaImage band;
+    ASSERT_TRUE(wnd.CaptureImage(wnd.GetWidth(), wnd.GetHeight(), band));
+    WriteRgbaPng(band.m_nWidth, band.m_nHeight, band.m_pixels.data(), ShotPath("extra-render-window-band.png"));
+    int nBand = 0;
+    for (int y = 0; y < band.m_nHeight; ++y)
+      for (int x = 0; x < band.m_nWidth; ++x)
+        nBand += band.At(x, y)[0] > 230 && band.At(x, y)[1] > 200 && band.At(x, y)[2] < 40 ? 1 : 0;
+    EXPECT_GT(nBand, 100) << "the rubber band is drawn";
+    orbent.GetCmdInput().OnCancel();
 
     // The selected surface in the object-information grid.
     CXTPPropertyGrid grid;

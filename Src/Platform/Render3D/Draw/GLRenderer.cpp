@@ -173,6 +173,7 @@ void CVxGLRenderer::Draw(int nWidth, int nHeight)
   DrawAssistanceLine();
   DrawSphere();
   DrawIndexNumbers();
+  DrawRubberBand();
   DrawOsnapMarker();
   DrawSelectionWindow();
   glFlush();
