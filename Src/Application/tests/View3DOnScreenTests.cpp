@@ -109,7 +109,8 @@ TEST(View3DOnScreen, AnExtraRenderWindowShowsTheModelAndTheGridItsSelection)
     orbent.GetCmdInput().OnMouseMovePoint(CVector(0, 30, 0));
     CRgbaImage band;
     ASSERT_TRUE(wnd.CaptureImage(wnd.GetWidth(), wnd.GetHeight(), band));
-    WriteRgbaPng(band.m_nWidth, band.m_nHeight, band.m_pixels.data(), ShotPath("extra-render-window-band.png"));
+    WriteRgbaPng(band.m_nWidth, band.m_nHeight, band.m_pixels.data(),
+                 ShotPath("extra-render-window-band.png"));
     int nBand = 0;
     for (int y = 0; y < band.m_nHeight; ++y)
       for (int x = 0; x < band.m_nWidth; ++x)

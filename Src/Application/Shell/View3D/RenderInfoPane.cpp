@@ -112,7 +112,7 @@ void CRenderInfoPane::AddRows(CVxLtEntityItem& item)
   const auto nCommand = std::count_if(selected.begin(), selected.end(),
                                       [](const CVxEntityObj* pEtt) { return pEtt->IsCommandEntity(); });
   CString strCaption;
-  strCaption.Format("렌더정보(%ld)", static_cast<long>(nCommand));
+  strCaption.Format("렌더정보(%d)", static_cast<int>(nCommand));
   CXTPPropertyGridItem* pCategory = m_grid.AddCategory(strCaption);
   CVxEntityObj* pEtt = item.GetEntity();
   if (pEtt && DrawsFaces(*pEtt))

@@ -9,6 +9,7 @@
 #include "Command/CmdEttLine.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
+#include "Numbers.h"
 #include "Script/DialogDriver.h"
 #include "View/CmdRenderWnd.h"
 
@@ -35,9 +36,9 @@ TEST(CullingPlane, TheDialogAppliesAPlaneRefusesAZeroNormalAndTakesThePlaneOff)
     CDialogDriver d(dlg);
     CString strText;
     dlg.GetDlgItemText(CCullingPlaneDlg::IDC_POINT_X, strText);
-    EXPECT_DOUBLE_EQ(std::stod(strText.str()), wnd.GetcbCenterVector().x);
+    EXPECT_DOUBLE_EQ(_ttof(strText.GetString()), wnd.GetcbCenterVector().x);
     dlg.GetDlgItemText(CCullingPlaneDlg::IDC_NORMAL_X + 2, strText);
-    EXPECT_DOUBLE_EQ(std::stod(strText.str()), 1.0);
+    EXPECT_DOUBLE_EQ(_ttof(strText.GetString()), 1.0);
 
     const char* const kEntries[] = {"1", "2", "3", "0", "2", "0"};
     for (UINT i = 0; i < 6; ++i)
