@@ -4,7 +4,6 @@
 
 #include "View3D/KsarView3DCore.h"
 
-#include "Command/Actions/CmdActHelpers.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
@@ -254,14 +253,7 @@ void CKsarRenderWnd::OnMenuCommand(UINT nId)
     wnd.OnWndCommand(kVxCmdFitAll);
     break;
   case 5537:
-    if (pManage)
-    {
-      CPtrList list;
-      for (CVxEntityObj* pEtt : SelectedEntities(*pManage))
-        list.AddTail(pEtt);
-      pManage->ResetBoundRangeForList(GetNumber(), list);
-    }
-    wnd.ZoomAll(1);
+    CKsarView3DCore::ZoomToSelection(pManage, wnd);
     break;
   case 5538:
     if (pManage && pManage->m_mapSelected.GetCount() > 0 && pManage->GetCurItem())

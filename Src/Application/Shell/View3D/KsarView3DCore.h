@@ -113,6 +113,8 @@ public:
   // Hands a key typed in an extra render window to the frame's key routing (installed by the wx
   // view).
   std::function<void(UINT nVk)> routeFrameKey;
+  // The window's bound range limited to the selected entities, then a zoom to all.
+  static void ZoomToSelection(CCmdManage* pManage, CCmdRenderWnd& wnd);
   // A key for the command generator and, while no action takes input, the window's own navigation.
   static void PassKey(COrbentStd* pOrbent, CCmdRenderWnd& wnd, UINT nVk);
 
@@ -129,7 +131,6 @@ private:
   void SelectNextPrev(BOOL bNext);
   void ConvertToValidPlanes();
   void ModifyColor();
-  void ZoomToSelection();
   void PassTextToAction(const CString& strText);
   void SendToMain(UINT nMessage, WPARAM wParam);
 

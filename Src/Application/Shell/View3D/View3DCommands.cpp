@@ -101,16 +101,16 @@ void CKsarView3DCore::PassTextToAction(const CString& strText)
       pAction->OnCommandText(strText);
 }
 
-void CKsarView3DCore::ZoomToSelection()
+void CKsarView3DCore::ZoomToSelection(CCmdManage* pManage, CCmdRenderWnd& wnd)
 {
   CPtrList list;
-  if (CCmdManage* pManage = Manage())
+  if (pManage)
   {
     for (CVxEntityObj* pEtt : SelectedEntities(*pManage))
       list.AddTail(pEtt);
-    pManage->ResetBoundRangeForList(m_wnd.GetWndNumber(), list);
+    pManage->ResetBoundRangeForList(wnd.GetWndNumber(), list);
   }
-  m_wnd.ZoomAll(1);
+  wnd.ZoomAll(1);
 }
 
 BOOL CKsarView3DCore::OnViewCommand(UINT nId)
@@ -181,7 +181,7 @@ BOOL CKsarView3DCore::OnViewCommand(UINT nId)
     m_wnd.ZooInOfSelection(1);
     return TRUE;
   case 5499:
-    ZoomToSelection();
+    ZoomToSelection(pManage, m_wnd);
     return TRUE;
   case 33229:
     OnKeyDown(VK_ESCAPE);
