@@ -16,6 +16,7 @@
 #include "Frame/RibbonTable.h"
 #include "Frame/SupportDetailFile.h"
 #include "Frame/TabColours.h"
+#include "Frame/ViewHostWnd.h"
 #include "Frame/WxKeys.h"
 #include "Panes/PaneTreeCtrl.h"
 #include "Panes/QuantityOutputDlg.h"
@@ -208,12 +209,35 @@ void CMainFrame::RunView3DCommand(UINT nId)
     m_pView3D->GetRenderWnd().OnWndCommand(nId);
 }
 
+void CMainFrame::RouteWindowKey(UINT nVk)
+{
+  const int nWxKey = WxKeyFromVk(nVk);
+  if (!nWxKey)
+    return;
+  wxKeyEvent event(wxEVT_CHAR_HOOK);
+  event.m_keyCode = nWxKey;
+  event.m_shiftDown = GetKeyState(VK_SHIFT) < 0;
+  event.m_controlDown = GetKeyState(VK_CONTROL) < 0;
+  // Letters are typed in the case Shift gives; other keys below 128 are their own characters.
+  if (nWxKey >= 'A' && nWxKey <= 'Z' && !event.m_shiftDown)
+    event.m_uniChar = static_cast<wxChar>(nWxKey - 'A' + 'a');
+  else if (nWxKey < 128)
+    event.m_uniChar = static_cast<wxChar>(nWxKey);
+  OnCharHook(event);
+}
+
 void CMainFrame::OnCharHook(wxKeyEvent& event)
 {
   const wxWindow* pFocus = wxWindow::FindFocus();
   const int nUnicode = event.GetUnicodeKey();
   const bool bPlainChar = nUnicode >= 32 && nUnicode != 127 && !event.ControlDown() && !event.AltDown();
   const UINT nVk = VkFromWxKey(event.GetKeyCode());
+  // F5 in the render-settings pane reads the render window's settings again.
+  if (nVk == VK_F5 && m_pRenderSettingHost && IsInside(pFocus, m_pRenderSettingHost->GetContainer()))
+  {
+    RebuildRenderSettings();
+    return;
+  }
 
   CFrameKeyInput input;
   input.message = bPlainChar || nVk == VK_ESCAPE || nVk == VK_RETURN || nVk == VK_BACK

@@ -9,6 +9,7 @@
 #include "KsarMessages.h"
 #include "SkedraGLView.h"
 #include "View/CmdRenderWnd.h"
+#include "View3D/KsarView3DCore.h"
 
 CWnd* CFrameView2DLink::GetDrawingView()
 {
@@ -56,6 +57,18 @@ void CFrameView3DLink::SetEttsInEyes(int)
 {
   if (CVxRenderWnd* pWnd = GetRenderWnd())
     pWnd->InvalidateWnd();
+}
+
+void CFrameView3DLink::OpenRenderWnd(int nIndex, const CString& strCaption)
+{
+  if (CKsarView3D* pView = m_frame.GetView3D())
+    pView->GetCore().OpenRenderWnd(nIndex, strCaption);
+}
+
+void CFrameView3DLink::OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem)
+{
+  if (CKsarView3D* pView = m_frame.GetView3D())
+    pView->GetCore().OnRenderInfoChanged(nCode, pItem);
 }
 
 void CFrameView3DLink::PostSelectionChanged()

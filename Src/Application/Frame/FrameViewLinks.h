@@ -30,9 +30,8 @@ public:
   void SetEttsInEyes(int nFlag) override;
   void PostSelectionChanged() override;
   void SetCullingPlane(CVxLtEntityItem*) override {}
-  void OpenRenderWnd(int, const CString&) override {}
-  // The basic view shows no object information of its own yet.
-  void OnRenderInfoChanged(UINT, CXTPPropertyGridItem*) override {}
+  void OpenRenderWnd(int nIndex, const CString& strCaption) override;
+  void OnRenderInfoChanged(UINT nCode, CXTPPropertyGridItem* pItem) override;
 
 private:
   CMainFrame& m_frame;

@@ -17,6 +17,7 @@
 #include "View3D/KsarView3DCore.h"
 #include "View3D/RenderSettingPane.h"
 #include "Panes/DrawTreeCtrl.h"
+#include "Panes/GrpTreeListCtrl.h"
 #include "Panes/DrawingListPane.h"
 #include "Panes/InputTreePane.h"
 #include "Panes/PaneTreeCtrl.h"
@@ -32,7 +33,6 @@
 #include "Resources/Menu.h"
 #include "ProgramFolders.h"
 #include "SymbolLibrary.h"
-#include "Tree/TreeListCtrl.h"
 #include "Tree/ZnTreeListCtrl.h"
 #include "View/CmdRenderWnd.h"
 #include "Startup/DesignerVersion.h"
@@ -157,7 +157,7 @@ CDocFrameHooks CMainFrame::MakeDocumentHooks()
   hooks.fnClearTrees = [this]
   {
     m_pObjectTree->DeleteAllItems();
-    m_pGroupTree->DeleteAllItems();
+    m_pGroupTree->Clear();
   };
   return hooks;
 }
@@ -165,6 +165,13 @@ CDocFrameHooks CMainFrame::MakeDocumentHooks()
 void CMainFrame::RebuildObjectTree(CVxLtEntityItem* pRoot)
 {
   m_pObjectTree->Generation(pRoot);
+  RefreshGroupTree();
+}
+
+void CMainFrame::RefreshGroupTree()
+{
+  CKsarDoc* pDoc = GetActiveChildDocument();
+  m_pGroupTree->Generation(pDoc ? pDoc->m_pOrbentStd : nullptr);
 }
 
 wxWindow* CMainFrame::MakePaneHost(CViewHostWnd& host)
@@ -268,7 +275,7 @@ void CMainFrame::CreateObjectPanes()
   m_pObjectTree->ShowWindow(SW_SHOW);
   m_pObjectTreeHost->SetFillChild(m_pObjectTree.get());
 
-  m_pGroupTree = std::make_unique<CTreeListCtrl>();
+  m_pGroupTree = std::make_unique<CGrpTreeListCtrl>();
   m_pGroupTree->Create(WS_CHILD | WS_VISIBLE, client, m_pGroupTreeHost.get(), 1401);
   const char* const kColumns[] = {"Group Name", "Plane", "Dimention", "Count"};
   const int kWidths[] = {100, 50, 60, 45};

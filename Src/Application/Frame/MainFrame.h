@@ -38,7 +38,7 @@ class CKsarViewBase;
 class CMainFrameMessages;
 class CNavigationBar;
 class CRibbonRealiser;
-class CTreeListCtrl;
+class CGrpTreeListCtrl;
 class CViewHostWnd;
 class CVxLtEntityItem;
 class CViewTabClientWnd;
@@ -135,6 +135,12 @@ public:
   void SetPaneTrackSize(UINT nPaneId, CSize szMin, CSize szMax) override;
   void RecalcPaneLayout() override;
   CWnd* GetInputPaneHost() override;
+  // Fills the group tree from the active document's command generator.
+  void RefreshGroupTree();
+  // A key typed in a floating window of the program, routed as a key of the frame.
+  void RouteWindowKey(UINT nVk);
+  // The object-information grid of the 3-D selection.
+  CXTPPropertyGrid* GetObjectInfoGrid() const { return m_pObjectInfo.get(); }
   void AttachInputPage(CWnd* pPage) override;
   void SelectNavigationItemAt(int nPosition) override;
   void SelectNavigationItem(UINT nItemId) override;
@@ -244,7 +250,7 @@ private:
   CStartPanel* m_pStartPanel = nullptr;
   std::unique_ptr<CXTPPropertyGrid> m_pObjectInfo;
   std::unique_ptr<CZnTreeListCtrl> m_pObjectTree;
-  std::unique_ptr<CTreeListCtrl> m_pGroupTree;
+  std::unique_ptr<CGrpTreeListCtrl> m_pGroupTree;
   wxMenu* m_pRecentMenu = nullptr;
   CKsarView3D* m_pView3D = nullptr;
   CKsarView* m_pView2D = nullptr;

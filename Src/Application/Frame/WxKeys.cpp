@@ -50,3 +50,16 @@ UINT VkFromWxKey(int nWxKey)
     return 0;
   }
 }
+
+int WxKeyFromVk(UINT nVk)
+{
+  if ((nVk >= 'A' && nVk <= 'Z') || (nVk >= '0' && nVk <= '9'))
+    return static_cast<int>(nVk);
+  if (nVk >= VK_F1 && nVk < VK_F1 + 12)
+    return WXK_F1 + static_cast<int>(nVk - VK_F1);
+  for (const int nWxKey : {WXK_BACK, WXK_TAB, WXK_RETURN, WXK_ESCAPE, WXK_SPACE, WXK_PAGEUP, WXK_PAGEDOWN,
+                           WXK_END, WXK_HOME, WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN, WXK_INSERT, WXK_DELETE})
+    if (VkFromWxKey(nWxKey) == nVk)
+      return nWxKey;
+  return 0;
+}

@@ -4,6 +4,7 @@
 
 #include "Frame/MainFrame.h"
 #include "Frame/WxKeys.h"
+#include "Hosting/WxHostWnd.h"
 
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
@@ -59,7 +60,11 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
       m_pRenderWnd(std::make_unique<CCmdRenderWnd>())
 {
   if (doc.m_pOrbentStd)
+  {
     m_pRenderWnd->SetVxManage(doc.m_pOrbentStd->GetCmdManage());
+    // The group tree follows every action.
+    doc.m_pOrbentStd->GetCmdManage()->SetActionEndedHandler([this] { m_frame.RefreshGroupTree(); });
+  }
   m_pCore = std::make_unique<CKsarView3DCore>(doc, frame, *m_pRenderWnd);
   // The menus are tracked by the Dialog layer's front end; the chosen command comes back.
   m_pCore->trackMenu = [this](CMenu& menu, CPoint pt) -> UINT
@@ -67,6 +72,11 @@ CKsarView3D::CKsarView3D(wxWindow* pParent, CKsarDoc& doc, CMainFrame& frame)
     CWnd* pOwner = m_frame.GetInputPaneHost();
     return pOwner ? static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, pOwner)) : 0;
   };
+  m_pCore->SetObjectInfoGrid(m_frame.GetObjectInfoGrid());
+  m_pHost = std::make_unique<CWxHostWnd>();
+  m_pHost->Attach(this);
+  m_pCore->SetExtraRenderWndParent(m_pHost.get());
+  m_pCore->routeFrameKey = [this](UINT nVk) { m_frame.RouteWindowKey(nVk); };
   m_pPaintGuard = std::make_unique<CPaintGuard>(*m_pCore);
   SetSizer(new wxBoxSizer(wxVERTICAL));
   MakeCanvas();
@@ -90,7 +100,10 @@ CKsarView3D::~CKsarView3D()
     doc.m_pOrbentStd->SetRenderWnd(0, nullptr);
   m_pCanvas->SetRenderWnd(nullptr);
   m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());
+  if (COrbentStd* pOrbent = GetDocument().m_pOrbentStd)
+    pOrbent->GetCmdManage()->SetActionEndedHandler(nullptr);
   m_pCore.reset();
+  m_pHost.reset();
 }
 
 void CKsarView3D::MakeCanvas()

@@ -14,6 +14,7 @@ class CCmdRenderWnd;
 class CKsarView3DCore;
 class CMainFrame;
 class CVxGLCanvas;
+class CWxHostWnd;
 
 class CKsarView3D : public CKsarViewBase
 {
@@ -47,6 +48,8 @@ private:
   CMainFrame& m_frame;
   std::unique_ptr<CPaintGuard> m_pPaintGuard;
   std::unique_ptr<CCmdRenderWnd> m_pRenderWnd;
+  // The parent of the extra render windows.
+  std::unique_ptr<CWxHostWnd> m_pHost;
   std::unique_ptr<CKsarView3DCore> m_pCore;
   CVxGLCanvas* m_pCanvas = nullptr;
   wxTimer m_hoverTimer;

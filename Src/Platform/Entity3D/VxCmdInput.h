@@ -7,6 +7,7 @@
 
 #include "Values/Vector.h"
 
+class CVectorArray;
 class CVxEntityObj;
 
 class IVxCmdInput
@@ -24,4 +25,7 @@ public:
   virtual void OnKey(UINT nVk) = 0;
   // Escape: the running input ends.
   virtual void OnCancel() = 0;
+  // The points picked so far and the pointer, which the window draws as a rubber band (emptied when
+  // there are none).
+  virtual void GetRubberBand(CVectorArray& pts) const = 0;
 };

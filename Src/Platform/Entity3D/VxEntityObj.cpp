@@ -38,12 +38,38 @@ void CVxEntityObj::CopyFrom(const CVxEntityObj& other)
   m_bColorSet = other.m_bColorSet;
   m_vColor = other.m_vColor;
   m_dTrans = other.m_dTrans;
+  m_bSkeleton = other.m_bSkeleton;
   m_nUserA = other.m_nUserA;
   m_nUserB = other.m_nUserB;
   Invalidate();
 }
 
 void CVxEntityObj::Move(const CVector&) {}
+
+BOOL CVxEntityObj::IsCommandEntity() const
+{
+  return IsSmartObject() || static_cast<int>(GetEttKind()) >= 100;
+}
+
+BOOL CVxEntityObj::GetCmdState(int n) const
+{
+  return n == VX_CMD_STATE_SKELETON ? m_bSkeleton : FALSE;
+}
+
+void CVxEntityObj::SetCmdState(int n, BOOL bOn)
+{
+  if (n != VX_CMD_STATE_SKELETON)
+    return;
+  m_bSkeleton = bOn ? TRUE : FALSE;
+  Invalidate();
+}
+
+void CVxEntityObj::AddOwnProperties(CXTPPropertyGridItem&) {}
+
+BOOL CVxEntityObj::ApplyOwnProperty(const CXTPPropertyGridItem&)
+{
+  return FALSE;
+}
 
 void CVxEntityObj::SetShade(BOOL bShade, int)
 {
@@ -107,5 +133,6 @@ void CVxEntityObj::GetRenderData(CVxRenderData& data) const
   data.m_vColor = GetDrawColor();
   data.m_dTrans = m_dTrans;
   data.m_bShade = m_bShade;
+  data.m_bSkeleton = m_bSkeleton;
   data.m_dLineWidth = 1.0;
 }

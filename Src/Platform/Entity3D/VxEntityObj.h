@@ -8,6 +8,10 @@
 #include "Values/Vector.h"
 
 class CVxRenderData;
+class CXTPPropertyGridItem;
+
+// Command state of GetCmdState / SetCmdState: the entity's faces are drawn as their edges.
+inline constexpr int VX_CMD_STATE_SKELETON = 2;
 
 class CVxEntityObj : public CVxLtEntityItem
 {
@@ -69,6 +73,12 @@ public:
   BOOL IsShade() const { return m_bShade; }
   void SetVisible(BOOL bVisible, int bRedraw = 1);
   BOOL IsVisible() const { return m_bVisible; }
+  // An entity the command generator made: a smart entity or one of the command kinds (100 and up).
+  BOOL IsCommandEntity() const;
+  // Command state n (VX_CMD_STATE_...); FALSE for any other n. A display state, not stored.
+  BOOL GetCmdState(int n) const;
+  // Sets state n to 0 or 1 and marks the display list stale; other n are ignored.
+  void SetCmdState(int n, BOOL bOn);
   // Red, green, blue as fractions 0..1. Until a colour is set the entity shows its theme colour.
   void SetDrawColor(const CVector& color);
   void SetDrawColor(double r, double g, double b) { SetDrawColor(CVector(r, g, b)); }
@@ -106,6 +116,13 @@ public:
   // geometry and sets the looks (a group draws nothing). Non-finite points are left out and counted.
   virtual void GetRenderData(CVxRenderData& data) const;
 
+  // The entity's own rows of the object-information grid, added under the category; the base adds
+  // none.
+  virtual void AddOwnProperties(CXTPPropertyGridItem& category);
+  // An edited row of the grid: TRUE when it was one of the entity's own and changed it; the base
+  // takes none.
+  virtual BOOL ApplyOwnProperty(const CXTPPropertyGridItem& item);
+
   // 0  display properties (shade, visible, colour set or not, colour, transparency) after the item's part
   void Serialize(CArchive& ar) override;
 
@@ -123,6 +140,7 @@ private:
   BOOL m_bColorSet = FALSE;
   CVector m_vColor;
   double m_dTrans = 1.0;
+  BOOL m_bSkeleton = FALSE;
   BOOL m_bCallList = FALSE;
   unsigned m_nCallListStamp = 0;
   LONG m_nUserA = 0;

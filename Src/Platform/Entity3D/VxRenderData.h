@@ -49,10 +49,12 @@ public:
   std::vector<std::vector<CVector>> m_strips;
   std::vector<CVxRenderLine> m_lines;
   std::vector<CVector> m_points;
-  // Looks: red, green, blue as fractions; opacity (1 opaque); shaded or flat; line width in pixels.
+  // Looks: red, green, blue as fractions; opacity (1 opaque); shaded or flat; the faces as their
+  // edges (skeleton); line width in pixels.
   CVector m_vColor = CVector(0.75, 0.75, 0.75);
   double m_dTrans = 1.0;
   BOOL m_bShade = TRUE;
+  BOOL m_bSkeleton = FALSE;
   double m_dLineWidth = 1.0;
   // Points with a non-finite coordinate that were left out.
   int m_nNonFinite = 0;

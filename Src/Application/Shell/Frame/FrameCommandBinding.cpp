@@ -2,6 +2,7 @@
 #include "Frame/FrameCommandBinding.h"
 
 #include "Export/Model3DExport.h"
+#include "Help/HelpCommands.h"
 #include "Export/QnExportMain.h"
 #include "Frame/CommandRouter.h"
 #include "Frame/FrameSurface.h"
@@ -219,6 +220,9 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
                 ? TRUE
                 : FALSE;
       });
+
+  router.Bind(
+      CommandFamily::Help, [&surface](UINT nId) { RunHelpCommand(nId, surface); }, UpdateHelpCommand);
 
   // The export tool lives as long as the binding; it follows the active document.
   auto pExportTool = std::make_shared<CQnExportMain>([&surface] { return surface.GetActiveChildDocument(); });

@@ -1,7 +1,7 @@
 // The frame's own command families on the command router: the input and setup pages with the
 // ribbon's mapped ids, the input box and new document, the support-detail data file, the program
-// settings and drawing-environment sheets, and the 3-D display switches (50192, 50193, 50349;
-// 50194 is accepted without action).
+// settings and drawing-environment sheets, the help commands, and the 3-D display switches (50192,
+// 50193, 50349; 50194 is accepted without action).
 // Everything here decides without a window; the wx frame binds it once.
 #pragma once
 

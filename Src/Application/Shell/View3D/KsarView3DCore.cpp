@@ -1,6 +1,9 @@
 // The 3-D view's logic: initial update, input flags, context menus and the bus target's messages.
 #include "View3D/KsarView3DCore.h"
 
+#include "View3D/CullingPlaneDlg.h"
+#include "View3D/KsarRenderWnd.h"
+#include "View3D/RenderInfoPane.h"
 #include "View3D/View3DCommandTable.h"
 
 #include "Command/Actions/ViewActions.h"
@@ -14,6 +17,7 @@
 #include "Resources/Menu.h"
 #include "Resources/MenuTemplate.h"
 #include "View/CmdRenderWnd.h"
+#include "PropertyGrid/PropertyGrid.h"
 #include "Window/Messages.h"
 
 #include <exception>
@@ -65,10 +69,14 @@ CKsarView3DCore::CKsarView3DCore(CKsarDoc& doc, IFrameSurface& surface, CCmdRend
     };
   }
   m_target = CBusTarget([this](const CBusMessage& msg) { return OnBusMessage(msg); });
+  rebuildObjectInfo = [this] { RefreshObjectInfo(); };
+  for (int i = 0; i < kExtraRenderWnds; ++i)
+    m_extra[static_cast<std::size_t>(i)] = std::make_unique<CKsarRenderWnd>(*this, i);
 }
 
 CKsarView3DCore::~CKsarView3DCore()
 {
+  CCullingPlaneDlg::Get().Forget(m_wnd);
   m_wnd.SetCmdInput(nullptr);
   if (COrbentStd* pOrbent = Orbent())
     pOrbent->GetCmdInput().onSnapMarker = nullptr;
@@ -155,12 +163,43 @@ void CKsarView3DCore::OnKeyDown(UINT nVk)
 {
   if (nVk == VK_ESCAPE && m_wnd.GetActionTypeCur() == 0 && m_wnd.m_settings.m_bRotateSelected)
     OnCommand(32849);
-  COrbentStd* pOrbent = Orbent();
+  PassKey(Orbent(), m_wnd, nVk);
+}
+
+void CKsarView3DCore::PassKey(COrbentStd* pOrbent, CCmdRenderWnd& wnd, UINT nVk)
+{
   if (pOrbent)
     pOrbent->OnKeyDown(nVk);
   // The window's own keys (the end of a navigation drag) while no action takes the input.
   if (!pOrbent || !pOrbent->GetCmdInput().IsTakingInput())
-    m_wnd.OnKeyDown(nVk);
+    wnd.OnKeyDown(nVk);
+}
+
+// --- extra render windows ---------------------------------------------------------------------------
+
+void CKsarView3DCore::OpenRenderWnd(int nIndex, const CString& strTitle)
+{
+  if (nIndex < 0 || nIndex >= kExtraRenderWnds)
+    return;
+  CKsarRenderWnd& wnd = GetExtraRenderWnd(nIndex);
+  wnd.Open(m_pExtraParent);
+  if (wnd.GetSafeHwnd())
+    wnd.SetWindowText(strTitle);
+}
+
+int CKsarView3DCore::FindFreeRenderWnd() const
+{
+  for (int i = 0; i < kExtraRenderWnds; ++i)
+    if (!m_extra[static_cast<std::size_t>(i)]->GetSafeHwnd())
+      return i;
+  return 0;
+}
+
+BOOL CKsarView3DCore::TakeExtraFirstSize()
+{
+  const BOOL bFirst = m_bExtraFirstSize;
+  m_bExtraFirstSize = FALSE;
+  return bFirst;
 }
 
 void CKsarView3DCore::OnSize(int cx, int cy)
@@ -237,6 +276,18 @@ LRESULT CKsarView3DCore::OnBusMessage(const CBusMessage& msg)
     // A failing refresh leaves the view as it was; the next selection change tries again.
   }
   return 0;
+}
+
+void CKsarView3DCore::RefreshObjectInfo()
+{
+  if (m_pInfoGrid)
+    CRenderInfoPane(*m_pInfoGrid, Manage(), m_wnd).Refresh();
+}
+
+void CKsarView3DCore::OnRenderInfoChanged(UINT nCode, const CXTPPropertyGridItem* pItem)
+{
+  if (nCode == XTP_PGN_ITEMVALUE_CHANGED && pItem && m_pInfoGrid)
+    CRenderInfoPane(*m_pInfoGrid, Manage(), m_wnd).Apply(*pItem);
 }
 
 void CKsarView3DCore::OnSelectionChanged()

@@ -12,14 +12,20 @@
 #include "Types.h"
 #include "Window/Geometry.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class CCmdManage;
 class CCmdRenderWnd;
 class CKsarDoc;
+class CKsarRenderWnd;
+class CWnd;
 class CMenu;
 class COrbentStd;
 class IFrameSurface;
+class CXTPPropertyGrid;
+class CXTPPropertyGridItem;
 
 // The context menus of the view.
 inline constexpr UINT kView3DMenuView = 145;      // the view commands
@@ -83,10 +89,34 @@ public:
   std::function<UINT(CMenu& menu, CPoint ptScreen)> trackMenu;
 
   // --- object information -------------------------------------------------------------------------
-  // Rebuilds the object-information grid for the selection (installed by the view; may throw).
+  // The frame's object-information grid (not owned; null: none).
+  void SetObjectInfoGrid(CXTPPropertyGrid* pGrid) { m_pInfoGrid = pGrid; }
+  // Rebuilds the object-information grid for the selection (RefreshObjectInfo; may throw, the
+  // messages swallow it).
   std::function<void()> rebuildObjectInfo;
+  // Fills the object-information grid for the selection.
+  void RefreshObjectInfo();
+  // The grid's notification: code 3 (value changed) applies the item to the selection.
+  void OnRenderInfoChanged(UINT nCode, const CXTPPropertyGridItem* pItem);
+  // --- extra render windows -----------------------------------------------------------------------
+  static constexpr int kExtraRenderWnds = 4;
+  CKsarRenderWnd& GetExtraRenderWnd(int nIndex) { return *m_extra[static_cast<std::size_t>(nIndex)]; }
+  // The window the floating windows of the view (the extra render windows, the culling plane) are
+  // created under (not owned; null: none).
+  void SetExtraRenderWndParent(CWnd* pParent) { m_pExtraParent = pParent; }
+  // Opens extra window nIndex (0-3; others are ignored) and gives it the caption.
+  void OpenRenderWnd(int nIndex, const CString& strTitle);
   // The first extra render window without a window yet; 0 when all are open.
-  int FindFreeRenderWnd() const { return 0; }
+  int FindFreeRenderWnd() const;
+  // The zoom to all of the first extra window sized with a positive width: TRUE once for the four.
+  BOOL TakeExtraFirstSize();
+  // Hands a key typed in an extra render window to the frame's key routing (installed by the wx
+  // view).
+  std::function<void(UINT nVk)> routeFrameKey;
+  // The window's bound range limited to the selected entities, then a zoom to all.
+  static void ZoomToSelection(CCmdManage* pManage, CCmdRenderWnd& wnd);
+  // A key for the command generator and, while no action takes input, the window's own navigation.
+  static void PassKey(COrbentStd* pOrbent, CCmdRenderWnd& wnd, UINT nVk);
 
 private:
   LRESULT OnBusMessage(const CBusMessage& msg);
@@ -101,7 +131,6 @@ private:
   void SelectNextPrev(BOOL bNext);
   void ConvertToValidPlanes();
   void ModifyColor();
-  void ZoomToSelection();
   void PassTextToAction(const CString& strText);
   void SendToMain(UINT nMessage, WPARAM wParam);
 
@@ -115,4 +144,8 @@ private:
   BOOL m_bWheel = FALSE;
   BOOL m_bHover = TRUE;
   BOOL m_bZoomOnFirstSize = TRUE;
+  CXTPPropertyGrid* m_pInfoGrid = nullptr;
+  std::array<std::unique_ptr<CKsarRenderWnd>, kExtraRenderWnds> m_extra;
+  CWnd* m_pExtraParent = nullptr;
+  BOOL m_bExtraFirstSize = TRUE;
 };

@@ -1,6 +1,8 @@
 // The 3-D view's commands: the table of actions, the view and zoom commands, the snaps and the
 // input page's commands.
 #include "View3D/KsarView3DCore.h"
+#include "View3D/CullingPlaneDlg.h"
+#include "View3D/SceneDlg.h"
 
 #include "View3D/View3DCommandTable.h"
 
@@ -59,7 +61,7 @@ BOOL CKsarView3DCore::OnUpdateCommand(UINT nId, CCommandUpdate& update)
   // Every other command the view takes is enabled while it has a document's command manager.
   static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855,  13046, 13039, 13026,
                                  5506,  5507,  5508,  5509,  33229, 13017, 13018, 13062, 13047, 13048, 13049,
-                                 33366, 50047, 50207, 5500,  5501,  5502,  5503,  5504,  5505};
+                                 33366, 50047, 50207, 5500,  5501,  5502,  5503,  5504,  5505,  32789, 13057};
   const BOOL bOther = std::find(std::begin(kOthers), std::end(kOthers), nId) != std::end(kOthers) ||
                       (nId >= 13019 && nId <= 13025) || FindView3DActionRow(nId) ||
                       FindView3DSnapBit(GetView3DSnapOnceRows(), nId);
@@ -99,16 +101,16 @@ void CKsarView3DCore::PassTextToAction(const CString& strText)
       pAction->OnCommandText(strText);
 }
 
-void CKsarView3DCore::ZoomToSelection()
+void CKsarView3DCore::ZoomToSelection(CCmdManage* pManage, CCmdRenderWnd& wnd)
 {
   CPtrList list;
-  if (CCmdManage* pManage = Manage())
+  if (pManage)
   {
     for (CVxEntityObj* pEtt : SelectedEntities(*pManage))
       list.AddTail(pEtt);
-    pManage->ResetBoundRangeForList(m_wnd.GetWndNumber(), list);
+    pManage->ResetBoundRangeForList(wnd.GetWndNumber(), list);
   }
-  m_wnd.ZoomAll(1);
+  wnd.ZoomAll(1);
 }
 
 BOOL CKsarView3DCore::OnViewCommand(UINT nId)
@@ -164,12 +166,22 @@ BOOL CKsarView3DCore::OnViewCommand(UINT nId)
   case 5509:
     m_wnd.ViewRight();
     return TRUE;
+  case 13057:
+    CCullingPlaneDlg::Get().Open(m_pExtraParent, m_wnd);
+    return TRUE;
+  case 32789:
+    if (m_doc.m_pDataStd)
+    {
+      CSceneDlg dlg(m_doc, m_wnd);
+      dlg.DoModal();
+    }
+    return TRUE;
   case 32849:
     m_wnd.m_settings.m_bRotateSelected = TRUE;
     m_wnd.ZooInOfSelection(1);
     return TRUE;
   case 5499:
-    ZoomToSelection();
+    ZoomToSelection(pManage, m_wnd);
     return TRUE;
   case 33229:
     OnKeyDown(VK_ESCAPE);

@@ -19,12 +19,6 @@ namespace
 
 constexpr double kFlatTolerance = 0.00001;
 
-// Whether the command generator made the entity: its own kinds and the smart entities.
-BOOL IsCommandEntity(const CVxEntityObj& ett)
-{
-  return ett.IsSmartObject() || static_cast<int>(ett.GetEttKind()) >= 100;
-}
-
 } // namespace
 
 BOOL CKsarView3DCore::OnSelectionCommand(UINT nId)
@@ -98,7 +92,7 @@ void CKsarView3DCore::ModifyColor()
   if (!pManage)
     return;
   std::vector<CVxEntityObj*> etts = SelectedEntities(*pManage);
-  std::erase_if(etts, [](const CVxEntityObj* pEtt) { return !IsCommandEntity(*pEtt); });
+  std::erase_if(etts, [](const CVxEntityObj* pEtt) { return !pEtt->IsCommandEntity(); });
   for (CVxEntityObj* pEtt : etts)
     pManage->AddObjForNextAction(pEtt);
   pManage->StartAction(kViewActionModify, "Modify Color", 0);

@@ -4,6 +4,7 @@
 #include "Command/CmdEttKinds.h"
 
 #include "Archive.h"
+#include "PropertyGrid/PropertyGridItem.h"
 #include "Arrays/VectorArray.h"
 #include "VxRenderData.h"
 
@@ -39,6 +40,33 @@ void CCmdEttText::SetHeight(double dHeight)
     m_dHeight = dHeight;
     Invalidate();
   }
+}
+
+void CCmdEttText::AddOwnProperties(CXTPPropertyGridItem& category)
+{
+  category.AddChildText(kCmdEttTextPropText, "Text", m_strText);
+  category.AddChildDouble(kCmdEttTextPropHeight, "Text Height", m_dHeight, 3);
+}
+
+BOOL CCmdEttText::ApplyOwnProperty(const CXTPPropertyGridItem& item)
+{
+  if (item.GetID() == kCmdEttTextPropText)
+  {
+    if (m_strText == item.GetValue())
+      return FALSE;
+    m_strText = item.GetValue();
+  }
+  else if (item.GetID() == kCmdEttTextPropHeight)
+  {
+    const double dOld = m_dHeight;
+    SetHeight(item.GetDouble());
+    if (m_dHeight == dOld)
+      return FALSE;
+  }
+  else
+    return FALSE;
+  Invalidate();
+  return TRUE;
 }
 
 void CCmdEttText::SetDirections(const CVector& vBase, const CVector& vUp)

@@ -4,6 +4,10 @@
 
 #include "VxEntityObj.h"
 
+// The text's own rows of the object-information grid.
+inline constexpr UINT kCmdEttTextPropText = 1100;
+inline constexpr UINT kCmdEttTextPropHeight = 1101;
+
 class CCmdEttText : public CVxEntityObj
 {
 public:
@@ -29,6 +33,9 @@ public:
   // The text's box on its plane (length by character count, 0.8 height per character), as a closed
   // strip, so the text shows and is picked where it stands.
   void GetRenderData(CVxRenderData& data) const override;
+  // The text and its height (m, 3 decimals); an edited height that SetHeight refuses changes nothing.
+  void AddOwnProperties(CXTPPropertyGridItem& category) override;
+  BOOL ApplyOwnProperty(const CXTPPropertyGridItem& item) override;
   void CopyFrom(const CVxEntityObj& other) override;
   void Move(const CVector& v) override;
   // 0  text, height, position, baseline and up directions, then the entity's part

@@ -3,6 +3,7 @@
 
 #include "Command/CmdManage.h"
 
+#include "Arrays/VectorArray.h"
 #include "Numbers.h"
 #include "VxEntityObj.h"
 #include "VxRenderData.h"
@@ -150,6 +151,13 @@ void CCmdInputRouter::OnKey(UINT nVk)
   else
     pAction->OnKeyDown(nVk);
   EndIfFinished();
+}
+
+void CCmdInputRouter::GetRubberBand(CVectorArray& pts) const
+{
+  pts.RemoveAll();
+  if (const CCmdActBase* pAction = m_manage.GetCurAction(); pAction && pAction->IsTakingPicks())
+    pAction->GetRubberBand(pts);
 }
 
 void CCmdInputRouter::OnCancel()

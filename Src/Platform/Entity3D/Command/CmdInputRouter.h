@@ -41,6 +41,8 @@ public:
   void OnKey(UINT nVk) override;
   // Esc cancels the running action.
   void OnCancel() override;
+  // The running action's picks and pointer while it takes picks.
+  void GetRubberBand(CVectorArray& pts) const override;
 
   // A text for the running action: it takes it, or a typed point becomes a pick. FALSE when no
   // action runs or nothing took the text.

@@ -47,6 +47,8 @@ void CCmdManage::EndAction(BOOL bCancelled)
   else
     pAction->OnFinish();
   m_history.AddStep(pAction->TakeStep());
+  if (m_fnActionEnded)
+    m_fnActionEnded();
 }
 
 void CCmdManage::FinishAction()

@@ -61,6 +61,8 @@ public:
   {
     m_fnAllTempPointer = std::move(handler);
   }
+  // Called after every action ended (finished or cancelled); none by default.
+  void SetActionEndedHandler(std::function<void()> handler) { m_fnActionEnded = std::move(handler); }
   // The entity the running action works on (not owned, may be null) and the busy flag an action
   // sets while it changes the model.
   void SetCurEtt(CVxEntityObj* pEtt) { m_pCurEtt = pEtt; }
@@ -178,6 +180,7 @@ private:
   CmdEraseHook m_fnEraseHook;
   std::vector<CCmdOperand> m_arrObjForAction;
   std::function<void(CCmdManage&)> m_fnAllTempPointer;
+  std::function<void()> m_fnActionEnded;
   CVxEntityObj* m_pCurEtt = nullptr;
   BOOL m_bBusy = FALSE;
   CStringArray* m_pJournal = nullptr;

@@ -44,6 +44,8 @@ void DrawData(const CVxRenderData& d, const CVxRenderSettings& s, const CVector&
       glEnable(GL_LIGHTING);
     else
       glDisable(GL_LIGHTING);
+    if (d.m_bSkeleton)
+      glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glBegin(GL_TRIANGLES);
     for (const CVxRenderTriangle& t : d.m_triangles)
     {
@@ -53,6 +55,7 @@ void DrawData(const CVxRenderData& d, const CVxRenderSettings& s, const CVector&
       glVertex3d(t.c.x, t.c.y, t.c.z);
     }
     glEnd();
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   }
   glDisable(GL_LIGHTING);
   glColor4f(static_cast<float>(color.x), static_cast<float>(color.y), static_cast<float>(color.z), alpha);
@@ -170,6 +173,7 @@ void CVxGLRenderer::Draw(int nWidth, int nHeight)
   DrawAssistanceLine();
   DrawSphere();
   DrawIndexNumbers();
+  DrawRubberBand();
   DrawOsnapMarker();
   DrawSelectionWindow();
   glFlush();

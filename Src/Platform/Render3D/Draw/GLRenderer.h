@@ -39,6 +39,8 @@ private:
   void DrawSphere();
   void DrawIndexNumbers();
   void DrawOsnapMarker();
+  // The points the running action was given so far and the pointer, joined, over the scene.
+  void DrawRubberBand();
   void DrawSelectionWindow();
   BOOL LoadFboApi();
 

@@ -1,11 +1,13 @@
 // The scene aids: reference axes, the bound range's dashed box, the rotation sphere, vertex index
-// numbers, the object-snap marker and the selection window.
+// numbers, the rubber band of the running action, the object-snap marker and the selection window.
 #include "Draw/GLRenderer.h"
 
 #include "Draw/GLHeaders.h"
 #include "View/CmdRenderWnd.h"
 #include "View/SceneCache.h"
 
+#include "Arrays/VectorArray.h"
+#include "VxCmdInput.h"
 #include "VxEntityObj.h"
 
 #include <algorithm>
@@ -227,6 +229,30 @@ void CVxGLRenderer::DrawOsnapMarker()
   }
   glLineWidth(1.0f);
   EndOverlay();
+}
+
+void CVxGLRenderer::DrawRubberBand()
+{
+  if (!m_wnd.m_pCmdInput || !m_wnd.m_pCmdInput->IsTakingInput())
+    return;
+  CVectorArray pts;
+  m_wnd.m_pCmdInput->GetRubberBand(pts);
+  if (pts.GetSize() == 0)
+    return;
+  // Drawn through everything in the snap marker's colour, so the band is seen behind the model too.
+  glDisable(GL_DEPTH_TEST);
+  ColorOf(m_wnd.m_settings.m_clrOsnap);
+  glLineWidth(1.0f);
+  glBegin(GL_LINE_STRIP);
+  for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+    glVertex3d(pts[i].x, pts[i].y, pts[i].z);
+  glEnd();
+  glPointSize(5.0f);
+  glBegin(GL_POINTS);
+  for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+    glVertex3d(pts[i].x, pts[i].y, pts[i].z);
+  glEnd();
+  glEnable(GL_DEPTH_TEST);
 }
 
 void CVxGLRenderer::DrawSelectionWindow()

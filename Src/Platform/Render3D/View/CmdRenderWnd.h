@@ -167,6 +167,9 @@ public:
   void OnMouseMove(UINT nFlags, CPoint pt);
   // zDelta in the platform's units (120 a notch; positive zooms in).
   BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+  // Called after a right-button release that ended no action, with its flags and client point: the
+  // owner's context menu. None by default.
+  std::function<void(UINT nFlags, CPoint pt)> onContextMenu;
   // Escape ends a running action or drag; keys go to the command input while it takes input.
   void OnKeyDown(UINT nVk);
   // Starts an action: kind 2 zoom (mode -1 a zoom window, 2 real-time zoom), 3 move, 4 rotate,

@@ -161,11 +161,13 @@ void CCmdRenderWnd::OnLButtonDblClk(UINT, CPoint) {}
 
 void CCmdRenderWnd::OnRButtonDown(UINT, CPoint) {}
 
-void CCmdRenderWnd::OnRButtonUp(UINT, CPoint)
+void CCmdRenderWnd::OnRButtonUp(UINT nFlags, CPoint pt)
 {
-  // The right button ends a running view action; the menu is the owner's.
+  // The right button ends a running view action; otherwise the owner shows its menu.
   if (m_nActionKind && m_drag == Drag::None)
     EndAction();
+  else if (onContextMenu && m_drag == Drag::None)
+    onContextMenu(nFlags, pt);
 }
 
 void CCmdRenderWnd::OnMButtonDown(UINT nFlags, CPoint pt)

@@ -200,6 +200,7 @@ public:
   void OnMouseMovePoint(const CVector&) override { ++moves; }
   void OnKey(UINT nVk) override { keys.push_back(nVk); }
   void OnCancel() override { ++cancels; }
+  void GetRubberBand(CVectorArray& pts) const override { pts.RemoveAll(); }
 
   BOOL m_bTaking = TRUE;
   std::vector<CVector> points;

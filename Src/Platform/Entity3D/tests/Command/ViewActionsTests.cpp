@@ -126,8 +126,17 @@ TEST_F(ViewActions, APolylineOfFourPicksLiesOnTheCurrentLineLayerAndEscKeepsWhat
   EXPECT_TRUE(m_router.IsTakingInput());
   for (const CVector& p : {CVector(0, 0, 0), CVector(1, 0, 0), CVector(1, 1, 0), CVector(0, 1, 2)})
     Pick(p);
+  // The rubber band: the picks so far, then the pointer.
+  m_router.OnMouseMovePoint(CVector(7, 7, 7));
+  CVectorArray band;
+  m_router.GetRubberBand(band);
+  ASSERT_EQ(band.GetSize(), 5);
+  ExpectNear(band[3], CVector(0, 1, 2));
+  ExpectNear(band[4], CVector(7, 7, 7));
   m_router.OnKey(0x0D);
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  m_router.GetRubberBand(band);
+  EXPECT_EQ(band.GetSize(), 0) << "no band without an action";
   CVxLtEntityItem* pLayer = m_orbent.GetFixedLt(OrbentFixedLt::Obstacle);
   ASSERT_EQ(pLayer->GetChildCount(), 1);
   auto* pMade = dynamic_cast<CCmdEttPolyline*>(pLayer->GetChildItem());
