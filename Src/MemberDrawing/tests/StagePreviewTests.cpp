@@ -39,9 +39,11 @@ TEST(StagePreview, TheListsChooseTheSupports)
     {
       (call.arrNumbers[3] == 1.0 ? bUser : bModel) = true;
       if (call.arrNumbers[3] != 1.0)
+      {
         EXPECT_NEAR(call.arrNumbers[1], fx.TopY() - fx.Model().GetStand(kStageAnchor)->m_dDepth * 1000.0,
                     1e-6)
             << "the model's anchor at its stand's depth below the wall top";
+      }
     }
     EXPECT_EQ(bModel, c.bModel);
     EXPECT_EQ(bUser, c.bUser);

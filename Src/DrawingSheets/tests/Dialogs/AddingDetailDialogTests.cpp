@@ -78,7 +78,9 @@ void Tick(D& dlg, const CString& strName)
 {
   for (HTREEITEM hItem = dlg.m_tree.GetRootItem(); hItem; hItem = dlg.m_tree.GetNextSiblingItem(hItem))
     if (dlg.m_tree.GetItemText(hItem) == strName)
+    {
       ASSERT_TRUE(dlg.m_tree.UserToggleCheck(hItem));
+    }
 }
 } // namespace
 
@@ -129,7 +131,9 @@ TEST(AddingDetailDialog, TickedFilesAreRecordedOnceForTheSiteOnOk)
   EXPECT_EQ(messages, (std::vector<UINT>{WM_KSAR_SELECT_INPUT_TREE, WM_KSAR_UPDATE_DRAWING_PAGES}));
   for (const CBusMessage& m : main.seen)
     if (m.message == WM_KSAR_SELECT_INPUT_TREE)
+    {
       EXPECT_EQ(m.wParam, static_cast<WPARAM>(-1));
+    }
 
   // Reopened, the same file again: no duplicate; the page appears after the next page build.
   rig.Run(
@@ -163,7 +167,9 @@ TEST(AddingDetailDialog, CancelAndADeletedSiteRecordNothing)
           Tick(dlg, "a.dxf");
           ASSERT_TRUE(user.Click(D::IDC_ADD));
           if (c.bDeleteSite)
+          {
             ASSERT_TRUE(rig.h->project.Root().RemoveTempObj(1));
+          }
           if (c.bOk)
             user.Ok();
           else

@@ -164,14 +164,18 @@ TEST_F(ConstructionView, TheStageSequenceDrawsEveryStepAndBreaksIntoTwoRows)
       if (bSecondRow && pictureOf[i] == nHalf)
       {
         if (i > 1)
+        {
           EXPECT_LT(labels[i].p.x, labels[i - 1].p.x) << labels[i].strText;
+        }
         EXPECT_LT(labels[i].p.y, labels[0].p.y) << labels[i].strText;
         dRowLabelTop = dLabelTop;
         continue;
       }
       EXPECT_GT(labels[i].p.x, labels[i - 1].p.x) << labels[i].strText;
       if (bSecondRow && pictureOf[i] > nHalf)
+      {
         EXPECT_NEAR(dLabelTop, dRowLabelTop, 1e-6) << labels[i].strText;
+      }
     }
   }
 }
