@@ -165,8 +165,9 @@ void CDlgStagePreview::DrawPicture()
   const CConstructionStep* pStep = pModel ? pModel->GetStep(m_nStep) : nullptr;
   const CConstructionOrder* pOrder =
       pStep && m_nOrder >= 0 && m_nOrder < pStep->GetOrderaSize() ? pStep->GetOrder(m_nOrder) : nullptr;
-  DrawStageOrderPicture(*m_pStd, *m_view.GetSkedra(), m_pStd->m_nCurTempObj, m_nAnalysis, pOrder ? m_nStep : -1,
-                        pOrder ? m_nOrder : -1, pOrder ? pOrder->m_strName : CString());
+  DrawStageOrderPicture(*m_pStd, *m_view.GetSkedra(), m_pStd->m_nCurTempObj, m_nAnalysis,
+                        pOrder ? m_nStep : -1, pOrder ? m_nOrder : -1,
+                        pOrder ? pOrder->m_strName : CString());
   m_view.ZoomAll();
 }
 

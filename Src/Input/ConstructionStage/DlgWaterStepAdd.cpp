@@ -124,8 +124,8 @@ void CDlgWaterStepAdd::DrawPicture()
   const CConstructionStep* pStep = pModel ? pModel->GetStep(m_nStep) : nullptr;
   const LONG nOrder = pStep ? pStep->GetOrderaSize() - 1 : -1;
   const CConstructionOrder* pOrder = pStep ? pStep->GetOrder(nOrder) : nullptr;
-  DrawStageOrderPicture(*m_pStd, *m_view.GetSkedra(), m_pStd->m_nCurTempObj, m_nAnalysis, pOrder ? m_nStep : -1,
-                        pOrder ? nOrder : -1, pOrder ? pOrder->m_strName : CString());
+  DrawStageOrderPicture(*m_pStd, *m_view.GetSkedra(), m_pStd->m_nCurTempObj, m_nAnalysis,
+                        pOrder ? m_nStep : -1, pOrder ? nOrder : -1, pOrder ? pOrder->m_strName : CString());
   m_view.ZoomAll();
 }
 

@@ -31,7 +31,7 @@ public:
   BOOL OnInitDialog() override;
   void OnOK() override;
 
-  CKsarObj* m_pSite = nullptr;      // not owned; set by the caller with the analysis index
+  CKsarObj* m_pSite = nullptr;     // not owned; set by the caller with the analysis index
   CKsarInputStd* m_pStd = nullptr; // not owned; the picture's drawing scale, site index and data
   LONG m_nAnalysis = 0;
   int m_nStep = 0;

@@ -137,7 +137,8 @@ void CInputFemConstruction::DrawStageSequence(CSkedra& canvas)
         label.Format("%d. %s", nLabel++, pOrder->m_strName.GetString());
       else
         label.Format("    %s", pOrder->m_strName.GetString());
-      text.TextOut(0.25 * (r.right - r.left) + x, hText * (nOrders - j) + kLabelRiseTexts * h + dLabelTop, label);
+      text.TextOut(0.25 * (r.right - r.left) + x, hText * (nOrders - j) + kLabelRiseTexts * h + dLabelTop,
+                   label);
       assembly << text;
     }
     assembly << piece;

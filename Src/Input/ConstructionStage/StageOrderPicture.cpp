@@ -18,7 +18,8 @@ void DrawStageOrderPicture(CKsarInputStd& std, CSkedra& view, LONG nSite, LONG n
   if (const CPelmoOptionStd* pOption = std.GetOptionStd())
     pOption->SetEnvType(&text, 43, 0, -1);
   text.SetTextHeight(10.0);
-  drawing_entry::DrawBackAnalysisSection(std.GetOptionStd(), std.GetDataStd(), &piece, nSite, nAna, nStep, nOrder);
+  drawing_entry::DrawBackAnalysisSection(std.GetOptionStd(), std.GetDataStd(), &piece, nSite, nAna, nStep,
+                                         nOrder);
   // Extents run from the smallest to the largest coordinate: the picture's top is the largest y.
   const CDRect r = piece.GetExtRect();
   text.TextOut(0.25 * (r.right - r.left), r.bottom + 5.0 * assembly.GetTextHeight(1), strName);

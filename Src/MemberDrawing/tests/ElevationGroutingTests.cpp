@@ -263,4 +263,3 @@ TEST(ElevationGroutingDims, MarksStandAtTheRowsEndStationsOnly)
     EXPECT_EQ(LevelTexts(dom).size(), c.nMarks) << c.name;
   }
 }
-

@@ -367,12 +367,19 @@ TEST(ProfileSheet, ProfileOptionTitleDoublesTheWordAndALostOptionDrawsNothing)
 {
   auto h = MakeGeneralSheetSet(kSheetsProfile);
   CKsarObj& site = GeneralSite(*h);
-  site.AddOptProfile(-1, "종단그룹1");
+  // The option holds the site's second and third wall groups.
+  CStringArray names;
+  site.GetSoilGroup_Sort(0, &names, nullptr);
+  CKsarOptionProfile* pProfile = site.AddOptProfile(-1, "종단그룹1");
+  pProfile->m_arrLayer.RemoveAll();
+  for (INT_PTR i = 0; i < names.GetSize(); ++i)
+    pProfile->m_arrLayer.Add(i == 1 || i == 2 ? 1.0 : 0.0);
   h->Option(0).m_bOptionProfile = 1;
   h->set.MakePageInfo();
   const SDrawnPage page = DrawGeneralPage(*h, FindGeneralPage(*h, kKindProfilePage));
   const CString title = site.GetName() + " 종단면도-종단면도-종단그룹1";
   EXPECT_TRUE(HasText(page.canvas, title.GetString()));
+  ExpectGolden("dumps/general-profile-option.dump", PageDumpText(page));
 
   // The option deleted after the page list was built: the section is the zero rectangle.
   CKsarPageGeneral& general = GeneralPageOn(*h, FindGeneralPage(*h, kKindProfilePage));

@@ -188,8 +188,9 @@ TEST_F(ConstructionView, ThePreviewDrawsTheOrderItWalksToAndNothingForAMissingOr
   ASSERT_GT(nFirst, 0);
   const double nAna = Page().m_nAnalysis;
   const auto lastCall = [&]() { return m_calls.empty() ? CDrawingEntryCall{} : m_calls.back(); };
-  const auto stageCall = [&](LONG nStep, LONG nOrder)
-  { return CDrawingEntryCall{"DrawBackAnalysisSection", {0, nAna, double(nStep), double(nOrder)}, {}}; };
+  const auto stageCall = [&](LONG nStep, LONG nOrder) {
+    return CDrawingEntryCall{"DrawBackAnalysisSection", {0, nAna, double(nStep), double(nOrder)}, {}};
+  };
   ASSERT_TRUE(page.Click(IDC_CONS_PREVIEW));
   CDlgStagePreview& preview = *Page().GetPreview();
   EXPECT_EQ(lastCall(), stageCall(0, 0)) << "drawn when shown";
@@ -234,20 +235,19 @@ TEST_F(ConstructionView, TheWaterStepPopupDrawsTheChosenStepAfterItsLastOrder)
   dlg.m_pSite = &fx.Site();
   dlg.m_pStd = &project.Input();
   dlg.m_nAnalysis = fx.SideIndex();
-  CScopedModalScript script(CDlgWaterStepAdd::IDD,
-                            [&](CDialogDriver& popup)
-                            {
-                              ASSERT_FALSE(m_calls.empty());
-                              EXPECT_EQ(m_calls.back(), (CDrawingEntryCall{"DrawBackAnalysisSection",
-                                                                            {0, nAna, 0, lastOrder(0)},
-                                                                            {}}));
-                              EXPECT_FALSE(dlg.m_view.GetSkedra()->IsExtEmpty());
-                              ASSERT_TRUE(popup.Click(CDlgWaterStepAdd::IDC_NEXT));
-                              EXPECT_EQ(m_calls.back(), (CDrawingEntryCall{"DrawBackAnalysisSection",
-                                                                            {0, nAna, 1, lastOrder(1)},
-                                                                            {}}));
-                              popup.Cancel();
-                            });
+  CScopedModalScript script(
+      CDlgWaterStepAdd::IDD,
+      [&](CDialogDriver& popup)
+      {
+        ASSERT_FALSE(m_calls.empty());
+        EXPECT_EQ(m_calls.back(),
+                  (CDrawingEntryCall{"DrawBackAnalysisSection", {0, nAna, 0, lastOrder(0)}, {}}));
+        EXPECT_FALSE(dlg.m_view.GetSkedra()->IsExtEmpty());
+        ASSERT_TRUE(popup.Click(CDlgWaterStepAdd::IDC_NEXT));
+        EXPECT_EQ(m_calls.back(),
+                  (CDrawingEntryCall{"DrawBackAnalysisSection", {0, nAna, 1, lastOrder(1)}, {}}));
+        popup.Cancel();
+      });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 

@@ -65,7 +65,8 @@ TEST(ConstructionPageGui, PreviewPopupScreenshot)
   const CScreenshotStats shot =
       CaptureWindow(*pPreview, CGuiTestSession::Get().GetScreenshotFolder() + "/construction-preview.png");
   EXPECT_GE(shot.nDistinctColours, 8);
-  for (UINT nID : {CDlgStagePreview::IDC_STEP_GRID, CDlgStagePreview::IDC_ORDER_GRID, CDlgStagePreview::IDC_VIEW})
+  for (UINT nID :
+       {CDlgStagePreview::IDC_STEP_GRID, CDlgStagePreview::IDC_ORDER_GRID, CDlgStagePreview::IDC_VIEW})
   {
     CRect rc;
     pPreview->GetDlgItem(nID)->GetWindowRect(&rc);

@@ -45,7 +45,8 @@ LONG FirstWallType(const CKsarDBDefault& catalogue, LONG nKind)
 // the CIP type nCIP.
 void SplitWithCIP(CKsarRetainingWall& wall, LONG nCIP)
 {
-  const std::vector<CKsarRetainingWallBit*> bits = ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit());
+  const std::vector<CKsarRetainingWallBit*> bits =
+      ksar::site::MapMembers<CKsarRetainingWallBit>(wall.GetMapBit());
   if (bits.size() != 1)
     return;
   CKsarRetainingWallBit& first = *bits.front();
