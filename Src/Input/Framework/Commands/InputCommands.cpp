@@ -146,6 +146,8 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamStrutBracing>();
   RegisterEntityClass<CSmartBeamTMidPile>();
   RegisterEntityClass<CSmartBeamSidePileBracing>();
+  RegisterEntityClass<CSmartBeamMidPileStiffner>();
+  RegisterEntityClass<CSmartBeamMidPileBracing>();
   RegisterEntityClass<CSmartBeamStrut>();
   RegisterEntityClass<CSmartBeamRaker>();
   RegisterEntityClass<CSmartBeamRakerBase>();
