@@ -5,11 +5,7 @@
 
 #include "Command/MemberEttKinds.h"
 #include "Command/OrbentStd.h"
-#include "Commands/DeckEntities.h"
 #include "Deck/KsarBearingBeam.h"
-#include "Deck/KsarLinning.h"
-#include "Deck/KsarLinningBoard.h"
-#include "Deck/KsarMainGirder.h"
 #include "Section/KsarDanmyunRecords.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 
@@ -28,51 +24,10 @@ protected:
     SectionSite::SetUp();
     AddTwoWalls();
     OpenPage();
-    Site().SetLtItemLinning(Site().GetLtItem()->TakeLtEtt(new CVxLtEntityItem("복공")));
-  }
-  // A deck over the pit (x 2 to 18) with one lining board on the section line.
-  CKsarLinning& AddDeck()
-  {
-    CKsarLinning* pDeck = Site().AddBokgong();
-    CVectorArray& outline = pDeck->GetOutline3D();
-    for (const CVector& p : {CVector(2, 0.2, 10), CVector(18, 0.2, 10), CVector(18, 7.8, 10), CVector(2, 7.8, 10)})
-      outline.Add(p);
-    m_pBoard = pDeck->AddLinningBoard();
-    m_pBoard->SetMidFirst(CVector(9, 1, 10));
-    m_pBoard->SetMidSecond(CVector(11, 1, 10));
-    auto* pZone = new CSmartPieceRegularLinning;
-    pZone->SetTempObj(&Site());
-    pZone->SetKeyData(pDeck->GetKey());
-    Site().GetLtItemLinning()->TakeLtEtt(pZone, "zone");
-    pZone->Make();
-    return *pDeck;
-  }
-  CKsarBearingBeam& AddBeam(CKsarLinning& deck, const CVector& s, const CVector& e)
-  {
-    CKsarBearingBeam* pBeam = deck.AddBearingBeam();
-    pBeam->SetLine1(s, e);
-    auto* pEtt = new CSmartBeamBearing;
-    pEtt->SetTempObj(&Site());
-    pEtt->SetKeyData(pBeam->GetKey());
-    Site().GetLtItemLinning()->TakeLtEtt(pEtt, "beam");
-    pEtt->Make();
-    return *pBeam;
-  }
-  CSmartBeamMainGirder& AddGirder(CKsarLinning& deck, const CVector& s, const CVector& e)
-  {
-    CKsarMainGirder* pGirder = deck.AddMainGirder();
-    pGirder->SetPositionStt(s);
-    pGirder->SetPositionEnd(e);
-    auto* pEtt = new CSmartBeamMainGirder;
-    pEtt->SetTempObj(&Site());
-    pEtt->SetKeyData(pGirder->GetKey());
-    Site().GetLtItemLinning()->TakeLtEtt(pEtt, "girder");
-    pEtt->Make();
-    return *pEtt;
+    AddDeckItem();
   }
   CKsarDanmyun& SyncSection() { return *SyncNew(AddSectionPiece(10.0, -2.0, 10.0)).GetDanmyun(); }
-
-  CKsarLinningBoard* m_pBoard = nullptr; // the last deck's board
+  CKsarLinning& AddDeck() { return AddPitDeck(2.0, 0.2, 18.0, 7.8, 10.0); }
 };
 
 TEST_F(SectionSyncDeck, BearingBeamsInOrderAlongTheSectionWithTheirSettledFlags)
