@@ -1,11 +1,13 @@
 // The entities between two middle piles of a level: the stiffener (162) and the bracing (173) find
 // their member on the entity's level, are drawn between its points, keep their keys in their stream
-// and are made again by class name from the manager's stream.
+// and are made again by class name from the manager's stream; a stiffener type dropped onto
+// selected middle piles makes its stiffeners.
 #include "Commands/StiffenerEntities.h"
 
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
 #include "Site/KsarObj.h"
+#include "Member/SmartContainers.h"
 #include "Support/KsarPileBracing.h"
 #include "Support/KsarSppStep.h"
 #include "VxEntityFactory.h"
@@ -15,7 +17,12 @@
 #include "Fixture/TinyProject.h"
 #include "InputTestProject.h"
 
+#include "../../AnalysisSection/SectionSiteFixture.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -70,6 +77,43 @@ TEST(MidPileMemberEntities, TheProgramMakesThemByClassNameForTheTypePagesDrop)
     ASSERT_NE(pEtt, nullptr) << pszClass;
     EXPECT_EQ(pEtt->GetRuntimeClassName(), pszClass);
   }
+}
+
+class MidPileStiffenerDrop : public ksar::test::SectionSite
+{
+};
+
+TEST_F(MidPileStiffenerDrop, AStiffenerTypeDroppedOnSelectedPilesJoinsNeighboursOnTheLevelsTheyShare)
+{
+  const CString upper = AddLevel(8.0);
+  const CString lower = AddLevel(-8.0);
+  // Selected in no plan order; the pile at x 3 ends above the lower level.
+  for (const double x : {6.0, 0.0, 3.0})
+  {
+    const CKsarTMidPile* pPile = AddMidPile(CVector(x, 4, 9), CVector(x, 4, x == 3.0 ? -5.0 : -10.0));
+    Manage().GetEtt(pPile->GetKeyEtt())->SetSelection(TRUE);
+  }
+  Manage().SetTemp(&Site());
+  CSmartBeamMidPileStiffner prototype;
+  const auto drop = [&] { return Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, 2, 0); };
+  ASSERT_TRUE(drop());
+  const CKsarSppStep& level = *Site().GetDataSppStepKey(upper);
+  ASSERT_EQ(level.GetSizeDataMidPileStiffner(), 2);
+  std::vector<double> spans;
+  for (const CKsarMidPileStiffner& s : SmartItems<const CKsarMidPileStiffner>(level.m_mapMidPileStiffner))
+  {
+    EXPECT_EQ(s.GetIdxDB(), 2) << "the dropped type";
+    EXPECT_EQ(s.GetPositionStt().z, 8.0);
+    spans.push_back(std::min(s.GetPositionStt().x, s.GetPositionEnd().x));
+    ASSERT_NE(Manage().GetEtt(s.GetKeyEtt()), nullptr) << "with its entity";
+  }
+  std::sort(spans.begin(), spans.end());
+  EXPECT_EQ(spans, (std::vector<double>{0.0, 3.0})) << "neighbours in plan order";
+  EXPECT_EQ(Site().GetDataSppStepKey(lower)->GetSizeDataMidPileStiffner(), 0);
+  ASSERT_TRUE(drop());
+  EXPECT_EQ(level.GetSizeDataMidPileStiffner(), 2) << "no second stiffener between the same piles";
+  ASSERT_TRUE(Manage().GetHistory().Undo(Manage()));
+  EXPECT_EQ(level.GetSizeDataMidPileStiffner(), 0) << "one undo step takes them out";
 }
 
 } // namespace
