@@ -40,7 +40,8 @@ bool HasStiffenerBetween(const CKsarSppStep& step, const CVector& a, const CVect
 void RegisterMidPileStiffenerDragDropHandler()
 {
   RegisterDragDropHandler(
-      CSmartBeamMidPileStiffner().GetRuntimeClassName(),
+      // By name: making an entity here would draw a key before the document's own.
+      "CSmartBeamMidPileStiffner",
       [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&, LONG nIndex, LONG)
       {
         auto* pSite = dynamic_cast<CKsarObj*>(manage.GetTemp());
