@@ -14,6 +14,7 @@
 #include "Section/OwnedList.h"
 #include "Support/Geometry/MemberEnds.h"
 #include "Support/KsarTMidPile.h"
+#include "Units/LengthUnits.h"
 
 #include "Model/TDM_Manager.h"
 #include "ObjectContainers.h"
@@ -242,8 +243,8 @@ void CKsarObj::GetDanmyeonBearingBeamPoint(LONG nSec)
       CVector s, e;
       if (nAt++ == static_cast<LONG>(mid.m_arrIndex[i]) && ksar::support::GetBeamEnds(&pile, s, e))
       {
-        mid.m_arrValue4[i] = std::max(s.z, e.z) * 1000.0;
-        mid.m_arrValue5[i] = std::min(s.z, e.z) * 1000.0;
+        mid.m_arrValue4[i] = std::max(s.z, e.z) * kMmPerM;
+        mid.m_arrValue5[i] = std::min(s.z, e.z) * kMmPerM;
         break;
       }
     }
