@@ -1,8 +1,8 @@
 // CInputBaseGround and CInputBaseDesigned: the twin ground-surface pages (menu ids 12005, 12006).
 // They make the natural and the excavation ground surfaces as mesh layers (a band along an
 // alignment line, a flat base square, the contour lines of a DXF drawing or a mesh file) and hand
-// each to ApplyMeshData, which renders it as pieces under the page's ground item. The pages keep no surface data: the surfaces are entities of the command
-// generator.
+// each to ApplyMeshData, which renders it as pieces under the page's ground item. The pages keep no surface
+// data: the surfaces are entities of the command generator.
 #pragma once
 
 #include "KsarInputBaseDlg.h"

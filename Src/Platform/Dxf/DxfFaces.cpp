@@ -3,7 +3,6 @@
 #include "DxfFaces.h"
 #include "DxfPolylines.h"
 
-
 namespace
 {
 

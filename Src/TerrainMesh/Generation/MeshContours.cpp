@@ -30,7 +30,8 @@ double CountSamples(const std::vector<std::vector<CVector>>& polylines, double d
 }
 } // namespace
 
-void CMeshLayer::CreateMeshLayerFrContours(const std::vector<std::vector<CVector>>& polylines, double dUnitDist)
+void CMeshLayer::CreateMeshLayerFrContours(const std::vector<std::vector<CVector>>& polylines,
+                                           double dUnitDist)
 {
   const double dCount = CountSamples(polylines, dUnitDist);
   if (dCount > kMaxContourPoints)
@@ -62,7 +63,8 @@ void CMeshLayer::CreateMeshLayerFrContours(const std::vector<std::vector<CVector
     plan.push_back({v.x, v.y});
   const std::vector<std::array<int, 3>> triangles = TriangulateDelaunay(plan, m_dTolerance);
   if (triangles.empty())
-    throw CException("등고선으로 지반면을 만들 수 없습니다. 등고선의 점이 한 직선 위에 있거나 너무 적습니다.");
+    throw CException(
+        "등고선으로 지반면을 만들 수 없습니다. 등고선의 점이 한 직선 위에 있거나 너무 적습니다.");
   // Built in a working layer and taken over whole; node i + 1 is sample i.
   CMeshLayer work;
   std::vector<LONG> ids(samples.size(), 0);

@@ -384,12 +384,26 @@ TEST_F(GroundPage, ContoursOfADrawingBecomeOneSurfaceAndADrawingWithoutPolylines
     UINT nUnitEdit;
     const char* pszAction;
   };
-  const Case cases[] = {{12005, 14787, 14735, "Create 기본지반면"}, {12006, 17508, 20007, "Create기본지반면"}};
+  const Case cases[] = {{12005, 14787, 14735, "Create 기본지반면"},
+                        {12006, 17508, 20007, "Create기본지반면"}};
   const CString strContours = m_dir.File("contours.dxf").c_str();
   // Contours at EL 10 and 12, 20 m long and 10 m apart.
-  WriteDxf(strContours, {{0, "LWPOLYLINE"}, {8, "EL10"}, {70, "0"}, {38, "10"}, {10, "0"}, {20, "0"},
-                         {10, "20"}, {20, "0"}, {0, "LWPOLYLINE"}, {8, "EL12"}, {70, "0"}, {38, "12"},
-                         {10, "0"}, {20, "10"}, {10, "20"}, {20, "10"}});
+  WriteDxf(strContours, {{0, "LWPOLYLINE"},
+                         {8, "EL10"},
+                         {70, "0"},
+                         {38, "10"},
+                         {10, "0"},
+                         {20, "0"},
+                         {10, "20"},
+                         {20, "0"},
+                         {0, "LWPOLYLINE"},
+                         {8, "EL12"},
+                         {70, "0"},
+                         {38, "12"},
+                         {10, "0"},
+                         {20, "10"},
+                         {10, "20"},
+                         {20, "10"}});
   const CString strLines = m_dir.File("lines.dxf").c_str();
   WriteDxf(strLines, {{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "5"}, {21, "5"}});
   for (const Case& c : cases)

@@ -225,6 +225,17 @@ TEST_F(RetainingWallLayoutPage, DroppingAWallTypeLaysASegmentAndSidePilesOnThePi
   Site().SetRetWProtrusion(0.5);
   ASSERT_TRUE(m_user->Click(IDC_BUTTON_APPLY));
   EXPECT_DOUBLE_EQ(wall.GetBit(bits[0])->GetProtrusion(), 0.5);
+
+  // The drop's undo takes the segment and the piles out with their entities; the redo brings them back.
+  const CString strEtt = pBit->GetKeyEtt();
+  ASSERT_TRUE(m_project.Manage().UnDoCmdHsry());
+  EXPECT_EQ(wall.GetBitSize(), 0);
+  EXPECT_EQ(wall.GetSidePileSize(0), 0);
+  EXPECT_EQ(m_project.Manage().GetEtt(strEtt), nullptr);
+  ASSERT_TRUE(m_project.Manage().ReDoCmdHsry());
+  EXPECT_EQ(wall.GetBitSize(), 1);
+  EXPECT_EQ(wall.GetSidePileSize(0), 6);
+  EXPECT_NE(m_project.Manage().GetEtt(strEtt), nullptr);
 }
 
 TEST_F(RetainingWallLayoutPage, TheLayoutCommandsReplaceTheOldMembersInOneStep)

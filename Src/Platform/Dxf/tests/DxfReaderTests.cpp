@@ -117,15 +117,41 @@ TEST(DxfReader, MeshesAndClosedPolylinesBecomePolygons)
 
 TEST(DxfReader, PolylinesGiveTheirVerticesAtTheirElevationAndMeshesAreNoPolylines)
 {
-  const std::string lw = Dxf({{0, "LWPOLYLINE"}, {8, "C10"}, {70, "0"}, {38, "10"}, {10, "0"}, {20, "0"},
-                              {10, "4"}, {20, "1"}});
-  const std::string flat = Dxf({{0, "POLYLINE"}, {70, "1"}, {30, "7"}, {0, "VERTEX"}, {10, "0"}, {20, "0"},
-                                {0, "VERTEX"}, {10, "1"}, {20, "0"}, {0, "VERTEX"}, {10, "1"}, {20, "1"},
+  const std::string lw =
+      Dxf({{0, "LWPOLYLINE"}, {8, "C10"}, {70, "0"}, {38, "10"}, {10, "0"}, {20, "0"}, {10, "4"}, {20, "1"}});
+  const std::string flat = Dxf({{0, "POLYLINE"},
+                                {70, "1"},
+                                {30, "7"},
+                                {0, "VERTEX"},
+                                {10, "0"},
+                                {20, "0"},
+                                {0, "VERTEX"},
+                                {10, "1"},
+                                {20, "0"},
+                                {0, "VERTEX"},
+                                {10, "1"},
+                                {20, "1"},
                                 {0, "SEQEND"}});
-  const std::string spatial = Dxf({{0, "POLYLINE"}, {70, "8"}, {0, "VERTEX"}, {10, "0"}, {20, "0"}, {30, "1"},
-                                   {0, "VERTEX"}, {10, "2"}, {20, "0"}, {30, "4"}, {0, "SEQEND"}});
-  const std::string mesh = Dxf({{0, "POLYLINE"}, {70, "16"}, {71, "2"}, {72, "2"}, {0, "VERTEX"}, {10, "0"},
-                                {0, "VERTEX"}, {10, "1"}, {0, "SEQEND"}});
+  const std::string spatial = Dxf({{0, "POLYLINE"},
+                                   {70, "8"},
+                                   {0, "VERTEX"},
+                                   {10, "0"},
+                                   {20, "0"},
+                                   {30, "1"},
+                                   {0, "VERTEX"},
+                                   {10, "2"},
+                                   {20, "0"},
+                                   {30, "4"},
+                                   {0, "SEQEND"}});
+  const std::string mesh = Dxf({{0, "POLYLINE"},
+                                {70, "16"},
+                                {71, "2"},
+                                {72, "2"},
+                                {0, "VERTEX"},
+                                {10, "0"},
+                                {0, "VERTEX"},
+                                {10, "1"},
+                                {0, "SEQEND"}});
   const std::string single = Dxf({{0, "LWPOLYLINE"}, {70, "0"}, {10, "3"}, {20, "3"}});
   const std::string line = Dxf({{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
   const CDxfDocument doc = ReadDxfBytes(Entities(lw + flat + spatial + mesh + single + line), "contours.dxf");

@@ -62,8 +62,9 @@ TEST(MeshContours, PolylinesAreSampledAtTheUnitDistanceAndTriangulatedInPlan)
 
 TEST(MeshContours, WithoutAUnitDistanceOnlyTheVerticesAreMeshedAndRepeatsMerge)
 {
-  const Polylines closed{{CVector(0, 0, 5), CVector(8, 0, 5), CVector(8, 8, 5), CVector(0, 8, 5), CVector(0, 0, 5)},
-                         {CVector(4, 4, 7)}};
+  const Polylines closed{
+      {CVector(0, 0, 5), CVector(8, 0, 5), CVector(8, 8, 5), CVector(0, 8, 5), CVector(0, 0, 5)},
+      {CVector(4, 4, 7)}};
   CMeshLayer layer;
   layer.CreateMeshLayerFrContours(closed, 0.0);
   EXPECT_EQ(layer.GetNodeCount(), 5) << "the closing point repeats the first";
@@ -84,10 +85,15 @@ TEST(MeshContours, RefusedContoursKeepTheLayer)
     const char* pszMessage;
   };
   const Case cases[] = {
-      {"more than 200,000 points", {{CVector(0, 0, 0), CVector(1000, 0, 0)}, {CVector(0, 5, 0)}}, 0.004,
+      {"more than 200,000 points",
+       {{CVector(0, 0, 0), CVector(1000, 0, 0)}, {CVector(0, 5, 0)}},
+       0.004,
        "등고선 점의 수(250002)가 너무 많습니다. 최소길이를 늘려 주십시오."},
       {"a unit distance far too small", {{CVector(0, 0, 0), CVector(1000, 0, 0)}}, 1e-300, "등고선 점의 수("},
-      {"one straight contour", {{CVector(0, 0, 0), CVector(10, 0, 0)}}, 1.0, "등고선으로 지반면을 만들 수 없습니다."},
+      {"one straight contour",
+       {{CVector(0, 0, 0), CVector(10, 0, 0)}},
+       1.0,
+       "등고선으로 지반면을 만들 수 없습니다."},
       {"nothing", {}, 1.0, "등고선으로 지반면을 만들 수 없습니다."},
   };
   for (const Case& c : cases)

@@ -52,7 +52,8 @@ std::vector<PointSet> PointSets()
     for (int j = 0; j < 9; ++j)
       grid.points.push_back({2.0 * i + 100.0, 2.0 * j - 50.0});
   sets.push_back(grid);
-  PointSet random{"300 random points in a square with its corners", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 100.0};
+  PointSet random{
+      "300 random points in a square with its corners", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 100.0};
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> u(0.0, 10.0);
   for (int i = 0; i < 300; ++i)
