@@ -75,6 +75,9 @@ public:
   // every level, the supports placed on the levels this run made.
   void GenerateEasyInput();
   BOOL IsWizard() const { return m_nWizard != 0; }
+  // Nothing without a view or a current site; the view cleared and, with the wizard on, the picture
+  // of the site's type drawn at (0, 0); then the base drawing.
+  void DrawInputSkedraView(BOOL bZoom) override;
   // With the wizard on, a press or double click in a wizard grid first fills the drop-down entries
   // of that grid's focus cell.
   BOOL PreTranslateMessage(MSG* pMsg) override;

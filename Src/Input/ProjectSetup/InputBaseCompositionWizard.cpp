@@ -5,6 +5,7 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/DlgBoringPattern.h"
 #include "ProjectSetup/DlgGroundConstRef.h"
+#include "ProjectSetup/SitePictures.h"
 
 #include "BoringData.h"
 #include "BoringSoilValues.h"
@@ -17,10 +18,13 @@
 #include "KsarMessages.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
+#include "ProgramFolders.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
 #include "TypePages/KsarDBTypeStore.h"
 #include "VxEntityObj.h"
 
@@ -296,6 +300,22 @@ void CInputBaseComposition::FillDropDownEntries(UINT nGridId)
       focus.col >= pGrid->GetColumnCount() || pGrid->GetCellType(focus.row, focus.col) != GRID_KIND_COMBO)
     return;
   pGrid->SetComboString(focus.row, focus.col, DropDownEntries(nGridId, focus.row, focus.col));
+}
+
+void CInputBaseComposition::DrawInputSkedraView(BOOL bZoom)
+{
+  if (!m_pView || !GetCurrentSite())
+    return;
+  if (m_pView->GetSafeHwnd() && m_pView->IsWindowVisible())
+  {
+    CSkedra* pCanvas = m_pView->GetSkedra();
+    pCanvas->ClearEtt();
+    const CKsarEasyBaseTempConst* pRecord = IsWizard() ? GetRecord() : nullptr;
+    if (pRecord && pRecord->m_nTempType >= 0 && pRecord->m_nTempType < static_cast<LONG>(std::size(kSitePictureFiles)))
+      if (const CString strPath = FindProgramFile(kSitePictureFiles[pRecord->m_nTempType]); !strPath.IsEmpty())
+        pCanvas->DrawPicture(strPath, CDPoint(0.0, 0.0), kSitePictureWidth, kSitePictureHeight);
+  }
+  CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
 }
 
 BOOL CInputBaseComposition::PreTranslateMessage(MSG* pMsg)

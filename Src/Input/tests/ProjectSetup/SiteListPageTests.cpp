@@ -17,6 +17,8 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
 #include "SmartEntity.h"
 #include "SmartEntityPiece.h"
 #include "BoringData.h"
@@ -394,6 +396,33 @@ TEST_F(SiteListWizard, TheDropDownEntriesOfTheFocusCellAreFilledOnAPressAndOnThe
   EXPECT_EQ(choices(LevelGrid(), 1, 1).size(), 21u) << "없음, 1단 .. 20단";
   ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Click(1, 0));
   EXPECT_EQ(choices(Page().m_GridLayer, 1, 0).back(), "10개");
+}
+
+TEST_F(SiteListWizard, TheViewShowsThePictureOfTheSiteTypeWithTheWizardOn)
+{
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 300, 200), nullptr, 1, WS_CHILD | WS_VISIBLE));
+  OpenWizard(0);
+  Page().SetView(&view);
+  struct Case
+  {
+    LONG nType;
+    int nPictures;
+  };
+  // One-sided, two-sided and pier sites have their pictures; another type none.
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{5, 0}})
+  {
+    SCOPED_TRACE(c.nType);
+    Record().m_nTempType = c.nType;
+    view.GetSkedra()->LineTo(0, 0, 1, 1);
+    Page().DrawInputSkedraView(TRUE);
+    EXPECT_EQ(view.GetSkedra()->GetObjCount(), c.nPictures) << "the canvas is cleared first";
+  }
+  ASSERT_TRUE(m_driver->Check(IDC_COMPOSITION_WIZARD, 0));
+  Record().m_nTempType = 0;
+  Page().DrawInputSkedraView(TRUE);
+  EXPECT_EQ(view.GetSkedra()->GetObjCount(), 0) << "no picture with the wizard off";
+  Page().SetView(nullptr);
 }
 
 TEST_F(SiteListWizard, ALevelCountMakesTheLevelsAndNoneEmptiesThem)
