@@ -82,11 +82,13 @@ void RegisterTemplate(const CGroundPageKind& kind)
     field(0, 1, "종단", TemplateItem(IDC_GROUND_PROFILE, DialogItemKind::ComboBox, "", dwDropDown));
   field(0, 2, "시점 Station(m)", TemplateItem(IDC_GROUND_STA_START, DialogItemKind::Edit));
   field(0, 3, "끝 Station(m)", TemplateItem(IDC_GROUND_STA_END, DialogItemKind::Edit));
-  wide(0, 4, TemplateItem(IDC_GROUND_STA_TEXT, DialogItemKind::StaticLeft, "STA.(m)"));
+  // The station range text takes the row under both band columns.
+  layout.Place(TemplateItem(IDC_GROUND_STA_TEXT, DialogItemKind::StaticLeft, "STA.(m)"),
+               CRect(left(0), top(4) + 2, left(2) - 2 * kTemplateGap, top(4) + kTemplateRowHeight));
   field(1, 0, "Width", TemplateItem(IDC_GROUND_BAND_WIDTH, DialogItemKind::Edit));
   field(1, 1, "메쉬분할 최소길이(m)", TemplateItem(IDC_GROUND_BAND_MIN, DialogItemKind::Edit));
   wide(1, 2, TemplateItem(IDC_GROUND_BAND, DialogItemKind::PushButton, "선형기준 생성"));
-  wide(1, 4, TemplateItem(IDC_INPUT_SHOW_DETAIL, DialogItemKind::AutoCheckBox, "상세입력 보기"));
+  wide(1, 3, TemplateItem(IDC_INPUT_SHOW_DETAIL, DialogItemKind::AutoCheckBox, "상세입력 보기"));
   // The flat base square.
   field(2, 0, "EL(m)", TemplateItem(IDC_GROUND_BASE_EL, DialogItemKind::Edit));
   field(2, 1, "Center X", TemplateItem(IDC_GROUND_CENTER_X, DialogItemKind::Edit));
