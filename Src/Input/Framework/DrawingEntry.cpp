@@ -83,8 +83,9 @@ void DrawDataBaseHSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
                 { entry.m_pDrawDBGeneral->DrawDataBaseHSteel(pDom, nTable, nRow, "", -1, 0); });
 }
 
-void DrawSteelShape(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
-                    int nShapeKind, double H, double B, double t1, double t2, double r1, double r2)
+void DrawSteelShape(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                    CSkedra* pCanvas, int nShapeKind, double H, double B, double t1, double t2, double r1,
+                    double r2)
 {
   g_log.Add("DrawSteelShape", {static_cast<double>(nShapeKind), H, B, t1, t2, r1, r2});
   const BOOL bAngle = nShapeKind == 3 || nShapeKind == 4;

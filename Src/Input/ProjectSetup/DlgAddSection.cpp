@@ -142,8 +142,9 @@ void CDlgAddSection::DrawPreview()
   {
     const CSectionValues& v = m_values;
     drawing_entry::DrawSteelShape(m_pStd ? m_pStd->GetOptionStd() : nullptr,
-                                  m_pStd ? m_pStd->GetDataStd() : nullptr, m_pStd ? m_pStd->GetDBDataStd() : nullptr,
-                                  pCanvas, m_nKind, v.m_dH, v.m_dB, v.m_dT1, v.m_dT2, v.m_dR1, v.m_dR2);
+                                  m_pStd ? m_pStd->GetDataStd() : nullptr,
+                                  m_pStd ? m_pStd->GetDBDataStd() : nullptr, pCanvas, m_nKind, v.m_dH, v.m_dB,
+                                  v.m_dT1, v.m_dT2, v.m_dR1, v.m_dR2);
   }
   m_view.ZoomAll();
 }

@@ -311,8 +311,10 @@ void CInputBaseComposition::DrawInputSkedraView(BOOL bZoom)
     CSkedra* pCanvas = m_pView->GetSkedra();
     pCanvas->ClearEtt();
     const CKsarEasyBaseTempConst* pRecord = IsWizard() ? GetRecord() : nullptr;
-    if (pRecord && pRecord->m_nTempType >= 0 && pRecord->m_nTempType < static_cast<LONG>(std::size(kSitePictureFiles)))
-      if (const CString strPath = FindProgramFile(kSitePictureFiles[pRecord->m_nTempType]); !strPath.IsEmpty())
+    if (pRecord && pRecord->m_nTempType >= 0 &&
+        pRecord->m_nTempType < static_cast<LONG>(std::size(kSitePictureFiles)))
+      if (const CString strPath = FindProgramFile(kSitePictureFiles[pRecord->m_nTempType]);
+          !strPath.IsEmpty())
         pCanvas->DrawPicture(strPath, CDPoint(0.0, 0.0), kSitePictureWidth, kSitePictureHeight);
   }
   CKsarInputBaseDlg::DrawInputSkedraView(bZoom);

@@ -555,7 +555,8 @@ CInputLayoutRetainingWall::GroupFacesBySide(const std::vector<CSmartPieceExcavat
       {
         const CVector a(pPoint->x, pPoint->y, entry.centre.z);
         CVector cross;
-        if (CMeshLayer::GetTpCrossPolygonToLine(cross, entry.boundary, a, a + normal, FALSE, normal, 0, kPlanTol))
+        if (CMeshLayer::GetTpCrossPolygonToLine(cross, entry.boundary, a, a + normal, FALSE, normal, 0,
+                                                kPlanTol))
         {
           *pCross = cross;
           bMet = TRUE;
@@ -586,7 +587,8 @@ CInputLayoutRetainingWall::GroupFacesBySide(const std::vector<CSmartPieceExcavat
         }
       }
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const CSideFace* x, const CSideFace* y) { return x->dAlong < y->dAlong; });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const CSideFace* x, const CSideFace* y) { return x->dAlong < y->dAlong; });
     for (const CSideFace* pEntry : kept)
       groups[static_cast<std::size_t>(k)].push_back(pEntry->pFace);
   }

@@ -20,7 +20,8 @@ void RenderPngFile(const CSkedraBase& canvas, const CString& path, const CRender
 // The canvas as a baseline JPEG of the quality (1-100), laid over white, and the same written to a
 // file through a save object. Throws CRenderException as RenderPng does, and when libjpeg fails.
 std::vector<BYTE> RenderJpeg(const CSkedraBase& canvas, const CRenderOptions& options, int nQuality);
-void RenderJpegFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options, int nQuality);
+void RenderJpegFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options,
+                    int nQuality);
 // The canvas as an SVG document (UTF-8); the page is the raster size in points.
 std::string RenderSvg(const CSkedraBase& canvas, const CRenderOptions& options);
 

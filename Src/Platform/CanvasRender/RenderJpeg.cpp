@@ -67,7 +67,8 @@ std::vector<BYTE> RenderJpeg(const CSkedraBase& canvas, const CRenderOptions& op
   return bytes;
 }
 
-void RenderJpegFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options, int nQuality)
+void RenderJpegFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options,
+                    int nQuality)
 {
   const std::vector<BYTE> bytes = RenderJpeg(canvas, options, nQuality);
   CSaveFile file(path);

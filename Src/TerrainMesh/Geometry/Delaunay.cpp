@@ -12,6 +12,10 @@
 
 namespace
 {
+// The predicates work in the extended floating type (64-bit mantissa on this platform), so that the
+// products of coordinate differences lose less than in double.
+using Extended = decltype(1.0L);
+
 struct Tri
 {
   int v[3];
@@ -67,10 +71,10 @@ private:
     const Tri& tri = m_t[t];
     return tri.v[0] == m_nInf || tri.v[1] == m_nInf || tri.v[2] == m_nInf;
   }
-  long double Orient(int a, int b, int c) const
+  Extended Orient(int a, int b, int c) const
   {
     const CPlanPoint &pa = m_p[a], &pb = m_p[b], &pc = m_p[c];
-    using L = long double;
+    using L = Extended;
     return (L(pb.x) - pa.x) * (L(pc.y) - pa.y) - (L(pb.y) - pa.y) * (L(pc.x) - pa.x);
   }
   // d strictly between a and b on their line.
@@ -91,15 +95,15 @@ private:
       if (t.v[g] == m_nInf)
       {
         const int a = t.v[(g + 1) % 3], b = t.v[(g + 2) % 3];
-        const long double o = Orient(a, b, d);
+        const Extended o = Orient(a, b, d);
         return o > 0 || (o == 0 && IsBetween(a, b, d));
       }
     const CPlanPoint& pd = m_p[d];
-    long double r[3][3];
+    Extended r[3][3];
     for (int k = 0; k < 3; ++k)
     {
-      const long double dx = static_cast<long double>(m_p[t.v[k]].x) - pd.x;
-      const long double dy = static_cast<long double>(m_p[t.v[k]].y) - pd.y;
+      const Extended dx = static_cast<Extended>(m_p[t.v[k]].x) - pd.x;
+      const Extended dy = static_cast<Extended>(m_p[t.v[k]].y) - pd.y;
       r[k][0] = dx;
       r[k][1] = dy;
       r[k][2] = dx * dx + dy * dy;
@@ -194,15 +198,15 @@ private:
     }
     // A walk that does not end (never expected) takes the real triangle p lies least outside of.
     int best = -1;
-    long double bestMin = 0;
+    Extended bestMin = 0;
     for (int i = 0; i < static_cast<int>(m_t.size()); ++i)
     {
       if (IsGhost(i))
         continue;
-      long double m = 0;
+      Extended m = 0;
       int k = -1;
       for (int j = 0; j < 3; ++j)
-        if (const long double o = Orient(m_t[i].v[(j + 1) % 3], m_t[i].v[(j + 2) % 3], p); k < 0 || o < m)
+        if (const Extended o = Orient(m_t[i].v[(j + 1) % 3], m_t[i].v[(j + 2) % 3], p); k < 0 || o < m)
         {
           m = o;
           k = j;
@@ -224,7 +228,7 @@ private:
     const Tri& tri = m_t[t];
     for (int k = 0; k < 3; ++k)
     {
-      const long double o = Orient(tri.v[(k + 1) % 3], tri.v[(k + 2) % 3], p);
+      const Extended o = Orient(tri.v[(k + 1) % 3], tri.v[(k + 2) % 3], p);
       if (o < 0)
         return tri.n[k];
       if (o == 0)

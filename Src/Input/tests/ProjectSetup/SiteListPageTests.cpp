@@ -390,8 +390,7 @@ TEST_F(SiteListWizard, TheDropDownEntriesOfTheFocusCellAreFilledOnAPressAndOnThe
   Record().m_nTempType = 1;
   ASSERT_EQ(choices(LevelGrid(), 2, 2).front(), "어스앵커");
   ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID3).Click(2, 2));
-  EXPECT_EQ(choices(LevelGrid(), 2, 2),
-            (std::vector<CString>{"버팀보", "어스앵커", "레이커", "록볼트"}));
+  EXPECT_EQ(choices(LevelGrid(), 2, 2), (std::vector<CString>{"버팀보", "어스앵커", "레이커", "록볼트"}));
   ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID3).Click(1, 1));
   EXPECT_EQ(choices(LevelGrid(), 1, 1).size(), 21u) << "없음, 1단 .. 20단";
   ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Click(1, 0));

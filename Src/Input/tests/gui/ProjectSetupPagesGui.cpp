@@ -202,8 +202,11 @@ TEST(InputPagesGui, AddSectionPreviewScreenshot)
       {
         CGuiTestSession::Get().PumpUntilPainted(popup);
         CDialogDriver driver(popup);
-        for (const auto& [nID, pszText] :
-             {std::pair<UINT, const char*>{14255, "300"}, {14253, "300"}, {14260, "10"}, {14274, "15"}, {14281, "18"}})
+        for (const auto& [nID, pszText] : {std::pair<UINT, const char*>{14255, "300"},
+                                           {14253, "300"},
+                                           {14260, "10"},
+                                           {14274, "15"},
+                                           {14281, "18"}})
         {
           driver.SetText(nID, pszText);
           driver.KillFocus(nID);
@@ -211,7 +214,8 @@ TEST(InputPagesGui, AddSectionPreviewScreenshot)
         CGuiTestSession::Get().Pump(300);
         nObjects = popup.m_view.GetSkedra()->GetObjCount();
         popup.GetClientRect(&rcPopup);
-        shot = CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/add-section-preview.png");
+        shot =
+            CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/add-section-preview.png");
         popup.EndDialog(IDCANCEL);
       });
   EXPECT_EQ(popup.DoModal(), IDCANCEL);
