@@ -10,6 +10,8 @@
 #include "Entry/KsarDBDrawStd.h"
 #include "Sections/KsarDrawGen.h"
 
+#include "PelmoOptionStd.h"
+
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
 
@@ -271,6 +273,23 @@ TEST(ElevationSidePiles, PilesAndWallEndsAreListedSortedWithTheLaggingDetail)
       ++nLeaders;
   EXPECT_EQ(nLeaders, static_cast<int>(walls.size()));
   EXPECT_EQ(dom.GetDroppedCount(), 0);
+}
+
+TEST(ElevationSidePiles, PilesStandInTheSidePileEnvironmentWhateverTheCanvasHolds)
+{
+  CElevationSite s;
+  CSkedra dom = CElevationSite::Canvas();
+  s.std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  s.Gen().DrawSidePile_Exp(&dom, -1, 0);
+  // The piles' outlines in the side-pile environment, their hidden flanges in the hidden-line one.
+  int nPileLines = 0;
+  for (const CSkedraEntity& e : AllParts(dom))
+    if (e.attr.nColour == 6)
+    {
+      nPileLines += e.attr.nEnvCode == 10 ? 1 : 0;
+      EXPECT_TRUE(e.attr.nEnvCode == 10 || e.attr.nEnvCode == 59) << e.attr.nEnvCode;
+    }
+  EXPECT_GT(nPileLines, 0);
 }
 
 TEST(ElevationChains, PositionChainsGroupRunsAndCloseBack)
