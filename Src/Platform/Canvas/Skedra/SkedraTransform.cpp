@@ -5,6 +5,7 @@
 #include "Geometry/Xform.h"
 #include "Skedra/SkedraCompat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -13,6 +14,75 @@ namespace
 bool Finite(double v)
 {
   return std::isfinite(v);
+}
+
+// An axis box: [minX, maxX] x [minY, maxY].
+struct CBox
+{
+  double dMinX = 0.0, dMinY = 0.0, dMaxX = 0.0, dMaxY = 0.0;
+  void Add(const CDPoint& p)
+  {
+    dMinX = std::min(dMinX, p.x);
+    dMinY = std::min(dMinY, p.y);
+    dMaxX = std::max(dMaxX, p.x);
+    dMaxY = std::max(dMaxY, p.y);
+  }
+};
+
+// The box of a bounded region grown by a few of its tolerances; false for a half-plane.
+bool GrownRegionBox(const CSkedraRegion& region, CBox& box)
+{
+  switch (region.eKind)
+  {
+  case ESkedraRegionKind::Rect:
+    box = {region.dMinX, region.dMinY, region.dMaxX, region.dMaxY};
+    break;
+  case ESkedraRegionKind::Circle:
+    box = {region.centre.x - region.dRadius, region.centre.y - region.dRadius, region.centre.x + region.dRadius,
+           region.centre.y + region.dRadius};
+    break;
+  case ESkedraRegionKind::Polygon:
+    if (region.polygon.empty())
+      return false;
+    box = {region.polygon[0].x, region.polygon[0].y, region.polygon[0].x, region.polygon[0].y};
+    for (const CDPoint& v : region.polygon)
+      box.Add(v);
+    break;
+  default:
+    return false;
+  }
+  const double grow = 4.0 * region.GetTolerance();
+  box = {box.dMinX - grow, box.dMinY - grow, box.dMaxX + grow, box.dMaxY + grow};
+  return true;
+}
+
+// Whether a line, polyline, arc or circle lies wholly clear of the box: it meets no boundary of a region inside
+// the box and every point of it is outside the region.
+bool ClearOf(const CSkedraEntity& e, const CBox& region)
+{
+  CBox box;
+  if (const CSkLine* pLine = e.As<CSkLine>())
+  {
+    box = {pLine->p1.x, pLine->p1.y, pLine->p1.x, pLine->p1.y};
+    box.Add(pLine->p2);
+  }
+  else if (const CSkPolyline* pPoly = e.As<CSkPolyline>(); pPoly && !pPoly->vertices.empty())
+  {
+    const CDPoint& p0 = pPoly->vertices[0].p;
+    box = {p0.x, p0.y, p0.x, p0.y};
+    for (const CSkPolyVertex& v : pPoly->vertices)
+      box.Add(v.p);
+  }
+  else if (const CSkArc* pArc = e.As<CSkArc>())
+    box = {pArc->c.x - std::fabs(pArc->r), pArc->c.y - std::fabs(pArc->r), pArc->c.x + std::fabs(pArc->r),
+           pArc->c.y + std::fabs(pArc->r)};
+  else if (const CSkCircle* pCircle = e.As<CSkCircle>())
+    box = {pCircle->c.x - std::fabs(pCircle->r), pCircle->c.y - std::fabs(pCircle->r),
+           pCircle->c.x + std::fabs(pCircle->r), pCircle->c.y + std::fabs(pCircle->r)};
+  else
+    return false;
+  return box.dMaxX < region.dMinX || box.dMinX > region.dMaxX || box.dMaxY < region.dMinY ||
+         box.dMinY > region.dMaxY;
 }
 
 } // namespace
@@ -106,14 +176,29 @@ void CSkedraBase::Trim(const CSkedraRegion& region, ETrimMode mode)
 {
   if (region.IsDegenerate())
     return;
+  // Lines clear of a bounded region's box need no crossing search: wholly outside, they stay when the
+  // inside goes and go when the inside stays.
+  CBox box;
+  const bool bBounded = GrownRegionBox(region, box);
   std::vector<CSkedraEntity> out;
   out.reserve(m_entities.size());
   bool changed = false;
-  for (const CSkedraEntity& e : m_entities)
+  for (CSkedraEntity& e : m_entities)
+  {
+    if (bBounded && ClearOf(e, box))
+    {
+      if (mode == ETrimMode::RemoveInside)
+        out.push_back(std::move(e));
+      else
+        changed = true;
+      continue;
+    }
     changed = TrimEntity(e, region, mode, out) || changed;
+  }
+  // Kept entities may have been moved out of the list: it is replaced in any case.
+  m_entities = std::move(out);
   if (!changed)
     return;
-  m_entities = std::move(out);
   m_nOpenPolyline = -1;
   m_nOpenChain = -1;
   Changed();
