@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -180,25 +181,37 @@ void CSkedraBase::Trim(const CSkedraRegion& region, ETrimMode mode)
   // inside goes and go when the inside stays.
   CBox box;
   const bool bBounded = GrownRegionBox(region, box);
+  // The new list is built from the first entity the trim changes on; a trim that changes nothing
+  // leaves the list as it is.
   std::vector<CSkedraEntity> out;
-  out.reserve(m_entities.size());
+  std::vector<CSkedraEntity> pieces;
   bool changed = false;
-  for (CSkedraEntity& e : m_entities)
+  for (std::size_t i = 0; i < m_entities.size(); ++i)
   {
+    CSkedraEntity& e = m_entities[i];
+    bool bKeep = false;
+    pieces.clear();
     if (bBounded && ClearOf(e, box))
+      bKeep = mode == ETrimMode::RemoveInside;
+    else
+      bKeep = !TrimEntity(e, region, mode, pieces);
+    if (bKeep)
     {
-      if (mode == ETrimMode::RemoveInside)
+      if (changed)
         out.push_back(std::move(e));
-      else
-        changed = true;
       continue;
     }
-    changed = TrimEntity(e, region, mode, out) || changed;
+    if (!changed)
+    {
+      changed = true;
+      out.reserve(m_entities.size());
+      std::move(m_entities.begin(), m_entities.begin() + static_cast<std::ptrdiff_t>(i), std::back_inserter(out));
+    }
+    std::move(pieces.begin(), pieces.end(), std::back_inserter(out));
   }
-  // Kept entities may have been moved out of the list: it is replaced in any case.
-  m_entities = std::move(out);
   if (!changed)
     return;
+  m_entities = std::move(out);
   m_nOpenPolyline = -1;
   m_nOpenChain = -1;
   Changed();
