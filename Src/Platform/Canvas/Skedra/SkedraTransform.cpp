@@ -39,8 +39,8 @@ bool GrownRegionBox(const CSkedraRegion& region, CBox& box)
     box = {region.dMinX, region.dMinY, region.dMaxX, region.dMaxY};
     break;
   case ESkedraRegionKind::Circle:
-    box = {region.centre.x - region.dRadius, region.centre.y - region.dRadius, region.centre.x + region.dRadius,
-           region.centre.y + region.dRadius};
+    box = {region.centre.x - region.dRadius, region.centre.y - region.dRadius,
+           region.centre.x + region.dRadius, region.centre.y + region.dRadius};
     break;
   case ESkedraRegionKind::Polygon:
     if (region.polygon.empty())
@@ -57,8 +57,8 @@ bool GrownRegionBox(const CSkedraRegion& region, CBox& box)
   return true;
 }
 
-// Whether a line, polyline, arc or circle lies wholly clear of the box: it meets no boundary of a region inside
-// the box and every point of it is outside the region.
+// Whether a line, polyline, arc or circle lies wholly clear of the box: it meets no boundary of a region
+// inside the box and every point of it is outside the region.
 bool ClearOf(const CSkedraEntity& e, const CBox& region)
 {
   CBox box;
@@ -177,8 +177,8 @@ void CSkedraBase::Trim(const CSkedraRegion& region, ETrimMode mode)
 {
   if (region.IsDegenerate())
     return;
-  // Lines clear of a bounded region's box need no crossing search: wholly outside, they stay when the
-  // inside goes and go when the inside stays.
+  // Lines, polylines, arcs and circles clear of a bounded region's box need no crossing search: wholly
+  // outside, they stay when the inside goes and go when the inside stays.
   CBox box;
   const bool bBounded = GrownRegionBox(region, box);
   // The new list is built from the first entity the trim changes on; a trim that changes nothing
@@ -205,7 +205,8 @@ void CSkedraBase::Trim(const CSkedraRegion& region, ETrimMode mode)
     {
       changed = true;
       out.reserve(m_entities.size());
-      std::move(m_entities.begin(), m_entities.begin() + static_cast<std::ptrdiff_t>(i), std::back_inserter(out));
+      std::move(m_entities.begin(), m_entities.begin() + static_cast<std::ptrdiff_t>(i),
+                std::back_inserter(out));
     }
     std::move(pieces.begin(), pieces.end(), std::back_inserter(out));
   }
