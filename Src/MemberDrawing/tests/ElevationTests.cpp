@@ -443,6 +443,19 @@ TEST(ElevationStands, StrutsStandAtBothOfTheirWalls)
   EXPECT_LE(ext.right, walls.GetTotalLength() + 1000.0);
 }
 
+TEST(ElevationStands, DoubleStandsLeaveTheMainLineEnvironmentAndDrawTheirSectionsAsStruts)
+{
+  CElevationSite s;
+  CSkedra dom = CElevationSite::Canvas();
+  s.Gen().DrawDoubleStand_Exp(&dom, -1, 1);
+  // The strut sections take the strut environment of their catalogue figure; nothing of the stands
+  // is drawn in environment 58, which stays set for what the caller draws next.
+  EXPECT_FALSE(EntitiesOfEnv(dom, 37).empty());
+  EXPECT_TRUE(EntitiesOfEnv(dom, 58).empty());
+  dom.LineTo(0.0, 0.0, 1000.0, 0.0);
+  EXPECT_EQ(EntitiesOfEnv(dom, 58).size(), 1u);
+}
+
 TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwice)
 {
   using Draw = std::function<void(CKsarDBDrawStd&, CSkedra&)>;
