@@ -173,6 +173,11 @@ void CKsarPageGeneral::RotatePlanByWall(CSkedra* pDom)
   MakeComposer().RotatePlanByWall(pDom);
 }
 
+void CKsarPageGeneral::ResetWallPlanMarks()
+{
+  MakeComposer().ResetWallPlanMarks();
+}
+
 CDRect CKsarPageGeneral::DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szText, LONG nIndex)
 {
   return MakeComposer().DrawNoteBox(rc, pDom, szText, nIndex);

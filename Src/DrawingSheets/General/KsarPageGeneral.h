@@ -42,6 +42,7 @@ public:
   CDRect DrawLevelPlanByOption(CSkedra* pDom, const CKsarOptionLayer& option, const CString& strKey, LONG i,
                                BOOL bFirst, BOOL bLast);
   void RotatePlanByWall(CSkedra* pDom);
+  void ResetWallPlanMarks();
   CDRect DrawNoteBox(CDRect& rc, CSkedra* pDom, const char* szText, LONG nIndex);
   CDRect DrawGirderPlan(CDRect& rc, CSkedra* pDom);
   CDRect DrawDeckPlatePlan(CSkedra* pDom);

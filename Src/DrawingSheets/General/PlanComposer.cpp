@@ -202,7 +202,10 @@ CDRect CKsarPlanComposer::DrawGeneralPlan(CSkedra* pDom, const CString& strKey, 
   const double p = GeneralScaleOfKind(m_pOpt, kScaleKindPlan, 0.0);
   const double S = GeneralScaleOfKind(m_pOpt, kScaleKindSheet, 0.0);
   if (pOption && !pOption->m_strName.IsEmpty())
+  {
+    ResetWallPlanMarks();
     DrawOptionOverlay(dom, *pOption, strKey, S / p);
+  }
   else
   {
     CDRect rc;
@@ -213,6 +216,14 @@ CDRect CKsarPlanComposer::DrawGeneralPlan(CSkedra* pDom, const CString& strKey, 
   const CDRect extent = dom.GetExtRect();
   *pDom << dom;
   return extent;
+}
+
+void CKsarPlanComposer::ResetWallPlanMarks()
+{
+  if (!m_pSite)
+    return;
+  for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(m_pSite->m_mapRetainingWall))
+    wall.ResetPlanMarks();
 }
 
 void CKsarPlanComposer::DrawOptionOverlay(CSkedra& dom, const CKsarOptionLayer& option, const CString& strKey,

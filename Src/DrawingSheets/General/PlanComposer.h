@@ -45,6 +45,8 @@ public:
   void DrawOptionOverlay(CSkedra& dom, const CKsarOptionLayer& option, const CString& strKey, double dRatio);
   // Turns the plan so that the reference wall of the option record runs along +x.
   void RotatePlanByWall(CSkedra* pDom);
+  // Clears the plan marks of every wall of the site; nothing without a site.
+  void ResetWallPlanMarks();
 
   // The girder plan: decks with girders and bearing beams, the walls of the levels numbered 0 with
   // their chains, the middle piles; lower-left corner at the origin, merged.

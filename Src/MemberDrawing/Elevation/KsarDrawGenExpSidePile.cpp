@@ -38,6 +38,9 @@ constexpr LONG kCIPEnv = 18;
 constexpr LONG kSCWEnv = 19;
 constexpr LONG kLaggingEnv = 16;
 constexpr LONG kTextEnv = 40;
+// The piles take the side-pile environment of the plans and sections, whatever the caller's canvas
+// holds, in the line colour the elevation gives them.
+constexpr LONG kSidePileEnv = 10;
 constexpr int kPileColour = 6;
 constexpr int kLaggingColour = 7;
 // The lagging detail is drawn on walls longer than this (mm).
@@ -159,7 +162,7 @@ void CKsarDrawGen::DrawSidePile_Exp(CSkedra* pDom, LONG, int)
     return;
   CKsarDrawMaterial& material = *m_pDBDrawStd->m_pDrawMaterial;
   CSkedra collect = MakeChild(m_pDBDrawStd, pDom);
-  CSkedra piles = MakeChild(m_pDBDrawStd, pDom);
+  CSkedra piles = MakeChild(m_pDBDrawStd, pDom, kSidePileEnv);
   piles.SetLineColor(kPileColour);
   CSkedra columns = MakeChild(m_pDBDrawStd, pDom);
   CSkedra lagging = MakeChild(m_pDBDrawStd, pDom);

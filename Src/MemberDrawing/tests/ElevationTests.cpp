@@ -10,6 +10,8 @@
 #include "Entry/KsarDBDrawStd.h"
 #include "Sections/KsarDrawGen.h"
 
+#include "PelmoOptionStd.h"
+
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
 
@@ -273,6 +275,23 @@ TEST(ElevationSidePiles, PilesAndWallEndsAreListedSortedWithTheLaggingDetail)
   EXPECT_EQ(dom.GetDroppedCount(), 0);
 }
 
+TEST(ElevationSidePiles, PilesStandInTheSidePileEnvironmentWhateverTheCanvasHolds)
+{
+  CElevationSite s;
+  CSkedra dom = CElevationSite::Canvas();
+  s.std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
+  s.Gen().DrawSidePile_Exp(&dom, -1, 0);
+  // The piles' outlines in the side-pile environment, their hidden flanges in the hidden-line one.
+  int nPileLines = 0;
+  for (const CSkedraEntity& e : AllParts(dom))
+    if (e.attr.nColour == 6)
+    {
+      nPileLines += e.attr.nEnvCode == 10 ? 1 : 0;
+      EXPECT_TRUE(e.attr.nEnvCode == 10 || e.attr.nEnvCode == 59) << e.attr.nEnvCode;
+    }
+  EXPECT_GT(nPileLines, 0);
+}
+
 TEST(ElevationChains, PositionChainsGroupRunsAndCloseBack)
 {
   struct Case
@@ -422,6 +441,19 @@ TEST(ElevationStands, StrutsStandAtBothOfTheirWalls)
   const CDRect ext = dom.GetExtRect();
   EXPECT_GE(ext.left, -1000.0);
   EXPECT_LE(ext.right, walls.GetTotalLength() + 1000.0);
+}
+
+TEST(ElevationStands, DoubleStandsLeaveTheMainLineEnvironmentAndDrawTheirSectionsAsStruts)
+{
+  CElevationSite s;
+  CSkedra dom = CElevationSite::Canvas();
+  s.Gen().DrawDoubleStand_Exp(&dom, -1, 1);
+  // The strut sections take the strut environment of their catalogue figure; nothing of the stands
+  // is drawn in environment 58, which stays set for what the caller draws next.
+  EXPECT_FALSE(EntitiesOfEnv(dom, 37).empty());
+  EXPECT_TRUE(EntitiesOfEnv(dom, 58).empty());
+  dom.LineTo(0.0, 0.0, 1000.0, 0.0);
+  EXPECT_EQ(EntitiesOfEnv(dom, 58).size(), 1u);
 }
 
 TEST(ElevationSheet, TheSheetAndQuantitySequencesDrawTheSameTwice)

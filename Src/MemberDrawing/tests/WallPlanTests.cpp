@@ -671,6 +671,30 @@ TEST_F(SheetPilePlans, PilesAlongTheSegmentTurnedAlternately)
   EXPECT_TRUE(m_log.GetCalls("DrawSheetPileDom").empty()) << "the outline routine without the option";
 }
 
+TEST_F(SheetPilePlans, TheWideRowGivesItsValuesAndAWiderOutline)
+{
+  ASSERT_TRUE(Catalogue().m_DBControl.OpenDBFile(KSAR_DRAWING_FIXTURE_DB));
+  // Row 2 of the figure database is the 600 x 400 pile: its row values reach the pile routine.
+  m_wall.m_pSheetPile->m_nID = 2;
+  m_wall.m_pSheetPile->m_strName = "U-600x400x20";
+  SetPile(600, 400);
+  Piles(CDPoint(3000, 0), CDPoint(1, 0));
+  const auto calls = m_log.GetCalls("DrawSheetPileDom");
+  ASSERT_EQ(calls.size(), 5u);
+  for (const CKsarFigureCall& c : calls)
+    EXPECT_EQ(std::vector<double>(c.arrNumbers.begin(), c.arrNumbers.begin() + 3),
+              (std::vector<double>{600, 400, 20}));
+  // The outline of row 2 is the half profile at 1.5 times the width of row 1.
+  const auto spanX = [&](LONG nRow)
+  {
+    CSkedra dom = Canvas();
+    Figures().DrawSheetPile(&dom, nRow, CDPoint(0, 0), 0.0);
+    dom.SetCalcExtRect();
+    return dom.GetExtRect().right - dom.GetExtRect().left;
+  };
+  EXPECT_NEAR(spanX(2), 1.5 * spanX(1), 1e-6);
+}
+
 TEST_F(SheetPilePlans, BoxTypeGoesToTheBoxRoutineAndTheRecordStays)
 {
   m_wall.m_nSheetBoxType = 2;

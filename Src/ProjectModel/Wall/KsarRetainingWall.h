@@ -97,6 +97,12 @@ public:
   // Stored height of tier i (from the top down), m; 0 outside 0..9.
   double GetHeightOfDan(int i) const;
   void SetHeightDan(int i, double dHeight);
+  // The wall's ten plan marks, cleared by the option plans before they draw; not stored. Reads
+  // outside 0-9 give 0, writes there are ignored.
+  static constexpr int kPlanMarks = 10;
+  int GetPlanMark(int i) const;
+  void SetPlanMark(int i, int nMark);
+  void ResetPlanMarks();
   // 1: the excavation lies right of the wall line seen from start to end; 0: left.
   BOOL GetExcavateSide() const { return m_d.m_bExcavateDir; }
   void SetExcavateDir(BOOL b) { m_d.m_bExcavateDir = b; }
@@ -510,4 +516,5 @@ private:
   CObArray m_arrWaterInfo;       // CKsarSoilInformatinAtRet*, owned, not stored
   CMapStringToPtr m_mapBit;      // CKsarRetainingWallBit by key, owned
   CMapStringToPtr m_mapSidePile; // CKsarSidePile by key, owned
+  int m_nPlanMark[kPlanMarks] = {};
 };

@@ -17,7 +17,9 @@
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -70,6 +72,22 @@ void CKsarRetainingWall::SetHeightDan(int i, double dHeight)
 {
   if (i >= 0 && i < kMaxDan)
     m_d.m_dHeightDan[i] = dHeight;
+}
+
+int CKsarRetainingWall::GetPlanMark(int i) const
+{
+  return i >= 0 && i < kPlanMarks ? m_nPlanMark[i] : 0;
+}
+
+void CKsarRetainingWall::SetPlanMark(int i, int nMark)
+{
+  if (i >= 0 && i < kPlanMarks)
+    m_nPlanMark[i] = nMark;
+}
+
+void CKsarRetainingWall::ResetPlanMarks()
+{
+  std::fill(std::begin(m_nPlanMark), std::end(m_nPlanMark), 0);
 }
 
 // ---- segments and side piles ----------------------------------------------------------------------

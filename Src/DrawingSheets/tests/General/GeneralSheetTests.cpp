@@ -11,8 +11,10 @@
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Root/RootRecords.h"
+#include "SheetTexts.h"
 #include "Site/GenPlanTableNames.h"
 #include "Site/KsarOptionLayer.h"
+#include "Support/KsarInstrumentation.h"
 #include "Support/KsarSppStep.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -174,6 +176,38 @@ TEST(GeneralPlanComposer, OptionPlansOverlayTheirLevels)
   // Options off: the option page's index is not an option.
   h->Option(0).m_bOptionLayer = 0;
   EXPECT_EQ(PlanDump(*h, level0, TRUE, 0), plain);
+}
+
+TEST(GeneralPlanComposer, OnlyAnOptionPlanClearsTheWallsPlanMarks)
+{
+  auto h = MakeGeneralSheetSet();
+  const CString level0 = LevelKey(*h, 0);
+  AddOption(*h, {1.0, 0.0}, "지보그룹1");
+  AddOption(*h, {1.0, 0.0}, "");
+  const auto markAll = [&]
+  {
+    for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(GeneralSite(*h).m_mapRetainingWall))
+      for (int i = 0; i < CKsarRetainingWall::kPlanMarks; ++i)
+        wall.SetPlanMark(i, i + 1);
+  };
+  const auto marksLeft = [&]
+  {
+    int n = 0;
+    for (const CKsarRetainingWall& wall :
+         SmartItems<const CKsarRetainingWall>(GeneralSite(*h).m_mapRetainingWall))
+      for (int i = 0; i < CKsarRetainingWall::kPlanMarks; ++i)
+        n += wall.GetPlanMark(i) != 0 ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(GeneralSite(*h).GetRetainingWallSize(), 0);
+  const int nAll = static_cast<int>(GeneralSite(*h).GetRetainingWallSize()) * CKsarRetainingWall::kPlanMarks;
+  // The level plan and an option without a name leave the marks; a named option clears them all.
+  markAll();
+  PlanDump(*h, level0, FALSE, 0);
+  PlanDump(*h, level0, TRUE, 1);
+  EXPECT_EQ(marksLeft(), nAll);
+  PlanDump(*h, level0, TRUE, 0);
+  EXPECT_EQ(marksLeft(), 0);
 }
 
 TEST(GeneralPlanComposer, OptionLevelsShareTheFirstLevelsOrigin)
@@ -374,6 +408,31 @@ TEST(GeneralInstrumentSheet, PlanTitleAndTable)
   EXPECT_NE(FindBlock(plain, 10010), nullptr);
   EXPECT_EQ(FindBlock(plain, 10041), nullptr);
   EXPECT_EQ(FindBlock(plain, 11041), nullptr);
+}
+
+TEST(GeneralInstrumentSheet, TheTableHasARowPerInstrumentTypeOfTheLevel)
+{
+  auto h = MakeGeneralSheetSet();
+  CKsarObj& site = GeneralSite(*h);
+  site.m_arrInstrumentName.Add("경사계");
+  site.m_arrInstrumentName.Add("수위계");
+  int nRows = 0;
+  for (LONG n = 0; const LONG k = FindGeneralPage(*h, 2, n); ++n)
+  {
+    const SDrawnPage page = DrawGeneralPage(*h, k);
+    CStringArray keys;
+    site.GetArrInstruKeyByTypeInSppStep(h->set.GetPageInfoOrg(kCategoryGeneral, k)->m_strKey, keys);
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i)
+    {
+      const CKsarInstrumentation* pItem = site.GetInstrumentation(keys[i]);
+      ASSERT_NE(pItem, nullptr);
+      EXPECT_TRUE(HasText(page.canvas, pItem->GetTypeName().GetString())) << pItem->GetTypeName();
+    }
+    EXPECT_EQ(CountText(page.canvas, "1 EA"), static_cast<int>(keys.GetSize()));
+    nRows += static_cast<int>(keys.GetSize());
+  }
+  // Both instruments of the fixture stand on a level with an instrument page.
+  EXPECT_EQ(nRows, 2);
 }
 
 TEST(GeneralKeyPlan, FrameAndHeadingBox)

@@ -3,6 +3,7 @@
 
 #include "Model/TextMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 
 CSkedraBase::CSkedraBase(const CSkedraBase& other) : CObject(other)
@@ -70,7 +71,11 @@ CSkedraBase& CSkedraBase::operator<<(CSkedraBase& child)
 {
   if (&child == this)
     return *this;
-  m_entities.reserve(m_entities.size() + child.m_entities.size());
+  // Grow geometrically: an exact reserve on every merge would move the whole list each time a
+  // figure merges its children one after another.
+  const std::size_t nNeeded = m_entities.size() + child.m_entities.size();
+  if (nNeeded > m_entities.capacity())
+    m_entities.reserve(std::max(nNeeded, 2 * m_entities.capacity()));
   for (CSkedraEntity& e : child.m_entities)
   {
     m_entities.push_back(std::move(e));

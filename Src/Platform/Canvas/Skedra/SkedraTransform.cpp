@@ -5,7 +5,9 @@
 #include "Geometry/Xform.h"
 #include "Skedra/SkedraCompat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -13,6 +15,75 @@ namespace
 bool Finite(double v)
 {
   return std::isfinite(v);
+}
+
+// An axis box: [minX, maxX] x [minY, maxY].
+struct CBox
+{
+  double dMinX = 0.0, dMinY = 0.0, dMaxX = 0.0, dMaxY = 0.0;
+  void Add(const CDPoint& p)
+  {
+    dMinX = std::min(dMinX, p.x);
+    dMinY = std::min(dMinY, p.y);
+    dMaxX = std::max(dMaxX, p.x);
+    dMaxY = std::max(dMaxY, p.y);
+  }
+};
+
+// The box of a bounded region grown by a few of its tolerances; false for a half-plane.
+bool GrownRegionBox(const CSkedraRegion& region, CBox& box)
+{
+  switch (region.eKind)
+  {
+  case ESkedraRegionKind::Rect:
+    box = {region.dMinX, region.dMinY, region.dMaxX, region.dMaxY};
+    break;
+  case ESkedraRegionKind::Circle:
+    box = {region.centre.x - region.dRadius, region.centre.y - region.dRadius,
+           region.centre.x + region.dRadius, region.centre.y + region.dRadius};
+    break;
+  case ESkedraRegionKind::Polygon:
+    if (region.polygon.empty())
+      return false;
+    box = {region.polygon[0].x, region.polygon[0].y, region.polygon[0].x, region.polygon[0].y};
+    for (const CDPoint& v : region.polygon)
+      box.Add(v);
+    break;
+  default:
+    return false;
+  }
+  const double grow = 4.0 * region.GetTolerance();
+  box = {box.dMinX - grow, box.dMinY - grow, box.dMaxX + grow, box.dMaxY + grow};
+  return true;
+}
+
+// Whether a line, polyline, arc or circle lies wholly clear of the box: it meets no boundary of a region
+// inside the box and every point of it is outside the region.
+bool ClearOf(const CSkedraEntity& e, const CBox& region)
+{
+  CBox box;
+  if (const CSkLine* pLine = e.As<CSkLine>())
+  {
+    box = {pLine->p1.x, pLine->p1.y, pLine->p1.x, pLine->p1.y};
+    box.Add(pLine->p2);
+  }
+  else if (const CSkPolyline* pPoly = e.As<CSkPolyline>(); pPoly && !pPoly->vertices.empty())
+  {
+    const CDPoint& p0 = pPoly->vertices[0].p;
+    box = {p0.x, p0.y, p0.x, p0.y};
+    for (const CSkPolyVertex& v : pPoly->vertices)
+      box.Add(v.p);
+  }
+  else if (const CSkArc* pArc = e.As<CSkArc>())
+    box = {pArc->c.x - std::fabs(pArc->r), pArc->c.y - std::fabs(pArc->r), pArc->c.x + std::fabs(pArc->r),
+           pArc->c.y + std::fabs(pArc->r)};
+  else if (const CSkCircle* pCircle = e.As<CSkCircle>())
+    box = {pCircle->c.x - std::fabs(pCircle->r), pCircle->c.y - std::fabs(pCircle->r),
+           pCircle->c.x + std::fabs(pCircle->r), pCircle->c.y + std::fabs(pCircle->r)};
+  else
+    return false;
+  return box.dMaxX < region.dMinX || box.dMinX > region.dMaxX || box.dMaxY < region.dMinY ||
+         box.dMinY > region.dMaxY;
 }
 
 } // namespace
@@ -106,11 +177,39 @@ void CSkedraBase::Trim(const CSkedraRegion& region, ETrimMode mode)
 {
   if (region.IsDegenerate())
     return;
+  // Lines, polylines, arcs and circles clear of a bounded region's box need no crossing search: wholly
+  // outside, they stay when the inside goes and go when the inside stays.
+  CBox box;
+  const bool bBounded = GrownRegionBox(region, box);
+  // The new list is built from the first entity the trim changes on; a trim that changes nothing
+  // leaves the list as it is.
   std::vector<CSkedraEntity> out;
-  out.reserve(m_entities.size());
+  std::vector<CSkedraEntity> pieces;
   bool changed = false;
-  for (const CSkedraEntity& e : m_entities)
-    changed = TrimEntity(e, region, mode, out) || changed;
+  for (std::size_t i = 0; i < m_entities.size(); ++i)
+  {
+    CSkedraEntity& e = m_entities[i];
+    bool bKeep = false;
+    pieces.clear();
+    if (bBounded && ClearOf(e, box))
+      bKeep = mode == ETrimMode::RemoveInside;
+    else
+      bKeep = !TrimEntity(e, region, mode, pieces);
+    if (bKeep)
+    {
+      if (changed)
+        out.push_back(std::move(e));
+      continue;
+    }
+    if (!changed)
+    {
+      changed = true;
+      out.reserve(m_entities.size());
+      std::move(m_entities.begin(), m_entities.begin() + static_cast<std::ptrdiff_t>(i),
+                std::back_inserter(out));
+    }
+    std::move(pieces.begin(), pieces.end(), std::back_inserter(out));
+  }
   if (!changed)
     return;
   m_entities = std::move(out);

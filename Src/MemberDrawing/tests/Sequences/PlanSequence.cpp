@@ -1,7 +1,5 @@
-// The plan sheets' order of calls, replayed on one canvas for the tests and benchmarks: the
-// support-level plan of one level (outlines first, members from the top down, lower members under
-// the outlines, the chains on one counter) and the lining-board plan. The sheets own this order.
-#pragma once
+// The order of calls declared in PlanSequence.h.
+#include "PlanSequence.h"
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Plan/KsarDrawDoubleStand.h"
@@ -16,15 +14,14 @@
 namespace ksar::test
 {
 
-inline CStringArray PlanWalls(CKsarDBDrawStd& std)
+CStringArray PlanWalls(CKsarDBDrawStd& std)
 {
   CStringArray walls;
   std.GetSite()->GetSoilGroup(-1, &walls, FALSE);
   return walls;
 }
 
-// The support-level plan of the level on the canvas.
-inline void DrawSupportLevelPlan(CKsarDBDrawStd& std, CSkedra& dom, const CString& strLevel)
+void DrawSupportLevelPlan(CKsarDBDrawStd& std, CSkedra& dom, const CString& strLevel)
 {
   CKsarDrawDoubleStand& stand = *std.m_pDrawDoubleStand;
   CKsarDrawSingleStand& single = *std.m_pDrawSingleStand;
@@ -66,8 +63,7 @@ inline void DrawSupportLevelPlan(CKsarDBDrawStd& std, CSkedra& dom, const CStrin
   wall.DimSoilWall_Plane_All(&dom, &walls, row);
 }
 
-// The lining-board plan: the boards, then the walls, side piles and wales cut under them, the chains.
-inline void DrawLiningBoardPlan(CKsarDBDrawStd& std, CSkedra& dom, const CString& strLevel)
+void DrawLiningBoardPlan(CKsarDBDrawStd& std, CSkedra& dom, const CString& strLevel)
 {
   CKsarDrawSoilWall& wall = *std.m_pDrawSoilWall;
   std.m_PlanContext.ClearSite(1);

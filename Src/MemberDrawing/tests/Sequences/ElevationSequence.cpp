@@ -1,7 +1,5 @@
-// The developed-elevation pages' order of calls, replayed on one canvas for the tests and benchmarks:
-// the sheet (figures, then the chains on one counter) and the first quantity page. The sheets and the
-// quantity take-off own this order.
-#pragma once
+// The order of calls declared in ElevationSequence.h.
+#include "ElevationSequence.h"
 
 #include "Entry/KsarDBDrawStd.h"
 #include "Sections/KsarDrawGen.h"
@@ -14,9 +12,7 @@
 namespace ksar::test
 {
 
-// The figures every developed-elevation page draws, wales first so that their cut-outs trim the
-// walls and side piles drawn after them.
-inline void DrawElevationFigures(CKsarDBDrawStd& std, CSkedra& dom, LONG nGroup, int bWallFlag)
+void DrawElevationFigures(CKsarDBDrawStd& std, CSkedra& dom, LONG nGroup, int bWallFlag)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
   gen.DrawSideWale_Exp(&dom, nGroup);
@@ -26,8 +22,7 @@ inline void DrawElevationFigures(CKsarDBDrawStd& std, CSkedra& dom, LONG nGroup,
   gen.DrawDoubleStand_Exp(&dom, nGroup, 1);
 }
 
-// The sheet's chains and marks over the wall-key list as it stands.
-inline void DrawElevationSheetDims(CKsarDBDrawStd& std, CSkedra& dom, LONG nGroup)
+void DrawElevationSheetDims(CKsarDBDrawStd& std, CSkedra& dom, LONG nGroup)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
   std.m_pPelmoOptionStd->SetEnvType(&dom, 40, 0, -1);
@@ -43,9 +38,7 @@ inline void DrawElevationSheetDims(CKsarDBDrawStd& std, CSkedra& dom, LONG nGrou
   gen.DimTextSoilWallIP_Exp(&dom, nGroup, 1);
 }
 
-// The developed-elevation sheet of all walls of the site along the excavation outline, or of the
-// walls of user profile nProfile (0 and up), which is then the group every routine is given.
-inline void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom, LONG nProfile = -1)
+void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom, LONG nProfile)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
   const LONG nGroup = nProfile;
@@ -59,10 +52,7 @@ inline void DrawElevationSheet(CKsarDBDrawStd& std, CSkedra& dom, LONG nProfile 
   DrawElevationSheetDims(std, dom, nGroup);
 }
 
-// The developed elevation of a quantity page: the group level left to the figures, the chains
-// above nRow (the rows the page's plan chains took); bTallText: the page that writes its texts four
-// times as high.
-inline void DrawElevationQuantityPage(CKsarDBDrawStd& std, CSkedra& dom, LONG nRow, bool bTallText = false)
+void DrawElevationQuantityPage(CKsarDBDrawStd& std, CSkedra& dom, LONG nRow, bool bTallText)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
   gen.m_arrKeyRetWall.RemoveAll();
@@ -81,10 +71,7 @@ inline void DrawElevationQuantityPage(CKsarDBDrawStd& std, CSkedra& dom, LONG nR
   gen.DimSoilWale_ExpRight(&dom, -1);
 }
 
-// The ground-grouting variant of the sheet: the walls uncut, the grouting zones with their marks
-// and side chains, the wall texts and numbers, and the wall chains above the two rows the sheet
-// keeps for the grouting texts.
-inline void DrawElevationGroutingSheet(CKsarDBDrawStd& std, CSkedra& dom)
+void DrawElevationGroutingSheet(CKsarDBDrawStd& std, CSkedra& dom)
 {
   CKsarDrawGen& gen = *std.m_pDrawGen;
   const LONG nGroup = -1;
