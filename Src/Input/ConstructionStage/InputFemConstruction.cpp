@@ -562,16 +562,8 @@ void CInputFemConstruction::OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult)
 {
   if (pResult)
     *pResult = 0;
-  const auto* pUpDown = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-  const int nCount = m_cbResultStep.GetCount();
-  if (!pUpDown || nCount <= 0)
-    return;
-  const int nCurrent = m_cbResultStep.GetCurSel();
-  const int nNew = std::clamp(nCurrent + (pUpDown->iDelta > 0 ? -1 : 1), 0, nCount - 1);
-  if (nNew == nCurrent)
-    return;
-  m_cbResultStep.SetCurSel(nNew);
-  OnSelchangeStepCombo();
+  if (StepComboBySpin(m_cbResultStep, pNMHDR))
+    OnSelchangeStepCombo();
 }
 
 void CInputFemConstruction::OnButtonPreview()

@@ -2,6 +2,7 @@
 // the side or, once the side has results, its analysis section with the result figure.
 #include "ConstructionStage/InputFemConstruction.h"
 
+#include "ConstructionStage/ConstructionAnalysisRunner.h"
 #include "DrawingEntry.h"
 #include "KsarInputStd.h"
 
@@ -25,6 +26,7 @@ namespace
 constexpr double kPictureGap = 500.0;    // mm between two pictures of the sequence
 constexpr double kRowGapTexts = 35.0;    // text heights between the two rows
 constexpr double kLabelRiseTexts = 5.0;  // text heights between a picture's top and its labels
+constexpr double kBoringMargin = 1500.0; // mm between the result figure and its boring columns
 constexpr LONG kSolverDavor = 0, kSolverExcav = 1;
 // clang-format on
 
@@ -71,7 +73,11 @@ void CInputFemConstruction::DrawInputSkedraView(BOOL bZoom)
   pCanvas->FixEtt(0);
   pCanvas->ClearEtt(1, 0);
   pCanvas->SetScaleDim(m_pStd->GetScaleInputDialog());
+  // The results of the side's last run are read from its listing when the model holds none (after
+  // reopening the project); results the model holds, a picked listing's too, are kept.
   const CTDM_Manager* pResults = pSite->GetSoilTDMManager(m_nAnalysis, TRUE);
+  if (m_nView == 2 && (!pResults || !pResults->m_bResult) && MakeRunner().ReadListing(m_nAnalysis))
+    pResults = pSite->GetSoilTDMManager(m_nAnalysis, TRUE);
   const LONG nStage = std::max(m_cbResultStep.GetCurSel(), 0);
   if (m_nView == 2 && pResults && pResults->m_bResult &&
       (pResults->m_nSolver == kSolverDavor || pResults->m_nSolver == kSolverExcav))
@@ -79,6 +85,12 @@ void CInputFemConstruction::DrawInputSkedraView(BOOL bZoom)
     CSkedra result(pCanvas);
     result.SetScaleDim(10.0);
     m_pCalcStd->m_pSectionFem->DrawResultTotal(&result, nSite, nStage, FALSE, TRUE);
+    // The design section's boring columns beside the figure.
+    result.SetCalcExtRect();
+    const CDRect r = result.GetExtRect();
+    drawing_entry::DrawCrossSectionBoring(m_pStd->GetOptionStd(), GetDataStd(), &result, nSite,
+                                          pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(m_nAnalysis)),
+                                          r.left - kBoringMargin, r.right + kBoringMargin);
     *pCanvas << result;
   }
   else if (m_nView != 1)

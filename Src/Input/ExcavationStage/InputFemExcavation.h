@@ -14,13 +14,13 @@
 #include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CDlgRailLoadHandbook;
 class CDlgRailLoadRoadbed;
 class CKsarCalcStd;
-class CKsarDanmyunStand;
 class CKsarSoilElasticAnalySis;
 class CExcavationAnalysisRunner;
 
@@ -31,6 +31,7 @@ inline constexpr UINT IDC_FEM_INPUT_FILE    = 14359;
 inline constexpr UINT IDC_FEM_OUTPUT_FILE   = 14361;
 inline constexpr UINT IDC_FEM_SUMMARY       = 14363;
 inline constexpr UINT IDC_FEM_STAGE         = 14496;
+inline constexpr UINT IDC_FEM_STAGE_SPIN    = 14498;
 inline constexpr UINT IDC_FEM_MANUAL_DESIGN = 14350;
 inline constexpr UINT IDC_FEM_DEPTH_FREE    = 14351;
 inline constexpr UINT IDC_FEM_LAYER_THICK   = 14367;
@@ -106,6 +107,8 @@ public:
   // The stage combo: one "STEP %d" per stage of the current analysis's model, the last selected.
   void SetComboStep();
   void OnSelchangeComboStep();
+  // The stage combo's spin: the next (negative delta) or previous stage, as a change of the combo.
+  void OnDeltaposSpinStep(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCheckOptimizeEmbedment();
   void OnCheckDavorRun();
   void OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResult);
@@ -191,6 +194,8 @@ private:
   // The load tab puts its picture below a table of its own height; the other tabs give the grid
   // back its height and hide the picture.
   void LayoutLoadPicture();
+  // The anchors give the grid its full height back: the load tab shortens it again.
+  void OnSize(UINT nType, int cx, int cy);
   void ShowLoadPicture();
   int m_nGridFullHeight = 0; // pixels, while the load tab has shortened the grid
   // Design variables the user typed on the support tab go into their stands.
@@ -213,8 +218,7 @@ private:
   // analysis uses) and where a typed value goes.
   struct CDesignCell
   {
-    CKsarDanmyunStand* pStand = nullptr;
-    void (CKsarDanmyunStand::*pSet)(double) = nullptr;
+    std::function<void(double)> set; // empty for a read-only cell
     double dShown = 0.0;
     double dValue = 0.0;
   };

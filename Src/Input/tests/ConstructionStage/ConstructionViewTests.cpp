@@ -96,10 +96,19 @@ TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrHeldResultsAreC
   results.m_bResult = 1;
   for (const int nView : {0, 2})
   {
+    SCOPED_TRACE(nView);
     m_calls.clear();
     Page().m_nView = nView;
     Page().DrawInputSkedraView(TRUE);
-    EXPECT_EQ(m_calls.size(), nView == 0 ? 1u : 0u) << nView;
+    ASSERT_EQ(m_calls.size(), 1u);
+    if (nView == 0)
+      continue;
+    // The result figure with the design section's boring columns 1500 beyond it on both sides.
+    const CDrawingEntryCall& borings = m_calls[0];
+    EXPECT_EQ(borings.strName, "DrawCrossSectionBoring");
+    ASSERT_EQ(borings.numbers.size(), 4u);
+    EXPECT_EQ(borings.numbers[1], fx.Site().GetIdxAnalysis(fx.Site().GetAnalysisByElas(fx.SideIndex())));
+    EXPECT_GE(borings.numbers[3] - borings.numbers[2], 3000.0);
   }
   results.m_bResult = 0;
   // The radio redraws at once.

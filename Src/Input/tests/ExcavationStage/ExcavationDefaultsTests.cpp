@@ -7,7 +7,10 @@
 #include "InputTestProject.h"
 
 #include "Fixture/CalcSection.h"
+#include "Fixture/GroundFixture.h"
 
+#include "BoringSoilValues.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
@@ -178,4 +181,59 @@ TEST(ExcavationDefaults, SoilConstantsStayWithoutAColumnAtTheSide)
   e.Page().SetDataDefaultSoil(-1, e.fx.SideIndex());
   EXPECT_EQ(input.m_arrSoilName.GetSize(), nEntered);
   EXPECT_DOUBLE_EQ(input.m_arrKs[0], 1234.0);
+}
+
+// A side inside the ground model takes one soil layer per layer of the column at its plan point,
+// with the defaults for what the column leaves empty.
+TEST(ExcavationDefaults, SoilConstantsFromTheColumnAtTheSide)
+{
+  struct Case
+  {
+    const char* name;
+    double dGammaT, dGammaSub, dPhi;
+    LONG nEstimate;
+    double dExpectedGammaT, dExpectedGammaSub, dExpectedPhi; // NaN: the site's estimate from N
+  };
+  const double kEstimate = std::nan("");
+  const Case cases[] = {
+      {"the column's values", 1.8, 0.9, 31.0, 1, 1.8, 0.9, 31.0},
+      {"no unit weights: 2.0 and 1.1", 0.0, 0.0, 31.0, 1, 2.0, 1.1, 31.0},
+      {"no φ: estimated from N", 1.8, 0.9, 0.0, 1, 1.8, 0.9, kEstimate},
+      {"no φ with entered-φ method 6: 0", 1.8, 0.9, 0.0, 6, 1.8, 0.9, 0.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CExampleProject e;
+    const ksar::test::CGroundModelKeys keys = ksar::test::AddGroundModel(e.fx.Root());
+    for (const CString& strKey : keys.strColSec)
+    {
+      CKsarGeologicColSec& column = *e.fx.Root().GetGeoColSec(strKey);
+      CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(0);
+      layer.m_nNValue = 20;
+      layer.m_dFrictionAngle = c.dPhi;
+      BoringSoilValue(layer, EBoringSoilValue::GammaT) = c.dGammaT;
+      BoringSoilValue(layer, EBoringSoilValue::Ks) = 2500.0;
+      column.m_dArrGammaSub.SetAt(0, c.dGammaSub);
+    }
+    // The side inside the columns' triangle, its ground at their top.
+    e.fx.Side().m_vPos = CVector(2.0, 1.0, 0.0);
+    e.fx.Side().m_dGroundLevel = 50000.0;
+    e.fx.Site().m_nEstimateFormula = c.nEstimate;
+    e.project.Open(12052);
+    e.Page().SetDataDefaultSoil(-1, e.fx.SideIndex());
+    const CKsarSoilElasticAnalySis& input = e.fx.Input();
+    ASSERT_EQ(input.m_arrSoilName.GetSize(), 1) << "one layer at the side";
+    EXPECT_EQ(input.m_arrN[0], 20.0);
+    EXPECT_NEAR(input.m_arrDepth[0], 2.0, 1e-9);
+    EXPECT_DOUBLE_EQ(input.m_arrGammaT[0], c.dExpectedGammaT);
+    EXPECT_DOUBLE_EQ(input.m_arrGammaSub[0], c.dExpectedGammaSub);
+    EXPECT_DOUBLE_EQ(input.m_arrPhi[0], std::isnan(c.dExpectedPhi)
+                                            ? CKsarObj::GetGroundPhiAngle(20.0, c.nEstimate)
+                                            : c.dExpectedPhi);
+    EXPECT_DOUBLE_EQ(input.m_arrKs[0], 2500.0);
+    for (const CDoubleArray* pList :
+         {&input.m_arrCohesion, &input.m_arrFriction, &input.m_arrBond, &input.m_arrBearing})
+      EXPECT_EQ(pList->GetSize(), 1);
+  }
 }
