@@ -15,6 +15,7 @@
 #include "PelmoOptionStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
 
@@ -85,12 +86,16 @@ void CInputFemConstruction::DrawInputSkedraView(BOOL bZoom)
     CSkedra result(pCanvas);
     result.SetScaleDim(10.0);
     m_pCalcStd->m_pSectionFem->DrawResultTotal(&result, nSite, nStage, FALSE, TRUE);
-    // The design section's boring columns beside the figure.
+    // The design section's boring columns beside the figure. They stand at their elevations and the
+    // figure at depths below the top, so their top is brought to the figure's depth 0.
     result.SetCalcExtRect();
     const CDRect r = result.GetExtRect();
-    drawing_entry::DrawCrossSectionBoring(m_pStd->GetOptionStd(), GetDataStd(), &result, nSite,
-                                          pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(m_nAnalysis)),
+    const LONG nSection = pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(m_nAnalysis));
+    CSkedra borings(&result);
+    drawing_entry::DrawCrossSectionBoring(m_pStd->GetOptionStd(), GetDataStd(), &borings, nSite, nSection,
                                           r.left - kBoringMargin, r.right + kBoringMargin);
+    borings.Move(0.0, -pSite->GetELTopBoring(nSection) * kMmPerM);
+    result << borings;
     *pCanvas << result;
   }
   else if (m_nView != 1)

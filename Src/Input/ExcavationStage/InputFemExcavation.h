@@ -7,6 +7,7 @@
 
 #include "KsarInputBaseDlg.h"
 
+#include "AnalysisRun/AnalysisSectionSelection.h"
 #include "AnalysisRun/DlgTextViewer.h"
 
 #include "Controls/ComboBox.h"
@@ -200,8 +201,6 @@ private:
   int m_nGridFullHeight = 0; // pixels, while the load tab has shortened the grid
   // Design variables the user typed on the support tab go into their stands.
   void SaveSupportDesignValues();
-  // The 3-D entity of the design section of list row nRow selected or deselected.
-  void SelectSectionEntity(int nRow, BOOL bSelect);
   // The input of the current analysis when it has its design section, else null.
   CKsarSoilElasticAnalySis* GetCurrentInput() const;
   // A site by index (-1 the current one).
@@ -229,4 +228,5 @@ private:
   CString m_strSheetButton = "...";
   std::unique_ptr<CKsarCalcStd> m_pCalc;
   CTextViewers m_viewers;
+  CAnalysisSectionSelection m_sectionSelection;
 };

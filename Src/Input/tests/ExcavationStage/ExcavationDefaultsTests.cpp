@@ -14,8 +14,11 @@
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
@@ -35,6 +38,24 @@ struct CExampleProject
   ksar::test::CCalcSection fx{project.Project()};
   CInputFemExcavation& Page() { return *project.Input().GetDialogAs<CInputFemExcavation>(12052); }
 };
+// The example section's second side analysed too: a wall of its own, its ground 1 m below the
+// first side's, its own input "SEC-2". Returns the side's analysis index.
+LONG AddSecondSide(ksar::test::CCalcSection& fx)
+{
+  CKsarRetainingWall& wall = *fx.Site().AddRetainingWall();
+  wall.SetBottomExtension(2500.0);
+  CKsarAnalysisSoilInfo& side = *fx.Danmyun().AddAnalysisSoilInfo(-1);
+  side.SetGUID(wall.GetKey());
+  side.m_bAnalysis = TRUE;
+  side.m_ptWallTop.y = 10000.0;
+  side.m_ptWallBottom.y = 0.0;
+  side.m_dGroundLevel = 9000.0;
+  fx.Example().pSection->AddElasticAnalySis(-1)->m_strName = "SEC-2";
+  for (LONG g = 0; fx.Site().GetSoilElasticAnalySis(g); ++g)
+    if (fx.Site().GetAnalysisSoilInfoByAna(g) == &side)
+      return g;
+  return -1;
+}
 } // namespace
 
 TEST(ExcavationDefaults, StagesFollowTheWallTheGroundAndTheDrain)
@@ -236,4 +257,28 @@ TEST(ExcavationDefaults, SoilConstantsFromTheColumnAtTheSide)
          {&input.m_arrCohesion, &input.m_arrFriction, &input.m_arrBond, &input.m_arrBearing})
       EXPECT_EQ(pList->GetSize(), 1);
   }
+}
+
+// Both sides of a section analysed: the page lists both, and each side's boiling level at the final
+// excavation is worked from its own ground.
+TEST(ExcavationDefaults, EachSideOfATwoSideSectionHasItsOwnBoilingLevel)
+{
+  CExampleProject e;
+  const LONG g1 = e.fx.SideIndex();
+  const LONG g2 = AddSecondSide(e.fx);
+  ASSERT_GE(g2, 0);
+  ASSERT_NE(g1, g2);
+  CDialogDriver page = e.project.Open(12052);
+  ASSERT_EQ(e.Page().GetAnalysisCount(), 2);
+  EXPECT_EQ(e.Page().m_GridSection.GetRowCount(), 3);
+  EXPECT_EQ(e.Page().m_GridSection.GetTextMatrix(g2 + 1, CInputFemExcavation::kColName), "SEC-2");
+  for (LONG g : {g1, g2})
+  {
+    e.fx.Site().GetSoilElasticAnalySis(g)->m_dDepthFinal = 7500.0;
+    e.Page().SetDataDefaultHeaving(-1, g);
+  }
+  EXPECT_DOUBLE_EQ(e.fx.Site().GetSoilElasticAnalySis(g1)->m_dGroundWater, 2.5);
+  EXPECT_DOUBLE_EQ(e.fx.Site().GetSoilElasticAnalySis(g2)->m_dGroundWater, 1.5)
+      << "from the second side's ground";
+  EXPECT_EQ(e.fx.Site().GetSoilElasticAnalySis(g2)->m_nGroundWater, 1);
 }

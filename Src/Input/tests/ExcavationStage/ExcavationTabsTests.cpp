@@ -12,6 +12,7 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarEarthAnchor.h"
@@ -23,6 +24,9 @@
 #include "DrawingEntry.h"
 #include "ExcavationStage/DlgRailLoadSheet.h"
 #include "SkedraGLView.h"
+#include "Command/CmdManage.h"
+#include "VxEttBeam.h"
+#include "VxEttManage.h"
 
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
@@ -450,4 +454,19 @@ TEST(ExcavationTabs, SiteChangeListsTheSitesAnalyses)
   ASSERT_TRUE(page.SelectCombo(IDC_INPUT_COMBO_TEMP, 0));
   EXPECT_EQ(fem.m_GridSection.GetRowCount(), 2);
   EXPECT_GT(fem.m_Grid.GetColumnCount(), 2) << "the stage grid of the example's analysis";
+}
+
+TEST(ExcavationTabs, TheListsFocusRowSelectsItsDesignSectionIn3D)
+{
+  CExampleTab e(CInputFemExcavation::kTabStage);
+  // The design section's 3-D entity, known by the section's GUID.
+  e.fx.Example().pSection->SetGUID("{5E7A1C2D-0000-4000-8000-00000000A001}");
+  CVxEntityObj& section = *e.project.Manage().FileEntity(std::make_unique<CVxEttPlate>(), "단면/SEC");
+  ASSERT_TRUE(section.SetKey(e.fx.Example().pSection->GetGUID()));
+  ASSERT_TRUE(e.page->Grid(IDC_FEM_ANALYSIS_LIST).Focus(1, CInputFemExcavation::kColEmbed));
+  EXPECT_TRUE(section.IsSelected());
+  // Before the focus moves on, the old row's section is deselected.
+  LRESULT result = 1;
+  e.fem->OnSelchangingSection(nullptr, &result);
+  EXPECT_FALSE(section.IsSelected());
 }
