@@ -58,6 +58,11 @@ CString CAnalysisRun::GetBasePath(const CString& strDeckPath)
   return nDot > nSlash + 1 ? strDeckPath.Left(nDot) : strDeckPath;
 }
 
+BOOL CAnalysisRun::HasListing(const CString& strDeckPath)
+{
+  return IsRegularFile(GetOutPath(strDeckPath));
+}
+
 void CAnalysisRun::RemoveResultFiles(const CString& strDeckPath)
 {
   for (const CString& strPath : {GetOutPath(strDeckPath), GetTotPath(strDeckPath), GetLogPath(strDeckPath)})

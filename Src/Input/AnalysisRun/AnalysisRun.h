@@ -31,6 +31,8 @@ public:
   static CString GetOutPath(const CString& strDeckPath) { return GetBasePath(strDeckPath) + ".out"; }
   static CString GetTotPath(const CString& strDeckPath) { return GetBasePath(strDeckPath) + ".tot"; }
   static CString GetLogPath(const CString& strDeckPath) { return GetBasePath(strDeckPath) + ".log"; }
+  // The deck's listing ".out" is there as a regular file.
+  static BOOL HasListing(const CString& strDeckPath);
   // Removes the deck's ".out", ".tot" and ".log"; a file that is not there is no error.
   static void RemoveResultFiles(const CString& strDeckPath);
 

@@ -268,13 +268,13 @@ ExcavationRunResult CConstructionAnalysisRunner::LoadOutput(LONG g, CString& str
   return ExcavationRunResult::Read;
 }
 
-BOOL CConstructionAnalysisRunner::RecalculateForSummary(LONG g)
+BOOL CConstructionAnalysisRunner::ReadListing(LONG g)
 {
   CTarget t;
   if (!FindTarget(g, t))
     return FALSE;
   const CString strDeck = m_deckPathOf(g);
-  if (strDeck.IsEmpty())
+  if (strDeck.IsEmpty() || !CAnalysisRun::HasListing(strDeck))
     return FALSE;
   PointDriverAt(g, t);
   t.pModel->SetSolver(kDavor);
@@ -284,6 +284,13 @@ BOOL CConstructionAnalysisRunner::RecalculateForSummary(LONG g)
     ForgetAnalysisResults(*t.pModel);
     return FALSE;
   }
+  return TRUE;
+}
+
+BOOL CConstructionAnalysisRunner::RecalculateForSummary(LONG g)
+{
+  if (!ReadListing(g))
+    return FALSE;
   const LONG nBackAnalysis = m_root.m_bBackAnalysis;
   m_root.m_bBackAnalysis = 0;
   m_calc.CalculateAll(0);

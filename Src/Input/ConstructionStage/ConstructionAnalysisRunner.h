@@ -40,6 +40,10 @@ public:
   // "Output 불러들이기": a listing the user picks read into the construction-stage model, the
   // forces refilled and the checks run. Nothing is read on Cancel.
   ExcavationRunResult LoadOutput(LONG g, CString& strMessage);
+  // The run's listing of analysis g read into its construction-stage model (the model built again
+  // first), the forces left as they are. FALSE, the model without results, when the project was
+  // not saved, the listing is not there or it cannot be read.
+  BOOL ReadListing(LONG g);
   // The summary's recalculation: the run's listing read again and the checks run on the
   // construction-stage model; the back-analysis option is set to apply for the calculation and
   // put back afterwards, also when nothing could be read. FALSE when no listing was read.

@@ -25,6 +25,7 @@
 namespace
 {
 using D = CDlgStageStructure;
+constexpr COLORREF kEarlierWorkColour = RGB(128, 128, 128);
 
 void RegisterTemplate()
 {
@@ -147,6 +148,11 @@ void CDlgStageStructure::SetGridData()
   if (nData > 0)
     m_grid.SetLastCellRangeOfRadio(1, 0, static_cast<int>(nData), 0);
   m_grid.UpdateData(FALSE);
+  // A work an earlier step performs reads grey, as its radio cannot be chosen.
+  for (LONG i = 0; i < nData; ++i)
+    if (IsEarlierWork(*pModel, m_nStep, i))
+      for (int c = 0; c < 2; ++c)
+        m_grid.SetItemFgColour(static_cast<int>(i) + 1, c, kEarlierWorkColour);
 }
 
 void CDlgStageStructure::OnGridChanged(NMHDR*, LRESULT* pResult)

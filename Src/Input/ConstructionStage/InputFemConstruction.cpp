@@ -179,6 +179,8 @@ const CMessageMap* CInputFemConstruction::GetThisMessageMap()
           .OnCbnSelChange(IDC_CONS_STEP_COMBO, &P::OnSelchangeStepCombo)
           .OnNotify(UDN_DELTAPOS, IDC_CONS_STEP_SPIN, &P::OnDeltaposStepSpin)
           .OnNotify(GVN_BUTTONCLICK, IDC_CONS_SIDE_LIST, &P::OnSideButtonClick)
+          .OnNotify(GVN_SELCHANGING, IDC_CONS_SIDE_LIST, &P::OnSelchangingSide)
+          .OnNotify(GVN_ROWCHANGED, IDC_CONS_SIDE_LIST, &P::OnSideRowChanged)
           .OnNotify(GVN_CELLCHANGEDDATA, IDC_CONS_MAIN_GRID, &P::OnMainCellChangedData)
           .OnNotify(GVN_CHECKCLICK, IDC_CONS_MAIN_GRID, &P::OnMainCheckClick)
           .OnNotify(GVN_CELLCLICK, IDC_CONS_MAIN_GRID, &P::OnMainCellClick)
@@ -562,16 +564,8 @@ void CInputFemConstruction::OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult)
 {
   if (pResult)
     *pResult = 0;
-  const auto* pUpDown = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-  const int nCount = m_cbResultStep.GetCount();
-  if (!pUpDown || nCount <= 0)
-    return;
-  const int nCurrent = m_cbResultStep.GetCurSel();
-  const int nNew = std::clamp(nCurrent + (pUpDown->iDelta > 0 ? -1 : 1), 0, nCount - 1);
-  if (nNew == nCurrent)
-    return;
-  m_cbResultStep.SetCurSel(nNew);
-  OnSelchangeStepCombo();
+  if (StepComboBySpin(m_cbResultStep, pNMHDR))
+    OnSelchangeStepCombo();
 }
 
 void CInputFemConstruction::OnButtonPreview()
@@ -633,6 +627,20 @@ void CInputFemConstruction::OnSideButtonClick(NMHDR* pNMHDR, LRESULT* pResult)
   FillStepCombo();
   Refresh();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputFemConstruction::OnSelchangingSide(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  m_sectionSelection.Deselect(m_pStd);
+}
+
+void CInputFemConstruction::OnSideRowChanged(NMHDR*, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  m_sectionSelection.Select(m_pStd, GetCurrentSite(), m_gridSection.GetFocusCell().row - 1);
 }
 
 void CInputFemConstruction::OnButtonAutoRun()

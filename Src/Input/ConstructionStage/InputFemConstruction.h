@@ -6,6 +6,7 @@
 
 #include "KsarInputBaseDlg.h"
 
+#include "AnalysisRun/AnalysisSectionSelection.h"
 #include "AnalysisRun/DlgTextViewer.h"
 #include "ConstructionStage/DlgStageStructure.h"
 
@@ -111,6 +112,10 @@ public:
   // Hides the preview popup.
   void SetDlgDestoryData() override;
   void OnSideButtonClick(NMHDR* pNMHDR, LRESULT* pResult);
+  // The side list's focus row: the design section of the old row deselected in the 3-D view before
+  // it moves, that of the new row selected.
+  void OnSelchangingSide(NMHDR* pNMHDR, LRESULT* pResult);
+  void OnSideRowChanged(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCellChangedData(NMHDR* pNMHDR, LRESULT* pResult);
   void OnMainCheckClick(NMHDR* pNMHDR, LRESULT* pResult);
   // Before an order's button cell opens the work chooser: the chooser's side, step and order.
@@ -172,6 +177,7 @@ private:
   std::unique_ptr<CKsarCalcStd> m_pCalcStd;
   std::unique_ptr<CDlgStagePreview> m_pPreview;
   CTextViewers m_viewers;
+  CAnalysisSectionSelection m_sectionSelection;
   LONG m_nListed = 0;
   int m_nButtonScratch = 0; // the order button cells' binding; nothing reads it
 };

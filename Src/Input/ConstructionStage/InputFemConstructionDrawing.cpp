@@ -2,6 +2,7 @@
 // the side or, once the side has results, its analysis section with the result figure.
 #include "ConstructionStage/InputFemConstruction.h"
 
+#include "ConstructionStage/ConstructionAnalysisRunner.h"
 #include "DrawingEntry.h"
 #include "KsarInputStd.h"
 
@@ -14,6 +15,7 @@
 #include "PelmoOptionStd.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Units/LengthUnits.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
 
@@ -25,6 +27,7 @@ namespace
 constexpr double kPictureGap = 500.0;    // mm between two pictures of the sequence
 constexpr double kRowGapTexts = 35.0;    // text heights between the two rows
 constexpr double kLabelRiseTexts = 5.0;  // text heights between a picture's top and its labels
+constexpr double kBoringMargin = 1500.0; // mm between the result figure and its boring columns
 constexpr LONG kSolverDavor = 0, kSolverExcav = 1;
 // clang-format on
 
@@ -71,7 +74,11 @@ void CInputFemConstruction::DrawInputSkedraView(BOOL bZoom)
   pCanvas->FixEtt(0);
   pCanvas->ClearEtt(1, 0);
   pCanvas->SetScaleDim(m_pStd->GetScaleInputDialog());
+  // The results of the side's last run are read from its listing when the model holds none (after
+  // reopening the project); results the model holds, a picked listing's too, are kept.
   const CTDM_Manager* pResults = pSite->GetSoilTDMManager(m_nAnalysis, TRUE);
+  if (m_nView == 2 && (!pResults || !pResults->m_bResult) && MakeRunner().ReadListing(m_nAnalysis))
+    pResults = pSite->GetSoilTDMManager(m_nAnalysis, TRUE);
   const LONG nStage = std::max(m_cbResultStep.GetCurSel(), 0);
   if (m_nView == 2 && pResults && pResults->m_bResult &&
       (pResults->m_nSolver == kSolverDavor || pResults->m_nSolver == kSolverExcav))
@@ -79,6 +86,16 @@ void CInputFemConstruction::DrawInputSkedraView(BOOL bZoom)
     CSkedra result(pCanvas);
     result.SetScaleDim(10.0);
     m_pCalcStd->m_pSectionFem->DrawResultTotal(&result, nSite, nStage, FALSE, TRUE);
+    // The design section's boring columns beside the figure. They stand at their elevations and the
+    // figure at depths below the top, so their top is brought to the figure's depth 0.
+    result.SetCalcExtRect();
+    const CDRect r = result.GetExtRect();
+    const LONG nSection = pSite->GetIdxAnalysis(pSite->GetAnalysisByElas(m_nAnalysis));
+    CSkedra borings(&result);
+    drawing_entry::DrawCrossSectionBoring(m_pStd->GetOptionStd(), GetDataStd(), &borings, nSite, nSection,
+                                          r.left - kBoringMargin, r.right + kBoringMargin);
+    borings.Move(0.0, -pSite->GetELTopBoring(nSection) * kMmPerM);
+    result << borings;
     *pCanvas << result;
   }
   else if (m_nView != 1)

@@ -6,17 +6,13 @@
 #include "DrawingEntry.h"
 #include "KsarInputStd.h"
 
-#include "Command/CmdManage.h"
 #include "Driver/KsarCalcStd.h"
 #include "Fem/KsarSectionFem.h"
 #include "Model/TDM_Manager.h"
-#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
-#include "VxEntityObj.h"
-#include "VxRenderWnd.h"
 
 namespace
 {
@@ -80,29 +76,20 @@ void CInputFemExcavation::OnCheckShowSection()
   DrawInputSkedraView(TRUE);
 }
 
-void CInputFemExcavation::SelectSectionEntity(int nRow, BOOL bSelect)
-{
-  CKsarObj* pSite = GetCurrentSite();
-  const CKsarMapSoilAnalysis* pSection = pSite && nRow >= 1 ? pSite->GetAnalysisByElas(nRow - 1) : nullptr;
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (CVxEntityObj* pEtt = pSection && pManage ? pManage->GetEtt(pSection->GetGUID()) : nullptr)
-    pEtt->SetSelection(bSelect);
-  if (CVxRenderWnd* pRender = bSelect && m_pStd ? m_pStd->GetRenderWnd() : nullptr)
-    pRender->InvalidateWnd();
-}
-
 void CInputFemExcavation::OnSelchangingSection(NMHDR*, LRESULT* pResult)
 {
   if (pResult)
     *pResult = 0;
-  SelectSectionEntity(m_GridSection.GetFocusCell().row, FALSE);
+  m_sectionSelection.Deselect(m_pStd);
 }
 
 void CInputFemExcavation::OnCellChangedRowSection(NMHDR*, LRESULT* pResult)
 {
   if (pResult)
     *pResult = 0;
+  // The row is taken before the grids are built again, which moves the focus off it.
+  const int nRow = m_GridSection.GetFocusCell().row;
   SetGridData();
   SetDataInit();
-  SelectSectionEntity(m_GridSection.GetFocusCell().row, TRUE);
+  m_sectionSelection.Select(m_pStd, GetCurrentSite(), nRow - 1);
 }

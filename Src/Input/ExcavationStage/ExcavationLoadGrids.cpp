@@ -289,6 +289,16 @@ void CInputFemExcavation::LayoutLoadPicture()
   }
 }
 
+void CInputFemExcavation::OnSize(UINT nType, int cx, int cy)
+{
+  CKsarInputBaseDlg::OnSize(nType, cx, cy);
+  if (m_nGridFullHeight > 0)
+  {
+    m_nGridFullHeight = 0;
+    LayoutLoadPicture();
+  }
+}
+
 void CInputFemExcavation::ShowLoadPicture()
 {
   const CKsarDataStd* pRoot = GetDataStd();

@@ -17,6 +17,7 @@
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
 #include "Units/LengthUnits.h"
 
 #include <array>
@@ -160,11 +161,10 @@ void CInputFemExcavation::SetGridDataSupport()
   const UINT nDesignAttr = m_bManualDesign ? 0 : GRID_ATTR_READONLY;
   // A design-variable cell: the stand's own value, else the one the analysis uses; a typed value
   // goes into the stand.
-  auto design = [&](int nCol, CKsarDanmyunStand* pStand, double dOwn, double dUsed,
-                    void (CKsarDanmyunStand::*pSet)(double), UINT nAttr)
+  auto design = [&](int nCol, double dOwn, double dUsed, std::function<void(double)> set, UINT nAttr)
   {
     const double dShown = dOwn != 0.0 ? dOwn : dUsed;
-    m_designCells.push_back({pStand, pSet, dShown, dShown});
+    m_designCells.push_back({std::move(set), dShown, dShown});
     m_Grid.AddCell(r, nCol, &m_designCells.back().dValue, GRID_FORMAT_DEFAULT, nAttr);
     m_Grid.SetCellDec(3);
   };
@@ -194,10 +194,10 @@ void CInputFemExcavation::SetGridDataSupport()
       // The deck as the first strut: its spacing is the girder type's, its length half the section.
       values(0, 0);
       const CKsarDBMainGirder* pType = pGirder->GetDBData();
-      design(4, nullptr, 0.0, pType ? pType->m_dGirderSpace * kMPerMm : 0.0, nullptr, GRID_ATTR_READONLY);
+      design(4, 0.0, pType ? pType->m_dGirderSpace * kMPerMm : 0.0, {}, GRID_ATTR_READONLY);
       if (bDavor)
       {
-        design(5, nullptr, 0.0, section.GetLength() * 0.5 * kMPerMm, nullptr, GRID_ATTR_READONLY);
+        design(5, 0.0, section.GetLength() * 0.5 * kMPerMm, {}, GRID_ATTR_READONLY);
         blank(6);
         blank(7);
       }
@@ -212,22 +212,30 @@ void CInputFemExcavation::SetGridDataSupport()
     if (n < 0 || n >= pInput->m_arrSupportValue[k][0].GetSize())
       continue;
     values(k, n);
-    design(4, pStand, pStand->GetCtc(), GetStandSpacing(*pSite, *pStand), &CKsarDanmyunStand::SetCtc,
-           nDesignAttr);
+    const auto intoStand = [pStand](void (CKsarDanmyunStand::*pSet)(double))
+    { return [pStand, pSet](double d) { (pStand->*pSet)(d); }; };
+    // A soil nail's spacing is the nail's own; every other value is the stand's.
+    if (CKsarSoilNail* pNail = GetStandSoilNail(*pSite, *pStand))
+      design(
+          4, pNail->GetSpace(), GetStandSpacing(*pSite, *pStand), [pNail](double d) { pNail->SetSpace(d); },
+          nDesignAttr);
+    else
+      design(4, pStand->GetCtc(), GetStandSpacing(*pSite, *pStand), intoStand(&CKsarDanmyunStand::SetCtc),
+             nDesignAttr);
     if (bDavor)
     {
-      design(5, pStand, pStand->GetLength(), GetStandLength(*pSite, *pStand), &CKsarDanmyunStand::SetLength,
-             nDesignAttr);
+      design(5, pStand->GetLength(), GetStandLength(*pSite, *pStand),
+             intoStand(&CKsarDanmyunStand::SetLength), nDesignAttr);
       if (k == 0)
       {
         // Buckling lengths of a strut, exact.
         CString strText;
-        design(6, pStand, pStand->GetValue1(),
+        design(6, pStand->GetValue1(),
                section.GetLengthFixedStrut(static_cast<LONG>(arrDigging[i].x), strText, 1, 1, 1) * kMPerMm,
-               &CKsarDanmyunStand::SetValue1, nDesignAttr);
-        design(7, pStand, pStand->GetValue2(),
+               intoStand(&CKsarDanmyunStand::SetValue1), nDesignAttr);
+        design(7, pStand->GetValue2(),
                section.GetLengthFixedStrut(static_cast<LONG>(arrDigging[i].x), strText, 1, 0, 1) * kMPerMm,
-               &CKsarDanmyunStand::SetValue2, nDesignAttr);
+               intoStand(&CKsarDanmyunStand::SetValue2), nDesignAttr);
       }
       else
       {
@@ -247,6 +255,6 @@ void CInputFemExcavation::SetGridDataSupport()
 void CInputFemExcavation::SaveSupportDesignValues()
 {
   for (const CDesignCell& cell : m_designCells)
-    if (cell.pStand && cell.pSet && cell.dValue != cell.dShown)
-      (cell.pStand->*cell.pSet)(cell.dValue);
+    if (cell.set && cell.dValue != cell.dShown)
+      cell.set(cell.dValue);
 }

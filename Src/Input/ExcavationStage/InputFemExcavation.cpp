@@ -63,6 +63,7 @@ void RegisterTemplate()
   place(TemplateItem(IDC_FEM_OPTIMISE, DialogItemKind::AutoCheckBox, "해석 개별 수행시 근입장 최적화"), 120);
   place(TemplateItem(IDC_FEM_STEP, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 50);
   place(TemplateItem(IDC_FEM_STAGE, DialogItemKind::ComboBox, "", CBS_DROPDOWNLIST | WS_VSCROLL), 50);
+  place(TemplateItem(IDC_FEM_STAGE_SPIN, DialogItemKind::Spin, ""), 10);
   place(TemplateItem(IDC_FEM_SHOW_SECTION, DialogItemKind::AutoCheckBox, "단면도"), 40);
   place(TemplateItem(IDC_FEM_SHOW_RESULT, DialogItemKind::AutoCheckBox, "해석결과보기"), 60);
 
@@ -162,6 +163,7 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
 {
   static const CMessageMap map =
       CMessageMapBuilder<CInputFemExcavation>(CKsarInputBaseDlg::GetThisMessageMap())
+          .OnSize(&CInputFemExcavation::OnSize)
           .OnBnClicked(IDC_FEM_RUN, &CInputFemExcavation::OnButtRunAnalysis)
           .OnBnClicked(IDC_FEM_LOAD_OUTPUT, &CInputFemExcavation::OnButtLoadOutput)
           .OnBnClicked(IDC_FEM_INPUT_FILE, &CInputFemExcavation::OnButtInputFile)
@@ -172,6 +174,7 @@ const CMessageMap* CInputFemExcavation::GetThisMessageMap()
           .OnBnClicked(IDC_FEM_SHOW_RESULT, &CInputFemExcavation::OnCheckShowResult)
           .OnBnClicked(IDC_FEM_SHOW_SECTION, &CInputFemExcavation::OnCheckShowSection)
           .OnCbnSelChange(IDC_FEM_STAGE, &CInputFemExcavation::OnSelchangeComboStep)
+          .OnNotify(UDN_DELTAPOS, IDC_FEM_STAGE_SPIN, &CInputFemExcavation::OnDeltaposSpinStep)
           .OnCbnSelChange(IDC_FEM_LOAD_COUNT, &CInputFemExcavation::OnSelchangeComboLoadCount)
           .OnCbnSelChange(IDC_FEM_FORMULA, &CInputFemExcavation::OnSelchangeComboFormula)
           .OnCbnSelChange(IDC_FEM_FRICTION, &CInputFemExcavation::OnSelchangeComboFriction)
@@ -306,6 +309,14 @@ void CInputFemExcavation::OnSelchangeComboStep()
   SetGridData();
   SetDataInit();
   DrawInputSkedraView(TRUE);
+}
+
+void CInputFemExcavation::OnDeltaposSpinStep(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (pResult)
+    *pResult = 0;
+  if (StepComboBySpin(m_cbStage, pNMHDR))
+    OnSelchangeComboStep();
 }
 
 void CInputFemExcavation::RefreshAfterRun()

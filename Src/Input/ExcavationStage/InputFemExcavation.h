@@ -7,6 +7,7 @@
 
 #include "KsarInputBaseDlg.h"
 
+#include "AnalysisRun/AnalysisSectionSelection.h"
 #include "AnalysisRun/DlgTextViewer.h"
 
 #include "Controls/ComboBox.h"
@@ -14,13 +15,13 @@
 #include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CDlgRailLoadHandbook;
 class CDlgRailLoadRoadbed;
 class CKsarCalcStd;
-class CKsarDanmyunStand;
 class CKsarSoilElasticAnalySis;
 class CExcavationAnalysisRunner;
 
@@ -31,6 +32,7 @@ inline constexpr UINT IDC_FEM_INPUT_FILE    = 14359;
 inline constexpr UINT IDC_FEM_OUTPUT_FILE   = 14361;
 inline constexpr UINT IDC_FEM_SUMMARY       = 14363;
 inline constexpr UINT IDC_FEM_STAGE         = 14496;
+inline constexpr UINT IDC_FEM_STAGE_SPIN    = 14498;
 inline constexpr UINT IDC_FEM_MANUAL_DESIGN = 14350;
 inline constexpr UINT IDC_FEM_DEPTH_FREE    = 14351;
 inline constexpr UINT IDC_FEM_LAYER_THICK   = 14367;
@@ -106,6 +108,8 @@ public:
   // The stage combo: one "STEP %d" per stage of the current analysis's model, the last selected.
   void SetComboStep();
   void OnSelchangeComboStep();
+  // The stage combo's spin: the next (negative delta) or previous stage, as a change of the combo.
+  void OnDeltaposSpinStep(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCheckOptimizeEmbedment();
   void OnCheckDavorRun();
   void OnCellButtonClickSection(NMHDR* pNMHDR, LRESULT* pResult);
@@ -191,12 +195,12 @@ private:
   // The load tab puts its picture below a table of its own height; the other tabs give the grid
   // back its height and hide the picture.
   void LayoutLoadPicture();
+  // The anchors give the grid its full height back: the load tab shortens it again.
+  void OnSize(UINT nType, int cx, int cy);
   void ShowLoadPicture();
   int m_nGridFullHeight = 0; // pixels, while the load tab has shortened the grid
   // Design variables the user typed on the support tab go into their stands.
   void SaveSupportDesignValues();
-  // The 3-D entity of the design section of list row nRow selected or deselected.
-  void SelectSectionEntity(int nRow, BOOL bSelect);
   // The input of the current analysis when it has its design section, else null.
   CKsarSoilElasticAnalySis* GetCurrentInput() const;
   // A site by index (-1 the current one).
@@ -213,8 +217,7 @@ private:
   // analysis uses) and where a typed value goes.
   struct CDesignCell
   {
-    CKsarDanmyunStand* pStand = nullptr;
-    void (CKsarDanmyunStand::*pSet)(double) = nullptr;
+    std::function<void(double)> set; // empty for a read-only cell
     double dShown = 0.0;
     double dValue = 0.0;
   };
@@ -225,4 +228,5 @@ private:
   CString m_strSheetButton = "...";
   std::unique_ptr<CKsarCalcStd> m_pCalc;
   CTextViewers m_viewers;
+  CAnalysisSectionSelection m_sectionSelection;
 };

@@ -636,4 +636,15 @@ void DrawBackAnalysisPreView(const CPelmoOptionStd* pOption, CKsarDataStd* pData
   CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
   entry.m_pDrawGen->DrawBackAnalysisPreView(pCanvas, nSite, nAna, installed, removed);
 }
+
+void DrawCrossSectionBoring(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas, LONG nSite,
+                            LONG nSection, double dLeft, double dRight)
+{
+  g_log.Add("DrawCrossSectionBoring",
+            {static_cast<double>(nSite), static_cast<double>(nSection), dLeft, dRight});
+  if (!pCanvas)
+    return;
+  CKsarDBDrawStd entry(pOption, pData, nSite, 1, 0, 1);
+  entry.m_pDrawGen->DrawCrossSection_Boring(pCanvas, nSite, nSection, dLeft, dRight);
+}
 } // namespace drawing_entry

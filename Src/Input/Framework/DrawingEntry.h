@@ -230,4 +230,8 @@ void DrawBackAnalysisSection(const CPelmoOptionStd* pOption, CKsarDataStd* pData
 void DrawBackAnalysisPreView(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas,
                              LONG nSite, LONG nAna, const CDoubleArray& installed,
                              const CDoubleArray& removed);
+// The boring columns of design section nSection of site nSite between dLeft and dRight (mm), through
+// a drawing entry object for option and data (flags 1, 0, 1): the columns beside a result figure.
+void DrawCrossSectionBoring(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CSkedra* pCanvas, LONG nSite,
+                            LONG nSection, double dLeft, double dRight);
 } // namespace drawing_entry

@@ -300,6 +300,16 @@ BOOL StepIndex(LONG& nIndex, int nDelta, LONG nCount)
 }
 } // namespace
 
+BOOL CKsarInputBaseDlg::StepComboBySpin(CComboBox& combo, const NMHDR* pNMHDR)
+{
+  const auto* pUpDown = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
+  LONG nIndex = combo.GetCurSel();
+  if (!pUpDown || !StepIndex(nIndex, pUpDown->iDelta, combo.GetCount()))
+    return FALSE;
+  combo.SetCurSel(static_cast<int>(nIndex));
+  return TRUE;
+}
+
 void CKsarInputBaseDlg::OnDeltaposSpinTempNo(NMHDR* pNMHDR, LRESULT* pResult)
 {
   if (pResult)

@@ -10,6 +10,7 @@
 #include "String.h"
 #include "Types.h"
 
+class CComboBox;
 class CDBMatBeam;
 class CGridCtrl;
 class CKsarDataStd;
@@ -186,6 +187,9 @@ protected:
   BOOL SaveIfLoaded();
   void OnDeltaposSpinTempNo(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposSpinLinningNo(NMHDR* pNMHDR, LRESULT* pResult);
+  // The spin beside a combo: its selection one item down (negative delta) or up (positive delta).
+  // FALSE when the selection is already at that end or the combo is empty.
+  static BOOL StepComboBySpin(CComboBox& combo, const NMHDR* pNMHDR);
   void ReloadAfterSelection();
 
   UINT m_nIDD;

@@ -27,8 +27,16 @@ const CKsarSppStep* LevelOf(const CKsarObj& site, const CKsarDanmyunStand& stand
 
 } // namespace
 
+CKsarSoilNail* GetStandSoilNail(const CKsarObj& site, const CKsarDanmyunStand& stand)
+{
+  const CKsarSppStep* pLevel = stand.GetType() == 4 ? LevelOf(site, stand) : nullptr;
+  return pLevel ? pLevel->GetDataSoilNail(stand.GetKey()) : nullptr;
+}
+
 double GetStandSpacing(const CKsarObj& site, const CKsarDanmyunStand& stand)
 {
+  if (const CKsarSoilNail* pNail = GetStandSoilNail(site, stand); pNail && pNail->GetSpace() != 0.0)
+    return pNail->GetSpace();
   if (stand.GetCtc() != 0.0)
     return stand.GetCtc();
   const CKsarSppStep* pLevel = LevelOf(site, stand);

@@ -6,8 +6,10 @@
 
 class CKsarDanmyunStand;
 class CKsarObj;
+class CKsarSoilNail;
 
-// Spacing (m): the stand's own when not 0, else by stand type: strut GetCtcStrut, raker
+// Spacing (m): for a soil nail the nail's own spacing when not 0; then the stand's own when not 0,
+// else by stand type: strut GetCtcStrut, raker
 // GetCtcSingleStand(0), earth anchor GetCtcSingleStand(1) else its type's entered spacing, rock
 // bolt GetCtcSingleStand(2), tie cable GetCtcTieCable, soil nail GetCtcSoilNail (the larger
 // neighbour spacing each time). 0 when the level or the member is missing or the type has none.
@@ -17,3 +19,6 @@ double GetStandSpacing(const CKsarObj& site, const CKsarDanmyunStand& stand);
 // cable, soil nail), the anchor's free length, the rock-bolt type's length. 0 when the level, the
 // member or its type is missing.
 double GetStandLength(const CKsarObj& site, const CKsarDanmyunStand& stand);
+
+// The soil nail a soil-nail stand stands for (its level's nail of the stand's key), or null.
+CKsarSoilNail* GetStandSoilNail(const CKsarObj& site, const CKsarDanmyunStand& stand);

@@ -198,6 +198,10 @@ public:
   void SetHeadDist(double d) { m_d.m_dHeadDist = d; }
   double GetInstallAngle() const { return m_d.m_dAngle; }
   void SetInstallAngle(double d) { m_d.m_dAngle = d; }
+  // The nail's own horizontal spacing (m) as the user entered it for the analysis; 0 = not given.
+  // Stored as the first further value.
+  double GetSpace() const { return m_d.m_dValue[0]; }
+  void SetSpace(double d) { m_d.m_dValue[0] = d; }
 
   CString GetKeyDataWale() const { return GetKeyRefFirst(); }
   CString GetKeySppStep() const { return GetRfKeySppStep(); }

@@ -23,6 +23,7 @@
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarLinningBoard.h"
 #include "Deck/KsarMainGirder.h"
+#include "Fixture/WallDeckFixture.h"
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
@@ -38,6 +39,8 @@
 #include "VxEttFace.h"
 #include "VxLtEntityItem.h"
 #include "Wall/KsarRetainingWall.h"
+#include "Wall/KsarRetainingWallBit.h"
+#include "Wall/KsarSidePile.h"
 
 #include <memory>
 #include <vector>
@@ -86,6 +89,29 @@ public:
     m_pWallB = &AddWall("W 2", CVector(0, 8, 10), CVector(20, 8, 10));
     AddSurface(10.0, kOrbentSurfaceNatural, -10, -10, 30, 20);
     AddSurface(2.0, kOrbentSurfaceExcavation, 0, 0, 20, 8);
+  }
+  // AddTwoWalls made analysable across a section at x = 10 m: each wall's segment of catalogue
+  // record 0 (timber lagging on H-piles) and two side piles 2 m apart, the first where the section
+  // meets the wall; two support levels (7.5 m and 4.5 m), each with a wale on both walls and struts
+  // 7.6 m long across the pit at x = 7, 10 and 13 m (the section cuts the middle one; its
+  // neighbours give its spacing).
+  void AddAnalysableWalls()
+  {
+    AddTwoWalls();
+    for (CKsarRetainingWall* pWall : {m_pWallA, m_pWallB})
+    {
+      pWall->GetBit(pWall->GetBitKeyOfTopElev())->SetIdxDB(0);
+      for (double dDist : {10000.0, 12000.0})
+        AddSidePile(*pWall, dDist);
+    }
+    for (double z : {7.5, 4.5})
+    {
+      const CString level = AddLevel(z);
+      const CKsarWale& a = *AddWale(level, *m_pWallA);
+      const CKsarWale& b = *AddWale(level, *m_pWallB);
+      for (double x : {7.0, 10.0, 13.0})
+        AddStrut(level, a, b, CVector(x, 0.2, z), CVector(x, 7.8, z))->SetLength(7.6);
+    }
   }
   void AddSurface(double z, int nType, double x0, double y0, double x1, double y1)
   {
@@ -177,6 +203,17 @@ public:
     pEtt->SetKeyEttWale(wale.GetKeyEtt());
     Attach(*pEtt, *pAnchor, strLevel);
     return pAnchor;
+  }
+  // A side pile of the wall at dDist (mm) along it, with its entity.
+  CKsarSidePile* AddSidePile(CKsarRetainingWall& wall, double dDist)
+  {
+    CKsarSidePile* pPile = AddSampleSidePile(wall, dDist, 90.0);
+    auto* pEtt = new CSmartBeamSidePile;
+    pEtt->SetTempObj(&Site());
+    Site().GetLtItem()->TakeLtEtt(pEtt, "side pile");
+    pEtt->Create(pPile->GetKey());
+    pPile->SetKeyEtt(pEtt->GetKey());
+    return pPile;
   }
   // A middle pile of the site from its top s down to e, with its entity.
   CKsarTMidPile* AddMidPile(const CVector& s, const CVector& e)

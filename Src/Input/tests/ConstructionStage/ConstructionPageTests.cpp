@@ -18,7 +18,11 @@
 #include "Grid/GridDriver.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "Command/CmdManage.h"
+#include "VxEttBeam.h"
+#include "VxEttManage.h"
 
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
@@ -225,4 +229,19 @@ TEST_F(ConstructionPageTest, TheSummaryIsRefusedWithoutAListingToRead)
   EXPECT_FALSE(script.WasUsed()) << "no summary of results that were not read";
   ASSERT_FALSE(m_pBoxes->Texts().empty());
   EXPECT_EQ(m_pBoxes->Texts().back(), CDlgAnalysisResult::kNoResultsMessage);
+}
+
+TEST_F(ConstructionPageTest, TheSideListsFocusRowSelectsItsDesignSectionIn3D)
+{
+  CDialogDriver page = OpenPage();
+  // The design section's 3-D entity, known by the section's GUID.
+  fx.Example().pSection->SetGUID("{5E7A1C2D-0000-4000-8000-00000000A001}");
+  CVxEntityObj& section = *project.Manage().FileEntity(std::make_unique<CVxEttPlate>(), "단면/SEC");
+  ASSERT_TRUE(section.SetKey(fx.Example().pSection->GetGUID()));
+  ASSERT_TRUE(page.Grid(IDC_CONS_SIDE_LIST).Focus(1, 1));
+  EXPECT_TRUE(section.IsSelected());
+  // Before the focus moves on, the old row's section is deselected.
+  LRESULT result = 1;
+  Page().OnSelchangingSide(nullptr, &result);
+  EXPECT_FALSE(section.IsSelected());
 }

@@ -113,6 +113,13 @@ TEST_F(ConstructionStageEndToEnd, ExcavationThenConstructionStagesWithTheShipped
   EXPECT_EQ(Input().m_nCheckEmbed,
             Model().m_bSafetyFactor && Model().m_dSafetyFactor >= fx.Root().m_dSafetyFactor[3]);
 
+  // A reopened project's model holds no results: they are read from the run's listing again.
+  Model().ClearOutput();
+  Model().m_bResult = 0;
+  EXPECT_TRUE(Runner().ReadListing(fx.SideIndex()));
+  EXPECT_EQ(Model().m_bResult, 1);
+  EXPECT_FALSE(Runner(false).ReadListing(fx.SideIndex())) << "an unsaved project has no listing";
+
   // The summary reads the listing again and checks the construction-stage model, the
   // back-analysis option put back.
   fx.Root().m_bBackAnalysis = 1;
@@ -127,6 +134,7 @@ TEST_F(ConstructionStageEndToEnd, ExcavationThenConstructionStagesWithTheShipped
   fs::remove(CAnalysisRun::GetOutPath(Deck().c_str()).str());
   calc.m_bConstruction = 0;
   EXPECT_FALSE(Runner().RecalculateForSummary(fx.SideIndex()));
+  EXPECT_FALSE(Runner().ReadListing(fx.SideIndex()));
   EXPECT_EQ(calc.m_bConstruction, 0);
   EXPECT_EQ(fx.Root().m_bBackAnalysis, 1);
 }

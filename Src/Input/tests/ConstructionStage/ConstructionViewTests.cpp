@@ -7,13 +7,19 @@
 #include "ConstructionStage/InputFemConstruction.h"
 
 #include "ConstructionFixture.h"
+#include "ExcavationStage/ExcavationAnalysisRunner.h"
+#include "TempDir.h"
 #include "DrawingEntry.h"
 #include "InputTestProject.h"
 
 #include "Construction/ConstructionRecords.h"
 #include "Construction/ConstructionStep.h"
 #include "Construction/KsarAnaysisConstruction.h"
+#include "Grid/GridDriver.h"
 #include "Model/TDM_Manager.h"
+#include "ProgramFolders.h"
+#include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
@@ -96,10 +102,19 @@ TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrHeldResultsAreC
   results.m_bResult = 1;
   for (const int nView : {0, 2})
   {
+    SCOPED_TRACE(nView);
     m_calls.clear();
     Page().m_nView = nView;
     Page().DrawInputSkedraView(TRUE);
-    EXPECT_EQ(m_calls.size(), nView == 0 ? 1u : 0u) << nView;
+    ASSERT_EQ(m_calls.size(), 1u);
+    if (nView == 0)
+      continue;
+    // The result figure with the design section's boring columns 1500 beyond it on both sides.
+    const CDrawingEntryCall& borings = m_calls[0];
+    EXPECT_EQ(borings.strName, "DrawCrossSectionBoring");
+    ASSERT_EQ(borings.numbers.size(), 4u);
+    EXPECT_EQ(borings.numbers[1], fx.Site().GetIdxAnalysis(fx.Site().GetAnalysisByElas(fx.SideIndex())));
+    EXPECT_GE(borings.numbers[3] - borings.numbers[2], 3000.0);
   }
   results.m_bResult = 0;
   // The radio redraws at once.
@@ -108,6 +123,56 @@ TEST_F(ConstructionView, TheOutputSectionIsDrawnUnlessTheStagesOrHeldResultsAreC
   EXPECT_EQ(Page().m_nView, 1);
   ASSERT_FALSE(m_calls.empty());
   EXPECT_EQ(m_calls[0].strName, "DrawBackAnalysisSection");
+}
+
+// With the shipped engine: the side run from its list cell shows its analysis section; a model that
+// holds no results (a reopened project) has them read from the run's listing before it is drawn.
+TEST_F(ConstructionView, TheAnalysisSectionShowsTheResultsOfTheListingAfterReopening)
+{
+  struct CResources
+  {
+    CResources() { SetResourceFolder(KSAR_BUILD_RESOURCE_DIR); }
+    ~CResources() { SetResourceFolder(nullptr); }
+  } resources;
+  TempDir dir;
+  project.Document().m_strPath = (dir.Path() / "현장 계획.ksr").c_str();
+  const LONG g = fx.SideIndex();
+  CKsarObj& site = fx.Site();
+  const CString strExcavDeck = project.Input().GetFemFileName(
+      &site, site.GetIdxAnalysis(site.GetAnalysisByElas(g)), site.GetAnalysisSoilInfoIndex(g), FALSE);
+  CExcavationAnalysisRunner excavation(fx.Root(), 0, calc, [&](LONG) { return strExcavDeck; });
+  ASSERT_EQ(excavation.RunOptimised(g, FALSE, 0, TRUE), ExcavationRunResult::Read);
+
+  CDialogDriver page = project.Open(12053);
+  Page().SetView(&m_view);
+  ASSERT_TRUE(page.Grid(IDC_CONS_SIDE_LIST).Click(g + 1, 2));
+  CTDM_Manager& results = *site.GetSoilTDMManager(g, TRUE);
+  ASSERT_EQ(results.m_bResult, 1) << (pBoxes->Texts().empty() ? "" : pBoxes->Texts().back().str());
+  EXPECT_EQ(Page().m_nView, 2);
+
+  results.ClearOutput();
+  results.m_bResult = 0;
+  m_calls.clear();
+  Page().DrawInputSkedraView(TRUE);
+  EXPECT_EQ(results.m_bResult, 1) << "read from the listing";
+  ASSERT_EQ(m_calls.size(), 1u);
+  EXPECT_EQ(m_calls[0].strName, "DrawCrossSectionBoring");
+  EXPECT_FALSE(m_view.GetSkedra()->IsExtEmpty());
+
+  // With a geological column at the side its boring column stands left of the figure, its top at
+  // the figure's depth 0 and not at its elevation (50 m).
+  const auto extent = [this]
+  {
+    m_view.GetSkedra()->SetCalcExtRect();
+    return m_view.GetSkedra()->GetExtRect();
+  };
+  const CDRect figure = extent();
+  fx.SetWaterAt(45.0);
+  fx.Side().m_dGroundLevel = 50000.0;
+  Page().DrawInputSkedraView(TRUE);
+  const CDRect withBoring = extent();
+  EXPECT_LT(withBoring.left, figure.left - 1000.0);
+  EXPECT_LE(std::max(withBoring.top, withBoring.bottom), std::max(figure.top, figure.bottom) + 1.0);
 }
 
 TEST_F(ConstructionView, TheStageSequenceDrawsEveryStepAndBreaksIntoTwoRows)
@@ -308,13 +373,41 @@ TEST_F(ConstructionView, TheChooserDrawsTheEarlierWorksAndTheChosenInstallation)
   dlg.m_pStd = &project.Input();
   dlg.m_nAnalysis = fx.SideIndex();
   dlg.m_nStep = nStep;
-  dlg.m_nChosen = static_cast<int>(std::max<LONG>(nInstall, 0));
+  // Opened on the removal (or an earlier work), so a click on the installation changes the choice.
+  dlg.m_nChosen = static_cast<int>(nRemoval >= 0                ? nRemoval
+                                   : earlierInstalled.GetSize() ? earlierInstalled[0]
+                                                                : 0);
   CScopedModalScript script(CDlgStageStructure::IDD,
                             [&](CDialogDriver& popup)
                             {
                               ASSERT_FALSE(m_calls.empty());
                               EXPECT_EQ(m_calls.back().strName, "DrawBackAnalysisPreView");
                               EXPECT_FALSE(dlg.m_view.GetSkedra()->IsExtEmpty());
+                              // A choice in the grid redraws with the lists of that choice: the
+                              // site, the side, the installed count and entries, the removed ones.
+                              for (const auto& c : cases)
+                              {
+                                SCOPED_TRACE(c.szName);
+                                if (c.nChosen < 0)
+                                  continue;
+                                m_calls.clear();
+                                ASSERT_TRUE(popup.Grid(CDlgStageStructure::IDC_GRID).Click(c.nChosen + 1, 0));
+                                ASSERT_EQ(m_calls.size(), 1u);
+                                CDoubleArray installed, removed;
+                                CDlgStageStructure::CollectPictureWorks(Model(), nStep, c.nChosen, installed,
+                                                                        removed);
+                                std::vector<double> expected = {0.0, double(fx.SideIndex()),
+                                                                double(installed.GetSize())};
+                                const std::vector<double> in = list(installed), out = list(removed);
+                                expected.insert(expected.end(), in.begin(), in.end());
+                                expected.push_back(double(removed.GetSize()));
+                                expected.insert(expected.end(), out.begin(), out.end());
+                                EXPECT_EQ(m_calls[0].numbers, expected);
+                              }
+                              // The works of earlier steps read grey.
+                              if (earlierInstalled.GetSize() > 0)
+                                EXPECT_EQ(dlg.m_grid.GetItemFgColour(int(earlierInstalled[0]) + 1, 1),
+                                          RGB(128, 128, 128));
                               popup.Cancel();
                             });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);

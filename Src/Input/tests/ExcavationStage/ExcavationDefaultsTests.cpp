@@ -7,12 +7,18 @@
 #include "InputTestProject.h"
 
 #include "Fixture/CalcSection.h"
+#include "Fixture/GroundFixture.h"
 
+#include "BoringSoilValues.h"
+#include "Ground/KsarGeologicColSec.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
+#include "Section/KsarDanmyun.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Wall/KsarRetainingWall.h"
 
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
@@ -32,6 +38,24 @@ struct CExampleProject
   ksar::test::CCalcSection fx{project.Project()};
   CInputFemExcavation& Page() { return *project.Input().GetDialogAs<CInputFemExcavation>(12052); }
 };
+// The example section's second side analysed too: a wall of its own, its ground 1 m below the
+// first side's, its own input "SEC-2". Returns the side's analysis index.
+LONG AddSecondSide(ksar::test::CCalcSection& fx)
+{
+  CKsarRetainingWall& wall = *fx.Site().AddRetainingWall();
+  wall.SetBottomExtension(2500.0);
+  CKsarAnalysisSoilInfo& side = *fx.Danmyun().AddAnalysisSoilInfo(-1);
+  side.SetGUID(wall.GetKey());
+  side.m_bAnalysis = TRUE;
+  side.m_ptWallTop.y = 10000.0;
+  side.m_ptWallBottom.y = 0.0;
+  side.m_dGroundLevel = 9000.0;
+  fx.Example().pSection->AddElasticAnalySis(-1)->m_strName = "SEC-2";
+  for (LONG g = 0; fx.Site().GetSoilElasticAnalySis(g); ++g)
+    if (fx.Site().GetAnalysisSoilInfoByAna(g) == &side)
+      return g;
+  return -1;
+}
 } // namespace
 
 TEST(ExcavationDefaults, StagesFollowTheWallTheGroundAndTheDrain)
@@ -178,4 +202,83 @@ TEST(ExcavationDefaults, SoilConstantsStayWithoutAColumnAtTheSide)
   e.Page().SetDataDefaultSoil(-1, e.fx.SideIndex());
   EXPECT_EQ(input.m_arrSoilName.GetSize(), nEntered);
   EXPECT_DOUBLE_EQ(input.m_arrKs[0], 1234.0);
+}
+
+// A side inside the ground model takes one soil layer per layer of the column at its plan point,
+// with the defaults for what the column leaves empty.
+TEST(ExcavationDefaults, SoilConstantsFromTheColumnAtTheSide)
+{
+  struct Case
+  {
+    const char* name;
+    double dGammaT, dGammaSub, dPhi;
+    LONG nEstimate;
+    double dExpectedGammaT, dExpectedGammaSub, dExpectedPhi; // NaN: the site's estimate from N
+  };
+  const double kEstimate = std::nan("");
+  const Case cases[] = {
+      {"the column's values", 1.8, 0.9, 31.0, 1, 1.8, 0.9, 31.0},
+      {"no unit weights: 2.0 and 1.1", 0.0, 0.0, 31.0, 1, 2.0, 1.1, 31.0},
+      {"no φ: estimated from N", 1.8, 0.9, 0.0, 1, 1.8, 0.9, kEstimate},
+      {"no φ with entered-φ method 6: 0", 1.8, 0.9, 0.0, 6, 1.8, 0.9, 0.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CExampleProject e;
+    const ksar::test::CGroundModelKeys keys = ksar::test::AddGroundModel(e.fx.Root());
+    for (const CString& strKey : keys.strColSec)
+    {
+      CKsarGeologicColSec& column = *e.fx.Root().GetGeoColSec(strKey);
+      CBoringData& layer = *column.GetBoringDataEx()->GetBoringByIndex(0);
+      layer.m_nNValue = 20;
+      layer.m_dFrictionAngle = c.dPhi;
+      BoringSoilValue(layer, EBoringSoilValue::GammaT) = c.dGammaT;
+      BoringSoilValue(layer, EBoringSoilValue::Ks) = 2500.0;
+      column.m_dArrGammaSub.SetAt(0, c.dGammaSub);
+    }
+    // The side inside the columns' triangle, its ground at their top.
+    e.fx.Side().m_vPos = CVector(2.0, 1.0, 0.0);
+    e.fx.Side().m_dGroundLevel = 50000.0;
+    e.fx.Site().m_nEstimateFormula = c.nEstimate;
+    e.project.Open(12052);
+    e.Page().SetDataDefaultSoil(-1, e.fx.SideIndex());
+    const CKsarSoilElasticAnalySis& input = e.fx.Input();
+    ASSERT_EQ(input.m_arrSoilName.GetSize(), 1) << "one layer at the side";
+    EXPECT_EQ(input.m_arrN[0], 20.0);
+    EXPECT_NEAR(input.m_arrDepth[0], 2.0, 1e-9);
+    EXPECT_DOUBLE_EQ(input.m_arrGammaT[0], c.dExpectedGammaT);
+    EXPECT_DOUBLE_EQ(input.m_arrGammaSub[0], c.dExpectedGammaSub);
+    EXPECT_DOUBLE_EQ(input.m_arrPhi[0], std::isnan(c.dExpectedPhi)
+                                            ? CKsarObj::GetGroundPhiAngle(20.0, c.nEstimate)
+                                            : c.dExpectedPhi);
+    EXPECT_DOUBLE_EQ(input.m_arrKs[0], 2500.0);
+    for (const CDoubleArray* pList :
+         {&input.m_arrCohesion, &input.m_arrFriction, &input.m_arrBond, &input.m_arrBearing})
+      EXPECT_EQ(pList->GetSize(), 1);
+  }
+}
+
+// Both sides of a section analysed: the page lists both, and each side's boiling level at the final
+// excavation is worked from its own ground.
+TEST(ExcavationDefaults, EachSideOfATwoSideSectionHasItsOwnBoilingLevel)
+{
+  CExampleProject e;
+  const LONG g1 = e.fx.SideIndex();
+  const LONG g2 = AddSecondSide(e.fx);
+  ASSERT_GE(g2, 0);
+  ASSERT_NE(g1, g2);
+  CDialogDriver page = e.project.Open(12052);
+  ASSERT_EQ(e.Page().GetAnalysisCount(), 2);
+  EXPECT_EQ(e.Page().m_GridSection.GetRowCount(), 3);
+  EXPECT_EQ(e.Page().m_GridSection.GetTextMatrix(g2 + 1, CInputFemExcavation::kColName), "SEC-2");
+  for (LONG g : {g1, g2})
+  {
+    e.fx.Site().GetSoilElasticAnalySis(g)->m_dDepthFinal = 7500.0;
+    e.Page().SetDataDefaultHeaving(-1, g);
+  }
+  EXPECT_DOUBLE_EQ(e.fx.Site().GetSoilElasticAnalySis(g1)->m_dGroundWater, 2.5);
+  EXPECT_DOUBLE_EQ(e.fx.Site().GetSoilElasticAnalySis(g2)->m_dGroundWater, 1.5)
+      << "from the second side's ground";
+  EXPECT_EQ(e.fx.Site().GetSoilElasticAnalySis(g2)->m_nGroundWater, 1);
 }

@@ -7,7 +7,9 @@
 
 #include "Fixture/CalcSection.h"
 
+#include "Davor/StepDataDAVOR.h"
 #include "Grid/GridDriver.h"
+#include "Model/TDM_Manager.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 
 #include "Root/KsarDataStd.h"
@@ -124,4 +126,34 @@ TEST(ExcavationPage, SoilGridShowsTonfValuesInTheProjectUnits)
     EXPECT_DOUBLE_EQ(e.fx.Input().m_arrKs[0], 2500.0);
     EXPECT_FALSE(e.fem.m_Grid.IsCellEditable(1, 2)) << "layer depths need the thickness check";
   }
+}
+
+TEST(ExcavationPage, StageSpinStepsTheStageComboAndStopsAtBothEnds)
+{
+  CExampleOnPage e;
+  // A model of three stages.
+  CTDM_Manager& model = *e.fx.Site().GetSoilTDMManager(e.fx.SideIndex(), FALSE);
+  for (int i = 0; i < 3; ++i)
+    model.m_arrStepDAVOR.Add(new CStepData_DAVOR);
+  e.fem.SetComboStep();
+  const int nCount = e.fem.m_cbStage.GetCount();
+  ASSERT_EQ(nCount, 3);
+  EXPECT_EQ(e.fem.m_cbStage.GetCurSel(), nCount - 1) << "the last stage first";
+  CString text;
+  e.fem.m_cbStage.GetLBText(0, text);
+  EXPECT_EQ(text, "STEP 1");
+  struct Step
+  {
+    int nDelta, nSelected;
+  };
+  // Negative goes down the list, positive up; nothing moves past either end.
+  const Step steps[] = {{-1, nCount - 1}, {1, nCount - 2}, {-1, nCount - 1}};
+  for (const Step& s : steps)
+  {
+    EXPECT_TRUE(e.page.Spin(IDC_FEM_STAGE_SPIN, s.nDelta));
+    EXPECT_EQ(e.fem.m_cbStage.GetCurSel(), s.nSelected) << s.nDelta;
+  }
+  for (int i = 0; i < nCount + 1; ++i)
+    e.page.Spin(IDC_FEM_STAGE_SPIN, 1);
+  EXPECT_EQ(e.fem.m_cbStage.GetCurSel(), 0);
 }

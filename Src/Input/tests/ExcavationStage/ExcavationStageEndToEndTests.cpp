@@ -1,7 +1,8 @@
 // The excavation-stage page end to end on the example section of a saved project, with the shipped
 // engine found through the stored program folders: "DAVOR 자동실행 (전체)" with the embedment
 // optimisation, then the result summary on the checks it ran; and the EXCAV path ("EXCAVE 실행",
-// "EXCAVE OUTPUT 읽기") agreeing with the DAVOR path of the same project.
+// "EXCAVE OUTPUT 읽기") agreeing with the DAVOR path of the same project; and a section synced across
+// two analysable walls, both of its sides run, each from its own deck and results.
 #include "ExcavationStage/InputFemExcavation.h"
 
 #include "DrawingEntry.h"
@@ -11,6 +12,7 @@
 #include "AnalysisResult/DlgAnalysisResult.h"
 #include "AnalysisRun/AnalysisRun.h"
 
+#include "../AnalysisSection/SectionSiteBuilder.h"
 #include "Fixture/CalcSection.h"
 #include "InputTestProject.h"
 #include "TempDir.h"
@@ -19,6 +21,7 @@
 #include "Driver/KsarCalcStd.h"
 #include "Model/TDM_Manager.h"
 #include "Root/KsarDataStd.h"
+#include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarCalcDanmyeon.h"
@@ -35,6 +38,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -133,6 +137,53 @@ protected:
 };
 
 using ExcavPathEndToEnd = ExcavationStageEndToEnd;
+
+// A section synced across the two analysable walls of the 3-D site, in a project saved to a
+// temporary folder: both sides analysed, the second on soil three times as stiff, so that a side
+// reading the other's results shows.
+class ExcavationTwoSidesEndToEnd : public ::testing::Test, public CSectionSiteBuilder
+{
+protected:
+  void SetUp() override
+  {
+    SetResourceFolder(KSAR_BUILD_RESOURCE_DIR);
+    fs::create_directories(Folder());
+    m_project.Document().m_strPath = (Folder() / "현장 계획.ksr").c_str();
+    Prepare();
+    AddAnalysableWalls();
+    m_sectionPage.emplace(m_project.Open(12050));
+    m_pSection = &SyncNew(AddSectionPiece(10.0, -2.0, 10.0));
+    std::vector<CSoilLayer> stiff = ExampleSoilLayers();
+    for (CSoilLayer& layer : stiff)
+      layer.dKs *= 3.0;
+    for (LONG g = 0; g < 2 && Site().GetSoilElasticAnalySis(g); ++g)
+      SetSoilLayers(Input(g), g == 0 ? ExampleSoilLayers() : stiff);
+  }
+  void TearDown() override { SetResourceFolder(nullptr); }
+
+  fs::path Folder() const { return m_dir.Path() / "프로젝트 2"; }
+  CKsarDataStd& Root() { return m_project.Root(); }
+  CKsarSoilElasticAnalySis& Input(LONG g) { return *Site().GetSoilElasticAnalySis(g); }
+  CTDM_Manager& Model(LONG g) { return *Site().GetSoilTDMManager(g, FALSE); }
+  CString Deck(LONG g)
+  {
+    return m_project.Input().GetFemFileName(&Site(), Site().GetIdxAnalysis(Site().GetAnalysisByElas(g)),
+                                            Site().GetAnalysisSoilInfoIndex(g), FALSE);
+  }
+  CString LastBox() { return Boxes().Texts().empty() ? CString() : Boxes().Texts().back(); }
+  std::vector<double> StrutForces(LONG g)
+  {
+    const CDoubleArray& list = Input(g).m_arrSupportValue[0][0];
+    std::vector<double> forces;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+      forces.push_back(list[i]);
+    return forces;
+  }
+
+  TempDir m_dir;
+  std::optional<CDialogDriver> m_sectionPage;
+  CKsarMapSoilAnalysis* m_pSection = nullptr;
+};
 
 // The summary popup's rows of both tabs as shown, and whether each verdict's colour matches it.
 struct CShownSummary
@@ -321,5 +372,63 @@ TEST_F(ExcavPathEndToEnd, ExcavRunAndPickedListingAgreeWithTheDavorRun)
     CScopedModalScript script(CDlgAnalysisResult::IDD, [](CDialogDriver& popup) { popup.Ok(); });
     ASSERT_TRUE(page.Click(IDC_FEM_SUMMARY));
     EXPECT_TRUE(script.WasUsed()) << LastBox().str();
+  }
+}
+
+TEST_F(ExcavationTwoSidesEndToEnd, BothSidesRunEachFromItsOwnDeckAndReadBackFromItsOwnListing)
+{
+  const CKsarDanmyun& d = *m_pSection->GetDanmyun();
+  ASSERT_EQ(d.GetAnalysisSoilInfoSize(), 2);
+  for (LONG s = 0; s < 2; ++s)
+    EXPECT_FALSE(d.GetAnalysisSoilInfo(s)->GetSidePileKey().IsEmpty()) << "side " << s;
+  CDialogDriver page = m_project.Open(12052);
+  auto& fem = *m_project.Input().GetDialogAs<CInputFemExcavation>(12052);
+  ASSERT_EQ(fem.GetAnalysisCount(), 2);
+  ASSERT_TRUE(page.Click(IDC_FEM_RUN));
+
+  // Two decks, each with its three results, beside the project file and nothing else.
+  ASSERT_NE(Deck(0), Deck(1));
+  std::set<std::string> expected;
+  for (LONG g : {0, 1})
+  {
+    const std::string base = fs::path(Deck(g).str()).stem().string();
+    for (const char* ext : {".dat", ".out", ".tot", ".log"})
+      expected.insert(base + ext);
+  }
+  EXPECT_EQ(FilesIn(Folder()), expected) << LastBox().str();
+
+  // Each side holds its own model's results: one force for each of the two struts, the model's
+  // maxima (kN in this SI project) in tonf; the stiffer soil of the second side gives other forces.
+  ASSERT_EQ(Root().m_nUnitType, 1);
+  std::vector<double> forces[2];
+  for (LONG g : {0, 1})
+  {
+    SCOPED_TRACE(g);
+    ASSERT_EQ(Model(g).m_bResult, 1) << LastBox().str();
+    forces[g] = StrutForces(g);
+    ASSERT_EQ(forces[g].size(), 2u);
+    for (std::size_t i = 0; i < forces[g].size(); ++i)
+    {
+      EXPECT_GT(forces[g][i], 0.0) << i;
+      EXPECT_DOUBLE_EQ(forces[g][i], Model(g).GetValueStrutForceMax(static_cast<LONG>(i)) / 10.0) << i;
+    }
+  }
+  EXPECT_NE(forces[0], forces[1]);
+
+  // "Output불러들이기" on the second side, then on the first: each reads the listing picked for it
+  // into its own record only.
+  auto dialogs = std::make_unique<CScriptedFileDialogs>();
+  CScriptedFileDialogs* pDialogs = dialogs.get();
+  CScopedFileDialogService scope(std::move(dialogs));
+  for (LONG g : {1, 0})
+  {
+    SCOPED_TRACE(g);
+    Input(0).m_arrSupportValue[0][0].RemoveAll();
+    Input(1).m_arrSupportValue[0][0].RemoveAll();
+    pDialogs->AddAnswer(CAnalysisRun::GetOutPath(Deck(g)));
+    ASSERT_TRUE(fem.m_GridSection.UserClickCell(static_cast<int>(g) + 1, CInputFemExcavation::kColCurrent));
+    ASSERT_TRUE(page.Click(IDC_FEM_LOAD_OUTPUT));
+    EXPECT_EQ(StrutForces(g), forces[g]) << LastBox().str();
+    EXPECT_TRUE(StrutForces(1 - g).empty());
   }
 }

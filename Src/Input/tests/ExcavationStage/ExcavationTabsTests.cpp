@@ -12,12 +12,21 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Section/KsarDanmyunStand.h"
+#include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Site/KsarObj.h"
+#include "Support/KsarEarthAnchor.h"
+#include "Support/KsarSppStep.h"
+#include "Fem/StandSupport.h"
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 
 #include "DrawingEntry.h"
 #include "ExcavationStage/DlgRailLoadSheet.h"
 #include "SkedraGLView.h"
+#include "Command/CmdManage.h"
+#include "VxEttBeam.h"
+#include "VxEttManage.h"
 
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
@@ -267,6 +276,62 @@ TEST(ExcavationTabs, SupportListsFollowTheSupportsOnTheWall)
   EXPECT_EQ(excav.Cells().GetColumnCount(), 5) << "EXCAV takes no lengths";
 }
 
+TEST(ExcavationTabs, ResizeKeepsTheLoadTableAboveItsPicture)
+{
+  CExampleTab e(CInputFemExcavation::kTabLoad);
+  const auto rectOf = [&e](UINT nID)
+  {
+    CRect rc;
+    e.page->Item(nID)->GetWindowRect(&rc);
+    e.fem->ScreenToClient(&rc);
+    return rc;
+  };
+  const CRect rcTable = rectOf(IDC_INPUT_GRID);
+  ASSERT_LE(rcTable.bottom, rectOf(IDC_FEM_LOAD_PICTURE).top);
+  CRect rcPage;
+  e.fem->GetWindowRect(&rcPage);
+  e.fem->SetWindowPos(nullptr, 0, 0, rcPage.Width() + 200, rcPage.Height() + 150, SWP_NOMOVE | SWP_NOZORDER);
+  const CRect rcWider = rectOf(IDC_INPUT_GRID);
+  EXPECT_EQ(rcWider.Height(), rcTable.Height()) << "still the table's own height";
+  EXPECT_EQ(rcWider.Width(), rcTable.Width() + 200) << "the anchors widen it";
+  EXPECT_LE(rcWider.bottom, rectOf(IDC_FEM_LOAD_PICTURE).top) << "not over the picture";
+  // Another tab gets the grid's full height at the new size.
+  ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSupport));
+  EXPECT_GT(rectOf(IDC_INPUT_GRID).Height(), rcTable.Height() + 150);
+}
+
+TEST(ExcavationTabs, SoilNailSpacingIsTheNailsOwn)
+{
+  CExampleTab e(CInputFemExcavation::kTabStage);
+  // The first stand's strut replaced by a soil nail from the stand's level.
+  CKsarDanmyunStand& stand = *e.fx.Danmyun().GetDanmyunStand(0);
+  stand.SetType(4);
+  CKsarSppStep& level = *e.fx.Site().GetDataSppStepKey(stand.GetStepKey());
+  CKsarSoilNail& nail = *level.AddDataSoilNail(stand.GetKey(), 0);
+  const double z = stand.GetVPosStt().z;
+  nail.SetPositionStt(CVector(0, 0, z));
+  nail.SetPositionEnd(CVector(6, 0, z));
+  CKsarDBDefault& db = *e.fx.Project().Catalogue().m_pDBDefault;
+  if (db.GetSoilNailSize() == 0)
+    db.MakeTempSoilNail(1);
+  ASSERT_TRUE(e.page->SelectTab(IDC_INPUT_TAB, CInputFemExcavation::kTabSupport));
+  ASSERT_TRUE(e.page->Check(IDC_FEM_MANUAL_DESIGN, 1));
+  int nRow = -1;
+  for (int r = 1; r < e.Cells().GetRowCount() && nRow < 0; ++r)
+    if (e.Cells().GetTextMatrix(r, 0) == "  SOILNAIL-1")
+      nRow = r;
+  ASSERT_GT(nRow, 0) << "the nail has its row";
+  EXPECT_DOUBLE_EQ(nail.GetSpace(), 0.0) << "building the grid writes nothing";
+
+  ASSERT_TRUE(e.Grid().Edit(nRow, 4, "1.6"));
+  EXPECT_DOUBLE_EQ(nail.GetSpace(), 1.6) << "the nail's own spacing";
+  EXPECT_DOUBLE_EQ(stand.GetCtc(), 0.0) << "not the stand's";
+  EXPECT_DOUBLE_EQ(GetStandSpacing(e.fx.Site(), stand), 1.6) << "the analysis and the checks use it";
+  ASSERT_TRUE(e.Grid().Edit(nRow, 5, "5.5"));
+  EXPECT_DOUBLE_EQ(stand.GetLength(), 5.5) << "the length stays the stand's";
+  EXPECT_EQ(e.Cells().GetTextMatrix(nRow, 4), "1.600");
+}
+
 TEST(ExcavationTabs, HeavingCellsFollowTheirChoices)
 {
   CExampleTab e(CInputFemExcavation::kTabHeaving);
@@ -389,4 +454,19 @@ TEST(ExcavationTabs, SiteChangeListsTheSitesAnalyses)
   ASSERT_TRUE(page.SelectCombo(IDC_INPUT_COMBO_TEMP, 0));
   EXPECT_EQ(fem.m_GridSection.GetRowCount(), 2);
   EXPECT_GT(fem.m_Grid.GetColumnCount(), 2) << "the stage grid of the example's analysis";
+}
+
+TEST(ExcavationTabs, TheListsFocusRowSelectsItsDesignSectionIn3D)
+{
+  CExampleTab e(CInputFemExcavation::kTabStage);
+  // The design section's 3-D entity, known by the section's GUID.
+  e.fx.Example().pSection->SetGUID("{5E7A1C2D-0000-4000-8000-00000000A001}");
+  CVxEntityObj& section = *e.project.Manage().FileEntity(std::make_unique<CVxEttPlate>(), "단면/SEC");
+  ASSERT_TRUE(section.SetKey(e.fx.Example().pSection->GetGUID()));
+  ASSERT_TRUE(e.page->Grid(IDC_FEM_ANALYSIS_LIST).Focus(1, CInputFemExcavation::kColEmbed));
+  EXPECT_TRUE(section.IsSelected());
+  // Before the focus moves on, the old row's section is deselected.
+  LRESULT result = 1;
+  e.fem->OnSelchangingSection(nullptr, &result);
+  EXPECT_FALSE(section.IsSelected());
 }

@@ -65,15 +65,19 @@ void CCalcSection::Build()
     Danmyun().GetDanmyunStand(static_cast<LONG>(i))->SetLength(20.0);
 
   // Two soil layers: fill down to 3 m, weathered soil below the wall's tip.
-  SetLayers({
-      {"매립토", 10.0, 3.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0},
-      {"풍화토", 30.0, 15.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0},
-  });
+  SetLayers(ExampleSoilLayers());
 }
 
-void CCalcSection::SetLayers(const std::vector<CSoilLayer>& layers)
+std::vector<CSoilLayer> ExampleSoilLayers()
 {
-  CKsarSoilElasticAnalySis& in = Input();
+  return {
+      {"매립토", 10.0, 3.0, 1.8, 0.9, 0.0, 28.0, 1500.0, 2.0},
+      {"풍화토", 30.0, 15.0, 1.9, 1.0, 1.0, 32.0, 3000.0, 4.0},
+  };
+}
+
+void SetSoilLayers(CKsarSoilElasticAnalySis& in, const std::vector<CSoilLayer>& layers)
+{
   for (CDoubleArray* p : {&in.m_arrN, &in.m_arrDepth, &in.m_arrGammaT, &in.m_arrGammaSub, &in.m_arrCohesion,
                           &in.m_arrPhi, &in.m_arrKs, &in.m_arrFriction})
     p->RemoveAll();
@@ -92,6 +96,11 @@ void CCalcSection::SetLayers(const std::vector<CSoilLayer>& layers)
     in.m_arrFriction.Add(l.dFriction);
     in.m_arrLayerChange.Add("");
   }
+}
+
+void CCalcSection::SetLayers(const std::vector<CSoilLayer>& layers)
+{
+  SetSoilLayers(Input(), layers);
 }
 
 void CCalcSection::SetWaterAt(double z)

@@ -36,6 +36,11 @@ struct CSoilLayer
   double dN, dDepth, dGammaT, dGammaSub, dCohesion, dPhi, dKs, dFriction;
 };
 
+// The example's two layers: fill ("매립토") to 3 m and weathered soil ("풍화토") to 15 m.
+std::vector<CSoilLayer> ExampleSoilLayers();
+// Replaces the input's soil layers.
+void SetSoilLayers(CKsarSoilElasticAnalySis& input, const std::vector<CSoilLayer>& layers);
+
 class CCalcSection
 {
 public:
