@@ -89,6 +89,8 @@ void WriteNode(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& job, co
   case BMTREE_INFO::kBasis:
     base.PrintBMListToExcel(strSheet, node.pBasis, node.pRelated, node.nSite, -1, job.strProject,
                             node.strSiteName, node.bFigurePage);
+    if (node.bFigurePage)
+      CKsarOutBMObj::DrawPageTemp(&xl, strSheet, node.figures);
     break;
   case BMTREE_INFO::kSummary:
     base.PrintBMSumListToExcel(strSheet, node.pSum, 2, names, 1, node.pRelated, node.nSite);
@@ -96,12 +98,18 @@ void WriteNode(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& job, co
       PrintSumTitleToExcel(&xl, node);
     break;
   case BMTREE_INFO::kAccount:
+  {
     CKsarOutBMObj::PrintBMEarthWorkAccountToExcel(&xl, strSheet, TRUE, node.account);
+    // The cut sheet is active now, under its final name.
+    const CString strCut = xl.GetSheetName();
     CKsarOutBMObj::PrintBMEarthWorkAccountToExcel(&xl, strSheet, FALSE, node.account);
-    // The node's own sheet only placed the two account sheets.
+    if (!node.figures.empty())
+      CKsarOutBMObj::DrawFirstPageEarthWork(&xl, strCut, node.strFigureSheet, node.figures);
+    // The node's own sheet only placed the account sheets.
     if (xl.SetActiveSheet(strSheet))
       xl.SheetDelete();
     break;
+  }
   default:
     break;
   }

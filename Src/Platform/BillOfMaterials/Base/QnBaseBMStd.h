@@ -9,6 +9,7 @@
 
 class CGridCtrlMng;
 class CObArray;
+class CSkedraBase;
 class CStringArray;
 class CXLControl;
 
@@ -72,6 +73,15 @@ public:
                              const CStringArray& names, int, const CBMSumStringList* pRelated, LONG nSite);
   // The cover: the title merged over the print width in the page's upper third, 24 points bold.
   void MakeExcelMainPage(const CString& strSheet, const CString& strTitle, const CString& strSub);
+  // A drawing on a sheet (Excel/BMSheetPictures.cpp). The factor that fits the canvas's extent
+  // into width x height; 0 for an empty canvas.
+  double GetScale(const CSkedraBase& canvas, double dWidth, double dHeight) const;
+  // The dimension scale (texts, marks and chains follow it) a canvas is drawn at; a scale that is
+  // not positive and finite is ignored.
+  void SetSkedraValue(CSkedraBase& canvas, double dScaleDim) const;
+  // The canvas as a picture on the workbook's active sheet from (row, column) to the print width's
+  // last column, over what is left of its page; nothing without a workbook.
+  void InsertSkedra(const CSkedraBase& canvas, LONG nRow, LONG nCol);
   // Rows of one printed page of the printers.
   static constexpr LONG kExcelPageRows = 50;
 

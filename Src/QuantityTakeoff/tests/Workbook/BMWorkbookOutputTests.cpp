@@ -27,7 +27,15 @@ TEST(BMWorkbookOutput, EveryNodeIsWrittenAfterTheCoverAndReadsBackWithItsNumbers
   const std::string target = dir.File("quantity-all.xlsx");
   const auto nodes = f.AllNodes();
   ASSERT_GT(nodes.size(), 3u);
-  ASSERT_TRUE(f.pDlg->StartWorkbookOutput(f.pDlg->MakeWorkbookJob(nodes, target.c_str())));
+  CBMWorkbookJob job = f.pDlg->MakeWorkbookJob(nodes, target.c_str());
+  std::size_t nSheets = 1;
+  std::size_t nPictures = 0;
+  for (const CBMWorkbookNode& node : job.nodes)
+  {
+    nSheets += node.nType == BMTREE_INFO::kAccount ? (node.figures.empty() ? 2 : 3) : 1;
+    nPictures += node.figures.size();
+  }
+  ASSERT_TRUE(f.pDlg->StartWorkbookOutput(std::move(job)));
   EXPECT_EQ(f.pDlg->CreateBM(1), 0) << "no computation while printing";
   ASSERT_TRUE(f.Pump());
   EXPECT_EQ(f.pDlg->GetOutputPath(), target.c_str());
@@ -42,10 +50,8 @@ TEST(BMWorkbookOutput, EveryNodeIsWrittenAfterTheCoverAndReadsBackWithItsNumbers
   }
   KSAR_DUMP_XLSX_OR_SKIP(dump, target);
   const auto sheets = dump.Find("sheet");
-  std::size_t nSheets = 1;
-  for (const BMTREE_INFO* pNode : nodes)
-    nSheets += pNode->nType == BMTREE_INFO::kAccount ? 2 : 1;
-  ASSERT_EQ(sheets.size(), nSheets) << "the cover, one sheet per node, two per earthwork account";
+  ASSERT_EQ(sheets.size(), nSheets) << "the cover, one sheet per node, two per earthwork account and its figures";
+  EXPECT_EQ(dump.Find("picture").size(), nPictures) << "every prepared figure is a picture";
   EXPECT_EQ(sheets[0].at("name"), "표지");
   for (const auto& sheet : sheets)
     for (const char* base : {"TOGONG_ACC", "DOM", "REBAR", "TITLE"})
@@ -162,7 +168,8 @@ TEST(BMWorkbookOutput, ABasisSheetWithItsFigurePageStartsItsTextsOnThePageAfter)
     if (bFigure)
     {
       for (const auto& [pos, cell] : sheet.GetCells())
-        EXPECT_GE(pos.first, nFirst) << "the first page is left to the figures";
+        if (pos.first < nFirst)
+          EXPECT_EQ(pos.second, 13) << "the first page is left to the figures and their titles";
     }
     EXPECT_EQ(f.root.m_pQnBaseBM->GetColWidthBig(), 20.0) << "the base settings are restored";
     EXPECT_EQ(f.root.m_pQnBaseBM->GetExcelControl(), nullptr);
