@@ -65,6 +65,7 @@ struct CDrawingReport : public CReportFixture
   {
     AddDrawingSite(project, 0);
     AddDrawingStruts(project, 0);
+    AddDrawingLevelMembers(project, 0);
     AddDrawingLevelSingleStands(project, 0);
     AddDrawingDeck(project, 0);
     const CDrawingSection section = AddDrawingSection(project, 0);
@@ -75,6 +76,15 @@ struct CDrawingReport : public CReportFixture
   }
   bool bSections = false;
 };
+
+double MaxTextHeight(const CSkedraBase& canvas)
+{
+  double h = 0.0;
+  for (const CSkedraEntity& e : canvas.GetEntities())
+    if (const CSkText* pText = e.As<CSkText>())
+      h = std::max(h, pText->dHeight);
+  return h;
+}
 
 TEST(BMWorkbookFigures, TheSiteSwitchesDecideWhichNodesGetFigures)
 {
@@ -174,9 +184,10 @@ TEST(BMWorkbookFigures, TheFontScaleChangesTheFigureButNeverTheSharedOptionObjec
   EXPECT_EQ(option.GetScaleText(), 1.0);
   ASSERT_EQ(plain.size(), scaled.size());
   ASSERT_FALSE(plain.empty());
-  const CDRect a = plain[0].pCanvas->GetExtRect();
-  const CDRect b = scaled[0].pCanvas->GetExtRect();
-  EXPECT_GT(b.right - b.left, a.right - a.left) << "larger chain texts widen the plan";
+  EXPECT_NEAR(MaxTextHeight(*scaled[0].pCanvas), 1.5 * MaxTextHeight(*plain[0].pCanvas), 1e-6)
+      << "the plan's texts follow the scale";
+  EXPECT_DOUBLE_EQ(MaxTextHeight(*scaled[1].pCanvas), MaxTextHeight(*plain[1].pCanvas))
+      << "the elevation's do not";
   f.root.m_pOptionStd = nullptr;
 }
 
