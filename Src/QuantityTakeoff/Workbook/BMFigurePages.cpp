@@ -21,6 +21,7 @@ namespace
 constexpr LONG kPageRows = 50;
 constexpr LONG kLastColumn = 25;
 constexpr LONG kTitleColumn = 13;
+constexpr double kFigureRowHeight = 13.0; // points
 constexpr const char* kFormSheet = "DOM";
 
 // Each figure's title two rows above its picture, the picture over the rows it was given (at most
@@ -63,16 +64,20 @@ void CKsarOutBMObj::PlaceFigureSheet(CXLControl* pXL, const CString& strAfter, c
   xl.SetMergeCell(20, 0, 21, kLastColumn);
   xl.SetFonts(20, 0, 20, kLastColumn, 16, "돋움", 1, 1);
   PlaceFigures(xl, figures);
-  LONG nLastRow = kPageRows - 1;
+  // The pages up to the last figure's (a picture ends with its page).
+  LONG nPages = 1;
   for (const CBMFigure& figure : figures)
-    nLastRow = std::max(nLastRow, figure.nRow + std::max<LONG>(figure.nRows, 1) - 1);
-  const LONG nPages = nLastRow / kPageRows + 1;
+    nPages = std::max(nPages, figure.nRow / kPageRows + 1);
   for (LONG p = 0; p < nPages; ++p)
     xl.CellOutLine(kPageRows * p, 0, kPageRows * p + kPageRows - 1, kLastColumn, 1, 1, 2);
-  // The form prints one page; the sheet prints all of its pages.
+  // The form prints one page; the sheet prints all of its pages, each framed page on a printed
+  // page of its own (rows low enough that 50 fit on A4 within the margins).
+  xl.SetCellHeight(0, kPageRows * nPages - 1, kFigureRowHeight);
   CSheetPrintSetup& print = xl.GetWorkbook()->GetActiveSheet()->GetPrint();
   print.bHasPrintArea = true;
   print.printArea = {0, 0, kPageRows * nPages - 1, kLastColumn};
+  for (LONG p = 1; p < nPages; ++p)
+    print.breaks.insert(kPageRows * p);
 }
 
 void CKsarOutBMObj::DrawPageTemp(CXLControl* pXL, const CString& strSheet, const std::vector<CBMFigure>& figures)
