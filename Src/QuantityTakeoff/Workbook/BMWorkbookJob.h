@@ -53,4 +53,5 @@ struct CBMWorkbookJob
   CString strProject;
   CString strPath;
   CString strTemplate = "DravoExcelBM.dll";
+  int nSitesPerSumTable = 0; // the root's sites per summary table (0: one table)
 };

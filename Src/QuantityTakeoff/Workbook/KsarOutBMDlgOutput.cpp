@@ -97,6 +97,8 @@ CBMWorkbookJob CKsarOutBMDlg::MakeWorkbookJob(const std::vector<const BMTREE_INF
   job.strPath = strPath;
   if (m_pOutBMStd && m_pOutBMStd->m_pDataStd)
     job.strProject = m_pOutBMStd->m_pDataStd->m_strProject[0];
+  if (m_pOutBMStd)
+    job.nSitesPerSumTable = m_pOutBMStd->m_nSitesPerSumTable;
   for (const BMTREE_INFO* pInfo : nodes)
   {
     CBMWorkbookNode node;
