@@ -24,6 +24,9 @@
 #include "Members/KsarDrawDBData.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 // How a chapter draws and places its wall figure: canvas scale and line-type scale (0: the canvas's
 // own), the figure factor and its three switches, rows × columns, and whether the text stands beside
 // it (on the same rows) or below it.
@@ -177,6 +180,23 @@ void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   Section(text, nCol, nChapter, nSub + 1, "전단력에 대한 검토");
   pCheck->WriteCalcShearSCW(pText, nChapter, nSub + 1, 1, nCol);
   text.AddText("$n$n$h");
+  WriteScwDesignStrength(text, nCol, nChapter, nSub + 2, *pCheck,
+                         m_pStd->m_pDataStd->GetStringUnitType("kgf/cm²"));
+}
+
+void COutDesignWriter::WriteScwDesignStrength(CXLFormatText& text, LONG nCol, LONG nChapter, LONG nSection,
+                                              const CKsarCalcSCW& check, const CString& strStress)
+{
+  // The check's two required strengths are the stresses it computed: freq(A) the axial one,
+  // freq(S) the shear one. A check without them leaves the section out.
+  const double dRequired = std::max(check.m_dAxialStress, check.m_dShearStress);
+  if (!check.HasResult() || check.IsRefused() || !std::isfinite(dRequired))
+    return;
+  Section(text, nCol, nChapter, nSection, "설계강도");
+  text.GoPosition(-1, nCol + 1);
+  text.AddText("$h필요한 S.C.W 일축압축강도는 freq(A)와 freq(S) 중 큰 값을 사용하고 안전율을 곱하여 구한다. $n");
+  text.AddFormatText("$h∴$m+01$cF$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$c3$m+01$c=$m+01$me1$f3%.3f$m+02%s$n",
+                     dRequired, 3.0 * dRequired, MarkupLiteral(strStress));
 }
 
 CString COutDesignWriter::SheetPileNote(double dModulusRatio)
