@@ -77,6 +77,9 @@ void ExpectTemplateValuesInsidePictures(CXLControl& xl)
     std::vector<std::pair<LONG, LONG>> cells;
     if (name.find("복공판") == 0)
       cells = {{6, 12}, {4, 19}};
+    // The report draws its decks horizontal: the span and the girder size.
+    if (name.find("주형보") == 0)
+      cells = {{16, 7}, {14, 7}};
     if (cells.empty())
       continue;
     SCOPED_TRACE(name);
