@@ -194,7 +194,8 @@ void COutDesignWriter::WriteScwDesignStrength(CXLFormatText& text, LONG nCol, LO
     return;
   Section(text, nCol, nChapter, nSection, "설계강도");
   text.GoPosition(-1, nCol + 1);
-  text.AddText("$h필요한 S.C.W 일축압축강도는 freq(A)와 freq(S) 중 큰 값을 사용하고 안전율을 곱하여 구한다. $n");
+  text.AddText(
+      "$h필요한 S.C.W 일축압축강도는 freq(A)와 freq(S) 중 큰 값을 사용하고 안전율을 곱하여 구한다. $n");
   text.AddFormatText("$h∴$m+01$cF$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$c3$m+01$c=$m+01$me1$f3%.3f$m+02%s$n",
                      dRequired, 3.0 * dRequired, MarkupLiteral(strStress));
 }

@@ -47,8 +47,8 @@ std::shared_ptr<CSkedra> NewCanvas()
 }
 
 // The figure framed, with its place on the sheet; none for a canvas that holds nothing.
-void AddFigure(std::vector<CBMFigure>& figures, const std::shared_ptr<CSkedra>& pCanvas, LONG nRow, LONG nRows,
-               const CString& strTitle)
+void AddFigure(std::vector<CBMFigure>& figures, const std::shared_ptr<CSkedra>& pCanvas, LONG nRow,
+               LONG nRows, const CString& strTitle)
 {
   if (pCanvas->GetObjCount() == 0)
     return;
@@ -269,7 +269,8 @@ std::vector<CBMFigure> CKsarOutBMObj::PrepareEarthWorkFigures(const CPelmoOption
   return figures;
 }
 
-void CKsarOutBMObj::DrawFirstPageTemp(CXLControl* pXL, const CString& strSheet, const CPelmoOptionStd* pOption) const
+void CKsarOutBMObj::DrawFirstPageTemp(CXLControl* pXL, const CString& strSheet,
+                                      const CPelmoOptionStd* pOption) const
 {
   CKsarDataStd* pData = m_pOutBMStd ? m_pOutBMStd->m_pDataStd : nullptr;
   if (!pXL || !m_pTempObj || !pData)
@@ -312,8 +313,10 @@ void CKsarOutBMObj::DrawFirstPageTemp(CXLControl* pXL, const CString& strSheet, 
     entry.m_pDrawGen->DimCrossSection(pCanvas.get(), m_nIdxTempObj, n);
     pCanvas->SetCalcExtRect();
     const CDRect r = pCanvas->GetExtRect();
-    entry.m_pDrawGen->DrawCrossSection_Boring(pCanvas.get(), m_nIdxTempObj, n, r.left - 1500.0, r.right + 1500.0);
-    entry.m_pDrawGen->DrawCrossSection_Rock(pCanvas.get(), m_nIdxTempObj, n, r.left - 1500.0, r.right + 1500.0);
+    entry.m_pDrawGen->DrawCrossSection_Boring(pCanvas.get(), m_nIdxTempObj, n, r.left - 1500.0,
+                                              r.right + 1500.0);
+    entry.m_pDrawGen->DrawCrossSection_Rock(pCanvas.get(), m_nIdxTempObj, n, r.left - 1500.0,
+                                            r.right + 1500.0);
     const LONG nFigureRow = 104 + kPageRows * n;
     AddFigure(figures, pCanvas, nFigureRow, 46, Bracketed(pSection->GetName()));
   }

@@ -80,7 +80,8 @@ void CKsarOutBMObj::PlaceFigureSheet(CXLControl* pXL, const CString& strAfter, c
     print.breaks.insert(kPageRows * p);
 }
 
-void CKsarOutBMObj::DrawPageTemp(CXLControl* pXL, const CString& strSheet, const std::vector<CBMFigure>& figures)
+void CKsarOutBMObj::DrawPageTemp(CXLControl* pXL, const CString& strSheet,
+                                 const std::vector<CBMFigure>& figures)
 {
   if (!pXL || figures.empty() || !pXL->SetActiveSheet(strSheet))
     return;
@@ -88,7 +89,8 @@ void CKsarOutBMObj::DrawPageTemp(CXLControl* pXL, const CString& strSheet, const
 }
 
 void CKsarOutBMObj::DrawFirstPageEarthWork(CXLControl* pXL, const CString& strSheet,
-                                           const CString& strFigureSheet, const std::vector<CBMFigure>& figures)
+                                           const CString& strFigureSheet,
+                                           const std::vector<CBMFigure>& figures)
 {
   const CSheetWorkbook* pBook = pXL ? pXL->GetWorkbook() : nullptr;
   const int nCut = pBook ? pBook->FindSheet(strSheet) : -1;

@@ -140,7 +140,8 @@ void DeleteBaseSheet(CXLControl* pXL)
       pXL->SheetDelete();
 }
 
-void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node, const std::vector<CBMSumTable>& tables)
+void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node,
+                          const std::vector<CBMSumTable>& tables)
 {
   if (!pXL)
     return;

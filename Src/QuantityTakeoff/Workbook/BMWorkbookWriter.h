@@ -34,4 +34,5 @@ bool WriteBMWorkbook(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& j
 void DeleteBaseSheet(CXLControl* pXL);
 // The title rows of a summary sheet: the title (or "집계표") over the columns, and over each of its
 // tables the titles of its columns.
-void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node, const std::vector<CBMSumTable>& tables);
+void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node,
+                          const std::vector<CBMSumTable>& tables);

@@ -94,9 +94,9 @@ TEST(WallChapters, ScwDesignStrengthIsThreeTimesTheLargerRequiredStrength)
   ASSERT_TRUE(check.HasResult());
   ASSERT_FALSE(check.IsRefused());
   const double dRequired = std::max(check.m_dAxialStress, check.m_dShearStress);
-  const CChapterCells cells = CChapterRun::A().Write(
-      [&](COutDesignWriter&, CXLFormatText& text)
-      { COutDesignWriter::WriteScwDesignStrength(text, 1, 12, 3, check, "kgf/cm²"); });
+  const CChapterCells cells =
+      CChapterRun::A().Write([&](COutDesignWriter&, CXLFormatText& text)
+                             { COutDesignWriter::WriteScwDesignStrength(text, 1, 12, 3, check, "kgf/cm²"); });
   EXPECT_TRUE(cells.Has("12.3 설계강도"));
   const auto at = cells.Find("F");
   ASSERT_NE(at.first, -1);

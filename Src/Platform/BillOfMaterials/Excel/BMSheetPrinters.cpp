@@ -178,8 +178,7 @@ void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringLi
   SetPages(xl, row - 1);
 }
 
-std::vector<CBMSumTable> CQnBaseBMStd::GetSumTables(LONG nQuantities, LONG nStartRow,
-                                                                LONG nRows) const
+std::vector<CBMSumTable> CQnBaseBMStd::GetSumTables(LONG nQuantities, LONG nStartRow, LONG nRows) const
 {
   // The last quantity column is the total; the ones before it are the sites.
   const LONG nSites = nQuantities - 1;

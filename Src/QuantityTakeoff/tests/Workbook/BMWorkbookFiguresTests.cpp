@@ -213,7 +213,6 @@ TEST(BMWorkbookFigures, TheFigurePagesNoOutputCallsStillDrawTheirFigures)
   ASSERT_EQ(sheet.GetPictures().size(), 1u);
   EXPECT_EQ(sheet.GetPictures()[0].nRow, 5);
   EXPECT_EQ(sheet.GetPictures()[0].nCol, 6);
-
 }
 
 // The drawing site (walls, struts, single stands, deck, earthwork sections) through the whole output:

@@ -51,7 +51,8 @@ TEST(BMWorkbookOutput, EveryNodeIsWrittenAfterTheCoverAndReadsBackWithItsNumbers
   }
   KSAR_DUMP_XLSX_OR_SKIP(dump, target);
   const auto sheets = dump.Find("sheet");
-  ASSERT_EQ(sheets.size(), nSheets) << "the cover, one sheet per node, two per earthwork account and its figures";
+  ASSERT_EQ(sheets.size(), nSheets)
+      << "the cover, one sheet per node, two per earthwork account and its figures";
   EXPECT_EQ(dump.Find("picture").size(), nPictures) << "every prepared figure is a picture";
   EXPECT_EQ(sheets[0].at("name"), "표지");
   for (const auto& sheet : sheets)
@@ -275,7 +276,8 @@ TEST(BMWorkbookOutput, TheProjectSummaryWithOneSitePerTablePrintsTwoTables)
   ASSERT_TRUE(WriteBMWorkbook(xl, *f.root.m_pQnBaseBM, job, {}));
   EXPECT_EQ(f.root.m_pQnBaseBM->GetSitesPerSumTable(), 0) << "restored after the output";
   const CSheetData& sheet = *xl.GetWorkbook()->GetSheet(1);
-  const auto text = [&](LONG r, LONG c) { return sheet.FindCell(r, c) ? sheet.FindCell(r, c)->strText : CString(); };
+  const auto text = [&](LONG r, LONG c)
+  { return sheet.FindCell(r, c) ? sheet.FindCell(r, c)->strText : CString(); };
   const LONG nRows = static_cast<LONG>(pSummary->pArrBMSumString->GetSize());
   EXPECT_EQ(text(1, 4), job.nodes[0].sumTitles[4]);
   EXPECT_TRUE(text(1, 5).IsEmpty()) << "the first table holds the first site only";
