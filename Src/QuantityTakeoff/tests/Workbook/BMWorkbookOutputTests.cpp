@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +39,10 @@ TEST(BMWorkbookOutput, EveryNodeIsWrittenAfterTheCoverAndReadsBackWithItsNumbers
   }
   ASSERT_TRUE(f.pDlg->StartWorkbookOutput(std::move(job)));
   EXPECT_EQ(f.pDlg->CreateBM(1), 0) << "no computation while printing";
+  EXPECT_FALSE(f.pDlg->RunQuantityOptions()) << "no options while printing";
+  const std::vector<CString> refusals = f.Boxes().Texts();
+  EXPECT_NE(std::find(refusals.begin(), refusals.end(), CString("엑셀 출력 중에는 수량 산출 옵션을 바꿀 수 없습니다.")),
+            refusals.end());
   ASSERT_TRUE(f.Pump());
   EXPECT_EQ(f.pDlg->GetOutputPath(), target.c_str());
   EXPECT_EQ(f.Text(CKsarOutBMDlg::IDC_STATIC_STATUS), "출력완료...");
