@@ -45,6 +45,14 @@ struct CWallFigureForm
 
 namespace
 {
+// The verdict text of the wall-part checks' writers, "∴O.K" or "∴N.G".
+CString ThereforeVerdict(BOOL bPass)
+{
+  static const CCalcJudge kJudge(CCalcJudge::ERule::ActingLess, CCalcJudge::EStyle::Therefore,
+                                 CCalcJudge::ESigns::ActingBelow);
+  return kJudge.GetVerdict(bPass);
+}
+
 // clang-format off
 constexpr CWallFigureForm kLaggingFigure   {40,  100, 0.5, 1, 0, 1, 12, 14, true};
 constexpr CWallFigureForm kEarthWallFigure {50,  150, 1.0, 0, 0, 1, 15, 13, false};
@@ -112,6 +120,10 @@ void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, 
   pCheck->WriteCalcStress(pText, nChapter, nSub + 4, 1, nCol);
   Section(text, nCol, nChapter, nSub + 5, "굴착깊이별 토류판 두께산정");
   pCheck->WriteCalcTable(pText, nChapter, nSub + 5, 1, nCol);
+  // The verdicts the check's writers put on the sheet: thickness, bending and shear.
+  if (pCheck->HasResult() && !pCheck->IsRefused())
+    for (const BOOL bPass : {pCheck->IsPassThick(), pCheck->IsPassBend(), pCheck->IsPassShear()})
+      AddVerdict(ThereforeVerdict(bPass));
 }
 
 void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -162,6 +174,18 @@ void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   text.AddText("$h$n");
   Section(text, nCol, nChapter, nSub + 4, "응력 검토 ");
   pCheck->WriteCalcStressCheckCIP(pText, nChapter, nSub + 4, 1, nCol);
+  // The verdicts the check's writers put on the sheet: the rebar, the shear (its bars and its
+  // stress only where the concrete alone does not carry it), the concrete and the steel.
+  if (!pCheck->HasResult() || pCheck->IsRefused())
+    return;
+  AddVerdict(ThereforeVerdict(pCheck->IsPassRebar()));
+  if (pCheck->IsShearRebarNeeded())
+  {
+    AddVerdict(ThereforeVerdict(pCheck->IsPassShearRebar()));
+    AddVerdict(ThereforeVerdict(pCheck->IsPassShear()));
+  }
+  AddVerdict(ThereforeVerdict(pCheck->IsPassConc()));
+  AddVerdict(ThereforeVerdict(pCheck->IsPassSteel()));
 }
 
 void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,

@@ -41,7 +41,8 @@ TEST(BMWorkbookOutput, EveryNodeIsWrittenAfterTheCoverAndReadsBackWithItsNumbers
   EXPECT_EQ(f.pDlg->CreateBM(1), 0) << "no computation while printing";
   EXPECT_FALSE(f.pDlg->RunQuantityOptions()) << "no options while printing";
   const std::vector<CString> refusals = f.Boxes().Texts();
-  EXPECT_NE(std::find(refusals.begin(), refusals.end(), CString("엑셀 출력 중에는 수량 산출 옵션을 바꿀 수 없습니다.")),
+  EXPECT_NE(std::find(refusals.begin(), refusals.end(),
+                      CString("엑셀 출력 중에는 수량 산출 옵션을 바꿀 수 없습니다.")),
             refusals.end());
   ASSERT_TRUE(f.Pump());
   EXPECT_EQ(f.pDlg->GetOutputPath(), target.c_str());
