@@ -25,7 +25,7 @@ constexpr double kFigureRowHeight = 13.0; // points
 constexpr const char* kFormSheet = "DOM";
 
 // Each figure's title two rows above its picture, the picture over the rows it was given (at most
-// to its page's end) across the print width, and a copy in the figure viewer.
+// to its page's end) across the print width, and a copy in the figure viewer under its title.
 void PlaceFigures(CXLControl& xl, const std::vector<CBMFigure>& figures)
 {
   CXLFormatText text(&xl, 0, 0);
@@ -38,7 +38,7 @@ void PlaceFigures(CXLControl& xl, const std::vector<CBMFigure>& figures)
       bm::SetSheetText(xl, figure.nRow - 2, kTitleColumn, figure.strTitle, 6);
     text.GoPosition(figure.nRow, 1);
     text.InsertSkedra(figure.pCanvas.get(), nullptr, figure.nRows, 1);
-    CXLControl::GetWmfViewer()->InsertSkedra(figure.pCanvas.get(), CString());
+    CXLControl::GetWmfViewer()->InsertSkedra(figure.pCanvas.get(), figure.strTitle);
   }
 }
 } // namespace

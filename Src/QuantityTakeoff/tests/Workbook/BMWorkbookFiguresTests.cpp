@@ -167,7 +167,11 @@ TEST(BMWorkbookFigures, TheEarthworkFigureSheetFollowsTheAccountSheetsWithFramed
   EXPECT_EQ(basis.GetPictures()[1].nRow, 30);
   EXPECT_EQ(basis.GetPictures()[1].nRows, 20) << "the rest of the first page";
   EXPECT_EQ(basis.FindCell(2, 13)->strText, "[ 평 면 도 ]");
-  EXPECT_EQ(CXLControl::GetWmfViewer()->GetFigures().size(), 5u) << "every picture is in the viewer";
+  const auto shown = CXLControl::GetWmfViewer()->GetFigures();
+  ASSERT_EQ(shown.size(), 5u) << "every picture is in the viewer";
+  // The nodes are written from the last to the first: the basis sheet's figures come first.
+  EXPECT_EQ(shown[0].first, "[ 평 면 도 ]") << "under its title";
+  EXPECT_EQ(shown[2].first, "[ S0 ]");
 }
 
 TEST(BMWorkbookFigures, TheFontScaleChangesTheFigureButNeverTheSharedOptionObject)
