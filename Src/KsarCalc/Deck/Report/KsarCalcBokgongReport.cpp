@@ -295,7 +295,8 @@ std::vector<CString> CKsarCalcBokgong::GetVerdicts() const
     return {};
   std::vector<CString> verdicts{kJudge.GetVerdict(kJudge.IsPass(m_dFb, m_dFba)),
                                 kJudge.GetVerdict(kJudge.IsPass(m_dTau, m_dTaua))};
-  const CKsarLinning* pDeck = m_pCalcStd->m_pDataStd->GetTempObj(m_pCalcStd->m_nSite)->GetLining(m_strLinning);
+  const CKsarLinning* pDeck =
+      m_pCalcStd->m_pDataStd->GetTempObj(m_pCalcStd->m_nSite)->GetLining(m_strLinning);
   if (pDeck && pDeck->GetDeflectionCriterion() == 1)
     verdicts.push_back(kJudge.GetVerdict(kJudge.IsPass(m_dDeltaMax, m_dDeltaAllow)));
   else
