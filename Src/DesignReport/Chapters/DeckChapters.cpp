@@ -130,6 +130,8 @@ void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LON
   text.AddText("$s+45");
   text.GoPosition(-1, nCol);
   pCheck->WriteCalcArrayBearingBeam(pText, nChapter, nSub + 3, 1, nCol);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
