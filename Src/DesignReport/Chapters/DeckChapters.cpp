@@ -157,6 +157,8 @@ void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LON
   text.AddText("$s+45");
   Section(text, nCol, nChapter, nSub + 3, "지지력 검토", "$n");
   pCheck->WriteCalcQuBokgongMid(pText, nChapter, nSub + 3, 1, nCol);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,

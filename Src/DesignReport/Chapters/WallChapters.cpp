@@ -149,6 +149,10 @@ void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly
   pCheck->WriteCalcConc(pText, nChapter, nSub + 1, 1, nCol);
   Section(text, nCol, nChapter, nSub + 2, "철근량 산정");
   pCheck->WriteCalcRebar(pText, nChapter, nSub + 2, 1, nCol);
+  // The verdicts the check's writers put on the sheet: the main rebar, the concrete and the steel.
+  if (pCheck->HasResult() && !pCheck->IsRefused())
+    for (const BOOL bPass : {pCheck->IsPassRebar(), pCheck->IsPassConc(), pCheck->IsPassSteel()})
+      AddVerdict(ThereforeVerdict(bPass));
 }
 
 void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -257,6 +261,10 @@ void COutDesignWriter::SetExcelSheetPile(CXLFormatText* pText, LONG, LONG nAnaly
   pCheck->WriteCalcAllowSheet(pText, nChapter, nSub + 2, 1, nCol);
   Section(text, nCol, nChapter, nSub + 3, "응력 검토");
   pCheck->WriteCalcCheckAllowSheet(pText, nChapter, nSub + 3, 1, nCol);
+  // The verdicts the check's writer puts on the sheet: bending and shear.
+  if (pCheck->HasResult() && !pCheck->IsRefused())
+    for (const BOOL bPass : {pCheck->IsPassBending(), pCheck->IsPassShear()})
+      AddVerdict(ThereforeVerdict(bPass));
 }
 
 void COutDesignWriter::SetExcelSlurryWall(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -273,6 +281,8 @@ void COutDesignWriter::SetExcelSlurryWall(CXLFormatText* pText, LONG, LONG nAnal
   pCheck->WriteCalcJewon(pText, nChapter, nSub, 1, nCol);
   Section(text, nCol, nChapter, nSub + 1, "Slurry Wall 단면검토");
   pCheck->WriteCalcRebarCheck(pText, nChapter, nSub + 1, 1, nCol);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,

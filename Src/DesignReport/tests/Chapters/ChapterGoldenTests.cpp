@@ -1,6 +1,5 @@
 // The member chapters' written cells against their reviewed dumps, in both unit systems: every
-// chapter of sections A and B as the report writes it, with its verdicts and its picture count (the
-// fixture's decks carry no deck middle pile to check).
+// chapter of sections A and B as the report writes it, with its verdicts and its picture count.
 #include "Chapters/ChapterRun.h"
 
 #include "GoldenFile.h"
@@ -65,6 +64,8 @@ const CCase kCases[] = {
      { w.SetExcelMainGirder(&t, 0, n, 10, 1, 1, 0, FALSE); }},
     {"bearing-beam", &CChapterRun::A,
      [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelBearingBeam(&t, 0, n, 10, 1, 1, 0); }},
+    {"deck-middle-pile", &CChapterRun::A,
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelDeckMidPile(&t, 0, n, 10, 1, 1, 0); }},
     {"strut-middle-pile", &CChapterRun::A,
      [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelMidPile(&t, 0, n, 10, 1, 1, 0); }},
     {"cip", &CChapterRun::B,
