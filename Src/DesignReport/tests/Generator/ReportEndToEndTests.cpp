@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,7 @@ struct CCase
   std::function<std::shared_ptr<CCalcSection>()> make;
   std::vector<const char*> members; // member chapter sheets the section must get
   std::vector<const char*> judged;  // of them, the sheets whose chapters must list verdicts
+  bool bSIOnly = false;             // a variant of a section run in both: one unit system is enough
 };
 
 // The dimension values of the deck chapters stand inside the box of the template picture the
@@ -142,19 +144,24 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
       {"B-earth-wall",
        [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kEarthWall); },
        {"토류벽_흙막이벽 설계"},
-       {"토류벽_흙막이벽 설계"}},
+       {"토류벽_흙막이벽 설계"},
+       true},
       {"B-slurry-wall",
        [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kSlurryWall); },
        {"slurry Wall_흙막이벽 설계"},
-       {"slurry Wall_흙막이벽 설계"}},
+       {"slurry Wall_흙막이벽 설계"},
+       true},
       {"B-sheet-pile",
        [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kSheetPile); },
        {"SheetPile_흙막이벽 설계"},
-       {"SheetPile_흙막이벽 설계"}},
+       {"SheetPile_흙막이벽 설계"},
+       true},
   };
   for (const CCase& c : cases)
     for (const LONG nUnit : {1, 0})
     {
+      if (c.bSIOnly && nUnit != 1)
+        continue;
       SCOPED_TRACE(c.name);
       SCOPED_TRACE(nUnit == 1 ? "SI" : "gravitational");
       CReportRun run(c.make());
@@ -233,11 +240,9 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
           continue;
         for (const CString& v : chapter.arrVerdict)
           EXPECT_NE(blob.find(v.str()), std::string::npos) << v.str();
-        for (const char* name : c.judged)
-        {
-          if (chapter.strSheet.str() == name)
-            EXPECT_FALSE(chapter.arrVerdict.empty()) << "the chapter lists its checks' verdicts";
-        }
+        const bool bJudged = std::any_of(c.judged.begin(), c.judged.end(),
+                                         [&](const char* name) { return chapter.strSheet.str() == name; });
+        EXPECT_TRUE(!bJudged || !chapter.arrVerdict.empty()) << "the chapter lists its checks' verdicts";
       }
       EXPECT_TRUE(bTherefore);
       // The member chapters' mark-up is clean and every figure they insert draws.

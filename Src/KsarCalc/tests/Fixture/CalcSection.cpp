@@ -152,7 +152,7 @@ CKsarSoilElasticAnalySis& CCalcSection::Input()
 }
 
 CKsarLMidPile* CCalcSection::AddDeckMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x,
-                                    LONG nBearing)
+                                            LONG nBearing)
 {
   CKsarLMidPile* pPile = deck.AddMidPile();
   pPile->SetDBIndex(-1);

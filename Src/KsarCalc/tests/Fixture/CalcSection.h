@@ -74,7 +74,8 @@ public:
   // nBearing of design record `record`, listed in the record: spacing 5 m, n 1.5, buckling lengths
   // 3 m and 2 m, spans 10 m entered, a user ultimate capacity of 1000 tonf. It has no catalogue
   // type, so the support step leaves its entered data as they are.
-  CKsarLMidPile* AddDeckMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x, LONG nBearing);
+  CKsarLMidPile* AddDeckMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x,
+                                LONG nBearing);
 
 private:
   void Build();

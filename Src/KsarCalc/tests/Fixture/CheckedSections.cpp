@@ -108,7 +108,8 @@ CAnchoredCipSection::CAnchoredCipSection(double dLower, LONG nWallKind)
   record.m_dThick = 0.5;
   record.m_pCIP->m_nRebarType = 1;
   if (nWallKind != CKsarCalcSoilWall::kCIP)
-    if (const CKsarDBRetainingWall* pDefault = Project().Catalogue().m_pDBDefault->GetRetainingWall(nWallKind, 0))
+    if (const CKsarDBRetainingWall* pDefault =
+            Project().Catalogue().m_pDBDefault->GetRetainingWall(nWallKind, 0))
       record = *pDefault;
   constexpr double kTip = -3.0; // m
   Side().m_ptWallBottom.y = kTip * 1000;
