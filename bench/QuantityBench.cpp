@@ -2,7 +2,8 @@
 // carries the quantity fixture's members, with the sites' steel take-off lists kept from the set-up
 // (as a session's later computations find them) and rebuilt in every iteration; and the earthwork
 // areas of ten sites of three layered-cut sections each, under ground water, computed again; and the
-// quantity workbook of every node of every kind of the ten sites, saved into a private folder.
+// quantity workbook of every node of every kind of the ten sites, saved into a private folder, without
+// and with its figures.
 #include "Fixture/EarthworkFixture.h"
 #include "Fixture/QuantitySiteFixture.h"
 #include "Fixture/TinyProject.h"
@@ -17,15 +18,21 @@
 #include "Report/KsarOutBMDlg.h"
 #include "Workbook/BMWorkbookWriter.h"
 
+#include "Site/KsarOptBMData.h"
+
 #include "Control/WorkbookJob.h"
 #include "Control/XLControl.h"
+#include "Workbook/SheetWorkbook.h"
+#include "Xlsx/PictureRaster.h"
 
 #include "ObjectContainers.h"
 #include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -118,31 +125,91 @@ void BM_EarthworkAreas10(benchmark::State& state)
 }
 BENCHMARK(BM_EarthworkAreas10)->Unit(benchmark::kMillisecond);
 
-void BM_QuantityWorkbookNoFigures10(benchmark::State& state)
+// Every node of every kind, as "전체분 출력" chooses them.
+std::vector<const BMTREE_INFO*> AllNodes(CKsarOutBMDlg& dlg)
 {
-  CQuantityProject p;
-  CKsarOutBMDlg* pDlg = p.root.CreateOutBMDlg(nullptr);
-  pDlg->InitBMTreeInfo();
+  dlg.InitBMTreeInfo();
   std::vector<const BMTREE_INFO*> nodes;
   for (LONG k = 0; k < CKsarOutBMDlg::kKinds; ++k)
   {
-    const CBMTreeInfoList& list = *pDlg->GetArrBMTreeInfo(k);
+    const CBMTreeInfoList& list = *dlg.GetArrBMTreeInfo(k);
     for (INT_PTR i = 0; i < list.GetSize(); ++i)
-      if (list[i]->nType != BMTREE_INFO::kHeading && !pDlg->CheckEmptyTreeInfoSum(list[i]))
+      if (list[i]->nType != BMTREE_INFO::kHeading && !dlg.CheckEmptyTreeInfoSum(list[i]))
         nodes.push_back(list[i]);
   }
-  const ksar::test::TempDir dir;
-  const CBMWorkbookJob job = pDlg->MakeWorkbookJob(nodes, dir.File("quantity.xlsx").c_str());
-  for (auto _ : state)
+  return nodes;
+}
+
+// One output as the dialog makes it: the job frozen (with the figures drawn), the workbook written
+// and saved.
+void WriteWorkbook(benchmark::State& state, CQuantityProject& p, CKsarOutBMDlg& dlg,
+                   const std::vector<const BMTREE_INFO*>& nodes, const CString& strPath, double& dRender)
+{
+  const CBMWorkbookJob job = dlg.MakeWorkbookJob(nodes, strPath);
+  const CWorkbookJobOutcome outcome = WriteWorkbookJob(
+      job.strPath,
+      [&](CXLControl& control)
+      {
+        const bool bFilled = WriteBMWorkbook(control, *p.root.m_pQnBaseBM, job, {});
+        // The pictures rendered once more, untimed, for the share the save spends on them.
+        state.PauseTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RenderWorkbookPictures(*control.GetWorkbook()));
+        dRender += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.ResumeTiming();
+        return bFilled;
+      },
+      "", "");
+  if (outcome.result != EWorkbookJob::Saved)
+    state.SkipWithError(outcome.strError.GetString());
+}
+
+void BM_QuantityWorkbookNoFigures10(benchmark::State& state)
+{
+  CQuantityProject p;
+  for (int i = 0; i < kSites; ++i)
   {
-    const CWorkbookJobOutcome outcome = WriteWorkbookJob(
-        job.strPath,
-        [&](CXLControl& control) { return WriteBMWorkbook(control, *p.root.m_pQnBaseBM, job, {}); }, "", "");
-    if (outcome.result != EWorkbookJob::Saved)
-      state.SkipWithError(outcome.strError.GetString());
+    CKsarOptBMData& options = *p.project.Site(i)->GetPtrTmpOptBMData();
+    options.m_bOutFigTemp = options.m_bOutFigBokgong = options.m_bOutFigTogong = FALSE;
   }
+  CKsarOutBMDlg* pDlg = p.root.CreateOutBMDlg(nullptr);
+  const std::vector<const BMTREE_INFO*> nodes = AllNodes(*pDlg);
+  const ksar::test::TempDir dir;
+  double dRender = 0.0;
+  for (auto _ : state)
+    WriteWorkbook(state, p, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), dRender);
   state.counters["nodes"] = static_cast<double>(nodes.size());
 }
 BENCHMARK(BM_QuantityWorkbookNoFigures10)->Unit(benchmark::kMillisecond);
+
+// The same with every figure: each site's temporary-works plan and elevation, and its three
+// earthwork sections on their figure sheet.
+void BM_QuantityWorkbook10(benchmark::State& state)
+{
+  CQuantityProject p;
+  for (int i = 0; i < kSites; ++i)
+    for (LONG n = 0; n < 3; ++n)
+    {
+      CKsarTogongDanmyun* pSection = ksar::test::AddLayeredCutSection(*p.project.Site(i), n);
+      *pSection->GetTvArrGroundInfo(6) = ksar::test::LevelLine(-2000, 12000, -3000);
+      p.root.GetTempOutBMObj(i)->CheckBMData(pSection);
+    }
+  p.root.ComputeAll(0);
+  CKsarOutBMDlg* pDlg = p.root.CreateOutBMDlg(nullptr);
+  const std::vector<const BMTREE_INFO*> nodes = AllNodes(*pDlg);
+  const ksar::test::TempDir dir;
+  double dRender = 0.0;
+  for (auto _ : state)
+    WriteWorkbook(state, p, *pDlg, nodes, dir.File("quantity.xlsx").c_str(), dRender);
+  const CBMWorkbookJob job = pDlg->MakeWorkbookJob(nodes, "");
+  double dFigures = 0.0;
+  for (const CBMWorkbookNode& node : job.nodes)
+    dFigures += static_cast<double>(node.figures.size());
+  state.counters["nodes"] = static_cast<double>(nodes.size());
+  state.counters["figures"] = dFigures;
+  // Seconds rendering the pictures per iteration: divide by the time per iteration for the share.
+  state.counters["render_s"] = benchmark::Counter(dRender, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_QuantityWorkbook10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -65,6 +65,8 @@ void COutDesignWriter::SetExcelDeckPlate(CXLFormatText* pText, LONG, LONG, LONG 
   pCheck->WriteCalcStressCheckBokgong(pText, nChapter, nSub + 4, 1, nCol);
   Section(text, nCol, nChapter, nSub + 5, "처짐 검토");
   pCheck->WriteCalcDeltaCheckBokgong(pText, nChapter, nSub + 5, 1, nCol);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
@@ -102,6 +104,8 @@ void COutDesignWriter::SetExcelMainGirder(CXLFormatText* pText, LONG, LONG, LONG
   text.AddText("$h$n");
   Section(text, nCol, nChapter, nSub + 5, "충격하중을 제외한 활하중에 의한 처짐 검토", "$n");
   pCheck->WriteCalcCheckEtcJuHyeung(pText, nChapter, nSub + 5, 1, c);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
@@ -126,6 +130,8 @@ void COutDesignWriter::SetExcelBearingBeam(CXLFormatText* pText, LONG, LONG, LON
   text.AddText("$s+45");
   text.GoPosition(-1, nCol);
   pCheck->WriteCalcArrayBearingBeam(pText, nChapter, nSub + 3, 1, nCol);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub,
@@ -151,6 +157,8 @@ void COutDesignWriter::SetExcelDeckMidPile(CXLFormatText* pText, LONG, LONG, LON
   text.AddText("$s+45");
   Section(text, nCol, nChapter, nSub + 3, "지지력 검토", "$n");
   pCheck->WriteCalcQuBokgongMid(pText, nChapter, nSub + 3, 1, nCol);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelMidPile(CXLFormatText* pText, LONG, LONG, LONG nChapter, LONG nSub, LONG nCol,

@@ -19,6 +19,7 @@ class CKsarObj;
 class CKsarOutDesignStd;
 class CKsarRetainingWall;
 class CKsarAnalysisSoilInfo;
+class CKsarCalcSCW;
 class CKsarCalcSoilWall;
 class CSkedra;
 class CKsarDBDrawStd;
@@ -90,6 +91,10 @@ public:
 
   // The sheet-pile chapter's note on the joint stiffness, with the project's ratio (0.6: 60%).
   static CString SheetPileNote(double dModulusRatio);
+  // The SCW chapter's design strength F = 3 x the larger of the check's required strengths
+  // freq(A) and freq(S); nothing for a check without them.
+  static void WriteScwDesignStrength(CXLFormatText& text, LONG nCol, LONG nChapter, LONG nSection,
+                                     const CKsarCalcSCW& check, const CString& strStress);
   // The strut's unit weight line value: the catalogue's kgf/m, ten times it in SI.
   static double UnitWeight(double dKgfPerM, BOOL bSI) { return bSI ? dKgfPerM * 10.0 : dKgfPerM; }
 

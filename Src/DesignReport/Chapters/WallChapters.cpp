@@ -24,6 +24,9 @@
 #include "Members/KsarDrawDBData.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 // How a chapter draws and places its wall figure: canvas scale and line-type scale (0: the canvas's
 // own), the figure factor and its three switches, rows × columns, and whether the text stands beside
 // it (on the same rows) or below it.
@@ -42,6 +45,14 @@ struct CWallFigureForm
 
 namespace
 {
+// The verdict text of the wall-part checks' writers, "∴O.K" or "∴N.G".
+CString ThereforeVerdict(BOOL bPass)
+{
+  static const CCalcJudge kJudge(CCalcJudge::ERule::ActingLess, CCalcJudge::EStyle::Therefore,
+                                 CCalcJudge::ESigns::ActingBelow);
+  return kJudge.GetVerdict(bPass);
+}
+
 // clang-format off
 constexpr CWallFigureForm kLaggingFigure   {40,  100, 0.5, 1, 0, 1, 12, 14, true};
 constexpr CWallFigureForm kEarthWallFigure {50,  150, 1.0, 0, 0, 1, 15, 13, false};
@@ -109,6 +120,10 @@ void COutDesignWriter::SetExcelLagging(CXLFormatText* pText, LONG, LONG nAnaly, 
   pCheck->WriteCalcStress(pText, nChapter, nSub + 4, 1, nCol);
   Section(text, nCol, nChapter, nSub + 5, "굴착깊이별 토류판 두께산정");
   pCheck->WriteCalcTable(pText, nChapter, nSub + 5, 1, nCol);
+  // The verdicts the check's writers put on the sheet: thickness, bending and shear.
+  if (pCheck->HasResult() && !pCheck->IsRefused())
+    for (const BOOL bPass : {pCheck->IsPassThick(), pCheck->IsPassBend(), pCheck->IsPassShear()})
+      AddVerdict(ThereforeVerdict(bPass));
 }
 
 void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -134,6 +149,10 @@ void COutDesignWriter::SetExcelEarthWall(CXLFormatText* pText, LONG, LONG nAnaly
   pCheck->WriteCalcConc(pText, nChapter, nSub + 1, 1, nCol);
   Section(text, nCol, nChapter, nSub + 2, "철근량 산정");
   pCheck->WriteCalcRebar(pText, nChapter, nSub + 2, 1, nCol);
+  // The verdicts the check's writers put on the sheet: the main rebar, the concrete and the steel.
+  if (pCheck->HasResult() && !pCheck->IsRefused())
+    for (const BOOL bPass : {pCheck->IsPassRebar(), pCheck->IsPassConc(), pCheck->IsPassSteel()})
+      AddVerdict(ThereforeVerdict(bPass));
 }
 
 void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -159,6 +178,18 @@ void COutDesignWriter::SetExcelCIP(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   text.AddText("$h$n");
   Section(text, nCol, nChapter, nSub + 4, "응력 검토 ");
   pCheck->WriteCalcStressCheckCIP(pText, nChapter, nSub + 4, 1, nCol);
+  // The verdicts the check's writers put on the sheet: the rebar, the shear (its bars and its
+  // stress only where the concrete alone does not carry it), the concrete and the steel.
+  if (!pCheck->HasResult() || pCheck->IsRefused())
+    return;
+  AddVerdict(ThereforeVerdict(pCheck->IsPassRebar()));
+  if (pCheck->IsShearRebarNeeded())
+  {
+    AddVerdict(ThereforeVerdict(pCheck->IsPassShearRebar()));
+    AddVerdict(ThereforeVerdict(pCheck->IsPassShear()));
+  }
+  AddVerdict(ThereforeVerdict(pCheck->IsPassConc()));
+  AddVerdict(ThereforeVerdict(pCheck->IsPassSteel()));
 }
 
 void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -177,6 +208,24 @@ void COutDesignWriter::SetExcelSCW(CXLFormatText* pText, LONG, LONG nAnaly, LONG
   Section(text, nCol, nChapter, nSub + 1, "전단력에 대한 검토");
   pCheck->WriteCalcShearSCW(pText, nChapter, nSub + 1, 1, nCol);
   text.AddText("$n$n$h");
+  WriteScwDesignStrength(text, nCol, nChapter, nSub + 2, *pCheck,
+                         m_pStd->m_pDataStd->GetStringUnitType("kgf/cm²"));
+}
+
+void COutDesignWriter::WriteScwDesignStrength(CXLFormatText& text, LONG nCol, LONG nChapter, LONG nSection,
+                                              const CKsarCalcSCW& check, const CString& strStress)
+{
+  // The check's two required strengths are the stresses it computed: freq(A) the axial one,
+  // freq(S) the shear one. A check without them leaves the section out.
+  const double dRequired = std::max(check.m_dAxialStress, check.m_dShearStress);
+  if (!check.HasResult() || check.IsRefused() || !std::isfinite(dRequired))
+    return;
+  Section(text, nCol, nChapter, nSection, "설계강도");
+  text.GoPosition(-1, nCol + 1);
+  text.AddText(
+      "$h필요한 S.C.W 일축압축강도는 freq(A)와 freq(S) 중 큰 값을 사용하고 안전율을 곱하여 구한다. $n");
+  text.AddFormatText("$h∴$m+01$cF$m+01$c=$m+01$me1$f3%.3f$m+02$c×$m+01$c3$m+01$c=$m+01$me1$f3%.3f$m+02%s$n",
+                     dRequired, 3.0 * dRequired, MarkupLiteral(strStress));
 }
 
 CString COutDesignWriter::SheetPileNote(double dModulusRatio)
@@ -212,6 +261,10 @@ void COutDesignWriter::SetExcelSheetPile(CXLFormatText* pText, LONG, LONG nAnaly
   pCheck->WriteCalcAllowSheet(pText, nChapter, nSub + 2, 1, nCol);
   Section(text, nCol, nChapter, nSub + 3, "응력 검토");
   pCheck->WriteCalcCheckAllowSheet(pText, nChapter, nSub + 3, 1, nCol);
+  // The verdicts the check's writer puts on the sheet: bending and shear.
+  if (pCheck->HasResult() && !pCheck->IsRefused())
+    for (const BOOL bPass : {pCheck->IsPassBending(), pCheck->IsPassShear()})
+      AddVerdict(ThereforeVerdict(bPass));
 }
 
 void COutDesignWriter::SetExcelSlurryWall(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,
@@ -228,6 +281,8 @@ void COutDesignWriter::SetExcelSlurryWall(CXLFormatText* pText, LONG, LONG nAnal
   pCheck->WriteCalcJewon(pText, nChapter, nSub, 1, nCol);
   Section(text, nCol, nChapter, nSub + 1, "Slurry Wall 단면검토");
   pCheck->WriteCalcRebarCheck(pText, nChapter, nSub + 1, 1, nCol);
+  for (const CString& strVerdict : pCheck->GetVerdicts())
+    AddVerdict(strVerdict);
 }
 
 void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly, LONG nChapter, LONG nSub,

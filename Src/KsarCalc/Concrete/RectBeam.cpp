@@ -82,6 +82,11 @@ int CRectBeam::IsOkMoment() const
   return m_bValid && kMomentJudge.IsPass(m_dMu, m_dPhiMn) ? 1 : 0;
 }
 
+CString CRectBeam::GetVerdict() const
+{
+  return kMomentJudge.GetVerdict(IsOkMoment() ? TRUE : FALSE);
+}
+
 void CRectBeam::MakeOutputDesignExcelFile(CXLFormatText* pText, LONG nColumn, int /*nOption1*/,
                                           int /*nOption2*/, int /*nOption3*/) const
 {

@@ -5,6 +5,7 @@
 // below it, at least 4/3 of the strength area. The section is computed in N and mm.
 #pragma once
 
+#include "String.h"
 #include "Types.h"
 
 class CConcBasic;
@@ -33,6 +34,8 @@ public:
   double GetSafeFactorMoment() const { return m_dSafety; }
   // Nonzero when φMn ≥ Mu; a section that could not be checked never passes.
   int IsOkMoment() const;
+  // The moment verdict MakeOutputDesignExcelFile writes ("∴O.K" or "∴N.G").
+  CString GetVerdict() const;
   // 1 when the required area is governed by the minimum-rebar rule, else 0.
   int GetCheckRebarRate() const { return m_bMinRule ? 1 : 0; }
   // FALSE when the section has no width, no effective depth, no strengths, or Rn exceeds what

@@ -9,6 +9,7 @@
 #include "Types.h"
 
 #include <memory>
+#include <vector>
 
 class CDBMatBeam;
 class CInfluenceLineData;
@@ -73,6 +74,9 @@ public:
   void WriteCalcAllowStress(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcCheckStress(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcBolt(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  // The verdicts the stress and bolt writers put on the sheet: bending and shear, then the bolts
+  // when the bearing has its piece bracket; none without the bearing.
+  std::vector<CString> GetVerdicts() const;
 
 private:
   // The bearing beam of the driver's current section's deck; null when the section has no deck or

@@ -10,6 +10,7 @@
 #include "Types.h"
 
 #include <memory>
+#include <vector>
 
 class CCalcArrayBearingBeam;
 class CKsarCalcStd;
@@ -65,6 +66,8 @@ public:
   void WriteCalcReforceBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcReforceMaxCalcLiveLoad(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  // The verdicts WriteCalcArrayBearingBeam puts on the sheet: the left part's, then the right part's.
+  std::vector<CString> GetVerdicts() const;
 
 private:
   // One wheel of a transverse train: position from the girder on the bearing beam, load, name.

@@ -7,6 +7,8 @@
 #include "String.h"
 #include "Types.h"
 
+#include <vector>
+
 class CKsarCalcStd;
 class CKsarDBBokgong;
 class CKsarDataStd;
@@ -63,6 +65,9 @@ public:
   void WriteCalcAllowStressBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcStressCheckBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcDeltaCheckBokgong(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  // The verdicts the two check writers put on the sheet, in their order: bending, shear and the
+  // deck's deflection criterion; none without the plate record.
+  std::vector<CString> GetVerdicts() const;
 
 private:
   void Fail(const char* szReason);

@@ -14,6 +14,7 @@
 #include "Arrays/NumberArrays.h"
 
 #include <memory>
+#include <vector>
 
 class CDBMatBeam;
 class CKsarCalcJuHyeung;
@@ -122,6 +123,9 @@ public:
   void WriteCalcLoadBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  // The verdicts the stress and bearing writers put on the sheet: bending, compression, combined
+  // stress, bearing capacity; none without the pile.
+  std::vector<CString> GetVerdicts() const;
 
 private:
   // The pile of the check's own section and deck; null when missing.

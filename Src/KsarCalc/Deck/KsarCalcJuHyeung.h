@@ -11,6 +11,7 @@
 #include "Types.h"
 
 #include <memory>
+#include <vector>
 
 class CInfluenceLineData;
 class CKsarCalcStd;
@@ -85,6 +86,9 @@ public:
   void WriteCalcAllowStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcCheckStressJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
   void WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;
+  // The verdicts the two check writers put on the sheet, in their order: bending and shear (with
+  // the driver's section), then the live-load deflection.
+  std::vector<CString> GetVerdicts() const;
 
 private:
   void Fail(const char* szReason);

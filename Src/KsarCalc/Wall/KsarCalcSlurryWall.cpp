@@ -149,6 +149,19 @@ BOOL CKsarCalcSlurryWall::IsOkMoment() const
   return TRUE;
 }
 
+std::vector<CString> CKsarCalcSlurryWall::GetVerdicts() const
+{
+  std::vector<CString> verdicts;
+  if (!m_bResult || m_bRefused || m_arrMoment.GetSize() == 0)
+    return verdicts;
+  for (INT_PTR i = 0; i < m_arrMoment.GetSize(); ++i)
+  {
+    const CConcBasic section = *static_cast<const CConcBasic*>(m_arrConc[i]);
+    verdicts.push_back(CRectBeam(&section, 1).GetVerdict());
+  }
+  return verdicts;
+}
+
 BOOL CKsarCalcSlurryWall::WriteNoCheck(CXLFormatText& text) const
 {
   if (!m_bResult)

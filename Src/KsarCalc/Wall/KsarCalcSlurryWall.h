@@ -9,6 +9,7 @@
 #include "Types.h"
 
 #include <memory>
+#include <vector>
 
 class CConcBasic;
 class CFactor;
@@ -32,6 +33,8 @@ public:
   BOOL IsRefused() const { return m_bRefused; }
   // Whether every range's section carries its moment (φMn ≥ Mu); no result fails.
   BOOL IsOkMoment() const;
+  // The verdicts WriteCalcRebarCheck writes: one moment verdict per range; none without ranges.
+  std::vector<CString> GetVerdicts() const;
 
   // "a.b.c 사용재료 강도 및 허용응력" from column d + 1: fck, fy, thickness, height, load factor.
   void WriteCalcJewon(CXLFormatText* pText, LONG a, LONG b, LONG c, LONG d) const;

@@ -390,6 +390,12 @@ BOOL CKsarOutBMDlg::RunQuantityOptions()
 {
   if (!m_pOutBMStd)
     return FALSE;
+  // The worker reads the options' lists while it writes.
+  if (m_bPrinting)
+  {
+    AfxMessageBox("엑셀 출력 중에는 수량 산출 옵션을 바꿀 수 없습니다.");
+    return FALSE;
+  }
   const CLongArray before = m_pOutBMStd->m_nArrCalcBM;
   CKsarBMOptDlg dlg(this);
   dlg.SetOutBMStd(m_pOutBMStd);
@@ -404,6 +410,12 @@ void CKsarOutBMDlg::OnButtonUserBm()
   const BMTREE_INFO* pInfo = m_pShown[m_nLastGrid];
   if (!pInfo || !pInfo->pArrBMData)
     return;
+  // The records are frozen while the worker writes them.
+  if (m_bPrinting)
+  {
+    AfxMessageBox("엑셀 출력 중에는 사용자 수량을 입력할 수 없습니다.");
+    return;
+  }
   CDialogUserBM editor(this);
   editor.SetBM(pInfo->pArrBMData);
   // The records the user changed are lost by the next full computation, which asks first.

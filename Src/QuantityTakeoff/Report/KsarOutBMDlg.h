@@ -139,6 +139,10 @@ public:
   int CollectOutputNodes(std::vector<const BMTREE_INFO*>& nodes);
   // The job of the nodes, frozen now: sheet names, lists, account values, names, the target.
   CBMWorkbookJob MakeWorkbookJob(const std::vector<const BMTREE_INFO*>& nodes, const CString& strPath) const;
+  // The figures of a node, drawn now for the worker to place: a calculation-basis sheet whose site
+  // switch is on gets its temporary-works or deck figures (and its first page left to them), an
+  // earthwork account with "토공 삽도 출력" its section figures and the figure sheet's name.
+  void PrepareFigures(CBMWorkbookNode& node, const BMTREE_INFO& info) const;
   // The default output path of the project (the file name of the kind or "수량산출서_전체분").
   CString GetDefaultOutputPath() const;
   // Starts the output of a job on the worker; FALSE when one is running or nothing is to be written.
@@ -194,7 +198,9 @@ private:
   BOOL m_bFocus = FALSE;
   // The worker's messages (progress, status, end) arrive through this target on the UI thread.
   LRESULT OnOutputMessage(const CBusMessage& message);
-  void OnOutputEnd(const CBMWorkbookOutcome& outcome);
+  // The end of an output on the UI thread: the progress reset, the status, the buttons, the flags;
+  // a failure's message.
+  void CloseExcel(const CBMWorkbookOutcome& outcome);
   std::unique_ptr<CBusTarget> m_pOutputTarget;
   HWND m_hOutputTarget = nullptr; // read by the worker; set before it starts
   CBMWorkbookJob m_job;

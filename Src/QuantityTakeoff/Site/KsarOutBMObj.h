@@ -20,8 +20,13 @@
 #include "TwinVectorArrayArray.h"
 
 #include <functional>
+#include <vector>
 
 class CDBMatBeam;
+class CKsarDBDrawStd;
+class CPelmoOptionStd;
+class CSkedra;
+struct CBMFigure;
 class CGridCtrlMng;
 class CXLControl;
 class CGroutingSortBM;
@@ -119,6 +124,43 @@ public:
   // 9 levelling.
   static void SetExcelEarthWorkAccountTitle(CXLControl* pXL, LONG nKind, LONG nPage, const CString& strSheet,
                                             const CEarthWorkAccountValues& values);
+  // The figures of the workbook, drawn on the UI thread (Workbook/BMFigureDrawing.cpp) through a
+  // drawing entry object of the site, each canvas framed (OutLineSkedra) with its row and title:
+  // the temporary works (the plan of the first support level, the developed elevation under 20
+  // walls), the deck (the deck-plate and main-girder plans), the earthwork sections (one per
+  // section from row 54 on, 50 rows apart). The font scales of the site's options apply to the
+  // entry object's own option snapshot; the option object passed is never changed.
+  std::vector<CBMFigure> PrepareTempFigures(const CPelmoOptionStd* pOption) const;
+  std::vector<CBMFigure> PrepareDeckFigures(const CPelmoOptionStd* pOption) const;
+  std::vector<CBMFigure> PrepareEarthWorkFigures(const CPelmoOptionStd* pOption) const;
+  // A rectangle 400 drawing units outside the extent of what the canvas holds; nothing for a null
+  // or empty canvas.
+  static void OutLineSkedra(CSkedra* pCanvas);
+  // The worker's placement of prepared figures (Workbook/BMFigurePages.cpp): on a calculation-basis
+  // sheet's first page, or on the earthwork figure sheet made from "DOM" after the account sheets
+  // of strSheet ("<sheet>(절토)" given), with a frame around every 50-row page. Each picture also
+  // goes into the figure viewer.
+  static void DrawPageTemp(CXLControl* pXL, const CString& strSheet, const std::vector<CBMFigure>& figures);
+  static void DrawFirstPageEarthWork(CXLControl* pXL, const CString& strSheet, const CString& strFigureSheet,
+                                     const std::vector<CBMFigure>& figures);
+  // A copy of the form "DOM" named strNew right after the sheet strAfter, made active; FALSE
+  // without the form or the sheet.
+  static BOOL SetExcelDomForm(CXLControl* pXL, const CString& strAfter, const CString& strNew);
+  // The figure sheet strNew after strAfter: the figures with their titles, a thin frame around
+  // every 50-row page, page 0 headed by the sheet's name.
+  static void PlaceFigureSheet(CXLControl* pXL, const CString& strAfter, const CString& strNew,
+                               const std::vector<CBMFigure>& figures);
+  // Not called by the output: the sheet "<site> - 흙막이공 산출도면" after strSheet with the plan
+  // (its chains over all walls at once), the elevation at row 54 and one cross section per design
+  // section on the pages after it, drawn and placed on the calling thread.
+  void DrawFirstPageTemp(CXLControl* pXL, const CString& strSheet, const CPelmoOptionStd* pOption) const;
+  // Not called by the output: every earthwork section stacked (DrawEarthWorkFront), fitted into
+  // 490 x 550, redrawn at the dimension scale 33000 x scale and placed at row 5, column 6 of the
+  // base object's active sheet.
+  void InsertFirstPageEarthWork(const CPelmoOptionStd* pOption) const;
+  // The earthwork sections one under the other, each five text heights clear of those above.
+  void DrawEarthWorkFront(CSkedra* pCanvas, CKsarDBDrawStd* pDraw) const;
+
   // The default earthwork soil names when the site has none yet.
   void SetTogongSoilName();
 

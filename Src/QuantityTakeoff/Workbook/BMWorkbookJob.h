@@ -13,7 +13,20 @@
 #include "String.h"
 #include "Types.h"
 
+#include <memory>
 #include <vector>
+
+class CSkedra;
+
+// A figure drawn on the UI thread and placed by the worker: the framed canvas, the sheet row its
+// picture starts at and the rows passed with it, and its title one row pair above.
+struct CBMFigure
+{
+  std::shared_ptr<const CSkedra> pCanvas;
+  LONG nRow = 0;
+  LONG nRows = 0;
+  CString strTitle; // written at (nRow - 2, 13)
+};
 
 struct CBMWorkbookNode
 {
@@ -26,6 +39,10 @@ struct CBMWorkbookNode
   LONG nSite = -1;
   CString strSiteName;
   BOOL bFigurePage = FALSE; // the basis sheet's first page is left to prepared figures
+  // A basis sheet's first-page figures, or an account node's earthwork section figures, which then
+  // go on the sheet strFigureSheet.
+  std::vector<CBMFigure> figures;
+  CString strFigureSheet;
   CStringArray sumTitles;   // the summary's column titles
   CEarthWorkAccountValues account;
 };
@@ -36,4 +53,5 @@ struct CBMWorkbookJob
   CString strProject;
   CString strPath;
   CString strTemplate = "DravoExcelBM.dll";
+  int nSitesPerSumTable = 0; // the root's sites per summary table (0: one table)
 };

@@ -12,6 +12,7 @@
 #include "Control/XLControl.h"
 #include "Workbook/SheetWorkbook.h"
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -23,10 +24,10 @@ constexpr double kOutputColumnWidth = 13.0;
 class COutputSettings
 {
 public:
-  COutputSettings(CQnBaseBMStd& base, CXLControl& xl)
+  COutputSettings(CQnBaseBMStd& base, CXLControl& xl, int nSitesPerTable)
       : m_base(base), m_dBig(base.GetColWidthBig()), m_dMid(base.GetColWidthMid()),
         m_dSmall(base.GetColWidthSmall()), m_bRemove(base.GetRemoveEmptyRowExcel()),
-        m_bDivide(base.GetDividePrintClass())
+        m_bDivide(base.GetDividePrintClass()), m_nSitesPerTable(base.GetSitesPerSumTable())
   {
     base.AttachExcel(&xl);
     base.SetColWidthBig(kOutputColumnWidth);
@@ -34,6 +35,7 @@ public:
     base.SetColWidthSmall(kOutputColumnWidth);
     base.SetRemoveEmptyRowExcel(FALSE);
     base.SetDividePrintClass(TRUE);
+    base.SetSitesPerSumTable(nSitesPerTable);
   }
   ~COutputSettings()
   {
@@ -42,6 +44,7 @@ public:
     m_base.SetColWidthSmall(m_dSmall);
     m_base.SetRemoveEmptyRowExcel(m_bRemove);
     m_base.SetDividePrintClass(m_bDivide);
+    m_base.SetSitesPerSumTable(m_nSitesPerTable);
     m_base.DiscardExcel();
   }
   COutputSettings(const COutputSettings&) = delete;
@@ -51,6 +54,7 @@ private:
   CQnBaseBMStd& m_base;
   double m_dBig, m_dMid, m_dSmall;
   BOOL m_bRemove, m_bDivide;
+  int m_nSitesPerTable;
 };
 
 // The position (from 1) of the sheet that AddSheet made: the one not among the sheets before.
@@ -89,19 +93,27 @@ void WriteNode(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& job, co
   case BMTREE_INFO::kBasis:
     base.PrintBMListToExcel(strSheet, node.pBasis, node.pRelated, node.nSite, -1, job.strProject,
                             node.strSiteName, node.bFigurePage);
+    if (node.bFigurePage)
+      CKsarOutBMObj::DrawPageTemp(&xl, strSheet, node.figures);
     break;
   case BMTREE_INFO::kSummary:
     base.PrintBMSumListToExcel(strSheet, node.pSum, 2, names, 1, node.pRelated, node.nSite);
     if (xl.SetActiveSheet(strSheet))
-      PrintSumTitleToExcel(&xl, node);
+      PrintSumTitleToExcel(&xl, node, base.GetLastSumTables());
     break;
   case BMTREE_INFO::kAccount:
+  {
     CKsarOutBMObj::PrintBMEarthWorkAccountToExcel(&xl, strSheet, TRUE, node.account);
+    // The cut sheet is active now, under its final name.
+    const CString strCut = xl.GetSheetName();
     CKsarOutBMObj::PrintBMEarthWorkAccountToExcel(&xl, strSheet, FALSE, node.account);
-    // The node's own sheet only placed the two account sheets.
+    if (!node.figures.empty())
+      CKsarOutBMObj::DrawFirstPageEarthWork(&xl, strCut, node.strFigureSheet, node.figures);
+    // The node's own sheet only placed the account sheets.
     if (xl.SetActiveSheet(strSheet))
       xl.SheetDelete();
     break;
+  }
   default:
     break;
   }
@@ -128,17 +140,29 @@ void DeleteBaseSheet(CXLControl* pXL)
       pXL->SheetDelete();
 }
 
-void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node)
+void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node,
+                          const std::vector<CBMSumTable>& tables)
 {
   if (!pXL)
     return;
   bm::SetSheetText(*pXL, 0, 0, node.strTitle.IsEmpty() ? CString("집계표") : node.strTitle);
   const LONG n = static_cast<LONG>(node.sumTitles.GetSize());
-  for (LONG c = 0; c < n; ++c)
-    bm::SetSheetText(*pXL, 1, c, node.sumTitles[c], 6);
-  if (n > 1)
-    pXL->SetMergeCell(0, 0, 0, n - 1);
-  pXL->SetMergeCell(1, 0, 1, 2);
+  // The four fixed titles, then one per quantity column.
+  constexpr LONG kFixed = 4;
+  LONG nWidest = std::min(n, kFixed);
+  for (const CBMSumTable& table : tables)
+  {
+    const LONG row = table.nTitleRow;
+    for (LONG c = 0; c < kFixed && c < n; ++c)
+      bm::SetSheetText(*pXL, row, c, node.sumTitles[c], 6);
+    LONG c = kFixed;
+    for (LONG q = table.nFirstQuantity; q <= table.nLastQuantity && kFixed + q < n; ++q, ++c)
+      bm::SetSheetText(*pXL, row, c, node.sumTitles[kFixed + q], 6);
+    nWidest = std::max(nWidest, c);
+    pXL->SetMergeCell(row, 0, row, 2);
+  }
+  if (nWidest > 1)
+    pXL->SetMergeCell(0, 0, 0, nWidest - 1);
 }
 
 bool WriteBMWorkbook(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& job,
@@ -149,7 +173,7 @@ bool WriteBMWorkbook(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& j
     xl.NewXL();
   CreateSheets(xl, names);
   base.CheckStandardFont(&xl, 1, "돋움", 11.0, 0);
-  COutputSettings settings(base, xl);
+  COutputSettings settings(base, xl, job.nSitesPerSumTable);
   const int nTotal = static_cast<int>(job.nodes.size());
   int nDone = 0;
   for (INT_PTR i = nTotal - 1; i >= 0; --i)

@@ -9,7 +9,10 @@
 
 #include <functional>
 
+#include <vector>
+
 class CQnBaseBMStd;
+struct CBMSumTable;
 class CXLControl;
 
 struct CBMWorkbookCallbacks
@@ -29,5 +32,7 @@ bool WriteBMWorkbook(CXLControl& xl, CQnBaseBMStd& base, const CBMWorkbookJob& j
 
 // Deletes the base sheets of the template that the workbook holds.
 void DeleteBaseSheet(CXLControl* pXL);
-// The title rows of a summary sheet: the title (or "집계표") over the columns, the column titles.
-void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node);
+// The title rows of a summary sheet: the title (or "집계표") over the columns, and over each of its
+// tables the titles of its columns.
+void PrintSumTitleToExcel(CXLControl* pXL, const CBMWorkbookNode& node,
+                          const std::vector<CBMSumTable>& tables);

@@ -10,6 +10,7 @@
 #include "Root/KsarOutBMStd.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
+#include "Site/KsarOptBMData.h"
 
 #include "Base/QnBaseBMStd.h"
 
@@ -96,6 +97,8 @@ CBMWorkbookJob CKsarOutBMDlg::MakeWorkbookJob(const std::vector<const BMTREE_INF
   job.strPath = strPath;
   if (m_pOutBMStd && m_pOutBMStd->m_pDataStd)
     job.strProject = m_pOutBMStd->m_pDataStd->m_strProject[0];
+  if (m_pOutBMStd)
+    job.nSitesPerSumTable = m_pOutBMStd->m_nSitesPerSumTable;
   for (const BMTREE_INFO* pInfo : nodes)
   {
     CBMWorkbookNode node;
@@ -112,9 +115,38 @@ CBMWorkbookJob CKsarOutBMDlg::MakeWorkbookJob(const std::vector<const BMTREE_INF
       GetStringSumTitle(node.sumTitles, pInfo);
     if (pInfo->nType == BMTREE_INFO::kAccount && pInfo->pOutBMObj)
       node.account = pInfo->pOutBMObj->GetEarthWorkAccountValues();
+    PrepareFigures(node, *pInfo);
     job.nodes.push_back(std::move(node));
   }
   return job;
+}
+
+void CKsarOutBMDlg::PrepareFigures(CBMWorkbookNode& node, const BMTREE_INFO& info) const
+{
+  const CKsarOutBMObj* pObj = info.pOutBMObj;
+  CKsarObj* pSite = pObj ? pObj->GetTempObj() : nullptr;
+  if (!pSite || !m_pOutBMStd)
+    return;
+  const CKsarOptBMData& options = *pSite->GetPtrTmpOptBMData();
+  const CPelmoOptionStd* pOption = m_pOutBMStd->m_pOptionStd;
+  const CString& strSheet = node.strSheet;
+  if (info.nType == BMTREE_INFO::kBasis)
+  {
+    const bool bTemp = strSheet.Find("흙막이공") >= 0;
+    const bool bDeck = !bTemp && strSheet.Find("복공") >= 0;
+    const BOOL bSwitch = bTemp ? options.m_bOutFigTemp : bDeck ? options.m_bOutFigBokgong : FALSE;
+    if (!bSwitch || strSheet.Find("산출근거") < 0 || info.nPageOpt == 2)
+      return;
+    node.figures = bDeck ? pObj->PrepareDeckFigures(pOption) : pObj->PrepareTempFigures(pOption);
+    // Only a sheet that gets figures leaves its first page to them.
+    node.bFigurePage = node.figures.empty() ? FALSE : TRUE;
+  }
+  else if (info.nType == BMTREE_INFO::kAccount && options.m_bOutFigTogong)
+  {
+    node.figures = pObj->PrepareEarthWorkFigures(pOption);
+    if (!node.figures.empty())
+      node.strFigureSheet = m_pOutBMStd->GetSheetName(info.nIdxObj, 11);
+  }
 }
 
 void CKsarOutBMDlg::OnButtonPrintSelect()
@@ -202,7 +234,7 @@ LRESULT CKsarOutBMDlg::OnOutputMessage(const CBusMessage& message)
     break;
   case WM_BMOUT_END:
     if (const CBMWorkbookOutcome* pEnd = message.Payload<CBMWorkbookOutcome>())
-      OnOutputEnd(*pEnd);
+      CloseExcel(*pEnd);
     break;
   default:
     break;
@@ -210,7 +242,7 @@ LRESULT CKsarOutBMDlg::OnOutputMessage(const CBusMessage& message)
   return 0;
 }
 
-void CKsarOutBMDlg::OnOutputEnd(const CBMWorkbookOutcome& outcome)
+void CKsarOutBMDlg::CloseExcel(const CBMWorkbookOutcome& outcome)
 {
   SetProgress(1, 0);
   const bool bSaved = outcome.result == EWorkbookJob::Saved;

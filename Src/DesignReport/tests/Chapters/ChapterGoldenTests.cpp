@@ -1,6 +1,5 @@
 // The member chapters' written cells against their reviewed dumps, in both unit systems: every
-// chapter of sections A and B as the report writes it, with its verdicts and its picture count (the
-// fixture's decks carry no deck middle pile to check).
+// chapter of sections A and B as the report writes it, with its verdicts and its picture count.
 #include "Chapters/ChapterRun.h"
 
 #include "GoldenFile.h"
@@ -49,38 +48,56 @@ CString FirstPartKey(CChapterRun& run)
 
 const CCase kCases[] = {
     {"strut", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelStrut(&t, 0, n, 15, 1, 1, 0); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelStrut(&t, 0, n, 15, 1, 1, 0); }},
     {"wale-continuous", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelWale(&t, 0, n, 20, 1, 2, TRUE); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelWale(&t, 0, n, 20, 1, 2, TRUE); }},
     {"wale-simple", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelWale(&t, 0, n, 20, 1, 2, FALSE); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelWale(&t, 0, n, 20, 1, 2, FALSE); }},
     {"lagging", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString& k) { w.SetExcelLagging(&t, 0, n, 11, 1, 2, k); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString& k)
+     { w.SetExcelLagging(&t, 0, n, 11, 1, 2, k); }},
     {"side-pile", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelSidePile(&t, 0, n, 12, 1, 1); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelSidePile(&t, 0, n, 12, 1, 1); }},
     {"deck-plate", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelDeckPlate(&t, 0, n, 10, 1, 1, 0); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelDeckPlate(&t, 0, n, 10, 1, 1, 0); }},
     {"main-girder", &CChapterRun::A,
      [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
      { w.SetExcelMainGirder(&t, 0, n, 10, 1, 1, 0, FALSE); }},
     {"bearing-beam", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelBearingBeam(&t, 0, n, 10, 1, 1, 0); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelBearingBeam(&t, 0, n, 10, 1, 1, 0); }},
+    {"deck-middle-pile", &CChapterRun::A,
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelDeckMidPile(&t, 0, n, 10, 1, 1, 0); }},
     {"strut-middle-pile", &CChapterRun::A,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelMidPile(&t, 0, n, 10, 1, 1, 0); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelMidPile(&t, 0, n, 10, 1, 1, 0); }},
     {"cip", &CChapterRun::B,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString& k) { w.SetExcelCIP(&t, 0, n, 11, 1, 2, k); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString& k)
+     { w.SetExcelCIP(&t, 0, n, 11, 1, 2, k); }},
     {"anchor", &CChapterRun::B,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelAnchor(&t, 0, n, 12, 1, 1); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelAnchor(&t, 0, n, 12, 1, 1); }},
     {"raker", &CChapterRun::B,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelRaker(&t, 0, n, 13, 1, 1, 0); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelRaker(&t, 0, n, 13, 1, 1, 0); }},
     {"raker-block", &CChapterRun::B,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelRakerBlock(&t, 0, n, 14, 1, 1, 0); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelRakerBlock(&t, 0, n, 14, 1, 1, 0); }},
     {"tie-cable", &CChapterRun::B,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelTieCable(&t, 0, n, 12, 1, 1); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelTieCable(&t, 0, n, 12, 1, 1); }},
     {"rock-bolt", &CChapterRun::B,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelRockBolt(&t, 0, n, 12, 1, 1); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelRockBolt(&t, 0, n, 12, 1, 1); }},
     {"soil-nail", &CChapterRun::B,
-     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&) { w.SetExcelSoilNail(&t, 0, n, 12, 1, 1, 0); }},
+     [](COutDesignWriter& w, CXLFormatText& t, LONG n, const CString&)
+     { w.SetExcelSoilNail(&t, 0, n, 12, 1, 1, 0); }},
 };
 
 } // namespace

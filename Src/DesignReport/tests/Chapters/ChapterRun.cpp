@@ -75,7 +75,13 @@ CChapterRun::CChapterRun(std::shared_ptr<CCalcSection> pSection) : m_run(std::mo
 
 CChapterRun& CChapterRun::A()
 {
-  static CChapterRun run(std::make_shared<CStrutDeckSection>());
+  static CChapterRun run(
+      []
+      {
+        auto pSection = std::make_shared<CStrutDeckSection>();
+        pSection->AddHalfwayDeckMidPile();
+        return pSection;
+      }());
   return run;
 }
 

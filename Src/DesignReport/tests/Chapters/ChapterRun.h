@@ -43,7 +43,8 @@ std::string Fixed(double dValue, int nDecimals);
 class CChapterRun
 {
 public:
-  // Section A (struts, deck, lagging, side piles) and B (CIP, anchors, raker, tie, rock bolt, nails).
+  // Section A (struts, deck with a deck middle pile, lagging, side piles) and B (CIP, anchors,
+  // raker, tie, rock bolt, nails).
   static CChapterRun& A();
   static CChapterRun& B();
 

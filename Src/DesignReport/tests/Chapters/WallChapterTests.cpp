@@ -7,10 +7,13 @@
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
+#include "Wall/KsarCalcSCW.h"
 #include "Wall/KsarCalcSidePile.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ksar::test;
 
@@ -82,4 +85,30 @@ TEST(WallChapters, SheetPileNoteShowsTheJointStiffnessRatioTwice)
   EXPECT_EQ(COutDesignWriter::SheetPileNote(0.6).str(),
             "※강널말뚝간의 이음강성은 실험의 결과 전체강성의 60%이므로 단면계수 (Z)값은 60%를 적용한다.");
   EXPECT_NE(COutDesignWriter::SheetPileNote(0.75).Find("75%이므로 단면계수 (Z)값은 75%를"), -1);
+}
+
+TEST(WallChapters, ScwDesignStrengthIsThreeTimesTheLargerRequiredStrength)
+{
+  CKsarCalcSCW check;
+  check.CalculateFrom(5.0, 0.55, 0.45, 300.0, 300.0, FALSE);
+  ASSERT_TRUE(check.HasResult());
+  ASSERT_FALSE(check.IsRefused());
+  const double dRequired = std::max(check.m_dAxialStress, check.m_dShearStress);
+  const CChapterCells cells =
+      CChapterRun::A().Write([&](COutDesignWriter&, CXLFormatText& text)
+                             { COutDesignWriter::WriteScwDesignStrength(text, 1, 12, 3, check, "kgf/cm²"); });
+  EXPECT_TRUE(cells.Has("12.3 설계강도"));
+  const auto at = cells.Find("F");
+  ASSERT_NE(at.first, -1);
+  EXPECT_EQ(cells.NumberRightOf(at), Fixed(dRequired, 3));
+  EXPECT_TRUE(cells.Has(Fixed(3.0 * dRequired, 3)));
+  EXPECT_TRUE(cells.Has("kgf/cm²"));
+
+  CKsarCalcSCW refused;
+  refused.CalculateFrom(5.0, 0.005, 0.45, 300.0, 300.0, FALSE);
+  ASSERT_TRUE(refused.IsRefused());
+  const CChapterCells none = CChapterRun::A().Write(
+      [&](COutDesignWriter&, CXLFormatText& text)
+      { COutDesignWriter::WriteScwDesignStrength(text, 1, 12, 3, refused, "kgf/cm²"); });
+  EXPECT_TRUE(none.cells.empty()) << "a check without its strengths leaves the section out";
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,8 @@ struct CCase
   const char* name;
   std::function<std::shared_ptr<CCalcSection>()> make;
   std::vector<const char*> members; // member chapter sheets the section must get
+  std::vector<const char*> judged;  // of them, the sheets whose chapters must list verdicts
+  bool bSIOnly = false;             // a variant of a section run in both: one unit system is enough
 };
 
 // The dimension values of the deck chapters stand inside the box of the template picture the
@@ -77,6 +80,9 @@ void ExpectTemplateValuesInsidePictures(CXLControl& xl)
     std::vector<std::pair<LONG, LONG>> cells;
     if (name.find("복공판") == 0)
       cells = {{6, 12}, {4, 19}};
+    // The report draws its decks horizontal: the span and the girder size.
+    if (name.find("주형보") == 0)
+      cells = {{16, 7}, {14, 7}};
     if (cells.empty())
       continue;
     SCOPED_TRACE(name);
@@ -120,18 +126,42 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
 {
   const CCase cases[] = {
       {"A",
-       [] { return std::make_shared<CStrutDeckSection>(); },
+       []
+       {
+         auto pSection = std::make_shared<CStrutDeckSection>();
+         pSection->AddHalfwayDeckMidPile();
+         return pSection;
+       },
        {"지보재설계-버팀보1", "흙막이벽-측면파일", "토류판_흙막이벽 설계", "띠장설계_연속보",
-        "띠장설계_단순보"}},
+        "띠장설계_단순보", "복공중간파일설계1"},
+       {"복공중간파일설계1"}},
       {"B",
        [] { return std::make_shared<CAnchoredCipSection>(); },
        {"지보재설계-앵커", "지보재설계-레이커1", "지보재설계-받침블럭1", "지보재설계-록볼트",
         "지보재설계-타이케이블", "지보재설계-소일네일1", "C.I.P_흙막이벽 설계", "띠장설계_연속보",
-        "띠장설계_단순보"}},
+        "띠장설계_단순보"},
+       {}},
+      {"B-earth-wall",
+       [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kEarthWall); },
+       {"토류벽_흙막이벽 설계"},
+       {"토류벽_흙막이벽 설계"},
+       true},
+      {"B-slurry-wall",
+       [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kSlurryWall); },
+       {"slurry Wall_흙막이벽 설계"},
+       {"slurry Wall_흙막이벽 설계"},
+       true},
+      {"B-sheet-pile",
+       [] { return std::make_shared<CAnchoredCipSection>(0, CKsarCalcSoilWall::kSheetPile); },
+       {"SheetPile_흙막이벽 설계"},
+       {"SheetPile_흙막이벽 설계"},
+       true},
   };
   for (const CCase& c : cases)
     for (const LONG nUnit : {1, 0})
     {
+      if (c.bSIOnly && nUnit != 1)
+        continue;
       SCOPED_TRACE(c.name);
       SCOPED_TRACE(nUnit == 1 ? "SI" : "gravitational");
       CReportRun run(c.make());
@@ -210,6 +240,9 @@ TEST(ReportEndToEnd, SectionsAnalysedByTheEngineBecomeWholeWorkbooks)
           continue;
         for (const CString& v : chapter.arrVerdict)
           EXPECT_NE(blob.find(v.str()), std::string::npos) << v.str();
+        const bool bJudged = std::any_of(c.judged.begin(), c.judged.end(),
+                                         [&](const char* name) { return chapter.strSheet.str() == name; });
+        EXPECT_TRUE(!bJudged || !chapter.arrVerdict.empty()) << "the chapter lists its checks' verdicts";
       }
       EXPECT_TRUE(bTherefore);
       // The member chapters' mark-up is clean and every figure they insert draws.

@@ -182,3 +182,16 @@ void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG
         "$m+02$cea$m+01$r$r$me1$c$a$#03%s$m+02$n$n",
         m_dBoltUse, kJudge.GetSign(FALSE).GetString(), m_dBoltReq, kJudge.GetVerdict(FALSE).GetString());
 }
+
+std::vector<CString> CCalcArrayBearingBeam::GetVerdicts() const
+{
+  const CKsarBearingBeam* pBearing = FindDriverBearing();
+  if (!pBearing)
+    return {};
+  std::vector<CString> verdicts{kJudge.GetVerdict(kJudge.IsPass(m_dFb, m_dFba)),
+                                kJudge.GetVerdict(kJudge.IsPass(m_dTau, m_dTaua))};
+  const CKsarDBDefault* pDB = m_pCalcStd->GetDBDefault();
+  if (pDB && pDB->GetPieceBracket(pBearing->GetIdxPieceBracket()))
+    verdicts.push_back(kJudge.GetVerdict(kJudge.IsPass(m_dBoltReq, m_dBoltUse)));
+  return verdicts;
+}

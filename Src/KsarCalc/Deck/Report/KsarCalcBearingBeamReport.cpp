@@ -274,3 +274,16 @@ void CKsarCalcBearingBeam::WriteCalcArrayBearingBeam(CXLFormatText* pText, LONG 
     p.WriteCalcBolt(pText, a, bb, c + 5, d);
   }
 }
+
+std::vector<CString> CKsarCalcBearingBeam::GetVerdicts() const
+{
+  const deck::CDeckSection at =
+      deck::FindDeckSection(m_pCalcStd, m_nTempObj, m_nSection, m_nRegularLinning, m_strLinning);
+  if (!at.pRegular || !at.pRegular->GetBearingBeam(m_nBearing))
+    return {};
+  std::vector<CString> verdicts;
+  for (const CCalcArrayBearingBeam* pPart : {m_pArrayLeft.get(), m_pArrayRight.get()})
+    for (const CString& strVerdict : pPart->GetVerdicts())
+      verdicts.push_back(strVerdict);
+  return verdicts;
+}

@@ -452,3 +452,13 @@ void CKsarCalcBokgongMid::WriteCalcQuBokgongMid(CXLFormatText* pText, LONG a, LO
   pText->GoPosition(-1, d + 2);
   WriteStressVerdict(pText, "Qa", m_dQa, "R", m_dPmax, szForce);
 }
+
+std::vector<CString> CKsarCalcBokgongMid::GetVerdicts() const
+{
+  if (!FindPile())
+    return {};
+  const bool bCombined = m_dFba != 0 && m_strReason.IsEmpty() && m_dCombined <= 1;
+  return {kJudge.GetVerdict(kJudge.IsPass(m_dFb, m_dFba)),
+          kJudge.GetVerdict(kJudge.IsPass(m_dFc, m_dFcaGovern)),
+          bCombined ? CString("∴O.K") : CString("∴N.G"), kJudge.GetVerdict(kJudge.IsPass(m_dPmax, m_dQa))};
+}

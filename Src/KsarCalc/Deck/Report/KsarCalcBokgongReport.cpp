@@ -288,3 +288,18 @@ void CKsarCalcBokgong::WriteCalcLoadBokgong(CXLFormatText* pText, LONG /*a*/, LO
   pText->AddFormatText("$h$m+02$c=$m+01(%.3f×%.3f) / 2 ＋ %.3f$n", m_dWd, L, m_dPmax);
   pText->AddFormatText("$h$m+02$c=$m+01$f3%.3f$m+03%s$n$n", m_dSmax, szForce);
 }
+
+std::vector<CString> CKsarCalcBokgong::GetVerdicts() const
+{
+  if (!FindPlate())
+    return {};
+  std::vector<CString> verdicts{kJudge.GetVerdict(kJudge.IsPass(m_dFb, m_dFba)),
+                                kJudge.GetVerdict(kJudge.IsPass(m_dTau, m_dTaua))};
+  const CKsarLinning* pDeck =
+      m_pCalcStd->m_pDataStd->GetTempObj(m_pCalcStd->m_nSite)->GetLining(m_strLinning);
+  if (pDeck && pDeck->GetDeflectionCriterion() == 1)
+    verdicts.push_back(kJudge.GetVerdict(kJudge.IsPass(m_dDeltaMax, m_dDeltaAllow)));
+  else
+    verdicts.push_back(kAngleJudge.GetVerdict(kAngleJudge.IsPass(m_dDeltaAngle, 1.0 / 300)));
+  return verdicts;
+}

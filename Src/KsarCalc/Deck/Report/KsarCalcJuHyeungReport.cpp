@@ -235,3 +235,16 @@ void CKsarCalcJuHyeung::WriteCalcCheckEtcJuHyeung(CXLFormatText* pText, LONG a, 
         "$c㎜$m+01$r$r$me1$c$a$#03%s$m+02$n",
         m_dDeltaAllow, kJudge.GetSign(FALSE).GetString(), m_dDelta, kJudge.GetVerdict(FALSE).GetString());
 }
+
+std::vector<CString> CKsarCalcJuHyeung::GetVerdicts() const
+{
+  std::vector<CString> verdicts;
+  if (FindDriverSection())
+  {
+    verdicts.push_back(kJudge.GetVerdict(kJudge.IsPass(m_dFb, m_dFba)));
+    verdicts.push_back(kJudge.GetVerdict(kJudge.IsPass(m_dTau, m_dTaua)));
+  }
+  if (m_pCalcStd && m_pCalcStd->m_pDataStd)
+    verdicts.push_back(kJudge.GetVerdict(kJudge.IsPass(m_dDelta, m_dDeltaAllow)));
+  return verdicts;
+}

@@ -4,10 +4,15 @@
 #include "Fixture/GroundFixture.h"
 #include "Fixture/WallDeckFixture.h"
 
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
+#include "Deck/KsarLMidPile.h"
+#include "Deck/KsarLinning.h"
 #include "Ground/KsarGroundInfoWaterCell.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
@@ -153,6 +158,28 @@ CKsarAnalysisSoilInfo& CCalcSection::Side()
 CKsarSoilElasticAnalySis& CCalcSection::Input()
 {
   return *Site().GetSoilElasticAnalySis(m_nSide);
+}
+
+CKsarLMidPile* CCalcSection::AddDeckMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x,
+                                            LONG nBearing)
+{
+  CKsarLMidPile* pPile = deck.AddMidPile();
+  pPile->SetDBIndex(-1);
+  pPile->SetPositionStt(CVector(x, 0, 10));
+  pPile->SetPositionEnd(CVector(x, 0, -5));
+  CKsarLMidPile::CheckInputs& in = pPile->GetCheck();
+  in.m_MatBeamCheck = *Root().m_pDBDataStd->m_pDBDefault->SetCalcData(0, "H-300x300x10x15");
+  in.m_dSpacePile = 5.0;
+  in.m_dLoadFactor = 1.5;
+  in.m_dBucklingStrong = 3.0;
+  in.m_dBucklingWeak = 2.0;
+  in.m_dUltimate = 1000;
+  in.m_bRecommendSpan = 0;
+  in.m_dSpanLeft = in.m_dSpanRight = 10.0;
+  Site().m_bUserUltimateBearing = 1;
+  record.m_arrMidPileKey.Add(pPile->GetKey());
+  record.m_arrMidPileKey2.Add(record.m_arrText2[nBearing]);
+  return pPile;
 }
 
 } // namespace ksar::test

@@ -11,6 +11,9 @@
 #include <vector>
 
 class CKsarAnalysisSoilInfo;
+class CKsarDanmyunRegularLinning;
+class CKsarLMidPile;
+class CKsarLinning;
 class CKsarDanmyun;
 class CKsarObj;
 class CKsarSidePile;
@@ -72,6 +75,12 @@ public:
   CKsarWale& AddWale();
   // The member's beam from the wall at the level to vEnd, referring to the wale's (AddWale first).
   void HangOnWale(CKsarSmartData* pMember, const CVector& vEnd);
+  // A deck middle pile 15 m long of H-300x300x10x15 at x (m) on deck `deck` under the bearing beam
+  // nBearing of design record `record`, listed in the record: spacing 5 m, n 1.5, buckling lengths
+  // 3 m and 2 m, spans 10 m entered, a user ultimate capacity of 1000 tonf. It has no catalogue
+  // type, so the support step leaves its entered data as they are.
+  CKsarLMidPile* AddDeckMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x,
+                                LONG nBearing);
 
 private:
   void Build();

@@ -87,7 +87,12 @@ CStrutDeckSection::CStrutDeckSection(double dLower)
   Project().AddBeam(&SidePile(), CVector(5, 0, 10), CVector(5, 0, dTip));
 }
 
-CAnchoredCipSection::CAnchoredCipSection(double dLower)
+void CStrutDeckSection::AddHalfwayDeckMidPile()
+{
+  AddDeckMidPile(*Example().pDeck, *Example().pDeckRecord, 10, 1);
+}
+
+CAnchoredCipSection::CAnchoredCipSection(double dLower, LONG nWallKind)
 {
   LowerGround(Side(), dLower);
   SetLayers({
@@ -102,6 +107,10 @@ CAnchoredCipSection::CAnchoredCipSection(double dLower)
   record.m_nWallKind = CKsarCalcSoilWall::kCIP;
   record.m_dThick = 0.5;
   record.m_pCIP->m_nRebarType = 1;
+  if (nWallKind != CKsarCalcSoilWall::kCIP)
+    if (const CKsarDBRetainingWall* pDefault =
+            Project().Catalogue().m_pDBDefault->GetRetainingWall(nWallKind, 0))
+      record = *pDefault;
   constexpr double kTip = -3.0; // m
   Side().m_ptWallBottom.y = kTip * 1000;
   CStringArray keys;

@@ -5,6 +5,7 @@
 
 #include "Fixture/CalcSection.h"
 #include "Fixture/SupportKindsSection.h"
+#include "Wall/KsarCalcSoilWall.h"
 
 class CKsarTMidPile;
 
@@ -23,6 +24,9 @@ public:
 
   CKsarWale& Wale() { return *m_pWale; }
   CKsarTMidPile& MidPile() { return *m_pMidPile; }
+  // Adds a deck middle pile (AddDeckMidPile) halfway across the example deck under its second
+  // bearing beam, so that the deck step checks one.
+  void AddHalfwayDeckMidPile();
 
 private:
   CKsarWale* m_pWale = nullptr;
@@ -36,10 +40,12 @@ private:
 // 6 m at 15°) in place of the first strut, and sand ("사질토") from 3 m to 20 m under the fill,
 // with ground water 3 m below the wall's top.
 // dLower (m) lowers the ground and every support level with it, for sections of other depths.
+// Another wall kind than CIP makes the wall's record the catalogue's default type of that kind
+// (earth wall, slurry wall or sheet pile, say), keeping the wall's tip.
 class CAnchoredCipSection : public CSupportKindsSection
 {
 public:
-  explicit CAnchoredCipSection(double dLower = 0);
+  explicit CAnchoredCipSection(double dLower = 0, LONG nWallKind = CKsarCalcSoilWall::kCIP);
 
   static constexpr LONG kSoilNailStand = kStrutStand;
 };

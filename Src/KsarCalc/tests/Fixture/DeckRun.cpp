@@ -118,29 +118,7 @@ void CDeckRun::Fill(CKsarCalcBearingBeam& check, LONG k)
 
 CKsarLMidPile* CDeckRun::AddMidPile(double x, LONG nBearing)
 {
-  return AddMidPile(Deck(), Record(), x, nBearing);
-}
-
-CKsarLMidPile* CDeckRun::AddMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x,
-                                    LONG nBearing)
-{
-  CKsarLMidPile* pPile = deck.AddMidPile();
-  pPile->SetDBIndex(-1);
-  pPile->SetPositionStt(CVector(x, 0, 10));
-  pPile->SetPositionEnd(CVector(x, 0, -5));
-  CKsarLMidPile::CheckInputs& in = pPile->GetCheck();
-  in.m_MatBeamCheck = *fx.Root().m_pDBDataStd->m_pDBDefault->SetCalcData(0, "H-300x300x10x15");
-  in.m_dSpacePile = 5.0;
-  in.m_dLoadFactor = 1.5;
-  in.m_dBucklingStrong = 3.0;
-  in.m_dBucklingWeak = 2.0;
-  in.m_dUltimate = 1000;
-  in.m_bRecommendSpan = 0;
-  in.m_dSpanLeft = in.m_dSpanRight = 10.0;
-  fx.Site().m_bUserUltimateBearing = 1;
-  record.m_arrMidPileKey.Add(pPile->GetKey());
-  record.m_arrMidPileKey2.Add(record.m_arrText2[nBearing]);
-  return pPile;
+  return fx.AddDeckMidPile(Deck(), Record(), x, nBearing);
 }
 
 CTwoDeckRun::CTwoDeckRun(bool bSI, LONG nDirection) : CDeckRun(bSI, nDirection, 10.0, 2.0)
@@ -187,7 +165,7 @@ void CTwoDeckRun::AddSecondDeck()
   danmyun.GetCrossSectionMidPile(m_pSecond->GetKey(), danmyun.m_arrVecPoint[0], danmyun.m_arrVecPoint[1]);
   site.SetDefaultBokgongCalc(-1, site.GetIdxAnalysis(fx.Example().pSection));
   for (LONG k = 1; k <= 3; ++k)
-    AddMidPile(*m_pSecond, *m_pSecondRecord, xs[k], k);
+    fx.AddDeckMidPile(*m_pSecond, *m_pSecondRecord, xs[k], k);
 }
 
 } // namespace ksar::test

@@ -46,13 +46,9 @@ struct CDeckRun
   void Fill(CKsarCalcBearingBeam& check, LONG k = 0);
   // The units, direction, span and spacing of the constructors.
   void Prepare(bool bSI, LONG nDirection, double dSpan, double dSpacing);
-  // A deck middle pile 15 m long of H-300x300x10x15 at x (m) under the deck record's bearing beam
-  // nBearing, listed in the record: spacing 5 m, n 1.5, buckling lengths 3 m and 2 m, spans 10 m
-  // entered, a user ultimate capacity of 1000 tonf. It has no catalogue type, so the support
-  // step leaves its entered data as they are.
+  // The section's deck middle pile (CCalcSection::AddDeckMidPile) at x (m) under the deck record's
+  // bearing beam nBearing.
   CKsarLMidPile* AddMidPile(double x, LONG nBearing);
-  // The same pile on deck `deck` of design record `record`.
-  CKsarLMidPile* AddMidPile(CKsarLinning& deck, CKsarDanmyunRegularLinning& record, double x, LONG nBearing);
 };
 
 // The example deck and a second regular deck over the same cut, for the whole deck step: the second

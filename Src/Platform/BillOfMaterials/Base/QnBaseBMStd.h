@@ -7,10 +7,22 @@
 #include "String.h"
 #include "Types.h"
 
+#include <vector>
+
 class CGridCtrlMng;
 class CObArray;
+class CSkedraBase;
 class CStringArray;
 class CXLControl;
+
+// One table of a summary sheet: the row of its column titles (its rows follow) and its range of
+// quantity columns.
+struct CBMSumTable
+{
+  LONG nTitleRow = 0;
+  LONG nFirstQuantity = 0;
+  LONG nLastQuantity = 0;
+};
 
 class CQnBaseBMStd
 {
@@ -67,11 +79,28 @@ public:
   void PrintBMListToExcel(const CString& strSheet, const CBMStringList* pList, const CBMSumStringList* pSum,
                           LONG nSite, LONG, const CString& strProject, const CString& strSite, BOOL bFigure);
   // A summary sheet: the rows from nStartRow in the columns work item, middle class, size, unit and
-  // one quantity per column. The name list, the fifth, related and site arguments are not read.
+  // one quantity per column; with sites per table k > 0 the site columns (all but the last, the
+  // total) go into tables of k sites one below the other, the last table with the total. The name
+  // list, the fifth, related and site arguments are not read.
   void PrintBMSumListToExcel(const CString& strSheet, const CBMSumStringList* pList, int nStartRow,
                              const CStringArray& names, int, const CBMSumStringList* pRelated, LONG nSite);
+  // The tables of a summary of nRows rows with nQuantities quantity columns printed from nStartRow,
+  // and those of the last summary printed.
+  std::vector<CBMSumTable> GetSumTables(LONG nQuantities, LONG nStartRow, LONG nRows) const;
+  const std::vector<CBMSumTable>& GetLastSumTables() const { return m_lastSumTables; }
+  void SetSitesPerSumTable(int k) { m_nSitesPerSumTable = k; }
+  int GetSitesPerSumTable() const { return m_nSitesPerSumTable; }
   // The cover: the title merged over the print width in the page's upper third, 24 points bold.
   void MakeExcelMainPage(const CString& strSheet, const CString& strTitle, const CString& strSub);
+  // A drawing on a sheet (Excel/BMSheetPictures.cpp). The factor that fits the canvas's extent
+  // into width x height; 0 for an empty canvas.
+  double GetScale(const CSkedraBase& canvas, double dWidth, double dHeight) const;
+  // The dimension scale (texts, marks and chains follow it) a canvas is drawn at; a scale that is
+  // not positive and finite is ignored.
+  void SetSkedraValue(CSkedraBase& canvas, double dScaleDim) const;
+  // The canvas as a picture on the workbook's active sheet from (row, column) to the print width's
+  // last column, over what is left of its page; nothing without a workbook.
+  void InsertSkedra(const CSkedraBase& canvas, LONG nRow, LONG nCol);
   // Rows of one printed page of the printers.
   static constexpr LONG kExcelPageRows = 50;
 
@@ -96,6 +125,8 @@ private:
   double m_dColWidthSmall = 10.0;
   BOOL m_bRemoveEmptyRowExcel = FALSE;
   BOOL m_bDividePrintClass = FALSE;
+  int m_nSitesPerSumTable = 0; // 0: one summary table
+  std::vector<CBMSumTable> m_lastSumTables;
   CXLControl* m_pXL = nullptr;
   CString m_strOutComplete;
 };

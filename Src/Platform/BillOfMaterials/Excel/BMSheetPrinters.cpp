@@ -11,6 +11,7 @@
 #include "Arrays.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -177,6 +178,25 @@ void CQnBaseBMStd::PrintBMListToExcel(const CString& strSheet, const CBMStringLi
   SetPages(xl, row - 1);
 }
 
+std::vector<CBMSumTable> CQnBaseBMStd::GetSumTables(LONG nQuantities, LONG nStartRow, LONG nRows) const
+{
+  // The last quantity column is the total; the ones before it are the sites.
+  const LONG nSites = nQuantities - 1;
+  const LONG k = m_nSitesPerSumTable;
+  if (k <= 0 || nSites <= k)
+    return {{nStartRow - 1, 0, std::max<LONG>(nQuantities, 1) - 1}};
+  std::vector<CBMSumTable> tables;
+  LONG nTitleRow = nStartRow - 1;
+  for (LONG first = 0; first < nSites; first += k)
+  {
+    const LONG last = std::min(first + k, nSites) - 1;
+    tables.push_back({nTitleRow, first, last + 1 < nSites ? last : nQuantities - 1});
+    // A blank row between the tables.
+    nTitleRow += nRows + 2;
+  }
+  return tables;
+}
+
 void CQnBaseBMStd::PrintBMSumListToExcel(const CString& strSheet, const CBMSumStringList* pList,
                                          int nStartRow, const CStringArray&, int, const CBMSumStringList*,
                                          LONG)
@@ -185,32 +205,47 @@ void CQnBaseBMStd::PrintBMSumListToExcel(const CString& strSheet, const CBMSumSt
     return;
   CXLControl& xl = *m_pXL;
   INT_PTR nQuantities = 0;
-  for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-    nQuantities = std::max(nQuantities, pList->GetAt(i)->m_dArrQuantity.GetSize());
-  const LONG nLastCol = 3 + static_cast<LONG>(nQuantities);
-  xl.SetCellWidth(0, 1, m_dColWidthBig);
-  xl.SetCellWidth(2, 2, m_dColWidthMid);
-  xl.SetCellWidth(3, nLastCol, m_dColWidthSmall);
-  LONG row = nStartRow;
+  std::vector<const CBMSumString*> rows;
   for (INT_PTR i = 0; i < pList->GetSize(); ++i)
   {
     const CBMSumString& sum = *pList->GetAt(i);
-    if (sum.IsBlank() || (m_bRemoveEmptyRowExcel && AllZero(sum)))
-      continue;
-    bm::SetSheetText(xl, row, 0, sum.m_strBigClass);
-    bm::SetSheetText(xl, row, 1, sum.m_strMidClass);
-    bm::SetSheetText(xl, row, 2, sum.m_strSize);
-    bm::SetSheetText(xl, row, 3, sum.m_strUnit, 6);
-    for (INT_PTR q = 0; q < sum.m_dArrQuantity.GetSize(); ++q)
-      bm::SetSheetQuantity(xl, row, 4 + static_cast<LONG>(q), sum.m_dArrQuantity[q]);
-    ++row;
+    nQuantities = std::max(nQuantities, sum.m_dArrQuantity.GetSize());
+    if (!sum.IsBlank() && !(m_bRemoveEmptyRowExcel && AllZero(sum)))
+      rows.push_back(&sum);
   }
-  // The title rows above the table are written by the caller in the same frame and font.
-  xl.SetFonts(0, 0, std::max<LONG>(1, row - 1), nLastCol, kTextSize, kFont, 1, 0);
+  const auto nRows = static_cast<LONG>(rows.size());
+  m_lastSumTables = GetSumTables(static_cast<LONG>(nQuantities), nStartRow, nRows);
+  const std::vector<CBMSumTable>& tables = m_lastSumTables;
+  LONG nWidest = 0;
+  for (const CBMSumTable& table : tables)
+    nWidest = std::max(nWidest, table.nLastQuantity - table.nFirstQuantity + 1);
+  const LONG nLastCol = 3 + nWidest;
+  xl.SetCellWidth(0, 1, m_dColWidthBig);
+  xl.SetCellWidth(2, 2, m_dColWidthMid);
+  xl.SetCellWidth(3, nLastCol, m_dColWidthSmall);
+  LONG nLastRow = nStartRow;
+  for (const CBMSumTable& table : tables)
+  {
+    LONG row = table.nTitleRow + 1;
+    for (const CBMSumString* pSum : rows)
+    {
+      bm::SetSheetText(xl, row, 0, pSum->m_strBigClass);
+      bm::SetSheetText(xl, row, 1, pSum->m_strMidClass);
+      bm::SetSheetText(xl, row, 2, pSum->m_strSize);
+      bm::SetSheetText(xl, row, 3, pSum->m_strUnit, 6);
+      for (LONG q = table.nFirstQuantity; q <= table.nLastQuantity && q < pSum->m_dArrQuantity.GetSize(); ++q)
+        bm::SetSheetQuantity(xl, row, 4 + q - table.nFirstQuantity, pSum->m_dArrQuantity[q]);
+      ++row;
+    }
+    const LONG nTableCol = 4 + table.nLastQuantity - table.nFirstQuantity;
+    if (row > table.nTitleRow + 1)
+      xl.CellOutLine(table.nTitleRow, 0, row - 1, nTableCol, 1, 1, 2);
+    nLastRow = row;
+  }
+  // The title rows above the tables are written by the caller in the same frame and font.
+  xl.SetFonts(0, 0, std::max<LONG>(1, nLastRow - 1), nLastCol, kTextSize, kFont, 1, 0);
   xl.SetFonts(0, 0, 0, nLastCol, kTitleSize, kFont, 1, 1);
-  if (row > nStartRow)
-    xl.CellOutLine(1, 0, row - 1, nLastCol, 1, 1, 2);
-  SetPages(xl, row - 1);
+  SetPages(xl, nLastRow - 1);
 }
 
 void CQnBaseBMStd::MakeExcelMainPage(const CString& strSheet, const CString& strTitle, const CString& strSub)

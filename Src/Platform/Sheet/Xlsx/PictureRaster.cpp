@@ -1,5 +1,7 @@
 // Rendering of the workbook's pictures. RenderPng makes its own surfaces and font map per call,
-// so the pictures are rendered on worker threads, each taking the next picture in turn.
+// so the pictures are rendered on worker threads, each taking the next picture in turn. A canvas
+// placed again in a box of the same size (a template picture on every chapter that shows it) is
+// rendered once and its raster reused.
 #include "Xlsx/PictureRaster.h"
 
 #include "CanvasRender.h"
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <thread>
 
 namespace
@@ -21,26 +25,38 @@ constexpr unsigned kMaxRenderThreads = 4;
 
 struct CJob
 {
-  const CSheetData* sheet = nullptr;
-  const CSheetPicture* picture = nullptr;
+  const CSkedraBase* canvas = nullptr;
+  double boxW = 0.0; // the picture's box in cells, pixels
+  double boxH = 0.0;
   CPictureRaster* raster = nullptr;
+
+  bool operator<(const CJob& other) const
+  {
+    return std::tie(canvas, boxW, boxH) < std::tie(other.canvas, other.boxW, other.boxH);
+  }
 };
+
+CJob MakeJob(const CSheetData& sheet, const CSheetPicture& p, CPictureRaster& raster)
+{
+  CJob job{p.canvas.get(), 0.0, 0.0, &raster};
+  for (LONG c = p.nCol; c < p.nCol + std::max<LONG>(p.nCols, 1) && c <= kSheetLastColumn; ++c)
+    job.boxW += ColumnPixels(sheet.GetColumnWidth(c));
+  for (LONG r = p.nRow; r < p.nRow + std::max<LONG>(p.nRows, 1) && r <= kSheetLastRow && job.boxH < 1e6; ++r)
+    job.boxH += RowPixels(sheet.GetRowHeight(r));
+  return job;
+}
 
 void Render(const CJob& job, const CRenderOptions& base)
 {
-  const CSheetPicture& p = *job.picture;
   CPictureRaster& out = *job.raster;
-  if (!p.canvas || p.canvas->GetObjCount() == 0)
+  if (job.canvas == nullptr || job.canvas->GetObjCount() == 0)
   {
     out.strProblem = "empty picture left out";
     return;
   }
-  double boxW = 0.0;
-  double boxH = 0.0;
-  for (LONG c = p.nCol; c < p.nCol + std::max<LONG>(p.nCols, 1) && c <= kSheetLastColumn; ++c)
-    boxW += ColumnPixels(job.sheet->GetColumnWidth(c));
-  for (LONG r = p.nRow; r < p.nRow + std::max<LONG>(p.nRows, 1) && r <= kSheetLastRow && boxH < 1e6; ++r)
-    boxH += RowPixels(job.sheet->GetRowHeight(r));
+  const CSkedraBase& canvas = *job.canvas;
+  const double boxW = job.boxW;
+  const double boxH = job.boxH;
   if (boxW < 1.0 || boxH < 1.0)
   {
     out.strProblem = "picture without room left out";
@@ -53,16 +69,16 @@ void Render(const CJob& job, const CRenderOptions& base)
   options.nPixelHeight = 0;
   try
   {
-    CRenderLayout layout = ComputeRenderLayout(*p.canvas, options);
+    CRenderLayout layout = ComputeRenderLayout(canvas, options);
     if (layout.nHeight > boxH * factor)
     {
       options.nPixelWidth = 0;
       options.nPixelHeight = static_cast<int>(std::lround(boxH * factor));
-      layout = ComputeRenderLayout(*p.canvas, options);
+      layout = ComputeRenderLayout(canvas, options);
     }
     if (layout.nWidth <= 0 || layout.nHeight <= 0)
       throw CRenderException("empty raster");
-    out.png = RenderPng(*p.canvas, options);
+    out.png = RenderPng(canvas, options);
     out.dScale = std::min(boxW / layout.nWidth, boxH / layout.nHeight);
   }
   catch (const CRenderException& e)
@@ -87,14 +103,19 @@ double RowPixels(double height)
 std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWorkbook& workbook)
 {
   std::vector<std::vector<CPictureRaster>> rasters(static_cast<std::size_t>(workbook.GetSheetCount()));
-  std::vector<CJob> jobs;
+  // One job per distinct canvas and box; the other placements copy its raster afterwards.
+  std::map<CJob, std::vector<CPictureRaster*>> placements;
   for (int s = 0; s < workbook.GetSheetCount(); ++s)
   {
     const CSheetData* sheet = workbook.GetSheet(s);
-    rasters[static_cast<std::size_t>(s)].resize(sheet->GetPictures().size());
+    std::vector<CPictureRaster>& sheetRasters = rasters[static_cast<std::size_t>(s)];
+    sheetRasters.resize(sheet->GetPictures().size());
     for (std::size_t i = 0; i < sheet->GetPictures().size(); ++i)
-      jobs.push_back({sheet, &sheet->GetPictures()[i], &rasters[static_cast<std::size_t>(s)][i]});
+      placements[MakeJob(*sheet, sheet->GetPictures()[i], sheetRasters[i])].push_back(&sheetRasters[i]);
   }
+  std::vector<CJob> jobs;
+  for (const auto& [job, places] : placements)
+    jobs.push_back(job);
   const CRenderOptions& options = workbook.GetContext().render;
   std::atomic<std::size_t> next{0};
   const auto work = [&]
@@ -111,5 +132,8 @@ std::vector<std::vector<CPictureRaster>> RenderWorkbookPictures(const CSheetWork
   work();
   for (std::thread& t : pool)
     t.join();
+  for (const auto& [job, places] : placements)
+    for (std::size_t k = 1; k < places.size(); ++k)
+      *places[k] = *job.raster;
   return rasters;
 }

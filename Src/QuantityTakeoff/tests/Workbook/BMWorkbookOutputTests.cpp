@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +29,21 @@ TEST(BMWorkbookOutput, EveryNodeIsWrittenAfterTheCoverAndReadsBackWithItsNumbers
   const std::string target = dir.File("quantity-all.xlsx");
   const auto nodes = f.AllNodes();
   ASSERT_GT(nodes.size(), 3u);
-  ASSERT_TRUE(f.pDlg->StartWorkbookOutput(f.pDlg->MakeWorkbookJob(nodes, target.c_str())));
+  CBMWorkbookJob job = f.pDlg->MakeWorkbookJob(nodes, target.c_str());
+  std::size_t nSheets = 1;
+  std::size_t nPictures = 0;
+  for (const CBMWorkbookNode& node : job.nodes)
+  {
+    nSheets += node.nType == BMTREE_INFO::kAccount ? (node.figures.empty() ? 2 : 3) : 1;
+    nPictures += node.figures.size();
+  }
+  ASSERT_TRUE(f.pDlg->StartWorkbookOutput(std::move(job)));
   EXPECT_EQ(f.pDlg->CreateBM(1), 0) << "no computation while printing";
+  EXPECT_FALSE(f.pDlg->RunQuantityOptions()) << "no options while printing";
+  const std::vector<CString> refusals = f.Boxes().Texts();
+  EXPECT_NE(std::find(refusals.begin(), refusals.end(),
+                      CString("엑셀 출력 중에는 수량 산출 옵션을 바꿀 수 없습니다.")),
+            refusals.end());
   ASSERT_TRUE(f.Pump());
   EXPECT_EQ(f.pDlg->GetOutputPath(), target.c_str());
   EXPECT_EQ(f.Text(CKsarOutBMDlg::IDC_STATIC_STATUS), "출력완료...");
@@ -42,10 +57,9 @@ TEST(BMWorkbookOutput, EveryNodeIsWrittenAfterTheCoverAndReadsBackWithItsNumbers
   }
   KSAR_DUMP_XLSX_OR_SKIP(dump, target);
   const auto sheets = dump.Find("sheet");
-  std::size_t nSheets = 1;
-  for (const BMTREE_INFO* pNode : nodes)
-    nSheets += pNode->nType == BMTREE_INFO::kAccount ? 2 : 1;
-  ASSERT_EQ(sheets.size(), nSheets) << "the cover, one sheet per node, two per earthwork account";
+  ASSERT_EQ(sheets.size(), nSheets)
+      << "the cover, one sheet per node, two per earthwork account and its figures";
+  EXPECT_EQ(dump.Find("picture").size(), nPictures) << "every prepared figure is a picture";
   EXPECT_EQ(sheets[0].at("name"), "표지");
   for (const auto& sheet : sheets)
     for (const char* base : {"TOGONG_ACC", "DOM", "REBAR", "TITLE"})
@@ -162,7 +176,8 @@ TEST(BMWorkbookOutput, ABasisSheetWithItsFigurePageStartsItsTextsOnThePageAfter)
     if (bFigure)
     {
       for (const auto& [pos, cell] : sheet.GetCells())
-        EXPECT_GE(pos.first, nFirst) << "the first page is left to the figures";
+        if (pos.first < nFirst)
+          EXPECT_EQ(pos.second, 13) << "the first page is left to the figures and their titles";
     }
     EXPECT_EQ(f.root.m_pQnBaseBM->GetColWidthBig(), 20.0) << "the base settings are restored";
     EXPECT_EQ(f.root.m_pQnBaseBM->GetExcelControl(), nullptr);
@@ -214,6 +229,69 @@ TEST(BMWorkbookOutput, TheSaveDialogAsksForAnXlsxAndItsCancelLeavesTheDialogIdle
   EXPECT_NE(request.strInitialFile.Find("수량산출서_전체분.xlsx"), -1) << request.strInitialFile.GetString();
   EXPECT_EQ(f.pDlg->m_bPrinting, 0);
   EXPECT_TRUE(f.pDlg->GetDlgItem(CKsarOutBMDlg::IDC_BUTTON_PRINT)->IsWindowEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(BMWorkbookOutput, SitesPerTableSplitTheSiteColumnsIntoTablesTheLastWithTheTotal)
+{
+  CQnBaseBMStd base;
+  struct Case
+  {
+    int k;
+    LONG nQuantities;
+    std::vector<std::array<LONG, 3>> tables; // title row, first and last quantity column
+  };
+  const Case cases[] = {
+      {0, 11, {{1, 0, 10}}},
+      {4, 11, {{1, 0, 3}, {1 + 5 + 2, 4, 7}, {1 + 14, 8, 10}}},
+      {5, 11, {{1, 0, 4}, {1 + 7, 5, 10}}},
+      {10, 11, {{1, 0, 10}}},
+      {1, 1, {{1, 0, 0}}},
+  };
+  for (const Case& c : cases)
+  {
+    base.SetSitesPerSumTable(c.k);
+    const std::vector<CBMSumTable> tables = base.GetSumTables(c.nQuantities, 2, 5);
+    ASSERT_EQ(tables.size(), c.tables.size()) << "k " << c.k;
+    for (size_t i = 0; i < tables.size(); ++i)
+    {
+      EXPECT_EQ(tables[i].nTitleRow, c.tables[i][0]) << "k " << c.k << " table " << i;
+      EXPECT_EQ(tables[i].nFirstQuantity, c.tables[i][1]) << "k " << c.k << " table " << i;
+      EXPECT_EQ(tables[i].nLastQuantity, c.tables[i][2]) << "k " << c.k << " table " << i;
+    }
+  }
+}
+
+TEST(BMWorkbookOutput, TheProjectSummaryWithOneSitePerTablePrintsTwoTables)
+{
+  COutputFixture f;
+  f.root.m_nSitesPerSumTable = 1;
+  const BMTREE_INFO* pSummary = nullptr;
+  for (const BMTREE_INFO* pNode : f.AllNodes())
+    if (!pSummary && pNode->nType == BMTREE_INFO::kSummary && pNode->nIdxObj < 0)
+      pSummary = pNode;
+  ASSERT_NE(pSummary, nullptr);
+  const CBMWorkbookJob job = f.pDlg->MakeWorkbookJob({pSummary}, "");
+  ASSERT_EQ(job.nSitesPerSumTable, 1);
+  ASSERT_EQ(job.nodes[0].sumTitles.GetSize(), 7) << "four fixed titles, two sites, the total";
+  CXLControl xl;
+  ASSERT_TRUE(WriteBMWorkbook(xl, *f.root.m_pQnBaseBM, job, {}));
+  EXPECT_EQ(f.root.m_pQnBaseBM->GetSitesPerSumTable(), 0) << "restored after the output";
+  const CSheetData& sheet = *xl.GetWorkbook()->GetSheet(1);
+  const auto text = [&](LONG r, LONG c)
+  { return sheet.FindCell(r, c) ? sheet.FindCell(r, c)->strText : CString(); };
+  const LONG nRows = static_cast<LONG>(pSummary->pArrBMSumString->GetSize());
+  EXPECT_EQ(text(1, 4), job.nodes[0].sumTitles[4]);
+  EXPECT_TRUE(text(1, 5).IsEmpty()) << "the first table holds the first site only";
+  ASSERT_GT(nRows, 0);
+  EXPECT_EQ(text(1 + nRows + 2, 0), "공종");
+  EXPECT_EQ(text(1 + nRows + 2, 4), job.nodes[0].sumTitles[5]);
+  EXPECT_EQ(text(1 + nRows + 2, 5), "계");
+  EXPECT_EQ(text(2 + nRows + 2, 0), text(2, 0)) << "each table repeats the rows";
 }
 
 } // namespace

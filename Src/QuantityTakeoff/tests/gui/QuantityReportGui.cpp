@@ -1,5 +1,6 @@
 // The quantity report on screen: the realised dialog over a host window on the computed quantity
-// fixture project, two previews side by side (a summary and a basis), and the earthwork account.
+// fixture project, two previews side by side (a summary and a basis), the earthwork account, and a
+// workbook output while it runs and after it.
 #include "Report/ReportFixture.h"
 
 #include "GuiTestSession.h"
@@ -14,7 +15,15 @@
 
 #include <wx/grid.h>
 
+#include "Viewer/WmfViewerDlg.h"
+#include "Workbook/BMWorkbookJob.h"
+
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
 
 using namespace ksar::test;
 
@@ -131,6 +140,38 @@ TEST(QuantityReportGui, TheEarthworkAccount)
   ASSERT_NE(pGrid, nullptr);
   EXPECT_EQ(pGrid->GetNumberRows(), 7);
   EXPECT_EQ(pGrid->GetCellValue(0, 0), wxString::FromUTF8("측 점"));
+}
+
+TEST(QuantityReportGui, TheWorkbookOutputRunsAndEndsWithItsFiguresInTheViewer)
+{
+  CGuiTestSession::Get();
+  CReportOnScreen s;
+  std::vector<const BMTREE_INFO*> nodes;
+  for (LONG k = 0; k < CKsarOutBMDlg::kKinds; ++k)
+    for (INT_PTR i = 0; i < s.f.pDlg->GetArrBMTreeInfo(k)->GetSize(); ++i)
+      if (const BMTREE_INFO* p = s.f.pDlg->GetArrBMTreeInfo(k)->GetAt(i);
+          p->nType != BMTREE_INFO::kHeading && !s.f.pDlg->CheckEmptyTreeInfoSum(p))
+        nodes.push_back(p);
+  const TempDir dir;
+  ASSERT_TRUE(s.f.pDlg->StartWorkbookOutput(s.f.pDlg->MakeWorkbookJob(nodes, dir.File("q.xlsx").c_str())));
+  CString strText;
+  s.f.pDlg->GetDlgItem(CKsarOutBMDlg::IDC_BUTTON_CANCEL)->GetWindowText(strText);
+  EXPECT_EQ(strText, "출력 취소");
+  EXPECT_FALSE(s.f.pDlg->GetDlgItem(CKsarOutBMDlg::IDC_BUTTON_PRINT)->IsWindowEnabled());
+  CGuiTestSession::Get().Pump(100);
+  CaptureWindow(s.host, ShotPath("quantity-output-running.png"));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (s.f.pDlg->m_bPrinting && std::chrono::steady_clock::now() < until)
+    CGuiTestSession::Get().Pump(20);
+  ASSERT_FALSE(s.f.pDlg->m_bPrinting);
+  CGuiTestSession::Get().Pump(200);
+  s.f.pDlg->GetDlgItem(CKsarOutBMDlg::IDC_STATIC_STATUS)->GetWindowText(strText);
+  EXPECT_EQ(strText, "출력완료...");
+  s.f.pDlg->GetDlgItem(CKsarOutBMDlg::IDC_BUTTON_CANCEL)->GetWindowText(strText);
+  EXPECT_EQ(strText, "출력파일 열기");
+  const CScreenshotStats shot = CaptureWindow(s.host, ShotPath("quantity-output-done.png"));
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_FALSE(CWmfViewerDlg::GetInstance().GetFigures().empty()) << "the figures are in the viewer";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The quantity workbook through headless LibreOffice: the PDF's texts, and the account totals that
-// LibreOffice recalculates equal the results cached in the file.
+// The quantity workbook through headless LibreOffice: the PDF's texts with the figure pages' titles,
+// and the account totals that LibreOffice recalculates equal the results cached in the file.
 #include "Workbook/OutputFixture.h"
 
 #include "LibreOfficeConvert.h"
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 using namespace ksar::test;
 
@@ -61,6 +62,11 @@ TEST(BMWorkbookOutputLibreOffice, OpensWithItsTextsAndRecalculatedTotals)
   ASSERT_TRUE(text.m_bExited && text.m_nExitCode == 0) << text.m_strStderr;
   EXPECT_NE(text.m_strStdout.find("가시설 산출서"), std::string::npos);
   EXPECT_NE(text.m_strStdout.find("토공"), std::string::npos);
+  // The figure pages print with their titles (compared without the letter spacing's blanks).
+  std::string squeezed = text.m_strStdout;
+  std::erase(squeezed, ' ');
+  for (const char* title : {"[평면도]", "[종단면도]", "토공량단면삽도(절토)", "[S0]", "[S2]"})
+    EXPECT_NE(squeezed.find(title), std::string::npos) << title;
   // The account sheets recalculated by LibreOffice give the totals cached at save.
   KSAR_DUMP_XLSX_OR_SKIP(dump, target);
   const TempDir csvDir;

@@ -1,0 +1,44 @@
+// The pictures of a workbook rendered for its file: a canvas placed again in a box of the same size
+// gets the same raster as a copy of it placed alone; another box gets its own.
+#include "Xlsx/PictureRaster.h"
+
+#include "Skedra/Skedra.h"
+#include "Workbook/SheetWorkbook.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(PictureRaster, APlacedAgainCanvasKeepsTheRasterOfItsBox)
+{
+  CSkedra figure;
+  figure.Rectangle(0, 0, 80, 40);
+  figure.Circle(40, 20, 15);
+  figure.TextOut(10, 30, "단면");
+  const auto shared = std::make_shared<const CSkedraBase>(figure);
+  const auto copy = std::make_shared<const CSkedraBase>(figure);
+
+  CSheetWorkbook book;
+  CSheetData& first = *book.InsertSheet(0, "first");
+  CSheetData& second = *book.InsertSheet(1, "second");
+  first.AddPicture({"a", 0, 0, 6, 8, shared});
+  second.AddPicture({"b", 10, 2, 6, 8, shared}); // the same box size elsewhere
+  second.AddPicture({"c", 20, 0, 3, 4, shared}); // a smaller box
+  second.AddPicture({"d", 30, 0, 6, 8, copy});   // the same drawing as its own canvas
+  second.AddPicture({"e", 40, 0, 6, 8, nullptr});
+
+  const auto rasters = RenderWorkbookPictures(book);
+  ASSERT_EQ(rasters.size(), 2u);
+  ASSERT_EQ(rasters[0].size(), 1u);
+  ASSERT_EQ(rasters[1].size(), 4u);
+  const CPictureRaster& a = rasters[0][0];
+  ASSERT_FALSE(a.png.empty()) << a.strProblem.str();
+  EXPECT_EQ(rasters[1][0].png, a.png);
+  EXPECT_DOUBLE_EQ(rasters[1][0].dScale, a.dScale);
+  EXPECT_EQ(rasters[1][2].png, a.png) << "reuse gives what rendering the copy gives";
+  EXPECT_DOUBLE_EQ(rasters[1][2].dScale, a.dScale);
+  EXPECT_FALSE(rasters[1][1].png.empty());
+  EXPECT_LT(rasters[1][1].png.size(), a.png.size()) << "the smaller box has its own, smaller raster";
+  EXPECT_TRUE(rasters[1][3].png.empty());
+  EXPECT_FALSE(rasters[1][3].strProblem.IsEmpty());
+}
