@@ -344,6 +344,12 @@ public:
   // its cardinal point + half the pile height; 0 without beam, type or section.
   double GetLeftOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
   double GetRightOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
+  // One main girder of the deck's girder type from the point on the start bearing line to the point
+  // on the end one (m), its axis lifted above each line by the girder's and that beam's sections,
+  // lengthened over double beams and by the deck's protrusions, in the group. Null without the type.
+  CKsarMainGirder* AddMainGirderOnBearings(const CVector& vOnStt, const CVector& vOnEnd,
+                                           const CKsarBearingBeam& stt, const CKsarBearingBeam& end,
+                                           const CString& strGroup);
 
 private:
   void SetDefaultBearingBeams(bool bByOffset);

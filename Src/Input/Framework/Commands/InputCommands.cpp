@@ -3,6 +3,7 @@
 
 #include "Commands/Actions/CutbackAction.h"
 #include "Commands/Actions/DeckActions.h"
+#include "Commands/Actions/GroutingActions.h"
 #include "Commands/Actions/PileActions.h"
 #include "Commands/Actions/SiteObjectActions.h"
 #include "Commands/Actions/StiffenerActions.h"
@@ -222,6 +223,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterWaleActions();
   RegisterPileActions();
   RegisterDeckActions();
+  RegisterGroutingActions();
   RegisterSiteObjectActions();
   RegisterStiffenerActions();
 }

@@ -286,6 +286,20 @@ void CCmdActBearingBeam::MakeBeam(const CVector& a, const CVector& b)
 namespace
 {
 constexpr const char* kBeamPrompt = "주형받침보를 차례로 선택하십시오 (끝: Enter):";
+// Makes the entity of the deck's girder under the deck's girder item and files it in the step.
+CSmartBeamMainGirder* AddGirderEntity(CKsarObj& site, CKsarLinning& deck,
+                      CKsarMainGirder& girder, CVxLtEntityItem& parent)
+{
+  auto* pEtt = new CSmartBeamMainGirder;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(girder.GetKey());
+  pEtt->SetKeyLinning(deck.GetKey());
+  parent.TakeLtEtt(pEtt, girder.GetName());
+  girder.SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  return pEtt;
+}
+
 } // namespace
 
 void CCmdActGirdersBetween::Begin()
@@ -341,22 +355,98 @@ BOOL CCmdActGirdersBetween::OnReturn()
     CString strGroup("주형보 그룹");
     pDeck->MakeMainGirderAtBearingAA(keys, CTwVector(a1, a2), CTwVector(b1, b2), bearings, strGroup);
     for (INT_PTR k = 0; k < keys.GetSize(); ++k)
-    {
-      CKsarMainGirder* pGirder = pDeck->GetMainGirder(keys[k]);
-      auto* pEtt = new CSmartBeamMainGirder;
-      pEtt->SetTempObj(&site);
-      pEtt->SetKeyData(keys[k]);
-      pEtt->SetKeyLinning(pDeck->GetKey());
-      pParent->TakeLtEtt(pEtt, pGirder->GetName());
-      pGirder->SetKeyEtt(pEtt->GetKey());
-      pEtt->Make();
-      FileInStep(*pEtt);
-    }
+      FileInStep(*AddGirderEntity(site, *pDeck, *pDeck->GetMainGirder(keys[k]), *pParent));
   }
   if (NewEntities().empty())
     ShowStatusText("주형보를 놓을 수 없습니다 (주형보 형식의 간격과 받침보의 방향을 확인하십시오).");
   Finish();
   return TRUE;
+}
+
+// ---- one main girder ------------------------------------------------------------------------------
+
+namespace
+{
+// The nearest point of the infinite line through a and b (a itself for a point-like line).
+CVector NearestOnLine(const CVector& p, const CVector& a, const CVector& b)
+{
+  const CVector d = b - a;
+  const double len2 = d.Dot(d);
+  return len2 > 0.0 ? a + d * ((p - a).Dot(d) / len2) : a;
+}
+
+} // namespace
+
+void CCmdActGirderSingle::Begin()
+{
+  Prompt("첫 번째 주형받침보를 선택하십시오:");
+}
+
+void CCmdActGirderSingle::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  auto* pBeam = dynamic_cast<CSmartBeamBearing*>(&ett);
+  if (!pBeam || !pBeam->GetBearingBeam())
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  if (!m_pFirst)
+  {
+    m_pFirst = pBeam;
+    Prompt("두 번째 주형받침보를 선택하십시오:");
+    return;
+  }
+  if (!m_pSecond)
+  {
+    if (pBeam == m_pFirst || pBeam->GetKeyLinning() != m_pFirst->GetKeyLinning())
+    {
+      ShowStatusText("같은 복공의 다른 주형받침보를 선택하십시오.");
+      return;
+    }
+    m_pSecond = pBeam;
+    Prompt("첫 번째 주형받침보에서 주형 위치를 선택하십시오:");
+    return;
+  }
+  if (pBeam != m_pFirst)
+  {
+    ShowStatusText("첫 번째 주형받침보를 선택하십시오.");
+    return;
+  }
+  MakeGirder(ptOnAxis);
+}
+
+void CCmdActGirderSingle::MakeGirder(const CVector& ptOnFirst)
+{
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = site.GetLining(m_pFirst->GetKeyLinning());
+  CVector a1, a2, b1, b2;
+  if (!pDeck || !pDeck->GetMainGirderPosition(m_pFirst->GetBearingBeam()->GetKey(),
+                                              m_pSecond->GetBearingBeam()->GetKey(), a1, a2, b1, b2))
+  {
+    ShowStatusText(kPlaceNoDeck);
+    Finish();
+    return;
+  }
+  // On the first beam's line at the pick, square across to the second beam's line.
+  const CVector vStt = NearestOnSegment(ptOnFirst, a1, a2);
+  const CVector vEnd = NearestOnLine(vStt, b1, b2);
+  if ((vEnd - vStt).GetLength() < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  const CString strGroup = CKsarLinning::GetGroupNameData(pDeck->GetMapMainGirder(), "주형보 그룹");
+  CKsarMainGirder* pGirder = pDeck->AddMainGirderOnBearings(vStt, vEnd, *m_pFirst->GetBearingBeam(),
+                                                            *m_pSecond->GetBearingBeam(), strGroup);
+  if (!pGirder)
+  {
+    ShowStatusText("주형보 형식이 없습니다.");
+    Finish();
+    return;
+  }
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "주형보");
+  FileInStep(*AddGirderEntity(site, *pDeck, *pGirder, *pParent));
+  Finish();
 }
 
 // ---- girder bracing --------------------------------------------------------------------------------
@@ -462,6 +552,7 @@ void RegisterDeckActions()
 {
   RegisterCmdAction(kCmdActionPieceBracket, [] { return std::make_unique<CCmdActPieceBracket>(); });
   RegisterCmdAction(kCmdActionGirderBracing, [] { return std::make_unique<CCmdActGirderBracing>(); });
+  RegisterCmdAction(kCmdActionGirderSingle, [] { return std::make_unique<CCmdActGirderSingle>(); });
   RegisterCmdAction(kCmdActionGirdersBetween, [] { return std::make_unique<CCmdActGirdersBetween>(); });
   RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });
   RegisterCmdAction(kCmdActionBearingBeam, [] { return std::make_unique<CCmdActBearingBeam>(); });

@@ -7,6 +7,9 @@
 // 10045 "MainGirder_BB": bearing beams of one deck picked in order up to Return; main girders at
 // the deck type's spacing between each neighbouring pair. 10050 "Girder Bracing": a point on one
 // main girder, then another girder of the deck: a girder bracing from the point square to it.
+// 10051 "MainGirder_AA": two bearing beams of one deck, then the girder's place on the first: one
+// main girder from there square to the second beam's line, lifted and lengthened as the layout
+// lifts and lengthens girders.
 // 10071 "PeaceBracket": a bearing beam picked near one end gets a piece bracket hanging from that
 // end by the length of the beam's bracket type.
 #pragma once
@@ -22,6 +25,7 @@ inline constexpr LONG kCmdActionDeckZone = 10057;
 inline constexpr LONG kCmdActionBearingBeam = 10054;
 inline constexpr LONG kCmdActionUserDeck = 10058;
 inline constexpr LONG kCmdActionGirdersBetween = 10045;
+inline constexpr LONG kCmdActionGirderSingle = 10051;
 inline constexpr LONG kCmdActionGirderBracing = 10050;
 inline constexpr LONG kCmdActionPieceBracket = 10071;
 inline constexpr const char* kPlaceNoDeck = "복공을 먼저 선택하십시오.";
@@ -93,6 +97,19 @@ protected:
 
 private:
   std::vector<CSmartBeamBearing*> m_beams;
+};
+
+class CCmdActGirderSingle : public CCmdActPlacement
+{
+protected:
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindBearingBeam}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+
+private:
+  void MakeGirder(const CVector& ptOnFirst);
+  CSmartBeamBearing* m_pFirst = nullptr;
+  CSmartBeamBearing* m_pSecond = nullptr;
 };
 
 class CSmartBeamMainGirder;

@@ -99,7 +99,8 @@ void CCmdActPlacement::OnPickPoint(const CVector& pt)
   }
   // Nothing to take here; the entity of the same click may still be one (picked off its axis).
   m_bClickAnswered = FALSE;
-  ShowStatusText(kPickWrongKind);
+  if (!AcceptsPieces())
+    ShowStatusText(kPickWrongKind);
 }
 
 void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
@@ -109,7 +110,20 @@ void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
   if (bAnswered || !m_pSite || IsFinished() || m_bNumberStep || !pEtt)
     return;
   const std::vector<VxEttKind> kinds = AcceptedKinds();
+  const BOOL bAccepted = std::find(kinds.begin(), kinds.end(), pEtt->GetEttKind()) != kinds.end();
   auto* pMember = dynamic_cast<CSmartMemberEntity*>(pEtt);
+  if (AcceptsPieces())
+  {
+    if (!bAccepted)
+      ShowStatusText(kPickWrongKind);
+    else if (!pMember)
+      TakePiece(*pEtt);
+    else if (pMember->GetTempObj() == m_pSite)
+      TakeEntity(*pMember, NearestOnSegment(m_vClick, pEtt->GetPositionStt(), pEtt->GetPositionEnd()));
+    else
+      ShowStatusText(kPickWrongKind);
+    return;
+  }
   // The refusal of this click was written with its point.
   if (!pMember || pMember->GetTempObj() != m_pSite ||
       std::find(kinds.begin(), kinds.end(), pEtt->GetEttKind()) == kinds.end())

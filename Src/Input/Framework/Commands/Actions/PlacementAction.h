@@ -45,6 +45,10 @@ protected:
     (void)ptOnAxis;
   }
   virtual void TakeNumber(double dValue) { (void)dValue; }
+  // Whether the step also takes picked entities that are no members (faces and other pieces of an
+  // accepted kind); a click off every member axis then waits for its entity.
+  virtual BOOL AcceptsPieces() const { return FALSE; }
+  virtual void TakePiece(CVxEntityObj& ett) { (void)ett; }
   // Whether the action has made what it was started for; an action that ends without it (Return
   // before its last pick) is rolled back like Esc.
   virtual BOOL IsComplete() const { return !m_newEtts.empty(); }

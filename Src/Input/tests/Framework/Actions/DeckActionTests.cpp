@@ -264,3 +264,48 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   ExpectUndoAndRedo(withGirders);
 }
 } // namespace
+
+namespace
+{
+TEST_F(BearingBeamAction, OneGirderRunsFromThePlacePickedOnTheFirstBeamSquareToTheSecond)
+{
+  std::vector<CVxEntityObj*> beams;
+  for (const double x : {2.0, 6.0})
+  {
+    StartOnDeck(m_pDeck->GetKey());
+    Type(CVector(x, 1, 0));
+    Type(CVector(x, 6, 0));
+    CPtrArray etts;
+    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
+  }
+  const auto* pFirst = dynamic_cast<CSmartBeamBearing*>(beams[0])->GetBearingBeam();
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+  Start(kCmdActionGirderSingle, "MainGirder_AA");
+  const CVector onFirst = beams[0]->GetPositionStt() * 0.6 + beams[0]->GetPositionEnd() * 0.4;
+  Click(*beams[0], onFirst);
+  Click(*beams[0], onFirst);
+  EXPECT_TRUE(Logged("같은 복공의 다른 주형받침보를 선택하십시오.")) << "one beam twice";
+  Click(*beams[1], beams[1]->GetPositionStt() * 0.5 + beams[1]->GetPositionEnd() * 0.5);
+  Click(*beams[1], beams[1]->GetPositionStt() * 0.5 + beams[1]->GetPositionEnd() * 0.5);
+  EXPECT_TRUE(Logged("첫 번째 주형받침보를 선택하십시오.")) << "the place lies on the first beam";
+  EXPECT_EQ(m_pDeck->GetMainGirderSize(), 0);
+  Click(*beams[0], onFirst);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(m_pDeck->GetMainGirderSize(), 1);
+  CPtrArray girders;
+  Manage().GetEttsOfKind(kEttKindMainGirder, girders);
+  ASSERT_EQ(girders.GetSize(), 1);
+  const auto* pGirder = static_cast<CVxEntityObj*>(girders[0]);
+  // Square across the parallel beams (along x), at the place picked, above the first beam's line.
+  const CVector onLine = CCmdActPlacement::NearestOnSegment(onFirst, pFirst->GetRefStt(), pFirst->GetRefEnd());
+  const CVector s = pGirder->GetPositionStt(), e = pGirder->GetPositionEnd();
+  EXPECT_NEAR(s.y, onLine.y, 1e-9);
+  EXPECT_NEAR(e.y, onLine.y, 1e-9);
+  EXPECT_GT(s.z, pFirst->GetRefStt().z) << "lifted onto the beam";
+  EXPECT_NEAR(std::fabs(e.x - s.x), 4.0, 0.5);
+  ExpectUndoAndRedo(before);
+}
+} // namespace
