@@ -232,14 +232,14 @@ void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, const CString& s
   const double L = (a.m_v2 - a.m_v1).GetLength();
   const LONG N = static_cast<LONG>((L + s) / s);
   for (LONG k = 1; k < N; ++k)
-    if (CKsarMainGirder* pGirder =
-            AddMainGirderOnBearings(a.m_v1 + da * (k * s), b.m_v1 + db * (k * s), *pSttBearing, *pEndBearing, strGroup))
+    if (CKsarMainGirder* pGirder = AddMainGirderOnBearings(a.m_v1 + da * (k * s), b.m_v1 + db * (k * s),
+                                                           *pSttBearing, *pEndBearing, strGroup))
       keys.Add(pGirder->GetKey());
 }
 
 CKsarMainGirder* CKsarLinning::AddMainGirderOnBearings(const CVector& vOnStt, const CVector& vOnEnd,
-                                                       const CKsarBearingBeam& stt, const CKsarBearingBeam& end,
-                                                       const CString& strGroup)
+                                                       const CKsarBearingBeam& stt,
+                                                       const CKsarBearingBeam& end, const CString& strGroup)
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
   const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(m_d.m_nIdxMainGirder) : nullptr;

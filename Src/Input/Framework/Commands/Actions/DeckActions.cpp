@@ -287,8 +287,8 @@ namespace
 {
 constexpr const char* kBeamPrompt = "주형받침보를 차례로 선택하십시오 (끝: Enter):";
 // Makes the entity of the deck's girder under the deck's girder item and files it in the step.
-CSmartBeamMainGirder* AddGirderEntity(CKsarObj& site, CKsarLinning& deck,
-                      CKsarMainGirder& girder, CVxLtEntityItem& parent)
+CSmartBeamMainGirder* AddGirderEntity(CKsarObj& site, CKsarLinning& deck, CKsarMainGirder& girder,
+                                      CVxLtEntityItem& parent)
 {
   auto* pEtt = new CSmartBeamMainGirder;
   pEtt->SetTempObj(&site);

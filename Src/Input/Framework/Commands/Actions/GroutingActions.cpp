@@ -30,7 +30,8 @@ CVectorArray EdgeAt(const CVectorArray& face, double z, const CVector& origin, c
     if (std::fabs(face[i].z - z) <= kEdgeTol)
       pts.push_back(face[i]);
   std::stable_sort(pts.begin(), pts.end(),
-                   [&](const CVector& a, const CVector& b) { return (a - origin).Dot(dir) < (b - origin).Dot(dir); });
+                   [&](const CVector& a, const CVector& b)
+                   { return (a - origin).Dot(dir) < (b - origin).Dot(dir); });
   CVectorArray out;
   for (const CVector& p : pts)
     out.Add(p);
@@ -189,7 +190,8 @@ void CCmdActGrouting::MakeZone(CSmartPieceExcavationWall& face)
   pEtt->SetTempObj(&site);
   pEtt->SetKeyData(pZone->GetKey());
   pEtt->SetEttKeyRef(face.GetKeyEttRWall(), CString());
-  CVxLtEntityItem* pParent = site.GetLtItemAt(kGroutingItem) ? site.GetLtItemAt(kGroutingItem) : site.GetLtItem();
+  CVxLtEntityItem* pParent =
+      site.GetLtItemAt(kGroutingItem) ? site.GetLtItemAt(kGroutingItem) : site.GetLtItem();
   pParent->TakeLtEtt(pEtt, strName);
   pZone->SetKeyEtt(pEtt->GetKey());
   pEtt->Make(0, face.GetKey(), waterKeys, m_bByWater);

@@ -300,7 +300,8 @@ TEST_F(BearingBeamAction, OneGirderRunsFromThePlacePickedOnTheFirstBeamSquareToT
   ASSERT_EQ(girders.GetSize(), 1);
   const auto* pGirder = static_cast<CVxEntityObj*>(girders[0]);
   // Square across the parallel beams (along x), at the place picked, above the first beam's line.
-  const CVector onLine = CCmdActPlacement::NearestOnSegment(onFirst, pFirst->GetRefStt(), pFirst->GetRefEnd());
+  const CVector onLine =
+      CCmdActPlacement::NearestOnSegment(onFirst, pFirst->GetRefStt(), pFirst->GetRefEnd());
   const CVector s = pGirder->GetPositionStt(), e = pGirder->GetPositionEnd();
   EXPECT_NEAR(s.y, onLine.y, 1e-9);
   EXPECT_NEAR(e.y, onLine.y, 1e-9);

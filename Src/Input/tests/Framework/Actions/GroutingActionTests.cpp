@@ -26,7 +26,8 @@ protected:
   {
     auto* pFace = new CSmartPieceExcavationWall;
     CVectorArray pts;
-    for (const CVector& v : {CVector(x0, 1, 50), CVector(x0 + 4, 1, 50), CVector(x0 + 4, 1, 40), CVector(x0, 1, 40)})
+    for (const CVector& v :
+         {CVector(x0, 1, 50), CVector(x0 + 4, 1, 50), CVector(x0 + 4, 1, 40), CVector(x0, 1, 40)})
       pts.Add(v);
     pFace->SetBoundaryArray(pts);
     pFace->SetTempObj(&Site());
