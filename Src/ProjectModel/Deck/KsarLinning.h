@@ -334,6 +334,10 @@ public:
                                       double dDistance, CString& strGroup);
   void MakeMidPileAtBearingDoubleType(const CString& strBearingKey, LONG nMode, double dDistance,
                                       CString& strGroup);
+  // One pile of the layout at the foot of the point (m) on the bearing beam's reference line (kept
+  // within the beam), on the side of the point for a single beam, in the group and numbered after
+  // the group's piles. Null without site, catalogue, beam or pile type.
+  CKsarLMidPile* MakeMidPileAtPoint(const CString& strBearingKey, const CVector& pt, const CString& strGroup);
   // Pile stations on the bearing beam's reference line beside each girder crossing it (repeats
   // dropped), or at the pile spacing from the start (mode 0), the end (1) or the middle (2); dDistance
   // in mm. Empty without site, catalogue, beam or pile type, or for a spacing <= 0.

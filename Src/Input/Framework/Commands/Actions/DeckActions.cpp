@@ -13,9 +13,11 @@
 #include "Command/CmdManage.h"
 #include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarLMidPile.h"
 #include "Deck/KsarPeaceBracket.h"
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarUserDefLinning.h"
+#include "Member/EraseTakeOut.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Site/KsarObj.h"
 #include "Support/MemberCatalogue.h"
@@ -122,7 +124,7 @@ BOOL CCmdActDeckZone::MakeFromOutline(const CVectorArray& corners)
     return FALSE;
   // The deck's own group items leave with it on undo.
   if (CVxLtEntityItem* pOwn = GetDeckTreeItem(site, *pDeck))
-    GetStep().AddAddedKey(pOwn->GetKey());
+    FileLayerItemInStep(pOwn->GetKey());
   FileInStep(*AddDeckZoneEntity(Manage(), site, *pDeck));
   return TRUE;
 }
@@ -449,6 +451,78 @@ void CCmdActGirderSingle::MakeGirder(const CVector& ptOnFirst)
   Finish();
 }
 
+// ---- deck middle piles ------------------------------------------------------------------------------
+
+namespace
+{
+constexpr const char* kDeckPilePrompt = "주형받침보 위의 중간파일 위치를 선택하십시오 (끝: Enter):";
+
+std::set<CString> MapKeys(const CMapStringToPtr& map)
+{
+  std::set<CString> keys;
+  for (POSITION pos = map.GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    map.GetNextAssoc(pos, strKey, pValue);
+    keys.insert(strKey);
+  }
+  return keys;
+}
+} // namespace
+
+void CCmdActDeckMidPile::Begin()
+{
+  if (!GetExcavationBottom(Site(), m_dBottom))
+  {
+    ShowStatusText(kNoExcavationBottom);
+    Finish();
+    return;
+  }
+  Prompt(kDeckPilePrompt);
+}
+
+void CCmdActDeckMidPile::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  (void)ptOnAxis;
+  auto* pBeamEtt = dynamic_cast<CSmartBeamBearing*>(&ett);
+  CKsarBearingBeam* pBeam = pBeamEtt ? pBeamEtt->GetBearingBeam() : nullptr;
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = pBeam ? site.GetLining(pBeamEtt->GetKeyLinning()) : nullptr;
+  if (!pDeck)
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  auto group = std::find_if(m_groups.begin(), m_groups.end(),
+                            [&](const auto& g) { return g.first == pDeck->GetKey(); });
+  if (group == m_groups.end())
+    group = m_groups.emplace(m_groups.end(), pDeck->GetKey(),
+                             CKsarLinning::GetGroupNameData(pDeck->GetMapMidPile(), "중간파일 그룹"));
+  const std::set<CString> bracketsBefore = MapKeys(pDeck->GetMapPeaceBracketMidPile());
+  CKsarLMidPile* pPile = pDeck->MakeMidPileAtPoint(pBeam->GetKey(), ClickPoint(), group->second);
+  if (!pPile)
+  {
+    ShowStatusText("중간파일 형식이 없습니다.");
+    return;
+  }
+  const CVector top = pPile->GetPositionStt();
+  pPile->SetPositionEnd(CVector(top.x, top.y, m_dBottom - pPile->GetUnderDepth() * 0.001));
+  // The pile's brackets leave with it on undo.
+  for (const CString& strKey : MapKeys(pDeck->GetMapPeaceBracketMidPile()))
+    if (!bracketsBefore.count(strKey))
+      if (CKsarPeaceBracket_LMidPile* pBracket = pDeck->GetDataLMidPile_PeaceBracket(strKey))
+        GetStep().AddAddedCompanion(KeepAddedForUndo(*pBracket));
+  auto* pEtt = new CSmartBeamLMidPile;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pPile->GetKey());
+  GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "중간파일")->TakeLtEtt(pEtt, pPile->GetName());
+  pPile->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  FileInStep(*pEtt);
+  Prompt(kDeckPilePrompt);
+}
+
 // ---- girder bracing --------------------------------------------------------------------------------
 
 void CCmdActGirderBracing::Begin()
@@ -552,6 +626,7 @@ void RegisterDeckActions()
 {
   RegisterCmdAction(kCmdActionPieceBracket, [] { return std::make_unique<CCmdActPieceBracket>(); });
   RegisterCmdAction(kCmdActionGirderBracing, [] { return std::make_unique<CCmdActGirderBracing>(); });
+  RegisterCmdAction(kCmdActionDeckMidPile, [] { return std::make_unique<CCmdActDeckMidPile>(); });
   RegisterCmdAction(kCmdActionGirderSingle, [] { return std::make_unique<CCmdActGirderSingle>(); });
   RegisterCmdAction(kCmdActionGirdersBetween, [] { return std::make_unique<CCmdActGirdersBetween>(); });
   RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });

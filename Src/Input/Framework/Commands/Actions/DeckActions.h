@@ -10,6 +10,10 @@
 // 10051 "MainGirder_AA": two bearing beams of one deck, then the girder's place on the first: one
 // main girder from there square to the second beam's line, lifted and lengthened as the layout
 // lifts and lengthens girders.
+// 10055 "복공용 중간파일 생성": points picked on bearing beams up to Return: a deck middle pile of the
+// deck's layout at the foot of each point on its beam (beside a single beam on the point's side),
+// from the site's protrusion above the beam down to the excavation bottom and the site's embedment
+// below it, with its piece brackets.
 // 10071 "PeaceBracket": a bearing beam picked near one end gets a piece bracket hanging from that
 // end by the length of the beam's bracket type.
 #pragma once
@@ -28,6 +32,7 @@ inline constexpr LONG kCmdActionGirdersBetween = 10045;
 inline constexpr LONG kCmdActionGirderSingle = 10051;
 inline constexpr LONG kCmdActionGirderBracing = 10050;
 inline constexpr LONG kCmdActionPieceBracket = 10071;
+inline constexpr LONG kCmdActionDeckMidPile = 10055;
 inline constexpr const char* kPlaceNoDeck = "복공을 먼저 선택하십시오.";
 inline constexpr const char* kDeckZoneFlat = "복공 구역은 한 직선 위에 있지 않은 세 점 이상이어야 합니다.";
 
@@ -113,6 +118,20 @@ private:
 };
 
 class CSmartBeamMainGirder;
+
+class CCmdActDeckMidPile : public CCmdActPlacement
+{
+protected:
+  // Refused where the site has no excavation bottom.
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindBearingBeam}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+
+private:
+  double m_dBottom = 0.0;
+  // The group of this run's piles, by deck key.
+  std::vector<std::pair<CString, CString>> m_groups;
+};
 
 class CCmdActGirderBracing : public CCmdActPlacement
 {

@@ -30,16 +30,12 @@ CVector InPlan(const CVector& v)
 
 void CCmdActMidPile::Begin()
 {
-  const CVectorArray& bottom = Site().m_arrIPLower;
-  if (bottom.GetSize() == 0)
+  if (!GetExcavationBottom(Site(), m_dBottom))
   {
-    ShowStatusText("굴착 저면이 정해지지 않았습니다.");
+    ShowStatusText(kNoExcavationBottom);
     Finish();
     return;
   }
-  m_dBottom = bottom[0].z;
-  for (INT_PTR i = 1; i < bottom.GetSize(); ++i)
-    m_dBottom = std::min(m_dBottom, bottom[i].z);
   BeginPicks();
 }
 

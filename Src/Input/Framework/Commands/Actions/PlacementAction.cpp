@@ -10,6 +10,7 @@
 #include "Command/MemberEttKinds.h"
 #include "Dialog/EntryCheck.h"
 #include "KsarMessages.h"
+#include "LtNotify.h"
 #include "Member/EraseTakeOut.h"
 #include "Member/KsarSmartData.h"
 #include "MessageBus.h"
@@ -40,6 +41,17 @@ CVector CCmdActPlacement::NearestOnSegment(const CVector& P, const CVector& A, c
     return A;
   const double t = std::clamp((P - A).Dot(d) / len2, 0.0, 1.0);
   return A + d * t;
+}
+
+BOOL CCmdActPlacement::GetExcavationBottom(const CKsarObj& site, double& z)
+{
+  const CVectorArray& bottom = site.m_arrIPLower;
+  if (bottom.GetSize() == 0)
+    return FALSE;
+  z = bottom[0].z;
+  for (INT_PTR i = 1; i < bottom.GetSize(); ++i)
+    z = std::min(z, bottom[i].z);
+  return TRUE;
 }
 
 void CCmdActPlacement::OnStart()
@@ -160,6 +172,12 @@ void CCmdActPlacement::FileInStep(CSmartMemberEntity& ett)
   m_newEtts.push_back(&ett);
 }
 
+void CCmdActPlacement::FileLayerItemInStep(const CString& strKey)
+{
+  GetStep().AddAddedKey(strKey);
+  m_bLayerItemsAdded = TRUE;
+}
+
 void CCmdActPlacement::RollBack()
 {
   if (std::unique_ptr<CCmdHistoryStep> pStep = TakeStep())
@@ -194,6 +212,10 @@ void CCmdActPlacement::OnFinish()
     pEtt->RecreateCallList(-1);
   if (CVxRenderWnd* pRender = GetRenderWnd())
     pRender->InvalidateAllWnd();
-  if (HWND hMain = GetMainWindow())
-    SendMessage(hMain, WM_KSAR_UPDATE_PAGE_GRID, 0, 0);
+  HWND hMain = GetMainWindow();
+  if (!hMain)
+    return;
+  if (m_bLayerItemsAdded)
+    SendMessage(hMain, WM_KSAR_LAYER_TREE_NOTIFY, KSAR_LT_NOTIFY_REBUILD_TREE, 0, CLtNotifyRecord{});
+  SendMessage(hMain, WM_KSAR_UPDATE_PAGE_GRID, 0, 0);
 }

@@ -11,9 +11,12 @@
 #include "Deck/KsarBearingBeam.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarLMidPile.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Support/MemberCatalogue.h"
+
+#include "KsarMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@ using DeckActions = PlacementActions;
 
 TEST_F(DeckActions, TheCornersPickedMakeOneDeckAtTheWallTopWithItsZone)
 {
+  Site().CreateLtObj(Manage().GetRootItem());
   const CState before = State();
   Start(kCmdActionDeckZone, "Linning");
   Type(CVector(0, 0, 0));
@@ -56,6 +60,9 @@ TEST_F(DeckActions, TheCornersPickedMakeOneDeckAtTheWallTopWithItsZone)
   ASSERT_GT(pZone->GetOutline().GetSize(), 0);
   for (INT_PTR i = 0; i < pZone->GetOutline().GetSize(); ++i)
     EXPECT_NEAR(pZone->GetOutline()[i].z, 10.0, 1e-9) << "at the walls' top";
+  // The deck's own layer items are new: the entity tree is rebuilt once.
+  EXPECT_EQ(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY),
+            (std::vector<CMainWindowMessage>{{WM_KSAR_LAYER_TREE_NOTIFY, KSAR_LT_NOTIFY_REBUILD_TREE, 0}}));
   const CState after = State();
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_TRUE(State() == before);
@@ -307,6 +314,52 @@ TEST_F(BearingBeamAction, OneGirderRunsFromThePlacePickedOnTheFirstBeamSquareToT
   EXPECT_NEAR(e.y, onLine.y, 1e-9);
   EXPECT_GT(s.z, pFirst->GetRefStt().z) << "lifted onto the beam";
   EXPECT_NEAR(std::fabs(e.x - s.x), 4.0, 0.5);
+  ExpectUndoAndRedo(before);
+}
+} // namespace
+
+namespace
+{
+TEST_F(BearingBeamAction, DeckPilesStandAtTheFootOfEachPointOnTheSideItWasPicked)
+{
+  StartOnDeck(m_pDeck->GetKey());
+  Type(CVector(2, 1, 0));
+  Type(CVector(2, 6, 0));
+  CPtrArray etts;
+  Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+  auto* pBeam = static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]);
+  const INT_PTR nBrackets = m_pDeck->GetSizeDataLMidPile_PeaceBracket();
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+
+  Start(kCmdActionDeckMidPile, "복공용 중간파일 생성");
+  Click(WaleEtt(*m_pWaleA), OnWale(*m_pWaleA, 0.5));
+  EXPECT_TRUE(Logged(kPickWrongKind)) << "a wale where a bearing beam is asked";
+  Click(*pBeam, CVector(2.3, 3, 9.5)); // right of the beam running along +y
+  Click(*pBeam, CVector(1.7, 5, 9.5)); // left of it
+  Return();
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(m_pDeck->GetMidPileSize(), 2);
+  EXPECT_GT(m_pDeck->GetSizeDataLMidPile_PeaceBracket(), nBrackets) << "with their brackets";
+  CPtrArray piles;
+  Manage().GetEttsOfKind(kEttKindDeckMidPile, piles);
+  ASSERT_EQ(piles.GetSize(), 2);
+  for (INT_PTR i = 0; i < piles.GetSize(); ++i)
+  {
+    const auto* pEtt = static_cast<CVxEntityObj*>(piles[i]);
+    const auto* pPile = dynamic_cast<const CKsarLMidPile*>(pEtt->GetSyncData());
+    ASSERT_NE(pPile, nullptr);
+    const CVector top = pPile->GetPositionStt();
+    const BOOL bFirst = std::fabs(top.y - 3.0) < 1e-9;
+    EXPECT_TRUE(bFirst || std::fabs(top.y - 5.0) < 1e-9) << "at the foot of the point";
+    EXPECT_EQ(top.x > 2.0, bFirst) << "on the side of the point";
+    // 500 mm above the beam's reference line at 9.5 m, 1500 mm under the excavation bottom at 0 m.
+    EXPECT_NEAR(top.z, 10.0, 1e-9);
+    EXPECT_NEAR(pPile->GetPositionEnd().z, -1.5, 1e-9);
+    EXPECT_NEAR(pPile->GetPositionEnd().x, top.x, 1e-9);
+  }
+  EXPECT_TRUE(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY).empty()) << "no new layer item";
   ExpectUndoAndRedo(before);
 }
 } // namespace
