@@ -132,8 +132,8 @@ namespace
 {
 // The pile at the station of the bearing beam's reference line with its brackets: beside a single
 // beam on its left or right, under a double one with a bracket on either side.
-CKsarLMidPile* AddPileAtStation(CKsarLinning& deck, const CPileLayoutInputs& in, const CString& strGroup, int k,
-                                const CVector& station, BOOL bDouble, int bLeft)
+CKsarLMidPile* AddPileAtStation(CKsarLinning& deck, const CPileLayoutInputs& in, const CString& strGroup,
+                                int k, const CVector& station, BOOL bDouble, int bLeft)
 {
   if (bDouble)
   {
@@ -153,7 +153,8 @@ CKsarLMidPile* AddPileAtStation(CKsarLinning& deck, const CPileLayoutInputs& in,
   CKsarLMidPile* pPile = AddLayoutPile(deck, in, strGroup, k, p);
   pPile->SetLayoutType(0);
   pPile->SetSide(bLeft);
-  AddBracket(deck, pPile->GetName(), p - n * (in.m_dHp * kMPerMm) - kZ * ((in.m_dP + in.m_dHb) * kMPerMm), in.m_dLk);
+  AddBracket(deck, pPile->GetName(), p - n * (in.m_dHp * kMPerMm) - kZ * ((in.m_dP + in.m_dHb) * kMPerMm),
+             in.m_dLk);
   return pPile;
 }
 } // namespace
@@ -182,7 +183,8 @@ void CKsarLinning::MakeMidPileAtBearingDoubleType(const CString& strBearingKey, 
     AddPileAtStation(*this, in, strGroup, static_cast<int>(i + 1), stations[i], TRUE, FALSE);
 }
 
-CKsarLMidPile* CKsarLinning::MakeMidPileAtPoint(const CString& strBearingKey, const CVector& pt, const CString& strGroup)
+CKsarLMidPile* CKsarLinning::MakeMidPileAtPoint(const CString& strBearingKey, const CVector& pt,
+                                                const CString& strGroup)
 {
   CPileLayoutInputs in;
   if (!GatherInputs(*this, strBearingKey, in))
