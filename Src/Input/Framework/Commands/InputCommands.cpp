@@ -3,6 +3,7 @@
 
 #include "Commands/Actions/CutbackAction.h"
 #include "Commands/Actions/DeckActions.h"
+#include "Commands/Actions/GroundActions.h"
 #include "Commands/Actions/GroutingActions.h"
 #include "Commands/Actions/PileActions.h"
 #include "Commands/Actions/SiteObjectActions.h"
@@ -224,6 +225,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterPileActions();
   RegisterDeckActions();
   RegisterGroutingActions();
+  RegisterGroundActions();
   RegisterSiteObjectActions();
   RegisterStiffenerActions();
 }

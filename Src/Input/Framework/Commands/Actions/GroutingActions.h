@@ -20,9 +20,6 @@ inline constexpr LONG kCmdActionGroutingByWater = 10094;
 // within 0.001 m of its highest and lowest elevation), both running from the same end in plan.
 // FALSE for a face without both edges of distinct plan ends.
 BOOL GetFaceGroutingBoundaries(const CVectorArray& face, CVectorArray& upper, CVectorArray& lower);
-// The height (m) of the first of the surfaces (triangulated outlines) above the plan point; FALSE
-// where none lies over it.
-BOOL GetSurfaceHeightAt(const std::vector<CVectorArray>& surfaces, double x, double y, double& z);
 
 class CCmdActGrouting : public CCmdActPlacement
 {

@@ -56,13 +56,22 @@ BOOL CCmdActPlacement::GetExcavationBottom(const CKsarObj& site, double& z)
 
 void CCmdActPlacement::OnStart()
 {
-  m_pSite = GetManage() ? dynamic_cast<CKsarObj*>(GetManage()->GetTemp()) : nullptr;
-  if (!m_pSite)
+  if (WorksOnSite())
   {
-    ShowStatusText(kPlaceNoSite);
+    m_pSite = GetManage() ? dynamic_cast<CKsarObj*>(GetManage()->GetTemp()) : nullptr;
+    if (!m_pSite)
+    {
+      ShowStatusText(kPlaceNoSite);
+      Finish();
+      return;
+    }
+  }
+  else if (!GetManage())
+  {
     Finish();
     return;
   }
+  m_bStarted = TRUE;
   Begin();
 }
 
@@ -76,7 +85,7 @@ void CCmdActPlacement::OnPickPoint(const CVector& pt)
 {
   m_vClick = pt;
   m_bClickAnswered = TRUE;
-  if (!m_pSite || IsFinished() || m_bNumberStep)
+  if (!m_bStarted || IsFinished() || m_bNumberStep)
     return;
   const std::vector<VxEttKind> kinds = AcceptedKinds();
   if (kinds.empty())
@@ -119,7 +128,7 @@ void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
 {
   const BOOL bAnswered = m_bClickAnswered;
   m_bClickAnswered = TRUE;
-  if (bAnswered || !m_pSite || IsFinished() || m_bNumberStep || !pEtt)
+  if (bAnswered || !m_bStarted || IsFinished() || m_bNumberStep || !pEtt)
     return;
   const std::vector<VxEttKind> kinds = AcceptedKinds();
   const BOOL bAccepted = std::find(kinds.begin(), kinds.end(), pEtt->GetEttKind()) != kinds.end();
@@ -145,7 +154,7 @@ void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
 
 BOOL CCmdActPlacement::OnCommandText(const CString& strText)
 {
-  if (!m_pSite || IsFinished())
+  if (!m_bStarted || IsFinished())
     return FALSE;
   if (m_bNumberStep)
   {
@@ -187,13 +196,13 @@ void CCmdActPlacement::RollBack()
 
 void CCmdActPlacement::OnCancel()
 {
-  if (m_pSite)
+  if (m_bStarted)
     RollBack();
 }
 
 void CCmdActPlacement::OnFinish()
 {
-  if (!m_pSite)
+  if (!m_bStarted)
     return;
   if (!IsComplete())
   {

@@ -38,6 +38,9 @@ public:
   static BOOL GetExcavationBottom(const CKsarObj& site, double& z);
 
 protected:
+  // Whether the action needs the site set for it; the project-wide (ground) actions do not, and
+  // their picks are the entities of no site.
+  virtual BOOL WorksOnSite() const { return TRUE; }
   // The first prompt, once the site is known; may Finish with a refusal of its own.
   virtual void Begin() = 0;
   // The kinds the current step takes as picked entities; none: the step takes points.
@@ -76,6 +79,7 @@ protected:
 private:
   void RollBack();
   CKsarObj* m_pSite = nullptr;
+  BOOL m_bStarted = FALSE;
   BOOL m_bNumberStep = FALSE;
   // The point of the click whose entity comes next; TRUE when that click was answered already.
   CVector m_vClick;
