@@ -46,6 +46,8 @@ double PlanArea2(const CVectorArray& pts)
 
 void CCmdActOutline::TakePoint(const CVector& pt)
 {
+  if (m_bTaken)
+    return;
   if (m_arrCorner.GetSize() > 0)
   {
     const CVector d = pt - m_arrCorner[m_arrCorner.GetUpperBound()];
@@ -64,6 +66,8 @@ BOOL CCmdActOutline::OnReturn()
 {
   if (IsFinished())
     return FALSE;
+  if (m_bTaken)
+    return TRUE;
   // An outline needs an area: three corners or more, not on one line.
   double dLongest = 0.0;
   for (INT_PTR i = 0; i < m_arrCorner.GetSize(); ++i)
@@ -75,8 +79,10 @@ BOOL CCmdActOutline::OnReturn()
     ShowStatusText(kDeckZoneFlat);
     return TRUE;
   }
+  m_bTaken = TRUE;
   m_bMade = MakeFromOutline(m_arrCorner);
-  Finish();
+  if (EndsWithOutline() || !m_bMade)
+    Finish();
   return TRUE;
 }
 

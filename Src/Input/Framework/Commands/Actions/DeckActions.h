@@ -47,10 +47,14 @@ protected:
   // Makes what the outline stands for; FALSE when nothing was made (the action then ends).
   virtual BOOL MakeFromOutline(const CVectorArray& corners) = 0;
   virtual const char* CornerPrompt() const = 0;
+  // Whether the action ends with its outline; one that asks for more afterwards finishes itself.
+  virtual BOOL EndsWithOutline() const { return TRUE; }
+  BOOL IsOutlineTaken() const { return m_bTaken; }
 
 private:
   CVectorArray m_arrCorner;
   BOOL m_bMade = FALSE;
+  BOOL m_bTaken = FALSE;
 };
 
 class CCmdActDeckZone : public CCmdActOutline

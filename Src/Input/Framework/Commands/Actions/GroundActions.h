@@ -2,10 +2,15 @@
 // 10031 "Geocolsec": a geological column with one layer at every picked point up to Return, its
 // top on the natural ground there (the picked height where no natural ground lies). 10032
 // "GeocolsecGroup": columns picked in order up to Return make one column group, two at least in
-// line-input mode, three otherwise.
+// line-input mode, three otherwise. 10046 "GroundWater": the columns of one column group picked
+// (two in line-input mode, three otherwise) get the group's ground-water cell through their
+// ground-water elevations. 10034: the corners of a closed outline picked up to Return make a ground
+// face ("TopoGroud" natural, "DesignedGroud" excavation ground) under the "Exterior" child of the
+// ground item the page hands it, triangulated in plan, or ("Utility") with the top and bottom
+// elevations typed next an obstacle, the outline's prism, under the obstacle item.
 #pragma once
 
-#include "Commands/Actions/PlacementAction.h"
+#include "Commands/Actions/DeckActions.h"
 
 #include "Command/MemberEttKinds.h"
 
@@ -16,6 +21,8 @@ class CSmartBeamGeologicColSec;
 
 inline constexpr LONG kCmdActionGeoColumn = 10031;
 inline constexpr LONG kCmdActionGeoGroup = 10032;
+inline constexpr LONG kCmdActionGroundWater = 10046;
+inline constexpr LONG kCmdActionGroundOutline = 10034;
 inline constexpr const char* kNoGround = "지반 정보를 둘 곳이 없습니다.";
 inline constexpr const char* kTooFewColumns = "주상도가 부족합니다.";
 
@@ -50,6 +57,46 @@ protected:
 
 private:
   std::vector<CSmartBeamGeologicColSec*> m_columns;
+};
+
+class CKsarGeologicColSecGroup;
+
+class CCmdActGroundWater : public CCmdActGround
+{
+protected:
+  void BeginPicks() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindGeologicColumn}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+
+private:
+  void MakeCell(CKsarGeologicColSecGroup& group);
+  std::vector<CString> m_keys;
+};
+
+class CSmartEntityPiece;
+
+class CCmdActGroundOutline : public CCmdActOutline
+{
+protected:
+  BOOL WorksOnSite() const override { return FALSE; }
+  void Begin() override { Prompt(CornerPrompt()); }
+  BOOL MakeFromOutline(const CVectorArray& corners) override;
+  const char* CornerPrompt() const override { return "면의 꼭짓점을 선택하십시오 (끝: Enter):"; }
+  BOOL EndsWithOutline() const override { return !IsObstacle(); }
+  BOOL IsComplete() const override { return m_bMade; }
+  void TakeNumber(double dValue) override;
+
+private:
+  BOOL IsObstacle() const;
+  // The kind the page set, else the one the name stands for.
+  VxEttKind PieceKind() const;
+  // The page's item (its "Exterior" child for a ground face), else the fixed item of the kind.
+  CVxLtEntityItem* TargetItem() const;
+  void MakePiece(CSmartEntityPiece* pPiece, const CString& strName);
+  CVectorArray m_arrOutline;
+  double m_dTop = 0.0;
+  BOOL m_bHaveTop = FALSE;
+  BOOL m_bMade = FALSE;
 };
 
 // The height (m) of the natural ground under the command generator's natural-ground item over the

@@ -2,9 +2,11 @@
 #include "Commands/Actions/PlacementAction.h"
 
 #include "Commands/Actions/CutbackAction.h"
+#include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 #include "InputNumber.h"
 
+#include "Command/Actions/CmdActHelpers.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
@@ -179,6 +181,17 @@ void CCmdActPlacement::FileInStep(CSmartMemberEntity& ett)
   if (auto* pMember = dynamic_cast<CKsarSmartData*>(ett.GetSyncData()))
     GetStep().AddAddedCompanion(KeepAddedForUndo(*pMember));
   m_newEtts.push_back(&ett);
+}
+
+void CCmdActPlacement::RecordChange(CObject& member, std::vector<BYTE> before)
+{
+  std::vector<BYTE> after = StoreMemberBytes(member);
+  if (after == before)
+    return;
+  CObject* pMember = &member;
+  AddUndoableChange(
+      GetStep(), [pMember, before = std::move(before)] { LoadMemberBytes(*pMember, before); },
+      [pMember, after = std::move(after)] { LoadMemberBytes(*pMember, after); });
 }
 
 void CCmdActPlacement::FileLayerItemInStep(const CString& strKey)

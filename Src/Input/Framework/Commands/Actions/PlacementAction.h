@@ -69,6 +69,9 @@ protected:
   void Prompt(const CString& strText, BOOL bNumber = FALSE);
   // Files the new entity (already under its item) and its member as additions of the step.
   void FileInStep(CSmartMemberEntity& ett);
+  // Records the member's change since its stored bytes were `before`: undo loads them back, redo the
+  // member as it is now.
+  void RecordChange(CObject& member, std::vector<BYTE> before);
   // Files a new layer item (a group of the tree) as an addition of the step; the entity tree is
   // rebuilt once the action is done.
   void FileLayerItemInStep(const CString& strKey);

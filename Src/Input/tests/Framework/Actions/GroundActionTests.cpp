@@ -13,7 +13,11 @@
 #include "SmartEntityPiece.h"
 #include "VxLtEntityItem.h"
 
+#include "Dialog/EntryCheck.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace ksar::test;
 
@@ -124,5 +128,131 @@ TEST_F(GroundActions, AGroupNeedsThreeColumnsOrTwoInLineMode)
   Click(*columns[2], columns[2]->GetPositionStt());
   Return();
   EXPECT_EQ(Root().GetGeoColSecGroupCount(), 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(GroundActions, TheWaterCellRunsThroughTheWaterLevelsOfTheGroupsColumns)
+{
+  Start(kCmdActionGeoColumn, "Geocolsec");
+  for (const CVector& p : {CVector(0, 0, 10), CVector(10, 0, 10), CVector(0, 10, 10), CVector(20, 20, 10)})
+    Type(p);
+  Return();
+  std::vector<CSmartBeamGeologicColSec*> columns = Columns();
+  ASSERT_EQ(columns.size(), 4u);
+  Start(kCmdActionGeoGroup, "GeocolsecGroup");
+  for (int i = 0; i < 3; ++i)
+    Click(*columns[i], columns[i]->GetPositionStt());
+  Return();
+  for (int i = 0; i < 4; ++i)
+    columns[i]->GetGeoColSec()->GetBoringDataEx()->m_dELWater = 7.0 + i;
+  Manage().GetHistory().Clear();
+  ASSERT_EQ(Root().GetGroundWaterCount(), 0);
+  const CState before = State();
+
+  Start(kCmdActionGroundWater, "GroundWater");
+  Click(*columns[0], columns[0]->GetPositionStt());
+  Click(*columns[3], columns[3]->GetPositionStt());
+  EXPECT_TRUE(Logged("같은 주상도그룹의 주상도를 선택하십시오.")) << "a column of no group with the first";
+  Click(*columns[1], columns[1]->GetPositionStt());
+  EXPECT_NE(Manage().GetCurAction(), nullptr);
+  Click(*columns[2], columns[2]->GetPositionStt());
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  CPtrArray cells;
+  Manage().GetEttsOfKind(kEttKindGroundWaterCell, cells);
+  ASSERT_EQ(cells.GetSize(), 1);
+  const auto* pCell = static_cast<CSmartPieceGroundWaterCell*>(static_cast<CVxEntityObj*>(cells[0]));
+  const CVectorArray& shape = pCell->GetShape();
+  ASSERT_EQ(shape.GetSize(), 3);
+  for (INT_PTR i = 0; i < 3; ++i)
+    EXPECT_NEAR(shape[i].z, 7.0 + i, 1e-9) << "at column " << i << "'s water level";
+  EXPECT_EQ(Root().GetGroundWaterCount(), 1) << "the cell's level made for it";
+  ExpectUndoAndRedo(before);
+}
+} // namespace
+
+namespace
+{
+// Twice the plan area of the triangle.
+double PlanArea2(const CVector& a, const CVector& b, const CVector& c)
+{
+  return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+}
+
+TEST_F(GroundActions, AnOutlineMakesAGroundFaceUnderItsExteriorItemTriangulatedInPlan)
+{
+  CVxLtEntityItem* pGround = m_project.Orbent().GetFixedLt(OrbentFixedLt::Topographic);
+  CVxLtEntityItem* pExterior = m_project.Orbent().GetFixedLt(OrbentFixedLt::TopographicExterior);
+  ASSERT_NE(pExterior, nullptr);
+  const CState before = State();
+  // As the natural-ground page starts it: the ground item handed to the action.
+  Manage().AddObjForNextAction(pGround);
+  Start(kCmdActionGroundOutline, "TopoGroud");
+  // An L-shaped outline of 12 m², which a fan from its first corner would leave.
+  for (const CVector& p : {CVector(0, 0, 10), CVector(4, 0, 10), CVector(4, 1, 10), CVector(1, 1, 11),
+                           CVector(1, 4, 11), CVector(0, 4, 10)})
+    Type(p);
+  Return();
+  ASSERT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  auto* pFace = dynamic_cast<CSmartEntityPiece*>(pExterior->GetChildItem());
+  ASSERT_NE(pFace, nullptr);
+  EXPECT_EQ(pFace->GetEttKind(), static_cast<VxEttKind>(129));
+  ASSERT_EQ(pFace->GetVertexArray().GetSize(), 6);
+  ASSERT_EQ(pFace->GetTriangleCount(), 4);
+  double dArea2 = 0.0;
+  for (INT_PTR i = 0; i < pFace->GetTriangleCount(); ++i)
+  {
+    const CVxThreeNode& t = pFace->GetTriangle(i);
+    const CVectorArray& v = pFace->GetVertexArray();
+    dArea2 += PlanArea2(v[t.n1], v[t.n2], v[t.n3]);
+  }
+  EXPECT_NEAR(dArea2 / 2.0, 7.0, 1e-9) << "the triangles cover the outline and nothing else";
+  ExpectUndoAndRedo(before);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(pExterior->GetChildItem(), nullptr);
+}
+
+TEST_F(GroundActions, AnObstacleIsTheOutlinesPrismBetweenTheTypedElevations)
+{
+  CVxLtEntityItem* pObstacles = m_project.Orbent().GetFixedLt(OrbentFixedLt::Obstacle);
+  Start(kCmdActionGroundOutline, "Utility");
+  // As the obstacle wizard sets them once the action runs.
+  Manage().GetCurAction()->SetParentItem(pObstacles);
+  Manage().GetCurAction()->SetEttKind(kEttKindObstacle);
+  for (const CVector& p : {CVector(0, 0, 0), CVector(2, 0, 0), CVector(2, 3, 0)})
+    Type(p);
+  Return();
+  EXPECT_NE(Manage().GetCurAction(), nullptr) << "the elevations come next";
+  EXPECT_TRUE(Router().OnCommandText("abc"));
+  EXPECT_TRUE(Logged(NotANumberMessage()));
+  EXPECT_TRUE(Router().OnCommandText("8.5"));
+  EXPECT_TRUE(Router().OnCommandText("9"));
+  EXPECT_TRUE(Logged("지장물 하단 EL.은 상단 EL.보다 낮아야 합니다."));
+  EXPECT_TRUE(Router().OnCommandText("6"));
+  ASSERT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  auto* pPrism = dynamic_cast<CSmartEntityPiece*>(pObstacles->GetChildItem());
+  ASSERT_NE(pPrism, nullptr);
+  EXPECT_EQ(pPrism->GetEttKind(), kEttKindObstacle);
+  EXPECT_EQ(pPrism->GetLtName(), CString("지장물1"));
+  const CVectorArray& v = pPrism->GetVertexArray();
+  ASSERT_EQ(v.GetSize(), 6);
+  for (INT_PTR i = 0; i < 3; ++i)
+  {
+    EXPECT_DOUBLE_EQ(v[i].z, 8.5);
+    EXPECT_DOUBLE_EQ(v[i + 3].z, 6.0);
+  }
+  EXPECT_EQ(pPrism->GetTriangleCount(), 2 + 6) << "two caps and three sides";
+
+  // Esc while the elevations are asked leaves nothing.
+  Start(kCmdActionGroundOutline, "Utility");
+  for (const CVector& p : {CVector(5, 0, 0), CVector(7, 0, 0), CVector(7, 3, 0)})
+    Type(p);
+  Return();
+  Router().OnCancel();
+  EXPECT_EQ(Steps(), 1u);
 }
 } // namespace
