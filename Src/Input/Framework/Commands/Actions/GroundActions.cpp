@@ -11,6 +11,7 @@
 #include "Command/OrbentStd.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGeologicColSecGroup.h"
+#include "Ground/KsarGroundInfoStratumCell.h"
 #include "Ground/KsarGroundWaterLevel.h"
 #include "Command/Actions/CmdActHelpers.h"
 #include "Root/KsarDataStd.h"
@@ -20,6 +21,7 @@
 #include "VxLtEntityItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -131,8 +133,6 @@ BOOL CCmdActGeoGroup::OnReturn()
 
 namespace
 {
-constexpr const char* kWaterPrompt = "지하수위를 연결할 주상도를 선택하십시오:";
-
 std::vector<CString> GroupColumnKeys(const CKsarGeologicColSecGroup& group)
 {
   CStringArray keys;
@@ -144,14 +144,8 @@ std::vector<CString> GroupColumnKeys(const CKsarGeologicColSecGroup& group)
 }
 } // namespace
 
-void CCmdActGroundWater::BeginPicks()
+void CCmdActGroupColumns::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
 {
-  Prompt(kWaterPrompt);
-}
-
-void CCmdActGroundWater::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
-{
-  (void)ptOnAxis;
   auto* pColumn = dynamic_cast<CSmartBeamGeologicColSec*>(&ett);
   if (!pColumn || std::find(m_keys.begin(), m_keys.end(), pColumn->GetKeyData()) != m_keys.end())
   {
@@ -178,7 +172,8 @@ void CCmdActGroundWater::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOn
     bPossible = TRUE;
     if (picked.size() >= nNeeded && keys.size() == picked.size())
     {
-      MakeCell(*pGroup);
+      m_points.push_back(ptOnAxis);
+      MakeCell(*pGroup, picked, m_points);
       Finish();
       return;
     }
@@ -189,12 +184,16 @@ void CCmdActGroundWater::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOn
     return;
   }
   m_keys = std::move(picked);
-  m_arrPick.Add(pColumn->GetPositionStt());
-  Prompt(kWaterPrompt);
+  m_points.push_back(ptOnAxis);
+  m_arrPick.Add(ptOnAxis);
+  Prompt(PickPrompt());
 }
 
-void CCmdActGroundWater::MakeCell(CKsarGeologicColSecGroup& group)
+void CCmdActGroundWater::MakeCell(CKsarGeologicColSecGroup& group, const std::vector<CString>& keys,
+                                  const std::vector<CVector>& points)
 {
+  (void)keys;
+  (void)points;
   CKsarDataStd& root = Root();
   // What the cell changes besides itself: the group's and the level's cell lists, the columns'
   // water flags; a level made for it leaves with the step.
@@ -227,6 +226,46 @@ void CCmdActGroundWater::MakeCell(CKsarGeologicColSecGroup& group)
     (pItem ? pItem : Manage().GetRootItem())->TakeLtEtt(pEtt);
     FileInStep(*pEtt);
   }
+}
+
+// ---- a stratum cell ----------------------------------------------------------------------------------
+
+void CCmdActStratumCell::MakeCell(CKsarGeologicColSecGroup& group, const std::vector<CString>& keys,
+                                  const std::vector<CVector>& points)
+{
+  CKsarDataStd& root = Root();
+  std::vector<BYTE> groupBefore = StoreMemberBytes(group);
+  CKsarGroundInfoStratumCell* pCell = root.AddStratumCell(group.GetKey());
+  group.AddStratumCellKey(pCell->GetKey());
+  LONG nType = 0;
+  for (size_t k = 0; k < keys.size(); ++k)
+  {
+    const CKsarGeologicColSec* pColumn = root.GetGeoColSec(keys[k]);
+    if (!pColumn)
+      continue;
+    // The boundary nearest to the pick in height: 0 the top, n the bottom of layer n.
+    LONG nNode = 0;
+    for (LONG n = 1; n <= pColumn->GetSizeBoring(); ++n)
+      if (std::fabs(pColumn->GetPosition(n).z - points[k].z) < std::fabs(pColumn->GetPosition(nNode).z - points[k].z))
+        nNode = n;
+    CString strNode;
+    strNode.Format("%d", static_cast<int>(nNode));
+    pCell->AddGeoColSecNode(keys[k], strNode);
+    if (k == 0)
+      if (const CBoringData* pLayer = pColumn->GetBoringDataEx()->GetBoringByIndex(std::max<LONG>(nNode, 1) - 1))
+        nType = pLayer->m_nType;
+  }
+  pCell->SetTypeStratum(nType);
+  RecordChange(group, std::move(groupBefore));
+  auto* pEtt = new CSmartPieceStratumCell;
+  pEtt->SetDataStd(&root);
+  pEtt->SetKeyData(pCell->GetKey());
+  pEtt->SetKeyGroup(group.GetKey());
+  CVxLtEntityItem* pItem = GetStratumLayerItem(*root.m_pOrbentStd, nType);
+  (pItem ? pItem : Manage().GetRootItem())->TakeLtEtt(pEtt);
+  pEtt->Create();
+  pCell->SetKeyEtt(pEtt->GetKey());
+  FileInStep(*pEtt);
 }
 
 // ---- ground faces and obstacles by their outline ------------------------------------------------------
@@ -363,6 +402,7 @@ void CCmdActGroundOutline::TakeNumber(double dValue)
 void RegisterGroundActions()
 {
   RegisterCmdAction(kCmdActionGroundOutline, [] { return std::make_unique<CCmdActGroundOutline>(); });
+  RegisterCmdAction(kCmdActionStratumCell, [] { return std::make_unique<CCmdActStratumCell>(); });
   RegisterCmdAction(kCmdActionGroundWater, [] { return std::make_unique<CCmdActGroundWater>(); });
   RegisterCmdAction(kCmdActionGeoColumn, [] { return std::make_unique<CCmdActGeoColumn>(); });
   RegisterCmdAction(kCmdActionGeoGroup, [] { return std::make_unique<CCmdActGeoGroup>(); });

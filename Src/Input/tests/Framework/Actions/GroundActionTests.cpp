@@ -9,6 +9,7 @@
 #include "Commands/GroundEntities.h"
 #include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGeologicColSecGroup.h"
+#include "Ground/KsarGroundInfoStratumCell.h"
 #include "Root/KsarDataStd.h"
 #include "SmartEntityPiece.h"
 #include "VxLtEntityItem.h"
@@ -254,5 +255,53 @@ TEST_F(GroundActions, AnObstacleIsTheOutlinesPrismBetweenTheTypedElevations)
   Return();
   Router().OnCancel();
   EXPECT_EQ(Steps(), 1u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(GroundActions, AStratumCellTakesTheBoundaryNearestToEachPickAndTheFirstLayersClass)
+{
+  Start(kCmdActionGeoColumn, "Geocolsec");
+  for (const CVector& p : {CVector(0, 0, 10), CVector(10, 0, 10), CVector(0, 10, 10)})
+    Type(p);
+  Return();
+  std::vector<CSmartBeamGeologicColSec*> columns = Columns();
+  ASSERT_EQ(columns.size(), 3u);
+  Start(kCmdActionGeoGroup, "GeocolsecGroup");
+  for (CSmartBeamGeologicColSec* pColumn : columns)
+    Click(*pColumn, pColumn->GetPositionStt());
+  Return();
+  // One soft-rock layer of 5 m in every column.
+  for (CSmartBeamGeologicColSec* pColumn : columns)
+  {
+    CBoringData* pLayer = pColumn->GetGeoColSec()->GetBoringDataEx()->GetBoringByIndex(0);
+    pLayer->m_dDepth = 5.0;
+    pLayer->m_nType = 2;
+    pColumn->Make();
+  }
+  Manage().GetHistory().Clear();
+  const CState before = State();
+  Start(kCmdActionStratumCell, "Stratum");
+  // Near the bottom of the first two columns, near the top of the third.
+  Click(*columns[0], CVector(0, 0, 5.4));
+  Click(*columns[1], CVector(10, 0, 6.0));
+  Click(*columns[2], CVector(0, 10, 9.0));
+  ASSERT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  CPtrArray cells;
+  Manage().GetEttsOfKind(kEttKindStratumCell, cells);
+  ASSERT_EQ(cells.GetSize(), 1);
+  auto* pEtt = static_cast<CSmartPieceStratumCell*>(static_cast<CVxEntityObj*>(cells[0]));
+  const CKsarGroundInfoStratumCell* pCell = pEtt->GetStratumCell();
+  ASSERT_NE(pCell, nullptr);
+  EXPECT_EQ(pCell->GetStratumType(), 2) << "the class of the layer above the first node";
+  EXPECT_EQ(pEtt->GetParentItem(), m_project.Orbent().GetFixedLt(OrbentFixedLt::StratumSoftRock));
+  const CVectorArray& shape = pEtt->GetShape();
+  ASSERT_EQ(shape.GetSize(), 3);
+  EXPECT_NEAR(shape[0].z, 5.0, 1e-9);
+  EXPECT_NEAR(shape[1].z, 5.0, 1e-9);
+  EXPECT_NEAR(shape[2].z, 10.0, 1e-9);
+  ExpectUndoAndRedo(before);
 }
 } // namespace
