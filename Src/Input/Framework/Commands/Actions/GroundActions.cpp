@@ -42,7 +42,8 @@ void CollectFaces(const CVxLtEntityItem* pItem, std::vector<CVectorArray>& out)
 
 BOOL GetNaturalGroundHeight(const CKsarDataStd& root, double x, double y, double& z)
 {
-  const CVxLtEntityItem* pItem = root.m_pOrbentStd ? root.m_pOrbentStd->GetFixedLt(OrbentFixedLt::Topographic) : nullptr;
+  const CVxLtEntityItem* pItem =
+      root.m_pOrbentStd ? root.m_pOrbentStd->GetFixedLt(OrbentFixedLt::Topographic) : nullptr;
   if (!pItem)
     return FALSE;
   std::vector<CVectorArray> faces;
@@ -246,13 +247,15 @@ void CCmdActStratumCell::MakeCell(CKsarGeologicColSecGroup& group, const std::ve
     // The boundary nearest to the pick in height: 0 the top, n the bottom of layer n.
     LONG nNode = 0;
     for (LONG n = 1; n <= pColumn->GetSizeBoring(); ++n)
-      if (std::fabs(pColumn->GetPosition(n).z - points[k].z) < std::fabs(pColumn->GetPosition(nNode).z - points[k].z))
+      if (std::fabs(pColumn->GetPosition(n).z - points[k].z) <
+          std::fabs(pColumn->GetPosition(nNode).z - points[k].z))
         nNode = n;
     CString strNode;
     strNode.Format("%d", static_cast<int>(nNode));
     pCell->AddGeoColSecNode(keys[k], strNode);
     if (k == 0)
-      if (const CBoringData* pLayer = pColumn->GetBoringDataEx()->GetBoringByIndex(std::max<LONG>(nNode, 1) - 1))
+      if (const CBoringData* pLayer =
+              pColumn->GetBoringDataEx()->GetBoringByIndex(std::max<LONG>(nNode, 1) - 1))
         nType = pLayer->m_nType;
   }
   pCell->SetTypeStratum(nType);
@@ -309,7 +312,7 @@ CVxLtEntityItem* CCmdActGroundOutline::TargetItem() const
   const COrbentStd* pOrbent = pRoot ? pRoot->m_pOrbentStd : nullptr;
   const VxEttKind kind = PieceKind();
   if (!pItem && pOrbent)
-    pItem = pOrbent->GetFixedLt(kind == kEttKindObstacle    ? OrbentFixedLt::Obstacle
+    pItem = pOrbent->GetFixedLt(kind == kEttKindObstacle     ? OrbentFixedLt::Obstacle
                                 : kind == kNaturalGroundKind ? OrbentFixedLt::Topographic
                                                              : OrbentFixedLt::Designed);
   if (kind != kEttKindObstacle)
