@@ -5,6 +5,7 @@
 
 #include "Commands/DeckEntities.h"
 #include "Commands/ModifyMembers.h"
+#include "Commands/SupportingActions.h"
 
 #include "Command/Actions/CmdActHelpers.h"
 #include "Deck/KsarBearingBeam.h"
@@ -462,6 +463,7 @@ void CCmdActGirderSingle::MakeGirder(const CVector& ptOnFirst)
 namespace
 {
 constexpr const char* kDeckPilePrompt = "주형받침보 위의 중간파일 위치를 선택하십시오 (끝: Enter):";
+constexpr const char* kNoDeckPileType = "중간파일 형식이 없습니다.";
 
 std::set<CString> MapKeys(const CMapStringToPtr& map)
 {
@@ -474,6 +476,33 @@ std::set<CString> MapKeys(const CMapStringToPtr& map)
     keys.insert(strKey);
   }
   return keys;
+}
+
+// A deck middle pile of the deck's layout at the foot of pt on the beam (beside a single beam on
+// pt's side), from the layout's top down to dBottom and the pile's embedment below it, with its
+// entity under the deck's pile group; the brackets made with it are added to brackets. Null
+// without a pile type.
+CSmartBeamLMidPile* PlaceDeckMidPile(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck,
+                                     const CKsarBearingBeam& beam, const CVector& pt, const CString& strGroup,
+                                     double dBottom, std::vector<CKsarPeaceBracket_LMidPile*>& brackets)
+{
+  const std::set<CString> bracketsBefore = MapKeys(deck.GetMapPeaceBracketMidPile());
+  CKsarLMidPile* pPile = deck.MakeMidPileAtPoint(beam.GetKey(), pt, strGroup);
+  if (!pPile)
+    return nullptr;
+  const CVector top = pPile->GetPositionStt();
+  pPile->SetPositionEnd(CVector(top.x, top.y, dBottom - pPile->GetUnderDepth() * 0.001));
+  for (const CString& strKey : MapKeys(deck.GetMapPeaceBracketMidPile()))
+    if (!bracketsBefore.count(strKey))
+      if (CKsarPeaceBracket_LMidPile* pBracket = deck.GetDataLMidPile_PeaceBracket(strKey))
+        brackets.push_back(pBracket);
+  auto* pEtt = new CSmartBeamLMidPile;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pPile->GetKey());
+  GetDeckGroupOrSiteItem(manage, site, deck, "중간파일")->TakeLtEtt(pEtt, pPile->GetName());
+  pPile->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  return pEtt;
 }
 } // namespace
 
@@ -505,26 +534,17 @@ void CCmdActDeckMidPile::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOn
   if (group == m_groups.end())
     group = m_groups.emplace(m_groups.end(), pDeck->GetKey(),
                              CKsarLinning::GetGroupNameData(pDeck->GetMapMidPile(), "중간파일 그룹"));
-  const std::set<CString> bracketsBefore = MapKeys(pDeck->GetMapPeaceBracketMidPile());
-  CKsarLMidPile* pPile = pDeck->MakeMidPileAtPoint(pBeam->GetKey(), ClickPoint(), group->second);
-  if (!pPile)
+  std::vector<CKsarPeaceBracket_LMidPile*> brackets;
+  CSmartBeamLMidPile* pEtt =
+      PlaceDeckMidPile(Manage(), site, *pDeck, *pBeam, ClickPoint(), group->second, m_dBottom, brackets);
+  if (!pEtt)
   {
-    ShowStatusText("중간파일 형식이 없습니다.");
+    ShowStatusText(kNoDeckPileType);
     return;
   }
-  const CVector top = pPile->GetPositionStt();
-  pPile->SetPositionEnd(CVector(top.x, top.y, m_dBottom - pPile->GetUnderDepth() * 0.001));
   // The pile's brackets leave with it on undo.
-  for (const CString& strKey : MapKeys(pDeck->GetMapPeaceBracketMidPile()))
-    if (!bracketsBefore.count(strKey))
-      if (CKsarPeaceBracket_LMidPile* pBracket = pDeck->GetDataLMidPile_PeaceBracket(strKey))
-        GetStep().AddAddedCompanion(KeepAddedForUndo(*pBracket));
-  auto* pEtt = new CSmartBeamLMidPile;
-  pEtt->SetTempObj(&site);
-  pEtt->SetKeyData(pPile->GetKey());
-  GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "중간파일")->TakeLtEtt(pEtt, pPile->GetName());
-  pPile->SetKeyEtt(pEtt->GetKey());
-  pEtt->Make();
+  for (CKsarPeaceBracket_LMidPile* pBracket : brackets)
+    GetStep().AddAddedCompanion(KeepAddedForUndo(*pBracket));
   FileInStep(*pEtt);
   Prompt(kDeckPilePrompt);
 }
@@ -630,6 +650,47 @@ void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptO
 
 void RegisterDeckActions()
 {
+  // A deck middle-pile type dropped on the selected bearing beams: a pile of that type under every
+  // main girder crossing each beam, all as one step.
+  RegisterDragDropHandler(
+      "CSmartBeamLMidPile",
+      [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&, LONG nType, LONG)
+      {
+        std::vector<CKsarPeaceBracket_LMidPile*> brackets;
+        std::vector<std::pair<CString, CString>> groups; // by deck key
+        for (INT_PTR i = 0; i < targets.GetSize(); ++i)
+        {
+          auto* pBeamEtt = dynamic_cast<CSmartBeamBearing*>(static_cast<CVxEntityObj*>(targets[i]));
+          CKsarBearingBeam* pBeam = pBeamEtt ? pBeamEtt->GetBearingBeam() : nullptr;
+          auto* pSite = pBeam ? dynamic_cast<CKsarObj*>(pBeamEtt->GetTempObj()) : nullptr;
+          CKsarLinning* pDeck = pSite ? pSite->GetLining(pBeamEtt->GetKeyLinning()) : nullptr;
+          double dBottom = 0.0;
+          if (!pDeck || nType < 0 || !CCmdActPlacement::GetExcavationBottom(*pSite, dBottom))
+            continue;
+          auto group = std::find_if(groups.begin(), groups.end(),
+                                    [&](const auto& g) { return g.first == pDeck->GetKey(); });
+          if (group == groups.end())
+            group = groups.emplace(groups.end(), pDeck->GetKey(),
+                                   CKsarLinning::GetGroupNameData(pDeck->GetMapMidPile(), "중간파일 그룹"));
+          CVectorArray points;
+          pDeck->GetArrPosMidPileAsMainGirder(points, pBeam->GetKey());
+          for (INT_PTR k = 0; k < points.GetSize(); ++k)
+            if (CSmartBeamLMidPile* pEtt = PlaceDeckMidPile(manage, *pSite, *pDeck, *pBeam, points[k],
+                                                            group->second, dBottom, brackets))
+            {
+              pEtt->GetMidPile()->SetDBIndex(nType);
+              pEtt->Make();
+              manage.AddObjForNextAction(pEtt);
+            }
+        }
+        if (manage.GetObjForNextActionCount() > 0)
+          CommitCreatedMembers(manage, "복공용 중간파일 생성",
+                               [&](CCmdActBase& action)
+                               {
+                                 for (CKsarPeaceBracket_LMidPile* pBracket : brackets)
+                                   action.GetStep().AddAddedCompanion(KeepAddedForUndo(*pBracket));
+                               });
+      });
   RegisterCmdAction(kCmdActionPieceBracket, [] { return std::make_unique<CCmdActPieceBracket>(); });
   RegisterCmdAction(kCmdActionGirderBracing, [] { return std::make_unique<CCmdActGirderBracing>(); });
   RegisterCmdAction(kCmdActionDeckMidPile, [] { return std::make_unique<CCmdActDeckMidPile>(); });

@@ -157,5 +157,6 @@ protected:
   void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
 };
 
-// Registers the deck actions (RegisterInputCommands).
+// Registers the deck actions and the drop of a deck middle-pile type on selected bearing beams (a pile
+// of that type under every main girder crossing each beam, one step) (RegisterInputCommands).
 void RegisterDeckActions();

@@ -362,4 +362,49 @@ TEST_F(BearingBeamAction, DeckPilesStandAtTheFootOfEachPointOnTheSideItWasPicked
   EXPECT_TRUE(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY).empty()) << "no new layer item";
   ExpectUndoAndRedo(before);
 }
+
+TEST_F(BearingBeamAction, APileTypeDroppedOnASelectedBeamStandsAPileUnderEveryGirderCrossingIt)
+{
+  CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
+  ASSERT_NE(pType, nullptr);
+  pType->m_dGirderSpace = 1000.0;
+  std::vector<CVxEntityObj*> beams;
+  for (const double x : {2.0, 6.0})
+  {
+    StartOnDeck(m_pDeck->GetKey());
+    Type(CVector(x, 1, 0));
+    Type(CVector(x, 6, 0));
+    CPtrArray etts;
+    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
+  }
+  Start(kCmdActionGirdersBetween, "MainGirder_BB");
+  for (CVxEntityObj* pBeam : beams)
+    Click(*pBeam, pBeam->GetPositionStt() * 0.5 + pBeam->GetPositionEnd() * 0.5);
+  Return();
+  ASSERT_EQ(m_pDeck->GetMainGirderSize(), 4);
+  const INT_PTR nBrackets = m_pDeck->GetSizeDataLMidPile_PeaceBracket();
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+
+  beams[1]->SetSelection(TRUE);
+  WaleEtt(*m_pWaleA).SetSelection(TRUE); // not a bearing beam: left out
+  CSmartBeamLMidPile prototype;
+  ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, 0, 0));
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(m_pDeck->GetMidPileSize(), 4) << "one under each girder";
+  EXPECT_GT(m_pDeck->GetSizeDataLMidPile_PeaceBracket(), nBrackets) << "with their brackets";
+  CPtrArray piles;
+  Manage().GetEttsOfKind(kEttKindDeckMidPile, piles);
+  ASSERT_EQ(piles.GetSize(), 4);
+  for (INT_PTR i = 0; i < piles.GetSize(); ++i)
+  {
+    const auto* pPile =
+        dynamic_cast<const CKsarLMidPile*>(static_cast<CVxEntityObj*>(piles[i])->GetSyncData());
+    ASSERT_NE(pPile, nullptr);
+    EXPECT_NEAR(pPile->GetPositionStt().x, 6.0, 0.5) << "beside the selected beam";
+    EXPECT_NEAR(pPile->GetPositionEnd().z, -1.5, 1e-9) << "down past the excavation bottom";
+  }
+  ExpectUndoAndRedo(before);
+}
 } // namespace
