@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 using namespace ksar::test;
@@ -142,6 +143,21 @@ protected:
     pAction->SetKeyLinning(strDeck);
     Manage().RunAction(pAction, "주형받침보 수동설치");
   }
+  // Bearing beams of the deck from (x, 1) to (x, 6), one a position, placed by the action.
+  std::vector<CVxEntityObj*> PlaceBeams(std::initializer_list<double> xs)
+  {
+    std::vector<CVxEntityObj*> beams;
+    for (const double x : xs)
+    {
+      StartOnDeck(m_pDeck->GetKey());
+      Type(CVector(x, 1, 0));
+      Type(CVector(x, 6, 0));
+      CPtrArray etts;
+      Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+      beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
+    }
+    return beams;
+  }
   CKsarLinning* m_pDeck = nullptr;
 };
 
@@ -205,16 +221,7 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
   ASSERT_NE(pType, nullptr);
   pType->m_dGirderSpace = 1000.0;
-  std::vector<CVxEntityObj*> beams;
-  for (const double x : {2.0, 6.0, 10.0})
-  {
-    StartOnDeck(m_pDeck->GetKey());
-    Type(CVector(x, 1, 0));
-    Type(CVector(x, 6, 0));
-    CPtrArray etts;
-    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
-    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
-  }
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0, 10.0});
   const CState before = State();
   const std::size_t nSteps = Steps();
   Start(kCmdActionGirdersBetween, "MainGirder_BB");
@@ -276,16 +283,7 @@ namespace
 {
 TEST_F(BearingBeamAction, OneGirderRunsFromThePlacePickedOnTheFirstBeamSquareToTheSecond)
 {
-  std::vector<CVxEntityObj*> beams;
-  for (const double x : {2.0, 6.0})
-  {
-    StartOnDeck(m_pDeck->GetKey());
-    Type(CVector(x, 1, 0));
-    Type(CVector(x, 6, 0));
-    CPtrArray etts;
-    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
-    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
-  }
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0});
   const auto* pFirst = dynamic_cast<CSmartBeamBearing*>(beams[0])->GetBearingBeam();
   const CState before = State();
   const std::size_t nSteps = Steps();
@@ -368,16 +366,7 @@ TEST_F(BearingBeamAction, APileTypeDroppedOnASelectedBeamStandsAPileUnderEveryGi
   CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
   ASSERT_NE(pType, nullptr);
   pType->m_dGirderSpace = 1000.0;
-  std::vector<CVxEntityObj*> beams;
-  for (const double x : {2.0, 6.0})
-  {
-    StartOnDeck(m_pDeck->GetKey());
-    Type(CVector(x, 1, 0));
-    Type(CVector(x, 6, 0));
-    CPtrArray etts;
-    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
-    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
-  }
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0});
   Start(kCmdActionGirdersBetween, "MainGirder_BB");
   for (CVxEntityObj* pBeam : beams)
     Click(*pBeam, pBeam->GetPositionStt() * 0.5 + pBeam->GetPositionEnd() * 0.5);
