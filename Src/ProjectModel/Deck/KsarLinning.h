@@ -334,6 +334,10 @@ public:
                                       double dDistance, CString& strGroup);
   void MakeMidPileAtBearingDoubleType(const CString& strBearingKey, LONG nMode, double dDistance,
                                       CString& strGroup);
+  // One pile of the layout at the foot of the point (m) on the bearing beam's reference line (kept
+  // within the beam), on the side of the point for a single beam, in the group and numbered after
+  // the group's piles. Null without site, catalogue, beam or pile type.
+  CKsarLMidPile* MakeMidPileAtPoint(const CString& strBearingKey, const CVector& pt, const CString& strGroup);
   // Pile stations on the bearing beam's reference line beside each girder crossing it (repeats
   // dropped), or at the pile spacing from the start (mode 0), the end (1) or the middle (2); dDistance
   // in mm. Empty without site, catalogue, beam or pile type, or for a spacing <= 0.
@@ -344,6 +348,12 @@ public:
   // its cardinal point + half the pile height; 0 without beam, type or section.
   double GetLeftOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
   double GetRightOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
+  // One main girder of the deck's girder type from the point on the start bearing line to the point
+  // on the end one (m), its axis lifted above each line by the girder's and that beam's sections,
+  // lengthened over double beams and by the deck's protrusions, in the group. Null without the type.
+  CKsarMainGirder* AddMainGirderOnBearings(const CVector& vOnStt, const CVector& vOnEnd,
+                                           const CKsarBearingBeam& stt, const CKsarBearingBeam& end,
+                                           const CString& strGroup);
 
 private:
   void SetDefaultBearingBeams(bool bByOffset);

@@ -231,28 +231,39 @@ void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, const CString& s
   const CVector db = (b.m_v2 - b.m_v1).Normalized();
   const double L = (a.m_v2 - a.m_v1).GetLength();
   const LONG N = static_cast<LONG>((L + s) / s);
+  for (LONG k = 1; k < N; ++k)
+    if (CKsarMainGirder* pGirder = AddMainGirderOnBearings(a.m_v1 + da * (k * s), b.m_v1 + db * (k * s),
+                                                           *pSttBearing, *pEndBearing, strGroup))
+      keys.Add(pGirder->GetKey());
+}
+
+CKsarMainGirder* CKsarLinning::AddMainGirderOnBearings(const CVector& vOnStt, const CVector& vOnEnd,
+                                                       const CKsarBearingBeam& stt,
+                                                       const CKsarBearingBeam& end, const CString& strGroup)
+{
+  const CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
+  const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(m_d.m_nIdxMainGirder) : nullptr;
+  if (!pType)
+    return nullptr;
   const CDBMatBeam* pGirderBeam = pType->m_pBeam.get();
   // Lift of the girder axis above each bearing line, from the widths and webs of both sections.
   const double u0 = 2.0 * SectionWeb(pGirderBeam) + SectionWidth(pGirderBeam) / 2.0;
-  const double zs = u0 + 2.0 * SectionWeb(pSttBearing->GetBeam()) + SectionWidth(pSttBearing->GetBeam()) / 2.0;
-  const double ze = u0 + 2.0 * SectionWeb(pEndBearing->GetBeam()) + SectionWidth(pEndBearing->GetBeam()) / 2.0;
-  for (LONG k = 1; k < N; ++k)
-  {
-    CKsarMainGirder* pGirder = AddMainGirder();
-    const CVector vStt = a.m_v1 + da * (k * s) + CVector(0.0, 0.0, zs);
-    const CVector vEnd = b.m_v1 + db * (k * s) + CVector(0.0, 0.0, ze);
-    pGirder->SetPositionStt(vStt);
-    pGirder->SetPositionEnd(vEnd);
-    pGirder->SetGroupName(strGroup);
-    pGirder->SetIdxBokgong(m_d.m_nIdxBokgong);
-    pGirder->SetDBIndex(m_d.m_nIdxMainGirder);
-    pGirder->SetNumber(static_cast<LONG>(GetMainGirderSize()));
-    pGirder->SetPosPlanStt(vStt);
-    pGirder->SetPosPlanEnd(vEnd);
-    keys.Add(pGirder->GetKey());
-    SetPosMainGirderByBearing(pGirder->GetKey(), pSttBearing->GetKey(), pEndBearing->GetKey());
-    SetPosMainGirderByProtrusion(pGirder->GetKey());
-  }
+  const double zs = u0 + 2.0 * SectionWeb(stt.GetBeam()) + SectionWidth(stt.GetBeam()) / 2.0;
+  const double ze = u0 + 2.0 * SectionWeb(end.GetBeam()) + SectionWidth(end.GetBeam()) / 2.0;
+  CKsarMainGirder* pGirder = AddMainGirder();
+  const CVector vStt = vOnStt + CVector(0.0, 0.0, zs);
+  const CVector vEnd = vOnEnd + CVector(0.0, 0.0, ze);
+  pGirder->SetPositionStt(vStt);
+  pGirder->SetPositionEnd(vEnd);
+  pGirder->SetGroupName(strGroup);
+  pGirder->SetIdxBokgong(m_d.m_nIdxBokgong);
+  pGirder->SetDBIndex(m_d.m_nIdxMainGirder);
+  pGirder->SetNumber(static_cast<LONG>(GetMainGirderSize()));
+  pGirder->SetPosPlanStt(vStt);
+  pGirder->SetPosPlanEnd(vEnd);
+  SetPosMainGirderByBearing(pGirder->GetKey(), stt.GetKey(), end.GetKey());
+  SetPosMainGirderByProtrusion(pGirder->GetKey());
+  return pGirder;
 }
 
 void CKsarLinning::SetPosMainGirderByBearing(const CString& strGirderKey, const CString& strSttBearingKey,

@@ -19,6 +19,8 @@
 #include "Space/Planes.h"
 #include "Units/LengthUnits.h"
 
+#include <algorithm>
+
 namespace
 {
 const CVector kZ(0.0, 0.0, 1.0);
@@ -126,6 +128,37 @@ void CKsarLinning::MakeMidPileAtBearing(const CString& strBearingKey, LONG nMode
     MakeMidPileAtBearingSingleType(strBearingKey, nMode, bLeft, dDistance, strGroup);
 }
 
+namespace
+{
+// The pile at the station of the bearing beam's reference line with its brackets: beside a single
+// beam on its left or right, under a double one with a bracket on either side.
+CKsarLMidPile* AddPileAtStation(CKsarLinning& deck, const CPileLayoutInputs& in, const CString& strGroup,
+                                int k, const CVector& station, BOOL bDouble, int bLeft)
+{
+  if (bDouble)
+  {
+    const CVector m(-in.m_vU.y, in.m_vU.x, 0.0);
+    const CVector p = station + kZ * (in.m_dP * kMPerMm);
+    CKsarLMidPile* pPile = AddLayoutPile(deck, in, strGroup, k, p);
+    const CVector vDown = kZ * ((in.m_dP + in.m_dHb) * kMPerMm);
+    AddBracket(deck, pPile->GetName(), p + m * (in.m_dBp * kMPerMm) - vDown, in.m_dLk);
+    AddBracket(deck, pPile->GetName(), p - m * (in.m_dBp * kMPerMm) - vDown, in.m_dLk);
+    return pPile;
+  }
+  const CString& strKey = in.m_pBearing->GetKey();
+  const CVector n = bLeft ? CVector(-in.m_vU.y, in.m_vU.x, 0.0) : CVector(in.m_vU.y, -in.m_vU.x, 0.0);
+  const double o = bLeft ? deck.GetLeftOffsetMidPileByBearingCardinal(strKey)
+                         : deck.GetRightOffsetMidPileByBearingCardinal(strKey);
+  const CVector p = station + n * o + kZ * (in.m_dP * kMPerMm);
+  CKsarLMidPile* pPile = AddLayoutPile(deck, in, strGroup, k, p);
+  pPile->SetLayoutType(0);
+  pPile->SetSide(bLeft);
+  AddBracket(deck, pPile->GetName(), p - n * (in.m_dHp * kMPerMm) - kZ * ((in.m_dP + in.m_dHb) * kMPerMm),
+             in.m_dLk);
+  return pPile;
+}
+} // namespace
+
 void CKsarLinning::MakeMidPileAtBearingSingleType(const CString& strBearingKey, LONG nMode, int bLeft,
                                                   double dDistance, CString& strGroup)
 {
@@ -134,18 +167,8 @@ void CKsarLinning::MakeMidPileAtBearingSingleType(const CString& strBearingKey, 
     return;
   CVectorArray stations;
   GatherStations(*this, strBearingKey, nMode, dDistance, in, stations);
-  const CVector n = bLeft ? CVector(-in.m_vU.y, in.m_vU.x, 0.0) : CVector(in.m_vU.y, -in.m_vU.x, 0.0);
-  const double o = bLeft ? GetLeftOffsetMidPileByBearingCardinal(strBearingKey)
-                         : GetRightOffsetMidPileByBearingCardinal(strBearingKey);
   for (INT_PTR i = 0; i < stations.GetSize(); ++i)
-  {
-    const CVector p = stations[i] + n * o + kZ * (in.m_dP * kMPerMm);
-    CKsarLMidPile* pPile = AddLayoutPile(*this, in, strGroup, static_cast<int>(i + 1), p);
-    pPile->SetLayoutType(0);
-    pPile->SetSide(bLeft);
-    AddBracket(*this, pPile->GetName(), p - n * (in.m_dHp * kMPerMm) - kZ * ((in.m_dP + in.m_dHb) * kMPerMm),
-               in.m_dLk);
-  }
+    AddPileAtStation(*this, in, strGroup, static_cast<int>(i + 1), stations[i], FALSE, bLeft);
 }
 
 void CKsarLinning::MakeMidPileAtBearingDoubleType(const CString& strBearingKey, LONG nMode, double dDistance,
@@ -156,15 +179,27 @@ void CKsarLinning::MakeMidPileAtBearingDoubleType(const CString& strBearingKey, 
     return;
   CVectorArray stations;
   GatherStations(*this, strBearingKey, nMode, dDistance, in, stations);
-  const CVector m(-in.m_vU.y, in.m_vU.x, 0.0);
   for (INT_PTR i = 0; i < stations.GetSize(); ++i)
-  {
-    const CVector p = stations[i] + kZ * (in.m_dP * kMPerMm);
-    CKsarLMidPile* pPile = AddLayoutPile(*this, in, strGroup, static_cast<int>(i + 1), p);
-    const CVector vDown = kZ * ((in.m_dP + in.m_dHb) * kMPerMm);
-    AddBracket(*this, pPile->GetName(), p + m * (in.m_dBp * kMPerMm) - vDown, in.m_dLk);
-    AddBracket(*this, pPile->GetName(), p - m * (in.m_dBp * kMPerMm) - vDown, in.m_dLk);
-  }
+    AddPileAtStation(*this, in, strGroup, static_cast<int>(i + 1), stations[i], TRUE, FALSE);
+}
+
+CKsarLMidPile* CKsarLinning::MakeMidPileAtPoint(const CString& strBearingKey, const CVector& pt,
+                                                const CString& strGroup)
+{
+  CPileLayoutInputs in;
+  if (!GatherInputs(*this, strBearingKey, in))
+    return nullptr;
+  // The station: the point's foot on the reference line, kept within the beam.
+  const CVector d = in.m_vBe - in.m_vBs;
+  const double len2 = d.Dot(d);
+  const double t = len2 > 0.0 ? std::clamp((pt - in.m_vBs).Dot(d) / len2, 0.0, 1.0) : 0.0;
+  const CVector station = in.m_vBs + d * t;
+  const CVector toPoint = pt - station;
+  const int bLeft = in.m_vU.x * toPoint.y - in.m_vU.y * toPoint.x >= 0.0 ? 1 : 0;
+  int k = 1;
+  for (const CKsarLMidPile& pile : SmartItems<const CKsarLMidPile>(m_mapMidPile))
+    k += pile.GetGroupName() == strGroup ? 1 : 0;
+  return AddPileAtStation(*this, in, strGroup, k, station, in.m_pBearing->IsDouble(), bLeft);
 }
 
 void CKsarLinning::GetArrPosMidPileAsMainGirder(CVectorArray& points, const CString& strBearingKey) const

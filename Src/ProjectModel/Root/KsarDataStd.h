@@ -225,6 +225,10 @@ public:
   CString GetFirstKeyGroundWater() const;
   // A new ground-water level (root set) under its own key, owned by the ground-water map.
   CKsarGroundWaterLevel* AddGroundWater();
+  // Takes the level of the key out of the map, the caller owning it; null for an absent key.
+  std::unique_ptr<CKsarGroundWaterLevel> TakeOutGroundWater(const CString& strKey);
+  // Puts a level taken out back under its own key (nothing when the key is taken or for null).
+  void PutBackGroundWater(std::unique_ptr<CKsarGroundWaterLevel> pLevel);
   CKsarGroundWaterLevel* GetGroundWater(const CString& strKey) const;
   // A new cell of the group (root set; a stratum cell has stratum type 0), owned by its cell map.
   CKsarGroundInfoStratumCell* AddStratumCell(const CString& strKeyGroup);

@@ -190,6 +190,24 @@ CKsarGroundWaterLevel* CKsarDataStd::AddGroundWater()
   return pLevel;
 }
 
+std::unique_ptr<CKsarGroundWaterLevel> CKsarDataStd::TakeOutGroundWater(const CString& strKey)
+{
+  void* pValue = nullptr;
+  if (!m_mapGroundWater.Lookup(strKey, pValue))
+    return nullptr;
+  m_mapGroundWater.RemoveKey(strKey);
+  return std::unique_ptr<CKsarGroundWaterLevel>(
+      static_cast<CKsarGroundWaterLevel*>(static_cast<CObject*>(pValue)));
+}
+
+void CKsarDataStd::PutBackGroundWater(std::unique_ptr<CKsarGroundWaterLevel> pLevel)
+{
+  if (!pLevel || m_mapGroundWater.PLookup(pLevel->GetKey()))
+    return;
+  const CString strKey = pLevel->GetKey();
+  m_mapGroundWater.SetAt(strKey, static_cast<CObject*>(pLevel.release()));
+}
+
 CKsarGroundWaterLevel* CKsarDataStd::GetGroundWater(const CString& strKey) const
 {
   return GetWaterLevel(m_mapGroundWater, strKey);

@@ -51,16 +51,34 @@ void CCmdActDesignSec::SetElevations(double dTop, double dBottom)
 void CCmdActDesignSec::OnStart()
 {
   if (m_nPoints < 2)
+  {
+    ShowPrompt("출력 단면의 시작점을 선택하십시오:");
     return;
+  }
   Place();
   Finish();
 }
 
 void CCmdActDesignSec::OnPickPoint(const CVector& pt)
 {
-  (m_nPoints == 0 ? m_vFirst : m_vSecond) = pt;
-  if (++m_nPoints < 2)
+  if (IsFinished())
     return;
+  if (m_nPoints == 0)
+  {
+    m_vFirst = pt;
+    m_nPoints = 1;
+    m_arrPick.Add(pt);
+    ShowPrompt("출력 단면의 끝점을 선택하십시오:");
+    return;
+  }
+  // Two picks at one plan point make no section; the second is asked again.
+  if (std::hypot(pt.x - m_vFirst.x, pt.y - m_vFirst.y) <= kSamePointTol)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  m_vSecond = pt;
+  m_nPoints = 2;
   Place();
   Finish();
 }

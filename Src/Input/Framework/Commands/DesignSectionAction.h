@@ -5,7 +5,7 @@
 // view or given before the action runs (the headless form).
 #pragma once
 
-#include "Command/CmdActBase.h"
+#include "Command/Actions/CmdActPicks.h"
 #include "Values/Vector.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ class CSmartPieceOutputSec;
 
 inline constexpr LONG kCmdActionDesignSec = 10102;
 
-class CCmdActDesignSec : public CCmdActBase
+class CCmdActDesignSec : public CCmdActPicks
 {
 public:
   // What the page does with a placed piece (build its section, name it), and after the action ended
@@ -35,7 +35,7 @@ public:
   void OnStart() override;
   void OnPickPoint(const CVector& pt) override;
   void OnFinish() override;
-  BOOL IsTakingPicks() const override { return TRUE; }
+  BOOL IsWaitingForInput() const override { return !IsFinished(); }
 
 private:
   // The piece between the two points, filed under the site's output-section item; nothing without

@@ -5,6 +5,9 @@
 #include "Commands/WallEntities.h"
 
 #include "Command/CmdManage.h"
+#include "KsarMessages.h"
+#include "LineInfo.h"
+#include "MessageBus.h"
 #include "Command/MemberEttKinds.h"
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Member/EraseTakeOut.h"
@@ -15,6 +18,7 @@
 #include "VxEntityFactory.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderData.h"
+#include "VxRenderWnd.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include <algorithm>
@@ -112,6 +116,47 @@ CVectorArray GetEarthWorkSecBoundary(const CVector& a, const CVector& b, double 
 CKsarObj* CCmdActEarthWorkSec::GetSite() const
 {
   return GetManage() ? dynamic_cast<CKsarObj*>(GetManage()->GetTemp()) : nullptr;
+}
+
+void CCmdActEarthWorkSec::OnStart()
+{
+  if (!GetSite())
+  {
+    ShowStatusText("가시설을 먼저 선택하십시오.");
+    Finish();
+    return;
+  }
+  ShowPrompt("토공 단면의 시작점을 선택하십시오:");
+}
+
+void CCmdActEarthWorkSec::OnPickPoint(const CVector& pt)
+{
+  if (IsFinished() || !GetSite())
+    return;
+  if (m_arrPick.GetSize() == 0)
+  {
+    m_arrPick.Add(pt);
+    ShowPrompt("토공 단면의 끝점을 선택하십시오:");
+    return;
+  }
+  const CVector a = m_arrPick.GetAt(0);
+  if (PlanDistance(a, pt) < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  // The station of the section's middle on the line (mm there, m here).
+  double dStation = 0.0;
+  const CDPoint middle((a.x + pt.x) / 2.0 * kMmPerM, (a.y + pt.y) / 2.0 * kMmPerM);
+  if (double dSta = 0.0; m_pLine && m_pLine->GetStationMatchVerticalByXy(middle, dSta))
+    dStation = dSta / kMmPerM;
+  CreatePieceEarthWorkSec({{a, pt}}, {dStation});
+  SetLinkNumAll();
+  Finish();
+  if (CVxRenderWnd* pRender = GetRenderWnd())
+    pRender->InvalidateAllWnd();
+  if (HWND hMain = GetMainWindow())
+    SendMessage(hMain, WM_KSAR_UPDATE_PAGE_GRID, 0, 0);
 }
 
 std::vector<CSmartPieceEarthWorkSec*>

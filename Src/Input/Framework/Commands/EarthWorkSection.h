@@ -14,6 +14,7 @@
 
 class CKsarObj;
 class CKsarTogongDanmyun;
+class CLineInfo;
 
 inline constexpr LONG kCmdActionEarthWorkSec = 10087;
 
@@ -42,14 +43,18 @@ private:
 // The boundary of a section piece over the plan segment from a to b between the two elevations (m).
 CVectorArray GetEarthWorkSecBoundary(const CVector& a, const CVector& b, double dUpper, double dLower);
 
-// The earthwork-section command. Started by a page it waits for the 3-D picks like the other
-// interactive actions; the pages also call its steps directly and end it with FinishAction. It works
-// on the site the manager holds (SetTemp).
+// The earthwork-section command. Started by a page it waits for the 3-D picks: two plan points make
+// one section across them (its station the foot of their middle on the line the page set, 0 without
+// one), linked with the others, and end the command as one step. The pages also call its steps
+// directly and end it with FinishAction. It works on the site the manager holds (SetTemp).
 class CCmdActEarthWorkSec : public CCmdActPicks
 {
 public:
-  void OnStart() override { ShowStatusText(GetActionName()); }
+  void OnStart() override;
+  void OnPickPoint(const CVector& pt) override;
   BOOL IsWaitingForInput() const override { return TRUE; }
+  // The alignment line the stations of picked sections are measured on (not owned; may be null).
+  void SetStationLine(const CLineInfo* pLine) { m_pLine = pLine; }
 
   // One section per segment (m, from side 0 to side 1) at its station (m), each with an index after
   // the site's last, the name "단면%d" (index + 1) and the spacing to the previous station, and a
@@ -71,6 +76,7 @@ public:
 
 private:
   CKsarObj* GetSite() const;
+  const CLineInfo* m_pLine = nullptr;
 };
 
 // Registers the section piece and vibration zone classes and the command (RegisterInputCommands).

@@ -3,8 +3,11 @@
 
 #include "Commands/Actions/CutbackAction.h"
 #include "Commands/Actions/DeckActions.h"
+#include "Commands/Actions/GroundActions.h"
+#include "Commands/Actions/GroutingActions.h"
 #include "Commands/Actions/PileActions.h"
 #include "Commands/Actions/SiteObjectActions.h"
+#include "Commands/Actions/MidPileMemberActions.h"
 #include "Commands/Actions/StiffenerActions.h"
 #include "Commands/Actions/WaleActions.h"
 #include "Commands/DeckEntities.h"
@@ -18,7 +21,7 @@
 #include "Commands/RakerBaseEntity.h"
 #include "Commands/RetWallLayout.h"
 #include "Commands/SmartMemberEntity.h"
-#include "Commands/MidPileStiffenerDrop.h"
+#include "Commands/MidPileMembers.h"
 #include "Commands/StiffenerEntities.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
@@ -209,7 +212,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterGroundEntityClasses();
   RegisterGroundDragDropHandlers();
   RegisterRetWallDragDropHandler();
-  RegisterMidPileStiffenerDragDropHandler();
+  RegisterMidPileMemberDragDropHandlers();
   RegisterDeckAndSiteEntityClasses();
   RegisterEarthWorkSecCommand();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });
@@ -226,6 +229,9 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterWaleActions();
   RegisterPileActions();
   RegisterDeckActions();
+  RegisterGroutingActions();
+  RegisterGroundActions();
   RegisterSiteObjectActions();
   RegisterStiffenerActions();
+  RegisterMidPileMemberActions();
 }

@@ -215,6 +215,7 @@ CCmdActEarthWorkSec* CInputLiningUtility::StartEarthWorkSec()
   pAction->SetUpperLimit(GetMaxElevationOnToporaphic() + 2.0);
   pAction->SetLowerLimit(GetMinElevationOnDesigned() - 20.0);
   pAction->SetRenderWnd(m_pStd->GetRenderWnd());
+  pAction->SetStationLine(GetAlignmentLineAt(GetDataStd(), m_nLine));
   return pAction;
 }
 

@@ -268,9 +268,14 @@ TEST_F(SectionPage, ThePageStartsTheCommandBetweenTheGroundAndBelowTheBottom)
   ASSERT_NE(pAction, nullptr);
   EXPECT_EQ(pAction->GetTop(), 12.0) << "the ground at 10 m + 2 m";
   EXPECT_EQ(pAction->GetBottom(), -18.0) << "the bottom at 2 m - 20 m";
-  pAction->OnPickPoint(CVector(15, -2, 0));
-  pAction->OnPickPoint(CVector(15, 10, 0));
-  Manage().FinishAction();
+  // Picked in the view: a second pick on the first point is asked again.
+  CCmdInputRouter& router = m_project.Orbent().GetCmdInput();
+  router.OnPickPoint(CVector(15, -2, 0), 0);
+  router.OnPickPoint(CVector(15, -2, 3), 0);
+  EXPECT_EQ(Manage().GetCurAction(), pAction);
+  EXPECT_EQ(Site().GetDesignSecSize(), 1);
+  router.OnPickPoint(CVector(15, 10, 0), 0);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
   EXPECT_EQ(Site().GetDesignSecSize(), 2);
   EXPECT_EQ(Boxes().Calls().size(), 1u);
 }

@@ -5,6 +5,7 @@
 
 #include "Commands/DeckEntities.h"
 #include "Commands/ModifyMembers.h"
+#include "Commands/SupportingActions.h"
 
 #include "Command/Actions/CmdActHelpers.h"
 #include "Deck/KsarBearingBeam.h"
@@ -13,9 +14,11 @@
 #include "Command/CmdManage.h"
 #include "Deck/KsarGirderBracing.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarLMidPile.h"
 #include "Deck/KsarPeaceBracket.h"
 #include "Deck/KsarMainGirder.h"
 #include "Deck/KsarUserDefLinning.h"
+#include "Member/EraseTakeOut.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Site/KsarObj.h"
 #include "Support/MemberCatalogue.h"
@@ -44,6 +47,8 @@ double PlanArea2(const CVectorArray& pts)
 
 void CCmdActOutline::TakePoint(const CVector& pt)
 {
+  if (m_bTaken)
+    return;
   if (m_arrCorner.GetSize() > 0)
   {
     const CVector d = pt - m_arrCorner[m_arrCorner.GetUpperBound()];
@@ -62,6 +67,8 @@ BOOL CCmdActOutline::OnReturn()
 {
   if (IsFinished())
     return FALSE;
+  if (m_bTaken)
+    return TRUE;
   // An outline needs an area: three corners or more, not on one line.
   double dLongest = 0.0;
   for (INT_PTR i = 0; i < m_arrCorner.GetSize(); ++i)
@@ -73,8 +80,10 @@ BOOL CCmdActOutline::OnReturn()
     ShowStatusText(kDeckZoneFlat);
     return TRUE;
   }
+  m_bTaken = TRUE;
   m_bMade = MakeFromOutline(m_arrCorner);
-  Finish();
+  if (EndsWithOutline() || !m_bMade)
+    Finish();
   return TRUE;
 }
 
@@ -122,7 +131,7 @@ BOOL CCmdActDeckZone::MakeFromOutline(const CVectorArray& corners)
     return FALSE;
   // The deck's own group items leave with it on undo.
   if (CVxLtEntityItem* pOwn = GetDeckTreeItem(site, *pDeck))
-    GetStep().AddAddedKey(pOwn->GetKey());
+    FileLayerItemInStep(pOwn->GetKey());
   FileInStep(*AddDeckZoneEntity(Manage(), site, *pDeck));
   return TRUE;
 }
@@ -286,6 +295,20 @@ void CCmdActBearingBeam::MakeBeam(const CVector& a, const CVector& b)
 namespace
 {
 constexpr const char* kBeamPrompt = "주형받침보를 차례로 선택하십시오 (끝: Enter):";
+// Makes the entity of the deck's girder under the deck's girder item and files it in the step.
+CSmartBeamMainGirder* AddGirderEntity(CKsarObj& site, CKsarLinning& deck, CKsarMainGirder& girder,
+                                      CVxLtEntityItem& parent)
+{
+  auto* pEtt = new CSmartBeamMainGirder;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(girder.GetKey());
+  pEtt->SetKeyLinning(deck.GetKey());
+  parent.TakeLtEtt(pEtt, girder.GetName());
+  girder.SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  return pEtt;
+}
+
 } // namespace
 
 void CCmdActGirdersBetween::Begin()
@@ -341,22 +364,189 @@ BOOL CCmdActGirdersBetween::OnReturn()
     CString strGroup("주형보 그룹");
     pDeck->MakeMainGirderAtBearingAA(keys, CTwVector(a1, a2), CTwVector(b1, b2), bearings, strGroup);
     for (INT_PTR k = 0; k < keys.GetSize(); ++k)
-    {
-      CKsarMainGirder* pGirder = pDeck->GetMainGirder(keys[k]);
-      auto* pEtt = new CSmartBeamMainGirder;
-      pEtt->SetTempObj(&site);
-      pEtt->SetKeyData(keys[k]);
-      pEtt->SetKeyLinning(pDeck->GetKey());
-      pParent->TakeLtEtt(pEtt, pGirder->GetName());
-      pGirder->SetKeyEtt(pEtt->GetKey());
-      pEtt->Make();
-      FileInStep(*pEtt);
-    }
+      FileInStep(*AddGirderEntity(site, *pDeck, *pDeck->GetMainGirder(keys[k]), *pParent));
   }
   if (NewEntities().empty())
     ShowStatusText("주형보를 놓을 수 없습니다 (주형보 형식의 간격과 받침보의 방향을 확인하십시오).");
   Finish();
   return TRUE;
+}
+
+// ---- one main girder ------------------------------------------------------------------------------
+
+namespace
+{
+// The nearest point of the infinite line through a and b (a itself for a point-like line).
+CVector NearestOnLine(const CVector& p, const CVector& a, const CVector& b)
+{
+  const CVector d = b - a;
+  const double len2 = d.Dot(d);
+  return len2 > 0.0 ? a + d * ((p - a).Dot(d) / len2) : a;
+}
+
+} // namespace
+
+void CCmdActGirderSingle::Begin()
+{
+  Prompt("첫 번째 주형받침보를 선택하십시오:");
+}
+
+void CCmdActGirderSingle::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  auto* pBeam = dynamic_cast<CSmartBeamBearing*>(&ett);
+  if (!pBeam || !pBeam->GetBearingBeam())
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  if (!m_pFirst)
+  {
+    m_pFirst = pBeam;
+    Prompt("두 번째 주형받침보를 선택하십시오:");
+    return;
+  }
+  if (!m_pSecond)
+  {
+    if (pBeam == m_pFirst || pBeam->GetKeyLinning() != m_pFirst->GetKeyLinning())
+    {
+      ShowStatusText("같은 복공의 다른 주형받침보를 선택하십시오.");
+      return;
+    }
+    m_pSecond = pBeam;
+    Prompt("첫 번째 주형받침보에서 주형 위치를 선택하십시오:");
+    return;
+  }
+  if (pBeam != m_pFirst)
+  {
+    ShowStatusText("첫 번째 주형받침보를 선택하십시오.");
+    return;
+  }
+  MakeGirder(ptOnAxis);
+}
+
+void CCmdActGirderSingle::MakeGirder(const CVector& ptOnFirst)
+{
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = site.GetLining(m_pFirst->GetKeyLinning());
+  CVector a1, a2, b1, b2;
+  if (!pDeck || !pDeck->GetMainGirderPosition(m_pFirst->GetBearingBeam()->GetKey(),
+                                              m_pSecond->GetBearingBeam()->GetKey(), a1, a2, b1, b2))
+  {
+    ShowStatusText(kPlaceNoDeck);
+    Finish();
+    return;
+  }
+  // On the first beam's line at the pick, square across to the second beam's line.
+  const CVector vStt = NearestOnSegment(ptOnFirst, a1, a2);
+  const CVector vEnd = NearestOnLine(vStt, b1, b2);
+  if ((vEnd - vStt).GetLength() < kMinMemberLength)
+  {
+    ShowStatusText(kZeroLengthRefused);
+    return;
+  }
+  const CString strGroup = CKsarLinning::GetGroupNameData(pDeck->GetMapMainGirder(), "주형보 그룹");
+  CKsarMainGirder* pGirder = pDeck->AddMainGirderOnBearings(vStt, vEnd, *m_pFirst->GetBearingBeam(),
+                                                            *m_pSecond->GetBearingBeam(), strGroup);
+  if (!pGirder)
+  {
+    ShowStatusText("주형보 형식이 없습니다.");
+    Finish();
+    return;
+  }
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "주형보");
+  FileInStep(*AddGirderEntity(site, *pDeck, *pGirder, *pParent));
+  Finish();
+}
+
+// ---- deck middle piles ------------------------------------------------------------------------------
+
+namespace
+{
+constexpr const char* kDeckPilePrompt = "주형받침보 위의 중간파일 위치를 선택하십시오 (끝: Enter):";
+constexpr const char* kNoDeckPileType = "중간파일 형식이 없습니다.";
+
+std::set<CString> MapKeys(const CMapStringToPtr& map)
+{
+  std::set<CString> keys;
+  for (POSITION pos = map.GetStartPosition(); pos;)
+  {
+    CString strKey;
+    void* pValue = nullptr;
+    map.GetNextAssoc(pos, strKey, pValue);
+    keys.insert(strKey);
+  }
+  return keys;
+}
+
+// A deck middle pile of the deck's layout at the foot of pt on the beam (beside a single beam on
+// pt's side), from the layout's top down to dBottom and the pile's embedment below it, with its
+// entity under the deck's pile group; the brackets made with it are added to brackets. Null
+// without a pile type.
+CSmartBeamLMidPile* PlaceDeckMidPile(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck,
+                                     const CKsarBearingBeam& beam, const CVector& pt, const CString& strGroup,
+                                     double dBottom, std::vector<CKsarPeaceBracket_LMidPile*>& brackets)
+{
+  const std::set<CString> bracketsBefore = MapKeys(deck.GetMapPeaceBracketMidPile());
+  CKsarLMidPile* pPile = deck.MakeMidPileAtPoint(beam.GetKey(), pt, strGroup);
+  if (!pPile)
+    return nullptr;
+  const CVector top = pPile->GetPositionStt();
+  pPile->SetPositionEnd(CVector(top.x, top.y, dBottom - pPile->GetUnderDepth() * 0.001));
+  for (const CString& strKey : MapKeys(deck.GetMapPeaceBracketMidPile()))
+    if (!bracketsBefore.count(strKey))
+      if (CKsarPeaceBracket_LMidPile* pBracket = deck.GetDataLMidPile_PeaceBracket(strKey))
+        brackets.push_back(pBracket);
+  auto* pEtt = new CSmartBeamLMidPile;
+  pEtt->SetTempObj(&site);
+  pEtt->SetKeyData(pPile->GetKey());
+  GetDeckGroupOrSiteItem(manage, site, deck, "중간파일")->TakeLtEtt(pEtt, pPile->GetName());
+  pPile->SetKeyEtt(pEtt->GetKey());
+  pEtt->Make();
+  return pEtt;
+}
+} // namespace
+
+void CCmdActDeckMidPile::Begin()
+{
+  if (!GetExcavationBottom(Site(), m_dBottom))
+  {
+    ShowStatusText(kNoExcavationBottom);
+    Finish();
+    return;
+  }
+  Prompt(kDeckPilePrompt);
+}
+
+void CCmdActDeckMidPile::TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis)
+{
+  (void)ptOnAxis;
+  auto* pBeamEtt = dynamic_cast<CSmartBeamBearing*>(&ett);
+  CKsarBearingBeam* pBeam = pBeamEtt ? pBeamEtt->GetBearingBeam() : nullptr;
+  CKsarObj& site = Site();
+  CKsarLinning* pDeck = pBeam ? site.GetLining(pBeamEtt->GetKeyLinning()) : nullptr;
+  if (!pDeck)
+  {
+    ShowStatusText(kPickWrongKind);
+    return;
+  }
+  auto group = std::find_if(m_groups.begin(), m_groups.end(),
+                            [&](const auto& g) { return g.first == pDeck->GetKey(); });
+  if (group == m_groups.end())
+    group = m_groups.emplace(m_groups.end(), pDeck->GetKey(),
+                             CKsarLinning::GetGroupNameData(pDeck->GetMapMidPile(), "중간파일 그룹"));
+  std::vector<CKsarPeaceBracket_LMidPile*> brackets;
+  CSmartBeamLMidPile* pEtt =
+      PlaceDeckMidPile(Manage(), site, *pDeck, *pBeam, ClickPoint(), group->second, m_dBottom, brackets);
+  if (!pEtt)
+  {
+    ShowStatusText(kNoDeckPileType);
+    return;
+  }
+  // The pile's brackets leave with it on undo.
+  for (CKsarPeaceBracket_LMidPile* pBracket : brackets)
+    GetStep().AddAddedCompanion(KeepAddedForUndo(*pBracket));
+  FileInStep(*pEtt);
+  Prompt(kDeckPilePrompt);
 }
 
 // ---- girder bracing --------------------------------------------------------------------------------
@@ -460,8 +650,51 @@ void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptO
 
 void RegisterDeckActions()
 {
+  // A deck middle-pile type dropped on the selected bearing beams: a pile of that type under every
+  // main girder crossing each beam, all as one step.
+  RegisterDragDropHandler(
+      "CSmartBeamLMidPile",
+      [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&, LONG nType, LONG)
+      {
+        std::vector<CKsarPeaceBracket_LMidPile*> brackets;
+        std::vector<std::pair<CString, CString>> groups; // by deck key
+        for (INT_PTR i = 0; i < targets.GetSize(); ++i)
+        {
+          auto* pBeamEtt = dynamic_cast<CSmartBeamBearing*>(static_cast<CVxEntityObj*>(targets[i]));
+          CKsarBearingBeam* pBeam = pBeamEtt ? pBeamEtt->GetBearingBeam() : nullptr;
+          auto* pSite = pBeam ? dynamic_cast<CKsarObj*>(pBeamEtt->GetTempObj()) : nullptr;
+          CKsarLinning* pDeck = pSite ? pSite->GetLining(pBeamEtt->GetKeyLinning()) : nullptr;
+          double dBottom = 0.0;
+          if (!pDeck || nType < 0 || !CCmdActPlacement::GetExcavationBottom(*pSite, dBottom))
+            continue;
+          auto group = std::find_if(groups.begin(), groups.end(),
+                                    [&](const auto& g) { return g.first == pDeck->GetKey(); });
+          if (group == groups.end())
+            group = groups.emplace(groups.end(), pDeck->GetKey(),
+                                   CKsarLinning::GetGroupNameData(pDeck->GetMapMidPile(), "중간파일 그룹"));
+          CVectorArray points;
+          pDeck->GetArrPosMidPileAsMainGirder(points, pBeam->GetKey());
+          for (INT_PTR k = 0; k < points.GetSize(); ++k)
+            if (CSmartBeamLMidPile* pEtt = PlaceDeckMidPile(manage, *pSite, *pDeck, *pBeam, points[k],
+                                                            group->second, dBottom, brackets))
+            {
+              pEtt->GetMidPile()->SetDBIndex(nType);
+              pEtt->Make();
+              manage.AddObjForNextAction(pEtt);
+            }
+        }
+        if (manage.GetObjForNextActionCount() > 0)
+          CommitCreatedMembers(manage, "복공용 중간파일 생성",
+                               [&](CCmdActBase& action)
+                               {
+                                 for (CKsarPeaceBracket_LMidPile* pBracket : brackets)
+                                   action.GetStep().AddAddedCompanion(KeepAddedForUndo(*pBracket));
+                               });
+      });
   RegisterCmdAction(kCmdActionPieceBracket, [] { return std::make_unique<CCmdActPieceBracket>(); });
   RegisterCmdAction(kCmdActionGirderBracing, [] { return std::make_unique<CCmdActGirderBracing>(); });
+  RegisterCmdAction(kCmdActionDeckMidPile, [] { return std::make_unique<CCmdActDeckMidPile>(); });
+  RegisterCmdAction(kCmdActionGirderSingle, [] { return std::make_unique<CCmdActGirderSingle>(); });
   RegisterCmdAction(kCmdActionGirdersBetween, [] { return std::make_unique<CCmdActGirdersBetween>(); });
   RegisterCmdAction(kCmdActionUserDeck, [] { return std::make_unique<CCmdActUserDeck>(); });
   RegisterCmdAction(kCmdActionBearingBeam, [] { return std::make_unique<CCmdActBearingBeam>(); });

@@ -7,6 +7,13 @@
 // 10045 "MainGirder_BB": bearing beams of one deck picked in order up to Return; main girders at
 // the deck type's spacing between each neighbouring pair. 10050 "Girder Bracing": a point on one
 // main girder, then another girder of the deck: a girder bracing from the point square to it.
+// 10051 "MainGirder_AA": two bearing beams of one deck, then the girder's place on the first: one
+// main girder from there square to the second beam's line, lifted and lengthened as the layout
+// lifts and lengthens girders.
+// 10055 "복공용 중간파일 생성": points picked on bearing beams up to Return: a deck middle pile of the
+// deck's layout at the foot of each point on its beam (beside a single beam on the point's side),
+// from the site's protrusion above the beam down to the excavation bottom and the site's embedment
+// below it, with its piece brackets.
 // 10071 "PeaceBracket": a bearing beam picked near one end gets a piece bracket hanging from that
 // end by the length of the beam's bracket type.
 #pragma once
@@ -22,8 +29,10 @@ inline constexpr LONG kCmdActionDeckZone = 10057;
 inline constexpr LONG kCmdActionBearingBeam = 10054;
 inline constexpr LONG kCmdActionUserDeck = 10058;
 inline constexpr LONG kCmdActionGirdersBetween = 10045;
+inline constexpr LONG kCmdActionGirderSingle = 10051;
 inline constexpr LONG kCmdActionGirderBracing = 10050;
 inline constexpr LONG kCmdActionPieceBracket = 10071;
+inline constexpr LONG kCmdActionDeckMidPile = 10055;
 inline constexpr const char* kPlaceNoDeck = "복공을 먼저 선택하십시오.";
 inline constexpr const char* kDeckZoneFlat = "복공 구역은 한 직선 위에 있지 않은 세 점 이상이어야 합니다.";
 
@@ -38,10 +47,14 @@ protected:
   // Makes what the outline stands for; FALSE when nothing was made (the action then ends).
   virtual BOOL MakeFromOutline(const CVectorArray& corners) = 0;
   virtual const char* CornerPrompt() const = 0;
+  // Whether the action ends with its outline; one that asks for more afterwards finishes itself.
+  virtual BOOL EndsWithOutline() const { return TRUE; }
+  BOOL IsOutlineTaken() const { return m_bTaken; }
 
 private:
   CVectorArray m_arrCorner;
   BOOL m_bMade = FALSE;
+  BOOL m_bTaken = FALSE;
 };
 
 class CCmdActDeckZone : public CCmdActOutline
@@ -95,7 +108,34 @@ private:
   std::vector<CSmartBeamBearing*> m_beams;
 };
 
+class CCmdActGirderSingle : public CCmdActPlacement
+{
+protected:
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindBearingBeam}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+
+private:
+  void MakeGirder(const CVector& ptOnFirst);
+  CSmartBeamBearing* m_pFirst = nullptr;
+  CSmartBeamBearing* m_pSecond = nullptr;
+};
+
 class CSmartBeamMainGirder;
+
+class CCmdActDeckMidPile : public CCmdActPlacement
+{
+protected:
+  // Refused where the site has no excavation bottom.
+  void Begin() override;
+  std::vector<VxEttKind> AcceptedKinds() const override { return {kEttKindBearingBeam}; }
+  void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
+
+private:
+  double m_dBottom = 0.0;
+  // The group of this run's piles, by deck key.
+  std::vector<std::pair<CString, CString>> m_groups;
+};
 
 class CCmdActGirderBracing : public CCmdActPlacement
 {
@@ -117,5 +157,6 @@ protected:
   void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
 };
 
-// Registers the deck actions (RegisterInputCommands).
+// Registers the deck actions and the drop of a deck middle-pile type on selected bearing beams (a pile
+// of that type under every main girder crossing each beam, one step) (RegisterInputCommands).
 void RegisterDeckActions();

@@ -30,16 +30,12 @@ CVector InPlan(const CVector& v)
 
 void CCmdActMidPile::Begin()
 {
-  const CVectorArray& bottom = Site().m_arrIPLower;
-  if (bottom.GetSize() == 0)
+  if (!GetExcavationBottom(Site(), m_dBottom))
   {
-    ShowStatusText("굴착 저면이 정해지지 않았습니다.");
+    ShowStatusText(kNoExcavationBottom);
     Finish();
     return;
   }
-  m_dBottom = bottom[0].z;
-  for (INT_PTR i = 1; i < bottom.GetSize(); ++i)
-    m_dBottom = std::min(m_dBottom, bottom[i].z);
   BeginPicks();
 }
 
@@ -78,6 +74,7 @@ void CCmdActMidPile::PlaceAt(const CSmartBeamStrut& strut, const CVector& p)
   if (!pStep)
     return;
   CKsarTMidPile* pPile = site.AddDataMidPile(CString());
+  pPile->SetIdxDB(static_cast<int>(GetArgument()));
   pPile->SetProtrusionHeight(site.m_dMidPileProtrusion);
   pPile->SetUnderDepth(site.m_dMidPileEmbedDepth);
   pPile->SetPositionStt(CVector(p.x, p.y, p.z + site.m_dMidPileProtrusion * kMmToM));
@@ -198,6 +195,21 @@ void CCmdActMidPileAuto::PlaceAll()
 
 void RegisterPileActions()
 {
+  // A middle-pile type dropped on the 3-D selection: piles of that type at the selected struts'
+  // crossings and along the lone ones, as 10077 places them, on the struts' site.
+  RegisterDragDropHandler(
+      "CSmartBeamTMidPile",
+      [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&, LONG nType, LONG)
+      {
+        for (INT_PTR i = 0; i < targets.GetSize(); ++i)
+          if (auto* pStrut = dynamic_cast<CSmartBeamStrut*>(static_cast<CVxEntityObj*>(targets[i])))
+            if (auto* pSite = dynamic_cast<CKsarObj*>(pStrut->GetTempObj()); pSite && nType >= 0)
+            {
+              manage.SetTemp(pSite);
+              manage.StartAction(kCmdActionMidPileAuto, "MidPile", static_cast<DWORD>(nType));
+              return;
+            }
+      });
   RegisterCmdAction(kCmdActionMidPileAtCrossing, [] { return std::make_unique<CCmdActMidPileAtCrossing>(); });
   RegisterCmdAction(kCmdActionMidPileAuto, [] { return std::make_unique<CCmdActMidPileAuto>(); });
 }

@@ -1,7 +1,8 @@
 // The middle-pile actions of the middle-pile page: 10059 a pile where two picked struts cross in
 // plan; 10077 piles at every crossing of the picked (or selected) struts and along each strut that
 // crosses none at the site's spacing. A pile stands from the site's protrusion above the struts'
-// axis down to the excavation bottom and the site's embedment below it.
+// axis down to the excavation bottom and the site's embedment below it, of the catalogue type the
+// action's argument gives (the pages start them with 0); a type dropped on selected struts runs 10077.
 #pragma once
 
 #include "Commands/Actions/PlacementAction.h"

@@ -2,14 +2,17 @@
 #include "Commands/Actions/PlacementAction.h"
 
 #include "Commands/Actions/CutbackAction.h"
+#include "Commands/ModifyMembers.h"
 #include "Commands/SmartMemberEntity.h"
 #include "InputNumber.h"
 
+#include "Command/Actions/CmdActHelpers.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
 #include "Dialog/EntryCheck.h"
 #include "KsarMessages.h"
+#include "LtNotify.h"
 #include "Member/EraseTakeOut.h"
 #include "Member/KsarSmartData.h"
 #include "MessageBus.h"
@@ -42,15 +45,35 @@ CVector CCmdActPlacement::NearestOnSegment(const CVector& P, const CVector& A, c
   return A + d * t;
 }
 
+BOOL CCmdActPlacement::GetExcavationBottom(const CKsarObj& site, double& z)
+{
+  const CVectorArray& bottom = site.m_arrIPLower;
+  if (bottom.GetSize() == 0)
+    return FALSE;
+  z = bottom[0].z;
+  for (INT_PTR i = 1; i < bottom.GetSize(); ++i)
+    z = std::min(z, bottom[i].z);
+  return TRUE;
+}
+
 void CCmdActPlacement::OnStart()
 {
-  m_pSite = GetManage() ? dynamic_cast<CKsarObj*>(GetManage()->GetTemp()) : nullptr;
-  if (!m_pSite)
+  if (WorksOnSite())
   {
-    ShowStatusText(kPlaceNoSite);
+    m_pSite = GetManage() ? dynamic_cast<CKsarObj*>(GetManage()->GetTemp()) : nullptr;
+    if (!m_pSite)
+    {
+      ShowStatusText(kPlaceNoSite);
+      Finish();
+      return;
+    }
+  }
+  else if (!GetManage())
+  {
     Finish();
     return;
   }
+  m_bStarted = TRUE;
   Begin();
 }
 
@@ -64,7 +87,7 @@ void CCmdActPlacement::OnPickPoint(const CVector& pt)
 {
   m_vClick = pt;
   m_bClickAnswered = TRUE;
-  if (!m_pSite || IsFinished() || m_bNumberStep)
+  if (!m_bStarted || IsFinished() || m_bNumberStep)
     return;
   const std::vector<VxEttKind> kinds = AcceptedKinds();
   if (kinds.empty())
@@ -99,17 +122,31 @@ void CCmdActPlacement::OnPickPoint(const CVector& pt)
   }
   // Nothing to take here; the entity of the same click may still be one (picked off its axis).
   m_bClickAnswered = FALSE;
-  ShowStatusText(kPickWrongKind);
+  if (!AcceptsPieces())
+    ShowStatusText(kPickWrongKind);
 }
 
 void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
 {
   const BOOL bAnswered = m_bClickAnswered;
   m_bClickAnswered = TRUE;
-  if (bAnswered || !m_pSite || IsFinished() || m_bNumberStep || !pEtt)
+  if (bAnswered || !m_bStarted || IsFinished() || m_bNumberStep || !pEtt)
     return;
   const std::vector<VxEttKind> kinds = AcceptedKinds();
+  const BOOL bAccepted = std::find(kinds.begin(), kinds.end(), pEtt->GetEttKind()) != kinds.end();
   auto* pMember = dynamic_cast<CSmartMemberEntity*>(pEtt);
+  if (AcceptsPieces())
+  {
+    if (!bAccepted)
+      ShowStatusText(kPickWrongKind);
+    else if (!pMember)
+      TakePiece(*pEtt);
+    else if (pMember->GetTempObj() == m_pSite)
+      TakeEntity(*pMember, NearestOnSegment(m_vClick, pEtt->GetPositionStt(), pEtt->GetPositionEnd()));
+    else
+      ShowStatusText(kPickWrongKind);
+    return;
+  }
   // The refusal of this click was written with its point.
   if (!pMember || pMember->GetTempObj() != m_pSite ||
       std::find(kinds.begin(), kinds.end(), pEtt->GetEttKind()) == kinds.end())
@@ -119,7 +156,7 @@ void CCmdActPlacement::OnPickEntity(CVxEntityObj* pEtt)
 
 BOOL CCmdActPlacement::OnCommandText(const CString& strText)
 {
-  if (!m_pSite || IsFinished())
+  if (!m_bStarted || IsFinished())
     return FALSE;
   if (m_bNumberStep)
   {
@@ -146,6 +183,23 @@ void CCmdActPlacement::FileInStep(CSmartMemberEntity& ett)
   m_newEtts.push_back(&ett);
 }
 
+void CCmdActPlacement::RecordChange(CObject& member, std::vector<BYTE> before)
+{
+  std::vector<BYTE> after = StoreMemberBytes(member);
+  if (after == before)
+    return;
+  CObject* pMember = &member;
+  AddUndoableChange(
+      GetStep(), [pMember, before = std::move(before)] { LoadMemberBytes(*pMember, before); },
+      [pMember, after = std::move(after)] { LoadMemberBytes(*pMember, after); });
+}
+
+void CCmdActPlacement::FileLayerItemInStep(const CString& strKey)
+{
+  GetStep().AddAddedKey(strKey);
+  m_bLayerItemsAdded = TRUE;
+}
+
 void CCmdActPlacement::RollBack()
 {
   if (std::unique_ptr<CCmdHistoryStep> pStep = TakeStep())
@@ -155,13 +209,13 @@ void CCmdActPlacement::RollBack()
 
 void CCmdActPlacement::OnCancel()
 {
-  if (m_pSite)
+  if (m_bStarted)
     RollBack();
 }
 
 void CCmdActPlacement::OnFinish()
 {
-  if (!m_pSite)
+  if (!m_bStarted)
     return;
   if (!IsComplete())
   {
@@ -180,6 +234,10 @@ void CCmdActPlacement::OnFinish()
     pEtt->RecreateCallList(-1);
   if (CVxRenderWnd* pRender = GetRenderWnd())
     pRender->InvalidateAllWnd();
-  if (HWND hMain = GetMainWindow())
-    SendMessage(hMain, WM_KSAR_UPDATE_PAGE_GRID, 0, 0);
+  HWND hMain = GetMainWindow();
+  if (!hMain)
+    return;
+  if (m_bLayerItemsAdded)
+    SendMessage(hMain, WM_KSAR_LAYER_TREE_NOTIFY, KSAR_LT_NOTIFY_REBUILD_TREE, 0, CLtNotifyRecord{});
+  SendMessage(hMain, WM_KSAR_UPDATE_PAGE_GRID, 0, 0);
 }

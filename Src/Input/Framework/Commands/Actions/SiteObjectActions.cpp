@@ -1,8 +1,9 @@
-// Instruments placed at picked points.
+// Instruments placed at picked points and vibration zones drawn by their corners.
 #include "Commands/Actions/SiteObjectActions.h"
 
 #include "Commands/InstrumentEntity.h"
 #include "Commands/SupportLevelEntities.h"
+#include "Commands/VibrationZoneEntity.h"
 
 #include "Command/CmdManage.h"
 #include "Site/KsarObj.h"
@@ -12,6 +13,9 @@
 namespace
 {
 constexpr const char* kInstrumentPrompt = "계측기 위치를 선택하십시오 (끝: Enter):";
+// The site's items of the drilling and the earthwork vibration zones.
+constexpr int kDrillZoneItem = 17;
+constexpr int kEarthZoneItem = 18;
 } // namespace
 
 void CCmdActInstrument::Begin()
@@ -43,7 +47,42 @@ void CCmdActInstrument::TakePoint(const CVector& pt)
   Prompt(kInstrumentPrompt);
 }
 
+// ---- vibration zones --------------------------------------------------------------------------------
+
+void CCmdActVibrationZone::Begin()
+{
+  if (!Site().GetLtItemAt(m_nItem))
+  {
+    ShowStatusText("진동 구간 항목이 없습니다.");
+    Finish();
+    return;
+  }
+  Prompt(CornerPrompt());
+}
+
+BOOL CCmdActVibrationZone::MakeFromOutline(const CVectorArray& corners)
+{
+  CVxLtEntityItem* pItem = Site().GetLtItemAt(m_nItem);
+  if (!pItem)
+    return FALSE;
+  int nZones = 0;
+  for (CVxLtEntityItem* p = pItem->GetChildItem(); p; p = p->GetNextSiblingItem())
+    nZones += dynamic_cast<CSmartPieceVibration*>(p) ? 1 : 0;
+  CString strName;
+  strName.Format("진동구간%d", nZones + 1);
+  auto* pZone = new CSmartPieceVibration;
+  pZone->SetBoundaryArray(corners);
+  pItem->TakeLtEtt(pZone, strName);
+  GetStep().AddAddedKey(pZone->GetKey());
+  pZone->RecreateCallList(-1);
+  return TRUE;
+}
+
 void RegisterSiteObjectActions()
 {
   RegisterCmdAction(kCmdActionInstrument, [] { return std::make_unique<CCmdActInstrument>(); });
+  RegisterCmdAction(kCmdActionDrillVibration,
+                    [] { return std::make_unique<CCmdActVibrationZone>(kDrillZoneItem); });
+  RegisterCmdAction(kCmdActionEarthVibration,
+                    [] { return std::make_unique<CCmdActVibrationZone>(kEarthZoneItem); });
 }

@@ -53,5 +53,6 @@ protected:
   void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
 };
 
-// Registers the stiffener actions (RegisterInputCommands).
+// Registers the stiffener actions and the drops of the stiffener types on selected struts, the
+// selection standing for the picks (RegisterInputCommands).
 void RegisterStiffenerActions();

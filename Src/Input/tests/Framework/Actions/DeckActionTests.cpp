@@ -11,13 +11,17 @@
 #include "Deck/KsarBearingBeam.h"
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
+#include "Deck/KsarLMidPile.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Support/MemberCatalogue.h"
 
+#include "KsarMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 using namespace ksar::test;
@@ -28,6 +32,7 @@ using DeckActions = PlacementActions;
 
 TEST_F(DeckActions, TheCornersPickedMakeOneDeckAtTheWallTopWithItsZone)
 {
+  Site().CreateLtObj(Manage().GetRootItem());
   const CState before = State();
   Start(kCmdActionDeckZone, "Linning");
   Type(CVector(0, 0, 0));
@@ -56,6 +61,9 @@ TEST_F(DeckActions, TheCornersPickedMakeOneDeckAtTheWallTopWithItsZone)
   ASSERT_GT(pZone->GetOutline().GetSize(), 0);
   for (INT_PTR i = 0; i < pZone->GetOutline().GetSize(); ++i)
     EXPECT_NEAR(pZone->GetOutline()[i].z, 10.0, 1e-9) << "at the walls' top";
+  // The deck's own layer items are new: the entity tree is rebuilt once.
+  EXPECT_EQ(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY),
+            (std::vector<CMainWindowMessage>{{WM_KSAR_LAYER_TREE_NOTIFY, KSAR_LT_NOTIFY_REBUILD_TREE, 0}}));
   const CState after = State();
   ASSERT_TRUE(Manage().UnDoCmdHsry());
   EXPECT_TRUE(State() == before);
@@ -135,6 +143,21 @@ protected:
     pAction->SetKeyLinning(strDeck);
     Manage().RunAction(pAction, "주형받침보 수동설치");
   }
+  // Bearing beams of the deck from (x, 1) to (x, 6), one a position, placed by the action.
+  std::vector<CVxEntityObj*> PlaceBeams(std::initializer_list<double> xs)
+  {
+    std::vector<CVxEntityObj*> beams;
+    for (const double x : xs)
+    {
+      StartOnDeck(m_pDeck->GetKey());
+      Type(CVector(x, 1, 0));
+      Type(CVector(x, 6, 0));
+      CPtrArray etts;
+      Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+      beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
+    }
+    return beams;
+  }
   CKsarLinning* m_pDeck = nullptr;
 };
 
@@ -198,16 +221,7 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
   ASSERT_NE(pType, nullptr);
   pType->m_dGirderSpace = 1000.0;
-  std::vector<CVxEntityObj*> beams;
-  for (const double x : {2.0, 6.0, 10.0})
-  {
-    StartOnDeck(m_pDeck->GetKey());
-    Type(CVector(x, 1, 0));
-    Type(CVector(x, 6, 0));
-    CPtrArray etts;
-    Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
-    beams.push_back(static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]));
-  }
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0, 10.0});
   const CState before = State();
   const std::size_t nSteps = Steps();
   Start(kCmdActionGirdersBetween, "MainGirder_BB");
@@ -262,5 +276,124 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   EXPECT_NEAR(d.Dot((pA->GetPositionEnd() - pA->GetPositionStt()).Normalized()), 0.0, 1e-9)
       << "square to the girders";
   ExpectUndoAndRedo(withGirders);
+}
+} // namespace
+
+namespace
+{
+TEST_F(BearingBeamAction, OneGirderRunsFromThePlacePickedOnTheFirstBeamSquareToTheSecond)
+{
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0});
+  const auto* pFirst = dynamic_cast<CSmartBeamBearing*>(beams[0])->GetBearingBeam();
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+  Start(kCmdActionGirderSingle, "MainGirder_AA");
+  const CVector onFirst = beams[0]->GetPositionStt() * 0.6 + beams[0]->GetPositionEnd() * 0.4;
+  Click(*beams[0], onFirst);
+  Click(*beams[0], onFirst);
+  EXPECT_TRUE(Logged("같은 복공의 다른 주형받침보를 선택하십시오.")) << "one beam twice";
+  Click(*beams[1], beams[1]->GetPositionStt() * 0.5 + beams[1]->GetPositionEnd() * 0.5);
+  Click(*beams[1], beams[1]->GetPositionStt() * 0.5 + beams[1]->GetPositionEnd() * 0.5);
+  EXPECT_TRUE(Logged("첫 번째 주형받침보를 선택하십시오.")) << "the place lies on the first beam";
+  EXPECT_EQ(m_pDeck->GetMainGirderSize(), 0);
+  Click(*beams[0], onFirst);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(m_pDeck->GetMainGirderSize(), 1);
+  CPtrArray girders;
+  Manage().GetEttsOfKind(kEttKindMainGirder, girders);
+  ASSERT_EQ(girders.GetSize(), 1);
+  const auto* pGirder = static_cast<CVxEntityObj*>(girders[0]);
+  // Square across the parallel beams (along x), at the place picked, above the first beam's line.
+  const CVector onLine =
+      CCmdActPlacement::NearestOnSegment(onFirst, pFirst->GetRefStt(), pFirst->GetRefEnd());
+  const CVector s = pGirder->GetPositionStt(), e = pGirder->GetPositionEnd();
+  EXPECT_NEAR(s.y, onLine.y, 1e-9);
+  EXPECT_NEAR(e.y, onLine.y, 1e-9);
+  EXPECT_GT(s.z, pFirst->GetRefStt().z) << "lifted onto the beam";
+  EXPECT_NEAR(std::fabs(e.x - s.x), 4.0, 0.5);
+  ExpectUndoAndRedo(before);
+}
+} // namespace
+
+namespace
+{
+TEST_F(BearingBeamAction, DeckPilesStandAtTheFootOfEachPointOnTheSideItWasPicked)
+{
+  StartOnDeck(m_pDeck->GetKey());
+  Type(CVector(2, 1, 0));
+  Type(CVector(2, 6, 0));
+  CPtrArray etts;
+  Manage().GetEttsOfKind(kEttKindBearingBeam, etts);
+  auto* pBeam = static_cast<CVxEntityObj*>(etts[etts.GetSize() - 1]);
+  const INT_PTR nBrackets = m_pDeck->GetSizeDataLMidPile_PeaceBracket();
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+
+  Start(kCmdActionDeckMidPile, "복공용 중간파일 생성");
+  Click(WaleEtt(*m_pWaleA), OnWale(*m_pWaleA, 0.5));
+  EXPECT_TRUE(Logged(kPickWrongKind)) << "a wale where a bearing beam is asked";
+  Click(*pBeam, CVector(2.3, 3, 9.5)); // right of the beam running along +y
+  Click(*pBeam, CVector(1.7, 5, 9.5)); // left of it
+  Return();
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(m_pDeck->GetMidPileSize(), 2);
+  EXPECT_GT(m_pDeck->GetSizeDataLMidPile_PeaceBracket(), nBrackets) << "with their brackets";
+  CPtrArray piles;
+  Manage().GetEttsOfKind(kEttKindDeckMidPile, piles);
+  ASSERT_EQ(piles.GetSize(), 2);
+  for (INT_PTR i = 0; i < piles.GetSize(); ++i)
+  {
+    const auto* pEtt = static_cast<CVxEntityObj*>(piles[i]);
+    const auto* pPile = dynamic_cast<const CKsarLMidPile*>(pEtt->GetSyncData());
+    ASSERT_NE(pPile, nullptr);
+    const CVector top = pPile->GetPositionStt();
+    const BOOL bFirst = std::fabs(top.y - 3.0) < 1e-9;
+    EXPECT_TRUE(bFirst || std::fabs(top.y - 5.0) < 1e-9) << "at the foot of the point";
+    EXPECT_EQ(top.x > 2.0, bFirst) << "on the side of the point";
+    // 500 mm above the beam's reference line at 9.5 m, 1500 mm under the excavation bottom at 0 m.
+    EXPECT_NEAR(top.z, 10.0, 1e-9);
+    EXPECT_NEAR(pPile->GetPositionEnd().z, -1.5, 1e-9);
+    EXPECT_NEAR(pPile->GetPositionEnd().x, top.x, 1e-9);
+  }
+  EXPECT_TRUE(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY).empty()) << "no new layer item";
+  ExpectUndoAndRedo(before);
+}
+
+TEST_F(BearingBeamAction, APileTypeDroppedOnASelectedBeamStandsAPileUnderEveryGirderCrossingIt)
+{
+  CKsarDBMainGirder* pType = GetDBDefaultOfTemp(&Site())->GetJuhyeung(m_pDeck->GetIdxMainGirder());
+  ASSERT_NE(pType, nullptr);
+  pType->m_dGirderSpace = 1000.0;
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0});
+  Start(kCmdActionGirdersBetween, "MainGirder_BB");
+  for (CVxEntityObj* pBeam : beams)
+    Click(*pBeam, pBeam->GetPositionStt() * 0.5 + pBeam->GetPositionEnd() * 0.5);
+  Return();
+  ASSERT_EQ(m_pDeck->GetMainGirderSize(), 4);
+  const INT_PTR nBrackets = m_pDeck->GetSizeDataLMidPile_PeaceBracket();
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+
+  beams[1]->SetSelection(TRUE);
+  WaleEtt(*m_pWaleA).SetSelection(TRUE); // not a bearing beam: left out
+  CSmartBeamLMidPile prototype;
+  ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, 0, 0));
+  ASSERT_EQ(Steps(), nSteps + 1);
+  ASSERT_EQ(m_pDeck->GetMidPileSize(), 4) << "one under each girder";
+  EXPECT_GT(m_pDeck->GetSizeDataLMidPile_PeaceBracket(), nBrackets) << "with their brackets";
+  CPtrArray piles;
+  Manage().GetEttsOfKind(kEttKindDeckMidPile, piles);
+  ASSERT_EQ(piles.GetSize(), 4);
+  for (INT_PTR i = 0; i < piles.GetSize(); ++i)
+  {
+    const auto* pPile =
+        dynamic_cast<const CKsarLMidPile*>(static_cast<CVxEntityObj*>(piles[i])->GetSyncData());
+    ASSERT_NE(pPile, nullptr);
+    EXPECT_NEAR(pPile->GetPositionStt().x, 6.0, 0.5) << "beside the selected beam";
+    EXPECT_NEAR(pPile->GetPositionEnd().z, -1.5, 1e-9) << "down past the excavation bottom";
+  }
+  ExpectUndoAndRedo(before);
 }
 } // namespace

@@ -95,3 +95,28 @@ TEST_F(PileActions, SelectedStrutsGetPilesAtTheirCrossingsAndALoneStrutAlongItAt
   EXPECT_EQ(Steps(), 1u) << "the undone step was replaced";
 }
 } // namespace
+
+namespace
+{
+TEST_F(PileActions, ATypeDroppedOnSelectedStrutsPlacesPilesOfThatType)
+{
+  const CState before = State();
+  for (CSmartBeamStrut* p : {m_pAcross1, m_pAlong})
+    Manage().m_mapSelected.SetAt(p->GetKey(), p);
+  Manage().SetTemp(nullptr); // the drop finds the struts' own site
+  CSmartBeamTMidPile prototype;
+  EXPECT_TRUE(Manage().CreateSelectedEttsByDragDrop(nullptr, &prototype, 2, 0));
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Steps(), 1u);
+  ASSERT_EQ(Piles().size(), 1u) << "at the crossing of the two";
+  EXPECT_EQ(Piles()[0]->GetIdxDB(), 2);
+  ExpectUndoAndRedo(before);
+
+  // Nothing selected that a pile stands on: no action, no step.
+  Manage().m_mapSelected.RemoveAll();
+  Manage().m_mapSelected.SetAt(WaleEtt(*m_pWaleA).GetKey(), &WaleEtt(*m_pWaleA));
+  Manage().CreateSelectedEttsByDragDrop(nullptr, &prototype, 2, 0);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  EXPECT_EQ(Steps(), 1u);
+}
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -131,5 +132,47 @@ TEST_F(StiffenerActions, VerticalStiffenersStandWhereTheHorizontalOnesCrossAStru
     EXPECT_NEAR((pEtt->GetPositionEnd() - p->GetPositionEnd()).GetLength(), 0.0, 1e-12);
   }
   ExpectUndoAndRedo(before);
+}
+
+// The stiffener types dropped on the selected struts: the selection stands for the picks, one step.
+TEST_F(StiffenerActions, ATypeDroppedOnTheSelectedStrutsPlacesWhatItsActionPlaces)
+{
+  AddWale(m_level2, m_wallA);
+  CKsarWale* pLowerB = AddWale(m_level2, m_wallB);
+  PlaceStrut(*MembersOf<CKsarWale>(Level(m_level2).m_mapWale).front(), 0.25, *pLowerB);
+  m_pAcross1->SetSelection(TRUE);
+  m_pAcross2->SetSelection(TRUE);
+  WaleEtt(*m_pWaleA).SetSelection(TRUE); // not a strut: left out
+  Manage().SetTemp(&Site());
+  CSmartBeamStiffnerHorizontal horizontal;
+  CSmartBeamStrutBracing bracing;
+  CSmartBeamStiffnerVertical vertical;
+  const struct
+  {
+    CVxEntityObj* pPrototype;
+    std::function<LONG()> count;
+  } cases[] = {
+      // Horizontal first: the vertical ones stand at their crossings.
+      {&horizontal, [this] { return Level(m_level1).GetSizeDataHStiffner(); }},
+      {&bracing, [this] { return Level(m_level1).GetSizeDataHBracing(); }},
+      {&vertical, [this] { return static_cast<LONG>(Level(m_level1).m_mapVStiffner.GetCount()); }},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.pPrototype->GetRuntimeClassName().GetString());
+    const CState before = State();
+    const std::size_t nSteps = Steps();
+    ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), c.pPrototype, 0, 0));
+    ASSERT_EQ(Steps(), nSteps + 1);
+    EXPECT_GT(c.count(), 0);
+    ExpectUndoAndRedo(before);
+  }
+  const std::vector<CKsarStrutBracing*> bracings =
+      MembersOf<CKsarStrutBracing>(Level(m_level1).m_mapHBracing);
+  ASSERT_EQ(bracings.size(), 1u) << "one between the two struts";
+  const CVector stt = bracings[0]->GetPositionStt();
+  EXPECT_NEAR(std::min((stt - At(*m_pAcross1, 0.5)).GetLength(), (stt - At(*m_pAcross2, 0.5)).GetLength()),
+              0.0, 1e-9)
+      << "from the middle of one strut";
 }
 } // namespace

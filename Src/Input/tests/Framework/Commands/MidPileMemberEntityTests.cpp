@@ -29,7 +29,8 @@ namespace
 
 constexpr double kTol = 1e-9;
 
-template <class Ett, class Member> void ExpectDrawnBetweenItsPoints(CKsarObj& site, Member& member, const CString& strLevel)
+template <class Ett, class Member>
+void ExpectDrawnBetweenItsPoints(CKsarObj& site, Member& member, const CString& strLevel)
 {
   member.SetPositionStt(CVector(1, 2, 8));
   member.SetPositionEnd(CVector(5, 2, 8));
@@ -79,11 +80,11 @@ TEST(MidPileMemberEntities, TheProgramMakesThemByClassNameForTheTypePagesDrop)
   }
 }
 
-class MidPileStiffenerDrop : public ksar::test::SectionSite
+class MidPileMemberDrop : public ksar::test::SectionSite
 {
 };
 
-TEST_F(MidPileStiffenerDrop, AStiffenerTypeDroppedOnSelectedPilesJoinsNeighboursOnTheLevelsTheyShare)
+TEST_F(MidPileMemberDrop, ATypeDroppedOnSelectedPilesJoinsNeighboursOnTheLevelsTheyShare)
 {
   const CString upper = AddLevel(8.0);
   const CString lower = AddLevel(-8.0);
@@ -94,26 +95,40 @@ TEST_F(MidPileStiffenerDrop, AStiffenerTypeDroppedOnSelectedPilesJoinsNeighbours
     Manage().GetEtt(pPile->GetKeyEtt())->SetSelection(TRUE);
   }
   Manage().SetTemp(&Site());
-  CSmartBeamMidPileStiffner prototype;
-  const auto drop = [&] { return Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, 2, 0); };
-  ASSERT_TRUE(drop());
-  const CKsarSppStep& level = *Site().GetDataSppStepKey(upper);
-  ASSERT_EQ(level.GetSizeDataMidPileStiffner(), 2);
-  std::vector<double> spans;
-  for (const CKsarMidPileStiffner& s : SmartItems<const CKsarMidPileStiffner>(level.m_mapMidPileStiffner))
+  CSmartBeamMidPileStiffner stiffener;
+  CSmartBeamMidPileBracing bracing;
+  const struct
   {
-    EXPECT_EQ(s.GetIdxDB(), 2) << "the dropped type";
-    EXPECT_EQ(s.GetPositionStt().z, 8.0);
-    spans.push_back(std::min(s.GetPositionStt().x, s.GetPositionEnd().x));
-    ASSERT_NE(Manage().GetEtt(s.GetKeyEtt()), nullptr) << "with its entity";
+    CVxEntityObj* pPrototype;
+    CMapStringToPtr CKsarSppStep::*pMap;
+  } cases[] = {{&stiffener, &CKsarSppStep::m_mapMidPileStiffner},
+               {&bracing, &CKsarSppStep::m_mapMidPileBracing}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.pPrototype->GetRuntimeClassName().GetString());
+    const auto drop = [&]
+    { return Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), c.pPrototype, 2, 0); };
+    ASSERT_TRUE(drop());
+    const CKsarSppStep& level = *Site().GetDataSppStepKey(upper);
+    ASSERT_EQ((level.*c.pMap).GetCount(), 2);
+    std::vector<double> spans;
+    for (const CKsarPointPairMember& s : SmartItems<const CKsarPointPairMember>(level.*c.pMap))
+    {
+      EXPECT_EQ(s.GetIdxDB(), 2) << "the dropped type";
+      EXPECT_EQ(s.GetPositionStt().z, 8.0);
+      spans.push_back(std::min(s.GetPositionStt().x, s.GetPositionEnd().x));
+      const CVxEntityObj* pEtt = Manage().GetEtt(s.GetKeyEtt());
+      ASSERT_NE(pEtt, nullptr) << "with its entity";
+      EXPECT_EQ(pEtt->GetRuntimeClassName(), c.pPrototype->GetRuntimeClassName());
+    }
+    std::sort(spans.begin(), spans.end());
+    EXPECT_EQ(spans, (std::vector<double>{0.0, 3.0})) << "neighbours in plan order";
+    EXPECT_EQ((Site().GetDataSppStepKey(lower)->*c.pMap).GetCount(), 0);
+    ASSERT_TRUE(drop());
+    EXPECT_EQ((level.*c.pMap).GetCount(), 2) << "no second member between the same piles";
+    ASSERT_TRUE(Manage().GetHistory().Undo(Manage()));
+    EXPECT_EQ((level.*c.pMap).GetCount(), 0) << "one undo step takes them out";
   }
-  std::sort(spans.begin(), spans.end());
-  EXPECT_EQ(spans, (std::vector<double>{0.0, 3.0})) << "neighbours in plan order";
-  EXPECT_EQ(Site().GetDataSppStepKey(lower)->GetSizeDataMidPileStiffner(), 0);
-  ASSERT_TRUE(drop());
-  EXPECT_EQ(level.GetSizeDataMidPileStiffner(), 2) << "no second stiffener between the same piles";
-  ASSERT_TRUE(Manage().GetHistory().Undo(Manage()));
-  EXPECT_EQ(level.GetSizeDataMidPileStiffner(), 0) << "one undo step takes them out";
 }
 
 } // namespace

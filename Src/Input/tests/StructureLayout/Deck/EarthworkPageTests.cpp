@@ -7,6 +7,7 @@
 
 #include "StructureLayout/Deck/InputLiningUtility.h"
 
+#include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
 #include "Commands/EarthWorkSection.h"
@@ -303,6 +304,45 @@ TEST_F(EarthworkPage, TheAACommandWaitsWithTheLimits)
   EXPECT_DOUBLE_EQ(pAction->GetUpperLimit(), 2.0);
   EXPECT_DOUBLE_EQ(pAction->GetLowerLimit(), -20.0);
   EXPECT_EQ(Manage().GetTemp(), &Site());
+}
+
+TEST_F(EarthworkPage, TwoPickedPointsMakeOneSectionAtTheStationOfTheirMiddle)
+{
+  Open();
+  CCmdInputRouter& router = m_project.Orbent().GetCmdInput();
+  // Esc after the first point leaves nothing; a second point on the first is refused.
+  Page().ExecuteActionAA();
+  router.OnPickPoint(CVector(7.0, -5.0, 0.0), 0);
+  router.OnCancel();
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), 0u);
+
+  Page().ExecuteActionAA();
+  router.OnPickPoint(CVector(7.0, -5.0, 0.0), 0);
+  router.OnPickPoint(CVector(7.0, -5.0, 3.0), 0);
+  EXPECT_EQ(Site().GetTogongSize(), 0) << "two picks on one plan point";
+  EXPECT_NE(Manage().GetCurAction(), nullptr);
+  router.OnPickPoint(CVector(7.0, 15.0, 0.0), 0);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Manage().GetHistory().GetUndoCount(), 1u);
+  ASSERT_EQ(Site().GetTogongSize(), 1);
+  const std::vector<CSmartPieceEarthWorkSec*> pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  const CKsarTogongDanmyun* pSec = Site().GetTogong(pieces[0]->GetKeyData());
+  ASSERT_NE(pSec, nullptr);
+  EXPECT_NEAR(pSec->m_dStation, 7.0, 1e-9) << "the middle's foot on the line";
+  EXPECT_EQ(pSec->m_nLinkOrder, -1);
+  ExpectNear(pieces[0]->GetBoundary().GetAt(0), CVector(7.0, -5.0, 2.0), 1e-9);
+  ExpectNear(pieces[0]->GetBoundary().GetAt(3), CVector(7.0, 15.0, -20.0), 1e-9);
+  CStringArray keys;
+  CVectorArray points;
+  EXPECT_EQ(pSec->GetDataInfo(keys, points), 1) << "it crosses the wall";
+
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(Site().GetTogongSize(), 0);
+  EXPECT_TRUE(Pieces().empty());
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_EQ(Pieces().size(), 1u);
 }
 
 TEST_F(EarthworkPage, DefaultsKeepTheSoilNamesAndWorkOnEachSiteItself)
