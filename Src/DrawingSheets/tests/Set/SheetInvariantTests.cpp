@@ -1,0 +1,75 @@
+// The invariants of every page of every variant of the set: each registered block has a finite
+// extent, and a stored offset of (1000, 0) paper mm moves exactly that block by 1000 x the sheet scale.
+#include "DrawingSetHarness.h"
+#include "SetVariants.h"
+
+#include "OutMovePoint.h"
+#include "Skedra/Skedra.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace ksar::test;
+
+namespace
+{
+std::vector<CMovableBlock> DrawnBlocks(CDrawingSetHarness& h, LONG nPage)
+{
+  CSkedra target;
+  h.set.DrawPageTo(nPage, target, 0);
+  const COutMovePoint* pRecord = h.set.GetMovePoint(nPage);
+  return pRecord ? pRecord->GetBlocks() : std::vector<CMovableBlock>();
+}
+
+const CMovableBlock* FindIn(const std::vector<CMovableBlock>& blocks, LONG nId)
+{
+  for (const CMovableBlock& b : blocks)
+    if (b.nId == nId)
+      return &b;
+  return nullptr;
+}
+} // namespace
+
+TEST(SheetInvariants, EveryBlockIsFiniteAndAStoredOffsetMovesOnlyItsBlock)
+{
+  std::size_t nChecked = 0;
+  for (const char* szVariant : DrawingSetVariants())
+  {
+    SCOPED_TRACE(szVariant);
+    auto h = MakeDrawingSetVariant(szVariant);
+    for (LONG p = 1; p <= h->set.GetCountTotalPage(); ++p)
+    {
+      SCOPED_TRACE(p);
+      const std::vector<CMovableBlock> before = DrawnBlocks(*h, p);
+      for (const CMovableBlock& b : before)
+        EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) &&
+                    std::isfinite(b.extent.right) && std::isfinite(b.extent.bottom))
+            << b.nId;
+      if (before.empty())
+        continue;
+      const double S = h->set.GetMovePoint(p)->GetSheetScale();
+      // The first and the last block of the page, each moved alone.
+      for (const LONG nId : {before.front().nId, before.back().nId})
+      {
+        SCOPED_TRACE(nId);
+        h->set.GetMovePointStore().Set(h->set.GetPageKey(p), nId, CDPoint(1000.0, 0.0), "moved");
+        const std::vector<CMovableBlock> after = DrawnBlocks(*h, p);
+        h->set.GetMovePointStore().Remove(h->set.GetPageKey(p), nId);
+        for (const CMovableBlock& b : before)
+        {
+          const CMovableBlock* pMoved = FindIn(after, b.nId);
+          ASSERT_NE(pMoved, nullptr) << b.nId;
+          const double dx = b.nId == nId ? 1000.0 * S : 0.0;
+          EXPECT_NEAR(pMoved->extent.left - b.extent.left, dx, 1e-6 * std::fabs(S)) << b.nId;
+          EXPECT_NEAR(pMoved->extent.right - b.extent.right, dx, 1e-6 * std::fabs(S)) << b.nId;
+          EXPECT_NEAR(pMoved->extent.top - b.extent.top, 0.0, 1e-6) << b.nId;
+        }
+        ++nChecked;
+      }
+      EXPECT_EQ(DrawnBlocks(*h, p).front().extent.left, before.front().extent.left) << "the offsets reset";
+    }
+  }
+  EXPECT_GT(nChecked, 20u);
+}
