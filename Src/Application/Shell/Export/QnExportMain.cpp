@@ -21,7 +21,7 @@
 
 namespace
 {
-const CSize kSize{260, 230};
+const CSize kSize{280, 230};
 constexpr UINT kStepMs = 10;
 constexpr char kNoSheets[] = "내보낼 도면이 없습니다.";
 constexpr char kStopped[] = "중지되었습니다.";
@@ -56,11 +56,11 @@ void RegisterTemplate()
                CRect(nButtonLeft, nEditTop - 1, nRight, nEditTop - 1 + kTemplateButtonHeight));
   const int nFormatTop = nEditTop + kTemplateButtonHeight + kTemplateGap;
   layout.Place(TemplateItem(D::IDC_DXF, DialogItemKind::AutoRadioButton, "도면별 DXF 파일", WS_GROUP),
-               CRect(m, nFormatTop, m + 78, nFormatTop + kTemplateRowHeight));
+               CRect(m, nFormatTop, m + 86, nFormatTop + kTemplateRowHeight));
   layout.Place(TemplateItem(D::IDC_DXF_ONE, DialogItemKind::AutoRadioButton, "DXF 파일 하나"),
-               CRect(m + 82, nFormatTop, m + 160, nFormatTop + kTemplateRowHeight));
+               CRect(m + 90, nFormatTop, m + 176, nFormatTop + kTemplateRowHeight));
   layout.Place(TemplateItem(D::IDC_PDF, DialogItemKind::AutoRadioButton, "PDF 파일 하나"),
-               CRect(m + 164, nFormatTop, m + 242, nFormatTop + kTemplateRowHeight));
+               CRect(m + 180, nFormatTop, m + 266, nFormatTop + kTemplateRowHeight));
   const int nButtonsTop = nBottom - kTemplateButtonHeight;
   layout.Place(TemplateItem(D::IDC_STATUS, DialogItemKind::StaticLeft, ""),
                CRect(m, nButtonsTop + 3, nRight - 2 * kTemplateButtonWidth - 2 * kTemplateGap, nBottom));
