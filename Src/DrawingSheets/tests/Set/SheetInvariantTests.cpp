@@ -1,14 +1,19 @@
 // The invariants of every page of every variant of the set: each registered block has a finite
-// extent, and a stored offset of (1000, 0) paper mm moves exactly that block by 1000 x the sheet scale.
+// extent, a stored offset of (1000, 0) paper mm moves exactly that block by 1000 x the sheet scale, and
+// a page's progress begins with the frame's start report at 0 and, when the body is drawn, ends with the
+// end report at 100 (a page its missing site stops reports the start only; one without its first
+// detail reports nothing).
 #include "DrawingSetHarness.h"
 #include "SetVariants.h"
 
 #include "OutMovePoint.h"
+#include "Pages/KsarPageFrame.h"
 #include "Skedra/Skedra.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace ksar::test;
@@ -23,6 +28,17 @@ std::vector<CMovableBlock> DrawnBlocks(CDrawingSetHarness& h, LONG nPage)
   return pRecord ? pRecord->GetBlocks() : std::vector<CMovableBlock>();
 }
 
+// The page's progress reports, in order.
+std::vector<std::pair<CString, int>> ProgressOf(CDrawingSetHarness& h, LONG nPage)
+{
+  std::vector<std::pair<CString, int>> reports;
+  h.set.GetPageMng().SetProgressSink([&](const CString& text, int percent) { reports.emplace_back(text, percent); });
+  CSkedra target;
+  h.set.DrawPageTo(nPage, target, 0);
+  h.set.GetPageMng().SetProgressSink(nullptr);
+  return reports;
+}
+
 const CMovableBlock* FindIn(const std::vector<CMovableBlock>& blocks, LONG nId)
 {
   for (const CMovableBlock& b : blocks)
@@ -35,6 +51,7 @@ const CMovableBlock* FindIn(const std::vector<CMovableBlock>& blocks, LONG nId)
 TEST(SheetInvariants, EveryBlockIsFiniteAndAStoredOffsetMovesOnlyItsBlock)
 {
   std::size_t nChecked = 0;
+  std::size_t nDrawn = 0;
   for (const char* szVariant : DrawingSetVariants())
   {
     SCOPED_TRACE(szVariant);
@@ -42,6 +59,14 @@ TEST(SheetInvariants, EveryBlockIsFiniteAndAStoredOffsetMovesOnlyItsBlock)
     for (LONG p = 1; p <= h->set.GetCountTotalPage(); ++p)
     {
       SCOPED_TRACE(p);
+      const std::vector<std::pair<CString, int>> progress = ProgressOf(*h, p);
+      if (!progress.empty())
+        EXPECT_EQ(progress.front(), std::make_pair(CString(kTextProgressStart), 0));
+      if (progress.size() > 1)
+      {
+        EXPECT_EQ(progress.back(), std::make_pair(CString(kTextProgressDone), 100));
+        ++nDrawn;
+      }
       const std::vector<CMovableBlock> before = DrawnBlocks(*h, p);
       for (const CMovableBlock& b : before)
         EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) &&
@@ -72,4 +97,5 @@ TEST(SheetInvariants, EveryBlockIsFiniteAndAStoredOffsetMovesOnlyItsBlock)
     }
   }
   EXPECT_GT(nChecked, 20u);
+  EXPECT_GT(nDrawn, 80u);
 }
