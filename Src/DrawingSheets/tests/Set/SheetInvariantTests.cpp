@@ -6,6 +6,7 @@
 #include "DrawingSetHarness.h"
 #include "SetVariants.h"
 
+#include "Fixture/DrawingSetFixture.h"
 #include "OutMovePoint.h"
 #include "Pages/KsarPageFrame.h"
 #include "Skedra/Skedra.h"
@@ -46,6 +47,52 @@ const CMovableBlock* FindIn(const std::vector<CMovableBlock>& blocks, LONG nId)
       return &b;
   return nullptr;
 }
+
+// The page's invariants; counts the blocks moved and the pages drawn to their end. The first block is
+// moved, and with bBothEnds the last one as well, after which the page is drawn once more unmoved.
+void CheckPage(CDrawingSetHarness& h, LONG p, bool bBothEnds, std::size_t& nChecked, std::size_t& nDrawn)
+{
+  SCOPED_TRACE(p);
+  const std::vector<std::pair<CString, int>> progress = ProgressOf(h, p);
+  if (!progress.empty())
+    EXPECT_EQ(progress.front(), std::make_pair(CString(kTextProgressStart), 0));
+  if (progress.size() > 1)
+  {
+    EXPECT_EQ(progress.back(), std::make_pair(CString(kTextProgressDone), 100));
+    ++nDrawn;
+  }
+  const std::vector<CMovableBlock> before = DrawnBlocks(h, p);
+  for (const CMovableBlock& b : before)
+    EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) && std::isfinite(b.extent.right) &&
+                std::isfinite(b.extent.bottom))
+        << b.nId;
+  if (before.empty())
+    return;
+  const double S = h.set.GetMovePoint(p)->GetSheetScale();
+  // The first and the last block of the page, each moved alone.
+  std::vector<LONG> moved = {before.front().nId};
+  if (bBothEnds)
+    moved.push_back(before.back().nId);
+  for (const LONG nId : moved)
+  {
+    SCOPED_TRACE(nId);
+    h.set.GetMovePointStore().Set(h.set.GetPageKey(p), nId, CDPoint(1000.0, 0.0), "moved");
+    const std::vector<CMovableBlock> after = DrawnBlocks(h, p);
+    h.set.GetMovePointStore().Remove(h.set.GetPageKey(p), nId);
+    for (const CMovableBlock& b : before)
+    {
+      const CMovableBlock* pMoved = FindIn(after, b.nId);
+      ASSERT_NE(pMoved, nullptr) << b.nId;
+      const double dx = b.nId == nId ? 1000.0 * S : 0.0;
+      EXPECT_NEAR(pMoved->extent.left - b.extent.left, dx, 1e-6 * std::fabs(S)) << b.nId;
+      EXPECT_NEAR(pMoved->extent.right - b.extent.right, dx, 1e-6 * std::fabs(S)) << b.nId;
+      EXPECT_NEAR(pMoved->extent.top - b.extent.top, 0.0, 1e-6) << b.nId;
+    }
+    ++nChecked;
+  }
+  if (bBothEnds)
+    EXPECT_EQ(DrawnBlocks(h, p).front().extent.left, before.front().extent.left) << "the offsets reset";
+}
 } // namespace
 
 TEST(SheetInvariants, EveryBlockIsFiniteAndAStoredOffsetMovesOnlyItsBlock)
@@ -57,45 +104,22 @@ TEST(SheetInvariants, EveryBlockIsFiniteAndAStoredOffsetMovesOnlyItsBlock)
     SCOPED_TRACE(szVariant);
     auto h = MakeDrawingSetVariant(szVariant);
     for (LONG p = 1; p <= h->set.GetCountTotalPage(); ++p)
-    {
-      SCOPED_TRACE(p);
-      const std::vector<std::pair<CString, int>> progress = ProgressOf(*h, p);
-      if (!progress.empty())
-        EXPECT_EQ(progress.front(), std::make_pair(CString(kTextProgressStart), 0));
-      if (progress.size() > 1)
-      {
-        EXPECT_EQ(progress.back(), std::make_pair(CString(kTextProgressDone), 100));
-        ++nDrawn;
-      }
-      const std::vector<CMovableBlock> before = DrawnBlocks(*h, p);
-      for (const CMovableBlock& b : before)
-        EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) &&
-                    std::isfinite(b.extent.right) && std::isfinite(b.extent.bottom))
-            << b.nId;
-      if (before.empty())
-        continue;
-      const double S = h->set.GetMovePoint(p)->GetSheetScale();
-      // The first and the last block of the page, each moved alone.
-      for (const LONG nId : {before.front().nId, before.back().nId})
-      {
-        SCOPED_TRACE(nId);
-        h->set.GetMovePointStore().Set(h->set.GetPageKey(p), nId, CDPoint(1000.0, 0.0), "moved");
-        const std::vector<CMovableBlock> after = DrawnBlocks(*h, p);
-        h->set.GetMovePointStore().Remove(h->set.GetPageKey(p), nId);
-        for (const CMovableBlock& b : before)
-        {
-          const CMovableBlock* pMoved = FindIn(after, b.nId);
-          ASSERT_NE(pMoved, nullptr) << b.nId;
-          const double dx = b.nId == nId ? 1000.0 * S : 0.0;
-          EXPECT_NEAR(pMoved->extent.left - b.extent.left, dx, 1e-6 * std::fabs(S)) << b.nId;
-          EXPECT_NEAR(pMoved->extent.right - b.extent.right, dx, 1e-6 * std::fabs(S)) << b.nId;
-          EXPECT_NEAR(pMoved->extent.top - b.extent.top, 0.0, 1e-6) << b.nId;
-        }
-        ++nChecked;
-      }
-      EXPECT_EQ(DrawnBlocks(*h, p).front().extent.left, before.front().extent.left) << "the offsets reset";
-    }
+      CheckPage(*h, p, true, nChecked, nDrawn);
   }
   EXPECT_GT(nChecked, 20u);
   EXPECT_GT(nDrawn, 80u);
+}
+
+// The same invariants over the pages of a site filled with every drawn member kind.
+TEST(SheetInvariants, TheDrawingSetSiteKeepsThemOnEveryPage)
+{
+  CDrawingSetHarness h(1);
+  AddDrawingSetSite(h.project, 0);
+  h.set.MakePageInfo();
+  std::size_t nChecked = 0;
+  std::size_t nDrawn = 0;
+  for (LONG p = 1; p <= h.set.GetCountTotalPage(); ++p)
+    CheckPage(h, p, false, nChecked, nDrawn);
+  EXPECT_GT(nDrawn, 20u);
+  EXPECT_GT(nChecked, 20u);
 }
