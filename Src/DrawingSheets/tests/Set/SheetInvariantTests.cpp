@@ -33,7 +33,8 @@ std::vector<CMovableBlock> DrawnBlocks(CDrawingSetHarness& h, LONG nPage)
 std::vector<std::pair<CString, int>> ProgressOf(CDrawingSetHarness& h, LONG nPage)
 {
   std::vector<std::pair<CString, int>> reports;
-  h.set.GetPageMng().SetProgressSink([&](const CString& text, int percent) { reports.emplace_back(text, percent); });
+  h.set.GetPageMng().SetProgressSink([&](const CString& text, int percent)
+                                     { reports.emplace_back(text, percent); });
   CSkedra target;
   h.set.DrawPageTo(nPage, target, 0);
   h.set.GetPageMng().SetProgressSink(nullptr);
@@ -63,8 +64,8 @@ void CheckPage(CDrawingSetHarness& h, LONG p, bool bBothEnds, std::size_t& nChec
   }
   const std::vector<CMovableBlock> before = DrawnBlocks(h, p);
   for (const CMovableBlock& b : before)
-    EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) && std::isfinite(b.extent.right) &&
-                std::isfinite(b.extent.bottom))
+    EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) &&
+                std::isfinite(b.extent.right) && std::isfinite(b.extent.bottom))
         << b.nId;
   if (before.empty())
     return;
