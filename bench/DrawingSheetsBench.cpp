@@ -1,7 +1,7 @@
 // The drawing set of a 10-site project: building its page list, drawing every page, and exporting the
 // whole set as one PDF.
 #include "CanvasRender.h"
-#include "Fixture/DrawingSiteFixture.h"
+#include "Fixture/DrawingSetFixture.h"
 #include "Fixture/TinyProject.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Pages/KsarPageInfo.h"
@@ -10,9 +10,7 @@
 #include "Root/KsarDataStd.h"
 #include "Set/CategoryTitles.h"
 #include "Set/KsarOutDrawStd.h"
-#include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
-#include "Support/KsarSppStep.h"
 #include "TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -22,17 +20,13 @@
 
 namespace
 {
-// The ten sites with three support levels each, the first with the drawing site's walls and struts
-// for its plans, wired as the document wires its drawing set.
+// The ten sites, each the drawing set's fixture site, wired as the document wires its drawing set.
 struct CTenSiteSet
 {
   CTenSiteSet()
   {
-    ksar::test::AddDrawingSite(project, 0);
-    ksar::test::AddDrawingStruts(project, 0);
-    for (int s = 0; s < 10; ++s)
-      for (LONG step : {0, 1, 2})
-        project.Site(s)->AddDataSppStep("")->SetStep(step);
+    for (LONG s = 0; s < 10; ++s)
+      ksar::test::AddDrawingSetSite(project, s);
     options.SetDataStd(&project.Root());
     options.MakeDrawingOption(-1);
     options.m_strZorazFile.Empty();

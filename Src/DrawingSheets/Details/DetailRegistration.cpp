@@ -45,7 +45,7 @@ constexpr LONG kWallKindCIP = 3;
 struct CSheetKindInfo
 {
   LONG nBit;           // the kind's bit of the site's detail flags
-  LONG nSlots;         // details per page (girder bracing: two entries of two details)
+  LONG nSlots;         // details per page (girder bracing: one entry, its end and its centre)
   const char* szTitle; // pages are titled "<title>(%d)"
 };
 
@@ -54,7 +54,7 @@ constexpr CSheetKindInfo kKindInfo[] = {
   {0, 2, "버팀보"}, {1, 2, "화타쐐기"}, {3, 2, "중간파일"}, {4, 1, "레이커"},
   {5, 1, "타이케이블"}, {6, 2, "앵커"}, {7, 2, "록볼트"}, {8, 2, "소일네일"},
   {10, 2, "흙막이벽"}, {12, 2, "용접이음"}, {13, 2, "볼트이음"}, {14, 4, "보걸이"},
-  {16, 4, "주형브레이싱"}, {17, 2, "주형받침보,복공피스브라켓"}, {19, 2, "U-볼트"}, {20, 1, "복공판"},
+  {16, 2, "주형브레이싱"}, {17, 2, "주형받침보,복공피스브라켓"}, {19, 2, "U-볼트"}, {20, 1, "복공판"},
   {21, 1, "CIP"},
 };
 // clang-format on

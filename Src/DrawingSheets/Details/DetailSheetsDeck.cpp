@@ -1,6 +1,7 @@
-// The deck-side detail sheets: beam hangers and girder bracing (four quarters, each a figure, its
-// title and its quantity table under the figure) and bearing beams (two types side by side, each with
-// its views, its piece bracket, the girder's retaining angle and three tables).
+// The deck-side detail sheets: beam hangers (four quarters) and girder bracing (the upper two, one
+// type's end and centre: a figure with its table under it is taller than half the frame), each a
+// figure, its title and its quantity table under the figure; and bearing beams (two types side by side, each
+// with its views, its piece bracket, the girder's retaining angle and three tables).
 #include "Details/PageDetail.h"
 
 #include "Catalogue/KsarDBDefault.h"
@@ -15,6 +16,8 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/SkedraDetailType.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -218,25 +221,34 @@ CDRect CKsarPageDetail::DrawTableGirderAngle(CSkedra* pF, LONG nPos, LONG nSlot,
 void CKsarPageDetail::DrawSheetBearingBeam(CSkedra* pDom)
 {
   CDetailSheetRun run(*this, *pDom, kDetailBearingBeam);
+  // The right edge of the pieces drawn so far, sheet mm: the second type starts at 400 or, when the
+  // first type's front view or tables reach further, 10 mm past them.
+  double xRight = 0.0;
+  auto extend = [&](const CDRect& rc)
+  {
+    if (rc.right > rc.left)
+      xRight = std::max(xRight, rc.right / run.Sk());
+    return rc;
+  };
   for (const CDetailSlot& slot : run.Slots())
   {
     CString strName;
     const CSkedraDetailType* pDetail = run.Begin(slot, strName);
     if (!pDetail)
       continue;
-    const double x0 = slot.nSlot == 0 ? 30.0 : 400.0;
+    const double x0 = slot.nSlot == 0 ? 30.0 : std::max(400.0, xRight + 10.0);
     const LONG p = slot.nPos;
     const bool bOuter = pDetail->m_nValue1 == 0;
     const char* szSide = bOuter ? "외측" : "내측";
     CString strText;
     run.Progress("측면도 출력중....", 20);
-    run.Figure(
-        DrawFigureBearingBeam(run.F(), 0, p, run.Key(1420), x0, 500.0, run.Label("주형받침보 측면도_%d")));
+    extend(run.Figure(
+        DrawFigureBearingBeam(run.F(), 0, p, run.Key(1420), x0, 500.0, run.Label("주형받침보 측면도_%d"))));
     strText.Format("복공 %s 주형 받침보 측면도", szSide);
     run.Title(strText, x0 + 110.0, 520.0, 1421, "주형받침보 측면도 제목_%d", 1);
     run.Progress("정면도 출력중....", 20);
-    run.Figure(DrawFigureBearingBeam(run.F(), 1, p, run.Key(1430), x0 + 190.0, 500.0,
-                                     run.Label("주형받침보 정면도_%d")));
+    extend(run.Figure(DrawFigureBearingBeam(run.F(), 1, p, run.Key(1430), x0 + 190.0, 500.0,
+                                            run.Label("주형받침보 정면도_%d"))));
     strText.Format("복공 %s 주형 받침보 정면도", szSide);
     run.Title(strText, x0 + 300.0, 520.0, 1431, "주형받침보 정면도 제목_%d", 1);
     run.Progress("복공피스브라켓1 출력중....", 20);
@@ -248,9 +260,10 @@ void CKsarPageDetail::DrawSheetBearingBeam(CSkedra* pDom)
     run.Figure(DrawFigurePieceBracket(run.F(), 1, p, run.Key(1460), x0 + 60.0, 270.0,
                                       run.Label("주형받침보 복공피스브라켓2_%d")));
     run.Progress("피스브라켓 테이블 출력중....", 90);
-    const double hT = run.Height(run.Table(DrawTablePieceBracket(run.F(), p, slot.nSlot, x0 + 190.0, 340.0)));
+    const double hT =
+        run.Height(extend(run.Table(DrawTablePieceBracket(run.F(), p, slot.nSlot, x0 + 190.0, 340.0))));
     run.Progress("주형 수량 테이블 출력중....", 90);
-    run.Table(DrawTableBearingBeam(run.F(), p, slot.nSlot, x0 + 190.0, 340.0 - (hT + 40.0)));
+    extend(run.Table(DrawTableBearingBeam(run.F(), p, slot.nSlot, x0 + 190.0, 340.0 - (hT + 40.0))));
     run.Progress("주형보 토류용 L형강 출력중....", 90);
     const double hA = run.Height(run.Figure(DrawFigureBearingBeam(
         run.F(), 2, p, run.Key(1600), x0 + 80.0, 150.0, run.Label("주형보 토류용 L형강_%d"))));

@@ -19,14 +19,14 @@ struct CProjectKind
 };
 
 // By the option root's kind code 0..19 (its bit in the project-wide detail flags): the page title,
-// the sheet kind that draws it and the details per page (girder bracing: two types of two details).
+// the sheet kind that draws it and the details per page (girder bracing: one type, its end and centre).
 // clang-format off
 constexpr CProjectKind kKinds[] = {
   {"버팀보", 0, 2},      {"화타쐐기", 1, 2},   {"", -1, 4},          {"중간파일", 2, 2},
   {"레이커", 3, 1},      {"타이케이블", 4, 1}, {"앵커", 5, 2},       {"록볼트", 6, 2},
   {"소일네일", 7, 2},    {"피스브라켓", -1, 0}, {"흙막이벽", 8, 2},  {"스티프너", -1, 4},
   {"용접이음", 9, 2},    {"볼트이음", 10, 2},  {"보걸이", 11, 4},    {"", -1, 0},
-  {"주형브레이싱", 12, 4}, {"주형받침보,복공피스브라켓", 13, 2}, {"", -1, 0}, {"U-볼트", 14, 2},
+  {"주형브레이싱", 12, 2}, {"주형받침보,복공피스브라켓", 13, 2}, {"", -1, 0}, {"U-볼트", 14, 2},
 };
 // The total-scale slot of sheet kinds -1 .. 16.
 constexpr LONG kScaleSlots[] = {15, 0, 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 17, 18, 20, 21, 22};

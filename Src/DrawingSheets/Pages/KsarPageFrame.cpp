@@ -1,6 +1,8 @@
 // The common page frame.
 #include "Pages/KsarPageFrame.h"
 
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Model/KsarOutDrawingOptionStd.h"
 #include "Pages/KsarPageBase.h"
 #include "Pages/KsarPageInfo.h"
@@ -32,6 +34,9 @@ BOOL DrawPageThroughFrame(CKsarPageBase& part)
   if (policy == EMissingSitePolicy::NothingAtAll && !part.HasFirstItem(*pInfo))
     return FALSE;
 
+  // A page looks sections up by the hundred: one read transaction serves them all.
+  CKsarDBDefault* pCatalogue = pSet->m_pDBDataStd ? pSet->m_pDBDataStd->m_pDBDefault.get() : nullptr;
+  const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
   part.m_nTemp = pInfo->m_nTemp;
   part.SetNumber(n);
   const CKsarObj* pSite = pSet->m_pDataStd ? pSet->m_pDataStd->GetTempObj(pInfo->m_nTemp) : nullptr;

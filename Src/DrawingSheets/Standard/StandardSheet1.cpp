@@ -152,6 +152,8 @@ CDRect CKsarPagePyojun::DrawStandardSection(CSkedra* pDom, LONG i)
   CKsarDBDrawStd entry(set.m_pPelmoOptionStd, set.m_pDataStd, set.m_pDBDataStd, -1, 1, 0, 1);
   entry.m_nObj = m_nTemp;
   entry.m_bFirstFlag = 0;
+  entry.m_bStandardSection = 1;
+  entry.m_pDrawGen->m_dBraceCutLength = pOpt->m_dBraceCutLength;
   const DWORD dwSection = pOpt->m_dwSection;
   pSite->SetDomDanDetailCalc(i, (dwSection & kSectionDetailBits[0]) ? 1 : 0,
                              (dwSection & kSectionDetailBits[1]) ? 1 : 0, (dwSection & kSectionDetailBits[2]) ? 1 : 0);

@@ -223,6 +223,7 @@ public:
   int m_bFirstFlag = 1;                 // stored, read by nothing
   int m_bSimpleSupport = 0;             // 1: struts and tie cables in their simplified figures
   int m_bBoltDetail = 1;                // 1: bolts with their full outline, 0: as symbols
+  int m_bStandardSection = 0;           // 1 in the standard sheets' cross sections; read by nothing
   CVxManage* m_pManage = nullptr;       // the 3-D entity manager, not owned
   CVxRenderWnd* m_pRenderWnd = nullptr; // the 3-D render window, not owned
 

@@ -42,6 +42,10 @@ public:
   CKsarDrawGen(const CKsarDrawGen&) = delete;
   CKsarDrawGen& operator=(const CKsarDrawGen&) = delete;
 
+  // The cut length of the diagonal braces (mm): the standard sheets set it from their options before
+  // they draw; no figure reads it.
+  double m_dBraceCutLength = 3000.0;
+
   // One H member in a cross section: view 1 front (lying in the section plane, environment 58, inner
   // flange lines), 256 left side (environment 47) or 4096 right side (environment 40) as its true
   // section with the web along the direction, drawn only when start and end coincide within 0.001.

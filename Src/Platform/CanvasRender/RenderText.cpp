@@ -21,6 +21,11 @@ int KeyIndex(const CString& fontKey)
   return 0;
 }
 
+// Every layout is shaped at this size (device units) with the context's own transform and drawn
+// through the text's transform, so that a render resolves one font per family instead of one per
+// text size and turn (metrics are unhinted, so the shapes scale exactly).
+constexpr double kShapingSize = 100.0;
+
 } // namespace
 
 CRenderFonts::CRenderFonts(cairo_t* cr, const CRenderOptions& options)
@@ -98,7 +103,8 @@ void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
   const std::vector<CSkedraTextLine> lines =
       metrics.Layout(g.strText, g.dHeight, g.dWidthFactor, g.nAlignH, g.nAlignV);
   PangoFontDescription* desc = pango_font_description_from_string(CRenderFonts::FamilyOf(g.strFont));
-  pango_font_description_set_absolute_size(desc, m_fonts->GetSizeForAscent(g.strFont, height) * PANGO_SCALE);
+  const double k = m_fonts->GetSizeForAscent(g.strFont, height) / kShapingSize;
+  pango_font_description_set_absolute_size(desc, kShapingSize * PANGO_SCALE);
   PangoLayout* layout = pango_layout_new(m_fonts->GetContext());
   pango_layout_set_font_description(layout, desc);
   SetColour(pen);
@@ -116,10 +122,9 @@ void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
     cairo_translate(m_cr, anchor.x, anchor.y);
     cairo_rotate(m_cr, -ToRadian(g.dAngle));
     cairo_translate(m_cr, line.dLeft * m_view.dScale, -line.dBaseline * m_view.dScale);
-    if (width > 0.0)
-      cairo_scale(m_cr, line.dWidth * m_view.dScale / width, 1.0);
+    // The shaped line stretched along x to its model width and scaled to the text's size.
+    cairo_scale(m_cr, width > 0.0 ? line.dWidth * m_view.dScale / width : k, k);
     cairo_move_to(m_cr, -logical.x / static_cast<double>(PANGO_SCALE), -baseline);
-    pango_cairo_update_layout(m_cr, layout);
     pango_cairo_show_layout(m_cr, layout);
     cairo_restore(m_cr);
   }

@@ -82,11 +82,15 @@ struct CDBControl::Impl
   int nReadSessions = 0;  // depth of the read sessions; a read transaction is open while above 0
   CString errorText;
   std::map<std::tuple<const SectionTable*, int, int>, sqlite3_stmt*> statements;
+  // The lookups answered in the open read session: the session reads one snapshot of the file, so
+  // an answer holds until the session ends or a write commits.
+  std::map<std::tuple<const SectionTable*, int, int, std::string>, CString> answers;
 
   ~Impl() { Close(); }
 
   void Close()
   {
+    answers.clear();
     for (auto& entry : statements)
       sqlite3_finalize(entry.second);
     statements.clear();
@@ -204,7 +208,10 @@ void CDBControl::EndReadSession()
   if (m_pImpl->nReadSessions == 0)
     return;
   if (m_pImpl->nReadSessions == 1)
+  {
     m_pImpl->SuspendRead();
+    m_pImpl->answers.clear();
+  }
   --m_pImpl->nReadSessions;
 }
 
@@ -221,12 +228,19 @@ CString CDBControl::GetDataOnFindDB(const CString& table, const CString& keyFiel
   const int resultColumn = SectionColumnNumber(*schema, resultField);
   if (keyColumn == 0 || resultColumn == 0)
     return CString();
+  const std::string& key = keyText.str();
+  std::tuple<const SectionTable*, int, int, std::string> answerKey;
+  if (m_pImpl->nReadSessions > 0)
+  {
+    answerKey = std::make_tuple(schema, keyColumn, resultColumn, key);
+    if (auto found = m_pImpl->answers.find(answerKey); found != m_pImpl->answers.end())
+      return found->second;
+  }
   sqlite3_stmt* statement = m_pImpl->Statement(*schema, keyColumn, resultColumn);
   if (!statement)
     return CString();
 
   CString result;
-  const std::string& key = keyText.str();
   if (sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
       sqlite3_step(statement) == SQLITE_ROW)
   {
@@ -236,6 +250,8 @@ CString CDBControl::GetDataOnFindDB(const CString& table, const CString& keyFiel
   }
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
+  if (m_pImpl->nReadSessions > 0)
+    m_pImpl->answers.emplace(std::move(answerKey), result);
   return result;
 }
 
@@ -365,6 +381,7 @@ BOOL CDBControl::OpenForWrite()
 BOOL CDBControl::RunWrite(const CString& sql, const std::vector<CString>& values, BOOL mustChange)
 {
   m_pImpl->SuspendRead();
+  m_pImpl->answers.clear();
   const BOOL bDone = RunWriteTransaction(sql, values, mustChange);
   m_pImpl->ResumeRead();
   return bDone;

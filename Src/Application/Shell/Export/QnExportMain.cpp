@@ -21,7 +21,7 @@
 
 namespace
 {
-const CSize kSize{260, 230};
+const CSize kSize{280, 230};
 constexpr UINT kStepMs = 10;
 constexpr char kNoSheets[] = "내보낼 도면이 없습니다.";
 constexpr char kStopped[] = "중지되었습니다.";
@@ -56,9 +56,11 @@ void RegisterTemplate()
                CRect(nButtonLeft, nEditTop - 1, nRight, nEditTop - 1 + kTemplateButtonHeight));
   const int nFormatTop = nEditTop + kTemplateButtonHeight + kTemplateGap;
   layout.Place(TemplateItem(D::IDC_DXF, DialogItemKind::AutoRadioButton, "도면별 DXF 파일", WS_GROUP),
-               CRect(m, nFormatTop, m + 90, nFormatTop + kTemplateRowHeight));
+               CRect(m, nFormatTop, m + 86, nFormatTop + kTemplateRowHeight));
+  layout.Place(TemplateItem(D::IDC_DXF_ONE, DialogItemKind::AutoRadioButton, "DXF 파일 하나"),
+               CRect(m + 90, nFormatTop, m + 176, nFormatTop + kTemplateRowHeight));
   layout.Place(TemplateItem(D::IDC_PDF, DialogItemKind::AutoRadioButton, "PDF 파일 하나"),
-               CRect(m + 95, nFormatTop, m + 185, nFormatTop + kTemplateRowHeight));
+               CRect(m + 180, nFormatTop, m + 266, nFormatTop + kTemplateRowHeight));
   const int nButtonsTop = nBottom - kTemplateButtonHeight;
   layout.Place(TemplateItem(D::IDC_STATUS, DialogItemKind::StaticLeft, ""),
                CRect(m, nButtonsTop + 3, nRight - 2 * kTemplateButtonWidth - 2 * kTemplateGap, nBottom));
@@ -151,7 +153,9 @@ void CQnExportMain::DoDataExchange(CDataExchange* pDX)
 BOOL CQnExportMain::OnInitDialog()
 {
   CDialog::OnInitDialog();
-  CheckRadioButton(IDC_DXF, IDC_PDF, m_bDxf ? IDC_DXF : IDC_PDF);
+  CheckDlgButton(IDC_DXF, m_eFormat == EFormat::DxfPerSheet ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_DXF_ONE, m_eFormat == EFormat::DxfOneFile ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_PDF, m_eFormat == EFormat::Pdf ? BST_CHECKED : BST_UNCHECKED);
   CString strFolder = m_pDoc ? m_pDoc->GetPathName() : CString();
   strFolder = strFolder.IsEmpty() ? GetUserDocumentsFolder()
                                   : CString(std::filesystem::path(strFolder.str()).parent_path().string().c_str());
@@ -218,11 +222,12 @@ void CQnExportMain::OnExport()
     AfxMessageBox("저장 폴더가 없습니다.", MB_ICONWARNING);
     return;
   }
-  m_bDxf = IsDlgButtonChecked(IDC_PDF) ? FALSE : TRUE;
+  m_eFormat = CheckedFormat();
   const CString strPrefix = FilePrefix(*m_pDoc);
   m_written.clear();
-  if (m_bDxf)
-    m_pSink = std::make_unique<CDxfPageSink>(strFolder, strPrefix, FALSE);
+  if (m_eFormat != EFormat::Pdf)
+    // All in one file: written by the sink's end, so a stopped export leaves no partial file.
+    m_pSink = std::make_unique<CDxfPageSink>(strFolder, strPrefix, m_eFormat == EFormat::DxfOneFile);
   else
   {
     m_strPdfPath = strFolder + "/" + strPrefix + ".pdf";
@@ -243,6 +248,13 @@ void CQnExportMain::OnExport()
   m_nExported = 0;
   SetDlgItemText(IDC_EXPORT, "중지");
   SetTimer(kStepTimer, kStepMs);
+}
+
+CQnExportMain::EFormat CQnExportMain::CheckedFormat() const
+{
+  if (IsDlgButtonChecked(IDC_PDF))
+    return EFormat::Pdf;
+  return IsDlgButtonChecked(IDC_DXF_ONE) ? EFormat::DxfOneFile : EFormat::DxfPerSheet;
 }
 
 void CQnExportMain::OnStepTimer(UINT_PTR nIDEvent)
@@ -269,7 +281,8 @@ BOOL CQnExportMain::StepExport()
     {
       CSkedra canvas(pDraw->GetSkedra(m_pending[m_nExported])); // the view canvas's settings, as the set's export
       CDrawnPageInfo info;
-      if (pDraw->DrawPageTo(m_pending[m_nExported], canvas, m_bDxf ? kDrawPageDxfOut : 0, &info))
+      if (pDraw->DrawPageTo(m_pending[m_nExported], canvas, m_eFormat != EFormat::Pdf ? kDrawPageDxfOut : 0,
+                            &info))
         m_pSink->Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
                       info.dSheetScale);
       ++m_nExported;
@@ -285,7 +298,7 @@ BOOL CQnExportMain::StepExport()
     FinishExport(CString(kFailed) + e.GetMessageText());
     return TRUE;
   }
-  if (m_bDxf)
+  if (m_eFormat != EFormat::Pdf)
     m_written = static_cast<CDxfPageSink&>(*m_pSink).GetFiles();
   else
     m_written = {m_strPdfPath};

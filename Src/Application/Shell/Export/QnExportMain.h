@@ -1,7 +1,8 @@
 // CQnExportMain: the export tool, a modeless window over the frame: the drawing set's sheets to
-// choose (all chosen when it opens), a target folder and the format, one DXF file per sheet or one
-// PDF of them all. The export draws one sheet per timer step, so "중지" and closing the tool stay
-// live; a stopped export ends after the current sheet and writes nothing more.
+// choose (all chosen when it opens), a target folder and the format: one DXF file per sheet, one DXF
+// file of them all side by side, or one PDF of them all. The export draws one sheet per timer step,
+// so "중지" and closing the tool stay live; a stopped export ends after the current sheet and writes
+// nothing more.
 #pragma once
 
 #include "Dialog/Dialog.h"
@@ -20,7 +21,8 @@ class CQnExportMain : public CDialog
 public:
   static constexpr UINT IDD = 19013;
   static constexpr UINT IDC_SHEETS = 1000, IDC_ALL = 1001, IDC_FOLDER = 1002, IDC_BROWSE = 1003,
-                        IDC_DXF = 1004, IDC_PDF = 1005, IDC_EXPORT = 1006, IDC_STATUS = 1007;
+                        IDC_DXF = 1004, IDC_PDF = 1005, IDC_EXPORT = 1006, IDC_STATUS = 1007,
+                        IDC_DXF_ONE = 1008;
   static constexpr UINT_PTR kStepTimer = 1;
 
   // The tool follows the frame's active document; an export whose document is no longer active
@@ -63,6 +65,15 @@ private:
   std::size_t m_nExported = 0;
   std::unique_ptr<IPageSink> m_pSink;
   std::vector<CString> m_written;
+  enum class EFormat
+  {
+    DxfPerSheet,
+    DxfOneFile,
+    Pdf
+  };
+  // The format checked on the tool.
+  EFormat CheckedFormat() const;
+
   CString m_strPdfPath;
-  BOOL m_bDxf = TRUE;
+  EFormat m_eFormat = EFormat::DxfPerSheet;
 };

@@ -1,5 +1,5 @@
-// The export tool: the sheets to choose, one DXF file per sheet or one PDF, one sheet per step, and
-// an export that stops when asked or when its document is no longer active.
+// The export tool: the sheets to choose, one DXF file per sheet, one DXF file or one PDF of them all,
+// one sheet per step, and an export that stops when asked or when its document is no longer active.
 #include "ViewCoreRig.h"
 
 #include "Export/QnExportMain.h"
@@ -83,31 +83,41 @@ TEST(ExportTool, ExportsTheChosenSheetsOneDxfFileEachOneSheetPerStep)
   EXPECT_EQ(strStatus, "3개 도면을 내보냈습니다.");
 }
 
-TEST(ExportTool, OnePdfOfTheSheetsAndAStoppedExportLeavesNone)
+TEST(ExportTool, OnePdfOrOneDxfFileOfTheSheetsAndAStoppedExportLeavesNone)
 {
-  for (const BOOL bStop : {FALSE, TRUE})
+  const struct
   {
-    SCOPED_TRACE(bStop);
-    CExportRig rig;
-    ASSERT_TRUE(rig.tool.Run(nullptr));
-    CDialogDriver d(rig.tool);
-    d.SetText(CQnExportMain::IDC_FOLDER, rig.folder.Path().string().c_str());
-    d.Check(CQnExportMain::IDC_PDF);
-    d.Click(CQnExportMain::IDC_EXPORT);
-    rig.tool.StepExport();
-    rig.tool.StepExport();
-    if (bStop)
+    UINT nFormat;
+    const char* szExtension;
+  } formats[] = {{CQnExportMain::IDC_PDF, ".pdf"}, {CQnExportMain::IDC_DXF_ONE, ".dxf"}};
+  for (const auto& format : formats)
+    for (const BOOL bStop : {FALSE, TRUE})
     {
-      rig.tool.Stop();
-      EXPECT_FALSE(rig.tool.IsExporting());
-      EXPECT_FALSE(rig.tool.IsRun()) << "stopping hides the tool";
-      EXPECT_EQ(FilesIn(rig.folder.Path()), 0u) << "an unfinished PDF is not left behind";
-      continue;
+      SCOPED_TRACE(format.szExtension);
+      SCOPED_TRACE(bStop);
+      CExportRig rig;
+      ASSERT_TRUE(rig.tool.Run(nullptr));
+      CDialogDriver d(rig.tool);
+      d.SetText(CQnExportMain::IDC_FOLDER, rig.folder.Path().string().c_str());
+      d.Check(format.nFormat);
+      d.Click(CQnExportMain::IDC_EXPORT);
+      rig.tool.StepExport();
+      rig.tool.StepExport();
+      if (bStop)
+      {
+        rig.tool.Stop();
+        EXPECT_FALSE(rig.tool.IsExporting());
+        EXPECT_FALSE(rig.tool.IsRun()) << "stopping hides the tool";
+        EXPECT_EQ(FilesIn(rig.folder.Path()), 0u) << "an unfinished file is not left behind";
+        continue;
+      }
+      rig.Finish();
+      ASSERT_EQ(rig.tool.GetWrittenFiles().size(), 1u);
+      const fs::path file(rig.tool.GetWrittenFiles()[0].str());
+      EXPECT_EQ(file.extension(), format.szExtension);
+      EXPECT_GT(fs::file_size(file), 1000u);
+      EXPECT_EQ(FilesIn(rig.folder.Path()), 1u);
     }
-    rig.Finish();
-    ASSERT_EQ(rig.tool.GetWrittenFiles().size(), 1u);
-    EXPECT_GT(fs::file_size(rig.tool.GetWrittenFiles()[0].str()), 1000u);
-  }
 }
 
 TEST(ExportTool, AnExportStopsWhenItsDocumentIsNoLongerActiveAndRefusesABadFolder)

@@ -84,22 +84,23 @@ TEST(DeckDetailRegistration, BracingInPairsBearingBeamsUBoltsAndOneDeckPlate)
 {
   auto h = MakeDeckDetailSet();
   CKsarDBDefault& db = *h->project.Catalogue().m_pDBDefault;
-  // Two bracing types: one page of four details, end and centre of each type.
-  const CKsarPageInfo& bracing = Record(*h, "주형브레이싱(1)");
-  EXPECT_EQ(FindDetailPage(*h, "주형브레이싱(2)"), 0);
-  ASSERT_EQ(bracing.GetDetailCount(), 4);
+  // Two bracing types: a page each, with the type's end and centre details.
+  EXPECT_EQ(FindDetailPage(*h, "주형브레이싱(3)"), 0);
   const struct
   {
+    const char* szPage;
     const char* szName;
     int nPart;
     int nType;
-  } expected[] = {{"주형보 BRACING 단부", 0, 0},
-                  {"주형보 BRACING 중앙부", 1, 0},
-                  {"주형보 BRACING 단부", 0, 1},
-                  {"주형보 BRACING 중앙부", 1, 1}};
+  } expected[] = {{"주형브레이싱(1)", "주형보 BRACING 단부", 0, 0},
+                  {"주형브레이싱(1)", "주형보 BRACING 중앙부", 1, 0},
+                  {"주형브레이싱(2)", "주형보 BRACING 단부", 0, 1},
+                  {"주형브레이싱(2)", "주형보 BRACING 중앙부", 1, 1}};
   for (LONG i = 0; i < 4; ++i)
   {
-    const CSkedraDetailType& d = DetailOf(*h, bracing, i);
+    const CKsarPageInfo& bracing = Record(*h, expected[i].szPage);
+    ASSERT_EQ(bracing.GetDetailCount(), 2);
+    const CSkedraDetailType& d = DetailOf(*h, bracing, i % 2);
     EXPECT_EQ(d.m_strName, expected[i].szName) << i;
     EXPECT_EQ(d.m_nValue1, expected[i].nPart) << i;
     EXPECT_EQ(d.m_nIndex, expected[i].nType) << i;
@@ -138,35 +139,37 @@ TEST(DeckDetailRegistration, BracingInPairsBearingBeamsUBoltsAndOneDeckPlate)
   EXPECT_EQ(Record(*h, "복공판(1)").GetDetailCount(), 1);
   EXPECT_EQ(FindDetailPage(*h, "복공판(2)"), 0);
 
-  // A cleared bit: no bracing page, the later kinds' sub-pages move up by one.
+  // A cleared bit: no bracing pages, the later kinds' sub-pages move up by two.
   const LONG nBearingSub = bearing.m_nSubPage;
   h->Option(0).m_dwDetail &= ~(1u << 16);
   h->set.MakePageInfo();
   EXPECT_EQ(FindDetailPage(*h, "주형브레이싱(1)"), 0);
-  EXPECT_EQ(Record(*h, "주형받침보,복공피스브라켓(1)").m_nSubPage, nBearingSub - 1);
+  EXPECT_EQ(Record(*h, "주형받침보,복공피스브라켓(1)").m_nSubPage, nBearingSub - 2);
 }
 
-TEST(DeckDetailSheets, BracingQuartersAndTablesUnderTheirFigures)
+TEST(DeckDetailSheets, BracingHalvesAndTablesUnderTheirFiguresInsideTheFrame)
 {
   auto h = MakeDeckDetailSet();
   const SDrawnPage page = DrawDetailPage(*h, FindDetailPage(*h, "주형브레이싱(1)"));
   const double s = 20.0;
-  const double qx[] = {100.0, 450.0, 100.0, 450.0}, qy[] = {500.0, 500.0, 200.0, 200.0};
-  for (LONG j = 0; j < 4; ++j)
+  const double qx[] = {100.0, 450.0};
+  for (LONG j = 0; j < 2; ++j)
   {
     SCOPED_TRACE(j);
     const CDRect figure = Block(page, 14000 + j);
     EXPECT_DOUBLE_EQ(figure.left, qx[j] * s);
-    EXPECT_DOUBLE_EQ(figure.bottom, qy[j] * s);
+    EXPECT_DOUBLE_EQ(figure.bottom, 500.0 * s);
     // The table at (x + 30, y - (h / s + 80)), its title a block of its own.
     const CDRect table = Block(page, 14100 + j);
     EXPECT_NEAR(table.left, (qx[j] + 30.0) * s, 1e-6);
     EXPECT_NEAR(table.bottom, figure.top - 80.0 * s, 1e-6);
-    const char* const titleLabels[] = {"주형브레이싱 재료표 제목_1", "주형브레이싱 재료표 제목_2",
-                                       "주형브레이싱 재료표 제목_3", "주형브레이싱 재료표 제목_4"};
+    const char* const titleLabels[] = {"주형브레이싱 재료표 제목_1", "주형브레이싱 재료표 제목_2"};
     EXPECT_EQ(FindBlock(page, 14110 + j)->strName, titleLabels[j]);
     EXPECT_NE(FindBlock(page, 14010 + j), nullptr);
+    // The table ends above the frame's lower edge (10 mm from the paper's).
+    EXPECT_GT(table.top, 10.0 * s);
   }
+  EXPECT_EQ(FindBlock(page, 14002), nullptr);
   EXPECT_TRUE(HasText(page, "복공 단부 주형 브레이싱 재료표"));
   EXPECT_TRUE(HasText(page, "복공 중앙부 주형 브레이싱 재료표"));
   EXPECT_TRUE(h->set.GetMovePoint(Record(*h, "주형브레이싱(1)").m_nPage)->GetDuplicateIds().empty());
@@ -179,11 +182,16 @@ TEST(DeckDetailSheets, BearingBeamTablesFollowTheBracketTableAndTheSide)
   const LONG k = FindDetailPage(*h, "주형받침보,복공피스브라켓(1)");
   const SDrawnPage page = DrawDetailPage(*h, k);
   const double s = 20.0;
+  // The second type starts at 400 or 10 mm past the first type's front view and tables.
+  double xRight = 0.0;
+  for (LONG nKey : {14200, 14300, 14800, 14400})
+    xRight = std::max(xRight, Block(page, nKey).right);
+  EXPECT_GT(xRight, 400.0 * s) << "the fixture's first front view reaches past 400 mm";
   for (LONG j = 0; j < 2; ++j)
   {
     SCOPED_TRACE(j);
-    const double x0 = j == 0 ? 30.0 : 400.0;
-    EXPECT_DOUBLE_EQ(Block(page, 14200 + j).left, x0 * s);
+    const double x0 = j == 0 ? 30.0 : xRight / s + 10.0;
+    EXPECT_NEAR(Block(page, 14200 + j).left, x0 * s, 1e-6);
     // The bearing table starts h_T / s + 40 below 340.
     const CDRect bracket = Block(page, 14800 + j);
     EXPECT_NEAR(bracket.bottom, 340.0 * s, 1e-6);
@@ -293,18 +301,28 @@ TEST(DeckDetailProject, BracingPairsMergeAcrossSitesAndStayOnOnePage)
   h->set.MakePageInfo();
   const LONG k = FindDetailPage(*h, "주형브레이싱(1)");
   ASSERT_GT(k, 0);
-  EXPECT_EQ(FindDetailPage(*h, "주형브레이싱(2)"), 0);
-  const CKsarPageInfo& page = *h->set.GetPageInfoOrg(kCategoryDetail, k);
-  EXPECT_EQ(page.m_nTemp, -1);
-  ASSERT_EQ(page.GetDetailCount(), 4);
+  EXPECT_EQ(FindDetailPage(*h, "주형브레이싱(3)"), 0);
   const std::vector<CProjectDetailEntry> list = BuildProjectDetailList(h->project.Root());
-  for (LONG i = 0; i < 4; ++i)
+  for (const char* szTitle : {"주형브레이싱(1)", "주형브레이싱(2)"})
   {
-    const CProjectDetailEntry& e = list[static_cast<std::size_t>(page.GetDetailPos(i))];
-    const CSkedraDetailType& d = *h->project.Site(e.nTemp)->GetDetail(e.nPos);
-    EXPECT_EQ(d.m_nValue1, i % 2) << "end, centre, end, centre";
-    // Type 0 counts the bracing of both sites.
-    EXPECT_EQ(e.nCount, d.m_nIndex == 0 ? 2 : 1) << i;
+    SCOPED_TRACE(szTitle);
+    const LONG kPage = FindDetailPage(*h, szTitle);
+    ASSERT_GT(kPage, 0);
+    const CKsarPageInfo& page = *h->set.GetPageInfoOrg(kCategoryDetail, kPage);
+    EXPECT_EQ(page.m_nTemp, -1);
+    ASSERT_EQ(page.GetDetailCount(), 2);
+    LONG nType = -1;
+    for (LONG i = 0; i < 2; ++i)
+    {
+      const CProjectDetailEntry& e = list[static_cast<std::size_t>(page.GetDetailPos(i))];
+      const CSkedraDetailType& d = *h->project.Site(e.nTemp)->GetDetail(e.nPos);
+      EXPECT_EQ(d.m_nValue1, i) << "end, then centre";
+      if (i == 0)
+        nType = d.m_nIndex;
+      EXPECT_EQ(d.m_nIndex, nType) << "one type a page";
+      // Type 0 counts the bracing of both sites.
+      EXPECT_EQ(e.nCount, d.m_nIndex == 0 ? 2 : 1) << i;
+    }
   }
   // The merged kinds 8 to 14 each have their pages; the deck plate has none project-wide.
   for (const char* szTitle :
@@ -312,7 +330,7 @@ TEST(DeckDetailProject, BracingPairsMergeAcrossSitesAndStayOnOnePage)
     EXPECT_GT(FindDetailPage(*h, szTitle), 0) << szTitle;
   EXPECT_EQ(FindDetailPage(*h, "복공판(1)"), 0);
   const SDrawnPage drawn = DrawDetailPage(*h, k);
-  for (LONG j = 0; j < 4; ++j)
+  for (LONG j = 0; j < 2; ++j)
     EXPECT_NE(FindBlock(drawn, 14000 + j), nullptr) << j;
 }
 

@@ -65,19 +65,24 @@ void WriteText(const fs::path& path, const CString& text)
   out << text.str();
 }
 
-void WriteVariant(const fs::path& root, const char* szVariant)
+// The whole set of the harness under root/<name>.
+void WriteSet(const fs::path& root, const char* szName, CDrawingSetHarness& h)
 {
-  const fs::path dir = root / szVariant;
+  const fs::path dir = root / szName;
   fs::create_directories(dir / "sheets");
   fs::create_directories(dir / "all");
-  const auto h = MakeDrawingSetVariant(szVariant);
   CRenderOptions options;
   CPdfPageSink pdf(CString((dir / "set.pdf").string().c_str()), options);
   CDxfPageSink sheets(CString((dir / "sheets").string().c_str()), "KS-", FALSE);
   CDxfPageSink all(CString((dir / "all").string().c_str()), "KS-", TRUE);
   CFanOutSink sink({&pdf, &sheets, &all});
-  h->set.ExportPages(sink, CDrawingExportScope());
+  h.set.ExportPages(sink, CDrawingExportScope());
   WriteText(dir / "pages.txt", sink.Pages());
+}
+
+void WriteVariant(const fs::path& root, const char* szVariant)
+{
+  WriteSet(root, szVariant, *MakeDrawingSetVariant(szVariant));
 }
 
 // One page of the harness drawn for output, as a DXF (unless bPngOnly) and a PNG named after the sheet.
@@ -170,6 +175,8 @@ void WriteReviewSheets(const fs::path& root)
   // clang-format on
   for (const auto& [szTitle, szName] : details)
     WriteReviewSheet(pictures, *d, kCategoryDetail, FindDetailPage(*d, szTitle), szName, true);
+  // The detail set whole, whose sheets' texts the PDF check looks for.
+  WriteSet(root, "details", *d);
   // The longitudinal section with its ground block and key plan, and the pile drilling table under
   // the section whose piles its columns follow.
   const auto p = MakeGeneralSheetSet(0x780);

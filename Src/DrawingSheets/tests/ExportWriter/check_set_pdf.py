@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the exported drawing sets: each <dir>/<variant>/set.pdf has as many pages as pages.txt has
 lines (pdfinfo), and the title of every drawn page appears in the PDF's text (pdftotext). The cover
-sheet's border carries no title ("표 지"), so its title is not looked for.
+sheet's border carries no title ("표 지"), so its title is not looked for. The detail set's PDF must
+also hold the figure and table titles of its sheets.
 
 Usage: check_set_pdf.py <dir>. Exits 77 (skipped) when poppler-utils are missing.
 """
@@ -9,6 +10,16 @@ import pathlib
 import shutil
 import subprocess
 import sys
+
+
+# Texts every sheet kind of the detail set writes (its figure titles, table titles and side names).
+DETAIL_TEXTS = [
+    "흙막이벽-", "흙막이벽 단면상세 -", "용접이음 재료표", "볼트이음 재료표", "보걸이-(", "보걸이 재료표",
+    "복공 단부 주형 브레이싱", "복공 중앙부 주형 브레이싱", "복공 단부 주형 브레이싱 재료표",
+    "복공 외측 주형 받침보 측면도", "복공 외측 주형 받침보 정면도", "외측 피스-브라켓 (A-1 TYPE)",
+    "주형보 토류용 L형강 설치", "U-볼트 (",
+]
+EXPECTED_TEXTS = {"details": DETAIL_TEXTS}
 
 
 def main():
@@ -41,6 +52,10 @@ def main():
                 continue
             if title and title not in squeezed:
                 print(f"{variant.name}: title {line.split('|')[1]!r} not found in the PDF text")
+                ok = False
+        for expected in EXPECTED_TEXTS.get(variant.name, []):
+            if "".join(expected.split()) not in squeezed:
+                print(f"{variant.name}: text {expected!r} not found in the PDF text")
                 ok = False
         print(f"{variant.name}: {pages} pages checked")
     return 0 if ok else 1

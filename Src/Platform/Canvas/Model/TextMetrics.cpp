@@ -63,6 +63,23 @@ std::vector<std::string_view> SplitLines(const std::string& text)
   }
 }
 
+// The shift of every baseline that makes the chosen edge of a text of count lines meet the anchor.
+double BaselineShift(std::size_t count, double height, int alignV)
+{
+  const double lastBaseline = -(CSkedraTextMetrics::kLinePitch * height) * static_cast<double>(count - 1);
+  switch (alignV)
+  {
+  case 1:
+    return -lastBaseline;
+  case 2:
+    return -(lastBaseline + height) / 2.0;
+  case 3:
+    return -height;
+  default:
+    return 0.0;
+  }
+}
+
 } // namespace
 
 double CSkedraTextMetrics::GetAdvance(std::uint32_t codePoint) const
@@ -83,6 +100,14 @@ double CSkedraTextMetrics::GetLineWidth(std::string_view line, double height, do
   std::size_t pos = 0;
   while (pos < line.size())
   {
+    // Printable ASCII, most of a drawing's text, straight from the table.
+    const auto byte = static_cast<unsigned char>(line[pos]);
+    if (byte >= 0x20 && byte <= 0x7E)
+    {
+      units += kAscii[byte - 0x20];
+      ++pos;
+      continue;
+    }
     const std::uint32_t cp = NextCodePoint(line, pos);
     if (cp != '\r')
       units += GetAdvance(cp);
@@ -115,22 +140,7 @@ std::vector<CSkedraTextLine> CSkedraTextMetrics::Layout(const CString& text, dou
 {
   const std::vector<std::string_view> lines = SplitLines(text.str());
   const double pitch = kLinePitch * height;
-  const double lastBaseline = -pitch * static_cast<double>(lines.size() - 1);
-  double shift = 0.0; // moves every baseline so the chosen edge meets the anchor
-  switch (alignV)
-  {
-  case 1:
-    shift = -lastBaseline;
-    break;
-  case 2:
-    shift = -(lastBaseline + height) / 2.0;
-    break;
-  case 3:
-    shift = -height;
-    break;
-  default:
-    break;
-  }
+  const double shift = BaselineShift(lines.size(), height, alignV);
   std::vector<CSkedraTextLine> out;
   out.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -148,16 +158,28 @@ std::vector<CSkedraTextLine> CSkedraTextMetrics::Layout(const CString& text, dou
 CSkedraTextBox CSkedraTextMetrics::GetBox(const CString& text, double height, double widthFactor, int alignH,
                                           int alignV) const
 {
-  const std::vector<CSkedraTextLine> lines = Layout(text, height, widthFactor, alignH, alignV);
+  // Layout's lines without copying them: the extents of every canvas measure their texts.
+  const std::string& str = text.str();
+  const std::size_t count = static_cast<std::size_t>(std::count(str.begin(), str.end(), '\n')) + 1;
+  const double pitch = kLinePitch * height;
+  const double shift = BaselineShift(count, height, alignV);
   CSkedraTextBox box;
-  box.dMinX = lines.front().dLeft;
-  box.dMaxX = lines.front().dLeft + lines.front().dWidth;
-  box.dMaxY = lines.front().dBaseline + height;
-  box.dMinY = lines.back().dBaseline;
-  for (const CSkedraTextLine& line : lines)
+  box.dMaxY = shift + height;
+  box.dMinY = shift - pitch * static_cast<double>(count - 1);
+  bool first = true;
+  for (std::size_t start = 0;;)
   {
-    box.dMinX = std::min(box.dMinX, line.dLeft);
-    box.dMaxX = std::max(box.dMaxX, line.dLeft + line.dWidth);
+    const std::size_t end = std::min(str.find('\n', start), str.size());
+    const double width =
+        height == 0.0 ? 0.0
+                      : GetLineWidth(std::string_view(str).substr(start, end - start), height, widthFactor);
+    const double left = alignH == 1 ? -width / 2.0 : (alignH == 2 ? -width : 0.0);
+    box.dMinX = first ? left : std::min(box.dMinX, left);
+    box.dMaxX = first ? left + width : std::max(box.dMaxX, left + width);
+    first = false;
+    if (end == str.size())
+      break;
+    start = end + 1;
   }
   return box;
 }

@@ -71,11 +71,17 @@ CSkedraBase& CSkedraBase::operator<<(CSkedraBase& child)
 {
   if (&child == this)
     return *this;
-  // Grow geometrically: an exact reserve on every merge would move the whole list each time a
-  // figure merges its children one after another.
-  const std::size_t nNeeded = m_entities.size() + child.m_entities.size();
-  if (nNeeded > m_entities.capacity())
-    m_entities.reserve(std::max(nNeeded, 2 * m_entities.capacity()));
+  // A clean extent stays clean: the union with the child's own extent is the extent of the merged
+  // entities. Not with inserts, which could resolve to this canvas's block of the same name.
+  const bool bKeepExtent = !m_bExtentDirty && std::none_of(child.m_entities.begin(), child.m_entities.end(),
+                                                           [](const CSkedraEntity& e)
+                                                           { return e.GetKind() == ESkedraKind::Insert; });
+  if (bKeepExtent)
+    m_extent.Add(child.GetExtent());
+  // Grown geometrically: a page merges many small pieces one after the other.
+  const std::size_t needed = m_entities.size() + child.m_entities.size();
+  if (needed > m_entities.capacity())
+    m_entities.reserve(std::max(needed, 2 * m_entities.capacity()));
   for (CSkedraEntity& e : child.m_entities)
   {
     m_entities.push_back(std::move(e));
@@ -91,7 +97,8 @@ CSkedraBase& CSkedraBase::operator<<(CSkedraBase& child)
   child.m_bPolyStarted = false;
   child.m_nOpenChain = -1;
   child.Changed();
-  Changed();
+  if (!bKeepExtent)
+    Changed();
   return *this;
 }
 

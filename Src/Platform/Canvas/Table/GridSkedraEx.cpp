@@ -61,6 +61,7 @@ void CGridSkedraEx::SetRowCount(int rows)
 {
   rows = std::max(rows, 0);
   m_rowHeights.resize(static_cast<std::size_t>(rows), 8.0 * GetScaleDim());
+  ForgetEdges();
   m_cells.resize(static_cast<std::size_t>(rows), std::vector<Cell>(m_columnWidths.size()));
   std::erase_if(m_merges, [rows](const Merge& m) { return m.r2 >= rows; });
 }
@@ -69,6 +70,7 @@ void CGridSkedraEx::SetColumnCount(int columns)
 {
   columns = std::max(columns, 0);
   m_columnWidths.resize(static_cast<std::size_t>(columns), 20.0 * GetScaleDim());
+  ForgetEdges();
   for (std::vector<Cell>& row : m_cells)
     row.resize(static_cast<std::size_t>(columns));
   std::erase_if(m_merges, [columns](const Merge& m) { return m.c2 >= columns; });
@@ -82,6 +84,7 @@ void CGridSkedraEx::SetRowHeight(int row, double height)
     return;
   }
   m_rowHeights[static_cast<std::size_t>(row)] = height;
+  ForgetEdges();
 }
 
 void CGridSkedraEx::SetColumnWidth(int column, double width)
@@ -92,6 +95,7 @@ void CGridSkedraEx::SetColumnWidth(int column, double width)
     return;
   }
   m_columnWidths[static_cast<std::size_t>(column)] = width;
+  ForgetEdges();
 }
 
 double CGridSkedraEx::GetRowHeight(int row) const
@@ -161,18 +165,26 @@ const CGridSkedraEx::Merge* CGridSkedraEx::MergeOf(int row, int column) const
 
 double CGridSkedraEx::RowTop(int row) const
 {
-  double y = m_base.y;
-  for (int i = 0; i < row && i < GetRowCount(); ++i)
-    y -= m_rowHeights[static_cast<std::size_t>(i)];
-  return y;
+  if (m_rowTops.empty())
+  {
+    double y = m_base.y;
+    m_rowTops.push_back(y);
+    for (double h : m_rowHeights)
+      m_rowTops.push_back(y -= h);
+  }
+  return m_rowTops[static_cast<std::size_t>(std::clamp(row, 0, GetRowCount()))];
 }
 
 double CGridSkedraEx::ColumnLeft(int column) const
 {
-  double x = m_base.x;
-  for (int i = 0; i < column && i < GetColumnCount(); ++i)
-    x += m_columnWidths[static_cast<std::size_t>(i)];
-  return x;
+  if (m_columnLefts.empty())
+  {
+    double x = m_base.x;
+    m_columnLefts.push_back(x);
+    for (double w : m_columnWidths)
+      m_columnLefts.push_back(x += w);
+  }
+  return m_columnLefts[static_cast<std::size_t>(std::clamp(column, 0, GetColumnCount()))];
 }
 
 void CGridSkedraEx::DrawLines(bool horizontal, bool vertical)

@@ -44,7 +44,11 @@ public:
   // Cell margin in drawing units (not multiplied by the scale).
   void SetMargin(double margin) { m_dMargin = margin; }
   // The top-left corner of row 0.
-  void SetBasePoint(const CDPoint& p) { m_base = p; }
+  void SetBasePoint(const CDPoint& p)
+  {
+    m_base = p;
+    ForgetEdges();
+  }
   const CDPoint& GetBasePoint() const { return m_base; }
 
   // useGridMode 0: every cell line, respecting merges; 1: the lines of SetGridLines. texts 0 leaves
@@ -77,6 +81,11 @@ private:
   void AddMerge(const Merge& merge);
   double RowTop(int row) const;
   double ColumnLeft(int column) const;
+  void ForgetEdges()
+  {
+    m_rowTops.clear();
+    m_columnLefts.clear();
+  }
   void DrawLines(bool horizontal, bool vertical);
   void DrawCellText(int row, int column, const Cell& cell);
 
@@ -87,6 +96,9 @@ private:
   int m_nGridLines = 3;
   double m_dMargin = 1.0;
   CDPoint m_base;
+  // RowTop and ColumnLeft of every line, summed once after the sizes or the base last changed.
+  mutable std::vector<double> m_rowTops;
+  mutable std::vector<double> m_columnLefts;
   int m_nShade = 0;
   int m_nSkipped = 0;
 };

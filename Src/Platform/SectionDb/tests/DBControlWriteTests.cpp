@@ -157,6 +157,8 @@ TEST_F(DBControlWrite, WritesInsideReadSessionsCommitAtOnce)
     ASSERT_TRUE(m_db.ModifyData("SteelPile", "Field1", "905", PipeFields("905", "O-changed")))
         << m_db.GetErrorText().GetString();
     EXPECT_EQ(other.GetDataOnFindDB("SteelPile", "Field1", "905", "Field2"), "O-changed");
+    // The session's earlier answer for the row gave way to the write.
+    EXPECT_EQ(m_db.GetDataOnFindDB("SteelPile", "Field1", "905", "Field2"), "O-changed");
   }
   // An end without a begin, and sessions on no connection, change nothing.
   m_db.EndReadSession();
