@@ -81,8 +81,12 @@ double GetStandLength(const CKsarObj& site, const CKsarDanmyunStand& stand)
   {
   case 0:
   {
+    // The member's length, else half the stand's horizontal width: struts placed in the program
+    // carry no length of their own, and the analysis takes half the span across the pit.
     const CKsarStrut* p = pLevel->GetDataStrut(key);
-    return p ? p->GetLength() : 0.0;
+    if (!p)
+      return 0.0;
+    return p->GetLength() != 0.0 ? p->GetLength() : stand.GetWidth() * 0.0005;
   }
   case 1:
   {

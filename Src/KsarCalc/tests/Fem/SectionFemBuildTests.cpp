@@ -1,6 +1,7 @@
 // Building the analysis model and writing its deck are two steps; sections that cannot give a deck
 // are refused with a message and no file; the user's support lists are kept.
 #include "Fem/SectionFemTestSupport.h"
+#include "Fem/StandSupport.h"
 
 #include "MessageBox.h"
 #include "TempDir.h"
@@ -79,6 +80,18 @@ TEST(SectionFemBuild, BuildingAloneLeavesTheDeckOnDisk)
   EXPECT_EQ(std::filesystem::directory_iterator(dir.Path())->path().filename(), "deck.dat");
 }
 
+TEST(SectionFemBuild, AStrutWithoutALengthOfItsOwnTakesHalfItsStandsWidth)
+{
+  CCalcSection fx;
+  CKsarDanmyunStand& stand = *fx.Danmyun().GetDanmyunStand(0);
+  stand.SetLength(0.0);
+  stand.SetWidth(15200.0); // mm across the pit
+  EXPECT_DOUBLE_EQ(GetStandLength(fx.Site(), stand), 7.6);
+  CSectionFemRun run(fx, 0);
+  TempDir dir;
+  EXPECT_TRUE(run.Fem().MakeInputData(dir.File("deck.dat").c_str(), 0)) << "the deck is written";
+}
+
 struct RefusalCase
 {
   const char* name;
@@ -89,8 +102,12 @@ struct RefusalCase
 TEST(SectionFemBuild, SectionsThatGiveNoDeckAreRefusedWithAMessageAndNoFile)
 {
   const RefusalCase cases[] = {
-      {"a strut without length on the stand or the member",
-       [](CCalcSection& fx) { fx.Danmyun().GetDanmyunStand(0)->SetLength(0.0); },
+      {"a strut without length on the stand, the member or the stand's width",
+       [](CCalcSection& fx)
+       {
+         fx.Danmyun().GetDanmyunStand(0)->SetLength(0.0);
+         fx.Danmyun().GetDanmyunStand(0)->SetWidth(0.0);
+       },
        "1단 버팀보의 수평 간격이나 길이가 0이라"},
       {"a side without its wall", [](CCalcSection& fx) { fx.Side().SetGUID("NO-WALL"); },
        "흙막이 벽체가 없습니다"},
