@@ -109,7 +109,7 @@ public:
   // The object tree shows the layer items under the root.
   void RebuildObjectTree(CVxLtEntityItem* pRoot) override;
   // The 3-D command name table with the user's aliases.
-  const CAccelAliasTable& GetCommandNames() const { return m_aliases; }
+  const CAccelAliasTable& GetCommandNames() const { return m_pCmdLine->GetModel().GetAliases(); }
 
   // Writes the frame's state for the start-up test: maximised, the tab captions, the screen
   // rectangle of each view and the panes' states.
@@ -258,7 +258,6 @@ private:
   std::unique_ptr<CMainFrameMessages> m_pMessages;
   CCommandRouter m_router{*this};
   wxWeakRef<wxSplashScreen> m_pSplash;
-  CAccelAliasTable m_aliases;
   wxLongLong m_nLastRibbonUpdate = 0;
   int m_nColourTheme = 2;
   int m_nCurrentNavItem = 0;
