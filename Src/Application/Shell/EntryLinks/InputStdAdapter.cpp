@@ -374,7 +374,8 @@ void CInputStdAdapter::MakeLineObject(const CLineInfoApp* pFile, const CString& 
 
 void CInputStdAdapter::ApplyMeshData(BOOL bNatural, const CString& strName, CMeshLayer* pLayer)
 {
-  if (auto* pPage = m_input.GetDialogAs<CInputBaseGround>(bNatural ? kNaturalGroundPage : kExcavationGroundPage))
+  if (auto* pPage =
+          m_input.GetDialogAs<CInputBaseGround>(bNatural ? kNaturalGroundPage : kExcavationGroundPage))
     pPage->ApplyMeshData(strName, pLayer);
 }
 

@@ -71,7 +71,8 @@ void ApplyGround(CKsarDoc& doc, const CHvxSurface& surface, double dElevation, B
   }
   if (!pRect)
     return;
-  const double dSize = kHvxFlatMeshScale * std::max(std::fabs(pRect->right - pRect->left), std::fabs(pRect->bottom - pRect->top));
+  const double dSize = kHvxFlatMeshScale *
+                       std::max(std::fabs(pRect->right - pRect->left), std::fabs(pRect->bottom - pRect->top));
   CMeshLayer layer;
   layer.MakeMeshDataAsBase(pRect->GetCenter(), dElevation, dSize, dSize, kHvxFlatMeshSpacing * dSize, 0.0);
   doc.GetInputLink().ApplyMeshData(bNatural, kFlatMeshName, &layer);
@@ -116,7 +117,8 @@ BOOL ImportHvx(CKsarDoc& doc, const CString& strPath, const CString& strFileName
   if (!exg.LoadFile(strPath))
   {
     CString strMessage;
-    strMessage.Format("HVX 파일을 읽을 수 없습니다: %s (%s)", strFileName.GetString(), exg.GetError().GetString());
+    strMessage.Format("HVX 파일을 읽을 수 없습니다: %s (%s)", strFileName.GetString(),
+                      exg.GetError().GetString());
     AfxMessageBox(strMessage, MB_OK | MB_ICONERROR);
     return FALSE;
   }

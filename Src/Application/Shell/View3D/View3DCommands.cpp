@@ -61,9 +61,10 @@ BOOL CKsarView3DCore::OnUpdateCommand(UINT nId, CCommandUpdate& update)
     return TRUE;
   }
   // Every other command the view takes is enabled while it has a document's command manager.
-  static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855,  13046, 13039, 13026,
-                                 5506,  5507,  5508,  5509,  33229, 13017, 13018, 13062, 13047, 13048, 13049,
-                                 33366, 50047, 50207, 5500,  5501,  5502,  5503,  5504,  5505,  32789, 13057, 32792};
+  static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855,  13046,
+                                 13039, 13026, 5506,  5507,  5508,  5509,  33229, 13017, 13018,
+                                 13062, 13047, 13048, 13049, 33366, 50047, 50207, 5500,  5501,
+                                 5502,  5503,  5504,  5505,  32789, 13057, 32792};
   const BOOL bOther = std::find(std::begin(kOthers), std::end(kOthers), nId) != std::end(kOthers) ||
                       (nId >= 13019 && nId <= 13025) || FindView3DActionRow(nId) ||
                       FindView3DSnapBit(GetView3DSnapOnceRows(), nId);

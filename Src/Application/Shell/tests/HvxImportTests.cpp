@@ -115,7 +115,8 @@ struct CHvxWriter
 
 CHvxGround Square(double dElevation)
 {
-  return {dElevation, {{0, 0, dElevation}, {40, 0, dElevation}, {40, 10, dElevation}, {0, 10, dElevation}},
+  return {dElevation,
+          {{0, 0, dElevation}, {40, 0, dElevation}, {40, 10, dElevation}, {0, 10, dElevation}},
           {{0, 1, 2}, {0, 2, 3}}};
 }
 
@@ -276,8 +277,8 @@ TEST(HvxImport, GroundsWithoutSurfacesGetFlatMeshesSizedByTheOutlines)
   project.Apply(w);
   for (CVxEntityObj* pEtt : EntitiesBelow(project.Orbent().GetCmdManage()->GetRootItem()))
     EXPECT_EQ(dynamic_cast<CCmdEttSurface*>(pEtt), nullptr) << "no surface";
-  for (const auto& [item, dElevation] : {std::pair{OrbentFixedLt::Topographic, 10.0},
-                                         std::pair{OrbentFixedLt::Designed, 2.0}})
+  for (const auto& [item, dElevation] :
+       {std::pair{OrbentFixedLt::Topographic, 10.0}, std::pair{OrbentFixedLt::Designed, 2.0}})
   {
     const CGroundShape shape = ShapeBelow(project.Orbent().GetFixedLt(item)->GetChildItem("Exterior"));
     EXPECT_EQ(shape.nEntities, 50) << "5 × 5 cells of two triangles";

@@ -1,0 +1,69 @@
+// The sample projects the build makes: each opens with its site, walls, levels and supports, and
+// once stored by the program it keeps its bytes through another opening and storing.
+#include "Document/KsarDoc.h"
+
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+
+#include "FileBytes.h"
+
+#include "MessageBox.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+std::string Bytes(const std::string& strPath)
+{
+  std::string bytes;
+  int nOsError = 0;
+  EXPECT_TRUE(ksar::core::ReadFileBytes(strPath, 64u << 20, bytes, nOsError)) << strPath;
+  return bytes;
+}
+} // namespace
+
+TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  ksar::test::TempDir dir;
+  struct Case
+  {
+    const char* pszProject;
+    LONG nLevels;
+    BOOL bAnchors;
+  };
+  const Case cases[] = {{"건축(1st)", 2, FALSE}, {"건축(2nd)", 2, TRUE}, {"지하차도", 2, FALSE}, {"지하철", 3, FALSE}};
+  for (int i = 0; i < 4; ++i)
+  {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.pszProject);
+    const std::string strSample = std::string(KSAR_SAMPLE_DIR) + "/Sample" + std::to_string(i + 1) + ".nvk";
+    CKsarDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(strSample.c_str()));
+    const CKsarDataStd& root = *doc.m_pDataStd;
+    EXPECT_EQ(root.m_strProject[0], c.pszProject);
+    ASSERT_EQ(root.GetTempObjSize(), 1);
+    const CKsarObj& site = *root.GetTempObj(0);
+    EXPECT_GT(site.GetRetainingWallSize(), 0);
+    ASSERT_EQ(site.GetSizeDataSppStep(), c.nLevels);
+    for (LONG k = 0; k < c.nLevels; ++k)
+    {
+      const CKsarSppStep& level = *site.GetDataSppStep(k);
+      EXPECT_GT(c.bAnchors ? level.GetSizeDataEarthAnchor() : level.GetSizeDataStrut(), 0) << "level " << k;
+    }
+    EXPECT_GT(root.GetGeoColSecCount(), 0);
+    // Stored, opened and stored again, the project keeps its bytes.
+    const std::string strOnce = dir.File("once.nvk");
+    const std::string strTwice = dir.File("twice.nvk");
+    ASSERT_TRUE(doc.OnSaveDocument(strOnce.c_str()));
+    CKsarDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(strOnce.c_str()));
+    ASSERT_TRUE(again.OnSaveDocument(strTwice.c_str()));
+    EXPECT_TRUE(Bytes(strOnce) == Bytes(strTwice)) << "storing the opened sample again changed it";
+  }
+}
