@@ -107,7 +107,7 @@ void ApplyHvx(CKsarDoc& doc, const CHalvernExg& exg, const CString& strFileName)
     SendMessage(GetMainWindow(), WM_KSAR_SET_STATUS_MESSAGE, 0, 0, CString(kHvxNoFlatMeshText));
   ApplyGround(doc, exg.m_natural, exg.m_dElevNatural, TRUE, bRect ? &rect : nullptr);
   ApplyGround(doc, exg.m_excavation, exg.m_dElevExcavation, FALSE, bRect ? &rect : nullptr);
-  if (CVxRenderWnd* pWnd = pOrbent->GetRenderWnd(0))
+  if (CVxRenderWnd* pWnd = pOrbent->GetViewRenderWnd())
     pWnd->InvalidateAllWnd();
 }
 

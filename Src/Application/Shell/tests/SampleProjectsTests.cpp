@@ -37,7 +37,8 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
     LONG nLevels;
     BOOL bAnchors;
   };
-  const Case cases[] = {{"건축(1st)", 2, FALSE}, {"건축(2nd)", 2, TRUE}, {"지하차도", 2, FALSE}, {"지하철", 3, FALSE}};
+  const Case cases[] = {
+      {"건축(1st)", 2, FALSE}, {"건축(2nd)", 2, TRUE}, {"지하차도", 2, FALSE}, {"지하철", 3, FALSE}};
   for (int i = 0; i < 4; ++i)
   {
     const Case& c = cases[i];
