@@ -151,7 +151,7 @@ struct CGroundShape
 {
   CVector vMin{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0};
   CVector vMax{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 0};
-  std::set<long long> xs;
+  std::set<LONGLONG> xs;
   int nEntities = 0;
 };
 
@@ -170,7 +170,7 @@ CGroundShape ShapeBelow(CVxLtEntityItem* pItem)
     shape.vMax = CVector(std::max(shape.vMax.x, b.x), std::max(shape.vMax.y, b.y), b.z);
     for (const CVxRenderTriangle& t : data.m_triangles)
       for (const CVector& p : {t.a, t.b, t.c})
-        shape.xs.insert(std::llround(p.x * 1000));
+        shape.xs.insert(static_cast<LONGLONG>(std::llround(p.x * 1000)));
   }
   return shape;
 }
@@ -289,7 +289,7 @@ TEST(HvxImport, GroundsWithoutSurfacesGetFlatMeshesSizedByTheOutlines)
     EXPECT_NEAR(shape.vMax.y, 30.0, 1e-9);
     EXPECT_NEAR(shape.vMin.z, dElevation, 1e-9);
     EXPECT_NEAR(shape.vMax.z, dElevation, 1e-9);
-    EXPECT_EQ(shape.xs, (std::set<long long>{-5000, 5000, 15000, 25000, 35000, 45000}));
+    EXPECT_EQ(shape.xs, (std::set<LONGLONG>{-5000, 5000, 15000, 25000, 35000, 45000}));
   }
 }
 

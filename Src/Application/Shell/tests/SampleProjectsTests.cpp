@@ -43,7 +43,9 @@ TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
   {
     const Case& c = cases[i];
     SCOPED_TRACE(c.pszProject);
-    const std::string strSample = std::string(KSAR_SAMPLE_DIR) + "/Sample" + std::to_string(i + 1) + ".nvk";
+    CString strSampleName;
+    strSampleName.Format("%s/Sample%d.nvk", KSAR_SAMPLE_DIR, i + 1);
+    const std::string strSample = strSampleName.str();
     CKsarDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(strSample.c_str()));
     const CKsarDataStd& root = *doc.m_pDataStd;

@@ -198,6 +198,12 @@ TEST(View3DSelection, NextAndPreviousWrapWithTheirTextsAndTellTheFrame)
   rig.Core().OnCommand(5575);
   EXPECT_EQ(rig.Manage()->GetCurItem(), wires[2]);
   EXPECT_TRUE(rig.sent.empty());
+
+  // Locating the selection hands the focus to the object tree.
+  rig.surface.TakeCalls();
+  rig.Core().OnCommand(5525);
+  const std::vector<CString> calls = rig.surface.TakeCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "ActivatePane 257"), calls.end());
 }
 
 TEST(View3DSelection, ConvertingCountsOnlyThePieceThatWasNotPlanar)
