@@ -35,7 +35,8 @@ public:
     if (!(m_dwMode & nBit))
       return;
     Best& best = m_best[static_cast<std::size_t>(nClass)];
-    if (const double d = (c - m_pt).GetLength(); d <= best.dDistance && (best.nKind == 0 || d < best.dDistance))
+    if (const double d = (c - m_pt).GetLength();
+        d <= best.dDistance && (best.nKind == 0 || d < best.dDistance))
       best = Best{d, c, nBit};
   }
   BOOL Take(CVector& snapped, UINT& nKind) const

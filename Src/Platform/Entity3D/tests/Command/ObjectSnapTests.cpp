@@ -58,10 +58,12 @@ TEST_F(ObjectSnap, EachModeTakesItsOwnPoint)
       {"centre of a closed outline", kCmdSnapCentre, CVector(22.2, 1.8, 0), nullptr, CVector(22, 2, 0)},
       {"centre of a triangle", kCmdSnapCentre, CVector(32.1, 2.1, 0), nullptr, CVector(32, 2, 0)},
       {"intersection", kCmdSnapIntersection, CVector(4.3, 0.2, 0), nullptr, CVector(4, 0, 0)},
-      {"perpendicular from the last pick", kCmdSnapPerpendicular, CVector(6.2, 0.3, 0), &last, CVector(6, 0, 0)},
+      {"perpendicular from the last pick", kCmdSnapPerpendicular, CVector(6.2, 0.3, 0), &last,
+       CVector(6, 0, 0)},
       {"near", kCmdSnapNear, CVector(7.3, 0.2, 0), nullptr, CVector(7.3, 0, 0)},
       {"line and face", kCmdSnapLineAndFace, CVector(31.2, 1.1, 0.2), nullptr, CVector(31, 1, 0)},
-      {"perpendicular to a face", kCmdSnapFacePerpendicular, CVector(33.1, 1.2, 0), &faceLast, CVector(33, 1, 0)},
+      {"perpendicular to a face", kCmdSnapFacePerpendicular, CVector(33.1, 1.2, 0), &faceLast,
+       CVector(33, 1, 0)},
   };
   for (const Case& c : cases)
   {
@@ -82,11 +84,12 @@ TEST_F(ObjectSnap, CharacteristicPointsWinOverFeetAndTheNearestPoint)
   ASSERT_TRUE(FindObjectSnap(&m_root, CVector(9.85, 0.1, 0), &last,
                              kCmdSnapEnd | kCmdSnapPerpendicular | kCmdSnapNear, 0.5, snapped, nKind));
   EXPECT_EQ(nKind, kCmdSnapEnd);
-  ASSERT_TRUE(FindObjectSnap(&m_root, CVector(8, 0.1, 0), &last, kCmdSnapPerpendicular | kCmdSnapNear, 0.5, snapped,
-                             nKind));
+  ASSERT_TRUE(FindObjectSnap(&m_root, CVector(8, 0.1, 0), &last, kCmdSnapPerpendicular | kCmdSnapNear, 0.5,
+                             snapped, nKind));
   EXPECT_EQ(nKind, kCmdSnapNear) << "the foot lies beyond the tolerance";
   // Without a last pick there is no foot.
-  EXPECT_FALSE(FindObjectSnap(&m_root, CVector(6, 0.2, 0), nullptr, kCmdSnapPerpendicular, 0.5, snapped, nKind));
+  EXPECT_FALSE(
+      FindObjectSnap(&m_root, CVector(6, 0.2, 0), nullptr, kCmdSnapPerpendicular, 0.5, snapped, nKind));
 }
 
 TEST_F(ObjectSnap, NothingNearHiddenOrUnsnappableTakesNothing)
