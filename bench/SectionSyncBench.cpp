@@ -1,6 +1,6 @@
 // Benchmark of the design-section sync: a 40 m section through four walls, six support levels of ten
-// struts each, and 150 designed-surface entities (so the bottom line is sampled every 5 mm); the
-// whole sync, and the bottom sampling's surface tests alone.
+// struts each, two decks and 150 designed-surface entities (so the bottom line is sampled every
+// 5 mm); the whole sync, and the bottom sampling's surface tests alone.
 #include "SectionSiteBuilder.h"
 
 #include "AnalysisSection/SectionSyncQueries.h"
@@ -11,8 +11,9 @@ namespace
 {
 
 // Four walls across x (at y = 0, 10, 20 and 30, pits between them), six levels with a wale on every
-// wall and ten struts per level between the first two walls, the designed surface split into 150
-// strips, and the section piece along y at x = 20.
+// wall and ten struts per level between the first two walls, a deck over each of the first two pits
+// with three bearing beams across the section, the designed surface split into 150 strips, and the
+// section piece along y at x = 20.
 struct CBenchSite : ksar::test::CSectionSiteBuilder
 {
   CBenchSite()
@@ -44,6 +45,13 @@ struct CBenchSite : ksar::test::CSectionSiteBuilder
         AddStrut(key, *wales[0], *wales[1], CVector(x, 0.2, 8.5 - level), CVector(x, 9.8, 8.5 - level));
       }
     }
+    AddDeckItem();
+    for (const double y0 : {0.0, 10.0})
+    {
+      CKsarLinning& deck = AddPitDeck(2.0, y0 + 0.2, 38.0, y0 + 9.8, 10.0);
+      for (const double y : {0.3, 5.0, 9.7})
+        AddBeam(deck, CVector(2.0, y0 + y, 9.5), CVector(38.0, y0 + y, 9.5));
+    }
     m_pPiece = &AddSectionPiece(20.0, -2.0, 38.0);
   }
   void OpenPage() { m_project.Open(12050); }
@@ -59,6 +67,7 @@ void BM_SectionSync(benchmark::State& state)
   const CKsarDanmyun& d = *site.Site().GetDesingSec(0)->GetDanmyun();
   state.counters["sides"] = static_cast<double>(d.GetAnalysisSoilInfoSize());
   state.counters["stands"] = static_cast<double>(d.GetDanmyunStandSize());
+  state.counters["decks"] = static_cast<double>(d.GetRegularLinningSize());
 }
 BENCHMARK(BM_SectionSync)->Unit(benchmark::kMillisecond);
 

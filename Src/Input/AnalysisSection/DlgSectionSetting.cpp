@@ -138,6 +138,18 @@ BOOL CDlgSectionSetting::OnInitDialog()
   return TRUE;
 }
 
+BOOL CDlgSectionSetting::PreTranslateMessage(MSG* pMsg)
+{
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+  {
+    if (m_Grid.GetSafeHwnd() && pMsg->hwnd == m_Grid.GetSafeHwnd())
+      pMsg->wParam = m_Grid.GetFocusCell().col == m_Grid.GetColumnCount() - 1 ? VK_TAB : VK_RIGHT;
+    else
+      pMsg->wParam = VK_TAB;
+  }
+  return CDialog::PreTranslateMessage(pMsg);
+}
+
 void CDlgSectionSetting::FillSectionList()
 {
   m_cbSection.ResetContent();
@@ -180,26 +192,6 @@ CKsarDanmyun* CDlgSectionSetting::GetDanmyun() const
   return pSection ? pSection->GetDanmyun() : nullptr;
 }
 
-BOOL CDlgSectionSetting::GetSitePile(LONG i, double& dTop, double& dBottom) const
-{
-  const CKsarMapSoilAnalysis* pSection = GetSection();
-  const CKsarObj* pSite = pSection ? pSection->GetTempObj() : nullptr;
-  LONG n = 0;
-  if (!pSite)
-    return FALSE;
-  for (const CKsarTMidPile& pile : SmartItems<const CKsarTMidPile>(pSite->m_mapTMidPile))
-  {
-    CVector s, e;
-    if (n++ == i && ksar::support::GetBeamEnds(&pile, s, e))
-    {
-      dTop = std::max(s.z, e.z) * 1000.0;
-      dBottom = std::min(s.z, e.z) * 1000.0;
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
-
 void CDlgSectionSetting::ResizePileLists(CKsarDanmyun& danmyun, INT_PTR n) const
 {
   CKsarDanmyunMidPile& mid = danmyun.GetMidPile();
@@ -211,19 +203,11 @@ void CDlgSectionSetting::ResizePileLists(CKsarDanmyun& danmyun, INT_PTR n) const
     while (pList->GetSize() < n)
       pList->Add(0.0);
   }
-  for (INT_PTR i = 0; i < n; ++i)
-  {
-    if (i > 0 && mid.m_arrIndex[i] == 0.0 && mid.m_arrIndex[i - 1] > 0.0)
+  for (INT_PTR i = 1; i < n; ++i)
+    if (mid.m_arrIndex[i] == 0.0 && mid.m_arrIndex[i - 1] > 0.0)
       mid.m_arrIndex[i] = mid.m_arrIndex[i - 1] + 1.0;
-    // A pile without stored elevations takes those of the site's pile.
-    double dTop = 0.0, dBottom = 0.0;
-    if (mid.m_arrValue4[i] == 0.0 && mid.m_arrValue5[i] == 0.0 &&
-        GetSitePile(static_cast<LONG>(mid.m_arrIndex[i]), dTop, dBottom))
-    {
-      mid.m_arrValue4[i] = dTop;
-      mid.m_arrValue5[i] = dBottom;
-    }
-  }
+  if (CKsarMapSoilAnalysis* pSection = GetSection(); pSection && pSection->GetTempObj())
+    pSection->GetTempObj()->GetDanmyeonBearingBeamPoint(m_nSection);
 }
 
 void CDlgSectionSetting::SetGridData()
@@ -365,6 +349,8 @@ BOOL CDlgSectionSetting::SetDataSave()
     mid.m_arrValue4.Add(col.dTop);
     mid.m_arrValue5.Add(col.dBottom);
   }
+  if (CKsarObj* pSite = GetSection()->GetTempObj())
+    pSite->GetDanmyeonBearingBeamPoint(m_nSection);
   return TRUE;
 }
 

@@ -36,6 +36,9 @@ public:
   CDlgSectionSetting();
 
   BOOL OnInitDialog() override;
+  // Enter in the grid moves to the next cell on the right, from the last column on to the next
+  // control; elsewhere it acts as Tab. It never closes the popup.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
 
@@ -69,11 +72,8 @@ private:
   CKsarMapSoilAnalysis* GetSection() const;
   CKsarDanmyun* GetDanmyun() const;
   // The five middle-pile lists of the section made n long together; new entries take the next
-  // pile of the site with its elevations, spacing 0, not rotated.
+  // pile of the site, spacing 0, not rotated; a pile without elevations takes its site pile's.
   void ResizePileLists(CKsarDanmyun& danmyun, INT_PTR n) const;
-  // Pile i of the site's middle piles (map order) with its top and bottom elevation (mm); FALSE
-  // without such a pile or its ends.
-  BOOL GetSitePile(LONG i, double& dTop, double& dBottom) const;
   // The lists rebuilt from the site's middle piles within the range of the section line, in order
   // along it.
   void RecommendPiles(CKsarDanmyun& danmyun) const;

@@ -179,7 +179,9 @@ private:
   void SyncAnalysisRockBolt(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisHorStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisVerStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisBokgong(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisMidPileStiff(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
+  void SyncAnalysisImpediment(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   void SyncAnalysisMiddleZone(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection);
   // The four kinds held by one wall (stand type 2 anchors, 3 rakers, 4 nails, 5 rock bolts).
   void SyncAnalysisSingleWallKinds(CSmartPieceOutputSec* pPiece, CKsarMapSoilAnalysis* pSection, LONG nType);

@@ -89,7 +89,9 @@ void CInputFemSection01::SyncAnalysisData(CSmartPieceOutputSec* pPiece, LONG nIn
       {[&] { SyncAnalysisRockBolt(pPiece, pSection); },      65, "RockBolt 데이터 갱신 ..."},
       {[&] { SyncAnalysisHorStiff(pPiece, pSection); },      70, "수평보강재 데이터 갱신 ..."},
       {[&] { SyncAnalysisVerStiff(pPiece, pSection); },      75, "수직보강재 데이터 갱신 ..."},
+      {[&] { SyncAnalysisBokgong(pPiece, pSection); },       80, "복공 데이터 갱신 ..."},
       {[&] { SyncAnalysisMidPileStiff(pPiece, pSection); },  85, "중간파일 데이터 갱신 ..."},
+      {[&] { SyncAnalysisImpediment(pPiece, pSection); },    90, "지장물 데이터 갱신 ..."},
       {[&] { SyncAnalysisMiddleZone(pPiece, pSection); },    95, "중간구조물 데이터 갱신 ..."},
   };
   // clang-format on

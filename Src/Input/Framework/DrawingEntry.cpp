@@ -83,6 +83,29 @@ void DrawDataBaseHSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
                 { entry.m_pDrawDBGeneral->DrawDataBaseHSteel(pDom, nTable, nRow, "", -1, 0); });
 }
 
+void DrawSteelShape(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                    CSkedra* pCanvas, int nShapeKind, double H, double B, double t1, double t2, double r1,
+                    double r2)
+{
+  g_log.Add("DrawSteelShape", {static_cast<double>(nShapeKind), H, B, t1, t2, r1, r2});
+  const BOOL bAngle = nShapeKind == 3 || nShapeKind == 4;
+  if (H == 0.0 || B == 0.0 || t1 == 0.0 || (!bAngle && t2 == 0.0))
+    return;
+  DrawCatalogue(pOption, pData, pDB, pCanvas,
+                [&](CKsarDBDrawStd& entry, CSkedra* pDom)
+                {
+                  CDrawKsarDBGeneral& general = *entry.m_pDrawDBGeneral;
+                  if (nShapeKind == 2)
+                    general.DrawISteel(pDom, H, B, t1, t2, r1, r2);
+                  else if (bAngle)
+                    general.DrawLSteel(pDom, H, B, t1, r1, r2);
+                  else if (nShapeKind == 5)
+                    general.DrawCSteel(pDom, H, B, t1, t2, r1, r2);
+                  else
+                    general.DrawHSteel(pDom, H, B, t1, t2, r1, 0);
+                });
+}
+
 void DrawDataBaseISteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                         CSkedra* pCanvas, LONG nRow)
 {

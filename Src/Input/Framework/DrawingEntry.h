@@ -53,6 +53,13 @@ void DrawDataBaseLSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKs
 // "Channels".
 void DrawDataBaseCSteel(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
                         CSkedra* pCanvas, LONG nRow);
+// A steel shape of given dimensions (mm) as the add-section popup previews it, through a drawing
+// entry object as above: shape kind 2 the I figure, 3 and 4 the angle (H the vertical leg, t1 its
+// thickness), 5 the channel, any other kind the H figure; nothing unless the figure's main dimensions
+// are all non-zero (H, B, t1 and, but for angles, t2), so nothing for pipes.
+void DrawSteelShape(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB,
+                    CSkedra* pCanvas, int nShapeKind, double H, double B, double t1, double t2, double r1,
+                    double r2);
 // "SheetPile".
 void DrawSheetPile(const CPelmoOptionStd* pOption, CKsarDataStd* pData, CKsarDBDataStd* pDB, CSkedra* pCanvas,
                    LONG nRow);

@@ -6,6 +6,10 @@
 #include "ProjectSetup/PopupButtons.h"
 #include "ProjectSetup/SectionProperties.h"
 
+#include "DrawingEntry.h"
+#include "KsarInputStd.h"
+#include "Skedra/Skedra.h"
+
 #include "Dialog/DataExchange.h"
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
@@ -38,17 +42,25 @@ const std::array<const char*, 7> kCaptions = {
     "부등변 L형강 데이터 추가", "ㄷ형강 데이터 추가", "강관 데이터 추가"};
 // clang-format on
 
+// The fields on the left, the preview beside them.
+constexpr int kFieldsWidth = 220;
+constexpr int kViewWidth = 200;
+
 void RegisterTemplate()
 {
   CDialogTemplate t;
   t.nIDD = CDlgAddSection::IDD;
-  t.size = CSize(220, 16 * static_cast<int>(std::size(kFields)) + 40);
+  t.size = CSize(kFieldsWidth + kViewWidth, 16 * static_cast<int>(std::size(kFields)) + 40);
   t.strFontFace = "굴림";
   t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   CTemplateLayout layout(t, TemplateBottomBar::None);
   layout.SetLabelWidth(90);
   for (const FieldRow& f : kFields)
     layout.Row(f.pszLabel, TemplateItem(f.nID, DialogItemKind::Edit), 100);
+  CDialogItem view = TemplateItem(CDlgAddSection::IDC_VIEW, DialogItemKind::Custom);
+  view.strClassName = "CSkedraView";
+  layout.Place(view, CRect(kFieldsWidth, kTemplateMargin, t.size.cx - kTemplateMargin,
+                           t.size.cy - 2 * kTemplateMargin - kTemplateButtonHeight));
   PlacePopupButtons(layout, t, "확인", "취소");
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
@@ -115,7 +127,26 @@ BOOL CDlgAddSection::OnInitDialog()
     if (CWnd* pEdit = GetDlgItem(static_cast<int>(nID)))
       pEdit->EnableWindow(IsDimensionEnabled(m_nCategory, m_nKind, nID));
   SetWindowText(GetCaption(m_nCategory, m_nKind));
+  DrawPreview();
   return TRUE;
+}
+
+void CDlgAddSection::DrawPreview()
+{
+  if (!m_view.GetSafeHwnd())
+    return;
+  CSkedra* pCanvas = m_view.GetSkedra();
+  pCanvas->ClearEtt();
+  pCanvas->SetScaleDim(100.0);
+  if (m_nCategory == 0)
+  {
+    const CSectionValues& v = m_values;
+    drawing_entry::DrawSteelShape(m_pStd ? m_pStd->GetOptionStd() : nullptr,
+                                  m_pStd ? m_pStd->GetDataStd() : nullptr,
+                                  m_pStd ? m_pStd->GetDBDataStd() : nullptr, pCanvas, m_nKind, v.m_dH, v.m_dB,
+                                  v.m_dT1, v.m_dT2, v.m_dR1, v.m_dR2);
+  }
+  m_view.ZoomAll();
 }
 
 BOOL CDlgAddSection::PreTranslateMessage(MSG* pMsg)
@@ -129,6 +160,7 @@ BOOL CDlgAddSection::PreTranslateMessage(MSG* pMsg)
 void CDlgAddSection::DoDataExchange(CDataExchange* pDX)
 {
   CDialog::DoDataExchange(pDX);
+  DDX_SkedraControl(pDX, IDC_VIEW, m_view);
   CSectionValues& v = m_values;
   DDX_Text(pDX, IDC_NAME, v.m_strName);
   DDX_Text(pDX, IDC_H, v.m_dH);
@@ -161,6 +193,7 @@ void CDlgAddSection::Recompute(BOOL bName)
   else if (bName)
     m_values.m_strName.Empty();
   UpdateData(FALSE);
+  DrawPreview();
 }
 
 void CDlgAddSection::OnOK()

@@ -1,11 +1,15 @@
 // CDlgAddSection: the modal popup in which the user enters a new steel shape: its dimensions, its
 // nominal size and its section properties, which it computes for H shapes and channels as the
-// dimensions are left. It writes nothing itself: the material catalogue page reads m_values.
+// dimensions are left, and previews the shape with its dimension lines. It writes nothing itself:
+// the material catalogue page reads m_values.
 #pragma once
 
 #include "ProjectSetup/MaterialDbRecords.h"
 
 #include "Dialog/Dialog.h"
+#include "SkedraView.h"
+
+class CKsarInputStd;
 
 class CDlgAddSection : public CDialog
 {
@@ -13,6 +17,7 @@ class CDlgAddSection : public CDialog
 
 public:
   static constexpr UINT IDD = 13032;
+  static constexpr UINT IDC_VIEW = 14247;
   static constexpr const char* kInconsistent =
       "단면 치수가 올바르지 않습니다 (2×t2 < H, t1 < B 이어야 합니다).";
 
@@ -25,6 +30,8 @@ public:
     m_nCategory = nCategory;
     m_nKind = nKind;
   }
+  // The input manager whose option object gives the preview its drawing environments.
+  void SetInputStd(CKsarInputStd* pStd) { m_pStd = pStd; }
   // The caption of a category and kind; empty for a kind without one.
   static CString GetCaption(int nCategory, int nKind);
   // TRUE when the dimension edit is enabled for the category and kind.
@@ -35,7 +42,11 @@ public:
   BOOL PreTranslateMessage(MSG* pMsg) override;
   void DoDataExchange(CDataExchange* pDX) override;
 
+  // The view's canvas cleared and, for category 0, the shape of the values drawn and zoomed to.
+  void DrawPreview();
+
   CSectionValues m_values;
+  CSkedraView m_view;
 
 private:
   // Leaving a dimension: the properties (category 0) and, with bName, the nominal size rebuilt.
@@ -44,6 +55,7 @@ private:
   void OnKillFocusRadius() { Recompute(FALSE); }
   void OnKillFocusValue() { UpdateData(TRUE); }
 
+  CKsarInputStd* m_pStd = nullptr;
   int m_nCategory = 0;
   int m_nKind = 0;
 };

@@ -10,6 +10,7 @@
 #include "Command/CmdEttKinds.h"
 #include "Command/CmdManage.h"
 #include "Layer/MeshLayer.h"
+#include "Member/EraseTakeOut.h"
 #include "Command/OrbentStd.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/InputCommands.h"
@@ -110,6 +111,45 @@ void Commit(CCmdManage& manage, CVxLtEntityItem* pParent, CVxEntityObj* pEtt, co
     pCommit->SetParentItem(pParent);
     manage.RunAction(pCommit, pszName);
   }
+}
+
+// The site's wall-line rows as a step found them.
+struct CWallLineRows : public CObject
+{
+  CVectorArray upper;
+  CVectorArray lower;
+};
+
+// The companion that gives the site its wall-line rows back: its undo puts the rows of before
+// back, its redo the rows the step made.
+CCmdCompanion KeepWallLineRows(CKsarObj& site, const CVectorArray& upper, const CVectorArray& lower)
+{
+  CKsarObj* pSite = &site;
+  auto pBefore = std::make_unique<CWallLineRows>();
+  pBefore->upper = upper;
+  pBefore->lower = lower;
+  auto pAfter = std::make_shared<CWallLineRows>();
+  CCmdCompanion companion;
+  companion.pObject = std::move(pBefore);
+  companion.fnRestore = [pSite, pAfter](CObject* pObject)
+  {
+    const std::unique_ptr<CWallLineRows> pRows(static_cast<CWallLineRows*>(pObject));
+    pAfter->upper = pSite->m_arrIPUpper;
+    pAfter->lower = pSite->m_arrIPLower;
+    pSite->m_arrIPUpper = pRows->upper;
+    pSite->m_arrIPLower = pRows->lower;
+    return TRUE;
+  };
+  companion.fnRedo = [pSite, pAfter]() -> CObject*
+  {
+    auto pRows = std::make_unique<CWallLineRows>();
+    pRows->upper = pSite->m_arrIPUpper;
+    pRows->lower = pSite->m_arrIPLower;
+    pSite->m_arrIPUpper = pAfter->upper;
+    pSite->m_arrIPLower = pAfter->lower;
+    return pRows.release();
+  };
+  return companion;
 }
 
 void AddCurves(CVxGeoCurveArray& curves, const CVectorArray& profile)
@@ -246,6 +286,14 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
   const INT_PTR nCount = segments.GetSize();
   if (nCount == 0)
     return;
+  // What the run's undo gives back: the site's walls and its wall-line rows as they are now.
+  CStringArray wallsBefore;
+  std::optional<CCmdCompanion> rowsBefore;
+  if (pSite)
+  {
+    pSite->GetArrKeyRetWall(wallsBefore);
+    rowsBefore = KeepWallLineRows(*pSite, pSite->m_arrIPUpper, pSite->m_arrIPLower);
+  }
   CVxHostProgressBar progress;
   progress.Start(kRunTitle);
   progress.SetPos(1, "굴착벽면 생성 ...(범위)");
@@ -373,6 +421,18 @@ void CInputBasePlan::CreateExcavationWallByLines(const CPtrArray& picked)
         outlines.push_back(pLine->GetVectorArray());
     SplitSurfaces(*pManage, *pData->m_pOrbentStd, upperSet, lowerSet, upperCuts, lowerCuts, outlines,
                   progress);
+  }
+  // The new walls (with their segments) and the rows belong to the run's frame: its undo takes the
+  // walls out and puts the rows back.
+  if (CCmdActBase* pFrame = pManage->GetCurAction(); pFrame && pSite)
+  {
+    pFrame->GetStep().AddCompanion(std::move(*rowsBefore));
+    CStringArray walls;
+    pSite->GetArrKeyRetWall(walls);
+    for (INT_PTR i = 0; i < walls.GetSize(); ++i)
+      if (std::find(wallsBefore.GetData(), wallsBefore.GetData() + wallsBefore.GetSize(), walls[i]) ==
+          wallsBefore.GetData() + wallsBefore.GetSize())
+        pFrame->GetStep().AddAddedCompanion(KeepAddedForUndo(*pSite->GetRetainingWall(walls[i])));
   }
   progress.Stop();
 }

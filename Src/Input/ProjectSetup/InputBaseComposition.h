@@ -75,6 +75,12 @@ public:
   // every level, the supports placed on the levels this run made.
   void GenerateEasyInput();
   BOOL IsWizard() const { return m_nWizard != 0; }
+  // Nothing without a view or a current site; the view cleared and, with the wizard on, the picture
+  // of the site's type drawn at (0, 0); then the base drawing.
+  void DrawInputSkedraView(BOOL bZoom) override;
+  // With the wizard on, a press or double click in a wizard grid first fills the drop-down entries
+  // of that grid's focus cell.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   // The ground-constant reference popup once opened, else null.
   const CDlgGroundConstRef* GetGroundConstRef() const { return m_pRefPopup.get(); }
 
@@ -128,6 +134,13 @@ private:
   BOOL CheckRecord();
   // FALSE when objects the generation would meet exist and the user does not answer Yes.
   BOOL ConfirmObjects();
+  // The drop-down entries of a wizard grid's cell (type grid 14217, level grid 14697, layer grid
+  // 14698): empty for a cell that offers none.
+  CStringArray DropDownEntries(UINT nGridId, int nRow, int nCol) const;
+  // The entries of the grid's focus cell, when it is a drop-down cell, filled in before a press
+  // reaches the grid and again when the click is notified (1128), so every editor offers them.
+  void FillDropDownEntries(UINT nGridId);
+  void OnWizardGridClick(NMHDR* pNMHDR, LRESULT* pResult);
   void OnTypeGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
   void OnLevelGridChanged(NMHDR* pNMHDR, LRESULT* pResult);
   void OnLayerGridChanged(NMHDR* pNMHDR, LRESULT* pResult);

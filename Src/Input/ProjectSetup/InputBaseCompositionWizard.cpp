@@ -5,6 +5,7 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/DlgBoringPattern.h"
 #include "ProjectSetup/DlgGroundConstRef.h"
+#include "ProjectSetup/SitePictures.h"
 
 #include "BoringData.h"
 #include "BoringSoilValues.h"
@@ -17,10 +18,13 @@
 #include "KsarMessages.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
+#include "ProgramFolders.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
 #include "TypePages/KsarDBTypeStore.h"
 #include "VxEntityObj.h"
 
@@ -36,20 +40,13 @@ constexpr COLORREF kReadOnlyColour = RGB(255, 242, 200);
 constexpr UINT kReadOnly = 0x2;
 constexpr LONG kPierSite = 2;
 constexpr LONG kOneSided = 0;
+constexpr LONG kTwoSided = 1;
 constexpr int kMaxLevels = 20;
 constexpr int kMaxLayers = 10;
 constexpr double kPierLevelSpacing = 2.5; // m: one strut level per full 2.5 m above the footing
 const char* const kSiteTypes[] = {"일면가시설", "양면가시설", "교각가시설"};
 const char* const kStandTypes[] = {"버팀보", "어스앵커", "레이커", "록볼트"};
 // clang-format on
-
-CStringArray Choices(std::initializer_list<CString> texts)
-{
-  CStringArray a;
-  for (const CString& s : texts)
-    a.Add(s);
-  return a;
-}
 
 CString LevelCountText(int n)
 {
@@ -178,12 +175,8 @@ void CInputBaseComposition::SetWizardGrids()
   }
 
   // The type grid: one header row over one row of values.
-  CStringArray walls;
-  const CKsarDBDataStd* pDB = m_pStd ? m_pStd->GetDBDataStd() : nullptr;
-  for (LONG i = 0; pDB && pDB->m_pDBDefault && i < pDB->m_pDBDefault->GetSoilWallSize(); ++i)
-    if (const CKsarDBRetainingWall* pWall = pDB->m_pDBDefault->GetRetainingWall(i, 0))
-      walls.Add(pWall->m_strName);
-  const CStringArray types = Choices({kSiteTypes[0], kSiteTypes[1], kSiteTypes[2]});
+  const CStringArray types = DropDownEntries(IDC_INPUT_GRID2, 1, 0);
+  const CStringArray walls = DropDownEntries(IDC_INPUT_GRID2, 1, 1);
   m_GridType.SetGridDefault(2, 8, 1, 0);
   const char* const headers[] = {"가시설 형식", "흙막이벽",   "굴착깊이(m)",   "굴착길이(m)",
                                  "굴착폭(m)",   "상단EL.(m)", "지하수깊이(m)", "지하수깊이(m)"};
@@ -230,13 +223,8 @@ void CInputBaseComposition::SetWizardGrids()
   }
   else
   {
-    CStringArray counts;
-    counts.Add("없음");
-    for (int n = 1; n <= kMaxLevels; ++n)
-      counts.Add(LevelCountText(n));
-    CStringArray stands;
-    for (int k = bOneSided ? 1 : 0; k < 4; ++k)
-      stands.Add(kStandTypes[k]);
+    const CStringArray counts = DropDownEntries(IDC_INPUT_GRID3, 1, 1);
+    const CStringArray stands = DropDownEntries(IDC_INPUT_GRID3, 2, 2);
     m_GridLevel.SetGridDefault(3, nLevels + 2, 1, 1);
     m_GridLevel.AddCell(0, 0, "구분");
     m_GridLevel.AddCell(1, 0, "단수간격(m)");
@@ -264,6 +252,88 @@ void CInputBaseComposition::SetWizardGrids()
   m_GridType.UpdateData(FALSE);
   m_GridLevel.UpdateData(FALSE);
   SetLayerGrid(*pRecord);
+}
+
+CStringArray CInputBaseComposition::DropDownEntries(UINT nGridId, int nRow, int nCol) const
+{
+  CStringArray entries;
+  if (nGridId == IDC_INPUT_GRID2 && nCol == 0)
+    for (const char* pszType : kSiteTypes)
+      entries.Add(pszType);
+  else if (nGridId == IDC_INPUT_GRID2 && nCol == 1)
+  {
+    const CKsarDBDataStd* pDB = m_pStd ? m_pStd->GetDBDataStd() : nullptr;
+    for (LONG i = 0; pDB && pDB->m_pDBDefault && i < pDB->m_pDBDefault->GetSoilWallSize(); ++i)
+      if (const CKsarDBRetainingWall* pWall = pDB->m_pDBDefault->GetRetainingWall(i, 0))
+        entries.Add(pWall->m_strName);
+  }
+  else if (nGridId == IDC_INPUT_GRID3 && nRow == 1)
+  {
+    entries.Add(LevelCountText(0));
+    for (int n = 1; n <= kMaxLevels; ++n)
+      entries.Add(LevelCountText(n));
+  }
+  else if (nGridId == IDC_INPUT_GRID3 && nRow == 2)
+  {
+    // A strut needs a wall on both sides.
+    const CKsarEasyBaseTempConst* pRecord = GetRecord();
+    const BOOL bTwoSided = pRecord && pRecord->m_nTempType == kTwoSided;
+    for (int k = bTwoSided ? 0 : 1; k < 4; ++k)
+      entries.Add(kStandTypes[k]);
+  }
+  else if (nGridId == IDC_COMPOSITION_LAYERS)
+  {
+    entries.Add(LayerCountText(0));
+    for (int n = 1; n <= kMaxLayers; ++n)
+      entries.Add(LayerCountText(n));
+  }
+  return entries;
+}
+
+void CInputBaseComposition::FillDropDownEntries(UINT nGridId)
+{
+  CGridCtrlMng* pGrid = nGridId == IDC_INPUT_GRID2   ? &m_GridType
+                        : nGridId == IDC_INPUT_GRID3 ? &m_GridLevel
+                                                     : &m_GridLayer;
+  const CCellID focus = pGrid->GetFocusCell();
+  if (focus.row < 0 || focus.col < 0 || focus.row >= pGrid->GetRowCount() ||
+      focus.col >= pGrid->GetColumnCount() || pGrid->GetCellType(focus.row, focus.col) != GRID_KIND_COMBO)
+    return;
+  pGrid->SetComboString(focus.row, focus.col, DropDownEntries(nGridId, focus.row, focus.col));
+}
+
+void CInputBaseComposition::DrawInputSkedraView(BOOL bZoom)
+{
+  if (!m_pView || !GetCurrentSite())
+    return;
+  if (m_pView->GetSafeHwnd() && m_pView->IsWindowVisible())
+  {
+    CSkedra* pCanvas = m_pView->GetSkedra();
+    pCanvas->ClearEtt();
+    const CKsarEasyBaseTempConst* pRecord = IsWizard() ? GetRecord() : nullptr;
+    if (pRecord && pRecord->m_nTempType >= 0 &&
+        pRecord->m_nTempType < static_cast<LONG>(std::size(kSitePictureFiles)))
+      if (const CString strPath = FindProgramFile(kSitePictureFiles[pRecord->m_nTempType]);
+          !strPath.IsEmpty())
+        pCanvas->DrawPicture(strPath, CDPoint(0.0, 0.0), kSitePictureWidth, kSitePictureHeight);
+  }
+  CKsarInputBaseDlg::DrawInputSkedraView(bZoom);
+}
+
+BOOL CInputBaseComposition::PreTranslateMessage(MSG* pMsg)
+{
+  if (IsWizard() && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK))
+    for (const UINT nID : {IDC_INPUT_GRID2, IDC_INPUT_GRID3, IDC_COMPOSITION_LAYERS})
+      if (const CWnd* pGrid = GetDlgItem(static_cast<int>(nID)); pGrid && pGrid->m_hWnd == pMsg->hwnd)
+        FillDropDownEntries(nID);
+  return CKsarInputBaseDlg::PreTranslateMessage(pMsg);
+}
+
+void CInputBaseComposition::OnWizardGridClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+  if (IsWizard())
+    FillDropDownEntries(static_cast<UINT>(pNMHDR->idFrom));
+  *pResult = 0;
 }
 
 void CInputBaseComposition::SetLayerGrid(CKsarEasyBaseTempConst& record)
@@ -300,10 +370,7 @@ void CInputBaseComposition::SetLayerGrid(CKsarEasyBaseTempConst& record)
 
   const CString strWeight = pData ? pData->GetUnitText(UnitSlot::Ton_M3) : CString("tonf/m³");
   const CString strStress = pData ? pData->GetUnitText(UnitSlot::Ton_M2) : CString("tonf/m²");
-  CStringArray counts;
-  counts.Add("없음");
-  for (int c = 1; c <= kMaxLayers; ++c)
-    counts.Add(LayerCountText(c));
+  const CStringArray counts = DropDownEntries(IDC_COMPOSITION_LAYERS, 1, 0);
   const int nRows = std::max(nLayers + 1, 2);
   m_GridLayer.SetGridDefault(nRows, 9, 1, 0);
   const CString headers[] = {"토층수",

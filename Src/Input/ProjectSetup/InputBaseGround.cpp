@@ -4,6 +4,7 @@
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/GroundMeshRules.h"
+#include "ProjectSetup/SupportContourLine.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Command/CmdManage.h"
@@ -23,6 +24,7 @@
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
+#include "Window/Notifications.h"
 #include "Window/Styles.h"
 
 #include <cmath>
@@ -30,8 +32,8 @@
 namespace
 {
 // clang-format off
-// The pane gives the page about 200 pixels: four columns of five rows above the bottom bar.
-const CSize kPageSize{495, 107};
+// Four columns of five rows, the tab strip and its grid above the bottom bar.
+const CSize kPageSize{495, 160};
 constexpr double kMm = 1000.0;
 constexpr int kLabelWidth = 58;
 constexpr int kValueWidth = 52;
@@ -40,11 +42,12 @@ constexpr int kRowStep = kTemplateRowHeight + 3;
 
 const CGroundPageKind kNaturalGround = {
     CInputBaseGround::IDD, "원 지반면 입력", "10", 14743, 14735, 14787, 14785, "원지반면 파일 불러오기",
-    OrbentFixedLt::Topographic, static_cast<VxEttKind>(129), "Create ", 4, "TopoGroud", "원지반면 메쉬입력", TRUE};
+    OrbentFixedLt::Topographic, static_cast<VxEttKind>(129), "Create ", 4, "TopoGroud", "원지반면 메쉬입력",
+    {"원지반 메쉬절점", "원지반 메쉬요소"}, TRUE};
 const CGroundPageKind kExcavationGround = {
     CInputBaseDesigned::IDD, "굴착 지반면 입력", "0", 14895, 20007, 17508, 14788, "굴착지반면 파일 불러오기",
     OrbentFixedLt::Designed, static_cast<VxEttKind>(130), "Create", 15468, "DesignedGroud", "굴착지반면 메쉬입력",
-    FALSE};
+    {"굴착지반 메쉬절점", "굴착지반 메쉬요소"}, FALSE};
 // clang-format on
 
 void RegisterTemplate(const CGroundPageKind& kind)
@@ -79,10 +82,13 @@ void RegisterTemplate(const CGroundPageKind& kind)
     field(0, 1, "종단", TemplateItem(IDC_GROUND_PROFILE, DialogItemKind::ComboBox, "", dwDropDown));
   field(0, 2, "시점 Station(m)", TemplateItem(IDC_GROUND_STA_START, DialogItemKind::Edit));
   field(0, 3, "끝 Station(m)", TemplateItem(IDC_GROUND_STA_END, DialogItemKind::Edit));
-  wide(0, 4, TemplateItem(IDC_GROUND_STA_TEXT, DialogItemKind::StaticLeft, "STA.(m)"));
+  // The station range text takes the row under both band columns.
+  layout.Place(TemplateItem(IDC_GROUND_STA_TEXT, DialogItemKind::StaticLeft, "STA.(m)"),
+               CRect(left(0), top(4) + 2, left(2) - 2 * kTemplateGap, top(4) + kTemplateRowHeight));
   field(1, 0, "Width", TemplateItem(IDC_GROUND_BAND_WIDTH, DialogItemKind::Edit));
   field(1, 1, "메쉬분할 최소길이(m)", TemplateItem(IDC_GROUND_BAND_MIN, DialogItemKind::Edit));
   wide(1, 2, TemplateItem(IDC_GROUND_BAND, DialogItemKind::PushButton, "선형기준 생성"));
+  wide(1, 3, TemplateItem(IDC_INPUT_SHOW_DETAIL, DialogItemKind::AutoCheckBox, "상세입력 보기"));
   // The flat base square.
   field(2, 0, "EL(m)", TemplateItem(IDC_GROUND_BASE_EL, DialogItemKind::Edit));
   field(2, 1, "Center X", TemplateItem(IDC_GROUND_CENTER_X, DialogItemKind::Edit));
@@ -93,12 +99,18 @@ void RegisterTemplate(const CGroundPageKind& kind)
   wide(3, 1, TemplateItem(IDC_GROUND_BASE, DialogItemKind::PushButton, "기본 지반면 생성"));
   // Contours and mesh files.
   field(3, 2, "메쉬분할 최소길이(m)", TemplateItem(kind.nContourDistId, DialogItemKind::Edit));
-  wide(3, 3,
-       TemplateItem(kind.nContourButtonId, DialogItemKind::PushButton, "등고선 기준 생성...", WS_DISABLED));
+  wide(3, 3, TemplateItem(kind.nContourButtonId, DialogItemKind::PushButton, "등고선 기준 생성..."));
   // The mesh-file button is hidden in the form; the page's callers reach its handler.
   wide(3, 4,
        TemplateItem(kind.nMeshFileButtonId, DialogItemKind::PushButton, kind.pszMeshFileCaption, 0,
                     WS_VISIBLE));
+  // The node and cell tabs over their grid, shown with the details.
+  const int nTabTop = top(5);
+  const int nRight = kPageSize.cx - kTemplateMargin;
+  layout.Place(TemplateItem(IDC_INPUT_TAB, DialogItemKind::TabStrip),
+               CRect(kTemplateMargin, nTabTop, nRight, nTabTop + kTemplateButtonHeight));
+  layout.Place(TemplateItem(IDC_INPUT_GRID, DialogItemKind::Grid),
+               CRect(kTemplateMargin, nTabTop + kTemplateButtonHeight, nRight, layout.GetAreaBottom()));
   layout.BottomBar();
   CResourceTable::Get().RegisterDialogTemplate(t);
 }
@@ -117,7 +129,10 @@ const CMessageMap* CInputBaseGround::GetThisMessageMap()
           .OnBnClicked(IDC_GROUND_BASE, &CInputBaseGround::OnButtonBase)
           .OnBnClicked(kNaturalGround.nMeshFileButtonId, &CInputBaseGround::OnMeshFileImport)
           .OnBnClicked(kExcavationGround.nMeshFileButtonId, &CInputBaseGround::OnMeshFileImport)
+          .OnBnClicked(kNaturalGround.nContourButtonId, &CInputBaseGround::OnButtonContour)
+          .OnBnClicked(kExcavationGround.nContourButtonId, &CInputBaseGround::OnButtonContour)
           .OnCbnSelChange(IDC_GROUND_LINE, &CInputBaseGround::OnSelchangeLine)
+          .OnNotify(TCN_SELCHANGE, IDC_INPUT_TAB, &CInputBaseGround::OnSelchangeTab)
           .Build();
   return &map;
 }
@@ -136,6 +151,8 @@ void CInputBaseGround::DoDataExchange(CDataExchange* pDX)
 {
   CKsarInputBaseDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_GROUND_LINE, m_cbLine);
+  DDX_Control(pDX, IDC_INPUT_TAB, m_ctlTab);
+  DDX_GridControl(pDX, IDC_INPUT_GRID, m_Grid);
   if (m_kind.bNatural)
     DDX_Control(pDX, IDC_GROUND_PROFILE, m_cbProfile);
   DDX_TextAny(pDX, IDC_GROUND_STA_START, m_strStaStart);
@@ -159,6 +176,8 @@ void CInputBaseGround::DoDataExchange(CDataExchange* pDX)
 
 void CInputBaseGround::OnPreInitDialog()
 {
+  SetResize(IDC_INPUT_TAB, SZ_TOP_LEFT, SZ_TOP_RIGHT);
+  SetResize(IDC_INPUT_GRID, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
   if (m_kind.bNatural)
   {
     m_cbProfile.ResetContent();
@@ -166,9 +185,34 @@ void CInputBaseGround::OnPreInitDialog()
     m_cbProfile.AddString("종단 계획고");
   }
   FillLineCombo();
+  InitTabCtrl();
+  SetGridData();
   SetControl();
   SetEnableWindow();
   ResizeDlg();
+}
+
+void CInputBaseGround::InitTabCtrl()
+{
+  if (m_pStd)
+    m_pStd->SetTabCtrl(&m_ctlTab);
+  m_ctlTab.DeleteAllItems();
+  for (int i = 0; i < 2; ++i)
+    m_ctlTab.InsertItem(i, m_kind.pszTabs[i]);
+  m_ctlTab.SetCurSel(m_nTab);
+}
+
+void CInputBaseGround::SetGridData()
+{
+  // The surfaces are entities of the command generator: neither tab lists anything.
+  if (m_nTab == 0 || m_nTab == 1)
+    m_Grid.SetGridDefault(0, 0, 0, 0);
+}
+
+void CInputBaseGround::OnSelchangeTab(NMHDR*, LRESULT* pResult)
+{
+  m_nTab = m_ctlTab.GetCurSel();
+  *pResult = 0;
 }
 
 void CInputBaseGround::FillLineCombo()
@@ -227,6 +271,7 @@ void CInputBaseGround::SetDataSave()
 void CInputBaseGround::SetDataInit()
 {
   UpdateData(FALSE);
+  SetGridData();
 }
 
 CCmdManage* CInputBaseGround::GetManage() const
@@ -263,10 +308,13 @@ void CInputBaseGround::ExecuteActionAA()
   CCmdManage* pManage = GetManage();
   if (!pManage)
     return;
-  // The action draws the surface into the page's ground item.
-  if (CVxLtEntityItem* pGround = GetGroundItem())
-    pManage->AddObjForNextAction(pGround);
   pManage->StartAction(kActionGroundMesh, m_kind.pszActionAA, 0);
+  // The action makes its surface under the page's ground item, of the page's kind.
+  if (CCmdActBase* pAction = pManage->GetCurAction())
+  {
+    pAction->SetParentItem(GetGroundItem());
+    pAction->SetEttKind(m_kind.kind);
+  }
 }
 
 void CInputBaseGround::ExecuteActionBB()
@@ -378,6 +426,23 @@ void CInputBaseGround::OnButtonBase()
   layer.MakeMeshDataAsBase(CDPoint(dX, dY), dEl, dRounded, dRounded, dMin, dHeight);
   ApplyMeshData("기본지반면", &layer);
   if (CVxRenderWnd* pRender = m_kind.bNatural && m_pStd ? m_pStd->GetRenderWnd() : nullptr)
+    pRender->ZoomAll(1);
+}
+
+void CInputBaseGround::OnButtonContour()
+{
+  UpdateData(TRUE);
+  CCmdManage* pManage = GetManage();
+  double dUnitDist = 0.0;
+  if (!pManage || !ReadNumbers({{&m_strContourDist, &dUnitDist}}))
+    return;
+  CSupportContourLine contours;
+  contours.SetManage(pManage);
+  contours.SetUnitDistAsContourLine(dUnitDist);
+  if (!contours.ImportDXF())
+    return;
+  ApplyMeshData("기본지반면", contours.GetMeshLayer());
+  if (CVxRenderWnd* pRender = m_pStd ? m_pStd->GetRenderWnd() : nullptr)
     pRender->ZoomAll(1);
 }
 

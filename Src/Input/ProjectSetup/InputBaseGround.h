@@ -1,15 +1,16 @@
 // CInputBaseGround and CInputBaseDesigned: the twin ground-surface pages (menu ids 12005, 12006).
 // They make the natural and the excavation ground surfaces as mesh layers (a band along an
-// alignment line, a flat base square or a mesh file; the contour button stays disabled until the
-// contour meshing exists) and hand each to ApplyMeshData, which renders it as pieces under the
-// page's ground item. The pages keep no surface data: the surfaces are entities of the command
-// generator.
+// alignment line, a flat base square, the contour lines of a DXF drawing or a mesh file) and hand
+// each to ApplyMeshData, which renders it as pieces under the page's ground item. The pages keep no surface
+// data: the surfaces are entities of the command generator.
 #pragma once
 
 #include "KsarInputBaseDlg.h"
 
 #include "Command/OrbentStd.h"
 #include "Controls/ComboBox.h"
+#include "Controls/TabCtrl.h"
+#include "Grid/GridCtrlMng.h"
 #include "VxEttKind.h"
 
 class CLineInfo;
@@ -47,6 +48,7 @@ struct CGroundPageKind
   LONG nFitCode;
   const char* pszActionAA;
   const char* pszHelpAA;
+  const char* pszTabs[2]; // the node and the cell tab
   BOOL bNatural; // profile combo, transaction count, zoom after a base mesh, own Default, command BB
 };
 
@@ -71,7 +73,11 @@ public:
   void SetDataSave() override;
   void SetDataInit() override;
   void SetEnableWindow() override;
-  // (10034, "TopoGroud" / "DesignedGroud", 0) with the ground item as parent and the page's kind.
+  // The node and cell tabs; both leave the grid empty.
+  void InitTabCtrl() override;
+  void SetGridData() override;
+  // (10034, "TopoGroud" / "DesignedGroud", 0); the running action then gets the ground item as its
+  // parent item and the page's kind.
   void ExecuteActionAA() override;
   // Natural ground: the band mesh (with a message when no line is chosen).
   void ExecuteActionBB() override;
@@ -93,8 +99,14 @@ public:
   CVxLtEntityItem* GetGroundItem() const;
   const CGroundPageKind& GetKind() const { return m_kind; }
 
+  // The contours of a DXF drawing (unit distance from the contour edit) as a base surface.
+  void OnButtonContour();
+  int GetTabIndex() const { return m_nTab; }
+
   CComboBox m_cbLine;
   CComboBox m_cbProfile;
+  CXTTabCtrl m_ctlTab;
+  CGridCtrlMng m_Grid;
 
 protected:
   explicit CInputBaseGround(const CGroundPageKind& kind);
@@ -103,6 +115,7 @@ private:
   void OnButtonBand();
   void OnButtonBase();
   void OnSelchangeLine();
+  void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
   // Fills the band edits and the station text from the chosen line.
   void SetControl();
   void FillLineCombo();
@@ -115,6 +128,7 @@ private:
 
   CGroundPageKind m_kind;
   int m_nLine = 0;
+  int m_nTab = 0;
   int m_nProfile = 1;
   CString m_strStaStart;
   CString m_strStaEnd;

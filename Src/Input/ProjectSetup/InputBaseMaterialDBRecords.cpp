@@ -45,6 +45,7 @@ void CInputBaseMaterialDB::OnButtonAdd()
   if (m_nCategory == kSteelShapes)
   {
     CDlgAddSection dlg(this);
+    dlg.SetInputStd(m_pStd);
     dlg.SetKind(0, m_nSubKind);
     if (dlg.DoModal() == IDOK)
       InsertRecord(GetSteelShapeTable(m_nSubKind),

@@ -15,6 +15,7 @@
 #include "Controls/Collation.h"
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
+#include "Member/EraseTakeOut.h"
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
@@ -323,6 +324,7 @@ void CInputBasePlan::OnButtonCreateByFace()
   // New walls and faces are committed as one step; the picked faces they replace are erased after.
   std::vector<CSmartPieceExcavationWall*> faces;
   std::vector<CVxEntityObj*> replaced;
+  std::vector<CKsarRetainingWall*> walls;
   for (CSmartEntityPiece* pPiece : picked)
   {
     if (pPiece->GetEttKind() == kEttKindExcavationWallFace)
@@ -332,6 +334,7 @@ void CInputBasePlan::OnButtonCreateByFace()
       continue;
     }
     CKsarRetainingWall* pWall = pSite->AddRetainingWall();
+    walls.push_back(pWall);
     auto pWallEtt = std::make_unique<CSmartBeamRetWall>();
     pWallEtt->SetTempObj(pSite);
     pWallEtt->Create(pWall->GetKey());
@@ -352,6 +355,9 @@ void CInputBasePlan::OnButtonCreateByFace()
   }
   if (CCmdActBase* pCommit = pManage->CreateAction(kCmdActionCommit, 0))
   {
+    // The new walls (and the segments they get below) leave the site with the step's undo.
+    for (CKsarRetainingWall* pWall : walls)
+      pCommit->GetStep().AddAddedCompanion(KeepAddedForUndo(*pWall));
     pCommit->SetParentItem(pSite->GetLtItem());
     pManage->RunAction(pCommit, kCreateRetWall);
   }

@@ -13,6 +13,7 @@
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/WallEntities.h"
 #include "Commands/RetWallLayout.h"
+#include "Layer/MeshLayer.h"
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
 #include "Dialog/EntryCheck.h"
@@ -34,7 +35,9 @@
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -43,6 +46,7 @@ const CSize kPageSize{440, 220};
 constexpr int kRowHeight = 20;
 constexpr int kColumnWidths[] = {40, 160, 100, 100, 230};
 constexpr double kMmPerM = 1000.0;
+constexpr double kPlanTol = 1e-6; // m: crossings and spans in plan
 // clang-format on
 
 void RegisterTemplate()
@@ -508,7 +512,6 @@ std::vector<std::vector<CSmartPieceExcavationWall*>>
 CInputLayoutRetainingWall::GroupFacesBySide(const std::vector<CSmartPieceExcavationWall*>& faces,
                                             const CVector& vStt, const CVector& vEnd)
 {
-  std::vector<std::vector<CSmartPieceExcavationWall*>> groups(2);
   CVector axis = vEnd - vStt;
   axis.z = 0.0;
   const double dLength = axis.GetLength();
@@ -516,35 +519,78 @@ CInputLayoutRetainingWall::GroupFacesBySide(const std::vector<CSmartPieceExcavat
     return {};
   axis = axis / dLength;
   const CVector side(-axis.y, axis.x, 0.0);
-  std::vector<std::pair<double, CSmartPieceExcavationWall*>> sides[2];
+  struct CSideFace
+  {
+    CSmartPieceExcavationWall* pFace;
+    CVectorArray boundary;
+    CVector centre;
+    double dAlong; // the centre's first local coordinate
+  };
+  std::vector<CSideFace> sides[2];
   for (CSmartPieceExcavationWall* pFace : faces)
   {
-    CVectorArray pts;
-    pFace->GetArrayBoundary(pts);
-    if (pts.GetSize() == 0)
+    CSideFace entry{pFace, {}, {}, 0.0};
+    pFace->GetArrayBoundary(entry.boundary);
+    if (entry.boundary.GetSize() < 3)
       continue;
-    CVector centre;
-    double dLow = 0.0, dHigh = 0.0;
-    for (INT_PTR i = 0; i < pts.GetSize(); ++i)
-    {
-      centre += pts.GetAt(i);
-      const double a = (pts.GetAt(i) - vStt).Dot(axis);
-      dLow = i == 0 ? a : std::min(dLow, a);
-      dHigh = i == 0 ? a : std::max(dHigh, a);
-    }
-    centre = centre / static_cast<double>(pts.GetSize());
-    // Only faces reaching between the two points take part.
-    if (dHigh < 0.0 || dLow > dLength)
-      continue;
-    const CVector d = centre - vStt;
-    sides[d.Dot(side) > 0.0 ? 0 : 1].emplace_back(d.Dot(axis), pFace);
+    for (INT_PTR i = 0; i < entry.boundary.GetSize(); ++i)
+      entry.centre += entry.boundary.GetAt(i);
+    entry.centre = entry.centre / static_cast<double>(entry.boundary.GetSize());
+    const CVector d = entry.centre - vStt;
+    entry.dAlong = d.Dot(axis);
+    sides[d.Dot(side) > 0.0 ? 0 : 1].push_back(std::move(entry));
   }
+  std::vector<std::vector<CSmartPieceExcavationWall*>> groups(2);
   for (int k = 0; k < 2; ++k)
   {
-    std::stable_sort(sides[k].begin(), sides[k].end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& entry : sides[k])
-      groups[static_cast<std::size_t>(k)].push_back(entry.second);
+    // A face is met by the line through a station point, at the height of the face's centre, along
+    // the face's normal; the faces between the last two points met are kept as well.
+    std::vector<const CSideFace*> kept;
+    std::optional<CVector> sttCross, endCross;
+    for (const CSideFace& entry : sides[k])
+    {
+      const CVector normal = entry.pFace->GetNormal(0);
+      BOOL bMet = FALSE;
+      for (auto [pPoint, pCross] : {std::pair{&vStt, &sttCross}, std::pair{&vEnd, &endCross}})
+      {
+        const CVector a(pPoint->x, pPoint->y, entry.centre.z);
+        CVector cross;
+        if (CMeshLayer::GetTpCrossPolygonToLine(cross, entry.boundary, a, a + normal, FALSE, normal, 0,
+                                                kPlanTol))
+        {
+          *pCross = cross;
+          bMet = TRUE;
+        }
+      }
+      if (bMet)
+        kept.push_back(&entry);
+    }
+    if (sttCross && endCross)
+    {
+      CVector u = *endCross - *sttCross;
+      u.z = 0.0;
+      const double dSpan = u.GetLength();
+      for (const CSideFace& entry : sides[k])
+      {
+        if (dSpan <= 0.0 || std::find(kept.begin(), kept.end(), &entry) != kept.end())
+          continue;
+        for (INT_PTR i = 0; i < entry.boundary.GetSize(); ++i)
+        {
+          CVector d = entry.boundary.GetAt(i) - *sttCross;
+          d.z = 0.0;
+          const double t = d.Dot(u) / dSpan;
+          if (t > kPlanTol && t < dSpan - kPlanTol)
+          {
+            kept.push_back(&entry);
+            break;
+          }
+        }
+      }
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const CSideFace* x, const CSideFace* y) { return x->dAlong < y->dAlong; });
+    for (const CSideFace* pEntry : kept)
+      groups[static_cast<std::size_t>(k)].push_back(pEntry->pFace);
   }
   return groups;
 }

@@ -82,8 +82,10 @@ public:
   // The plan point (m, z 0) of a station (m) on the first line of the first alignment; none
   // without an alignment.
   std::optional<CVector> GetStationPoint(double dStation) const;
-  // The faces reaching between the two points in two groups, the left side of the line from the
-  // first point to the second, then the right, each ordered along the line; none for equal points.
+  // The faces of the two sides of the line from the first point to the second (left, then right),
+  // each side ordered along the line: a face the line through either point, along the face's normal,
+  // crosses, and every face with a boundary point between the last two crossings found; none for
+  // equal points.
   static std::vector<std::vector<CSmartPieceExcavationWall*>>
   GroupFacesBySide(const std::vector<CSmartPieceExcavationWall*>& faces, const CVector& vStt,
                    const CVector& vEnd);

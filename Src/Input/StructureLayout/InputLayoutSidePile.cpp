@@ -416,7 +416,8 @@ void CInputLayoutSidePile::SetDataDefaultCorners(CKsarObj& site)
         etts.push_back(std::move(pEtt));
     }
   progress.Stop();
-  CommitNewEntities(*pManage, site, etts, kCreateCornerPiles);
+  // The corner piles' members existed before; only their entities are new.
+  CommitNewEntities(*pManage, site, etts, kCreateCornerPiles, FALSE);
   if (CVxRenderWnd* pRender = m_pStd->GetRenderWnd())
     pRender->InvalidateAllWnd();
 }

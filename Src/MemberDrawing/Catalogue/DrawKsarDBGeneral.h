@@ -30,6 +30,12 @@ public:
   void DrawDataBaseLSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString strUnused, LONG nUnused);
   // "Channels", inner flange faces sloped 5°, the back on x = 0.
   void DrawDataBaseCSteel(CSkedra* pDom, LONG nRow, CString strUnused, LONG nUnused);
+  // The same four figures of given dimensions (mm) in place of a row: H (bScaleFlag as above), I, angle
+  // (vertical leg dA) and channel.
+  void DrawHSteel(CSkedra* pDom, double H, double B, double t1, double t2, double r, int bScaleFlag);
+  void DrawISteel(CSkedra* pDom, double H, double B, double t1, double t2, double r1, double r2);
+  void DrawLSteel(CSkedra* pDom, double dA, double B, double t, double r1, double r2);
+  void DrawCSteel(CSkedra* pDom, double H, double B, double t1, double t2, double r1, double r2);
   // "SheetPile": the template profile scaled by the row's width and height; the thickness only
   // labels. The row −1 is looked up like any other.
   void DrawSheetPile(CSkedra* pDom, LONG nRow, CString strUnused, LONG nUnused);

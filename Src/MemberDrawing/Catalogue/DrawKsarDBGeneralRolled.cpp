@@ -15,10 +15,15 @@ using namespace KsarDraw;
 void CDrawKsarDBGeneral::DrawDataBaseHSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString, LONG,
                                             int bScaleFlag)
 {
-  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   const char* table = nTable == 0 ? "HSteel" : nTable == 1 ? "HSteelPile" : nullptr;
   const CRolledRow r = ReadRolledRow(m_pDBDrawStd, table, nRow, 3);
-  const double H = r.first, B = r.second, t1 = r.v[0], t2 = r.v[1], rr = r.v[2];
+  DrawHSteel(pDom, r.first, r.second, r.v[0], r.v[1], r.v[2], bScaleFlag);
+}
+
+void CDrawKsarDBGeneral::DrawHSteel(CSkedra* pDom, double H, double B, double t1, double t2, double rr,
+                                    int bScaleFlag)
+{
+  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   SelectEnv(m_pDBDrawStd, &child, 4);
   DrawHOutline(child, H, B, t1, t2, rr);
 
@@ -36,9 +41,14 @@ void CDrawKsarDBGeneral::DrawDataBaseHSteel(CSkedra* pDom, LONG nTable, LONG nRo
 
 void CDrawKsarDBGeneral::DrawDataBaseISteel(CSkedra* pDom, LONG nRow, CString, LONG)
 {
-  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   const CRolledRow r = ReadRolledRow(m_pDBDrawStd, "ISteel", nRow, 4);
-  const double H = r.first, B = r.second, t1 = r.v[0], t2 = r.v[1], r1 = r.v[2], r2 = r.v[3];
+  DrawISteel(pDom, r.first, r.second, r.v[0], r.v[1], r.v[2], r.v[3]);
+}
+
+void CDrawKsarDBGeneral::DrawISteel(CSkedra* pDom, double H, double B, double t1, double t2, double r1,
+                                    double r2)
+{
+  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   SelectEnv(m_pDBDrawStd, &child, 4);
   DrawIOutline(child, H, B, t1, t2, r1, r2);
   const CSlopedFlange u = IUpperFlange(H, B, t1, t2, r1, r2);
@@ -59,10 +69,14 @@ void CDrawKsarDBGeneral::DrawDataBaseISteel(CSkedra* pDom, LONG nRow, CString, L
 
 void CDrawKsarDBGeneral::DrawDataBaseLSteel(CSkedra* pDom, LONG nTable, LONG nRow, CString, LONG)
 {
-  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   const char* table = nTable == 0 ? "EqualAngles" : nTable == 1 ? "UnequalAngles" : nullptr;
   const CRolledRow r = ReadRolledRow(m_pDBDrawStd, table, nRow, 3);
-  const double A = r.first, B = r.second, t = r.v[0], r1 = r.v[1], r2 = r.v[2];
+  DrawLSteel(pDom, r.first, r.second, r.v[0], r.v[1], r.v[2]);
+}
+
+void CDrawKsarDBGeneral::DrawLSteel(CSkedra* pDom, double A, double B, double t, double r1, double r2)
+{
+  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   SelectEnv(m_pDBDrawStd, &child, 4);
   DrawAngleOutline(child, CDPoint(-B / 2, 0), A, B, t, r1, r2);
 
@@ -84,9 +98,14 @@ void CDrawKsarDBGeneral::DrawDataBaseLSteel(CSkedra* pDom, LONG nTable, LONG nRo
 
 void CDrawKsarDBGeneral::DrawDataBaseCSteel(CSkedra* pDom, LONG nRow, CString, LONG)
 {
-  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   const CRolledRow r = ReadRolledRow(m_pDBDrawStd, "Channels", nRow, 4);
-  const double H = r.first, B = r.second, t1 = r.v[0], t2 = r.v[1], r1 = r.v[2], r2 = r.v[3];
+  DrawCSteel(pDom, r.first, r.second, r.v[0], r.v[1], r.v[2], r.v[3]);
+}
+
+void CDrawKsarDBGeneral::DrawCSteel(CSkedra* pDom, double H, double B, double t1, double t2, double r1,
+                                    double r2)
+{
+  CSkedra child = MakeChild(m_pDBDrawStd, pDom);
   SelectEnv(m_pDBDrawStd, &child, 4);
   DrawChannelOutline(child, H, B, t1, t2, r1, r2);
   const CSlopedFlange u = ChannelUpperFlange(H, B, t1, t2, r1, r2);

@@ -4,9 +4,14 @@
 
 #include "Catalogue/KsarDBDataStd.h"
 #include "Catalogue/KsarDBDefault.h"
+#include "Records/Strut/KsarDBStrut.h"
 #include "Section/KsarDanmyunRecords.h"
 #include "Section/KsarDanmyunStand.h"
 #include "Section/TypeDanmyeonDetail.h"
+#include "Sections/DBMatBeam.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+#include "Support/KsarStrut.h"
 #include "Wall/KsarRetainingWall.h"
 
 #include "Skedra/Skedra.h"
@@ -83,6 +88,31 @@ TEST(CrossSectionMiddleZone, FirstMemberOfEachKindLabelledAndEveryPile)
       ++piles;
   EXPECT_EQ(piles, 1u);
   EXPECT_EQ(dom.GetDroppedCount(), 0);
+}
+
+TEST(CrossSectionMiddleZone, ADoubleStrutCarriesItsLeaderOnTheMemberAwayFromTheReferencePoint)
+{
+  CDetailCase c;
+  CKsarDanmyunMiddleZone& zone = *c.Danmyun().GetDanmyunMiddleZone(LONG{0});
+  const CKsarSppStep* pStep = c.project.Site(1)->GetDataSppStepKey(zone.GetStepKey());
+  const CKsarStrut* pStrut = pStep ? pStep->GetDataStrut(zone.GetStandKey()) : nullptr;
+  ASSERT_NE(pStrut, nullptr);
+  ASSERT_NE(pStrut->GetDBStrut(), nullptr);
+  pStrut->GetDBStrut()->m_nStrutType = 1;
+  pStrut->GetDBStrut()->m_dStrutSpace = 200.0;
+  const double h = (pStrut->GetDBMatBeam()->m_dB + 200.0) / 2.0;
+  // The side is decided against the reference point's plan x (mm), as the section x is compared.
+  const double x0 = c.Danmyun().m_vOrigin.x * 1000.0;
+  for (const double dSide : {1.0, -1.0})
+  {
+    SCOPED_TRACE(dSide);
+    const CDPoint pos(x0 + dSide * 3000.0, zone.GetXyPos().y);
+    zone.SetXyPos(pos);
+    const CSkedra dom = c.MiddleZone();
+    const std::vector<const CSkLeader*> leaders = LeadersTitled(dom, "버팀보");
+    ASSERT_EQ(leaders.size(), 1u);
+    EXPECT_NEAR(leaders[0]->p.x, pos.x + dSide * h, 1e-6);
+  }
 }
 
 TEST(CrossSectionMiddleZone, MemberNotFoundGetsNoLeader)

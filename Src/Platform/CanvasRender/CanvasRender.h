@@ -1,4 +1,4 @@
-// Rendering of a canvas to PNG and SVG, headless. Every call makes its own surfaces and font map, so
+// Rendering of a canvas to PNG, JPEG and SVG, headless. Every call makes its own surfaces and font map, so
 // renders on worker threads do not interfere.
 #pragma once
 
@@ -17,6 +17,11 @@ std::vector<BYTE> RenderRgba(const CSkedraBase& canvas, const CRenderOptions& op
                              int& nHeight);
 // The same written to a file through a save object (the previous file survives a failure).
 void RenderPngFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options);
+// The canvas as a baseline JPEG of the quality (1-100), laid over white, and the same written to a
+// file through a save object. Throws CRenderException as RenderPng does, and when libjpeg fails.
+std::vector<BYTE> RenderJpeg(const CSkedraBase& canvas, const CRenderOptions& options, int nQuality);
+void RenderJpegFile(const CSkedraBase& canvas, const CString& path, const CRenderOptions& options,
+                    int nQuality);
 // The canvas as an SVG document (UTF-8); the page is the raster size in points.
 std::string RenderSvg(const CSkedraBase& canvas, const CRenderOptions& options);
 

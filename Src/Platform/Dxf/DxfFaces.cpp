@@ -1,8 +1,7 @@
 // Extraction of the surfaces of a drawing: 3DFACE corners, polyface and polygon mesh faces and closed
 // polylines.
 #include "DxfFaces.h"
-
-#include "Numbers.h"
+#include "DxfPolylines.h"
 
 namespace
 {
@@ -98,39 +97,14 @@ void FromPolygonMesh(const CDxfEntity& e, CDxfFaceSet& set)
       AddPolygon(set, {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)});
 }
 
+// A closed polyline (LWPOLYLINE or plain POLYLINE) is one polygon of all its vertices.
 void FromClosedPolyline(const CDxfEntity& e, CDxfFaceSet& set)
 {
   if (!(e.GetInt(70) & 1))
     return;
-  const BOOL b3d = e.GetInt(70) & 8;
-  const double elevation = e.GetDouble(30);
   std::vector<int> idx;
-  for (const CDxfEntity& v : e.m_vertices)
+  for (const CDxfPoint& p : GetPolylineVertices(e))
   {
-    CDxfPoint p = v.GetPoint(10);
-    if (!b3d && !v.Find(30))
-      p.z = elevation;
-    idx.push_back(static_cast<int>(set.vertices.size()));
-    set.vertices.push_back(p);
-  }
-  AddPolygon(set, idx);
-}
-
-void FromLwPolyline(const CDxfEntity& e, CDxfFaceSet& set)
-{
-  if (!(e.GetInt(70) & 1))
-    return;
-  const double elevation = e.GetDouble(38);
-  std::vector<int> idx;
-  for (std::size_t i = 0; i < e.m_groups.size(); ++i)
-  {
-    if (e.m_groups[i].nCode != 10)
-      continue;
-    CDxfPoint p;
-    p.x = _ttof(e.m_groups[i].strValue);
-    if (i + 1 < e.m_groups.size() && e.m_groups[i + 1].nCode == 20)
-      p.y = _ttof(e.m_groups[i + 1].strValue);
-    p.z = elevation;
     idx.push_back(static_cast<int>(set.vertices.size()));
     set.vertices.push_back(p);
   }
@@ -158,7 +132,7 @@ std::vector<CDxfFaceSet> GetDxfFaces(const CDxfDocument& doc)
         FromClosedPolyline(e, set);
     }
     else if (e.m_strType == "LWPOLYLINE")
-      FromLwPolyline(e, set);
+      FromClosedPolyline(e, set);
     if (!set.polygons.empty())
       out.push_back(std::move(set));
   }

@@ -100,6 +100,12 @@ public:
   void SetDetailSwitch1(int n) { m_d.m_nValue3 = n; }
   int GetDetailSwitch2() const { return m_d.m_nValue24; }
   void SetDetailSwitch2(int n) { m_d.m_nValue24 = n; }
+  // Set by the deck step of a design section's sync: 1 when the beam's start rests on a retaining
+  // wall, and 1 when it rests on a wall face facing (1, 0) in that section; stored with the project.
+  int GetWallSupportFlag() const { return m_d.m_nValue25[0]; }
+  void SetWallSupportFlag(int n) { m_d.m_nValue25[0] = n; }
+  int GetSideFlag() const { return m_d.m_nValue25[1]; }
+  void SetSideFlag(int n) { m_d.m_nValue25[1] = n; }
   // The beam's own section (a beam placed at picked points).
   CDBMatBeam& GetOwnBeam() { return m_d.m_MatBeam; }
   // The input page's texts, not stored.
@@ -162,7 +168,7 @@ private:
     double m_dValue20 = 0.0;
     double m_dValue23 = 0.0;
     int m_nValue24 = 1;
-    int m_nValue25[2] = {};
+    int m_nValue25[2] = {}; // wall-support flag, side flag
     CDPoint m_ptValue26[2] = {CDPoint(-1.0, -1.0), CDPoint(-1.0, -1.0)};
     CDoubleArray m_arrValue28;
     CDPointArray m_arrValue29;

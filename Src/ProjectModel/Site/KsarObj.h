@@ -614,6 +614,10 @@ public:
   // Buckling length (m) of a deck middle pile about the strong (bStrong) or weak axis between its
   // top, the strut levels of section nSec and its tip; 0 when anything is missing.
   double GetLengthMidPileBokgong(LONG nSec, const CString& strDeckKey, const CString& strPileKey, int bStrong) const;
+  // The crossed middle piles of design section nSec that have no stored elevations (top and bottom
+  // both 0) take the top and bottom of the site's pile at their index (map order; beam ends, mm);
+  // nothing without the section or the pile.
+  void GetDanmyeonBearingBeamPoint(LONG nSec);
   // Clear length (m) of main-girder span nSpan of deck record nDeck of analysed side nAna.
   double GetLengthMainGirder(LONG nAna, LONG nDeck, LONG nSpan) const;
 

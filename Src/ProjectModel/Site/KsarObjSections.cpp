@@ -7,15 +7,20 @@
 #include "Member/SmartContainers.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
+#include "Section/KsarDanmyunRecords.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Section/KsarSoilAnalysis.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 #include "Section/OwnedList.h"
+#include "Support/Geometry/MemberEnds.h"
+#include "Support/KsarTMidPile.h"
+#include "Units/LengthUnits.h"
 
 #include "Model/TDM_Manager.h"
 #include "ObjectContainers.h"
 #include "VxEntityObj.h"
 
+#include <algorithm>
 #include <memory>
 
 CKsarMapSoilAnalysis* CKsarObj::GetDesingSec(const CString& strKey) const
@@ -218,4 +223,30 @@ CKsarMapSoilAnalysis* CKsarObj::GetAnalysisByElas(LONG n) const
   // The section that holds the input of analysed side n.
   const AnalysedSide side = FindAnalysedSide(*this, n);
   return side.pSection && side.pSection->GetElasticAnalySis(side.nIndex) ? side.pSection : nullptr;
+}
+
+void CKsarObj::GetDanmyeonBearingBeamPoint(LONG nSec)
+{
+  const CKsarMapSoilAnalysis* pSection = GetDesingSec(nSec);
+  CKsarDanmyun* pDanmyun = pSection ? pSection->GetDanmyun() : nullptr;
+  if (!pDanmyun)
+    return;
+  CKsarDanmyunMidPile& mid = pDanmyun->GetMidPile();
+  const INT_PTR n = std::min({mid.m_arrIndex.GetSize(), mid.m_arrValue4.GetSize(), mid.m_arrValue5.GetSize()});
+  for (INT_PTR i = 0; i < n; ++i)
+  {
+    if (mid.m_arrValue4[i] != 0.0 || mid.m_arrValue5[i] != 0.0)
+      continue;
+    LONG nAt = 0;
+    for (const CKsarTMidPile& pile : SmartItems<const CKsarTMidPile>(m_mapTMidPile))
+    {
+      CVector s, e;
+      if (nAt++ == static_cast<LONG>(mid.m_arrIndex[i]) && ksar::support::GetBeamEnds(&pile, s, e))
+      {
+        mid.m_arrValue4[i] = std::max(s.z, e.z) * kMmPerM;
+        mid.m_arrValue5[i] = std::min(s.z, e.z) * kMmPerM;
+        break;
+      }
+    }
+  }
 }

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CArchive;
 class CStdioFile;
@@ -133,6 +134,14 @@ public:
   // by (j mod 3) × dRipple (j counting nodes from 1). Errors are shown in a message box.
   void MakeMeshDataAsBase(const CDPoint& ptCentre, double dElevation, double dWidth, double dHeight,
                           double dSize, double dRipple);
+
+  // Contour meshing (Generation/MeshContours.cpp): each polyline (open; a closed one repeats its first
+  // point) is sampled with its vertices and, when dUnitDist > 0, points dividing each segment into
+  // equal parts no longer than dUnitDist (elevations interpolated); the points are triangulated in plan
+  // (Delaunay) into this layer, replacing its content. More than kMaxContourPoints points, or points
+  // that give no triangle, throw CException and leave the layer as it was.
+  static constexpr int kMaxContourPoints = 200000;
+  void CreateMeshLayerFrContours(const std::vector<std::vector<CVector>>& polylines, double dUnitDist);
 
   // ---- division and fences (Division/) ----
   // Inserts the wall lines into the triangle mesh: their end points and their crossings with cell edges

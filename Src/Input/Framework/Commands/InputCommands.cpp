@@ -18,6 +18,7 @@
 #include "Commands/RakerBaseEntity.h"
 #include "Commands/RetWallLayout.h"
 #include "Commands/SmartMemberEntity.h"
+#include "Commands/MidPileStiffenerDrop.h"
 #include "Commands/StiffenerEntities.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
@@ -146,6 +147,8 @@ void RegisterWallEntityClasses()
   RegisterEntityClass<CSmartBeamStrutBracing>();
   RegisterEntityClass<CSmartBeamTMidPile>();
   RegisterEntityClass<CSmartBeamSidePileBracing>();
+  RegisterEntityClass<CSmartBeamMidPileStiffner>();
+  RegisterEntityClass<CSmartBeamMidPileBracing>();
   RegisterEntityClass<CSmartBeamStrut>();
   RegisterEntityClass<CSmartBeamRaker>();
   RegisterEntityClass<CSmartBeamRakerBase>();
@@ -206,6 +209,7 @@ void RegisterInputCommands(COrbentStd& orbent)
   RegisterGroundEntityClasses();
   RegisterGroundDragDropHandlers();
   RegisterRetWallDragDropHandler();
+  RegisterMidPileStiffenerDragDropHandler();
   RegisterDeckAndSiteEntityClasses();
   RegisterEarthWorkSecCommand();
   RegisterCmdAction(kCmdActionModify, [] { return std::make_unique<CCmdActModifyMembers>(); });

@@ -1,6 +1,8 @@
 // The output-section piece: its stream and its crossings with faces and member segments.
 #include "Commands/OutputSectionPiece.h"
 
+#include "Commands/EntityPlaneCut.h"
+
 #include "Archive.h"
 #include "Command/MemberEttKinds.h"
 
@@ -45,6 +47,34 @@ BOOL CSmartPieceOutputSec::IsClashPiece(const CSmartEntityPiece& other, double d
     return FALSE;
   vClash = vFirst.z >= vSecond.z ? vFirst : vSecond;
   return TRUE;
+}
+
+void CSmartPieceOutputSec::GetClashArrayPiece(CVectorArray& out, const CVxEntityObj& other, double dTol) const
+{
+  out.RemoveAll();
+  if (!IsValidPiece())
+    return;
+  if (const auto* pPiece = dynamic_cast<const CSmartEntityPiece*>(&other))
+  {
+    CVector vFirst;
+    CVector vSecond;
+    if (GetClashPiece(*pPiece, dTol, vFirst, vSecond))
+    {
+      out.Add(vFirst);
+      out.Add(vSecond);
+    }
+    return;
+  }
+  CVectorArray rectangle;
+  GetArrayBoundary(rectangle);
+  out = CutEntityByPlane(other, rectangle[0], GetNormal(), dTol, &rectangle);
+}
+
+BOOL CSmartPieceOutputSec::IsClashEntity(const CVxEntityObj& other, double dTol) const
+{
+  CVectorArray pts;
+  GetClashArrayPiece(pts, other, dTol);
+  return pts.GetSize() > 0 ? TRUE : FALSE;
 }
 
 BOOL CSmartPieceOutputSec::GetCrossToLine(CVector& vOut, const CVector& a, const CVector& b, BOOL bSegment,

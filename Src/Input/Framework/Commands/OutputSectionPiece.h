@@ -28,6 +28,12 @@ public:
   // TRUE when the piece meets the other planar piece (GetClashPiece within dTol, m); vClash is the
   // upper end of the segment in which they meet.
   BOOL IsClashPiece(const CSmartEntityPiece& other, double dTol, CVector& vClash) const;
+  // The outline in which the piece's rectangle cuts the other entity, in order: the meeting segment
+  // of another planar piece (its two ends), else the cut of what the entity draws, clipped to the
+  // rectangle (ends within dTol, m, joined). Empty when they do not meet.
+  void GetClashArrayPiece(CVectorArray& out, const CVxEntityObj& other, double dTol) const;
+  // TRUE when the piece's rectangle meets the other entity (a non-empty clash outline).
+  BOOL IsClashEntity(const CVxEntityObj& other, double dTol) const;
   // The crossing of the segment (bSegment) or line a-b with the piece, edges within dTol (m) of it
   // included; the normal is the piece's own when it is the zero vector. FALSE when it does not cross.
   BOOL GetCrossToLine(CVector& vOut, const CVector& a, const CVector& b, BOOL bSegment,

@@ -355,15 +355,23 @@ std::vector<std::unique_ptr<CSmartMemberEntity>> MakeSidePileEntities(CKsarObj& 
 }
 
 void CommitNewEntities(CCmdManage& manage, CKsarObj& site,
-                       std::vector<std::unique_ptr<CSmartMemberEntity>>& etts, const char* pszName)
+                       std::vector<std::unique_ptr<CSmartMemberEntity>>& etts, const char* pszName,
+                       BOOL bNewMembers)
 {
   if (etts.empty())
     return;
+  std::vector<CKsarSmartData*> members;
   for (std::unique_ptr<CSmartMemberEntity>& pEtt : etts)
+  {
+    if (auto* pMember = dynamic_cast<CKsarSmartData*>(pEtt->GetSyncData()); pMember && bNewMembers)
+      members.push_back(pMember);
     manage.AddObjForNextAction(pEtt.release());
+  }
   etts.clear();
   if (CCmdActBase* pCommit = manage.CreateAction(kCmdActionCommit, 0))
   {
+    for (CKsarSmartData* pMember : members)
+      pCommit->GetStep().AddAddedCompanion(KeepAddedForUndo(*pMember));
     pCommit->SetParentItem(site.GetLtItem());
     manage.RunAction(pCommit, pszName);
   }
@@ -406,7 +414,7 @@ void RegisterRetWallDragDropHandler()
             for (std::unique_ptr<CSmartMemberEntity>& pEtt :
                  PlaceSidePiles(*request.pSite, *pWall, request.dSidePileSpacing))
               etts.push_back(std::move(pEtt));
-        CommitNewEntities(manage, *request.pSite, etts, kCreateRetWall);
+        CommitNewEntities(manage, *request.pSite, etts, kCreateRetWall, TRUE);
       });
 }
 

@@ -66,8 +66,10 @@ std::unique_ptr<CSmartBeamRetWallBit> LayOutSegment(const CRetWallLayoutRequest&
 std::vector<std::unique_ptr<CSmartMemberEntity>> MakeSidePileEntities(CKsarObj& site,
                                                                       CKsarRetainingWall& wall);
 // Commits new entities under the site's tree item as one 10068 step of the name; nothing for none.
+// bNewMembers: the entities' members are new too and leave their owners with the step's undo.
 void CommitNewEntities(CCmdManage& manage, CKsarObj& site,
-                       std::vector<std::unique_ptr<CSmartMemberEntity>>& etts, const char* pszName);
+                       std::vector<std::unique_ptr<CSmartMemberEntity>>& etts, const char* pszName,
+                       BOOL bNewMembers);
 // Places the wall's default side piles at the spacing (mm; the wall type's when 0) and makes the
 // entities of its piles that have none (not yet in the tree).
 std::vector<std::unique_ptr<CSmartMemberEntity>> PlaceSidePiles(CKsarObj& site, CKsarRetainingWall& wall,

@@ -13,7 +13,9 @@ void CSmartMemberEntity::Serialize(CArchive& ar)
 {
   if (ar.IsStoring())
   {
-    ar << kMemberEntityVersion << static_cast<int>(m_kind) << m_strKeyData << m_strKeySppStep << m_strKeyGroup
+    // The support level's key is the one the entity answers (GetRfKeySppStep), so a reloaded member
+    // entity finds its member on its level again.
+    ar << kMemberEntityVersion << static_cast<int>(m_kind) << m_strKeyData << GetRfKeySppStep() << m_strKeyGroup
        << m_strKeyLinning;
   }
   else
@@ -22,7 +24,9 @@ void CSmartMemberEntity::Serialize(CArchive& ar)
     int nKind = 0;
     ar >> nVersion;
     CheckStoredVersion(ar, nVersion, kMemberEntityVersion, "CSmartMemberEntity");
-    ar >> nKind >> m_strKeyData >> m_strKeySppStep >> m_strKeyGroup >> m_strKeyLinning;
+    CString strKeySppStep;
+    ar >> nKind >> m_strKeyData >> strKeySppStep >> m_strKeyGroup >> m_strKeyLinning;
+    SetRfKeySppStep(strKeySppStep);
     m_kind = static_cast<VxEttKind>(nKind);
   }
   CSmartEntity::Serialize(ar);

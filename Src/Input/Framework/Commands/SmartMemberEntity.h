@@ -29,8 +29,6 @@ public:
   CObject* GetTempObj() const { return m_pTempObj; }
   void SetKeyData(const CString& strKey) { m_strKeyData = strKey; }
   const CString& GetKeyData() const { return m_strKeyData; }
-  void SetKeySppStep(const CString& strKey) { m_strKeySppStep = strKey; }
-  const CString& GetKeySppStep() const { return m_strKeySppStep; }
   void SetKeyGroup(const CString& strKey) { m_strKeyGroup = strKey; }
   const CString& GetKeyGroup() const { return m_strKeyGroup; }
   void SetKeyLinning(const CString& strKey) { m_strKeyLinning = strKey; }
@@ -62,7 +60,6 @@ private:
   VxEttKind m_kind;
   CObject* m_pTempObj = nullptr;
   CString m_strKeyData;
-  CString m_strKeySppStep;
   CString m_strKeyGroup;
   CString m_strKeyLinning;
   std::vector<BYTE> m_shownMemberBytes;

@@ -92,6 +92,10 @@ void CSmartBeamStrutMember::GetRenderData(CVxRenderData& data) const
     pBeam = p->GetDBMatBeam();
   else if (const auto* p = dynamic_cast<const CKsarSidePileBracing*>(pMember))
     pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarMidPileStiffner*>(pMember))
+    pBeam = p->GetDBMatBeam();
+  else if (const auto* p = dynamic_cast<const CKsarMidPileBracing*>(pMember))
+    pBeam = p->GetDBMatBeam();
   // The solid runs between the ends less their cut-backs.
   CVector d = GetPositionEnd() - GetPositionStt();
   d = d.GetLength() > 0.0 ? d.Normalized() : CVector();
@@ -169,6 +173,28 @@ BOOL CSmartBeamSidePileBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
 {
   CKsarSppStep* pStep = GetSppStep();
   CKsarSidePileBracing* pBracing = pStep ? pStep->GetDataSidePileBracing(GetKeyData()) : nullptr;
+  SetSyncData(pBracing);
+  return MemberPositions(pBracing, vStt, vEnd);
+}
+
+// ---- middle-pile stiffeners and bracing -----------------------------------------------------------
+
+CSmartBeamMidPileStiffner::CSmartBeamMidPileStiffner() : CSmartBeamStrutMember(kEttKindMidPileStiffener) {}
+
+BOOL CSmartBeamMidPileStiffner::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarMidPileStiffner* pStiff = pStep ? pStep->GetDataMidPileStiffner(GetKeyData()) : nullptr;
+  SetSyncData(pStiff);
+  return MemberPositions(pStiff, vStt, vEnd);
+}
+
+CSmartBeamMidPileBracing::CSmartBeamMidPileBracing() : CSmartBeamStrutMember(kEttKindMidPileBracing) {}
+
+BOOL CSmartBeamMidPileBracing::GetMemberEnds(CVector& vStt, CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarMidPileBracing* pBracing = pStep ? pStep->GetDataMidPileBracing(GetKeyData()) : nullptr;
   SetSyncData(pBracing);
   return MemberPositions(pBracing, vStt, vEnd);
 }

@@ -1,7 +1,8 @@
 // The entities of the members that stiffen the struts of a level: the horizontal stiffener between
 // two struts (151), the vertical stiffener at a strut crossing (152), the strut bracing (157), the
-// middle pile the struts rest on (138) and the bracing between two side piles (178). Each finds its
-// member (on the entity's level, the pile on the site) and draws its section between its ends.
+// middle pile the struts rest on (138), the stiffener (162) and the bracing (173) between two middle
+// piles and the bracing between two side piles (178). Each finds its member (on the entity's level,
+// the pile on the site) and draws its section between its ends.
 #pragma once
 
 #include "Commands/SmartMemberEntity.h"
@@ -89,6 +90,30 @@ class CSmartBeamSidePileBracing : public CSmartBeamStrutMember
 public:
   CSmartBeamSidePileBracing();
   CString GetRuntimeClassName() const override { return "CSmartBeamSidePileBracing"; }
+  BOOL Make() override { return MakeFromMember(); }
+
+protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+// A stiffener between two middle piles of a level (162), between its member's two points.
+class CSmartBeamMidPileStiffner : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamMidPileStiffner();
+  CString GetRuntimeClassName() const override { return "CSmartBeamMidPileStiffner"; }
+  BOOL Make() override { return MakeFromMember(); }
+
+protected:
+  BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
+};
+
+// A bracing between two middle piles of a level (173), between its member's two points.
+class CSmartBeamMidPileBracing : public CSmartBeamStrutMember
+{
+public:
+  CSmartBeamMidPileBracing();
+  CString GetRuntimeClassName() const override { return "CSmartBeamMidPileBracing"; }
   BOOL Make() override { return MakeFromMember(); }
 
 protected:

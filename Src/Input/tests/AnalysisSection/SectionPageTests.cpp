@@ -6,6 +6,8 @@
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarSoilElasticAnalySis.h"
 
+#include "Command/CmdInputRouter.h"
+#include "Command/OrbentStd.h"
 #include "Commands/DesignSectionAction.h"
 #include "DrawingEntry.h"
 #include "Grid/GridDriver.h"
@@ -271,6 +273,20 @@ TEST_F(SectionPage, ThePageStartsTheCommandBetweenTheGroundAndBelowTheBottom)
   Manage().FinishAction();
   EXPECT_EQ(Site().GetDesignSecSize(), 2);
   EXPECT_EQ(Boxes().Calls().size(), 1u);
+}
+
+TEST_F(SectionPage, TheCommandTakesItsPointsFromThe3DViewsInput)
+{
+  // What the 3-D view passes on: a point typed at the prompt, then a point picked in the view.
+  Page().ExecuteActionAA();
+  CCmdInputRouter& input = m_project.Orbent().GetCmdInput();
+  EXPECT_TRUE(input.OnCommandText("15,-2"));
+  EXPECT_EQ(Site().GetDesignSecSize(), 1) << "one point is not a section yet";
+  input.OnPickPoint(CVector(15, 10, 0), 0);
+  EXPECT_EQ(Manage().GetCurAction(), nullptr);
+  ASSERT_EQ(Site().GetDesignSecSize(), 2);
+  EXPECT_EQ(Site().GetDesingSec(1)->GetDanmyun()->GetAnalysisSoilInfoSize(), 2) << "synced through the page";
+  EXPECT_EQ(Page().m_Tab.GetItemCount(), 2);
 }
 
 TEST_F(SectionPage, ADoubleClickOnTheTabsOpensTheSettingPopupOfTheSection)

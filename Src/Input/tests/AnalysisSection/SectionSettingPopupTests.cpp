@@ -106,4 +106,42 @@ TEST_F(SectionSettingPopup, ThePagesApplyStoresWhatThePopupShows)
   Page().m_dlgSetting.DestroyWindow();
 }
 
+TEST_F(SectionSettingPopup, EnterMovesOnThroughTheGridAndNeverClosesThePopup)
+{
+  const auto translate = [&](HWND hWnd)
+  {
+    MSG msg{};
+    msg.hwnd = hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RETURN;
+    m_popup.PreTranslateMessage(&msg);
+    return static_cast<UINT>(msg.wParam);
+  };
+  m_popup.m_Grid.SetFocusCell(Popup::kRowSpacing, m_popup.m_Grid.GetColumnCount() - 1);
+  EXPECT_EQ(translate(m_popup.m_Grid.GetSafeHwnd()), static_cast<UINT>(VK_TAB)) << "the last column";
+  m_popup.m_Grid.SetFocusCell(Popup::kRowSpacing, 1);
+  EXPECT_EQ(translate(m_popup.m_Grid.GetSafeHwnd()), static_cast<UINT>(VK_RIGHT));
+  EXPECT_EQ(translate(m_popup.GetDlgItem(IDC_SECSET_SECTIONS)->GetSafeHwnd()), static_cast<UINT>(VK_TAB));
+  EXPECT_TRUE(m_popup.IsWindowVisible()) << "Enter never closes the popup";
+}
+
+TEST_F(SectionSettingPopup, StoredPilesWithoutElevationsTakeTheirSitePiles)
+{
+  // The site routine after every store: a pile stored with both elevations 0 takes its site pile's.
+  Boxes().AddAnswer(IDYES);
+  m_popupUser->Click(IDC_SECSET_TAB_DEFAULT);
+  ASSERT_TRUE(Grid().Edit(Popup::kRowTop, Popup::kFirstPileCol + 1, "0"));
+  ASSERT_TRUE(Grid().Edit(Popup::kRowBottom, Popup::kFirstPileCol + 1, "0"));
+  EXPECT_EQ(Piles().m_arrValue4[1], 9000.0);
+  EXPECT_EQ(Piles().m_arrValue5[1], -6000.0);
+  ASSERT_TRUE(Grid().Edit(Popup::kRowTop, Popup::kFirstPileCol, "8500"));
+  EXPECT_EQ(Piles().m_arrValue4[0], 8500.0) << "a stored elevation stays";
+  // An index past the site's piles keeps its zeros.
+  Piles().m_arrIndex[2] = 7.0;
+  Piles().m_arrValue4[2] = Piles().m_arrValue5[2] = 0.0;
+  Site().GetDanmyeonBearingBeamPoint(0);
+  EXPECT_EQ(Piles().m_arrValue4[2], 0.0);
+  Site().GetDanmyeonBearingBeamPoint(5); // no such section: nothing
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The 3-D site of the analysis-section tests and bench: walls with their entities and
 // excavation-wall faces, the ground surface at 10 m and the designed surface at 2 m over the pit,
-// support levels with wales and struts, and the output-section pieces the sync reads.
+// support levels with wales and struts, decks with bearing beams and girders, and the
+// output-section pieces the sync reads.
 #pragma once
 
 #include "InputTestProject.h"
@@ -9,6 +10,7 @@
 #include "AnalysisSection/SectionSyncQueries.h"
 
 #include "Command/CmdManage.h"
+#include "Commands/DeckEntities.h"
 #include "Commands/ExcavationWallPiece.h"
 #include "Commands/OutputSectionPiece.h"
 #include "Commands/StiffenerEntities.h"
@@ -17,6 +19,10 @@
 #include "Commands/WaleEntity.h"
 #include "Commands/WallEntities.h"
 #include "Fixture/SiteSupportFixture.h"
+#include "Deck/KsarBearingBeam.h"
+#include "Deck/KsarLinning.h"
+#include "Deck/KsarLinningBoard.h"
+#include "Deck/KsarMainGirder.h"
 #include "MessageBox.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
@@ -186,6 +192,52 @@ public:
     pEtt->Make();
     return pPile;
   }
+  // The site's deck item, under which the deck entities are filed.
+  void AddDeckItem() { Site().SetLtItemLinning(Site().GetLtItem()->TakeLtEtt(new CVxLtEntityItem("복공"))); }
+  // A deck over the plan rectangle x0-x1, y0-y1 at elevation z, with its zone entity and one lining
+  // board on the line x = (x0 + x1) / 2 near y0 (remembered in m_pBoard).
+  CKsarLinning& AddPitDeck(double x0, double y0, double x1, double y1, double z)
+  {
+    CKsarLinning* pDeck = Site().AddBokgong();
+    CVectorArray& outline = pDeck->GetOutline3D();
+    for (const CVector& p : {CVector(x0, y0, z), CVector(x1, y0, z), CVector(x1, y1, z), CVector(x0, y1, z)})
+      outline.Add(p);
+    const double xm = (x0 + x1) / 2.0;
+    m_pBoard = pDeck->AddLinningBoard();
+    m_pBoard->SetMidFirst(CVector(xm - 1.0, y0 + 0.8, z));
+    m_pBoard->SetMidSecond(CVector(xm + 1.0, y0 + 0.8, z));
+    auto* pZone = new CSmartPieceRegularLinning;
+    pZone->SetTempObj(&Site());
+    pZone->SetKeyData(pDeck->GetKey());
+    Site().GetLtItemLinning()->TakeLtEtt(pZone, "zone");
+    pZone->Make();
+    return *pDeck;
+  }
+  // A bearing beam of the deck along s-e with its entity.
+  CKsarBearingBeam& AddBeam(CKsarLinning& deck, const CVector& s, const CVector& e)
+  {
+    CKsarBearingBeam* pBeam = deck.AddBearingBeam();
+    pBeam->SetLine1(s, e);
+    auto* pEtt = new CSmartBeamBearing;
+    pEtt->SetTempObj(&Site());
+    pEtt->SetKeyData(pBeam->GetKey());
+    Site().GetLtItemLinning()->TakeLtEtt(pEtt, "beam");
+    pEtt->Make();
+    return *pBeam;
+  }
+  // A main girder of the deck from s to e with its entity.
+  CSmartBeamMainGirder& AddGirder(CKsarLinning& deck, const CVector& s, const CVector& e)
+  {
+    CKsarMainGirder* pGirder = deck.AddMainGirder();
+    pGirder->SetPositionStt(s);
+    pGirder->SetPositionEnd(e);
+    auto* pEtt = new CSmartBeamMainGirder;
+    pEtt->SetTempObj(&Site());
+    pEtt->SetKeyData(pGirder->GetKey());
+    Site().GetLtItemLinning()->TakeLtEtt(pEtt, "girder");
+    pEtt->Make();
+    return *pEtt;
+  }
   // Links a member entity to its member under the site's item and builds it.
   void Attach(CSmartMemberEntity& ett, CKsarSmartData& member, const CString& strLevel)
   {
@@ -217,6 +269,7 @@ public:
   CInputTestProject m_project;
   CKsarRetainingWall* m_pWallA = nullptr;
   CKsarRetainingWall* m_pWallB = nullptr;
+  CKsarLinningBoard* m_pBoard = nullptr; // the last deck's board
 };
 
 } // namespace ksar::test

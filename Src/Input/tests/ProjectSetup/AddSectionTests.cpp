@@ -7,6 +7,8 @@
 #include "ProjectSetup/MaterialDbRecords.h"
 #include "ProjectSetup/SectionName.h"
 #include "ProjectSetup/SectionProperties.h"
+#include "DrawingEntry.h"
+#include "Skedra/Skedra.h"
 
 #include "MessageBox.h"
 #include "Script/DialogDriver.h"
@@ -214,6 +216,52 @@ TEST_F(AddSectionPopup, TheNameFollowsTheDimensionsButNotTheRadiiOrDiameter)
   EXPECT_EQ(strAfterB, "H-300x300x10x0");
   EXPECT_EQ(dlg.m_values.m_strSize, "300×300");
   EXPECT_TRUE(ModalsLeftOpen().empty());
+}
+
+TEST_F(AddSectionPopup, ThePreviewDrawsTheShapeOnceItsMainDimensionsAreGiven)
+{
+  // clang-format off
+  struct Case { const char* name; int nKind; std::vector<std::pair<UINT, const char*>> edits; BOOL bDrawn; };
+  const Case cases[] = {
+      {"H shape", 0, {{14255, "300"}, {14253, "300"}, {14260, "10"}, {14274, "15"}, {14281, "18"}}, TRUE},
+      {"H shape without its flange", 0, {{14255, "300"}, {14253, "300"}, {14260, "10"}}, FALSE},
+      {"I shape", 2, {{14255, "300"}, {14253, "150"}, {14260, "10"}, {14274, "18"}, {14281, "15"}, {14294, "7"}}, TRUE},
+      {"angle", 3, {{14255, "100"}, {14253, "100"}, {14260, "10"}, {14281, "10"}, {14294, "5"}}, TRUE},
+      {"channel", 5, {{14255, "200"}, {14253, "80"}, {14260, "7.5"}, {14274, "11"}, {14281, "12"}, {14294, "6"}}, TRUE},
+      {"steel pipe", 6, {{14344, "300"}, {14260, "10"}}, FALSE},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::vector<CDrawingEntryCall> log;
+    drawing_entry::SetTestLog(&log);
+    CDlgAddSection dlg;
+    dlg.SetKind(0, c.nKind);
+    int nBefore = -1, nAfter = -1;
+    CScopedModalScript script(CDlgAddSection::IDD,
+                              [&](CDialogDriver& d)
+                              {
+                                nBefore = dlg.m_view.GetSkedra()->GetObjCount();
+                                for (const auto& [nID, pszText] : c.edits)
+                                {
+                                  d.SetText(nID, pszText);
+                                  d.KillFocus(nID);
+                                }
+                                nAfter = dlg.m_view.GetSkedra()->GetObjCount();
+                                d.Cancel();
+                              });
+    dlg.DoModal();
+    drawing_entry::SetTestLog(nullptr);
+    EXPECT_EQ(nBefore, 0) << "nothing before the dimensions";
+    if (c.bDrawn)
+      EXPECT_GT(nAfter, 0);
+    else
+      EXPECT_EQ(nAfter, 0);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().strName, "DrawSteelShape");
+    EXPECT_EQ(log.back().numbers.front(), c.nKind);
+  }
 }
 
 TEST_F(AddSectionPopup, EnterNeverClosesAndBadEntriesKeepItOpen)

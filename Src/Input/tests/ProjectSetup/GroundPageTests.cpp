@@ -1,10 +1,12 @@
 // The ground-surface pages: the width rounding and the cell cap, the band edits filled from a line,
 // the flat line index over several files, the band and base meshes, ApplyMeshData's pieces and
-// creation step on both pages, and a damaged mesh file refused.
+// creation step on both pages, a damaged mesh file refused, contours of a DXF drawing, the two
+// empty tabs and the ground action's parent item.
 #include "InputTestProject.h"
 
 #include "ProjectSetup/GroundMeshRules.h"
 #include "ProjectSetup/InputBaseGround.h"
+#include "ProjectSetup/SupportContourLine.h"
 
 #include "Command/CmdActBase.h"
 #include "Command/CmdManage.h"
@@ -34,6 +36,16 @@ struct CCreateRecord
   INT_PTR nOperands = 0;
 };
 std::vector<CCreateRecord> g_created;
+
+// A DXF drawing of the entities given as (code, value) lines.
+void WriteDxf(const CString& strPath, std::initializer_list<std::pair<int, const char*>> entities)
+{
+  std::ofstream out(strPath.GetString(), std::ios::binary);
+  out << "0\nSECTION\n2\nENTITIES\n";
+  for (const auto& [nCode, pszValue] : entities)
+    out << nCode << "\n" << pszValue << "\n";
+  out << "0\nENDSEC\n0\nEOF\n";
+}
 
 // Action 10068 as the tests see it: its name and the number of pieces handed to it.
 class CProbeCreateAction : public CCmdActBase
@@ -83,8 +95,13 @@ protected:
     g_created.clear();
     RegisterCmdAction(CInputBaseGround::kActionCreateMesh,
                       [] { return std::make_unique<CProbeCreateAction>(); });
+    RegisterCmdAction(CInputBaseGround::kActionGroundMesh, [] { return std::make_unique<CCmdActBase>(); });
   }
-  void TearDown() override { RegisterCmdAction(CInputBaseGround::kActionCreateMesh, nullptr); }
+  void TearDown() override
+  {
+    RegisterCmdAction(CInputBaseGround::kActionCreateMesh, nullptr);
+    RegisterCmdAction(CInputBaseGround::kActionGroundMesh, nullptr);
+  }
 
   void Open(UINT nMenuId, BOOL bLine = TRUE)
   {
@@ -356,6 +373,108 @@ TEST_F(GroundPage, AMeshFileIsAppliedUnderItsTitleAndADamagedOneIsRefused)
   ASSERT_EQ(g_created.size(), 1u);
   EXPECT_EQ(g_created[0].strName, "Create terrain");
   EXPECT_EQ(Pieces().size(), 3u);
+}
+
+TEST_F(GroundPage, ContoursOfADrawingBecomeOneSurfaceAndADrawingWithoutPolylinesGivesNothing)
+{
+  struct Case
+  {
+    UINT nMenuId;
+    UINT nButton;
+    UINT nUnitEdit;
+    const char* pszAction;
+  };
+  const Case cases[] = {{12005, 14787, 14735, "Create 기본지반면"},
+                        {12006, 17508, 20007, "Create기본지반면"}};
+  const CString strContours = m_dir.File("contours.dxf").c_str();
+  // Contours at EL 10 and 12, 20 m long and 10 m apart.
+  WriteDxf(strContours, {{0, "LWPOLYLINE"},
+                         {8, "EL10"},
+                         {70, "0"},
+                         {38, "10"},
+                         {10, "0"},
+                         {20, "0"},
+                         {10, "20"},
+                         {20, "0"},
+                         {0, "LWPOLYLINE"},
+                         {8, "EL12"},
+                         {70, "0"},
+                         {38, "12"},
+                         {10, "0"},
+                         {20, "10"},
+                         {10, "20"},
+                         {20, "10"}});
+  const CString strLines = m_dir.File("lines.dxf").c_str();
+  WriteDxf(strLines, {{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "5"}, {21, "5"}});
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.nMenuId);
+    g_created.clear();
+    Open(c.nMenuId);
+    EXPECT_TRUE(Page().GetDlgItem(static_cast<int>(c.nButton))->IsWindowEnabled());
+    CScopedFileDialogService dialogs{std::make_unique<CScriptedFileDialogs>()};
+    auto& scripted = *static_cast<CScriptedFileDialogs*>(dialogs.Get());
+    ASSERT_TRUE(m_driver->SetText(c.nUnitEdit, "5"));
+
+    scripted.AddAnswer(strLines);
+    ASSERT_TRUE(m_driver->Click(c.nButton));
+    ASSERT_EQ(scripted.Requests().size(), 1u);
+    EXPECT_EQ(scripted.Requests()[0].strDefaultExt, "dxf");
+    EXPECT_EQ(Boxes().Texts().back(), CSupportContourLine::kNoContourMessage);
+    EXPECT_TRUE(g_created.empty());
+
+    scripted.AddCancel();
+    ASSERT_TRUE(m_driver->Click(c.nButton));
+    EXPECT_TRUE(g_created.empty()) << "Cancel makes nothing";
+
+    scripted.AddAnswer(strContours);
+    ASSERT_TRUE(m_driver->Click(c.nButton));
+    ASSERT_EQ(g_created.size(), 1u);
+    EXPECT_EQ(g_created[0].strName, c.pszAction);
+    // 5 points on each contour (parts of 5 m): 8 triangles over the 20 x 10 band.
+    const std::vector<CSmartEntityPiece*> pieces = Pieces();
+    EXPECT_EQ(pieces.size(), 8u);
+    EXPECT_EQ(g_created[0].nOperands, 8);
+    BOOL bZoomed = FALSE;
+    for (const CRenderWndCall& call : m_project->Render().Calls())
+      bZoomed |= call.name == "ZoomAll";
+    EXPECT_TRUE(bZoomed);
+  }
+}
+
+TEST_F(GroundPage, BothTabsLeaveTheGridEmptyAndTheGroundActionDrawsIntoTheGroundItem)
+{
+  struct Case
+  {
+    UINT nMenuId;
+    const char* pszTabs[2];
+    OrbentFixedLt item;
+    int nKind;
+  };
+  const Case cases[] = {{12005, {"원지반 메쉬절점", "원지반 메쉬요소"}, OrbentFixedLt::Topographic, 129},
+                        {12006, {"굴착지반 메쉬절점", "굴착지반 메쉬요소"}, OrbentFixedLt::Designed, 130}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.nMenuId);
+    Open(c.nMenuId);
+    ASSERT_EQ(Page().m_ctlTab.GetItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(Page().m_ctlTab.GetItemText(i), c.pszTabs[i]);
+    EXPECT_EQ(Page().m_Grid.GetRowCount(), 0);
+    EXPECT_FALSE(Page().m_ctlTab.IsWindowVisible()) << "the tabs show with the details";
+    ASSERT_TRUE(m_driver->Check(IDC_INPUT_SHOW_DETAIL, 1));
+    ASSERT_TRUE(m_driver->SelectTab(IDC_INPUT_TAB, 1));
+    EXPECT_EQ(Page().GetTabIndex(), 1);
+    Page().SetDataInit();
+    EXPECT_EQ(Page().m_Grid.GetRowCount(), 0);
+
+    Page().ExecuteActionAA();
+    const CCmdActBase* pAction = m_project->Manage().GetCurAction();
+    ASSERT_NE(pAction, nullptr);
+    EXPECT_EQ(pAction->GetParentItem(), Root().m_pOrbentStd->GetFixedLt(c.item));
+    EXPECT_EQ(static_cast<int>(pAction->GetEttKind()), c.nKind);
+    m_project->Manage().CancelAction();
+  }
 }
 
 } // namespace

@@ -203,6 +203,46 @@ TEST_F(PlanPage, WallsOnPickedFacesAreOneStep)
             1);
   EXPECT_EQ(Manage().GetEtt(pNew->GetKey()), nullptr) << "the picked face is replaced";
   EXPECT_EQ(Page().m_Grid.GetRowCount(), 4);
+
+  // The erase of the picked face, then the creation, are undone: the new wall leaves the site.
+  const CString strNewWall = keys[2];
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(Site().GetRetainingWallSize(), 2);
+  EXPECT_EQ(Site().GetRetainingWall(strNewWall), nullptr);
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_EQ(Site().GetRetainingWallSize(), 3);
+  EXPECT_NE(Site().GetRetainingWall(strNewWall), nullptr);
+}
+
+TEST_F(PlanPage, UndoOfTheLineRunTakesItsWallsOutAndGivesTheWallLineRowsBack)
+{
+  AddSurfaces();
+  AddWall("W 1");
+  Site().m_arrIPUpper.Add(CVector(-5, -5, 10));
+  Site().m_arrIPLower.Add(CVector(-5, -5, 0));
+  CCmdEttPolyline* pLine = AddPolyline({{2, 2, 0}, {8, 2, 0}, {8, 8, 0}}, FALSE);
+  pLine->SetSelection(TRUE);
+  ASSERT_TRUE(m_user->Click(IDC_PLAN_CREATE_BY_LINE));
+  pLine->SetSelection(FALSE);
+  ASSERT_EQ(Site().GetRetainingWallSize(), 3);
+  const INT_PTR nRows = Site().m_arrIPUpper.GetSize();
+  ASSERT_GT(nRows, 1);
+  const std::size_t nFaces = SiteFaces().size();
+  ASSERT_EQ(nFaces, 2u);
+
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(Site().GetRetainingWallSize(), 1) << "the walls of the run leave with their faces";
+  EXPECT_TRUE(SiteFaces().empty());
+  ASSERT_EQ(Site().m_arrIPUpper.GetSize(), 1) << "the rows are those of before";
+  EXPECT_EQ(Site().m_arrIPUpper.GetAt(0).x, -5.0);
+  EXPECT_EQ(Site().m_arrIPLower.GetSize(), 1);
+
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  EXPECT_EQ(Site().GetRetainingWallSize(), 3);
+  EXPECT_EQ(SiteFaces().size(), nFaces);
+  EXPECT_EQ(Site().m_arrIPUpper.GetSize(), nRows);
+  EXPECT_EQ(Site().m_arrIPLower.GetSize(), nRows);
 }
 
 TEST_F(PlanPage, DeletingARowOfSeveralCellsDeletesItsWallOnceWithItsFaces)

@@ -6,14 +6,19 @@
 #include "ProjectSetup/InputBaseComposition.h"
 #include "ProjectSetup/DlgGroundConstRef.h"
 
+#include "Catalogue/KsarDBDataStd.h"
+#include "Catalogue/KsarDBDefault.h"
 #include "Command/CmdManage.h"
 #include "Grid/GridDriver.h"
 #include "KsarMessages.h"
 #include "MessageBox.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
+#include "Records/Wall/KsarDBRetainingWall.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
+#include "Skedra/Skedra.h"
+#include "SkedraGLView.h"
 #include "SmartEntity.h"
 #include "SmartEntityPiece.h"
 #include "BoringData.h"
@@ -359,6 +364,64 @@ TEST_F(SiteListWizard, AOneSidedSiteHasNoWidthAndNoStrutLevels)
   EXPECT_EQ(Record().m_nTempType, 1);
   EXPECT_FALSE(TypeGrid().GetItemState(1, 4) & GVIS_READONLY);
   EXPECT_EQ(LevelGrid().GetCellInfo(2, 2)->m_choices.front(), "버팀보");
+}
+
+TEST_F(SiteListWizard, TheDropDownEntriesOfTheFocusCellAreFilledOnAPressAndOnTheClick)
+{
+  OpenWizard(0);
+  Record().MakeLayer(1);
+  Page().LoadPage();
+  CKsarDBRetainingWall& type = *m_project->Project().Catalogue().m_pDBDefault->GetRetainingWall(0, 0);
+  const auto choices = [](CGridCtrl& grid, int r, int c)
+  {
+    const CGridCell* pCell = grid.GetCellInfo(r, c);
+    EXPECT_NE(pCell, nullptr) << r << ", " << c;
+    return pCell ? pCell->m_choices : std::vector<CString>{CString()};
+  };
+
+  // A press on the wall cell fills it before the editor opens: a renamed type is offered.
+  type.m_strName = "새 흙막이벽";
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID2).Click(1, 1));
+  EXPECT_EQ(choices(TypeGrid(), 1, 1).front(), "새 흙막이벽");
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID2).Click(1, 0));
+  EXPECT_EQ(choices(TypeGrid(), 1, 0), (std::vector<CString>{"일면가시설", "양면가시설", "교각가시설"}));
+
+  // The click's notification fills the clicked cell: a site made two-sided offers the strut.
+  Record().m_nTempType = 1;
+  ASSERT_EQ(choices(LevelGrid(), 2, 2).front(), "어스앵커");
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID3).Click(2, 2));
+  EXPECT_EQ(choices(LevelGrid(), 2, 2), (std::vector<CString>{"버팀보", "어스앵커", "레이커", "록볼트"}));
+  ASSERT_TRUE(m_driver->Grid(IDC_INPUT_GRID3).Click(1, 1));
+  EXPECT_EQ(choices(LevelGrid(), 1, 1).size(), 21u) << "없음, 1단 .. 20단";
+  ASSERT_TRUE(m_driver->Grid(IDC_COMPOSITION_LAYERS).Click(1, 0));
+  EXPECT_EQ(choices(Page().m_GridLayer, 1, 0).back(), "10개");
+}
+
+TEST_F(SiteListWizard, TheViewShowsThePictureOfTheSiteTypeWithTheWizardOn)
+{
+  CSkedraGLView view;
+  ASSERT_TRUE(view.Create(CRect(0, 0, 300, 200), nullptr, 1, WS_CHILD | WS_VISIBLE));
+  OpenWizard(0);
+  Page().SetView(&view);
+  struct Case
+  {
+    LONG nType;
+    int nPictures;
+  };
+  // One-sided, two-sided and pier sites have their pictures; another type none.
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{5, 0}})
+  {
+    SCOPED_TRACE(c.nType);
+    Record().m_nTempType = c.nType;
+    view.GetSkedra()->LineTo(0, 0, 1, 1);
+    Page().DrawInputSkedraView(TRUE);
+    EXPECT_EQ(view.GetSkedra()->GetObjCount(), c.nPictures) << "the canvas is cleared first";
+  }
+  ASSERT_TRUE(m_driver->Check(IDC_COMPOSITION_WIZARD, 0));
+  Record().m_nTempType = 0;
+  Page().DrawInputSkedraView(TRUE);
+  EXPECT_EQ(view.GetSkedra()->GetObjCount(), 0) << "no picture with the wizard off";
+  Page().SetView(nullptr);
 }
 
 TEST_F(SiteListWizard, ALevelCountMakesTheLevelsAndNoneEmptiesThem)

@@ -225,6 +225,17 @@ TEST_F(RetainingWallLayoutPage, DroppingAWallTypeLaysASegmentAndSidePilesOnThePi
   Site().SetRetWProtrusion(0.5);
   ASSERT_TRUE(m_user->Click(IDC_BUTTON_APPLY));
   EXPECT_DOUBLE_EQ(wall.GetBit(bits[0])->GetProtrusion(), 0.5);
+
+  // The drop's undo takes the segment and the piles out with their entities; the redo brings them back.
+  const CString strEtt = pBit->GetKeyEtt();
+  ASSERT_TRUE(m_project.Manage().UnDoCmdHsry());
+  EXPECT_EQ(wall.GetBitSize(), 0);
+  EXPECT_EQ(wall.GetSidePileSize(0), 0);
+  EXPECT_EQ(m_project.Manage().GetEtt(strEtt), nullptr);
+  ASSERT_TRUE(m_project.Manage().ReDoCmdHsry());
+  EXPECT_EQ(wall.GetBitSize(), 1);
+  EXPECT_EQ(wall.GetSidePileSize(0), 6);
+  EXPECT_NE(m_project.Manage().GetEtt(strEtt), nullptr);
 }
 
 TEST_F(RetainingWallLayoutPage, TheLayoutCommandsReplaceTheOldMembersInOneStep)
@@ -277,6 +288,36 @@ TEST_F(RetainingWallLayoutPage, TheLayoutTakesOutSegmentsWithoutAnEntityAndUndoB
   EXPECT_EQ(wall.GetSidePileSize(0), 0);
   ASSERT_TRUE(m_project.Manage().ReDoCmdHsry());
   EXPECT_EQ(wall.GetBit(strBare), nullptr);
+}
+
+TEST(RetainingWallLayoutGroups, FacesMetByTheStationLinesAndThoseBetweenThemFormTheTwoSides)
+{
+  // Faces of the wall on y = 0 (x 0-4, 4-7, 7-10 and one far off at 30-40) and of the wall on y = 10.
+  std::vector<std::unique_ptr<CSmartPieceExcavationWall>> owned;
+  const auto face = [&](double x0, double x1, double y)
+  {
+    auto p = std::make_unique<CSmartPieceExcavationWall>();
+    p->SetRectangle(CVector(x0, y, 10), CVector(x0, y, 0), CVector(x1, y, 0), CVector(x1, y, 10));
+    owned.push_back(std::move(p));
+    return owned.back().get();
+  };
+  CSmartPieceExcavationWall* pMiddle = face(4, 7, 0);
+  CSmartPieceExcavationWall* pFar = face(30, 40, 0);
+  CSmartPieceExcavationWall* pEnd = face(7, 10, 0);
+  CSmartPieceExcavationWall* pStart = face(0, 4, 0);
+  CSmartPieceExcavationWall* pUpper = face(0, 10, 10);
+  const std::vector<CSmartPieceExcavationWall*> faces = {pMiddle, pFar, pEnd, pStart, pUpper};
+
+  const auto groups = CInputLayoutRetainingWall::GroupFacesBySide(faces, CVector(1, 5, 0), CVector(9, 5, 0));
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0], std::vector<CSmartPieceExcavationWall*>{pUpper}) << "left of the line";
+  EXPECT_EQ(groups[1], (std::vector<CSmartPieceExcavationWall*>{pStart, pMiddle, pEnd}))
+      << "met at both stations, the middle face between them, in order; the far face left out";
+
+  // Stations that meet one face only keep no face between.
+  const auto one = CInputLayoutRetainingWall::GroupFacesBySide(faces, CVector(1, 5, 0), CVector(3, 5, 0));
+  EXPECT_EQ(one[1], std::vector<CSmartPieceExcavationWall*>{pStart});
+  EXPECT_TRUE(CInputLayoutRetainingWall::GroupFacesBySide(faces, CVector(1, 5, 0), CVector(1, 5, 0)).empty());
 }
 
 TEST_F(RetainingWallLayoutPage, StationCommandsNeedAnAlignment)

@@ -8,9 +8,11 @@
 #include "InputTestProject.h"
 #include "LineInfo.h"
 
+#include "ProjectSetup/DlgAddSection.h"
 #include "ProjectSetup/DlgBoringPattern.h"
 #include "ProjectSetup/DlgGroundConstRef.h"
 #include "Script/DialogDriver.h"
+#include "Skedra/Skedra.h"
 #include "ProjectSetup/InputBaseComposition.h"
 #include "Root/KsarDataStd.h"
 #include "Root/KsarEasyBaseTempConst.h"
@@ -175,6 +177,52 @@ TEST(InputPagesGui, GroundSurfaceScreenshot)
   CString strExpected;
   strExpected.Format("%lf", pLine->GetStationEpLine() / 1000.0);
   EXPECT_EQ(strEnd, strExpected) << "the line's EP station in m";
+  EXPECT_TRUE(page.GetDlgItem(14787)->IsWindowEnabled()) << "the contour button";
+  // The node and cell tabs over their empty grid show with the details.
+  page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, BST_CHECKED);
+  page.OnCheckShowDetail();
+  shown.Fit();
+  shown.Capture("input-base-ground-details.png");
+  EXPECT_TRUE(page.m_ctlTab.IsWindowVisible());
+  EXPECT_EQ(page.m_ctlTab.GetItemCount(), 2);
+}
+
+TEST(InputPagesGui, AddSectionPreviewScreenshot)
+{
+  CGuiTestSession::Get();
+  CInputTestProject project;
+  CDlgAddSection popup;
+  popup.SetInputStd(&project.Input());
+  popup.SetKind(0, 0);
+  CScreenshotStats shot;
+  CRect rcPopup;
+  int nObjects = 0;
+  CGuiTestSession::Get().Post(
+      [&]
+      {
+        CGuiTestSession::Get().PumpUntilPainted(popup);
+        CDialogDriver driver(popup);
+        for (const auto& [nID, pszText] : {std::pair<UINT, const char*>{14255, "300"},
+                                           {14253, "300"},
+                                           {14260, "10"},
+                                           {14274, "15"},
+                                           {14281, "18"}})
+        {
+          driver.SetText(nID, pszText);
+          driver.KillFocus(nID);
+        }
+        CGuiTestSession::Get().Pump(300);
+        nObjects = popup.m_view.GetSkedra()->GetObjCount();
+        popup.GetClientRect(&rcPopup);
+        shot =
+            CaptureWindow(popup, CGuiTestSession::Get().GetScreenshotFolder() + "/add-section-preview.png");
+        popup.EndDialog(IDCANCEL);
+      });
+  EXPECT_EQ(popup.DoModal(), IDCANCEL);
+  EXPECT_GT(nObjects, 0) << "the H shape with its dimensions";
+  ASSERT_GT(shot.nWidth, 0);
+  EXPECT_EQ(shot.nWidth, rcPopup.Width());
+  EXPECT_GE(shot.nDistinctColours, 8);
 }
 
 TEST(InputPagesGui, PlanScreenshot)

@@ -201,6 +201,33 @@ TEST(CanvasRender, RgbaPixelsAreThePngsPixelsRowsFromTheTop)
   EXPECT_TRUE(bRed);
 }
 
+TEST(CanvasRender, AJpegHoldsTheRenderAndReadsBackAsAPicture)
+{
+  CSkedra canvas;
+  canvas.SetLineColor(1);
+  canvas.RectSolid(0, 0, 10, 5);
+  CRenderOptions options;
+  options.nPixelWidth = 100;
+  options.nPixelHeight = 50;
+  options.bHasView = true;
+  options.view = CDRect(0.0, 5.0, 10.0, 0.0);
+  const std::vector<BYTE> jpeg = RenderJpeg(canvas, options, 90);
+  ASSERT_GT(jpeg.size(), 4u);
+  EXPECT_EQ(jpeg[0], 0xFF);
+  EXPECT_EQ(jpeg[1], 0xD8) << "a JPEG start of image";
+  EXPECT_EQ(jpeg[jpeg.size() - 2], 0xFF);
+  EXPECT_EQ(jpeg[jpeg.size() - 1], 0xD9);
+  // Drawn as a picture over the same area, the red comes back (within the compression's error).
+  CSkedra shown;
+  ASSERT_TRUE(shown.DrawPicture(jpeg, CDPoint(0.0, 0.0), 10.0, 5.0));
+  int nWidth = 0, nHeight = 0;
+  const std::vector<BYTE> rgba = RenderRgba(shown, options, nWidth, nHeight);
+  const BYTE* p = &rgba[(static_cast<std::size_t>(nHeight / 2) * nWidth + nWidth / 2) * 4];
+  EXPECT_GT(p[0], 230);
+  EXPECT_LT(p[1], 25);
+  EXPECT_LT(p[2], 25);
+}
+
 TEST(CanvasRender, RequestsOverThePixelCapFail)
 {
   CSkedra canvas;

@@ -3,6 +3,7 @@
 // (plus mutated files that must never crash the reader).
 #include "DxfException.h"
 #include "DxfFaces.h"
+#include "DxfPolylines.h"
 #include "DxfReader.h"
 
 #include "Cp949.h"
@@ -112,6 +113,62 @@ TEST(DxfReader, MeshesAndClosedPolylinesBecomePolygons)
   EXPECT_EQ(faces[2].polygons[0].size(), 4u);
   EXPECT_EQ(faces[2].vertices[1].z, 5.5) << "the LWPOLYLINE's elevation";
   EXPECT_EQ(faces[3].vertices[2].z, 3.0);
+}
+
+TEST(DxfReader, PolylinesGiveTheirVerticesAtTheirElevationAndMeshesAreNoPolylines)
+{
+  const std::string lw =
+      Dxf({{0, "LWPOLYLINE"}, {8, "C10"}, {70, "0"}, {38, "10"}, {10, "0"}, {20, "0"}, {10, "4"}, {20, "1"}});
+  const std::string flat = Dxf({{0, "POLYLINE"},
+                                {70, "1"},
+                                {30, "7"},
+                                {0, "VERTEX"},
+                                {10, "0"},
+                                {20, "0"},
+                                {0, "VERTEX"},
+                                {10, "1"},
+                                {20, "0"},
+                                {0, "VERTEX"},
+                                {10, "1"},
+                                {20, "1"},
+                                {0, "SEQEND"}});
+  const std::string spatial = Dxf({{0, "POLYLINE"},
+                                   {70, "8"},
+                                   {0, "VERTEX"},
+                                   {10, "0"},
+                                   {20, "0"},
+                                   {30, "1"},
+                                   {0, "VERTEX"},
+                                   {10, "2"},
+                                   {20, "0"},
+                                   {30, "4"},
+                                   {0, "SEQEND"}});
+  const std::string mesh = Dxf({{0, "POLYLINE"},
+                                {70, "16"},
+                                {71, "2"},
+                                {72, "2"},
+                                {0, "VERTEX"},
+                                {10, "0"},
+                                {0, "VERTEX"},
+                                {10, "1"},
+                                {0, "SEQEND"}});
+  const std::string single = Dxf({{0, "LWPOLYLINE"}, {70, "0"}, {10, "3"}, {20, "3"}});
+  const std::string line = Dxf({{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
+  const CDxfDocument doc = ReadDxfBytes(Entities(lw + flat + spatial + mesh + single + line), "contours.dxf");
+  const std::vector<CDxfPolyline> lines = GetDxfPolylines(doc);
+  ASSERT_EQ(lines.size(), 3u) << "the mesh, the one-vertex polyline and the LINE are no polylines";
+  EXPECT_EQ(lines[0].strLayer, "C10");
+  EXPECT_FALSE(lines[0].bClosed);
+  ASSERT_EQ(lines[0].vertices.size(), 2u);
+  EXPECT_EQ(lines[0].vertices[1].x, 4.0);
+  EXPECT_EQ(lines[0].vertices[1].y, 1.0);
+  EXPECT_EQ(lines[0].vertices[1].z, 10.0) << "code 38";
+  EXPECT_TRUE(lines[1].bClosed);
+  ASSERT_EQ(lines[1].vertices.size(), 3u);
+  EXPECT_EQ(lines[1].vertices[2].z, 7.0) << "a 2-D POLYLINE's elevation";
+  ASSERT_EQ(lines[2].vertices.size(), 2u);
+  EXPECT_EQ(lines[2].vertices[0].z, 1.0);
+  EXPECT_EQ(lines[2].vertices[1].z, 4.0) << "a 3-D polyline keeps its own z";
 }
 
 TEST(DxfReader, OlderFilesAreReadInTheirKoreanCodePage)
