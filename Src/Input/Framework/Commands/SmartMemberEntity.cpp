@@ -15,8 +15,8 @@ void CSmartMemberEntity::Serialize(CArchive& ar)
   {
     // The support level's key is the one the entity answers (GetRfKeySppStep), so a reloaded member
     // entity finds its member on its level again.
-    ar << kMemberEntityVersion << static_cast<int>(m_kind) << m_strKeyData << GetRfKeySppStep() << m_strKeyGroup
-       << m_strKeyLinning;
+    ar << kMemberEntityVersion << static_cast<int>(m_kind) << m_strKeyData << GetRfKeySppStep()
+       << m_strKeyGroup << m_strKeyLinning;
   }
   else
   {
