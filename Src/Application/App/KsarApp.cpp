@@ -12,6 +12,7 @@
 #include "CommandNames/CommandNameTable.h"
 #include "Dialog/FileDialog.h"
 #include "Document/KsarDoc.h"
+#include "Import/HvxImport.h"
 #include "Import/KsxImport.h"
 #include "MessageBox.h"
 #include "MessageBus.h"
@@ -266,6 +267,7 @@ BOOL CKsarApp::IsAppCommand(int nId)
   case 57664:
   case 57606:
   case 4815:
+  case 50325:
     return TRUE;
   default:
     return nId >= 57616 && nId <= 57631 ? TRUE : FALSE;
@@ -303,6 +305,9 @@ BOOL CKsarApp::OnAppCommand(int nId)
     return TRUE;
   case 4815:
     RunKsxImport(*this);
+    return TRUE;
+  case 50325:
+    RunHvxImport(*this);
     return TRUE;
   default:
     break;

@@ -41,12 +41,8 @@ CCmdLinePane::CCmdLinePane(wxWindow* pParent, std::function<void(UINT)> fnRunCom
 
 void CCmdLinePane::SetAliases(const CAccelAliasTable& table)
 {
-  wxArrayString choices;
-  for (const CAccelAliasEntry& entry : table.GetEntries())
-    if (!entry.m_strAlias.IsEmpty())
-      choices.Add(wxString::FromUTF8(entry.m_strAlias.GetString()));
   m_model.SetAliases(table);
-  m_pEntry->AutoComplete(choices);
+  SyncFromModel();
 }
 
 BOOL CCmdLinePane::IsCompletionShown() const
@@ -65,6 +61,15 @@ void CCmdLinePane::AddLog(const CString& strLine)
 
 void CCmdLinePane::SyncFromModel()
 {
+  if (m_nAliasesStamp != m_model.GetAliasesStamp())
+  {
+    m_nAliasesStamp = m_model.GetAliasesStamp();
+    wxArrayString choices;
+    for (const CAccelAliasEntry& entry : m_model.GetAliases().GetEntries())
+      if (!entry.m_strAlias.IsEmpty())
+        choices.Add(wxString::FromUTF8(entry.m_strAlias.GetString()));
+    m_pEntry->AutoComplete(choices);
+  }
   const std::vector<CString>& log = m_model.GetLog();
   for (; m_nShownLines < log.size(); ++m_nShownLines)
     m_pLog->AppendText(wxString::FromUTF8(log[m_nShownLines].GetString()) + "\n");

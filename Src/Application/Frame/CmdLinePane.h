@@ -40,4 +40,5 @@ private:
   wxStaticText* m_pPrompt = nullptr;
   wxTextCtrl* m_pEntry = nullptr;
   size_t m_nShownLines = 0;
+  unsigned m_nAliasesStamp = 0; // the model's aliases the completion was last given
 };

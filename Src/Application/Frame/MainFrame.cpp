@@ -93,7 +93,8 @@ CMainFrame::~CMainFrame()
 {
   // The views go while the frame they report to is still whole.
   CloseAllViewPages();
-  SaveAliases(m_aliases);
+  if (m_pCmdLine)
+    SaveAliases(m_pCmdLine->GetModel().GetAliases());
   m_pMessages.reset();
   m_mgr.UnInit();
 }
@@ -118,12 +119,12 @@ BOOL CMainFrame::LoadFrame()
   if (!strSymbols.IsEmpty())
     CSymbolLibrary::InstallFromFile(strSymbols);
 
-  m_aliases = MakeCommandNameTable();
-  LoadAliases(m_aliases);
+  CAccelAliasTable aliases = MakeCommandNameTable();
+  LoadAliases(aliases);
 
   ApplyColourTheme(2, TRUE);
   CreateDockingPanes();
-  m_pCmdLine->SetAliases(m_aliases);
+  m_pCmdLine->SetAliases(aliases);
   LoadLayout();
 
   m_pMessages = std::make_unique<CMainFrameMessages>(*this);

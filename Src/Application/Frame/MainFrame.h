@@ -8,7 +8,6 @@
 #include "Frame/FrameSurface.h"
 #include "Frame/FrameViewLinks.h"
 
-#include "Command/AccelAliasTable.h"
 #include "Document/DocFrameHooks.h"
 
 #include <wx/aui/framemanager.h>
@@ -108,8 +107,6 @@ public:
   CCmdLinePane* GetCmdLine() const { return m_pCmdLine; }
   // The object tree shows the layer items under the root.
   void RebuildObjectTree(CVxLtEntityItem* pRoot) override;
-  // The 3-D command name table with the user's aliases.
-  const CAccelAliasTable& GetCommandNames() const { return m_aliases; }
 
   // Writes the frame's state for the start-up test: maximised, the tab captions, the screen
   // rectangle of each view and the panes' states.
@@ -258,7 +255,6 @@ private:
   std::unique_ptr<CMainFrameMessages> m_pMessages;
   CCommandRouter m_router{*this};
   wxWeakRef<wxSplashScreen> m_pSplash;
-  CAccelAliasTable m_aliases;
   wxLongLong m_nLastRibbonUpdate = 0;
   int m_nColourTheme = 2;
   int m_nCurrentNavItem = 0;

@@ -96,8 +96,8 @@ CKsarView3D::~CKsarView3D()
   m_pRenderWnd->SaveRegstry();
   m_frame.OnViewDestroyed(this);
   if (CKsarDoc& doc = GetDocument();
-      doc.m_pOrbentStd && doc.m_pOrbentStd->GetRenderWnd(0) == m_pRenderWnd.get())
-    doc.m_pOrbentStd->SetRenderWnd(0, nullptr);
+      doc.m_pOrbentStd && doc.m_pOrbentStd->GetViewRenderWnd() == m_pRenderWnd.get())
+    doc.m_pOrbentStd->SetViewRenderWnd(nullptr);
   m_pCanvas->SetRenderWnd(nullptr);
   m_pCanvas->RemoveEventHandler(m_pPaintGuard.get());
   if (COrbentStd* pOrbent = GetDocument().m_pOrbentStd)

@@ -377,3 +377,22 @@ TEST_F(StartupProject, The3DViewTakesItsViewCommands)
   EXPECT_GE(colours.size(), 3u) << "several colours in the model";
   EXPECT_GE(double(nChanged), 0.002 * double(nPixels)) << "the plan view looks as the default view";
 }
+
+// The first sample project as the sample command opens it: the program shows its model in the
+// 3-D view, seen from the isometric view.
+TEST_F(StartupProject, TheFirstSampleShowsItsModelInThe3DView)
+{
+  const std::filesystem::path sample =
+      std::filesystem::path(KSAR_PROGRAM_PATH).parent_path() / "../share/ksar/Sample/Sample1.nvk";
+  ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+  std::filesystem::copy_file(sample, m_strProject, std::filesystem::copy_options::overwrite_existing);
+  int nExit = 0;
+  std::map<std::string, std::string> state = RunProgramWithCommands("13025", "Sample1", nExit);
+  ASSERT_FALSE(state.empty()) << ksar::test::ReadAll(m_home.File("Sample1.log"));
+  EXPECT_EQ(nExit, 0);
+  const CRect view = RectOf(state["view3d"]);
+  ASSERT_GT(view.Width(), 0) << "the 3-D view is not on screen";
+  const CScreenshotStats screen = ReadScreenshot(m_strShot.c_str());
+  ASSERT_GT(screen.nWidth, 0) << m_strShot << " does not decode";
+  EXPECT_GE(DrawnFraction(screen, view), 0.005) << "the sample's model is not drawn in the 3-D view";
+}

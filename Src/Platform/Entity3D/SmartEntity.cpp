@@ -4,6 +4,13 @@
 #include "Arrays/VectorArray.h"
 #include "VxRenderData.h"
 
+#include "Archive.h"
+
+namespace
+{
+constexpr LONG kSmartEntityVersion = 0;
+} // namespace
+
 CSmartEntity::CSmartEntity() = default;
 
 CSmartEntity::CSmartEntity(const CVector& vStt, const CVector& vEnd) : m_bBeam(TRUE), m_vStt(vStt), m_vEnd(vEnd) {}
@@ -31,6 +38,24 @@ void CSmartEntity::CopyFrom(const CVxEntityObj& other)
   m_xyAngleVertEnd = src->m_xyAngleVertEnd;
   m_vStt = src->m_vStt;
   m_vEnd = src->m_vEnd;
+}
+
+void CSmartEntity::Serialize(CArchive& ar)
+{
+  if (ar.IsStoring())
+  {
+    ar << kSmartEntityVersion << m_strKeyRefFirst << m_strKeyRefSecond << m_dCutbackStt << m_dCutbackEnd
+       << m_xyAngleHorzStt << m_xyAngleHorzEnd << m_xyAngleVertStt << m_xyAngleVertEnd;
+  }
+  else
+  {
+    LONG nVersion = 0;
+    ar >> nVersion;
+    CheckStoredVersion(ar, nVersion, kSmartEntityVersion, "CSmartEntity");
+    ar >> m_strKeyRefFirst >> m_strKeyRefSecond >> m_dCutbackStt >> m_dCutbackEnd >> m_xyAngleHorzStt >>
+        m_xyAngleHorzEnd >> m_xyAngleVertStt >> m_xyAngleVertEnd;
+  }
+  CVxEntityObj::Serialize(ar);
 }
 
 void CSmartEntity::GetListConnectedObj(CPtrList& list) const

@@ -18,6 +18,9 @@ public:
   BOOL IsSmartObject() const override { return TRUE; }
   BOOL CanRecreate() const override { return FALSE; }
   void CopyFrom(const CVxEntityObj& other) override;
+  // 0  the two reference keys, the cut-back lengths and angles (the member link, the connections
+  //    and the geometry come back from the member after a load)
+  void Serialize(CArchive& ar) override;
 
   BOOL IsSmartBeam() const override { return m_bBeam; }
   void SetSmartBeam(BOOL bBeam) { m_bBeam = bBeam; }

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr LONG kEntityVersion = 0;
+constexpr LONG kEntityVersion = 1;
 } // namespace
 
 CVxEntityObj::CVxEntityObj() = default;
@@ -117,13 +117,18 @@ void CVxEntityObj::Serialize(CArchive& ar)
   CVxLtEntityItem::Serialize(ar);
   if (ar.IsStoring())
   {
-    ar << kEntityVersion << m_bShade << m_bVisible << m_bColorSet << m_vColor << m_dTrans;
+    ar << kEntityVersion << m_bShade << m_bVisible << m_bColorSet << m_vColor << m_dTrans << m_bSkeleton;
     return;
   }
   LONG version = 0;
   ar >> version;
   CheckStoredVersion(ar, version, kEntityVersion, "CVxEntityObj");
   ar >> m_bShade >> m_bVisible >> m_bColorSet >> m_vColor >> m_dTrans;
+  // Version 0 files kept no skeleton state: those entities are drawn shaded.
+  BOOL bSkeleton = FALSE;
+  if (version >= 1)
+    ar >> bSkeleton;
+  m_bSkeleton = bSkeleton ? TRUE : FALSE;
   Invalidate();
 }
 

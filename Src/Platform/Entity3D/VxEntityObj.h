@@ -124,6 +124,7 @@ public:
   virtual BOOL ApplyOwnProperty(const CXTPPropertyGridItem& item);
 
   // 0  display properties (shade, visible, colour set or not, colour, transparency) after the item's part
+  // 1  then the skeleton state
   void Serialize(CArchive& ar) override;
 
 protected:

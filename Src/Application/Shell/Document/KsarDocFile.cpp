@@ -6,6 +6,8 @@
 #include "ProjectFile/ProjectEnvelope.h"
 
 #include "Catalogue/KsarDBDataStd.h"
+#include "Command/CmdManage.h"
+#include "Commands/InputCommands.h"
 #include "Command/OrbentStd.h"
 #include "KsarInputStd.h"
 #include "Model/KsarOutDrawingOptionStd.h"
@@ -142,6 +144,8 @@ void CKsarDoc::LoadIntoFreshObjects(CArchive& ar)
   try
   {
     LoadArchive(ar, fresh, strHeader, byProjectFlag);
+    // The entity tree is read after the project data: the entities are linked to the members now.
+    LinkLoadedEntities(*fresh.m_pOrbentStd->GetCmdManage());
   }
   catch (...)
   {

@@ -5,10 +5,21 @@
 
 #include "Input/MenuTables.h"
 
+#include "ProjectSetup/DlgSetupSheet.h"
+#include "ProjectSetup/InputBaseGround.h"
+#include "ProjectSetup/InputBaseLineInfo.h"
+
 #include "KsarInputBaseDlg.h"
 #include "KsarInputStd.h"
 #include "SkedraGLView.h"
 #include "StructureLayout/Deck/InputLiningUtility.h"
+
+namespace
+{
+constexpr UINT kAlignmentPage = 12003;
+constexpr UINT kNaturalGroundPage = 12005;
+constexpr UINT kExcavationGroundPage = 12006;
+} // namespace
 
 UINT CInputPageAdapter::GetMenuID() const
 {
@@ -353,4 +364,24 @@ void CInputStdAdapter::SetTreeItemNames(const CInputPageNames& input, const CInp
 void CInputStdAdapter::SetCreateUserObj(_TREEITEM* pItem, LONG nValue)
 {
   m_input.SetCreateUserObj(pItem, nValue);
+}
+
+void CInputStdAdapter::MakeLineObject(const CLineInfoApp* pFile, const CString& strName)
+{
+  if (auto* pPage = m_input.GetDialogAs<CInputBaseLineInfo>(kAlignmentPage))
+    pPage->MakeLineObject(pFile, strName);
+}
+
+void CInputStdAdapter::ApplyMeshData(BOOL bNatural, const CString& strName, CMeshLayer* pLayer)
+{
+  if (auto* pPage =
+          m_input.GetDialogAs<CInputBaseGround>(bNatural ? kNaturalGroundPage : kExcavationGroundPage))
+    pPage->ApplyMeshData(strName, pLayer);
+}
+
+BOOL CInputStdAdapter::ShowSetupSheet(CAccelAliasTable& aliases)
+{
+  CDlgSetupSheet sheet("설정");
+  sheet.m_pageAccelerator.m_pAliasTable = &aliases;
+  return sheet.DoModal() == IDOK ? TRUE : FALSE;
 }

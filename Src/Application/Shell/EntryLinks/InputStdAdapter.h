@@ -90,6 +90,9 @@ public:
   void SetTreeCtrls(CXTTreeCtrl* pInputTree, CXTTreeCtrl* pSetupTree) override;
   void SetTreeItemNames(const CInputPageNames& input, const CInputPageNames& setup) override;
   void SetCreateUserObj(_TREEITEM* pItem, LONG nValue) override;
+  void MakeLineObject(const CLineInfoApp* pFile, const CString& strName) override;
+  void ApplyMeshData(BOOL bNatural, const CString& strName, CMeshLayer* pLayer) override;
+  BOOL ShowSetupSheet(CAccelAliasTable& aliases) override;
 
 private:
   // The link of a page; null for null.

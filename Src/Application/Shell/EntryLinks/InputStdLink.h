@@ -6,7 +6,10 @@
 #include "String.h"
 #include "Types.h"
 
+class CAccelAliasTable;
 class CDialog;
+class CLineInfoApp;
+class CMeshLayer;
 class CWnd;
 class CXTTreeCtrl;
 struct CInputPageNames;
@@ -104,6 +107,12 @@ public:
   virtual void SetTreeItemNames(const CInputPageNames& input, const CInputPageNames& setup) = 0;
   // An input-tree item was dropped: the page it names creates its object for the index.
   virtual void SetCreateUserObj(_TREEITEM* pItem, LONG nValue) = 0;
+  // The alignment page's 3-D objects of an alignment, in a group named strName.
+  virtual void MakeLineObject(const CLineInfoApp* pFile, const CString& strName) = 0;
+  // The natural (bNatural) or excavation ground page renders the mesh layer as its surface.
+  virtual void ApplyMeshData(BOOL bNatural, const CString& strName, CMeshLayer* pLayer) = 0;
+  // The setup sheet ("설정") editing the command aliases in place; TRUE when it was closed with OK.
+  virtual BOOL ShowSetupSheet(CAccelAliasTable& aliases) = 0;
 };
 
 // The link while there is no input manager: no page, nothing enabled, every call does nothing.
@@ -143,4 +152,7 @@ public:
   void SetTreeCtrls(CXTTreeCtrl*, CXTTreeCtrl*) override {}
   void SetTreeItemNames(const CInputPageNames&, const CInputPageNames&) override {}
   void SetCreateUserObj(_TREEITEM*, LONG) override {}
+  void MakeLineObject(const CLineInfoApp*, const CString&) override {}
+  void ApplyMeshData(BOOL, const CString&, CMeshLayer*) override {}
+  BOOL ShowSetupSheet(CAccelAliasTable&) override { return FALSE; }
 };

@@ -15,7 +15,14 @@ public:
   static constexpr const char* kInitialPrompt = "Command: ";
 
   // The aliases of the 3-D command name table; the first of equal aliases wins.
-  void SetAliases(const CAccelAliasTable& table) { m_aliases = table; }
+  void SetAliases(const CAccelAliasTable& table)
+  {
+    m_aliases = table;
+    ++m_nAliasesStamp;
+  }
+  const CAccelAliasTable& GetAliases() const { return m_aliases; }
+  // Changes with every SetAliases, so a window can tell that its completion is stale.
+  unsigned GetAliasesStamp() const { return m_nAliasesStamp; }
 
   // The command of the text: the row whose alias equals it (ASCII case-insensitive), else the only
   // alias that begins with it; 0 for none, an empty text or several candidates.
@@ -42,6 +49,7 @@ public:
 
 private:
   CAccelAliasTable m_aliases;
+  unsigned m_nAliasesStamp = 0;
   std::vector<CString> m_log;
   CString m_strPrompt = kInitialPrompt;
 };

@@ -135,7 +135,7 @@ CommandFamily CommandFamilyOf(UINT nId)
     return CommandFamily::DisplaySwitch;
   if (OneOf(nId, {50284, 50285}))
     return CommandFamily::ViewMode;
-  if (OneOf(nId, {4820, 4821, 50325, 50348, 50323, 50007, 50326}))
+  if (OneOf(nId, {4820, 4821, 50348, 50323, 50007, 50326}))
     return CommandFamily::File;
   if (OneOf(nId, {1269, 4833, 50334, 50336, 1270, 50294, 1271, 50295, 1272, 50296, 50297}) ||
       InRanges(nId, {{4822, 4828}, {50338, 50341}}))

@@ -213,7 +213,6 @@ void BindFrameCommands(CCommandRouter& router, IFrameSurface& surface, CInputPag
       },
       [&surface](UINT nId, CCommandUpdate& update)
       {
-        // The exchange import comes with its own command.
         update.bEnable =
             (nId == kCmdReadSupportDetail || nId == kCmdWriteSupportDetail || IsModel3DExportCommand(nId)) &&
                     surface.GetActiveChildDocument()

@@ -26,9 +26,11 @@ inline constexpr UINT kStatusPaneDesigner = 32769;
 inline constexpr UINT kStatusPaneDirection = 32770;
 inline constexpr UINT kStatusPaneUnitSystem = 32771;
 
-// The docking panes the handlers reach: the navigation bar's pane and the input-page pane.
+// The docking panes the handlers reach: the navigation bar's pane, the input-page pane and the
+// object tree.
 inline constexpr UINT kNavigationPaneId = 102;
 inline constexpr UINT kInputPaneId = 103;
+inline constexpr UINT kObjectTreePaneId = 257;
 
 // Navigation bar items and their positions.
 inline constexpr UINT kNavItemStart = 50067;

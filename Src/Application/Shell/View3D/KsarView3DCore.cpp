@@ -79,7 +79,12 @@ CKsarView3DCore::~CKsarView3DCore()
   CCullingPlaneDlg::Get().Forget(m_wnd);
   m_wnd.SetCmdInput(nullptr);
   if (COrbentStd* pOrbent = Orbent())
+  {
     pOrbent->GetCmdInput().onSnapMarker = nullptr;
+    for (int i = 0; i < kExtraRenderWnds; ++i)
+      if (pOrbent->GetRenderWnd(i) == &GetExtraRenderWnd(i).GetRenderWnd())
+        pOrbent->SetRenderWnd(i, nullptr);
+  }
   if (CCmdManage* pManage = Manage(); pManage && pManage->GetParentForAction() == GetBusHandle())
     pManage->SetParentForAction(nullptr);
 }
@@ -104,7 +109,11 @@ void CKsarView3DCore::OnInitialUpdate()
 {
   m_wnd.CompileMapping(-1);
   if (COrbentStd* pOrbent = Orbent())
-    pOrbent->SetRenderWnd(0, &m_wnd);
+  {
+    pOrbent->SetViewRenderWnd(&m_wnd);
+    for (int i = 0; i < kExtraRenderWnds; ++i)
+      pOrbent->SetRenderWnd(i, &GetExtraRenderWnd(i).GetRenderWnd());
+  }
   if (CCmdManage* pManage = Manage())
     pManage->SetParentForAction(GetBusHandle());
   m_wnd.LoadRegstry();

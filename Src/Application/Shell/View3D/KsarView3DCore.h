@@ -132,6 +132,9 @@ private:
   void ConvertToValidPlanes();
   void ModifyColor();
   void PassTextToAction(const CString& strText);
+  // 32792: the setup sheet over the command line's aliases; on OK they are stored and the command
+  // line completes with them.
+  void RunSetupSheet();
   void SendToMain(UINT nMessage, WPARAM wParam);
 
   CKsarDoc& m_doc;

@@ -13,6 +13,8 @@
 #include "Command/OrbentStd.h"
 #include "Document/KsarDoc.h"
 #include "EntryLinks/InputStdLink.h"
+#include "Frame/CmdLineModel.h"
+#include "Frame/FrameSurface.h"
 #include "KsarMessages.h"
 #include "MessageBox.h"
 #include "View/CmdRenderWnd.h"
@@ -59,9 +61,10 @@ BOOL CKsarView3DCore::OnUpdateCommand(UINT nId, CCommandUpdate& update)
     return TRUE;
   }
   // Every other command the view takes is enabled while it has a document's command manager.
-  static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855,  13046, 13039, 13026,
-                                 5506,  5507,  5508,  5509,  33229, 13017, 13018, 13062, 13047, 13048, 13049,
-                                 33366, 50047, 50207, 5500,  5501,  5502,  5503,  5504,  5505,  32789, 13057};
+  static const UINT kOthers[] = {32863, 13027, 32865, 32866, 32990, 13045, 13004, 4855,  13046,
+                                 13039, 13026, 5506,  5507,  5508,  5509,  33229, 13017, 13018,
+                                 13062, 13047, 13048, 13049, 33366, 50047, 50207, 5500,  5501,
+                                 5502,  5503,  5504,  5505,  32789, 13057, 32792};
   const BOOL bOther = std::find(std::begin(kOthers), std::end(kOthers), nId) != std::end(kOthers) ||
                       (nId >= 13019 && nId <= 13025) || FindView3DActionRow(nId) ||
                       FindView3DSnapBit(GetView3DSnapOnceRows(), nId);
@@ -199,6 +202,9 @@ BOOL CKsarView3DCore::OnViewCommand(UINT nId)
       m_wnd.InvalidateAllWnd();
     }
     return TRUE;
+  case 32792:
+    RunSetupSheet();
+    return TRUE;
   case 50207:
     return TRUE;
   case 5500:
@@ -271,4 +277,15 @@ BOOL CKsarView3DCore::OnPageCommand(UINT nId)
     return TRUE;
   }
   return FALSE;
+}
+
+void CKsarView3DCore::RunSetupSheet()
+{
+  CCmdLineModel& cmdLine = m_surface.GetCmdLineModel();
+  CAccelAliasTable aliases = cmdLine.GetAliases();
+  if (!m_doc.GetInputLink().ShowSetupSheet(aliases))
+    return;
+  SaveAliases(aliases);
+  cmdLine.SetAliases(aliases);
+  m_surface.CmdLineChanged();
 }

@@ -4,6 +4,7 @@
 #include "Command/Actions/CmdActHelpers.h"
 #include "Command/Actions/ViewActions.h"
 #include "Command/CmdManage.h"
+#include "Frame/FrameSurface.h"
 #include "KsarMessages.h"
 #include "Layer/MeshLayer.h"
 #include "LtNotify.h"
@@ -28,7 +29,10 @@ BOOL CKsarView3DCore::OnSelectionCommand(UINT nId)
   {
   case 5525:
     if (pManage && pManage->m_mapSelected.GetCount() > 0 && pManage->GetCurItem())
+    {
       pManage->GetCurItem()->EnsureVisible();
+      m_surface.ActivatePane(kObjectTreePaneId);
+    }
     return TRUE;
   case 5554:
     if (pManage)

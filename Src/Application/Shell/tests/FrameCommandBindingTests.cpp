@@ -3,6 +3,7 @@
 #include "Frame/FrameCommandBinding.h"
 
 #include "Frame/CommandRouter.h"
+#include "Frame/CommandTables.h"
 #include "Frame/ProgramSettings.h"
 
 #include "MessageRig.h"
@@ -172,7 +173,7 @@ TEST_F(FrameCommandBinding, TheSupportDetailAndExportCommandsOfTheFileFamilyAreE
 {
   for (const UINT nId : {4820U, 4821U, 50348U, 50323U, 50007U, 50326U})
     EXPECT_TRUE(router.Update(nId).bEnable) << nId;
-  EXPECT_FALSE(router.Update(50325).bEnable) << "the exchange import comes with its own command";
+  EXPECT_EQ(CommandFamilyOf(50325), CommandFamily::None) << "the application runs the ground exchange import";
   rig.surface.m_pDoc = nullptr;
   EXPECT_FALSE(router.Update(4820).bEnable);
   EXPECT_FALSE(router.Update(50007).bEnable);

@@ -164,3 +164,20 @@ TEST_F(RenderWindows, TheMiddleButtonIsBusyUntilItsRelease)
 }
 
 } // namespace
+
+TEST(RenderWindowSlots, TheFourSlotsHoldTheExtraWindowsAndTheViewKeepsItsOwn)
+{
+  CMessageRig rig;
+  CCmdRenderWnd wnd;
+  COrbentStd& orbent = *rig.doc.m_pOrbentStd;
+  {
+    CKsarView3DCore core{rig.doc, rig.surface, wnd};
+    core.OnInitialUpdate();
+    EXPECT_EQ(orbent.GetViewRenderWnd(), &wnd);
+    for (int i = 0; i < CKsarView3DCore::kExtraRenderWnds; ++i)
+      EXPECT_EQ(orbent.GetRenderWnd(i), &core.GetExtraRenderWnd(i).GetRenderWnd()) << i;
+    EXPECT_EQ(orbent.GetRenderWnd(4), nullptr);
+  }
+  for (int i = 0; i < COrbentStd::kRenderWndSlots; ++i)
+    EXPECT_EQ(orbent.GetRenderWnd(i), nullptr) << "the windows went with the view";
+}

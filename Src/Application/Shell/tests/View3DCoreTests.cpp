@@ -7,13 +7,19 @@
 #include "View3D/View3DCommandTable.h"
 
 #include "CommandNames/CommandNameTable.h"
+#include "Command/AccelAliasTable.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/OrbentStd.h"
+#include "Grid/GridDriver.h"
 #include "KsarMessages.h"
+#include "ProjectSetup/DlgSetupSheet.h"
+#include "Script/DialogDriver.h"
+#include "Script/ModalScript.h"
 #include "Resources/Menu.h"
 #include "SmartEntityPiece.h"
 #include "View/CmdRenderWnd.h"
+#include "WinApp.h"
 #include "VxEttLines.h"
 #include "Window/Messages.h"
 
@@ -192,6 +198,12 @@ TEST(View3DSelection, NextAndPreviousWrapWithTheirTextsAndTellTheFrame)
   rig.Core().OnCommand(5575);
   EXPECT_EQ(rig.Manage()->GetCurItem(), wires[2]);
   EXPECT_TRUE(rig.sent.empty());
+
+  // Locating the selection hands the focus to the object tree.
+  rig.surface.TakeCalls();
+  rig.Core().OnCommand(5525);
+  const std::vector<CString> calls = rig.surface.TakeCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "ActivatePane 257"), calls.end());
 }
 
 TEST(View3DSelection, ConvertingCountsOnlyThePieceThatWasNotPlanar)
@@ -335,3 +347,40 @@ TEST(View3DMessages, TheBusTargetRefreshesRunsCommandsAndSwallowsFailures)
 }
 
 } // namespace
+
+TEST(View3DCommands, TheSetupSheetStoresTheEditedAliasesAndTheCommandLineCompletesWithThem)
+{
+  CWinApp app("ksartest-setup");
+  CView3DRig rig;
+  rig.doc.SetInputLink(nullptr); // the document's own input manager, with the real sheet
+  rig.surface.m_cmdLine.SetAliases(MakeCommandNameTable());
+  CCmdLineModel& cmdLine = rig.surface.m_cmdLine;
+  const CAccelAliasTable before = cmdLine.GetAliases();
+  ASSERT_EQ(before.GetAt(11).m_strCommand, "Erase");
+
+  for (const BOOL bOk : {FALSE, TRUE})
+  {
+    CScopedModalScript modal(0,
+                             [bOk](CDialogDriver& driver)
+                             {
+                               CString strCaption;
+                               driver.Window().GetWindowText(strCaption);
+                               EXPECT_EQ(strCaption, "설정");
+                               auto* pSheet = dynamic_cast<CDlgSetupSheet*>(&driver.Window());
+                               ASSERT_NE(pSheet, nullptr);
+                               ASSERT_TRUE(CGridDriver(&pSheet->m_pageAccelerator.m_Grid).Edit(12, 1, "ee"));
+                               if (bOk)
+                                 driver.Ok();
+                               else
+                                 driver.Cancel();
+                             });
+    rig.Core().OnCommand(32792);
+    EXPECT_TRUE(modal.WasUsed());
+  }
+  EXPECT_EQ(cmdLine.FindCommand("ee"), 13016u) << "the new alias of Erase";
+  EXPECT_EQ(rig.surface.m_nCmdLineChanged, 1) << "only OK hands the aliases on";
+  EXPECT_EQ(app.GetProfileString("AccelCmnSetup", "Erase"), "ee");
+  CAccelAliasTable reloaded = MakeCommandNameTable();
+  LoadAliases(reloaded);
+  EXPECT_EQ(reloaded, cmdLine.GetAliases());
+}

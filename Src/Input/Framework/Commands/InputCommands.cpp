@@ -194,6 +194,20 @@ void RelinkEntitySites(CCmdManage& manage)
   }
 }
 
+void LinkLoadedEntities(CCmdManage& manage)
+{
+  if (auto* pData = static_cast<CKsarDataStd*>(manage.GetUserData()))
+    for (INT_PTR i = 0; i < pData->GetTempObjSize(); ++i)
+      if (CKsarObj* pSite = pData->GetTempObj(i))
+        pSite->InitPointer(&manage);
+  RelinkEntitySites(manage);
+  CPtrList entities;
+  manage.GetRootItem()->GetListEntitiesBelow(entities);
+  for (POSITION pos = entities.GetHeadPosition(); pos;)
+    if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(static_cast<CVxEntityObj*>(entities.GetNext(pos))))
+      pEtt->Make();
+}
+
 void RegisterInputCommands(COrbentStd& orbent)
 {
   CCmdManage& manage = *orbent.GetCmdManage();

@@ -22,6 +22,11 @@ inline constexpr const char* kDwgNotSupportedMessage =
 // item), and every ground entity the project data root, which is the manager's user data.
 void RelinkEntitySites(CCmdManage& manage);
 
+// After a project was read: every site finds its entity-tree items again by their stored keys, the
+// member entities get their sites (RelinkEntitySites) and are rebuilt from their members, which
+// links each to its member.
+void LinkLoadedEntities(CCmdManage& manage);
+
 // Installs the input library's actions and gives the command manager the program's DXF reader:
 // - the erase action's member hook: an erased entity's member leaves its owner map into the step
 //   (TakeOutForErase) and the undo puts it back at its place;

@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr LONG kMemberEntityVersion = 0;
+constexpr LONG kMemberEntityVersion = 1;
 } // namespace
 
 void CSmartMemberEntity::Serialize(CArchive& ar)
@@ -15,8 +15,8 @@ void CSmartMemberEntity::Serialize(CArchive& ar)
   {
     // The support level's key is the one the entity answers (GetRfKeySppStep), so a reloaded member
     // entity finds its member on its level again.
-    ar << kMemberEntityVersion << static_cast<int>(m_kind) << m_strKeyData << GetRfKeySppStep() << m_strKeyGroup
-       << m_strKeyLinning;
+    ar << kMemberEntityVersion << static_cast<int>(m_kind) << m_strKeyData << GetRfKeySppStep()
+       << m_strKeyGroup << m_strKeyLinning;
   }
   else
   {
@@ -28,6 +28,12 @@ void CSmartMemberEntity::Serialize(CArchive& ar)
     ar >> nKind >> m_strKeyData >> strKeySppStep >> m_strKeyGroup >> m_strKeyLinning;
     SetRfKeySppStep(strKeySppStep);
     m_kind = static_cast<VxEttKind>(nKind);
+    // Version 0 streams kept nothing of the smart entity: no references, no cut-backs.
+    if (nVersion == 0)
+    {
+      CVxEntityObj::Serialize(ar);
+      return;
+    }
   }
   CSmartEntity::Serialize(ar);
 }

@@ -20,6 +20,7 @@ public:
   CString GetRuntimeClassName() const override { return "CSmartMemberEntity"; }
   // 0  kind, member key, support-level, group and deck keys (the geometry is rebuilt from the
   //    member after a load)
+  // 1  then the smart entity's own stream (references, cut-backs)
   void Serialize(CArchive& ar) override;
   VxEttKind GetEttKind() const override { return m_kind; }
   void SetEttKind(VxEttKind kind) { m_kind = kind; }

@@ -192,45 +192,6 @@ BOOL CCmdInputRouter::OnCommandText(const CString& strText)
 
 BOOL CCmdInputRouter::SnapPoint(const CVector& pt, DWORD dwMode, CVector& snapped, UINT& nKind) const
 {
-  if (!(dwMode & (kCmdSnapEnd | kCmdSnapMiddle | kCmdSnapNode)) || !m_manage.GetRootItem())
-    return FALSE;
-  double dBest = m_dSnapTolerance;
-  BOOL bFound = FALSE;
-  auto consider = [&](const CVector& c, UINT nBit)
-  {
-    if (!(dwMode & nBit))
-      return;
-    if (const double d = (c - pt).GetLength(); d <= dBest)
-    {
-      dBest = d;
-      snapped = c;
-      nKind = nBit;
-      bFound = TRUE;
-    }
-  };
-  auto segment = [&](const CVector& a, const CVector& b)
-  {
-    consider(a, kCmdSnapEnd);
-    consider(b, kCmdSnapEnd);
-    consider((a + b) * 0.5, kCmdSnapMiddle);
-  };
-  CPtrList list;
-  m_manage.GetRootItem()->GetListEntitiesBelow(list);
-  POSITION pos = list.GetHeadPosition();
-  while (pos)
-  {
-    const auto* pEtt = static_cast<const CVxEntityObj*>(list.GetNext(pos));
-    if (!pEtt->IsShownInTree() || !pEtt->GetLtState(VX_LT_STATE_SNAP))
-      continue;
-    CVxRenderData data;
-    pEtt->GetRenderData(data);
-    for (const std::vector<CVector>& strip : data.m_strips)
-      for (std::size_t i = 1; i < strip.size(); ++i)
-        segment(strip[i - 1], strip[i]);
-    for (const CVxRenderLine& line : data.m_lines)
-      segment(line.a, line.b);
-    for (const CVector& p : data.m_points)
-      consider(p, kCmdSnapNode);
-  }
-  return bFound;
+  return FindObjectSnap(m_manage.GetRootItem(), pt, m_bHaveLastPick ? &m_vLastPick : nullptr, dwMode,
+                        m_dSnapTolerance, snapped, nKind);
 }

@@ -3,6 +3,7 @@
 // for the rubber band, keys, Esc, and the texts of the command line (a typed coordinate is a pick).
 #pragma once
 
+#include "Command/ObjectSnap.h"
 #include "VxCmdInput.h"
 
 #include "String.h"
@@ -10,11 +11,6 @@
 #include <functional>
 
 class CCmdManage;
-
-// Object snap bits of the running and one-shot snap modes that the router resolves.
-inline constexpr DWORD kCmdSnapEnd = 0x1;
-inline constexpr DWORD kCmdSnapMiddle = 0x2;
-inline constexpr DWORD kCmdSnapNode = 0x80;
 
 // Reads "x,y[,z]" as a point, or "@dx,dy[,dz]" relative to pBase (refused without one); blanks
 // around the numbers are allowed. FALSE for any other text or a non-finite number.
@@ -48,8 +44,8 @@ public:
   // action runs or nothing took the text.
   BOOL OnCommandText(const CString& strText);
 
-  // The snap of pt under the mode (the nearest end point, middle or node of the shown entities'
-  // lines and points within the tolerance); FALSE and pt unchanged when nothing is near.
+  // The snap of pt under the mode among the manager's entities (FindObjectSnap, with the last pick
+  // for the feet); FALSE and the outputs unchanged when nothing is near.
   BOOL SnapPoint(const CVector& pt, DWORD dwMode, CVector& snapped, UINT& nKind) const;
   // Model distance (m) within which a snap takes a point; the views set it from their scale.
   double m_dSnapTolerance = 0.5;

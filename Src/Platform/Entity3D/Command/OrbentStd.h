@@ -79,8 +79,11 @@ public:
   CVxLtEntityItem* GetLtLineItem() const { return GetFixedLt(OrbentFixedLt::Line); }
   CVxLtEntityItem* GetLtFaceItem() const { return GetFixedLt(OrbentFixedLt::Face); }
 
-  // The render windows of the 3-D view (not owned; the view sets and clears them). Slots outside
-  // 0..3 are ignored (null).
+  // The 3-D view's own render window (not owned; the view sets and clears it).
+  CVxRenderWnd* GetViewRenderWnd() const { return m_pViewRenderWnd; }
+  void SetViewRenderWnd(CVxRenderWnd* pWnd) { m_pViewRenderWnd = pWnd; }
+  // The render windows of the view's four extra windows (not owned; the view sets and clears them).
+  // Slots outside 0..3 are ignored (null).
   CVxRenderWnd* GetRenderWnd(int nSlot) const;
   void SetRenderWnd(int nSlot, CVxRenderWnd* pWnd);
 
@@ -109,5 +112,6 @@ private:
   std::unique_ptr<CCmdManage> m_pCmdManage;
   std::unique_ptr<CCmdInputRouter> m_pCmdInput;
   std::array<CString, kOrbentFixedLtCount> m_strFixedKey;
+  CVxRenderWnd* m_pViewRenderWnd = nullptr;
   std::array<CVxRenderWnd*, kRenderWndSlots> m_pRenderWnd{};
 };

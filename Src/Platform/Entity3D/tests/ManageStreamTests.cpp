@@ -11,6 +11,8 @@
 #include "TestFiles.h"
 #include "Guid.h"
 
+#include "VxRenderData.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -146,15 +148,29 @@ TEST_F(ManageStream, PiecePointStoresItsVersionAndPoint)
 TEST_F(ManageStream, StreamMatchesTheStoredReference)
 {
   const Bytes bytes = Stored(source);
-  const ksar::test::GoldenResult r = ksar::test::CompareWithGolden(KSAR_TEST_DATA_DIR, "entities_v0.vxm",
+  const ksar::test::GoldenResult r = ksar::test::CompareWithGolden(KSAR_TEST_DATA_DIR, "entities_v1.vxm",
                                                                    std::string(bytes.begin(), bytes.end()));
   EXPECT_TRUE(r.bMatches) << r.strMessage;
-  // The reference of version 0 loads into the same tree.
+  // A stream of entities of version 0 (without the skeleton state) still loads into the same tree.
   const std::string stored =
       ksar::test::ReadAll(ksar::test::FixturePath(KSAR_TEST_DATA_DIR, "entities_v0.vxm"));
   CVxManage loaded;
   LoadBytes(Bytes(stored.begin(), stored.end()), [&](CArchive& ar) { loaded.Serialize(ar, 0); });
-  EXPECT_NE(dynamic_cast<CVxEttFace*>(loaded.GetEtt(faceKey)), nullptr);
+  const auto* pFace = dynamic_cast<CVxEttFace*>(loaded.GetEtt(faceKey));
+  ASSERT_NE(pFace, nullptr);
+  EXPECT_FALSE(pFace->GetCmdState(VX_CMD_STATE_SKELETON));
+}
+
+TEST_F(ManageStream, TheSkeletonStateIsStored)
+{
+  source.GetEtt(faceKey)->SetCmdState(VX_CMD_STATE_SKELETON, TRUE);
+  CVxManage loaded;
+  LoadBytes(Stored(source), [&](CArchive& ar) { loaded.Serialize(ar, 0); });
+  ASSERT_NE(loaded.GetEtt(faceKey), nullptr);
+  EXPECT_TRUE(loaded.GetEtt(faceKey)->GetCmdState(VX_CMD_STATE_SKELETON));
+  CVxRenderData data;
+  loaded.GetEtt(faceKey)->GetRenderData(data);
+  EXPECT_TRUE(data.m_bSkeleton) << "drawn as its edges";
 }
 
 } // namespace

@@ -52,7 +52,8 @@ LONG CountSmartWithoutMember(const CCmdManage& manage)
 {
   LONG nCount = 0;
   for (const CVxEntityObj* pEtt : AllEntities(manage))
-    if (pEtt->IsSmartObject() && !pEtt->GetSyncData())
+    // Pieces (ground and excavation faces) are drawn from their own points and have no member.
+    if (pEtt->IsSmartObject() && !pEtt->IsPieceObject() && !pEtt->GetSyncData())
       ++nCount;
   return nCount;
 }

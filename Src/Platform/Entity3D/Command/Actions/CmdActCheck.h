@@ -18,7 +18,7 @@ public:
   void OnStart() override;
 };
 
-// The number of smart entities without their member, and its line in the command log (with bQuiet
-// only when there are some).
+// The number of smart entities (pieces aside) without their member, and its line in the command log (with
+// bQuiet only when there are some).
 LONG CountSmartWithoutMember(const CCmdManage& manage);
 void LogSmartWithoutMember(LONG nCount, BOOL bQuiet);

@@ -1,0 +1,103 @@
+// The sample projects the build makes: each opens with its site, walls, levels and supports, every
+// member entity linked to its member and drawn, and stored again by the program it keeps its bytes.
+#include "Document/KsarDoc.h"
+
+#include "Command/Actions/CmdActCheck.h"
+#include "Command/CmdManage.h"
+#include "Command/MemberEttKinds.h"
+#include "Command/OrbentStd.h"
+#include "VxEntityObj.h"
+#include "VxLtEntityItem.h"
+#include "VxRenderData.h"
+
+#include "Root/KsarDataStd.h"
+#include "Site/KsarObj.h"
+#include "Support/KsarSppStep.h"
+
+#include "FileBytes.h"
+
+#include "MessageBox.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+std::string Bytes(const std::string& strPath)
+{
+  std::string bytes;
+  int nOsError = 0;
+  EXPECT_TRUE(ksar::core::ReadFileBytes(strPath, 64u << 20, bytes, nOsError)) << strPath;
+  return bytes;
+}
+
+// How many entities of the kind the manager holds, each of them drawn (non-empty render data).
+int CountDrawn(const CCmdManage& manage, VxEttKind kind)
+{
+  CPtrList list;
+  manage.GetRootItem()->GetListEntitiesBelow(list);
+  int nDrawn = 0;
+  for (POSITION pos = list.GetHeadPosition(); pos;)
+  {
+    const auto* pEtt = static_cast<const CVxEntityObj*>(list.GetNext(pos));
+    CVxRenderData data;
+    pEtt->GetRenderData(data);
+    nDrawn += pEtt->GetEttKind() == kind && !data.IsEmpty() ? 1 : 0;
+  }
+  return nDrawn;
+}
+} // namespace
+
+TEST(SampleProjects, EachOpensWithItsSupportsAndStoresTheSameBytesAgain)
+{
+  CScopedMessageBoxService box{std::make_unique<CRecordingMessageBox>()};
+  ksar::test::TempDir dir;
+  struct Case
+  {
+    const char* pszProject;
+    LONG nLevels;
+    BOOL bAnchors;
+  };
+  const Case cases[] = {
+      {"건축(1st)", 2, FALSE}, {"건축(2nd)", 2, TRUE}, {"지하차도", 2, FALSE}, {"지하철", 3, FALSE}};
+  for (int i = 0; i < 4; ++i)
+  {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.pszProject);
+    CString strSampleName;
+    strSampleName.Format("%s/Sample%d.nvk", KSAR_SAMPLE_DIR, i + 1);
+    const std::string strSample = strSampleName.str();
+    CKsarDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(strSample.c_str()));
+    const CKsarDataStd& root = *doc.m_pDataStd;
+    EXPECT_EQ(root.m_strProject[0], c.pszProject);
+    ASSERT_EQ(root.GetTempObjSize(), 1);
+    const CKsarObj& site = *root.GetTempObj(0);
+    EXPECT_GT(site.GetRetainingWallSize(), 0);
+    ASSERT_EQ(site.GetSizeDataSppStep(), c.nLevels);
+    for (LONG k = 0; k < c.nLevels; ++k)
+    {
+      const CKsarSppStep& level = *site.GetDataSppStep(k);
+      EXPECT_GT(c.bAnchors ? level.GetSizeDataEarthAnchor() : level.GetSizeDataStrut(), 0) << "level " << k;
+    }
+    EXPECT_GT(root.GetGeoColSecCount(), 0);
+    // Every member entity found its member, and the walls, wales and supports are drawn.
+    const CCmdManage& manage = *doc.m_pOrbentStd->GetCmdManage();
+    EXPECT_EQ(CountSmartWithoutMember(manage), 0);
+    EXPECT_GT(CountDrawn(manage, kEttKindWallSegment), 0);
+    EXPECT_GT(CountDrawn(manage, kEttKindWale), 0);
+    EXPECT_GT(CountDrawn(manage, c.bAnchors ? kEttKindEarthAnchor : kEttKindStrut), 0);
+    // Stored, opened and stored again, the project keeps its bytes.
+    const std::string strOnce = dir.File("once.nvk");
+    const std::string strTwice = dir.File("twice.nvk");
+    ASSERT_TRUE(doc.OnSaveDocument(strOnce.c_str()));
+    CKsarDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(strOnce.c_str()));
+    EXPECT_EQ(CountSmartWithoutMember(*again.m_pOrbentStd->GetCmdManage()), 0);
+    ASSERT_TRUE(again.OnSaveDocument(strTwice.c_str()));
+    EXPECT_TRUE(Bytes(strOnce) == Bytes(strTwice)) << "storing the opened sample again changed it";
+  }
+}

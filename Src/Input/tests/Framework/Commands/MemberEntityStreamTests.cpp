@@ -1,0 +1,60 @@
+// The member entity's stream: it keeps the smart entity's references and cut-backs (a strut's
+// wales), and a stream written before it kept them loads with none.
+#include "Commands/StrutEntity.h"
+
+#include "Command/MemberEttKinds.h"
+
+#include "ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+TEST(MemberEntityStream, AStrutKeepsItsWalesAndCutbacksThroughItsStream)
+{
+  CSmartBeamStrut ett;
+  ett.SetKeyData("strut");
+  ett.SetRfKeySppStep("level");
+  ett.SetEttKeyRef("wale A", "wale B");
+  ett.SetCutbackLength(0.25, 0.5);
+  ett.SetCutbackAngleHorz(CDPoint(1, 0), CDPoint(0, 1));
+  ett.SetCutbackAngleVert(CDPoint(0.6, 0.8), CDPoint(-1, 0));
+  ett.SetLtName("버팀보 1");
+  const ksar::test::Bytes bytes = ksar::test::StoreBytes([&](CArchive& ar) { ett.Serialize(ar); });
+
+  CSmartBeamStrut back;
+  ksar::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.GetEttKind(), kEttKindStrut);
+  EXPECT_EQ(back.GetKeyData(), "strut");
+  EXPECT_EQ(back.GetRfKeySppStep(), "level");
+  EXPECT_EQ(back.GetEttKeyRefFirst(), "wale A");
+  EXPECT_EQ(back.GetEttKeyRefSecond(), "wale B");
+  EXPECT_DOUBLE_EQ(back.GetCutbackLengthStt(), 0.25);
+  EXPECT_DOUBLE_EQ(back.GetCutbackLengthEnd(), 0.5);
+  EXPECT_DOUBLE_EQ(back.GetCutbackAngleHorzEnd().y, 1.0);
+  EXPECT_DOUBLE_EQ(back.GetCutbackAngleVertStt().x, 0.6);
+  EXPECT_DOUBLE_EQ(back.GetCutbackAngleVertEnd().x, -1.0);
+  EXPECT_EQ(back.GetLtName(), "버팀보 1");
+  // Stored again, the same bytes.
+  EXPECT_EQ(ksar::test::StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+}
+
+TEST(MemberEntityStream, AVersionZeroStreamLoadsWithoutReferences)
+{
+  CVxEntityObj base;
+  base.SetLtName("버팀보 1");
+  const ksar::test::Bytes bytes = ksar::test::StoreBytes(
+      [&](CArchive& ar)
+      {
+        ar << LONG{0} << static_cast<int>(kEttKindStrut) << CString("strut") << CString("level") << CString()
+           << CString();
+        base.Serialize(ar);
+      });
+
+  CSmartBeamStrut back;
+  ksar::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.GetKeyData(), "strut");
+  EXPECT_EQ(back.GetRfKeySppStep(), "level");
+  EXPECT_TRUE(back.GetEttKeyRefFirst().IsEmpty());
+  EXPECT_TRUE(back.GetEttKeyRefSecond().IsEmpty());
+  EXPECT_EQ(back.GetCutbackLengthStt(), 0.0);
+  EXPECT_EQ(back.GetLtName(), "버팀보 1");
+}
