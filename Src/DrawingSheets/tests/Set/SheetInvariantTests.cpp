@@ -56,7 +56,9 @@ void CheckPage(CDrawingSetHarness& h, LONG p, bool bBothEnds, std::size_t& nChec
   SCOPED_TRACE(p);
   const std::vector<std::pair<CString, int>> progress = ProgressOf(h, p);
   if (!progress.empty())
+  {
     EXPECT_EQ(progress.front(), std::make_pair(CString(kTextProgressStart), 0));
+  }
   if (progress.size() > 1)
   {
     EXPECT_EQ(progress.back(), std::make_pair(CString(kTextProgressDone), 100));
@@ -92,7 +94,9 @@ void CheckPage(CDrawingSetHarness& h, LONG p, bool bBothEnds, std::size_t& nChec
     ++nChecked;
   }
   if (bBothEnds)
+  {
     EXPECT_EQ(DrawnBlocks(h, p).front().extent.left, before.front().extent.left) << "the offsets reset";
+  }
 }
 } // namespace
 

@@ -406,8 +406,10 @@ TEST_F(ConstructionView, TheChooserDrawsTheEarlierWorksAndTheChosenInstallation)
                               }
                               // The works of earlier steps read grey.
                               if (earlierInstalled.GetSize() > 0)
+                              {
                                 EXPECT_EQ(dlg.m_grid.GetItemFgColour(int(earlierInstalled[0]) + 1, 1),
                                           RGB(128, 128, 128));
+                              }
                               popup.Cancel();
                             });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -268,7 +268,7 @@ TEST(ExcavationDefaults, EachSideOfATwoSideSectionHasItsOwnBoilingLevel)
   const LONG g2 = AddSecondSide(e.fx);
   ASSERT_GE(g2, 0);
   ASSERT_NE(g1, g2);
-  CDialogDriver page = e.project.Open(12052);
+  [[maybe_unused]] CDialogDriver page = e.project.Open(12052); // keeps the page open
   ASSERT_EQ(e.Page().GetAnalysisCount(), 2);
   EXPECT_EQ(e.Page().m_GridSection.GetRowCount(), 3);
   EXPECT_EQ(e.Page().m_GridSection.GetTextMatrix(g2 + 1, CInputFemExcavation::kColName), "SEC-2");

@@ -177,7 +177,9 @@ TEST(BMWorkbookOutput, ABasisSheetWithItsFigurePageStartsItsTextsOnThePageAfter)
     {
       for (const auto& [pos, cell] : sheet.GetCells())
         if (pos.first < nFirst)
+        {
           EXPECT_EQ(pos.second, 13) << "the first page is left to the figures and their titles";
+        }
     }
     EXPECT_EQ(f.root.m_pQnBaseBM->GetColWidthBig(), 20.0) << "the base settings are restored";
     EXPECT_EQ(f.root.m_pQnBaseBM->GetExcelControl(), nullptr);
