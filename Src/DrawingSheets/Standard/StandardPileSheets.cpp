@@ -21,11 +21,8 @@ constexpr int    kRows        = 12;
 constexpr double kTableGapX   = 10.0;   // paper mm between tables of a row
 constexpr double kTableGapY   = 1000.0; // drawing units between rows
 constexpr double kEps         = 1e-6;
-// The A1 frame: 25 mm from the left edge, 10 mm from the others; the title block at its lower right
-// reaches 100 mm. Tables keep 10 mm from the frame and from the title block.
-constexpr double kFrameRight     = 831.0;
+// The A1 frame's title block at its lower right reaches 100 mm; tables keep their clearance from it.
 constexpr double kTitleBlockTop  = 100.0;
-constexpr double kMargin         = 10.0;
 // The second sheet's corner: right of the anchor drilling tables at 530 mm, from the top row at
 // 500 mm down to above the anchor length tally's title (at 250 + 20 mm).
 constexpr double kCornerLeft     = 530.0;
@@ -84,12 +81,13 @@ std::vector<SPlacedPileTable> Plan(const CKsarObj& site, const COutDrawingOption
 
 SPaperArea SecondSheetPileArea()
 {
-  return {kCornerLeft, kFrameRight - kMargin, kCornerBottom, kCornerTop};
+  return {kCornerLeft, kStandardFrameRight - kStandardFrameClearance, kCornerBottom, kCornerTop};
 }
 
 SPaperArea PileSheetArea()
 {
-  return {kSheetLeft, kFrameRight - kMargin, kTitleBlockTop + kMargin, kSheetTop};
+  return {kSheetLeft, kStandardFrameRight - kStandardFrameClearance, kTitleBlockTop + kStandardFrameClearance,
+          kSheetTop};
 }
 
 std::vector<SPlacedPileTable> FlowPileTables(const std::vector<SPileTable>& tables,

@@ -159,6 +159,21 @@ TEST(StandardSheets, SectionsStackDownwardsWithTheirNotes)
   EXPECT_NE(FindBlock(second, 25204), nullptr);
 }
 
+TEST(StandardSheets, ASectionTooWideForItsPlaceMovesLeftToEndInsideTheFrame)
+{
+  auto fx = MakeStandardSet();
+  const double S = 100.0;
+  const SDrawnPage page = DrawStandardPage(*fx->h, kKindSheet1);
+  const CDRect plan = FindBlock(page, 20001)->extent;
+  const CDRect section = FindBlock(page, 21000)->extent;
+  ASSERT_GT(section.right - section.left, (821.0 - 450.0) * S)
+      << "the fixture's section is wider than the room";
+  // Its right edge 10 mm inside the frame, clear of the plan; its note under its left edge.
+  EXPECT_NEAR(section.right, 821.0 * S, 1e-6);
+  EXPECT_GE(section.left, plan.right + 10.0 * S);
+  EXPECT_NEAR(FindBlock(page, 25203)->extent.left, section.left, 1e-6);
+}
+
 TEST(StandardSheets, ExternalDxfFilesByTheirTarget)
 {
   auto fx = MakeStandardSet();
