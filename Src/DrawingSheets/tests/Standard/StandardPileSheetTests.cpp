@@ -5,6 +5,7 @@
 #include "SheetTexts.h"
 
 #include "Root/KsarDataStd.h"
+#include "Shared/SheetTable.h"
 #include "Standard/StandardPileSheets.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +50,6 @@ void RelaySidePiles(CDrawingSetHarness& h, double dSpacing)
     h.project.Root().SetDataDefaultSidePile(0, walls[i], dSpacing);
   }
   AddDrawingSidePileBeams(h.project, site);
-}
-
-CString Fixed3(double v)
-{
-  CString text;
-  text.Format("%.3f", v);
-  return text;
 }
 } // namespace
 
@@ -158,7 +152,8 @@ TEST(StandardPileSheets, EveryBlockInsideTheFrameAndClearOfTheOthersForAnyPileCo
     EXPECT_EQ(nTotals, 1);
     // The total column sums the piles of every sheet.
     EXPECT_EQ(CountText(last.canvas, "합\n \n \n계"), 1);
-    EXPECT_TRUE(HasText(last.canvas, Fixed3(dPileLengths).GetString())) << Fixed3(dPileLengths).GetString();
+    EXPECT_TRUE(HasText(last.canvas, FormatFixed3(dPileLengths).GetString()))
+        << FormatFixed3(dPileLengths).GetString();
   }
 }
 
