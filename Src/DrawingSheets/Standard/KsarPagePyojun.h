@@ -81,8 +81,8 @@ public:
                           CDPoint shift);
   // One table's heading column at the cursor, whose x moves past it.
   void DrawPileDrillTableHead(CSkedra* pDom, CDPoint& cursor);
-  // One table's columns from pile nFirst at the cursor, whose x moves past them; the table's piles
-  // are added to the running total.
+  // One table's columns from pile nFirst, sized as the layout says, at the cursor, whose x moves past
+  // them; the table's piles are added to the running total.
   void DrawPileDrillTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, EPileColumns layout, CDPoint& cursor,
                               CKsarPile& total);
 
