@@ -95,7 +95,8 @@ void CKsarPagePyojun::DrawStandardSheet1(CSkedra* pDom)
       const CString name = pSection->GetName();
       CSkedra section = NewPieceCanvas(*pDom, S);
       const CDRect R = DrawStandardSection(&section, i);
-      const double y = i == 0 ? 330.0 * S : L - Height(R) - 50.0 * S;
+      // The first section drawn at 330 mm, whichever design section it is, each next one below.
+      const double y = nPlaced == 0 ? 330.0 * S : L - Height(R) - 50.0 * S;
       // At 450 mm, or further left as far as the plan allows, so that it ends inside the frame.
       const double dWidth = (R.right - R.left) / S;
       const double x =

@@ -151,11 +151,12 @@ TEST(StandardSheets, SectionsStackDownwardsWithTheirNotes)
   EXPECT_EQ(FindBlock(page, 25205), nullptr);
   EXPECT_TRUE(HasText(page.canvas, "* 폭우 후에는 반드시 안전점검을 실시한다"));
 
-  // Section 0 unmarked: section 1 has its upper edge 50 mm below y = 0 and the note of type 3.
+  // Section 0 unmarked: section 1 takes the first place, with the note of type 3.
   fx->section.pSection->m_bOutSkedra = 0;
   const SDrawnPage second = DrawStandardPage(h, kKindSheet1);
   EXPECT_EQ(FindBlock(second, 21000), nullptr);
-  EXPECT_NEAR(FindBlock(second, 21001)->extent.bottom, -50.0 * S, 1e-6);
+  EXPECT_NEAR(FindBlock(second, 21001)->extent.top, 330.0 * S, 1e-6);
+  EXPECT_NEAR(FindBlock(second, 21002)->extent.bottom, FindBlock(second, 21001)->extent.top - 50.0 * S, 1e-6);
   EXPECT_NE(FindBlock(second, 25204), nullptr);
 }
 
