@@ -2,13 +2,14 @@
 #include "SmartEntity.h"
 
 #include "Arrays/VectorArray.h"
+#include "VxEttManage.h"
 #include "VxRenderData.h"
 
 #include "Archive.h"
 
 namespace
 {
-constexpr LONG kSmartEntityVersion = 0;
+constexpr LONG kSmartEntityVersion = 1;
 } // namespace
 
 CSmartEntity::CSmartEntity() = default;
@@ -46,6 +47,9 @@ void CSmartEntity::Serialize(CArchive& ar)
   {
     ar << kSmartEntityVersion << m_strKeyRefFirst << m_strKeyRefSecond << m_dCutbackStt << m_dCutbackEnd
        << m_xyAngleHorzStt << m_xyAngleHorzEnd << m_xyAngleVertStt << m_xyAngleVertEnd;
+    ar << static_cast<LONG>(m_listConnected.GetCount());
+    for (POSITION pos = m_listConnected.GetHeadPosition(); pos;)
+      ar << static_cast<const CVxEntityObj*>(m_listConnected.GetNext(pos))->GetKey();
   }
   else
   {
@@ -54,6 +58,16 @@ void CSmartEntity::Serialize(CArchive& ar)
     CheckStoredVersion(ar, nVersion, kSmartEntityVersion, "CSmartEntity");
     ar >> m_strKeyRefFirst >> m_strKeyRefSecond >> m_dCutbackStt >> m_dCutbackEnd >> m_xyAngleHorzStt >>
         m_xyAngleHorzEnd >> m_xyAngleVertStt >> m_xyAngleVertEnd;
+    m_listConnected.RemoveAll();
+    m_arrKeyConnected.RemoveAll();
+    // Each key takes at least its length byte.
+    const LONG nConnected = nVersion >= 1 ? ar.ReadObjectCount(1) : 0;
+    for (LONG i = 0; i < nConnected; ++i)
+    {
+      CString strKey;
+      ar >> strKey;
+      m_arrKeyConnected.Add(strKey);
+    }
   }
   CVxEntityObj::Serialize(ar);
 }
@@ -74,6 +88,13 @@ void CSmartEntity::RemoveConnectedObj(const CVxEntityObj* pEtt)
 {
   if (POSITION pos = m_listConnected.Find(const_cast<CVxEntityObj*>(pEtt)))
     m_listConnected.RemoveAt(pos);
+}
+
+void CSmartEntity::LinkConnected(const CVxEttManage& manage)
+{
+  for (INT_PTR i = 0; i < m_arrKeyConnected.GetSize(); ++i)
+    AddConnectedObj(manage.GetEtt(m_arrKeyConnected[i]));
+  m_arrKeyConnected.RemoveAll();
 }
 
 void CSmartEntity::SetEttKeyRef(const CString& strFirst, const CString& strSecond)

@@ -5,6 +5,10 @@
 
 #include "VxEntityObj.h"
 
+#include "Arrays.h"
+
+class CVxEttManage;
+
 class CSmartEntity : public CVxEntityObj
 {
 public:
@@ -18,8 +22,9 @@ public:
   BOOL IsSmartObject() const override { return TRUE; }
   BOOL CanRecreate() const override { return FALSE; }
   void CopyFrom(const CVxEntityObj& other) override;
-  // 0  the two reference keys, the cut-back lengths and angles (the member link, the connections
-  //    and the geometry come back from the member after a load)
+  // 0  the two reference keys, the cut-back lengths and angles (the member link and the geometry
+  //    come back from the member after a load)
+  // 1  then the keys of the connected entities (LinkConnected turns them into the connections)
   void Serialize(CArchive& ar) override;
 
   BOOL IsSmartBeam() const override { return m_bBeam; }
@@ -34,6 +39,9 @@ public:
   void GetListConnectedObj(CPtrList& list) const override;
   void AddConnectedObj(CVxEntityObj* pEtt);
   void RemoveConnectedObj(const CVxEntityObj* pEtt);
+  // After a load: the connections read by key become the manager's entities of those keys; a key
+  // that finds no entity is dropped.
+  void LinkConnected(const CVxEttManage& manage);
 
   CString GetEttKeyRefFirst() const override { return m_strKeyRefFirst; }
   CString GetEttKeyRefSecond() const override { return m_strKeyRefSecond; }
@@ -82,6 +90,7 @@ private:
   BOOL m_bBeam = FALSE;
   CObject* m_pSyncData = nullptr;
   CPtrList m_listConnected;
+  CStringArray m_arrKeyConnected; // read, not yet linked
   CString m_strKeyRefFirst;
   CString m_strKeyRefSecond;
   CString m_strKeySppStep;

@@ -157,6 +157,9 @@ protected:
   void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
 };
 
-// Registers the deck actions and the drop of a deck middle-pile type on selected bearing beams (a pile
-// of that type under every main girder crossing each beam, one step) (RegisterInputCommands).
+// Registers the deck actions and the drops of deck types on the selected bearing beams, each one step
+// (RegisterInputCommands): a deck middle-pile type stands a pile of that type under every main girder
+// crossing each beam; a main-girder type places girders of that type between each neighbouring pair
+// of a deck's beams (ordered across the first beam's line) as 10045 does; a bearing-beam type becomes
+// the type of each beam, as the bearing-beam page sets it. Other selected entities are left out.
 void RegisterDeckActions();
