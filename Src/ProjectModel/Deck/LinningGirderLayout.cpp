@@ -201,7 +201,8 @@ void CKsarLinning::MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderTyp
 }
 
 void CKsarLinning::MakeMainGirderAtBearingAA(CStringArray& keys, LONG nGirderType, const CTwVector& lineA,
-                                             const CTwVector& lineB, const CPtrList& bearings, CString& strGroup)
+                                             const CTwVector& lineB, const CPtrList& bearings,
+                                             CString& strGroup)
 {
   const CVector u = (lineA.m_v2 - lineA.m_v1).Normalized();
   const CVector v = (lineB.m_v2 - lineB.m_v1).Normalized();
@@ -232,9 +233,8 @@ void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, LONG nGirderType
   const double L = (a.m_v2 - a.m_v1).GetLength();
   const LONG N = static_cast<LONG>((L + s) / s);
   for (LONG k = 1; k < N; ++k)
-    if (CKsarMainGirder* pGirder = AddMainGirderOnBearings(nGirderType, a.m_v1 + da * (k * s),
-                                                           b.m_v1 + db * (k * s), *pSttBearing, *pEndBearing,
-                                                           strGroup))
+    if (CKsarMainGirder* pGirder = AddMainGirderOnBearings(
+            nGirderType, a.m_v1 + da * (k * s), b.m_v1 + db * (k * s), *pSttBearing, *pEndBearing, strGroup))
       keys.Add(pGirder->GetKey());
 }
 

@@ -328,7 +328,8 @@ std::vector<CSmartBeamMainGirder*> PlaceGirdersBetween(CCmdManage& manage, CKsar
     bearings.AddTail(beams[i + 1]);
     CStringArray keys;
     CString strGroup("주형보 그룹");
-    deck.MakeMainGirderAtBearingAA(keys, nGirderType, CTwVector(a1, a2), CTwVector(b1, b2), bearings, strGroup);
+    deck.MakeMainGirderAtBearingAA(keys, nGirderType, CTwVector(a1, a2), CTwVector(b1, b2), bearings,
+                                   strGroup);
     for (INT_PTR k = 0; k < keys.GetSize(); ++k)
       made.push_back(AddGirderEntity(site, deck, *deck.GetMainGirder(keys[k]), *pParent));
   }
@@ -381,7 +382,8 @@ BOOL CCmdActGirdersBetween::OnReturn()
   std::vector<CKsarBearingBeam*> beams;
   for (CSmartBeamBearing* pEtt : m_beams)
     beams.push_back(pEtt->GetBearingBeam());
-  for (CSmartBeamMainGirder* pEtt : PlaceGirdersBetween(Manage(), site, *pDeck, beams, pDeck->GetIdxMainGirder()))
+  for (CSmartBeamMainGirder* pEtt :
+       PlaceGirdersBetween(Manage(), site, *pDeck, beams, pDeck->GetIdxMainGirder()))
     FileInStep(*pEtt);
   if (NewEntities().empty())
     ShowStatusText(kNoGirderPlace);
@@ -701,7 +703,8 @@ std::vector<CDeckBeams> SelectedBeamsByDeck(const CPtrArray& targets)
     const auto offset = [&](const CKsarBearingBeam* p)
     { return ((p->GetRefStt() + p->GetRefEnd()) * 0.5 - base).Dot(across); };
     std::stable_sort(d.beams.begin(), d.beams.end(),
-                     [&](const CKsarBearingBeam* a, const CKsarBearingBeam* b) { return offset(a) < offset(b); });
+                     [&](const CKsarBearingBeam* a, const CKsarBearingBeam* b)
+                     { return offset(a) < offset(b); });
   }
   return decks;
 }
@@ -730,7 +733,8 @@ void DropBearingType(CCmdManage& manage, const CPtrArray& targets, LONG nType)
   {
     auto* pEtt = dynamic_cast<CSmartBeamBearing*>(static_cast<CVxEntityObj*>(targets[i]));
     CKsarBearingBeam* pBeam = pEtt ? pEtt->GetBearingBeam() : nullptr;
-    const CKsarDBDefault* pDB = pBeam ? GetDBDefaultOfTemp(dynamic_cast<CKsarObj*>(pEtt->GetTempObj())) : nullptr;
+    const CKsarDBDefault* pDB =
+        pBeam ? GetDBDefaultOfTemp(dynamic_cast<CKsarObj*>(pEtt->GetTempObj())) : nullptr;
     if (!pDB || nType < 0 || nType >= pDB->GetBearingSize() || pBeam->GetDBIndex() == nType)
       continue;
     // The entity shows the member as it is, so the step has the state to go back to.

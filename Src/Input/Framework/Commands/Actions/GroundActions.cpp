@@ -286,8 +286,6 @@ void CCmdActStratumCell::MakeCell(CKsarGeologicColSecGroup& group, const std::ve
       GetStep().AddAddedCompanion(KeepAddedForUndo(*pStratum));
     }
     pStratum->AddCellKey(pCell->GetKey());
-    if (!stratumBefore.empty())
-      RecordChange(*pStratum, std::move(stratumBefore));
     BOOL bMade = FALSE;
     if (CSmartPieceStratum* pStratumEtt = StratumEntity(*root.m_pOrbentStd, Manage(), root, *pStratum, bMade))
     {
@@ -295,6 +293,9 @@ void CCmdActStratumCell::MakeCell(CKsarGeologicColSecGroup& group, const std::ve
         FileLayerItemInStep(pStratumEtt->GetKey());
       pItem = pStratumEtt;
     }
+    // An existing stratum's change (the cell, an entity key of a group entity made now).
+    if (!stratumBefore.empty())
+      RecordChange(*pStratum, std::move(stratumBefore));
   }
   auto* pEtt = new CSmartPieceStratumCell;
   pEtt->SetDataStd(&root);

@@ -383,7 +383,8 @@ TEST_F(BearingBeamAction, AGirderTypeDroppedOnSelectedBeamsPlacesGirdersOfThatTy
   for (CVxEntityObj* pBeam : beams)
     pBeam->SetSelection(TRUE);
   WaleEtt(*m_pWaleA).SetSelection(TRUE); // not a bearing beam: left out
-  ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, db.GetJuhyeungSize(), 0));
+  ASSERT_TRUE(
+      Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, db.GetJuhyeungSize(), 0));
   EXPECT_EQ(Steps(), nSteps) << "a type the catalogue does not have";
 
   ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, nType, 0));
@@ -415,7 +416,7 @@ TEST_F(BearingBeamAction, ABearingTypeDroppedOnSelectedBeamsBecomesTheirTypeInOn
   const std::size_t nSteps = Steps();
   CSmartBeamBearing prototype;
   beams[0]->SetSelection(TRUE);
-  WaleEtt(*m_pWaleA).SetSelection(TRUE); // not a bearing beam: left out
+  WaleEtt(*m_pWaleA).SetSelection(TRUE);               // not a bearing beam: left out
   for (const LONG nOut : {LONG{-1}, LONG{2}, LONG{0}}) // outside the catalogue's two types; its own type
   {
     ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, nOut, 0));

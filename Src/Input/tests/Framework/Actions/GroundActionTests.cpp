@@ -334,7 +334,8 @@ TEST_F(GroundActions, AStratumCellTakesTheBoundaryNearestToEachPickAndTheFirstLa
   ASSERT_EQ(strata.GetSize(), 2);
   const CKsarStratum* pSecond = nullptr;
   for (INT_PTR i = 0; i < strata.GetSize(); ++i)
-    if (auto* p = static_cast<CSmartPieceStratum*>(static_cast<CVxEntityObj*>(strata[i])); p->GetStratum() != pStratum)
+    if (auto* p = static_cast<CSmartPieceStratum*>(static_cast<CVxEntityObj*>(strata[i]));
+        p->GetStratum() != pStratum)
       pSecond = p->GetStratum();
   ASSERT_NE(pSecond, nullptr);
   EXPECT_EQ(pSecond->GetName(), CKsarDataStd::GetStrDigType(2, 0) + "2");
