@@ -47,9 +47,9 @@ void CSmartEntity::Serialize(CArchive& ar)
   {
     ar << kSmartEntityVersion << m_strKeyRefFirst << m_strKeyRefSecond << m_dCutbackStt << m_dCutbackEnd
        << m_xyAngleHorzStt << m_xyAngleHorzEnd << m_xyAngleVertStt << m_xyAngleVertEnd;
-    ar << static_cast<LONG>(m_listConnected.GetCount());
-    for (POSITION pos = m_listConnected.GetHeadPosition(); pos;)
-      ar << static_cast<const CVxEntityObj*>(m_listConnected.GetNext(pos))->GetKey();
+    ar << static_cast<LONG>(m_arrKeyConnected.GetSize());
+    for (INT_PTR i = 0; i < m_arrKeyConnected.GetSize(); ++i)
+      ar << m_arrKeyConnected[i];
   }
   else
   {
@@ -58,7 +58,6 @@ void CSmartEntity::Serialize(CArchive& ar)
     CheckStoredVersion(ar, nVersion, kSmartEntityVersion, "CSmartEntity");
     ar >> m_strKeyRefFirst >> m_strKeyRefSecond >> m_dCutbackStt >> m_dCutbackEnd >> m_xyAngleHorzStt >>
         m_xyAngleHorzEnd >> m_xyAngleVertStt >> m_xyAngleVertEnd;
-    m_listConnected.RemoveAll();
     m_arrKeyConnected.RemoveAll();
     // Each key takes at least its length byte.
     const LONG nConnected = nVersion >= 1 ? ar.ReadObjectCount(1) : 0;
@@ -74,27 +73,31 @@ void CSmartEntity::Serialize(CArchive& ar)
 
 void CSmartEntity::GetListConnectedObj(CPtrList& list) const
 {
-  for (POSITION pos = m_listConnected.GetHeadPosition(); pos;)
-    list.AddTail(m_listConnected.GetNext(pos));
+  const CVxEttManage* pManage = GetVxManage();
+  for (INT_PTR i = 0; pManage && i < m_arrKeyConnected.GetSize(); ++i)
+    if (CVxEntityObj* pEtt = pManage->GetEtt(m_arrKeyConnected[i]))
+      list.AddTail(pEtt);
 }
 
 void CSmartEntity::AddConnectedObj(CVxEntityObj* pEtt)
 {
-  if (pEtt && pEtt != this && !m_listConnected.Find(pEtt))
-    m_listConnected.AddTail(pEtt);
+  if (!pEtt || pEtt == this)
+    return;
+  const CString strKey = pEtt->GetKey();
+  for (INT_PTR i = 0; i < m_arrKeyConnected.GetSize(); ++i)
+    if (m_arrKeyConnected[i] == strKey)
+      return;
+  m_arrKeyConnected.Add(strKey);
 }
 
 void CSmartEntity::RemoveConnectedObj(const CVxEntityObj* pEtt)
 {
-  if (POSITION pos = m_listConnected.Find(const_cast<CVxEntityObj*>(pEtt)))
-    m_listConnected.RemoveAt(pos);
-}
-
-void CSmartEntity::LinkConnected(const CVxEttManage& manage)
-{
-  for (INT_PTR i = 0; i < m_arrKeyConnected.GetSize(); ++i)
-    AddConnectedObj(manage.GetEtt(m_arrKeyConnected[i]));
-  m_arrKeyConnected.RemoveAll();
+  if (!pEtt)
+    return;
+  const CString strKey = pEtt->GetKey();
+  for (INT_PTR i = m_arrKeyConnected.GetUpperBound(); i >= 0; --i)
+    if (m_arrKeyConnected[i] == strKey)
+      m_arrKeyConnected.RemoveAt(i);
 }
 
 void CSmartEntity::SetEttKeyRef(const CString& strFirst, const CString& strSecond)

@@ -7,8 +7,6 @@
 
 #include "Arrays.h"
 
-class CVxEttManage;
-
 class CSmartEntity : public CVxEntityObj
 {
 public:
@@ -24,7 +22,7 @@ public:
   void CopyFrom(const CVxEntityObj& other) override;
   // 0  the two reference keys, the cut-back lengths and angles (the member link and the geometry
   //    come back from the member after a load)
-  // 1  then the keys of the connected entities (LinkConnected turns them into the connections)
+  // 1  then the keys of the connected entities
   void Serialize(CArchive& ar) override;
 
   BOOL IsSmartBeam() const override { return m_bBeam; }
@@ -35,13 +33,12 @@ public:
   void SetSyncData(CObject* pData) { m_pSyncData = pData; }
   CObject* GetSmtDatForUndo() const { return m_pSyncData; }
 
-  // Connected entities (not owned), in the order they were added.
+  // Connected entities (not owned), in the order they were added. They are kept by key and found
+  // through the manager holding this entity at each call, so an entity erased meanwhile (or one
+  // whose erase step was dropped) is left out, and a read project is connected as it was stored.
   void GetListConnectedObj(CPtrList& list) const override;
   void AddConnectedObj(CVxEntityObj* pEtt);
   void RemoveConnectedObj(const CVxEntityObj* pEtt);
-  // After a load: the connections read by key become the manager's entities of those keys; a key
-  // that finds no entity is dropped.
-  void LinkConnected(const CVxEttManage& manage);
 
   CString GetEttKeyRefFirst() const override { return m_strKeyRefFirst; }
   CString GetEttKeyRefSecond() const override { return m_strKeyRefSecond; }
@@ -89,8 +86,7 @@ public:
 private:
   BOOL m_bBeam = FALSE;
   CObject* m_pSyncData = nullptr;
-  CPtrList m_listConnected;
-  CStringArray m_arrKeyConnected; // read, not yet linked
+  CStringArray m_arrKeyConnected;
   CString m_strKeyRefFirst;
   CString m_strKeyRefSecond;
   CString m_strKeySppStep;

@@ -203,10 +203,6 @@ void LinkLoadedEntities(CCmdManage& manage)
   RelinkEntitySites(manage);
   CPtrList entities;
   manage.GetRootItem()->GetListEntitiesBelow(entities);
-  // The connections first: a member entity's rebuild (its cut-backs) reads them.
-  for (POSITION pos = entities.GetHeadPosition(); pos;)
-    if (auto* pEtt = dynamic_cast<CSmartEntity*>(static_cast<CVxEntityObj*>(entities.GetNext(pos))))
-      pEtt->LinkConnected(manage);
   for (POSITION pos = entities.GetHeadPosition(); pos;)
     if (auto* pEtt = dynamic_cast<CSmartMemberEntity*>(static_cast<CVxEntityObj*>(entities.GetNext(pos))))
       pEtt->Make();

@@ -23,9 +23,8 @@ inline constexpr const char* kDwgNotSupportedMessage =
 void RelinkEntitySites(CCmdManage& manage);
 
 // After a project was read: every site finds its entity-tree items again by their stored keys, the
-// member entities get their sites (RelinkEntitySites), every smart entity its connected entities by
-// their stored keys, and the member entities are rebuilt from their members, which links each to
-// its member.
+// member entities get their sites (RelinkEntitySites) and are rebuilt from their members, which
+// links each to its member.
 void LinkLoadedEntities(CCmdManage& manage);
 
 // Installs the input library's actions and gives the command manager the program's DXF reader:

@@ -293,7 +293,7 @@ TEST_F(MemberEditing, JointBeamConnectsTwoWalesAtACornerAndFitsTheirCutbacks)
   EXPECT_EQ(Level(m_level1).GetWaleSize(), 3) << "no member is removed";
 }
 
-TEST_F(MemberEditing, JoinedWalesAreStillConnectedWhenTheProjectIsReadAgain)
+TEST_F(MemberEditing, JoinedWalesStayConnectedThroughTheProjectFileAndAnErasedOneDropsOut)
 {
   CKsarWale* pWaleC = AddWale(m_level1, AddWall("W 3", CVector(20, 0, 10), CVector(20, 8, 10)));
   const CString strA = m_pWaleA->GetKeyEtt(), strB = m_pWaleB->GetKeyEtt(), strC = pWaleC->GetKeyEtt();
@@ -325,6 +325,19 @@ TEST_F(MemberEditing, JoinedWalesAreStillConnectedWhenTheProjectIsReadAgain)
   EXPECT_TRUE(connectedTo(*Manage().GetEtt(strB)).empty());
   EXPECT_EQ(StoreBytes([&](CArchive& ar) { pA->Serialize(ar); }), wale)
       << "the read wale stores the same bytes again";
+
+  // An erased wale is no connection while it is out, again one after the undo, and nothing the
+  // other wale could reach once the history lets it go.
+  Manage().m_mapSelected.RemoveAll();
+  Manage().m_mapSelected.SetAt(strC, pC);
+  Manage().StartAction(kCmdActionErase, "Erase", 0);
+  EXPECT_TRUE(connectedTo(*pA).empty());
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(connectedTo(*pA), std::vector<const void*>{pC});
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  Manage().GetHistory().Clear();
+  EXPECT_TRUE(connectedTo(*pA).empty());
+  EXPECT_NO_THROW(StoreBytes([&](CArchive& ar) { m_project.Orbent().Serialize(ar); }));
 }
 
 using ActionRefusals = PlacementActions;
