@@ -2,6 +2,7 @@
 #include "Command/Actions/CmdActExtend.h"
 
 #include "Command/Actions/CmdActStretch.h"
+#include "Command/CmdEttPolyline.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
@@ -149,10 +150,15 @@ std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CV
         ts.push_back(t);
       continue;
     }
-    // A polyline boundary meets by each of its segments.
+    // A polyline boundary meets by each of its segments, a closed one also by its closing segment.
     CVectorArray pts;
     if (const auto* pWire = dynamic_cast<const CVxEttWire*>(pBound); pWire && !pBound->GetSyncData())
+    {
       pts = pWire->GetVectorArray();
+      if (const auto* pPoly = dynamic_cast<const CCmdEttPolyline*>(pBound);
+          pPoly && pPoly->IsClosed() && pts.GetSize() > 2)
+        pts.Add(pts[0]);
+    }
     else
     {
       CVector c, d;
@@ -171,53 +177,47 @@ std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CV
 
 void CCmdActExtend::Change(CVxEntityObj& ett)
 {
+  if (m_kind == EExtendKind::Trim && !AsMemberEntity(&ett))
+  {
+    TrimPlain(ett);
+    return;
+  }
   CVector a, b;
   INT_PTR nLast = 0;
   GetAxisEnds(ett, a, b, nLast);
   const double len = (b - a).GetLength();
   if (len <= 0.0)
     return;
-  // A polyline changes by its first or last segment.
-  const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett);
-  const BOOL bWire = pWire && !ett.GetSyncData() && pWire->GetVectorArray().GetSize() > 2;
-  auto segmentAt = [&](BOOL bAtEnd, CVector& p, CVector& q)
-  {
-    p = a;
-    q = b;
-    if (bWire)
-    {
-      const CVectorArray& pts = pWire->GetVectorArray();
-      p = bAtEnd ? pts[nLast - 1] : pts[0];
-      q = bAtEnd ? pts[nLast] : pts[1];
-    }
-  };
   BOOL bFound = FALSE, bMoveEnd = FALSE;
   CVector vTo;
   double dBest = 0.0;
   if (m_kind == EExtendKind::Trim)
   {
-    // The side of the click: the end there comes back to the nearest cut inside the segment.
+    // The side of the click: a member's end there comes back to the nearest cut inside it.
     const double tClick = (m_vClick - a).Dot(b - a) / (len * len);
-    const BOOL bAtEnd = tClick >= 0.5;
-    CVector p, q;
-    segmentAt(bAtEnd, p, q);
-    const double tPick = bWire ? (bAtEnd ? 1.0 : 0.0) : tClick;
-    for (double t : Meetings(ett, p, q))
-      if (t > 0.0 && t < 1.0 && (!bFound || std::fabs(t - tPick) < dBest))
+    for (double t : Meetings(ett, a, b))
+      if (t > 0.0 && t < 1.0 && (!bFound || std::fabs(t - tClick) < dBest))
       {
         bFound = TRUE;
-        dBest = std::fabs(t - tPick);
-        vTo = p + (q - p) * t;
-        bMoveEnd = bWire ? bAtEnd : tClick > t;
+        dBest = std::fabs(t - tClick);
+        vTo = a + (b - a) * t;
+        bMoveEnd = tClick > t;
       }
   }
   else
   {
-    // The end nearer its boundary goes out to the meeting.
+    // The end nearer its boundary goes out to the meeting; a polyline by its first or last segment.
+    const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett);
+    const BOOL bWire = pWire && !ett.GetSyncData() && pWire->GetVectorArray().GetSize() > 2;
     for (const BOOL bAtEnd : {FALSE, TRUE})
     {
-      CVector p, q;
-      segmentAt(bAtEnd, p, q);
+      CVector p = a, q = b;
+      if (bWire)
+      {
+        const CVectorArray& pts = pWire->GetVectorArray();
+        p = bAtEnd ? pts[nLast - 1] : pts[0];
+        q = bAtEnd ? pts[nLast] : pts[1];
+      }
       const double seg = (q - p).GetLength();
       for (double t : Meetings(ett, p, q))
       {
