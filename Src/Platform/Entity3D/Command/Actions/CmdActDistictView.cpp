@@ -28,14 +28,29 @@ void CCmdActDistictView::OnStart()
 {
   for (INT_PTR i = 0; i < GetOperandCount(); ++i)
     if (const auto* pItem = dynamic_cast<const CVxLtEntityItem*>(GetOperand(i)))
-      AddGroup(*pItem);
+    {
+      std::vector<CString> keys;
+      CollectEntities(*pItem, keys);
+      AddGroup(std::move(keys));
+    }
+  AddSelectedGroups(*GetManage()->GetRootItem());
   ShowPrompt(GetActionName() + ": 객체를 선택하십시오 (끝: Enter):");
 }
 
-void CCmdActDistictView::AddGroup(const CVxLtEntityItem& item)
+void CCmdActDistictView::AddSelectedGroups(const CVxLtEntityItem& layer)
 {
   std::vector<CString> keys;
-  CollectEntities(item, keys);
+  for (const CVxLtEntityItem* p = layer.GetChildItem(); p; p = p->GetNextSiblingItem())
+    if (p->GetEntity() && p->IsSelected())
+      keys.push_back(p->GetKey());
+  AddGroup(std::move(keys));
+  for (const CVxLtEntityItem* p = layer.GetChildItem(); p; p = p->GetNextSiblingItem())
+    if (!p->GetEntity())
+      AddSelectedGroups(*p);
+}
+
+void CCmdActDistictView::AddGroup(std::vector<CString> keys)
+{
   // An entity already in a group stays in that one.
   std::erase_if(keys,
                 [this](const CString& strKey)
@@ -51,7 +66,7 @@ void CCmdActDistictView::AddGroup(const CVxLtEntityItem& item)
 void CCmdActDistictView::OnPickEntity(CVxEntityObj* pEtt)
 {
   if (m_step == EStep::Groups && pEtt)
-    AddGroup(*pEtt);
+    AddGroup({pEtt->GetKey()});
 }
 
 BOOL CCmdActDistictView::OnReturn()

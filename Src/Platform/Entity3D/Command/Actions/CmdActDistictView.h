@@ -1,5 +1,6 @@
-// 10029 DistictView: the picked entities (each one group) and the layer items listed for the action
-// (each the group of every entity under it), Return, two points giving the direction and a typed
+// 10029 DistictView: the groups are the layer items listed for the action (every entity under each),
+// the selected entities (one group per layer item holding them, as the group tree selects them)
+// and the picked entities (one group each); then Return, two points giving the direction and a typed
 // distance (Return: the two points' distance); the k-th group is then drawn moved by k times the
 // distance along the direction. Display only: the model, the entities' geometry and the history stay
 // as they are. The view is restored when the action ends: Esc, Return, or any start of an action
@@ -32,7 +33,9 @@ private:
     Distance,
     Shown,
   };
-  void AddGroup(const CVxLtEntityItem& item);
+  // The selected entities directly under the layer item as one group, then its sub-layers'.
+  void AddSelectedGroups(const CVxLtEntityItem& layer);
+  void AddGroup(std::vector<CString> keys);
   void Spread(double dDistance);
   void Restore();
   void Redraw() const;

@@ -1,8 +1,8 @@
 // Extend, Trim and EdgeMode.
 #include "Command/Actions/CmdActExtend.h"
 
+#include "Command/Actions/CmdActHelpers.h"
 #include "Command/Actions/CmdActStretch.h"
-#include "Command/CmdEttPolyline.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
 #include "Command/MemberEttKinds.h"
@@ -152,13 +152,8 @@ std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CV
     }
     // A polyline boundary meets by each of its segments, a closed one also by its closing segment.
     CVectorArray pts;
-    if (const auto* pWire = dynamic_cast<const CVxEttWire*>(pBound); pWire && !pBound->GetSyncData())
-    {
-      pts = pWire->GetVectorArray();
-      if (const auto* pPoly = dynamic_cast<const CCmdEttPolyline*>(pBound);
-          pPoly && pPoly->IsClosed() && pts.GetSize() > 2)
-        pts.Add(pts[0]);
-    }
+    if (dynamic_cast<const CVxEttWire*>(pBound) && !pBound->GetSyncData())
+      pts = LinePoints(*pBound);
     else
     {
       CVector c, d;

@@ -79,21 +79,9 @@ void SetPath(CVxEntityObj& ett, const CVectorArray& pts)
 
 void CCmdActExtend::TrimPlain(CVxEntityObj& ett)
 {
-  CVectorArray path;
-  BOOL bClosed = FALSE;
-  if (const auto* pEdge = dynamic_cast<const CVxEttEdge*>(&ett))
-  {
-    path.Add(pEdge->GetPointStt());
-    path.Add(pEdge->GetPointEnd());
-  }
-  else if (const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett))
-  {
-    path = pWire->GetVectorArray();
-    const auto* pPoly = dynamic_cast<const CCmdEttPolyline*>(&ett);
-    bClosed = pPoly && pPoly->IsClosed() && path.GetSize() > 2;
-    if (bClosed)
-      path.Add(path[0]);
-  }
+  const CVectorArray path = LinePoints(ett);
+  const auto* pPoly = dynamic_cast<const CCmdEttPolyline*>(&ett);
+  const BOOL bClosed = pPoly && pPoly->IsClosed() && pPoly->GetVectorArray().GetSize() > 2;
   const INT_PTR n = path.GetSize() - 1;
   if (n < 1)
     return;

@@ -682,9 +682,10 @@ TEST_F(EditingActions, DistictViewDrawsTheKthGroupShiftedByKDistancesUntilEscOrT
                                    static_cast<CVxEntityObj*>(m_pLine)})
     ExpectNear(pEtt->GetDisplayOffset(), CVector());
 
-  // Return at the distance takes the two points' distance; the next start restores the view.
+  // The selection makes a group per layer item; Return at the distance takes the two points'
+  // distance; the next start restores the view.
+  m_pLine->SetSelection(TRUE);
   Start(kViewActionDistictView, "DistictView");
-  m_router.OnPickEntity(m_pLine, 0);
   m_router.OnKey(0x0D);
   Pick(CVector(0, 0, 0));
   Pick(CVector(0, 2, 0));
