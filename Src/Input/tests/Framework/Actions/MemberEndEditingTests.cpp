@@ -1,8 +1,10 @@
 // The 3-D view's end edits (Stretch, SpecialStretch, Trim) of wales and rakers driven through the
-// picking path: the members' stored data follow the ends, entity and member agree, and each edit's
-// undo and redo give back the stored project; DistictView leaves the project and history untouched.
+// picking path: the members' stored data follow the ends, entity and member agree, a member is never
+// split, and each edit's undo and redo give back the stored project; DistictView leaves the project
+// and history untouched.
 #include "PlacementActionFixture.h"
 
+#include "Command/Actions/CmdActExtend.h"
 #include "Command/Actions/CmdActStretch.h"
 #include "Command/Actions/ViewActions.h"
 #include "Commands/InputCommands.h"
@@ -82,6 +84,33 @@ TEST_F(MemberEditing, AWaleEndMovesAlongItsWallWithItsStoredDistanceAndTrimStops
   EXPECT_NEAR(wale.GetDistStt().x, 2.0, 1e-9);
   EXPECT_NEAR(Gap(ett.GetPositionEnd(), vStt + along * xStrut), 0.0, 1e-6);
   ExpectUndoAndRedo(untrimmed);
+}
+
+using MemberTrim = StrutGridActions;
+
+TEST_F(MemberTrim, AWaleCutOnBothSidesOfTheClickStaysAndBeyondTheLastCutItsEndComesBack)
+{
+  RegisterView3DActions();
+  CVxEntityObj& ett = WaleEtt(*m_pWaleA);
+  const CState before = State();
+  auto trim = [&](double tClick)
+  {
+    Manage().StartAction(kViewActionTrim, "Trim", 0);
+    Router().OnPickEntity(m_pAcross1, 0);
+    Router().OnPickEntity(m_pAcross2, 0);
+    Return();
+    Click(ett, OnWale(*m_pWaleA, tClick));
+    Return();
+  };
+  const std::size_t nSteps = Steps();
+  trim(0.5);
+  EXPECT_TRUE(Logged(kTrimMemberSplit));
+  EXPECT_EQ(Steps(), nSteps);
+  EXPECT_TRUE(State() == before);
+  trim(0.9);
+  EXPECT_NEAR(m_pWaleA->GetDistEnd().x, m_pAcross2->GetPositionStt().x, 1e-6);
+  EXPECT_NEAR(m_pWaleA->GetDistStt().x, 0.0, 1e-12);
+  ExpectUndoAndRedo(before);
 }
 
 TEST_F(MemberEditing, ARakerHeadSlidesAlongItsWaleAndItsFootTakesTheBaseAlong)

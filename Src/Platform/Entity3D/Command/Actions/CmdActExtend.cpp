@@ -188,16 +188,26 @@ void CCmdActExtend::Change(CVxEntityObj& ett)
   double dBest = 0.0;
   if (m_kind == EExtendKind::Trim)
   {
-    // The side of the click: a member's end there comes back to the nearest cut inside it.
+    // The end on the click's side comes back to the cut nearest the click; a member cut on both
+    // sides of the click would have to be split, which only its member's owner can do.
     const double tClick = (m_vClick - a).Dot(b - a) / (len * len);
+    double tLo = -1.0, tHi = 2.0;
     for (double t : Meetings(ett, a, b))
-      if (t > 0.0 && t < 1.0 && (!bFound || std::fabs(t - tClick) < dBest))
+      if (t > 0.0 && t < 1.0)
       {
-        bFound = TRUE;
-        dBest = std::fabs(t - tClick);
-        vTo = a + (b - a) * t;
-        bMoveEnd = tClick > t;
+        if (t <= tClick)
+          tLo = std::max(tLo, t);
+        else
+          tHi = std::min(tHi, t);
       }
+    if (tLo >= 0.0 && tHi <= 1.0)
+    {
+      ShowStatusText(kTrimMemberSplit);
+      return;
+    }
+    bFound = tLo >= 0.0 || tHi <= 1.0;
+    bMoveEnd = tLo >= 0.0;
+    vTo = a + (b - a) * (bMoveEnd ? tLo : tHi);
   }
   else
   {

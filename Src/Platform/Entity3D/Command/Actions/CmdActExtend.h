@@ -2,8 +2,8 @@
 // (face pieces, lines, polylines, member entities) up to Return, then the lines, polylines and
 // member entities to change: Extend moves the end nearer a boundary out to where the axis meets it;
 // Trim removes the piece of a line or polyline between the cuts on either side of the click (a line
-// cut on both sides is split in two) and moves a member's end on the picked side of the nearest cut
-// back to the cut. The axis meets a face
+// cut on both sides is split in two) and moves a member's end on the picked side back to the cut
+// nearest the click (a member cut on both sides of the click is left as it is, logged). The axis meets a face
 // in its plane and a line or member in plan, within 0.001 m. EdgeMode sets whether a boundary counts
 // only within its extent (0, the default) or along its whole line or plane (1), for the session.
 // 10089 SmartExtend takes member entities and moves both ends of each out to the nearest wale,
@@ -18,6 +18,7 @@
 class CVxEntityObj;
 
 inline constexpr const char* kExtendNoMeeting = "경계와 만나지 않습니다.";
+inline constexpr const char* kTrimMemberSplit = "부재는 둘로 나눌 수 없습니다.";
 // SmartExtend's reach (m).
 inline constexpr double kSmartExtendReach = 50.0;
 
