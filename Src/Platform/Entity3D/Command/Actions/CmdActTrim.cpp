@@ -94,8 +94,11 @@ void CCmdActExtend::TrimPlain(CVxEntityObj& ett)
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a <= kSameCut; }),
              cuts.end());
+  const double dEnd = static_cast<double>(n);
   if (!bClosed)
-    std::erase_if(cuts, [n](double s) { return s <= kSameCut || s >= static_cast<double>(n) - kSameCut; });
+    std::erase_if(cuts, [dEnd](double s) { return s <= kSameCut || s >= dEnd - kSameCut; });
+  else if (cuts.size() > 1 && cuts.front() <= kSameCut && cuts.back() >= dEnd - kSameCut)
+    cuts.pop_back(); // the first vertex of a ring is also its last
   const double sClick = NearestParameter(path, m_vClick);
   auto itHi = std::upper_bound(cuts.begin(), cuts.end(), sClick);
   const BOOL bHi = itHi != cuts.end(), bLo = itHi != cuts.begin();
@@ -107,7 +110,7 @@ void CCmdActExtend::TrimPlain(CVxEntityObj& ett)
     if (cuts.size() >= 2)
     {
       const double lo = bLo ? *(itHi - 1) : cuts.back(), hi = bHi ? *itHi : cuts.front();
-      CVectorArray kept = SubPath(path, hi, hi < lo ? lo : static_cast<double>(n));
+      CVectorArray kept = SubPath(path, hi, hi < lo ? lo : dEnd);
       if (hi > lo)
       {
         const CVectorArray rest = SubPath(path, 0.0, lo);
@@ -122,7 +125,7 @@ void CCmdActExtend::TrimPlain(CVxEntityObj& ett)
     if (bLo)
       pieces.push_back(SubPath(path, 0.0, *(itHi - 1)));
     if (bHi)
-      pieces.push_back(SubPath(path, *itHi, static_cast<double>(n)));
+      pieces.push_back(SubPath(path, *itHi, dEnd));
   }
   if (pieces.empty())
   {

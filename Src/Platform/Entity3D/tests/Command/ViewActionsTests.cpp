@@ -585,6 +585,11 @@ TEST_F(EditingActions, TrimRemovesThePieceBetweenTheCutsAroundTheClickAndSplitsA
        {5, 0, 0},
        {{{3, 1, 0}, {0, 1, 0}, {0, -1, 0}, {3, -1, 0}}}},
       {"a line the square misses stays", {{0, 5, 0}, {10, 5, 0}}, Case::Line, {5, 5, 0}, {}},
+      {"a closed polyline touching the square at its first corner stays",
+       {{3, 0, 0}, {5, -1, 0}, {5, 1, 0}},
+       Case::Closed,
+       {5, 0, 0},
+       {}},
   };
   for (const Case& c : cases)
   {
