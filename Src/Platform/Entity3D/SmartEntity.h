@@ -77,6 +77,9 @@ public:
   {
     return nEnd == 0 ? SetEnds(pt, GetPositionEnd()) : SetEnds(GetPositionStt(), pt);
   }
+  // Appends the entities (CSmartEntity*) whose members SetEnds moves along with this one's (a
+  // raker's base block), so an edit keeps them in its step too; none by default.
+  virtual void GetEndFollowers(CPtrList& list) const { (void)list; }
 
   void Move(const CVector& v) override;
   // A beam draws its axis from start to end, a piece its closed outline. The member entities give
