@@ -14,8 +14,6 @@ constexpr double kSectionGap   = 50.0;  // paper mm between a section and the ne
 constexpr double kGap          = kStandardFrameClearance;
 constexpr double kFrameBottom  = 10.0;
 constexpr double kFrameTop     = 584.0;
-constexpr double kTitleBlockLeft = 651.0;
-constexpr double kTitleBlockTop  = 100.0;
 constexpr double kSheetLeft    = 40.0;
 constexpr double kEps          = 1e-6;
 // clang-format on
@@ -47,7 +45,7 @@ bool TooNear(const SPaperArea& a, const SPaperArea& b)
 
 SPaperArea StandardTitleBlock()
 {
-  return {kTitleBlockLeft, kStandardFrameRight, kFrameBottom, kTitleBlockTop};
+  return {kStandardTitleBlockLeft, kStandardFrameRight, kFrameBottom, kStandardTitleBlockTop};
 }
 
 SPaperArea SectionSheetArea()

@@ -30,9 +30,17 @@ constexpr double kSheetLeft        = 40.0;  // paper mm
 constexpr double kSheetBottom      = 20.0;  // paper mm: the frame's lower edge and its clearance
 constexpr double kSheetTop         = 574.0; // paper mm: the frame's upper edge less its clearance
 constexpr double kTitleAbove       = 10.0;  // paper mm from a section's upper edge to its title's point
-constexpr double kTitleClear       = 5.0;   // paper mm the title's lowest ink keeps above the section
+constexpr double kPieceClear       = 5.0;   // paper mm a title or a note keeps from its section
 constexpr double kNoteBelow        = 25.0;  // paper mm from a section's lower edge to its note's
+constexpr double kPlanNoteBelow    = 20.0;  // paper mm from the plan's lower edge to its note's
 // clang-format on
+
+// How far a note's lower edge stands below its piece's lower edge: as far as the sheet places it, or
+// further as far as the note's top needs to stay clear of the piece (paper mm).
+double NoteDrop(double dPlace, double dNoteHeight)
+{
+  return std::max(dPlace, dNoteHeight + kPieceClear);
+}
 
 // A canvas extent in paper mm, moved by the paper offset.
 SPaperArea Paper(const CDRect& r, double S, double dx = 0.0, double dy = 0.0)
@@ -83,8 +91,9 @@ void CKsarPagePyojun::DrawStandardSheet1(CSkedra* pDom)
     if (W & kStandardNotes)
     {
       CSkedra note = NewPieceCanvas(*pDom, S);
-      DrawNotes(&note, CDPoint(), kNotePlan);
-      PlaceMovedPiece(set, *pDom, note, CDPoint(E.left, E.top - 20.0 * S), 25100, "NOTE2");
+      const CDRect N = DrawNotes(&note, CDPoint(), kNotePlan);
+      PlaceMovedPiece(set, *pDom, note,
+                      CDPoint(E.left, E.top - NoteDrop(kPlanNoteBelow, (N.bottom - N.top) / S) * S), 25100, "NOTE2");
     }
   }
   PlaceStandardSections(*pDom, sections, 0, nTitle);
@@ -112,7 +121,7 @@ void CKsarPagePyojun::MeasureFirstSheet(CSkedra& parent, CSkedra& plan, std::vec
   }
   if (W & kStandardPlan)
   {
-    // As the sheet places them: the plan at (40, 270) mm, its title 15 mm above, its note 20 mm below.
+    // As the sheet places them: the plan at (40, 270) mm, its title 15 mm above, its note below.
     const SPaperArea E = Paper(DrawStandardPlan(&plan), S, 40.0, 270.0);
     const SPaperArea T = TitleExtent(set, parent, "평 면 도", GetScalePyojun(1), S);
     blocks.push_back(E);
@@ -122,7 +131,8 @@ void CKsarPagePyojun::MeasureFirstSheet(CSkedra& parent, CSkedra& plan, std::vec
     if (W & kStandardNotes)
     {
       CSkedra note = NewPieceCanvas(parent, S);
-      blocks.push_back(Paper(DrawNotes(&note, CDPoint(), kNotePlan), S, E.left, E.bottom - 20.0));
+      const CDRect N = DrawNotes(&note, CDPoint(), kNotePlan);
+      blocks.push_back(Paper(N, S, E.left, E.bottom - NoteDrop(kPlanNoteBelow, (N.bottom - N.top) / S)));
       dRight = std::max(dRight, blocks.back().right);
     }
     if (E.right > E.left)
@@ -162,17 +172,19 @@ SStandardSections CKsarPagePyojun::PlanStandardSections(CSkedra& parent, CSkedra
     g.nSection = i;
     CSkedra section = NewPieceCanvas(parent, S);
     g.section = Paper(DrawStandardSection(&section, i), S);
-    // The title 10 mm above the section, or higher as far as its lowest ink needs to stay clear.
+    // The title 10 mm above the section, or higher as far as its lowest ink needs to stay clear of it.
     const SPaperArea T = TitleExtent(set, parent, pSection->GetName(), GetScalePyojun(2), S);
     const double cx = (g.section.left + g.section.right) / 2.0;
-    g.dTitleY = g.section.top + std::max(kTitleAbove, kTitleClear - T.bottom);
+    g.dTitleY = g.section.top + std::max(kTitleAbove, kPieceClear - T.bottom);
     g.title = {T.left + cx, T.right + cx, T.bottom + g.dTitleY, T.top + g.dTitleY};
     CSkedra note = NewPieceCanvas(parent, S);
     if (W & kStandardNotes)
     {
       const SPaperArea N = Paper(DrawNotes(&note, CDPoint(), kNoteFirstSection + i), S);
       g.bNote = note.GetObjCount() > 0;
-      g.note = {g.section.left, g.section.left + N.right - N.left, -kNoteBelow, -kNoteBelow + N.top - N.bottom};
+      const double h = N.top - N.bottom;
+      const double dBottom = -NoteDrop(kNoteBelow, h);
+      g.note = {g.section.left, g.section.left + N.right - N.left, dBottom, dBottom + h};
     }
     out.groups.push_back(g);
     out.sections.push_back(std::move(section));
