@@ -100,7 +100,8 @@ private:
   void PlaceStandardSections(CSkedra& dom, SStandardSections& sections, LONG nSheet, LONG nTitle);
   // The first sheet's blocks other than the sections, in paper mm where the sheet places them, and
   // the left edge the plan leaves to the sections; the plan drawn on the canvas.
-  void MeasureFirstSheet(CSkedra& parent, CSkedra& plan, std::vector<SPaperArea>& blocks, double& dSectionMinX);
+  void MeasureFirstSheet(CSkedra& parent, CSkedra& plan, std::vector<SPaperArea>& blocks,
+                         double& dSectionMinX);
   const COutDrawingOptionData* GetOption() const;
   CKsarObj* GetSite() const;
   // The table environment and the target's dimension scale on a grid of the target.

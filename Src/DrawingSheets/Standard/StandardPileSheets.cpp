@@ -84,8 +84,8 @@ SPaperArea SecondSheetPileArea()
 
 SPaperArea PileSheetArea()
 {
-  return {kSheetLeft, kStandardFrameRight - kStandardFrameClearance, kStandardTitleBlockTop + kStandardFrameClearance,
-          kSheetTop};
+  return {kSheetLeft, kStandardFrameRight - kStandardFrameClearance,
+          kStandardTitleBlockTop + kStandardFrameClearance, kSheetTop};
 }
 
 std::vector<SPlacedPileTable> FlowPileTables(const std::vector<SPileTable>& tables,

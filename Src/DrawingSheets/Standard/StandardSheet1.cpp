@@ -55,7 +55,8 @@ CDRect ExtentOf(CSkedra& canvas)
 }
 
 // A sheet title's extent about its text point, in paper mm.
-SPaperArea TitleExtent(CKsarOutDrawStd& set, const CSkedra& parent, const CString& text, double scale, double S)
+SPaperArea TitleExtent(CKsarOutDrawStd& set, const CSkedra& parent, const CString& text, double scale,
+                       double S)
 {
   CSkedra canvas = NewPieceCanvas(parent, S);
   set.AddTitleOnDom(&canvas, 0, text, CDPoint(), 0, scale, 0);
@@ -93,7 +94,8 @@ void CKsarPagePyojun::DrawStandardSheet1(CSkedra* pDom)
       CSkedra note = NewPieceCanvas(*pDom, S);
       const CDRect N = DrawNotes(&note, CDPoint(), kNotePlan);
       PlaceMovedPiece(set, *pDom, note,
-                      CDPoint(E.left, E.top - NoteDrop(kPlanNoteBelow, (N.bottom - N.top) / S) * S), 25100, "NOTE2");
+                      CDPoint(E.left, E.top - NoteDrop(kPlanNoteBelow, (N.bottom - N.top) / S) * S), 25100,
+                      "NOTE2");
     }
   }
   PlaceStandardSections(*pDom, sections, 0, nTitle);
@@ -163,7 +165,8 @@ SStandardSections CKsarPagePyojun::PlanStandardSections(CSkedra& parent, CSkedra
   if (!(W & kStandardSections))
     return out;
   CKsarOutDrawStd& set = *GetSet();
-  for (LONG i = 0; i < pSite->GetDesignSecSize() && static_cast<LONG>(out.groups.size()) < kMaxSectionBlocks; ++i)
+  for (LONG i = 0; i < pSite->GetDesignSecSize() && static_cast<LONG>(out.groups.size()) < kMaxSectionBlocks;
+       ++i)
   {
     const CKsarMapSoilAnalysis* pSection = pSite->GetDesingSec(i);
     if (!pSection || !pSection->IsOutSkedra())
@@ -190,13 +193,13 @@ SStandardSections CKsarPagePyojun::PlanStandardSections(CSkedra& parent, CSkedra
     out.sections.push_back(std::move(section));
     out.notes.push_back(std::move(note));
   }
-  out.plan = FlowStandardSections(out.groups, {dMinX, kStandardFrameRight - kStandardFrameClearance, kSheetBottom,
-                                               kSheetTop},
-                                  blocks);
+  out.plan = FlowStandardSections(
+      out.groups, {dMinX, kStandardFrameRight - kStandardFrameClearance, kSheetBottom, kSheetTop}, blocks);
   return out;
 }
 
-void CKsarPagePyojun::PlaceStandardSections(CSkedra& dom, SStandardSections& sections, LONG nSheet, LONG nTitle)
+void CKsarPagePyojun::PlaceStandardSections(CSkedra& dom, SStandardSections& sections, LONG nSheet,
+                                            LONG nTitle)
 {
   CKsarOutDrawStd& set = *GetSet();
   CKsarObj* pSite = GetSite();
@@ -212,15 +215,17 @@ void CKsarPagePyojun::PlaceStandardSections(CSkedra& dom, SStandardSections& sec
     const SSectionGroup& g = sections.groups[k];
     const LONG i = g.nSection;
     const CString name = pSite->GetDesingSec(i)->GetName();
-    PlaceMovedPiece(set, dom, sections.sections[k], CDPoint(p.lowerLeft.x * S, p.lowerLeft.y * S), 21000 + i, name);
+    PlaceMovedPiece(set, dom, sections.sections[k], CDPoint(p.lowerLeft.x * S, p.lowerLeft.y * S), 21000 + i,
+                    name);
     CSkedra title = NewPieceCanvas(dom, S);
-    PlaceSheetTitle(set, dom, title, name, GetScalePyojun(2), nTitle++,
-                    CDPoint(p.lowerLeft.x + (g.section.left + g.section.right) / 2.0, p.lowerLeft.y + g.dTitleY), S,
-                    21100 + i, name + "제목");
+    PlaceSheetTitle(
+        set, dom, title, name, GetScalePyojun(2), nTitle++,
+        CDPoint(p.lowerLeft.x + (g.section.left + g.section.right) / 2.0, p.lowerLeft.y + g.dTitleY), S,
+        21100 + i, name + "제목");
     if (pOpt->m_dwStandard & kStandardNotes)
       PlaceMovedPiece(set, dom, sections.notes[k],
-                      CDPoint((p.lowerLeft.x + g.note.left) * S, (p.lowerLeft.y + g.note.bottom) * S), 25203 + i,
-                      "NOTE" + CProgramSettingMng::Comma(static_cast<double>(i + 3)));
+                      CDPoint((p.lowerLeft.x + g.note.left) * S, (p.lowerLeft.y + g.note.bottom) * S),
+                      25203 + i, "NOTE" + CProgramSettingMng::Comma(static_cast<double>(i + 3)));
   }
 }
 

@@ -72,7 +72,8 @@ CDRect CKsarPagePyojun::DrawStandardSection(CSkedra* pDom, LONG i)
   entry.m_pDrawGen->m_dBraceCutLength = pOpt->m_dBraceCutLength;
   const DWORD dwSection = pOpt->m_dwSection;
   pSite->SetDomDanDetailCalc(i, (dwSection & kSectionDetailBits[0]) ? 1 : 0,
-                             (dwSection & kSectionDetailBits[1]) ? 1 : 0, (dwSection & kSectionDetailBits[2]) ? 1 : 0);
+                             (dwSection & kSectionDetailBits[1]) ? 1 : 0,
+                             (dwSection & kSectionDetailBits[2]) ? 1 : 0);
   CKsarDrawGen& gen = *entry.m_pDrawGen;
   gen.DrawCrossSection(&C, m_nTemp, i);
   entry.m_pPelmoOptionStd->SetEnvType(&C, kEnvSection, 0, -1);

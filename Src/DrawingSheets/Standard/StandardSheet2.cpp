@@ -100,7 +100,8 @@ void CKsarPagePyojun::DrawStandardSheet2(CSkedra* pDom)
     // At (530, 150) mm, or higher as far as its lower edge needs to stay clear of the title block.
     table.SetCalcExtRect();
     const CDRect e = table.GetExtRect();
-    const double dTop = std::max(kAnchorBMTop, kStandardTitleBlockTop + kStandardFrameClearance + (e.bottom - e.top) / S);
+    const double dTop =
+        std::max(kAnchorBMTop, kStandardTitleBlockTop + kStandardFrameClearance + (e.bottom - e.top) / S);
     PlaceStandardBlock(set, *pDom, table, S, CDPoint(530.0, dTop), 22300, "앵커재료표");
   }
   if (pOpt->m_dwStandard & kStandardPileDrill)

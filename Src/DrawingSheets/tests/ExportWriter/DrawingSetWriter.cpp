@@ -163,10 +163,10 @@ void WriteReviewSheets(const fs::path& root)
   AddSectionLike(*sections3, "B-B");
   AddSectionLike(*sections3, "C-C");
   sections3->h->set.MakePageInfo();
-  WriteReviewSheet(pictures, *sections3->h, kCategoryPyojun, FindCategoryPage(*sections3->h, kCategoryPyojun, 0),
-                   "standard-1-sections", true);
-  WriteReviewSheet(pictures, *sections3->h, kCategoryPyojun, FindCategoryPage(*sections3->h, kCategoryPyojun, 3),
-                   "standard-section-sheet", true);
+  WriteReviewSheet(pictures, *sections3->h, kCategoryPyojun,
+                   FindCategoryPage(*sections3->h, kCategoryPyojun, 0), "standard-1-sections", true);
+  WriteReviewSheet(pictures, *sections3->h, kCategoryPyojun,
+                   FindCategoryPage(*sections3->h, kCategoryPyojun, 3), "standard-section-sheet", true);
   // The detail sheets: the strut and C.I.P sheets pinned, the other kinds' first sheets as pictures for
   // review.
   const auto d = MakeDetailSheetSet();

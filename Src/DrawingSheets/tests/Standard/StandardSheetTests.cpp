@@ -137,7 +137,8 @@ TEST(StandardSheets, SectionsStackDownwardsWithTheirNotes)
   EXPECT_LE(s1.bottom, s0.top - 50.0 * S + 1e-6);
   EXPECT_LE(FindBlock(page, 21101)->extent.bottom, FindBlock(page, 25203)->extent.top - 10.0 * S + 1e-6);
   for (const LONG id : {21000, 21001})
-    EXPECT_GE(FindBlock(page, id + 100)->extent.top, FindBlock(page, id)->extent.bottom + 5.0 * S - 1e-6) << id;
+    EXPECT_GE(FindBlock(page, id + 100)->extent.top, FindBlock(page, id)->extent.bottom + 5.0 * S - 1e-6)
+        << id;
   // The fixture's sections are 125 mm tall: the third does not fit below the second and goes to a
   // sheet of its own, numbered after the second sheet, at its top left; its note type has no rows.
   EXPECT_EQ(FindBlock(page, 21002), nullptr);
@@ -171,7 +172,7 @@ TEST(StandardSheets, EverySectionInsideTheFrameAndClearOfTheOtherBlocks)
   struct Case
   {
     const char* szName;
-    int nExtra;           // sections like the fixture's added to it
+    int nExtra; // sections like the fixture's added to it
     DWORD dwStandard;
     double dSectionScale; // 1 : n of the sections on the 1 : 100 sheet
     int nMinOwnSheets, nMaxOwnSheets;
