@@ -21,6 +21,7 @@
 #include "Site/VxSceneData.h"
 #include "Standard/KsarPagePyojun.h"
 #include "Standard/StandardPileSheets.h"
+#include "Standard/StandardSectionSheets.h"
 #include "Support/KsarSppStep.h"
 #include "Text/Rounding.h"
 
@@ -303,24 +304,42 @@ void CKsarOutDrawStd::MakeCategoryPyojun(LONG nCategory)
 {
   if (!m_pDataStd)
     return;
+  auto* pPart = dynamic_cast<CKsarPagePyojun*>(m_PageMng.GetPage(nCategory));
   for (LONG i = 0; CKsarObj* pSite = GetSite(i); ++i)
   {
     AddPageInfo(i, nCategory, 0, "가시설 표준 설계 요령(1)", -1)->m_nKind = 0;
     AddPageInfo(i, nCategory, 1, "가시설 표준 설계 요령(2)", -1)->m_nKind = 1;
-    // The pile drilling tables that do not fit the second sheet continue on sheets of their own.
     const COutDrawingOptionData* pOpt = m_pOptionStd ? m_pOptionStd->GetDrawingOption(i) : nullptr;
     if (!pOpt)
       continue;
-    const LONG nPileSheets = CountPileSheets(
-        RebuildAndPlanPileTables(*pSite, *pOpt, CKsarPagePyojun::GetStandardSheetScale(pOpt)));
-    for (LONG k = 0; k < nPileSheets; ++k)
+    // The pile drilling tables that do not fit the second sheet and the cross sections that do not
+    // fit the first continue on sheets of their own, numbered on, planned as the sheets draw them.
+    const double S = CKsarPagePyojun::GetStandardSheetScale(pOpt);
+    const LONG nPileSheets = CountPileSheets(RebuildAndPlanPileTables(*pSite, *pOpt, S));
+    LONG nSectionSheets = 0;
+    if (pPart)
     {
-      CString strTitle;
-      strTitle.Format("가시설 표준 설계 요령(%d)", static_cast<int>(k + 3));
-      CKsarPageInfo* pInfo = AddPageInfo(i, nCategory, k + 2, strTitle, -1);
-      pInfo->m_nKind = 2;
-      pInfo->m_nIndex = k;
+      if (!m_pPelmoOptionStd)
+        RefreshDrawingContext();
+      pPart->m_nTemp = i;
+      CSkedra scratch;
+      scratch.SetScaleDim(S);
+      nSectionSheets = CountSectionSheets(pPart->PlanStandardSections(scratch, nullptr).plan);
     }
+    LONG nSub = 2;
+    auto addSheets = [&](LONG nSheets, LONG nKind)
+    {
+      for (LONG k = 0; k < nSheets; ++k, ++nSub)
+      {
+        CString strTitle;
+        strTitle.Format("가시설 표준 설계 요령(%d)", static_cast<int>(nSub + 1));
+        CKsarPageInfo* pInfo = AddPageInfo(i, nCategory, nSub, strTitle, -1);
+        pInfo->m_nKind = nKind;
+        pInfo->m_nIndex = k;
+      }
+    };
+    addSheets(nPileSheets, 2);
+    addSheets(nSectionSheets, 3);
   }
 }
 

@@ -17,6 +17,7 @@ namespace
 constexpr LONG   kKindSheet1   = 0;
 constexpr LONG   kKindSheet2   = 1;
 constexpr LONG   kKindPileSheet = 2;
+constexpr LONG   kKindSectionSheet = 3;
 constexpr double kDefaultScale = 100.0;
 constexpr LONG   kEnvTable     = 40;
 constexpr LONG   kEnvFrame     = 53;
@@ -85,6 +86,8 @@ void CKsarPagePyojun::DrawBody(CSkedra& page, const CKsarPageInfo& info)
     DrawStandardSheet2(&page);
   else if (info.m_nKind == kKindPileSheet)
     DrawStandardPileSheet(&page, info.m_nIndex + 1);
+  else if (info.m_nKind == kKindSectionSheet)
+    DrawStandardSectionSheet(&page, info.m_nIndex + 1);
 }
 
 void CKsarPagePyojun::StartGrid(CGridSkedraEx& grid, const CSkedra& target) const

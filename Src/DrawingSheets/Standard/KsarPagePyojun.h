@@ -17,7 +17,9 @@ class CKsarPile;
 class CObArray;
 class COutDrawingOptionData;
 struct SMaterialSeries;
+struct SPaperArea;
 struct SPlacedPileTable;
+struct SStandardSections;
 enum class EPileColumns;
 
 class CKsarPagePyojun : public CKsarPageBase
@@ -27,8 +29,8 @@ public:
   ~CKsarPagePyojun() override = default;
 
   double GetSheetScale(const CKsarPageInfo& info) const override;
-  // Kind 0 the first sheet, kind 1 the second, kind 2 the pile drilling sheet of the record's index
-  // (from 0), any other kind nothing.
+  // Kind 0 the first sheet, kind 1 the second, kind 2 the pile drilling sheet and kind 3 the section
+  // sheet of the record's index (from 0), any other kind nothing.
   void DrawBody(CSkedra& page, const CKsarPageInfo& info) override;
 
   // The scale of the mode from the page's site's option record (a negative site becomes 0): -1 the
@@ -43,6 +45,12 @@ public:
   // The pile drilling tables that do not fit the second sheet, on the nSheet-th sheet of their own
   // (from 1), with their title.
   void DrawStandardPileSheet(CSkedra* pDom, LONG nSheet);
+  // The cross sections that do not fit the first sheet, on the nSheet-th sheet of their own (from 1).
+  void DrawStandardSectionSheet(CSkedra* pDom, LONG nSheet);
+  // The page's site's marked design sections (the first 100) drawn on children of the parent with
+  // their notes, and the plan of their places on the first sheet and the sheets of their own; the
+  // first sheet's plan drawn on pPlan when given. Nothing without bit 0x4.
+  SStandardSections PlanStandardSections(CSkedra& parent, CSkedra* pPlan);
   // The design-method box with its own origin at its upper-left corner.
   void DrawDesignMethod(CSkedra* pDom);
   // The overlay of the support levels the option record selects for the standard plan, with the
@@ -87,6 +95,13 @@ public:
                               CKsarPile& total);
 
 private:
+  // The sections of the plan on sheet nSheet with their titles and notes; the title numbers run on
+  // from nTitle.
+  void PlaceStandardSections(CSkedra& dom, SStandardSections& sections, LONG nSheet, LONG nTitle);
+  // The first sheet's blocks other than the sections, in paper mm where the sheet places them, and
+  // the left edge the plan leaves to the sections; the plan drawn on the canvas.
+  void MeasureFirstSheet(CSkedra& parent, CSkedra& plan, std::vector<SPaperArea>& blocks,
+                         double& dSectionMinX);
   const COutDrawingOptionData* GetOption() const;
   CKsarObj* GetSite() const;
   // The table environment and the target's dimension scale on a grid of the target.

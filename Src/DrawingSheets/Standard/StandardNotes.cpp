@@ -14,6 +14,7 @@
 #include "Table/GridSkedraEx.h"
 #include "Wall/KsarRetainingWall.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -23,6 +24,8 @@ constexpr LONG kEnvNotes   = 39;
 constexpr LONG kEnvHeading = 3;
 constexpr LONG kNoteGeneral = 0;
 constexpr LONG kSectionRolled = 0; // the side-pile kind with a rolled section
+constexpr int  kAlignLeft     = 2;
+constexpr int  kAlignMiddle   = 8;
 // clang-format on
 
 const char* const kGeneralNotes[] = {
@@ -108,14 +111,23 @@ CDRect CKsarPagePyojun::DrawNotes(CSkedra* pDom, CDPoint, LONG nType)
   grid.SetColumnCount(2);
   grid.SetRowCount(n + 2);
   grid.SetColumnWidth(0, 20.0 * s);
-  grid.SetColumnWidth(1, 10.0 * s + grid.GetTextWidth(lines[0]));
+  // As wide as the longest row, which need not be the first.
+  double dWidest = 0.0;
+  for (int j = 0; j < n; ++j)
+    dWidest = std::max(dWidest, grid.GetTextWidth(lines[j]));
+  grid.SetColumnWidth(1, 10.0 * s + dWidest);
   const double row = 2.5 * grid.GetTextHeight(1);
   for (int r = 0; r < n + 2; ++r)
     grid.SetRowHeight(r, row);
   grid.SetRowHeight(0, 5.0 * s);
   grid.SetRowHeight(n + 1, 5.0 * s);
+  // Each row's text runs across both columns, left-aligned and centred in its row, so that no line
+  // of the table crosses it.
   for (int j = 1; j <= n; ++j)
-    grid.SetTextMatrix(j, 0, lines[j - 1], 2);
+  {
+    grid.SetMergeCol(j, 0, 1);
+    grid.SetTextMatrix(j, 0, lines[j - 1], kAlignLeft | kAlignMiddle);
+  }
   grid.Draw(0, 1);
   if (nType == kNoteGeneral)
     grid.DrawOutLine();

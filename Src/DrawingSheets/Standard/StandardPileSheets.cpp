@@ -21,8 +21,6 @@ constexpr int    kRows        = 12;
 constexpr double kTableGapX   = 10.0;   // paper mm between tables of a row
 constexpr double kTableGapY   = 1000.0; // drawing units between rows
 constexpr double kEps         = 1e-6;
-// The A1 frame's title block at its lower right reaches 100 mm; tables keep their clearance from it.
-constexpr double kTitleBlockTop  = 100.0;
 // The second sheet's corner: right of the anchor drilling tables at 530 mm, from the top row at
 // 500 mm down to above the anchor length tally's title (at 250 + 20 mm).
 constexpr double kCornerLeft     = 530.0;
@@ -86,8 +84,8 @@ SPaperArea SecondSheetPileArea()
 
 SPaperArea PileSheetArea()
 {
-  return {kSheetLeft, kStandardFrameRight - kStandardFrameClearance, kTitleBlockTop + kStandardFrameClearance,
-          kSheetTop};
+  return {kSheetLeft, kStandardFrameRight - kStandardFrameClearance,
+          kStandardTitleBlockTop + kStandardFrameClearance, kSheetTop};
 }
 
 std::vector<SPlacedPileTable> FlowPileTables(const std::vector<SPileTable>& tables,

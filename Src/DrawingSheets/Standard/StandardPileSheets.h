@@ -21,6 +21,9 @@ inline constexpr DWORD kStandardPileDrill   = 0x80;
 // The A1 frame's right edge and the clearance the standard sheets' pieces keep from it (paper mm).
 inline constexpr double kStandardFrameRight     = 831.0;
 inline constexpr double kStandardFrameClearance = 10.0;
+// The title block at the frame's lower right: its left and upper edges (paper mm).
+inline constexpr double kStandardTitleBlockLeft = 651.0;
+inline constexpr double kStandardTitleBlockTop  = 100.0;
 // The pile drilling table's paper sizes (mm): twelve rows of 16, the heading column 5 + 20 wide,
 // a pile or sum column 10.
 inline constexpr double kPileRowHeight  = 16.0;

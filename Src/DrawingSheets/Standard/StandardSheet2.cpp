@@ -24,6 +24,7 @@ constexpr DWORD kStandardAnchorBM    = 0x200;
 constexpr double kAnchorDrillX = 320.0; // paper mm
 constexpr double kPileDrillX   = 530.0; // paper mm
 constexpr double kTablesGap    = 10.0;  // paper mm
+constexpr double kAnchorBMTop  = 150.0; // paper mm: the anchor material table's upper edge
 // clang-format on
 
 // The tables drawn on their canvas merged into the sheet, with the title centred 20 mm above their
@@ -96,7 +97,12 @@ void CKsarPagePyojun::DrawStandardSheet2(CSkedra* pDom)
   {
     CSkedra table = NewPieceCanvas(*pDom, S);
     DrawAnchorMaterialTable(&table);
-    PlaceStandardBlock(set, *pDom, table, S, CDPoint(530.0, 150.0), 22300, "앵커재료표");
+    // At (530, 150) mm, or higher as far as its lower edge needs to stay clear of the title block.
+    table.SetCalcExtRect();
+    const CDRect e = table.GetExtRect();
+    const double dTop =
+        std::max(kAnchorBMTop, kStandardTitleBlockTop + kStandardFrameClearance + (e.bottom - e.top) / S);
+    PlaceStandardBlock(set, *pDom, table, S, CDPoint(530.0, dTop), 22300, "앵커재료표");
   }
   if (pOpt->m_dwStandard & kStandardPileDrill)
   {

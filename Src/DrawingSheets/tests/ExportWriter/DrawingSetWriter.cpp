@@ -122,6 +122,8 @@ void WriteReviewSheets(const fs::path& root)
 {
   const fs::path dir = root / "review-sheets";
   fs::create_directories(dir);
+  const fs::path pictures = root / "review-pictures";
+  fs::create_directories(pictures);
   {
     const auto h = MakeDrawingSetVariant("defaults");
     WriteReviewSheet(dir, *h, kCategoryBM, 5, "set-frame");
@@ -156,6 +158,15 @@ void WriteReviewSheets(const fs::path& root)
   // The pile drilling tables that do not fit the second sheet, on their own sheet.
   WriteReviewSheet(dir, *anchored, kCategoryPyojun, FindCategoryPage(*anchored, kCategoryPyojun, 2),
                    "standard-3");
+  // Three design sections: two on the first standard sheet, the third on a sheet of its own.
+  const auto sections3 = MakeStandardSet();
+  AddSectionLike(*sections3, "B-B");
+  AddSectionLike(*sections3, "C-C");
+  sections3->h->set.MakePageInfo();
+  WriteReviewSheet(pictures, *sections3->h, kCategoryPyojun,
+                   FindCategoryPage(*sections3->h, kCategoryPyojun, 0), "standard-1-sections", true);
+  WriteReviewSheet(pictures, *sections3->h, kCategoryPyojun,
+                   FindCategoryPage(*sections3->h, kCategoryPyojun, 3), "standard-section-sheet", true);
   // The detail sheets: the strut and C.I.P sheets pinned, the other kinds' first sheets as pictures for
   // review.
   const auto d = MakeDetailSheetSet();
@@ -164,8 +175,6 @@ void WriteReviewSheets(const fs::path& root)
   d->set.MakePageInfo();
   WriteReviewSheet(dir, *d, kCategoryDetail, FindDetailPage(*d, "버팀보(1)"), "detail-strut");
   WriteReviewSheet(dir, *d, kCategoryDetail, FindDetailPage(*d, "CIP(1)"), "detail-cip");
-  const fs::path pictures = root / "review-pictures";
-  fs::create_directories(pictures);
   // clang-format off
   const std::pair<const char*, const char*> details[] = {
     {"화타쐐기(1)", "detail-hwata"}, {"중간파일(1)", "detail-midpile"}, {"레이커(1)", "detail-raker"},

@@ -18,17 +18,8 @@ namespace
 {
 // clang-format off
 constexpr double S = 100.0; // the standard sheet's default scale
-// The A1 code border: the frame and the title block at its lower right (paper mm).
-constexpr double kFrameLeft = 25.0, kFrameRight = 831.0, kFrameBottom = 10.0, kFrameTop = 584.0;
-constexpr double kTitleLeft = 651.0, kTitleTop = 100.0;
 constexpr LONG   kKindPileSheet = 2;
 // clang-format on
-
-bool Overlap(const CDRect& a, const CDRect& b)
-{
-  const double tol = 1e-6;
-  return a.left < b.right - tol && b.left < a.right - tol && a.top < b.bottom - tol && b.top < a.bottom - tol;
-}
 
 bool IsPileTable(const CMovableBlock& b)
 {
@@ -120,21 +111,10 @@ TEST(StandardPileSheets, EveryBlockInsideTheFrameAndClearOfTheOthersForAnyPileCo
       if (pInfo->m_nKind == 0)
         continue;
       SDrawnPage page = DrawCategoryPage(*h, kCategoryPyojun, k);
-      const CDRect titleBlock(kTitleLeft * S, kFrameBottom * S, kFrameRight * S, kTitleTop * S);
+      ExpectBlocksInsideTheFrameAndApart(page, S);
       int nPageTables = 0;
-      for (std::size_t i = 0; i < page.blocks.size(); ++i)
-      {
-        const CMovableBlock& a = page.blocks[i];
-        SCOPED_TRACE(a.strName.GetString());
-        EXPECT_GE(a.extent.left, kFrameLeft * S);
-        EXPECT_LE(a.extent.right, kFrameRight * S);
-        EXPECT_GE(a.extent.top, kFrameBottom * S);
-        EXPECT_LE(a.extent.bottom, kFrameTop * S);
-        EXPECT_FALSE(Overlap(a.extent, titleBlock));
-        for (std::size_t j = i + 1; j < page.blocks.size(); ++j)
-          EXPECT_FALSE(Overlap(a.extent, page.blocks[j].extent)) << page.blocks[j].strName.GetString();
+      for (const CMovableBlock& a : page.blocks)
         nPageTables += IsPileTable(a) ? 1 : 0;
-      }
       // Tables only on the sheet the plan gives them, each sheet of its own with some.
       EXPECT_EQ(pInfo->m_nKind == 1 && !c.bOnSecondSheet, nPageTables == 0) << nPageTables;
       if (pInfo->m_nKind == kKindPileSheet)

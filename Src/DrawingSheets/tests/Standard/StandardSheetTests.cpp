@@ -26,6 +26,7 @@ namespace
 // clang-format off
 constexpr LONG  kKindSheet1 = 0;
 constexpr LONG  kKindSheet2 = 1;
+constexpr LONG  kKindSectionSheet = 3;
 constexpr DWORD kDesign = 0x1, kPlan = 0x2, kSections = 0x4, kNotes = 0x10;
 // clang-format on
 
@@ -46,19 +47,6 @@ CKsarPagePyojun& StandardPart(CDrawingSetHarness& h)
   auto* pPart = dynamic_cast<CKsarPagePyojun*>(h.set.GetPageMng().GetPage(h.set.GetIndexCategory(kCategoryPyojun)));
   pPart->m_nTemp = 0;
   return *pPart;
-}
-
-// Another design section like the fixture's, marked for drawing.
-void AddSectionLike(CStandardSet& fx, const char* szName)
-{
-  CKsarMapSoilAnalysis* pSection = fx.Site().AddDesignSec();
-  pSection->SetName(szName);
-  CKsarDanmyun& from = *fx.section.pSection->GetDanmyun();
-  CKsarDanmyun& to = *pSection->GetDanmyun();
-  to.m_vOrigin = from.m_vOrigin;
-  to.m_arrVecPoint = from.m_arrVecPoint;
-  to.m_arrPoint = from.m_arrPoint;
-  to.m_nSideIndex[0] = 0;
 }
 
 void PlaceDxf(COutDrawingOptionData& opt, const CString& path, double x, double y, double z)
@@ -138,26 +126,112 @@ TEST(StandardSheets, SectionsStackDownwardsWithTheirNotes)
   CDrawingSetHarness& h = *fx->h;
   const double S = 100.0;
   fx->Option().m_dwStandard = kSections | kNotes;
+  h.set.MakePageInfo();
   const LONG i0 = fx->section.nDesignSec;
   ASSERT_EQ(i0, 0);
   const SDrawnPage page = DrawStandardPage(h, kKindSheet1);
-  // Section 0 at y = 330 mm, each next one 50 mm below the previous one's lower edge.
-  EXPECT_NEAR(FindBlock(page, 21000)->extent.top, 330.0 * S, 1e-6);
-  EXPECT_NEAR(FindBlock(page, 21001)->extent.bottom, FindBlock(page, 21000)->extent.top - 50.0 * S, 1e-6);
-  EXPECT_NEAR(FindBlock(page, 21002)->extent.bottom, FindBlock(page, 21001)->extent.top - 50.0 * S, 1e-6);
-  // Notes under sections 0 and 1; section 2's note type has no rows, so nothing is registered.
+  // Section 0 with its lower edge at 330 mm; the next one at least 50 mm below it and below its note,
+  // each title above its section.
+  const CDRect s0 = FindBlock(page, 21000)->extent, s1 = FindBlock(page, 21001)->extent;
+  EXPECT_NEAR(s0.top, 330.0 * S, 1e-6);
+  EXPECT_LE(s1.bottom, s0.top - 50.0 * S + 1e-6);
+  EXPECT_LE(FindBlock(page, 21101)->extent.bottom, FindBlock(page, 25203)->extent.top - 10.0 * S + 1e-6);
+  for (const LONG id : {21000, 21001})
+    EXPECT_GE(FindBlock(page, id + 100)->extent.top, FindBlock(page, id)->extent.bottom + 5.0 * S - 1e-6)
+        << id;
+  // The fixture's sections are 125 mm tall: the third does not fit below the second and goes to a
+  // sheet of its own, numbered after the second sheet, at its top left; its note type has no rows.
+  EXPECT_EQ(FindBlock(page, 21002), nullptr);
   EXPECT_NE(FindBlock(page, 25203), nullptr);
   EXPECT_NE(FindBlock(page, 25204), nullptr);
-  EXPECT_EQ(FindBlock(page, 25205), nullptr);
+  ASSERT_NE(FindCategoryPage(h, kCategoryPyojun, kKindSectionSheet), 0);
+  const LONG k = FindCategoryPage(h, kCategoryPyojun, kKindSectionSheet);
+  EXPECT_EQ(h.set.GetPageInfoOrg(kCategoryPyojun, k)->m_strTitle, "가시설 표준 설계 요령(3)");
+  const SDrawnPage own = DrawCategoryPage(h, kCategoryPyojun, k);
+  ASSERT_NE(FindBlock(own, 21002), nullptr);
+  EXPECT_NE(FindBlock(own, 21102), nullptr);
+  EXPECT_EQ(FindBlock(own, 25205), nullptr);
+  EXPECT_EQ(FindBlock(own, 21000), nullptr);
+  EXPECT_NEAR(FindBlock(own, 21002)->extent.left, 40.0 * S, 1e-6);
   EXPECT_TRUE(HasText(page.canvas, "* 폭우 후에는 반드시 안전점검을 실시한다"));
 
-  // Section 0 unmarked: section 1 takes the first place, with the note of type 3.
+  // Section 0 unmarked: section 1 takes the first place, with the note of type 3, and section 2
+  // fits below it; no sheet of its own.
   fx->section.pSection->m_bOutSkedra = 0;
+  h.set.MakePageInfo();
   const SDrawnPage second = DrawStandardPage(h, kKindSheet1);
   EXPECT_EQ(FindBlock(second, 21000), nullptr);
   EXPECT_NEAR(FindBlock(second, 21001)->extent.top, 330.0 * S, 1e-6);
-  EXPECT_NEAR(FindBlock(second, 21002)->extent.bottom, FindBlock(second, 21001)->extent.top - 50.0 * S, 1e-6);
+  EXPECT_LE(FindBlock(second, 21002)->extent.bottom, FindBlock(second, 21001)->extent.top - 50.0 * S + 1e-6);
   EXPECT_NE(FindBlock(second, 25204), nullptr);
+  EXPECT_EQ(FindCategoryPage(h, kCategoryPyojun, kKindSectionSheet), 0);
+}
+
+TEST(StandardSheets, EverySectionInsideTheFrameAndClearOfTheOtherBlocks)
+{
+  struct Case
+  {
+    const char* szName;
+    int nExtra; // sections like the fixture's added to it
+    DWORD dwStandard;
+    double dSectionScale; // 1 : n of the sections on the 1 : 100 sheet
+    int nMinOwnSheets, nMaxOwnSheets;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"one section",                     0, 0xFFFFFFFF, 100.0, 0, 0},
+    {"three sections",                  2, 0xFFFFFFFF, 100.0, 1, 1},
+    {"twelve sections",                11, 0xFFFFFFFF, 100.0, 1, 6},
+    {"twelve sections without notes",  11, kDesign | kPlan | kSections, 100.0, 1, 6},
+    {"twelve sections without a plan", 11, kDesign | kSections | kNotes, 100.0, 1, 6},
+    {"three large sections",            2, 0xFFFFFFFF, 60.0, 2, 3},
+  };
+  // clang-format on
+  const double S = 100.0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.szName);
+    auto fx = MakeStandardSet();
+    for (int k = 0; k < c.nExtra; ++k)
+    {
+      CString name;
+      name.Format("S-%d", k + 1);
+      AddSectionLike(*fx, name.GetString());
+    }
+    fx->Option().m_dwStandard = c.dwStandard;
+    fx->Option().m_dScaleStdSection = c.dSectionScale;
+    CDrawingSetHarness& h = *fx->h;
+    h.set.MakePageInfo();
+    int nOwn = 0;
+    while (FindCategoryPage(h, kCategoryPyojun, kKindSectionSheet, nOwn) != 0)
+      ++nOwn;
+    EXPECT_GE(nOwn, c.nMinOwnSheets);
+    EXPECT_LE(nOwn, c.nMaxOwnSheets);
+    // Every section once over the first sheet and the sheets of their own, each with its title, the
+    // pages numbered in order.
+    int nSections = 0, nTitles = 0;
+    for (LONG k = 1; const CKsarPageInfo* pInfo = h.set.GetPageInfoOrg(kCategoryPyojun, k); ++k)
+    {
+      CString title;
+      title.Format("가시설 표준 설계 요령(%d)", static_cast<int>(k));
+      EXPECT_EQ(pInfo->m_strTitle, title);
+      if (pInfo->m_nKind != kKindSheet1 && pInfo->m_nKind != kKindSectionSheet)
+        continue;
+      SCOPED_TRACE(pInfo->m_strTitle.GetString());
+      const SDrawnPage page = DrawCategoryPage(h, kCategoryPyojun, k);
+      ExpectBlocksInsideTheFrameAndApart(page, S);
+      int nHere = 0;
+      for (const CMovableBlock& b : page.blocks)
+      {
+        nHere += b.nId >= 21000 && b.nId < 21100 ? 1 : 0;
+        nTitles += b.nId >= 21100 && b.nId < 21200 ? 1 : 0;
+      }
+      EXPECT_TRUE(pInfo->m_nKind == kKindSheet1 || nHere > 0) << "a sheet of its own without a section";
+      nSections += nHere;
+    }
+    EXPECT_EQ(nSections, c.nExtra + 1);
+    EXPECT_EQ(nTitles, c.nExtra + 1);
+  }
 }
 
 TEST(StandardSheets, ASectionTooWideForItsPlaceMovesLeftToEndInsideTheFrame)
