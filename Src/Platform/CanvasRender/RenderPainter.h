@@ -25,12 +25,15 @@ public:
   static const char* FamilyOf(const CString& fontKey);
   // Font size that makes the ascent of the key's font equal the height (device units).
   double GetSizeForAscent(const CString& fontKey, double height);
+  // The render's one layout of the key's font at the size (device units) every text is shaped at.
+  PangoLayout* GetLayout(const CString& fontKey, double shapingSize);
 
 private:
   PangoFontMap* m_pFontMap = nullptr;
   PangoContext* m_pContext = nullptr;
   FcConfig* m_pConfig = nullptr;
   double m_dAscentRatio[3] = {0.0, 0.0, 0.0};
+  PangoLayout* m_pLayouts[3] = {nullptr, nullptr, nullptr};
 };
 
 class CCanvasPainter
@@ -52,6 +55,8 @@ private:
   };
 
   Pen PenOf(const CSkedraEntity& e) const;
+  // The canvas's layer of the name; the last name looked up is remembered (entities come in runs).
+  const CSkedraLayerDef* LayerOf(const CString& name) const;
   void SetColour(const Pen& pen);
   void SetStroke(const Pen& pen, bool dashed);
   void MoveTo(const CDPoint& p)
@@ -87,4 +92,7 @@ private:
   std::unique_ptr<CRenderFonts> m_fonts;
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
+  mutable CString m_strLastLayer;
+  mutable const CSkedraLayerDef* m_pLastLayer = nullptr;
+  mutable bool m_bLastLayerKnown = false;
 };

@@ -57,6 +57,9 @@ CRenderFonts::CRenderFonts(cairo_t* cr, const CRenderOptions& options)
 
 CRenderFonts::~CRenderFonts()
 {
+  for (PangoLayout* layout : m_pLayouts)
+    if (layout)
+      g_object_unref(layout);
   if (m_pContext)
     g_object_unref(m_pContext);
   if (m_pFontMap)
@@ -94,6 +97,20 @@ double CRenderFonts::GetSizeForAscent(const CString& fontKey, double height)
   return height / m_dAscentRatio[key];
 }
 
+PangoLayout* CRenderFonts::GetLayout(const CString& fontKey, double shapingSize)
+{
+  PangoLayout*& layout = m_pLayouts[KeyIndex(fontKey)];
+  if (!layout)
+  {
+    PangoFontDescription* desc = pango_font_description_from_string(FamilyOf(fontKey));
+    pango_font_description_set_absolute_size(desc, shapingSize * PANGO_SCALE);
+    layout = pango_layout_new(m_pContext);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+  }
+  return layout;
+}
+
 void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
 {
   const double height = g.dHeight * m_view.dScale;
@@ -102,11 +119,8 @@ void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
   const CSkedraTextMetrics metrics;
   const std::vector<CSkedraTextLine> lines =
       metrics.Layout(g.strText, g.dHeight, g.dWidthFactor, g.nAlignH, g.nAlignV);
-  PangoFontDescription* desc = pango_font_description_from_string(CRenderFonts::FamilyOf(g.strFont));
   const double k = m_fonts->GetSizeForAscent(g.strFont, height) / kShapingSize;
-  pango_font_description_set_absolute_size(desc, kShapingSize * PANGO_SCALE);
-  PangoLayout* layout = pango_layout_new(m_fonts->GetContext());
-  pango_layout_set_font_description(layout, desc);
+  PangoLayout* layout = m_fonts->GetLayout(g.strFont, kShapingSize);
   SetColour(pen);
   const CDPoint anchor = Device(g.p);
   for (const CSkedraTextLine& line : lines)
@@ -128,8 +142,6 @@ void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
     pango_cairo_show_layout(m_cr, layout);
     cairo_restore(m_cr);
   }
-  g_object_unref(layout);
-  pango_font_description_free(desc);
 }
 
 CString GetMatchedFontFamily(const CString& fontKey, const CString& text, const CRenderOptions& options)

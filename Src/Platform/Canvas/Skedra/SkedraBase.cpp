@@ -6,6 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// Layer names match regardless of ASCII case; names of different lengths never do, which spares the
+// comparison of most pairs (a merge looks every layer of the piece up in the page's table).
+bool SameLayerName(const CString& a, const CString& b)
+{
+  return a.GetLength() == b.GetLength() && a.CompareNoCase(b) == 0;
+}
+} // namespace
+
 CSkedraBase::CSkedraBase(const CSkedraBase& other) : CObject(other)
 {
   CopyFrom(other);
@@ -237,7 +247,7 @@ void CSkedraBase::SetLook(const CSkedraLook& look)
 void CSkedraBase::AddLayer(const CSkedraLayerDef& layer)
 {
   for (CSkedraLayerDef& existing : m_layers)
-    if (existing.strName.CompareNoCase(layer.strName) == 0)
+    if (SameLayerName(existing.strName, layer.strName))
     {
       existing = layer;
       return;
@@ -248,7 +258,7 @@ void CSkedraBase::AddLayer(const CSkedraLayerDef& layer)
 const CSkedraLayerDef* CSkedraBase::FindLayer(const CString& name) const
 {
   for (const CSkedraLayerDef& layer : m_layers)
-    if (layer.strName.CompareNoCase(name) == 0)
+    if (SameLayerName(layer.strName, name))
       return &layer;
   return nullptr;
 }
