@@ -6,16 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-// Layer names match regardless of ASCII case; names of different lengths never do, which spares the
-// comparison of most pairs (a merge looks every layer of the piece up in the page's table).
-bool SameLayerName(const CString& a, const CString& b)
-{
-  return a.GetLength() == b.GetLength() && a.CompareNoCase(b) == 0;
-}
-} // namespace
-
 CSkedraBase::CSkedraBase(const CSkedraBase& other) : CObject(other)
 {
   CopyFrom(other);
@@ -247,7 +237,7 @@ void CSkedraBase::SetLook(const CSkedraLook& look)
 void CSkedraBase::AddLayer(const CSkedraLayerDef& layer)
 {
   for (CSkedraLayerDef& existing : m_layers)
-    if (SameLayerName(existing.strName, layer.strName))
+    if (existing.strName.CompareNoCase(layer.strName) == 0)
     {
       existing = layer;
       return;
@@ -258,7 +248,7 @@ void CSkedraBase::AddLayer(const CSkedraLayerDef& layer)
 const CSkedraLayerDef* CSkedraBase::FindLayer(const CString& name) const
 {
   for (const CSkedraLayerDef& layer : m_layers)
-    if (SameLayerName(layer.strName, name))
+    if (layer.strName.CompareNoCase(name) == 0)
       return &layer;
   return nullptr;
 }
