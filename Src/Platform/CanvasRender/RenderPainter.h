@@ -9,7 +9,10 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 // Owns a pango font map and context for one render (renders on other threads use their own).
 class CRenderFonts
@@ -25,15 +28,21 @@ public:
   static const char* FamilyOf(const CString& fontKey);
   // Font size that makes the ascent of the key's font equal the height (device units).
   double GetSizeForAscent(const CString& fontKey, double height);
-  // The render's one layout of the key's font at the size (device units) every text is shaped at.
-  PangoLayout* GetLayout(const CString& fontKey, double shapingSize);
+  // A line of text shaped in the key's font at the size (device units) every text is shaped at, with
+  // its logical width, left bearing and baseline; shaped once per render for each distinct line.
+  struct CShapedLine
+  {
+    PangoLayout* pLayout = nullptr;
+    double dWidth = 0.0, dX = 0.0, dBaseline = 0.0;
+  };
+  const CShapedLine& GetShapedLine(const CString& fontKey, const CString& text, double shapingSize);
 
 private:
   PangoFontMap* m_pFontMap = nullptr;
   PangoContext* m_pContext = nullptr;
   FcConfig* m_pConfig = nullptr;
   double m_dAscentRatio[3] = {0.0, 0.0, 0.0};
-  PangoLayout* m_pLayouts[3] = {nullptr, nullptr, nullptr};
+  std::map<std::pair<int, std::string>, CShapedLine> m_lines;
 };
 
 class CCanvasPainter
