@@ -24,3 +24,6 @@ struct CDetailTableLayout
 // without a list.
 CDRect PlaceDetailTable(CKsarPageDetail& part, CSkedra* pF, const CVolumnBMArray* pList, LONG nSlot, double x,
                         double y, const CDetailTableLayout& layout, const CString& strName);
+// The size of the list's table as PlaceDetailTable draws it: the extent, sheet mm, of the table drawn
+// with its top-left corner at the origin on a scratch child of F; empty without a list.
+CDRect MeasureDetailTable(CKsarPageDetail& part, CSkedra* pF, const CVolumnBMArray* pList);

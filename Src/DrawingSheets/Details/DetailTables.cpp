@@ -18,6 +18,29 @@
 #include "Site/SkedraDetailType.h"
 #include "Skedra/Skedra.h"
 
+namespace
+{
+// The list's table on the canvas, its top-left corner at the origin.
+void DrawListTable(CKsarOutDrawStd& set, CSkedra& table, const CVolumnBMArray& list)
+{
+  set.DrawBMTable(&table, 0, static_cast<LONG>(list.GetSize()) + 2, CDPoint(0.0, 0.0), list, 1, CString(),
+                  nullptr, 1);
+  set.DomMoveOrg(&table, 0);
+}
+} // namespace
+
+CDRect MeasureDetailTable(CKsarPageDetail& part, CSkedra* pF, const CVolumnBMArray* pList)
+{
+  CKsarOutDrawStd* pSet = part.GetSet();
+  if (!pSet || !pF || !pList)
+    return CDRect();
+  CSkedra table(pF);
+  DrawListTable(*pSet, table, *pList);
+  const CDRect rc = table.GetExtRect();
+  const double S = pF->GetScaleDim();
+  return CDRect(rc.left / S, rc.top / S, rc.right / S, rc.bottom / S);
+}
+
 CDRect PlaceDetailTable(CKsarPageDetail& part, CSkedra* pF, const CVolumnBMArray* pList, LONG nSlot, double x,
                         double y, const CDetailTableLayout& layout, const CString& strName)
 {
@@ -26,9 +49,7 @@ CDRect PlaceDetailTable(CKsarPageDetail& part, CSkedra* pF, const CVolumnBMArray
     return CDRect();
   const double S = pF->GetScaleDim();
   CSkedra table(pF);
-  pSet->DrawBMTable(&table, 0, static_cast<LONG>(pList->GetSize()) + 2, CDPoint(0.0, 0.0), *pList, 1,
-                    CString(), nullptr, 1);
-  pSet->DomMoveOrg(&table, 0);
+  DrawListTable(*pSet, table, *pList);
   const CDRect rc =
       PlaceMovedPiece(*pSet, *pF, table, CDPoint(x * S, y * S), part.BlockKey(layout.nKey, nSlot),
                       DetailSlotLabel(layout.szLabel, nSlot));

@@ -25,7 +25,7 @@ public:
   // The set this part belongs to (null before registration).
   CKsarOutDrawStd* GetSet() const;
   // Draws the current page through the common frame with the class's body.
-  void DrawPage() override { DrawPageThroughFrame(*this); }
+  BOOL DrawPage() override { return DrawPageThroughFrame(*this); }
   // The record of the current page: the (current page - start page)-th record of the category.
   virtual CKsarPageInfo* GetDrawRecord() const;
 

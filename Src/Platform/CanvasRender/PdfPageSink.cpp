@@ -33,7 +33,7 @@ void CPdfPageSink::Page(const CString&, LONG, const CString&, const CSkedraBase&
   options.dUnitsPerMm = sheetScale > 0.0 ? sheetScale : 1.0;
   // The border's lower-left corner is the origin, so the sheet is (0, 0) to the paper size x S.
   const CDRect view = sized ? CDRect(0.0, 0.0, paperWidthMm * sheetScale, paperHeightMm * sheetScale) : CDRect();
-  const CDRect extent = canvas.GetExtRect();
+  const CDRect extent = sized ? CDRect() : canvas.GetExtRect();
   const double width = sized ? paperWidthMm : (extent.right - extent.left) / options.dUnitsPerMm;
   const double height = sized ? paperHeightMm : (extent.bottom - extent.top) / options.dUnitsPerMm;
   m_writer.AddPage(canvas, width > 0.0 ? width : 297.0, height > 0.0 ? height : 210.0, view, options);

@@ -27,9 +27,20 @@ CCanvasPainter::CCanvasPainter(cairo_t* cr, const CSkedraBase& canvas, const CRe
   m_viewMinY = view.dOriginY - y2 / s;
 }
 
+const CSkedraLayerDef* CCanvasPainter::LayerOf(const CString& name) const
+{
+  if (!m_bLastLayerKnown || name != m_strLastLayer)
+  {
+    m_strLastLayer = name;
+    m_pLastLayer = m_canvas.FindLayer(name);
+    m_bLastLayerKnown = true;
+  }
+  return m_pLastLayer;
+}
+
 CCanvasPainter::Pen CCanvasPainter::PenOf(const CSkedraEntity& e) const
 {
-  const CSkedraLayerDef* layer = m_canvas.FindLayer(e.attr.strLayer);
+  const CSkedraLayerDef* layer = LayerOf(e.attr.strLayer);
   int colour = e.attr.nColour;
   if (colour < 1)
     colour = layer ? layer->nColour : 7;

@@ -9,7 +9,10 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 // Owns a pango font map and context for one render (renders on other threads use their own).
 class CRenderFonts
@@ -25,12 +28,21 @@ public:
   static const char* FamilyOf(const CString& fontKey);
   // Font size that makes the ascent of the key's font equal the height (device units).
   double GetSizeForAscent(const CString& fontKey, double height);
+  // A line of text shaped in the key's font at the size (device units) every text is shaped at, with
+  // its logical width, left bearing and baseline; shaped once per render for each distinct line.
+  struct CShapedLine
+  {
+    PangoLayout* pLayout = nullptr;
+    double dWidth = 0.0, dX = 0.0, dBaseline = 0.0;
+  };
+  const CShapedLine& GetShapedLine(const CString& fontKey, const CString& text, double shapingSize);
 
 private:
   PangoFontMap* m_pFontMap = nullptr;
   PangoContext* m_pContext = nullptr;
   FcConfig* m_pConfig = nullptr;
   double m_dAscentRatio[3] = {0.0, 0.0, 0.0};
+  std::map<std::pair<int, std::string>, CShapedLine> m_lines;
 };
 
 class CCanvasPainter
@@ -52,6 +64,8 @@ private:
   };
 
   Pen PenOf(const CSkedraEntity& e) const;
+  // The canvas's layer of the name; the last name looked up is remembered (entities come in runs).
+  const CSkedraLayerDef* LayerOf(const CString& name) const;
   void SetColour(const Pen& pen);
   void SetStroke(const Pen& pen, bool dashed);
   void MoveTo(const CDPoint& p)
@@ -87,4 +101,7 @@ private:
   std::unique_ptr<CRenderFonts> m_fonts;
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
+  mutable CString m_strLastLayer;
+  mutable const CSkedraLayerDef* m_pLastLayer = nullptr;
+  mutable bool m_bLastLayerKnown = false;
 };

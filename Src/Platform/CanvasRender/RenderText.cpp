@@ -57,6 +57,8 @@ CRenderFonts::CRenderFonts(cairo_t* cr, const CRenderOptions& options)
 
 CRenderFonts::~CRenderFonts()
 {
+  for (auto& [key, line] : m_lines)
+    g_object_unref(line.pLayout);
   if (m_pContext)
     g_object_unref(m_pContext);
   if (m_pFontMap)
@@ -94,6 +96,28 @@ double CRenderFonts::GetSizeForAscent(const CString& fontKey, double height)
   return height / m_dAscentRatio[key];
 }
 
+const CRenderFonts::CShapedLine& CRenderFonts::GetShapedLine(const CString& fontKey, const CString& text,
+                                                             double shapingSize)
+{
+  const auto [it, added] = m_lines.try_emplace(std::make_pair(KeyIndex(fontKey), text.str()));
+  CShapedLine& line = it->second;
+  if (added)
+  {
+    PangoFontDescription* desc = pango_font_description_from_string(FamilyOf(fontKey));
+    pango_font_description_set_absolute_size(desc, shapingSize * PANGO_SCALE);
+    line.pLayout = pango_layout_new(m_pContext);
+    pango_layout_set_font_description(line.pLayout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(line.pLayout, text.GetString(), text.GetLength());
+    PangoRectangle logical;
+    pango_layout_get_extents(line.pLayout, nullptr, &logical);
+    line.dWidth = logical.width / static_cast<double>(PANGO_SCALE);
+    line.dX = logical.x / static_cast<double>(PANGO_SCALE);
+    line.dBaseline = pango_layout_get_baseline(line.pLayout) / static_cast<double>(PANGO_SCALE);
+  }
+  return line;
+}
+
 void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
 {
   const double height = g.dHeight * m_view.dScale;
@@ -102,34 +126,25 @@ void CCanvasPainter::PaintText(const CSkText& g, const Pen& pen)
   const CSkedraTextMetrics metrics;
   const std::vector<CSkedraTextLine> lines =
       metrics.Layout(g.strText, g.dHeight, g.dWidthFactor, g.nAlignH, g.nAlignV);
-  PangoFontDescription* desc = pango_font_description_from_string(CRenderFonts::FamilyOf(g.strFont));
   const double k = m_fonts->GetSizeForAscent(g.strFont, height) / kShapingSize;
-  pango_font_description_set_absolute_size(desc, kShapingSize * PANGO_SCALE);
-  PangoLayout* layout = pango_layout_new(m_fonts->GetContext());
-  pango_layout_set_font_description(layout, desc);
   SetColour(pen);
   const CDPoint anchor = Device(g.p);
   for (const CSkedraTextLine& line : lines)
   {
     if (line.strText.IsEmpty())
       continue;
-    pango_layout_set_text(layout, line.strText.GetString(), line.strText.GetLength());
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    const double width = logical.width / static_cast<double>(PANGO_SCALE);
-    const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+    const CRenderFonts::CShapedLine& shaped = m_fonts->GetShapedLine(g.strFont, line.strText, kShapingSize);
+    const double width = shaped.dWidth;
     cairo_save(m_cr);
     cairo_translate(m_cr, anchor.x, anchor.y);
     cairo_rotate(m_cr, -ToRadian(g.dAngle));
     cairo_translate(m_cr, line.dLeft * m_view.dScale, -line.dBaseline * m_view.dScale);
     // The shaped line stretched along x to its model width and scaled to the text's size.
     cairo_scale(m_cr, width > 0.0 ? line.dWidth * m_view.dScale / width : k, k);
-    cairo_move_to(m_cr, -logical.x / static_cast<double>(PANGO_SCALE), -baseline);
-    pango_cairo_show_layout(m_cr, layout);
+    cairo_move_to(m_cr, -shaped.dX, -shaped.dBaseline);
+    pango_cairo_show_layout(m_cr, shaped.pLayout);
     cairo_restore(m_cr);
   }
-  g_object_unref(layout);
-  pango_font_description_free(desc);
 }
 
 CString GetMatchedFontFamily(const CString& fontKey, const CString& text, const CRenderOptions& options)

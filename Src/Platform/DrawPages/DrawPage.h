@@ -17,8 +17,9 @@ public:
 
   // Nothing of a part is stored.
   void Serialize(CArchive&) override {}
-  // Draws the page whose number is the owner's current page number on GetSkedra of it. Base: nothing.
-  virtual void DrawPage() {}
+  // Draws the page whose number is the owner's current page number on GetSkedra of it. FALSE when the
+  // part could not draw it (nothing of it is kept). Base: nothing to draw, TRUE.
+  virtual BOOL DrawPage() { return TRUE; }
   // Counts the part's pages, stores the count (GetPage) and returns it. Base: the stored count.
   virtual LONG CountPages() { return m_nPage; }
   virtual LONG GetSttPage() { return m_nSttPage; }

@@ -118,7 +118,16 @@ BOOL CDrawStd::DrawPageTo(LONG page, CSkedra& target, DWORD flags, CDrawnPageInf
   const BOOL partDxf = part->m_bDxfOut;
   part->m_bDxfOut = dxfOut;
   const int borders = m_Zoraz.GetAddCount();
-  part->DrawPage();
+  if (!part->DrawPage())
+  {
+    // Refused or stopped early (the model busy, the page's site gone): no page, and the part stays
+    // marked for drawing.
+    part->m_bDxfOut = partDxf;
+    target.ClearEtt();
+    if (info)
+      *info = CDrawnPageInfo();
+    return FALSE;
+  }
   CDrawnPageInfo drawn;
   drawn.bDrawn = TRUE;
   drawn.nPage = page;
@@ -152,8 +161,12 @@ const CSkedra* CDrawStd::GetViewPage(LONG page)
   if (const CSkedra* cached = m_cache.Find(page))
     return cached;
   CSkedra canvas(m_pViewCanvas);
-  DrawPageTo(page, canvas, 0);
-  return m_cache.Store(page, std::move(canvas));
+  const BOOL drawn = DrawPageTo(page, canvas, 0);
+  const CSkedra* stored = m_cache.Store(page, std::move(canvas));
+  // A page its part could not draw is shown empty and drawn again the next time.
+  if (!drawn)
+    m_cache.Invalidate(page);
+  return stored;
 }
 
 void CDrawStd::MakeTotalDomPage(IPageSink& sink, const CDWordArray* pages)

@@ -86,11 +86,13 @@ public:
 
   // Draws page n on the target: the current page is n and GetSkedra(n) is the target for the call, the
   // target and the page's block registrations are cleared, the part's DXF-output flag follows the flags,
-  // and everything is restored afterwards. FALSE (target cleared) for a page outside every part.
+  // and everything is restored afterwards. FALSE (target cleared, info reset) for a page outside every
+  // part or one its part could not draw.
   BOOL DrawPageTo(LONG page, CSkedra& target, DWORD flags, CDrawnPageInfo* info = nullptr);
   // TRUE while DrawPageTo draws with kDrawPageDxfOut.
   BOOL IsDrawingDxfOut() const { return m_bDrawingDxfOut; }
-  // The view's canvas of the page: cached, or drawn now (as a child of the view canvas's settings).
+  // The view's canvas of the page: cached, or drawn now (as a child of the view canvas's settings); a
+  // page its part could not draw is empty and not kept as drawn.
   const CSkedra* GetViewPage(LONG page);
 
   // Loads the border with the drawing-number prefix (CDrawZoraz::Initialize) and, when given and the border

@@ -11,13 +11,12 @@
 namespace
 {
 
-constexpr double kSheetWidth = 841.0;
-constexpr double kSheetHeight = 594.0;
-// The drawing frame: binding margin on the left, 10 mm elsewhere.
-constexpr double kFrameLeft = 25.0;
-constexpr double kFrameMargin = 10.0;
-// The title block at the lower right: nine rows of 10 mm, 180 mm wide, labels in the first 30 mm.
-constexpr double kBlockWidth = 180.0;
+constexpr double kSheetWidth = kZorazSheetWidth;
+constexpr double kSheetHeight = kZorazSheetHeight;
+constexpr double kFrameLeft = kZorazFrameLeft;
+constexpr double kFrameMargin = kZorazFrameMargin;
+// The title block at the lower right: nine rows of 10 mm, labels in the first 30 mm.
+constexpr double kBlockWidth = kZorazTitleBlockWidth;
 constexpr double kRowHeight = 10.0;
 constexpr double kLabelWidth = 30.0;
 
@@ -50,6 +49,8 @@ constexpr Row kSignCells[] = {
   {"일  자", "DATE",     "일자", 3.0},
 };
 // clang-format on
+static_assert((std::size(kRows) + 1) * kRowHeight == kZorazTitleBlockHeight,
+              "the title block's rows fill its height");
 
 CSkedraAttributeDef MakeAttribute(const char* tag, const char* prompt, const CDPoint& p, double height)
 {

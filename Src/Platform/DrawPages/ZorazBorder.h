@@ -15,6 +15,18 @@ inline constexpr const char* kZorazTagScale   = "SCALE";
 inline constexpr const char* kZorazTagExtended[6] = {"EXT1", "EXT2", "EXT3", "EXT4", "EXT5", "EXT6"};
 // clang-format on
 
+// The code border's geometry, paper mm from its lower-left corner: the sheet, the drawing frame (a
+// binding margin on the left, 10 mm elsewhere) and the title block in the frame's lower right corner.
+// Sheets keep their pieces inside the frame and clear of the title block.
+inline constexpr double kZorazSheetWidth = 841.0;
+inline constexpr double kZorazSheetHeight = 594.0;
+inline constexpr double kZorazFrameLeft = 25.0;
+inline constexpr double kZorazFrameMargin = 10.0;
+inline constexpr double kZorazTitleBlockWidth = 180.0;
+inline constexpr double kZorazTitleBlockHeight = 90.0;
+inline constexpr double kZorazTitleBlockLeft = kZorazSheetWidth - kZorazFrameMargin - kZorazTitleBlockWidth;
+inline constexpr double kZorazTitleBlockTop = kZorazFrameMargin + kZorazTitleBlockHeight;
+
 // True for the tags the border fills itself (not part of the editable title-block texts).
 bool IsZorazReservedTag(const CString& tag);
 

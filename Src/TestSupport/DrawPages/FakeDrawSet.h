@@ -36,7 +36,7 @@ public:
     title.Format("%s %d", GetPartTitle().GetString(), GetOwner()->m_nCurPage - GetSttPage());
     return title;
   }
-  void DrawPage() override
+  BOOL DrawPage() override
   {
     CDrawStd* set = GetOwner();
     const LONG n = set->m_nCurPage;
@@ -46,7 +46,7 @@ public:
       onDraw();
     CSkedra* page = set->GetSkedra(n);
     if (!page)
-      return;
+      return FALSE;
     SetNumber(n);
     page->SetScaleDim(m_dScale);
     CSkedra child(page);
@@ -69,6 +69,8 @@ public:
       else
         *page << block;
     }
+    // A refusing part draws its page like a frame that stops half way, and reports it.
+    return m_bRefuse ? FALSE : TRUE;
   }
 
   void SetCount(LONG count) { m_nCount = count; }
@@ -77,6 +79,7 @@ public:
   LONG m_nCount;
   int m_nBlocks;
   bool m_bBorder = true;
+  bool m_bRefuse = false; // DrawPage reports that it could not draw the page
   CString m_strXref;
   int m_nCountCalls = 0;
   int m_nDrawCalls = 0;

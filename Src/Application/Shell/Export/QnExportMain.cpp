@@ -246,6 +246,7 @@ void CQnExportMain::OnExport()
     return;
   }
   m_nExported = 0;
+  m_nSkipped = 0;
   SetDlgItemText(IDC_EXPORT, "중지");
   SetTimer(kStepTimer, kStepMs);
 }
@@ -285,6 +286,8 @@ BOOL CQnExportMain::StepExport()
                             &info))
         m_pSink->Page(info.strKey, info.nSequence, info.strTitle, canvas, info.dPaperWidthMm, info.dPaperHeightMm,
                       info.dSheetScale);
+      else
+        ++m_nSkipped;
       ++m_nExported;
       CString strStatus;
       strStatus.Format("%zu / %zu", m_nExported, m_pending.size());
@@ -303,7 +306,13 @@ BOOL CQnExportMain::StepExport()
   else
     m_written = {m_strPdfPath};
   CString strDone;
-  strDone.Format("%zu개 도면을 내보냈습니다.", m_nExported);
+  strDone.Format("%zu개 도면을 내보냈습니다.", m_nExported - m_nSkipped);
+  if (m_nSkipped > 0)
+  {
+    CString strSkipped;
+    strSkipped.Format(" 그릴 수 없는 도면 %zu개는 건너뛰었습니다.", m_nSkipped);
+    strDone += strSkipped;
+  }
   FinishExport(strDone);
   return TRUE;
 }

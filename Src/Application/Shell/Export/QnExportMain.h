@@ -62,7 +62,8 @@ private:
   CListBox m_list;
   std::vector<LONG> m_pages;   // page numbers of the list's rows
   std::vector<LONG> m_pending; // the chosen pages not exported yet
-  std::size_t m_nExported = 0;
+  std::size_t m_nExported = 0; // the chosen pages done (exported or skipped)
+  std::size_t m_nSkipped = 0;  // of those, the pages their part could not draw
   std::unique_ptr<IPageSink> m_pSink;
   std::vector<CString> m_written;
   enum class EFormat

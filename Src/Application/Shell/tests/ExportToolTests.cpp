@@ -83,6 +83,23 @@ TEST(ExportTool, ExportsTheChosenSheetsOneDxfFileEachOneSheetPerStep)
   EXPECT_EQ(strStatus, "3개 도면을 내보냈습니다.");
 }
 
+TEST(ExportTool, SheetsTheirPartCannotDrawAreSkippedAndCountedApart)
+{
+  CExportRig rig;
+  // The five sheets of "일반도" come back undrawn (as when their site is gone).
+  static_cast<CFakePage*>(rig.drawings->GetDrawStd()->GetPageMng().GetPage(0))->m_bRefuse = true;
+  ASSERT_TRUE(rig.tool.Run(nullptr));
+  CDialogDriver d(rig.tool);
+  d.SetText(CQnExportMain::IDC_FOLDER, rig.folder.Path().string().c_str());
+  d.Click(CQnExportMain::IDC_EXPORT);
+  rig.Finish();
+  EXPECT_EQ(rig.tool.GetWrittenFiles().size(), 7u);
+  EXPECT_EQ(FilesIn(rig.folder.Path()), 7u) << "no file for a sheet that was not drawn";
+  CString strStatus;
+  rig.tool.GetDlgItemText(CQnExportMain::IDC_STATUS, strStatus);
+  EXPECT_EQ(strStatus, "7개 도면을 내보냈습니다. 그릴 수 없는 도면 5개는 건너뛰었습니다.");
+}
+
 TEST(ExportTool, OnePdfOrOneDxfFileOfTheSheetsAndAStoppedExportLeavesNone)
 {
   const struct

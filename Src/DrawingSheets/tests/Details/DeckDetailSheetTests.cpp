@@ -19,6 +19,7 @@
 #include "Support/KsarStiffner.h"
 #include "Support/KsarStrut.h"
 #include "TempDir.h"
+#include "ZorazBorder.h"
 
 #include <gtest/gtest.h>
 
@@ -192,15 +193,24 @@ TEST(DeckDetailSheets, BearingBeamTablesFollowTheBracketTableAndTheSide)
     SCOPED_TRACE(j);
     const double x0 = j == 0 ? 30.0 : xRight / s + 10.0;
     EXPECT_NEAR(Block(page, 14200 + j).left, x0 * s, 1e-6);
-    // The bearing table starts h_T / s + 40 below 340.
+    // The bearing table starts h_T / s + 40 below the bracket table, which stands at 340; the second
+    // type's column, over the title block, rises until it clears it.
     const CDRect bracket = Block(page, 14800 + j);
-    EXPECT_NEAR(bracket.bottom, 340.0 * s, 1e-6);
-    EXPECT_NEAR(Block(page, 14400 + j).bottom, 340.0 * s - (bracket.bottom - bracket.top) - 40.0 * s, 1e-6);
+    const CDRect beam = Block(page, 14400 + j);
+    if (j == 0)
+      EXPECT_NEAR(bracket.bottom, 340.0 * s, 1e-6);
+    else
+      EXPECT_NEAR(beam.top, (kZorazTitleBlockTop + 5.0) * s, 1e-6);
+    EXPECT_NEAR(beam.bottom, bracket.top - 40.0 * s, 1e-6);
     EXPECT_EQ(FindBlock(page, 14810 + j)->strName, "피스브라켓 재료표 제목_&d");
     EXPECT_NE(FindBlock(page, 16000 + j), nullptr);
     EXPECT_NE(FindBlock(page, 16100 + j), nullptr);
     EXPECT_NE(FindBlock(page, 14500 + j), nullptr) << "the bracket on the deck's pile";
   }
+  EXPECT_GT(Block(page, 14801).right, kZorazTitleBlockLeft * s)
+      << "the fixture's second column is over the title block";
+  const std::vector<CString> faults = LayoutFaults(page, s);
+  EXPECT_TRUE(faults.empty()) << faults.front();
   EXPECT_TRUE(HasText(page, "복공 외측 주형 받침보 측면도"));
   EXPECT_TRUE(HasText(page, "외측 피스-브라켓 (A-1 TYPE)"));
   EXPECT_TRUE(

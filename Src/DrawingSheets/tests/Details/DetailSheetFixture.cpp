@@ -30,6 +30,7 @@
 #include "Support/KsarTieCable.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
+#include "ZorazBorder.h"
 
 namespace ksar::test
 {
@@ -233,6 +234,38 @@ std::unique_ptr<CDrawingSetHarness> MakeDetailSheetSet()
 SDrawnPage DrawDetailPage(CDrawingSetHarness& h, LONG k)
 {
   return DrawCategoryPage(h, kCategoryDetail, k);
+}
+
+std::vector<CString> LayoutFaults(const SDrawnPage& page, double s)
+{
+  const CDRect frame(kZorazFrameLeft * s, kZorazFrameMargin * s, (kZorazSheetWidth - kZorazFrameMargin) * s,
+                     (kZorazSheetHeight - kZorazFrameMargin) * s);
+  const CDRect titleBlock(kZorazTitleBlockLeft * s, kZorazFrameMargin * s, frame.right,
+                          kZorazTitleBlockTop * s);
+  std::vector<CString> faults;
+  auto fault = [&](const CMovableBlock& b, const CString& what)
+  {
+    CString line;
+    line.Format("%d %s: %s", static_cast<int>(b.nId), b.strName.GetString(), what.GetString());
+    faults.push_back(line);
+  };
+  for (std::size_t i = 0; i < page.blocks.size(); ++i)
+  {
+    const CMovableBlock& b = page.blocks[i];
+    const CDRect& e = b.extent;
+    if (e.left < frame.left || e.right > frame.right || e.top < frame.top || e.bottom > frame.bottom)
+      fault(b, "leaves the frame");
+    if (e.IsCrossRect(titleBlock, FALSE))
+      fault(b, "reaches into the title block");
+    for (std::size_t j = i + 1; j < page.blocks.size(); ++j)
+      if (e.IsCrossRect(page.blocks[j].extent, FALSE))
+      {
+        CString other;
+        other.Format("overlaps %d", static_cast<int>(page.blocks[j].nId));
+        fault(b, other);
+      }
+  }
+  return faults;
 }
 
 LONG FindDetailPage(CDrawingSetHarness& h, const CString& strTitle)

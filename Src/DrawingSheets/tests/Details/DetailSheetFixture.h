@@ -6,6 +6,7 @@
 #include "General/GeneralSheetFixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace ksar::test
 {
@@ -39,5 +40,10 @@ SDrawnPage DrawDetailPage(CDrawingSetHarness& h, LONG k);
 
 // The number (from 1, within the category) of the first detail page titled so; 0 when none.
 LONG FindDetailPage(CDrawingSetHarness& h, const CString& strTitle);
+
+// The blocks of a page drawn on the code border at sheet scale s (drawing units per paper mm) that
+// leave its frame, reach into its title block or overlap another block, each as "<id> <name>: <fault>";
+// empty for a sound layout.
+std::vector<CString> LayoutFaults(const SDrawnPage& page, double s);
 
 } // namespace ksar::test

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -489,20 +490,28 @@ TEST(DetailHangers, FourTypesAPageInQuartersWithTheirTables)
   EXPECT_EQ(info.m_nSubPage, 16); // after the member, wall and splice pages of site 0
   const SDrawnPage page = DrawDetailPage(*h, k);
   const double s = 20.0;
-  // Keys 12000 + j, 12010 + j, 12100 + j, 12110 + j; the quarters (100, 500), (450, 500), (100, 200).
-  const double qx[] = {100.0, 450.0, 100.0}, qy[] = {500.0, 500.0, 200.0};
+  // Keys 12000 + j, 12010 + j, 12100 + j, 12110 + j; the quarters at x 100, 450, 100, the upper row
+  // at 500 and the lower one 40 mm under the upper row's lowest piece.
+  const double qx[] = {100.0, 450.0, 100.0};
+  double yUpperBottom = 500.0 * s;
   for (LONG j = 0; j < 3; ++j)
   {
     SCOPED_TRACE(j);
     const CDRect figure = BlockExtent(page, 12000 + j);
     EXPECT_DOUBLE_EQ(figure.left, qx[j] * s);
-    EXPECT_DOUBLE_EQ(figure.bottom, qy[j] * s);
+    EXPECT_NEAR(figure.bottom, j < 2 ? 500.0 * s : yUpperBottom - 40.0 * s, 1e-6);
     EXPECT_NE(FindBlock(page, 12010 + j), nullptr);
-    // The table 40 mm under the figure, its title 20 mm above the table.
+    // The table 20 mm right of the figure, its top 30 mm under the figure's, its title a block of its own.
     const CDRect table = BlockExtent(page, 12100 + j);
-    EXPECT_NEAR(table.bottom, figure.top - 40.0 * s, 1e-6);
+    EXPECT_NEAR(table.left, figure.right + 20.0 * s, 1e-6);
+    EXPECT_NEAR(table.bottom, figure.bottom - 30.0 * s, 1e-6);
     EXPECT_NE(FindBlock(page, 12110 + j), nullptr);
+    if (j < 2)
+      yUpperBottom = std::min({yUpperBottom, figure.top, table.top});
   }
+  // At the fixture's sizes a figure with its table under it would not fit twice in the frame's height.
+  const std::vector<CString> faults = LayoutFaults(page, s);
+  EXPECT_TRUE(faults.empty()) << faults.front();
   EXPECT_TRUE(h->set.GetMovePoint(info.m_nPage)->GetDuplicateIds().empty());
   // The rebar hanger's titles.
   std::vector<CString> texts;

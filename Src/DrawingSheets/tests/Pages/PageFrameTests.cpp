@@ -112,11 +112,12 @@ TEST(DrawingSetFrame, MissingSitePolicyPerClass)
     const char* szCategory;
     bool bBorder;
     bool bTexts;
+    bool bDrawn; // what DrawPageTo reports
   };
   const Case cases[] = {
-      {"cover draws without the project texts", kCategoryContents, true, false},
-      {"material table discards its border", kCategoryBM, false, false},
-      {"general sheet merges nothing", kCategoryGeneral, false, false},
+      {"cover draws without the project texts", kCategoryContents, true, false, true},
+      {"material table discards its border", kCategoryBM, false, false, true},
+      {"general sheet merges nothing", kCategoryGeneral, false, false, false},
   };
   for (const Case& c : cases)
   {
@@ -126,7 +127,7 @@ TEST(DrawingSetFrame, MissingSitePolicyPerClass)
     const LONG nPage = FirstPageOf(h, c.szCategory);
     h.set.GetPageInfo(nPage)->m_nTemp = 7; // a site that does not exist
     CSkedra target;
-    h.set.DrawPageTo(nPage, target, 0);
+    EXPECT_EQ(h.set.DrawPageTo(nPage, target, 0) != FALSE, c.bDrawn);
     const CSkInsert* pBorder = FindInsert(target, "ZORAZ_A1");
     EXPECT_EQ(pBorder != nullptr, c.bBorder);
     if (pBorder)
@@ -166,7 +167,7 @@ TEST(DrawingSetFrame, EveryPageRedrawsEquallyInAnyOrderAndNothingWhileBusy)
   const std::vector<BYTE> before = h.Store();
   h.set.SetModelBusyProbe([] { return true; });
   CSkedra target;
-  h.set.DrawPageTo(FirstPageOf(h, kCategoryGeneral), target, 0);
+  EXPECT_FALSE(h.set.DrawPageTo(FirstPageOf(h, kCategoryGeneral), target, 0)) << "a refusal is no page";
   EXPECT_TRUE(target.GetEntities().empty());
   h.set.MakePageInfo();
   EXPECT_EQ(h.set.GetCountTotalPage(), n);

@@ -29,14 +29,18 @@ std::vector<CMovableBlock> DrawnBlocks(CDrawingSetHarness& h, LONG nPage)
   return pRecord ? pRecord->GetBlocks() : std::vector<CMovableBlock>();
 }
 
-// The page's progress reports, in order.
-std::vector<std::pair<CString, int>> ProgressOf(CDrawingSetHarness& h, LONG nPage)
+// The page's progress reports, in order, and whether DrawPageTo reported the page drawn.
+std::vector<std::pair<CString, int>> ProgressOf(CDrawingSetHarness& h, LONG nPage, BOOL& bDrawn)
 {
   std::vector<std::pair<CString, int>> reports;
   h.set.GetPageMng().SetProgressSink([&](const CString& text, int percent)
                                      { reports.emplace_back(text, percent); });
   CSkedra target;
-  h.set.DrawPageTo(nPage, target, 0);
+  bDrawn = h.set.DrawPageTo(nPage, target, 0);
+  if (!bDrawn)
+  {
+    EXPECT_EQ(target.GetObjCount(), 0) << "a page that was not drawn is empty";
+  }
   h.set.GetPageMng().SetProgressSink(nullptr);
   return reports;
 }
@@ -54,7 +58,8 @@ const CMovableBlock* FindIn(const std::vector<CMovableBlock>& blocks, LONG nId)
 void CheckPage(CDrawingSetHarness& h, LONG p, bool bBothEnds, std::size_t& nChecked, std::size_t& nDrawn)
 {
   SCOPED_TRACE(p);
-  const std::vector<std::pair<CString, int>> progress = ProgressOf(h, p);
+  BOOL bDrawn = FALSE;
+  const std::vector<std::pair<CString, int>> progress = ProgressOf(h, p, bDrawn);
   if (!progress.empty())
   {
     EXPECT_EQ(progress.front(), std::make_pair(CString(kTextProgressStart), 0));
@@ -64,6 +69,8 @@ void CheckPage(CDrawingSetHarness& h, LONG p, bool bBothEnds, std::size_t& nChec
     EXPECT_EQ(progress.back(), std::make_pair(CString(kTextProgressDone), 100));
     ++nDrawn;
   }
+  // A page stopped before its end (its site or first detail missing) is reported as not drawn.
+  EXPECT_EQ(bDrawn != FALSE, progress.size() > 1);
   const std::vector<CMovableBlock> before = DrawnBlocks(h, p);
   for (const CMovableBlock& b : before)
     EXPECT_TRUE(std::isfinite(b.extent.left) && std::isfinite(b.extent.top) &&

@@ -21,7 +21,7 @@ class CBorderPage : public CDrawPage
 public:
   CBorderPage(LONG count, double scale) : m_nCount(count) { m_dScale = scale; }
   LONG CountPages() override { return m_nPage = m_nCount; }
-  void DrawPage() override
+  BOOL DrawPage() override
   {
     const LONG n = GetOwner()->m_nCurPage;
     CSkedra* page = GetOwner()->GetSkedra(n);
@@ -29,6 +29,7 @@ public:
     GetOwner()->GetZoraz().Add(&child, n, m_dScale, CString(), "P-", "sheet", 0, CString(), TRUE);
     child.LineTo(100.0 * m_dScale, 100.0 * m_dScale, 700.0 * m_dScale, 500.0 * m_dScale);
     *page << child;
+    return TRUE;
   }
 
 private:

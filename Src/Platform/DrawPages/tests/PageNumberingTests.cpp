@@ -99,6 +99,36 @@ TEST(PageNumbering, DrawPageToRestoresTheCurrentPageAndSetsDxfOnlyForTheCall)
   EXPECT_EQ(target.GetObjCount(), 0);
 }
 
+TEST(PageNumbering, APageItsPartCannotDrawIsReportedEmptyAndLeftToDrawAgain)
+{
+  TwoParts f;
+  CSkedra view;
+  f.set.SetSkedra(&view);
+  f.sections->m_bRefuse = true;
+  CSkedra target;
+  CDrawnPageInfo info;
+  EXPECT_FALSE(f.set.DrawPageTo(4, target, 0, &info));
+  EXPECT_EQ(target.GetObjCount(), 0) << "what the part drew before it stopped is dropped";
+  EXPECT_FALSE(info.bDrawn);
+  EXPECT_TRUE(f.sections->IsModify()) << "the part still has its page to draw";
+  // The view shows it empty and asks again; the export and print leave it out.
+  const int nCalls = f.sections->m_nDrawCalls;
+  ASSERT_NE(f.set.GetViewPage(4), nullptr);
+  EXPECT_EQ(f.set.GetViewPage(4)->GetObjCount(), 0);
+  EXPECT_EQ(f.sections->m_nDrawCalls, nCalls + 2);
+  CRecordingPageSink sink;
+  f.set.MakeTotalDomPage(sink, nullptr);
+  ASSERT_EQ(sink.GetPages().size(), 3u);
+  for (const CRecordingPageSink::CPageRecord& page : sink.GetPages())
+    EXPECT_EQ(page.strKey.Find("일반도"), 0) << page.strKey.GetString();
+  // Once the part draws again the page is drawn and kept.
+  f.sections->m_bRefuse = false;
+  EXPECT_GT(f.set.GetViewPage(4)->GetObjCount(), 0);
+  EXPECT_EQ(f.set.GetViewPage(4), f.set.GetViewPage(4));
+  EXPECT_EQ(f.sections->m_nDrawCalls, nCalls + 2 + 2 + 1);
+  EXPECT_FALSE(f.sections->IsModify());
+}
+
 TEST(PageNumbering, ResetAllFromInsideCountPagesDefersTheDeletion)
 {
   CFakeDrawSet set;
