@@ -57,8 +57,7 @@ public:
   {
     if (IsPushing())
       return;
-    Combo().UserSelect(event.GetSelection());
-    if (GetWidget())
+    if (StillShownAfter([&] { Combo().UserSelect(event.GetSelection()); }))
       OnContentChanged();
   }
   void OnUserText(wxCommandEvent&)
