@@ -16,6 +16,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace
@@ -120,6 +122,44 @@ TEST_F(PlatformGuiSamplePage, ScreenshotOfThePageHostedInAFrame)
     EXPECT_EQ(page.GetParent(), &host);
     const CScreenshotStats shot = CaptureWindow(page, ScreenshotPath("sample-page-hosted.png"));
     ExpectRealisedPage(page, shot);
+  }
+  pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+// Relative luminance of a 0xRRGGBB colour, 0 (black) to 255 (white).
+double Luminance(std::uint32_t rgb)
+{
+  return 0.299 * ((rgb >> 16) & 0xFF) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+}
+
+TEST_F(PlatformGuiSamplePage, PageDockedInADarkThemedFrameKeepsItsLabelsReadable)
+{
+  // The frame's colour theme paints the panes dark grey, as the program's black theme does.
+  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "host", wxPoint(60, 60), wxSize(700, 800), wxBORDER_NONE);
+  pFrame->SetBackgroundColour(wxColour(0x53, 0x53, 0x53));
+  auto* pPane = new wxPanel(pFrame);
+  pFrame->Show();
+  CGuiTestSession::Get().Pump(300);
+  {
+    CWxHostWnd host;
+    ASSERT_TRUE(host.Attach(pPane));
+    CSamplePage page(m_model, &host);
+    ASSERT_TRUE(page.Create(IDD, &host));
+    page.ModifyStyle(WS_CAPTION | WS_THICKFRAME, 0);
+    const CScreenshotStats shot = CaptureWindow(page, ScreenshotPath("sample-page-dark-frame.png"));
+    ASSERT_GT(shot.nWidth, 0);
+    // The darkest pixel of the first label is its text; it stands out from the page behind it.
+    CWnd* pLabel = page.GetChildren().front();
+    CRect rect;
+    pLabel->GetWindowRect(rect);
+    page.ScreenToClient(rect);
+    double dText = 255;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x)
+        dText = std::min(dText, Luminance(shot.At(x, y)));
+    EXPECT_GT(Luminance(shot.nBackground) - dText, 120.0)
+        << std::hex << "page 0x" << shot.nBackground << ", text luminance " << std::dec << dText;
   }
   pFrame->Destroy();
   CGuiTestSession::Get().Pump(50);
