@@ -3,6 +3,7 @@
 // widget, every visible control shows something inside its rectangle, and the Korean labels are
 // drawn in the Nanum face.
 #include "GuiTestSession.h"
+#include "FrontEnd/PeerRegistry.h"
 #include "Hosting/WxHostWnd.h"
 #include "Pages/SamplePage.h"
 #include "Screenshot.h"
@@ -162,6 +163,22 @@ TEST_F(PlatformGuiSamplePage, PageDockedInADarkThemedFrameKeepsItsLabelsReadable
         << std::hex << "page 0x" << shot.nBackground << ", text luminance " << std::dec << dText;
   }
   pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST_F(PlatformGuiSamplePage, ComboBoxKeepsToItsTemplateRow)
+{
+  CSamplePage page(m_model);
+  ASSERT_TRUE(page.Create(IDD));
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+  // The template gives a combo box its closed height plus its list: on screen the box is as high
+  // as an edit of the page and ends above the control of the next row.
+  const wxRect combo = GetRealisedWindow(page.GetDlgItem(IDC_SOIL))->GetRect();
+  const wxRect edit = GetRealisedWindow(page.GetDlgItem(IDC_NAME))->GetRect();
+  const wxRect below = GetRealisedWindow(page.GetDlgItem(IDC_STEP))->GetRect();
+  EXPECT_LE(combo.height, edit.height);
+  EXPECT_LE(combo.GetBottom(), below.GetTop());
+  page.DestroyWindow();
   CGuiTestSession::Get().Pump(50);
 }
 } // namespace
