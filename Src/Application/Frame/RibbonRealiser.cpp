@@ -210,6 +210,23 @@ void CRibbonRealiser::SetColours(unsigned nPrimary, unsigned nSecondary, unsigne
   const auto colour = [](unsigned rgb)
   { return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };
   if (wxRibbonArtProvider* pArt = m_pBar->GetArtProvider())
+  {
     pArt->SetColourScheme(colour(nPrimary), colour(nSecondary), colour(nTertiary));
+    // The scheme derives every tab label from the primary colour: on a dark theme the labels of the
+    // tabs not shown were dark on their dark-and-light gradient. Those tabs are one colour and each
+    // label takes the light or dark text that reads on its tab (a hovered tab looks like the shown one).
+    const wxColour tab = pArt->GetColour(wxRIBBON_ART_TAB_HOVER_BACKGROUND_COLOUR);
+    pArt->SetColour(wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_COLOUR, tab);
+    pArt->SetColour(wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR, tab);
+    const auto readableOn = [](const wxColour& back)
+    {
+      const double dLuminance = 0.299 * back.Red() + 0.587 * back.Green() + 0.114 * back.Blue();
+      return dLuminance < 128 ? wxColour(0xF0, 0xF0, 0xF0) : wxColour(0x20, 0x20, 0x20);
+    };
+    const wxColour shownLabel = readableOn(pArt->GetColour(wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_COLOUR));
+    pArt->SetColour(wxRIBBON_ART_TAB_LABEL_COLOUR, readableOn(tab));
+    pArt->SetColour(wxRIBBON_ART_TAB_HOVER_LABEL_COLOUR, shownLabel);
+    pArt->SetColour(wxRIBBON_ART_TAB_ACTIVE_LABEL_COLOUR, shownLabel);
+  }
   m_pBar->Refresh();
 }

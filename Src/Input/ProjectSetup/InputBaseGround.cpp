@@ -37,6 +37,7 @@ const CSize kPageSize{495, 160};
 constexpr double kMm = 1000.0;
 constexpr int kLabelWidth = 58;
 constexpr int kValueWidth = 52;
+constexpr int kBandLabelWidth = 46; // "시점 Station(m)", the band column's longest label
 constexpr int kColumnWidth = kLabelWidth + kValueWidth + 3 * kTemplateGap;
 constexpr int kRowStep = kTemplateRowHeight + 3;
 
@@ -61,13 +62,15 @@ void RegisterTemplate(const CGroundPageKind& kind)
   CTemplateLayout layout(t);
   const auto left = [](int nColumn) { return kTemplateMargin + nColumn * kColumnWidth; };
   const auto top = [](int nRow) { return kTemplateMargin + nRow * kRowStep; };
-  // A label and its control in a column and row.
+  // A label and its control in a column and row. The band column's labels are short: its boxes
+  // take the room, so the profile box shows "종단 계획고" whole.
   const auto field = [&](int nColumn, int nRow, const char* pszLabel, CDialogItem item)
   {
     const int x = left(nColumn), y = top(nRow);
+    const int nLabelWidth = nColumn == 0 ? kBandLabelWidth : kLabelWidth;
     layout.Place(TemplateItem(IDC_STATIC, DialogItemKind::StaticLeft, pszLabel),
-                 CRect(x, y + 2, x + kLabelWidth, y + kTemplateRowHeight));
-    layout.Place(item, CRect(x + kLabelWidth + kTemplateGap, y, x + kLabelWidth + kTemplateGap + kValueWidth,
+                 CRect(x, y + 2, x + nLabelWidth, y + kTemplateRowHeight));
+    layout.Place(item, CRect(x + nLabelWidth + kTemplateGap, y, x + kLabelWidth + kTemplateGap + kValueWidth,
                              y + kTemplateRowHeight));
   };
   const auto wide = [&](int nColumn, int nRow, CDialogItem item)

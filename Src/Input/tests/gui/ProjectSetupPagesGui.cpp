@@ -178,6 +178,18 @@ TEST(InputPagesGui, GroundSurfaceScreenshot)
   strExpected.Format("%lf", pLine->GetStationEpLine() / 1000.0);
   EXPECT_EQ(strEnd, strExpected) << "the line's EP station in m";
   EXPECT_TRUE(page.GetDlgItem(14787)->IsWindowEnabled()) << "the contour button";
+  // The band's boxes show their longest item ("종단 계획고") whole and stay in their rows.
+  for (const UINT nId : {IDC_GROUND_LINE, IDC_GROUND_PROFILE})
+  {
+    SCOPED_TRACE(nId);
+    const wxWindow* pBox = GetRealisedWindow(page.GetDlgItem(static_cast<int>(nId)));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_GE(pBox->GetSize().x, pBox->GetBestSize().x) << "the items fit the box";
+  }
+  const wxRect profile = GetRealisedWindow(page.GetDlgItem(IDC_GROUND_PROFILE))->GetRect();
+  EXPECT_LE(GetRealisedWindow(page.GetDlgItem(IDC_GROUND_LINE))->GetRect().GetBottom(), profile.GetTop());
+  EXPECT_LE(profile.GetBottom(),
+            GetRealisedWindow(page.GetDlgItem(IDC_GROUND_STA_START))->GetRect().GetTop());
   // The node and cell tabs over their empty grid show with the details.
   page.CheckDlgButton(IDC_INPUT_SHOW_DETAIL, BST_CHECKED);
   page.OnCheckShowDetail();

@@ -112,7 +112,11 @@ CWxPeer::CWxPeer(CWnd& wnd, wxWindow* pWidget) : m_pWnd(&wnd), m_pWidget(pWidget
   }
 }
 
-CWxPeer::~CWxPeer() { ForgetWidget(); }
+CWxPeer::~CWxPeer()
+{
+  *m_pAlive = false;
+  ForgetWidget();
+}
 
 void CWxPeer::ForgetWidget()
 {

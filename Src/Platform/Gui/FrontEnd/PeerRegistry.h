@@ -60,6 +60,15 @@ protected:
   // TRUE while the peer pushes model state into its widget: toolkit events raised then are not
   // the user's and are ignored.
   bool IsPushing() const { return m_nPushing > 0; }
+  // Runs a model call made for the user; TRUE when the peer and its widget are still there after it
+  // (the call may destroy the window: a page's Next button closes its page, an activated file ends
+  // its dialog).
+  template <class Call> bool StillShownAfter(Call&& call)
+  {
+    const std::shared_ptr<const bool> pAlive = m_pAlive;
+    call();
+    return *pAlive && m_pWidget;
+  }
   class CPushScope
   {
   public:
@@ -81,6 +90,7 @@ private:
   wxWindow* m_pWidget;
   void ForgetWidget();
 
+  std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
   int m_nPushing = 0;
   bool m_bBorrowed = false;
   bool m_bApplied = false;

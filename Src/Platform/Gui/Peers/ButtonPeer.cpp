@@ -55,9 +55,8 @@ public:
   {
     if (IsPushing())
       return;
-    Button().UserClick();
     // The model decides the check state: a refused toggle snaps back.
-    if (GetWidget())
+    if (StillShownAfter([&] { Button().UserClick(); }))
       OnContentChanged();
   }
 

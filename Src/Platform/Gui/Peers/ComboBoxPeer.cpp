@@ -5,9 +5,13 @@
 #include "Peers/PeerEvents.h"
 #include "Peers/StandardPeers.h"
 #include "Controls/ComboBox.h"
+#include "Dialog/Dialog.h"
+#include "Resources/TemplateLayout.h"
 #include "Window/Wnd.h"
 
 #include <wx/combobox.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -57,8 +61,7 @@ public:
   {
     if (IsPushing())
       return;
-    Combo().UserSelect(event.GetSelection());
-    if (GetWidget())
+    if (StillShownAfter([&] { Combo().UserSelect(event.GetSelection()); }))
       OnContentChanged();
   }
   void OnUserText(wxCommandEvent&)
@@ -106,10 +109,23 @@ protected:
     GetWnd().GetWindowRect(rect);
     if (const CWnd* pParent = GetModelParent(GetWnd()))
       pParent->ScreenToClient(rect);
-    GetWidget()->SetSize(rect.left, rect.top, rect.Width(), GetWidget()->GetBestSize().y);
+    GetWidget()->SetSize(rect.left, rect.top, rect.Width(), ClosedHeight(rect.Height()));
   }
 
 private:
+  // The box's height: a template row (an edit's height) in the page's dialog units, so a box does
+  // not cover the row under it; the toolkit's own height where no dialog gives the units.
+  int ClosedHeight(int nTemplateHeight) const
+  {
+    const int nBest = GetWidget()->GetBestSize().y;
+    const auto* pDialog = dynamic_cast<const CDialog*>(GetModelParent(GetWnd()));
+    if (!pDialog)
+      return nBest;
+    CRect row(0, 0, 0, kTemplateRowHeight);
+    pDialog->MapDialogRect(row);
+    const int nRow = std::min(row.Height(), nTemplateHeight);
+    return nRow > 0 ? std::min(nBest, nRow) : nBest;
+  }
   CComboBox& Combo() const { return static_cast<CComboBox&>(GetWnd()); }
   wxComboBox* Box() const { return static_cast<wxComboBox*>(GetWidget()); }
 };

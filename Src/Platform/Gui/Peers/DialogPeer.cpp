@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/timer.h>
 
 namespace
@@ -38,7 +39,16 @@ wxWindow* MakeWidget(CDialog& dialog, wxWindow* pParent)
   CString caption;
   dialog.GetWindowText(caption);
   if (GetModelParent(dialog) && pParent)
-    return new wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
+  {
+    auto* pPanel =
+        new wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    // A page docked in the frame would show the colour theme's pane background through, under
+    // labels drawn in the dialog text colour: it paints the dialog face itself. A dialog inside a
+    // dialog shows its outer page.
+    if (IsOutermost(dialog))
+      pPanel->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    return pPanel;
+  }
   if (pParent)
     pParent = wxGetTopLevelParent(pParent);
   if (!pParent || pParent->IsBeingDeleted())

@@ -38,8 +38,7 @@ public:
   {
     if (IsPushing() || !GetWidget())
       return;
-    static_cast<CEdit&>(GetWnd()).UserSetText(FromWx(Text()->GetValue()));
-    if (GetWidget())
+    if (StillShownAfter([&] { static_cast<CEdit&>(GetWnd()).UserSetText(FromWx(Text()->GetValue())); }))
       OnTextChanged();
   }
 

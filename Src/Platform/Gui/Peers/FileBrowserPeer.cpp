@@ -142,12 +142,10 @@ private:
                 });
   }
   CFileBrowserCtrl& Browser() const { return static_cast<CFileBrowserCtrl&>(GetWnd()); }
-  // The model call, then the widget brought up to date when it is still there (an activated file
-  // may end the dialog).
+  // The model call, then the widget brought up to date when it is still there.
   template <class F> void After(F call)
   {
-    call();
-    if (GetWidget())
+    if (StillShownAfter(call))
       OnContentChanged();
   }
 

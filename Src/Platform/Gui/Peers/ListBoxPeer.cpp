@@ -32,16 +32,14 @@ public:
   {
     if (IsPushing())
       return;
-    List().UserSelect(event.GetSelection());
-    if (GetWidget())
+    if (StillShownAfter([&] { List().UserSelect(event.GetSelection()); }))
       OnContentChanged();
   }
   void OnUserDoubleClick(wxCommandEvent& event)
   {
     if (IsPushing())
       return;
-    List().UserDoubleClick(event.GetSelection());
-    if (GetWidget())
+    if (StillShownAfter([&] { List().UserDoubleClick(event.GetSelection()); }))
       OnContentChanged();
   }
 

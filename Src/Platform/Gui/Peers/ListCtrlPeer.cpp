@@ -65,8 +65,7 @@ public:
   {
     if (IsPushing())
       return;
-    List().UserClick(static_cast<int>(event.GetIndex()));
-    if (GetWidget())
+    if (StillShownAfter([&] { List().UserClick(static_cast<int>(event.GetIndex())); }))
       OnContentChanged();
   }
   void OnUserCheck(wxListEvent& event)
@@ -75,17 +74,19 @@ public:
       return;
     const int nItem = static_cast<int>(event.GetIndex());
     const bool bShown = static_cast<wxListCtrl*>(GetWidget())->IsItemChecked(nItem);
-    if (List().GetCheck(nItem) != bShown)
-      List().UserToggleCheck(nItem);
-    if (GetWidget())
+    if (StillShownAfter(
+            [&]
+            {
+              if (List().GetCheck(nItem) != bShown)
+                List().UserToggleCheck(nItem);
+            }))
       OnContentChanged();
   }
   void OnUserActivate(wxListEvent& event)
   {
     if (IsPushing())
       return;
-    List().UserDoubleClick(static_cast<int>(event.GetIndex()));
-    if (GetWidget())
+    if (StillShownAfter([&] { List().UserDoubleClick(static_cast<int>(event.GetIndex())); }))
       OnContentChanged();
   }
 

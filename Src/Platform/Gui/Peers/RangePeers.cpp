@@ -71,8 +71,7 @@ private:
   {
     if (IsPushing())
       return;
-    static_cast<CSliderCtrl&>(GetWnd()).UserSetPos(nPos, bFinal);
-    if (GetWidget() && bFinal)
+    if (StillShownAfter([&] { static_cast<CSliderCtrl&>(GetWnd()).UserSetPos(nPos, bFinal); }) && bFinal)
       OnContentChanged();
   }
 };

@@ -45,8 +45,7 @@ private:
   }
   void OnUserClick(int nTab)
   {
-    static_cast<CTabCtrl&>(GetWnd()).UserSelect(nTab);
-    if (GetWidget())
+    if (StillShownAfter([&] { static_cast<CTabCtrl&>(GetWnd()).UserSelect(nTab); }))
       OnContentChanged();
   }
 

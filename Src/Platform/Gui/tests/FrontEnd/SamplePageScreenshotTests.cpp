@@ -3,6 +3,7 @@
 // widget, every visible control shows something inside its rectangle, and the Korean labels are
 // drawn in the Nanum face.
 #include "GuiTestSession.h"
+#include "FrontEnd/PeerRegistry.h"
 #include "Hosting/WxHostWnd.h"
 #include "Pages/SamplePage.h"
 #include "Screenshot.h"
@@ -16,6 +17,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace
@@ -122,6 +125,60 @@ TEST_F(PlatformGuiSamplePage, ScreenshotOfThePageHostedInAFrame)
     ExpectRealisedPage(page, shot);
   }
   pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+// Relative luminance of a 0xRRGGBB colour, 0 (black) to 255 (white).
+double Luminance(std::uint32_t rgb)
+{
+  return 0.299 * ((rgb >> 16) & 0xFF) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+}
+
+TEST_F(PlatformGuiSamplePage, PageDockedInADarkThemedFrameKeepsItsLabelsReadable)
+{
+  // The frame's colour theme paints the panes dark grey, as the program's black theme does.
+  auto* pFrame = new wxFrame(nullptr, wxID_ANY, "host", wxPoint(60, 60), wxSize(700, 800), wxBORDER_NONE);
+  pFrame->SetBackgroundColour(wxColour(0x53, 0x53, 0x53));
+  auto* pPane = new wxPanel(pFrame);
+  pFrame->Show();
+  CGuiTestSession::Get().Pump(300);
+  {
+    CWxHostWnd host;
+    ASSERT_TRUE(host.Attach(pPane));
+    CSamplePage page(m_model, &host);
+    ASSERT_TRUE(page.Create(IDD, &host));
+    page.ModifyStyle(WS_CAPTION | WS_THICKFRAME, 0);
+    const CScreenshotStats shot = CaptureWindow(page, ScreenshotPath("sample-page-dark-frame.png"));
+    ASSERT_GT(shot.nWidth, 0);
+    // The darkest pixel of the first label is its text; it stands out from the page behind it.
+    CWnd* pLabel = page.GetChildren().front();
+    CRect rect;
+    pLabel->GetWindowRect(rect);
+    page.ScreenToClient(rect);
+    double dText = 255;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x)
+        dText = std::min(dText, Luminance(shot.At(x, y)));
+    EXPECT_GT(Luminance(shot.nBackground) - dText, 120.0)
+        << std::hex << "page 0x" << shot.nBackground << ", text luminance " << std::dec << dText;
+  }
+  pFrame->Destroy();
+  CGuiTestSession::Get().Pump(50);
+}
+
+TEST_F(PlatformGuiSamplePage, ComboBoxKeepsToItsTemplateRow)
+{
+  CSamplePage page(m_model);
+  ASSERT_TRUE(page.Create(IDD));
+  ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+  // The template gives a combo box its closed height plus its list: on screen the box is as high
+  // as an edit of the page and ends above the control of the next row.
+  const wxRect combo = GetRealisedWindow(page.GetDlgItem(IDC_SOIL))->GetRect();
+  const wxRect edit = GetRealisedWindow(page.GetDlgItem(IDC_NAME))->GetRect();
+  const wxRect below = GetRealisedWindow(page.GetDlgItem(IDC_STEP))->GetRect();
+  EXPECT_LE(combo.height, edit.height);
+  EXPECT_LE(combo.GetBottom(), below.GetTop());
+  page.DestroyWindow();
   CGuiTestSession::Get().Pump(50);
 }
 } // namespace

@@ -124,3 +124,56 @@ TEST_F(PlatformGuiControlPeers, ToolkitResizeReachesTheModelAndTheAnchoredContro
   EXPECT_EQ(pApply->GetRect(), wxRect(applyBefore.x + 100, applyBefore.y + 80, applyBefore.width, applyBefore.height));
 }
 } // namespace
+
+namespace
+{
+// The sample page closing itself on a command from one of its controls, as an input page's Next
+// button closes the page for the next one.
+class CClosingSamplePage : public CSamplePage
+{
+public:
+  CClosingSamplePage(CSamplePageModel& model, UINT nClosingId) : CSamplePage(model), m_nClosingId(nClosingId)
+  {
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+  {
+    if (LOWORD(wParam) != m_nClosingId)
+      return CSamplePage::OnCommand(wParam, lParam);
+    DestroyWindow();
+    return TRUE;
+  }
+
+private:
+  UINT m_nClosingId;
+};
+
+TEST(PlatformGuiControlPeerLifetime, AControlWhoseUserActionClosesItsPageLeavesNothingBehind)
+{
+  CGuiTestSession::Get();
+  RegisterTemplate();
+  CScopedMessageBoxService boxes{std::make_unique<CRecordingMessageBox>()};
+  struct Case
+  {
+    const char* name;
+    UINT nId;
+    std::function<bool(CWnd&)> act;
+  };
+  const Case cases[] = {
+      {"push button clicked", IDC_BUTTON_NEXT, [](CWnd& wnd) { return WxClick(wnd); }},
+      {"check box toggled", IDC_WATER, [](CWnd& wnd) { return WxToggle(wnd); }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CSamplePageModel model;
+    CClosingSamplePage page(model, c.nId);
+    ASSERT_TRUE(page.Create(IDD));
+    ASSERT_TRUE(CGuiTestSession::Get().PumpUntilPainted(page));
+    // The peer of the control is gone when the model call returns: the sanitizer build catches any
+    // use of it after the call.
+    EXPECT_TRUE(c.act(*page.GetDlgItem(static_cast<int>(c.nId))));
+    EXPECT_EQ(page.GetSafeHwnd(), nullptr) << "the control's action closed the page";
+    CGuiTestSession::Get().Pump(20);
+  }
+}
+} // namespace
