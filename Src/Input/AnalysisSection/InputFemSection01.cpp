@@ -26,6 +26,7 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "TakeOff/SiteLtItems.h"
 #include "VxEttManage.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"

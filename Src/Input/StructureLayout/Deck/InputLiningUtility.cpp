@@ -24,6 +24,7 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
+#include "TakeOff/SiteLtItems.h"
 #include "Text/Rounding.h"
 #include "Units/LengthUnits.h"
 #include "VxEntityObj.h"
@@ -38,9 +39,6 @@
 namespace
 {
 const CSize kPageSize{420, 200};
-constexpr int kEarthWorkSecItem = 14; // the site's "토공단면도" item
-constexpr int kDrillZoneItem = 17;
-constexpr int kEarthZoneItem = 18;
 constexpr const char* kDrillZones = "천공진동구간";
 constexpr const char* kEarthZones = "토공진동구간";
 constexpr double kStationTol = 1e-9;
@@ -471,7 +469,7 @@ void CInputLiningUtility::SetDataDefault()
     pSite->SetDataDefaultSoilName();
     if (bFirst)
       pSite->SetDefaultedState(static_cast<LONG>(IDD), 1);
-    CVxLtEntityItem* pItem = pSite->GetLtItemAt(kEarthWorkSecItem);
+    CVxLtEntityItem* pItem = pSite->GetLtItemAt(kLtItemEarthWorkSection);
     if (pSite->GetTogongSize() == 0 || !pManage || !pItem)
       continue;
     // Each site's sections are defaulted by a command on that site.
@@ -550,13 +548,13 @@ void CInputLiningUtility::ExecuteActionAA()
 BOOL CInputLiningUtility::IsValidCommandBB() const
 {
   const CKsarObj* pSite = GetCurrentSite();
-  return pSite && pSite->GetLtItemAt(kEarthZoneItem) ? TRUE : FALSE;
+  return pSite && pSite->GetLtItemAt(kLtItemEarthZone) ? TRUE : FALSE;
 }
 
 BOOL CInputLiningUtility::IsValidCommandCC() const
 {
   const CKsarObj* pSite = GetCurrentSite();
-  return pSite && pSite->GetLtItemAt(kDrillZoneItem) ? TRUE : FALSE;
+  return pSite && pSite->GetLtItemAt(kLtItemDrillZone) ? TRUE : FALSE;
 }
 
 void CInputLiningUtility::ExecuteActionBB()
