@@ -12,6 +12,7 @@
 #include "Construction/ConstructionRecords.h"
 #include "Construction/KsarAnaysisConstruction.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
@@ -31,11 +32,6 @@ using namespace KsarDraw;
 namespace
 {
 
-// Wall kinds of the segments' catalogue records.
-constexpr LONG kWallLagging = 0;
-constexpr LONG kWallShotcrete = 2;
-constexpr LONG kWallCIP = 3;
-constexpr LONG kWallSCW = 4;
 // Kinds of orders and step-data records.
 constexpr LONG kCastSlab = 0;
 constexpr LONG kCastWall = 1;
@@ -127,13 +123,13 @@ void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSi
     }
   }
   const double xInner = pile ? (IsSideFacingPlus(side) ? pile->dInset : -pile->dInset) : 0.0;
-  LONG nPrevKind = kWallLagging;
+  LONG nPrevKind = kWallKindLagging;
   for (const CKsarRetainingWallBit* pBit : ksar::site::MapMembers<CKsarRetainingWallBit>(rw.GetMapBit()))
   {
     const CKsarDBRetainingWall* pRecord = rw.GetDBDataBit(pBit->GetKey());
     if (!pRecord || !pile)
       continue;
-    const double xm = nPrevKind == kWallLagging || nPrevKind == kWallShotcrete ? xInner : 0.0;
+    const double xm = nPrevKind == kWallKindLagging || nPrevKind == kWallKindShotcrete ? xInner : 0.0;
     const LONG k = pRecord->m_nWallKind;
     nPrevKind = k;
     CVectorArray upper, lower;
@@ -145,7 +141,7 @@ void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSi
       continue;
     if (*zu < *zl)
       std::swap(zu, zl);
-    const double x = k == kWallCIP || k == kWallSCW ? 0.0 : xm;
+    const double x = k == kWallKindCIP || k == kWallKindSCW ? 0.0 : xm;
     DrawSoilDanmyun_Matrial(&A, k, pRecord->m_dThick * kMmPerM, CDPoint(x, *zu), CDPoint(x, *zl), 1);
   }
 
