@@ -8,6 +8,7 @@
 #include "Entry/DrawGuards.h"
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Sections/SectionGeometry.h"
 #include "Shapes/KsarDrawMaterial.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
@@ -30,8 +31,6 @@ using namespace KsarDraw;
 namespace
 {
 
-constexpr LONG kSidePileH = 0;
-constexpr LONG kSidePileSheet = 2;
 constexpr LONG kCIPEnv = 18;
 constexpr LONG kSCWEnv = 19;
 constexpr LONG kLaggingEnv = 16;
