@@ -3,7 +3,6 @@
 #include "Deck/CalcArrayBearingBeam.h"
 
 #include "Allow/AllowStress.h"
-#include "Deck/DeckGuards.h"
 #include "Deck/DeckRecords.h"
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
@@ -70,7 +69,7 @@ void CCalcArrayBearingBeam::WriteCalcAllowStress(CXLFormatText* pText, LONG /*a*
   WriteCorrectionTable(*pText, IsNewSteel(root), ECorrectionRows::TemporaryWorks);
   pText->AddFormatText("$h$n");
 
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   const double B = m_pJewon->m_dB;
   const double dRatio = B > 0 ? m_dGirderSpace / B : 0.0;
   const LONG bSI = root.IsSI() ? 1 : 0;
@@ -138,7 +137,7 @@ void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG
     return;
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
   const CCalcUnitTexts units(root);
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h(%d) 사용볼트 $m+04$c:$m+01%s$n$n", 1,
                        MarkupLiteral(pBracket->m_pBolt->m_strName).GetString());

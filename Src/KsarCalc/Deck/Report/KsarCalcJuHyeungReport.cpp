@@ -3,7 +3,6 @@
 #include "Deck/KsarCalcJuHyeung.h"
 
 #include "Allow/AllowStress.h"
-#include "Deck/DeckGuards.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
 #include "Driver/KsarCalcStd.h"
@@ -108,7 +107,7 @@ void CKsarCalcJuHyeung::WriteCalcAllowStressJuHyeung(CXLFormatText* pText, LONG 
   WriteCorrectionTable(*pText, IsNewSteel(root), ECorrectionRows::TemporaryWorks);
   pText->AddFormatText("$h$n");
 
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   const double dSpacing = GirderSpacingMm();
   const double dRatio = m_dB > 0 ? dSpacing / m_dB : 0.0;
   const LONG bSI = root.IsSI() ? 1 : 0;
