@@ -2,6 +2,7 @@
 // layouts with their entities, Apply's rebuild and the two placement commands.
 #include "StructureLayout/Deck/InputLiningBearingBeam.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -22,7 +23,6 @@
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Resources/ResourceTable.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
@@ -432,14 +432,7 @@ void CInputLiningBearingBeam::OnKillfocusElev()
 
 void CInputLiningBearingBeam::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }
 
 void CInputLiningBearingBeam::ExecuteActionAA()

@@ -2,6 +2,7 @@
 // the two grouting commands.
 #include "StructureLayout/Deck/InputLiningGrouting.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -18,7 +19,6 @@
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
@@ -249,14 +249,7 @@ void CInputLiningGrouting::OnButtonApply()
 
 void CInputLiningGrouting::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput("그라우팅");
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, "그라우팅");
 }
 
 void CInputLiningGrouting::StartOnSite(LONG nActionId, const char* pszName)

@@ -2,6 +2,7 @@
 // entities of Apply and the two girder placement commands.
 #include "StructureLayout/Deck/InputLiningMainGirder.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
@@ -20,7 +21,6 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Resources/ResourceTable.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
@@ -346,14 +346,7 @@ void CInputLiningMainGirder::OnKillfocusProtrusionEnd()
 
 void CInputLiningMainGirder::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }
 
 void CInputLiningMainGirder::ExecuteActionAA()
