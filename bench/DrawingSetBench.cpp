@@ -7,6 +7,7 @@
 #include "Fixture/DrawingSiteFixture.h"
 #include "Fixture/TinyProject.h"
 
+#include "Catalogue/KsarDBDefault.h"
 #include "Entry/KsarDBDrawStd.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
@@ -44,10 +45,13 @@ struct CTenDrawingSites
   ksar::test::CTinyProject project{kSites};
 };
 
-// One drawing on a fresh entry object and canvas; returns its entity count.
+// One drawing on a fresh entry object and canvas, inside one read session of the section
+// database as a sheet page draws; returns its entity count.
 int DrawOnce(CKsarDataStd& root, LONG nSite, const std::function<void(CKsarDBDrawStd&, CSkedra&)>& draw)
 {
   CKsarDBDrawStd std(nullptr, &root, nSite, 1, 0, 1);
+  CKsarDBDefault* pCatalogue = std.GetDBDefault();
+  const CDBReadSession readSession(pCatalogue ? &pCatalogue->m_DBControl : nullptr);
   CSkedra dom;
   dom.SetScaleDim(kScale);
   draw(std, dom);

@@ -19,6 +19,8 @@
 #include "Site/KsarObj.h"
 #include "Site/KsarOptionLayer.h"
 #include "Site/VxSceneData.h"
+#include "Standard/KsarPagePyojun.h"
+#include "Standard/StandardPileSheets.h"
 #include "Support/KsarSppStep.h"
 #include "Text/Rounding.h"
 
@@ -301,10 +303,24 @@ void CKsarOutDrawStd::MakeCategoryPyojun(LONG nCategory)
 {
   if (!m_pDataStd)
     return;
-  for (LONG i = 0; GetSite(i); ++i)
+  for (LONG i = 0; CKsarObj* pSite = GetSite(i); ++i)
   {
     AddPageInfo(i, nCategory, 0, "가시설 표준 설계 요령(1)", -1)->m_nKind = 0;
     AddPageInfo(i, nCategory, 1, "가시설 표준 설계 요령(2)", -1)->m_nKind = 1;
+    // The pile drilling tables that do not fit the second sheet continue on sheets of their own.
+    const COutDrawingOptionData* pOpt = m_pOptionStd ? m_pOptionStd->GetDrawingOption(i) : nullptr;
+    if (!pOpt)
+      continue;
+    const LONG nPileSheets = CountPileSheets(
+        RebuildAndPlanPileTables(*pSite, *pOpt, CKsarPagePyojun::GetStandardSheetScale(pOpt)));
+    for (LONG k = 0; k < nPileSheets; ++k)
+    {
+      CString strTitle;
+      strTitle.Format("가시설 표준 설계 요령(%d)", static_cast<int>(k + 3));
+      CKsarPageInfo* pInfo = AddPageInfo(i, nCategory, k + 2, strTitle, -1);
+      pInfo->m_nKind = 2;
+      pInfo->m_nIndex = k;
+    }
   }
 }
 

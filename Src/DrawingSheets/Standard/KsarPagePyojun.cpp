@@ -16,6 +16,7 @@ namespace
 // clang-format off
 constexpr LONG   kKindSheet1   = 0;
 constexpr LONG   kKindSheet2   = 1;
+constexpr LONG   kKindPileSheet = 2;
 constexpr double kDefaultScale = 100.0;
 constexpr LONG   kEnvTable     = 40;
 constexpr LONG   kEnvFrame     = 53;
@@ -62,13 +63,17 @@ double CKsarPagePyojun::GetScalePyojun(LONG nMode)
   return scale;
 }
 
+double CKsarPagePyojun::GetStandardSheetScale(const COutDrawingOptionData* pOpt)
+{
+  return ScaleOfMode(pOpt, -1, kDefaultScale);
+}
+
 double CKsarPagePyojun::GetSheetScale(const CKsarPageInfo& info) const
 {
   CKsarOutDrawStd* pSet = GetSet();
   const LONG nTemp = info.m_nTemp < 0 ? 0 : info.m_nTemp;
-  const COutDrawingOptionData* pOpt =
-      pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp) : nullptr;
-  return ScaleOfMode(pOpt, -1, kDefaultScale);
+  return GetStandardSheetScale(pSet && pSet->m_pOptionStd ? pSet->m_pOptionStd->GetDrawingOption(nTemp)
+                                                          : nullptr);
 }
 
 void CKsarPagePyojun::DrawBody(CSkedra& page, const CKsarPageInfo& info)
@@ -78,6 +83,8 @@ void CKsarPagePyojun::DrawBody(CSkedra& page, const CKsarPageInfo& info)
     DrawStandardSheet1(&page);
   else if (info.m_nKind == kKindSheet2)
     DrawStandardSheet2(&page);
+  else if (info.m_nKind == kKindPileSheet)
+    DrawStandardPileSheet(&page, info.m_nIndex + 1);
 }
 
 void CKsarPagePyojun::StartGrid(CGridSkedraEx& grid, const CSkedra& target) const

@@ -9,12 +9,16 @@
 #include "Values/DPoint.h"
 #include "Values/DRect.h"
 
+#include <vector>
+
 class CGridSkedraEx;
 class CKsarObj;
 class CKsarPile;
 class CObArray;
 class COutDrawingOptionData;
 struct SMaterialSeries;
+struct SPlacedPileTable;
+enum class EPileColumns;
 
 class CKsarPagePyojun : public CKsarPageBase
 {
@@ -23,16 +27,22 @@ public:
   ~CKsarPagePyojun() override = default;
 
   double GetSheetScale(const CKsarPageInfo& info) const override;
-  // Kind 0 the first sheet, kind 1 the second, any other kind nothing.
+  // Kind 0 the first sheet, kind 1 the second, kind 2 the pile drilling sheet of the record's index
+  // (from 0), any other kind nothing.
   void DrawBody(CSkedra& page, const CKsarPageInfo& info) override;
 
   // The scale of the mode from the page's site's option record (a negative site becomes 0): -1 the
   // sheet scale, also stored as the page scale; 0 the page scale; 1 the plan scale, 2 the section
   // scale. A stored value that is no usable scale gives 100.
   double GetScalePyojun(LONG nMode);
+  // The sheet scale of a site's option record (100 without one or for a stored value that is no scale).
+  static double GetStandardSheetScale(const COutDrawingOptionData* pOpt);
 
   void DrawStandardSheet1(CSkedra* pDom);
   void DrawStandardSheet2(CSkedra* pDom);
+  // The pile drilling tables that do not fit the second sheet, on the nSheet-th sheet of their own
+  // (from 1), with their title.
+  void DrawStandardPileSheet(CSkedra* pDom, LONG nSheet);
   // The design-method box with its own origin at its upper-left corner.
   void DrawDesignMethod(CSkedra* pDom);
   // The overlay of the support levels the option record selects for the standard plan, with the
@@ -65,14 +75,16 @@ public:
   // tables of the option's rows, side by side 10 mm apart from (x, 500) mm; nothing for a group
   // without anchors.
   void DrawAnchorDrillTable(CSkedra* pDom, LONG g, double dFirstX = 320.0);
-  // The pile drilling tables of the site's pile records split by the option's columns, each placed
-  // at (530, 500) mm, every next one 1000 further down from the start (the pointer is not used).
-  void DrawPileDrillTable(CSkedra* pDom, void* pUnused, CDPoint start);
+  // The tables of the plan on sheet nSheet (0 the second sheet), each at its place moved by the shift
+  // (drawing units), the totals running over the tables of the earlier sheets.
+  void DrawPileDrillTable(CSkedra* pDom, const std::vector<SPlacedPileTable>& plan, LONG nSheet,
+                          CDPoint shift);
   // One table's heading column at the cursor, whose x moves past it.
   void DrawPileDrillTableHead(CSkedra* pDom, CDPoint& cursor);
-  // One table's columns from pile nFirst at the cursor, whose x moves past them; the table's piles
-  // are added to the running total.
-  void DrawPileDrillTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, CDPoint& cursor, CKsarPile& total);
+  // One table's columns from pile nFirst, sized as the layout says, at the cursor, whose x moves past
+  // them; the table's piles are added to the running total.
+  void DrawPileDrillTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, EPileColumns layout, CDPoint& cursor,
+                              CKsarPile& total);
 
 private:
   const COutDrawingOptionData* GetOption() const;

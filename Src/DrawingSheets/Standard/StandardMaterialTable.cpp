@@ -1,6 +1,7 @@
 // The steel material table of the second standard sheet: the site's take-off merged by member in
 // blocks of rows side by side, each a header and a body with the class sub-totals.
 #include "Standard/KsarPagePyojun.h"
+#include "Standard/StandardPileSheets.h"
 
 #include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
@@ -26,6 +27,22 @@ constexpr double kBlockTop      = 500.0;  // paper mm
 constexpr double kBlockGap      = 10.0;   // paper mm
 constexpr int    kColumns       = 8;
 // clang-format on
+
+// The site's take-off merged by member, built when empty.
+const CObArray& MaterialList(CKsarObj& site)
+{
+  if (site.m_arrJewonBuje.GetSize() == 0)
+  {
+    site.MakeJewonListAll(0);
+    site.MakeJewonListBuje();
+  }
+  return site.m_arrJewonBuje;
+}
+
+LONG MaterialRows(const CObArray& list)
+{
+  return list.GetSize() == 0 ? 0 : static_cast<LONG>(list.GetSize()) + CountMaterialGroups(list);
+}
 
 void SetColumns(CGridSkedraEx& grid, double s)
 {
@@ -90,15 +107,10 @@ void CKsarPagePyojun::DrawMaterialTable(CSkedra* pDom)
   const COutDrawingOptionData* pOpt = GetOption();
   if (!pDom || !pSite || !pOpt)
     return;
-  if (pSite->m_arrJewonBuje.GetSize() == 0)
-  {
-    pSite->MakeJewonListAll(0);
-    pSite->MakeJewonListBuje();
-  }
-  const CObArray& list = pSite->m_arrJewonBuje;
-  if (list.GetSize() == 0)
+  const CObArray& list = MaterialList(*pSite);
+  const LONG nTotal = MaterialRows(list);
+  if (nTotal == 0)
     return;
-  const LONG nTotal = static_cast<LONG>(list.GetSize()) + CountMaterialGroups(list);
   const LONG nPerBlock = GetTableCount(pOpt->m_nIndicatorRows, 1, kDefaultRows);
   const double S = pDom->GetScaleDim();
   double x = kFirstBlockX;
@@ -117,4 +129,11 @@ void CKsarPagePyojun::DrawMaterialTable(CSkedra* pDom)
     x += (e.right - e.left) / S + kBlockGap;
     nDone += nRows;
   }
+}
+
+LONG CountMaterialBlocks(CKsarObj& site, const COutDrawingOptionData& opt)
+{
+  const LONG nTotal = MaterialRows(MaterialList(site));
+  const LONG nPerBlock = GetTableCount(opt.m_nIndicatorRows, 1, kDefaultRows);
+  return std::min(kMaxBlocks, (nTotal + nPerBlock - 1) / nPerBlock);
 }

@@ -1,7 +1,7 @@
-// The pile drilling tables of the second standard sheet: the site's pile records split into tables
-// by the general sheets' splitter and filled by their column writer, stacked one below the other.
+// The pile drilling tables of the standard sheets: the site's pile records in the tables of their
+// plan (Standard/StandardPileSheets.h), filled by the general sheets' column writer, each at its
+// place on its sheet.
 #include "General/PileTables.h"
-#include "Model/OptionGuards.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Set/KsarOutDrawStd.h"
@@ -9,43 +9,50 @@
 #include "Site/KsarPile.h"
 #include "Skedra/Skedra.h"
 #include "Standard/KsarPagePyojun.h"
+#include "Standard/StandardPileSheets.h"
 #include "Table/GridSkedraEx.h"
-
-#include <vector>
 
 namespace
 {
 // clang-format off
-constexpr LONG   kDefaultCols  = 60;
-constexpr LONG   kMaxTables    = 100;    // ids 23400 + k stay below the next range
-constexpr LONG   kFirstTableId = 23400;
-constexpr double kTableX       = 530.0;  // paper mm
-constexpr double kTableTop     = 500.0;  // paper mm
-constexpr double kTableGap     = 1000.0; // drawing units between stacked tables
+constexpr LONG kMaxTables    = 100; // ids 23400 + k stay below the next range
+constexpr LONG kFirstTableId = 23400;
 // clang-format on
+
+// The piles of a table drawn on an earlier sheet, added to the running total as its body adds them.
+void AddToTotal(const CKsarObj& site, const SPileTable& table, CKsarPile& total)
+{
+  CKsarPile sub;
+  const LONG nPiles = table.nCols - (table.bTotal ? 2 : 1);
+  for (LONG i = table.nFirst; i < table.nFirst + nPiles && i < site.GetPileSize(); ++i)
+    sub += *static_cast<const CKsarPile*>(site.m_arrPile.GetAt(i));
+  total += sub;
+}
 } // namespace
 
-void CKsarPagePyojun::DrawPileDrillTable(CSkedra* pDom, void*, CDPoint start)
+void CKsarPagePyojun::DrawPileDrillTable(CSkedra* pDom, const std::vector<SPlacedPileTable>& plan,
+                                         LONG nSheet, CDPoint shift)
 {
   const CKsarObj* pSite = GetSite();
-  const COutDrawingOptionData* pOpt = GetOption();
-  if (!pDom || !pSite || !pOpt)
+  if (!pDom || !pSite)
     return;
   CKsarOutDrawStd& set = *GetSet();
-  const std::vector<SPileTable> tables = SplitPileTables(
-      pSite->GetPileSize(), GetTableCount(pOpt->m_nPileTableCols, 1, kDefaultCols), pOpt->m_bDrawProPile);
   const double S = pDom->GetScaleDim();
   CKsarPile total;
-  double dDown = 0.0;
-  for (std::size_t t = 0; t < tables.size() && static_cast<LONG>(t) < kMaxTables; ++t)
+  LONG k = 0;
+  for (const SPlacedPileTable& placed : plan)
   {
+    if (placed.nSheet < nSheet)
+      AddToTotal(*pSite, placed.table, total);
+    if (placed.nSheet != nSheet || k >= kMaxTables)
+      continue;
     CSkedra table = NewPieceCanvas(*pDom, S);
-    CDPoint cursor(start.x, start.y - dDown);
+    CDPoint cursor(0.0, 0.0);
     DrawPileDrillTableHead(&table, cursor);
-    DrawPileDrillTableBody(&table, tables[t].nFirst, tables[t].nCols, cursor, total);
-    const CDRect e = PlaceMovedPiece(set, *pDom, table, CDPoint(kTableX * S, kTableTop * S),
-                                     kFirstTableId + static_cast<LONG>(t), "파일 천공표");
-    dDown += e.bottom - e.top + kTableGap;
+    DrawPileDrillTableBody(&table, placed.table.nFirst, placed.table.nCols, placed.layout, cursor, total);
+    PlaceMovedPiece(set, *pDom, table,
+                    CDPoint(placed.topLeft.x * S + shift.x, placed.topLeft.y * S + shift.y),
+                    kFirstTableId + k++, "파일 천공표");
   }
 }
 
@@ -57,24 +64,21 @@ void CKsarPagePyojun::DrawPileDrillTableHead(CSkedra* pDom, CDPoint& cursor)
   const double s = pDom->GetScaleDim();
   CGridSkedraEx grid(pDom);
   StartGrid(grid, *pDom);
-  FillDrillTableHead(grid, "측점", 16.0 * s, 5.0 * s, 20.0 * s);
+  FillDrillTableHead(grid, "측점", kPileRowHeight * s, kPileHeadWidth0 * s, kPileHeadWidth1 * s);
   grid.SetBasePoint(cursor);
   FinishGrid(grid, *pDom);
-  cursor.x += 25.0 * s;
+  cursor.x += (kPileHeadWidth0 + kPileHeadWidth1) * s;
 }
 
-void CKsarPagePyojun::DrawPileDrillTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, CDPoint& cursor,
-                                             CKsarPile& total)
+void CKsarPagePyojun::DrawPileDrillTableBody(CSkedra* pDom, LONG nFirst, LONG nCols, EPileColumns layout,
+                                             CDPoint& cursor, CKsarPile& total)
 {
   const CKsarObj* pSite = GetSite();
-  const COutDrawingOptionData* pOpt = GetOption();
-  if (!pDom || !pSite || !pOpt || nCols <= 0)
+  if (!pDom || !pSite || nCols <= 0)
     return;
   CGridSkedraEx grid(pDom);
   StartGrid(grid, *pDom);
-  const double width = FillDrillTableBody(
-      grid, *pSite, nFirst, nCols, pOpt->m_bDrawProPile ? EPileColumns::UnderProfileCentred : EPileColumns::Fixed,
-      total);
+  const double width = FillDrillTableBody(grid, *pSite, nFirst, nCols, layout, total);
   grid.SetGridLines(1);
   grid.SetBasePoint(cursor);
   FinishGrid(grid, *pDom);

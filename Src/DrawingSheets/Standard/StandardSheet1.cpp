@@ -2,6 +2,7 @@
 // cross sections of the design sections marked for drawing with their titles and notes, the
 // general notes, and the external DXF files placed into the plan and the sections.
 #include "Standard/KsarPagePyojun.h"
+#include "Standard/StandardPileSheets.h"
 
 #include "DxfCanvasReader.h"
 #include "Entry/KsarDBDrawStd.h"
@@ -19,6 +20,7 @@
 #include "Site/KsarOptionLayer.h"
 #include "Skedra/Skedra.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -34,6 +36,9 @@ constexpr LONG  kEnvSection       = 40;
 constexpr LONG  kNotePlan         = 1;
 constexpr LONG  kNoteGeneral      = 0;
 constexpr LONG  kNoteFirstSection = 2;
+constexpr double kSectionX        = 450.0; // paper mm
+constexpr double kPieceGap        = 10.0;  // paper mm
+constexpr double kSheetLeft       = 40.0;  // paper mm
 // clang-format on
 
 double Height(const CDRect& r)
@@ -52,6 +57,8 @@ void CKsarPagePyojun::DrawStandardSheet1(CSkedra* pDom)
   const DWORD W = pOpt->m_dwStandard;
   const double S = GetScalePyojun(-1);
   LONG nTitle = 0;
+  // The leftmost place of the sections: right of the plan when it is drawn.
+  double dSectionMinX = kSheetLeft;
   if (W & kStandardDesign)
   {
     CSkedra box = NewPieceCanvas(*pDom, S);
@@ -67,6 +74,8 @@ void CKsarPagePyojun::DrawStandardSheet1(CSkedra* pDom)
     PlaceSheetTitle(set, *pDom, title, "평 면 도", GetScalePyojun(1), 0,
                     CDPoint((E.left + E.right) / 2.0 / S, E.bottom / S + 15.0), S, 20100, "평면도 제목");
     nTitle = 1;
+    if (E.right > E.left)
+      dSectionMinX = E.right / S + kPieceGap;
     if (W & kStandardNotes)
     {
       CSkedra note = NewPieceCanvas(*pDom, S);
@@ -86,8 +95,13 @@ void CKsarPagePyojun::DrawStandardSheet1(CSkedra* pDom)
       const CString name = pSection->GetName();
       CSkedra section = NewPieceCanvas(*pDom, S);
       const CDRect R = DrawStandardSection(&section, i);
-      const double y = i == 0 ? 330.0 * S : L - Height(R) - 50.0 * S;
-      const CDRect e = PlaceMovedPiece(set, *pDom, section, CDPoint(450.0 * S, y), 21000 + i, name);
+      // The first section drawn at 330 mm, whichever design section it is, each next one below.
+      const double y = nPlaced == 0 ? 330.0 * S : L - Height(R) - 50.0 * S;
+      // At 450 mm, or further left as far as the plan allows, so that it ends inside the frame.
+      const double dWidth = (R.right - R.left) / S;
+      const double x =
+          std::max(dSectionMinX, std::min(kSectionX, kStandardFrameRight - kStandardFrameClearance - dWidth));
+      const CDRect e = PlaceMovedPiece(set, *pDom, section, CDPoint(x * S, y), 21000 + i, name);
       L = e.top;
       ++nPlaced;
       CSkedra title = NewPieceCanvas(*pDom, S);

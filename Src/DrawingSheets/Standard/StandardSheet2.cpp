@@ -1,9 +1,9 @@
 // The second standard sheet: the design-method box, the material table, the anchor drilling tables,
 // the anchor length tally (each with its title), the anchor material table, and the pile drilling
-// tables with their title.
+// tables with their title when they fit it; the sheets of their own of the pile drilling tables.
 #include "Standard/KsarPagePyojun.h"
+#include "Standard/StandardPileSheets.h"
 
-#include "General/PileTables.h"
 #include "Model/OutDrawingOptionData.h"
 #include "Pages/BlockPlacement.h"
 #include "Set/KsarOutDrawStd.h"
@@ -16,9 +16,6 @@ namespace
 {
 // clang-format off
 constexpr DWORD kStandardDesign      = 0x1;
-constexpr DWORD kStandardMaterial    = 0x20;
-constexpr DWORD kStandardAnchorDrill = 0x40;
-constexpr DWORD kStandardPileDrill   = 0x80;
 constexpr DWORD kStandardAnchorTally = 0x100;
 constexpr DWORD kStandardAnchorBM    = 0x200;
 // clang-format on
@@ -45,6 +42,14 @@ double MergeWithTitle(CKsarOutDrawStd& set, CSkedra& sheet, CSkedra& tables, con
   PlaceSheetTitle(set, sheet, canvas, title, -1.0, 0, CDPoint((E.left + E.right) / 2.0 / S, E.bottom / S + 20.0), S,
                   id, name);
   return bTables ? E.right / S : dRight;
+}
+
+// The pile drilling tables of a sheet with their title, which names the first soil group whichever
+// groups the tables cover; nothing without tables.
+void MergePileTables(CKsarOutDrawStd& set, CSkedra& sheet, CSkedra& tables, const CKsarObj& site, double S)
+{
+  MergeWithTitle(set, sheet, tables, CString("파일 천공표") + site.GetSoilGroupName(0), S, 22410,
+                 "파일천공표 제목", 0.0, true);
 }
 } // namespace
 
@@ -95,13 +100,22 @@ void CKsarPagePyojun::DrawStandardSheet2(CSkedra* pDom)
   }
   if (pOpt->m_dwStandard & kStandardPileDrill)
   {
-    // The first profile option's walls, or every wall when the site has no profile option.
-    RebuildPileRecords(site, site.m_arrOptProfile.GetSize() > 0 ? 0 : -1);
+    // Only when every table fits the corner right of the top row; else they have sheets of their own.
     CSkedra tables = NewPieceCanvas(*pDom, S);
     const double dShift = std::max(kPileDrillX, dRight + kTablesGap) - kPileDrillX;
-    DrawPileDrillTable(&tables, nullptr, CDPoint(dShift * S, 0.0));
-    // The first soil group's name, whichever groups the tables cover.
-    MergeWithTitle(set, *pDom, tables, CString("파일 천공표") + site.GetSoilGroupName(0), S, 22410,
-                   "파일천공표 제목", dRight, true);
+    DrawPileDrillTable(&tables, RebuildAndPlanPileTables(site, *pOpt, S), 0, CDPoint(dShift * S, 0.0));
+    MergePileTables(set, *pDom, tables, site, S);
   }
+}
+
+void CKsarPagePyojun::DrawStandardPileSheet(CSkedra* pDom, LONG nSheet)
+{
+  const COutDrawingOptionData* pOpt = GetOption();
+  if (!pDom || !GetSite() || !pOpt)
+    return;
+  const double S = GetScalePyojun(-1);
+  CKsarObj& site = *GetSite();
+  CSkedra tables = NewPieceCanvas(*pDom, S);
+  DrawPileDrillTable(&tables, RebuildAndPlanPileTables(site, *pOpt, S), nSheet, CDPoint());
+  MergePileTables(*GetSet(), *pDom, tables, site, S);
 }

@@ -7,6 +7,8 @@
 #include "Catalogue/SectionText.h"
 #include "Numbers.h"
 
+#include <charconv>
+
 namespace KsarDraw
 {
 
@@ -15,8 +17,10 @@ CString SectionField(const CKsarDBDrawStd* pStd, const char* table, LONG nRow, c
   CKsarDBDefault* pCatalogue = pStd ? pStd->GetDBDefault() : nullptr;
   if (!pCatalogue || !table)
     return CString();
-  CString key;
-  key.Format("%d", static_cast<int>(nRow));
+  // The row number as text, as "%d" writes it (figures look rows up by the thousand).
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(nRow)).ptr;
+  const CString key(digits, static_cast<int>(end - digits));
   return pCatalogue->m_DBControl.GetDataOnFindDB(table, "Field1", key, field, 0, "");
 }
 

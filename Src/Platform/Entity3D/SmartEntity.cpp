@@ -2,13 +2,14 @@
 #include "SmartEntity.h"
 
 #include "Arrays/VectorArray.h"
+#include "VxEttManage.h"
 #include "VxRenderData.h"
 
 #include "Archive.h"
 
 namespace
 {
-constexpr LONG kSmartEntityVersion = 0;
+constexpr LONG kSmartEntityVersion = 1;
 } // namespace
 
 CSmartEntity::CSmartEntity() = default;
@@ -46,6 +47,9 @@ void CSmartEntity::Serialize(CArchive& ar)
   {
     ar << kSmartEntityVersion << m_strKeyRefFirst << m_strKeyRefSecond << m_dCutbackStt << m_dCutbackEnd
        << m_xyAngleHorzStt << m_xyAngleHorzEnd << m_xyAngleVertStt << m_xyAngleVertEnd;
+    ar << static_cast<LONG>(m_arrKeyConnected.GetSize());
+    for (INT_PTR i = 0; i < m_arrKeyConnected.GetSize(); ++i)
+      ar << m_arrKeyConnected[i];
   }
   else
   {
@@ -54,26 +58,46 @@ void CSmartEntity::Serialize(CArchive& ar)
     CheckStoredVersion(ar, nVersion, kSmartEntityVersion, "CSmartEntity");
     ar >> m_strKeyRefFirst >> m_strKeyRefSecond >> m_dCutbackStt >> m_dCutbackEnd >> m_xyAngleHorzStt >>
         m_xyAngleHorzEnd >> m_xyAngleVertStt >> m_xyAngleVertEnd;
+    m_arrKeyConnected.RemoveAll();
+    // Each key takes at least its length byte.
+    const LONG nConnected = nVersion >= 1 ? ar.ReadObjectCount(1) : 0;
+    for (LONG i = 0; i < nConnected; ++i)
+    {
+      CString strKey;
+      ar >> strKey;
+      m_arrKeyConnected.Add(strKey);
+    }
   }
   CVxEntityObj::Serialize(ar);
 }
 
 void CSmartEntity::GetListConnectedObj(CPtrList& list) const
 {
-  for (POSITION pos = m_listConnected.GetHeadPosition(); pos;)
-    list.AddTail(m_listConnected.GetNext(pos));
+  const CVxEttManage* pManage = GetVxManage();
+  for (INT_PTR i = 0; pManage && i < m_arrKeyConnected.GetSize(); ++i)
+    if (CVxEntityObj* pEtt = pManage->GetEtt(m_arrKeyConnected[i]))
+      list.AddTail(pEtt);
 }
 
 void CSmartEntity::AddConnectedObj(CVxEntityObj* pEtt)
 {
-  if (pEtt && pEtt != this && !m_listConnected.Find(pEtt))
-    m_listConnected.AddTail(pEtt);
+  if (!pEtt || pEtt == this)
+    return;
+  const CString strKey = pEtt->GetKey();
+  for (INT_PTR i = 0; i < m_arrKeyConnected.GetSize(); ++i)
+    if (m_arrKeyConnected[i] == strKey)
+      return;
+  m_arrKeyConnected.Add(strKey);
 }
 
 void CSmartEntity::RemoveConnectedObj(const CVxEntityObj* pEtt)
 {
-  if (POSITION pos = m_listConnected.Find(const_cast<CVxEntityObj*>(pEtt)))
-    m_listConnected.RemoveAt(pos);
+  if (!pEtt)
+    return;
+  const CString strKey = pEtt->GetKey();
+  for (INT_PTR i = m_arrKeyConnected.GetUpperBound(); i >= 0; --i)
+    if (m_arrKeyConnected[i] == strKey)
+      m_arrKeyConnected.RemoveAt(i);
 }
 
 void CSmartEntity::SetEttKeyRef(const CString& strFirst, const CString& strSecond)

@@ -5,6 +5,8 @@
 
 #include "VxEntityObj.h"
 
+#include "Arrays.h"
+
 class CSmartEntity : public CVxEntityObj
 {
 public:
@@ -18,8 +20,9 @@ public:
   BOOL IsSmartObject() const override { return TRUE; }
   BOOL CanRecreate() const override { return FALSE; }
   void CopyFrom(const CVxEntityObj& other) override;
-  // 0  the two reference keys, the cut-back lengths and angles (the member link, the connections
-  //    and the geometry come back from the member after a load)
+  // 0  the two reference keys, the cut-back lengths and angles (the member link and the geometry
+  //    come back from the member after a load)
+  // 1  then the keys of the connected entities
   void Serialize(CArchive& ar) override;
 
   BOOL IsSmartBeam() const override { return m_bBeam; }
@@ -30,7 +33,9 @@ public:
   void SetSyncData(CObject* pData) { m_pSyncData = pData; }
   CObject* GetSmtDatForUndo() const { return m_pSyncData; }
 
-  // Connected entities (not owned), in the order they were added.
+  // Connected entities (not owned), in the order they were added. They are kept by key and found
+  // through the manager holding this entity at each call, so an entity erased meanwhile (or one
+  // whose erase step was dropped) is left out, and a read project is connected as it was stored.
   void GetListConnectedObj(CPtrList& list) const override;
   void AddConnectedObj(CVxEntityObj* pEtt);
   void RemoveConnectedObj(const CVxEntityObj* pEtt);
@@ -72,6 +77,9 @@ public:
   {
     return nEnd == 0 ? SetEnds(pt, GetPositionEnd()) : SetEnds(GetPositionStt(), pt);
   }
+  // Appends the entities (CSmartEntity*) whose members SetEnds moves along with this one's (a
+  // raker's base block), so an edit keeps them in its step too; none by default.
+  virtual void GetEndFollowers(CPtrList& list) const { (void)list; }
 
   void Move(const CVector& v) override;
   // A beam draws its axis from start to end, a piece its closed outline. The member entities give
@@ -81,7 +89,7 @@ public:
 private:
   BOOL m_bBeam = FALSE;
   CObject* m_pSyncData = nullptr;
-  CPtrList m_listConnected;
+  CStringArray m_arrKeyConnected;
   CString m_strKeyRefFirst;
   CString m_strKeyRefSecond;
   CString m_strKeySppStep;

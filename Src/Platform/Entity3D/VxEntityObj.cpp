@@ -96,6 +96,12 @@ void CVxEntityObj::SetTrans(double dTrans)
   Invalidate();
 }
 
+void CVxEntityObj::SetDisplayOffset(const CVector& v)
+{
+  m_vDisplayOffset = v;
+  Invalidate();
+}
+
 void CVxEntityObj::CreateCallList(int)
 {
   m_bCallList = TRUE;

@@ -88,6 +88,10 @@ public:
   // Opacity factor of the display: 1.0 opaque, smaller values more transparent.
   void SetTrans(double dTrans);
   double GetTrans() const { return m_dTrans; }
+  // The shift (m) the render windows draw and pick the entity moved by, the geometry untouched (a
+  // spread-out view); zero by default. A display state: neither stored nor copied.
+  void SetDisplayOffset(const CVector& v);
+  const CVector& GetDisplayOffset() const { return m_vDisplayOffset; }
 
   // The display list: built, discarded or rebuilt by the render window; here a flag the window reads.
   // The argument (the window number, -1 for all) is accepted for the callers' signature.
@@ -142,6 +146,7 @@ private:
   CVector m_vColor;
   double m_dTrans = 1.0;
   BOOL m_bSkeleton = FALSE;
+  CVector m_vDisplayOffset;
   BOOL m_bCallList = FALSE;
   unsigned m_nCallListStamp = 0;
   LONG m_nUserA = 0;

@@ -88,6 +88,26 @@ void CVxRenderData::AddPoint(const CVector& p)
   m_points.push_back(p);
 }
 
+void CVxRenderData::Translate(const CVector& v)
+{
+  for (CVxRenderTriangle& t : m_triangles)
+  {
+    t.a = t.a + v;
+    t.b = t.b + v;
+    t.c = t.c + v;
+  }
+  for (std::vector<CVector>& s : m_strips)
+    for (CVector& p : s)
+      p = p + v;
+  for (CVxRenderLine& l : m_lines)
+  {
+    l.a = l.a + v;
+    l.b = l.b + v;
+  }
+  for (CVector& p : m_points)
+    p = p + v;
+}
+
 BOOL CVxRenderData::GetExtent(CVector& vMin, CVector& vMax) const
 {
   BOOL bAny = FALSE;

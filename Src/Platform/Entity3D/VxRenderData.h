@@ -42,6 +42,8 @@ public:
   void AddStrip(const CVectorArray& pts, BOOL bClosed = FALSE);
   void AddPoint(const CVector& p);
 
+  // Moves every drawn point by v.
+  void Translate(const CVector& v);
   // The smallest box holding every drawn point; FALSE when there is none.
   BOOL GetExtent(CVector& vMin, CVector& vMax) const;
 

@@ -298,10 +298,11 @@ public:
   // girders into keys, their group name into strGroup (a new name from its base text).
   void MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderType, const CVector& vBase,
                                  const CVector& vDir, const CPtrList& segments, CString& strGroup);
-  // Girders at the deck type's spacing between two bearing lines (the start beam first in bearings,
-  // the end beam last). Nothing (keys and strGroup unchanged) when the lines cannot be matched.
-  void MakeMainGirderAtBearingAA(CStringArray& keys, const CTwVector& lineA, const CTwVector& lineB,
-                                 const CPtrList& bearings, CString& strGroup);
+  // Girders of the catalogue type at its spacing between two bearing lines (the start beam first in
+  // bearings, the end beam last). Nothing (keys and strGroup unchanged) when the lines cannot be
+  // matched.
+  void MakeMainGirderAtBearingAA(CStringArray& keys, LONG nGirderType, const CTwVector& lineA,
+                                 const CTwVector& lineB, const CPtrList& bearings, CString& strGroup);
   // Line 1 of a wall beam, else the reference line, of both beams; FALSE without either beam.
   BOOL GetMainGirderPosition(const CString& strKey1, const CString& strKey2, CVector& a1, CVector& a2,
                              CVector& b1, CVector& b2) const;
@@ -348,10 +349,10 @@ public:
   // its cardinal point + half the pile height; 0 without beam, type or section.
   double GetLeftOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
   double GetRightOffsetMidPileByBearingCardinal(const CString& strBearingKey) const;
-  // One main girder of the deck's girder type from the point on the start bearing line to the point
-  // on the end one (m), its axis lifted above each line by the girder's and that beam's sections,
+  // One main girder of the catalogue type from the point on the start bearing line to the point on
+  // the end one (m), its axis lifted above each line by the girder's and that beam's sections,
   // lengthened over double beams and by the deck's protrusions, in the group. Null without the type.
-  CKsarMainGirder* AddMainGirderOnBearings(const CVector& vOnStt, const CVector& vOnEnd,
+  CKsarMainGirder* AddMainGirderOnBearings(LONG nGirderType, const CVector& vOnStt, const CVector& vOnEnd,
                                            const CKsarBearingBeam& stt, const CKsarBearingBeam& end,
                                            const CString& strGroup);
 
@@ -371,9 +372,9 @@ private:
   void SetPosMainGirderByBearing(const CString& strGirderKey, const CString& strSttBearingKey,
                                  const CString& strEndBearingKey);
   void SetPosMainGirderByProtrusion(const CString& strGirderKey);
-  // Girders between two matched lines at the deck type's spacing.
-  void SetDataDefaultMainGirder(CStringArray& keys, const CString& strGroup, const CTwVector& a,
-                                const CTwVector& b, const CPtrList& bearings);
+  // Girders of the type between two matched lines at its spacing.
+  void SetDataDefaultMainGirder(CStringArray& keys, LONG nGirderType, const CString& strGroup,
+                                const CTwVector& a, const CTwVector& b, const CPtrList& bearings);
   // The nine member maps in table order (not the excavation records).
   std::array<CMapStringToPtr*, 9> MemberMaps();
 

@@ -200,8 +200,9 @@ void CKsarLinning::MakeMainGirderAtBearingBB(CStringArray& keys, LONG nGirderTyp
   }
 }
 
-void CKsarLinning::MakeMainGirderAtBearingAA(CStringArray& keys, const CTwVector& lineA, const CTwVector& lineB,
-                                             const CPtrList& bearings, CString& strGroup)
+void CKsarLinning::MakeMainGirderAtBearingAA(CStringArray& keys, LONG nGirderType, const CTwVector& lineA,
+                                             const CTwVector& lineB, const CPtrList& bearings,
+                                             CString& strGroup)
 {
   const CVector u = (lineA.m_v2 - lineA.m_v1).Normalized();
   const CVector v = (lineB.m_v2 - lineB.m_v1).Normalized();
@@ -211,15 +212,15 @@ void CKsarLinning::MakeMainGirderAtBearingAA(CStringArray& keys, const CTwVector
   if (!bMatched)
     return;
   strGroup = GetGroupNameData(m_mapMainGirder, strGroup);
-  SetDataDefaultMainGirder(keys, strGroup, a, b, bearings);
+  SetDataDefaultMainGirder(keys, nGirderType, strGroup, a, b, bearings);
 }
 
-void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, const CString& strGroup, const CTwVector& a,
-                                            const CTwVector& b, const CPtrList& bearings)
+void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, LONG nGirderType, const CString& strGroup,
+                                            const CTwVector& a, const CTwVector& b, const CPtrList& bearings)
 {
   keys.RemoveAll();
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
-  const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(m_d.m_nIdxMainGirder) : nullptr;
+  const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(nGirderType) : nullptr;
   const double s = pType ? pType->m_dGirderSpace * kMPerMm : 0.0;
   if (!pType || !(s > 0.0) || bearings.IsEmpty())
     return;
@@ -232,17 +233,17 @@ void CKsarLinning::SetDataDefaultMainGirder(CStringArray& keys, const CString& s
   const double L = (a.m_v2 - a.m_v1).GetLength();
   const LONG N = static_cast<LONG>((L + s) / s);
   for (LONG k = 1; k < N; ++k)
-    if (CKsarMainGirder* pGirder = AddMainGirderOnBearings(a.m_v1 + da * (k * s), b.m_v1 + db * (k * s),
-                                                           *pSttBearing, *pEndBearing, strGroup))
+    if (CKsarMainGirder* pGirder = AddMainGirderOnBearings(
+            nGirderType, a.m_v1 + da * (k * s), b.m_v1 + db * (k * s), *pSttBearing, *pEndBearing, strGroup))
       keys.Add(pGirder->GetKey());
 }
 
-CKsarMainGirder* CKsarLinning::AddMainGirderOnBearings(const CVector& vOnStt, const CVector& vOnEnd,
-                                                       const CKsarBearingBeam& stt,
+CKsarMainGirder* CKsarLinning::AddMainGirderOnBearings(LONG nGirderType, const CVector& vOnStt,
+                                                       const CVector& vOnEnd, const CKsarBearingBeam& stt,
                                                        const CKsarBearingBeam& end, const CString& strGroup)
 {
   const CKsarDBDefault* pDB = GetDBDefaultOfTemp(GetTempObj());
-  const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(m_d.m_nIdxMainGirder) : nullptr;
+  const CKsarDBMainGirder* pType = pDB ? pDB->GetJuhyeung(nGirderType) : nullptr;
   if (!pType)
     return nullptr;
   const CDBMatBeam* pGirderBeam = pType->m_pBeam.get();
@@ -257,7 +258,7 @@ CKsarMainGirder* CKsarLinning::AddMainGirderOnBearings(const CVector& vOnStt, co
   pGirder->SetPositionEnd(vEnd);
   pGirder->SetGroupName(strGroup);
   pGirder->SetIdxBokgong(m_d.m_nIdxBokgong);
-  pGirder->SetDBIndex(m_d.m_nIdxMainGirder);
+  pGirder->SetDBIndex(nGirderType);
   pGirder->SetNumber(static_cast<LONG>(GetMainGirderSize()));
   pGirder->SetPosPlanStt(vStt);
   pGirder->SetPosPlanEnd(vEnd);

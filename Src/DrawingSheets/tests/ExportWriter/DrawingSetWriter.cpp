@@ -153,6 +153,9 @@ void WriteReviewSheets(const fs::path& root)
                    "standard-1");
   const auto anchored = MakeStandardAnchorSet();
   WriteReviewSheet(dir, *anchored, kCategoryPyojun, FindCategoryPage(*anchored, kCategoryPyojun, 1), "standard-2");
+  // The pile drilling tables that do not fit the second sheet, on their own sheet.
+  WriteReviewSheet(dir, *anchored, kCategoryPyojun, FindCategoryPage(*anchored, kCategoryPyojun, 2),
+                   "standard-3");
   // The detail sheets: the strut and C.I.P sheets pinned, the other kinds' first sheets as pictures for
   // review.
   const auto d = MakeDetailSheetSet();

@@ -154,4 +154,6 @@ TEST(StandardSheetDumps, SecondSheetMatchesItsGolden)
 {
   auto h = MakeStandardAnchorSet();
   ExpectGoldenDump("dumps/standard-2.dump", PageDumpText(DrawStandardPage(*h, 1)));
+  // The pile drilling table, too wide for the second sheet, on its own sheet.
+  ExpectGoldenDump("dumps/standard-3.dump", PageDumpText(DrawStandardPage(*h, 2)));
 }

@@ -118,12 +118,20 @@ TEST(StandardAnchorDrill, StartsRightOfMaterialTablesThatReachItsPlace)
   EXPECT_NEAR(pTable->extent.left, right + 10.0 * S, 1e-6);
 }
 
-TEST(StandardPileDrill, TablesStackedUnderTheirPlaceWithTheirOwnIdsAndTheTitle)
+TEST(StandardPileDrill, TablesInRowsOnTheirOwnSheetWithTheirOwnIdsAndTheTitle)
 {
   auto h = MakeStandardAnchorSet();
   CKsarObj& site = GeneralSite(*h);
   h->Option(0).m_nPileTableCols = 6;
-  const SDrawnPage page = DrawSecondSheet(*h, kPileDrill);
+  h->Option(0).m_dwStandard = kPileDrill;
+  h->set.MakePageInfo();
+  // Nine tables of 85 mm do not fit the second sheet's corner: they go to a sheet of their own.
+  const SDrawnPage second = DrawStandardPage(*h, 1);
+  EXPECT_EQ(FindBlock(second, 23400), nullptr);
+  EXPECT_EQ(FindBlock(second, 22410), nullptr);
+  ASSERT_NE(FindCategoryPage(*h, kCategoryPyojun, 2), 0);
+  EXPECT_EQ(FindCategoryPage(*h, kCategoryPyojun, 2, 1), 0);
+  const SDrawnPage page = DrawStandardPage(*h, 2);
   const LONG n = site.GetPileSize();
   ASSERT_GT(n, 6);
   const std::vector<SPileTable> tables = SplitPileTables(n, 6, FALSE);
@@ -133,11 +141,23 @@ TEST(StandardPileDrill, TablesStackedUnderTheirPlaceWithTheirOwnIdsAndTheTitle)
     const CMovableBlock* b = FindBlock(page, 23400 + static_cast<LONG>(t));
     ASSERT_NE(b, nullptr) << t;
     EXPECT_EQ(b->strName, "파일 천공표");
-    EXPECT_NEAR(b->extent.left, 530.0 * S, 1e-6);
+    EXPECT_NEAR(b->extent.right - b->extent.left, (25.0 + 10.0 * static_cast<double>(tables[t].nCols)) * S,
+                1e-6);
     if (t == 0)
-      EXPECT_NEAR(b->extent.bottom, 500.0 * S, 1e-6);
-    else // 1000 below the table before
-      EXPECT_NEAR(b->extent.bottom, FindBlock(page, 23399 + static_cast<LONG>(t))->extent.top - 1000.0, 1e-6);
+    {
+      EXPECT_NEAR(b->extent.left, 40.0 * S, 1e-6);
+      EXPECT_NEAR(b->extent.bottom, 540.0 * S, 1e-6);
+      continue;
+    }
+    // 10 mm right of the table before, or the next row at the left edge, 1000 below.
+    const CMovableBlock* a = FindBlock(page, 23399 + static_cast<LONG>(t));
+    if (b->extent.bottom == a->extent.bottom)
+      EXPECT_NEAR(b->extent.left, a->extent.right + 10.0 * S, 1e-6) << t;
+    else
+    {
+      EXPECT_NEAR(b->extent.left, 40.0 * S, 1e-6) << t;
+      EXPECT_NEAR(b->extent.bottom, a->extent.top - 1000.0, 1e-6) << t;
+    }
   }
   EXPECT_EQ(FindBlock(page, 23400 + static_cast<LONG>(tables.size())), nullptr);
   EXPECT_EQ(CountText(page.canvas, "소\n \n \n계"), static_cast<int>(tables.size()));
@@ -147,11 +167,14 @@ TEST(StandardPileDrill, TablesStackedUnderTheirPlaceWithTheirOwnIdsAndTheTitle)
   EXPECT_EQ(pTitle->strName, "파일천공표 제목");
   EXPECT_TRUE(HasText(page.canvas, (CString("파일 천공표") + site.GetSoilGroupName(0)).GetString()));
 
-  // A stored count of 0 takes the default 60 columns.
+  // A stored count of 0 takes the default 60 columns: one table of all piles.
   h->Option(0).m_nPileTableCols = 0;
-  const SDrawnPage defaults = DrawSecondSheet(*h, kPileDrill);
-  EXPECT_EQ(FindBlock(defaults, 23400 + static_cast<LONG>(SplitPileTables(n, 60, FALSE).size())), nullptr);
-  EXPECT_NE(FindBlock(defaults, 23400), nullptr);
+  h->set.MakePageInfo();
+  const SDrawnPage defaults = DrawStandardPage(*h, 2);
+  ASSERT_NE(FindBlock(defaults, 23400), nullptr);
+  EXPECT_EQ(FindBlock(defaults, 23401), nullptr);
+  EXPECT_NEAR(FindBlock(defaults, 23400)->extent.right - FindBlock(defaults, 23400)->extent.left,
+              (25.0 + 10.0 * static_cast<double>(n + 2)) * S, 1e-6);
 }
 
 TEST(StandardPileDrill, ASiteWithoutPilesOrAnchorsDrawsNoDrillingTableNorTitle)

@@ -151,12 +151,28 @@ TEST(StandardSheets, SectionsStackDownwardsWithTheirNotes)
   EXPECT_EQ(FindBlock(page, 25205), nullptr);
   EXPECT_TRUE(HasText(page.canvas, "* 폭우 후에는 반드시 안전점검을 실시한다"));
 
-  // Section 0 unmarked: section 1 has its upper edge 50 mm below y = 0 and the note of type 3.
+  // Section 0 unmarked: section 1 takes the first place, with the note of type 3.
   fx->section.pSection->m_bOutSkedra = 0;
   const SDrawnPage second = DrawStandardPage(h, kKindSheet1);
   EXPECT_EQ(FindBlock(second, 21000), nullptr);
-  EXPECT_NEAR(FindBlock(second, 21001)->extent.bottom, -50.0 * S, 1e-6);
+  EXPECT_NEAR(FindBlock(second, 21001)->extent.top, 330.0 * S, 1e-6);
+  EXPECT_NEAR(FindBlock(second, 21002)->extent.bottom, FindBlock(second, 21001)->extent.top - 50.0 * S, 1e-6);
   EXPECT_NE(FindBlock(second, 25204), nullptr);
+}
+
+TEST(StandardSheets, ASectionTooWideForItsPlaceMovesLeftToEndInsideTheFrame)
+{
+  auto fx = MakeStandardSet();
+  const double S = 100.0;
+  const SDrawnPage page = DrawStandardPage(*fx->h, kKindSheet1);
+  const CDRect plan = FindBlock(page, 20001)->extent;
+  const CDRect section = FindBlock(page, 21000)->extent;
+  ASSERT_GT(section.right - section.left, (821.0 - 450.0) * S)
+      << "the fixture's section is wider than the room";
+  // Its right edge 10 mm inside the frame, clear of the plan; its note under its left edge.
+  EXPECT_NEAR(section.right, 821.0 * S, 1e-6);
+  EXPECT_GE(section.left, plan.right + 10.0 * S);
+  EXPECT_NEAR(FindBlock(page, 25203)->extent.left, section.left, 1e-6);
 }
 
 TEST(StandardSheets, ExternalDxfFilesByTheirTarget)

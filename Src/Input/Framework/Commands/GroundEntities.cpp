@@ -318,6 +318,48 @@ CVxLtEntityItem* GetStratumLayerItem(COrbentStd& orbent, LONG nGroundClass)
                                                       static_cast<int>(nGroundClass)));
 }
 
+CKsarStratum* NumberedStratum(CKsarDataStd& root, LONG nGroundClass, LONG nLevel)
+{
+  const CString strClass = CKsarDataStd::GetStrDigType(nGroundClass, 0);
+  CString strName;
+  strName.Format("%s%d", static_cast<const char*>(strClass), static_cast<int>(nLevel));
+  CKsarStratum* pStratum = root.GetStratumByName(strName);
+  if (!pStratum)
+    pStratum = root.AddStratum();
+  pStratum->SetStratumName(strClass);
+  pStratum->SetIndexLevel(nLevel - 1);
+  pStratum->SetStratumType(nGroundClass);
+  return pStratum;
+}
+
+CSmartPieceStratum* StratumEntity(COrbentStd& orbent, CCmdManage& manage, CKsarDataStd& root,
+                                  CKsarStratum& stratum, BOOL& bMade)
+{
+  bMade = FALSE;
+  auto* pEtt = dynamic_cast<CSmartPieceStratum*>(manage.GetEtt(stratum.GetKeyEtt()));
+  if (pEtt)
+  {
+    pEtt->SetKeyData(stratum.GetKey());
+    pEtt->Make();
+  }
+  else if (CVxLtEntityItem* pLayer = GetStratumLayerItem(orbent, stratum.GetStratumType()))
+  {
+    auto pNew = std::make_unique<CSmartPieceStratum>();
+    pNew->SetDataStd(&root);
+    pNew->SetKeyData(stratum.GetKey());
+    pNew->Create();
+    pEtt = pNew.get();
+    pLayer->TakeLtEtt(pNew.release());
+    bMade = TRUE;
+  }
+  if (pEtt)
+  {
+    pEtt->RecreateCallList(-1);
+    stratum.SetKeyEtt(pEtt->GetKey());
+  }
+  return pEtt;
+}
+
 void RegisterGroundEntityClasses()
 {
   RegisterEntityClass<CSmartBeamGeologicColSec>();

@@ -9,6 +9,7 @@
 
 #include "Arrays/VectorArray.h"
 
+class CCmdManage;
 class CKsarDataStd;
 class CKsarGeologicColSec;
 class CKsarGeologicColSecGroup;
@@ -127,6 +128,14 @@ CSmartBeamGeologicColSec* CreateGeoColSecObject(COrbentStd& orbent, CKsarDataStd
 // The stratum layer item of the command generator for a ground class (0-3); null outside.
 class CVxLtEntityItem;
 CVxLtEntityItem* GetStratumLayerItem(COrbentStd& orbent, LONG nGroundClass);
+
+// The root's stratum of the ground class (0-3) numbered nLevel (from 1) as the strata are named
+// ("<class name><n>", level index n - 1): the one of that name, else a new one.
+CKsarStratum* NumberedStratum(CKsarDataStd& root, LONG nGroundClass, LONG nLevel);
+// The stratum's group entity, rebuilt, or made under its class's stratum item when it has none
+// (bMade TRUE); its key stored in the stratum. Null without the item.
+CSmartPieceStratum* StratumEntity(COrbentStd& orbent, CCmdManage& manage, CKsarDataStd& root,
+                                  CKsarStratum& stratum, BOOL& bMade);
 
 // Registers the ground entities with the entity factory.
 void RegisterGroundEntityClasses();

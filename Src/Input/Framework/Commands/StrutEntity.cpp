@@ -2,6 +2,7 @@
 // and rakers from the wales at their ends.
 #include "Commands/StrutEntity.h"
 
+#include "Commands/RakerBaseEntity.h"
 #include "Commands/WaleEntity.h"
 
 #include "Command/MemberEttKinds.h"
@@ -10,12 +11,15 @@
 #include "Support/KsarStrut.h"
 #include "Support/KsarTieCable.h"
 #include "VxEttManage.h"
+#include "VxLtEntityItem.h"
 
 #include <cmath>
 
 namespace
 {
 constexpr double kParallelTol = 1e-9;
+// A raker head within this distance (m) of where it stands has not moved along its wale.
+constexpr double kSameHead = 1e-9;
 
 // The entity of the key among the related ones, as a wale.
 CSmartBeamWale* FindWale(const CPtrList& related, const CString& strKey)
@@ -91,6 +95,72 @@ BOOL CSmartBeamRaker::GetMemberEnds(CVector& vStt, CVector& vEnd)
     return FALSE;
   vStt = pRaker->GetPositionStt();
   vEnd = pRaker->GetPositionEnd();
+  return TRUE;
+}
+
+CSmartBeamStrutMember* CSmartBeamRaker::GetBaseEtt() const
+{
+  for (CVxLtEntityItem* p = GetParentItem() ? GetParentItem()->GetChildItem() : nullptr; p;
+       p = p->GetNextSiblingItem())
+    if (auto* pBase = dynamic_cast<CSmartBeamRakerBase*>(p); pBase && pBase->GetEttKeyRefFirst() == GetKey())
+      return pBase;
+  return nullptr;
+}
+
+BOOL CSmartBeamRaker::Modify()
+{
+  const BOOL bMade = MakeFromMember();
+  if (CSmartBeamStrutMember* pBase = GetBaseEtt())
+  {
+    pBase->Make();
+    pBase->RecreateCallList(-1);
+  }
+  return bMade;
+}
+
+void CSmartBeamRaker::GetEndFollowers(CPtrList& list) const
+{
+  if (CSmartBeamStrutMember* pBase = GetBaseEtt())
+    list.AddTail(pBase);
+}
+
+BOOL CSmartBeamRaker::SetMemberEnds(const CVector& vStt, const CVector& vEnd)
+{
+  CKsarSppStep* pStep = GetSppStep();
+  CKsarRaker* pRaker = pStep ? pStep->GetDataRaker(GetKeyData()) : nullptr;
+  if (!pRaker)
+    return FALSE;
+  const CVector headWas = pRaker->GetPositionStt(), footWas = pRaker->GetPositionEnd();
+  CVector head = headWas;
+  if ((vStt - headWas).GetLength() > 0.0)
+  {
+    const CVxEttManage* pManage = GetVxManage();
+    const auto* pWale =
+        pManage ? dynamic_cast<const CSmartBeamWale*>(pManage->GetEtt(GetEttKeyRefFirst())) : nullptr;
+    const CVector a = pWale ? pWale->GetPositionStt() : CVector();
+    const CVector d = pWale ? pWale->GetPositionEnd() - a : CVector();
+    const double len = d.GetLength();
+    const double t = len > 0.0 ? (vStt - a).Dot(d) / (len * len) : -1.0;
+    const double tWas = len > 0.0 ? (headWas - a).Dot(d) / (len * len) : 0.0;
+    if (t < 0.0 || t > 1.0 || std::fabs(t - tWas) * len <= kSameHead)
+      return FALSE;
+    head = a + d * t;
+    pRaker->SetDistance(t * len);
+  }
+  const CVector foot = vEnd;
+  // The base moves with the foot; its width grows with the foot's plan reach from the head.
+  auto planReach = [](const CVector& from, const CVector& to)
+  { return std::hypot(to.x - from.x, to.y - from.y); };
+  pRaker->SetPositionBaseOrigin(pRaker->GetPositionBaseOrigin() + (foot - footWas));
+  pRaker->SetRakerBaseWidth(pRaker->GetRakerBaseWidth() + planReach(head, foot) -
+                            planReach(headWas, footWas));
+  pRaker->SetPositionStt(head);
+  pRaker->SetPositionEnd(foot);
+  if (CSmartBeamStrutMember* pBase = GetBaseEtt())
+  {
+    pBase->Make();
+    pBase->SetDataPosition();
+  }
   return TRUE;
 }
 

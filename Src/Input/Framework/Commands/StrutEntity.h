@@ -28,18 +28,28 @@ protected:
 };
 
 // The raker (142): from its head on the wale (first reference) down to its foot; the head is cut
-// back to the wale's face like a strut's end.
+// back to the wale's face like a strut's end. Its base block (143) follows it.
 class CSmartBeamRaker : public CSmartBeamStrut
 {
 public:
   CSmartBeamRaker();
   CString GetRuntimeClassName() const override { return "CSmartBeamRaker"; }
   void SetKeyEttWale(const CString& strKeyEtt) { SetKeyWale1(strKeyEtt); }
+  // The ends again from the raker, and its base block's with them.
+  BOOL Modify() override;
+  // Its base block.
+  void GetEndFollowers(CPtrList& list) const override;
 
 protected:
   BOOL GetMemberEnds(CVector& vStt, CVector& vEnd) override;
-  // The foot follows the raker's base: the ends are not edited alone.
-  BOOL SetMemberEnds(const CVector&, const CVector&) override { return FALSE; }
+  // The head slides along its wale to the foot of the point on the wale's axis (its distance along
+  // the wale follows); the foot goes to the point, the base origin and the base width with it, and
+  // the base block's stored ends follow. FALSE without the raker, or for a head point that moves it
+  // nowhere along its wale or off the wale's ends.
+  BOOL SetMemberEnds(const CVector& vStt, const CVector& vEnd) override;
+
+private:
+  CSmartBeamStrutMember* GetBaseEtt() const;
 };
 
 // The tie cable (147): between its two positions, which lie beyond the faces of its two wales.

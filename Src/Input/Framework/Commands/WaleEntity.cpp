@@ -3,6 +3,7 @@
 
 #include "Commands/WallEntities.h"
 
+#include "Command/Actions/CmdActPicks.h"
 #include "Command/MemberEttKinds.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
@@ -76,6 +77,36 @@ BOOL CSmartBeamWale::Make()
   m_vUp = pWall->GetVDirExcave();
   m_vUp.z = 0.0;
   Invalidate();
+  return TRUE;
+}
+
+BOOL CSmartBeamWale::SetEnds(const CVector& vStt, const CVector& vEnd)
+{
+  CKsarWale* pWale = GetWale();
+  const CKsarRetainingWall* pWall = GetRetainingWall();
+  if (!pWale || !pWall)
+    return FALSE;
+  // Only an end that moved takes a new distance: the other keeps its stored one exactly.
+  CVector ds = pWale->GetDistStt(), de = pWale->GetDistEnd(), onWall;
+  if ((vStt - GetPositionStt()).GetLength() > 0.0)
+  {
+    if (!pWall->GetDistDataAxisRetWFrStt(onWall, vStt))
+      return FALSE;
+    ds.x = onWall.x;
+  }
+  if ((vEnd - GetPositionEnd()).GetLength() > 0.0)
+  {
+    if (!pWall->GetDistDataAxisRetWFrStt(onWall, vEnd))
+      return FALSE;
+    de.x = onWall.x;
+  }
+  if (de.x - ds.x < kMinMemberLength)
+    return FALSE;
+  pWale->SetDistStt(ds);
+  pWale->SetDistEnd(de);
+  pWale->SetLength(de.x - ds.x);
+  Make();
+  RecreateCallList(-1);
   return TRUE;
 }
 

@@ -26,6 +26,10 @@ public:
   BOOL Make() override;
   // The ends again from the wale (the modify action's rebuild).
   BOOL Modify() override { return Make(); }
+  // An edit of the ends (m): the wale stays on its wall line at its offset and depth, and the
+  // distance along the wall of an end that moved is the point's; FALSE (unchanged) without the wale
+  // or wall, or when the ends would pass each other or come closer than 0.01 m.
+  BOOL SetEnds(const CVector& vStt, const CVector& vEnd) override;
   // Each end is cut back by the half width of another wale of the level whose axis passes within
   // both half widths of that end (a corner), else not at all.
   void SetCutbackData();

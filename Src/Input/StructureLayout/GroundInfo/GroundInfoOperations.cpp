@@ -24,7 +24,6 @@
 #include "VxRenderWnd.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -103,48 +102,15 @@ void CInputLayoutGroundInfo::ArrangeStratum()
   COrbentStd* pOrbent = pData ? pData->m_pOrbentStd : nullptr;
   if (!pData || !pManage || !pOrbent)
     return;
-  // Strata by ground class, numbered per class in the order of the list.
+  // Strata by ground class, numbered per class in the order of the list, with their group entities.
   std::array<LONG, 4> counters{};
-  std::vector<CKsarStratum*> strata;
   for (const LONG nClass : GroundClassList(*pData))
   {
     if (nClass < 0 || nClass > 3)
       continue;
     const LONG nLevel = ++counters[static_cast<std::size_t>(nClass)];
-    const CString strClass = CKsarDataStd::GetStrDigType(nClass, 0);
-    CString strName;
-    strName.Format("%s%d", static_cast<const char*>(strClass), static_cast<int>(nLevel));
-    CKsarStratum* pStratum = pData->GetStratumByName(strName);
-    if (!pStratum)
-      pStratum = pData->AddStratum();
-    pStratum->SetStratumName(strClass);
-    pStratum->SetIndexLevel(nLevel - 1);
-    pStratum->SetStratumType(nClass);
-    strata.push_back(pStratum);
-  }
-  // Their group entities.
-  for (CKsarStratum* pStratum : strata)
-  {
-    auto* pEtt = dynamic_cast<CSmartPieceStratum*>(pManage->GetEtt(pStratum->GetKeyEtt()));
-    if (pEtt)
-    {
-      pEtt->SetKeyData(pStratum->GetKey());
-      pEtt->Make();
-    }
-    else if (CVxLtEntityItem* pLayer = GetStratumLayerItem(*pOrbent, pStratum->GetStratumType()))
-    {
-      auto pNew = std::make_unique<CSmartPieceStratum>();
-      pNew->SetDataStd(pData);
-      pNew->SetKeyData(pStratum->GetKey());
-      pNew->Create();
-      pEtt = pNew.get();
-      pLayer->TakeLtEtt(pNew.release());
-    }
-    if (pEtt)
-    {
-      pEtt->RecreateCallList(-1);
-      pStratum->SetKeyEtt(pEtt->GetKey());
-    }
+    BOOL bMade = FALSE;
+    StratumEntity(*pOrbent, *pManage, *pData, *NumberedStratum(*pData, nClass, nLevel), bMade);
   }
   // The cells go to the first stratum that accepts them, in the manager's order of the cells.
   std::vector<std::pair<CKsarGroundInfoStratumCell*, CVxEntityObj*>> cells;

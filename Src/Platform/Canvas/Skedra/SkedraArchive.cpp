@@ -686,6 +686,8 @@ void CSkedraArchiver::Load(CSkedraBase& c)
     l.nColour = I();
     l.nLineType = I();
     l.dLineWeight = D();
+    if (c.FindLayer(l.strName))
+      c.m_bLayerNamesUnique = false;
     c.m_layers.push_back(std::move(l));
   }
   const LONG blocks = Count(1 + 16 + 1 + 4 + 4); // empty name and path, base, no attributes or entities

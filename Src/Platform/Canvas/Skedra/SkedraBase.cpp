@@ -23,6 +23,7 @@ void CSkedraBase::CopyFrom(const CSkedraBase& other)
   m_entities = other.m_entities;
   m_blocks = other.m_blocks;
   m_layers = other.m_layers;
+  m_bLayerNamesUnique = other.m_bLayerNamesUnique;
   m_settings = other.m_settings;
   m_nDropped = other.m_nDropped;
   m_nNextChainId = other.m_nNextChainId;
@@ -36,6 +37,7 @@ void CSkedraBase::InheritFrom(const CSkedraBase& parent)
 {
   m_settings = parent.m_settings;
   m_layers = parent.m_layers;
+  m_bLayerNamesUnique = parent.m_bLayerNamesUnique;
   m_blocks = parent.m_blocks;
 }
 
@@ -47,6 +49,13 @@ void Renumber(CSkedraEntity& e, LONG& nextId)
 {
   if (CSkChain* chain = e.As<CSkChain>())
     chain->nId = nextId++;
+}
+
+// Figures draw on many small pieces: room for a few entities at once spares the first doublings.
+void ReserveFirst(std::vector<CSkedraEntity>& entities)
+{
+  if (entities.capacity() == 0)
+    entities.reserve(16);
 }
 
 } // namespace
@@ -78,18 +87,31 @@ CSkedraBase& CSkedraBase::operator<<(CSkedraBase& child)
                                                            { return e.GetKind() == ESkedraKind::Insert; });
   if (bKeepExtent)
     m_extent.Add(child.GetExtent());
-  // Grown geometrically: a page merges many small pieces one after the other.
-  const std::size_t needed = m_entities.size() + child.m_entities.size();
-  if (needed > m_entities.capacity())
-    m_entities.reserve(std::max(needed, 2 * m_entities.capacity()));
-  for (CSkedraEntity& e : child.m_entities)
+  if (m_entities.empty())
   {
-    m_entities.push_back(std::move(e));
-    Renumber(m_entities.back(), m_nNextChainId);
+    // Most merges go into a piece that holds nothing yet: it takes the child's list whole.
+    m_entities.swap(child.m_entities);
+    for (CSkedraEntity& e : m_entities)
+      Renumber(e, m_nNextChainId);
+  }
+  else
+  {
+    // Grown geometrically: a page merges many small pieces one after the other.
+    const std::size_t needed = m_entities.size() + child.m_entities.size();
+    if (needed > m_entities.capacity())
+      m_entities.reserve(std::max(needed, 2 * m_entities.capacity()));
+    for (CSkedraEntity& e : child.m_entities)
+    {
+      m_entities.push_back(std::move(e));
+      Renumber(m_entities.back(), m_nNextChainId);
+    }
   }
   m_blocks.AddAll(child.m_blocks);
-  for (const CSkedraLayerDef& layer : child.m_layers)
-    AddLayer(layer);
+  // A child mostly holds this canvas's layers at the same places: with unique names, the one at the
+  // same place is the one AddLayer would find, and an equal one there changes nothing.
+  for (std::size_t i = 0; i < child.m_layers.size(); ++i)
+    if (!m_bLayerNamesUnique || i >= m_layers.size() || !(m_layers[i] == child.m_layers[i]))
+      AddLayer(child.m_layers[i]);
   m_nDropped += child.m_nDropped;
   child.m_nDropped = 0;
   child.m_entities.clear();
@@ -236,10 +258,14 @@ void CSkedraBase::SetLook(const CSkedraLook& look)
 
 void CSkedraBase::AddLayer(const CSkedraLayerDef& layer)
 {
+  // Names that differ in length never match (the comparison folds ASCII letters only); merges add
+  // every layer of the child, mostly ones this canvas already holds unchanged.
   for (CSkedraLayerDef& existing : m_layers)
-    if (existing.strName.CompareNoCase(layer.strName) == 0)
+    if (existing.strName.GetLength() == layer.strName.GetLength() &&
+        existing.strName.CompareNoCase(layer.strName) == 0)
     {
-      existing = layer;
+      if (!(existing == layer))
+        existing = layer;
       return;
     }
   m_layers.push_back(layer);
@@ -294,11 +320,23 @@ void CSkedraBase::AddEntity(CSkedraEntity entity)
     ++m_nDropped;
     return;
   }
+  ReserveFirst(m_entities);
   m_entities.push_back(std::move(entity));
   Changed();
 }
 
 void CSkedraBase::AddPrimitive(CSkGeometry geometry, bool text, int lineType)
 {
-  AddEntity(CSkedraEntity(MakeAttr(text, lineType), std::move(geometry)));
+  // Built in its place (the record is large): the guard of AddEntity, then taken back when it fails.
+  ReserveFirst(m_entities);
+  CSkedraEntity& entity = m_entities.emplace_back();
+  entity.attr = MakeAttr(text, lineType);
+  entity.geom = std::move(geometry);
+  if (!IsEntityFinite(entity))
+  {
+    m_entities.pop_back();
+    ++m_nDropped;
+    return;
+  }
+  Changed();
 }

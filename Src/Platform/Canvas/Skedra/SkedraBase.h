@@ -259,6 +259,8 @@ private:
   std::vector<CSkedraEntity> m_entities;
   CSkedraBlockTable m_blocks;
   std::vector<CSkedraLayerDef> m_layers;
+  // No two layers whose names match ignoring case (AddLayer keeps it; only a loaded stream can break it).
+  bool m_bLayerNamesUnique = true;
   std::vector<CString> m_cursorTexts;
   int m_nDropped = 0;
   LONG m_nNextChainId = 1;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -57,11 +58,9 @@ bool GrownRegionBox(const CSkedraRegion& region, CBox& box)
   return true;
 }
 
-// Whether a line, polyline, arc or circle lies wholly clear of the box: it meets no boundary of a region
-// inside the box and every point of it is outside the region.
-bool ClearOf(const CSkedraEntity& e, const CBox& region)
+// The box of a line, polyline, arc or circle; false for other kinds.
+bool EntityBox(const CSkedraEntity& e, CBox& box)
 {
-  CBox box;
   if (const CSkLine* pLine = e.As<CSkLine>())
   {
     box = {pLine->p1.x, pLine->p1.y, pLine->p1.x, pLine->p1.y};
@@ -82,8 +81,83 @@ bool ClearOf(const CSkedraEntity& e, const CBox& region)
            pCircle->c.x + std::fabs(pCircle->r), pCircle->c.y + std::fabs(pCircle->r)};
   else
     return false;
-  return box.dMaxX < region.dMinX || box.dMinX > region.dMaxX || box.dMaxY < region.dMinY ||
-         box.dMinY > region.dMaxY;
+  return true;
+}
+
+bool Disjoint(const CBox& a, const CBox& b)
+{
+  return a.dMaxX < b.dMinX || a.dMinX > b.dMaxX || a.dMaxY < b.dMinY || a.dMinY > b.dMaxY;
+}
+
+// Each changed entity's place, in list order, and what is left of it.
+using CTrimChanges = std::vector<std::pair<std::size_t, std::vector<CSkedraEntity>>>;
+
+// Puts the pieces in place of the changed entities, keeping the order. Nothing before the first
+// change moves; the list closes up in place while it never grows past a place still to be read and
+// opens up in place from its end while it never shrinks, and is built anew otherwise.
+void ApplyTrimChanges(std::vector<CSkedraEntity>& entities, CTrimChanges& changes)
+{
+  std::ptrdiff_t nShift = 0, nLeast = 0, nMost = 0;
+  for (const auto& change : changes)
+  {
+    nShift += static_cast<std::ptrdiff_t>(change.second.size()) - 1;
+    nLeast = std::min(nLeast, nShift);
+    nMost = std::max(nMost, nShift);
+  }
+  const std::size_t nFirst = changes.front().first;
+  const std::size_t n = entities.size();
+  if (nMost == 0)
+  {
+    auto change = changes.begin();
+    std::size_t w = nFirst;
+    for (std::size_t r = nFirst; r < n; ++r)
+    {
+      if (change != changes.end() && change->first == r)
+      {
+        for (CSkedraEntity& piece : (change++)->second)
+          entities[w++] = std::move(piece);
+        continue;
+      }
+      if (w != r)
+        entities[w] = std::move(entities[r]);
+      ++w;
+    }
+    entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(w), entities.end());
+    return;
+  }
+  if (nLeast == 0)
+  {
+    entities.resize(n + static_cast<std::size_t>(nShift));
+    auto change = changes.rbegin();
+    std::size_t w = entities.size();
+    for (std::size_t r = n; r-- > nFirst;)
+    {
+      if (change != changes.rend() && change->first == r)
+      {
+        std::vector<CSkedraEntity>& pieces = (change++)->second;
+        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+          entities[--w] = std::move(*piece);
+        continue;
+      }
+      if (--w != r)
+        entities[w] = std::move(entities[r]);
+    }
+    return;
+  }
+  std::vector<CSkedraEntity> out;
+  out.reserve(n + static_cast<std::size_t>(std::max<std::ptrdiff_t>(nShift, 0)));
+  auto change = changes.begin();
+  for (std::size_t r = 0; r < n; ++r)
+  {
+    if (change != changes.end() && change->first == r)
+    {
+      std::move(change->second.begin(), change->second.end(), std::back_inserter(out));
+      ++change;
+    }
+    else
+      out.push_back(std::move(entities[r]));
+  }
+  entities = std::move(out);
 }
 
 } // namespace
@@ -179,40 +253,28 @@ void CSkedraBase::Trim(const CSkedraRegion& region, ETrimMode mode)
     return;
   // Lines, polylines, arcs and circles clear of a bounded region's box need no crossing search: wholly
   // outside, they stay when the inside goes and go when the inside stays.
-  CBox box;
-  const bool bBounded = GrownRegionBox(region, box);
-  // The new list is built from the first entity the trim changes on; a trim that changes nothing
-  // leaves the list as it is.
-  std::vector<CSkedraEntity> out;
+  CBox regionBox;
+  const bool bBounded = GrownRegionBox(region, regionBox);
+  // A region mostly meets few entities of a long list: only the changed ones are noted.
+  CTrimChanges changes;
   std::vector<CSkedraEntity> pieces;
-  bool changed = false;
   for (std::size_t i = 0; i < m_entities.size(); ++i)
   {
-    CSkedraEntity& e = m_entities[i];
-    bool bKeep = false;
-    pieces.clear();
-    if (bBounded && ClearOf(e, box))
-      bKeep = mode == ETrimMode::RemoveInside;
-    else
-      bKeep = !TrimEntity(e, region, mode, pieces);
-    if (bKeep)
+    const CSkedraEntity& e = m_entities[i];
+    CBox box;
+    if (bBounded && EntityBox(e, box) && Disjoint(box, regionBox))
     {
-      if (changed)
-        out.push_back(std::move(e));
+      if (mode != ETrimMode::RemoveInside)
+        changes.emplace_back(i, std::vector<CSkedraEntity>());
       continue;
     }
-    if (!changed)
-    {
-      changed = true;
-      out.reserve(m_entities.size());
-      std::move(m_entities.begin(), m_entities.begin() + static_cast<std::ptrdiff_t>(i),
-                std::back_inserter(out));
-    }
-    std::move(pieces.begin(), pieces.end(), std::back_inserter(out));
+    pieces.clear();
+    if (TrimEntity(e, region, mode, pieces))
+      changes.emplace_back(i, std::move(pieces));
   }
-  if (!changed)
+  if (changes.empty())
     return;
-  m_entities = std::move(out);
+  ApplyTrimChanges(m_entities, changes);
   m_nOpenPolyline = -1;
   m_nOpenChain = -1;
   Changed();

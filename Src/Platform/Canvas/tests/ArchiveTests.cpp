@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -61,6 +62,34 @@ TEST(SkedraArchive, RescaleMarksAndBytesThatAreNotCp949Survive)
   EXPECT_EQ(reloaded.GetObj(0).attr.strLayer, key);
   EXPECT_TRUE(reloaded.GetObj(0).bRescaled);
   EXPECT_EQ(Stored(reloaded), Stored(canvas));
+}
+
+TEST(SkedraArchive, LoadedLayerNamesThatRepeatIgnoringCaseMergeIntoTheFirst)
+{
+  // A stream whose layers are "ABC" (colour 1) and "abc" (colour 2): written as "ABC" and "XYZ".
+  CSkedra source;
+  CSkedraLayerDef layer;
+  layer.strName = "ABC";
+  layer.nColour = 1;
+  source.AddLayer(layer);
+  layer.strName = "XYZ";
+  layer.nColour = 2;
+  source.AddLayer(layer);
+  Bytes bytes = Stored(source);
+  const auto at = std::search(bytes.begin(), bytes.end(), "XYZ", "XYZ" + 3);
+  ASSERT_NE(at, bytes.end());
+  std::copy_n("abc", 3, at);
+  CSkedra loaded;
+  LoadInto(loaded, bytes);
+  ASSERT_EQ(loaded.GetLayers().size(), 2u);
+
+  // A child holds both at the loaded canvas's places; merging it adds each by name, so "abc"
+  // replaces the first match.
+  CSkedra child(&loaded);
+  loaded << child;
+  ASSERT_EQ(loaded.GetLayers().size(), 2u);
+  EXPECT_EQ(loaded.GetLayers()[0].strName, "abc");
+  EXPECT_EQ(loaded.GetLayers()[0].nColour, 2);
 }
 
 // A canvas holding a block cycle in its stream: CCCC, BBBB inserting CCCC, AAAA inserting BBBB, with

@@ -156,6 +156,50 @@ TEST(SkedraComposition, MergeBringsBlockAndLayerDefinitions)
   EXPECT_NE(child.InsertBlock("DOT", CDPoint(6, 6)), nullptr);
 }
 
+TEST(SkedraComposition, MergesIntoAnEmptyCanvasKeepOrderChainIdsAndTheChildUsable)
+{
+  CSkedra parent;
+  for (int i = 0; i < 2; ++i)
+  {
+    CSkedra child(&parent);
+    child.LineTo(0, i, 1, i);
+    child.DimMoveTo(0, 50, 0, "", 0, 1, 0);
+    child.DimLineTo(10, 0, "", 1);
+    parent << child;
+    EXPECT_EQ(child.GetObjCount(), 0);
+    child.LineTo(0, 0, 5, 5); // the child draws on after its merge, as before
+    EXPECT_EQ(child.GetObjCount(), 1);
+  }
+  ASSERT_EQ(parent.GetObjCount(), 4);
+  EXPECT_EQ(parent.GetObj(0).As<CSkLine>()->p1.y, 0.0);
+  EXPECT_EQ(parent.GetObj(2).As<CSkLine>()->p1.y, 1.0);
+  const auto chains = EntitiesOfKind(parent, ESkedraKind::Chain);
+  ASSERT_EQ(chains.size(), 2u);
+  EXPECT_NE(chains[0]->As<CSkChain>()->nId, chains[1]->As<CSkChain>()->nId);
+}
+
+TEST(SkedraComposition, MergedLayersUpdateTheParentsByName)
+{
+  CSkedra parent;
+  CSkedraLayerDef wall;
+  wall.strName = "WALL";
+  wall.nColour = 1;
+  parent.AddLayer(wall);
+  CSkedra child(&parent); // holds WALL at the parent's place
+  CSkedraLayerDef recoloured = wall;
+  recoloured.strName = "wall";
+  recoloured.nColour = 4;
+  child.AddLayer(recoloured);
+  CSkedraLayerDef extra;
+  extra.strName = "EXTRA";
+  child.AddLayer(extra);
+  parent << child;
+  ASSERT_EQ(parent.GetLayers().size(), 2u);
+  EXPECT_EQ(parent.GetLayers()[0].strName, "wall");
+  EXPECT_EQ(parent.GetLayers()[0].nColour, 4);
+  EXPECT_EQ(parent.GetLayers()[1].strName, "EXTRA");
+}
+
 TEST(SkedraComposition, UnmergedChildAddsNothing)
 {
   CSkedra parent;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 using ksar::test::EntitiesOfKind;
 
@@ -105,6 +106,57 @@ TEST(SkedraTrim, LineSplitsExactlyAtTheCrossings)
   ASSERT_EQ(canvas.GetObjCount(), 2);
   EXPECT_EQ(canvas.GetObj(0).As<CSkLine>()->p2, CDPoint(0.0, 5.0));
   EXPECT_EQ(canvas.GetObj(1).As<CSkLine>()->p1, CDPoint(10.0, 5.0));
+}
+
+// A trim maps every entity to its pieces on its own, so a list trimmed whole equals its entities
+// trimmed one by one and put together in order, whichever way the changes shift the list.
+TEST(SkedraTrim, AListTrimmedWholeEqualsItsEntitiesTrimmedOneByOne)
+{
+  // Lines at heights 0.5, 1.5, ... against the square: K clear of it, S through it (two pieces), C
+  // ending inside (one piece), R wholly inside (removed).
+  const auto draw = [](CSkedra& c, char kind, double y)
+  {
+    switch (kind)
+    {
+    case 'K': c.LineTo(20.0, y, 30.0, y); break;
+    case 'S': c.LineTo(-5.0, y, 15.0, y); break;
+    case 'C': c.LineTo(-5.0, y, 5.0, y); break;
+    default: c.LineTo(2.0, y, 8.0, y); break;
+    }
+  };
+  struct Case
+  {
+    const char* kinds;
+    ETrimMode mode;
+  };
+  const Case cases[] = {
+      {"KKSKSK", ETrimMode::RemoveInside}, // grows only
+      {"KRKCRK", ETrimMode::RemoveInside}, // shrinks only
+      {"KRSKCK", ETrimMode::RemoveInside}, // a split filling the place a removal freed
+      {"SRRKSK", ETrimMode::RemoveInside}, // grows, then shrinks below its length
+      {"KKKK", ETrimMode::RemoveInside},   // unchanged
+      {"KSCRK", ETrimMode::KeepInside},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.kinds);
+    CSkedra whole;
+    std::vector<CSkedraEntity> expected;
+    for (int i = 0; c.kinds[i] != '\0'; ++i)
+    {
+      const double y = 0.5 + i;
+      draw(whole, c.kinds[i], y);
+      CSkedra one;
+      draw(one, c.kinds[i], y);
+      one.Trim(Square(), c.mode);
+      for (int k = 0; k < one.GetObjCount(); ++k)
+        expected.push_back(one.GetObj(k));
+    }
+    whole.Trim(Square(), c.mode);
+    ASSERT_EQ(whole.GetObjCount(), static_cast<int>(expected.size()));
+    for (int k = 0; k < whole.GetObjCount(); ++k)
+      EXPECT_EQ(whole.GetObj(k), expected[static_cast<std::size_t>(k)]) << k;
+  }
 }
 
 TEST(SkedraTrim, CircleCutByADiscLeavesTheInsideArc)

@@ -59,6 +59,9 @@ BOOL CVxSceneCache::Refresh()
         slot = std::make_unique<CVxSceneEntry>();
       slot->pEtt = pEtt;
       pEtt->GetRenderData(slot->data);
+      // A spread-out view draws (and picks) the entity shifted.
+      if (pEtt->GetDisplayOffset().GetLength() > 0.0)
+        slot->data.Translate(pEtt->GetDisplayOffset());
       slot->bExtent = slot->data.GetExtent(slot->vMin, slot->vMax);
       slot->bListStale = TRUE;
       pEtt->CreateCallList();

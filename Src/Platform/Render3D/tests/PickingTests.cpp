@@ -116,6 +116,17 @@ TEST_F(Picking, HiddenAndNonSelectableLayersAreSkipped)
   EXPECT_EQ(wnd.Pick(onHigh).pEtt, pLow) << "invisible entity";
 }
 
+TEST_F(Picking, ADisplayOffsetMovesWhatIsDrawnAndPickedButNotTheEntity)
+{
+  const CPoint at = PixelOf(CVector(1, 1, 3));
+  EXPECT_EQ(wnd.Pick(at).pEtt, pLow);
+  pHigh->SetDisplayOffset(CVector(-4, -4, 0));
+  EXPECT_EQ(wnd.Pick(at).pEtt, pHigh) << "drawn over (-1, -1) to (3, 3)";
+  EXPECT_EQ(pHigh->GetVertexArray()[0].x, 3.0) << "its geometry stays";
+  pHigh->SetDisplayOffset(CVector());
+  EXPECT_EQ(wnd.Pick(at).pEtt, pLow);
+}
+
 TEST_F(Picking, CullingPlaneRemovesWhatItCuts)
 {
   const CPoint onHigh = PixelOf(CVector(5, 5, 3));

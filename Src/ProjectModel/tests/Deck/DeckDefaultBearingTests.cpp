@@ -291,7 +291,8 @@ TEST(DeckDefaultBearing, WholeDeckByTheDefaultsOverAWalledExcavation)
   bearings.AddTail(pOnWall[2]);
   CStringArray girders;
   CString strGroup = "주형";
-  deck.MakeMainGirderAtBearingAA(girders, CTwVector(l1, l2), CTwVector(m1, m2), bearings, strGroup);
+  deck.MakeMainGirderAtBearingAA(girders, deck.GetIdxMainGirder(), CTwVector(l1, l2), CTwVector(m1, m2),
+                                 bearings, strGroup);
   ASSERT_EQ(girders.GetSize(), 4) << "every 2 m across the 10 m pit";
   CString strBoards;
   deck.SetDefaultLinningBoard(girders, strBoards);

@@ -144,7 +144,8 @@ TEST_F(DeckLayout, GirdersBetweenTwoBearingLines)
     bearings.AddTail(pB);
     CStringArray keys;
     CString strGroup = "G";
-    deck.MakeMainGirderAtBearingAA(keys, CTwVector({0, 0, 0}, {9, 0, 0}), CTwVector(b1, b2), bearings, strGroup);
+    deck.MakeMainGirderAtBearingAA(keys, deck.GetIdxMainGirder(), CTwVector({0, 0, 0}, {9, 0, 0}),
+                                   CTwVector(b1, b2), bearings, strGroup);
     EXPECT_EQ(strGroup, "G-1");
     ASSERT_GE(keys.GetSize(), 3);
     const CKsarMainGirder* pFirst = deck.GetMainGirder(keys[0]);
@@ -170,7 +171,8 @@ TEST_F(DeckLayout, LinesWithoutACommonStationRangeMakeNothing)
   CStringArray keys;
   keys.Add("kept");
   CString strGroup = "G";
-  m_pDeck->MakeMainGirderAtBearingAA(keys, CTwVector(pA->GetRefStt(), pA->GetRefEnd()),
+  m_pDeck->MakeMainGirderAtBearingAA(keys, m_pDeck->GetIdxMainGirder(),
+                                     CTwVector(pA->GetRefStt(), pA->GetRefEnd()),
                                      CTwVector(pB->GetRefStt(), pB->GetRefEnd()), bearings, strGroup);
   EXPECT_EQ(keys.GetSize(), 1);
   EXPECT_EQ(strGroup, "G");
@@ -200,7 +202,8 @@ TEST_F(DeckLayout, GirdersLengthenedOverDoubleBearingsAndByProtrusions)
   bearings.AddTail(pB);
   CStringArray keys;
   CString strGroup = "G";
-  m_pDeck->MakeMainGirderAtBearingAA(keys, CTwVector(pA->GetRefStt(), pA->GetRefEnd()),
+  m_pDeck->MakeMainGirderAtBearingAA(keys, m_pDeck->GetIdxMainGirder(),
+                                     CTwVector(pA->GetRefStt(), pA->GetRefEnd()),
                                      CTwVector(pB->GetRefStt(), pB->GetRefEnd()), bearings, strGroup);
   ASSERT_EQ(keys.GetSize(), 4);
   const CKsarMainGirder* p = m_pDeck->GetMainGirder(keys[0]);
@@ -510,7 +513,8 @@ TEST_F(DeckLayout, WholeDeckOverARectangularExcavation)
   bearings.AddTail(pB);
   CStringArray girders;
   CString strGroup = "주형";
-  deck.MakeMainGirderAtBearingAA(girders, CTwVector(l1, l2), CTwVector(m1, m2), bearings, strGroup);
+  deck.MakeMainGirderAtBearingAA(girders, deck.GetIdxMainGirder(), CTwVector(l1, l2), CTwVector(m1, m2),
+                                 bearings, strGroup);
   ASSERT_EQ(girders.GetSize(), 4) << "every 2 m from the matched start: 2, 4, 6, 8";
   CString strBoards;
   deck.SetDefaultLinningBoard(girders, strBoards);

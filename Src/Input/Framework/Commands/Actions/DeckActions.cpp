@@ -4,6 +4,7 @@
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Commands/DeckEntities.h"
+#include "Commands/InputCommands.h"
 #include "Commands/MapKeys.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SupportingActions.h"
@@ -303,6 +304,34 @@ CSmartBeamMainGirder* AddGirderEntity(CKsarObj& site, CKsarLinning& deck, CKsarM
   return pEtt;
 }
 
+// Main girders of the catalogue type at its spacing between each neighbouring pair of the deck's
+// beams (in their order), in one new group, with their entities under the deck's girder item.
+std::vector<CSmartBeamMainGirder*> PlaceGirdersBetween(CCmdManage& manage, CKsarObj& site, CKsarLinning& deck,
+                                                       const std::vector<CKsarBearingBeam*>& beams,
+                                                       LONG nGirderType)
+{
+  std::vector<CSmartBeamMainGirder*> made;
+  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(manage, site, deck, "주형보");
+  for (size_t i = 0; i + 1 < beams.size(); ++i)
+  {
+    CVector a1, a2, b1, b2;
+    if (!deck.GetMainGirderPosition(beams[i]->GetKey(), beams[i + 1]->GetKey(), a1, a2, b1, b2))
+      continue;
+    CPtrList bearings;
+    bearings.AddTail(beams[i]);
+    bearings.AddTail(beams[i + 1]);
+    CStringArray keys;
+    CString strGroup("주형보 그룹");
+    deck.MakeMainGirderAtBearingAA(keys, nGirderType, CTwVector(a1, a2), CTwVector(b1, b2), bearings,
+                                   strGroup);
+    for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+      made.push_back(AddGirderEntity(site, deck, *deck.GetMainGirder(keys[k]), *pParent));
+  }
+  return made;
+}
+
+constexpr const char* kNoGirderPlace =
+    "주형보를 놓을 수 없습니다 (주형보 형식의 간격과 받침보의 방향을 확인하십시오).";
 } // namespace
 
 void CCmdActGirdersBetween::Begin()
@@ -336,32 +365,22 @@ BOOL CCmdActGirdersBetween::OnReturn()
     return FALSE;
   if (m_beams.size() < 2)
   {
+    // Like an outline short of corners: logged, and the action waits for more beams.
     ShowStatusText("주형받침보를 두 개 이상 선택하십시오.");
-    return FALSE;
+    return TRUE;
   }
   CKsarObj& site = Site();
   CKsarLinning* pDeck = site.GetLining(m_beams.front()->GetKeyLinning());
   if (!pDeck)
     return FALSE;
-  CVxLtEntityItem* pParent = GetDeckGroupOrSiteItem(Manage(), site, *pDeck, "주형보");
-  for (size_t i = 0; i + 1 < m_beams.size(); ++i)
-  {
-    CKsarBearingBeam* pA = m_beams[i]->GetBearingBeam();
-    CKsarBearingBeam* pB = m_beams[i + 1]->GetBearingBeam();
-    CVector a1, a2, b1, b2;
-    if (!pDeck->GetMainGirderPosition(pA->GetKey(), pB->GetKey(), a1, a2, b1, b2))
-      continue;
-    CPtrList bearings;
-    bearings.AddTail(pA);
-    bearings.AddTail(pB);
-    CStringArray keys;
-    CString strGroup("주형보 그룹");
-    pDeck->MakeMainGirderAtBearingAA(keys, CTwVector(a1, a2), CTwVector(b1, b2), bearings, strGroup);
-    for (INT_PTR k = 0; k < keys.GetSize(); ++k)
-      FileInStep(*AddGirderEntity(site, *pDeck, *pDeck->GetMainGirder(keys[k]), *pParent));
-  }
+  std::vector<CKsarBearingBeam*> beams;
+  for (CSmartBeamBearing* pEtt : m_beams)
+    beams.push_back(pEtt->GetBearingBeam());
+  for (CSmartBeamMainGirder* pEtt :
+       PlaceGirdersBetween(Manage(), site, *pDeck, beams, pDeck->GetIdxMainGirder()))
+    FileInStep(*pEtt);
   if (NewEntities().empty())
-    ShowStatusText("주형보를 놓을 수 없습니다 (주형보 형식의 간격과 받침보의 방향을 확인하십시오).");
+    ShowStatusText(kNoGirderPlace);
   Finish();
   return TRUE;
 }
@@ -439,8 +458,9 @@ void CCmdActGirderSingle::MakeGirder(const CVector& ptOnFirst)
     return;
   }
   const CString strGroup = CKsarLinning::GetGroupNameData(pDeck->GetMapMainGirder(), "주형보 그룹");
-  CKsarMainGirder* pGirder = pDeck->AddMainGirderOnBearings(vStt, vEnd, *m_pFirst->GetBearingBeam(),
-                                                            *m_pSecond->GetBearingBeam(), strGroup);
+  CKsarMainGirder* pGirder =
+      pDeck->AddMainGirderOnBearings(pDeck->GetIdxMainGirder(), vStt, vEnd, *m_pFirst->GetBearingBeam(),
+                                     *m_pSecond->GetBearingBeam(), strGroup);
   if (!pGirder)
   {
     ShowStatusText("주형보 형식이 없습니다.");
@@ -629,8 +649,93 @@ void CCmdActPieceBracket::TakeEntity(CSmartMemberEntity& ett, const CVector& ptO
   Finish();
 }
 
+namespace
+{
+// The selected bearing beams of one deck, ordered across the first one's line (by the plan
+// distance of each beam's middle from it), so that neighbouring beams follow each other.
+struct CDeckBeams
+{
+  CKsarObj* pSite = nullptr;
+  CKsarLinning* pDeck = nullptr;
+  std::vector<CKsarBearingBeam*> beams;
+};
+
+std::vector<CDeckBeams> SelectedBeamsByDeck(const CPtrArray& targets)
+{
+  std::vector<CDeckBeams> decks;
+  for (INT_PTR i = 0; i < targets.GetSize(); ++i)
+  {
+    auto* pEtt = dynamic_cast<CSmartBeamBearing*>(static_cast<CVxEntityObj*>(targets[i]));
+    CKsarBearingBeam* pBeam = pEtt ? pEtt->GetBearingBeam() : nullptr;
+    auto* pSite = pBeam ? dynamic_cast<CKsarObj*>(pEtt->GetTempObj()) : nullptr;
+    CKsarLinning* pDeck = pSite ? pSite->GetLining(pEtt->GetKeyLinning()) : nullptr;
+    if (!pDeck)
+      continue;
+    auto it = std::find_if(decks.begin(), decks.end(), [&](const CDeckBeams& d) { return d.pDeck == pDeck; });
+    if (it == decks.end())
+      it = decks.insert(decks.end(), CDeckBeams{pSite, pDeck, {}});
+    it->beams.push_back(pBeam);
+  }
+  for (CDeckBeams& d : decks)
+  {
+    const CVector base = d.beams.front()->GetRefStt();
+    const CVector along = d.beams.front()->GetRefEnd() - base;
+    const CVector across = CVector(-along.y, along.x, 0.0).Normalized();
+    const auto offset = [&](const CKsarBearingBeam* p)
+    { return ((p->GetRefStt() + p->GetRefEnd()) * 0.5 - base).Dot(across); };
+    std::stable_sort(d.beams.begin(), d.beams.end(),
+                     [&](const CKsarBearingBeam* a, const CKsarBearingBeam* b)
+                     { return offset(a) < offset(b); });
+  }
+  return decks;
+}
+
+// A main-girder type dropped on the selected bearing beams: girders of that type between each
+// neighbouring pair of every deck's beams, as 10045 places them, all as one step.
+void DropGirderType(CCmdManage& manage, const CPtrArray& targets, LONG nType)
+{
+  for (CDeckBeams& d : SelectedBeamsByDeck(targets))
+  {
+    const CKsarDBDefault* pDB = GetDBDefaultOfTemp(d.pSite);
+    if (!pDB || nType < 0 || nType >= pDB->GetJuhyeungSize() || d.beams.size() < 2)
+      continue;
+    for (CSmartBeamMainGirder* pEtt : PlaceGirdersBetween(manage, *d.pSite, *d.pDeck, d.beams, nType))
+      manage.AddObjForNextAction(pEtt);
+  }
+  if (manage.GetObjForNextActionCount() > 0)
+    CommitCreatedMembers(manage, "주형보 생성");
+}
+
+// A bearing-beam type dropped on the selected bearing beams: each takes that type, as the
+// bearing-beam page's type column sets it, all as one modify step.
+void DropBearingType(CCmdManage& manage, const CPtrArray& targets, LONG nType)
+{
+  for (INT_PTR i = 0; i < targets.GetSize(); ++i)
+  {
+    auto* pEtt = dynamic_cast<CSmartBeamBearing*>(static_cast<CVxEntityObj*>(targets[i]));
+    CKsarBearingBeam* pBeam = pEtt ? pEtt->GetBearingBeam() : nullptr;
+    const CKsarDBDefault* pDB =
+        pBeam ? GetDBDefaultOfTemp(dynamic_cast<CKsarObj*>(pEtt->GetTempObj())) : nullptr;
+    if (!pDB || nType < 0 || nType >= pDB->GetBearingSize() || pBeam->GetDBIndex() == nType)
+      continue;
+    // The entity shows the member as it is, so the step has the state to go back to.
+    RebuildFromMember(*pEtt);
+    pBeam->SetDBIndex(nType);
+    manage.AddObjForNextAction(pEtt);
+  }
+  if (manage.GetObjForNextActionCount() > 0)
+    manage.StartAction(kCmdActionModify, "주형받침보 형식 변경", 0);
+}
+} // namespace
+
 void RegisterDeckActions()
 {
+  RegisterDragDropHandler("CSmartBeamMainGirder",
+                          [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&,
+                             LONG nType, LONG) { DropGirderType(manage, targets, nType); });
+  RegisterDragDropHandler("CSmartBeamBearing",
+                          [](CCmdManage& manage, CVxRenderWnd*, const CPtrArray& targets, CVxEntityObj&,
+                             LONG nType, LONG) { DropBearingType(manage, targets, nType); });
   // A deck middle-pile type dropped on the selected bearing beams: a pile of that type under every
   // main girder crossing each beam, all as one step.
   RegisterDragDropHandler(

@@ -5,7 +5,8 @@
 // elevation, placed as the deck places a beam between two points (the wall beams it crosses are
 // lowered under it, inside the same step). 10058 "UserLinning": a user-defined area of a deck.
 // 10045 "MainGirder_BB": bearing beams of one deck picked in order up to Return; main girders at
-// the deck type's spacing between each neighbouring pair. 10050 "Girder Bracing": a point on one
+// the deck type's spacing between each neighbouring pair (Return before two beams is logged and the
+// action waits for more). 10050 "Girder Bracing": a point on one
 // main girder, then another girder of the deck: a girder bracing from the point square to it.
 // 10051 "MainGirder_AA": two bearing beams of one deck, then the girder's place on the first: one
 // main girder from there square to the second beam's line, lifted and lengthened as the layout
@@ -157,6 +158,9 @@ protected:
   void TakeEntity(CSmartMemberEntity& ett, const CVector& ptOnAxis) override;
 };
 
-// Registers the deck actions and the drop of a deck middle-pile type on selected bearing beams (a pile
-// of that type under every main girder crossing each beam, one step) (RegisterInputCommands).
+// Registers the deck actions and the drops of deck types on the selected bearing beams, each one step
+// (RegisterInputCommands): a deck middle-pile type stands a pile of that type under every main girder
+// crossing each beam; a main-girder type places girders of that type between each neighbouring pair
+// of a deck's beams (ordered across the first beam's line) as 10045 does; a bearing-beam type becomes
+// the type of each beam, as the bearing-beam page sets it. Other selected entities are left out.
 void RegisterDeckActions();

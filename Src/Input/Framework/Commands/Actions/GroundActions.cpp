@@ -13,6 +13,9 @@
 #include "Ground/KsarGeologicColSecGroup.h"
 #include "Ground/KsarGroundInfoStratumCell.h"
 #include "Ground/KsarGroundWaterLevel.h"
+#include "Ground/KsarStratum.h"
+#include "Member/EraseTakeOut.h"
+#include "Member/SmartContainers.h"
 #include "Command/Actions/CmdActHelpers.h"
 #include "Root/KsarDataStd.h"
 #include "Polygon/PolygonTriangulation.h"
@@ -260,11 +263,44 @@ void CCmdActStratumCell::MakeCell(CKsarGeologicColSecGroup& group, const std::ve
   }
   pCell->SetTypeStratum(nType);
   RecordChange(group, std::move(groupBefore));
+  // The cell's stratum: the first of its class that continues it, as the ground page arranges the
+  // cells, else a new one numbered after the class's strata; its group entity made when missing.
+  CVxLtEntityItem* pItem = GetStratumLayerItem(*root.m_pOrbentStd, nType);
+  if (pItem)
+  {
+    CKsarStratum* pStratum = nullptr;
+    LONG nLevels = 0;
+    for (CKsarStratum& stratum : SmartItems<CKsarStratum>(root.m_mapStratum))
+    {
+      if (stratum.GetStratumType() == nType)
+        nLevels = std::max(nLevels, stratum.GetIndexLevel() + 1);
+      if (!pStratum && stratum.IsSharedCell(pCell))
+        pStratum = &stratum;
+    }
+    std::vector<BYTE> stratumBefore;
+    if (pStratum)
+      stratumBefore = StoreMemberBytes(*pStratum);
+    else
+    {
+      pStratum = NumberedStratum(root, nType, nLevels + 1);
+      GetStep().AddAddedCompanion(KeepAddedForUndo(*pStratum));
+    }
+    pStratum->AddCellKey(pCell->GetKey());
+    BOOL bMade = FALSE;
+    if (CSmartPieceStratum* pStratumEtt = StratumEntity(*root.m_pOrbentStd, Manage(), root, *pStratum, bMade))
+    {
+      if (bMade)
+        FileLayerItemInStep(pStratumEtt->GetKey());
+      pItem = pStratumEtt;
+    }
+    // An existing stratum's change (the cell, an entity key of a group entity made now).
+    if (!stratumBefore.empty())
+      RecordChange(*pStratum, std::move(stratumBefore));
+  }
   auto* pEtt = new CSmartPieceStratumCell;
   pEtt->SetDataStd(&root);
   pEtt->SetKeyData(pCell->GetKey());
   pEtt->SetKeyGroup(group.GetKey());
-  CVxLtEntityItem* pItem = GetStratumLayerItem(*root.m_pOrbentStd, nType);
   (pItem ? pItem : Manage().GetRootItem())->TakeLtEtt(pEtt);
   pEtt->Create();
   pCell->SetKeyEtt(pEtt->GetKey());

@@ -12,6 +12,7 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarLMidPile.h"
+#include "Deck/KsarMainGirder.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Support/MemberCatalogue.h"
@@ -229,9 +230,9 @@ TEST_F(BearingBeamAction, GirdersRunBetweenNeighbouringBeamsAtTheTypesSpacingAnd
   Return();
   EXPECT_TRUE(Logged("주형받침보를 두 개 이상 선택하십시오.")) << "one beam has no neighbour";
   EXPECT_EQ(Steps(), nSteps);
-
-  Start(kCmdActionGirdersBetween, "MainGirder_BB");
-  for (CVxEntityObj* pBeam : beams)
+  ASSERT_NE(Manage().GetCurAction(), nullptr) << "the action waits for more beams";
+  EXPECT_EQ(m_pDeck->GetMainGirderSize(), 0);
+  for (CVxEntityObj* pBeam : {beams[1], beams[2]})
     Click(*pBeam, pBeam->GetPositionStt() * 0.3 + pBeam->GetPositionEnd() * 0.7);
   Return();
   EXPECT_EQ(Manage().GetCurAction(), nullptr);
@@ -359,6 +360,75 @@ TEST_F(BearingBeamAction, DeckPilesStandAtTheFootOfEachPointOnTheSideItWasPicked
   }
   EXPECT_TRUE(m_project.MainWindow().MessagesOf(WM_KSAR_LAYER_TREE_NOTIFY).empty()) << "no new layer item";
   ExpectUndoAndRedo(before);
+}
+
+TEST_F(BearingBeamAction, AGirderTypeDroppedOnSelectedBeamsPlacesGirdersOfThatTypeBetweenNeighbours)
+{
+  CKsarDBDefault& db = *GetDBDefaultOfTemp(&Site());
+  if (db.GetJuhyeungSize() < 2)
+    db.AddTempJuhyeung(db.GetJuhyeungSize());
+  ASSERT_GE(db.GetJuhyeungSize(), 2);
+  db.GetJuhyeung(m_pDeck->GetIdxMainGirder())->m_dGirderSpace = 1000.0;
+  const LONG nType = m_pDeck->GetIdxMainGirder() == 0 ? 1 : 0;
+  db.GetJuhyeung(nType)->m_dGirderSpace = 2000.0;
+  // Placed out of plan order: the drop orders them across their lines.
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({10.0, 2.0, 6.0});
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+  CSmartBeamMainGirder prototype;
+
+  beams[0]->SetSelection(TRUE);
+  ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, nType, 0));
+  EXPECT_EQ(Steps(), nSteps) << "one beam has no neighbour";
+  for (CVxEntityObj* pBeam : beams)
+    pBeam->SetSelection(TRUE);
+  WaleEtt(*m_pWaleA).SetSelection(TRUE); // not a bearing beam: left out
+  ASSERT_TRUE(
+      Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, db.GetJuhyeungSize(), 0));
+  EXPECT_EQ(Steps(), nSteps) << "a type the catalogue does not have";
+
+  ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, nType, 0));
+  ASSERT_EQ(Steps(), nSteps + 1);
+  // Across the 5 m long beams at the dropped type's 2 m: two girders in each of the two bays.
+  ASSERT_EQ(m_pDeck->GetMainGirderSize(), 4);
+  CPtrArray girders;
+  Manage().GetEttsOfKind(kEttKindMainGirder, girders);
+  ASSERT_EQ(girders.GetSize(), 4);
+  for (INT_PTR i = 0; i < girders.GetSize(); ++i)
+  {
+    const auto* pEtt = static_cast<CVxEntityObj*>(girders[i]);
+    const auto* pGirder = dynamic_cast<const CKsarMainGirder*>(pEtt->GetSyncData());
+    ASSERT_NE(pGirder, nullptr);
+    EXPECT_EQ(pGirder->GetDBIndex(), nType);
+    EXPECT_NEAR(std::fabs(pEtt->GetPositionEnd().x - pEtt->GetPositionStt().x), 4.0, 0.5)
+        << "from a beam to its neighbour, not across the middle one";
+  }
+  ExpectUndoAndRedo(before);
+}
+
+TEST_F(BearingBeamAction, ABearingTypeDroppedOnSelectedBeamsBecomesTheirTypeInOneStep)
+{
+  const std::vector<CVxEntityObj*> beams = PlaceBeams({2.0, 6.0});
+  auto* pBeam = dynamic_cast<CKsarBearingBeam*>(beams[0]->GetSyncData());
+  ASSERT_NE(pBeam, nullptr);
+  ASSERT_EQ(pBeam->GetDBIndex(), 0);
+  const CState before = State();
+  const std::size_t nSteps = Steps();
+  CSmartBeamBearing prototype;
+  beams[0]->SetSelection(TRUE);
+  WaleEtt(*m_pWaleA).SetSelection(TRUE);               // not a bearing beam: left out
+  for (const LONG nOut : {LONG{-1}, LONG{2}, LONG{0}}) // outside the catalogue's two types; its own type
+  {
+    ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, nOut, 0));
+    EXPECT_EQ(Steps(), nSteps) << nOut;
+  }
+  ASSERT_TRUE(Manage().CreateSelectedEttsByDragDrop(&m_project.Render(), &prototype, 1, 0));
+  ASSERT_EQ(Steps(), nSteps + 1);
+  EXPECT_EQ(pBeam->GetDBIndex(), 1);
+  EXPECT_EQ(dynamic_cast<CKsarBearingBeam*>(beams[1]->GetSyncData())->GetDBIndex(), 0) << "not selected";
+  ExpectUndoAndRedo(before);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(pBeam->GetDBIndex(), 0);
 }
 
 TEST_F(BearingBeamAction, APileTypeDroppedOnASelectedBeamStandsAPileUnderEveryGirderCrossingIt)

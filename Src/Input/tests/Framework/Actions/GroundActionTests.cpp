@@ -10,6 +10,7 @@
 #include "Ground/KsarGeologicColSec.h"
 #include "Ground/KsarGeologicColSecGroup.h"
 #include "Ground/KsarGroundInfoStratumCell.h"
+#include "Ground/KsarStratum.h"
 #include "Root/KsarDataStd.h"
 #include "SmartEntityPiece.h"
 #include "VxLtEntityItem.h"
@@ -296,12 +297,49 @@ TEST_F(GroundActions, AStratumCellTakesTheBoundaryNearestToEachPickAndTheFirstLa
   const CKsarGroundInfoStratumCell* pCell = pEtt->GetStratumCell();
   ASSERT_NE(pCell, nullptr);
   EXPECT_EQ(pCell->GetStratumType(), 2) << "the class of the layer above the first node";
-  EXPECT_EQ(pEtt->GetParentItem(), m_project.Orbent().GetFixedLt(OrbentFixedLt::StratumSoftRock));
   const CVectorArray& shape = pEtt->GetShape();
   ASSERT_EQ(shape.GetSize(), 3);
   EXPECT_NEAR(shape[0].z, 5.0, 1e-9);
   EXPECT_NEAR(shape[1].z, 5.0, 1e-9);
   EXPECT_NEAR(shape[2].z, 10.0, 1e-9);
+  // The project had no stratum: the first of the class, named as the ground page numbers them,
+  // with its group entity under the class's stratum item holding the cell.
+  ASSERT_EQ(Root().GetStratumCount(), 1);
+  const CKsarStratum* pStratum = pCell->GetStratum();
+  ASSERT_NE(pStratum, nullptr);
+  EXPECT_EQ(pStratum->GetName(), CKsarDataStd::GetStrDigType(2, 0) + "1");
+  EXPECT_EQ(pStratum->GetStratumType(), 2);
+  auto* pGroupEtt = dynamic_cast<CSmartPieceStratum*>(pEtt->GetParentItem());
+  ASSERT_NE(pGroupEtt, nullptr);
+  EXPECT_EQ(pGroupEtt->GetEttKind(), kEttKindStratum);
+  EXPECT_EQ(pGroupEtt->GetStratum(), pStratum);
+  EXPECT_EQ(pGroupEtt->GetParentItem(), m_project.Orbent().GetFixedLt(OrbentFixedLt::StratumSoftRock));
+  const CString strGroupEtt = pGroupEtt->GetKey();
   ExpectUndoAndRedo(before);
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(Root().GetStratumCount(), 0) << "the undo takes the new stratum out";
+  EXPECT_EQ(Manage().GetEtt(strGroupEtt), nullptr) << "and its entity";
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+
+  // A second cell of the class in the same group does not continue the first (cells continue
+  // across groups): it gets the class's next stratum, and the first keeps its entity.
+  Start(kCmdActionStratumCell, "Stratum");
+  Click(*columns[0], CVector(0, 0, 9.6));
+  Click(*columns[1], CVector(10, 0, 9.6));
+  Click(*columns[2], CVector(0, 10, 9.6));
+  ASSERT_EQ(Steps(), 2u);
+  ASSERT_EQ(Root().GetStratumCount(), 2);
+  CPtrArray strata;
+  Manage().GetEttsOfKind(kEttKindStratum, strata);
+  ASSERT_EQ(strata.GetSize(), 2);
+  const CKsarStratum* pSecond = nullptr;
+  for (INT_PTR i = 0; i < strata.GetSize(); ++i)
+    if (auto* p = static_cast<CSmartPieceStratum*>(static_cast<CVxEntityObj*>(strata[i]));
+        p->GetStratum() != pStratum)
+      pSecond = p->GetStratum();
+  ASSERT_NE(pSecond, nullptr);
+  EXPECT_EQ(pSecond->GetName(), CKsarDataStd::GetStrDigType(2, 0) + "2");
+  EXPECT_EQ(pSecond->GetCellCount(), 1);
+  EXPECT_EQ(pStratum->GetCellCount(), 1);
 }
 } // namespace

@@ -293,6 +293,53 @@ TEST_F(MemberEditing, JointBeamConnectsTwoWalesAtACornerAndFitsTheirCutbacks)
   EXPECT_EQ(Level(m_level1).GetWaleSize(), 3) << "no member is removed";
 }
 
+TEST_F(MemberEditing, JoinedWalesStayConnectedThroughTheProjectFileAndAnErasedOneDropsOut)
+{
+  CKsarWale* pWaleC = AddWale(m_level1, AddWall("W 3", CVector(20, 0, 10), CVector(20, 8, 10)));
+  const CString strA = m_pWaleA->GetKeyEtt(), strB = m_pWaleB->GetKeyEtt(), strC = pWaleC->GetKeyEtt();
+  Manage().StartAction(kCmdActionJointBeam, "JointBeam", 0);
+  Router().OnPickEntity(Manage().GetEtt(strA), 0);
+  Router().OnPickEntity(Manage().GetEtt(strC), 0);
+  ASSERT_EQ(Steps(), 1u);
+  const Bytes stored = StoreBytes([&](CArchive& ar) { m_project.Orbent().Serialize(ar); });
+  const Bytes wale = StoreBytes([&](CArchive& ar) { Manage().GetEtt(strA)->Serialize(ar); });
+
+  LoadBytes(stored, [&](CArchive& ar) { m_project.Orbent().Serialize(ar); });
+  LinkLoadedEntities(Manage());
+  CVxEntityObj* pA = Manage().GetEtt(strA);
+  CVxEntityObj* pC = Manage().GetEtt(strC);
+  ASSERT_NE(pA, nullptr);
+  ASSERT_NE(pC, nullptr);
+  // The read entities, connected to each other and to nothing else.
+  const auto connectedTo = [](const CVxEntityObj& ett)
+  {
+    CPtrList list;
+    ett.GetListConnectedObj(list);
+    std::vector<const void*> out;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+      out.push_back(list.GetNext(pos));
+    return out;
+  };
+  EXPECT_EQ(connectedTo(*pA), std::vector<const void*>{pC});
+  EXPECT_EQ(connectedTo(*pC), std::vector<const void*>{pA});
+  EXPECT_TRUE(connectedTo(*Manage().GetEtt(strB)).empty());
+  EXPECT_EQ(StoreBytes([&](CArchive& ar) { pA->Serialize(ar); }), wale)
+      << "the read wale stores the same bytes again";
+
+  // An erased wale is no connection while it is out, again one after the undo, and nothing the
+  // other wale could reach once the history lets it go.
+  Manage().m_mapSelected.RemoveAll();
+  Manage().m_mapSelected.SetAt(strC, pC);
+  Manage().StartAction(kCmdActionErase, "Erase", 0);
+  EXPECT_TRUE(connectedTo(*pA).empty());
+  ASSERT_TRUE(Manage().UnDoCmdHsry());
+  EXPECT_EQ(connectedTo(*pA), std::vector<const void*>{pC});
+  ASSERT_TRUE(Manage().ReDoCmdHsry());
+  Manage().GetHistory().Clear();
+  EXPECT_TRUE(connectedTo(*pA).empty());
+  EXPECT_NO_THROW(StoreBytes([&](CArchive& ar) { m_project.Orbent().Serialize(ar); }));
+}
+
 using ActionRefusals = PlacementActions;
 
 TEST_F(ActionRefusals, EscAfterSomePicksRollsEverythingBackWithoutAStep)

@@ -1,6 +1,7 @@
 // The member entity's stream: it keeps the smart entity's references and cut-backs (a strut's
-// wales), and a stream written before it kept them loads with none.
+// wales), and a stream written before it kept them loads with none; likewise the connections.
 #include "Commands/StrutEntity.h"
+#include "Commands/WaleEntity.h"
 
 #include "Command/MemberEttKinds.h"
 
@@ -57,4 +58,30 @@ TEST(MemberEntityStream, AVersionZeroStreamLoadsWithoutReferences)
   EXPECT_TRUE(back.GetEttKeyRefSecond().IsEmpty());
   EXPECT_EQ(back.GetCutbackLengthStt(), 0.0);
   EXPECT_EQ(back.GetLtName(), "버팀보 1");
+}
+
+TEST(MemberEntityStream, AStreamWrittenBeforeConnectionsWereKeptLoadsWithNone)
+{
+  CVxEntityObj base;
+  base.SetLtName("띠장 1");
+  // Member entity version 1 over smart entity version 0: references and cut-backs, no connections.
+  const ksar::test::Bytes bytes = ksar::test::StoreBytes(
+      [&](CArchive& ar)
+      {
+        ar << LONG{1} << static_cast<int>(kEttKindWale) << CString("wale") << CString("level") << CString()
+           << CString();
+        ar << LONG{0} << CString("wall") << CString() << 0.25 << 0.5 << CDPoint(1, 0) << CDPoint(0, 1)
+           << CDPoint() << CDPoint();
+        base.Serialize(ar);
+      });
+
+  CSmartBeamWale back;
+  ksar::test::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+  EXPECT_EQ(back.GetKeyData(), "wale");
+  EXPECT_EQ(back.GetEttKeyRefFirst(), "wall");
+  EXPECT_DOUBLE_EQ(back.GetCutbackLengthEnd(), 0.5);
+  EXPECT_EQ(back.GetLtName(), "띠장 1");
+  CPtrList connected;
+  back.GetListConnectedObj(connected);
+  EXPECT_TRUE(connected.IsEmpty());
 }

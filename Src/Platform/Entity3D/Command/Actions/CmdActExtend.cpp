@@ -1,6 +1,7 @@
 // Extend, Trim and EdgeMode.
 #include "Command/Actions/CmdActExtend.h"
 
+#include "Command/Actions/CmdActHelpers.h"
 #include "Command/Actions/CmdActStretch.h"
 #include "Command/CmdInputRouter.h"
 #include "Command/CmdManage.h"
@@ -149,10 +150,10 @@ std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CV
         ts.push_back(t);
       continue;
     }
-    // A polyline boundary meets by each of its segments.
+    // A polyline boundary meets by each of its segments, a closed one also by its closing segment.
     CVectorArray pts;
-    if (const auto* pWire = dynamic_cast<const CVxEttWire*>(pBound); pWire && !pBound->GetSyncData())
-      pts = pWire->GetVectorArray();
+    if (dynamic_cast<const CVxEttWire*>(pBound) && !pBound->GetSyncData())
+      pts = LinePoints(*pBound);
     else
     {
       CVector c, d;
@@ -171,53 +172,57 @@ std::vector<double> CCmdActExtend::Meetings(const CVxEntityObj& target, const CV
 
 void CCmdActExtend::Change(CVxEntityObj& ett)
 {
+  if (m_kind == EExtendKind::Trim && !AsMemberEntity(&ett))
+  {
+    TrimPlain(ett);
+    return;
+  }
   CVector a, b;
   INT_PTR nLast = 0;
   GetAxisEnds(ett, a, b, nLast);
   const double len = (b - a).GetLength();
   if (len <= 0.0)
     return;
-  // A polyline changes by its first or last segment.
-  const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett);
-  const BOOL bWire = pWire && !ett.GetSyncData() && pWire->GetVectorArray().GetSize() > 2;
-  auto segmentAt = [&](BOOL bAtEnd, CVector& p, CVector& q)
-  {
-    p = a;
-    q = b;
-    if (bWire)
-    {
-      const CVectorArray& pts = pWire->GetVectorArray();
-      p = bAtEnd ? pts[nLast - 1] : pts[0];
-      q = bAtEnd ? pts[nLast] : pts[1];
-    }
-  };
   BOOL bFound = FALSE, bMoveEnd = FALSE;
   CVector vTo;
   double dBest = 0.0;
   if (m_kind == EExtendKind::Trim)
   {
-    // The side of the click: the end there comes back to the nearest cut inside the segment.
+    // The end on the click's side comes back to the cut nearest the click; a member cut on both
+    // sides of the click would have to be split, which only its member's owner can do.
     const double tClick = (m_vClick - a).Dot(b - a) / (len * len);
-    const BOOL bAtEnd = tClick >= 0.5;
-    CVector p, q;
-    segmentAt(bAtEnd, p, q);
-    const double tPick = bWire ? (bAtEnd ? 1.0 : 0.0) : tClick;
-    for (double t : Meetings(ett, p, q))
-      if (t > 0.0 && t < 1.0 && (!bFound || std::fabs(t - tPick) < dBest))
+    double tLo = -1.0, tHi = 2.0;
+    for (double t : Meetings(ett, a, b))
+      if (t > 0.0 && t < 1.0)
       {
-        bFound = TRUE;
-        dBest = std::fabs(t - tPick);
-        vTo = p + (q - p) * t;
-        bMoveEnd = bWire ? bAtEnd : tClick > t;
+        if (t <= tClick)
+          tLo = std::max(tLo, t);
+        else
+          tHi = std::min(tHi, t);
       }
+    if (tLo >= 0.0 && tHi <= 1.0)
+    {
+      ShowStatusText(kTrimMemberSplit);
+      return;
+    }
+    bFound = tLo >= 0.0 || tHi <= 1.0;
+    bMoveEnd = tLo >= 0.0;
+    vTo = a + (b - a) * (bMoveEnd ? tLo : tHi);
   }
   else
   {
-    // The end nearer its boundary goes out to the meeting.
+    // The end nearer its boundary goes out to the meeting; a polyline by its first or last segment.
+    const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett);
+    const BOOL bWire = pWire && !ett.GetSyncData() && pWire->GetVectorArray().GetSize() > 2;
     for (const BOOL bAtEnd : {FALSE, TRUE})
     {
-      CVector p, q;
-      segmentAt(bAtEnd, p, q);
+      CVector p = a, q = b;
+      if (bWire)
+      {
+        const CVectorArray& pts = pWire->GetVectorArray();
+        p = bAtEnd ? pts[nLast - 1] : pts[0];
+        q = bAtEnd ? pts[nLast] : pts[1];
+      }
       const double seg = (q - p).GetLength();
       for (double t : Meetings(ett, p, q))
       {

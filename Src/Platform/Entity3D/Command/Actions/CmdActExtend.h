@@ -1,7 +1,9 @@
 // 10020 Extend, 10024 Trim and 10098 EdgeMode of the 3-D view. Extend and Trim take their boundaries
 // (face pieces, lines, polylines, member entities) up to Return, then the lines, polylines and
 // member entities to change: Extend moves the end nearer a boundary out to where the axis meets it;
-// Trim moves the end on the picked side of the nearest cut back to the cut. The axis meets a face
+// Trim removes the piece of a line or polyline between the cuts on either side of the click (a line
+// cut on both sides is split in two) and moves a member's end on the picked side back to the cut
+// nearest the click (a member cut on both sides of the click is left as it is, logged). The axis meets a face
 // in its plane and a line or member in plan, within 0.001 m. EdgeMode sets whether a boundary counts
 // only within its extent (0, the default) or along its whole line or plane (1), for the session.
 // 10089 SmartExtend takes member entities and moves both ends of each out to the nearest wale,
@@ -16,6 +18,7 @@
 class CVxEntityObj;
 
 inline constexpr const char* kExtendNoMeeting = "경계와 만나지 않습니다.";
+inline constexpr const char* kTrimMemberSplit = "부재는 둘로 나눌 수 없습니다.";
 // SmartExtend's reach (m).
 inline constexpr double kSmartExtendReach = 50.0;
 
@@ -45,6 +48,8 @@ private:
   // The parameters t along the axis a→b (a + (b − a)·t) where it meets the boundaries.
   std::vector<double> Meetings(const CVxEntityObj& target, const CVector& a, const CVector& b) const;
   void Change(CVxEntityObj& ett);
+  // Trim of a plain line or polyline (CmdActTrim.cpp).
+  void TrimPlain(CVxEntityObj& ett);
   // SmartExtend: each end out to its nearest meeting within reach.
   void ExtendBothEnds(CVxEntityObj& ett);
   EExtendKind m_kind;

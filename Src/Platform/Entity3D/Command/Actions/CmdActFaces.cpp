@@ -17,28 +17,6 @@ namespace
 {
 constexpr double kMinExtent = 1e-9;
 
-// The points of a plain line or polyline, closed ones with their first point again; empty for any
-// other entity.
-CVectorArray LinePoints(const CVxEntityObj& ett)
-{
-  CVectorArray pts;
-  if (ett.GetSyncData() || (ett.IsSmartObject() && !ett.IsPieceObject()))
-    return pts;
-  if (const auto* pEdge = dynamic_cast<const CVxEttEdge*>(&ett))
-  {
-    pts.Add(pEdge->GetPointStt());
-    pts.Add(pEdge->GetPointEnd());
-  }
-  else if (const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett))
-  {
-    pts = pWire->GetVectorArray();
-    const auto* pPoly = dynamic_cast<const CCmdEttPolyline*>(&ett);
-    if (pPoly && pPoly->IsClosed() && pts.GetSize() > 2)
-      pts.Add(pts[0]);
-  }
-  return pts;
-}
-
 void AddKeyOnce(std::vector<CString>& keys, const CString& strKey)
 {
   if (std::find(keys.begin(), keys.end(), strKey) == keys.end())

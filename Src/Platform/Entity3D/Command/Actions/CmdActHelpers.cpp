@@ -3,10 +3,12 @@
 
 #include "Command/CmdActBase.h"
 #include "Command/CmdHistory.h"
+#include "Command/CmdEttPolyline.h"
 #include "Command/CmdManage.h"
 
 #include "VxEntityFactory.h"
 #include "VxEntityObj.h"
+#include "VxEttLines.h"
 #include "VxEttManage.h"
 
 std::vector<CVxEntityObj*> SelectedEntities(const CVxEttManage& manage)
@@ -89,4 +91,24 @@ BOOL KeepEntityState(CCmdHistoryStep& step, CVxEntityObj& ett)
   };
   AddUndoableChange(step, swap, swap);
   return TRUE;
+}
+
+CVectorArray LinePoints(const CVxEntityObj& ett)
+{
+  CVectorArray pts;
+  if (ett.GetSyncData() || (ett.IsSmartObject() && !ett.IsPieceObject()))
+    return pts;
+  if (const auto* pEdge = dynamic_cast<const CVxEttEdge*>(&ett))
+  {
+    pts.Add(pEdge->GetPointStt());
+    pts.Add(pEdge->GetPointEnd());
+  }
+  else if (const auto* pWire = dynamic_cast<const CVxEttWire*>(&ett))
+  {
+    pts = pWire->GetVectorArray();
+    const auto* pPoly = dynamic_cast<const CCmdEttPolyline*>(&ett);
+    if (pPoly && pPoly->IsClosed() && pts.GetSize() > 2)
+      pts.Add(pts[0]);
+  }
+  return pts;
 }

@@ -1,7 +1,8 @@
 // Shared steps of the 3-D view's general actions: the selection in order, new entities filed in
-// the action's step, and changes the step undoes and redoes in place.
+// the action's step, changes the step undoes and redoes in place, and the points of plain lines.
 #pragma once
 
+#include "Arrays/VectorArray.h"
 #include "String.h"
 #include "Types.h"
 
@@ -29,3 +30,6 @@ void AddUndoableChange(CCmdHistoryStep& step, std::function<void()> fnUndo, std:
 // Keeps the entity's display and geometry as they are now, so undo brings them back and redo the
 // state the action left. FALSE (nothing kept) for an entity that cannot be copied.
 BOOL KeepEntityState(CCmdHistoryStep& step, CVxEntityObj& ett);
+// The points of a plain line or polyline, closed ones with their first point again; empty for any
+// other entity.
+CVectorArray LinePoints(const CVxEntityObj& ett);

@@ -71,17 +71,24 @@ EEndMove MoveEntityEnd(CCmdActBase& action, CVxEntityObj& ett, INT_PTR nVertex, 
   }
   if (CSmartEntity* pSmart = AsMemberEntity(&ett))
   {
-    // The modify action remembers the member as shown, then keeps the change for undo.
+    // The modify action remembers the members as shown, then keeps their change for undo.
     CCmdManage& manage = *action.GetManage();
-    manage.AddObjForNextAction(pSmart);
-    action.StartSubAction(kViewActionModify, "Modify", 0);
+    CPtrList followers;
+    pSmart->GetEndFollowers(followers);
+    auto modify = [&]
+    {
+      manage.AddObjForNextAction(pSmart);
+      for (POSITION pos = followers.GetHeadPosition(); pos;)
+        manage.AddObjForNextAction(static_cast<CSmartEntity*>(followers.GetNext(pos)));
+      action.StartSubAction(kViewActionModify, "Modify", 0);
+    };
+    modify();
     if (!pSmart->MoveEnd(nVertex == 0 ? 0 : 1, pt))
     {
       CCmdActBase::ShowStatusText(kStretchRefused);
       return EEndMove::Refused;
     }
-    manage.AddObjForNextAction(pSmart);
-    action.StartSubAction(kViewActionModify, "Modify", 0);
+    modify();
     return EEndMove::Moved;
   }
   if (!KeepEntityState(action.GetStep(), ett))

@@ -1,18 +1,5 @@
-// The member-editing commands not yet supported.
+// The ids without name or caller.
 #include "Command/Actions/CmdActUnsupported.h"
-
-void CCmdActUnsupported::OnStart()
-{
-  ShowStatusText(GetActionName() + ": 아직 지원하지 않는 명령입니다.");
-  Finish();
-}
-
-std::span<const LONG> GetUnsupportedViewActionIds()
-{
-  // DistictView (Optimize Cutback and JointBeam are the input library's).
-  static constexpr LONG ids[] = {10029};
-  return ids;
-}
 
 void CCmdActUnused::OnStart()
 {

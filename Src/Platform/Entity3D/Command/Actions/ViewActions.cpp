@@ -4,6 +4,7 @@
 #include "Command/Actions/CmdActCheck.h"
 #include "Command/Actions/CmdActCopyMove.h"
 #include "Command/Actions/CmdActDist.h"
+#include "Command/Actions/CmdActDistictView.h"
 #include "Command/Actions/CmdActDraw.h"
 #include "Command/Actions/CmdActEdit.h"
 #include "Command/Actions/CmdActExtend.h"
@@ -60,8 +61,7 @@ void RegisterView3DActions()
                    Register<CCmdActExtend>(kViewActionTrim, EExtendKind::Trim);
                    Register<CCmdActExtend>(kViewActionSmartExtend, EExtendKind::Smart);
                    Register<CCmdActEdgeMode>(kViewActionEdgeMode);
-                   for (LONG nId : GetUnsupportedViewActionIds())
-                     Register<CCmdActUnsupported>(nId);
+                   Register<CCmdActDistictView>(kViewActionDistictView);
                    for (LONG nId : GetUnusedViewActionIds())
                      Register<CCmdActUnused>(nId);
                  });

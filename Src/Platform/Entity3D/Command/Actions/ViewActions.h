@@ -12,6 +12,7 @@ inline constexpr LONG kViewActionExtend            = 10020;
 inline constexpr LONG kViewActionStretch           = 10022;
 inline constexpr LONG kViewActionTrim              = 10024;
 inline constexpr LONG kViewActionAnisotropicScale  = 10028;
+inline constexpr LONG kViewActionDistictView       = 10029;
 inline constexpr LONG kViewActionPolyline          = 10012;
 inline constexpr LONG kViewActionText              = 10015;
 inline constexpr LONG kViewActionDrawingImport     = 10035;

@@ -284,14 +284,6 @@ TEST(TypedPoint, ReadsAbsoluteAndRelativeCoordinatesAndRefusesTheRest)
   EXPECT_FALSE(ParseTypedPoint("@1,2", nullptr, pt)) << "relative without a last point";
 }
 
-TEST_F(ViewActions, MemberEditingCommandsSayTheyAreNotSupportedYetAndEnd)
-{
-  Start(10029, "DistictView");
-  EXPECT_EQ(Manage().GetCurAction(), nullptr);
-  ASSERT_EQ(m_log.size(), 1u);
-  EXPECT_EQ(m_log[0], "DistictView: 아직 지원하지 않는 명령입니다.");
-}
-
 TEST_F(ViewActions, IdsWithoutNameOrCallerAreRefusedWithoutAStep)
 {
   for (LONG nId :
@@ -531,5 +523,182 @@ TEST_F(EditingActions, ExtendMeetsFacesAndLinesWithinTheirExtentUnlessEdgeModeIs
   auto* pLine = dynamic_cast<CCmdEttPolyline*>(Manage().GetEtt(m_pLine->GetKey()));
   ASSERT_NE(pLine, nullptr);
   ExpectNear(pLine->GetVectorArray()[1], CVector(20, 0, 1));
+}
+// The points of a line or polyline.
+CVectorArray PathOf(const CVxEntityObj& ett)
+{
+  if (const auto* pEdge = dynamic_cast<const CVxEttEdge*>(&ett))
+    return Points({pEdge->GetPointStt(), pEdge->GetPointEnd()});
+  return dynamic_cast<const CVxEttWire&>(ett).GetVectorArray();
+}
+
+void ExpectPath(const CVectorArray& got, const std::vector<CVector>& want)
+{
+  ASSERT_EQ(got.GetSize(), static_cast<INT_PTR>(want.size()));
+  for (std::size_t i = 0; i < want.size(); ++i)
+    ExpectNear(got[static_cast<INT_PTR>(i)], want[i]);
+}
+
+TEST_F(EditingActions, TrimRemovesThePieceBetweenTheCutsAroundTheClickAndSplitsALineCutOnBothSides)
+{
+  // The cutting square, closed: its sides x = 3 (the closing segment) and x = 7 cross y = 0.
+  CCmdEttPolyline* pSquare =
+      m_orbent.MakePolyLine(Points({{3, -2, 0}, {7, -2, 0}, {7, 2, 0}, {3, 2, 0}}), nullptr, "square", 0);
+  pSquare->SetClosed(TRUE);
+  struct Case
+  {
+    const char* name;
+    std::vector<CVector> target;
+    enum
+    {
+      Line,
+      Open,
+      Closed
+    } shape;
+    CVector click;
+    std::vector<std::vector<CVector>> pieces; // what stays; none: nothing meets
+  };
+  const Case cases[] = {
+      {"a line cut on both sides of the click is split in two",
+       {{0, 0, 0}, {10, 0, 0}},
+       Case::Line,
+       {5, 0, 0},
+       {{{0, 0, 0}, {3, 0, 0}}, {{7, 0, 0}, {10, 0, 0}}}},
+      {"beyond the last cut the end comes back to it",
+       {{0, 0, 0}, {10, 0, 0}},
+       Case::Line,
+       {9, 0, 0},
+       {{{0, 0, 0}, {7, 0, 0}}}},
+      {"before the first cut the start goes forward to it",
+       {{0, 0, 0}, {10, 0, 0}},
+       Case::Open,
+       {1, 0, 0},
+       {{{3, 0, 0}, {10, 0, 0}}}},
+      {"a polyline loses the piece round its corner",
+       {{0, 0, 0}, {5, 0, 0}, {5, 10, 0}},
+       Case::Open,
+       {5, 0, 0},
+       {{{0, 0, 0}, {3, 0, 0}}, {{5, 2, 0}, {5, 10, 0}}}},
+      {"a closed polyline opens where it was cut",
+       {{0, -1, 0}, {5, -1, 0}, {5, 1, 0}, {0, 1, 0}},
+       Case::Closed,
+       {5, 0, 0},
+       {{{3, 1, 0}, {0, 1, 0}, {0, -1, 0}, {3, -1, 0}}}},
+      {"a line the square misses stays", {{0, 5, 0}, {10, 5, 0}}, Case::Line, {5, 5, 0}, {}},
+      {"a closed polyline touching the square at its first corner stays",
+       {{3, 0, 0}, {5, -1, 0}, {5, 1, 0}},
+       Case::Closed,
+       {5, 0, 0},
+       {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CVectorArray pts;
+    for (const CVector& p : c.target)
+      pts.Add(p);
+    CVxEntityObj* pTarget = nullptr;
+    if (c.shape == Case::Line)
+      pTarget = static_cast<CVxEntityObj*>(
+          m_orbent.GetLtLineItem()->TakeLtEtt(new CCmdEttLine(c.target.front(), c.target.back())));
+    else
+    {
+      CCmdEttPolyline* pPoly = m_orbent.MakePolyLine(pts, nullptr, "target", 0);
+      pPoly->SetClosed(c.shape == Case::Closed);
+      pTarget = pPoly;
+    }
+    const INT_PTR nLines = m_orbent.GetLtLineItem()->GetChildCount();
+    const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+    Start(kViewActionTrim, "Trim");
+    m_router.OnPickEntity(pSquare, 0);
+    m_router.OnKey(0x0D);
+    Pick(c.click);
+    m_router.OnPickEntity(pTarget, 0);
+    m_router.OnKey(0x0D);
+    if (c.pieces.empty())
+    {
+      EXPECT_EQ(m_log.back(), "경계와 만나지 않습니다.");
+      EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps);
+      ExpectPath(PathOf(*pTarget), c.target);
+      continue;
+    }
+    ASSERT_EQ(Manage().GetHistory().GetUndoCount(), nSteps + 1) << "one step";
+    ExpectPath(PathOf(*pTarget), c.pieces[0]);
+    if (auto* pPoly = dynamic_cast<CCmdEttPolyline*>(pTarget))
+    {
+      EXPECT_FALSE(pPoly->IsClosed());
+    }
+    ASSERT_EQ(m_orbent.GetLtLineItem()->GetChildCount(), nLines + (c.pieces.size() > 1 ? 1 : 0));
+    CVxLtEntityItem* pLast = m_orbent.GetLtLineItem()->GetChildItem();
+    while (pLast->GetNextSiblingItem())
+      pLast = pLast->GetNextSiblingItem();
+    const CString strSecond = c.pieces.size() > 1 ? pLast->GetKey() : CString();
+    if (c.pieces.size() > 1)
+    {
+      EXPECT_EQ(pLast->GetEntity()->GetRuntimeClassName(), pTarget->GetRuntimeClassName());
+      ExpectPath(PathOf(*pLast->GetEntity()), c.pieces[1]);
+    }
+    ASSERT_TRUE(Manage().UnDoCmdHsry());
+    CVxEntityObj* pBack = Manage().GetEtt(pTarget->GetKey());
+    ASSERT_NE(pBack, nullptr);
+    ExpectPath(PathOf(*pBack), c.target);
+    EXPECT_EQ(m_orbent.GetLtLineItem()->GetChildCount(), nLines);
+    ASSERT_TRUE(Manage().ReDoCmdHsry());
+    ExpectPath(PathOf(*Manage().GetEtt(pTarget->GetKey())), c.pieces[0]);
+    if (c.pieces.size() > 1)
+    {
+      ASSERT_NE(Manage().GetEtt(strSecond), nullptr);
+      ExpectPath(PathOf(*Manage().GetEtt(strSecond)), c.pieces[1]);
+    }
+  }
+}
+
+TEST_F(EditingActions, DistictViewDrawsTheKthGroupShiftedByKDistancesUntilEscOrTheNextStart)
+{
+  // Group 1: the face layer listed for the action (two faces); group 2: the picked line.
+  auto* pFace1 = new CSmartEntityPiece;
+  pFace1->SetBoundaryArray(Points({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
+  m_orbent.GetLtFaceItem()->TakeLtEtt(pFace1, "f1");
+  auto* pFace2 = new CSmartEntityPiece;
+  pFace2->SetBoundaryArray(Points({{0, 0, 2}, {1, 0, 2}, {1, 1, 2}}));
+  m_orbent.GetLtFaceItem()->TakeLtEtt(pFace2, "f2");
+  const std::size_t nSteps = Manage().GetHistory().GetUndoCount();
+  Manage().AddObjForNextAction(m_orbent.GetLtFaceItem());
+  Start(kViewActionDistictView, "DistictView");
+  m_router.OnPickEntity(m_pLine, 0);
+  m_router.OnPickEntity(pFace1, 0); // already in the first group: it stays there
+  m_router.OnKey(0x0D);
+  Pick(CVector(0, 0, 0));
+  Pick(CVector(0, 0, 0));
+  EXPECT_EQ(m_log.back(), "방향의 끝점은 시작점과 달라야 합니다.");
+  Pick(CVector(2, 0, 0));
+  EXPECT_TRUE(m_router.OnCommandText("abc"));
+  EXPECT_EQ(m_log.back(), "숫자를 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("0"));
+  EXPECT_EQ(m_log.back(), "0이 아닌 간격을 입력하십시오.");
+  EXPECT_TRUE(m_router.OnCommandText("1.5"));
+  ExpectNear(pFace1->GetDisplayOffset(), CVector(1.5, 0, 0));
+  ExpectNear(pFace2->GetDisplayOffset(), CVector(1.5, 0, 0));
+  ExpectNear(m_pLine->GetDisplayOffset(), CVector(3, 0, 0));
+  ExpectNear(m_pLine->GetVectorArray()[0], CVector(0, 0, 1)); // the geometry stays
+  ASSERT_NE(Manage().GetCurAction(), nullptr) << "shown while the action runs";
+  m_router.OnCancel();
+  for (const CVxEntityObj* pEtt : {static_cast<CVxEntityObj*>(pFace1), static_cast<CVxEntityObj*>(pFace2),
+                                   static_cast<CVxEntityObj*>(m_pLine)})
+    ExpectNear(pEtt->GetDisplayOffset(), CVector());
+
+  // The selection makes a group per layer item; Return at the distance takes the two points'
+  // distance; the next start restores the view.
+  m_pLine->SetSelection(TRUE);
+  Start(kViewActionDistictView, "DistictView");
+  m_router.OnKey(0x0D);
+  Pick(CVector(0, 0, 0));
+  Pick(CVector(0, 2, 0));
+  m_router.OnKey(0x0D);
+  ExpectNear(m_pLine->GetDisplayOffset(), CVector(0, 2, 0));
+  Start(kViewActionDistictView, "DistictView");
+  ExpectNear(m_pLine->GetDisplayOffset(), CVector());
+  m_router.OnCancel();
+  EXPECT_EQ(Manage().GetHistory().GetUndoCount(), nSteps) << "no step";
 }
 } // namespace

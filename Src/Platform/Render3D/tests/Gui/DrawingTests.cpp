@@ -281,6 +281,29 @@ TEST_F(DrawnScene, PreviewBeamIsDrawnOverTheModelBeamAndHiddenByItsDisplayFlag)
   EXPECT_TRUE(under.r > 2 * under.g) << "the model beam once the preview beam is off " << Describe(under);
 }
 
+TEST_F(DrawnScene, ADisplayOffsetDrawsTheEntityShiftedAndItsResetDrawsItBack)
+{
+  // A red square over the middle of the blue one, then drawn 6 m further up the screen.
+  auto* pRed = new CVxEttFace;
+  pRed->SetRectangle(CVector(-2, -2, 1), CVector(2, -2, 1), CVector(2, 2, 1), CVector(-2, 2, 1));
+  pRed->SetDrawColor(0.9, 0.1, 0.1);
+  manage.GetRootItem()->TakeLtEtt(pRed);
+  const CPoint home = PixelOf(CVector(0, 0, 1)), away = PixelOf(CVector(0, 6, 1));
+  const auto isRed = [](const Rgb& c) { return c.r > 2 * c.b; };
+  const CRgbaImage before = Capture();
+  EXPECT_TRUE(isRed(PixelAt(before, home.x, home.y)));
+  EXPECT_FALSE(isRed(PixelAt(before, away.x, away.y)));
+  pRed->SetDisplayOffset(CVector(0, 6, 0));
+  const CRgbaImage spread = Capture();
+  SavePng(spread, ScreenshotPath("render3d-spread.png"));
+  EXPECT_FALSE(isRed(PixelAt(spread, home.x, home.y))) << Describe(PixelAt(spread, home.x, home.y));
+  EXPECT_TRUE(isRed(PixelAt(spread, away.x, away.y))) << Describe(PixelAt(spread, away.x, away.y));
+  pRed->SetDisplayOffset(CVector());
+  const CRgbaImage back = Capture();
+  EXPECT_TRUE(isRed(PixelAt(back, home.x, home.y)));
+  EXPECT_FALSE(isRed(PixelAt(back, away.x, away.y)));
+}
+
 TEST_F(DrawnScene, FastRenderingLeavesOutSmallEntitiesWhileNavigating)
 {
   auto* pDot = new CVxEttFace;
