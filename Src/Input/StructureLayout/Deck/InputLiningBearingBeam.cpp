@@ -6,6 +6,7 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -452,10 +453,5 @@ void CInputLiningBearingBeam::ExecuteActionAA()
 
 void CInputLiningBearingBeam::ExecuteActionBB()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionPieceBracket, "PeaceBracket", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionPieceBracket, "PeaceBracket");
 }

@@ -88,16 +88,6 @@ void CInputLiningMemberPage::SetTreeChildItem()
   RefillInputTreeItem(m_pStd, m_pszTreeItem);
 }
 
-void CInputLiningMemberPage::StartOnSite(LONG nActionId, const char* pszName)
-{
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(nActionId, pszName, 0);
-}
-
 // ---- girder bracing -----------------------------------------------------------------------------------
 
 CInputLiningGirderBracing::CInputLiningGirderBracing() : CInputLiningMemberPage(IDD, "주형 브레이싱")

@@ -6,6 +6,7 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Command/CmdManage.h"
@@ -252,23 +253,12 @@ void CInputLiningGrouting::SetTreeChildItem()
   RefillInputTreeItem(m_pStd, "그라우팅");
 }
 
-void CInputLiningGrouting::StartOnSite(LONG nActionId, const char* pszName)
-{
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  // The command works on this page's site, never on one the manager still holds.
-  pManage->SetTemp(pSite);
-  pManage->StartAction(nActionId, pszName, 0);
-}
-
 void CInputLiningGrouting::ExecuteActionAA()
 {
-  StartOnSite(kActionFaces, "AA 그라우팅");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionFaces, "AA 그라우팅");
 }
 
 void CInputLiningGrouting::ExecuteActionBB()
 {
-  StartOnSite(kActionStrata, "BB 그라우팅");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionStrata, "BB 그라우팅");
 }

@@ -5,6 +5,7 @@
 #include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -351,20 +352,10 @@ void CInputLiningMainGirder::SetTreeChildItem()
 
 void CInputLiningMainGirder::ExecuteActionAA()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionSingle, "MainGirder_AA", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionSingle, "MainGirder_AA");
 }
 
 void CInputLiningMainGirder::ExecuteActionBB()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionMultiple, "MainGirder_BB", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionMultiple, "MainGirder_BB");
 }

@@ -7,6 +7,7 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "QuantityEntry.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Command/CmdManage.h"
@@ -193,20 +194,9 @@ void CInputLiningUtility::OnSelchangeMethod()
   SetSectionGrid();
 }
 
-CCmdManage* CInputLiningUtility::StartOnCurrentSite(LONG nActionId, const char* pszName)
-{
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return nullptr;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(nActionId, pszName, 0);
-  return pManage;
-}
-
 CCmdActEarthWorkSec* CInputLiningUtility::StartEarthWorkSec()
 {
-  CCmdManage* pManage = StartOnCurrentSite(kCmdActionEarthWorkSec, "EarthWorkSec");
+  CCmdManage* pManage = StartActionOnSite(m_pStd, GetCurrentSite(), kCmdActionEarthWorkSec, "EarthWorkSec");
   auto* pAction = pManage ? dynamic_cast<CCmdActEarthWorkSec*>(pManage->GetCurAction()) : nullptr;
   if (!pAction)
     return nullptr;
@@ -559,12 +549,12 @@ BOOL CInputLiningUtility::IsValidCommandCC() const
 
 void CInputLiningUtility::ExecuteActionBB()
 {
-  StartOnCurrentSite(kActionEarthVibration, "EarthWorkOscillation");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionEarthVibration, "EarthWorkOscillation");
 }
 
 void CInputLiningUtility::ExecuteActionCC()
 {
-  StartOnCurrentSite(kActionDrillVibration, "PunchingOscillation");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionDrillVibration, "PunchingOscillation");
 }
 
 void CInputLiningUtility::OnButtonApply()
