@@ -2,6 +2,7 @@
 // part's key among the side's report keys, and the side-pile chapter.
 #include "Chapters/OutDesignWriter.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarOutDesignStd.h"
 
 #include "Driver/KsarCalcStd.h"
@@ -290,7 +291,7 @@ void COutDesignWriter::SetExcelSidePile(CXLFormatText* pText, LONG, LONG nAnaly,
 {
   const CKsarRetainingWall* pWall = Wall(nAnaly);
   const CKsarCalcSidePile* pCheck = m_pCalcStd ? m_pCalcStd->m_pCalcSidePile.get() : nullptr;
-  if (!pText || !pWall || !pCheck || pWall->GetSidePileBeamType() != 0)
+  if (!pText || !pWall || !pCheck || pWall->GetSidePileBeamType() != kSidePileH)
     return;
   CXLFormatText& text = *pText;
   if (pCheck->GetSectionName().IsEmpty())

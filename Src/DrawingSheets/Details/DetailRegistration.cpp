@@ -20,6 +20,7 @@
 #include "Records/Strut/KsarDBStiffener.h"
 #include "Records/Strut/KsarDBStrut.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Sections/DBMatBeam.h"
 #include "Set/KsarOutDrawStd.h"
 #include "Site/KsarObj.h"
@@ -39,8 +40,6 @@ namespace
 {
 // The steel density every fabrication filler takes.
 constexpr double kSteelDensity = 7850.0;
-// The wall kind of the C.I.P wall, which has its own sheet.
-constexpr LONG kWallKindCIP = 3;
 
 struct CSheetKindInfo
 {

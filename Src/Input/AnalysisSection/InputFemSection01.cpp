@@ -26,6 +26,8 @@
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Section/KsarMapSoilAnalysis.h"
 #include "Site/KsarObj.h"
+#include "SiteAction.h"
+#include "TakeOff/SiteLtItems.h"
 #include "VxEttManage.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
@@ -798,13 +800,9 @@ void CInputFemSection01::OnClickedCheckDrawUtility()
 
 void CInputFemSection01::ExecuteActionAA()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!GetDataStd() || !pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kCmdActionDesignSec, "DesignSec", 0);
-  if (auto* pAction = dynamic_cast<CCmdActDesignSec*>(pManage->GetCurAction()))
+  CCmdManage* pManage =
+      GetDataStd() ? StartActionOnSite(m_pStd, GetCurrentSite(), kCmdActionDesignSec, "DesignSec") : nullptr;
+  if (auto* pAction = pManage ? dynamic_cast<CCmdActDesignSec*>(pManage->GetCurAction()) : nullptr)
     pAction->SetElevations(GetMaxElevationOnToporaphic() + 2.0, GetMinElevationOnDesigned() - 20.0);
 }
 

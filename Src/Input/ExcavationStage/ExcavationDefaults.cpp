@@ -7,6 +7,7 @@
 
 #include "BoringSoilValues.h"
 #include "Ground/KsarGeologicColSec.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -62,7 +63,8 @@ void CInputFemExcavation::SetDataDefaultStage(LONG nSite, LONG nAnalysis)
   CKsarDanmyun& section = *pSection->GetDanmyun();
   const CKsarSidePile* pPile = pWall->GetSidePile(pSide->GetSidePileKey());
   const double dWallEmbed = pWall->GetBottomExtension();
-  pInput->m_dEmbedLength = pPile && pWall->GetSidePileBeamType() == 0 ? pPile->GetEmbedment() : dWallEmbed;
+  pInput->m_dEmbedLength =
+      pPile && pWall->GetSidePileBeamType() == kSidePileH ? pPile->GetEmbedment() : dWallEmbed;
 
   CDPoint ptTop, ptBottom;
   if (!section.GetSoilWallPos(pSite->GetAnalysisSoilInfoIndex(g), ptTop, ptBottom))

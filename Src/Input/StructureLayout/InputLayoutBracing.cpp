@@ -1,11 +1,11 @@
 // The bracing placement page: its template and its tree refresh.
 #include "StructureLayout/InputLayoutBracing.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
-#include "Tree/XTTreeCtrl.h"
 #include "Window/Styles.h"
 
 CInputLayoutBracing::CInputLayoutBracing() : CKsarInputBaseDlg(IDD)
@@ -22,12 +22,5 @@ CInputLayoutBracing::CInputLayoutBracing() : CKsarInputBaseDlg(IDD)
 
 void CInputLayoutBracing::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }

@@ -2,6 +2,7 @@
 // placement commands.
 #include "StructureLayout/InputLayoutMidPile.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
 
@@ -15,7 +16,6 @@
 #include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "Window/MessageMap.h"
 #include "Window/Styles.h"
 
@@ -173,14 +173,7 @@ void CInputLayoutMidPile::OnButtonCross()
 
 void CInputLayoutMidPile::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }
 
 void CInputLayoutMidPile::ExecuteActionAA()

@@ -3,6 +3,7 @@
 #include "StructureLayout/InputLayoutRetainingWall.h"
 
 #include "InputNumber.h"
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -26,7 +27,6 @@
 #include "Catalogue/KsarDBDefault.h"
 #include "Support/MemberCatalogue.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
@@ -682,12 +682,5 @@ void CInputLayoutRetainingWall::OnButtonApply()
 
 void CInputLayoutRetainingWall::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }

@@ -2,6 +2,7 @@
 // edits, the rebuild of the side-pile entities and the side-pile bracing command.
 #include "StructureLayout/InputLayoutSidePile.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/InputBasePlan.h"
 #include "ProjectSetup/TemplateItem.h"
@@ -549,14 +550,7 @@ void CInputLayoutSidePile::OnClickEditKind()
 
 void CInputLayoutSidePile::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }
 
 LONG CInputLayoutSidePile::GetParentIdxSelectItem(HTREEITEM& hItem) const

@@ -3,6 +3,7 @@
 #include "StructureLayout/InputLayoutWale.h"
 
 #include "InputNumber.h"
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "MemberTypeEntry.h"
 #include "ProjectSetup/InputBasePlan.h"
@@ -25,7 +26,6 @@
 #include "Site/KsarObj.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
 #include "SmartEntity.h"
 #include "VxLtEntityItem.h"
@@ -693,14 +693,7 @@ void CInputLayoutWale::OnDeltaposSpinWall(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CInputLayoutWale::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }
 
 void CInputLayoutWale::ExecuteActionAA()

@@ -7,6 +7,7 @@
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
 #include "Driver/KsarCalcStd.h"
+#include "Text/SteelCorrection.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -129,7 +130,7 @@ void CCalcArrayBearingBeam::CalculateAll()
 
   m_dFb = m_dMmax / Zx * (bSI ? 1e6 : 1e8);
   m_dTau = m_dSmax / Aw * (bSI ? 1e3 : 1e5);
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   const double dRatio = pGirder->m_dGirderSpace / section.m_dB;
   m_dFba = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kBendingCompression);
   m_dTaua = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kShear);

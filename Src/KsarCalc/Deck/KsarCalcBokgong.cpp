@@ -4,6 +4,7 @@
 #include "Deck/DeckGuards.h"
 #include "Deck/KsarLinning.h"
 #include "Driver/KsarCalcStd.h"
+#include "Text/SteelCorrection.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarDanmyun.h"
@@ -67,7 +68,7 @@ void CKsarCalcBokgong::CalculateAll()
   m_dSmax = m_dPmax + m_dWd * L / 2;
   m_dFb = m_dMmax / Zx * (bSI ? 1e6 : 1e8);
   m_dTau = m_dSmax / A * (bSI ? 1e3 : 1e5);
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   m_dFba = 1.50 * k * (bSI ? 140 : 1400);
   m_dTaua = 1.50 * k * (bSI ? 80 : 800);
   // Wd in kN/m = N/mm or tonf/m = kgf/mm; P in kN or tonf; E in MPa or kgf/cm² (= 0.01 kgf/mm²).

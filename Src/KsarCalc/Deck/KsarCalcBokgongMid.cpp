@@ -11,6 +11,7 @@
 #include "Deck/KsarPeaceBracket.h"
 #include "Deck/PileReactionSearch.h"
 #include "Driver/KsarCalcStd.h"
+#include "Text/SteelCorrection.h"
 
 #include "ObjectContainers.h"
 
@@ -308,7 +309,7 @@ void CKsarCalcBokgongMid::CalculateAll()
   const double dLambdaY = 1000 * m_dLy / m_dRy;
   const double dRatioB = 1000 * m_dLx / pile.m_dB;
 
-  m_dSteelFactor = deck::SteelFactor(root.m_nStressDecreaseMode);
+  m_dSteelFactor = GetSteelCorrection(root);
   const double fs = m_dSteelFactor;
   m_dFca = fs * deck::BaseAllowStress(root, dLambdaX, CAllowStress::kAxialCompression);
   m_dFcaY = fs * deck::BaseAllowStress(root, dLambdaY, CAllowStress::kAxialCompression);

@@ -7,6 +7,7 @@
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
 #include "Driver/KsarCalcStd.h"
+#include "Text/SteelCorrection.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Deck/KsarDBBearingBeam.h"
@@ -160,7 +161,7 @@ void CKsarCalcJuHyeung::CalculateAll()
 
   m_dFb = m_dMmax / m_dZx * (bSI ? 1e6 : 1e8);
   m_dTau = m_dSmax / m_dAw * (bSI ? 1e3 : 1e5);
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   const double dRatio = pRecord->m_dGirderSpace / m_dB;
   m_dFba = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kBendingCompression);
   m_dTaua = k * deck::BaseAllowStress(root, dRatio, CAllowStress::kShear);

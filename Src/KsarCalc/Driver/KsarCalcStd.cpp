@@ -7,6 +7,7 @@
 #include "Deck/KsarCalcBokgongMid.h"
 #include "Deck/KsarCalcJuHyeung.h"
 #include "Fem/KsarSectionFem.h"
+#include "Records/Wall/WallKinds.h"
 #include "Summary/KsarCalcSummary.h"
 #include "Support/KsarCalcAnchor.h"
 #include "Support/KsarCalcDanmyeon.h"
@@ -53,9 +54,6 @@ namespace
 {
 // Growth step of the wale-load list.
 constexpr INT_PTR kWaleLoadGrowBy = 16;
-// Wall types of a top bit without side piles.
-constexpr LONG kSlurryWallType = 5;
-constexpr LONG kSheetPileType = 6;
 } // namespace
 
 CKsarCalcStd::CKsarCalcStd()
@@ -349,7 +347,7 @@ void CKsarCalcStd::RunSidePileAndSettlement(CRun& run)
   const CKsarDBRetainingWall* pTopBit =
       run.pWall ? run.pWall->GetDBDataBit(run.pWall->GetBitKeyOfTopElev()) : nullptr;
   const LONG nTopType = pTopBit ? pTopBit->m_nWallKind : -1;
-  if (nTopType != kSlurryWallType && nTopType != kSheetPileType)
+  if (nTopType != kWallKindSlurry && nTopType != kWallKindSheetPile)
   {
     m_pCalcSidePile->m_nSection = m_nSection;
     m_pCalcSidePile->m_strSoilInfoGUID = run.pSide->GetGUID();

@@ -4,6 +4,7 @@
 
 #include "Allow/AllowStress.h"
 #include "Driver/KsarCalcStd.h"
+#include "Records/Wall/WallKinds.h"
 #include "Text/CalcJudge.h"
 #include "Text/SteelCorrection.h"
 
@@ -136,7 +137,7 @@ void CKsarCalcSidePile::CalculateAll()
   CVector vStt, vEnd;
   if (!pPile || !pDB)
     in.strMissing = "측면말뚝을 찾을 수 없어 검토하지 않았습니다.";
-  else if (pWall->GetSidePileBeamType() != 0)
+  else if (pWall->GetSidePileBeamType() != kSidePileH)
     in.strMissing = "측면말뚝이 H형강이 아니어서 검토하지 않았습니다.";
   else if (!pPile->GetBeamPosStt(vStt) || !pPile->GetBeamPosEnd(vEnd))
     in.strMissing = "측면말뚝의 시점 또는 종점 위치가 없어 검토하지 않았습니다.";

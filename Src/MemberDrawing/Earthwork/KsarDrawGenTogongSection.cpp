@@ -13,6 +13,7 @@
 #include "Earthwork/KsarEarthWorkArea.h"
 #include "Earthwork/KsarTogongDanmyun.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
@@ -36,10 +37,6 @@ namespace
 constexpr LONG kSectionEnv = 58;
 constexpr LONG kAreaEnv = 40;
 constexpr LONG kEarthEnv = 45;
-// Wall kinds of the segments' catalogue records.
-constexpr LONG kWallLagging = 0;
-constexpr LONG kWallShotcrete = 2;
-constexpr LONG kWallCIP = 3;
 // The ground line beyond an outer wall runs this far (mm) from it, with the earth symbol at its middle.
 constexpr double kGroundLineLength = 1800.0;
 
@@ -102,7 +99,7 @@ void CKsarDrawGen::DrawTogongSection(CSkedra* pDom, LONG nSite, const CString& s
     const bool bPlus = IsSideFacingPlus(*pSide);
     const double xm = bPlus ? X + pile->dInset : X - pile->dInset;
     bool bFirstSegment = true;
-    LONG nFirstKind = kWallLagging;
+    LONG nFirstKind = kWallKindLagging;
     for (const CKsarRetainingWallBit* pBit :
          ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
     {
@@ -112,12 +109,12 @@ void CKsarDrawGen::DrawTogongSection(CSkedra* pDom, LONG nSite, const CString& s
       const LONG k = pRecord->m_nWallKind;
       if (bFirstSegment)
         nFirstKind = k;
-      const bool bInset = bFirstSegment || nFirstKind == kWallLagging || nFirstKind == kWallShotcrete;
+      const bool bInset = bFirstSegment || nFirstKind == kWallKindLagging || nFirstKind == kWallKindShotcrete;
       bFirstSegment = false;
       const std::optional<std::pair<double, double>> levels = SegmentLevels(*pBit, P);
       if (!levels)
         continue;
-      const double x = k == kWallCIP ? X : bInset ? xm : X;
+      const double x = k == kWallKindCIP ? X : bInset ? xm : X;
       DrawSoilDanmyun_Matrial(&child, k, pRecord->m_dThick * kMmPerM, CDPoint(x, levels->first),
                               CDPoint(x, levels->second), bPlus);
     }

@@ -11,6 +11,7 @@
 #include "Earthwork/KsarGrouting.h"
 #include "Records/Wall/KsarDBGrouting.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
@@ -31,8 +32,6 @@ namespace
 constexpr LONG kGroutingEnv = 23;
 constexpr LONG kLayoutDirect = 0;
 constexpr LONG kLayoutTangent = 1;
-constexpr LONG kWallCIP = 3;
-constexpr LONG kWallSCW = 4;
 // Lists of this many walls or more draw the columns unhatched.
 constexpr INT_PTR kHatchWallLimit = 10;
 // Corner levels closer than this (mm) are level.
@@ -45,7 +44,7 @@ double TangentPitch(const CKsarRetainingWall& wall, const CKsarGrouting& zone)
   const double U = zone.GetElevUpperStt();
   const double m = U - (U - zone.GetElevLowerStt()) * 0.5;
   const CKsarDBRetainingWall* pRecord = wall.GetDBDataBit(wall.GetBitKeyByElev(m));
-  if (pRecord && (pRecord->m_nWallKind == kWallCIP || pRecord->m_nWallKind == kWallSCW))
+  if (pRecord && (pRecord->m_nWallKind == kWallKindCIP || pRecord->m_nWallKind == kWallKindSCW))
     return kMmPerM * pRecord->m_dThick;
   return wall.GetWidthSidePile(1);
 }

@@ -8,9 +8,11 @@
 #include "Entry/DrawGuards.h"
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
+#include "Sections/SectionGeometry.h"
 #include "Shapes/KsarDrawMaterial.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Sections/DBMatBeam.h"
 #include "Sections/DBMatSheetPile.h"
 #include "Site/KsarObj.h"
@@ -29,11 +31,6 @@ using namespace KsarDraw;
 namespace
 {
 
-constexpr LONG kSidePileH = 0;
-constexpr LONG kSidePileSheet = 2;
-constexpr LONG kWallLagging = 0;
-constexpr LONG kWallCIP = 3;
-constexpr LONG kWallSCW = 4;
 constexpr LONG kCIPEnv = 18;
 constexpr LONG kSCWEnv = 19;
 constexpr LONG kLaggingEnv = 16;
@@ -102,7 +99,7 @@ bool DrawSheetPiles(CKsarDrawMaterial& material, CSkedra& piles, const CDevelope
 void DrawColumns(const CKsarDBDrawStd* pStd, CSkedra& columns, const CDevelopedWall& w,
                  const CKsarRetainingWallBit& bit, const CKsarDBRetainingWall& record)
 {
-  const bool bSCW = record.m_nWallKind == kWallSCW;
+  const bool bSCW = record.m_nWallKind == kWallKindSCW;
   const double step = kMmPerM * record.m_dThick - (bSCW ? kSCWOverlap : 0.0);
   if (!(step > 0.0) || !IsUsableDivisor(step))
     return;
@@ -188,13 +185,13 @@ void CKsarDrawGen::DrawSidePile_Exp(CSkedra* pDom, LONG, int)
       const CKsarDBRetainingWall* pRecord = w.pWall->GetDBDataBit(pBit->GetKey());
       if (!pRecord)
         continue;
-      if (pRecord->m_nWallKind == kWallLagging && w.dLength > kLaggingMinLength && own.GetSize() > 0)
+      if (pRecord->m_nWallKind == kWallKindLagging && w.dLength > kLaggingMinLength && own.GetSize() > 0)
       {
         DrawLaggingDetail(pDom, lagging, text, own, *pBit, *pRecord, pBeam, collect.GetScaleDim());
         collect << lagging;
         collect << text;
       }
-      else if (pRecord->m_nWallKind == kWallCIP || pRecord->m_nWallKind == kWallSCW)
+      else if (pRecord->m_nWallKind == kWallKindCIP || pRecord->m_nWallKind == kWallKindSCW)
         DrawColumns(m_pDBDrawStd, columns, w, *pBit, *pRecord);
     }
     TrimByCutOuts(piles, w.strKey);

@@ -12,6 +12,7 @@
 #include "Records/Anchor/KsarDBRockBolt.h"
 #include "Records/Raker/KsarDBRaker.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
@@ -38,10 +39,6 @@ constexpr int kEarthAnchorOption = 6;
 constexpr int kSoilNailOption = 8;
 // The model keeps no length of a soil nail: every nail is drawn this long (m), as on the sections.
 constexpr double kSoilNailLength = 10.0;
-// Wall types whose anchor head sits deeper in the wall: C.I.P and S.C.W by 0.7 t, slurry by 0.5 t.
-constexpr LONG kWallCIP = 3;
-constexpr LONG kWallSCW = 4;
-constexpr LONG kWallSlurry = 5;
 // The leaders of the members: rise and shelf in dimension-scale units, code 0.
 constexpr double kLeaderRise = 7.0;
 constexpr double kLeaderShelf = 25.0;
@@ -202,8 +199,10 @@ void CKsarDrawSingleStand::DrawEarthAnchor_Plane(CSkedra* pDom, CString strWallK
   const CDPoint d = IntoGround(*r.pWall);
   const CKsarDBRetainingWall* pSection = LevelSection(r);
   const LONG nType = pSection ? pSection->m_nWallKind : -1;
-  const double t = nType == kWallCIP || nType == kWallSCW || nType == kWallSlurry ? pSection->m_dThick : 0.0;
-  const double dInWall = nType == kWallSlurry ? 0.5 * t : 0.7 * t;
+  // The anchor head sits deeper in the wall: C.I.P and S.C.W by 0.7 t, slurry by 0.5 t.
+  const double t =
+      nType == kWallKindCIP || nType == kWallKindSCW || nType == kWallKindSlurry ? pSection->m_dThick : 0.0;
+  const double dInWall = nType == kWallKindSlurry ? 0.5 * t : 0.7 * t;
   CSkedra M = MakeChild(m_pDBDrawStd, pDom);
   bool bLabelled = false;
   for (const CKsarEarthAnchor* pAnchor : MapMembers<CKsarEarthAnchor>(r.pStep->m_mapEarthAnchor))

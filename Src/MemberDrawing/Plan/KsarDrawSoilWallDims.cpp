@@ -6,6 +6,7 @@
 #include "Entry/KsarDBDrawStd.h"
 #include "Plan/PlanChains.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 
@@ -65,7 +66,7 @@ void CKsarDrawSoilWall::DimSidePile_Plane(CSkedra* pDom, CString strWallKey, CSt
 {
   CKsarObj* pSite = GetPlanSite(false);
   const CKsarRetainingWall* pWall = pSite ? pSite->GetRetainingWall(strWallKey) : nullptr;
-  if (!pWall || !pSite->GetDataSppStepKey(strLevelKey) || pWall->GetSidePileBeamType() != 0)
+  if (!pWall || !pSite->GetDataSppStepKey(strLevelKey) || pWall->GetSidePileBeamType() != kSidePileH)
     return;
   CVectorArray points;
   pWall->GetArrVPosSidePile(&points, 1);

@@ -8,6 +8,7 @@
 #include "Members/KsarDrawDBData.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
 #include "Site/KsarObj.h"
@@ -91,7 +92,7 @@ void CKsarDrawSoilWall::DrawSoilWall_Plane(CSkedra* pDom, CString strWallKey, CS
   CDPoint S(up1.x, up1.y);
   CDPoint T(up0.x, up0.y);
   // A slurry wall stands behind its side-pile line, away from the excavation.
-  if (pRecord->m_nWallKind == 5)
+  if (pRecord->m_nWallKind == kWallKindSlurry)
   {
     const CDPoint shift = pWall->GetExcavateDir() * (pWall->GetWidthSidePile(1) * kMPerMm);
     S = S - shift;
@@ -163,7 +164,7 @@ void CKsarDrawSoilWall::DrawSidePile_Plan(CSkedra* pDom, CString strWallKey, LON
   if (!pWall)
     return;
   CSkedra child = MakeChild(m_pDBDrawStd, pDom, 10);
-  const CDBMatBeam* pSection = pWall->GetSidePileBeamType() == 0
+  const CDBMatBeam* pSection = pWall->GetSidePileBeamType() == kSidePileH
                                    ? dynamic_cast<const CDBMatBeam*>(pWall->GetSidePileBeamOfRetWallDB())
                                    : nullptr;
   if (pSection)

@@ -5,6 +5,7 @@
 #include "Entry/DrawUnits.h"
 #include "Entry/KsarDBDrawStd.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
@@ -128,7 +129,7 @@ bool DrawWallGroupChains(CKsarDBDrawStd& std, CSkedra* pDom, const CStringArray*
     for (std::size_t i = 1; i < work.size(); ++i)
     {
       const CKsarRetainingWall* pWall = pSite->GetRetainingWall(work[i]);
-      if (!pWall || pWall->GetSidePileBeamType() != 0)
+      if (!pWall || pWall->GetSidePileBeamType() != kSidePileH)
         continue;
       const CVector dir = pWall->GetDirIPUpper(1);
       if (std::fabs(dir.x - ref.x) > kParallelTol || std::fabs(dir.y - ref.y) > kParallelTol)

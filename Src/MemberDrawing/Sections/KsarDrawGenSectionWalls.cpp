@@ -11,6 +11,7 @@
 #include "Earthwork/KsarGrouting.h"
 #include "Records/Wall/KsarDBGrouting.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
 #include "Site/KsarObj.h"
@@ -34,11 +35,6 @@ using namespace KsarDraw;
 namespace
 {
 
-// Wall kinds of the segments' catalogue records.
-constexpr LONG kWallLagging = 0;
-constexpr LONG kWallShotcrete = 2;
-constexpr LONG kWallCIP = 3;
-constexpr LONG kWallSCW = 4;
 // The ground line runs this far (mm) from the wall, with the earth symbol at its middle.
 constexpr double kGroundLineLength = 1800.0;
 
@@ -148,7 +144,7 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
     // The segments, each drawn at the section point; lagging and shotcrete stand behind the pile's
     // inner face unless the segment above was a CIP or SCW wall.
     bool bLabelCIP = false, bLabelSCW = false, bLabelOther = false;
-    LONG nPrevKind = kWallLagging;
+    LONG nPrevKind = kWallKindLagging;
     for (const CKsarRetainingWallBit* pBit :
          ksar::site::MapMembers<CKsarRetainingWallBit>(pWall->GetMapBit()))
     {
@@ -158,7 +154,7 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
         continue;
       const LONG k = pRecord->m_nWallKind;
       double xm = X;
-      if (pile && (nPrevKind == kWallLagging || nPrevKind == kWallShotcrete))
+      if (pile && (nPrevKind == kWallKindLagging || nPrevKind == kWallKindShotcrete))
         xm = bPlus ? X + pile->dInset : X - pile->dInset;
       nPrevKind = k;
       const std::optional<std::pair<double, double>> range = SegmentRange(*pBit, P);
@@ -166,16 +162,16 @@ void CKsarDrawGen::DrawCrossSection_RetainingWall(CSkedra* pDom, LONG nSite, LON
         continue;
       const auto [zu, zl] = *range;
       const double t = pRecord->m_dThick * kMmPerM;
-      const double x = k == kWallCIP || k == kWallSCW ? X : xm;
+      const double x = k == kWallKindCIP || k == kWallKindSCW ? X : xm;
       SelectEnv(m_pDBDrawStd, &A, WallKindEnv(k));
       DrawSoilDanmyun_Matrial(&A, k, t, CDPoint(x, zu), CDPoint(x, zl), bPlus);
 
-      bool& bLabel = k == kWallCIP ? bLabelCIP : k == kWallSCW ? bLabelSCW : bLabelOther;
+      bool& bLabel = k == kWallKindCIP ? bLabelCIP : k == kWallKindSCW ? bLabelSCW : bLabelOther;
       if (bLabel)
         continue;
       const CString strUpper = pWall->GetStrSoilWallType(strKey, 1);
       const CString strLower = pWall->GetStrSoilWallType2(strKey, 1);
-      const double shelf = -B.GetTextWidth(strUpper) * f * (k == kWallCIP ? 1.1 : 1.0);
+      const double shelf = -B.GetTextWidth(strUpper) * f * (k == kWallKindCIP ? 1.1 : 1.0);
       B.GiSiArrowExtend(x - t * f / 2.0, zl + (zu - zl) / 2.0, 5.0 * A.GetScaleDim(), shelf, bPlus ? 4 : 0,
                         strUpper, strLower, 0);
       Merge(&A, B);

@@ -12,6 +12,7 @@
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarSidePile.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Sections/DBMatBeam.h"
 
 #include "Arrays/VectorArray.h"

@@ -69,10 +69,6 @@ CSectionPoints ComputeSectionPoints(double X, const CVector& pileTop, const CVec
 // The model keeps no length of a soil nail: the sections draw every nail this long (m).
 inline constexpr double kSectionSoilNailLength = 10.0;
 
-// Side-pile kinds of a wall (GetSidePileBeamType); other kinds show no pile on a section.
-inline constexpr LONG kSidePileH = 0;
-inline constexpr LONG kSidePilePipe = 1;
-
 // What a side pile shows on a section.
 struct CSidePileView
 {

@@ -12,6 +12,7 @@
 #include "Construction/ConstructionRecords.h"
 #include "Construction/KsarAnaysisConstruction.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
@@ -31,11 +32,6 @@ using namespace KsarDraw;
 namespace
 {
 
-// Wall kinds of the segments' catalogue records.
-constexpr LONG kWallLagging = 0;
-constexpr LONG kWallShotcrete = 2;
-constexpr LONG kWallCIP = 3;
-constexpr LONG kWallSCW = 4;
 // Kinds of orders and step-data records.
 constexpr LONG kCastSlab = 0;
 constexpr LONG kCastWall = 1;
@@ -100,14 +96,12 @@ void CKsarDrawGen::DrawBackAnalysisSection(CSkedra* pDom, LONG nSite, LONG nAna,
 
 void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSite, LONG nAna, LONG, LONG)
 {
-  const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
-  if (!refs)
+  const std::optional<CStage> stage = FindStage(m_pDBDrawStd, nSite, nAna);
+  if (!stage)
     return;
-  const std::optional<CStageWall> wall = FindStageWall(*refs);
-  if (!wall)
-    return;
-  const CKsarAnalysisSoilInfo& side = *refs->pSide;
-  const CKsarRetainingWall& rw = *wall->pWall;
+  const auto& [refs, wall] = *stage;
+  const CKsarAnalysisSoilInfo& side = *refs.pSide;
+  const CKsarRetainingWall& rw = *wall.pWall;
   const LONG nPileKind = rw.GetSidePileBeamType();
   const CDPoint P = SidePlanPoint(side);
   CSkedra A = MakeChild(m_pDBDrawStd, pDom, 58);
@@ -129,13 +123,13 @@ void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSi
     }
   }
   const double xInner = pile ? (IsSideFacingPlus(side) ? pile->dInset : -pile->dInset) : 0.0;
-  LONG nPrevKind = kWallLagging;
+  LONG nPrevKind = kWallKindLagging;
   for (const CKsarRetainingWallBit* pBit : ksar::site::MapMembers<CKsarRetainingWallBit>(rw.GetMapBit()))
   {
     const CKsarDBRetainingWall* pRecord = rw.GetDBDataBit(pBit->GetKey());
     if (!pRecord || !pile)
       continue;
-    const double xm = nPrevKind == kWallLagging || nPrevKind == kWallShotcrete ? xInner : 0.0;
+    const double xm = nPrevKind == kWallKindLagging || nPrevKind == kWallKindShotcrete ? xInner : 0.0;
     const LONG k = pRecord->m_nWallKind;
     nPrevKind = k;
     CVectorArray upper, lower;
@@ -147,13 +141,13 @@ void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSi
       continue;
     if (*zu < *zl)
       std::swap(zu, zl);
-    const double x = k == kWallCIP || k == kWallSCW ? 0.0 : xm;
+    const double x = k == kWallKindCIP || k == kWallKindSCW ? 0.0 : xm;
     DrawSoilDanmyun_Matrial(&A, k, pRecord->m_dThick * kMmPerM, CDPoint(x, *zu), CDPoint(x, *zl), 1);
   }
 
   SelectEnv(m_pDBDrawStd, &A, 45);
   const double G = side.m_dGroundLevel;
-  A.LineTo(-wall->w, G, kGroundLineEnd, G);
+  A.LineTo(-wall.w, G, kGroundLineEnd, G);
   CQnBaseDrawStd::InsertMivarBlock(&A, "CGEARTH", CDPoint(kGroundSymbolX, G), A.GetScaleDim(), 0, 0,
                                    m_pDBDrawStd->m_pPelmoOptionStd);
   Merge(pDom, A);
@@ -162,17 +156,15 @@ void CKsarDrawGen::DrawBackAnalysisSection_RetainingWall(CSkedra* pDom, LONG nSi
 void CKsarDrawGen::DrawBackAnalysisSection_SlabWall(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep,
                                                     LONG nOrder)
 {
-  const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
-  if (!refs || !refs->pModel)
+  const std::optional<CStage> stage = FindStage(m_pDBDrawStd, nSite, nAna);
+  if (!stage || !stage->refs.pModel)
     return;
-  const std::optional<CStageWall> wall = FindStageWall(*refs);
-  if (!wall)
-    return;
-  const CKsarAnaysisConstruction& model = *refs->pModel;
+  const auto& [refs, wall] = *stage;
+  const CKsarAnaysisConstruction& model = *refs.pModel;
   CSkedra M = MakeChild(m_pDBDrawStd, pDom);
   CSkedra Cw = MakeChild(m_pDBDrawStd, pDom, 4);
   CSkedra Cs = MakeChild(m_pDBDrawStd, pDom, 4);
-  const double T = wall->topY / kMmPerM;
+  const double T = wall.topY / kMmPerM;
   const double g = StandOff(model);
   ForEachCountedOrder(model, nStep, nOrder,
                       [&](LONG s, const CConstructionOrder& order)
@@ -181,7 +173,7 @@ void CKsarDrawGen::DrawBackAnalysisSection_SlabWall(CSkedra* pDom, LONG nSite, L
                             (order.m_nType != kCastSlab && order.m_nType != kCastWall))
                           return;
                         // Blocks cast in the stage's own step start at w/2 + g, earlier ones at w + g.
-                        const double x0 = (s == nStep ? wall->w * 0.5 : wall->w) + g;
+                        const double x0 = (s == nStep ? wall.w * 0.5 : wall.w) + g;
                         DrawCast(model, order.m_nType, order.m_nIndex, x0, T, M, Cw, Cs);
                       });
   Merge(pDom, M);
@@ -204,18 +196,16 @@ void CKsarDrawGen::DrawBackAnalysisPreView(CSkedra* pDom, LONG nSite, LONG nAna,
 void CKsarDrawGen::DrawBackAnalysisPreView_SlabWall(CSkedra* pDom, LONG nSite, LONG nAna,
                                                     const CDoubleArray& installed, const CDoubleArray&)
 {
-  const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
-  if (!refs || !refs->pModel)
+  const std::optional<CStage> stage = FindStage(m_pDBDrawStd, nSite, nAna);
+  if (!stage || !stage->refs.pModel)
     return;
-  const std::optional<CStageWall> wall = FindStageWall(*refs);
-  if (!wall)
-    return;
-  const CKsarAnaysisConstruction& model = *refs->pModel;
+  const auto& [refs, wall] = *stage;
+  const CKsarAnaysisConstruction& model = *refs.pModel;
   CSkedra M = MakeChild(m_pDBDrawStd, pDom);
   CSkedra Cw = MakeChild(m_pDBDrawStd, pDom, 4);
   CSkedra Cs = MakeChild(m_pDBDrawStd, pDom, 4);
-  const double T = wall->topY / kMmPerM;
-  const double x0 = wall->w * 0.5 + StandOff(model);
+  const double T = wall.topY / kMmPerM;
+  const double x0 = wall.w * 0.5 + StandOff(model);
   for (const LONG i : StepDataIndices(installed))
   {
     const CConstructionStepData* pData = model.GetStepData(i);

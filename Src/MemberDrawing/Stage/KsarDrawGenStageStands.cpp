@@ -275,18 +275,16 @@ struct CStandCanvases
 void CKsarDrawGen::DrawBackAnalysisSection_Stand(CSkedra* pDom, LONG nSite, LONG nAna, LONG nStep,
                                                  LONG nOrder)
 {
-  const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
-  if (!refs || !refs->pModel)
+  const std::optional<CStage> stage = FindStage(m_pDBDrawStd, nSite, nAna);
+  if (!stage || !stage->refs.pModel)
     return;
-  const std::optional<CStageWall> wall = FindStageWall(*refs);
-  if (!wall)
-    return;
-  const CKsarAnaysisConstruction& model = *refs->pModel;
+  const auto& [refs, wall] = *stage;
+  const CKsarAnaysisConstruction& model = *refs.pModel;
   const CStageSupports counted = CountedSupports(model, nStep, nOrder);
   const std::set<LONG> ordered = SupportsInstalledByOrders(model);
   CStandCanvases c(m_pDBDrawStd, pDom);
   const CStandScene scene{
-      *this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), *refs, *wall, nSite, c.D, c.O};
+      *this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), refs, wall, nSite, c.D, c.O};
   LONG nJackSide = 0;
   const int nStands = CountOf(model.GetStandSize());
   for (LONG q = 0; q < nStands; ++q)
@@ -311,29 +309,27 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand(CSkedra* pDom, LONG nSite, LONG
       if (!DrawModelStand(scene, *pStand, std::nullopt, nJackSide))
         continue;
     }
-    c.Collect(*wall);
+    c.Collect(wall);
   }
-  c.Finish(*wall, pDom);
+  c.Finish(wall, pDom);
 }
 
 void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite, LONG nAna, LONG, LONG,
                                                       LONG nStand, LONG& nJackSide)
 {
-  const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
-  if (!refs || !refs->pModel)
+  const std::optional<CStage> stage = FindStage(m_pDBDrawStd, nSite, nAna);
+  if (!stage || !stage->refs.pModel)
     return;
-  const std::optional<CStageWall> wall = FindStageWall(*refs);
-  if (!wall)
-    return;
-  const CKsarObj& site = *refs->pSite;
-  const CKsarRetainingWall& rw = *wall->pWall;
+  const auto& [refs, wall] = *stage;
+  const CKsarObj& site = *refs.pSite;
+  const CKsarRetainingWall& rw = *wall.pWall;
   // The reference level: the top of the side's own side pile as built, else the side's plan point.
-  double L0 = refs->pSide->m_vPos.z;
+  double L0 = refs.pSide->m_vPos.z;
   CVector top, toe;
-  if (const CKsarSidePile* pPile = FindSidePileOfSide(rw, *refs->pSide, true);
+  if (const CKsarSidePile* pPile = FindSidePileOfSide(rw, *refs.pSide, true);
       pPile && rw.GetVPosSidePileMade(pPile->GetKey(), top, toe))
     L0 = top.z;
-  const CKsarAnaysisConstruction& model = *refs->pModel;
+  const CKsarAnaysisConstruction& model = *refs.pModel;
   const CConstructionStand* pStand = model.GetStand(nStand);
   if (!pStand || !IsUserStand(*pStand))
     return;
@@ -345,7 +341,7 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
   {
     const CConstructionStand* p = model.GetStand(q);
     const CKsarDanmyunStand* s =
-        p && !IsUserStand(*p) ? refs->pDanmyun->GetDanmyunStand(p->m_nNumberSource) : nullptr;
+        p && !IsUserStand(*p) ? refs.pDanmyun->GetDanmyunStand(p->m_nNumberSource) : nullptr;
     const CKsarSppStep* pStep = s ? site.GetDataSppStepKey(s->GetStepKey()) : nullptr;
     if (!pStep)
       continue;
@@ -367,7 +363,7 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
   const double L = pStand->m_dLength * kMmPerM;
   if (!AllFinite({K, L}))
     return;
-  const double w = wall->w;
+  const double w = wall.w;
   const LONG nIdx = pStand->m_nIndexMember;
   CKsarDrawDBData& figures = *m_pDBDrawStd->m_pDrawDBData;
   const CKsarDBDefault* pDB = m_pDBDrawStd->GetDBDefault();
@@ -375,9 +371,9 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
   switch (pStand->m_nType)
   {
   case kStandStrut:
-    figures.DrawStrutFront(&A, CDPoint(w, K), CDPoint(w, wall->topY), CDPoint(w, wall->toeY),
-                           CDPoint(kStageWidth - w, wall->topY), CDPoint(kStageWidth - w, wall->toeY), nIdx,
-                           0, nJackSide, 0, 1, WaleSection(pWale), K);
+    figures.DrawStrutFront(&A, CDPoint(w, K), CDPoint(w, wall.topY), CDPoint(w, wall.toeY),
+                           CDPoint(kStageWidth - w, wall.topY), CDPoint(kStageWidth - w, wall.toeY), nIdx, 0,
+                           nJackSide, 0, 1, WaleSection(pWale), K);
     nJackSide = nJackSide == 0 ? 1 : 0;
     break;
   case kStandTie:
@@ -424,13 +420,11 @@ void CKsarDrawGen::DrawBackAnalysisSection_Stand_User(CSkedra* pDom, LONG nSite,
 void CKsarDrawGen::DrawBackAnalysisPreView_Stand(CSkedra* pDom, LONG nSite, LONG nAna,
                                                  const CDoubleArray& installed, const CDoubleArray& removed)
 {
-  const std::optional<CStageRefs> refs = FindStageRefs(m_pDBDrawStd, nSite, nAna);
-  if (!refs || !refs->pModel)
+  const std::optional<CStage> stage = FindStage(m_pDBDrawStd, nSite, nAna);
+  if (!stage || !stage->refs.pModel)
     return;
-  const std::optional<CStageWall> wall = FindStageWall(*refs);
-  if (!wall)
-    return;
-  const CKsarAnaysisConstruction& model = *refs->pModel;
+  const auto& [refs, wall] = *stage;
+  const CKsarAnaysisConstruction& model = *refs.pModel;
   // The supports of the removed list's support records, and the ones the installed list installs.
   auto supports = [&model](const CDoubleArray& list)
   {
@@ -444,7 +438,7 @@ void CKsarDrawGen::DrawBackAnalysisPreView_Stand(CSkedra* pDom, LONG nSite, LONG
   const std::set<LONG> I = supports(installed);
   CStandCanvases c(m_pDBDrawStd, pDom);
   const CStandScene scene{
-      *this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), *refs, *wall, nSite, c.D, c.O};
+      *this, *m_pDBDrawStd->m_pDrawDBData, m_pDBDrawStd->GetDBDefault(), refs, wall, nSite, c.D, c.O};
   LONG nJackSide = 0;
   const int nStands = CountOf(model.GetStandSize());
   for (LONG q = 0; q < nStands; ++q)
@@ -460,11 +454,11 @@ void CKsarDrawGen::DrawBackAnalysisPreView_Stand(CSkedra* pDom, LONG nSite, LONG
     }
     else
     {
-      const double zP = wall->topY - pStand->m_dDepth * kMmPerM;
+      const double zP = wall.topY - pStand->m_dDepth * kMmPerM;
       if (!std::isfinite(zP) || !DrawModelStand(scene, *pStand, zP, nJackSide))
         continue;
     }
-    c.Collect(*wall);
+    c.Collect(wall);
   }
-  c.Finish(*wall, pDom);
+  c.Finish(wall, pDom);
 }

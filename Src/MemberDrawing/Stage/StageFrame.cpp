@@ -27,8 +27,6 @@ namespace
 
 constexpr LONG kOrderSupport = 2;
 
-} // namespace
-
 std::optional<CStageRefs> FindStageRefs(const CKsarDBDrawStd* pStd, LONG nSite, LONG nAna)
 {
   if (!pStd || !pStd->m_pDataStd)
@@ -57,6 +55,19 @@ std::optional<CStageWall> FindStageWall(const CStageRefs& refs)
     return std::nullopt;
   return CStageWall{pWall, pWall->GetWidthSidePile(1), refs.pSide->m_ptWallTop.y,
                     refs.pSide->m_ptWallBottom.y};
+}
+
+} // namespace
+
+std::optional<CStage> FindStage(const CKsarDBDrawStd* pStd, LONG nSite, LONG nAna)
+{
+  const std::optional<CStageRefs> refs = FindStageRefs(pStd, nSite, nAna);
+  if (!refs)
+    return std::nullopt;
+  const std::optional<CStageWall> wall = FindStageWall(*refs);
+  if (!wall)
+    return std::nullopt;
+  return CStage{*refs, *wall};
 }
 
 void ForEachCountedOrder(const CKsarAnaysisConstruction& model, LONG nStep, LONG nOrder,

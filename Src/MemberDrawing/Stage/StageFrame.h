@@ -37,9 +37,6 @@ struct CStageRefs
   CKsarAnalysisSoilInfo* pSide = nullptr;
   CKsarAnaysisConstruction* pModel = nullptr;
 };
-// Empty without the entry object's data root, the site, the side record, its design section or
-// cross section.
-std::optional<CStageRefs> FindStageRefs(const CKsarDBDrawStd* pStd, LONG nSite, LONG nAna);
 
 // The analysed side's wall with its side pile's half width w and the levels of the side's top and toe
 // section points (mm, as the cross section stored them).
@@ -50,8 +47,16 @@ struct CStageWall
   double topY = 0.0;
   double toeY = 0.0;
 };
-// Empty without the wall.
-std::optional<CStageWall> FindStageWall(const CStageRefs& refs);
+
+// What a stage figure draws from: the side's records and its wall.
+struct CStage
+{
+  CStageRefs refs;
+  CStageWall wall;
+};
+// Empty without the entry object's data root, the site, the side record, its design section, cross
+// section or wall.
+std::optional<CStage> FindStage(const CKsarDBDrawStd* pStd, LONG nSite, LONG nAna);
 
 // Where the figures of one stage end: the break line and the trim of the members that cross it (x),
 // and the opposite wall line (x).

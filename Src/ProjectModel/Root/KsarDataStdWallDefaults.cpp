@@ -4,6 +4,7 @@
 #include "Root/KsarDataStd.h"
 
 #include "Ground/KsarGroundInfo.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarEasyBaseTempConst.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
@@ -118,9 +119,9 @@ void CKsarDataStd::SetDataDefaultSidePile(LONG nTempObj, const CString& strKeyRe
   if (!pWall || !pWall->IsSidePile())
     return;
   const CKsarDBRetainingWall* pDB = pWall->GetDBDataLast();
-  if (!pDB || pDB->m_nWallKind == 5)
+  if (!pDB || pDB->m_nWallKind == kWallKindSlurry)
     return;
-  const bool bSheet = pWall->GetSidePileBeamType() == 2;
+  const bool bSheet = pWall->GetSidePileBeamType() == kSidePileSheet;
   CDoubleArray dist;
   if (bSheet)
     pWall->GetDefaultSidePileDistSheet(dist);

@@ -2,6 +2,7 @@
 // cross-section (digging stages, wall points) and the walls of its sides.
 #include "Section/KsarSoilAnalysisBody.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Section/KsarDanmyun.h"
@@ -44,7 +45,8 @@ void CKsarSoilAnalysisBody::SetDefaultElastic(LONG nSide)
       continue;
     const CKsarSidePile* pPile = pWall->GetSidePile(pInfo->GetSidePileKey());
     const double dWallEmbed = pWall->GetBottomExtension();
-    pElastic->m_dEmbedLength = (pPile && pWall->GetSidePileBeamType() == 0) ? pPile->GetEmbedment() : dWallEmbed;
+    pElastic->m_dEmbedLength =
+        (pPile && pWall->GetSidePileBeamType() == kSidePileH) ? pPile->GetEmbedment() : dWallEmbed;
 
     CDPointArray arrStage;
     CStringArray arrKey;

@@ -8,6 +8,7 @@
 #include "Deck/KsarLinningBoard.h"
 #include "Deck/KsarMainGirder.h"
 #include "Member/SmartContainers.h"
+#include "Records/Wall/WallKinds.h"
 #include "Support/KsarSelect.h"
 #include "Support/MemberCatalogue.h"
 #include "Units/LengthUnits.h"
@@ -275,7 +276,7 @@ double CKsarObj::GetMeetJuhyeungSoilWallDist(CDPoint a, CDPoint b) const
     if (!wall.GetDBDataLast() ||
         !GetXyMatchSegAndSeg(a, b, wall.GetIPUpper(1), wall.GetIPUpper(0), nullptr, 0.001))
       continue;
-    if (wall.GetSidePileBeamType() != 0)
+    if (wall.GetSidePileBeamType() != kSidePileH)
       dSum += wall.GetWidthSidePile(1);
     else if (const auto* pBeam = dynamic_cast<const CDBMatBeam*>(wall.GetSidePileBeamOfRetWallDB()))
       dSum += pBeam->m_dH;

@@ -9,6 +9,7 @@
 #include "Records/Connection/KsarDBPieceBracket.h"
 #include "Records/Strut/KsarDBMidPile.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Section/KsarDanmyunRegularLinning.h"
 #include "Site/DesignSectionDecks.h"
 #include "Support/MemberCatalogue.h"
@@ -28,7 +29,7 @@ double GetSpaceBearingBeamPile(CKsarObj& site, const CKsarDanmyunRegularLinning&
     {
       const CKsarDBRetainingWall* pDB = pWall->GetDBDataBit(pWall->GetBitKeyOfTopElev());
       // A slurry wall or sheet-pile wall carries the beam along its whole length.
-      if (pDB && (pDB->m_nWallKind == 5 || pDB->m_nWallKind == 6))
+      if (pDB && (pDB->m_nWallKind == kWallKindSlurry || pDB->m_nWallKind == kWallKindSheetPile))
         return 1.0;
       return pWall->GetCtcSidePile(pWall->GetSidePileFirstKey());
     }

@@ -3,6 +3,7 @@
 #include "Site/KsarObj.h"
 
 #include "Ground/KsarGeologicColSec.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarPile.h"
 #include "Support/KsarAnchor.h"
@@ -48,7 +49,7 @@ LONG CKsarObj::ComputePile(LONG nProfile)
     if (!pWall || !pWall->GetSidePileSort(keys[w], distances, pileKeys))
       continue;
     // Sheet-pile walls have no drilled side piles and take no station length.
-    if (pWall->GetSidePileBeamType() == 2)
+    if (pWall->GetSidePileBeamType() == kSidePileSheet)
       continue;
     const CVector vStt = pWall->GetIPUpper(1);
     const CVector vEnd = pWall->GetIPUpper(0);

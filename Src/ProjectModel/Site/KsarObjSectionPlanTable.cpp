@@ -1,6 +1,7 @@
 // CKsarObj: the section names of a support level's members for the member table of a general plan,
 // and its number of rows (two names a row).
 #include "Site/KsarObj.h"
+#include "Records/Wall/WallKinds.h"
 #include "Site/GenPlanTableNames.h"
 
 #include "Deck/KsarLMidPile.h"
@@ -117,7 +118,7 @@ BOOL GetGenPlanTableNames(CKsarObj& site, const CString& strStepKey, CStringArra
   for (CKsarRetainingWall& wall : SmartItems<CKsarRetainingWall>(site.m_mapRetainingWall))
   {
     wall.SetTempObj(&site);
-    if (wall.GetSidePileBeamType() != 0)
+    if (wall.GetSidePileBeamType() != kSidePileH)
       continue;
     for (CKsarSidePile& pile : SmartItems<CKsarSidePile>(wall.GetMapSidePile()))
       AddName(sidePiles, pile.GetMatBeam().m_strName);

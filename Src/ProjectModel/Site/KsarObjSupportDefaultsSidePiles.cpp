@@ -3,6 +3,7 @@
 #include "Site/KsarObj.h"
 
 #include "Member/SmartContainers.h"
+#include "Records/Wall/WallKinds.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
 #include "Support/KsarSppStep.h"
 #include "Support/KsarWale.h"
@@ -23,7 +24,6 @@ namespace
 
 constexpr double kSameValue = 1e-10;
 constexpr LONG kNoSidePiles = -1;
-constexpr LONG kSheetPiles = 2;
 constexpr LONG kNoSidePilesEither = 3;
 
 // One side pile (or default sheet-pile position, without key) on the unfolded chain of a soil
@@ -55,7 +55,7 @@ std::vector<CChainPile> GetChainPiles(const CKsarObj& site, LONG nSoilGroup, dou
       return std::hypot(P0.x - Q.x, P0.y - Q.y) * kMmPerM + dRun;
     };
     const LONG nType = pWall->GetSidePileBeamType();
-    if (nType == kSheetPiles)
+    if (nType == kSidePileSheet)
     {
       CDoubleArray positions;
       pWall->GetDefaultSidePileDistSheet(positions);

@@ -1,11 +1,13 @@
 // The site's group items in the 3-D entity tree: created once per site, found again by their keys.
 #include "Site/KsarObj.h"
 
+#include "TakeOff/SiteLtItems.h"
 #include "VxEntityObj.h"
 #include "VxEttManage.h"
 #include "VxLtEntityItem.h"
 
 #include <memory>
+#include <string_view>
 
 namespace
 {
@@ -18,13 +20,18 @@ struct CLtItemDef
 };
 
 // clang-format off
-const CLtItemDef kItems[CKsarObj::kLtItems] = {
+constexpr CLtItemDef kItems[CKsarObj::kLtItems] = {
   {"", -1},          {"굴착벽면", 0},     {"흙막이벽", 0},   {"그라우팅", 0},     {"계측", 0},
   {"복공", 0},       {"중간파일", 0},     {"지보단", 0},     {"구조물", 0},       {"GroupTree", 0},
   {"복공", 9},       {"복공중간파일", 9}, {"지보단", 9},     {"중간파일", 9},     {"토공단면도", 9},
   {"출력단면도", 9}, {"흙막이벽종단", 9}, {"천공진동구간", 9}, {"토공진동구간", 9},
 };
 // clang-format on
+static_assert(std::string_view(kItems[kLtItemGrouting].text) == "그라우팅");
+static_assert(std::string_view(kItems[kLtItemEarthWorkSection].text) == "토공단면도");
+static_assert(std::string_view(kItems[kLtItemOutputSection].text) == "출력단면도");
+static_assert(std::string_view(kItems[kLtItemDrillZone].text) == "천공진동구간");
+static_assert(std::string_view(kItems[kLtItemEarthZone].text) == "토공진동구간");
 
 // A new read-only group entity under the parent (which owns it), or null without a parent.
 CVxLtEntityItem* MakeItem(CVxLtEntityItem* pParent, const CString& strText)
@@ -76,7 +83,7 @@ void CKsarObj::InitPointer(CVxEttManage* pManage)
   if (m_pLtItem[0])
     m_pLtItem[0]->SetOwnerObj(this);
   // Items 17 and 18 are younger than the files that lack them.
-  for (int i : {17, 18})
+  for (int i : {kLtItemDrillZone, kLtItemEarthZone})
     if (!m_pLtItem[i])
       m_pLtItem[i] = MakeItem(m_pLtItem[9], CString(kItems[i].text));
 }

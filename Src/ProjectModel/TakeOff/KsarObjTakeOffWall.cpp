@@ -2,6 +2,7 @@
 // base piles and base wales.
 #include "Site/KsarObj.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "TakeOff/SheetPileTakeOff.h"
 #include "TakeOff/TakeOffRecord.h"
 
@@ -79,7 +80,7 @@ void CKsarObj::MakeJewonList_SidePile(int bReset)
     const CKsarDBRetainingWall* pRecord = GetTakeOffWallRecord(*pDB, wall);
     if (!pRecord)
       return;
-    const BOOL bHPile = wall.GetSidePileBeamType() == 0;
+    const BOOL bHPile = wall.GetSidePileBeamType() == kSidePileH;
     if (!bHPile)
     {
       if (!wall.IsSingle())
@@ -139,7 +140,7 @@ void CKsarObj::MakeJewonList_SheetPile(int /*bReset*/)
       m_mapRetainingWall,
       [&](const CString& strWall, CKsarRetainingWall& wall)
       {
-        const auto* pSection = wall.GetSidePileBeamType() == 2
+        const auto* pSection = wall.GetSidePileBeamType() == kSidePileSheet
                                    ? dynamic_cast<const CDBMatSheetPile*>(wall.GetSidePileBeamOfRetWallDB())
                                    : nullptr;
         if (!pSection)

@@ -3,6 +3,7 @@
 #include "Wall/KsarRetainingWall.h"
 
 #include "Member/SmartContainers.h"
+#include "Records/Wall/WallKinds.h"
 #include "Root/KsarDataStd.h"
 #include "Site/KsarObj.h"
 #include "Support/MemberCatalogue.h"
@@ -249,7 +250,7 @@ CObject* CKsarRetainingWall::GetSidePileBeamOfRetWallDB() const
 BOOL CKsarRetainingWall::IsSidePile() const
 {
   const CKsarDBRetainingWall* pDB = GetDBDataLast();
-  return pDB && pDB->m_nSectionKind >= 0 && pDB->m_nSectionKind <= 2;
+  return pDB && pDB->m_nSectionKind >= kSidePileH && pDB->m_nSectionKind <= kSidePileSheet;
 }
 
 LONG CKsarRetainingWall::GetSidePileBeamType() const
@@ -270,7 +271,7 @@ CString KindText(const CKsarObj* pObj, LONG nKind)
 
 bool IsColumnWall(LONG nKind)
 {
-  return nKind == 3 || nKind == 4; // C.I.P and S.C.W: the thickness is a column diameter
+  return nKind == kWallKindCIP || nKind == kWallKindSCW; // the thickness is a column diameter
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "Wall/KsarRetainingWall.h"
 
 #include "Member/SmartContainers.h"
+#include "Records/Wall/WallKinds.h"
 #include "Support/RemovalRequest.h"
 #include "Wall/KsarRetainingWallBit.h"
 #include "Wall/WallAngles.h"
@@ -65,7 +66,7 @@ BOOL CKsarRetainingWall::IsIncludeSCWCIP() const
   for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(m_mapBit))
   {
     const CKsarDBRetainingWall* pDB = bit.GetDBDataBit();
-    if (pDB && (pDB->m_nWallKind == 3 || pDB->m_nWallKind == 4))
+    if (pDB && (pDB->m_nWallKind == kWallKindCIP || pDB->m_nWallKind == kWallKindSCW))
       return TRUE;
   }
   return FALSE;

@@ -2,6 +2,7 @@
 // pile order, top and bottom points, lengths, section widths and sections, the pile at a point.
 #include "Wall/KsarRetainingWall.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Site/KsarObj.h"
 #include "Support/Geometry/MemberEnds.h"
 #include "Support/MemberCatalogue.h"
@@ -46,7 +47,7 @@ BOOL CKsarRetainingWall::GetDefaultSidePileDistSheet(CDoubleArray& arr) const
 {
   arr.RemoveAll();
   const CKsarDBRetainingWall* pDB = GetDBDataLast();
-  if (!pDB || pDB->m_nSectionKind != 2 || !pDB->m_pSheetPile)
+  if (!pDB || pDB->m_nSectionKind != kSidePileSheet || !pDB->m_pSheetPile)
     return FALSE;
   const double w = pDB->m_pSheetPile->m_dB; // width per pile, mm
   if (!(w > 0.0))
@@ -66,7 +67,7 @@ BOOL CKsarRetainingWall::GetSidePileDistance(CDPointArray* pArr) const
     return FALSE;
   pArr->RemoveAll();
   const CKsarDBRetainingWall* pDB = GetDBDataLast();
-  if (pDB && pDB->m_nSectionKind == 2)
+  if (pDB && pDB->m_nSectionKind == kSidePileSheet)
   {
     CDoubleArray sheet;
     return GetDefaultSidePileDistSheet(sheet);
@@ -125,7 +126,7 @@ double CKsarRetainingWall::GetLenSidePile(const CString& strKey) const
   const CKsarSidePile* pPile = GetSidePile(strKey);
   if (!pPile)
     return 0.0;
-  if (GetSidePileBeamType() == 2)
+  if (GetSidePileBeamType() == kSidePileSheet)
     return GetLenSheetPile(pPile->GetDistance());
   CVector vTop;
   CVector vBottom;

@@ -14,6 +14,7 @@
 #include "Wall/KsarRetainingWallGround.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 
 #include "Text/Rounding.h"
 
@@ -23,7 +24,6 @@
 namespace
 {
 
-constexpr int kCIPKind = 3;
 constexpr int kClasses = 4;
 constexpr double kMinClassLength = 0.1; // m, a shorter class length is not recorded
 constexpr double kQuantityTolerance = 1e-5;
@@ -70,7 +70,7 @@ void CKsarOutBMObj::AddCIP(const CString& strWall, const CString& strBit)
       m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   CKsarRetainingWallBit* pBit = pWall ? pWall->GetBit(strBit) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
-  if (!pBit || !pDB || pDB->m_nWallKind != kCIPKind)
+  if (!pBit || !pDB || pDB->m_nWallKind != kWallKindCIP)
     return;
   if (!HasCIPDivisors(*pDB))
   {
@@ -162,7 +162,7 @@ double CKsarOutBMObj::GetHeightDigCIP(const CString& strWall, const CString& str
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
   CVector top;
   CVector bottom;
-  if (!pBit || !pDB || pDB->m_nWallKind != kCIPKind || !MidCut(*pWall, *pBit, top, bottom))
+  if (!pBit || !pDB || pDB->m_nWallKind != kWallKindCIP || !MidCut(*pWall, *pBit, top, bottom))
     return 0.0;
   const CKsarDataStd& data = *m_pTempObj->GetDataStd();
   const auto pCol = data.GetGeoColSecInfo(top, 1);
@@ -192,7 +192,7 @@ double CKsarOutBMObj::GetHeightDigCIP(const CString& strWall, const CStringArray
   for (INT_PTR i = 0; pWall && i < bits.GetSize(); ++i)
   {
     const CKsarDBRetainingWall* pDB = pWall->GetDBDataBit(bits[i]);
-    if (pDB && pDB->m_nWallKind == kCIPKind)
+    if (pDB && pDB->m_nWallKind == kWallKindCIP)
       dSum += GetHeightDigCIP(strWall, bits[i], nClass);
   }
   return dSum;
@@ -218,7 +218,7 @@ double CKsarOutBMObj::GetDiggingAllCIP(const CString& strWall, const CStringArra
 {
   CKsarRetainingWall* pWall =
       m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
-  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kWallKindCIP) : nullptr;
   if (!pDB || !HasCIPDivisors(*pDB))
     return 0.0;
   const double L = RoundHalfUp(pWall->GetLength(1), 3);
@@ -246,7 +246,7 @@ CString CKsarOutBMObj::GetFormCIPBase(const CKsarRetainingWall* pWall, const CKs
 double CKsarOutBMObj::GetResultCIPBase(const CKsarRetainingWallBit* pBit)
 {
   const CKsarDBRetainingWall* pDB = pBit ? pBit->GetDBDataBit() : nullptr;
-  if (!pDB || pDB->m_nWallKind != kCIPKind || !HasCIPDivisors(*pDB))
+  if (!pDB || pDB->m_nWallKind != kWallKindCIP || !HasCIPDivisors(*pDB))
     return 0.0;
   const double L = RoundHalfUp(pBit->GetLength(1), 3);
   return L / pDB->m_dThick - L / pDB->m_dSpace;
@@ -256,7 +256,7 @@ CString CKsarOutBMObj::GetFormCIPBase(const CKsarRetainingWallBit* pBit)
 {
   CString s;
   const CKsarDBRetainingWall* pDB = pBit ? pBit->GetDBDataBit() : nullptr;
-  if (!pDB || pDB->m_nWallKind != kCIPKind)
+  if (!pDB || pDB->m_nWallKind != kWallKindCIP)
     return s;
   const double L = RoundHalfUp(pBit->GetLength(1), 3);
   s.Format("%.3f / %.3f - %.3f / %.3f", L, pDB->m_dThick, L, pDB->m_dSpace);

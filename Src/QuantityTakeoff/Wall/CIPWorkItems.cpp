@@ -18,6 +18,7 @@
 #include "Wall/KsarRetainingWallGround.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Sections/DBMatBeam.h"
 
 #include "Text/Rounding.h"
@@ -29,7 +30,6 @@
 namespace
 {
 
-constexpr int kCIPKind = 3;
 constexpr double kQuantityTolerance = 1e-5;
 constexpr double kMinLength = 0.1;         // m
 constexpr double kDiameterTolerance = 0.1; // mm
@@ -64,7 +64,7 @@ void CKsarOutBMObj::MakeBMCIPRebar(const CString& strWall, const CKsarDBRetainin
 {
   const CKsarRetainingWall* pWall =
       m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
-  if (!pWall || !pDB || pDB->m_nWallKind != kCIPKind || !pDB->m_pCIP)
+  if (!pWall || !pDB || pDB->m_nWallKind != kWallKindCIP || !pDB->m_pCIP)
     return;
   const double B = GetPuchingCIP(strWall, -1);
   if (!(B > kQuantityTolerance))
@@ -113,7 +113,7 @@ void CKsarOutBMObj::MakeBMCIPConcrete(const CString& strWall, const CStringArray
 {
   const CKsarRetainingWall* pWall =
       m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
-  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kWallKindCIP) : nullptr;
   if (!pDB || !pDB->m_pBeam || !HasCIPDivisors(*pDB))
     return;
   const double total = RH(GetDiggingAllCIP(strWall, bits));
@@ -171,7 +171,7 @@ void CKsarOutBMObj::MakeBMCIPRebarNet(const CString& strWall, const CKsarDBRetai
 void CKsarOutBMObj::MakeBMCIPGuideCasing(const CString& strWall, const CStringArray& bits)
 {
   const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
-  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kWallKindCIP) : nullptr;
   if (!pDB)
     return;
   const double soil = GetPuchingCIP(strWall, 0);
@@ -202,7 +202,7 @@ void CKsarOutBMObj::MakeBMCIPChamfer(const CString& strWall, const CString& strB
 {
   const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
-  if (!pDB || pDB->m_nWallKind != kCIPKind || !pDB->m_pBeam || !(pDB->m_dThick > 0.0))
+  if (!pDB || pDB->m_nWallKind != kWallKindCIP || !pDB->m_pBeam || !(pDB->m_dThick > 0.0))
     return;
   AddWaleTrimming(kCIPWall, 74, *pWall, strBit, pDB->m_dThick * 0.5, pDB->m_pBeam->m_dH * 0.001 * 0.5,
                   pDB->m_dThick);
@@ -211,7 +211,7 @@ void CKsarOutBMObj::MakeBMCIPChamfer(const CString& strWall, const CString& strB
 void CKsarOutBMObj::MakeBMCIPSlime(const CString& strWall, const CStringArray& bits)
 {
   const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
-  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kCIPKind) : nullptr;
+  const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataLast(kWallKindCIP) : nullptr;
   if (!pDB || !HasCIPDivisors(*pDB))
     return;
   const double total = GetDiggingAllCIP(strWall, bits);

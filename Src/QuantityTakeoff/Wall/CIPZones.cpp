@@ -2,6 +2,7 @@
 // the zone outlines, one boring panel per piece with the zone it lies in.
 #include "Site/KsarOutBMObj.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Site/KsarObj.h"
 #include "Wall/KsarRetainingWall.h"
 #include "Wall/KsarRetainingWallBit.h"
@@ -162,7 +163,7 @@ void CKsarOutBMObj::AddCIPbyPunchingOsillation(const CString& strWall, const CSt
       m_pTempObj && m_pTempObj->GetDataStd() ? m_pTempObj->GetRetainingWall(strWall) : nullptr;
   CKsarRetainingWallBit* pBit = pWall ? pWall->GetBit(strBit) : nullptr;
   const CKsarDBRetainingWall* pDB = pWall ? pWall->GetDBDataBit(strBit) : nullptr;
-  if (points.GetSize() < 2 || !pBit || !pDB || pDB->m_nWallKind != 3)
+  if (points.GetSize() < 2 || !pBit || !pDB || pDB->m_nWallKind != kWallKindCIP)
     return;
   for (INT_PTR i = 1; i < points.GetSize(); ++i)
   {

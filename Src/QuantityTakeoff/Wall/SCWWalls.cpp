@@ -13,6 +13,7 @@
 #include "Wall/KsarRetainingWallGround.h"
 
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Sections/DBMatBeam.h"
 
 #include "Text/Rounding.h"
@@ -23,7 +24,6 @@
 namespace
 {
 
-constexpr int kSCWKind = 4;
 constexpr int kClasses = 4;
 constexpr double kZero = 1e-5;
 constexpr double kMinLength = 0.1;          // m
@@ -41,7 +41,7 @@ void CKsarOutBMObj::ForEachSCWBit(const std::function<void(CKsarRetainingWall&, 
     for (CKsarRetainingWallBit& bit : SmartItems<CKsarRetainingWallBit>(wall.GetMapBit()))
     {
       const CKsarDBRetainingWall* pDB = wall.GetDBDataBit(bit.GetKey());
-      if (pDB && pDB->m_nWallKind == kSCWKind)
+      if (pDB && pDB->m_nWallKind == kWallKindSCW)
         visit(wall, bit, *pDB);
     }
 }

@@ -3,6 +3,7 @@
 // length of the total sheet-pile wall length.
 #include "Site/KsarOutBMObj.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Site/BMRecord.h"
 
 #include "Member/SmartContainers.h"
@@ -19,8 +20,6 @@
 namespace
 {
 
-constexpr LONG kSheetPileType = 2;
-constexpr LONG kSheetPileWallKind = 6;
 constexpr double kDefaultJointLength = 15.0;     // m
 constexpr double kDefaultGuidePileSpace = 300.0; // m
 constexpr double kDefaultGuideBeamSpace = 10.0;  // m
@@ -28,7 +27,7 @@ constexpr double kJointTolerance = 1e-5;
 
 bool IsSheetPileWall(const CKsarRetainingWall& wall)
 {
-  return wall.GetSidePileBeamType() == kSheetPileType;
+  return wall.GetSidePileBeamType() == kSidePileSheet;
 }
 
 // The pile section of a sheet-pile wall; null for any other wall or without a section.
@@ -160,7 +159,7 @@ void CKsarOutBMObj::MakeBMSheetPile()
   {
     strOwner = wall.GetKey();
     const CKsarDBRetainingWall* pDB = wall.GetDBDataLast();
-    if (pDB && pDB->m_nWallKind == kSheetPileWallKind)
+    if (pDB && pDB->m_nWallKind == kWallKindSheetPile)
     {
       pOwnerRecord = pDB;
       break;

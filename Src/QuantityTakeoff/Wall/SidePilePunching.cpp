@@ -3,6 +3,7 @@
 // queries that sum recorded boring lengths.
 #include "Site/KsarOutBMObj.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Site/BMRecord.h"
 #include "Wall/SidePileWalls.h"
 
@@ -164,7 +165,7 @@ double CKsarOutBMObj::GetLenExceptPunching(CKsarRetainingWall* pWall) const
   for (const CKsarRetainingWallBit& bit : SmartItems<const CKsarRetainingWallBit>(pWall->GetMapBit()))
   {
     const CKsarDBRetainingWall* pDB = pWall->GetDBDataBit(bit.GetKey());
-    if (pDB && (pDB->m_nWallKind == 3 || pDB->m_nWallKind == 4))
+    if (pDB && (pDB->m_nWallKind == kWallKindCIP || pDB->m_nWallKind == kWallKindSCW))
       dSum += (RoundHalfUp(bit.GetHeight(1), 3) + RoundHalfUp(bit.GetHeight(0), 3)) * 0.5;
   }
   return dSum;
@@ -226,7 +227,7 @@ double CKsarOutBMObj::GetDigCaesingAdd(const CLongArray& codes, const CString& s
 double CKsarOutBMObj::GetDigDataSidePile(const CString& strWallKey, CString& strText) const
 {
   const CKsarRetainingWall* pWall = m_pTempObj ? m_pTempObj->GetRetainingWall(strWallKey) : nullptr;
-  if (!pWall || pWall->GetSidePileBeamType() == 2)
+  if (!pWall || pWall->GetSidePileBeamType() == kSidePileSheet)
     return 0.0;
   const LONG n = pWall->GetSidePileSize(1);
   if (n <= 0)

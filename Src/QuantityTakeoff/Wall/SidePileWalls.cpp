@@ -1,6 +1,7 @@
 // The walls of the side-pile take-off.
 #include "Wall/SidePileWalls.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Site/BMRecord.h"
 
 #include "Site/KsarObj.h"
@@ -17,7 +18,7 @@ std::vector<SidePileWall> SidePileWalls(const CKsarObj& site, const CStringArray
   for (INT_PTR i = 0; i < sortedKeys.GetSize(); ++i)
   {
     CKsarRetainingWall* pWall = site.GetRetainingWall(sortedKeys[i]);
-    if (!pWall || pWall->GetSidePileBeamType() != 0)
+    if (!pWall || pWall->GetSidePileBeamType() != kSidePileH)
       continue;
     const auto* pSection = dynamic_cast<const CDBMatBeam*>(pWall->GetSidePileBeamOfRetWallDB());
     if (pSection)

@@ -2,6 +2,7 @@
 
 #include "Document/KsarDoc.h"
 #include "EntryLinks/DrawingSetLink.h"
+#include "Frame/PopupTemplate.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Dialog/DataExchange.h"
@@ -12,7 +13,6 @@
 #include "PdfPageSink.h"
 #include "ProgramFolders.h"
 #include "Resources/DialogTemplate.h"
-#include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Window/Styles.h"
 
@@ -27,17 +27,10 @@ constexpr char kNoSheets[] = "내보낼 도면이 없습니다.";
 constexpr char kStopped[] = "중지되었습니다.";
 constexpr char kFailed[] = "내보내기 실패: ";
 
-void RegisterTemplate()
+// The controls of the dialog.
+void PlaceControls(CTemplateLayout& layout)
 {
-  if (CResourceTable::Get().FindDialogTemplate(CQnExportMain::IDD))
-    return;
   using D = CQnExportMain;
-  CDialogTemplate t;
-  t.nIDD = D::IDD;
-  t.strCaption = "도면 내보내기";
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = kSize;
-  CTemplateLayout layout(t, TemplateBottomBar::None);
   const int m = kTemplateMargin;
   const int nRight = kSize.cx - m;
   const int nButtonLeft = nRight - kTemplateButtonWidth;
@@ -69,7 +62,6 @@ void RegisterTemplate()
                      nRight - kTemplateButtonWidth - kTemplateGap, nBottom));
   layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "닫기"),
                CRect(nButtonLeft, nButtonsTop, nRight, nBottom));
-  CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
 // The project's name for the files: the project file's name, else its title, else "drawings".
@@ -97,7 +89,7 @@ const CMessageMap* CQnExportMain::GetThisMessageMap()
 CQnExportMain::CQnExportMain(std::function<CKsarDoc*()> fnActiveDocument)
     : CDialog(IDD), m_fnActiveDocument(std::move(fnActiveDocument))
 {
-  RegisterTemplate();
+  RegisterPopupTemplate(IDD, "도면 내보내기", kSize, PlaceControls);
 }
 
 CQnExportMain::~CQnExportMain()

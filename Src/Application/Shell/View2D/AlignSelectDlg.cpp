@@ -1,9 +1,9 @@
 #include "View2D/AlignSelectDlg.h"
 
+#include "Frame/PopupTemplate.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Resources/DialogTemplate.h"
-#include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Window/Styles.h"
 
@@ -15,43 +15,39 @@ const char* const kAlignNames[CAlignSelectDlg::kAlignCount] = {
 constexpr int kColumnWidth = 80;
 constexpr int kRowHeight = 12;
 
-void RegisterTemplate()
+constexpr int kRows = CAlignSelectDlg::kAlignCount / 2;
+constexpr int kButtonsTop = kTemplateMargin + kRows * (kRowHeight + kTemplateGap) + kTemplateGap;
+const CSize kSize{2 * kTemplateMargin + 2 * kColumnWidth + kTemplateGap,
+                  kButtonsTop + kTemplateButtonHeight + kTemplateMargin};
+
+// The controls of the dialog.
+void PlaceControls(CTemplateLayout& layout)
 {
-  if (CResourceTable::Get().FindDialogTemplate(CAlignSelectDlg::IDD))
-    return;
-  constexpr int nRows = CAlignSelectDlg::kAlignCount / 2;
-  const int nButtonsTop = kTemplateMargin + nRows * (kRowHeight + kTemplateGap) + kTemplateGap;
-  CDialogTemplate t;
-  t.nIDD = CAlignSelectDlg::IDD;
-  t.strCaption = "객체 정렬";
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = CSize(2 * kTemplateMargin + 2 * kColumnWidth + kTemplateGap,
-                 nButtonsTop + kTemplateButtonHeight + kTemplateMargin);
-  CTemplateLayout layout(t, TemplateBottomBar::None);
   for (int i = 0; i < CAlignSelectDlg::kAlignCount; ++i)
   {
     // Two columns: the alignments in the left one, the spacings and attachments in the right one.
-    const int nColumn = i < nRows ? 0 : 1;
-    const int nRow = i % nRows;
+    const int nColumn = i < kRows ? 0 : 1;
+    const int nRow = i % kRows;
     const int nLeft = kTemplateMargin + nColumn * (kColumnWidth + kTemplateGap);
     const int nTop = kTemplateMargin + nRow * (kRowHeight + kTemplateGap);
     layout.Place(TemplateItem(CAlignSelectDlg::IDC_FIRST_ALIGN + i, DialogItemKind::AutoRadioButton, kAlignNames[i],
                       i == 0 ? WS_GROUP : 0),
                  CRect(nLeft, nTop, nLeft + kColumnWidth, nTop + kRowHeight));
   }
-  const int nRight = t.size.cx - kTemplateMargin;
-  layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"),
-               CRect(nRight - kTemplateButtonWidth, nButtonsTop, nRight, nButtonsTop + kTemplateButtonHeight));
+  const int nRight = kSize.cx - kTemplateMargin;
+  layout.Place(
+      TemplateItem(IDCANCEL, DialogItemKind::PushButton, "취소"),
+      CRect(nRight - kTemplateButtonWidth, kButtonsTop, nRight, kButtonsTop + kTemplateButtonHeight));
   const int nOkRight = nRight - kTemplateButtonWidth - kTemplateGap;
-  layout.Place(TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"),
-               CRect(nOkRight - kTemplateButtonWidth, nButtonsTop, nOkRight, nButtonsTop + kTemplateButtonHeight));
-  CResourceTable::Get().RegisterDialogTemplate(t);
+  layout.Place(
+      TemplateItem(IDOK, DialogItemKind::DefPushButton, "확인"),
+      CRect(nOkRight - kTemplateButtonWidth, kButtonsTop, nOkRight, kButtonsTop + kTemplateButtonHeight));
 }
 } // namespace
 
 CAlignSelectDlg::CAlignSelectDlg() : CDialog(IDD)
 {
-  RegisterTemplate();
+  RegisterPopupTemplate(IDD, "객체 정렬", kSize, PlaceControls);
 }
 
 BOOL CAlignSelectDlg::OnInitDialog()

@@ -1,11 +1,11 @@
 #include "View2D/PageSortDlg.h"
 
+#include "Frame/PopupTemplate.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Dialog/DataExchange.h"
 #include "PageSortDialog.h"
 #include "Resources/DialogTemplate.h"
-#include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Window/Styles.h"
 
@@ -13,16 +13,9 @@ namespace
 {
 const CSize kSize{220, 160};
 
-void RegisterTemplate()
+// The controls of the dialog.
+void PlaceControls(CTemplateLayout& layout)
 {
-  if (CResourceTable::Get().FindDialogTemplate(CPageSortDlg::IDD))
-    return;
-  CDialogTemplate t;
-  t.nIDD = CPageSortDlg::IDD;
-  t.strCaption = "도면 순서";
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = kSize;
-  CTemplateLayout layout(t, TemplateBottomBar::None);
   const int nButtonLeft = kSize.cx - kTemplateMargin - kTemplateButtonWidth;
   const int nBottom = kSize.cy - kTemplateMargin;
   layout.Place(TemplateItem(CPageSortDlg::IDC_TITLES, DialogItemKind::ListBox, "", LBS_NOTIFY | WS_VSCROLL),
@@ -39,7 +32,6 @@ void RegisterTemplate()
   nTop = nBottom - 2 * kTemplateButtonHeight - kTemplateGap;
   button(IDOK, DialogItemKind::DefPushButton, "확인");
   button(IDCANCEL, DialogItemKind::PushButton, "취소");
-  CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
 class CPageSortRunner : public IPageSortDialog
@@ -68,7 +60,7 @@ const CMessageMap* CPageSortDlg::GetThisMessageMap()
 
 CPageSortDlg::CPageSortDlg() : CDialog(IDD)
 {
-  RegisterTemplate();
+  RegisterPopupTemplate(IDD, "도면 순서", kSize, PlaceControls);
 }
 
 void CPageSortDlg::DoDataExchange(CDataExchange* pDX)

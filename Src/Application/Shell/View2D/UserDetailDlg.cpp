@@ -1,5 +1,6 @@
 #include "View2D/UserDetailDlg.h"
 
+#include "Frame/PopupTemplate.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Dialog/DataExchange.h"
@@ -9,7 +10,6 @@
 #include "MessageBox.h"
 #include "ProgramFolders.h"
 #include "Resources/DialogTemplate.h"
-#include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "SaveFile.h"
 #include "Window/Styles.h"
@@ -27,16 +27,9 @@ constexpr std::size_t kMaxDetailBytes = 64u * 1024u * 1024u;
 constexpr char kProgramPrefix[] = "[기본] ";
 const CSize kSize{420, 240};
 
-void RegisterTemplate()
+// The controls of the dialog.
+void PlaceControls(CTemplateLayout& layout)
 {
-  if (CResourceTable::Get().FindDialogTemplate(CUserDetailDlg::IDD))
-    return;
-  CDialogTemplate t;
-  t.nIDD = CUserDetailDlg::IDD;
-  t.strCaption = "사용자 상세도";
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = kSize;
-  CTemplateLayout layout(t, TemplateBottomBar::None);
   const int nBottom = kSize.cy - kTemplateMargin;
   const int nButtonsTop = nBottom - kTemplateButtonHeight;
   constexpr int nListRight = kTemplateMargin + 140;
@@ -57,7 +50,6 @@ void RegisterTemplate()
   const int nRight = kSize.cx - kTemplateMargin;
   layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "닫기"),
                CRect(nRight - kTemplateButtonWidth, nButtonsTop, nRight, nBottom));
-  CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
 BOOL IsDxfName(const fs::path& path)
@@ -106,7 +98,7 @@ const CMessageMap* CUserDetailDlg::GetThisMessageMap()
 
 CUserDetailDlg::CUserDetailDlg() : CDialog(IDD)
 {
-  RegisterTemplate();
+  RegisterPopupTemplate(IDD, "사용자 상세도", kSize, PlaceControls);
 }
 
 void CUserDetailDlg::DoDataExchange(CDataExchange* pDX)

@@ -1,13 +1,13 @@
 // The culling-plane dialog: its rows, the exchange of its numbers and the plane it applies.
 #include "View3D/CullingPlaneDlg.h"
 
+#include "Frame/PopupTemplate.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Controls/ControlExchange.h"
 #include "Dialog/DataExchange.h"
 #include "MessageBox.h"
 #include "Resources/DialogTemplate.h"
-#include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "View/CmdRenderWnd.h"
 #include "VxRenderData.h"
@@ -23,16 +23,9 @@ const CSize kSize{200, 96};
 constexpr char kZeroNormal[] = "법선 벡터의 크기가 0입니다.";
 constexpr char kBadPoint[] = "기준점 좌표가 올바르지 않습니다.";
 
-void RegisterTemplate()
+// The controls of the dialog.
+void PlaceControls(CTemplateLayout& layout)
 {
-  if (CResourceTable::Get().FindDialogTemplate(CCullingPlaneDlg::IDD))
-    return;
-  CDialogTemplate t;
-  t.nIDD = CCullingPlaneDlg::IDD;
-  t.strCaption = "단면 보기";
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = kSize;
-  CTemplateLayout layout(t, TemplateBottomBar::None);
   const int m = kTemplateMargin;
   constexpr int nLabel = 40, nField = 44;
   const char* const kAxes[] = {"X", "Y", "Z"};
@@ -63,7 +56,6 @@ void RegisterTemplate()
                      nRight - kTemplateButtonWidth - kTemplateGap, nBottom));
   layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "닫기"),
                CRect(nRight - kTemplateButtonWidth, nBottom - kTemplateButtonHeight, nRight, nBottom));
-  CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
 } // namespace
@@ -84,7 +76,7 @@ CCullingPlaneDlg& CCullingPlaneDlg::Get()
 
 CCullingPlaneDlg::CCullingPlaneDlg() : CDialog(IDD)
 {
-  RegisterTemplate();
+  RegisterPopupTemplate(IDD, "단면 보기", kSize, PlaceControls);
 }
 
 CCullingPlaneDlg::~CCullingPlaneDlg()

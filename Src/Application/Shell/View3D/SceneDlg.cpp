@@ -1,6 +1,7 @@
 // The scene dialog: the list of saved scenes, storing, showing and deleting one.
 #include "View3D/SceneDlg.h"
 
+#include "Frame/PopupTemplate.h"
 #include "ProjectSetup/TemplateItem.h"
 
 #include "Command/CmdManage.h"
@@ -10,7 +11,6 @@
 #include "Document/KsarDoc.h"
 #include "MessageBox.h"
 #include "Resources/DialogTemplate.h"
-#include "Resources/ResourceTable.h"
 #include "Resources/TemplateLayout.h"
 #include "Root/KsarDataStd.h"
 #include "Site/VxSceneData.h"
@@ -26,16 +26,9 @@ constexpr char kNoName[] = "장면 이름을 입력하십시오.";
 constexpr char kReplace[] = "같은 이름의 장면이 있습니다. 바꾸시겠습니까?";
 constexpr char kDelete[] = "%s 장면을 삭제하시겠습니까?";
 
-void RegisterTemplate()
+// The controls of the dialog.
+void PlaceControls(CTemplateLayout& layout)
 {
-  if (CResourceTable::Get().FindDialogTemplate(CSceneDlg::IDD))
-    return;
-  CDialogTemplate t;
-  t.nIDD = CSceneDlg::IDD;
-  t.strCaption = "장면";
-  t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  t.size = kSize;
-  CTemplateLayout layout(t, TemplateBottomBar::None);
   const int m = kTemplateMargin;
   const int nRight = kSize.cx - m;
   const int nButtonLeft = nRight - kTemplateButtonWidth;
@@ -58,7 +51,6 @@ void RegisterTemplate()
   }
   layout.Place(TemplateItem(IDCANCEL, DialogItemKind::PushButton, "닫기"),
                CRect(nButtonLeft, nBottom - kTemplateButtonHeight, nRight, nBottom));
-  CResourceTable::Get().RegisterDialogTemplate(t);
 }
 
 CObArray& Scenes(CKsarDoc& doc)
@@ -88,7 +80,7 @@ const CMessageMap* CSceneDlg::GetThisMessageMap()
 
 CSceneDlg::CSceneDlg(CKsarDoc& doc, CVxRenderWnd& wnd) : CDialog(IDD), m_doc(doc), m_wnd(wnd)
 {
-  RegisterTemplate();
+  RegisterPopupTemplate(IDD, "장면", kSize, PlaceControls);
 }
 
 BOOL CSceneDlg::OnInitDialog()

@@ -5,6 +5,7 @@
 
 #include "Command/CmdManage.h"
 #include "Site/KsarObj.h"
+#include "TakeOff/SiteLtItems.h"
 #include "VxLtEntityItem.h"
 
 #include <cmath>

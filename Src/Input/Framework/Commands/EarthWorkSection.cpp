@@ -14,6 +14,7 @@
 #include "Plane/LineMatch.h"
 #include "Section/KsarAnalysisSoilInfo.h"
 #include "Site/KsarObj.h"
+#include "TakeOff/SiteLtItems.h"
 #include "Units/LengthUnits.h"
 #include "VxEntityFactory.h"
 #include "VxLtEntityItem.h"
@@ -28,7 +29,6 @@
 
 namespace
 {
-constexpr int kEarthWorkSecItem = 14; // the site's "토공단면도" item
 constexpr double kPlanTol = 1e-9;     // m
 
 CDPoint Plan(const CVector& v)
@@ -167,7 +167,7 @@ CCmdActEarthWorkSec::CreatePieceEarthWorkSec(const std::vector<std::pair<CVector
   CKsarObj* pSite = GetSite();
   if (!pSite || segments.size() != stations.size())
     return pieces;
-  CVxLtEntityItem* pParent = pSite->GetLtItemAt(kEarthWorkSecItem);
+  CVxLtEntityItem* pParent = pSite->GetLtItemAt(kLtItemEarthWorkSection);
   if (!pParent)
     pParent = pSite->GetLtItem() ? pSite->GetLtItem() : GetManage()->GetRootItem();
   const LONG nFirst = NextIndex(*pSite);

@@ -5,9 +5,6 @@
 
 #include "SmartEntityPiece.h"
 
-// The site's group item (CKsarObj::GetLtItemAt) that holds its output-section pieces, "출력단면도".
-inline constexpr int kLtItemOutputSection = 15;
-
 class CSmartPieceOutputSec : public CSmartEntityPiece
 {
 public:

@@ -1,6 +1,7 @@
 // The support-placing actions: the model's default layouts and the entities of the new members.
 #include "Commands/SupportingActions.h"
 
+#include "Commands/MapKeys.h"
 #include "Commands/RakerBaseEntity.h"
 #include "Commands/StrutEntity.h"
 #include "Commands/SupportLevelEntities.h"
@@ -26,20 +27,6 @@
 
 namespace
 {
-// The keys of the map.
-std::set<CString> KeysOf(const CMapStringToPtr& map)
-{
-  std::set<CString> keys;
-  for (POSITION pos = map.GetStartPosition(); pos;)
-  {
-    CString strKey;
-    void* pValue = nullptr;
-    map.GetNextAssoc(pos, strKey, pValue);
-    keys.insert(strKey);
-  }
-  return keys;
-}
-
 // The members of the map whose keys are not among the earlier ones, in map order.
 template <class T> std::vector<T*> NewMembers(const CMapStringToPtr& map, const std::set<CString>& before)
 {

@@ -2,9 +2,11 @@
 // layouts with their entities, Apply's rebuild and the two placement commands.
 #include "StructureLayout/Deck/InputLiningBearingBeam.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -22,7 +24,6 @@
 #include "Records/Deck/KsarDBBearingBeam.h"
 #include "Resources/ResourceTable.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
@@ -432,14 +433,7 @@ void CInputLiningBearingBeam::OnKillfocusElev()
 
 void CInputLiningBearingBeam::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }
 
 void CInputLiningBearingBeam::ExecuteActionAA()
@@ -459,10 +453,5 @@ void CInputLiningBearingBeam::ExecuteActionAA()
 
 void CInputLiningBearingBeam::ExecuteActionBB()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionPieceBracket, "PeaceBracket", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionPieceBracket, "PeaceBracket");
 }

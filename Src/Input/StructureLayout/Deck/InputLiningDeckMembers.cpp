@@ -2,6 +2,7 @@
 // drag-drop creation of deck middle piles and the stiffener page's command by the tree selection.
 #include "StructureLayout/Deck/InputLiningDeckMembers.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
@@ -84,24 +85,7 @@ void CInputLiningMemberPage::DoDataExchange(CDataExchange* pDX)
 
 void CInputLiningMemberPage::SetTreeChildItem()
 {
-  if (!m_pStd || !m_pszTreeItem)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(m_pszTreeItem);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
-}
-
-void CInputLiningMemberPage::StartOnSite(LONG nActionId, const char* pszName)
-{
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(nActionId, pszName, 0);
+  RefillInputTreeItem(m_pStd, m_pszTreeItem);
 }
 
 // ---- girder bracing -----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "Controls/ComboBox.h"
 #include "Controls/TabCtrl.h"
 #include "Grid/GridCtrlMng.h"
+#include "SiteAction.h"
 
 inline constexpr UINT IDC_DECKPILE_TAB = 14472;
 inline constexpr UINT IDC_DECKPILE_PROTRUSION = 14895;
@@ -29,10 +30,6 @@ public:
   CComboBox m_cbSite;
   CGridCtrlMng m_Grid;
 
-protected:
-  // SetTemp with the current site, then the command; nothing without site or command manager.
-  void StartOnSite(LONG nActionId, const char* pszName);
-
 private:
   const char* m_pszTreeItem;
 };
@@ -46,7 +43,7 @@ public:
   void OnPreInitDialog() override;
   // One tab "1단", selected.
   void InitTabCtrl() override;
-  void ExecuteActionAA() override { StartOnSite(10050, "Girder Bracing"); }
+  void ExecuteActionAA() override { StartActionOnSite(m_pStd, GetCurrentSite(), 10050, "Girder Bracing"); }
   void GetCommandHelpAA(CString& strHelp) override { strHelp = "주형 브레이싱 설치"; }
 
   CTabCtrl m_Tab;
@@ -62,7 +59,7 @@ public:
   void SetGridData() override;
   void SetDataInit() override;
   void SetDataSave() override;
-  void ExecuteActionAA() override { StartOnSite(10058, "UserLinning"); }
+  void ExecuteActionAA() override { StartActionOnSite(m_pStd, GetCurrentSite(), 10058, "UserLinning"); }
   void GetCommandHelpAA(CString& strHelp) override { strHelp = "사용자 정의 복공 설치"; }
 };
 
@@ -78,7 +75,10 @@ public:
   void SetDataInit() override;
   void SetDataSave() override;
   void SetDataDefault() override {}
-  void ExecuteActionAA() override { StartOnSite(10055, "복공용 중간파일 생성"); }
+  void ExecuteActionAA() override
+  {
+    StartActionOnSite(m_pStd, GetCurrentSite(), 10055, "복공용 중간파일 생성");
+  }
   void GetCommandHelpAA(CString& strHelp) override { strHelp = "복공용 중간 파일 설치"; }
   // Deck middle piles of catalogue type n at the selected entities, through the command
   // generator's drag-drop creation; nothing without command manager or render window.

@@ -2,9 +2,11 @@
 // the two grouting commands.
 #include "StructureLayout/Deck/InputLiningGrouting.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Command/CmdManage.h"
@@ -18,7 +20,6 @@
 #include "MessageBox.h"
 #include "Resources/ResourceTable.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxHostProgressBar.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
@@ -249,33 +250,15 @@ void CInputLiningGrouting::OnButtonApply()
 
 void CInputLiningGrouting::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput("그라우팅");
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
-}
-
-void CInputLiningGrouting::StartOnSite(LONG nActionId, const char* pszName)
-{
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  // The command works on this page's site, never on one the manager still holds.
-  pManage->SetTemp(pSite);
-  pManage->StartAction(nActionId, pszName, 0);
+  RefillInputTreeItem(m_pStd, "그라우팅");
 }
 
 void CInputLiningGrouting::ExecuteActionAA()
 {
-  StartOnSite(kActionFaces, "AA 그라우팅");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionFaces, "AA 그라우팅");
 }
 
 void CInputLiningGrouting::ExecuteActionBB()
 {
-  StartOnSite(kActionStrata, "BB 그라우팅");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionStrata, "BB 그라우팅");
 }

@@ -60,5 +60,4 @@ private:
   // The count of the page value, or FALSE (message shown, page value back to the stored count) for
   // a negative one.
   BOOL AcceptCount(double& dValue, LONG nStored, LONG& nCount);
-  void StartOnSite(LONG nActionId, const char* pszName);
 };

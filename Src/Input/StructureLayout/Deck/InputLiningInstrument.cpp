@@ -4,6 +4,7 @@
 
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Command/CmdManage.h"
@@ -256,10 +257,5 @@ void CInputLiningInstrument::OnButtonApply()
 
 void CInputLiningInstrument::ExecuteActionAA()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(10053, "Instrumentation", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), 10053, "Instrumentation");
 }

@@ -2,8 +2,10 @@
 // entities of Apply and the two girder placement commands.
 #include "StructureLayout/Deck/InputLiningMainGirder.h"
 
+#include "InputTreeRefill.h"
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Catalogue/KsarDBDataStd.h"
@@ -20,7 +22,6 @@
 #include "Records/Deck/KsarDBMainGirder.h"
 #include "Resources/ResourceTable.h"
 #include "Site/KsarObj.h"
-#include "Tree/XTTreeCtrl.h"
 #include "VxLtEntityItem.h"
 #include "VxRenderWnd.h"
 #include "Window/MessageMap.h"
@@ -346,32 +347,15 @@ void CInputLiningMainGirder::OnKillfocusProtrusionEnd()
 
 void CInputLiningMainGirder::SetTreeChildItem()
 {
-  if (!m_pStd)
-    return;
-  HTREEITEM hItem = m_pStd->GetTreeItemInput(kTreeItemText);
-  if (!hItem)
-    return;
-  if (m_pStd->GetInputTreeCtrl()->ItemHasChildren(hItem))
-    m_pStd->SetDeleteChildItem(hItem);
-  m_pStd->SetTreeChildItem(hItem);
+  RefillInputTreeItem(m_pStd, kTreeItemText);
 }
 
 void CInputLiningMainGirder::ExecuteActionAA()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionSingle, "MainGirder_AA", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionSingle, "MainGirder_AA");
 }
 
 void CInputLiningMainGirder::ExecuteActionBB()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionMultiple, "MainGirder_BB", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionMultiple, "MainGirder_BB");
 }

@@ -7,6 +7,7 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/TemplateItem.h"
 #include "QuantityEntry.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Command/CmdManage.h"
@@ -24,6 +25,7 @@
 #include "Site/KsarObj.h"
 #include "Skedra/Skedra.h"
 #include "SkedraGLView.h"
+#include "TakeOff/SiteLtItems.h"
 #include "Text/Rounding.h"
 #include "Units/LengthUnits.h"
 #include "VxEntityObj.h"
@@ -38,9 +40,6 @@
 namespace
 {
 const CSize kPageSize{420, 200};
-constexpr int kEarthWorkSecItem = 14; // the site's "토공단면도" item
-constexpr int kDrillZoneItem = 17;
-constexpr int kEarthZoneItem = 18;
 constexpr const char* kDrillZones = "천공진동구간";
 constexpr const char* kEarthZones = "토공진동구간";
 constexpr double kStationTol = 1e-9;
@@ -195,20 +194,9 @@ void CInputLiningUtility::OnSelchangeMethod()
   SetSectionGrid();
 }
 
-CCmdManage* CInputLiningUtility::StartOnCurrentSite(LONG nActionId, const char* pszName)
-{
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return nullptr;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(nActionId, pszName, 0);
-  return pManage;
-}
-
 CCmdActEarthWorkSec* CInputLiningUtility::StartEarthWorkSec()
 {
-  CCmdManage* pManage = StartOnCurrentSite(kCmdActionEarthWorkSec, "EarthWorkSec");
+  CCmdManage* pManage = StartActionOnSite(m_pStd, GetCurrentSite(), kCmdActionEarthWorkSec, "EarthWorkSec");
   auto* pAction = pManage ? dynamic_cast<CCmdActEarthWorkSec*>(pManage->GetCurAction()) : nullptr;
   if (!pAction)
     return nullptr;
@@ -471,7 +459,7 @@ void CInputLiningUtility::SetDataDefault()
     pSite->SetDataDefaultSoilName();
     if (bFirst)
       pSite->SetDefaultedState(static_cast<LONG>(IDD), 1);
-    CVxLtEntityItem* pItem = pSite->GetLtItemAt(kEarthWorkSecItem);
+    CVxLtEntityItem* pItem = pSite->GetLtItemAt(kLtItemEarthWorkSection);
     if (pSite->GetTogongSize() == 0 || !pManage || !pItem)
       continue;
     // Each site's sections are defaulted by a command on that site.
@@ -550,23 +538,23 @@ void CInputLiningUtility::ExecuteActionAA()
 BOOL CInputLiningUtility::IsValidCommandBB() const
 {
   const CKsarObj* pSite = GetCurrentSite();
-  return pSite && pSite->GetLtItemAt(kEarthZoneItem) ? TRUE : FALSE;
+  return pSite && pSite->GetLtItemAt(kLtItemEarthZone) ? TRUE : FALSE;
 }
 
 BOOL CInputLiningUtility::IsValidCommandCC() const
 {
   const CKsarObj* pSite = GetCurrentSite();
-  return pSite && pSite->GetLtItemAt(kDrillZoneItem) ? TRUE : FALSE;
+  return pSite && pSite->GetLtItemAt(kLtItemDrillZone) ? TRUE : FALSE;
 }
 
 void CInputLiningUtility::ExecuteActionBB()
 {
-  StartOnCurrentSite(kActionEarthVibration, "EarthWorkOscillation");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionEarthVibration, "EarthWorkOscillation");
 }
 
 void CInputLiningUtility::ExecuteActionCC()
 {
-  StartOnCurrentSite(kActionDrillVibration, "PunchingOscillation");
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionDrillVibration, "PunchingOscillation");
 }
 
 void CInputLiningUtility::OnButtonApply()

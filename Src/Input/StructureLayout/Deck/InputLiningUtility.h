@@ -92,9 +92,6 @@ public:
   int m_nLine = 0;
 
 private:
-  // The command of the id started on the current site (the manager's site first); the manager, or
-  // null without site or manager.
-  CCmdManage* StartOnCurrentSite(LONG nActionId, const char* pszName);
   // The command started on the current site with the render window and the limits; null when it
   // did not become the current action.
   CCmdActEarthWorkSec* StartEarthWorkSec();

@@ -5,6 +5,7 @@
 #include "KsarInputStd.h"
 #include "ProjectSetup/PickedEntities.h"
 #include "ProjectSetup/TemplateItem.h"
+#include "SiteAction.h"
 #include "StructureLayout/Deck/DeckPageParts.h"
 
 #include "Command/CmdManage.h"
@@ -289,12 +290,7 @@ void CInputLiningZone::OnButtonCreateAll()
 
 void CInputLiningZone::ExecuteActionAA()
 {
-  CKsarObj* pSite = GetCurrentSite();
-  CCmdManage* pManage = m_pStd ? m_pStd->GetManage() : nullptr;
-  if (!pSite || !pManage)
-    return;
-  pManage->SetTemp(pSite);
-  pManage->StartAction(kActionLinning, "Linning", 0);
+  StartActionOnSite(m_pStd, GetCurrentSite(), kActionLinning, "Linning");
 }
 
 void CInputLiningZone::GetSmartEtt(CMapStringToPtr& map)

@@ -35,7 +35,6 @@ class CInputLayoutGroundInfo : public CKsarInputBaseDlg
 public:
   static constexpr UINT IDD = 13018;
   static constexpr const char* kTreeItemText = "지반정보 입력";
-  static constexpr LONG kActionDivideHorz = 10100;
   // The tabs.
   static constexpr int kTabLocation = 0;
   static constexpr int kTabBoring = 1;

@@ -36,6 +36,7 @@
 #include "Support/KsarTMidPile.h"
 #include "Support/KsarTieCable.h"
 #include "Support/KsarWale.h"
+#include "TakeOff/SiteLtItems.h"
 #include "VxEttFace.h"
 #include "VxLtEntityItem.h"
 #include "Wall/KsarRetainingWall.h"

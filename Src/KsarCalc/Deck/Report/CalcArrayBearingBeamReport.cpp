@@ -3,7 +3,6 @@
 #include "Deck/CalcArrayBearingBeam.h"
 
 #include "Allow/AllowStress.h"
-#include "Deck/DeckGuards.h"
 #include "Deck/DeckRecords.h"
 #include "Deck/KsarBearingBeam.h"
 #include "Deck/KsarLinning.h"
@@ -11,6 +10,7 @@
 #include "Markup/XLFormatText.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
+#include "Text/SteelCorrection.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Connection/KsarDBPieceBracket.h"
@@ -66,26 +66,10 @@ void CCalcArrayBearingBeam::WriteCalcAllowStress(CXLFormatText* pText, LONG /*a*
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
   const CCalcUnitTexts units(root);
   pText->GoPosition(-1, d + 2);
-  pText->AddTable(2, 12, 1, 5);
-  const struct
-  {
-    const char* szText;
-    int nWidth;
-  } header[3] = {{"구  분", 5}, {"보정계수", 5}, {"적 용", 3}};
-  for (const auto& h : header)
-  {
-    pText->AddMergeFormatText(0, h.nWidth - 1, "$c%s", h.szText);
-    pText->AddFormatText("$m+%02d", h.nWidth);
-  }
-  pText->AddFormatText("$n$h");
-  pText->AddFormatText("$h$c$me4가설 구조물$m+05$me4$c 1.50 $m+05$me2$c○$m+03$n");
-  if (root.m_nStressDecreaseMode == 1)
-    pText->AddFormatText("$h$c$me4신강재 사용$m+05$me4$c 1.00 $m+05$me2$c○$m+03$n");
-  else
-    pText->AddFormatText("$h$c$me4구강재 사용$m+05$me4$c 0.90 $m+05$me2$c○$m+03$n");
+  WriteCorrectionTable(*pText, IsNewSteel(root), ECorrectionRows::TemporaryWorks);
   pText->AddFormatText("$h$n");
 
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   const double B = m_pJewon->m_dB;
   const double dRatio = B > 0 ? m_dGirderSpace / B : 0.0;
   const LONG bSI = root.IsSI() ? 1 : 0;
@@ -153,7 +137,7 @@ void CCalcArrayBearingBeam::WriteCalcBolt(CXLFormatText* pText, LONG /*a*/, LONG
     return;
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
   const CCalcUnitTexts units(root);
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h(%d) 사용볼트 $m+04$c:$m+01%s$n$n", 1,
                        MarkupLiteral(pBracket->m_pBolt->m_strName).GetString());

@@ -12,6 +12,7 @@
 #include "Skedra/Skedra.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
+#include "Text/SteelCorrection.h"
 
 #include "Root/KsarDataStd.h"
 #include "Sections/DBMatBeam.h"
@@ -240,23 +241,7 @@ void CKsarCalcBokgongMid::WriteCalcStressBokgongMid(CXLFormatText* pText, LONG a
   pText->AddFormatText("$h%d.%d.%d 허용응력 산정$n", a, b, c + 2);
   pText->GoPosition(-1, d + 2);
   pText->AddFormatText("$h%s$n", "(1) 보정계수");
-  pText->AddTable(2, 12, 1, 5);
-  const struct
-  {
-    const char* szText;
-    int nWidth;
-  } header[3] = {{"구  분", 5}, {"보정계수", 5}, {"적 용", 3}};
-  for (const auto& h : header)
-  {
-    pText->AddMergeFormatText(0, h.nWidth - 1, "$c%s", h.szText);
-    pText->AddFormatText("$m+%02d", h.nWidth);
-  }
-  pText->AddFormatText("$n$h");
-  pText->AddFormatText("$h$c$me4가설 구조물$m+05$me4$c 1.50 $m+05$me2$c○$m+03$n");
-  if (root.m_nStressDecreaseMode == 1)
-    pText->AddFormatText("$h$c$me4신강재 사용$m+05$me4$c 1.00 $m+05$me2$c○$m+03$n");
-  else
-    pText->AddFormatText("$h$c$me4구강재 사용$m+05$me4$c 0.90 $m+05$me2$c○$m+03$n");
+  WriteCorrectionTable(*pText, IsNewSteel(root), ECorrectionRows::TemporaryWorks);
   pText->AddFormatText("$h$n");
   const CAllowStress strong(root.m_nDesignStandard, root.m_nStressDecreaseMode, dLambdaX,
                             CAllowStress::kAxialCompression, bSIFlag, 0);

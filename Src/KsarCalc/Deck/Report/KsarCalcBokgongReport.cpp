@@ -12,6 +12,7 @@
 #include "Site/KsarObj.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
+#include "Text/SteelCorrection.h"
 
 #include <utility>
 
@@ -207,8 +208,8 @@ void CKsarCalcBokgong::WriteCalcAllowStressBokgong(CXLFormatText* pText, LONG /*
     return;
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
   const bool bSI = root.IsSI() != FALSE;
-  const bool bNewSteel = root.m_nStressDecreaseMode == 1;
-  const double k = bNewSteel ? 1.0 : 0.9;
+  const bool bNewSteel = IsNewSteel(root) != FALSE;
+  const double k = GetSteelCorrection(root);
   const CCalcUnitTexts units(root);
   const char* szStress = units.m_strStress.GetString();
   pText->GoPosition(-1, d + 1);

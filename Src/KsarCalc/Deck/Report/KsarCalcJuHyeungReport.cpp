@@ -3,13 +3,13 @@
 #include "Deck/KsarCalcJuHyeung.h"
 
 #include "Allow/AllowStress.h"
-#include "Deck/DeckGuards.h"
 #include "Deck/KsarLinning.h"
 #include "Deck/KsarMainGirder.h"
 #include "Driver/KsarCalcStd.h"
 #include "Markup/XLFormatText.h"
 #include "Text/CalcJudge.h"
 #include "Text/CalcUnitTexts.h"
+#include "Text/SteelCorrection.h"
 
 #include "Catalogue/KsarDBDefault.h"
 #include "Records/Deck/KsarDBMainGirder.h"
@@ -103,28 +103,11 @@ void CKsarCalcJuHyeung::WriteCalcAllowStressJuHyeung(CXLFormatText* pText, LONG 
     return;
   const CKsarDataStd& root = *m_pCalcStd->m_pDataStd;
   const CCalcUnitTexts units(root);
-  const bool bNew = root.m_nStressDecreaseMode == 1;
   pText->GoPosition(-1, d + 1);
-  pText->AddTable(2, 12, 1, 5);
-  const struct
-  {
-    const char* szText;
-    int nWidth;
-  } header[3] = {{"구  분", 5}, {"보정계수", 5}, {"적 용", 3}};
-  for (const auto& h : header)
-  {
-    pText->AddMergeFormatText(0, h.nWidth - 1, "$c%s", h.szText);
-    pText->AddFormatText("$m+%02d", h.nWidth);
-  }
-  pText->AddFormatText("$n$h");
-  pText->AddFormatText("$h$c$me4가설 구조물$m+05$me4$c 1.50 $m+05$me2$c○$m+03$n");
-  if (bNew)
-    pText->AddFormatText("$h$c$me4신강재 사용$m+05$me4$c 1.00 $m+05$me2$c○$m+03$n");
-  else
-    pText->AddFormatText("$h$c$me4구강재 사용$m+05$me4$c 0.90 $m+05$me2$c○$m+03$n");
+  WriteCorrectionTable(*pText, IsNewSteel(root), ECorrectionRows::TemporaryWorks);
   pText->AddFormatText("$h$n");
 
-  const double k = deck::SteelFactor(root.m_nStressDecreaseMode);
+  const double k = GetSteelCorrection(root);
   const double dSpacing = GirderSpacingMm();
   const double dRatio = m_dB > 0 ? dSpacing / m_dB : 0.0;
   const LONG bSI = root.IsSI() ? 1 : 0;

@@ -16,6 +16,7 @@
 #include "Plane/LineMatch.h"
 #include "ProgramSettingMng.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +143,7 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
     auto vertical = [&](double x) { F.LineTo(x, ytop, x, ybot, -1); };
     vertical(xf);
     vertical(xf - o * w.tw);
-    if (w.pRecord->m_nWallKind == 3 || w.pRecord->m_nWallKind == 4)
+    if (w.pRecord->m_nWallKind == kWallKindCIP || w.pRecord->m_nWallKind == kWallKindSCW)
       for (const double k : {0.05, 0.10, 0.15, 0.25})
       {
         vertical(xf - o * k * w.tw);
@@ -218,7 +219,7 @@ void CKsarDrawDBData::DrawTieFront(CSkedra* pDom, CDPoint point, LONG nTie, LONG
   {
     wall(xR, 1.0, w2);
     CString label = w2.pRecord->m_strName;
-    if (w2.pRecord->m_nWallKind != 5)
+    if (w2.pRecord->m_nWallKind != kWallKindSlurry)
       label.Format("%s φ%.0f", w2.pRecord->m_strName.GetString(), w2.tw / s);
     GiSiArrowExtend(&T, xR - f.H, ybot + 0.25 * L, f.c, label, "", 4, 0);
   }

@@ -12,6 +12,7 @@
 #include "ProgramSettingMng.h"
 #include "Records/Wall/KsarDBEarthWall.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 
 #include <cmath>
 #include <numbers>
@@ -185,9 +186,9 @@ void CKsarDrawDBData::DrawExcelSoilWallTwo(CSkedra* pDom, LONG nWall, double dSc
   z.h = z.L / 2.0;
   if (std::isfinite(z.L) && std::isfinite(z.T))
   {
-    if (pWall->m_nWallKind == 4)
+    if (pWall->m_nWallKind == kWallKindSCW)
       DrawScw(*this, c, *pWall, z);
-    else if (pWall->m_nWallKind == 5)
+    else if (pWall->m_nWallKind == kWallKindSlurry)
       DrawSlurry(*this, c, *pWall->m_pSlurryWall, z);
   }
   c.MergeInto(pDom);

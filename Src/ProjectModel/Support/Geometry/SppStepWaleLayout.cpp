@@ -3,6 +3,7 @@
 // and section.
 #include "Support/KsarSppStep.h"
 
+#include "Records/Wall/WallKinds.h"
 #include "Site/KsarObj.h"
 #include "Support/Geometry/MemberEnds.h"
 #include "Support/KsarWale.h"
@@ -80,7 +81,7 @@ double CKsarSppStep::GetDefaultWaleOffset(const CString& strWall, const CString&
   if (!pWall)
     return 0.0;
   const LONG nKind = pWall->GetSidePileBeamType();
-  if (nKind != 0 && nKind != 2)
+  if (nKind != kSidePileH && nKind != kSidePileSheet)
     return 0.0;
   // Half the side-pile width plus half the wale's width across the wall, both mm.
   return (pWall->GetWidthSidePile(1) + 0.5 * pWall->GetWidthWale(GetKey(), strWale)) * kMPerMm;

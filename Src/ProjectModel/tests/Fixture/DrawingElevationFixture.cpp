@@ -9,6 +9,7 @@
 #include "Earthwork/KsarGrouting.h"
 #include "Records/Wall/KsarDBGrouting.h"
 #include "Records/Wall/KsarDBRetainingWall.h"
+#include "Records/Wall/WallKinds.h"
 #include "Site/KsarObj.h"
 #include "Site/KsarOptionLayer.h"
 #include "Site/KsarObjSupportDefaultsMaps.h"
@@ -28,8 +29,6 @@ namespace ksar::test
 
 namespace
 {
-
-constexpr LONG kWallKindCIP = 3;
 
 // The catalogue's first wall type of the kind, or −1.
 LONG FirstWallType(const CKsarDBDefault& catalogue, LONG nKind)

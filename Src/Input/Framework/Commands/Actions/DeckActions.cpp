@@ -5,6 +5,7 @@
 
 #include "Commands/DeckEntities.h"
 #include "Commands/InputCommands.h"
+#include "Commands/MapKeys.h"
 #include "Commands/ModifyMembers.h"
 #include "Commands/SupportingActions.h"
 
@@ -110,14 +111,7 @@ BOOL CCmdActDeckZone::MakeFromOutline(const CVectorArray& corners)
     for (INT_PTR i = 0; i < outline.GetSize(); ++i)
       outline[i].z = z;
   }
-  std::set<CString> before;
-  for (POSITION pos = site.m_mapLinning.GetStartPosition(); pos;)
-  {
-    CString strKey;
-    void* pValue = nullptr;
-    site.m_mapLinning.GetNextAssoc(pos, strKey, pValue);
-    before.insert(strKey);
-  }
+  const std::set<CString> before = KeysOf(site.m_mapLinning);
   site.SetLinningCreate(outline);
   CKsarLinning* pDeck = nullptr;
   for (POSITION pos = site.m_mapLinning.GetStartPosition(); pos && !pDeck;)
@@ -485,19 +479,6 @@ namespace
 constexpr const char* kDeckPilePrompt = "주형받침보 위의 중간파일 위치를 선택하십시오 (끝: Enter):";
 constexpr const char* kNoDeckPileType = "중간파일 형식이 없습니다.";
 
-std::set<CString> MapKeys(const CMapStringToPtr& map)
-{
-  std::set<CString> keys;
-  for (POSITION pos = map.GetStartPosition(); pos;)
-  {
-    CString strKey;
-    void* pValue = nullptr;
-    map.GetNextAssoc(pos, strKey, pValue);
-    keys.insert(strKey);
-  }
-  return keys;
-}
-
 // A deck middle pile of the deck's layout at the foot of pt on the beam (beside a single beam on
 // pt's side), from the layout's top down to dBottom and the pile's embedment below it, with its
 // entity under the deck's pile group; the brackets made with it are added to brackets. Null
@@ -506,13 +487,13 @@ CSmartBeamLMidPile* PlaceDeckMidPile(CCmdManage& manage, CKsarObj& site, CKsarLi
                                      const CKsarBearingBeam& beam, const CVector& pt, const CString& strGroup,
                                      double dBottom, std::vector<CKsarPeaceBracket_LMidPile*>& brackets)
 {
-  const std::set<CString> bracketsBefore = MapKeys(deck.GetMapPeaceBracketMidPile());
+  const std::set<CString> bracketsBefore = KeysOf(deck.GetMapPeaceBracketMidPile());
   CKsarLMidPile* pPile = deck.MakeMidPileAtPoint(beam.GetKey(), pt, strGroup);
   if (!pPile)
     return nullptr;
   const CVector top = pPile->GetPositionStt();
   pPile->SetPositionEnd(CVector(top.x, top.y, dBottom - pPile->GetUnderDepth() * 0.001));
-  for (const CString& strKey : MapKeys(deck.GetMapPeaceBracketMidPile()))
+  for (const CString& strKey : KeysOf(deck.GetMapPeaceBracketMidPile()))
     if (!bracketsBefore.count(strKey))
       if (CKsarPeaceBracket_LMidPile* pBracket = deck.GetDataLMidPile_PeaceBracket(strKey))
         brackets.push_back(pBracket);

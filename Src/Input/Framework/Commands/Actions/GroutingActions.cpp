@@ -11,6 +11,7 @@
 #include "Command/MemberEttKinds.h"
 #include "Earthwork/KsarGrouting.h"
 #include "Site/KsarObj.h"
+#include "TakeOff/SiteLtItems.h"
 #include "VxLtEntityItem.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 namespace
 {
 constexpr double kEdgeTol = 0.001; // m
-constexpr int kGroutingItem = 3;   // the site's "그라우팅" item
 constexpr const char* kFacePrompt = "굴착벽면을 선택하십시오 (끝: Enter):";
 
 // The points of the face within the tolerance of the elevation, ordered along the direction.
@@ -166,7 +166,7 @@ void CCmdActGrouting::MakeZone(CSmartPieceExcavationWall& face)
   pEtt->SetKeyData(pZone->GetKey());
   pEtt->SetEttKeyRef(face.GetKeyEttRWall(), CString());
   CVxLtEntityItem* pParent =
-      site.GetLtItemAt(kGroutingItem) ? site.GetLtItemAt(kGroutingItem) : site.GetLtItem();
+      site.GetLtItemAt(kLtItemGrouting) ? site.GetLtItemAt(kLtItemGrouting) : site.GetLtItem();
   pParent->TakeLtEtt(pEtt, strName);
   pZone->SetKeyEtt(pEtt->GetKey());
   pEtt->Make(0, face.GetKey(), waterKeys, m_bByWater);

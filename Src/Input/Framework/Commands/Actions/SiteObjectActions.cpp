@@ -8,14 +8,12 @@
 #include "Command/CmdManage.h"
 #include "Site/KsarObj.h"
 #include "Support/KsarInstrumentation.h"
+#include "TakeOff/SiteLtItems.h"
 #include "VxLtEntityItem.h"
 
 namespace
 {
 constexpr const char* kInstrumentPrompt = "계측기 위치를 선택하십시오 (끝: Enter):";
-// The site's items of the drilling and the earthwork vibration zones.
-constexpr int kDrillZoneItem = 17;
-constexpr int kEarthZoneItem = 18;
 } // namespace
 
 void CCmdActInstrument::Begin()
@@ -82,7 +80,7 @@ void RegisterSiteObjectActions()
 {
   RegisterCmdAction(kCmdActionInstrument, [] { return std::make_unique<CCmdActInstrument>(); });
   RegisterCmdAction(kCmdActionDrillVibration,
-                    [] { return std::make_unique<CCmdActVibrationZone>(kDrillZoneItem); });
+                    [] { return std::make_unique<CCmdActVibrationZone>(kLtItemDrillZone); });
   RegisterCmdAction(kCmdActionEarthVibration,
-                    [] { return std::make_unique<CCmdActVibrationZone>(kEarthZoneItem); });
+                    [] { return std::make_unique<CCmdActVibrationZone>(kLtItemEarthZone); });
 }
