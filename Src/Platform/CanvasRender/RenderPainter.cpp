@@ -84,6 +84,7 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
     return;
   FlushStroke();
   m_bStrokePending = true;
+  m_bAtEnd = false;
   SetColour(pen);
   if (sameLine)
     return;
@@ -97,7 +98,8 @@ void CCanvasPainter::BeginStroke(const Pen& pen)
   const double unit = pen.dLTScale * m_view.dScale; // pattern unit in device units
   const double period = GetSkedraLineTypeLength(type) * unit;
   // A pattern too fine to show (or none) draws continuous; the pattern restarts at every sub-path.
-  if (type.dashes.empty() || !(period >= 2.0) || !std::isfinite(period))
+  m_bContinuous = type.dashes.empty() || !(period >= 2.0) || !std::isfinite(period);
+  if (m_bContinuous)
   {
     cairo_set_dash(m_cr, nullptr, 0, 0.0);
     cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
@@ -136,6 +138,7 @@ void CCanvasPainter::PaintPolygon(const CDPoint* points, int count, const Pen& p
   for (int i = 1; i < count; ++i)
     LineTo(points[i]);
   cairo_close_path(m_cr);
+  m_bAtEnd = false;
   if (!fill)
     return;
   SetColour(pen);
@@ -159,11 +162,14 @@ void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
   if (!wide)
   {
     BeginStroke(pen);
-    MoveTo(g.vertices[0].p);
+    StrokeFrom(g.vertices[0].p);
     for (std::size_t i = 1; i < n; ++i)
-      LineTo(g.vertices[i].p);
+      StrokeTo(g.vertices[i].p);
     if (g.bClosed)
+    {
       cairo_close_path(m_cr);
+      m_bAtEnd = false;
+    }
     return;
   }
   // Wide segments as filled quadrilaterals of their start and end widths.
@@ -175,8 +181,8 @@ void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
     if (v.dStartWidth <= 0.0 && v.dEndWidth <= 0.0)
     {
       BeginStroke(pen);
-      MoveTo(v.p);
-      LineTo(q);
+      StrokeFrom(v.p);
+      StrokeTo(q);
       continue;
     }
     const CDPoint normal = (q - v.p).GetUnitVector().GetRotateCCW90();
@@ -194,6 +200,7 @@ void CCanvasPainter::PaintEllipse(const CSkEllipse& g, const Pen& pen)
   cairo_matrix_t m;
   cairo_matrix_init(&m, g.major.x * s, -g.major.y * s, minor.x * s, -minor.y * s, c.x, c.y);
   BeginStroke(pen);
+  m_bAtEnd = false;
   if (std::fabs(m.xx * m.yy - m.xy * m.yx) < 1e-18)
   {
     // A flat ellipse: its chord.
@@ -230,8 +237,8 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
   if (const CSkLine* g = e.As<CSkLine>())
   {
     BeginStroke(pen);
-    MoveTo(g->p1);
-    LineTo(g->p2);
+    StrokeFrom(g->p1);
+    StrokeTo(g->p2);
   }
   else if (const CSkPolyline* g = e.As<CSkPolyline>())
     PaintPolyline(*g, pen);
@@ -244,6 +251,7 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
       FlushStroke();
     else
       BeginStroke(pen);
+    m_bAtEnd = false;
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, c.x, c.y, std::max(g->r * m_view.dScale, g->bFilled ? 0.5 : 0.0), 0.0, 2.0 * M_PI);
     if (g->bFilled)

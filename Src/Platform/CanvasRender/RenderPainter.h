@@ -90,6 +90,20 @@ private:
     const CDPoint d = Device(p);
     cairo_line_to(m_cr, d.x, d.y);
   }
+  // Path of a stroke: a segment that starts where the pending path of a continuous pen ends continues
+  // that sub-path instead of starting one (a PDF holds each point once; the corner is joined).
+  void StrokeFrom(const CDPoint& p)
+  {
+    const CDPoint d = Device(p);
+    if (!m_bAtEnd || !m_bContinuous || d.x != m_end.x || d.y != m_end.y)
+      cairo_move_to(m_cr, d.x, d.y);
+  }
+  void StrokeTo(const CDPoint& p)
+  {
+    m_end = Device(p);
+    m_bAtEnd = true;
+    cairo_line_to(m_cr, m_end.x, m_end.y);
+  }
   CDPoint Device(const CDPoint& p) const
   {
     return CDPoint((p.x - m_view.dOriginX) * m_view.dScale, (m_view.dOriginY - p.y) * m_view.dScale);
@@ -114,6 +128,9 @@ private:
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
   bool m_bColourKnown = false, m_bLineKnown = false, m_bStrokePending = false;
+  bool m_bContinuous = false; // the line state cairo holds draws without dashes
+  bool m_bAtEnd = false;      // the pending path ends at m_end after a straight segment
+  CDPoint m_end;
   Pen m_applied; // the colour and the line state cairo holds, where known
   mutable CString m_strLastLayer;
   mutable const CSkedraLayerDef* m_pLastLayer = nullptr;
