@@ -65,19 +65,41 @@ CCanvasPainter::Pen CCanvasPainter::PenOf(const CSkedraEntity& e) const
 
 void CCanvasPainter::SetColour(const Pen& pen)
 {
+  if (m_bColourKnown && pen.r == m_applied.r && pen.g == m_applied.g && pen.b == m_applied.b)
+    return;
   cairo_set_source_rgb(m_cr, pen.r, pen.g, pen.b);
+  m_applied.r = pen.r;
+  m_applied.g = pen.g;
+  m_applied.b = pen.b;
+  m_bColourKnown = true;
 }
 
-void CCanvasPainter::SetStroke(const Pen& pen, bool dashed)
+void CCanvasPainter::BeginStroke(const Pen& pen)
 {
+  const bool sameLine = m_bLineKnown && pen.dWidth == m_applied.dWidth &&
+                        pen.nLineType == m_applied.nLineType && pen.dLTScale == m_applied.dLTScale;
+  const bool sameColour =
+      m_bColourKnown && pen.r == m_applied.r && pen.g == m_applied.g && pen.b == m_applied.b;
+  if (m_bStrokePending && sameLine && sameColour)
+    return;
+  FlushStroke();
+  m_bStrokePending = true;
+  m_bAtEnd = false;
   SetColour(pen);
+  if (sameLine)
+    return;
+  m_applied.dWidth = pen.dWidth;
+  m_applied.nLineType = pen.nLineType;
+  m_applied.dLTScale = pen.dLTScale;
+  m_bLineKnown = true;
   cairo_set_line_width(m_cr, pen.dWidth);
   cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
   const CSkedraLineType& type = GetSkedraLineType(pen.nLineType);
   const double unit = pen.dLTScale * m_view.dScale; // pattern unit in device units
   const double period = GetSkedraLineTypeLength(type) * unit;
-  // A pattern too fine to show (or none) draws continuous.
-  if (!dashed || type.dashes.empty() || !(period >= 2.0) || !std::isfinite(period))
+  // A pattern too fine to show (or none) draws continuous; the pattern restarts at every sub-path.
+  m_bContinuous = type.dashes.empty() || !(period >= 2.0) || !std::isfinite(period);
+  if (m_bContinuous)
   {
     cairo_set_dash(m_cr, nullptr, 0, 0.0);
     cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
@@ -96,29 +118,37 @@ void CCanvasPainter::SetStroke(const Pen& pen, bool dashed)
   cairo_set_line_cap(m_cr, dots ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
 }
 
+void CCanvasPainter::FlushStroke()
+{
+  if (!m_bStrokePending)
+    return;
+  m_bStrokePending = false;
+  cairo_stroke(m_cr);
+}
+
 void CCanvasPainter::PaintPolygon(const CDPoint* points, int count, const Pen& pen, bool fill)
 {
   if (count < 2)
     return;
+  if (fill)
+    FlushStroke();
+  else
+    BeginStroke(pen);
   MoveTo(points[0]);
   for (int i = 1; i < count; ++i)
     LineTo(points[i]);
   cairo_close_path(m_cr);
-  if (fill)
-  {
-    SetColour(pen);
-    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
-    // A hairline outline keeps slivers visible.
-    cairo_fill_preserve(m_cr);
-    cairo_set_line_width(m_cr, m_view.dHairline);
-    cairo_set_dash(m_cr, nullptr, 0, 0.0);
-    cairo_stroke(m_cr);
-  }
-  else
-  {
-    SetStroke(pen, true);
-    cairo_stroke(m_cr);
-  }
+  m_bAtEnd = false;
+  if (!fill)
+    return;
+  SetColour(pen);
+  cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+  // A hairline outline keeps slivers visible.
+  cairo_fill_preserve(m_cr);
+  cairo_set_line_width(m_cr, m_view.dHairline);
+  cairo_set_dash(m_cr, nullptr, 0, 0.0);
+  m_bLineKnown = false;
+  cairo_stroke(m_cr);
 }
 
 void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
@@ -131,13 +161,15 @@ void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
     wide = wide || v.dStartWidth > 0.0 || v.dEndWidth > 0.0;
   if (!wide)
   {
-    MoveTo(g.vertices[0].p);
+    BeginStroke(pen);
+    StrokeFrom(g.vertices[0].p);
     for (std::size_t i = 1; i < n; ++i)
-      LineTo(g.vertices[i].p);
+      StrokeTo(g.vertices[i].p);
     if (g.bClosed)
+    {
       cairo_close_path(m_cr);
-    SetStroke(pen, true);
-    cairo_stroke(m_cr);
+      m_bAtEnd = false;
+    }
     return;
   }
   // Wide segments as filled quadrilaterals of their start and end widths.
@@ -148,10 +180,9 @@ void CCanvasPainter::PaintPolyline(const CSkPolyline& g, const Pen& pen)
     const CDPoint& q = g.vertices[(i + 1) % n].p;
     if (v.dStartWidth <= 0.0 && v.dEndWidth <= 0.0)
     {
-      MoveTo(v.p);
-      LineTo(q);
-      SetStroke(pen, true);
-      cairo_stroke(m_cr);
+      BeginStroke(pen);
+      StrokeFrom(v.p);
+      StrokeTo(q);
       continue;
     }
     const CDPoint normal = (q - v.p).GetUnitVector().GetRotateCCW90();
@@ -168,6 +199,8 @@ void CCanvasPainter::PaintEllipse(const CSkEllipse& g, const Pen& pen)
   const CDPoint c = Device(g.c);
   cairo_matrix_t m;
   cairo_matrix_init(&m, g.major.x * s, -g.major.y * s, minor.x * s, -minor.y * s, c.x, c.y);
+  BeginStroke(pen);
+  m_bAtEnd = false;
   if (std::fabs(m.xx * m.yy - m.xy * m.yx) < 1e-18)
   {
     // A flat ellipse: its chord.
@@ -183,8 +216,6 @@ void CCanvasPainter::PaintEllipse(const CSkEllipse& g, const Pen& pen)
     cairo_arc(m_cr, 0.0, 0.0, 1.0, t0, t0 + ToRadian(GetEllipseSweep(g)));
     cairo_restore(m_cr);
   }
-  SetStroke(pen, true);
-  cairo_stroke(m_cr);
 }
 
 void CCanvasPainter::PaintArc(const CSkArc& g, const Pen& pen)
@@ -205,10 +236,9 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
   const Pen pen = PenOf(e);
   if (const CSkLine* g = e.As<CSkLine>())
   {
-    MoveTo(g->p1);
-    LineTo(g->p2);
-    SetStroke(pen, true);
-    cairo_stroke(m_cr);
+    BeginStroke(pen);
+    StrokeFrom(g->p1);
+    StrokeTo(g->p2);
   }
   else if (const CSkPolyline* g = e.As<CSkPolyline>())
     PaintPolyline(*g, pen);
@@ -217,6 +247,11 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
   else if (const CSkCircle* g = e.As<CSkCircle>())
   {
     const CDPoint c = Device(g->c);
+    if (g->bFilled)
+      FlushStroke();
+    else
+      BeginStroke(pen);
+    m_bAtEnd = false;
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, c.x, c.y, std::max(g->r * m_view.dScale, g->bFilled ? 0.5 : 0.0), 0.0, 2.0 * M_PI);
     if (g->bFilled)
@@ -224,20 +259,20 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
       SetColour(pen);
       cairo_fill(m_cr);
     }
-    else
-    {
-      SetStroke(pen, true);
-      cairo_stroke(m_cr);
-    }
   }
   else if (const CSkEllipse* g = e.As<CSkEllipse>())
     PaintEllipse(*g, pen);
   else if (const CSkSolid* g = e.As<CSkSolid>())
     PaintPolygon(g->p, 4, pen, true);
   else if (const CSkHatch* g = e.As<CSkHatch>())
+  {
+    FlushStroke();
     PaintHatch(*g, pen);
+    ForgetState();
+  }
   else if (const CSkPoint* g = e.As<CSkPoint>())
   {
+    FlushStroke();
     const CDPoint c = Device(g->p);
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, c.x, c.y, std::max(pen.dWidth, 1.0), 0.0, 2.0 * M_PI);
@@ -245,9 +280,16 @@ void CCanvasPainter::PaintPrimitive(const CSkedraEntity& e)
     cairo_fill(m_cr);
   }
   else if (const CSkText* g = e.As<CSkText>())
+  {
+    FlushStroke();
     PaintText(*g, pen);
+  }
   else if (const CSkPicture* g = e.As<CSkPicture>())
+  {
+    FlushStroke();
     PaintPicture(*g);
+    ForgetState();
+  }
 }
 
 void CCanvasPainter::PaintCursorMarks()
@@ -294,6 +336,7 @@ void CCanvasPainter::PaintAll(bool fillBackground)
     for (const CSkedraEntity& part : parts)
       PaintPrimitive(part);
   }
+  FlushStroke();
   if (m_options.bShowCursorMarks)
     PaintCursorMarks();
 }

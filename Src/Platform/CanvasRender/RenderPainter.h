@@ -66,8 +66,20 @@ private:
   Pen PenOf(const CSkedraEntity& e) const;
   // The canvas's layer of the name; the last name looked up is remembered (entities come in runs).
   const CSkedraLayerDef* LayerOf(const CString& name) const;
+  // Sets the source colour unless cairo already holds it.
   void SetColour(const Pen& pen);
-  void SetStroke(const Pen& pen, bool dashed);
+  // Starts the pending stroke of the pen, or continues it when the pen is the pending one: a run of
+  // consecutive strokes of one pen is one path and one stroke, and stroke state cairo already holds is
+  // not set again (cairo writes each stroke and each state change into a PDF). The path follows.
+  void BeginStroke(const Pen& pen);
+  // Strokes the pending path: before anything else is painted, and at the end.
+  void FlushStroke();
+  // After code that set cairo's colour, width or dash itself.
+  void ForgetState()
+  {
+    m_bColourKnown = false;
+    m_bLineKnown = false;
+  }
   void MoveTo(const CDPoint& p)
   {
     const CDPoint d = Device(p);
@@ -77,6 +89,20 @@ private:
   {
     const CDPoint d = Device(p);
     cairo_line_to(m_cr, d.x, d.y);
+  }
+  // Path of a stroke: a segment that starts where the pending path of a continuous pen ends continues
+  // that sub-path instead of starting one (a PDF holds each point once; the corner is joined).
+  void StrokeFrom(const CDPoint& p)
+  {
+    const CDPoint d = Device(p);
+    if (!m_bAtEnd || !m_bContinuous || d.x != m_end.x || d.y != m_end.y)
+      cairo_move_to(m_cr, d.x, d.y);
+  }
+  void StrokeTo(const CDPoint& p)
+  {
+    m_end = Device(p);
+    m_bAtEnd = true;
+    cairo_line_to(m_cr, m_end.x, m_end.y);
   }
   CDPoint Device(const CDPoint& p) const
   {
@@ -101,6 +127,11 @@ private:
   std::unique_ptr<CRenderFonts> m_fonts;
   double m_viewMinX = 0.0, m_viewMinY = 0.0, m_viewMaxX = 0.0, m_viewMaxY = 0.0;
   bool m_bDarkBackground = false;
+  bool m_bColourKnown = false, m_bLineKnown = false, m_bStrokePending = false;
+  bool m_bContinuous = false; // the line state cairo holds draws without dashes
+  bool m_bAtEnd = false;      // the pending path ends at m_end after a straight segment
+  CDPoint m_end;
+  Pen m_applied; // the colour and the line state cairo holds, where known
   mutable CString m_strLastLayer;
   mutable const CSkedraLayerDef* m_pLastLayer = nullptr;
   mutable bool m_bLastLayerKnown = false;
